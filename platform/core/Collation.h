@@ -1,0 +1,19 @@
+#pragma once
+// Case-insensitive comparison of Windows-1252 texts in the French user locale's order.
+// It stands where every sorted index and dictionary of the system compares texts
+// without case: letters compare without case, an accented letter sorts next to its
+// base letter (e < é < è < ê < ë < f), ligatures count as two letters (œ = oe),
+// punctuation and symbols sort before digits, digits before letters, and every
+// character counts (punctuation is not ignored). Answers -1, 0 or +1; the order is total
+// over texts taken without case.
+
+#include <string_view>
+
+namespace velcor::platform {
+
+int ComparerTexteSansCasse(std::string_view a, std::string_view b);
+
+// Same comparison on texts ending at their first zero byte.
+int ComparerTexteSansCasseZ(const char* a, const char* b);
+
+}  // namespace velcor::platform

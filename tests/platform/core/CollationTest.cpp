@@ -1,0 +1,63 @@
+#include "platform/core/Collation.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using velcor::platform::ComparerTexteSansCasse;
+using velcor::platform::ComparerTexteSansCasseZ;
+
+TEST(Collation, TableOfPairs) {
+  struct Cas { std::string a, b; int attendu; };
+  const Cas cas[] = {
+      {"", "", 0},
+      {"Dupont", "DUPONT", 0},
+      {"dupont", "Dupont", 0},
+      {"\xC9LODIE", "\xE9lodie", 0},        // É against é
+      {"abc", "abd", -1},
+      {"abd", "abc", 1},
+      {"ab", "abc", -1},
+      {"", "a", -1},
+      {"e", "\xE9", -1},                     // e < é
+      {"\xE9", "\xE8", -1},                  // é < è
+      {"\xE8", "\xEA", -1},                  // è < ê
+      {"\xEA", "\xEB", -1},                  // ê < ë
+      {"\xEB", "f", -1},                     // accents stay next to their letter
+      {"\xE9t\xE9", "etz", -1},              // base letters decide before accents
+      {"\xC7" "a", "cb", -1},
+      {"\x9Cuvre", "oeuvre", 1},             // œ counts as o, e
+      {"\x9Cuvre", "oeuvrf", -1},
+      {"\x9Cuvre", "odz", 1},
+      {"stra\xDF" "e", "strasse", 1},
+      {"stra\xDF" "e", "strassf", -1},
+      {"9", "a", -1},                        // digits before letters
+      {"-", "0", -1},                        // punctuation before digits
+      {"a-b", "ab", -1},                     // punctuation counts
+      {"Z", "\xFE", -1},                     // thorn after z
+      {"\x8A" "a", "s", 1},                  // Š sorts with s
+      {"\x8A" "a", "t", -1},
+  };
+  for (const Cas& c : cas) {
+    EXPECT_EQ(ComparerTexteSansCasse(c.a, c.b), c.attendu) << c.a << " / " << c.b;
+    EXPECT_EQ(ComparerTexteSansCasse(c.b, c.a), -c.attendu) << c.b << " / " << c.a;
+    EXPECT_EQ(ComparerTexteSansCasseZ(c.a.c_str(), c.b.c_str()), c.attendu) << c.a;
+  }
+}
+
+TEST(Collation, OrderIsTotalAndConsistentOverEveryByte) {
+  // Sorting all one- and two-byte texts must give a transitive, antisymmetric order.
+  std::vector<std::string> textes;
+  for (int i = 1; i < 256; ++i) {
+    textes.emplace_back(1, static_cast<char>(i));
+    textes.push_back(std::string(1, static_cast<char>(i)) + "e");
+  }
+  std::sort(textes.begin(), textes.end(),
+            [](const std::string& a, const std::string& b) { return ComparerTexteSansCasse(a, b) < 0; });
+  for (size_t i = 1; i < textes.size(); ++i)
+    ASSERT_LE(ComparerTexteSansCasse(textes[i - 1], textes[i]), 0) << i;
+  for (size_t i = 0; i + 2 < textes.size(); i += 7)
+    for (size_t j = i + 1; j < textes.size(); j += 13)
+      ASSERT_LE(ComparerTexteSansCasse(textes[i], textes[j]), 0) << textes[i] << " " << textes[j];
+}
