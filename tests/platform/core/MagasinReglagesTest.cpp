@@ -1,0 +1,178 @@
+#include "platform/core/MagasinReglages.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <unistd.h>
+
+using namespace velcor::platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+class MagasinReglagesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dossier_ = fs::temp_directory_path() /
+               ("magasin-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dossier_);
+    DefinirFichierReglages(PorteeReglages::Machine, dossier_ / "machine" / "registre.ini");
+    DefinirFichierReglages(PorteeReglages::Utilisateur, dossier_ / "user" / "registre.ini");
+  }
+  void TearDown() override {
+    DefinirFichierReglages(PorteeReglages::Machine, {});
+    DefinirFichierReglages(PorteeReglages::Utilisateur, {});
+    fs::remove_all(dossier_);
+  }
+  std::string Contenu(PorteeReglages p) {
+    std::ifstream f(FichierReglages(p), std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+  }
+  void Ecrire(PorteeReglages p, const std::string& texte) {
+    fs::create_directories(FichierReglages(p).parent_path());
+    std::ofstream(FichierReglages(p), std::ios::binary) << texte;
+  }
+  fs::path dossier_;
+};
+
+ValeurReglage Texte(std::string s) { return {TypeReglage::Texte, std::move(s), 0}; }
+ValeurReglage Entier(std::uint32_t n) { return {TypeReglage::Entier, {}, n}; }
+ValeurReglage Octets(std::string s) { return {TypeReglage::Binaire, std::move(s), 0}; }
+
+}  // namespace
+
+TEST_F(MagasinReglagesTest, EveryTypeRoundTrips) {
+  const ValeurReglage valeurs[] = {
+      Texte(""), Texte("C:\\Bases\\\"Lyc\xE9\x65\" \x80\n\r\t\x01;=[x]"), Texte(std::string(16383, 'a')),
+      Entier(0), Entier(5000), Entier(0xFFFFFFFFu),
+      Octets(""), Octets(std::string("\x00\xFF\x10", 3))};
+  int n = 0;
+  for (const ValeurReglage& v : valeurs) {
+    const std::string nom = "Valeur " + std::to_string(++n);
+    ASSERT_EQ(EcrireReglage(PorteeReglages::Utilisateur, "Software\\Velcor\\T", nom, v),
+              ResultatReglage::Ok);
+  }
+  n = 0;
+  for (const ValeurReglage& v : valeurs) {
+    const std::string nom = "Valeur " + std::to_string(++n);
+    ValeurReglage lu;
+    lu.type = v.type;
+    ASSERT_EQ(LireReglage(PorteeReglages::Utilisateur, "Software\\Velcor\\T", nom, lu),
+              ResultatReglage::Ok)
+        << nom;
+    EXPECT_EQ(lu.octets, v.octets) << nom;
+    EXPECT_EQ(lu.entier, v.entier) << nom;
+  }
+}
+
+TEST_F(MagasinReglagesTest, FileLayoutIsExact) {
+  EcrireReglage(PorteeReglages::Utilisateur, "\\Software\\Velcor\\", "Lyc\xE9\x65", Texte("a\"b\\c"));
+  EcrireReglage(PorteeReglages::Utilisateur, "Software\\Velcor", "Port", Entier(5000));
+  EcrireReglage(PorteeReglages::Utilisateur, "Software\\Velcor\\Internet", "Bloc",
+                Octets(std::string("\x01\xFF\x00", 3)));
+  EXPECT_EQ(Contenu(PorteeReglages::Utilisateur),
+            "[Software\\Velcor]\n"
+            "\"Lyc\xC3\xA9\x65\"=\"a\\\"b\\\\c\"\n"
+            "\"Port\"=dword:00001388\n"
+            "\n"
+            "[Software\\Velcor\\Internet]\n"
+            "\"Bloc\"=hex:01,ff,00\n");
+  EXPECT_TRUE(Contenu(PorteeReglages::Machine).empty());
+}
+
+TEST_F(MagasinReglagesTest, NamesIgnoreCaseAndWritesReplace) {
+  EcrireReglage(PorteeReglages::Machine, "Software\\Velcor\\TESSALY\\5.0\\Session", "Base 1",
+                Texte("un"));
+  EcrireReglage(PorteeReglages::Machine, "software\\velcor\\Tessaly\\5.0\\session", "BASE 1",
+                Texte("deux"));
+  ValeurReglage lu;
+  EXPECT_EQ(LireReglage(PorteeReglages::Machine, "SOFTWARE\\VELCOR\\TESSALY\\5.0\\SESSION",
+                        "base 1", lu),
+            ResultatReglage::Ok);
+  EXPECT_EQ(lu.octets, "deux");
+  // One section and one value: the first spelling is kept.
+  EXPECT_EQ(Contenu(PorteeReglages::Machine),
+            "[Software\\Velcor\\TESSALY\\5.0\\Session]\n\"Base 1\"=\"deux\"\n");
+}
+
+TEST_F(MagasinReglagesTest, FailuresAreTold) {
+  EcrireReglage(PorteeReglages::Utilisateur, "A\\B\\C", "t", Texte("12345"));
+  ValeurReglage lu;
+  EXPECT_EQ(LireReglage(PorteeReglages::Utilisateur, "A\\X", "t", lu), ResultatReglage::CleAbsente);
+  // A parent of an existing key exists, as in the registry.
+  EXPECT_EQ(LireReglage(PorteeReglages::Utilisateur, "A\\B", "t", lu),
+            ResultatReglage::ValeurAbsente);
+  EXPECT_TRUE(CleReglagesExiste(PorteeReglages::Utilisateur, "a\\b"));
+  EXPECT_FALSE(CleReglagesExiste(PorteeReglages::Utilisateur, "A\\B\\C\\D"));
+  EXPECT_FALSE(CleReglagesExiste(PorteeReglages::Utilisateur, "A\\B\\"
+                                                              "CC"));
+  EXPECT_EQ(LireReglage(PorteeReglages::Utilisateur, "A\\B\\C", "u", lu),
+            ResultatReglage::ValeurAbsente);
+  ValeurReglage entier = Entier(7);
+  EXPECT_EQ(LireReglage(PorteeReglages::Utilisateur, "A\\B\\C", "t", entier),
+            ResultatReglage::TypeDifferent);
+  EXPECT_EQ(entier.entier, 7u);
+  EXPECT_EQ(LireReglage(PorteeReglages::Utilisateur, "A\\B\\C", "t", lu, 4), ResultatReglage::TropLong);
+  EXPECT_EQ(LireReglage(PorteeReglages::Utilisateur, "A\\B\\C", "t", lu, 5), ResultatReglage::Ok);
+  EXPECT_EQ(LireReglage(PorteeReglages::Machine, "A\\B\\C", "t", lu), ResultatReglage::CleAbsente);
+  EXPECT_EQ(EcrireReglage(PorteeReglages::Utilisateur, "A\nB", "t", Texte("x")),
+            ResultatReglage::EcritureImpossible);
+}
+
+TEST_F(MagasinReglagesTest, UnwritableFileFailsWithoutTouchingTheOtherScope) {
+  fs::create_directories(dossier_);
+  std::ofstream(dossier_ / "bloque") << "x";
+  DefinirFichierReglages(PorteeReglages::Machine, dossier_ / "bloque" / "registre.ini");
+  EXPECT_EQ(EcrireReglage(PorteeReglages::Machine, "K", "v", Texte("x")),
+            ResultatReglage::EcritureImpossible);
+  EXPECT_FALSE(fs::exists(FichierReglages(PorteeReglages::Utilisateur)));
+}
+
+TEST_F(MagasinReglagesTest, HandWrittenFileWithDamagedLines) {
+  Ecrire(PorteeReglages::Utilisateur,
+         "; comment\r\n"
+         "\"orphan\"=\"no section\"\r\n"
+         "[K]\r\n"
+         "\"ok\"=\"bon\"\r\n"
+         "\"bad escape\"=\"a\\qb\"\r\n"
+         "\"short\"=dword:123\r\n"
+         "\"odd\"=hex:0\r\n"
+         "\"n\"=dword:0000000A\r\n"
+         "[unclosed\r\n"
+         "\"lost\"=\"x\"\r\n");
+  ValeurReglage v;
+  EXPECT_EQ(LireReglage(PorteeReglages::Utilisateur, "K", "ok", v), ResultatReglage::Ok);
+  EXPECT_EQ(v.octets, "bon");
+  for (const char* nom : {"orphan", "bad escape", "short", "odd", "lost"}) {
+    ValeurReglage x = nom[0] == 's' ? Entier(0) : nom[0] == 'o' && nom[1] == 'd' ? Octets("") : Texte("");
+    EXPECT_NE(LireReglage(PorteeReglages::Utilisateur, "K", nom, x), ResultatReglage::Ok) << nom;
+  }
+  ValeurReglage n = Entier(0);
+  EXPECT_EQ(LireReglage(PorteeReglages::Utilisateur, "K", "n", n), ResultatReglage::Ok);
+  EXPECT_EQ(n.entier, 10u);
+}
+
+TEST_F(MagasinReglagesTest, EnvironmentChoosesTheFiles) {
+  DefinirFichierReglages(PorteeReglages::Machine, {});
+  DefinirFichierReglages(PorteeReglages::Utilisateur, {});
+  const char* ancienConfig = std::getenv("XDG_CONFIG_HOME");
+  const std::string garde = ancienConfig ? ancienConfig : "";
+  ::setenv("XDG_CONFIG_HOME", "/x/config", 1);
+  ::setenv("VELCOR_REGISTRE_MACHINE", "/y/machine.ini", 1);
+  EXPECT_EQ(FichierReglages(PorteeReglages::Utilisateur), fs::path("/x/config/Velcor/registre.ini"));
+  EXPECT_EQ(FichierReglages(PorteeReglages::Machine), fs::path("/y/machine.ini"));
+  ::unsetenv("VELCOR_REGISTRE_MACHINE");
+  ::setenv("XDG_CONFIG_DIRS", "/etc/a:/etc/b", 1);
+  EXPECT_EQ(FichierReglages(PorteeReglages::Machine), fs::path("/etc/a/Velcor/registre.ini"));
+  if (ancienConfig)
+    ::setenv("XDG_CONFIG_HOME", garde.c_str(), 1);
+  else
+    ::unsetenv("XDG_CONFIG_HOME");
+  ::unsetenv("XDG_CONFIG_DIRS");
+}
