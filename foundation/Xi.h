@@ -1,0 +1,161 @@
+#pragma once
+// In-memory tables of fixed-size records with a cursor. A table is known by the address of its record
+// buffer: XiCreerTable stores that address in the caller's record pointer, through which the caller reads
+// and writes the current record's fields, and every operation takes that same pointer; the header lies
+// just before the buffer in the same allocation.
+//
+// Records are numbered from 1, numbers stay stable for a record's life and freed numbers are reused,
+// smallest first. Index 0 lists the numbers in use in ascending order; further indexes are sorted by
+// (key, record number), a key being a sequence of segments (field offset, length, comparator). Every
+// operation that moves the cursor or changes records leaves its outcome in the thread-local StatutXi,
+// which callers read right after the call (values below).
+//
+// Storage: record n lies in page (n-1) div (records per page), at slot (n-1) mod (records per page).
+// Pages are added and released one at a time as the highest number in use moves; the arrays behind the
+// indexes and the page list grow geometrically, so the header's capacity moves page by page while the
+// cost of growth stays linear.
+
+#include "foundation/Comparai.h"
+#include "foundation/EnsembleCardinaux.h"
+#include "foundation/Stockage.h"
+
+#include <cstdint>
+
+// StatutXi values.
+inline constexpr int32_t XiAucun = 0;             // positioning: no record; XiSupprimer, XiModifier,
+                                                  // XiCreerTable, XiCopierTable: done
+inline constexpr int32_t XiTrouve = 1;            // record made current (key equal); inserted
+inline constexpr int32_t XiTrouveDifferent = 2;   // record made current, its key differs (greater)
+inline constexpr int32_t XiTablePleine = -1;      // XiInserer: count = maximum
+inline constexpr int32_t XiDoublonInsertion = -2; // XiInserer: key in a unique index (XiIndexDoublon)
+inline constexpr int32_t XiPasDeCourantSuppression = -3;  // XiSupprimer: no current record in use
+inline constexpr int32_t XiPasDeCourantModification = -4; // XiModifier: no current record in use
+inline constexpr int32_t XiDoublonModification = -5;      // XiModifier: key in a unique index
+// XiCreerTable refused the table's shape: a record size outside 1..262144 bytes (a record must fit in
+// one page) or a negative index count. No table is created and the caller's pointer is set to nil.
+inline constexpr int32_t XiTailleInvalide = -6;
+
+// Largest page, hence largest record, in bytes.
+inline constexpr int32_t XiTaillePageMax = 0x40000;
+// Maximum assumed for the page size of a table without maximum.
+inline constexpr int32_t XiMaximumParDefaut = 1024;
+
+struct SegmentCleXi {
+  ComparateurCle Comparateur = nullptr;
+  int32_t Decalage = 0;   // offset of the field from the start of a record
+  int32_t Longueur = 0;   // handed to the comparator unchanged
+};
+
+struct IndexXi {
+  int32_t NombreSegments = 0;
+  SegmentCleXi* Segments = nullptr;
+  int32_t PositionCache = 0;     // last position a search ended on an equal key, 0 = none
+  uint32_t* Numeros = nullptr;   // record numbers in index order; unused entries are 0
+  uint8_t Unique = 0;
+  int32_t Alloues = 0;           // entries allocated behind Numeros (at least the table's capacity)
+};
+
+struct PageXi {
+  int32_t Nombre = 0;              // records in use in the page
+  uint8_t* Octets = nullptr;       // page-size bytes
+};
+
+struct alignas(16) TableXi {
+  int32_t TaillePage = 0;
+  int32_t Maximum = -1;            // -1 = unlimited
+  int32_t Nombre = 0;              // records in use
+  uint32_t NumeroCourant = 0;      // 0 = no current record
+  int32_t TailleEnregistrement = 0;
+  int32_t EnregistrementsParPage = 0;
+  int32_t NombreIndex = 0;         // index 0 included
+  int32_t RangCache = 0;
+  int32_t IndexRangCache = -1;     // -1 = no rank cached
+  uint8_t* Tampon = nullptr;       // the record buffer, right after this header
+  uint8_t* AdresseCourante = nullptr;
+  IndexXi* Index = nullptr;
+  EnsembleCardinaux Libres;        // free numbers below the highest in use, ascending
+  int32_t NombrePages = 0;
+  int32_t Capacite = 0;            // pages x records per page
+  PageXi** Pages = nullptr;
+  TPile* Pile = nullptr;           // saved positions
+  int32_t PagesAllouees = 0;       // entries allocated behind Pages
+};
+
+// Per-thread state, set to 0 by InitialiserModuleXi.
+extern thread_local int32_t StatutXi;
+extern thread_local int32_t XiIndexDoublon;
+extern thread_local TableXi* XiTableCourante;
+
+void InitialiserModuleXi();
+void FinaliserModuleXi();
+
+// The header of a table given by its buffer address (nil for nil).
+TableXi* XiEntete(const void* table);
+
+// Creation and definition, in this order, before the first insertion.
+void XiCreerTable(void*& variable, int32_t maximum, int32_t tailleEnregistrement, int32_t nombreIndex);
+template <class T>
+void XiCreerTable(T*& variable, int32_t maximum, int32_t tailleEnregistrement, int32_t nombreIndex) {
+  void* p = nullptr;
+  XiCreerTable(p, maximum, tailleEnregistrement, nombreIndex);
+  variable = static_cast<T*>(p);
+}
+void XiDefinirIndex(const void* table, int32_t index, int32_t nombreSegments, bool unique);
+void XiDefinirSegment(const void* table, int32_t index, int32_t segment, const void* champ, int32_t longueur,
+                      ComparateurCle comparateur);
+void XiDetruireTable(const void* table);
+void XiCopierTable(const void* source, void*& copie);
+template <class T>
+void XiCopierTable(const T* source, T*& copie) {
+  void* p = copie;
+  XiCopierTable(static_cast<const void*>(source), p);
+  copie = static_cast<T*>(p);
+}
+
+// Moving the current record.
+bool XiAllerA(const void* table, uint32_t numero);
+bool XiPositionner(const void* table, int32_t index, int32_t rang);
+int32_t XiChercher(const void* table, int32_t index);
+bool XiPremier(const void* table, int32_t index);
+bool XiDernier(const void* table, int32_t index);
+bool XiSuivant(const void* table, int32_t index);
+bool XiPrecedent(const void* table, int32_t index);
+void XiSauverPosition(const void* table);
+bool XiRestaurerPosition(const void* table);
+
+// Queries.
+int32_t XiRang(const void* table, int32_t index);
+int32_t XiRangDuNumero(const void* table, uint32_t numero, int32_t index);
+uint32_t XiNumeroAuRang(const void* table, int32_t rang, int32_t index);
+uint32_t XiNumeroCourant(const void* table);
+int32_t XiNombre(const void* table);
+
+// Changing records; the buffer is the source.
+bool XiInserer(const void* table);
+bool XiSupprimer(const void* table);
+bool XiModifier(const void* table);
+
+// Conversions between record numbers and ranks in an index.
+void XiNumerosEnRangs(EnsembleCardinaux& ensemble, const void* table, int32_t index);
+void XiRangsEnNumeros(EnsembleCardinaux& ensemble, const void* table, int32_t index);
+
+// Walks: the records of an index are collected first (those the filter accepts), then the action runs
+// on each one still in use and still accepted, so actions may insert, change and delete records of the
+// table. A non-zero answer of the action stops the walk and is the walk's answer.
+using RoutineParcours = uint8_t (*)(void* argument);
+struct MethodeParcours {
+  uint8_t (*Code)(void* objet, void* argument) = nullptr;
+  void* Objet = nullptr;
+
+  uint8_t operator()(void* argument) const { return Code(Objet, argument); }
+  explicit operator bool() const { return Code != nullptr; }
+
+  template <auto Membre, class C>
+  static MethodeParcours De(C* objet) {
+    return {[](void* o, void* a) -> uint8_t { return (static_cast<C*>(o)->*Membre)(a); }, objet};
+  }
+};
+uint8_t XiParcourir(const void* table, int32_t index, RoutineParcours action, void* argumentAction,
+                    RoutineParcours filtre, void* argumentFiltre, bool garderPosition);
+uint8_t XiParcourirObjet(const void* table, int32_t index, void* argumentAction, MethodeParcours action,
+                         MethodeParcours filtre, void* argumentFiltre, bool garderPosition);

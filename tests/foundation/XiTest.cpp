@@ -1,0 +1,738 @@
+#include "foundation/Xi.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <random>
+#include <set>
+#include <thread>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A 40-byte record with three indexes: 1 = unique signed identifier, 2 = name without case,
+// 3 = one-byte group (equal keys, ordered by record number).
+struct Fiche {
+  int32_t Id;
+  char Nom[32];  // short string: length byte then characters
+  uint8_t Groupe;
+  uint8_t Reserve[3];
+};
+static_assert(sizeof(Fiche) == 40);
+
+constexpr int kId = 1, kNom = 2, kGroupe = 3;
+
+Fiche* CreerFiches(int32_t maximum = 0) {
+  Fiche* t = nullptr;
+  XiCreerTable(t, maximum, sizeof(Fiche), 3);
+  XiDefinirIndex(t, kId, 1, true);
+  XiDefinirSegment(t, kId, 1, &t->Id, 4, ComparerEntierLong);
+  XiDefinirIndex(t, kNom, 1, false);
+  XiDefinirSegment(t, kNom, 1, t->Nom, 31, ComparerChaineCourte);
+  XiDefinirIndex(t, kGroupe, 1, false);
+  XiDefinirSegment(t, kGroupe, 1, &t->Groupe, 1, ComparerOctet);
+  return t;
+}
+
+void Remplir(Fiche* t, int32_t id, const std::string& nom = "", uint8_t groupe = 0) {
+  std::memset(t, 0, sizeof(Fiche));
+  t->Id = id;
+  const std::string n = nom.empty() ? "N" + std::to_string(id) : nom;
+  t->Nom[0] = static_cast<char>(n.size());
+  std::memcpy(t->Nom + 1, n.data(), n.size());
+  t->Groupe = groupe;
+}
+
+bool Inserer(Fiche* t, int32_t id, const std::string& nom = "", uint8_t groupe = 0) {
+  Remplir(t, id, nom, groupe);
+  return XiInserer(t);
+}
+
+std::string Nom(const Fiche* t) { return std::string(t->Nom + 1, static_cast<unsigned char>(t->Nom[0])); }
+
+// Record numbers of an index in rank order, read through the public cursor.
+std::vector<uint32_t> Ordre(Fiche* t, int index) {
+  std::vector<uint32_t> numeros;
+  for (XiPremier(t, index); StatutXi > 0; XiSuivant(t, index)) numeros.push_back(XiNumeroCourant(t));
+  return numeros;
+}
+
+std::vector<uint32_t> Libres(const void* t) {
+  const EnsembleCardinaux& e = XiEntete(t)->Libres;
+  return std::vector<uint32_t>(e.Valeurs, e.Valeurs + e.Nombre);
+}
+
+bool ZeroFilled(const Fiche* t) {
+  const auto* p = reinterpret_cast<const uint8_t*>(t);
+  return std::all_of(p, p + sizeof(Fiche), [](uint8_t b) { return b == 0; });
+}
+
+class Xi : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InitialiserModuleXi();
+    t = CreerFiches();
+  }
+  void TearDown() override {
+    XiDetruireTable(t);
+    FinaliserModuleXi();
+  }
+  void Sept() {
+    for (int i = 1; i <= 7; ++i) ASSERT_TRUE(Inserer(t, 100 + i));
+  }
+  Fiche* t = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Xi, CreationEtFormeDeLaTable) {
+  const TableXi* h = XiEntete(t);
+  EXPECT_EQ(StatutXi, 0);
+  EXPECT_EQ(XiTableCourante, h);
+  EXPECT_EQ(h->Tampon, reinterpret_cast<uint8_t*>(t));
+  EXPECT_EQ(h->Maximum, -1);
+  EXPECT_EQ(h->TailleEnregistrement, 40);
+  EXPECT_EQ(h->TaillePage, 1024 * 40);  // no maximum counts as 1024 records
+  EXPECT_EQ(h->EnregistrementsParPage, 1024);
+  EXPECT_EQ(h->NombreIndex, 4);
+  EXPECT_EQ(h->NombrePages, 0);
+  EXPECT_EQ(h->Libres.Capacite, 5);
+
+  struct Cas { int32_t maximum, taille; int32_t statut, tailleStockee, taillePage, parPage; };
+  const Cas cas[] = {
+      {10, 75, 0, 76, 760, 10},               // odd sizes round up to even
+      {-1, 300, 0, 300, 0x40000, 873},        // page capped at 256 KiB
+      {0, 0x40000, 0, 0x40000, 0x40000, 1},   // the largest record: one per page
+      {0, 0x40001, XiTailleInvalide, 0, 0, 0},  // would round to 0x40002: no room in a page
+      {0, 0x100000, XiTailleInvalide, 0, 0, 0},
+      {0, 0, XiTailleInvalide, 0, 0, 0},
+      {0, -4, XiTailleInvalide, 0, 0, 0},
+  };
+  for (const Cas& c : cas) {
+    void* autre = reinterpret_cast<void*>(1);
+    XiCreerTable(autre, c.maximum, c.taille, 1);
+    EXPECT_EQ(StatutXi, c.statut) << c.taille;
+    if (c.statut != 0) {
+      EXPECT_EQ(autre, nullptr);
+      continue;
+    }
+    const TableXi* a = XiEntete(autre);
+    EXPECT_EQ(a->TailleEnregistrement, c.tailleStockee);
+    EXPECT_EQ(a->TaillePage, c.taillePage);
+    EXPECT_EQ(a->EnregistrementsParPage, c.parPage);
+    XiDefinirIndex(autre, 1, 1, false);
+    XiDefinirSegment(autre, 1, 1, autre, 4, ComparerCardinal);
+    EXPECT_TRUE(XiInserer(autre));
+    EXPECT_TRUE(XiInserer(autre));
+    EXPECT_EQ(XiNombre(autre), 2);
+    XiDetruireTable(autre);
+    EXPECT_EQ(XiTableCourante, nullptr);
+  }
+  XiDetruireTable(nullptr);
+  EXPECT_EQ(XiNombre(nullptr), 0);
+}
+
+TEST_F(Xi, InsertionStatuts) {
+  XiDetruireTable(t);
+  t = CreerFiches(3);
+  ASSERT_TRUE(Inserer(t, 10, "Alpha"));
+  EXPECT_EQ(StatutXi, 1);
+  EXPECT_EQ(XiNumeroCourant(t), 1u);
+  ASSERT_TRUE(Inserer(t, 20, "Beta"));
+  EXPECT_EQ(XiNumeroCourant(t), 2u);
+
+  // Duplicate identifier in unique index 1: nothing changes, buffer included.
+  XiIndexDoublon = 0;
+  EXPECT_FALSE(Inserer(t, 10, "Gamma"));
+  EXPECT_EQ(StatutXi, -2);
+  EXPECT_EQ(XiIndexDoublon, 1);
+  EXPECT_EQ(XiNumeroCourant(t), 2u);
+  EXPECT_EQ(Nom(t), "Gamma");
+  EXPECT_EQ(XiNombre(t), 2);
+  // The refused key is found by a search on that index.
+  EXPECT_EQ(XiChercher(t, kId), 1);
+  EXPECT_EQ(StatutXi, 1);
+  EXPECT_EQ(Nom(t), "Alpha");
+
+  ASSERT_TRUE(Inserer(t, 30, "Gamma"));
+  EXPECT_EQ(XiIndexDoublon, 0);
+  // Full: -1, current record and buffer stay where they were; XiIndexDoublon is not touched.
+  XiIndexDoublon = 7;
+  EXPECT_FALSE(Inserer(t, 40, "Delta"));
+  EXPECT_EQ(StatutXi, -1);
+  EXPECT_EQ(XiIndexDoublon, 7);
+  EXPECT_EQ(XiNumeroCourant(t), 3u);
+  EXPECT_EQ(t->Id, 40);
+  EXPECT_EQ(XiNombre(t), 3);
+  EXPECT_EQ(Ordre(t, kNom), (std::vector<uint32_t>{1, 2, 3}));
+}
+
+TEST_F(Xi, SuppressionEtModificationSansCourant) {
+  struct Cas { const char* quand; void (*preparer)(Fiche*); };
+  const Cas cas[] = {
+      {"table neuve", [](Fiche*) {}},
+      {"recherche vaine", [](Fiche* f) { Remplir(f, 999); XiChercher(f, kId); }},
+      {"apres suppression", [](Fiche* f) { XiAllerA(f, 2); XiSupprimer(f); }},
+      {"numero libre", [](Fiche* f) { XiAllerA(f, 2); XiSupprimer(f); XiEntete(f)->NumeroCourant = 2; }},
+  };
+  for (const Cas& c : cas) {
+    Fiche* f = CreerFiches();
+    if (std::string(c.quand) != "table neuve")
+      for (int i = 1; i <= 3; ++i) Inserer(f, i);
+    c.preparer(f);
+    const std::vector<uint32_t> libres = Libres(f);
+    const int32_t nombre = XiNombre(f);
+    Remplir(f, 1234);
+    EXPECT_FALSE(XiSupprimer(f)) << c.quand;
+    EXPECT_EQ(StatutXi, -3) << c.quand;
+    EXPECT_FALSE(XiModifier(f)) << c.quand;
+    EXPECT_EQ(StatutXi, -4) << c.quand;
+    EXPECT_EQ(Libres(f), libres);
+    EXPECT_EQ(XiNombre(f), nombre);
+    EXPECT_EQ(f->Id, 1234);
+    XiDetruireTable(f);
+  }
+}
+
+TEST_F(Xi, SuppressionEtReutilisationDuPlusPetitNumero) {
+  Sept();
+  ASSERT_TRUE(XiAllerA(t, 5));
+  ASSERT_TRUE(XiSupprimer(t));
+  EXPECT_EQ(StatutXi, 0);
+  EXPECT_TRUE(ZeroFilled(t));
+  EXPECT_EQ(XiNumeroCourant(t), 0u);
+  EXPECT_EQ(Libres(t), (std::vector<uint32_t>{5}));
+  EXPECT_FALSE(XiAllerA(t, 5));
+  EXPECT_EQ(StatutXi, 0);
+
+  ASSERT_TRUE(XiAllerA(t, 2));
+  ASSERT_TRUE(XiSupprimer(t));
+  EXPECT_EQ(Libres(t), (std::vector<uint32_t>{2, 5}));
+  ASSERT_TRUE(Inserer(t, 500));
+  EXPECT_EQ(XiNumeroCourant(t), 2u);  // smallest free number first
+  EXPECT_EQ(XiRang(t, 0), 2);
+  ASSERT_TRUE(Inserer(t, 501));
+  EXPECT_EQ(XiNumeroCourant(t), 5u);
+  EXPECT_EQ(XiRang(t, 0), 5);
+  EXPECT_TRUE(Libres(t).empty());
+  EXPECT_TRUE(Inserer(t, 502));
+  EXPECT_EQ(XiNumeroCourant(t), 8u);
+}
+
+TEST_F(Xi, SuppressionDuPlusHautNumeroVideLesLibresAuDessus) {
+  Sept();
+  XiAllerA(t, 5);
+  XiSupprimer(t);
+  XiAllerA(t, 7);
+  XiSupprimer(t);
+  EXPECT_EQ(Libres(t), (std::vector<uint32_t>{5}));
+  EXPECT_EQ(Ordre(t, 0), (std::vector<uint32_t>{1, 2, 3, 4, 6}));
+  XiAllerA(t, 6);
+  XiSupprimer(t);
+  EXPECT_TRUE(Libres(t).empty());
+  EXPECT_EQ(Ordre(t, 0), (std::vector<uint32_t>{1, 2, 3, 4}));
+  ASSERT_TRUE(Inserer(t, 900));
+  EXPECT_EQ(XiNumeroCourant(t), 5u);
+  // Deleting the only record leaves an empty table with no free numbers.
+  Fiche* u = CreerFiches();
+  Inserer(u, 1);
+  XiSupprimer(u);
+  EXPECT_EQ(XiNombre(u), 0);
+  EXPECT_TRUE(Libres(u).empty());
+  EXPECT_EQ(XiEntete(u)->NombrePages, 0);
+  XiDetruireTable(u);
+}
+
+TEST_F(Xi, PagesAjouteesEtLiberees) {
+  XiDetruireTable(t);
+  t = CreerFiches(4);  // four records a page
+  XiEntete(t)->Maximum = -1;  // keep the small pages but lift the maximum
+  const TableXi* h = XiEntete(t);
+  ASSERT_EQ(h->EnregistrementsParPage, 4);
+  for (int i = 1; i <= 9; ++i) ASSERT_TRUE(Inserer(t, i));
+  EXPECT_EQ(h->NombrePages, 3);
+  EXPECT_EQ(h->Capacite, 12);
+  for (uint32_t n = 1; n <= 4; ++n) {  // a page in the middle that empties stays
+    XiAllerA(t, n);
+    XiSupprimer(t);
+  }
+  EXPECT_EQ(h->NombrePages, 3);
+  EXPECT_EQ(Libres(t), (std::vector<uint32_t>{1, 2, 3, 4}));
+  XiAllerA(t, 9);
+  XiSupprimer(t);  // the last page empties: released
+  EXPECT_EQ(h->NombrePages, 2);
+  EXPECT_EQ(h->Capacite, 8);
+  for (uint32_t n = 5; n <= 8; ++n) {
+    XiAllerA(t, n);
+    XiSupprimer(t);
+  }
+  EXPECT_EQ(h->NombrePages, 0);  // with the highest number gone, every trailing empty page goes
+  EXPECT_EQ(h->Capacite, 0);
+  EXPECT_TRUE(Libres(t).empty());
+  EXPECT_FALSE(XiAllerA(t, 1));
+  for (int i = 1; i <= 5; ++i) ASSERT_TRUE(Inserer(t, i));
+  EXPECT_EQ(h->NombrePages, 2);
+  EXPECT_EQ(Ordre(t, kId), (std::vector<uint32_t>{1, 2, 3, 4, 5}));
+  // Numbers beyond the capacity are not records.
+  EXPECT_FALSE(XiAllerA(t, 9));
+  EXPECT_FALSE(XiAllerA(t, 0xFFFFFFFF));
+  EXPECT_FALSE(XiAllerA(t, 0));
+  EXPECT_EQ(StatutXi, 0);
+}
+
+TEST_F(Xi, ClesEgalesRangeesParNumero) {
+  for (int i = 1; i <= 6; ++i) ASSERT_TRUE(Inserer(t, i, "", static_cast<uint8_t>(i % 2)));
+  EXPECT_EQ(Ordre(t, kGroupe), (std::vector<uint32_t>{2, 4, 6, 1, 3, 5}));
+  XiAllerA(t, 3);
+  XiSupprimer(t);
+  ASSERT_TRUE(Inserer(t, 7, "", 1));  // reuses number 3: comes before 5 again
+  EXPECT_EQ(XiNumeroCourant(t), 3u);
+  ASSERT_TRUE(Inserer(t, 8, "", 1));  // number 7: comes last
+  EXPECT_EQ(Ordre(t, kGroupe), (std::vector<uint32_t>{2, 4, 6, 1, 3, 5, 7}));
+  // Names compare without case, equal names by number.
+  Inserer(t, 20, "dupont");
+  Inserer(t, 21, "DUPONT");
+  Remplir(t, 0, "Dupont");
+  EXPECT_EQ(XiChercher(t, kNom), 1);  // "dupont" sorts before the "N…" names
+  EXPECT_EQ(StatutXi, 1);
+  EXPECT_EQ(XiNumeroCourant(t), 8u);
+  EXPECT_TRUE(XiSuivant(t, kNom));
+  EXPECT_EQ(XiNumeroCourant(t), 9u);
+}
+
+TEST_F(Xi, PositionnementStatuts) {
+  // Empty table.
+  Remplir(t, 5);
+  EXPECT_FALSE(XiPremier(t, kId));
+  EXPECT_EQ(StatutXi, 0);
+  EXPECT_TRUE(ZeroFilled(t));
+  Remplir(t, 5);
+  EXPECT_FALSE(XiDernier(t, kId));
+  EXPECT_EQ(StatutXi, 0);
+  Remplir(t, 5);
+  EXPECT_EQ(XiChercher(t, kId), 1);
+  EXPECT_EQ(StatutXi, 0);
+  EXPECT_TRUE(ZeroFilled(t));
+  EXPECT_EQ(XiRang(t, kId), 0);
+
+  for (int id : {30, 10, 20, 40}) Inserer(t, id, "", static_cast<uint8_t>(id == 40 ? 2 : 1));
+  struct Cas { int32_t id; int32_t rang; int32_t statut; int32_t idTrouve; };
+  const Cas cas[] = {{20, 2, 1, 20}, {15, 2, 2, 20}, {5, 1, 2, 10}, {40, 4, 1, 40}, {41, 5, 0, 0}};
+  for (const Cas& c : cas) {
+    Remplir(t, c.id);
+    EXPECT_EQ(XiChercher(t, kId), c.rang) << c.id;
+    EXPECT_EQ(StatutXi, c.statut) << c.id;
+    EXPECT_EQ(t->Id, c.idTrouve) << c.id;
+  }
+  // XiPositionner: key equal to the previous buffer gives 1, else 2; index 0 always 1.
+  XiPositionner(t, kId, 1);
+  EXPECT_EQ(StatutXi, 1 + 1);  // buffer held nothing after the failed search
+  XiPositionner(t, kGroupe, 1);
+  EXPECT_EQ(StatutXi, 1);  // same group as the record before
+  XiPositionner(t, 0, 4);
+  EXPECT_EQ(StatutXi, 1);
+  EXPECT_FALSE(XiPositionner(t, kId, 0));
+  EXPECT_FALSE(XiPositionner(t, kId, 5));
+  EXPECT_EQ(StatutXi, 0);
+
+  // Walking equal keys: 1 while the group stays, then 2.
+  Remplir(t, 0, "", 1);
+  EXPECT_EQ(XiChercher(t, kGroupe), 1);
+  EXPECT_EQ(StatutXi, 1);
+  std::vector<int32_t> statuts;
+  while (XiSuivant(t, kGroupe)) statuts.push_back(StatutXi);
+  EXPECT_EQ(statuts, (std::vector<int32_t>{1, 1, 2}));
+  EXPECT_EQ(StatutXi, 0);
+
+  // Past the end there is no current record: the next XiSuivant starts again at rank 1,
+  // XiPrecedent goes to the last one; XiPrecedent from rank 1 ends with nothing.
+  EXPECT_TRUE(XiSuivant(t, kGroupe));
+  EXPECT_EQ(XiRang(t, kGroupe), 1);
+  EXPECT_FALSE(XiPrecedent(t, kGroupe));
+  EXPECT_EQ(StatutXi, 0);
+  EXPECT_TRUE(XiPrecedent(t, kGroupe));
+  EXPECT_EQ(t->Id, 40);
+  EXPECT_TRUE(XiDernier(t, kId));
+  EXPECT_EQ(t->Id, 40);
+  EXPECT_TRUE(XiPrecedent(t, kId));
+  EXPECT_EQ(t->Id, 30);
+  // XiAllerA: no rank cached, so status 1 whatever the buffer held.
+  Remplir(t, 77);
+  EXPECT_TRUE(XiAllerA(t, 2));
+  EXPECT_EQ(StatutXi, 1);
+  EXPECT_EQ(t->Id, 10);
+}
+
+TEST_F(Xi, CacheDeRangApresSuppression) {
+  Sept();
+  XiPremier(t, kId);
+  XiSuivant(t, kId);
+  XiSuivant(t, kId);  // rank 3: record 3
+  ASSERT_EQ(XiNumeroCourant(t), 3u);
+  ASSERT_TRUE(XiSupprimer(t));
+  // The rank cache survives the deletion: the next step lands on former rank + 1 (record 5).
+  EXPECT_EQ(XiRang(t, kId), 3);
+  EXPECT_TRUE(XiSuivant(t, kId));
+  EXPECT_EQ(XiNumeroCourant(t), 5u);
+  // Modifying or inserting empties the cache: the rank is searched again.
+  XiAllerA(t, 6);
+  EXPECT_EQ(XiRang(t, kId), 5);
+  EXPECT_EQ(XiRang(t, 0), 5);
+  XiPremier(t, kId);
+  EXPECT_EQ(XiRang(t, kId), 1);
+  t->Id = 1000;
+  ASSERT_TRUE(XiModifier(t));
+  EXPECT_EQ(XiEntete(t)->IndexRangCache, -1);
+  EXPECT_EQ(XiRang(t, kId), 6);
+  EXPECT_EQ(Ordre(t, kId), (std::vector<uint32_t>{2, 4, 5, 6, 7, 1}));
+}
+
+TEST_F(Xi, ModificationStatutsEtIndex) {
+  for (int i = 1; i <= 5; ++i) Inserer(t, i * 10, "", static_cast<uint8_t>(i));
+  // A change of a unique key to another record's key: -5, nothing moves.
+  XiAllerA(t, 2);
+  t->Id = 40;
+  XiIndexDoublon = 0;
+  EXPECT_FALSE(XiModifier(t));
+  EXPECT_EQ(StatutXi, -5);
+  EXPECT_EQ(XiIndexDoublon, 1);
+  EXPECT_EQ(t->Id, 40);
+  XiAllerA(t, 2);
+  EXPECT_EQ(t->Id, 20);
+
+  // A change that keeps every key leaves every index alone.
+  XiAllerA(t, 3);
+  t->Reserve[0] = 9;
+  const uint32_t* avant = XiEntete(t)->Index[kId].Numeros;
+  const std::vector<uint32_t> ordreAvant(avant, avant + 5);
+  EXPECT_TRUE(XiModifier(t));
+  EXPECT_EQ(StatutXi, 0);
+  EXPECT_EQ(XiIndexDoublon, 0);
+  EXPECT_EQ(std::vector<uint32_t>(avant, avant + 5), ordreAvant);
+
+  struct Cas { uint32_t numero; int32_t id; std::vector<uint32_t> ordre; };
+  const Cas cas[] = {
+      {1, 35, {2, 3, 1, 4, 5}},   // forwards inside the index
+      {5, 5, {5, 2, 3, 1, 4}},    // to the front
+      {5, 99, {2, 3, 1, 4, 5}},   // to the end
+      {2, 21, {2, 3, 1, 4, 5}},   // stays in place
+      {3, 1, {3, 2, 1, 4, 5}},
+  };
+  for (const Cas& c : cas) {
+    ASSERT_TRUE(XiAllerA(t, c.numero));
+    t->Id = c.id;
+    ASSERT_TRUE(XiModifier(t));
+    EXPECT_EQ(Ordre(t, kId), c.ordre) << c.id;
+    EXPECT_EQ(Ordre(t, kGroupe), (std::vector<uint32_t>{1, 2, 3, 4, 5}));
+  }
+  // A record may keep its own unique key while other fields change.
+  XiAllerA(t, 4);
+  t->Groupe = 0;
+  EXPECT_TRUE(XiModifier(t));
+  EXPECT_EQ(Ordre(t, kGroupe), (std::vector<uint32_t>{4, 1, 2, 3, 5}));
+}
+
+TEST_F(Xi, PileDePositions) {
+  Sept();
+  XiAllerA(t, 2);
+  XiSauverPosition(t);
+  XiAllerA(t, 5);
+  XiSauverPosition(t);
+  XiPremier(t, kId);
+  XiSuivant(t, kId);
+  XiSuivant(t, kId);
+  XiSupprimer(t);  // record 3 gone, nothing current
+  XiSauverPosition(t);  // saves 0
+  EXPECT_FALSE(XiRestaurerPosition(t));
+  EXPECT_EQ(StatutXi, 0);
+  t->Id = 555;  // unsaved change, lost by the restoration
+  EXPECT_TRUE(XiRestaurerPosition(t));
+  EXPECT_EQ(StatutXi, 1);
+  EXPECT_EQ(XiNumeroCourant(t), 5u);
+  EXPECT_EQ(t->Id, 105);
+  EXPECT_EQ(XiEntete(t)->IndexRangCache, -1);
+
+  XiAllerA(t, 2);
+  XiSupprimer(t);  // the bottom saved record no longer exists
+  XiAllerA(t, 4);
+  EXPECT_FALSE(XiRestaurerPosition(t));
+  EXPECT_EQ(StatutXi, 0);
+  EXPECT_EQ(XiNumeroCourant(t), 0u);
+
+  // Nothing saved: false and nothing changes, status included.
+  XiAllerA(t, 6);
+  t->Id = 42;
+  StatutXi = 77;
+  EXPECT_FALSE(XiRestaurerPosition(t));
+  EXPECT_EQ(StatutXi, 77);
+  EXPECT_EQ(XiNumeroCourant(t), 6u);
+  EXPECT_EQ(t->Id, 42);
+  EXPECT_FALSE(XiRestaurerPosition(nullptr));
+  XiSauverPosition(nullptr);
+}
+
+TEST_F(Xi, RangsEtNumeros) {
+  for (int id : {50, 10, 40, 20, 30}) Inserer(t, id);
+  struct Cas { uint32_t numero; int32_t index; int32_t rang; };
+  const Cas cas[] = {{1, kId, 5}, {2, kId, 1}, {5, kId, 3}, {4, 0, 4}, {9, kId, 0}, {0, kId, 0}, {1, 4, 0}};
+  for (const Cas& c : cas) {
+    EXPECT_EQ(XiRangDuNumero(t, c.numero, c.index), c.rang) << c.numero;
+    if (c.rang != 0) {
+      EXPECT_EQ(XiNumeroAuRang(t, c.rang, c.index), c.numero);
+    }
+  }
+  EXPECT_EQ(XiNumeroAuRang(t, 0, kId), 0u);
+  EXPECT_EQ(XiNumeroAuRang(t, 6, kId), 0u);
+  EXPECT_EQ(XiNumeroAuRang(t, 1, 4), 0u);
+
+  // Both come back with the stored current record in the buffer: unsaved changes are lost.
+  XiAllerA(t, 3);
+  t->Id = 999;
+  EXPECT_EQ(XiRangDuNumero(t, 1, kId), 5);
+  EXPECT_EQ(XiNumeroCourant(t), 3u);
+  EXPECT_EQ(t->Id, 40);
+  EXPECT_EQ(StatutXi, 1);
+  t->Id = 999;
+  EXPECT_EQ(XiNumeroAuRang(t, 1, kId), 2u);
+  EXPECT_EQ(t->Id, 40);
+  XiSupprimer(t);
+  EXPECT_EQ(XiNumeroAuRang(t, 1, kId), 2u);
+  EXPECT_EQ(StatutXi, 0);
+  EXPECT_TRUE(ZeroFilled(t));
+}
+
+TEST_F(Xi, ConversionsDEnsembles) {
+  for (int id : {50, 10, 40, 20, 30}) Inserer(t, id);  // ranks by id: 2, 4, 5, 3, 1
+  EnsembleCardinaux e;
+  EnsembleInitialiser(e);
+  for (uint32_t n : {1u, 3u, 5u, 8u}) EnsembleAjouter(n, e);
+  XiNumerosEnRangs(e, t, kId);
+  EXPECT_EQ(std::vector<uint32_t>(e.Valeurs, e.Valeurs + e.Nombre), (std::vector<uint32_t>{3, 4, 5}));
+  EXPECT_EQ(XiNumeroCourant(t), 0u);  // last number (8) not in use
+  XiRangsEnNumeros(e, t, kId);
+  EXPECT_EQ(std::vector<uint32_t>(e.Valeurs, e.Valeurs + e.Nombre), (std::vector<uint32_t>{1, 3, 5}));
+  EXPECT_EQ(XiNumeroCourant(t), 1u);  // at the last rank (5)
+  EnsembleVider(e);
+  for (uint32_t r : {1u, 2u, 9u}) EnsembleAjouter(r, e);
+  XiRangsEnNumeros(e, t, kId);
+  EXPECT_EQ(std::vector<uint32_t>(e.Valeurs, e.Valeurs + e.Nombre), (std::vector<uint32_t>{2, 4}));
+  EXPECT_EQ(XiNumeroCourant(t), 0u);
+  EnsembleVider(e);
+  XiNumerosEnRangs(e, t, kId);  // empty set: nothing
+  EXPECT_EQ(e.Nombre, 0);
+  EnsembleLiberer(e);
+}
+
+namespace {
+
+struct Contexte {
+  Fiche* table;
+  std::vector<int32_t> vus;
+  int32_t arret = -1;
+  uint8_t Action(void*) {
+    vus.push_back(table->Id);
+    return table->Id == arret ? 7 : 0;
+  }
+};
+
+uint8_t SupprimerEtAjouter(void* argument) {
+  auto* c = static_cast<Contexte*>(argument);
+  c->vus.push_back(c->table->Id);
+  const int32_t id = c->table->Id;
+  XiSupprimer(c->table);
+  if (id < 1000) Inserer(c->table, id + 1000);  // reuses the freed number; not walked
+  return 0;
+}
+
+uint8_t Pair(void* argument) { return static_cast<Contexte*>(argument)->table->Id % 2 == 0; }
+
+}  // namespace
+
+TEST_F(Xi, ParcoursQuiSupprimeEtInsere) {
+  for (int id : {5, 3, 4, 1, 2}) Inserer(t, id);
+  XiAllerA(t, 2);
+  Contexte c{t, {}};
+  EXPECT_EQ(XiParcourir(t, kId, SupprimerEtAjouter, &c, nullptr, nullptr, true), 0);
+  EXPECT_EQ(c.vus, (std::vector<int32_t>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(XiNombre(t), 5);
+  // Each deletion freed a number that the insertion took back at once: the saved number 2 now
+  // holds the record that replaced it.
+  EXPECT_EQ(XiNumeroCourant(t), 2u);
+  EXPECT_EQ(t->Id, 1003);
+  std::vector<int32_t> ids;
+  for (XiPremier(t, kId); StatutXi > 0; XiSuivant(t, kId)) ids.push_back(t->Id);
+  EXPECT_EQ(ids, (std::vector<int32_t>{1001, 1002, 1003, 1004, 1005}));
+  EXPECT_EQ(XiParcourir(nullptr, kId, SupprimerEtAjouter, &c, nullptr, nullptr, true), 0);
+}
+
+TEST_F(Xi, ParcoursFiltreArretEtPosition) {
+  for (int id : {5, 3, 4, 1, 2, 6}) Inserer(t, id);
+  XiAllerA(t, 3);
+  Contexte c{t, {}};
+  c.arret = 4;
+  const MethodeParcours action = MethodeParcours::De<&Contexte::Action>(&c);
+  EXPECT_EQ(XiParcourirObjet(t, kId, nullptr, action, {}, nullptr, true), 7);
+  EXPECT_EQ(c.vus, (std::vector<int32_t>{1, 2, 3, 4}));
+  EXPECT_EQ(XiNumeroCourant(t), 3u);  // position kept
+  EXPECT_EQ(t->Id, 4);
+
+  c.vus.clear();
+  c.arret = -1;
+  const MethodeParcours filtre{[](void*, void* a) { return Pair(a); }, nullptr};
+  EXPECT_EQ(XiParcourirObjet(t, kId, nullptr, action, filtre, &c, false), 0);
+  EXPECT_EQ(c.vus, (std::vector<int32_t>{2, 4, 6}));
+  EXPECT_EQ(XiNumeroCourant(t), 6u);  // left on the last record acted on
+}
+
+TEST_F(Xi, CopieIndependante) {
+  Sept();
+  XiAllerA(t, 3);
+  XiSupprimer(t);
+  XiAllerA(t, 2);
+  XiSauverPosition(t);
+  XiAllerA(t, 4);
+  XiRang(t, kId);
+  t->Id = 4444;  // unsaved change: the copy gets the stored record
+  Fiche* copie = nullptr;
+  XiCopierTable(t, copie);
+  ASSERT_NE(copie, nullptr);
+  EXPECT_EQ(StatutXi, 0);
+  EXPECT_EQ(XiTableCourante, XiEntete(copie));
+  EXPECT_EQ(XiNumeroCourant(copie), 4u);
+  EXPECT_EQ(copie->Id, 104);
+  EXPECT_EQ(XiEntete(copie)->IndexRangCache, -1);
+  EXPECT_EQ(Libres(copie), (std::vector<uint32_t>{3}));
+
+  // Changes on either side stay on that side.
+  Remplir(copie, 1);
+  ASSERT_TRUE(XiInserer(copie));
+  EXPECT_EQ(XiNumeroCourant(copie), 3u);
+  XiAllerA(copie, 7);
+  XiSupprimer(copie);
+  XiAllerA(t, 6);
+  t->Id = 0;
+  XiModifier(t);
+  std::vector<uint32_t> ordre = Ordre(copie, kId);
+  EXPECT_EQ(ordre, (std::vector<uint32_t>{3, 1, 2, 4, 5, 6}));
+  EXPECT_EQ(Ordre(t, kId), (std::vector<uint32_t>{6, 1, 2, 4, 5, 7}));
+  // The saved positions were copied too.
+  EXPECT_TRUE(XiRestaurerPosition(copie));
+  EXPECT_EQ(XiNumeroCourant(copie), 2u);
+  XiDetruireTable(copie);
+  XiAllerA(t, 1);
+  EXPECT_EQ(t->Id, 101);
+
+  Fiche* rien = nullptr;
+  XiCopierTable(static_cast<const Fiche*>(nullptr), rien);
+  EXPECT_EQ(rien, nullptr);
+}
+
+TEST_F(Xi, VariablesParFil) {
+  StatutXi = -4;
+  XiIndexDoublon = 2;
+  int32_t vusAilleurs[2] = {9, 9};
+  std::thread([&] {
+    vusAilleurs[0] = StatutXi;
+    vusAilleurs[1] = XiIndexDoublon;
+  }).join();
+  EXPECT_EQ(vusAilleurs[0], 0);
+  EXPECT_EQ(vusAilleurs[1], 0);
+  EXPECT_EQ(StatutXi, -4);
+  InitialiserModuleXi();
+  EXPECT_EQ(StatutXi, 0);
+  EXPECT_EQ(XiIndexDoublon, 0);
+  EXPECT_EQ(XiTableCourante, nullptr);
+}
+
+// Random inserts, changes and deletions checked against a plain model after every step: the
+// numbering invariant, index order by (key, number), pages and the cursor.
+TEST_F(Xi, ModeleAleatoire) {
+  std::mt19937 alea(12345);
+  XiDetruireTable(t);
+  XiCreerTable(t, 0, 3000, 3);  // 87 records a page: pages come and go
+  XiDefinirIndex(t, kId, 1, true);
+  XiDefinirSegment(t, kId, 1, &t->Id, 4, ComparerEntierLong);
+  XiDefinirIndex(t, kNom, 1, false);
+  XiDefinirSegment(t, kNom, 1, t->Nom, 31, ComparerChaineCourte);
+  XiDefinirIndex(t, kGroupe, 2, false);
+  XiDefinirSegment(t, kGroupe, 1, &t->Groupe, 1, ComparerOctetInverse);
+  XiDefinirSegment(t, kGroupe, 2, t->Nom, 31, ComparerChaineCourte);
+  const TableXi* h = XiEntete(t);
+  std::map<uint32_t, Fiche> modele;
+
+  auto verifier = [&](int etape) {
+    ASSERT_EQ(XiNombre(t), static_cast<int32_t>(modele.size())) << etape;
+    const uint32_t plusHaut = modele.empty() ? 0 : modele.rbegin()->first;
+    std::vector<uint32_t> libres;
+    for (uint32_t n = 1; n < plusHaut; ++n)
+      if (!modele.count(n)) libres.push_back(n);
+    ASSERT_EQ(Libres(t), libres) << etape;
+    ASSERT_EQ(h->NombrePages, static_cast<int32_t>((plusHaut + 86) / 87)) << etape;
+    std::vector<uint32_t> numeros;
+    for (auto& [n, f] : modele) numeros.push_back(n);
+    ASSERT_EQ(std::vector<uint32_t>(h->Index[0].Numeros, h->Index[0].Numeros + h->Nombre), numeros);
+    for (int i = 1; i <= 3; ++i) {
+      std::vector<uint32_t> attendu = numeros;
+      std::stable_sort(attendu.begin(), attendu.end(), [&](uint32_t a, uint32_t b) {
+        const Fiche &fa = modele[a], &fb = modele[b];
+        int c = 0;
+        if (i == kId) c = ComparerEntierLong(&fa.Id, &fb.Id, 4);
+        if (i == kNom) c = ComparerChaineCourte(fa.Nom, fb.Nom, 31);
+        if (i == kGroupe) {
+          c = ComparerOctetInverse(&fa.Groupe, &fb.Groupe, 1);
+          if (c == 0) c = ComparerChaineCourte(fa.Nom, fb.Nom, 31);
+        }
+        return c < 0;
+      });
+      ASSERT_EQ(std::vector<uint32_t>(h->Index[i].Numeros, h->Index[i].Numeros + h->Nombre), attendu)
+          << "index " << i << " etape " << etape;
+    }
+  };
+
+  std::set<int32_t> ids;
+  for (int etape = 0; etape < 3000; ++etape) {
+    const int choix = static_cast<int>(alea() % 10);
+    if (choix < 5 || modele.empty()) {
+      const int32_t id = static_cast<int32_t>(alea() % 600) - 300;
+      Remplir(t, id, "n" + std::to_string(alea() % 40), static_cast<uint8_t>(alea() % 4));
+      const Fiche tampon = *t;
+      const bool attendu = !ids.count(id);
+      ASSERT_EQ(XiInserer(t), attendu);
+      if (attendu) {
+        ASSERT_EQ(StatutXi, 1);
+        modele[XiNumeroCourant(t)] = tampon;
+        ids.insert(id);
+      } else {
+        ASSERT_EQ(StatutXi, -2);
+        ASSERT_EQ(XiIndexDoublon, kId);
+      }
+    } else {
+      auto it = modele.begin();
+      std::advance(it, static_cast<long>(alea() % modele.size()));
+      ASSERT_TRUE(XiAllerA(t, it->first));
+      ASSERT_EQ(std::memcmp(t, &it->second, sizeof(Fiche)), 0);
+      if (choix < 8) {
+        ids.erase(it->second.Id);
+        ASSERT_TRUE(XiSupprimer(t));
+        modele.erase(it);
+      } else {
+        const int32_t id = choix == 8 ? it->second.Id : static_cast<int32_t>(alea() % 600) - 300;
+        Remplir(t, id, "n" + std::to_string(alea() % 40), static_cast<uint8_t>(alea() % 4));
+        const bool attendu = id == it->second.Id || !ids.count(id);
+        ASSERT_EQ(XiModifier(t), attendu);
+        if (attendu) {
+          ids.erase(it->second.Id);
+          ids.insert(id);
+          it->second = *t;
+        } else {
+          ASSERT_EQ(StatutXi, -5);
+        }
+      }
+    }
+    verifier(etape);
+    if (HasFatalFailure()) break;
+  }
+}
