@@ -1,0 +1,191 @@
+#pragma once
+// The plain and fixed forms of the typed container template. TArrayOf<Tr> keeps its slots in
+// one block whose capacity is a whole number of pages of ElementsParPage slots, with one
+// occupancy bit per slot; shifts are single block moves of the slots and of the bits.
+// TFixedArrayOf<Tr> has a fixed number of slots, all occupied from creation on.
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "kernel/ArrayOfBit.h"
+#include "kernel/CustomArray.h"
+
+template <class Tr>
+class TArrayOf : public TCustomArrayOf<Tr> {
+  using Base = TCustomArrayOf<Tr>;
+
+ public:
+  using T = typename Tr::Element;
+
+  static const TClasse& ClasseStatique() {
+    static const TClasse classe{Tr::NomTableau, &Base::ClasseStatique(), FabriqueVierge<TArrayOf>()};
+    return classe;
+  }
+  const TClasse& Classe() const override { return ClasseStatique(); }
+
+  explicit TArrayOf(int32_t elementsParPage = 32, bool dynamique = false, bool libererElements = false)
+      : Base(elementsParPage, dynamique, libererElements) {}
+  ~TArrayOf() override {
+    // Each form empties itself while its own operations are still there.
+    if (this->libererElements_) this->Vider();
+  }
+
+  int32_t NombreTotalElements() const override { return capacite_; }
+  int32_t NombreElements() const override { return nombre_; }
+
+  void SetNombreTotalElements(int32_t n) override {
+    if (n == capacite_) return;
+    const int32_t page = this->elementsParPage_;
+    const int32_t c = n <= 0 ? 0 : static_cast<int32_t>((int64_t{n} + page - 1) / page * page);
+    if (c == capacite_) return;
+    Redimensionner(c);
+    nombre_ = occupation_->CompterUns(TArrayOfBit::MinInt, TArrayOfBit::MinInt);
+  }
+
+  int32_t IndiceDuRang(int32_t rang) const override {
+    if (nombre_ == 0 || !occupation_) return -1;
+    return occupation_->PositionDuNieme(rang + 1);
+  }
+  int32_t RangDeIndice(int32_t indice) const override {
+    if (!occupation_) return -1;
+    return occupation_->CompterUns(0, indice) - 1;
+  }
+  void Ajuster() override { SetNombreTotalElements(occupation_ ? occupation_->DernierUn() + 1 : 0); }
+  void LibererIndice(int32_t indice) override {
+    if (!EstLibre(indice)) {
+      occupation_->MettreZero(indice);
+      --nombre_;
+    }
+  }
+  bool EstLibre(int32_t indice) const override {
+    return !occupation_ || indice < 0 || indice >= capacite_ || !occupation_->EstUn(indice);
+  }
+  int32_t PremierLibre() const override { return occupation_ ? occupation_->PremierZero() : nombre_; }
+  int32_t LibreSuivant(int32_t indice) const override {
+    if (!occupation_) return capacite_;
+    const int32_t p = occupation_->NiemeZeroApres(1, indice);
+    return p < 0 ? capacite_ : p;
+  }
+  const T& Element(int32_t indice) const override { return slots_[static_cast<size_t>(indice)]; }
+
+  void Tasser() override {
+    const int32_t dernier = this->DernierOccupe();
+    int32_t cible = 0;
+    for (int32_t i = 0; i <= dernier; ++i) {
+      if (!occupation_->EstUn(i)) continue;
+      if (cible != i) slots_[static_cast<size_t>(cible)] = std::move(slots_[static_cast<size_t>(i)]);
+      ++cible;
+    }
+    if (cible == dernier + 1) return;  // no gap
+    for (int32_t i = cible; i <= dernier; ++i) {
+      slots_[static_cast<size_t>(i)] = T{};
+      occupation_->MettreZero(i);
+    }
+    for (int32_t i = 0; i < cible; ++i) occupation_->MettreUn(i);
+    Ajuster();
+  }
+
+ protected:
+  // Resizes the block and the bits to c slots (new slots zero, dropped slots forgotten).
+  virtual void Redimensionner(int32_t c) {
+    if (c == 0) {
+      std::vector<T>().swap(slots_);
+    } else {
+      slots_.resize(static_cast<size_t>(c));
+      if (slots_.capacity() / 2 > slots_.size()) slots_.shrink_to_fit();
+    }
+    if (!occupation_) occupation_ = std::make_unique<TArrayOfBit>();
+    occupation_->SetTaille(c);
+    capacite_ = c;
+  }
+
+  void Stocker(const T& e, int32_t indice, bool detruire) override {
+    if (indice >= capacite_) SetNombreTotalElements(indice + 1);
+    T& slot = slots_[static_cast<size_t>(indice)];
+    if (occupation_->EstUn(indice)) {
+      if (detruire && this->libererElements_ && !Base::Identiques(e, slot) && !this->TenuAilleurs(slot, indice)) {
+        T ancien = slot;
+        this->DetruireElement(ancien);
+      }
+    } else {
+      occupation_->MettreUn(indice);
+      ++nombre_;
+    }
+    slot = e;
+  }
+
+  bool RetirerEtDecaler(int32_t k) override {
+    const int32_t i = k - 1;
+    if (i < 0 || i >= capacite_) return false;
+    const int32_t dernier = this->DernierOccupe();
+    if (i > dernier) return false;
+    if (i == dernier) {
+      LibererIndice(dernier);
+      if (this->dynamique_) Ajuster();
+      return true;
+    }
+    const bool occupe = occupation_->EstUn(i);
+    std::move(slots_.begin() + i + 1, slots_.begin() + dernier + 1, slots_.begin() + i);
+    slots_[static_cast<size_t>(dernier)] = T{};
+    occupation_->RetirerBit(i);
+    if (occupe) --nombre_;
+    Ajuster();
+    return occupe;
+  }
+
+  void OuvrirPlace(int32_t i) override {
+    if (i < 0 || i >= capacite_) return;
+    const int32_t dernier = this->DernierOccupe();
+    if (i > dernier) return;
+    std::move_backward(slots_.begin() + i, slots_.begin() + dernier + 1, slots_.begin() + dernier + 2);
+    slots_[static_cast<size_t>(i)] = T{};
+    occupation_->InsererBit(i);
+  }
+
+  int32_t capacite_ = 0;
+  int32_t nombre_ = 0;
+  std::unique_ptr<TArrayOfBit> occupation_;  // made at the first capacity change
+  std::vector<T> slots_;
+};
+
+template <class Tr>
+class TFixedArrayOf : public TArrayOf<Tr> {
+  using Base = TArrayOf<Tr>;
+
+ public:
+  using T = typename Tr::Element;
+
+  static const TClasse& ClasseStatique() {
+    static const TClasse classe{Tr::NomTableauFixe, &Base::ClasseStatique(), FabriqueVierge<TFixedArrayOf>()};
+    return classe;
+  }
+  const TClasse& Classe() const override { return ClasseStatique(); }
+
+  TFixedArrayOf() : Base(32, false, false) {}
+  explicit TFixedArrayOf(int32_t taille, bool libererElements = false) : Base(32, false, libererElements) {
+    SetNombreTotalElements(taille);
+    this->SetNombreMaxElements(taille);
+  }
+
+  void SetNombreTotalElements(int32_t n) override {
+    if (n <= 0) {
+      this->Redimensionner(0);
+      this->nombre_ = 0;
+      return;
+    }
+    if (n == this->capacite_) return;
+    this->Redimensionner(n);
+    for (int32_t i = 0; i < n; ++i) this->occupation_->MettreUn(i);
+    this->nombre_ = n;
+  }
+
+  // Not owning: every slot back to zero, all still occupied.
+  void Vider() override {
+    if (this->libererElements_) {
+      Base::Vider();
+      return;
+    }
+    std::fill(this->slots_.begin(), this->slots_.end(), T{});
+  }
+};

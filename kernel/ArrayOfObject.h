@@ -1,0 +1,41 @@
+#pragma once
+// Typed arrays of object references, compared through TCustomComparable::ComparerObjets with
+// CritereComparaison as criterion. TArrayOfTObject alone frees its objects when it owns them
+// (LibererElements): an object leaves the array destroyed once no slot holds it any more.
+
+#include "kernel/Comparable.h"
+#include "kernel/PagedArray.h"
+
+struct TraitsObject {
+  using Element = TObject*;
+  static constexpr const char* NomTableau = "TArrayOfTObject";
+  static constexpr const char* NomTableauPagine = "TPagedArrayOfTObject";
+  static constexpr const char* NomTableauFixe = "TFixedArrayOfTObject";
+  static constexpr const char* NomPage = "TPageOfTObject";
+  static constexpr const char* NomType = "TObject";
+  static int8_t Comparer(TObject* a, TObject* b, TypeCritere critere, TypeCritere) {
+    return TCustomComparable::ComparerObjets(a, b, critere);
+  }
+  static TObject* Copier(TObject* e, TObject*) { return e; }
+  // Ownership goes by identity: two distinct objects that compare equal are two objects.
+  static bool Identique(TObject* a, TObject* b) { return a == b; }
+};
+
+extern template class TCustomArrayOf<TraitsObject>;
+extern template class TArrayOf<TraitsObject>;
+extern template class TPageOf<TraitsObject>;
+extern template class TPagedArrayOf<TraitsObject>;
+extern template class TFixedArrayOf<TraitsObject>;
+
+class TArrayOfTObject : public TArrayOf<TraitsObject> {
+  VELCOR_CLASSE(TArrayOfTObject, TArrayOf<TraitsObject>)
+ public:
+  using TArrayOf<TraitsObject>::TArrayOf;
+  ~TArrayOfTObject() override;
+
+ protected:
+  void DetruireElement(TObject*& element) override;
+};
+
+using TPagedArrayOfTObject = TPagedArrayOf<TraitsObject>;
+using TFixedArrayOfTObject = TFixedArrayOf<TraitsObject>;

@@ -1,0 +1,480 @@
+#pragma once
+// The typed container template. TCustomArray is the one abstract base of every typed array;
+// TCustomArrayOf<Tr> holds the settings and every algorithm (search, add, insert, remove,
+// move, compact, sort, copy, compare), written only in terms of the storage operations that
+// the plain, paged and fixed forms supply. Slots are numbered from 0 and are occupied or free;
+// a rank is the position of an element among the occupied slots, and is always turned into a
+// slot (IndiceDuRang) before an operation works.
+//
+// One instance of the template per element type: the traits Tr give the element type, its
+// class names and its element operations:
+//   using Element = ...;                         // the element, held by value
+//   static constexpr const char* NomTableau, *NomTableauPagine, *NomTableauFixe, *NomPage;
+//   static int8_t Comparer(const Element& a, const Element& b, TypeCritere c, TypeCritere p);
+//   static Element Copier(const Element& e, TObject* contexte);
+// and optionally Identique(a, b), the identity that decides ownership (defaults to equality).
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <typeinfo>
+
+#include "foundation/ObjetInterfacable.h"
+
+// The comparison criterion and parameter: a number for most element types, an object for some.
+using TypeCritere = intptr_t;
+
+// Told by an array copy, before each element copy, which slot is being copied.
+class IContexteCopie {
+ public:
+  virtual void SetIndiceCourant(int32_t indice) = 0;
+
+ protected:
+  ~IContexteCopie() = default;
+};
+
+class TCustomArray : public TObjetInterfacable {
+  VELCOR_CLASSE(TCustomArray, TObjetInterfacable)
+ public:
+  virtual int32_t NombreTotalElements() const = 0;
+  virtual void SetNombreTotalElements(int32_t n) = 0;
+  virtual int32_t NombreElements() const = 0;
+  virtual bool TriInverse() const = 0;
+  virtual void SetTriInverse(bool b) = 0;
+  virtual int8_t Comparer(const TCustomArray& autre) const = 0;
+  virtual void Vider() = 0;
+  virtual void AjouterTableau(const TCustomArray& autre) = 0;
+  virtual void RetirerTableau(const TCustomArray& autre) = 0;
+};
+
+template <class Tr>
+class TCustomArrayOf : public TCustomArray {
+ public:
+  using T = typename Tr::Element;
+
+  static const TClasse& ClasseStatique() {
+    static const TClasse classe{"_CUSTOM_ARRAY_CLASS_", &TCustomArray::ClasseStatique(), nullptr};
+    return classe;
+  }
+  const TClasse& Classe() const override { return ClasseStatique(); }
+
+  explicit TCustomArrayOf(int32_t elementsParPage = 32, bool dynamique = false, bool libererElements = false)
+      : elementsParPage_(elementsParPage < 1 ? 1 : elementsParPage),
+        dynamique_(dynamique),
+        libererElements_(libererElements) {}
+
+  // Settings.
+  int32_t ElementsParPage() const { return elementsParPage_; }
+  bool Dynamique() const { return dynamique_; }
+  bool LibererElements() const { return libererElements_; }
+  bool AvecDoublons() const { return avecDoublons_; }
+  void SetAvecDoublons(bool b) {
+    if (b == avecDoublons_) return;
+    // Duplicates cannot be switched off while two equal elements are present.
+    avecDoublons_ = b || ContientDoublons();
+  }
+  bool ToujoursTrie() const { return toujoursTrie_; }
+  void SetToujoursTrie(bool b) {
+    toujoursTrie_ = b;
+    if (b && NombreElements() > 0) {
+      Tasser();
+      Trier();
+    }
+  }
+  bool TriInverse() const override { return triInverse_; }
+  void SetTriInverse(bool b) override {
+    if (b == triInverse_) return;
+    triInverse_ = b;
+    if (toujoursTrie_) Trier();
+  }
+  TypeCritere CritereComparaison() const { return critere_; }
+  void SetCritereComparaison(TypeCritere v) {
+    if (v == critere_) return;
+    critere_ = v;
+    if (toujoursTrie_) Trier();
+  }
+  TypeCritere ParametreComparaison() const { return parametre_; }
+  void SetParametreComparaison(TypeCritere v) {
+    if (v == parametre_) return;
+    parametre_ = v;
+    if (toujoursTrie_) Trier();
+  }
+  // Declared maximum: stored and copied, never enforced.
+  int32_t NombreMaxElements() const { return nombreMax_; }
+  void SetNombreMaxElements(int32_t n) { nombreMax_ = n; }
+
+  // Storage, supplied by each form.
+  virtual int32_t IndiceDuRang(int32_t rang) const = 0;
+  virtual int32_t RangDeIndice(int32_t indice) const = 0;
+  virtual void Ajuster() = 0;
+  virtual void LibererIndice(int32_t indice) = 0;
+  virtual bool EstLibre(int32_t indice) const = 0;
+  virtual int32_t PremierLibre() const = 0;
+  virtual int32_t LibreSuivant(int32_t indice) const = 0;
+  virtual const T& Element(int32_t indice) const = 0;
+  // A store by a user of the array: an owning array destroys the element it replaces.
+  virtual void ModifierElement(const T& e, int32_t indice) {
+    Stocker(e, indice, true);
+    // A free slot below the last element ends kept-sorted mode.
+    if (toujoursTrie_ && PremierLibre() < NombreElements()) toujoursTrie_ = false;
+  }
+
+  const T& ElementAuRang(int32_t rang) const { return Element(IndiceDuRang(rang)); }
+  void ModifierAuRang(int32_t rang, const T& e) { ModifierElement(e, IndiceDuRang(rang)); }
+
+  // -1, 0, +1 comparing e with the element at a position (negated under TriInverse);
+  // -2 for a free slot asked by index.
+  int8_t ComparerA(const T& e, int32_t position, bool parIndice = false) const {
+    int8_t r;
+    if (parIndice) {
+      if (EstLibre(position)) return -2;
+      r = Tr::Comparer(e, Element(position), critere_, parametre_);
+    } else {
+      r = Tr::Comparer(e, Element(IndiceDuRang(position)), critere_, parametre_);
+    }
+    return triInverse_ ? static_cast<int8_t>(-r) : r;
+  }
+
+  // Finds an element equal to e. Unsorted: the first at a rank after `apres`. Kept sorted:
+  // binary search; when absent, rang is where e would be inserted.
+  bool Chercher(const T& e, int32_t& rang, int32_t apres = -1) const {
+    rang = -1;
+    const int32_t n = NombreElements();
+    if (!toujoursTrie_) {
+      int32_t r = apres + 1 < 0 ? 0 : apres + 1;
+      if (r >= n) return false;
+      // Walk the occupied slots in order rather than converting each rank.
+      for (int32_t i = IndiceDuRang(r); r < n; ++i) {
+        if (EstLibre(i)) continue;
+        if (ComparerA(e, i, true) == 0) {
+          rang = r;
+          return true;
+        }
+        ++r;
+      }
+      return false;
+    }
+    int32_t bas = 0, haut = n + 1, reponse = -1;
+    while (bas + 1 < haut) {
+      const int32_t milieu = (bas + haut) / 2;
+      reponse = ComparerA(e, milieu - 1, false);
+      if (reponse <= 0) haut = milieu;
+      if (reponse >= 0) bas = milieu;
+    }
+    rang = haut - 1;
+    return reponse == 0;
+  }
+
+  bool ChercherDepuisLaFin(const T& e, int32_t& rang, int32_t avant = -1) const {
+    if (toujoursTrie_) return Chercher(e, rang, -1);
+    rang = -1;
+    const int32_t n = NombreElements();
+    int32_t r = (avant == -1 ? n : std::min(avant, n)) - 1;
+    if (r < 0) return false;
+    for (int32_t i = IndiceDuRang(r); r >= 0; --i) {
+      if (EstLibre(i)) continue;
+      if (ComparerA(e, i, true) == 0) {
+        rang = r;
+        return true;
+      }
+      --r;
+    }
+    return false;
+  }
+
+  bool Contient(const T& e) const {
+    int32_t rang;
+    return Chercher(e, rang, -1);
+  }
+
+  // Adds e at its sorted place (kept sorted) or in the first free slot; -1 when duplicates
+  // are refused and an equal element is present. Answers the position used.
+  int32_t Ajouter(const T& e) {
+    if (!avecDoublons_ && Contient(e)) return -1;
+    int32_t p;
+    if (toujoursTrie_) {
+      // The sorted place is a rank used as a slot: close any gap first so that both agree.
+      if (PremierLibre() < NombreElements()) Tasser();
+      Chercher(e, p, -1);
+      if (p < 0) p = 0;
+    } else {
+      p = PremierLibre();
+    }
+    if (EstLibre(p))
+      ModifierElement(e, p);
+    else
+      Inserer(e, p, true);
+    return p;
+  }
+
+  bool Retirer(const T& e) {
+    int32_t rang;
+    const bool trouve = Chercher(e, rang, -1);
+    if (trouve) Enlever(rang, false);
+    return trouve;
+  }
+
+  // Puts e at a position, moving the elements from there up one slot. No duplicate test,
+  // no order kept.
+  void Inserer(const T& e, int32_t position, bool parIndice = false) {
+    int32_t i = position;
+    if (!parIndice) {
+      i = IndiceDuRang(position);
+      if (i < 0) {
+        Ajouter(e);
+        return;
+      }
+    }
+    const int32_t n = NombreElements();
+    if (n > 0 && IndiceDuRang(n - 1) == NombreTotalElements() - 1) SetNombreTotalElements(NombreTotalElements() + 1);
+    OuvrirPlace(i);
+    ModifierElement(e, i);
+  }
+
+  // Removes the element at a position and closes the gap; true when the slot was occupied.
+  // An owning array destroys the element unless another slot still holds it.
+  bool Supprimer(int32_t position, bool parIndice = false) {
+    int32_t i = position;
+    if (!parIndice) {
+      i = IndiceDuRang(position);
+      if (i < 0) return false;
+    }
+    if (i < 0 || i >= NombreTotalElements()) return false;
+    const bool occupe = !EstLibre(i);
+    T e = occupe ? Element(i) : T{};
+    const bool retire = RetirerEtDecaler(i + 1);
+    if (retire && occupe) DetruireSiOrphelin(e, -1);
+    return retire;
+  }
+
+  // Frees a slot without moving the others (by rank on a kept-sorted dynamic array, the gap
+  // closes). An owning array destroys the element unless another slot still holds it.
+  void Enlever(int32_t position, bool parIndice = false) {
+    if (!parIndice) {
+      const int32_t i = IndiceDuRang(position);
+      if (i < 0) return;
+      if (toujoursTrie_ && dynamique_)
+        Supprimer(i, true);
+      else
+        Enlever(i, true);
+      return;
+    }
+    const int32_t i = position;
+    if (!EstLibre(i)) {
+      T e = Element(i);
+      LibererIndice(i);
+      DetruireSiOrphelin(e, -1);
+    }
+    if (dynamique_) Ajuster();
+  }
+
+  void Echanger(int32_t p, int32_t q, bool parIndice = false) {
+    if (!parIndice) {
+      p = IndiceDuRang(p);
+      q = IndiceDuRang(q);
+    }
+    if (p == q) return;
+    const bool pLibre = EstLibre(p);
+    T e = pLibre ? T{} : Element(p);
+    if (EstLibre(q)) {
+      LibererIndice(p);
+      if (dynamique_) Ajuster();
+    } else {
+      Stocker(Element(q), p, false);
+    }
+    if (pLibre) {
+      LibererIndice(q);
+      if (dynamique_) Ajuster();
+    } else {
+      Stocker(e, q, false);
+    }
+  }
+
+  // Moves one element; the target is a position in the array as it was before the removal.
+  void Deplacer(int32_t de, int32_t vers, bool parIndice = false) {
+    if (de == vers) return;
+    if (!parIndice) {
+      de = IndiceDuRang(de);
+      vers = IndiceDuRang(vers);
+    }
+    if (de < 0 || vers < 0 || de == vers) return;
+    const bool occupe = !EstLibre(de);
+    T e = occupe ? Element(de) : T{};
+    RetirerEtDecaler(de + 1);
+    if (vers > de) --vers;
+    const bool trie = toujoursTrie_;
+    toujoursTrie_ = false;  // Inserer must not see a transient gap as a user's store
+    Inserer(e, vers, true);
+    toujoursTrie_ = trie;
+    if (!occupe) {
+      LibererIndice(vers);
+      if (toujoursTrie_ && PremierLibre() < NombreElements()) toujoursTrie_ = false;
+    }
+  }
+
+  // Closes every gap: the elements end in slots 0..NombreElements-1 in their former order.
+  virtual void Tasser() {
+    int32_t i = DernierOccupe();
+    while (i >= 0) {
+      if (i < NombreTotalElements() && EstLibre(i)) {
+        RetirerEtDecaler(i + 1);
+        i = std::min(i, DernierOccupe());
+      } else {
+        --i;
+      }
+    }
+  }
+
+  bool ContientDoublons() const {
+    const int32_t n = NombreElements();
+    for (int32_t i = 0; i + 1 < n; ++i) {
+      const T& e = ElementAuRang(i);
+      const int32_t fin = toujoursTrie_ ? i + 2 : n;
+      for (int32_t j = i + 1; j < fin; ++j)
+        if (ComparerA(e, j, false) == 0) return true;
+    }
+    return false;
+  }
+
+  // Hoare's quicksort on ranks with the middle element as pivot; not stable.
+  void Trier() {
+    if (NombreElements() > 1) TrierPlage(0, NombreElements() - 1);
+  }
+
+  // Whole arrays.
+  void Vider() override {
+    if (libererElements_) {
+      const int32_t capacite = NombreTotalElements();
+      for (int32_t i = 0; i < capacite; ++i)
+        if (!EstLibre(i)) Enlever(i, true);
+    }
+    SetNombreTotalElements(0);
+  }
+
+  // Becomes a copy of another array of the same instance (settings but NombreMaxElements, and
+  // each occupied slot at the same slot number through the instance's Copier).
+  void Assigner(const TCustomArray& autre, TObject* contexte = nullptr) {
+    const auto& o = dynamic_cast<const TCustomArrayOf&>(autre);
+    if (&o == this) return;
+    libererElements_ = o.libererElements_;
+    elementsParPage_ = o.elementsParPage_;
+    critere_ = o.critere_;
+    parametre_ = o.parametre_;
+    avecDoublons_ = o.avecDoublons_;
+    toujoursTrie_ = o.toujoursTrie_;
+    triInverse_ = o.triInverse_;
+    dynamique_ = o.dynamique_;
+    SetNombreTotalElements(o.NombreTotalElements());
+    auto* ctx = dynamic_cast<IContexteCopie*>(contexte);
+    const int32_t capacite = o.NombreTotalElements();
+    for (int32_t i = 0; i < capacite; ++i) {
+      if (o.EstLibre(i)) continue;
+      if (ctx != nullptr) ctx->SetIndiceCourant(i);
+      ModifierElement(Tr::Copier(o.Element(i), contexte), i);
+    }
+  }
+
+  int8_t Comparer(const TCustomArray& autre) const override {
+    const auto& o = dynamic_cast<const TCustomArrayOf&>(autre);
+    const int32_t n1 = NombreElements(), n2 = o.NombreElements();
+    for (int32_t i = 0; i < std::min(n1, n2); ++i) {
+      int8_t r = o.ComparerA(ElementAuRang(i), i, false);
+      if (o.triInverse_) r = static_cast<int8_t>(-r);
+      if (r != 0) return r;
+    }
+    int8_t r = n1 > n2 ? 1 : (n1 < n2 ? -1 : 0);
+    return triInverse_ ? static_cast<int8_t>(-r) : r;
+  }
+
+  void AjouterTableau(const TCustomArray& autre) override {
+    const auto& o = dynamic_cast<const TCustomArrayOf&>(autre);
+    const int32_t n = o.NombreElements();
+    for (int32_t r = 0; r < n; ++r) {
+      T e = o.ElementAuRang(r);
+      Ajouter(e);
+    }
+  }
+
+  void RetirerTableau(const TCustomArray& autre) override {
+    const auto& o = dynamic_cast<const TCustomArrayOf&>(autre);
+    const int32_t n = o.NombreElements();
+    for (int32_t r = 0; r < n && r < o.NombreElements(); ++r) {
+      T e = o.ElementAuRang(r);
+      Retirer(e);
+      if (&o == this) r = -1;  // removing from itself: start again from the first left
+    }
+  }
+
+ protected:
+  // Frees the object an owning array holds; only the object instance does anything.
+  virtual void DetruireElement(T& /*element*/) {}
+  // Stores e in a slot, growing the capacity when needed. With `detruire` (a user's store)
+  // an owning array destroys the element it replaces; the array's own moves never destroy.
+  virtual void Stocker(const T& e, int32_t indice, bool detruire) = 0;
+  // Removes slot k - 1 and moves the slots above it down one place; answers whether the slot
+  // was occupied. Never destroys.
+  virtual bool RetirerEtDecaler(int32_t k) = 0;
+  // Moves the slots from i up one place; the caller has made room.
+  virtual void OuvrirPlace(int32_t i) = 0;
+
+  int32_t DernierOccupe() const {
+    const int32_t n = NombreElements();
+    return n > 0 ? IndiceDuRang(n - 1) : -1;
+  }
+
+  static bool Identiques(const T& a, const T& b) {
+    if constexpr (requires { Tr::Identique(a, b); })
+      return Tr::Identique(a, b);
+    else
+      return Tr::Comparer(a, b, 0, 0) == 0;
+  }
+
+  // Whether an occupied slot other than `sauf` holds e.
+  bool TenuAilleurs(const T& e, int32_t sauf) const {
+    const int32_t capacite = NombreTotalElements();
+    for (int32_t i = 0; i < capacite; ++i)
+      if (i != sauf && !EstLibre(i) && Identiques(Element(i), e)) return true;
+    return false;
+  }
+
+  // Owning arrays destroy an element that has left the array and that no slot still holds.
+  void DetruireSiOrphelin(T& e, int32_t sauf) {
+    if (libererElements_ && !TenuAilleurs(e, sauf)) DetruireElement(e);
+  }
+
+  void TrierPlage(int32_t bas, int32_t haut) {
+    int32_t i;
+    do {
+      i = bas;
+      int32_t j = haut;
+      const T pivot = ElementAuRang((bas + haut) >> 1);
+      do {
+        while (ComparerA(pivot, i, false) > 0) ++i;
+        while (ComparerA(pivot, j, false) < 0) --j;
+        if (i <= j) {
+          if (i != j) Echanger(i, j, false);
+          ++i;
+          --j;
+        }
+      } while (i <= j);
+      if (bas < j) TrierPlage(bas, j);
+      bas = i;
+    } while (i < haut);
+  }
+
+  void CopierReglages(int32_t elementsParPage, bool dynamique, bool libererElements) {
+    elementsParPage_ = elementsParPage < 1 ? 1 : elementsParPage;
+    dynamique_ = dynamique;
+    libererElements_ = libererElements;
+  }
+
+  int32_t elementsParPage_;
+  TypeCritere critere_ = 0;
+  TypeCritere parametre_ = 0;
+  int32_t nombreMax_ = std::numeric_limits<int32_t>::max();
+  bool avecDoublons_ = true;
+  bool toujoursTrie_ = false;
+  bool triInverse_ = false;
+  bool dynamique_;
+  bool libererElements_;
+};

@@ -1,0 +1,178 @@
+#pragma once
+// The paged form of the typed container template. TPagedArrayOf<Tr> keeps a list of pages,
+// each a TPageOf<Tr> of ElementsParPage slots that trims its own storage to nothing when it
+// becomes empty; growing appends pages and never moves the whole storage. A paged array
+// never destroys elements. Pages carry a class name of their own instance, registered with
+// the instance's classes, so that a paged array read back from a stream finds its pages.
+
+#include <memory>
+#include <vector>
+
+#include "kernel/Array.h"
+
+template <class Tr>
+class TPageOf : public TArrayOf<Tr> {
+  using Base = TArrayOf<Tr>;
+
+ public:
+  static const TClasse& ClasseStatique() {
+    static const TClasse classe{Tr::NomPage, &Base::ClasseStatique(), FabriqueVierge<TPageOf>()};
+    return classe;
+  }
+  const TClasse& Classe() const override { return ClasseStatique(); }
+
+  explicit TPageOf(int32_t elementsParPage = 32) : Base(elementsParPage, true, false) {}
+
+  template <class>
+  friend class TPagedArrayOf;
+};
+
+template <class Tr>
+class TPagedArrayOf : public TCustomArrayOf<Tr> {
+  using Base = TCustomArrayOf<Tr>;
+  using Page = TPageOf<Tr>;
+
+ public:
+  using T = typename Tr::Element;
+
+  static const TClasse& ClasseStatique() {
+    static const TClasse classe{Tr::NomTableauPagine, &Base::ClasseStatique(), FabriqueVierge<TPagedArrayOf>()};
+    return classe;
+  }
+  const TClasse& Classe() const override { return ClasseStatique(); }
+
+  explicit TPagedArrayOf(int32_t elementsParPage = 32, bool dynamique = false, bool libererElements = false)
+      : Base(elementsParPage, dynamique, libererElements) {}
+  ~TPagedArrayOf() override {
+    if (this->libererElements_) this->Vider();
+  }
+
+  int32_t NombrePages() const { return static_cast<int32_t>(pages_.size()); }
+
+  int32_t NombreTotalElements() const override { return NombrePages() * this->elementsParPage_; }
+  int32_t NombreElements() const override {
+    Cumuler();
+    return cumul_.back();
+  }
+
+  void SetNombreTotalElements(int32_t n) override {
+    const int32_t page = this->elementsParPage_;
+    const size_t p = n <= 0 ? 0 : static_cast<size_t>((int64_t{n} + page - 1) / page);
+    while (pages_.size() < p) pages_.push_back(std::make_unique<Page>(page));
+    while (pages_.size() > p) pages_.pop_back();
+    Invalider();
+  }
+
+  int32_t IndiceDuRang(int32_t rang) const override {
+    if (rang < 0) return -1;
+    Cumuler();
+    if (rang >= cumul_.back()) return -1;
+    // The first page whose running count passes the rank.
+    const auto it = std::upper_bound(cumul_.begin(), cumul_.end(), rang);
+    const size_t p = static_cast<size_t>(it - cumul_.begin()) - 1;
+    return static_cast<int32_t>(p) * this->elementsParPage_ + pages_[p]->IndiceDuRang(rang - cumul_[p]);
+  }
+  int32_t RangDeIndice(int32_t indice) const override {
+    if (indice < 0) return -1;
+    Cumuler();
+    const size_t p = static_cast<size_t>(indice / this->elementsParPage_);
+    if (p >= pages_.size()) return cumul_.back() - 1;
+    return cumul_[p] + pages_[p]->RangDeIndice(indice % this->elementsParPage_);
+  }
+  void Ajuster() override {
+    while (!pages_.empty() && pages_.back()->NombreElements() == 0) pages_.pop_back();
+    Invalider();
+  }
+  void LibererIndice(int32_t indice) override {
+    if (indice < 0 || indice >= NombreTotalElements()) return;
+    PageDe(indice).Enlever(indice % this->elementsParPage_, true);
+    Invalider();
+  }
+  bool EstLibre(int32_t indice) const override {
+    if (indice < 0 || indice >= NombreTotalElements()) return true;
+    return PageDe(indice).EstLibre(indice % this->elementsParPage_);
+  }
+  int32_t PremierLibre() const override {
+    const int32_t page = this->elementsParPage_;
+    for (size_t p = 0; p < pages_.size(); ++p) {
+      const int32_t libre = pages_[p]->PremierLibre();
+      if (libre < page) return static_cast<int32_t>(p) * page + libre;
+    }
+    return NombreTotalElements();
+  }
+  int32_t LibreSuivant(int32_t indice) const override {
+    const int32_t page = this->elementsParPage_;
+    size_t p = static_cast<size_t>(indice < 0 ? 0 : indice / page);
+    int32_t depuis = indice < 0 ? -1 : indice % page;
+    for (; p < pages_.size(); ++p, depuis = -1) {
+      const Page& pg = *pages_[p];
+      // A page trimmed to nothing is all free.
+      const int32_t libre = pg.NombreTotalElements() == 0 ? depuis + 1 : pg.LibreSuivant(depuis);
+      if (libre < page) return static_cast<int32_t>(p) * page + libre;
+    }
+    return NombreTotalElements();
+  }
+  const T& Element(int32_t indice) const override {
+    const Page& pg = PageDe(indice);
+    const int32_t i = indice % this->elementsParPage_;
+    if (i >= pg.NombreTotalElements()) return Nul();
+    return pg.Element(i);
+  }
+
+ protected:
+  void Stocker(const T& e, int32_t indice, bool /*detruire*/) override {
+    if (indice >= NombreTotalElements()) SetNombreTotalElements(indice + 1);
+    PageDe(indice).Stocker(e, indice % this->elementsParPage_, false);
+    Invalider();
+  }
+
+  // Element by element: the slots above i move down one place through the stores.
+  bool RetirerEtDecaler(int32_t k) override {
+    const int32_t i = k - 1;
+    if (i < 0 || i >= NombreTotalElements()) return false;
+    const int32_t dernier = this->DernierOccupe();
+    if (i > dernier) return false;
+    const bool occupe = !EstLibre(i);
+    for (int32_t j = i; j < dernier; ++j) {
+      if (EstLibre(j + 1))
+        LibererIndice(j);
+      else
+        Stocker(T(Element(j + 1)), j, false);
+    }
+    LibererIndice(dernier);
+    if (this->dynamique_) Ajuster();
+    return occupe;
+  }
+
+  void OuvrirPlace(int32_t i) override {
+    if (i < 0 || i >= NombreTotalElements()) return;
+    const int32_t f = LibreSuivant(i - 1);
+    // Slot i keeps its content (and its occupancy) until the caller stores over it.
+    for (int32_t k = f - 1; k >= i; --k) Stocker(T(Element(k)), k + 1, false);
+  }
+
+  Page& PageDe(int32_t indice) const { return *pages_[static_cast<size_t>(indice / this->elementsParPage_)]; }
+
+  static const T& Nul() {
+    static const T nul{};
+    return nul;
+  }
+
+  void Invalider() const { cumulValide_ = false; }
+  // Elements before each page, rebuilt after any change of a page's count.
+  void Cumuler() const {
+    if (cumulValide_) return;
+    cumul_.resize(pages_.size() + 1);
+    int32_t total = 0;
+    for (size_t p = 0; p < pages_.size(); ++p) {
+      cumul_[p] = total;
+      total += pages_[p]->NombreElements();
+    }
+    cumul_[pages_.size()] = total;
+    cumulValide_ = true;
+  }
+
+  std::vector<std::unique_ptr<Page>> pages_;
+  mutable std::vector<int32_t> cumul_{0};
+  mutable bool cumulValide_ = true;
+};

@@ -1,0 +1,159 @@
+#include "kernel/TableauIndices.h"
+
+#include <algorithm>
+
+TTableauIndices::TTableauIndices(int32_t taillePage) : taillePage_(taillePage > 0 ? taillePage : 16) {}
+
+TTableauIndices::~TTableauIndices() { Vider(); }
+
+void TTableauIndices::Vider() {
+  std::vector<uint32_t>().swap(valeurs_);
+  nombre_ = 0;
+}
+
+void TTableauIndices::SetCapacite(int64_t capacite) {
+  if (capacite <= 0) {
+    std::vector<uint32_t>().swap(valeurs_);
+    return;
+  }
+  valeurs_.resize(static_cast<size_t>(capacite), 0u);
+  valeurs_.shrink_to_fit();
+}
+
+void TTableauIndices::Reserver(int64_t nombre) {
+  int64_t capacite = static_cast<int64_t>(valeurs_.size());
+  if (nombre <= capacite) return;
+  while (capacite < nombre) capacite += taillePage_;
+  SetCapacite(capacite);
+}
+
+bool TTableauIndices::Chercher(uint32_t valeur, int32_t& position) const {
+  int32_t bas = 0, haut = nombre_ + 1;
+  while (bas + 1 < haut) {
+    const int32_t milieu = (bas + haut) / 2;
+    const uint32_t v = valeurs_[static_cast<size_t>(milieu - 1)];
+    if (v >= valeur) haut = milieu;
+    if (v <= valeur) bas = milieu;
+  }
+  position = haut;
+  return haut <= nombre_ && valeurs_[static_cast<size_t>(haut - 1)] == valeur;
+}
+
+bool TTableauIndices::AjouterTrie(uint32_t valeur) {
+  int32_t position;
+  if (Chercher(valeur, position)) return false;
+  return Inserer(valeur, position);
+}
+
+bool TTableauIndices::Ajouter(uint32_t valeur) {
+  Reserver(int64_t{nombre_} + 1);
+  valeurs_[static_cast<size_t>(nombre_++)] = valeur;
+  return true;
+}
+
+bool TTableauIndices::Inserer(uint32_t valeur, int32_t position) {
+  if (position <= 0) return false;
+  if (position <= nombre_) {
+    Reserver(int64_t{nombre_} + 1);
+    const auto debut = valeurs_.begin() + (position - 1);
+    std::copy_backward(debut, valeurs_.begin() + nombre_, valeurs_.begin() + nombre_ + 1);
+    *debut = valeur;
+    ++nombre_;
+  } else {
+    Reserver(position);
+    std::fill(valeurs_.begin() + nombre_, valeurs_.begin() + (position - 1), 0u);
+    valeurs_[static_cast<size_t>(position - 1)] = valeur;
+    nombre_ = position;
+  }
+  return true;
+}
+
+bool TTableauIndices::Retirer(uint32_t valeur) {
+  int32_t position;
+  if (!Chercher(valeur, position)) return false;
+  SupprimerA(position);
+  return true;
+}
+
+void TTableauIndices::SupprimerA(int32_t position) {
+  if (position < 1 || position > nombre_) return;
+  std::copy(valeurs_.begin() + position, valeurs_.begin() + nombre_, valeurs_.begin() + (position - 1));
+  valeurs_[static_cast<size_t>(--nombre_)] = 0u;
+  const int32_t capacite = NombreMaxElements();
+  if (nombre_ == capacite - taillePage_) SetCapacite(capacite - taillePage_);
+}
+
+void TTableauIndices::SupprimerDoublons() {
+  TTableauIndices temporaire(16);
+  for (int32_t i = 0; i < nombre_; ++i) {
+    const uint32_t v = valeurs_[static_cast<size_t>(i)];
+    const auto fin = temporaire.valeurs_.begin() + temporaire.nombre_;
+    if (std::find(temporaire.valeurs_.begin(), fin, v) == fin) temporaire.Ajouter(v);
+  }
+  Vider();
+  Assigner(temporaire);
+}
+
+void TTableauIndices::Assigner(const TTableauIndices& autre) {
+  if (&autre == this) return;
+  valeurs_ = autre.valeurs_;
+  nombre_ = autre.nombre_;
+}
+
+void TTableauIndices::Union(const TTableauIndices& autre) {
+  if (valeurs_.empty()) {
+    Assigner(autre);
+    return;
+  }
+  if (&autre == this) return;
+  Reserver(int64_t{nombre_} + autre.nombre_);
+  int32_t i = 0, j = 0;  // 0-based walkers
+  while (j < autre.nombre_) {
+    const uint32_t v = autre.valeurs_[static_cast<size_t>(j)];
+    while (i < nombre_ && valeurs_[static_cast<size_t>(i)] < v) ++i;
+    if (i >= nombre_) {
+      std::copy(autre.valeurs_.begin() + j, autre.valeurs_.begin() + autre.nombre_, valeurs_.begin() + nombre_);
+      nombre_ += autre.nombre_ - j;
+      return;
+    }
+    if (valeurs_[static_cast<size_t>(i)] == v) {
+      ++j;
+    } else {
+      std::copy_backward(valeurs_.begin() + i, valeurs_.begin() + nombre_, valeurs_.begin() + nombre_ + 1);
+      valeurs_[static_cast<size_t>(i)] = v;
+      ++nombre_;
+      ++i;
+      ++j;
+    }
+  }
+}
+
+void TTableauIndices::AjouterTableau(const TTableauIndices& autre) {
+  if (valeurs_.empty()) {
+    Assigner(autre);
+    return;
+  }
+  const int32_t n = autre.nombre_;  // the other may be this array
+  Reserver(int64_t{nombre_} + n);
+  std::copy(autre.valeurs_.begin(), autre.valeurs_.begin() + n, valeurs_.begin() + nombre_);
+  nombre_ += n;
+}
+
+std::unique_ptr<TTableauIndices> TTableauIndices::Intersection(const TTableauIndices& a, const TTableauIndices& b) {
+  auto resultat = std::make_unique<TTableauIndices>(b.taillePage_);
+  int32_t i = 0, j = 0;
+  while (i < a.nombre_ && j < b.nombre_) {
+    const uint32_t va = a.valeurs_[static_cast<size_t>(i)], vb = b.valeurs_[static_cast<size_t>(j)];
+    if (va == vb) {
+      resultat->AjouterTrie(va);
+      ++i;
+      ++j;
+    } else if (va < vb) {
+      ++i;
+    } else {
+      ++j;
+    }
+  }
+  return resultat;
+}
+

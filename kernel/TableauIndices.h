@@ -1,0 +1,45 @@
+#pragma once
+// TTableauIndices: a growable array of unsigned 32-bit values at positions 1..NombreElements,
+// used as a sorted set (binary-search insert and removal, union, intersection; values
+// strictly ascending, unsigned) or as a plain list (append, insert at a position). Its
+// storage grows and shrinks by whole pages of TaillePage values.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class TTableauIndices {
+public:
+  explicit TTableauIndices(int32_t taillePage);
+  virtual ~TTableauIndices();
+
+  int32_t NombreElements() const { return nombre_; }
+  int32_t NombreMaxElements() const { return static_cast<int32_t>(valeurs_.size()); }
+  int32_t TaillePage() const { return taillePage_; }
+
+  void Vider();
+  uint32_t Element(int32_t position) const { return valeurs_[static_cast<size_t>(position - 1)]; }
+  bool AjouterTrie(uint32_t valeur);
+  bool Ajouter(uint32_t valeur);
+  bool Inserer(uint32_t valeur, int32_t position);
+  bool Retirer(uint32_t valeur);
+  void SupprimerA(int32_t position);
+  void SupprimerDoublons();
+  void Assigner(const TTableauIndices& autre);
+  void Union(const TTableauIndices& autre);
+  void AjouterTableau(const TTableauIndices& autre);
+  // The values held by both sorted arrays, ascending, in a new array with b's page size.
+  static std::unique_ptr<TTableauIndices> Intersection(const TTableauIndices& a, const TTableauIndices& b);
+
+  // Position where the value is or would go (binary search); true when it is there.
+  bool Chercher(uint32_t valeur, int32_t& position) const;
+
+private:
+  void Reserver(int64_t nombre);  // grows by whole pages until nombre values fit
+  void SetCapacite(int64_t capacite);
+
+  int32_t nombre_ = 0;
+  int32_t taillePage_ = 16;
+  std::vector<uint32_t> valeurs_;  // size() is the capacity
+};
+
