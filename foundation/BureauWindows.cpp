@@ -1,0 +1,68 @@
+#include "foundation/BureauWindows.h"
+
+#include "platform/core/Chemins.h"
+#include "platform/core/Cp1252.h"
+#include "platform/core/DossiersXdg.h"
+#include "platform/core/FichierDesktop.h"
+
+#include <optional>
+#include <system_error>
+
+namespace velcor {
+
+namespace {
+
+constexpr const char* ExtensionRaccourci = ".desktop";
+
+std::optional<std::filesystem::path> DossierEmplacement(int emplacement) {
+  std::error_code e;
+  if (emplacement == EmplacementBureau) {
+    auto d = platform::DossierBureau();
+    if (d && std::filesystem::is_directory(*d, e)) return d;
+  } else if (emplacement == EmplacementMenuDemarrer) {
+    // A data folder of the user's that the base-directory rules say to create when missing.
+    auto d = platform::DossierApplications();
+    if (d) {
+      std::filesystem::create_directories(*d, e);
+      if (std::filesystem::is_directory(*d, e)) return d;
+    }
+  }
+  return std::nullopt;
+}
+
+std::string Utf8(const std::string& texte) { return platform::Cp1252VersUtf8(texte); }
+
+}  // namespace
+
+int CreerRaccourci(const std::string& nomRaccourci, const std::string& cible,
+                   const std::string& arguments, const std::string& sousDossier, int emplacement,
+                   const std::string& dossierTravail, const std::string& description,
+                   const std::string& icone) {
+  // Only the file-name part names the file: "..\x" or "a/b" cannot reach another folder, and
+  // the extension is added before, so the name is never "." nor "..".
+  std::string nomFichier = nomRaccourci + ExtensionRaccourci;
+  nomFichier = nomFichier.substr(nomFichier.find_last_of("\\/") + 1);
+  const std::string nomAffiche = nomFichier.substr(0, nomFichier.size() - 8);
+
+  const std::optional<std::filesystem::path> dossier = DossierEmplacement(emplacement);
+  if (!dossier) return RaccourciErreurSysteme;
+  std::filesystem::path chemin = *dossier;
+  if (!sousDossier.empty()) chemin /= platform::VersChemin(sousDossier).relative_path();
+  chemin /= platform::VersChemin(nomFichier);
+
+  platform::ContenuFichierDesktop contenu;
+  contenu.nom = Utf8(nomAffiche);
+  contenu.cible = platform::VersChemin(cible).native();
+  contenu.arguments = platform::DecouperLigneDeCommande(Utf8(arguments));
+  contenu.dossierTravail = dossierTravail.empty() ? "" : platform::VersChemin(dossierTravail).native();
+  contenu.description = Utf8(description);
+  contenu.icone = icone.empty() ? "" : platform::VersChemin(icone).native();
+
+  switch (platform::CreerFichierNeuf(chemin, platform::TexteFichierDesktop(contenu), 0755)) {
+    case platform::ResultatCreationFichier::Cree: return RaccourciCree;
+    case platform::ResultatCreationFichier::Existe: return RaccourciExisteDeja;
+    default: return RaccourciErreurSysteme;
+  }
+}
+
+}  // namespace velcor

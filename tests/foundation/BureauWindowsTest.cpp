@@ -1,0 +1,115 @@
+#include "foundation/BureauWindows.h"
+
+#include "tests/foundation/DossierEssai.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+using namespace velcor;
+namespace fs = std::filesystem;
+
+namespace {
+
+class BureauWindowsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* v : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"}) {
+      const char* x = std::getenv(v);
+      gardes_.push_back({v, x ? std::optional<std::string>(x) : std::nullopt});
+    }
+    ::setenv("HOME", d_.chemin.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (d_.chemin / "config").c_str(), 1);
+    ::unsetenv("XDG_DATA_HOME");
+    fs::create_directories(d_.chemin / "Desktop");
+  }
+  void TearDown() override {
+    for (auto& [nom, valeur] : gardes_)
+      if (valeur)
+        ::setenv(nom, valeur->c_str(), 1);
+      else
+        ::unsetenv(nom);
+  }
+  static std::string Lire(const fs::path& f) {
+    std::ifstream e(f, std::ios::binary);
+    return {std::istreambuf_iterator<char>(e), {}};
+  }
+  int Creer(const std::string& nom, int emplacement = EmplacementBureau,
+            const std::string& sousDossier = "") {
+    return CreerRaccourci(nom, "/opt/velcor/client", "\"" + nom + "\"", sousDossier, emplacement,
+                          "/opt/velcor", "Connexion " + nom, "/opt/velcor/client.png");
+  }
+  test::DossierEssai d_{"bureau"};
+  std::vector<std::pair<const char*, std::optional<std::string>>> gardes_;
+};
+
+}  // namespace
+
+TEST_F(BureauWindowsTest, CreatedThenDuplicateLeftUntouched) {
+  EXPECT_EQ(Creer("Lyc\xE9\x65 Hugo"), RaccourciCree);
+  const fs::path f = d_.chemin / "Desktop" / "Lyc\xC3\xA9\x65 Hugo.desktop";
+  EXPECT_EQ(Lire(f),
+            "[Desktop Entry]\n"
+            "Type=Application\n"
+            "Name=Lyc\xC3\xA9\x65 Hugo\n"
+            "Comment=Connexion Lyc\xC3\xA9\x65 Hugo\n"
+            "Exec=\"/opt/velcor/client\" \"Lyc\xC3\xA9\x65 Hugo\"\n"
+            "Path=/opt/velcor\n"
+            "Icon=/opt/velcor/client.png\n"
+            "Terminal=false\n");
+  EXPECT_TRUE((fs::status(f).permissions() & fs::perms::owner_exec) != fs::perms::none);
+  EXPECT_EQ(CreerRaccourci("Lyc\xE9\x65 Hugo", "/autre", "", "", EmplacementBureau, "", "", ""),
+            RaccourciExisteDeja);
+  EXPECT_NE(Lire(f).find("Exec=\"/opt/velcor/client\""), std::string::npos);
+}
+
+TEST_F(BureauWindowsTest, NoFolderIsNotASuccess) {
+  EXPECT_EQ(Creer("a", EmplacementLancementRapide), RaccourciErreurSysteme);
+  EXPECT_EQ(Creer("a", EmplacementEnvoyerVers), RaccourciErreurSysteme);
+  EXPECT_EQ(Creer("a", 9), RaccourciErreurSysteme);
+  fs::remove(d_.chemin / "Desktop");
+  EXPECT_EQ(Creer("a"), RaccourciErreurSysteme);
+  EXPECT_FALSE(fs::exists(d_.chemin / "Desktop"));  // the desktop is not made up
+  // A missing subfolder is not created either: the write fails.
+  fs::create_directories(d_.chemin / "Desktop");
+  EXPECT_EQ(Creer("a", EmplacementBureau, "Velcor"), RaccourciErreurSysteme);
+  fs::create_directories(d_.chemin / "Desktop" / "Velcor");
+  EXPECT_EQ(Creer("a", EmplacementBureau, "Velcor"), RaccourciCree);
+  EXPECT_TRUE(fs::exists(d_.chemin / "Desktop" / "Velcor" / "a.desktop"));
+}
+
+TEST_F(BureauWindowsTest, MenuFolderFollowsTheBaseDirectoryRules) {
+  EXPECT_EQ(Creer("Profil", EmplacementMenuDemarrer), RaccourciCree);
+  EXPECT_TRUE(fs::exists(d_.chemin / ".local/share/applications/Profil.desktop"));
+  ::setenv("XDG_DATA_HOME", (d_.chemin / "donnees").c_str(), 1);
+  EXPECT_EQ(Creer("Profil", EmplacementMenuDemarrer), RaccourciCree);
+  EXPECT_TRUE(fs::exists(d_.chemin / "donnees/applications/Profil.desktop"));
+}
+
+TEST_F(BureauWindowsTest, ANameCannotLeaveTheFolderNorAddToTheEntry) {
+  EXPECT_EQ(Creer("..\\..\\evil"), RaccourciCree);
+  EXPECT_EQ(Creer("../../evil2"), RaccourciCree);
+  EXPECT_EQ(Creer(".."), RaccourciCree);
+  EXPECT_TRUE(fs::exists(d_.chemin / "Desktop" / "evil.desktop"));
+  EXPECT_TRUE(fs::exists(d_.chemin / "Desktop" / "evil2.desktop"));
+  EXPECT_TRUE(fs::exists(d_.chemin / "Desktop" / "...desktop"));
+  EXPECT_FALSE(fs::exists(d_.chemin / "evil.desktop"));
+  EXPECT_FALSE(fs::exists(d_.chemin.parent_path() / "evil2.desktop"));
+
+  EXPECT_EQ(Creer("x\nExec=sh -c id"), RaccourciCree);
+  const std::string texte = Lire(d_.chemin / "Desktop" / "x\nExec=sh -c id.desktop");
+  EXPECT_NE(texte.find("Name=x\\nExec=sh -c id\n"), std::string::npos);
+  // Exactly one Exec line, and the name stays one quoted argument.
+  EXPECT_EQ(texte.find("\nExec="), texte.rfind("\nExec="));
+  EXPECT_NE(texte.find("Exec=\"/opt/velcor/client\" \"x\\nExec=sh -c id\"\n"), std::string::npos);
+
+  EXPECT_EQ(CreerRaccourci("q", "/opt/velcor/client", "\"a\\\" $(id) %f\"", "", EmplacementBureau,
+                           "", "", ""),
+            RaccourciCree);
+  EXPECT_NE(Lire(d_.chemin / "Desktop" / "q.desktop")
+                .find("Exec=\"/opt/velcor/client\" \"a\\\\\" \\\\$(id) %%f\"\n"),
+            std::string::npos);
+}
