@@ -52,7 +52,7 @@ class TTemplateAssoc : public TObjetInterfacable {
   }
 
   // The value of the key's first entry, or the null value.
-  const TypeValeur& Valeur(const TypeCle& cle) const {
+  TypeValeur Valeur(const TypeCle& cle) const {
     Position p = ChercherCle(cle);
     return p.trouve ? ValeurA(p.pos) : nulle_;
   }
@@ -282,18 +282,20 @@ class TTemplateAssoc : public TObjetInterfacable {
     return p;
   }
 
-  void Inserer(int32_t pos, const TypeCle& cle, const TypeValeur& valeur) {
+  // Taken by value: the key or value given may live in the slot array, which may move.
+  void Inserer(int32_t pos, TypeCle cle, TypeValeur valeur) {
     int32_t slot;
     if (!libres_.empty()) {
       slot = libres_.back();
       libres_.pop_back();
-      entrees_[Ind(slot)] = {cle, valeur};
+      entrees_[Ind(slot)] = {std::move(cle), std::move(valeur)};
     } else {
       slot = static_cast<int32_t>(entrees_.size());
-      entrees_.emplace_back(cle, valeur);
+      entrees_.emplace_back(std::move(cle), std::move(valeur));
     }
     if (indexValeursActif_) {
-      int32_t pv = ChercherValeurCle(valeur, cle).pos;
+      const auto& e = entrees_[Ind(slot)];
+      int32_t pv = ChercherValeurCle(e.second, e.first).pos;
       indexValeurs_.insert(indexValeurs_.begin() + pv, slot);
     }
     indexCles_.insert(indexCles_.begin() + pos, slot);
@@ -313,11 +315,11 @@ class TTemplateAssoc : public TObjetInterfacable {
     LibererValeur(ancienne);
   }
 
-  void ChangerValeur(int32_t pos, const TypeValeur& valeur) {
+  void ChangerValeur(int32_t pos, TypeValeur valeur) {
     int32_t slot = indexCles_[Ind(pos)];
     auto& e = entrees_[Ind(slot)];
     if (clesUniques_ && !indexValeursActif_) {
-      e.second = valeur;
+      e.second = std::move(valeur);
       return;
     }
     if (indexValeursActif_)
@@ -329,7 +331,7 @@ class TTemplateAssoc : public TObjetInterfacable {
       int32_t pv = ChercherValeurCle(valeur, e.first).pos;
       indexValeurs_.insert(indexValeurs_.begin() + pv, slot);
     }
-    e.second = valeur;
+    e.second = std::move(valeur);
   }
 
   bool CleSuivanteDe(int32_t p, TypeCle& cle) {

@@ -35,14 +35,12 @@ int ComparerListesEventId(const TypeListeEventId& a, const TypeListeEventId& b) 
 
 // ---- TObjetAbonnant -----------------------------------------------------------------------
 
-TObjetAbonnant::~TObjetAbonnant() { delete abonnements_; }
-
 TypeEventId TObjetAbonnant::NouvelEventId() { return ++compteurEventId; }
 
 void TObjetAbonnant::Abonner(TObject* abonne, std::span<const TypeEventId> ids) {
   TypeListeEventId nouvelle(ids.begin(), ids.end());
-  if (abonnements_ == nullptr) abonnements_ = new TAssociationObjetTypeListeEventId();
-  const TypeListeEventId& actuelle = abonnements_->Valeur(abonne);
+  if (!abonnements_) abonnements_ = std::make_unique<TAssociationObjetTypeListeEventId>();
+  const TypeListeEventId actuelle = abonnements_->Valeur(abonne);
   if (!EstTous(actuelle)) {
     TypeListeEventId union_ = actuelle;
     for (TypeEventId id : nouvelle)
@@ -53,11 +51,11 @@ void TObjetAbonnant::Abonner(TObject* abonne, std::span<const TypeEventId> ids) 
 }
 
 void TObjetAbonnant::Desabonner(TObject* abonne) {
-  if (abonnements_ != nullptr) abonnements_->SupprimerCle(abonne);
+  if (abonnements_) abonnements_->SupprimerCle(abonne);
 }
 
 void TObjetAbonnant::Notifier(TypeEventId id, TObject* donnee) {
-  if (abonnements_ == nullptr) return;
+  if (!abonnements_) return;
   // Each step looks up the subscriber after the one just called, so a subscriber may
   // subscribe, unsubscribe (itself or another) or publish from its SurNotification: nobody
   // is called twice, and a subscriber removed meanwhile is not called.
@@ -74,8 +72,8 @@ void TObjetAbonnant::Notifier(TypeEventId id, TObject* donnee) {
   }
 }
 
-const TypeListeEventId& TObjetAbonnant::Abonnements(TObject* abonne) const {
-  return abonnements_ != nullptr ? abonnements_->Valeur(abonne) : ListeEventIdVide();
+TypeListeEventId TObjetAbonnant::Abonnements(TObject* abonne) const {
+  return abonnements_ ? abonnements_->Valeur(abonne) : ListeEventIdVide();
 }
 
 void* TObjetAbonnant::ObtenirInterface(const TGUID& iid) {

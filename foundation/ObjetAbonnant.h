@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -67,7 +68,6 @@ class TObjetAbonnant : public TObjetInterfacable, public IObjetAbonnant {
   VELCOR_CLASSE(TObjetAbonnant, TObjetInterfacable)
  public:
   TObjetAbonnant() = default;
-  ~TObjetAbonnant() override;
 
   // The next id of the program-wide counter: 1 for the first call of the run.
   static TypeEventId NouvelEventId();
@@ -82,13 +82,13 @@ class TObjetAbonnant : public TObjetInterfacable, public IObjetAbonnant {
   void Notifier(TypeEventId id, TObject* donnee) override;
 
   // The subscriber's list (the empty list when it is not subscribed).
-  const TypeListeEventId& Abonnements(TObject* abonne) const;
+  TypeListeEventId Abonnements(TObject* abonne) const;
 
  protected:
   void* ObtenirInterface(const TGUID& iid) override;
 
  private:
-  TAssociationObjetTypeListeEventId* abonnements_ = nullptr;  // made by the first Abonner
+  std::unique_ptr<TAssociationObjetTypeListeEventId> abonnements_;  // made by the first Abonner
 };
 
 class TObjetAbonne : public TObjetInterfacable, public IObjetAbonne {
