@@ -67,19 +67,19 @@ class TArrayOf : public TCustomArrayOf<Tr> {
     const int32_t p = occupation_->NiemeZeroApres(1, indice);
     return p < 0 ? capacite_ : p;
   }
-  const T& Element(int32_t indice) const override { return slots_[static_cast<size_t>(indice)]; }
+  const T& Element(int32_t indice) const override { return slots_[static_cast<size_t>(indice)].v; }
 
   void Tasser() override {
     const int32_t dernier = this->DernierOccupe();
     int32_t cible = 0;
     for (int32_t i = 0; i <= dernier; ++i) {
       if (!occupation_->EstUn(i)) continue;
-      if (cible != i) slots_[static_cast<size_t>(cible)] = std::move(slots_[static_cast<size_t>(i)]);
+      if (cible != i) slots_[static_cast<size_t>(cible)].v = std::move(slots_[static_cast<size_t>(i)].v);
       ++cible;
     }
     if (cible == dernier + 1) return;  // no gap
     for (int32_t i = cible; i <= dernier; ++i) {
-      slots_[static_cast<size_t>(i)] = T{};
+      slots_[static_cast<size_t>(i)].v = T{};
       occupation_->MettreZero(i);
     }
     for (int32_t i = 0; i < cible; ++i) occupation_->MettreUn(i);
@@ -90,7 +90,7 @@ class TArrayOf : public TCustomArrayOf<Tr> {
   // Resizes the block and the bits to c slots (new slots zero, dropped slots forgotten).
   virtual void Redimensionner(int32_t c) {
     if (c == 0) {
-      std::vector<T>().swap(slots_);
+      std::vector<Case>().swap(slots_);
     } else {
       slots_.resize(static_cast<size_t>(c));
       if (slots_.capacity() / 2 > slots_.size()) slots_.shrink_to_fit();
@@ -102,7 +102,7 @@ class TArrayOf : public TCustomArrayOf<Tr> {
 
   void Stocker(const T& e, int32_t indice, bool detruire) override {
     if (indice >= capacite_) SetNombreTotalElements(indice + 1);
-    T& slot = slots_[static_cast<size_t>(indice)];
+    T& slot = slots_[static_cast<size_t>(indice)].v;
     if (occupation_->EstUn(indice)) {
       if (detruire && this->libererElements_ && !Base::Identiques(e, slot) && !this->TenuAilleurs(slot, indice)) {
         T ancien = slot;
@@ -127,7 +127,7 @@ class TArrayOf : public TCustomArrayOf<Tr> {
     }
     const bool occupe = occupation_->EstUn(i);
     std::move(slots_.begin() + i + 1, slots_.begin() + dernier + 1, slots_.begin() + i);
-    slots_[static_cast<size_t>(dernier)] = T{};
+    slots_[static_cast<size_t>(dernier)].v = T{};
     occupation_->RetirerBit(i);
     if (occupe) --nombre_;
     Ajuster();
@@ -139,14 +139,18 @@ class TArrayOf : public TCustomArrayOf<Tr> {
     const int32_t dernier = this->DernierOccupe();
     if (i > dernier) return;
     std::move_backward(slots_.begin() + i, slots_.begin() + dernier + 1, slots_.begin() + dernier + 2);
-    slots_[static_cast<size_t>(i)] = T{};
+    slots_[static_cast<size_t>(i)].v = T{};
     occupation_->InsererBit(i);
   }
 
   int32_t capacite_ = 0;
   int32_t nombre_ = 0;
   std::unique_ptr<TArrayOfBit> occupation_;  // made at the first capacity change
-  std::vector<T> slots_;
+  // Each slot wrapped, so that booleans are bytes of their own (no packed vector<bool>).
+  struct Case {
+    T v{};
+  };
+  std::vector<Case> slots_;
 };
 
 template <class Tr>
@@ -186,6 +190,6 @@ class TFixedArrayOf : public TArrayOf<Tr> {
       Base::Vider();
       return;
     }
-    std::fill(this->slots_.begin(), this->slots_.end(), T{});
+    for (auto& c : this->slots_) c.v = T{};
   }
 };

@@ -57,21 +57,45 @@ int32_t TArrayOfBit::DernierUn() const {
 void TArrayOfBit::ConstruireCumul() const {
   cumul_.resize(mots_.size() + 1);
   int32_t total = 0;
+  prefixePlein_ = -1;
   for (size_t w = 0; w < mots_.size(); ++w) {
     cumul_[w] = total;
+    if (prefixePlein_ < 0 && mots_[w] != 0xFFFFFFFFu)
+      prefixePlein_ = static_cast<int32_t>(w * 32) + std::countr_one(mots_[w]);
     total += std::popcount(mots_[w]);
   }
+  if (prefixePlein_ < 0) prefixePlein_ = static_cast<int32_t>(mots_.size() * 32);
   cumul_[mots_.size()] = total;
   cumulValide_ = true;
 }
 
 int32_t TArrayOfBit::PositionDuNieme(int32_t k) const {
   if (k <= 0) return -1;
+  if (!cumulValide_ && ++consultations_ < 2) {
+    // First look-up since a change: a walk, which stops at the answer.
+    int32_t position = 0;
+    for (uint32_t mot : mots_) {
+      const int32_t n = std::popcount(mot);
+      if (n >= k) return std::min(position + NiemeUnDuMot(mot, k), taille_);
+      k -= n;
+      position += 32;
+    }
+    return taille_;
+  }
   if (!cumulValide_) ConstruireCumul();
+  if (k <= prefixePlein_) return k - 1;
   if (k > cumul_.back()) return taille_;
-  // First word whose running count reaches k.
-  const auto it = std::lower_bound(cumul_.begin() + 1, cumul_.end(), k);
-  const size_t w = static_cast<size_t>(it - cumul_.begin()) - 1;
+  // The word w whose count before it is below k and whose count after it reaches k: the last
+  // w with cumul_[w] < k, by a binary search without branches (its halvings do not depend on
+  // the data, so they are never mispredicted).
+  const int32_t* base = cumul_.data();
+  size_t longueur = mots_.size();
+  while (longueur > 1) {
+    const size_t moitie = longueur / 2;
+    base += (base[moitie] < k) ? moitie : 0;
+    longueur -= moitie;
+  }
+  const size_t w = static_cast<size_t>(base - cumul_.data());
   const int32_t position = static_cast<int32_t>(w * 32) + NiemeUnDuMot(mots_[w], k - cumul_[w]);
   return std::min(position, taille_);
 }

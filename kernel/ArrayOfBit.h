@@ -32,15 +32,20 @@ public:
   int32_t CompterUns(int32_t de, int32_t a) const;
 
 private:
-  void Invalider() { cumulValide_ = false; }
+  void Invalider() {
+    cumulValide_ = false;
+    consultations_ = 0;
+  }
   void ConstruireCumul() const;
 
   std::vector<uint32_t> mots_;
   int32_t taille_ = 0;
-  // Set bits before each word, built on demand by PositionDuNieme and dropped by any change
-  // of a bit: repeated rank look-ups on an unchanged array (sorting, searching) then cost a
-  // binary search instead of a walk over the words.
+  // Set bits before each word, built by the second PositionDuNieme after a change and dropped
+  // by any change of a bit: repeated rank look-ups on an unchanged array (sorting, searching)
+  // cost a binary search instead of a walk over the words, and a dense prefix costs nothing.
   mutable std::vector<int32_t> cumul_;
+  mutable int32_t prefixePlein_ = 0;  // bits 0..prefixePlein_-1 are all set
+  mutable int32_t consultations_ = 0;
   mutable bool cumulValide_ = false;
 };
 

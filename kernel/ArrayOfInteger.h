@@ -17,11 +17,7 @@ struct TraitsInteger {
   static int32_t Copier(int32_t e, TObject*) { return e; }
 };
 
-extern template class TCustomArrayOf<TraitsInteger>;
-extern template class TArrayOf<TraitsInteger>;
-extern template class TPageOf<TraitsInteger>;
-extern template class TPagedArrayOf<TraitsInteger>;
-extern template class TFixedArrayOf<TraitsInteger>;
+VELCOR_DECLARER_TABLEAUX(TraitsInteger);
 
 using TArrayOfInteger = TArrayOf<TraitsInteger>;
 using TPagedArrayOfInteger = TPagedArrayOf<TraitsInteger>;

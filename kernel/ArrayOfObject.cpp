@@ -1,10 +1,6 @@
 #include "kernel/ArrayOfObject.h"
 
-template class TCustomArrayOf<TraitsObject>;
-template class TArrayOf<TraitsObject>;
-template class TPageOf<TraitsObject>;
-template class TPagedArrayOf<TraitsObject>;
-template class TFixedArrayOf<TraitsObject>;
+VELCOR_DEFINIR_TABLEAUX(TraitsObject);
 
 TArrayOfTObject::~TArrayOfTObject() {
   // Emptied here, while DetruireElement is still this class's.

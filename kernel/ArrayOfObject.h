@@ -21,11 +21,7 @@ struct TraitsObject {
   static bool Identique(TObject* a, TObject* b) { return a == b; }
 };
 
-extern template class TCustomArrayOf<TraitsObject>;
-extern template class TArrayOf<TraitsObject>;
-extern template class TPageOf<TraitsObject>;
-extern template class TPagedArrayOf<TraitsObject>;
-extern template class TFixedArrayOf<TraitsObject>;
+VELCOR_DECLARER_TABLEAUX(TraitsObject);
 
 class TArrayOfTObject : public TArrayOf<TraitsObject> {
   VELCOR_CLASSE(TArrayOfTObject, TArrayOf<TraitsObject>)

@@ -176,3 +176,19 @@ class TPagedArrayOf : public TCustomArrayOf<Tr> {
   mutable std::vector<int32_t> cumul_{0};
   mutable bool cumulValide_ = true;
 };
+
+// The one compilation of the template for an element type: declared in the instance's
+// header, defined in its source.
+#define VELCOR_DECLARER_TABLEAUX(Tr)         \
+  extern template class TCustomArrayOf<Tr>;  \
+  extern template class TArrayOf<Tr>;        \
+  extern template class TPageOf<Tr>;         \
+  extern template class TPagedArrayOf<Tr>;   \
+  extern template class TFixedArrayOf<Tr>
+
+#define VELCOR_DEFINIR_TABLEAUX(Tr)   \
+  template class TCustomArrayOf<Tr>;  \
+  template class TArrayOf<Tr>;        \
+  template class TPageOf<Tr>;         \
+  template class TPagedArrayOf<Tr>;   \
+  template class TFixedArrayOf<Tr>

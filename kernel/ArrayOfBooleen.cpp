@@ -1,0 +1,3 @@
+#include "kernel/ArrayOfBooleen.h"
+
+VELCOR_DEFINIR_TABLEAUX(TraitsBooleen);

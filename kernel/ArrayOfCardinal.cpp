@@ -1,0 +1,3 @@
+#include "kernel/ArrayOfCardinal.h"
+
+VELCOR_DEFINIR_TABLEAUX(TraitsCardinal);

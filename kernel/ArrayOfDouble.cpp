@@ -1,0 +1,3 @@
+#include "kernel/ArrayOfDouble.h"
+
+VELCOR_DEFINIR_TABLEAUX(TraitsDouble);

@@ -1,0 +1,3 @@
+#include "kernel/ArrayOfInt64.h"
+
+VELCOR_DEFINIR_TABLEAUX(TraitsInt64);

@@ -1,0 +1,3 @@
+#include "kernel/ArrayOfReal.h"
+
+VELCOR_DEFINIR_TABLEAUX(TraitsReal);

@@ -1,0 +1,3 @@
+#include "kernel/ArrayOfSingle.h"
+
+VELCOR_DEFINIR_TABLEAUX(TraitsSingle);

@@ -1,0 +1,3 @@
+#include "kernel/ArrayOfString.h"
+
+VELCOR_DEFINIR_TABLEAUX(TraitsString);

@@ -1,0 +1,3 @@
+#include "kernel/ArrayOfTDateTime.h"
+
+VELCOR_DEFINIR_TABLEAUX(TraitsTDateTime);

@@ -1,0 +1,54 @@
+#include "kernel/ArrayOfBooleen.h"
+#include "kernel/ArrayOfCardinal.h"
+#include "kernel/ArrayOfDouble.h"
+#include "kernel/ArrayOfInt64.h"
+#include "kernel/ArrayOfReal.h"
+#include "kernel/ArrayOfSingle.h"
+#include "kernel/ArrayOfString.h"
+#include "kernel/ArrayOfTDateTime.h"
+#include "kernel/ArrayOfWideString.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+template <class Tr>
+int Cmp(const typename Tr::Element& a, const typename Tr::Element& b) {
+  return Tr::Comparer(a, b, 0, 0);
+}
+
+TEST(ArrayInstances, ElementComparisons) {
+  EXPECT_EQ(Cmp<TraitsCardinal>(0xFFFFFFFFu, 1), 1);  // unsigned
+  EXPECT_EQ(Cmp<TraitsInt64>(-1, INT64_MAX), -1);
+  EXPECT_EQ(Cmp<TraitsBooleen>(false, true), -1);
+  EXPECT_EQ(Cmp<TraitsBooleen>(true, true), 0);
+  EXPECT_EQ(Cmp<TraitsDouble>(1.0, 1.0 + 1e-10), 0);
+  EXPECT_EQ(Cmp<TraitsDouble>(1.0, 1.0 + 2e-9), -1);
+  EXPECT_EQ(Cmp<TraitsReal>(1e6, 1e6 + 1e-7), 0);     // relative: 1e6 × 1e-12 = 1e-6
+  EXPECT_EQ(Cmp<TraitsReal>(1e6, 1e6 + 1e-5), -1);
+  EXPECT_EQ(Cmp<TraitsReal>(0.0, 5e-13), 0);          // absolute floor 1e-12
+  EXPECT_EQ(Cmp<TraitsSingle>(0.1f, 0.1f), 0);
+  EXPECT_EQ(Cmp<TraitsSingle>(2.0f, 1.0f), 1);
+  EXPECT_EQ(Cmp<TraitsTDateTime>(45000.5, 45000.5 + 1e-9), -1);  // exact, where a Double would say equal
+  EXPECT_EQ(Cmp<TraitsString>("\xC9t\xE9", "\xE9T\xC9"), 0);      // "Été" and "éTÉ"
+  EXPECT_EQ(Cmp<TraitsString>("abc", "ABD"), -1);
+  EXPECT_EQ(Cmp<TraitsWideString>(u"\u00C9t\u00E9", u"\u00E9T\u00C9"), 0);
+  EXPECT_NE(Cmp<TraitsWideString>(u"a\u4E00", u"a\u4E01"), 0);  // outside the code page: still distinct
+}
+
+TEST(ArrayInstances, BooleansAndTextsInArrays) {
+  TArrayOfBooleen b;
+  b.SetToujoursTrie(true);
+  for (bool v : {true, false, true}) b.Ajouter(v);
+  EXPECT_FALSE(b.ElementAuRang(0));
+  EXPECT_TRUE(b.ElementAuRang(2));
+  TPagedArrayOfString s(2);
+  s.SetAvecDoublons(false);
+  for (const char* t : {"Zoé", "alain", "ALAIN", "Bruno"}) s.Ajouter(t);
+  EXPECT_EQ(s.NombreElements(), 3);
+  s.SetToujoursTrie(true);
+  EXPECT_EQ(s.ElementAuRang(0), "alain");
+  EXPECT_EQ(s.ElementAuRang(2), "Zoé");
+}
+
+}  // namespace
