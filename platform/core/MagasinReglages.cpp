@@ -246,10 +246,10 @@ std::filesystem::path FichierReglages(PorteeReglages portee) {
   std::filesystem::path base;
   if (const char* v = Variable("XDG_CONFIG_HOME"); v && v[0] == '/')
     base = v;
-  else if (const char* h = Variable("HOME"))
+  else if (const char* h = Variable("HOME"); h && h[0] == '/')
     base = std::filesystem::path(h) / ".config";
   else
-    base = "/tmp";
+    return {};  // no folder of the user's: nothing is read, nothing is written
   return base / "Velcor" / "registre.ini";
 }
 
@@ -283,6 +283,7 @@ ResultatReglage EcrireReglage(PorteeReglages portee, std::string_view cle, std::
   std::string chemin = NormaliserCle(cle);
   if (!CleValide(chemin)) return ResultatReglage::EcritureImpossible;
   const std::filesystem::path fichier = FichierReglages(portee);
+  if (fichier.empty()) return ResultatReglage::EcritureImpossible;
   std::error_code erreur;
   std::filesystem::create_directories(fichier.parent_path(), erreur);
   if (erreur) return ResultatReglage::EcritureImpossible;

@@ -5,7 +5,7 @@
 // afresh and every write replaces the file whole under a lock, so two programs share it safely.
 //
 // Files. The current user's is $XDG_CONFIG_HOME/Velcor/registre.ini ($HOME/.config when the
-// variable is unset). The machine's is the file named by $VELCOR_REGISTRE_MACHINE, else
+// variable is unset; none, so nothing read nor written, without either as a full path). The machine's is the file named by $VELCOR_REGISTRE_MACHINE, else
 // <first folder of $XDG_CONFIG_DIRS, /etc/xdg by default>/Velcor/registre.ini; a program (or a
 // test) may move either with DefinirFichierReglages.
 //

@@ -170,6 +170,14 @@ TEST_F(MagasinReglagesTest, EnvironmentChoosesTheFiles) {
   ::unsetenv("VELCOR_REGISTRE_MACHINE");
   ::setenv("XDG_CONFIG_DIRS", "/etc/a:/etc/b", 1);
   EXPECT_EQ(FichierReglages(PorteeReglages::Machine), fs::path("/etc/a/Velcor/registre.ini"));
+  const char* ancienHome = std::getenv("HOME");
+  const std::string gardeHome = ancienHome ? ancienHome : "";
+  ::unsetenv("XDG_CONFIG_HOME");
+  ::setenv("HOME", "relatif", 1);
+  EXPECT_TRUE(FichierReglages(PorteeReglages::Utilisateur).empty());
+  EXPECT_EQ(EcrireReglage(PorteeReglages::Utilisateur, "K", "v", Texte("x")),
+            ResultatReglage::EcritureImpossible);
+  if (ancienHome) ::setenv("HOME", gardeHome.c_str(), 1);
   if (ancienConfig)
     ::setenv("XDG_CONFIG_HOME", garde.c_str(), 1);
   else
