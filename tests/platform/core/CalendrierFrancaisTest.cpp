@@ -1,0 +1,72 @@
+#include "platform/core/CalendrierFrancais.h"
+
+#include <gtest/gtest.h>
+
+using namespace velcor::platform;
+
+// Day counts from 30 December 1899, computed outside this code (Python's date arithmetic).
+TEST(CalendrierFrancais, DayCountsOfKnownDates) {
+  struct Cas { int a, m, j; double serie; };
+  const Cas cas[] = {{1899, 12, 30, 0},     {1900, 1, 1, 2},      {2000, 2, 29, 36585},
+                     {2024, 9, 2, 45537},   {2025, 9, 1, 45901},  {2026, 8, 31, 46265},
+                     {1899, 12, 29, -1}};
+  for (const Cas& c : cas) {
+    EXPECT_EQ(EncoderDate(c.a, c.m, c.j), c.serie) << c.a << '-' << c.m << '-' << c.j;
+    // The time of day does not move the day; before day 0 the fraction counts backwards.
+    const DateCivile d = DecoderDate(c.serie + (c.serie < 0 ? -0.75 : 0.75));
+    EXPECT_EQ(d.Annee, c.a);
+    EXPECT_EQ(d.Mois, c.m);
+    EXPECT_EQ(d.Jour, c.j);
+  }
+}
+
+// ISO weeks and weekdays from `date +%G-%V-%u`, around year ends with 52 and 53 weeks.
+TEST(CalendrierFrancais, IsoWeeksAtYearBoundaries) {
+  struct Cas { int a, m, j, semaine, jour; };
+  const Cas cas[] = {
+      {2004, 12, 31, 53, 5}, {2005, 1, 1, 53, 6},  {2005, 1, 2, 53, 7},  {2005, 1, 3, 1, 1},
+      {2008, 12, 29, 1, 1},  {2009, 12, 31, 53, 4}, {2010, 1, 3, 53, 7}, {2010, 1, 4, 1, 1},
+      {2015, 12, 31, 53, 4}, {2016, 1, 3, 53, 7},  {2021, 1, 3, 53, 7},  {2021, 1, 4, 1, 1},
+      {2024, 12, 29, 52, 7}, {2024, 12, 30, 1, 1}, {2026, 12, 31, 53, 4}, {2027, 1, 1, 53, 5},
+      {2027, 1, 4, 1, 1},    {1900, 1, 1, 1, 1},   {2000, 2, 29, 9, 2},  {2024, 9, 2, 36, 1}};
+  for (const Cas& c : cas) {
+    const double date = EncoderDate(c.a, c.m, c.j);
+    EXPECT_EQ(SemaineIso(date), c.semaine) << c.a << '-' << c.m << '-' << c.j;
+    EXPECT_EQ(JourIsoDeLaSemaine(date), c.jour) << c.a << '-' << c.m << '-' << c.j;
+  }
+}
+
+TEST(CalendrierFrancais, DaysOfMonth) {
+  EXPECT_EQ(NombreJoursDuMois(2024, 2), 29);
+  EXPECT_EQ(NombreJoursDuMois(1900, 2), 28);
+  EXPECT_EQ(NombreJoursDuMois(2000, 2), 29);
+  EXPECT_EQ(NombreJoursDuMois(2025, 4), 30);
+  EXPECT_EQ(NombreJoursDuMois(2025, 12), 31);
+  EXPECT_EQ(NombreJoursDuMois(2025, 13), 0);
+}
+
+TEST(CalendrierFrancais, FormatsWithFrenchNames) {
+  const double lundi = EncoderDate(2024, 9, 2);
+  const double fevrier = EncoderDate(2025, 2, 7);
+  struct Cas { const char* format; double date; const char* attendu; };
+  const Cas cas[] = {
+      {"dddd dd mmmm yyyy", lundi, "lundi 02 septembre 2024"},
+      {"ddd d mmm yy", lundi, "lun. 2 sept. 24"},
+      {"dd/mm/yyyy", lundi, "02/09/2024"},
+      {"d/m", lundi, "2/9"},
+      {"dd mmmm", fevrier, "07 f\xE9vrier"},
+      {"dddd d mmm", fevrier, "vendredi 7 f\xE9vr."},
+      {"dd MMM y", EncoderDate(2025, 12, 25), "25 d\xE9" "c. 25"},
+      {"mmmm", EncoderDate(2025, 8, 1), "ao\xFBt"},
+      {"dd-mm", lundi, "02-09"},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(FormaterDate(c.format, c.date), c.attendu) << c.format;
+  EXPECT_EQ(DateCourte(lundi + 0.5), "02/09/2024");
+}
+
+TEST(CalendrierFrancais, NamesOutsideTheirRangeAreEmpty) {
+  EXPECT_EQ(NomMoisLong(0), "");
+  EXPECT_EQ(NomMoisCourt(13), "");
+  EXPECT_EQ(NomJourLong(7), "dimanche");
+  EXPECT_EQ(NomJourCourt(8), "");
+}
