@@ -1,0 +1,204 @@
+#include "controls/Dessin.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace velcor::controls {
+
+using namespace platform;
+
+namespace {
+constexpr int kMaxHLS = 240;
+constexpr int kTeinteIndefinie = 160;
+}  // namespace
+
+THLS CouleurVersHLS(TColor couleur) {
+  const TColor c = CouleurVersRGB(couleur);
+  const int r = RougeDe(c), g = VertDe(c), b = BleuDe(c);
+  const int M = std::max({r, g, b}), m = std::min({r, g, b});
+  const int l = ((M + m) * kMaxHLS + 255) / 510;
+  if (M == m) return THLS{kTeinteIndefinie, static_cast<std::uint16_t>(l), 0};
+  const int d = M - m;
+  const int s = l <= kMaxHLS / 2 ? (d * kMaxHLS + (M + m) / 2) / (M + m)
+                                 : (d * kMaxHLS + (510 - M - m) / 2) / (510 - M - m);
+  const int rd = ((M - r) * 40 + d / 2) / d;
+  const int gd = ((M - g) * 40 + d / 2) / d;
+  const int bd = ((M - b) * 40 + d / 2) / d;
+  int h = r == M ? bd - gd : g == M ? 80 + rd - bd : 160 + gd - rd;
+  if (h < 0) h += kMaxHLS;
+  if (h > kMaxHLS) h -= kMaxHLS;
+  return THLS{static_cast<std::uint16_t>(h), static_cast<std::uint16_t>(l), static_cast<std::uint16_t>(s)};
+}
+
+int ValeurTeinte(int p, int q, int teinte) {
+  if (teinte < 0) teinte += kMaxHLS;
+  if (teinte > kMaxHLS) teinte -= kMaxHLS;
+  if (teinte < 40) return p + ((q - p) * teinte + 20) / 40;
+  if (teinte < 120) return q;
+  if (teinte < 160) return p + ((q - p) * (160 - teinte) + 20) / 40;
+  return p;
+}
+
+TColor HLSVersCouleur(const THLS& hls) {
+  const int h = hls.Teinte, l = hls.Luminosite, s = hls.Saturation;
+  if (s == 0) {
+    const int v = l * 255 / kMaxHLS;
+    return RGB(v, v, v);
+  }
+  const int m2 = l <= kMaxHLS / 2 ? (l * (kMaxHLS + s) + 120) / kMaxHLS : l + s - (l * s + 120) / kMaxHLS;
+  const int m1 = 2 * l - m2;
+  const int r = (ValeurTeinte(m1, m2, h + 80) * 255 + 120) / kMaxHLS;
+  const int g = (ValeurTeinte(m1, m2, h) * 255 + 120) / kMaxHLS;
+  const int b = (ValeurTeinte(m1, m2, h - 80) * 255 + 120) / kMaxHLS;
+  return RGB(std::clamp(r, 0, 255), std::clamp(g, 0, 255), std::clamp(b, 0, 255));
+}
+
+TColor Eclaircir(bool appliquer, TColor couleur) {
+  if (!appliquer) return couleur;
+  THLS hls = CouleurVersHLS(couleur);
+  hls.Luminosite = static_cast<std::uint16_t>(hls.Luminosite + (kMaxHLS - hls.Luminosite) / 2);
+  return HLSVersCouleur(hls);
+}
+
+TColor Assombrir(bool appliquer, TColor couleur) {
+  if (!appliquer) return couleur;
+  THLS hls = CouleurVersHLS(couleur);
+  hls.Luminosite = static_cast<std::uint16_t>(7 * hls.Luminosite / 12);
+  return HLSVersCouleur(hls);
+}
+
+TColor CouleurContrastee(TColor couleur, TColor fond) {
+  THLS hls = CouleurVersHLS(couleur);
+  if (CouleurVersHLS(fond).Luminosite <= 75)
+    hls.Luminosite = 210;
+  else  // a lightness below 30 stops at black instead of wrapping round to a huge value
+    hls.Luminosite = static_cast<std::uint16_t>(std::max(0, hls.Luminosite - 30));
+  return HLSVersCouleur(hls);
+}
+
+TColor CouleurTexteLisible(TColor fond) {
+  const THLS hls = CouleurVersHLS(fond);
+  if (hls.Luminosite <= 90) return clYellow;
+  if (hls.Luminosite > 160) return clBlack;
+  return hls.Teinte > 120 ? clYellow : clBlack;
+}
+
+void LireCouleursPersonnalisees(const std::vector<std::string>& lignes, std::array<TColor, 16>& couleurs) {
+  for (int i = 0; i < 16; ++i) {
+    const std::string nom = std::string("Color") + static_cast<char>('A' + i);
+    std::string valeur;
+    for (const std::string& ligne : lignes) {
+      const auto egal = ligne.find('=');
+      if (egal != std::string::npos && ligne.compare(0, egal, nom) == 0) {
+        valeur = ligne.substr(egal + 1);
+        break;
+      }
+    }
+    couleurs[static_cast<std::size_t>(i)] = -1;
+    if (valeur.empty()) continue;
+    char* fin = nullptr;
+    const unsigned long v = std::strtoul(valeur.c_str(), &fin, 16);
+    if (fin && *fin == '\0' && v <= 0xFFFFFFFFul) couleurs[static_cast<std::size_t>(i)] = static_cast<TColor>(v);
+  }
+}
+
+std::vector<std::string> EcrireCouleursPersonnalisees(const std::array<TColor, 16>& couleurs) {
+  std::vector<std::string> lignes;
+  for (int i = 0; i < 16; ++i) {
+    char valeur[16];
+    std::snprintf(valeur, sizeof valeur, "%.6X", static_cast<unsigned>(couleurs[static_cast<std::size_t>(i)]));
+    lignes.push_back(std::string("Color") + static_cast<char>('A' + i) + "=" + valeur);
+  }
+  return lignes;
+}
+
+void DessinerTexte(Canevas& canevas, TRect r, std::string_view texte, std::uint16_t format) {
+  unsigned f = format;
+  if ((f & DT_CENTER) && r.Largeur() + 1 < canevas.TextWidth(texte) + 4) {
+    r = Gonfler(r, -3, 0);
+    f &= ~DT_CENTER;
+  }
+  if (!(f & DT_WORDBREAK)) f |= DT_SINGLELINE;
+  f |= DT_NOPREFIX;
+  const ModeFond avant = canevas.Fond;
+  canevas.Fond = ModeFond::Transparent;
+  canevas.DrawText(r, texte, f);
+  canevas.Fond = avant;
+}
+
+void DessinerTexteDecale(Canevas& canevas, const TRect& r, int margeHorizontale, int margeHaut, std::string_view texte,
+                         std::uint16_t format) {
+  DessinerTexte(canevas, TRect{r.Left + margeHorizontale, r.Top + margeHaut, r.Right - margeHorizontale, r.Bottom},
+                texte, format);
+}
+
+void DessinerTexteCellule(Canevas& canevas, const TRect& r, int margeHorizontale, int margeHaut, std::string_view texte,
+                          std::uint16_t format) {
+  canevas.FillRect(r);
+  DessinerTexteDecale(canevas, r, margeHorizontale, margeHaut, texte, format);
+}
+
+void DessinerTexteCentreRelief(Canevas& canevas, const TRect& r, std::string_view texte, std::uint8_t style) {
+  canevas.FillRect(r);
+  if (texte.empty()) return;
+  TRect mesure{0, 0, r.Largeur(), 0};
+  canevas.DrawText(mesure, texte, DT_CALCRECT | DT_WORDBREAK | DT_CENTER);
+  TRect cible = r;
+  const int k = r.Largeur() - mesure.Largeur() - 4;
+  if (k > 0) cible = Gonfler(cible, -((k - style) / 2), 0);
+  const int v = r.Hauteur() - mesure.Hauteur();
+  if (v > 0) cible = Gonfler(cible, 0, -((v - style) / 2));
+  const ModeFond avant = canevas.Fond;
+  canevas.Fond = ModeFond::Transparent;
+  if (style == 0) {
+    canevas.Font.Couleur = clBtnHighlight;
+    TRect decale = Decaler(cible, 1, 1);
+    canevas.DrawText(decale, texte, DT_WORDBREAK | DT_CENTER);
+    canevas.Font.Couleur = clBtnShadow;
+  }
+  canevas.DrawText(cible, texte, DT_WORDBREAK | DT_CENTER);
+  canevas.Fond = avant;
+}
+
+Police CreerFonteInclinee(const Police& police, int angle) {
+  Police inclinee = police;
+  inclinee.Inclinaison = angle * 10;
+  return inclinee;
+}
+
+void DessinerTexteIncline(Canevas& canevas, const TRect& r, int decalageX, int decalageY, int angle,
+                          std::string_view texte) {
+  canevas.Brush.Style = StylePinceau::Vide;
+  canevas.Font = CreerFonteInclinee(canevas.Font, angle);
+  canevas.TextRect(r, r.Left + decalageX, r.Bottom - decalageY, texte.substr(0, 255));
+}
+
+void Hachurer(Canevas& canevas, const TRect& r, int pas, TColor couleur1, TColor couleur2) {
+  if (pas < 1) return;  // a step of 0 would never end
+  const int hauteur = r.Hauteur();
+  canevas.Pen.Couleur = couleur1;
+  for (int b = r.Left; b < r.Right + hauteur; b += pas) {
+    if (b <= r.Right)
+      canevas.MoveTo(b - 1, r.Top);
+    else
+      canevas.MoveTo(r.Right - 1, r.Top + b - r.Right);
+    if (b <= r.Left + hauteur)
+      canevas.LineTo(r.Left - 1, r.Top + b - r.Left);
+    else
+      canevas.LineTo(b - hauteur - 1, r.Bottom);
+    canevas.Pen.Couleur = canevas.Pen.Couleur == couleur1 ? couleur2 : couleur1;
+  }
+}
+
+void DessinerImageCentree(const ListeImages& images, Canevas& canevas, const TRect& r, int numero) {
+  const int x = r.Left + (r.Largeur() - images.Width()) / 2;
+  const int y = images.Height() < r.Hauteur() ? r.Top + (r.Hauteur() - images.Height()) / 2 : r.Top;
+  images.Draw(canevas.Peintre(), x, y, numero, true);
+}
+
+bool PointDansRectangle(int x, int y, const TRect& r) {
+  return r.Left <= x && x <= r.Right && r.Top <= y && y <= r.Bottom;
+}
+
+}  // namespace velcor::controls

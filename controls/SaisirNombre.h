@@ -1,0 +1,41 @@
+#pragma once
+// `TFicheSaisieNombre` and `SaisirNombre`: a modal dialog showing a number in a panel; a click on
+// the panel opens an in-place numeric entry over it.
+
+#include <QLineEdit>
+#include <string>
+
+#include "controls/FicheModale.h"
+#include "controls/OrzPanel.h"
+#include "controls/OrzSpeedButton.h"
+
+namespace velcor::controls {
+
+class TFicheSaisieNombre : public TFicheModale {
+ public:
+  explicit TFicheSaisieNombre(QWidget* parent = nullptr);
+
+  TOrzPanel* PanelSaisieNombre;
+  TOrzSpeedButton* BtnValider;
+  TOrzSpeedButton* BtnAnnuler;
+  std::string Masque;
+  std::uint8_t TypeDonnee = 0;
+  std::int32_t Nombre = 0;
+
+  void FixerNombre(std::int32_t nombre);
+  // Opens the numeric entry over the panel; it closes on Enter (or losing the focus) with the
+  // number taken, on Escape without.
+  void PanelSaisieNombreClick();
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* e) override;
+
+ private:
+  void FermerSaisie(bool prendre);
+  QLineEdit* saisie_ = nullptr;
+};
+
+// True on OK, the number then written back; cancelled, the number is left as it was.
+bool SaisirNombre(const std::string& caption, const std::string& masque, std::uint8_t typeDonnee, std::int32_t& nombre);
+
+}  // namespace velcor::controls

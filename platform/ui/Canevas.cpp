@@ -1,0 +1,233 @@
+#include "platform/ui/Canevas.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <cstdlib>
+
+#include "platform/core/Collation.h"
+#include "platform/core/TexteQt.h"
+
+namespace velcor::platform {
+
+namespace {
+
+constexpr const char* kFamilleFixe = "DejaVu Sans Mono";
+
+int Signe(int v) { return (v > 0) - (v < 0); }
+
+}  // namespace
+
+QFont Police::VersQFont() const {
+  // Every face name of the other system maps to the one family installed with the program.
+  const bool fixe = Fixe || ComparerTexteSansCasse(Nom, "Courier New") == 0 || ComparerTexteSansCasse(Nom, "Courier") == 0;
+  QFont f(QString::fromLatin1(fixe ? kFamilleFixe : kFamilleSubstitution));
+  f.setPixelSize(std::max(1, std::abs(Hauteur)));
+  f.setBold(Gras);
+  f.setItalic(Italique);
+  f.setUnderline(Souligne);
+  f.setStrikeOut(Barre);
+  f.setStyleStrategy(QFont::NoAntialias);
+  f.setHintingPreference(QFont::PreferFullHinting);
+  return f;
+}
+
+void InstallerPolices() {
+  for (const char* nom : {"Arial", "MS Sans Serif", "System", "Tahoma", "Times New Roman", "Segoe UI"})
+    QFont::insertSubstitution(QString::fromLatin1(nom), QString::fromLatin1(kFamilleSubstitution));
+  QFont::insertSubstitution(QStringLiteral("Courier New"), QString::fromLatin1(kFamilleFixe));
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+    Police defaut;
+    QGuiApplication::setFont(defaut.VersQFont());
+  }
+}
+
+QPen Canevas::PlumeQt() const {
+  QPen plume(VersQColor(Pen.Couleur));
+  plume.setWidth(std::max(1, Pen.Largeur));
+  plume.setStyle(Pen.Style);
+  plume.setCapStyle(Qt::SquareCap);
+  plume.setJoinStyle(Qt::MiterJoin);
+  return plume;
+}
+
+void Canevas::FillRect(const TRect& r) {
+  if (Brush.Style == StylePinceau::Vide || r.Largeur() <= 0 || r.Hauteur() <= 0) return;
+  const Qt::BrushStyle style = Brush.Style == StylePinceau::Plein ? Qt::SolidPattern : Qt::DiagCrossPattern;
+  peintre_.fillRect(VersQRect(r), QBrush(VersQColor(Brush.Couleur), style));
+}
+
+void Canevas::FrameRect(const TRect& r) {
+  if (r.Largeur() <= 0 || r.Hauteur() <= 0) return;
+  const QColor c = VersQColor(Brush.Couleur);
+  peintre_.fillRect(QRect(r.Left, r.Top, r.Largeur(), 1), c);
+  peintre_.fillRect(QRect(r.Left, r.Bottom - 1, r.Largeur(), 1), c);
+  peintre_.fillRect(QRect(r.Left, r.Top, 1, r.Hauteur()), c);
+  peintre_.fillRect(QRect(r.Right - 1, r.Top, 1, r.Hauteur()), c);
+}
+
+void Canevas::LineTo(int x, int y) {
+  const TPoint depart = position_;
+  position_ = {x, y};
+  if (depart.X == x && depart.Y == y) return;
+  if (Pen.Style == Qt::NoPen) return;
+  if (Pen.Largeur > 1 || Pen.Style != Qt::SolidLine) {
+    peintre_.save();
+    peintre_.setPen(PlumeQt());
+    peintre_.drawLine(depart.X, depart.Y, x, y);
+    peintre_.restore();
+    return;
+  }
+  // One-pixel lines are traced pixel by pixel so that the end point stays undrawn, as on the other system.
+  const int dx = std::abs(x - depart.X), dy = -std::abs(y - depart.Y);
+  const int sx = Signe(x - depart.X), sy = Signe(y - depart.Y);
+  int err = dx + dy, cx = depart.X, cy = depart.Y;
+  std::vector<QPoint> points;
+  while (cx != x || cy != y) {
+    points.emplace_back(cx, cy);
+    const int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      cx += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      cy += sy;
+    }
+  }
+  peintre_.save();
+  peintre_.setRenderHint(QPainter::Antialiasing, false);
+  QPen plume(VersQColor(Pen.Couleur));
+  plume.setWidth(1);
+  peintre_.setPen(plume);
+  peintre_.drawPoints(points.data(), static_cast<int>(points.size()));
+  peintre_.restore();
+}
+
+void Canevas::PolyLine(const std::vector<TPoint>& points) {
+  if (points.empty()) return;
+  MoveTo(points.front().X, points.front().Y);
+  for (std::size_t i = 1; i < points.size(); ++i) LineTo(points[i].X, points[i].Y);
+}
+
+void Canevas::Rectangle(const TRect& r) {
+  if (r.Largeur() <= 0 || r.Hauteur() <= 0) return;
+  FillRect(r);
+  PolyLine({{r.Left, r.Top}, {r.Right - 1, r.Top}, {r.Right - 1, r.Bottom - 1}, {r.Left, r.Bottom - 1}, {r.Left, r.Top}});
+}
+
+void Canevas::Polygon(const std::vector<TPoint>& points) {
+  QPolygon poly;
+  for (const TPoint& p : points) poly << QPoint(p.X, p.Y);
+  peintre_.save();
+  peintre_.setPen(Pen.Style == Qt::NoPen ? QPen(Qt::NoPen) : PlumeQt());
+  if (Brush.Style == StylePinceau::Vide)
+    peintre_.setBrush(Qt::NoBrush);
+  else
+    peintre_.setBrush(VersQColor(Brush.Couleur));
+  peintre_.drawPolygon(poly);
+  peintre_.restore();
+}
+
+void Canevas::Pixel(int x, int y, TColor couleur) { peintre_.fillRect(QRect(x, y, 1, 1), VersQColor(couleur)); }
+
+void Canevas::TextOut(int x, int y, std::string_view texte) {
+  const QString s = VersQString(texte);
+  const QFont f = Font.VersQFont();
+  const QFontMetrics fm(f, peintre_.device());
+  peintre_.save();
+  peintre_.setFont(f);
+  peintre_.translate(x, y);
+  if (Font.Inclinaison != 0) peintre_.rotate(-Font.Inclinaison / 10.0);
+  if (Fond == ModeFond::Opaque && Brush.Style != StylePinceau::Vide)
+    peintre_.fillRect(QRect(0, 0, fm.horizontalAdvance(s), fm.height()), VersQColor(Brush.Couleur));
+  peintre_.setPen(VersQColor(Font.Couleur));
+  peintre_.drawText(0, fm.ascent(), s);
+  peintre_.restore();
+}
+
+void Canevas::TextRect(const TRect& r, int x, int y, std::string_view texte) {
+  peintre_.save();
+  peintre_.setClipRect(VersQRect(r), Qt::IntersectClip);
+  TextOut(x, y, texte);
+  peintre_.restore();
+}
+
+int Canevas::TextWidth(std::string_view texte) const {
+  return QFontMetrics(Font.VersQFont(), peintre_.device()).horizontalAdvance(VersQString(texte));
+}
+
+int Canevas::TextHeight(std::string_view texte) const {
+  (void)texte;
+  return QFontMetrics(Font.VersQFont(), peintre_.device()).height();
+}
+
+int Canevas::DrawText(TRect& r, std::string_view texte, unsigned format) {
+  const QString s = VersQString(texte);
+  int drapeaux = 0;
+  if (format & DT_CENTER)
+    drapeaux |= Qt::AlignHCenter;
+  else if (format & DT_RIGHT)
+    drapeaux |= Qt::AlignRight;
+  else
+    drapeaux |= Qt::AlignLeft;
+  if (format & DT_SINGLELINE) {
+    drapeaux |= Qt::TextSingleLine;
+    if (format & DT_VCENTER)
+      drapeaux |= Qt::AlignVCenter;
+    else if (format & DT_BOTTOM)
+      drapeaux |= Qt::AlignBottom;
+    else
+      drapeaux |= Qt::AlignTop;
+  } else {
+    drapeaux |= Qt::AlignTop;
+    if (format & DT_WORDBREAK) drapeaux |= Qt::TextWordWrap;
+  }
+  if (!(format & DT_NOPREFIX)) drapeaux |= Qt::TextShowMnemonic;
+  if (format & DT_EXPANDTABS) drapeaux |= Qt::TextExpandTabs;
+
+  const QFont f = Font.VersQFont();
+  const QFontMetrics fm(f, peintre_.device());
+  if (format & DT_CALCRECT) {
+    const int largeur = (format & DT_WORDBREAK) && !(format & DT_SINGLELINE) ? std::max(1, r.Largeur()) : 1 << 20;
+    const QRect mesure = fm.boundingRect(QRect(0, 0, largeur, 1 << 20), drapeaux & ~(Qt::AlignHCenter | Qt::AlignRight |
+                                                                                     Qt::AlignVCenter | Qt::AlignBottom),
+                                         s);
+    r.Right = r.Left + (s.isEmpty() ? 0 : mesure.width());
+    r.Bottom = r.Top + (s.isEmpty() ? 0 : mesure.height());
+    return r.Hauteur();
+  }
+  peintre_.save();
+  if (!(format & DT_NOCLIP)) peintre_.setClipRect(VersQRect(r), Qt::IntersectClip);
+  peintre_.setFont(f);
+  if (Fond == ModeFond::Opaque && Brush.Style != StylePinceau::Vide) {
+    const QRect occupe = fm.boundingRect(VersQRect(r), drapeaux, s);
+    peintre_.fillRect(occupe, VersQColor(Brush.Couleur));
+  }
+  peintre_.setPen(VersQColor(Font.Couleur));
+  QRect trace;
+  peintre_.drawText(VersQRect(r), drapeaux, s, &trace);
+  peintre_.restore();
+  return trace.height();
+}
+
+void Canevas::Frame3D(TRect& r, TColor haut, TColor bas, int largeur) {
+  const Crayon garde = Pen;
+  Pen.Largeur = 1;
+  Pen.Style = Qt::SolidLine;
+  r.Bottom -= 1;
+  r.Right -= 1;
+  for (; largeur > 0; --largeur) {
+    Pen.Couleur = haut;
+    PolyLine({{r.Left, r.Bottom}, {r.Left, r.Top}, {r.Right, r.Top}});
+    Pen.Couleur = bas;
+    PolyLine({{r.Right, r.Top}, {r.Right, r.Bottom}, {r.Left - 1, r.Bottom}});
+    r = Gonfler(r, -1, -1);
+  }
+  r.Bottom += 1;
+  r.Right += 1;
+  Pen = garde;
+}
+
+void Canevas::Draw(int x, int y, const QImage& image) { peintre_.drawImage(x, y, image); }
+
+}  // namespace velcor::platform

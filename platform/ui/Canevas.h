@@ -1,0 +1,117 @@
+#pragma once
+// A class-library canvas over a QPainter: pen, brush and font as plain values, the background mode,
+// and the drawing calls the controls use, with the Windows conventions kept (line ends excluded,
+// text placed by its top-left corner, formatted text drawing with its DT_ flags, 3-D frames).
+// Texts are Windows-1252 bytes; the canvas converts them at the boundary.
+
+#include <QFont>
+#include <QPainter>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/Couleurs.h"
+#include "platform/ui/Geometrie.h"
+
+namespace velcor::platform {
+
+// Formatted text drawing flags.
+inline constexpr unsigned DT_TOP = 0x0000;
+inline constexpr unsigned DT_LEFT = 0x0000;
+inline constexpr unsigned DT_CENTER = 0x0001;
+inline constexpr unsigned DT_RIGHT = 0x0002;
+inline constexpr unsigned DT_VCENTER = 0x0004;
+inline constexpr unsigned DT_BOTTOM = 0x0008;
+inline constexpr unsigned DT_WORDBREAK = 0x0010;
+inline constexpr unsigned DT_SINGLELINE = 0x0020;
+inline constexpr unsigned DT_EXPANDTABS = 0x0040;
+inline constexpr unsigned DT_NOCLIP = 0x0100;
+inline constexpr unsigned DT_CALCRECT = 0x0400;
+inline constexpr unsigned DT_NOPREFIX = 0x0800;
+
+struct TPoint {
+  int X = 0;
+  int Y = 0;
+};
+
+struct Crayon {
+  TColor Couleur = clBlack;
+  int Largeur = 1;
+  Qt::PenStyle Style = Qt::SolidLine;
+};
+
+enum class StylePinceau { Plein, Vide, DiagonaleCroisee };
+
+struct Pinceau {
+  TColor Couleur = clWhite;
+  StylePinceau Style = StylePinceau::Plein;
+};
+
+struct Police {
+  std::string Nom = "MS Sans Serif";
+  int Hauteur = 11;  // character height in pixels (the class library's negative Height)
+  bool Gras = false;
+  bool Italique = false;
+  bool Souligne = false;
+  bool Barre = false;
+  bool Fixe = false;      // fixed pitch asked for
+  int Inclinaison = 0;    // escapement, tenths of a degree counter-clockwise
+  TColor Couleur = clWindowText;
+
+  QFont VersQFont() const;
+};
+
+enum class ModeFond { Opaque, Transparent };
+
+class Canevas {
+ public:
+  explicit Canevas(QPainter& peintre) : peintre_(peintre) {}
+
+  Crayon Pen;
+  Pinceau Brush;
+  Police Font;
+  ModeFond Fond = ModeFond::Opaque;
+
+  QPainter& Peintre() { return peintre_; }
+
+  void FillRect(const TRect& r);
+  // A one-pixel frame in the brush colour.
+  void FrameRect(const TRect& r);
+  void MoveTo(int x, int y) { position_ = {x, y}; }
+  // The end point is not drawn.
+  void LineTo(int x, int y);
+  void PolyLine(const std::vector<TPoint>& points);
+  // Outline with the pen, inside with the brush; right and bottom edges excluded.
+  void Rectangle(const TRect& r);
+  void Polygon(const std::vector<TPoint>& points);
+  void Pixel(int x, int y, TColor couleur);
+
+  // Text with its top-left corner at (x, y); the background behind it is filled when the mode is
+  // opaque and the brush is not empty.
+  void TextOut(int x, int y, std::string_view texte);
+  // The same, clipped to the rectangle.
+  void TextRect(const TRect& r, int x, int y, std::string_view texte);
+  int TextWidth(std::string_view texte) const;
+  int TextHeight(std::string_view texte) const;
+
+  // Formatted text drawing. Answers the height of the drawn text; with DT_CALCRECT draws nothing and
+  // sets the rectangle's right and bottom to the text's extent.
+  int DrawText(TRect& r, std::string_view texte, unsigned format);
+
+  // Frame3D: `largeur` lines, top-left in `haut`, bottom-right in `bas`; the rectangle shrinks by it.
+  void Frame3D(TRect& r, TColor haut, TColor bas, int largeur);
+
+  void Draw(int x, int y, const QImage& image);
+
+ private:
+  QPen PlumeQt() const;
+  TPoint position_;
+  QPainter& peintre_;
+};
+
+// The font families of the other system are drawn with one family we install, so that drawings
+// are the same on every machine. Called once at start-up, before any window exists.
+void InstallerPolices();
+inline constexpr const char* kFamilleSubstitution = "DejaVu Sans";
+
+}  // namespace velcor::platform

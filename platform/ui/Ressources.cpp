@@ -1,0 +1,35 @@
+#include "platform/ui/Ressources.h"
+
+#include <QFile>
+
+#include "platform/core/TexteQt.h"
+
+namespace velcor::platform {
+
+namespace {
+
+QString CheminDe(std::string_view nom) {
+  const QString base = QStringLiteral(":/ressources/") + VersQString(nom);
+  for (const char* ext : {".png", ".bmp", ".jpg", ""}) {
+    const QString chemin = base + QString::fromLatin1(ext);
+    if (QFile::exists(chemin)) return chemin;
+  }
+  return {};
+}
+
+}  // namespace
+
+QImage ChargerImageNommee(std::string_view nom) {
+  const QString chemin = nom.empty() ? QString() : CheminDe(nom);
+  QImage image;
+  if (!chemin.isEmpty()) image.load(chemin);
+  if (image.isNull()) {
+    image = QImage(2, 2, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+  }
+  return image;
+}
+
+bool ImageNommeeExiste(std::string_view nom) { return !nom.empty() && !CheminDe(nom).isEmpty(); }
+
+}  // namespace velcor::platform

@@ -1,0 +1,14 @@
+#pragma once
+// Named pictures of the program, compiled in with Qt's resource system under ":/ressources/".
+// A name is looked up with the extensions .png, .bmp, .jpg and as given; a missing or unreadable
+// picture is never an error: the caller receives a 2 × 2 picture, as the controls expect.
+
+#include <QImage>
+#include <string_view>
+
+namespace velcor::platform {
+
+QImage ChargerImageNommee(std::string_view nom);
+bool ImageNommeeExiste(std::string_view nom);
+
+}  // namespace velcor::platform

@@ -1,0 +1,129 @@
+#include "controls/Dessin.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+using namespace velcor::controls;
+using namespace velcor::platform;
+
+TEST(Dessin, HlsValuesOfKnownColoursAndTheWayBack) {
+  struct Cas { TColor couleur; THLS hls; };
+  const Cas cas[] = {
+      {clRed, {0, 120, 240}},     {clLime, {80, 120, 240}},  {clBlue, {160, 120, 240}},
+      {clYellow, {40, 120, 240}}, {clWhite, {160, 240, 0}},  {clBlack, {160, 0, 0}},
+      {clNavy, {160, 60, 240}},  {RGB(255, 128, 0), {20, 120, 240}},
+  };
+  for (const Cas& c : cas) {
+    EXPECT_EQ(CouleurVersHLS(c.couleur), c.hls) << std::hex << c.couleur;
+    EXPECT_EQ(HLSVersCouleur(c.hls), c.couleur) << std::hex << c.couleur;
+  }
+  // Greys keep no hue, and the lightness scale is coarser than a byte: mid-grey comes back one darker.
+  EXPECT_EQ(CouleurVersHLS(clGray), (THLS{160, 120, 0}));
+  EXPECT_EQ(HLSVersCouleur(CouleurVersHLS(clGray)), RGB(127, 127, 127));
+  EXPECT_EQ(CouleurVersHLS(clBtnFace), CouleurVersHLS(RGB(240, 240, 240)));  // system colours resolved first
+  EXPECT_EQ(ValeurTeinte(0, 240, -40), 0);   // brought back into 0..240 once
+  EXPECT_EQ(ValeurTeinte(0, 240, 20), 120);
+}
+
+TEST(Dessin, LightenDarkenContrastAndReadableText) {
+  EXPECT_EQ(Eclaircir(true, clBlack), RGB(127, 127, 127));
+  EXPECT_EQ(Eclaircir(false, clNavy), clNavy);
+  EXPECT_EQ(Assombrir(true, clWhite), RGB(148, 148, 148));
+  EXPECT_EQ(Assombrir(false, clBtnFace), clBtnFace);
+  EXPECT_EQ(CouleurVersHLS(CouleurContrastee(clRed, clBlack)).Luminosite, 210);
+  EXPECT_EQ(CouleurVersHLS(CouleurContrastee(clRed, clWhite)).Luminosite, 90);
+  EXPECT_EQ(CouleurContrastee(RGB(20, 0, 0), clWhite), clBlack);  // no wrap below 0
+  EXPECT_EQ(CouleurTexteLisible(clBtnFace), clBlack);
+  EXPECT_EQ(CouleurTexteLisible(clNavy), clYellow);
+  EXPECT_EQ(CouleurTexteLisible(RGB(0, 0, 220)), clYellow);  // mid lightness, blue hue
+  EXPECT_EQ(CouleurTexteLisible(RGB(220, 0, 0)), clBlack);   // mid lightness, red hue
+}
+
+TEST(Dessin, CustomColoursAreWrittenAndReadAsSixHexDigits) {
+  std::array<TColor, 16> couleurs{};
+  couleurs.fill(0);
+  couleurs[0] = 255;
+  couleurs[15] = RGB(0xAB, 0xCD, 0xEF);
+  const auto lignes = EcrireCouleursPersonnalisees(couleurs);
+  ASSERT_EQ(lignes.size(), 16u);
+  EXPECT_EQ(lignes[0], "ColorA=0000FF");
+  EXPECT_EQ(lignes[15], "ColorP=EFCDAB");
+  std::vector<std::string> relues = lignes;
+  relues[1] = "ColorB=";
+  relues.erase(relues.begin() + 2);  // ColorC absent
+  std::array<TColor, 16> lues{};
+  LireCouleursPersonnalisees(relues, lues);
+  EXPECT_EQ(lues[0], 255);
+  EXPECT_EQ(lues[1], -1);
+  EXPECT_EQ(lues[2], -1);
+  EXPECT_EQ(lues[15], RGB(0xAB, 0xCD, 0xEF));
+}
+
+namespace {
+
+QImage Dessiner(const std::function<void(Canevas&)>& dessin) {
+  QImage image(120, 30, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  Canevas c(p);
+  c.Font.Nom = "Arial";
+  c.Font.Hauteur = 12;
+  c.Font.Couleur = clBlack;
+  dessin(c);
+  return image;
+}
+
+}  // namespace
+
+TEST(Dessin, CentredTextTooWideFallsBackToLeftThreePixelsIn) {
+  const TRect cellule{10, 5, 60, 25};
+  const std::string texte = "Un texte bien trop large";
+  const QImage repli = Dessiner([&](Canevas& c) { DessinerTexte(c, cellule, texte, DT_CENTER | DT_VCENTER); });
+  const QImage gauche = Dessiner([&](Canevas& c) {
+    TRect r = Gonfler(cellule, -3, 0);
+    c.Fond = ModeFond::Transparent;
+    c.DrawText(r, texte, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  });
+  EXPECT_EQ(repli, gauche);
+  // A text that fits stays centred; an ampersand is drawn as such.
+  const QImage centre = Dessiner([&](Canevas& c) { DessinerTexte(c, TRect{0, 0, 120, 30}, "A&B", DT_CENTER | DT_VCENTER); });
+  const QImage attendu = Dessiner([&](Canevas& c) {
+    TRect r{0, 0, 120, 30};
+    c.Fond = ModeFond::Transparent;
+    c.DrawText(r, "A&B", DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  });
+  EXPECT_EQ(centre, attendu);
+}
+
+TEST(Dessin, CellFillsThenDrawsInsideItsMargins) {
+  const QImage image = Dessiner([](Canevas& c) {
+    c.Brush.Couleur = clYellow;
+    DessinerTexteCellule(c, TRect{0, 0, 50, 20}, 2, 1, "", DT_LEFT);
+  });
+  EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::yellow));
+  EXPECT_EQ(image.pixelColor(49, 19), QColor(Qt::yellow));
+  EXPECT_EQ(image.pixelColor(50, 20), QColor(Qt::white));
+}
+
+TEST(Dessin, HatchingAlternatesItsTwoColoursAndAStepOfZeroDrawsNothing) {
+  const QImage image = Dessiner([](Canevas& c) { Hachurer(c, TRect{0, 0, 20, 10}, 4, clRed, clBlue); });
+  int rouges = 0, bleus = 0;
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 20; ++x) {
+      rouges += image.pixelColor(x, y) == QColor(Qt::red);
+      bleus += image.pixelColor(x, y) == QColor(Qt::blue);
+    }
+  EXPECT_GT(rouges, 0);
+  EXPECT_GT(bleus, 0);
+  EXPECT_EQ(image.pixelColor(30, 5), QColor(Qt::white));
+  const QImage rien = Dessiner([](Canevas& c) { Hachurer(c, TRect{0, 0, 20, 10}, 0, clRed, clBlue); });
+  EXPECT_EQ(rien.pixelColor(5, 5), QColor(Qt::white));
+}
+
+TEST(Dessin, PointInRectangleIncludesItsEdges) {
+  const TRect r{1, 1, 5, 5};
+  EXPECT_TRUE(PointDansRectangle(1, 1, r));
+  EXPECT_TRUE(PointDansRectangle(5, 5, r));
+  EXPECT_FALSE(PointDansRectangle(6, 5, r));
+  EXPECT_FALSE(PointDansRectangle(0, 3, r));
+}
