@@ -3,6 +3,7 @@
 // TFixedArrayOfBooleen, the one compilation of the container template for this type.
 
 #include <cstdint>
+#include <string>
 
 #include "kernel/PagedArray.h"
 
@@ -17,6 +18,7 @@ struct TraitsBooleen {
     return a == b ? 0 : (a ? 1 : -1);
   }
   static bool Copier(bool e, TObject*) { return e; }
+  static std::string Texte(bool e) { return e ? "True" : "False"; }
 };
 
 VELCOR_DECLARER_TABLEAUX(TraitsBooleen);

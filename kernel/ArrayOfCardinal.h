@@ -3,6 +3,7 @@
 // TFixedArrayOfCardinal, the one compilation of the container template for this type.
 
 #include <cstdint>
+#include <string>
 
 #include "kernel/PagedArray.h"
 
@@ -17,6 +18,7 @@ struct TraitsCardinal {
     return a < b ? -1 : (a > b ? 1 : 0);
   }
   static uint32_t Copier(uint32_t e, TObject*) { return e; }
+  static std::string Texte(uint32_t e) { return std::to_string(e); }
 };
 
 VELCOR_DECLARER_TABLEAUX(TraitsCardinal);

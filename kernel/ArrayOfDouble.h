@@ -7,6 +7,10 @@
 
 #include "kernel/PagedArray.h"
 
+// The general text of a float as the traces show it: up to 15 significant digits, a decimal
+// comma, an exponent only when needed ("0,1", "1234,5", "1E20", "1,5E-7").
+std::string TexteFlottant(double valeur);
+
 struct TraitsDouble {
   using Element = double;
   static constexpr const char* NomTableau = "TArrayOfDouble";
@@ -19,6 +23,7 @@ struct TraitsDouble {
     return a < b ? -1 : 1;
   }
   static double Copier(double e, TObject*) { return e; }
+  static std::string Texte(double e) { return TexteFlottant(e); }
 };
 
 VELCOR_DECLARER_TABLEAUX(TraitsDouble);

@@ -3,6 +3,7 @@
 // TFixedArrayOfInt64, the one compilation of the container template for this type.
 
 #include <cstdint>
+#include <string>
 
 #include "kernel/PagedArray.h"
 
@@ -17,6 +18,7 @@ struct TraitsInt64 {
     return a < b ? -1 : (a > b ? 1 : 0);
   }
   static int64_t Copier(int64_t e, TObject*) { return e; }
+  static std::string Texte(int64_t e) { return std::to_string(e); }
 };
 
 VELCOR_DECLARER_TABLEAUX(TraitsInt64);

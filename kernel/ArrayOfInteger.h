@@ -3,6 +3,7 @@
 // and TFixedArrayOfInteger, the one compilation of the container template for this type.
 
 #include <cstdint>
+#include <string>
 
 #include "kernel/PagedArray.h"
 
@@ -15,6 +16,7 @@ struct TraitsInteger {
   static constexpr const char* NomType = "INTEGER";
   static int8_t Comparer(int32_t a, int32_t b, TypeCritere, TypeCritere) { return a < b ? -1 : (a > b ? 1 : 0); }
   static int32_t Copier(int32_t e, TObject*) { return e; }
+  static std::string Texte(int32_t e) { return std::to_string(e); }
 };
 
 VELCOR_DECLARER_TABLEAUX(TraitsInteger);

@@ -17,6 +17,9 @@ struct TraitsObject {
     return TCustomComparable::ComparerObjets(a, b, critere);
   }
   static TObject* Copier(TObject* e, TObject*) { return e; }
+  static std::string TracerElement(TObject* e, bool detail, TCustomTraceur* traceur) {
+    return TracerObjet(e, detail, traceur);
+  }
   // Ownership goes by identity: two distinct objects that compare equal are two objects.
   static bool Identique(TObject* a, TObject* b) { return a == b; }
 };

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kernel/PagedArray.h"
+#include "kernel/ArrayOfDouble.h"
 
 struct TraitsReal {
   using Element = double;
@@ -21,6 +21,7 @@ struct TraitsReal {
     return a < b ? -1 : 1;
   }
   static double Copier(double e, TObject*) { return e; }
+  static std::string Texte(double e) { return TexteFlottant(e); }
 };
 
 VELCOR_DECLARER_TABLEAUX(TraitsReal);

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cmath>
 
-#include "kernel/PagedArray.h"
+#include "kernel/ArrayOfDouble.h"
 
 struct TraitsSingle {
   using Element = float;
@@ -20,6 +20,7 @@ struct TraitsSingle {
     return x < y ? -1 : 1;
   }
   static float Copier(float e, TObject*) { return e; }
+  static std::string Texte(float e) { return TexteFlottant(e); }
 };
 
 VELCOR_DECLARER_TABLEAUX(TraitsSingle);

@@ -20,6 +20,7 @@ struct TraitsString {
     return static_cast<int8_t>(velcor::platform::ComparerTexteSansCasse(a, b));
   }
   static std::string Copier(const std::string& e, TObject*) { return e; }
+  static std::string Texte(const std::string& e) { return e; }
 };
 
 VELCOR_DECLARER_TABLEAUX(TraitsString);

@@ -3,6 +3,7 @@
 // TFixedArrayOfTDateTime, the one compilation of the container template for this type.
 
 #include <cstdint>
+#include <string>
 
 #include "kernel/PagedArray.h"
 
@@ -17,6 +18,7 @@ struct TraitsTDateTime {
     return a < b ? -1 : (a > b ? 1 : 0);
   }
   static double Copier(double e, TObject*) { return e; }
+  static std::string Texte(double e);
 };
 
 VELCOR_DECLARER_TABLEAUX(TraitsTDateTime);

@@ -17,3 +17,5 @@ int8_t TraitsWideString::Comparer(const std::u16string& a, const std::u16string&
   if (!horsCodePage(a) && !horsCodePage(b)) return 0;
   return a < b ? -1 : 1;
 }
+
+std::string TraitsWideString::Texte(const std::u16string& e) { return velcor::platform::Utf16VersCp1252(e); }

@@ -19,6 +19,7 @@ struct TraitsWideString {
   // code page lacks are told apart by their UTF-16 units.
   static int8_t Comparer(const std::u16string& a, const std::u16string& b, TypeCritere, TypeCritere);
   static std::u16string Copier(const std::u16string& e, TObject*) { return e; }
+  static std::string Texte(const std::u16string& e);
 };
 
 VELCOR_DECLARER_TABLEAUX(TraitsWideString);

@@ -10,16 +10,23 @@
 // class names and its element operations:
 //   using Element = ...;                         // the element, held by value
 //   static constexpr const char* NomTableau, *NomTableauPagine, *NomTableauFixe, *NomPage;
+//   static constexpr const char* NomType;        // opens each element's trace block
 //   static int8_t Comparer(const Element& a, const Element& b, TypeCritere c, TypeCritere p);
 //   static Element Copier(const Element& e, TObject* contexte);
-// and optionally Identique(a, b), the identity that decides ownership (defaults to equality).
+// and either Texte(e) (the element's trace is the line "Valeur = " + Texte(e)) or
+// TracerElement(e, detail, traceur); optionally Identique(a, b), the identity that decides
+// ownership (defaults to equality).
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <typeinfo>
 
+#include <memory>
+#include <string>
+
 #include "foundation/ObjetInterfacable.h"
+#include "foundation/Traceur.h"
 
 // The comparison criterion and parameter: a number for most element types, an object for some.
 using TypeCritere = intptr_t;
@@ -405,7 +412,71 @@ class TCustomArrayOf : public TCustomArray {
     }
   }
 
+  // Tracing, through a delegate made on first use (tracing on from then). Each operation
+  // answers its text, and nothing while the tracing is off.
+  bool TraceActive() { return Delegue().TraceActive(); }
+  void SetTraceActive(bool active) { Delegue().SetTraceActive(active); }
+
+  virtual std::string TracerProprietes(TCustomTraceur* traceur) {
+    if (!TraceActive()) return std::string();
+    if (traceur == nullptr) traceur = ObtenirTraceurParDefaut();
+    auto booleen = [](bool b) { return std::string(b ? "True" : "False"); };
+    std::string texte = traceur->EcrirePaire("LibererElements", booleen(libererElements_));
+    texte += traceur->EcrirePaire("Dynamique", booleen(dynamique_));
+    texte += traceur->EcrirePaire("AvecDoublons", booleen(avecDoublons_));
+    texte += traceur->EcrirePaire("ToujoursTrie", booleen(toujoursTrie_));
+    texte += traceur->EcrirePaire("TriInverse", booleen(triInverse_));
+    texte += traceur->EcrirePaire("ElementsParPage", std::to_string(elementsParPage_));
+    texte += traceur->EcrirePaire("NombreTotalElements", std::to_string(NombreTotalElements()));
+    texte += traceur->EcrirePaire("NombreElements", std::to_string(NombreElements()));
+    return texte;
+  }
+
+  virtual std::string TracerElements(bool detail, TCustomTraceur* traceur) {
+    if (!TraceActive()) return std::string();
+    if (traceur == nullptr) traceur = ObtenirTraceurParDefaut();
+    std::string texte;
+    const int32_t n = NombreElements();
+    for (int32_t r = 0; r < n; ++r) {
+      texte += traceur->Ouvrir("Element", Tr::NomType);
+      traceur->SetNiveau(traceur->Niveau() + 1);
+      texte += TracerElement(ElementAuRang(r), detail, traceur);
+      traceur->SetNiveau(traceur->Niveau() - 1);
+      texte += traceur->Fermer("Element");
+    }
+    return texte;
+  }
+
+  virtual std::string Tracer(bool detail, TCustomTraceur* traceur) {
+    if (!TraceActive()) return std::string();
+    return TracerBloc(
+        *this, detail, traceur, [this](TCustomTraceur* t) { return TracerProprietes(t); },
+        [this](bool d, TCustomTraceur* t) { return TracerElements(d, t); });
+  }
+
+  // The full trace on the default tracer when asked with the flag, else nothing; ITracable
+  // asks without it.
+  virtual std::string TexteCourt(bool detail) {
+    if (!detail) return std::string();
+    return Tracer(false, ObtenirTraceurParDefaut());
+  }
+  std::string TexteCourt() { return TexteCourt(false); }
+
  protected:
+  void* ObtenirInterface(const TGUID& iid) override {
+    if (iid == ITracable::IID) return static_cast<ITracable*>(&Delegue());
+    return TCustomArray::ObtenirInterface(iid);
+  }
+
+  TDelegueTracable<TCustomArrayOf>& Delegue() { return DelegueTracable(delegue_, this); }
+
+  static std::string TracerElement(const T& e, bool detail, TCustomTraceur* traceur) {
+    if constexpr (requires { Tr::Texte(e); })
+      return traceur->EcrirePaire("Valeur", Tr::Texte(e));
+    else
+      return Tr::TracerElement(e, detail, traceur);
+  }
+
   // Frees the object an owning array holds; only the object instance does anything.
   virtual void DetruireElement(T& /*element*/) {}
   // Stores e in a slot, growing the capacity when needed. With `detruire` (a user's store)
@@ -476,5 +547,6 @@ class TCustomArrayOf : public TCustomArray {
   bool toujoursTrie_ = false;
   bool triInverse_ = false;
   bool dynamique_;
+  std::unique_ptr<TDelegueTracable<TCustomArrayOf>> delegue_;
   bool libererElements_;
 };

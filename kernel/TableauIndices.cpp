@@ -1,6 +1,7 @@
 #include "kernel/TableauIndices.h"
 
 #include <algorithm>
+#include <string>
 
 TTableauIndices::TTableauIndices(int32_t taillePage) : taillePage_(taillePage > 0 ? taillePage : 16) {}
 
@@ -157,3 +158,36 @@ std::unique_ptr<TTableauIndices> TTableauIndices::Intersection(const TTableauInd
   return resultat;
 }
 
+
+std::string TTableauIndices::TracerProprietes(TCustomTraceur* traceur) {
+  if (!TraceActive()) return std::string();
+  if (traceur == nullptr) traceur = ObtenirTraceurParDefaut();
+  std::string texte = traceur->EcrirePaire("TaillePage", std::to_string(taillePage_));
+  texte += traceur->EcrirePaire("NombreMaxElements", std::to_string(NombreMaxElements()));
+  texte += traceur->EcrirePaire("NombreElements", std::to_string(nombre_));
+  return texte;
+}
+
+std::string TTableauIndices::TracerElements(bool detail, TCustomTraceur* traceur) {
+  if (!TraceActive()) return std::string();
+  if (traceur == nullptr) traceur = ObtenirTraceurParDefaut();
+  std::string texte;
+  if (detail) {
+    for (int32_t i = 0; i < nombre_; ++i) {
+      texte += traceur->Ouvrir("Element", "CARDINAL");
+      traceur->SetNiveau(traceur->Niveau() + 1);
+      texte += traceur->EcrirePaire("Valeur", std::to_string(valeurs_[static_cast<size_t>(i)]));
+      traceur->SetNiveau(traceur->Niveau() - 1);
+      texte += traceur->Fermer("Element");
+    }
+    return texte;
+  }
+  texte = "Elements = [";
+  for (int32_t i = 0; i < nombre_; ++i) {
+    if (i > 0) texte += ", ";
+    texte += std::to_string(valeurs_[static_cast<size_t>(i)]);
+  }
+  texte += "]";
+  traceur->EcrireLigne(texte);
+  return texte;
+}

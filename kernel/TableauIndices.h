@@ -6,12 +6,17 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
-class TTableauIndices {
-public:
+#include "foundation/Traceur.h"
+
+class TTableauIndices : public TCustomTracable {
+  VELCOR_CLASSE(TTableauIndices, TCustomTracable)
+ public:
+  TTableauIndices() : TTableauIndices(0) {}
   explicit TTableauIndices(int32_t taillePage);
-  virtual ~TTableauIndices();
+  ~TTableauIndices() override;
 
   int32_t NombreElements() const { return nombre_; }
   int32_t NombreMaxElements() const { return static_cast<int32_t>(valeurs_.size()); }
@@ -34,7 +39,13 @@ public:
   // Position where the value is or would go (binary search); true when it is there.
   bool Chercher(uint32_t valeur, int32_t& position) const;
 
-private:
+  // "TaillePage", "NombreMaxElements" and "NombreElements" lines.
+  std::string TracerProprietes(TCustomTraceur* traceur) override;
+  // With detail, one "Element" block per value; without, the one line "Elements = [v, ...]",
+  // whose text (without indentation) is the answer.
+  std::string TracerElements(bool detail, TCustomTraceur* traceur) override;
+
+ private:
   void Reserver(int64_t nombre);  // grows by whole pages until nombre values fit
   void SetCapacite(int64_t capacite);
 

@@ -52,3 +52,23 @@ TEST(ArrayInstances, BooleansAndTextsInArrays) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ArrayInstances, ElementTexts) {
+  EXPECT_EQ(TraitsBooleen::Texte(true), "True");
+  EXPECT_EQ(TraitsCardinal::Texte(0xFFFFFFFFu), "4294967295");
+  EXPECT_EQ(TraitsInt64::Texte(INT64_MIN), "-9223372036854775808");
+  const struct {
+    double valeur;
+    const char* texte;
+  } flottants[] = {{0.1, "0,1"}, {1234.5, "1234,5"}, {-2, "-2"}, {1e20, "1E20"}, {1.5e-7, "1,5E-7"}, {0, "0"}};
+  for (const auto& c : flottants) EXPECT_EQ(TexteFlottant(c.valeur), c.texte);
+  EXPECT_EQ(TraitsSingle::Texte(0.5f), "0,5");
+  EXPECT_EQ(TraitsTDateTime::Texte(2.0), "01/01/1900");
+  EXPECT_EQ(TraitsTDateTime::Texte(45639.75), "13/12/2024 18:00:00");
+  EXPECT_EQ(TraitsTDateTime::Texte(-1.5), "29/12/1899 12:00:00");
+  EXPECT_EQ(TraitsWideString::Texte(u"\u00E9t\u00E9"), "\xE9t\xE9");
+}
+
+}  // namespace

@@ -433,3 +433,41 @@ TEST(CustomArray, PagedAndPlainFormsAgree) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CustomArray, Traces) {
+  TCustomTraceur traceur;
+  TArrayOfTObject objets(32, false, true);
+  EXPECT_EQ(objets.TracerProprietes(&traceur),
+            "LibererElements = True\r\nDynamique = False\r\nAvecDoublons = True\r\nToujoursTrie = False\r\n"
+            "TriInverse = False\r\nElementsParPage = 32\r\nNombreTotalElements = 0\r\nNombreElements = 0\r\n");
+
+  TArrayOfInteger a(4);
+  a.Ajouter(-3);
+  a.Ajouter(12);
+  a.Enlever(0, true);
+  a.Ajouter(5);  // back into slot 0
+  TCustomTraceur t2;
+  const std::string attendu =
+      "TArrayOfInteger\r\n  LibererElements = False\r\n  Dynamique = False\r\n  AvecDoublons = True\r\n"
+      "  ToujoursTrie = False\r\n  TriInverse = False\r\n  ElementsParPage = 4\r\n  NombreTotalElements = 4\r\n"
+      "  NombreElements = 2\r\n  INTEGER\r\n    Valeur = 5\r\n  INTEGER\r\n    Valeur = 12\r\n";
+  EXPECT_EQ(a.Tracer(false, &t2), attendu);
+  EXPECT_EQ(t2.Contenu(), attendu);
+  EXPECT_EQ(a.TexteCourt(false), "");
+  // Through the interface: the same block, and no short text.
+  ITracable* tracable = Supports<ITracable>(&a);
+  ASSERT_NE(tracable, nullptr);
+  TCustomTraceur t3;
+  EXPECT_EQ(tracable->Tracer(false, &t3), attendu);
+  EXPECT_EQ(tracable->TexteCourt(), "");
+  tracable->SetTraceActive(false);
+  EXPECT_EQ(a.Tracer(true, &t3), "");
+  EXPECT_EQ(a.TracerProprietes(&t3), "");
+
+  TPagedArrayOfInteger p;
+  EXPECT_EQ(p.Tracer(false, &t3).substr(0, 20), "TPagedArrayOfInteger");
+}
+
+}  // namespace

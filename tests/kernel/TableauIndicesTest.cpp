@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -12,9 +13,9 @@ std::vector<uint32_t> Valeurs(const TTableauIndices& t) {
   return r;
 }
 
-TTableauIndices Trie(std::initializer_list<uint32_t> valeurs, int32_t page = 4) {
-  TTableauIndices t(page);
-  for (uint32_t v : valeurs) t.AjouterTrie(v);
+std::unique_ptr<TTableauIndices> Trie(std::initializer_list<uint32_t> valeurs, int32_t page = 4) {
+  auto t = std::make_unique<TTableauIndices>(page);
+  for (uint32_t v : valeurs) t->AjouterTrie(v);
   return t;
 }
 
@@ -66,18 +67,18 @@ TEST(TableauIndices, InsertAtAPosition) {
 }
 
 TEST(TableauIndices, UnionIntersectionAndDuplicates) {
-  TTableauIndices a = Trie({1, 4});
-  a.Union(Trie({2, 4, 9}));
-  EXPECT_EQ(Valeurs(a), (std::vector<uint32_t>{1, 2, 4, 9}));
-  TTableauIndices b = Trie({5, 6});
-  b.Union(Trie({1, 2, 3, 4, 7, 8, 9}));  // crosses page boundaries
-  EXPECT_EQ(Valeurs(b), (std::vector<uint32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
-  EXPECT_EQ(b.NombreMaxElements(), 12);
+  auto a = Trie({1, 4});
+  a->Union(*Trie({2, 4, 9}));
+  EXPECT_EQ(Valeurs(*a), (std::vector<uint32_t>{1, 2, 4, 9}));
+  auto b = Trie({5, 6});
+  b->Union(*Trie({1, 2, 3, 4, 7, 8, 9}));  // crosses page boundaries
+  EXPECT_EQ(Valeurs(*b), (std::vector<uint32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(b->NombreMaxElements(), 12);
   TTableauIndices vide(4);
-  vide.Union(Trie({2, 4}));
+  vide.Union(*Trie({2, 4}));
   EXPECT_EQ(Valeurs(vide), (std::vector<uint32_t>{2, 4}));
 
-  auto i = TTableauIndices::Intersection(Trie({1, 2, 4}), Trie({2, 3, 4}, 7));
+  auto i = TTableauIndices::Intersection(*Trie({1, 2, 4}), *Trie({2, 3, 4}, 7));
   EXPECT_EQ(Valeurs(*i), (std::vector<uint32_t>{2, 4}));
   EXPECT_EQ(i->TaillePage(), 7);
 
@@ -88,10 +89,26 @@ TEST(TableauIndices, UnionIntersectionAndDuplicates) {
   EXPECT_EQ(d.NombreMaxElements(), 16);
 
   TTableauIndices e(4);
-  e.AjouterTableau(Trie({5, 6}));
-  e.AjouterTableau(Trie({1, 6}));
+  e.AjouterTableau(*Trie({5, 6}));
+  e.AjouterTableau(*Trie({1, 6}));
   e.AjouterTableau(e);
   EXPECT_EQ(Valeurs(e), (std::vector<uint32_t>{5, 6, 1, 6, 5, 6, 1, 6}));
+}
+
+TEST(TableauIndices, Traces) {
+  TCustomTraceur traceur;
+  auto t = Trie({7, 0xFFFFFFFFu}, 16);
+  EXPECT_EQ(t->Tracer(false, &traceur),
+            "TTableauIndices\r\n  TaillePage = 16\r\n  NombreMaxElements = 16\r\n  NombreElements = 2\r\n"
+            "Elements = [7, 4294967295]");
+  EXPECT_EQ(traceur.Contenu(),
+            "TTableauIndices\r\n  TaillePage = 16\r\n  NombreMaxElements = 16\r\n  NombreElements = 2\r\n"
+            "  Elements = [7, 4294967295]\r\n");
+  EXPECT_EQ(t->TracerElements(true, &traceur),
+            "CARDINAL\r\n  Valeur = 7\r\nCARDINAL\r\n  Valeur = 4294967295\r\n");
+  t->SetTraceActive(false);
+  EXPECT_EQ(t->Tracer(true, &traceur), "");
+  EXPECT_EQ(TracerObjet(t.get(), true, &traceur), "");
 }
 
 }  // namespace
