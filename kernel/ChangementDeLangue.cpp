@@ -1,0 +1,271 @@
+#include "kernel/ChangementDeLangue.h"
+
+#include "platform/core/ConteneurRessources.h"
+#include "platform/core/Locales.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <system_error>
+#include <unistd.h>
+
+using namespace velcor::platform;
+
+namespace {
+
+struct EtatLangue {
+  bool configLue = false;
+  std::string config;
+  std::string repertoire;
+  LimitesTelechargement limites;
+  std::unique_ptr<TListeNotifiables> liste;
+};
+
+EtatLangue& E() {
+  static EtatLangue* etat = new EtatLangue;  // lives to the end of the process
+  return *etat;
+}
+
+TListeNotifiables& Liste() {
+  if (!E().liste) E().liste = std::make_unique<TListeNotifiables>();
+  return *E().liste;
+}
+
+void LibererListeSiVide() {
+  if (E().liste && E().liste->Vide()) E().liste.reset();
+}
+
+constexpr std::string_view kFinDeLigne = "\r\n";
+
+std::string NomSansRepertoire(const std::string& fichier) {
+  size_t barre = fichier.find_last_of('/');
+  return barre == std::string::npos ? fichier : fichier.substr(barre + 1);
+}
+
+// The answer of the download, kept in memory up to the size cap.
+struct Reception {
+  std::string octets;
+  std::size_t tailleMax = 0;
+};
+
+size_t Recevoir(char* donnees, size_t taille, size_t nombre, void* contexte) {
+  auto* reception = static_cast<Reception*>(contexte);
+  const size_t n = taille * nombre;
+  if (reception->octets.size() + n > reception->tailleMax) return 0;  // stops the transfer
+  reception->octets.append(donnees, n);
+  return n;
+}
+
+// Writes beside the target, then renames over it: the module file is never left half-written.
+bool RemplacerFichier(const std::string& fichier, const std::string& octets) {
+  const std::string temporaire = fichier + ".telechargement." + std::to_string(::getpid());
+  {
+    std::ofstream flux(temporaire, std::ios::binary | std::ios::trunc);
+    flux.write(octets.data(), static_cast<std::streamsize>(octets.size()));
+    flux.flush();
+    if (!flux) {
+      std::error_code ignore;
+      std::filesystem::remove(temporaire, ignore);
+      return false;
+    }
+  }
+  std::error_code erreur;
+  std::filesystem::rename(temporaire, fichier, erreur);
+  if (erreur) {
+    std::filesystem::remove(temporaire, erreur);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void DefinirLimitesTelechargement(const LimitesTelechargement& limites) { E().limites = limites; }
+
+std::string RepertoireProgramme() {
+  if (E().repertoire.empty()) {
+    std::error_code erreur;
+    std::filesystem::path programme = std::filesystem::read_symlink("/proc/self/exe", erreur);
+    E().repertoire = erreur ? std::string("./") : programme.parent_path().string() + "/";
+  }
+  return E().repertoire;
+}
+
+void DefinirRepertoireProgramme(std::string repertoire) {
+  if (!repertoire.empty() && repertoire.back() != '/') repertoire += '/';
+  E().repertoire = std::move(repertoire);
+}
+
+std::string ContenuConfigLangue() {
+  if (!E().configLue) {
+    E().configLue = true;
+    std::ifstream flux(RepertoireProgramme() + "Config.lng", std::ios::binary);
+    if (flux) {
+      std::ostringstream tampon;
+      tampon << flux.rdbuf();
+      if (!flux.bad()) E().config = tampon.str();
+    }
+  }
+  return E().config;
+}
+
+void FinaliserChangementDeLangue() {
+  E().configLue = false;
+  E().config.clear();
+}
+
+std::string FichierPourLangue(int locale) {
+  const std::string config = ContenuConfigLangue();
+  if (config.empty()) return {};
+  const NomsLocale noms = NomsIsoLocale(locale);
+  const std::string combine = noms.langue + "-" + noms.pays;
+  size_t debut = 0;
+  while (debut < config.size()) {
+    size_t fin = config.find(kFinDeLigne, debut);
+    if (fin == std::string::npos) fin = config.size();
+    const std::string_view ligne = std::string_view(config).substr(debut, fin - debut);
+    const size_t egal = ligne.find('=');
+    if (egal != std::string_view::npos) {
+      const std::string_view nom = ligne.substr(0, egal);
+      const bool choisie = nom == "Defaut" || (!noms.langue.empty() && (nom == noms.langue || nom == combine));
+      if (choisie) return RepertoireProgramme() + std::string(ligne.substr(egal + 1));
+    }
+    debut = fin + kFinDeLigne.size();
+  }
+  return {};
+}
+
+std::string CheminMiseAJourLangue() {
+  const std::string config = ContenuConfigLangue();
+  constexpr std::string_view kCle = "\r\nCheminMiseAJour=";
+  const size_t debut = config.find(kCle);
+  if (debut == std::string::npos) return {};
+  const size_t valeur = debut + kCle.size();
+  const size_t fin = config.find(kFinDeLigne, valeur);
+  return config.substr(valeur, fin == std::string::npos ? std::string::npos : fin - valeur);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TModuleDeRessources::TModuleDeRessources(std::string fichier, TCustomTraceur* traceur)
+    : fichier_(std::move(fichier)), traceur_(traceur) {}
+
+TModuleDeRessources::~TModuleDeRessources() {
+  if (module_ != 0) LibererModule(module_);
+}
+
+HandleModule TModuleDeRessources::Charger(bool ceder) {
+  if (module_ == 0) module_ = ChargerModuleDonnees(fichier_);
+  const HandleModule module = module_;
+  if (ceder) module_ = 0;
+  return module;
+}
+
+void TModuleDeRessources::Installer() {
+  if (traceur_) traceur_->EcrireLigne("Chargement de " + fichier_);
+  for (EntreeListeModules& m : ListeModules()) {
+    if (m.ResInstance != 0 && m.ResInstance != m.Instance) LibererModule(m.ResInstance);
+    m.ResInstance = Charger(true);
+  }
+}
+
+bool TModuleDeRessources::MettreAJour(std::string_view prefixe) {
+  static std::once_flag initialisation;
+  std::call_once(initialisation, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  const LimitesTelechargement limites = E().limites;
+  const std::string adresse = std::string(prefixe) + NomSansRepertoire(fichier_);
+
+  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> requete(curl_easy_init(), &curl_easy_cleanup);
+  bool reussi = false;
+  Reception reception;
+  reception.tailleMax = limites.tailleMax;
+  if (requete) {
+    CURL* r = requete.get();
+    curl_easy_setopt(r, CURLOPT_URL, adresse.c_str());
+    curl_easy_setopt(r, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(r, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(r, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(r, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(r, CURLOPT_USERAGENT, "Velcor - telechargeur des modules de traduction");
+    curl_easy_setopt(r, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(r, CURLOPT_CONNECTTIMEOUT_MS, limites.connexionMs);
+    curl_easy_setopt(r, CURLOPT_TIMEOUT_MS, limites.totalMs);
+    curl_easy_setopt(r, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limites.tailleMax));
+    curl_easy_setopt(r, CURLOPT_FRESH_CONNECT, 1L);
+    curl_easy_setopt(r, CURLOPT_WRITEFUNCTION, &Recevoir);
+    curl_easy_setopt(r, CURLOPT_WRITEDATA, &reception);
+    long statut = 0;
+    curl_off_t longueur = -1;
+    if (curl_easy_perform(r) == CURLE_OK && curl_easy_getinfo(r, CURLINFO_RESPONSE_CODE, &statut) == CURLE_OK &&
+        curl_easy_getinfo(r, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &longueur) == CURLE_OK) {
+      // A whole answer: its announced length, all of it received, not an HTML page, and a
+      // module indeed; anything else leaves the existing file as it is.
+      const std::string& octets = reception.octets;
+      reussi = statut == 200 && longueur >= 0 && static_cast<std::uint64_t>(longueur) == octets.size() &&
+               octets.compare(0, 9, "<!DOCTYPE") != 0 && DecoderConteneur(octets).has_value() &&
+               RemplacerFichier(fichier_, octets);
+    }
+  }
+  if (traceur_) traceur_->EcrireLigne(reussi ? fichier_ + " a \xE9t\xE9 mise \xE0 jour" : "\xC9" "chec de la mise \xE0 jour de " + fichier_);
+  return reussi;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+bool TListeNotifiables::Ajouter(INotifiableChangementDeLangue* notifiable) {
+  if (std::find(notifiables_.begin(), notifiables_.end(), notifiable) != notifiables_.end()) return false;
+  notifiables_.push_back(notifiable);
+  return true;
+}
+
+bool TListeNotifiables::Retirer(INotifiableChangementDeLangue* notifiable) {
+  auto it = std::find(notifiables_.begin(), notifiables_.end(), notifiable);
+  if (it == notifiables_.end()) return false;
+  notifiables_.erase(it);
+  return true;
+}
+
+bool TListeNotifiables::Changer(const std::string& fichier, const std::string& prefixe, TCustomTraceur* traceur) {
+  TModuleDeRessources module(fichier, traceur);
+  if (!prefixe.empty()) module.MettreAJour(prefixe);
+  const HandleModule handle = module.Charger(false);
+  if (handle == 0) return false;
+  // A copy: a listener may leave the list while it is told.
+  const std::vector<INotifiableChangementDeLangue*> notifiables = notifiables_;
+  for (INotifiableChangementDeLangue* n : notifiables)
+    if (!n->Preparer(handle)) return false;
+  module.Installer();
+  for (INotifiableChangementDeLangue* n : notifiables) n->Valider(handle);
+  return true;
+}
+
+bool TChangementDeLangue::Abonner(INotifiableChangementDeLangue* notifiable) {
+  const bool ajoute = Liste().Ajouter(notifiable);
+  LibererListeSiVide();
+  return ajoute;
+}
+
+bool TChangementDeLangue::Desabonner(INotifiableChangementDeLangue* notifiable) {
+  const bool retire = Liste().Retirer(notifiable);
+  LibererListeSiVide();
+  return retire;
+}
+
+bool TChangementDeLangue::MenuVisible() {
+  return ContenuConfigLangue().find("\r\nMenuChangementDeLangue=Visible") != std::string::npos;
+}
+
+bool TChangementDeLangue::ChangerLangue(int locale, TCustomTraceur* traceur) {
+  const std::string fichier = FichierPourLangue(locale);
+  if (fichier.empty()) return false;
+  const std::string prefixe = CheminMiseAJourLangue();
+  const bool change = Liste().Changer(fichier, prefixe, traceur);
+  LibererListeSiVide();
+  return change;
+}
+

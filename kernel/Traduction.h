@@ -1,0 +1,126 @@
+#pragma once
+// The process-wide translation dictionary: every visible text is fetched by key from it.
+// It holds the key/text pairs of the language module's "CHAINES" resource and the program's
+// resource strings from its "DRC" description (by name, identifier and module). Keys compare
+// without case in the user's order; an absent key gives an empty text, never an error.
+// One re-entrant lock guards the dictionary, its tables and its user count; a language
+// change builds a new table (Preparer) and swaps it in (Valider).
+
+#include "foundation/ChaineUnicode.h"
+#include "foundation/ObjetInterfacable.h"
+#include "kernel/ChangementDeLangue.h"
+#include "platform/core/Format.h"
+#include "platform/core/Modules.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+class TEntitesHtml;
+class TFragmentHtml;
+
+// One row of the dictionary.
+struct TTraduction {
+  TTraduction();
+  ~TTraduction();
+  TTraduction(TTraduction&&) noexcept;
+  TTraduction& operator=(TTraduction&&) noexcept;
+
+  std::string Cle;                  // Windows-1252, stored untrimmed
+  std::int32_t IdRessource = 0;     // 0: no resource string
+  velcor::platform::HandleModule Module = 0;
+  std::unique_ptr<TChaineUnicode> ChaineUnicode;
+  std::unique_ptr<TFragmentHtml> FragmentHtml;  // made by the first HTML lookup
+};
+
+// Rows numbered in creation order, with a key index (equal keys allowed, the earlier row
+// first) and a resource index (identifier and module unique unless both are 0).
+class TTableTraductions {
+ public:
+  // Adds the row; false (and nothing added) when its identifier and module are taken.
+  bool Creer(TTraduction ligne);
+  // Sets the identifier and module of a row; false (row unchanged) when they are taken.
+  bool AttacherRessource(TTraduction& ligne, std::int32_t idRessource, velcor::platform::HandleModule module);
+
+  // The first row of the key in the key index, or nullptr.
+  TTraduction* ChercherParCle(std::string_view cle);
+  TTraduction* ChercherParRessource(std::int32_t idRessource, velcor::platform::HandleModule module);
+
+  std::size_t Nombre() const { return lignes_.size(); }
+  const TTraduction& Ligne(std::size_t rang) const { return *lignes_[rang]; }
+
+ private:
+  std::vector<std::unique_ptr<TTraduction>> lignes_;
+  std::vector<TTraduction*> parCle_;
+  std::map<std::pair<std::int32_t, velcor::platform::HandleModule>, TTraduction*> parRessource_;
+};
+
+class TDictionnaire : public TObjetInterfacable, public INotifiableChangementDeLangue {
+  VELCOR_CLASSE(TDictionnaire, TObjetInterfacable)
+ public:
+  TDictionnaire();
+  ~TDictionnaire() override;
+
+  // The objects answered belong to the current table and live until the next language change.
+  TChaineUnicode* ChaineParCle(std::string_view cle);
+  TChaineUnicode* ChaineParRessource(std::int32_t idRessource, velcor::platform::HandleModule module);
+  TFragmentHtml* FragmentParCle(std::string_view cle);
+  const TEntitesHtml& EntitesHtml();
+
+  static void ChargerChaines(velcor::platform::HandleModule module, TTableTraductions& table);
+  static void ChargerDRC(TTableTraductions& table, std::string_view drc, velcor::platform::HandleModule module);
+  static void ChargerTousLesDRC(TTableTraductions& table);
+  // The text of a name in the STRINGTABLE block, sought from `position`, which then moves
+  // past its closing quote; empty when the name's line is not found.
+  static std::string LireTexteDRC(std::string_view nom, std::string_view drc, std::size_t& position);
+
+  bool Preparer(velcor::platform::HandleModule module) override;
+  void Valider(velcor::platform::HandleModule module) override;
+
+  velcor::platform::HandleModule ModuleRessources() const { return moduleCourant_; }
+  std::size_t NombreTraductions() const { return courante_->Nombre(); }
+
+ protected:
+  void* ObtenirInterface(const TGUID& iid) override;
+
+ private:
+  std::unique_ptr<TTableTraductions> courante_;
+  std::unique_ptr<TTableTraductions> enAttente_;
+  velcor::platform::HandleModule moduleCourant_ = 0;
+  velcor::platform::HandleModule moduleEnAttente_ = 0;
+  std::unique_ptr<TEntitesHtml> entites_;
+};
+
+// Public lookups. Code page 0 is the system's (Windows-1252); 65001 gives UTF-8, 20127 US-ASCII.
+std::string TraduireCle(std::string_view cle, uint32_t pageDeCode = 0);
+std::string Traduire(std::string_view cle);
+// The key's text formatted with the arguments; raises EConvertError when the text's
+// directives do not fit the arguments; empty when the key is absent.
+std::string TraduireFormat(std::string_view cle, std::initializer_list<velcor::platform::ArgumentFormat> arguments);
+std::string TraduireCleEnHtml(std::string_view cle, uint32_t pageDeCode);
+std::string TraduireRessource(std::int32_t idRessource, velcor::platform::HandleModule module);  // UTF-8
+std::string TraduireRessourceEnPageDeCode(std::int32_t idRessource, velcor::platform::HandleModule module, uint32_t pageDeCode);
+
+// The dictionary, made on first use; each Obtenir is paired with one Relacher.
+TDictionnaire* ObtenirDictionnaire();
+void RelacherDictionnaire();
+// End of the unit: frees the dictionary when no lookup is in progress (else the last one does).
+void FinaliserDictionnaire();
+bool DictionnaireExiste();
+// True while the dictionary's constructor runs (a lookup then finds no dictionary).
+bool DictionnaireEnConstruction();
+
+// The translation lock: usable before any initialisation and after every finalisation,
+// re-entrant for its owning thread.
+void VerrouTraductionEntrer();
+void VerrouTraductionSortir();
+
+// Unit initialisation and finalisation.
+void InitialiserTraduction();
+void FinaliserTraduction();
+

@@ -1,0 +1,81 @@
+// Every key that the program's code asks the dictionary for has its French text in lang/fr.txt,
+// and the built language module answers it.
+
+#include "kernel/Traduction.h"
+
+#include "OutilsLangue.h"
+
+#include <filesystem>
+#include <regex>
+#include <set>
+
+using namespace velcor;
+using namespace velcor::test;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Keys of lang/fr.txt, in capitals (keys compare without case).
+std::set<std::string> ClesDuFichierDeTextes() {
+  std::set<std::string> cles;
+  std::istringstream flux(LireFichier(std::string(VELCOR_SOURCE_DIR) + "/lang/fr.txt"));
+  std::string ligne;
+  while (std::getline(flux, ligne)) {
+    if (ligne.empty() || ligne[0] == '#') continue;
+    const size_t egal = ligne.find('=');
+    if (egal == std::string::npos || egal + 1 >= ligne.size() || ligne[egal + 1] == '\r') continue;
+    std::string cle = ligne.substr(0, egal);
+    for (char& c : cle) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    cles.insert(cle);
+  }
+  return cles;
+}
+
+}  // namespace
+
+TEST(ClesTraduction, EveryKeyUsedInTheCodeHasAFrenchText) {
+  const std::set<std::string> textes = ClesDuFichierDeTextes();
+  ASSERT_FALSE(textes.empty());
+  const std::regex appel(R"re(\b(?:TraduireCle|Traduire|TraduireFormat|TraduireCleEnHtml)\s*\(\s*"((?:[^"\\]|\\.)*)")re");
+  const fs::path racine = VELCOR_SOURCE_DIR;
+  std::vector<std::string> manquantes;
+  int fichiers = 0;
+  for (auto it = fs::recursive_directory_iterator(racine); it != fs::recursive_directory_iterator(); ++it) {
+    const std::string nom = it->path().filename().string();
+    if (it->is_directory()) {
+      // Tests ask for keys of their own modules; build trees hold copies.
+      if (nom == "tests" || nom.rfind("build", 0) == 0 || nom[0] == '.') it.disable_recursion_pending();
+      continue;
+    }
+    const std::string extension = it->path().extension().string();
+    if (extension != ".cpp" && extension != ".h") continue;
+    ++fichiers;
+    const std::string source = LireFichier(it->path().string());
+    for (std::sregex_iterator m(source.begin(), source.end(), appel), fin; m != fin; ++m) {
+      std::string cle = (*m)[1].str();
+      for (char& c : cle) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      if (!textes.count(cle))
+        manquantes.push_back(fs::relative(it->path(), racine).string() + " : " + (*m)[1].str());
+    }
+  }
+  EXPECT_GT(fichiers, 0);
+  EXPECT_TRUE(manquantes.empty()) << "Cl\xC3\xA9s sans texte dans lang/fr.txt :\n" << [&] {
+    std::string liste;
+    for (const std::string& m : manquantes) liste += "  " + m + "\n";
+    return liste;
+  }();
+}
+
+class ModuleFrancais : public AvecRepertoireProgramme {};
+
+TEST_F(ModuleFrancais, BuiltModuleAnswersEveryKeyOfTheTexts) {
+  const std::string programme = std::string(VELCOR_BINARY_DIR) + "/app/";
+  ASSERT_TRUE(fs::exists(programme + "Config.lng")) << "lang/ n'a pas construit Config.lng";
+  DefinirRepertoireProgramme(programme);
+  InitialiserTraduction();
+  EXPECT_EQ(TraduireCle("ChangementDeLangue_RS_LocaleModuleDeRessources"), "1036");
+  EXPECT_EQ(TraduireCle("supconstfermer"), "Fermer");
+  for (const std::string& cle : ClesDuFichierDeTextes()) EXPECT_NE(TraduireCle(cle), "") << cle;
+  EXPECT_NE(TraduireCle("EcrMenusEchecChangementDeLangue").find("\r\n"), std::string::npos);
+}
