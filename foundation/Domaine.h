@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "foundation/Calendrier.h"
+#include "foundation/ObjetInterfacable.h"
 
 // A week of the school year, 1..52.
 using TypeIntervalleDomaineHebdomadaire = int;
@@ -170,7 +171,8 @@ using TableauDomaine = std::vector<TypeDomaineHebdomadaire>;
 
 // A resizable array of week sets. Indexes are 0-based and not checked: callers keep them
 // below the size given at creation.
-class TTableauDomaine {
+class TTableauDomaine : public TObject {
+  VELCOR_CLASSE(TTableauDomaine, TObject)
  public:
   explicit TTableauDomaine(int n) : Tableau(n > 0 ? static_cast<size_t>(n) : 0) {}
   TypeDomaineHebdomadaire Lire(int i) const { return Tableau[i]; }

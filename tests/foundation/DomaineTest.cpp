@@ -357,4 +357,5 @@ TEST(Domaine, ArrayOfWeekSets) {
   EXPECT_EQ(tableau.Lire(2), kDomaineVide);
   tableau.Remplir(kDomaineComplet);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(tableau.Lire(i), kDomaineComplet);
+  EXPECT_EQ(tableau.ClassName(), "TTableauDomaine");
 }
