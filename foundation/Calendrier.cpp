@@ -43,8 +43,14 @@ TDateTime TMethodesCalendrier::DebutDuMois(int n, bool versLundi, TDateTime prem
   const pf::DateCivile premier = pf::DecoderDate(premierJour);
   int annee = premier.Annee;
   int mois = premier.Mois + n - 1;
-  while (mois > 12) mois -= 12, ++annee;
-  while (mois < 1) mois += 12, --annee;
+  while (mois > 12) {
+    mois -= 12;
+    ++annee;
+  }
+  while (mois < 1) {
+    mois += 12;
+    --annee;
+  }
   TDateTime debut = pf::EncoderDate(annee, mois, 1);
   if (versLundi) debut -= pf::JourIsoDeLaSemaine(debut) - 1;
   return debut;
