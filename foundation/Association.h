@@ -7,6 +7,8 @@
 // deriving from it (`TAssociationCardinalObjet`, ...). Traits give the two types and the two
 // comparators (-1, 0, +1), and optionally `LibererValeur` for associations that own values.
 
+#include "foundation/Comparai.h"
+#include "foundation/Domaine.h"
 #include "foundation/ObjetInterfacable.h"
 
 #include <array>
@@ -498,4 +500,21 @@ class TMultiAssociationCardinalCardinal : public TTemplateAssoc<TraitsAssociatio
  public:
   explicit TMultiAssociationCardinalCardinal(uint32_t valeurNulle, bool indexValeursActif = false)
       : TTemplateAssoc(valeurNulle, false, false, indexValeursActif) {}
+};
+
+struct TraitsAssociationCardinalDomaine {
+  using TypeCle = uint32_t;
+  using TypeValeur = TypeDomaineHebdomadaire;
+  static int ComparerCles(TypeCle a, TypeCle b) { return ComparerOrdre(a, b); }
+  // As week sets: only weeks 1 to 52 count.
+  static int ComparerValeurs(const TypeValeur& a, const TypeValeur& b) {
+    return ComparerDomaines(&a, &b, kTailleDomaine);
+  }
+};
+// Number (a course) → week set; absent is the given week set (the empty one by default).
+class TAssociationCardinalDomaine : public TTemplateAssoc<TraitsAssociationCardinalDomaine> {
+  VELCOR_CLASSE(TAssociationCardinalDomaine, TObjetInterfacable)
+ public:
+  explicit TAssociationCardinalDomaine(const TypeDomaineHebdomadaire& valeurNulle = kDomaineVide)
+      : TTemplateAssoc(valeurNulle, true, false, false) {}
 };

@@ -264,6 +264,27 @@ TEST(Association, DeferredRemovalsDuringAWalk) {
   EXPECT_EQ(a.AppliquerRetraits(), 0);
 }
 
+TEST(Association, WeekSetValuesCompareAsWeekSets) {
+  TAssociationCardinalDomaine a;
+  TypeDomaineHebdomadaire s1, s12, horsSemaines;
+  s1.Inclure(1);
+  s12.Inclure(1, 2);
+  horsSemaines.Inclure(0);  // a bit that is no week
+  a.Affecter(7, s12);
+  a.Affecter(3, s1);
+  a.Affecter(9, horsSemaines);  // no week: the null value, nothing stored
+  EXPECT_EQ(a.NombreCles(), 2);
+  EXPECT_EQ(a.Valeur(7), s12);
+  EXPECT_EQ(a.Valeur(8), kDomaineVide);
+  a.Affecter(7, kDomaineVide);
+  uint32_t k = 0;
+  TypeDomaineHebdomadaire v;
+  ASSERT_TRUE(a.Premier(k, v));
+  EXPECT_EQ(k, 3u);
+  EXPECT_EQ(v, s1);
+  EXPECT_FALSE(a.Suivant(k, v));
+}
+
 // Random operations against a plain model: both indexes stay sorted and in step.
 TEST(Association, AgreesWithAModelUnderRandomChanges) {
   std::mt19937 aleas(12345);
