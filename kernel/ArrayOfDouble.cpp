@@ -1,8 +1,9 @@
 #include "kernel/ArrayOfDouble.h"
 
+#include <cstdio>
+
 VELCOR_DEFINIR_TABLEAUX(TraitsDouble);
 
-#include <cstdio>
 
 std::string TexteFlottant(double valeur) {
   if (std::isnan(valeur)) return "NAN";

@@ -1,9 +1,10 @@
 #include "kernel/ArrayOfTDateTime.h"
 
-VELCOR_DEFINIR_TABLEAUX(TraitsTDateTime);
-
 #include <cmath>
 #include <cstdio>
+
+VELCOR_DEFINIR_TABLEAUX(TraitsTDateTime);
+
 
 // Day 0 is 30 December 1899; the whole part is the day (negative before it), the fraction
 // taken without its sign the time of day. "dd/mm/yyyy", then " hh:nn:ss" unless midnight.

@@ -1,6 +1,8 @@
 #include "kernel/ArrayOfBooleen.h"
 #include "kernel/ArrayOfCardinal.h"
+#include "kernel/ArrayOfDomaine.h"
 #include "kernel/ArrayOfDouble.h"
+#include "kernel/ArrayOfDuree.h"
 #include "kernel/ArrayOfInt64.h"
 #include "kernel/ArrayOfReal.h"
 #include "kernel/ArrayOfSingle.h"
@@ -69,6 +71,48 @@ TEST(ArrayInstances, ElementTexts) {
   EXPECT_EQ(TraitsTDateTime::Texte(45639.75), "13/12/2024 18:00:00");
   EXPECT_EQ(TraitsTDateTime::Texte(-1.5), "29/12/1899 12:00:00");
   EXPECT_EQ(TraitsWideString::Texte(u"\u00E9t\u00E9"), "\xE9t\xE9");
+}
+
+}  // namespace
+
+
+namespace {
+
+TypeDomaineHebdomadaire Semaines(std::initializer_list<int> semaines) {
+  TypeDomaineHebdomadaire d;
+  for (int s : semaines) d.Inclure(s);
+  return d;
+}
+
+TEST(ArrayInstances, WeekSetsAndDurations) {
+  // The highest week held by one set only decides: that set first.
+  EXPECT_EQ(TraitsDomaine::Comparer(Semaines({1, 40}), Semaines({2, 30}), 0, 0), -1);
+  EXPECT_EQ(TraitsDomaine::Comparer(Semaines({2, 30}), Semaines({1, 40}), 0, 0), 1);
+  EXPECT_EQ(TraitsDomaine::Comparer(Semaines({2, 52}), Semaines({1, 52}), 0, 0), -1);
+  EXPECT_EQ(TraitsDomaine::Comparer(Semaines({3}), Semaines({3}), 0, 0), 0);
+  TArrayOfDomaine a;
+  a.SetToujoursTrie(true);
+  a.Ajouter(Semaines({1, 2}));
+  a.Ajouter(Semaines({5}));
+  a.Ajouter(Semaines({3}));
+  EXPECT_EQ(a.ElementAuRang(0), Semaines({5}));
+  TCustomTraceur traceur;
+  EXPECT_EQ(a.TracerElements(false, &traceur),
+            "TypeDomaineHebdomadaire\r\n  [5]\r\nTypeDomaineHebdomadaire\r\n  [3]\r\nTypeDomaineHebdomadaire\r\n  [1..2]\r\n");
+
+  // A copy context without a known week set is refused as a bad cast.
+  TArrayOfDomaine b;
+  TObject contexte;
+  EXPECT_THROW(b.Assigner(a, &contexte), std::bad_cast);
+
+  TArrayOfDuree d;
+  d.SetToujoursTrie(true);
+  TypeDureeStockee x, y;
+  x.Initialiser(1.0 / 24);
+  y.Initialiser(1.0 / 24 + 1e-14);
+  d.SetAvecDoublons(false);
+  d.Ajouter(x);
+  EXPECT_EQ(d.Ajouter(y), -1);  // equal within the tolerance
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+// Typed arrays of week sets: TArrayOfDomaine, TPagedArrayOfTypeDomaine and
+// TFixedArrayOfTypeDomaine, the one compilation of the container template for this type.
+// Two sets compare by the highest week that only one of them holds (that set first); a copy
+// made with a context keeps only the weeks of the context's week set.
+
+#include <cstdint>
+#include <string>
+
+#include "foundation/Domaine.h"
+#include "kernel/PagedArray.h"
+
+struct TraitsDomaine {
+  using Element = TypeDomaineHebdomadaire;
+  static constexpr const char* NomTableau = "TArrayOfDomaine";
+  static constexpr const char* NomTableauPagine = "TPagedArrayOfTypeDomaine";
+  static constexpr const char* NomTableauFixe = "TFixedArrayOfTypeDomaine";
+  static constexpr const char* NomPage = "TPageOfTypeDomaine";
+  static constexpr const char* NomType = "TypeDomaineHebdomadaire";
+  static int8_t Comparer(const TypeDomaineHebdomadaire& a, const TypeDomaineHebdomadaire& b, TypeCritere,
+                         TypeCritere) {
+    return static_cast<int8_t>(TMethodesDomaine::ComparerDepuisLaFin(a, b));
+  }
+  // The week set a copy context carries; set by the unit that defines that context. A context
+  // it does not recognise is refused with std::bad_cast.
+  static inline TypeDomaineHebdomadaire (*DomaineDuContexte)(TObject* contexte) = nullptr;
+  static TypeDomaineHebdomadaire Copier(const TypeDomaineHebdomadaire& e, TObject* contexte);
+  // One line: the set as "[1..5,8]".
+  static std::string TracerElement(const TypeDomaineHebdomadaire& e, bool detail, TCustomTraceur* traceur);
+};
+
+VELCOR_DECLARER_TABLEAUX(TraitsDomaine);
+
+using TArrayOfDomaine = TArrayOf<TraitsDomaine>;
+using TPagedArrayOfTypeDomaine = TPagedArrayOf<TraitsDomaine>;
+using TFixedArrayOfTypeDomaine = TFixedArrayOf<TraitsDomaine>;

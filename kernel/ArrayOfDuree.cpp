@@ -1,0 +1,3 @@
+#include "kernel/ArrayOfDuree.h"
+
+VELCOR_DEFINIR_TABLEAUX(TraitsDuree);
