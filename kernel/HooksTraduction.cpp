@@ -117,6 +117,27 @@ std::string LoadResString(const TChaineRessource& chaine) {
   return TraduireRessourceEnPageDeCode(chaine.Identifiant, kModuleProgramme, 0);
 }
 
+std::string TraduireChaineRessource(const ChaineRessource& chaine) {
+  if (gChargementChaineEnCours || DictionnaireEnConstruction()) return std::string(chaine.Texte);
+  struct Garde {
+    Garde() {
+      gChargementChaineEnCours = true;
+      VerrouTraductionEntrer();
+    }
+    ~Garde() {
+      VerrouTraductionSortir();
+      gChargementChaineEnCours = false;
+    }
+  } garde;
+  TDictionnaire* dictionnaire = ObtenirDictionnaire();
+  if (!dictionnaire) return std::string(chaine.Texte);
+  struct Relache {
+    ~Relache() { RelacherDictionnaire(); }
+  } relache;
+  TChaineUnicode* texte = dictionnaire->ChaineParCle(chaine.Nom);
+  return texte ? texte->Texte(0) : std::string(chaine.Texte);
+}
+
 std::string LoadStr(std::uint32_t identifiant) {
   for (const EntreeListeModules& m : ListeModules()) {
     std::string texte = ChargerChaineNumerotee(m.Instance, identifiant);

@@ -6,6 +6,7 @@
 // tables of the program's own modules, component resources from the module that defines
 // the component, and the resource module from the language switch.
 
+#include "platform/core/ChainesRessource.h"
 #include "platform/core/Format.h"
 #include "platform/core/Modules.h"
 
@@ -48,6 +49,12 @@ velcor::platform::HandleModule LoadResourceModuleModifiee(velcor::platform::Hand
 // The text of a resource string in the system's code page, from the dictionary; while
 // another resource-string lookup runs, the default text of the program's table.
 std::string LoadResString(const TChaineRessource& chaine);
+// The translator of the lower floors' resource strings (a name and a default text, no
+// identifier), installed by the translation unit's initialisation: the module's text of the
+// key of that name when it has one, else the default text; the default text too while the
+// dictionary is being built or another resource string is being looked up.
+std::string TraduireChaineRessource(const velcor::platform::ChaineRessource& chaine);
+
 // A numbered string: the first program module whose own string table has it (never the
 // language module); empty when none does.
 std::string LoadStr(std::uint32_t identifiant);

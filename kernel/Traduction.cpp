@@ -2,6 +2,7 @@
 
 #include "kernel/EntiteHtml.h"
 #include "kernel/HooksTraduction.h"
+#include "platform/core/ChainesRessource.h"
 #include "platform/core/Collation.h"
 #include "platform/core/ConteneurRessources.h"
 #include "foundation/RetoursChariot.h"
@@ -168,6 +169,7 @@ bool DictionnaireEnConstruction() {
 void InitialiserTraduction() {
   Verrouille verrou;
   gFinalise = false;
+  InstallerTraducteurRessources(&TraduireChaineRessource);
   TraduireRessource(0, 0);  // builds the dictionary, and so chooses the language
 }
 

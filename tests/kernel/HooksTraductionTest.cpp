@@ -82,3 +82,14 @@ TEST_F(HooksTraduction, ProgramDrcDescribesEveryResourceString) {
   InitialiserTraduction();
   EXPECT_EQ(LoadResString(kEssai), "dit \"oui\"\r\nc:\\dossier");
 }
+
+TEST_F(HooksTraduction, LowerFloorResourceStringsTakeTheModuleTextByName) {
+  EcrireFichier(Chemin("fr.mlg"), Module(Chaines(Element("essai_rs_traduite", "traduite"))));
+  Config("Defaut=fr.mlg\r\n");
+  constexpr ChaineRessource kTraduite{"Essai_RS_Traduite", "d\xE9" "faut"};
+  constexpr ChaineRessource kAbsente{"Essai_RS_Absente", "d\xE9" "faut"};
+  EXPECT_EQ(ChargerChaineRessource(kTraduite), "d\xE9" "faut");  // before the unit starts
+  InitialiserTraduction();
+  EXPECT_EQ(ChargerChaineRessource(kTraduite), "traduite");
+  EXPECT_EQ(ChargerChaineRessource(kAbsente), "d\xE9" "faut");
+}

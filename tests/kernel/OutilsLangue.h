@@ -4,6 +4,7 @@
 
 #include "kernel/ChangementDeLangue.h"
 #include "kernel/Traduction.h"
+#include "platform/core/ChainesRessource.h"
 #include "platform/core/ConteneurRessources.h"
 #include "platform/core/Modules.h"
 
@@ -49,6 +50,7 @@ inline void RemettreAZero() {
     if (m.ResInstance != 0 && m.ResInstance != m.Instance) platform::LibererModule(m.ResInstance);
   platform::ReinitialiserListeModules();
   FinaliserChangementDeLangue();
+  platform::InstallerTraducteurRessources(nullptr);
 }
 
 class AvecRepertoireProgramme : public ::testing::Test {
