@@ -32,9 +32,11 @@ std::set<std::string> ClesDuFichierDeTextes() {
   return cles;
 }
 
+class ClesTraduction : public AvecRepertoireProgramme {};
+
 }  // namespace
 
-TEST(ClesTraduction, EveryKeyUsedInTheCodeHasAFrenchText) {
+TEST_F(ClesTraduction, EveryKeyUsedInTheCodeHasAFrenchText) {
   const std::set<std::string> textes = ClesDuFichierDeTextes();
   ASSERT_FALSE(textes.empty());
   const std::regex appel(R"re(\b(?:TraduireCle|Traduire|TraduireFormat|TraduireCleEnHtml)\s*\(\s*"((?:[^"\\]|\\.)*)")re");
@@ -67,9 +69,7 @@ TEST(ClesTraduction, EveryKeyUsedInTheCodeHasAFrenchText) {
   }();
 }
 
-class ModuleFrancais : public AvecRepertoireProgramme {};
-
-TEST_F(ModuleFrancais, BuiltModuleAnswersEveryKeyOfTheTexts) {
+TEST_F(ClesTraduction, BuiltModuleAnswersEveryKeyOfTheTexts) {
   const std::string programme = std::string(VELCOR_BINARY_DIR) + "/app/";
   ASSERT_TRUE(fs::exists(programme + "Config.lng")) << "lang/ n'a pas construit Config.lng";
   DefinirRepertoireProgramme(programme);
