@@ -4,18 +4,20 @@
 #include "platform/core/EConvertError.h"
 #include "platform/core/PageDeCode.h"
 
-#include <cstdio>
+#include <string>
 
 using velcor::platform::EConvertError;
-
-const char* const ChaineUnicode_RS_PageDeCodeInconnue_D = "La page de code %d n'est pas install\xE9" "e";
 
 namespace {
 
 [[noreturn]] void PageDeCodeInconnue(uint32_t page) {
-  char message[96];
-  std::snprintf(message, sizeof message, ChaineUnicode_RS_PageDeCodeInconnue_D,
-                static_cast<int>(page));
+  // The format comes from the dictionary: only its first %d is honoured, so a translated
+  // text can never make the formatting read what it was not given.
+  std::string format = velcor::platform::ChargerChaineRessource(ChaineUnicode_RS_PageDeCodeInconnue_D);
+  std::string message;
+  size_t p = format.find("%d");
+  message = p == std::string::npos ? format
+                                   : format.substr(0, p) + std::to_string(static_cast<int32_t>(page)) + format.substr(p + 2);
   throw EConvertError(message);
 }
 

@@ -6,13 +6,14 @@
 // that is not installed, leaving the object as it was.
 
 #include "foundation/ObjetInterfacable.h"
+#include "platform/core/ChainesRessource.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-// "La page de code %d n'est pas installée"
-extern const char* const ChaineUnicode_RS_PageDeCodeInconnue_D;
+inline constexpr velcor::platform::ChaineRessource ChaineUnicode_RS_PageDeCodeInconnue_D{
+    "ChaineUnicode_RS_PageDeCodeInconnue_D", "La page de code %d n'est pas install\xE9" "e"};
 
 inline constexpr uint32_t PageDeCodeUsAscii = 20127;
 inline constexpr uint32_t PageDeCodeUTF8 = 65001;
