@@ -1,0 +1,126 @@
+#include "platform/core/Flux.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include <sys/types.h>
+#include <unistd.h>
+
+namespace velcor::platform {
+
+namespace {
+constexpr int64_t kBlocCopie = 61440;
+}
+
+int64_t TStream::Size() {
+  const int64_t position = Seek(0, OrigineFlux::Courante);
+  const int64_t taille = Seek(0, OrigineFlux::Fin);
+  Seek(position, OrigineFlux::Debut);
+  return taille;
+}
+
+int64_t TStream::Restant() {
+  const int64_t reste = Size() - Position();
+  return reste > 0 ? reste : 0;
+}
+
+void TStream::ReadBuffer(void* octets, int64_t nombre) {
+  if (nombre != 0 && Read(octets, nombre) != nombre) throw EReadError();
+}
+
+void TStream::WriteBuffer(const void* octets, int64_t nombre) {
+  if (nombre != 0 && Write(octets, nombre) != nombre) throw EWriteError();
+}
+
+int64_t TStream::CopyFrom(TStream& source, int64_t nombre) {
+  if (nombre == 0) {
+    source.SetPosition(0);
+    nombre = source.Size();
+  }
+  if (nombre < 0) throw EReadError();
+  const int64_t total = nombre;
+  std::vector<uint8_t> bloc(static_cast<size_t>(std::min(nombre, kBlocCopie)));
+  while (nombre > 0) {
+    const int64_t n = std::min(nombre, kBlocCopie);
+    source.ReadBuffer(bloc.data(), n);
+    WriteBuffer(bloc.data(), n);
+    nombre -= n;
+  }
+  return total;
+}
+
+int64_t TMemoryStream::Read(void* octets, int64_t nombre) {
+  const int64_t taille = Size();
+  if (nombre <= 0 || position_ >= taille) return 0;
+  const int64_t n = std::min(nombre, taille - position_);
+  std::memcpy(octets, octets_.data() + position_, static_cast<size_t>(n));
+  position_ += n;
+  return n;
+}
+
+int64_t TMemoryStream::Write(const void* octets, int64_t nombre) {
+  if (nombre <= 0) return 0;
+  const int64_t fin = position_ + nombre;
+  if (fin > Size()) octets_.resize(static_cast<size_t>(fin));
+  std::memcpy(octets_.data() + position_, octets, static_cast<size_t>(nombre));
+  position_ = fin;
+  return nombre;
+}
+
+int64_t TMemoryStream::Seek(int64_t decalage, OrigineFlux origine) {
+  int64_t base = 0;
+  if (origine == OrigineFlux::Courante) base = position_;
+  if (origine == OrigineFlux::Fin) base = Size();
+  const int64_t cible = base + decalage;
+  if (cible < 0) return -1;
+  position_ = cible;
+  return position_;
+}
+
+void TMemoryStream::SetSize(int64_t taille) {
+  octets_.resize(static_cast<size_t>(std::max<int64_t>(taille, 0)));
+  position_ = std::min(position_, Size());
+}
+
+void TMemoryStream::Clear() {
+  octets_.clear();
+  position_ = 0;
+}
+
+TFileStream::TFileStream(const std::string& chemin, ModeFichier mode) {
+  const char* ouverture = mode == ModeFichier::Lecture          ? "rb"
+                          : mode == ModeFichier::LectureEcriture ? "r+b"
+                                                                 : "w+b";
+  fichier_ = std::fopen(chemin.c_str(), ouverture);
+  if (fichier_ == nullptr) throw EStreamError("Impossible d'ouvrir le fichier " + chemin);
+}
+
+TFileStream::~TFileStream() {
+  if (fichier_ != nullptr) std::fclose(fichier_);
+}
+
+int64_t TFileStream::Read(void* octets, int64_t nombre) {
+  if (nombre <= 0) return 0;
+  return static_cast<int64_t>(std::fread(octets, 1, static_cast<size_t>(nombre), fichier_));
+}
+
+int64_t TFileStream::Write(const void* octets, int64_t nombre) {
+  if (nombre <= 0) return 0;
+  return static_cast<int64_t>(std::fwrite(octets, 1, static_cast<size_t>(nombre), fichier_));
+}
+
+int64_t TFileStream::Seek(int64_t decalage, OrigineFlux origine) {
+  const int base = origine == OrigineFlux::Debut      ? SEEK_SET
+                   : origine == OrigineFlux::Courante ? SEEK_CUR
+                                                      : SEEK_END;
+  if (fseeko(fichier_, static_cast<off_t>(decalage), base) != 0) return -1;
+  return static_cast<int64_t>(ftello(fichier_));
+}
+
+void TFileStream::SetSize(int64_t taille) {
+  std::fflush(fichier_);
+  if (ftruncate(fileno(fichier_), static_cast<off_t>(taille)) != 0) throw EWriteError();
+  if (Position() > taille) Seek(taille, OrigineFlux::Debut);
+}
+
+}  // namespace velcor::platform

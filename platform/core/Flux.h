@@ -1,0 +1,99 @@
+#pragma once
+// Byte streams of the class library: a stream reads and writes bytes at a position that
+// moves forward; a short read or write answers the count transferred, and the *Buffer
+// forms and CopyFrom raise EReadError / EWriteError instead. TMemoryStream keeps its bytes
+// in memory and grows on write; TFileStream reads and writes a file.
+
+#include <cstdint>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace velcor::platform {
+
+// Texts of the class library's stream errors (Windows-1252).
+inline constexpr const char* kTexteErreurLectureFlux = "Erreur de lecture du flux";
+inline constexpr const char* kTexteErreurEcritureFlux = "Erreur d'\xE9" "criture dans le flux";
+
+class EStreamError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+class EReadError : public EStreamError {
+ public:
+  EReadError() : EStreamError(kTexteErreurLectureFlux) {}
+  using EStreamError::EStreamError;
+};
+class EWriteError : public EStreamError {
+ public:
+  EWriteError() : EStreamError(kTexteErreurEcritureFlux) {}
+  using EStreamError::EStreamError;
+};
+
+enum class OrigineFlux { Debut, Courante, Fin };
+
+class TStream {
+ public:
+  virtual ~TStream() = default;
+  TStream() = default;
+  TStream(const TStream&) = delete;
+  TStream& operator=(const TStream&) = delete;
+
+  // Transfers at most `nombre` bytes at the position; answers the count transferred
+  // (0 for a negative count).
+  virtual int64_t Read(void* octets, int64_t nombre) = 0;
+  virtual int64_t Write(const void* octets, int64_t nombre) = 0;
+  // Moves the position; answers the new position. A memory stream may be positioned past
+  // its end (a later write fills the gap with zeros); a negative position is refused (-1).
+  virtual int64_t Seek(int64_t decalage, OrigineFlux origine) = 0;
+  virtual int64_t Size();
+  virtual void SetSize(int64_t taille) = 0;
+
+  int64_t Position() { return Seek(0, OrigineFlux::Courante); }
+  void SetPosition(int64_t position) { Seek(position, OrigineFlux::Debut); }
+  // Bytes between the position and the end (0 when positioned past the end).
+  int64_t Restant();
+
+  void ReadBuffer(void* octets, int64_t nombre);         // EReadError when short
+  void WriteBuffer(const void* octets, int64_t nombre);  // EWriteError when short
+  // Copies `nombre` bytes from the source's position; 0 copies the whole source from its
+  // first byte. Blocks of at most 61,440 bytes; raises as soon as a block is short.
+  int64_t CopyFrom(TStream& source, int64_t nombre);
+};
+
+class TMemoryStream : public TStream {
+ public:
+  int64_t Read(void* octets, int64_t nombre) override;
+  int64_t Write(const void* octets, int64_t nombre) override;
+  int64_t Seek(int64_t decalage, OrigineFlux origine) override;
+  int64_t Size() override { return static_cast<int64_t>(octets_.size()); }
+  void SetSize(int64_t taille) override;
+
+  void Clear();
+  uint8_t* Memory() { return octets_.data(); }
+  const std::vector<uint8_t>& Octets() const { return octets_; }
+
+ private:
+  std::vector<uint8_t> octets_;
+  int64_t position_ = 0;
+};
+
+// A file opened for reading (ModeFichier::Lecture), for reading and writing an existing
+// file (LectureEcriture) or created empty (Creation). Opening failures raise EStreamError.
+enum class ModeFichier { Lecture, LectureEcriture, Creation };
+
+class TFileStream : public TStream {
+ public:
+  TFileStream(const std::string& chemin, ModeFichier mode);
+  ~TFileStream() override;
+  int64_t Read(void* octets, int64_t nombre) override;
+  int64_t Write(const void* octets, int64_t nombre) override;
+  int64_t Seek(int64_t decalage, OrigineFlux origine) override;
+  void SetSize(int64_t taille) override;
+
+ private:
+  std::FILE* fichier_ = nullptr;
+};
+
+}  // namespace velcor::platform
