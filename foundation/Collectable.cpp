@@ -1,0 +1,80 @@
+#include "foundation/Collectable.h"
+
+#include "foundation/Arbre.h"
+
+namespace {
+const char* const kNomsOptionsCollecte[4] = {"OC_Globale", "OC_AvecDestruction", "OC_AvecTrace", "OC_AvecMessage"};
+}
+
+std::string TexteEnsembleOptions(uint8_t ensemble, const char* const (&noms)[4]) {
+  std::string texte = "[";
+  bool premier = true;
+  for (int i = 0; i < 4;) {
+    if ((ensemble & (1u << i)) == 0) {
+      ++i;
+      continue;
+    }
+    int fin = i;
+    while (fin + 1 < 4 && (ensemble & (1u << (fin + 1))) != 0) ++fin;
+    if (!premier) texte += ',';
+    premier = false;
+    texte += noms[i];
+    if (fin > i) {
+      texte += "..";
+      texte += noms[fin];
+    }
+    i = fin + 1;
+  }
+  return texte + "]";
+}
+
+std::string TChaineCollectable::NomOption(int option) {
+  if (option < 0 || option > 3) return "Inconnu";
+  return kNomsOptionsCollecte[option];
+}
+
+std::string TChaineCollectable::TexteOptions(TypeOptionsCollecte options) {
+  return TexteEnsembleOptions(options, kNomsOptionsCollecte);
+}
+
+TCustomCollectable::TCustomCollectable(bool possedeParties) : TListeObjetsInterfacable(possedeParties) {}
+
+void TCustomCollectable::SetCollecteActive(bool active) {
+  if (active == collecteActive_) return;
+  collecteActive_ = active;
+  if (SurChangementCollecte) SurChangementCollecte(this);
+}
+
+void TCustomCollectable::AjouterOptions(TypeOptionsCollecte options) {
+  options_ = static_cast<TypeOptionsCollecte>(options_ | options);
+  for (int i = 0; i < Count(); ++i)
+    if (ICollectable* partie = Supports<ICollectable>(Items(i))) partie->AjouterOptions(options);
+}
+
+void TCustomCollectable::RetirerOptions(TypeOptionsCollecte options) {
+  options_ = static_cast<TypeOptionsCollecte>(options_ & ~options);
+  for (int i = 0; i < Count(); ++i)
+    if (ICollectable* partie = Supports<ICollectable>(Items(i))) partie->RetirerOptions(options);
+}
+
+void TCustomCollectable::Collecter(TypeOptionsCollecte options, TErreur*& erreur) {
+  if (!collecteActive_) return;
+  const auto effectives = static_cast<TypeOptionsCollecte>(options & options_);
+  if (effectives == 0) return;
+  const int nombre = Count();
+  for (int i = 0; i < nombre; ++i) {
+    ICollectable* partie = Supports<ICollectable>(Items(i));
+    if (partie == nullptr) continue;
+    TErreur* erreurPartie = nullptr;
+    partie->Collecter(effectives, erreurPartie);
+    if (erreurPartie == nullptr) continue;
+    if (erreur == nullptr) erreur = new TErreur("TCustomCollectable.Collecter");
+    erreur->AjouterFils(erreurPartie);
+  }
+  if (erreur != nullptr && SurErreur) SurErreur(this, erreur);
+}
+
+void* TCustomCollectable::ObtenirInterface(const TGUID& iid) {
+  if (iid == ICollectable::IID) return static_cast<ICollectable*>(this);
+  return TListeObjetsInterfacable::ObtenirInterface(iid);
+}

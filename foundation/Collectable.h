@@ -1,0 +1,85 @@
+#pragma once
+// Collectables: trees of objects that take part in a collection pass with options. The pass
+// (run by the collectables service of the kernel) visits the parts of a collectable whose
+// options meet the ones asked, and gathers the errors the parts answer under one error tree.
+// The base does no collecting of its own; descendants add it.
+
+#include "foundation/ObjetInterfacable.h"
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+class TErreur;
+
+enum TypeOptionCollecte : uint8_t { OC_Globale = 0, OC_AvecDestruction = 1, OC_AvecTrace = 2, OC_AvecMessage = 3 };
+// A set of options: bit n for member n.
+using TypeOptionsCollecte = uint8_t;
+
+template <typename Option>
+constexpr uint8_t EnsembleOptions(std::initializer_list<Option> options) {
+  uint8_t ensemble = 0;
+  for (Option o : options) ensemble = static_cast<uint8_t>(ensemble | (1u << o));
+  return ensemble;
+}
+
+// "[A,B..D]": runs of consecutive members as their first and last names joined by "..",
+// separated by ",", in brackets; members 0 to 3 of `ensemble`.
+std::string TexteEnsembleOptions(uint8_t ensemble, const char* const (&noms)[4]);
+
+class ICollectable {
+ public:
+  static constexpr TGUID IID = GuidDepuisTexte("{1EE055C0-D5B4-48C8-897A-B737F2B99A5B}");
+  virtual TypeOptionsCollecte Options() const = 0;
+  virtual void SetOptions(TypeOptionsCollecte options) = 0;
+  virtual bool CollecteActive() const = 0;
+  virtual void SetCollecteActive(bool active) = 0;
+  virtual void AjouterOptions(TypeOptionsCollecte options) = 0;
+  virtual void RetirerOptions(TypeOptionsCollecte options) = 0;
+  // Runs the pass with the options asked; errors go to `erreur` (made when nil).
+  virtual void Collecter(TypeOptionsCollecte options, TErreur*& erreur) = 0;
+
+ protected:
+  ~ICollectable() = default;
+};
+
+class TChaineCollectable {
+ public:
+  TChaineCollectable() = delete;
+  static std::string NomOption(int option);  // "Inconnu" outside 0..3
+  static std::string TexteOptions(TypeOptionsCollecte options);
+};
+
+// Its items are its parts, themselves collectables, owned when asked at creation.
+class TCustomCollectable : public TListeObjetsInterfacable, public ICollectable {
+  VELCOR_CLASSE(TCustomCollectable, TListeObjetsInterfacable)
+ public:
+  static constexpr TypeOptionsCollecte kOptionsInitiales =
+      EnsembleOptions({OC_Globale, OC_AvecTrace, OC_AvecMessage});
+
+  explicit TCustomCollectable(bool possedeParties = true);
+
+  std::function<void(ICollectable*)> SurChangementCollecte;
+  std::function<void(ICollectable*, TErreur*)> SurErreur;
+
+  TypeOptionsCollecte Options() const override { return options_; }
+  void SetOptions(TypeOptionsCollecte options) override { options_ = options; }  // parts unchanged
+  bool CollecteActive() const override { return collecteActive_; }
+  // Raises SurChangementCollecte when the flag changes.
+  void SetCollecteActive(bool active) override;
+  // Adds / removes options here and on every part.
+  void AjouterOptions(TypeOptionsCollecte options) override;
+  void RetirerOptions(TypeOptionsCollecte options) override;
+  // Nothing when inactive or when the options asked do not meet its own; otherwise each part
+  // (over the count taken at the start) runs with the options in common, and the trees they
+  // answer are gathered under a "TCustomCollectable.Collecter" error; SurErreur tells it.
+  void Collecter(TypeOptionsCollecte options, TErreur*& erreur) override;
+
+ protected:
+  void* ObtenirInterface(const TGUID& iid) override;
+
+ private:
+  bool collecteActive_ = true;
+  TypeOptionsCollecte options_ = kOptionsInitiales;
+};

@@ -1,0 +1,125 @@
+#pragma once
+// Verifiables and the verification service. A verifiable checks itself, usually by checking
+// its parts, with a set of options, and answers an error tree when something is wrong. The
+// application verification service ("ServiceVerifiablesApplication", level 0) checks every
+// verifiable registered with it at each turn while active; when it finds errors it publishes
+// them (EventErreurVerification) and deactivates itself, so that one fault is reported once.
+
+#include "foundation/Collectable.h"
+#include "foundation/ServiceVelcor.h"
+
+#include <functional>
+#include <string>
+
+class TErreur;
+
+// Allocated at the unit's initialisation.
+extern TypeEventId EventErreurVerification;
+
+enum TypeOptionVerification : uint8_t { OV_Globale = 0, OV_AvecCorrection = 1, OV_AvecTrace = 2, OV_AvecMessage = 3 };
+using TypeOptionsVerification = uint8_t;  // bit n for member n
+
+class IVerifiable {
+ public:
+  static constexpr TGUID IID = GuidDepuisTexte("{8DA79C1D-901D-4D7B-A53C-B7C615F57A0A}");
+  virtual TypeOptionsVerification Options() const = 0;
+  virtual void SetOptions(TypeOptionsVerification options) = 0;
+  virtual bool VerificationActive() const = 0;
+  virtual void SetVerificationActive(bool active) = 0;
+  virtual void AjouterOptions(TypeOptionsVerification options) = 0;
+  virtual void RetirerOptions(TypeOptionsVerification options) = 0;
+  // Checks with the options asked; errors go to `erreur` (made when nil).
+  virtual void Verifier(TypeOptionsVerification options, TErreur*& erreur) = 0;
+
+ protected:
+  ~IVerifiable() = default;
+};
+
+class TChaineVerification {
+ public:
+  TChaineVerification() = delete;
+  static std::string NomOption(int option);  // "Inconnu" outside 0..3
+  static std::string TexteOptions(TypeOptionsVerification options);
+};
+
+// Its items are its parts, themselves verifiables, owned when asked at creation. The base
+// checks nothing of its own; descendants check their rows and references.
+class TCustomVerifiable : public TListeObjetsInterfacable, public IVerifiable {
+  VELCOR_CLASSE(TCustomVerifiable, TListeObjetsInterfacable)
+ public:
+  static constexpr TypeOptionsVerification kOptionsInitiales =
+      EnsembleOptions({OV_Globale, OV_AvecTrace, OV_AvecMessage});
+
+  explicit TCustomVerifiable(bool possedeParties = true);
+
+  std::function<void(IVerifiable*)> SurChangementVerification;
+  std::function<void(IVerifiable*, TErreur*)> SurErreur;
+
+  TypeOptionsVerification Options() const override { return options_; }
+  void SetOptions(TypeOptionsVerification options) override { options_ = options; }
+  bool VerificationActive() const override { return verificationActive_; }
+  void SetVerificationActive(bool active) override;
+  void AjouterOptions(TypeOptionsVerification options) override;
+  void RetirerOptions(TypeOptionsVerification options) override;
+  // Nothing when inactive or when the options asked do not meet its own; otherwise each part
+  // (over the count taken at the start) checks with the options in common, and the trees they
+  // answer are gathered under a "TCustomVerifiable.Verifier" error; SurErreur tells it.
+  void Verifier(TypeOptionsVerification options, TErreur*& erreur) override;
+
+ protected:
+  void* ObtenirInterface(const TGUID& iid) override;
+
+ private:
+  bool verificationActive_ = true;
+  TypeOptionsVerification options_ = kOptionsInitiales;
+};
+
+// A service over verifiables; itself a verifiable whose active flag is the service's.
+class TServiceVerifiables : public TServiceInterfaces, public IVerifiable {
+  VELCOR_CLASSE(TServiceVerifiables, TServiceInterfaces)
+ public:
+  TServiceVerifiables(std::string nom, TServiceInterfacesApp* proprietaire, uint8_t niveau);
+  ~TServiceVerifiables() override;
+
+  // Checks with the service's options; answers the error tree or nullptr.
+  TObject* Traiter() override;
+  // Only objects that are verifiables are taken.
+  bool Ajouter(TObject* objet) override;
+  bool Retirer(TObject* objet) override;
+  // The application service publishes the errors, then deactivates itself; others do nothing.
+  virtual void Signaler(TErreur* erreur);
+
+  TypeOptionsVerification Options() const override { return options_; }
+  void SetOptions(TypeOptionsVerification options) override { options_ = options; }
+  bool VerificationActive() const override { return Actif(); }
+  void SetVerificationActive(bool active) override { SetActif(active); }
+  // The service's options and those of every registered verifiable.
+  void AjouterOptions(TypeOptionsVerification options) override;
+  void RetirerOptions(TypeOptionsVerification options) override;
+  // When the options asked meet the service's, checks every registered verifiable (over the
+  // count taken at the start) with all the service's options, gathers the trees under a
+  // "TServiceVerifiables.Verifier" error and reports it with Signaler.
+  void Verifier(TypeOptionsVerification options, TErreur*& erreur) override;
+
+ protected:
+  void* ObtenirInterface(const TGUID& iid) override;
+
+ private:
+  TypeOptionsVerification options_ = EnsembleOptions({OV_Globale});
+};
+
+// Holder of the application verification service.
+class TServiceVerifiablesApplication : public TServiceInterfacesApp {
+  VELCOR_CLASSE(TServiceVerifiablesApplication, TServiceInterfacesApp)
+ public:
+  static TServiceVerifiablesApplication& Detenteur();
+
+  TServiceInterfaces* CreerService() override;
+  TServiceInterfaces* Service() const override { return service_; }
+  void SetService(TServiceInterfaces* service) override { service_ = service; }
+
+ private:
+  TServiceInterfaces* service_ = nullptr;
+};
+
+void InitialiserModuleVerification();
