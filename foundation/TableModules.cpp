@@ -1,10 +1,13 @@
 #include "foundation/TableModules.h"
 
 #include "foundation/Arbre.h"
+#include "foundation/Memoire.h"
 #include "foundation/Noyau.h"
 #include "foundation/RegistreClasses.h"
 #include "foundation/ServiceVelcor.h"
+#include "foundation/Traceur.h"
 #include "foundation/Verification.h"
+#include "foundation/Xi.h"
 
 #include <algorithm>
 #include <string>
@@ -16,9 +19,12 @@ namespace {
 const DescriptionModule kModulesFondation[] = {
     {"Noyau", InitialiserModuleNoyau, FinaliserModuleNoyau},
     {"RegistreClasses", InitialiserModuleRegistreClasses, FinaliserModuleRegistreClasses},
+    {"Memoire", InitialiserModuleMemoire, FinaliserModuleMemoire},
+    {"Traceur", nullptr, TTraceurParDefaut::FinaliserClasse},
     {"ServiceVelcor", InitialiserModuleServiceVelcor, nullptr},
     {"Arbre", InitialiserModuleArbre, nullptr},
     {"Verification", InitialiserModuleVerification, nullptr},
+    {"Xi", InitialiserModuleXi, FinaliserModuleXi},
 };
 
 std::vector<const DescriptionModule*>& ModulesDemarres() {
