@@ -5,6 +5,7 @@
 #include "foundation/Noyau.h"
 #include "foundation/RegistreClasses.h"
 #include "foundation/ServiceVelcor.h"
+#include "foundation/Times.h"
 #include "foundation/Traceur.h"
 #include "foundation/Verification.h"
 #include "foundation/Xi.h"
@@ -24,6 +25,7 @@ const DescriptionModule kModulesFondation[] = {
     {"ServiceVelcor", InitialiserModuleServiceVelcor, nullptr},
     {"Arbre", InitialiserModuleArbre, nullptr},
     {"Verification", InitialiserModuleVerification, nullptr},
+    {"Times", InitialiserModuleTimes, nullptr},
     {"Xi", InitialiserModuleXi, FinaliserModuleXi},
 };
 
