@@ -76,6 +76,28 @@ void TArbre::Deserialize(IFormatter& formateur, const TClasse*) {
   }
 }
 
+std::string TArbre::TracerProprietes(TCustomTraceur*) { return std::string(); }
+
+std::string TArbre::TracerElements(bool detail, TCustomTraceur* traceur) {
+  std::string texte;
+  for (int i = 0; i < fils_->Count(); ++i) texte += TracerObjet(fils_->Items(i), detail, traceur);
+  return texte;
+}
+
+std::string TArbre::Tracer(bool detail, TCustomTraceur* traceur) {
+  if (!TraceActive()) return std::string();
+  return TracerBloc(
+      *this, detail, traceur, [this](TCustomTraceur* t) { return TracerProprietes(t); },
+      [this](bool d, TCustomTraceur* t) { return TracerElements(d, t); });
+}
+
+std::string TArbre::TexteCourt() { return TraceActive() ? Tracer(false, ObtenirTraceurParDefaut()) : std::string(); }
+
+void* TArbre::ObtenirInterface(const TGUID& iid) {
+  if (iid == ITracable::IID) return static_cast<ITracable*>(&Delegue());
+  return TCustomSerializable::ObtenirInterface(iid);
+}
+
 // ---------------------------------------------------------------------------------------
 // TArbreTemporaire
 
@@ -118,6 +140,11 @@ void TErreur::Deserialize(IFormatter& formateur, const TClasse* serialiseur) {
   if (lus < 0 || static_cast<size_t>(lus) != message.size()) throw EReadError();
   message_ = std::move(message);
   TArbre::Deserialize(formateur, serialiseur);
+}
+
+std::string TErreur::TracerProprietes(TCustomTraceur* traceur) {
+  if (traceur == nullptr) traceur = ObtenirTraceurParDefaut();
+  return traceur->EcrirePaire("Message", message_);
 }
 
 void InitialiserModuleArbre() {

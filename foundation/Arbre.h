@@ -7,6 +7,7 @@
 
 #include "foundation/RamasseMiettes.h"
 #include "foundation/Serialisable.h"
+#include "foundation/Traceur.h"
 
 #include <cstdint>
 #include <functional>
@@ -43,9 +44,25 @@ class TArbre : public TCustomSerializable {
   // that is not a tree, is a read error.
   void Deserialize(IFormatter& formateur, const TClasse* serialiseur) override;
 
+  // Trace: the class name, then one level deeper the node's properties and the full trace of
+  // each child in order. The node answers ITracable through its delegate.
+  bool TraceActive() { return Delegue().TraceActive(); }
+  void SetTraceActive(bool active) { Delegue().SetTraceActive(active); }
+  virtual std::string TracerProprietes(TCustomTraceur* traceur);
+  virtual std::string TracerElements(bool detail, TCustomTraceur* traceur);
+  virtual std::string Tracer(bool detail, TCustomTraceur* traceur);
+  // The full trace on the default tracer while the trace is on, else the empty text.
+  virtual std::string TexteCourt();
+
+ protected:
+  void* ObtenirInterface(const TGUID& iid) override;
+
  private:
+  TDelegueTracable<TArbre>& Delegue() { return DelegueTracable(delegue_, this); }
+
   std::unique_ptr<TListeObjetsInterfacable> fils_;
   TArbre* parent_ = nullptr;
+  std::unique_ptr<TDelegueTracable<TArbre>> delegue_;
 };
 
 class TArbreTemporaire : public TArbre, public IRamassable {
@@ -79,6 +96,8 @@ class TErreur : public TArbreTemporaire {
   // The message, then the tree.
   void Serialize(IFormatter& formateur, const TClasse* serialiseur) override;
   void Deserialize(IFormatter& formateur, const TClasse* serialiseur) override;
+  // The line "Message = <message>".
+  std::string TracerProprietes(TCustomTraceur* traceur) override;
 
  private:
   std::string message_;

@@ -74,7 +74,29 @@ void TCustomCollectable::Collecter(TypeOptionsCollecte options, TErreur*& erreur
   if (erreur != nullptr && SurErreur) SurErreur(this, erreur);
 }
 
+std::string TCustomCollectable::TracerProprietes(TCustomTraceur* traceur) {
+  if (traceur == nullptr) traceur = ObtenirTraceurParDefaut();
+  std::string texte = traceur->EcrirePaire("Options", TChaineCollectable::TexteOptions(options_));
+  return texte + traceur->EcrirePaire("CollecteActive", collecteActive_ ? "True" : "False");
+}
+
+std::string TCustomCollectable::TracerElements(bool detail, TCustomTraceur* traceur) {
+  std::string texte;
+  for (int i = 0; i < Count(); ++i) texte += TracerObjet(Items(i), detail, traceur);
+  return texte;
+}
+
+std::string TCustomCollectable::Tracer(bool detail, TCustomTraceur* traceur) {
+  if (!TraceActive()) return std::string();
+  return TracerBloc(
+      *this, detail, traceur, [this](TCustomTraceur* t) { return TracerProprietes(t); },
+      [this](bool d, TCustomTraceur* t) { return TracerElements(d, t); });
+}
+
+std::string TCustomCollectable::TexteCourt() { return TraceActive() ? Tracer(false, ObtenirTraceurParDefaut()) : std::string(); }
+
 void* TCustomCollectable::ObtenirInterface(const TGUID& iid) {
+  if (iid == ITracable::IID) return static_cast<ITracable*>(&Delegue());
   if (iid == ICollectable::IID) return static_cast<ICollectable*>(this);
   return TListeObjetsInterfacable::ObtenirInterface(iid);
 }

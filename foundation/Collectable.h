@@ -5,10 +5,12 @@
 // The base does no collecting of its own; descendants add it.
 
 #include "foundation/ObjetInterfacable.h"
+#include "foundation/Traceur.h"
 
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 class TErreur;
@@ -76,10 +78,22 @@ class TCustomCollectable : public TListeObjetsInterfacable, public ICollectable 
   // answer are gathered under a "TCustomCollectable.Collecter" error; SurErreur tells it.
   void Collecter(TypeOptionsCollecte options, TErreur*& erreur) override;
 
+  // Trace: the class name, then one level deeper the lines "Options" and "CollecteActive", then
+  // the full trace of each part. Answers ITracable through its delegate.
+  bool TraceActive() { return Delegue().TraceActive(); }
+  void SetTraceActive(bool active) { Delegue().SetTraceActive(active); }
+  virtual std::string TracerProprietes(TCustomTraceur* traceur);
+  virtual std::string TracerElements(bool detail, TCustomTraceur* traceur);
+  virtual std::string Tracer(bool detail, TCustomTraceur* traceur);
+  virtual std::string TexteCourt();
+
  protected:
   void* ObtenirInterface(const TGUID& iid) override;
 
  private:
+  TDelegueTracable<TCustomCollectable>& Delegue() { return DelegueTracable(delegue_, this); }
+
+  std::unique_ptr<TDelegueTracable<TCustomCollectable>> delegue_;
   bool collecteActive_ = true;
   TypeOptionsCollecte options_ = kOptionsInitiales;
 };

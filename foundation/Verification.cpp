@@ -62,7 +62,29 @@ void TCustomVerifiable::Verifier(TypeOptionsVerification options, TErreur*& erre
   if (erreur != nullptr && SurErreur) SurErreur(this, erreur);
 }
 
+std::string TCustomVerifiable::TracerProprietes(TCustomTraceur* traceur) {
+  if (traceur == nullptr) traceur = ObtenirTraceurParDefaut();
+  std::string texte = traceur->EcrirePaire("Options", TChaineVerification::TexteOptions(options_));
+  return texte + traceur->EcrirePaire("VerificationActive", verificationActive_ ? "True" : "False");
+}
+
+std::string TCustomVerifiable::TracerElements(bool detail, TCustomTraceur* traceur) {
+  std::string texte;
+  for (int i = 0; i < Count(); ++i) texte += TracerObjet(Items(i), detail, traceur);
+  return texte;
+}
+
+std::string TCustomVerifiable::Tracer(bool detail, TCustomTraceur* traceur) {
+  if (!TraceActive()) return std::string();
+  return TracerBloc(
+      *this, detail, traceur, [this](TCustomTraceur* t) { return TracerProprietes(t); },
+      [this](bool d, TCustomTraceur* t) { return TracerElements(d, t); });
+}
+
+std::string TCustomVerifiable::TexteCourt() { return TraceActive() ? Tracer(false, ObtenirTraceurParDefaut()) : std::string(); }
+
 void* TCustomVerifiable::ObtenirInterface(const TGUID& iid) {
+  if (iid == ITracable::IID) return static_cast<ITracable*>(&Delegue());
   if (iid == IVerifiable::IID) return static_cast<IVerifiable*>(this);
   return TListeObjetsInterfacable::ObtenirInterface(iid);
 }

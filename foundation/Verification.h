@@ -9,6 +9,7 @@
 #include "foundation/ServiceVelcor.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 class TErreur;
@@ -66,10 +67,22 @@ class TCustomVerifiable : public TListeObjetsInterfacable, public IVerifiable {
   // answer are gathered under a "TCustomVerifiable.Verifier" error; SurErreur tells it.
   void Verifier(TypeOptionsVerification options, TErreur*& erreur) override;
 
+  // Trace: the class name, then one level deeper the lines "Options" and "VerificationActive", then
+  // the full trace of each part. Answers ITracable through its delegate.
+  bool TraceActive() { return Delegue().TraceActive(); }
+  void SetTraceActive(bool active) { Delegue().SetTraceActive(active); }
+  virtual std::string TracerProprietes(TCustomTraceur* traceur);
+  virtual std::string TracerElements(bool detail, TCustomTraceur* traceur);
+  virtual std::string Tracer(bool detail, TCustomTraceur* traceur);
+  virtual std::string TexteCourt();
+
  protected:
   void* ObtenirInterface(const TGUID& iid) override;
 
  private:
+  TDelegueTracable<TCustomVerifiable>& Delegue() { return DelegueTracable(delegue_, this); }
+
+  std::unique_ptr<TDelegueTracable<TCustomVerifiable>> delegue_;
   bool verificationActive_ = true;
   TypeOptionsVerification options_ = kOptionsInitiales;
 };

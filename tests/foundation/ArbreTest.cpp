@@ -113,3 +113,17 @@ TEST_F(Arbre, DetachedTemporaryNodeReturnsToTheCollector) {
   ExecuterTours(1);
   EXPECT_EQ(liberees, std::vector<std::string>{"detachee"});
 }
+
+TEST_F(Arbre, TraceShowsMessagesOneLevelDeeperPerChild) {
+  TErreur racine("abc");
+  racine.AjouterFils(new TErreur("x"));
+  TCustomTraceur traceur;
+  const std::string attendu = "TErreur\r\n  Message = abc\r\n  TErreur\r\n    Message = x\r\n";
+  EXPECT_EQ(racine.Tracer(false, &traceur), attendu);
+  EXPECT_EQ(traceur.Niveau(), 0);
+  EXPECT_EQ(TracerObjet(&racine, false, &traceur), attendu);  // through ITracable
+  EXPECT_EQ(racine.TexteCourt(), attendu);
+  racine.SetTraceActive(false);
+  EXPECT_EQ(racine.Tracer(false, &traceur), "");
+  EXPECT_EQ(racine.TexteCourt(), "");
+}

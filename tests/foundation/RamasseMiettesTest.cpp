@@ -166,3 +166,11 @@ TEST_F(RamasseMiettes, OptionTexts) {
   EXPECT_EQ(TChaineCollectable::NomOption(4), "Inconnu");
   EXPECT_EQ(TChaineCollectable::NomOption(2), "OC_AvecTrace");
 }
+
+TEST_F(RamasseMiettes, TraceShowsOptionsAndFlag) {
+  TCustomCollectable collectable;
+  collectable.SetOptions(EnsembleOptions({OC_AvecDestruction}));
+  TCustomTraceur traceur;
+  EXPECT_EQ(TracerObjet(&collectable, false, &traceur),
+            "TCustomCollectable\r\n  Options = [OC_AvecDestruction]\r\n  CollecteActive = True\r\n");
+}

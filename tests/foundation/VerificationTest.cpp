@@ -154,3 +154,18 @@ TEST_F(Verification, OptionTexts) {
   EXPECT_EQ(TChaineVerification::NomOption(1), "OV_AvecCorrection");
   EXPECT_EQ(TChaineVerification::NomOption(-1), "Inconnu");
 }
+
+TEST_F(Verification, TraceShowsOptionsFlagAndParts) {
+  TCustomVerifiable tout;
+  auto* partie = new TCustomVerifiable;
+  partie->SetVerificationActive(false);
+  tout.Add(partie);
+  TCustomTraceur traceur;
+  EXPECT_EQ(tout.Tracer(false, &traceur),
+            "TCustomVerifiable\r\n"
+            "  Options = [OV_Globale,OV_AvecTrace..OV_AvecMessage]\r\n"
+            "  VerificationActive = True\r\n"
+            "  TCustomVerifiable\r\n"
+            "    Options = [OV_Globale,OV_AvecTrace..OV_AvecMessage]\r\n"
+            "    VerificationActive = False\r\n");
+}
