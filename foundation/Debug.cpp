@@ -237,4 +237,9 @@ void InstallerGestionErreurs(GestionnaireExceptions& evenement,
   erreurDExecution->Activer(true);
 }
 
+void FinaliserModuleDebug() {
+  erreurDExecution.reset();
+  infos.reset();
+}
+
 }  // namespace velcor

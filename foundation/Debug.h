@@ -114,4 +114,7 @@ class TErreurDExecution {
 void InstallerGestionErreurs(GestionnaireExceptions& evenement,
                              GestionnaireExceptions gestionnaire);
 
+// Frees the tables and the hook, at the end of the program.
+void FinaliserModuleDebug();
+
 }  // namespace velcor
