@@ -1,5 +1,10 @@
 #include "foundation/Registre.h"
 
+#include "foundation/KvDirectory.h"
+#include "foundation/KvFile.h"
+#include "foundation/Noyau.h"
+#include "platform/core/Collation.h"
+
 #include <algorithm>
 #include <climits>
 #include <memory>
@@ -330,6 +335,35 @@ bool RestaurerPlacementFenetre(platform::Fenetre* fiche, int modePosition,
   }
   if (!appliquee) PositionnerSelonMode(s, fiche, modePosition);
   return appliquee;
+}
+
+namespace {
+
+std::string DossierDe(const std::string& nom) {  // up to and including the last separator
+  const std::size_t p = nom.find_last_of("\\/");
+  return p == std::string::npos ? std::string() : nom.substr(0, p + 1);
+}
+
+std::string ExtensionDe(const std::string& nom) {  // from the last '.' of the file-name part
+  const std::size_t p = nom.find_last_of(".\\/");
+  return p == std::string::npos || nom[p] != '.' ? std::string() : nom.substr(p);
+}
+
+}  // namespace
+
+void MasqueFichierBase(std::string extension, const std::string& sousDossier, std::string& nom) {
+  if (extension.empty() || extension.front() != '.') extension.insert(0, ".");
+  LireBaseMemorisee(1, nom);
+  if (!registreProgramme || registreProgramme->Erreur()) {
+    nom = RepertoireProgramme() + sousDossier + "*" + extension;
+  } else if (platform::ComparerTexteSansCasse(ExtensionDe(nom), extension) != 0 &&
+             !TFile::Exists(nom)) {
+    nom = DossierDe(nom) + "*" + extension;
+  }
+  if (!TDirectory::Exists(DossierDe(nom))) nom = "*" + extension;
+  // The mask goes to the platform's file dialog: the system's '\' become its separator.
+  for (char& c : nom)
+    if (c == '\\') c = '/';
 }
 
 }  // namespace velcor

@@ -86,4 +86,9 @@ bool RestaurerPlacementFenetre(platform::Fenetre* fiche, int modePosition,
                                const std::vector<std::string>& parties,
                                const std::string& suffixe);
 
+// The initial name for choosing a base: remembered base 1, else the program's folder + subfolder
+// + "*" + extension; a remembered name of another extension that no longer exists gives its
+// folder + "*" + extension; and "*" + extension when the folder does not exist.
+void MasqueFichierBase(std::string extension, const std::string& sousDossier, std::string& nom);
+
 }  // namespace velcor

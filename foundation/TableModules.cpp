@@ -1,8 +1,10 @@
 #include "foundation/TableModules.h"
 
 #include "foundation/Arbre.h"
+#include "foundation/Debug.h"
 #include "foundation/Memoire.h"
 #include "foundation/Noyau.h"
+#include "foundation/Registre.h"
 #include "foundation/RegistreClasses.h"
 #include "foundation/ServiceVelcor.h"
 #include "foundation/Times.h"
@@ -27,6 +29,12 @@ const DescriptionModule kModulesFondation[] = {
     {"Verification", InitialiserModuleVerification, nullptr},
     {"Times", InitialiserModuleTimes, nullptr},
     {"Xi", InitialiserModuleXi, FinaliserModuleXi},
+    {"Debug", nullptr, velcor::FinaliserModuleDebug},
+    {"KvDirectory", nullptr, nullptr},
+    {"KvPath", nullptr, nullptr},
+    {"KvFile", nullptr, nullptr},
+    {"BureauWindows", nullptr, nullptr},
+    {"Registre", nullptr, velcor::FinaliserRegistre},
 };
 
 std::vector<const DescriptionModule*>& ModulesDemarres() {

@@ -1,5 +1,6 @@
 #include "foundation/Registre.h"
 
+#include "foundation/Noyau.h"
 #include "tests/foundation/FenetresFactices.h"
 
 #include <gtest/gtest.h>
@@ -246,4 +247,33 @@ TEST_F(RegistreTest, WindowPlacementKeptInsideTheDesktop) {
   f.proprietaire = nullptr;
   EXPECT_FALSE(RestaurerPlacementFenetre(FenetresFactices::F(f), 6, {"Autre"}, ""));
   EXPECT_EQ(f.bornes, (platform::RectangleFenetre{440, 362, 840, 662}));
+}
+
+TEST_F(RegistreTest, BaseMaskFromTheFirstRememberedBase) {
+  Initialiser();
+  fs::create_directories(dossier_ / "Bases \xC3\xA9t\xC3\xA9");
+  std::ofstream(dossier_ / "Bases \xC3\xA9t\xC3\xA9" / "Lyc\xC3\xA9\x65.SMP") << "x";
+  const std::string bases = dossier_.string() + "/Bases \xE9t\xE9/";
+  std::string nom;
+  MasqueFichierBase("SMP", "", nom);  // nothing remembered: the program's folder
+  EXPECT_EQ(nom, RepertoireProgramme() + "*.SMP");
+  MasqueFichierBase(".SMP", "Exemples\\Absent\\", nom);
+  EXPECT_EQ(nom, "*.SMP");  // that folder does not exist
+
+  struct Cas {
+    std::string base;
+    std::string attendu;
+  };
+  const Cas cas[] = {
+      {bases + "Lyc\xE9\x65.SMP", bases + "Lyc\xE9\x65.SMP"},  // exists
+      {bases + "autre.smp", bases + "autre.smp"},                // same extension, not there
+      {bases + "notes.txt", bases + "*.SMP"},                    // another extension
+      {dossier_.string() + "/absent/x.txt", "*.SMP"},            // its folder is gone
+      {" ", "*.SMP"},                                            // an emptied entry
+  };
+  for (const Cas& c : cas) {
+    Poser(RacineMachine, Session, "Base 1", c.base);
+    MasqueFichierBase("SMP", "Exemples\\", nom);
+    EXPECT_EQ(nom, c.attendu) << c.base;
+  }
 }
