@@ -87,7 +87,7 @@ bool RemplacerFichier(const std::string& fichier, const std::string& octets) {
 
 void DefinirLimitesTelechargement(const LimitesTelechargement& limites) { E().limites = limites; }
 
-std::string RepertoireProgramme() {
+std::string RepertoireDuProgramme() {
   if (E().repertoire.empty()) {
     std::error_code erreur;
     std::filesystem::path programme = std::filesystem::read_symlink("/proc/self/exe", erreur);
@@ -104,7 +104,7 @@ void DefinirRepertoireProgramme(std::string repertoire) {
 std::string ContenuConfigLangue() {
   if (!E().configLue) {
     E().configLue = true;
-    std::ifstream flux(RepertoireProgramme() + "Config.lng", std::ios::binary);
+    std::ifstream flux(RepertoireDuProgramme() + "Config.lng", std::ios::binary);
     if (flux) {
       std::ostringstream tampon;
       tampon << flux.rdbuf();
@@ -133,7 +133,7 @@ std::string FichierPourLangue(int locale) {
     if (egal != std::string_view::npos) {
       const std::string_view nom = ligne.substr(0, egal);
       const bool choisie = nom == "Defaut" || (!noms.langue.empty() && (nom == noms.langue || nom == combine));
-      if (choisie) return RepertoireProgramme() + std::string(ligne.substr(egal + 1));
+      if (choisie) return RepertoireDuProgramme() + std::string(ligne.substr(egal + 1));
     }
     debut = fin + kFinDeLigne.size();
   }

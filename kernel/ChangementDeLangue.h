@@ -90,7 +90,7 @@ std::string FichierPourLangue(int locale);
 std::string CheminMiseAJourLangue();
 
 // The program's directory, with its final "/": that of the running executable unless set.
-std::string RepertoireProgramme();
+std::string RepertoireDuProgramme();
 void DefinirRepertoireProgramme(std::string repertoire);
 
 // Unit finalisation: forgets the text of "Config.lng".
