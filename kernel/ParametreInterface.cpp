@@ -1,0 +1,5 @@
+#include "kernel/ParametreInterface.h"
+
+#include "foundation/RegistreClasses.h"
+
+void InitialiserModuleParametreInterface() { TGestionnaireNomsDeClasse::Enregistrer(TParametreInterface::ClasseStatique()); }
