@@ -1,10 +1,11 @@
 #include "kernel/ArrayOfTypeValeur.h"
 
+#include "foundation/Formateur.h"
+#include "foundation/RegistreClasses.h"
 #include "kernel/BitSet.h"
 
 #include <cstdio>
 #include <limits>
-#include <typeinfo>
 
 template class TCustomArrayOf<TraitsTypeValeur>;
 template class TArrayOf<TraitsTypeValeur>;
@@ -21,8 +22,12 @@ bool EstSemaine(int semaine) { return semaine >= kPremiereSemaineDomaine && sema
 }  // namespace
 
 TypeValeur TraitsTypeValeur::Copier(TypeValeur e, TObject* contexte) {
-  if (contexte != nullptr) throw std::bad_cast();
-  return e;
+  if (contexte == nullptr) return e;
+  const auto& parametre = dynamic_cast<const TParametreDomaineInteger&>(*contexte);
+  const int semaine = parametre.IndiceCourant() + 1;
+  if (!EstSemaine(semaine) || !parametre.Domaine.Contient(semaine)) return 0;
+  if (parametre.Valeur == kPlafond) return e;
+  return e == parametre.Valeur ? e : 0;
 }
 
 std::string TraitsTypeValeur::TracerElement(TypeValeur e, bool, TCustomTraceur* traceur) {
@@ -33,6 +38,14 @@ std::string TraitsTypeValeur::TracerElement(TypeValeur e, bool, TCustomTraceur* 
   texte += traceur->EcrireFormat(", Mots = (%d, %d)", static_cast<int>(static_cast<int16_t>(bits & 0xFFFF)),
                                  static_cast<int>(static_cast<int16_t>(bits >> 16)));
   return texte;
+}
+
+void TraitsTypeValeur::Ecrire(TypeValeur e, IFormatter& formateur, TObject*) { formateur.WriteInteger(e); }
+
+TypeValeur TraitsTypeValeur::Lire(IFormatter& formateur, TObject*) {
+  TypeValeur e = 0;
+  formateur.ReadInteger(e);
+  return e;
 }
 
 TypeValeur AjouterValeurSaturee(TypeValeur b, TypeValeur a) {
@@ -84,4 +97,8 @@ void TFixedArrayOfTypeValeur::AjouterValeurs(const TFixedArrayOfTypeValeur& autr
     if (a == 0) continue;
     ModifierValeur(s, AjouterValeurSaturee(Valeur(s), a));
   }
+}
+
+void InitialiserModuleArrayOfTypeValeur() {
+  TGestionnaireNomsDeClasse::Enregistrer(TFixedArrayOfTypeValeur::ClasseStatique());
 }

@@ -8,14 +8,27 @@
 //   - a negative amount whose sum falls to -2147483647 or below becomes -2147483646 (a sum
 //     from an amount of 0 or more is never clamped from below).
 // Weeks outside 1..52 are ignored (reading one answers 0).
+//
+// Stream form of one element: the int32, little-endian (258 is 02 01 00 00).
 
 #include "foundation/Domaine.h"
+#include "kernel/CustomParametre.h"
 #include "kernel/PagedArray.h"
 
 #include <cstdint>
 #include <string>
 
 using TypeValeur = int32_t;
+
+// The context of a copy of weekly value arrays: a week's amount is copied only when the week
+// is in Domaine and, unless Valeur is 2147483647, the amount equals Valeur; other slots get 0.
+class TParametreDomaineInteger : public TCustomParametre {
+  VELCOR_CLASSE(TParametreDomaineInteger, TCustomParametre)
+ public:
+  using TCustomParametre::TCustomParametre;
+  TypeDomaineHebdomadaire Domaine{};
+  int32_t Valeur = 0;
+};
 
 struct TraitsTypeValeur {
   using Element = TypeValeur;
@@ -27,10 +40,13 @@ struct TraitsTypeValeur {
   static constexpr const char* NomType = "";
 
   static int8_t Comparer(TypeValeur a, TypeValeur b, TypeCritere, TypeCritere) { return a < b ? -1 : (a > b ? 1 : 0); }
-  // The element; no copy context is known to this instance (std::bad_cast).
+  // The element, restricted by a TParametreDomaineInteger context (any other context raises
+  // std::bad_cast); the slot being copied is the context's IndiceCourant.
   static TypeValeur Copier(TypeValeur e, TObject* contexte);
   // "Val = 65537", ", Ens = [0,16]", ", Mots = (1, 1)": three lines of the tracer, joined.
   static std::string TracerElement(TypeValeur e, bool detail, TCustomTraceur* traceur);
+  static void Ecrire(TypeValeur e, IFormatter& formateur, TObject* contexte);
+  static TypeValeur Lire(IFormatter& formateur, TObject* contexte);
 };
 
 extern template class TCustomArrayOf<TraitsTypeValeur>;
@@ -58,3 +74,5 @@ class TFixedArrayOfTypeValeur : public TFixedArrayOf<TraitsTypeValeur> {
   // other array holds 0 is left as it is.
   void AjouterValeurs(const TFixedArrayOfTypeValeur& autre, const TypeDomaineHebdomadaire& semaines);
 };
+
+void InitialiserModuleArrayOfTypeValeur();

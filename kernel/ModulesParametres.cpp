@@ -1,5 +1,6 @@
 #include "kernel/ModulesParametres.h"
 
+#include "kernel/ArrayOfTypeValeur.h"
 #include "kernel/CustomParametre.h"
 #include "kernel/ParametreBooleen.h"
 #include "kernel/ParametreCardinal.h"
@@ -14,6 +15,7 @@
 #include "kernel/ParametreString.h"
 #include "kernel/ParametreTDateTime.h"
 #include "kernel/ParametreWideString.h"
+#include "kernel/PeriodesDomaine.h"
 
 namespace {
 
@@ -32,6 +34,8 @@ const DescriptionModule kModulesParametres[] = {
     {"ParametreTDateTime", InitialiserModuleParametreTDateTime, nullptr},
     {"ParametreWideString", InitialiserModuleParametreWideString, nullptr},
     {"ParametreInterface", InitialiserModuleParametreInterface, nullptr},
+    {"PeriodesDomaine", InitialiserModulePeriodesDomaine, nullptr},
+    {"ArrayOfTypeValeur", InitialiserModuleArrayOfTypeValeur, nullptr},
 };
 
 }  // namespace

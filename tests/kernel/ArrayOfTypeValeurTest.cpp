@@ -1,7 +1,12 @@
+#include "foundation/Formateur.h"
 #include "kernel/ArrayOfTypeValeur.h"
+#include "kernel/ParametreInteger.h"
+#include "FixtureParametres.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -17,10 +22,11 @@ std::vector<int32_t> Valeurs(const TFixedArrayOfTypeValeur& t) {
   return v;
 }
 
+using ArrayOfTypeValeur = FixtureParametres;
 
 }  // namespace
 
-TEST(ArrayOfTypeValeur, ANewArrayHoldsZeroOnEveryWeek) {
+TEST_F(ArrayOfTypeValeur, ANewArrayHoldsZeroOnEveryWeek) {
   TFixedArrayOfTypeValeur t;
   EXPECT_EQ(t.NombreElements(), 52);
   EXPECT_EQ(t.NombreMaxElements(), 52);
@@ -31,7 +37,7 @@ TEST(ArrayOfTypeValeur, ANewArrayHoldsZeroOnEveryWeek) {
   EXPECT_EQ(t.ValeurExtreme(kDomaineVide, true), -kMax);
 }
 
-TEST(ArrayOfTypeValeur, WeeksAreSlotsAndOutsideWeeksAreIgnored) {
+TEST_F(ArrayOfTypeValeur, WeeksAreSlotsAndOutsideWeeksAreIgnored) {
   TFixedArrayOfTypeValeur t;
   t.ModifierValeur(1, -3);
   t.ModifierValeur(52, 9);
@@ -46,7 +52,7 @@ TEST(ArrayOfTypeValeur, WeeksAreSlotsAndOutsideWeeksAreIgnored) {
   EXPECT_EQ(t.ValeurExtreme(S("[2..51]"), true), 0);
 }
 
-TEST(ArrayOfTypeValeur, FillPutsTheValueOnTheWeeksAndZeroElsewhere) {
+TEST_F(ArrayOfTypeValeur, FillPutsTheValueOnTheWeeksAndZeroElsewhere) {
   TFixedArrayOfTypeValeur t;
   t.Remplir(3, kDomaineComplet);
   t.Remplir(7, S("[2,5]"));
@@ -55,7 +61,7 @@ TEST(ArrayOfTypeValeur, FillPutsTheValueOnTheWeeksAndZeroElsewhere) {
   EXPECT_EQ(Valeurs(t), attendu);
 }
 
-TEST(ArrayOfTypeValeur, AddsOnTheWeeksOfTheSetOnly) {
+TEST_F(ArrayOfTypeValeur, AddsOnTheWeeksOfTheSetOnly) {
   TFixedArrayOfTypeValeur t, cinq;
   cinq.Remplir(5, kDomaineComplet);
   t.AjouterValeurs(cinq, kDomaineVide);
@@ -71,7 +77,7 @@ TEST(ArrayOfTypeValeur, AddsOnTheWeeksOfTheSetOnly) {
   EXPECT_EQ(t.Valeur(10), -2147483647 - 1);
 }
 
-TEST(ArrayOfTypeValeur, SumsSaturateAtTheLimits) {
+TEST_F(ArrayOfTypeValeur, SumsSaturateAtTheLimits) {
   struct Cas {
     int32_t b, a, somme;
   };
@@ -103,7 +109,7 @@ TEST(ArrayOfTypeValeur, SumsSaturateAtTheLimits) {
   EXPECT_EQ(t.Valeur(2), -2147483646);
 }
 
-TEST(ArrayOfTypeValeur, ElementOperations) {
+TEST_F(ArrayOfTypeValeur, ElementOperations) {
   EXPECT_EQ(TraitsTypeValeur::Comparer(-1, 1, 0, 0), -1);
   EXPECT_EQ(TraitsTypeValeur::Comparer(7, 7, 0, 0), 0);
   EXPECT_EQ(TraitsTypeValeur::Comparer(kMax, -kMax - 1, 0, 0), 1);
@@ -119,4 +125,46 @@ TEST(ArrayOfTypeValeur, ElementOperations) {
   };
   TCustomTraceur traceur;
   for (const Cas& c : cas) EXPECT_EQ(TraitsTypeValeur::TracerElement(c.element, false, &traceur), c.trace);
+
+  TBinaryFormatter f;
+  TraitsTypeValeur::Ecrire(258, f, nullptr);
+  ASSERT_EQ(f.Taille(), 4);
+  EXPECT_EQ(std::vector<uint8_t>(f.Memoire(), f.Memoire() + 4), (std::vector<uint8_t>{0x02, 0x01, 0x00, 0x00}));
+  f.SetPosition(0);
+  EXPECT_EQ(TraitsTypeValeur::Lire(f, nullptr), 258);
+}
+
+TEST_F(ArrayOfTypeValeur, CopyIsRestrictedByTheContext) {
+  TFixedArrayOfTypeValeur source;
+  source.Remplir(5, kDomaineComplet);
+  source.ModifierValeur(2, 8);
+
+  TParametreDomaineInteger contexte("", false);
+  contexte.Domaine = S("[1..3]");
+  contexte.Valeur = kMax;  // every value of the weeks goes through
+  TFixedArrayOfTypeValeur copie;
+  copie.Remplir(1, kDomaineComplet);
+  copie.Assigner(source, &contexte);
+  std::vector<int32_t> attendu(52, 0);
+  attendu[0] = 5;
+  attendu[1] = 8;
+  attendu[2] = 5;
+  EXPECT_EQ(Valeurs(copie), attendu);
+
+  contexte.Valeur = 5;  // only that value
+  copie.Assigner(source, &contexte);
+  attendu[1] = 0;
+  EXPECT_EQ(Valeurs(copie), attendu);
+
+  TParametreInteger autre("", false);
+  EXPECT_THROW(copie.Assigner(source, &autre), std::bad_cast);
+}
+
+TEST_F(ArrayOfTypeValeur, TheClassIsRegisteredAndMakesAFullArray) {
+  const TClasse* classe = TGestionnaireNomsDeClasse::TrouverClasse("TFixedArrayOfTypeValeur");
+  ASSERT_EQ(classe, &TFixedArrayOfTypeValeur::ClasseStatique());
+  std::unique_ptr<TObject> objet(classe->CreerVierge());
+  auto* t = dynamic_cast<TFixedArrayOfTypeValeur*>(objet.get());
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(Valeurs(*t), std::vector<int32_t>(52, 0));
 }
