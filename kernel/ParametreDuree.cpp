@@ -1,10 +1,10 @@
 #include "kernel/ParametreDuree.h"
 
-#include "kernel/ArrayOfDouble.h"
+#include "foundation/FormateurDuree.h"
 #include "kernel/AssociationNomClasse.h"
 
 void TraitsParametreDuree::TracerValeur(const Valeur& v, TCustomTraceur& traceur, std::string& texte) {
-  texte += traceur.EcrirePaire("Valeur", TexteFlottant(v.Valeur()));
+  texte += traceur.EcrirePaire("Valeur", TFormateurDureePourDebogage().VersTexte(v));
 }
 
 void InitialiserModuleParametreDuree() {

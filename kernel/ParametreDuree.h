@@ -1,7 +1,7 @@
 #pragma once
 // TParametreDuree: the parameter of a stored duration (a day count). Only the 8-byte double
-// travels on streams; the trace shows the day count. Registered under the type name
-// "TypeDureeStockee".
+// travels on streams; the trace shows the duration's debugging text. Registered under the
+// type name "TypeDureeStockee".
 
 #include "foundation/Duree.h"
 #include "kernel/Parametre.h"

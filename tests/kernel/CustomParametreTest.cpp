@@ -328,7 +328,7 @@ TEST_F(Parametre, TraceIsAClassBlockWithTheValueBlock) {
   TypeDureeStockee uneHeure;
   uneHeure.Initialiser(1.0 / 24);
   u.SetValeur(uneHeure);
-  EXPECT_EQ(u.Tracer(false, &traceur), "TParametreDuree\r\n  Duree\r\n    Valeur = 0,0416666666666667\r\n");
+  EXPECT_EQ(u.Tracer(false, &traceur), "TParametreDuree\r\n  Duree\r\n    Valeur = 0.0416666666666667 soit 1 heure\r\n");
 
   TParametreInterface n("n", false);
   EXPECT_EQ(n.Tracer(false, &traceur), "TParametreInterface\r\n  Interface\r\n");
