@@ -40,11 +40,11 @@ std::string TraitsTypeValeur::TracerElement(TypeValeur e, bool, TCustomTraceur* 
   return texte;
 }
 
-void TraitsTypeValeur::Ecrire(TypeValeur e, IFormatter& formateur, TObject*) { formateur.WriteInteger(e); }
+void TraitsTypeValeur::Ecrire(const TypeValeur& e, IFormatter& formateur) { formateur.WriteInteger(e); }
 
-TypeValeur TraitsTypeValeur::Lire(IFormatter& formateur, TObject*) {
+TypeValeur TraitsTypeValeur::Lire(IFormatter& formateur) {
   TypeValeur e = 0;
-  formateur.ReadInteger(e);
+  if (formateur.ReadInteger(e) != sizeof e) throw velcor::platform::EReadError();
   return e;
 }
 

@@ -45,8 +45,9 @@ struct TraitsTypeValeur {
   static TypeValeur Copier(TypeValeur e, TObject* contexte);
   // "Val = 65537", ", Ens = [0,16]", ", Mots = (1, 1)": three lines of the tracer, joined.
   static std::string TracerElement(TypeValeur e, bool detail, TCustomTraceur* traceur);
-  static void Ecrire(TypeValeur e, IFormatter& formateur, TObject* contexte);
-  static TypeValeur Lire(IFormatter& formateur, TObject* contexte);
+  // The element as one int32; reading it short is a read error (EReadError).
+  static void Ecrire(const TypeValeur& e, IFormatter& formateur);
+  static TypeValeur Lire(IFormatter& formateur);
 };
 
 extern template class TCustomArrayOf<TraitsTypeValeur>;

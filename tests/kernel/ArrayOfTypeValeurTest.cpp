@@ -127,11 +127,12 @@ TEST_F(ArrayOfTypeValeur, ElementOperations) {
   for (const Cas& c : cas) EXPECT_EQ(TraitsTypeValeur::TracerElement(c.element, false, &traceur), c.trace);
 
   TBinaryFormatter f;
-  TraitsTypeValeur::Ecrire(258, f, nullptr);
+  TraitsTypeValeur::Ecrire(258, f);
   ASSERT_EQ(f.Taille(), 4);
   EXPECT_EQ(std::vector<uint8_t>(f.Memoire(), f.Memoire() + 4), (std::vector<uint8_t>{0x02, 0x01, 0x00, 0x00}));
   f.SetPosition(0);
-  EXPECT_EQ(TraitsTypeValeur::Lire(f, nullptr), 258);
+  EXPECT_EQ(TraitsTypeValeur::Lire(f), 258);
+  EXPECT_THROW(TraitsTypeValeur::Lire(f), velcor::platform::EReadError);
 }
 
 TEST_F(ArrayOfTypeValeur, CopyIsRestrictedByTheContext) {
