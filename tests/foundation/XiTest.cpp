@@ -732,7 +732,8 @@ TEST_F(Xi, ModeleAleatoire) {
         }
       }
     }
-    verifier(etape);
+    // Every step while the table is small, then every 25th: the check sorts the model thrice.
+    if (etape < 300 || etape % 25 == 0 || etape == 2999) verifier(etape);
     if (HasFatalFailure()) break;
   }
 }

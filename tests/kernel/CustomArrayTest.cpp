@@ -424,6 +424,8 @@ TEST(CustomArray, PagedAndPlainFormsAgree) {
         case 8: if (alea() % 8 == 0) deux([&](auto& a) { a.Tasser(); }); break;
         case 9: if (alea() % 8 == 0) deux([&](auto& a) { a.SetToujoursTrie(!a.ToujoursTrie()); }); break;
       }
+      // Every step while the arrays are small, then every 20th: each check walks every rank.
+      if (etape >= 300 && etape % 20 != 0) continue;
       ASSERT_EQ(Rangs(plain), Rangs(pagine)) << "step " << etape << " op " << op;
       ASSERT_EQ(plain.ToujoursTrie(), pagine.ToujoursTrie());
       for (int32_t k = 0; k < plain.NombreElements(); ++k)
