@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <string>
 #include <vector>
 
@@ -42,9 +44,19 @@ struct Trois {
 }  // namespace
 
 TEST(ObjetAbonnant, EventIdsStartAtOneAndKeepIncreasing) {
-  EXPECT_EQ(TObjetAbonnant::NouvelEventId(), 1);
-  EXPECT_EQ(TObjetAbonnant::NouvelEventId(), 2);
-  EXPECT_EQ(TObjetAbonnant::NouvelEventId(), 3);
+  // Other tests of this program take ids too: the first id is checked in a fresh process
+  // (the thread-safe death-test style runs this test alone in a new run of the program).
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const bool bons = TObjetAbonnant::NouvelEventId() == 1 && TObjetAbonnant::NouvelEventId() == 2 &&
+                          TObjetAbonnant::NouvelEventId() == 3;
+        std::exit(bons ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  const int32_t premier = TObjetAbonnant::NouvelEventId();
+  EXPECT_GE(premier, 1);
+  EXPECT_EQ(TObjetAbonnant::NouvelEventId(), premier + 1);
 }
 
 TEST(ObjetAbonnant, SubscriptionsMerge) {
