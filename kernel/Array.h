@@ -87,6 +87,42 @@ class TArrayOf : public TCustomArrayOf<Tr> {
   }
 
  protected:
+  void SerializeCorps(IFormatter& f) override {
+    f.WriteInteger(nombre_);
+    for (int32_t i = 0; i < capacite_; ++i) f.WriteBoolean(!EstLibre(i));
+    for (int32_t i = 0; i < capacite_; ++i) {
+      if (EstLibre(i)) continue;
+      f.WriteInteger(i);
+      Tr::Ecrire(Element(i), f);
+    }
+  }
+
+  void DeserializeCorps(IFormatter& f, int32_t capacite) override {
+    namespace ft = format_tableau;
+    using velcor::platform::EReadError;
+    const int32_t nombre = ft::LireEntier(f);
+    if (capacite > f.Restant() || nombre < 0 || nombre > capacite) throw EReadError();
+    std::vector<bool> occupe(static_cast<size_t>(capacite));
+    int32_t uns = 0;
+    for (int32_t i = 0; i < capacite; ++i) uns += (occupe[static_cast<size_t>(i)] = ft::LireBooleen(f)) ? 1 : 0;
+    if (uns != nombre || int64_t{nombre} * 5 > f.Restant()) throw EReadError();  // slot and element
+    this->SetNombreTotalElements(0);
+    this->SetNombreTotalElements(capacite);
+    for (int32_t i = 0; i < capacite_; ++i) {  // the fixed form comes back all occupied
+      if (occupation_->EstUn(i)) {
+        occupation_->MettreZero(i);
+        --nombre_;
+      }
+    }
+    int32_t precedent = -1;
+    for (int32_t k = 0; k < nombre; ++k) {
+      const int32_t slot = ft::LireEntier(f);
+      if (slot <= precedent || slot >= capacite || !occupe[static_cast<size_t>(slot)]) throw EReadError();
+      precedent = slot;
+      Stocker(Tr::Lire(f), slot, false);
+    }
+  }
+
   // Resizes the block and the bits to c slots (new slots zero, dropped slots forgotten).
   virtual void Redimensionner(int32_t c) {
     if (c == 0) {

@@ -18,6 +18,8 @@ struct TraitsBooleen {
     return a == b ? 0 : (a ? 1 : -1);
   }
   static bool Copier(bool e, TObject*) { return e; }
+  static void Ecrire(bool e, IFormatter& f) { f.WriteBoolean(e); }
+  static bool Lire(IFormatter& f) { return format_tableau::LireBooleen(f); }
   static std::string Texte(bool e) { return e ? "True" : "False"; }
 };
 

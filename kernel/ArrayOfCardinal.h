@@ -18,6 +18,12 @@ struct TraitsCardinal {
     return a < b ? -1 : (a > b ? 1 : 0);
   }
   static uint32_t Copier(uint32_t e, TObject*) { return e; }
+  static void Ecrire(uint32_t e, IFormatter& f) { f.WriteCardinal(e); }
+  static uint32_t Lire(IFormatter& f) {
+    uint32_t v = 0;
+    format_tableau::Lu(f.ReadCardinal(v), 4);
+    return v;
+  }
   static std::string Texte(uint32_t e) { return std::to_string(e); }
 };
 

@@ -25,6 +25,9 @@ struct TraitsDomaine {
   // it does not recognise is refused with std::bad_cast.
   static inline TypeDomaineHebdomadaire (*DomaineDuContexte)(TObject* contexte) = nullptr;
   static TypeDomaineHebdomadaire Copier(const TypeDomaineHebdomadaire& e, TObject* contexte);
+  // The number of weeks, then each week as an int32, ascending; reading keeps only weeks 1..52.
+  static void Ecrire(const TypeDomaineHebdomadaire& e, IFormatter& f);
+  static TypeDomaineHebdomadaire Lire(IFormatter& f);
   // One line: the set as "[1..5,8]".
   static std::string TracerElement(const TypeDomaineHebdomadaire& e, bool detail, TCustomTraceur* traceur);
 };

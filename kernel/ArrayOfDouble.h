@@ -23,6 +23,8 @@ struct TraitsDouble {
     return a < b ? -1 : 1;
   }
   static double Copier(double e, TObject*) { return e; }
+  static void Ecrire(double e, IFormatter& f) { f.WriteDouble(e); }
+  static double Lire(IFormatter& f) { return format_tableau::LireDouble(f); }
   static std::string Texte(double e) { return TexteFlottant(e); }
 };
 

@@ -20,6 +20,12 @@ struct TraitsDuree {
     return static_cast<int8_t>(TypeDureeStockee::Comparer(a.ValeurJours, b.ValeurJours));
   }
   static TypeDureeStockee Copier(const TypeDureeStockee& e, TObject*) { return e; }
+  static void Ecrire(const TypeDureeStockee& e, IFormatter& f) { f.WriteDouble(e.ValeurJours); }
+  static TypeDureeStockee Lire(IFormatter& f) {
+    TypeDureeStockee d;
+    d.Initialiser(format_tableau::LireDouble(f));
+    return d;
+  }
   static std::string Texte(const TypeDureeStockee& e) { return TexteFlottant(e.ValeurJours); }
 };
 

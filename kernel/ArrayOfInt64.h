@@ -18,6 +18,12 @@ struct TraitsInt64 {
     return a < b ? -1 : (a > b ? 1 : 0);
   }
   static int64_t Copier(int64_t e, TObject*) { return e; }
+  static void Ecrire(int64_t e, IFormatter& f) { f.WriteInt64(e); }
+  static int64_t Lire(IFormatter& f) {
+    int64_t v = 0;
+    format_tableau::Lu(f.ReadInt64(v), 8);
+    return v;
+  }
   static std::string Texte(int64_t e) { return std::to_string(e); }
 };
 

@@ -16,6 +16,8 @@ struct TraitsInteger {
   static constexpr const char* NomType = "INTEGER";
   static int8_t Comparer(int32_t a, int32_t b, TypeCritere, TypeCritere) { return a < b ? -1 : (a > b ? 1 : 0); }
   static int32_t Copier(int32_t e, TObject*) { return e; }
+  static void Ecrire(int32_t e, IFormatter& f) { f.WriteInteger(e); }
+  static int32_t Lire(IFormatter& f) { return format_tableau::LireEntier(f); }
   static std::string Texte(int32_t e) { return std::to_string(e); }
 };
 

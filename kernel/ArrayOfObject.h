@@ -17,6 +17,8 @@ struct TraitsObject {
     return TCustomComparable::ComparerObjets(a, b, critere);
   }
   static TObject* Copier(TObject* e, TObject*) { return e; }
+  static void Ecrire(TObject* e, IFormatter& f) { f.WriteObject(e, nullptr); }
+  static TObject* Lire(IFormatter& f) { return f.ReadObject(); }
   static std::string TracerElement(TObject* e, bool detail, TCustomTraceur* traceur) {
     return TracerObjet(e, detail, traceur);
   }

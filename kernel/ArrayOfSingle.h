@@ -20,6 +20,8 @@ struct TraitsSingle {
     return x < y ? -1 : 1;
   }
   static float Copier(float e, TObject*) { return e; }
+  static void Ecrire(float e, IFormatter& f) { f.WriteDouble(e); }
+  static float Lire(IFormatter& f) { return static_cast<float>(format_tableau::LireDouble(f)); }
   static std::string Texte(float e) { return TexteFlottant(e); }
 };
 

@@ -20,6 +20,8 @@ struct TraitsString {
     return static_cast<int8_t>(velcor::platform::ComparerTexteSansCasse(a, b));
   }
   static std::string Copier(const std::string& e, TObject*) { return e; }
+  static void Ecrire(const std::string& e, IFormatter& f) { f.WriteString(e); }
+  static std::string Lire(IFormatter& f) { return format_tableau::LireTexte(f); }
   static std::string Texte(const std::string& e) { return e; }
 };
 

@@ -18,6 +18,8 @@ struct TraitsTDateTime {
     return a < b ? -1 : (a > b ? 1 : 0);
   }
   static double Copier(double e, TObject*) { return e; }
+  static void Ecrire(double e, IFormatter& f) { f.WriteDouble(e); }
+  static double Lire(IFormatter& f) { return format_tableau::LireDouble(f); }
   static std::string Texte(double e);
 };
 

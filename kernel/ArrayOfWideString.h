@@ -19,6 +19,8 @@ struct TraitsWideString {
   // code page lacks are told apart by their UTF-16 units.
   static int8_t Comparer(const std::u16string& a, const std::u16string& b, TypeCritere, TypeCritere);
   static std::u16string Copier(const std::u16string& e, TObject*) { return e; }
+  static void Ecrire(const std::u16string& e, IFormatter& f) { f.WriteWideString(e); }
+  static std::u16string Lire(IFormatter& f);
   static std::string Texte(const std::u16string& e);
 };
 

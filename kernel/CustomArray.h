@@ -13,6 +13,8 @@
 //   static constexpr const char* NomType;        // opens each element's trace block
 //   static int8_t Comparer(const Element& a, const Element& b, TypeCritere c, TypeCritere p);
 //   static Element Copier(const Element& e, TObject* contexte);
+//   static void Ecrire(const Element& e, IFormatter& f);   // the element's stream form
+//   static Element Lire(IFormatter& f);                    // read whole, or EReadError
 // and either Texte(e) (the element's trace is the line "Valeur = " + Texte(e)) or
 // TracerElement(e, detail, traceur); optionally Identique(a, b), the identity that decides
 // ownership (defaults to equality).
@@ -26,7 +28,9 @@
 #include <string>
 
 #include "foundation/ObjetInterfacable.h"
+#include "foundation/Serialisable.h"
 #include "foundation/Traceur.h"
+#include "kernel/FormatTableau.h"
 
 // The comparison criterion and parameter: a number for most element types, an object for some.
 using TypeCritere = intptr_t;
@@ -40,7 +44,7 @@ class IContexteCopie {
   ~IContexteCopie() = default;
 };
 
-class TCustomArray : public TObjetInterfacable {
+class TCustomArray : public TObjetInterfacable, public ISerializable {
   VELCOR_CLASSE(TCustomArray, TObjetInterfacable)
  public:
   virtual int32_t NombreTotalElements() const = 0;
@@ -52,6 +56,12 @@ class TCustomArray : public TObjetInterfacable {
   virtual void Vider() = 0;
   virtual void AjouterTableau(const TCustomArray& autre) = 0;
   virtual void RetirerTableau(const TCustomArray& autre) = 0;
+
+ protected:
+  void* ObtenirInterface(const TGUID& iid) override {
+    if (iid == ISerializable::IID) return static_cast<ISerializable*>(this);
+    return TObjetInterfacable::ObtenirInterface(iid);
+  }
 };
 
 template <class Tr>
@@ -412,6 +422,43 @@ class TCustomArrayOf : public TCustomArray {
     }
   }
 
+  // The settings, then the form's own part (FormatTableau.h).
+  void Serialize(IFormatter& f, const TClasse*) override {
+    f.WriteBoolean(libererElements_);
+    f.WriteInteger(NombreTotalElements());
+    f.WriteBoolean(avecDoublons_);
+    f.WriteBoolean(toujoursTrie_);
+    f.WriteInteger(elementsParPage_);
+    f.WriteBoolean(dynamique_);
+    f.WriteInteger(static_cast<int32_t>(critere_));
+    f.WriteInteger(nombreMax_);
+    SerializeCorps(f);
+  }
+
+  // Replaces the array's content by what the stream holds; what it held before is emptied
+  // first (an owning array destroys its elements).
+  void Deserialize(IFormatter& f, const TClasse*) override {
+    namespace ft = format_tableau;
+    Vider();
+    const bool liberer = ft::LireBooleen(f);
+    const int32_t capacite = ft::LireEntier(f);
+    const bool doublons = ft::LireBooleen(f);
+    const bool trie = ft::LireBooleen(f);
+    const int32_t page = ft::LireEntier(f);
+    const bool dynamique = ft::LireBooleen(f);
+    const int32_t critere = ft::LireEntier(f);
+    const int32_t maximum = ft::LireEntier(f);
+    if (capacite < 0 || page < 1) throw velcor::platform::EReadError();
+    libererElements_ = liberer;
+    avecDoublons_ = doublons;
+    toujoursTrie_ = trie;
+    elementsParPage_ = page;
+    dynamique_ = dynamique;
+    critere_ = critere;
+    nombreMax_ = maximum;
+    DeserializeCorps(f, capacite);
+  }
+
   // Tracing, through a delegate made on first use (tracing on from then). Each operation
   // answers its text, and nothing while the tracing is off.
   bool TraceActive() { return Delegue().TraceActive(); }
@@ -467,6 +514,11 @@ class TCustomArrayOf : public TCustomArray {
     if (iid == ITracable::IID) return static_cast<ITracable*>(&Delegue());
     return TCustomArray::ObtenirInterface(iid);
   }
+
+  virtual void SerializeCorps(IFormatter& f) = 0;
+  // Reads the form's own part of an array whose settings have just been read; the capacity
+  // read is not negative.
+  virtual void DeserializeCorps(IFormatter& f, int32_t capacite) = 0;
 
   TDelegueTracable<TCustomArrayOf>& Delegue() { return DelegueTracable(delegue_, this); }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/RegistreClasses.h"
 #include "kernel/Array.h"
 
 template <class Tr>
@@ -120,6 +121,31 @@ class TPagedArrayOf : public TCustomArrayOf<Tr> {
   }
 
  protected:
+  void SerializeCorps(IFormatter& f) override {
+    f.WriteInteger(NombrePages());
+    for (const auto& page : pages_) f.WriteObject(page.get(), nullptr);
+  }
+
+  // Pages must be pages of this instance with this array's page size.
+  void DeserializeCorps(IFormatter& f, int32_t /*capacite*/) override {
+    using velcor::platform::EReadError;
+    const int32_t n = format_tableau::LireNombre(f, format_tableau::kTailleReglages);
+    pages_.clear();
+    Invalider();
+    for (int32_t p = 0; p < n; ++p) {
+      std::unique_ptr<TObject> objet(f.ReadObject());
+      auto* page = dynamic_cast<Page*>(objet.get());
+      if (page == nullptr || page->ElementsParPage() != this->elementsParPage_ ||
+          page->NombreTotalElements() > this->elementsParPage_)
+        throw EReadError();
+      objet.release();
+      // A page never owns; it trims itself when it becomes empty.
+      page->CopierReglages(this->elementsParPage_, true, false);
+      pages_.emplace_back(page);
+    }
+    Invalider();
+  }
+
   void Stocker(const T& e, int32_t indice, bool /*detruire*/) override {
     if (indice >= NombreTotalElements()) SetNombreTotalElements(indice + 1);
     PageDe(indice).Stocker(e, indice % this->elementsParPage_, false);
@@ -192,3 +218,13 @@ class TPagedArrayOf : public TCustomArrayOf<Tr> {
   template class TPageOf<Tr>;         \
   template class TPagedArrayOf<Tr>;   \
   template class TFixedArrayOf<Tr>
+
+// Registers an instance's classes by name so that a stream can name them: its plain array
+// (the given public class), paged array, fixed array and page.
+template <class Tr, class Tableau = TArrayOf<Tr>>
+void EnregistrerTableaux() {
+  TGestionnaireNomsDeClasse::Enregistrer(Tableau::ClasseStatique());
+  TGestionnaireNomsDeClasse::Enregistrer(TPagedArrayOf<Tr>::ClasseStatique());
+  TGestionnaireNomsDeClasse::Enregistrer(TFixedArrayOf<Tr>::ClasseStatique());
+  TGestionnaireNomsDeClasse::Enregistrer(TPageOf<Tr>::ClasseStatique());
+}

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "foundation/FormatBinaire.h"
+#include "foundation/Formateur.h"
+#include "kernel/FormatTableau.h"
+
 TTableauIndices::TTableauIndices(int32_t taillePage) : taillePage_(taillePage > 0 ? taillePage : 16) {}
 
 TTableauIndices::~TTableauIndices() { Vider(); }
@@ -190,4 +194,33 @@ std::string TTableauIndices::TracerElements(bool detail, TCustomTraceur* traceur
   texte += "]";
   traceur->EcrireLigne(texte);
   return texte;
+}
+
+void TTableauIndices::Serialize(IFormatter& f, const TClasse*) {
+  f.WriteInteger(nombre_);
+  std::vector<uint8_t> octets(static_cast<size_t>(nombre_) * 4);
+  for (int32_t i = 0; i < nombre_; ++i)
+    velcor::format_binaire::EncoderLE<uint32_t>(valeurs_[static_cast<size_t>(i)], &octets[static_cast<size_t>(i) * 4]);
+  f.WriteBuffer(octets.data(), static_cast<int32_t>(octets.size()));
+}
+
+void TTableauIndices::Deserialize(IFormatter& f, const TClasse*) {
+  Vider();
+  if (taillePage_ <= 0) {
+    taillePage_ = 16;
+    SetTraceActive(true);
+  }
+  const int32_t n = format_tableau::LireNombre(f, 4);
+  std::vector<uint8_t> octets(static_cast<size_t>(n) * 4);
+  const int32_t lus = f.ReadBuffer(octets.data(), static_cast<int32_t>(octets.size()));
+  if (lus != static_cast<int32_t>(octets.size())) throw velcor::platform::EReadError();
+  Reserver(n);
+  for (int32_t i = 0; i < n; ++i)
+    valeurs_[static_cast<size_t>(i)] = velcor::format_binaire::DecoderLE<uint32_t>(&octets[static_cast<size_t>(i) * 4]);
+  nombre_ = n;
+}
+
+void* TTableauIndices::ObtenirInterface(const TGUID& iid) {
+  if (iid == ISerializable::IID) return static_cast<ISerializable*>(this);
+  return TCustomTracable::ObtenirInterface(iid);
 }

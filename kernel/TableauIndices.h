@@ -2,16 +2,19 @@
 // TTableauIndices: a growable array of unsigned 32-bit values at positions 1..NombreElements,
 // used as a sorted set (binary-search insert and removal, union, intersection; values
 // strictly ascending, unsigned) or as a plain list (append, insert at a position). Its
-// storage grows and shrinks by whole pages of TaillePage values.
+// storage grows and shrinks by whole pages of TaillePage values. Stream form: the count
+// (int32), then the values as one block of 4-byte little-endian values (a formatter with
+// sizes puts the block's int32 size before it).
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "foundation/Serialisable.h"
 #include "foundation/Traceur.h"
 
-class TTableauIndices : public TCustomTracable {
+class TTableauIndices : public TCustomTracable, public ISerializable {
   VELCOR_CLASSE(TTableauIndices, TCustomTracable)
  public:
   TTableauIndices() : TTableauIndices(0) {}
@@ -39,11 +42,19 @@ class TTableauIndices : public TCustomTracable {
   // Position where the value is or would go (binary search); true when it is there.
   bool Chercher(uint32_t valeur, int32_t& position) const;
 
+  void Serialize(IFormatter& f, const TClasse* serialiseur) override;
+  // Empties the array, then reads it; a count or block that disagrees with the data is a
+  // read error (EReadError).
+  void Deserialize(IFormatter& f, const TClasse* serialiseur) override;
+
   // "TaillePage", "NombreMaxElements" and "NombreElements" lines.
   std::string TracerProprietes(TCustomTraceur* traceur) override;
   // With detail, one "Element" block per value; without, the one line "Elements = [v, ...]",
   // whose text (without indentation) is the answer.
   std::string TracerElements(bool detail, TCustomTraceur* traceur) override;
+
+ protected:
+  void* ObtenirInterface(const TGUID& iid) override;
 
  private:
   void Reserver(int64_t nombre);  // grows by whole pages until nombre values fit
