@@ -93,7 +93,7 @@ class TArrayOf : public TCustomArrayOf<Tr> {
     for (int32_t i = 0; i < capacite_; ++i) {
       if (EstLibre(i)) continue;
       f.WriteInteger(i);
-      Tr::Ecrire(Element(i), f);
+      Base::EcrireElement(Element(i), f);
     }
   }
 
@@ -105,7 +105,7 @@ class TArrayOf : public TCustomArrayOf<Tr> {
     std::vector<bool> occupe(static_cast<size_t>(capacite));
     int32_t uns = 0;
     for (int32_t i = 0; i < capacite; ++i) uns += (occupe[static_cast<size_t>(i)] = ft::LireBooleen(f)) ? 1 : 0;
-    if (uns != nombre || int64_t{nombre} * 5 > f.Restant()) throw EReadError();  // slot and element
+    if (uns != nombre || int64_t{nombre} * 4 > f.Restant()) throw EReadError();  // slot numbers
     this->SetNombreTotalElements(0);
     this->SetNombreTotalElements(capacite);
     for (int32_t i = 0; i < capacite_; ++i) {  // the fixed form comes back all occupied
@@ -119,7 +119,7 @@ class TArrayOf : public TCustomArrayOf<Tr> {
       const int32_t slot = ft::LireEntier(f);
       if (slot <= precedent || slot >= capacite || !occupe[static_cast<size_t>(slot)]) throw EReadError();
       precedent = slot;
-      Stocker(Tr::Lire(f), slot, false);
+      Stocker(Base::LireElement(f), slot, false);
     }
   }
 

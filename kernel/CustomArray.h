@@ -13,8 +13,10 @@
 //   static constexpr const char* NomType;        // opens each element's trace block
 //   static int8_t Comparer(const Element& a, const Element& b, TypeCritere c, TypeCritere p);
 //   static Element Copier(const Element& e, TObject* contexte);
-//   static void Ecrire(const Element& e, IFormatter& f);   // the element's stream form
+// and, for the instances whose elements travel in streams, the element's stream form:
+//   static void Ecrire(const Element& e, IFormatter& f);
 //   static Element Lire(IFormatter& f);                    // read whole, or EReadError
+// (without them nothing is written for an element and reading gives the zero element);
 // and either Texte(e) (the element's trace is the line "Valeur = " + Texte(e)) or
 // TracerElement(e, detail, traceur); optionally Identique(a, b), the identity that decides
 // ownership (defaults to equality).
@@ -521,6 +523,16 @@ class TCustomArrayOf : public TCustomArray {
   virtual void DeserializeCorps(IFormatter& f, int32_t capacite) = 0;
 
   TDelegueTracable<TCustomArrayOf>& Delegue() { return DelegueTracable(delegue_, this); }
+
+  static void EcrireElement(const T& e, IFormatter& f) {
+    if constexpr (requires { Tr::Ecrire(e, f); }) Tr::Ecrire(e, f);
+  }
+  static T LireElement(IFormatter& f) {
+    if constexpr (requires { Tr::Lire(f); })
+      return Tr::Lire(f);
+    else
+      return T{};
+  }
 
   static std::string TracerElement(const T& e, bool detail, TCustomTraceur* traceur) {
     if constexpr (requires { Tr::Texte(e); })
