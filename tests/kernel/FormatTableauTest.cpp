@@ -4,6 +4,7 @@
 
 #include "foundation/FormatBinaire.h"
 #include "foundation/Formateur.h"
+#include "foundation/RegistreClasses.h"
 #include "foundation/TableModules.h"
 #include "kernel/ArrayOfClasses.h"
 #include "kernel/ArrayOfDomaine.h"
@@ -25,10 +26,14 @@ using Octets = std::vector<uint8_t>;
 
 namespace {
 
+// The containers' units register their classes; the registry is emptied after each test.
 class FormatTableau : public ::testing::Test {
  protected:
-  void SetUp() override { InitialiserModules({ModulesFondation(), ModulesTableaux()}); }
-  void TearDown() override { FinaliserModules(); }
+  void SetUp() override {
+    for (const DescriptionModule& module : ModulesTableaux())
+      if (module.initialiser != nullptr) module.initialiser();
+  }
+  void TearDown() override { TGestionnaireNomsDeClasse::Detenteur().Finaliser(); }
 };
 
 Octets Entier(int32_t v) {
