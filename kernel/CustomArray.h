@@ -14,8 +14,8 @@
 //   static int8_t Comparer(const Element& a, const Element& b, TypeCritere c, TypeCritere p);
 //   static Element Copier(const Element& e, TObject* contexte);
 // and, for the instances whose elements travel in streams, the element's stream form:
-//   static void Ecrire(const Element& e, IFormatter& f);
-//   static Element Lire(IFormatter& f);                    // read whole, or EReadError
+//   static void Ecrire(const Element& e, IFormatter& f[, TObject* contexte]);
+//   static Element Lire(IFormatter& f[, TObject* contexte]);   // read whole, or EReadError
 // (without them nothing is written for an element and reading gives the zero element);
 // and either Texte(e) (the element's trace is the line "Valeur = " + Texte(e)) or
 // TracerElement(e, detail, traceur); optionally Identique(a, b), the identity that decides
@@ -524,11 +524,17 @@ class TCustomArrayOf : public TCustomArray {
 
   TDelegueTracable<TCustomArrayOf>& Delegue() { return DelegueTracable(delegue_, this); }
 
+  // The element's stream form, with or without a context (arrays pass none).
   static void EcrireElement(const T& e, IFormatter& f) {
-    if constexpr (requires { Tr::Ecrire(e, f); }) Tr::Ecrire(e, f);
+    if constexpr (requires { Tr::Ecrire(e, f, static_cast<TObject*>(nullptr)); })
+      Tr::Ecrire(e, f, nullptr);
+    else if constexpr (requires { Tr::Ecrire(e, f); })
+      Tr::Ecrire(e, f);
   }
   static T LireElement(IFormatter& f) {
-    if constexpr (requires { Tr::Lire(f); })
+    if constexpr (requires { Tr::Lire(f, static_cast<TObject*>(nullptr)); })
+      return Tr::Lire(f, nullptr);
+    else if constexpr (requires { Tr::Lire(f); })
       return Tr::Lire(f);
     else
       return T{};
