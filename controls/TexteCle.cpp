@@ -1,5 +1,7 @@
 #include "controls/TexteCle.h"
 
+#include "kernel/Traduction.h"
+
 namespace velcor::controls {
 
 namespace {
@@ -13,7 +15,7 @@ void FixerTraduction(FonctionTraduction traduction) { Traduction() = std::move(t
 
 std::string TexteCle(const char* cle) {
   const FonctionTraduction& t = Traduction();
-  return t ? t(cle) : std::string();
+  return t ? t(cle) : TraduireCle(cle);
 }
 
 }  // namespace velcor::controls

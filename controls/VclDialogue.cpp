@@ -88,7 +88,7 @@ QPixmap ImageDuGenre(TypeGenreMessage genre) {
 std::string MotDeLegende(TypeGenreMessage genre, TypeBoutonsMessage boutons) {
   switch (genre) {
     case GM_InformationOuConfirmation:
-      return TexteCle(boutons == mdbOk ? "SOrzMsgDlgInformation" : "SOrzMsgDlgConfirmation");
+      return boutons == mdbOk ? TexteCle("SOrzMsgDlgInformation") : TexteCle("SOrzMsgDlgConfirmation");
     case GM_Confirmation: return TexteCle("SOrzMsgDlgConfirmation");
     case GM_Conseil: return TexteCle("SOrzMsgDlgConseil");
     case GM_Information: return TexteCle("SOrzMsgDlgInformation");
@@ -262,16 +262,17 @@ TOrzMessageForm* ConstruireFicheMessage(const TypeMessageEnAttente& message) {
   Colorer(fiche->PanelPourLesBoutons, cadre);
   fiche->Image->setPixmap(ImageDuGenre(message.Genre));
 
-  const std::pair<TOrzSpeedButton*, const char*> legendes[] = {
-      {fiche->BoutonMDBYes, "SOrzMsgDlgYes"},
-      {fiche->BoutonMDBNo, "SOrzMsgDlgNo"},
-      {fiche->BoutonMDBCancel, "SOrzMsgDlgCancel"},
-      {fiche->BoutonMDBOk, message.Boutons == (mdbOk | mdbCancel) ? "SOrzMsgDlgValidate" : "SOrzMsgDlgOK"},
-      {fiche->BoutonMDBYesToAll, "SOrzMsgDlgYesToAll"},
-      {fiche->BoutonMDBNoToAll, "SOrzMsgDlgNoToAll"},
+  const std::pair<TOrzSpeedButton*, std::string> legendes[] = {
+      {fiche->BoutonMDBYes, TexteCle("SOrzMsgDlgYes")},
+      {fiche->BoutonMDBNo, TexteCle("SOrzMsgDlgNo")},
+      {fiche->BoutonMDBCancel, TexteCle("SOrzMsgDlgCancel")},
+      {fiche->BoutonMDBOk,
+       message.Boutons == (mdbOk | mdbCancel) ? TexteCle("SOrzMsgDlgValidate") : TexteCle("SOrzMsgDlgOK")},
+      {fiche->BoutonMDBYesToAll, TexteCle("SOrzMsgDlgYesToAll")},
+      {fiche->BoutonMDBNoToAll, TexteCle("SOrzMsgDlgNoToAll")},
   };
-  for (const auto& [bouton, cle] : legendes) {
-    bouton->SetCaption(" " + TexteCle(cle) + " ");
+  for (const auto& [bouton, legende] : legendes) {
+    bouton->SetCaption(" " + legende + " ");
     bouton->hide();
     bouton->SetTransparent(true);
     bouton->SetFlat(false);
