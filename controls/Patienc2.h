@@ -1,0 +1,33 @@
+#pragma once
+// `TPatience2`: a narrow blue strip with a small picture and a text, shown while a routine runs
+// (`ExecuterAvecPatience` and its two variants).
+
+#include <QLabel>
+#include <functional>
+#include <string>
+
+#include "controls/FicheAttente.h"
+#include "controls/OrzPanel.h"
+
+namespace velcor::controls {
+
+class TPatience2 : public TFicheAttente {
+ public:
+  static TPatience2* CreerAvecMessage(QWidget* owner, const std::string& texte);
+  TOrzPanel* Panel;
+  QLabel* Image1;
+  QLabel* Texte;
+
+ protected:
+  TPatience2(int largeur, int largeurTexte, const std::string& texte);
+};
+
+inline std::function<void(const std::string&, const std::function<void()>&)> ExecuterAvecPatienceProc;
+inline std::function<void(const std::string&, const std::function<void(void*)>&, void*)> ExecuterAvecPatienceDonneeProc;
+inline std::function<void(const std::string&, int, const std::function<void(int)>&)> ExecuterAvecPatienceMethodeProc;
+
+void ExecuterAvecPatience(const std::string& texte, const std::function<void()>& routine);
+void ExecuterAvecPatienceDonnee(const std::string& texte, const std::function<void(void*)>& routine, void* donnee);
+void ExecuterAvecPatienceMethode(const std::string& texte, int argument, const std::function<void(int)>& methode);
+
+}  // namespace velcor::controls
