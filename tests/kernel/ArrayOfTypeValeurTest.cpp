@@ -169,3 +169,17 @@ TEST_F(ArrayOfTypeValeur, TheClassIsRegisteredAndMakesAFullArray) {
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(Valeurs(*t), std::vector<int32_t>(52, 0));
 }
+
+TEST_F(ArrayOfTypeValeur, AWholeArrayReadsBackByItsClassName) {
+  TFixedArrayOfTypeValeur t;
+  t.ModifierValeur(1, 258);
+  t.ModifierValeur(52, -kMax - 1);
+  TBinaryFormatter f;
+  f.WriteObject(&t, nullptr);
+  f.SetPosition(0);
+  std::unique_ptr<TObject> lu(f.ReadObject());
+  auto* copie = dynamic_cast<TFixedArrayOfTypeValeur*>(lu.get());
+  ASSERT_NE(copie, nullptr);
+  EXPECT_EQ(Valeurs(*copie), Valeurs(t));
+  EXPECT_EQ(copie->NombreElements(), 52);
+}
