@@ -12,6 +12,13 @@ constexpr std::array<char16_t, 32> kPlage80 = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+char VersOctet(char32_t c, char remplacement) {
+  int o = UnicodeVersCp1252(c);
+  return o < 0 ? remplacement : static_cast<char>(o);
+}
+
+}  // namespace
+
 void AjouterUtf8(std::string& sortie, char32_t c) {
   if (c < 0x80) {
     sortie += static_cast<char>(c);
@@ -29,13 +36,6 @@ void AjouterUtf8(std::string& sortie, char32_t c) {
     sortie += static_cast<char>(0x80 | (c & 0x3F));
   }
 }
-
-char VersOctet(char32_t c, char remplacement) {
-  int o = UnicodeVersCp1252(c);
-  return o < 0 ? remplacement : static_cast<char>(o);
-}
-
-}  // namespace
 
 char32_t Cp1252VersUnicode(unsigned char octet) {
   if (octet >= 0x80 && octet < 0xA0) return kPlage80[octet - 0x80];

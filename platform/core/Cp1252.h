@@ -17,6 +17,9 @@ char32_t Cp1252VersUnicode(unsigned char octet);
 int UnicodeVersCp1252(char32_t point);
 
 std::string Cp1252VersUtf8(std::string_view texte);
+
+// Appends the UTF-8 bytes of one code point.
+void AjouterUtf8(std::string& sortie, char32_t point);
 std::u16string Cp1252VersUtf16(std::string_view texte);
 
 // Characters the code page lacks (and malformed UTF-8 sequences) become `remplacement`.

@@ -19,23 +19,7 @@ std::u16string Utf8VersUtf16(std::string_view texte) {
 std::string Utf16VersUtf8(std::u16string_view texte) {
   std::string sortie;
   sortie.reserve(texte.size());
-  auto ajouter = [&](char32_t c) {
-    if (c < 0x80) {
-      sortie += static_cast<char>(c);
-    } else if (c < 0x800) {
-      sortie += static_cast<char>(0xC0 | (c >> 6));
-      sortie += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      sortie += static_cast<char>(0xE0 | (c >> 12));
-      sortie += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      sortie += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      sortie += static_cast<char>(0xF0 | (c >> 18));
-      sortie += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      sortie += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      sortie += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  };
+  auto ajouter = [&](char32_t c) { AjouterUtf8(sortie, c); };
   for (size_t i = 0; i < texte.size(); ++i) {
     char32_t u = texte[i];
     if (u >= 0xD800 && u < 0xDC00 && i + 1 < texte.size() && texte[i + 1] >= 0xDC00 &&
