@@ -37,6 +37,12 @@ std::string TChaineCollectable::TexteOptions(TypeOptionsCollecte options) {
   return TexteEnsembleOptions(options, kNomsOptionsCollecte);
 }
 
+void RassemblerErreur(TErreur*& racine, TErreur* erreurPartie, const char* operation) {
+  if (erreurPartie == nullptr) return;
+  if (racine == nullptr) racine = new TErreur(operation);
+  racine->AjouterFils(erreurPartie);
+}
+
 TCustomCollectable::TCustomCollectable(bool possedeParties) : TListeObjetsInterfacable(possedeParties) {}
 
 void TCustomCollectable::SetCollecteActive(bool active) {
@@ -47,30 +53,19 @@ void TCustomCollectable::SetCollecteActive(bool active) {
 
 void TCustomCollectable::AjouterOptions(TypeOptionsCollecte options) {
   options_ = static_cast<TypeOptionsCollecte>(options_ | options);
-  for (int i = 0; i < Count(); ++i)
-    if (ICollectable* partie = Supports<ICollectable>(Items(i))) partie->AjouterOptions(options);
+  PropagerOptions(*this, &ICollectable::AjouterOptions, options);
 }
 
 void TCustomCollectable::RetirerOptions(TypeOptionsCollecte options) {
   options_ = static_cast<TypeOptionsCollecte>(options_ & ~options);
-  for (int i = 0; i < Count(); ++i)
-    if (ICollectable* partie = Supports<ICollectable>(Items(i))) partie->RetirerOptions(options);
+  PropagerOptions(*this, &ICollectable::RetirerOptions, options);
 }
 
 void TCustomCollectable::Collecter(TypeOptionsCollecte options, TErreur*& erreur) {
   if (!collecteActive_) return;
   const auto effectives = static_cast<TypeOptionsCollecte>(options & options_);
   if (effectives == 0) return;
-  const int nombre = Count();
-  for (int i = 0; i < nombre; ++i) {
-    ICollectable* partie = Supports<ICollectable>(Items(i));
-    if (partie == nullptr) continue;
-    TErreur* erreurPartie = nullptr;
-    partie->Collecter(effectives, erreurPartie);
-    if (erreurPartie == nullptr) continue;
-    if (erreur == nullptr) erreur = new TErreur("TCustomCollectable.Collecter");
-    erreur->AjouterFils(erreurPartie);
-  }
+  PasserLesParties(*this, &ICollectable::Collecter, effectives, erreur, "TCustomCollectable.Collecter");
   if (erreur != nullptr && SurErreur) SurErreur(this, erreur);
 }
 

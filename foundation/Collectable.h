@@ -30,6 +30,30 @@ constexpr uint8_t EnsembleOptions(std::initializer_list<Option> options) {
 // separated by ",", in brackets; members 0 to 3 of `ensemble`.
 std::string TexteEnsembleOptions(uint8_t ensemble, const char* const (&noms)[4]);
 
+// Collectables and verifiables are both lists of parts answering their own interface. These
+// serve both: options spread to every part, and a pass over the parts (over the count taken
+// at the start) whose errors are gathered under one root named after the operation.
+void RassemblerErreur(TErreur*& racine, TErreur* erreurPartie, const char* operation);
+
+template <class I>
+void PropagerOptions(const TListeObjetsInterfacable& parties, void (I::*operation)(uint8_t), uint8_t options) {
+  for (int i = 0; i < parties.Count(); ++i)
+    if (I* partie = Supports<I>(parties.Items(i))) (partie->*operation)(options);
+}
+
+template <class I>
+void PasserLesParties(const TListeObjetsInterfacable& parties, void (I::*passe)(uint8_t, TErreur*&),
+                      uint8_t options, TErreur*& erreur, const char* operation) {
+  const int nombre = parties.Count();
+  for (int i = 0; i < nombre; ++i) {
+    I* partie = Supports<I>(parties.Items(i));
+    if (partie == nullptr) continue;
+    TErreur* erreurPartie = nullptr;
+    (partie->*passe)(options, erreurPartie);
+    RassemblerErreur(erreur, erreurPartie, operation);
+  }
+}
+
 class ICollectable {
  public:
   static constexpr TGUID IID = GuidDepuisTexte("{1EE055C0-D5B4-48C8-897A-B737F2B99A5B}");

@@ -6,13 +6,6 @@ TypeEventId EventErreurVerification = 0;
 
 namespace {
 const char* const kNomsOptionsVerification[4] = {"OV_Globale", "OV_AvecCorrection", "OV_AvecTrace", "OV_AvecMessage"};
-
-// The errors a part answered, gathered under one root named after the operation.
-void Rassembler(TErreur*& racine, TErreur* erreurPartie, const char* operation) {
-  if (erreurPartie == nullptr) return;
-  if (racine == nullptr) racine = new TErreur(operation);
-  racine->AjouterFils(erreurPartie);
-}
 }  // namespace
 
 std::string TChaineVerification::NomOption(int option) {
@@ -37,28 +30,19 @@ void TCustomVerifiable::SetVerificationActive(bool active) {
 
 void TCustomVerifiable::AjouterOptions(TypeOptionsVerification options) {
   options_ = static_cast<TypeOptionsVerification>(options_ | options);
-  for (int i = 0; i < Count(); ++i)
-    if (IVerifiable* partie = Supports<IVerifiable>(Items(i))) partie->AjouterOptions(options);
+  PropagerOptions(*this, &IVerifiable::AjouterOptions, options);
 }
 
 void TCustomVerifiable::RetirerOptions(TypeOptionsVerification options) {
   options_ = static_cast<TypeOptionsVerification>(options_ & ~options);
-  for (int i = 0; i < Count(); ++i)
-    if (IVerifiable* partie = Supports<IVerifiable>(Items(i))) partie->RetirerOptions(options);
+  PropagerOptions(*this, &IVerifiable::RetirerOptions, options);
 }
 
 void TCustomVerifiable::Verifier(TypeOptionsVerification options, TErreur*& erreur) {
   if (!verificationActive_) return;
   const auto effectives = static_cast<TypeOptionsVerification>(options & options_);
   if (effectives == 0) return;
-  const int nombre = Count();
-  for (int i = 0; i < nombre; ++i) {
-    IVerifiable* partie = Supports<IVerifiable>(Items(i));
-    if (partie == nullptr) continue;
-    TErreur* erreurPartie = nullptr;
-    partie->Verifier(effectives, erreurPartie);
-    Rassembler(erreur, erreurPartie, "TCustomVerifiable.Verifier");
-  }
+  PasserLesParties(*this, &IVerifiable::Verifier, effectives, erreur, "TCustomVerifiable.Verifier");
   if (erreur != nullptr && SurErreur) SurErreur(this, erreur);
 }
 
@@ -140,7 +124,7 @@ void TServiceVerifiables::Verifier(TypeOptionsVerification options, TErreur*& er
     if (verifiable == nullptr) continue;
     TErreur* erreurPartie = nullptr;
     verifiable->Verifier(options_, erreurPartie);
-    Rassembler(erreur, erreurPartie, "TServiceVerifiables.Verifier");
+    RassemblerErreur(erreur, erreurPartie, "TServiceVerifiables.Verifier");
   }
   if (erreur != nullptr) Signaler(erreur);
 }
