@@ -1,0 +1,4 @@
+#include "kernel/ArrayOfInterface.h"
+
+template class TCustomArrayOf<TraitsInterface>;
+template class TArrayOf<TraitsInterface>;

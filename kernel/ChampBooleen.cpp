@@ -1,0 +1,5 @@
+#include "kernel/ChampBooleen.h"
+
+template class TChampModele<TraitsBooleen>;
+
+std::vector<std::string> TChampBooleen::NomsDeTypesStatique() { return {"BOOLEAN"}; }

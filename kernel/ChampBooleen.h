@@ -1,0 +1,14 @@
+#pragma once
+// The column of booleans ("True" or "False").
+
+#include "kernel/ChampModele.h"
+#include "kernel/ArrayOfBooleen.h"
+
+extern template class TChampModele<TraitsBooleen>;
+
+class TChampBooleen : public TChampModele<TraitsBooleen> {
+  VELCOR_CLASSE_CHAMP(TChampBooleen, TChampModele<TraitsBooleen>)
+ public:
+  using TChampModele::TChampModele;
+  static std::vector<std::string> NomsDeTypesStatique();
+};

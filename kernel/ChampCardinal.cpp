@@ -1,0 +1,5 @@
+#include "kernel/ChampCardinal.h"
+
+template class TChampModele<TraitsCardinal>;
+
+std::vector<std::string> TChampCardinal::NomsDeTypesStatique() { return {"CARDINAL", "LONGCARD", "UINT32"}; }

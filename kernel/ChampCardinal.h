@@ -1,0 +1,14 @@
+#pragma once
+// The column of unsigned 32-bit integers.
+
+#include "kernel/ChampModele.h"
+#include "kernel/ArrayOfCardinal.h"
+
+extern template class TChampModele<TraitsCardinal>;
+
+class TChampCardinal : public TChampModele<TraitsCardinal> {
+  VELCOR_CLASSE_CHAMP(TChampCardinal, TChampModele<TraitsCardinal>)
+ public:
+  using TChampModele::TChampModele;
+  static std::vector<std::string> NomsDeTypesStatique();
+};

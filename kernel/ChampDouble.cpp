@@ -1,0 +1,5 @@
+#include "kernel/ChampDouble.h"
+
+template class TChampModele<TraitsDouble>;
+
+std::vector<std::string> TChampDouble::NomsDeTypesStatique() { return {"Double"}; }

@@ -1,0 +1,14 @@
+#pragma once
+// The column of 8-byte floats; null within 1e-9 of 0.
+
+#include "kernel/ChampModele.h"
+#include "kernel/ArrayOfDouble.h"
+
+extern template class TChampModele<TraitsDouble>;
+
+class TChampDouble : public TChampModele<TraitsDouble> {
+  VELCOR_CLASSE_CHAMP(TChampDouble, TChampModele<TraitsDouble>)
+ public:
+  using TChampModele::TChampModele;
+  static std::vector<std::string> NomsDeTypesStatique();
+};

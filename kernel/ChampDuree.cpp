@@ -1,0 +1,5 @@
+#include "kernel/ChampDuree.h"
+
+template class TChampModele<TraitsDuree>;
+
+std::vector<std::string> TChampDuree::NomsDeTypesStatique() { return {"TypeDureeStockee"}; }

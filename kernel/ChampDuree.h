@@ -1,0 +1,14 @@
+#pragma once
+// The column of stored durations.
+
+#include "kernel/ChampModele.h"
+#include "kernel/ArrayOfDuree.h"
+
+extern template class TChampModele<TraitsDuree>;
+
+class TChampDuree : public TChampModele<TraitsDuree> {
+  VELCOR_CLASSE_CHAMP(TChampDuree, TChampModele<TraitsDuree>)
+ public:
+  using TChampModele::TChampModele;
+  static std::vector<std::string> NomsDeTypesStatique();
+};

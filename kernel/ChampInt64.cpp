@@ -1,0 +1,5 @@
+#include "kernel/ChampInt64.h"
+
+template class TChampModele<TraitsInt64>;
+
+std::vector<std::string> TChampInt64::NomsDeTypesStatique() { return {"Int64"}; }

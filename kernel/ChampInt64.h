@@ -1,0 +1,14 @@
+#pragma once
+// The column of signed 64-bit integers.
+
+#include "kernel/ChampModele.h"
+#include "kernel/ArrayOfInt64.h"
+
+extern template class TChampModele<TraitsInt64>;
+
+class TChampInt64 : public TChampModele<TraitsInt64> {
+  VELCOR_CLASSE_CHAMP(TChampInt64, TChampModele<TraitsInt64>)
+ public:
+  using TChampModele::TChampModele;
+  static std::vector<std::string> NomsDeTypesStatique();
+};

@@ -1,0 +1,5 @@
+#include "kernel/ChampInteger.h"
+
+template class TChampModele<TraitsInteger>;
+
+std::vector<std::string> TChampInteger::NomsDeTypesStatique() { return {"INTEGER", "Int32", "TypeNumeroArticle"}; }

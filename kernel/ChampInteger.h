@@ -1,0 +1,14 @@
+#pragma once
+// The column of signed 32-bit integers (row numbers among them).
+
+#include "kernel/ChampModele.h"
+#include "kernel/ArrayOfInteger.h"
+
+extern template class TChampModele<TraitsInteger>;
+
+class TChampInteger : public TChampModele<TraitsInteger> {
+  VELCOR_CLASSE_CHAMP(TChampInteger, TChampModele<TraitsInteger>)
+ public:
+  using TChampModele::TChampModele;
+  static std::vector<std::string> NomsDeTypesStatique();
+};

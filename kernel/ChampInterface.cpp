@@ -1,0 +1,7 @@
+#include "kernel/ChampInterface.h"
+
+template class TChampModele<TraitsInterface>;
+
+std::vector<std::string> TChampInterface::NomsDeTypesStatique() { return {"IInterface"}; }
+
+std::string TChampInterface::ValeurEnTexte(int32_t) const { return "IInterface"; }

@@ -1,0 +1,138 @@
+#pragma once
+// The column template: a column whose values are the elements of a typed array of one
+// instance (traits Tr, array class Tab), at the slot whose number is the row. A row that
+// never got a value, or whose value was removed, is free; a new row holds the null value.
+// Each member (ChampInteger.h, ChampString.h, …) gives its type names and, where it differs
+// from the array's element text, its value text.
+
+#include <memory>
+#include <string>
+
+#include "kernel/Array.h"
+#include "kernel/CustomChamp.h"
+#include "platform/core/EInvalidCast.h"
+
+template <class Tr, class Tab = TArrayOf<Tr>>
+class TChampModele : public TCustomChamp {
+ public:
+  using T = typename Tr::Element;
+  using Tableau = Tab;
+
+  static const TClasse& ClasseStatique() {
+    static const TClasse classe{"_CHAMP_CLASS_", &TCustomChamp::ClasseStatique(), nullptr};
+    return classe;
+  }
+  const TClasse& Classe() const override { return ClasseStatique(); }
+
+  // Values in pages of 1024, owned by the column when the flag is set.
+  TChampModele(const std::string& nom, TCustomTable* table, const void* argument, int32_t entier, bool possedeValeurs)
+      : TCustomChamp(nom, table, argument, entier, possedeValeurs),
+        valeurs_(std::make_unique<Tab>(1024, true, possedeValeurs)) {}
+  ~TChampModele() override = default;
+
+  static const T& ValeurNulle() {
+    static const T nul{};
+    return nul;
+  }
+
+  // The row's value; a free row gives what it last held, a row beyond the storage the null value.
+  const T& Valeur(int32_t ligne) const { return ValeurStockee(ligne); }
+  const T& ValeurStockee(int32_t ligne) const {
+    if (ligne < 0 || ligne >= valeurs_->NombreTotalElements()) return ValeurNulle();
+    return valeurs_->Element(ligne);
+  }
+  // Stores the value at the row; publishes nothing.
+  virtual void SetValeur(int32_t ligne, const T& valeur) { valeurs_->ModifierElement(valeur, ligne); }
+
+  void Vider() { valeurs_->Vider(); }
+  int32_t Ajouter(const T& valeur) { return valeurs_->Ajouter(valeur); }
+  void Enlever(int32_t ligne) { valeurs_->Enlever(ligne, true); }
+
+  int8_t ComparerValeur(int32_t ligne, TypeCritere critere, TypeCritere parametre, const T& valeur) {
+    valeurs_->SetCritereComparaison(critere);
+    valeurs_->SetParametreComparaison(parametre);
+    return valeurs_->ComparerA(valeur, ligne, true);
+  }
+
+  // The first row after `depart` (MaxInt: from the first row) holding the value; MaxInt when none.
+  bool Chercher(int32_t depart, const T& valeur, int32_t& ligne) const {
+    ligne = MaxInt;
+    const int32_t apres = depart == MaxInt ? -1 : RangAvant(depart + 1) - 1;
+    int32_t rang = -1;
+    if (!valeurs_->Chercher(valeur, rang, apres)) return false;
+    ligne = valeurs_->IndiceDuRang(rang);
+    return true;
+  }
+  // The last row before `depart` (MaxInt: from the last row) holding the value; MaxInt when none.
+  bool ChercherDepuisLaFin(int32_t depart, const T& valeur, int32_t& ligne) const {
+    ligne = MaxInt;
+    const int32_t avant = depart == MaxInt ? -1 : RangAvant(depart);
+    if (avant == 0) return false;
+    int32_t rang = -1;
+    if (!valeurs_->ChercherDepuisLaFin(valeur, rang, avant)) return false;
+    ligne = valeurs_->IndiceDuRang(rang);
+    return true;
+  }
+
+  const Tab& Valeurs() const { return *valeurs_; }
+
+  int32_t Nombre() const override { return valeurs_->NombreElements(); }
+  bool EstLibre(int32_t ligne) const override { return valeurs_->EstLibre(ligne); }
+  int32_t PremierLibre() const override { return valeurs_->PremierLibre(); }
+  void Initialiser(int32_t ligne) override { SetValeur(ligne, ValeurNulle()); }
+  void NouvelArticle(int32_t ligne) override { SetValeur(ligne, ValeurNulle()); }
+  bool SupprimerArticle(int32_t ligne) override {
+    const bool tenu = !valeurs_->EstLibre(ligne);
+    if (tenu) valeurs_->Enlever(ligne, true);
+    Notifier(EventId(), nullptr);
+    return tenu;
+  }
+  bool EstNul(int32_t ligne) override {
+    if (valeurs_->EstLibre(ligne)) return false;
+    return Tr::Comparer(ValeurNulle(), valeurs_->Element(ligne), valeurs_->CritereComparaison(),
+                        valeurs_->ParametreComparaison()) == 0;
+  }
+  int8_t Comparer(TCustomChamp& autre, int32_t autreLigne, int32_t ligne, TypeCritere critere,
+                  TypeCritere parametre) override {
+    auto& source = velcor::platform::Transtyper<TChampModele>(&autre);
+    return ComparerValeur(ligne, critere, parametre, source.Valeur(autreLigne));
+  }
+  void CopierValeur(TCustomChamp& autre, int32_t autreLigne, int32_t ligne) override {
+    auto& source = velcor::platform::Transtyper<TChampModele>(&autre);
+    const T valeur = source.Valeur(autreLigne);
+    SetValeur(ligne, valeur);
+    Notifier(EventId(), nullptr);
+  }
+  std::unique_ptr<TCustomArray> CreerTableau(int32_t nombre) const override {
+    auto tableau = std::make_unique<Tab>(32, true, false);
+    for (int32_t i = 0; i < nombre; ++i) tableau->ModifierElement(ValeurNulle(), i);
+    return tableau;
+  }
+  void AjouterAuTableau(int32_t ligne, TCustomArray& tableau, int32_t position) const override {
+    auto& cible = velcor::platform::Transtyper<Tab>(&tableau);
+    if (position >= 0 && position < cible.NombreElements())
+      cible.ModifierAuRang(position, Valeur(ligne));
+    else
+      cible.Ajouter(Valeur(ligne));
+  }
+  std::string ValeurEnTexte(int32_t ligne) const override {
+    if constexpr (requires(const T& v) { Tr::Texte(v); })
+      return Tr::Texte(Valeur(ligne));
+    else
+      return std::string();
+  }
+  std::string TracerElements(bool detail, TCustomTraceur* traceur) override {
+    return valeurs_->Tracer(detail, traceur);
+  }
+
+ protected:
+  // The number of occupied slots below the row.
+  int32_t RangAvant(int32_t ligne) const {
+    if (ligne <= 0) return 0;
+    const int32_t fin = std::min(ligne, valeurs_->NombreTotalElements());
+    if (fin <= 0) return 0;
+    return valeurs_->RangDeIndice(fin - 1) + 1;
+  }
+
+  std::unique_ptr<Tab> valeurs_;
+};

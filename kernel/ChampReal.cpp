@@ -1,0 +1,5 @@
+#include "kernel/ChampReal.h"
+
+template class TChampModele<TraitsReal>;
+
+std::vector<std::string> TChampReal::NomsDeTypesStatique() { return {"Real"}; }

@@ -1,0 +1,81 @@
+#include "kernel/ChampReference.h"
+
+#include "kernel/Article.h"
+#include "kernel/CustomTable.h"
+
+template class TChampModele<TraitsReferenceArticle>;
+
+TChampReference::TChampReference(const std::string& nom, TCustomTable* table, const void* argument, int32_t entier,
+                                 bool possedeValeurs)
+    : TChampModele(nom, table, argument, entier, possedeValeurs) {}
+
+TChampReference::TChampReference(const std::string& nom, TCustomTable* table, const TClasseArticle* classeReferencee,
+                                 const void* argument, bool referenceNulle, TypeRegleSuppressionReference regle,
+                                 bool referenceIndexee)
+    : TChampModele(nom, table, argument, 0, false),
+      classeReferencee_(classeReferencee),
+      referenceNulle_(referenceNulle),
+      regle_(regle),
+      referenceIndexee_(referenceIndexee) {}
+
+std::string TChampReference::NomDeType() const {
+  return classeReferencee_ != nullptr ? classeReferencee_->Nom() : std::string();
+}
+
+std::string TChampReference::ValeurEnTexte(int32_t ligne) const {
+  const TypeReferenceArticle& r = ValeurStockee(ligne);
+  if (r.Table == nullptr) return std::string();
+  return r.Table->TexteArticle(r.NumeroArticle);
+}
+
+void TChampReference::AffecterReference(int32_t ligneReferencee, TCustomTable* tableReferencee, int32_t ligne) {
+  AvantModification(ligne, true);
+  TypeReferenceArticle r = ReferenceArticleNulle;
+  if (tableReferencee != nullptr && ligneReferencee != MaxInt) {
+    r.NumeroArticle = ligneReferencee;
+    r.Table = tableReferencee;
+  }
+  SetValeur(ligne, r);
+  ApresModification(ligne);
+}
+
+void TChampReference::AffecterArticle(TArticle* article, int32_t ligne) {
+  if (article == nullptr)
+    AffecterReference(MaxInt, nullptr, ligne);
+  else
+    AffecterReference(article->Ligne(), article->Table(), ligne);
+}
+
+bool TChampReference::AccepteReference(const TypeReferenceArticle& reference) const {
+  if (referenceNulle_) return true;
+  if (regle_ == RSR_ValeurParDefaut) {
+    // A reference to an existing row is always acceptable; a null one only where the class
+    // has a default article to stand for it.
+    if (!EstReferenceArticleNulle(reference)) return true;
+    if (reference.Table == nullptr || classeReferencee_ == nullptr) return false;
+    return classeReferencee_->ArticleParDefaut(*classeReferencee_, reference.Table) != nullptr;
+  }
+  return reference.Table != nullptr;
+}
+
+bool TChampReference::AnnulerReferences(const TypeReferenceArticle& reference) {
+  bool change = false;
+  for (int32_t ligne : ListerReferencants(reference)) {
+    AvantModification(ligne, false);
+    SetValeur(ligne, ReferenceArticleNulle);
+    ApresModification(ligne);
+    change = true;
+  }
+  return change;
+}
+
+std::vector<int32_t> TChampReference::ListerReferencants(const TypeReferenceArticle& reference) const {
+  std::vector<int32_t> lignes;
+  int32_t ligne = MaxInt;
+  int32_t depart = MaxInt;
+  while (Chercher(depart, reference, ligne)) {
+    lignes.push_back(ligne);
+    depart = ligne;
+  }
+  return lignes;
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The column of references to the articles of another class: each row holds a row reference.
+// It records the referenced class, whether the null reference is accepted and the rule applied
+// to the referencing rows when the referenced article is deleted. It registers no type name:
+// a table makes it for every field whose class is an article class.
+
+#include <vector>
+
+#include "kernel/ArrayOfReferenceArticle.h"
+#include "kernel/ChampModele.h"
+
+struct TClasseArticle;
+class TArticle;
+
+extern template class TChampModele<TraitsReferenceArticle>;
+
+class TChampReference : public TChampModele<TraitsReferenceArticle> {
+  VELCOR_CLASSE_CHAMP(TChampReference, TChampModele<TraitsReferenceArticle>)
+ public:
+  TChampReference(const std::string& nom, TCustomTable* table, const void* argument, int32_t entier,
+                  bool possedeValeurs);
+  TChampReference(const std::string& nom, TCustomTable* table, const TClasseArticle* classeReferencee,
+                  const void* argument, bool referenceNulle, TypeRegleSuppressionReference regle,
+                  bool referenceIndexee);
+
+  static std::vector<std::string> NomsDeTypesStatique() { return {}; }
+  // The referenced class's name.
+  std::string NomDeType() const override;
+  bool EstReference() const override { return true; }
+  TypeReferenceArticle Reference(int32_t ligne) const override { return ValeurStockee(ligne); }
+  // The referenced row's values joined by " | "; empty for a reference without table.
+  std::string ValeurEnTexte(int32_t ligne) const override;
+
+  const TClasseArticle* ClasseReferencee() const { return classeReferencee_; }
+  bool ReferenceNulle() const { return referenceNulle_; }
+  TypeRegleSuppressionReference RegleSuppressionReference() const { return regle_; }
+  // The reference index of the rows is not kept yet: the flag is only recorded.
+  bool ReferenceIndexee() const { return referenceIndexee_; }
+
+  // Stores (row, table), or the null reference when either is missing.
+  void AffecterReference(int32_t ligneReferencee, TCustomTable* tableReferencee, int32_t ligne);
+  // The article's row and table, or the null reference for nullptr.
+  void AffecterArticle(TArticle* article, int32_t ligne);
+  // The reference is an acceptable value of the column (used by the reference check).
+  bool AccepteReference(const TypeReferenceArticle& reference) const;
+  // Every row holding the reference gets the null reference; true when a row changed.
+  bool AnnulerReferences(const TypeReferenceArticle& reference);
+  // The rows holding the reference, ascending.
+  std::vector<int32_t> ListerReferencants(const TypeReferenceArticle& reference) const;
+
+ private:
+  const TClasseArticle* classeReferencee_ = nullptr;
+  bool referenceNulle_ = true;
+  TypeRegleSuppressionReference regle_ = RSR_ValeurParDefaut;
+  bool referenceIndexee_ = true;
+};

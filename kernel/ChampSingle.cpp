@@ -1,0 +1,5 @@
+#include "kernel/ChampSingle.h"
+
+template class TChampModele<TraitsSingle>;
+
+std::vector<std::string> TChampSingle::NomsDeTypesStatique() { return {"Single"}; }

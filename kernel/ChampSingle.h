@@ -1,0 +1,14 @@
+#pragma once
+// The column of 4-byte floats, shown as their widened value.
+
+#include "kernel/ChampModele.h"
+#include "kernel/ArrayOfSingle.h"
+
+extern template class TChampModele<TraitsSingle>;
+
+class TChampSingle : public TChampModele<TraitsSingle> {
+  VELCOR_CLASSE_CHAMP(TChampSingle, TChampModele<TraitsSingle>)
+ public:
+  using TChampModele::TChampModele;
+  static std::vector<std::string> NomsDeTypesStatique();
+};

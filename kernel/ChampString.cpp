@@ -1,0 +1,5 @@
+#include "kernel/ChampString.h"
+
+template class TChampModele<TraitsString>;
+
+std::vector<std::string> TChampString::NomsDeTypesStatique() { return {"STRING"}; }

@@ -1,0 +1,14 @@
+#pragma once
+// The column of 8-bit texts, compared without case.
+
+#include "kernel/ChampModele.h"
+#include "kernel/ArrayOfString.h"
+
+extern template class TChampModele<TraitsString>;
+
+class TChampString : public TChampModele<TraitsString> {
+  VELCOR_CLASSE_CHAMP(TChampString, TChampModele<TraitsString>)
+ public:
+  using TChampModele::TChampModele;
+  static std::vector<std::string> NomsDeTypesStatique();
+};

@@ -1,0 +1,5 @@
+#include "kernel/ChampTDateTime.h"
+
+template class TChampModele<TraitsTDateTime>;
+
+std::vector<std::string> TChampTDateTime::NomsDeTypesStatique() { return {"TDateTime"}; }

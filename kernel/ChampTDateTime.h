@@ -1,0 +1,14 @@
+#pragma once
+// The column of dates and times (days since 30/12/1899).
+
+#include "kernel/ChampModele.h"
+#include "kernel/ArrayOfTDateTime.h"
+
+extern template class TChampModele<TraitsTDateTime>;
+
+class TChampTDateTime : public TChampModele<TraitsTDateTime> {
+  VELCOR_CLASSE_CHAMP(TChampTDateTime, TChampModele<TraitsTDateTime>)
+ public:
+  using TChampModele::TChampModele;
+  static std::vector<std::string> NomsDeTypesStatique();
+};

@@ -1,0 +1,5 @@
+#include "kernel/ChampWideString.h"
+
+template class TChampModele<TraitsWideString>;
+
+std::vector<std::string> TChampWideString::NomsDeTypesStatique() { return {"WideString"}; }

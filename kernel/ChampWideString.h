@@ -1,0 +1,14 @@
+#pragma once
+// The column of 16-bit texts, shown converted to 8 bits.
+
+#include "kernel/ChampModele.h"
+#include "kernel/ArrayOfWideString.h"
+
+extern template class TChampModele<TraitsWideString>;
+
+class TChampWideString : public TChampModele<TraitsWideString> {
+  VELCOR_CLASSE_CHAMP(TChampWideString, TChampModele<TraitsWideString>)
+ public:
+  using TChampModele::TChampModele;
+  static std::vector<std::string> NomsDeTypesStatique();
+};

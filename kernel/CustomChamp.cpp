@@ -1,0 +1,109 @@
+#include "kernel/CustomChamp.h"
+
+#include "kernel/CustomTable.h"
+#include "kernel/NomTypeEtClasseChamp.h"
+#include "kernel/ProprietePubliee.h"
+
+namespace {
+
+std::unique_ptr<TArrayOfTypeNomTypeEtClasseChamp>& Registre() {
+  static std::unique_ptr<TArrayOfTypeNomTypeEtClasseChamp> registre;
+  return registre;
+}
+
+}  // namespace
+
+TCustomChamp::TCustomChamp(const std::string& nom, TCustomTable* table, const void* /*argument*/, int32_t entier,
+                           bool /*possedeValeurs*/)
+    : nom_(nom), table_(table), entier_(entier) {
+  (void)entier_;
+  position_ = table != nullptr ? table->NombreColonnes() : 0;
+  eventId_ = table != nullptr && table->EstTransitoire() ? -2 : TObjetAbonnant::NouvelEventId();
+}
+
+TCustomChamp::~TCustomChamp() = default;
+
+std::string TCustomChamp::NomDeType() const {
+  const TClasseChamp* classe = ClasseChamp();
+  if (classe == nullptr || classe->NomsDeTypes == nullptr) return std::string();
+  const auto noms = classe->NomsDeTypes();
+  return noms.empty() ? std::string() : noms.front();
+}
+
+std::string TCustomChamp::TracerProprietes(TCustomTraceur*) { return std::string(); }
+std::string TCustomChamp::TracerElements(bool, TCustomTraceur*) { return std::string(); }
+
+std::string TCustomChamp::Tracer(bool detail, TCustomTraceur* traceur) {
+  if (!TraceActive()) return std::string();
+  return TracerBloc(
+      *this, detail, traceur, [this](TCustomTraceur* t) { return TracerProprietes(t); },
+      [this](bool d, TCustomTraceur* t) { return TracerElements(d, t); });
+}
+
+std::string TCustomChamp::TexteCourt() {
+  if (!TraceActive()) return std::string();
+  return Tracer(false, ObtenirTraceurParDefaut());
+}
+
+void* TCustomChamp::ObtenirInterface(const TGUID& iid) {
+  if (iid == ITracable::IID) return static_cast<ITracable*>(&Delegue());
+  return TObjetAbonnant::ObtenirInterface(iid);
+}
+
+void TCustomChamp::EnregistrerClasseChamp(const TClasseChamp& classe) {
+  auto& registre = Registre();
+  if (!registre) {
+    registre = std::make_unique<TArrayOfTypeNomTypeEtClasseChamp>(32, true, false);
+    registre->SetToujoursTrie(true);
+    registre->SetAvecDoublons(false);
+  }
+  if (classe.NomsDeTypes == nullptr) return;
+  for (const std::string& nom : classe.NomsDeTypes())
+    registre->Ajouter(TypeNomTypeEtClasseChamp{MajusculesAscii(nom), &classe});
+}
+
+const TClasseChamp* TCustomChamp::ClasseDeType(const std::string& nomDeType) {
+  const auto& registre = Registre();
+  if (!registre) return nullptr;
+  int32_t rang = -1;
+  if (!registre->Chercher(TypeNomTypeEtClasseChamp{MajusculesAscii(nomDeType), nullptr}, rang)) return nullptr;
+  return registre->ElementAuRang(rang).Classe;
+}
+
+std::vector<std::pair<std::string, const TClasseChamp*>> TCustomChamp::TypesEnregistres() {
+  std::vector<std::pair<std::string, const TClasseChamp*>> types;
+  const auto& registre = Registre();
+  if (!registre) return types;
+  for (int32_t r = 0; r < registre->NombreElements(); ++r)
+    types.emplace_back(registre->ElementAuRang(r).Nom, registre->ElementAuRang(r).Classe);
+  return types;
+}
+
+void TCustomChamp::FinaliserRegistre() { Registre().reset(); }
+
+#include "kernel/ChampBooleen.h"
+#include "kernel/ChampCardinal.h"
+#include "kernel/ChampDouble.h"
+#include "kernel/ChampDuree.h"
+#include "kernel/ChampInt64.h"
+#include "kernel/ChampInteger.h"
+#include "kernel/ChampInterface.h"
+#include "kernel/ChampObject.h"
+#include "kernel/ChampReal.h"
+#include "kernel/ChampReference.h"
+#include "kernel/ChampSingle.h"
+#include "kernel/ChampString.h"
+#include "kernel/ChampTDateTime.h"
+#include "kernel/ChampWideString.h"
+
+void EnregistrerColonnesNoyau() {
+  for (const TClasseChamp* classe :
+       {&TChampBooleen::ClasseChampStatique(), &TChampCardinal::ClasseChampStatique(),
+        &TChampInteger::ClasseChampStatique(), &TChampInt64::ClasseChampStatique(),
+        &TChampDouble::ClasseChampStatique(), &TChampReal::ClasseChampStatique(),
+        &TChampSingle::ClasseChampStatique(), &TChampTDateTime::ClasseChampStatique(),
+        &TChampDuree::ClasseChampStatique(), &TChampString::ClasseChampStatique(),
+        &TChampWideString::ClasseChampStatique(), &TChampObject::ClasseChampStatique(),
+        &TChampInterface::ClasseChampStatique(), &TChampReference::ClasseChampStatique()})
+    TCustomChamp::EnregistrerClasseChamp(*classe);
+}

@@ -1,0 +1,123 @@
+#pragma once
+// A column of a kernel table: the values of one published field for every row, held by the
+// column template (ChampModele.h) in a typed array indexed by row number. The base keeps the
+// column's name, table, position and its own event, published when a row's value is removed
+// or copied in. Column classes are reached through their descriptor (TClasseChamp: class,
+// maker, type names); the column-type registry gives the column class that stores a type name.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/ObjetAbonnant.h"
+#include "foundation/Traceur.h"
+#include "kernel/CustomArray.h"
+#include "kernel/TypeDBNoyau.h"
+
+class TCustomChamp;
+class TCustomTable;
+
+// A column class: its class, its maker (name, table, creation argument ignored by every
+// column, extra int32, owns-values flag) and its type names (empty for none).
+struct TClasseChamp {
+  const TClasse* Classe = nullptr;
+  TCustomChamp* (*Creer)(const std::string& nom, TCustomTable* table, const void* argument, int32_t entier,
+                         bool possedeValeurs) = nullptr;
+  std::vector<std::string> (*NomsDeTypes)() = nullptr;
+};
+
+// Placed first in the body of a concrete column class.
+#define VELCOR_CLASSE_CHAMP(NomClasse, NomParent)                                                   \
+  VELCOR_CLASSE(NomClasse, NomParent)                                                               \
+ public:                                                                                            \
+  static const ::TClasseChamp& ClasseChampStatique() {                                              \
+    static const ::TClasseChamp classe{                                                             \
+        &ClasseStatique(),                                                                          \
+        [](const std::string& nom, TCustomTable* table, const void* argument, int32_t entier,       \
+           bool possede) -> TCustomChamp* { return new NomClasse(nom, table, argument, entier, possede); }, \
+        &NomClasse::NomsDeTypesStatique};                                                           \
+    return classe;                                                                                  \
+  }                                                                                                 \
+  const ::TClasseChamp* ClasseChamp() const override { return &ClasseChampStatique(); }            \
+                                                                                                    \
+ private:
+
+class TCustomChamp : public TObjetAbonnant {
+  VELCOR_CLASSE(TCustomChamp, TObjetAbonnant)
+ public:
+  // Position = the table's number of columns now; event id: -2 in a transient table, else new.
+  TCustomChamp(const std::string& nom, TCustomTable* table, const void* argument, int32_t entier,
+               bool possedeValeurs);
+  ~TCustomChamp() override;
+
+  virtual const TClasseChamp* ClasseChamp() const { return nullptr; }
+  static std::vector<std::string> NomsDeTypesStatique() { return {}; }
+  // The first of the class's type names, empty when there is none.
+  virtual std::string NomDeType() const;
+
+  const std::string& Nom() const { return nom_; }
+  void Renommer(const std::string& nom) { nom_ = nom; }
+  TCustomTable* Table() const { return table_; }
+  int32_t Position() const { return position_; }
+  TypeEventId EventId() const { return eventId_; }
+  // Derived values (access paths) are not built yet: no column has one.
+  bool AInfosAcces() const { return false; }
+
+  virtual int32_t Nombre() const = 0;
+  virtual bool EstReference() const { return false; }
+  virtual bool EstLibre(int32_t ligne) const = 0;
+  virtual int32_t PremierLibre() const = 0;
+  virtual void Initialiser(int32_t ligne) = 0;
+  virtual void NouvelArticle(int32_t ligne) = 0;
+  // Frees the row's slot and publishes the column's event; true when the row held a value.
+  virtual bool SupprimerArticle(int32_t ligne) = 0;
+  virtual bool EstNul(int32_t ligne) = 0;
+  // The other column's value at its row against this row's value: -1 when it sorts before,
+  // 0 equal, +1 after; -2 when this row is free. EInvalidCast for a column of another class.
+  virtual int8_t Comparer(TCustomChamp& autre, int32_t autreLigne, int32_t ligne, TypeCritere critere,
+                          TypeCritere parametre) = 0;
+  // Stores the other column's value at its row into this row, then publishes the event.
+  virtual void CopierValeur(TCustomChamp& autre, int32_t autreLigne, int32_t ligne) = 0;
+  virtual bool ApresModification(int32_t /*ligne*/) { return true; }
+  virtual void AvantModification(int32_t /*ligne*/, bool /*suppression*/) {}
+  virtual TypeReferenceArticle Reference(int32_t /*ligne*/) const { return ReferenceArticleNulle; }
+  // A new value array of the column's kind holding `nombre` null values.
+  virtual std::unique_ptr<TCustomArray> CreerTableau(int32_t nombre) const = 0;
+  // Puts this row's value at a rank of the array, or appends it when the rank does not exist.
+  virtual void AjouterAuTableau(int32_t ligne, TCustomArray& tableau, int32_t position) const = 0;
+  virtual std::string ValeurEnTexte(int32_t ligne) const = 0;
+
+  bool TraceActive() { return Delegue().TraceActive(); }
+  void SetTraceActive(bool active) { Delegue().SetTraceActive(active); }
+  virtual std::string TracerProprietes(TCustomTraceur* traceur);
+  virtual std::string TracerElements(bool detail, TCustomTraceur* traceur);
+  virtual std::string Tracer(bool detail, TCustomTraceur* traceur);
+  virtual std::string TexteCourt();
+
+  // The column-type registry. Registers every type name of the class (in upper case); a name
+  // already registered keeps its first class.
+  static void EnregistrerClasseChamp(const TClasseChamp& classe);
+  // The class registered for the name (compared in upper case), nullptr when none.
+  static const TClasseChamp* ClasseDeType(const std::string& nomDeType);
+  // The registry's entries in name order (for inspection).
+  static std::vector<std::pair<std::string, const TClasseChamp*>> TypesEnregistres();
+  // Frees the registry (finalisation of the unit).
+  static void FinaliserRegistre();
+
+ protected:
+  void* ObtenirInterface(const TGUID& iid) override;
+  TDelegueTracable<TCustomChamp>& Delegue() { return DelegueTracable(delegue_, this); }
+
+ private:
+  std::string nom_;
+  TCustomTable* table_;
+  int32_t position_ = 0;
+  int32_t entier_ = 0;  // carried with the column, read by nothing
+  TypeEventId eventId_ = -2;
+  std::unique_ptr<TDelegueTracable<TCustomChamp>> delegue_;
+};
+
+// Registers the fourteen column classes of the kernel, each once per run, in the order of their
+// units; answers nothing and may be called again (a repeated registration changes nothing).
+void EnregistrerColonnesNoyau();

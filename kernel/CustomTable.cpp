@@ -1,0 +1,282 @@
+#include "kernel/CustomTable.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include "kernel/Article.h"
+#include "kernel/ChampInterface.h"
+#include "kernel/ChampObject.h"
+#include "kernel/ChampReference.h"
+#include "platform/core/Collation.h"
+
+namespace {
+
+std::vector<TCustomTable*>& Tables() {
+  static std::vector<TCustomTable*> tables;
+  return tables;
+}
+
+// The rows whose deletion is under way: a referencing row among them is not listed again, so
+// that references in a cycle (or a row referencing itself) end instead of recursing forever.
+std::set<std::pair<const TCustomTable*, int32_t>>& EnCoursDeSuppression() {
+  static std::set<std::pair<const TCustomTable*, int32_t>> lignes;
+  return lignes;
+}
+
+}  // namespace
+
+TCustomTable::TCustomTable(const TClasseArticle& classeArticle, TBase* base, int32_t taillePage, bool transitoire)
+    : classeArticle_(&classeArticle), base_(base), transitoire_(transitoire) {
+  const TListeChampsPublies& champs = classeArticle.Champs();
+  for (int32_t p = 0; p < champs.NombreElements(); ++p) {
+    TChampPublie* champ = champs.Champ(p);
+    if (champ == nullptr) continue;
+    std::unique_ptr<TCustomChamp> colonne;
+    const TClasse* classe = champ->ClassePropriete();
+    if (champ->Type() == tkClass && classe != nullptr && classe->HeriteDe(TArticle::ClasseStatique())) {
+      colonne = std::make_unique<TChampReference>(champ->Libelle(), this, TClasseArticle::Trouver(*classe),
+                                                  &taillePage, champ->ReferenceNulle(),
+                                                  champ->RegleSuppressionReference(), champ->ReferenceIndexee());
+    } else {
+      const TClasseChamp* classeChamp = nullptr;
+      if (champ->Type() == tkClass)
+        classeChamp = &TChampObject::ClasseChampStatique();
+      else if (champ->Type() == tkInterface)
+        classeChamp = &TChampInterface::ClasseChampStatique();
+      else
+        classeChamp = TCustomChamp::ClasseDeType(champ->NomDuType());
+      // A field of a type that no column class stores (a placeholder among them) has no column.
+      if (classeChamp == nullptr || classeChamp->Creer == nullptr) continue;
+      colonne.reset(classeChamp->Creer(champ->Libelle(), this, &taillePage, 0, false));
+    }
+    if (premiere_ == nullptr) premiere_ = colonne.get();
+    colonnes_.push_back(std::move(colonne));
+  }
+  Tables().push_back(this);
+}
+
+TCustomTable::~TCustomTable() {
+  auto& tables = Tables();
+  tables.erase(std::remove(tables.begin(), tables.end(), this), tables.end());
+}
+
+const std::vector<TCustomTable*>& TCustomTable::TablesVivantes() { return Tables(); }
+
+TCustomChamp* TCustomTable::Colonne(int32_t position) const {
+  if (position < 0 || position >= NombreColonnes()) return nullptr;
+  return colonnes_[static_cast<size_t>(position)].get();
+}
+
+TCustomChamp* TCustomTable::ColonneNommee(const std::string& nom) const {
+  for (const auto& c : colonnes_)
+    if (velcor::platform::ComparerTexteSansCasse(c->Nom(), nom) == 0) return c.get();
+  return nullptr;
+}
+
+bool TCustomTable::ArticleExiste(int32_t ligne) const { return premiere_ != nullptr && !premiere_->EstLibre(ligne); }
+
+bool TCustomTable::CopierArticle(TCustomTable& source, int32_t ligneSource, int32_t ligne) {
+  for (int32_t p = 0; p < NombreColonnes(); ++p) {
+    TCustomChamp* colonne = Colonne(p);
+    TCustomChamp* autre = source.Colonne(p);
+    if (colonne->AInfosAcces()) continue;
+    colonne->CopierValeur(*autre, ligneSource, ligne);
+  }
+  return true;
+}
+
+bool TCustomTable::AssignerArticle(TArticle& article, int32_t& ligne) {
+  if (article.Table() == nullptr) return false;
+  // MaxInt stands for a new row: the values must not land on a row that does not exist.
+  if (ligne == MaxInt && !NouvelArticle(ligne)) return false;
+  return CopierArticle(*article.Table(), article.Ligne(), ligne);
+}
+
+TypeReferenceArticle TCustomTable::Reference(int32_t ligne) {
+  TypeReferenceArticle r;
+  r.NumeroArticle = ligne;
+  r.Table = this;
+  return r;
+}
+
+bool TCustomTable::NouvelArticle(int32_t& ligne) {
+  const int32_t candidat = libres_.empty() ? nombreArticles_ : libres_.back();
+  if (candidat == MaxInt) {
+    codeErreur_ = kTablePleine;
+    return false;
+  }
+  if (!libres_.empty()) libres_.pop_back();
+  for (auto& c : colonnes_) c->NouvelArticle(candidat);
+  ++nombreArticles_;
+  ligne = candidat;
+  return true;
+}
+
+bool TCustomTable::DetruireArticle(int32_t numero) {
+  const int32_t ligne = numero - 1;
+  if (premiere_ == nullptr || numero <= 0 || premiere_->EstLibre(ligne)) {
+    codeErreur_ = kArticleInexistant;
+    return false;
+  }
+  for (auto& c : colonnes_) c->SupprimerArticle(ligne);
+  libres_.push_back(ligne);
+  --nombreArticles_;
+  return true;
+}
+
+bool TCustomTable::ModifierArticle(TArticle& article, int32_t ligne) {
+  if (!ArticleExiste(ligne)) {
+    codeErreur_ = kArticleInexistant;
+    return false;
+  }
+  const bool ok = AssignerArticle(article, ligne);
+  if (!ok) codeErreur_ = kAssignationImpossible;
+  return ok;
+}
+
+bool TCustomTable::ModifierTransitoire(TArticle& article, int32_t ligne) { return ModifierArticle(article, ligne); }
+
+bool TCustomTable::EcrireArticle(int32_t numero, TArticle& article) {
+  int32_t ligne = numero - 1;
+  return AssignerArticle(article, ligne);
+}
+
+bool TCustomTable::Supprimer(TArticle& article) {
+  const int32_t ligne = article.Ligne();
+  return DetruireArticle(ligne == MaxInt ? MaxInt : ligne + 1);
+}
+
+bool TCustomTable::SupprimerNumero(int32_t numero) { return DetruireArticle(numero); }
+
+std::string TCustomTable::MessageErreur() const {
+  switch (codeErreur_) {
+    case kArticleInexistant: return "CustomTable : Article inexistant";
+    case kSuppressionImpossible: return "CustomTable : Suppression article impossible";
+    case kAssignationImpossible: return "CustomTable : Assignation impossible";
+    case kTablePleine: return "CustomTable : Table pleine";
+    default: return std::string();
+  }
+}
+
+int8_t TCustomTable::ComparerArticle(int32_t ligne, TArticle& article) {
+  TCustomTable* autre = article.Table();
+  for (int32_t p = 0; p < NombreColonnes(); ++p) {
+    TCustomChamp* colonneAutre = autre != nullptr ? autre->Colonne(p) : nullptr;
+    if (colonneAutre == nullptr) break;
+    const int8_t r = Colonne(p)->Comparer(*colonneAutre, article.Ligne(), ligne, 0, 0);
+    if (r != 0) return r;
+  }
+  return 0;
+}
+
+bool TCustomTable::DetruireReferencants(int32_t ligne) {
+  if (!ArticleExiste(ligne)) {
+    codeErreur_ = kArticleInexistant;
+    return false;
+  }
+  auto& enCours = EnCoursDeSuppression();
+  const auto cle = std::make_pair(static_cast<const TCustomTable*>(this), ligne);
+  const bool dejaEnCours = !enCours.insert(cle).second;
+
+  const TypeReferenceArticle cible = Reference(ligne);
+  std::vector<std::pair<TCustomTable*, int32_t>> aSupprimer;
+  for (TCustomTable* table : Tables()) {
+    if (table->EstTransitoire()) continue;
+    for (int32_t p = 0; p < table->NombreColonnes(); ++p) {
+      auto* colonne = dynamic_cast<TChampReference*>(table->Colonne(p));
+      if (colonne == nullptr || colonne->ClasseReferencee() == nullptr) continue;
+      if (!ClasseArticle().HeriteDe(*colonne->ClasseReferencee())) continue;
+      for (int32_t referencant : colonne->ListerReferencants(cible)) {
+        switch (colonne->RegleSuppressionReference()) {
+          case RSR_Suppression:
+            if (!enCours.contains(std::make_pair(static_cast<const TCustomTable*>(table), referencant)))
+              aSupprimer.emplace_back(table, referencant);
+            break;
+          case RSR_ValeurParDefaut: {
+            const TClasseArticle& classe = *colonne->ClasseReferencee();
+            std::unique_ptr<TArticle> defaut = classe.ArticleParDefaut(classe, this);
+            colonne->AffecterArticle(defaut.get(), referencant);
+            break;
+          }
+          default:
+            break;
+        }
+      }
+    }
+  }
+
+  bool ok = true;
+  for (const auto& [table, referencant] : aSupprimer) {
+    // A row that an earlier deletion of this walk already took with it is done.
+    if (!table->ArticleExiste(referencant)) continue;
+    if (!table->SupprimerNumero(referencant + 1)) {
+      codeErreur_ = kSuppressionImpossible;
+      ok = false;
+      break;
+    }
+  }
+  if (!dejaEnCours) enCours.erase(cle);
+  return ok;
+}
+
+int32_t TCustomTable::CreerArticle(TCustomTable& table, TArticle& article) {
+  article.DetacherOrigine();
+  int32_t ligne = MaxInt;
+  if (!table.AssignerArticle(article, ligne) || ligne == MaxInt) return MaxInt;
+  article.Positionner(&table, ligne + 1, false);
+  return ligne + 1;
+}
+
+std::string TCustomTable::TracerProprietes(TCustomTraceur*) { return std::string(); }
+std::string TCustomTable::TracerElements(bool, TCustomTraceur*) { return std::string(); }
+
+std::string TCustomTable::Tracer(bool detail, TCustomTraceur* traceur) {
+  if (!TraceActive()) return std::string();
+  if (traceur == nullptr) traceur = ObtenirTraceurParDefaut();
+  std::string texte = traceur->Ouvrir("classe", ClassName());
+  traceur->SetNiveau(traceur->Niveau() + 1);
+  texte += TracerProprietes(traceur);
+  texte += TracerElements(detail, traceur);
+  traceur->SetNiveau(traceur->Niveau() - 1);
+  texte += traceur->Fermer("classe");
+  return texte;
+}
+
+std::string TCustomTable::TexteCourt() {
+  if (!TraceActive()) return std::string();
+  // "élément(s)" in Windows-1252.
+  return "Table de '" + std::string(classeArticle_->Nom()) + "' (" + std::to_string(nombreArticles_) +
+         " \xE9l\xE9ment(s))";
+}
+
+std::string TCustomTable::TracerArticle(int32_t ligne, TCustomTraceur* traceur) {
+  if (!TraceActive() || !ArticleExiste(ligne)) return std::string();
+  if (traceur == nullptr) traceur = ObtenirTraceurParDefaut();
+  std::string texte = traceur->Ouvrir("classe", classeArticle_->Nom());
+  traceur->SetNiveau(traceur->Niveau() + 1);
+  for (const auto& c : colonnes_) texte += traceur->EcrirePaire(c->Nom(), c->ValeurEnTexte(ligne));
+  traceur->SetNiveau(traceur->Niveau() - 1);
+  texte += traceur->Fermer("classe");
+  return texte;
+}
+
+std::string TCustomTable::TexteArticle(int32_t ligne) const {
+  // A row whose text is being made shows as empty where a reference leads back to it, so that
+  // rows referencing each other (or themselves) do not recurse without end.
+  static std::set<std::pair<const TCustomTable*, int32_t>> enCours;
+  const auto cle = std::make_pair(this, ligne);
+  if (!enCours.insert(cle).second) return std::string();
+  std::string texte;
+  for (size_t i = 0; i < colonnes_.size(); ++i) {
+    if (i > 0) texte += " | ";
+    texte += colonnes_[i]->ValeurEnTexte(ligne);
+  }
+  enCours.erase(cle);
+  return texte;
+}
+
+void* TCustomTable::ObtenirInterface(const TGUID& iid) {
+  if (iid == ITracable::IID) return static_cast<ITracable*>(&Delegue());
+  return TObjetAbonnant::ObtenirInterface(iid);
+}

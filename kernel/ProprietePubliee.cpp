@@ -1,0 +1,58 @@
+#include "kernel/ProprietePubliee.h"
+
+std::string MajusculesAscii(std::string texte) {
+  for (char& c : texte)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return texte;
+}
+
+TProprietePubliee::~TProprietePubliee() = default;
+
+void TProprietePubliee::Create(const TClasse* classeProprietaire, const std::string& libelle,
+                               const std::string& nomDuType, uint8_t type, const TClasse* classe, bool stockee) {
+  classeProprietaire_ = classeProprietaire;
+  libelle_ = libelle;
+  nomDuType_ = MajusculesAscii(nomDuType);
+  type_ = type;
+  classe_ = classe;
+  stockee_ = stockee;
+}
+
+void TProprietePubliee::CreerDepuisInfo(const TClasse* classeProprietaire, const TDeclarationPropriete& info) {
+  const TClasse* classe = &TObject::ClasseStatique();
+  if (info.Type == tkClass && info.Classe != nullptr) classe = &info.Classe();
+  Create(classeProprietaire, info.Nom, info.NomDuType, info.Type, classe, info.Stockee);
+}
+
+std::string TProprietePubliee::TracerProprietes(TCustomTraceur* traceur) {
+  if (!TraceActive()) return std::string();
+  if (traceur == nullptr) traceur = ObtenirTraceurParDefaut();
+  std::string texte = traceur->EcrirePaire("Libelle", libelle_);
+  texte += traceur->EcrirePaire("NomDuType", nomDuType_);
+  texte += traceur->EcrirePaire("Type", NomTypeKind(type_));
+  if (type_ == tkClass) texte += traceur->EcrirePaire("Classe", classe_ != nullptr ? classe_->Nom : "");
+  return texte;
+}
+
+std::string TProprietePubliee::TracerElements(bool, TCustomTraceur*) { return std::string(); }
+
+std::string TProprietePubliee::Tracer(bool detail, TCustomTraceur* traceur) {
+  if (!TraceActive()) return std::string();
+  return TracerBloc(
+      *this, detail, traceur, [this](TCustomTraceur* t) { return TracerProprietes(t); },
+      [this](bool d, TCustomTraceur* t) { return TracerElements(d, t); });
+}
+
+std::string TProprietePubliee::TexteCourt() {
+  if (!TraceActive()) return std::string();
+  return Tracer(false, ObtenirTraceurParDefaut());
+}
+
+std::string TProprietePubliee::TexteCourt(TProprietePubliee* propriete) {
+  return propriete == nullptr ? std::string("NULL") : propriete->TexteCourt();
+}
+
+void* TProprietePubliee::ObtenirInterface(const TGUID& iid) {
+  if (iid == ITracable::IID) return static_cast<ITracable*>(&Delegue());
+  return TObjetInterfacable::ObtenirInterface(iid);
+}

@@ -1,0 +1,59 @@
+#pragma once
+// One published property of a class, as an object: owner class, name, upper-case type name,
+// type kind, class (for a property of class type) and stored flag. Made blank by a list's
+// element class, then filled by the virtual Create or CreerDepuisInfo, so that a descendant
+// (the field of an article class) sees every property as it is made.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "foundation/ObjetInterfacable.h"
+#include "foundation/Traceur.h"
+#include "kernel/ProprietesDeclarees.h"
+
+// ASCII letters to upper case, as the class library's UpperCase.
+std::string MajusculesAscii(std::string texte);
+
+class TProprietePubliee : public TObjetInterfacable {
+  VELCOR_CLASSE(TProprietePubliee, TObjetInterfacable)
+ public:
+  TProprietePubliee() = default;
+  ~TProprietePubliee() override;
+
+  virtual void Create(const TClasse* classeProprietaire, const std::string& libelle, const std::string& nomDuType,
+                      uint8_t type, const TClasse* classe, bool stockee);
+  // From a declared property: its class for kind 7 (TObject otherwise).
+  virtual void CreerDepuisInfo(const TClasse* classeProprietaire, const TDeclarationPropriete& info);
+
+  const TClasse* ClasseProprietaire() const { return classeProprietaire_; }
+  const std::string& Libelle() const { return libelle_; }
+  const std::string& NomDuType() const { return nomDuType_; }
+  uint8_t Type() const { return type_; }
+  const TClasse* ClassePropriete() const { return classe_; }
+  bool Stockee() const { return stockee_; }
+
+  // Tracing, through a delegate made on first use.
+  bool TraceActive() { return Delegue().TraceActive(); }
+  void SetTraceActive(bool active) { Delegue().SetTraceActive(active); }
+  virtual std::string TracerProprietes(TCustomTraceur* traceur);
+  virtual std::string TracerElements(bool detail, TCustomTraceur* traceur);
+  virtual std::string Tracer(bool detail, TCustomTraceur* traceur);
+  virtual std::string TexteCourt();
+  // "NULL" for nullptr.
+  static std::string TexteCourt(TProprietePubliee* propriete);
+
+ protected:
+  void* ObtenirInterface(const TGUID& iid) override;
+  TDelegueTracable<TProprietePubliee>& Delegue() { return DelegueTracable(delegue_, this); }
+
+  const TClasse* classeProprietaire_ = nullptr;
+  std::string libelle_;
+  std::string nomDuType_;
+  uint8_t type_ = tkUnknown;
+  const TClasse* classe_ = &TObject::ClasseStatique();
+  bool stockee_ = false;
+
+ private:
+  std::unique_ptr<TDelegueTracable<TProprietePubliee>> delegue_;
+};
