@@ -1,7 +1,9 @@
 #include "kernel/Article.h"
 
 #include <map>
+#include <set>
 
+#include "foundation/Arbre.h"
 #include "kernel/ChampCardinal.h"
 #include "kernel/ChampInteger.h"
 #include "kernel/ChampObject.h"
@@ -121,6 +123,57 @@ bool TArticle::Assigner(TArticle& source) {
 }
 
 bool TArticle::Affecter(TArticle& source) { return Assigner(source); }
+
+TErreur* TArticle::Creer(TCustomTable* table) {
+  if (table != nullptr && TCustomTable::CreerArticle(*table, *this) != MaxInt) return nullptr;
+  auto* erreur = new TErreur(ClassName() + ".Creer : Impossible de cr\xE9""er l'article");
+  if (table != nullptr) erreur->AjouterFils(new TErreur(table->MessageErreur()));
+  return erreur;
+}
+
+TErreur* TArticle::Modifier(TArticle* source) {
+  if (source != nullptr && !Assigner(*source))
+    return new TErreur("TArticle.Modifier : Impossible d'assigner l'article");
+  // Only a transient copy writes itself back to its origin; there are none yet.
+  return nullptr;
+}
+
+TErreur* TArticle::TesterSuppression() {
+  // Rows whose test is under way are not tested again, so that rows deleted with each other
+  // in a cycle end the test.
+  static std::set<std::pair<const TCustomTable*, int32_t>> enCours;
+  if (table_ == nullptr || !table_->ArticleExiste(ligne_)) return nullptr;
+  const auto cle = std::make_pair(static_cast<const TCustomTable*>(table_), ligne_);
+  if (!enCours.insert(cle).second) return nullptr;
+  bool interdit = false;
+  const auto referencants = table_->ListerReferencantsSuppression(ligne_, interdit);
+  TErreur* cause = nullptr;
+  if (!interdit) {
+    for (const auto& [table, ligne] : referencants) {
+      std::unique_ptr<TArticle> article(table->ClasseArticle().Creer(table, kHandleLibre, ligne + 1));
+      cause = article->TesterSuppression();
+      if (cause != nullptr) break;
+    }
+  }
+  enCours.erase(cle);
+  if (!interdit && cause == nullptr) return nullptr;
+  auto* erreur = new TErreur("Suppression article Impossible : " + ClassName());
+  if (cause != nullptr) erreur->AjouterFils(cause);
+  return erreur;
+}
+
+TErreur* TArticle::Supprimer() {
+  if (table_ != nullptr && table_->Supprimer(*this)) {
+    if (genre_ != kCopieTransitoire) {
+      table_ = nullptr;
+      ligne_ = MaxInt;
+    }
+    return nullptr;
+  }
+  auto* erreur = new TErreur(ClassName() + ".Supprimer : Impossible de supprimer l'article");
+  if (table_ != nullptr) erreur->AjouterFils(new TErreur(table_->MessageErreur()));
+  return erreur;
+}
 
 int TArticle::Comparer(TArticle& autre) {
   if (&autre == this) return 0;

@@ -27,6 +27,7 @@
 #include "platform/core/EInvalidCast.h"
 
 class TArticle;
+class TErreur;
 
 // An article class: its class, its parent's descriptor, its maker and its class-level
 // operations, each called with the descriptor of the class it is asked of.
@@ -134,6 +135,17 @@ class TArticle : public TObjetInterfacable {
   virtual void Reinitialiser();
   virtual bool Assigner(TArticle& source);
   virtual bool Affecter(TArticle& source);
+
+  // The operations that report an error tree (handed to the collector) or nullptr.
+  // Writes the article as a new row of the table and designates that row.
+  virtual TErreur* Creer(TCustomTable* table);
+  // With a source, first takes its values (Assigner).
+  virtual TErreur* Modifier(TArticle* source);
+  // Whether the row may be deleted: refused when a reference forbids it, or when a row that
+  // would be deleted with it refuses its own deletion (its error under the refusal).
+  virtual TErreur* TesterSuppression();
+  // Deletes the row through its table; on success the handle loses its table and row.
+  virtual TErreur* Supprimer();
 
   // 0 for the same object; same class: the first differing column decides; different
   // classes: the other's class name against this one's, without case.

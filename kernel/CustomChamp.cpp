@@ -96,14 +96,36 @@ void TCustomChamp::FinaliserRegistre() { Registre().reset(); }
 #include "kernel/ChampTDateTime.h"
 #include "kernel/ChampWideString.h"
 
+namespace {
+
+template <class Champ>
+void EnregistrerColonne() {
+  TCustomChamp::EnregistrerClasseChamp(Champ::ClasseChampStatique());
+}
+
+const DescriptionModule kModulesColonnes[] = {
+    {"CustomChamp", nullptr, TCustomChamp::FinaliserRegistre},
+    {"ChampBooleen", EnregistrerColonne<TChampBooleen>, nullptr},
+    {"ChampCardinal", EnregistrerColonne<TChampCardinal>, nullptr},
+    {"ChampInteger", EnregistrerColonne<TChampInteger>, nullptr},
+    {"ChampInt64", EnregistrerColonne<TChampInt64>, nullptr},
+    {"ChampDouble", EnregistrerColonne<TChampDouble>, nullptr},
+    {"ChampReal", EnregistrerColonne<TChampReal>, nullptr},
+    {"ChampSingle", EnregistrerColonne<TChampSingle>, nullptr},
+    {"ChampTDateTime", EnregistrerColonne<TChampTDateTime>, nullptr},
+    {"ChampDuree", EnregistrerColonne<TChampDuree>, nullptr},
+    {"ChampString", EnregistrerColonne<TChampString>, nullptr},
+    {"ChampWideString", EnregistrerColonne<TChampWideString>, nullptr},
+    {"ChampObject", EnregistrerColonne<TChampObject>, nullptr},
+    {"ChampInterface", EnregistrerColonne<TChampInterface>, nullptr},
+    {"ChampReference", EnregistrerColonne<TChampReference>, nullptr},
+};
+
+}  // namespace
+
+std::span<const DescriptionModule> ModulesColonnes() { return kModulesColonnes; }
+
 void EnregistrerColonnesNoyau() {
-  for (const TClasseChamp* classe :
-       {&TChampBooleen::ClasseChampStatique(), &TChampCardinal::ClasseChampStatique(),
-        &TChampInteger::ClasseChampStatique(), &TChampInt64::ClasseChampStatique(),
-        &TChampDouble::ClasseChampStatique(), &TChampReal::ClasseChampStatique(),
-        &TChampSingle::ClasseChampStatique(), &TChampTDateTime::ClasseChampStatique(),
-        &TChampDuree::ClasseChampStatique(), &TChampString::ClasseChampStatique(),
-        &TChampWideString::ClasseChampStatique(), &TChampObject::ClasseChampStatique(),
-        &TChampInterface::ClasseChampStatique(), &TChampReference::ClasseChampStatique()})
-    TCustomChamp::EnregistrerClasseChamp(*classe);
+  for (const auto& module : kModulesColonnes)
+    if (module.initialiser != nullptr) module.initialiser();
 }

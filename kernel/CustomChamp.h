@@ -7,10 +7,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "foundation/ObjetAbonnant.h"
+#include "foundation/TableModules.h"
 #include "foundation/Traceur.h"
 #include "kernel/CustomArray.h"
 #include "kernel/TypeDBNoyau.h"
@@ -118,6 +120,10 @@ class TCustomChamp : public TObjetAbonnant {
   std::unique_ptr<TDelegueTracable<TCustomChamp>> delegue_;
 };
 
-// Registers the fourteen column classes of the kernel, each once per run, in the order of their
-// units; answers nothing and may be called again (a repeated registration changes nothing).
+// Registers the fourteen column classes of the kernel in the order of their units; may be
+// called again (a repeated registration changes nothing).
 void EnregistrerColonnesNoyau();
+
+// The units of the columns for the unit table: "CustomChamp" (its end frees the registry),
+// then one unit per column class, whose start registers its type names.
+std::span<const DescriptionModule> ModulesColonnes();

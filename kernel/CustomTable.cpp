@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "foundation/Arbre.h"
 #include "kernel/Article.h"
 #include "kernel/ChampInterface.h"
 #include "kernel/ChampObject.h"
@@ -218,6 +219,40 @@ bool TCustomTable::DetruireReferencants(int32_t ligne) {
   }
   if (!dejaEnCours) enCours.erase(cle);
   return ok;
+}
+
+TErreur* TCustomTable::VerifierReferences(int32_t ligne) {
+  TErreur* racine = nullptr;
+  for (const auto& c : colonnes_) {
+    auto* colonne = dynamic_cast<TChampReference*>(c.get());
+    if (colonne == nullptr || colonne->AccepteReference(colonne->Reference(ligne))) continue;
+    if (racine == nullptr) racine = new TErreur("Erreur de r\xE8gle d'int\xE9grit\xE9 du champ r\xE9" "f\xE9rence");
+    racine->AjouterFils(new TErreur("R\xE9" "f\xE9rence nulle non autoris\xE9" "e pour le champ " +
+                                    std::string(classeArticle_->Nom()) + "." + colonne->Nom()));
+  }
+  return racine;
+}
+
+std::vector<std::pair<TCustomTable*, int32_t>> TCustomTable::ListerReferencantsSuppression(int32_t ligne,
+                                                                                           bool& interdit) {
+  interdit = false;
+  std::vector<std::pair<TCustomTable*, int32_t>> liste;
+  const TypeReferenceArticle cible = Reference(ligne);
+  for (TCustomTable* table : Tables()) {
+    if (table->EstTransitoire()) continue;
+    for (int32_t p = 0; p < table->NombreColonnes(); ++p) {
+      auto* colonne = dynamic_cast<TChampReference*>(table->Colonne(p));
+      if (colonne == nullptr || colonne->ClasseReferencee() == nullptr) continue;
+      if (!ClasseArticle().HeriteDe(*colonne->ClasseReferencee())) continue;
+      const TypeRegleSuppressionReference regle = colonne->RegleSuppressionReference();
+      if (regle == RSR_ValeurParDefaut) continue;
+      for (int32_t referencant : colonne->ListerReferencants(cible)) {
+        if (regle == RSR_SuppressionInterdite) interdit = true;
+        liste.emplace_back(table, referencant);
+      }
+    }
+  }
+  return liste;
 }
 
 int32_t TCustomTable::CreerArticle(TCustomTable& table, TArticle& article) {

@@ -18,6 +18,7 @@
 
 class TArticle;
 class TBase;
+class TErreur;
 struct TClasseArticle;
 
 class TCustomTable : public TObjetAbonnant {
@@ -76,6 +77,12 @@ class TCustomTable : public TObjetAbonnant {
   // reference), those of RSR_SuppressionInterdite are left. -1 when the row does not exist,
   // -5 when a referencing row's deletion fails.
   bool DetruireReferencants(int32_t ligne);
+  // Checks the row's references against their columns: nullptr when all are accepted, else
+  // an error tree (handed to the collector) with one child per refused reference.
+  TErreur* VerifierReferences(int32_t ligne);
+  // The rows that point at the row through columns that delete with it (RSR_Suppression) or
+  // forbid its deletion (RSR_SuppressionInterdite, which sets `interdit`), in table order.
+  std::vector<std::pair<TCustomTable*, int32_t>> ListerReferencantsSuppression(int32_t ligne, bool& interdit);
   // Writes the article as a new row of the table and re-points it there: the new number, or
   // MaxInt when the write failed.
   static int32_t CreerArticle(TCustomTable& table, TArticle& article);

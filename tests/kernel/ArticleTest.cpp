@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "ArticlesEssai.h"
+#include "kernel/ChampReference.h"
 #include "kernel/ChampString.h"
 
 class Article : public ::testing::Test {
  protected:
-  void SetUp() override { PreparerColonnes(); }
+  bool prepare_ = (PreparerColonnes(), true);  // before the table's columns are made
   TTableEssai table{TArticleEssai::ClasseArticleStatique(), nullptr};
 };
 
@@ -95,4 +96,67 @@ TEST_F(Article, AssignerSelonLeGenre) {
   TArticleEssai perdu(&table, TArticle::kHandleLigne, 9);
   EXPECT_FALSE(b.Assigner(perdu));
   EXPECT_FALSE(perdu.Affecter(a));
+}
+
+TEST_F(Article, CreerUneLigneOuUnArbreDErreur) {
+  TTableEssai autre(TArticleEssai::ClasseArticleStatique(), nullptr);
+  TArticleEssai a(&autre, TArticle::kHandleLibre, autre.Nouveau());
+  a.SetNumero(8);
+  EXPECT_EQ(TexteErreur(a.Creer(&table)), "nullptr");
+  EXPECT_EQ(a.Table(), &table);
+  EXPECT_EQ(a.Ligne(), 0);
+  EXPECT_EQ(a.Numero(), 8);
+
+  TTablePleine pleine(TArticleEssai::ClasseArticleStatique(), nullptr);
+  EXPECT_EQ(TexteErreur(a.Creer(&pleine)),
+            "TErreur\r\n"
+            "  Message = TArticleEssai.Creer : Impossible de cr\xE9"
+            "er l'article\r\n"
+            "  TErreur\r\n"
+            "    Message = CustomTable : Table pleine\r\n");
+}
+
+TEST_F(Article, ModifierEtSupprimer) {
+  TArticleEssai a(&table, TArticle::kHandleLigne, table.Nouveau());
+  EXPECT_EQ(TexteErreur(a.Modifier(nullptr)), "nullptr");
+  TArticleEssai perdu(&table, TArticle::kHandleLigne, 9);
+  EXPECT_EQ(TexteErreur(a.Modifier(&perdu)),
+            "TErreur\r\n  Message = TArticle.Modifier : Impossible d'assigner l'article\r\n");
+
+  EXPECT_EQ(TexteErreur(perdu.Supprimer()),
+            "TErreur\r\n"
+            "  Message = TArticleEssai.Supprimer : Impossible de supprimer l'article\r\n"
+            "  TErreur\r\n"
+            "    Message = CustomTable : Article inexistant\r\n");
+  EXPECT_EQ(TexteErreur(a.Supprimer()), "nullptr");
+  EXPECT_EQ(a.Table(), nullptr);
+  EXPECT_EQ(a.Ligne(), MaxInt);
+  EXPECT_FALSE(a.EstValide());
+  EXPECT_EQ(table.NombreArticles(), 0);
+}
+
+TEST_F(Article, TesterSuppression) {
+  TTableEssai cibles(TArticleCible::ClasseArticleStatique(), nullptr);
+  TTableEssai liens(TArticleLien::ClasseArticleStatique(), nullptr);
+  TTableEssai gardes(TArticleGarde::ClasseArticleStatique(), nullptr);
+  TArticleCible libre(&cibles, TArticle::kHandleLigne, cibles.Nouveau());
+  TArticleCible cible(&cibles, TArticle::kHandleLigne, cibles.Nouveau());
+  EXPECT_EQ(TexteErreur(cible.TesterSuppression()), "nullptr");
+
+  // A row deleted with the target is itself kept by a guard: its refusal comes under the target's.
+  auto& cascade = dynamic_cast<TChampReference&>(*liens.Colonne(0));
+  const int32_t lien = liens.Nouveau() - 1;
+  cascade.AffecterReference(cible.Ligne(), &cibles, lien);
+  EXPECT_EQ(TexteErreur(cible.TesterSuppression()), "nullptr");
+  dynamic_cast<TChampReference&>(*gardes.Colonne(0)).AffecterReference(lien, &liens, gardes.Nouveau() - 1);
+  EXPECT_EQ(TexteErreur(cible.TesterSuppression()),
+            "TErreur\r\n"
+            "  Message = Suppression article Impossible : TArticleCible\r\n"
+            "  TErreur\r\n"
+            "    Message = Suppression article Impossible : TArticleLien\r\n");
+
+  // A forbidding reference refuses the deletion at once.
+  dynamic_cast<TChampReference&>(*liens.Colonne(1)).AffecterReference(libre.Ligne(), &cibles, lien);
+  EXPECT_EQ(TexteErreur(libre.TesterSuppression()),
+            "TErreur\r\n  Message = Suppression article Impossible : TArticleCible\r\n");
 }

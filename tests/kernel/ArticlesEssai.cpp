@@ -1,5 +1,6 @@
 #include "ArticlesEssai.h"
 
+#include "foundation/Arbre.h"
 #include "kernel/ChampReference.h"
 #include "kernel/ChampString.h"
 
@@ -50,6 +51,21 @@ TListeChampsPublies* TArticleChaine::ChampsPublies(const TClasseArticle& classe)
   return liste;
 }
 
+VELCOR_PROPRIETES(TArticleGarde, ProprieteArticle<TArticleLien>(0, "Lien"))
+
+TListeChampsPublies* TArticleGarde::ChampsPublies(const TClasseArticle& classe) {
+  TListeChampsPublies* liste = TArticle::ChampsPublies(classe);
+  liste->Champ(0)->SetRegleSuppressionReference(RSR_SuppressionInterdite);
+  return liste;
+}
+
 VELCOR_PROPRIETES(TArticleVide)
+
+std::string TexteErreur(TErreur* erreur) {
+  if (erreur == nullptr) return "nullptr";
+  std::unique_ptr<TErreur> possede(erreur);
+  TCustomTraceur traceur;
+  return erreur->Tracer(false, &traceur);
+}
 
 void PreparerColonnes() { EnregistrerColonnesNoyau(); }

@@ -47,6 +47,14 @@ class TArticleChaine : public TArticle {
   static TListeChampsPublies* ChampsPublies(const TClasseArticle& classe);
 };
 
+// A reference to TArticleLien that forbids the deletion of the referenced row.
+class TArticleGarde : public TArticle {
+  VELCOR_ARTICLE(TArticleGarde, TArticle)
+ public:
+  using TArticle::TArticle;
+  static TListeChampsPublies* ChampsPublies(const TClasseArticle& classe);
+};
+
 class TArticleVide : public TArticle {
   VELCOR_ARTICLE(TArticleVide, TArticle)
  public:
@@ -69,6 +77,19 @@ class TTableEssai : public TCustomTable {
     return NouvelArticle(ligne) ? ligne + 1 : MaxInt;
   }
 };
+
+// A table that has no row left to hand out.
+class TTablePleine : public TTableEssai {
+ public:
+  using TTableEssai::TTableEssai;
+  bool NouvelArticle(int32_t&) override {
+    SetCodeErreur(kTablePleine);
+    return false;
+  }
+};
+
+// The whole trace of an error tree, and the tree freed.
+std::string TexteErreur(TErreur* erreur);
 
 // Every test of the kernel tables needs the column registry.
 void PreparerColonnes();

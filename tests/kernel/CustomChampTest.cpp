@@ -50,7 +50,7 @@ TEST(CustomChamp, RegistreDesTypes) {
 
 class CustomChampTable : public ::testing::Test {
  protected:
-  void SetUp() override { PreparerColonnes(); }
+  bool prepare_ = (PreparerColonnes(), true);  // before the table's columns are made
   TTableEssai table{TArticleEssai::ClasseArticleStatique(), nullptr};
   int32_t Ligne() { return table.Nouveau() - 1; }
 };

@@ -210,3 +210,19 @@ TEST_F(CustomTable, CascadeEnChaineEtCycle) {
   EXPECT_TRUE(table.SupprimerNumero(4));
   EXPECT_EQ(table.NombreArticles(), 0);
 }
+
+TEST_F(CustomTableReferences, VerifierLesReferences) {
+  const int32_t l = NouveauLien(0, 0, 0);
+  EXPECT_EQ(TexteErreur(liens->VerifierReferences(l)), "nullptr");
+  // Null in the column that refuses it, while no default article stands for it.
+  dynamic_cast<TChampString*>(cibles->Colonne(0))->SetValeur(2, "autre");
+  Lien(2).AffecterReference(MaxInt, nullptr, l);
+  EXPECT_EQ(TexteErreur(liens->VerifierReferences(l)),
+            "TErreur\r\n"
+            "  Message = Erreur de r\xE8gle d'int\xE9grit\xE9 du champ r\xE9"
+            "f\xE9rence\r\n"
+            "  TErreur\r\n"
+            "    Message = R\xE9"
+            "f\xE9rence nulle non autoris\xE9"
+            "e pour le champ TArticleLien.ParDefaut\r\n");
+}
