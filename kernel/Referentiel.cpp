@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/RegistreClasses.h"
 #include "foundation/ServiceVelcor.h"
 #include "platform/core/DocumentXml.h"
 #include "platform/core/Format.h"
@@ -326,7 +327,14 @@ const TVerifierOrdreTable& TReferentiel::VerificationOrdre() { return Verificati
 
 TNoeudReferentiel& TReferentiel::Racine() {
   auto& racine = RacineGlobale();
-  if (!racine) racine = std::make_unique<TNoeudReferentiel>(Catalogue().Racine);
+  if (!racine) {
+    racine = std::make_unique<TNoeudReferentiel>(Catalogue().Racine);
+    // Errors found by the verifiables service are written whole to the default trace.
+    racine->Verificateur().SurErreur = [](IVerifiable*, TErreur* erreur) {
+      if (erreur != nullptr) erreur->Tracer(true, ObtenirTraceurParDefaut());
+    };
+    TServiceVerifiablesApplication::Detenteur().Ajouter(racine.get());
+  }
   return *racine;
 }
 
@@ -342,11 +350,31 @@ std::vector<TProprieteReferentiel> TReferentiel::ChampsPublies(const TClasse& cl
 void TReferentiel::AVerifier() { AVerifierGlobal() = true; }
 bool TReferentiel::EstAVerifier() { return AVerifierGlobal(); }
 void TReferentiel::SetAVerifier(bool a) { AVerifierGlobal() = a; }
-void TReferentiel::Liberer() { RacineGlobale().reset(); }
+void TReferentiel::Liberer() {
+  auto& racine = RacineGlobale();
+  if (!racine) return;
+  // The service must not keep a freed tree.
+  TServiceVerifiablesApplication::Detenteur().Retirer(racine.get());
+  racine.reset();
+}
 
 void TReferentiel::ExporterXMLReferentiel(NoeudXml& parent, const TBase* base) {
   NoeudXml* element = parent.AjouterElement("referentiel");
   Racine().ExporterXML(*element, base);
 }
 
-void InitialiserModuleReferentiel() {}
+namespace {
+
+// Frees the tree at the end of the program, in its turn among the class finalisations.
+class TReferentielManager : public TClasseFinalisable {
+  VELCOR_CLASSE(TReferentielManager, TClasseFinalisable)
+ public:
+  void Finaliser() override { TReferentiel::Liberer(); }
+};
+
+}  // namespace
+
+void InitialiserModuleReferentiel() {
+  static TReferentielManager manager;
+  EnregistrerClasseFinalisable(&manager);
+}

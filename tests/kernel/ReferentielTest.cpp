@@ -218,4 +218,16 @@ TEST_F(Referentiel, XmlOfTheTreeIsWellFormedAndAsExpected) {
   std::remove(chemin.c_str());
 }
 
+TEST_F(Referentiel, RootJoinsTheVerifiablesServiceAndLeavesItWhenFreed) {
+  TServiceVerifiablesApplication& detenteur = TServiceVerifiablesApplication::Detenteur();
+  TNoeudReferentiel& racine = TReferentiel::Racine();
+  EXPECT_FALSE(detenteur.Ajouter(&racine));  // already there
+  TReferentiel::Liberer();
+  EXPECT_FALSE(TReferentiel::Existe());
+  // A check of the service after the tree is freed must not reach it.
+  TErreur* erreur = nullptr;
+  static_cast<TServiceVerifiables*>(detenteur.Instance())->Verifier(TCustomVerifiable::kOptionsInitiales, erreur);
+  EXPECT_EQ(erreur, nullptr);
+}
+
 }  // namespace
