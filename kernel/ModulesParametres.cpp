@@ -11,6 +11,7 @@
 #include "kernel/ParametreInterface.h"
 #include "kernel/ParametreObject.h"
 #include "kernel/ParametreReal.h"
+#include "kernel/ParametreReferenceArticle.h"
 #include "kernel/ParametreSingle.h"
 #include "kernel/ParametreString.h"
 #include "kernel/ParametreTDateTime.h"
@@ -33,6 +34,7 @@ const DescriptionModule kModulesParametres[] = {
     {"ParametreString", InitialiserModuleParametreString, nullptr},
     {"ParametreTDateTime", InitialiserModuleParametreTDateTime, nullptr},
     {"ParametreWideString", InitialiserModuleParametreWideString, nullptr},
+    {"ParametreReferenceArticle", InitialiserModuleParametreReferenceArticle, nullptr},
     {"ParametreInterface", InitialiserModuleParametreInterface, nullptr},
     {"PeriodesDomaine", InitialiserModulePeriodesDomaine, nullptr},
     {"ArrayOfTypeValeur", InitialiserModuleArrayOfTypeValeur, nullptr},

@@ -50,6 +50,9 @@ class TParametre : public TCustomParametre {
     std::string texte = TCustomParametre::TracerProprietes(traceur);
     if (!TraceActive()) return texte;
     if (traceur == nullptr) traceur = ObtenirTraceurParDefaut();
+    // A member may leave out the whole value block for some values (a null reference).
+    if constexpr (requires(const TypeValeur& v) { Tr::BlocVisible(v); })
+      if (!Tr::BlocVisible(valeur_)) return texte;
     texte += traceur->Ouvrir("Parametre", Tr::Libelle);
     traceur->SetNiveau(traceur->Niveau() + 1);
     Tr::TracerValeur(valeur_, *traceur, texte);

@@ -10,6 +10,7 @@
 #include "kernel/ParametreInterface.h"
 #include "kernel/ParametreObject.h"
 #include "kernel/ParametreReal.h"
+#include "kernel/ParametreReferenceArticle.h"
 #include "kernel/ParametreSingle.h"
 #include "kernel/ParametreString.h"
 #include "kernel/ParametreTDateTime.h"
@@ -262,6 +263,18 @@ TEST_F(Parametre, InterfaceWritesNothingAndReadsNil) {
   p.SetValeur(&objet);
   EXPECT_EQ(Ecrire(&p), Texte("TParametreInterface") + Texte("NIL") + Texte("i") + Entier(0) + Octets{0});
   EXPECT_EQ(AllerRetour(p)->Valeur(), nullptr);
+}
+
+TEST_F(Parametre, ReferenceArticleWritesNothingAndReadsTheNullReference) {
+  TParametreReferenceArticle p("r", false);
+  p.SetValeur(TypeReferenceArticle{nullptr, 5, nullptr});
+  EXPECT_EQ(Ecrire(&p), Texte("TParametreReferenceArticle") + Texte("NIL") + Texte("r") + Entier(0) + Octets{0});
+  const TypeReferenceArticle lue = AllerRetour(p)->Valeur();
+  EXPECT_EQ(lue.NumeroArticle, MaxInt);
+  EXPECT_EQ(lue.Table, nullptr);
+  // Without a table there is no value block: the class block alone.
+  TCustomTraceur traceur;
+  EXPECT_EQ(p.Tracer(false, &traceur), "TParametreReferenceArticle\r\n");
 }
 
 TEST_F(Parametre, ObjectReadBackIsHandedToTheCollector) {
