@@ -5,7 +5,9 @@
 #include <QKeyEvent>
 
 #include "controls/ImagesAttente.h"
+#include "foundation/Noyau.h"
 #include "platform/core/TexteQt.h"
+#include "platform/core/PompeMessages.h"
 #include "platform/ui/Alignement.h"
 
 namespace velcor::controls {
@@ -69,7 +71,14 @@ void PatienterPendantMethode(const std::string& texte, const Routine& methode) {
 
 void AttendreIndefiniment() {
   finAttente = false;
-  BouclerJusqua([] { return finAttente; });
+  // The foundation's pump step, with its hooks, each turn; between turns the thread sleeps until
+  // an event comes instead of spinning.
+  for (;;) {
+    TraiterMessages();
+    if (finAttente || !QCoreApplication::instance() || QCoreApplication::closingDown()) return;
+    AttendreMessage();
+    if (finAttente) return;
+  }
 }
 
 void FinirAttenteIndefinie() { finAttente = true; }

@@ -1,19 +1,17 @@
 #include "platform/ui/Boucle.h"
 
 #include <QApplication>
-#include <QEventLoop>
+
+#include "platform/core/PompeMessages.h"
 
 namespace velcor::platform {
 
-void PomperMessages() {
-  QCoreApplication::sendPostedEvents();
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
+void PomperMessages() { TraiterMessagesEnAttente(); }
 
 void BouclerJusqua(const std::function<bool()>& fini) {
   while (!fini()) {
     if (!QCoreApplication::instance() || QCoreApplication::closingDown()) return;
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    AttendreMessage();
   }
 }
 

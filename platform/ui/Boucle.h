@@ -10,7 +10,8 @@
 
 namespace velcor::platform {
 
-// Handles the events waiting now (timers, sockets, paints, input), without waiting for more.
+// Handles the events waiting now (timers, sockets, paints, input), without waiting for more: the
+// message queue of platform/core, for the windows' side.
 void PomperMessages();
 
 // Runs the event loop until `fini` answers true or the application is closing down; `fini` is asked
