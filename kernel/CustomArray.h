@@ -376,7 +376,7 @@ class TCustomArrayOf : public TCustomArray {
     const auto& o = dynamic_cast<const TCustomArrayOf&>(autre);
     if (&o == this) return;
     libererElements_ = o.libererElements_;
-    elementsParPage_ = o.elementsParPage_;
+    ChangerElementsParPage(o.elementsParPage_);
     critere_ = o.critere_;
     parametre_ = o.parametre_;
     avecDoublons_ = o.avecDoublons_;
@@ -516,6 +516,9 @@ class TCustomArrayOf : public TCustomArray {
     if (iid == ITracable::IID) return static_cast<ITracable*>(&Delegue());
     return TCustomArray::ObtenirInterface(iid);
   }
+
+  // A new page size; the paged form re-pages the elements it holds.
+  virtual void ChangerElementsParPage(int32_t page) { elementsParPage_ = page < 1 ? 1 : page; }
 
   virtual void SerializeCorps(IFormatter& f) = 0;
   // Reads the form's own part of an array whose settings have just been read; the capacity

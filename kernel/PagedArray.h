@@ -6,6 +6,7 @@
 // the instance's classes, so that a paged array read back from a stream finds its pages.
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "foundation/RegistreClasses.h"
@@ -121,6 +122,18 @@ class TPagedArrayOf : public TCustomArrayOf<Tr> {
   }
 
  protected:
+  void ChangerElementsParPage(int32_t page) override {
+    if (page < 1) page = 1;
+    if (page == this->elementsParPage_) return;
+    std::vector<std::pair<int32_t, T>> elements;
+    for (int32_t i = 0; i < NombreTotalElements(); ++i)
+      if (!EstLibre(i)) elements.emplace_back(i, Element(i));
+    pages_.clear();
+    this->elementsParPage_ = page;
+    Invalider();
+    for (const auto& [i, e] : elements) Stocker(e, i, false);
+  }
+
   void SerializeCorps(IFormatter& f) override {
     f.WriteInteger(NombrePages());
     for (const auto& page : pages_) f.WriteObject(page.get(), nullptr);

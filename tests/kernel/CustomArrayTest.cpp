@@ -276,6 +276,15 @@ TEST(CustomArray, AssignCopiesSettingsAndSlots) {
   EXPECT_TRUE(b.Dynamique());
   EXPECT_EQ(b.CritereComparaison(), 2);
   EXPECT_EQ(b.NombreMaxElements(), std::numeric_limits<int32_t>::max());
+  // A paged array taking another page size re-pages what it holds.
+  TPagedArrayOfInteger p(8);
+  p.ModifierElement(42, 3);
+  TPagedArrayOfInteger q(4);
+  q.ModifierElement(5, 0);
+  q.ModifierElement(6, 6);
+  p.Assigner(q);
+  EXPECT_EQ(p.ElementsParPage(), 4);
+  EXPECT_EQ(Slots(p), "5 . . 42 . . 6 .");  // slot 3, which the other leaves free, keeps 42
   TArrayOfInteger c;
   c.AjouterTableau(a);
   c.AjouterTableau(c);
