@@ -1,5 +1,8 @@
 #include "kernel/ProprietePubliee.h"
 
+#include "foundation/RegistreClasses.h"
+#include "kernel/ListeProprietesPubliees.h"
+
 std::string MajusculesAscii(std::string texte) {
   for (char& c : texte)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -7,6 +10,37 @@ std::string MajusculesAscii(std::string texte) {
 }
 
 TProprietePubliee::~TProprietePubliee() = default;
+
+void InitialiserModuleProprietePubliee() {
+  TGestionnaireNomsDeClasse::Enregistrer(TProprietePubliee::ClasseStatique());
+  TGestionnaireNomsDeClasse::Enregistrer(TListeProprietesPubliees::ClasseStatique());
+}
+
+void TProprietePubliee::Serialize(IFormatter& formateur, const TClasse* serialiseur) {
+  TCustomSerializable::Serialize(formateur, serialiseur);
+  formateur.WriteString(classeProprietaire_ != nullptr ? classeProprietaire_->Nom : "");
+  formateur.WriteString(libelle_);
+  formateur.WriteString(nomDuType_);
+  formateur.WriteInteger(type_);
+  if (type_ == tkClass) formateur.WriteString(classe_ != nullptr ? classe_->Nom : "");
+}
+
+void TProprietePubliee::Deserialize(IFormatter& formateur, const TClasse* serialiseur) {
+  TCustomSerializable::Deserialize(formateur, serialiseur);
+  std::string nom;
+  formateur.ReadString(nom);
+  classeProprietaire_ = TGestionnaireNomsDeClasse::TrouverClasse(nom);
+  formateur.ReadString(libelle_);
+  formateur.ReadString(nomDuType_);
+  int32_t type = 0;
+  formateur.ReadInteger(type);
+  type_ = static_cast<uint8_t>(type);
+  if (type_ == tkClass) {
+    nom.clear();
+    formateur.ReadString(nom);
+    if (nom != "TObject") classe_ = TGestionnaireNomsDeClasse::TrouverClasse(nom);
+  }
+}
 
 void TProprietePubliee::Create(const TClasse* classeProprietaire, const std::string& libelle,
                                const std::string& nomDuType, uint8_t type, const TClasse* classe, bool stockee) {
@@ -54,5 +88,5 @@ std::string TProprietePubliee::TexteCourt(TProprietePubliee* propriete) {
 
 void* TProprietePubliee::ObtenirInterface(const TGUID& iid) {
   if (iid == ITracable::IID) return static_cast<ITracable*>(&Delegue());
-  return TObjetInterfacable::ObtenirInterface(iid);
+  return TCustomSerializable::ObtenirInterface(iid);
 }

@@ -9,14 +9,18 @@
 #include <string>
 
 #include "foundation/ObjetInterfacable.h"
+#include "foundation/Serialisable.h"
 #include "foundation/Traceur.h"
 #include "kernel/ProprietesDeclarees.h"
 
 // ASCII letters to upper case, as the class library's UpperCase.
 std::string MajusculesAscii(std::string texte);
 
-class TProprietePubliee : public TObjetInterfacable {
-  VELCOR_CLASSE(TProprietePubliee, TObjetInterfacable)
+// Registers the unit's serialisable classes by name.
+void InitialiserModuleProprietePubliee();
+
+class TProprietePubliee : public TCustomSerializable {
+  VELCOR_CLASSE(TProprietePubliee, TCustomSerializable)
  public:
   TProprietePubliee() = default;
   ~TProprietePubliee() override;
@@ -25,6 +29,12 @@ class TProprietePubliee : public TObjetInterfacable {
                       uint8_t type, const TClasse* classe, bool stockee);
   // From a declared property: its class for kind 7 (TObject otherwise).
   virtual void CreerDepuisInfo(const TClasse* classeProprietaire, const TDeclarationPropriete& info);
+
+  // The owner class's name, the name, the type name, the kind as an integer and, for kind 7,
+  // the class's name; the stored flag is not written. Classes are found back by name
+  // (nullptr when unknown); a class named "TObject" leaves the field as it is.
+  void Serialize(IFormatter& formateur, const TClasse* serialiseur) override;
+  void Deserialize(IFormatter& formateur, const TClasse* serialiseur) override;
 
   const TClasse* ClasseProprietaire() const { return classeProprietaire_; }
   const std::string& Libelle() const { return libelle_; }
