@@ -1,0 +1,400 @@
+#include "kernel/Index.h"
+
+#include <algorithm>
+
+#include "kernel/Article.h"
+#include "kernel/ArrayOfReferenceArticle.h"
+#include "kernel/CustomChamp.h"
+#include "kernel/CustomTable.h"
+#include "kernel/ListeArticles.h"
+
+namespace {
+
+bool Rencontre(const TypeEnsembleChamps& a, const TypeEnsembleChamps& b) { return (a & b).any(); }
+
+// A column answer outside -1..1 (a free row) sorts first, so that the order stays total.
+int8_t Normaliser(int8_t r) { return r < 0 ? int8_t{-1} : (r > 0 ? int8_t{1} : int8_t{0}); }
+
+}  // namespace
+
+TIndex::TIndex(const std::string& nom, TCustomTable* table, const std::vector<TypeSegmentIndex>& segments,
+               TypeRegleUniciteIndex regle)
+    : nom_(nom), table_(table) {
+  if (table_ == nullptr) return;
+  regle_ = regle;
+  for (const TypeSegmentIndex& s : segments) AjouterChamp(s.Position, s.Sens, s.Mode);
+  // Rows in row order, which is the order of the table's index 0.
+  const int32_t nombre = table_->NombreArticles();
+  for (int32_t ligne = 0, vus = 0; vus < nombre && ligne < MaxInt; ++ligne) {
+    if (!table_->ArticleExiste(ligne)) continue;
+    enAttente_.Ajouter(static_cast<uint32_t>(ligne));
+    ++vus;
+  }
+  if (regle_ != ruiSansRegle) Trier();
+}
+
+TIndex::~TIndex() { etat_ = EI_Detruite; }
+
+void TIndex::AjouterChamp(int32_t position, uint8_t sens, int32_t mode) {
+  EntreeCle e;
+  e.Champ = table_ != nullptr ? table_->Colonne(position) : nullptr;
+  e.Position = position;
+  e.Sens = sens;
+  e.Mode = mode;
+  entrees_.push_back(e);
+  if (position >= 0 && position <= 255) cles_.set(static_cast<size_t>(position));
+}
+
+int8_t TIndex::ComparerLignes(int32_t a, int32_t b) {
+  for (const EntreeCle& e : entrees_) {
+    if (e.Champ == nullptr) continue;
+    int8_t r = Normaliser(e.Champ->Comparer(*e.Champ, a, b, e.Mode, 0));
+    if (r != 0) return e.Sens == 1 ? static_cast<int8_t>(-r) : r;
+  }
+  return 0;
+}
+
+int8_t TIndex::ComparerArticle(TArticle& article, int32_t ligne) {
+  TCustomTable* autre = article.Table();
+  if (autre == nullptr) return 0;
+  for (const EntreeCle& e : entrees_) {
+    TCustomChamp* colonneAutre = autre->Colonne(e.Position);
+    if (e.Champ == nullptr || colonneAutre == nullptr) continue;
+    int8_t r = Normaliser(e.Champ->Comparer(*colonneAutre, article.Ligne(), ligne, e.Mode, 0));
+    if (r != 0) return e.Sens == 1 ? static_cast<int8_t>(-r) : r;
+  }
+  return 0;
+}
+
+int32_t TIndex::Position(int32_t ligne, bool& trouve, bool& egale) {
+  trouve = false;
+  egale = false;
+  int32_t bas = 0, haut = tries_.NombreElements() + 1;
+  while (bas + 1 < haut) {
+    const int32_t milieu = (bas + haut) / 2;
+    const auto entree = static_cast<int32_t>(tries_.Element(milieu));
+    if (entree == ligne) {
+      trouve = true;
+      return milieu;
+    }
+    const int8_t r = ComparerLignes(ligne, entree);
+    if (r < 0) {
+      haut = milieu;
+    } else if (r > 0) {
+      bas = milieu;
+    } else {
+      egale = true;
+      if (ligne < entree)
+        haut = milieu;
+      else
+        bas = milieu;
+    }
+  }
+  return haut;
+}
+
+int32_t TIndex::PositionTriee(int32_t ligne) {
+  bool trouve = false, egale = false;
+  const int32_t position = Position(ligne, trouve, egale);
+  if (trouve) return position;
+  // A key changed behind the index's back: look the row up by itself.
+  for (int32_t i = 1; i <= tries_.NombreElements(); ++i)
+    if (static_cast<int32_t>(tries_.Element(i)) == ligne) return i;
+  return 0;
+}
+
+bool TIndex::Placer(int32_t ligne) {
+  bool trouve = false, egale = false;
+  const int32_t position = Position(ligne, trouve, egale);
+  if (!trouve) {
+    if (egale && regle_ != ruiSansRegle && !(regle_ == ruiCleUniqueSiNonNulle && CleNulle(ligne))) return false;
+    tries_.Inserer(static_cast<uint32_t>(ligne), position);
+  }
+  enAttente_.Retirer(static_cast<uint32_t>(ligne));
+  return true;
+}
+
+bool TIndex::Inserer(int32_t ligne, const TypeEnsembleChamps& changements, bool force, bool creation) {
+  if (etat_ != EI_Valide && !force) {
+    if (etat_ == EI_EnChargement) enAttente_.AjouterTrie(static_cast<uint32_t>(ligne));
+    return true;
+  }
+  if (force || (regle_ != ruiSansRegle && (creation || Rencontre(changements, cles_)))) return Placer(ligne);
+  if (!creation && !Rencontre(changements, cles_)) return true;
+  enAttente_.AjouterTrie(static_cast<uint32_t>(ligne));
+  return true;
+}
+
+void TIndex::Retirer(int32_t ligne, const TypeEnsembleChamps& changements, bool suppression) {
+  if (!suppression && !Rencontre(changements, cles_)) return;
+  int32_t position = 0;
+  const bool enAttente = enAttente_.Chercher(static_cast<uint32_t>(ligne), position);
+  if (!enAttente) {
+    // The sorted rows alone are searched: placing the pending rows here would make every
+    // modification pay for a sort.
+    const int32_t rang = PositionTriee(ligne);
+    if (rang > 0) {
+      tries_.SupprimerA(rang);
+      if (!suppression) enAttente_.AjouterTrie(static_cast<uint32_t>(ligne));
+    }
+  } else if (suppression) {
+    enAttente_.SupprimerA(position);
+  }
+}
+
+void TIndex::Trier() {
+  if (enAttente_.NombreElements() == 0) return;
+  // All pending rows at once: sorted among themselves, then merged with the sorted rows,
+  // so that n pending rows cost n log n comparisons and one pass, not n insertions.
+  auto avant = [this](int32_t a, int32_t b) {
+    const int8_t r = ComparerLignes(a, b);
+    return r != 0 ? r < 0 : a < b;
+  };
+  std::vector<int32_t> nouveaux;
+  nouveaux.reserve(static_cast<size_t>(enAttente_.NombreElements()));
+  for (int32_t i = 1; i <= enAttente_.NombreElements(); ++i) nouveaux.push_back(static_cast<int32_t>(enAttente_.Element(i)));
+  std::sort(nouveaux.begin(), nouveaux.end(), avant);
+
+  std::vector<int32_t> anciens;
+  anciens.reserve(static_cast<size_t>(tries_.NombreElements()));
+  for (int32_t i = 1; i <= tries_.NombreElements(); ++i) anciens.push_back(static_cast<int32_t>(tries_.Element(i)));
+
+  // Merged list with, for each row, whether it was pending.
+  std::vector<std::pair<int32_t, bool>> fusion;
+  fusion.reserve(anciens.size() + nouveaux.size());
+  size_t i = 0, j = 0;
+  while (i < anciens.size() || j < nouveaux.size()) {
+    if (j == nouveaux.size() || (i < anciens.size() && avant(anciens[i], nouveaux[j])))
+      fusion.emplace_back(anciens[i++], false);
+    else
+      fusion.emplace_back(nouveaux[j++], true);
+  }
+
+  std::vector<int32_t> refuses;
+  if (regle_ != ruiSansRegle) {
+    // Within a run of equal keys a sorted row keeps its place and refuses the pending ones;
+    // without one, the lowest pending row (the first in row order) wins.
+    std::vector<std::pair<int32_t, bool>> gardes;
+    gardes.reserve(fusion.size());
+    size_t debut = 0;
+    while (debut < fusion.size()) {
+      size_t fin = debut + 1;
+      while (fin < fusion.size() && ComparerLignes(fusion[debut].first, fusion[fin].first) == 0) ++fin;
+      if (fin - debut == 1 || (regle_ == ruiCleUniqueSiNonNulle && CleNulle(fusion[debut].first))) {
+        gardes.insert(gardes.end(), fusion.begin() + static_cast<std::ptrdiff_t>(debut),
+                      fusion.begin() + static_cast<std::ptrdiff_t>(fin));
+      } else {
+        bool dejaTrie = false;
+        int32_t gagnant = MaxInt;
+        for (size_t k = debut; k < fin; ++k) {
+          if (!fusion[k].second) dejaTrie = true;
+          else gagnant = std::min(gagnant, fusion[k].first);
+        }
+        for (size_t k = debut; k < fin; ++k) {
+          const bool garde = !fusion[k].second || (!dejaTrie && fusion[k].first == gagnant);
+          if (garde)
+            gardes.push_back(fusion[k]);
+          else
+            refuses.push_back(fusion[k].first);
+        }
+      }
+      debut = fin;
+    }
+    fusion.swap(gardes);
+  }
+
+  tries_.Vider();
+  for (const auto& [ligne, nouveau] : fusion) tries_.Ajouter(static_cast<uint32_t>(ligne));
+  enAttente_.Vider();
+  std::sort(refuses.begin(), refuses.end());
+  for (int32_t ligne : refuses) enAttente_.Ajouter(static_cast<uint32_t>(ligne));
+}
+
+uint8_t TIndex::Chercher(TArticle& article, int32_t& rang, bool& cleEgale) {
+  Trier();
+  rang = MaxInt;
+  cleEgale = false;
+  uint8_t statut = 2;
+  const int32_t nombre = tries_.NombreElements();
+  const TypeReferenceArticle ref = article.Reference();
+  const int32_t propre = ref.Table == table_ && ref.Table != nullptr ? ref.NumeroArticle : MaxInt;
+
+  const int32_t cache = article.Rang();
+  if (propre != MaxInt && cache >= 1 && cache <= nombre && static_cast<int32_t>(tries_.Element(cache)) == propre &&
+      ComparerArticle(article, propre) == 0) {
+    rang = cache;
+    article.SetRang(rang);
+    return 0;
+  }
+
+  int32_t bas = 0, haut = nombre + 1;
+  while (bas + 1 < haut) {
+    const int32_t milieu = (bas + haut) / 2;
+    const auto entree = static_cast<int32_t>(tries_.Element(milieu));
+    const int8_t r = ComparerArticle(article, entree);
+    if (entree == propre && r == 0) {
+      haut = milieu;
+      statut = 0;
+      rang = milieu;
+      break;
+    }
+    if (r < 0) {
+      haut = milieu;
+    } else if (r > 0) {
+      bas = milieu;
+    } else {
+      cleEgale = true;
+      statut = 0;
+      haut = milieu;
+      rang = milieu;
+    }
+  }
+  if (rang == MaxInt) rang = haut;
+  if (rang >= nombre + 1)
+    rang = MaxInt;
+  else if (statut != 0)
+    statut = 1;
+  article.SetRang(rang);
+  return statut;
+}
+
+int32_t TIndex::NumeroAuRang(int32_t rang) {
+  Trier();
+  if (table_ == nullptr || rang < 1 || rang > table_->NombreArticles() || rang > tries_.NombreElements()) return MaxInt;
+  return static_cast<int32_t>(tries_.Element(rang));
+}
+
+int32_t TIndex::RangDe(int32_t ligne) {
+  Trier();
+  bool trouve = false, egale = false;
+  const int32_t position = Position(ligne, trouve, egale);
+  return trouve ? position : tries_.NombreElements() + 1;
+}
+
+TListeArticles* TIndex::ListeArticles() {
+  Trier();
+  auto* liste = new TListeArticles(true, true, std::max(1, tries_.NombreElements()));
+  for (int32_t i = 1; i <= tries_.NombreElements(); ++i) {
+    TypeReferenceArticle r;
+    r.NumeroArticle = static_cast<int32_t>(tries_.Element(i));
+    r.Table = table_;
+    liste->Ajouter(r);
+  }
+  return liste;
+}
+
+bool TIndex::EstDoublon(TArticle& article, const TypeEnsembleChamps& changements) {
+  if (regle_ == ruiSansRegle || !Rencontre(changements, cles_)) return false;
+  int32_t rang = MaxInt;
+  bool egale = false;
+  Chercher(article, rang, egale);
+  if (!egale) return false;
+  return !(regle_ == ruiCleUniqueSiNonNulle && CleArticleNulle(article));
+}
+
+bool TIndex::CleNulle(int32_t ligne) {
+  for (const EntreeCle& e : entrees_)
+    if (e.Champ != nullptr && !e.Champ->EstNul(ligne)) return false;
+  return true;
+}
+
+bool TIndex::CleArticleNulle(TArticle& article) {
+  TCustomTable* autre = article.Table();
+  for (const EntreeCle& e : entrees_) {
+    TCustomChamp* c = autre != nullptr ? autre->Colonne(e.Position) : nullptr;
+    if (c != nullptr && !c->EstNul(article.Ligne())) return false;
+  }
+  return true;
+}
+
+void TIndex::Assigner(const TIndex& autre, TCustomTable* tableCible) {
+  nom_ = autre.nom_;
+  etat_ = autre.etat_;
+  regle_ = autre.regle_;
+  cles_ = autre.cles_;
+  table_ = tableCible;
+  entrees_ = autre.entrees_;
+  for (EntreeCle& e : entrees_) e.Champ = table_ != nullptr ? table_->Colonne(e.Position) : nullptr;
+  tries_.Assigner(autre.tries_);
+  enAttente_.Assigner(autre.enAttente_);
+}
+
+std::string TIndex::TracerProprietes(TCustomTraceur* traceur) {
+  if (!TraceActive()) return std::string();
+  if (traceur == nullptr) traceur = ObtenirTraceurParDefaut();
+  std::string texte = TCustomTracable::TracerProprietes(traceur);
+  texte += traceur->EcrirePaire("Nom", nom_);
+  texte += traceur->EcrirePaire("Etat", NomEtatInstance(etat_));
+  texte += traceur->EcrirePaire("Table de classe", table_ != nullptr ? table_->ClasseArticle().Nom() : "");
+  texte += traceur->EcrirePaire("RegleUnicite", NomRegleUnicite(regle_));
+  texte += traceur->EcrirePaire("NombreChamps", std::to_string(entrees_.size()));
+  texte += traceur->EcrirePaire("ChampsConcernes", TexteEnsembleChamps(cles_));
+  // "triés" and "à trier" in Windows-1252.
+  texte += traceur->EcrirePaire("Nombre articles tri\xE9s", std::to_string(tries_.NombreElements()));
+  texte += traceur->EcrirePaire("Nombre articles \xE0 trier", std::to_string(enAttente_.NombreElements()));
+  return texte;
+}
+
+std::string TIndex::TracerElements(bool detail, TCustomTraceur* traceur) {
+  if (!TraceActive()) return std::string();
+  return tries_.Tracer(detail, traceur) + enAttente_.Tracer(detail, traceur);
+}
+
+TIndexReferences::TIndexReferences(TCustomChamp* colonne)
+    : TIndex(std::string(), nullptr, {}, ruiSansRegle) {
+  table_ = colonne != nullptr ? colonne->Table() : nullptr;
+  EntreeCle e;
+  e.Champ = colonne;
+  e.Position = colonne != nullptr ? colonne->Position() : 0;
+  entrees_.push_back(e);
+  if (e.Position >= 0 && e.Position <= 255) cles_.set(static_cast<size_t>(e.Position));
+}
+
+uint8_t TIndexReferences::ChercherReference(const TypeReferenceArticle& reference, int32_t& rang, bool& trouve) {
+  Trier();
+  trouve = false;
+  TCustomChamp* colonne = entrees_.empty() ? nullptr : entrees_.front().Champ;
+  const int32_t nombre = tries_.NombreElements();
+  int32_t bas = 0, haut = nombre + 1;
+  while (bas + 1 < haut && colonne != nullptr) {
+    const int32_t milieu = (bas + haut) / 2;
+    const TypeReferenceArticle valeur = colonne->Reference(static_cast<int32_t>(tries_.Element(milieu)));
+    const int8_t r = TraitsReferenceArticle::Comparer(reference, valeur, 0, 0);
+    if (r > 0) {
+      bas = milieu;
+    } else {
+      if (r == 0) trouve = true;
+      haut = milieu;
+    }
+  }
+  rang = haut;
+  if (trouve) return 0;
+  if (rang >= nombre + 1) {
+    rang = MaxInt;
+    return 2;
+  }
+  return 1;
+}
+
+std::vector<int32_t> TIndexReferences::Referencants(const TypeReferenceArticle& reference,
+                                                    TCustomFiltreArticle* filtre) {
+  std::vector<int32_t> lignes;
+  int32_t rang = MaxInt;
+  bool trouve = false;
+  if (ChercherReference(reference, rang, trouve) != 0) return lignes;
+  TCustomChamp* colonne = entrees_.front().Champ;
+  for (int32_t i = rang; i <= tries_.NombreElements(); ++i) {
+    const auto ligne = static_cast<int32_t>(tries_.Element(i));
+    if (!(colonne->Reference(ligne) == reference)) break;
+    if (filtre != nullptr) {
+      TypeReferenceArticle courant;
+      courant.NumeroArticle = ligne;
+      courant.Table = table_;
+      filtre->SetReference(courant);
+      if (!filtre->Accepter(colonne)) continue;
+    }
+    lignes.push_back(ligne);
+  }
+  std::sort(lignes.begin(), lignes.end());
+  return lignes;
+}

@@ -1,0 +1,119 @@
+#pragma once
+// A named index of a kernel table: the table's rows ordered by the values of key columns
+// (each ascending or descending, ties by row number), with an optional uniqueness rule.
+// Rows written to the table join a pending list and are placed lazily at the next search or
+// walk, all at once; an index with a uniqueness rule places each written row at once, since
+// its duplicate test needs the sorted rows. Every row of the index is in exactly one of the
+// two lists. TIndexReferences is the index a reference column keeps over its own rows.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/Traceur.h"
+#include "kernel/TableauIndices.h"
+#include "kernel/TypeDBNoyau.h"
+
+class TArticle;
+class TCustomChamp;
+class TCustomTable;
+class TCustomFiltreArticle;
+class TListeArticles;
+
+struct TypeSegmentIndex {
+  int32_t Position = 0;
+  uint8_t Sens = 0;  // 0 ascending, 1 descending
+  int32_t Mode = 0;  // handed to the column's comparison as its criterion
+};
+
+class TIndex : public TCustomTracable {
+  VELCOR_CLASSE(TIndex, TCustomTracable)
+ public:
+  struct EntreeCle {
+    TCustomChamp* Champ = nullptr;
+    int32_t Position = 0;
+    uint8_t Sens = 0;
+    int32_t Mode = 0;
+  };
+
+  // With a table, the key entries are added in order and every row of the table (in row
+  // order) is made pending; an index with a rule places them at once.
+  TIndex(const std::string& nom, TCustomTable* table, const std::vector<TypeSegmentIndex>& segments,
+         TypeRegleUniciteIndex regle);
+  ~TIndex() override;
+
+  const std::string& Nom() const { return nom_; }
+  TCustomTable* Table() const { return table_; }
+  TypeEtatInstance Etat() const { return etat_; }
+  void SetEtat(TypeEtatInstance etat) { etat_ = etat; }
+  TypeRegleUniciteIndex Regle() const { return regle_; }
+  const TypeEnsembleChamps& EnsembleCles() const { return cles_; }
+  int32_t NombreCles() const { return static_cast<int32_t>(entrees_.size()); }
+  const EntreeCle& Entree(int32_t i) const { return entrees_[static_cast<size_t>(i)]; }
+  int32_t NombreTries() const { return tries_.NombreElements(); }
+  int32_t NombreEnAttente() const { return enAttente_.NombreElements(); }
+
+  void AjouterChamp(int32_t position, uint8_t sens, int32_t mode);
+
+  // Puts a written row back (see the table's write); false when the rule refuses it.
+  bool Inserer(int32_t ligne, const TypeEnsembleChamps& changements, bool force, bool creation);
+  // Takes a row out before a change of its key columns or before its deletion.
+  void Retirer(int32_t ligne, const TypeEnsembleChamps& changements, bool suppression);
+  // Status 0 found (rank of the first equal key, or of the article's own row), 1 not found
+  // (rank where it would go), 2 past the end (rank MaxInt). The article's rank cache is set.
+  uint8_t Chercher(TArticle& article, int32_t& rang, bool& cleEgale);
+  // The row at a rank from 1; MaxInt when there is none.
+  int32_t NumeroAuRang(int32_t rang);
+  // The rank of a row; the sorted count + 1 when it is not sorted.
+  int32_t RangDe(int32_t ligne);
+  // A new list of the rows in key order, handed to the collector of temporary objects.
+  TListeArticles* ListeArticles();
+  bool EstDoublon(TArticle& article, const TypeEnsembleChamps& changements);
+  bool CleNulle(int32_t ligne);
+  bool CleArticleNulle(TArticle& article);
+  // Places every pending row that the rule accepts.
+  void Trier();
+  // Copies everything; the key entries are re-bound to the target table's columns.
+  void Assigner(const TIndex& autre, TCustomTable* tableCible);
+
+  // Sorted rows, then pending rows, in their order (for checks and traces).
+  const TTableauIndices& Tries() const { return tries_; }
+  const TTableauIndices& EnAttente() const { return enAttente_; }
+
+  std::string TracerProprietes(TCustomTraceur* traceur) override;
+  std::string TracerElements(bool detail, TCustomTraceur* traceur) override;
+
+ protected:
+  // Key order of two rows of the table: -1 when a sorts before b.
+  int8_t ComparerLignes(int32_t a, int32_t b);
+  // Key order of the article's values against a row of the table.
+  int8_t ComparerArticle(TArticle& article, int32_t ligne);
+  // Where a row goes among the sorted rows (1-based insertion rank); `trouve` when the row
+  // itself sits there, `egale` when an equal key was met.
+  int32_t Position(int32_t ligne, bool& trouve, bool& egale);
+  bool Placer(int32_t ligne);
+  // The position of a sorted row, 0 when it is not among the sorted rows.
+  int32_t PositionTriee(int32_t ligne);
+
+  std::string nom_;
+  TCustomTable* table_ = nullptr;
+  TypeEtatInstance etat_ = EI_Valide;
+  TypeRegleUniciteIndex regle_ = ruiSansRegle;
+  TypeEnsembleChamps cles_;
+  std::vector<EntreeCle> entrees_;
+  TTableauIndices tries_{512};
+  TTableauIndices enAttente_{512};
+};
+
+class TIndexReferences : public TIndex {
+  VELCOR_CLASSE(TIndexReferences, TIndex)
+ public:
+  // An unnamed index of the column's table over the column, filled by the column itself.
+  explicit TIndexReferences(TCustomChamp* colonne);
+
+  // Status 0 found (rank of the first row holding the reference), 1 not found (insertion
+  // rank), 2 past the end (rank MaxInt).
+  uint8_t ChercherReference(const TypeReferenceArticle& reference, int32_t& rang, bool& trouve);
+  // The rows holding the reference that the filter accepts (every row when nil), ascending.
+  std::vector<int32_t> Referencants(const TypeReferenceArticle& reference, TCustomFiltreArticle* filtre);
+};

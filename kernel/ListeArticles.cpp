@@ -1,0 +1,124 @@
+#include "kernel/ListeArticles.h"
+
+#include "kernel/Article.h"
+#include "kernel/ChampReference.h"
+#include "kernel/Table.h"
+
+TListeArticles::TListeArticles(bool ramasser, bool dynamique, int32_t taillePage)
+    : TArrayOfReferenceArticle(taillePage, dynamique, false) {
+  SetAvecDoublons(true);
+  if (ramasser) Ramasser();
+}
+
+TListeArticles::TListeArticles(const TListeArticles& autre, bool ramasser) : TListeArticles(ramasser, true, 32) {
+  Copier(autre, 0);
+}
+
+TListeArticles::~TListeArticles() {
+  NePlusRamasser();
+  etat_ = EI_Detruite;
+}
+
+void TListeArticles::Ramasser() { TRamasseMiettes::Detenteur().Ajouter(this); }
+void TListeArticles::NePlusRamasser() { TRamasseMiettes::Detenteur().Retirer(this); }
+bool TListeArticles::EstRamasse() { return TRamasseMiettes::Detenteur().PositionDe(this) >= 0; }
+
+void* TListeArticles::ObtenirInterface(const TGUID& iid) {
+  if (iid == IRamassable::IID) return static_cast<IRamassable*>(this);
+  return TArrayOfReferenceArticle::ObtenirInterface(iid);
+}
+
+void TListeArticles::Copier(const TListeArticles& autre, int32_t debut) {
+  Vider();
+  for (int32_t i = debut < 0 ? 0 : debut; i < autre.NombreElements(); ++i) Ajouter(autre.ElementAuRang(i));
+}
+
+void TListeArticles::AjouterArticle(TArticle& article) {
+  if (!article.EstValide()) return;
+  Ajouter(article.Reference());
+}
+
+bool TListeArticles::Traiter(TCustomTraiterArticle& traitement, int32_t debut) {
+  int32_t position = debut < 0 ? 0 : debut;
+  while (position < NombreElements()) {
+    const TypeReferenceArticle r = ElementAuRang(position);
+    auto* table = dynamic_cast<TTable*>(r.Table);
+    if (table == nullptr || !table->ArticleExiste(r.NumeroArticle)) {
+      Supprimer(position);
+      continue;
+    }
+    traitement.SetRang(position);
+    traitement.SetReference(r);
+    const bool arret = traitement.Traiter(*this);
+    // The treatment may have deleted its row, or a cascade rows further on.
+    if (table->ArticleExiste(r.NumeroArticle))
+      ++position;
+    else
+      Supprimer(position);
+    if (arret) return true;
+  }
+  return false;
+}
+
+TArticleEtReference::TArticleEtReference() : TObjetTemporaire(true) {}
+
+void TArticleEtReference::SetReference(const TypeReferenceArticle& reference) { courante_ = reference; }
+
+TArticle* TArticleEtReference::Article() {
+  auto* table = dynamic_cast<TTable*>(courante_.Table);
+  if (table == nullptr || courante_.NumeroArticle == MaxInt) return nullptr;
+  return table->Article(courante_.NumeroArticle + 1);
+}
+
+bool TCustomFiltreArticle::Accepter(TCustomChamp*) { return true; }
+
+bool TTraiterDestruction::Traiter(TListeArticles&) {
+  TCustomTable* table = ReferenceCourante().Table;
+  return table == nullptr || !table->SupprimerNumero(Numero());
+}
+
+TTracerArticle::TTracerArticle(TCustomTraceur* traceur, bool detail, bool court)
+    : traceur_(traceur), detail_(detail), court_(court) {}
+
+bool TTracerArticle::Traiter(TListeArticles&) {
+  TArticle* article = Article();
+  if (article == nullptr) return false;
+  if (court_) {
+    if (!texte_.empty()) texte_ += "\r\n";
+    // The article traces when its table does.
+    article->SetTraceActive(true);
+    texte_ += article->TexteCourt();
+  } else {
+    article->SetTraceActive(true);
+    texte_ += article->Tracer(detail_, traceur_);
+  }
+  return false;
+}
+
+bool TFiltreSuppressionReferencant::Accepter(TCustomChamp* colonne) {
+  auto* reference = dynamic_cast<TChampReference*>(colonne);
+  if (reference == nullptr) return false;
+  switch (reference->RegleSuppressionReference()) {
+    case RSR_Suppression: return true;
+    case RSR_SuppressionInterdite: interdit_ = true; return true;
+    default: return false;
+  }
+}
+
+bool TFiltreDestructionReferencant::Accepter(TCustomChamp* colonne) {
+  auto* reference = dynamic_cast<TChampReference*>(colonne);
+  if (reference == nullptr) return false;
+  switch (reference->RegleSuppressionReference()) {
+    case RSR_Suppression: return true;
+    case RSR_ValeurParDefaut: {
+      const TypeReferenceArticle valeur = reference->Reference(ReferenceCourante().NumeroArticle);
+      const TClasseArticle* classe = reference->ClasseReferencee();
+      std::unique_ptr<TArticle> defaut =
+          classe != nullptr && classe->ArticleParDefaut != nullptr ? classe->ArticleParDefaut(*classe, valeur.Table)
+                                                                    : nullptr;
+      reference->AffecterArticle(defaut.get(), ReferenceCourante().NumeroArticle);
+      return false;
+    }
+    default: return false;
+  }
+}

@@ -1,0 +1,368 @@
+#include "kernel/Table.h"
+
+#include <algorithm>
+
+#include "foundation/Arbre.h"
+#include "kernel/Article.h"
+#include "kernel/ChampReference.h"
+#include "kernel/FabriqueArticles.h"
+#include "kernel/ListeArticles.h"
+#include "platform/core/Collation.h"
+
+TypeEventId EventAvantModificationArticle = 0;
+TypeEventId EventApresModificationArticle = 0;
+TypeEventId EventAvantSuppressionArticle = 0;
+TypeEventId EventApresSuppressionArticle = 0;
+
+void InitialiserModuleTable() {
+  if (EventAvantModificationArticle != 0) return;
+  EventAvantModificationArticle = TObjetAbonnant::NouvelEventId();
+  EventApresModificationArticle = TObjetAbonnant::NouvelEventId();
+  EventAvantSuppressionArticle = TObjetAbonnant::NouvelEventId();
+  EventApresSuppressionArticle = TObjetAbonnant::NouvelEventId();
+}
+
+namespace {
+
+// One row that holds a table's values while they are overwritten, so that a refused write
+// can put them back. It is never treated nor referenced: it counts as transient.
+class TTableSauvegarde : public TCustomTable {
+ public:
+  explicit TTableSauvegarde(const TClasseArticle& classe) : TCustomTable(classe, nullptr, 1024, true) {}
+};
+
+TypeReferenceArticle ReferenceDe(TCustomTable* table, int32_t ligne) {
+  TypeReferenceArticle r;
+  r.NumeroArticle = ligne;
+  r.Table = table;
+  return r;
+}
+
+}  // namespace
+
+TTable::TTable(const TClasseArticle& classeArticle, TBase* base, bool indexParDefaut, int32_t taillePage)
+    : TCustomTable(classeArticle, base, taillePage) {
+  InitialiserModuleTable();
+  fabrique_ = std::make_unique<TFabriqueArticles>(this);
+  if (indexParDefaut) CreerIndexParDefaut();
+  nombreIndexDeclares_ = NombreIndex();
+}
+
+TTable::~TTable() {
+  etat_ = EI_Detruite;
+  fabrique_.reset();
+  index_.clear();
+  sauvegarde_.reset();
+}
+
+void TTable::CreerIndexParDefaut() {
+  const int32_t numero = CreerIndexSegments("Index0", {}, ruiSansRegle);
+  if (numero >= 0 && numero != MaxInt) indexParDefaut_ = numero;
+  InitialiserIndex();
+  if (ClasseArticle().DefinirIndex != nullptr) ClasseArticle().DefinirIndex(ClasseArticle(), this);
+}
+
+int32_t TTable::CreerIndexSegments(const std::string& nom, const std::vector<TypeSegmentIndex>& segments,
+                                   TypeRegleUniciteIndex regle) {
+  for (const auto& index : index_)
+    if (velcor::platform::ComparerTexteSansCasse(index->Nom(), nom) == 0) return -1;
+  try {
+    index_.push_back(std::make_unique<TIndex>(nom, this, segments, regle));
+  } catch (...) {
+    return MaxInt;
+  }
+  return NombreIndex() - 1;
+}
+
+TIndex* TTable::Index(int32_t numero) const {
+  if (numero < 0 || numero >= NombreIndex()) return nullptr;
+  return index_[static_cast<size_t>(numero)].get();
+}
+
+int32_t TTable::Chercher(TArticle& article, int32_t numeroIndex, uint8_t& statut) {
+  TIndex* index = Index(numeroIndex);
+  if (index == nullptr) {
+    SetCodeErreur(kIndexInexistant);
+    statut = 2;
+    return MaxInt;
+  }
+  int32_t rang = MaxInt;
+  bool egale = false;
+  statut = index->Chercher(article, rang, egale);
+  return rang;
+}
+
+int32_t TTable::NumeroAuRang(int32_t rang, int32_t numeroIndex) {
+  if (rang < 1 || rang == MaxInt) {
+    SetCodeErreur(kArticleInexistant);
+    return MaxInt;
+  }
+  TIndex* index = Index(numeroIndex);
+  if (index == nullptr) {
+    SetCodeErreur(kIndexInexistant);
+    return MaxInt;
+  }
+  const int32_t ligne = index->NumeroAuRang(rang);
+  return ligne == MaxInt ? MaxInt : ligne + 1;
+}
+
+TArticle* TTable::Article(int32_t numero) {
+  TArticle* article = numero >= 1 && numero != MaxInt ? fabrique_->Article(numero - 1) : nullptr;
+  if (article == nullptr) SetCodeErreur(kArticleInexistant);
+  return article;
+}
+
+TArticle* TTable::ArticleAuRang(int32_t numeroIndex, int32_t rang) {
+  TIndex* index = Index(numeroIndex);
+  if (index == nullptr) {
+    SetCodeErreur(kIndexInexistant);
+    return nullptr;
+  }
+  const int32_t ligne = index->NumeroAuRang(rang);
+  TArticle* article = ligne == MaxInt ? nullptr : fabrique_->Article(ligne);
+  if (article == nullptr) {
+    SetCodeErreur(kArticleInexistant);
+    return nullptr;
+  }
+  article->SetRang(rang);
+  return article;
+}
+
+TListeArticles* TTable::ListeArticles(int32_t numeroIndex) {
+  TIndex* index = Index(numeroIndex);
+  if (index == nullptr) {
+    SetCodeErreur(kIndexInexistant);
+    return nullptr;
+  }
+  return index->ListeArticles();
+}
+
+bool TTable::Parcourir(int32_t numeroIndex, TCustomTraiterArticle& traitement) {
+  TListeArticles* liste = ListeArticles(numeroIndex);
+  if (liste == nullptr) return false;
+  const bool arret = liste->Traiter(traitement);
+  delete liste;
+  return arret;
+}
+
+TListeArticles* TTable::Referencants(const TypeReferenceArticle& reference, int32_t position,
+                                     TCustomFiltreArticle* filtre) {
+  auto* colonne = dynamic_cast<TChampReference*>(Colonne(position));
+  if (colonne == nullptr) return nullptr;
+  auto* liste = new TListeArticles(true, true, 32);
+  for (int32_t ligne : colonne->ListerReferencants(reference)) {
+    if (filtre != nullptr) {
+      filtre->SetReference(ReferenceDe(this, ligne));
+      if (!filtre->Accepter(colonne)) continue;
+    }
+    liste->Ajouter(ReferenceDe(this, ligne));
+  }
+  return liste;
+}
+
+TypeEnsembleChamps TTable::Changements(TArticle& article, int32_t ligne, bool creation) {
+  TypeEnsembleChamps changements;
+  TCustomTable* source = article.Table();
+  const int32_t n = std::min(NombreColonnes(), 256);
+  for (int32_t p = 0; p < n; ++p) {
+    if (creation) {
+      changements.set(static_cast<size_t>(p));
+      continue;
+    }
+    TCustomChamp* autre = source->Colonne(p);
+    if (autre == nullptr) continue;
+    const int8_t r = Colonne(p)->Comparer(*autre, article.Ligne(), ligne, 0, 0);
+    if (r == -1 || r == 1) changements.set(static_cast<size_t>(p));
+  }
+  return changements;
+}
+
+void TTable::Desindexer(int32_t ligne, const TypeEnsembleChamps& changements, bool suppression) {
+  for (auto& index : index_) index->Retirer(ligne, changements, suppression);
+}
+
+void TTable::EcrireColonnes(TCustomTable& source, int32_t ligneSource, int32_t ligne,
+                            const TypeEnsembleChamps& changements) {
+  const int32_t n = std::min(NombreColonnes(), 256);
+  for (int32_t p = 0; p < n; ++p) {
+    if (!changements.test(static_cast<size_t>(p))) continue;
+    TCustomChamp* colonne = Colonne(p);
+    TCustomChamp* autre = source.Colonne(p);
+    if (autre == nullptr || colonne->AInfosAcces()) continue;
+    colonne->AvantModification(ligne, false);
+    colonne->CopierValeur(*autre, ligneSource, ligne);
+    colonne->ApresModification(ligne);
+  }
+}
+
+TCustomTable& TTable::Sauvegarde() {
+  if (!sauvegarde_) {
+    sauvegarde_ = std::make_unique<TTableSauvegarde>(ClasseArticle());
+    int32_t ligne = MaxInt;
+    sauvegarde_->NouvelArticle(ligne);
+  }
+  return *sauvegarde_;
+}
+
+bool TTable::AvecRegleUnicite() const {
+  return std::any_of(index_.begin(), index_.end(), [](const auto& i) { return i->Regle() != ruiSansRegle; });
+}
+
+bool TTable::AssignerArticle(TArticle& article, int32_t& ligne) {
+  if (article.Table() == nullptr) {
+    SetCodeErreur(kAssignationImpossible);
+    return false;
+  }
+  const bool creation = ligne == MaxInt;
+  if (!creation && !ArticleExiste(ligne)) {
+    SetCodeErreur(kArticleInexistant);
+    return false;
+  }
+  const TypeEnsembleChamps changements = Changements(article, ligne, creation);
+  if (changements.none()) return true;
+
+  if (etat_ != EI_EnChargement) {
+    for (int32_t i = 1; i < NombreIndex(); ++i) {
+      if (index_[static_cast<size_t>(i)]->EstDoublon(article, changements)) {
+        indexRefusant_ = i;
+        SetCodeErreur(kDoublon);
+        return false;
+      }
+    }
+  }
+
+  // The old values, kept only where an index may still refuse the new ones.
+  const bool sauver = !creation && AvecRegleUnicite();
+  if (creation) {
+    if (!NouvelArticle(ligne)) return false;
+  } else {
+    if (sauver) {
+      TCustomTable& s = Sauvegarde();
+      for (int32_t p = 0; p < std::min(NombreColonnes(), 256); ++p)
+        if (changements.test(static_cast<size_t>(p))) s.Colonne(p)->CopierValeur(*Colonne(p), ligne, 0);
+    }
+    Desindexer(ligne, changements, false);
+  }
+
+  Notifier(EventAvantModificationArticle, &article);
+  EcrireColonnes(*article.Table(), article.Ligne(), ligne, changements);
+
+  bool ok = true;
+  for (int32_t i = 0; i < NombreIndex() && ok; ++i) {
+    if (index_[static_cast<size_t>(i)]->Inserer(ligne, changements, false, creation)) continue;
+    ok = false;
+    indexRefusant_ = i;
+    SetCodeErreur(kErreurIndexation);
+    if (creation) {
+      // No half-made row: out of every index, its columns told, then destroyed.
+      Desindexer(ligne, changements, true);
+      for (int32_t p = 0; p < NombreColonnes(); ++p) Colonne(p)->AvantModification(ligne, true);
+      TCustomTable::DetruireArticle(ligne + 1);
+      SetCodeErreur(kErreurIndexation);
+      ligne = MaxInt;
+    } else {
+      // Back to the old values, and back into every index the change concerned.
+      for (auto& index : index_)
+        if ((index->EnsembleCles() & changements).any()) index->Retirer(ligne, changements, true);
+      if (sauver) EcrireColonnes(Sauvegarde(), 0, ligne, changements);
+      for (auto& index : index_)
+        if ((index->EnsembleCles() & changements).any()) index->Inserer(ligne, changements, false, false);
+    }
+  }
+  Notifier(EventApresModificationArticle, &article);
+  return ok;
+}
+
+bool TTable::TesterSuppressionRec(int32_t ligne, std::vector<std::pair<TCustomTable*, int32_t>>& vus,
+                                  TErreur*& erreur) {
+  const auto cle = std::make_pair(static_cast<TCustomTable*>(this), ligne);
+  if (std::find(vus.begin(), vus.end(), cle) != vus.end()) return true;
+  vus.push_back(cle);
+  const TypeReferenceArticle cible = ReferenceDe(this, ligne);
+  TFiltreSuppressionReferencant filtre;
+  std::vector<std::pair<TTable*, int32_t>> cascade;
+  for (TCustomTable* table : TablesVivantes()) {
+    if (table->EstTransitoire()) continue;
+    for (int32_t p = 0; p < table->NombreColonnes(); ++p) {
+      auto* colonne = dynamic_cast<TChampReference*>(table->Colonne(p));
+      if (colonne == nullptr || colonne->ClasseReferencee() == nullptr) continue;
+      if (!ClasseArticle().HeriteDe(*colonne->ClasseReferencee())) continue;
+      for (int32_t referencant : colonne->ListerReferencants(cible)) {
+        filtre.SetReference(ReferenceDe(table, referencant));
+        if (!filtre.Accepter(colonne)) continue;
+        if (colonne->RegleSuppressionReference() == RSR_Suppression)
+          if (auto* t = dynamic_cast<TTable*>(table)) cascade.emplace_back(t, referencant);
+      }
+    }
+  }
+  TErreur* fille = nullptr;
+  bool possible = !filtre.Interdit();
+  for (size_t i = 0; i < cascade.size() && possible; ++i)
+    possible = cascade[i].first->TesterSuppressionRec(cascade[i].second, vus, fille);
+  if (possible) return true;
+  erreur = new TErreur("Suppression article Impossible : " + std::string(ClasseArticle().Nom()));
+  if (fille != nullptr) erreur->AjouterFils(fille);
+  return false;
+}
+
+TErreur* TTable::TesterSuppression(int32_t ligne) {
+  std::vector<std::pair<TCustomTable*, int32_t>> vus;
+  TErreur* erreur = nullptr;
+  TesterSuppressionRec(ligne, vus, erreur);
+  return erreur;
+}
+
+bool TTable::Supprimer(TArticle& article) {
+  const int32_t ligne = article.Table() == this ? article.Ligne() : MaxInt;
+  if (ligne == MaxInt || !ArticleExiste(ligne)) {
+    SetCodeErreur(kArticleInexistant);
+    return false;
+  }
+  if (TesterSuppression(ligne) != nullptr) {
+    SetCodeErreur(kSuppressionImpossible);
+    return false;
+  }
+  Notifier(EventAvantSuppressionArticle, &article);
+  if (!DetruireReferencants(ligne)) {
+    SetCodeErreur(kSuppressionImpossible);
+    return false;
+  }
+  // A cascade may have come back to this row and deleted it already.
+  if (!ArticleExiste(ligne)) return true;
+  for (int32_t p = 0; p < NombreColonnes(); ++p) Colonne(p)->AvantModification(ligne, true);
+  Desindexer(ligne, TypeEnsembleChamps(), true);
+  const bool ok = TCustomTable::DetruireArticle(ligne + 1);
+  if (ok) fabrique_->Liberer(ligne);
+  Notifier(EventApresSuppressionArticle, nullptr);
+  if (!ok) SetCodeErreur(kSuppressionImpossible);
+  return ok;
+}
+
+bool TTable::SupprimerNumero(int32_t numero) {
+  TArticle* article = Article(numero);
+  if (article == nullptr) return false;
+  return Supprimer(*article);
+}
+
+std::string TTable::MessageErreur() const {
+  switch (CodeErreur()) {
+    case kDoublon: return "Table : Cr\xE9" "ation d'un doublon";
+    case kErreurIndexation: return "Table : Erreur sur indexation";
+    case kIndexInexistant: return "Table : Index non existant";
+    default: return TCustomTable::MessageErreur();
+  }
+}
+
+std::string TTable::TracerProprietes(TCustomTraceur* traceur) {
+  if (!TraceActive()) return std::string();
+  if (traceur == nullptr) traceur = ObtenirTraceurParDefaut();
+  return traceur->EcrirePaire("Nombre Articles", std::to_string(NombreArticles())) +
+         TCustomTable::TracerProprietes(traceur);
+}
+
+std::string TTable::TexteCourt() {
+  if (!TraceActive()) return std::string();
+  TTracerArticle traceur(nullptr, false, true);
+  Parcourir(IndexParDefaut(), traceur);
+  return traceur.Texte();
+}

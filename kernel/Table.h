@@ -1,0 +1,99 @@
+#pragma once
+// The kernel table in use: a TCustomTable with named indexes (index 0, "Index0", has no key
+// and lists the rows in row order), writes by change set with key-uniqueness checks, events
+// before and after every write and deletion (none for a write that changes nothing), the
+// deletion rules of the references that point at its rows, and article handles by number or
+// by rank, made by its article factory and valid until the end of the current turn.
+// A write refused part-way leaves the table as it was: the row keeps its old values and its
+// place in every index, and a refused creation leaves no row behind.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kernel/CustomTable.h"
+#include "kernel/Index.h"
+
+class TFabriqueArticles;
+class TListeArticles;
+class TCustomTraiterArticle;
+class TCustomFiltreArticle;
+class TErreur;
+
+// Published with the article being written (before / after) or deleted (before); after a
+// deletion with no object.
+extern TypeEventId EventAvantModificationArticle;
+extern TypeEventId EventApresModificationArticle;
+extern TypeEventId EventAvantSuppressionArticle;
+extern TypeEventId EventApresSuppressionArticle;
+// Takes the four event ids (once per run).
+void InitialiserModuleTable();
+
+class TTable : public TCustomTable {
+  VELCOR_CLASSE(TTable, TCustomTable)
+ public:
+  static constexpr int32_t kDoublon = -2;
+  static constexpr int32_t kErreurIndexation = -3;
+  static constexpr int32_t kIndexInexistant = -4;
+
+  TTable(const TClasseArticle& classeArticle, TBase* base, bool indexParDefaut = true, int32_t taillePage = 1024);
+  ~TTable() override;
+
+  TypeEtatInstance Etat() const { return etat_; }
+  void SetEtat(TypeEtatInstance etat) { etat_ = etat; }
+
+  // Indexes.
+  void CreerIndexParDefaut();
+  virtual void InitialiserIndex() {}
+  // The new index's number; -1 when the name is taken (without case), MaxInt when it fails.
+  int32_t CreerIndexSegments(const std::string& nom, const std::vector<TypeSegmentIndex>& segments,
+                             TypeRegleUniciteIndex regle);
+  int32_t NombreIndex() const { return static_cast<int32_t>(index_.size()); }
+  TIndex* Index(int32_t numero) const;
+  int32_t IndexParDefaut() const { return indexParDefaut_; }
+  int32_t IndexRefusant() const { return indexRefusant_; }
+  int32_t NombreIndexDeclares() const { return nombreIndexDeclares_; }
+
+  // Searches: the rank (MaxInt past the end), and the status (0 found, 1 not, 2 past the end).
+  int32_t Chercher(TArticle& article, int32_t numeroIndex, uint8_t& statut);
+  int32_t NumeroAuRang(int32_t rang, int32_t numeroIndex);
+  // The row handle of a number (nil with -1 when there is no such row).
+  TArticle* Article(int32_t numero);
+  TArticle* ArticleAuRang(int32_t numeroIndex, int32_t rang);
+  TListeArticles* ListeArticles(int32_t numeroIndex);
+  bool Parcourir(int32_t numeroIndex, TCustomTraiterArticle& traitement);
+  // The rows holding the reference in the reference column at that position, filtered.
+  TListeArticles* Referencants(const TypeReferenceArticle& reference, int32_t position, TCustomFiltreArticle* filtre);
+  TFabriqueArticles& Fabrique() { return *fabrique_; }
+
+  // Writes and deletion.
+  bool AssignerArticle(TArticle& article, int32_t& ligne) override;
+  bool Supprimer(TArticle& article) override;
+  bool SupprimerNumero(int32_t numero) override;
+  // Nil when the row may be deleted; otherwise the error tree of the refusal (collected).
+  TErreur* TesterSuppression(int32_t ligne);
+  std::string MessageErreur() const override;
+
+  std::string TracerProprietes(TCustomTraceur* traceur) override;
+  std::string TexteCourt() override;
+
+ private:
+  TypeEnsembleChamps Changements(TArticle& article, int32_t ligne, bool creation);
+  void Desindexer(int32_t ligne, const TypeEnsembleChamps& changements, bool suppression);
+  // Copies the changed stored columns of the source row into the row, each bracketed by the
+  // column's AvantModification / ApresModification.
+  void EcrireColonnes(TCustomTable& source, int32_t ligneSource, int32_t ligne, const TypeEnsembleChamps& changements);
+  // The row as it was before a write, kept so that a refused write can be undone.
+  TCustomTable& Sauvegarde();
+  bool AvecRegleUnicite() const;
+  bool TesterSuppressionRec(int32_t ligne, std::vector<std::pair<TCustomTable*, int32_t>>& vus, TErreur*& erreur);
+
+  TypeEtatInstance etat_ = EI_Valide;
+  std::vector<std::unique_ptr<TIndex>> index_;
+  int32_t indexParDefaut_ = MaxInt;
+  int32_t indexRefusant_ = MaxInt;
+  int32_t nombreIndexDeclares_ = 0;
+  std::unique_ptr<TFabriqueArticles> fabrique_;
+  std::unique_ptr<TCustomTable> sauvegarde_;
+};

@@ -1,0 +1,300 @@
+// Indexed tables: uniqueness refusals, lazy and descending indexes, events, searches, row
+// handles and their release at the end of the turn, and the three deletion rules.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+#include "ArticlesIndex.h"
+#include "foundation/ObjetAbonnant.h"
+#include "foundation/ServiceVelcor.h"
+#include "kernel/FabriqueArticles.h"
+#include "kernel/ListeArticles.h"
+#include "kernel/ServiceCollectables.h"
+
+namespace {
+
+class TCompteur : public TObjetAbonne {
+ public:
+  std::vector<TypeEventId> recus;
+  bool SurNotification(TObject*, TypeEventId id, TObject*) override {
+    recus.push_back(id);
+    return true;
+  }
+};
+
+class TableFixture : public ::testing::Test {
+ protected:
+  void SetUp() override { PreparerColonnesIdx(); }
+  void TearDown() override { Collecter(); }
+  static void Collecter() {
+    if (auto* s = dynamic_cast<TServiceCollectables*>(TServiceCollectablesApplication::Detenteur().Service())) {
+      TErreur* e = nullptr;
+      s->Collecter(s->Options(), e);
+    }
+  }
+  // The rows of an index in rank order (0-based rows).
+  static std::vector<int32_t> Ordre(TTable& t, int32_t index) {
+    std::vector<int32_t> lignes;
+    for (int32_t r = 1;; ++r) {
+      const int32_t n = t.NumeroAuRang(r, index);
+      if (n == MaxInt) break;
+      lignes.push_back(n - 1);
+    }
+    return lignes;
+  }
+  static std::string Code(TTable& t, int32_t ligne) { return t.Article(ligne + 1)->GetString(0); }
+};
+
+using Table = TableFixture;
+
+TEST_F(Table, IndexZeroListsRowsInRowOrderAfterDeletionAndReuse) {
+  TTable t(TClientIdx::ClasseArticleStatique(), nullptr);
+  TBrouillonIdx b(TClientIdx::ClasseArticleStatique());
+  ASSERT_EQ(t.NombreIndex(), 1);
+  EXPECT_EQ(t.Index(0)->Nom(), "Index0");
+  for (const char* c : {"c", "a", "b", "d"}) ASSERT_NE(Creer(t, *Client(b, c, 1)), MaxInt);
+  ASSERT_TRUE(t.SupprimerNumero(2));
+  EXPECT_EQ(Ordre(t, 0), (std::vector<int32_t>{0, 2, 3}));
+  EXPECT_EQ(Creer(t, *Client(b, "e", 1)), 1);  // the freed row comes back
+  EXPECT_EQ(Ordre(t, 0), (std::vector<int32_t>{0, 1, 2, 3}));
+}
+
+TEST_F(Table, UniqueKeyRefusalsLeaveTheTableUnchanged) {
+  TTable t(TClientIdx::ClasseArticleStatique(), nullptr);
+  TBrouillonIdx b(TClientIdx::ClasseArticleStatique());
+  const int32_t ix = t.CreerIndexSegments("Code", {{0, 0, 0}}, ruiCleUnique);
+  ASSERT_EQ(ix, 1);
+  ASSERT_EQ(Creer(t, *Client(b, "a", 1)), 0);
+  ASSERT_EQ(Creer(t, *Client(b, "b", 2)), 1);
+
+  // A second "a": refused, one row fewer than asked, nothing moved.
+  EXPECT_EQ(Creer(t, *Client(b, "a", 3)), MaxInt);
+  EXPECT_EQ(t.CodeErreur(), TTable::kDoublon);
+  EXPECT_EQ(t.MessageErreur(), "Table : Cr\xE9" "ation d'un doublon");
+  EXPECT_EQ(t.IndexRefusant(), ix);
+  EXPECT_EQ(t.NombreArticles(), 2);
+  EXPECT_EQ(Ordre(t, ix), (std::vector<int32_t>{0, 1}));
+
+  // Row 1 renamed "a": refused; it keeps "b" and its place.
+  int32_t ligne = 1;
+  EXPECT_FALSE(t.AssignerArticle(*Client(b, "a", 2), ligne));
+  EXPECT_EQ(Code(t, 1), "b");
+  EXPECT_EQ(Ordre(t, ix), (std::vector<int32_t>{0, 1}));
+  // A write of the same key with another age is not a duplicate of itself.
+  EXPECT_TRUE(t.AssignerArticle(*Client(b, "b", 9), ligne));
+  EXPECT_EQ(t.Article(2)->GetInteger(1), 9);
+}
+
+TEST_F(Table, UniqueUnlessZeroAcceptsSeveralNullKeys) {
+  TTable t(TClientIdx::ClasseArticleStatique(), nullptr);
+  TBrouillonIdx b(TClientIdx::ClasseArticleStatique());
+  const int32_t ix = t.CreerIndexSegments("Age", {{1, 0, 0}}, ruiCleUniqueSiNonNulle);
+  EXPECT_NE(Creer(t, *Client(b, "a", 0)), MaxInt);
+  EXPECT_NE(Creer(t, *Client(b, "b", 0)), MaxInt);
+  EXPECT_NE(Creer(t, *Client(b, "c", 5)), MaxInt);
+  EXPECT_EQ(Creer(t, *Client(b, "d", 5)), MaxInt);
+  EXPECT_EQ(Ordre(t, ix).size(), 3u);
+}
+
+// With the table loading, the duplicate test before the write is skipped and the index
+// itself refuses: the row must come back whole, not half in the indexes.
+TEST_F(Table, AnIndexRefusingPartWayRollsTheRowBack) {
+  TTable t(TClientIdx::ClasseArticleStatique(), nullptr);
+  TBrouillonIdx b(TClientIdx::ClasseArticleStatique());
+  const int32_t parAge = t.CreerIndexSegments("Age", {{1, 0, 0}}, ruiSansRegle);
+  const int32_t parCode = t.CreerIndexSegments("Code", {{0, 0, 0}}, ruiCleUnique);
+  ASSERT_EQ(Creer(t, *Client(b, "a", 1)), 0);
+  ASSERT_EQ(Creer(t, *Client(b, "b", 2)), 1);
+  t.SetEtat(EI_EnChargement);
+
+  int32_t ligne = 1;
+  EXPECT_FALSE(t.AssignerArticle(*Client(b, "a", 7), ligne));
+  EXPECT_EQ(t.CodeErreur(), TTable::kErreurIndexation);
+  EXPECT_EQ(Code(t, 1), "b");
+  EXPECT_EQ(t.Article(2)->GetInteger(1), 2);
+  EXPECT_EQ(Ordre(t, parCode), (std::vector<int32_t>{0, 1}));
+  EXPECT_EQ(Ordre(t, parAge), (std::vector<int32_t>{0, 1}));
+
+  EXPECT_EQ(Creer(t, *Client(b, "b", 0)), MaxInt);
+  EXPECT_EQ(t.NombreArticles(), 2);
+  EXPECT_EQ(Ordre(t, 0), (std::vector<int32_t>{0, 1}));
+  EXPECT_EQ(Ordre(t, parAge), (std::vector<int32_t>{0, 1}));
+}
+
+TEST_F(Table, WritesPublishTheirEventsAndAnUnchangedWriteNone) {
+  TTable t(TClientIdx::ClasseArticleStatique(), nullptr);
+  TBrouillonIdx b(TClientIdx::ClasseArticleStatique());
+  TCompteur compteur;
+  t.Abonner(&compteur, {-1});
+  const int32_t ligne0 = Creer(t, *Client(b, "a", 1));
+  EXPECT_EQ(compteur.recus, (std::vector<TypeEventId>{EventAvantModificationArticle, EventApresModificationArticle}));
+  compteur.recus.clear();
+  int32_t ligne = ligne0;
+  EXPECT_TRUE(t.AssignerArticle(*Client(b, "a", 1), ligne));
+  EXPECT_TRUE(compteur.recus.empty());
+  EXPECT_TRUE(t.SupprimerNumero(ligne0 + 1));
+  EXPECT_EQ(compteur.recus, (std::vector<TypeEventId>{EventAvantSuppressionArticle, EventApresSuppressionArticle}));
+  t.Desabonner(&compteur);
+}
+
+TEST_F(Table, SearchesAndRanks) {
+  TTable t(TClientIdx::ClasseArticleStatique(), nullptr);
+  TBrouillonIdx b(TClientIdx::ClasseArticleStatique());
+  const int32_t ix = t.CreerIndexSegments("Code", {{0, 0, 0}}, ruiSansRegle);
+  const int32_t desc = t.CreerIndexSegments("AgeDesc", {{1, 1, 0}}, ruiSansRegle);
+  for (auto [c, a] : std::vector<std::pair<const char*, int>>{{"m", 3}, {"c", 7}, {"m", 7}, {"x", 1}})
+    Creer(t, *Client(b, c, a));
+  EXPECT_EQ(t.CreerIndexSegments("INDEX0", {}, ruiSansRegle), -1);
+  EXPECT_EQ(Ordre(t, ix), (std::vector<int32_t>{1, 0, 2, 3}));     // equal "m": lower row first
+  EXPECT_EQ(Ordre(t, desc), (std::vector<int32_t>{1, 2, 0, 3}));   // 7, 7, 3, 1
+
+  uint8_t statut = 9;
+  EXPECT_EQ(t.Chercher(*Client(b, "z", 0), ix, statut), MaxInt);
+  EXPECT_EQ(statut, 2);
+  EXPECT_EQ(t.Chercher(*Client(b, "d", 0), ix, statut), 2);
+  EXPECT_EQ(statut, 1);
+  EXPECT_EQ(t.Chercher(*Client(b, "m", 0), ix, statut), 2);
+  EXPECT_EQ(statut, 0);
+
+  EXPECT_EQ(t.NumeroAuRang(0, ix), MaxInt);
+  EXPECT_EQ(t.CodeErreur(), TCustomTable::kArticleInexistant);
+  EXPECT_EQ(t.NumeroAuRang(1, 7), MaxInt);
+  EXPECT_EQ(t.CodeErreur(), TTable::kIndexInexistant);
+  EXPECT_EQ(t.MessageErreur(), "Table : Index non existant");
+  TArticle* a = t.ArticleAuRang(ix, 4);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->GetString(0), "x");
+  EXPECT_EQ(a->Rang(), 4);
+}
+
+// Many pending rows, changed and deleted between searches: the lazy index must agree with a
+// plain sort by (key, row) every time.
+TEST_F(Table, LazyPlacementAgreesWithAFullSort) {
+  TTable t(TClientIdx::ClasseArticleStatique(), nullptr);
+  TBrouillonIdx b(TClientIdx::ClasseArticleStatique());
+  const int32_t ix = t.CreerIndexSegments("Age", {{1, 0, 0}}, ruiSansRegle);
+  std::mt19937 alea(7);
+  for (int i = 0; i < 300; ++i) Creer(t, *Client(b, "k", static_cast<int32_t>(alea() % 50)));
+  for (int tour = 0; tour < 5; ++tour) {
+    for (int i = 0; i < 40; ++i) {
+      int32_t ligne = static_cast<int32_t>(alea() % 300);
+      if (!t.ArticleExiste(ligne)) continue;
+      if (i % 7 == 0) {
+        t.SupprimerNumero(ligne + 1);
+      } else {
+        t.AssignerArticle(*Client(b, "k", static_cast<int32_t>(alea() % 50)), ligne);
+      }
+    }
+    std::vector<int32_t> attendu;
+    for (int32_t l = 0; l < 300; ++l)
+      if (t.ArticleExiste(l)) attendu.push_back(l);
+    std::stable_sort(attendu.begin(), attendu.end(), [&](int32_t x, int32_t y) {
+      return t.Article(x + 1)->GetInteger(1) < t.Article(y + 1)->GetInteger(1);
+    });
+    ASSERT_EQ(Ordre(t, ix), attendu) << "tour " << tour;
+  }
+}
+
+TEST_F(Table, RowHandlesAreSharedWithinATurnAndReleasedAtItsEnd) {
+  TTable t(TClientIdx::ClasseArticleStatique(), nullptr);
+  TBrouillonIdx b(TClientIdx::ClasseArticleStatique());
+  Creer(t, *Client(b, "a", 1));
+  Creer(t, *Client(b, "b", 2));
+  TArticle* a = t.Article(1);
+  EXPECT_EQ(t.Article(1), a);
+  EXPECT_EQ(t.Fabrique().NombreHandles(), 1);
+  ASSERT_TRUE(t.SupprimerNumero(1));
+  EXPECT_EQ(t.Article(1), nullptr);
+  EXPECT_EQ(t.CodeErreur(), TCustomTable::kArticleInexistant);
+  ASSERT_NE(t.Article(2), nullptr);
+  EXPECT_EQ(t.Fabrique().NombreHandles(), 1);
+  // The turn's services run: the collectables service releases every handle.
+  TServicesApplication::ExecuterTout();
+  EXPECT_EQ(t.Fabrique().NombreHandles(), 0);
+  EXPECT_EQ(t.Article(2)->GetString(0), "b");
+}
+
+// Clients ← orders (deleted with their client) ← lines (deleted with their order); blocks
+// forbid deleting their order; notes go back to the default client.
+class Suppression : public TableFixture {
+ protected:
+  TTable clients{TClientIdx::ClasseArticleStatique(), nullptr};
+  TTable commandes{TCommandeIdx::ClasseArticleStatique(), nullptr};
+  TTable lignes{TLigneIdx::ClasseArticleStatique(), nullptr};
+  TTable blocages{TBlocageIdx::ClasseArticleStatique(), nullptr};
+  TTable notes{TNoteIdx::ClasseArticleStatique(), nullptr};
+  TBrouillonIdx bClients{TClientIdx::ClasseArticleStatique()};
+  TBrouillonIdx bCommandes{TCommandeIdx::ClasseArticleStatique()};
+  TBrouillonIdx bLignes{TLigneIdx::ClasseArticleStatique()};
+  TBrouillonIdx bBlocages{TBlocageIdx::ClasseArticleStatique()};
+  TBrouillonIdx bNotes{TNoteIdx::ClasseArticleStatique()};
+  int32_t defaut = 0, dupont = 0, cmd1 = 0, cmd2 = 0;
+
+  void SetUp() override {
+    TableFixture::SetUp();
+    defaut = Creer(clients, *Client(bClients, "DEFAUT", 0));
+    dupont = Creer(clients, *Client(bClients, "dupont", 40));
+    cmd1 = Creer(commandes, *Lien(bCommandes, &clients, dupont));
+    cmd2 = Creer(commandes, *Lien(bCommandes, &clients, dupont));
+    for (int32_t c : {cmd1, cmd2, cmd2}) Creer(lignes, *Lien(bLignes, &commandes, c));
+  }
+  TypeReferenceArticle Ref(TTable& t, int32_t ligne, int32_t position = 0) {
+    return t.Article(ligne + 1)->GetValeur<TChampReference>(position);
+  }
+};
+
+TEST_F(Suppression, CascadeTwoLevelsDeep) {
+  const int32_t note = Creer(notes, *Lien(bNotes, &clients, dupont));
+  ASSERT_TRUE(clients.SupprimerNumero(dupont + 1));
+  EXPECT_EQ(clients.NombreArticles(), 1);
+  EXPECT_EQ(commandes.NombreArticles(), 0);
+  EXPECT_EQ(lignes.NombreArticles(), 0);
+  EXPECT_EQ(Ordre(lignes, 0), std::vector<int32_t>{});
+  // The note now points at the default client.
+  EXPECT_EQ(Ref(notes, note), RefIdx(&clients, defaut));
+}
+
+TEST_F(Suppression, AForbiddingReferenceTwoLevelsDownLeavesEverythingIntact) {
+  Creer(blocages, *Lien(bBlocages, &commandes, cmd2));
+  EXPECT_NE(clients.TesterSuppression(dupont), nullptr);
+  EXPECT_FALSE(clients.SupprimerNumero(dupont + 1));
+  EXPECT_EQ(clients.CodeErreur(), TCustomTable::kSuppressionImpossible);
+  EXPECT_EQ(clients.NombreArticles(), 2);
+  EXPECT_EQ(commandes.NombreArticles(), 2);
+  EXPECT_EQ(lignes.NombreArticles(), 3);
+  EXPECT_EQ(Ref(commandes, cmd1), RefIdx(&clients, dupont));
+  // The order without a block can go, with its line.
+  EXPECT_EQ(commandes.TesterSuppression(cmd1), nullptr);
+  EXPECT_TRUE(commandes.SupprimerNumero(cmd1 + 1));
+  EXPECT_EQ(lignes.NombreArticles(), 2);
+}
+
+TEST_F(Suppression, DefaultRuleFallsBackToNullWithoutDefaultArticle) {
+  const int32_t note = Creer(notes, *Lien(bNotes, &clients, defaut));
+  ASSERT_TRUE(clients.SupprimerNumero(defaut + 1));
+  EXPECT_TRUE(EstReferenceArticleNulle(Ref(notes, note)));
+  EXPECT_EQ(notes.NombreArticles(), 1);
+}
+
+TEST_F(Suppression, WalksDropDeletedRowsAndDestructionStopsAtTheFirstRefusal) {
+  TListeArticles* liste = commandes.ListeArticles(0);
+  ASSERT_EQ(liste->Nombre(), 2);
+  Creer(blocages, *Lien(bBlocages, &commandes, cmd2));
+  TTraiterDestruction destruction;
+  EXPECT_TRUE(liste->Traiter(destruction));  // cmd1 goes, cmd2 refuses
+  EXPECT_EQ(commandes.NombreArticles(), 1);
+  EXPECT_EQ(liste->Nombre(), 1);
+  delete liste;
+
+  liste = lignes.ListeArticles(0);
+  for (int32_t l = 0; l < 3; ++l) lignes.SupprimerNumero(l + 1);
+  TTraiterDestruction rien;
+  EXPECT_FALSE(liste->Traiter(rien));
+  EXPECT_EQ(liste->Nombre(), 0);
+  delete liste;
+}
+
+}  // namespace
