@@ -7,6 +7,7 @@
 #include "kernel/CustomChamp.h"
 #include "kernel/CustomTable.h"
 #include "kernel/ListeArticles.h"
+#include "kernel/TableDeTransitoires.h"
 
 namespace {
 
@@ -216,7 +217,7 @@ uint8_t TIndex::Chercher(TArticle& article, int32_t& rang, bool& cleEgale) {
   cleEgale = false;
   uint8_t statut = 2;
   const int32_t nombre = tries_.NombreElements();
-  const TypeReferenceArticle ref = article.Reference();
+  const TypeReferenceArticle ref = ReferenceRepresentee(article);
   const int32_t propre = ref.Table == table_ && ref.Table != nullptr ? ref.NumeroArticle : MaxInt;
 
   const int32_t cache = article.Rang();

@@ -3,6 +3,7 @@
 #include "kernel/Article.h"
 #include "kernel/ChampReference.h"
 #include "kernel/Table.h"
+#include "kernel/TableDeTransitoires.h"
 
 TListeArticles::TListeArticles(bool ramasser, bool dynamique, int32_t taillePage)
     : TArrayOfReferenceArticle(taillePage, dynamique, false) {
@@ -35,7 +36,7 @@ void TListeArticles::Copier(const TListeArticles& autre, int32_t debut) {
 
 void TListeArticles::AjouterArticle(TArticle& article) {
   if (!article.EstValide()) return;
-  Ajouter(article.Reference());
+  Ajouter(ReferenceRepresentee(article));
 }
 
 bool TListeArticles::Traiter(TCustomTraiterArticle& traitement, int32_t debut) {

@@ -7,6 +7,7 @@
 #include "kernel/ChampReference.h"
 #include "kernel/FabriqueArticles.h"
 #include "kernel/ListeArticles.h"
+#include "kernel/TableDeTransitoires.h"
 #include "platform/core/Collation.h"
 
 TypeEventId EventAvantModificationArticle = 0;
@@ -106,8 +107,10 @@ int32_t TTable::NumeroAuRang(int32_t rang, int32_t numeroIndex) {
   return ligne == MaxInt ? MaxInt : ligne + 1;
 }
 
-TArticle* TTable::Article(int32_t numero) {
-  TArticle* article = numero >= 1 && numero != MaxInt ? fabrique_->Article(numero - 1) : nullptr;
+TArticle* TTable::Article(int32_t numero, bool transitoire) {
+  if (transitoire && numero >= 1 && numero != MaxInt && ArticleExiste(numero - 1))
+    return TGestionnaireTablesTransitoires::TableTransitoires(ClasseArticle()).Article(this, numero);
+  TArticle* article = numero >= 1 && numero != MaxInt && !transitoire ? fabrique_->Article(numero - 1) : nullptr;
   if (article == nullptr) SetCodeErreur(kArticleInexistant);
   return article;
 }
@@ -273,11 +276,10 @@ bool TTable::AssignerArticle(TArticle& article, int32_t& ligne) {
   return ok;
 }
 
-bool TTable::TesterSuppressionRec(int32_t ligne, std::vector<std::pair<TCustomTable*, int32_t>>& vus,
+bool TTable::TesterSuppressionRec(int32_t ligne, std::set<std::pair<TCustomTable*, int32_t>>& vus,
                                   TErreur*& erreur) {
-  const auto cle = std::make_pair(static_cast<TCustomTable*>(this), ligne);
-  if (std::find(vus.begin(), vus.end(), cle) != vus.end()) return true;
-  vus.push_back(cle);
+  // A row already tested (a cycle of references, or two paths to it) is not tested again.
+  if (!vus.emplace(this, ligne).second) return true;
   const TypeReferenceArticle cible = ReferenceDe(this, ligne);
   TFiltreSuppressionReferencant filtre;
   std::vector<std::pair<TTable*, int32_t>> cascade;
@@ -306,7 +308,7 @@ bool TTable::TesterSuppressionRec(int32_t ligne, std::vector<std::pair<TCustomTa
 }
 
 TErreur* TTable::TesterSuppression(int32_t ligne) {
-  std::vector<std::pair<TCustomTable*, int32_t>> vus;
+  std::set<std::pair<TCustomTable*, int32_t>> vus;
   TErreur* erreur = nullptr;
   TesterSuppressionRec(ligne, vus, erreur);
   return erreur;
@@ -331,6 +333,8 @@ bool TTable::Supprimer(TArticle& article) {
   if (!ArticleExiste(ligne)) return true;
   for (int32_t p = 0; p < NombreColonnes(); ++p) Colonne(p)->AvantModification(ligne, true);
   Desindexer(ligne, TypeEnsembleChamps(), true);
+  if (TTableDeTransitoires* transitoires = TGestionnaireTablesTransitoires::Trouver(ClasseArticle()))
+    transitoires->DetacherOrigine(ligne, this);
   const bool ok = TCustomTable::DetruireArticle(ligne + 1);
   if (ok) fabrique_->Liberer(ligne);
   Notifier(EventApresSuppressionArticle, nullptr);

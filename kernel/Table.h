@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -58,8 +59,9 @@ class TTable : public TCustomTable {
   // Searches: the rank (MaxInt past the end), and the status (0 found, 1 not, 2 past the end).
   int32_t Chercher(TArticle& article, int32_t numeroIndex, uint8_t& statut);
   int32_t NumeroAuRang(int32_t rang, int32_t numeroIndex);
-  // The row handle of a number (nil with -1 when there is no such row).
-  TArticle* Article(int32_t numero);
+  // The row handle of a number (nil with -1 when there is no such row); with `transitoire`, a
+  // transient copy of the row from the transient table of the article class.
+  TArticle* Article(int32_t numero, bool transitoire = false);
   TArticle* ArticleAuRang(int32_t numeroIndex, int32_t rang);
   TListeArticles* ListeArticles(int32_t numeroIndex);
   bool Parcourir(int32_t numeroIndex, TCustomTraiterArticle& traitement);
@@ -87,7 +89,7 @@ class TTable : public TCustomTable {
   // The row as it was before a write, kept so that a refused write can be undone.
   TCustomTable& Sauvegarde();
   bool AvecRegleUnicite() const;
-  bool TesterSuppressionRec(int32_t ligne, std::vector<std::pair<TCustomTable*, int32_t>>& vus, TErreur*& erreur);
+  bool TesterSuppressionRec(int32_t ligne, std::set<std::pair<TCustomTable*, int32_t>>& vus, TErreur*& erreur);
 
   TypeEtatInstance etat_ = EI_Valide;
   std::vector<std::unique_ptr<TIndex>> index_;

@@ -219,8 +219,13 @@ TEST_F(Table, RowHandlesAreSharedWithinATurnAndReleasedAtItsEnd) {
 
 // Clients ← orders (deleted with their client) ← lines (deleted with their order); blocks
 // forbid deleting their order; notes go back to the default client.
+struct TColonnesPretesS {
+  TColonnesPretesS() { PreparerColonnesIdx(); }
+};
+
 class Suppression : public TableFixture {
  protected:
+  TColonnesPretesS pretes;
   TTable clients{TClientIdx::ClasseArticleStatique(), nullptr};
   TTable commandes{TCommandeIdx::ClasseArticleStatique(), nullptr};
   TTable lignes{TLigneIdx::ClasseArticleStatique(), nullptr};
