@@ -18,6 +18,22 @@ TChampReference::TChampReference(const std::string& nom, TCustomTable* table, co
       regle_(regle),
       referenceIndexee_(referenceIndexee) {}
 
+TChampReference::~TChampReference() = default;
+
+void TChampReference::CreerIndexReferences() {
+  if (referenceIndexee_ && !index_ && Table() != nullptr) index_ = std::make_unique<TIndexReferences>(this);
+}
+
+void TChampReference::AvantModification(int32_t ligne, bool) {
+  if (index_) index_->Retirer(ligne, TypeEnsembleChamps(), true);
+}
+
+bool TChampReference::ApresModification(int32_t ligne) {
+  if (!index_) return true;
+  if (!referenceNulle_ && ValeurStockee(ligne).Table == nullptr) return false;
+  return index_->Inserer(ligne, TypeEnsembleChamps(), true, false);
+}
+
 std::string TChampReference::NomDeType() const {
   return classeReferencee_ != nullptr ? classeReferencee_->Nom() : std::string();
 }
@@ -70,6 +86,7 @@ bool TChampReference::AnnulerReferences(const TypeReferenceArticle& reference) {
 }
 
 std::vector<int32_t> TChampReference::ListerReferencants(const TypeReferenceArticle& reference) const {
+  if (index_) return index_->Referencants(reference, nullptr);
   std::vector<int32_t> lignes;
   int32_t ligne = MaxInt;
   int32_t depart = MaxInt;

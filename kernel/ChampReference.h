@@ -4,10 +4,12 @@
 // to the referencing rows when the referenced article is deleted. It registers no type name:
 // a table makes it for every field whose class is an article class.
 
+#include <memory>
 #include <vector>
 
 #include "kernel/ArrayOfReferenceArticle.h"
 #include "kernel/ChampModele.h"
+#include "kernel/Index.h"
 
 struct TClasseArticle;
 class TArticle;
@@ -34,8 +36,20 @@ class TChampReference : public TChampModele<TraitsReferenceArticle> {
   const TClasseArticle* ClasseReferencee() const { return classeReferencee_; }
   bool ReferenceNulle() const { return referenceNulle_; }
   TypeRegleSuppressionReference RegleSuppressionReference() const { return regle_; }
-  // The reference index of the rows is not kept yet: the flag is only recorded.
   bool ReferenceIndexee() const { return referenceIndexee_; }
+  ~TChampReference() override;
+
+  // Starts the reference index over the column's rows (when the column asks for one). Only a
+  // table that writes every reference through AvantModification / ApresModification (the
+  // indexed tables, the origin column of the transient tables) calls it; the others search
+  // the values.
+  void CreerIndexReferences();
+  TIndexReferences* IndexReferences() const { return index_.get(); }
+  // The row leaves the reference index.
+  void AvantModification(int32_t ligne, bool suppression) override;
+  // The row goes back into the reference index at its new value; false (and left out) for a
+  // null reference in a column that refuses null.
+  bool ApresModification(int32_t ligne) override;
 
   // Stores (row, table), or the null reference when either is missing.
   void AffecterReference(int32_t ligneReferencee, TCustomTable* tableReferencee, int32_t ligne);
@@ -53,4 +67,5 @@ class TChampReference : public TChampModele<TraitsReferenceArticle> {
   bool referenceNulle_ = true;
   TypeRegleSuppressionReference regle_ = RSR_ValeurParDefaut;
   bool referenceIndexee_ = true;
+  std::unique_ptr<TIndexReferences> index_;
 };

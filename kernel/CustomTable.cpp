@@ -197,6 +197,8 @@ bool TCustomTable::DetruireReferencants(int32_t ligne) {
           case RSR_ValeurParDefaut: {
             const TClasseArticle& classe = *colonne->ClasseReferencee();
             std::unique_ptr<TArticle> defaut = classe.ArticleParDefaut(classe, this);
+            // The default article being deleted cannot stand for itself: null instead.
+            if (defaut != nullptr && defaut->Table() == this && defaut->Ligne() == ligne) defaut.reset();
             colonne->AffecterArticle(defaut.get(), referencant);
             break;
           }

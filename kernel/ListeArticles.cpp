@@ -117,6 +117,8 @@ bool TFiltreDestructionReferencant::Accepter(TCustomChamp* colonne) {
       std::unique_ptr<TArticle> defaut =
           classe != nullptr && classe->ArticleParDefaut != nullptr ? classe->ArticleParDefaut(*classe, valeur.Table)
                                                                     : nullptr;
+      // The article being deleted cannot be its own replacement.
+      if (defaut != nullptr && defaut->Table() == valeur.Table && defaut->Ligne() == valeur.NumeroArticle) defaut.reset();
       reference->AffecterArticle(defaut.get(), ReferenceCourante().NumeroArticle);
       return false;
     }

@@ -45,6 +45,10 @@ TTable::TTable(const TClasseArticle& classeArticle, TBase* base, bool indexParDe
     : TCustomTable(classeArticle, base, taillePage) {
   InitialiserModuleTable();
   fabrique_ = std::make_unique<TFabriqueArticles>(this);
+  // This table writes every value through the columns' modification hooks: the reference
+  // columns can keep their index.
+  for (int32_t p = 0; p < NombreColonnes(); ++p)
+    if (auto* reference = dynamic_cast<TChampReference*>(Colonne(p))) reference->CreerIndexReferences();
   if (indexParDefaut) CreerIndexParDefaut();
   nombreIndexDeclares_ = NombreIndex();
 }
@@ -276,51 +280,13 @@ bool TTable::AssignerArticle(TArticle& article, int32_t& ligne) {
   return ok;
 }
 
-bool TTable::TesterSuppressionRec(int32_t ligne, std::set<std::pair<TCustomTable*, int32_t>>& vus,
-                                  TErreur*& erreur) {
-  // A row already tested (a cycle of references, or two paths to it) is not tested again.
-  if (!vus.emplace(this, ligne).second) return true;
-  const TypeReferenceArticle cible = ReferenceDe(this, ligne);
-  TFiltreSuppressionReferencant filtre;
-  std::vector<std::pair<TTable*, int32_t>> cascade;
-  for (TCustomTable* table : TablesVivantes()) {
-    if (table->EstTransitoire()) continue;
-    for (int32_t p = 0; p < table->NombreColonnes(); ++p) {
-      auto* colonne = dynamic_cast<TChampReference*>(table->Colonne(p));
-      if (colonne == nullptr || colonne->ClasseReferencee() == nullptr) continue;
-      if (!ClasseArticle().HeriteDe(*colonne->ClasseReferencee())) continue;
-      for (int32_t referencant : colonne->ListerReferencants(cible)) {
-        filtre.SetReference(ReferenceDe(table, referencant));
-        if (!filtre.Accepter(colonne)) continue;
-        if (colonne->RegleSuppressionReference() == RSR_Suppression)
-          if (auto* t = dynamic_cast<TTable*>(table)) cascade.emplace_back(t, referencant);
-      }
-    }
-  }
-  TErreur* fille = nullptr;
-  bool possible = !filtre.Interdit();
-  for (size_t i = 0; i < cascade.size() && possible; ++i)
-    possible = cascade[i].first->TesterSuppressionRec(cascade[i].second, vus, fille);
-  if (possible) return true;
-  erreur = new TErreur("Suppression article Impossible : " + std::string(ClasseArticle().Nom()));
-  if (fille != nullptr) erreur->AjouterFils(fille);
-  return false;
-}
-
-TErreur* TTable::TesterSuppression(int32_t ligne) {
-  std::set<std::pair<TCustomTable*, int32_t>> vus;
-  TErreur* erreur = nullptr;
-  TesterSuppressionRec(ligne, vus, erreur);
-  return erreur;
-}
-
 bool TTable::Supprimer(TArticle& article) {
   const int32_t ligne = article.Table() == this ? article.Ligne() : MaxInt;
   if (ligne == MaxInt || !ArticleExiste(ligne)) {
     SetCodeErreur(kArticleInexistant);
     return false;
   }
-  if (TesterSuppression(ligne) != nullptr) {
+  if (article.TesterSuppression() != nullptr) {
     SetCodeErreur(kSuppressionImpossible);
     return false;
   }

@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -73,8 +72,6 @@ class TTable : public TCustomTable {
   bool AssignerArticle(TArticle& article, int32_t& ligne) override;
   bool Supprimer(TArticle& article) override;
   bool SupprimerNumero(int32_t numero) override;
-  // Nil when the row may be deleted; otherwise the error tree of the refusal (collected).
-  TErreur* TesterSuppression(int32_t ligne);
   std::string MessageErreur() const override;
 
   std::string TracerProprietes(TCustomTraceur* traceur) override;
@@ -89,7 +86,6 @@ class TTable : public TCustomTable {
   // The row as it was before a write, kept so that a refused write can be undone.
   TCustomTable& Sauvegarde();
   bool AvecRegleUnicite() const;
-  bool TesterSuppressionRec(int32_t ligne, std::set<std::pair<TCustomTable*, int32_t>>& vus, TErreur*& erreur);
 
   TypeEtatInstance etat_ = EI_Valide;
   std::vector<std::unique_ptr<TIndex>> index_;

@@ -82,6 +82,7 @@ TTableDeTransitoires::TTableDeTransitoires(const TClasseArticle& classe, int32_t
   fabrique_ = std::make_unique<TFabriqueTransitoires>(this);
   origine_ = std::make_unique<TChampReference>("ArticleOrigine", this, &classe, &taillePage, true,
                                                RSR_ValeurParDefaut, true);
+  origine_->CreerIndexReferences();
   if (NombreColonnes() == 0) SetPremiereColonne(origine_.get());
   noeud_ = std::make_unique<TCustomCollectable>();
   TServiceCollectablesApplication::Detenteur().Ajouter(this);

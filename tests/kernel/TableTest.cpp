@@ -264,7 +264,7 @@ TEST_F(Suppression, CascadeTwoLevelsDeep) {
 
 TEST_F(Suppression, AForbiddingReferenceTwoLevelsDownLeavesEverythingIntact) {
   Creer(blocages, *Lien(bBlocages, &commandes, cmd2));
-  EXPECT_NE(clients.TesterSuppression(dupont), nullptr);
+  EXPECT_NE(clients.Article(dupont + 1)->TesterSuppression(), nullptr);
   EXPECT_FALSE(clients.SupprimerNumero(dupont + 1));
   EXPECT_EQ(clients.CodeErreur(), TCustomTable::kSuppressionImpossible);
   EXPECT_EQ(clients.NombreArticles(), 2);
@@ -272,7 +272,7 @@ TEST_F(Suppression, AForbiddingReferenceTwoLevelsDownLeavesEverythingIntact) {
   EXPECT_EQ(lignes.NombreArticles(), 3);
   EXPECT_EQ(Ref(commandes, cmd1), RefIdx(&clients, dupont));
   // The order without a block can go, with its line.
-  EXPECT_EQ(commandes.TesterSuppression(cmd1), nullptr);
+  EXPECT_EQ(commandes.Article(cmd1 + 1)->TesterSuppression(), nullptr);
   EXPECT_TRUE(commandes.SupprimerNumero(cmd1 + 1));
   EXPECT_EQ(lignes.NombreArticles(), 2);
 }
@@ -300,6 +300,40 @@ TEST_F(Suppression, WalksDropDeletedRowsAndDestructionStopsAtTheFirstRefusal) {
   EXPECT_FALSE(liste->Traiter(rien));
   EXPECT_EQ(liste->Nombre(), 0);
   delete liste;
+}
+
+}  // namespace
+
+namespace {
+
+// The reference index of an indexed table's reference column follows every write and deletion.
+TEST_F(Suppression, IndexReferencesFollowsWritesAndClears) {
+  auto* colonne = dynamic_cast<TChampReference*>(commandes.Colonne(0));
+  ASSERT_NE(colonne, nullptr);
+  ASSERT_NE(colonne->IndexReferences(), nullptr);
+  const TypeReferenceArticle d = RefIdx(&clients, dupont);
+  EXPECT_EQ(colonne->ListerReferencants(d), (std::vector<int32_t>{cmd1, cmd2}));
+  int32_t ligne = cmd1;
+  ASSERT_TRUE(commandes.AssignerArticle(*Lien(bCommandes, &clients, defaut), ligne));
+  EXPECT_EQ(colonne->ListerReferencants(d), (std::vector<int32_t>{cmd2}));
+  EXPECT_EQ(colonne->ListerReferencants(RefIdx(&clients, defaut)), (std::vector<int32_t>{cmd1}));
+  const int32_t cmd3 = Creer(commandes, *Lien(bCommandes, &clients, dupont));
+  EXPECT_EQ(colonne->ListerReferencants(d), (std::vector<int32_t>{cmd2, cmd3}));
+  EXPECT_TRUE(colonne->AnnulerReferences(d));
+  EXPECT_FALSE(colonne->AnnulerReferences(d));
+  EXPECT_TRUE(colonne->ListerReferencants(d).empty());
+  EXPECT_TRUE(EstReferenceArticleNulle(Ref(commandes, cmd3)));
+}
+
+// An index with a rule made over rows that already hold duplicates keeps the first of each
+// key (in row order); the others stay unplaced and have no rank.
+TEST_F(Table, AUniqueIndexMadeOverDuplicatesPlacesTheFirstOfEachKey) {
+  TTable t(TClientIdx::ClasseArticleStatique(), nullptr);
+  TBrouillonIdx b(TClientIdx::ClasseArticleStatique());
+  for (const char* c : {"b", "a", "b", "c", "a"}) Creer(t, *Client(b, c, 1));
+  const int32_t ix = t.CreerIndexSegments("Code", {{0, 0, 0}}, ruiCleUnique);
+  EXPECT_EQ(Ordre(t, ix), (std::vector<int32_t>{1, 0, 3}));
+  EXPECT_EQ(t.Index(ix)->NombreEnAttente(), 2);
 }
 
 }  // namespace
