@@ -69,7 +69,7 @@ TListeChampsPublies* TArticle::ChampsPublies(const TClasseArticle& classe) {
 }
 
 TArticle::TArticle(TCustomTable* table, uint8_t genre, int32_t numero) : numeroSerie_(++CompteurSerie), genre_(genre) {
-  if (genre_ == kCopieTransitoire) return;  // transient tables are not built yet: no table
+  // A transient copy is made by its transient table's factory, on a row of that table.
   table_ = table;
   ligne_ = numero == MaxInt ? MaxInt : numero - 1;
 }
@@ -91,6 +91,8 @@ void TArticle::Detacher() {
 
 TypeReferenceArticle TArticle::Reference() const {
   if (!EstValide() || ligne_ == MaxInt) return TypeReferenceArticle{nullptr, 0, nullptr};
+  // A transient copy stands for its origin.
+  if (genre_ == kCopieTransitoire) return table_->Reference(ligne_);
   return TypeReferenceArticle{nullptr, ligne_, table_};
 }
 
@@ -134,8 +136,12 @@ TErreur* TArticle::Creer(TCustomTable* table) {
 TErreur* TArticle::Modifier(TArticle* source) {
   if (source != nullptr && !Assigner(*source))
     return new TErreur("TArticle.Modifier : Impossible d'assigner l'article");
-  // Only a transient copy writes itself back to its origin; there are none yet.
-  return nullptr;
+  // Only a transient copy writes itself back to its origin, through its transient table.
+  if (genre_ != kCopieTransitoire || table_ == nullptr) return nullptr;
+  if (table_->EcrireArticle(ligne_ + 1, *this)) return nullptr;
+  auto* erreur = new TErreur(ClassName() + ".Modifier : Impossible de modifier l'article");
+  erreur->AjouterFils(new TErreur(table_->MessageErreur()));
+  return erreur;
 }
 
 TErreur* TArticle::TesterSuppression() {

@@ -46,7 +46,7 @@ TArticle* TFabriqueTransitoires::ObtenirTransitoire(TCustomTable* table, int32_t
   } else {
     int32_t ligne = MaxInt;
     if (!transitoires_->NouvelArticle(ligne)) return nullptr;
-    handle = transitoires_->ClasseArticle().Creer(transitoires_, TArticle::kHandleLibre, ligne + 1);
+    handle = transitoires_->ClasseArticle().Creer(transitoires_, TArticle::kCopieTransitoire, ligne + 1);
   }
   if (numero != MaxInt)
     transitoires_->Rattacher(numero - 1, table, true, handle->Ligne());

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ArticlesIndex.h"
+#include "foundation/Arbre.h"
 #include "foundation/ObjetAbonnant.h"
 #include "foundation/ServiceVelcor.h"
 #include "kernel/TableDeTransitoires.h"
@@ -37,9 +38,8 @@ class TableDeTransitoires : public ::testing::Test {
   TTableDeTransitoires& Transitoires() {
     return TGestionnaireTablesTransitoires::TableTransitoires(TClientIdx::ClasseArticleStatique());
   }
-  static bool Ecrire(TArticle& copie) {
-    return copie.Table()->EcrireArticle(copie.Ligne() + 1, copie);
-  }
+  // Written back to its origin; the error tree, when there is one, is the collector's.
+  static bool Ecrire(TArticle& copie) { return copie.Modifier(nullptr) == nullptr; }
 };
 
 TEST_F(TableDeTransitoires, OneTablePerClassUntilACollectionFindsItEmpty) {
@@ -90,7 +90,9 @@ TEST_F(TableDeTransitoires, ACopyWhoseOriginIsDeletedCannotBeWrittenBack) {
   ASSERT_TRUE(t.SupprimerNumero(3));
   EXPECT_EQ(Transitoires().NumeroOrigine(copie->Ligne()), MaxInt);
   copie->SetString(0, "x");
-  EXPECT_FALSE(Ecrire(*copie));
+  TErreur* erreur = copie->Modifier(nullptr);
+  ASSERT_NE(erreur, nullptr);
+  EXPECT_EQ(erreur->NombreFils(), 1);
   EXPECT_EQ(Transitoires().MessageErreur(), "TableDeTransitoires : Pas d'article original");
   // Deleting through a copy without origin changes nothing and succeeds.
   EXPECT_TRUE(Transitoires().Supprimer(*copie));
