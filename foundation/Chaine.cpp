@@ -51,3 +51,13 @@ void TMethodesChaine::ExtraireJusqua(std::string& texte, char caractere, std::st
   partie = texte.substr(0, position);
   texte.erase(0, position + 1);
 }
+
+std::string RemplacerTout(std::string texte, std::string_view de, std::string_view vers) {
+  if (de.empty()) return texte;
+  size_t pos = 0;
+  while ((pos = texte.find(de, pos)) != std::string::npos) {
+    texte.replace(pos, de.size(), vers);
+    pos += vers.size();
+  }
+  return texte;
+}

@@ -4,6 +4,7 @@
 // and tabs with a count, and cutting a text at a character. Texts are 8-bit strings.
 
 #include <string>
+#include <string_view>
 
 class TMethodesChaine {
  public:
@@ -26,3 +27,6 @@ class TMethodesChaine {
   // part and the text becomes empty.
   static void ExtraireJusqua(std::string& texte, char caractere, std::string& partie);
 };
+
+// Every occurrence of `de` replaced by `vers`, left to right, never rescanning what was put in.
+std::string RemplacerTout(std::string texte, std::string_view de, std::string_view vers);

@@ -231,9 +231,7 @@ int32_t TBinaryFormatter::WriteString(std::string_view texte) {
   return longueur > 0 ? WriteRaw(texte.data(), longueur) : 0;
 }
 
-int32_t TBinaryFormatter::ReadString(std::string& texte) {
-  int32_t longueur = 0;
-  if (ReadInteger(longueur) != fb::kTailleLongueur) return -1;
+int32_t TBinaryFormatter::LireOctetsTexte(int32_t longueur, std::string& texte) {
   if (longueur < 0) throw EReadError();
   if (longueur == 0) {
     texte.clear();
@@ -245,6 +243,12 @@ int32_t TBinaryFormatter::ReadString(std::string& texte) {
   lu.resize(static_cast<size_t>(std::max(lus, 0)));
   texte = std::move(lu);
   return lus;
+}
+
+int32_t TBinaryFormatter::ReadString(std::string& texte) {
+  int32_t longueur = 0;
+  if (ReadInteger(longueur) != fb::kTailleLongueur) return -1;
+  return LireOctetsTexte(longueur, texte);
 }
 
 int32_t TBinaryFormatter::WriteWideString(std::u16string_view texte) {
@@ -319,17 +323,7 @@ int32_t TBinaryFormatterWithSize::WriteString(std::string_view texte) {
 int32_t TBinaryFormatterWithSize::ReadString(std::string& texte) {
   int32_t longueur = 0;
   if (!LireTaille(longueur)) return -1;
-  if (longueur < 0) throw EReadError();
-  if (longueur == 0) {
-    texte.clear();
-    return 0;
-  }
-  if (longueur > Restant()) throw EReadError();
-  std::string lu(static_cast<size_t>(longueur), '\0');
-  const int32_t lus = ReadRaw(lu.data(), longueur);
-  lu.resize(static_cast<size_t>(std::max(lus, 0)));
-  texte = std::move(lu);
-  return lus;
+  return LireOctetsTexte(longueur, texte);
 }
 
 int32_t TBinaryFormatterWithSize::WriteStream(TStream& source) {

@@ -159,6 +159,8 @@ class TBinaryFormatter : public TCustomFormatter {
   // The int32 before a text, straight on the stream: false when it cannot be transferred.
   bool EcrireTaille(int32_t taille);
   bool LireTaille(int32_t& taille);
+  // The bytes of a text whose stored length was just read, checked against what remains.
+  int32_t LireOctetsTexte(int32_t longueur, std::string& texte);
 };
 
 class TBinaryFormatterWithSize : public TBinaryFormatter {

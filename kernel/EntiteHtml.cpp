@@ -1,5 +1,6 @@
 #include "kernel/EntiteHtml.h"
 
+#include "foundation/Chaine.h"
 #include "platform/core/Format.h"
 #include "platform/core/PageDeCode.h"
 
@@ -247,19 +248,6 @@ std::string TFragmentHtml::VersUTF8(const std::string& texte, uint32_t pageDeCod
 std::string TFragmentHtml::DepuisUTF8(const std::string& utf8, uint32_t pageDeCode) {
   return DepuisUnicode(Utf8VersUtf16(utf8), pageDeCode);
 }
-
-namespace {
-
-std::string RemplacerTout(std::string texte, std::string_view de, std::string_view vers) {
-  size_t pos = 0;
-  while ((pos = texte.find(de, pos)) != std::string::npos) {
-    texte.replace(pos, de.size(), vers);
-    pos += vers.size();
-  }
-  return texte;
-}
-
-}  // namespace
 
 std::string TFragmentHtml::TexteEnHtml(const TEntitesHtml* entites, std::string_view texte, uint32_t pageDeCode) {
   std::string html = RemplacerTout(std::string(texte), "&", "&amp;");

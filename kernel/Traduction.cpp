@@ -1,5 +1,6 @@
 #include "kernel/Traduction.h"
 
+#include "foundation/Chaine.h"
 #include "kernel/EntiteHtml.h"
 #include "kernel/HooksTraduction.h"
 #include "platform/core/ChainesRessource.h"
@@ -90,15 +91,6 @@ struct Verrouille {
   Verrouille(const Verrouille&) = delete;
   Verrouille& operator=(const Verrouille&) = delete;
 };
-
-std::string RemplacerTout(std::string texte, std::string_view de, std::string_view vers) {
-  size_t pos = 0;
-  while ((pos = texte.find(de, pos)) != std::string::npos) {
-    texte.replace(pos, de.size(), vers);
-    pos += vers.size();
-  }
-  return texte;
-}
 
 }  // namespace
 
