@@ -8,7 +8,9 @@
 #include "kernel/ChampInteger.h"
 #include "kernel/ChampObject.h"
 #include "kernel/ChampString.h"
+#include "kernel/TableDeTransitoires.h"
 #include "platform/core/Collation.h"
+#include "platform/core/DocumentXml.h"
 
 namespace {
 
@@ -215,7 +217,28 @@ std::string TArticle::TexteCourt() {
   return table_->TexteArticle(ligne_);
 }
 
+void TArticle::ExporterXML(velcor::platform::NoeudXml& parent, int32_t mode, velcor::platform::NoeudXml*& sortie) {
+  sortie = parent.AjouterElement("article");
+  const bool valide = EstValide() && ligne_ != MaxInt;
+  int32_t numero = MaxInt;
+  if (valide) {
+    auto* transitoires = genre_ == kCopieTransitoire ? dynamic_cast<TTableDeTransitoires*>(table_) : nullptr;
+    numero = transitoires != nullptr ? transitoires->NumeroOrigine(ligne_) : ligne_ + 1;
+  }
+  sortie->DefinirAttribut("numero", static_cast<long long>(numero));
+  if (!valide) return;
+  // The values are read where the article keeps them: a transient copy's own row holds its
+  // edits, which its origin's row does not have yet (both tables have the same columns).
+  for (int32_t position = 0; position < table_->NombreColonnes(); ++position) {
+    TCustomChamp* colonne = table_->Colonne(position);
+    velcor::platform::NoeudXml* champ = nullptr;
+    colonne->ExporterXML(*sortie, mode, champ);
+    champ->DefinirTexte(colonne->ValeurEnTexte(ligne_));
+  }
+}
+
 void* TArticle::ObtenirInterface(const TGUID& iid) {
   if (iid == ITracable::IID) return static_cast<ITracable*>(&Delegue());
+  if (iid == IExportableXML::IID) return static_cast<IExportableXML*>(this);
   return TObjetInterfacable::ObtenirInterface(iid);
 }

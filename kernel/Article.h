@@ -22,6 +22,7 @@
 #include "foundation/ObjetInterfacable.h"
 #include "foundation/Traceur.h"
 #include "kernel/CustomTable.h"
+#include "kernel/ExportableXML.h"
 #include "kernel/ListeChampsPublies.h"
 #include "kernel/ProprietesDeclarees.h"
 #include "platform/core/EInvalidCast.h"
@@ -93,7 +94,7 @@ TDeclarationPropriete ProprieteArticle(int32_t index, const char* nom) {
                                }};
 }
 
-class TArticle : public TObjetInterfacable {
+class TArticle : public TObjetInterfacable, public IExportableXML {
   VELCOR_CLASSE(TArticle, TObjetInterfacable)
  public:
   static constexpr uint8_t kHandleLigne = 0;
@@ -180,6 +181,11 @@ class TArticle : public TObjetInterfacable {
   virtual std::string TracerElements(bool detail, TCustomTraceur* traceur);
   virtual std::string Tracer(bool detail, TCustomTraceur* traceur);
   virtual std::string TexteCourt();
+
+  // "article" with "numero" (the row's number; a transient copy's origin's; MaxInt when the
+  // article is not valid), then one "champ" per column holding the row's value text. A
+  // transient copy shows its own values, unsaved edits included.
+  void ExporterXML(velcor::platform::NoeudXml& parent, int32_t mode, velcor::platform::NoeudXml*& sortie) override;
 
  protected:
   void* ObtenirInterface(const TGUID& iid) override;

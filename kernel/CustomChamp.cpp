@@ -3,6 +3,7 @@
 #include "kernel/CustomTable.h"
 #include "kernel/NomTypeEtClasseChamp.h"
 #include "kernel/ProprietePubliee.h"
+#include "platform/core/DocumentXml.h"
 
 namespace {
 
@@ -47,7 +48,14 @@ std::string TCustomChamp::TexteCourt() {
 
 void* TCustomChamp::ObtenirInterface(const TGUID& iid) {
   if (iid == ITracable::IID) return static_cast<ITracable*>(&Delegue());
+  if (iid == IExportableXML::IID) return static_cast<IExportableXML*>(this);
   return TObjetAbonnant::ObtenirInterface(iid);
+}
+
+void TCustomChamp::ExporterXML(velcor::platform::NoeudXml& parent, int32_t mode, velcor::platform::NoeudXml*& sortie) {
+  sortie = parent.AjouterElement("champ");
+  sortie->DefinirAttribut("nom", nom_);
+  if (mode != 2) sortie->DefinirAttribut("type", NomDeType());
 }
 
 void TCustomChamp::EnregistrerClasseChamp(const TClasseChamp& classe) {

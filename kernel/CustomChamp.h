@@ -15,6 +15,7 @@
 #include "foundation/TableModules.h"
 #include "foundation/Traceur.h"
 #include "kernel/CustomArray.h"
+#include "kernel/ExportableXML.h"
 #include "kernel/TypeDBNoyau.h"
 
 class TCustomChamp;
@@ -45,7 +46,7 @@ struct TClasseChamp {
                                                                                                     \
  private:
 
-class TCustomChamp : public TObjetAbonnant {
+class TCustomChamp : public TObjetAbonnant, public IExportableXML {
   VELCOR_CLASSE(TCustomChamp, TObjetAbonnant)
  public:
   // Position = the table's number of columns now; event id: -2 in a transient table, else new.
@@ -96,6 +97,9 @@ class TCustomChamp : public TObjetAbonnant {
   virtual std::string TracerElements(bool detail, TCustomTraceur* traceur);
   virtual std::string Tracer(bool detail, TCustomTraceur* traceur);
   virtual std::string TexteCourt();
+
+  // "champ" with "nom" and, unless the mode is 2, "type" (the column's type name).
+  void ExporterXML(velcor::platform::NoeudXml& parent, int32_t mode, velcor::platform::NoeudXml*& sortie) override;
 
   // The column-type registry. Registers every type name of the class (in upper case); a name
   // already registered keeps its first class.

@@ -10,6 +10,7 @@
 #include "kernel/ChampObject.h"
 #include "kernel/ChampReference.h"
 #include "platform/core/Collation.h"
+#include "platform/core/DocumentXml.h"
 
 namespace {
 
@@ -313,7 +314,13 @@ std::string TCustomTable::TexteArticle(int32_t ligne) const {
   return texte;
 }
 
+void TCustomTable::ExporterXML(velcor::platform::NoeudXml& parent, int32_t, velcor::platform::NoeudXml*& sortie) {
+  sortie = parent.AjouterElement("table");
+  sortie->DefinirAttribut("classe", std::string(classeArticle_->Nom()));
+}
+
 void* TCustomTable::ObtenirInterface(const TGUID& iid) {
   if (iid == ITracable::IID) return static_cast<ITracable*>(&Delegue());
+  if (iid == IExportableXML::IID) return static_cast<IExportableXML*>(this);
   return TObjetAbonnant::ObtenirInterface(iid);
 }

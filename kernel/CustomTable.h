@@ -14,6 +14,7 @@
 #include "foundation/ObjetAbonnant.h"
 #include "foundation/Traceur.h"
 #include "kernel/CustomChamp.h"
+#include "kernel/ExportableXML.h"
 #include "kernel/TypeDBNoyau.h"
 
 class TArticle;
@@ -21,7 +22,7 @@ class TBase;
 class TErreur;
 struct TClasseArticle;
 
-class TCustomTable : public TObjetAbonnant {
+class TCustomTable : public TObjetAbonnant, public IExportableXML {
   VELCOR_CLASSE(TCustomTable, TObjetAbonnant)
  public:
   static constexpr int32_t kArticleInexistant = -1;
@@ -99,6 +100,10 @@ class TCustomTable : public TObjetAbonnant {
   std::string TracerArticle(int32_t ligne, TCustomTraceur* traceur);
   // The value texts of the row joined by " | ".
   std::string TexteArticle(int32_t ligne) const;
+
+  // "table" with "classe" (the article class's name); tables with indexes add their schema
+  // or their rows under it.
+  void ExporterXML(velcor::platform::NoeudXml& parent, int32_t mode, velcor::platform::NoeudXml*& sortie) override;
 
   // The tables alive now, in creation order (the referential's list of tables).
   static const std::vector<TCustomTable*>& TablesVivantes();

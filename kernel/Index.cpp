@@ -8,6 +8,7 @@
 #include "kernel/CustomTable.h"
 #include "kernel/ListeArticles.h"
 #include "kernel/TableDeTransitoires.h"
+#include "platform/core/DocumentXml.h"
 
 namespace {
 
@@ -398,4 +399,25 @@ std::vector<int32_t> TIndexReferences::Referencants(const TypeReferenceArticle& 
   }
   std::sort(lignes.begin(), lignes.end());
   return lignes;
+}
+
+void TIndex::ExporterXML(velcor::platform::NoeudXml& parent, int32_t mode, velcor::platform::NoeudXml*& sortie) {
+  sortie = nullptr;
+  if (mode != 1) return;
+  sortie = parent.AjouterElement("index");
+  sortie->DefinirAttribut("nom", nom_);
+  const char* unicite = regle_ == ruiCleUnique ? "unique" : regle_ == ruiCleUniqueSiNonNulle ? "saufzero" : "sans";
+  sortie->DefinirAttribut("unicite", std::string(unicite));
+  for (const EntreeCle& entree : entrees_) {
+    if (entree.Champ == nullptr) continue;
+    velcor::platform::NoeudXml* champ = nullptr;
+    entree.Champ->ExporterXML(*sortie, mode, champ);
+    champ->DefinirAttribut("sens", std::string(entree.Sens == 0 ? "croissant" : "decroissant"));
+    champ->DefinirAttribut("mode", static_cast<long long>(entree.Mode));
+  }
+}
+
+void* TIndex::ObtenirInterface(const TGUID& iid) {
+  if (iid == IExportableXML::IID) return static_cast<IExportableXML*>(this);
+  return TCustomTracable::ObtenirInterface(iid);
 }

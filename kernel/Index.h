@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/Traceur.h"
+#include "kernel/ExportableXML.h"
 #include "kernel/TableauIndices.h"
 #include "kernel/TypeDBNoyau.h"
 
@@ -26,7 +27,7 @@ struct TypeSegmentIndex {
   int32_t Mode = 0;  // handed to the column's comparison as its criterion
 };
 
-class TIndex : public TCustomTracable {
+class TIndex : public TCustomTracable, public IExportableXML {
   VELCOR_CLASSE(TIndex, TCustomTracable)
  public:
   struct EntreeCle {
@@ -83,7 +84,12 @@ class TIndex : public TCustomTracable {
   std::string TracerProprietes(TCustomTraceur* traceur) override;
   std::string TracerElements(bool detail, TCustomTraceur* traceur) override;
 
+  // Mode 1 only: "index" with "nom" and "unicite" ("sans", "unique", "saufzero"), then one
+  // "champ" per key entry, in key order, with "sens" and "mode" added. Nothing in other modes.
+  void ExporterXML(velcor::platform::NoeudXml& parent, int32_t mode, velcor::platform::NoeudXml*& sortie) override;
+
  protected:
+  void* ObtenirInterface(const TGUID& iid) override;
   // Key order of two rows of the table: -1 when a sorts before b.
   int8_t ComparerLignes(int32_t a, int32_t b);
   // Key order of the article's values against a row of the table.

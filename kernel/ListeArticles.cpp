@@ -81,6 +81,14 @@ bool TTraiterDestruction::Traiter(TListeArticles&) {
 TTracerArticle::TTracerArticle(TCustomTraceur* traceur, bool detail, bool court)
     : traceur_(traceur), detail_(detail), court_(court) {}
 
+bool TSaveArticleToXMLNode::Traiter(TListeArticles&) {
+  TArticle* article = Article();
+  if (article == nullptr) return false;
+  velcor::platform::NoeudXml* element = nullptr;
+  article->ExporterXML(*parent_, mode_, element);
+  return false;
+}
+
 bool TTracerArticle::Traiter(TListeArticles&) {
   TArticle* article = Article();
   if (article == nullptr) return false;

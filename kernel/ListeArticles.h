@@ -13,6 +13,9 @@
 
 class TArticle;
 class TCustomChamp;
+namespace velcor::platform {
+class NoeudXml;
+}
 class TErreur;
 
 // A list of row references; handed to the collector of temporary objects when asked.
@@ -102,6 +105,18 @@ class TTracerArticle : public TCustomTraiterArticle {
   bool detail_;
   bool court_;
   std::string texte_;
+};
+
+// Adds the XML element of each article under a parent element, in the given mode.
+class TSaveArticleToXMLNode : public TCustomTraiterArticle {
+  VELCOR_CLASSE(TSaveArticleToXMLNode, TCustomTraiterArticle)
+ public:
+  TSaveArticleToXMLNode(velcor::platform::NoeudXml& parent, int32_t mode) : parent_(&parent), mode_(mode) {}
+  bool Traiter(TListeArticles& liste) override;
+
+ private:
+  velcor::platform::NoeudXml* parent_;
+  int32_t mode_;
 };
 
 // Deletion test: keeps the rows of RSR_Suppression and RSR_SuppressionInterdite columns and

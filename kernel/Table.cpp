@@ -9,6 +9,7 @@
 #include "kernel/ListeArticles.h"
 #include "kernel/TableDeTransitoires.h"
 #include "platform/core/Collation.h"
+#include "platform/core/DocumentXml.h"
 
 TypeEventId EventAvantModificationArticle = 0;
 TypeEventId EventApresModificationArticle = 0;
@@ -335,4 +336,18 @@ std::string TTable::TexteCourt() {
   TTracerArticle traceur(nullptr, false, true);
   Parcourir(IndexParDefaut(), traceur);
   return traceur.Texte();
+}
+
+void TTable::ExporterXML(velcor::platform::NoeudXml& parent, int32_t mode, velcor::platform::NoeudXml*& sortie) {
+  TCustomTable::ExporterXML(parent, mode, sortie);
+  if (mode == 1) {
+    // Only the indexes of the table's schema: those that existed when construction ended.
+    for (int32_t numero = 1; numero < nombreIndexDeclares_ && numero < NombreIndex(); ++numero) {
+      velcor::platform::NoeudXml* index = nullptr;
+      index_[static_cast<size_t>(numero)]->ExporterXML(*sortie, mode, index);
+    }
+  } else if (mode == 2) {
+    TSaveArticleToXMLNode sauvegarde(*sortie, mode);
+    Parcourir(IndexParDefaut(), sauvegarde);
+  }
 }

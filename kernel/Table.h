@@ -77,6 +77,10 @@ class TTable : public TCustomTable {
   std::string TracerProprietes(TCustomTraceur* traceur) override;
   std::string TexteCourt() override;
 
+  // "table" with "classe"; mode 1 adds the declared indexes other than index 0, mode 2 one
+  // "article" per row in index 0 order.
+  void ExporterXML(velcor::platform::NoeudXml& parent, int32_t mode, velcor::platform::NoeudXml*& sortie) override;
+
  private:
   TypeEnsembleChamps Changements(TArticle& article, int32_t ligne, bool creation);
   void Desindexer(int32_t ligne, const TypeEnsembleChamps& changements, bool suppression);
