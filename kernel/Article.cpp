@@ -7,7 +7,9 @@
 #include "kernel/ChampCardinal.h"
 #include "kernel/ChampInteger.h"
 #include "kernel/ChampObject.h"
+#include "kernel/ChampReference.h"
 #include "kernel/ChampString.h"
+#include "kernel/ListeArticles.h"
 #include "kernel/TableDeTransitoires.h"
 #include "platform/core/Collation.h"
 #include "platform/core/DocumentXml.h"
@@ -146,29 +148,70 @@ TErreur* TArticle::Modifier(TArticle* source) {
   return erreur;
 }
 
+namespace {
+
+TypeReferenceArticle ReferenceDe(TCustomTable* table, int32_t ligne) {
+  TypeReferenceArticle r;
+  r.NumeroArticle = ligne;
+  r.Table = table;
+  return r;
+}
+
+// The rows that hold the reference through a reference column to its class or one of its
+// ancestors, kept by the filter, in a new list (handed to the collector).
+TListeArticles* ListerReferencants(const TypeReferenceArticle& cible, TCustomFiltreArticle& filtre) {
+  auto* liste = new TListeArticles(true, true, 32);
+  if (cible.Table == nullptr) return liste;
+  const TClasseArticle& classe = cible.Table->ClasseArticle();
+  for (TCustomTable* table : TCustomTable::TablesVivantes()) {
+    if (filtre.IgnorerTransitoires() && table->EstTransitoire()) continue;
+    for (int32_t p = 0; p < table->NombreColonnes(); ++p) {
+      auto* colonne = dynamic_cast<TChampReference*>(table->Colonne(p));
+      if (colonne == nullptr || colonne->ClasseReferencee() == nullptr) continue;
+      if (!classe.HeriteDe(*colonne->ClasseReferencee())) continue;
+      for (int32_t referencant : colonne->ListerReferencants(cible)) {
+        filtre.SetReference(ReferenceDe(table, referencant));
+        if (filtre.Accepter(colonne)) liste->Ajouter(ReferenceDe(table, referencant));
+      }
+    }
+  }
+  return liste;
+}
+
+}  // namespace
+
 TErreur* TArticle::TesterSuppression() {
   // Rows whose test is under way are not tested again, so that rows deleted with each other
   // in a cycle end the test.
   static std::set<std::pair<const TCustomTable*, int32_t>> enCours;
   if (table_ == nullptr || !table_->ArticleExiste(ligne_)) return nullptr;
-  const auto cle = std::make_pair(static_cast<const TCustomTable*>(table_), ligne_);
+  // A transient copy is tested for the row it stands for.
+  const TypeReferenceArticle cible = table_->Reference(ligne_);
+  if (cible.Table == nullptr || cible.NumeroArticle == MaxInt) return nullptr;
+  const auto cle = std::make_pair(static_cast<const TCustomTable*>(cible.Table), cible.NumeroArticle);
   if (!enCours.insert(cle).second) return nullptr;
-  bool interdit = false;
-  const auto referencants = table_->ListerReferencantsSuppression(ligne_, interdit);
+  TFiltreSuppressionReferencant filtre;
+  std::unique_ptr<TListeArticles> liste(ListerReferencants(cible, filtre));
   TErreur* cause = nullptr;
-  if (!interdit) {
-    for (const auto& [table, ligne] : referencants) {
-      std::unique_ptr<TArticle> article(table->ClasseArticle().Creer(table, kHandleLibre, ligne + 1));
-      cause = article->TesterSuppression();
-      if (cause != nullptr) break;
-    }
+  // No forbidding reference: a row that would be deleted with this one may still refuse.
+  if (!filtre.Interdit()) {
+    TTesterSuppressionImpossible testeur;
+    if (liste->Traiter(testeur)) cause = testeur.PrendreErreur();
   }
   enCours.erase(cle);
-  if (!interdit && cause == nullptr) return nullptr;
+  if (!filtre.Interdit() && cause == nullptr) return nullptr;
   auto* erreur = new TErreur("Suppression article Impossible : " + ClassName());
   if (cause != nullptr) erreur->AjouterFils(cause);
   return erreur;
 }
+
+TListeArticles* TArticle::ListerSupprimables(TListeArticles& liste) {
+  TListerArticleSupprimable lister;
+  liste.Traiter(lister);
+  return new TListeArticles(lister.Liste(), true);
+}
+
+void TArticle::Verifier(TypeOptionsVerification, TErreur*&) {}
 
 TErreur* TArticle::Supprimer() {
   if (table_ != nullptr && table_->Supprimer(*this)) {
@@ -238,7 +281,8 @@ void TArticle::ExporterXML(velcor::platform::NoeudXml& parent, int32_t mode, vel
 }
 
 void* TArticle::ObtenirInterface(const TGUID& iid) {
-  if (iid == ITracable::IID) return static_cast<ITracable*>(&Delegue());
+  if (iid == IVerifiable::IID) return Delegue().Verifiable();
+  if (iid == ITracable::IID) return Delegue().Tracable();
   if (iid == IExportableXML::IID) return static_cast<IExportableXML*>(this);
   return TObjetInterfacable::ObtenirInterface(iid);
 }

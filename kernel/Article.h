@@ -29,6 +29,7 @@
 
 class TArticle;
 class TErreur;
+class TListeArticles;
 
 // An article class: its class, its parent's descriptor, its maker and its class-level
 // operations, each called with the descriptor of the class it is asked of.
@@ -175,6 +176,16 @@ class TArticle : public TObjetInterfacable, public IExportableXML {
   TObject* GetObject(int32_t position) const;
   void SetObject(int32_t position, TObject* valeur);
 
+  // The article's own checks, run by its verifiable delegate and by the table's walk with
+  // the tree of its reference checks (to which it may add); nothing in the base.
+  virtual void Verifier(TypeOptionsVerification options, TErreur*& erreur);
+  // Every article whose deletion test passes, in the list's order, in a new list handed to the
+  // collector of temporary objects.
+  virtual TListeArticles* ListerSupprimables(TListeArticles& liste);
+
+  // The article is IVerifiable through a delegate made on first use, and ITracable through
+  // that delegate's own trace delegate.
+  IVerifiable& Verifiable() { return Delegue(); }
   bool TraceActive() { return Delegue().TraceActive(); }
   void SetTraceActive(bool active) { Delegue().SetTraceActive(active); }
   virtual std::string TracerProprietes(TCustomTraceur* traceur);
@@ -189,7 +200,7 @@ class TArticle : public TObjetInterfacable, public IExportableXML {
 
  protected:
   void* ObtenirInterface(const TGUID& iid) override;
-  TDelegueTracable<TArticle>& Delegue() { return DelegueTracable(delegue_, this); }
+  TDelegueVerifiable<TArticle>& Delegue() { return DelegueVerifiable(delegue_, this); }
 
  private:
   int32_t numeroSerie_;
@@ -198,5 +209,5 @@ class TArticle : public TObjetInterfacable, public IExportableXML {
   int32_t ligne_ = MaxInt;
   int32_t rang_ = 0;
   uint8_t etat_ = kEtatValide;
-  std::unique_ptr<TDelegueTracable<TArticle>> delegue_;
+  std::unique_ptr<TDelegueVerifiable<TArticle>> delegue_;
 };

@@ -266,6 +266,8 @@ int32_t TCustomTable::CreerArticle(TCustomTable& table, TArticle& article) {
   return ligne + 1;
 }
 
+void TCustomTable::Verifier(TypeOptionsVerification, TErreur*&) {}
+
 std::string TCustomTable::TracerProprietes(TCustomTraceur*) { return std::string(); }
 std::string TCustomTable::TracerElements(bool, TCustomTraceur*) { return std::string(); }
 
@@ -320,7 +322,8 @@ void TCustomTable::ExporterXML(velcor::platform::NoeudXml& parent, int32_t, velc
 }
 
 void* TCustomTable::ObtenirInterface(const TGUID& iid) {
-  if (iid == ITracable::IID) return static_cast<ITracable*>(&Delegue());
+  if (iid == IVerifiable::IID) return DelegueV().Verifiable();
+  if (iid == ITracable::IID) return DelegueV().Tracable();
   if (iid == IExportableXML::IID) return static_cast<IExportableXML*>(this);
   return TObjetAbonnant::ObtenirInterface(iid);
 }

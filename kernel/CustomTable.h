@@ -14,6 +14,7 @@
 #include "foundation/ObjetAbonnant.h"
 #include "foundation/Traceur.h"
 #include "kernel/CustomChamp.h"
+#include "kernel/DelegueVerifiable.h"
 #include "kernel/ExportableXML.h"
 #include "kernel/TypeDBNoyau.h"
 
@@ -88,9 +89,13 @@ class TCustomTable : public TObjetAbonnant, public IExportableXML {
   // MaxInt when the write failed.
   static int32_t CreerArticle(TCustomTable& table, TArticle& article);
 
-  // Tracing, through a delegate made on first use.
-  bool TraceActive() { return Delegue().TraceActive(); }
-  void SetTraceActive(bool active) { Delegue().SetTraceActive(active); }
+  // Checks the table; nothing here (tables with indexes check their articles).
+  virtual void Verifier(TypeOptionsVerification options, TErreur*& erreur);
+  // The table is IVerifiable through a delegate made on first use, and ITracable through that
+  // delegate's own trace delegate.
+  IVerifiable& Verifiable() { return DelegueV(); }
+  bool TraceActive() { return DelegueV().TraceActive(); }
+  void SetTraceActive(bool active) { DelegueV().SetTraceActive(active); }
   virtual std::string TracerProprietes(TCustomTraceur* traceur);
   virtual std::string TracerElements(bool detail, TCustomTraceur* traceur);
   virtual std::string Tracer(bool detail, TCustomTraceur* traceur);
@@ -115,7 +120,7 @@ class TCustomTable : public TObjetAbonnant, public IExportableXML {
   void SetPremiereColonne(TCustomChamp* colonne) { premiere_ = colonne; }
 
  private:
-  TDelegueTracable<TCustomTable>& Delegue() { return DelegueTracable(delegue_, this); }
+  TDelegueVerifiable<TCustomTable>& DelegueV() { return DelegueVerifiable(verifiable_, this); }
 
   const TClasseArticle* classeArticle_;
   TBase* base_;
@@ -125,5 +130,5 @@ class TCustomTable : public TObjetAbonnant, public IExportableXML {
   std::vector<int32_t> libres_;  // stack of freed rows, top at the back
   int32_t codeErreur_ = 0;
   bool transitoire_;
-  std::unique_ptr<TDelegueTracable<TCustomTable>> delegue_;
+  std::unique_ptr<TDelegueVerifiable<TCustomTable>> verifiable_;
 };

@@ -339,7 +339,9 @@ std::string TIndex::TracerProprietes(TCustomTraceur* traceur) {
 
 std::string TIndex::TracerElements(bool detail, TCustomTraceur* traceur) {
   if (!TraceActive()) return std::string();
-  return tries_.Tracer(detail, traceur) + enAttente_.Tracer(detail, traceur);
+  // Two statements: the sorted rows must reach the tracer before the pending ones.
+  std::string texte = tries_.Tracer(detail, traceur);
+  return texte + enAttente_.Tracer(detail, traceur);
 }
 
 TIndexReferences::TIndexReferences(TCustomChamp* colonne)

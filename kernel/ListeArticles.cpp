@@ -1,5 +1,6 @@
 #include "kernel/ListeArticles.h"
 
+#include "foundation/Arbre.h"
 #include "kernel/Article.h"
 #include "kernel/ChampReference.h"
 #include "kernel/Table.h"
@@ -43,8 +44,9 @@ bool TListeArticles::Traiter(TCustomTraiterArticle& traitement, int32_t debut) {
   int32_t position = debut < 0 ? 0 : debut;
   while (position < NombreElements()) {
     const TypeReferenceArticle r = ElementAuRang(position);
-    auto* table = dynamic_cast<TTable*>(r.Table);
-    if (table == nullptr || !table->ArticleExiste(r.NumeroArticle)) {
+    // Rows of transient tables (copies, drafts) are never treated.
+    TCustomTable* table = r.Table;
+    if (table == nullptr || table->EstTransitoire() || !table->ArticleExiste(r.NumeroArticle)) {
       Supprimer(position);
       continue;
     }
@@ -63,12 +65,19 @@ bool TListeArticles::Traiter(TCustomTraiterArticle& traitement, int32_t debut) {
 
 TArticleEtReference::TArticleEtReference() : TObjetTemporaire(true) {}
 
+TArticleEtReference::~TArticleEtReference() = default;
+
 void TArticleEtReference::SetReference(const TypeReferenceArticle& reference) { courante_ = reference; }
 
 TArticle* TArticleEtReference::Article() {
-  auto* table = dynamic_cast<TTable*>(courante_.Table);
+  TCustomTable* table = courante_.Table;
   if (table == nullptr || courante_.NumeroArticle == MaxInt) return nullptr;
-  return table->Article(courante_.NumeroArticle + 1);
+  if (auto* indexee = dynamic_cast<TTable*>(table)) return indexee->Article(courante_.NumeroArticle + 1);
+  if (libre_ && &libre_->ClasseArticle() == &table->ClasseArticle())
+    libre_->Positionner(table, courante_.NumeroArticle + 1, false);
+  else
+    libre_.reset(table->ClasseArticle().Creer(table, TArticle::kHandleLibre, courante_.NumeroArticle + 1));
+  return libre_.get();
 }
 
 bool TCustomFiltreArticle::Accepter(TCustomChamp*) { return true; }
@@ -76,6 +85,50 @@ bool TCustomFiltreArticle::Accepter(TCustomChamp*) { return true; }
 bool TTraiterDestruction::Traiter(TListeArticles&) {
   TCustomTable* table = ReferenceCourante().Table;
   return table == nullptr || !table->SupprimerNumero(Numero());
+}
+
+TListerArticleSupprimable::TListerArticleSupprimable() : liste_(new TListeArticles(true, true, 32)) {}
+
+TListerArticleSupprimable::~TListerArticleSupprimable() { delete liste_; }
+
+bool TListerArticleSupprimable::Traiter(TListeArticles&) {
+  TArticle* article = Article();
+  if (article == nullptr) return false;
+  if (TErreur* erreur = article->TesterSuppression())
+    delete erreur;
+  else
+    liste_->Ajouter(ReferenceCourante());
+  return false;
+}
+
+TVerifierArticle::TVerifierArticle(TypeOptionsVerification options, TErreur* erreur)
+    : options_(options), erreur_(erreur) {}
+
+bool TVerifierArticle::Traiter(TListeArticles&) {
+  TCustomTable* table = ReferenceCourante().Table;
+  if (table == nullptr) return false;
+  TErreur* erreur = table->VerifierReferences(ReferenceCourante().NumeroArticle);
+  if (TArticle* article = Article()) article->Verifier(options_, erreur);
+  if (erreur != nullptr) {
+    if (erreur_ == nullptr) erreur_ = new TErreur("Erreur Verification Articles");
+    erreur_->AjouterFils(erreur);
+  }
+  return false;
+}
+
+TTesterSuppressionImpossible::~TTesterSuppressionImpossible() { delete erreur_; }
+
+TErreur* TTesterSuppressionImpossible::PrendreErreur() {
+  TErreur* erreur = erreur_;
+  erreur_ = nullptr;
+  return erreur;
+}
+
+bool TTesterSuppressionImpossible::Traiter(TListeArticles&) {
+  TArticle* article = Article();
+  delete erreur_;
+  erreur_ = article != nullptr ? article->TesterSuppression() : nullptr;
+  return erreur_ != nullptr;
 }
 
 TTracerArticle::TTracerArticle(TCustomTraceur* traceur, bool detail, bool court)

@@ -6,8 +6,10 @@
 // for a reference column, which referencing rows a deletion test or a deletion keeps.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "foundation/Verification.h"
 #include "foundation/RamasseMiettes.h"
 #include "kernel/ArrayOfReferenceArticle.h"
 
@@ -51,15 +53,18 @@ class TArticleEtReference : public TObjetTemporaire {
   VELCOR_CLASSE(TArticleEtReference, TObjetTemporaire)
  public:
   TArticleEtReference();
+  ~TArticleEtReference() override;
 
   const TypeReferenceArticle& ReferenceCourante() const { return courante_; }
   void SetReference(const TypeReferenceArticle& reference);
-  // The row handle of the current row (valid for the current turn); nullptr without table.
+  // The row handle of the current row (valid for the current turn); nullptr without table. A
+  // table without article factory gets a plain handle of this object's, re-pointed each row.
   TArticle* Article();
   int32_t Numero() const { return courante_.NumeroArticle == MaxInt ? MaxInt : courante_.NumeroArticle + 1; }
 
  private:
   TypeReferenceArticle courante_ = ReferenceArticleNulle;
+  std::unique_ptr<TArticle> libre_;
 };
 
 class TCustomTraiterArticle : public TArticleEtReference {
@@ -90,6 +95,48 @@ class TTraiterDestruction : public TCustomTraiterArticle {
   VELCOR_CLASSE(TTraiterDestruction, TCustomTraiterArticle)
  public:
   bool Traiter(TListeArticles& liste) override;
+};
+
+// Gathers, in a list of its own, the references of the articles whose deletion test passes.
+class TListerArticleSupprimable : public TCustomTraiterArticle {
+  VELCOR_CLASSE(TListerArticleSupprimable, TCustomTraiterArticle)
+ public:
+  TListerArticleSupprimable();
+  ~TListerArticleSupprimable() override;
+  TListeArticles& Liste() { return *liste_; }
+  bool Traiter(TListeArticles& liste) override;
+
+ private:
+  TListeArticles* liste_;
+};
+
+// Checks each article: its table's reference check, then the article's own Verifier with the
+// options, which may add to that tree; each tree found goes under the walk's tree, made as
+// "Erreur Verification Articles" when none was given.
+class TVerifierArticle : public TCustomTraiterArticle {
+  VELCOR_CLASSE(TVerifierArticle, TCustomTraiterArticle)
+ public:
+  TVerifierArticle(TypeOptionsVerification options, TErreur* erreur);
+  TErreur* Erreur() const { return erreur_; }
+  bool Traiter(TListeArticles& liste) override;
+
+ private:
+  TypeOptionsVerification options_;
+  TErreur* erreur_;
+};
+
+// Stops at the first article whose deletion test fails, keeping its error tree.
+class TTesterSuppressionImpossible : public TCustomTraiterArticle {
+  VELCOR_CLASSE(TTesterSuppressionImpossible, TCustomTraiterArticle)
+ public:
+  ~TTesterSuppressionImpossible() override;
+  TErreur* Erreur() const { return erreur_; }
+  // The error tree, now the caller's.
+  TErreur* PrendreErreur();
+  bool Traiter(TListeArticles& liste) override;
+
+ private:
+  TErreur* erreur_ = nullptr;
 };
 
 // Gathers the short texts (CR LF between them) or the traces of the articles.

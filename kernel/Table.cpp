@@ -56,6 +56,8 @@ TTable::TTable(const TClasseArticle& classeArticle, TBase* base, bool indexParDe
 
 TTable::~TTable() {
   etat_ = EI_Detruite;
+  // Copies that stand for rows of this table would otherwise keep an origin that dangles.
+  TGestionnaireTablesTransitoires::DetacherTable(this);
   fabrique_.reset();
   index_.clear();
   sauvegarde_.reset();
@@ -329,6 +331,28 @@ std::string TTable::TracerProprietes(TCustomTraceur* traceur) {
   if (traceur == nullptr) traceur = ObtenirTraceurParDefaut();
   return traceur->EcrirePaire("Nombre Articles", std::to_string(NombreArticles())) +
          TCustomTable::TracerProprietes(traceur);
+}
+
+void TTable::Verifier(TypeOptionsVerification options, TErreur*& erreur) {
+  TVerifierArticle verificateur(options, erreur);
+  Parcourir(IndexParDefaut(), verificateur);
+  erreur = verificateur.Erreur();
+}
+
+std::string TTable::TracerElements(bool detail, TCustomTraceur* traceur) {
+  if (!TraceActive()) return std::string();
+  if (traceur == nullptr) traceur = ObtenirTraceurParDefaut();
+  std::string texte = traceur->Ouvrir("table", "TTable (" + std::string(ClasseArticle().Nom()) + ")");
+  traceur->SetNiveau(traceur->Niveau() + 1);
+  TTracerArticle articles(traceur, detail, false);
+  Parcourir(IndexParDefaut(), articles);
+  traceur->SetNiveau(traceur->Niveau() - 1);
+  return texte + articles.Texte() + traceur->Fermer("table");
+}
+
+std::string TTable::Tracer(bool detail, TCustomTraceur* traceur) {
+  if (!TraceActive()) return std::string();
+  return detail ? TCustomTable::Tracer(detail, traceur) : TCustomTable::TexteCourt();
 }
 
 std::string TTable::TexteCourt() {

@@ -74,7 +74,17 @@ class TTable : public TCustomTable {
   bool SupprimerNumero(int32_t numero) override;
   std::string MessageErreur() const override;
 
+  // Walks index 0 with an article verifier: the errors of the articles (reference checks and
+  // their own Verifier) come under the given tree, or under a new "Erreur Verification
+  // Articles" one, which `erreur` then holds.
+  void Verifier(TypeOptionsVerification options, TErreur*& erreur) override;
+  // "Nombre Articles" = row count.
   std::string TracerProprietes(TCustomTraceur* traceur) override;
+  // A "TTable (<class>)" line, then one level deeper every article's trace in index 0 order.
+  std::string TracerElements(bool detail, TCustomTraceur* traceur) override;
+  // With detail the full block; without, the table's one-line text (TCustomTable::TexteCourt).
+  std::string Tracer(bool detail, TCustomTraceur* traceur) override;
+  // Every article's short text, one per line.
   std::string TexteCourt() override;
 
   // "table" with "classe"; mode 1 adds the declared indexes other than index 0, mode 2 one

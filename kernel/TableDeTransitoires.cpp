@@ -210,6 +210,26 @@ void TTableDeTransitoires::DetacherOrigine(int32_t ligne, TCustomTable* table) {
   origine_->AnnulerReferences(r);
 }
 
+void TTableDeTransitoires::DetacherTable(const TCustomTable* table) {
+  if (!origine_ || table == nullptr) return;
+  std::vector<int32_t> lignes;
+  if (TIndexReferences* index = origine_->IndexReferences()) {
+    // References sort by table first: the rows of one table are one run of the index.
+    TypeReferenceArticle debut;
+    debut.NumeroArticle = 0;
+    debut.Table = const_cast<TCustomTable*>(table);
+    int32_t rang = MaxInt;
+    bool trouve = false;
+    index->ChercherReference(debut, rang, trouve);
+    for (int32_t i = rang; rang != MaxInt && i <= index->NombreTries(); ++i) {
+      const auto ligne = static_cast<int32_t>(index->Tries().Element(i));
+      if (origine_->Reference(ligne).Table != table) break;
+      lignes.push_back(ligne);
+    }
+  }
+  for (int32_t ligne : lignes) origine_->AffecterReference(MaxInt, nullptr, ligne);
+}
+
 TCustomTable* TTableDeTransitoires::TableOrigine(int32_t ligne) { return Reference(ligne).Table; }
 
 int32_t TTableDeTransitoires::NumeroOrigine(int32_t ligne) {
@@ -257,6 +277,10 @@ TTableDeTransitoires* TGestionnaireTablesTransitoires::Trouver(const TClasseArti
 }
 
 void TGestionnaireTablesTransitoires::Retirer(const TClasseArticle& classe) { Detenteur().tables_.erase(&classe); }
+
+void TGestionnaireTablesTransitoires::DetacherTable(const TCustomTable* table) {
+  for (auto& [classe, transitoires] : Detenteur().tables_) transitoires->DetacherTable(table);
+}
 
 void TGestionnaireTablesTransitoires::Finaliser() {
   while (!tables_.empty()) {

@@ -75,6 +75,8 @@ class TTableDeTransitoires : public TCustomTable, public ICollectable {
   bool Rattacher(int32_t ligneOrigine, TCustomTable* tableOrigine, bool copier, int32_t ligne);
   // Every copy whose origin is (row, table) gets the null origin.
   void DetacherOrigine(int32_t ligne, TCustomTable* table);
+  // Every copy whose origin is a row of the table gets the null origin.
+  void DetacherTable(const TCustomTable* table);
   TCustomTable* TableOrigine(int32_t ligne);
   int32_t NumeroOrigine(int32_t ligne);
   void ViderLigne(int32_t ligne);
@@ -105,6 +107,9 @@ class TGestionnaireTablesTransitoires : public TClasseFinalisable {
   // The class's table when there is one.
   static TTableDeTransitoires* Trouver(const TClasseArticle& classe);
   static void Retirer(const TClasseArticle& classe);
+  // Every copy of every transient table that stands for a row of the table (being freed) gets
+  // the null origin.
+  static void DetacherTable(const TCustomTable* table);
   // Frees every transient table still alive.
   void Finaliser() override;
 

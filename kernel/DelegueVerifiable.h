@@ -1,0 +1,51 @@
+#pragma once
+// Answers IVerifiable for an owner that cannot descend from TCustomVerifiable (tables,
+// articles): its check is the owner's Verifier with the same options and error tree, and its
+// trace operations are the owner's, so the trace delegate it carries answers ITracable for the
+// owner too. The owner makes it on first use (DelegueVerifiable below) and frees it with itself.
+
+#include <memory>
+#include <string>
+
+#include "foundation/Verification.h"
+
+template <class Proprietaire>
+class TDelegueVerifiable : public TCustomVerifiable {
+ public:
+  explicit TDelegueVerifiable(Proprietaire* proprietaire)
+      : TCustomVerifiable(false), proprietaire_(proprietaire) {}
+  Proprietaire* ProprietaireDelegue() const { return proprietaire_; }
+
+  // Switching verification off is how a verifiable drops out of the service's checks: then
+  // nothing is asked of the owner.
+  void Verifier(TypeOptionsVerification options, TErreur*& erreur) override {
+    if (!VerificationActive()) return;
+    proprietaire_->Verifier(options, erreur);
+  }
+
+  std::string TracerProprietes(TCustomTraceur* traceur) override {
+    return proprietaire_->TracerProprietes(traceur);
+  }
+  std::string TracerElements(bool detail, TCustomTraceur* traceur) override {
+    return proprietaire_->TracerElements(detail, traceur);
+  }
+  std::string Tracer(bool detail, TCustomTraceur* traceur) override {
+    return proprietaire_->Tracer(detail, traceur);
+  }
+  std::string TexteCourt() override { return proprietaire_->TexteCourt(); }
+
+  IVerifiable* Verifiable() { return this; }
+  // The ITracable of the trace delegate this verifiable carries.
+  ITracable* Tracable() { return Supports<ITracable>(this); }
+
+ private:
+  Proprietaire* proprietaire_;
+};
+
+// The owner's delegate, made on first use in `place`.
+template <class Proprietaire>
+TDelegueVerifiable<Proprietaire>& DelegueVerifiable(std::unique_ptr<TDelegueVerifiable<Proprietaire>>& place,
+                                                    Proprietaire* proprietaire) {
+  if (!place) place = std::make_unique<TDelegueVerifiable<Proprietaire>>(proprietaire);
+  return *place;
+}
