@@ -3,6 +3,12 @@
 
 #include "kernel/ChampModele.h"
 #include "kernel/ArrayOfBooleen.h"
+#include "kernel/ParametreBooleen.h"
+
+template <>
+struct ParametreDuChamp<TraitsBooleen> {
+  using Type = TParametreBooleen;
+};
 
 extern template class TChampModele<TraitsBooleen>;
 

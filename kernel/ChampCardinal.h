@@ -3,6 +3,12 @@
 
 #include "kernel/ChampModele.h"
 #include "kernel/ArrayOfCardinal.h"
+#include "kernel/ParametreCardinal.h"
+
+template <>
+struct ParametreDuChamp<TraitsCardinal> {
+  using Type = TParametreCardinal;
+};
 
 extern template class TChampModele<TraitsCardinal>;
 

@@ -3,6 +3,12 @@
 
 #include "kernel/ChampModele.h"
 #include "kernel/ArrayOfDouble.h"
+#include "kernel/ParametreDouble.h"
+
+template <>
+struct ParametreDuChamp<TraitsDouble> {
+  using Type = TParametreDouble;
+};
 
 extern template class TChampModele<TraitsDouble>;
 

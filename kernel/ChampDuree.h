@@ -3,6 +3,12 @@
 
 #include "kernel/ChampModele.h"
 #include "kernel/ArrayOfDuree.h"
+#include "kernel/ParametreDuree.h"
+
+template <>
+struct ParametreDuChamp<TraitsDuree> {
+  using Type = TParametreDuree;
+};
 
 extern template class TChampModele<TraitsDuree>;
 

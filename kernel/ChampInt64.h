@@ -3,6 +3,12 @@
 
 #include "kernel/ChampModele.h"
 #include "kernel/ArrayOfInt64.h"
+#include "kernel/ParametreInt64.h"
+
+template <>
+struct ParametreDuChamp<TraitsInt64> {
+  using Type = TParametreInt64;
+};
 
 extern template class TChampModele<TraitsInt64>;
 

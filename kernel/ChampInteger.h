@@ -3,6 +3,12 @@
 
 #include "kernel/ChampModele.h"
 #include "kernel/ArrayOfInteger.h"
+#include "kernel/ParametreInteger.h"
+
+template <>
+struct ParametreDuChamp<TraitsInteger> {
+  using Type = TParametreInteger;
+};
 
 extern template class TChampModele<TraitsInteger>;
 

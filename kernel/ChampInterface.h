@@ -4,6 +4,12 @@
 
 #include "kernel/ArrayOfInterface.h"
 #include "kernel/ChampModele.h"
+#include "kernel/ParametreInterface.h"
+
+template <>
+struct ParametreDuChamp<TraitsInterface> {
+  using Type = TParametreInterface;
+};
 
 extern template class TChampModele<TraitsInterface>;
 

@@ -12,6 +12,12 @@
 #include "kernel/CustomChamp.h"
 #include "platform/core/EInvalidCast.h"
 
+// The parameter class that carries a value of the column kind Tr: `using Type = TParametre…;`,
+// specialised beside each member. Values pass by static_cast (the same type but for the
+// interface column, whose reference is the object that answers the interface).
+template <class Tr>
+struct ParametreDuChamp;
+
 template <class Tr, class Tab = TArrayOf<Tr>>
 class TChampModele : public TCustomChamp {
  public:
@@ -123,6 +129,28 @@ class TChampModele : public TCustomChamp {
   }
   std::string TracerElements(bool detail, TCustomTraceur* traceur) override {
     return valeurs_->Tracer(detail, traceur);
+  }
+
+  // The name, position and extra integer, then the values into a new array of the instance
+  // (which takes the source array's settings), each copied with the same context.
+  void Assigner(const TCustomChamp& source, const TParametreAssignationChamp& contexte) override {
+    const auto& autre = velcor::platform::Transtyper<const TChampModele>(&source);
+    TCustomChamp::Assigner(source, contexte);
+    auto valeurs = std::make_unique<Tab>(32, true, false);
+    TParametreAssignationChamp copie(contexte.Valeur1(), contexte.Valeur2(), contexte.TableSource(),
+                                     contexte.TableDestination());
+    valeurs->Assigner(*autre.valeurs_, &copie);
+    valeurs_ = std::move(valeurs);
+  }
+  void VersParametre(int32_t ligne, TCustomParametre& parametre) const override {
+    using P = typename ParametreDuChamp<Tr>::Type;
+    auto& cible = velcor::platform::Transtyper<P>(&parametre);
+    cible.SetValeur(static_cast<typename P::TypeValeur>(Valeur(ligne)));
+  }
+  void DepuisParametre(int32_t ligne, const TCustomParametre& parametre) override {
+    using P = typename ParametreDuChamp<Tr>::Type;
+    const auto& source = velcor::platform::Transtyper<const P>(&parametre);
+    SetValeur(ligne, static_cast<T>(source.Valeur()));
   }
 
  protected:

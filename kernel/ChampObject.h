@@ -4,6 +4,12 @@
 
 #include "kernel/ArrayOfObject.h"
 #include "kernel/ChampModele.h"
+#include "kernel/ParametreObject.h"
+
+template <>
+struct ParametreDuChamp<TraitsObject> {
+  using Type = TParametreObject;
+};
 
 using TChampModeleObject = TChampModele<TraitsObject, TArrayOfTObject>;
 extern template class TChampModele<TraitsObject, TArrayOfTObject>;

@@ -3,6 +3,12 @@
 
 #include "kernel/ChampModele.h"
 #include "kernel/ArrayOfReal.h"
+#include "kernel/ParametreReal.h"
+
+template <>
+struct ParametreDuChamp<TraitsReal> {
+  using Type = TParametreReal;
+};
 
 extern template class TChampModele<TraitsReal>;
 

@@ -96,3 +96,57 @@ std::vector<int32_t> TChampReference::ListerReferencants(const TypeReferenceArti
   }
   return lignes;
 }
+
+std::unique_ptr<TCustomChamp> TChampReference::NouvelleColonne(TCustomTable* table) const {
+  return std::make_unique<TChampReference>(Nom(), table, classeReferencee_, nullptr, referenceNulle_, regle_,
+                                           referenceIndexee_);
+}
+
+namespace {
+
+// The one table of the base whose article class is the class, nullptr when there is none or
+// more than one.
+TCustomTable* TableDeClasseDansBase(TBase* base, const TClasseArticle& classe) {
+  TCustomTable* trouvee = nullptr;
+  for (TCustomTable* table : TCustomTable::TablesVivantes()) {
+    if (table->Base() != base || &table->ClasseArticle() != &classe || table->EstTransitoire()) continue;
+    if (trouvee != nullptr) return nullptr;
+    trouvee = table;
+  }
+  return trouvee;
+}
+
+}  // namespace
+
+void TChampReference::Assigner(const TCustomChamp& source, const TParametreAssignationChamp& contexte) {
+  const auto& autre = velcor::platform::Transtyper<const TChampReference>(&source);
+  TChampModele::Assigner(source, contexte);
+  classeReferencee_ = autre.classeReferencee_;
+  referenceNulle_ = autre.referenceNulle_;
+  regle_ = autre.regle_;
+  referenceIndexee_ = autre.referenceIndexee_;
+  // A copy that belongs to a base points at that base's tables: a base copy must not keep
+  // references into the base it was copied from (which may be freed before it).
+  TBase* base = Table() != nullptr ? Table()->Base() : nullptr;
+  if (base != nullptr) {
+    for (int32_t ligne = 0; ligne < valeurs_->NombreTotalElements(); ++ligne) {
+      if (valeurs_->EstLibre(ligne)) continue;
+      TypeReferenceArticle r = valeurs_->Element(ligne);
+      if (r.Table == nullptr || r.Table->Base() == base) continue;
+      r.Table = TableDeClasseDansBase(base, r.Table->ClasseArticle());
+      if (r.Table == nullptr) r = ReferenceArticleNulle;
+      valeurs_->ModifierElement(r, ligne);
+    }
+  }
+  // The index is rebuilt rather than copied: its order follows the referenced tables, which
+  // the copy may have changed.
+  index_.reset();
+  if (autre.index_ && Table() != nullptr) {
+    index_ = std::make_unique<TIndexReferences>(this);
+    for (int32_t ligne = 0; ligne < valeurs_->NombreTotalElements(); ++ligne) {
+      if (valeurs_->EstLibre(ligne)) continue;
+      if (!referenceNulle_ && valeurs_->Element(ligne).Table == nullptr) continue;
+      index_->Inserer(ligne, TypeEnsembleChamps(), false, true);
+    }
+  }
+}

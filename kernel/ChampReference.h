@@ -10,9 +10,15 @@
 #include "kernel/ArrayOfReferenceArticle.h"
 #include "kernel/ChampModele.h"
 #include "kernel/Index.h"
+#include "kernel/ParametreReferenceArticle.h"
 
 struct TClasseArticle;
 class TArticle;
+
+template <>
+struct ParametreDuChamp<TraitsReferenceArticle> {
+  using Type = TParametreReferenceArticle;
+};
 
 extern template class TChampModele<TraitsReferenceArticle>;
 
@@ -61,6 +67,15 @@ class TChampReference : public TChampModele<TraitsReferenceArticle> {
   bool AnnulerReferences(const TypeReferenceArticle& reference);
   // The rows holding the reference, ascending.
   std::vector<int32_t> ListerReferencants(const TypeReferenceArticle& reference) const;
+
+  // The values (re-pointed at the destination base's tables when it has a base), the three
+  // attributes and, when the source keeps one, a reference index rebuilt over the copied rows.
+  void Assigner(const TCustomChamp& source, const TParametreAssignationChamp& contexte) override;
+
+ protected:
+  // Made through the full constructor, so that a copy registers wherever a new reference
+  // column does.
+  std::unique_ptr<TCustomChamp> NouvelleColonne(TCustomTable* table) const override;
 
  private:
   const TClasseArticle* classeReferencee_ = nullptr;

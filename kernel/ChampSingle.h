@@ -3,6 +3,12 @@
 
 #include "kernel/ChampModele.h"
 #include "kernel/ArrayOfSingle.h"
+#include "kernel/ParametreSingle.h"
+
+template <>
+struct ParametreDuChamp<TraitsSingle> {
+  using Type = TParametreSingle;
+};
 
 extern template class TChampModele<TraitsSingle>;
 

@@ -3,6 +3,12 @@
 
 #include "kernel/ChampModele.h"
 #include "kernel/ArrayOfString.h"
+#include "kernel/ParametreString.h"
+
+template <>
+struct ParametreDuChamp<TraitsString> {
+  using Type = TParametreString;
+};
 
 extern template class TChampModele<TraitsString>;
 

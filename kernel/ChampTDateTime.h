@@ -3,6 +3,12 @@
 
 #include "kernel/ChampModele.h"
 #include "kernel/ArrayOfTDateTime.h"
+#include "kernel/ParametreTDateTime.h"
+
+template <>
+struct ParametreDuChamp<TraitsTDateTime> {
+  using Type = TParametreTDateTime;
+};
 
 extern template class TChampModele<TraitsTDateTime>;
 

@@ -3,6 +3,12 @@
 
 #include "kernel/ChampModele.h"
 #include "kernel/ArrayOfWideString.h"
+#include "kernel/ParametreWideString.h"
+
+template <>
+struct ParametreDuChamp<TraitsWideString> {
+  using Type = TParametreWideString;
+};
 
 extern template class TChampModele<TraitsWideString>;
 

@@ -4,6 +4,7 @@
 #include "kernel/NomTypeEtClasseChamp.h"
 #include "kernel/ProprietePubliee.h"
 #include "platform/core/DocumentXml.h"
+#include "platform/core/EInvalidCast.h"
 
 namespace {
 
@@ -23,6 +24,33 @@ TCustomChamp::TCustomChamp(const std::string& nom, TCustomTable* table, const vo
 }
 
 TCustomChamp::~TCustomChamp() = default;
+
+TParametreAssignationChamp::TParametreAssignationChamp(int32_t valeur1, int32_t valeur2, TCustomTable* source,
+                                                       TCustomTable* destination, bool ramasser)
+    : TCustomParametre(std::string(), ramasser),
+      valeur1_(valeur1),
+      valeur2_(valeur2),
+      source_(source),
+      destination_(destination) {}
+
+std::unique_ptr<TCustomChamp> TCustomChamp::NouvelleColonne(TCustomTable* table) const {
+  const TClasseChamp* classe = ClasseChamp();
+  if (classe == nullptr || classe->Creer == nullptr) throw velcor::platform::EInvalidCast();
+  return std::unique_ptr<TCustomChamp>(classe->Creer(nom_, table, nullptr, entier_, false));
+}
+
+std::unique_ptr<TCustomChamp> TCustomChamp::Copier(const TParametreAssignationChamp& contexte) const {
+  std::unique_ptr<TCustomChamp> copie = NouvelleColonne(contexte.TableDestination());
+  copie->Assigner(*this, contexte);
+  return copie;
+}
+
+void TCustomChamp::Assigner(const TCustomChamp& source, const TParametreAssignationChamp& contexte) {
+  nom_ = source.nom_;
+  table_ = contexte.TableDestination();
+  position_ = source.position_;
+  entier_ = source.entier_;
+}
 
 std::string TCustomChamp::NomDeType() const {
   const TClasseChamp* classe = ClasseChamp();

@@ -15,11 +15,34 @@
 #include "foundation/TableModules.h"
 #include "foundation/Traceur.h"
 #include "kernel/CustomArray.h"
+#include "kernel/CustomParametre.h"
 #include "kernel/ExportableXML.h"
 #include "kernel/TypeDBNoyau.h"
 
 class TCustomChamp;
 class TCustomTable;
+
+// The context of a column copy and of the copy of a table's columns: two integers handed
+// through from the caller of the table copy (read by nothing here), the source table and the
+// destination table, to which each copied column is bound.
+class TParametreAssignationChamp : public TCustomParametre {
+  VELCOR_CLASSE(TParametreAssignationChamp, TCustomParametre)
+ public:
+  TParametreAssignationChamp() = default;
+  TParametreAssignationChamp(int32_t valeur1, int32_t valeur2, TCustomTable* source, TCustomTable* destination,
+                             bool ramasser = false);
+
+  int32_t Valeur1() const { return valeur1_; }
+  int32_t Valeur2() const { return valeur2_; }
+  TCustomTable* TableSource() const { return source_; }
+  TCustomTable* TableDestination() const { return destination_; }
+
+ private:
+  int32_t valeur1_ = 0;
+  int32_t valeur2_ = 0;
+  TCustomTable* source_ = nullptr;
+  TCustomTable* destination_ = nullptr;
+};
 
 // A column class: its class, its maker (name, table, creation argument ignored by every
 // column, extra int32, owns-values flag) and its type names (empty for none).
@@ -91,6 +114,17 @@ class TCustomChamp : public TObjetAbonnant, public IExportableXML {
   virtual void AjouterAuTableau(int32_t ligne, TCustomArray& tableau, int32_t position) const = 0;
   virtual std::string ValeurEnTexte(int32_t ligne) const = 0;
 
+  // Copies. A new column of this column's class, bound to the context's destination table,
+  // with this column's name, position and values (its own event id, like any new column).
+  std::unique_ptr<TCustomChamp> Copier(const TParametreAssignationChamp& contexte) const;
+  // Takes the source's name, position and extra integer and binds to the destination table;
+  // the template copies the values too. EInvalidCast for a source of another class.
+  virtual void Assigner(const TCustomChamp& source, const TParametreAssignationChamp& contexte);
+  // The row's value into a parameter of the column's kind, and back (publishing nothing).
+  // EInvalidCast for a parameter of another kind.
+  virtual void VersParametre(int32_t ligne, TCustomParametre& parametre) const = 0;
+  virtual void DepuisParametre(int32_t ligne, const TCustomParametre& parametre) = 0;
+
   bool TraceActive() { return Delegue().TraceActive(); }
   void SetTraceActive(bool active) { Delegue().SetTraceActive(active); }
   virtual std::string TracerProprietes(TCustomTraceur* traceur);
@@ -113,6 +147,8 @@ class TCustomChamp : public TObjetAbonnant, public IExportableXML {
 
  protected:
   void* ObtenirInterface(const TGUID& iid) override;
+  // A blank column of this column's class in the table: the start of a copy.
+  virtual std::unique_ptr<TCustomChamp> NouvelleColonne(TCustomTable* table) const;
   TDelegueTracable<TCustomChamp>& Delegue() { return DelegueTracable(delegue_, this); }
 
  private:

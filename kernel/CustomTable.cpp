@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "foundation/Arbre.h"
+#include "kernel/ArrayOfChamp.h"
 #include "kernel/Article.h"
 #include "kernel/ChampInterface.h"
 #include "kernel/ChampObject.h"
@@ -93,6 +94,31 @@ bool TCustomTable::AssignerArticle(TArticle& article, int32_t& ligne) {
   // MaxInt stands for a new row: the values must not land on a row that does not exist.
   if (ligne == MaxInt && !NouvelArticle(ligne)) return false;
   return CopierArticle(*article.Table(), article.Ligne(), ligne);
+}
+
+void TCustomTable::Assigner(const TCustomTable& autre, TBase* base) {
+  if (&autre == this) return;
+  base_ = base;
+  TParametreAssignationChamp contexte(0, 0, const_cast<TCustomTable*>(&autre), this);
+  TArrayOfChamp source(32, true, false);
+  for (const auto& c : autre.colonnes_) source.Ajouter(c.get());
+  TArrayOfChamp copie(32, true, false);
+  std::vector<std::unique_ptr<TCustomChamp>> colonnes;
+  try {
+    copie.Assigner(source, &contexte);
+  } catch (...) {
+    // The columns copied so far belong to nobody yet.
+    for (int32_t i = 0; i < copie.NombreTotalElements(); ++i)
+      if (!copie.EstLibre(i)) delete copie.Element(i);
+    throw;
+  }
+  for (int32_t i = 0; i < copie.NombreTotalElements(); ++i)
+    if (!copie.EstLibre(i)) colonnes.emplace_back(copie.Element(i));
+  classeArticle_ = autre.classeArticle_;
+  colonnes_.swap(colonnes);
+  premiere_ = colonnes_.empty() ? nullptr : colonnes_.front().get();
+  libres_ = autre.libres_;
+  nombreArticles_ = autre.nombreArticles_;
 }
 
 TypeReferenceArticle TCustomTable::Reference(int32_t ligne) {

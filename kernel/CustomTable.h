@@ -54,6 +54,11 @@ class TCustomTable : public TObjetAbonnant, public IExportableXML {
   virtual bool CopierArticle(TCustomTable& source, int32_t ligneSource, int32_t ligne);
   // Writes the article's values into the row; a row of MaxInt asks for a new row first.
   virtual bool AssignerArticle(TArticle& article, int32_t& ligne);
+  // Becomes a deep copy of the other table, as a table of the given base: same article class,
+  // each column copied (values and all) and bound to this table, the same rows free and in
+  // use. The base is set first, so that copied references re-point at its tables. What this
+  // table held before is dropped.
+  virtual void Assigner(const TCustomTable& autre, TBase* base);
   virtual TypeReferenceArticle Reference(int32_t ligne);
   // A row: the most recently freed one, else the next after the rows in use. -7 when none.
   virtual bool NouvelArticle(int32_t& ligne);

@@ -319,6 +319,14 @@ void TIndex::Assigner(const TIndex& autre, TCustomTable* tableCible) {
   for (EntreeCle& e : entrees_) e.Champ = table_ != nullptr ? table_->Colonne(e.Position) : nullptr;
   tries_.Assigner(autre.tries_);
   enAttente_.Assigner(autre.enAttente_);
+  // A key on a reference column orders rows by referenced table, and a copy may re-point its
+  // references at other tables: such an index is sorted again rather than trusted.
+  bool surReference = false;
+  for (const EntreeCle& e : entrees_) surReference = surReference || (e.Champ != nullptr && e.Champ->EstReference());
+  if (!surReference || tries_.NombreElements() == 0) return;
+  for (int32_t i = 1; i <= tries_.NombreElements(); ++i) enAttente_.AjouterTrie(tries_.Element(i));
+  tries_.Vider();
+  if (regle_ != ruiSansRegle) Trier();
 }
 
 std::string TIndex::TracerProprietes(TCustomTraceur* traceur) {

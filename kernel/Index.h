@@ -11,15 +11,40 @@
 #include <vector>
 
 #include "foundation/Traceur.h"
+#include "kernel/CustomParametre.h"
 #include "kernel/ExportableXML.h"
 #include "kernel/TableauIndices.h"
 #include "kernel/TypeDBNoyau.h"
 
 class TArticle;
+class TBase;
 class TCustomChamp;
 class TCustomTable;
 class TCustomFiltreArticle;
 class TListeArticles;
+
+// The context of the copy of a table's indexes: the table copy's own parameter (handed
+// through), the target table (to which each copied index is bound), the source table and the
+// base of the copy.
+class TParametreAssignationIndex : public TCustomParametre {
+  VELCOR_CLASSE(TParametreAssignationIndex, TCustomParametre)
+ public:
+  TParametreAssignationIndex() = default;
+  TParametreAssignationIndex(TObject* parametre, TCustomTable* cible, TCustomTable* source, TBase* base,
+                             bool ramasser = false)
+      : TCustomParametre(std::string(), ramasser), parametre_(parametre), cible_(cible), source_(source), base_(base) {}
+
+  TObject* Parametre() const { return parametre_; }
+  TCustomTable* TableCible() const { return cible_; }
+  TCustomTable* TableSource() const { return source_; }
+  TBase* Base() const { return base_; }
+
+ private:
+  TObject* parametre_ = nullptr;
+  TCustomTable* cible_ = nullptr;
+  TCustomTable* source_ = nullptr;
+  TBase* base_ = nullptr;
+};
 
 struct TypeSegmentIndex {
   int32_t Position = 0;

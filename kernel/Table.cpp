@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/Arbre.h"
+#include "kernel/ArrayOfIndex.h"
 #include "kernel/Article.h"
 #include "kernel/ChampReference.h"
 #include "kernel/FabriqueArticles.h"
@@ -80,6 +81,29 @@ int32_t TTable::CreerIndexSegments(const std::string& nom, const std::vector<Typ
     return MaxInt;
   }
   return NombreIndex() - 1;
+}
+
+void TTable::Assigner(const TCustomTable& autre, TBase* base) {
+  if (&autre == this) return;
+  // The handles given out so far stand for rows that are about to be replaced.
+  fabrique_ = std::make_unique<TFabriqueArticles>(this);
+  sauvegarde_.reset();
+  TCustomTable::Assigner(autre, base);
+  std::vector<std::unique_ptr<TIndex>> index;
+  const auto* source = dynamic_cast<const TTable*>(&autre);
+  if (source != nullptr) {
+    TParametreAssignationIndex contexte(nullptr, this, const_cast<TTable*>(source), base);
+    TArrayOfIndex originaux(32, true, false);
+    for (const auto& i : source->index_) originaux.Ajouter(i.get());
+    TArrayOfIndex copies(32, true, false);
+    copies.Assigner(originaux, &contexte);
+    for (int32_t i = 0; i < copies.NombreTotalElements(); ++i)
+      if (!copies.EstLibre(i)) index.emplace_back(copies.Element(i));
+  }
+  index_.swap(index);
+  indexParDefaut_ = source != nullptr ? source->indexParDefaut_ : MaxInt;
+  indexRefusant_ = MaxInt;
+  nombreIndexDeclares_ = source != nullptr ? source->nombreIndexDeclares_ : 0;
 }
 
 TIndex* TTable::Index(int32_t numero) const {

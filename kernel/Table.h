@@ -68,6 +68,10 @@ class TTable : public TCustomTable {
   TListeArticles* Referencants(const TypeReferenceArticle& reference, int32_t position, TCustomFiltreArticle* filtre);
   TFabriqueArticles& Fabrique() { return *fabrique_; }
 
+  // A deep copy of the other table (TCustomTable::Assigner) with a new article factory and a
+  // copy of each of its indexes, bound to this table's columns.
+  void Assigner(const TCustomTable& autre, TBase* base) override;
+
   // Writes and deletion.
   bool AssignerArticle(TArticle& article, int32_t& ligne) override;
   bool Supprimer(TArticle& article) override;

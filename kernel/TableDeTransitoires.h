@@ -59,6 +59,8 @@ class TTableDeTransitoires : public TCustomTable, public ICollectable {
   TChampReference* ColonneOrigine() const { return origine_.get(); }
   TFabriqueTransitoires& Fabrique() { return *fabrique_; }
 
+  // Copies nothing: transient rows stand for rows of one table and belong to their copies.
+  void Assigner(const TCustomTable&, TBase*) override {}
   // The row's origin.
   TypeReferenceArticle Reference(int32_t ligne) override;
   bool NouvelArticle(int32_t& ligne) override;
