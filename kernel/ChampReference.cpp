@@ -2,6 +2,7 @@
 
 #include "kernel/Article.h"
 #include "kernel/CustomTable.h"
+#include "kernel/Referentiel.h"
 
 template class TChampModele<TraitsReferenceArticle>;
 
@@ -16,9 +17,11 @@ TChampReference::TChampReference(const std::string& nom, TCustomTable* table, co
       classeReferencee_(classeReferencee),
       referenceNulle_(referenceNulle),
       regle_(regle),
-      referenceIndexee_(referenceIndexee) {}
+      referenceIndexee_(referenceIndexee) {
+  TReferentiel::AjouterReference(this, classeReferencee_);
+}
 
-TChampReference::~TChampReference() = default;
+TChampReference::~TChampReference() { TReferentiel::RetirerReference(this, classeReferencee_); }
 
 void TChampReference::CreerIndexReferences() {
   if (referenceIndexee_ && !index_ && Table() != nullptr) index_ = std::make_unique<TIndexReferences>(this);

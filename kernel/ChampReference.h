@@ -2,7 +2,8 @@
 // The column of references to the articles of another class: each row holds a row reference.
 // It records the referenced class, whether the null reference is accepted and the rule applied
 // to the referencing rows when the referenced article is deleted. It registers no type name:
-// a table makes it for every field whose class is an article class.
+// a table makes it for every field whose class is an article class. A column made for a
+// referenced class registers with the referential under that class and leaves it when freed.
 
 #include <memory>
 #include <vector>

@@ -10,14 +10,18 @@
 #include "kernel/ChampInterface.h"
 #include "kernel/ChampObject.h"
 #include "kernel/ChampReference.h"
+#include "kernel/ListeArticles.h"
+#include "kernel/Referentiel.h"
 #include "platform/core/Collation.h"
 #include "platform/core/DocumentXml.h"
 
 namespace {
 
-std::vector<TCustomTable*>& Tables() {
-  static std::vector<TCustomTable*> tables;
-  return tables;
+TypeReferenceArticle ReferenceDe(TCustomTable* table, int32_t ligne) {
+  TypeReferenceArticle r = ReferenceArticleNulle;
+  r.NumeroArticle = ligne;
+  r.Table = table;
+  return r;
 }
 
 // The rows whose deletion is under way: a referencing row among them is not listed again, so
@@ -31,6 +35,7 @@ std::set<std::pair<const TCustomTable*, int32_t>>& EnCoursDeSuppression() {
 
 TCustomTable::TCustomTable(const TClasseArticle& classeArticle, TBase* base, int32_t taillePage, bool transitoire)
     : classeArticle_(&classeArticle), base_(base), transitoire_(transitoire) {
+  TReferentiel::EnregistrerClasse(classeArticle);
   const TListeChampsPublies& champs = classeArticle.Champs();
   for (int32_t p = 0; p < champs.NombreElements(); ++p) {
     TChampPublie* champ = champs.Champ(p);
@@ -56,15 +61,12 @@ TCustomTable::TCustomTable(const TClasseArticle& classeArticle, TBase* base, int
     if (premiere_ == nullptr) premiere_ = colonne.get();
     colonnes_.push_back(std::move(colonne));
   }
-  Tables().push_back(this);
+  // Transient tables hold private copies: they are no table of any base, and registering
+  // one would take the place of the class's table without base.
+  if (!transitoire_) TReferentiel::EnregistrerTable(*this);
 }
 
-TCustomTable::~TCustomTable() {
-  auto& tables = Tables();
-  tables.erase(std::remove(tables.begin(), tables.end(), this), tables.end());
-}
-
-const std::vector<TCustomTable*>& TCustomTable::TablesVivantes() { return Tables(); }
+TCustomTable::~TCustomTable() { TReferentiel::RetirerTable(*this); }
 
 TCustomChamp* TCustomTable::Colonne(int32_t position) const {
   if (position < 0 || position >= NombreColonnes()) return nullptr;
@@ -207,43 +209,20 @@ bool TCustomTable::DetruireReferencants(int32_t ligne) {
   const auto cle = std::make_pair(static_cast<const TCustomTable*>(this), ligne);
   const bool dejaEnCours = !enCours.insert(cle).second;
 
-  const TypeReferenceArticle cible = Reference(ligne);
-  std::vector<std::pair<TCustomTable*, int32_t>> aSupprimer;
-  for (TCustomTable* table : Tables()) {
-    if (table->EstTransitoire()) continue;
-    for (int32_t p = 0; p < table->NombreColonnes(); ++p) {
-      auto* colonne = dynamic_cast<TChampReference*>(table->Colonne(p));
-      if (colonne == nullptr || colonne->ClasseReferencee() == nullptr) continue;
-      if (!ClasseArticle().HeriteDe(*colonne->ClasseReferencee())) continue;
-      for (int32_t referencant : colonne->ListerReferencants(cible)) {
-        switch (colonne->RegleSuppressionReference()) {
-          case RSR_Suppression:
-            if (!enCours.contains(std::make_pair(static_cast<const TCustomTable*>(table), referencant)))
-              aSupprimer.emplace_back(table, referencant);
-            break;
-          case RSR_ValeurParDefaut: {
-            const TClasseArticle& classe = *colonne->ClasseReferencee();
-            std::unique_ptr<TArticle> defaut = classe.ArticleParDefaut(classe, this);
-            // The default article being deleted cannot stand for itself: null instead.
-            if (defaut != nullptr && defaut->Table() == this && defaut->Ligne() == ligne) defaut.reset();
-            colonne->AffecterArticle(defaut.get(), referencant);
-            break;
-          }
-          default:
-            break;
-        }
-      }
-    }
-  }
-
+  // The rule of each referencing column is applied by the filter: RSR_ValeurParDefaut rows
+  // are re-pointed while listed, RSR_Suppression rows are listed to be deleted here.
+  TFiltreDestructionReferencant filtre;
+  std::unique_ptr<TListeArticles> liste(TReferentiel::Referencants(ReferenceDe(this, ligne), &filtre, true, nullptr));
   bool ok = true;
-  for (const auto& [table, referencant] : aSupprimer) {
-    // A row that an earlier deletion of this walk already took with it is done.
-    if (!table->ArticleExiste(referencant)) continue;
-    if (!table->SupprimerNumero(referencant + 1)) {
+  for (int32_t i = 0; i < liste->Nombre() && ok; ++i) {
+    const TypeReferenceArticle r = liste->Reference(i);
+    // A row whose deletion is under way is left to it; one that an earlier deletion of this
+    // walk already took with it is done.
+    if (enCours.contains(std::make_pair(static_cast<const TCustomTable*>(r.Table), r.NumeroArticle))) continue;
+    if (!r.Table->ArticleExiste(r.NumeroArticle)) continue;
+    if (!r.Table->SupprimerNumero(r.NumeroArticle + 1)) {
       codeErreur_ = kSuppressionImpossible;
       ok = false;
-      break;
     }
   }
   if (!dejaEnCours) enCours.erase(cle);
@@ -264,24 +243,13 @@ TErreur* TCustomTable::VerifierReferences(int32_t ligne) {
 
 std::vector<std::pair<TCustomTable*, int32_t>> TCustomTable::ListerReferencantsSuppression(int32_t ligne,
                                                                                            bool& interdit) {
-  interdit = false;
-  std::vector<std::pair<TCustomTable*, int32_t>> liste;
-  const TypeReferenceArticle cible = Reference(ligne);
-  for (TCustomTable* table : Tables()) {
-    if (table->EstTransitoire()) continue;
-    for (int32_t p = 0; p < table->NombreColonnes(); ++p) {
-      auto* colonne = dynamic_cast<TChampReference*>(table->Colonne(p));
-      if (colonne == nullptr || colonne->ClasseReferencee() == nullptr) continue;
-      if (!ClasseArticle().HeriteDe(*colonne->ClasseReferencee())) continue;
-      const TypeRegleSuppressionReference regle = colonne->RegleSuppressionReference();
-      if (regle == RSR_ValeurParDefaut) continue;
-      for (int32_t referencant : colonne->ListerReferencants(cible)) {
-        if (regle == RSR_SuppressionInterdite) interdit = true;
-        liste.emplace_back(table, referencant);
-      }
-    }
-  }
-  return liste;
+  TFiltreSuppressionReferencant filtre;
+  std::unique_ptr<TListeArticles> liste(TReferentiel::Referencants(ReferenceDe(this, ligne), &filtre, true, nullptr));
+  interdit = filtre.Interdit();
+  std::vector<std::pair<TCustomTable*, int32_t>> referencants;
+  for (int32_t i = 0; i < liste->Nombre(); ++i)
+    referencants.emplace_back(liste->Reference(i).Table, liste->Reference(i).NumeroArticle);
+  return referencants;
 }
 
 int32_t TCustomTable::CreerArticle(TCustomTable& table, TArticle& article) {

@@ -34,6 +34,8 @@ class TCustomTable : public TObjetAbonnant, public IExportableXML {
   // Builds one column per published field of the class; a field whose type no column class
   // stores gets no column. The page size is handed to the columns, which ignore it.
   // A transient table says so here: its columns are made before any override can answer.
+  // The class is registered in the referential, and the table too unless it is transient;
+  // the destructor unregisters it.
   TCustomTable(const TClasseArticle& classeArticle, TBase* base, int32_t taillePage = 1024,
                bool transitoire = false);
   ~TCustomTable() override;
@@ -114,9 +116,6 @@ class TCustomTable : public TObjetAbonnant, public IExportableXML {
   // "table" with "classe" (the article class's name); tables with indexes add their schema
   // or their rows under it.
   void ExporterXML(velcor::platform::NoeudXml& parent, int32_t mode, velcor::platform::NoeudXml*& sortie) override;
-
-  // The tables alive now, in creation order (the referential's list of tables).
-  static const std::vector<TCustomTable*>& TablesVivantes();
 
  protected:
   void* ObtenirInterface(const TGUID& iid) override;

@@ -4,6 +4,12 @@
 
 #include "foundation/RegistreClasses.h"
 #include "foundation/ServiceVelcor.h"
+#include "kernel/ArrayOfClasses.h"
+#include "kernel/Article.h"
+#include "kernel/Base.h"
+#include "kernel/ChampReference.h"
+#include "kernel/ListeArticles.h"
+#include "kernel/Table.h"
 #include "platform/core/DocumentXml.h"
 #include "platform/core/Format.h"
 
@@ -12,19 +18,11 @@ using velcor::platform::NoeudXml;
 
 namespace {
 
-TCatalogueArticles& CatalogueGlobal() {
-  static TCatalogueArticles catalogue;
-  return catalogue;
-}
-
-TVerifierOrdreTable& VerificationOrdreGlobale() {
-  static TVerifierOrdreTable verification;
-  return verification;
-}
-
+// The holder is never destroyed, so that tables and columns freed late in the program's end
+// still find it (empty once the manager has freed the tree).
 std::unique_ptr<TNoeudReferentiel>& RacineGlobale() {
-  static std::unique_ptr<TNoeudReferentiel> racine;
-  return racine;
+  static auto* racine = new std::unique_ptr<TNoeudReferentiel>();
+  return *racine;
 }
 
 bool& AVerifierGlobal() {
@@ -32,10 +30,17 @@ bool& AVerifierGlobal() {
   return a;
 }
 
-bool EnCours(const std::vector<const TClasse*>& enCours, const TClasse& classe) {
-  for (const TClasse* c = &classe; c != nullptr; c = c->Parent)
+bool EnCours(const std::vector<const TClasseArticle*>& enCours, const TClasseArticle& classe) {
+  for (const TClasseArticle* c = &classe; c != nullptr; c = c->Parent)
     if (std::find(enCours.begin(), enCours.end(), c) != enCours.end()) return true;
   return false;
+}
+
+// The article class a field refers to, nullptr for a field of another kind.
+const TClasseArticle* ClasseReferencee(const TChampPublie* champ) {
+  if (champ == nullptr || champ->Type() != tkClass || champ->ClassePropriete() == nullptr) return nullptr;
+  if (!champ->ClassePropriete()->HeriteDe(TArticle::ClasseStatique())) return nullptr;
+  return TClasseArticle::Trouver(*champ->ClassePropriete());
 }
 
 }  // namespace
@@ -61,51 +66,53 @@ TVerifierReferentiel& TNoeudReferentiel::Verificateur() {
   return *verificateur_;
 }
 
-TNoeudReferentiel* TNoeudReferentiel::FilsDeClasse(const TClasse& classe) const {
+std::string TNoeudReferentiel::NomClasse() const { return classe_ != nullptr ? classe_->Nom() : std::string(); }
+
+TNoeudReferentiel* TNoeudReferentiel::FilsDeClasse(const TClasseArticle& classe) const {
   for (int i = 0; i < NombreFils(); ++i)
     if (FilsNoeud(i)->classe_ == &classe) return FilsNoeud(i);
   return nullptr;
 }
 
-TNoeudReferentiel* TNoeudReferentiel::Noeud(const TClasse& classe) {
+TNoeudReferentiel* TNoeudReferentiel::Noeud(const TClasseArticle& classe) {
   if (&classe == classe_) return this;
-  const TClasse* racine = TReferentiel::Catalogue().Racine;
-  if (&classe == racine) return &TReferentiel::Racine();
-  if (classe.Parent == nullptr || racine == nullptr || !classe.HeriteDe(*racine)) return nullptr;
+  const TClasseArticle& racine = TArticle::ClasseArticleStatique();
+  if (&classe == &racine) return &TReferentiel::Racine();
+  if (classe.Parent == nullptr || !classe.HeriteDe(racine)) return nullptr;
   TNoeudReferentiel* pere = Noeud(*classe.Parent);
   return pere != nullptr ? pere->FilsDeClasse(classe) : nullptr;
 }
 
-TNoeudReferentiel* TNoeudReferentiel::Enregistrer(const TClasse& classe) {
-  std::vector<const TClasse*> enCours;
+TNoeudReferentiel* TNoeudReferentiel::Enregistrer(const TClasseArticle& classe) {
+  std::vector<const TClasseArticle*> enCours;
   return EnregistrerAvecEnCours(classe, enCours);
 }
 
-TNoeudReferentiel* TNoeudReferentiel::EnregistrerAvecEnCours(const TClasse& classe,
-                                                             std::vector<const TClasse*>& enCours) {
+TNoeudReferentiel* TNoeudReferentiel::EnregistrerAvecEnCours(const TClasseArticle& classe,
+                                                             std::vector<const TClasseArticle*>& enCours) {
   if (TNoeudReferentiel* existant = Noeud(classe)) return existant;
-  const TCatalogueArticles& catalogue = TReferentiel::Catalogue();
-  if (catalogue.Racine == nullptr || !classe.HeriteDe(*catalogue.Racine) || classe.Parent == nullptr) return nullptr;
+  if (classe.Parent == nullptr || !classe.HeriteDe(TArticle::ClasseArticleStatique())) return nullptr;
   enCours.push_back(&classe);
-  std::vector<TProprieteReferentiel> champs;
-  if (catalogue.ChampsPublies) champs = catalogue.ChampsPublies(classe);
+  const TListeChampsPublies& champs = classe.Champs();
   // Referenced classes first; a class under registration (or below one) waits for its turn.
-  for (const auto& champ : champs)
-    if (champ.ClasseReferencee != nullptr && !EnCours(enCours, *champ.ClasseReferencee))
-      EnregistrerAvecEnCours(*champ.ClasseReferencee, enCours);
+  for (int32_t p = 0; p < champs.NombreElements(); ++p) {
+    const TClasseArticle* referencee = ClasseReferencee(champs.Champ(p));
+    if (referencee != nullptr && !EnCours(enCours, *referencee)) EnregistrerAvecEnCours(*referencee, enCours);
+  }
   TNoeudReferentiel* pere = EnregistrerAvecEnCours(*classe.Parent, enCours);
   enCours.pop_back();
   if (pere == nullptr) return nullptr;
-  const size_t n = pere->ChampsPublies().size();
+  // A class met again through its own fields' registration has its node by now.
+  if (TNoeudReferentiel* existant = pere->FilsDeClasse(classe)) return existant;
+  const auto n = static_cast<int32_t>(pere->ChampsPublies().size());
   auto* noeud = new TNoeudReferentiel(&classe);
-  for (size_t i = n; i < champs.size(); ++i) noeud->propres_.push_back(std::move(champs[i]));
+  for (int32_t p = n; p < champs.NombreElements(); ++p) noeud->propres_.push_back(champs.Champ(p));
   pere->AjouterFils(noeud);
   return noeud;
 }
 
-std::vector<TProprieteReferentiel> TNoeudReferentiel::ChampsPublies() const {
-  std::vector<TProprieteReferentiel> liste = Pere() != nullptr ? Pere()->ChampsPublies()
-                                                               : std::vector<TProprieteReferentiel>{};
+std::vector<TChampPublie*> TNoeudReferentiel::ChampsPublies() const {
+  std::vector<TChampPublie*> liste = Pere() != nullptr ? Pere()->ChampsPublies() : std::vector<TChampPublie*>{};
   liste.insert(liste.end(), propres_.begin(), propres_.end());
   return liste;
 }
@@ -171,19 +178,23 @@ bool AjouterPaire(std::vector<TypeBaseEtTable>& paires, TypeBaseEtTable paire) {
   return true;
 }
 
-bool RetirerPaire(std::vector<TypeBaseEtTable>& paires, const TBase* base) {
+// Removes the base's pair; with a table, only when the pair is that table's.
+bool RetirerPaire(std::vector<TypeBaseEtTable>& paires, const TBase* base, const TCustomTable* table) {
   auto it = std::find_if(paires.begin(), paires.end(), [&](const TypeBaseEtTable& p) { return p.Base == base; });
-  if (it == paires.end()) return false;
+  if (it == paires.end() || (table != nullptr && it->Table != table)) return false;
   paires.erase(it);
   return true;
 }
 
 }  // namespace
 
-bool TNoeudReferentiel::EnregistrerTable(TBase* base, TCustomTable* table, const TClasse* classeBase) {
-  if (!AjouterPaire(paires_, TypeBaseEtTable{base, table})) return false;
+bool TNoeudReferentiel::EnregistrerTable(TCustomTable& table) {
+  TBase* base = table.Base();
+  if (!AjouterPaire(paires_, TypeBaseEtTable{base, &table})) return false;
   if (base != nullptr) {
-    if (classeBase != nullptr && std::find(classesBases_.begin(), classesBases_.end(), classeBase) == classesBases_.end()) {
+    const TClasse* classeBase = &base->Classe();
+    if (classeBase != &TBase::ClasseStatique() &&
+        std::find(classesBases_.begin(), classesBases_.end(), classeBase) == classesBases_.end()) {
       classesBases_.insert(std::upper_bound(classesBases_.begin(), classesBases_.end(), classeBase), classeBase);
     }
     if (Pere() != nullptr) Pere()->AjouterBase(base);
@@ -197,15 +208,15 @@ void TNoeudReferentiel::AjouterBase(TBase* base) {
   if (Pere() != nullptr) Pere()->AjouterBase(base);
 }
 
-bool TNoeudReferentiel::RetirerTable(TBase* base) {
-  if (!RetirerPaire(paires_, base)) return false;
-  if (Pere() != nullptr) Pere()->RetirerBase(base);
+bool TNoeudReferentiel::RetirerTable(TCustomTable& table) {
+  if (!RetirerPaire(paires_, table.Base(), &table)) return false;
+  if (Pere() != nullptr) Pere()->RetirerBase(table.Base());
   return true;
 }
 
 void TNoeudReferentiel::RetirerBase(TBase* base) {
   if (base == nullptr || CompterTables(base) > 0) return;
-  if (RetirerPaire(paires_, base) && Pere() != nullptr) Pere()->RetirerBase(base);
+  if (RetirerPaire(paires_, base, nullptr) && Pere() != nullptr) Pere()->RetirerBase(base);
 }
 
 int32_t TNoeudReferentiel::Visiter(const std::function<int32_t(TNoeudReferentiel&)>& traiter, const TBase* base) {
@@ -215,12 +226,20 @@ int32_t TNoeudReferentiel::Visiter(const std::function<int32_t(TNoeudReferentiel
   return reponse;
 }
 
+int32_t TNoeudReferentiel::Visiter(TCustomTraiterInstance& traitement, const TBase* base) {
+  return Visiter([&](TNoeudReferentiel& n) { return traitement.Traiter(&n); }, base);
+}
+
 int32_t TNoeudReferentiel::VisiterTables(const std::function<int32_t(TCustomTable&)>& traiter, const TBase* base) {
   const TypeBaseEtTable* paire = Paire(base);
   if (paire != nullptr && paire->Table != nullptr) return traiter(*paire->Table);
   int32_t reponse = 0;
   for (int i = 0; reponse == 0 && i < NombreFils(); ++i) reponse = FilsNoeud(i)->VisiterTables(traiter, base);
   return reponse;
+}
+
+int32_t TNoeudReferentiel::VisiterTables(TCustomTraiterInstance& traitement, const TBase* base) {
+  return VisiterTables([&](TCustomTable& t) { return traitement.Traiter(&t); }, base);
 }
 
 int32_t TNoeudReferentiel::CompterTables(const TBase* base) {
@@ -248,19 +267,43 @@ void TNoeudReferentiel::RetirerReference(TChampReference* colonne) {
 void TNoeudReferentiel::ExporterXML(NoeudXml& parent, const TBase* base) {
   if (base != nullptr && !ContientBase(base)) return;
   NoeudXml* element = parent.AjouterElement("noeud");
-  element->DefinirAttribut("classe", std::string(classe_ != nullptr ? classe_->Nom : ""));
-  for (const auto& champ : propres_) {
+  element->DefinirAttribut("classe", NomClasse());
+  for (const TChampPublie* champ : propres_) {
     NoeudXml* c = element->AjouterElement("champ");
-    c->DefinirAttribut("nom", champ.Nom);
-    c->DefinirAttribut("type", champ.NomDuType);
+    c->DefinirAttribut("nom", champ != nullptr ? champ->Libelle() : std::string());
+    c->DefinirAttribut("type", champ != nullptr ? champ->NomDuType() : std::string());
   }
   for (int i = 0; i < NombreFils(); ++i) FilsNoeud(i)->ExporterXML(*element, base);
 }
 
+std::string TNoeudReferentiel::TracerProprietes(TCustomTraceur* traceur) {
+  if (traceur == nullptr) traceur = ObtenirTraceurParDefaut();
+  std::string texte = TArbre::TracerProprietes(traceur);
+  texte += traceur->EcrirePaire("Classe", NomClasse());
+  texte += traceur->EcrirePaire("Adresse", Adresse());
+  TListeChampsPublies propres;
+  for (TChampPublie* champ : propres_) propres.Ajouter(champ);
+  texte += propres.Tracer(true, traceur);
+  TArrayOfClasses bases;
+  for (const TClasse* classe : classesBases_) bases.Ajouter(classe);
+  texte += bases.Tracer(true, traceur);
+  for (const auto& paire : paires_) {
+    texte += traceur->Ouvrir("Element", "TypeBaseEtTable");
+    traceur->SetNiveau(traceur->Niveau() + 1);
+    texte += traceur->EcrirePaire("Base", paire.Base != nullptr ? paire.Base->TexteCourt() : std::string("NIL"));
+    texte += traceur->EcrirePaire(
+        "Table", paire.Table != nullptr
+                     ? Format("%s de %s", {paire.Table->ClassName(), std::string(paire.Table->ClasseArticle().Nom())})
+                     : std::string("NIL"));
+    traceur->SetNiveau(traceur->Niveau() - 1);
+    texte += traceur->Fermer("Element");
+  }
+  return texte;
+}
+
 std::string TNoeudReferentiel::TexteCourt() {
   return Format("Classe = %s; Adresse = %s; Nombre champs = %d; Nombre tables = %d",
-                {std::string(classe_ != nullptr ? classe_->Nom : ""), Adresse(), static_cast<int>(propres_.size()),
-                 static_cast<int>(paires_.size())});
+                {NomClasse(), Adresse(), static_cast<int>(propres_.size()), static_cast<int>(paires_.size())});
 }
 
 // --- Check ---------------------------------------------------------------------------------
@@ -275,14 +318,25 @@ void AjouterErreur(TErreur*& racine, const std::string& texte) {
     racine->AjouterFils(e);
 }
 
+// A table must come after the classes its reference columns point at; the name of the first
+// class that comes after it, empty when none does.
+std::string ClasseMalOrdonnee(TNoeudReferentiel& noeud, TCustomTable& table) {
+  for (int32_t p = 0; p < table.NombreColonnes(); ++p) {
+    auto* colonne = dynamic_cast<TChampReference*>(table.Colonne(p));
+    if (colonne == nullptr || colonne->ClasseReferencee() == nullptr) continue;
+    TNoeudReferentiel* cible = TReferentiel::Noeud(*colonne->ClasseReferencee());
+    if (TNoeudReferentiel::ComparerOrdre(&noeud, cible) == 1) return colonne->ClasseReferencee()->Nom();
+  }
+  return std::string();
+}
+
 // The checks of one node; answers non-zero to end the walk.
 int32_t VerifierNoeud(TNoeudReferentiel& noeud, TErreur*& erreur) {
   TNoeudReferentiel* pere = noeud.Pere();
-  const TClasse* classe = noeud.ClasseArticle();
+  const TClasseArticle* classe = noeud.ClasseArticle();
   if (pere != nullptr && classe != nullptr && classe->Parent != pere->ClasseArticle()) {
     AjouterErreur(erreur, Format("La classe du noeud parent (%s) n'est pas un anc\xEAtre de la classe du noeud (%s)",
-                                 {std::string(pere->ClasseArticle() ? pere->ClasseArticle()->Nom : ""),
-                                  std::string(classe->Parent ? classe->Parent->Nom : "")}));
+                                 {pere->NomClasse(), std::string(classe->Parent ? classe->Parent->Nom() : "")}));
   }
   for (const auto& paire : noeud.Paires()) {
     if (paire.Base != nullptr) {
@@ -298,13 +352,14 @@ int32_t VerifierNoeud(TNoeudReferentiel& noeud, TErreur*& erreur) {
     } else if (paire.Table == nullptr) {
       AjouterErreur(erreur, Format("Table et Base \xE0 NIL pour le noeud : %s", {noeud.TexteCourt()}));
     }
-    if (paire.Table != nullptr && TReferentiel::VerificationOrdre()) {
-      const std::string referencee = TReferentiel::VerificationOrdre()(noeud, *paire.Table);
+    if (paire.Table != nullptr) {
+      const std::string referencee = ClasseMalOrdonnee(noeud, *paire.Table);
       if (!referencee.empty())
         AjouterErreur(erreur, Format("Erreur d'ordonnancement des tables dans le r\xE9" "f\xE9" "rentiel : %s --> %s",
-                                     {std::string(classe != nullptr ? classe->Nom : ""), referencee}));
+                                     {noeud.NomClasse(), referencee}));
     }
   }
+  // The access paths of the node's fields are checked here (step 3).
   return 0;
 }
 
@@ -320,15 +375,10 @@ void TVerifierReferentiel::Verifier(TypeOptionsVerification options, TErreur*& e
 
 // --- TReferentiel --------------------------------------------------------------------------
 
-void TReferentiel::DefinirCatalogue(TCatalogueArticles catalogue) { CatalogueGlobal() = std::move(catalogue); }
-const TCatalogueArticles& TReferentiel::Catalogue() { return CatalogueGlobal(); }
-void TReferentiel::DefinirVerificationOrdre(TVerifierOrdreTable v) { VerificationOrdreGlobale() = std::move(v); }
-const TVerifierOrdreTable& TReferentiel::VerificationOrdre() { return VerificationOrdreGlobale(); }
-
 TNoeudReferentiel& TReferentiel::Racine() {
   auto& racine = RacineGlobale();
   if (!racine) {
-    racine = std::make_unique<TNoeudReferentiel>(Catalogue().Racine);
+    racine = std::make_unique<TNoeudReferentiel>(&TArticle::ClasseArticleStatique());
     // Errors found by the verifiables service are written whole to the default trace.
     racine->Verificateur().SurErreur = [](IVerifiable*, TErreur* erreur) {
       if (erreur != nullptr) erreur->Tracer(true, ObtenirTraceurParDefaut());
@@ -340,11 +390,87 @@ TNoeudReferentiel& TReferentiel::Racine() {
 
 bool TReferentiel::Existe() { return RacineGlobale() != nullptr; }
 
-TNoeudReferentiel* TReferentiel::EnregistrerClasse(const TClasse& classe) { return Racine().Enregistrer(classe); }
+TNoeudReferentiel* TReferentiel::EnregistrerClasse(const TClasseArticle& classe) { return Racine().Enregistrer(classe); }
 
-std::vector<TProprieteReferentiel> TReferentiel::ChampsPublies(const TClasse& classe) {
+TNoeudReferentiel* TReferentiel::Noeud(const TClasseArticle& classe) {
+  return Existe() ? Racine().Noeud(classe) : nullptr;
+}
+
+std::vector<TChampPublie*> TReferentiel::ChampsPublies(const TClasseArticle& classe) {
   TNoeudReferentiel* noeud = Racine().Noeud(classe);
-  return noeud != nullptr ? noeud->ChampsPublies() : std::vector<TProprieteReferentiel>{};
+  return noeud != nullptr ? noeud->ChampsPublies() : std::vector<TChampPublie*>{};
+}
+
+void TReferentiel::EnregistrerTable(TCustomTable& table) {
+  if (TNoeudReferentiel* noeud = EnregistrerClasse(table.ClasseArticle())) noeud->EnregistrerTable(table);
+}
+
+bool TReferentiel::RetirerTable(TCustomTable& table) {
+  TNoeudReferentiel* noeud = Noeud(table.ClasseArticle());
+  return noeud != nullptr && noeud->RetirerTable(table);
+}
+
+void TReferentiel::AjouterReference(TChampReference* colonne, const TClasseArticle* classeReferencee) {
+  if (colonne == nullptr || classeReferencee == nullptr) return;
+  if (TNoeudReferentiel* noeud = EnregistrerClasse(*classeReferencee)) noeud->AjouterReference(colonne);
+}
+
+void TReferentiel::RetirerReference(TChampReference* colonne, const TClasseArticle* classeReferencee) {
+  if (colonne == nullptr || classeReferencee == nullptr) return;
+  if (TNoeudReferentiel* noeud = Noeud(*classeReferencee)) noeud->RetirerReference(colonne);
+}
+
+TListeArticles* TReferentiel::Referencants(const TypeReferenceArticle& reference, TCustomFiltreArticle* filtre,
+                                           bool doublons, const TBase* base) {
+  auto* liste = new TListeArticles(true, true, 32);
+  liste->SetAvecDoublons(doublons);
+  TNoeudReferentiel* noeud = reference.Table != nullptr ? Noeud(reference.Table->ClasseArticle()) : nullptr;
+  for (; noeud != nullptr; noeud = noeud->Pere()) {
+    // A filter may re-point rows; it never adds or removes columns, but the list is copied so
+    // that nothing it triggers can pull it away.
+    const std::vector<TChampReference*> colonnes = noeud->ColonnesReference();
+    for (TChampReference* colonne : colonnes) {
+      TCustomTable* table = colonne->Table();
+      if (table == nullptr) continue;
+      // Transient rows are private copies: they neither cascade nor forbid a deletion.
+      if (filtre != nullptr && filtre->IgnorerTransitoires() && table->EstTransitoire()) continue;
+      if (base != nullptr && table->Base() != base) continue;
+      for (int32_t ligne : colonne->ListerReferencants(reference)) {
+        TypeReferenceArticle referencant = ReferenceArticleNulle;
+        referencant.NumeroArticle = ligne;
+        referencant.Table = table;
+        if (filtre != nullptr) {
+          filtre->SetReference(referencant);
+          if (!filtre->Accepter(colonne)) continue;
+        }
+        liste->Ajouter(referencant);
+      }
+    }
+  }
+  return liste;
+}
+
+TListeArticles* TReferentiel::ReferencantsArticle(TArticle& article, TCustomFiltreArticle* filtre, bool doublons,
+                                                  const TBase* base) {
+  return Referencants(article.Reference(), filtre, doublons, base);
+}
+
+int32_t TReferentiel::VisiterTables(TCustomTraiterInstance& traitement, const TBase* base) {
+  return Racine().VisiterTables(traitement, base);
+}
+
+std::vector<TCustomTable*> TReferentiel::TablesDeClasse(const TClasseArticle& classe, const TBase* base) {
+  TNoeudReferentiel* noeud = Noeud(classe);
+  return noeud != nullptr ? noeud->TrouverTables(base) : std::vector<TCustomTable*>{};
+}
+
+void TReferentiel::SupprimerTables(const TBase* base) {
+  if (!Existe()) return;
+  // Gathered first: each freed table changes the pairs the walk goes through.
+  TTrouverTables trouver(base);
+  Racine().VisiterTables(trouver, base);
+  TSupprimerTable supprimer;
+  for (TCustomTable* table : trouver.Tables()) supprimer.Traiter(table);
 }
 
 void TReferentiel::AVerifier() { AVerifierGlobal() = true; }
@@ -361,6 +487,30 @@ void TReferentiel::Liberer() {
 void TReferentiel::ExporterXMLReferentiel(NoeudXml& parent, const TBase* base) {
   NoeudXml* element = parent.AjouterElement("referentiel");
   Racine().ExporterXML(*element, base);
+}
+
+// --- Instance treatments -------------------------------------------------------------------
+
+int32_t TTrouverTables::Traiter(TObject* objet) {
+  if (auto* table = dynamic_cast<TCustomTable*>(objet)) tables_.push_back(table);
+  return 0;
+}
+
+int32_t TSupprimerTable::Traiter(TObject* objet) {
+  auto* table = dynamic_cast<TCustomTable*>(objet);
+  if (table != nullptr && TReferentiel::RetirerTable(*table)) delete table;
+  return 0;
+}
+
+int32_t TCreerArticlesParDefaut::Traiter(TObject* objet) {
+  if (auto* table = dynamic_cast<TTable*>(objet)) table->PreparerClasseArticle();
+  return 0;
+}
+
+int32_t TVerifierPresenceBase::Traiter(TObject* objet) {
+  auto* noeud = dynamic_cast<TNoeudReferentiel*>(objet);
+  if (noeud == nullptr) return 0;
+  return noeud->ContientBase(base_) != inverse_ ? 1 : 0;
 }
 
 namespace {

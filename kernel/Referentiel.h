@@ -14,33 +14,25 @@
 #include <vector>
 
 #include "foundation/Arbre.h"
+#include "foundation/CustomTraiterInstance.h"
 #include "foundation/Verification.h"
 
+class TArticle;
 class TBase;
-class TCustomTable;
+class TChampPublie;
 class TChampReference;
+class TCustomFiltreArticle;
+class TCustomTable;
+class TListeArticles;
 class TNoeudReferentiel;
+struct TClasseArticle;
+struct TypeReferenceArticle;
 namespace velcor::platform {
 class NoeudXml;
 }
 
-// One published field as the referential keeps it: name, type name, the article class it
-// refers to (nullptr when it is not of an article class) and its description object.
-struct TProprieteReferentiel {
-  std::string Nom;
-  std::string NomDuType;
-  const TClasse* ClasseReferencee = nullptr;
-  std::shared_ptr<TObject> Description;
-};
-
-// What the referential needs of the article layer: the root article class and a class's full
-// list of published fields, its ancestors' first.
-struct TCatalogueArticles {
-  const TClasse* Racine = nullptr;
-  std::function<std::vector<TProprieteReferentiel>(const TClasse&)> ChampsPublies;
-};
-
-// A table registered under a node for a base; no table marks a base that has tables below.
+// A table registered under a node for a base; no table marks a base that has tables below,
+// no base a table without base.
 struct TypeBaseEtTable {
   TBase* Base = nullptr;
   TCustomTable* Table = nullptr;
@@ -61,10 +53,12 @@ class TNoeudReferentiel : public TArbre {
   VELCOR_CLASSE(TNoeudReferentiel, TArbre)
  public:
   TNoeudReferentiel() = default;
-  explicit TNoeudReferentiel(const TClasse* classe) : classe_(classe) {}
+  explicit TNoeudReferentiel(const TClasseArticle* classe) : classe_(classe) {}
   ~TNoeudReferentiel() override;
 
-  const TClasse* ClasseArticle() const { return classe_; }
+  const TClasseArticle* ClasseArticle() const { return classe_; }
+  // The class name ("" for a node without class).
+  std::string NomClasse() const;
   TNoeudReferentiel* Pere() const { return static_cast<TNoeudReferentiel*>(Parent()); }
   TNoeudReferentiel* FilsNoeud(int index) const { return static_cast<TNoeudReferentiel*>(Fils(index)); }
   int32_t Profondeur() const { return profondeur_; }
@@ -72,15 +66,16 @@ class TNoeudReferentiel : public TArbre {
 
   // The node of the class: this one, the root for the root class, else the parent class's
   // node's child; nullptr when a class on the way has none.
-  TNoeudReferentiel* Noeud(const TClasse& classe);
+  TNoeudReferentiel* Noeud(const TClasseArticle& classe);
   // The child of that class, nullptr when none.
-  TNoeudReferentiel* FilsDeClasse(const TClasse& classe) const;
+  TNoeudReferentiel* FilsDeClasse(const TClasseArticle& classe) const;
   // The class's node, made when missing (referenced classes first, then the parent class).
-  TNoeudReferentiel* Enregistrer(const TClasse& classe);
+  TNoeudReferentiel* Enregistrer(const TClasseArticle& classe);
 
-  // The fields of the class: the parent's then the node's own (the same descriptions).
-  std::vector<TProprieteReferentiel> ChampsPublies() const;
-  const std::vector<TProprieteReferentiel>& ChampsPropres() const { return propres_; }
+  // The fields of the class: the parent's then the node's own. The descriptions are those of
+  // the classes' field lists, which live for the whole run.
+  std::vector<TChampPublie*> ChampsPublies() const;
+  const std::vector<TChampPublie*>& ChampsPropres() const { return propres_; }
 
   // Tree operations that renumber the children (depth and number, recursively).
   int32_t AjouterFils(TArbre* noeud) override;
@@ -99,16 +94,20 @@ class TNoeudReferentiel : public TArbre {
   const TypeBaseEtTable* Paire(const TBase* base) const;
   // Registers the table under the pair of its base; refused (false) when the node already
   // has a pair for that base. The parent is then marked with the base.
-  bool EnregistrerTable(TBase* base, TCustomTable* table, const TClasse* classeBase);
+  bool EnregistrerTable(TCustomTable& table);
   void AjouterBase(TBase* base);
-  bool RetirerTable(TBase* base);
+  // Removes the table's pair, only when it is this table's (a table whose registration was
+  // refused leaves the registered one in place), and unmarks the parent.
+  bool RetirerTable(TCustomTable& table);
   void RetirerBase(TBase* base);
 
   // Pre-order walk; a node lacking the base (when one is given) is skipped with its subtree.
   // The first non-zero answer ends the walk and is returned.
   int32_t Visiter(const std::function<int32_t(TNoeudReferentiel&)>& traiter, const TBase* base);
+  int32_t Visiter(TCustomTraiterInstance& traitement, const TBase* base);
   // The tables of the base: a node holding one answers it, its subtree is not visited.
   int32_t VisiterTables(const std::function<int32_t(TCustomTable&)>& traiter, const TBase* base);
+  int32_t VisiterTables(TCustomTraiterInstance& traitement, const TBase* base);
   int32_t CompterTables(const TBase* base);
   std::vector<TCustomTable*> TrouverTables(const TBase* base);
 
@@ -120,6 +119,9 @@ class TNoeudReferentiel : public TArbre {
   // "noeud" with "classe", its own fields as "champ" ("nom", "type"), then its children.
   void ExporterXML(velcor::platform::NoeudXml& parent, const TBase* base);
 
+  // After the tree node's lines: "Classe", "Adresse", the own fields, the base classes and
+  // one "Element" block per pair ("Base", "Table").
+  std::string TracerProprietes(TCustomTraceur* traceur) override;
   // "Classe = %s; Adresse = %s; Nombre champs = %d; Nombre tables = %d".
   std::string TexteCourt() override;
 
@@ -130,11 +132,11 @@ class TNoeudReferentiel : public TArbre {
   void* ObtenirInterface(const TGUID& iid) override;
 
  private:
-  TNoeudReferentiel* EnregistrerAvecEnCours(const TClasse& classe, std::vector<const TClasse*>& enCours);
+  TNoeudReferentiel* EnregistrerAvecEnCours(const TClasseArticle& classe, std::vector<const TClasseArticle*>& enCours);
   void Renumeroter();
 
-  const TClasse* classe_ = nullptr;
-  std::vector<TProprieteReferentiel> propres_;
+  const TClasseArticle* classe_ = nullptr;
+  std::vector<TChampPublie*> propres_;
   std::vector<const TClasse*> classesBases_;
   std::vector<TypeBaseEtTable> paires_;
   std::vector<TChampReference*> colonnes_;
@@ -144,26 +146,47 @@ class TNoeudReferentiel : public TArbre {
   std::unique_ptr<TVerifierReferentiel> verificateur_;
 };
 
-// Checks, for the table under a pair, whether one of its reference columns points at a class
-// whose node comes after; gives that class's name (empty when none). Set by the table layer.
-using TVerifierOrdreTable = std::function<std::string(TNoeudReferentiel& noeud, TCustomTable& table)>;
-
 // Class-level access to the one tree.
 class TReferentiel {
  public:
   TReferentiel() = delete;
 
-  static void DefinirCatalogue(TCatalogueArticles catalogue);
-  static const TCatalogueArticles& Catalogue();
-  static void DefinirVerificationOrdre(TVerifierOrdreTable verification);
-  static const TVerifierOrdreTable& VerificationOrdre();
-
-  // The root (made on first use, added to the application's verifiables).
+  // The root, of the root article class (made on first use, added to the application's
+  // verifiables).
   static TNoeudReferentiel& Racine();
   static bool Existe();
-  static TNoeudReferentiel* EnregistrerClasse(const TClasse& classe);
+  static TNoeudReferentiel* EnregistrerClasse(const TClasseArticle& classe);
+  // The node of the class when the tree and the node exist.
+  static TNoeudReferentiel* Noeud(const TClasseArticle& classe);
   // The fields of a class, its ancestors' first; empty when the class has no node.
-  static std::vector<TProprieteReferentiel> ChampsPublies(const TClasse& classe);
+  static std::vector<TChampPublie*> ChampsPublies(const TClasseArticle& classe);
+
+  // Tables register at their construction under the node of their class (made when
+  // missing) and their base, and leave at their destruction.
+  static void EnregistrerTable(TCustomTable& table);
+  // True when the table was registered.
+  static bool RetirerTable(TCustomTable& table);
+  // Reference columns register under the node of the class they refer to.
+  static void AjouterReference(TChampReference* colonne, const TClasseArticle* classeReferencee);
+  static void RetirerReference(TChampReference* colonne, const TClasseArticle* classeReferencee);
+
+  // The rows that hold the reference, through every reference column registered on the node
+  // of the reference's table's class and on its ancestors' (the node's columns first), as
+  // accepted by the filter. A filter that skips transient tables skips the columns of
+  // transient tables; with a base, columns of tables of other bases are skipped. The list is
+  // handed to the collector.
+  static TListeArticles* Referencants(const TypeReferenceArticle& reference, TCustomFiltreArticle* filtre,
+                                      bool doublons, const TBase* base);
+  static TListeArticles* ReferencantsArticle(TArticle& article, TCustomFiltreArticle* filtre, bool doublons,
+                                             const TBase* base);
+
+  // The base's tables (from the root), each once.
+  static int32_t VisiterTables(TCustomTraiterInstance& traitement, const TBase* base);
+  // The tables of the class and its descendants in the base.
+  static std::vector<TCustomTable*> TablesDeClasse(const TClasseArticle& classe, const TBase* base);
+  // Unregisters and frees every table of the base.
+  static void SupprimerTables(const TBase* base);
+
   // Marks the tree as to be checked by the verifiables service.
   static void AVerifier();
   static bool EstAVerifier();
@@ -172,6 +195,46 @@ class TReferentiel {
   static void Liberer();
   // "referentiel" under the parent, then the root's node element.
   static void ExporterXMLReferentiel(velcor::platform::NoeudXml& parent, const TBase* base);
+};
+
+// Instance treatments of the referential's walks.
+// Gathers the tables visited (not owned).
+class TTrouverTables : public TCustomTraiterInstance {
+  VELCOR_CLASSE(TTrouverTables, TCustomTraiterInstance)
+ public:
+  explicit TTrouverTables(const TBase* base = nullptr) : base_(base) {}
+  int32_t Traiter(TObject* objet) override;
+  const std::vector<TCustomTable*>& Tables() const { return tables_; }
+
+ private:
+  const TBase* base_;
+  std::vector<TCustomTable*> tables_;
+};
+
+// Unregisters the table visited and frees it when it was registered.
+class TSupprimerTable : public TCustomTraiterInstance {
+  VELCOR_CLASSE(TSupprimerTable, TCustomTraiterInstance)
+ public:
+  int32_t Traiter(TObject* objet) override;
+};
+
+// The default articles of the article class of each table visited.
+class TCreerArticlesParDefaut : public TCustomTraiterInstance {
+  VELCOR_CLASSE(TCreerArticlesParDefaut, TCustomTraiterInstance)
+ public:
+  int32_t Traiter(TObject* objet) override;
+};
+
+// Answers non-zero for a node that holds the base (inverted: that lacks it).
+class TVerifierPresenceBase : public TCustomTraiterInstance {
+  VELCOR_CLASSE(TVerifierPresenceBase, TCustomTraiterInstance)
+ public:
+  TVerifierPresenceBase(const TBase* base = nullptr, bool inverse = false) : base_(base), inverse_(inverse) {}
+  int32_t Traiter(TObject* objet) override;
+
+ private:
+  const TBase* base_;
+  bool inverse_;
 };
 
 void InitialiserModuleReferentiel();

@@ -71,6 +71,10 @@ void TTable::CreerIndexParDefaut() {
   if (ClasseArticle().DefinirIndex != nullptr) ClasseArticle().DefinirIndex(ClasseArticle(), this);
 }
 
+void TTable::PreparerClasseArticle() {
+  if (ClasseArticle().CreerArticlesParDefaut != nullptr) ClasseArticle().CreerArticlesParDefaut(ClasseArticle(), this);
+}
+
 int32_t TTable::CreerIndexSegments(const std::string& nom, const std::vector<TypeSegmentIndex>& segments,
                                    TypeRegleUniciteIndex regle) {
   for (const auto& index : index_)

@@ -46,6 +46,8 @@ class TTable : public TCustomTable {
   // Indexes.
   void CreerIndexParDefaut();
   virtual void InitialiserIndex() {}
+  // The article class makes its default articles in this table.
+  virtual void PreparerClasseArticle();
   // The new index's number; -1 when the name is taken (without case), MaxInt when it fails.
   int32_t CreerIndexSegments(const std::string& nom, const std::vector<TypeSegmentIndex>& segments,
                              TypeRegleUniciteIndex regle);

@@ -2,102 +2,154 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
+#include "ArticlesEssai.h"
+#include "ArticlesIndex.h"
+#include "foundation/Formateur.h"
+#include "foundation/ServiceVelcor.h"
+#include "kernel/Base.h"
+#include "kernel/ListeArticles.h"
+#include "kernel/TableDeTransitoires.h"
 #include "platform/core/DocumentXml.h"
+
+// Article classes of the referential tests: R and P under the root, C under P with a field of
+// class R; A and B reference each other, A itself too; Q has a field of its own child Q2;
+// LienP refers to P and LienC to C.
+class TRefR : public TArticle {
+  VELCOR_ARTICLE(TRefR, TArticle)
+ public:
+  using TArticle::TArticle;
+};
+class TRefP : public TArticle {
+  VELCOR_ARTICLE(TRefP, TArticle)
+ public:
+  using TArticle::TArticle;
+};
+class TRefC : public TRefP {
+  VELCOR_ARTICLE(TRefC, TRefP)
+ public:
+  using TRefP::TRefP;
+};
+class TRefB;
+class TRefA : public TArticle {
+  VELCOR_ARTICLE(TRefA, TArticle)
+ public:
+  using TArticle::TArticle;
+};
+class TRefB : public TArticle {
+  VELCOR_ARTICLE(TRefB, TArticle)
+ public:
+  using TArticle::TArticle;
+};
+class TRefQ : public TArticle {
+  VELCOR_ARTICLE(TRefQ, TArticle)
+ public:
+  using TArticle::TArticle;
+};
+class TRefQ2 : public TRefQ {
+  VELCOR_ARTICLE(TRefQ2, TRefQ)
+ public:
+  using TRefQ::TRefQ;
+};
+class TRefLienP : public TArticle {
+  VELCOR_ARTICLE(TRefLienP, TArticle)
+ public:
+  using TArticle::TArticle;
+};
+class TRefLienC : public TArticle {
+  VELCOR_ARTICLE(TRefLienC, TArticle)
+ public:
+  using TArticle::TArticle;
+};
+
+VELCOR_PROPRIETES(TRefR, Propriete(0, "Code", "INTEGER", tkInteger))
+VELCOR_PROPRIETES(TRefP, Propriete(0, "Nom", "STRING", tkLString))
+VELCOR_PROPRIETES(TRefC, ProprieteArticle<TRefR>(1, "Cible"), Propriete(2, "Nombre", "INTEGER", tkInteger))
+VELCOR_PROPRIETES(TRefA, ProprieteArticle<TRefB>(0, "Autre"), ProprieteArticle<TRefA>(1, "Moi"))
+VELCOR_PROPRIETES(TRefB, ProprieteArticle<TRefA>(0, "Autre"))
+VELCOR_PROPRIETES(TRefQ, ProprieteArticle<TRefQ2>(0, "Enfant"))
+VELCOR_PROPRIETES(TRefQ2)
+VELCOR_PROPRIETES(TRefLienP, ProprieteArticle<TRefP>(0, "Cible"))
+VELCOR_PROPRIETES(TRefLienC, ProprieteArticle<TRefC>(0, "Cible"))
 
 namespace {
 
-// A small class hierarchy standing for article classes: R and P under the root, C under P;
-// A and B reference each other, A itself too, and P references its own child C2.
-class TRacineFaux : public TObject {
-  VELCOR_CLASSE(TRacineFaux, TObject)
-};
-class TR : public TRacineFaux {
-  VELCOR_CLASSE(TR, TRacineFaux)
-};
-class TP : public TRacineFaux {
-  VELCOR_CLASSE(TP, TRacineFaux)
-};
-class TC : public TP {
-  VELCOR_CLASSE(TC, TP)
-};
-class TA : public TRacineFaux {
-  VELCOR_CLASSE(TA, TRacineFaux)
-};
-class TB : public TRacineFaux {
-  VELCOR_CLASSE(TB, TRacineFaux)
-};
-class TQ : public TRacineFaux {
-  VELCOR_CLASSE(TQ, TRacineFaux)
-};
-class TQ2 : public TQ {
-  VELCOR_CLASSE(TQ2, TQ)
-};
-
-TProprieteReferentiel Champ(const char* nom, const char* type, const TClasse* ref = nullptr) {
-  return TProprieteReferentiel{nom, type, ref, nullptr};
-}
-
-std::vector<TProprieteReferentiel> Champs(const TClasse& c) {
-  std::vector<TProprieteReferentiel> l;
-  if (c.HeriteDe(TP::ClasseStatique())) l.push_back(Champ("Nom", "STRING"));
-  if (&c == &TC::ClasseStatique()) {
-    l.push_back(Champ("Cible", "TR", &TR::ClasseStatique()));
-    l.push_back(Champ("Nombre", "INTEGER"));
-  }
-  if (&c == &TR::ClasseStatique()) l.push_back(Champ("Code", "INTEGER"));
-  if (&c == &TA::ClasseStatique()) {
-    l.push_back(Champ("Autre", "TB", &TB::ClasseStatique()));
-    l.push_back(Champ("Moi", "TA", &TA::ClasseStatique()));
-  }
-  if (&c == &TB::ClasseStatique()) l.push_back(Champ("Autre", "TA", &TA::ClasseStatique()));
-  if (c.HeriteDe(TQ::ClasseStatique())) l.push_back(Champ("Enfant", "TQ2", &TQ2::ClasseStatique()));
-  return l;
+template <class C>
+const TClasseArticle& Classe() {
+  return C::ClasseArticleStatique();
 }
 
 class Referentiel : public ::testing::Test {
  protected:
   void SetUp() override {
+    PreparerColonnesIdx();
+    // Addresses depend on the order of registration: each test starts from an empty tree.
     TReferentiel::Liberer();
-    TReferentiel::DefinirCatalogue({&TRacineFaux::ClasseStatique(), &Champs});
-    TReferentiel::DefinirVerificationOrdre(nullptr);
   }
-  void TearDown() override { TReferentiel::Liberer(); }
+  void TearDown() override {
+    TServicesApplication::ExecuterTout();
+    TReferentiel::Liberer();
+  }
 
   static std::string Message(TErreur* e) { return e != nullptr ? e->Message() : std::string("<aucune>"); }
+  static TErreur* Verifier() {
+    TErreur* erreur = nullptr;
+    TReferentiel::Racine().Verificateur().Verifier(TCustomVerifiable::kOptionsInitiales, erreur);
+    return erreur;
+  }
+  // A row of C (name, no target) written into the table; its row.
+  static int32_t LigneC(TTable& table, const std::string& nom) {
+    TBrouillonIdx brouillon(Classe<TRefC>());
+    auto a = brouillon.Nouveau();
+    a->SetString(0, nom);
+    return Creer(table, *a);
+  }
+  // A row whose column 0 refers to (cible, ligne); its row.
+  static int32_t LigneLien(TTable& table, TCustomTable* cible, int32_t ligne) {
+    TBrouillonIdx brouillon(table.ClasseArticle());
+    return Creer(table, *Lien(brouillon, cible, ligne));
+  }
+  static std::vector<TypeReferenceArticle> Contenu(TListeArticles* liste) {
+    std::unique_ptr<TListeArticles> possede(liste);
+    std::vector<TypeReferenceArticle> refs;
+    for (int32_t i = 0; i < liste->Nombre(); ++i) refs.push_back(liste->Reference(i));
+    return refs;
+  }
 };
 
 TEST_F(Referentiel, ReferencedClassesAndParentsRegisterFirstAndGiveAddresses) {
-  TNoeudReferentiel* c = TReferentiel::EnregistrerClasse(TC::ClasseStatique());
+  TNoeudReferentiel* c = TReferentiel::EnregistrerClasse(Classe<TRefC>());
   ASSERT_NE(c, nullptr);
   TNoeudReferentiel& racine = TReferentiel::Racine();
+  EXPECT_EQ(racine.ClasseArticle(), &TArticle::ClasseArticleStatique());
   EXPECT_EQ(racine.Adresse(), "0");
   ASSERT_EQ(racine.NombreFils(), 2);
-  EXPECT_EQ(racine.FilsNoeud(0)->ClasseArticle(), &TR::ClasseStatique());
-  EXPECT_EQ(racine.FilsNoeud(1)->ClasseArticle(), &TP::ClasseStatique());
+  EXPECT_EQ(racine.FilsNoeud(0)->ClasseArticle(), &Classe<TRefR>());
+  EXPECT_EQ(racine.FilsNoeud(1)->ClasseArticle(), &Classe<TRefP>());
   EXPECT_EQ(racine.FilsNoeud(0)->Adresse(), "0.0");
   EXPECT_EQ(c->Adresse(), "0.1.0");
   EXPECT_EQ(c->Profondeur(), 2);
-  EXPECT_EQ(TReferentiel::EnregistrerClasse(TC::ClasseStatique()), c);
+  EXPECT_EQ(TReferentiel::EnregistrerClasse(Classe<TRefC>()), c);
 
   // Own fields are those past the parent's; the full list has the parent's first.
   ASSERT_EQ(c->ChampsPropres().size(), 2u);
-  EXPECT_EQ(c->ChampsPropres()[0].Nom, "Cible");
-  auto tous = TReferentiel::ChampsPublies(TC::ClasseStatique());
+  EXPECT_EQ(c->ChampsPropres()[0]->Libelle(), "Cible");
+  auto tous = TReferentiel::ChampsPublies(Classe<TRefC>());
   ASSERT_EQ(tous.size(), 3u);
-  EXPECT_EQ(tous[0].Nom, "Nom");
-  EXPECT_EQ(tous[2].Nom, "Nombre");
-  EXPECT_TRUE(TReferentiel::ChampsPublies(TA::ClasseStatique()).empty());
+  EXPECT_EQ(tous[0]->Libelle(), "Nom");
+  EXPECT_EQ(tous[2]->Libelle(), "Nombre");
+  EXPECT_TRUE(TReferentiel::ChampsPublies(Classe<TRefA>()).empty());
 
-  EXPECT_EQ(c->TexteCourt(), "Classe = TC; Adresse = 0.1.0; Nombre champs = 2; Nombre tables = 0");
+  EXPECT_EQ(c->TexteCourt(), "Classe = TRefC; Adresse = 0.1.0; Nombre champs = 2; Nombre tables = 0");
 }
 
 TEST_F(Referentiel, OrderComparesSiblingsOfTheCommonAncestor) {
-  TNoeudReferentiel* c = TReferentiel::EnregistrerClasse(TC::ClasseStatique());
-  TNoeudReferentiel* r = TReferentiel::Racine().Noeud(TR::ClasseStatique());
+  TNoeudReferentiel* c = TReferentiel::EnregistrerClasse(Classe<TRefC>());
+  TNoeudReferentiel* r = TReferentiel::Noeud(Classe<TRefR>());
   TNoeudReferentiel* p = c->Pere();
   EXPECT_EQ(TNoeudReferentiel::ComparerOrdre(r, c), 1);
   EXPECT_EQ(TNoeudReferentiel::ComparerOrdre(c, r), -1);
@@ -112,83 +164,179 @@ TEST_F(Referentiel, OrderComparesSiblingsOfTheCommonAncestor) {
 }
 
 TEST_F(Referentiel, ClassesThatReferenceEachOtherRegisterOnce) {
-  TNoeudReferentiel* a = TReferentiel::EnregistrerClasse(TA::ClasseStatique());
+  TNoeudReferentiel* a = TReferentiel::EnregistrerClasse(Classe<TRefA>());
   ASSERT_NE(a, nullptr);
-  TNoeudReferentiel* b = TReferentiel::Racine().Noeud(TB::ClasseStatique());
+  TNoeudReferentiel* b = TReferentiel::Noeud(Classe<TRefB>());
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(b->Adresse(), "0.0");
   EXPECT_EQ(a->Adresse(), "0.1");
   // A class whose field refers to its own descendant.
-  TNoeudReferentiel* q2 = TReferentiel::EnregistrerClasse(TQ2::ClasseStatique());
+  TNoeudReferentiel* q2 = TReferentiel::EnregistrerClasse(Classe<TRefQ2>());
   ASSERT_NE(q2, nullptr);
   EXPECT_EQ(q2->Adresse(), "0.2.0");
   EXPECT_EQ(TReferentiel::Racine().NombreFils(), 3);
 }
 
-TEST_F(Referentiel, CheckMessages) {
-  TReferentiel::EnregistrerClasse(TC::ClasseStatique());
+TEST_F(Referentiel, CheckReportsANodeUnderTheWrongParent) {
+  TReferentiel::EnregistrerClasse(Classe<TRefC>());
   TReferentiel::SetAVerifier(false);
-  TErreur* erreur = nullptr;
-  TReferentiel::Racine().Verificateur().Verifier(TCustomVerifiable::kOptionsInitiales, erreur);
-  EXPECT_EQ(erreur, nullptr);
+  EXPECT_EQ(Message(Verifier()), "<aucune>");
 
-  // A node put under a parent that is not its class's parent.
-  auto* egare = new TNoeudReferentiel(&TC::ClasseStatique());
+  auto* egare = new TNoeudReferentiel(&Classe<TRefC>());
   TReferentiel::Racine().AjouterFils(egare);
   EXPECT_TRUE(TReferentiel::EstAVerifier());
-  // A pair with neither base nor table.
-  ASSERT_TRUE(egare->EnregistrerTable(nullptr, nullptr, nullptr));
-  EXPECT_FALSE(egare->EnregistrerTable(nullptr, nullptr, nullptr));
-
-  TReferentiel::Racine().Verificateur().Verifier(TCustomVerifiable::kOptionsInitiales, erreur);
-  ASSERT_NE(erreur, nullptr);
-  EXPECT_EQ(erreur->Message(), "La classe du noeud parent (TRacineFaux) n'est pas un anc\xEAtre de la classe du noeud (TP)");
-  ASSERT_EQ(erreur->NombreFils(), 1);
-  EXPECT_EQ(static_cast<TErreur*>(erreur->Fils(0))->Message(),
-            "Table et Base \xE0 NIL pour le noeud : Classe = TC; Adresse = 0.2; Nombre champs = 0; Nombre tables = 1");
+  TErreur* erreur = Verifier();
+  EXPECT_EQ(Message(erreur), "La classe du noeud parent (TArticle) n'est pas un anc\xEAtre de la classe du noeud (TRefP)");
   EXPECT_FALSE(TReferentiel::EstAVerifier());
   delete erreur;
 }
 
-TEST_F(Referentiel, BaseMarksClimbAndOrderCheckIsReported) {
-  TNoeudReferentiel* c = TReferentiel::EnregistrerClasse(TC::ClasseStatique());
-  TNoeudReferentiel* r = TReferentiel::Racine().Noeud(TR::ClasseStatique());
-  // Bases and tables are only compared by address here.
-  int faux[4];
-  auto* base = reinterpret_cast<TBase*>(&faux[0]);
-  auto* tableC = reinterpret_cast<TCustomTable*>(&faux[1]);
-  auto* tableP = reinterpret_cast<TCustomTable*>(&faux[2]);
-  ASSERT_TRUE(c->EnregistrerTable(base, tableC, nullptr));
-  EXPECT_TRUE(c->Pere()->ContientBase(base));
-  EXPECT_EQ(c->Pere()->Paire(base)->Table, nullptr);
-  EXPECT_TRUE(TReferentiel::Racine().ContientBase(base));
-  EXPECT_FALSE(r->ContientBase(base));
-  EXPECT_EQ(TReferentiel::Racine().CompterTables(base), 1);
-  // The parent's marker pair refuses a table of the same base.
-  EXPECT_FALSE(c->Pere()->EnregistrerTable(base, tableP, nullptr));
+TEST_F(Referentiel, TablesRegisterUnderTheirClassAndBaseAndAreFoundThroughAncestors) {
+  TBase base("Essai", false);
+  std::unique_ptr<TTable> r(base.CreerTable(Classe<TRefR>()));
+  std::unique_ptr<TTable> c(base.CreerTable(Classe<TRefC>()));
+  TNoeudReferentiel* noeudC = TReferentiel::Noeud(Classe<TRefC>());
+  ASSERT_NE(noeudC, nullptr);
+  ASSERT_NE(noeudC->Paire(&base), nullptr);
+  EXPECT_EQ(noeudC->Paire(&base)->Table, c.get());
+  // P holds only a marker of the base; so does the root.
+  EXPECT_EQ(noeudC->Pere()->Paire(&base)->Table, nullptr);
+  EXPECT_TRUE(TReferentiel::Racine().ContientBase(&base));
 
-  // C's table refers to R, whose node comes first: no error. Swap the children's order.
-  TReferentiel::DefinirVerificationOrdre([&](TNoeudReferentiel& noeud, TCustomTable&) -> std::string {
-    TNoeudReferentiel* cible = TReferentiel::Racine().Noeud(TR::ClasseStatique());
-    return TNoeudReferentiel::ComparerOrdre(&noeud, cible) == 1 ? std::string(cible->ClasseArticle()->Nom) : std::string();
-  });
-  TErreur* erreur = nullptr;
-  TReferentiel::Racine().Verificateur().Verifier(TCustomVerifiable::kOptionsInitiales, erreur);
-  EXPECT_EQ(Message(erreur), "<aucune>");
+  EXPECT_EQ(base.NombreTables(), 2);
+  EXPECT_EQ(base.TablesDeClasse(Classe<TRefP>()), std::vector<TCustomTable*>{c.get()});
+  EXPECT_EQ(base.Table(Classe<TRefP>()), c.get());
+  EXPECT_EQ(base.TablesDeClasse(TArticle::ClasseArticleStatique()), (std::vector<TCustomTable*>{r.get(), c.get()}));
+  EXPECT_EQ(base.Table(TArticle::ClasseArticleStatique()), nullptr);  // two tables
+  EXPECT_TRUE(base.TablesDeClasse(Classe<TRefA>()).empty());
+
+  // A second table of C in the same base is not registered, and freeing it leaves the first.
+  std::unique_ptr<TTable> doublon(base.CreerTable(Classe<TRefC>()));
+  EXPECT_EQ(base.NombreTables(), 2);
+  doublon.reset();
+  EXPECT_EQ(base.Table(Classe<TRefC>()), c.get());
+
+  // A table without base is registered apart; a transient table is not registered.
+  TTable libre(Classe<TRefC>(), nullptr);
+  EXPECT_EQ(TReferentiel::TablesDeClasse(Classe<TRefC>(), nullptr), std::vector<TCustomTable*>{&libre});
+  TBrouillonIdx transitoire(Classe<TRefR>());
+  EXPECT_TRUE(TReferentiel::TablesDeClasse(Classe<TRefR>(), nullptr).empty());
+
+  std::unique_ptr<TTable> troisieme(base.CreerTable(Classe<TRefA>()));
+  EXPECT_EQ(base.TexteCourt(), "TBase contenant 3 tables(s)");
+
+  // The last table of the base below P gone, P and only P loses the base's mark.
+  c.reset();
+  EXPECT_FALSE(TReferentiel::Noeud(Classe<TRefP>())->ContientBase(&base));
+  EXPECT_TRUE(TReferentiel::Racine().ContientBase(&base));
+  r.reset();
+  troisieme.reset();
+  EXPECT_FALSE(TReferentiel::Racine().ContientBase(&base));
+}
+
+TEST_F(Referentiel, TheNodeTraceShowsItsPairs) {
+  TBase base("Essai", false);
+  base.CreerTable(Classe<TRefR>());
+  TCustomTraceur traceur;
+  const std::string trace = TReferentiel::Noeud(Classe<TRefR>())->TracerProprietes(&traceur);
+  EXPECT_NE(trace.find("Classe = TRefR\r\n"), std::string::npos) << trace;
+  EXPECT_NE(trace.find("Adresse = 0.0\r\n"), std::string::npos) << trace;
+  EXPECT_NE(trace.find("TypeBaseEtTable\r\n  Base = TBase contenant 1 tables(s)\r\n  Table = TTable de TRefR\r\n"),
+            std::string::npos)
+      << trace;
+}
+
+TEST_F(Referentiel, OrderCheckOnRealTables) {
+  TBase base("Essai", false);
+  base.CreerTable(Classe<TRefR>());
+  base.CreerTable(Classe<TRefC>());
+  EXPECT_EQ(Message(Verifier()), "<aucune>");
+  // R after P: C's table now comes before the class its reference column points at.
+  TNoeudReferentiel* r = TReferentiel::Noeud(Classe<TRefR>());
   TReferentiel::Racine().RetirerFils(r);
   TReferentiel::Racine().AjouterFils(r);
-  TReferentiel::Racine().Verificateur().Verifier(TCustomVerifiable::kOptionsInitiales, erreur);
-  EXPECT_EQ(Message(erreur), "Erreur d'ordonnancement des tables dans le r\xE9" "f\xE9" "rentiel : TC --> TR");
+  TErreur* erreur = Verifier();
+  EXPECT_EQ(Message(erreur), "Erreur d'ordonnancement des tables dans le r\xE9" "f\xE9" "rentiel : TRefC --> TRefR");
   delete erreur;
+}
 
-  // Unregistering the last table of the base unmarks the ancestors.
-  ASSERT_TRUE(c->RetirerTable(base));
-  EXPECT_FALSE(c->Pere()->ContientBase(base));
-  EXPECT_FALSE(TReferentiel::Racine().ContientBase(base));
+TEST_F(Referentiel, ReferencingRowsAreFoundThroughTheClassAndItsAncestors) {
+  TBase base("Essai", false);
+  TBase autre("Autre", false);
+  TTable* c = base.CreerTable(Classe<TRefC>());
+  TTable* lienP = base.CreerTable(Classe<TRefLienP>());
+  TTable* lienC = base.CreerTable(Classe<TRefLienC>());
+  TTable* lienPAutre = autre.CreerTable(Classe<TRefLienP>());
+  const int32_t x = LigneC(*c, "x");
+  const int32_t y = LigneC(*c, "y");
+  const int32_t p0 = LigneLien(*lienP, c, x);
+  LigneLien(*lienP, c, y);
+  const int32_t p2 = LigneLien(*lienP, c, x);
+  const int32_t c0 = LigneLien(*lienC, c, x);
+  const int32_t a0 = LigneLien(*lienPAutre, c, x);
+
+  // The node's own columns first (C), then its ancestors' (P); the other base's too when no
+  // base is given.
+  const TypeReferenceArticle cible = RefIdx(c, x);
+  EXPECT_EQ(Contenu(TReferentiel::Referencants(cible, nullptr, true, nullptr)),
+            (std::vector<TypeReferenceArticle>{RefIdx(lienC, c0), RefIdx(lienP, p0), RefIdx(lienP, p2),
+                                               RefIdx(lienPAutre, a0)}));
+  EXPECT_EQ(Contenu(TReferentiel::Referencants(cible, nullptr, true, &autre)),
+            std::vector<TypeReferenceArticle>{RefIdx(lienPAutre, a0)});
+
+  // A transient copy of x stands for it in the transient table of C: found without a filter,
+  // passed over by a filter that skips transient tables.
+  TArticle* copie = c->Article(x + 1, true);
+  ASSERT_NE(copie, nullptr);
+  TTableDeTransitoires* transitoires = TGestionnaireTablesTransitoires::Trouver(Classe<TRefC>());
+  const auto sansFiltre = Contenu(TReferentiel::Referencants(cible, nullptr, true, nullptr));
+  EXPECT_EQ(sansFiltre.size(), 5u);
+  EXPECT_EQ(std::count_if(sansFiltre.begin(), sansFiltre.end(),
+                          [&](const TypeReferenceArticle& r) { return r.Table == transitoires; }),
+            1);
+  TCustomFiltreArticle filtre;
+  filtre.NePlusRamasser();  // it lives on the stack, past the collection below
+  EXPECT_EQ(Contenu(TReferentiel::Referencants(cible, &filtre, true, nullptr)).size(), 4u);
+
+  // Deleting x resets the references to it through P's column as well as C's.
+  TArticle* article = c->Article(x + 1);
+  ASSERT_NE(article, nullptr);
+  EXPECT_EQ(TexteErreur(article->Supprimer()), "nullptr");
+  EXPECT_TRUE(EstReferenceArticleNulle(lienP->Colonne(0)->Reference(p0)));
+  EXPECT_TRUE(EstReferenceArticleNulle(lienC->Colonne(0)->Reference(c0)));
+  EXPECT_TRUE(EstReferenceArticleNulle(lienPAutre->Colonne(0)->Reference(a0)));
+  EXPECT_TRUE(Contenu(TReferentiel::Referencants(cible, &filtre, true, nullptr)).empty());
+  EXPECT_EQ(Contenu(TReferentiel::Referencants(RefIdx(c, y), &filtre, true, nullptr)).size(), 1u);
+  TServicesApplication::ExecuterTout();  // the copy goes before its table
+}
+
+TEST_F(Referentiel, ABaseFreesItsTablesAndSerialisesNameAndOption) {
+  auto* base = new TBase("AB", true);
+  base->CreerTable(Classe<TRefR>());
+  base->CreerTable(Classe<TRefC>());
+  ASSERT_EQ(base->NombreTables(), 2);
+  delete base;  // ASan reports the tables if they are not freed
+  EXPECT_TRUE(TReferentiel::Racine().Paires().empty());
+  EXPECT_TRUE(TReferentiel::Noeud(Classe<TRefC>())->Paires().empty());
+
+  TBase ecrite("AB", true);
+  TBinaryFormatter ecriture;
+  ecrite.Serialize(ecriture, nullptr);
+  const std::vector<uint8_t> octets(ecriture.Memoire(), ecriture.Memoire() + ecriture.Taille());
+  EXPECT_EQ(octets, (std::vector<uint8_t>{2, 0, 0, 0, 'A', 'B', 1}));
+  ecriture.SetPosition(0);
+  TBase lue;
+  lue.Deserialize(ecriture, nullptr);
+  EXPECT_EQ(lue.Nom(), "AB");
+  EXPECT_TRUE(lue.Option());
+  // Copying names only takes no table.
+  TBase copie;
+  copie.Assigner(ecrite, true);
+  EXPECT_EQ(copie.Nom(), "AB");
 }
 
 TEST_F(Referentiel, XmlOfTheTreeIsWellFormedAndAsExpected) {
-  TReferentiel::EnregistrerClasse(TC::ClasseStatique());
+  TReferentiel::EnregistrerClasse(Classe<TRefC>());
   velcor::platform::NoeudXml export_("export");
   TReferentiel::ExporterXMLReferentiel(export_, nullptr);
   const std::string xml = velcor::platform::EcrireDocumentXml(export_);
@@ -196,14 +344,14 @@ TEST_F(Referentiel, XmlOfTheTreeIsWellFormedAndAsExpected) {
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       "<export>\n"
       "  <referentiel>\n"
-      "    <noeud classe=\"TRacineFaux\">\n"
-      "      <noeud classe=\"TR\">\n"
+      "    <noeud classe=\"TArticle\">\n"
+      "      <noeud classe=\"TRefR\">\n"
       "        <champ nom=\"Code\" type=\"INTEGER\"/>\n"
       "      </noeud>\n"
-      "      <noeud classe=\"TP\">\n"
+      "      <noeud classe=\"TRefP\">\n"
       "        <champ nom=\"Nom\" type=\"STRING\"/>\n"
-      "        <noeud classe=\"TC\">\n"
-      "          <champ nom=\"Cible\" type=\"TR\"/>\n"
+      "        <noeud classe=\"TRefC\">\n"
+      "          <champ nom=\"Cible\" type=\"TREFR\"/>\n"
       "          <champ nom=\"Nombre\" type=\"INTEGER\"/>\n"
       "        </noeud>\n"
       "      </noeud>\n"

@@ -1,0 +1,79 @@
+#pragma once
+// A base is a named group of kernel tables, at most one registered table per article class
+// along each path of the class tree. Its tables register themselves in the referential under
+// it; the base finds them there, copies them with itself (Assigner), traces them and frees
+// them when it is freed. Only its name and option are serialised, never its tables.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/CustomTraiterInstance.h"
+#include "foundation/Serialisable.h"
+#include "foundation/Traceur.h"
+#include "kernel/TypeDBNoyau.h"
+
+class TCustomTable;
+class TTable;
+struct TClasseArticle;
+
+class TBase : public TObjetInterfacable, public ISerializable {
+  VELCOR_CLASSE(TBase, TObjetInterfacable)
+ public:
+  // A blank base (no name, option false): what a base read back from a stream starts from.
+  TBase() : TBase(std::string(), false) {}
+  TBase(std::string nom, bool option);
+  // Unregisters and frees every table of the base.
+  ~TBase() override;
+
+  const std::string& Nom() const { return nom_; }
+  void SetNom(std::string nom) { nom_ = std::move(nom); }
+  bool Option() const { return option_; }
+  void SetOption(bool option) { option_ = option; }
+  TypeEtatInstance Etat() const { return etat_; }
+
+  // The class of the tables the base makes.
+  virtual const TClasse& ClasseTable() const;
+  // A new table of the class for this base, with its default index and pages of 1024; it
+  // registers itself (a second table of a class already held is made but not registered).
+  virtual TTable* CreerTable(const TClasseArticle& classe);
+  // Takes the other's name and option (the copy of the tables comes with the table copies).
+  virtual void Assigner(const TBase& autre, bool nomsSeulement = false);
+  // Every table makes the default articles of its class.
+  virtual void CreerArticlesParDefaut();
+
+  // The tables of the class and its descendants in the base; Table answers the one when
+  // there is exactly one, else nullptr.
+  std::vector<TCustomTable*> TablesDeClasse(const TClasseArticle& classe) const;
+  TCustomTable* Table(const TClasseArticle& classe) const;
+  int32_t NombreTables() const;
+  int32_t VisiterTables(TCustomTraiterInstance& traitement) const;
+
+  // The name (WriteString), then the option (WriteBoolean).
+  void Serialize(IFormatter& formateur, const TClasse* serialiseur) override;
+  void Deserialize(IFormatter& formateur, const TClasse* serialiseur) override;
+
+  bool TraceActive() { return Delegue().TraceActive(); }
+  void SetTraceActive(bool active) { Delegue().SetTraceActive(active); }
+  virtual std::string TracerProprietes(TCustomTraceur* traceur);
+  virtual std::string TracerElements(bool detail, TCustomTraceur* traceur);
+  // With detail, the full trace of every table; without, TexteCourt.
+  virtual std::string Tracer(bool detail, TCustomTraceur* traceur);
+  // "<class> contenant <n> tables(s)" while tracing is on.
+  virtual std::string TexteCourt();
+
+ protected:
+  void* ObtenirInterface(const TGUID& iid) override;
+
+ private:
+  TDelegueTracable<TBase>& Delegue() { return DelegueTracable(delegue_, this); }
+
+  TypeEtatInstance etat_ = EI_Valide;
+  bool option_ = false;
+  std::unique_ptr<TDelegueTracable<TBase>> delegue_;
+  std::string nom_;
+};
+
+// Registers the base class by name.
+void InitialiserModuleBase();
