@@ -10,6 +10,7 @@
 #include "kernel/ChampReference.h"
 #include "kernel/ChampString.h"
 #include "kernel/ListeArticles.h"
+#include "kernel/Referentiel.h"
 #include "kernel/TableDeTransitoires.h"
 #include "platform/core/Collation.h"
 #include "platform/core/DocumentXml.h"
@@ -148,38 +149,6 @@ TErreur* TArticle::Modifier(TArticle* source) {
   return erreur;
 }
 
-namespace {
-
-TypeReferenceArticle ReferenceDe(TCustomTable* table, int32_t ligne) {
-  TypeReferenceArticle r;
-  r.NumeroArticle = ligne;
-  r.Table = table;
-  return r;
-}
-
-// The rows that hold the reference through a reference column to its class or one of its
-// ancestors, kept by the filter, in a new list (handed to the collector).
-TListeArticles* ListerReferencants(const TypeReferenceArticle& cible, TCustomFiltreArticle& filtre) {
-  auto* liste = new TListeArticles(true, true, 32);
-  if (cible.Table == nullptr) return liste;
-  const TClasseArticle& classe = cible.Table->ClasseArticle();
-  for (TCustomTable* table : TCustomTable::TablesVivantes()) {
-    if (filtre.IgnorerTransitoires() && table->EstTransitoire()) continue;
-    for (int32_t p = 0; p < table->NombreColonnes(); ++p) {
-      auto* colonne = dynamic_cast<TChampReference*>(table->Colonne(p));
-      if (colonne == nullptr || colonne->ClasseReferencee() == nullptr) continue;
-      if (!classe.HeriteDe(*colonne->ClasseReferencee())) continue;
-      for (int32_t referencant : colonne->ListerReferencants(cible)) {
-        filtre.SetReference(ReferenceDe(table, referencant));
-        if (filtre.Accepter(colonne)) liste->Ajouter(ReferenceDe(table, referencant));
-      }
-    }
-  }
-  return liste;
-}
-
-}  // namespace
-
 TErreur* TArticle::TesterSuppression() {
   // Rows whose test is under way are not tested again, so that rows deleted with each other
   // in a cycle end the test.
@@ -191,7 +160,7 @@ TErreur* TArticle::TesterSuppression() {
   const auto cle = std::make_pair(static_cast<const TCustomTable*>(cible.Table), cible.NumeroArticle);
   if (!enCours.insert(cle).second) return nullptr;
   TFiltreSuppressionReferencant filtre;
-  std::unique_ptr<TListeArticles> liste(ListerReferencants(cible, filtre));
+  std::unique_ptr<TListeArticles> liste(TReferentiel::Referencants(cible, &filtre, true, nullptr));
   TErreur* cause = nullptr;
   // No forbidding reference: a row that would be deleted with this one may still refuse.
   if (!filtre.Interdit()) {

@@ -241,17 +241,6 @@ TErreur* TCustomTable::VerifierReferences(int32_t ligne) {
   return racine;
 }
 
-std::vector<std::pair<TCustomTable*, int32_t>> TCustomTable::ListerReferencantsSuppression(int32_t ligne,
-                                                                                           bool& interdit) {
-  TFiltreSuppressionReferencant filtre;
-  std::unique_ptr<TListeArticles> liste(TReferentiel::Referencants(ReferenceDe(this, ligne), &filtre, true, nullptr));
-  interdit = filtre.Interdit();
-  std::vector<std::pair<TCustomTable*, int32_t>> referencants;
-  for (int32_t i = 0; i < liste->Nombre(); ++i)
-    referencants.emplace_back(liste->Reference(i).Table, liste->Reference(i).NumeroArticle);
-  return referencants;
-}
-
 int32_t TCustomTable::CreerArticle(TCustomTable& table, TArticle& article) {
   article.DetacherOrigine();
   int32_t ligne = MaxInt;

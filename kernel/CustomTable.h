@@ -89,9 +89,6 @@ class TCustomTable : public TObjetAbonnant, public IExportableXML {
   // Checks the row's references against their columns: nullptr when all are accepted, else
   // an error tree (handed to the collector) with one child per refused reference.
   TErreur* VerifierReferences(int32_t ligne);
-  // The rows that point at the row through columns that delete with it (RSR_Suppression) or
-  // forbid its deletion (RSR_SuppressionInterdite, which sets `interdit`), in table order.
-  std::vector<std::pair<TCustomTable*, int32_t>> ListerReferencantsSuppression(int32_t ligne, bool& interdit);
   // Writes the article as a new row of the table and re-points it there: the new number, or
   // MaxInt when the write failed.
   static int32_t CreerArticle(TCustomTable& table, TArticle& article);
