@@ -19,10 +19,11 @@ const TClasse& TBase::ClasseTable() const { return TTable::ClasseStatique(); }
 
 TTable* TBase::CreerTable(const TClasseArticle& classe) { return new TTable(classe, this, true, 1024); }
 
-void TBase::Assigner(const TBase& autre, bool /*nomsSeulement*/) {
+void TBase::Assigner(const TBase& autre, bool nomsSeulement) {
   if (&autre == this) return;
   nom_ = autre.nom_;
   option_ = autre.option_;
+  if (!nomsSeulement) TReferentiel::CopierTables(&autre, this);
 }
 
 void TBase::CreerArticlesParDefaut() {

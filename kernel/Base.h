@@ -38,7 +38,8 @@ class TBase : public TObjetInterfacable, public ISerializable {
   // A new table of the class for this base, with its default index and pages of 1024; it
   // registers itself (a second table of a class already held is made but not registered).
   virtual TTable* CreerTable(const TClasseArticle& classe);
-  // Takes the other's name and option (the copy of the tables comes with the table copies).
+  // Takes the other's name and option and, unless asked for the names only, copies of its
+  // tables in place of its own (references between them re-pointed at the copies).
   virtual void Assigner(const TBase& autre, bool nomsSeulement = false);
   // Every table makes the default articles of its class.
   virtual void CreerArticlesParDefaut();

@@ -1,6 +1,7 @@
 #include "kernel/ChampReference.h"
 
 #include "kernel/Article.h"
+#include "kernel/Base.h"
 #include "kernel/CustomTable.h"
 #include "kernel/Referentiel.h"
 
@@ -105,26 +106,14 @@ std::unique_ptr<TCustomChamp> TChampReference::NouvelleColonne(TCustomTable* tab
                                            referenceIndexee_);
 }
 
-namespace {
-
-// The one table of the base whose article class is the class, nullptr when there is none or
-// more than one.
-TCustomTable* TableDeClasseDansBase(TBase* base, const TClasseArticle& classe) {
-  TCustomTable* trouvee = nullptr;
-  for (TCustomTable* table : TCustomTable::TablesVivantes()) {
-    if (table->Base() != base || &table->ClasseArticle() != &classe || table->EstTransitoire()) continue;
-    if (trouvee != nullptr) return nullptr;
-    trouvee = table;
-  }
-  return trouvee;
-}
-
-}  // namespace
 
 void TChampReference::Assigner(const TCustomChamp& source, const TParametreAssignationChamp& contexte) {
   const auto& autre = velcor::platform::Transtyper<const TChampReference>(&source);
   TChampModele::Assigner(source, contexte);
+  // The copy registers under the class it refers to (and leaves the one it referred to).
+  if (classeReferencee_ != autre.classeReferencee_) TReferentiel::RetirerReference(this, classeReferencee_);
   classeReferencee_ = autre.classeReferencee_;
+  TReferentiel::AjouterReference(this, classeReferencee_);
   referenceNulle_ = autre.referenceNulle_;
   regle_ = autre.regle_;
   referenceIndexee_ = autre.referenceIndexee_;
@@ -136,7 +125,7 @@ void TChampReference::Assigner(const TCustomChamp& source, const TParametreAssig
       if (valeurs_->EstLibre(ligne)) continue;
       TypeReferenceArticle r = valeurs_->Element(ligne);
       if (r.Table == nullptr || r.Table->Base() == base) continue;
-      r.Table = TableDeClasseDansBase(base, r.Table->ClasseArticle());
+      r.Table = base->Table(r.Table->ClasseArticle());
       if (r.Table == nullptr) r = ReferenceArticleNulle;
       valeurs_->ModifierElement(r, ligne);
     }

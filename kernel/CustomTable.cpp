@@ -100,7 +100,13 @@ bool TCustomTable::AssignerArticle(TArticle& article, int32_t& ligne) {
 
 void TCustomTable::Assigner(const TCustomTable& autre, TBase* base) {
   if (&autre == this) return;
+  // A table given another base or class moves in the referential too, before its columns
+  // are copied: copied references re-point at the base's tables, this one included.
+  const bool deplacer = !transitoire_ && (base != base_ || autre.classeArticle_ != classeArticle_);
+  if (deplacer) TReferentiel::RetirerTable(*this);
   base_ = base;
+  classeArticle_ = autre.classeArticle_;
+  if (deplacer) TReferentiel::EnregistrerTable(*this);
   TParametreAssignationChamp contexte(0, 0, const_cast<TCustomTable*>(&autre), this);
   TArrayOfChamp source(32, true, false);
   for (const auto& c : autre.colonnes_) source.Ajouter(c.get());

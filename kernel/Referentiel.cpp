@@ -473,6 +473,17 @@ void TReferentiel::SupprimerTables(const TBase* base) {
   for (TCustomTable* table : trouver.Tables()) supprimer.Traiter(table);
 }
 
+void TReferentiel::CopierTables(const TBase* source, TBase* cible) {
+  if (source == nullptr || cible == nullptr || source == cible) return;
+  SupprimerTables(cible);
+  for (TCustomTable* table : Racine().TrouverTables(source)) {
+    // A table of the same class, registered for the target at its construction, then made a
+    // copy of the source's.
+    auto* copie = new TTable(table->ClasseArticle(), cible, false, 1024);
+    copie->Assigner(*table, cible);
+  }
+}
+
 void TReferentiel::AVerifier() { AVerifierGlobal() = true; }
 bool TReferentiel::EstAVerifier() { return AVerifierGlobal(); }
 void TReferentiel::SetAVerifier(bool a) { AVerifierGlobal() = a; }

@@ -186,6 +186,10 @@ class TReferentiel {
   static std::vector<TCustomTable*> TablesDeClasse(const TClasseArticle& classe, const TBase* base);
   // Unregisters and frees every table of the base.
   static void SupprimerTables(const TBase* base);
+  // Frees the target's tables, then gives it a copy of each table of the source, in the
+  // tree's order: the tables a table refers to are copied before it, so that its copied
+  // references re-point at the target's copies.
+  static void CopierTables(const TBase* source, TBase* cible);
 
   // Marks the tree as to be checked by the verifiables service.
   static void AVerifier();

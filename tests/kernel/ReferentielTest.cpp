@@ -12,6 +12,7 @@
 #include "foundation/Formateur.h"
 #include "foundation/ServiceVelcor.h"
 #include "kernel/Base.h"
+#include "kernel/ChampReference.h"
 #include "kernel/ListeArticles.h"
 #include "kernel/TableDeTransitoires.h"
 #include "platform/core/DocumentXml.h"
@@ -106,6 +107,21 @@ class Referentiel : public ::testing::Test {
     TBrouillonIdx brouillon(Classe<TRefC>());
     auto a = brouillon.Nouveau();
     a->SetString(0, nom);
+    return Creer(table, *a);
+  }
+  // A row of R with its code; its row.
+  static int32_t LigneR(TTable& table, int32_t code) {
+    TBrouillonIdx brouillon(Classe<TRefR>());
+    auto a = brouillon.Nouveau();
+    a->SetInteger(0, code);
+    return Creer(table, *a);
+  }
+  // A row of C referring to (r, ligneR); its row.
+  static int32_t LigneCVers(TTable& table, const std::string& nom, TCustomTable* r, int32_t ligneR) {
+    TBrouillonIdx brouillon(Classe<TRefC>());
+    auto a = brouillon.Nouveau();
+    a->SetString(0, nom);
+    dynamic_cast<TChampReference&>(*brouillon.Colonne(1)).AffecterReference(ligneR, r, a->Ligne());
     return Creer(table, *a);
   }
   // A row whose column 0 refers to (cible, ligne); its row.
@@ -333,6 +349,45 @@ TEST_F(Referentiel, ABaseFreesItsTablesAndSerialisesNameAndOption) {
   TBase copie;
   copie.Assigner(ecrite, true);
   EXPECT_EQ(copie.Nom(), "AB");
+}
+
+TEST_F(Referentiel, ABaseCopyIsIndependentAndOutlivesItsSource) {
+  auto* source = new TBase("Source", true);
+  TTable* r = source->CreerTable(Classe<TRefR>());
+  TTable* c = source->CreerTable(Classe<TRefC>());
+  LigneR(*r, 5);
+  const int32_t r1 = LigneR(*r, 7);
+  const int32_t c0 = LigneCVers(*c, "x", r, r1);
+  TBase copie("Copie", false);
+  copie.CreerTable(Classe<TRefA>());  // the copy's own tables give way to the source's
+
+  copie.Assigner(*source);
+  EXPECT_EQ(copie.Nom(), "Source");
+  EXPECT_TRUE(copie.Option());
+  EXPECT_EQ(copie.NombreTables(), 2);
+  EXPECT_EQ(copie.Table(Classe<TRefA>()), nullptr);
+  TCustomTable* rCopie = copie.Table(Classe<TRefR>());
+  auto* cCopie = dynamic_cast<TTable*>(copie.Table(Classe<TRefC>()));
+  ASSERT_NE(rCopie, nullptr);
+  ASSERT_NE(cCopie, nullptr);
+  EXPECT_NE(cCopie, c);
+  // The copied reference points at the copy's table of R.
+  EXPECT_EQ(cCopie->Colonne(1)->Reference(c0), RefIdx(rCopie, r1));
+  EXPECT_EQ(Message(Verifier()), "<aucune>");
+
+  // A change on one side leaves the other as it was.
+  c->Article(c0 + 1)->SetString(0, "y");
+  EXPECT_EQ(cCopie->Article(c0 + 1)->GetString(0), "x");
+  cCopie->Article(c0 + 1)->SetString(0, "z");
+  EXPECT_EQ(c->Article(c0 + 1)->GetString(0), "y");
+
+  // Freeing the source leaves the copy whole.
+  delete source;
+  EXPECT_EQ(copie.NombreTables(), 2);
+  EXPECT_EQ(cCopie->TexteArticle(c0), "z | 7 | 0");
+  // Deleting the referenced row in the copy resets the copy's reference.
+  EXPECT_EQ(TexteErreur(dynamic_cast<TTable*>(rCopie)->Article(r1 + 1)->Supprimer()), "nullptr");
+  EXPECT_TRUE(EstReferenceArticleNulle(cCopie->Colonne(1)->Reference(c0)));
 }
 
 TEST_F(Referentiel, XmlOfTheTreeIsWellFormedAndAsExpected) {
