@@ -1,6 +1,10 @@
 #include "kernel/Table.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
 
 #include "foundation/Arbre.h"
 #include "kernel/ArrayOfIndex.h"
@@ -80,11 +84,72 @@ int32_t TTable::CreerIndexSegments(const std::string& nom, const std::vector<Typ
   for (const auto& index : index_)
     if (velcor::platform::ComparerTexteSansCasse(index->Nom(), nom) == 0) return -1;
   try {
+    // An index keyed on a column that is not there would order rows by nothing.
+    for (const TypeSegmentIndex& s : segments)
+      if (Colonne(s.Position) == nullptr) throw std::out_of_range("colonne");
     index_.push_back(std::make_unique<TIndex>(nom, this, segments, regle));
   } catch (...) {
     return MaxInt;
   }
   return NombreIndex() - 1;
+}
+
+namespace {
+
+// The value read as a 32-bit integer, or std::invalid_argument / std::out_of_range.
+int32_t EnEntier(const TypeVariant& valeur) {
+  auto depuisReel = [](double x) -> int32_t {
+    if (!std::isfinite(x)) throw std::invalid_argument("variant");
+    const double arrondi = std::nearbyint(x);  // the default rounding: half to even
+    if (arrondi < std::numeric_limits<int32_t>::min() || arrondi > std::numeric_limits<int32_t>::max())
+      throw std::out_of_range("variant");
+    return static_cast<int32_t>(arrondi);
+  };
+  if (const auto* entier = std::get_if<int64_t>(&valeur)) {
+    if (*entier < std::numeric_limits<int32_t>::min() || *entier > std::numeric_limits<int32_t>::max())
+      throw std::out_of_range("variant");
+    return static_cast<int32_t>(*entier);
+  }
+  if (const auto* reel = std::get_if<double>(&valeur)) return depuisReel(*reel);
+  if (const auto* texte = std::get_if<std::string>(&valeur)) {
+    const size_t debut = texte->find_first_not_of(' ');
+    const size_t fin = texte->find_last_not_of(' ');
+    if (debut == std::string::npos) throw std::invalid_argument("variant");
+    const char* premier = texte->data() + debut;
+    const char* dernier = texte->data() + fin + 1;
+    if (*premier == '+') ++premier;  // from_chars takes a minus sign only
+    int64_t entier = 0;
+    auto [fin1, erreur1] = std::from_chars(premier, dernier, entier);
+    if (erreur1 == std::errc() && fin1 == dernier) return EnEntier(TypeVariant(entier));
+    double reel = 0;
+    auto [fin2, erreur2] = std::from_chars(premier, dernier, reel);
+    if (erreur2 == std::errc() && fin2 == dernier) return depuisReel(reel);
+    throw std::invalid_argument("variant");
+  }
+  throw std::invalid_argument("variant");  // no value
+}
+
+}  // namespace
+
+int32_t TTable::CreerIndex(const std::string& nom, const std::vector<TypeVariant>& triples,
+                           TypeRegleUniciteIndex regle) {
+  for (const auto& index : index_)
+    if (velcor::platform::ComparerTexteSansCasse(index->Nom(), nom) == 0) return -1;
+  std::vector<TypeSegmentIndex> segments;
+  try {
+    for (size_t i = 0; i + 3 <= triples.size(); i += 3) {
+      TypeSegmentIndex s;
+      s.Position = EnEntier(triples[i]);
+      const int32_t sens = EnEntier(triples[i + 1]);
+      if (sens < 0 || sens > 255) throw std::out_of_range("sens");
+      s.Sens = static_cast<uint8_t>(sens);
+      s.Mode = EnEntier(triples[i + 2]);
+      segments.push_back(s);
+    }
+  } catch (const std::exception&) {
+    return MaxInt;
+  }
+  return CreerIndexSegments(nom, segments, regle);
 }
 
 void TTable::Assigner(const TCustomTable& autre, TBase* base) {

@@ -10,12 +10,16 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "kernel/CustomTable.h"
 #include "kernel/Index.h"
 
 class TFabriqueArticles;
+
+// A loose value as callers hand key triples over: no value, an integer, a float or a text.
+using TypeVariant = std::variant<std::monostate, int64_t, double, std::string>;
 class TListeArticles;
 class TCustomTraiterArticle;
 class TCustomFiltreArticle;
@@ -48,9 +52,15 @@ class TTable : public TCustomTable {
   virtual void InitialiserIndex() {}
   // The article class makes its default articles in this table.
   virtual void PreparerClasseArticle();
-  // The new index's number; -1 when the name is taken (without case), MaxInt when it fails.
+  // The new index's number; -1 when the name is taken (without case), MaxInt when it fails
+  // (a segment whose position names no column among them).
   int32_t CreerIndexSegments(const std::string& nom, const std::vector<TypeSegmentIndex>& segments,
                              TypeRegleUniciteIndex regle);
+  // The same from (position, direction, mode) triples of loose values, each read as an integer
+  // (a float rounded half to even, a text that spells a number); as many segments as whole
+  // triples, a remainder ignored. MaxInt when a value reads as no integer (no value, another
+  // text, beyond 32 bits, a direction beyond a byte) or as a position that names no column.
+  int32_t CreerIndex(const std::string& nom, const std::vector<TypeVariant>& triples, TypeRegleUniciteIndex regle);
   int32_t NombreIndex() const { return static_cast<int32_t>(index_.size()); }
   TIndex* Index(int32_t numero) const;
   int32_t IndexParDefaut() const { return indexParDefaut_; }

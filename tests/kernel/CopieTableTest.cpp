@@ -160,7 +160,8 @@ TEST_F(CopieTable, TableIndexeeCopieRepondParSesPropresIndex) {
   TBrouillonIdx b(TClientIdx::ClasseArticleStatique());
   const int32_t code = source.CreerIndexSegments("Code", {{0, 0, 0}}, ruiCleUnique);
   const int32_t age = source.CreerIndexSegments("Age", {{1, 1, 0}}, ruiSansRegle);
-  for (auto [c, a] : {std::pair{"d", 4}, {"b", 2}, {"a", 1}, {"c", 3}}) ASSERT_NE(Creer(source, *Client(b, c, a)), MaxInt);
+  for (auto [c, a] : {std::pair{"d", 4}, {"b", 2}, {"a", 1}, {"c", 3}})
+    ASSERT_NE(Creer(source, *Client(b, c, a)), MaxInt);
   ASSERT_TRUE(source.SupprimerNumero(2));  // "b"
 
   TTable copie(TClientIdx::ClasseArticleStatique(), nullptr);
@@ -173,7 +174,8 @@ TEST_F(CopieTable, TableIndexeeCopieRepondParSesPropresIndex) {
     EXPECT_NE(ix, source.Index(i));
     EXPECT_EQ(ix->Nom(), source.Index(i)->Nom());
     EXPECT_EQ(ix->Table(), &copie);
-    for (int32_t k = 0; k < ix->NombreCles(); ++k) EXPECT_EQ(ix->Entree(k).Champ, copie.Colonne(ix->Entree(k).Position));
+    for (int32_t k = 0; k < ix->NombreCles(); ++k)
+      EXPECT_EQ(ix->Entree(k).Champ, copie.Colonne(ix->Entree(k).Position));
   }
   auto ordre = [](TTable& t, int32_t index) {
     std::vector<std::string> codes;
@@ -219,8 +221,7 @@ TEST_F(CopieTable, ColonneReferenceCopieeGardeSonIndexDeReferences) {
   // The copy's index follows the copy's writes only.
   ASSERT_NE(Creer(copie, *Lien(bo, &clients, 1)), MaxInt);
   EXPECT_EQ(colonne.ListerReferencants(RefIdx(&clients, 1)), (std::vector<int32_t>{0, 2, 3}));
-  EXPECT_EQ(Col<TChampReference>(commandes, 0).ListerReferencants(RefIdx(&clients, 1)),
-            (std::vector<int32_t>{0, 2}));
+  EXPECT_EQ(Col<TChampReference>(commandes, 0).ListerReferencants(RefIdx(&clients, 1)), (std::vector<int32_t>{0, 2}));
 }
 
 // A parameter of the class that carries each column kind of TArticleEssai, in column order.
@@ -281,8 +282,8 @@ TEST_F(CopieTable, TableauxDeColonnesEtDIndexRefusentUnAutreContexte) {
     TypeCritere critere;
     int8_t attendu;
   };
-  const Cas cas[] = {{nom, numero, 0, -1},  {numero, nom, 0, 1},  {nom, nom, 0, 0},
-                     {nom, numero, 1, static_cast<int8_t>(nom < numero ? -1 : 1)},
+  const Cas cas[] = {{nom, numero, 0, -1}, {numero, nom, 0, 1},
+                     {nom, nom, 0, 0},     {nom, numero, 1, static_cast<int8_t>(nom < numero ? -1 : 1)},
                      {nom, nom, 1, 0},     {nom, actif, 2, 0}};
   for (const Cas& c : cas) EXPECT_EQ(TraitsChamp::Comparer(c.a, c.b, c.critere, 0), c.attendu);
   TCustomChamp* majuscules = table.Colonne(10);  // "NomLarge" against "nomlarge"
