@@ -1,7 +1,6 @@
 #include "kernel/Base.h"
 
 #include "foundation/Formateur.h"
-#include "foundation/RegistreClasses.h"
 #include "kernel/Article.h"
 #include "kernel/Referentiel.h"
 #include "kernel/Table.h"
@@ -80,5 +79,3 @@ void* TBase::ObtenirInterface(const TGUID& iid) {
   if (iid == ITracable::IID) return static_cast<ITracable*>(&Delegue());
   return TObjetInterfacable::ObtenirInterface(iid);
 }
-
-void InitialiserModuleBase() { TGestionnaireNomsDeClasse::Enregistrer(TBase::ClasseStatique()); }

@@ -2,7 +2,8 @@
 // A base is a named group of kernel tables, at most one registered table per article class
 // along each path of the class tree. Its tables register themselves in the referential under
 // it; the base finds them there, copies them with itself (Assigner), traces them and frees
-// them when it is freed. Only its name and option are serialised, never its tables.
+// them when it is freed. Only its name and option are serialised, never its tables. The
+// class is registered by name with the referential's unit.
 
 #include <cstdint>
 #include <memory>
@@ -75,6 +76,3 @@ class TBase : public TObjetInterfacable, public ISerializable {
   std::unique_ptr<TDelegueTracable<TBase>> delegue_;
   std::string nom_;
 };
-
-// Registers the base class by name.
-void InitialiserModuleBase();

@@ -538,4 +538,5 @@ class TReferentielManager : public TClasseFinalisable {
 void InitialiserModuleReferentiel() {
   static TReferentielManager manager;
   EnregistrerClasseFinalisable(&manager);
+  TGestionnaireNomsDeClasse::Enregistrer(TBase::ClasseStatique());
 }

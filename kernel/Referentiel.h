@@ -241,4 +241,5 @@ class TVerifierPresenceBase : public TCustomTraiterInstance {
   bool inverse_;
 };
 
+// Registers the manager that frees the tree at the program's end, and the base class by name.
 void InitialiserModuleReferentiel();

@@ -24,6 +24,8 @@ class TRefR : public TArticle {
   VELCOR_ARTICLE(TRefR, TArticle)
  public:
   using TArticle::TArticle;
+  // One row of code 99.
+  static void CreerArticlesParDefaut(const TClasseArticle& classe, TCustomTable* table);
 };
 class TRefP : public TArticle {
   VELCOR_ARTICLE(TRefP, TArticle)
@@ -68,6 +70,13 @@ class TRefLienC : public TArticle {
 };
 
 VELCOR_PROPRIETES(TRefR, Propriete(0, "Code", "INTEGER", tkInteger))
+
+void TRefR::CreerArticlesParDefaut(const TClasseArticle& classe, TCustomTable* table) {
+  int32_t ligne = MaxInt;
+  table->NouvelArticle(ligne);
+  TRefR(table, kHandleLibre, ligne + 1).SetInteger(0, 99);
+  (void)classe;
+}
 VELCOR_PROPRIETES(TRefP, Propriete(0, "Nom", "STRING", tkLString))
 VELCOR_PROPRIETES(TRefC, ProprieteArticle<TRefR>(1, "Cible"), Propriete(2, "Nombre", "INTEGER", tkInteger))
 VELCOR_PROPRIETES(TRefA, ProprieteArticle<TRefB>(0, "Autre"), ProprieteArticle<TRefA>(1, "Moi"))
@@ -218,6 +227,11 @@ TEST_F(Referentiel, TablesRegisterUnderTheirClassAndBaseAndAreFoundThroughAncest
   // P holds only a marker of the base; so does the root.
   EXPECT_EQ(noeudC->Pere()->Paire(&base)->Table, nullptr);
   EXPECT_TRUE(TReferentiel::Racine().ContientBase(&base));
+  // Every node holds the base so far; A's node, once made, lacks it.
+  TVerifierPresenceBase sansBase(&base, true);
+  EXPECT_EQ(TReferentiel::Racine().Visiter(sansBase, nullptr), 0);
+  TReferentiel::EnregistrerClasse(Classe<TRefA>());
+  EXPECT_EQ(TReferentiel::Racine().Visiter(sansBase, nullptr), 1);
 
   EXPECT_EQ(base.NombreTables(), 2);
   EXPECT_EQ(base.TablesDeClasse(Classe<TRefP>()), std::vector<TCustomTable*>{c.get()});
@@ -252,8 +266,13 @@ TEST_F(Referentiel, TablesRegisterUnderTheirClassAndBaseAndAreFoundThroughAncest
 
 TEST_F(Referentiel, TheNodeTraceShowsItsPairs) {
   TBase base("Essai", false);
-  base.CreerTable(Classe<TRefR>());
+  TTable* r = base.CreerTable(Classe<TRefR>());
+  base.CreerArticlesParDefaut();
+  EXPECT_EQ(r->TexteArticle(0), "99");
   TCustomTraceur traceur;
+  // The base's detailed trace is the full trace of its tables.
+  EXPECT_EQ(base.Tracer(true, &traceur), r->Tracer(true, &traceur));
+  EXPECT_EQ(base.Tracer(false, &traceur), "TBase contenant 1 tables(s)");
   const std::string trace = TReferentiel::Noeud(Classe<TRefR>())->TracerProprietes(&traceur);
   EXPECT_NE(trace.find("Classe = TRefR\r\n"), std::string::npos) << trace;
   EXPECT_NE(trace.find("Adresse = 0.0\r\n"), std::string::npos) << trace;
@@ -312,7 +331,11 @@ TEST_F(Referentiel, ReferencingRowsAreFoundThroughTheClassAndItsAncestors) {
             1);
   TCustomFiltreArticle filtre;
   filtre.NePlusRamasser();  // it lives on the stack, past the collection below
-  EXPECT_EQ(Contenu(TReferentiel::Referencants(cible, &filtre, true, nullptr)).size(), 4u);
+  const auto filtres = Contenu(TReferentiel::Referencants(cible, &filtre, true, nullptr));
+  EXPECT_EQ(filtres.size(), 4u);
+  // An article, or a transient copy standing for it, is asked for its reference.
+  EXPECT_EQ(Contenu(TReferentiel::ReferencantsArticle(*c->Article(x + 1), &filtre, true, nullptr)), filtres);
+  EXPECT_EQ(Contenu(TReferentiel::ReferencantsArticle(*copie, &filtre, true, nullptr)), filtres);
 
   // Deleting x resets the references to it through P's column as well as C's.
   TArticle* article = c->Article(x + 1);
