@@ -216,6 +216,20 @@ TEST_F(Referentiel, CheckReportsANodeUnderTheWrongParent) {
   delete erreur;
 }
 
+TEST_F(Referentiel, CheckReportsATableOfABaseAboveAnotherOfTheSameBase) {
+  TReferentiel::EnregistrerClasse(Classe<TRefC>());
+  TBase base("Essai", false);
+  TTable* p = base.CreerTable(Classe<TRefP>());
+  base.CreerTable(Classe<TRefC>());
+  // The walk stops at P's table: C's is not found through the base.
+  EXPECT_EQ(base.TablesDeClasse(Classe<TRefP>()), std::vector<TCustomTable*>{p});
+  TErreur* erreur = Verifier();
+  EXPECT_EQ(Message(erreur),
+            "Un fils du noeud ne doit pas avoir la m\xEAme base : Classe = TRefP; Adresse = 0.1; Nombre champs = 1; "
+            "Nombre tables = 1");
+  delete erreur;
+}
+
 TEST_F(Referentiel, TablesRegisterUnderTheirClassAndBaseAndAreFoundThroughAncestors) {
   TBase base("Essai", false);
   std::unique_ptr<TTable> r(base.CreerTable(Classe<TRefR>()));
