@@ -14,6 +14,7 @@
 #include "ArticlesIndex.h"
 #include "kernel/ArrayOfChamp.h"
 #include "kernel/ArrayOfIndex.h"
+#include "kernel/Base.h"
 #include "kernel/ChampBooleen.h"
 #include "kernel/ChampCardinal.h"
 #include "kernel/ChampDouble.h"
@@ -156,7 +157,8 @@ TEST_F(CopieTable, CopieProfondeEtIndependanteDeChaqueGenreDeColonne) {
 }
 
 TEST_F(CopieTable, TableIndexeeCopieRepondParSesPropresIndex) {
-  TTable source(TClientIdx::ClasseArticleStatique(), nullptr);
+  auto possedee = std::make_unique<TTable>(TClientIdx::ClasseArticleStatique(), nullptr);
+  TTable& source = *possedee;
   TBrouillonIdx b(TClientIdx::ClasseArticleStatique());
   const int32_t code = source.CreerIndexSegments("Code", {{0, 0, 0}}, ruiCleUnique);
   const int32_t age = source.CreerIndexSegments("Age", {{1, 1, 0}}, ruiSansRegle);
@@ -200,6 +202,14 @@ TEST_F(CopieTable, TableIndexeeCopieRepondParSesPropresIndex) {
   EXPECT_EQ(ordre(source, code), (std::vector<std::string>{"a", "c", "d"}));
   ASSERT_NE(Creer(source, *Client(b, "e", 0)), MaxInt);
   EXPECT_EQ(ordre(copie, code), (std::vector<std::string>{"a", "b", "c", "d"}));
+
+  // The copy owes the source nothing: freed, it leaves the copy whole.
+  possedee.reset();
+  ASSERT_NE(Creer(copie, *Client(b, "e", 9)), MaxInt);
+  EXPECT_EQ(ordre(copie, code), (std::vector<std::string>{"a", "b", "c", "d", "e"}));
+  EXPECT_EQ(ordre(copie, age), (std::vector<std::string>{"e", "b", "d", "c", "a"}));
+  EXPECT_TRUE(copie.SupprimerNumero(1));
+  EXPECT_EQ(ordre(copie, age), (std::vector<std::string>{"e", "b", "c", "a"}));
 }
 
 TEST_F(CopieTable, ColonneReferenceCopieeGardeSonIndexDeReferences) {
@@ -222,6 +232,36 @@ TEST_F(CopieTable, ColonneReferenceCopieeGardeSonIndexDeReferences) {
   ASSERT_NE(Creer(copie, *Lien(bo, &clients, 1)), MaxInt);
   EXPECT_EQ(colonne.ListerReferencants(RefIdx(&clients, 1)), (std::vector<int32_t>{0, 2, 3}));
   EXPECT_EQ(Col<TChampReference>(commandes, 0).ListerReferencants(RefIdx(&clients, 1)), (std::vector<int32_t>{0, 2}));
+}
+
+TEST_F(CopieTable, ReferencesCopieesDansUneBaseVisentSesTables) {
+  TTable clients(TClientIdx::ClasseArticleStatique(), nullptr);
+  TTable commandes(TCommandeIdx::ClasseArticleStatique(), nullptr);
+  TBrouillonIdx bc(TClientIdx::ClasseArticleStatique());
+  TBrouillonIdx bo(TCommandeIdx::ClasseArticleStatique());
+  for (const char* c : {"a", "b"}) ASSERT_NE(Creer(clients, *Client(bc, c, 1)), MaxInt);
+  for (int32_t client : {1, 0, 1}) ASSERT_NE(Creer(commandes, *Lien(bo, &clients, client)), MaxInt);
+
+  // A base that holds a table of clients: the copied references point at it, and the copy's
+  // reference index finds them there.
+  TBase avec("Avec", false);
+  TTable* clientsDeBase = avec.CreerTable(TClientIdx::ClasseArticleStatique());
+  clientsDeBase->Assigner(clients, &avec);
+  TTable* copie = avec.CreerTable(TCommandeIdx::ClasseArticleStatique());
+  copie->Assigner(commandes, &avec);
+  auto& colonne = Col<TChampReference>(*copie, 0);
+  for (int32_t ligne = 0; ligne < 3; ++ligne) EXPECT_EQ(colonne.Valeur(ligne).Table, clientsDeBase) << ligne;
+  EXPECT_EQ(colonne.ListerReferencants(RefIdx(clientsDeBase, 1)), (std::vector<int32_t>{0, 2}));
+  EXPECT_TRUE(colonne.ListerReferencants(RefIdx(&clients, 1)).empty());
+
+  // A base without one: the references become null.
+  TBase sans("Sans", false);
+  TTable* orpheline = sans.CreerTable(TCommandeIdx::ClasseArticleStatique());
+  orpheline->Assigner(commandes, &sans);
+  for (int32_t ligne = 0; ligne < 3; ++ligne)
+    EXPECT_TRUE(EstReferenceArticleNulle(Col<TChampReference>(*orpheline, 0).Valeur(ligne))) << ligne;
+  // The source still points where it did.
+  EXPECT_EQ(Col<TChampReference>(commandes, 0).Valeur(0), RefIdx(&clients, 1));
 }
 
 // A parameter of the class that carries each column kind of TArticleEssai, in column order.
