@@ -42,19 +42,38 @@ class TChampModele : public TCustomChamp {
   }
 
   // The row's value; a free row gives what it last held, a row beyond the storage the null value.
-  const T& Valeur(int32_t ligne) const { return ValeurStockee(ligne); }
+  // A derived column computes the value from its access path when it is not up to date.
+  const T& Valeur(int32_t ligne) const {
+    if (!AInfosAcces()) return ValeurStockee(ligne);
+    // The stored values of a derived column are a cache: reading may fill it.
+    return const_cast<TChampModele*>(this)->ValeurDerivee(ligne);
+  }
   const T& ValeurStockee(int32_t ligne) const {
     if (ligne < 0 || ligne >= valeurs_->NombreTotalElements()) return ValeurNulle();
     return valeurs_->Element(ligne);
   }
   // Stores the value at the row; publishes nothing.
   virtual void SetValeur(int32_t ligne, const T& valeur) { valeurs_->ModifierElement(valeur, ligne); }
+  // Stores a derived value and counts the row as up to date.
+  void StockerValeurCalculee(int32_t ligne, const T& valeur) {
+    SetValeur(ligne, valeur);
+    MarquerCalcule(ligne);
+  }
+  // The value of the column at `position` of the first article's table at that article's row;
+  // the null value for an empty list. EInvalidCast when that column is of another kind.
+  virtual T ValeurReferencee(TListeArticles& liste, int32_t position) const {
+    int32_t ligne = MaxInt;
+    TCustomChamp* colonne = ColonneArticle(liste, 0, position, ligne);
+    if (colonne == nullptr) return ValeurNulle();
+    return velcor::platform::Transtyper<TChampModele>(colonne).Valeur(ligne);
+  }
 
   void Vider() { valeurs_->Vider(); }
   int32_t Ajouter(const T& valeur) { return valeurs_->Ajouter(valeur); }
   void Enlever(int32_t ligne) { valeurs_->Enlever(ligne, true); }
 
   int8_t ComparerValeur(int32_t ligne, TypeCritere critere, TypeCritere parametre, const T& valeur) {
+    if (AInfosAcces()) Valeur(ligne);
     valeurs_->SetCritereComparaison(critere);
     valeurs_->SetParametreComparaison(parametre);
     return valeurs_->ComparerA(valeur, ligne, true);
@@ -85,15 +104,24 @@ class TChampModele : public TCustomChamp {
   int32_t Nombre() const override { return valeurs_->NombreElements(); }
   bool EstLibre(int32_t ligne) const override { return valeurs_->EstLibre(ligne); }
   int32_t PremierLibre() const override { return valeurs_->PremierLibre(); }
-  void Initialiser(int32_t ligne) override { SetValeur(ligne, ValeurNulle()); }
-  void NouvelArticle(int32_t ligne) override { SetValeur(ligne, ValeurNulle()); }
+  // A row made or freed again has no derived value yet.
+  void Initialiser(int32_t ligne) override {
+    OublierCalcul(ligne);
+    SetValeur(ligne, ValeurNulle());
+  }
+  void NouvelArticle(int32_t ligne) override {
+    OublierCalcul(ligne);
+    SetValeur(ligne, ValeurNulle());
+  }
   bool SupprimerArticle(int32_t ligne) override {
+    OublierCalcul(ligne);
     const bool tenu = !valeurs_->EstLibre(ligne);
     if (tenu) valeurs_->Enlever(ligne, true);
     Notifier(EventId(), nullptr);
     return tenu;
   }
   bool EstNul(int32_t ligne) override {
+    if (AInfosAcces()) Valeur(ligne);
     if (valeurs_->EstLibre(ligne)) return false;
     return Tr::Comparer(ValeurNulle(), valeurs_->Element(ligne), valeurs_->CritereComparaison(),
                         valeurs_->ParametreComparaison()) == 0;
@@ -154,6 +182,20 @@ class TChampModele : public TCustomChamp {
   }
 
  protected:
+  // The derived value of a row, kept by the column of the row's reference (Valeur).
+  const T& ValeurDerivee(int32_t ligne) {
+    TypeReferenceArticle reference;
+    auto* cache = dynamic_cast<TChampModele*>(ColonneDuCalcul(ligne, reference));
+    if (cache == nullptr) return ValeurNulle();
+    const int32_t rangee = reference.NumeroArticle;
+    cache->OublierCalculsInvalides();
+    if (cache->NonCalcule(rangee)) {
+      TListeArticles* atteints = cache->ArticlesAtteints(reference);
+      cache->StockerValeurCalculee(rangee, cache->ValeurReferencee(*atteints, cache->NumeroChampFinal()));
+    }
+    return cache->ValeurStockee(rangee);
+  }
+
   // The number of occupied slots below the row.
   int32_t RangAvant(int32_t ligne) const {
     if (ligne <= 0) return 0;

@@ -1,6 +1,7 @@
 #pragma once
-// The column of object references. It does not own the objects it holds; every row's text is
-// "objet".
+// The column of object references. It does not own the objects it holds, except when its field
+// is derived: it then owns the lists and arrays it computes, freed when replaced. Every row's
+// text is "objet".
 
 #include "kernel/ArrayOfObject.h"
 #include "kernel/ChampModele.h"
@@ -17,7 +18,14 @@ extern template class TChampModele<TraitsObject, TArrayOfTObject>;
 class TChampObject : public TChampModeleObject {
   VELCOR_CLASSE_CHAMP(TChampObject, TChampModeleObject)
  public:
-  using TChampModele::TChampModele;
+  TChampObject(const std::string& nom, TCustomTable* table, const void* argument, int32_t entier,
+               bool possedeValeurs);
   static std::vector<std::string> NomsDeTypesStatique();
   std::string ValeurEnTexte(int32_t ligne) const override;
+  // An object the column owns is first taken back from the collector.
+  void SetValeur(int32_t ligne, TObject* const& valeur) override;
+  // nullptr for an empty list; the list itself (taken back from the collector) when the column
+  // at that position is a reference column; else an array of that column's kind holding the
+  // value of each article of the list, in order.
+  TObject* ValeurReferencee(TListeArticles& liste, int32_t position) const override;
 };

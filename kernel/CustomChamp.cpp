@@ -1,6 +1,9 @@
 #include "kernel/CustomChamp.h"
 
+#include "kernel/Article.h"
 #include "kernel/CustomTable.h"
+#include "kernel/InfosAcces.h"
+#include "kernel/ListeArticles.h"
 #include "kernel/NomTypeEtClasseChamp.h"
 #include "kernel/ProprietePubliee.h"
 #include "platform/core/DocumentXml.h"
@@ -20,6 +23,16 @@ TCustomChamp::TCustomChamp(const std::string& nom, TCustomTable* table, const vo
     : nom_(nom), table_(table), entier_(entier) {
   (void)entier_;
   position_ = table != nullptr ? table->NombreColonnes() : 0;
+  // The field at this position of the article class may be derived through an access path.
+  if (table != nullptr) {
+    const TChampPublie* champ = table->ClasseArticle().Champs().Champ(position_);
+    if (champ != nullptr && champ->AInfosAcces()) {
+      infosAcces_ = std::make_unique<TInfosAccesPourChamp>(champ->InfosAcces());
+      calcules_ = std::make_unique<TArrayOfInteger>(32, true, false);
+      calcules_->SetAvecDoublons(false);
+      calcules_->SetToujoursTrie(true);
+    }
+  }
   eventId_ = table != nullptr && table->EstTransitoire() ? -2 : TObjetAbonnant::NouvelEventId();
 }
 
@@ -51,6 +64,52 @@ void TCustomChamp::Assigner(const TCustomChamp& source, const TParametreAssignat
   position_ = source.position_;
   entier_ = source.entier_;
 }
+
+bool TCustomChamp::InfosAccesInvalides() const { return infosAcces_ != nullptr && infosAcces_->Invalide(); }
+
+bool TCustomChamp::NonCalcule(int32_t ligne) const {
+  int32_t rang = -1;
+  return calcules_ == nullptr || !calcules_->Chercher(ligne, rang);
+}
+
+TCustomChamp* TCustomChamp::ColonneDuCalcul(int32_t ligne, TypeReferenceArticle& reference) const {
+  reference = table_ != nullptr ? table_->Reference(ligne) : ReferenceArticleNulle;
+  if (reference.Table == nullptr || reference.NumeroArticle == MaxInt) return nullptr;
+  TCustomChamp* colonne = reference.Table->Colonne(position_);
+  return colonne != nullptr && colonne->AInfosAcces() ? colonne : nullptr;
+}
+
+void TCustomChamp::OublierCalculsInvalides() {
+  if (InfosAccesInvalides()) calcules_->Vider();
+}
+
+void TCustomChamp::MarquerCalcule(int32_t ligne) {
+  if (calcules_ != nullptr) calcules_->Ajouter(ligne);
+}
+
+void TCustomChamp::OublierCalcul(int32_t ligne) {
+  if (calcules_ != nullptr) calcules_->Retirer(ligne);
+}
+
+TListeArticles* TCustomChamp::ArticlesAtteints(const TypeReferenceArticle& reference) {
+  return infosAcces_ != nullptr ? infosAcces_->ArticlesAtteints(reference) : nullptr;
+}
+
+int32_t TCustomChamp::NumeroChampFinal() const {
+  return infosAcces_ != nullptr ? infosAcces_->Chemin().NumeroChampFinal() : -1;
+}
+
+TCustomChamp* TCustomChamp::ColonneArticle(const TListeArticles& liste, int32_t rang, int32_t position,
+                                           int32_t& ligne) {
+  ligne = MaxInt;
+  if (rang < 0 || rang >= liste.NombreElements()) return nullptr;
+  const TypeReferenceArticle& r = liste.ElementAuRang(rang);
+  if (r.Table == nullptr || r.NumeroArticle == MaxInt) return nullptr;
+  ligne = r.NumeroArticle;
+  return r.Table->Colonne(position);
+}
+
+int32_t TCustomChamp::NombreArticles(const TListeArticles& liste) { return liste.NombreElements(); }
 
 std::string TCustomChamp::NomDeType() const {
   const TClasseChamp* classe = ClasseChamp();

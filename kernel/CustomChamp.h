@@ -14,6 +14,7 @@
 #include "foundation/ObjetAbonnant.h"
 #include "foundation/TableModules.h"
 #include "foundation/Traceur.h"
+#include "kernel/ArrayOfInteger.h"
 #include "kernel/CustomArray.h"
 #include "kernel/CustomParametre.h"
 #include "kernel/ExportableXML.h"
@@ -21,6 +22,8 @@
 
 class TCustomChamp;
 class TCustomTable;
+class TInfosAccesPourChamp;
+class TListeArticles;
 
 // The context of a column copy and of the copy of a table's columns: two integers handed
 // through from the caller of the table copy (read by nothing here), the source table and the
@@ -87,8 +90,14 @@ class TCustomChamp : public TObjetAbonnant, public IExportableXML {
   TCustomTable* Table() const { return table_; }
   int32_t Position() const { return position_; }
   TypeEventId EventId() const { return eventId_; }
-  // Derived values (access paths) are not built yet: no column has one.
-  bool AInfosAcces() const { return false; }
+  // Derived values: a column whose field has an access path computes its values from the
+  // path and keeps them, row by row, until a column on the path publishes a change.
+  bool AInfosAcces() const { return infosAcces_ != nullptr; }
+  TInfosAccesPourChamp* InfosAcces() const { return infosAcces_.get(); }
+  // The access information is there and a column on its path changed.
+  bool InfosAccesInvalides() const;
+  // The row's derived value is not up to date.
+  bool NonCalcule(int32_t ligne) const;
 
   virtual int32_t Nombre() const = 0;
   virtual bool EstReference() const { return false; }
@@ -151,12 +160,30 @@ class TCustomChamp : public TObjetAbonnant, public IExportableXML {
   virtual std::unique_ptr<TCustomChamp> NouvelleColonne(TCustomTable* table) const;
   TDelegueTracable<TCustomChamp>& Delegue() { return DelegueTracable(delegue_, this); }
 
+  // The column that keeps the derived value of a row, and the row it keeps it at: the column
+  // at this position in the table of the row's reference (for a transient copy, its origin).
+  // nullptr when that column has no access information.
+  TCustomChamp* ColonneDuCalcul(int32_t ligne, TypeReferenceArticle& reference) const;
+  // Empties the computed rows when a column on the path changed.
+  void OublierCalculsInvalides();
+  void MarquerCalcule(int32_t ligne);
+  void OublierCalcul(int32_t ligne);
+  // The articles reached from the reference, and the column position read in them.
+  TListeArticles* ArticlesAtteints(const TypeReferenceArticle& reference);
+  int32_t NumeroChampFinal() const;
+  // The column at `position` of the table of the list's article at `rang`, with that article's
+  // row; nullptr past the list's end or without such a column.
+  static TCustomChamp* ColonneArticle(const TListeArticles& liste, int32_t rang, int32_t position, int32_t& ligne);
+  static int32_t NombreArticles(const TListeArticles& liste);
+
  private:
   std::string nom_;
   TCustomTable* table_;
   int32_t position_ = 0;
   int32_t entier_ = 0;  // carried with the column, read by nothing
   TypeEventId eventId_ = -2;
+  std::unique_ptr<TInfosAccesPourChamp> infosAcces_;
+  std::unique_ptr<TArrayOfInteger> calcules_;  // rows whose derived value is up to date
   std::unique_ptr<TDelegueTracable<TCustomChamp>> delegue_;
 };
 

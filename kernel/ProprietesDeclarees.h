@@ -27,6 +27,8 @@ enum TTypeKind : uint8_t {
 // "tkUnknown" … "tkDynArray"; the empty text outside 0..17.
 std::string NomTypeKind(uint8_t kind);
 
+class TInfosAcces;
+
 // A property without an index specifier carries the lowest integer.
 inline constexpr int32_t SansIndex = std::numeric_limits<int32_t>::min();
 
@@ -38,6 +40,8 @@ struct TDeclarationPropriete {
   // For tkClass, the property's class (makes it known first when it is an article class).
   const TClasse& (*Classe)() = nullptr;
   bool Stockee = true;
+  // For a derived field, makes its access path (a new one each time; the field takes it).
+  TInfosAcces* (*InfosAcces)() = nullptr;
 };
 
 constexpr TDeclarationPropriete Propriete(int32_t index, const char* nom, const char* nomDuType, uint8_t type,
@@ -50,6 +54,13 @@ template <class C>
 TDeclarationPropriete ProprieteObjet(int32_t index, const char* nom, bool stockee = true) {
   return TDeclarationPropriete{index, nom, C::ClasseStatique().Nom, tkClass,
                                []() -> const TClasse& { return C::ClasseStatique(); }, stockee};
+}
+
+// The property derived through the access path that `chemin` makes:
+//   AvecChemin(Propriete(2, "NomClasse", "STRING", tkLString), &CheminNomClasse)
+constexpr TDeclarationPropriete AvecChemin(TDeclarationPropriete propriete, TInfosAcces* (*chemin)()) {
+  propriete.InfosAcces = chemin;
+  return propriete;
 }
 
 using TFonctionProprietes = std::span<const TDeclarationPropriete> (*)();

@@ -10,6 +10,7 @@
 #include "kernel/ChampReference.h"
 #include "kernel/ListeArticles.h"
 #include "kernel/Table.h"
+#include "kernel/InfosAcces.h"
 #include "platform/core/DocumentXml.h"
 #include "platform/core/Format.h"
 
@@ -330,6 +331,16 @@ std::string ClasseMalOrdonnee(TNoeudReferentiel& noeud, TCustomTable& table) {
   return std::string();
 }
 
+// The access paths of the fields of the node's class: the first wrong step of a path is
+// reported and ends the walk. (An ancestor's wrong path has ended it at the ancestor's node.)
+int32_t VerifierChemins(TNoeudReferentiel& noeud, TErreur*& erreur) {
+  if (noeud.ClasseArticle() == nullptr) return 0;
+  const std::string faute = VerifierCheminsClasse(*noeud.ClasseArticle());
+  if (faute.empty()) return 0;
+  AjouterErreur(erreur, faute);
+  return 1;
+}
+
 // The checks of one node; answers non-zero to end the walk.
 int32_t VerifierNoeud(TNoeudReferentiel& noeud, TErreur*& erreur) {
   TNoeudReferentiel* pere = noeud.Pere();
@@ -359,8 +370,7 @@ int32_t VerifierNoeud(TNoeudReferentiel& noeud, TErreur*& erreur) {
                                      {noeud.NomClasse(), referencee}));
     }
   }
-  // The access paths of the node's fields are checked here (step 3).
-  return 0;
+  return VerifierChemins(noeud, erreur);
 }
 
 }  // namespace

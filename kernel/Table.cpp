@@ -342,7 +342,8 @@ bool TTable::AssignerArticle(TArticle& article, int32_t& ligne) {
     if (sauver) {
       TCustomTable& s = Sauvegarde();
       for (int32_t p = 0; p < std::min(NombreColonnes(), 256); ++p)
-        if (changements.test(static_cast<size_t>(p))) s.Colonne(p)->CopierValeur(*Colonne(p), ligne, 0);
+        if (changements.test(static_cast<size_t>(p)) && !Colonne(p)->AInfosAcces())
+          s.Colonne(p)->CopierValeur(*Colonne(p), ligne, 0);
     }
     Desindexer(ligne, changements, false);
   }

@@ -1,0 +1,262 @@
+// Derived fields: values found through access paths, cached per row and recomputed after a
+// column on the path publishes a change; backward steps; the check of the paths.
+
+#include "kernel/InfosAcces.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ArticlesIndex.h"
+#include "kernel/ChampObject.h"
+#include "kernel/ChampPublie.h"
+#include "kernel/ChampString.h"
+#include "kernel/Referentiel.h"
+
+namespace {
+
+TInfosAcces* CheminNomGroupe();
+TInfosAcces* CheminPremierEleve();
+TInfosAcces* CheminEleves();
+TInfosAcces* CheminFaux();
+
+}  // namespace
+
+// Groups: a name, a head count, and two derived fields over their pupils (the name of the first
+// one, and the list of them all).
+class TGroupeAcc : public TArticle {
+  VELCOR_ARTICLE(TGroupeAcc, TArticle)
+ public:
+  using TArticle::TArticle;
+};
+
+// Pupils: a name, their group, and their group's name derived through the reference.
+class TEleveAcc : public TArticle {
+  VELCOR_ARTICLE(TEleveAcc, TArticle)
+ public:
+  using TArticle::TArticle;
+};
+
+// A class whose derived field's path takes a pupil's step from a group.
+class TFauxAcc : public TArticle {
+  VELCOR_ARTICLE(TFauxAcc, TArticle)
+ public:
+  using TArticle::TArticle;
+};
+
+VELCOR_PROPRIETES(TGroupeAcc, Propriete(0, "Nom", "STRING", tkLString), Propriete(1, "Effectif", "INTEGER", tkInteger),
+                  AvecChemin(Propriete(2, "PremierEleve", "STRING", tkLString), &CheminPremierEleve),
+                  AvecChemin(ProprieteObjet<TListeArticles>(3, "Eleves"), &CheminEleves))
+VELCOR_PROPRIETES(TEleveAcc, Propriete(0, "Nom", "STRING", tkLString), ProprieteArticle<TGroupeAcc>(1, "Groupe"),
+                  AvecChemin(Propriete(2, "NomGroupe", "STRING", tkLString), &CheminNomGroupe))
+VELCOR_PROPRIETES(TFauxAcc, ProprieteArticle<TGroupeAcc>(0, "Groupe"),
+                  AvecChemin(Propriete(1, "Faux", "STRING", tkLString), &CheminFaux))
+
+namespace {
+
+const TClasseArticle& Groupe() { return TGroupeAcc::ClasseArticleStatique(); }
+const TClasseArticle& Eleve() { return TEleveAcc::ClasseArticleStatique(); }
+
+TInfosAcces* Chemin(std::initializer_list<std::pair<const TClasseArticle*, int32_t>> etapes) {
+  auto* chemin = new TInfosAcces;
+  for (const auto& [classe, numero] : etapes) chemin->AjouterEtape(*classe, numero);
+  return chemin;
+}
+
+// Pupil → its group → the group's name.
+TInfosAcces* CheminNomGroupe() { return Chemin({{&Eleve(), 1}, {&Groupe(), 0}}); }
+// Group ← the pupils that refer to it → the first one's name.
+TInfosAcces* CheminPremierEleve() { return Chemin({{&Eleve(), 1}, {&Eleve(), 0}}); }
+// Group ← the pupils that refer to it.
+TInfosAcces* CheminEleves() { return Chemin({{&Eleve(), 1}}); }
+// From a group, a pupil's name: neither forwards nor backwards.
+TInfosAcces* CheminFaux() { return Chemin({{&TFauxAcc::ClasseArticleStatique(), 0}, {&Eleve(), 0}}); }
+
+class InfosAccesFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    PreparerColonnesIdx();
+    brouillonGroupes_ = std::make_unique<TBrouillonIdx>(Groupe());
+    brouillonEleves_ = std::make_unique<TBrouillonIdx>(Eleve());
+  }
+
+  int32_t NouveauGroupe(TTable& groupes, const std::string& nom) {
+    auto g = brouillonGroupes_->Nouveau();
+    g->SetString(0, nom);
+    return Creer(groupes, *g);
+  }
+  int32_t NouvelEleve(TTable& eleves, const std::string& nom, TTable& groupes, int32_t groupe) {
+    auto e = brouillonEleves_->Nouveau();
+    e->SetString(0, nom);
+    e->SetValeur<TChampReference>(1, RefIdx(&groupes, groupe));
+    return Creer(eleves, *e);
+  }
+  // Writes a new name into an existing group row through the table (the column publishes).
+  void Renommer(TTable& groupes, int32_t ligne, const std::string& nom) {
+    auto g = brouillonGroupes_->Nouveau();
+    g->SetString(0, nom);
+    int32_t l = ligne;
+    ASSERT_TRUE(groupes.AssignerArticle(*g, l));
+  }
+  static TChampString& NomGroupe(TTable& eleves) { return dynamic_cast<TChampString&>(*eleves.Colonne(2)); }
+
+  // Drafts of the rows to write (made once the column types are registered).
+  std::unique_ptr<TBrouillonIdx> brouillonGroupes_;
+  std::unique_ptr<TBrouillonIdx> brouillonEleves_;
+};
+
+using InfosAcces = InfosAccesFixture;
+
+TEST_F(InfosAcces, ReferenceThenValueStepGivesTheReferencedArticlesValue) {
+  const TChampPublie* champ = Eleve().Champs().Champ(2);
+  ASSERT_NE(champ, nullptr);
+  EXPECT_TRUE(champ->AInfosAcces());
+  EXPECT_FALSE(champ->Stockee());
+
+  TTable groupes(Groupe(), nullptr);
+  TTable eleves(Eleve(), nullptr);
+  const int32_t a = NouveauGroupe(groupes, "6A");
+  const int32_t b = NouveauGroupe(groupes, "6B");
+  const int32_t paul = NouvelEleve(eleves, "Paul", groupes, a);
+  const int32_t lea = NouvelEleve(eleves, "Lea", groupes, b);
+  ASSERT_TRUE(eleves.Colonne(2)->AInfosAcces());
+  EXPECT_FALSE(eleves.Colonne(1)->AInfosAcces());
+  EXPECT_EQ(eleves.Article(paul + 1)->GetString(2), "6A");
+  EXPECT_EQ(eleves.Article(lea + 1)->GetString(2), "6B");
+  EXPECT_FALSE(eleves.Colonne(2)->EstNul(lea));
+}
+
+TEST_F(InfosAcces, AValueCopiedOnThePathMakesEachRowRecomputeOnceAtItsNextRead) {
+  TTable groupes(Groupe(), nullptr);
+  TTable eleves(Eleve(), nullptr);
+  const int32_t a = NouveauGroupe(groupes, "6A");
+  const int32_t b = NouveauGroupe(groupes, "6B");
+  const int32_t paul = NouvelEleve(eleves, "Paul", groupes, a);
+  const int32_t lea = NouvelEleve(eleves, "Lea", groupes, b);
+  TChampString& derive = NomGroupe(eleves);
+  ASSERT_EQ(derive.Valeur(paul), "6A");
+  ASSERT_EQ(derive.Valeur(lea), "6B");
+
+  Renommer(groupes, a, "5A");
+  EXPECT_TRUE(derive.InfosAccesInvalides());
+  EXPECT_EQ(derive.Valeur(paul), "5A");
+  // The read dropped every cached row, not only the changed one.
+  EXPECT_FALSE(derive.InfosAccesInvalides());
+  EXPECT_FALSE(derive.NonCalcule(paul));
+  EXPECT_TRUE(derive.NonCalcule(lea));
+  EXPECT_EQ(derive.Valeur(lea), "6B");
+  EXPECT_FALSE(derive.NonCalcule(lea));
+
+  // Once recomputed, a row is read from the cache: a silent change below is not seen.
+  dynamic_cast<TChampString&>(*groupes.Colonne(0)).SetValeur(a, "4A");
+  EXPECT_EQ(derive.Valeur(paul), "5A");
+
+  // A pupil moving to another group is a change on the path too.
+  auto deplace = brouillonEleves_->Nouveau();
+  deplace->SetString(0, "Paul");
+  deplace->SetValeur<TChampReference>(1, RefIdx(&groupes, b));
+  int32_t ligne = paul;
+  ASSERT_TRUE(eleves.AssignerArticle(*deplace, ligne));
+  EXPECT_EQ(derive.Valeur(paul), "6B");
+}
+
+TEST_F(InfosAcces, ADirectSetValeurOnThePathPublishesNothingSoTheValueStaysCached) {
+  TTable groupes(Groupe(), nullptr);
+  TTable eleves(Eleve(), nullptr);
+  const int32_t a = NouveauGroupe(groupes, "6A");
+  const int32_t paul = NouvelEleve(eleves, "Paul", groupes, a);
+  TChampString& derive = NomGroupe(eleves);
+  ASSERT_EQ(derive.Valeur(paul), "6A");
+
+  dynamic_cast<TChampString&>(*groupes.Colonne(0)).SetValeur(a, "6Z");
+  EXPECT_FALSE(derive.InfosAccesInvalides());
+  EXPECT_EQ(derive.Valeur(paul), "6A");
+  // Comparing and the null test read the cached value as well.
+  EXPECT_EQ(derive.ComparerValeur(paul, 0, 0, "6A"), 0);
+}
+
+TEST_F(InfosAcces, BackwardStepOverAClassWithoutTableGivesTheNullValue) {
+  TTable groupes(Groupe(), nullptr);
+  const int32_t a = NouveauGroupe(groupes, "6A");
+  auto& premier = dynamic_cast<TChampString&>(*groupes.Colonne(2));
+  auto& liste = dynamic_cast<TChampObject&>(*groupes.Colonne(3));
+  EXPECT_EQ(premier.Valeur(a), "");
+  EXPECT_TRUE(premier.EstNul(a));
+  EXPECT_EQ(liste.Valeur(a), nullptr);
+}
+
+TEST_F(InfosAcces, BackwardStepGathersTheReferencingArticlesIntoAListTheColumnKeeps) {
+  TTable groupes(Groupe(), nullptr);
+  TTable eleves(Eleve(), nullptr);
+  const int32_t a = NouveauGroupe(groupes, "6A");
+  const int32_t b = NouveauGroupe(groupes, "6B");
+  NouvelEleve(eleves, "Paul", groupes, a);
+  NouvelEleve(eleves, "Lea", groupes, b);
+  NouvelEleve(eleves, "Marc", groupes, a);
+  auto& premier = dynamic_cast<TChampString&>(*groupes.Colonne(2));
+  auto& liste = dynamic_cast<TChampObject&>(*groupes.Colonne(3));
+  EXPECT_EQ(premier.Valeur(a), "Paul");
+  EXPECT_EQ(premier.Valeur(b), "Lea");
+
+  auto* eleves6A = dynamic_cast<TListeArticles*>(liste.Valeur(a));
+  ASSERT_NE(eleves6A, nullptr);
+  EXPECT_FALSE(eleves6A->EstRamasse());
+  ASSERT_EQ(eleves6A->Nombre(), 2);
+  EXPECT_EQ(eleves.Article(eleves6A->Reference(1).NumeroArticle + 1)->GetString(0), "Marc");
+
+  // A new pupil is a change on the path: the lists are made again, and the column frees the
+  // lists they replace.
+  ASSERT_EQ(dynamic_cast<TListeArticles*>(liste.Valeur(b))->Nombre(), 1);
+  NouvelEleve(eleves, "Zoe", groupes, b);
+  EXPECT_EQ(dynamic_cast<TListeArticles*>(liste.Valeur(b))->Nombre(), 2);
+  EXPECT_EQ(dynamic_cast<TListeArticles*>(liste.Valeur(a))->Nombre(), 2);
+}
+
+TEST(InfosAccesChemin, FirstWrongStepOfAPath) {
+  struct Cas {
+    const char* nom;
+    const TClasseArticle* classe;
+    std::vector<std::pair<const TClasseArticle*, int32_t>> etapes;
+    const char* type;
+    uint8_t genre;
+    const TClasse* classeChamp;
+    int32_t attendu;
+  };
+  const TClasse* objet = &TObject::ClasseStatique();
+  const TClasse* listeArticles = &TListeArticles::ClasseStatique();
+  const std::vector<Cas> cas = {
+      {"reference then value", &Eleve(), {{&Eleve(), 1}, {&Groupe(), 0}}, "STRING", tkLString, objet, -1},
+      {"value of another type", &Eleve(), {{&Eleve(), 1}, {&Groupe(), 1}}, "STRING", tkLString, objet, 1},
+      {"first step not a reference", &Eleve(), {{&Eleve(), 0}, {&Groupe(), 0}}, "STRING", tkLString, objet, 0},
+      {"step of an unrelated class", &Eleve(), {{&Eleve(), 1}, {&Eleve(), 0}}, "STRING", tkLString, objet, 1},
+      {"backwards then value", &Groupe(), {{&Eleve(), 1}, {&Eleve(), 0}}, "STRING", tkLString, objet, -1},
+      {"backwards into a list", &Groupe(), {{&Eleve(), 1}}, "TArrayOfReferenceArticle", tkClass, listeArticles, -1},
+      {"no field at that position", &Eleve(), {{&Eleve(), 7}}, "STRING", tkLString, objet, 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    auto* chemin = new TInfosAcces;
+    for (const auto& [classe, numero] : c.etapes) chemin->AjouterEtape(*classe, numero);
+    TChampPublie champ;
+    champ.Create(c.classe->Classe, "Derive", c.type, c.genre, c.classeChamp, true, true, true, RSR_ValeurParDefaut,
+                 chemin);
+    EXPECT_FALSE(champ.Stockee());
+    EXPECT_EQ(chemin->EtapeIncorrecte(champ, *c.classe), c.attendu);
+  }
+}
+
+TEST(InfosAccesChemin, TheReferentialCheckNamesTheWrongStep) {
+  TReferentiel::Liberer();
+  TReferentiel::EnregistrerClasse(TFauxAcc::ClasseArticleStatique());
+  TErreur* erreur = nullptr;
+  TReferentiel::Racine().Verificateur().Verifier(TCustomVerifiable::kOptionsInitiales, erreur);
+  ASSERT_NE(erreur, nullptr);
+  EXPECT_EQ(erreur->Message(), "L'\xE9l\xE9ment (TEleveAcc, 0) du chemin est incorrect");
+  EXPECT_EQ(erreur->NombreFils(), 0);
+  delete erreur;
+  TReferentiel::Liberer();
+}
+
+}  // namespace
