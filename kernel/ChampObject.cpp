@@ -15,6 +15,19 @@ std::vector<std::string> TChampObject::NomsDeTypesStatique() { return {"TOBJECT"
 
 std::string TChampObject::ValeurEnTexte(int32_t) const { return "objet"; }
 
+void TChampObject::Assigner(const TCustomChamp& source, const TParametreAssignationChamp& contexte) {
+  const auto& autre = velcor::platform::Transtyper<const TChampObject>(&source);
+  if (!autre.valeurs_->LibererElements()) {
+    TChampModeleObject::Assigner(source, contexte);
+    return;
+  }
+  TCustomChamp::Assigner(source, contexte);
+  auto valeurs = std::make_unique<TArrayOfTObject>(32, true, false);
+  for (int32_t r = 0; r < autre.valeurs_->NombreElements(); ++r)
+    valeurs->ModifierElement(nullptr, autre.valeurs_->IndiceDuRang(r));
+  valeurs_ = std::move(valeurs);
+}
+
 void TChampObject::SetValeur(int32_t ligne, TObject* const& valeur) {
   if (valeurs_->LibererElements())
     if (IRamassable* ramassable = Supports<IRamassable>(valeur)) ramassable->NePlusRamasser();

@@ -22,6 +22,9 @@ class TChampObject : public TChampModeleObject {
                bool possedeValeurs);
   static std::vector<std::string> NomsDeTypesStatique();
   std::string ValeurEnTexte(int32_t ligne) const override;
+  // The copy of a derived column takes its rows, each holding nil: the computed lists and
+  // arrays stay the source's, which frees them.
+  void Assigner(const TCustomChamp& source, const TParametreAssignationChamp& contexte) override;
   // An object the column owns is first taken back from the collector.
   void SetValeur(int32_t ligne, TObject* const& valeur) override;
   // nullptr for an empty list; the list itself (taken back from the collector) when the column

@@ -214,6 +214,25 @@ TEST_F(InfosAcces, BackwardStepGathersTheReferencingArticlesIntoAListTheColumnKe
   EXPECT_EQ(dynamic_cast<TListeArticles*>(liste.Valeur(a))->Nombre(), 2);
 }
 
+TEST_F(InfosAcces, ACopiedTableLeavesTheComputedListsToTheSource) {
+  TTable groupes(Groupe(), nullptr);
+  TTable eleves(Eleve(), nullptr);
+  const int32_t a = NouveauGroupe(groupes, "6A");
+  NouvelEleve(eleves, "Paul", groupes, a);
+  auto& liste = dynamic_cast<TChampObject&>(*groupes.Colonne(3));
+  ASSERT_NE(liste.Valeur(a), nullptr);
+  {
+    TTable copie(Groupe(), nullptr);
+    copie.Assigner(groupes, nullptr);
+    auto& listeCopiee = dynamic_cast<TChampObject&>(*copie.Colonne(3));
+    EXPECT_FALSE(listeCopiee.EstLibre(a));
+    EXPECT_EQ(listeCopiee.ValeurStockee(a), nullptr);
+    EXPECT_EQ(copie.Article(a + 1)->GetString(0), "6A");
+  }
+  // The source's list outlived the copy.
+  EXPECT_EQ(dynamic_cast<TListeArticles*>(liste.Valeur(a))->Nombre(), 1);
+}
+
 TEST(InfosAccesChemin, FirstWrongStepOfAPath) {
   struct Cas {
     const char* nom;
