@@ -4,6 +4,7 @@
 #include "kernel/Article.h"
 #include "kernel/Referentiel.h"
 #include "kernel/Table.h"
+#include "platform/core/DocumentXml.h"
 #include "platform/core/Format.h"
 
 TBase::TBase(std::string nom, bool option) : option_(option), nom_(std::move(nom)) {}
@@ -74,8 +75,21 @@ std::string TBase::TexteCourt() {
   return velcor::platform::Format("%s contenant %d tables(s)", {ClassName(), NombreTables()});
 }
 
+void TBase::ExporterXML(velcor::platform::NoeudXml& parent, int32_t mode, velcor::platform::NoeudXml*& sortie) {
+  if (mode == 0) {
+    TReferentiel::ExporterXML(parent, TReferentiel::kExportReferentiel, this);
+    sortie = &parent;
+    return;
+  }
+  sortie = parent.AjouterElement("base");
+  sortie->DefinirAttribut("classe", ClassName());
+  TSaveTableToXMLNode sauvegarde(*sortie, mode);
+  VisiterTables(sauvegarde);
+}
+
 void* TBase::ObtenirInterface(const TGUID& iid) {
   if (iid == ISerializable::IID) return static_cast<ISerializable*>(this);
+  if (iid == IExportableXML::IID) return static_cast<IExportableXML*>(this);
   if (iid == ITracable::IID) return static_cast<ITracable*>(&Delegue());
   return TObjetInterfacable::ObtenirInterface(iid);
 }

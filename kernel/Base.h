@@ -13,13 +13,14 @@
 #include "foundation/CustomTraiterInstance.h"
 #include "foundation/Serialisable.h"
 #include "foundation/Traceur.h"
+#include "kernel/ExportableXML.h"
 #include "kernel/TypeDBNoyau.h"
 
 class TCustomTable;
 class TTable;
 struct TClasseArticle;
 
-class TBase : public TObjetInterfacable, public ISerializable {
+class TBase : public TObjetInterfacable, public ISerializable, public IExportableXML {
   VELCOR_CLASSE(TBase, TObjetInterfacable)
  public:
   // A blank base (no name, option false): what a base read back from a stream starts from.
@@ -64,6 +65,11 @@ class TBase : public TObjetInterfacable, public ISerializable {
   virtual std::string Tracer(bool detail, TCustomTraceur* traceur);
   // "<class> contenant <n> tables(s)" while tracing is on.
   virtual std::string TexteCourt();
+
+  // Mode 0: the referential's tree of the base's classes, under the parent itself (the out
+  // node). Other modes: "base" with "classe" (the base's class name) and every table of the
+  // base in the same mode.
+  void ExporterXML(velcor::platform::NoeudXml& parent, int32_t mode, velcor::platform::NoeudXml*& sortie) override;
 
  protected:
   void* ObtenirInterface(const TGUID& iid) override;

@@ -534,6 +534,67 @@ int32_t TVerifierPresenceBase::Traiter(TObject* objet) {
   return noeud->ContientBase(base_) != inverse_ ? 1 : 0;
 }
 
+// --- XML export ----------------------------------------------------------------------------
+
+namespace {
+
+template <class T>
+bool AjouterUnique(std::vector<T>& liste, T element) {
+  if (std::find(liste.begin(), liste.end(), element) != liste.end()) return false;
+  liste.push_back(element);
+  return true;
+}
+
+}  // namespace
+
+int32_t TGetListesBasesEtTables::Traiter(TObject* objet) {
+  auto* table = dynamic_cast<TCustomTable*>(objet);
+  if (table == nullptr) return 0;
+  if (TBase* base = table->Base(); base != nullptr) {
+    if (AjouterUnique(bases_, base)) AjouterUnique(classesBases_, &base->Classe());
+  } else if (AjouterUnique(tables_, table)) {
+    AjouterUnique(classesTables_, &table->ClasseArticle());
+  }
+  return 0;
+}
+
+int32_t TSaveTableToXMLNode::Traiter(TObject* objet) {
+  auto* table = dynamic_cast<TCustomTable*>(objet);
+  if (table == nullptr) return 0;
+  NoeudXml* element = nullptr;
+  table->ExporterXML(*parent_, mode_, element);
+  return 0;
+}
+
+void TReferentiel::ExporterXML(NoeudXml& parent, int32_t drapeaux, const TBase* base) {
+  if ((drapeaux & kExportReferentiel) != 0) ExporterXMLReferentiel(parent, base);
+  if ((drapeaux & ~kExportReferentiel) == 0) return;
+  TGetListesBasesEtTables listes;
+  VisiterTables(listes, base);
+  NoeudXml* element = nullptr;
+  if ((drapeaux & kExportSchema) != 0) {
+    NoeudXml* schema = parent.AjouterElement("schema");
+    // One table per article class and one base per base class show the structure.
+    for (const TClasseArticle* classe : listes.ClassesTables())
+      for (TCustomTable* table : listes.TablesSansBase())
+        if (&table->ClasseArticle() == classe) {
+          table->ExporterXML(*schema, 1, element);
+          break;
+        }
+    for (const TClasse* classe : listes.ClassesBases())
+      for (TBase* b : listes.Bases())
+        if (&b->Classe() == classe) {
+          b->ExporterXML(*schema, 1, element);
+          break;
+        }
+  }
+  if ((drapeaux & kExportDonnees) != 0) {
+    NoeudXml* donnees = parent.AjouterElement("data");
+    for (TCustomTable* table : listes.TablesSansBase()) table->ExporterXML(*donnees, 2, element);
+    for (TBase* b : listes.Bases()) b->ExporterXML(*donnees, 2, element);
+  }
+}
+
 namespace {
 
 // Frees the tree at the end of the program, in its turn among the class finalisations.

@@ -199,6 +199,15 @@ class TReferentiel {
   static void Liberer();
   // "referentiel" under the parent, then the root's node element.
   static void ExporterXMLReferentiel(velcor::platform::NoeudXml& parent, const TBase* base);
+
+  // The flags of the export.
+  static constexpr int32_t kExportReferentiel = 1;  // "referentiel": the class tree
+  static constexpr int32_t kExportSchema = 2;       // "schema": tables and bases in mode 1
+  static constexpr int32_t kExportDonnees = 4;      // "data": tables and bases in mode 2
+  // Adds under the parent, in this order and as the flags ask, the tree of the base's
+  // classes, then the schema and the data of its tables. Without base: the tables that have
+  // no base.
+  static void ExporterXML(velcor::platform::NoeudXml& parent, int32_t drapeaux, const TBase* base);
 };
 
 // Instance treatments of the referential's walks.
@@ -239,6 +248,37 @@ class TVerifierPresenceBase : public TCustomTraiterInstance {
  private:
   const TBase* base_;
   bool inverse_;
+};
+
+// Lists what a walk over tables meets, each once in the order first met: the bases of the
+// tables that have one (and the classes of those bases), the tables without base (and their
+// article classes, which give a table its schema).
+class TGetListesBasesEtTables : public TCustomTraiterInstance {
+  VELCOR_CLASSE(TGetListesBasesEtTables, TCustomTraiterInstance)
+ public:
+  int32_t Traiter(TObject* objet) override;
+  const std::vector<TBase*>& Bases() const { return bases_; }
+  const std::vector<TCustomTable*>& TablesSansBase() const { return tables_; }
+  const std::vector<const TClasse*>& ClassesBases() const { return classesBases_; }
+  const std::vector<const TClasseArticle*>& ClassesTables() const { return classesTables_; }
+
+ private:
+  std::vector<TBase*> bases_;
+  std::vector<TCustomTable*> tables_;
+  std::vector<const TClasse*> classesBases_;
+  std::vector<const TClasseArticle*> classesTables_;
+};
+
+// Adds the XML element of each table visited under a parent element, in the given mode.
+class TSaveTableToXMLNode : public TCustomTraiterInstance {
+  VELCOR_CLASSE(TSaveTableToXMLNode, TCustomTraiterInstance)
+ public:
+  TSaveTableToXMLNode(velcor::platform::NoeudXml& parent, int32_t mode) : parent_(&parent), mode_(mode) {}
+  int32_t Traiter(TObject* objet) override;
+
+ private:
+  velcor::platform::NoeudXml* parent_;
+  int32_t mode_;
 };
 
 // Registers the manager that frees the tree at the program's end, and the base class by name.

@@ -8,10 +8,22 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ArticlesEssai.h"
 #include "ArticlesIndex.h"
 #include "foundation/ServiceVelcor.h"
+#include "kernel/Base.h"
+#include "kernel/ChampBooleen.h"
+#include "kernel/ChampDouble.h"
+#include "kernel/ChampDuree.h"
+#include "kernel/ChampInt64.h"
+#include "kernel/ChampReal.h"
+#include "kernel/ChampReference.h"
+#include "kernel/ChampSingle.h"
+#include "kernel/ChampTDateTime.h"
+#include "kernel/ChampWideString.h"
 #include "kernel/ExportableXML.h"
 #include "kernel/ListeArticles.h"
+#include "kernel/Referentiel.h"
 #include "kernel/TableDeTransitoires.h"
 #include "platform/core/DocumentXml.h"
 
@@ -32,6 +44,15 @@ class TCleExport : public TArticle {
 };
 
 VELCOR_PROPRIETES(TCleExport, Propriete(0, "Code", "STRING", tkLString), Propriete(1, "Rang", "INTEGER", tkInteger))
+
+// The test article (every column kind once) with a reference to the codes.
+class TEssaiExport : public TArticleEssai {
+  VELCOR_ARTICLE(TEssaiExport, TArticleEssai)
+ public:
+  TEssaiExport(TCustomTable* table, uint8_t genre, int32_t numero) : TArticleEssai(table, genre, numero) {}
+};
+
+VELCOR_PROPRIETES(TEssaiExport, ProprieteArticle<TCleExport>(14, "Cle"))
 
 namespace {
 
@@ -55,8 +76,15 @@ bool BienForme(const NoeudXml& racine, const char* nom) {
 
 class ExportableXML : public ::testing::Test {
  protected:
-  void SetUp() override { PreparerColonnesIdx(); }
-  void TearDown() override { TServicesApplication::ExecuterTout(); }
+  void SetUp() override {
+    PreparerColonnesIdx();
+    // The order of the tree's nodes is that of registration: each test starts from none.
+    TReferentiel::Liberer();
+  }
+  void TearDown() override {
+    TServicesApplication::ExecuterTout();
+    TReferentiel::Liberer();
+  }
 };
 
 TEST_F(ExportableXML, TableSchemaListsTheDeclaredIndexesWithTheirRules) {
@@ -152,6 +180,145 @@ TEST_F(ExportableXML, TransientCopyShowsItsOwnUnsavedValuesUnderItsOriginsNumber
   TArticle* handle = t.Article(2);
   ASSERT_EQ(t.SupprimerNumero(2), true);
   EXPECT_EQ(Exporter(*handle, 2), std::string(kEntete) + "<export>\n  <article numero=\"2147483647\"/>\n</export>\n");
+}
+
+TEST_F(ExportableXML, BaseWithAllFlagsGivesTheTreeTheSchemaAndTheData) {
+  TBase base("Essai", false);
+  TTable* cles = base.CreerTable(TCleExport::ClasseArticleStatique());
+  TTable* essais = base.CreerTable(TEssaiExport::ClasseArticleStatique());
+  TBrouillonIdx bc(TCleExport::ClasseArticleStatique());
+  ASSERT_EQ(Creer(*cles, *Client(bc, "K<&>", 3)), 0);
+  TBrouillonIdx be(TEssaiExport::ClasseArticleStatique());
+  auto e = be.Nouveau();
+  e->SetInteger(0, -5);
+  e->SetValeur<TChampBooleen>(1, true);
+  e->SetCardinal(2, 4000000000u);
+  e->SetValeur<TChampInt64>(3, -9000000000LL);
+  e->SetValeur<TChampDouble>(4, 2.5);
+  e->SetValeur<TChampReal>(5, 0.125);
+  e->SetValeur<TChampSingle>(6, 1.5f);
+  e->SetValeur<TChampTDateTime>(7, 45000.5);
+  e->SetValeur<TChampDuree>(8, TypeDureeStockee{0.75});
+  e->SetString(9, "Zo\xE9");
+  e->SetValeur<TChampWideString>(10, u"d\u00E9j\u00E0");
+  e->SetValeur<TChampReference>(14, RefIdx(cles, 0));  // Cible (13) stays null
+  ASSERT_EQ(Creer(*essais, *e), 0);
+
+  NoeudXml racine("export");
+  TReferentiel::ExporterXML(racine, 7, &base);
+  // Texts are written in UTF-8 and escaped; the data carry no types.
+  const std::string attendu = std::string(kEntete) +
+      "<export>\n"
+      "  <referentiel>\n"
+      "    <noeud classe=\"TArticle\">\n"
+      "      <noeud classe=\"TCleExport\">\n"
+      "        <champ nom=\"Code\" type=\"STRING\"/>\n"
+      "        <champ nom=\"Rang\" type=\"INTEGER\"/>\n"
+      "      </noeud>\n"
+      "      <noeud classe=\"TArticleEssai\">\n"
+      "        <champ nom=\"Numero\" type=\"TYPENUMEROARTICLE\"/>\n"
+      "        <champ nom=\"Actif\" type=\"BOOLEAN\"/>\n"
+      "        <champ nom=\"Compteur\" type=\"CARDINAL\"/>\n"
+      "        <champ nom=\"Grand\" type=\"INT64\"/>\n"
+      "        <champ nom=\"Prix\" type=\"DOUBLE\"/>\n"
+      "        <champ nom=\"Taux\" type=\"REAL\"/>\n"
+      "        <champ nom=\"Poids\" type=\"SINGLE\"/>\n"
+      "        <champ nom=\"Date\" type=\"TDATETIME\"/>\n"
+      "        <champ nom=\"Duree\" type=\"TYPEDUREESTOCKEE\"/>\n"
+      "        <champ nom=\"Nom\" type=\"STRING\"/>\n"
+      "        <champ nom=\"NomLarge\" type=\"WIDESTRING\"/>\n"
+      "        <champ nom=\"Objet\" type=\"TOBJECT\"/>\n"
+      "        <champ nom=\"Ecouteur\" type=\"IINTERFACE\"/>\n"
+      "        <champ nom=\"Cible\" type=\"TARTICLECIBLE\"/>\n"
+      "        <noeud classe=\"TEssaiExport\">\n"
+      "          <champ nom=\"Cle\" type=\"TCLEEXPORT\"/>\n"
+      "        </noeud>\n"
+      "      </noeud>\n"
+      "    </noeud>\n"
+      "  </referentiel>\n"
+      "  <schema>\n"
+      "    <base classe=\"TBase\">\n"
+      "      <table classe=\"TCleExport\">\n"
+      "        <index nom=\"ParCode\" unicite=\"unique\">\n"
+      "          <champ nom=\"Code\" type=\"STRING\" sens=\"croissant\" mode=\"0\"/>\n"
+      "        </index>\n"
+      "        <index nom=\"ParRang\" unicite=\"sans\">\n"
+      "          <champ nom=\"Rang\" type=\"INTEGER\" sens=\"decroissant\" mode=\"3\"/>\n"
+      "        </index>\n"
+      "        <index nom=\"CodeRang\" unicite=\"saufzero\">\n"
+      "          <champ nom=\"Code\" type=\"STRING\" sens=\"croissant\" mode=\"0\"/>\n"
+      "          <champ nom=\"Rang\" type=\"INTEGER\" sens=\"croissant\" mode=\"1\"/>\n"
+      "        </index>\n"
+      "      </table>\n"
+      "      <table classe=\"TEssaiExport\"/>\n"
+      "    </base>\n"
+      "  </schema>\n"
+      "  <data>\n"
+      "    <base classe=\"TBase\">\n"
+      "      <table classe=\"TCleExport\">\n"
+      "        <article numero=\"1\">\n"
+      "          <champ nom=\"Code\">K&lt;&amp;&gt;</champ>\n"
+      "          <champ nom=\"Rang\">3</champ>\n"
+      "        </article>\n"
+      "      </table>\n"
+      "      <table classe=\"TEssaiExport\">\n"
+      "        <article numero=\"1\">\n"
+      "          <champ nom=\"Numero\">-5</champ>\n"
+      "          <champ nom=\"Actif\">True</champ>\n"
+      "          <champ nom=\"Compteur\">4000000000</champ>\n"
+      "          <champ nom=\"Grand\">-9000000000</champ>\n"
+      "          <champ nom=\"Prix\">2,5</champ>\n"
+      "          <champ nom=\"Taux\">0,125</champ>\n"
+      "          <champ nom=\"Poids\">1,5</champ>\n"
+      "          <champ nom=\"Date\">15/03/2023 12:00:00</champ>\n"
+      "          <champ nom=\"Duree\">0,75</champ>\n"
+      "          <champ nom=\"Nom\">Zo\xC3\xA9</champ>\n"
+      "          <champ nom=\"NomLarge\">d\xC3\xA9j\xC3\xA0</champ>\n"
+      "          <champ nom=\"Objet\">objet</champ>\n"
+      "          <champ nom=\"Ecouteur\">IInterface</champ>\n"
+      "          <champ nom=\"Cible\"/>\n"
+      "          <champ nom=\"Cle\">K&lt;&amp;&gt; | 3</champ>\n"
+      "        </article>\n"
+      "      </table>\n"
+      "    </base>\n"
+      "  </data>\n"
+      "</export>\n";
+  EXPECT_EQ(EcrireDocumentXml(racine), attendu);
+  EXPECT_TRUE(BienForme(racine, "export-base-test.xml"));
+}
+
+// The names of the element's children, in order.
+std::vector<std::string> NomsDesFils(const NoeudXml& noeud) {
+  std::vector<std::string> noms;
+  for (int i = 0; i < noeud.NombreFils(); ++i) noms.push_back(noeud.Fils(i)->Nom());
+  return noms;
+}
+
+TEST_F(ExportableXML, FlagsChooseThePartsAndTheBaseOrTheFreeTables) {
+  TBase base("Essai", false);
+  TTable* cles = base.CreerTable(TCleExport::ClasseArticleStatique());
+  TTable libre(TArticleCible::ClasseArticleStatique(), nullptr);
+  TBrouillonIdx bc(TCleExport::ClasseArticleStatique());
+  Creer(*cles, *Client(bc, "k", 1));
+
+  // Flags 1: the tree alone; a base in mode 0 writes the same under the parent itself.
+  NoeudXml seul("export");
+  TReferentiel::ExporterXML(seul, TReferentiel::kExportReferentiel, &base);
+  EXPECT_EQ(NomsDesFils(seul), std::vector<std::string>{"referentiel"});
+  NoeudXml parBase("export");
+  NoeudXml* sortie = nullptr;
+  base.ExporterXML(parBase, 0, sortie);
+  EXPECT_EQ(sortie, &parBase);
+  EXPECT_EQ(EcrireDocumentXml(parBase), EcrireDocumentXml(seul));
+
+  // Without base, the schema and the data are those of the tables that have none.
+  NoeudXml libres("export");
+  TReferentiel::ExporterXML(libres, TReferentiel::kExportSchema | TReferentiel::kExportDonnees, nullptr);
+  ASSERT_EQ(NomsDesFils(libres), (std::vector<std::string>{"schema", "data"}));
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(NomsDesFils(*libres.Fils(i)), std::vector<std::string>{"table"});
+    EXPECT_EQ(libres.Fils(i)->Fils(0)->Attribut("classe"), "TArticleCible");
+  }
 }
 
 }  // namespace
