@@ -1,0 +1,50 @@
+#include "kernel/ModulesNoyau.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "foundation/Formateur.h"
+#include "kernel/Base.h"
+#include "kernel/Referentiel.h"
+
+namespace {
+
+// The kernel's table starts after the foundation's: a base can then be read back from a stream
+// by its class name, and the end of the program frees the schema tree.
+TEST(ModulesNoyau, StartRegistersTheKernelClassesAndTheEndFreesTheReferential) {
+  InitialiserModules({ModulesFondation(), ModulesNoyau()});
+
+  TBase ecrite("Annee", true);
+  TBinaryFormatter flux;
+  flux.WriteObject(&ecrite, nullptr);
+  flux.SetPosition(0);
+  std::unique_ptr<TObject> lue(flux.ReadObject());
+  auto* base = dynamic_cast<TBase*>(lue.get());
+  ASSERT_NE(base, nullptr);
+  EXPECT_EQ(base->Nom(), "Annee");
+  EXPECT_TRUE(base->Option());
+  lue.reset();
+
+  TReferentiel::Racine();
+  ASSERT_TRUE(TReferentiel::Existe());
+  FinaliserModules();
+  EXPECT_FALSE(TReferentiel::Existe());
+}
+
+TEST(ModulesNoyau, ContainersStartBeforeParametersAndColumnsAndTheReferentialLast) {
+  const auto modules = ModulesNoyau();
+  ASSERT_FALSE(modules.empty());
+  auto rang = [&](const std::string& nom) {
+    for (size_t i = 0; i < modules.size(); ++i)
+      if (nom == modules[i].nom) return static_cast<int>(i);
+    return -1;
+  };
+  EXPECT_EQ(rang("ArrayOfObject"), 0);
+  EXPECT_LT(rang("ArrayOfObject"), rang("CustomParametre"));
+  EXPECT_LT(rang("CustomParametre"), rang("ChampReference"));
+  EXPECT_EQ(rang("Referentiel"), static_cast<int>(modules.size()) - 1);
+}
+
+}  // namespace
