@@ -164,8 +164,13 @@ TListeArticles* TInfosAccesPourChamp::ArticlesAtteints(const TypeReferenceArticl
     base_ = depart.Table != nullptr ? depart.Table->Base() : nullptr;
     PreparerEtapes();
   }
+  std::vector<TTable*> tables;
   for (int32_t i = 0; i < chemin_->NombreEtapes(); ++i) {
-    traitement->DefinirEtape(chemin_->Etape(i), &etapes_[static_cast<size_t>(i)]);
+    // A table freed since the steps were prepared is passed over.
+    tables.clear();
+    for (TTable* table : etapes_[static_cast<size_t>(i)])
+      if (TableVivante(table)) tables.push_back(table);
+    traitement->DefinirEtape(chemin_->Etape(i), &tables);
     liste->Traiter(*traitement);
     liste->Vider();
     if (TListeArticles* atteints = traitement->Articles()) {
@@ -204,8 +209,6 @@ bool TTraitementInfosAcces::Traiter(TListeArticles&) {
     // Backwards: the articles of the step's class that refer to this one.
     if (tables_ == nullptr) return false;
     for (TTable* t : *tables_) {
-      // A table freed since the steps were prepared is passed over.
-      if (!TableVivante(t)) continue;
       TListeArticles* referencants = t->Referencants(article, numeroChamp_, filtre_);
       if (referencants == nullptr) continue;
       for (int32_t i = 0; i < referencants->NombreElements(); ++i) AjouterArticle(referencants->ElementAuRang(i));

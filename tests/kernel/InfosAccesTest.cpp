@@ -126,6 +126,8 @@ TEST_F(InfosAcces, ReferenceThenValueStepGivesTheReferencedArticlesValue) {
   EXPECT_EQ(eleves.Article(paul + 1)->GetString(2), "6A");
   EXPECT_EQ(eleves.Article(lea + 1)->GetString(2), "6B");
   EXPECT_FALSE(eleves.Colonne(2)->EstNul(lea));
+  // A transient copy reads the value its origin row keeps.
+  EXPECT_EQ(eleves.Article(lea + 1, true)->GetString(2), "6B");
 }
 
 TEST_F(InfosAcces, AValueCopiedOnThePathMakesEachRowRecomputeOnceAtItsNextRead) {
@@ -212,6 +214,19 @@ TEST_F(InfosAcces, BackwardStepGathersTheReferencingArticlesIntoAListTheColumnKe
   NouvelEleve(eleves, "Zoe", groupes, b);
   EXPECT_EQ(dynamic_cast<TListeArticles*>(liste.Valeur(b))->Nombre(), 2);
   EXPECT_EQ(dynamic_cast<TListeArticles*>(liste.Valeur(a))->Nombre(), 2);
+}
+
+TEST_F(InfosAcces, ATableOfAStepFreedAfterTheFirstWalkIsPassedOver) {
+  TTable groupes(Groupe(), nullptr);
+  const int32_t a = NouveauGroupe(groupes, "6A");
+  auto& premier = dynamic_cast<TChampString&>(*groupes.Colonne(2));
+  {
+    TTable eleves(Eleve(), nullptr);
+    NouvelEleve(eleves, "Paul", groupes, a);
+    ASSERT_EQ(premier.Valeur(a), "Paul");
+  }
+  const int32_t b = NouveauGroupe(groupes, "6B");
+  EXPECT_EQ(premier.Valeur(b), "");
 }
 
 TEST_F(InfosAcces, ACopiedTableLeavesTheComputedListsToTheSource) {
