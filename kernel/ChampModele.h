@@ -73,9 +73,15 @@ class TChampModele : public TCustomChamp {
   void Enlever(int32_t ligne) { valeurs_->Enlever(ligne, true); }
 
   int8_t ComparerValeur(int32_t ligne, TypeCritere critere, TypeCritere parametre, const T& valeur) {
-    if (AInfosAcces()) Valeur(ligne);
     valeurs_->SetCritereComparaison(critere);
     valeurs_->SetParametreComparaison(parametre);
+    if (AInfosAcces()) {
+      // The derived value may be kept by another column (a transient copy reads its origin's),
+      // so the computed value is compared, not this column's own slot.
+      const T derivee = Valeur(ligne);
+      const int8_t r = Tr::Comparer(valeur, derivee, critere, parametre);
+      return valeurs_->TriInverse() ? static_cast<int8_t>(-r) : r;
+    }
     return valeurs_->ComparerA(valeur, ligne, true);
   }
 
@@ -121,7 +127,9 @@ class TChampModele : public TCustomChamp {
     return tenu;
   }
   bool EstNul(int32_t ligne) override {
-    if (AInfosAcces()) Valeur(ligne);
+    if (AInfosAcces())  // computed, wherever the value is kept (see ComparerValeur)
+      return Tr::Comparer(ValeurNulle(), Valeur(ligne), valeurs_->CritereComparaison(),
+                          valeurs_->ParametreComparaison()) == 0;
     if (valeurs_->EstLibre(ligne)) return false;
     return Tr::Comparer(ValeurNulle(), valeurs_->Element(ligne), valeurs_->CritereComparaison(),
                         valeurs_->ParametreComparaison()) == 0;

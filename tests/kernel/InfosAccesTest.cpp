@@ -126,8 +126,14 @@ TEST_F(InfosAcces, ReferenceThenValueStepGivesTheReferencedArticlesValue) {
   EXPECT_EQ(eleves.Article(paul + 1)->GetString(2), "6A");
   EXPECT_EQ(eleves.Article(lea + 1)->GetString(2), "6B");
   EXPECT_FALSE(eleves.Colonne(2)->EstNul(lea));
-  // A transient copy reads the value its origin row keeps.
-  EXPECT_EQ(eleves.Article(lea + 1, true)->GetString(2), "6B");
+  // A transient copy reads the value its origin row keeps, and tests and compares that value,
+  // not the empty slot of its own row.
+  TArticle* copie = eleves.Article(lea + 1, true);
+  EXPECT_EQ(copie->GetString(2), "6B");
+  auto& derivee = dynamic_cast<TChampString&>(*copie->Table()->Colonne(2));
+  EXPECT_FALSE(derivee.EstNul(copie->Ligne()));
+  EXPECT_EQ(derivee.ComparerValeur(copie->Ligne(), 0, 0, "6B"), 0);
+  EXPECT_NE(derivee.ComparerValeur(copie->Ligne(), 0, 0, "6A"), 0);
 }
 
 TEST_F(InfosAcces, AValueCopiedOnThePathMakesEachRowRecomputeOnceAtItsNextRead) {
