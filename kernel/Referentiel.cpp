@@ -69,7 +69,7 @@ TVerifierReferentiel& TNoeudReferentiel::Verificateur() {
 
 std::string TNoeudReferentiel::NomClasse() const { return classe_ != nullptr ? classe_->Nom() : std::string(); }
 
-TNoeudReferentiel* TNoeudReferentiel::FilsDeClasse(const TClasseArticle& classe) const {
+TNoeudReferentiel* TNoeudReferentiel::Fils(const TClasseArticle& classe) const {
   for (int i = 0; i < NombreFils(); ++i)
     if (FilsNoeud(i)->classe_ == &classe) return FilsNoeud(i);
   return nullptr;
@@ -81,7 +81,7 @@ TNoeudReferentiel* TNoeudReferentiel::Noeud(const TClasseArticle& classe) {
   if (&classe == &racine) return &TReferentiel::Racine();
   if (classe.Parent == nullptr || !classe.HeriteDe(racine)) return nullptr;
   TNoeudReferentiel* pere = Noeud(*classe.Parent);
-  return pere != nullptr ? pere->FilsDeClasse(classe) : nullptr;
+  return pere != nullptr ? pere->Fils(classe) : nullptr;
 }
 
 TNoeudReferentiel* TNoeudReferentiel::Enregistrer(const TClasseArticle& classe) {
@@ -104,7 +104,7 @@ TNoeudReferentiel* TNoeudReferentiel::EnregistrerAvecEnCours(const TClasseArticl
   enCours.pop_back();
   if (pere == nullptr) return nullptr;
   // A class met again through its own fields' registration has its node by now.
-  if (TNoeudReferentiel* existant = pere->FilsDeClasse(classe)) return existant;
+  if (TNoeudReferentiel* existant = pere->Fils(classe)) return existant;
   const auto n = static_cast<int32_t>(pere->ChampsPublies().size());
   auto* noeud = new TNoeudReferentiel(&classe);
   for (int32_t p = n; p < champs.NombreElements(); ++p) noeud->propres_.push_back(champs.Champ(p));
@@ -119,12 +119,8 @@ std::vector<TChampPublie*> TNoeudReferentiel::ChampsPublies() const {
 }
 
 void TNoeudReferentiel::Renumeroter() {
-  for (int i = 0; i < NombreFils(); ++i) {
-    TNoeudReferentiel* fils = FilsNoeud(i);
-    fils->profondeur_ = profondeur_ + 1;
-    fils->numero_ = i;
-    fils->Renumeroter();
-  }
+  TTraiterAdressageNoeud adressage(profondeur_ + 1, 0);
+  Parcourir([&](TObject* fils) { return adressage.Traiter(fils); });
 }
 
 int32_t TNoeudReferentiel::AjouterFils(TArbre* noeud) {
@@ -331,18 +327,23 @@ std::string ClasseMalOrdonnee(TNoeudReferentiel& noeud, TCustomTable& table) {
   return std::string();
 }
 
+}  // namespace
+
 // The access paths of the fields of the node's class: the first wrong step of a path is
 // reported and ends the walk. (An ancestor's wrong path has ended it at the ancestor's node.)
-int32_t VerifierChemins(TNoeudReferentiel& noeud, TErreur*& erreur) {
+int32_t TVerifierNoeud::VerifierChemins(TNoeudReferentiel& noeud) {
   if (noeud.ClasseArticle() == nullptr) return 0;
   const std::string faute = VerifierCheminsClasse(*noeud.ClasseArticle());
   if (faute.empty()) return 0;
-  AjouterErreur(erreur, faute);
+  AjouterErreur(*erreur_, faute);
   return 1;
 }
 
-// The checks of one node; answers non-zero to end the walk.
-int32_t VerifierNoeud(TNoeudReferentiel& noeud, TErreur*& erreur) {
+int32_t TVerifierNoeud::Traiter(TObject* objet) {
+  auto* cible = dynamic_cast<TNoeudReferentiel*>(objet);
+  if (cible == nullptr) return 0;
+  TNoeudReferentiel& noeud = *cible;
+  TErreur*& erreur = *erreur_;
   TNoeudReferentiel* pere = noeud.Pere();
   const TClasseArticle* classe = noeud.ClasseArticle();
   if (pere != nullptr && classe != nullptr && classe->Parent != pere->ClasseArticle()) {
@@ -370,14 +371,13 @@ int32_t VerifierNoeud(TNoeudReferentiel& noeud, TErreur*& erreur) {
                                      {noeud.NomClasse(), referencee}));
     }
   }
-  return VerifierChemins(noeud, erreur);
+  return VerifierChemins(noeud);
 }
-
-}  // namespace
 
 void TVerifierReferentiel::Verifier(TypeOptionsVerification options, TErreur*& erreur) {
   if (TReferentiel::Existe() && noeud_ != nullptr) {
-    noeud_->Visiter([&](TNoeudReferentiel& n) { return VerifierNoeud(n, erreur); }, nullptr);
+    TVerifierNoeud verifier(erreur);
+    noeud_->Visiter(verifier, nullptr);
     TCustomVerifiable::Verifier(options, erreur);
   }
   TReferentiel::SetAVerifier(false);
@@ -409,6 +409,12 @@ TNoeudReferentiel* TReferentiel::Noeud(const TClasseArticle& classe) {
 std::vector<TChampPublie*> TReferentiel::ChampsPublies(const TClasseArticle& classe) {
   TNoeudReferentiel* noeud = Racine().Noeud(classe);
   return noeud != nullptr ? noeud->ChampsPublies() : std::vector<TChampPublie*>{};
+}
+
+TInfosAcces* TReferentiel::CheminChamp(const TClasseArticle& classe, int32_t position) {
+  const std::vector<TChampPublie*> champs = ChampsPublies(classe);
+  if (position < 0 || position >= static_cast<int32_t>(champs.size()) || champs[position] == nullptr) return nullptr;
+  return champs[position]->InfosAcces();
 }
 
 void TReferentiel::EnregistrerTable(TCustomTable& table) {
@@ -525,6 +531,15 @@ int32_t TSupprimerTable::Traiter(TObject* objet) {
 
 int32_t TCreerArticlesParDefaut::Traiter(TObject* objet) {
   if (auto* table = dynamic_cast<TTable*>(objet)) table->PreparerClasseArticle();
+  return 0;
+}
+
+int32_t TTraiterAdressageNoeud::Traiter(TObject* objet) {
+  auto* noeud = dynamic_cast<TNoeudReferentiel*>(objet);
+  if (noeud == nullptr) return 0;
+  noeud->profondeur_ = profondeur_;
+  noeud->numero_ = numero_++;
+  noeud->Renumeroter();
   return 0;
 }
 

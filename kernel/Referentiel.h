@@ -23,6 +23,7 @@ class TChampPublie;
 class TChampReference;
 class TCustomFiltreArticle;
 class TCustomTable;
+class TInfosAcces;
 class TListeArticles;
 class TNoeudReferentiel;
 struct TClasseArticle;
@@ -67,8 +68,9 @@ class TNoeudReferentiel : public TArbre {
   // The node of the class: this one, the root for the root class, else the parent class's
   // node's child; nullptr when a class on the way has none.
   TNoeudReferentiel* Noeud(const TClasseArticle& classe);
-  // The child of that class, nullptr when none.
-  TNoeudReferentiel* FilsDeClasse(const TClasseArticle& classe) const;
+  // The child of that class, nullptr when none (Fils(int) is still the child at a position).
+  using TArbre::Fils;
+  TNoeudReferentiel* Fils(const TClasseArticle& classe) const;
   // The class's node, made when missing (referenced classes first, then the parent class).
   TNoeudReferentiel* Enregistrer(const TClasseArticle& classe);
 
@@ -132,6 +134,7 @@ class TNoeudReferentiel : public TArbre {
   void* ObtenirInterface(const TGUID& iid) override;
 
  private:
+  friend class TTraiterAdressageNoeud;
   TNoeudReferentiel* EnregistrerAvecEnCours(const TClasseArticle& classe, std::vector<const TClasseArticle*>& enCours);
   void Renumeroter();
 
@@ -160,6 +163,9 @@ class TReferentiel {
   static TNoeudReferentiel* Noeud(const TClasseArticle& classe);
   // The fields of a class, its ancestors' first; empty when the class has no node.
   static std::vector<TChampPublie*> ChampsPublies(const TClasseArticle& classe);
+  // The access path of the field at that position of that list; nullptr for a stored field
+  // or past the end.
+  static TInfosAcces* CheminChamp(const TClasseArticle& classe, int32_t position);
 
   // Tables register at their construction under the node of their class (made when
   // missing) and their base, and leave at their destruction.
@@ -248,6 +254,34 @@ class TVerifierPresenceBase : public TCustomTraiterInstance {
  private:
   const TBase* base_;
   bool inverse_;
+};
+
+// Gives each node visited the depth and the next number, and its children, recursively, the
+// next depth and their positions: how a node's children are renumbered after a change.
+class TTraiterAdressageNoeud : public TCustomTraiterInstance {
+  VELCOR_CLASSE(TTraiterAdressageNoeud, TCustomTraiterInstance)
+ public:
+  explicit TTraiterAdressageNoeud(int32_t profondeur = 0, int32_t numero = 0)
+      : profondeur_(profondeur), numero_(numero) {}
+  int32_t Traiter(TObject* objet) override;
+
+ private:
+  int32_t profondeur_;
+  int32_t numero_;
+};
+
+// The checks of one node: its parent's class, its pairs, the order of its tables after the
+// classes they refer to, the access paths of its class's fields. Errors go to the tree given
+// (the first becomes its root); a wrong access path answers non-zero, which ends the walk.
+class TVerifierNoeud : public TCustomTraiterInstance {
+  VELCOR_CLASSE(TVerifierNoeud, TCustomTraiterInstance)
+ public:
+  explicit TVerifierNoeud(TErreur*& erreur) : erreur_(&erreur) {}
+  int32_t Traiter(TObject* objet) override;
+  int32_t VerifierChemins(TNoeudReferentiel& noeud);
+
+ private:
+  TErreur** erreur_;
 };
 
 // Lists what a walk over tables meets, each once in the order first met: the bases of the

@@ -13,6 +13,7 @@
 #include "foundation/ServiceVelcor.h"
 #include "kernel/Base.h"
 #include "kernel/ChampReference.h"
+#include "kernel/InfosAcces.h"
 #include "kernel/ListeArticles.h"
 #include "kernel/TableDeTransitoires.h"
 #include "platform/core/DocumentXml.h"
@@ -36,6 +37,12 @@ class TRefC : public TRefP {
   VELCOR_ARTICLE(TRefC, TRefP)
  public:
   using TRefP::TRefP;
+};
+// D adds to C a field derived from C's target: its code.
+class TRefD : public TRefC {
+  VELCOR_ARTICLE(TRefD, TRefC)
+ public:
+  using TRefC::TRefC;
 };
 class TRefB;
 class TRefA : public TArticle {
@@ -79,6 +86,13 @@ void TRefR::CreerArticlesParDefaut(const TClasseArticle& classe, TCustomTable* t
 }
 VELCOR_PROPRIETES(TRefP, Propriete(0, "Nom", "STRING", tkLString))
 VELCOR_PROPRIETES(TRefC, ProprieteArticle<TRefR>(1, "Cible"), Propriete(2, "Nombre", "INTEGER", tkInteger))
+TInfosAcces* CheminCodeCible() {
+  auto* chemin = new TInfosAcces;
+  chemin->AjouterEtape(TRefC::ClasseArticleStatique(), 1);
+  chemin->AjouterEtape(TRefR::ClasseArticleStatique(), 0);
+  return chemin;
+}
+VELCOR_PROPRIETES(TRefD, AvecChemin(Propriete(3, "CodeCible", "INTEGER", tkInteger), &CheminCodeCible))
 VELCOR_PROPRIETES(TRefA, ProprieteArticle<TRefB>(0, "Autre"), ProprieteArticle<TRefA>(1, "Moi"))
 VELCOR_PROPRIETES(TRefB, ProprieteArticle<TRefA>(0, "Autre"))
 VELCOR_PROPRIETES(TRefQ, ProprieteArticle<TRefQ2>(0, "Enfant"))
@@ -170,6 +184,18 @@ TEST_F(Referentiel, ReferencedClassesAndParentsRegisterFirstAndGiveAddresses) {
   EXPECT_TRUE(TReferentiel::ChampsPublies(Classe<TRefA>()).empty());
 
   EXPECT_EQ(c->TexteCourt(), "Classe = TRefC; Adresse = 0.1.0; Nombre champs = 2; Nombre tables = 0");
+}
+
+TEST_F(Referentiel, TheAccessPathOfAFieldIsFoundAtItsPlaceAmongItsAncestorsFields) {
+  TReferentiel::EnregistrerClasse(Classe<TRefD>());
+  TInfosAcces* chemin = TReferentiel::CheminChamp(Classe<TRefD>(), 3);
+  ASSERT_NE(chemin, nullptr);
+  EXPECT_EQ(chemin, Classe<TRefD>().Champs().Champ(3)->InfosAcces());
+  EXPECT_EQ(chemin->NombreEtapes(), 2);
+  // A stored field, a place past the end, a class without node.
+  for (int32_t position : {0, 1, 2, 4, -1}) EXPECT_EQ(TReferentiel::CheminChamp(Classe<TRefD>(), position), nullptr);
+  EXPECT_EQ(TReferentiel::CheminChamp(Classe<TRefA>(), 0), nullptr);
+  EXPECT_EQ(Message(Verifier()), "<aucune>");
 }
 
 TEST_F(Referentiel, OrderComparesSiblingsOfTheCommonAncestor) {
