@@ -6,6 +6,7 @@
 #include "kernel/ArrayOfReferenceArticle.h"
 #include "kernel/CustomChamp.h"
 #include "kernel/CustomTable.h"
+#include "kernel/InfosAcces.h"
 #include "kernel/ListeArticles.h"
 #include "kernel/TableDeTransitoires.h"
 #include "platform/core/DocumentXml.h"
@@ -43,6 +44,7 @@ void TIndex::AjouterChamp(int32_t position, uint8_t sens, int32_t mode) {
   e.Position = position;
   e.Sens = sens;
   e.Mode = mode;
+  if (e.Champ != nullptr && e.Champ->AInfosAcces()) e.Generation = e.Champ->InfosAcces()->Generation();
   entrees_.push_back(e);
   if (position >= 0 && position <= 255) cles_.set(static_cast<size_t>(position));
 }
@@ -121,7 +123,11 @@ bool TIndex::Inserer(int32_t ligne, const TypeEnsembleChamps& changements, bool 
     if (etat_ == EI_EnChargement) enAttente_.AjouterTrie(static_cast<uint32_t>(ligne));
     return true;
   }
-  if (force || (regle_ != ruiSansRegle && (creation || Rencontre(changements, cles_)))) return Placer(ligne);
+  if (force || (regle_ != ruiSansRegle && (creation || Rencontre(changements, cles_)))) {
+    // Placing needs the sorted rows in the order of today's derived values.
+    if (!force && ReprendreSiCheminChange()) Trier();
+    return Placer(ligne);
+  }
   if (!creation && !Rencontre(changements, cles_)) return true;
   enAttente_.AjouterTrie(static_cast<uint32_t>(ligne));
   return true;
@@ -144,7 +150,22 @@ void TIndex::Retirer(int32_t ligne, const TypeEnsembleChamps& changements, bool 
   }
 }
 
+bool TIndex::ReprendreSiCheminChange() {
+  bool change = false;
+  for (EntreeCle& e : entrees_) {
+    if (e.Champ == nullptr || !e.Champ->AInfosAcces()) continue;
+    const uint32_t generation = e.Champ->InfosAcces()->Generation();
+    if (e.Champ->InfosAccesInvalides() || generation != e.Generation) change = true;
+    e.Generation = generation;
+  }
+  if (!change || tries_.NombreElements() == 0) return change;
+  for (int32_t i = 1; i <= tries_.NombreElements(); ++i) enAttente_.AjouterTrie(tries_.Element(i));
+  tries_.Vider();
+  return true;
+}
+
 void TIndex::Trier() {
+  ReprendreSiCheminChange();
   if (enAttente_.NombreElements() == 0) return;
   // All pending rows at once: sorted among themselves, then merged with the sorted rows,
   // so that n pending rows cost n log n comparisons and one pass, not n insertions.

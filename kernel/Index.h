@@ -60,6 +60,8 @@ class TIndex : public TCustomTracable, public IExportableXML {
     int32_t Position = 0;
     uint8_t Sens = 0;
     int32_t Mode = 0;
+    // For a derived column: the count of changes on its path when the rows were last sorted.
+    uint32_t Generation = 0;
   };
 
   // With a table, the key entries are added in order and every row of the table (in row
@@ -125,6 +127,9 @@ class TIndex : public TCustomTracable, public IExportableXML {
   bool Placer(int32_t ligne);
   // The position of a sorted row, 0 when it is not among the sorted rows.
   int32_t PositionTriee(int32_t ligne);
+  // When a derived key column's path changed since the rows were sorted, their order cannot be
+  // trusted: every sorted row goes back to the pending list. True when it did.
+  bool ReprendreSiCheminChange();
 
   std::string nom_;
   TCustomTable* table_ = nullptr;

@@ -136,6 +136,7 @@ TInfosAccesPourChamp::~TInfosAccesPourChamp() {
 
 bool TInfosAccesPourChamp::SurNotification(TObject*, TypeEventId, TObject*) {
   invalide_ = true;
+  ++generation_;
   return true;
 }
 

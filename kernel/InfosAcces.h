@@ -86,6 +86,9 @@ class TInfosAccesPourChamp : public TObjetAbonne {
 
   const TInfosAcces& Chemin() const { return *chemin_; }
   bool Invalide() const { return invalide_; }
+  // Counts the changes published on the path; a holder of values sorted by this column (an
+  // index) compares it with the count it saw, since any read of a value clears Invalide.
+  uint32_t Generation() const { return generation_; }
   TBase* Base() const { return base_; }
   // A column on the path changed: the column's derived values are all to be computed again.
   bool SurNotification(TObject* editeur, TypeEventId id, TObject* donnee) override;
@@ -105,6 +108,7 @@ class TInfosAccesPourChamp : public TObjetAbonne {
   };
 
   bool invalide_ = false;
+  uint32_t generation_ = 0;
   const TInfosAcces* chemin_;
   TBase* base_ = nullptr;
   bool prepare_ = false;

@@ -170,6 +170,33 @@ TEST_F(InfosAcces, AValueCopiedOnThePathMakesEachRowRecomputeOnceAtItsNextRead) 
   EXPECT_EQ(derive.Valeur(paul), "6B");
 }
 
+// An index keyed on a derived field orders its rows again once a column on the path changed,
+// even when some other read of the field has already recomputed values since.
+TEST_F(InfosAcces, AnIndexOnADerivedFieldFollowsChangesOnThePath) {
+  TTable groupes(Groupe(), nullptr);
+  TTable eleves(Eleve(), nullptr);
+  const int32_t a = NouveauGroupe(groupes, "6A");
+  const int32_t b = NouveauGroupe(groupes, "6B");
+  const int32_t paul = NouvelEleve(eleves, "Paul", groupes, a);
+  const int32_t lea = NouvelEleve(eleves, "Lea", groupes, b);
+  const int32_t marc = NouvelEleve(eleves, "Marc", groupes, b);
+  const int32_t ix = eleves.CreerIndexSegments("ParGroupe", {{2, 0, 0}}, ruiSansRegle);
+  ASSERT_EQ(ix, 1);
+  auto ordre = [&eleves, ix] {
+    std::vector<int32_t> lignes;
+    for (int32_t r = 1; eleves.NumeroAuRang(r, ix) != MaxInt; ++r) lignes.push_back(eleves.NumeroAuRang(r, ix) - 1);
+    return lignes;
+  };
+  ASSERT_EQ(ordre(), (std::vector<int32_t>{paul, lea, marc}));
+
+  Renommer(groupes, a, "7A");
+  EXPECT_EQ(NomGroupe(eleves).Valeur(paul), "7A");  // the path is no longer marked invalid
+  EXPECT_EQ(ordre(), (std::vector<int32_t>{lea, marc, paul}));
+
+  Renommer(groupes, b, "8B");
+  EXPECT_EQ(ordre(), (std::vector<int32_t>{paul, lea, marc}));
+}
+
 TEST_F(InfosAcces, ADirectSetValeurOnThePathPublishesNothingSoTheValueStaysCached) {
   TTable groupes(Groupe(), nullptr);
   TTable eleves(Eleve(), nullptr);
