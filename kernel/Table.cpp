@@ -215,14 +215,17 @@ TArticle* TTable::Article(int32_t numero, bool transitoire) {
   return article;
 }
 
-TArticle* TTable::ArticleAuRang(int32_t numeroIndex, int32_t rang) {
+TArticle* TTable::ArticleAuRang(int32_t numeroIndex, int32_t rang, bool transitoire) {
   TIndex* index = Index(numeroIndex);
   if (index == nullptr) {
     SetCodeErreur(kIndexInexistant);
     return nullptr;
   }
   const int32_t ligne = index->NumeroAuRang(rang);
-  TArticle* article = ligne == MaxInt ? nullptr : fabrique_->Article(ligne);
+  TArticle* article = nullptr;
+  if (ligne != MaxInt)
+    article = transitoire ? TGestionnaireTablesTransitoires::TableTransitoires(ClasseArticle()).Article(this, ligne + 1)
+                          : fabrique_->Article(ligne);
   if (article == nullptr) {
     SetCodeErreur(kArticleInexistant);
     return nullptr;
@@ -383,7 +386,8 @@ bool TTable::Supprimer(TArticle& article) {
     SetCodeErreur(kArticleInexistant);
     return false;
   }
-  if (article.TesterSuppression() != nullptr) {
+  if (TErreur* refus = article.TesterSuppression()) {
+    delete refus;
     SetCodeErreur(kSuppressionImpossible);
     return false;
   }

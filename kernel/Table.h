@@ -73,7 +73,9 @@ class TTable : public TCustomTable {
   // The row handle of a number (nil with -1 when there is no such row); with `transitoire`, a
   // transient copy of the row from the transient table of the article class.
   TArticle* Article(int32_t numero, bool transitoire = false);
-  TArticle* ArticleAuRang(int32_t numeroIndex, int32_t rang);
+  // The article of the row at that rank of the index, as Article gives it, its rank cache set;
+  // nil with -4 when there is no such index, with -1 when no row has that rank.
+  TArticle* ArticleAuRang(int32_t numeroIndex, int32_t rang, bool transitoire = false);
   TListeArticles* ListeArticles(int32_t numeroIndex);
   bool Parcourir(int32_t numeroIndex, TCustomTraiterArticle& traitement);
   // The rows holding the reference in the reference column at that position, filtered.

@@ -168,6 +168,16 @@ TEST_F(Table, SearchesAndRanks) {
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->GetString(0), "x");
   EXPECT_EQ(a->Rang(), 4);
+  // Asked as a transient copy: a copy of the same row, not the row's handle.
+  TArticle* copie = t.ArticleAuRang(ix, 4, true);
+  ASSERT_NE(copie, nullptr);
+  EXPECT_NE(copie, a);
+  EXPECT_EQ(copie->Genre(), TArticle::kCopieTransitoire);
+  EXPECT_EQ(copie->GetString(0), "x");
+  EXPECT_EQ(copie->Reference().NumeroArticle, a->Ligne());
+  EXPECT_EQ(copie->Rang(), 4);
+  EXPECT_EQ(t.ArticleAuRang(ix, 5, true), nullptr);
+  EXPECT_EQ(t.CodeErreur(), TCustomTable::kArticleInexistant);
 }
 
 // Many pending rows, changed and deleted between searches: the lazy index must agree with a
