@@ -1,7 +1,8 @@
 #pragma once
-// Typed arrays of row references (TypeReferenceArticle), ordered by table address then row
-// number, both unsigned: TArrayOfReferenceArticle, the one compilation of the container
-// template for this type. A null reference traces as nothing; another as a "classe" block with
+// Typed arrays of row references (TypeReferenceArticle): TArrayOfReferenceArticle, the one
+// compilation of the container template for this type. References are ordered by table address
+// then row number, both unsigned, or by one column of the referenced rows when the comparison
+// parameter names it. A null reference traces as nothing; another as a "classe" block with
 // the lines "IndiceArticle" and "Table", or, with the detail flag, as the row's trace.
 
 #include <cstdint>
@@ -14,12 +15,10 @@ struct TraitsReferenceArticle {
   using Element = TypeReferenceArticle;
   static constexpr const char* NomTableau = "TArrayOfReferenceArticle";
   static constexpr const char* NomType = "TypeReferenceArticle";
-  static int8_t Comparer(const Element& a, const Element& b, TypeCritere, TypeCritere) {
-    const auto x = reinterpret_cast<uintptr_t>(a.Table), y = reinterpret_cast<uintptr_t>(b.Table);
-    if (x != y) return x < y ? -1 : 1;
-    const auto r = static_cast<uint32_t>(a.NumeroArticle), s = static_cast<uint32_t>(b.NumeroArticle);
-    return r < s ? -1 : (r > s ? 1 : 0);
-  }
+  // Without a parameter: by table address, then by row number, both unsigned. With one (a
+  // TParametreInteger holding a column position): that column's comparison of the two rows,
+  // the criterion handed on; references that column cannot compare keep the plain order.
+  static int8_t Comparer(const Element& a, const Element& b, TypeCritere critere, TypeCritere parametre);
   static Element Copier(const Element& e, TObject*) { return e; }
   static std::string TracerElement(const Element& e, bool detail, TCustomTraceur* traceur);
 };

@@ -72,7 +72,8 @@ bool TChampReference::AccepteReference(const TypeReferenceArticle& reference) co
     // A reference to an existing row is always acceptable; a null one only where the class
     // has a default article to stand for it.
     if (!EstReferenceArticleNulle(reference)) return true;
-    if (reference.Table == nullptr || classeReferencee_ == nullptr) return false;
+    if (reference.Table == nullptr || classeReferencee_ == nullptr || classeReferencee_->ArticleParDefaut == nullptr)
+      return false;
     return classeReferencee_->ArticleParDefaut(*classeReferencee_, reference.Table) != nullptr;
   }
   return reference.Table != nullptr;

@@ -85,7 +85,8 @@ bool TCustomTable::CopierArticle(TCustomTable& source, int32_t ligneSource, int3
   for (int32_t p = 0; p < NombreColonnes(); ++p) {
     TCustomChamp* colonne = Colonne(p);
     TCustomChamp* autre = source.Colonne(p);
-    if (colonne->AInfosAcces()) continue;
+    // A source of fewer columns (an ancestor's article) leaves the others as they are.
+    if (autre == nullptr || colonne->AInfosAcces()) continue;
     colonne->CopierValeur(*autre, ligneSource, ligne);
   }
   return true;

@@ -111,6 +111,18 @@ TEST_F(CustomTable, CopieEtComparaisonDeLignes) {
   EXPECT_EQ(table.TexteArticle(1), "12 | False | 0 | 0 | 0 | 0 | 0 | 30/12/1899 | 0 | zo\xC9 |  | objet | IInterface | ");
 }
 
+// An article of a class with fewer columns (here one text column before a reference) fills
+// the columns it has; the others keep the new row's null values.
+TEST_F(CustomTable, CopieDepuisUneClasseAMoinsDeColonnes) {
+  TTableEssai cibles(TArticleCible::ClasseArticleStatique(), nullptr);
+  TTableEssai chaines(TArticleChaine::ClasseArticleStatique(), nullptr);
+  TArticleCible source(&cibles, TArticle::kHandleLigne, cibles.Nouveau());
+  source.SetCode("C1");
+  ASSERT_EQ(TCustomTable::CreerArticle(chaines, source), 1);
+  EXPECT_EQ(chaines.TexteArticle(0), "C1 | ");
+  EXPECT_TRUE(EstReferenceArticleNulle(dynamic_cast<TChampReference&>(*chaines.Colonne(1)).Reference(0)));
+}
+
 TEST_F(CustomTable, TexteCourtEtTrace) {
   TTableEssai table(TArticleCible::ClasseArticleStatique(), nullptr);
   for (int i = 0; i < 12; ++i) table.Nouveau();
