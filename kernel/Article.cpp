@@ -101,17 +101,45 @@ TypeReferenceArticle TArticle::Reference() const {
   return TypeReferenceArticle{nullptr, ligne_, table_};
 }
 
-void TArticle::Positionner(TCustomTable* table, int32_t numero, bool /*copier*/) {
-  if (genre_ == kCopieTransitoire) return;
+void TArticle::Positionner(TCustomTable* table, int32_t numero, bool copier) {
+  const int32_t ligne = numero == MaxInt ? MaxInt : numero - 1;
+  if (genre_ == kCopieTransitoire) {
+    // The copy keeps its own row and stands for the new one: a later write-back goes there.
+    if (auto* transitoires = dynamic_cast<TTableDeTransitoires*>(table_); transitoires != nullptr && ligne_ != MaxInt)
+      transitoires->Rattacher(ligne, ligne == MaxInt ? nullptr : table, copier && ligne != MaxInt, ligne_);
+    return;
+  }
   table_ = table;
-  ligne_ = numero == MaxInt ? MaxInt : numero - 1;
+  ligne_ = ligne;
 }
 
-void TArticle::DetacherOrigine() {}
+void TArticle::DetacherOrigine() {
+  if (genre_ != kCopieTransitoire) return;
+  if (auto* transitoires = dynamic_cast<TTableDeTransitoires*>(table_); transitoires != nullptr && ligne_ != MaxInt)
+    transitoires->Rattacher(MaxInt, nullptr, false, ligne_);
+}
 
-void TArticle::Reinitialiser() {}
+TTableDeTransitoires& TArticle::TableTransitoires(const TClasseArticle& classe) {
+  return TGestionnaireTablesTransitoires::TableTransitoires(classe);
+}
 
-bool TArticle::Assigner(TArticle& source) {
+TArticle* TArticle::ObtenirTransitoire(const TClasseArticle& classe, TCustomTable* table, int32_t numero) {
+  return TableTransitoires(classe).Article(table, numero);
+}
+
+void TArticle::Liberer() {
+  if (!EstValide()) return;
+  if (TTableDeTransitoires* transitoires = TGestionnaireTablesTransitoires::Trouver(ClasseArticle()))
+    transitoires->LibererArticle(this);
+}
+
+void TArticle::Reinitialiser() {
+  if (genre_ != kCopieTransitoire || table_ == nullptr || ligne_ == MaxInt) return;
+  for (int32_t position = 0; position < table_->NombreColonnes(); ++position)
+    table_->Colonne(position)->Initialiser(ligne_);
+}
+
+bool TArticle::Prendre(TArticle& source, bool avecOrigine) {
   if (!EstValide() || !source.EstValide()) return false;
   if (&source == this) return true;
   if (genre_ != kCopieTransitoire && source.genre_ != kCopieTransitoire && source.table_ == table_ &&
@@ -120,6 +148,8 @@ bool TArticle::Assigner(TArticle& source) {
   switch (genre_) {
     case kHandleLigne:
       return table_->ModifierArticle(source, ligne_);
+    case kCopieTransitoire:
+      return avecOrigine ? table_->ModifierTransitoire(source, ligne_) : table_->ModifierArticle(source, ligne_);
     case kHandleLibre:
       table_ = source.table_;
       ligne_ = source.ligne_;
@@ -129,7 +159,9 @@ bool TArticle::Assigner(TArticle& source) {
   }
 }
 
-bool TArticle::Affecter(TArticle& source) { return Assigner(source); }
+bool TArticle::Assigner(TArticle& source) { return Prendre(source, false); }
+
+bool TArticle::Affecter(TArticle& source) { return Prendre(source, true); }
 
 TErreur* TArticle::Creer(TCustomTable* table) {
   if (table != nullptr && TCustomTable::CreerArticle(*table, *this) != MaxInt) return nullptr;

@@ -30,6 +30,7 @@
 class TArticle;
 class TErreur;
 class TListeArticles;
+class TTableDeTransitoires;
 
 // An article class: its class, its parent's descriptor, its maker and its class-level
 // operations, each called with the descriptor of the class it is asked of.
@@ -130,12 +131,25 @@ class TArticle : public TObjetInterfacable, public IExportableXML {
   void Detacher();
   // The zero reference (row 0, no table) when the article is not valid or has no row.
   TypeReferenceArticle Reference() const;
-  // Designates row numero - 1 of the table from now on.
+  // Designates row numero - 1 of the table from now on. A transient copy takes that row as
+  // its origin instead, and its values too when `copier` is set.
   void Positionner(TCustomTable* table, int32_t numero, bool copier);
+  // A transient copy stands for no row from now on (its values stay); nothing for the others.
   void DetacherOrigine();
 
+  // The transient table of the class, a transient copy of row numero - 1 of a table from it,
+  // and the giving back of a copy to its class's transient table.
+  static TTableDeTransitoires& TableTransitoires(const TClasseArticle& classe);
+  static TArticle* ObtenirTransitoire(const TClasseArticle& classe, TCustomTable* table, int32_t numero);
+  void Liberer();
+
+  // A transient copy's row goes back to the null values; nothing for the other kinds.
   virtual void Reinitialiser();
+  // Takes the source's values: a row handle writes them into its row, a transient copy into
+  // its own row (its origin unchanged); a plain handle designates the source's row instead.
   virtual bool Assigner(TArticle& source);
+  // As Assigner, except that a transient copy also takes the row the source stands for as
+  // its origin (the source's origin when the source is itself a transient copy).
   virtual bool Affecter(TArticle& source);
 
   // The operations that report an error tree (handed to the collector) or nullptr.
@@ -210,4 +224,7 @@ class TArticle : public TObjetInterfacable, public IExportableXML {
   int32_t rang_ = 0;
   uint8_t etat_ = kEtatValide;
   std::unique_ptr<TDelegueVerifiable<TArticle>> delegue_;
+
+  // Assigner and Affecter differ only for a transient copy (`avecOrigine`).
+  bool Prendre(TArticle& source, bool avecOrigine);
 };

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "ArticlesEssai.h"
+#include "foundation/ServiceVelcor.h"
 #include "kernel/ChampReference.h"
 #include "kernel/ChampString.h"
+#include "kernel/TableDeTransitoires.h"
 
 class Article : public ::testing::Test {
  protected:
@@ -159,4 +161,77 @@ TEST_F(Article, TesterSuppression) {
   dynamic_cast<TChampReference&>(*liens.Colonne(1)).AffecterReference(libre.Ligne(), &cibles, lien);
   EXPECT_EQ(TexteErreur(libre.TesterSuppression()),
             "TErreur\r\n  Message = Suppression article Impossible : TArticleCible\r\n");
+}
+
+namespace {
+
+// Frees the transient copies of the test (and their rows) before its tables go.
+struct TCollecteEnFin {
+  ~TCollecteEnFin() { TServicesApplication::ExecuterTout(); }
+};
+
+}  // namespace
+
+TEST_F(Article, CopieTransitoireRattacheeAuxLignes) {
+  TCollecteEnFin collecte;
+  const TClasseArticle& classe = TArticleEssai::ClasseArticleStatique();
+  TArticleEssai premier(&table, TArticle::kHandleLigne, table.Nouveau());
+  premier.SetNumero(5);
+  auto* copie = static_cast<TArticleEssai*>(TArticle::ObtenirTransitoire(classe, &table, 1));
+  ASSERT_NE(copie, nullptr);
+  EXPECT_EQ(copie->Table(), &TArticle::TableTransitoires(classe));
+  EXPECT_EQ(copie->Numero(), 5);
+
+  // Written as a new row, the copy stands for that row: its next write-back goes there.
+  copie->SetNumero(6);
+  EXPECT_EQ(TexteErreur(copie->Creer(&table)), "nullptr");
+  EXPECT_EQ(copie->Reference().NumeroArticle, 1);
+  copie->SetNumero(7);
+  EXPECT_EQ(TexteErreur(copie->Modifier(nullptr)), "nullptr");
+  TArticleEssai second(&table, TArticle::kHandleLibre, 2);
+  EXPECT_EQ(second.Numero(), 7);
+  EXPECT_EQ(premier.Numero(), 5);
+
+  // Detached, it keeps its values and has nothing to write back to.
+  copie->DetacherOrigine();
+  EXPECT_EQ(copie->Numero(), 7);
+  EXPECT_EQ(TexteErreur(copie->Modifier(nullptr)),
+            "TErreur\r\n"
+            "  Message = TArticleEssai.Modifier : Impossible de modifier l'article\r\n"
+            "  TErreur\r\n"
+            "    Message = TableDeTransitoires : Pas d'article original\r\n");
+
+  // Re-pointed with or without the row's values.
+  copie->Positionner(&table, 1, false);
+  EXPECT_EQ(copie->Numero(), 7);
+  EXPECT_EQ(copie->Reference().NumeroArticle, 0);
+  copie->Positionner(&table, 2, true);
+  EXPECT_EQ(copie->Numero(), 7);
+  copie->Positionner(&table, 1, true);
+  EXPECT_EQ(copie->Numero(), 5);
+
+  // Assigner takes the values only; Affecter also the source's row as origin.
+  EXPECT_TRUE(copie->Assigner(second));
+  EXPECT_EQ(copie->Numero(), 7);
+  EXPECT_EQ(copie->Reference().NumeroArticle, 0);
+  EXPECT_EQ(premier.Numero(), 5);
+  copie->SetNumero(8);
+  EXPECT_TRUE(copie->Affecter(second));
+  EXPECT_EQ(copie->Numero(), 7);
+  EXPECT_EQ(copie->Reference().NumeroArticle, 1);
+  // A copy given as the source of another copy passes on its origin.
+  TArticleEssai* autre = static_cast<TArticleEssai*>(TArticle::ObtenirTransitoire(classe, &table, 1));
+  ASSERT_NE(autre, nullptr);
+  EXPECT_TRUE(autre->Affecter(*copie));
+  EXPECT_EQ(autre->Reference().NumeroArticle, 1);
+
+  // Reset to the null values, still standing for its row.
+  copie->Reinitialiser();
+  EXPECT_EQ(copie->Numero(), 0);
+  EXPECT_EQ(copie->Reference().NumeroArticle, 1);
+  EXPECT_EQ(second.Numero(), 7);
+
+  const int32_t vivants = TArticle::TableTransitoires(classe).Fabrique().NombreVivants();
+  copie->Liberer();
+  EXPECT_EQ(TArticle::TableTransitoires(classe).Fabrique().NombreVivants(), vivants - 1);
 }
