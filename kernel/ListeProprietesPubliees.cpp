@@ -1,5 +1,7 @@
 #include "kernel/ListeProprietesPubliees.h"
 
+#include "foundation/RegistreClasses.h"
+
 namespace {
 
 TProprietePubliee* NouvelElement(const TClasse* classeElement) {
@@ -47,4 +49,21 @@ void TListeProprietesPubliees::LibererProprietes() {
   const int32_t n = NombreElements();
   for (int32_t r = 0; r < n; ++r) delete ElementAuRang(r);
   SetNombreTotalElements(0);
+}
+
+void TListeProprietesPubliees::Serialize(IFormatter& formateur, const TClasse* serialiseur) {
+  TArrayOfTObject::Serialize(formateur, serialiseur);
+  formateur.WriteString(classeDecrite_ != nullptr ? classeDecrite_->Nom : "");
+  formateur.WriteString(classeElement_ != nullptr ? classeElement_->Nom : "");
+}
+
+void TListeProprietesPubliees::Deserialize(IFormatter& formateur, const TClasse* serialiseur) {
+  TArrayOfTObject::Deserialize(formateur, serialiseur);
+  std::string nom;
+  formateur.ReadString(nom);
+  classeDecrite_ = TGestionnaireNomsDeClasse::TrouverClasse(nom);
+  nom.clear();
+  formateur.ReadString(nom);
+  // Elements are made from this class: an unknown name keeps a class that can make them.
+  if (const TClasse* classe = TGestionnaireNomsDeClasse::TrouverClasse(nom)) classeElement_ = classe;
 }

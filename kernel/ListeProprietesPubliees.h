@@ -22,6 +22,11 @@ class TListeProprietesPubliees : public TArrayOfTObject {
   // Frees every element and empties the list.
   void LibererProprietes();
 
+  // The array (settings and elements), then the names of the described and element classes,
+  // found back by name when read (nullptr when unknown; the element class then stays as it is).
+  void Serialize(IFormatter& formateur, const TClasse* serialiseur) override;
+  void Deserialize(IFormatter& formateur, const TClasse* serialiseur) override;
+
  protected:
   void Construire();
 

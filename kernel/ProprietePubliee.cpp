@@ -1,7 +1,7 @@
 #include "kernel/ProprietePubliee.h"
 
 #include "foundation/RegistreClasses.h"
-#include "kernel/ListeProprietesPubliees.h"
+#include "kernel/ListeChampsPublies.h"
 
 std::string MajusculesAscii(std::string texte) {
   for (char& c : texte)
@@ -14,6 +14,9 @@ TProprietePubliee::~TProprietePubliee() = default;
 void InitialiserModuleProprietePubliee() {
   TGestionnaireNomsDeClasse::Enregistrer(TProprietePubliee::ClasseStatique());
   TGestionnaireNomsDeClasse::Enregistrer(TListeProprietesPubliees::ClasseStatique());
+  // The fields of article classes and their lists read back as such.
+  TGestionnaireNomsDeClasse::Enregistrer(TChampPublie::ClasseStatique());
+  TGestionnaireNomsDeClasse::Enregistrer(TListeChampsPublies::ClasseStatique());
 }
 
 void TProprietePubliee::Serialize(IFormatter& formateur, const TClasse* serialiseur) {

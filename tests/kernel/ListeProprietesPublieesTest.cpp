@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/Formateur.h"
+#include "foundation/RegistreClasses.h"
 #include "kernel/ListeChampsPublies.h"
 
 namespace {
@@ -82,4 +84,33 @@ TEST(ListeProprietesPubliees, TraceDUnChamp) {
             "  RegleSuppressionReference = RSR_ValeurParDefaut\r\n");
   EXPECT_EQ(TProprietePubliee::TexteCourt(nullptr), "NULL");
   liste.LibererProprietes();
+}
+
+TEST(ListeProprietesPubliees, LectureDUneListeSerialisee) {
+  Declarer d;
+  InitialiserModuleProprietePubliee();
+  TGestionnaireNomsDeClasse::Enregistrer(TAvecTrous::ClasseStatique());
+  TListeChampsPublies liste(&TSansIndex::ClasseStatique(), nullptr);
+  TBinaryFormatter ecrivain;
+  liste.Serialize(ecrivain, nullptr);
+  liste.LibererProprietes();
+  // The two class names close the form; an unregistered described class reads back as nullptr.
+  const std::string fin = std::string("\x0A\0\0\0TSansIndex", 14) + std::string("\x0C\0\0\0TChampPublie", 16);
+  ASSERT_GE(ecrivain.Taille(), static_cast<int64_t>(fin.size()));
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(ecrivain.Memoire()) + ecrivain.Taille() - fin.size(), fin.size()),
+            fin);
+
+  ecrivain.SetPosition(0);
+  TListeProprietesPubliees relue;
+  relue.Deserialize(ecrivain, nullptr);
+  EXPECT_EQ(ecrivain.Restant(), 0);
+  EXPECT_EQ(relue.ClasseDecrite(), nullptr);
+  EXPECT_EQ(relue.ClasseElement(), &TChampPublie::ClasseStatique());
+  ASSERT_EQ(relue.NombreElements(), 6);
+  EXPECT_EQ(relue.Propriete(2)->Libelle(), "");
+  EXPECT_EQ(relue.Propriete(5)->Libelle(), "Y");
+  EXPECT_EQ(relue.Propriete(5)->ClassePropriete(), &TAvecTrous::ClasseStatique());
+  EXPECT_EQ(relue.Propriete(5)->ClasseProprietaire(), nullptr);
+  EXPECT_NE(dynamic_cast<TChampPublie*>(relue.Propriete(5)), nullptr);
+  relue.LibererProprietes();
 }
