@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "ArticlesIndex.h"
 #include "foundation/Arbre.h"
 #include "foundation/ObjetAbonnant.h"
 #include "foundation/ServiceVelcor.h"
+#include "foundation/Traceur.h"
 #include "kernel/TableDeTransitoires.h"
 
 namespace {
@@ -140,6 +144,26 @@ TEST_F(TableDeTransitoires, ABlankCopyStandsForNoRowAndCanBeCreated) {
   vierge->SetString(0, "f");
   EXPECT_EQ(Creer(t, *vierge), 5);
   EXPECT_EQ(Transitoires().Article(&t, MaxInt), nullptr);
+}
+
+// Copies still in use when the turn ends are freed anyway, each with one warning line; a copy
+// given back before is freed without one.
+TEST_F(TableDeTransitoires, ACollectionWarnsOnceForEachCopyStillInUse) {
+  TArticle* premiere = t.Article(1, true);
+  TArticle* seconde = t.Article(2, true);
+  Transitoires().LibererArticle(t.Article(3, true));
+  const std::string debut = "Attention : Collecter d'une instance valide : Class = TClientIdx; Handle = ";
+  const std::vector<std::string> attendues = {debut + std::to_string(premiere->NumeroSerie()),
+                                              debut + std::to_string(seconde->NumeroSerie())};
+  std::vector<std::string> avertissements;
+  TCustomTraceur* traceur = ObtenirTraceurParDefaut();
+  const auto ancien = traceur->SurLigne;
+  traceur->SurLigne = [&avertissements](TCustomTraceur*, const std::string& ligne) {
+    if (ligne.rfind("Attention", 0) == 0) avertissements.push_back(ligne.substr(0, ligne.find_last_not_of("\r\n") + 1));
+  };
+  TServicesApplication::ExecuterTout();
+  traceur->SurLigne = ancien;
+  EXPECT_EQ(avertissements, attendues);
 }
 
 }  // namespace
