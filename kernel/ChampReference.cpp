@@ -92,6 +92,8 @@ bool TChampReference::AnnulerReferences(const TypeReferenceArticle& reference) {
 
 std::vector<int32_t> TChampReference::ListerReferencants(const TypeReferenceArticle& reference) const {
   if (index_) return index_->Referencants(reference, nullptr);
+  // The search matches references as such, whatever column a comparison by parameter left set.
+  valeurs_->SetParametreComparaison(0);
   std::vector<int32_t> lignes;
   int32_t ligne = MaxInt;
   int32_t depart = MaxInt;

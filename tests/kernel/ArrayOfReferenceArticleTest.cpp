@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ArticlesEssai.h"
+#include "kernel/ChampReference.h"
 #include "kernel/ChampString.h"
 #include "kernel/ParametreInteger.h"
 
@@ -57,4 +58,22 @@ TEST(ArrayOfReferenceArticle, OrdreParColonneDuParametre) {
   tableau.SetParametreComparaison(0);
   tableau.Ajouter(ReferenceArticleNulle);
   EXPECT_EQ(Lignes(tableau), (std::vector<int32_t>{MaxInt, 0, 1, 2, 3}));
+}
+
+// A reference column compared by a column of the referenced rows still finds its referencing
+// rows by the reference itself afterwards.
+TEST(ArrayOfReferenceArticle, RechercheApresComparaisonParColonne) {
+  PreparerColonnes();
+  TTableEssai cibles(TArticleCible::ClasseArticleStatique(), nullptr);
+  TTableEssai essais(TArticleEssai::ClasseArticleStatique(), nullptr);
+  auto* code = dynamic_cast<TChampString*>(cibles.Colonne(0));
+  auto& cible = dynamic_cast<TChampReference&>(*essais.Colonne(13));
+  for (int32_t i = 0; i < 2; ++i) {
+    code->SetValeur(cibles.Nouveau() - 1, "x");
+    cible.AffecterReference(i, &cibles, essais.Nouveau() - 1);
+  }
+  TParametreInteger colonne("Colonne", false);
+  colonne.SetValeur(0);
+  EXPECT_EQ(cible.Comparer(cible, 0, 1, 0, reinterpret_cast<TypeCritere>(static_cast<TObject*>(&colonne))), 0);
+  EXPECT_EQ(cible.ListerReferencants(TypeReferenceArticle{nullptr, 0, &cibles}), (std::vector<int32_t>{0}));
 }
