@@ -24,12 +24,34 @@ TypeReferenceArticle ReferenceDe(TCustomTable* table, int32_t ligne) {
   return r;
 }
 
+using TypeLignesEnCours = std::set<std::pair<const TCustomTable*, int32_t>>;
+
 // The rows whose deletion is under way: a referencing row among them is not listed again, so
 // that references in a cycle (or a row referencing itself) end instead of recursing forever.
-std::set<std::pair<const TCustomTable*, int32_t>>& EnCoursDeSuppression() {
-  static std::set<std::pair<const TCustomTable*, int32_t>> lignes;
+TypeLignesEnCours& EnCoursDeSuppression() {
+  static TypeLignesEnCours lignes;
   return lignes;
 }
+
+// Marks a row as under way for the length of a call, also when the call raises: a mark left
+// behind would spare the row from every later cascade (or blank its text for good).
+class TMarqueEnCours {
+ public:
+  TMarqueEnCours(TypeLignesEnCours& lignes, const TCustomTable* table, int32_t ligne)
+      : lignes_(lignes), cle_(table, ligne), posee_(lignes.insert(cle_).second) {}
+  ~TMarqueEnCours() {
+    if (posee_) lignes_.erase(cle_);
+  }
+  TMarqueEnCours(const TMarqueEnCours&) = delete;
+  TMarqueEnCours& operator=(const TMarqueEnCours&) = delete;
+  // The row was already marked by a call further up.
+  bool DejaEnCours() const { return !posee_; }
+
+ private:
+  TypeLignesEnCours& lignes_;
+  TypeLignesEnCours::value_type cle_;
+  bool posee_;
+};
 
 }  // namespace
 
@@ -213,8 +235,7 @@ bool TCustomTable::DetruireReferencants(int32_t ligne) {
     return false;
   }
   auto& enCours = EnCoursDeSuppression();
-  const auto cle = std::make_pair(static_cast<const TCustomTable*>(this), ligne);
-  const bool dejaEnCours = !enCours.insert(cle).second;
+  const TMarqueEnCours marque(enCours, this, ligne);
 
   // The rule of each referencing column is applied by the filter: RSR_ValeurParDefaut rows
   // are re-pointed while listed, RSR_Suppression rows are listed to be deleted here.
@@ -232,7 +253,6 @@ bool TCustomTable::DetruireReferencants(int32_t ligne) {
       ok = false;
     }
   }
-  if (!dejaEnCours) enCours.erase(cle);
   return ok;
 }
 
@@ -294,15 +314,14 @@ std::string TCustomTable::TracerArticle(int32_t ligne, TCustomTraceur* traceur) 
 std::string TCustomTable::TexteArticle(int32_t ligne) const {
   // A row whose text is being made shows as empty where a reference leads back to it, so that
   // rows referencing each other (or themselves) do not recurse without end.
-  static std::set<std::pair<const TCustomTable*, int32_t>> enCours;
-  const auto cle = std::make_pair(this, ligne);
-  if (!enCours.insert(cle).second) return std::string();
+  static TypeLignesEnCours enCours;
+  const TMarqueEnCours marque(enCours, this, ligne);
+  if (marque.DejaEnCours()) return std::string();
   std::string texte;
   for (size_t i = 0; i < colonnes_.size(); ++i) {
     if (i > 0) texte += " | ";
     texte += colonnes_[i]->ValeurEnTexte(ligne);
   }
-  enCours.erase(cle);
   return texte;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "ArticlesEssai.h"
 #include "kernel/ChampBooleen.h"
 #include "kernel/ChampCardinal.h"
@@ -220,6 +222,39 @@ TEST_F(CustomTable, CascadeEnChaineEtCycle) {
   EXPECT_EQ(table.NombreArticles(), 1);
   EXPECT_TRUE(table.ArticleExiste(3));
   EXPECT_TRUE(table.SupprimerNumero(4));
+  EXPECT_EQ(table.NombreArticles(), 0);
+}
+
+namespace {
+
+// A table whose deletion of one row raises, once.
+class TTableLevante : public TTableEssai {
+ public:
+  using TTableEssai::TTableEssai;
+  int32_t levee = MaxInt;
+  bool SupprimerNumero(int32_t numero) override {
+    if (numero == levee) {
+      levee = MaxInt;
+      throw std::runtime_error("suppression");
+    }
+    return TTableEssai::SupprimerNumero(numero);
+  }
+};
+
+}  // namespace
+
+// A cascade that raised part-way leaves no row marked as under way: the next deletion of the
+// same row takes its referencing rows with it again.
+TEST_F(CustomTable, CascadeApresUneExceptionSupprimeEncore) {
+  TTableLevante table(TArticleChaine::ClasseArticleStatique(), nullptr);
+  for (int i = 0; i < 3; ++i) table.Nouveau();
+  auto& suivant = dynamic_cast<TChampReference&>(*table.Colonne(1));
+  suivant.AffecterReference(0, &table, 1);
+  suivant.AffecterReference(1, &table, 2);
+  table.levee = 3;
+  EXPECT_THROW(table.SupprimerNumero(1), std::runtime_error);
+  EXPECT_EQ(table.NombreArticles(), 3);
+  EXPECT_TRUE(table.SupprimerNumero(1));
   EXPECT_EQ(table.NombreArticles(), 0);
 }
 
