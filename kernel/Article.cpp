@@ -10,6 +10,7 @@
 #include "kernel/ChampReference.h"
 #include "kernel/ChampString.h"
 #include "kernel/ListeArticles.h"
+#include "kernel/MarqueEnCours.h"
 #include "kernel/Referentiel.h"
 #include "kernel/TableDeTransitoires.h"
 #include "platform/core/Collation.h"
@@ -184,22 +185,23 @@ TErreur* TArticle::Modifier(TArticle* source) {
 TErreur* TArticle::TesterSuppression() {
   // Rows whose test is under way are not tested again, so that rows deleted with each other
   // in a cycle end the test.
-  static std::set<std::pair<const TCustomTable*, int32_t>> enCours;
+  static TypeLignesEnCours enCours;
   if (table_ == nullptr || !table_->ArticleExiste(ligne_)) return nullptr;
   // A transient copy is tested for the row it stands for.
   const TypeReferenceArticle cible = table_->Reference(ligne_);
   if (cible.Table == nullptr || cible.NumeroArticle == MaxInt) return nullptr;
-  const auto cle = std::make_pair(static_cast<const TCustomTable*>(cible.Table), cible.NumeroArticle);
-  if (!enCours.insert(cle).second) return nullptr;
   TFiltreSuppressionReferencant filtre;
-  std::unique_ptr<TListeArticles> liste(TReferentiel::Referencants(cible, &filtre, true, nullptr));
   TErreur* cause = nullptr;
-  // No forbidding reference: a row that would be deleted with this one may still refuse.
-  if (!filtre.Interdit()) {
-    TTesterSuppressionImpossible testeur;
-    if (liste->Traiter(testeur)) cause = testeur.PrendreErreur();
+  {
+    const TMarqueEnCours marque(enCours, cible.Table, cible.NumeroArticle);
+    if (marque.DejaEnCours()) return nullptr;
+    std::unique_ptr<TListeArticles> liste(TReferentiel::Referencants(cible, &filtre, true, nullptr));
+    // No forbidding reference: a row that would be deleted with this one may still refuse.
+    if (!filtre.Interdit()) {
+      TTesterSuppressionImpossible testeur;
+      if (liste->Traiter(testeur)) cause = testeur.PrendreErreur();
+    }
   }
-  enCours.erase(cle);
   if (!filtre.Interdit() && cause == nullptr) return nullptr;
   auto* erreur = new TErreur("Suppression article Impossible : " + ClassName());
   if (cause != nullptr) erreur->AjouterFils(cause);

@@ -11,6 +11,7 @@
 #include "kernel/ChampObject.h"
 #include "kernel/ChampReference.h"
 #include "kernel/ListeArticles.h"
+#include "kernel/MarqueEnCours.h"
 #include "kernel/Referentiel.h"
 #include "platform/core/Collation.h"
 #include "platform/core/DocumentXml.h"
@@ -24,34 +25,11 @@ TypeReferenceArticle ReferenceDe(TCustomTable* table, int32_t ligne) {
   return r;
 }
 
-using TypeLignesEnCours = std::set<std::pair<const TCustomTable*, int32_t>>;
-
-// The rows whose deletion is under way: a referencing row among them is not listed again, so
-// that references in a cycle (or a row referencing itself) end instead of recursing forever.
+// The rows whose deletion is under way: a referencing row among them is not listed again.
 TypeLignesEnCours& EnCoursDeSuppression() {
   static TypeLignesEnCours lignes;
   return lignes;
 }
-
-// Marks a row as under way for the length of a call, also when the call raises: a mark left
-// behind would spare the row from every later cascade (or blank its text for good).
-class TMarqueEnCours {
- public:
-  TMarqueEnCours(TypeLignesEnCours& lignes, const TCustomTable* table, int32_t ligne)
-      : lignes_(lignes), cle_(table, ligne), posee_(lignes.insert(cle_).second) {}
-  ~TMarqueEnCours() {
-    if (posee_) lignes_.erase(cle_);
-  }
-  TMarqueEnCours(const TMarqueEnCours&) = delete;
-  TMarqueEnCours& operator=(const TMarqueEnCours&) = delete;
-  // The row was already marked by a call further up.
-  bool DejaEnCours() const { return !posee_; }
-
- private:
-  TypeLignesEnCours& lignes_;
-  TypeLignesEnCours::value_type cle_;
-  bool posee_;
-};
 
 }  // namespace
 

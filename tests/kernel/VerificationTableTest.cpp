@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "ArticlesEssai.h"
 #include "ArticlesIndex.h"
 #include "foundation/Arbre.h"
@@ -210,13 +212,27 @@ TEST_F(VerificationTable, IndexTracesToTheByte) {
             "    Elements = []\r\n");
 }
 
+// A table whose row handles raise once when asked for their reference, when told to.
+class TTableLevanteV : public TTable {
+ public:
+  using TTable::TTable;
+  bool lever = false;
+  TypeReferenceArticle Reference(int32_t ligne) override {
+    if (lever) {
+      lever = false;
+      throw std::runtime_error("reference");
+    }
+    return TTable::Reference(ligne);
+  }
+};
+
 // Clients, orders deleted with their client, lines deleted with their order, blocks that forbid
 // an order's deletion, notes re-pointed at the default client.
 class ListeSupprimables : public ::testing::Test {
  protected:
   TColonnesPretesV pretes;
   TTable clients{TClientIdx::ClasseArticleStatique(), nullptr};
-  TTable commandes{TCommandeIdx::ClasseArticleStatique(), nullptr};
+  TTableLevanteV commandes{TCommandeIdx::ClasseArticleStatique(), nullptr};
   TTable blocages{TBlocageIdx::ClasseArticleStatique(), nullptr};
   TTable notes{TNoteIdx::ClasseArticleStatique(), nullptr};
   TBrouillonIdx bClients{TClientIdx::ClasseArticleStatique()};
@@ -280,6 +296,16 @@ TEST_F(ListeSupprimables, TheDeletionTestNamesTheRowThatRefusesInCascade) {
   EXPECT_EQ(commandes.NombreArticles(), 2);
   EXPECT_TRUE(clients.SupprimerNumero(cascade + 1));
   EXPECT_EQ(commandes.NombreArticles(), 1);
+}
+
+// A deletion test that raised part-way leaves no row marked as under way: the next test of the
+// same row still finds the order that refuses.
+TEST_F(ListeSupprimables, ADeletionTestThatRaisedStillRefusesNextTime) {
+  commandes.lever = true;
+  EXPECT_THROW(delete clients.Article(bloque + 1)->TesterSuppression(), std::runtime_error);
+  TErreur* refus = clients.Article(bloque + 1)->TesterSuppression();
+  EXPECT_NE(refus, nullptr);
+  delete refus;
 }
 
 TEST(TableLiberee, CopiesOfItsRowsLoseTheirOriginAndOthersKeepTheirs) {
