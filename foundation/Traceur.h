@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 class TCustomTraceur : public TObject {
   VELCOR_CLASSE(TCustomTraceur, TObject)
@@ -123,13 +124,14 @@ class TCustomTracable : public TObjetInterfacable, public ITracable {
   bool traceActive_ = true;
 };
 
-// Answers ITracable for an owner of another family: its four trace operations are the
-// owner's. The owner makes it on first use (DelegueTracable below), frees it with itself and
-// answers ITracable through it.
-template <class Proprietaire>
-class TDelegueTracable : public TCustomTracable {
+// The four trace operations of a delegate, forwarded to its owner. `Base` is the delegate's
+// own family (a traceable, a verifiable); the other arguments go to its constructor.
+template <class Base, class Proprietaire>
+class TTraceDuProprietaire : public Base {
  public:
-  explicit TDelegueTracable(Proprietaire* proprietaire) : proprietaire_(proprietaire) {}
+  template <class... Arguments>
+  explicit TTraceDuProprietaire(Proprietaire* proprietaire, Arguments&&... arguments)
+      : Base(std::forward<Arguments>(arguments)...), proprietaire_(proprietaire) {}
   Proprietaire* ProprietaireDelegue() const { return proprietaire_; }
 
   std::string TracerProprietes(TCustomTraceur* traceur) override {
@@ -143,8 +145,18 @@ class TDelegueTracable : public TCustomTracable {
   }
   std::string TexteCourt() override { return proprietaire_->TexteCourt(); }
 
- private:
+ protected:
   Proprietaire* proprietaire_;
+};
+
+// Answers ITracable for an owner of another family: its four trace operations are the
+// owner's. The owner makes it on first use (DelegueTracable below), frees it with itself and
+// answers ITracable through it.
+template <class Proprietaire>
+class TDelegueTracable : public TTraceDuProprietaire<TCustomTracable, Proprietaire> {
+ public:
+  explicit TDelegueTracable(Proprietaire* proprietaire)
+      : TTraceDuProprietaire<TCustomTracable, Proprietaire>(proprietaire) {}
 };
 
 // The owner's delegate, made on first use in `place`.

@@ -10,36 +10,21 @@
 #include "foundation/Verification.h"
 
 template <class Proprietaire>
-class TDelegueVerifiable : public TCustomVerifiable {
+class TDelegueVerifiable : public TTraceDuProprietaire<TCustomVerifiable, Proprietaire> {
  public:
   explicit TDelegueVerifiable(Proprietaire* proprietaire)
-      : TCustomVerifiable(false), proprietaire_(proprietaire) {}
-  Proprietaire* ProprietaireDelegue() const { return proprietaire_; }
+      : TTraceDuProprietaire<TCustomVerifiable, Proprietaire>(proprietaire, false) {}
 
   // Switching verification off is how a verifiable drops out of the service's checks: then
   // nothing is asked of the owner.
   void Verifier(TypeOptionsVerification options, TErreur*& erreur) override {
-    if (!VerificationActive()) return;
-    proprietaire_->Verifier(options, erreur);
+    if (!this->VerificationActive()) return;
+    this->proprietaire_->Verifier(options, erreur);
   }
-
-  std::string TracerProprietes(TCustomTraceur* traceur) override {
-    return proprietaire_->TracerProprietes(traceur);
-  }
-  std::string TracerElements(bool detail, TCustomTraceur* traceur) override {
-    return proprietaire_->TracerElements(detail, traceur);
-  }
-  std::string Tracer(bool detail, TCustomTraceur* traceur) override {
-    return proprietaire_->Tracer(detail, traceur);
-  }
-  std::string TexteCourt() override { return proprietaire_->TexteCourt(); }
 
   IVerifiable* Verifiable() { return this; }
   // The ITracable of the trace delegate this verifiable carries.
   ITracable* Tracable() { return Supports<ITracable>(this); }
-
- private:
-  Proprietaire* proprietaire_;
 };
 
 // The owner's delegate, made on first use in `place`.
