@@ -77,7 +77,8 @@ class TChampModele : public TCustomChamp {
     valeurs_->SetParametreComparaison(parametre);
     if (AInfosAcces()) {
       // The derived value may be kept by another column (a transient copy reads its origin's),
-      // so the computed value is compared, not this column's own slot.
+      // so the computed value is compared, not this column's own slot; a free row has none.
+      if (valeurs_->EstLibre(ligne)) return -2;
       const T derivee = Valeur(ligne);
       const int8_t r = Tr::Comparer(valeur, derivee, critere, parametre);
       return valeurs_->TriInverse() ? static_cast<int8_t>(-r) : r;
@@ -127,10 +128,10 @@ class TChampModele : public TCustomChamp {
     return tenu;
   }
   bool EstNul(int32_t ligne) override {
+    if (valeurs_->EstLibre(ligne)) return false;
     if (AInfosAcces())  // computed, wherever the value is kept (see ComparerValeur)
       return Tr::Comparer(ValeurNulle(), Valeur(ligne), valeurs_->CritereComparaison(),
                           valeurs_->ParametreComparaison()) == 0;
-    if (valeurs_->EstLibre(ligne)) return false;
     return Tr::Comparer(ValeurNulle(), valeurs_->Element(ligne), valeurs_->CritereComparaison(),
                         valeurs_->ParametreComparaison()) == 0;
   }
@@ -190,12 +191,14 @@ class TChampModele : public TCustomChamp {
   }
 
  protected:
-  // The derived value of a row, kept by the column of the row's reference (Valeur).
+  // The derived value of a row, kept by the column of the row's reference (Valeur). A row
+  // that does not exist has none: storing one would make its free slot look taken again.
   const T& ValeurDerivee(int32_t ligne) {
     TypeReferenceArticle reference;
     auto* cache = dynamic_cast<TChampModele*>(ColonneDuCalcul(ligne, reference));
     if (cache == nullptr) return ValeurNulle();
     const int32_t rangee = reference.NumeroArticle;
+    if (cache->valeurs_->EstLibre(rangee)) return ValeurNulle();
     cache->OublierCalculsInvalides();
     if (cache->NonCalcule(rangee)) {
       TListeArticles* atteints = cache->ArticlesAtteints(reference);

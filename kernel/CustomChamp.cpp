@@ -63,6 +63,10 @@ void TCustomChamp::Assigner(const TCustomChamp& source, const TParametreAssignat
   table_ = contexte.TableDestination();
   position_ = source.position_;
   entier_ = source.entier_;
+  // A copy holds values only: the path looked up at creation was that of the destination's
+  // position then, not of this column's.
+  infosAcces_.reset();
+  calcules_.reset();
 }
 
 bool TCustomChamp::InfosAccesInvalides() const { return infosAcces_ != nullptr && infosAcces_->Invalide(); }

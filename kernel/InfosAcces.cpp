@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "foundation/RegistreClasses.h"
 #include "kernel/Article.h"
 #include "kernel/ChampPublie.h"
 #include "kernel/CustomChamp.h"
+#include "kernel/FormatTableau.h"
 #include "kernel/Referentiel.h"
 #include "kernel/Table.h"
 #include "platform/core/Collation.h"
@@ -61,7 +63,21 @@ int8_t TraitsItemInfoAcces::Comparer(const Element& a, const Element& b, TypeCri
   const int r = velcor::platform::ComparerTexteSansCasse(a.ClasseArticle != nullptr ? a.ClasseArticle->Nom() : "",
                                                           b.ClasseArticle != nullptr ? b.ClasseArticle->Nom() : "");
   if (r != 0) return static_cast<int8_t>(r < 0 ? -1 : 1);
-  return static_cast<int8_t>(a.NumeroChamp < b.NumeroChamp ? -1 : a.NumeroChamp > b.NumeroChamp ? 1 : 0);
+  const auto x = static_cast<uint32_t>(a.NumeroChamp), y = static_cast<uint32_t>(b.NumeroChamp);
+  return static_cast<int8_t>(x < y ? -1 : x > y ? 1 : 0);
+}
+
+void TraitsItemInfoAcces::Ecrire(const Element& e, IFormatter& f) {
+  f.WriteString(e.ClasseArticle != nullptr ? e.ClasseArticle->Nom() : "");
+  f.WriteInteger(e.NumeroChamp);
+}
+
+TypeItemInfoAcces TraitsItemInfoAcces::Lire(IFormatter& f) {
+  TypeItemInfoAcces e;
+  const TClasse* classe = TGestionnaireNomsDeClasse::TrouverClasse(format_tableau::LireTexte(f));
+  e.ClasseArticle = classe != nullptr ? TClasseArticle::Trouver(*classe) : nullptr;
+  e.NumeroChamp = format_tableau::LireEntier(f);
+  return e;
 }
 
 std::string TraitsItemInfoAcces::TracerElement(const Element& e, bool, TCustomTraceur* traceur) {

@@ -40,6 +40,9 @@ struct TraitsItemInfoAcces {
   static constexpr const char* NomType = "TypeItemInfoAcces";
   static int8_t Comparer(const Element& a, const Element& b, TypeCritere, TypeCritere);
   static Element Copier(const Element& e, TObject*) { return e; }
+  // The class name, then NumeroChamp; the filter is not written, and an unknown class reads nil.
+  static void Ecrire(const Element& e, IFormatter& f);
+  static Element Lire(IFormatter& f);
   static std::string TracerElement(const Element& e, bool detail, TCustomTraceur* traceur);
 };
 

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "ArticlesIndex.h"
+#include "foundation/Formateur.h"
+#include "foundation/RegistreClasses.h"
 #include "kernel/ChampObject.h"
 #include "kernel/ChampPublie.h"
 #include "kernel/ChampString.h"
@@ -279,6 +281,69 @@ TEST_F(InfosAcces, ACopiedTableLeavesTheComputedListsToTheSource) {
   }
   // The source's list outlived the copy.
   EXPECT_EQ(dynamic_cast<TListeArticles*>(liste.Valeur(a))->Nombre(), 1);
+}
+
+// A deleted row has no derived value: reading it computes nothing and leaves its slot free, the
+// null test says no and a comparison answers -2, as for a stored column.
+TEST_F(InfosAcces, ADeletedRowHasNoDerivedValueAndStaysFree) {
+  TTable groupes(Groupe(), nullptr);
+  TTable eleves(Eleve(), nullptr);
+  const int32_t a = NouveauGroupe(groupes, "6A");
+  const int32_t paul = NouvelEleve(eleves, "Paul", groupes, a);
+  const int32_t lea = NouvelEleve(eleves, "Lea", groupes, a);
+  TChampString& derive = NomGroupe(eleves);
+  ASSERT_EQ(derive.Valeur(paul), "6A");
+  ASSERT_TRUE(eleves.SupprimerNumero(paul + 1));
+  ASSERT_TRUE(derive.EstLibre(paul));
+
+  EXPECT_EQ(derive.Valeur(paul), "");
+  EXPECT_FALSE(derive.EstNul(paul));
+  EXPECT_EQ(derive.ComparerValeur(paul, 0, 0, "6A"), -2);
+  EXPECT_EQ(derive.Comparer(derive, lea, paul, 0, 0), -2);
+  EXPECT_TRUE(derive.EstLibre(paul));
+  EXPECT_TRUE(derive.NonCalcule(paul));
+  EXPECT_EQ(derive.Valeur(lea), "6A");
+}
+
+// A copied column holds values only, whatever the destination table looked like before: here
+// its former class had a derived field at the position where the copy's columns were made.
+TEST_F(InfosAcces, ColumnsCopiedIntoATableOfAnotherClassHoldTheirValuesWithoutPath) {
+  TTable groupes(Groupe(), nullptr);
+  TTable eleves(Eleve(), nullptr);
+  const int32_t a = NouveauGroupe(groupes, "6A");
+  NouvelEleve(eleves, "Paul", groupes, a);
+  ASSERT_EQ(dynamic_cast<TChampString&>(*groupes.Colonne(2)).Valeur(a), "Paul");
+  TTable copie(TFauxAcc::ClasseArticleStatique(), nullptr);
+  ASSERT_TRUE(copie.Colonne(1)->AInfosAcces());
+  copie.Assigner(groupes, nullptr);
+  ASSERT_EQ(copie.NombreColonnes(), 4);
+  for (int32_t p = 0; p < copie.NombreColonnes(); ++p) {
+    SCOPED_TRACE(p);
+    EXPECT_FALSE(copie.Colonne(p)->AInfosAcces());
+    EXPECT_TRUE(copie.Colonne(p)->NonCalcule(a));
+  }
+  EXPECT_EQ(dynamic_cast<TChampString&>(*copie.Colonne(0)).Valeur(a), "6A");
+  EXPECT_EQ(dynamic_cast<TChampString&>(*copie.Colonne(2)).Valeur(a), "Paul");
+}
+
+// A step travels as its class name and column position; the filter stays behind, and a class
+// that is not known reads back as none.
+TEST(InfosAccesChemin, AStepIsWrittenAsItsClassNameAndPosition) {
+  TGestionnaireNomsDeClasse::Enregistrer(TEleveAcc::ClasseStatique());
+  TBinaryFormatter f;
+  TraitsItemInfoAcces::Ecrire(TypeItemInfoAcces{&Eleve(), 2, nullptr}, f);
+  TraitsItemInfoAcces::Ecrire(TypeItemInfoAcces{nullptr, 5, nullptr}, f);
+  f.SetPosition(0);
+  const TypeItemInfoAcces lu = TraitsItemInfoAcces::Lire(f);
+  EXPECT_EQ(lu.ClasseArticle, &Eleve());
+  EXPECT_EQ(lu.NumeroChamp, 2);
+  EXPECT_EQ(lu.Filtre, nullptr);
+  const TypeItemInfoAcces inconnu = TraitsItemInfoAcces::Lire(f);
+  EXPECT_EQ(inconnu.ClasseArticle, nullptr);
+  EXPECT_EQ(inconnu.NumeroChamp, 5);
+  // Steps of one class sort by position as unsigned numbers.
+  EXPECT_LT(TraitsItemInfoAcces::Comparer({&Eleve(), 1, nullptr}, {&Eleve(), -1, nullptr}, 0, 0), 0);
+  EXPECT_LT(TraitsItemInfoAcces::Comparer({&Eleve(), 9, nullptr}, {&Groupe(), 0, nullptr}, 0, 0), 0);
 }
 
 TEST(InfosAccesChemin, FirstWrongStepOfAPath) {
