@@ -108,6 +108,13 @@ class CopieTableFixture : public ::testing::Test {
 
 using CopieTable = CopieTableFixture;
 
+// The clients "a" and "b", and three orders of clients b, a, b (rows 0 to 2), written from `bo`.
+void ClientsEtCommandes(TTable& clients, TTable& commandes, TBrouillonIdx& bo) {
+  TBrouillonIdx bc(TClientIdx::ClasseArticleStatique());
+  for (const char* c : {"a", "b"}) ASSERT_NE(Creer(clients, *Client(bc, c, 1)), MaxInt);
+  for (int32_t client : {1, 0, 1}) ASSERT_NE(Creer(commandes, *Lien(bo, &clients, client)), MaxInt);
+}
+
 TEST_F(CopieTable, CopieProfondeEtIndependanteDeChaqueGenreDeColonne) {
   TTableEssai cibles(TArticleCible::ClasseArticleStatique(), nullptr);
   cibles.Nouveau();
@@ -215,10 +222,8 @@ TEST_F(CopieTable, TableIndexeeCopieRepondParSesPropresIndex) {
 TEST_F(CopieTable, ColonneReferenceCopieeGardeSonIndexDeReferences) {
   TTable clients(TClientIdx::ClasseArticleStatique(), nullptr);
   TTable commandes(TCommandeIdx::ClasseArticleStatique(), nullptr);
-  TBrouillonIdx bc(TClientIdx::ClasseArticleStatique());
   TBrouillonIdx bo(TCommandeIdx::ClasseArticleStatique());
-  for (const char* c : {"a", "b"}) ASSERT_NE(Creer(clients, *Client(bc, c, 1)), MaxInt);
-  for (int32_t client : {1, 0, 1}) ASSERT_NE(Creer(commandes, *Lien(bo, &clients, client)), MaxInt);
+  ASSERT_NO_FATAL_FAILURE(ClientsEtCommandes(clients, commandes, bo));
 
   TTable copie(TCommandeIdx::ClasseArticleStatique(), nullptr);
   copie.Assigner(commandes, nullptr);
@@ -237,10 +242,8 @@ TEST_F(CopieTable, ColonneReferenceCopieeGardeSonIndexDeReferences) {
 TEST_F(CopieTable, ReferencesCopieesDansUneBaseVisentSesTables) {
   TTable clients(TClientIdx::ClasseArticleStatique(), nullptr);
   TTable commandes(TCommandeIdx::ClasseArticleStatique(), nullptr);
-  TBrouillonIdx bc(TClientIdx::ClasseArticleStatique());
   TBrouillonIdx bo(TCommandeIdx::ClasseArticleStatique());
-  for (const char* c : {"a", "b"}) ASSERT_NE(Creer(clients, *Client(bc, c, 1)), MaxInt);
-  for (int32_t client : {1, 0, 1}) ASSERT_NE(Creer(commandes, *Lien(bo, &clients, client)), MaxInt);
+  ASSERT_NO_FATAL_FAILURE(ClientsEtCommandes(clients, commandes, bo));
 
   // A base that holds a table of clients: the copied references point at it, and the copy's
   // reference index finds them there.

@@ -58,6 +58,24 @@ namespace {
 
 constexpr const char* kEntete = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 
+// The three declared indexes of TCleExport as the schema writes them, each line indented by
+// `retrait` (the table's children).
+std::string IndexCleExport(const std::string& retrait) {
+  std::string texte;
+  for (const char* ligne : {"<index nom=\"ParCode\" unicite=\"unique\">",
+                            "  <champ nom=\"Code\" type=\"STRING\" sens=\"croissant\" mode=\"0\"/>",
+                            "</index>",
+                            "<index nom=\"ParRang\" unicite=\"sans\">",
+                            "  <champ nom=\"Rang\" type=\"INTEGER\" sens=\"decroissant\" mode=\"3\"/>",
+                            "</index>",
+                            "<index nom=\"CodeRang\" unicite=\"saufzero\">",
+                            "  <champ nom=\"Code\" type=\"STRING\" sens=\"croissant\" mode=\"0\"/>",
+                            "  <champ nom=\"Rang\" type=\"INTEGER\" sens=\"croissant\" mode=\"1\"/>",
+                            "</index>"})
+    texte += retrait + ligne + "\n";
+  return texte;
+}
+
 std::string Exporter(IExportableXML& objet, int32_t mode) {
   NoeudXml racine("export");
   NoeudXml* sortie = nullptr;
@@ -93,17 +111,7 @@ TEST_F(ExportableXML, TableSchemaListsTheDeclaredIndexesWithTheirRules) {
   ASSERT_NE(t.CreerIndexSegments("Tardif", {{1, 0, 0}}, ruiSansRegle), MaxInt);
   EXPECT_EQ(Exporter(t, 1), std::string(kEntete) +
                                 "<export>\n"
-                                "  <table classe=\"TCleExport\">\n"
-                                "    <index nom=\"ParCode\" unicite=\"unique\">\n"
-                                "      <champ nom=\"Code\" type=\"STRING\" sens=\"croissant\" mode=\"0\"/>\n"
-                                "    </index>\n"
-                                "    <index nom=\"ParRang\" unicite=\"sans\">\n"
-                                "      <champ nom=\"Rang\" type=\"INTEGER\" sens=\"decroissant\" mode=\"3\"/>\n"
-                                "    </index>\n"
-                                "    <index nom=\"CodeRang\" unicite=\"saufzero\">\n"
-                                "      <champ nom=\"Code\" type=\"STRING\" sens=\"croissant\" mode=\"0\"/>\n"
-                                "      <champ nom=\"Rang\" type=\"INTEGER\" sens=\"croissant\" mode=\"1\"/>\n"
-                                "    </index>\n"
+                                "  <table classe=\"TCleExport\">\n" + IndexCleExport("    ") +
                                 "  </table>\n"
                                 "</export>\n");
   NoeudXml racine("export");
@@ -238,17 +246,7 @@ TEST_F(ExportableXML, BaseWithAllFlagsGivesTheTreeTheSchemaAndTheData) {
       "  </referentiel>\n"
       "  <schema>\n"
       "    <base classe=\"TBase\">\n"
-      "      <table classe=\"TCleExport\">\n"
-      "        <index nom=\"ParCode\" unicite=\"unique\">\n"
-      "          <champ nom=\"Code\" type=\"STRING\" sens=\"croissant\" mode=\"0\"/>\n"
-      "        </index>\n"
-      "        <index nom=\"ParRang\" unicite=\"sans\">\n"
-      "          <champ nom=\"Rang\" type=\"INTEGER\" sens=\"decroissant\" mode=\"3\"/>\n"
-      "        </index>\n"
-      "        <index nom=\"CodeRang\" unicite=\"saufzero\">\n"
-      "          <champ nom=\"Code\" type=\"STRING\" sens=\"croissant\" mode=\"0\"/>\n"
-      "          <champ nom=\"Rang\" type=\"INTEGER\" sens=\"croissant\" mode=\"1\"/>\n"
-      "        </index>\n"
+      "      <table classe=\"TCleExport\">\n" + IndexCleExport("        ") +
       "      </table>\n"
       "      <table classe=\"TEssaiExport\"/>\n"
       "    </base>\n"

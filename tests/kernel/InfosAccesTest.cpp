@@ -102,6 +102,18 @@ class InfosAccesFixture : public ::testing::Test {
     int32_t l = ligne;
     ASSERT_TRUE(groupes.AssignerArticle(*g, l));
   }
+  // The groups 6A and 6B, Paul in the first and Lea in the second.
+  struct Lignes {
+    int32_t a, b, paul, lea;
+  };
+  Lignes DeuxGroupes(TTable& groupes, TTable& eleves) {
+    Lignes l{};
+    l.a = NouveauGroupe(groupes, "6A");
+    l.b = NouveauGroupe(groupes, "6B");
+    l.paul = NouvelEleve(eleves, "Paul", groupes, l.a);
+    l.lea = NouvelEleve(eleves, "Lea", groupes, l.b);
+    return l;
+  }
   static TChampString& NomGroupe(TTable& eleves) { return dynamic_cast<TChampString&>(*eleves.Colonne(2)); }
 
   // Drafts of the rows to write (made once the column types are registered).
@@ -119,10 +131,7 @@ TEST_F(InfosAcces, ReferenceThenValueStepGivesTheReferencedArticlesValue) {
 
   TTable groupes(Groupe(), nullptr);
   TTable eleves(Eleve(), nullptr);
-  const int32_t a = NouveauGroupe(groupes, "6A");
-  const int32_t b = NouveauGroupe(groupes, "6B");
-  const int32_t paul = NouvelEleve(eleves, "Paul", groupes, a);
-  const int32_t lea = NouvelEleve(eleves, "Lea", groupes, b);
+  const auto [a, b, paul, lea] = DeuxGroupes(groupes, eleves);
   ASSERT_TRUE(eleves.Colonne(2)->AInfosAcces());
   EXPECT_FALSE(eleves.Colonne(1)->AInfosAcces());
   EXPECT_EQ(eleves.Article(paul + 1)->GetString(2), "6A");
@@ -141,10 +150,7 @@ TEST_F(InfosAcces, ReferenceThenValueStepGivesTheReferencedArticlesValue) {
 TEST_F(InfosAcces, AValueCopiedOnThePathMakesEachRowRecomputeOnceAtItsNextRead) {
   TTable groupes(Groupe(), nullptr);
   TTable eleves(Eleve(), nullptr);
-  const int32_t a = NouveauGroupe(groupes, "6A");
-  const int32_t b = NouveauGroupe(groupes, "6B");
-  const int32_t paul = NouvelEleve(eleves, "Paul", groupes, a);
-  const int32_t lea = NouvelEleve(eleves, "Lea", groupes, b);
+  const auto [a, b, paul, lea] = DeuxGroupes(groupes, eleves);
   TChampString& derive = NomGroupe(eleves);
   ASSERT_EQ(derive.Valeur(paul), "6A");
   ASSERT_EQ(derive.Valeur(lea), "6B");
@@ -177,10 +183,7 @@ TEST_F(InfosAcces, AValueCopiedOnThePathMakesEachRowRecomputeOnceAtItsNextRead) 
 TEST_F(InfosAcces, AnIndexOnADerivedFieldFollowsChangesOnThePath) {
   TTable groupes(Groupe(), nullptr);
   TTable eleves(Eleve(), nullptr);
-  const int32_t a = NouveauGroupe(groupes, "6A");
-  const int32_t b = NouveauGroupe(groupes, "6B");
-  const int32_t paul = NouvelEleve(eleves, "Paul", groupes, a);
-  const int32_t lea = NouvelEleve(eleves, "Lea", groupes, b);
+  const auto [a, b, paul, lea] = DeuxGroupes(groupes, eleves);
   const int32_t marc = NouvelEleve(eleves, "Marc", groupes, b);
   const int32_t ix = eleves.CreerIndexSegments("ParGroupe", {{2, 0, 0}}, ruiSansRegle);
   ASSERT_EQ(ix, 1);
