@@ -87,9 +87,11 @@ std::string TraitsItemInfoAcces::TracerElement(const Element& e, bool, TCustomTr
 
 TInfosAcces::TInfosAcces() : TArrayOfItemInfoAcces(32, true, false) {}
 
-TInfosAcces::~TInfosAcces() {
+TInfosAcces::~TInfosAcces() { TInfosAcces::Vider(); }
+
+void TInfosAcces::Vider() {
   for (int32_t i = 0; i < NombreElements(); ++i) delete ElementAuRang(i).Filtre;
-  Vider();
+  TArrayOfItemInfoAcces::Vider();
 }
 
 void TInfosAcces::AjouterEtape(const TClasseArticle& classe, int32_t numeroChamp, TCustomFiltreArticle* filtre) {

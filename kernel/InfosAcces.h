@@ -56,6 +56,8 @@ class TInfosAcces : public TArrayOfItemInfoAcces {
   TInfosAcces();
   // Frees every step's filter, then the steps.
   ~TInfosAcces() override;
+  // The steps' filters go with the steps: also when a path is read back over its former steps.
+  void Vider() override;
 
   // Appends a step; the path takes the filter back from the collector and owns it.
   void AjouterEtape(const TClasseArticle& classe, int32_t numeroChamp, TCustomFiltreArticle* filtre = nullptr);

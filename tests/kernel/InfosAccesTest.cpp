@@ -394,4 +394,30 @@ TEST(InfosAccesChemin, TheReferentialCheckNamesTheWrongStep) {
   TReferentiel::Liberer();
 }
 
+// A filter that counts its living instances.
+class TFiltreCompte : public TCustomFiltreArticle {
+ public:
+  TFiltreCompte() { ++vivants; }
+  ~TFiltreCompte() override { --vivants; }
+  static inline int vivants = 0;
+};
+
+// A path read back over steps that had filters frees those filters.
+TEST(InfosAccesChemin, ReadingAPathBackFreesTheFiltersOfItsFormerSteps) {
+  TGestionnaireNomsDeClasse::Enregistrer(TEleveAcc::ClasseStatique());
+  TInfosAcces source;
+  source.AjouterEtape(Eleve(), 1);
+  TBinaryFormatter f;
+  source.Serialize(f, nullptr);
+  f.SetPosition(0);
+  TInfosAcces chemin;
+  chemin.AjouterEtape(Eleve(), 2, new TFiltreCompte);
+  ASSERT_EQ(TFiltreCompte::vivants, 1);
+  chemin.Deserialize(f, nullptr);
+  EXPECT_EQ(TFiltreCompte::vivants, 0);
+  ASSERT_EQ(chemin.NombreEtapes(), 1);
+  EXPECT_EQ(chemin.Etape(0).NumeroChamp, 1);
+  EXPECT_EQ(chemin.Etape(0).Filtre, nullptr);
+}
+
 }  // namespace
