@@ -10,6 +10,7 @@
 
 #include "ArticlesEssai.h"
 #include "ArticlesIndex.h"
+#include "FixtureReferentiel.h"
 #include "foundation/ServiceVelcor.h"
 #include "kernel/Base.h"
 #include "kernel/ChampBooleen.h"
@@ -83,27 +84,7 @@ std::string Exporter(IExportableXML& objet, int32_t mode) {
   return EcrireDocumentXml(racine);
 }
 
-// The document is well formed for a reader other than ours.
-bool BienForme(const NoeudXml& racine, const char* nom) {
-  const std::string chemin = std::string(VELCOR_BINARY_DIR) + "/" + nom;
-  if (!velcor::platform::EnregistrerDocumentXml(racine, chemin)) return false;
-  const int code = std::system(("xmllint --noout '" + chemin + "'").c_str());
-  std::remove(chemin.c_str());
-  return code == 0;
-}
-
-class ExportableXML : public ::testing::Test {
- protected:
-  void SetUp() override {
-    PreparerColonnesIdx();
-    // The order of the tree's nodes is that of registration: each test starts from none.
-    TReferentiel::Liberer();
-  }
-  void TearDown() override {
-    TServicesApplication::ExecuterTout();
-    TReferentiel::Liberer();
-  }
-};
+using ExportableXML = FixtureReferentielVide;
 
 TEST_F(ExportableXML, TableSchemaListsTheDeclaredIndexesWithTheirRules) {
   TTable t(TCleExport::ClasseArticleStatique(), nullptr);
@@ -117,7 +98,7 @@ TEST_F(ExportableXML, TableSchemaListsTheDeclaredIndexesWithTheirRules) {
   NoeudXml racine("export");
   NoeudXml* sortie = nullptr;
   t.ExporterXML(racine, 1, sortie);
-  EXPECT_TRUE(BienForme(racine, "export-schema-test.xml"));
+  EXPECT_TRUE(XmlBienForme(racine, "export-schema-test.xml"));
   // Mode 0 is the bare element; an index writes itself in mode 1 only.
   EXPECT_EQ(Exporter(t, 0), std::string(kEntete) + "<export>\n  <table classe=\"TCleExport\"/>\n</export>\n");
   for (int32_t mode : {0, 2}) {
@@ -282,7 +263,7 @@ TEST_F(ExportableXML, BaseWithAllFlagsGivesTheTreeTheSchemaAndTheData) {
       "  </data>\n"
       "</export>\n";
   EXPECT_EQ(EcrireDocumentXml(racine), attendu);
-  EXPECT_TRUE(BienForme(racine, "export-base-test.xml"));
+  EXPECT_TRUE(XmlBienForme(racine, "export-base-test.xml"));
 }
 
 // The names of the element's children, in order.

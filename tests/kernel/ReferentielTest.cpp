@@ -9,6 +9,7 @@
 
 #include "ArticlesEssai.h"
 #include "ArticlesIndex.h"
+#include "FixtureReferentiel.h"
 #include "foundation/Formateur.h"
 #include "foundation/ServiceVelcor.h"
 #include "kernel/Base.h"
@@ -107,17 +108,8 @@ const TClasseArticle& Classe() {
   return C::ClasseArticleStatique();
 }
 
-class Referentiel : public ::testing::Test {
+class Referentiel : public FixtureReferentielVide {
  protected:
-  void SetUp() override {
-    PreparerColonnesIdx();
-    // Addresses depend on the order of registration: each test starts from an empty tree.
-    TReferentiel::Liberer();
-  }
-  void TearDown() override {
-    TServicesApplication::ExecuterTout();
-    TReferentiel::Liberer();
-  }
 
   static std::string Message(TErreur* e) { return e != nullptr ? e->Message() : std::string("<aucune>"); }
   static TErreur* Verifier() {
@@ -478,10 +470,7 @@ TEST_F(Referentiel, XmlOfTheTreeIsWellFormedAndAsExpected) {
       "</export>\n";
   EXPECT_EQ(xml, attendu);
 
-  const std::string chemin = std::string(VELCOR_BINARY_DIR) + "/referentiel-test.xml";
-  ASSERT_TRUE(velcor::platform::EnregistrerDocumentXml(export_, chemin));
-  EXPECT_EQ(std::system(("xmllint --noout '" + chemin + "'").c_str()), 0);
-  std::remove(chemin.c_str());
+  EXPECT_TRUE(XmlBienForme(export_, "referentiel-test.xml"));
 }
 
 TEST_F(Referentiel, RootJoinsTheVerifiablesServiceAndLeavesItWhenFreed) {
