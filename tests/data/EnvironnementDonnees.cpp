@@ -1,0 +1,70 @@
+#include "EnvironnementDonnees.h"
+
+#include <unistd.h>
+
+#include <sstream>
+
+#include "data/base/ModulesDonnees.h"
+#include "foundation/TableModules.h"
+#include "kernel/ChangementDeLangue.h"
+#include "kernel/ModulesNoyau.h"
+#include "kernel/Traduction.h"
+
+namespace velcor::test {
+
+namespace {
+
+class EnvironnementDonnees : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    DefinirRepertoireProgramme(std::string(VELCOR_BINARY_DIR) + "/app/");
+    InitialiserModules({ModulesFondation(), ModulesNoyau(), ModulesDonnees()});
+    InitialiserTraduction();
+  }
+  void TearDown() override {
+    FinaliserModules();
+    FinaliserTraduction();
+  }
+};
+
+[[maybe_unused]] ::testing::Environment* const environnement =
+    ::testing::AddGlobalTestEnvironment(new EnvironnementDonnees);
+
+int compteur = 0;
+
+}  // namespace
+
+DossierTemporaire::DossierTemporaire() {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  chemin_ = std::filesystem::temp_directory_path() /
+            ("velcor_donnees_" + std::to_string(::getpid()) + "_" + (info ? info->name() : "x") + "_" +
+             std::to_string(++compteur));
+  std::filesystem::remove_all(chemin_);
+  std::filesystem::create_directories(chemin_);
+}
+
+DossierTemporaire::~DossierTemporaire() {
+  std::error_code e;
+  std::filesystem::permissions(chemin_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, e);
+  std::filesystem::remove_all(chemin_, e);
+}
+
+std::string LireOctets(const std::string& fichier) {
+  std::ifstream flux(fichier, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(flux), {});
+}
+
+void EcrireOctets(const std::string& fichier, const std::string& octets) {
+  std::ofstream flux(fichier, std::ios::binary | std::ios::trunc);
+  flux << octets;
+}
+
+std::string Hex(const std::string& texte) {
+  std::string octets;
+  std::istringstream flux(texte);
+  std::string mot;
+  while (flux >> mot) octets.push_back(static_cast<char>(std::stoul(mot, nullptr, 16)));
+  return octets;
+}
+
+}  // namespace velcor::test
