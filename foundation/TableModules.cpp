@@ -46,9 +46,25 @@ std::vector<const DescriptionModule*>& ModulesDemarres() {
 
 std::span<const DescriptionModule> ModulesFondation() { return kModulesFondation; }
 
-void InitialiserModules(std::initializer_list<std::span<const DescriptionModule>> tables) {
+ChaineDemarrage DemarrageFondation() { return ChaineDemarrage({}, ModulesFondation()); }
+
+ChaineDemarrage::ChaineDemarrage(std::initializer_list<ChaineDemarrage> dessous,
+                                 std::span<const DescriptionModule> propres) {
+  for (const ChaineDemarrage& chaine : dessous)
+    for (const auto& table : chaine.tables_) Ajouter(table);
+  Ajouter(propres);
+}
+
+void ChaineDemarrage::Ajouter(std::span<const DescriptionModule> table) {
+  if (table.empty()) return;
+  for (const auto& t : tables_)
+    if (t.data() == table.data()) return;
+  tables_.push_back(table);
+}
+
+void InitialiserModules(const ChaineDemarrage& chaine) {
   auto& demarres = ModulesDemarres();
-  for (const auto& table : tables)
+  for (const auto& table : chaine.Tables())
     for (const DescriptionModule& module : table) {
       if (std::find(demarres.begin(), demarres.end(), &module) != demarres.end()) continue;
       DebugMessage(std::string("Initialisation du module ") + module.nom + ".");
@@ -57,9 +73,19 @@ void InitialiserModules(std::initializer_list<std::span<const DescriptionModule>
     }
 }
 
-void FinaliserModules() {
+void InitialiserModules(std::initializer_list<std::span<const DescriptionModule>> tables) {
+  ChaineDemarrage chaine;
+  for (const auto& table : tables) chaine = ChaineDemarrage({chaine}, table);
+  InitialiserModules(chaine);
+}
+
+std::size_t NombreModulesDemarres() { return ModulesDemarres().size(); }
+
+void FinaliserModules() { FinaliserModulesJusqua(0); }
+
+void FinaliserModulesJusqua(std::size_t garder) {
   auto& demarres = ModulesDemarres();
-  while (!demarres.empty()) {
+  while (demarres.size() > garder) {
     const DescriptionModule* module = demarres.back();
     demarres.pop_back();
     DebugMessage(std::string("Finalisation du module ") + module->nom + ".");

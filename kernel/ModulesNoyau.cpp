@@ -21,3 +21,5 @@ std::span<const DescriptionModule> ModulesNoyau() {
   }();
   return modules;
 }
+
+ChaineDemarrage DemarrageNoyau() { return ChaineDemarrage({DemarrageFondation()}, ModulesNoyau()); }

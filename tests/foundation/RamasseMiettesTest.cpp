@@ -98,7 +98,7 @@ TEST_F(RamasseMiettes, HeldObjectsGoWithTheProgramEnd) {
   EXPECT_TRUE(liberes.empty());
   FinaliserModules();  // its holder's class finalisation frees it, and its objects with it
   EXPECT_EQ(liberes, std::vector<int>{5});
-  InitialiserModules({ModulesFondation()});
+  InitialiserModules(DemarrageFondation());
 }
 
 TEST_F(RamasseMiettes, CollectableHandedOverStopsCollecting) {

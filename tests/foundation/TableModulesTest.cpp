@@ -16,6 +16,15 @@ const DescriptionModule kBas[] = {
 const DescriptionModule kHaut[] = {
     {"C", [] { appels.push_back("+C"); }, nullptr},
 };
+const DescriptionModule kGauche[] = {{"G", [] { appels.push_back("+G"); }, [] { appels.push_back("-G"); }}};
+const DescriptionModule kDroite[] = {{"D", [] { appels.push_back("+D"); }, [] { appels.push_back("-D"); }}};
+const DescriptionModule kSommet[] = {{"S", [] { appels.push_back("+S"); }, [] { appels.push_back("-S"); }}};
+
+// A floor with two folders: both build on the lower floor, the top folder on both.
+ChaineDemarrage Bas() { return ChaineDemarrage({}, kBas); }
+ChaineDemarrage Gauche() { return ChaineDemarrage({Bas()}, kGauche); }
+ChaineDemarrage Droite() { return ChaineDemarrage({Bas()}, kDroite); }
+ChaineDemarrage Sommet() { return ChaineDemarrage({Gauche(), Droite()}, kSommet); }
 
 }  // namespace
 
@@ -29,6 +38,20 @@ TEST(TableModules, UnitsStartInTableOrderAndEndInReverse) {
   appels.clear();
   FinaliserModules();
   EXPECT_TRUE(appels.empty());
+}
+
+TEST(TableModules, ChainsStartEachTableOnceInLayeringOrderAndEndBackToAMark) {
+  appels.clear();
+  InitialiserModules(Gauche());
+  const std::size_t marque = NombreModulesDemarres();
+  EXPECT_EQ(marque, 3u);
+  InitialiserModules(Sommet());  // the lower floor and the left folder are already started
+  EXPECT_EQ(appels, (std::vector<std::string>{"+A", "+G", "+D", "+S"}));
+  EXPECT_EQ(Sommet().Tables().size(), 4u);
+  FinaliserModulesJusqua(marque);
+  EXPECT_EQ(appels, (std::vector<std::string>{"+A", "+G", "+D", "+S", "-S", "-D"}));
+  FinaliserModules();
+  EXPECT_EQ(appels, (std::vector<std::string>{"+A", "+G", "+D", "+S", "-S", "-D", "-G", "-B", "-A"}));
 }
 
 TEST(TableModules, FoundationStartsWithTheKernelAndTheClassRegistry) {

@@ -3,15 +3,13 @@
 // registries and the collector start empty and whatever a test leaves behind is freed.
 
 #include "foundation/ServiceVelcor.h"
-#include "foundation/TableModules.h"
 #include "kernel/ModulesParametres.h"
+#include "tests/support/Demarrage.h"
 
-#include <gtest/gtest.h>
+inline ChaineDemarrage DemarrageParametres() { return ChaineDemarrage({DemarrageFondation()}, ModulesParametres()); }
 
-class FixtureParametres : public ::testing::Test {
+class FixtureParametres : public velcor::test::AvecDemarrage<DemarrageParametres> {
  protected:
-  void SetUp() override { InitialiserModules({ModulesFondation(), ModulesParametres()}); }
-  void TearDown() override { FinaliserModules(); }
   // One turn of the main loop's services: the collector frees what it holds.
   static void TourDeBoucle() { TServicesApplication::ExecuterTout(); }
 };

@@ -14,7 +14,7 @@ namespace {
 // The kernel's table starts after the foundation's: a base can then be read back from a stream
 // by its class name, and the end of the program frees the schema tree.
 TEST(ModulesNoyau, StartRegistersTheKernelClassesAndTheEndFreesTheReferential) {
-  InitialiserModules({ModulesFondation(), ModulesNoyau()});
+  InitialiserModules(DemarrageNoyau());
 
   TBase ecrite("Annee", true);
   TBinaryFormatter flux;
