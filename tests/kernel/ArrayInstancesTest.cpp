@@ -90,6 +90,22 @@ TEST(ArrayInstances, WeekSetsAndDurations) {
   EXPECT_EQ(TraitsDomaine::Comparer(Semaines({2, 30}), Semaines({1, 40}), 0, 0), 1);
   EXPECT_EQ(TraitsDomaine::Comparer(Semaines({2, 52}), Semaines({1, 52}), 0, 0), -1);
   EXPECT_EQ(TraitsDomaine::Comparer(Semaines({3}), Semaines({3}), 0, 0), 0);
+  // Bit 0 decides after the weeks: a set of bit 0 alone is not the empty set; bits 53..55 never decide.
+  TypeDomaineHebdomadaire bit0, bit0Et3 = Semaines({3}), haut = Semaines({3});
+  bit0.Inclure(0);
+  bit0Et3.Inclure(0);
+  haut.Inclure(54);
+  EXPECT_EQ(TraitsDomaine::Comparer(bit0, TypeDomaineHebdomadaire{}, 0, 0), -1);
+  EXPECT_EQ(TraitsDomaine::Comparer(TypeDomaineHebdomadaire{}, bit0, 0, 0), 1);
+  EXPECT_EQ(TraitsDomaine::Comparer(bit0Et3, Semaines({3}), 0, 0), -1);
+  EXPECT_EQ(TraitsDomaine::Comparer(Semaines({4}), bit0Et3, 0, 0), -1);
+  EXPECT_EQ(TraitsDomaine::Comparer(haut, Semaines({3}), 0, 0), 0);
+  TArrayOfDomaine uniques;
+  uniques.SetToujoursTrie(true);
+  uniques.SetAvecDoublons(false);
+  uniques.Ajouter(TypeDomaineHebdomadaire{});
+  EXPECT_NE(uniques.Ajouter(bit0), -1);  // not a duplicate of the empty set
+  EXPECT_EQ(uniques.NombreElements(), 2);
   TArrayOfDomaine a;
   a.SetToujoursTrie(true);
   a.Ajouter(Semaines({1, 2}));
