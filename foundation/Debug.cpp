@@ -1,6 +1,7 @@
 #include "foundation/Debug.h"
 
 #include "platform/core/InfosDebugElf.h"
+#include "platform/core/LignesDebugDwarf.h"
 
 #include <execinfo.h>
 
@@ -35,6 +36,13 @@ TInfosDebug ChargerInfosDebug() {
   for (const platform::RoutineElf& r : platform::LireRoutinesElf(platform::FichierDuProgramme()))
     t.Routines.push_back({platform::NomLisible(r.nom), static_cast<std::uintptr_t>(r.debut),
                           static_cast<std::uintptr_t>(r.debut + r.taille - 1), {}});
+  for (platform::UniteDwarf& u : platform::LireUnitesDwarf(platform::FichierDuProgramme())) {
+    TInfosDebugUnite unite{std::move(u.nom), {}};
+    unite.Lignes.reserve(u.lignes.size());
+    for (const platform::LigneDwarf& l : u.lignes)
+      unite.Lignes.push_back({static_cast<std::uintptr_t>(l.adresse), l.ligne});
+    t.Unites.push_back(std::move(unite));
+  }
   Trier(t);
   return t;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The routines of the running program as its own ELF file names them (the static symbol table,
 // else the dynamic one): name, start and size, relative to where the program is loaded. This is
-// what the call-stack reports name frames with; lines and units need debug information the
-// program does not read.
+// what the call-stack reports name frames with; source files and lines come from the debug
+// information (LignesDebugDwarf.h).
 //
 // Read from the file (64-bit little-endian ELF only; anything else gives no routine):
 //   header: "\x7F" "ELF", class 2 at 4, data 1 at 5; section-header offset u64 at 0x28,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <stdexcept>
 
 using namespace velcor;
@@ -26,15 +27,19 @@ class DebugTest : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(DebugTest, CaptureNamesOurOwnRoutines) {
-  TPileDAppel pile;
+TEST_F(DebugTest, CaptureNamesOurOwnRoutinesUnitsAndLines) {
+  TPileDAppel pile; const int ligne = __LINE__;
   ASSERT_GT(pile.Nombre(), 2);
   std::string texte;
   pile.EnTexte(texte);
   EXPECT_EQ(texte.rfind("\r\n 1 : @", 0), 0u) << texte;
-  EXPECT_NE(texte.find(" Routine DebugTest_CaptureNamesOurOwnRoutines_Test::TestBody()"),
-            std::string::npos)
-      << texte;
+  // The test's own frame names this file and the line of the capture, read from the program's
+  // line tables (the test build carries them).
+  const std::size_t routine = texte.find(" Routine DebugTest_CaptureNamesOurOwnRoutinesUnitsAndLines_Test::TestBody()");
+  ASSERT_NE(routine, std::string::npos) << texte;
+  const std::string cadre = texte.substr(texte.rfind("\r\n", routine), routine - texte.rfind("\r\n", routine));
+  EXPECT_NE(cadre.find(" Module DebugTest.cpp "), std::string::npos) << cadre;
+  EXPECT_TRUE(std::regex_search(cadre, std::regex("\\( *" + std::to_string(ligne) + "\\)$"))) << cadre;
   TPileDAppel moins(1);
   EXPECT_EQ(moins.Nombre(), pile.Nombre() - 1);
 }
