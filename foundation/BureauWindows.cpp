@@ -47,7 +47,13 @@ int CreerRaccourci(const std::string& nomRaccourci, const std::string& cible,
   const std::optional<std::filesystem::path> dossier = DossierEmplacement(emplacement);
   if (!dossier) return RaccourciErreurSysteme;
   std::filesystem::path chemin = *dossier;
-  if (!sousDossier.empty()) chemin /= platform::VersChemin(sousDossier).relative_path();
+  if (!sousDossier.empty()) {
+    // The subfolder stays under the location's folder: a ".." step is refused, not resolved.
+    const std::filesystem::path sous = platform::VersChemin(sousDossier).relative_path();
+    for (const std::filesystem::path& etape : sous)
+      if (etape == "..") return RaccourciErreurSysteme;
+    chemin /= sous;
+  }
   chemin /= platform::VersChemin(nomFichier);
 
   platform::ContenuFichierDesktop contenu;

@@ -16,8 +16,8 @@ enum : int {
 
 enum : int { RaccourciCree = 0, RaccourciErreurSysteme = 1, RaccourciExisteDeja = 2 };
 
-// 0 when created; 1 when no folder was found for the location or the file could not be
-// written; 2 when a shortcut of that name already exists there (it is left untouched).
+// 0 when created; 1 when no folder was found for the location, the subfolder holds a ".."
+// step, or the file could not be written; 2 when a shortcut of that name already exists there (it is left untouched).
 // `arguments` is a command line (blanks separate, double quotes group).
 int CreerRaccourci(const std::string& nomRaccourci, const std::string& cible,
                    const std::string& arguments, const std::string& sousDossier, int emplacement,

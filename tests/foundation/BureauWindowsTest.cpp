@@ -98,6 +98,12 @@ TEST_F(BureauWindowsTest, ANameCannotLeaveTheFolderNorAddToTheEntry) {
   EXPECT_TRUE(fs::exists(d_.chemin / "Desktop" / "...desktop"));
   EXPECT_FALSE(fs::exists(d_.chemin / "evil.desktop"));
   EXPECT_FALSE(fs::exists(d_.chemin.parent_path() / "evil2.desktop"));
+  // A subfolder cannot climb out of the location's folder either, even into a folder that exists.
+  fs::create_directories(d_.chemin / "Desktop" / "Velcor");
+  for (const char* sous : {"..", "../Desktop", "Velcor/../..", "..\\..", "/../x"})
+    EXPECT_EQ(Creer("sortie", EmplacementBureau, sous), RaccourciErreurSysteme) << sous;
+  EXPECT_FALSE(fs::exists(d_.chemin / "sortie.desktop"));
+  EXPECT_FALSE(fs::exists(d_.chemin / "Desktop" / "sortie.desktop"));
 
   EXPECT_EQ(Creer("x\nExec=sh -c id"), RaccourciCree);
   const std::string texte = Lire(d_.chemin / "Desktop" / "x\nExec=sh -c id.desktop");
