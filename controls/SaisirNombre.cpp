@@ -1,9 +1,9 @@
 #include "controls/SaisirNombre.h"
 
-#include <QIntValidator>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "controls/SaisieSurPlace.h"
 #include "controls/TexteCle.h"
 #include "platform/core/TexteQt.h"
 #include "platform/ui/Fenetres.h"
@@ -37,29 +37,24 @@ void TFicheSaisieNombre::FixerNombre(std::int32_t nombre) {
 }
 
 void TFicheSaisieNombre::PanelSaisieNombreClick() {
-  if (saisie_) return;
-  saisie_ = new QLineEdit(PanelSaisieNombre);
-  saisie_->setObjectName(QStringLiteral("SaisieSurPlaceNombre"));
-  saisie_->setValidator(new QIntValidator(saisie_));
-  saisie_->setFrame(false);
-  saisie_->setGeometry(VersQRect(PanelSaisieNombre->ZoneEnfants()));
-  saisie_->setText(QString::number(Nombre));
-  saisie_->selectAll();
-  saisie_->installEventFilter(this);
-  saisie_->show();
-  saisie_->setFocus();
-}
-
-void TFicheSaisieNombre::FermerSaisie(bool prendre) {
-  if (!saisie_) return;
-  QLineEdit* saisie = saisie_;
-  saisie_ = nullptr;
-  bool valide = false;
-  const int valeur = saisie->text().toInt(&valide);
-  if (prendre && valide) FixerNombre(valeur);
-  saisie->removeEventFilter(this);
-  saisie->hide();
-  saisie->deleteLater();
+  if (ChampNumeriqueCourant()) return;
+  std::string texte = std::to_string(Nombre);
+  TypeToucheDeValidation finale = tvAucune;
+  if (SaisieSurPlaceNombre(PanelSaisieNombre, static_cast<TNumericDataType>(TypeDonnee),
+                           PanelSaisieNombre->ZoneEnfants(), true, texte, finale, ValiderSurEntree, true, true, false,
+                           Masque)) {
+    std::string chiffres;
+    for (char c : texte)
+      if (c != ' ') chiffres += c;
+    try {
+      std::size_t lus = 0;
+      const long long valeur = std::stoll(chiffres, &lus);
+      if (lus == chiffres.size() && valeur >= INT32_MIN && valeur <= INT32_MAX)
+        FixerNombre(static_cast<std::int32_t>(valeur));
+    } catch (const std::exception&) {
+      // not a whole number within 32 bits: the number stays as it was
+    }
+  }
   BtnValider->setFocus();
 }
 
@@ -68,17 +63,6 @@ bool TFicheSaisieNombre::eventFilter(QObject* objet, QEvent* e) {
       static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
     PanelSaisieNombreClick();
     return true;
-  }
-  if (saisie_ && objet == saisie_) {
-    if (e->type() == QEvent::KeyPress) {
-      const int touche = static_cast<QKeyEvent*>(e)->key();
-      if (touche == Qt::Key_Return || touche == Qt::Key_Enter || touche == Qt::Key_Escape) {
-        FermerSaisie(touche != Qt::Key_Escape);
-        return true;
-      }
-    } else if (e->type() == QEvent::FocusOut) {
-      FermerSaisie(true);
-    }
   }
   return TFicheModale::eventFilter(objet, e);
 }

@@ -1,8 +1,7 @@
 #pragma once
 // `TFicheSaisieNombre` and `SaisirNombre`: a modal dialog showing a number in a panel; a click on
-// the panel opens an in-place numeric entry over it.
+// the panel opens an in-place numeric entry over it, checked against the dialog's picture mask.
 
-#include <QLineEdit>
 #include <string>
 
 #include "controls/FicheModale.h"
@@ -23,16 +22,12 @@ class TFicheSaisieNombre : public TFicheModale {
   std::int32_t Nombre = 0;
 
   void FixerNombre(std::int32_t nombre);
-  // Opens the numeric entry over the panel; it closes on Enter (or losing the focus) with the
-  // number taken, on Escape without.
+  // Runs the in-place numeric entry over the panel (picture mask and data type of the dialog,
+  // negatives allowed, required); a validated whole number is shown and kept.
   void PanelSaisieNombreClick();
 
  protected:
   bool eventFilter(QObject* objet, QEvent* e) override;
-
- private:
-  void FermerSaisie(bool prendre);
-  QLineEdit* saisie_ = nullptr;
 };
 
 // True on OK, the number then written back; cancelled, the number is left as it was.

@@ -2,9 +2,11 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "controls/SaisieSurPlace.h"
 #include "controls/SaisirMemo.h"
 #include "controls/SaisirNombre.h"
 #include "controls/SaisirTexte.h"
@@ -55,28 +57,36 @@ TEST(SaisirTexte, ValidateCopiesTheTextBackAndCancelLeavesIt) {
 }
 
 TEST(SaisirNombre, OkWritesTheEnteredNumberAndCancelKeepsIt) {
+  // Types into the in-place numeric entry once the panel's click has opened it.
+  const auto saisir = [](const char* touches) {
+    QTimer::singleShot(0, [touches] {
+      auto* saisie = ChampNumeriqueCourant();
+      ASSERT_NE(saisie, nullptr);
+      QTest::keyClicks(saisie, touches);
+      Touche(saisie, Qt::Key_Return);
+    });
+  };
   std::int32_t nombre = 12;
-  Pendant<TFicheSaisieNombre>([](TFicheSaisieNombre& f) {
+  Pendant<TFicheSaisieNombre>([saisir](TFicheSaisieNombre& f) {
     EXPECT_EQ(f.PanelSaisieNombre->Caption(), "12");
+    saisir("-3x45");  // the text starts selected; the letter is refused
     f.PanelSaisieNombreClick();
-    auto* saisie = f.PanelSaisieNombre->findChild<QLineEdit*>();
-    ASSERT_NE(saisie, nullptr);
-    saisie->setText(QStringLiteral("-345"));
-    Touche(saisie, Qt::Key_Return);
     EXPECT_EQ(f.PanelSaisieNombre->Caption(), "-345");
+    saisir("12345");  // the picture mask allows three digits
+    f.PanelSaisieNombreClick();
+    EXPECT_EQ(f.PanelSaisieNombre->Caption(), "123");
     f.BtnValider->Click();
   });
-  EXPECT_TRUE(SaisirNombre("Identifiant", "", 0, nombre));
-  EXPECT_EQ(nombre, -345);
-  Pendant<TFicheSaisieNombre>([](TFicheSaisieNombre& f) {
+  EXPECT_TRUE(SaisirNombre("Identifiant", "999", 0, nombre));
+  EXPECT_EQ(nombre, 123);
+  Pendant<TFicheSaisieNombre>([saisir](TFicheSaisieNombre& f) {
+    saisir("7");
     f.PanelSaisieNombreClick();
-    auto* saisie = f.PanelSaisieNombre->findChild<QLineEdit*>();
-    saisie->setText(QStringLiteral("7"));
-    Touche(saisie, Qt::Key_Return);
+    EXPECT_EQ(f.PanelSaisieNombre->Caption(), "7");
     f.BtnAnnuler->Click();
   });
   EXPECT_FALSE(SaisirNombre("Identifiant", "", 0, nombre));
-  EXPECT_EQ(nombre, -345);
+  EXPECT_EQ(nombre, 123);
 }
 
 TEST(SaisirMemo, EnterValidatesShiftEnterBreaksAndTheSizeIsRemembered) {
