@@ -12,9 +12,9 @@
 #include <random>
 #include <string>
 
-#include "network/BufferDynamique.h"
-#include "network/CommunicationIp.h"
-#include "network/FormatTrame.h"
+#include "network/transport/BufferDynamique.h"
+#include "network/transport/CommunicationIp.h"
+#include "network/transport/FormatTrame.h"
 
 namespace {
 

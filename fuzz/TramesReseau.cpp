@@ -11,8 +11,8 @@
 #include <string>
 
 #include "foundation/TableModules.h"
-#include "network/BufferDynamique.h"
-#include "network/CommunicationIp.h"
+#include "network/transport/BufferDynamique.h"
+#include "network/transport/CommunicationIp.h"
 
 namespace {
 

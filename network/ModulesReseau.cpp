@@ -1,8 +1,8 @@
 #include "network/ModulesReseau.h"
 
-#include "network/Codage.h"
-#include "network/Encryption.h"
-#include "network/VclProtocole.h"
+#include "network/transport/Codage.h"
+#include "network/transport/Encryption.h"
+#include "network/transport/VclProtocole.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "network/BufferDynamique.h"
+#include "network/transport/BufferDynamique.h"
 
 #include <QIODevice>
 #include <gtest/gtest.h>

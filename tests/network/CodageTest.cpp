@@ -1,12 +1,12 @@
-#include "network/Codage.h"
+#include "network/transport/Codage.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "foundation/Formateur.h"
-#include "network/Encryption.h"
-#include "network/VclProtocole.h"
+#include "network/transport/Encryption.h"
+#include "network/transport/VclProtocole.h"
 
 namespace {
 

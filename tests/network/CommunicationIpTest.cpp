@@ -1,11 +1,11 @@
-#include "network/CommunicationIp.h"
+#include "network/transport/CommunicationIp.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <vector>
 
-#include "network/BufferDynamique.h"
+#include "network/transport/BufferDynamique.h"
 #include "OutilsTrames.h"
 
 namespace {

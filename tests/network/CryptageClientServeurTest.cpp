@@ -1,4 +1,4 @@
-#include "network/CryptageClientServeur.h"
+#include "network/transport/CryptageClientServeur.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "network/FormatTrame.h"
+#include "network/transport/FormatTrame.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include "network/FormatRequete.h"
+#include "network/transport/FormatRequete.h"
 #include "OutilsTrames.h"
 
 namespace {

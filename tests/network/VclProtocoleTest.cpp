@@ -1,4 +1,4 @@
-#include "network/VclProtocole.h"
+#include "network/transport/VclProtocole.h"
 
 #include <gtest/gtest.h>
 

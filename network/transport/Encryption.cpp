@@ -1,4 +1,4 @@
-#include "network/Encryption.h"
+#include "network/transport/Encryption.h"
 
 #include <vector>
 

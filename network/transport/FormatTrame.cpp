@@ -1,4 +1,4 @@
-#include "network/FormatTrame.h"
+#include "network/transport/FormatTrame.h"
 
 #include <zlib.h>
 

@@ -1,4 +1,4 @@
-#include "network/Codage.h"
+#include "network/transport/Codage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +7,8 @@
 
 #include "foundation/Formateur.h"
 #include "foundation/RegistreClasses.h"
-#include "network/Encryption.h"
-#include "network/VclProtocole.h"
+#include "network/transport/Encryption.h"
+#include "network/transport/VclProtocole.h"
 #include "platform/core/Collation.h"
 
 namespace velcor::reseau {

@@ -12,9 +12,9 @@
 #include <string>
 #include <string_view>
 
-#include "network/CryptageClientServeur.h"
-#include "network/FormatRequete.h"
-#include "network/VclProtocole.h"
+#include "network/transport/CryptageClientServeur.h"
+#include "network/transport/FormatRequete.h"
+#include "network/transport/VclProtocole.h"
 
 namespace velcor::reseau {
 

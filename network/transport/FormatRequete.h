@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "network/FormatTrame.h"
+#include "network/transport/FormatTrame.h"
 
 namespace velcor::reseau {
 

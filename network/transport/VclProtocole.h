@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "network/FormatTrame.h"
+#include "network/transport/FormatTrame.h"
 
 namespace velcor::reseau {
 

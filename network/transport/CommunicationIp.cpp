@@ -1,4 +1,4 @@
-#include "network/CommunicationIp.h"
+#include "network/transport/CommunicationIp.h"
 
 #include <QHostInfo>
 
@@ -6,7 +6,7 @@
 
 #include "foundation/FormatBinaire.h"
 #include "kernel/Traduction.h"
-#include "network/BufferDynamique.h"
+#include "network/transport/BufferDynamique.h"
 
 namespace velcor::reseau {
 

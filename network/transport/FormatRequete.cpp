@@ -1,4 +1,4 @@
-#include "network/FormatRequete.h"
+#include "network/transport/FormatRequete.h"
 
 #include <algorithm>
 #include <cstring>
