@@ -72,6 +72,8 @@ std::string ChiffrerTrame(const std::string& trame, const ModeLiaison& envoi, TC
 // closes itself after `delai` ms without a title.
 inline std::function<void(const std::string& texte, const std::string& titre)> AfficherInformationReseau;
 inline std::function<void(const std::string& texte, uint32_t delai)> AfficherMessageTemporiseReseau;
+// Whether the application has been told to terminate: every wait for the server ends then.
+inline std::function<bool()> ApplicationSeTermine;
 
 class TCommunicationIp {
  public:

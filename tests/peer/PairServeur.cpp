@@ -1,0 +1,300 @@
+#include "tests/peer/PairServeur.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QHostAddress>
+#include <QTimer>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <zlib.h>
+
+#include <cstring>
+
+namespace pair_essai {
+
+namespace {
+
+constexpr uint32_t kIdentConnexion = 0x110002;
+constexpr uint32_t kDemanderHost = 3, kEnvoyerHost = 6;
+constexpr uint32_t kIdentification = 0x40101, kRepIdentification = 0x40102;
+constexpr uint32_t kAuthentification = 0x40103, kRepAuthentification = 0x40104;
+constexpr uint32_t kLogin = 0x40001, kRepLogin = 0x40003;
+constexpr int32_t kMax = 10485760;
+
+std::string Ctr(const std::string& cleTexte, const std::string& entree) {
+  const std::string k = Md5(cleTexte);
+  const auto* cle = reinterpret_cast<const unsigned char*>(k.data());
+  unsigned char zero[16] = {}, iv[32] = {};
+  int n = 0;
+  EVP_CIPHER_CTX* c = EVP_CIPHER_CTX_new();
+  EVP_EncryptInit_ex(c, EVP_aes_128_ecb(), nullptr, cle, nullptr);
+  EVP_CIPHER_CTX_set_padding(c, 0);
+  EVP_EncryptUpdate(c, iv, &n, zero, 16);
+  EVP_EncryptInit_ex(c, EVP_aes_128_ctr(), nullptr, cle, iv);
+  std::string sortie(entree.size(), '\0');
+  EVP_EncryptUpdate(c, reinterpret_cast<unsigned char*>(sortie.data()), &n,
+                    reinterpret_cast<const unsigned char*>(entree.data()), static_cast<int>(entree.size()));
+  EVP_CIPHER_CTX_free(c);
+  return sortie;
+}
+
+std::string Aleatoire(size_t n) {
+  std::string s(n, '\0');
+  RAND_bytes(reinterpret_cast<unsigned char*>(s.data()), static_cast<int>(n));
+  return s;
+}
+
+bool Inflater(const std::string& z, std::string& sortie) {
+  z_stream f{};
+  if (inflateInit(&f) != Z_OK) return false;
+  f.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(z.data()));
+  f.avail_in = static_cast<uInt>(z.size());
+  sortie.clear();
+  char morceau[65536];
+  int r;
+  do {
+    f.next_out = reinterpret_cast<Bytef*>(morceau);
+    f.avail_out = sizeof morceau;
+    r = inflate(&f, Z_NO_FLUSH);
+    sortie.append(morceau, sizeof morceau - f.avail_out);
+  } while (r == Z_OK && sortie.size() <= static_cast<size_t>(kMax) + 15);
+  inflateEnd(&f);
+  return r == Z_STREAM_END;
+}
+
+}  // namespace
+
+void Int32(std::string& s, int32_t v) {
+  for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF));
+}
+
+int32_t LireInt32(const std::string& s, size_t i) {
+  uint32_t v = 0;
+  for (int k = 3; k >= 0; --k) v = v << 8 | static_cast<uint8_t>(s[i + static_cast<size_t>(k)]);
+  return static_cast<int32_t>(v);
+}
+
+std::string Md5(const std::string& octets) {
+  unsigned char e[16];
+  unsigned int n = 0;
+  EVP_Digest(octets.data(), octets.size(), e, &n, EVP_md5(), nullptr);
+  return std::string(reinterpret_cast<char*>(e), 16);
+}
+
+std::string ChiffrerBloc(const std::string& cle, const std::string& clair) {
+  const int32_t p = static_cast<int32_t>(clair.size());
+  const int32_t l = p - p % 16 + 40;
+  std::string zone = clair + Aleatoire(static_cast<size_t>(l - 24 - p));
+  std::string bloc = Md5(clair);
+  Int32(bloc, l);
+  Int32(bloc, p);
+  return bloc + Ctr(cle, zone);
+}
+
+bool DechiffrerBloc(const std::string& cle, const std::string& bloc, std::string& clair) {
+  if (bloc.size() < 24) return false;
+  const int32_t l = LireInt32(bloc, 16), p = LireInt32(bloc, 20);
+  if (l != static_cast<int32_t>(bloc.size()) || p < 0 || p > l - 24) return false;
+  clair = Ctr(cle, bloc.substr(24)).substr(0, static_cast<size_t>(p));
+  return Md5(clair) == bloc.substr(0, 16);
+}
+
+std::string Message(uint32_t code, int32_t ident, const std::string& donnees) {
+  std::string m("\x01\x00", 2);
+  Int32(m, static_cast<int32_t>(code));
+  Int32(m, ident);
+  m.push_back(2);
+  Int32(m, static_cast<int32_t>(donnees.size()));
+  return m + donnees;
+}
+
+std::string TrameClaire(const std::string& message) {
+  uLongf n = compressBound(message.size());
+  std::string z(n, '\0');
+  compress2(reinterpret_cast<Bytef*>(z.data()), &n, reinterpret_cast<const Bytef*>(message.data()), message.size(), 6);
+  z.resize(n);
+  std::string t("\x01\x01", 2);
+  Int32(t, static_cast<int32_t>(n));
+  return t + z;
+}
+
+std::string TrameChiffree(const std::string& cle, const std::string& message) {
+  const std::string bloc = ChiffrerBloc(cle, TrameClaire(message));
+  std::string t("\x01\x02", 2);
+  Int32(t, static_cast<int32_t>(bloc.size()));
+  return t + bloc;
+}
+
+std::string CleIdentification(const std::string& code, const std::string& nom) { return "ID:" + code + "/" + nom; }
+
+std::string CleAuthentification(const std::string& code, const Compte& compte) {
+  return "AU:" + code + "/" + compte.MotDePasse + "/" + compte.Nom + "/" + compte.Second;
+}
+
+PairServeur::PairServeur() {
+  serveur_.listen(QHostAddress::LocalHost, 0);
+  QObject::connect(&serveur_, &QTcpServer::newConnection, this, [this] { Accepter(); });
+}
+
+PairServeur::~PairServeur() {
+  for (auto& c : connexions_)
+    if (c->Socket) {
+      c->Socket->disconnect();
+      c->Socket->abort();
+      delete c->Socket;
+    }
+}
+
+void PairServeur::Accepter() {
+  while (QTcpSocket* s = serveur_.nextPendingConnection()) {
+    s->setParent(nullptr);
+    auto c = std::make_unique<Connexion>();
+    c->Ident = ProchainIdent++;
+    c->Socket = s;
+    Connexion* brut = c.get();
+    connexions_.push_back(std::move(c));
+    QObject::connect(s, &QTcpSocket::readyRead, this, [this, brut] { Lire(*brut); });
+    QObject::connect(s, &QTcpSocket::disconnected, this, [brut] { brut->Fermee = true; });
+    if (EnvoyerIdentAuDemarrage) {
+      std::string p;
+      Int32(p, 0);
+      Int32(p, brut->Ident);
+      Envoyer(*brut, kIdentConnexion, p);
+    }
+  }
+}
+
+void PairServeur::Envoyer(Connexion& c, uint32_t code, const std::string& donnees) {
+  const std::string m = Message(code, c.Ident, donnees);
+  EnvoyerBrut(c, c.Chiffre ? TrameChiffree(c.Cle, m) : TrameClaire(m));
+}
+
+void PairServeur::EnvoyerPlusTard(Connexion& c, int ms, uint32_t code, const std::string& donnees) {
+  QTimer::singleShot(ms, this, [this, &c, code, donnees] {
+    if (!c.Fermee) Envoyer(c, code, donnees);
+  });
+}
+
+void PairServeur::EnvoyerBrut(Connexion& c, const std::string& octets) {
+  if (c.Socket == nullptr || c.Fermee) return;
+  c.Socket->write(octets.data(), static_cast<qint64>(octets.size()));
+  c.Socket->flush();
+}
+
+void PairServeur::Fermer(Connexion& c) {
+  if (c.Socket != nullptr && !c.Fermee) c.Socket->disconnectFromHost();
+  c.Fermee = true;
+}
+
+bool PairServeur::Attendre(const std::function<bool()>& condition, int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (!condition() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  return condition();
+}
+
+size_t PairServeur::Nombre(uint32_t code) const {
+  size_t n = 0;
+  for (const auto& m : Recus) n += m.Code == code;
+  return n;
+}
+
+void PairServeur::Lire(Connexion& c) {
+  c.Recu.append(c.Socket->readAll());
+  while (c.Recu.size() >= 6) {
+    const std::string tete(c.Recu.constData(), 6);
+    const int32_t l = LireInt32(tete, 2);
+    if (tete[0] != 1 || l < 0 || l > kMax + 64) {  // the peer drops a broken stream and closes
+      c.Recu.clear();
+      Fermer(c);
+      return;
+    }
+    if (c.Recu.size() < 6 + l) return;
+    std::string donnees(c.Recu.constData() + 6, static_cast<size_t>(l));
+    c.Recu.remove(0, 6 + l);
+    MessageRecu m;
+    m.Connexion = c.Ident;
+    std::string zlib = donnees;
+    if (tete[1] == 2) {
+      std::string clair;
+      if (!c.Chiffre || !DechiffrerBloc(c.Cle, donnees, clair) || clair.size() < 6) continue;
+      zlib = clair.substr(6, static_cast<size_t>(LireInt32(clair, 2)));
+      m.Chiffre = true;
+    }
+    std::string message;
+    if (!Inflater(zlib, message) || message.size() < 15) continue;
+    m.Code = static_cast<uint32_t>(LireInt32(message, 2));
+    m.IdentAdresse = LireInt32(message, 6);
+    m.Donnees = message.substr(15, static_cast<size_t>(LireInt32(message, 11)));
+    Recus.push_back(m);
+    Traiter(c, m);
+    if (c.Fermee) return;
+  }
+}
+
+void PairServeur::Traiter(Connexion& c, const MessageRecu& m) {
+  if (Script && Script(c, m)) return;
+  switch (m.Code) {
+    case kDemanderHost: {
+      std::string host(361, '\0');
+      host[0] = 2;  // GP_Serveur
+      Envoyer(c, kEnvoyerHost, host);
+      break;
+    }
+    case kIdentification: {
+      for (const auto& [code, compte] : Comptes) {
+        std::string positions;
+        if (m.Donnees.size() == 56 && DechiffrerBloc(CleIdentification(code, compte.Nom), m.Donnees, positions) &&
+            positions.size() == 16) {
+          c.Positions = positions;
+          c.Code = code;
+          c.Valeur = Aleatoire(16);
+          std::string p(32, '\0');
+          Int32(p, 77);  // extended id
+          p.push_back(0);
+          p += ChiffrerBloc(CleAuthentification(code, compte), c.Valeur);
+          p += std::string(2, '\0');
+          Envoyer(c, kRepIdentification, p);
+          return;
+        }
+      }
+      std::string refus(36, '\0');
+      refus.push_back(4);
+      refus += std::string(58, '\0');
+      Envoyer(c, kRepIdentification, refus);
+      break;
+    }
+    case kAuthentification: {
+      std::string clair;
+      const auto compte = Comptes.find(c.Code);
+      bool bon = compte != Comptes.end() &&
+                 DechiffrerBloc(CleAuthentification(c.Code, compte->second), m.Donnees, clair) && clair.size() == 48;
+      for (int i = 0; bon && i < 16; ++i)
+        bon = clair[static_cast<size_t>(c.Positions[static_cast<size_t>(i)] & 31)] == c.Valeur[static_cast<size_t>(i)];
+      std::string p(1, bon ? 0 : 3);
+      p += std::string(51, '\0');
+      if (bon) {
+        const std::string session = Aleatoire(16);
+        const std::string bloc = ChiffrerBloc(CleAuthentification(c.Code, compte->second), session);
+        Int32(p, static_cast<int32_t>(bloc.size()));
+        p += bloc;
+        Envoyer(c, kRepAuthentification, p);
+        c.Cle = session;
+        c.Chiffre = true;
+      } else {
+        Int32(p, 0);
+        p += std::string(3, '\0');
+        Envoyer(c, kRepAuthentification, p);
+      }
+      break;
+    }
+    case kLogin:
+      Envoyer(c, kRepLogin, std::string("\x00\x00", 2));
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace pair_essai

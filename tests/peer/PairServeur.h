@@ -1,0 +1,104 @@
+#pragma once
+// A scriptable server for the network tests, written from the protocol's byte tables:
+//   frame    01 | mode (1 zlib, 2 encrypted) | int32 length | data
+//   message  01 00 | uint32 code | int32 connection id | kind (2) | int32 n | payload
+//   block    MD5(plain) | int32 L | int32 P | AES-128-CTR(plain + padding to the next 16,
+//            a whole 16 when P is a multiple), key MD5(key text), first counter AES(key, 0),
+//            counter +1 per block as a big-endian 128-bit number
+// On a new connection it sends CM_ENVOYER_IDENT_CONNEXION (0, id). It answers the host request,
+// the identification (0x40101) and authentication (0x40103) of the accounts it knows, after which
+// both directions of that connection are encrypted under a session value of its own, and the
+// log-in (0x40001). A test's Script sees every message first and may take it over; it can send,
+// send late, send raw bytes (malformed frames) or close a connection.
+//
+// Key texts, shared with the client by agreement: identification "ID:" + code + "/" + name;
+// authentication "AU:" + code + "/" + password + "/" + name + "/" + second credential.
+
+#include <QByteArray>
+#include <QObject>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pair_essai {
+
+struct Compte {
+  std::string MotDePasse;
+  std::string Nom;
+  std::string Second;
+};
+
+struct Connexion {
+  int32_t Ident = 0;
+  QTcpSocket* Socket = nullptr;
+  QByteArray Recu;
+  bool Chiffre = false;  // both directions encrypted under Cle
+  std::string Cle;
+  std::string Positions;  // the 16 identification bytes
+  std::string Valeur;     // the 16 bytes sent back to be scattered
+  std::string Code;       // the account found at identification
+  bool Fermee = false;
+};
+
+struct MessageRecu {
+  int32_t Connexion = 0;
+  uint32_t Code = 0;
+  std::string Donnees;
+  bool Chiffre = false;  // arrived in an encrypted frame
+  int32_t IdentAdresse = 0;
+};
+
+// The peer's own codec, for tests that build frames by hand.
+std::string Md5(const std::string& octets);
+std::string ChiffrerBloc(const std::string& cle, const std::string& clair);
+bool DechiffrerBloc(const std::string& cle, const std::string& bloc, std::string& clair);
+std::string Message(uint32_t code, int32_t ident, const std::string& donnees);
+std::string TrameClaire(const std::string& message);
+std::string TrameChiffree(const std::string& cle, const std::string& message);
+std::string CleIdentification(const std::string& code, const std::string& nom);
+std::string CleAuthentification(const std::string& code, const Compte& compte);
+void Int32(std::string& s, int32_t v);
+int32_t LireInt32(const std::string& s, size_t i);
+
+class PairServeur : public QObject {
+ public:
+  PairServeur();
+  ~PairServeur() override;
+
+  uint16_t Port() const { return serveur_.serverPort(); }
+
+  std::map<std::string, Compte> Comptes;
+  std::function<bool(Connexion&, const MessageRecu&)> Script;
+  std::vector<MessageRecu> Recus;
+  bool EnvoyerIdentAuDemarrage = true;
+  int32_t ProchainIdent = 101;
+
+  std::vector<std::unique_ptr<Connexion>>& Connexions() { return connexions_; }
+  Connexion* Derniere() { return connexions_.empty() ? nullptr : connexions_.back().get(); }
+
+  void Envoyer(Connexion& c, uint32_t code, const std::string& donnees);
+  void EnvoyerPlusTard(Connexion& c, int ms, uint32_t code, const std::string& donnees);
+  void EnvoyerBrut(Connexion& c, const std::string& octets);
+  void Fermer(Connexion& c);
+
+  // Handles events until `condition` holds or `ms` pass; answers the condition.
+  static bool Attendre(const std::function<bool()>& condition, int ms = 5000);
+  // Messages received with that code.
+  size_t Nombre(uint32_t code) const;
+
+ private:
+  void Accepter();
+  void Lire(Connexion& c);
+  void Traiter(Connexion& c, const MessageRecu& m);
+
+  QTcpServer serveur_;
+  std::vector<std::unique_ptr<Connexion>> connexions_;
+};
+
+}  // namespace pair_essai
