@@ -13,6 +13,7 @@
 #include "controls/Fantome.h"
 #include "platform/core/TexteQt.h"
 #include "platform/ui/Canevas.h"
+#include "platform/ui/CurseursEcran.h"
 #include "platform/ui/Systeme.h"
 
 namespace velcor::controls {
@@ -797,6 +798,123 @@ void TOrzCustomList::LibererFantome() {
   DetruireFantome();
 }
 
+// ---- sizing and moving ----
+
+int TOrzCustomList::ColonneATailler(QPoint point) const {
+  const TInfosDessin i = CalculerInfosDessin();
+  if (point.y() >= i.HauteurFixe || point.x() < i.LargeurFixe) return -1;
+  const auto zone = [&](int bord) {
+    if (i.LigneH < 7) {
+      const int debut = bord - (7 - i.LigneH) / 2;
+      return point.x() >= debut && point.x() < debut + 7;
+    }
+    return point.x() >= bord && point.x() < bord + i.LigneH;
+  };
+  int x = i.LargeurFixe - pixelOffset_;
+  for (int c = topLeft_.X; c < colCount_ - rightFixedCols_ && x < i.LimiteFixesDroite; ++c) {
+    x += GetColWidths(c);
+    if (zone(x)) return c;
+    x += i.LigneH;
+  }
+  return -1;
+}
+
+bool TOrzCustomList::PresserGrille(QPoint point) {
+  const TInfosDessin i = CalculerInfosDessin();
+  if (options_ & goColSizing) {
+    const int c = ColonneATailler(point);
+    if (c >= 0) {
+      etatGrille_ = 3;
+      numeroGrille_ = c;
+      const int bord = ColX(c, i) + GetColWidths(c);
+      decalageTaille_ = bord - point.x();
+      positionGrille_ = bord;
+      viewport()->update();
+      return true;
+    }
+  }
+  const TListCoord cellule = CelluleEnPoint(point.x(), point.y(), i);
+  if (cellule.X < 0) return false;
+  if ((options_ & goRowMoving) && cellule.X < fixedCols_ && cellule.Y >= fixedRows_) {
+    etatGrille_ = 4;
+    numeroGrille_ = positionGrille_ = cellule.Y;
+    return true;
+  }
+  if ((options_ & goColMoving) && cellule.Y < fixedRows_ && cellule.X >= fixedCols_ &&
+      cellule.X < colCount_ - rightFixedCols_) {
+    etatGrille_ = 5;
+    numeroGrille_ = positionGrille_ = cellule.X;
+    return true;
+  }
+  return false;
+}
+
+void TOrzCustomList::DeplacerGrille(QPoint point) {
+  if (etatGrille_ == 0) {
+    viewport()->setCursor(ColonneATailler(point) >= 0 && (options_ & goColSizing) ? CurseurEcran(crHSplit)
+                                                                                 : CurseurEcran(crDefault));
+    return;
+  }
+  const TInfosDessin i = CalculerInfosDessin();
+  if (etatGrille_ == 3) {
+    positionGrille_ = point.x() + decalageTaille_;
+  } else {
+    const QPoint borne(std::clamp(point.x(), 0, std::max(0, i.LargeurClient - 1)),
+                       std::clamp(point.y(), 0, std::max(0, i.HauteurClient - 1)));
+    const TListCoord c = CelluleEnPoint(borne.x(), borne.y(), i);
+    if (etatGrille_ == 4 && c.Y >= 0) positionGrille_ = std::max(c.Y, fixedRows_);
+    if (etatGrille_ == 5 && c.X >= 0) positionGrille_ = std::clamp(c.X, fixedCols_, colCount_ - rightFixedCols_ - 1);
+  }
+  viewport()->update();
+}
+
+namespace {
+
+// The number `n` after the entry `de` moved to `a`.
+int Renumeroter(int n, int de, int a) {
+  if (n == de) return a;
+  if (de < a && n > de && n <= a) return n - 1;
+  if (de > a && n >= a && n < de) return n + 1;
+  return n;
+}
+
+template <class T>
+void DeplacerEntree(std::vector<T>& v, int de, int a) {
+  if (v.empty()) return;
+  const T valeur = v[static_cast<std::size_t>(de)];
+  v.erase(v.begin() + de);
+  v.insert(v.begin() + a, valeur);
+}
+
+}  // namespace
+
+void TOrzCustomList::RelacherGrille(QPoint point) {
+  const std::uint8_t etat = etatGrille_;
+  etatGrille_ = 0;
+  viewport()->update();
+  if (etat == 3) {
+    const TInfosDessin i = CalculerInfosDessin();
+    const int largeur = point.x() + decalageTaille_ - ColX(numeroGrille_, i);
+    if (largeur > 1) FixerLargeurColonneGrille(numeroGrille_, largeur);
+    return;
+  }
+  if ((etat != 4 && etat != 5) || positionGrille_ == numeroGrille_) return;
+  const int de = numeroGrille_, a = positionGrille_;
+  if (etat == 5) {
+    DeplacerEntree(largeurs_, de, a);
+    current_.X = Renumeroter(current_.X, de, a);
+    ancre_.X = Renumeroter(ancre_.X, de, a);
+    ColonneDeplacee(de, a);
+    LargeursColonnesChangees();
+  } else {
+    DeplacerEntree(hauteurs_, de, a);
+    current_.Y = Renumeroter(current_.Y, de, a);
+    ancre_.Y = Renumeroter(ancre_.Y, de, a);
+    if (!hauteurs_.empty()) HauteursLignesChangees();
+    LigneDeplacee(de, a);
+  }
+}
+
 // ---- keyboard rules ----
 
 void TOrzCustomList::TerminerNavigation(int ligne, TListCoord courante, TListCoord tl, bool avecSelection,
@@ -992,6 +1110,21 @@ void TOrzCustomList::paintEvent(QPaintEvent* e) {
     TraiterExceptionApplication(std::current_exception());
     return;
   }
+  // The sizing line, or the 5-pixel mark of the drop position.
+  if (etatGrille_ == 3) {
+    p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    p.drawLine(positionGrille_, 0, positionGrille_, i.HauteurClient);
+  } else if (etatGrille_ == 4 || etatGrille_ == 5) {
+    const bool avant = positionGrille_ < numeroGrille_;
+    p.setPen(QPen(Qt::black, 5, Qt::DotLine));
+    if (etatGrille_ == 5) {
+      const int x = ColX(positionGrille_, i) + (avant ? 0 : GetColWidths(positionGrille_));
+      p.drawLine(x, 0, x, i.HauteurClient);
+    } else {
+      const int y = RowY(positionGrille_, i) + (avant ? 0 : GetRowHeights(positionGrille_));
+      p.drawLine(0, y, i.LargeurClient, y);
+    }
+  }
   // The bands the grid does not cover.
   const QColor fond = VersQColor(Color);
   if (i.BordDroit < i.LimiteFixesDroite) p.fillRect(QRect(i.BordDroit, 0, i.LimiteFixesDroite - i.BordDroit, i.BordBas), fond);
@@ -1016,6 +1149,13 @@ void TOrzCustomList::mousePressEvent(QMouseEvent* e) {
       return;
     }
     setFocus();
+    const TListCoord cellule = CelluleSousSouris(e->position().toPoint().x(), e->position().toPoint().y());
+    const bool entete = cellule.Y >= 0 && (cellule.Y < fixedRows_ || cellule.X < fixedCols_);
+    const bool creation = (orzOptions_ & AvecCreation) && Editable && cellule.Y == fixedRows_ - 1;
+    if ((entete && !creation && PresserGrille(e->position().toPoint())) ||
+        ((options_ & goColSizing) && ColonneATailler(e->position().toPoint()) >= 0 &&
+         PresserGrille(e->position().toPoint())))
+      return;
     Presser(CelluleSousSouris(e->position().toPoint().x(), e->position().toPoint().y()),
             EtatMaj(e->modifiers(), e->buttons()), false, e->globalPosition().toPoint());
   } catch (...) {
@@ -1036,6 +1176,7 @@ void TOrzCustomList::mouseDoubleClickEvent(QMouseEvent* e) {
 
 void TOrzCustomList::mouseMoveEvent(QMouseEvent* e) {
   try {
+    DeplacerGrille(e->position().toPoint());
     if (gesteArme_ && (e->globalPosition().toPoint() - pointPresse_).manhattanLength() > 5) DemarrerGeste();
     DeplacerGeste(e->position().toPoint());
   } catch (...) {
@@ -1045,6 +1186,7 @@ void TOrzCustomList::mouseMoveEvent(QMouseEvent* e) {
 
 void TOrzCustomList::mouseReleaseEvent(QMouseEvent* e) {
   try {
+    if (etatGrille_ != 0) RelacherGrille(e->position().toPoint());
     RelacherGeste(e->button(), EtatMaj(e->modifiers(), e->buttons()), e->position().toPoint());
   } catch (...) {
     TraiterExceptionApplication(std::current_exception());

@@ -200,6 +200,15 @@ class TOrzCustomList : public QAbstractScrollArea {
   void DeplacerGeste(QPoint pointClient);
   void RelacherGeste(Qt::MouseButton bouton, platform::TShiftState shift, QPoint pointClient);
   bool GesteArme() const { return minuterie_.isActive() || gesteArme_; }
+  // Column sizing and row or column moving, from a press to its release (client coordinates).
+  // A press that starts neither answers false.
+  bool PresserGrille(QPoint point);
+  void DeplacerGrille(QPoint point);
+  void RelacherGrille(QPoint point);
+  // 0 normal, 3 column sizing, 4 row moving, 5 column moving.
+  std::uint8_t EtatGrille() const { return etatGrille_; }
+  // The column whose right-edge grab zone holds the point, -1 when none.
+  int ColonneATailler(QPoint point) const;
   int DelaiGeste() const { return minuterie_.interval(); }
 
   // ---- events ----
@@ -238,6 +247,8 @@ class TOrzCustomList : public QAbstractScrollArea {
   // The editing chains started by a press on the creation row and a double click on a data row.
   virtual void LancerChaineCreation(TListCoord) {}
   virtual void LancerChaineModification(TListCoord) {}
+  virtual void ColonneDeplacee(int, int) {}
+  virtual void LigneDeplacee(int, int) {}
 
   // Qt side.
   void paintEvent(QPaintEvent* e) override;
@@ -292,6 +303,10 @@ class TOrzCustomList : public QAbstractScrollArea {
   platform::TShiftState shiftClavier_ = 0;
   QPainter* peintre_ = nullptr;
   bool majBarres_ = false;
+  std::uint8_t etatGrille_ = 0;
+  int numeroGrille_ = 0;    // column sized, or row or column moved
+  int positionGrille_ = 0;  // x of the sizing line, or drop position
+  int decalageTaille_ = 0;
 };
 
 // In-place entries over a cell of a list: a simple field without border in the list's font, in

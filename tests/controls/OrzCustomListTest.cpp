@@ -69,11 +69,14 @@ class ListeEssai : public TOrzCustomList {
 
   int curseur = 0;
   int acces = 0;
+  std::vector<std::pair<int, int>> deplacements;
   int refusee = -1;
   bool noter = true;
   std::vector<std::string> evenements;
 
  protected:
+  void ColonneDeplacee(int de, int a) override { deplacements.emplace_back(de, a); }
+  void LigneDeplacee(int de, int a) override { deplacements.emplace_back(-de, -a); }
   void DessinerCellule(int col, int row, const TRect& r, TListOrzDrawState) override {
     const std::string texte = row < FixedRows() ? "Col " + std::to_string(col)
                               : col == 0        ? std::to_string(curseur)
@@ -359,4 +362,46 @@ TEST(TOrzCustomList, TenThousandRowsScrollAndPaintOnlyWhatShows) {
   EXPECT_EQ(l->TopLeft().Y, 1);
   l->SetTopRow(4995);
   Capturer(fenetre, "liste-10000");
+}
+
+TEST(TOrzCustomList, ColumnSizingAndMovingWithTheMouse) {
+  Fixture f;
+  ListeEssai& l = *f.liste;
+  l.SetOptions(l.Options() | goColSizing | goColMoving | goRowMoving);
+  int changements = 0;
+  l.OnColWidthsChanged = [&](TOrzCustomList*) { ++changements; };
+  // Column 1 ends at x 129: its grab zone is 126..132.
+  EXPECT_EQ(l.ColonneATailler({127, 10}), 1);
+  EXPECT_EQ(l.ColonneATailler({120, 10}), -1);
+  EXPECT_EQ(l.ColonneATailler({127, 40}), -1);  // not in the header
+  QWidget* v = l.viewport();
+  QTest::mousePress(v, Qt::LeftButton, {}, QPoint(128, 10));
+  EXPECT_EQ(l.EtatGrille(), 3);
+  QTest::mouseMove(v, QPoint(170, 10));
+  Capturer(f.fenetre, "liste-taille-colonne");
+  QTest::mouseRelease(v, Qt::LeftButton, {}, QPoint(170, 10));
+  EXPECT_EQ(l.EtatGrille(), 0);
+  EXPECT_EQ(l.GetColWidths(1), 64 + 42);
+  EXPECT_EQ(changements, 1);
+  QTest::mousePress(v, Qt::LeftButton, {}, QPoint(171, 10));  // its new edge
+  QTest::mouseRelease(v, Qt::LeftButton, {}, QPoint(67, 10));  // 2 pixels: raised to the minimum of 5
+  EXPECT_EQ(l.GetColWidths(1), 5);
+
+  // Moving column 2 onto column 3 carries its width; the current cell follows its column.
+  l.FixerLargeurColonneGrille(2, 90);
+  l.ChangerCelluleCourante(2, 1, true, false);
+  const QRect c3 = VersQRect(l.RectangleCellule(3, 0));
+  const QRect c2 = VersQRect(l.RectangleCellule(2, 0));
+  QTest::mousePress(v, Qt::LeftButton, {}, c2.center());
+  EXPECT_EQ(l.EtatGrille(), 5);
+  QTest::mouseMove(v, c3.center());
+  QTest::mouseRelease(v, Qt::LeftButton, {}, c3.center());
+  EXPECT_EQ(l.GetColWidths(3), 90);
+  EXPECT_EQ(l.Current().X, 3);
+  // A fixed-column cell of a data row drags its row.
+  QTest::mousePress(v, Qt::LeftButton, {}, VersQRect(l.RectangleCellule(0, 2)).center());
+  EXPECT_EQ(l.EtatGrille(), 4);
+  QTest::mouseMove(v, VersQRect(l.RectangleCellule(0, 4)).center());
+  QTest::mouseRelease(v, Qt::LeftButton, {}, VersQRect(l.RectangleCellule(0, 4)).center());
+  EXPECT_EQ(l.deplacements, (std::vector<std::pair<int, int>>{{2, 3}, {-2, -4}}));
 }
