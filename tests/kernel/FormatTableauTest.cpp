@@ -2,7 +2,6 @@
 // round trips through both formatters, and hostile streams that must be read errors.
 #include "kernel/FormatTableau.h"
 
-#include "foundation/FormatBinaire.h"
 #include "foundation/Formateur.h"
 #include "foundation/RegistreClasses.h"
 #include "foundation/TableModules.h"
@@ -18,6 +17,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using velcor::platform::EReadError;
@@ -36,11 +36,13 @@ class FormatTableau : public ::testing::Test {
   void TearDown() override { TGestionnaireNomsDeClasse::Detenteur().Finaliser(); }
 };
 
+// Little-endian by hand, so that a fault of the project's own encoder cannot hide in the expected bytes.
 Octets Entier(int32_t v) {
-  Octets o(4);
-  velcor::format_binaire::EncoderLE<int32_t>(v, o.data());
-  return o;
+  const auto u = static_cast<uint32_t>(v);
+  return {static_cast<uint8_t>(u), static_cast<uint8_t>(u >> 8), static_cast<uint8_t>(u >> 16),
+          static_cast<uint8_t>(u >> 24)};
 }
+Octets Brut(std::string_view octets) { return Octets(octets.begin(), octets.end()); }
 Octets Texte(const std::string& t) {
   Octets o = Entier(static_cast<int32_t>(t.size()));
   o.insert(o.end(), t.begin(), t.end());
@@ -92,6 +94,17 @@ TEST_F(FormatTableau, GoldenBytesOfAnIntegerArray) {
   occupation[0] = occupation[5] = 1;
   const Octets attendu = Texte("TArrayOfInteger") + Texte("NIL") + Reglages(32, 32) + Entier(2) + occupation +
                          Entier(0) + Entier(-2) + Entier(5) + Entier(7);
+  // The same bytes spelt out once: class and serializer names, settings (owning flag, capacity,
+  // dynamic and sorted-insertion flags, page, sorted flag, range), the count, the occupation of
+  // the 32 slots, then each occupied slot's number and value.
+  const Octets epele = Brut(std::string_view(
+      "\x0F\0\0\0TArrayOfInteger" "\x03\0\0\0NIL"
+      "\x00" "\x20\0\0\0" "\x01\x00" "\x20\0\0\0" "\x00" "\0\0\0\0" "\xFF\xFF\xFF\x7F"
+      "\x02\0\0\0"
+      "\x01\0\0\0\0\x01\0\0" "\0\0\0\0\0\0\0\0" "\0\0\0\0\0\0\0\0" "\0\0\0\0\0\0\0\0"
+      "\0\0\0\0" "\xFE\xFF\xFF\xFF" "\x05\0\0\0" "\x07\0\0\0",
+      26 + 20 + 4 + 32 + 16));
+  EXPECT_EQ(attendu, epele);
   EXPECT_EQ(Ecrire(&a), attendu);
   auto lu = Lire<TArrayOfInteger>(attendu);
   ASSERT_TRUE(lu);
