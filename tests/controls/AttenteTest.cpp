@@ -28,6 +28,14 @@ T* Trouver() {
   return nullptr;
 }
 
+struct CompteurPeintures : QObject {
+  int n = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++n;
+    return false;
+  }
+};
+
 }  // namespace
 
 TEST(Patience, TheWindowsAreEnabledAgainWhenTheRoutineRaises) {
@@ -67,7 +75,23 @@ TEST(Patience, ATextWiderThanTheStripWidensTheWindow) {
 TEST(Patience, IndefiniteWaitEndsOnItsEventOrOnEscape) {
   QTimer::singleShot(0, [] { FinirAttenteIndefinie(); });
   AttendreIndefiniment();  // returns: the awaited event came
-  PatienterPendant("Copie", [] {
+
+  // A wait starts by clearing the flag: an end signalled before it does not end it at once.
+  FinirAttenteIndefinie();
+  bool attendu = false;
+  QTimer::singleShot(20, [&] {
+    attendu = true;
+    FinirAttenteIndefinie();
+  });
+  AttendreIndefiniment();
+  EXPECT_TRUE(attendu);
+
+  // Under the wait window the other windows are disabled, and enabled again once Escape ended it.
+  QWidget principale;
+  principale.show();
+  bool desactivee = false;
+  PatienterPendant("Copie", [&] {
+    desactivee = !principale.isEnabled();
     QTimer::singleShot(0, [] {
       TPatienter* f = Trouver<TPatienter>();
       ASSERT_NE(f, nullptr);
@@ -76,11 +100,16 @@ TEST(Patience, IndefiniteWaitEndsOnItsEventOrOnEscape) {
     });
     AttendreIndefiniment();
   });
-  SUCCEED();
+  EXPECT_TRUE(desactivee);
+  EXPECT_TRUE(principale.isEnabled());
+  EXPECT_EQ(Trouver<TPatienter>(), nullptr);
 }
 
 TEST(Patience, CounterCallsTheRoutineCountingDownAndRepaintsOnTens) {
-  std::vector<int> chiffres;
+  // The routine handles messages on its first call only (so the window system exposes the
+  // window); after that, paint events reach the figure only through the counter's own repaints.
+  CompteurPeintures peintures;
+  std::vector<int> chiffres, peint;
   TPatienceCompteur* fenetre = nullptr;
   PatienterAvecCompteur(
       "Cours \xE0 reclasser",
@@ -88,19 +117,34 @@ TEST(Patience, CounterCallsTheRoutineCountingDownAndRepaintsOnTens) {
         if (!fenetre) {
           fenetre = Trouver<TPatienceCompteur>();
           ASSERT_NE(fenetre, nullptr);
+          QCoreApplication::processEvents();
+          fenetre->Compteur->installEventFilter(&peintures);
         }
         chiffres.push_back(fenetre->Compteur->text().toInt());
+        peint.push_back(peintures.n);
       },
       25);
   ASSERT_EQ(chiffres.size(), 25u);
   EXPECT_EQ(chiffres.front(), 25);
   EXPECT_EQ(chiffres.back(), 1);
   EXPECT_EQ(chiffres[5], 20);
+  for (std::size_t k = 1; k < chiffres.size(); ++k)
+    EXPECT_EQ(peint[k] > peint[k - 1], chiffres[k] % 10 == 0) << "figure " << chiffres[k];
   int appels = 0;
   PatienterAvecCompteur("x", [&] { ++appels; }, 0);
   EXPECT_EQ(appels, 0);
 
   TPatienceCompteur c(nullptr, "x");
+  c.show();
+  QCoreApplication::processEvents();
+  CompteurPeintures direct;
+  c.Compteur->installEventFilter(&direct);
+  c.FixerCompteur(12);
+  EXPECT_EQ(direct.n, 1);  // setting the count repaints at once
+  c.Decrementer();
+  EXPECT_EQ(direct.n, 1);  // 11: not a multiple of the step
+  c.Decrementer();
+  EXPECT_EQ(direct.n, 2);  // 10
   c.FixerCompteur(2);
   c.Decrementer();
   c.Decrementer();
