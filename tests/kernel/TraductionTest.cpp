@@ -177,7 +177,7 @@ TEST_F(Traduction, StartUpInstallsAModuleWithoutChainesButAMenuSwitchRefusesIt) 
   EcrireFichier(Chemin("vide.mlg"), Module(""));
   EcrireFichier(Chemin("sans.mlg"), Module(Chaines("")));
   EcrireFichier(Chemin("fr.mlg"), Module(Chaines(Element("SupConstFermer", "Fermer"))));
-  // Basque and Galician: lines the locale of the machine running the tests does not take.
+  // Basque and Galician: lines the tests' pinned locale (C.UTF-8, set by scripts/test) does not take.
   Config("eu=sans.mlg\r\ngl=fr.mlg\r\nDefaut=vide.mlg\r\n");
   InitialiserTraduction();
   const HandleModule installe = ListeModules()[0].ResInstance;
