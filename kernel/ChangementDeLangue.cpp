@@ -119,6 +119,24 @@ void FinaliserChangementDeLangue() {
   E().config.clear();
 }
 
+namespace {
+
+// A relative path without a ".." step, with either separator ("C:" and "\\server" are absolute too).
+bool ResteDansLeDossier(std::string_view chemin) {
+  if (chemin.empty()) return true;
+  if (chemin.front() == '/' || chemin.front() == '\\' || chemin.find(':') != std::string_view::npos) return false;
+  size_t debut = 0;
+  while (debut <= chemin.size()) {
+    size_t fin = chemin.find_first_of("/\\", debut);
+    if (fin == std::string_view::npos) fin = chemin.size();
+    if (chemin.substr(debut, fin - debut) == "..") return false;
+    debut = fin + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
 std::string FichierPourLangue(int locale) {
   const std::string config = ContenuConfigLangue();
   if (config.empty()) return {};
@@ -133,7 +151,13 @@ std::string FichierPourLangue(int locale) {
     if (egal != std::string_view::npos) {
       const std::string_view nom = ligne.substr(0, egal);
       const bool choisie = nom == "Defaut" || (!noms.langue.empty() && (nom == noms.langue || nom == combine));
-      if (choisie) return RepertoireDuProgramme() + std::string(ligne.substr(egal + 1));
+      if (choisie) {
+        // The module is a file of the program's folder: a value that names a path elsewhere
+        // (absolute, or with a ".." step) gives no file rather than one outside it.
+        const std::string_view valeur = ligne.substr(egal + 1);
+        if (!ResteDansLeDossier(valeur)) return {};
+        return RepertoireDuProgramme() + std::string(valeur);
+      }
     }
     debut = fin + kFinDeLigne.size();
   }

@@ -85,7 +85,8 @@ class TChangementDeLangue {
 
 // The text of "Config.lng", read once per run; empty when absent or unreadable.
 std::string ContenuConfigLangue();
-// Full path of the module file for the locale, or empty.
+// Full path of the module file for the locale, or empty (also when the chosen line names a path
+// outside the program's folder: absolute, or with a ".." step).
 std::string FichierPourLangue(int locale);
 std::string CheminMiseAJourLangue();
 

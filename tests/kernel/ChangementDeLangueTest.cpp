@@ -150,6 +150,16 @@ TEST_F(ChangementDeLangue, ConfigLineRules) {
       {"Defaut=d\r\nMenuChangementDeLangue=Visible\r\n", 1036, "d", true, ""},
       {"Defaut=d\r\nMenuChangementDeLangue=Invisible\r\n", 1036, "d", false, ""},
       {"", 1036, "", false, ""},
+      // The module stays in the program's folder: a chosen line naming a path elsewhere gives none.
+      {"fr=langues/f.mlg\r\n", 1036, "langues/f.mlg", false, ""},
+      {"fr=a..b.mlg\r\n", 1036, "a..b.mlg", false, ""},
+      {"fr=/etc/f.mlg\r\nDefaut=d\r\n", 1036, "", false, ""},
+      {"fr=../f.mlg\r\n", 1036, "", false, ""},
+      {"fr=langues/../../f.mlg\r\n", 1036, "", false, ""},
+      {"fr=..\\f.mlg\r\n", 1036, "", false, ""},
+      {"fr=\\\\serveur\\f.mlg\r\n", 1036, "", false, ""},
+      {"fr=C:f.mlg\r\n", 1036, "", false, ""},
+      {"fr=x/..\r\n", 1036, "", false, ""},
   };
   for (const Cas& c : cas) {
     Config(c.config);
