@@ -148,7 +148,9 @@ TEST_F(CommunicationTcpClientTest, KeepAliveLeavesOnlyAfterAnIntervalWithoutTraf
   // Silence: one keep-alive per interval.
   ASSERT_TRUE(PairServeur::Attendre([&] { return pair.Nombre(0) >= 2; }, 4000));
   for (const auto& m : pair.Recus)
-    if (m.Code == 0) EXPECT_TRUE(m.Donnees.empty());
+    if (m.Code == 0) {
+      EXPECT_TRUE(m.Donnees.empty());
+    }
 }
 
 TEST_F(CommunicationTcpClientTest, SendAndWaitEndsOnTheAnswerTheCloseOrTheEndOfTheApplication) {

@@ -9,6 +9,7 @@
 #include <openssl/rand.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace pair_essai {
@@ -233,8 +234,72 @@ void PairServeur::Lire(Connexion& c) {
   }
 }
 
+void PairServeur::DemanderStream(Connexion& c, uint8_t genre) {
+  FluxRecus[genre].clear();
+  Envoyer(c, 0x50001, std::string(1, static_cast<char>(genre)));
+}
+
+// Streams: 0x50001 ask, 0x50002 ready (kind, 3, total), 0x50003 refused, 0x50004 next (kind, 3,
+// offset, length), 0x50005 chunk (kind, 3, n, 4 100-byte area), 0x50006 received.
+void PairServeur::TraiterStream(Connexion& c, const MessageRecu& m) {
+  const uint8_t genre = m.Donnees.empty() ? 0 : static_cast<uint8_t>(m.Donnees[0]);
+  switch (m.Code) {
+    case 0x50001: {
+      std::string p(4, '\0');
+      p[0] = static_cast<char>(genre);
+      Int32(p, static_cast<int32_t>(FluxAServir[genre].size()));
+      Envoyer(c, 0x50002, p);
+      break;
+    }
+    case 0x50004: {
+      const int32_t position = LireInt32(m.Donnees, 4), longueur = LireInt32(m.Donnees, 8);
+      DemandesSuivantes.push_back(position);
+      const std::string& flux = FluxAServir[genre];
+      std::string morceau;
+      if (position >= 0 && static_cast<size_t>(position) < flux.size())
+        morceau = flux.substr(static_cast<size_t>(position), static_cast<size_t>(std::min(longueur, 4100)));
+      std::string p(4, '\0');
+      p[0] = static_cast<char>(genre);
+      Int32(p, static_cast<int32_t>(morceau.size()));
+      p += morceau;
+      p.resize(4108, '\0');
+      Envoyer(c, 0x50005, p);
+      break;
+    }
+    case 0x50002: {
+      totauxRecus_[genre] = LireInt32(m.Donnees, 4);
+      std::string p(4, '\0');
+      p[0] = static_cast<char>(genre);
+      Int32(p, 0);
+      Int32(p, 4096);
+      Envoyer(c, 0x50004, p);
+      break;
+    }
+    case 0x50005: {
+      const int32_t n = LireInt32(m.Donnees, 4);
+      FluxRecus[genre] += m.Donnees.substr(8, static_cast<size_t>(std::max(0, n)));
+      std::string p(4, '\0');
+      p[0] = static_cast<char>(genre);
+      if (static_cast<int32_t>(FluxRecus[genre].size()) < totauxRecus_[genre]) {
+        Int32(p, static_cast<int32_t>(FluxRecus[genre].size()));
+        Int32(p, 4096);
+        Envoyer(c, 0x50004, p);
+      } else {
+        Envoyer(c, 0x50006, std::string(1, static_cast<char>(genre)));
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
 void PairServeur::Traiter(Connexion& c, const MessageRecu& m) {
   if (Script && Script(c, m)) return;
+  if (m.Code >= 0x50001 && m.Code <= 0x50006) {
+    TraiterStream(c, m);
+    return;
+  }
   switch (m.Code) {
     case kDemanderHost: {
       std::string host(361, '\0');

@@ -77,6 +77,12 @@ class PairServeur : public QObject {
   std::function<bool(Connexion&, const MessageRecu&)> Script;
   std::vector<MessageRecu> Recus;
   bool EnvoyerIdentAuDemarrage = true;
+  // Streams: the bytes served as they are (already deflated) when the client asks a kind, and
+  // the deflated bytes the client sent when we asked (DemanderStream), with their chunks' offsets.
+  std::map<uint8_t, std::string> FluxAServir;
+  std::map<uint8_t, std::string> FluxRecus;
+  std::vector<int32_t> DemandesSuivantes;  // offsets the client asked, in order
+  void DemanderStream(Connexion& c, uint8_t genre);
   int32_t ProchainIdent = 101;
 
   std::vector<std::unique_ptr<Connexion>>& Connexions() { return connexions_; }
@@ -96,6 +102,8 @@ class PairServeur : public QObject {
   void Accepter();
   void Lire(Connexion& c);
   void Traiter(Connexion& c, const MessageRecu& m);
+  void TraiterStream(Connexion& c, const MessageRecu& m);
+  std::map<uint8_t, int32_t> totauxRecus_;
 
   QTcpServer serveur_;
   std::vector<std::unique_ptr<Connexion>> connexions_;

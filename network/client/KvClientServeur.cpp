@@ -1,0 +1,442 @@
+#include "network/client/KvClientServeur.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "foundation/Arbre.h"
+#include "foundation/FormatBinaire.h"
+#include "foundation/Formateur.h"
+#include "foundation/RegistreClasses.h"
+#include "foundation/Serialisable.h"
+#include "platform/core/PompeMessages.h"
+
+namespace velcor::reseau {
+
+using format_binaire::DecoderLE;
+
+namespace {
+
+constexpr size_t kTailleMaxFluxInflate = size_t{1} << 30;
+
+std::string Deflater(const std::string& octets) {
+  uLongf n = compressBound(static_cast<uLong>(octets.size()));
+  std::string z(n, '\0');
+  compress2(reinterpret_cast<Bytef*>(z.data()), &n, reinterpret_cast<const Bytef*>(octets.data()),
+            static_cast<uLong>(octets.size()), Z_DEFAULT_COMPRESSION);
+  z.resize(n);
+  return z;
+}
+
+// The inflated stream, or nothing when it does not inflate whole within the size cap.
+bool Inflater(const std::string& z, std::string& sortie) {
+  sortie.clear();
+  z_stream f{};
+  if (inflateInit(&f) != Z_OK) return false;
+  f.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(z.data()));
+  f.avail_in = static_cast<uInt>(z.size());
+  char morceau[65536];
+  int r;
+  do {
+    f.next_out = reinterpret_cast<Bytef*>(morceau);
+    f.avail_out = sizeof morceau;
+    r = inflate(&f, Z_NO_FLUSH);
+    sortie.append(morceau, sizeof morceau - f.avail_out);
+  } while (r == Z_OK && sortie.size() <= kTailleMaxFluxInflate);
+  inflateEnd(&f);
+  if (r != Z_STREAM_END) sortie.clear();
+  return r == Z_STREAM_END;
+}
+
+bool SeTermine() { return ApplicationSeTermine && ApplicationSeTermine(); }
+
+TKvClientServeur*& CanalLicences() {
+  static TKvClientServeur* canal = nullptr;
+  return canal;
+}
+TKvClientServeur*& CanalDonnees() {
+  static TKvClientServeur* canal = nullptr;
+  return canal;
+}
+
+// Reads the body of an object record into an existing object, in the way of `serialiseur`.
+void LireDans(TObject* objet, IFormatter& f, const TClasse* serialiseur) {
+  std::string nom, nomSerialiseur;
+  f.ReadString(nom);
+  f.ReadString(nomSerialiseur);
+  if (serialiseur != nullptr) {
+    std::unique_ptr<TObject> s(serialiseur->CreerVierge ? serialiseur->CreerVierge() : nullptr);
+    if (auto* fs = dynamic_cast<TCustomFormatSerialisation*>(s.get())) {
+      fs->Lire(objet, f);
+      return;
+    }
+  }
+  if (auto* serialisable = dynamic_cast<ISerializable*>(objet)) serialisable->Deserialize(f, serialiseur);
+}
+
+}  // namespace
+
+TKvClientServeur::TKvClientServeur() { PortsParDefaut(); }
+
+TKvClientServeur::~TKvClientServeur() {
+  if (CanalLicences() == this) CanalLicences() = nullptr;
+  if (CanalDonnees() == this) CanalDonnees() = nullptr;
+  if (clientUdp_ && clientUdp_->Actif) clientUdp_->Fermer(0, false);
+  if (clientTcp_ && clientTcp_->Actif) clientTcp_->Fermer(0, false);
+}
+
+void TKvClientServeur::FixerClientUdp(std::unique_ptr<TCommunicationIp> udp) {
+  clientUdp_ = std::move(udp);
+  if (clientUdp_) BrancherEvenements();
+}
+
+void TKvClientServeur::FixerClientTcp(std::unique_ptr<TCommunicationTcpClient> tcp) {
+  clientTcp_ = std::move(tcp);
+  if (clientTcp_) EnregistrerMessages();
+}
+
+void TKvClientServeur::FixerNomApplication(std::string nom) {
+  nomApplication_ = nom.substr(0, 10);
+  if (clientUdp_) clientUdp_->NomApplication = nomApplication_;
+  if (clientTcp_) clientTcp_->NomApplication = nomApplication_;
+}
+
+void TKvClientServeur::FixerKeepSocketTcpAlive(bool valeur) {
+  if (clientTcp_) clientTcp_->MaintienConnexion = valeur;
+}
+
+void TKvClientServeur::BrancherEvenements() {
+  TCommunicationIp& u = *clientUdp_;
+  u.SurRequeteActivation = [this](TCommunicationIp*) {
+    return !SurRequeteActivationUdp || SurRequeteActivationUdp(this);
+  };
+  u.SurRequeteDesactivation = [this](TCommunicationIp*) {
+    return !SurRequeteDesactivationUdp || SurRequeteDesactivationUdp(this);
+  };
+  u.SurActivation = [this](TCommunicationIp*) {
+    if (SurActivationUdp) SurActivationUdp(this);
+  };
+  u.SurDesactivation = [this](TCommunicationIp*) {
+    if (SurDesactivationUdp) SurDesactivationUdp(this);
+  };
+}
+
+void TKvClientServeur::EnregistrerMessages() {
+  TCommunicationTcpClient& t = *clientTcp_;
+  t.SurRequeteActivation = [this](TCommunicationIp*) {
+    return !SurRequeteActivationTcp || SurRequeteActivationTcp(this);
+  };
+  t.SurRequeteDesactivation = [this](TCommunicationIp*) {
+    return !SurRequeteDesactivationTcp || SurRequeteDesactivationTcp(this);
+  };
+  t.SurActivation = [this](TCommunicationIp*) {
+    if (SurActivationTcp) SurActivationTcp(this);
+  };
+  t.SurDesactivation = [this](TCommunicationIp*) { NotifierDesactivationTcp(); };
+  t.SurConnexion = [this](TCommunicationTcp*, int32_t, int32_t) { NotifierConnexionServeur(); };
+  t.SurDeconnexion = [this](TCommunicationTcp*, int32_t, int32_t) { NotifierDeconnexionServeur(); };
+  t.SurCommunicationPrete = [this](TCommunicationTcp*, int32_t ident) { NotifierCommunicationPrete(ident); };
+  t.SurChangementModeExclusif = [this](TCommunicationTcp*, bool v, uint8_t g, int32_t i, bool val, uint8_t a,
+                                       int32_t d, const std::string& infos) {
+    if (SurChangementModeExclusif) SurChangementModeExclusif(this, v, g, i, val, a, d, infos.substr(0, 200));
+  };
+  t.SurChangementVerrouModeExclusif = [this](TCommunicationTcp*, bool v, uint8_t g, int32_t i) {
+    if (SurChangementVerrouModeExclusif) SurChangementVerrouModeExclusif(this, v, g, i);
+  };
+  t.OnDeconnexionApplicatif = [this](TCommunicationTcp*, int32_t i, uint8_t c, double d) {
+    NotifierDeconnexionApplicatif(i, c, d);
+  };
+  // The server's requests, orders and answers.
+  t.ExecuterRequete = [this](TCommunicationTcp*, int32_t i, uint32_t c, int32_t p, const uint8_t* d, int32_t n) {
+    ExecuterRequeteRecue(i, c, p, d, n);
+  };
+  t.ExecuterOrdreReseau = [this](TCommunicationTcp*, int32_t i, const std::string& c, const uint8_t* d, int32_t n) {
+    ExecuterOrdreReseauRecu(i, c, d, n);
+  };
+  t.OnReceptionReponseRequete = [this](TCommunicationTcp*, int32_t i, const uint8_t* d, int32_t n) {
+    RecevoirReponseRequeteRelais(i, d, n);
+  };
+  t.OnReceptionReponseOrdre = [this](TCommunicationTcp*, int32_t, const std::string& c, const uint8_t* d, int32_t n) {
+    RecevoirReponseOrdre(c, d, n);
+  };
+
+  auto lier = [this](auto corps) {
+    return [this, corps](const AdresseSocket&, const AdresseConnexion& a, uint32_t, const uint8_t* d, int32_t) {
+      if (Genre != 0) return true;  // a controller channel does nothing with streams
+      corps(a, d);
+      return true;
+    };
+  };
+  t.EnregistrerMessage(CM_DEMANDER_STREAM, "CM_DEMANDER_STREAM", 1, 1,
+                       [this](const AdresseSocket&, const AdresseConnexion& a, uint32_t, const uint8_t* d, int32_t) {
+                         if (!PeutEnvoyerStream(a, d[0])) {
+                           clientTcp_->EnvoyerStreamRefuse(clientTcp_->AdresseDestinataire(a.Ident), d[0]);
+                           return true;
+                         }
+                         if (Genre == 0) PreparerStream(a, d[0]);
+                         return true;
+                       });
+  t.EnregistrerMessage(CM_STREAM_PRET, "CM_STREAM_PRET", 8, 8,
+                       lier([this](const AdresseConnexion& a, const uint8_t* d) { RecevoirStreamPret(a, d); }));
+  t.EnregistrerMessage(CM_STREAM_REFUSE, "CM_STREAM_REFUSE", 8, 8, lier([this](auto&, const uint8_t* d) {
+                         if (SurStreamRefuse) SurStreamRefuse(this, d[0]);
+                       }));
+  t.EnregistrerMessage(CM_DEMANDER_STREAM_SUIVANT, "CM_DEMANDER_STREAM_SUIVANT", 12, 12,
+                       lier([this](const AdresseConnexion& a, const uint8_t* d) { EnvoyerStreamDemande(a, d); }));
+  t.EnregistrerMessage(CM_ENVOYER_STREAM, "CM_ENVOYER_STREAM", kTailleEnvoiStream, kTailleEnvoiStream,
+                       lier([this](const AdresseConnexion& a, const uint8_t* d) { RecevoirStream(a, d); }));
+  t.EnregistrerMessage(CM_STREAM_BIEN_RECU, "CM_STREAM_BIEN_RECU", 1, 1,
+                       lier([this](const AdresseConnexion& a, const uint8_t* d) { TraiterStreamBienRecu(a, d[0]); }));
+}
+
+void TKvClientServeur::PreparerStream(const AdresseConnexion& a, uint8_t genre) {
+  clientTcp_->CreerStreamEmis();
+  StreamEchange* s = clientTcp_->LireStreamEmis();
+  std::string flux;
+  const bool accord = !SurPreparerStream || SurPreparerStream(this, flux, s->CodeUtilisateur, genre);
+  s->Octets = Deflater(flux);
+  s->Fait = 0;
+  s->Total = static_cast<int32_t>(s->Octets.size());
+  s->Position = 0;
+  if (accord) clientTcp_->EnvoyerStreamPret(clientTcp_->AdresseDestinataire(a.Ident), genre, s->Total);
+}
+
+void TKvClientServeur::EnvoyerStreamDemande(const AdresseConnexion& a, const uint8_t* d) {
+  StreamEchange* s = clientTcp_->LireStreamEmis();
+  if (s == nullptr) return;
+  const int32_t position = DecoderLE<int32_t>(d + 4), longueur = DecoderLE<int32_t>(d + 8);
+  int32_t n = 0;
+  if (position >= 0 && position < static_cast<int32_t>(s->Octets.size()) && longueur > 0)
+    n = std::min({longueur, kTailleZoneStream, static_cast<int32_t>(s->Octets.size()) - position});
+  clientTcp_->EnvoyerStream(clientTcp_->AdresseDestinataire(a.Ident), d[0], s->Octets.data() + (n > 0 ? position : 0),
+                            n);
+  s->Fait = position + longueur;
+}
+
+bool TKvClientServeur::TraiterStreamBienRecu(const AdresseConnexion&, uint8_t) {
+  clientTcp_->LibererStreamEmis();
+  return true;
+}
+
+void TKvClientServeur::RecevoirStreamPret(const AdresseConnexion& a, const uint8_t* d) {
+  const uint8_t genre = d[0];
+  const int32_t total = DecoderLE<int32_t>(d + 4);
+  if (total < 0) return;
+  clientTcp_->CreerStreamRecu();
+  StreamEchange* s = clientTcp_->LireStreamRecu();
+  if (SurProgressionStream) SurProgressionStream(this, genre, total, s->Fait);
+  s->Total = total;
+  s->Fait = 0;
+  s->Position = 0;
+  // The bytes grow with what arrives, not with what the server announces.
+  s->Octets.clear();
+  clientTcp_->EnvoyerDemanderStreamSuivant(clientTcp_->AdresseDestinataire(a.Ident), genre, 0);
+}
+
+void TKvClientServeur::RecevoirStream(const AdresseConnexion& a, const uint8_t* d) {
+  StreamEchange* s = clientTcp_->LireStreamRecu();
+  if (s == nullptr) return;
+  const uint8_t genre = d[0];
+  const int32_t n = DecoderLE<int32_t>(d + 4);
+  if (n < 0 || n > kTailleZoneStream) return;  // beyond the data area: not a chunk we can take
+  if (n != 0) {
+    if (s->Octets.size() < s->Position + static_cast<size_t>(n)) s->Octets.resize(s->Position + static_cast<size_t>(n));
+    std::memcpy(s->Octets.data() + s->Position, d + 8, static_cast<size_t>(n));
+    s->Position += static_cast<size_t>(n);
+    s->Fait += n;
+    if (SurProgressionStream) SurProgressionStream(this, genre, s->Total, s->Fait);
+  }
+  const AdresseConnexion destinataire = clientTcp_->AdresseDestinataire(a.Ident);
+  if (s->Fait < s->Total) {
+    clientTcp_->EnvoyerDemanderStreamSuivant(destinataire, genre, s->Fait);
+    return;
+  }
+  clientTcp_->EnvoyerStreamBienRecu(destinataire, genre);
+  std::string flux;
+  Inflater(s->Octets, flux);
+  const std::string code = s->CodeUtilisateur;
+  NotifierLireStream(flux, code, genre);
+  if (genre == StreamInfosUtilisateur) clientTcp_->FinChargementBase();
+  clientTcp_->LibererStreamRecu();
+}
+
+void TKvClientServeur::NotifierDesactivationTcp() {
+  repondu_ = true;
+  if (SurDesactivationTcp) SurDesactivationTcp(this);
+}
+
+void TKvClientServeur::NotifierLireStream(const std::string& flux, const std::string& code, uint8_t genre) {
+  if (SurLireStream) SurLireStream(this, flux, code, genre);
+}
+
+void TKvClientServeur::RecevoirReponseRequete(const uint8_t* donnees, int32_t taille) {
+  if (!occupe_) return;
+  if (taille >= 1) {
+    resultat_ = donnees[0];
+    reponse_.assign(reinterpret_cast<const char*>(donnees) + 1, static_cast<size_t>(taille - 1));
+  } else {
+    resultat_ = 0;
+    reponse_.clear();
+  }
+  reponseRecue_ = true;
+  repondu_ = true;
+}
+
+void TKvClientServeur::NotifierConnexionServeur() {
+  if (SurConnexionServeur) SurConnexionServeur(this);
+}
+void TKvClientServeur::NotifierDeconnexionServeur() {
+  if (SurDeconnexionServeur) SurDeconnexionServeur(this);
+}
+void TKvClientServeur::NotifierDeconnexionApplicatif(int32_t ident, uint8_t cause, double date) {
+  if (DeconnexionApplicatif) DeconnexionApplicatif(this, ident, cause, date);
+}
+void TKvClientServeur::NotifierCommunicationPrete(int32_t ident) {
+  if (SurCommunicationPrete) SurCommunicationPrete(this, ident);
+}
+
+void TKvClientServeur::ExecuterRequeteRecue(int32_t ident, uint32_t commande, int32_t parametre,
+                                            const uint8_t* donnees, int32_t taille) {
+  if (Genre == 0 && ExecuterRequete) ExecuterRequete(this, ident, commande, parametre, donnees, taille);
+}
+
+void TKvClientServeur::ExecuterOrdreReseauRecu(int32_t ident, const std::string& classe, const uint8_t* donnees,
+                                               int32_t taille) {
+  if (Genre != 0 || TGestionnaireNomsDeClasse::TrouverClasse(classe) == nullptr) return;
+  std::unique_ptr<TObject> ordre;
+  try {
+    TBinaryFormatter f;
+    f.WriteBuffer(donnees, taille);
+    f.SetPosition(0);
+    ordre.reset(f.ReadObject());
+  } catch (const velcor::platform::EReadError&) {
+    return;
+  }
+  if (!ordre) return;
+  if (ExecuterOrdreLocal) ExecuterOrdreLocal(ordre.get());
+  RepondreOrdreReseau(ordre.get(), ident);
+}
+
+void TKvClientServeur::RecevoirReponseRequeteRelais(int32_t, const uint8_t* donnees, int32_t taille) {
+  if (Genre == 0) RecevoirReponseRequete(donnees, taille);
+}
+
+void TKvClientServeur::RecevoirReponseOrdre(const std::string&, const uint8_t* donnees, int32_t taille) {
+  if (Genre != 0 || !occupe_) return;
+  reponse_.assign(reinterpret_cast<const char*>(donnees), static_cast<size_t>(taille));
+  reponseRecue_ = true;
+  repondu_ = true;
+}
+
+void TKvClientServeur::PortsParDefaut() {
+  FixerPortLocalUdp("0");
+  FixerPortServeurUdp("0");
+  FixerPortLocalTcp("0");
+  FixerPortServeurTcp("0");
+}
+
+void TKvClientServeur::FixerPortLocalUdp(const std::string& p) {
+  if (clientUdp_) clientUdp_->PortLocal = p;
+}
+void TKvClientServeur::FixerPortServeurUdp(const std::string& p) {
+  if (clientUdp_) clientUdp_->PortDistant = p;
+}
+void TKvClientServeur::FixerPortLocalTcp(const std::string& p) {
+  if (clientTcp_) clientTcp_->PortLocal = p;
+}
+void TKvClientServeur::FixerPortServeurTcp(const std::string& p) {
+  if (clientTcp_) clientTcp_->PortDistant = p;
+}
+
+bool TKvClientServeur::ActiverCanaux(uint8_t canaux) {
+  if ((canaux & kCanalUdp) && clientUdp_ && !clientUdp_->Actif && !clientUdp_->Ouvrir()) return false;
+  if ((canaux & kCanalTcp) && clientTcp_ && !clientTcp_->Actif && !clientTcp_->Ouvrir()) {
+    if (clientUdp_ && clientUdp_->Actif) clientUdp_->Fermer(0, false);
+    return false;
+  }
+  return true;
+}
+
+void TKvClientServeur::DesactiverCanaux(uint8_t cause, uint8_t canaux, bool force) {
+  if (canaux == 0) canaux = kCanalUdp | kCanalTcp;
+  if ((canaux & kCanalUdp) && clientUdp_) clientUdp_->Fermer(cause, force);
+  if ((canaux & kCanalTcp) && clientTcp_ && (!(canaux & kCanalUdp) || !clientUdp_ || !clientUdp_->Actif))
+    clientTcp_->Fermer(cause, force);
+}
+
+void TKvClientServeur::Attendre() {
+  if (DesactiverAutresFenetres) DesactiverAutresFenetres(true);
+  while (!repondu_ && !SeTermine()) platform::AttendreMessage();
+  if (DesactiverAutresFenetres) DesactiverAutresFenetres(false);
+}
+
+void TKvClientServeur::FinEchange() {
+  reponse_.clear();
+  reponseRecue_ = false;
+  occupe_ = false;
+}
+
+TErreur* TKvClientServeur::EnvoyerOrdreReseauSynchrone(TObject* ordre) {
+  if (occupe_) return new TErreur("TKvClientServeur.EnvoyerOrdreReseauSynchrone : un autre échange est en cours");
+  occupe_ = true;
+  repondu_ = false;
+  resultat_ = 0;
+  reponse_.clear();
+  reponseRecue_ = false;
+  TBinaryFormatter requete;
+  requete.WriteObject(ordre, SerialiseurModeRequete);
+  if (clientTcp_ && clientTcp_->Actif)
+    clientTcp_->EnvoyerOrdreReseau(clientTcp_->AdresseLocale(), ordre->ClassName(), requete.Memoire(),
+                                   static_cast<int32_t>(requete.Taille()));
+  else
+    repondu_ = true;  // nothing can answer
+  Attendre();
+  TErreur* resultat = nullptr;
+  if (reponseRecue_ && !reponse_.empty()) {
+    try {
+      TBinaryFormatter lu;
+      lu.WriteBuffer(reponse_.data(), static_cast<int32_t>(reponse_.size()));
+      lu.SetPosition(0);
+      std::unique_ptr<TObject> reponse(lu.ReadObject());
+      TBinaryFormatter second;
+      second.WriteObject(reponse.get(), SerialiseurModeReponse);
+      second.SetPosition(0);
+      LireDans(ordre, second, SerialiseurModeReponse);
+      if (ErreurDeLOrdre) resultat = ErreurDeLOrdre(ordre);
+    } catch (const velcor::platform::EReadError&) {
+      resultat = new TErreur("TKvClientServeur.EnvoyerOrdreReseauSynchrone : réponse illisible");
+    }
+  } else {
+    resultat = new TErreur("TKvClientServeur.EnvoyerOrdreReseauSynchrone : BufferReponse = NIL");
+  }
+  FinEchange();
+  return resultat;
+}
+
+void TKvClientServeur::EnvoyerOrdreReseauAsynchrone(TObject* ordre) {
+  if (!clientTcp_) return;
+  TBinaryFormatter f;
+  f.WriteObject(ordre, SerialiseurModeRequete);
+  clientTcp_->EnvoyerOrdreReseau(clientTcp_->AdresseLocale(), ordre->ClassName(), f.Memoire(),
+                                 static_cast<int32_t>(f.Taille()));
+}
+
+void TKvClientServeur::RepondreOrdreReseau(TObject* ordre, int32_t ident) {
+  if (!clientTcp_) return;
+  TBinaryFormatter f;
+  f.WriteObject(ordre, SerialiseurModeReponse);
+  clientTcp_->EnvoyerReponseOrdre(clientTcp_->AdresseDestinataire(ident), ordre->ClassName(), f.Memoire(),
+                                  static_cast<int32_t>(f.Taille()));
+}
+
+void ClientBaseUtilisateur::FixerClientLicences(TKvClientServeur* canal) { CanalLicences() = canal; }
+void ClientBaseUtilisateur::FixerClientDonnees(TKvClientServeur* canal) { CanalDonnees() = canal; }
+
+TKvClientServeur* ClientBaseUtilisateur::ClientActif() {
+  if (CanalLicences() && CanalLicences()->TcpActif()) return CanalLicences();
+  if (CanalDonnees() && CanalDonnees()->TcpActif()) return CanalDonnees();
+  return nullptr;
+}
+
+}  // namespace velcor::reseau

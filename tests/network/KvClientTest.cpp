@@ -1,0 +1,235 @@
+#include "network/client/KvClient.h"
+
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include "foundation/Arbre.h"
+#include "foundation/Formateur.h"
+#include "network/client/CommandeServeur.h"
+#include "network/transport/Codage.h"
+#include "tests/peer/PairServeur.h"
+
+namespace {
+
+using namespace velcor::reseau;
+using pair_essai::PairServeur;
+
+std::string Zlib(const std::string& octets, int niveau) {
+  uLongf n = compressBound(octets.size());
+  std::string z(n, '\0');
+  compress2(reinterpret_cast<Bytef*>(z.data()), &n, reinterpret_cast<const Bytef*>(octets.data()), octets.size(),
+            niveau);
+  z.resize(n);
+  return z;
+}
+
+std::string Inflate(const std::string& z) {
+  std::string sortie(1 << 20, '\0');
+  uLongf n = sortie.size();
+  if (uncompress(reinterpret_cast<Bytef*>(sortie.data()), &n, reinterpret_cast<const Bytef*>(z.data()), z.size()) != Z_OK)
+    return "<inflate>";
+  sortie.resize(n);
+  return sortie;
+}
+
+class KvClientTest : public ::testing::Test {
+ protected:
+  PairServeur pair;
+  TKvClient canal;
+  std::vector<std::string> evenements;
+
+  void SetUp() override {
+    auto tcp = std::make_unique<TCommunicationTcpClient>();
+    tcp->AdresseDistanteTexte = "127.0.0.1";
+    tcp->PortDistant = std::to_string(pair.Port());
+    canal.FixerClientTcp(std::move(tcp));
+    canal.OnPreRequeteAuServeur = [this](TKvClient*, bool a) { evenements.push_back(a ? "pre+" : "pre"); };
+    canal.OnPostRequeteAuServeur = [this](TKvClient*, bool a) { evenements.push_back(a ? "post+" : "post"); };
+    ASSERT_TRUE(canal.ActiverCanaux(kCanalTcp));
+    ASSERT_TRUE(PairServeur::Attendre([&] { return canal.ClientTcp()->IdentConnexion() != 0; }));
+    FixerCanalDonnees(&canal);
+  }
+  void TearDown() override {
+    FixerCanalDonnees(nullptr);
+    ApplicationSeTermine = nullptr;
+  }
+
+  // Answers every request of command `commande` with `reponse`, `delai` ms later.
+  void Repondre(uint32_t commande, std::string reponse, int delai = 20) {
+    pair.Script = [this, commande, reponse, delai](pair_essai::Connexion& c, const pair_essai::MessageRecu& m) {
+      if (m.Code != CM_ENVOYER_REQUETE || static_cast<uint32_t>(pair_essai::LireInt32(m.Donnees, 2)) != commande)
+        return false;
+      if (reponse == "FERME")
+        pair.Fermer(c);
+      else
+        pair.EnvoyerPlusTard(c, delai, CM_REPONDRE_REQUETE, reponse);
+      return true;
+    };
+  }
+};
+
+TEST_F(KvClientTest, CommandsCopyTheAnswerAfterTheResultIntoTheCallersBuffer) {
+  Repondre(0x80090100, std::string("\x01\x2A\x00\x00\x00", 5));  // a creation: result 1, new id 42
+  int32_t ident = 0;
+  EXPECT_EQ(EnvoyerCommandeServeur(0x80090100, 0, 3, "abc", true, &ident, 4), 1);
+  EXPECT_EQ(ident, 42);
+  // The request as the server read it: command, own address, parameter, payload.
+  const auto& requete = pair.Recus.back().Donnees;
+  EXPECT_EQ(requete.substr(2, 4), std::string("\x00\x01\x09\x80", 4));
+  EXPECT_EQ(pair_essai::LireInt32(requete, 6), canal.ClientTcp()->IdentConnexion());
+  EXPECT_EQ(pair_essai::LireInt32(requete, 15), 3);
+  EXPECT_EQ(requete.substr(19), "abc");
+  EXPECT_EQ(evenements, (std::vector<std::string>{"pre+", "post+"}));
+
+  // Without a buffer the data are dropped; a buffer too small is a failure with nothing copied.
+  EXPECT_EQ(EnvoyerCommandeServeur(0x80090100, 5, 0, nullptr, false, nullptr, 0), 1);
+  int16_t petit = 7;
+  EXPECT_EQ(EnvoyerCommandeServeur(0x80090100, 5, 0, nullptr, false, &petit, 2), 0);
+  EXPECT_EQ(petit, 7);
+  // A single byte 0: refused.
+  Repondre(0x80090100, std::string(1, '\0'));
+  ident = 9;
+  EXPECT_EQ(EnvoyerCommandeServeur(0x80090100, 5, 0, nullptr, false, &ident, 4), 0);
+  EXPECT_EQ(ident, 9);
+  FixerCanalDonnees(nullptr);
+  EXPECT_EQ(EnvoyerCommandeServeur(0x80090100, 5, 0, nullptr, false, nullptr, 0), 0);
+}
+
+TEST_F(KvClientTest, ASecondExchangeDuringAWaitIsRefusedAtOnce) {
+  Repondre(0x80090200, std::string("\x01", 1), 150);
+  uint8_t second = 9;
+  TErreur* erreur = nullptr;
+  size_t envoisPendant = 0;
+  QTimer::singleShot(30, [&] {
+    const size_t avant = pair.Recus.size();
+    second = canal.RequeteAuServeur(0x80090200, 0, nullptr, 0, false, nullptr, 0);
+    TLogin ordre("ABC");
+    erreur = canal.EnvoyerOrdreReseauSynchrone(&ordre);
+    PairServeur::Attendre([] { return false; }, 30);
+    envoisPendant = pair.Recus.size() - avant;
+  });
+  EXPECT_EQ(canal.RequeteAuServeur(0x80090200, 0, nullptr, 0, false, nullptr, 0), 1);
+  EXPECT_EQ(second, 0);
+  EXPECT_EQ(envoisPendant, 0u);
+  ASSERT_NE(erreur, nullptr);  // an error, never "no error" with nothing sent
+  EXPECT_NE(erreur->Message().find("EnvoyerOrdreReseauSynchrone"), std::string::npos);
+  EXPECT_EQ(evenements, (std::vector<std::string>{"pre", "post"}));  // no event for the refused one
+  EXPECT_FALSE(canal.Occupe());
+}
+
+TEST_F(KvClientTest, TheWaitEndsWhenThePeerClosesOrTheApplicationEnds) {
+  bool fin = false;
+  ApplicationSeTermine = [&] { return fin; };
+  Repondre(0x80090300, "rien", 100000);
+  QTimer::singleShot(50, [&] { fin = true; });
+  EXPECT_EQ(canal.RequeteAuServeur(0x80090300, 0, nullptr, 0, false, nullptr, 0), 0);
+  fin = false;
+  Repondre(0x80090300, "FERME");
+  int32_t ident = 5;
+  EXPECT_EQ(canal.RequeteAuServeur(0x80090300, 0, &ident, 4, true, nullptr, 0), 0);
+  EXPECT_EQ(ident, 5);
+  EXPECT_EQ(evenements.back(), "post+");  // the wait window still goes
+  EXPECT_FALSE(canal.TcpActif());
+}
+
+TEST_F(KvClientTest, SynchronousNetworkOrderReadsTheAnswerIntoTheCallersOrder) {
+  // The server answers with another login's record; the caller's order takes its fields.
+  TLogin autre("XYZ");
+  TBinaryFormatter reponse;
+  reponse.WriteObject(&autre, nullptr);
+  const std::string octets(reinterpret_cast<const char*>(reponse.Memoire()), static_cast<size_t>(reponse.Taille()));
+  pair.Script = [&](pair_essai::Connexion& c, const pair_essai::MessageRecu& m) {
+    if (m.Code != CM_ENVOYER_OrdreReseau) return false;
+    if (m.Donnees.substr(7, 7) == "\x06TLogin") {  // the class name, string[40] at offset 7
+      std::string p = std::string("\x06TLogin", 7) + std::string(34, '\0');
+      pair_essai::Int32(p, static_cast<int32_t>(octets.size()));
+      pair.EnvoyerPlusTard(c, 20, CM_REPONDRE_OrdreReseau, p + octets);
+    } else {
+      pair.Fermer(c);
+    }
+    return true;
+  };
+  TLogin ordre("ABC");
+  EXPECT_EQ(canal.EnvoyerOrdreReseauSynchrone(&ordre), nullptr);
+  EXPECT_EQ(ordre.TexteClair(), "XYZ");
+
+  // Closing during the wait: the error of a missing answer.
+  TCustomCodage vide;
+  std::unique_ptr<TErreur> erreur(canal.EnvoyerOrdreReseauSynchrone(&vide));
+  ASSERT_NE(erreur, nullptr);
+  EXPECT_EQ(erreur->Message(), "TKvClientServeur.EnvoyerOrdreReseauSynchrone : BufferReponse = NIL");
+}
+
+TEST_F(KvClientTest, StreamsArriveInChunksOf4096) {
+  std::vector<std::pair<std::string, uint8_t>> lus;
+  std::vector<int32_t> progression;
+  canal.SurLireStream = [&](TKvClientServeur*, const std::string& f, const std::string&, uint8_t g) {
+    lus.emplace_back(f, g);
+  };
+  canal.SurProgressionStream = [&](TKvClientServeur*, uint8_t, int32_t, int32_t fait) { progression.push_back(fait); };
+  int finsChargement = 0;
+  canal.ClientTcp()->SurFinChargementBase = [&](TCommunicationTcpClient*) { ++finsChargement; };
+
+  // An empty stream: announced 0, asked once at 0, a chunk of 0, done.
+  pair.FluxAServir[StreamBase] = "";
+  canal.ClientTcp()->DemanderStream(canal.ClientTcp()->AdresseLocale(), StreamBase);
+  ASSERT_TRUE(PairServeur::Attendre([&] { return lus.size() == 1; }));
+  EXPECT_EQ(pair.DemandesSuivantes, (std::vector<int32_t>{0}));
+  EXPECT_TRUE(canal.ClientTcp()->BaseDemandee);  // the base's loading ends with the user information
+
+  // Exactly two chunks: no third, empty one is asked for. A stored zlib stream of 8 181 bytes is
+  // 8 192 bytes long.
+  std::string donnees(8181, '\0');
+  for (size_t i = 0; i < donnees.size(); ++i) donnees[i] = static_cast<char>(i * 7);
+  const std::string z = Zlib(donnees, 0);
+  ASSERT_EQ(z.size(), 8192u);
+  pair.FluxAServir[StreamInfosUtilisateur] = z;
+  pair.DemandesSuivantes.clear();
+  progression.clear();
+  canal.ClientTcp()->DemanderStream(canal.ClientTcp()->AdresseLocale(), StreamInfosUtilisateur);
+  ASSERT_TRUE(PairServeur::Attendre([&] { return lus.size() == 2 && pair.Nombre(CM_STREAM_BIEN_RECU) == 2; }));
+  EXPECT_EQ(pair.DemandesSuivantes, (std::vector<int32_t>{0, 4096}));
+  EXPECT_EQ(progression, (std::vector<int32_t>{0, 4096, 8192}));
+  EXPECT_EQ(lus[1].first, donnees);
+  EXPECT_EQ(lus[1].second, StreamInfosUtilisateur);
+  EXPECT_EQ(finsChargement, 1);
+  EXPECT_FALSE(canal.ClientTcp()->BaseDemandee);
+}
+
+TEST_F(KvClientTest, StreamsAskedOfTheClientAreSentOrRefused) {
+  canal.SurPreparerStream = [](TKvClientServeur*, std::string& flux, const std::string&, uint8_t genre) {
+    flux.assign(10000, static_cast<char>('a' + genre));
+    return true;
+  };
+  pair.DemanderStream(*pair.Derniere(), StreamInfosUtilisateur);
+  ASSERT_TRUE(PairServeur::Attendre([&] { return pair.Nombre(CM_STREAM_BIEN_RECU) == 0 && !pair.FluxRecus[1].empty() &&
+                                                  pair.Recus.back().Code == CM_ENVOYER_STREAM &&
+                                                  Inflate(pair.FluxRecus[1]) == std::string(10000, 'b'); }));
+  ASSERT_TRUE(PairServeur::Attendre([&] { return canal.ClientTcp()->LireStreamEmis() == nullptr; }));
+  // The base only while the server holds the exclusive use.
+  pair.DemanderStream(*pair.Derniere(), StreamBase);
+  ASSERT_TRUE(PairServeur::Attendre([&] { return pair.Nombre(CM_STREAM_REFUSE) == 1; }));
+}
+
+TEST(ClientBaseUtilisateur, TheControllerChannelFirstThenTheDataChannel) {
+  TKvClient licences, donnees;
+  licences.Genre = 1;
+  ClientBaseUtilisateur::FixerClientLicences(&licences);
+  ClientBaseUtilisateur::FixerClientDonnees(&donnees);
+  EXPECT_EQ(ClientBaseUtilisateur::ClientActif(), nullptr);  // neither connected
+  PairServeur pair;
+  for (TKvClient* c : {&donnees, &licences}) {
+    auto tcp = std::make_unique<TCommunicationTcpClient>();
+    tcp->PortDistant = std::to_string(pair.Port());
+    c->FixerClientTcp(std::move(tcp));
+  }
+  ASSERT_TRUE(donnees.ActiverCanaux(kCanalTcp));
+  EXPECT_EQ(ClientBaseUtilisateur::ClientActif(), &donnees);
+  ASSERT_TRUE(licences.ActiverCanaux(kCanalTcp));
+  EXPECT_EQ(ClientBaseUtilisateur::ClientActif(), &licences);
+  ClientBaseUtilisateur::FixerClientLicences(nullptr);
+  ClientBaseUtilisateur::FixerClientDonnees(nullptr);
+}
+
+}  // namespace
