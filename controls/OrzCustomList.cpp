@@ -668,8 +668,10 @@ void TOrzCustomList::Presser(TListCoord cellule, TShiftState shift, bool doubleC
     return;
   }
   if (!donnee) {
-    if ((orzOptions_ & AvecCreation) && Editable && cellule.Y == fixedRows_ - 1 && RequeteCreation(cellule))
-      LancerChaineCreation(cellule);
+    if ((orzOptions_ & AvecCreation) && Editable && cellule.Y == fixedRows_ - 1) {
+      if (RequeteCreation(cellule)) LancerChaineCreation(cellule);
+      else if (OnClick) OnClick(this);
+    }
     return;
   }
   modeGeste_ = gmAucun;
@@ -796,6 +798,71 @@ void TOrzCustomList::LibererFantome() {
   if (!fantomeMontre_) return;
   fantomeMontre_ = false;
   DetruireFantome();
+}
+
+// ---- editing chains ----
+
+TListCoord TOrzCustomList::OffsetSuivantCreation(TypeToucheDeValidation touche) {
+  return touche == tvRetour ? TListCoord{1, 0} : TListCoord{0, 0};
+}
+
+TListCoord TOrzCustomList::OffsetSuivantModification(TypeToucheDeValidation touche) {
+  switch (touche) {
+    case tvRetour:
+    case tvFlecheBas:
+    case tvPageBas: return {0, 1};
+    case tvFlecheHaut:
+    case tvPageHaut: return {0, -1};
+    case tvTabulationArriere:
+    case tvDebut:
+    case tvFlecheGauche: return {-1, 0};
+    case tvTabulationAvant:
+    case tvFin:
+    case tvFlecheDroite: return {1, 0};
+    default: return {0, 0};
+  }
+}
+
+TListCoord TOrzCustomList::OffsetSuivantParDefaut(TypeToucheDeValidation touche) const {
+  return modeGeste_ == gmCreation ? OffsetSuivantCreation(touche) : OffsetSuivantModification(touche);
+}
+
+void TOrzCustomList::FixerModeGeste(std::uint8_t mode) {
+  modeGeste_ = mode;
+  if (mode == gmCreation || mode == gmModification)
+    options_ = static_cast<TListOptions>((options_ | goEditing) & ~goRangeSelect);
+  else
+    options_ = static_cast<TListOptions>((options_ & ~goEditing) | goRangeSelect);
+}
+
+void TOrzCustomList::ViderSelectionAvecEvenements() {
+  EnsembleCardinaux avant{};
+  EnsembleCopier(selection_, avant);
+  EnsembleVider(selection_);
+  SelectionChangee(avant);
+  EnsembleLiberer(avant);
+}
+
+void TOrzCustomList::LancerChaineCreation(TListCoord cellule) {
+  ViderSelectionAvecEvenements();
+  FixerModeGeste(gmCreation);
+  ChangerCelluleCourante(cellule.X, cellule.Y, true, false);
+  if (OnClick) OnClick(this);
+}
+
+void TOrzCustomList::LancerChaineModification(TListCoord cellule) {
+  FixerModeGeste(gmModification);
+  EnsembleCardinaux avant{};
+  EnsembleCopier(selection_, avant);
+  EnsembleVider(selection_);
+  SelectionnerLigne(cellule.Y - fixedRows_ + 1);
+  for (int k = 0; k < avant.Nombre; ++k) InvaliderLigne(static_cast<int>(avant.Valeurs[k]) + fixedRows_ - 1);
+  InvaliderLigne(cellule.Y);
+  EnsembleLiberer(avant);
+  ChangerCelluleCourante(cellule.X, cellule.Y, true, false);
+  AmenerSelectionEnVue();
+  if (SurSelection) SurSelection(this);
+  if (SurAfficherInfos) SurAfficherInfos(this);
 }
 
 // ---- sizing and moving ----

@@ -101,6 +101,10 @@ using TDeplacementEvent =
 using TParseurEvent = std::function<int(TOrzCustomList* sender, const std::string& chaine)>;
 using TColorEvent = std::function<void(TOrzCustomList* sender, platform::TColor& fond, platform::TColor& forme)>;
 using TChaineEvent = std::function<std::string(TOrzCustomList* sender, int col, int row)>;
+using TOrzContinuerEditionProc = std::function<void(TOrzCustomList* sender, TListCoord cellule,
+                                                    TypeToucheDeValidation toucheFinale, TListCoord& offsetSuivant)>;
+using TOrzTerminerEditionProc = std::function<void(TOrzCustomList* sender)>;
+using TOrzTerminerCreationProc = std::function<bool(TOrzCustomList* sender)>;
 
 class TOrzCustomList : public QAbstractScrollArea {
  public:
@@ -221,6 +225,15 @@ class TOrzCustomList : public QAbstractScrollArea {
   TColorEvent SurAccederCouleursFantome;
   TParseurEvent SurParseur;
   TSizeEvent SurTailleColonneChangee;
+  TOrzContinuerEditionProc SurContinuerEdition;
+  TOrzTerminerEditionProc SurTerminerEdition;
+  TOrzTerminerCreationProc SurTerminerCreation;
+
+  // Offsets to the next cell of an editing chain for the closing key: the creation chain moves to the
+  // next step on Enter only; the modification chain follows the key's direction.
+  TListCoord OffsetSuivantParDefaut(TypeToucheDeValidation touche) const;
+  static TListCoord OffsetSuivantCreation(TypeToucheDeValidation touche);
+  static TListCoord OffsetSuivantModification(TypeToucheDeValidation touche);
 
   // Draws the cell `DessinerCellule` is asked for on this painter.
   QPainter* Canvas() const { return peintre_; }
@@ -244,9 +257,12 @@ class TOrzCustomList : public QAbstractScrollArea {
   virtual void TopLeftChange();
   virtual void LargeursColonnesChangees();
   virtual void HauteursLignesChangees();
-  // The editing chains started by a press on the creation row and a double click on a data row.
-  virtual void LancerChaineCreation(TListCoord) {}
-  virtual void LancerChaineModification(TListCoord) {}
+  // The editing chains started by a press on the creation row and a double click on a data row; without
+  // named columns they only prepare the list (selection, current cell, editing mode).
+  virtual void LancerChaineCreation(TListCoord cellule);
+  virtual void LancerChaineModification(TListCoord cellule);
+  void FixerModeGeste(std::uint8_t mode);
+  void ViderSelectionAvecEvenements();
   virtual void ColonneDeplacee(int, int) {}
   virtual void LigneDeplacee(int, int) {}
 

@@ -1,0 +1,103 @@
+#pragma once
+// `TOrzStringList`: the list of nearly every screen. Its grid columns are named columns the owner
+// defines once, each with a width, four callbacks (header, creation row, data cell, activation) and an
+// info text. Columns are addressed by number (their order of definition, from 1) or by name, never by
+// grid position. The column order holds every column; the display order the shown ones, always a
+// subsequence of it; grid column i shows display position i + 1. The activation callbacks are the
+// cells' in-place editors, chained over a row to create a record or to modify one.
+
+#include <string>
+#include <vector>
+
+#include "controls/OrzDrawList.h"
+
+namespace velcor::controls {
+
+class TOrzStringList;
+using TDessinColonne =
+    std::function<void(TOrzStringList* liste, int col, int row, const platform::TRect& rect, TListOrzDrawState etat)>;
+using TActivationColonne = std::function<void(TOrzStringList* liste, int col, int row,
+                                              TypeToucheDeValidation& toucheFinale, bool& continuer)>;
+
+struct TColonneListe {
+  std::int32_t Numero = 0;
+  std::int32_t Largeur = 0;
+  std::string Nom;  // at most 30 characters
+  bool Affichable = true;
+  bool Modifiable = true;
+  TDessinColonne DessinEntete;
+  TDessinColonne DessinCreation;
+  TDessinColonne DessinCellule;
+  TActivationColonne Activation;
+  std::string Info;  // at most 255 characters
+};
+
+// Shows the warnings about empty and duplicate column names (the message box by default).
+inline std::function<void(const std::string&)> AvertissementColonne;
+
+class TOrzStringList : public TOrzDrawList {
+ public:
+  explicit TOrzStringList(QWidget* parent = nullptr);
+
+  int AjouterColonne(const std::string& nom, int largeur, TDessinColonne entete, TDessinColonne creation,
+                     TDessinColonne cellule, TActivationColonne activation, const std::string& info);
+  void SupprimerColonnes();
+  int NombreColonnes() const { return static_cast<int>(colonnes_.size()); }
+  int NumeroColonne(const std::string& nom) const;
+  std::string NomColonne(int numero) const;
+  int ColonneAffichee(int position) const;
+  std::string NomColonneAffichee(int position) const { return NomColonne(ColonneAffichee(position)); }
+  int NumeroColonneAuRang(int rang) const;
+  int RangColonne(int numero) const;
+  int RangColonneParNom(const std::string& nom) const;
+  int PositionAffichage(int numero) const;
+  void DeplacerColonneNumero(int numero, int position);
+  void DeplacerColonne(const std::string& nom, int position);
+  int LargeurColonne(int numero) const;
+  void FixerLargeurColonne(int numero, int largeur);
+  int LargeurColonneParNom(const std::string& nom) const;
+  void FixerLargeurColonneParNom(const std::string& nom, int largeur);
+  bool EstAffichee(int numero) const { return PositionAffichage(numero) > 0; }
+  bool ColonneVisible(const std::string& nom) const;
+  void AfficherColonneNumero(int numero, bool afficher);
+  void AfficherColonne(const std::string& nom, bool afficher);
+  bool EstAffichable(int numero) const;
+  void FixerAffichable(int numero, bool affichable);
+  void SetColonneAffichable(const std::string& nom, bool affichable);
+  void FixerModifiable(int numero, bool modifiable);
+  void SetColonneModifiable(const std::string& nom, bool modifiable);
+  bool EstModifiable(int numero) const;
+  void FixerOrdreSaisie(int numero, int etape);
+  int OrdreSaisie(int etape) const;
+  bool ColonneAvecInfo(int position) const;
+  void FixerInfoColonne(int position, const std::string& texte);
+  std::string InfoColonne(int numero) const;
+  std::string NomColonneAuPoint(int x) const;
+  int PositionXColonne(const std::string& nom) const;
+  int LargeurTotale() const;
+  void ReconstruireColonnes();
+
+  int HintCursor;
+
+ protected:
+  void DessinerCellule(int col, int row, const platform::TRect& rect, TListOrzDrawState etat) override;
+  void LargeursColonnesChangees() override;
+  void ColonneDeplacee(int de, int a) override;
+  void LancerChaineCreation(TListCoord cellule) override;
+  void LancerChaineModification(TListCoord cellule) override;
+
+ private:
+  const TColonneListe* Colonne(int numero) const;
+  TColonneListe* Colonne(int numero);
+  bool Editable(int numero) const;
+  // Runs the activation of a column over a cell with the entry flags set, cleared even on failure.
+  void Activer(int numero, int col, int row, TypeToucheDeValidation& touche, bool& continuer);
+
+  std::vector<TColonneListe> colonnes_;  // by number - 1
+  std::vector<int> ordreColonnes_;       // column numbers, every column
+  std::vector<int> ordreAffichage_;      // column numbers, displayed columns
+  std::vector<int> ordreSaisie_;         // column number by step - 1
+  bool reconstruction_ = false;
+};
+
+}  // namespace velcor::controls

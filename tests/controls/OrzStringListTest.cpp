@@ -1,0 +1,197 @@
+// The list with named columns: its two orders, widths, and the editing chains over its columns.
+#include <QApplication>
+#include <QPainter>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "Capture.h"
+#include "controls/OrzStringList.h"
+#include "platform/core/TexteQt.h"
+
+using namespace velcor::controls;
+using namespace velcor::platform;
+
+namespace {
+
+struct Liste {
+  QWidget fenetre;
+  TOrzStringList* l;
+  std::vector<std::string> avertissements;
+  std::vector<std::string> activations;
+  // What each activation answers: the closing key and whether to go on.
+  std::function<void(int numero, TypeToucheDeValidation&, bool&)> reponse = [](int, TypeToucheDeValidation&, bool& c) {
+    c = false;
+  };
+
+  Liste() {
+    fenetre.resize(500, 300);
+    l = new TOrzStringList(&fenetre);
+    l->setGeometry(0, 0, 480, 260);
+    AvertissementColonne = [this](const std::string& t) { avertissements.push_back(t); };
+    for (const char* nom : {"Code", "Nom", "Prenom", "Ville"}) Ajouter(nom);
+    AvertissementColonne = nullptr;
+    l->SetOrzOptions(AvecMultiSelec | AvecCreation | AvecModification);
+    l->ActualiserLignes(6, 0, 0);
+    fenetre.show();
+  }
+  int Ajouter(const std::string& nom) {
+    return l->AjouterColonne(
+        nom, 80,
+        [nom](TOrzStringList* liste, int, int, const TRect& r, TListOrzDrawState) {
+          liste->Canvas()->drawText(VersQRect(r).adjusted(4, 0, 0, 0), Qt::AlignVCenter, VersQString(nom));
+        },
+        nullptr,
+        [nom](TOrzStringList* liste, int, int row, const TRect& r, TListOrzDrawState) {
+          liste->Canvas()->drawText(VersQRect(r).adjusted(4, 0, 0, 0), Qt::AlignVCenter,
+                                    VersQString(nom + " " + std::to_string(row)));
+        },
+        [this, nom](TOrzStringList* liste, int, int row, TypeToucheDeValidation& t, bool& c) {
+          activations.push_back(nom + "@" + std::to_string(row));
+          reponse(liste->NumeroColonne(nom), t, c);
+        },
+        "info " + nom);
+  }
+  std::vector<std::string> Affichage() const {
+    std::vector<std::string> v;
+    for (int p = 1; l->ColonneAffichee(p) > 0; ++p) v.push_back(l->NomColonneAffichee(p));
+    return v;
+  }
+  std::vector<std::string> Ordre() const {
+    std::vector<std::string> v;
+    for (int r = 1; l->NumeroColonneAuRang(r) > 0; ++r) v.push_back(l->NomColonne(l->NumeroColonneAuRang(r)));
+    return v;
+  }
+};
+
+using Noms = std::vector<std::string>;
+
+}  // namespace
+
+TEST(TOrzStringList, NamesNumbersAndWarnings) {
+  Liste t;
+  EXPECT_EQ(t.l->ColCount(), 4);
+  EXPECT_EQ(t.l->NumeroColonne("Prenom"), 3);
+  EXPECT_EQ(t.l->NumeroColonne("prenom"), -1);  // names compare exactly
+  EXPECT_EQ(t.l->NomColonne(9), "");
+  const std::string longNom(31, 'x');
+  AvertissementColonne = [&](const std::string& a) { t.avertissements.push_back(a); };
+  const int n = t.Ajouter(longNom);
+  EXPECT_EQ(t.l->NomColonne(n), std::string(30, 'x'));
+  EXPECT_EQ(t.l->NumeroColonne(longNom + "yz"), n);  // compared on the first 30
+  const int doublon = t.Ajouter("Nom");
+  EXPECT_EQ(doublon, 6);
+  EXPECT_EQ(t.l->NumeroColonne("Nom"), 2);
+  t.Ajouter("");
+  AvertissementColonne = nullptr;
+  EXPECT_EQ(t.avertissements, (Noms{"ATTENTION : la colonne nomm\xE9" "e 'Nom' existe d\xE9j\xE0 ",
+                                    "ATTENTION : impossible de g\xE9rer une colonne nomm\xE9" "e '' "}));
+  EXPECT_EQ(t.l->ColCount(), 7);
+}
+
+TEST(TOrzStringList, DisplayOrderStaysASubsequenceOfTheColumnOrder) {
+  Liste t;
+  t.l->AfficherColonne("Nom", false);
+  EXPECT_EQ(t.Affichage(), (Noms{"Code", "Prenom", "Ville"}));
+  EXPECT_EQ(t.l->PositionAffichage(2), 0);
+  t.l->DeplacerColonne("Nom", 4);  // hidden: only the column order changes
+  EXPECT_EQ(t.Ordre(), (Noms{"Code", "Prenom", "Ville", "Nom"}));
+  t.l->AfficherColonne("Nom", true);  // after the nearest displayed column before it
+  EXPECT_EQ(t.Affichage(), (Noms{"Code", "Prenom", "Ville", "Nom"}));
+  t.l->DeplacerColonne("Ville", 1);  // displayed: the display order follows
+  EXPECT_EQ(t.Ordre(), (Noms{"Ville", "Code", "Prenom", "Nom"}));
+  EXPECT_EQ(t.Affichage(), (Noms{"Ville", "Code", "Prenom", "Nom"}));
+  t.l->AfficherColonne("Code", false);
+  t.l->DeplacerColonne("Prenom", 1);
+  EXPECT_EQ(t.Ordre(), (Noms{"Prenom", "Ville", "Code", "Nom"}));
+  EXPECT_EQ(t.Affichage(), (Noms{"Prenom", "Ville", "Nom"}));
+  t.l->FixerAffichable(2, false);  // Nom: hidden and no longer shown again
+  t.l->AfficherColonne("Nom", true);
+  EXPECT_EQ(t.Affichage(), (Noms{"Prenom", "Ville"}));
+  // A header dragged to position 0 goes first in the column order too.
+  t.l->SetOptions(t.l->Options() | goColMoving);
+  t.l->SetFixedCols(0);
+  t.l->SetFixedRows(2);  // row 0 a header, row 1 the creation row
+  QWidget* v = t.l->viewport();
+  QTest::mousePress(v, Qt::LeftButton, {}, VersQRect(t.l->RectangleCellule(1, 0)).center());
+  QTest::mouseMove(v, VersQRect(t.l->RectangleCellule(0, 0)).center());
+  QTest::mouseRelease(v, Qt::LeftButton, {}, VersQRect(t.l->RectangleCellule(0, 0)).center());
+  EXPECT_EQ(t.Affichage(), (Noms{"Ville", "Prenom"}));
+  EXPECT_EQ(t.Ordre(), (Noms{"Ville", "Prenom", "Code", "Nom"}));
+  for (const char* nom : {"Ville", "Prenom"}) t.l->AfficherColonne(nom, false);
+  EXPECT_EQ(t.l->ColCount(), 1);  // the grid keeps one column at least
+  EXPECT_EQ(t.l->FixedCols(), 0);
+  EXPECT_EQ(t.l->RightFixedCols(), 0);
+}
+
+TEST(TOrzStringList, WidthsByNumberAndByName) {
+  Liste t;
+  std::vector<int> changees;
+  t.l->SurTailleColonneChangee = [&](TOrzCustomList*, int n) { changees.push_back(n); };
+  t.l->FixerLargeurColonneParNom("Prenom", 120);
+  EXPECT_EQ(t.l->GetColWidths(2), 120);
+  EXPECT_TRUE(changees.empty());  // a rebuild copies nothing back
+  t.l->FixerLargeurColonneGrille(1, 50);  // as the user's sizing does
+  EXPECT_EQ(t.l->LargeurColonne(2), 50);
+  EXPECT_EQ(changees, std::vector<int>{2});
+  EXPECT_EQ(t.l->LargeurColonneParNom("Absente"), t.l->GetColWidths(0));
+  EXPECT_EQ(t.l->NomColonneAuPoint(0), "Code");
+  EXPECT_EQ(t.l->NomColonneAuPoint(2 + 81 + 10), "Nom");
+  EXPECT_EQ(t.l->NomColonneAuPoint(5000), "Ville");
+  EXPECT_EQ(t.l->PositionXColonne("Nom"), 3 + 81);
+  EXPECT_TRUE(t.l->ColonneAvecInfo(1));
+  t.l->FixerInfoColonne(1, "   ");
+  EXPECT_FALSE(t.l->ColonneAvecInfo(1));
+  t.l->FixerOrdreSaisie(3, 9);  // above the count: the last step
+  EXPECT_EQ(t.l->OrdreSaisie(4), 3);
+}
+
+TEST(TOrzStringList, CreationChainFollowsTheStepsAndTheKeys) {
+  Liste t;
+  int fins = 0;
+  t.l->SurTerminerEdition = [&](TOrzCustomList*) { ++fins; };
+  // Enter moves to the next step, Tab enters the same one again; the fourth entry stops the chain.
+  int n = 0;
+  t.reponse = [&](int, TypeToucheDeValidation& touche, bool& continuer) {
+    ++n;
+    touche = n == 2 ? tvTabulationAvant : tvRetour;
+    continuer = n < 4;
+    if (n == 1) Capturer(t.fenetre, "liste-colonnes-creation");
+  };
+  t.l->SetFixedRows(2);
+  t.l->Presser({1, 1}, 0, false, {});
+  EXPECT_EQ(t.activations, (Noms{"Code@1", "Nom@1", "Nom@1", "Prenom@1"}));
+  EXPECT_EQ(fins, 1);
+  EXPECT_EQ(t.l->ModeGeste(), gmAucun);
+  EXPECT_FALSE(t.l->Options() & goEditing);
+
+  // Every step on a column that cannot be edited: the chain ends at once.
+  t.activations.clear();
+  for (int k = 1; k <= 4; ++k) t.l->FixerModifiable(k, false);
+  t.l->Presser({1, 1}, 0, false, {});
+  EXPECT_TRUE(t.activations.empty());
+  EXPECT_EQ(fins, 2);
+}
+
+TEST(TOrzStringList, ModificationChainStopsAtTheEdges) {
+  Liste t;
+  t.l->FixerModifiable(4, false);  // Ville
+  t.reponse = [&](int, TypeToucheDeValidation& touche, bool& continuer) {
+    touche = tvFlecheDroite;
+    continuer = true;
+  };
+  int fins = 0;
+  t.l->SurTerminerEdition = [&](TOrzCustomList*) { ++fins; };
+  t.l->Presser({1, 2}, 0, true, {});  // double click on Nom of data row 1
+  EXPECT_EQ(t.activations, (Noms{"Nom@2", "Prenom@2"}));  // Right on the last editable column ends
+  EXPECT_EQ(fins, 1);
+  EXPECT_EQ(t.l->NombreSelectionnes(), 1);
+  t.activations.clear();
+  t.reponse = [&](int, TypeToucheDeValidation& touche, bool& continuer) {
+    touche = tvFlecheBas;
+    continuer = true;
+  };
+  t.l->Presser({0, 5}, 0, true, {});
+  EXPECT_EQ(t.activations, (Noms{"Code@5", "Code@6"}));  // Down on the last row ends
+  EXPECT_EQ(t.l->LigneSelectionnee(1), 6);
+  Capturer(t.fenetre, "liste-colonnes");
+}
