@@ -117,6 +117,8 @@ int64_t TFileStream::Seek(int64_t decalage, OrigineFlux origine) {
   return static_cast<int64_t>(ftello(fichier_));
 }
 
+bool TFileStream::Flush() { return std::fflush(fichier_) == 0 && std::ferror(fichier_) == 0; }
+
 void TFileStream::SetSize(int64_t taille) {
   std::fflush(fichier_);
   if (ftruncate(fileno(fichier_), static_cast<off_t>(taille)) != 0) throw EWriteError();

@@ -91,6 +91,8 @@ class TFileStream : public TStream {
   int64_t Write(const void* octets, int64_t nombre) override;
   int64_t Seek(int64_t decalage, OrigineFlux origine) override;
   void SetSize(int64_t taille) override;
+  // Hands the buffered bytes to the system; false when a write failed, now or earlier.
+  bool Flush();
 
  private:
   std::FILE* fichier_ = nullptr;

@@ -1,0 +1,32 @@
+#pragma once
+// What the setters of the tables need of the data channel and of the main window, as hooks that
+// the program installs at start-up (the network layer sits beside this one, the main window above).
+// With nothing installed, changes are applied locally: that is the road of a base opened without
+// a server.
+//
+// For the network layer: install `Liaison.EstHorsModeExclusif` with TKvClient.EstHorsModeExclusif
+// (1 while no client holds the exclusive use of the base) and `Liaison.EnvoyerCommandeServeur` with
+// the command sending of the data channel: it sends the command (code 0x80EEOOVV, parameter, payload)
+// and waits for the answer, copies at most `capaciteReponse` bytes of the answer into `reponse`
+// (none when nil), and answers the server's result byte (0 refused, also when nothing could be sent
+// or the answer did not fit).
+
+#include <cstdint>
+#include <functional>
+
+struct LiaisonServeur {
+  std::function<int32_t()> EstHorsModeExclusif;
+  std::function<uint8_t(uint32_t commande, int32_t parametre, int32_t taillePayload, const void* payload,
+                        bool attente, void* reponse, int32_t capaciteReponse)>
+      EnvoyerCommandeServeur;
+  // TFicheGlobales.MarquerBaseModifiee: the open base has unsaved changes.
+  std::function<void()> MarquerBaseModifiee;
+};
+extern LiaisonServeur Liaison;
+
+// 1 when changes go to the server; 0 when they are applied here (no hook installed).
+int32_t EstHorsModeExclusif();
+// The server's result byte; 0 when no channel is installed.
+uint8_t EnvoyerCommandeServeur(uint32_t commande, int32_t parametre, int32_t taillePayload, const void* payload,
+                               bool attente, void* reponse, int32_t capaciteReponse);
+void MarquerBaseModifiee();

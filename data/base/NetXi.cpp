@@ -1,0 +1,243 @@
+#include "data/base/NetXi.h"
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "foundation/NetBases.h"
+#include "foundation/Xi.h"
+#include "kernel/Traduction.h"
+#include "platform/core/Flux.h"
+
+std::function<void(const std::string&, const std::string&, uint32_t)> MessageTemporiseRegistre;
+std::function<void(velcor::platform::TStream&)> LireInfosUtilisateur;
+std::function<void(velcor::platform::TStream&)> EcrireInfosUtilisateur;
+std::function<void()> InfosUtilisateurParDefaut;
+
+namespace {
+
+std::vector<std::unique_ptr<DescripteurTablePersistante>> registre;
+bool baseRecue = false;
+
+void Liberer(DescripteurTablePersistante& d) {
+  FermerFichierEnregistrements(d.Fichier);
+  EnsembleLiberer(d.PositionsLiberees);
+  EnsembleLiberer(d.PositionsLibereesInstantanee);
+  if (d.TableInstantanee != nullptr) {
+    XiDetruireTable(d.TableInstantanee);
+    d.TableInstantanee = nullptr;
+  }
+}
+
+void MessageRefus() {
+  if (MessageTemporiseRegistre)
+    MessageTemporiseRegistre(TraduireCle("netmodifP") + " " + TraduireCle("netmodifd"), std::string(),
+                             kDelaiMessageRefus);
+}
+
+int32_t NombreFichiers() { return NombreTablesPersistantes(); }
+EntreeTableFichier* EntreeFichier(int32_t numero) { return DescripteurTable(numero); }
+
+}  // namespace
+
+int32_t EnregistrerTablePersistante(uint8_t* tamponStocke, void** variableTable, int32_t tailleStockee,
+                                    const std::string& extension, ConvertisseurStockeVersMemoire stockeVersMemoire,
+                                    ConvertisseurMemoireVersStocke memoireVersStocke, RoutineDefautsTable defauts,
+                                    int32_t valeur1, CrochetAvantApplication avant, CrochetApresApplication apres,
+                                    NotificationModificationTable notification1,
+                                    NotificationModificationTable notification2,
+                                    RoutineSupplementaireTable supplementaire, RoutinePositionnementTable positionner,
+                                    int32_t valeur2) {
+  if (static_cast<int32_t>(registre.size()) >= kMaximumTablesPersistantes) return 0;
+  if (tailleStockee <= 0 || tailleStockee > kTailleMaximumEnregistrementStocke) return 0;
+  if (registre.capacity() == 0) registre.reserve(kMaximumTablesPersistantes);
+  auto d = std::make_unique<DescripteurTablePersistante>();
+  d->TamponStocke = tamponStocke;
+  d->VariableTable = variableTable;
+  d->TailleStockee = tailleStockee;
+  d->Extension = extension.substr(0, 4);
+  d->StockeVersMemoire = stockeVersMemoire;
+  d->MemoireVersStocke = memoireVersStocke;
+  d->Defauts = defauts;
+  d->Valeur1 = valeur1;
+  d->AvantApplication = avant;
+  d->ApresApplication = apres;
+  d->Notification1 = notification1;
+  d->Notification2 = notification2;
+  d->Supplementaire = supplementaire;
+  d->Positionner = positionner;
+  d->Valeur2 = valeur2;
+  EnsembleInitialiser(d->PositionsLiberees);
+  EnsembleInitialiser(d->PositionsLibereesInstantanee);
+  registre.push_back(std::move(d));
+  return static_cast<int32_t>(registre.size());
+}
+
+void ViderRegistre() {
+  for (auto& d : registre) Liberer(*d);
+  registre.clear();
+  registre.shrink_to_fit();
+}
+
+int32_t NombreTablesPersistantes() { return static_cast<int32_t>(registre.size()); }
+
+DescripteurTablePersistante* DescripteurTable(int32_t numero) {
+  if (numero <= 0 || numero > NombreTablesPersistantes()) return nullptr;
+  return registre[static_cast<size_t>(numero - 1)].get();
+}
+
+void NotifierModificationTable(uint8_t operation, int32_t numero, int32_t ident) {
+  if (NotificationsTablesSuspendues) return;
+  DescripteurTablePersistante* d = DescripteurTable(numero);
+  if (d == nullptr) return;
+  if (d->Notification1) d->Notification1(operation, numero, ident);
+  if (d->Notification2) d->Notification2(operation, numero, ident);
+}
+
+void MarquerBaseRecue() { baseRecue = true; }
+bool BaseRecue() { return baseRecue; }
+
+bool RecevoirOrdreModification(const void* ordre, int32_t taille) {
+  if (ordre == nullptr || taille < kTailleEnteteOrdre ||
+      taille - kTailleEnteteOrdre > kTailleMaximumEnregistrementStocke)
+    return false;
+  const auto* octets = static_cast<const uint8_t*>(ordre);
+  auto notice = std::make_unique<NoticeModification>();
+  notice->Operation = octets[0];
+  std::memcpy(&notice->NumeroTable, octets + 1, 4);
+  std::memcpy(&notice->Ident, octets + 5, 4);
+  std::memcpy(notice->Enregistrement, octets + kTailleEnteteOrdre, static_cast<size_t>(taille - kTailleEnteteOrdre));
+  RecevoirModificationTable(*notice);
+  return true;
+}
+
+void RecevoirModificationTable(const NoticeModification& notice) {
+  if (!baseRecue) return;
+  DescripteurTablePersistante* d = DescripteurTable(notice.NumeroTable);
+  if (d == nullptr) return;
+  if (notice.Operation != kOperationSuppression && d->TamponStocke != nullptr)
+    std::memcpy(d->TamponStocke, notice.Enregistrement, static_cast<size_t>(d->TailleStockee));
+  AppliquerModificationTable(notice);
+}
+
+bool AppliquerModificationTable(const NoticeModification& notice) {
+  DescripteurTablePersistante* d = DescripteurTable(notice.NumeroTable);
+  // A table freed with its base (or never created) receives nothing.
+  if (d == nullptr || d->VariableTable == nullptr || *d->VariableTable == nullptr) return false;
+  void* table = *d->VariableTable;
+  const uint32_t position = IdentVersPosition(notice.NumeroTable, notice.Ident);
+  const uint32_t courant = XiNumeroCourant(table);
+  bool trouve = true;
+  if (notice.Operation != kOperationInsertion)
+    trouve = d->Positionner != nullptr && d->Positionner(notice.Ident);
+  if (trouve) {
+    if (d->AvantApplication) d->AvantApplication(d->TamponStocke, d->VariableTable, notice.Ident, notice.Operation);
+    table = *d->VariableTable;
+    switch (notice.Operation) {
+      case kOperationInsertion:
+        EnsembleRetirer(position, d->PositionsLiberees);
+        if (d->StockeVersMemoire(d->TamponStocke, table, notice.Ident, kOperationInsertion)) {
+          XiInserer(table);
+        } else {
+          MessageRefus();
+        }
+        break;
+      case kOperationModification:
+        if (d->StockeVersMemoire(d->TamponStocke, table, notice.Ident, kOperationModification)) {
+          XiModifier(table);
+        } else {
+          MessageRefus();
+        }
+        break;
+      case kOperationSuppression:
+        EnsembleAjouter(position, d->PositionsLiberees);
+        d->StockeVersMemoire(d->TamponStocke, table, notice.Ident, kOperationSuppression);
+        XiSupprimer(table);
+        break;
+      default:
+        break;
+    }
+  }
+  // A record not found applies nothing but still reaches the after-apply hook.
+  if (d->ApresApplication) d->ApresApplication(d->TamponStocke, table, notice.Ident, notice.Operation);
+  XiAllerA(table, courant);
+  return true;
+}
+
+bool EcrireTableFichier(int32_t numero) {
+  if (!EcritureTablesActive) return true;
+  DescripteurTablePersistante* d = DescripteurTable(numero);
+  if (d == nullptr || d->VariableTable == nullptr || *d->VariableTable == nullptr) return true;
+  void* table = *d->VariableTable;
+  PositionnerFichierEnregistrement(*d, 0, 1);
+  const uint32_t courant = XiNumeroCourant(table);
+  bool ecrit = true;
+  int32_t rang = 0;
+  for (bool encore = XiPremier(table, 0); encore; encore = XiSuivant(table, 0)) {
+    ++rang;
+    std::memset(d->TamponStocke, 0, static_cast<size_t>(d->TailleStockee));
+    d->MemoireVersStocke(table, d->TamponStocke, PositionVersIdent(numero, static_cast<uint32_t>(rang)), 1);
+    XiModifier(table);
+    if (!EcrireEnregistrementFichier(*d, d->TamponStocke)) {
+      ecrit = false;
+      break;
+    }
+  }
+  XiAllerA(table, courant);
+  return ecrit;
+}
+
+void InstantaneTables() {
+  for (auto& d : registre) {
+    EnsembleLiberer(d->PositionsLibereesInstantanee);
+    EnsembleCopier(d->PositionsLiberees, d->PositionsLibereesInstantanee);
+    if (d->TableInstantanee != nullptr) {
+      XiDetruireTable(d->TableInstantanee);
+      d->TableInstantanee = nullptr;
+    }
+    if (d->VariableTable != nullptr && *d->VariableTable != nullptr) XiCopierTable(*d->VariableTable, d->TableInstantanee);
+  }
+}
+
+void RestaurerInstantaneTables() {
+  for (auto& d : registre) {
+    if (d->VariableTable == nullptr) continue;
+    if (d->TableInstantanee != nullptr) {
+      if (*d->VariableTable != nullptr) XiDetruireTable(*d->VariableTable);
+      *d->VariableTable = d->TableInstantanee;
+      d->TableInstantanee = nullptr;
+    }
+    EnsembleLiberer(d->PositionsLiberees);
+    d->PositionsLiberees = d->PositionsLibereesInstantanee;
+    d->PositionsLibereesInstantanee = EnsembleCardinaux{};
+    EnsembleInitialiser(d->PositionsLibereesInstantanee);
+  }
+}
+
+int32_t PositionVersIdent(int32_t numero, uint32_t position) {
+  DescripteurTablePersistante* d = DescripteurTable(numero);
+  return d ? static_cast<int32_t>(position * static_cast<uint32_t>(d->TailleStockee)) : 0;
+}
+
+uint32_t IdentVersPosition(int32_t numero, int32_t ident) {
+  DescripteurTablePersistante* d = DescripteurTable(numero);
+  return d ? static_cast<uint32_t>(ident) / static_cast<uint32_t>(d->TailleStockee) : 0;
+}
+
+bool PositionnerTablePersistante(int32_t numero, int32_t ident) {
+  DescripteurTablePersistante* d = DescripteurTable(numero);
+  return d != nullptr && d->Positionner != nullptr && d->Positionner(ident);
+}
+
+void InitialiserModuleNetXi() {
+  RegistreTablesFichiers = {NombreFichiers, EntreeFichier, EcrireTableFichier};
+  TraduireCleFichiers = [](std::string_view cle) { return TraduireCle(cle); };
+  if (!LireInfosUtilisateur) LireInfosUtilisateur = [](velcor::platform::TStream&) {};
+  if (!EcrireInfosUtilisateur) EcrireInfosUtilisateur = [](velcor::platform::TStream&) {};
+  if (!InfosUtilisateurParDefaut) InfosUtilisateurParDefaut = [] {};
+}
+
+void FinaliserModuleNetXi() {
+  ViderRegistre();
+  RegistreTablesFichiers = {};
+}

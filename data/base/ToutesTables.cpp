@@ -1,0 +1,252 @@
+#include "data/base/ToutesTables.h"
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "data/base/Emplacements.h"
+#include "data/base/NetXi.h"
+#include "data/tables/Civilites.h"
+#include "data/tables/TablePassante.h"
+#include "foundation/KvFile.h"
+#include "foundation/NetBases.h"
+#include "foundation/Xi.h"
+#include "foundation/netfichi.h"
+#include "platform/core/Chemins.h"
+#include "platform/core/Flux.h"
+
+StructuresAnnexesTables StructuresAnnexes;
+std::function<void(velcor::platform::TStream&)> LireSectionGeneraleBase;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool sauvegardeEnCours = false;
+
+bool EstCivilites(int32_t emplacement) { return emplacement == kEmplacementCivilites; }
+
+void* Table(int32_t emplacement) {
+  return EstCivilites(emplacement) ? static_cast<void*>(TableCivilites) : TablePassante(emplacement);
+}
+
+void LireVersionDeLEntete(velcor::platform::TStream& flux) {
+  uint8_t entete[64];
+  if (flux.Read(entete, sizeof entete) != static_cast<int64_t>(sizeof entete)) return;
+  auto mot = [&](int i) { return static_cast<int32_t>(entete[i] | (entete[i + 1] << 8)); };
+  if (mot(0) == 0) return;
+  VersionBase.Majeure = mot(0);
+  VersionBase.Mineure = mot(2);
+  VersionBase.Release = mot(4);
+}
+
+bool LireFichier(const std::string& nom, std::vector<uint8_t>& octets) {
+  std::ifstream flux(velcor::platform::VersChemin(nom), std::ios::binary);
+  if (!flux) return false;
+  octets.assign(std::istreambuf_iterator<char>(flux), {});
+  return !flux.bad();
+}
+
+void LireTable(int32_t numero, const std::vector<uint8_t>& octets) {
+  DescripteurTablePersistante* d = DescripteurTable(numero);
+  if (d == nullptr || *d->VariableTable == nullptr) return;
+  const size_t taille = static_cast<size_t>(d->TailleStockee);
+  for (size_t k = 1; (k + 1) * taille <= octets.size(); ++k) {
+    const uint8_t* enregistrement = octets.data() + k * taille;
+    bool vide = true;
+    for (size_t i = 0; i < taille && vide; ++i) vide = enregistrement[i] == 0xFF;
+    if (vide) continue;
+    std::memcpy(d->TamponStocke, enregistrement, taille);
+    if (d->StockeVersMemoire(d->TamponStocke, *d->VariableTable, static_cast<int32_t>(k * taille),
+                             kOperationInsertion))
+      XiInserer(*d->VariableTable);
+  }
+}
+
+// Writes the base file's general section anew (after a base read in an older layout was saved in
+// the current one); the previous base file stays as its "_ancien" copy.
+bool RecrireFichierBase() {
+  const std::string base = ChangerExtension(NomFichierBase, kExtensionBase);
+  const std::string provisoire = base + ".tmp";
+  try {
+    velcor::platform::TFileStream flux(velcor::platform::VersChemin(provisoire).string(),
+                                       velcor::platform::ModeFichier::Creation);
+    if (EcrireSectionGeneraleBase) EcrireSectionGeneraleBase(flux);
+    if (!flux.Flush()) throw velcor::platform::EWriteError();
+  } catch (const velcor::platform::EStreamError&) {
+    std::error_code e;
+    fs::remove(velcor::platform::VersChemin(provisoire), e);
+    return false;
+  }
+  std::error_code e;
+  fs::rename(velcor::platform::VersChemin(provisoire), velcor::platform::VersChemin(base), e);
+  return !e;
+}
+
+char Majuscule(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+}  // namespace
+
+void CreerToutesLesTables() {
+  LibererToutesLesTables();
+  for (int32_t e = 0; e < kNombreEmplacements; ++e) {
+    if (EstCivilites(e)) {
+      CreerTableCivilites();
+    } else {
+      CreerTablePassante(e);
+    }
+  }
+  if (StructuresAnnexes.Creer) StructuresAnnexes.Creer();
+}
+
+void LibererToutesLesTables() {
+  // No order received after this reaches a freed table.
+  ViderRegistre();
+  for (int32_t& n : NumerosTables) n = 0;
+  if (StructuresAnnexes.Liberer) StructuresAnnexes.Liberer();
+  LibererTableCivilites();
+  for (int32_t e = 0; e < kNombreEmplacements; ++e)
+    if (!EstCivilites(e)) LibererTablePassante(e);
+}
+
+void InscrireToutesLesTables() {
+  ViderRegistre();
+  for (int32_t e = 0; e < kNombreEmplacements; ++e) {
+    if (EstCivilites(e)) {
+      InscrireTableCivilites();
+    } else {
+      InscrireTablePassante(e);
+    }
+  }
+}
+
+void SauverPositionsTables() {
+  for (int32_t e = 0; e < kNombreEmplacements; ++e) {
+    if (EstCivilites(e)) {
+      SauverPositionCivilites();
+    } else if (void* t = Table(e)) {
+      XiSauverPosition(t);
+    }
+  }
+  if (StructuresAnnexes.SauverPositions) StructuresAnnexes.SauverPositions();
+}
+
+void RestaurerPositionsTables() {
+  for (int32_t e = 0; e < kNombreEmplacements; ++e) {
+    if (EstCivilites(e)) {
+      RestaurerPositionCivilites();
+    } else if (void* t = Table(e)) {
+      XiRestaurerPosition(t);
+    }
+  }
+  if (StructuresAnnexes.RestaurerPositions) StructuresAnnexes.RestaurerPositions();
+}
+
+bool SauverToutesLesTables() {
+  const std::string base = NomFichierBase;
+  for (int32_t e = 0; e < kNombreEmplacements; ++e) {
+    const int32_t numero = NumerosTables[e];
+    if (numero == 0) continue;
+    if (!SauverTableFichier(numero, true)) {
+      for (int32_t f = 0; f < e; ++f)
+        if (NumerosTables[f] != 0) RestaurerTableFichier(NumerosTables[f]);
+      NomFichierBase = base;
+      return false;
+    }
+  }
+  NomFichierBase = base;
+  return true;
+}
+
+bool SauvegardeEnCours() { return sauvegardeEnCours; }
+
+bool SauvegarderBase() {
+  if (sauvegardeEnCours) return false;
+  for (int32_t e = 0; e < kNombreEmplacements; ++e)
+    if (!EstCivilites(e) && TablePassanteAncienne(e)) return false;
+  sauvegardeEnCours = true;
+  const bool ecriture = EcritureTablesActive;
+  const velcor::TypeVersion version = VersionBase;
+  const bool ancienne = BaseDeVersionAncienne();
+  const std::string base = ChangerExtension(NomFichierBase, kExtensionBase);
+  NomFichierBase = base;
+  EcritureTablesActive = true;
+  if (ancienne) {
+    // Every table registers its current layout, so that each writes its current stored size.
+    VersionBaseCourante();
+    InscrireToutesLesTables();
+  }
+  bool sauve = SauverCopieBase();
+  if (sauve) {
+    InstantaneTables();
+    sauve = SauverToutesLesTables();
+    RestaurerInstantaneTables();
+  }
+  if (sauve && ancienne) sauve = RecrireFichierBase();
+  if (!sauve && ancienne) {
+    VersionBase = version;
+    InscrireToutesLesTables();
+  }
+  NomFichierBase = base;
+  EcritureTablesActive = ecriture;
+  sauvegardeEnCours = false;
+  return sauve;
+}
+
+bool LireBaseFichiers(const std::string& nom) {
+  std::string complet;
+  velcor::TFile::NomComplet(nom, complet);
+  const std::string base = ChangerExtension(complet, kExtensionBase);
+  std::vector<uint8_t> octets;
+  if (!velcor::TFile::Exists(base) || !LireFichier(base, octets)) return false;
+  velcor::platform::TMemoryStream section;
+  if (!octets.empty()) section.Write(octets.data(), static_cast<int64_t>(octets.size()));
+  section.SetPosition(0);
+  VersionBaseCourante();
+  if (LireSectionGeneraleBase) {
+    LireSectionGeneraleBase(section);
+  } else {
+    LireVersionDeLEntete(section);
+  }
+  CreerToutesLesTables();
+  InscrireToutesLesTables();
+  for (int32_t e = 0; e < kNombreEmplacements; ++e) {
+    DescripteurTablePersistante* d = DescripteurTable(NumerosTables[e]);
+    if (d == nullptr) continue;
+    const std::string fichier = ChangerExtension(base, d->Extension);
+    if (velcor::TFile::Exists(fichier) && LireFichier(fichier, octets)) LireTable(NumerosTables[e], octets);
+  }
+  NomFichierBase = base;
+  return true;
+}
+
+void FermerBaseTables() {
+  ReinitialiserChoixAffichage();
+  LibererToutesLesTables();
+}
+
+std::string NomFichierBaseRenomme(const std::string& nomArchive, const std::string& nouveauNom) {
+  // Only the entry's file name counts: its folders (absolute, "..") are never followed.
+  const size_t separateur = nomArchive.find_last_of("\\/");
+  const std::string fichier = separateur == std::string::npos ? nomArchive : nomArchive.substr(separateur + 1);
+  if (fichier.empty() || fichier == "." || fichier == "..") return std::string();
+  const size_t point = fichier.rfind('.');
+  std::string extension = point == std::string::npos ? std::string() : fichier.substr(point);
+  if (extension.size() < 4) return ChangerExtension(nouveauNom, extension);
+  std::string majuscules = extension;
+  for (char& c : majuscules) c = Majuscule(c);
+  if (majuscules == kExtensionBase || majuscules == kExtensionAnnexeBase ||
+      EmplacementDeExtension(majuscules.c_str()) >= 0)
+    return ChangerExtension(nouveauNom, majuscules);
+  const size_t dossier = nouveauNom.find_last_of("\\/");
+  return dossier == std::string::npos ? fichier : nouveauNom.substr(0, dossier + 1) + fichier;
+}
+
+void ReinitialiserChoixAffichage() {
+  if (StructuresAnnexes.ReinitialiserChoixAffichage) StructuresAnnexes.ReinitialiserChoixAffichage();
+}
+
+void InitialiserModuleToutesTables() {}
+
+void FinaliserModuleToutesTables() { LibererToutesLesTables(); }

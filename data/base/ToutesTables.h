@@ -1,0 +1,67 @@
+#pragma once
+// Operations on the 42 tables of a base at once: create and free them, register them in slot order,
+// save and restore the current record of every table around a long walk, save every table file of a
+// base opened without a server, read such a base back, and name the files taken out of a base archive.
+//
+// A base opened without a server is read as the mirror of its writing: the base file (".SMP") gives
+// the general section, whose reader sets the base version; the tables are created and registered for
+// that version; each table file then gives its records: record 0 (all 0xFF) is skipped, and record k
+// (k >= 1, while a whole record remains) is handed to the table's stored-to-memory converter with the
+// id k x R unless all its bytes are 0xFF (an empty place); a missing table file leaves its table empty.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace velcor::platform {
+class TStream;
+}
+
+// What the floors above create with the tables and free with them (working structures, visibility
+// and print-settings tables, column catalogue...), their position saving, and the reset of their
+// display choices when a base is closed. Each is optional.
+struct StructuresAnnexesTables {
+  std::function<void()> Creer;
+  std::function<void()> Liberer;
+  std::function<void()> SauverPositions;
+  std::function<void()> RestaurerPositions;
+  std::function<void()> ReinitialiserChoixAffichage;
+};
+extern StructuresAnnexesTables StructuresAnnexes;
+
+// Reads the general section of a base file (installed by the unit of the base globals). Until then
+// the version is taken from the first three 16-bit words of a section of at least 64 bytes.
+extern std::function<void(velcor::platform::TStream&)> LireSectionGeneraleBase;
+
+void CreerToutesLesTables();
+void LibererToutesLesTables();
+// Empties the registry, then registers every table in slot order for the base version.
+void InscrireToutesLesTables();
+void SauverPositionsTables();
+void RestaurerPositionsTables();
+// Saves every registered table to its file with a backup, in slot order. When one fails, the
+// tables already written get their previous files back and the answer is false.
+bool SauverToutesLesTables();
+// Saves a base opened without a server. The tables keep their in-memory ids. False when a save is
+// already running, when the base file cannot be backed up, when a table could not be written (every
+// table file is then as it was), or when a table read in an older layout has no unit to convert it.
+// A base read in an older layout is written in the current layout with the current record sizes,
+// and its base file's general section is written anew.
+bool SauvegarderBase();
+bool SauvegardeEnCours();
+// Reads the base D/N.SMP and its table files into fresh tables; false when the base file is missing
+// or unreadable.
+bool LireBaseFichiers(const std::string& nom);
+// Closes the open base: display choices reset, tables freed, registry emptied.
+void FermerBaseTables();
+
+// The name under which a file taken out of a base archive is written: in the folder of the new base,
+// the new base name with the entry's extension when it is short or one of the base's own (".SMP",
+// the table extensions, ".SPR", given in capitals), otherwise the entry's own file name. The
+// entry's folders are never followed; an entry that names no file gives an empty name.
+std::string NomFichierBaseRenomme(const std::string& nomArchive, const std::string& nouveauNom);
+
+void ReinitialiserChoixAffichage();
+
+void InitialiserModuleToutesTables();
+void FinaliserModuleToutesTables();

@@ -1,0 +1,291 @@
+// Whole bases: creation and registration of the 42 tables, save and reopen of a stand-alone base,
+// failed saves, older layouts and the names of files taken out of an archive.
+
+#include "data/base/ToutesTables.h"
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "EnvironnementDonnees.h"
+#include "data/base/Emplacements.h"
+#include "data/base/NetXi.h"
+#include "data/tables/Civilites.h"
+#include "data/tables/TablePassante.h"
+#include "foundation/NetBases.h"
+#include "foundation/Xi.h"
+#include "platform/core/Flux.h"
+
+namespace fs = std::filesystem;
+using velcor::test::DossierTemporaire;
+using velcor::test::LireOctets;
+
+namespace {
+
+std::string Enregistrement(int32_t emplacement, int graine) {
+  bool ancienne;
+  std::string o(static_cast<size_t>(TailleStockeePourVersion(emplacement, VersionBase, ancienne)), '\0');
+  for (size_t i = 0; i < o.size(); ++i) o[i] = static_cast<char>(graine + i);
+  return o;
+}
+
+void Inserer(int32_t emplacement, const std::string& octets) {
+  NoticeModification notice;
+  notice.Operation = kOperationInsertion;
+  notice.NumeroTable = NumerosTables[emplacement];
+  std::memcpy(DescripteurTable(notice.NumeroTable)->TamponStocke, octets.data(), octets.size());
+  ASSERT_TRUE(AppliquerModificationTable(notice));
+}
+
+// The stored bytes of a pass-through table's records, in record-number order, with their ids.
+std::vector<std::pair<int32_t, std::string>> Contenu(int32_t emplacement) {
+  std::vector<std::pair<int32_t, std::string>> v;
+  void* t = TablePassante(emplacement);
+  for (bool b = XiPremier(t, 0); b; b = XiSuivant(t, 0)) {
+    int32_t ident;
+    std::memcpy(&ident, t, 4);
+    v.push_back({ident, std::string(reinterpret_cast<const char*>(OctetsPassants(emplacement)),
+                                    static_cast<size_t>(TailleStockeePassante(emplacement)))});
+  }
+  return v;
+}
+
+std::vector<std::pair<int32_t, std::string>> Civilites() {
+  std::vector<std::pair<int32_t, std::string>> v;
+  for (bool b = XiPremier(TableCivilites, 0); b; b = XiSuivant(TableCivilites, 0))
+    v.push_back({TableCivilites->Ident, NomCiviliteCourante()});
+  return v;
+}
+
+std::map<std::string, std::string> Fichiers(const fs::path& dossier) {
+  std::map<std::string, std::string> f;
+  for (const auto& e : fs::directory_iterator(dossier)) f[e.path().filename().string()] = LireOctets(e.path().string());
+  return f;
+}
+
+// A general section of its own: a 64-byte header whose first three words give the version.
+void InstallerSectionGenerale(int32_t majeure, int32_t mineure, int32_t release) {
+  EcrireSectionGeneraleBase = [=](velcor::platform::TStream& flux) {
+    uint8_t entete[64] = {};
+    entete[0] = static_cast<uint8_t>(majeure);
+    entete[2] = static_cast<uint8_t>(mineure);
+    entete[4] = static_cast<uint8_t>(release);
+    flux.Write(entete, sizeof entete);
+  };
+}
+
+class BaseAutonome : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    VersionBaseCourante();
+    InstallerSectionGenerale(5, 0, 6);
+  }
+  void TearDown() override {
+    EcrireSectionGeneraleBase = nullptr;
+    LibererToutesLesTables();
+    VersionBaseCourante();
+    NomFichierBase.clear();
+  }
+  // A new base with three civilities and a few records in two pass-through tables, saved once.
+  void NouvelleBase() {
+    CreerToutesLesTables();
+    InscrireToutesLesTables();
+    ASSERT_TRUE(OuvrirBase(dossier / "Ecole", 1, true));
+    CreerCivilitesParDefaut();
+    for (int i = 0; i < 3; ++i) Inserer(kEmplacementEleves, Enregistrement(kEmplacementEleves, i));
+    Inserer(kEmplacementCours, Enregistrement(kEmplacementCours, 50));
+  }
+  DossierTemporaire dossier;
+};
+
+TEST_F(BaseAutonome, EveryTableRegistersInSlotOrder) {
+  CreerToutesLesTables();
+  InscrireToutesLesTables();
+  ASSERT_EQ(NombreTablesPersistantes(), kNombreEmplacements);
+  for (int32_t e = 0; e < kNombreEmplacements; ++e) {
+    EXPECT_EQ(NumerosTables[e], e + 1);
+    EXPECT_EQ(DescripteurTable(e + 1)->Extension, Emplacement(e).Extension);
+    EXPECT_EQ(DescripteurTable(e + 1)->TailleStockee, Emplacement(e).TailleStockee);
+  }
+  EXPECT_EQ(DescripteurTable(8)->TailleStockee, 536);
+  LibererToutesLesTables();
+  EXPECT_EQ(NombreTablesPersistantes(), 0);
+}
+
+TEST_F(BaseAutonome, OlderVersionsRegisterTheirLayouts) {
+  struct Cas {
+    int32_t version[3];
+    int32_t emplacement;
+    int32_t taille;
+    bool ancienne;
+  } cas[] = {
+      {{4, 0, 7}, kEmplacementEleves, 456, true},     {{4, 0, 7}, kEmplacementPartitions, 28, true},
+      {{4, 0, 7}, kEmplacementCours, 103, true},      {{4, 0, 0}, kEmplacementEleves, 184, true},
+      {{4, 0, 9}, kEmplacementEleves, 536, false},    {{2, 0, 10}, kEmplacementCours, 64, true},
+      {{5, 0, 2}, 15, 68, true},                      {{5, 0, 6}, kEmplacementCours, 103, false},
+      {{3, 0, 20}, 1, 4, true},
+  };
+  for (const Cas& c : cas) {
+    velcor::TypeVersion v{"", c.version[0], c.version[1], c.version[2], 0};
+    bool ancienne;
+    EXPECT_EQ(TailleStockeePourVersion(c.emplacement, v, ancienne), c.taille) << c.emplacement;
+    EXPECT_EQ(ancienne, c.ancienne) << c.emplacement;
+  }
+}
+
+TEST_F(BaseAutonome, SavedAndReopenedWithIdsFromPositions) {
+  NouvelleBase();
+  // Records created here keep the id 0 through the save; a deleted place is not written.
+  ASSERT_TRUE(SauvegarderBase());
+  EXPECT_EQ(Civilites(), (std::vector<std::pair<int32_t, std::string>>{{0, ""}, {0, "M"}, {0, "Mlle"}, {0, "Mme"}}));
+  EXPECT_EQ(LireOctets(dossier / "Ecole.CIV"),
+            velcor::test::Hex("FF FF FF FF FF FF 00 00 00 00 00 00 01 4D 00 00 00 00 "
+                              "04 4D 6C 6C 65 00 03 4D 6D 65 00 00"));
+  EXPECT_EQ(LireOctets(dossier / "Ecole.ELE").size(), 4u * 536);
+  EXPECT_EQ(LireOctets(dossier / "Ecole.RLC"), std::string(16, '\xFF'));
+  EXPECT_EQ(LireOctets(dossier / "Ecole_ancien.SMP"), LireOctets(dossier / "Ecole.SMP"));
+  const auto eleves = Contenu(kEmplacementEleves);
+  const auto cours = Contenu(kEmplacementCours);
+
+  LibererToutesLesTables();
+  ASSERT_TRUE(LireBaseFichiers(dossier / "Ecole"));
+  EXPECT_EQ(NomFichierBase, dossier / "Ecole.SMP");
+  EXPECT_EQ(Civilites(),
+            (std::vector<std::pair<int32_t, std::string>>{{6, ""}, {12, "M"}, {18, "Mlle"}, {24, "Mme"}}));
+  EXPECT_TRUE(PositionnerCivilite(18));
+  EXPECT_EQ(NomCiviliteCourante(), "Mlle");
+  const auto relus = Contenu(kEmplacementEleves);
+  ASSERT_EQ(relus.size(), 3u);
+  for (size_t i = 0; i < relus.size(); ++i) {
+    EXPECT_EQ(relus[i].first, static_cast<int32_t>(536 * (i + 1)));
+    EXPECT_EQ(relus[i].second, eleves[i].second);
+  }
+  EXPECT_EQ(Contenu(kEmplacementCours)[0].second, cours[0].second);
+
+  // Written again from what was read: the same bytes.
+  const auto avant = Fichiers(dossier.Chemin());
+  ASSERT_TRUE(SauvegarderBase());
+  auto apres = Fichiers(dossier.Chemin());
+  for (const auto& [nom, octets] : avant)
+    if (nom.find("_ancien") == std::string::npos) EXPECT_EQ(apres[nom], octets) << nom;
+}
+
+TEST_F(BaseAutonome, EmptyPlacesAndShortTailsAreSkippedOnReading) {
+  NouvelleBase();
+  ASSERT_TRUE(SauvegarderBase());
+  // Record 2 of the civilities all 0xFF, and 5 stray bytes after the last whole record.
+  std::string civ = LireOctets(dossier / "Ecole.CIV");
+  std::memset(civ.data() + 12, 0xFF, 6);
+  velcor::test::EcrireOctets(dossier / "Ecole.CIV", civ + "abcde");
+  fs::remove(dossier / "Ecole.CRS");
+  LibererToutesLesTables();
+  ASSERT_TRUE(LireBaseFichiers(dossier / "Ecole"));
+  EXPECT_EQ(Civilites(), (std::vector<std::pair<int32_t, std::string>>{{6, ""}, {18, "Mlle"}, {24, "Mme"}}));
+  EXPECT_TRUE(Contenu(kEmplacementCours).empty());
+  EXPECT_FALSE(LireBaseFichiers(dossier / "Absente"));
+}
+
+TEST_F(BaseAutonome, AFailedSaveLeavesEveryPreviousFileIntact) {
+  NouvelleBase();
+  ASSERT_TRUE(SauvegarderBase());
+  const auto avant = Fichiers(dossier.Chemin());
+  for (int i = 0; i < 5; ++i) Inserer(kEmplacementEleves, Enregistrement(kEmplacementEleves, 100 + i));
+  CreerCivilite("Dr");
+  const auto civilitesAvant = Civilites();
+  {
+    // The students' file (slot 7) cannot grow past its header and three records: the six slots
+    // before it were written already and go back to their previous files.
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit ancienne{};
+    ::getrlimit(RLIMIT_FSIZE, &ancienne);
+    rlimit limite{4 * 536, ancienne.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &limite);
+    EXPECT_FALSE(SauvegarderBase());
+    ::setrlimit(RLIMIT_FSIZE, &ancienne);
+  }
+  auto apres = Fichiers(dossier.Chemin());
+  for (const auto& [nom, octets] : avant)
+    if (nom.find("_ancien") == std::string::npos) EXPECT_EQ(apres[nom], octets) << nom;
+  EXPECT_EQ(Civilites(), civilitesAvant) << "the tables in memory are as before";
+  EXPECT_EQ(Contenu(kEmplacementEleves).size(), 8u);
+  EXPECT_FALSE(SauvegardeEnCours());
+
+  if (::geteuid() != 0) {
+    // A folder that may not be written: nothing is saved, nothing changes.
+    fs::permissions(dossier.Chemin(), fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_FALSE(SauvegarderBase());
+    fs::permissions(dossier.Chemin(), fs::perms::owner_all);
+    apres = Fichiers(dossier.Chemin());
+    for (const auto& [nom, octets] : avant)
+      if (nom.find("_ancien") == std::string::npos) EXPECT_EQ(apres[nom], octets) << nom;
+  }
+  ASSERT_TRUE(SauvegarderBase());
+  EXPECT_EQ(LireOctets(dossier / "Ecole.ELE").size(), 9u * 536);
+}
+
+TEST_F(BaseAutonome, ABaseOfAnOlderLayoutIsWrittenInTheCurrentOne) {
+  // A base of 4.0.7 whose students and courses files hold their header alone.
+  InstallerSectionGenerale(4, 0, 7);
+  CreerToutesLesTables();
+  VersionBase = {"", 4, 0, 7, 0};
+  InscrireToutesLesTables();
+  ASSERT_TRUE(OuvrirBase(dossier / "Ancienne", 1, true));
+  EXPECT_EQ(LireOctets(dossier / "Ancienne.ELE"), std::string(456, '\xFF'));
+  LibererToutesLesTables();
+  ASSERT_TRUE(LireBaseFichiers(dossier / "Ancienne"));
+  EXPECT_EQ(DescripteurTable(NumerosTables[kEmplacementEleves])->TailleStockee, 456);
+  EXPECT_EQ(DescripteurTable(NumerosTables[kEmplacementPartitions])->TailleStockee, 28);
+  CreerCivilite("Dr");
+
+  InstallerSectionGenerale(5, 0, 6);
+  ASSERT_TRUE(SauvegarderBase());
+  EXPECT_EQ(LireOctets(dossier / "Ancienne.ELE"), std::string(536, '\xFF'));
+  EXPECT_EQ(LireOctets(dossier / "Ancienne.PRT"), std::string(44, '\xFF'));
+  EXPECT_EQ(DescripteurTable(NumerosTables[kEmplacementEleves])->TailleStockee, 536);
+  EXPECT_FALSE(BaseDeVersionAncienne());
+  LibererToutesLesTables();
+  ASSERT_TRUE(LireBaseFichiers(dossier / "Ancienne"));
+  EXPECT_FALSE(BaseDeVersionAncienne());
+  EXPECT_EQ(Civilites(), (std::vector<std::pair<int32_t, std::string>>{{6, "Dr"}}));
+
+  // Records read in an older layout that no unit converts are not written in the wrong one.
+  LibererToutesLesTables();
+  VersionBase = {"", 4, 0, 7, 0};
+  CreerToutesLesTables();
+  InscrireToutesLesTables();
+  Inserer(kEmplacementEleves, Enregistrement(kEmplacementEleves, 1));
+  NomFichierBase = dossier / "Ancienne.SMP";
+  const auto avant = Fichiers(dossier.Chemin());
+  EXPECT_FALSE(SauvegarderBase());
+  EXPECT_EQ(Fichiers(dossier.Chemin()), avant);
+}
+
+TEST(NomsArchive, FilesTakenOutOfAnArchive) {
+  struct Cas {
+    std::string archive, attendu;
+  } cas[] = {
+      {"Vieille.crs", "/b/Neuve.CRS"},
+      {"Vieille.SMP", "/b/Neuve.SMP"},
+      {"Vieille.spr", "/b/Neuve.SPR"},
+      {"Vieille.ab", "/b/Neuve.ab"},
+      {"Vieille", "/b/Neuve"},
+      {"notes.docx", "/b/notes.docx"},
+      {"Autre/Vieille.CIV", "/b/Neuve.CIV"},
+      {"../../etc/passwd.conf", "/b/passwd.conf"},
+      {"/etc/cron.d/tache.sh", "/b/Neuve.sh"},
+      {"C:\\Windows\\win.ini", "/b/win.ini"},
+      {"dossier/..", ""},
+      {"dossier/", ""},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(NomFichierBaseRenomme(c.archive, "/b/Neuve"), c.attendu) << c.archive;
+}
+
+}  // namespace
