@@ -48,12 +48,14 @@ bool LireFichier(const std::string& nom, std::vector<uint8_t>& octets) {
   return !flux.bad();
 }
 
-void LireTable(int32_t numero, const std::vector<uint8_t>& octets) {
+}  // namespace
+
+void LireEnregistrementsTable(int32_t numero, const uint8_t* octets, size_t tailleOctets) {
   DescripteurTablePersistante* d = DescripteurTable(numero);
   if (d == nullptr || *d->VariableTable == nullptr) return;
   const size_t taille = static_cast<size_t>(d->TailleStockee);
-  for (size_t k = 1; (k + 1) * taille <= octets.size(); ++k) {
-    const uint8_t* enregistrement = octets.data() + k * taille;
+  for (size_t k = 1; (k + 1) * taille <= tailleOctets; ++k) {
+    const uint8_t* enregistrement = octets + k * taille;
     bool vide = true;
     for (size_t i = 0; i < taille && vide; ++i) vide = enregistrement[i] == 0xFF;
     if (vide) continue;
@@ -63,6 +65,37 @@ void LireTable(int32_t numero, const std::vector<uint8_t>& octets) {
       XiInserer(*d->VariableTable);
   }
 }
+
+void EcrireEnregistrementsTable(int32_t numero, std::vector<uint8_t>& octets) {
+  DescripteurTablePersistante* d = DescripteurTable(numero);
+  octets.clear();
+  if (d == nullptr) return;
+  const size_t taille = static_cast<size_t>(d->TailleStockee);
+  octets.assign(taille, 0xFF);
+  void* table = *d->VariableTable;
+  if (table == nullptr) return;
+  octets.reserve(taille * (static_cast<size_t>(XiNombre(table)) + 1));
+  const uint32_t courant = XiNumeroCourant(table);
+  uint32_t rang = 0;
+  for (bool encore = XiPremier(table, 0); encore; encore = XiSuivant(table, 0)) {
+    ++rang;
+    std::memset(d->TamponStocke, 0, taille);
+    d->MemoireVersStocke(table, d->TamponStocke, PositionVersIdent(numero, rang), 1);
+    XiModifier(table);
+    octets.insert(octets.end(), d->TamponStocke, d->TamponStocke + taille);
+  }
+  XiAllerA(table, courant);
+}
+
+void LireSectionGenerale(velcor::platform::TStream& flux) {
+  if (LireSectionGeneraleBase) {
+    LireSectionGeneraleBase(flux);
+  } else {
+    LireVersionDeLEntete(flux);
+  }
+}
+
+namespace {
 
 // Writes the base file's general section anew (after a base read in an older layout was saved in
 // the current one); the previous base file stays as its "_ancien" copy.
@@ -204,18 +237,14 @@ bool LireBaseFichiers(const std::string& nom) {
   if (!octets.empty()) section.Write(octets.data(), static_cast<int64_t>(octets.size()));
   section.SetPosition(0);
   VersionBaseCourante();
-  if (LireSectionGeneraleBase) {
-    LireSectionGeneraleBase(section);
-  } else {
-    LireVersionDeLEntete(section);
-  }
+  LireSectionGenerale(section);
   CreerToutesLesTables();
   InscrireToutesLesTables();
   for (int32_t e = 0; e < kNombreEmplacements; ++e) {
     DescripteurTablePersistante* d = DescripteurTable(NumerosTables[e]);
     if (d == nullptr) continue;
     const std::string fichier = ChangerExtension(base, d->Extension);
-    if (velcor::TFile::Exists(fichier) && LireFichier(fichier, octets)) LireTable(NumerosTables[e], octets);
+    if (velcor::TFile::Exists(fichier) && LireFichier(fichier, octets)) LireEnregistrementsTable(NumerosTables[e], octets.data(), octets.size());
   }
   NomFichierBase = base;
   return true;

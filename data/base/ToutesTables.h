@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace velcor::platform {
 class TStream;
@@ -52,6 +53,14 @@ bool SauvegardeEnCours();
 // Reads the base D/N.SMP and its table files into fresh tables; false when the base file is missing
 // or unreadable.
 bool LireBaseFichiers(const std::string& nom);
+// Reads a general section through LireSectionGeneraleBase, or its default.
+void LireSectionGenerale(velcor::platform::TStream& flux);
+// The stored records of a registered table given end to end, record 0 first (a table file or a
+// table block): inserted as the reading of a base does.
+void LireEnregistrementsTable(int32_t numero, const uint8_t* octets, size_t taille);
+// The mirror: the all-0xFF record 0, then the table's records in record-number order, each given
+// the id of its position (in memory too).
+void EcrireEnregistrementsTable(int32_t numero, std::vector<uint8_t>& octets);
 // Closes the open base: display choices reset, tables freed, registry emptied.
 void FermerBaseTables();
 

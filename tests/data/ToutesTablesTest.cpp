@@ -175,7 +175,9 @@ TEST_F(BaseAutonome, SavedAndReopenedWithIdsFromPositions) {
   ASSERT_TRUE(SauvegarderBase());
   auto apres = Fichiers(dossier.Chemin());
   for (const auto& [nom, octets] : avant)
-    if (nom.find("_ancien") == std::string::npos) EXPECT_EQ(apres[nom], octets) << nom;
+    if (nom.find("_ancien") == std::string::npos) {
+      EXPECT_EQ(apres[nom], octets) << nom;
+    }
 }
 
 TEST_F(BaseAutonome, EmptyPlacesAndShortTailsAreSkippedOnReading) {
@@ -213,7 +215,9 @@ TEST_F(BaseAutonome, AFailedSaveLeavesEveryPreviousFileIntact) {
   }
   auto apres = Fichiers(dossier.Chemin());
   for (const auto& [nom, octets] : avant)
-    if (nom.find("_ancien") == std::string::npos) EXPECT_EQ(apres[nom], octets) << nom;
+    if (nom.find("_ancien") == std::string::npos) {
+      EXPECT_EQ(apres[nom], octets) << nom;
+    }
   EXPECT_EQ(Civilites(), civilitesAvant) << "the tables in memory are as before";
   EXPECT_EQ(Contenu(kEmplacementEleves).size(), 8u);
   EXPECT_FALSE(SauvegardeEnCours());
@@ -225,7 +229,9 @@ TEST_F(BaseAutonome, AFailedSaveLeavesEveryPreviousFileIntact) {
     fs::permissions(dossier.Chemin(), fs::perms::owner_all);
     apres = Fichiers(dossier.Chemin());
     for (const auto& [nom, octets] : avant)
-      if (nom.find("_ancien") == std::string::npos) EXPECT_EQ(apres[nom], octets) << nom;
+      if (nom.find("_ancien") == std::string::npos) {
+      EXPECT_EQ(apres[nom], octets) << nom;
+    }
   }
   ASSERT_TRUE(SauvegarderBase());
   EXPECT_EQ(LireOctets(dossier / "Ecole.ELE").size(), 9u * 536);

@@ -1,0 +1,104 @@
+// Saving and reopening a stand-alone base of 50,000 records spread over its tables, against a
+// plain copy of the same files (read each file, write it elsewhere) in the same run. Both report
+// bytes per second over the bytes of the table files.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "data/base/Emplacements.h"
+#include "data/base/ModulesDonnees.h"
+#include "data/base/NetXi.h"
+#include "data/base/ToutesTables.h"
+#include "data/tables/Civilites.h"
+#include "foundation/NetBases.h"
+#include "foundation/TableModules.h"
+#include "kernel/ModulesNoyau.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kEnregistrements = 50000;
+
+struct Base {
+  fs::path dossier;
+  std::string nom;
+  int64_t octets = 0;
+
+  Base() {
+    InitialiserModules({ModulesFondation(), ModulesNoyau(), ModulesDonnees()});
+    dossier = fs::temp_directory_path() / ("velcor_bench_base_" + std::to_string(::getpid()));
+    fs::remove_all(dossier);
+    fs::create_directories(dossier / "copie");
+    nom = (dossier / "Synthese").string();
+    CreerToutesLesTables();
+    InscrireToutesLesTables();
+    OuvrirBase(nom, 1, true);
+    // Every table but the civilities gets its share, in proportion to nothing but its slot.
+    for (int i = 0; i < kEnregistrements; ++i) {
+      const int32_t emplacement = 1 + i % (kNombreEmplacements - 1);
+      NoticeModification notice;
+      notice.Operation = kOperationInsertion;
+      notice.NumeroTable = NumerosTables[emplacement];
+      DescripteurTablePersistante* d = DescripteurTable(notice.NumeroTable);
+      std::memset(d->TamponStocke, i & 0x7F, static_cast<size_t>(d->TailleStockee));
+      AppliquerModificationTable(notice);
+    }
+    for (int i = 0; i < 20; ++i) CreerCivilite("C" + std::to_string(i));
+    SauvegarderBase();
+    for (const auto& e : fs::directory_iterator(dossier))
+      if (e.is_regular_file() && e.path().string().find("_ancien") == std::string::npos &&
+          e.path().extension() != ".SMP")
+        octets += static_cast<int64_t>(e.file_size());
+  }
+  ~Base() {
+    FinaliserModules();
+    fs::remove_all(dossier);
+  }
+};
+
+Base& LaBase() {
+  static Base base;
+  return base;
+}
+
+void SauverEtRouvrir(benchmark::State& state) {
+  Base& base = LaBase();
+  for (auto _ : state) {
+    if (!SauvegarderBase() || !LireBaseFichiers(base.nom)) state.SkipWithError("save or reopen failed");
+  }
+  state.SetBytesProcessed(state.iterations() * base.octets);
+  state.counters["records"] = kEnregistrements;
+}
+
+void CopieSimple(benchmark::State& state) {
+  Base& base = LaBase();
+  std::vector<fs::path> fichiers;
+  for (const auto& e : fs::directory_iterator(base.dossier))
+    if (e.is_regular_file() && e.path().string().find("_ancien") == std::string::npos &&
+        e.path().extension() != ".SMP")
+      fichiers.push_back(e.path());
+  std::vector<char> octets;
+  for (auto _ : state) {
+    for (const fs::path& f : fichiers) {
+      std::ifstream entree(f, std::ios::binary);
+      octets.resize(static_cast<size_t>(fs::file_size(f)));
+      entree.read(octets.data(), static_cast<std::streamsize>(octets.size()));
+      std::ofstream sortie(base.dossier / "copie" / f.filename(), std::ios::binary | std::ios::trunc);
+      sortie.write(octets.data(), static_cast<std::streamsize>(octets.size()));
+    }
+  }
+  state.SetBytesProcessed(state.iterations() * base.octets);
+}
+
+}  // namespace
+
+BENCHMARK(CopieSimple)->Unit(benchmark::kMillisecond);
+BENCHMARK(SauverEtRouvrir)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

@@ -1,0 +1,77 @@
+// The command-line tool: a stand-alone base read and written as a database stream, the stream read
+// and written as a stand-alone base again, with the same table files at the end.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "EnvironnementDonnees.h"
+#include "data/base/Emplacements.h"
+#include "data/base/NetXi.h"
+#include "data/base/ToutesTables.h"
+#include "data/tables/Civilites.h"
+#include "foundation/NetBases.h"
+
+namespace fs = std::filesystem;
+using velcor::test::LireOctets;
+
+namespace {
+
+int Lancer(const std::string& arguments, const std::string& sortie) {
+  const std::string commande = std::string("'") + VELCOR_BINARY_DIR + "/tools/outil_base' " + arguments + " > '" +
+                               sortie + "' 2>&1";
+  return std::system(commande.c_str());
+}
+
+TEST(OutilBase, StandAloneBaseToStreamAndBack) {
+  velcor::test::DossierTemporaire dossier;
+  fs::create_directories(dossier.Chemin() / "b");
+  EcrireSectionGeneraleBase = [](velcor::platform::TStream& flux) {
+    uint8_t entete[64] = {5, 0, 0, 0, 6};
+    flux.Write(entete, sizeof entete);
+  };
+  CreerToutesLesTables();
+  InscrireToutesLesTables();
+  ASSERT_TRUE(OuvrirBase(dossier / "Ecole", 1, true));
+  CreerCivilitesParDefaut();
+  for (int i = 0; i < 3; ++i) {
+    NoticeModification notice;
+    notice.NumeroTable = NumerosTables[kEmplacementCours];
+    std::memset(DescripteurTable(notice.NumeroTable)->TamponStocke, 'a' + i, 103);
+    ASSERT_TRUE(AppliquerModificationTable(notice));
+  }
+  ASSERT_TRUE(SauvegarderBase());
+  LibererToutesLesTables();
+  EcrireSectionGeneraleBase = nullptr;
+
+  ASSERT_EQ(Lancer("'" + (dossier / "Ecole.SMP") + "' '" + (dossier / "flux.bin") + "'", dossier / "resume1"), 0)
+      << LireOctets(dossier / "resume1");
+  const std::string resume = LireOctets(dossier / "resume1");
+  EXPECT_NE(resume.find("version 5.0.6"), std::string::npos) << resume;
+  EXPECT_NE(resume.find(".CIV civilities                           6 octets        4 enregistrements"),
+            std::string::npos)
+      << resume;
+  EXPECT_NE(resume.find(".CRS courses                            103 octets        3 enregistrements"),
+            std::string::npos)
+      << resume;
+  const std::string flux = LireOctets(dossier / "flux.bin");
+  ASSERT_GT(flux.size(), 256u + 4 + 64 + 4 + 30u);
+  EXPECT_EQ(flux.substr(0, 6), std::string("\x05" "Ecole"));
+  EXPECT_EQ(flux.substr(256, 4), std::string("\x40\0\0\0", 4)) << "the general section as one block";
+  EXPECT_EQ(flux.substr(256 + 4 + 64, 4 + 30), std::string("\x1E\0\0\0", 4) + LireOctets(dossier / "Ecole.CIV"));
+
+  ASSERT_EQ(Lancer("'" + (dossier / "flux.bin") + "' '" + (dossier / "b/Ecole.SMP") + "'", dossier / "resume2"), 0)
+      << LireOctets(dossier / "resume2");
+  for (int32_t e = 0; e < kNombreEmplacements; ++e) {
+    const std::string extension = Emplacement(e).Extension;
+    EXPECT_EQ(LireOctets(dossier / ("b/Ecole" + extension)), LireOctets(dossier / ("Ecole" + extension)))
+        << extension;
+  }
+  EXPECT_EQ(LireOctets(dossier / "b/Ecole.SMP"), LireOctets(dossier / "Ecole.SMP"));
+  EXPECT_NE(Lancer("'" + (dossier / "absente.SMP") + "'", dossier / "resume3"), 0);
+}
+
+}  // namespace

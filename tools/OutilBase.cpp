@@ -1,0 +1,177 @@
+// outil_base SOURCE [DESTINATION]
+//
+// Reads a timetable database, through the tables' own code, from SOURCE: a stand-alone base (its
+// ".SMP" file, beside its table files) or a database stream file. Prints one line per table (slot,
+// extension, table, stored record size, records), then, when DESTINATION is given, writes the base
+// there: a stand-alone base when DESTINATION ends with ".SMP", a database stream otherwise.
+//
+// Database stream file, little-endian: a 256-byte name block (length byte, then the characters),
+// the general section as one block (int32 size, then the bytes), then one block per table in slot
+// order, each holding the table's stored records end to end, record 0 all 0xFF. A stream that ends
+// where a block's size is expected leaves the remaining tables empty.
+//
+// The general section is carried as it was read; only its version is interpreted.
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "data/base/Emplacements.h"
+#include "data/base/ModulesDonnees.h"
+#include "data/base/NetXi.h"
+#include "data/base/ToutesTables.h"
+#include "foundation/KvFile.h"
+#include "foundation/NetBases.h"
+#include "foundation/Xi.h"
+#include "foundation/TableModules.h"
+#include "kernel/ModulesNoyau.h"
+#include "platform/core/Flux.h"
+
+namespace {
+
+constexpr size_t kTailleBlocNom = 256;
+std::vector<uint8_t> sectionGenerale;
+std::string nomLu;
+
+bool FinitPar(const std::string& texte, const std::string& fin) {
+  if (texte.size() < fin.size()) return false;
+  for (size_t i = 0; i < fin.size(); ++i)
+    if (std::toupper(static_cast<unsigned char>(texte[texte.size() - fin.size() + i])) !=
+        std::toupper(static_cast<unsigned char>(fin[i])))
+      return false;
+  return true;
+}
+
+bool LireTout(const std::string& fichier, std::vector<uint8_t>& octets) {
+  std::ifstream flux(fichier, std::ios::binary);
+  if (!flux) return false;
+  octets.assign(std::istreambuf_iterator<char>(flux), {});
+  return true;
+}
+
+// One block at `position`: false when its bytes are short (a read error); an absent size reads as empty.
+bool LireBloc(const std::vector<uint8_t>& octets, size_t& position, std::vector<uint8_t>& bloc) {
+  bloc.clear();
+  if (position + 4 > octets.size()) {
+    position = octets.size();
+    return true;
+  }
+  int32_t taille = 0;
+  std::memcpy(&taille, octets.data() + position, 4);
+  position += 4;
+  if (taille < 0 || static_cast<size_t>(taille) > octets.size() - position) return false;
+  bloc.assign(octets.begin() + static_cast<std::ptrdiff_t>(position),
+              octets.begin() + static_cast<std::ptrdiff_t>(position) + taille);
+  position += static_cast<size_t>(taille);
+  return true;
+}
+
+void AjouterBloc(std::vector<uint8_t>& sortie, const std::vector<uint8_t>& bloc) {
+  const auto taille = static_cast<int32_t>(bloc.size());
+  const auto* t = reinterpret_cast<const uint8_t*>(&taille);
+  sortie.insert(sortie.end(), t, t + 4);
+  sortie.insert(sortie.end(), bloc.begin(), bloc.end());
+}
+
+bool LireFlux(const std::string& fichier) {
+  std::vector<uint8_t> octets;
+  if (!LireTout(fichier, octets) || octets.size() < kTailleBlocNom) return false;
+  nomLu.assign(reinterpret_cast<const char*>(octets.data() + 1), octets[0]);
+  size_t position = kTailleBlocNom;
+  if (!LireBloc(octets, position, sectionGenerale)) return false;
+  velcor::platform::TMemoryStream section;
+  if (!sectionGenerale.empty()) section.Write(sectionGenerale.data(), static_cast<int64_t>(sectionGenerale.size()));
+  section.SetPosition(0);
+  VersionBaseCourante();
+  LireSectionGenerale(section);
+  CreerToutesLesTables();
+  InscrireToutesLesTables();
+  std::vector<uint8_t> bloc;
+  for (int32_t e = 0; e < kNombreEmplacements; ++e) {
+    if (!LireBloc(octets, position, bloc)) {
+      std::fprintf(stderr, "Erreur de lecture du flux (table %d)\n", e);
+      return false;
+    }
+    LireEnregistrementsTable(NumerosTables[e], bloc.data(), bloc.size());
+  }
+  return true;
+}
+
+bool LireBase(const std::string& source) {
+  if (FinitPar(source, kExtensionBase)) {
+    if (!LireTout(source, sectionGenerale)) return false;
+    nomLu = std::filesystem::path(source).stem().string();
+    return LireBaseFichiers(source);
+  }
+  return LireFlux(source);
+}
+
+void Resumer() {
+  std::printf("Base %s, version %d.%d.%d\n", nomLu.c_str(), VersionBase.Majeure, VersionBase.Mineure,
+              VersionBase.Release);
+  int64_t total = 0;
+  for (int32_t e = 0; e < kNombreEmplacements; ++e) {
+    const DescripteurTablePersistante* d = DescripteurTable(NumerosTables[e]);
+    const int32_t nombre = d && d->VariableTable ? XiNombre(*d->VariableTable) : 0;
+    total += nombre;
+    std::printf("%2d %-4s %-32s %5d octets %8d enregistrements\n", e, Emplacement(e).Extension, Emplacement(e).Nom,
+                d ? d->TailleStockee : 0, nombre);
+  }
+  std::printf("Total : %lld enregistrements\n", static_cast<long long>(total));
+}
+
+bool EcrireFlux(const std::string& destination) {
+  std::vector<uint8_t> sortie(kTailleBlocNom, 0);
+  const size_t longueur = nomLu.size() < 255 ? nomLu.size() : 255;
+  sortie[0] = static_cast<uint8_t>(longueur);
+  std::memcpy(sortie.data() + 1, nomLu.data(), longueur);
+  AjouterBloc(sortie, sectionGenerale);
+  std::vector<uint8_t> bloc;
+  InstantaneTables();  // the ids in memory stay those read
+  for (int32_t e = 0; e < kNombreEmplacements; ++e) {
+    EcrireEnregistrementsTable(NumerosTables[e], bloc);
+    AjouterBloc(sortie, bloc);
+  }
+  RestaurerInstantaneTables();
+  std::ofstream flux(destination, std::ios::binary | std::ios::trunc);
+  flux.write(reinterpret_cast<const char*>(sortie.data()), static_cast<std::streamsize>(sortie.size()));
+  return static_cast<bool>(flux.flush());
+}
+
+bool EcrireBase(const std::string& destination) {
+  if (!FinitPar(destination, kExtensionBase)) return EcrireFlux(destination);
+  if (velcor::TFile::Exists(destination)) {
+    std::fprintf(stderr, "%s existe d\xE9j\xE0.\n", destination.c_str());
+    return false;
+  }
+  EcrireSectionGeneraleBase = [](velcor::platform::TStream& flux) {
+    if (!sectionGenerale.empty()) flux.Write(sectionGenerale.data(), static_cast<int64_t>(sectionGenerale.size()));
+  };
+  return OuvrirBase(destination, 1, true) && SauvegarderBase();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2 || argc > 3) {
+    std::fprintf(stderr, "usage : outil_base SOURCE [DESTINATION]\n");
+    return 2;
+  }
+  InitialiserModules({ModulesFondation(), ModulesNoyau(), ModulesDonnees()});
+  int code = 0;
+  if (!LireBase(argv[1])) {
+    std::fprintf(stderr, "Lecture impossible : %s\n", argv[1]);
+    code = 1;
+  } else {
+    Resumer();
+    if (argc == 3 && !EcrireBase(argv[2])) {
+      std::fprintf(stderr, "\xC9" "criture impossible : %s\n", argv[2]);
+      code = 1;
+    }
+  }
+  FinaliserModules();
+  return code;
+}
