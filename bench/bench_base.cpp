@@ -18,7 +18,6 @@
 #include "data/tables/Civilites.h"
 #include "foundation/NetBases.h"
 #include "foundation/TableModules.h"
-#include "kernel/ModulesNoyau.h"
 
 namespace fs = std::filesystem;
 
@@ -32,7 +31,7 @@ struct Base {
   int64_t octets = 0;
 
   Base() {
-    InitialiserModules({ModulesFondation(), ModulesNoyau(), ModulesDonnees()});
+    InitialiserModules(DemarrageDonnees());
     dossier = fs::temp_directory_path() / ("velcor_bench_base_" + std::to_string(::getpid()));
     fs::remove_all(dossier);
     fs::create_directories(dossier / "copie");

@@ -27,7 +27,6 @@
 #include "foundation/NetBases.h"
 #include "foundation/Xi.h"
 #include "foundation/TableModules.h"
-#include "kernel/ModulesNoyau.h"
 #include "platform/core/Flux.h"
 
 namespace {
@@ -160,7 +159,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage : outil_base SOURCE [DESTINATION]\n");
     return 2;
   }
-  InitialiserModules({ModulesFondation(), ModulesNoyau(), ModulesDonnees()});
+  InitialiserModules(DemarrageDonnees());
   int code = 0;
   if (!LireBase(argv[1])) {
     std::fprintf(stderr, "Lecture impossible : %s\n", argv[1]);

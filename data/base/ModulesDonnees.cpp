@@ -4,6 +4,7 @@
 #include "data/base/NetXi.h"
 #include "data/base/ToutesTables.h"
 #include "data/tables/Civilites.h"
+#include "kernel/ModulesNoyau.h"
 
 std::span<const DescriptionModule> ModulesDonnees() {
   static const DescriptionModule modules[] = {
@@ -14,3 +15,5 @@ std::span<const DescriptionModule> ModulesDonnees() {
   };
   return modules;
 }
+
+ChaineDemarrage DemarrageDonnees() { return ChaineDemarrage({DemarrageNoyau()}, ModulesDonnees()); }

@@ -1,9 +1,10 @@
 #pragma once
-// The start-up table of the timetable data units, in the order they must start. A program starts
-// it after the kernel's table and ends it before.
+// The start-up table of the timetable data units, in the order they must start, and the data
+// folder's chain: the kernel's, then this table.
 
 #include <span>
 
 #include "foundation/TableModules.h"
 
 std::span<const DescriptionModule> ModulesDonnees();
+ChaineDemarrage DemarrageDonnees();

@@ -5,30 +5,27 @@
 #include <sstream>
 
 #include "data/base/ModulesDonnees.h"
-#include "foundation/TableModules.h"
 #include "kernel/ChangementDeLangue.h"
-#include "kernel/ModulesNoyau.h"
 #include "kernel/Traduction.h"
+#include "tests/support/Demarrage.h"
 
 namespace velcor::test {
 
 namespace {
 
-class EnvironnementDonnees : public ::testing::Environment {
+// The French texts of the built language module, for the whole program.
+class EnvironnementTraduction : public ::testing::Environment {
  public:
   void SetUp() override {
     DefinirRepertoireProgramme(std::string(VELCOR_BINARY_DIR) + "/app/");
-    InitialiserModules({ModulesFondation(), ModulesNoyau(), ModulesDonnees()});
     InitialiserTraduction();
   }
-  void TearDown() override {
-    FinaliserModules();
-    FinaliserTraduction();
-  }
+  void TearDown() override { FinaliserTraduction(); }
 };
 
+const auto* const kDemarrage = velcor::test::DemarrerPourLeProgramme(DemarrageDonnees);
 [[maybe_unused]] ::testing::Environment* const environnement =
-    ::testing::AddGlobalTestEnvironment(new EnvironnementDonnees);
+    ::testing::AddGlobalTestEnvironment(new EnvironnementTraduction);
 
 int compteur = 0;
 

@@ -116,8 +116,14 @@ TEST_F(BaseAutonome, EveryTableRegistersInSlotOrder) {
     EXPECT_EQ(DescripteurTable(e + 1)->TailleStockee, Emplacement(e).TailleStockee);
   }
   EXPECT_EQ(DescripteurTable(8)->TailleStockee, 536);
-  LibererToutesLesTables();
+  MarquerBaseRecue();
+  FermerBaseTables();
   EXPECT_EQ(NombreTablesPersistantes(), 0);
+  EXPECT_EQ(TableCivilites, nullptr);
+  // An order that arrives after the base was closed finds no table.
+  const std::string ordre = velcor::test::Hex("00 01 00 00 00 06 00 00 00 01 4D 00 00 00 00");
+  EXPECT_TRUE(RecevoirOrdreModification(ordre.data(), static_cast<int32_t>(ordre.size())));
+  EXPECT_EQ(TableCivilites, nullptr);
 }
 
 TEST_F(BaseAutonome, OlderVersionsRegisterTheirLayouts) {
