@@ -10,6 +10,7 @@
 
 #include "kernel/Article.h"
 #include "kernel/ChampReference.h"
+#include "kernel/ModulesNoyau.h"
 #include "kernel/Table.h"
 
 namespace {
@@ -54,8 +55,14 @@ struct TBrouillon {
   }
 };
 
+// The kernel's units, started once for the benchmark program (before its first table).
+void DemarrerNoyau() {
+  static const bool demarre = (InitialiserModules(DemarrageNoyau()), true);
+  (void)demarre;
+}
+
 void ConstruireEtChercher(benchmark::State& state, TypeRegleUniciteIndex regle) {
-  EnregistrerColonnesNoyau();
+  DemarrerNoyau();
   std::mt19937 alea(42);
   std::vector<std::string> codes;
   for (int32_t i = 0; i < kCles; ++i) codes.push_back("C" + std::to_string(alea()) + "_" + std::to_string(i));
@@ -79,7 +86,7 @@ void BM_Index5000Paresseux(benchmark::State& state) { ConstruireEtChercher(state
 
 template <class Referencant>
 void SupprimerReference(benchmark::State& state) {
-  EnregistrerColonnesNoyau();
+  DemarrerNoyau();
   for (auto _ : state) {
     state.PauseTiming();
     auto clients = std::make_unique<TTable>(TClientBench::ClasseArticleStatique(), nullptr);

@@ -157,6 +157,21 @@ void InitialiserRegistre(const std::function<TypeVersion()>& version) {
   LireNombreBasesMemorisees();
 }
 
+namespace {
+
+std::function<TypeVersion()>& RoutineVersion() {
+  static std::function<TypeVersion()> routine;
+  return routine;
+}
+
+}  // namespace
+
+void InstallerRoutineVersion(std::function<TypeVersion()> routine) { RoutineVersion() = std::move(routine); }
+
+void InitialiserModuleRegistre() {
+  if (RoutineVersion()) InitialiserRegistre(RoutineVersion());
+}
+
 void LibererRegistre() { registreProgramme.reset(); }
 
 void FinaliserRegistre() {

@@ -56,6 +56,12 @@ class TRegistre {
 // Creates the program's registry object, builds CleProgramme from the version record that
 // `version` answers, then reads the count of remembered bases. Called once at start-up.
 void InitialiserRegistre(const std::function<TypeVersion()>& version);
+// The routine that gives the program's version record, installed by the program before its
+// units start; the unit Registre opens the registry with it at its start. Without one (the
+// test programs of the lower floors) the unit opens nothing and Registre() stays nullptr.
+void InstallerRoutineVersion(std::function<TypeVersion()> routine);
+// Start of the unit Registre: InitialiserRegistre with the installed routine, if any.
+void InitialiserModuleRegistre();
 void LibererRegistre();
 // LibererRegistre and an empty CleProgramme, at the end of the program.
 void FinaliserRegistre();

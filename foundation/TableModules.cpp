@@ -34,7 +34,7 @@ const DescriptionModule kModulesFondation[] = {
     {"KvPath", nullptr, nullptr},
     {"KvFile", nullptr, nullptr},
     {"BureauWindows", nullptr, nullptr},
-    {"Registre", nullptr, velcor::FinaliserRegistre},
+    {"Registre", velcor::InitialiserModuleRegistre, velcor::FinaliserRegistre},
 };
 
 std::vector<const DescriptionModule*>& ModulesDemarres() {

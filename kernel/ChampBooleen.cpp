@@ -3,3 +3,5 @@
 template class TChampModele<TraitsBooleen>;
 
 std::vector<std::string> TChampBooleen::NomsDeTypesStatique() { return {"BOOLEAN"}; }
+
+void InitialiserModuleChampBooleen() { TCustomChamp::EnregistrerClasseChamp(TChampBooleen::ClasseChampStatique()); }

@@ -3,3 +3,5 @@
 template class TChampModele<TraitsCardinal>;
 
 std::vector<std::string> TChampCardinal::NomsDeTypesStatique() { return {"CARDINAL", "LONGCARD", "UINT32"}; }
+
+void InitialiserModuleChampCardinal() { TCustomChamp::EnregistrerClasseChamp(TChampCardinal::ClasseChampStatique()); }

@@ -3,3 +3,5 @@
 template class TChampModele<TraitsDouble>;
 
 std::vector<std::string> TChampDouble::NomsDeTypesStatique() { return {"Double"}; }
+
+void InitialiserModuleChampDouble() { TCustomChamp::EnregistrerClasseChamp(TChampDouble::ClasseChampStatique()); }

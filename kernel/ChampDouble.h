@@ -18,3 +18,6 @@ class TChampDouble : public TChampModele<TraitsDouble> {
   using TChampModele::TChampModele;
   static std::vector<std::string> NomsDeTypesStatique();
 };
+
+// Registers the column class under its type names (start of the unit).
+void InitialiserModuleChampDouble();

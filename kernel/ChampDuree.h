@@ -18,3 +18,6 @@ class TChampDuree : public TChampModele<TraitsDuree> {
   using TChampModele::TChampModele;
   static std::vector<std::string> NomsDeTypesStatique();
 };
+
+// Registers the column class under its type names (start of the unit).
+void InitialiserModuleChampDuree();

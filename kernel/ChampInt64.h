@@ -18,3 +18,6 @@ class TChampInt64 : public TChampModele<TraitsInt64> {
   using TChampModele::TChampModele;
   static std::vector<std::string> NomsDeTypesStatique();
 };
+
+// Registers the column class under its type names (start of the unit).
+void InitialiserModuleChampInt64();

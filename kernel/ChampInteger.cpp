@@ -3,3 +3,5 @@
 template class TChampModele<TraitsInteger>;
 
 std::vector<std::string> TChampInteger::NomsDeTypesStatique() { return {"INTEGER", "Int32", "TypeNumeroArticle"}; }
+
+void InitialiserModuleChampInteger() { TCustomChamp::EnregistrerClasseChamp(TChampInteger::ClasseChampStatique()); }

@@ -20,3 +20,6 @@ class TChampInterface : public TChampModele<TraitsInterface> {
   static std::vector<std::string> NomsDeTypesStatique();
   std::string ValeurEnTexte(int32_t ligne) const override;
 };
+
+// Registers the column class under its type names (start of the unit).
+void InitialiserModuleChampInterface();

@@ -48,3 +48,5 @@ TObject* TChampObject::ValeurReferencee(TListeArticles& liste, int32_t position)
     if (TCustomChamp* colonne = ColonneArticle(liste, i, position, ligne)) colonne->AjouterAuTableau(ligne, *tableau, i);
   return tableau.release();
 }
+
+void InitialiserModuleChampObject() { TCustomChamp::EnregistrerClasseChamp(TChampObject::ClasseChampStatique()); }

@@ -32,3 +32,6 @@ class TChampObject : public TChampModeleObject {
   // value of each article of the list, in order.
   TObject* ValeurReferencee(TListeArticles& liste, int32_t position) const override;
 };
+
+// Registers the column class under its type names (start of the unit).
+void InitialiserModuleChampObject();

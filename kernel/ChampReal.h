@@ -18,3 +18,6 @@ class TChampReal : public TChampModele<TraitsReal> {
   using TChampModele::TChampModele;
   static std::vector<std::string> NomsDeTypesStatique();
 };
+
+// Registers the column class under its type names (start of the unit).
+void InitialiserModuleChampReal();

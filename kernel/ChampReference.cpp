@@ -145,3 +145,5 @@ void TChampReference::Assigner(const TCustomChamp& source, const TParametreAssig
     }
   }
 }
+
+void InitialiserModuleChampReference() { TCustomChamp::EnregistrerClasseChamp(TChampReference::ClasseChampStatique()); }

@@ -85,3 +85,6 @@ class TChampReference : public TChampModele<TraitsReferenceArticle> {
   bool referenceIndexee_ = true;
   std::unique_ptr<TIndexReferences> index_;
 };
+
+// Registers the column class under its type names (start of the unit).
+void InitialiserModuleChampReference();

@@ -3,3 +3,5 @@
 template class TChampModele<TraitsString>;
 
 std::vector<std::string> TChampString::NomsDeTypesStatique() { return {"STRING"}; }
+
+void InitialiserModuleChampString() { TCustomChamp::EnregistrerClasseChamp(TChampString::ClasseChampStatique()); }

@@ -18,3 +18,6 @@ class TChampString : public TChampModele<TraitsString> {
   using TChampModele::TChampModele;
   static std::vector<std::string> NomsDeTypesStatique();
 };
+
+// Registers the column class under its type names (start of the unit).
+void InitialiserModuleChampString();

@@ -3,3 +3,5 @@
 template class TChampModele<TraitsTDateTime>;
 
 std::vector<std::string> TChampTDateTime::NomsDeTypesStatique() { return {"TDateTime"}; }
+
+void InitialiserModuleChampTDateTime() { TCustomChamp::EnregistrerClasseChamp(TChampTDateTime::ClasseChampStatique()); }

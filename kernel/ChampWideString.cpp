@@ -3,3 +3,5 @@
 template class TChampModele<TraitsWideString>;
 
 std::vector<std::string> TChampWideString::NomsDeTypesStatique() { return {"WideString"}; }
+
+void InitialiserModuleChampWideString() { TCustomChamp::EnregistrerClasseChamp(TChampWideString::ClasseChampStatique()); }

@@ -1,5 +1,7 @@
 #include "kernel/CustomChamp.h"
 
+#include <stdexcept>
+
 #include "kernel/Article.h"
 #include "kernel/CustomTable.h"
 #include "kernel/InfosAcces.h"
@@ -151,11 +153,7 @@ void TCustomChamp::ExporterXML(velcor::platform::NoeudXml& parent, int32_t mode,
 
 void TCustomChamp::EnregistrerClasseChamp(const TClasseChamp& classe) {
   auto& registre = Registre();
-  if (!registre) {
-    registre = std::make_unique<TArrayOfTypeNomTypeEtClasseChamp>(32, true, false);
-    registre->SetToujoursTrie(true);
-    registre->SetAvecDoublons(false);
-  }
+  if (!registre) throw std::logic_error("column class registered before the unit CustomChamp started");
   if (classe.NomsDeTypes == nullptr) return;
   for (const std::string& nom : classe.NomsDeTypes())
     registre->Ajouter(TypeNomTypeEtClasseChamp{MajusculesAscii(nom), &classe});
@@ -178,53 +176,11 @@ std::vector<std::pair<std::string, const TClasseChamp*>> TCustomChamp::TypesEnre
   return types;
 }
 
-void TCustomChamp::FinaliserRegistre() { Registre().reset(); }
-
-#include "kernel/ChampBooleen.h"
-#include "kernel/ChampCardinal.h"
-#include "kernel/ChampDouble.h"
-#include "kernel/ChampDuree.h"
-#include "kernel/ChampInt64.h"
-#include "kernel/ChampInteger.h"
-#include "kernel/ChampInterface.h"
-#include "kernel/ChampObject.h"
-#include "kernel/ChampReal.h"
-#include "kernel/ChampReference.h"
-#include "kernel/ChampSingle.h"
-#include "kernel/ChampString.h"
-#include "kernel/ChampTDateTime.h"
-#include "kernel/ChampWideString.h"
-
-namespace {
-
-template <class Champ>
-void EnregistrerColonne() {
-  TCustomChamp::EnregistrerClasseChamp(Champ::ClasseChampStatique());
+void InitialiserModuleCustomChamp() {
+  auto& registre = Registre();
+  registre = std::make_unique<TArrayOfTypeNomTypeEtClasseChamp>(32, true, false);
+  registre->SetToujoursTrie(true);
+  registre->SetAvecDoublons(false);
 }
 
-const DescriptionModule kModulesColonnes[] = {
-    {"CustomChamp", nullptr, TCustomChamp::FinaliserRegistre},
-    {"ChampBooleen", EnregistrerColonne<TChampBooleen>, nullptr},
-    {"ChampCardinal", EnregistrerColonne<TChampCardinal>, nullptr},
-    {"ChampInteger", EnregistrerColonne<TChampInteger>, nullptr},
-    {"ChampInt64", EnregistrerColonne<TChampInt64>, nullptr},
-    {"ChampDouble", EnregistrerColonne<TChampDouble>, nullptr},
-    {"ChampReal", EnregistrerColonne<TChampReal>, nullptr},
-    {"ChampSingle", EnregistrerColonne<TChampSingle>, nullptr},
-    {"ChampTDateTime", EnregistrerColonne<TChampTDateTime>, nullptr},
-    {"ChampDuree", EnregistrerColonne<TChampDuree>, nullptr},
-    {"ChampString", EnregistrerColonne<TChampString>, nullptr},
-    {"ChampWideString", EnregistrerColonne<TChampWideString>, nullptr},
-    {"ChampObject", EnregistrerColonne<TChampObject>, nullptr},
-    {"ChampInterface", EnregistrerColonne<TChampInterface>, nullptr},
-    {"ChampReference", EnregistrerColonne<TChampReference>, nullptr},
-};
-
-}  // namespace
-
-std::span<const DescriptionModule> ModulesColonnes() { return kModulesColonnes; }
-
-void EnregistrerColonnesNoyau() {
-  for (const auto& module : kModulesColonnes)
-    if (module.initialiser != nullptr) module.initialiser();
-}
+void FinaliserModuleCustomChamp() { Registre().reset(); }

@@ -7,12 +7,10 @@
 
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "foundation/ObjetAbonnant.h"
-#include "foundation/TableModules.h"
 #include "foundation/Traceur.h"
 #include "kernel/ArrayOfInteger.h"
 #include "kernel/CustomArray.h"
@@ -144,15 +142,14 @@ class TCustomChamp : public TObjetAbonnant, public IExportableXML {
   // "champ" with "nom" and, unless the mode is 2, "type" (the column's type name).
   void ExporterXML(velcor::platform::NoeudXml& parent, int32_t mode, velcor::platform::NoeudXml*& sortie) override;
 
-  // The column-type registry. Registers every type name of the class (in upper case); a name
-  // already registered keeps its first class.
+  // The column-type registry, made by the unit's start and freed by its end. Registers every
+  // type name of the class (in upper case); a name already registered keeps its first class.
+  // Raises std::logic_error before the unit has started.
   static void EnregistrerClasseChamp(const TClasseChamp& classe);
   // The class registered for the name (compared in upper case), nullptr when none.
   static const TClasseChamp* ClasseDeType(const std::string& nomDeType);
   // The registry's entries in name order (for inspection).
   static std::vector<std::pair<std::string, const TClasseChamp*>> TypesEnregistres();
-  // Frees the registry (finalisation of the unit).
-  static void FinaliserRegistre();
 
  protected:
   void* ObtenirInterface(const TGUID& iid) override;
@@ -187,10 +184,6 @@ class TCustomChamp : public TObjetAbonnant, public IExportableXML {
   std::unique_ptr<TDelegueTracable<TCustomChamp>> delegue_;
 };
 
-// Registers the fourteen column classes of the kernel in the order of their units; may be
-// called again (a repeated registration changes nothing).
-void EnregistrerColonnesNoyau();
-
-// The units of the columns for the unit table: "CustomChamp" (its end frees the registry),
-// then one unit per column class, whose start registers its type names.
-std::span<const DescriptionModule> ModulesColonnes();
+// Start and end of the unit: the column-type registry is made, then freed.
+void InitialiserModuleCustomChamp();
+void FinaliserModuleCustomChamp();

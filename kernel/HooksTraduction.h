@@ -35,8 +35,8 @@ void EnregistrerChainesRessources(std::span<const TChaineRessource* const> chain
 // block with one tab, name, comma, tab, quoted text line per resource string, in the same order.
 std::string TexteDRCProgramme();
 
-// Start-of-run step, run by the dictionary's constructor: makes the program's "DRC" resource
-// available. The program's loaders are plain functions, so nothing is patched.
+// Start of the unit HooksTraduction (before the dictionary is built): makes the program's
+// "DRC" resource available. The program's loaders are plain functions, so nothing is patched.
 void ActiverHooksTraduction();
 
 // The resource module of a module, decided on first request: the language switch for the

@@ -22,7 +22,7 @@ TypeEventId EventAvantSuppressionArticle = 0;
 TypeEventId EventApresSuppressionArticle = 0;
 
 void InitialiserModuleTable() {
-  if (EventAvantModificationArticle != 0) return;
+  if (EventAvantModificationArticle != 0) return;  // a restart keeps the ids subscribers hold
   EventAvantModificationArticle = TObjetAbonnant::NouvelEventId();
   EventApresModificationArticle = TObjetAbonnant::NouvelEventId();
   EventAvantSuppressionArticle = TObjetAbonnant::NouvelEventId();
@@ -49,7 +49,6 @@ TypeReferenceArticle ReferenceDe(TCustomTable* table, int32_t ligne) {
 
 TTable::TTable(const TClasseArticle& classeArticle, TBase* base, bool indexParDefaut, int32_t taillePage)
     : TCustomTable(classeArticle, base, taillePage) {
-  InitialiserModuleTable();
   fabrique_ = std::make_unique<TFabriqueArticles>(this);
   // This table writes every value through the columns' modification hooks: the reference
   // columns can keep their index.

@@ -176,7 +176,6 @@ void* TDictionnaire::ObtenirInterface(const TGUID& iid) {
 }
 
 TDictionnaire::TDictionnaire() : courante_(std::make_unique<TTableTraductions>()) {
-  ActiverHooksTraduction();
   moduleCourant_ = FindResourceHInstance(kModuleProgramme);
   ChargerChaines(moduleCourant_, *courante_);
   ChargerTousLesDRC(*courante_);

@@ -2,6 +2,7 @@
 
 #include "foundation/Noyau.h"
 #include "tests/foundation/FenetresFactices.h"
+#include "tests/support/Demarrage.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,24 @@ TEST_F(RegistreTest, ProgramKeyAndRememberedBaseCount) {
   Poser(RacineMachine, Session, "NombreBasesMemorisees", "8");
   Initialiser();
   EXPECT_EQ(NombreBasesMemorisees(), 8);
+}
+
+// The program installs its version routine before its units start; a test of a lower floor
+// installs none and gets no registry.
+TEST_F(RegistreTest, TheUnitOpensTheRegistryOnlyWithAnInstalledVersionRoutine) {
+  {
+    velcor::test::Demarrage demarrage(DemarrageFondation());
+    EXPECT_EQ(Registre(), nullptr);
+  }
+  InstallerRoutineVersion([] { return TypeVersion{"TESSALY", 5, 0, 6, 1}; });
+  {
+    velcor::test::Demarrage demarrage(DemarrageFondation());
+    EXPECT_NE(Registre(), nullptr);
+    EXPECT_EQ(CleProgramme(), "Software\\Velcor\\TESSALY\\5.0\\");
+  }
+  InstallerRoutineVersion(nullptr);
+  EXPECT_EQ(Registre(), nullptr);
+  EXPECT_EQ(CleProgramme(), "");
 }
 
 TEST_F(RegistreTest, SessionPreferencesFallBackFromMachineToUser) {

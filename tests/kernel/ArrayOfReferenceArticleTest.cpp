@@ -22,7 +22,6 @@ std::vector<int32_t> Lignes(const TArrayOfReferenceArticle& tableau) {
 // A parameter naming a column orders the references by that column of the referenced rows
 // (here a text column, so without case); without one they go by table, then row.
 TEST(ArrayOfReferenceArticle, OrdreParColonneDuParametre) {
-  PreparerColonnes();
   TTableEssai table(TArticleCible::ClasseArticleStatique(), nullptr);
   auto* code = dynamic_cast<TChampString*>(table.Colonne(0));
   const char* codes[] = {"b", "C", "a", "B"};
@@ -63,7 +62,6 @@ TEST(ArrayOfReferenceArticle, OrdreParColonneDuParametre) {
 // A reference column compared by a column of the referenced rows still finds its referencing
 // rows by the reference itself afterwards.
 TEST(ArrayOfReferenceArticle, RechercheApresComparaisonParColonne) {
-  PreparerColonnes();
   TTableEssai cibles(TArticleCible::ClasseArticleStatique(), nullptr);
   TTableEssai essais(TArticleEssai::ClasseArticleStatique(), nullptr);
   auto* code = dynamic_cast<TChampString*>(cibles.Colonne(0));

@@ -10,7 +10,6 @@
 
 class Article : public ::testing::Test {
  protected:
-  bool prepare_ = (PreparerColonnes(), true);  // before the table's columns are made
   TTableEssai table{TArticleEssai::ClasseArticleStatique(), nullptr};
 };
 

@@ -68,4 +68,3 @@ std::string TexteErreur(TErreur* erreur) {
   return erreur->Tracer(false, &traceur);
 }
 
-void PreparerColonnes() { EnregistrerColonnesNoyau(); }

@@ -92,4 +92,3 @@ class TTablePleine : public TTableEssai {
 std::string TexteErreur(TErreur* erreur);
 
 // Every test of the kernel tables needs the column registry.
-void PreparerColonnes();

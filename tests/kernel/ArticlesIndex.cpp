@@ -44,7 +44,6 @@ std::unique_ptr<TArticle> TBrouillonIdx::Nouveau() {
   return std::unique_ptr<TArticle>(ClasseArticle().Creer(this, TArticle::kHandleLibre, ligne + 1));
 }
 
-void PreparerColonnesIdx() { EnregistrerColonnesNoyau(); }
 
 TypeReferenceArticle RefIdx(TCustomTable* table, int32_t ligne) {
   TypeReferenceArticle r;

@@ -53,7 +53,6 @@ class TBrouillonIdx : public TCustomTable {
   std::unique_ptr<TArticle> Nouveau();
 };
 
-void PreparerColonnesIdx();
 TypeReferenceArticle RefIdx(TCustomTable* table, int32_t ligne);
 // A client draft with code and age.
 std::unique_ptr<TArticle> Client(TBrouillonIdx& brouillon, const std::string& code, int32_t age);

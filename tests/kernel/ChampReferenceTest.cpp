@@ -25,7 +25,6 @@ namespace {
 
 class ChampReference : public ::testing::Test {
  protected:
-  void SetUp() override { PreparerColonnesIdx(); }
   void TearDown() override {
     if (auto* s = dynamic_cast<TServiceCollectables*>(TServiceCollectablesApplication::Detenteur().Service())) {
       TErreur* e = nullptr;

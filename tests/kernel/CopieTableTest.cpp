@@ -97,7 +97,6 @@ std::vector<std::string> Etat(TCustomTable& t, int32_t ligne) {
 
 class CopieTableFixture : public ::testing::Test {
  protected:
-  void SetUp() override { PreparerColonnes(); }
   void TearDown() override {
     if (auto* s = dynamic_cast<TServiceCollectables*>(TServiceCollectablesApplication::Detenteur().Service())) {
       TErreur* e = nullptr;

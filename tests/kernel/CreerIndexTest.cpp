@@ -17,7 +17,6 @@ namespace {
 class CreerIndexFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    PreparerColonnesIdx();
     table_ = std::make_unique<TTable>(TClientIdx::ClasseArticleStatique(), nullptr);
     b_ = std::make_unique<TBrouillonIdx>(TClientIdx::ClasseArticleStatique());
     for (auto [c, a] : {std::pair{"d", 2}, {"b", 2}, {"a", 7}, {"c", 1}})

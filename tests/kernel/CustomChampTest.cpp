@@ -26,7 +26,6 @@ class Compteur : public TObjetAbonne {
 }  // namespace
 
 TEST(CustomChamp, RegistreDesTypes) {
-  PreparerColonnes();
   const struct {
     const char* nom;
     const TClasseChamp* classe;
@@ -50,7 +49,6 @@ TEST(CustomChamp, RegistreDesTypes) {
 
 class CustomChampTable : public ::testing::Test {
  protected:
-  bool prepare_ = (PreparerColonnes(), true);  // before the table's columns are made
   TTableEssai table{TArticleEssai::ClasseArticleStatique(), nullptr};
   int32_t Ligne() { return table.Nouveau() - 1; }
 };

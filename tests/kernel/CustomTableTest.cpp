@@ -20,10 +20,7 @@
 #include "kernel/ChampTDateTime.h"
 #include "kernel/ChampWideString.h"
 
-class CustomTable : public ::testing::Test {
- protected:
-  void SetUp() override { PreparerColonnes(); }
-};
+class CustomTable : public ::testing::Test {};
 
 TEST_F(CustomTable, UneColonneParChampDuBonGenre) {
   TTableEssai table(TArticleEssai::ClasseArticleStatique(), nullptr);

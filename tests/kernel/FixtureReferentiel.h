@@ -16,10 +16,7 @@
 
 class FixtureReferentielVide : public ::testing::Test {
  protected:
-  void SetUp() override {
-    PreparerColonnesIdx();
-    TReferentiel::Liberer();
-  }
+  void SetUp() override { TReferentiel::Liberer(); }
   void TearDown() override {
     TServicesApplication::ExecuterTout();
     TReferentiel::Liberer();

@@ -79,7 +79,6 @@ TInfosAcces* CheminFaux() { return Chemin({{&TFauxAcc::ClasseArticleStatique(), 
 class InfosAccesFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    PreparerColonnesIdx();
     brouillonGroupes_ = std::make_unique<TBrouillonIdx>(Groupe());
     brouillonEleves_ = std::make_unique<TBrouillonIdx>(Eleve());
   }

@@ -32,7 +32,6 @@ std::vector<int32_t> Lignes(const TListeArticles& liste) {
 class ListeArticlesFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    PreparerColonnesIdx();
     t_ = std::make_unique<TTable>(TClientIdx::ClasseArticleStatique(), nullptr);
     TBrouillonIdx b(TClientIdx::ClasseArticleStatique());
     for (const char* c : {"a", "b", "c"}) Creer(*t_, *Client(b, c, 1));

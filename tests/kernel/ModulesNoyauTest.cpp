@@ -7,15 +7,18 @@
 
 #include "foundation/Formateur.h"
 #include "kernel/Base.h"
+#include "kernel/ChampString.h"
 #include "kernel/Referentiel.h"
+#include "kernel/Traduction.h"
+
+#include <stdexcept>
 
 namespace {
 
-// The kernel's table starts after the foundation's: a base can then be read back from a stream
-// by its class name, and the end of the program frees the schema tree.
+// The kernel's table starts after the foundation's (this program runs the chain around its
+// tests): a base can be read back from a stream by its class name, and the end frees the
+// schema tree, the column-type registry and the dictionary.
 TEST(ModulesNoyau, StartRegistersTheKernelClassesAndTheEndFreesTheReferential) {
-  InitialiserModules(DemarrageNoyau());
-
   TBase ecrite("Annee", true);
   TBinaryFormatter flux;
   flux.WriteObject(&ecrite, nullptr);
@@ -29,8 +32,14 @@ TEST(ModulesNoyau, StartRegistersTheKernelClassesAndTheEndFreesTheReferential) {
 
   TReferentiel::Racine();
   ASSERT_TRUE(TReferentiel::Existe());
+  ASSERT_NE(TCustomChamp::ClasseDeType("STRING"), nullptr);
   FinaliserModules();
   EXPECT_FALSE(TReferentiel::Existe());
+  EXPECT_EQ(TCustomChamp::ClasseDeType("STRING"), nullptr);
+  EXPECT_FALSE(DictionnaireExiste());
+  EXPECT_THROW(TCustomChamp::EnregistrerClasseChamp(TChampString::ClasseChampStatique()), std::logic_error);
+  InitialiserModules(DemarrageNoyau());  // back to the program's state for the other tests
+  EXPECT_EQ(TCustomChamp::ClasseDeType("string"), &TChampString::ClasseChampStatique());
 }
 
 TEST(ModulesNoyau, ContainersStartBeforeParametersAndColumnsAndTheReferentialLast) {

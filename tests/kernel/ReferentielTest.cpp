@@ -238,8 +238,8 @@ TEST_F(Referentiel, CheckReportsATableOfABaseAboveAnotherOfTheSameBase) {
   TReferentiel::EnregistrerClasse(Classe<TRefC>());
   TBase base("Essai", false);
   TTable* p = base.CreerTable(Classe<TRefP>());
-  base.CreerTable(Classe<TRefC>());
-  // The walk stops at P's table: C's is not found through the base.
+  // The walk stops at P's table: C's is not found through the base, nor freed with it.
+  std::unique_ptr<TTable> c(base.CreerTable(Classe<TRefC>()));
   EXPECT_EQ(base.TablesDeClasse(Classe<TRefP>()), std::vector<TCustomTable*>{p});
   TErreur* erreur = Verifier();
   EXPECT_EQ(Message(erreur),

@@ -25,14 +25,8 @@ class TCompteurT : public TObjetAbonne {
   }
 };
 
-// The column registry must be ready before the fixture's tables are built.
-struct TColonnesPretes {
-  TColonnesPretes() { PreparerColonnesIdx(); }
-};
-
 class TableDeTransitoires : public ::testing::Test {
  protected:
-  TColonnesPretes pretes;
   TTable t{TClientIdx::ClasseArticleStatique(), nullptr};
   TBrouillonIdx b{TClientIdx::ClasseArticleStatique()};
   void SetUp() override {

@@ -27,7 +27,6 @@ class TCompteur : public TObjetAbonne {
 
 class TableFixture : public ::testing::Test {
  protected:
-  void SetUp() override { PreparerColonnesIdx(); }
   void TearDown() override { Collecter(); }
   static void Collecter() {
     if (auto* s = dynamic_cast<TServiceCollectables*>(TServiceCollectablesApplication::Detenteur().Service())) {
@@ -229,13 +228,8 @@ TEST_F(Table, RowHandlesAreSharedWithinATurnAndReleasedAtItsEnd) {
 
 // Clients ← orders (deleted with their client) ← lines (deleted with their order); blocks
 // forbid deleting their order; notes go back to the default client.
-struct TColonnesPretesS {
-  TColonnesPretesS() { PreparerColonnesIdx(); }
-};
-
 class Suppression : public TableFixture {
  protected:
-  TColonnesPretesS pretes;
   TTable clients{TClientIdx::ClasseArticleStatique(), nullptr};
   TTable commandes{TCommandeIdx::ClasseArticleStatique(), nullptr};
   TTable lignes{TLigneIdx::ClasseArticleStatique(), nullptr};

@@ -54,13 +54,8 @@ VELCOR_PROPRIETES(TStockV, ProprieteArticle<TProduitV>(0, "Produit"), Propriete(
 
 namespace {
 
-struct TColonnesPretesV {
-  TColonnesPretesV() { PreparerColonnesIdx(); }
-};
-
 class VerificationTable : public ::testing::Test {
  protected:
-  TColonnesPretesV pretes;
   TTable produits{TProduitV::ClasseArticleStatique(), nullptr};
   TTable stocks{TStockV::ClasseArticleStatique(), nullptr};
   TBrouillonIdx bProduits{TProduitV::ClasseArticleStatique()};
@@ -230,7 +225,6 @@ class TTableLevanteV : public TTable {
 // an order's deletion, notes re-pointed at the default client.
 class ListeSupprimables : public ::testing::Test {
  protected:
-  TColonnesPretesV pretes;
   TTable clients{TClientIdx::ClasseArticleStatique(), nullptr};
   TTableLevanteV commandes{TCommandeIdx::ClasseArticleStatique(), nullptr};
   TTable blocages{TBlocageIdx::ClasseArticleStatique(), nullptr};
@@ -309,7 +303,6 @@ TEST_F(ListeSupprimables, ADeletionTestThatRaisedStillRefusesNextTime) {
 }
 
 TEST(TableLiberee, CopiesOfItsRowsLoseTheirOriginAndOthersKeepTheirs) {
-  PreparerColonnesIdx();
   TBrouillonIdx brouillon{TClientIdx::ClasseArticleStatique()};
   TTable gardee{TClientIdx::ClasseArticleStatique(), nullptr};
   auto* liberee = new TTable(TClientIdx::ClasseArticleStatique(), nullptr);
