@@ -17,8 +17,12 @@ namespace {
 
 // The kernel's table starts after the foundation's (this program runs the chain around its
 // tests): a base can be read back from a stream by its class name, and the end frees the
-// schema tree, the column-type registry and the dictionary.
+// schema tree, the column-type registry and the dictionary. The test restarts the chain
+// first, so that no registry an earlier test of the same process emptied is in the way.
 TEST(ModulesNoyau, StartRegistersTheKernelClassesAndTheEndFreesTheReferential) {
+  FinaliserModules();
+  InitialiserModules(DemarrageNoyau());
+
   TBase ecrite("Annee", true);
   TBinaryFormatter flux;
   flux.WriteObject(&ecrite, nullptr);
