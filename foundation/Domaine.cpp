@@ -57,37 +57,55 @@ std::string Rogne(std::string texte) {
   return texte;
 }
 
-// Reads the bracketed form into the bits of the numbers read, each within 1..limite.
-// False on any format error and on any number outside that range.
+// Reads the bracketed form into the bits of the numbers read, each within 1..limite. The text
+// must be read whole: items are a week or a range "a..b", separated by "," (one may end the
+// list) or, after a range, by a single "." ([1..4.6] is 1..4 and 6); blanks may surround the
+// numbers. False on any other text and on any number outside the range.
 bool LireCrochets(std::string_view source, int limite, uint64_t& bits) {
   bits = 0;
-  std::string texte = Rogne(std::string(source));
+  const std::string texte = Rogne(std::string(source));
   if (texte.size() < 2 || texte.front() != '[' || texte.find(']') != texte.size() - 1) return false;
-  texte = texte.substr(1, texte.size() - 2);
-
-  bool debutEnAttente = false;
-  int debut = 0;
-  std::string morceau;
-  while (!texte.empty()) {
-    const size_t virgule = texte.find(',');
-    const size_t point = texte.find('.');
-    const bool parVirgule = point == std::string::npos || (virgule != std::string::npos && virgule < point);
-    TMethodesChaine::ExtraireJusqua(texte, parVirgule ? ',' : '.', morceau);
-    TMethodesChaine::SupprimerBlancs(morceau);
-    if (!parVirgule && morceau.empty()) continue;  // the second dot of ".."
-    const auto nombre = pf::EssayerTexteEnEntier(morceau);
-    if (!nombre || *nombre < 1 || *nombre > limite) return false;
-    if (debutEnAttente) {
-      bits |= Plage(debut, *nombre);
-      debutEnAttente = false;
-    } else if (parVirgule) {
-      bits |= 1ull << *nombre;
+  const std::string_view t = std::string_view(texte).substr(1, texte.size() - 2);
+  const size_t n = t.size();
+  size_t i = 0;
+  auto blancs = [&] {
+    while (i < n && (t[i] == ' ' || t[i] == '\t')) ++i;
+  };
+  // A number of 1..limite, digits only, with the blanks around it.
+  auto nombre = [&](int& v) {
+    blancs();
+    const size_t debut = i;
+    v = 0;
+    while (i < n && t[i] >= '0' && t[i] <= '9') {
+      v = v * 10 + (t[i] - '0');
+      if (v > limite) return false;
+      ++i;
+    }
+    blancs();
+    return i > debut && v >= 1;
+  };
+  blancs();
+  if (i == n) return true;  // "[]"
+  for (;;) {
+    int premier, dernier;
+    if (!nombre(premier)) return false;
+    const bool plage = t.substr(i).starts_with("..");
+    if (plage) {
+      i += 2;
+      if (!nombre(dernier)) return false;
+      bits |= Plage(premier, dernier);  // nothing for a backward range
     } else {
-      debut = *nombre;
-      debutEnAttente = true;
+      bits |= 1ull << premier;
+    }
+    if (i == n) return true;
+    if (t[i] == ',') {
+      if (++i == n) return true;
+    } else if (t[i] == '.' && plage && !t.substr(i).starts_with("..")) {
+      ++i;
+    } else {
+      return false;
     }
   }
-  return true;
 }
 
 // Counts of the date parts of a pattern: day names (j), day (d), month (m), year (y).

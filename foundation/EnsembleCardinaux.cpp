@@ -2,6 +2,7 @@
 
 #include "foundation/Comparai.h"
 #include "foundation/Memoire.h"
+#include "platform/core/Flux.h"
 
 #include <algorithm>
 #include <cstring>
@@ -302,9 +303,12 @@ void EnsembleVersBloc(const EnsembleCardinaux& ensemble, int32_t& taille, void*&
     EcrireLE32(p + kEnsembleBlocEntete + kEnsembleBlocValeur * static_cast<std::size_t>(i), ensemble.Valeurs[i]);
 }
 
-const void* EnsembleDepuisBloc(const void* bloc, EnsembleCardinaux& ensemble) {
+const void* EnsembleDepuisBloc(const void* bloc, std::size_t taille, EnsembleCardinaux& ensemble) {
   const auto* p = static_cast<const unsigned char*>(bloc);
+  if (taille < kEnsembleBlocEntete) throw velcor::platform::EReadError();
   const int32_t n = static_cast<int32_t>(LireLE32(p));
+  if (n < 0 || static_cast<std::size_t>(n) > (taille - kEnsembleBlocEntete) / kEnsembleBlocValeur)
+    throw velcor::platform::EReadError();
   EnsembleInitialiser(ensemble);
   if (n > 0) {
     Reallouer(ensemble, CapacitePour(ensemble.Capacite, n));
@@ -312,5 +316,5 @@ const void* EnsembleDepuisBloc(const void* bloc, EnsembleCardinaux& ensemble) {
       ensemble.Valeurs[i] = LireLE32(p + kEnsembleBlocEntete + kEnsembleBlocValeur * static_cast<std::size_t>(i));
     ensemble.Nombre = n;
   }
-  return p + EnsembleTailleBloc(std::max(n, 0));
+  return p + EnsembleTailleBloc(n);
 }

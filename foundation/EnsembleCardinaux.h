@@ -73,5 +73,7 @@ int32_t EnsembleComparer(const void* a, const void* b, int32_t longueur);
 
 // A new block (freed by the caller with LibererBloc) in the block form, and its size in bytes.
 void EnsembleVersBloc(const EnsembleCardinaux& ensemble, int32_t& taille, void*& bloc);
-// Initialises the set with the block's values in their order; answers the address after the block.
-const void* EnsembleDepuisBloc(const void* bloc, EnsembleCardinaux& ensemble);
+// Initialises the set with the values of a block of `taille` readable bytes, in their order;
+// answers the address after the block. A block shorter than its count says, or a negative
+// count, is a read error (EReadError) and leaves the set untouched.
+const void* EnsembleDepuisBloc(const void* bloc, std::size_t taille, EnsembleCardinaux& ensemble);

@@ -60,6 +60,11 @@ std::string cleProgramme;
 int nombreBasesMemorisees = 5;
 
 constexpr int NombreBasesParDefaut = 5;
+constexpr int NombreBasesMinimum = 1;
+constexpr int NombreBasesMaximum = 20;
+// Window bounds far beyond any screen are damaged values: the sums that place a window
+// stay well inside the int range.
+constexpr int CoordonneeMaximale = 1 << 20;
 
 }  // namespace
 
@@ -199,8 +204,9 @@ void LireNombreBasesMemorisees() {
   std::string texte;
   LirePreferenceSession("NombreBasesMemorisees", texte);
   int n = NombreBasesParDefaut;
-  // A damaged count is taken as absent rather than stopping the start-up.
-  if (!registre::LireNombre(texte, n)) n = NombreBasesParDefaut;
+  // A damaged count, or one outside what the count's choice offers, is taken as absent
+  // rather than stopping the start-up or sizing the menus of remembered bases.
+  if (!registre::LireNombre(texte, n) || n < NombreBasesMinimum || n > NombreBasesMaximum) n = NombreBasesParDefaut;
   EcrireNombreBasesMemorisees(n);
 }
 
@@ -232,16 +238,18 @@ void RestaurerFenetrePrincipale(platform::Fenetre* fiche) {
   const platform::RectangleFenetre actuelles = s->Bornes(fiche);
   int gauche = actuelles.gauche, haut = actuelles.haut;
   int largeur = actuelles.Largeur(), hauteur = actuelles.Hauteur();
-  // A bound that is missing or not a number keeps the form's current value.
-  auto lire = [&](const char* nom, int& valeur) {
+  // A bound that is missing, not a number or out of range keeps the form's current value.
+  auto lire = [&](const char* nom, int& valeur, int minimum) {
     std::string texte;
     int n;
-    if (LireMachinePuisUtilisateur(cle, nom, texte) && registre::LireNombre(texte, n)) valeur = n;
+    if (LireMachinePuisUtilisateur(cle, nom, texte) && registre::LireNombre(texte, n) && n >= minimum &&
+        n <= CoordonneeMaximale)
+      valeur = n;
   };
-  lire("Left", gauche);
-  lire("Top", haut);
-  lire("Width", largeur);
-  lire("Height", hauteur);
+  lire("Left", gauche, -CoordonneeMaximale);
+  lire("Top", haut, -CoordonneeMaximale);
+  lire("Width", largeur, 0);
+  lire("Height", hauteur, 0);
   std::string pleinEcran;
   const bool lu = LireMachinePuisUtilisateur(cle, "FullSize", pleinEcran);
   s->DefinirAgrandie(fiche, false);
@@ -332,7 +340,9 @@ bool RestaurerPlacementFenetre(platform::Fenetre* fiche, int modePosition,
     const std::vector<std::string> champs = Champs(valeur);
     int n[5];
     bool nombres = champs.size() == 5;
-    for (std::size_t k = 0; nombres && k < 5; ++k) nombres = registre::LireNombre(champs[k], n[k]);
+    for (std::size_t k = 0; nombres && k < 5; ++k)
+      nombres = registre::LireNombre(champs[k], n[k]) &&
+                (k == 0 || (n[k] >= -CoordonneeMaximale && n[k] <= CoordonneeMaximale));
     if (nombres) {
       const platform::RectangleFenetre normale{n[2], n[1], n[4], n[3]};
       const int drapeau = n[0] & 0xFF;

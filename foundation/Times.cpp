@@ -1,5 +1,6 @@
 #include "foundation/Times.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "platform/core/CalendrierFrancais.h"
@@ -27,13 +28,26 @@ std::string TroisChiffres(int64_t n) { return (n < 100 ? (n < 10 ? "00" : "0") :
 
 bool EstChiffre(char c) { return c >= '0' && c <= '9'; }
 
-// Reads "[-]avant<separateur>apres": the text after a "-" only, negative; an absent or
-// leading separator leaves only the units after it.
+[[noreturn]] void PasUnEntier(std::string_view texte) {
+  throw pf::EConvertError("'" + std::string(texte) + "' n'est pas une valeur enti\xE8re correcte");
+}
+
+// A part of a time text: an integer without sign (a sign inside the text is not a time).
+int64_t LirePartie(std::string_view partie) {
+  if (partie.find_first_of("+-") != std::string_view::npos) PasUnEntier(partie);
+  return pf::TexteEnEntier(partie);
+}
+
+// Reads "[-]avant<separateur>apres" whole: a "-" in front only, negative; an absent or
+// leading separator leaves only the units after it. A text that is not all read, or whose
+// value passes the int32 range, is a conversion error.
 int32_t LireDeuxParties(std::string_view texte, std::string_view separateur, std::string_view alternatif,
                         int64_t facteur) {
+  const std::string_view entier = texte;
   bool negatif = false;
-  if (const size_t tiret = texte.find('-'); tiret != std::string_view::npos) {
-    texte.remove_prefix(tiret + 1);
+  if (const size_t debut = texte.find_first_not_of(' ');
+      debut != std::string_view::npos && texte[debut] == '-') {
+    texte.remove_prefix(debut + 1);
     negatif = true;
   }
   size_t position = texte.find(separateur);
@@ -44,14 +58,18 @@ int32_t LireDeuxParties(std::string_view texte, std::string_view separateur, std
   }
   int64_t valeur;
   if (position == std::string_view::npos) {
-    valeur = pf::TexteEnEntier(texte);
+    valeur = LirePartie(texte);
   } else if (position == 0) {
-    valeur = pf::TexteEnEntier(texte.substr(longueur));
+    valeur = LirePartie(texte.substr(longueur));
   } else {
-    valeur = facteur * pf::TexteEnEntier(texte.substr(0, position)) + pf::TexteEnEntier(texte.substr(position + longueur));
+    valeur = facteur * LirePartie(texte.substr(0, position)) + LirePartie(texte.substr(position + longueur));
   }
+  if (valeur > INT32_MAX) PasUnEntier(entier);
   return static_cast<int32_t>(negatif ? -valeur : valeur);
 }
+
+// |v| without overflow, for the lowest value too.
+uint64_t Magnitude(int64_t v) { return v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v); }
 
 }  // namespace
 
@@ -59,7 +77,7 @@ std::string TCustomTime::SeparateurAlternatif() { return LettreHeure == "h" ? ".
 
 std::string TCustomTime::AppliquerMasque(std::string_view masque, int64_t valeur) {
   std::string texte;  // built backwards, reversed at the end
-  int64_t v = valeur < 0 ? -valeur : valeur;
+  uint64_t v = Magnitude(valeur);
   int i = static_cast<int>(masque.size()) - 1;
   while (v != 0 || i >= 0) {
     // A used-up mask reads as "*" while digits remain.
@@ -118,8 +136,9 @@ std::string TCustomTime::SecondesEnTexteMasque(int mode, std::string_view separa
   if (masqueHeures.empty()) masqueHeures = "0";
   if (masqueMinutes.empty()) masqueMinutes = "00";
   if (masqueSecondes.empty()) masqueSecondes = "00";
-  const int64_t s = std::llabs(secondes);
-  const int64_t h = s / 3600, m = s % 3600 / 60, sec = s % 60;
+  const uint64_t s = Magnitude(secondes);
+  const int64_t h = static_cast<int64_t>(s / 3600), m = static_cast<int64_t>(s % 3600 / 60),
+                sec = static_cast<int64_t>(s % 60);
   std::string texte;
   switch (mode) {
     case 0:
@@ -142,8 +161,8 @@ std::string TCustomTime::SecondesEnTexteMasque(int mode, std::string_view separa
 std::string TCustomTime::SecondesEnTexte(std::string_view prefixe, bool centiemes, int64_t secondes, bool unites,
                                          std::string_view separateur, bool groupes) {
   const std::string sep = separateur.empty() ? LettreHeure : std::string(separateur);
-  const int64_t s = std::llabs(secondes);
-  const int64_t minutes = s / 60 + (s % 60 > 30 ? 1 : 0);  // exactly 30 s rounds down
+  const uint64_t s = Magnitude(secondes);
+  const int64_t minutes = static_cast<int64_t>(s / 60 + (s % 60 > 30 ? 1 : 0));  // exactly 30 s rounds down
   int64_t h = minutes / 60;
   int64_t reste = minutes % 60;
   if (centiemes) reste = reste * 10 / 6;

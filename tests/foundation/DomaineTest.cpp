@@ -91,8 +91,18 @@ TEST(Domaine, BracketReaderEdgeCases) {
       {"[ 2 , 4..6 ]", S({2, 4, 5, 6})},
       {" \t[3]\t", S({3})},
       {"[1..4.6]", S({1, 2, 3, 4, 6})},  // a third dot ends the range, the next number stands alone
-      {"[1.5]", Plage(1, 5)},
       {"[1,]", S({1})},
+      {"[]", kDomaineVide},
+      // A text not read whole gives the empty set.
+      {"[1.5]", kDomaineVide},
+      {"[1...5]", kDomaineVide},
+      {"[..5]", kDomaineVide},
+      {"[1..2..3]", kDomaineVide},
+      {"[3,1..]", kDomaineVide},
+      {"[1..4.]", kDomaineVide},
+      {"[1 2]", kDomaineVide},
+      {"[+1]", kDomaineVide},
+      {"[1,,2]", kDomaineVide},
       {"1..5", kDomaineVide},   // no brackets
       {"[1..5", kDomaineVide},  // no closing bracket
       {"[1]]", kDomaineVide},   // the last character must be the first "]"

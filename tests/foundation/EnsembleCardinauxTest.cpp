@@ -1,6 +1,7 @@
 #include "foundation/EnsembleCardinaux.h"
 
 #include "foundation/Memoire.h"
+#include "platform/core/Flux.h"
 
 #include <gtest/gtest.h>
 
@@ -243,7 +244,7 @@ TEST(EnsembleCardinaux, FormeBloc) {
 
   const uint8_t octets[] = {3, 0, 0, 0, 1, 0, 0, 0, 0x00, 0x01, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xAA};
   EnsembleCardinaux lu;
-  EXPECT_EQ(EnsembleDepuisBloc(octets, lu), octets + 16);
+  EXPECT_EQ(EnsembleDepuisBloc(octets, sizeof octets, lu), octets + 16);
   EXPECT_EQ(V(lu.Valeurs, lu.Valeurs + lu.Nombre), (V{1, 256, 0xFFFFFFFF}));
   EXPECT_EQ(lu.Capacite, 5);
   EnsembleLiberer(lu);
@@ -251,8 +252,26 @@ TEST(EnsembleCardinaux, FormeBloc) {
   Ensemble vide;
   EnsembleVersBloc(vide.e, taille, bloc);
   EXPECT_EQ(taille, 4);
-  EXPECT_EQ(EnsembleDepuisBloc(bloc, lu), static_cast<uint8_t*>(bloc) + 4);
+  EXPECT_EQ(EnsembleDepuisBloc(bloc, 4, lu), static_cast<uint8_t*>(bloc) + 4);
   EXPECT_EQ(lu.Nombre, 0);
   EnsembleLiberer(lu);
   LibererBloc(bloc);
+}
+
+TEST(EnsembleCardinauxBloc, ABlockShorterThanItsCountIsAReadError) {
+  const struct {
+    const char* cas;
+    std::vector<uint8_t> octets;
+  } cas[] = {
+      {"no count", {2, 0, 0}},
+      {"1000 values announced in 4 bytes", {0xE8, 0x03, 0, 0, 1, 0, 0, 0}},
+      {"one value cut short", {1, 0, 0, 0, 7, 0, 0}},
+      {"largest count", {0xFF, 0xFF, 0xFF, 0x7F, 1, 0, 0, 0}},
+      {"negative count", {0xFF, 0xFF, 0xFF, 0xFF}},
+  };
+  for (const auto& c : cas) {
+    EnsembleCardinaux lu{};
+    EXPECT_THROW(EnsembleDepuisBloc(c.octets.data(), c.octets.size(), lu), velcor::platform::EReadError) << c.cas;
+    EXPECT_EQ(lu.Valeurs, nullptr) << c.cas;
+  }
 }

@@ -98,15 +98,18 @@ TEST_F(RegistreTest, ProgramKeyAndRememberedBaseCount) {
   EXPECT_EQ(CleProgramme(), "");
 
   // A damaged or out-of-range count is taken as absent: start-up goes on with the default.
-  for (const char* mauvais : {"abc", "7x", "", "99999999999", " "}) {
+  for (const char* mauvais : {"abc", "7x", "", "99999999999", " ", "-7", "0", "21", "2147483647"}) {
     Poser(RacineMachine, Session, "NombreBasesMemorisees", mauvais);
     Initialiser();
     EXPECT_EQ(NombreBasesMemorisees(), 5) << mauvais;
     FinaliserRegistre();
   }
-  Poser(RacineMachine, Session, "NombreBasesMemorisees", "8");
-  Initialiser();
-  EXPECT_EQ(NombreBasesMemorisees(), 8);
+  for (int bon : {1, 8, 20}) {
+    Poser(RacineMachine, Session, "NombreBasesMemorisees", std::to_string(bon));
+    Initialiser();
+    EXPECT_EQ(NombreBasesMemorisees(), bon);
+    FinaliserRegistre();
+  }
 }
 
 // The program installs its version routine before its units start; a test of a lower floor
@@ -199,6 +202,15 @@ TEST_F(RegistreTest, MainWindowBounds) {
   RestaurerFenetrePrincipale(FenetresFactices::F(f));
   EXPECT_EQ(f.bornes, (platform::RectangleFenetre{5, 20, 645, 620}));
   EXPECT_FALSE(f.agrandie);
+
+  // Bounds far off any screen are damaged too: the window's right edge is never an overflow.
+  Poser(RacineMachine, FenetrePrincipale, "Left", "2147483000");
+  Poser(RacineMachine, FenetrePrincipale, "Width", "5000");
+  Poser(RacineMachine, FenetrePrincipale, "Top", "-2147483000");
+  Poser(RacineMachine, FenetrePrincipale, "Height", "-1");
+  f.bornes = {5, 6, 105, 106};
+  RestaurerFenetrePrincipale(FenetresFactices::F(f));
+  EXPECT_EQ(f.bornes, (platform::RectangleFenetre{5, 6, 5005, 106}));
 }
 
 TEST_F(RegistreTest, WindowPlacementKeptInsideTheDesktop) {
@@ -244,6 +256,7 @@ TEST_F(RegistreTest, WindowPlacementKeptInsideTheDesktop) {
       {"0; 60;40;360;440", 0, false, {7, 8, 407, 308}, false},      // blank kept: not a number
       {"0;6O;40;360;440", 0, false, {7, 8, 407, 308}, false},
       {"0;60;40;60;440", 0, false, {7, 8, 407, 308}, false},        // empty rectangle
+      {"1;-2147483000;40;2147483000;440", 0, false, {7, 8, 407, 308}, false},  // far off any screen
   };
   for (const Cas& c : cas) {
     Poser(RacineUtilisateur, cle, "TFicheOptions_2", c.valeur);

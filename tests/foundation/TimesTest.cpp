@@ -12,7 +12,8 @@ TEST(Times, Masks) {
                      {"#0", 5, " 5"},   {"#0", 0, " 0"},         {"*", 123, "123"},
                      {"*", 0, ""},      {"[0 ]000", 5, "005"},   {"[0 ]000", 1234, "1 234"},
                      {"0", 123, "123"},  // a used-up mask reads as "*"
-                     {"x0", 7, "x7"},   {"[[0]-]0", 5, "5"},      {"[[0]-]0", 42, "4-2"}};
+                     {"x0", 7, "x7"},   {"[[0]-]0", 5, "5"},      {"[[0]-]0", 42, "4-2"},
+                     {"0", INT64_MIN, "9223372036854775808"}};  // written as its magnitude
   for (const Cas& c : cas) EXPECT_EQ(TCustomTime::AppliquerMasque(c.masque, c.valeur), c.attendu) << c.masque << ' ' << c.valeur;
 }
 
@@ -25,7 +26,8 @@ TEST(Times, SecondsThroughMasks) {
                      {1, "h", 3599, "", "", "", "0h59"},  // seconds dropped, not rounded
                      {2, "", 5400, "", "", "", "1,50"},
                      {2, "", 5430, "", "", "", "1,50"},   // hundredths truncated
-                     {2, ".", 3600 + 1200, "", "", "", "1.33"}};
+                     {2, ".", 3600 + 1200, "", "", "", "1.33"},
+                     {0, ":", INT64_MIN, "", "", "", "-2562047788015215:30:08"}};
   for (const Cas& c : cas)
     EXPECT_EQ(TCustomTime::SecondesEnTexteMasque(c.mode, c.sep, c.s, c.mh, c.mm, c.ms), c.attendu) << c.mode << ' ' << c.s;
 }
@@ -78,12 +80,16 @@ TEST(Times, ParsingMinutesAndHundredths) {
   struct Cas { const char* texte; int32_t attendu; };
   const Cas minutes[] = {{"1h30", 90}, {"-1h30", -90}, {"45", 45}, {"h45", 45}, {"1.30", 90}, {"1h90", 150}, {"0h05", 5}};
   for (const Cas& c : minutes) EXPECT_EQ(TCustomTime::TexteEnMinutes(c.texte), c.attendu) << c.texte;
-  for (const char* faux : {"2h", "abc", "", "1h3x", "1H30", "-"})
+  // A text read only in part, or past the int32 range, is not a time.
+  for (const char* faux : {"2h", "abc", "", "1h3x", "1H30", "-", "12h-30", "--5", "1h+5", "1-h30", "+5",
+                           "40000000h00", "2147483648"})
     EXPECT_THROW(TCustomTime::TexteEnMinutes(faux), EConvertError) << faux;
+  EXPECT_EQ(TCustomTime::TexteEnMinutes("35791394h07"), 2147483647);
 
   const Cas centiemes[] = {{"1,50", 150}, {"1,5", 105}, {",25", 25}, {"-1,50", -150}, {"3", 3}};
   for (const Cas& c : centiemes) EXPECT_EQ(TCustomTime::TexteEnCentiemes(c.texte), c.attendu) << c.texte;
-  for (const char* faux : {"1,", "1.50", "x"}) EXPECT_THROW(TCustomTime::TexteEnCentiemes(faux), EConvertError) << faux;
+  for (const char* faux : {"1,", "1.50", "x", "99999999,99", "1,-5", "5-"})
+    EXPECT_THROW(TCustomTime::TexteEnCentiemes(faux), EConvertError) << faux;
 }
 
 TEST(Times, TheHourLetterDecidesTheAlternativeSeparator) {
