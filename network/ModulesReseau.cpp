@@ -1,5 +1,7 @@
 #include "network/ModulesReseau.h"
 
+#include "kernel/ModulesNoyau.h"
+
 #include "network/transport/Codage.h"
 #include "network/transport/Encryption.h"
 #include "network/transport/VclProtocole.h"
@@ -15,3 +17,5 @@ const DescriptionModule kModulesReseau[] = {
 }  // namespace
 
 std::span<const DescriptionModule> ModulesReseau() { return kModulesReseau; }
+
+ChaineDemarrage DemarrageReseau() { return ChaineDemarrage({DemarrageNoyau()}, ModulesReseau()); }

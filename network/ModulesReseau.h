@@ -1,9 +1,11 @@
 #pragma once
 // The network's start-up table, lowest unit first: the protocol trace, the scramblers'
-// generator, then the scrambled-text classes. A program starts it after the kernel's table.
+// generator, then the scrambled-text classes. The network's chain is the kernel's, then this
+// table.
 
 #include <span>
 
 #include "foundation/TableModules.h"
 
 std::span<const DescriptionModule> ModulesReseau();
+ChaineDemarrage DemarrageReseau();

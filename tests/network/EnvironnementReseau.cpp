@@ -1,25 +1,22 @@
-// One QCoreApplication (sockets and timers need its event loop) and the units of the floors
-// up to the network, started once for the whole test program.
+// One QCoreApplication (sockets and timers need its event loop), then the network's start-up
+// chain (foundation, kernel, network), both for the whole test program.
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
-#include "foundation/TableModules.h"
-#include "kernel/ModulesNoyau.h"
 #include "network/ModulesReseau.h"
+#include "tests/support/Demarrage.h"
 
 namespace {
 
-class EnvironnementReseau : public ::testing::Environment {
+class ApplicationReseau : public ::testing::Environment {
  public:
   void SetUp() override {
     static int argc = 1;
     static char nom[] = "test_network";
     static char* argv[] = {nom, nullptr};
     application_ = new QCoreApplication(argc, argv);
-    InitialiserModules({ModulesFondation(), ModulesNoyau(), ModulesReseau()});
   }
   void TearDown() override {
-    FinaliserModules();
     delete application_;
     application_ = nullptr;
   }
@@ -28,7 +25,7 @@ class EnvironnementReseau : public ::testing::Environment {
   QCoreApplication* application_ = nullptr;
 };
 
-[[maybe_unused]] ::testing::Environment* const kEnvironnement =
-    ::testing::AddGlobalTestEnvironment(new EnvironnementReseau);
+[[maybe_unused]] ::testing::Environment* const kApplication = ::testing::AddGlobalTestEnvironment(new ApplicationReseau);
+[[maybe_unused]] ::testing::Environment* const kDemarrage = velcor::test::DemarrerPourLeProgramme(DemarrageReseau);
 
 }  // namespace
