@@ -1,6 +1,6 @@
 // Saving and reopening a stand-alone base of 50,000 records spread over its tables, against a
 // plain copy of the same files (read each file, write it elsewhere) in the same run. Both report
-// bytes per second over the bytes of the table files.
+// bytes per second of wall-clock time over the bytes of the table files.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -89,6 +89,8 @@ void CopieSimple(benchmark::State& state) {
       std::ifstream entree(f, std::ios::binary);
       octets.resize(static_cast<size_t>(fs::file_size(f)));
       entree.read(octets.data(), static_cast<std::streamsize>(octets.size()));
+      // A fresh file, as a save makes (the previous one goes to its backup).
+      fs::remove(base.dossier / "copie" / f.filename());
       std::ofstream sortie(base.dossier / "copie" / f.filename(), std::ios::binary | std::ios::trunc);
       sortie.write(octets.data(), static_cast<std::streamsize>(octets.size()));
     }
@@ -98,6 +100,6 @@ void CopieSimple(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(CopieSimple)->Unit(benchmark::kMillisecond);
-BENCHMARK(SauverEtRouvrir)->Unit(benchmark::kMillisecond);
+BENCHMARK(CopieSimple)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SauverEtRouvrir)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_MAIN();
