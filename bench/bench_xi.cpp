@@ -1,22 +1,27 @@
-// Record-table engine against a plain std::vector + std::sort baseline, on the same data in the same
-// run: 100,000 records inserted in random key order into a table with 3 indexes (unique signed
-// identifier, name without case, one-byte group), full walks of each index, lookups by identifier
-// with XiChercher, and the deletion of half of the records. Counters report records per second.
+// Record-table engine against a baseline built on abseil's B-tree, on the same data in the same run:
+// records of 40 bytes inserted in random key order into a table with 3 indexes (unique signed
+// identifier, name without case, one-byte group), full walks of each index, look-ups by identifier
+// with XiChercher, and the deletion of half of the records in random order; each at 10,000, 100,000
+// and 1,000,000 records. The baseline keeps the records in a vector (number = place + 1), the
+// numbers in use and the free numbers in B-tree sets, and one B-tree set of record numbers per
+// index ordered by (key, number) with the engine's own comparators; its uniqueness test is a
+// lower bound on the key, as the engine's; its walk copies each record and compares its key with the
+// previous one, which is what a step of the engine answers. Counters report records per second.
 
 #include "foundation/Xi.h"
 
+#include <absl/container/btree_set.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <numeric>
 #include <random>
 #include <string>
 #include <vector>
 
 namespace {
-
-constexpr int kNombre = 100000;
 
 struct Fiche {
   int32_t Id;
@@ -26,37 +31,43 @@ struct Fiche {
 };
 
 // Identifiers 0..n-1 in random order, a name and a group drawn for each.
-const std::vector<Fiche>& Donnees() {
-  static const std::vector<Fiche> donnees = [] {
-    std::mt19937 alea(2026);
-    std::vector<int32_t> ids(kNombre);
-    std::iota(ids.begin(), ids.end(), 0);
-    std::shuffle(ids.begin(), ids.end(), alea);
-    std::vector<Fiche> d(kNombre);
-    for (int i = 0; i < kNombre; ++i) {
-      Fiche& f = d[static_cast<std::size_t>(i)];
-      std::memset(&f, 0, sizeof f);
-      f.Id = ids[static_cast<std::size_t>(i)];
-      const std::string nom = "Nom" + std::to_string(alea() % 50000);
-      f.Nom[0] = static_cast<char>(nom.size());
-      std::memcpy(f.Nom + 1, nom.data(), nom.size());
-      f.Groupe = static_cast<uint8_t>(alea() % 16);
-    }
-    return d;
-  }();
-  return donnees;
+const std::vector<Fiche>& Donnees(int32_t nombre) {
+  static std::map<int32_t, std::vector<Fiche>> cache;
+  std::vector<Fiche>& d = cache[nombre];
+  if (!d.empty()) return d;
+  std::mt19937 alea(2026);
+  std::vector<int32_t> ids(static_cast<std::size_t>(nombre));
+  std::iota(ids.begin(), ids.end(), 0);
+  std::shuffle(ids.begin(), ids.end(), alea);
+  d.resize(static_cast<std::size_t>(nombre));
+  for (int32_t i = 0; i < nombre; ++i) {
+    Fiche& f = d[static_cast<std::size_t>(i)];
+    std::memset(&f, 0, sizeof f);
+    f.Id = ids[static_cast<std::size_t>(i)];
+    const std::string nom = "Nom" + std::to_string(alea() % (static_cast<uint32_t>(nombre) / 2));
+    f.Nom[0] = static_cast<char>(nom.size());
+    std::memcpy(f.Nom + 1, nom.data(), nom.size());
+    f.Groupe = static_cast<uint8_t>(alea() % 16);
+  }
+  return d;
 }
 
 // Numbers of the records to delete: half of them, in random order.
-std::vector<uint32_t> Moitie() {
-  std::vector<uint32_t> n(kNombre);
+std::vector<uint32_t> Moitie(int32_t nombre) {
+  std::vector<uint32_t> n(static_cast<std::size_t>(nombre));
   std::iota(n.begin(), n.end(), 1u);
   std::shuffle(n.begin(), n.end(), std::mt19937(7));
-  n.resize(kNombre / 2);
+  n.resize(static_cast<std::size_t>(nombre / 2));
   return n;
 }
 
-Fiche* Construire() {
+int32_t Comparer(int index, const Fiche& a, const Fiche& b) {
+  if (index == 1) return ComparerEntierLong(&a.Id, &b.Id, 4);
+  if (index == 2) return ComparerChaineCourte(a.Nom, b.Nom, 31);
+  return ComparerOctet(&a.Groupe, &b.Groupe, 1);
+}
+
+Fiche* Construire(int32_t nombre) {
   Fiche* t = nullptr;
   XiCreerTable(t, 0, sizeof(Fiche), 3);
   XiDefinirIndex(t, 1, 1, true);
@@ -65,168 +76,220 @@ Fiche* Construire() {
   XiDefinirSegment(t, 2, 1, t->Nom, 31, ComparerChaineCourte);
   XiDefinirIndex(t, 3, 1, false);
   XiDefinirSegment(t, 3, 1, &t->Groupe, 1, ComparerOctet);
-  for (const Fiche& f : Donnees()) {
+  for (const Fiche& f : Donnees(nombre)) {
     *t = f;
     XiInserer(t);
   }
   return t;
 }
 
-void Debit(benchmark::State& etat, int64_t parTour) {
-  etat.SetItemsProcessed(etat.iterations() * parTour);
+// The baseline table.
+struct Base {
+  std::vector<Fiche> fiches;
+  Fiche sonde{};  // number 0 stands for it: a key being looked up
+
+  const Fiche& De(uint32_t n) const { return n == 0 ? sonde : fiches[n - 1]; }
+
+  struct Ordre {
+    const Base* base;
+    int index;
+    bool operator()(uint32_t x, uint32_t y) const {
+      const int32_t c = Comparer(index, base->De(x), base->De(y));
+      return c != 0 ? c < 0 : x < y;
+    }
+  };
+  absl::btree_set<uint32_t> enUsage, libres;
+  absl::btree_set<uint32_t, Ordre> index[3] = {absl::btree_set<uint32_t, Ordre>(Ordre{this, 1}),
+                                               absl::btree_set<uint32_t, Ordre>(Ordre{this, 2}),
+                                               absl::btree_set<uint32_t, Ordre>(Ordre{this, 3})};
+
+  Base() = default;
+  Base(const Base&) = delete;
+
+  bool Inserer(const Fiche& f) {
+    sonde = f;
+    const auto it = index[0].lower_bound(0);
+    if (it != index[0].end() && Comparer(1, De(*it), f) == 0) return false;
+    uint32_t n;
+    if (!libres.empty()) {
+      n = *libres.begin();
+      libres.erase(libres.begin());
+      fiches[n - 1] = f;
+    } else {
+      fiches.push_back(f);
+      n = static_cast<uint32_t>(fiches.size());
+    }
+    enUsage.insert(n);
+    for (auto& ix : index) ix.insert(n);
+    return true;
+  }
+
+  void Supprimer(uint32_t n) {
+    for (auto& ix : index) ix.erase(n);
+    enUsage.erase(n);
+    if (n == fiches.size()) {
+      fiches.pop_back();
+      while (!fiches.empty() && !libres.empty() && *libres.rbegin() == fiches.size()) {
+        libres.erase(std::prev(libres.end()));
+        fiches.pop_back();
+      }
+    } else {
+      libres.insert(n);
+      std::memset(&fiches[n - 1], 0, sizeof(Fiche));
+    }
+  }
+};
+
+void ConstruireBase(Base& b, int32_t nombre) {
+  for (const Fiche& f : Donnees(nombre)) b.Inserer(f);
 }
 
+void Debit(benchmark::State& etat, int64_t parTour) { etat.SetItemsProcessed(etat.iterations() * parTour); }
+
 void BM_XiInsertion(benchmark::State& etat) {
+  const auto nombre = static_cast<int32_t>(etat.range(0));
+  Donnees(nombre);
   for (auto _ : etat) {
-    Fiche* t = Construire();
+    Fiche* t = Construire(nombre);
     benchmark::DoNotOptimize(XiNombre(t));
     etat.PauseTiming();
     XiDetruireTable(t);
     etat.ResumeTiming();
   }
-  Debit(etat, kNombre);
+  Debit(etat, nombre);
 }
 
-void BM_XiParcours(benchmark::State& etat) {
-  Fiche* t = Construire();
+void BM_BTreeInsertion(benchmark::State& etat) {
+  const auto nombre = static_cast<int32_t>(etat.range(0));
+  Donnees(nombre);
   for (auto _ : etat) {
-    int64_t somme = 0;
-    for (int index = 1; index <= 3; ++index)
-      for (XiPremier(t, index); StatutXi > 0; XiSuivant(t, index)) somme += t->Id;
-    benchmark::DoNotOptimize(somme);
+    auto* b = new Base;
+    ConstruireBase(*b, nombre);
+    benchmark::DoNotOptimize(b->index[2].size());
+    etat.PauseTiming();
+    delete b;
+    etat.ResumeTiming();
   }
-  Debit(etat, 3 * int64_t(kNombre));
-  XiDetruireTable(t);
-}
-
-void BM_XiChercher(benchmark::State& etat) {
-  Fiche* t = Construire();
-  for (auto _ : etat) {
-    int64_t trouves = 0;
-    for (const Fiche& f : Donnees()) {
-      t->Id = f.Id;
-      XiChercher(t, 1);
-      trouves += StatutXi == 1;
-    }
-    if (trouves != kNombre) etat.SkipWithError("lookup missed");
-  }
-  Debit(etat, kNombre);
-  XiDetruireTable(t);
+  Debit(etat, nombre);
 }
 
 void BM_XiSuppressionMoitie(benchmark::State& etat) {
-  const std::vector<uint32_t> moitie = Moitie();
+  const auto nombre = static_cast<int32_t>(etat.range(0));
+  const std::vector<uint32_t> moitie = Moitie(nombre);
   for (auto _ : etat) {
     etat.PauseTiming();
-    Fiche* t = Construire();
+    Fiche* t = Construire(nombre);
     etat.ResumeTiming();
     for (uint32_t n : moitie) {
       XiAllerA(t, n);
       XiSupprimer(t);
     }
     etat.PauseTiming();
-    if (XiNombre(t) != kNombre / 2) etat.SkipWithError("deletion missed");
+    if (XiNombre(t) != nombre - nombre / 2) etat.SkipWithError("deletion missed");
     XiDetruireTable(t);
     etat.ResumeTiming();
   }
-  Debit(etat, kNombre / 2);
+  Debit(etat, nombre / 2);
 }
 
-// Baseline: the records in a vector and one sorted vector of positions per key, ties by position
-// as in the engine, with the same comparators.
-struct Base {
-  std::vector<Fiche> fiches;
-  std::vector<uint32_t> index[3];
-};
-
-bool Avant(const Base& b, int i, uint32_t x, uint32_t y) {
-  const Fiche &fx = b.fiches[x], &fy = b.fiches[y];
-  int32_t c = 0;
-  if (i == 0) c = ComparerEntierLong(&fx.Id, &fy.Id, 4);
-  if (i == 1) c = ComparerChaineCourte(fx.Nom, fy.Nom, 31);
-  if (i == 2) c = ComparerOctet(&fx.Groupe, &fy.Groupe, 1);
-  return c != 0 ? c < 0 : x < y;
-}
-
-void Trier(Base& b) {
-  for (int i = 0; i < 3; ++i) {
-    b.index[i].resize(b.fiches.size());
-    std::iota(b.index[i].begin(), b.index[i].end(), 0u);
-    std::sort(b.index[i].begin(), b.index[i].end(), [&](uint32_t x, uint32_t y) { return Avant(b, i, x, y); });
-  }
-}
-
-Base ConstruireBase() {
-  Base b;
-  for (const Fiche& f : Donnees()) b.fiches.push_back(f);
-  Trier(b);
-  return b;
-}
-
-void BM_VecteurInsertionEtTri(benchmark::State& etat) {
+void BM_BTreeSuppressionMoitie(benchmark::State& etat) {
+  const auto nombre = static_cast<int32_t>(etat.range(0));
+  const std::vector<uint32_t> moitie = Moitie(nombre);
   for (auto _ : etat) {
-    Base b = ConstruireBase();
-    benchmark::DoNotOptimize(b.index[2].data());
+    etat.PauseTiming();
+    auto* b = new Base;
+    ConstruireBase(*b, nombre);
+    etat.ResumeTiming();
+    for (uint32_t n : moitie) b->Supprimer(n);
+    etat.PauseTiming();
+    if (static_cast<int32_t>(b->enUsage.size()) != nombre - nombre / 2) etat.SkipWithError("deletion missed");
+    delete b;
+    etat.ResumeTiming();
   }
-  Debit(etat, kNombre);
+  Debit(etat, nombre / 2);
 }
 
-void BM_VecteurParcours(benchmark::State& etat) {
-  const Base b = ConstruireBase();
+void BM_XiParcours(benchmark::State& etat) {
+  const auto nombre = static_cast<int32_t>(etat.range(0));
+  Fiche* t = Construire(nombre);
   for (auto _ : etat) {
     int64_t somme = 0;
-    Fiche tampon;
+    for (int index = 1; index <= 3; ++index)
+      for (XiPremier(t, index); StatutXi > 0; XiSuivant(t, index)) somme += t->Id;
+    benchmark::DoNotOptimize(somme);
+  }
+  Debit(etat, 3 * int64_t(nombre));
+  XiDetruireTable(t);
+}
+
+void BM_BTreeParcours(benchmark::State& etat) {
+  const auto nombre = static_cast<int32_t>(etat.range(0));
+  Base b;
+  ConstruireBase(b, nombre);
+  for (auto _ : etat) {
+    // Each step gives what the engine's does: the record in a buffer, and whether its key equals
+    // the key the buffer held before.
+    int64_t somme = 0, egales = 0;
+    Fiche tampon{};
     for (int i = 0; i < 3; ++i)
-      for (uint32_t p : b.index[i]) {
-        tampon = b.fiches[p];  // the engine copies each record into its buffer too
+      for (uint32_t n : b.index[i]) {
+        const Fiche& f = b.fiches[n - 1];
+        egales += Comparer(i + 1, f, tampon) == 0;
+        tampon = f;
         benchmark::DoNotOptimize(tampon);
         somme += tampon.Id;
       }
     benchmark::DoNotOptimize(somme);
+    benchmark::DoNotOptimize(egales);
   }
-  Debit(etat, 3 * int64_t(kNombre));
+  Debit(etat, 3 * int64_t(nombre));
 }
 
-void BM_VecteurChercher(benchmark::State& etat) {
-  const Base b = ConstruireBase();
+void BM_XiChercher(benchmark::State& etat) {
+  const auto nombre = static_cast<int32_t>(etat.range(0));
+  Fiche* t = Construire(nombre);
   for (auto _ : etat) {
     int64_t trouves = 0;
-    for (const Fiche& f : Donnees()) {
-      const auto it = std::lower_bound(b.index[0].begin(), b.index[0].end(), f.Id,
-                                       [&](uint32_t p, int32_t id) { return b.fiches[p].Id < id; });
-      trouves += it != b.index[0].end() && b.fiches[*it].Id == f.Id;
+    for (const Fiche& f : Donnees(nombre)) {
+      t->Id = f.Id;
+      XiChercher(t, 1);
+      trouves += StatutXi == 1;
     }
-    if (trouves != kNombre) etat.SkipWithError("lookup missed");
+    if (trouves != nombre) etat.SkipWithError("lookup missed");
   }
-  Debit(etat, kNombre);
+  Debit(etat, nombre);
+  XiDetruireTable(t);
 }
 
-void BM_VecteurSuppressionMoitie(benchmark::State& etat) {
-  const std::vector<uint32_t> moitie = Moitie();
+void BM_BTreeChercher(benchmark::State& etat) {
+  const auto nombre = static_cast<int32_t>(etat.range(0));
+  Base b;
+  ConstruireBase(b, nombre);
   for (auto _ : etat) {
-    etat.PauseTiming();
-    Base b = ConstruireBase();
-    etat.ResumeTiming();
-    // Mark, then compact every sorted index once.
-    std::vector<char> retire(b.fiches.size(), 0);
-    for (uint32_t n : moitie) retire[n - 1] = 1;
-    for (auto& index : b.index)
-      index.erase(std::remove_if(index.begin(), index.end(), [&](uint32_t p) { return retire[p] != 0; }),
-                  index.end());
-    benchmark::DoNotOptimize(b.index[0].data());
+    int64_t trouves = 0;
+    for (const Fiche& f : Donnees(nombre)) {
+      b.sonde.Id = f.Id;
+      const auto it = b.index[0].lower_bound(0);
+      trouves += it != b.index[0].end() && b.De(*it).Id == f.Id;
+    }
+    if (trouves != nombre) etat.SkipWithError("lookup missed");
   }
-  Debit(etat, kNombre / 2);
+  Debit(etat, nombre);
+}
+
+void Tailles(benchmark::internal::Benchmark* b) {
+  b->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace
 
-BENCHMARK(BM_XiInsertion)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_VecteurInsertionEtTri)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_XiParcours)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_VecteurParcours)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_XiChercher)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_VecteurChercher)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_XiSuppressionMoitie)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_VecteurSuppressionMoitie)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XiInsertion)->Apply(Tailles);
+BENCHMARK(BM_BTreeInsertion)->Apply(Tailles);
+BENCHMARK(BM_XiSuppressionMoitie)->Apply(Tailles);
+BENCHMARK(BM_BTreeSuppressionMoitie)->Apply(Tailles);
+BENCHMARK(BM_XiParcours)->Apply(Tailles);
+BENCHMARK(BM_BTreeParcours)->Apply(Tailles);
+BENCHMARK(BM_XiChercher)->Apply(Tailles);
+BENCHMARK(BM_BTreeChercher)->Apply(Tailles);
 
 BENCHMARK_MAIN();

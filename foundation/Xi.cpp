@@ -3,6 +3,7 @@
 #include "foundation/Memoire.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -24,6 +25,382 @@ TableXi* XiEntete(const void* table) {
   return reinterpret_cast<TableXi*>(const_cast<uint8_t*>(static_cast<const uint8_t*>(table)) - sizeof(TableXi));
 }
 
+// The tree of an index 1..k. Leaves and inner nodes live in two pools and are named by their place
+// there, so that a copy of the table copies the pools as they are. Every non-root leaf holds at
+// least a quarter of kFeuille numbers and every non-root inner node a quarter of kNoeud children:
+// a node that falls below is merged with a neighbour or shares its entries with it.
+namespace xi_arbre {
+
+constexpr int32_t kFeuille = 64;   // numbers per leaf: a binary search in it touches few cache lines
+constexpr int32_t kNoeud = 64;     // children per inner node
+constexpr uint32_t kAucun = 0xFFFFFFFFu;
+
+struct FeuilleXi {
+  int32_t Nombre = 0;
+  uint32_t Parent = kAucun;
+  uint32_t Precedente = kAucun;
+  uint32_t Suivante = kAucun;
+  uint32_t Numeros[kFeuille];
+};
+
+struct NoeudXi {
+  int32_t Nombre = 0;             // children
+  uint32_t Parent = kAucun;
+  uint32_t Fils[kNoeud];          // leaves at height 1, inner nodes above
+  int32_t Comptes[kNoeud];        // numbers below each child
+  uint32_t Premiers[kNoeud];      // first number below each child
+};
+
+// The way down to a leaf: the inner node and the child taken at each level, from the root.
+struct CheminXi {
+  static constexpr int32_t kMax = 12;  // a quarter-full tree of 2^32 numbers is lower
+  int32_t Profondeur = 0;
+  uint32_t Noeuds[kMax];
+  int32_t Fils[kMax];
+};
+
+}  // namespace xi_arbre
+
+using namespace xi_arbre;
+
+struct ArbreXi {
+  std::vector<FeuilleXi> Feuilles;
+  std::vector<uint32_t> FeuillesLibres;
+  std::vector<NoeudXi> Noeuds;
+  std::vector<uint32_t> NoeudsLibres;
+  uint32_t Racine = 0;
+  int32_t Hauteur = 0;                // 0: the root is a leaf
+  std::vector<uint32_t> FeuilleDe;    // by record number: the leaf holding it (capacity + 1 entries)
+
+  ArbreXi() { Racine = NouvelleFeuille(); }
+
+  uint32_t NouvelleFeuille() {
+    if (!FeuillesLibres.empty()) {
+      const uint32_t f = FeuillesLibres.back();
+      FeuillesLibres.pop_back();
+      Feuilles[f] = FeuilleXi{};
+      return f;
+    }
+    Feuilles.emplace_back();
+    return static_cast<uint32_t>(Feuilles.size() - 1);
+  }
+  uint32_t NouveauNoeud() {
+    if (!NoeudsLibres.empty()) {
+      const uint32_t n = NoeudsLibres.back();
+      NoeudsLibres.pop_back();
+      Noeuds[n] = NoeudXi{};
+      return n;
+    }
+    Noeuds.emplace_back();
+    return static_cast<uint32_t>(Noeuds.size() - 1);
+  }
+
+  // Parent of a node at a height (0 = leaf).
+  uint32_t& ParentDe(uint32_t x, int32_t hauteur) { return hauteur == 0 ? Feuilles[x].Parent : Noeuds[x].Parent; }
+
+  // Place of a child in its parent.
+  static int32_t PlaceDans(const NoeudXi& p, uint32_t fils) {
+    int32_t k = 0;
+    while (p.Fils[k] != fils) ++k;
+    return k;
+  }
+
+  // Numbers below a node.
+  int32_t Compte(uint32_t x, int32_t hauteur) const {
+    if (hauteur == 0) return Feuilles[x].Nombre;
+    const NoeudXi& n = Noeuds[x];
+    int32_t c = 0;
+    for (int32_t k = 0; k < n.Nombre; ++k) c += n.Comptes[k];
+    return c;
+  }
+  uint32_t Premier(uint32_t x, int32_t hauteur) const {
+    return hauteur == 0 ? Feuilles[x].Numeros[0] : Noeuds[x].Premiers[0];
+  }
+
+  // Adds delta to the counts on the way from a leaf to the root.
+  void AjouterAuxComptes(uint32_t feuille, int32_t delta) {
+    uint32_t fils = feuille;
+    uint32_t p = Feuilles[feuille].Parent;
+    while (p != kAucun) {
+      NoeudXi& n = Noeuds[p];
+      n.Comptes[PlaceDans(n, fils)] += delta;
+      fils = p;
+      p = n.Parent;
+    }
+  }
+
+  // A node's first number changed: the ancestors that start with it learn it.
+  void PropagerPremier(uint32_t x, int32_t hauteur) {
+    const uint32_t premier = Premier(x, hauteur);
+    uint32_t fils = x;
+    uint32_t p = ParentDe(x, hauteur);
+    while (p != kAucun) {
+      NoeudXi& n = Noeuds[p];
+      const int32_t k = PlaceDans(n, fils);
+      n.Premiers[k] = premier;
+      if (k != 0) break;
+      fils = p;
+      p = n.Parent;
+    }
+  }
+
+  // Rank (from 1) of the number at a place of a leaf.
+  int32_t RangDe(uint32_t feuille, int32_t place) const {
+    int32_t rang = place + 1;
+    uint32_t fils = feuille;
+    uint32_t p = Feuilles[feuille].Parent;
+    while (p != kAucun) {
+      const NoeudXi& n = Noeuds[p];
+      for (int32_t k = 0; n.Fils[k] != fils; ++k) rang += n.Comptes[k];
+      fils = p;
+      p = n.Parent;
+    }
+    return rang;
+  }
+
+  static int32_t PlaceDuNumero(const FeuilleXi& f, uint32_t numero) {
+    for (int32_t k = 0; k < f.Nombre; ++k)
+      if (f.Numeros[k] == numero) return k;
+    return -1;
+  }
+
+  // The leaf and place of a rank in 1..count.
+  void AuRang(int32_t rang, uint32_t& feuille, int32_t& place) const {
+    uint32_t x = Racine;
+    int32_t reste = rang - 1;
+    for (int32_t h = Hauteur; h > 0; --h) {
+      const NoeudXi& n = Noeuds[x];
+      int32_t k = 0;
+      while (k + 1 < n.Nombre && reste >= n.Comptes[k]) reste -= n.Comptes[k++];
+      x = n.Fils[k];
+    }
+    feuille = x;
+    place = reste;
+  }
+
+  // Puts a number at a place of a leaf (0..count of the leaf) reached by a path.
+  void Inserer(uint32_t feuille, int32_t place, uint32_t numero, const CheminXi& chemin) {
+    FeuilleXi* f = &Feuilles[feuille];
+    if (f->Nombre < kFeuille) {
+      std::memmove(f->Numeros + place + 1, f->Numeros + place, static_cast<std::size_t>(f->Nombre - place) * 4);
+      f->Numeros[place] = numero;
+      f->Nombre++;
+      FeuilleDe[numero] = feuille;
+      for (int32_t d = 0; d < chemin.Profondeur; ++d) Noeuds[chemin.Noeuds[d]].Comptes[chemin.Fils[d]]++;
+      if (place == 0) PropagerPremier(feuille, 0);
+      return;
+    }
+    // A full leaf splits first; the path no longer holds, the counts are found from the leaf up.
+    const uint32_t droite = Scinder(feuille);
+    f = &Feuilles[feuille];
+    if (place > f->Nombre) {
+      place -= f->Nombre;
+      feuille = droite;
+      f = &Feuilles[feuille];
+    }
+    std::memmove(f->Numeros + place + 1, f->Numeros + place, static_cast<std::size_t>(f->Nombre - place) * 4);
+    f->Numeros[place] = numero;
+    f->Nombre++;
+    FeuilleDe[numero] = feuille;
+    AjouterAuxComptes(feuille, 1);
+    if (place == 0) PropagerPremier(feuille, 0);
+  }
+
+  // Splits a full leaf: its upper half goes to a new leaf on its right, which is answered.
+  uint32_t Scinder(uint32_t feuille) {
+    const uint32_t droite = NouvelleFeuille();
+    FeuilleXi& g = Feuilles[feuille];
+    FeuilleXi& d = Feuilles[droite];
+    const int32_t garde = g.Nombre / 2;
+    d.Nombre = g.Nombre - garde;
+    std::memcpy(d.Numeros, g.Numeros + garde, static_cast<std::size_t>(d.Nombre) * 4);
+    g.Nombre = garde;
+    for (int32_t k = 0; k < d.Nombre; ++k) FeuilleDe[d.Numeros[k]] = droite;
+    d.Precedente = feuille;
+    d.Suivante = g.Suivante;
+    if (g.Suivante != kAucun) Feuilles[g.Suivante].Precedente = droite;
+    g.Suivante = droite;
+    AjouterFrere(feuille, droite, 0, d.Nombre);
+    return droite;
+  }
+
+  // Adds `droite` (height h, `compte` numbers) to the parent of `gauche`, right after it; a full
+  // parent splits first, and a root that splits gets a new root above it.
+  void AjouterFrere(uint32_t gauche, uint32_t droite, int32_t h, int32_t compte) {
+    uint32_t p = ParentDe(gauche, h);
+    if (p == kAucun) {
+      p = NouveauNoeud();
+      NoeudXi& r = Noeuds[p];
+      r.Nombre = 1;
+      r.Fils[0] = gauche;
+      r.Comptes[0] = Compte(gauche, h) + compte;
+      r.Premiers[0] = Premier(gauche, h);
+      ParentDe(gauche, h) = p;
+      Racine = p;
+      Hauteur = h + 1;
+    }
+    if (Noeuds[p].Nombre == kNoeud) {
+      ScinderNoeud(p, h + 1);
+      p = ParentDe(gauche, h);
+    }
+    NoeudXi& n = Noeuds[p];
+    const int32_t k = PlaceDans(n, gauche);
+    const std::size_t apres = static_cast<std::size_t>(n.Nombre - k - 1);
+    std::memmove(n.Fils + k + 2, n.Fils + k + 1, apres * 4);
+    std::memmove(n.Comptes + k + 2, n.Comptes + k + 1, apres * 4);
+    std::memmove(n.Premiers + k + 2, n.Premiers + k + 1, apres * 4);
+    n.Fils[k + 1] = droite;
+    n.Comptes[k + 1] = compte;
+    n.Comptes[k] -= compte;
+    n.Premiers[k + 1] = Premier(droite, h);
+    n.Nombre++;
+    ParentDe(droite, h) = p;
+  }
+
+  void ScinderNoeud(uint32_t noeud, int32_t h) {
+    const uint32_t droite = NouveauNoeud();
+    NoeudXi& g = Noeuds[noeud];
+    NoeudXi& d = Noeuds[droite];
+    const int32_t garde = g.Nombre / 2;
+    d.Nombre = g.Nombre - garde;
+    std::memcpy(d.Fils, g.Fils + garde, static_cast<std::size_t>(d.Nombre) * 4);
+    std::memcpy(d.Comptes, g.Comptes + garde, static_cast<std::size_t>(d.Nombre) * 4);
+    std::memcpy(d.Premiers, g.Premiers + garde, static_cast<std::size_t>(d.Nombre) * 4);
+    g.Nombre = garde;
+    int32_t compte = 0;
+    for (int32_t k = 0; k < d.Nombre; ++k) {
+      compte += d.Comptes[k];
+      ParentDe(d.Fils[k], h - 1) = droite;
+    }
+    AjouterFrere(noeud, droite, h, compte);
+  }
+
+  // Takes a number out of its leaf; a leaf or node left under a quarter full is merged with a
+  // neighbour or takes entries from it.
+  void Retirer(uint32_t numero) {
+    const uint32_t feuille = FeuilleDe[numero];
+    FeuilleXi& f = Feuilles[feuille];
+    const int32_t place = PlaceDuNumero(f, numero);
+    std::memmove(f.Numeros + place, f.Numeros + place + 1, static_cast<std::size_t>(f.Nombre - place - 1) * 4);
+    f.Nombre--;
+    AjouterAuxComptes(feuille, -1);
+    if (place == 0 && f.Nombre > 0) PropagerPremier(feuille, 0);
+    if (f.Nombre < kFeuille / 4) Reequilibrer(feuille, 0);
+  }
+
+  void Reequilibrer(uint32_t x, int32_t h) {
+    const uint32_t p = ParentDe(x, h);
+    if (p == kAucun) {
+      // A root with one child gives way to it.
+      while (Hauteur > 0 && Noeuds[Racine].Nombre == 1) {
+        const uint32_t ancienne = Racine;
+        Racine = Noeuds[ancienne].Fils[0];
+        --Hauteur;
+        ParentDe(Racine, Hauteur) = kAucun;
+        NoeudsLibres.push_back(ancienne);
+      }
+      return;
+    }
+    const NoeudXi& n = Noeuds[p];
+    if (n.Nombre >= 2) {
+      const int32_t k = PlaceDans(n, x);
+      const int32_t j = k > 0 ? k - 1 : k;  // the pair j, j + 1
+      if (h == 0)
+        ReequilibrerFeuilles(p, j);
+      else
+        ReequilibrerNoeuds(p, j, h);
+    }
+    if (Noeuds[p].Nombre < kNoeud / 4 || Noeuds[p].Parent == kAucun) Reequilibrer(p, h + 1);
+  }
+
+  void ReequilibrerFeuilles(uint32_t p, int32_t j) {
+    NoeudXi& n = Noeuds[p];
+    const uint32_t gi = n.Fils[j], di = n.Fils[j + 1];
+    FeuilleXi& g = Feuilles[gi];
+    FeuilleXi& d = Feuilles[di];
+    const int32_t total = g.Nombre + d.Nombre;
+    if (total <= kFeuille * 3 / 4) {
+      std::memcpy(g.Numeros + g.Nombre, d.Numeros, static_cast<std::size_t>(d.Nombre) * 4);
+      for (int32_t k = 0; k < d.Nombre; ++k) FeuilleDe[d.Numeros[k]] = gi;
+      g.Nombre = total;
+      n.Comptes[j] = total;
+      g.Suivante = d.Suivante;
+      if (d.Suivante != kAucun) Feuilles[d.Suivante].Precedente = gi;
+      FeuillesLibres.push_back(di);
+      RetirerFils(n, j);
+      return;
+    }
+    const int32_t cible = total / 2;
+    if (g.Nombre < cible) {  // the left takes the right's first numbers
+      const int32_t m = cible - g.Nombre;
+      std::memcpy(g.Numeros + g.Nombre, d.Numeros, static_cast<std::size_t>(m) * 4);
+      for (int32_t k = 0; k < m; ++k) FeuilleDe[d.Numeros[k]] = gi;
+      std::memmove(d.Numeros, d.Numeros + m, static_cast<std::size_t>(d.Nombre - m) * 4);
+      g.Nombre += m;
+      d.Nombre -= m;
+    } else {  // the right takes the left's last numbers
+      const int32_t m = g.Nombre - cible;
+      std::memmove(d.Numeros + m, d.Numeros, static_cast<std::size_t>(d.Nombre) * 4);
+      std::memcpy(d.Numeros, g.Numeros + cible, static_cast<std::size_t>(m) * 4);
+      for (int32_t k = 0; k < m; ++k) FeuilleDe[d.Numeros[k]] = di;
+      g.Nombre -= m;
+      d.Nombre += m;
+    }
+    n.Comptes[j] = g.Nombre;
+    n.Comptes[j + 1] = d.Nombre;
+    n.Premiers[j + 1] = d.Numeros[0];
+  }
+
+  void ReequilibrerNoeuds(uint32_t p, int32_t j, int32_t h) {
+    NoeudXi& n = Noeuds[p];
+    const uint32_t gi = n.Fils[j], di = n.Fils[j + 1];
+    NoeudXi& g = Noeuds[gi];
+    NoeudXi& d = Noeuds[di];
+    const int32_t total = g.Nombre + d.Nombre;
+    auto deplacer = [&](NoeudXi& vers, int32_t a, const NoeudXi& de, int32_t b, int32_t m, uint32_t nouveauParent) {
+      std::memmove(vers.Fils + a, de.Fils + b, static_cast<std::size_t>(m) * 4);
+      std::memmove(vers.Comptes + a, de.Comptes + b, static_cast<std::size_t>(m) * 4);
+      std::memmove(vers.Premiers + a, de.Premiers + b, static_cast<std::size_t>(m) * 4);
+      if (nouveauParent != kAucun)
+        for (int32_t k = 0; k < m; ++k) ParentDe(vers.Fils[a + k], h - 1) = nouveauParent;
+    };
+    if (total <= kNoeud * 3 / 4) {
+      deplacer(g, g.Nombre, d, 0, d.Nombre, gi);
+      g.Nombre = total;
+      n.Comptes[j] += n.Comptes[j + 1];
+      NoeudsLibres.push_back(di);
+      RetirerFils(n, j);
+      return;
+    }
+    const int32_t cible = total / 2;
+    if (g.Nombre < cible) {
+      const int32_t m = cible - g.Nombre;
+      deplacer(g, g.Nombre, d, 0, m, gi);
+      deplacer(d, 0, d, m, d.Nombre - m, kAucun);
+      g.Nombre += m;
+      d.Nombre -= m;
+    } else {
+      const int32_t m = g.Nombre - cible;
+      deplacer(d, m, d, 0, d.Nombre, kAucun);
+      deplacer(d, 0, g, cible, m, di);
+      g.Nombre -= m;
+      d.Nombre += m;
+    }
+    n.Comptes[j] = Compte(gi, h);
+    n.Comptes[j + 1] = Compte(di, h);
+    n.Premiers[j + 1] = d.Premiers[0];
+  }
+
+  // Drops child j + 1 of a node once its entries went to child j (whose count the caller set).
+  static void RetirerFils(NoeudXi& n, int32_t j) {
+    const std::size_t apres = static_cast<std::size_t>(n.Nombre - j - 2);
+    std::memmove(n.Fils + j + 1, n.Fils + j + 2, apres * 4);
+    std::memmove(n.Comptes + j + 1, n.Comptes + j + 2, apres * 4);
+    std::memmove(n.Premiers + j + 1, n.Premiers + j + 2, apres * 4);
+    n.Nombre--;
+  }
+};
+
 namespace {
 
 TableXi* RendreCourante(const void* table) {
@@ -33,25 +410,138 @@ TableXi* RendreCourante(const void* table) {
 
 std::size_t Octets(int64_t n, std::size_t taille) { return static_cast<std::size_t>(n) * taille; }
 
-// Address of record n (1..capacity) inside its page.
+int32_t MotsParPage(const TableXi* t) { return (t->EnregistrementsParPage + 63) / 64; }
+
+// Address of record n (1..capacity) inside its page; a shift rather than a division for the usual
+// page of 1024 records, since every key comparison goes through here.
 uint8_t* Adresse(const TableXi* t, uint32_t n) {
   const uint32_t i = n - 1;
-  const uint32_t parPage = static_cast<uint32_t>(t->EnregistrementsParPage);
-  return t->Pages[i / parPage]->Octets + Octets(i % parPage, static_cast<std::size_t>(t->TailleEnregistrement));
-}
-
-PageXi* PageDe(const TableXi* t, uint32_t n) {
-  return t->Pages[(n - 1) / static_cast<uint32_t>(t->EnregistrementsParPage)];
-}
-
-// Highest number in use: the numbering invariant makes it count + free numbers.
-uint32_t PlusHautNumero(const TableXi* t) {
-  return static_cast<uint32_t>(t->Nombre) + static_cast<uint32_t>(t->Libres.Nombre);
+  uint32_t page, slot;
+  if (t->DecalagePage >= 0) {
+    page = i >> t->DecalagePage;
+    slot = i & (static_cast<uint32_t>(t->EnregistrementsParPage) - 1);
+  } else {
+    const uint32_t parPage = static_cast<uint32_t>(t->EnregistrementsParPage);
+    page = i / parPage;
+    slot = i % parPage;
+  }
+  return t->Pages[page]->Octets + Octets(slot, static_cast<std::size_t>(t->TailleEnregistrement));
 }
 
 bool EnUsage(const TableXi* t, uint32_t n) {
-  int32_t position;
-  return n != 0 && n <= PlusHautNumero(t) && !EnsembleChercher(n, t->Libres, position);
+  if (n == 0 || n > static_cast<uint32_t>(t->Capacite)) return false;
+  const uint32_t i = n - 1;
+  const uint32_t parPage = static_cast<uint32_t>(t->EnregistrementsParPage);
+  const uint32_t s = i % parPage;
+  return (t->Pages[i / parPage]->Occupation[s / 64] >> (s % 64)) & 1u;
+}
+
+// The prefix-count tree over the pages: Comptes[k] (k from 1) holds the records of pages
+// k - (k & -k) .. k - 1.
+void CompterPage(TableXi* t, int32_t page, int32_t delta) {
+  for (int32_t k = page + 1; k <= t->NombrePages; k += k & -k) t->Comptes[k] += delta;
+}
+
+// Records in the pages before `page`.
+int32_t AvantPage(const TableXi* t, int32_t page) {
+  int32_t somme = 0;
+  for (int32_t k = page; k > 0; k -= k & -k) somme += t->Comptes[k];
+  return somme;
+}
+
+// The page holding the record of rank r (1..count), with the records before that page.
+int32_t PageDuRang(const TableXi* t, int32_t rang, int32_t& avant) {
+  int32_t position = 0;
+  avant = 0;
+  for (int32_t pas = static_cast<int32_t>(std::bit_floor(static_cast<uint32_t>(t->NombrePages))); pas > 0; pas >>= 1) {
+    const int32_t k = position + pas;
+    if (k <= t->NombrePages && avant + t->Comptes[k] < rang) {
+      position = k;
+      avant += t->Comptes[k];
+    }
+  }
+  return position;
+}
+
+// The first page with a free slot (NombrePages when every page is full).
+int32_t PremierePageNonPleine(const TableXi* t) {
+  int32_t position = 0, avant = 0;
+  const int32_t parPage = t->EnregistrementsParPage;
+  for (int32_t pas = static_cast<int32_t>(std::bit_floor(static_cast<uint32_t>(t->NombrePages))); pas > 0; pas >>= 1) {
+    const int32_t k = position + pas;
+    if (k <= t->NombrePages && int64_t(k) * parPage - (avant + t->Comptes[k]) == 0) {
+      position = k;
+      avant += t->Comptes[k];
+    }
+  }
+  return position;
+}
+
+// Slot of the k-th (from 1) record in use of a page.
+int32_t SlotDuNieme(const TableXi* t, const PageXi* page, int32_t k) {
+  const int32_t mots = MotsParPage(t);
+  for (int32_t m = 0; m < mots; ++m) {
+    uint64_t w = page->Occupation[m];
+    const int32_t c = std::popcount(w);
+    if (k > c) {
+      k -= c;
+      continue;
+    }
+    while (--k > 0) w &= w - 1;
+    return m * 64 + std::countr_zero(w);
+  }
+  return -1;
+}
+
+// Records in use in a page's slots before s.
+int32_t AvantSlot(const TableXi* t, const PageXi* page, int32_t s) {
+  (void)t;
+  int32_t c = 0;
+  for (int32_t m = 0; m < s / 64; ++m) c += std::popcount(page->Occupation[m]);
+  if (s % 64) c += std::popcount(page->Occupation[s / 64] & ((uint64_t{1} << (s % 64)) - 1));
+  return c;
+}
+
+// Next slot in use after s in a page (-1 for the first), -1 when none.
+int32_t SlotSuivant(const TableXi* t, const PageXi* page, int32_t s) {
+  const int32_t mots = MotsParPage(t);
+  int32_t d = s + 1;
+  int32_t m = d / 64;
+  if (m >= mots) return -1;
+  uint64_t w = page->Occupation[m] & (~uint64_t{0} << (d % 64));
+  while (w == 0) {
+    if (++m >= mots) return -1;
+    w = page->Occupation[m];
+  }
+  return m * 64 + std::countr_zero(w);
+}
+
+// Previous slot in use before s in a page (the page's size for the last), -1 when none.
+int32_t SlotPrecedent(const TableXi* t, const PageXi* page, int32_t s) {
+  if (s <= 0) return -1;
+  const int32_t d = s - 1;
+  int32_t m = d / 64;
+  uint64_t w = page->Occupation[m] & (d % 64 == 63 ? ~uint64_t{0} : ((uint64_t{1} << (d % 64 + 1)) - 1));
+  (void)t;
+  while (w == 0) {
+    if (--m < 0) return -1;
+    w = page->Occupation[m];
+  }
+  return m * 64 + 63 - std::countl_zero(w);
+}
+
+// Rank in index 0 of number n: the numbers in use below it, plus one (also for a free n).
+int32_t RangIndex0(const TableXi* t, uint32_t n) {
+  if (n == 0) return 1;
+  const uint32_t parPage = static_cast<uint32_t>(t->EnregistrementsParPage);
+  const uint32_t i = n - 1;
+  const int32_t page = static_cast<int32_t>(i / parPage);
+  if (page >= t->NombrePages) return t->Nombre + 1;
+  return AvantPage(t, page) + AvantSlot(t, t->Pages[page], static_cast<int32_t>(i % parPage)) + 1;
+}
+
+uint32_t Numero(const TableXi* t, int32_t page, int32_t slot) {
+  return static_cast<uint32_t>(page) * static_cast<uint32_t>(t->EnregistrementsParPage) + static_cast<uint32_t>(slot) + 1;
 }
 
 void ViderCacheRang(TableXi* t) {
@@ -76,37 +566,129 @@ int32_t ComparerCles(const TableXi* t, int32_t index, const uint8_t* a, const ui
   return 0;
 }
 
-// Position in 1..count+1 of (key, number) in the index. With the cache flag the index's cached
-// position is tried first and the search stops on the number itself; index 0 without the whole-range
-// flag searches only the window the numbering invariant allows for an existing record.
-int32_t Rechercher(TableXi* t, int32_t i, const uint8_t* cle, uint32_t n, bool avecCache, bool toutIntervalle) {
-  IndexXi& ix = t->Index[i];
-  const int64_t nombre = t->Nombre;
-  if (avecCache && ix.PositionCache >= 1 && ix.PositionCache <= nombre && ix.Numeros[ix.PositionCache - 1] == n)
-    return ix.PositionCache;
-  int64_t lo = 0, hi = nombre + 1;
-  if (i == 0 && !toutIntervalle) {
-    hi = nombre < int64_t(n) ? nombre + 1 : int64_t(n);
-    lo = t->Libres.Nombre < int64_t(n) ? int64_t(n) - t->Libres.Nombre - 1 : 0;
-  }
-  bool memoriser = false, comparaison = false;
-  while (hi > lo + 1) {
-    const int64_t milieu = (lo + hi) / 2;
-    const uint32_t e = ix.Numeros[milieu - 1];
-    if (avecCache && e == n) {
-      hi = milieu;
-      memoriser = true;
-      break;
-    }
+// A place in an index's tree: leaf, place in the leaf (0..its count) and rank of that place.
+struct PlaceXi {
+  uint32_t Feuille = 0;
+  int32_t Place = 0;
+  int32_t Rang = 1;
+  CheminXi Chemin;
+};
+
+// The place of (key, number) in index i >= 1: before it, every entry whose key sorts before the
+// key, or is equal with a smaller number. A comparator answer other than 0 and 1 counts as -1.
+PlaceXi Rechercher(const TableXi* t, int32_t i, const uint8_t* cle, uint32_t n) {
+  const ArbreXi& a = *t->Index[i].Arbre;
+  auto avant = [&](uint32_t e) {
     const int32_t c = ComparerCles(t, i, Adresse(t, e), cle);
-    comparaison = true;
-    memoriser = c == 0;
-    if (c == 1) hi = milieu;
-    else if (c == 0 && e >= n) hi = milieu;
-    else lo = milieu;
+    return c == 1 ? false : (c == 0 ? e < n : true);
+  };
+  PlaceXi p;
+  p.Rang = 1;
+  uint32_t x = a.Racine;
+  for (int32_t h = a.Hauteur; h > 0; --h) {
+    const NoeudXi& nd = a.Noeuds[x];
+    int32_t bas = 1, haut = nd.Nombre;  // the first child k >= 1 whose first entry is not before
+    while (bas < haut) {
+      const int32_t milieu = (bas + haut) / 2;
+      if (avant(nd.Premiers[milieu])) bas = milieu + 1;
+      else haut = milieu;
+    }
+    const int32_t k = bas - 1;
+    for (int32_t j = 0; j < k; ++j) p.Rang += nd.Comptes[j];
+    p.Chemin.Noeuds[p.Chemin.Profondeur] = x;
+    p.Chemin.Fils[p.Chemin.Profondeur++] = k;
+    x = nd.Fils[k];
   }
-  if (memoriser || (i == 0 && !toutIntervalle && !comparaison)) ix.PositionCache = static_cast<int32_t>(hi);
-  return static_cast<int32_t>(hi);
+  const FeuilleXi& f = a.Feuilles[x];
+  int32_t bas = 0, haut = f.Nombre;
+  while (bas < haut) {
+    const int32_t milieu = (bas + haut) / 2;
+    if (avant(f.Numeros[milieu])) bas = milieu + 1;
+    else haut = milieu;
+  }
+  p.Feuille = x;
+  p.Place = bas;
+  p.Rang += bas;
+  return p;
+}
+
+// The entry at a place, or the first one after it (0 at the end).
+uint32_t EntreeA(const ArbreXi& a, const PlaceXi& p) {
+  const FeuilleXi& f = a.Feuilles[p.Feuille];
+  if (p.Place < f.Nombre) return f.Numeros[p.Place];
+  return f.Suivante != kAucun ? a.Feuilles[f.Suivante].Numeros[0] : 0;
+}
+
+// The entry before a place (0 at the start).
+uint32_t EntreeAvant(const ArbreXi& a, const PlaceXi& p) {
+  const FeuilleXi& f = a.Feuilles[p.Feuille];
+  if (p.Place > 0) return f.Numeros[p.Place - 1];
+  if (f.Precedente == kAucun) return 0;
+  const FeuilleXi& g = a.Feuilles[f.Precedente];
+  return g.Numeros[g.Nombre - 1];
+}
+
+// Rank of number n in index i; for a number not in use, the rank the search for its stored key
+// and number gives.
+int32_t RangInterne(TableXi* t, int32_t i, uint32_t n) {
+  if (i == 0) return RangIndex0(t, n);
+  if (n > static_cast<uint32_t>(t->Capacite)) return t->Nombre + 1;
+  if (!EnUsage(t, n)) return Rechercher(t, i, Adresse(t, n), n).Rang;
+  const ArbreXi& a = *t->Index[i].Arbre;
+  const uint32_t feuille = a.FeuilleDe[n];
+  return a.RangDe(feuille, ArbreXi::PlaceDuNumero(a.Feuilles[feuille], n));
+}
+
+// Number at a rank in 1..count of index i, through the index's cursor when the rank is the
+// cursor's, next to it or, in a tree, in the cursor's leaf.
+uint32_t NumeroAuRangInterne(TableXi* t, int32_t i, int32_t rang) {
+  IndexXi& ix = t->Index[i];
+  CurseurXi& c = ix.Curseur;
+  const bool valide = c.Version == t->Version;
+  if (i == 0) {
+    int32_t page = -1, slot = -1;
+    if (valide && rang == c.Rang) {
+      page = static_cast<int32_t>(c.Unite);
+      slot = c.Place;
+    } else if (valide && rang == c.Rang + 1) {
+      page = static_cast<int32_t>(c.Unite);
+      slot = SlotSuivant(t, t->Pages[page], c.Place);
+      while (slot < 0) slot = SlotSuivant(t, t->Pages[++page], -1);
+    } else if (valide && rang == c.Rang - 1) {
+      page = static_cast<int32_t>(c.Unite);
+      slot = SlotPrecedent(t, t->Pages[page], c.Place);
+      while (slot < 0) {
+        --page;
+        slot = SlotPrecedent(t, t->Pages[page], t->EnregistrementsParPage);
+      }
+    } else {
+      int32_t avant = 0;
+      page = PageDuRang(t, rang, avant);
+      slot = SlotDuNieme(t, t->Pages[page], rang - avant);
+    }
+    c = CurseurXi{static_cast<uint32_t>(page), slot, rang, t->Version};
+    return Numero(t, page, slot);
+  }
+  const ArbreXi& a = *ix.Arbre;
+  uint32_t feuille;
+  int32_t place;
+  if (valide && rang - c.Rang + c.Place >= 0 && rang - c.Rang + c.Place < a.Feuilles[c.Unite].Nombre) {
+    feuille = c.Unite;
+    place = rang - c.Rang + c.Place;
+  } else if (valide && rang == c.Rang + 1 && a.Feuilles[c.Unite].Suivante != kAucun) {
+    feuille = a.Feuilles[c.Unite].Suivante;
+    place = 0;
+  } else if (valide && rang == c.Rang - 1 && a.Feuilles[c.Unite].Precedente != kAucun) {
+    feuille = a.Feuilles[c.Unite].Precedente;
+    place = a.Feuilles[feuille].Nombre - 1;
+  } else {
+    a.AuRang(rang, feuille, place);
+  }
+  c = CurseurXi{feuille, place, rang, t->Version};
+  // A walk goes on to the next records: fetch the one after next while this one is worked on.
+  const FeuilleXi& f = a.Feuilles[feuille];
+  if (place + 2 < f.Nombre) __builtin_prefetch(Adresse(t, f.Numeros[place + 2]));
+  return f.Numeros[place];
 }
 
 // Makes record n current. Status 1 when no rank is cached or the record's key under the cached rank's
@@ -128,96 +710,132 @@ bool Charger(TableXi* t, uint32_t n, bool verifier) {
   return false;
 }
 
-// Index arrays hold at least the capacity; they grow by half and shrink when a quarter used, so
-// adding and releasing pages one by one stays linear even with one record per page.
+bool Positionner(TableXi* t, int32_t index, int32_t rang) {
+  t->IndexRangCache = index;
+  if (rang >= 1 && rang <= t->Nombre) {
+    t->RangCache = rang;
+    return Charger(t, NumeroAuRangInterne(t, index, rang), false);
+  }
+  t->RangCache = 0;
+  AucunCourant(t);
+  return false;
+}
+
+int32_t Rang(TableXi* t, int32_t index) {
+  if (t->IndexRangCache == index) return t->RangCache;
+  t->IndexRangCache = index;
+  t->RangCache = t->NumeroCourant == 0 ? 0 : RangInterne(t, index, t->NumeroCourant);
+  return t->RangCache;
+}
+
+// The trees' leaf tables cover the capacity; they grow and shrink geometrically, so adding and
+// releasing pages one by one stays linear even with one record per page.
 void AjusterIndex(TableXi* t) {
-  for (int32_t i = 0; i < t->NombreIndex; ++i) {
-    IndexXi& ix = t->Index[i];
-    int32_t alloues = ix.Alloues;
-    if (alloues < t->Capacite) alloues = std::max(t->Capacite, alloues + alloues / 2);
-    else if (t->Capacite <= alloues / 4) alloues = std::max(t->Capacite, alloues / 2);
-    if (alloues == ix.Alloues) continue;
-    RedimensionnerBloc(ix.Numeros, Octets(ix.Alloues, 4), Octets(alloues, 4));
-    ix.Alloues = alloues;
+  const std::size_t taille = static_cast<std::size_t>(t->Capacite) + 1;
+  for (int32_t i = 1; i < t->NombreIndex; ++i) {
+    std::vector<uint32_t>& f = t->Index[i].Arbre->FeuilleDe;
+    f.resize(taille);
+    if (f.capacity() > 64 && f.capacity() / 4 >= taille) f.shrink_to_fit();
   }
 }
 
+void RedimensionnerPages(TableXi* t, int32_t alloues) {
+  RedimensionnerBloc(t->Pages, Octets(t->PagesAllouees, sizeof(PageXi*)), Octets(alloues, sizeof(PageXi*)));
+  RedimensionnerBloc(t->Comptes, Octets(t->PagesAllouees + 1, 4), Octets(alloues + 1, 4));
+  t->PagesAllouees = alloues;
+}
+
 void AjouterPage(TableXi* t) {
-  if (t->NombrePages >= t->PagesAllouees) {
-    const int32_t alloues = std::max(4, t->PagesAllouees * 2);
-    RedimensionnerBloc(t->Pages, Octets(t->PagesAllouees, sizeof(PageXi*)), Octets(alloues, sizeof(PageXi*)));
-    t->PagesAllouees = alloues;
-  }
+  if (t->NombrePages >= t->PagesAllouees) RedimensionnerPages(t, std::max(4, t->PagesAllouees * 2));
   auto* page = new (AllouerBloc(sizeof(PageXi))) PageXi;
   page->Octets = static_cast<uint8_t*>(AllouerBloc(static_cast<std::size_t>(t->TaillePage)));
+  page->Occupation = static_cast<uint64_t*>(AllouerBloc(Octets(MotsParPage(t), 8)));
   t->Pages[t->NombrePages++] = page;
+  // The new node covers pages k - (k & -k) .. k - 1, the new one empty.
+  const int32_t k = t->NombrePages;
+  t->Comptes[k] = AvantPage(t, k - 1) - AvantPage(t, k - (k & -k));
   t->Capacite += t->EnregistrementsParPage;
   AjusterIndex(t);
 }
 
-void RetirerDernierePage(TableXi* t) {
-  PageXi*& page = t->Pages[--t->NombrePages];
+void LibererPage(PageXi*& page) {
   LibererBloc(page->Octets);
+  LibererBloc(page->Occupation);
   LibererBloc(page);
-  t->Capacite -= t->EnregistrementsParPage;
-  AjusterIndex(t);
-  if (t->NombrePages <= t->PagesAllouees / 4 && t->PagesAllouees > 4) {
-    const int32_t alloues = std::max(4, t->PagesAllouees / 2);
-    RedimensionnerBloc(t->Pages, Octets(t->PagesAllouees, sizeof(PageXi*)), Octets(alloues, sizeof(PageXi*)));
-    t->PagesAllouees = alloues;
-  }
 }
 
-// Number of the first unique index holding the buffer's key in a record other than n, else 0.
+void RetirerDernierePage(TableXi* t) {
+  PageXi*& page = t->Pages[--t->NombrePages];
+  LibererPage(page);
+  t->Comptes[t->NombrePages + 1] = 0;
+  t->Capacite -= t->EnregistrementsParPage;
+  AjusterIndex(t);
+  if (t->NombrePages <= t->PagesAllouees / 4 && t->PagesAllouees > 4)
+    RedimensionnerPages(t, std::max(4, t->PagesAllouees / 2));
+}
+
+void Occuper(TableXi* t, uint32_t n, bool occupe) {
+  const uint32_t i = n - 1;
+  const uint32_t parPage = static_cast<uint32_t>(t->EnregistrementsParPage);
+  const int32_t p = static_cast<int32_t>(i / parPage);
+  const uint32_t s = i % parPage;
+  PageXi* page = t->Pages[p];
+  const uint64_t bit = uint64_t{1} << (s % 64);
+  if (occupe) page->Occupation[s / 64] |= bit;
+  else page->Occupation[s / 64] &= ~bit;
+  page->Nombre += occupe ? 1 : -1;
+  CompterPage(t, p, occupe ? 1 : -1);
+}
+
+// The smallest number not in use: a free number when there is one, else the highest + 1.
+uint32_t PremierLibre(const TableXi* t) {
+  const int32_t p = PremierePageNonPleine(t);
+  if (p >= t->NombrePages) return static_cast<uint32_t>(t->Capacite) + 1;
+  const PageXi* page = t->Pages[p];
+  int32_t m = 0;
+  while (page->Occupation[m] == ~uint64_t{0}) ++m;
+  return Numero(t, p, m * 64 + std::countr_one(page->Occupation[m]));
+}
+
+// The unique index that holds the buffer's key in a record other than n, else 0 (modification).
 int32_t IndexDoublon(TableXi* t, uint32_t n) {
   for (int32_t i = 1; i < t->NombreIndex; ++i) {
     if (!t->Index[i].Unique) continue;
-    const int32_t p = Rechercher(t, i, t->Tampon, 0, false, false);
-    if (p < 1 || p > t->Nombre) continue;
-    const uint32_t e = t->Index[i].Numeros[p - 1];
-    if (e != n && ComparerCles(t, i, Adresse(t, e), t->Tampon) == 0) return i;
+    const uint32_t e = EntreeA(*t->Index[i].Arbre, Rechercher(t, i, t->Tampon, 0));
+    if (e != 0 && e != n && ComparerCles(t, i, Adresse(t, e), t->Tampon) == 0) return i;
   }
   return 0;
-}
-
-void InsererEntree(IndexXi& ix, int32_t nombre, int32_t position, uint32_t n) {
-  std::memmove(ix.Numeros + position, ix.Numeros + position - 1, Octets(nombre - position + 1, 4));
-  ix.Numeros[position - 1] = n;
 }
 
 // Takes the current record out of every index and its page, keeping the numbering invariant.
 void RetirerDesIndex(TableXi* t) {
   const uint32_t n = t->NumeroCourant;
-  const int32_t nombre = t->Nombre;
-  const uint32_t plusHaut = t->Index[0].Numeros[nombre - 1];
-  if (n < plusHaut) {
-    EnsembleAjouter(n, t->Libres);
-  } else {
-    const uint32_t nouveauPlusHaut = nombre >= 2 ? t->Index[0].Numeros[nombre - 2] : 0;
-    while (t->Libres.Nombre > 0 && t->Libres.Valeurs[t->Libres.Nombre - 1] > nouveauPlusHaut)
-      EnsembleSupprimerA(t->Libres.Nombre, t->Libres);
-  }
   uint8_t* adresse = Adresse(t, n);
   std::memcpy(t->Tampon, adresse, static_cast<std::size_t>(t->TailleEnregistrement));
-  for (int32_t i = 0; i < t->NombreIndex; ++i) {
-    IndexXi& ix = t->Index[i];
-    const int32_t p = Rechercher(t, i, t->Tampon, n, true, true);
-    std::memmove(ix.Numeros + p - 1, ix.Numeros + p, Octets(nombre - p, 4));
-    ix.Numeros[nombre - 1] = 0;
-  }
-  t->Nombre = nombre - 1;
+  for (int32_t i = 1; i < t->NombreIndex; ++i) t->Index[i].Arbre->Retirer(n);
+  Occuper(t, n, false);
+  t->Nombre--;
+  t->Version++;
   std::memset(adresse, 0, static_cast<std::size_t>(t->TailleEnregistrement));
-  PageDe(t, n)->Nombre--;
   while (t->NombrePages > 0 && t->Pages[t->NombrePages - 1]->Nombre == 0) RetirerDernierePage(t);
+  if (n == t->PlusHaut) {
+    // Trailing empty pages are gone: the new highest number is the last page's last record.
+    t->PlusHaut = 0;
+    if (t->NombrePages > 0) {
+      const int32_t p = t->NombrePages - 1;
+      t->PlusHaut = Numero(t, p, SlotPrecedent(t, t->Pages[p], t->EnregistrementsParPage));
+    }
+  }
   t->NumeroCourant = 0;
   t->AdresseCourante = nullptr;
 }
 
 void LibererIndex(IndexXi& ix) {
-  LibererBloc(ix.Numeros);
+  delete ix.Arbre;
+  ix.Arbre = nullptr;
   LibererBloc(ix.Segments);
-  ix.Alloues = 0;
   ix.NombreSegments = 0;
+  ix.Curseur = CurseurXi{};
 }
 
 // Replaces the set's storage by the given values, sorted and without duplicates.
@@ -227,6 +845,12 @@ void Remplacer(EnsembleCardinaux& ensemble, std::vector<uint32_t>& valeurs) {
   EnsembleLiberer(ensemble);
   EnsembleInitialiser(ensemble);
   for (uint32_t v : valeurs) EnsembleAjouterEnFin(v, ensemble);
+}
+
+ArbreXi* NouvelArbre(const TableXi* t) {
+  auto* a = new ArbreXi;
+  a->FeuilleDe.resize(static_cast<std::size_t>(t->Capacite) + 1);
+  return a;
 }
 
 }  // namespace
@@ -246,11 +870,17 @@ void XiCreerTable(void*& variable, int32_t maximum, int32_t tailleEnregistrement
   t->Maximum = max;
   t->TailleEnregistrement = static_cast<int32_t>(taille);
   t->EnregistrementsParPage = static_cast<int32_t>(taillePage / taille);
+  if (std::has_single_bit(static_cast<uint32_t>(t->EnregistrementsParPage)))
+    t->DecalagePage = std::countr_zero(static_cast<uint32_t>(t->EnregistrementsParPage));
   t->NombreIndex = nombreIndex + 1;
   t->Tampon = reinterpret_cast<uint8_t*>(t) + sizeof(TableXi);
   t->Index = static_cast<IndexXi*>(AllouerBloc(Octets(t->NombreIndex, sizeof(IndexXi))));
-  for (int32_t i = 0; i < t->NombreIndex; ++i) new (&t->Index[i]) IndexXi;
-  EnsembleInitialiser(t->Libres);
+  for (int32_t i = 0; i < t->NombreIndex; ++i) {
+    new (&t->Index[i]) IndexXi;
+    // An index left undefined keeps its records in number order (no segment: all keys equal).
+    if (i > 0) t->Index[i].Arbre = NouvelArbre(t);
+  }
+  t->Comptes = static_cast<int32_t*>(AllouerBloc(4));
   t->Pile = new TPile;
   variable = t->Tampon;
   XiTableCourante = t;
@@ -263,10 +893,8 @@ void XiDefinirIndex(const void* table, int32_t index, int32_t nombreSegments, bo
   LibererIndex(ix);
   ix.NombreSegments = std::max(nombreSegments, 0);
   ix.Segments = static_cast<SegmentCleXi*>(AllouerBloc(Octets(ix.NombreSegments, sizeof(SegmentCleXi))));
-  ix.Numeros = static_cast<uint32_t*>(AllouerBloc(Octets(t->Capacite, 4)));
-  ix.Alloues = t->Capacite;
+  if (index > 0) ix.Arbre = NouvelArbre(t);
   ix.Unique = unique ? 1 : 0;
-  ix.PositionCache = 0;
 }
 
 void XiDefinirSegment(const void* table, int32_t index, int32_t segment, const void* champ, int32_t longueur,
@@ -283,13 +911,9 @@ void XiDetruireTable(const void* table) {
   if (!t) return;
   for (int32_t i = 0; i < t->NombreIndex; ++i) LibererIndex(t->Index[i]);
   LibererBloc(t->Index);
-  EnsembleLiberer(t->Libres);
-  while (t->NombrePages > 0) {
-    PageXi*& page = t->Pages[--t->NombrePages];
-    LibererBloc(page->Octets);
-    LibererBloc(page);
-  }
+  while (t->NombrePages > 0) LibererPage(t->Pages[--t->NombrePages]);
   LibererBloc(t->Pages);
+  LibererBloc(t->Comptes);
   delete t->Pile;
   void* bloc = t;
   LibererBloc(bloc);
@@ -310,16 +934,19 @@ void XiCopierTable(const void* source, void*& copie) {
     IndexXi& ix = *new (&t->Index[i]) IndexXi(si);
     ix.Segments = static_cast<SegmentCleXi*>(AllouerBloc(Octets(si.NombreSegments, sizeof(SegmentCleXi))));
     if (si.NombreSegments > 0) std::memcpy(ix.Segments, si.Segments, Octets(si.NombreSegments, sizeof(SegmentCleXi)));
-    ix.Numeros = static_cast<uint32_t*>(AllouerBloc(Octets(si.Alloues, 4)));
-    if (si.Alloues > 0) std::memcpy(ix.Numeros, si.Numeros, Octets(si.Alloues, 4));
+    ix.Arbre = si.Arbre ? new ArbreXi(*si.Arbre) : nullptr;
   }
-  EnsembleCopier(s->Libres, t->Libres);
   t->Pages = static_cast<PageXi**>(AllouerBloc(Octets(s->PagesAllouees, sizeof(PageXi*))));
+  t->Comptes = static_cast<int32_t*>(AllouerBloc(Octets(s->PagesAllouees + 1, 4)));
+  std::memcpy(t->Comptes, s->Comptes, Octets(s->PagesAllouees + 1, 4));
+  const std::size_t mots = Octets(MotsParPage(s), 8);
   for (int32_t p = 0; p < s->NombrePages; ++p) {
     auto* page = new (AllouerBloc(sizeof(PageXi))) PageXi;
     page->Nombre = s->Pages[p]->Nombre;
     page->Octets = static_cast<uint8_t*>(AllouerBloc(static_cast<std::size_t>(s->TaillePage)));
     std::memcpy(page->Octets, s->Pages[p]->Octets, static_cast<std::size_t>(s->TaillePage));
+    page->Occupation = static_cast<uint64_t*>(AllouerBloc(mots));
+    std::memcpy(page->Occupation, s->Pages[p]->Occupation, mots);
     t->Pages[p] = page;
   }
   t->Pile = new TPile;
@@ -345,38 +972,38 @@ bool XiAllerA(const void* table, uint32_t numero) {
 }
 
 bool XiPositionner(const void* table, int32_t index, int32_t rang) {
-  TableXi* t = RendreCourante(table);
-  IndexXi& ix = t->Index[index];
-  t->IndexRangCache = index;
-  if (rang >= 1 && rang <= t->Nombre) {
-    t->RangCache = rang;
-    ix.PositionCache = rang;
-    return Charger(t, ix.Numeros[rang - 1], false);
-  }
-  t->RangCache = 0;
-  ix.PositionCache = 0;
-  AucunCourant(t);
-  return false;
+  return Positionner(RendreCourante(table), index, rang);
 }
 
 int32_t XiChercher(const void* table, int32_t index) {
   TableXi* t = RendreCourante(table);
-  const int32_t rang = Rechercher(t, index, t->Tampon, 0, false, true);
-  XiPositionner(table, index, rang);
+  int32_t rang = 1;
+  if (index > 0) {
+    const PlaceXi p = Rechercher(t, index, t->Tampon, 0);
+    rang = p.Rang;
+    const ArbreXi& a = *t->Index[index].Arbre;
+    if (p.Place < a.Feuilles[p.Feuille].Nombre) t->Index[index].Curseur = CurseurXi{p.Feuille, p.Place, rang, t->Version};
+  }
+  Positionner(t, index, rang);
   return rang;
 }
 
 bool XiPremier(const void* table, int32_t index) { return XiPositionner(table, index, 1); }
 
 bool XiDernier(const void* table, int32_t index) {
-  return XiPositionner(table, index, RendreCourante(table)->Nombre);
+  TableXi* t = RendreCourante(table);
+  return Positionner(t, index, t->Nombre);
 }
 
-bool XiSuivant(const void* table, int32_t index) { return XiPositionner(table, index, XiRang(table, index) + 1); }
+bool XiSuivant(const void* table, int32_t index) {
+  TableXi* t = RendreCourante(table);
+  return Positionner(t, index, Rang(t, index) + 1);
+}
 
 bool XiPrecedent(const void* table, int32_t index) {
-  const int32_t rang = XiRang(table, index);
-  return rang != 0 ? XiPositionner(table, index, rang - 1) : XiDernier(table, index);
+  TableXi* t = RendreCourante(table);
+  const int32_t rang = Rang(t, index);
+  return Positionner(t, index, rang != 0 ? rang - 1 : t->Nombre);
 }
 
 void XiSauverPosition(const void* table) {
@@ -393,13 +1020,7 @@ bool XiRestaurerPosition(const void* table) {
   return Charger(t, numero, true);
 }
 
-int32_t XiRang(const void* table, int32_t index) {
-  TableXi* t = RendreCourante(table);
-  if (t->IndexRangCache == index) return t->RangCache;
-  t->IndexRangCache = index;
-  t->RangCache = t->NumeroCourant == 0 ? 0 : Rechercher(t, index, t->AdresseCourante, t->NumeroCourant, true, false);
-  return t->RangCache;
-}
+int32_t XiRang(const void* table, int32_t index) { return Rang(RendreCourante(table), index); }
 
 int32_t XiRangDuNumero(const void* table, uint32_t numero, int32_t index) {
   const TableXi* t = XiEntete(table);
@@ -429,31 +1050,46 @@ int32_t XiNombre(const void* table) {
 bool XiInserer(const void* table) {
   TableXi* t = RendreCourante(table);
   const uint32_t ancienNumero = t->NumeroCourant;
-  const bool libre = t->Libres.Nombre > 0;
-  const uint32_t candidat = libre ? t->Libres.Valeurs[0] : static_cast<uint32_t>(t->Nombre) + 1;
+  const uint32_t candidat = PremierLibre(t);
   t->NumeroCourant = candidat;
   if (t->Nombre == t->Maximum) {
     t->NumeroCourant = ancienNumero;
     StatutXi = XiTablePleine;
     return false;
   }
-  XiIndexDoublon = IndexDoublon(t, candidat);
-  if (XiIndexDoublon != 0) {
-    t->NumeroCourant = ancienNumero;
-    StatutXi = XiDoublonInsertion;
-    return false;
+  // One descent per index finds the new record's place; in a unique index an equal key would sit
+  // right before or right after that place.
+  XiIndexDoublon = 0;
+  PlaceXi placesFixes[8];
+  std::vector<PlaceXi> placesEnPlus;
+  PlaceXi* places = placesFixes;
+  if (t->NombreIndex > 8) {
+    placesEnPlus.resize(static_cast<std::size_t>(t->NombreIndex));
+    places = placesEnPlus.data();
   }
-  if (libre) EnsembleSupprimerA(1, t->Libres);
+  for (int32_t i = 1; i < t->NombreIndex; ++i) {
+    places[i] = Rechercher(t, i, t->Tampon, candidat);
+    if (!t->Index[i].Unique) continue;
+    const ArbreXi& a = *t->Index[i].Arbre;
+    const uint32_t voisins[2] = {EntreeAvant(a, places[i]), EntreeA(a, places[i])};
+    for (uint32_t e : voisins) {
+      if (e != 0 && ComparerCles(t, i, Adresse(t, e), t->Tampon) == 0) {
+        XiIndexDoublon = i;
+        t->NumeroCourant = ancienNumero;
+        StatutXi = XiDoublonInsertion;
+        return false;
+      }
+    }
+  }
   if (candidat > static_cast<uint32_t>(t->Capacite)) AjouterPage(t);
   uint8_t* adresse = Adresse(t, candidat);
   std::memcpy(adresse, t->Tampon, static_cast<std::size_t>(t->TailleEnregistrement));
-  PageDe(t, candidat)->Nombre++;
+  Occuper(t, candidat, true);
+  t->PlusHaut = std::max(t->PlusHaut, candidat);
   t->AdresseCourante = adresse;
-  // The smallest free number has no free number below it: its place in index 0 is the number itself.
-  InsererEntree(t->Index[0], t->Nombre, static_cast<int32_t>(candidat), candidat);
-  for (int32_t i = 1; i < t->NombreIndex; ++i)
-    InsererEntree(t->Index[i], t->Nombre, Rechercher(t, i, t->Tampon, candidat, false, false), candidat);
+  for (int32_t i = 1; i < t->NombreIndex; ++i) t->Index[i].Arbre->Inserer(places[i].Feuille, places[i].Place, candidat, places[i].Chemin);
   t->Nombre++;
+  t->Version++;
   ViderCacheRang(t);
   StatutXi = XiTrouve;
   return true;
@@ -486,18 +1122,14 @@ bool XiModifier(const void* table) {
   uint8_t* stocke = Adresse(t, n);
   for (int32_t i = 1; i < t->NombreIndex; ++i) {
     if (ComparerCles(t, i, stocke, t->Tampon) == 0) continue;
-    uint32_t* numeros = t->Index[i].Numeros;
-    const int32_t ancienne = Rechercher(t, i, stocke, n, true, false);
-    const int32_t nouvelle = Rechercher(t, i, t->Tampon, n, false, false);
-    if (nouvelle > ancienne) {
-      std::memmove(numeros + ancienne - 1, numeros + ancienne, Octets(nouvelle - 1 - ancienne, 4));
-      numeros[nouvelle - 2] = n;
-    } else {
-      std::memmove(numeros + nouvelle, numeros + nouvelle - 1, Octets(ancienne - nouvelle, 4));
-      numeros[nouvelle - 1] = n;
-    }
+    // Out of the tree first, so that the search for the new place never meets the record itself.
+    ArbreXi& a = *t->Index[i].Arbre;
+    a.Retirer(n);
+    const PlaceXi p = Rechercher(t, i, t->Tampon, n);
+    a.Inserer(p.Feuille, p.Place, n, p.Chemin);
   }
   std::memcpy(stocke, t->Tampon, static_cast<std::size_t>(t->TailleEnregistrement));
+  t->Version++;
   ViderCacheRang(t);
   StatutXi = XiAucun;
   return true;
@@ -532,17 +1164,16 @@ template <class Action, class Filtre>
 uint8_t Parcourir(const void* table, int32_t index, Action action, Filtre filtre, bool garderPosition) {
   if (!table) return 0;
   if (garderPosition) XiSauverPosition(table);
-  EnsembleCardinaux collecte;
-  EnsembleInitialiser(collecte);
-  XiPremier(table, index);
-  while (StatutXi > 0) {
-    if (filtre()) EnsembleAjouterEnFin(XiNumeroCourant(table), collecte);
-    XiSuivant(table, index);
+  TableXi* t = RendreCourante(table);
+  std::vector<uint32_t> collecte;
+  collecte.reserve(static_cast<std::size_t>(t->Nombre));
+  for (Positionner(t, index, 1); StatutXi > 0; Positionner(t, index, Rang(t, index) + 1)) {
+    if (filtre()) collecte.push_back(t->NumeroCourant);
+    XiTableCourante = t;  // as XiSuivant would, after a filter that worked on another table
   }
   uint8_t resultat = 0;
-  for (int32_t k = 0; k < collecte.Nombre && resultat == 0; ++k)
-    if (XiAllerA(table, collecte.Valeurs[k]) && filtre()) resultat = action();
-  EnsembleLiberer(collecte);
+  for (std::size_t k = 0; k < collecte.size() && resultat == 0; ++k)
+    if (XiAllerA(table, collecte[k]) && filtre()) resultat = action();
   if (garderPosition) XiRestaurerPosition(table);
   return resultat;
 }

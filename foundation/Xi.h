@@ -11,9 +11,13 @@
 // which callers read right after the call (values below).
 //
 // Storage: record n lies in page (n-1) div (records per page), at slot (n-1) mod (records per page).
-// Pages are added and released one at a time as the highest number in use moves; the arrays behind the
-// indexes and the page list grow geometrically, so the header's capacity moves page by page while the
-// cost of growth stays linear.
+// Pages are added and released one at a time as the highest number in use moves. Each page keeps one
+// bit per slot (the record is in use) and a prefix-count tree over the pages' counts gives index 0,
+// the smallest free number and the conversions between ranks and numbers of index 0 in O(log n).
+// Every further index is an order-statistic B+tree of record numbers (linked leaves; inner nodes
+// carry the count of entries below each child and the first number of each child), with the leaf of
+// each record number kept beside it: insertion, deletion, the rank of a record and the record at a
+// rank cost O(log n), and a per-index cursor makes the next and previous ranks O(1).
 
 #include "foundation/Comparai.h"
 #include "foundation/EnsembleCardinaux.h"
@@ -46,18 +50,30 @@ struct SegmentCleXi {
   int32_t Longueur = 0;   // handed to the comparator unchanged
 };
 
+// The record numbers of an index 1..k in index order (opaque; see Xi.cpp).
+struct ArbreXi;
+
+// The last place a positioning by rank reached in an index: the entry at rank Rang lies at Place in
+// Unite (a leaf of the index's tree, or a page for index 0). Good while Version is the table's.
+struct CurseurXi {
+  uint32_t Unite = 0;
+  int32_t Place = 0;
+  int32_t Rang = 0;
+  uint32_t Version = 0;
+};
+
 struct IndexXi {
   int32_t NombreSegments = 0;
   SegmentCleXi* Segments = nullptr;
-  int32_t PositionCache = 0;     // last position a search ended on an equal key, 0 = none
-  uint32_t* Numeros = nullptr;   // record numbers in index order; unused entries are 0
+  CurseurXi Curseur;
+  ArbreXi* Arbre = nullptr;      // nil for index 0, whose order is the numbers' own
   uint8_t Unique = 0;
-  int32_t Alloues = 0;           // entries allocated behind Numeros (at least the table's capacity)
 };
 
 struct PageXi {
   int32_t Nombre = 0;              // records in use in the page
   uint8_t* Octets = nullptr;       // page-size bytes
+  uint64_t* Occupation = nullptr;  // bit s of word s div 64: slot s holds a record in use
 };
 
 struct alignas(16) TableXi {
@@ -73,12 +89,16 @@ struct alignas(16) TableXi {
   uint8_t* Tampon = nullptr;       // the record buffer, right after this header
   uint8_t* AdresseCourante = nullptr;
   IndexXi* Index = nullptr;
-  EnsembleCardinaux Libres;        // free numbers below the highest in use, ascending
+  uint32_t PlusHaut = 0;           // highest number in use: the free numbers are those below it
+                                   // whose slot is clear
   int32_t NombrePages = 0;
   int32_t Capacite = 0;            // pages x records per page
   PageXi** Pages = nullptr;
   TPile* Pile = nullptr;           // saved positions
-  int32_t PagesAllouees = 0;       // entries allocated behind Pages
+  int32_t PagesAllouees = 0;       // entries allocated behind Pages (and behind Comptes, plus one)
+  int32_t* Comptes = nullptr;      // prefix-count (Fenwick) tree of the pages' counts, from 1
+  uint32_t Version = 1;            // moves at every change of records: cursors older than it are stale
+  int32_t DecalagePage = -1;       // log2 of the records per page when a power of two, else -1
 };
 
 // Per-thread state, set to 0 by InitialiserModuleXi.

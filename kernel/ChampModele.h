@@ -140,6 +140,13 @@ class TChampModele : public TCustomChamp {
     auto& source = velcor::platform::Transtyper<TChampModele>(&autre);
     return ComparerValeur(ligne, critere, parametre, source.Valeur(autreLigne));
   }
+  ComparaisonDirecte Directe() const override {
+    return [](TCustomChamp& colonne, TCustomChamp& autre, int32_t autreLigne, int32_t ligne,
+              TypeCritere critere) -> int8_t {
+      auto& source = static_cast<TChampModele&>(autre);
+      return static_cast<TChampModele&>(colonne).ComparerValeur(ligne, critere, 0, source.Valeur(autreLigne));
+    };
+  }
   void CopierValeur(TCustomChamp& autre, int32_t autreLigne, int32_t ligne) override {
     auto& source = velcor::platform::Transtyper<TChampModele>(&autre);
     const T valeur = source.Valeur(autreLigne);

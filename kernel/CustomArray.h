@@ -28,6 +28,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/ObjetInterfacable.h"
 #include "foundation/Serialisable.h"
@@ -355,9 +356,26 @@ class TCustomArrayOf : public TCustomArray {
     return false;
   }
 
-  // Hoare's quicksort on ranks with the middle element as pivot; not stable.
+  // Hoare's quicksort on ranks with the middle element as pivot; not stable. The elements are
+  // gathered from their slots once, sorted with the very steps the sort would take in place, and
+  // put back into the same slots: a comparison then costs no turning of a rank into a slot.
   void Trier() {
-    if (NombreElements() > 1) TrierPlage(0, NombreElements() - 1);
+    const int32_t n = NombreElements();
+    if (n <= 1) return;
+    std::vector<int32_t> slots;
+    std::vector<T> elements;
+    slots.reserve(static_cast<size_t>(n));
+    elements.reserve(static_cast<size_t>(n));
+    const int32_t capacite = NombreTotalElements();
+    for (int32_t i = IndiceDuRang(0); i >= 0 && i < capacite && static_cast<int32_t>(slots.size()) < n; ++i) {
+      if (EstLibre(i)) continue;
+      slots.push_back(i);
+      elements.push_back(Element(i));
+    }
+    if (slots.size() < 2) return;
+    TrierPlage(elements, 0, static_cast<int32_t>(elements.size()) - 1);
+    // Moving its own elements never destroys one.
+    for (size_t k = 0; k < slots.size(); ++k) Stocker(elements[k], slots[k], false);
   }
 
   // Whole arrays.
@@ -586,22 +604,28 @@ class TCustomArrayOf : public TCustomArray {
     if (libererElements_ && !TenuAilleurs(e, sauf)) DetruireElement(e);
   }
 
-  void TrierPlage(int32_t bas, int32_t haut) {
+  // ComparerA of the pivot and an element, on the gathered elements.
+  int8_t ComparerPivot(const T& pivot, const T& e) const {
+    const int8_t r = Tr::Comparer(pivot, e, critere_, parametre_);
+    return triInverse_ ? static_cast<int8_t>(-r) : r;
+  }
+
+  void TrierPlage(std::vector<T>& v, int32_t bas, int32_t haut) const {
     int32_t i;
     do {
       i = bas;
       int32_t j = haut;
-      const T pivot = ElementAuRang((bas + haut) >> 1);
+      const T pivot = v[static_cast<size_t>((bas + haut) >> 1)];
       do {
-        while (ComparerA(pivot, i, false) > 0) ++i;
-        while (ComparerA(pivot, j, false) < 0) --j;
+        while (ComparerPivot(pivot, v[static_cast<size_t>(i)]) > 0) ++i;
+        while (ComparerPivot(pivot, v[static_cast<size_t>(j)]) < 0) --j;
         if (i <= j) {
-          if (i != j) Echanger(i, j, false);
+          if (i != j) std::iter_swap(v.begin() + i, v.begin() + j);
           ++i;
           --j;
         }
       } while (i <= j);
-      if (bas < j) TrierPlage(bas, j);
+      if (bas < j) TrierPlage(v, bas, j);
       bas = i;
     } while (i < haut);
   }

@@ -110,6 +110,12 @@ class TCustomChamp : public TObjetAbonnant, public IExportableXML {
   // 0 equal, +1 after; -2 when this row is free. EInvalidCast for a column of another class.
   virtual int8_t Comparer(TCustomChamp& autre, int32_t autreLigne, int32_t ligne, TypeCritere critere,
                           TypeCritere parametre) = 0;
+  // Comparer without its class check, for callers that compare many rows: once Comparer has
+  // accepted a column as the other, the direct comparison gives the same answers for it (with
+  // the parameter 0). Nil when the column has none.
+  using ComparaisonDirecte = int8_t (*)(TCustomChamp& colonne, TCustomChamp& autre, int32_t autreLigne,
+                                        int32_t ligne, TypeCritere critere);
+  virtual ComparaisonDirecte Directe() const { return nullptr; }
   // Stores the other column's value at its row into this row, then publishes the event.
   virtual void CopierValeur(TCustomChamp& autre, int32_t autreLigne, int32_t ligne) = 0;
   virtual bool ApresModification(int32_t /*ligne*/) { return true; }

@@ -1,6 +1,7 @@
 #include "kernel/Index.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "kernel/Article.h"
 #include "kernel/ArrayOfReferenceArticle.h"
@@ -45,38 +46,85 @@ void TIndex::AjouterChamp(int32_t position, uint8_t sens, int32_t mode) {
   e.Sens = sens;
   e.Mode = mode;
   if (e.Champ != nullptr && e.Champ->AInfosAcces()) e.Generation = e.Champ->InfosAcces()->Generation();
+  ResoudreDirecte(e);
   entrees_.push_back(e);
   if (position >= 0 && position <= 255) cles_.set(static_cast<size_t>(position));
+}
+
+void TIndex::ResoudreDirecte(EntreeCle& e) {
+  static_assert(std::is_same_v<decltype(e.Directe), TCustomChamp::ComparaisonDirecte>);
+  e.Directe = e.Champ != nullptr ? e.Champ->Directe() : nullptr;
 }
 
 int8_t TIndex::ComparerLignes(int32_t a, int32_t b) {
   for (const EntreeCle& e : entrees_) {
     if (e.Champ == nullptr) continue;
-    int8_t r = Normaliser(e.Champ->Comparer(*e.Champ, a, b, e.Mode, 0));
+    // Both rows are of the same column: the direct comparison needs no check.
+    const int8_t brut = e.Directe != nullptr ? e.Directe(*e.Champ, *e.Champ, a, b, e.Mode)
+                                             : e.Champ->Comparer(*e.Champ, a, b, e.Mode, 0);
+    const int8_t r = Normaliser(brut);
     if (r != 0) return e.Sens == 1 ? static_cast<int8_t>(-r) : r;
   }
   return 0;
 }
 
-int8_t TIndex::ComparerArticle(TArticle& article, int32_t ligne) {
+TIndex::ColonnesArticle TIndex::ResoudreArticle(TArticle& article) const {
+  ColonnesArticle c;
   TCustomTable* autre = article.Table();
-  if (autre == nullptr) return 0;
-  for (const EntreeCle& e : entrees_) {
-    TCustomChamp* colonneAutre = autre->Colonne(e.Position);
+  c.Colonnes.reserve(entrees_.size());
+  for (const EntreeCle& e : entrees_) c.Colonnes.push_back(autre != nullptr ? autre->Colonne(e.Position) : nullptr);
+  c.Verifiees.assign(entrees_.size(), 0);
+  return c;
+}
+
+int8_t TIndex::ComparerArticle(TArticle& article, int32_t ligne) {
+  ColonnesArticle colonnes = ResoudreArticle(article);
+  return ComparerArticle(article, ligne, colonnes);
+}
+
+int8_t TIndex::ComparerArticle(TArticle& article, int32_t ligne, ColonnesArticle& colonnes) {
+  if (article.Table() == nullptr) return 0;
+  for (size_t k = 0; k < entrees_.size(); ++k) {
+    const EntreeCle& e = entrees_[k];
+    TCustomChamp* colonneAutre = colonnes.Colonnes[k];
     if (e.Champ == nullptr || colonneAutre == nullptr) continue;
-    int8_t r = Normaliser(e.Champ->Comparer(*colonneAutre, article.Ligne(), ligne, e.Mode, 0));
+    int8_t brut;
+    if (colonnes.Verifiees[k] != 0 && e.Directe != nullptr) {
+      brut = e.Directe(*e.Champ, *colonneAutre, article.Ligne(), ligne, e.Mode);
+    } else {
+      brut = e.Champ->Comparer(*colonneAutre, article.Ligne(), ligne, e.Mode, 0);
+      colonnes.Verifiees[k] = 1;
+    }
+    const int8_t r = Normaliser(brut);
     if (r != 0) return e.Sens == 1 ? static_cast<int8_t>(-r) : r;
   }
   return 0;
+}
+
+void TIndex::Compacter() const {
+  const uint32_t plusGrand = *std::max_element(aRetirer_.begin(), aRetirer_.end());
+  std::vector<bool> retire(static_cast<size_t>(plusGrand) + 1);
+  for (uint32_t ligne : aRetirer_) retire[ligne] = true;
+  aRetirer_.clear();
+  std::vector<uint32_t> gardees;
+  gardees.reserve(static_cast<size_t>(tries_.NombreElements()));
+  for (int32_t i = 1; i <= tries_.NombreElements(); ++i) {
+    const uint32_t ligne = tries_.Element(i);
+    if (ligne > plusGrand || !retire[ligne]) gardees.push_back(ligne);
+  }
+  if (static_cast<int32_t>(gardees.size()) == tries_.NombreElements()) return;
+  tries_.Vider();
+  for (uint32_t ligne : gardees) tries_.Ajouter(ligne);
 }
 
 int32_t TIndex::Position(int32_t ligne, bool& trouve, bool& egale) {
   trouve = false;
   egale = false;
-  int32_t bas = 0, haut = tries_.NombreElements() + 1;
+  TTableauIndices& tries = Triees();
+  int32_t bas = 0, haut = tries.NombreElements() + 1;
   while (bas + 1 < haut) {
     const int32_t milieu = (bas + haut) / 2;
-    const auto entree = static_cast<int32_t>(tries_.Element(milieu));
+    const auto entree = static_cast<int32_t>(tries.Element(milieu));
     if (entree == ligne) {
       trouve = true;
       return milieu;
@@ -102,17 +150,34 @@ int32_t TIndex::PositionTriee(int32_t ligne) {
   const int32_t position = Position(ligne, trouve, egale);
   if (trouve) return position;
   // A key changed behind the index's back: look the row up by itself.
-  for (int32_t i = 1; i <= tries_.NombreElements(); ++i)
-    if (static_cast<int32_t>(tries_.Element(i)) == ligne) return i;
+  for (int32_t i = 1; i <= Triees().NombreElements(); ++i)
+    if (static_cast<int32_t>(Triees().Element(i)) == ligne) return i;
   return 0;
 }
 
 bool TIndex::Placer(int32_t ligne) {
   bool trouve = false, egale = false;
-  const int32_t position = Position(ligne, trouve, egale);
+  int32_t position = 0;
+  // The duplicate test's search may already have found the place: it holds when the row sorts
+  // after the row before it and before the row at it.
+  const int32_t prevue = placePrevue_;
+  placePrevue_ = 0;
+  TTableauIndices& tries = Triees();
+  const int32_t nombre = tries.NombreElements();
+  if (prevue >= 1 && prevue <= nombre + 1) {
+    auto ordre = [&](int32_t entree) {
+      const int8_t r = ComparerLignes(ligne, entree);
+      if (r == 0) egale = true;
+      return r != 0 ? r : (ligne < entree ? int8_t{-1} : (ligne > entree ? int8_t{1} : int8_t{0}));
+    };
+    const bool apresGauche = prevue == 1 || ordre(static_cast<int32_t>(tries.Element(prevue - 1))) > 0;
+    const bool avantDroite = apresGauche && (prevue > nombre || ordre(static_cast<int32_t>(tries.Element(prevue))) < 0);
+    if (avantDroite) position = prevue;
+  }
+  if (position == 0) position = Position(ligne, trouve, egale);
   if (!trouve) {
     if (egale && regle_ != ruiSansRegle && !(regle_ == ruiCleUniqueSiNonNulle && CleNulle(ligne))) return false;
-    tries_.Inserer(static_cast<uint32_t>(ligne), position);
+    Triees().Inserer(static_cast<uint32_t>(ligne), position);
   }
   enAttente_.Retirer(static_cast<uint32_t>(ligne));
   return true;
@@ -137,12 +202,17 @@ void TIndex::Retirer(int32_t ligne, const TypeEnsembleChamps& changements, bool 
   if (!suppression && !Rencontre(changements, cles_)) return;
   int32_t position = 0;
   const bool enAttente = enAttente_.Chercher(static_cast<uint32_t>(ligne), position);
+  if (!enAttente && suppression) {
+    // Marked only: the sorted list drops every marked row in one pass when it is next read.
+    aRetirer_.push_back(static_cast<uint32_t>(ligne));
+    return;
+  }
   if (!enAttente) {
     // The sorted rows alone are searched: placing the pending rows here would make every
     // modification pay for a sort.
     const int32_t rang = PositionTriee(ligne);
     if (rang > 0) {
-      tries_.SupprimerA(rang);
+      Triees().SupprimerA(rang);
       if (!suppression) enAttente_.AjouterTrie(static_cast<uint32_t>(ligne));
     }
   } else if (suppression) {
@@ -158,9 +228,9 @@ bool TIndex::ReprendreSiCheminChange() {
     if (e.Champ->InfosAccesInvalides() || generation != e.Generation) change = true;
     e.Generation = generation;
   }
-  if (!change || tries_.NombreElements() == 0) return change;
-  for (int32_t i = 1; i <= tries_.NombreElements(); ++i) enAttente_.AjouterTrie(tries_.Element(i));
-  tries_.Vider();
+  if (!change || Triees().NombreElements() == 0) return change;
+  for (int32_t i = 1; i <= Triees().NombreElements(); ++i) enAttente_.AjouterTrie(Triees().Element(i));
+  Triees().Vider();
   return true;
 }
 
@@ -179,8 +249,8 @@ void TIndex::Trier() {
   std::sort(nouveaux.begin(), nouveaux.end(), avant);
 
   std::vector<int32_t> anciens;
-  anciens.reserve(static_cast<size_t>(tries_.NombreElements()));
-  for (int32_t i = 1; i <= tries_.NombreElements(); ++i) anciens.push_back(static_cast<int32_t>(tries_.Element(i)));
+  anciens.reserve(static_cast<size_t>(Triees().NombreElements()));
+  for (int32_t i = 1; i <= Triees().NombreElements(); ++i) anciens.push_back(static_cast<int32_t>(Triees().Element(i)));
 
   // Merged list with, for each row, whether it was pending.
   std::vector<std::pair<int32_t, bool>> fusion;
@@ -226,8 +296,8 @@ void TIndex::Trier() {
     fusion.swap(gardes);
   }
 
-  tries_.Vider();
-  for (const auto& [ligne, nouveau] : fusion) tries_.Ajouter(static_cast<uint32_t>(ligne));
+  Triees().Vider();
+  for (const auto& [ligne, nouveau] : fusion) Triees().Ajouter(static_cast<uint32_t>(ligne));
   enAttente_.Vider();
   std::sort(refuses.begin(), refuses.end());
   for (int32_t ligne : refuses) enAttente_.Ajouter(static_cast<uint32_t>(ligne));
@@ -238,13 +308,15 @@ uint8_t TIndex::Chercher(TArticle& article, int32_t& rang, bool& cleEgale) {
   rang = MaxInt;
   cleEgale = false;
   uint8_t statut = 2;
-  const int32_t nombre = tries_.NombreElements();
+  const TTableauIndices& tries = Triees();
+  const int32_t nombre = tries.NombreElements();
   const TypeReferenceArticle ref = ReferenceRepresentee(article);
   const int32_t propre = ref.Table == table_ && ref.Table != nullptr ? ref.NumeroArticle : MaxInt;
+  ColonnesArticle colonnes = ResoudreArticle(article);
 
   const int32_t cache = article.Rang();
-  if (propre != MaxInt && cache >= 1 && cache <= nombre && static_cast<int32_t>(tries_.Element(cache)) == propre &&
-      ComparerArticle(article, propre) == 0) {
+  if (propre != MaxInt && cache >= 1 && cache <= nombre && static_cast<int32_t>(tries.Element(cache)) == propre &&
+      ComparerArticle(article, propre, colonnes) == 0) {
     rang = cache;
     article.SetRang(rang);
     return 0;
@@ -253,8 +325,8 @@ uint8_t TIndex::Chercher(TArticle& article, int32_t& rang, bool& cleEgale) {
   int32_t bas = 0, haut = nombre + 1;
   while (bas + 1 < haut) {
     const int32_t milieu = (bas + haut) / 2;
-    const auto entree = static_cast<int32_t>(tries_.Element(milieu));
-    const int8_t r = ComparerArticle(article, entree);
+    const auto entree = static_cast<int32_t>(tries.Element(milieu));
+    const int8_t r = ComparerArticle(article, entree, colonnes);
     if (entree == propre && r == 0) {
       haut = milieu;
       statut = 0;
@@ -283,23 +355,23 @@ uint8_t TIndex::Chercher(TArticle& article, int32_t& rang, bool& cleEgale) {
 
 int32_t TIndex::NumeroAuRang(int32_t rang) {
   Trier();
-  if (table_ == nullptr || rang < 1 || rang > table_->NombreArticles() || rang > tries_.NombreElements()) return MaxInt;
-  return static_cast<int32_t>(tries_.Element(rang));
+  if (table_ == nullptr || rang < 1 || rang > table_->NombreArticles() || rang > Triees().NombreElements()) return MaxInt;
+  return static_cast<int32_t>(Triees().Element(rang));
 }
 
 int32_t TIndex::RangDe(int32_t ligne) {
   Trier();
   bool trouve = false, egale = false;
   const int32_t position = Position(ligne, trouve, egale);
-  return trouve ? position : tries_.NombreElements() + 1;
+  return trouve ? position : Triees().NombreElements() + 1;
 }
 
 TListeArticles* TIndex::ListeArticles() {
   Trier();
-  auto* liste = new TListeArticles(true, true, std::max(1, tries_.NombreElements()));
-  for (int32_t i = 1; i <= tries_.NombreElements(); ++i) {
+  auto* liste = new TListeArticles(true, true, std::max(1, Triees().NombreElements()));
+  for (int32_t i = 1; i <= Triees().NombreElements(); ++i) {
     TypeReferenceArticle r;
-    r.NumeroArticle = static_cast<int32_t>(tries_.Element(i));
+    r.NumeroArticle = static_cast<int32_t>(Triees().Element(i));
     r.Table = table_;
     liste->Ajouter(r);
   }
@@ -311,7 +383,11 @@ bool TIndex::EstDoublon(TArticle& article, const TypeEnsembleChamps& changements
   int32_t rang = MaxInt;
   bool egale = false;
   Chercher(article, rang, egale);
-  if (!egale) return false;
+  if (!egale) {
+    // Where a row with the article's key goes: Placer tries it first.
+    placePrevue_ = rang == MaxInt ? Triees().NombreElements() + 1 : rang;
+    return false;
+  }
   return !(regle_ == ruiCleUniqueSiNonNulle && CleArticleNulle(article));
 }
 
@@ -337,16 +413,20 @@ void TIndex::Assigner(const TIndex& autre, TCustomTable* tableCible) {
   cles_ = autre.cles_;
   table_ = tableCible;
   entrees_ = autre.entrees_;
-  for (EntreeCle& e : entrees_) e.Champ = table_ != nullptr ? table_->Colonne(e.Position) : nullptr;
-  tries_.Assigner(autre.tries_);
+  for (EntreeCle& e : entrees_) {
+    e.Champ = table_ != nullptr ? table_->Colonne(e.Position) : nullptr;
+    ResoudreDirecte(e);
+  }
+  placePrevue_ = 0;
+  Triees().Assigner(autre.Triees());
   enAttente_.Assigner(autre.enAttente_);
   // A key on a reference column orders rows by referenced table, and a copy may re-point its
   // references at other tables: such an index is sorted again rather than trusted.
   bool surReference = false;
   for (const EntreeCle& e : entrees_) surReference = surReference || (e.Champ != nullptr && e.Champ->EstReference());
-  if (!surReference || tries_.NombreElements() == 0) return;
-  for (int32_t i = 1; i <= tries_.NombreElements(); ++i) enAttente_.AjouterTrie(tries_.Element(i));
-  tries_.Vider();
+  if (!surReference || Triees().NombreElements() == 0) return;
+  for (int32_t i = 1; i <= Triees().NombreElements(); ++i) enAttente_.AjouterTrie(Triees().Element(i));
+  Triees().Vider();
   if (regle_ != ruiSansRegle) Trier();
 }
 
@@ -361,7 +441,7 @@ std::string TIndex::TracerProprietes(TCustomTraceur* traceur) {
   texte += traceur->EcrirePaire("NombreChamps", std::to_string(entrees_.size()));
   texte += traceur->EcrirePaire("ChampsConcernes", TexteEnsembleChamps(cles_));
   // "triés" and "à trier" in Windows-1252.
-  texte += traceur->EcrirePaire("Nombre articles tri\xE9s", std::to_string(tries_.NombreElements()));
+  texte += traceur->EcrirePaire("Nombre articles tri\xE9s", std::to_string(Triees().NombreElements()));
   texte += traceur->EcrirePaire("Nombre articles \xE0 trier", std::to_string(enAttente_.NombreElements()));
   return texte;
 }
@@ -369,7 +449,7 @@ std::string TIndex::TracerProprietes(TCustomTraceur* traceur) {
 std::string TIndex::TracerElements(bool detail, TCustomTraceur* traceur) {
   if (!TraceActive()) return std::string();
   // Two statements: the sorted rows must reach the tracer before the pending ones.
-  std::string texte = tries_.Tracer(detail, traceur);
+  std::string texte = Triees().Tracer(detail, traceur);
   return texte + enAttente_.Tracer(detail, traceur);
 }
 
@@ -379,6 +459,7 @@ TIndexReferences::TIndexReferences(TCustomChamp* colonne)
   EntreeCle e;
   e.Champ = colonne;
   e.Position = colonne != nullptr ? colonne->Position() : 0;
+  ResoudreDirecte(e);
   entrees_.push_back(e);
   if (e.Position >= 0 && e.Position <= 255) cles_.set(static_cast<size_t>(e.Position));
 }
@@ -387,11 +468,11 @@ uint8_t TIndexReferences::ChercherReference(const TypeReferenceArticle& referenc
   Trier();
   trouve = false;
   TCustomChamp* colonne = entrees_.empty() ? nullptr : entrees_.front().Champ;
-  const int32_t nombre = tries_.NombreElements();
+  const int32_t nombre = Triees().NombreElements();
   int32_t bas = 0, haut = nombre + 1;
   while (bas + 1 < haut && colonne != nullptr) {
     const int32_t milieu = (bas + haut) / 2;
-    const TypeReferenceArticle valeur = colonne->Reference(static_cast<int32_t>(tries_.Element(milieu)));
+    const TypeReferenceArticle valeur = colonne->Reference(static_cast<int32_t>(Triees().Element(milieu)));
     const int8_t r = TraitsReferenceArticle::Comparer(reference, valeur, 0, 0);
     if (r > 0) {
       bas = milieu;
@@ -416,8 +497,8 @@ std::vector<int32_t> TIndexReferences::Referencants(const TypeReferenceArticle& 
   bool trouve = false;
   if (ChercherReference(reference, rang, trouve) != 0) return lignes;
   TCustomChamp* colonne = entrees_.front().Champ;
-  for (int32_t i = rang; i <= tries_.NombreElements(); ++i) {
-    const auto ligne = static_cast<int32_t>(tries_.Element(i));
+  for (int32_t i = rang; i <= Triees().NombreElements(); ++i) {
+    const auto ligne = static_cast<int32_t>(Triees().Element(i));
     if (!(colonne->Reference(ligne) == reference)) break;
     if (filtre != nullptr) {
       TypeReferenceArticle courant;

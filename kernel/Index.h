@@ -4,7 +4,9 @@
 // Rows written to the table join a pending list and are placed lazily at the next search or
 // walk, all at once; an index with a uniqueness rule places each written row at once, since
 // its duplicate test needs the sorted rows. Every row of the index is in exactly one of the
-// two lists. TIndexReferences is the index a reference column keeps over its own rows.
+// two lists. A deleted row is only marked: the marked rows leave the sorted list together, in
+// one pass, before the list is next read, so that deleting many rows costs one pass and not one
+// block move each. TIndexReferences is the index a reference column keeps over its own rows.
 
 #include <cstdint>
 #include <string>
@@ -62,6 +64,8 @@ class TIndex : public TCustomTracable, public IExportableXML {
     int32_t Mode = 0;
     // For a derived column: the count of changes on its path when the rows were last sorted.
     uint32_t Generation = 0;
+    // The column's direct comparison (TCustomChamp::Directe), resolved once; nil when none.
+    int8_t (*Directe)(TCustomChamp&, TCustomChamp&, int32_t, int32_t, intptr_t) = nullptr;
   };
 
   // With a table, the key entries are added in order and every row of the table (in row
@@ -78,7 +82,7 @@ class TIndex : public TCustomTracable, public IExportableXML {
   const TypeEnsembleChamps& EnsembleCles() const { return cles_; }
   int32_t NombreCles() const { return static_cast<int32_t>(entrees_.size()); }
   const EntreeCle& Entree(int32_t i) const { return entrees_[static_cast<size_t>(i)]; }
-  int32_t NombreTries() const { return tries_.NombreElements(); }
+  int32_t NombreTries() const { return Triees().NombreElements(); }
   int32_t NombreEnAttente() const { return enAttente_.NombreElements(); }
 
   void AjouterChamp(int32_t position, uint8_t sens, int32_t mode);
@@ -105,7 +109,7 @@ class TIndex : public TCustomTracable, public IExportableXML {
   void Assigner(const TIndex& autre, TCustomTable* tableCible);
 
   // Sorted rows, then pending rows, in their order (for checks and traces).
-  const TTableauIndices& Tries() const { return tries_; }
+  const TTableauIndices& Tries() const { return Triees(); }
   const TTableauIndices& EnAttente() const { return enAttente_; }
 
   std::string TracerProprietes(TCustomTraceur* traceur) override;
@@ -119,8 +123,16 @@ class TIndex : public TCustomTracable, public IExportableXML {
   void* ObtenirInterface(const TGUID& iid) override;
   // Key order of two rows of the table: -1 when a sorts before b.
   int8_t ComparerLignes(int32_t a, int32_t b);
+  // The article's columns under each key entry, each checked once by the column's own comparison
+  // before the direct one serves (one per search).
+  struct ColonnesArticle {
+    std::vector<TCustomChamp*> Colonnes;
+    std::vector<uint8_t> Verifiees;
+  };
+  ColonnesArticle ResoudreArticle(TArticle& article) const;
   // Key order of the article's values against a row of the table.
   int8_t ComparerArticle(TArticle& article, int32_t ligne);
+  int8_t ComparerArticle(TArticle& article, int32_t ligne, ColonnesArticle& colonnes);
   // Where a row goes among the sorted rows (1-based insertion rank); `trouve` when the row
   // itself sits there, `egale` when an equal key was met.
   int32_t Position(int32_t ligne, bool& trouve, bool& egale);
@@ -130,6 +142,13 @@ class TIndex : public TCustomTracable, public IExportableXML {
   // When a derived key column's path changed since the rows were sorted, their order cannot be
   // trusted: every sorted row goes back to the pending list. True when it did.
   bool ReprendreSiCheminChange();
+  // The sorted rows, without the rows marked as deleted.
+  TTableauIndices& Triees() const {
+    if (!aRetirer_.empty()) Compacter();
+    return tries_;
+  }
+  void Compacter() const;
+  void ResoudreDirecte(EntreeCle& e);
 
   std::string nom_;
   TCustomTable* table_ = nullptr;
@@ -137,8 +156,14 @@ class TIndex : public TCustomTracable, public IExportableXML {
   TypeRegleUniciteIndex regle_ = ruiSansRegle;
   TypeEnsembleChamps cles_;
   std::vector<EntreeCle> entrees_;
-  TTableauIndices tries_{512};
+  mutable TTableauIndices tries_{512};
   TTableauIndices enAttente_{512};
+  // Deleted rows still in tries_ (see Triees).
+  mutable std::vector<uint32_t> aRetirer_;
+  // Where the last duplicate test found no equal key: the rank at which a row holding the key it
+  // tested goes, unless the sorted rows changed since (0: none). Placer checks it against the
+  // two neighbours before it trusts it.
+  int32_t placePrevue_ = 0;
 };
 
 class TIndexReferences : public TIndex {

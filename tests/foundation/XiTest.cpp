@@ -60,9 +60,16 @@ std::vector<uint32_t> Ordre(Fiche* t, int index) {
   return numeros;
 }
 
+// Free numbers: those below the highest number in use whose slot is clear in its page.
 std::vector<uint32_t> Libres(const void* t) {
-  const EnsembleCardinaux& e = XiEntete(t)->Libres;
-  return std::vector<uint32_t>(e.Valeurs, e.Valeurs + e.Nombre);
+  const TableXi* h = XiEntete(t);
+  std::vector<uint32_t> libres;
+  for (uint32_t n = 1; n < h->PlusHaut; ++n) {
+    const uint32_t i = n - 1, s = i % static_cast<uint32_t>(h->EnregistrementsParPage);
+    const PageXi* page = h->Pages[i / static_cast<uint32_t>(h->EnregistrementsParPage)];
+    if (!((page->Occupation[s / 64] >> (s % 64)) & 1u)) libres.push_back(n);
+  }
+  return libres;
 }
 
 bool ZeroFilled(const Fiche* t) {
@@ -99,7 +106,7 @@ TEST_F(Xi, CreationEtFormeDeLaTable) {
   EXPECT_EQ(h->EnregistrementsParPage, 1024);
   EXPECT_EQ(h->NombreIndex, 4);
   EXPECT_EQ(h->NombrePages, 0);
-  EXPECT_EQ(h->Libres.Capacite, 5);
+  EXPECT_EQ(h->PlusHaut, 0u);
 
   struct Cas { int32_t maximum, taille; int32_t statut, tailleStockee, taillePage, parPage; };
   const Cas cas[] = {
@@ -406,12 +413,10 @@ TEST_F(Xi, ModificationStatutsEtIndex) {
   // A change that keeps every key leaves every index alone.
   XiAllerA(t, 3);
   t->Reserve[0] = 9;
-  const uint32_t* avant = XiEntete(t)->Index[kId].Numeros;
-  const std::vector<uint32_t> ordreAvant(avant, avant + 5);
   EXPECT_TRUE(XiModifier(t));
   EXPECT_EQ(StatutXi, 0);
   EXPECT_EQ(XiIndexDoublon, 0);
-  EXPECT_EQ(std::vector<uint32_t>(avant, avant + 5), ordreAvant);
+  EXPECT_EQ(Ordre(t, kId), (std::vector<uint32_t>{1, 2, 3, 4, 5}));
 
   struct Cas { uint32_t numero; int32_t id; std::vector<uint32_t> ordre; };
   const Cas cas[] = {
@@ -673,7 +678,7 @@ TEST_F(Xi, ModeleAleatoire) {
     ASSERT_EQ(h->NombrePages, static_cast<int32_t>((plusHaut + 86) / 87)) << etape;
     std::vector<uint32_t> numeros;
     for (auto& [n, f] : modele) numeros.push_back(n);
-    ASSERT_EQ(std::vector<uint32_t>(h->Index[0].Numeros, h->Index[0].Numeros + h->Nombre), numeros);
+    ASSERT_EQ(Ordre(t, 0), numeros);
     for (int i = 1; i <= 3; ++i) {
       std::vector<uint32_t> attendu = numeros;
       std::stable_sort(attendu.begin(), attendu.end(), [&](uint32_t a, uint32_t b) {
@@ -687,7 +692,7 @@ TEST_F(Xi, ModeleAleatoire) {
         }
         return c < 0;
       });
-      ASSERT_EQ(std::vector<uint32_t>(h->Index[i].Numeros, h->Index[i].Numeros + h->Nombre), attendu)
+      ASSERT_EQ(Ordre(t, i), attendu)
           << "index " << i << " etape " << etape;
     }
   };
@@ -736,4 +741,225 @@ TEST_F(Xi, ModeleAleatoire) {
     if (etape < 300 || etape % 25 == 0 || etape == 2999) verifier(etape);
     if (HasFatalFailure()) break;
   }
+}
+
+namespace {
+
+// A plain model of a table: the records by number and each index as a sorted vector of numbers.
+struct Modele {
+  std::map<uint32_t, Fiche> fiches;
+  std::vector<uint32_t> ordres[4];
+
+  static int32_t Comparer(int index, const Fiche& a, const Fiche& b) {
+    int32_t c = 0;
+    if (index == kId) c = ComparerEntierLong(&a.Id, &b.Id, 4);
+    if (index == kNom) c = ComparerChaineCourte(a.Nom, b.Nom, 31);
+    if (index == kGroupe) {
+      c = ComparerOctetInverse(&a.Groupe, &b.Groupe, 1);
+      if (c == 0) c = ComparerChaineCourte(a.Nom, b.Nom, 31);
+    }
+    return c;
+  }
+  // Index position (0-based) of the first entry not before (key of cle, n).
+  std::size_t Place(int index, const Fiche& cle, uint32_t n) const {
+    const std::vector<uint32_t>& o = ordres[index];
+    return static_cast<std::size_t>(
+        std::lower_bound(o.begin(), o.end(), n, [&](uint32_t e, uint32_t) {
+          const int32_t c = index == 0 ? 0 : Comparer(index, fiches.at(e), cle);
+          return c != 0 ? c < 0 : e < n;
+        }) - o.begin());
+  }
+  void Ajouter(uint32_t n, const Fiche& f) {
+    for (int i = 0; i < 4; ++i) ordres[i].insert(ordres[i].begin() + static_cast<long>(Place(i, f, n)), n);
+    fiches[n] = f;
+  }
+  void Retirer(uint32_t n) {
+    for (auto& o : ordres) o.erase(std::find(o.begin(), o.end(), n));
+    fiches.erase(n);
+  }
+  uint32_t PremierLibre() const {
+    uint32_t n = 1;
+    for (const auto& [numero, f] : fiches) {
+      if (numero != n) break;
+      ++n;
+    }
+    return n;
+  }
+  bool IdPris(int32_t id, uint32_t sauf) const {
+    for (const auto& [n, f] : fiches)
+      if (f.Id == id && n != sauf) return true;
+    return false;
+  }
+};
+
+uint8_t SupprimerSiMultipleDeTrois(void* argument) {
+  Fiche* t = static_cast<Fiche*>(argument);
+  if (t->Id % 3 == 0) XiSupprimer(t);
+  return 0;
+}
+
+}  // namespace
+
+// Every operation checked against the model while the table grows past thousands of records (the
+// trees get three levels, leaves split and pages come by the hundred), shrinks to a few records
+// (leaves and nodes merge, the root gives way), and grows again.
+TEST_F(Xi, ToutesLesOperationsContreUnModele) {
+  std::mt19937 alea(2026);
+  XiDetruireTable(t);
+  XiCreerTable(t, 50, sizeof(Fiche), 3);  // 50 records a page...
+  XiEntete(t)->Maximum = -1;              // ...without their maximum
+  XiDefinirIndex(t, kId, 1, true);
+  XiDefinirSegment(t, kId, 1, &t->Id, 4, ComparerEntierLong);
+  XiDefinirIndex(t, kNom, 1, false);
+  XiDefinirSegment(t, kNom, 1, t->Nom, 31, ComparerChaineCourte);
+  XiDefinirIndex(t, kGroupe, 2, false);
+  XiDefinirSegment(t, kGroupe, 1, &t->Groupe, 1, ComparerOctetInverse);
+  XiDefinirSegment(t, kGroupe, 2, t->Nom, 31, ComparerChaineCourte);
+  const TableXi* h = XiEntete(t);
+  Modele m;
+  std::set<int32_t> ids;
+  int32_t idMontant = -50000;
+
+  auto fiche = [&](int32_t id) {
+    Fiche f;
+    std::memset(&f, 0, sizeof f);
+    f.Id = id;
+    const std::string nom = "n" + std::to_string(alea() % 300);  // many equal names
+    f.Nom[0] = static_cast<char>(nom.size());
+    std::memcpy(f.Nom + 1, nom.data(), nom.size());
+    f.Groupe = static_cast<uint8_t>(alea() % 5);
+    return f;
+  };
+  auto numeroAuHasard = [&]() {
+    auto it = m.fiches.begin();
+    std::advance(it, static_cast<long>(alea() % m.fiches.size()));
+    return it->first;
+  };
+  auto verifierTout = [&](int etape) {
+    ASSERT_EQ(XiNombre(t), static_cast<int32_t>(m.fiches.size())) << etape;
+    const uint32_t plusHaut = m.fiches.empty() ? 0 : m.fiches.rbegin()->first;
+    ASSERT_EQ(h->PlusHaut, plusHaut) << etape;
+    ASSERT_EQ(h->NombrePages, static_cast<int32_t>((plusHaut + 49) / 50)) << etape;
+    for (int i = 0; i < 4; ++i) {
+      ASSERT_EQ(Ordre(t, i), m.ordres[i]) << "index " << i << " etape " << etape;
+      std::vector<uint32_t> envers;
+      for (XiDernier(t, i); StatutXi > 0; XiPrecedent(t, i)) envers.push_back(XiNumeroCourant(t));
+      std::reverse(envers.begin(), envers.end());
+      ASSERT_EQ(envers, m.ordres[i]) << "index " << i << " etape " << etape;
+    }
+  };
+
+  constexpr int kEtapes = 30000;
+  for (int etape = 0; etape < kEtapes; ++etape) {
+    // Grow to about 10,000 records, shrink to none, then grow again.
+    const bool retrait = etape >= 13000 && etape < 25000;
+    const unsigned pourInserer = retrait ? 3 : 80;
+    const unsigned pourSupprimer = retrait ? 85 : 6;
+    const unsigned choix = alea() % 100;
+    const int index = static_cast<int>(alea() % 4);
+    if (m.fiches.empty() || choix < pourInserer) {
+      // Mostly rising identifiers (leaves of the identifier index split half full), at times one
+      // already there.
+      int32_t id = ++idMontant;
+      if (!m.fiches.empty() && alea() % 10 == 0) id = m.fiches[numeroAuHasard()].Id;
+      *t = fiche(id);
+      const Fiche tampon = *t;
+      const uint32_t attendu = m.PremierLibre();
+      if (ids.count(id)) {
+        ASSERT_FALSE(XiInserer(t));
+        ASSERT_EQ(StatutXi, XiDoublonInsertion);
+        ASSERT_EQ(XiIndexDoublon, kId);
+        ASSERT_EQ(std::memcmp(t, &tampon, sizeof tampon), 0);
+        continue;
+      }
+      ASSERT_TRUE(XiInserer(t)) << etape;
+      ASSERT_EQ(XiNumeroCourant(t), attendu) << etape;
+      m.Ajouter(attendu, tampon);
+      ids.insert(id);
+      const auto& o = m.ordres[index];
+      ASSERT_EQ(XiRang(t, index), std::find(o.begin(), o.end(), attendu) - o.begin() + 1) << etape;
+    } else if (choix < pourInserer + pourSupprimer) {
+      // Half the time the smallest identifier goes: the identifier index empties from its left.
+      uint32_t n = numeroAuHasard();
+      if (alea() % 2) n = m.ordres[kId].front();
+      ASSERT_TRUE(XiAllerA(t, n));
+      ASSERT_EQ(std::memcmp(t, &m.fiches[n], sizeof(Fiche)), 0);
+      ids.erase(t->Id);
+      ASSERT_TRUE(XiSupprimer(t)) << etape;
+      m.Retirer(n);
+      ASSERT_FALSE(XiAllerA(t, n));
+    } else if (choix < pourInserer + pourSupprimer + 5) {
+      const uint32_t n = numeroAuHasard();
+      ASSERT_TRUE(XiAllerA(t, n));
+      const int32_t ancien = t->Id;
+      const int32_t id = alea() % 2 ? ancien : static_cast<int32_t>(alea() % 100000) - 50000;
+      *t = fiche(id);
+      const Fiche tampon = *t;
+      if (m.IdPris(id, n)) {
+        ASSERT_FALSE(XiModifier(t));
+        ASSERT_EQ(StatutXi, XiDoublonModification);
+        continue;
+      }
+      ASSERT_TRUE(XiModifier(t)) << etape;
+      m.Retirer(n);
+      m.Ajouter(n, tampon);
+      ids.erase(ancien);
+      ids.insert(id);
+    } else if (choix < pourInserer + pourSupprimer + 9) {
+      // A search: the first record whose key is not below the buffer's.
+      Fiche cle = fiche(static_cast<int32_t>(alea() % 100000) - 50000);
+      if (alea() % 2) cle = m.fiches[numeroAuHasard()];
+      *t = cle;
+      const std::size_t p = m.Place(index, cle, 0);
+      ASSERT_EQ(XiChercher(t, index), static_cast<int32_t>(p + 1)) << etape;
+      if (p == m.ordres[index].size()) {
+        ASSERT_EQ(StatutXi, 0);
+      } else {
+        const uint32_t n = m.ordres[index][p];
+        ASSERT_EQ(XiNumeroCourant(t), n);
+        ASSERT_EQ(StatutXi, index == 0 || Modele::Comparer(index, m.fiches[n], cle) == 0 ? 1 : 2) << etape;
+      }
+    } else if (choix < pourInserer + pourSupprimer + 12) {
+      // Ranks and numbers both ways, then a few steps on from a random rank.
+      const auto& o = m.ordres[index];
+      const int32_t rang = static_cast<int32_t>(alea() % (o.size() + 2));
+      const uint32_t attendu = rang >= 1 && rang <= static_cast<int32_t>(o.size()) ? o[static_cast<size_t>(rang - 1)] : 0;
+      ASSERT_EQ(XiNumeroAuRang(t, rang, index), attendu) << etape;
+      if (attendu != 0) {
+        ASSERT_EQ(XiRangDuNumero(t, attendu, index), rang);
+      }
+      if (rang >= 1 && rang <= static_cast<int32_t>(o.size())) {
+        ASSERT_TRUE(XiPositionner(t, index, rang));
+        int32_t r = rang;
+        for (int pas = 0; pas < 5; ++pas) {
+          const bool avance = alea() % 3 != 0;
+          r += avance ? 1 : -1;
+          ASSERT_EQ(avance ? XiSuivant(t, index) : XiPrecedent(t, index), r >= 1 && r <= static_cast<int32_t>(o.size()));
+          if (r < 1 || r > static_cast<int32_t>(o.size())) break;
+          ASSERT_EQ(XiNumeroCourant(t), o[static_cast<size_t>(r - 1)]) << etape;
+          ASSERT_EQ(std::memcmp(t, &m.fiches[o[static_cast<size_t>(r - 1)]], sizeof(Fiche)), 0);
+        }
+      }
+    } else {
+      // A copy answers like the table; changes to it stay in it.
+      if (alea() % 20 != 0) continue;
+      Fiche* copie = nullptr;
+      XiCopierTable(t, copie);
+      for (int i = 0; i < 4; ++i) ASSERT_EQ(Ordre(copie, i), m.ordres[i]);
+      *copie = fiche(30000);
+      ASSERT_TRUE(XiInserer(copie));
+      ASSERT_EQ(XiNumeroCourant(copie), m.PremierLibre());
+      XiDetruireTable(copie);
+    }
+    if (etape % 1000 == 0 || etape == 12999 || etape == 24999 || etape == kEtapes - 1) verifierTout(etape);
+    if (HasFatalFailure()) return;
+  }
+
+  // A walk that deletes: every record whose identifier is a multiple of three goes.
+  XiParcourir(t, kNom, SupprimerSiMultipleDeTrois, t, nullptr, nullptr, false);
+  std::vector<uint32_t> partis;
+  for (const auto& [n, f] : m.fiches)
+    if (f.Id % 3 == 0) partis.push_back(n);
+  for (uint32_t n : partis) m.Retirer(n);
+  verifierTout(kEtapes);
 }
