@@ -102,25 +102,32 @@ int8_t TIndex::ComparerArticle(TArticle& article, int32_t ligne, ColonnesArticle
 }
 
 void TIndex::Compacter() const {
-  const uint32_t plusGrand = *std::max_element(aRetirer_.begin(), aRetirer_.end());
-  std::vector<bool> retire(static_cast<size_t>(plusGrand) + 1);
-  for (uint32_t ligne : aRetirer_) retire[ligne] = true;
-  aRetirer_.clear();
-  std::vector<uint32_t> gardees;
-  gardees.reserve(static_cast<size_t>(tries_.NombreElements()));
-  for (int32_t i = 1; i <= tries_.NombreElements(); ++i) {
-    const uint32_t ligne = tries_.Element(i);
-    if (ligne > plusGrand || !retire[ligne]) gardees.push_back(ligne);
+  if (!lignesARetirer_.empty()) {
+    const uint32_t plusGrande = *std::max_element(lignesARetirer_.begin(), lignesARetirer_.end());
+    std::vector<bool> retiree(static_cast<size_t>(plusGrande) + 1);
+    for (uint32_t ligne : lignesARetirer_) retiree[ligne] = true;
+    lignesARetirer_.clear();
+    for (int32_t i = 1; i <= tries_.NombreElements(); ++i) {
+      const uint32_t ligne = tries_.Element(i);
+      if (ligne <= plusGrande && retiree[ligne]) aRetirer_.push_back(i);
+    }
   }
-  if (static_cast<int32_t>(gardees.size()) == tries_.NombreElements()) return;
-  tries_.Vider();
-  for (uint32_t ligne : gardees) tries_.Ajouter(ligne);
+  if (aRetirer_.size() == 1)
+    tries_.SupprimerA(aRetirer_.front());
+  else if (!aRetirer_.empty())
+    tries_.SupprimerPositions(aRetirer_);
+  aRetirer_.clear();
 }
 
 int32_t TIndex::Position(int32_t ligne, bool& trouve, bool& egale) {
+  Triees();
+  return PositionBrute(ligne, trouve, egale);
+}
+
+int32_t TIndex::PositionBrute(int32_t ligne, bool& trouve, bool& egale) {
   trouve = false;
   egale = false;
-  TTableauIndices& tries = Triees();
+  TTableauIndices& tries = tries_;
   int32_t bas = 0, haut = tries.NombreElements() + 1;
   while (bas + 1 < haut) {
     const int32_t milieu = (bas + haut) / 2;
@@ -145,13 +152,13 @@ int32_t TIndex::Position(int32_t ligne, bool& trouve, bool& egale) {
   return haut;
 }
 
-int32_t TIndex::PositionTriee(int32_t ligne) {
+int32_t TIndex::PositionTriee(int32_t ligne, bool brute) {
   bool trouve = false, egale = false;
-  const int32_t position = Position(ligne, trouve, egale);
+  const int32_t position = brute ? PositionBrute(ligne, trouve, egale) : Position(ligne, trouve, egale);
   if (trouve) return position;
   // A key changed behind the index's back: look the row up by itself.
-  for (int32_t i = 1; i <= Triees().NombreElements(); ++i)
-    if (static_cast<int32_t>(Triees().Element(i)) == ligne) return i;
+  for (int32_t i = 1; i <= tries_.NombreElements(); ++i)
+    if (static_cast<int32_t>(tries_.Element(i)) == ligne) return i;
   return 0;
 }
 
@@ -204,7 +211,12 @@ void TIndex::Retirer(int32_t ligne, const TypeEnsembleChamps& changements, bool 
   const bool enAttente = enAttente_.Chercher(static_cast<uint32_t>(ligne), position);
   if (!enAttente && suppression) {
     // Marked only: the sorted list drops every marked row in one pass when it is next read.
-    aRetirer_.push_back(static_cast<uint32_t>(ligne));
+    if (!aRetirer_.empty() || !lignesARetirer_.empty()) {
+      lignesARetirer_.push_back(static_cast<uint32_t>(ligne));
+      return;
+    }
+    const int32_t rang = PositionTriee(ligne, true);
+    if (rang > 0) aRetirer_.push_back(rang);
     return;
   }
   if (!enAttente) {

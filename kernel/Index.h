@@ -136,15 +136,18 @@ class TIndex : public TCustomTracable, public IExportableXML {
   // Where a row goes among the sorted rows (1-based insertion rank); `trouve` when the row
   // itself sits there, `egale` when an equal key was met.
   int32_t Position(int32_t ligne, bool& trouve, bool& egale);
+  // The same in tries_ as it stands, deleted rows included.
+  int32_t PositionBrute(int32_t ligne, bool& trouve, bool& egale);
   bool Placer(int32_t ligne);
-  // The position of a sorted row, 0 when it is not among the sorted rows.
-  int32_t PositionTriee(int32_t ligne);
+  // The position of a sorted row, 0 when it is not among the sorted rows (brute: in tries_ as it
+  // stands).
+  int32_t PositionTriee(int32_t ligne, bool brute = false);
   // When a derived key column's path changed since the rows were sorted, their order cannot be
   // trusted: every sorted row goes back to the pending list. True when it did.
   bool ReprendreSiCheminChange();
   // The sorted rows, without the rows marked as deleted.
   TTableauIndices& Triees() const {
-    if (!aRetirer_.empty()) Compacter();
+    if (!aRetirer_.empty() || !lignesARetirer_.empty()) Compacter();
     return tries_;
   }
   void Compacter() const;
@@ -158,8 +161,11 @@ class TIndex : public TCustomTracable, public IExportableXML {
   std::vector<EntreeCle> entrees_;
   mutable TTableauIndices tries_{512};
   TTableauIndices enAttente_{512};
-  // Deleted rows still in tries_ (see Triees).
-  mutable std::vector<uint32_t> aRetirer_;
+  // Deleted rows still in tries_ (see Triees): the first by its position, found while its key
+  // was still there to search by (tries_ does not change while marks wait, so it stays right);
+  // the next ones by row number, since the deleted rows left in tries_ would mislead a search.
+  mutable std::vector<int32_t> aRetirer_;
+  mutable std::vector<uint32_t> lignesARetirer_;
   // Where the last duplicate test found no equal key: the rank at which a row holding the key it
   // tested goes, unless the sorted rows changed since (0: none). Placer checks it against the
   // two neighbours before it trusts it.

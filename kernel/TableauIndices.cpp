@@ -88,6 +88,29 @@ void TTableauIndices::SupprimerA(int32_t position) {
   if (nombre_ == capacite - taillePage_) SetCapacite(capacite - taillePage_);
 }
 
+void TTableauIndices::SupprimerPositions(std::vector<int32_t>& positions) {
+  std::sort(positions.begin(), positions.end());
+  positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+  const int32_t avant = nombre_;
+  int32_t ecrit = 0;
+  size_t k = 0;
+  for (int32_t i = 1; i <= nombre_; ++i) {
+    while (k < positions.size() && positions[k] < i) ++k;
+    if (k < positions.size() && positions[k] == i) continue;
+    valeurs_[static_cast<size_t>(ecrit++)] = valeurs_[static_cast<size_t>(i - 1)];
+  }
+  std::fill(valeurs_.begin() + ecrit, valeurs_.begin() + nombre_, 0u);
+  nombre_ = ecrit;
+  // SupprimerA drops a page each time the count falls to the capacity less one page.
+  int64_t capacite = NombreMaxElements();
+  int64_t plafond = int64_t{avant} - 1;
+  while (capacite - taillePage_ >= nombre_ && capacite - taillePage_ <= plafond) {
+    plafond = capacite - taillePage_ - 1;
+    capacite -= taillePage_;
+  }
+  if (capacite != NombreMaxElements()) SetCapacite(capacite);
+}
+
 void TTableauIndices::SupprimerDoublons() {
   TTableauIndices temporaire(16);
   for (int32_t i = 0; i < nombre_; ++i) {

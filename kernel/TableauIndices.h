@@ -32,6 +32,9 @@ class TTableauIndices : public TCustomTracable, public ISerializable {
   bool Inserer(uint32_t valeur, int32_t position);
   bool Retirer(uint32_t valeur);
   void SupprimerA(int32_t position);
+  // Removes the values at several positions in one pass; the storage ends as SupprimerA, one
+  // position at a time from the last, would leave it. The positions are sorted on the way.
+  void SupprimerPositions(std::vector<int32_t>& positions);
   void SupprimerDoublons();
   void Assigner(const TTableauIndices& autre);
   void Union(const TTableauIndices& autre);

@@ -1,5 +1,6 @@
 #include "kernel/ArrayOfInteger.h"
 #include "kernel/ArrayOfObject.h"
+#include "kernel/ArrayOfString.h"
 
 #include <gtest/gtest.h>
 
@@ -231,6 +232,23 @@ TEST(CustomArray, SortsLargeArraysWithHoles) {
   a.Trier();
   std::reverse(attendu.begin(), attendu.end());
   EXPECT_EQ(Rangs(a), attendu);
+}
+
+// The sort puts the elements back into the slots they occupied, and equal elements (texts that
+// differ only by case) end where the middle-pivot quicksort puts them, not in a stable order.
+TEST(CustomArray, SortingKeepsTheSlotsAndTheQuicksortOrderOfEqualElements) {
+  TArrayOfString a(8);
+  a.ModifierElement("b", 0);
+  a.ModifierElement("A", 2);
+  a.ModifierElement("a", 3);
+  a.ModifierElement("B", 5);
+  a.Trier();
+  EXPECT_TRUE(a.EstLibre(1));
+  EXPECT_TRUE(a.EstLibre(4));
+  EXPECT_EQ(a.Element(0), "a");
+  EXPECT_EQ(a.Element(2), "A");
+  EXPECT_EQ(a.Element(3), "B");
+  EXPECT_EQ(a.Element(5), "b");
 }
 
 TEST(CustomArray, FixedArray) {

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <random>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "ArticlesIndex.h"
@@ -204,6 +206,64 @@ TEST_F(Table, LazyPlacementAgreesWithAFullSort) {
       return t.Article(x + 1)->GetInteger(1) < t.Article(y + 1)->GetInteger(1);
     });
     ASSERT_EQ(Ordre(t, ix), attendu) << "tour " << tour;
+  }
+}
+
+// Runs of deletions with no read in between, then writes that reuse the freed rows, refused
+// duplicates and key changes: both indexes stay in order and a deleted key is free again.
+TEST_F(Table, RunsOfDeletionsThenWritesKeepEveryIndexInOrder) {
+  TTable t(TClientIdx::ClasseArticleStatique(), nullptr);
+  TBrouillonIdx b(TClientIdx::ClasseArticleStatique());
+  const int32_t parCode = t.CreerIndexSegments("Code", {{0, 0, 0}}, ruiCleUnique);
+  const int32_t parAge = t.CreerIndexSegments("Age", {{1, 0, 0}}, ruiSansRegle);
+  std::mt19937 alea(11);
+  std::set<std::string> pris;
+  auto nouveauCode = [&] {  // three lower-case letters: text order is byte order
+    for (;;) {
+      uint32_t v = static_cast<uint32_t>(alea() % 17576);
+      std::string c(3, 'a');
+      for (int k = 2; k >= 0; --k, v /= 26) c[static_cast<size_t>(k)] = static_cast<char>('a' + v % 26);
+      if (pris.insert(c).second) return c;
+    }
+  };
+  auto age = [&] { return static_cast<int32_t>(alea() % 30); };
+  auto ligneExistante = [&] {
+    for (;;) {
+      const auto l = static_cast<int32_t>(alea() % 400);
+      if (t.ArticleExiste(l)) return l;
+    }
+  };
+  for (int i = 0; i < 400; ++i) ASSERT_NE(Creer(t, *Client(b, nouveauCode(), age())), MaxInt);
+  for (int tour = 0; tour < 4; ++tour) {
+    for (int i = 0; i < 120; ++i) {
+      const int32_t l = ligneExistante();
+      pris.erase(Code(t, l));
+      ASSERT_TRUE(t.SupprimerNumero(l + 1));
+    }
+    for (int i = 0; i < 60; ++i) {
+      if (i % 5 == 0) {
+        EXPECT_EQ(Creer(t, *Client(b, *pris.begin(), age())), MaxInt);
+        EXPECT_EQ(t.CodeErreur(), TTable::kDoublon);
+      } else {
+        ASSERT_NE(Creer(t, *Client(b, nouveauCode(), age())), MaxInt);
+      }
+    }
+    for (int i = 0; i < 20; ++i) {
+      int32_t l = ligneExistante();
+      const std::string ancien = Code(t, l);
+      ASSERT_TRUE(t.AssignerArticle(*Client(b, nouveauCode(), age()), l));
+      pris.erase(ancien);
+    }
+    std::vector<int32_t> lignes;
+    for (int32_t l = 0; l < 400; ++l)
+      if (t.ArticleExiste(l)) lignes.push_back(l);
+    std::vector<int32_t> parCodes = lignes, parAges = lignes;
+    std::sort(parCodes.begin(), parCodes.end(), [&](int32_t x, int32_t y) { return Code(t, x) < Code(t, y); });
+    std::stable_sort(parAges.begin(), parAges.end(), [&](int32_t x, int32_t y) {
+      return t.Article(x + 1)->GetInteger(1) < t.Article(y + 1)->GetInteger(1);
+    });
+    ASSERT_EQ(Ordre(t, parCode), parCodes) << "tour " << tour;
+    ASSERT_EQ(Ordre(t, parAge), parAges) << "tour " << tour;
   }
 }
 
