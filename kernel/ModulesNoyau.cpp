@@ -17,11 +17,11 @@ std::span<const DescriptionModule> ModulesNoyau() {
     std::vector<DescriptionModule> liste;
     for (auto table : {ModulesTableaux(), ModulesParametres(), ModulesColonnes()})
       liste.insert(liste.end(), table.begin(), table.end());
-    // The resource loaders go through the dictionary once its hooks are in; the dictionary
-    // is then built, which reads "Config.lng" and chooses the language.
+    // The resource loaders go through the dictionary once its hooks are in; the dictionary is
+    // built on first use, after the units above have registered their resource strings.
     liste.push_back({"HooksTraduction", ActiverHooksTraduction, nullptr});
     liste.push_back({"ChangementDeLangue", nullptr, FinaliserChangementDeLangue});
-    liste.push_back({"Traduction", InitialiserTraduction, FinaliserTraduction});
+    liste.push_back({"Traduction", DemarrerTraduction, FinaliserTraduction});
     liste.push_back({"ProprietePubliee", InitialiserModuleProprietePubliee, nullptr});
     liste.push_back({"Table", InitialiserModuleTable, nullptr});
     liste.push_back({"Referentiel", InitialiserModuleReferentiel, nullptr});

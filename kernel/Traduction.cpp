@@ -165,6 +165,12 @@ void InitialiserTraduction() {
   TraduireRessource(0, 0);  // builds the dictionary, and so chooses the language
 }
 
+void DemarrerTraduction() {
+  Verrouille verrou;
+  gFinalise = false;
+  InstallerTraducteurRessources(&TraduireChaineRessource);
+}
+
 void FinaliserTraduction() { FinaliserDictionnaire(); }
 
 // ---------------------------------------------------------------------------------------------

@@ -123,4 +123,8 @@ void VerrouTraductionSortir();
 // Unit initialisation and finalisation.
 void InitialiserTraduction();
 void FinaliserTraduction();
+// Start of the unit in the kernel's list: the resource loaders go through the dictionary from
+// now on; the dictionary itself is made on first use (or by InitialiserTraduction once the
+// program's folder is known and the units above have registered their resource strings).
+void DemarrerTraduction();
 
