@@ -6,26 +6,18 @@
 
 #include "data/base/ModulesDonnees.h"
 #include "kernel/ChangementDeLangue.h"
-#include "kernel/Traduction.h"
 #include "tests/support/Demarrage.h"
 
 namespace velcor::test {
 
 namespace {
 
-// The French texts of the built language module, for the whole program.
-class EnvironnementTraduction : public ::testing::Environment {
- public:
-  void SetUp() override {
-    DefinirRepertoireProgramme(std::string(VELCOR_BINARY_DIR) + "/app/");
-    InitialiserTraduction();
-  }
-  void TearDown() override { FinaliserTraduction(); }
-};
-
+// The French texts of the built language module, for the whole program: the program folder is
+// set when the program loads, before any environment of any test file starts a chain (the
+// kernel's chain builds the dictionary from that folder).
+[[maybe_unused]] const bool kDossierProgramme =
+    (DefinirRepertoireProgramme(std::string(VELCOR_BINARY_DIR) + "/app/"), true);
 const auto* const kDemarrage = velcor::test::DemarrerPourLeProgramme(DemarrageDonnees);
-[[maybe_unused]] ::testing::Environment* const environnement =
-    ::testing::AddGlobalTestEnvironment(new EnvironnementTraduction);
 
 int compteur = 0;
 
