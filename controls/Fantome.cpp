@@ -30,8 +30,10 @@ TFantome* NouveauFantome() {
 
 }  // namespace
 
+// A tooltip-type window: the window system never activates it, so showing and freeing a ghost
+// in the middle of a gesture leaves the active window (the list's) as it was.
 TFantome::TFantome()
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus) {
+    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus) {
   setAttribute(Qt::WA_ShowWithoutActivating);
   Font.Nom = "System";
   Font.Hauteur = 13;
