@@ -125,4 +125,28 @@ std::string FormaterDate(std::string_view format, double date) {
 
 std::string DateCourte(double date) { return FormaterDate(FormatDateCourteFrancais, date); }
 
+std::optional<double> EssayerTexteEnDate(std::string_view texte) {
+  while (!texte.empty() && texte.front() == ' ') texte.remove_prefix(1);
+  while (!texte.empty() && texte.back() == ' ') texte.remove_suffix(1);
+  int parties[3] = {0, 0, 0};
+  int chiffres[3] = {0, 0, 0};
+  int n = 0;
+  for (char c : texte) {
+    if (c == SeparateurDateFrancais) {
+      if (++n > 2) return std::nullopt;
+    } else if (c >= '0' && c <= '9') {
+      if (++chiffres[n] > 4) return std::nullopt;
+      parties[n] = parties[n] * 10 + (c - '0');
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (n != 2 || chiffres[0] == 0 || chiffres[1] == 0 || chiffres[2] == 0) return std::nullopt;
+  int annee = parties[2];
+  if (chiffres[2] <= 2) annee += 2000;
+  const int mois = parties[1], jour = parties[0];
+  if (mois < 1 || mois > 12 || jour < 1 || jour > NombreJoursDuMois(annee, mois)) return std::nullopt;
+  return EncoderDate(annee, mois, jour);
+}
+
 }  // namespace velcor::platform

@@ -5,6 +5,7 @@
 // fixed here so that texts never depend on the machine's own locale. Names are Windows-1252.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -50,5 +51,8 @@ std::string FormaterDate(std::string_view format, double date);
 
 // The short date of the French locale, "dd/mm/yyyy".
 std::string DateCourte(double date);
+// Reads a short date: day, month and year separated by "/", blanks around it allowed; a year of one
+// or two digits is taken in the 2000s. Empty when the text is not a valid date.
+std::optional<double> EssayerTexteEnDate(std::string_view texte);
 
 }  // namespace velcor::platform

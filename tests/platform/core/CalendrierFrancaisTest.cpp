@@ -70,3 +70,21 @@ TEST(CalendrierFrancais, NamesOutsideTheirRangeAreEmpty) {
   EXPECT_EQ(NomJourLong(7), "dimanche");
   EXPECT_EQ(NomJourCourt(8), "");
 }
+
+TEST(CalendrierFrancais, ShortDatesReadBackAndMalformedOnesRefused) {
+  struct Cas {
+    const char* texte;
+    double attendu;  // 0: refused
+  };
+  const Cas cas[] = {{"01/09/2025", 45901}, {" 1/9/2025 ", 45901}, {"1/9/25", 45901}, {"29/02/2000", 36585},
+                     {"29/02/2025", 0},     {"31/04/2025", 0},     {"1/13/2025", 0},  {"01-09-2025", 0},
+                     {"01/09", 0},          {"", 0},               {"a/9/2025", 0},   {"1/9/2025/1", 0}};
+  for (const Cas& c : cas) {
+    const std::optional<double> d = EssayerTexteEnDate(c.texte);
+    if (c.attendu == 0)
+      EXPECT_FALSE(d) << c.texte;
+    else
+      EXPECT_EQ(d, c.attendu) << c.texte;
+  }
+  EXPECT_EQ(EssayerTexteEnDate(DateCourte(46265)), 46265);
+}
