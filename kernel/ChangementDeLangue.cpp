@@ -1,18 +1,12 @@
 #include "kernel/ChangementDeLangue.h"
 
 #include "platform/core/ConteneurRessources.h"
+#include "platform/core/FichiersEntiers.h"
 #include "platform/core/Locales.h"
-
-#include <curl/curl.h>
+#include "platform/core/Telechargement.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <mutex>
-#include <sstream>
-#include <system_error>
-#include <unistd.h>
 
 using namespace velcor::platform;
 
@@ -47,51 +41,13 @@ std::string NomSansRepertoire(const std::string& fichier) {
   return barre == std::string::npos ? fichier : fichier.substr(barre + 1);
 }
 
-// The answer of the download, kept in memory up to the size cap.
-struct Reception {
-  std::string octets;
-  std::size_t tailleMax = 0;
-};
-
-size_t Recevoir(char* donnees, size_t taille, size_t nombre, void* contexte) {
-  auto* reception = static_cast<Reception*>(contexte);
-  const size_t n = taille * nombre;
-  if (reception->octets.size() + n > reception->tailleMax) return 0;  // stops the transfer
-  reception->octets.append(donnees, n);
-  return n;
-}
-
-// Writes beside the target, then renames over it: the module file is never left half-written.
-bool RemplacerFichier(const std::string& fichier, const std::string& octets) {
-  const std::string temporaire = fichier + ".telechargement." + std::to_string(::getpid());
-  {
-    std::ofstream flux(temporaire, std::ios::binary | std::ios::trunc);
-    flux.write(octets.data(), static_cast<std::streamsize>(octets.size()));
-    flux.flush();
-    if (!flux) {
-      std::error_code ignore;
-      std::filesystem::remove(temporaire, ignore);
-      return false;
-    }
-  }
-  std::error_code erreur;
-  std::filesystem::rename(temporaire, fichier, erreur);
-  if (erreur) {
-    std::filesystem::remove(temporaire, erreur);
-    return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 void DefinirLimitesTelechargement(const LimitesTelechargement& limites) { E().limites = limites; }
 
 std::string RepertoireDuProgramme() {
   if (E().repertoire.empty()) {
-    std::error_code erreur;
-    std::filesystem::path programme = std::filesystem::read_symlink("/proc/self/exe", erreur);
-    E().repertoire = erreur ? std::string("./") : programme.parent_path().string() + "/";
+    E().repertoire = RepertoireDuProcessus();
   }
   return E().repertoire;
 }
@@ -104,12 +60,7 @@ void DefinirRepertoireProgramme(std::string repertoire) {
 std::string ContenuConfigLangue() {
   if (!E().configLue) {
     E().configLue = true;
-    std::ifstream flux(RepertoireDuProgramme() + "Config.lng", std::ios::binary);
-    if (flux) {
-      std::ostringstream tampon;
-      tampon << flux.rdbuf();
-      if (!flux.bad()) E().config = tampon.str();
-    }
+    E().config = LireFichierEntier(RepertoireDuProgramme() + "Config.lng").value_or(std::string());
   }
   return E().config;
 }
@@ -199,42 +150,15 @@ void TModuleDeRessources::Installer() {
 }
 
 bool TModuleDeRessources::MettreAJour(std::string_view prefixe) {
-  static std::once_flag initialisation;
-  std::call_once(initialisation, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-  const LimitesTelechargement limites = E().limites;
   const std::string adresse = std::string(prefixe) + NomSansRepertoire(fichier_);
-
-  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> requete(curl_easy_init(), &curl_easy_cleanup);
-  bool reussi = false;
-  Reception reception;
-  reception.tailleMax = limites.tailleMax;
-  if (requete) {
-    CURL* r = requete.get();
-    curl_easy_setopt(r, CURLOPT_URL, adresse.c_str());
-    curl_easy_setopt(r, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(r, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(r, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(r, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(r, CURLOPT_USERAGENT, "Velcor - telechargeur des modules de traduction");
-    curl_easy_setopt(r, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(r, CURLOPT_CONNECTTIMEOUT_MS, limites.connexionMs);
-    curl_easy_setopt(r, CURLOPT_TIMEOUT_MS, limites.totalMs);
-    curl_easy_setopt(r, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limites.tailleMax));
-    curl_easy_setopt(r, CURLOPT_FRESH_CONNECT, 1L);
-    curl_easy_setopt(r, CURLOPT_WRITEFUNCTION, &Recevoir);
-    curl_easy_setopt(r, CURLOPT_WRITEDATA, &reception);
-    long statut = 0;
-    curl_off_t longueur = -1;
-    if (curl_easy_perform(r) == CURLE_OK && curl_easy_getinfo(r, CURLINFO_RESPONSE_CODE, &statut) == CURLE_OK &&
-        curl_easy_getinfo(r, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &longueur) == CURLE_OK) {
-      // A whole answer: its announced length, all of it received, not an HTML page, and a
-      // module indeed; anything else leaves the existing file as it is.
-      const std::string& octets = reception.octets;
-      reussi = statut == 200 && longueur >= 0 && static_cast<std::uint64_t>(longueur) == octets.size() &&
-               octets.compare(0, 9, "<!DOCTYPE") != 0 && DecoderConteneur(octets).has_value() &&
-               RemplacerFichier(fichier_, octets);
-    }
-  }
+  const std::optional<ReponseTelechargement> reponse =
+      Telecharger(adresse, E().limites, "Velcor - telechargeur des modules de traduction");
+  // A whole answer: its announced length, all of it received, not an HTML page, and a module
+  // indeed; anything else leaves the existing file as it is.
+  const bool reussi = reponse && reponse->statut == 200 && reponse->longueurAnnoncee >= 0 &&
+                      static_cast<std::uint64_t>(reponse->longueurAnnoncee) == reponse->octets.size() &&
+                      reponse->octets.compare(0, 9, "<!DOCTYPE") != 0 && DecoderConteneur(reponse->octets).has_value() &&
+                      RemplacerFichierEntier(fichier_, reponse->octets);
   if (traceur_) traceur_->EcrireLigne(reussi ? fichier_ + " a \xE9t\xE9 mise \xE0 jour" : "\xC9" "chec de la mise \xE0 jour de " + fichier_);
   return reussi;
 }

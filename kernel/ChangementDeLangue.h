@@ -9,8 +9,8 @@
 #include "foundation/Traceur.h"
 #include "kernel/HooksTraduction.h"
 #include "platform/core/Modules.h"
+#include "platform/core/Telechargement.h"
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,11 +32,7 @@ class INotifiableChangementDeLangue {
 };
 
 // Limits of the refresh download.
-struct LimitesTelechargement {
-  long connexionMs = 10'000;
-  long totalMs = 60'000;
-  std::size_t tailleMax = 16 * 1024 * 1024;
-};
+using LimitesTelechargement = velcor::platform::LimitesTelechargement;
 void DefinirLimitesTelechargement(const LimitesTelechargement& limites);
 
 // One language module during one switch; closes on destruction a module it still holds.
