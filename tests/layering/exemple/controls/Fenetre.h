@@ -1,0 +1,5 @@
+#pragma once
+#include <QWidget>
+#include "kernel/Haut.h"
+#include "platform/ui/Peinture.h"
+#include "screens/courses/Ecran.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "platform/core/Base.h"
+#include "kernel/Haut.h"

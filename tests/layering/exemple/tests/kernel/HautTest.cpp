@@ -1,0 +1,2 @@
+#include "kernel/Haut.h"
+#include "controls/Fenetre.h"
