@@ -1,3 +1,101 @@
+# Build speed, given to every library and test program made by the functions below, so a new
+# folder gets it without a line of its own:
+#  - precompiled headers (cmake/pch/): the standard headers for all, Qt Widgets for the targets
+#    that link it, GoogleTest for the test programs; included by relative name, so that
+#    ccache finds the same precompiled header from any checkout;
+#  - unity builds: the sources of a folder compiled in batches of VELCOR_UNITY_BATCH.
+# Both are off until every folder builds with them: -DVELCOR_PCH=ON -DVELCOR_UNITY=ON turns
+# them on (see docs/ARCHITECTURE.md for the names a unity batch shares).
+option(VELCOR_PCH "Precompile the standard, Qt Widgets and GoogleTest headers" OFF)
+option(VELCOR_UNITY "Compile the sources of a folder in batches (unity build)" OFF)
+set(VELCOR_UNITY_BATCH 16 CACHE STRING "Sources per batch of a unity build")
+# A batch is one translation unit: a name in an anonymous namespace, a static function or a
+# file-scope `using namespace` is seen by the sources after it in the batch. Sources whose
+# names clash with a neighbour's are compiled on their own until the names are made unique
+# (paths from the checkout's root).
+set(VELCOR_HORS_UNITY
+  kernel/HooksTraduction.cpp            # Registre, against foundation/Registre.h
+  platform/core/MagasinReglages.cpp     # Section, against InfosDebugElf.cpp
+  tests/foundation/DomaineTest.cpp      # kRentree
+  tests/kernel/ProprietePublieeTest.cpp # Octets
+)
+
+# Every library and imported target that `target` links, directly or through another.
+function(_velcor_liens_transitifs out)
+  set(vus)
+  set(a_voir ${ARGN})
+  while(a_voir)
+    list(POP_FRONT a_voir lib)
+    if(lib IN_LIST vus)
+      continue()
+    endif()
+    list(APPEND vus ${lib})
+    if(TARGET ${lib})
+      get_target_property(importe ${lib} IMPORTED)
+      if(NOT importe)
+        get_target_property(liens ${lib} LINK_LIBRARIES)
+        if(liens)
+          list(APPEND a_voir ${liens})
+        endif()
+      endif()
+    endif()
+  endwhile()
+  set(${out} ${vus} PARENT_SCOPE)
+endfunction()
+
+# velcor_accelerer(<target>): the speed settings above, for one library or program.
+function(velcor_accelerer target)
+  get_target_property(liens ${target} LINK_LIBRARIES)
+  if(NOT liens)
+    set(liens)
+  endif()
+  _velcor_liens_transitifs(liens ${liens})
+  if(VELCOR_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VELCOR_UNITY_BATCH})
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(dossier ${target} SOURCE_DIR)
+    foreach(source IN LISTS sources)
+      get_filename_component(source ${source} ABSOLUTE BASE_DIR ${dossier})
+      file(RELATIVE_PATH chemin ${PROJECT_SOURCE_DIR} ${source})
+      if(chemin IN_LIST VELCOR_HORS_UNITY)
+        set_source_files_properties(${source} DIRECTORY ${dossier} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      endif()
+    endforeach()
+  endif()
+  if(VELCOR_PCH)
+    set(entetes [["cmake/pch/Standard.h"]])
+    if(Qt6::Widgets IN_LIST liens)
+      list(APPEND entetes [["cmake/pch/QtUi.h"]])
+    endif()
+    if(GTest::gtest IN_LIST liens)
+      list(APPEND entetes [["cmake/pch/Tests.h"]])
+    endif()
+    target_precompile_headers(${target} PRIVATE ${entetes})
+    # ccache caches a unit built on a precompiled header only from its preprocessed form
+    # marked with the header it uses.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -fpch-preprocess)
+    endif()
+  endif()
+endfunction()
+
+# velcor_accelerer_dossier(<folder>): velcor_accelerer for every library and program the
+# folder (and the folders it adds) defines, however it defines them. The root CMakeLists.txt
+# calls it after adding each folder, so a new folder needs nothing of its own.
+function(velcor_accelerer_dossier dossier)
+  get_property(cibles DIRECTORY ${dossier} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(cible IN LISTS cibles)
+    get_target_property(genre ${cible} TYPE)
+    if(genre MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+      velcor_accelerer(${cible})
+    endif()
+  endforeach()
+  get_property(sous_dossiers DIRECTORY ${dossier} PROPERTY SUBDIRECTORIES)
+  foreach(sous_dossier IN LISTS sous_dossiers)
+    velcor_accelerer_dossier(${sous_dossier})
+  endforeach()
+endfunction()
+
 # velcor_library(<target> [DEPS <libs>...])
 #   One static library of the sources of the current folder (*.cpp, non-recursive).
 #   Include paths are rooted at the checkout, so code includes "foundation/Xi.h".

@@ -1,0 +1,7 @@
+// Precompiled for the test programs (cmake/Velcor.cmake).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
