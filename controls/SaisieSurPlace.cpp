@@ -124,6 +124,19 @@ bool ComportementSaisie::TabulationRetenue(std::uint16_t touche, TShiftState shi
   }
 }
 
+bool ComportementSaisie::ToucheDeFin(QKeyEvent* e, bool auDebut, bool auFin) {
+  if (ToucheEnfoncee(ToucheVirtuelle(e->key()), EtatMaj(e->modifiers()), auDebut, auFin)) {
+    e->accept();
+    return true;
+  }
+  if (EstEntree(e)) {
+    Entree();
+    e->accept();
+    return true;
+  }
+  return false;
+}
+
 bool ComportementSaisie::ToucheEnfoncee(std::uint16_t touche, TShiftState shift, bool auDebut, bool auFin) {
   if (touche == VK_ESCAPE) {
     etatFin = fsValidee | fsAnnulee;
@@ -177,15 +190,7 @@ TChampsSaisieSimple::TChampsSaisieSimple(QWidget* parent, bool bordure) : ChampS
 VELCOR_CHAMP_LIGNE(TChampsSaisieSimple, ChampSimplePack, true)
 
 void TChampsSaisieSimple::keyPressEvent(QKeyEvent* e) {
-  if (ToucheEnfoncee(ToucheVirtuelle(e->key()), EtatMaj(e->modifiers()), AuDebut(*this), AuFin(*this))) {
-    e->accept();
-    return;
-  }
-  if (EstEntree(e)) {
-    Entree();
-    e->accept();
-    return;
-  }
+  if (ToucheDeFin(e, AuDebut(*this), AuFin(*this))) return;
   ChampSimplePack::keyPressEvent(e);
 }
 
@@ -207,15 +212,7 @@ TChampsSaisieNumerique::~TChampsSaisieNumerique() { delete Spinner; }
 VELCOR_CHAMP_LIGNE(TChampsSaisieNumerique, ChampNumeriquePack, true)
 
 void TChampsSaisieNumerique::keyPressEvent(QKeyEvent* e) {
-  if (ToucheEnfoncee(ToucheVirtuelle(e->key()), EtatMaj(e->modifiers()), AuDebut(*this), AuFin(*this))) {
-    e->accept();
-    return;
-  }
-  if (EstEntree(e)) {
-    Entree();
-    e->accept();
-    return;
-  }
+  if (ToucheDeFin(e, AuDebut(*this), AuFin(*this))) return;
   if (e->text() == QStringLiteral("-") && !AutoriserNegatif) {
     e->accept();
     return;
@@ -251,15 +248,7 @@ bool TChampsSaisieImage::EstVide() const {
 VELCOR_CHAMP_LIGNE(TChampsSaisieImage, ChampImagePack, false)
 
 void TChampsSaisieImage::keyPressEvent(QKeyEvent* e) {
-  if (ToucheEnfoncee(ToucheVirtuelle(e->key()), EtatMaj(e->modifiers()), false, false)) {
-    e->accept();
-    return;
-  }
-  if (EstEntree(e)) {
-    Entree();
-    e->accept();
-    return;
-  }
+  if (ToucheDeFin(e, false, false)) return;
   ChampImagePack::keyPressEvent(e);
 }
 
@@ -314,15 +303,7 @@ void TChampsSaisieDate::keyPressEvent(QKeyEvent* e) {
     e->accept();
     return;
   }
-  if (ToucheEnfoncee(ToucheVirtuelle(e->key()), EtatMaj(e->modifiers()), false, false)) {
-    e->accept();
-    return;
-  }
-  if (EstEntree(e)) {
-    Entree();
-    e->accept();
-    return;
-  }
+  if (ToucheDeFin(e, false, false)) return;
   QDateEdit::keyPressEvent(e);
 }
 

@@ -65,6 +65,9 @@ class ComportementSaisie {
   bool ToucheEnfoncee(std::uint16_t touche, platform::TShiftState shift, bool auDebut, bool auFin);
   // Key press of Enter (validates unless Required and empty).
   void Entree();
+  // The keys every field handles before its own: a key `ToucheEnfoncee` consumes, then Enter.
+  // True (the event accepted) when the key was taken.
+  bool ToucheDeFin(QKeyEvent* e, bool auDebut, bool auFin);
   void PerteFocus();
 };
 
