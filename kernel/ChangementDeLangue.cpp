@@ -2,6 +2,7 @@
 
 #include "platform/core/ConteneurRessources.h"
 #include "platform/core/FichiersEntiers.h"
+#include "platform/core/Flux.h"
 #include "platform/core/Locales.h"
 #include "platform/core/Telechargement.h"
 
@@ -60,7 +61,8 @@ void DefinirRepertoireProgramme(std::string repertoire) {
 std::string ContenuConfigLangue() {
   if (!E().configLue) {
     E().configLue = true;
-    E().config = LireFichierEntier(RepertoireDuProgramme() + "Config.lng").value_or(std::string());
+    if (auto texte = LireFichierBorne(RepertoireDuProgramme() + "Config.lng", kTailleMaximaleConfigLangue))
+      E().config = std::move(*texte);
   }
   return E().config;
 }

@@ -79,7 +79,11 @@ class TChangementDeLangue {
   static bool ChangerLangue(int locale, TCustomTraceur* traceur = nullptr);
 };
 
-// The text of "Config.lng", read once per run; empty when absent or unreadable.
+// The largest "Config.lng" read: a few lines of locale names and file names.
+inline constexpr std::size_t kTailleMaximaleConfigLangue = 1u << 20;
+
+// The text of "Config.lng", read once per run; empty when absent, unreadable or larger than
+// kTailleMaximaleConfigLangue.
 std::string ContenuConfigLangue();
 // Full path of the module file for the locale, or empty (also when the chosen line names a path
 // outside the program's folder: absolute, or with a ".." step).

@@ -1,9 +1,10 @@
 #include "platform/core/DocumentXml.h"
 
 #include <QByteArray>
-#include <QFile>
+#include <QSaveFile>
 #include <QXmlStreamWriter>
 
+#include "platform/core/Cp1252.h"
 #include "platform/core/TexteQt.h"
 
 namespace velcor::platform {
@@ -40,6 +41,35 @@ NoeudXml* NoeudXml::Fils(int index) const {
 
 namespace {
 
+bool DebutDeNom(char32_t c) {
+  return c == ':' || c == '_' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0xC0 && c <= 0xD6) ||
+         (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF) || (c >= 0x370 && c <= 0x37D) ||
+         (c >= 0x37F && c <= 0x1FFF) || c == 0x200C || c == 0x200D || (c >= 0x2070 && c <= 0x218F) ||
+         (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFDCF) ||
+         (c >= 0xFDF0 && c <= 0xFFFD);
+}
+
+bool SuiteDeNom(char32_t c) {
+  return DebutDeNom(c) || c == '-' || c == '.' || (c >= '0' && c <= '9') || c == 0xB7 || (c >= 0x300 && c <= 0x36F) ||
+         c == 0x203F || c == 0x2040;
+}
+
+// Characters XML 1.0 has no way to hold, even escaped: the controls but tab and line ends.
+bool TexteValide(std::string_view texte) {
+  for (unsigned char c : texte)
+    if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') return false;
+  return true;
+}
+
+bool ArbreValide(const NoeudXml& n) {
+  if (!NomXmlValide(n.Nom()) || !TexteValide(n.Texte())) return false;
+  for (const auto& [nom, valeur] : n.Attributs())
+    if (!NomXmlValide(nom) || !TexteValide(valeur)) return false;
+  for (int i = 0; i < n.NombreFils(); ++i)
+    if (!ArbreValide(*n.Fils(i))) return false;
+  return true;
+}
+
 void Ecrire(QXmlStreamWriter& w, const NoeudXml& n) {
   w.writeStartElement(VersQString(n.Nom()));
   for (const auto& [nom, valeur] : n.Attributs()) w.writeAttribute(VersQString(nom), VersQString(valeur));
@@ -50,7 +80,15 @@ void Ecrire(QXmlStreamWriter& w, const NoeudXml& n) {
 
 }  // namespace
 
+bool NomXmlValide(std::string_view nom) {
+  if (nom.empty() || !DebutDeNom(Cp1252VersUnicode(static_cast<unsigned char>(nom[0])))) return false;
+  for (unsigned char c : nom.substr(1))
+    if (!SuiteDeNom(Cp1252VersUnicode(c))) return false;
+  return true;
+}
+
 std::string EcrireDocumentXml(const NoeudXml& racine) {
+  if (!ArbreValide(racine)) return {};
   QByteArray octets;
   QXmlStreamWriter w(&octets);
   w.setAutoFormatting(true);
@@ -62,10 +100,13 @@ std::string EcrireDocumentXml(const NoeudXml& racine) {
 }
 
 bool EnregistrerDocumentXml(const NoeudXml& racine, const std::string& chemin) {
-  QFile f(QString::fromStdString(chemin));
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
   const std::string texte = EcrireDocumentXml(racine);
-  return f.write(texte.data(), static_cast<qint64>(texte.size())) == static_cast<qint64>(texte.size());
+  if (texte.empty()) return false;
+  // Written beside and put in place at the end: a failed write leaves no half document.
+  QSaveFile f(QString::fromStdString(chemin));
+  if (!f.open(QIODevice::WriteOnly)) return false;
+  if (f.write(texte.data(), static_cast<qint64>(texte.size())) != static_cast<qint64>(texte.size())) return false;
+  return f.commit();
 }
 
 }  // namespace velcor::platform

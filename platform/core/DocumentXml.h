@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -41,10 +42,16 @@ class NoeudXml {
   std::vector<std::unique_ptr<NoeudXml>> fils_;
 };
 
+// Whether a Windows-1252 text is an XML name (a letter, '_' or ':' first, then letters, digits,
+// '.', '-', '_', ':' or the middle dot; no blank).
+bool NomXmlValide(std::string_view nom);
+
 // The element and its subtree as a UTF-8 document with its declaration, one element per line
-// indented by two spaces.
+// indented by two spaces. Empty when the document would not be well formed: an element or
+// attribute name that is not an XML name, or a control character in a text or value.
 std::string EcrireDocumentXml(const NoeudXml& racine);
-// Writes the document to a file; false when the file cannot be written.
+// Writes the document to a file, whole or not at all; false when the document would not be
+// well formed (as above) or the file cannot be written.
 bool EnregistrerDocumentXml(const NoeudXml& racine, const std::string& chemin);
 
 }  // namespace velcor::platform

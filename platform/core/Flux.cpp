@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 
 #include <sys/types.h>
 #include <unistd.h>
@@ -123,6 +124,22 @@ void TFileStream::SetSize(int64_t taille) {
   std::fflush(fichier_);
   if (ftruncate(fileno(fichier_), static_cast<off_t>(taille)) != 0) throw EWriteError();
   if (Position() > taille) Seek(taille, OrigineFlux::Debut);
+}
+
+std::optional<std::string> LireFichierBorne(const std::string& fichier, std::size_t tailleMax) {
+  std::ifstream flux(fichier, std::ios::binary);
+  if (!flux) return std::nullopt;
+  // One byte past the limit tells a larger file, whatever its size said before the read.
+  std::string octets;
+  char tampon[65536];
+  while (flux) {
+    flux.read(tampon, sizeof tampon);
+    const std::size_t lus = static_cast<std::size_t>(flux.gcount());
+    if (lus > tailleMax - octets.size()) return std::nullopt;
+    octets.append(tampon, lus);
+  }
+  if (flux.bad()) return std::nullopt;
+  return octets;
 }
 
 }  // namespace velcor::platform

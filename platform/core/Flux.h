@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -97,5 +98,10 @@ class TFileStream : public TStream {
  private:
   std::FILE* fichier_ = nullptr;
 };
+
+// The bytes of a file of at most `tailleMax` bytes; nothing when it is absent, unreadable or
+// larger (a larger file is not read past the limit). Files that come from outside are read
+// through it.
+std::optional<std::string> LireFichierBorne(const std::string& fichier, std::size_t tailleMax);
 
 }  // namespace velcor::platform

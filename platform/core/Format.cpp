@@ -149,6 +149,11 @@ std::string Format(std::string_view motif, std::span<const ArgumentFormat> argum
   size_t suivant = 0;  // next argument taken by a directive without an index
   size_t i = 0;
   const size_t n = motif.size();
+  // Every piece goes through here: a text that would pass the cap is a format error, told
+  // before the piece is made.
+  auto place = [&](std::string_view morceau, size_t taille) {
+    if (taille > kTailleMaximaleFormat - sortie.size()) FormatIncorrect(morceau);
+  };
   auto argument = [&](std::string_view morceau) -> const ArgumentFormat& {
     if (suivant >= arguments.size()) ArgumentManquant(morceau);
     return arguments[suivant++];
@@ -175,12 +180,15 @@ std::string Format(std::string_view motif, std::span<const ArgumentFormat> argum
   while (i < n) {
     size_t pourcent = motif.find('%', i);
     if (pourcent == std::string_view::npos) {
+      place(motif, n - i);
       sortie.append(motif.substr(i));
       break;
     }
+    place(motif, pourcent - i);
     sortie.append(motif.substr(i, pourcent - i));
     i = pourcent + 1;
     if (i < n && motif[i] == '%') {
+      place(motif, 1);
       sortie += '%';
       ++i;
       continue;
@@ -215,7 +223,10 @@ std::string Format(std::string_view motif, std::span<const ArgumentFormat> argum
     if (i >= n) FormatIncorrect(morceau);
     d.type = static_cast<char>(std::tolower(static_cast<unsigned char>(motif[i])));
     ++i;
+    // Zeros up to the precision are made before the text is placed.
+    if (d.precision > 0) place(morceau, static_cast<size_t>(d.precision));
     std::string texte = Rendre(d, argument(morceau), morceau, parametres);
+    place(morceau, std::max(texte.size(), static_cast<size_t>(std::max(d.largeur, 0))));
     if (d.largeur > 0 && static_cast<size_t>(d.largeur) > texte.size()) {
       std::string blancs(static_cast<size_t>(d.largeur) - texte.size(), ' ');
       texte = d.aGauche ? texte + blancs : blancs + texte;

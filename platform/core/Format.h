@@ -52,6 +52,10 @@ struct ParametresFormat {
   std::string symboleMonetaire = "\x80";  // euro sign, written after the amount and a blank
 };
 
+// The longest text Format makes: a pattern whose text would pass it (by widths, precisions or
+// arguments) raises EConvertError instead.
+inline constexpr std::size_t kTailleMaximaleFormat = 1 << 20;
+
 std::string Format(std::string_view motif, std::span<const ArgumentFormat> arguments,
                    const ParametresFormat& parametres = {});
 std::string Format(std::string_view motif, std::initializer_list<ArgumentFormat> arguments,

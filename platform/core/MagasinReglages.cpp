@@ -2,6 +2,7 @@
 
 #include "platform/core/Collation.h"
 #include "platform/core/Cp1252.h"
+#include "platform/core/Flux.h"
 
 #include <QLockFile>
 #include <QSaveFile>
@@ -9,24 +10,14 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <vector>
 
 namespace velcor::platform {
 
 namespace {
-
-struct Entree {
-  std::string nom;  // Windows-1252
-  ValeurReglage valeur;
-};
-
-struct Section {
-  std::string chemin;  // Windows-1252, without leading or trailing '\'
-  std::vector<Entree> entrees;
-};
 
 std::mutex verrouChemins;
 std::filesystem::path cheminForce[2];
@@ -135,69 +126,127 @@ bool LireValeur(std::string_view s, ValeurReglage& v) {
   return false;
 }
 
-std::vector<Section> LireFichier(const std::filesystem::path& fichier) {
-  std::vector<Section> sections;
-  std::ifstream entree(fichier, std::ios::binary);
-  if (!entree) return sections;
-  std::string ligne;
-  Section* courante = nullptr;
-  while (std::getline(entree, ligne)) {
-    if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
-    std::string_view l = ligne;
-    if (l.empty() || l.front() == ';' || l.front() == '#') continue;
-    if (l.front() == '[') {
-      courante = nullptr;
-      if (l.back() != ']') continue;
-      std::string chemin = NormaliserCle(Utf8VersCp1252(l.substr(1, l.size() - 2)));
-      for (Section& s : sections)
-        if (MemeTexte(s.chemin, chemin)) courante = &s;
-      if (!courante) courante = &sections.emplace_back(Section{chemin, {}});
-      continue;
-    }
-    if (!courante || l.front() != '"') continue;
-    std::size_t i = 0;
-    std::string nom;
-    if (!LireEntreGuillemets(l, i, nom) || i >= l.size() || l[i] != '=') continue;
-    Entree e{Utf8VersCp1252(nom), {}};
-    if (!LireValeur(l.substr(i + 1), e.valeur)) continue;
-    bool remplacee = false;
-    for (Entree& x : courante->entrees)
-      if (MemeTexte(x.nom, e.nom)) {
-        x.valeur = e.valeur;
-        remplacee = true;
-      }
-    if (!remplacee) courante->entrees.push_back(std::move(e));
+// The file's lines as they are on disk (UTF-8, line ends removed but a '\r' kept), so that a
+// write changes its own line only and keeps every other, understood or not, byte for byte.
+// Absent or empty: no line. Larger than kTailleMaximaleFichierReglages: nothing (a write then
+// fails rather than lose the file).
+std::optional<std::vector<std::string>> LireLignes(const std::filesystem::path& fichier) {
+  std::error_code erreur;
+  if (fichier.empty() || !std::filesystem::exists(fichier, erreur)) return std::vector<std::string>();
+  std::optional<std::string> texte = LireFichierBorne(fichier.string(), kTailleMaximaleFichierReglages);
+  if (!texte) return std::nullopt;
+  std::vector<std::string> lignes;
+  std::size_t debut = 0;
+  while (debut < texte->size()) {
+    std::size_t fin = texte->find('\n', debut);
+    if (fin == std::string::npos) fin = texte->size();
+    lignes.emplace_back(*texte, debut, fin - debut);
+    debut = fin + 1;
   }
-  return sections;
+  return lignes;
 }
 
-std::string EnTexteFichier(const std::vector<Section>& sections) {
+std::string_view SansRetour(std::string_view ligne) {
+  if (!ligne.empty() && ligne.back() == '\r') ligne.remove_suffix(1);
+  return ligne;
+}
+
+// What a line is: the header of a key (its path, Windows-1252), a value of the current key, or
+// anything else (comments, blank and damaged lines), kept as it is.
+enum class GenreLigne { Autre, EnTete, EnTeteAbime, Valeur };
+
+struct LigneLue {
+  GenreLigne genre = GenreLigne::Autre;
+  std::string chemin;         // EnTete
+  std::string nom;            // Valeur, Windows-1252
+  std::size_t finNom = 0;     // Valeur: where the value starts, after the '='
+  ValeurReglage valeur;       // Valeur
+};
+
+LigneLue AnalyserLigne(std::string_view ligne) {
+  LigneLue lue;
+  const std::string_view l = SansRetour(ligne);
+  if (l.empty()) return lue;
+  if (l.front() == '[') {
+    // A header not closed ends the key before it: what follows belongs to none.
+    if (l.back() != ']') {
+      lue.genre = GenreLigne::EnTeteAbime;
+      return lue;
+    }
+    lue.genre = GenreLigne::EnTete;
+    lue.chemin = NormaliserCle(Utf8VersCp1252(l.substr(1, l.size() - 2)));
+    return lue;
+  }
+  if (l.front() != '"') return lue;
+  std::size_t i = 0;
+  std::string nom;
+  if (!LireEntreGuillemets(l, i, nom) || i >= l.size() || l[i] != '=') return lue;
+  if (!LireValeur(l.substr(i + 1), lue.valeur)) return lue;
+  lue.genre = GenreLigne::Valeur;
+  lue.nom = Utf8VersCp1252(nom);
+  lue.finNom = i + 1;
+  return lue;
+}
+
+// One walk over the lines for one key and one value name: whether the key is there, the last
+// line of that value (the one a read takes) and the last line of the key's last block.
+struct Recherche {
+  bool cle = false;
+  std::ptrdiff_t valeur = -1;
+  std::ptrdiff_t finCle = -1;
+  ValeurReglage lue;
+};
+
+Recherche Chercher(const std::vector<std::string>& lignes, std::string_view chemin, std::string_view nom) {
+  Recherche r;
+  bool dansCle = false;
+  for (std::size_t k = 0; k < lignes.size(); ++k) {
+    LigneLue l = AnalyserLigne(lignes[k]);
+    switch (l.genre) {
+      case GenreLigne::EnTete:
+        dansCle = MemeTexte(l.chemin, chemin);
+        if (dansCle) {
+          r.cle = true;
+          r.finCle = static_cast<std::ptrdiff_t>(k);
+        }
+        break;
+      case GenreLigne::EnTeteAbime:
+        dansCle = false;
+        break;
+      case GenreLigne::Valeur:
+        if (!dansCle) break;
+        r.finCle = static_cast<std::ptrdiff_t>(k);
+        if (MemeTexte(l.nom, nom)) {
+          r.valeur = static_cast<std::ptrdiff_t>(k);
+          r.lue = std::move(l.valeur);
+        }
+        break;
+      case GenreLigne::Autre:
+        break;
+    }
+  }
+  return r;
+}
+
+// The text of a value after the '=' of its line.
+std::string TexteValeur(const ValeurReglage& valeur) {
   std::string sortie;
   char hexa[16];
-  for (const Section& s : sections) {
-    if (!sortie.empty()) sortie += '\n';
-    sortie += '[' + Cp1252VersUtf8(s.chemin) + "]\n";
-    for (const Entree& e : s.entrees) {
-      sortie += '"' + EchapperTexteReglage(Cp1252VersUtf8(e.nom)) + "\"=";
-      switch (e.valeur.type) {
-        case TypeReglage::Texte:
-          sortie += '"' + EchapperTexteReglage(Cp1252VersUtf8(e.valeur.octets)) + '"';
-          break;
-        case TypeReglage::Entier:
-          std::snprintf(hexa, sizeof hexa, "dword:%08x", static_cast<unsigned>(e.valeur.entier));
-          sortie += hexa;
-          break;
-        case TypeReglage::Binaire:
-          sortie += "hex:";
-          for (std::size_t i = 0; i < e.valeur.octets.size(); ++i) {
-            std::snprintf(hexa, sizeof hexa, i ? ",%02x" : "%02x",
-                          static_cast<unsigned char>(e.valeur.octets[i]));
-            sortie += hexa;
-          }
-          break;
+  switch (valeur.type) {
+    case TypeReglage::Texte:
+      sortie = '"' + EchapperTexteReglage(Cp1252VersUtf8(valeur.octets)) + '"';
+      break;
+    case TypeReglage::Entier:
+      std::snprintf(hexa, sizeof hexa, "dword:%08x", static_cast<unsigned>(valeur.entier));
+      sortie = hexa;
+      break;
+    case TypeReglage::Binaire:
+      sortie = "hex:";
+      for (std::size_t i = 0; i < valeur.octets.size(); ++i) {
+        std::snprintf(hexa, sizeof hexa, i ? ",%02x" : "%02x", static_cast<unsigned char>(valeur.octets[i]));
+        sortie += hexa;
       }
-      sortie += '\n';
-    }
+      break;
   }
   return sortie;
 }
@@ -260,22 +309,15 @@ void DefinirFichierReglages(PorteeReglages portee, const std::filesystem::path& 
 
 ResultatReglage LireReglage(PorteeReglages portee, std::string_view cle, std::string_view nom,
                             ValeurReglage& valeur, std::size_t limite) {
-  std::string chemin = NormaliserCle(cle);
-  std::vector<Section> sections = LireFichier(FichierReglages(portee));
-  const Section* section = nullptr;
-  for (const Section& s : sections)
-    if (MemeTexte(s.chemin, chemin)) section = &s;
-  if (!section) return CleReglagesExiste(portee, cle) ? ResultatReglage::ValeurAbsente
-                                                      : ResultatReglage::CleAbsente;
-  for (const Entree& e : section->entrees) {
-    if (!MemeTexte(e.nom, nom)) continue;
-    if (e.valeur.type != valeur.type) return ResultatReglage::TypeDifferent;
-    if (e.valeur.type != TypeReglage::Entier && e.valeur.octets.size() > limite)
-      return ResultatReglage::TropLong;
-    valeur = e.valeur;
-    return ResultatReglage::Ok;
-  }
-  return ResultatReglage::ValeurAbsente;
+  const std::optional<std::vector<std::string>> lignes = LireLignes(FichierReglages(portee));
+  if (!lignes) return ResultatReglage::CleAbsente;
+  const Recherche r = Chercher(*lignes, NormaliserCle(cle), nom);
+  if (!r.cle) return CleReglagesExiste(portee, cle) ? ResultatReglage::ValeurAbsente : ResultatReglage::CleAbsente;
+  if (r.valeur < 0) return ResultatReglage::ValeurAbsente;
+  if (r.lue.type != valeur.type) return ResultatReglage::TypeDifferent;
+  if (r.lue.type != TypeReglage::Entier && r.lue.octets.size() > limite) return ResultatReglage::TropLong;
+  valeur = r.lue;
+  return ResultatReglage::Ok;
 }
 
 ResultatReglage EcrireReglage(PorteeReglages portee, std::string_view cle, std::string_view nom,
@@ -292,20 +334,27 @@ ResultatReglage EcrireReglage(PorteeReglages portee, std::string_view cle, std::
   verrou.setStaleLockTime(10000);
   if (!verrou.tryLock(5000)) return ResultatReglage::EcritureImpossible;
 
-  std::vector<Section> sections = LireFichier(fichier);
-  Section* section = nullptr;
-  for (Section& s : sections)
-    if (MemeTexte(s.chemin, chemin)) section = &s;
-  if (!section) section = &sections.emplace_back(Section{chemin, {}});
-  bool remplacee = false;
-  for (Entree& e : section->entrees)
-    if (MemeTexte(e.nom, nom)) {
-      e.valeur = valeur;
-      remplacee = true;
+  std::optional<std::vector<std::string>> lues = LireLignes(fichier);
+  if (!lues) return ResultatReglage::EcritureImpossible;
+  std::vector<std::string>& lignes = *lues;
+  const Recherche r = Chercher(lignes, chemin, nom);
+  if (r.valeur >= 0) {
+    // The value's own line: its name as it is spelt there, the new value after it.
+    std::string& ligne = lignes[static_cast<std::size_t>(r.valeur)];
+    const bool retour = !ligne.empty() && ligne.back() == '\r';
+    ligne = ligne.substr(0, AnalyserLigne(ligne).finNom) + TexteValeur(valeur) + (retour ? "\r" : "");
+  } else {
+    const std::string ligne = '"' + EchapperTexteReglage(Cp1252VersUtf8(nom)) + "\"=" + TexteValeur(valeur);
+    if (r.finCle >= 0) {
+      lignes.insert(lignes.begin() + r.finCle + 1, ligne);
+    } else {
+      if (!lignes.empty()) lignes.emplace_back();
+      lignes.push_back('[' + Cp1252VersUtf8(chemin) + ']');
+      lignes.push_back(ligne);
     }
-  if (!remplacee) section->entrees.push_back(Entree{std::string(nom), valeur});
-
-  const std::string texte = EnTexteFichier(sections);
+  }
+  std::string texte;
+  for (const std::string& ligne : lignes) texte += ligne + '\n';
   QSaveFile sortie(VersQStringChemin(fichier));
   if (!sortie.open(QIODevice::WriteOnly)) return ResultatReglage::EcritureImpossible;
   if (sortie.write(texte.data(), static_cast<qint64>(texte.size())) !=
@@ -316,12 +365,15 @@ ResultatReglage EcrireReglage(PorteeReglages portee, std::string_view cle, std::
 
 bool CleReglagesExiste(PorteeReglages portee, std::string_view cle) {
   std::string chemin = NormaliserCle(cle);
-  std::vector<Section> sections = LireFichier(FichierReglages(portee));
+  const std::optional<std::vector<std::string>> lignes = LireLignes(FichierReglages(portee));
   if (chemin.empty()) return true;
-  for (const Section& s : sections) {
-    if (MemeTexte(s.chemin, chemin)) return true;
-    if (s.chemin.size() > chemin.size() && s.chemin[chemin.size()] == '\\' &&
-        MemeTexte(std::string_view(s.chemin).substr(0, chemin.size()), chemin))
+  if (!lignes) return false;
+  for (const std::string& ligne : *lignes) {
+    const LigneLue l = AnalyserLigne(ligne);
+    if (l.genre != GenreLigne::EnTete) continue;
+    if (MemeTexte(l.chemin, chemin)) return true;
+    if (l.chemin.size() > chemin.size() && l.chemin[chemin.size()] == '\\' &&
+        MemeTexte(std::string_view(l.chemin).substr(0, chemin.size()), chemin))
       return true;
   }
   return false;

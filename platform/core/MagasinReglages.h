@@ -16,7 +16,11 @@
 //   "Port"=dword:00001388                       32-bit integer, 8 hexadecimal digits
 //   "Bloc"=hex:01,ff,00                         bytes, two hexadecimal digits each, comma-separated
 // Inside double quotes, '\\', '\"', '\n', '\r', '\t' and '\xHH' (any other control byte) are
-// escaped. Lines that do not parse are skipped on reading and dropped by the next write.
+// escaped. Lines that do not parse (comments, damaged lines) are passed over on reading; a
+// write replaces or adds the one line of its value and keeps every other line byte for byte,
+// so texts the code page cannot hold stay as they were on disk. A value is found in one walk
+// over the lines; a file larger than kTailleMaximaleFichierReglages is not read, and not
+// written over.
 
 #include <cstdint>
 #include <filesystem>
@@ -26,6 +30,8 @@
 namespace velcor::platform {
 
 enum class PorteeReglages { Machine, Utilisateur };
+
+inline constexpr std::size_t kTailleMaximaleFichierReglages = 16u << 20;
 
 enum class TypeReglage { Texte, Entier, Binaire };
 

@@ -1,12 +1,11 @@
 #include "platform/core/Modules.h"
 
 #include "platform/core/ConteneurRessources.h"
+#include "platform/core/Flux.h"
 
-#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <sstream>
 
 namespace velcor::platform {
 namespace {
@@ -68,12 +67,9 @@ void ReinitialiserListeModules() {
 }
 
 HandleModule ChargerModuleDonnees(const std::string& fichier) {
-  std::ifstream flux(fichier, std::ios::binary);
-  if (!flux) return 0;
-  std::ostringstream tampon;
-  tampon << flux.rdbuf();
-  if (!flux && !flux.eof()) return 0;
-  auto ressources = DecoderConteneur(tampon.str());
+  const std::optional<std::string> octets = LireFichierBorne(fichier, kTailleMaximaleModuleDonnees);
+  if (!octets) return 0;
+  auto ressources = DecoderConteneur(*octets);
   if (!ressources) return 0;
   std::lock_guard garde(E().verrou);
   HandleModule h = E().prochain++;

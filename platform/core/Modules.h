@@ -31,7 +31,11 @@ void AjouterModuleProgramme(HandleModule instance);
 // Back to the state at program load: only the program, no resource module decided.
 void ReinitialiserListeModules();
 
-// Opens a resource container as data; 0 when the file is absent or is not a container.
+// The largest file opened as a language module: modules are downloaded data, read whole.
+inline constexpr std::size_t kTailleMaximaleModuleDonnees = 32u << 20;
+
+// Opens a resource container as data; 0 when the file is absent, larger than
+// kTailleMaximaleModuleDonnees or is not a container.
 HandleModule ChargerModuleDonnees(const std::string& fichier);
 // Closes a module opened as data; false for an unknown handle or the program.
 bool LibererModule(HandleModule module);

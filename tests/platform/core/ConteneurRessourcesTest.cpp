@@ -1,4 +1,5 @@
 #include "platform/core/ConteneurRessources.h"
+#include "platform/core/Flux.h"
 #include "platform/core/Modules.h"
 
 #include <gtest/gtest.h>
@@ -64,5 +65,24 @@ TEST(ConteneurRessources, ModuleOpenedAsDataFindsResourcesWithoutCase) {
   EXPECT_FALSE(RessourceModule(a, kTypeDonnees, "CHAINES"));
   EXPECT_TRUE(LibererModule(b));
   EXPECT_EQ(ChargerModuleDonnees(fichier + ".absent"), 0u);
+  std::filesystem::remove(fichier);
+}
+
+// A module is read whole: a file past the limit is refused without being read, at any size.
+TEST(ConteneurRessources, AFileLargerThanAModuleIsNotRead) {
+  const std::string fichier = (std::filesystem::temp_directory_path() / "velcor_conteneur_borne.mlg").string();
+  {
+    std::ofstream(fichier, std::ios::binary) << kGolden;
+  }
+  EXPECT_EQ(LireFichierBorne(fichier, kGolden.size()).value_or(""), kGolden);
+  EXPECT_FALSE(LireFichierBorne(fichier, kGolden.size() - 1));
+  EXPECT_FALSE(LireFichierBorne(fichier + ".absent", 100));
+
+  std::filesystem::resize_file(fichier, kTailleMaximaleModuleDonnees);  // zeros after the resources
+  const HandleModule auPlus = ChargerModuleDonnees(fichier);
+  EXPECT_NE(auPlus, 0u);
+  LibererModule(auPlus);
+  std::filesystem::resize_file(fichier, kTailleMaximaleModuleDonnees + 1);
+  EXPECT_EQ(ChargerModuleDonnees(fichier), 0u);
   std::filesystem::remove(fichier);
 }

@@ -56,3 +56,17 @@ TEST(Format, MismatchBetweenPatternAndArgumentsRaises) {
 }
 
 TEST(Format, ExtraArgumentsAreIgnored) { EXPECT_EQ(Format("%s", {"a", "b", 3}), "a"); }
+
+// Patterns come from language modules: widths and precisions repeated can ask for any size of
+// text, and the cap refuses them before the text is made; a text up to the cap is made.
+TEST(Format, NoPatternMakesATextPastTheCap) {
+  std::string repete;
+  for (int i = 0; i < 300; ++i) repete += "%0:1000000d";
+  EXPECT_THROW(Format(repete, {5}), EConvertError);
+  EXPECT_THROW(Format("%0:.1000000d%0:.1000000d", {5}), EConvertError);
+  EXPECT_THROW(Format("%0:1000000s%0:1000000s", {"a"}), EConvertError);
+  EXPECT_THROW(Format("%s%s", {std::string(kTailleMaximaleFormat, 'a'), "b"}), EConvertError);
+  EXPECT_THROW(Format(std::string(kTailleMaximaleFormat, 'a') + "%%", {}), EConvertError);
+  EXPECT_EQ(Format("%0:1000000d", {5}).size(), 1000000u);
+  EXPECT_EQ(Format(std::string(kTailleMaximaleFormat - 1, 'a') + "%%", {}).size(), kTailleMaximaleFormat);
+}

@@ -158,6 +158,73 @@ TEST_F(MagasinReglagesTest, HandWrittenFileWithDamagedLines) {
   EXPECT_EQ(n.entier, 10u);
 }
 
+// A write changes the line of its value, or adds one, and leaves every other line as it was:
+// comments, damaged lines, and texts outside the code page, which the interface cannot give
+// back ("?" in their place) but the file keeps.
+TEST_F(MagasinReglagesTest, AWriteKeepsEveryOtherLineByteForByte) {
+  const std::string avant =
+      "; r\xC3\xA9glages \xC3\xA9" "crits \xC3\xA0 la main\r\n"
+      "[K]\r\n"
+      "\"Ville\"=\"\xC5\x81\xC3\xB3" "d\xC5\xBA\"\r\n"
+      "\"bad escape\"=\"a\\qb\"\r\n"
+      "ligne libre\r\n"
+      "\"N\"=dword:00000001\r\n"
+      "# fin de K\r\n"
+      "[\xC5\x81\xC3\xB3" "d\xC5\xBA]\n"
+      "\"x\"=\"y\"";
+  Ecrire(PorteeReglages::Utilisateur, avant);
+  ValeurReglage ville;
+  ASSERT_EQ(LireReglage(PorteeReglages::Utilisateur, "K", "ville", ville), ResultatReglage::Ok);
+  EXPECT_EQ(ville.octets, "?\xF3" "d?");
+
+  ASSERT_EQ(EcrireReglage(PorteeReglages::Utilisateur, "k", "n", Entier(2)), ResultatReglage::Ok);
+  ASSERT_EQ(EcrireReglage(PorteeReglages::Utilisateur, "K", "Nouveau", Texte("\xE9t\xE9")), ResultatReglage::Ok);
+  ASSERT_EQ(EcrireReglage(PorteeReglages::Utilisateur, "Autre", "Z", Texte("")), ResultatReglage::Ok);
+  EXPECT_EQ(Contenu(PorteeReglages::Utilisateur),
+            "; r\xC3\xA9glages \xC3\xA9" "crits \xC3\xA0 la main\r\n"
+            "[K]\r\n"
+            "\"Ville\"=\"\xC5\x81\xC3\xB3" "d\xC5\xBA\"\r\n"
+            "\"bad escape\"=\"a\\qb\"\r\n"
+            "ligne libre\r\n"
+            "\"N\"=dword:00000002\r\n"
+            "\"Nouveau\"=\"\xC3\xA9t\xC3\xA9\"\n"
+            "# fin de K\r\n"
+            "[\xC5\x81\xC3\xB3" "d\xC5\xBA]\n"
+            "\"x\"=\"y\"\n"
+            "\n"
+            "[Autre]\n"
+            "\"Z\"=\"\"\n");
+  ValeurReglage n = Entier(0);
+  EXPECT_EQ(LireReglage(PorteeReglages::Utilisateur, "K", "N", n), ResultatReglage::Ok);
+  EXPECT_EQ(n.entier, 2u);
+}
+
+// The value a read takes is the last of its name in the key, wherever the key's blocks are; a
+// write changes that one.
+TEST_F(MagasinReglagesTest, RepeatedNamesAndKeys) {
+  Ecrire(PorteeReglages::Utilisateur, "[K]\n\"v\"=\"1\"\n[L]\n\"v\"=\"autre\"\n[k]\n\"V\"=\"2\"\n\"w\"=\"3\"\n");
+  ValeurReglage v;
+  ASSERT_EQ(LireReglage(PorteeReglages::Utilisateur, "K", "v", v), ResultatReglage::Ok);
+  EXPECT_EQ(v.octets, "2");
+  ASSERT_EQ(EcrireReglage(PorteeReglages::Utilisateur, "K", "v", Texte("4")), ResultatReglage::Ok);
+  ASSERT_EQ(EcrireReglage(PorteeReglages::Utilisateur, "K", "u", Texte("5")), ResultatReglage::Ok);
+  EXPECT_EQ(Contenu(PorteeReglages::Utilisateur),
+            "[K]\n\"v\"=\"1\"\n[L]\n\"v\"=\"autre\"\n[k]\n\"V\"=\"4\"\n\"w\"=\"3\"\n\"u\"=\"5\"\n");
+}
+
+// A file past the size limit is neither read nor written over.
+TEST_F(MagasinReglagesTest, AFileLargerThanTheLimitIsLeftAlone) {
+  Ecrire(PorteeReglages::Utilisateur, "[K]\n\"v\"=\"1\"\n");
+  fs::resize_file(FichierReglages(PorteeReglages::Utilisateur), kTailleMaximaleFichierReglages + 1);
+  ValeurReglage v;
+  EXPECT_EQ(LireReglage(PorteeReglages::Utilisateur, "K", "v", v), ResultatReglage::CleAbsente);
+  EXPECT_EQ(EcrireReglage(PorteeReglages::Utilisateur, "K", "v", Texte("2")), ResultatReglage::EcritureImpossible);
+  EXPECT_EQ(fs::file_size(FichierReglages(PorteeReglages::Utilisateur)), kTailleMaximaleFichierReglages + 1);
+  fs::resize_file(FichierReglages(PorteeReglages::Utilisateur), kTailleMaximaleFichierReglages);
+  EXPECT_EQ(LireReglage(PorteeReglages::Utilisateur, "K", "v", v), ResultatReglage::Ok);
+  EXPECT_EQ(v.octets, "1");
+}
+
 TEST_F(MagasinReglagesTest, EnvironmentChoosesTheFiles) {
   DefinirFichierReglages(PorteeReglages::Machine, {});
   DefinirFichierReglages(PorteeReglages::Utilisateur, {});
