@@ -119,7 +119,7 @@ class TArrayOf : public TCustomArrayOf<Tr> {
       const int32_t slot = ft::LireEntier(f);
       if (slot <= precedent || slot >= capacite || !occupe[static_cast<size_t>(slot)]) throw EReadError();
       precedent = slot;
-      Stocker(Base::LireElement(f), slot, false);
+      Stocker(this->LireElementPossede(f), slot, false);
     }
   }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Typed arrays of object references, compared through TCustomComparable::ComparerObjets with
 // CritereComparaison as criterion. TArrayOfTObject alone frees its objects when it owns them
-// (LibererElements): an object leaves the array destroyed once no slot holds it any more.
+// (LibererElements): an object leaves the array destroyed once no slot holds it any more. An
+// array of objects read from a stream owns the objects it read (a TArrayOfTObject) or holds
+// none (the other forms, which never free: a stream giving them objects is a read error).
 
 #include "kernel/Comparable.h"
 #include "kernel/PagedArray.h"
@@ -19,6 +21,7 @@ struct TraitsObject {
   static TObject* Copier(TObject* e, TObject*) { return e; }
   static void Ecrire(TObject* e, IFormatter& f) { f.WriteObject(e, nullptr); }
   static TObject* Lire(IFormatter& f) { return f.ReadObject(); }
+  static void LibererLu(TObject* e) { delete e; }
   static std::string TracerElement(TObject* e, bool detail, TCustomTraceur* traceur) {
     return TracerObjet(e, detail, traceur);
   }
@@ -35,6 +38,7 @@ class TArrayOfTObject : public TArrayOf<TraitsObject> {
   ~TArrayOfTObject() override;
 
  protected:
+  bool DetruitElements() const override { return true; }
   void DetruireElement(TObject*& element) override;
 };
 

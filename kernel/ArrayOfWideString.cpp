@@ -20,9 +20,4 @@ int8_t TraitsWideString::Comparer(const std::u16string& a, const std::u16string&
 
 std::string TraitsWideString::Texte(const std::u16string& e) { return velcor::platform::Utf16VersCp1252(e); }
 
-std::u16string TraitsWideString::Lire(IFormatter& f) {
-  std::u16string t;
-  const int32_t lus = f.ReadWideString(t);
-  if (lus < 0 || static_cast<size_t>(lus) != 2 * t.size()) throw velcor::platform::EReadError();
-  return t;
-}
+std::u16string TraitsWideString::Lire(IFormatter& f) { return format_tableau::LireTexteLarge(f); }

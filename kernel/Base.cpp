@@ -2,6 +2,7 @@
 
 #include "foundation/Formateur.h"
 #include "kernel/Article.h"
+#include "kernel/FormatTableau.h"
 #include "kernel/Referentiel.h"
 #include "kernel/Table.h"
 #include "platform/core/DocumentXml.h"
@@ -54,8 +55,8 @@ void TBase::Serialize(IFormatter& formateur, const TClasse*) {
 }
 
 void TBase::Deserialize(IFormatter& formateur, const TClasse*) {
-  formateur.ReadString(nom_);
-  formateur.ReadBoolean(option_);
+  nom_ = format_tableau::LireTexte(formateur);
+  option_ = format_tableau::LireBooleen(formateur);
 }
 
 std::string TBase::TracerProprietes(TCustomTraceur*) { return std::string(); }

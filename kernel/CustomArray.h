@@ -17,6 +17,8 @@
 //   static void Ecrire(const Element& e, IFormatter& f[, TObject* contexte]);
 //   static Element Lire(IFormatter& f[, TObject* contexte]);   // read whole, or EReadError
 // (without them nothing is written for an element and reading gives the zero element);
+// (an instance whose Lire makes what it answers also gives static void LibererLu(Element), and
+// only its kinds that free their elements read any: see LireElementPossede);
 // and either Texte(e) (the element's trace is the line "Valeur = " + Texte(e)) or
 // TracerElement(e, detail, traceur); optionally Identique(a, b), the identity that decides
 // ownership (defaults to equality).
@@ -468,8 +470,14 @@ class TCustomArrayOf : public TCustomArray {
     const bool dynamique = ft::LireBooleen(f);
     const int32_t critere = ft::LireEntier(f);
     const int32_t maximum = ft::LireEntier(f);
-    if (capacite < 0 || page < 1) throw velcor::platform::EReadError();
-    libererElements_ = liberer;
+    if (capacite < 0 || page < 1 || page > ft::kElementsParPageMaximum) throw velcor::platform::EReadError();
+    // Who frees what is read is decided by the array's own kind, never by the stream: objects
+    // made by the read belong to an array of a kind that frees them, and a kind that never
+    // frees refuses them (LireElementPossede).
+    if constexpr (kLectureCreeElements)
+      libererElements_ = DetruitElements();
+    else
+      libererElements_ = liberer;
     avecDoublons_ = doublons;
     toujoursTrie_ = trie;
     elementsParPage_ = page;
@@ -559,6 +567,25 @@ class TCustomArrayOf : public TCustomArray {
       return Tr::Lire(f);
     else
       return T{};
+  }
+
+  // Whether reading an element makes it (an object that someone must free).
+  static constexpr bool kLectureCreeElements = requires(T e) { Tr::LibererLu(e); };
+
+  // Whether this kind of array frees its elements when it owns them.
+  virtual bool DetruitElements() const { return false; }
+
+  // An element read from a stream, for a slot of this array. An element made by the read is
+  // refused (freed, and a read error) by a kind of array that would never free it.
+  T LireElementPossede(IFormatter& f) {
+    T e = LireElement(f);
+    if constexpr (kLectureCreeElements) {
+      if (e != T{} && !libererElements_) {
+        Tr::LibererLu(e);
+        throw velcor::platform::EReadError();
+      }
+    }
+    return e;
   }
 
   static std::string TracerElement(const T& e, bool detail, TCustomTraceur* traceur) {

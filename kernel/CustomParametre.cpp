@@ -1,6 +1,7 @@
 #include "kernel/CustomParametre.h"
 
 #include "foundation/Formateur.h"
+#include "kernel/FormatTableau.h"
 #include "kernel/AssociationNomClasse.h"
 
 TCustomParametre::TCustomParametre(std::string nom, bool ramasser) : nom_(std::move(nom)) {
@@ -33,12 +34,12 @@ void TCustomParametre::Serialize(IFormatter& formateur, const TClasse* serialise
 
 void TCustomParametre::Deserialize(IFormatter& formateur, const TClasse* serialiseur) {
   TCustomSerializable::Deserialize(formateur, serialiseur);
-  formateur.ReadString(nom_);
-  formateur.ReadInteger(indiceCourant_);
+  // Read whole or a read error, as every value after it.
+  nom_ = format_tableau::LireTexte(formateur);
+  indiceCourant_ = format_tableau::LireEntier(formateur);
   // The writer's collector is not the reader's: the flag is read past, and the reader owns
   // what it reads (handing it over on the stream's word would free it under the reader).
-  bool ramasseEcrit = false;
-  formateur.ReadBoolean(ramasseEcrit);
+  format_tableau::LireBooleen(formateur);
 }
 
 void TCustomParametre::Assigner(const TCustomParametre& source) { nom_ = source.nom_; }

@@ -15,8 +15,11 @@
 //   00 | 04 00 00 00 | 01 | 00 | 04 00 00 00 | 00 | 00 00 00 00 | FF FF FF 7F |
 //   01 00 00 00 | 00 01 00 00 | 01 00 00 00 07 00 00 00
 // Reading checks every count and slot number against the data: a negative count, a count
-// past the bytes left, a slot outside the capacity, out of order or not marked occupied, a
-// count that disagrees with the occupied slots, or a short value is a read error (EReadError).
+// past the bytes left, a page size outside 1..kElementsParPageMaximum, a paged capacity past
+// the int32 range, a slot outside the capacity, out of order or not marked occupied, a count
+// that disagrees with the occupied slots, or a short value is a read error (EReadError). The
+// LibererElements read is kept for element types that are values; objects read belong to the
+// array when its kind frees elements (TArrayOfTObject), and are refused by the other forms.
 
 #include <cstdint>
 #include <string>
@@ -24,6 +27,10 @@
 #include "foundation/Formateur.h"
 
 namespace format_tableau {
+
+// The largest page size a stream may give: storage grows by whole pages, so a page size read
+// is an allocation that no count of the stream bounds.
+inline constexpr int32_t kElementsParPageMaximum = 1 << 16;
 
 // Size of the settings that open every form.
 inline constexpr int kTailleReglages = 4 * 1 + 4 * 4;
@@ -55,6 +62,13 @@ inline std::string LireTexte(IFormatter& f) {
   std::string t;
   const int32_t lus = f.ReadString(t);
   if (lus < 0 || static_cast<size_t>(lus) != t.size()) throw velcor::platform::EReadError();
+  return t;
+}
+
+inline std::u16string LireTexteLarge(IFormatter& f) {
+  std::u16string t;
+  const int32_t lus = f.ReadWideString(t);
+  if (lus < 0 || static_cast<size_t>(lus) != 2 * t.size()) throw velcor::platform::EReadError();
   return t;
 }
 

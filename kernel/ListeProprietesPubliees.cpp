@@ -64,6 +64,18 @@ void TListeProprietesPubliees::Deserialize(IFormatter& formateur, const TClasse*
   classeDecrite_ = TGestionnaireNomsDeClasse::TrouverClasse(nom);
   nom.clear();
   formateur.ReadString(nom);
-  // Elements are made from this class: an unknown name keeps a class that can make them.
-  if (const TClasse* classe = TGestionnaireNomsDeClasse::TrouverClasse(nom)) classeElement_ = classe;
+  // Elements are made from this class: an unknown name keeps a class that can make them, and
+  // a known class that is not a property's is a read error.
+  if (const TClasse* classe = TGestionnaireNomsDeClasse::TrouverClasse(nom)) {
+    if (!classe->HeriteDe(TProprietePubliee::ClasseStatique())) throw velcor::platform::EReadError();
+    classeElement_ = classe;
+  }
+  // Every element read is a property of the element class, as Propriete takes them.
+  const int32_t n = NombreElements();
+  for (int32_t r = 0; r < n; ++r) {
+    TObject* element = ElementAuRang(r);
+    if (element != nullptr && (dynamic_cast<TProprietePubliee*>(element) == nullptr ||
+                               !element->Classe().HeriteDe(*classeElement_)))
+      throw velcor::platform::EReadError();
+  }
 }

@@ -143,6 +143,8 @@ class TPagedArrayOf : public TCustomArrayOf<Tr> {
   void DeserializeCorps(IFormatter& f, int32_t /*capacite*/) override {
     using velcor::platform::EReadError;
     const int32_t n = format_tableau::LireNombre(f, format_tableau::kTailleReglages);
+    // The capacity (pages x page size) is an int32 like every slot number.
+    if (int64_t{n} * this->elementsParPage_ > std::numeric_limits<int32_t>::max()) throw EReadError();
     pages_.clear();
     Invalider();
     for (int32_t p = 0; p < n; ++p) {

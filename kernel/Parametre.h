@@ -9,10 +9,11 @@
 //   static constexpr const char* Libelle;                 // label of the trace block
 //   static void TracerValeur(const Valeur&, TCustomTraceur&, std::string& texte);
 //   static void Ecrire(IFormatter&, const Valeur&);
-//   static void Lire(IFormatter&, Valeur&);
+//   static void Lire(IFormatter&, Valeur&);                // read whole, or EReadError
 
 #include "foundation/Formateur.h"
 #include "kernel/CustomParametre.h"
+#include "kernel/FormatTableau.h"
 
 #include <string>
 #include <typeinfo>

@@ -9,7 +9,7 @@ struct TraitsParametreBooleen {
   static constexpr const char* Libelle = "BOOLEAN";
   static void TracerValeur(const Valeur& v, TCustomTraceur& traceur, std::string& texte);
   static void Ecrire(IFormatter& f, const Valeur& v) { f.WriteBoolean(v); }
-  static void Lire(IFormatter& f, Valeur& v) { f.ReadBoolean(v); }
+  static void Lire(IFormatter& f, Valeur& v) { format_tableau::Lu(f.ReadBoolean(v), 1); }
 };
 
 class TParametreBooleen : public TParametre<TraitsParametreBooleen> {

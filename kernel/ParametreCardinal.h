@@ -11,7 +11,7 @@ struct TraitsParametreCardinal {
   static constexpr const char* Libelle = "CARDINAL";
   static void TracerValeur(const Valeur& v, TCustomTraceur& traceur, std::string& texte);
   static void Ecrire(IFormatter& f, const Valeur& v) { f.WriteCardinal(v); }
-  static void Lire(IFormatter& f, Valeur& v) { f.ReadCardinal(v); }
+  static void Lire(IFormatter& f, Valeur& v) { format_tableau::Lu(f.ReadCardinal(v), 4); }
 };
 
 class TParametreCardinal : public TParametre<TraitsParametreCardinal> {

@@ -9,7 +9,7 @@ struct TraitsParametreDouble {
   static constexpr const char* Libelle = "Double";
   static void TracerValeur(const Valeur& v, TCustomTraceur& traceur, std::string& texte);
   static void Ecrire(IFormatter& f, const Valeur& v) { f.WriteDouble(v); }
-  static void Lire(IFormatter& f, Valeur& v) { f.ReadDouble(v); }
+  static void Lire(IFormatter& f, Valeur& v) { v = format_tableau::LireDouble(f); }
 };
 
 class TParametreDouble : public TParametre<TraitsParametreDouble> {

@@ -13,7 +13,7 @@ struct TraitsParametreDuree {
   static void Ecrire(IFormatter& f, const Valeur& v) { f.WriteDouble(v.Valeur()); }
   static void Lire(IFormatter& f, Valeur& v) {
     double jours = v.Valeur();
-    f.ReadDouble(jours);
+    jours = format_tableau::LireDouble(f);
     v.Initialiser(jours);
   }
 };

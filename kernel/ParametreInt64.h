@@ -11,7 +11,7 @@ struct TraitsParametreInt64 {
   static constexpr const char* Libelle = "Int64";
   static void TracerValeur(const Valeur& v, TCustomTraceur& traceur, std::string& texte);
   static void Ecrire(IFormatter& f, const Valeur& v) { f.WriteInt64(v); }
-  static void Lire(IFormatter& f, Valeur& v) { f.ReadInt64(v); }
+  static void Lire(IFormatter& f, Valeur& v) { format_tableau::Lu(f.ReadInt64(v), 8); }
 };
 
 class TParametreInt64 : public TParametre<TraitsParametreInt64> {

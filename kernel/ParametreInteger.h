@@ -11,7 +11,7 @@ struct TraitsParametreInteger {
   static constexpr const char* Libelle = "INTEGER";
   static void TracerValeur(const Valeur& v, TCustomTraceur& traceur, std::string& texte);
   static void Ecrire(IFormatter& f, const Valeur& v) { f.WriteInteger(v); }
-  static void Lire(IFormatter& f, Valeur& v) { f.ReadInteger(v); }
+  static void Lire(IFormatter& f, Valeur& v) { v = format_tableau::LireEntier(f); }
 };
 
 class TParametreInteger : public TParametre<TraitsParametreInteger> {

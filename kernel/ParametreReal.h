@@ -9,7 +9,7 @@ struct TraitsParametreReal {
   static constexpr const char* Libelle = "Real";
   static void TracerValeur(const Valeur& v, TCustomTraceur& traceur, std::string& texte);
   static void Ecrire(IFormatter& f, const Valeur& v) { f.WriteDouble(v); }
-  static void Lire(IFormatter& f, Valeur& v) { f.ReadDouble(v); }
+  static void Lire(IFormatter& f, Valeur& v) { v = format_tableau::LireDouble(f); }
 };
 
 class TParametreReal : public TParametre<TraitsParametreReal> {

@@ -12,7 +12,7 @@ struct TraitsParametreSingle {
   static void Ecrire(IFormatter& f, const Valeur& v) { f.WriteDouble(static_cast<double>(v)); }
   static void Lire(IFormatter& f, Valeur& v) {
     double large = static_cast<double>(v);
-    f.ReadDouble(large);
+    large = format_tableau::LireDouble(f);
     v = static_cast<float>(large);
   }
 };

@@ -9,7 +9,7 @@ struct TraitsParametreString {
   static constexpr const char* Libelle = "STRING";
   static void TracerValeur(const Valeur& v, TCustomTraceur& traceur, std::string& texte);
   static void Ecrire(IFormatter& f, const Valeur& v) { f.WriteString(v); }
-  static void Lire(IFormatter& f, Valeur& v) { f.ReadString(v); }
+  static void Lire(IFormatter& f, Valeur& v) { v = format_tableau::LireTexte(f); }
 };
 
 class TParametreString : public TParametre<TraitsParametreString> {

@@ -10,7 +10,7 @@ struct TraitsParametreWideString {
   static constexpr const char* Libelle = "WideString";
   static void TracerValeur(const Valeur& v, TCustomTraceur& traceur, std::string& texte);
   static void Ecrire(IFormatter& f, const Valeur& v) { f.WriteWideString(v); }
-  static void Lire(IFormatter& f, Valeur& v) { f.ReadWideString(v); }
+  static void Lire(IFormatter& f, Valeur& v) { v = format_tableau::LireTexteLarge(f); }
 };
 
 class TParametreWideString : public TParametre<TraitsParametreWideString> {

@@ -1,6 +1,7 @@
 #include "kernel/ProprietePubliee.h"
 
 #include "foundation/RegistreClasses.h"
+#include "kernel/FormatTableau.h"
 #include "kernel/ListeChampsPublies.h"
 
 std::string MajusculesAscii(std::string texte) {
@@ -30,17 +31,14 @@ void TProprietePubliee::Serialize(IFormatter& formateur, const TClasse* serialis
 
 void TProprietePubliee::Deserialize(IFormatter& formateur, const TClasse* serialiseur) {
   TCustomSerializable::Deserialize(formateur, serialiseur);
-  std::string nom;
-  formateur.ReadString(nom);
+  // Each value read whole, or a read error.
+  std::string nom = format_tableau::LireTexte(formateur);
   classeProprietaire_ = TGestionnaireNomsDeClasse::TrouverClasse(nom);
-  formateur.ReadString(libelle_);
-  formateur.ReadString(nomDuType_);
-  int32_t type = 0;
-  formateur.ReadInteger(type);
-  type_ = static_cast<uint8_t>(type);
+  libelle_ = format_tableau::LireTexte(formateur);
+  nomDuType_ = format_tableau::LireTexte(formateur);
+  type_ = static_cast<uint8_t>(format_tableau::LireEntier(formateur));
   if (type_ == tkClass) {
-    nom.clear();
-    formateur.ReadString(nom);
+    nom = format_tableau::LireTexte(formateur);
     if (nom != "TObject") classe_ = TGestionnaireNomsDeClasse::TrouverClasse(nom);
   }
 }

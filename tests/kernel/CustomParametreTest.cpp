@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -245,6 +246,31 @@ TEST_F(Parametre, EveryMemberRoundTrips) {
   TParametreWideString w("w", false);
   w.SetValeur(u"\u00e9t\u20ac");
   EXPECT_EQ(AllerRetour(w)->Valeur(), u"\u00e9t\u20ac");
+}
+
+TEST_F(Parametre, ARecordCutAnywhereIsAReadError) {
+  TParametreBooleen b("b", false);
+  TParametreCardinal c("c", false);
+  TParametreInteger i("i", false);
+  TParametreInt64 l("l", false);
+  TParametreDouble d("d", false);
+  TParametreReal r("r", false);
+  TParametreSingle g("g", false);
+  TParametreTDateTime t("t", false);
+  TParametreDuree u("u", false);
+  TParametreString s("s", false);
+  s.SetValeur("texte");
+  TParametreWideString w("w", false);
+  w.SetValeur(u"mot");
+  TParametreInterface f("f", false);
+  for (TCustomParametre* p : std::initializer_list<TCustomParametre*>{&b, &c, &i, &l, &d, &r, &g, &t, &u, &s, &w, &f}) {
+    const Octets entier = Ecrire(p);
+    ASSERT_NO_THROW(Lire(entier)) << p->ClassName();
+    for (size_t n = 0; n < entier.size(); ++n)
+      EXPECT_THROW(Lire(Octets(entier.begin(), entier.begin() + static_cast<std::ptrdiff_t>(n))),
+                   velcor::platform::EReadError)
+          << p->ClassName() << " cut at " << n << " of " << entier.size();
+  }
 }
 
 TEST_F(Parametre, SingleTravelsWidenedAndReadsBackNarrowed) {

@@ -171,6 +171,32 @@ TEST_F(FormatTableau, OwningObjectArrayRoundTrip) {
   EXPECT_EQ(lu->Element(1), nullptr);
 }
 
+// The objects a stream makes belong to the array that read them whatever the stream says of
+// ownership (the leak checker sees any that would not be freed); the forms that never free
+// refuse them.
+TEST_F(FormatTableau, ObjectsReadBelongToAnObjectArrayAndNoOtherForm) {
+  const Octets objet = Texte("TTableauIndices") + Texte("NIL") + Entier(1) + Entier(9);
+  const Octets nil = Texte("NIL");
+  const Octets unSlot{1};
+  auto lu = Lire<TArrayOfTObject>(Texte("TArrayOfTObject") + Texte("NIL") + Reglages(1, 1, false) + Entier(1) +
+                                  unSlot + Entier(0) + objet);
+  ASSERT_TRUE(lu);
+  EXPECT_TRUE(lu->LibererElements());
+  ASSERT_NE(dynamic_cast<TTableauIndices*>(lu->Element(0)), nullptr);
+
+  for (const char* classe : {"TFixedArrayOfTObject", "TPageOfTObject"}) {
+    const Octets entete = Texte(classe) + Texte("NIL") + Reglages(1, 1, true) + Entier(1) + unSlot + Entier(0);
+    EXPECT_THROW(Lire(entete + objet), EReadError) << classe;
+    auto vide = Lire<TCustomArrayOf<TraitsObject>>(entete + nil);
+    ASSERT_TRUE(vide) << classe;
+    EXPECT_FALSE(vide->LibererElements()) << classe;
+  }
+  EXPECT_THROW(Lire(Texte("TPagedArrayOfTObject") + Texte("NIL") + Reglages(1, 1, true) + Entier(1) +
+                    Texte("TPageOfTObject") + Texte("NIL") + Reglages(1, 1, true) + Entier(1) + unSlot + Entier(0) +
+                    objet),
+               EReadError);
+}
+
 TEST_F(FormatTableau, HostileStreamsAreReadErrors) {
   const Octets entete = Texte("TArrayOfInteger") + Texte("NIL");
   const Octets quatre{0, 1, 0, 0};
@@ -198,6 +224,9 @@ TEST_F(FormatTableau, HostileStreamsAreReadErrors) {
       {"a page of another size",
        Texte("TPagedArrayOfInteger") + Texte("NIL") + Reglages(4, 4) + Entier(1) + Texte("TPageOfInteger") +
            Texte("NIL") + Reglages(8, 8) + Entier(0) + Octets(8, 0)},
+      {"page past the largest", entete + Reglages(1, 0x4F000000) + Entier(0) + Octets{0}},
+      {"paged capacity past the int32 range",
+       Texte("TPagedArrayOfInteger") + Texte("NIL") + Reglages(0, 1 << 16) + Entier(40000) + Octets(800000, 0)},
       {"an index array with its block cut short", Texte("TTableauIndices") + Texte("NIL") + Entier(3) + Entier(1)},
       {"an index array with a negative count", Texte("TTableauIndices") + Texte("NIL") + Entier(-1)},
   };
