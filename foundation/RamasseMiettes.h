@@ -7,6 +7,8 @@
 
 #include "foundation/ServiceVelcor.h"
 
+#include <memory>
+
 class IRamassable {
  public:
   static constexpr TGUID IID = GuidDepuisTexte("{397ECA05-205C-468F-B884-4B81E979DA40}");
@@ -57,3 +59,14 @@ class TRamasseMiettes : public TServiceObjetsApp {
  private:
   TServiceObjets* service_ = nullptr;
 };
+
+// Who frees what a function returns: a raw pointer to an object the function made is a
+// temporary handed to the collector, which the caller may use until the next turn of the main
+// loop and never frees as such; a caller that keeps it longer adopts it, which takes it back
+// from the collector and gives it to the caller. (A std::unique_ptr result is the caller's; a
+// pointer to an object that already existed is a loan.)
+template <class T>
+std::unique_ptr<T> Adopter(T* temporaire) {
+  if (temporaire != nullptr) temporaire->NePlusRamasser();
+  return std::unique_ptr<T>(temporaire);
+}

@@ -129,54 +129,42 @@ TObject* TServiceInterfaces::Element(int index) const {
 // ---------------------------------------------------------------------------------------
 // Holders
 
-void TServiceObjetsApp::Finaliser() {
-  TServiceObjets* service = Service();
+template <class S>
+void TDetenteurService<S>::Finaliser() {
+  S* service = this->Service();
   SetService(nullptr);
   delete service;
 }
 
-TServiceObjets* TServiceObjetsApp::Instance() {
-  if (TServiceObjets* service = Service()) return service;
-  TServiceObjets* service = CreerService();
+template <class S>
+S* TDetenteurService<S>::Instance() {
+  if (S* service = this->Service()) return service;
+  S* service = CreerService();
   SetService(service);
   TServicesApplication::Enregistrer(service);
   EnregistrerClasseFinalisable(this);
   return service;
 }
 
-bool TServiceObjetsApp::Ajouter(TObject* objet) { return Instance()->Ajouter(objet); }
+template <class S>
+bool TDetenteurService<S>::Ajouter(TObject* objet) {
+  return Instance()->Ajouter(objet);
+}
 
-bool TServiceObjetsApp::Retirer(TObject* objet) {
-  TServiceObjets* service = Service();
+template <class S>
+bool TDetenteurService<S>::Retirer(TObject* objet) {
+  S* service = this->Service();
   return service != nullptr && service->Retirer(objet);
 }
+
+template class TDetenteurService<TServiceObjets>;
+template class TDetenteurService<TServiceInterfaces>;
 
 int TServiceObjetsApp::PositionDe(const TObject* objet) const {
   const TServiceObjets* service = Service();
   return service != nullptr ? service->PositionDe(objet) : -3;
 }
 
-void TServiceInterfacesApp::Finaliser() {
-  TServiceInterfaces* service = Service();
-  SetService(nullptr);
-  delete service;
-}
-
-TServiceInterfaces* TServiceInterfacesApp::Instance() {
-  if (TServiceInterfaces* service = Service()) return service;
-  TServiceInterfaces* service = CreerService();
-  SetService(service);
-  TServicesApplication::Enregistrer(service);
-  EnregistrerClasseFinalisable(this);
-  return service;
-}
-
-bool TServiceInterfacesApp::Ajouter(TObject* objet) { return Instance()->Ajouter(objet); }
-
-bool TServiceInterfacesApp::Retirer(TObject* objet) {
-  TServiceInterfaces* service = Service();
-  return service != nullptr && service->Retirer(objet);
-}
 
 // ---------------------------------------------------------------------------------------
 // TServicesApplication

@@ -112,31 +112,29 @@ class TServiceInterfaces : public TServiceVelcor {
 };
 
 // Holder classes: never instantiated for themselves; the one object of each concrete holder
-// stands for the class (Detenteur) and keeps the program-wide singleton of its service.
-class TServiceObjetsApp : public TClasseFinalisable {
-  VELCOR_CLASSE(TServiceObjetsApp, TClasseFinalisable)
+// stands for the class (Detenteur) and keeps the program-wide singleton of its service. Both
+// kinds of holder share this body over their kind of service.
+template <class S>
+class TDetenteurService : public TClasseFinalisable {
  public:
   void Finaliser() override;  // frees the singleton
-  virtual TServiceObjets* CreerService() = 0;
-  virtual TServiceObjets* Service() const = 0;
-  virtual void SetService(TServiceObjets* service) = 0;
+  virtual S* CreerService() = 0;
+  virtual S* Service() const = 0;
+  virtual void SetService(S* service) = 0;
   // The singleton, made, registered and activated on first use.
-  TServiceObjets* Instance();
+  S* Instance();
   virtual bool Ajouter(TObject* objet);
   virtual bool Retirer(TObject* objet);  // false when there is no singleton
+};
+
+class TServiceObjetsApp : public TDetenteurService<TServiceObjets> {
+  VELCOR_CLASSE(TServiceObjetsApp, TClasseFinalisable)
+ public:
   int PositionDe(const TObject* objet) const;  // -3 when there is no singleton
 };
 
-class TServiceInterfacesApp : public TClasseFinalisable {
+class TServiceInterfacesApp : public TDetenteurService<TServiceInterfaces> {
   VELCOR_CLASSE(TServiceInterfacesApp, TClasseFinalisable)
- public:
-  void Finaliser() override;
-  virtual TServiceInterfaces* CreerService() = 0;
-  virtual TServiceInterfaces* Service() const = 0;
-  virtual void SetService(TServiceInterfaces* service) = 0;
-  TServiceInterfaces* Instance();
-  virtual bool Ajouter(TObject* objet);
-  virtual bool Retirer(TObject* objet);
 };
 
 // The registered services by level, run by the main loop.

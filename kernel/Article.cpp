@@ -195,7 +195,7 @@ TErreur* TArticle::TesterSuppression() {
   {
     const TMarqueEnCours marque(enCours, cible.Table, cible.NumeroArticle);
     if (marque.DejaEnCours()) return nullptr;
-    std::unique_ptr<TListeArticles> liste(TReferentiel::Referencants(cible, &filtre, true, nullptr));
+    std::unique_ptr<TListeArticles> liste = Adopter(TReferentiel::Referencants(cible, &filtre, true, nullptr));
     // No forbidding reference: a row that would be deleted with this one may still refuse.
     if (!filtre.Interdit()) {
       TTesterSuppressionImpossible testeur;

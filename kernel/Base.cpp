@@ -3,7 +3,10 @@
 #include "foundation/Formateur.h"
 #include "kernel/Article.h"
 #include "kernel/FormatTableau.h"
+#include "kernel/CopieTables.h"
+#include "kernel/ExportReferentiel.h"
 #include "kernel/Referentiel.h"
+#include "kernel/TablesReferentiel.h"
 #include "kernel/Table.h"
 #include "platform/core/DocumentXml.h"
 #include "platform/core/Format.h"
@@ -18,7 +21,9 @@ TBase::~TBase() {
 
 const TClasse& TBase::ClasseTable() const { return TTable::ClasseStatique(); }
 
-TTable* TBase::CreerTable(const TClasseArticle& classe) { return new TTable(classe, this, true, 1024); }
+TTable* TBase::CreerTable(const TClasseArticle& classe) {
+  return ConfierTable(std::make_unique<TTable>(classe, this, true, 1024));
+}
 
 void TBase::Assigner(const TBase& autre, bool nomsSeulement) {
   if (&autre == this) return;

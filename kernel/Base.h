@@ -37,8 +37,9 @@ class TBase : public TObjetInterfacable, public ISerializable, public IExportabl
 
   // The class of the tables the base makes.
   virtual const TClasse& ClasseTable() const;
-  // A new table of the class for this base, with its default index and pages of 1024; it
-  // registers itself (a second table of a class already held is made but not registered).
+  // A new table of the class for this base, with its default index and pages of 1024, handed
+  // to the base, which frees it with itself. nullptr (the table freed at once) when the base
+  // already holds a table of that class on its path, as the registry then refuses it.
   virtual TTable* CreerTable(const TClasseArticle& classe);
   // Takes the other's name and option and, unless asked for the names only, copies of its
   // tables in place of its own (references between them re-pointed at the copies).

@@ -218,7 +218,7 @@ bool TCustomTable::DetruireReferencants(int32_t ligne) {
   // The rule of each referencing column is applied by the filter: RSR_ValeurParDefaut rows
   // are re-pointed while listed, RSR_Suppression rows are listed to be deleted here.
   TFiltreDestructionReferencant filtre;
-  std::unique_ptr<TListeArticles> liste(TReferentiel::Referencants(ReferenceDe(this, ligne), &filtre, true, nullptr));
+  std::unique_ptr<TListeArticles> liste = Adopter(TReferentiel::Referencants(ReferenceDe(this, ligne), &filtre, true, nullptr));
   bool ok = true;
   for (int32_t i = 0; i < liste->Nombre() && ok; ++i) {
     const TypeReferenceArticle r = liste->Reference(i);

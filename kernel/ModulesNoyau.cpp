@@ -24,7 +24,7 @@ std::span<const DescriptionModule> ModulesNoyau() {
     liste.push_back({"Traduction", DemarrerTraduction, FinaliserTraduction});
     liste.push_back({"ProprietePubliee", InitialiserModuleProprietePubliee, nullptr});
     liste.push_back({"Table", InitialiserModuleTable, nullptr});
-    liste.push_back({"Referentiel", InitialiserModuleReferentiel, nullptr});
+    liste.push_back({"Referentiel", InitialiserModuleReferentiel, FinaliserModuleReferentiel});
     return liste;
   }();
   return modules;

@@ -1,7 +1,7 @@
 #pragma once
 // Shared by the referential and XML-export tests: each test starts from an empty schema tree
-// (node order and addresses follow registration order), and an exported document can be
-// checked by a reader other than ours.
+// (node order and addresses follow registration order) and leaves an empty one, and an
+// exported document can be checked by a reader other than ours.
 
 #include <gtest/gtest.h>
 
@@ -16,10 +16,10 @@
 
 class FixtureReferentielVide : public ::testing::Test {
  protected:
-  void SetUp() override { TReferentiel::Liberer(); }
+  void SetUp() override { TReferentielManager::Detenteur().Creer(); }
   void TearDown() override {
     TServicesApplication::ExecuterTout();
-    TReferentiel::Liberer();
+    TReferentielManager::Detenteur().Creer();
   }
 };
 

@@ -16,6 +16,7 @@
 #include "kernel/ChampPublie.h"
 #include "kernel/ChampString.h"
 #include "kernel/Referentiel.h"
+#include "kernel/VerificationReferentiel.h"
 
 namespace {
 
@@ -382,7 +383,7 @@ TEST(InfosAccesChemin, FirstWrongStepOfAPath) {
 }
 
 TEST(InfosAccesChemin, TheReferentialCheckNamesTheWrongStep) {
-  TReferentiel::Liberer();
+  TReferentielManager::Detenteur().Creer();
   TReferentiel::EnregistrerClasse(TFauxAcc::ClasseArticleStatique());
   TErreur* erreur = nullptr;
   TReferentiel::Racine().Verificateur().Verifier(TCustomVerifiable::kOptionsInitiales, erreur);
@@ -390,7 +391,7 @@ TEST(InfosAccesChemin, TheReferentialCheckNamesTheWrongStep) {
   EXPECT_EQ(erreur->Message(), "L'\xE9l\xE9ment (TEleveAcc, 0) du chemin est incorrect");
   EXPECT_EQ(erreur->NombreFils(), 0);
   delete erreur;
-  TReferentiel::Liberer();
+  TReferentielManager::Detenteur().Creer();
 }
 
 // A filter that counts its living instances.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/Formateur.h"
+#include "kernel/Article.h"
 #include "kernel/Base.h"
 #include "kernel/ChampString.h"
 #include "kernel/Referentiel.h"
@@ -39,6 +40,8 @@ TEST(ModulesNoyau, StartRegistersTheKernelClassesAndTheEndFreesTheReferential) {
   ASSERT_NE(TCustomChamp::ClasseDeType("STRING"), nullptr);
   FinaliserModules();
   EXPECT_FALSE(TReferentiel::Existe());
+  EXPECT_THROW(TReferentiel::Racine(), std::logic_error);
+  EXPECT_EQ(TReferentiel::Noeud(TArticle::ClasseArticleStatique()), nullptr);
   EXPECT_EQ(TCustomChamp::ClasseDeType("STRING"), nullptr);
   EXPECT_FALSE(DictionnaireExiste());
   EXPECT_THROW(TCustomChamp::EnregistrerClasseChamp(TChampString::ClasseChampStatique()), std::logic_error);

@@ -1,4 +1,7 @@
 #include "kernel/Referentiel.h"
+#include "kernel/VerificationReferentiel.h"
+#include "kernel/CopieTables.h"
+#include "kernel/TablesReferentiel.h"
 
 #include <gtest/gtest.h>
 
@@ -272,10 +275,9 @@ TEST_F(Referentiel, TablesRegisterUnderTheirClassAndBaseAndAreFoundThroughAncest
   EXPECT_EQ(base.Table(TArticle::ClasseArticleStatique()), nullptr);  // two tables
   EXPECT_TRUE(base.TablesDeClasse(Classe<TRefA>()).empty());
 
-  // A second table of C in the same base is not registered, and freeing it leaves the first.
-  std::unique_ptr<TTable> doublon(base.CreerTable(Classe<TRefC>()));
+  // A second table of C in the same base is refused and freed at once; the first stays.
+  EXPECT_EQ(base.CreerTable(Classe<TRefC>()), nullptr);
   EXPECT_EQ(base.NombreTables(), 2);
-  doublon.reset();
   EXPECT_EQ(base.Table(Classe<TRefC>()), c.get());
 
   // A table without base is registered apart; a transient table is not registered.
@@ -294,6 +296,18 @@ TEST_F(Referentiel, TablesRegisterUnderTheirClassAndBaseAndAreFoundThroughAncest
   r.reset();
   troisieme.reset();
   EXPECT_FALSE(TReferentiel::Racine().ContientBase(&base));
+}
+
+// A table made for a base is handed to it: the base keeps the one the registry holds and frees
+// it with itself; one the registry refuses is freed at once (the sanitizer sees either fault).
+TEST_F(Referentiel, ATableHandedToItsBaseIsKeptAndARefusedOneFreed) {
+  TBase base("Essai", false);
+  TTable* gardee = ConfierTable(std::make_unique<TTable>(Classe<TRefC>(), &base, false, 1024));
+  ASSERT_NE(gardee, nullptr);
+  EXPECT_EQ(base.Table(Classe<TRefC>()), gardee);
+  EXPECT_EQ(ConfierTable(std::make_unique<TTable>(Classe<TRefC>(), &base, false, 1024)), nullptr);
+  EXPECT_EQ(base.NombreTables(), 1);
+  EXPECT_EQ(ConfierTable(nullptr), nullptr);
 }
 
 TEST_F(Referentiel, TheNodeTraceShowsItsPairs) {
@@ -477,7 +491,7 @@ TEST_F(Referentiel, RootJoinsTheVerifiablesServiceAndLeavesItWhenFreed) {
   TServiceVerifiablesApplication& detenteur = TServiceVerifiablesApplication::Detenteur();
   TNoeudReferentiel& racine = TReferentiel::Racine();
   EXPECT_FALSE(detenteur.Ajouter(&racine));  // already there
-  TReferentiel::Liberer();
+  TReferentielManager::Detenteur().Finaliser();
   EXPECT_FALSE(TReferentiel::Existe());
   // A check of the service after the tree is freed must not reach it.
   TErreur* erreur = nullptr;
