@@ -5,6 +5,7 @@
 #include "network/transport/Codage.h"
 #include "network/transport/Encryption.h"
 #include "network/transport/VclProtocole.h"
+#include "network/users/BaseUtilisateurs.h"
 
 namespace {
 
@@ -12,6 +13,8 @@ const DescriptionModule kModulesReseau[] = {
     {"VclProtocole", velcor::reseau::InitialiserModuleVclProtocole, velcor::reseau::FinaliserModuleVclProtocole},
     {"Encryption", velcor::reseau::InitialiserModuleEncryption, nullptr},
     {"Codage", velcor::reseau::InitialiserModuleCodage, nullptr},
+    {"BaseUtilisateurs", velcor::reseau::InitialiserModuleBaseUtilisateurs,
+     velcor::reseau::FinaliserModuleBaseUtilisateurs},
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // The network's start-up table, lowest unit first: the protocol trace, the scramblers'
-// generator, then the scrambled-text classes. The network's chain is the kernel's, then this
+// generator, the scrambled-text classes, then the user base. The network's chain is the kernel's, then this
 // table.
 
 #include <span>

@@ -24,7 +24,7 @@ TEST(ClesTraductionReseau, EveryKeyHasAFrenchText) {
       cles.insert(ligne.substr(0, egal));
   }
   // Keys are passed to Traduire / TraduireFormat, or named where an error event picks its text.
-  const std::regex cle(R"re("((?:VclComm|VclTcp|NetClient)[A-Za-z]+)")re");
+  const std::regex cle(R"re("((?:VclComm|VclTcp|NetClient|NetUser|GroupeUtilisateurs|ProfilServeur)[A-Za-z]+)")re");
   std::vector<std::string> manquantes;
   size_t trouvees = 0;
   for (const auto& entree : fs::recursive_directory_iterator(fs::path(VELCOR_SOURCE_DIR) / "network")) {

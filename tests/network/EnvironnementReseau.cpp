@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include "kernel/ChangementDeLangue.h"
 #include "network/ModulesReseau.h"
 #include "tests/support/Demarrage.h"
 
@@ -25,6 +26,10 @@ class ApplicationReseau : public ::testing::Environment {
   QCoreApplication* application_ = nullptr;
 };
 
+// The French texts of the built language module: the program folder is set when the program
+// loads, before the chain below builds the dictionary from it.
+[[maybe_unused]] const bool kDossierProgramme =
+    (DefinirRepertoireProgramme(std::string(VELCOR_BINARY_DIR) + "/app/"), true);
 [[maybe_unused]] ::testing::Environment* const kApplication = ::testing::AddGlobalTestEnvironment(new ApplicationReseau);
 [[maybe_unused]] ::testing::Environment* const kDemarrage = velcor::test::DemarrerPourLeProgramme(DemarrageReseau);
 

@@ -1,0 +1,230 @@
+#include "network/users/UtilisateurConnecte.h"
+
+#include <netdb.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "foundation/BureauWindows.h"
+#include "foundation/Formateur.h"
+#include "foundation/Xi.h"
+#include "kernel/Traduction.h"
+#include "network/transport/CommunicationIp.h"
+#include "network/users/DroitsUtilisateur.h"
+#include "network/users/OperationsUtilisateurs.h"
+#include "platform/core/Programme.h"
+
+namespace velcor::reseau {
+
+namespace {
+
+class PositionConnecte {
+ public:
+  explicit PositionConnecte(const void* table) : table_(table) {
+    if (table_) XiSauverPosition(table_);
+  }
+  ~PositionConnecte() {
+    if (table_) XiRestaurerPosition(table_);
+  }
+  PositionConnecte(const PositionConnecte&) = delete;
+  PositionConnecte& operator=(const PositionConnecte&) = delete;
+
+ private:
+  const void* table_;
+};
+
+std::string OctetsDe(const void* p, size_t n) { return std::string(static_cast<const char*>(p), n); }
+
+}  // namespace
+
+bool CreerUtilisateurServeur(std::string_view code) {
+  uint8_t champ[kLongueurCodeUtilisateur + 1];
+  EcrireChaineCourte(champ, kLongueurCodeUtilisateur, code);
+  int32_t ident = 0;
+  if (!EnvoyerRequeteBaseUtilisateurs(CM_CREER_UTILISATEUR, OctetsDe(champ, sizeof champ), &ident)) return false;
+  ChercherUtilisateurParId(static_cast<uint32_t>(ident));
+  return true;
+}
+
+bool ModifierUtilisateurServeur(const TypeUtilisateur& utilisateur) {
+  return EnvoyerRequeteBaseUtilisateurs(CM_MODIFIER_UTILISATEUR, FormeUtilisateurCrypte(utilisateur));
+}
+
+bool SupprimerUtilisateurServeur() {
+  if (!TableUtilisateurs) return false;
+  return EnvoyerRequeteBaseUtilisateurs(CM_SUPPRIMER_UTILISATEUR, OctetsIdent(TableUtilisateurs->Ident));
+}
+
+bool CreerProfilServeurSurServeur(const TypeProfilServeur& profil) {
+  int32_t ident = 0;
+  if (!EnvoyerRequeteBaseUtilisateurs(CM_CREER_PROFIL_SRV, OctetsDe(&profil, sizeof profil), &ident)) return false;
+  ChercherProfilServeurParId(static_cast<uint32_t>(ident));
+  return true;
+}
+
+bool ModifierProfilServeurSurServeur(TypeProfilServeur profil) {
+  CompleterProfilServeur(profil);
+  return EnvoyerRequeteBaseUtilisateurs(CM_MODIFIER_PROFIL_SRV, OctetsDe(&profil, sizeof profil));
+}
+
+bool SupprimerProfilServeurSurServeur() {
+  if (!TableProfilsServeurs) return false;
+  return EnvoyerRequeteBaseUtilisateurs(CM_SUPPRIMER_PROFIL_SRV, OctetsIdent(TableProfilsServeurs->Ident));
+}
+
+bool TrouverUtilisateurParCode(std::string_view code) { return ChercherUtilisateurParCode(code.substr(0, 3)); }
+bool UtilisateurCourantEstSuperviseur() { return UtilisateurCourantEstSPR(); }
+
+bool UtilisateurConnecteEstSuperviseur() {
+  PositionConnecte p(TableUtilisateurs);
+  return TrouverUtilisateurParCode(CodeUtilisateurConnecte) && UtilisateurCourantEstSPR();
+}
+
+bool UtilisateurCourantEstAdministrateur() {
+  if (!TableProfilsServeurs || XiNumeroCourant(TableProfilsServeurs) == 0) return false;
+  const uint32_t profil = TableProfilsServeurs->Ident;
+  PositionConnecte p(TableUtilisateurs);
+  return TrouverUtilisateurParCode(CodeUtilisateurConnecte) && UtilisateurCourantAdministre(profil);
+}
+
+bool UtilisateurCourantAdministreProfilServeur() {
+  if (!TableProfilsServeurs) return false;
+  bool existe;
+  {
+    PositionConnecte p(TableProfilsServeurs);
+    existe = ChercherProfilServeurParId(static_cast<uint32_t>(IdentProfilServeurCourant));
+  }
+  return existe && UtilisateurCourantAdministre(static_cast<uint32_t>(IdentProfilServeurCourant));
+}
+
+bool UtilisateurAdministreProfilServeur(std::string_view code) {
+  PositionConnecte p(TableUtilisateurs);
+  return TrouverUtilisateurParCode(code) && UtilisateurCourantAdministreProfilServeur();
+}
+
+bool UtilisateurCourantAAccesProfilServeur() {
+  if (!TableProfilsServeurs) return false;
+  bool existe;
+  {
+    PositionConnecte p(TableProfilsServeurs);
+    existe = ChercherProfilServeurParId(static_cast<uint32_t>(IdentProfilServeurCourant));
+  }
+  return existe && UtilisateurCourantAAcces(static_cast<uint32_t>(IdentProfilServeurCourant));
+}
+
+bool VerifierIdentifiants(std::string_view code, std::string_view motDePasse, uint8_t& resultat) {
+  int statut = 1;
+  const bool ok = VerifierMotDePasse(code, motDePasse, false, statut);
+  resultat = statut == 0 ? LoginOk : statut == 1 ? LoginInconnu : MotDePasseIncorrect;
+  return ok;
+}
+
+void CompleterProfilServeur(TypeProfilServeur& profil) {
+  if (!TableProfilsServeurs) return;
+  const TypeProfilServeur& stocke = *TableProfilsServeurs;
+  auto* r = reinterpret_cast<uint8_t*>(&profil);
+  const auto* s = reinterpret_cast<const uint8_t*>(&stocke);
+  profil.Ident = stocke.Ident;
+  std::memcpy(r + 380, s + 380, 72);
+  if (stocke.BaseChargee != 0) {
+    std::memcpy(profil.Machine, stocke.Machine, sizeof profil.Machine);
+    uint8_t point[kTaillePointAcces];
+    std::memcpy(point, stocke.PointAcces, sizeof point);
+    AccepterPointAccesProfil(profil, point);
+  }
+  if (stocke.EnService != 0) {
+    std::memcpy(profil.PortTcp, stocke.PortTcp, sizeof profil.PortTcp);
+    std::memcpy(profil.Nom, stocke.Nom, sizeof profil.Nom);
+    std::memcpy(profil.Chemin, stocke.Chemin, sizeof profil.Chemin);
+  }
+  if (stocke.BaseChargee == 0) r[377] = s[377];
+  if (profil.Chemin[0] == 0 || profil.BaseChargee == 0) profil.EnService = 0;
+}
+
+uint16_t PortDuTexte(const std::string& texte) {
+  if (!texte.empty() && std::all_of(texte.begin(), texte.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return texte.size() <= 5 ? static_cast<uint16_t>(std::stoul(texte) & 0xFFFF) : 0;
+  }
+  if (texte.empty()) return 0;
+  const servent* service = getservbyname(texte.c_str(), "tcp");
+  return service ? ntohs(static_cast<uint16_t>(service->s_port)) : 0;
+}
+
+uint16_t ProchainPortTcpLibre(uint16_t parDefaut) {
+  if (!TableProfilsServeurs || XiNombre(TableProfilsServeurs) == 0) return parDefaut;
+  const TypeProfilServeur tampon = *TableProfilsServeurs;
+  XiSauverPosition(TableProfilsServeurs);
+  uint16_t plusBas = 65535, plusHaut = 49152;
+  for (bool ok = XiPremier(TableProfilsServeurs, 0); ok; ok = XiSuivant(TableProfilsServeurs, 0)) {
+    const uint16_t port = PortDuTexte(LireChaineCourte(TableProfilsServeurs->PortTcp, 30));
+    plusBas = std::min(plusBas, port);
+    plusHaut = std::max(plusHaut, port);
+  }
+  uint16_t reponse = parDefaut;
+  if (plusHaut < 65535) {
+    reponse = static_cast<uint16_t>(plusHaut + 1);
+  } else if (plusBas > 49152) {
+    reponse = static_cast<uint16_t>(plusBas - 1);
+  } else {
+    // Port 0 is no port; every port from the lowest to 65535 taken: the default is proposed
+    // (the editor checks it).
+    for (uint32_t p = std::max<uint32_t>(plusBas, 1); p <= 65535; ++p) {
+      EcrireChaineCourte(TableProfilsServeurs->PortTcp, 30, std::to_string(p));
+      XiChercher(TableProfilsServeurs, kIndexProfilPort);
+      if (StatutXi != XiTrouve) {
+        reponse = static_cast<uint16_t>(p);
+        break;
+      }
+    }
+  }
+  XiRestaurerPosition(TableProfilsServeurs);
+  *TableProfilsServeurs = tampon;
+  return reponse;
+}
+
+std::string NomProfilServeur(uint32_t profil) {
+  if (!TableProfilsServeurs) return std::string();
+  PositionConnecte p(TableProfilsServeurs);
+  return ChercherProfilServeurParId(profil) ? LireChaineCourte(TableProfilsServeurs->Nom, kLongueurNomProfil)
+                                            : std::string();
+}
+
+int CreerRaccourciProfilServeur(uint32_t profil) {
+  if (!TableProfilsServeurs) return -1;
+  std::string nom;
+  {
+    PositionConnecte p(TableProfilsServeurs);
+    if (!ChercherProfilServeurParId(profil)) return -1;
+    nom = LireChaineCourte(TableProfilsServeurs->Nom, kLongueurNomProfil);
+  }
+  // The name is only ever data: one quoted argument, every text escaped in the launcher file.
+  // Quoted for the command-line convention: backslashes are doubled only before a quote.
+  std::string argument = "\"";
+  size_t barres = 0;
+  for (char c : nom) {
+    if (c == '\\') {
+      ++barres;
+    } else {
+      if (c == '"') argument.append(barres + 1, '\\');
+      barres = 0;
+    }
+    argument += c;
+  }
+  argument.append(barres, '\\');
+  argument += '"';
+  // The shortcut's name names its file: a separator in the profile's name would cut it.
+  std::string nomFichier = nom;
+  std::replace(nomFichier.begin(), nomFichier.end(), '/', '-');
+  std::replace(nomFichier.begin(), nomFichier.end(), '\\', '-');
+  const int r = CreerRaccourci(TraduireFormat("ProfilServeurEcrClientFormatNomRaccourci", {nomFichier}),
+                               velcor::platform::CheminProgramme(), argument, std::string(), EmplacementBureau,
+                               std::string(), TraduireFormat("ProfilServeurEcrClientFormatDescriptionRaccourci", {nom}),
+                               std::string());
+  const char* cle = r == RaccourciCree      ? "ProfilServeurListeSimpleProfilsServeurRaccourciOK"
+                    : r == RaccourciExisteDeja ? "ProfilServeurListeSimpleProfilsServeurErreurDoublonRaccourci"
+                                               : "ProfilServeurListeSimpleProfilsServeurErreurSystemRaccourci";
+  if (AfficherInformationReseau) AfficherInformationReseau(Traduire(cle), std::string());
+  return r;
+}
+
+}  // namespace velcor::reseau
