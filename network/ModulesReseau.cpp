@@ -2,6 +2,9 @@
 
 #include "kernel/ModulesNoyau.h"
 
+#include "network/orders/ObjetsReseau.h"
+#include "network/orders/OrdreReseau.h"
+#include "network/orders/ParametresPublies.h"
 #include "network/transport/Codage.h"
 #include "network/transport/Encryption.h"
 #include "network/transport/VclProtocole.h"
@@ -15,6 +18,9 @@ const DescriptionModule kModulesReseau[] = {
     {"Codage", velcor::reseau::InitialiserModuleCodage, nullptr},
     {"BaseUtilisateurs", velcor::reseau::InitialiserModuleBaseUtilisateurs,
      velcor::reseau::FinaliserModuleBaseUtilisateurs},
+    {"OrdreReseau", InitialiserModuleOrdreReseau, nullptr},
+    {"ObjetsReseau", InitialiserModuleObjetsReseau, nullptr},
+    {"ParametresPublies", InitialiserModuleParametresPublies, nullptr},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // The network's start-up table, lowest unit first: the protocol trace, the scramblers'
-// generator, the scrambled-text classes, then the user base. The network's chain is the kernel's, then this
+// generator, the scrambled-text classes, the user base, then the classes of network orders and
+// serialisable network objects (forms, formats, parameters). The network's chain is the kernel's, then this
 // table.
 
 #include <span>

@@ -1,3 +1,6 @@
+// Before any Qt header: the kernel's arrays use the name `slots`, which Qt defines as a macro.
+#include "network/orders/OrdreReseau.h"
+
 #include "network/client/KvClientServeur.h"
 
 #include <zlib.h>
@@ -58,21 +61,6 @@ TKvClientServeur*& CanalLicences() {
 TKvClientServeur*& CanalDonnees() {
   static TKvClientServeur* canal = nullptr;
   return canal;
-}
-
-// Reads the body of an object record into an existing object, in the way of `serialiseur`.
-void LireDans(TObject* objet, IFormatter& f, const TClasse* serialiseur) {
-  std::string nom, nomSerialiseur;
-  f.ReadString(nom);
-  f.ReadString(nomSerialiseur);
-  if (serialiseur != nullptr) {
-    std::unique_ptr<TObject> s(serialiseur->CreerVierge ? serialiseur->CreerVierge() : nullptr);
-    if (auto* fs = dynamic_cast<TCustomFormatSerialisation*>(s.get())) {
-      fs->Lire(objet, f);
-      return;
-    }
-  }
-  if (auto* serialisable = dynamic_cast<ISerializable*>(objet)) serialisable->Deserialize(f, serialiseur);
 }
 
 }  // namespace
@@ -303,18 +291,21 @@ void TKvClientServeur::ExecuterRequeteRecue(int32_t ident, uint32_t commande, in
 
 void TKvClientServeur::ExecuterOrdreReseauRecu(int32_t ident, const std::string& classe, const uint8_t* donnees,
                                                int32_t taille) {
-  if (Genre != 0 || TGestionnaireNomsDeClasse::TrouverClasse(classe) == nullptr) return;
-  std::unique_ptr<TObject> ordre;
-  try {
-    TBinaryFormatter f;
-    f.WriteBuffer(donnees, taille);
-    f.SetPosition(0);
-    ordre.reset(f.ReadObject());
-  } catch (const velcor::platform::EReadError&) {
+  if (Genre != 0) return;
+  std::string refus;
+  std::unique_ptr<TOrdreReseau> ordre =
+      LireOrdreRecu(classe, std::string(reinterpret_cast<const char*>(donnees), static_cast<size_t>(taille)), refus);
+  if (!ordre) {
+    // Nothing is made of a class that is not a registered order: the sender gets the reason.
+    if (clientTcp_) {
+      const std::string corps = CorpsRefusOrdre(classe, refus);
+      clientTcp_->EnvoyerReponseOrdre(clientTcp_->AdresseDestinataire(ident), classe,
+                                      reinterpret_cast<const uint8_t*>(corps.data()),
+                                      static_cast<int32_t>(corps.size()));
+    }
     return;
   }
-  if (!ordre) return;
-  if (ExecuterOrdreLocal) ExecuterOrdreLocal(ordre.get());
+  ordre->Traiter(&TComportementLocal::ClasseStatique());
   RepondreOrdreReseau(ordre.get(), ident);
 }
 
@@ -384,29 +375,20 @@ TErreur* TKvClientServeur::EnvoyerOrdreReseauSynchrone(TObject* ordre) {
   resultat_ = 0;
   reponse_.clear();
   reponseRecue_ = false;
-  TBinaryFormatter requete;
-  requete.WriteObject(ordre, SerialiseurModeRequete);
+  const std::string requete = CorpsRequeteOrdre(ordre);
   if (clientTcp_ && clientTcp_->Actif)
-    clientTcp_->EnvoyerOrdreReseau(clientTcp_->AdresseLocale(), ordre->ClassName(), requete.Memoire(),
-                                   static_cast<int32_t>(requete.Taille()));
+    clientTcp_->EnvoyerOrdreReseau(clientTcp_->AdresseLocale(), ordre->ClassName(),
+                                   reinterpret_cast<const uint8_t*>(requete.data()),
+                                   static_cast<int32_t>(requete.size()));
   else
     repondu_ = true;  // nothing can answer
   Attendre();
   TErreur* resultat = nullptr;
   if (reponseRecue_ && !reponse_.empty()) {
-    try {
-      TBinaryFormatter lu;
-      lu.WriteBuffer(reponse_.data(), static_cast<int32_t>(reponse_.size()));
-      lu.SetPosition(0);
-      std::unique_ptr<TObject> reponse(lu.ReadObject());
-      TBinaryFormatter second;
-      second.WriteObject(reponse.get(), SerialiseurModeReponse);
-      second.SetPosition(0);
-      LireDans(ordre, second, SerialiseurModeReponse);
-      if (ErreurDeLOrdre) resultat = ErreurDeLOrdre(ordre);
-    } catch (const velcor::platform::EReadError&) {
-      resultat = new TErreur("TKvClientServeur.EnvoyerOrdreReseauSynchrone : réponse illisible");
-    }
+    if (!LireReponseDansOrdre(ordre, reponse_))
+      resultat = new TErreur("TKvClientServeur.EnvoyerOrdreReseauSynchrone : r\xE9ponse illisible");
+    else if (auto* o = dynamic_cast<TOrdreReseau*>(ordre))
+      resultat = o->ExtraireErreur();
   } else {
     resultat = new TErreur("TKvClientServeur.EnvoyerOrdreReseauSynchrone : BufferReponse = NIL");
   }
@@ -416,18 +398,21 @@ TErreur* TKvClientServeur::EnvoyerOrdreReseauSynchrone(TObject* ordre) {
 
 void TKvClientServeur::EnvoyerOrdreReseauAsynchrone(TObject* ordre) {
   if (!clientTcp_) return;
-  TBinaryFormatter f;
-  f.WriteObject(ordre, SerialiseurModeRequete);
-  clientTcp_->EnvoyerOrdreReseau(clientTcp_->AdresseLocale(), ordre->ClassName(), f.Memoire(),
-                                 static_cast<int32_t>(f.Taille()));
+  const std::string corps = CorpsRequeteOrdre(ordre);
+  clientTcp_->EnvoyerOrdreReseau(clientTcp_->AdresseLocale(), ordre->ClassName(),
+                                 reinterpret_cast<const uint8_t*>(corps.data()), static_cast<int32_t>(corps.size()));
 }
 
 void TKvClientServeur::RepondreOrdreReseau(TObject* ordre, int32_t ident) {
   if (!clientTcp_) return;
-  TBinaryFormatter f;
-  f.WriteObject(ordre, SerialiseurModeReponse);
-  clientTcp_->EnvoyerReponseOrdre(clientTcp_->AdresseDestinataire(ident), ordre->ClassName(), f.Memoire(),
-                                  static_cast<int32_t>(f.Taille()));
+  const std::string corps = CorpsReponseOrdre(ordre);
+  clientTcp_->EnvoyerReponseOrdre(clientTcp_->AdresseDestinataire(ident), ordre->ClassName(),
+                                  reinterpret_cast<const uint8_t*>(corps.data()), static_cast<int32_t>(corps.size()));
+}
+
+void* TKvClientServeur::ObtenirInterface(const TGUID& iid) {
+  if (iid == IInterlocuteurReseau::IID) return static_cast<IInterlocuteurReseau*>(this);
+  return TObjetInterfacable::ObtenirInterface(iid);
 }
 
 void ClientBaseUtilisateur::FixerClientLicences(TKvClientServeur* canal) { CanalLicences() = canal; }

@@ -19,6 +19,8 @@
 #include <memory>
 #include <string>
 
+#include "foundation/ObjetInterfacable.h"
+#include "network/orders/InterfacesOrdre.h"
 #include "network/transport/CommunicationTcpClient.h"
 
 class TErreur;
@@ -27,25 +29,20 @@ struct TClasse;
 
 namespace velcor::reseau {
 
-// The serialisers of the two modes of a network order (request, answer): set by the units of the
-// orders; none means the object's own form.
-inline const TClasse* SerialiseurModeRequete = nullptr;
-inline const TClasse* SerialiseurModeReponse = nullptr;
-// Runs a received network order here (the local behaviour); set by the units of the orders.
-inline std::function<void(TObject* ordre)> ExecuterOrdreLocal;
-// The error object an order carries after its answer was read into it; set by the units of
-// the orders (none: no error).
-inline std::function<TErreur*(TObject* ordre)> ErreurDeLOrdre;
 // Disables or enables the application's windows other than the active one, around a wait.
 inline std::function<void(bool desactiver)> DesactiverAutresFenetres;
 
 inline constexpr uint8_t kCanalUdp = 1;
 inline constexpr uint8_t kCanalTcp = 2;
 
-class TKvClientServeur {
+// Network orders go in their request and response forms (network/orders/OrdreReseau.h); a
+// received order is made only of a registered order class, else an error response goes back.
+// The component is the partner through which interlocutors send orders (IInterlocuteurReseau).
+class TKvClientServeur : public TObjetInterfacable, public IInterlocuteurReseau {
+  VELCOR_CLASSE(TKvClientServeur, TObjetInterfacable)
  public:
   TKvClientServeur();
-  virtual ~TKvClientServeur();
+  ~TKvClientServeur() override;
   TKvClientServeur(const TKvClientServeur&) = delete;
   TKvClientServeur& operator=(const TKvClientServeur&) = delete;
 
@@ -118,8 +115,8 @@ class TKvClientServeur {
   // The synchronous network order: the error object of the answer (none when the server
   // reported none), or an error of its own when no answer came or another exchange is under way.
   // The caller owns what it gets (an error tree is handed to the collector).
-  TErreur* EnvoyerOrdreReseauSynchrone(TObject* ordre);
-  void EnvoyerOrdreReseauAsynchrone(TObject* ordre);
+  TErreur* EnvoyerOrdreReseauSynchrone(TObject* ordre) override;
+  void EnvoyerOrdreReseauAsynchrone(TObject* ordre) override;
   void RepondreOrdreReseau(TObject* ordre, int32_t ident);
 
   bool TcpActif() const { return clientTcp_ && clientTcp_->Actif; }
@@ -137,6 +134,7 @@ class TKvClientServeur {
   void AfficherTrace() { AfficherTraceProtocole(); }
 
  protected:
+  void* ObtenirInterface(const TGUID& iid) override;
   // The exchange: set busy, clear the answer, send with `envoyer`, wait; the caller reads the
   // answer and ends it with FinEchange.
   void Attendre();

@@ -1,3 +1,6 @@
+// Before any Qt header: the kernel's arrays use the name `slots`, which Qt defines as a macro.
+#include "tests/network/OrdresEssai.h"
+
 #include "network/client/KvClient.h"
 
 #include <QTimer>
@@ -133,32 +136,93 @@ TEST_F(KvClientTest, TheWaitEndsWhenThePeerClosesOrTheApplicationEnds) {
   EXPECT_FALSE(canal.TcpActif());
 }
 
+std::string ParametreEssai(const std::string& nom, const std::string& valeur) {
+  return TexteLong(nom) + Int32Le(0) + std::string(1, '\0') + valeur;
+}
+
 TEST_F(KvClientTest, SynchronousNetworkOrderReadsTheAnswerIntoTheCallersOrder) {
-  // The server answers with another login's record; the caller's order takes its fields.
-  TLogin autre("XYZ");
-  TBinaryFormatter reponse;
-  reponse.WriteObject(&autre, nullptr);
-  const std::string octets(reinterpret_cast<const char*>(reponse.Memoire()), static_cast<size_t>(reponse.Taille()));
+  EnregistrerOrdresEssai();
+  const std::string attendu = TexteLong("TOrdreEssai") + TexteLong("TFSModeRequete") +
+                              ParametreEssai("Nombre", Int32Le(5)) + ParametreEssai("Texte", TexteLong("ab"));
+  const std::string tete = TexteLong("TOrdreEssai") + TexteLong("TFSModeReponse") +
+                           ParametreEssai("Texte", TexteLong("xy")) + ParametreEssai("Total", Int32Le(10));
+  std::vector<std::string> reponses = {
+      tete + TexteLong("TErreur") + TexteLong("NIL") + TexteLong("refus") + Int32Le(0),
+      tete + TexteLong("NIL"),
+      TexteLong("TOrdreVide") + TexteLong("TFSModeReponse") + TexteLong("NIL"),  // another class
+  };
+  std::vector<std::string> corpsRecus;
   pair.Script = [&](pair_essai::Connexion& c, const pair_essai::MessageRecu& m) {
-    if (m.Code != CM_ENVOYER_OrdreReseau) return false;
-    if (m.Donnees.substr(7, 7) == "\x06TLogin") {  // the class name, string[40] at offset 7
-      std::string p = std::string("\x06TLogin", 7) + std::string(34, '\0');
-      pair_essai::Int32(p, static_cast<int32_t>(octets.size()));
-      pair.EnvoyerPlusTard(c, 20, CM_REPONDRE_OrdreReseau, p + octets);
-    } else {
+    if (m.Code != pair_essai::kEnvoyerOrdreReseau) return false;
+    std::string nom, corps;
+    if (!pair_essai::LireChargeOrdre(m.Donnees, nom, corps) || reponses.empty() || m.Donnees.substr(0, 2) != std::string(2, '\0')) {
       pair.Fermer(c);
+      return true;
     }
+    corpsRecus.push_back(nom + "|" + corps);
+    pair.EnvoyerPlusTard(c, 20, pair_essai::kRepondreOrdreReseau, pair_essai::ChargeReponseOrdre(nom, reponses.front()));
+    reponses.erase(reponses.begin());
     return true;
   };
-  TLogin ordre("ABC");
-  EXPECT_EQ(canal.EnvoyerOrdreReseauSynchrone(&ordre), nullptr);
-  EXPECT_EQ(ordre.TexteClair(), "XYZ");
+  TOrdreEssai ordre;
+  ordre.Nombre().SetValeur(5);
+  ordre.Texte().SetValeur("ab");
+  std::unique_ptr<TErreur> erreur(canal.EnvoyerOrdreReseauSynchrone(&ordre));
+  ASSERT_EQ(corpsRecus, (std::vector<std::string>{"TOrdreEssai|" + attendu}));
+  ASSERT_NE(erreur, nullptr);  // the server's error, handed to the caller
+  EXPECT_EQ(erreur->Message(), "refus");
+  EXPECT_EQ(ordre.Erreur(), nullptr);
+  EXPECT_EQ(ordre.Texte().Valeur(), "xy");
+  EXPECT_EQ(ordre.Total().Valeur(), 10);
+  EXPECT_FALSE(ordre.EstDansRamasseMiettes());
+
+  EXPECT_EQ(canal.EnvoyerOrdreReseauSynchrone(&ordre), nullptr);  // "NIL": success
+  erreur.reset(canal.EnvoyerOrdreReseauSynchrone(&ordre));
+  ASSERT_NE(erreur, nullptr);
+  EXPECT_EQ(erreur->Message(), "TKvClientServeur.EnvoyerOrdreReseauSynchrone : r\xE9ponse illisible");
 
   // Closing during the wait: the error of a missing answer.
-  TCustomCodage vide;
-  std::unique_ptr<TErreur> erreur(canal.EnvoyerOrdreReseauSynchrone(&vide));
+  TOrdreVide vide;
+  erreur.reset(canal.EnvoyerOrdreReseauSynchrone(&vide));
   ASSERT_NE(erreur, nullptr);
   EXPECT_EQ(erreur->Message(), "TKvClientServeur.EnvoyerOrdreReseauSynchrone : BufferReponse = NIL");
+}
+
+TEST_F(KvClientTest, ReceivedOrdersOfRegisteredClassesAreExecutedOthersRefused) {
+  EnregistrerOrdresEssai();
+  std::vector<std::pair<std::string, std::string>> reponses;
+  pair.Script = [&](pair_essai::Connexion&, const pair_essai::MessageRecu& m) {
+    if (m.Code != pair_essai::kRepondreOrdreReseau) return false;
+    std::string nom, corps;
+    if (pair_essai::LireChargeReponseOrdre(m.Donnees, nom, corps)) reponses.emplace_back(nom, corps);
+    return true;
+  };
+  auto envoyer = [&](const std::string& nom, const std::string& corps) {
+    const size_t avant = reponses.size();
+    pair.Envoyer(*pair.Derniere(), pair_essai::kEnvoyerOrdreReseau, pair_essai::ChargeOrdre(0, nom, corps));
+    EXPECT_TRUE(PairServeur::Attendre([&] { return reponses.size() > avant; }, 3000)) << nom;
+  };
+  const auto requete = [](int32_t nombre) {
+    return TexteLong("TOrdreEssai") + TexteLong("TFSModeRequete") + ParametreEssai("Nombre", Int32Le(nombre)) +
+           ParametreEssai("Texte", TexteLong("k"));
+  };
+  const std::string tete = TexteLong("TOrdreEssai") + TexteLong("TFSModeReponse") + ParametreEssai("Texte", TexteLong("k"));
+  envoyer("TOrdreEssai", requete(6));
+  envoyer("TOrdreEssai", requete(-1));
+  envoyer("TInconnu", TexteLong("TInconnu") + TexteLong("TFSModeRequete"));
+  envoyer("TErreur", TexteLong("TErreur") + TexteLong("NIL") + TexteLong("x") + Int32Le(0));
+  const auto refus = [](const std::string& nom) {
+    return TexteLong(nom) + TexteLong("TFSModeReponse") + TexteLong("TErreur") + TexteLong("NIL") +
+           TexteLong("La classe " + nom + " n'est pas un ordre r\xE9seau enregistr\xE9") + Int32Le(0);
+  };
+  const std::vector<std::pair<std::string, std::string>> attendu = {
+      {"TOrdreEssai", tete + ParametreEssai("Total", Int32Le(12)) + TexteLong("NIL")},
+      {"TOrdreEssai", tete + ParametreEssai("Total", Int32Le(0)) + TexteLong("TErreur") + TexteLong("NIL") +
+                          TexteLong("negatif") + Int32Le(0)},
+      {"TInconnu", refus("TInconnu")},
+      {"TErreur", refus("TErreur")},
+  };
+  EXPECT_EQ(reponses, attendu);
 }
 
 TEST_F(KvClientTest, StreamsArriveInChunksOf4096) {

@@ -76,6 +76,52 @@ int32_t LireInt32(const std::string& s, size_t i) {
   return static_cast<int32_t>(v);
 }
 
+namespace {
+
+std::string Nom41(const std::string& nom) {
+  const std::string coupe = nom.substr(0, 40);
+  std::string n(1, static_cast<char>(coupe.size()));
+  n += coupe;
+  n.resize(41, '\0');
+  return n;
+}
+
+bool LireNom41Et(const std::string& charge, size_t debut, std::string& nom, std::string& corps) {
+  if (charge.size() < debut + 45) return false;
+  const size_t l = static_cast<uint8_t>(charge[debut]);
+  if (l > 40) return false;
+  nom = charge.substr(debut + 1, l);
+  const int32_t n = LireInt32(charge, debut + 41);
+  if (n < 0 || charge.size() - (debut + 45) != static_cast<size_t>(n)) return false;
+  corps = charge.substr(debut + 45);
+  return true;
+}
+
+}  // namespace
+
+std::string ChargeOrdre(int32_t ident, const std::string& nomClasse, const std::string& corps) {
+  std::string p("\0\0", 2);
+  Int32(p, ident);
+  p.push_back(2);
+  p += Nom41(nomClasse);
+  Int32(p, static_cast<int32_t>(corps.size()));
+  return p + corps;
+}
+
+std::string ChargeReponseOrdre(const std::string& nomClasse, const std::string& corps) {
+  std::string p = Nom41(nomClasse);
+  Int32(p, static_cast<int32_t>(corps.size()));
+  return p + corps;
+}
+
+bool LireChargeOrdre(const std::string& charge, std::string& nomClasse, std::string& corps) {
+  return LireNom41Et(charge, 7, nomClasse, corps);
+}
+
+bool LireChargeReponseOrdre(const std::string& charge, std::string& nomClasse, std::string& corps) {
+  return LireNom41Et(charge, 0, nomClasse, corps);
+}
+
 std::string Md5(const std::string& octets) {
   unsigned char e[16];
   unsigned int n = 0;

@@ -66,6 +66,18 @@ std::string CleAuthentification(const std::string& code, const Compte& compte);
 void Int32(std::string& s, int32_t v);
 int32_t LireInt32(const std::string& s, size_t i);
 
+// Network-order payloads:
+//   CM_ENVOYER_OrdreReseau (0x70003)  00 00 | int32 connection id | kind | name[41] | int32 n | body
+//   CM_REPONDRE_OrdreReseau (0x70004) name[41] | int32 n | body
+// name[41]: a length byte (the name cut to 40) and the name, zero-filled.
+inline constexpr uint32_t kEnvoyerOrdreReseau = 0x70003;
+inline constexpr uint32_t kRepondreOrdreReseau = 0x70004;
+std::string ChargeOrdre(int32_t ident, const std::string& nomClasse, const std::string& corps);
+std::string ChargeReponseOrdre(const std::string& nomClasse, const std::string& corps);
+// False when the payload is shorter than its header or its n disagrees with what follows.
+bool LireChargeOrdre(const std::string& charge, std::string& nomClasse, std::string& corps);
+bool LireChargeReponseOrdre(const std::string& charge, std::string& nomClasse, std::string& corps);
+
 class PairServeur : public QObject {
  public:
   PairServeur();
