@@ -8,6 +8,11 @@
 #include "data/base/Emplacements.h"
 #include "data/base/NetXi.h"
 #include "data/tables/Civilites.h"
+#include "data/tables/LibellesRessources.h"
+#include "data/tables/Ponderations.h"
+#include "data/tables/RegroupementsCours.h"
+#include "data/tables/RelationsMatieres.h"
+#include "data/tables/TypologiesCours.h"
 #include "data/tables/TablePassante.h"
 #include "foundation/KvFile.h"
 #include "foundation/NetBases.h"
@@ -25,10 +30,45 @@ namespace {
 
 bool sauvegardeEnCours = false;
 
-bool EstCivilites(int32_t emplacement) { return emplacement == kEmplacementCivilites; }
+// The table units built so far, by slot; every other slot is held by the pass-through unit.
+struct UniteTable {
+  void (*Creer)();
+  void (*Liberer)();
+  void (*Inscrire)();
+  void (*SauverPosition)();
+  bool (*RestaurerPosition)();
+};
 
-void* Table(int32_t emplacement) {
-  return EstCivilites(emplacement) ? static_cast<void*>(TableCivilites) : TablePassante(emplacement);
+const UniteTable* Unite(int32_t emplacement) {
+  static const UniteTable civilites{CreerTableCivilites, LibererTableCivilites, InscrireTableCivilites,
+                                    SauverPositionCivilites, RestaurerPositionCivilites};
+  static const UniteTable ponderations{CreerTablePonderations, LibererTablePonderations, InscrireTablePonderations,
+                                       SauverPositionPonderations, RestaurerPositionPonderations};
+  static const UniteTable typologies{CreerTableTypologiesCours, LibererTableTypologiesCours,
+                                     InscrireTableTypologiesCours, SauverPositionTypologiesCours,
+                                     RestaurerPositionTypologiesCours};
+  static const UniteTable regroupements{CreerTableRegroupementsCours, LibererTableRegroupementsCours,
+                                        InscrireTableRegroupementsCours, SauverPositionRegroupementsCours,
+                                        RestaurerPositionRegroupementsCours};
+  static const UniteTable relationsMatieres{CreerTableRelationsMatieres, LibererTableRelationsMatieres,
+                                            InscrireTableRelationsMatieres, SauverPositionRelationsMatieres,
+                                            RestaurerPositionRelationsMatieres};
+  static const UniteTable libellesClasses{CreerTableLibellesClasses, LibererTableLibellesClasses,
+                                          InscrireTableLibellesClasses, SauverPositionLibellesClasses,
+                                          RestaurerPositionLibellesClasses};
+  static const UniteTable libellesSalles{CreerTableLibellesSalles, LibererTableLibellesSalles,
+                                         InscrireTableLibellesSalles, SauverPositionLibellesSalles,
+                                         RestaurerPositionLibellesSalles};
+  switch (emplacement) {
+    case kEmplacementCivilites: return &civilites;
+    case kEmplacementLibellesClasses: return &libellesClasses;
+    case kEmplacementLibellesSalles: return &libellesSalles;
+    case kEmplacementRelationsMatieres: return &relationsMatieres;
+    case kEmplacementPonderations: return &ponderations;
+    case kEmplacementTypologiesCours: return &typologies;
+    case kEmplacementRegroupementsCours: return &regroupements;
+    default: return nullptr;
+  }
 }
 
 void LireVersionDeLEntete(velcor::platform::TStream& flux) {
@@ -124,8 +164,8 @@ char Majuscule(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a'
 void CreerToutesLesTables() {
   LibererToutesLesTables();
   for (int32_t e = 0; e < kNombreEmplacements; ++e) {
-    if (EstCivilites(e)) {
-      CreerTableCivilites();
+    if (const UniteTable* u = Unite(e)) {
+      u->Creer();
     } else {
       CreerTablePassante(e);
     }
@@ -138,16 +178,20 @@ void LibererToutesLesTables() {
   ViderRegistre();
   for (int32_t& n : NumerosTables) n = 0;
   if (StructuresAnnexes.Liberer) StructuresAnnexes.Liberer();
-  LibererTableCivilites();
-  for (int32_t e = 0; e < kNombreEmplacements; ++e)
-    if (!EstCivilites(e)) LibererTablePassante(e);
+  for (int32_t e = 0; e < kNombreEmplacements; ++e) {
+    if (const UniteTable* u = Unite(e)) {
+      u->Liberer();
+    } else {
+      LibererTablePassante(e);
+    }
+  }
 }
 
 void InscrireToutesLesTables() {
   ViderRegistre();
   for (int32_t e = 0; e < kNombreEmplacements; ++e) {
-    if (EstCivilites(e)) {
-      InscrireTableCivilites();
+    if (const UniteTable* u = Unite(e)) {
+      u->Inscrire();
     } else {
       InscrireTablePassante(e);
     }
@@ -156,9 +200,9 @@ void InscrireToutesLesTables() {
 
 void SauverPositionsTables() {
   for (int32_t e = 0; e < kNombreEmplacements; ++e) {
-    if (EstCivilites(e)) {
-      SauverPositionCivilites();
-    } else if (void* t = Table(e)) {
+    if (const UniteTable* u = Unite(e)) {
+      u->SauverPosition();
+    } else if (void* t = TablePassante(e)) {
       XiSauverPosition(t);
     }
   }
@@ -167,9 +211,9 @@ void SauverPositionsTables() {
 
 void RestaurerPositionsTables() {
   for (int32_t e = 0; e < kNombreEmplacements; ++e) {
-    if (EstCivilites(e)) {
-      RestaurerPositionCivilites();
-    } else if (void* t = Table(e)) {
+    if (const UniteTable* u = Unite(e)) {
+      u->RestaurerPosition();
+    } else if (void* t = TablePassante(e)) {
       XiRestaurerPosition(t);
     }
   }
@@ -197,7 +241,7 @@ bool SauvegardeEnCours() { return sauvegardeEnCours; }
 bool SauvegarderBase() {
   if (sauvegardeEnCours) return false;
   for (int32_t e = 0; e < kNombreEmplacements; ++e)
-    if (!EstCivilites(e) && TablePassanteAncienne(e)) return false;
+    if (Unite(e) == nullptr && TablePassanteAncienne(e)) return false;
   sauvegardeEnCours = true;
   const bool ecriture = EcritureTablesActive;
   const velcor::TypeVersion version = VersionBase;

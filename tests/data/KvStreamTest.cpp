@@ -10,7 +10,7 @@
 #include "data/base/Emplacements.h"
 #include "data/base/NetXi.h"
 #include "data/base/ToutesTables.h"
-#include "data/tables/TablePassante.h"
+#include "data/tables/RenvoisTables.h"
 #include "foundation/Xi.h"
 #include "platform/core/Flux.h"
 
@@ -18,7 +18,8 @@ using velcor::test::Hex;
 
 namespace {
 
-// Course groupings (slot 25): 9-byte records, found by id through their registered positioning.
+// Course groupings (slot 25): 9-byte records, found by id through their registered positioning
+// (ids below 9 are record numbers).
 constexpr int32_t kEmplacement = 25;
 
 class Selections : public ::testing::Test {
@@ -26,7 +27,7 @@ class Selections : public ::testing::Test {
   void SetUp() override {
     CreerToutesLesTables();
     InscrireToutesLesTables();
-    table = TablePassante(kEmplacement);
+    table = TableDeLEmplacement(kEmplacement);
     for (int32_t ident : {9, 18, 27, 36}) {
       NoticeModification notice;
       notice.Operation = kOperationInsertion;
@@ -74,8 +75,9 @@ TEST_F(Selections, IdListsLeaveOutDeletedRecords) {
 }
 
 TEST_F(Selections, IdListsReadBackIntoRecordNumbers) {
-  // Ids in the reply's order; 45 and 4 are not held and are left out.
-  const std::string reponse = Hex("04 00 00 00 1B 00 00 00 2D 00 00 00 09 00 00 00 04 00 00 00 EE");
+  // Ids in the reply's order; 45 and 5 (an id below the record size is a record number, and there
+  // are four) are not held and are left out.
+  const std::string reponse = Hex("04 00 00 00 1B 00 00 00 2D 00 00 00 09 00 00 00 05 00 00 00 EE");
   const auto* debut = reinterpret_cast<const uint8_t*>(reponse.data());
   const uint8_t* apres =
       TKvStream::LireSelectionDepuisBuffer(debut, static_cast<int32_t>(reponse.size()), table, kEmplacement, selection);

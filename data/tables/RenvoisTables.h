@@ -1,0 +1,15 @@
+#pragma once
+// References from one table's records to another's: in memory by record number, in stored
+// records and commands by id. The table of a slot is reached through its registration, so a
+// referring unit needs nothing of the referred table's unit; the referred table's current record
+// is left where it was.
+
+#include <cstdint>
+
+// The record buffer of the table registered for the slot, or nullptr.
+void* TableDeLEmplacement(int32_t emplacement);
+// The record number of the id in the slot's table (its positioning routine); 0 when none.
+uint32_t NumeroParIdent(int32_t emplacement, int32_t ident);
+// The id of a record number (the int32 every record starts with); 0 when the record does not exist.
+int32_t IdentParNumero(int32_t emplacement, uint32_t numero);
+bool NumeroExiste(int32_t emplacement, uint32_t numero);

@@ -1,0 +1,27 @@
+#pragma once
+// Short texts of stored and in-memory records: a length byte, then at most N characters, the
+// field holding N + 1 bytes. Bytes past the length are 0 in what is written here; a length byte
+// above N read from outside is taken as N.
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+namespace texte_court {
+
+inline void Ecrire(uint8_t* champ, int32_t maximum, const std::string& texte) {
+  const size_t n = texte.size() < static_cast<size_t>(maximum) ? texte.size() : static_cast<size_t>(maximum);
+  std::memset(champ, 0, static_cast<size_t>(maximum) + 1);
+  champ[0] = static_cast<uint8_t>(n);
+  std::memcpy(champ + 1, texte.data(), n);
+}
+
+inline std::string Lire(const uint8_t* champ, int32_t maximum) {
+  const size_t n = champ[0] > maximum ? static_cast<size_t>(maximum) : champ[0];
+  return std::string(reinterpret_cast<const char*>(champ + 1), n);
+}
+
+// Copies a field read from outside into a record's field, cutting a length above N.
+inline void Copier(uint8_t* champ, const uint8_t* source, int32_t maximum) { Ecrire(champ, maximum, Lire(source, maximum)); }
+
+}  // namespace texte_court
