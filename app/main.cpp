@@ -1,0 +1,22 @@
+// The client program: the units start before the application object exists, the application
+// object runs the whole life of the process, and the units end after it.
+#include <QApplication>
+
+#include "foundation/TableModules.h"
+#include "platform/ui/Canevas.h"
+#include "shell/ApplicationVelcor.h"
+#include "shell/FinDemandee.h"
+#include "shell/ModulesShell.h"
+
+int main(int argc, char** argv) {
+  velcor::shell::InstallerFinDemandee();
+  QApplication application(argc, argv);
+  velcor::platform::InstallerPolices();
+  velcor::shell::InstallerFinDemandee();
+  InitialiserModules(velcor::shell::DemarrageClient());
+  int statut = 1;
+  if (velcor::shell::TApplicationVelcor* instance = velcor::shell::TInstanceApplicationVelcor::Instance())
+    statut = instance->Executer();
+  FinaliserModules();
+  return statut;
+}
