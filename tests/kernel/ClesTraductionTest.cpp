@@ -2,6 +2,7 @@
 // and the built language module answers it.
 
 #include "kernel/Traduction.h"
+#include "platform/core/Cp1252.h"
 
 #include "OutilsLangue.h"
 
@@ -16,7 +17,31 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Keys of lang/fr.txt, in capitals (keys compare without case).
+// A key as the dictionary holds it: Windows-1252 bytes, in capitals (keys compare without case;
+// accented letters are the spec's own and compared as they are).
+std::string CleEnMajuscules(std::string cle) {
+  for (char& c : cle) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return cle;
+}
+
+// The bytes of a key written in a C++ literal: "\xE9" escapes stand for one byte.
+std::string CleDuLitteral(const std::string& litteral) {
+  std::string cle;
+  for (size_t i = 0; i < litteral.size(); ++i) {
+    const bool octet = litteral[i] == '\\' && i + 3 < litteral.size() && litteral[i + 1] == 'x' &&
+                       std::isxdigit(static_cast<unsigned char>(litteral[i + 2])) &&
+                       std::isxdigit(static_cast<unsigned char>(litteral[i + 3]));
+    if (octet) {
+      cle.push_back(static_cast<char>(std::stoi(litteral.substr(i + 2, 2), nullptr, 16)));
+      i += 3;
+    } else {
+      cle.push_back(litteral[i]);
+    }
+  }
+  return cle;
+}
+
+// Keys of lang/fr.txt (UTF-8 there), as the dictionary holds them.
 std::set<std::string> ClesDuFichierDeTextes() {
   std::set<std::string> cles;
   std::istringstream flux(LireFichier(std::string(VELCOR_SOURCE_DIR) + "/lang/fr.txt"));
@@ -25,9 +50,7 @@ std::set<std::string> ClesDuFichierDeTextes() {
     if (ligne.empty() || ligne[0] == '#') continue;
     const size_t egal = ligne.find('=');
     if (egal == std::string::npos || egal + 1 >= ligne.size() || ligne[egal + 1] == '\r') continue;
-    std::string cle = ligne.substr(0, egal);
-    for (char& c : cle) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    cles.insert(cle);
+    cles.insert(CleEnMajuscules(velcor::platform::Utf8VersCp1252(ligne.substr(0, egal))));
   }
   return cles;
 }
@@ -55,8 +78,7 @@ TEST_F(ClesTraduction, EveryKeyUsedInTheCodeHasAFrenchText) {
     ++fichiers;
     const std::string source = LireFichier(it->path().string());
     for (std::sregex_iterator m(source.begin(), source.end(), appel), fin; m != fin; ++m) {
-      std::string cle = (*m)[1].str();
-      for (char& c : cle) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      const std::string cle = CleEnMajuscules(CleDuLitteral((*m)[1].str()));
       if (!textes.count(cle))
         manquantes.push_back(fs::relative(it->path(), racine).string() + " : " + (*m)[1].str());
     }

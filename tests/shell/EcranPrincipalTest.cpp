@@ -209,10 +209,11 @@ TEST(AboutBox, ShowsTheVersionAndOpensTheAddresses) {
             Traduire("SupConstVersion1") + " " + Traduire("SupConstR\xE9seau1"));
   EXPECT_TRUE(boite.VersionSuite->text().isEmpty());
   EXPECT_EQ(boite.VersionSuite->x(), boite.Version->x() + boite.Version->width());
-  // No post-box line in the language module: the company line takes its place.
-  EXPECT_TRUE(Traduire("EcrPropoBPost").empty());
-  EXPECT_FALSE(boite.BPost->isVisibleTo(&boite));
-  EXPECT_EQ(boite.Societe->pos(), boite.BPost->pos());
+  // The post-box line under the company line (without one, the company line would take its place).
+  EXPECT_EQ(platform::DepuisQString(boite.BPost->text()), Traduire("EcrPropoBPost"));
+  EXPECT_TRUE(boite.BPost->isVisibleTo(&boite));
+  EXPECT_GT(boite.BPost->y(), boite.Societe->y());
+  EXPECT_EQ(platform::DepuisQString(boite.LabelWeb->text()), Traduire("EcrPropoLabelWeb"));
   EXPECT_EQ(boite.LabelWeb->x(), boite.Web->x() + boite.Web->width() + 5);
   boite.LabelWeb->setText(QStringLiteral("www.exemple.fr"));
   boite.LabelEMail->setText(QStringLiteral("contact@exemple.fr"));
