@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-class TArbre : public TCustomSerializable {
+class TArbre : public TCustomSerializable, public TTracableParDelegue<TArbre> {
   VELCOR_CLASSE(TArbre, TCustomSerializable)
  public:
   TArbre();  // no children, no parent
@@ -46,8 +46,6 @@ class TArbre : public TCustomSerializable {
 
   // Trace: the class name, then one level deeper the node's properties and the full trace of
   // each child in order. The node answers ITracable through its delegate.
-  bool TraceActive() { return Delegue().TraceActive(); }
-  void SetTraceActive(bool active) { Delegue().SetTraceActive(active); }
   virtual std::string TracerProprietes(TCustomTraceur* traceur);
   virtual std::string TracerElements(bool detail, TCustomTraceur* traceur);
   virtual std::string Tracer(bool detail, TCustomTraceur* traceur);
@@ -58,11 +56,8 @@ class TArbre : public TCustomSerializable {
   void* ObtenirInterface(const TGUID& iid) override;
 
  private:
-  TDelegueTracable<TArbre>& Delegue() { return DelegueTracable(delegue_, this); }
-
   std::unique_ptr<TListeObjetsInterfacable> fils_;
   TArbre* parent_ = nullptr;
-  std::unique_ptr<TDelegueTracable<TArbre>> delegue_;
 };
 
 class TArbreTemporaire : public TArbre, public IRamassable {

@@ -77,47 +77,111 @@ class TChaineCollectable {
   static std::string TexteOptions(TypeOptionsCollecte options);
 };
 
+// The common body of collectables and verifiables: a list of parts answering `I` (owned when
+// asked at creation), an option set spread to every part, an active flag, the pass over the
+// parts with the options in common, and the trace. `Derive` is the class built on it: it names
+// the flag, the pass and the change event its own way and writes its own trace properties.
+template <class I, class Derive>
+class TCorpsParties : public TListeObjetsInterfacable, public I, public TTracableParDelegue<Derive> {
+ public:
+  std::function<void(I*, TErreur*)> SurErreur;
+
+  uint8_t Options() const override { return options_; }
+  void SetOptions(uint8_t options) override { options_ = options; }  // parts unchanged
+  // Adds / removes options here and on every part.
+  void AjouterOptions(uint8_t options) override {
+    options_ = static_cast<uint8_t>(options_ | options);
+    PropagerOptions(*this, &I::AjouterOptions, options);
+  }
+  void RetirerOptions(uint8_t options) override {
+    options_ = static_cast<uint8_t>(options_ & ~options);
+    PropagerOptions(*this, &I::RetirerOptions, options);
+  }
+
+  // Trace: the class name, then one level deeper the derived class's properties, then the full
+  // trace of each part. Answers ITracable through its delegate.
+  virtual std::string TracerProprietes(TCustomTraceur* traceur) = 0;
+  virtual std::string TracerElements(bool detail, TCustomTraceur* traceur) {
+    std::string texte;
+    for (int i = 0; i < Count(); ++i) texte += TracerObjet(Items(i), detail, traceur);
+    return texte;
+  }
+  virtual std::string Tracer(bool detail, TCustomTraceur* traceur) {
+    if (!this->TraceActive()) return std::string();
+    return TracerBloc(
+        *this, detail, traceur, [this](TCustomTraceur* t) { return TracerProprietes(t); },
+        [this](bool d, TCustomTraceur* t) { return TracerElements(d, t); });
+  }
+  virtual std::string TexteCourt() {
+    return this->TraceActive() ? Tracer(false, ObtenirTraceurParDefaut()) : std::string();
+  }
+
+ protected:
+  TCorpsParties(bool possedeParties, uint8_t options)
+      : TListeObjetsInterfacable(possedeParties), options_(options) {}
+
+  bool Actif() const { return actif_; }
+  // Answers whether the flag changed.
+  bool ChangerActif(bool actif) {
+    if (actif == actif_) return false;
+    actif_ = actif;
+    return true;
+  }
+  // Nothing when inactive or when the options asked do not meet its own; otherwise each part
+  // (over the count taken at the start) runs `passe` with the options in common, and the trees
+  // they answer are gathered under an `operation` error; SurErreur tells it.
+  void PasserParties(uint8_t options, TErreur*& erreur, void (I::*passe)(uint8_t, TErreur*&),
+                     const char* operation) {
+    if (!actif_) return;
+    const auto effectives = static_cast<uint8_t>(options & options_);
+    if (effectives == 0) return;
+    PasserLesParties(*this, passe, effectives, erreur, operation);
+    if (erreur != nullptr && SurErreur) SurErreur(this, erreur);
+  }
+  // The lines "Options" (as `texteOptions` writes the set) and `nomActif`.
+  std::string TracerEtat(TCustomTraceur* traceur, std::string (*texteOptions)(uint8_t),
+                         const char* nomActif) const {
+    if (traceur == nullptr) traceur = ObtenirTraceurParDefaut();
+    std::string texte = traceur->EcrirePaire("Options", texteOptions(options_));
+    return texte + traceur->EcrirePaire(nomActif, actif_ ? "True" : "False");
+  }
+
+  void* ObtenirInterface(const TGUID& iid) override {
+    if (iid == ITracable::IID) return static_cast<ITracable*>(&this->Delegue());
+    if (iid == I::IID) return static_cast<I*>(this);
+    return TListeObjetsInterfacable::ObtenirInterface(iid);
+  }
+
+ private:
+  bool actif_ = true;
+  uint8_t options_;
+};
+
 // Its items are its parts, themselves collectables, owned when asked at creation.
-class TCustomCollectable : public TListeObjetsInterfacable, public ICollectable {
+class TCustomCollectable : public TCorpsParties<ICollectable, TCustomCollectable> {
   VELCOR_CLASSE(TCustomCollectable, TListeObjetsInterfacable)
  public:
   static constexpr TypeOptionsCollecte kOptionsInitiales =
       EnsembleOptions({OC_Globale, OC_AvecTrace, OC_AvecMessage});
 
-  explicit TCustomCollectable(bool possedeParties = true);
+  explicit TCustomCollectable(bool possedeParties = true)
+      : TCorpsParties(possedeParties, kOptionsInitiales) {}
 
   std::function<void(ICollectable*)> SurChangementCollecte;
-  std::function<void(ICollectable*, TErreur*)> SurErreur;
 
-  TypeOptionsCollecte Options() const override { return options_; }
-  void SetOptions(TypeOptionsCollecte options) override { options_ = options; }  // parts unchanged
-  bool CollecteActive() const override { return collecteActive_; }
+  bool CollecteActive() const override { return Actif(); }
   // Raises SurChangementCollecte when the flag changes.
-  void SetCollecteActive(bool active) override;
-  // Adds / removes options here and on every part.
-  void AjouterOptions(TypeOptionsCollecte options) override;
-  void RetirerOptions(TypeOptionsCollecte options) override;
+  void SetCollecteActive(bool active) override {
+    if (ChangerActif(active) && SurChangementCollecte) SurChangementCollecte(this);
+  }
   // Nothing when inactive or when the options asked do not meet its own; otherwise each part
   // (over the count taken at the start) runs with the options in common, and the trees they
   // answer are gathered under a "TCustomCollectable.Collecter" error; SurErreur tells it.
-  void Collecter(TypeOptionsCollecte options, TErreur*& erreur) override;
-
-  // Trace: the class name, then one level deeper the lines "Options" and "CollecteActive", then
-  // the full trace of each part. Answers ITracable through its delegate.
-  bool TraceActive() { return Delegue().TraceActive(); }
-  void SetTraceActive(bool active) { Delegue().SetTraceActive(active); }
-  virtual std::string TracerProprietes(TCustomTraceur* traceur);
-  virtual std::string TracerElements(bool detail, TCustomTraceur* traceur);
-  virtual std::string Tracer(bool detail, TCustomTraceur* traceur);
-  virtual std::string TexteCourt();
-
- protected:
-  void* ObtenirInterface(const TGUID& iid) override;
-
- private:
-  TDelegueTracable<TCustomCollectable>& Delegue() { return DelegueTracable(delegue_, this); }
-
-  std::unique_ptr<TDelegueTracable<TCustomCollectable>> delegue_;
-  bool collecteActive_ = true;
-  TypeOptionsCollecte options_ = kOptionsInitiales;
+  void Collecter(TypeOptionsCollecte options, TErreur*& erreur) override {
+    PasserParties(options, erreur, &ICollectable::Collecter, "TCustomCollectable.Collecter");
+  }
+  // The lines "Options" and "CollecteActive".
+  std::string TracerProprietes(TCustomTraceur* traceur) override {
+    return TracerEtat(traceur, &TChaineCollectable::TexteOptions, "CollecteActive");
+  }
 };

@@ -166,3 +166,23 @@ TDelegueTracable<Proprietaire>& DelegueTracable(
   if (!place) place = std::make_unique<TDelegueTracable<Proprietaire>>(proprietaire);
   return *place;
 }
+
+// The trace switch of an owner of another family and its ITracable answer, both through a
+// delegate made on first use. The owner (`Proprietaire`, the class deriving from this) declares
+// its four trace operations; its ObtenirInterface answers ITracable with `&Delegue()`.
+template <class Proprietaire>
+class TTracableParDelegue {
+ public:
+  bool TraceActive() { return Delegue().TraceActive(); }
+  void SetTraceActive(bool active) { Delegue().SetTraceActive(active); }
+
+ protected:
+  TTracableParDelegue() = default;
+  ~TTracableParDelegue() = default;
+  TDelegueTracable<Proprietaire>& Delegue() {
+    return DelegueTracable(delegue_, static_cast<Proprietaire*>(this));
+  }
+
+ private:
+  std::unique_ptr<TDelegueTracable<Proprietaire>> delegue_;
+};

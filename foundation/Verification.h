@@ -6,7 +6,7 @@
 // them (EventErreurVerification) and deactivates itself, so that one fault is reported once.
 
 #include "foundation/Collectable.h"
-#include "foundation/ServiceVelcor.h"
+#include "foundation/ServiceParties.h"
 
 #include <functional>
 #include <memory>
@@ -45,50 +45,36 @@ class TChaineVerification {
 
 // Its items are its parts, themselves verifiables, owned when asked at creation. The base
 // checks nothing of its own; descendants check their rows and references.
-class TCustomVerifiable : public TListeObjetsInterfacable, public IVerifiable {
+class TCustomVerifiable : public TCorpsParties<IVerifiable, TCustomVerifiable> {
   VELCOR_CLASSE(TCustomVerifiable, TListeObjetsInterfacable)
  public:
   static constexpr TypeOptionsVerification kOptionsInitiales =
       EnsembleOptions({OV_Globale, OV_AvecTrace, OV_AvecMessage});
 
-  explicit TCustomVerifiable(bool possedeParties = true);
+  explicit TCustomVerifiable(bool possedeParties = true)
+      : TCorpsParties(possedeParties, kOptionsInitiales) {}
 
   std::function<void(IVerifiable*)> SurChangementVerification;
-  std::function<void(IVerifiable*, TErreur*)> SurErreur;
 
-  TypeOptionsVerification Options() const override { return options_; }
-  void SetOptions(TypeOptionsVerification options) override { options_ = options; }
-  bool VerificationActive() const override { return verificationActive_; }
-  void SetVerificationActive(bool active) override;
-  void AjouterOptions(TypeOptionsVerification options) override;
-  void RetirerOptions(TypeOptionsVerification options) override;
+  bool VerificationActive() const override { return Actif(); }
+  // Raises SurChangementVerification when the flag changes.
+  void SetVerificationActive(bool active) override {
+    if (ChangerActif(active) && SurChangementVerification) SurChangementVerification(this);
+  }
   // Nothing when inactive or when the options asked do not meet its own; otherwise each part
   // (over the count taken at the start) checks with the options in common, and the trees they
   // answer are gathered under a "TCustomVerifiable.Verifier" error; SurErreur tells it.
-  void Verifier(TypeOptionsVerification options, TErreur*& erreur) override;
-
-  // Trace: the class name, then one level deeper the lines "Options" and "VerificationActive", then
-  // the full trace of each part. Answers ITracable through its delegate.
-  bool TraceActive() { return Delegue().TraceActive(); }
-  void SetTraceActive(bool active) { Delegue().SetTraceActive(active); }
-  virtual std::string TracerProprietes(TCustomTraceur* traceur);
-  virtual std::string TracerElements(bool detail, TCustomTraceur* traceur);
-  virtual std::string Tracer(bool detail, TCustomTraceur* traceur);
-  virtual std::string TexteCourt();
-
- protected:
-  void* ObtenirInterface(const TGUID& iid) override;
-
- private:
-  TDelegueTracable<TCustomVerifiable>& Delegue() { return DelegueTracable(delegue_, this); }
-
-  std::unique_ptr<TDelegueTracable<TCustomVerifiable>> delegue_;
-  bool verificationActive_ = true;
-  TypeOptionsVerification options_ = kOptionsInitiales;
+  void Verifier(TypeOptionsVerification options, TErreur*& erreur) override {
+    PasserParties(options, erreur, &IVerifiable::Verifier, "TCustomVerifiable.Verifier");
+  }
+  // The lines "Options" and "VerificationActive".
+  std::string TracerProprietes(TCustomTraceur* traceur) override {
+    return TracerEtat(traceur, &TChaineVerification::TexteOptions, "VerificationActive");
+  }
 };
 
 // A service over verifiables; itself a verifiable whose active flag is the service's.
-class TServiceVerifiables : public TServiceInterfaces, public IVerifiable {
+class TServiceVerifiables : public TServiceParties<IVerifiable>, public IVerifiable {
   VELCOR_CLASSE(TServiceVerifiables, TServiceInterfaces)
  public:
   TServiceVerifiables(std::string nom, TServiceInterfacesApp* proprietaire, uint8_t niveau);
@@ -96,29 +82,23 @@ class TServiceVerifiables : public TServiceInterfaces, public IVerifiable {
 
   // Checks with the service's options; answers the error tree or nullptr.
   TObject* Traiter() override;
-  // Only objects that are verifiables are taken.
-  bool Ajouter(TObject* objet) override;
-  bool Retirer(TObject* objet) override;
   // The application service publishes the errors, then deactivates itself; others do nothing.
   virtual void Signaler(TErreur* erreur);
 
-  TypeOptionsVerification Options() const override { return options_; }
-  void SetOptions(TypeOptionsVerification options) override { options_ = options; }
+  TypeOptionsVerification Options() const override { return TServiceParties::Options(); }
+  void SetOptions(TypeOptionsVerification options) override { SetOptionsService(options); }
   bool VerificationActive() const override { return Actif(); }
   void SetVerificationActive(bool active) override { SetActif(active); }
   // The service's options and those of every registered verifiable.
-  void AjouterOptions(TypeOptionsVerification options) override;
-  void RetirerOptions(TypeOptionsVerification options) override;
-  // When the options asked meet the service's, checks every registered verifiable (over the
-  // count taken at the start) with all the service's options, gathers the trees under a
-  // "TServiceVerifiables.Verifier" error and reports it with Signaler.
+  void AjouterOptions(TypeOptionsVerification options) override { TServiceParties::AjouterOptions(options); }
+  void RetirerOptions(TypeOptionsVerification options) override { TServiceParties::RetirerOptions(options); }
+  // When the options asked meet the service's, checks every registered verifiable with all the
+  // service's options, gathers the trees under a "TServiceVerifiables.Verifier" error and
+  // reports it with Signaler.
   void Verifier(TypeOptionsVerification options, TErreur*& erreur) override;
 
  protected:
   void* ObtenirInterface(const TGUID& iid) override;
-
- private:
-  TypeOptionsVerification options_ = EnsembleOptions({OV_Globale});
 };
 
 // Holder of the application verification service.

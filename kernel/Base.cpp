@@ -16,7 +16,6 @@ TBase::TBase(std::string nom, bool option) : option_(option), nom_(std::move(nom
 TBase::~TBase() {
   etat_ = EI_Detruite;
   TReferentiel::SupprimerTables(this);
-  delegue_.reset();
 }
 
 const TClasse& TBase::ClasseTable() const { return TTable::ClasseStatique(); }

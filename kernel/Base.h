@@ -20,7 +20,7 @@ class TCustomTable;
 class TTable;
 struct TClasseArticle;
 
-class TBase : public TObjetInterfacable, public ISerializable, public IExportableXML {
+class TBase : public TObjetInterfacable, public ISerializable, public IExportableXML, public TTracableParDelegue<TBase> {
   VELCOR_CLASSE(TBase, TObjetInterfacable)
  public:
   // A blank base (no name, option false): what a base read back from a stream starts from.
@@ -58,8 +58,6 @@ class TBase : public TObjetInterfacable, public ISerializable, public IExportabl
   void Serialize(IFormatter& formateur, const TClasse* serialiseur) override;
   void Deserialize(IFormatter& formateur, const TClasse* serialiseur) override;
 
-  bool TraceActive() { return Delegue().TraceActive(); }
-  void SetTraceActive(bool active) { Delegue().SetTraceActive(active); }
   virtual std::string TracerProprietes(TCustomTraceur* traceur);
   virtual std::string TracerElements(bool detail, TCustomTraceur* traceur);
   // With detail, the full trace of every table; without, TexteCourt.
@@ -76,10 +74,7 @@ class TBase : public TObjetInterfacable, public ISerializable, public IExportabl
   void* ObtenirInterface(const TGUID& iid) override;
 
  private:
-  TDelegueTracable<TBase>& Delegue() { return DelegueTracable(delegue_, this); }
-
   TypeEtatInstance etat_ = EI_Valide;
   bool option_ = false;
-  std::unique_ptr<TDelegueTracable<TBase>> delegue_;
   std::string nom_;
 };

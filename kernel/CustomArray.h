@@ -70,7 +70,7 @@ class TCustomArray : public TObjetInterfacable, public ISerializable {
 };
 
 template <class Tr>
-class TCustomArrayOf : public TCustomArray {
+class TCustomArrayOf : public TCustomArray, public TTracableParDelegue<TCustomArrayOf<Tr>> {
  public:
   using T = typename Tr::Element;
 
@@ -489,11 +489,8 @@ class TCustomArrayOf : public TCustomArray {
 
   // Tracing, through a delegate made on first use (tracing on from then). Each operation
   // answers its text, and nothing while the tracing is off.
-  bool TraceActive() { return Delegue().TraceActive(); }
-  void SetTraceActive(bool active) { Delegue().SetTraceActive(active); }
-
   virtual std::string TracerProprietes(TCustomTraceur* traceur) {
-    if (!TraceActive()) return std::string();
+    if (!this->TraceActive()) return std::string();
     if (traceur == nullptr) traceur = ObtenirTraceurParDefaut();
     auto booleen = [](bool b) { return std::string(b ? "True" : "False"); };
     std::string texte = traceur->EcrirePaire("LibererElements", booleen(libererElements_));
@@ -508,7 +505,7 @@ class TCustomArrayOf : public TCustomArray {
   }
 
   virtual std::string TracerElements(bool detail, TCustomTraceur* traceur) {
-    if (!TraceActive()) return std::string();
+    if (!this->TraceActive()) return std::string();
     if (traceur == nullptr) traceur = ObtenirTraceurParDefaut();
     std::string texte;
     const int32_t n = NombreElements();
@@ -523,7 +520,7 @@ class TCustomArrayOf : public TCustomArray {
   }
 
   virtual std::string Tracer(bool detail, TCustomTraceur* traceur) {
-    if (!TraceActive()) return std::string();
+    if (!this->TraceActive()) return std::string();
     return TracerBloc(
         *this, detail, traceur, [this](TCustomTraceur* t) { return TracerProprietes(t); },
         [this](bool d, TCustomTraceur* t) { return TracerElements(d, t); });
@@ -539,7 +536,7 @@ class TCustomArrayOf : public TCustomArray {
 
  protected:
   void* ObtenirInterface(const TGUID& iid) override {
-    if (iid == ITracable::IID) return static_cast<ITracable*>(&Delegue());
+    if (iid == ITracable::IID) return static_cast<ITracable*>(&this->Delegue());
     return TCustomArray::ObtenirInterface(iid);
   }
 
@@ -550,8 +547,6 @@ class TCustomArrayOf : public TCustomArray {
   // Reads the form's own part of an array whose settings have just been read; the capacity
   // read is not negative.
   virtual void DeserializeCorps(IFormatter& f, int32_t capacite) = 0;
-
-  TDelegueTracable<TCustomArrayOf>& Delegue() { return DelegueTracable(delegue_, this); }
 
   // The element's stream form, with or without a context (arrays pass none).
   static void EcrireElement(const T& e, IFormatter& f) {
@@ -671,6 +666,5 @@ class TCustomArrayOf : public TCustomArray {
   bool toujoursTrie_ = false;
   bool triInverse_ = false;
   bool dynamique_;
-  std::unique_ptr<TDelegueTracable<TCustomArrayOf>> delegue_;
   bool libererElements_;
 };

@@ -69,8 +69,7 @@ struct TClasseChamp {
   const ::TClasseChamp* ClasseChamp() const override { return &ClasseChampStatique(); }            \
                                                                                                     \
  private:
-
-class TCustomChamp : public TObjetAbonnant, public IExportableXML {
+class TCustomChamp : public TObjetAbonnant, public IExportableXML, public TTracableParDelegue<TCustomChamp> {
   VELCOR_CLASSE(TCustomChamp, TObjetAbonnant)
  public:
   // Position = the table's number of columns now; event id: -2 in a transient table, else new.
@@ -138,8 +137,6 @@ class TCustomChamp : public TObjetAbonnant, public IExportableXML {
   virtual void VersParametre(int32_t ligne, TCustomParametre& parametre) const = 0;
   virtual void DepuisParametre(int32_t ligne, const TCustomParametre& parametre) = 0;
 
-  bool TraceActive() { return Delegue().TraceActive(); }
-  void SetTraceActive(bool active) { Delegue().SetTraceActive(active); }
   virtual std::string TracerProprietes(TCustomTraceur* traceur);
   virtual std::string TracerElements(bool detail, TCustomTraceur* traceur);
   virtual std::string Tracer(bool detail, TCustomTraceur* traceur);
@@ -161,7 +158,6 @@ class TCustomChamp : public TObjetAbonnant, public IExportableXML {
   void* ObtenirInterface(const TGUID& iid) override;
   // A blank column of this column's class in the table: the start of a copy.
   virtual std::unique_ptr<TCustomChamp> NouvelleColonne(TCustomTable* table) const;
-  TDelegueTracable<TCustomChamp>& Delegue() { return DelegueTracable(delegue_, this); }
 
   // The column that keeps the derived value of a row, and the row it keeps it at: the column
   // at this position in the table of the row's reference (for a transient copy, its origin).
@@ -187,7 +183,6 @@ class TCustomChamp : public TObjetAbonnant, public IExportableXML {
   TypeEventId eventId_ = -2;
   std::unique_ptr<TInfosAccesPourChamp> infosAcces_;
   std::unique_ptr<TArrayOfInteger> calcules_;  // rows whose derived value is up to date
-  std::unique_ptr<TDelegueTracable<TCustomChamp>> delegue_;
 };
 
 // Start and end of the unit: the column-type registry is made, then freed.

@@ -60,10 +60,6 @@ std::string TCustomParametre::TexteCourt() {
   return Tracer(false, nullptr);
 }
 
-bool TCustomParametre::TraceActive() { return Delegue().TraceActive(); }
-
-void TCustomParametre::SetTraceActive(bool active) { Delegue().SetTraceActive(active); }
-
 void TCustomParametre::Ramasser() {
   TRamasseMiettes::Detenteur().Ajouter(this);
   ramasse_ = true;

@@ -19,7 +19,7 @@
 #include <memory>
 #include <string>
 
-class TCustomParametre : public TCustomSerializable, public IRamassable, public IContexteCopie {
+class TCustomParametre : public TCustomSerializable, public IRamassable, public IContexteCopie, public TTracableParDelegue<TCustomParametre> {
   VELCOR_CLASSE(TCustomParametre, TCustomSerializable)
  public:
   // A blank parameter: no name, slot 0, not collected (the form a stream reader makes).
@@ -56,8 +56,6 @@ class TCustomParametre : public TCustomSerializable, public IRamassable, public 
   virtual std::string Tracer(bool detail, TCustomTraceur* traceur);
   // The trace with the default tracer, when the trace is on.
   virtual std::string TexteCourt();
-  bool TraceActive();
-  void SetTraceActive(bool active);
 
   // IRamassable.
   void Ramasser() override;
@@ -68,12 +66,9 @@ class TCustomParametre : public TCustomSerializable, public IRamassable, public 
   void* ObtenirInterface(const TGUID& iid) override;
 
  private:
-  TDelegueTracable<TCustomParametre>& Delegue() { return DelegueTracable(delegue_, this); }
-
   std::string nom_;
   int32_t indiceCourant_ = 0;
   bool ramasse_ = false;
-  std::unique_ptr<TDelegueTracable<TCustomParametre>> delegue_;  // made on first use
 };
 
 void InitialiserModuleCustomParametre();

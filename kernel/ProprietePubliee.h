@@ -19,7 +19,7 @@ std::string MajusculesAscii(std::string texte);
 // Registers the unit's serialisable classes by name.
 void InitialiserModuleProprietePubliee();
 
-class TProprietePubliee : public TCustomSerializable {
+class TProprietePubliee : public TCustomSerializable, public TTracableParDelegue<TProprietePubliee> {
   VELCOR_CLASSE(TProprietePubliee, TCustomSerializable)
  public:
   TProprietePubliee() = default;
@@ -44,8 +44,6 @@ class TProprietePubliee : public TCustomSerializable {
   bool Stockee() const { return stockee_; }
 
   // Tracing, through a delegate made on first use.
-  bool TraceActive() { return Delegue().TraceActive(); }
-  void SetTraceActive(bool active) { Delegue().SetTraceActive(active); }
   virtual std::string TracerProprietes(TCustomTraceur* traceur);
   virtual std::string TracerElements(bool detail, TCustomTraceur* traceur);
   virtual std::string Tracer(bool detail, TCustomTraceur* traceur);
@@ -55,7 +53,6 @@ class TProprietePubliee : public TCustomSerializable {
 
  protected:
   void* ObtenirInterface(const TGUID& iid) override;
-  TDelegueTracable<TProprietePubliee>& Delegue() { return DelegueTracable(delegue_, this); }
 
   const TClasse* classeProprietaire_ = nullptr;
   std::string libelle_;
@@ -65,5 +62,4 @@ class TProprietePubliee : public TCustomSerializable {
   bool stockee_ = false;
 
  private:
-  std::unique_ptr<TDelegueTracable<TProprietePubliee>> delegue_;
 };

@@ -4,28 +4,21 @@
 // tables among them), so that every article handle given out during a turn is released at
 // the start of the next. Only objects that are collectables can be registered.
 
-#include "foundation/Collectable.h"
-#include "foundation/ServiceVelcor.h"
+#include "foundation/ServiceParties.h"
 
-class TServiceCollectables : public TServiceInterfaces {
+class TServiceCollectables : public TServiceParties<ICollectable> {
   VELCOR_CLASSE(TServiceCollectables, TServiceInterfaces)
  public:
   TServiceCollectables(std::string nom, TServiceInterfacesApp* proprietaire, uint8_t niveau);
 
-  TypeOptionsCollecte Options() const { return options_; }
-  bool Ajouter(TObject* objet) override;
-  bool Retirer(TObject* objet) override;
   // Every registered collectable, in registration order, collects with the service's options
   // when the options asked meet them; their error trees gather under `erreur` (made with
   // "TServiceCollectables.Collecter" when nil).
-  void Collecter(TypeOptionsCollecte options, TErreur*& erreur);
-  void AjouterOptions(TypeOptionsCollecte options);
-  void RetirerOptions(TypeOptionsCollecte options);
+  void Collecter(TypeOptionsCollecte options, TErreur*& erreur) {
+    PasserElements(options, erreur, &ICollectable::Collecter, "TServiceCollectables.Collecter");
+  }
   // One collection with the service's own options; its error tree is the result.
   TObject* Traiter() override;
-
- private:
-  TypeOptionsCollecte options_ = EnsembleOptions({OC_Globale});
 };
 
 // The holder of the application's single collectables service.
