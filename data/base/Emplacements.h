@@ -15,6 +15,7 @@ extern int32_t NumerosTables[kNombreEmplacements];
 
 inline constexpr int32_t kEmplacementCivilites = 0;
 inline constexpr int32_t kEmplacementEleves = 7;
+inline constexpr int32_t kEmplacementRessources = 18;
 inline constexpr int32_t kEmplacementPartitions = 19;
 inline constexpr int32_t kEmplacementCours = 27;
 

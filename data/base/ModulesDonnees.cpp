@@ -9,6 +9,11 @@
 #include "data/tables/RegroupementsCours.h"
 #include "data/tables/RelationsMatieres.h"
 #include "data/tables/TypologiesCours.h"
+#include "data/tables/LiensParties.h"
+#include "data/tables/Partitions.h"
+#include "data/tables/RelationsRessources.h"
+#include "data/tables/Ressources.h"
+#include "data/tables/RessourcesAMettreAJour.h"
 #include "kernel/ModulesNoyau.h"
 
 std::span<const DescriptionModule> ModulesDonnees() {
@@ -21,6 +26,11 @@ std::span<const DescriptionModule> ModulesDonnees() {
       {"RegroupementsCours", InitialiserModuleRegroupementsCours, FinaliserModuleRegroupementsCours},
       {"RelationsMatieres", InitialiserModuleRelationsMatieres, FinaliserModuleRelationsMatieres},
       {"LibellesRessources", InitialiserModuleLibellesRessources, FinaliserModuleLibellesRessources},
+      {"Ressources", InitialiserModuleRessources, FinaliserModuleRessources},
+      {"Partitions", InitialiserModulePartitions, FinaliserModulePartitions},
+      {"RelationsRessources", InitialiserModuleRelationsRessources, FinaliserModuleRelationsRessources},
+      {"LiensParties", InitialiserModuleLiensParties, FinaliserModuleLiensParties},
+      {"RessourcesAMettreAJour", InitialiserModuleRessourcesAMettreAJour, FinaliserModuleRessourcesAMettreAJour},
       {"ToutesTables", InitialiserModuleToutesTables, FinaliserModuleToutesTables},
   };
   return modules;

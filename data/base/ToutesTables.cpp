@@ -13,6 +13,10 @@
 #include "data/tables/RegroupementsCours.h"
 #include "data/tables/RelationsMatieres.h"
 #include "data/tables/TypologiesCours.h"
+#include "data/tables/LiensParties.h"
+#include "data/tables/Partitions.h"
+#include "data/tables/RelationsRessources.h"
+#include "data/tables/Ressources.h"
 #include "data/tables/TablePassante.h"
 #include "foundation/KvFile.h"
 #include "foundation/NetBases.h"
@@ -67,6 +71,19 @@ const UniteTable* Unite(int32_t emplacement) {
     case kEmplacementPonderations: return &ponderations;
     case kEmplacementTypologiesCours: return &typologies;
     case kEmplacementRegroupementsCours: return &regroupements;
+  static const UniteTable ressources{CreerTableRessources, LibererTableRessources, InscrireTableRessources,
+                                     SauverPositionRessources, RestaurerPositionRessources};
+  static const UniteTable partitions{CreerTablePartitions, LibererTablePartitions, InscrireTablePartitions,
+                                     SauverPositionPartitions, RestaurerPositionPartitions};
+  static const UniteTable relations{CreerTableRelationsRessources, LibererTableRelationsRessources,
+                                    InscrireTableRelationsRessources, SauverPositionRelationsRessources,
+                                    RestaurerPositionRelationsRessources};
+  static const UniteTable liensParties{CreerTableLiensParties, LibererTableLiensParties, InscrireTableLiensParties,
+                                       SauverPositionLiensParties, RestaurerPositionLiensParties};
+    case kEmplacementRessources: return &ressources;
+    case kEmplacementPartitionsClasses: return &partitions;
+    case kEmplacementRelationsRessources: return &relations;
+    case kEmplacementLiensParties: return &liensParties;
     default: return nullptr;
   }
 }

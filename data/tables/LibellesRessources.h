@@ -18,6 +18,8 @@
 #include <functional>
 #include <string>
 
+#include "data/base/Emplacements.h"
+
 inline constexpr uint32_t CM_CREER_LIBELLES_CLASSE_PAR_DEFAUT = 0x80170000;
 inline constexpr uint32_t CM_AFFECTER_LIBELLE_CLASSE = 0x80170100;
 inline constexpr uint32_t CM_SUPPRIMER_LIBELLE_CLASSE = 0x80170300;
@@ -27,7 +29,6 @@ inline constexpr uint32_t CM_SUPPRIMER_LIBELLE_SALLE = 0x802C0300;
 
 inline constexpr int32_t kLongueurLibelleRessource = 72;
 inline constexpr int32_t kTailleLibelleStocke = 80;
-inline constexpr int32_t kEmplacementRessources = 18;
 inline constexpr int32_t kEmplacementLibellesClasses = 24;
 inline constexpr int32_t kEmplacementLibellesSalles = 37;
 inline constexpr int32_t kIndexRessourceLibelle = 1;

@@ -1,0 +1,118 @@
+#include "data/tables/ServicesRessources.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "data/base/NetXi.h"
+#include "data/tables/TablePassante.h"
+#include "foundation/Xi.h"
+
+ServicesRessourcesType ServicesRessources;
+std::array<std::function<int32_t(uint32_t)>, kNombreEmplacements> LecteursIdentTables;
+
+namespace {
+
+constexpr int32_t kEmplacementSitesPassants = 16;
+
+template <class R, class F, class... A>
+R Appeler(const F& f, R defaut, A... a) {
+  return f ? f(a...) : defaut;
+}
+
+// The record buffer of a slot's registered table, or nil.
+void* TableDeLEmplacement(int32_t emplacement) {
+  if (emplacement < 0 || emplacement >= kNombreEmplacements) return nullptr;
+  DescripteurTablePersistante* d = DescripteurTable(NumerosTables[emplacement]);
+  return d == nullptr || d->VariableTable == nullptr ? nullptr : *d->VariableTable;
+}
+
+}  // namespace
+
+std::string CodeUtilisateurConnecte() { return Appeler(ServicesRessources.CodeUtilisateurConnecte, std::string()); }
+bool DroitUtilisateur(DroitRessource droit) { return Appeler(ServicesRessources.Droit, true, droit); }
+int32_t ApportProfesseurParDefaut() { return Appeler(ServicesRessources.ApportProfesseurParDefaut, 0); }
+int32_t NombreMoisParDefaut() { return Appeler(ServicesRessources.NombreMoisParDefaut, 12); }
+int32_t EffectifClasseParDefaut() { return Appeler(ServicesRessources.EffectifClasseParDefaut, 0); }
+int32_t EffectifSalleParDefaut() { return Appeler(ServicesRessources.EffectifSalleParDefaut, 0); }
+bool GestionParEleves() { return Appeler(ServicesRessources.GestionParEleves, false); }
+bool GestionEffectif() { return Appeler(ServicesRessources.GestionEffectif, false); }
+bool VarianteCFA() { return Appeler(ServicesRessources.VarianteCFA, false); }
+uint32_t StatutParDefaut() { return Appeler(ServicesRessources.StatutParDefaut, 0u); }
+bool LireStatut(uint32_t statut, StatutEnseignant& valeurs) {
+  valeurs = StatutEnseignant{};
+  return ServicesRessources.LireStatut ? ServicesRessources.LireStatut(statut, valeurs) : false;
+}
+uint32_t StatutDeRatioProche(int32_t cible) { return Appeler(ServicesRessources.StatutDeRatioProche, 0u, cible); }
+bool VerificationBaseEnCours() { return Appeler(ServicesRessources.VerificationBaseEnCours, false); }
+int32_t NombreElevesDeRessource(uint32_t ressource) {
+  return Appeler(ServicesRessources.NombreElevesDeRessource, 0, ressource);
+}
+
+// While the sites are held by the pass-through unit, a site's number is the first int32 of its
+// stored record, right after the id in memory.
+uint32_t SiteDuNumero(int32_t numero, int32_t genre) {
+  if (ServicesRessources.SiteDuNumero) return ServicesRessources.SiteDuNumero(numero, genre);
+  auto* table = static_cast<uint8_t*>(TablePassante(kEmplacementSitesPassants));
+  if (table == nullptr || numero == 0) return 0;
+  const uint32_t courant = XiNumeroCourant(table);
+  uint32_t trouve = 0;
+  for (bool b = XiPremier(table, 0); b && trouve == 0; b = XiSuivant(table, 0)) {
+    int32_t n = 0;
+    std::memcpy(&n, table + 4, 4);
+    if (n == numero) trouve = XiNumeroCourant(table);
+  }
+  XiAllerA(table, courant);
+  return trouve;
+}
+
+int32_t NumeroSite(uint32_t site) {
+  if (ServicesRessources.NumeroSite) return ServicesRessources.NumeroSite(site);
+  auto* table = static_cast<uint8_t*>(TablePassante(kEmplacementSitesPassants));
+  if (table == nullptr || site == 0) return 0;
+  const uint32_t courant = XiNumeroCourant(table);
+  int32_t n = 0;
+  if (XiAllerA(table, site)) std::memcpy(&n, table + 4, 4);
+  XiAllerA(table, courant);
+  return n;
+}
+
+uint32_t SiteParDefautOuAucun(int32_t genre) { return Appeler(ServicesRessources.SiteParDefautOuAucun, 0u, genre); }
+
+int32_t MulDiv(int32_t a, int32_t b, int32_t c) {
+  if (c == 0) return -1;
+  const int64_t produit = static_cast<int64_t>(a) * b;
+  const bool negatif = (produit < 0) != (c < 0);
+  const uint64_t p = static_cast<uint64_t>(produit < 0 ? -produit : produit);
+  const uint64_t d = static_cast<uint64_t>(c < 0 ? -static_cast<int64_t>(c) : c);
+  const uint64_t q = (p + d / 2) / d;
+  if (q > static_cast<uint64_t>(INT32_MAX)) return -1;
+  return negatif ? -static_cast<int32_t>(q) : static_cast<int32_t>(q);
+}
+
+int32_t T2DuStatut(const StatutEnseignant& statut, int32_t t1) {
+  if (statut.T1 <= 0) return 0;
+  const double r = static_cast<double>(statut.Quotite - statut.T1 - statut.T3 - statut.T2Forfaitaire) / statut.T1;
+  return static_cast<int32_t>(std::llround(r * t1));
+}
+
+uint32_t NumeroDeIdentTable(int32_t emplacement, int32_t ident) {
+  void* table = TableDeLEmplacement(emplacement);
+  if (table == nullptr || ident == 0) return 0;
+  const uint32_t courant = XiNumeroCourant(table);
+  uint32_t numero = 0;
+  if (PositionnerTablePersistante(NumerosTables[emplacement], ident)) numero = XiNumeroCourant(table);
+  XiAllerA(table, courant);
+  return numero;
+}
+
+int32_t IdentDeNumeroTable(int32_t emplacement, uint32_t numero) {
+  if (numero == 0 || emplacement < 0 || emplacement >= kNombreEmplacements) return 0;
+  if (LecteursIdentTables[emplacement]) return LecteursIdentTables[emplacement](numero);
+  auto* table = static_cast<uint8_t*>(TableDeLEmplacement(emplacement));
+  if (table == nullptr) return 0;
+  const uint32_t courant = XiNumeroCourant(table);
+  int32_t ident = 0;
+  if (XiAllerA(table, numero)) std::memcpy(&ident, table, 4);
+  XiAllerA(table, courant);
+  return ident;
+}
