@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -25,12 +26,17 @@ class LibellesRessources : public ::testing::Test {
     VersionBaseCourante();
     CreerToutesLesTables();
     InscrireToutesLesTables();
-    // Two resources (still held by the pass-through unit), ids 560 and 1120.
+    // Two teachers "A" and "B", ids 560 and 1120, order numbers 1 and 2 (names and orders are unique).
     for (int32_t ident : {560, 1120}) {
       NoticeModification notice;
       notice.Operation = kOperationInsertion;
       notice.NumeroTable = NumerosTables[kEmplacementRessources];
       notice.Ident = ident;
+      uint8_t* stocke = DescripteurTable(notice.NumeroTable)->TamponStocke;
+      std::memset(stocke, 0, static_cast<size_t>(DescripteurTable(notice.NumeroTable)->TailleStockee));
+      stocke[81] = 1;  // names "A" and "B"
+      stocke[82] = static_cast<uint8_t>('A' + ident / 560 - 1);
+      stocke[176] = static_cast<uint8_t>(ident / 560);
       ASSERT_TRUE(AppliquerModificationTable(notice));
     }
     DescripteurTable(NumeroTableLibellesClasses())->Notification1 = [](uint8_t op, int32_t, int32_t) {
