@@ -9,6 +9,7 @@
 #include "data/tables/RegroupementsCours.h"
 #include "data/tables/RelationsMatieres.h"
 #include "data/tables/TypologiesCours.h"
+#include "data/tables/CommandesRessources.h"
 #include "data/tables/LiensParties.h"
 #include "data/tables/Partitions.h"
 #include "data/tables/RelationsRessources.h"
@@ -31,6 +32,7 @@ std::span<const DescriptionModule> ModulesDonnees() {
       {"RelationsRessources", InitialiserModuleRelationsRessources, FinaliserModuleRelationsRessources},
       {"LiensParties", InitialiserModuleLiensParties, FinaliserModuleLiensParties},
       {"RessourcesAMettreAJour", InitialiserModuleRessourcesAMettreAJour, FinaliserModuleRessourcesAMettreAJour},
+      {"CommandesRessources", InitialiserModuleCommandesRessources, FinaliserModuleCommandesRessources},
       {"ToutesTables", InitialiserModuleToutesTables, FinaliserModuleToutesTables},
   };
   return modules;

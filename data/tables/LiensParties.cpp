@@ -2,11 +2,17 @@
 
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
+#include "data/base/Commandes.h"
 #include "data/base/Emplacements.h"
+#include "data/base/KvStream.h"
+#include "data/base/LiaisonServeur.h"
 #include "data/base/NetXi.h"
+#include "data/tables/CommandesRessources.h"
 #include "data/tables/RelationsRessources.h"
+#include "data/tables/ServicesRessources.h"
 #include "foundation/Stockage.h"
 #include "foundation/Xi.h"
 
@@ -20,7 +26,7 @@ std::unique_ptr<TPile> pileLiens;
 
 bool ExisteLiens() { return TableLiensParties != nullptr; }
 
-int32_t DefautsLiensParties() { return 0; }
+int32_t DefautsLiensParties();
 
 bool EstClasseOuPartieLien(int32_t genre) { return genre >= kGenreClasse && genre <= kGenreOption; }
 
@@ -211,4 +217,259 @@ void InitialiserModuleLiensParties() { pileLiens = std::make_unique<TPile>(); }
 void FinaliserModuleLiensParties() {
   LibererTableLiensParties();
   pileLiens.reset();
+}
+
+// ---- Setters ----------------------------------------------------------------------------------
+
+namespace {
+
+constexpr uint32_t CM_CREER_LIENS_PARTIE_PAR_DEFAUT = 0x802F0000;
+constexpr uint32_t CM_CREER_LIENS_PARTIE_ENTRE_LES_RESSOURCES = 0x802F0101;
+constexpr uint32_t CM_CREER_LIENS_PARTIE_ENTRE_RESSOURCE_ET_TABLEAU = 0x802F0102;
+constexpr uint32_t CM_MODIFIER_OBLIGATOIRE_LIENSPARTIESDECLASSE = 0x802F0203;
+constexpr uint32_t CM_SUPPRIMER_LIENS_PARTIE_ENTRE_LES_RESSOURCES = 0x802F0302;
+constexpr uint32_t CM_SUPPRIMER_LIENS_PARTIES_DE_RESSOURCE = 0x802F0303;
+constexpr uint32_t CM_SUPPRIMER_LIENS_PARTIES_ENTRE_RESSOURCE_ET_TABLEAU = 0x802F0304;
+constexpr uint32_t CM_CHANGER_LIENS_FACULTATIFS_EN_OBLIGATOIRES = 0x802F0400;
+constexpr uint32_t CM_CHANGER_LIENS_OBLIGATOIRES_EN_FACULTATIFS = 0x802F0401;
+
+// The 12-byte payload of a pair: ids of a and b, one flag byte, three zero bytes.
+std::vector<uint8_t> PayloadPaire(uint32_t a, uint32_t b, bool drapeau) {
+  std::vector<uint8_t> p(12, 0);
+  const int32_t ia = NumeroRessource(a), ib = NumeroRessource(b);
+  std::memcpy(p.data(), &ia, 4);
+  std::memcpy(p.data() + 4, &ib, 4);
+  p[8] = drapeau ? 1 : 0;
+  return p;
+}
+
+uint8_t Envoyer(uint32_t commande, int32_t parametre, const std::vector<uint8_t>& payload, void* reponse = nullptr,
+                int32_t capacite = 0, bool attente = false) {
+  return EnvoyerCommandeServeur(commande, parametre, static_cast<int32_t>(payload.size()),
+                                payload.empty() ? nullptr : payload.data(), attente, reponse, capacite);
+}
+
+bool InsererLien(uint32_t a, uint32_t b, bool obligatoire) {
+  std::memset(TableLiensParties, 0, sizeof(TypeLienParties));
+  TableLiensParties->Premiere = a;
+  TableLiensParties->Seconde = b;
+  TableLiensParties->Obligatoire = obligatoire ? 1 : 0;
+  if (!XiInserer(TableLiensParties) || StatutXi != XiTrouve) return false;
+  NotifierModificationTable(kOperationInsertion, NumeroTableLiensParties(), 0);
+  MarquerBaseModifiee();
+  return true;
+}
+
+void SupprimerLienPositionne() {
+  NotifierModificationTable(kOperationSuppression, NumeroTableLiensParties(), TableLiensParties->Ident);
+  XiSupprimer(TableLiensParties);
+  MarquerBaseModifiee();
+}
+
+std::vector<uint32_t> VecteurLiens(const EnsembleCardinaux& e) { return {e.Valeurs, e.Valeurs + e.Nombre}; }
+
+}  // namespace
+
+namespace {
+int32_t DefautsLiensParties() {
+  CreerLiensPartiesParDefaut();
+  return 0;
+}
+}  // namespace
+
+bool CreerLiensPartiesParDefaut() {
+  CommandeEnCours enCours(CM_CREER_LIENS_PARTIE_PAR_DEFAUT);
+  if (EstHorsModeExclusif() == 1) return Envoyer(CM_CREER_LIENS_PARTIE_PAR_DEFAUT, 0, {}) != 0;
+  return true;
+}
+
+bool CreerLienParties(uint32_t a, uint32_t b, bool obligatoire) {
+  if (!ExisteLiens() || a == b) return false;
+  const int32_t ga = GenreDeLaRessource(a), gb = GenreDeLaRessource(b);
+  if ((ga == kGenreClasse || gb == kGenreClasse) && RessourceDeRattachementDe(a) == RessourceDeRattachementDe(b))
+    return false;
+  if (ga == kGenreOption || gb == kGenreOption) obligatoire = false;
+  CommandeEnCours enCours(CM_CREER_LIENS_PARTIE_ENTRE_LES_RESSOURCES);
+  if (EstHorsModeExclusif() == 1)
+    return Envoyer(CM_CREER_LIENS_PARTIE_ENTRE_LES_RESSOURCES, 0, PayloadPaire(a, b, obligatoire)) != 0;
+  if (VerifierLienParties(a, b) != 0) return false;
+  uint8_t existant = 0;
+  if (PartiesLieesObligatoire(a, b, existant)) {
+    if (obligatoire && existant == 0) ModifierObligatoireLienParties(a, b, true);
+    return true;
+  }
+  InsererLien(a, b, obligatoire);
+  return InsererLien(b, a, obligatoire);
+}
+
+bool CreerLiensPartiesAvecSelection(uint32_t ressource, const EnsembleCardinaux& selection, int32_t& crees) {
+  crees = 0;
+  if (!ExisteLiens() || TableRessources == nullptr) return false;
+  CommandeEnCours enCours(CM_CREER_LIENS_PARTIE_ENTRE_RESSOURCE_ET_TABLEAU);
+  if (EstHorsModeExclusif() == 1) {
+    std::vector<uint8_t> ids;
+    TKvStream::EcrireSelectionDansBuffer(selection, TableRessources, ids);
+    return Envoyer(CM_CREER_LIENS_PARTIE_ENTRE_RESSOURCE_ET_TABLEAU, NumeroRessource(ressource), ids, &crees, 4) != 0;
+  }
+  for (uint32_t element : VecteurLiens(selection))
+    if (CreerLienParties(ressource, element, false)) ++crees;
+  return true;
+}
+
+bool ModifierObligatoireLienParties(uint32_t a, uint32_t b, bool obligatoire) {
+  if (!ExisteLiens()) return false;
+  CommandeEnCours enCours(CM_MODIFIER_OBLIGATOIRE_LIENSPARTIESDECLASSE);
+  if (EstHorsModeExclusif() == 1)
+    return Envoyer(CM_MODIFIER_OBLIGATOIRE_LIENSPARTIESDECLASSE, 0, PayloadPaire(a, b, obligatoire)) != 0;
+  const uint8_t valeur = obligatoire ? 1 : 0;
+  bool resultat = true;
+  bool change = false;
+  SauverPositionLiensParties();
+  for (const auto& [x, y] : {std::pair{a, b}, std::pair{b, a}}) {
+    if (!ChercherLienParties(x, y, false) || TableLiensParties->Obligatoire == valeur) continue;
+    TableLiensParties->Obligatoire = valeur;
+    resultat = XiModifier(TableLiensParties);
+    if (resultat) {
+      NotifierModificationTable(kOperationModification, NumeroTableLiensParties(), TableLiensParties->Ident);
+      change = true;
+    }
+  }
+  RestaurerPositionLiensParties();
+  if (change) MarquerBaseModifiee();
+  return resultat;
+}
+
+bool SupprimerLienParties(uint32_t a, uint32_t b, bool memeObligatoire) {
+  if (!ExisteLiens()) return false;
+  CommandeEnCours enCours(CM_SUPPRIMER_LIENS_PARTIE_ENTRE_LES_RESSOURCES);
+  if (EstHorsModeExclusif() == 1) {
+    Envoyer(CM_SUPPRIMER_LIENS_PARTIE_ENTRE_LES_RESSOURCES, 0, PayloadPaire(a, b, memeObligatoire));
+    return true;
+  }
+  SauverPositionLiensParties();
+  const bool trouve = ChercherLienParties(a, b, false);
+  if (trouve && (TableLiensParties->Obligatoire == 0 || memeObligatoire)) {
+    SupprimerLienPositionne();
+    if (ChercherLienParties(b, a, false)) SupprimerLienPositionne();
+  }
+  RestaurerPositionLiensParties();
+  return trouve;
+}
+
+bool SupprimerLiensPartiesDeRessource(uint32_t ressource) {
+  if (!ExisteLiens()) return false;
+  CommandeEnCours enCours(CM_SUPPRIMER_LIENS_PARTIES_DE_RESSOURCE);
+  if (EstHorsModeExclusif() == 1) return Envoyer(CM_SUPPRIMER_LIENS_PARTIES_DE_RESSOURCE, NumeroRessource(ressource), {}) != 0;
+  std::vector<uint32_t> liens;
+  SauverPositionLiensParties();
+  for (bool b = XiPremier(TableLiensParties, 0); b; b = XiSuivant(TableLiensParties, 0))
+    if (TableLiensParties->Premiere == ressource || TableLiensParties->Seconde == ressource)
+      liens.push_back(XiNumeroCourant(TableLiensParties));
+  for (uint32_t l : liens)
+    if (XiAllerA(TableLiensParties, l)) SupprimerLienPositionne();
+  RestaurerPositionLiensParties();
+  return false;
+}
+
+bool SupprimerLiensPartiesAvecSelection(uint32_t ressource, const EnsembleCardinaux& selection, bool memeObligatoire) {
+  // Acts only when the record-table operation just before the call found its record.
+  if (!ExisteLiens() || StatutXi != XiTrouve) return true;
+  CommandeEnCours enCours(CM_SUPPRIMER_LIENS_PARTIES_ENTRE_RESSOURCE_ET_TABLEAU);
+  if (EstHorsModeExclusif() == 1) {
+    std::vector<uint8_t> ids;
+    TKvStream::EcrireSelectionDansBuffer(selection, TableRessources, ids);
+    std::vector<uint8_t> payload(1, memeObligatoire ? 1 : 0);
+    payload.insert(payload.end(), ids.begin(), ids.end());
+    Envoyer(CM_SUPPRIMER_LIENS_PARTIES_ENTRE_RESSOURCE_ET_TABLEAU, NumeroRessource(ressource), payload);
+    return true;
+  }
+  for (uint32_t element : VecteurLiens(selection)) SupprimerLienParties(ressource, element, memeObligatoire);
+  return true;
+}
+
+bool RendreLiensObligatoires() {
+  if (!ExisteLiens() || TableRessources == nullptr) return false;
+  CommandeEnCours enCours(CM_CHANGER_LIENS_FACULTATIFS_EN_OBLIGATOIRES);
+  if (EstHorsModeExclusif() == 1) return Envoyer(CM_CHANGER_LIENS_FACULTATIFS_EN_OBLIGATOIRES, 0, {}, nullptr, 0, true) != 0;
+  const auto& enCommun = CascadesRessources.ElevesEnCommun;
+  if (!enCommun) return true;
+  const bool autresClasses =
+      CascadesRessources.LiensAutresClassesSelonEleves && CascadesRessources.LiensAutresClassesSelonEleves();
+  // The linked pairs of a class's named TD groups that share a student.
+  auto classe = [&](uint32_t c) {
+    std::vector<uint32_t> tds;
+    ParcourirTDDeLaClasse(c, [](void* d) {
+      static_cast<std::vector<uint32_t>*>(d)->push_back(XiNumeroCourant(TableRessources));
+      return false;
+    }, &tds);
+    for (size_t i = 0; i < tds.size(); ++i)
+      for (size_t j = i + 1; j < tds.size(); ++j)
+        if (PartiesLiees(tds[i], tds[j]) && enCommun(tds[i], tds[j])) ModifierObligatoireLienParties(tds[i], tds[j], true);
+  };
+  std::vector<uint32_t> classes;
+  ParcourirRessourcesDuGenre(kGenreClasse, [](void* d) {
+    const TypeRessource& r = *TableRessources;
+    if (r.Classe.LiensSelonEleves != 0 && NombreElevesDeRessource(XiNumeroCourant(TableRessources)) > 0)
+      static_cast<std::vector<uint32_t>*>(d)->push_back(XiNumeroCourant(TableRessources));
+    return false;
+  }, &classes);
+  for (uint32_t c : classes) {
+    classe(c);
+    if (!autresClasses) continue;
+    std::vector<uint32_t> liees;
+    ParcourirRessourcesLiees(c, [](void* d) {
+      if (TableRessources->Genre == kGenreClasse)
+        static_cast<std::vector<uint32_t>*>(d)->push_back(XiNumeroCourant(TableRessources));
+      return false;
+    }, &liees, false, false);
+    for (uint32_t l : liees) classe(l);
+  }
+  if (autresClasses) {
+    std::vector<std::pair<uint32_t, uint32_t>> paires;
+    SauverPositionLiensParties();
+    for (bool b = XiPremier(TableLiensParties, 0); b; b = XiSuivant(TableLiensParties, 0))
+      if (LienEntreClassesDifferentes() && TableLiensParties->Premiere < TableLiensParties->Seconde)
+        paires.emplace_back(TableLiensParties->Premiere, TableLiensParties->Seconde);
+    RestaurerPositionLiensParties();
+    for (const auto& [a, b] : paires)
+      if (enCommun(a, b)) ModifierObligatoireLienParties(a, b, true);
+  }
+  return true;
+}
+
+bool RendreLiensFacultatifs() {
+  if (!ExisteLiens()) return false;
+  CommandeEnCours enCours(CM_CHANGER_LIENS_OBLIGATOIRES_EN_FACULTATIFS);
+  if (EstHorsModeExclusif() == 1) return Envoyer(CM_CHANGER_LIENS_OBLIGATOIRES_EN_FACULTATIFS, 0, {}, nullptr, 0, true) != 0;
+  std::vector<std::pair<uint32_t, uint32_t>> paires;
+  SauverPositionLiensParties();
+  for (bool b = XiPremier(TableLiensParties, 0); b; b = XiSuivant(TableLiensParties, 0))
+    if (TableLiensParties->Obligatoire != 0) paires.emplace_back(TableLiensParties->Premiere, TableLiensParties->Seconde);
+  RestaurerPositionLiensParties();
+  for (const auto& [a, b] : paires) ModifierObligatoireLienParties(a, b, false);
+  return true;
+}
+
+bool ModifierObligatoireLienCourant(void* obligatoire) {
+  if (ExisteLiens() && XiNumeroCourant(TableLiensParties) != 0)
+    ModifierObligatoireLienParties(TableLiensParties->Premiere, TableLiensParties->Seconde,
+                                   *static_cast<bool*>(obligatoire));
+  return false;
+}
+
+bool SupprimerLienCourant(void* memeObligatoire) {
+  if (ExisteLiens() && XiNumeroCourant(TableLiensParties) != 0)
+    SupprimerLienParties(TableLiensParties->Premiere, TableLiensParties->Seconde, *static_cast<bool*>(memeObligatoire));
+  return false;
+}
+
+bool CreerLienPartiesRessourceCourante(void* ressource) {
+  if (TableRessources != nullptr && XiNumeroCourant(TableRessources) != 0)
+    CreerLienParties(XiNumeroCourant(TableRessources), *static_cast<uint32_t*>(ressource), false);
+  return false;
+}
+
+bool AjouterLienCourantAEnsemble(void* ensemble) {
+  if (ExisteLiens()) EnsembleAjouter(XiNumeroCourant(TableLiensParties), *static_cast<EnsembleCardinaux*>(ensemble));
+  return false;
 }

@@ -10,6 +10,7 @@
 // A link whose resources are not both present is not loaded.
 
 #include <cstdint>
+#include <string>
 
 #include "data/tables/Ressources.h"
 #include "foundation/EnsembleCardinaux.h"
@@ -62,6 +63,25 @@ bool ParcourirRessourcesLiees(uint32_t ressource, RoutineRessource routine, void
 // Filters for walks of the links table (current link).
 bool LienInterneALaClasse(uint32_t classe);
 bool LienEntreClassesDifferentes();
+
+// Setters (sent to the server while no client holds the exclusive use; changed here otherwise).
+bool CreerLiensPartiesParDefaut();
+// Links a and b (two records); refused for the same resource, a class and its own part, and any
+// reason of VerifierLienParties. An option's link is never compulsory; an existing link asked as
+// compulsory is made compulsory.
+bool CreerLienParties(uint32_t a, uint32_t b, bool obligatoire);
+bool CreerLiensPartiesAvecSelection(uint32_t ressource, const EnsembleCardinaux& selection, int32_t& crees);
+bool ModifierObligatoireLienParties(uint32_t a, uint32_t b, bool obligatoire);
+bool SupprimerLienParties(uint32_t a, uint32_t b, bool memeObligatoire);
+bool SupprimerLiensPartiesDeRessource(uint32_t ressource);
+bool SupprimerLiensPartiesAvecSelection(uint32_t ressource, const EnsembleCardinaux& selection, bool memeObligatoire);
+bool RendreLiensObligatoires();
+bool RendreLiensFacultatifs();
+// Walk callbacks on the current link (data: a bool flag, a bool flag, a resource record number, a set).
+bool ModifierObligatoireLienCourant(void* obligatoire);
+bool SupprimerLienCourant(void* memeObligatoire);
+bool CreerLienPartiesRessourceCourante(void* ressource);
+bool AjouterLienCourantAEnsemble(void* ensemble);
 
 void InitialiserModuleLiensParties();
 void FinaliserModuleLiensParties();

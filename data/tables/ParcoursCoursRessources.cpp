@@ -209,7 +209,7 @@ bool ParcourirCoursGroupeDeSalles(RoutineRessource routine, void* donnees, bool 
   std::vector<uint32_t> salles;
   SauverPositionRessources();
   // Rooms in index 1 order: the current room itself and the rooms of its group.
-  std::memset(TableRessources, 0, sizeof(TypeRessource));
+  std::memset(static_cast<void*>(TableRessources), 0, sizeof(TypeRessource));
   TableRessources->Genre = kGenreSalle;
   XiChercher(TableRessources, kIndexRessourceNomUnique);
   for (bool b = XiNumeroCourant(TableRessources) != 0; b && TableRessources->Genre == kGenreSalle;
@@ -294,7 +294,7 @@ int32_t NombreRessourcesDuGenre(int32_t genre, int32_t mode) {
   if (mode == 0) {
     int32_t n = 0;
     SauverPositionRessources();
-    std::memset(TableRessources, 0, sizeof(TypeRessource));
+    std::memset(static_cast<void*>(TableRessources), 0, sizeof(TypeRessource));
     TableRessources->Genre = static_cast<uint8_t>(genre);
     XiChercher(TableRessources, kIndexRessourceGenre);
     for (bool b = XiNumeroCourant(TableRessources) != 0; b && TableRessources->Genre == genre;

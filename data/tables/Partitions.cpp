@@ -4,8 +4,11 @@
 #include <memory>
 #include <vector>
 
+#include "data/base/Commandes.h"
 #include "data/base/Emplacements.h"
+#include "data/base/LiaisonServeur.h"
 #include "data/base/NetXi.h"
+#include "data/tables/CommandesRessources.h"
 #include "foundation/Stockage.h"
 #include "foundation/Xi.h"
 
@@ -208,7 +211,7 @@ std::vector<uint32_t> PartiesDeLaPartitionCourante() {
   const auto numero = static_cast<uint32_t>(TablePartitions->Numero);
   SauverPositionRessources();
   for (TypeGenreRessource genre : {kGenreTD, kGenreOption}) {
-    std::memset(TableRessources, 0, sizeof(TypeRessource));
+    std::memset(static_cast<void*>(TableRessources), 0, sizeof(TypeRessource));
     TableRessources->Genre = genre;
     TableRessources->NumeroPartition = numero;
     XiChercher(TableRessources, kIndexRessourceNomUnique);
@@ -293,7 +296,10 @@ bool VisiterPartitions(const std::vector<uint32_t>& numeros, RoutineRessource ro
   return resultat;
 }
 
-int32_t DefautsPartitions() { return 0; }
+int32_t DefautsPartitions() {
+  CreerPartitionsParDefaut();
+  return 0;
+}
 
 }  // namespace
 
@@ -313,4 +319,161 @@ void InitialiserModulePartitions() { pilePartitions = std::make_unique<TPile>();
 void FinaliserModulePartitions() {
   LibererTablePartitions();
   pilePartitions.reset();
+}
+
+// ---- Setters ----------------------------------------------------------------------------------
+
+namespace {
+
+constexpr uint32_t CM_CREER_PARTITIONS_PAR_DEFAUT = 0x80120000;
+constexpr uint32_t CM_CREER_PARTITION = 0x80120100;
+constexpr uint32_t CM_DUPLIQUER_PARTITION = 0x80120101;
+constexpr uint32_t CM_MODIFIER_NOM_PARTITION = 0x80120201;
+constexpr uint32_t CM_SUPPRIMER_PARTITION = 0x80120300;
+
+// The class record as a partition's owner: present, a class, and not the blank one.
+bool ClasseValide(uint32_t classe) {
+  if (TableRessources == nullptr) return false;
+  SauverPositionRessources();
+  const bool valide = XiAllerA(TableRessources, classe) && TableRessources->Genre == kGenreClasse &&
+                      !RessourceCouranteVide();
+  RestaurerPositionRessources();
+  return valide;
+}
+
+bool EnvoyerPartition(uint32_t commande, int32_t parametre, const void* payload, int32_t taille, int32_t* reponse) {
+  return EnvoyerCommandeServeur(commande, parametre, taille, payload, false, reponse, reponse ? 4 : 0) != 0;
+}
+
+}  // namespace
+
+bool CreerPartitionsParDefaut() {
+  CommandeEnCours enCours(CM_CREER_PARTITIONS_PAR_DEFAUT);
+  if (EstHorsModeExclusif() == 1) return EnvoyerPartition(CM_CREER_PARTITIONS_PAR_DEFAUT, 0, nullptr, 0, nullptr);
+  return true;
+}
+
+bool CreerPartition(const std::string& nom, uint32_t classe) {
+  if (!ExistePartitions() || !ClasseValide(classe)) return false;
+  CommandeEnCours enCours(CM_CREER_PARTITION);
+  if (EstHorsModeExclusif() == 1) {
+    uint8_t payload[36] = {};
+    EcrireChaineCourte(payload, kLongueurNom, nom);
+    const int32_t ident = NumeroRessource(classe);
+    std::memcpy(payload + 32, &ident, 4);
+    int32_t nouvelle = 0;
+    if (!EnvoyerPartition(CM_CREER_PARTITION, 0, payload, sizeof payload, &nouvelle)) return false;
+    return AllerAPartitionParId(nouvelle);
+  }
+  std::memset(TablePartitions, 0, sizeof(TypePartition));
+  TablePartitions->Numero = PlusGrandNumeroPartition + 1;
+  EcrireChaineCourte(TablePartitions->Nom, kLongueurNom, nom);
+  TablePartitions->Classe = classe;
+  if (!XiInserer(TablePartitions) || StatutXi != XiTrouve) return false;
+  const uint32_t nouvelle = XiNumeroCourant(TablePartitions);
+  NotifierModificationTable(kOperationInsertion, NumeroTablePartitions(), 0);
+  PlusGrandNumeroPartition = TablePartitions->Numero;
+  RecolorerPartitionsDeLaClasse(classe);
+  MarquerBaseModifiee();
+  XiAllerA(TablePartitions, nouvelle);
+  return true;
+}
+
+std::string NomCopiePartition(const std::string& nom, int32_t numero) {
+  const std::string n = std::to_string(numero);
+  std::string base = nom.substr(0, kLongueurNom);
+  if (base.size() + n.size() > static_cast<size_t>(kLongueurNom)) base.resize(kLongueurNom - n.size());
+  return base + n;
+}
+
+bool DupliquerPartition(uint32_t classe) {
+  if (!ExistePartitions() || XiNumeroCourant(TablePartitions) == 0) return false;
+  CommandeEnCours enCours(CM_DUPLIQUER_PARTITION);
+  if (EstHorsModeExclusif() == 1) {
+    const int32_t ident = NumeroRessource(classe);
+    int32_t nouvelle = 0;
+    if (!EnvoyerPartition(CM_DUPLIQUER_PARTITION, TablePartitions->Ident, &ident, 4, &nouvelle)) return false;
+    return AllerAPartitionParId(nouvelle);
+  }
+  if (!RessourceExiste(classe)) return false;
+  const std::vector<uint32_t> parties = PartiesDeLaPartitionCourante();
+  const std::string nom = NomPartitionCourante();
+  bool cree = CreerPartition(nom, classe);
+  for (int32_t numero = 2; !cree && !nom.empty(); ++numero) cree = CreerPartition(NomCopiePartition(nom, numero), classe);
+  if (!cree && !ChercherPartitionDeClasse(classe, nom)) return false;
+  const uint32_t cible = XiNumeroCourant(TablePartitions);
+  for (uint32_t partie : parties) DupliquerRessourceDe(partie, cible);
+  XiAllerA(TablePartitions, cible);
+  return true;
+}
+
+bool ModifierNomPartition(const std::string& nom) {
+  if (!ExistePartitions() || XiNumeroCourant(TablePartitions) == 0) return false;
+  CommandeEnCours enCours(CM_MODIFIER_NOM_PARTITION);
+  uint8_t payload[kLongueurNom + 1] = {};
+  EcrireChaineCourte(payload, kLongueurNom, nom);
+  if (EstHorsModeExclusif() == 1)
+    return EnvoyerPartition(CM_MODIFIER_NOM_PARTITION, TablePartitions->Ident, payload, sizeof payload, nullptr);
+  const uint32_t courant = XiNumeroCourant(TablePartitions);
+  std::memcpy(TablePartitions->Nom, payload, sizeof payload);
+  if (!XiModifier(TablePartitions) || StatutXi != XiAucun) {
+    XiAllerA(TablePartitions, courant);
+    return false;
+  }
+  NotifierModificationTable(kOperationModification, NumeroTablePartitions(), TablePartitions->Ident);
+  MarquerBaseModifiee();
+  return true;
+}
+
+bool SupprimerPartition() {
+  if (!ExistePartitions() || XiNumeroCourant(TablePartitions) == 0) return false;
+  CommandeEnCours enCours(CM_SUPPRIMER_PARTITION);
+  if (EstHorsModeExclusif() == 1) {
+    EnvoyerPartition(CM_SUPPRIMER_PARTITION, TablePartitions->Ident, nullptr, 0, nullptr);
+    return false;
+  }
+  const uint32_t partition = XiNumeroCourant(TablePartitions);
+  const uint32_t classe = TablePartitions->Classe;
+  for (uint32_t partie : PartiesDeLaPartitionCourante()) SupprimerRessourceDe(partie);
+  if (!XiAllerA(TablePartitions, partition)) return false;
+  NotifierModificationTable(kOperationSuppression, NumeroTablePartitions(), TablePartitions->Ident);
+  XiSupprimer(TablePartitions);
+  RecolorerPartitionsDeLaClasse(classe);
+  MarquerBaseModifiee();
+  return false;
+}
+
+void SupprimerPartitionDeNumero(uint32_t numero) {
+  if (!ExistePartitions()) return;
+  SauverPositionPartitions();
+  if (XiAllerA(TablePartitions, numero)) SupprimerPartition();
+  RestaurerPositionPartitions();
+}
+
+void SupprimerPartitions(const EnsembleCardinaux& numeros) {
+  const std::vector<uint32_t> v(numeros.Valeurs, numeros.Valeurs + numeros.Nombre);
+  for (uint32_t n : v) SupprimerPartitionDeNumero(n);
+}
+
+void RecolorerPartitionsDeLaClasse(uint32_t classe) {
+  if (!ExistePartitions()) return;
+  SauverPositionPartitions();
+  auto recrire = [](int32_t couleur) {
+    TablePartitions->Couleur = couleur;
+    if (XiModifier(TablePartitions))
+      NotifierModificationTable(kOperationModification, NumeroTablePartitions(), TablePartitions->Ident);
+  };
+  int32_t courante = kCouleurPartitionOptions;
+  for (uint32_t p : PartitionsDeLaClasse(classe, true, false)) {
+    if (!XiAllerA(TablePartitions, p)) continue;
+    if (!PartiesDeLaPartitionCourante().empty()) {
+      courante = courante == kCouleurPartition1 ? kCouleurPartition2 : kCouleurPartition1;
+      recrire(courante);
+    } else {
+      recrire(TablePartitions->Couleur);
+    }
+  }
+  for (uint32_t p : PartitionsDeLaClasse(classe, false, true))
+    if (XiAllerA(TablePartitions, p)) recrire(kCouleurPartitionOptions);
+  RestaurerPositionPartitions();
 }

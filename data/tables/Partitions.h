@@ -74,5 +74,24 @@ int32_t NombrePartiesDeLaPartition(uint32_t numero);
 // For the current resource when it is a class: its partitions of kind 3 (named) or 4 (unnamed).
 bool ParcourirPartitionsDeLaClasse(TypeGenreRessource genre, RoutineRessource routine, void* donnees);
 
+// Setters (sent to the server while no client holds the exclusive use; changed here otherwise).
+bool CreerPartitionsParDefaut();
+// A partition of a class (record number); refused unless the class exists, is a class and is not
+// the blank one, and for a name the class already has. Left on the new partition.
+bool CreerPartition(const std::string& nom, uint32_t classe);
+// The current partition and its parts copied into a class under a free name.
+bool DupliquerPartition(uint32_t classe);
+// The name of the n-th renaming attempt of a partition copy (n from 2): the number after the name,
+// over its last characters when both would pass 30.
+std::string NomCopiePartition(const std::string& nom, int32_t numero);
+bool ModifierNomPartition(const std::string& nom);
+// Deletes the parts of the current partition, then the partition; answers false.
+bool SupprimerPartition();
+void SupprimerPartitionDeNumero(uint32_t numero);
+void SupprimerPartitions(const EnsembleCardinaux& numeros);
+// Colours of a class's partitions: named partitions holding parts alternate between two colours in
+// name order, the options partition is yellow.
+void RecolorerPartitionsDeLaClasse(uint32_t classe);
+
 void InitialiserModulePartitions();
 void FinaliserModulePartitions();

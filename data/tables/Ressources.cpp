@@ -7,6 +7,7 @@
 #include "data/base/Emplacements.h"
 #include "data/base/NetXi.h"
 #include "data/tables/Civilites.h"
+#include "data/tables/CommandesRessources.h"
 #include "data/tables/ParcoursCoursRessources.h"
 #include "data/tables/Partitions.h"
 #include "data/tables/RelationsRessources.h"
@@ -127,7 +128,7 @@ bool ChercherExact(int32_t index, uint32_t courant) {
 }
 
 void PreparerCle(TypeGenreRessource genre) {
-  std::memset(TableRessources, 0, sizeof(TypeRessource));
+  std::memset(static_cast<void*>(TableRessources), 0, sizeof(TypeRessource));
   TableRessources->Genre = genre;
 }
 
@@ -271,7 +272,7 @@ bool RessourceStockeeVersMemoire(const void* stocke, void* table, int32_t ident,
   if (genre >= kNombreGenresRessource) return false;
   // The transient totals of a record being modified survive the order.
   const TypeRessource avant = *r;
-  std::memset(r, 0, sizeof(TypeRessource));
+  std::memset(static_cast<void*>(r), 0, sizeof(TypeRessource));
   if (operation == kOperationModification) {
     r->Volume = avant.Volume;
     r->VolumeComplementaire = avant.VolumeComplementaire;
@@ -415,7 +416,7 @@ bool PositionnerRessource(int32_t ident) {
 void DefautsRessource(TypeGenreRessource genre) {
   if (!ExisteRessources()) return;
   TypeRessource* r = TableRessources;
-  std::memset(r, 0, sizeof(TypeRessource));
+  std::memset(static_cast<void*>(r), 0, sizeof(TypeRessource));
   r->Genre = genre;
   r->Salle.Protection = 0;
   r->DomaineModifie.Inclure(kPremiereSemaineDomaine, kDerniereSemaineDomaine);
@@ -863,6 +864,11 @@ bool AjouterGroupeAEnsemble(void* ensemble) {
   return false;
 }
 
+bool AjouterRessourceATableauIndex(void* tableau) {
+  static_cast<std::vector<uint32_t>*>(tableau)->push_back(XiNumeroCourant(TableRessources));
+  return false;
+}
+
 bool RessourceCouranteDansEnsemble(const EnsembleCardinaux& ensemble) {
   int32_t position = 0;
   return ExisteRessources() && EnsembleChercher(XiNumeroCourant(TableRessources), ensemble, position);
@@ -897,7 +903,10 @@ bool RessourceUtiliseeDe(uint32_t numero) {
 
 namespace {
 
-int32_t DefautsTableRessources() { return 0; }
+int32_t DefautsTableRessources() {
+  CreerRessourcesParDefaut();
+  return 0;
+}
 
 }  // namespace
 

@@ -218,13 +218,14 @@ bool ParcourirOptionsDeLaClasse(uint32_t classe, RoutineRessource routine, void*
 bool ParcourirOptionsDeLaClasseCourante(RoutineRessource routine, void* donnees);
 int32_t NombreOptionsDeLaClasse(uint32_t classe);
 
-// Set routines used as walk routines (data: an EnsembleCardinaux, or a TArrayOfIndex-like vector).
+// Set routines used as walk routines (data: an EnsembleCardinaux unless said).
 bool AjouterRessourceAEnsemble(void* ensemble);
 bool AjouterRangIndex1AEnsemble(void* ensemble);
 bool AjouterRangIndex7AEnsemble(void* ensemble);
 bool RetirerRessourceDEnsemble(void* ensemble);
 bool AjouterClasseOuPartieAEnsemble(void* ensemble);
 bool AjouterGroupeAEnsemble(void* ensemble);
+bool AjouterRessourceATableauIndex(void* tableau);  // data: a std::vector<uint32_t>
 bool RessourceCouranteDansEnsemble(const EnsembleCardinaux& ensemble);
 void GarderRessourcesDuGenre(EnsembleCardinaux& ensemble, TypeGenreRessource genre);
 

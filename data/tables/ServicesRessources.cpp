@@ -37,6 +37,16 @@ int32_t EffectifSalleParDefaut() { return Appeler(ServicesRessources.EffectifSal
 bool GestionParEleves() { return Appeler(ServicesRessources.GestionParEleves, false); }
 bool GestionEffectif() { return Appeler(ServicesRessources.GestionEffectif, false); }
 bool VarianteCFA() { return Appeler(ServicesRessources.VarianteCFA, false); }
+int32_t MinimumT3HeuresSupplementaires() { return Appeler(ServicesRessources.MinimumT3HeuresSupplementaires, 0); }
+
+bool RecordExisteTable(int32_t emplacement, uint32_t numero) {
+  void* table = TableDeLEmplacement(emplacement);
+  if (table == nullptr || numero == 0) return false;
+  const uint32_t courant = XiNumeroCourant(table);
+  const bool existe = XiAllerA(table, numero);
+  XiAllerA(table, courant);
+  return existe;
+}
 uint32_t StatutParDefaut() { return Appeler(ServicesRessources.StatutParDefaut, 0u); }
 bool LireStatut(uint32_t statut, StatutEnseignant& valeurs) {
   valeurs = StatutEnseignant{};

@@ -59,6 +59,8 @@ struct ServicesRessourcesType {
   std::function<bool()> GestionParEleves;
   std::function<bool()> GestionEffectif;
   std::function<bool()> VarianteCFA;
+  // The base's minimum T3 for overtime, hundredths of an hour (0).
+  std::function<int32_t()> MinimumT3HeuresSupplementaires;
 
   // Teacher statuses: the default status (0 none), a status's values (false when absent), the status
   // whose T2-to-T1 ratio x 10000 is nearest to a target (0 none).
@@ -96,6 +98,9 @@ int32_t EffectifSalleParDefaut();
 bool GestionParEleves();
 bool GestionEffectif();
 bool VarianteCFA();
+int32_t MinimumT3HeuresSupplementaires();
+// Whether the table of a slot holds that record number.
+bool RecordExisteTable(int32_t emplacement, uint32_t numero);
 uint32_t StatutParDefaut();
 bool LireStatut(uint32_t statut, StatutEnseignant& valeurs);
 uint32_t StatutDeRatioProche(int32_t cible);
