@@ -187,6 +187,26 @@ TEST_F(FenetrePrincipale, EmptyMainWindowWithTheSplash) {
   EXPECT_FALSE(logo.Panel->isVisible());
 }
 
+// Run by the test "shell_grandes_polices" on a 120-dpi screen; passed over on the usual one.
+TEST(GrandesPolices, TheWeekBarGetsSmallerFontsAndIsHidden) {
+  TEcranPrincipalClient fenetre;
+  if (fenetre.logicalDpiY() != 120) GTEST_SKIP() << "needs the 120-dpi screen of shell_grandes_polices";
+  EXPECT_FALSE(fenetre.PolicesNormales());
+  EXPECT_FALSE(fenetre.ObjetDomaine->isVisibleTo(&fenetre));
+  // Size 7 points at 120 pixels per inch, numbers 2 points smaller.
+  EXPECT_EQ(fenetre.ObjetDomaine->Police().Hauteur, 12);
+  EXPECT_EQ(fenetre.ObjetDomaine->PoliceNombres().Hauteur, 9);
+  EXPECT_EQ(fenetre.ObjetDomaine->GetDomaine(1)->FontNombres().Hauteur, 9);
+}
+
+TEST_F(FenetrePrincipale, NormalFontsKeepTheDesignedFonts) {
+  TEcranPrincipalClient fenetre;
+  EXPECT_EQ(fenetre.ObjetDomaine->Police().Hauteur, 11);
+  EXPECT_TRUE(fenetre.ObjetDomaine->Police().Gras);
+  EXPECT_EQ(fenetre.ObjetDomaine->PoliceNombres().Hauteur, 9);
+  EXPECT_EQ(fenetre.ObjetDomaine->GetDomaine(1)->FontLibelle().Nom, "Arial");
+}
+
 TEST(FicheLogo, TheSplashPictureStretchedAndCentred) {
   TFicheLogo logo;
   logo.resize(800, 400);
