@@ -8,6 +8,8 @@
 #include "data/tables/Ponderations.h"
 #include "data/tables/RegroupementsCours.h"
 #include "data/tables/RelationsMatieres.h"
+#include "data/tables/RelationsRessourcesMatieres.h"
+#include "data/tables/RelationsRessourcesPartitions.h"
 #include "data/tables/TypologiesCours.h"
 #include "data/tables/CommandesRessources.h"
 #include "data/tables/LiensParties.h"
@@ -33,6 +35,10 @@ std::span<const DescriptionModule> ModulesDonnees() {
       {"LiensParties", InitialiserModuleLiensParties, FinaliserModuleLiensParties},
       {"RessourcesAMettreAJour", InitialiserModuleRessourcesAMettreAJour, FinaliserModuleRessourcesAMettreAJour},
       {"CommandesRessources", InitialiserModuleCommandesRessources, FinaliserModuleCommandesRessources},
+      {"RelationsRessourcesMatieres", InitialiserModuleRelationsRessourcesMatieres,
+       FinaliserModuleRelationsRessourcesMatieres},
+      {"RelationsRessourcesPartitions", InitialiserModuleRelationsRessourcesPartitions,
+       FinaliserModuleRelationsRessourcesPartitions},
       {"ToutesTables", InitialiserModuleToutesTables, FinaliserModuleToutesTables},
   };
   return modules;

@@ -12,6 +12,8 @@
 #include "data/tables/Ponderations.h"
 #include "data/tables/RegroupementsCours.h"
 #include "data/tables/RelationsMatieres.h"
+#include "data/tables/RelationsRessourcesMatieres.h"
+#include "data/tables/RelationsRessourcesPartitions.h"
 #include "data/tables/TypologiesCours.h"
 #include "data/tables/LiensParties.h"
 #include "data/tables/Partitions.h"
@@ -63,8 +65,18 @@ const UniteTable* Unite(int32_t emplacement) {
   static const UniteTable libellesSalles{CreerTableLibellesSalles, LibererTableLibellesSalles,
                                          InscrireTableLibellesSalles, SauverPositionLibellesSalles,
                                          RestaurerPositionLibellesSalles};
+  static const UniteTable relationsRessourcesMatieres{
+      CreerTableRelationsRessourcesMatieres, LibererTableRelationsRessourcesMatieres,
+      InscrireTableRelationsRessourcesMatieres, SauverPositionRelationsRessourcesMatieres,
+      RestaurerPositionRelationsRessourcesMatieres};
+  static const UniteTable relationsRessourcesPartitions{
+      CreerTableRelationsRessourcesPartitions, LibererTableRelationsRessourcesPartitions,
+      InscrireTableRelationsRessourcesPartitions, SauverPositionRelationsRessourcesPartitions,
+      RestaurerPositionRelationsRessourcesPartitions};
   switch (emplacement) {
     case kEmplacementCivilites: return &civilites;
+    case kEmplacementRelationsRessourcesMatieres: return &relationsRessourcesMatieres;
+    case kEmplacementRelationsRessourcesPartitions: return &relationsRessourcesPartitions;
     case kEmplacementLibellesClasses: return &libellesClasses;
     case kEmplacementLibellesSalles: return &libellesSalles;
     case kEmplacementRelationsMatieres: return &relationsMatieres;

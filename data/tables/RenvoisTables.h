@@ -10,6 +10,7 @@
 void* TableDeLEmplacement(int32_t emplacement);
 // The record number of the id in the slot's table (its positioning routine); 0 when none.
 uint32_t NumeroParIdent(int32_t emplacement, int32_t ident);
-// The id of a record number (the int32 every record starts with); 0 when the record does not exist.
+// The id of a record number, for tables whose records start with their int32 id (not the
+// partitions); 0 when the record does not exist.
 int32_t IdentParNumero(int32_t emplacement, uint32_t numero);
 bool NumeroExiste(int32_t emplacement, uint32_t numero);
