@@ -794,6 +794,19 @@ void TOrzCustomList::RelacherGeste(Qt::MouseButton bouton, TShiftState shift, QP
   }
 }
 
+std::string TOrzCustomList::TexteBulle(int col, int row) { return OnOrzHint ? OnOrzHint(this, col, row) : std::string(); }
+
+void TOrzCustomList::SuspendreBulles() {
+  if (suspensionBulles_++ == 0) {
+    showHintSauve_ = ShowHint;
+    ShowHint = false;
+  }
+}
+
+void TOrzCustomList::RestaurerBulles() {
+  if (suspensionBulles_ > 0 && --suspensionBulles_ == 0) ShowHint = showHintSauve_;
+}
+
 void TOrzCustomList::LibererFantome() {
   if (!fantomeMontre_) return;
   fantomeMontre_ = false;

@@ -105,6 +105,8 @@ using TOrzContinuerEditionProc = std::function<void(TOrzCustomList* sender, TLis
                                                     TypeToucheDeValidation toucheFinale, TListCoord& offsetSuivant)>;
 using TOrzTerminerEditionProc = std::function<void(TOrzCustomList* sender)>;
 using TOrzTerminerCreationProc = std::function<bool(TOrzCustomList* sender)>;
+// The hint text of a header cell (ShowOrzHint).
+using THintEvent = std::function<std::string(TOrzCustomList* sender, int col, int row)>;
 
 class TOrzCustomList : public QAbstractScrollArea {
  public:
@@ -146,6 +148,7 @@ class TOrzCustomList : public QAbstractScrollArea {
   bool Editable = true;
   bool ShowOrzHint = false;
   bool ShowOrzLigne = false;
+  bool ShowHint = false;  // the control's own hints; suspended while a hint ghost or an entry is shown
 
   TListCoord TopLeft() const { return topLeft_; }
   TListCoord Current() const { return current_; }
@@ -228,6 +231,10 @@ class TOrzCustomList : public QAbstractScrollArea {
   TOrzContinuerEditionProc SurContinuerEdition;
   TOrzTerminerEditionProc SurTerminerEdition;
   TOrzTerminerCreationProc SurTerminerCreation;
+  THintEvent OnOrzHint;
+
+  // The hint text of a header cell: OnOrzHint's answer.
+  virtual std::string TexteBulle(int col, int row);
 
   // Offsets to the next cell of an editing chain for the closing key: the creation chain moves to the
   // next step on Enter only; the modification chain follows the key's direction.
@@ -262,6 +269,9 @@ class TOrzCustomList : public QAbstractScrollArea {
   virtual void LancerChaineCreation(TListCoord cellule);
   virtual void LancerChaineModification(TListCoord cellule);
   void FixerModeGeste(std::uint8_t mode);
+  // Hints off (the value kept) and back; nested calls restore only at the outermost.
+  void SuspendreBulles();
+  void RestaurerBulles();
   void ViderSelectionAvecEvenements();
   virtual void ColonneDeplacee(int, int) {}
   virtual void LigneDeplacee(int, int) {}
@@ -323,6 +333,8 @@ class TOrzCustomList : public QAbstractScrollArea {
   int numeroGrille_ = 0;    // column sized, or row or column moved
   int positionGrille_ = 0;  // x of the sizing line, or drop position
   int decalageTaille_ = 0;
+  bool showHintSauve_ = false;
+  int suspensionBulles_ = 0;
 };
 
 // In-place entries over a cell of a list: a simple field without border in the list's font, in

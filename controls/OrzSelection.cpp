@@ -103,6 +103,10 @@ TOrzSelection::TOrzSelection(QWidget* parent) : TOrzPanel(parent) {
     MettreAJourBoutons();
     if (SurSelectionDestination) SurSelectionDestination(this);
   };
+  Relayer(ListeOrigine, SurAccederAuPremierOrigine, SurAvancerOrigine, SurSauverOrigine, SurRestaurerOrigine,
+          SurSuppressionOrigine, SurAccederInfoFantomeOrigine);
+  Relayer(ListeDestination, SurAccederAuPremierDestination, SurAvancerDestination, SurSauverDestination,
+          SurRestaurerDestination, SurSuppressionDestination, SurAccederInfoFantomeDestination);
   ListeOrigine->OnDblClick = [this](TOrzCustomList*) {
     if (ValiderPassageSurDblClick) Ajouter();
   };
@@ -110,6 +114,31 @@ TOrzSelection::TOrzSelection(QWidget* parent) : TOrzPanel(parent) {
     if (ValiderPassageSurDblClick) Enlever();
   };
   MettreAJourBoutons();
+}
+
+void TOrzSelection::Relayer(TOrzStringList* liste, TRequeteListe& premier, TRequeteListe& avancer,
+                            TNotificationListe& sauver, TNotificationListe& restaurer,
+                            TNotificationListe& suppression, TInfoFantomeListe& info) {
+  liste->SurAccederAuPremier = [this, &premier](TOrzCustomList*, TListCoord c) { return premier && premier(this, c); };
+  liste->SurAvancer = [this, &avancer](TOrzCustomList*, TListCoord c) { return avancer && avancer(this, c); };
+  liste->SurSauverPointeurs = [this, &sauver](TOrzCustomList*) {
+    if (sauver) sauver(this);
+  };
+  liste->SurRestaurerPointeurs = [this, &restaurer](TOrzCustomList*) {
+    if (restaurer) restaurer(this);
+  };
+  liste->SurSuppression = [this, &suppression](TOrzCustomList*) {
+    if (suppression) suppression(this);
+  };
+  liste->SurAccederInfoFantome = [this, &info](TOrzCustomList*, int col, int row) {
+    return info ? info(this, col, row) : std::string();
+  };
+}
+
+std::string TOrzSelection::Legende(const QPushButton* b) { return DepuisQString(b->text()); }
+
+void TOrzSelection::FixerLegende(QPushButton* b, const std::string& texte) {
+  if (Legende(b) != texte) b->setText(VersQString(texte));
 }
 
 TOrzSelection::~TOrzSelection() {

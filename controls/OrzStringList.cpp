@@ -1,12 +1,15 @@
 #include "controls/OrzStringList.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
 
 #include "controls/Curseurs.h"
+#include "controls/Fantome.h"
 #include "controls/Ressources.h"
 #include "controls/VclDialogue.h"
+#include "platform/ui/CurseursEcran.h"
 #include "platform/ui/Systeme.h"
 
 namespace velcor::controls {
@@ -36,6 +39,8 @@ int Position(const std::vector<int>& ordre, int numero) {
 }  // namespace
 
 TOrzStringList::TOrzStringList(QWidget* parent) : TOrzDrawList(parent), HintCursor(crClicDroit) {}
+
+TOrzStringList::~TOrzStringList() { TerminerBulle(); }
 
 const TColonneListe* TOrzStringList::Colonne(int numero) const {
   return numero >= 1 && numero <= NombreColonnes() ? &colonnes_[static_cast<std::size_t>(numero - 1)] : nullptr;
@@ -359,12 +364,18 @@ bool TOrzStringList::Editable(int numero) const {
   return c && PositionAffichage(numero) > 0 && c->Activation && c->Modifiable;
 }
 
-void TOrzStringList::Activer(int numero, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
+void TOrzStringList::Activer(int numero, int col, int row, TypeToucheDeValidation& touche, bool& continuer,
+                            bool sansBulles) {
   SaisieOuverte = true;
+  if (sansBulles) SuspendreBulles();
   struct Fin {
     TOrzStringList* l;
-    ~Fin() { l->SaisieOuverte = false; }
-  } fin{this};
+    bool bulles;
+    ~Fin() {
+      l->SaisieOuverte = false;
+      if (bulles) l->RestaurerBulles();
+    }
+  } fin{this, sansBulles};
   Colonne(numero)->Activation(this, col, row, touche, continuer);
 }
 
@@ -426,7 +437,7 @@ void TOrzStringList::LancerChaineModification(TListCoord cellule) {
       while (continuer) {
         ChangerCelluleCourante(col, row, true, false);
         TypeToucheDeValidation touche = tvRetour;
-        Activer(ColonneAffichee(col + 1), col, row, touche, continuer);
+        Activer(ColonneAffichee(col + 1), col, row, touche, continuer, true);
         if (!continuer) break;
         TListCoord offset = OffsetSuivantParDefaut(touche);
         if (SurContinuerEdition) SurContinuerEdition(this, {col, row}, touche, offset);
@@ -455,6 +466,118 @@ void TOrzStringList::LancerChaineModification(TListCoord cellule) {
     if (SurTerminerEdition) SurTerminerEdition(this);
   }
   FixerModeGeste(gmAucun);
+}
+
+// ---- the header's hint ghost ----
+
+std::string TOrzStringList::TexteBulle(int col, int row) {
+  std::string texte = TOrzDrawList::TexteBulle(col, row);
+  if (texte.empty() && ColonneAvecInfo(col + 1)) texte = InfoColonne(ColonneAffichee(col + 1));
+  return texte;
+}
+
+bool TOrzStringList::CelluleAvecBulle(TListCoord c) const {
+  if (c.X < 0 || c.X >= ColCount() || c.Y < 0 || c.Y >= FixedRows()) return false;
+  const bool creation = (OrzOptions() & AvecCreation) && c.Y == FixedRows() - 1;
+  if (creation && c.Y != 0) return false;
+  return static_cast<bool>(OnOrzHint) || ColonneAvecInfo(c.X + 1);
+}
+
+void TOrzStringList::SurvolerBulle(QPoint point) {
+  if (!ShowOrzHint) return;
+  const bool avecBulle = CelluleAvecBulle(CelluleSousSouris(point.x(), point.y()));
+  if (avecBulle && !curseurBulle_) {
+    curseurSauve_ = viewport()->cursor();
+    viewport()->setCursor(CurseurEcran(HintCursor));
+    curseurBulle_ = true;
+  } else if (!avecBulle && curseurBulle_) {
+    viewport()->setCursor(curseurSauve_);
+    curseurBulle_ = false;
+  }
+}
+
+void TOrzStringList::PlacerBulle(TListCoord cellule) {
+  if (!Fantome) return;
+  // Over the cell below the header cell, or over the cell itself when no row shows below it.
+  const bool bas = height() < (FixedRows() + 1) * DefaultRowHeight();
+  const TRect r = RectangleCellule(cellule.X, bas ? cellule.Y : std::min(cellule.Y + 1, RowCount() - 1));
+  Fantome->Caption = TexteBulle(cellule.X, cellule.Y);
+  PlacerFantome(viewport()->mapToGlobal(QPoint(r.Left + std::min(10, r.Largeur() / 2), r.Top)), true);
+  Fantome->show();
+  Fantome->update();
+}
+
+bool TOrzStringList::PresserBulle(QPoint point) {
+  if (!ShowOrzHint || bulleMontree_) return false;
+  const TListCoord cellule = CelluleSousSouris(point.x(), point.y());
+  if (!CelluleAvecBulle(cellule)) return false;
+  SuspendreBulles();
+  ProprietesFantome proprietes;
+  proprietes.Texte = true;
+  proprietes.LargeurColonne = DefaultColWidth();
+  proprietes.HauteurLigne = DefaultRowHeight();
+  CreerFantomeBulle(proprietes);
+  bulleMontree_ = true;
+  celluleBulle_ = cellule;
+  PlacerBulle(cellule);
+  viewport()->grabMouse();
+  return true;
+}
+
+void TOrzStringList::DeplacerBulle(QPoint point) {
+  if (!bulleMontree_) return;
+  if (!viewport()->rect().contains(point)) {
+    TerminerBulle();
+    return;
+  }
+  const TListCoord cellule = CelluleSousSouris(point.x(), point.y());
+  if (!CelluleAvecBulle(cellule)) {
+    if (Fantome) Fantome->hide();
+    celluleBulle_ = {-1, -1};
+  } else if (!(cellule == celluleBulle_)) {
+    celluleBulle_ = cellule;
+    PlacerBulle(cellule);
+  }
+}
+
+void TOrzStringList::TerminerBulle() {
+  if (!bulleMontree_) return;
+  bulleMontree_ = false;
+  celluleBulle_ = {-1, -1};
+  viewport()->releaseMouse();
+  DetruireFantome();
+  RestaurerBulles();
+}
+
+void TOrzStringList::mousePressEvent(QMouseEvent* e) {
+  if (e->button() == Qt::RightButton && PresserBulle(e->position().toPoint())) return;
+  TOrzDrawList::mousePressEvent(e);
+}
+
+void TOrzStringList::mouseMoveEvent(QMouseEvent* e) {
+  if (bulleMontree_) {
+    DeplacerBulle(e->position().toPoint());
+    return;
+  }
+  SurvolerBulle(e->position().toPoint());
+  TOrzDrawList::mouseMoveEvent(e);
+}
+
+void TOrzStringList::mouseReleaseEvent(QMouseEvent* e) {
+  if (bulleMontree_ && e->button() == Qt::RightButton) {
+    TerminerBulle();
+    return;
+  }
+  TOrzDrawList::mouseReleaseEvent(e);
+}
+
+void TOrzStringList::leaveEvent(QEvent* e) {
+  TerminerBulle();
+  if (curseurBulle_) {
+    viewport()->setCursor(curseurSauve_);
+    curseurBulle_ = false;
+  }
+  TOrzDrawList::leaveEvent(e);
 }
 
 }  // namespace velcor::controls

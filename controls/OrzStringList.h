@@ -6,6 +6,7 @@
 // subsequence of it; grid column i shows display position i + 1. The activation callbacks are the
 // cells' in-place editors, chained over a row to create a record or to modify one.
 
+#include <QCursor>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@ inline std::function<void(const std::string&)> AvertissementColonne;
 class TOrzStringList : public TOrzDrawList {
  public:
   explicit TOrzStringList(QWidget* parent = nullptr);
+  ~TOrzStringList() override;
 
   int AjouterColonne(const std::string& nom, int largeur, TDessinColonne entete, TDessinColonne creation,
                      TDessinColonne cellule, TActivationColonne activation, const std::string& info);
@@ -79,25 +81,46 @@ class TOrzStringList : public TOrzDrawList {
 
   int HintCursor;
 
+  // The header's hint ghost (ShowOrzHint), as rules in the viewport's coordinates: hovering sets the
+  // hint cursor over a header cell with a hint; a right press there shows the ghost with the cell's
+  // text (false when the cell has none); moves follow it; the release or leaving the control ends it.
+  bool CelluleAvecBulle(TListCoord cellule) const;
+  void SurvolerBulle(QPoint point);
+  bool PresserBulle(QPoint point);
+  void DeplacerBulle(QPoint point);
+  void TerminerBulle();
+  bool BulleMontree() const { return bulleMontree_; }
+  std::string TexteBulle(int col, int row) override;
+
  protected:
   void DessinerCellule(int col, int row, const platform::TRect& rect, TListOrzDrawState etat) override;
   void LargeursColonnesChangees() override;
   void ColonneDeplacee(int de, int a) override;
   void LancerChaineCreation(TListCoord cellule) override;
   void LancerChaineModification(TListCoord cellule) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void leaveEvent(QEvent* e) override;
 
  private:
   const TColonneListe* Colonne(int numero) const;
   TColonneListe* Colonne(int numero);
   bool Editable(int numero) const;
   // Runs the activation of a column over a cell with the entry flags set, cleared even on failure.
-  void Activer(int numero, int col, int row, TypeToucheDeValidation& touche, bool& continuer);
+  // With `sansBulles`, hints are suspended for the call too.
+  void Activer(int numero, int col, int row, TypeToucheDeValidation& touche, bool& continuer, bool sansBulles = false);
+  void PlacerBulle(TListCoord cellule);
 
   std::vector<TColonneListe> colonnes_;  // by number - 1
   std::vector<int> ordreColonnes_;       // column numbers, every column
   std::vector<int> ordreAffichage_;      // column numbers, displayed columns
   std::vector<int> ordreSaisie_;         // column number by step - 1
   bool reconstruction_ = false;
+  bool bulleMontree_ = false;
+  bool curseurBulle_ = false;  // the hint cursor is on, the saved one kept
+  QCursor curseurSauve_;
+  TListCoord celluleBulle_{-1, -1};
 };
 
 }  // namespace velcor::controls

@@ -1,11 +1,13 @@
 // The two-list chooser: moves between the lists, refusals, order of the chosen elements, buttons.
 #include <QApplication>
+#include <algorithm>
 #include <QPainter>
 #include <gtest/gtest.h>
 
 #include "Capture.h"
 #include "controls/OrzSelection.h"
 #include "platform/core/TexteQt.h"
+#include "platform/ui/Touches.h"
 
 using namespace velcor::controls;
 using namespace velcor::platform;
@@ -27,14 +29,24 @@ struct Choix {
     s = new TOrzSelection(&fenetre);
     s->setGeometry(0, 0, 400, 220);
     for (std::uint32_t e : {30u, 10u, 20u, 10u, 40u}) s->AjouterElement(e, false);
-    // Each list paints its rows from its set, through its row events.
-    for (auto [liste, ensemble] : {std::pair{s->ListeOrigine, &s->Origine}, std::pair{s->ListeDestination, &s->Destination}}) {
+    // Each list paints its rows from its set, through the panel's row events of that list.
+    struct Evenements {
+      TOrzStringList* liste;
+      EnsembleCardinaux* ensemble;
+      TOrzSelection::TRequeteListe *premier, *avancer;
+    };
+    for (auto [liste, ensemble, premier, avancer] :
+         {Evenements{s->ListeOrigine, &s->Origine, &s->SurAccederAuPremierOrigine, &s->SurAvancerOrigine},
+          Evenements{s->ListeDestination, &s->Destination, &s->SurAccederAuPremierDestination,
+                     &s->SurAvancerDestination}}) {
       auto* curseur = new int(0);
-      liste->SurAccederAuPremier = [curseur](TOrzCustomList* l, TListCoord c) {
-        *curseur = c.Y - l->FixedRows();
+      TOrzSelection* panneau = s;
+      *premier = [curseur, panneau, liste](TOrzSelection* emetteur, TListCoord c) {
+        EXPECT_EQ(emetteur, panneau);
+        *curseur = c.Y - liste->FixedRows();
         return true;
       };
-      liste->SurAvancer = [curseur](TOrzCustomList*, TListCoord) {
+      *avancer = [curseur](TOrzSelection*, TListCoord) {
         ++*curseur;
         return true;
       };
@@ -113,4 +125,41 @@ TEST(TOrzSelection, RemoveForbiddenAndTheOrderOfTheChosen) {
   s.ListeDestination->OnDblClick(s.ListeDestination);  // a double click moves nothing back
   EXPECT_EQ(Valeurs(s.Destination).size(), 4u);
   EXPECT_FALSE(EstFenetreAuPremierPlan(&c.fenetre));
+}
+
+TEST(TOrzSelection, ListRowEventsComeWithThePanelAsSender) {
+  Choix c;
+  TOrzSelection& s = *c.s;
+  std::vector<std::string> vus;
+  s.SurSuppressionDestination = [&](TOrzSelection* e) { vus.push_back(e == &s ? "suppression destination" : "?"); };
+  s.SurSuppressionOrigine = [&](TOrzSelection*) { vus.push_back("suppression origine"); };
+  s.SurAccederInfoFantomeOrigine = [&](TOrzSelection* e, int, int row) {
+    return e == &s ? "ligne " + std::to_string(row) : std::string("?");
+  };
+  s.SurSauverOrigine = [&](TOrzSelection* e) { vus.push_back(e == &s ? "sauver origine" : "?"); };
+  s.ListeDestination->SetOrzOptions(s.ListeDestination->OrzOptions() | AvecSuppression);
+  s.Tous();
+  s.ListeDestination->ViderSelection();
+  s.ListeDestination->SelectionnerLigne(1);
+  s.ListeDestination->ToucheEnfoncee(VK_DELETE, 0);
+  EXPECT_EQ(s.ListeOrigine->SurAccederInfoFantome(s.ListeOrigine, 0, 3), "ligne 3");
+  EXPECT_EQ(s.ListeDestination->SurAccederInfoFantome(s.ListeDestination, 0, 3), "");
+  EXPECT_EQ(vus, std::vector<std::string>{"suppression destination"});
+  s.AjouterElement(50, false);
+  s.ListeOrigine->grab();  // a painting pass of the origin list saves the owner's cursor
+  EXPECT_NE(std::find(vus.begin(), vus.end(), "sauver origine"), vus.end());
+  EXPECT_EQ(std::find(vus.begin(), vus.end(), "?"), vus.end());
+}
+
+TEST(TOrzSelection, CaptionsAndButtonsShown) {
+  Choix c;
+  TOrzSelection& s = *c.s;
+  EXPECT_EQ(s.BtnAjouterCaption(), ">>");
+  s.SetBtnAjouterCaption("Ajouter");
+  EXPECT_EQ(s.BtnAjouter->text(), QStringLiteral("Ajouter"));
+  s.SetBtnTousVisible(false);
+  EXPECT_FALSE(s.BtnTousVisible());
+  EXPECT_TRUE(s.BtnAucunVisible());
+  s.SetPanelUpDownVisible(false);
+  EXPECT_FALSE(s.PanelUpDown->isVisible());
 }

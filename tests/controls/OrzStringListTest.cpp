@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "Capture.h"
+#include "controls/Fantome.h"
 #include "controls/OrzStringList.h"
+#include "platform/ui/CurseursEcran.h"
 #include "platform/core/TexteQt.h"
 
 using namespace velcor::controls;
@@ -194,4 +196,59 @@ TEST(TOrzStringList, ModificationChainStopsAtTheEdges) {
   EXPECT_EQ(t.activations, (Noms{"Code@5", "Code@6"}));  // Down on the last row ends
   EXPECT_EQ(t.l->LigneSelectionnee(1), 6);
   Capturer(t.fenetre, "liste-colonnes");
+}
+
+TEST(TOrzStringList, HeaderHintGhostFollowsTheRightButton) {
+  Liste t;
+  t.l->ShowOrzHint = true;
+  t.l->ShowHint = true;
+  t.l->FixerInfoColonne(3, "  ");  // Prenom: a blank info is no hint
+  const auto centre = [&](int col, int row) {
+    const QRect r = VersQRect(t.l->RectangleCellule(col, row));
+    return r.center();
+  };
+  EXPECT_FALSE(t.l->PresserBulle(centre(2, 0)));
+  EXPECT_FALSE(t.l->PresserBulle(centre(0, 2)));  // a data cell
+  EXPECT_EQ(Fantome, nullptr);
+
+  t.l->SurvolerBulle(centre(0, 0));
+  EXPECT_EQ(t.l->viewport()->cursor().shape(), CurseurEcran(t.l->HintCursor).shape());
+  ASSERT_TRUE(t.l->PresserBulle(centre(0, 0)));
+  ASSERT_NE(Fantome, nullptr);
+  EXPECT_EQ(Fantome->Caption, "info Code");
+  EXPECT_FALSE(t.l->ShowHint);  // hints suspended while the ghost shows
+  const QPoint sousCellule = t.l->viewport()->mapToGlobal(VersQRect(t.l->RectangleCellule(0, 1)).topLeft());
+  EXPECT_GE(Fantome->y(), sousCellule.y());  // over the row below the header
+  Capturer(*Fantome, "liste-bulle");
+
+  t.l->DeplacerBulle(centre(3, 0));
+  EXPECT_EQ(Fantome->Caption, "info Ville");
+  t.l->DeplacerBulle(centre(2, 0));  // no hint there: hidden
+  EXPECT_FALSE(Fantome->isVisible());
+  t.l->OnOrzHint = [](TOrzCustomList*, int col, int) { return col == 2 ? std::string("par l'owner") : std::string(); };
+  t.l->DeplacerBulle(centre(2, 0));  // any header cell has a hint with OnOrzHint
+  EXPECT_EQ(Fantome->Caption, "par l'owner");
+  t.l->DeplacerBulle(centre(1, 0));
+  EXPECT_EQ(Fantome->Caption, "info Nom");  // OnOrzHint gave nothing: the info text
+  t.l->DeplacerBulle({-5, 3});  // out of the control
+  EXPECT_EQ(Fantome, nullptr);
+  EXPECT_FALSE(t.l->BulleMontree());
+  EXPECT_TRUE(t.l->ShowHint);
+
+  t.l->SurvolerBulle(centre(0, 3));
+  EXPECT_NE(t.l->viewport()->cursor().shape(), CurseurEcran(t.l->HintCursor).shape());
+}
+
+TEST(TOrzStringList, HintsAreSuspendedDuringTheModificationChainEvenWhenItFails) {
+  Liste t;
+  t.l->ShowHint = true;
+  bool pendant = true;
+  t.reponse = [&](int, TypeToucheDeValidation&, bool&) {
+    pendant = t.l->ShowHint;
+    throw std::runtime_error("saisie");
+  };
+  EXPECT_THROW(t.l->Presser({1, 2}, 0, true, {}), std::runtime_error);
+  EXPECT_FALSE(pendant);
+  EXPECT_TRUE(t.l->ShowHint);
+  EXPECT_FALSE(t.l->SaisieOuverte);
 }
