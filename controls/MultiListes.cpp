@@ -20,7 +20,7 @@ TMListe::~TMListe() = default;
 void TMListe::Installer(TMultiListes* panneau) {
   panneau_ = panneau;
   setParent(panneau);
-  setAttribute(Qt::WA_AlwaysShowToolTips, panneau->ShowHint());
+  ShowHint = panneau->ShowHint();
   hide();
   CreateColor = FixedColor;
   CreateBitmap = cbNone;
@@ -88,7 +88,7 @@ TMultiListes::~TMultiListes() {
 
 void TMultiListes::SetShowHint(bool b) {
   showHint_ = b;
-  for (TMListe* l : listes_) l->setAttribute(Qt::WA_AlwaysShowToolTips, b);
+  for (TMListe* l : listes_) l->ShowHint = b;
 }
 
 void TMultiListes::SetColCount(int n) {
