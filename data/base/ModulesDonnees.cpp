@@ -1,15 +1,21 @@
 #include "data/base/ModulesDonnees.h"
 
 #include "data/base/Commandes.h"
+#include "data/base/LibellesHeures.h"
 #include "data/base/NetXi.h"
+#include "data/base/ParametresBase.h"
+#include "data/base/PauseDejeuner.h"
 #include "data/base/ToutesTables.h"
+#include "data/tables/Calendriers.h"
 #include "data/tables/Civilites.h"
+#include "data/tables/JoursFeries.h"
 #include "data/tables/LibellesRessources.h"
 #include "data/tables/Ponderations.h"
 #include "data/tables/RegroupementsCours.h"
 #include "data/tables/RelationsMatieres.h"
 #include "data/tables/RelationsRessourcesMatieres.h"
 #include "data/tables/RelationsRessourcesPartitions.h"
+#include "data/tables/Sites.h"
 #include "data/tables/TypologiesCours.h"
 #include "data/tables/CommandesRessources.h"
 #include "data/tables/LiensParties.h"
@@ -39,6 +45,12 @@ std::span<const DescriptionModule> ModulesDonnees() {
        FinaliserModuleRelationsRessourcesMatieres},
       {"RelationsRessourcesPartitions", InitialiserModuleRelationsRessourcesPartitions,
        FinaliserModuleRelationsRessourcesPartitions},
+      {"ParametresBase", InitialiserModuleParametresBase, FinaliserModuleParametresBase},
+      {"LibellesHeures", InitialiserModuleLibellesHeures, FinaliserModuleLibellesHeures},
+      {"Calendriers", InitialiserModuleCalendriers, FinaliserModuleCalendriers},
+      {"JoursFeries", InitialiserModuleJoursFeries, FinaliserModuleJoursFeries},
+      {"PauseDejeuner", InitialiserModulePauseDejeuner, nullptr},
+      {"Sites", InitialiserModuleSites, FinaliserModuleSites},
       {"ToutesTables", InitialiserModuleToutesTables, FinaliserModuleToutesTables},
   };
   return modules;

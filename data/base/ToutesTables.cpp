@@ -7,13 +7,19 @@
 
 #include "data/base/Emplacements.h"
 #include "data/base/NetXi.h"
+#include "data/tables/Calendriers.h"
 #include "data/tables/Civilites.h"
+#include "data/tables/JoursFeries.h"
 #include "data/tables/LibellesRessources.h"
+#include "data/tables/Lieux.h"
+#include "data/tables/ModalitesAdmission.h"
+#include "data/tables/Pays.h"
 #include "data/tables/Ponderations.h"
 #include "data/tables/RegroupementsCours.h"
 #include "data/tables/RelationsMatieres.h"
 #include "data/tables/RelationsRessourcesMatieres.h"
 #include "data/tables/RelationsRessourcesPartitions.h"
+#include "data/tables/Sites.h"
 #include "data/tables/TypologiesCours.h"
 #include "data/tables/LiensParties.h"
 #include "data/tables/Partitions.h"
@@ -73,7 +79,33 @@ const UniteTable* Unite(int32_t emplacement) {
       CreerTableRelationsRessourcesPartitions, LibererTableRelationsRessourcesPartitions,
       InscrireTableRelationsRessourcesPartitions, SauverPositionRelationsRessourcesPartitions,
       RestaurerPositionRelationsRessourcesPartitions};
+  static const UniteTable calendriers{CreerTableCalendriers, DetruireTableCalendriers, EnregistrerTableCalendriers,
+                                      SauverPositionCalendriers, RestaurerPositionCalendriers};
+  static const UniteTable joursFeries{CreerTableJoursFeries, LibererTableJoursFeries, InscrireTableJoursFeries,
+                                      SauverPositionJoursFeries, RestaurerPositionJoursFeries};
+  static const UniteTable modalites{CreerTableModalites, LibererTableModalites, InscrireTableModalites,
+                                    SauverPositionModalites, RestaurerPositionModalites};
+  static const UniteTable pays{CreerTablePays, LibererTablePays, InscrireTablePays, SauverPositionPays,
+                               RestaurerPositionPays};
+  static const UniteTable lieux{CreerTableLieux, LibererTableLieux, InscrireTableLieux, SauverPositionLieux,
+                                RestaurerPositionLieux};
+  // The sites' object holds the sites (slot 16) and the travel records (slot 17), which follow them.
+  static const UniteTable sites{[] { SitesDeLaBase().CreerTables(); }, [] { SitesDeLaBase().DetruireTables(); },
+                                [] { SitesDeLaBase().EnregistrerTables(); },
+                                [] { SitesDeLaBase().SauverPositions(); },
+                                [] {
+                                  SitesDeLaBase().RestaurerPositions();
+                                  return true;
+                                }};
+  static const UniteTable trajets{[] {}, [] {}, [] {}, [] {}, [] { return true; }};
   switch (emplacement) {
+    case 2: return &calendriers;
+    case 3: return &joursFeries;
+    case 4: return &modalites;
+    case 5: return &pays;
+    case 6: return &lieux;
+    case 16: return &sites;
+    case 17: return &trajets;
     case kEmplacementCivilites: return &civilites;
     case kEmplacementRelationsRessourcesMatieres: return &relationsRessourcesMatieres;
     case kEmplacementRelationsRessourcesPartitions: return &relationsRessourcesPartitions;
@@ -199,6 +231,7 @@ void CreerToutesLesTables() {
       CreerTablePassante(e);
     }
   }
+  CreerTableDisciplines();
   if (StructuresAnnexes.Creer) StructuresAnnexes.Creer();
 }
 
@@ -207,6 +240,7 @@ void LibererToutesLesTables() {
   ViderRegistre();
   for (int32_t& n : NumerosTables) n = 0;
   if (StructuresAnnexes.Liberer) StructuresAnnexes.Liberer();
+  DetruireTableDisciplines();
   for (int32_t e = 0; e < kNombreEmplacements; ++e) {
     if (const UniteTable* u = Unite(e)) {
       u->Liberer();

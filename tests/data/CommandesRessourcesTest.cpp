@@ -13,6 +13,7 @@
 #include "EnvironnementDonnees.h"
 #include "data/base/Commandes.h"
 #include "data/base/LiaisonServeur.h"
+#include "data/tables/Calendriers.h"
 #include "data/base/NetXi.h"
 #include "data/base/ToutesTables.h"
 #include "data/tables/LiensParties.h"
@@ -52,9 +53,7 @@ class CommandesRessources : public ::testing::Test {
     CreerToutesLesTables();
     InscrireToutesLesTables();
     // One calendar record (the default one) in the calendars' table.
-    auto* calendriers = static_cast<uint8_t*>(TablePassante(2));
-    std::memset(calendriers, 0, 8);
-    XiInserer(calendriers);
+    ASSERT_TRUE(CreerCalendriersParDefaut());
     ASSERT_TRUE(CreerRessourcesParDefaut());
     journal.clear();
   }
@@ -332,11 +331,7 @@ TEST_F(CommandesRessources, SmallSetterRules) {
   EXPECT_EQ(LireChaineCourte(TableRessources->Proprietaire, kLongueurProprietaire), "SPR");
   EXPECT_EQ(TableRessources->Salle.Protection, 1);
   // Calendar of a class from 3 to 5: its parts on 3 follow, the others stay.
-  auto* calendriers = static_cast<uint8_t*>(TablePassante(2));
-  for (int i = 0; i < 5; ++i) {
-    std::memset(calendriers, 0, 8);
-    XiInserer(calendriers);
-  }
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(CreerCalendrier("C" + std::to_string(i), 0));
   ASSERT_TRUE(XiAllerA(TableRessources, classe));
   ASSERT_TRUE(ModifierCalendrierRessource(3));
   ASSERT_TRUE(CreerPartition("TD", classe));
