@@ -18,6 +18,7 @@ constexpr int kLargeur = 345;
 constexpr int kHauteur = 410;
 constexpr int kMarge = 16;
 constexpr int kHauteurLigne = 18;
+constexpr int kHauteurLogo = 140;
 
 QLabel* Etiquette(QWidget* parent, const std::string& texte, int y, bool gras = false) {
   auto* l = new QLabel(platform::VersQString(texte), parent);
@@ -50,12 +51,12 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
 
   ImageLogo = new QLabel(this);
   const QImage logo = platform::ChargerImageNommee("FONDECRANCLIENT");
-  ImageLogo->setPixmap(QPixmap::fromImage(logo.scaled(kLargeur - 2 * kMarge, 170, Qt::KeepAspectRatio,
+  ImageLogo->setPixmap(QPixmap::fromImage(logo.scaled(kLargeur - 2 * kMarge, kHauteurLogo, Qt::KeepAspectRatio,
                                                        Qt::SmoothTransformation)));
   ImageLogo->setAlignment(Qt::AlignCenter);
-  ImageLogo->setGeometry(kMarge, kMarge, kLargeur - 2 * kMarge, 170);
+  ImageLogo->setGeometry(kMarge, kMarge, kLargeur - 2 * kMarge, kHauteurLogo);
 
-  int y = kMarge + 170 + 8;
+  int y = kMarge + kHauteurLogo + 8;
   std::string produit;
   FormaterVersion(VersionProduit(), 4, false, true, GenreProduitDefaut, produit);
   ProductName = Etiquette(this, produit, y, true);

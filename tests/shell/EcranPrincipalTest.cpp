@@ -243,6 +243,8 @@ TEST(AboutBox, ShowsTheVersionAndOpensTheAddresses) {
   QTest::mouseClick(boite.LabelWeb, Qt::LeftButton);
   QTest::mouseClick(boite.LabelEMail, Qt::LeftButton);
   EXPECT_EQ(ouvertes, (std::vector<std::string>{"www.exemple.fr", "mailto:contact@exemple.fr"}));
+  // Every line above the close button.
+  EXPECT_LE(boite.LabelEMail->y() + boite.LabelEMail->height(), boite.BtnFermer->y());
   Capturer(boite, "a_propos");
   OuvrirAdresse = nullptr;
 }
