@@ -1,9 +1,10 @@
-// outil_base SOURCE [DESTINATION]
+// outil_base [--detail] SOURCE [DESTINATION]
 //
 // Reads a timetable database, through the tables' own code, from SOURCE: a stand-alone base (its
 // ".SMP" file, beside its table files) or a database stream file. Prints one line per table (slot,
-// extension, table, stored record size, records), then, when DESTINATION is given, writes the base
-// there: a stand-alone base when DESTINATION ends with ".SMP", a database stream otherwise.
+// extension, table, stored record size, records); with --detail, then one line per subject, memo
+// and course; then, when DESTINATION is given, writes the base there: a stand-alone base when
+// DESTINATION ends with ".SMP", a database stream otherwise.
 //
 // Database stream file, little-endian: a 256-byte name block (length byte, then the characters),
 // the general section as one block (int32 size, then the bytes), then one block per table in slot
@@ -19,8 +20,11 @@
 #include <string>
 #include <vector>
 
+#include "courses/Cours.h"
+#include "courses/Matieres.h"
+#include "courses/MemosCours.h"
+#include "courses/ModulesCours.h"
 #include "data/base/Emplacements.h"
-#include "data/base/ModulesDonnees.h"
 #include "data/base/NetXi.h"
 #include "data/base/ToutesTables.h"
 #include "foundation/KvFile.h"
@@ -122,6 +126,39 @@ void Resumer() {
   std::printf("Total : %lld enregistrements\n", static_cast<long long>(total));
 }
 
+std::string SurUneLigne(std::string texte) {
+  for (char& c : texte)
+    if (c == '\r' || c == '\n') c = ' ';
+  return texte;
+}
+
+std::string TexteCourt(const uint8_t* champ) { return std::string(reinterpret_cast<const char*>(champ + 1), champ[0]); }
+
+// One line per subject, memo and course, in record-number order.
+void Detailler() {
+  if (TableMatieres != nullptr)
+    for (bool b = XiPremier(TableMatieres, 0); b; b = XiSuivant(TableMatieres, 0))
+      std::printf("Mati\xE8re %d : %s | %s | s\xE9quence %u\n", TableMatieres->Identifiant,
+                  CodeMatiereCourante().c_str(), LibelleMatiereCourante().c_str(), TableMatieres->NumeroSequence);
+  if (TableMemos != nullptr)
+    for (bool b = XiPremier(TableMemos, 0); b; b = XiSuivant(TableMemos, 0))
+      std::printf("M\xE9mo %d : cl\xE9 %u | %s\n", TableMemos->Identifiant, TableMemos->Cle,
+                  SurUneLigne(TexteMemoCourant()).c_str());
+  if (TableCours != nullptr)
+    for (bool b = XiPremier(TableCours, 0); b; b = XiSuivant(TableCours, 0)) {
+      const TypeCours& c = *TableCours;
+      SauverPointeurs();
+      const bool matiere = XiAllerA(TableMatieres, c.Matiere);
+      const std::string code = matiere ? CodeMatiereCourante() : std::string("?");
+      RestaurerPointeurs();
+      std::printf("Cours %d : genre %u | \xE9tat %u | mati\xE8re %s | place %u | dur\xE9" "e %u | semaines %s | "
+                  "m\xE9mo %s | modifi\xE9 par %s\n",
+                  c.Identifiant, c.Genre, c.Etat, code.c_str(), c.Place, c.Duree,
+                  TMethodesDomaine::EnTexte(c.DomaineSemaines).c_str(), SurUneLigne(TexteMemoCours()).c_str(),
+                  TexteCourt(c.UtilisateurModification).c_str());
+    }
+}
+
 bool EcrireFlux(const std::string& destination) {
   std::vector<uint8_t> sortie(kTailleBlocNom, 0);
   const size_t longueur = nomLu.size() < 255 ? nomLu.size() : 255;
@@ -155,17 +192,23 @@ bool EcrireBase(const std::string& destination) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bool detail = argc > 1 && std::strcmp(argv[1], "--detail") == 0;
+  if (detail) {
+    --argc;
+    ++argv;
+  }
   if (argc < 2 || argc > 3) {
-    std::fprintf(stderr, "usage : outil_base SOURCE [DESTINATION]\n");
+    std::fprintf(stderr, "usage : outil_base [--detail] SOURCE [DESTINATION]\n");
     return 2;
   }
-  InitialiserModules(DemarrageDonnees());
+  InitialiserModules(DemarrageCours());
   int code = 0;
   if (!LireBase(argv[1])) {
     std::fprintf(stderr, "Lecture impossible : %s\n", argv[1]);
     code = 1;
   } else {
     Resumer();
+    if (detail) Detailler();
     if (argc == 3 && !EcrireBase(argv[2])) {
       std::fprintf(stderr, "\xC9" "criture impossible : %s\n", argv[2]);
       code = 1;

@@ -57,7 +57,7 @@ constexpr DescriptionEmplacement kEmplacements[kNombreEmplacements] = {
     {".LCL", 0x17, "class labels", 80, AUCUNE},
     {".RGC", 0x18, "course groupings", 9, AUCUNE},
     {".MCR", 0x27, "course memos", 264, AUCUNE},
-    {".CRS", 0x19, "courses", 103, ANCIENNES(kCours)},
+    {".CRS", 0x19, "courses", 102, ANCIENNES(kCours)},
     {".RLC", 0x1A, "course-resource links", 16, AUCUNE},
     {".RPC", 0x1B, "course fractions", 8, AUCUNE},
     {".IRS", 0x1D, "resource unavailabilities", 24, ANCIENNES(kIndisponibilites)},

@@ -51,6 +51,9 @@ struct UniteTable {
   bool (*RestaurerPosition)();
 };
 
+// The units that floors above data install for their slots (data/base/ToutesTables.h).
+UniteTable installees[kNombreEmplacements];
+
 const UniteTable* Unite(int32_t emplacement) {
   static const UniteTable civilites{CreerTableCivilites, LibererTableCivilites, InscrireTableCivilites,
                                     SauverPositionCivilites, RestaurerPositionCivilites};
@@ -128,7 +131,7 @@ const UniteTable* Unite(int32_t emplacement) {
     case kEmplacementPartitionsClasses: return &partitions;
     case kEmplacementRelationsRessources: return &relations;
     case kEmplacementLiensParties: return &liensParties;
-    default: return nullptr;
+    default: return installees[emplacement].Creer != nullptr ? &installees[emplacement] : nullptr;
   }
 }
 
@@ -150,6 +153,22 @@ bool LireFichier(const std::string& nom, std::vector<uint8_t>& octets) {
 }
 
 }  // namespace
+
+void InstallerUniteTable(int32_t emplacement, const UniteTableSuperieure& unite) {
+  if (emplacement <= kEmplacementCivilites || emplacement >= kNombreEmplacements) return;
+  LibererTablePassante(emplacement);
+  installees[emplacement] =
+      UniteTable{unite.Creer, unite.Liberer, unite.Inscrire, unite.SauverPosition, unite.RestaurerPosition};
+}
+
+void RetirerUniteTable(int32_t emplacement) {
+  if (emplacement <= kEmplacementCivilites || emplacement >= kNombreEmplacements) return;
+  installees[emplacement] = UniteTable{};
+}
+
+bool UniteTableInstallee(int32_t emplacement) {
+  return emplacement >= 0 && emplacement < kNombreEmplacements && Unite(emplacement) != nullptr;
+}
 
 void LireEnregistrementsTable(int32_t numero, const uint8_t* octets, size_t tailleOctets) {
   DescripteurTablePersistante* d = DescripteurTable(numero);

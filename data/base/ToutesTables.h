@@ -30,6 +30,21 @@ struct StructuresAnnexesTables {
 };
 extern StructuresAnnexesTables StructuresAnnexes;
 
+// The own unit of a table that a floor above data builds (the course tables): installed for its slot
+// when that unit starts, it replaces the slot's pass-through unit in every operation on all tables
+// (create, free, register, positions); removed when the unit ends. Every member is required.
+struct UniteTableSuperieure {
+  void (*Creer)() = nullptr;
+  void (*Liberer)() = nullptr;
+  void (*Inscrire)() = nullptr;  // registers the layout of VersionBase and sets NumerosTables[slot]
+  void (*SauverPosition)() = nullptr;
+  bool (*RestaurerPosition)() = nullptr;
+};
+void InstallerUniteTable(int32_t emplacement, const UniteTableSuperieure& unite);
+void RetirerUniteTable(int32_t emplacement);
+// Whether the slot is held by a unit of its own (a data unit or an installed one).
+bool UniteTableInstallee(int32_t emplacement);
+
 // Reads the general section of a base file (installed by the unit of the base globals). Until then
 // the version is taken from the first three 16-bit words of a section of at least 64 bytes.
 extern std::function<void(velcor::platform::TStream&)> LireSectionGeneraleBase;

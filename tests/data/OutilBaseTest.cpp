@@ -39,8 +39,8 @@ TEST(OutilBase, StandAloneBaseToStreamAndBack) {
   CreerCivilitesParDefaut();
   for (int i = 0; i < 3; ++i) {
     NoticeModification notice;
-    notice.NumeroTable = NumerosTables[kEmplacementCours];
-    std::memset(DescripteurTable(notice.NumeroTable)->TamponStocke, 'a' + i, 103);
+    notice.NumeroTable = NumerosTables[kEmplacementEleves];
+    std::memset(DescripteurTable(notice.NumeroTable)->TamponStocke, 'a' + i, 536);
     ASSERT_TRUE(AppliquerModificationTable(notice));
   }
   ASSERT_TRUE(SauvegarderBase());
@@ -54,7 +54,7 @@ TEST(OutilBase, StandAloneBaseToStreamAndBack) {
   EXPECT_NE(resume.find(".CIV civilities                           6 octets        4 enregistrements"),
             std::string::npos)
       << resume;
-  EXPECT_NE(resume.find(".CRS courses                            103 octets        3 enregistrements"),
+  EXPECT_NE(resume.find(".ELE students                           536 octets        3 enregistrements"),
             std::string::npos)
       << resume;
   const std::string flux = LireOctets(dossier / "flux.bin");

@@ -136,7 +136,7 @@ TEST_F(BaseAutonome, OlderVersionsRegisterTheirLayouts) {
       {{4, 0, 7}, kEmplacementEleves, 456, true},     {{4, 0, 7}, kEmplacementPartitions, 28, true},
       {{4, 0, 7}, kEmplacementCours, 103, true},      {{4, 0, 0}, kEmplacementEleves, 184, true},
       {{4, 0, 9}, kEmplacementEleves, 536, false},    {{2, 0, 10}, kEmplacementCours, 64, true},
-      {{5, 0, 2}, 15, 68, true},                      {{5, 0, 6}, kEmplacementCours, 103, false},
+      {{5, 0, 2}, 15, 68, true},                      {{5, 0, 6}, kEmplacementCours, 102, false},
       {{3, 0, 20}, 1, 4, true},
   };
   for (const Cas& c : cas) {

@@ -1,0 +1,287 @@
+#include "courses/Cours.h"
+
+#include <cstring>
+#include <string>
+
+#include "courses/EnvironnementCours.h"
+#include "courses/FormesCours.h"
+#include "courses/Matieres.h"
+#include "data/base/Commandes.h"
+#include "data/base/Emplacements.h"
+#include "data/base/LiaisonServeur.h"
+#include "data/base/NetXi.h"
+#include "data/tables/TablePassante.h"
+#include "data/base/ToutesTables.h"
+#include "foundation/Stockage.h"
+#include "foundation/Xi.h"
+
+TypeCours* TableCours = nullptr;
+SuiviCoursHooks SuiviCours;
+FractionsCoursHooks FractionsCours;
+EnsembleCardinaux CoursARedessiner;
+EnsembleCardinaux RessourcesARafraichir;
+
+namespace {
+
+std::unique_ptr<TPile> pileCours;
+std::unique_ptr<TVerificateurCours> verificateurCours;
+uint8_t tamponCours[kTailleMaximumEnregistrementStocke] = {};
+int32_t suspensionEstampille = 0;
+int32_t dernierProvisoireCours = 0;
+
+bool ExisteCours() { return TableCours != nullptr; }
+
+// The course-fraction table's stored records: whole course id, fraction id.
+template <typename Action>
+void ParcourirFractionsStockees(Action action) {
+  if (UniteTableInstallee(kEmplacementFractions)) return;
+  void* table = TablePassante(kEmplacementFractions);
+  if (table == nullptr) return;
+  XiSauverPosition(table);
+  for (bool b = XiPremier(table, 0); b; b = XiSuivant(table, 0)) {
+    const uint8_t* o = OctetsPassants(kEmplacementFractions);
+    int32_t entier, fraction;
+    std::memcpy(&entier, o, 4);
+    std::memcpy(&fraction, o + 4, 4);
+    if (!action(entier, fraction)) break;
+  }
+  XiRestaurerPosition(table);
+}
+
+void AjouterRessourcesCourant() {
+  if (!SuiviCours.ParcourirRessources) return;
+  SuiviCours.ParcourirRessources([](uint32_t r) { EnsembleAjouter(r, RessourcesARafraichir); });
+}
+
+void CalculerVisibilite() {
+  if (SuiviCours.CalculerVisibilite) SuiviCours.CalculerVisibilite();
+}
+
+}  // namespace
+
+void CreerTableCours() {
+  LibererTableCours();
+  XiCreerTable(TableCours, 0, static_cast<int32_t>(sizeof(TypeCours)), 7);
+  TypeCours* c = TableCours;
+  XiDefinirIndex(c, kIndexCoursEtat, 6, false);
+  XiDefinirSegment(c, 1, 1, &c->Visible, 1, ComparerOctetInverse);
+  XiDefinirSegment(c, 1, 2, &c->DansPeriode, 1, ComparerOctetInverse);
+  XiDefinirSegment(c, 1, 3, &c->DansExtraction, 1, ComparerOctetInverse);
+  XiDefinirSegment(c, 1, 4, &c->Etat, 1, ComparerOctet);
+  XiDefinirSegment(c, 1, 5, &c->Genre, 1, ComparerOctet);
+  XiDefinirSegment(c, 1, 6, &c->ScoreOrdre, 4, ComparerEntierLong);
+  XiDefinirIndex(c, kIndexCoursMatiere, 1, false);
+  XiDefinirSegment(c, 2, 1, &c->Matiere, 4, ComparerCardinal);
+  XiDefinirIndex(c, kIndexCoursListe, 9, false);
+  XiDefinirSegment(c, 3, 1, &c->Visible, 1, ComparerOctetInverse);
+  XiDefinirSegment(c, 3, 2, &c->DansPeriode, 1, ComparerOctetInverse);
+  XiDefinirSegment(c, 3, 3, &c->DansExtraction, 1, ComparerOctetInverse);
+  XiDefinirSegment(c, 3, 4, &c->ClesTri[0], 4, ComparerEntierLong);
+  XiDefinirSegment(c, 3, 5, &c->ClesTri[1], 4, ComparerEntierLong);
+  XiDefinirSegment(c, 3, 6, &c->ClesTri[2], 4, ComparerEntierLong);
+  XiDefinirSegment(c, 3, 7, &c->Genre, 1, ComparerOctet);
+  XiDefinirSegment(c, 3, 8, &c->ClesTri[3], 4, ComparerEntierLong);
+  XiDefinirSegment(c, 3, 9, &c->ClesTri[4], 4, ComparerEntierLong);
+  XiDefinirIndex(c, kIndexCoursIdent, 1, false);
+  XiDefinirSegment(c, 4, 1, &c->Identifiant, 4, ComparerEntierLong);
+  XiDefinirIndex(c, kIndexCoursPlace, 3, false);
+  XiDefinirSegment(c, 5, 1, &c->Visible, 1, ComparerOctetInverse);
+  XiDefinirSegment(c, 5, 2, &c->DansExtraction, 1, ComparerOctetInverse);
+  XiDefinirSegment(c, 5, 3, &c->Place, 4, ComparerCardinal);
+  XiDefinirIndex(c, kIndexCoursUtilisateur, 1, false);
+  XiDefinirSegment(c, 6, 1, c->UtilisateurModification, 4, ComparerChaineCourte);
+  XiDefinirIndex(c, kIndexCoursGenre, 1, false);
+  XiDefinirSegment(c, 7, 1, &c->Genre, 1, ComparerOctet);
+  dernierProvisoireCours = 0;
+}
+
+void LibererTableCours() {
+  if (!ExisteCours()) return;
+  XiDetruireTable(TableCours);
+  TableCours = nullptr;
+}
+
+void ValeursParDefautCours(TypeCours& cours) {
+  cours = TypeCours{};
+  cours.Genre = kGenreCoursSimple;
+  cours.Etat = kEtatAPlacer;
+  cours.Place = NombrePlacesSemaine();
+  cours.DansExtraction = 1;
+  cours.Visible = 1;
+  cours.Matiere = 1;
+  cours.Ponderation = PonderationNeutre();
+  cours.Typologie = TypologieCoursParDefaut();
+}
+
+void SauverPointeurCours() {
+  if (!ExisteCours() || !pileCours) return;
+  pileCours->Empiler(reinterpret_cast<void*>(static_cast<uintptr_t>(XiNumeroCourant(TableCours))));
+}
+
+void RestaurerPointeurCours() {
+  if (!ExisteCours() || !pileCours || !pileCours->NonVide()) return;
+  XiAllerA(TableCours, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pileCours->Depiler())));
+}
+
+bool PositionnerCours(int32_t ident) {
+  if (!ExisteCours()) return false;
+  const uint32_t courant = XiNumeroCourant(TableCours);
+  TableCours->Identifiant = ident;
+  XiChercher(TableCours, kIndexCoursIdent);
+  const bool trouve = StatutXi == XiTrouve;
+  if (!trouve) XiAllerA(TableCours, courant);
+  return trouve;
+}
+
+void EnregistrerTableCours() {
+  verificateurCours.reset();
+  const bool courante = !BaseDeVersionAncienne() || &FormeCoursPourVersion(VersionBase) == &FormeCoursCourante();
+  const FormeCours& forme = FormeCoursPourVersion(VersionBase);
+  const int32_t numero = EnregistrerTablePersistante(
+      tamponCours, reinterpret_cast<void**>(&TableCours), forme.Taille, kExtensionCours,
+      LecteurCoursPourVersion(VersionBase), EcrireCoursStocke, DemanderDefautsCours, 0, AvantOrdreCours,
+      ApresOrdreCours, EstampillerCours, courante ? ApresNotificationCours : nullptr, nullptr, PositionnerCours, 0);
+  NumerosTables[kEmplacementCours] = numero;
+  verificateurCours = std::make_unique<TVerificateurCours>(numero);
+}
+
+int32_t NumeroTableCours() { return NumerosTables[kEmplacementCours]; }
+
+int32_t IdentProvisoireCours() { return --dernierProvisoireCours; }
+
+void EstampillerCours(uint8_t, int32_t, int32_t) {
+  if (suspensionEstampille != 0 || !ExisteCours() || XiNumeroCourant(TableCours) == 0) return;
+  EcrireTexteCourt(TableCours->UtilisateurModification, 3, UtilisateurConnecteCours());
+  TableCours->DateModification = MaintenantCours();
+  TableCours->CommandeModification = CommandeInitiale();
+  XiModifier(TableCours);
+}
+
+void SuspendreEstampilleCours(bool reprendre) {
+  if (!reprendre) {
+    ++suspensionEstampille;
+  } else if (suspensionEstampille > 0) {
+    --suspensionEstampille;
+  }
+}
+
+int32_t SuspensionEstampilleCours() { return suspensionEstampille; }
+
+void AvantOrdreCours(void*, void**, int32_t, uint8_t operation) {
+  if (operation == kOperationInsertion || !ExisteCours() || XiNumeroCourant(TableCours) == 0) return;
+  const uint32_t cours = XiNumeroCourant(TableCours);
+  if (EnsembleAjouter(cours, CoursARedessiner) && SuiviCours.RedessinerCours) {
+    SuiviCours.RedessinerCours(cours);
+    XiAllerA(TableCours, cours);
+  }
+  AjouterRessourcesCourant();
+}
+
+void ApresOrdreCours(void*, void*, int32_t ident, uint8_t operation) {
+  if (operation == kOperationSuppression || !ExisteCours()) return;
+  if (!PositionnerCours(ident)) return;
+  const uint32_t cours = XiNumeroCourant(TableCours);
+  if (operation == kOperationInsertion) AjouterRessourcesCourant();
+  if (TableCours->Genre == kGenreFraction && SuiviCours.PropagerExtractionFraction) {
+    SuiviCours.PropagerExtractionFraction();
+    XiAllerA(TableCours, cours);
+  }
+  EnsembleAjouter(cours, CoursARedessiner);
+  CalculerVisibilite();
+}
+
+void ApresNotificationCours(uint8_t, int32_t, int32_t) {
+  if (!ExisteCours() || XiNumeroCourant(TableCours) == 0) return;
+  const uint32_t cours = XiNumeroCourant(TableCours);
+  AjouterRessourcesCourant();
+  XiAllerA(TableCours, cours);
+  CalculerVisibilite();
+}
+
+int32_t DemanderDefautsCours() {
+  EnvoyerDefautsCours();
+  return 0;
+}
+
+bool EnvoyerDefautsCours() {
+  if (EstHorsModeExclusif() != 1) return false;
+  return EnvoyerCommandeServeur(0x80190000, 0, 0, nullptr, false, nullptr, 0) != 0;
+}
+
+std::vector<uint32_t> FractionsDuCours(uint32_t coursEntier) {
+  if (FractionsCours.Fractions) return FractionsCours.Fractions(coursEntier);
+  std::vector<uint32_t> fractions;
+  if (!ExisteCours()) return fractions;
+  const int32_t ident = IdentReference(kEmplacementCours, coursEntier);
+  if (ident == 0) return fractions;
+  std::vector<int32_t> idents;
+  ParcourirFractionsStockees([&](int32_t entier, int32_t fraction) {
+    if (entier == ident) idents.push_back(fraction);
+    return true;
+  });
+  for (int32_t f : idents)
+    if (const uint32_t n = NumeroReference(kEmplacementCours, f)) fractions.push_back(n);
+  return fractions;
+}
+
+uint32_t CoursEntierDeIdent(int32_t identFraction) {
+  if (FractionsCours.CoursEntier) return FractionsCours.CoursEntier(identFraction);
+  int32_t entier = 0;
+  ParcourirFractionsStockees([&](int32_t e, int32_t fraction) {
+    if (fraction != identFraction) return true;
+    entier = e;
+    return false;
+  });
+  return entier == 0 ? 0 : NumeroReference(kEmplacementCours, entier);
+}
+
+uint32_t CoursEntierDe(uint32_t fraction) {
+  const int32_t ident = IdentReference(kEmplacementCours, fraction);
+  return ident == 0 ? 0 : CoursEntierDeIdent(ident);
+}
+
+bool CoursUtiliseSaMatiere() {
+  if (!ExisteCours() || XiNumeroCourant(TableCours) == 0) return false;
+  if (TableCours->Genre != kGenreCoursEntier) return true;
+  const uint32_t cours = XiNumeroCourant(TableCours);
+  const uint32_t matiere = TableCours->Matiere;
+  bool memes = true;
+  for (uint32_t f : FractionsDuCours(cours))
+    if (XiAllerA(TableCours, f) && TableCours->Matiere != matiere) memes = false;
+  XiAllerA(TableCours, cours);
+  return memes;
+}
+
+void SupprimerEnregistrementCours(uint32_t numero) {
+  if (!ExisteCours()) return;
+  const uint32_t courant = XiNumeroCourant(TableCours);
+  if (!XiAllerA(TableCours, numero)) return;
+  NotifierModificationTable(kOperationSuppression, NumeroTableCours(), TableCours->Identifiant);
+  if (XiAllerA(TableCours, numero)) XiSupprimer(TableCours);
+  MarquerBaseModifiee();
+  if (courant != numero) XiAllerA(TableCours, courant);
+}
+
+bool TVerificateurCours::VerifierEnregistrement(TErreur*& erreur) {
+  erreur = nullptr;
+  if (!ExisteCours()) return true;
+  const uint32_t typologie = TableCours->Typologie;
+  const bool valide = typologie != 0 && IdentReference(kEmplacementTypologies, typologie) != 0;
+  if (!valide)
+    erreur = new TErreur("Erreur sur le cours numero = " + std::to_string(XiNumeroCourant(TableCours)));
+  return true;
+}
+
+void InitialiserModuleCours() {
+  pileCours = std::make_unique<TPile>();
+  EnsembleInitialiser(CoursARedessiner);
+  EnsembleInitialiser(RessourcesARafraichir);
+}
+
+void FinaliserModuleCours() {
+  verificateurCours.reset();
+  LibererTableCours();
+  pileCours.reset();
+  EnsembleLiberer(CoursARedessiner);
+  EnsembleLiberer(RessourcesARafraichir);
+}

@@ -1,0 +1,69 @@
+#pragma once
+// What the course tables need of the rest of the system, in one place: the connected user, the
+// week grid's size, the clock, the base's locked weeks, the user's rights, and the reference tables
+// that courses and subjects name (weightings, typologies, groupings, sites, course fractions).
+// Each is a hook that the unit owning it installs at start-up; with none installed the default
+// below answers, so a base opened without a server works from the tables alone.
+//
+// A reference table is reached through the persistent-table registry: a record is found by id with
+// the table's own positioning routine, and a record's id is the int32 that opens every in-memory
+// record of a table unit (the pass-through unit's included).
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "data/tables/Ponderations.h"
+#include "data/tables/TypologiesCours.h"
+#include "foundation/Calendrier.h"
+#include "foundation/Domaine.h"
+
+struct EnvironnementCoursHooks {
+  // The connected user's 3-character code (by default the resource services' one) and owner code
+  // ("" by default).
+  std::function<std::string()> CodeUtilisateur;
+  std::function<std::string()> CodeProprietaire;
+  // Places of the week grid (working days x slots per day): the place value meaning "no place".
+  std::function<uint32_t()> NombrePlacesSemaine;
+  // The current time; the system clock by default.
+  std::function<TDateTime()> Maintenant;
+  // The base parameters' locked weeks; none by default.
+  std::function<TypeDomaineHebdomadaire()> SemainesVerrouillees;
+  // User rights on subjects (create, delete, modify); granted by default.
+  std::function<bool()> DroitCreerMatieres;
+  std::function<bool()> DroitSupprimerMatieres;
+  std::function<bool()> DroitModifierMatieres;
+};
+extern EnvironnementCoursHooks EnvironnementCours;
+
+std::string UtilisateurConnecteCours();
+std::string CodeProprietaireConnecte();
+uint32_t NombrePlacesSemaine();
+TDateTime MaintenantCours();
+TypeDomaineHebdomadaire SemainesVerrouilleesBase();
+// The weighting of value 36000 (0 when absent); the default typology is the typologies' own
+// `TypologieCoursParDefaut`.
+uint32_t PonderationNeutre();
+
+// The reference tables by slot (data/base/Emplacements.h; the weightings' is kEmplacementPonderations).
+inline constexpr int32_t kEmplacementTypologies = 10;
+inline constexpr int32_t kEmplacementMatieres = 11;
+inline constexpr int32_t kEmplacementSites = 16;
+inline constexpr int32_t kEmplacementRegroupements = 25;
+inline constexpr int32_t kEmplacementMemos = 26;
+inline constexpr int32_t kEmplacementRelationsCours = 28;
+inline constexpr int32_t kEmplacementFractions = 29;
+
+// The record number of the id in the slot's table (its current record unchanged), or 0.
+uint32_t NumeroReference(int32_t emplacement, int32_t ident);
+// The id of the record number in the slot's table (its current record unchanged), or 0.
+int32_t IdentReference(int32_t emplacement, uint32_t numero);
+// Whether the record number is a record of the slot's table.
+bool ReferenceExiste(int32_t emplacement, uint32_t numero);
+// The slot's record count; 0 without a table.
+int32_t NombreReferences(int32_t emplacement);
+
+// A short string (length byte, then up to `longueur` characters) from and to a field of
+// longueur + 1 bytes; the bytes past the text are written as 0 and a length past the field is cut.
+std::string LireTexteCourt(const uint8_t* champ, int32_t longueur);
+void EcrireTexteCourt(uint8_t* champ, int32_t longueur, const std::string& texte);

@@ -1,0 +1,65 @@
+#include "courses/ModulesCours.h"
+
+#include "courses/Cours.h"
+#include "courses/Deplacements.h"
+#include "courses/EnvironnementCours.h"
+#include "courses/Matieres.h"
+#include "courses/MemosCours.h"
+#include "data/base/Emplacements.h"
+#include "data/base/ModulesDonnees.h"
+#include "data/base/ToutesTables.h"
+
+namespace {
+
+void DemarrerMatieres() {
+  InitialiserModuleMatieres();
+  InstallerUniteTable(kEmplacementMatieres, {CreerTableMatieres, LibererMatieres, EnregistrerTableMatieres,
+                                             SauverPointeurs, +[] {
+                                               RestaurerPointeurs();
+                                               return true;
+                                             }});
+}
+void ArreterMatieres() {
+  FinaliserModuleMatieres();
+  RetirerUniteTable(kEmplacementMatieres);
+}
+
+void DemarrerMemos() {
+  InitialiserModuleMemosCours();
+  InstallerUniteTable(kEmplacementMemos, {CreerTableMemos, LibererTableMemos, EnregistrerTableMemos,
+                                          SauverPositionMemos, +[] {
+                                            RestaurerPositionMemos();
+                                            return true;
+                                          }});
+}
+void ArreterMemos() {
+  FinaliserModuleMemosCours();
+  RetirerUniteTable(kEmplacementMemos);
+}
+
+void DemarrerCours() {
+  InitialiserModuleCours();
+  InstallerUniteTable(kEmplacementCours, {CreerTableCours, LibererTableCours, EnregistrerTableCours,
+                                          SauverPointeurCours, +[] {
+                                            RestaurerPointeurCours();
+                                            return true;
+                                          }});
+}
+void ArreterCours() {
+  FinaliserModuleCours();
+  RetirerUniteTable(kEmplacementCours);
+}
+
+}  // namespace
+
+std::span<const DescriptionModule> ModulesCours() {
+  static const DescriptionModule modules[] = {
+      {"Matieres", DemarrerMatieres, ArreterMatieres},
+      {"MemosCours", DemarrerMemos, ArreterMemos},
+      {"Cours", DemarrerCours, ArreterCours},
+      {"Deplacements", nullptr, FinaliserModuleDeplacements},
+  };
+  return modules;
+}
+
+ChaineDemarrage DemarrageCours() { return ChaineDemarrage({DemarrageDonnees()}, ModulesCours()); }

@@ -1,0 +1,84 @@
+#include "courses/PeriodeTravail.h"
+
+#include "courses/Cours.h"
+#include "courses/EnvironnementCours.h"
+#include "foundation/Xi.h"
+
+TypeDomaineHebdomadaire SemainesPeriode = kDomaineComplet;
+TypeDomaineHebdomadaire SemainesConsiderees = kDomaineComplet;
+bool AfficherTousLesFils = false;
+
+namespace {
+
+bool Rencontre(const TypeDomaineHebdomadaire& a, const TypeDomaineHebdomadaire& b) { return !(a & b).EstVide(); }
+
+uint8_t DansPeriodeDe(const TypeCours& c) {
+  if (c.DomaineSemaines.EstVide()) return 1;
+  if (EtatPlace(c.Etat)) return (c.SemainesPlacees.EstVide() || Rencontre(c.SemainesPlacees, SemainesPeriode)) ? 1 : 0;
+  return Rencontre(c.DomaineSemaines, SemainesPeriode) ? 1 : 0;
+}
+
+uint8_t DansPeriodeSemaines(const TypeCours& c) {
+  const bool placees = EtatPlace(c.Etat) && c.Genre != kGenreCoursEntier;
+  return Rencontre(placees ? c.SemainesPlacees : c.DomaineSemaines, SemainesPeriode) ? 1 : 0;
+}
+
+}  // namespace
+
+void DefinirSemainesPeriode(const TypeDomaineHebdomadaire& semaines) {
+  SemainesPeriode = semaines;
+  SemainesConsiderees = semaines - SemainesVerrouilleesBase();
+}
+
+bool SemainesDansPeriode(const TypeDomaineHebdomadaire& semaines) {
+  return Rencontre(semaines - SemainesVerrouilleesBase(), SemainesConsiderees);
+}
+
+void CalculerDansPeriodeCoursCourant() {
+  if (TableCours == nullptr) return;
+  TypeCours& c = *TableCours;
+  if (c.Genre == kGenreFraction && AfficherTousLesFils && !c.DomaineSemaines.EstVide()) {
+    const uint32_t entier = CoursEntierDeIdent(c.Identifiant);
+    if (entier != 0) {
+      // The buffer may hold a record being read: kept aside while the whole course is read.
+      const TypeCours tampon = c;
+      SauverPointeurCours();
+      const uint8_t valeur = XiAllerA(TableCours, entier) ? DansPeriodeDe(*TableCours) : DansPeriodeDe(tampon);
+      RestaurerPointeurCours();
+      *TableCours = tampon;
+      TableCours->DansPeriode = valeur;
+      return;
+    }
+  }
+  c.DansPeriode = DansPeriodeDe(c);
+}
+
+void EcrireDansPeriode(bool avecValeur, uint8_t valeur) {
+  if (TableCours == nullptr || XiNumeroCourant(TableCours) == 0) return;
+  TableCours->DansPeriode = avecValeur ? valeur : DansPeriodeSemaines(*TableCours);
+  XiModifier(TableCours);
+}
+
+void RecalculerDansPeriodeCours() {
+  if (TableCours == nullptr || XiNumeroCourant(TableCours) == 0) return;
+  SauverPointeurCours();
+  uint32_t entier = XiNumeroCourant(TableCours);
+  if (TableCours->Genre == kGenreFraction) {
+    const uint32_t e = CoursEntierDe(entier);
+    if (e != 0 && XiAllerA(TableCours, e)) entier = e;
+  }
+  XiAllerA(TableCours, entier);
+  EcrireDansPeriode(false);
+  if (TableCours->Genre == kGenreCoursEntier) {
+    const uint8_t valeur = TableCours->DansPeriode;
+    for (uint32_t f : FractionsDuCours(entier)) {
+      if (!XiAllerA(TableCours, f)) continue;
+      if (AfficherTousLesFils) {
+        EcrireDansPeriode(true, valeur);
+      } else {
+        EcrireDansPeriode(false);
+      }
+    }
+  }
+  RestaurerPointeurCours();
+}

@@ -1,0 +1,168 @@
+// The subjects' and memos' requests over a real connection: the commands travel through the data
+// channel to the test peer on loopback, which reads them with its own code and answers like the
+// data server; the bytes it received are compared with bytes written by hand.
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "EnvironnementCours.h"
+#include "courses/EnvironnementCours.h"
+#include "courses/Matieres.h"
+#include "courses/MemosCours.h"
+#include "data/base/LiaisonServeur.h"
+#include "data/base/NetXi.h"
+#include "data/base/ToutesTables.h"
+#include "foundation/TableModules.h"
+#include "foundation/Xi.h"
+#include "kernel/ModulesNoyau.h"
+#include "network/ModulesReseau.h"
+#include "network/client/CommandeServeur.h"
+#include "network/client/KvClient.h"
+#include "network/transport/CommunicationTcpClient.h"
+#include "network/transport/FormatRequete.h"
+#include "tests/peer/PairServeur.h"
+
+namespace velcor::test {
+
+using namespace velcor::reseau;
+using pair_essai::PairServeur;
+
+class EnvironnementCanalCours : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    static int argc = 1;
+    static char nom[] = "test_courses";
+    static char* argv[] = {nom, nullptr};
+    if (QCoreApplication::instance() == nullptr) application_ = std::make_unique<QCoreApplication>(argc, argv);
+    marque_ = NombreModulesDemarres();
+    InitialiserModules({ModulesFondation(), ModulesNoyau(), ModulesReseau()});
+  }
+  void TearDown() override {
+    FinaliserModulesJusqua(marque_);
+    application_.reset();
+  }
+
+ private:
+  std::unique_ptr<QCoreApplication> application_;
+  std::size_t marque_ = 0;
+};
+
+[[maybe_unused]] ::testing::Environment* const kCanalCours =
+    ::testing::AddGlobalTestEnvironment(new EnvironnementCanalCours);
+
+struct RequeteRecue {
+  uint32_t commande;
+  int32_t parametre;
+  std::string payload;
+};
+
+// A base whose changes go to the peer; `Reponses` gives the bytes after the result byte.
+class AvecPair : public AvecBaseCours {
+ protected:
+  void SetUp() override {
+    AvecBaseCours::SetUp();
+    auto tcp = std::make_unique<TCommunicationTcpClient>();
+    tcp->AdresseDistanteTexte = "127.0.0.1";
+    tcp->PortDistant = std::to_string(pair.Port());
+    canal.FixerClientTcp(std::move(tcp));
+    ASSERT_TRUE(canal.ActiverCanaux(kCanalTcp));
+    ASSERT_TRUE(PairServeur::Attendre([&] { return canal.ClientTcp()->IdentConnexion() != 0; }));
+    FixerCanalDonnees(&canal);
+    Liaison.EstHorsModeExclusif = [] { return 1; };
+    Liaison.EnvoyerCommandeServeur = velcor::reseau::EnvoyerCommandeServeur;
+    pair.Script = [&](pair_essai::Connexion& c, const pair_essai::MessageRecu& m) {
+      if (m.Code != CM_ENVOYER_REQUETE) return false;
+      requetes.push_back({static_cast<uint32_t>(pair_essai::LireInt32(m.Donnees, 2)),
+                          pair_essai::LireInt32(m.Donnees, 11), m.Donnees.substr(19)});
+      pair.Envoyer(c, CM_REPONDRE_REQUETE, std::string(1, '\x01') + reponse);
+      return true;
+    };
+  }
+  void TearDown() override {
+    FixerCanalDonnees(nullptr);
+    AvecBaseCours::TearDown();
+  }
+  PairServeur pair;
+  TKvClient canal;
+  std::vector<RequeteRecue> requetes;
+  std::string reponse;
+};
+
+class MatieresPair : public AvecPair {};
+
+TEST_F(MatieresPair, SubjectRequestsAsThePeerReadsThem) {
+  std::string ma(228, '\0'), fr(228, '\0');
+  ma.replace(0, 3, "\x02MA");
+  ma[224] = 1;
+  fr.replace(0, 3, "\x02" "FR");
+  fr[224] = 2;
+  ASSERT_TRUE(InsererStocke(kEmplacementMatieres, ma, 228));
+  ASSERT_TRUE(InsererStocke(kEmplacementMatieres, fr, 456));
+  reponse = Octets("C8 01 00 00");
+  EXPECT_TRUE(CreerMatiere("HG", "Histoire"));
+  EXPECT_EQ(CodeMatiereCourante(), "FR") << "made current on the id answered";
+  EXPECT_EQ(TableMatieres->DansExtraction, 1);
+  reponse.clear();
+  EXPECT_TRUE(ModifierLibelleMatiere("Geo"));
+  EXPECT_TRUE(ModifierMaxHeuresJourMatiere(3));
+  EXPECT_TRUE(SupprimerMatiereCourante());
+  EnsembleCardinaux ensemble;
+  EnsembleInitialiser(ensemble);
+  EnsembleAjouter(1, ensemble);
+  EnsembleAjouter(2, ensemble);
+  reponse = Octets("01 00 00 00 E4 00 00 00");
+  EXPECT_TRUE(ModifierProprietaireMatieres(ensemble, "ABC"));
+  ASSERT_EQ(ensemble.Nombre, 1);
+  EXPECT_EQ(ensemble.Valeurs[0], 1u) << "the reply's selection";
+  EnsembleLiberer(ensemble);
+  EXPECT_EQ(LibelleMatiereCourante(), "") << "nothing changed here";
+
+  std::string creation(48, '\0');
+  creation.replace(0, 3, "\x02HG");
+  creation.replace(17, 9, "\x08Histoire");
+  std::string libelle(31, '\0');
+  libelle.replace(0, 4, "\x03Geo");
+  const std::vector<std::tuple<uint32_t, int32_t, std::string>> attendu = {
+      {0x800E0100, 0, creation},
+      {0x800E0202, 456, libelle},
+      {0x800E0204, 456, Octets("03 00 00 00")},
+      {0x800E0300, 456, ""},
+      {0x800E020E, 0, Octets("03 41 42 43 02 00 00 00 E4 00 00 00 C8 01 00 00")},
+  };
+  ASSERT_EQ(requetes.size(), attendu.size());
+  for (size_t i = 0; i < attendu.size(); ++i) {
+    EXPECT_EQ(requetes[i].commande, std::get<0>(attendu[i])) << i;
+    EXPECT_EQ(requetes[i].parametre, std::get<1>(attendu[i])) << i;
+    EXPECT_EQ(requetes[i].payload, std::get<2>(attendu[i])) << i;
+  }
+}
+
+TEST_F(MatieresPair, MemoRequestsAsThePeerReadsThem) {
+  ASSERT_TRUE(InsererStocke(kEmplacementMemos, Octets("00 00 00 00 0D 00 00 00 01 41"), 264));
+  ASSERT_TRUE(XiAllerA(TableMemos, 1));
+  EXPECT_TRUE(CreerMemo("Labo"));
+  EXPECT_TRUE(ModifierTexteMemoCourant("TP"));
+  EXPECT_TRUE(SupprimerMemoCourant());
+  EXPECT_EQ(XiNombre(TableMemos), 1);
+  std::string labo(256, '\0');
+  labo.replace(0, 5, "\x04Labo");
+  std::string tp(256, '\0');
+  tp.replace(0, 3, "\x02TP");
+  ASSERT_EQ(requetes.size(), 3u);
+  EXPECT_EQ(requetes[0].commande, 0x80270001u);
+  EXPECT_EQ(requetes[0].payload, labo);
+  EXPECT_EQ(requetes[1].commande, 0x80270002u);
+  EXPECT_EQ(requetes[1].parametre, 0);
+  EXPECT_EQ(requetes[1].payload, tp);
+  EXPECT_EQ(requetes[2].commande, 0x80270003u);
+  EXPECT_EQ(requetes[2].parametre, 13) << "the memo's key";
+  EXPECT_EQ(requetes[2].payload, "");
+}
+
+}  // namespace velcor::test

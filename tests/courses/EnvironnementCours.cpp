@@ -1,0 +1,68 @@
+#include "EnvironnementCours.h"
+
+#include <cstring>
+#include <sstream>
+
+#include "courses/Cours.h"
+#include "courses/EnvironnementCours.h"
+#include "courses/Matieres.h"
+#include "courses/MemosCours.h"
+#include "courses/ModulesCours.h"
+#include "courses/PeriodeTravail.h"
+#include "data/base/Emplacements.h"
+#include "data/base/LiaisonServeur.h"
+#include "data/base/NetXi.h"
+#include "data/base/ToutesTables.h"
+#include "foundation/Xi.h"
+#include "kernel/ChangementDeLangue.h"
+#include "tests/support/Demarrage.h"
+
+namespace velcor::test {
+
+namespace {
+
+[[maybe_unused]] const bool kDossierProgramme =
+    (DefinirRepertoireProgramme(std::string(VELCOR_BINARY_DIR) + "/app/"), true);
+const auto* const kDemarrage = velcor::test::DemarrerPourLeProgramme(DemarrageCours);
+
+}  // namespace
+
+void AvecBaseCours::SetUp() {
+  Liaison = {};
+  EnvironnementCours = {};
+  LiensMatieres = {};
+  SuiviCours = {};
+  FractionsCours = {};
+  DerniereCleMemo = 0;
+  AfficherTousLesFils = false;
+  DefinirSemainesPeriode(kDomaineComplet);
+  while (SuspensionEstampilleCours() > 0) SuspendreEstampilleCours(true);
+  VersionBaseCourante();
+  CreerToutesLesTables();
+  InscrireToutesLesTables();
+}
+
+void AvecBaseCours::TearDown() {
+  Liaison = {};
+  LibererToutesLesTables();
+  VersionBaseCourante();
+}
+
+std::string Octets(const std::string& texte) {
+  std::string octets;
+  std::istringstream flux(texte);
+  std::string mot;
+  while (flux >> mot) octets.push_back(static_cast<char>(std::stoul(mot, nullptr, 16)));
+  return octets;
+}
+
+bool InsererStocke(int32_t emplacement, const std::string& stocke, int32_t ident) {
+  DescripteurTablePersistante* d = DescripteurTable(NumerosTables[emplacement]);
+  if (d == nullptr) return false;
+  std::memset(d->TamponStocke, 0, static_cast<size_t>(d->TailleStockee));
+  std::memcpy(d->TamponStocke, stocke.data(), std::min(stocke.size(), static_cast<size_t>(d->TailleStockee)));
+  if (!d->StockeVersMemoire(d->TamponStocke, *d->VariableTable, ident, kOperationInsertion)) return false;
+  return XiInserer(*d->VariableTable);
+}
+
+}  // namespace velcor::test
