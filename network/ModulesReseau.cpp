@@ -7,6 +7,7 @@
 #include "network/orders/ParametresPublies.h"
 #include "network/transport/Codage.h"
 #include "network/transport/Encryption.h"
+#include "network/transport/KvIPAddress.h"
 #include "network/transport/VclProtocole.h"
 #include "network/users/BaseUtilisateurs.h"
 
@@ -16,6 +17,7 @@ const DescriptionModule kModulesReseau[] = {
     {"VclProtocole", velcor::reseau::InitialiserModuleVclProtocole, velcor::reseau::FinaliserModuleVclProtocole},
     {"Encryption", velcor::reseau::InitialiserModuleEncryption, nullptr},
     {"Codage", velcor::reseau::InitialiserModuleCodage, nullptr},
+    {"KvIPAddress", velcor::reseau::InitialiserModuleKvIPAddress, nullptr},
     {"BaseUtilisateurs", velcor::reseau::InitialiserModuleBaseUtilisateurs,
      velcor::reseau::FinaliserModuleBaseUtilisateurs},
     {"OrdreReseau", InitialiserModuleOrdreReseau, nullptr},

@@ -400,8 +400,19 @@ void PairServeur::Traiter(Connexion& c, const MessageRecu& m) {
       }
       break;
     }
-    case kLogin:
-      Envoyer(c, kRepLogin, std::string("\x00\x00", 2));
+    case kLogin: {
+      std::string r(1, static_cast<char>(StatutLogin));
+      r.push_back(static_cast<char>(ResultatLogin));
+      Envoyer(c, kRepLogin, r);
+      break;
+    }
+    case 0x10002:  // the user base, then its end mark
+      for (const auto& [code, donnees] : BaseUtilisateurs) Envoyer(c, code, donnees);
+      Envoyer(c, 0x10005, "");
+      break;
+    case 0xD0001:  // the server profiles, then their end mark
+      for (const auto& profil : ProfilsServeurs) Envoyer(c, 0xD0002, profil);
+      Envoyer(c, 0xD0003, "");
       break;
     default:
       break;

@@ -96,6 +96,12 @@ class PairServeur : public QObject {
   std::vector<int32_t> DemandesSuivantes;  // offsets the client asked, in order
   void DemanderStream(Connexion& c, uint8_t genre);
   int32_t ProchainIdent = 101;
+  // The log-in answer (granted status, result) and, after a log-in, the user base: messages
+  // (code, payload) sent on CM_DEMANDER_INFOS_UTILISATEURS before the end mark; the server
+  // profiles sent on CM_DEMANDER_PROFILS_SRV likewise (DecouvertePair.h builds them).
+  uint8_t StatutLogin = 0, ResultatLogin = 0;
+  std::vector<std::pair<uint32_t, std::string>> BaseUtilisateurs;
+  std::vector<std::string> ProfilsServeurs;
 
   std::vector<std::unique_ptr<Connexion>>& Connexions() { return connexions_; }
   Connexion* Derniere() { return connexions_.empty() ? nullptr : connexions_.back().get(); }
