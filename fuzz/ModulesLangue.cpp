@@ -4,8 +4,11 @@
 // into a translation table; "Config.lng" is asked for the module of a few locales and the
 // download prefix.
 
+#include "foundation/TableModules.h"
 #include "kernel/ChangementDeLangue.h"
+#include "kernel/ModulesNoyau.h"
 #include "kernel/Traduction.h"
+#include "kernel/TraductionTable.h"
 #include "platform/core/ConteneurRessources.h"
 #include "platform/core/Modules.h"
 
@@ -36,6 +39,9 @@ void Ecrire(const std::string& chemin, const uint8_t* donnees, size_t taille) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   namespace pf = velcor::platform;
+  // The translation table is a kernel table: the kernel runs for the whole process.
+  static const bool demarre = (InitialiserModules({ModulesFondation(), ModulesNoyau()}), true);
+  (void)demarre;
   if (taille == 0) return 0;
   if ((donnees[0] & 1) == 0) {
     const std::string fichier = Dossier() + "module.mlg";

@@ -3,6 +3,8 @@
 #include "foundation/Chaine.h"
 #include "kernel/EntiteHtml.h"
 #include "kernel/HooksTraduction.h"
+#include "kernel/Referentiel.h"
+#include "kernel/TraductionTable.h"
 #include "platform/core/ChainesRessource.h"
 #include "platform/core/Collation.h"
 #include "platform/core/ConteneurRessources.h"
@@ -16,56 +18,21 @@
 using namespace velcor::platform;
 
 // ---------------------------------------------------------------------------------------------
-// Rows and table
+// A transient article of the dictionary's class, given back however the scope ends.
 
-TTraduction::TTraduction() = default;
-TTraduction::~TTraduction() = default;
-TTraduction::TTraduction(TTraduction&&) noexcept = default;
-TTraduction& TTraduction::operator=(TTraduction&&) noexcept = default;
+namespace {
 
-bool TTableTraductions::Creer(TTraduction ligne) {
-  const auto cleRessource = std::make_pair(ligne.IdRessource, ligne.Module);
-  const bool avecRessource = ligne.IdRessource != 0 || ligne.Module != 0;
-  if (avecRessource && parRessource_.count(cleRessource)) return false;
-  lignes_.push_back(std::make_unique<TTraduction>(std::move(ligne)));
-  TTraduction* nouvelle = lignes_.back().get();
-  // After every equal key: among equal keys the earlier row stays first.
-  auto position = std::upper_bound(parCle_.begin(), parCle_.end(), nouvelle->Cle,
-                                   [](const std::string& cle, const TTraduction* l) {
-                                     return ComparerTexteSansCasse(cle, l->Cle) < 0;
-                                   });
-  parCle_.insert(position, nouvelle);
-  if (avecRessource) parRessource_[cleRessource] = nouvelle;
-  return true;
-}
+struct Transitoire {
+  TTraduction* article = TTraduction::Transitoire();
+  Transitoire() = default;
+  ~Transitoire() { article->Liberer(); }
+  Transitoire(const Transitoire&) = delete;
+  Transitoire& operator=(const Transitoire&) = delete;
+  TTraduction* operator->() const { return article; }
+  TTraduction& operator*() const { return *article; }
+};
 
-bool TTableTraductions::AttacherRessource(TTraduction& ligne, std::int32_t idRessource, HandleModule module) {
-  const auto nouvelle = std::make_pair(idRessource, module);
-  const bool avecRessource = idRessource != 0 || module != 0;
-  if (avecRessource) {
-    auto it = parRessource_.find(nouvelle);
-    if (it != parRessource_.end()) return it->second == &ligne;
-  }
-  if (ligne.IdRessource != 0 || ligne.Module != 0) parRessource_.erase({ligne.IdRessource, ligne.Module});
-  ligne.IdRessource = idRessource;
-  ligne.Module = module;
-  if (avecRessource) parRessource_[nouvelle] = &ligne;
-  return true;
-}
-
-TTraduction* TTableTraductions::ChercherParCle(std::string_view cle) {
-  auto position = std::lower_bound(parCle_.begin(), parCle_.end(), cle,
-                                   [](const TTraduction* l, std::string_view c) {
-                                     return ComparerTexteSansCasse(l->Cle, c) < 0;
-                                   });
-  if (position == parCle_.end() || ComparerTexteSansCasse((*position)->Cle, cle) != 0) return nullptr;
-  return *position;
-}
-
-TTraduction* TTableTraductions::ChercherParRessource(std::int32_t idRessource, HandleModule module) {
-  auto it = parRessource_.find({idRessource, module});
-  return it == parRessource_.end() ? nullptr : it->second;
-}
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // The translation lock and the process-wide state. Everything here is constant-initialised
@@ -115,8 +82,9 @@ void VerrouTraductionSortir() {
 TDictionnaire* ObtenirDictionnaire() {
   Verrouille verrou;
   if (!gDictionnaire) {
-    // A lookup made while the dictionary is being built (from its own construction) finds none.
-    if (gEnConstruction) return nullptr;
+    // A lookup made while the dictionary is being built (from its own construction) finds none;
+    // outside the kernel's start-up no table, and so no dictionary, can be made.
+    if (gEnConstruction || !TReferentiel::Existe()) return nullptr;
     gEnConstruction = true;
     try {
       gDictionnaire = new TDictionnaire;
@@ -190,10 +158,13 @@ TDictionnaire::TDictionnaire() : courante_(std::make_unique<TTableTraductions>()
 
 TDictionnaire::~TDictionnaire() { TChangementDeLangue::Desabonner(this); }
 
+std::size_t TDictionnaire::NombreTraductions() const { return static_cast<std::size_t>(courante_->NombreArticles()); }
+
 void TDictionnaire::ChargerChaines(HandleModule module, TTableTraductions& table) {
   auto ressource = RessourceModule(module, kTypeDonnees, "CHAINES");
   if (!ressource) return;
   const std::string_view octets = *ressource;
+  Transitoire article;
   size_t position = 0;
   while (true) {
     size_t debut = octets.find("cle=\"", position);
@@ -221,11 +192,14 @@ void TDictionnaire::ChargerChaines(HandleModule module, TTableTraductions& table
     texte = RemplacerTout(std::move(texte), "&gt;", ">");
     texte = ConvertirRetoursChariot(texte, RetourChariotWindows);
 
-    TTraduction ligne;
-    ligne.Cle = std::move(cle);
-    ligne.ChaineUnicode = std::make_unique<TChaineUnicode>();
-    ligne.ChaineUnicode->SetUTF8(texte);
-    table.Creer(std::move(ligne));
+    auto chaine = std::make_unique<TChaineUnicode>();
+    chaine->SetUTF8(texte);
+    article->SetCle(cle);
+    article->SetIdRessource(0);
+    article->SetModule(0);
+    article->SetFragmentHtml(nullptr);
+    article->SetChaineUnicode(chaine.release());
+    table.Ajouter(*article);  // a refused row frees its text
     position = finTexte + 9;
   }
 }
@@ -251,6 +225,7 @@ std::string TDictionnaire::LireTexteDRC(std::string_view nom, std::string_view d
 
 void TDictionnaire::ChargerDRC(TTableTraductions& table, std::string_view drc, HandleModule module) {
   if (drc.empty()) return;
+  Transitoire article;
   size_t positionTexte = 0;
   size_t recherche = 0;
   while (true) {
@@ -268,17 +243,24 @@ void TDictionnaire::ChargerDRC(TTableTraductions& table, std::string_view drc, H
     recherche = fin;
     if (fin == blanc + 1) continue;  // no identifier: not a resource string
 
-    if (TTraduction* ligne = table.ChercherParCle(nom)) {
-      table.AttacherRessource(*ligne, static_cast<std::int32_t>(identifiant), module);
+    if (table.ChercherParCle(nom, *article)) {
+      // The module's translation of that name: it now answers the resource string too (a row
+      // the resource index refuses keeps its old identifier).
+      article->SetIdRessource(static_cast<std::int32_t>(identifiant));
+      article->SetModule(module);
+      article->Modifier(nullptr);
       continue;
     }
-    TTraduction ligne;
-    ligne.Cle = std::string(nom);
-    ligne.ChaineUnicode = std::make_unique<TChaineUnicode>();
-    ligne.ChaineUnicode->SetTexte(0, LireTexteDRC(nom, drc, positionTexte));
-    ligne.IdRessource = static_cast<std::int32_t>(identifiant);
-    ligne.Module = module;
-    table.Creer(std::move(ligne));
+    auto chaine = std::make_unique<TChaineUnicode>();
+    chaine->SetTexte(0, LireTexteDRC(nom, drc, positionTexte));
+    // The search may have left the article a copy of a neighbouring row: every field is set.
+    article->DetacherOrigine();
+    article->SetCle(std::string(nom));
+    article->SetIdRessource(static_cast<std::int32_t>(identifiant));
+    article->SetModule(module);
+    article->SetFragmentHtml(nullptr);
+    article->SetChaineUnicode(chaine.release());
+    table.Ajouter(*article);
   }
 }
 
@@ -289,14 +271,12 @@ void TDictionnaire::ChargerTousLesDRC(TTableTraductions& table) {
 
 TChaineUnicode* TDictionnaire::ChaineParCle(std::string_view cle) {
   Verrouille verrou;
-  TTraduction* ligne = courante_->ChercherParCle(cle);
-  return ligne ? ligne->ChaineUnicode.get() : nullptr;
+  return courante_->ChaineUnicode(courante_->NumeroParCle(cle));
 }
 
 TChaineUnicode* TDictionnaire::ChaineParRessource(std::int32_t idRessource, HandleModule module) {
   Verrouille verrou;
-  TTraduction* ligne = courante_->ChercherParRessource(idRessource, module);
-  return ligne ? ligne->ChaineUnicode.get() : nullptr;
+  return courante_->ChaineUnicode(courante_->NumeroParRessource(idRessource, module));
 }
 
 const TEntitesHtml& TDictionnaire::EntitesHtml() {
@@ -307,21 +287,26 @@ const TEntitesHtml& TDictionnaire::EntitesHtml() {
 
 TFragmentHtml* TDictionnaire::FragmentParCle(std::string_view cle) {
   Verrouille verrou;
-  TTraduction* ligne = courante_->ChercherParCle(cle);
-  if (!ligne) return nullptr;
-  if (!ligne->FragmentHtml) {
-    auto fragment = std::make_unique<TFragmentHtml>(&EntitesHtml());
-    fragment->SetUTF8(ligne->ChaineUnicode->UTF8());
-    ligne->FragmentHtml = std::move(fragment);
-  }
-  return ligne->FragmentHtml.get();
+  const int32_t numero = courante_->NumeroParCle(cle);
+  if (numero == MaxInt) return nullptr;
+  if (TFragmentHtml* fragment = courante_->FragmentHtml(numero)) return fragment;
+  // The first HTML lookup of the row makes its fragment and writes it back.
+  Transitoire article;
+  if (!courante_->ChercherParCle(cle, *article)) return nullptr;
+  if (TFragmentHtml* fragment = article->FragmentHtml()) return fragment;
+  auto fragment = std::make_unique<TFragmentHtml>(&EntitesHtml());
+  if (TChaineUnicode* chaine = article->ChaineUnicode()) fragment->SetUTF8(chaine->UTF8());
+  article->SetFragmentHtml(fragment.get());
+  // Written back to the row, which owns the fragment from now on.
+  if (article->Modifier(nullptr) != nullptr) return nullptr;
+  return fragment.release();
 }
 
 bool TDictionnaire::Preparer(HandleModule module) {
   Verrouille verrou;
   auto table = std::make_unique<TTableTraductions>();
   ChargerChaines(module, *table);
-  if (table->Nombre() == 0) return false;
+  if (table->NombreArticles() == 0) return false;
   ChargerTousLesDRC(*table);
   enAttente_ = std::move(table);
   moduleEnAttente_ = module;
@@ -332,6 +317,8 @@ void TDictionnaire::Valider(HandleModule) {
   Verrouille verrou;
   if (!enAttente_) return;
   courante_ = std::move(enAttente_);
+  // The class's table without base in the referential was the one just freed.
+  if (TReferentiel::Existe()) TReferentiel::EnregistrerTable(*courante_);
   moduleCourant_ = moduleEnAttente_;
   moduleEnAttente_ = 0;
 }

@@ -14,7 +14,6 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,42 +22,7 @@
 
 class TEntitesHtml;
 class TFragmentHtml;
-
-// One row of the dictionary.
-struct TTraduction {
-  TTraduction();
-  ~TTraduction();
-  TTraduction(TTraduction&&) noexcept;
-  TTraduction& operator=(TTraduction&&) noexcept;
-
-  std::string Cle;                  // Windows-1252, stored untrimmed
-  std::int32_t IdRessource = 0;     // 0: no resource string
-  velcor::platform::HandleModule Module = 0;
-  std::unique_ptr<TChaineUnicode> ChaineUnicode;
-  std::unique_ptr<TFragmentHtml> FragmentHtml;  // made by the first HTML lookup
-};
-
-// Rows numbered in creation order, with a key index (equal keys allowed, the earlier row
-// first) and a resource index (identifier and module unique unless both are 0).
-class TTableTraductions {
- public:
-  // Adds the row; false (and nothing added) when its identifier and module are taken.
-  bool Creer(TTraduction ligne);
-  // Sets the identifier and module of a row; false (row unchanged) when they are taken.
-  bool AttacherRessource(TTraduction& ligne, std::int32_t idRessource, velcor::platform::HandleModule module);
-
-  // The first row of the key in the key index, or nullptr.
-  TTraduction* ChercherParCle(std::string_view cle);
-  TTraduction* ChercherParRessource(std::int32_t idRessource, velcor::platform::HandleModule module);
-
-  std::size_t Nombre() const { return lignes_.size(); }
-  const TTraduction& Ligne(std::size_t rang) const { return *lignes_[rang]; }
-
- private:
-  std::vector<std::unique_ptr<TTraduction>> lignes_;
-  std::vector<TTraduction*> parCle_;
-  std::map<std::pair<std::int32_t, velcor::platform::HandleModule>, TTraduction*> parRessource_;
-};
+class TTableTraductions;  // kernel/TraductionTable.h: the rows as a kernel table
 
 class TDictionnaire : public TObjetInterfacable, public INotifiableChangementDeLangue {
   VELCOR_CLASSE(TDictionnaire, TObjetInterfacable)
@@ -72,6 +36,7 @@ class TDictionnaire : public TObjetInterfacable, public INotifiableChangementDeL
   TFragmentHtml* FragmentParCle(std::string_view cle);
   const TEntitesHtml& EntitesHtml();
 
+  // Loading steps; the table must exist, so they run inside the kernel's start-up.
   static void ChargerChaines(velcor::platform::HandleModule module, TTableTraductions& table);
   static void ChargerDRC(TTableTraductions& table, std::string_view drc, velcor::platform::HandleModule module);
   static void ChargerTousLesDRC(TTableTraductions& table);
@@ -83,7 +48,8 @@ class TDictionnaire : public TObjetInterfacable, public INotifiableChangementDeL
   void Valider(velcor::platform::HandleModule module) override;
 
   velcor::platform::HandleModule ModuleRessources() const { return moduleCourant_; }
-  std::size_t NombreTraductions() const { return courante_->Nombre(); }
+  std::size_t NombreTraductions() const;
+  TTableTraductions& TableCourante() { return *courante_; }
 
  protected:
   void* ObtenirInterface(const TGUID& iid) override;
@@ -106,7 +72,9 @@ std::string TraduireCleEnHtml(std::string_view cle, uint32_t pageDeCode);
 std::string TraduireRessource(std::int32_t idRessource, velcor::platform::HandleModule module);  // UTF-8
 std::string TraduireRessourceEnPageDeCode(std::int32_t idRessource, velcor::platform::HandleModule module, uint32_t pageDeCode);
 
-// The dictionary, made on first use; each Obtenir is paired with one Relacher.
+// The dictionary, made on first use; each Obtenir is paired with one Relacher. Its table is a
+// kernel table, so it is made only inside the kernel's start-up: outside, the answer is nullptr
+// (no user counted) and lookups answer empty texts.
 TDictionnaire* ObtenirDictionnaire();
 void RelacherDictionnaire();
 // End of the unit: frees the dictionary when no lookup is in progress (else the last one does).

@@ -2,6 +2,10 @@
 
 #include "kernel/EntiteHtml.h"
 #include "kernel/HooksTraduction.h"
+#include "kernel/ModulesNoyau.h"
+#include "kernel/Referentiel.h"
+#include "kernel/TraductionTable.h"
+#include "foundation/TableModules.h"
 #include "OutilsLangue.h"
 
 #include <thread>
@@ -27,6 +31,28 @@ class Traduction : public AvecRepertoireProgramme {
   }
   std::vector<HandleModule> ouverts_;
 };
+
+// What a search of the table finds: the row's values, read from the copy it leaves.
+struct Trouve {
+  bool ok = false;
+  std::string cle;
+  std::int32_t id = 0;
+  HandleModule module = 0;
+  TChaineUnicode* chaine = nullptr;
+};
+Trouve Lire(bool ok, TTraduction* a) {
+  Trouve t{ok, a->Cle(), a->IdRessource(), a->Module(), a->ChaineUnicode()};
+  a->Liberer();
+  return t;
+}
+Trouve ParCle(TTableTraductions& table, std::string_view cle) {
+  TTraduction* a = TTraduction::Transitoire();
+  return Lire(table.ChercherParCle(cle, *a), a);
+}
+Trouve ParRessource(TTableTraductions& table, std::int32_t id, HandleModule module) {
+  TTraduction* a = TTraduction::Transitoire();
+  return Lire(table.ChercherParRessource(id, module, *a), a);
+}
 
 }  // namespace
 
@@ -66,15 +92,15 @@ TEST_F(Traduction, ChainesKeysAndTextsAreUnescapedInOrder) {
                        Element("\xC3\xA9t\xC3\xA9", "ligne1\nligne2\rligne3\r\nfin")));
   TTableTraductions table;
   TDictionnaire::ChargerChaines(h, table);
-  ASSERT_EQ(table.Nombre(), 4u);
-  EXPECT_EQ(table.Ligne(0).Cle, "a<b");                  // "&amp;" then "lt;" ends as "<"
-  EXPECT_EQ(table.Ligne(1).Cle, "\"cit&eacute;\"");     // only the four entities are known
-  EXPECT_EQ(table.Ligne(2).Cle, " blanc ");              // stored untrimmed
-  EXPECT_EQ(table.Ligne(2).ChaineUnicode->UTF8(), "> <&> &quot;ok&quot;");
-  EXPECT_EQ(table.Ligne(3).Cle, "\xE9t\xE9");            // UTF-8 key to Windows-1252
-  EXPECT_EQ(table.Ligne(3).ChaineUnicode->UTF8(), "ligne1\r\nligne2\r\nligne3\r\nfin");
-  EXPECT_NE(table.ChercherParCle("\xC9T\xC9"), nullptr);
-  EXPECT_EQ(table.ChercherParCle("blanc"), nullptr);
+  ASSERT_EQ(table.NombreArticles(), 4);
+  EXPECT_EQ(table.Traduction(1)->Cle(), "a<b");               // "&amp;" then "lt;" ends as "<"
+  EXPECT_EQ(table.Traduction(2)->Cle(), "\"cit&eacute;\"");  // only the four entities are known
+  EXPECT_EQ(table.Traduction(3)->Cle(), " blanc ");           // stored untrimmed
+  EXPECT_EQ(table.Traduction(3)->ChaineUnicode()->UTF8(), "> <&> &quot;ok&quot;");
+  EXPECT_EQ(table.Traduction(4)->Cle(), "\xE9t\xE9");         // UTF-8 key to Windows-1252
+  EXPECT_EQ(table.Traduction(4)->ChaineUnicode()->UTF8(), "ligne1\r\nligne2\r\nligne3\r\nfin");
+  EXPECT_EQ(ParCle(table, "\xC9T\xC9").chaine, table.Traduction(4)->ChaineUnicode());
+  EXPECT_FALSE(ParCle(table, "blanc").ok);
 }
 
 TEST_F(Traduction, ChainesScanStopsAtAnElementWithoutItsEnd) {
@@ -92,8 +118,8 @@ TEST_F(Traduction, ChainesScanStopsAtAnElementWithoutItsEnd) {
     const HandleModule h = OuvrirModule("m.mlg", c.chaines);
     TTableTraductions table;
     TDictionnaire::ChargerChaines(h, table);
-    ASSERT_EQ(table.Nombre(), c.cles.size()) << c.chaines;
-    for (size_t i = 0; i < c.cles.size(); ++i) EXPECT_EQ(table.Ligne(i).Cle, c.cles[i]);
+    ASSERT_EQ(table.NombreArticles(), static_cast<int32_t>(c.cles.size())) << c.chaines;
+    for (size_t i = 0; i < c.cles.size(); ++i) EXPECT_EQ(table.Traduction(static_cast<int32_t>(i) + 1)->Cle(), c.cles[i]);
   }
 }
 
@@ -104,23 +130,31 @@ TEST_F(Traduction, FirstOfDuplicateKeysWinsAndAloneTakesTheResourceString) {
   TTableTraductions table;
   TDictionnaire::ChargerChaines(h, table);
   TDictionnaire::ChargerDRC(table, TexteDRCProgramme(), kModuleProgramme);
-  ASSERT_EQ(table.Ligne(0).ChaineUnicode->UTF8(), "premier %s");
-  EXPECT_EQ(table.Ligne(0).IdRessource, 65196);
-  EXPECT_EQ(table.Ligne(0).Module, kModuleProgramme);
-  EXPECT_EQ(table.Ligne(1).IdRessource, 0);
-  EXPECT_EQ(table.ChercherParCle("ENTITEHTML_RS_ENTITEHTMLINCONNUE_S"), &table.Ligne(0));
-  EXPECT_EQ(table.ChercherParRessource(65196, kModuleProgramme), &table.Ligne(0));
+  TTraduction* premier = table.Traduction(1);
+  ASSERT_EQ(premier->ChaineUnicode()->UTF8(), "premier %s");
+  EXPECT_EQ(premier->IdRessource(), 65196);
+  EXPECT_EQ(premier->Module(), kModuleProgramme);
+  EXPECT_EQ(table.Traduction(2)->IdRessource(), 0);
+  EXPECT_EQ(ParCle(table, "ENTITEHTML_RS_ENTITEHTMLINCONNUE_S").chaine, premier->ChaineUnicode());
+  EXPECT_EQ(ParRessource(table, 65196, kModuleProgramme).chaine, premier->ChaineUnicode());
   // The other resource strings get rows with their default texts.
-  TTraduction* locale = table.ChercherParRessource(65193, kModuleProgramme);
-  ASSERT_NE(locale, nullptr);
-  EXPECT_EQ(locale->Cle, "ChangementDeLangue_RS_LocaleModuleDeRessources");
-  EXPECT_EQ(locale->ChaineUnicode->Texte(0), "1036");
-  // No two rows for one identifier and module.
-  TTraduction doublon;
-  doublon.Cle = "Autre";
-  doublon.IdRessource = 65193;
-  doublon.Module = kModuleProgramme;
-  EXPECT_FALSE(table.Creer(std::move(doublon)));
+  const Trouve locale = ParRessource(table, 65193, kModuleProgramme);
+  ASSERT_TRUE(locale.ok);
+  EXPECT_EQ(locale.cle, "ChangementDeLangue_RS_LocaleModuleDeRessources");
+  EXPECT_EQ(locale.chaine->Texte(0), "1036");
+  // No two rows for one identifier and module: the refused row's text is freed with it.
+  const int32_t avant = table.NombreArticles();
+  TTraduction* doublon = TTraduction::Transitoire();
+  doublon->SetCle("Autre");
+  doublon->SetIdRessource(65193);
+  doublon->SetModule(kModuleProgramme);
+  doublon->SetChaineUnicode(new TChaineUnicode);
+  EXPECT_FALSE(table.Ajouter(*doublon));
+  EXPECT_EQ(doublon->ChaineUnicode(), nullptr);
+  doublon->Liberer();
+  EXPECT_EQ(table.NombreArticles(), avant);
+  // Rows of identifier and module 0 are never duplicates of each other.
+  EXPECT_EQ(ParRessource(table, 0, 0).cle, "entitehtml_rs_entitehtmlinconnue_s");
 }
 
 TEST_F(Traduction, DrcTextsAreReadWithTheirEscapes) {
@@ -143,11 +177,12 @@ TEST_F(Traduction, DrcTextsAreReadWithTheirEscapes) {
 
   TTableTraductions table;
   TDictionnaire::ChargerDRC(table, drc, 7);
-  ASSERT_EQ(table.Nombre(), 3u);
-  EXPECT_EQ(table.ChercherParRessource(65001, 7)->ChaineUnicode->Texte(0), "a\"b\r\nc");
-  EXPECT_EQ(table.ChercherParRessource(65002, 7)->ChaineUnicode->Texte(0), "d\\e\r\nftg\xE9");
-  EXPECT_EQ(table.ChercherParRessource(65003, 7)->ChaineUnicode->Texte(0), "");
-  EXPECT_EQ(table.ChercherParCle("SansIdentifiant"), nullptr);
+  ASSERT_EQ(table.NombreArticles(), 3);
+  EXPECT_EQ(ParRessource(table, 65001, 7).chaine->Texte(0), "a\"b\r\nc");
+  EXPECT_EQ(ParRessource(table, 65002, 7).chaine->Texte(0), "d\\e\r\nftg\xE9");
+  EXPECT_EQ(ParRessource(table, 65003, 7).chaine->Texte(0), "");
+  EXPECT_FALSE(ParRessource(table, 65001, 8).ok);
+  EXPECT_FALSE(ParCle(table, "SansIdentifiant").ok);
 }
 
 TEST_F(Traduction, WithoutConfigOnlyResourceStringsHaveTexts) {
@@ -242,4 +277,40 @@ TEST_F(Traduction, LockIsReentrantAndSerialisesThreads) {
     });
   for (auto& f : fils) f.join();
   EXPECT_EQ(erreurs, 0);
+}
+
+TEST_F(Traduction, TheDictionaryIsAKernelTableOfTheReferential) {
+  EcrireFichier(Chemin("fr.mlg"), Module(Chaines(Element("Cle", "texte"))));
+  Config("Defaut=fr.mlg\r\n");
+  InitialiserTraduction();
+  TDictionnaire* d = ObtenirDictionnaire();
+  TTableTraductions& table = d->TableCourante();
+  const std::vector<TCustomTable*> tables = TReferentiel::TablesDeClasse(TTraduction::ClasseArticleStatique(), nullptr);
+  EXPECT_NE(std::find(tables.begin(), tables.end(), &table), tables.end());
+  EXPECT_EQ(table.Index(table.IndexParCle())->Nom(), "IDX_TraductionParCle");
+  EXPECT_EQ(table.Index(table.IndexParIdRessource())->Nom(), "IDX_TraductionParIdRessource");
+  EXPECT_EQ(table.Index(table.IndexParIdRessource())->Regle(), ruiCleUniqueSiNonNulle);
+  // An HTML lookup writes the row's fragment back once.
+  EXPECT_EQ(TraduireCleEnHtml("cle", 1252), "texte");
+  TFragmentHtml* fragment = d->FragmentParCle("CLE");
+  EXPECT_EQ(d->FragmentParCle("Cle"), fragment);
+  EXPECT_EQ(table.Traduction(1)->FragmentHtml(), fragment);
+  // After a language change the new table stands in the referential.
+  const HandleModule nouveau = OuvrirModule("nv.mlg", Chaines(Element("Cle", "nouveau")));
+  ASSERT_TRUE(d->Preparer(nouveau));
+  d->Valider(nouveau);
+  const std::vector<TCustomTable*> apres = TReferentiel::TablesDeClasse(TTraduction::ClasseArticleStatique(), nullptr);
+  EXPECT_NE(std::find(apres.begin(), apres.end(), &d->TableCourante()), apres.end());
+  RelacherDictionnaire();
+}
+
+TEST_F(Traduction, OutsideTheKernelStartUpLookupsAnswerEmptyTexts) {
+  EcrireFichier(Chemin("fr.mlg"), Module(Chaines(Element("Cle", "texte"))));
+  Config("Defaut=fr.mlg\r\n");
+  FinaliserModules();
+  EXPECT_EQ(TraduireCle("Cle"), "");
+  EXPECT_EQ(ObtenirDictionnaire(), nullptr);
+  EXPECT_FALSE(DictionnaireExiste());
+  InitialiserModules(DemarrageNoyau());  // back to the program's state for the other tests
+  EXPECT_EQ(TraduireCle("Cle"), "texte");
 }
