@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "data/base/NetXi.h"
+#include "data/tables/RenvoisTables.h"
 #include "data/tables/TablePassante.h"
 #include "foundation/Xi.h"
 
@@ -19,13 +20,6 @@ R Appeler(const F& f, R defaut, A... a) {
   return f ? f(a...) : defaut;
 }
 
-// The record buffer of a slot's registered table, or nil.
-void* TableDeLEmplacement(int32_t emplacement) {
-  if (emplacement < 0 || emplacement >= kNombreEmplacements) return nullptr;
-  DescripteurTablePersistante* d = DescripteurTable(NumerosTables[emplacement]);
-  return d == nullptr || d->VariableTable == nullptr ? nullptr : *d->VariableTable;
-}
-
 }  // namespace
 
 std::string CodeUtilisateurConnecte() { return Appeler(ServicesRessources.CodeUtilisateurConnecte, std::string()); }
@@ -39,14 +33,7 @@ bool GestionEffectif() { return Appeler(ServicesRessources.GestionEffectif, fals
 bool VarianteCFA() { return Appeler(ServicesRessources.VarianteCFA, false); }
 int32_t MinimumT3HeuresSupplementaires() { return Appeler(ServicesRessources.MinimumT3HeuresSupplementaires, 0); }
 
-bool RecordExisteTable(int32_t emplacement, uint32_t numero) {
-  void* table = TableDeLEmplacement(emplacement);
-  if (table == nullptr || numero == 0) return false;
-  const uint32_t courant = XiNumeroCourant(table);
-  const bool existe = XiAllerA(table, numero);
-  XiAllerA(table, courant);
-  return existe;
-}
+bool RecordExisteTable(int32_t emplacement, uint32_t numero) { return NumeroExiste(emplacement, numero); }
 uint32_t StatutParDefaut() { return Appeler(ServicesRessources.StatutParDefaut, 0u); }
 bool LireStatut(uint32_t statut, StatutEnseignant& valeurs) {
   valeurs = StatutEnseignant{};
