@@ -364,20 +364,20 @@ class TCustomArrayOf : public TCustomArray, public TTracableParDelegue<TCustomAr
   void Trier() {
     const int32_t n = NombreElements();
     if (n <= 1) return;
-    std::vector<int32_t> slots;
+    std::vector<int32_t> places;
     std::vector<T> elements;
-    slots.reserve(static_cast<size_t>(n));
+    places.reserve(static_cast<size_t>(n));
     elements.reserve(static_cast<size_t>(n));
     const int32_t capacite = NombreTotalElements();
-    for (int32_t i = IndiceDuRang(0); i >= 0 && i < capacite && static_cast<int32_t>(slots.size()) < n; ++i) {
+    for (int32_t i = IndiceDuRang(0); i >= 0 && i < capacite && static_cast<int32_t>(places.size()) < n; ++i) {
       if (EstLibre(i)) continue;
-      slots.push_back(i);
+      places.push_back(i);
       elements.push_back(Element(i));
     }
-    if (slots.size() < 2) return;
+    if (places.size() < 2) return;
     TrierPlage(elements, 0, static_cast<int32_t>(elements.size()) - 1);
     // Moving its own elements never destroys one.
-    for (size_t k = 0; k < slots.size(); ++k) Stocker(elements[k], slots[k], false);
+    for (size_t k = 0; k < places.size(); ++k) Stocker(elements[k], places[k], false);
   }
 
   // Whole arrays.
