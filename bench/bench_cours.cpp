@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "courses/Compactage.h"
 #include "courses/Cours.h"
+#include "courses/RelationsCours.h"
 #include "courses/EnvironnementCours.h"
 #include "courses/Matieres.h"
 #include "courses/MemosCours.h"
@@ -150,6 +152,56 @@ void BM_RechercheTableauTrie(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_RechercheTableauTrie)->Unit(benchmark::kNanosecond);
+
+// Compaction of a whole course split into n fractions that all merge (same place, one week each),
+// each fraction with 20 links; the naive pairing compares fractions in n^2 / 2 pairs.
+void BM_CompacterFractions(benchmark::State& state) {
+  LesBlocs();
+  const int n = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    CreerToutesLesTables();
+    InscrireToutesLesTables();
+    DescripteurTablePersistante* ressources = DescripteurTable(NumerosTables[kEmplacementRessources]);
+    for (int r = 1; r <= 20; ++r) {
+      // Teachers with distinct names and orders, as the resource table's unique indexes want.
+      uint8_t* stocke = static_cast<uint8_t*>(ressources->TamponStocke);
+      std::memset(stocke, 0, 560);
+      const std::string nom = "R" + std::to_string(r);
+      stocke[81] = static_cast<uint8_t>(nom.size());
+      std::memcpy(stocke + 82, nom.data(), nom.size());
+      const uint32_t ordre = static_cast<uint32_t>(r);
+      std::memcpy(stocke + 176, &ordre, 4);
+      ressources->StockeVersMemoire(ressources->TamponStocke, *ressources->VariableTable, 560 * r, 0);
+      XiInserer(*ressources->VariableTable);
+    }
+    DescripteurTablePersistante* cours = DescripteurTable(NumeroTableCours());
+    DescripteurTablePersistante* fractions = DescripteurTable(NumerosTables[kEmplacementFractions]);
+    for (int c = 0; c <= n; ++c) {
+      std::memset(cours->TamponStocke, 0, 102);
+      cours->StockeVersMemoire(cours->TamponStocke, TableCours, 102 * (c + 1), 0);
+      TableCours->Genre = c == 0 ? kGenreCoursEntier : kGenreFraction;
+      TableCours->Etat = kEtatPlace;
+      TableCours->Place = 12;
+      TableCours->SemainesPlacees = kDomaineVide;
+      TableCours->SemainesPlacees.Inclure(c == 0 ? 1 : c);
+      TableCours->DomaineSemaines = TableCours->SemainesPlacees;
+      XiInserer(TableCours);
+      if (c == 0) continue;
+      const uint32_t numero = XiNumeroCourant(TableCours);
+      for (uint32_t r = 1; r <= 20; ++r) AjouterRessourceAuCours(numero, r, TableCours->SemainesPlacees);
+      const int32_t ids[2] = {102, 102 * (c + 1)};
+      std::memcpy(fractions->TamponStocke, ids, 8);
+      fractions->StockeVersMemoire(fractions->TamponStocke, *fractions->VariableTable, 8 * c, 0);
+      XiInserer(*fractions->VariableTable);
+    }
+    XiAllerA(TableCours, 1);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(CompacterCoursCourant(false, false));
+  }
+  state.SetComplexityN(n);
+}
+BENCHMARK(BM_CompacterFractions)->Arg(2)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
 

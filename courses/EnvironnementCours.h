@@ -33,6 +33,10 @@ struct EnvironnementCoursHooks {
   std::function<bool()> DroitCreerMatieres;
   std::function<bool()> DroitSupprimerMatieres;
   std::function<bool()> DroitModifierMatieres;
+  // The right to modify courses; granted by default.
+  std::function<bool()> DroitModifierCours;
+  // Whether a resource is in limited access for the connected user; none by default.
+  std::function<bool(uint32_t ressource)> RessourceEnAccesLimitePour;
 };
 extern EnvironnementCoursHooks EnvironnementCours;
 
@@ -44,7 +48,6 @@ TypeDomaineHebdomadaire SemainesVerrouilleesBase();
 // The weighting of value 36000 (0 when absent); the default typology is the typologies' own
 // `TypologieCoursParDefaut`.
 uint32_t PonderationNeutre();
-
 // The reference tables by slot (data/base/Emplacements.h; the weightings' is kEmplacementPonderations).
 inline constexpr int32_t kEmplacementTypologies = 10;
 inline constexpr int32_t kEmplacementMatieres = 11;

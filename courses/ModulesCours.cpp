@@ -5,6 +5,7 @@
 #include "courses/EnvironnementCours.h"
 #include "courses/Matieres.h"
 #include "courses/MemosCours.h"
+#include "courses/RelationsCours.h"
 #include "data/base/Emplacements.h"
 #include "data/base/ModulesDonnees.h"
 #include "data/base/ToutesTables.h"
@@ -50,6 +51,19 @@ void ArreterCours() {
   RetirerUniteTable(kEmplacementCours);
 }
 
+void DemarrerRelations() {
+  InitialiserModuleRelationsCours();
+  InstallerUniteTable(kEmplacementRelationsCours, {CreerRelationsCours, LibererRelationsCours,
+                                                   EnregistrerTableRelationsCours, SauverPointeurRelations, +[] {
+                                                     RestaurerPointeurRelations();
+                                                     return true;
+                                                   }});
+}
+void ArreterRelations() {
+  FinaliserModuleRelationsCours();
+  RetirerUniteTable(kEmplacementRelationsCours);
+}
+
 }  // namespace
 
 std::span<const DescriptionModule> ModulesCours() {
@@ -57,6 +71,7 @@ std::span<const DescriptionModule> ModulesCours() {
       {"Matieres", DemarrerMatieres, ArreterMatieres},
       {"MemosCours", DemarrerMemos, ArreterMemos},
       {"Cours", DemarrerCours, ArreterCours},
+      {"RelationsCours", DemarrerRelations, ArreterRelations},
       {"Deplacements", nullptr, FinaliserModuleDeplacements},
   };
   return modules;

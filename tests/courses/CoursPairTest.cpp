@@ -15,6 +15,11 @@
 #include "courses/EnvironnementCours.h"
 #include "courses/Matieres.h"
 #include "courses/MemosCours.h"
+#include "courses/Compactage.h"
+#include "courses/Cours.h"
+#include "courses/PeriodeTravail.h"
+#include "courses/RelationsCours.h"
+#include "data/base/Emplacements.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/base/NetXi.h"
 #include "data/base/ToutesTables.h"
@@ -163,6 +168,61 @@ TEST_F(MatieresPair, MemoRequestsAsThePeerReadsThem) {
   EXPECT_EQ(requetes[2].commande, 0x80270003u);
   EXPECT_EQ(requetes[2].parametre, 13) << "the memo's key";
   EXPECT_EQ(requetes[2].payload, "");
+}
+
+TEST_F(MatieresPair, LinkAndCompactionRequestsAsThePeerReadsThem) {
+  std::string ressource(560, '\0');
+  ASSERT_TRUE(InsererStocke(kEmplacementRessources, ressource, 560));
+  ASSERT_TRUE(InsererStocke(kEmplacementCours, std::string(102, '\0'), 102));
+  ASSERT_TRUE(InsererStocke(kEmplacementCours, std::string(102, '\0'), 204));
+  ASSERT_TRUE(InsererStocke(kEmplacementRelationsCours, Octets("30 02 00 00 66 00 00 00 06"), 16));
+  const TypeDomaineHebdomadaire semaines = TMethodesDomaine::DepuisTexte("[1..3]");
+  DefinirSemainesPeriode(TMethodesDomaine::DepuisTexte("[1..52]"));
+  reponse = Octets("10 00 00 00");
+  EXPECT_TRUE(AjouterRessourceAuCours(2, 1, semaines)) << "positioned on the id answered";
+  EXPECT_TRUE(ModifierPresenceRessource(semaines));
+  reponse.clear();
+  EXPECT_TRUE(DupliquerRessourcesCours(1, 2, semaines, true));
+  EXPECT_FALSE(SupprimerRelation(true));
+  ASSERT_TRUE(XiAllerA(TableCours, 1));
+  EXPECT_FALSE(SupprimerRessourcesCoursCourant(false));
+  EXPECT_TRUE(RetirerRessourceDuCours(1, 1, semaines));
+  EXPECT_TRUE(EnvoyerDefautsRelationsCours());
+  ASSERT_TRUE(XiAllerA(TableCours, 1));
+  TableCours->Genre = kGenreCoursEntier;
+  XiModifier(TableCours);
+  reponse = Octets("CC 00 00 00");
+  EXPECT_TRUE(CompacterCoursCourant(false, false));
+  EXPECT_EQ(TableCours->Identifiant, 204);
+  EnsembleCardinaux ensemble;
+  EnsembleInitialiser(ensemble);
+  EnsembleAjouter(1, ensemble);
+  EnsembleAjouter(2, ensemble);
+  reponse = Octets("01 00 00 00 66 00 00 00");
+  EXPECT_TRUE(CompacterCours(ensemble));
+  ASSERT_EQ(ensemble.Nombre, 1);
+  EXPECT_EQ(ensemble.Valeurs[0], 1u);
+  EnsembleLiberer(ensemble);
+  EXPECT_EQ(XiNombre(TableRelationsCours), 1) << "nothing changed here";
+
+  const std::string w = "0E 00 00 00 00 00 00";
+  const std::vector<std::tuple<uint32_t, int32_t, std::string>> attendu = {
+      {0x801A0100, 0, Octets("CC 00 00 00 30 02 00 00 " + w + " 00 00 00 00 00 00 00 00 00")},
+      {0x801A0200, 16, Octets(w)},
+      {0x801A0102, 0, Octets("66 00 00 00 CC 00 00 00 " + w + " 01")},
+      {0x801A0300, 16, Octets("01")},
+      {0x801A0302, 102, Octets("00")},
+      {0x801A0500, 0, Octets("66 00 00 00 30 02 00 00 " + w + " FE FF FF FF FF FF 1F 00 00")},
+      {0x801A0000, 0, ""},
+      {0x80190400, 102, ""},
+      {0x80190401, 0, Octets("02 00 00 00 66 00 00 00 CC 00 00 00")},
+  };
+  ASSERT_EQ(requetes.size(), attendu.size());
+  for (size_t i = 0; i < attendu.size(); ++i) {
+    EXPECT_EQ(requetes[i].commande, std::get<0>(attendu[i])) << i;
+    EXPECT_EQ(requetes[i].parametre, std::get<1>(attendu[i])) << i;
+    EXPECT_EQ(requetes[i].payload, std::get<2>(attendu[i])) << i;
+  }
 }
 
 }  // namespace velcor::test

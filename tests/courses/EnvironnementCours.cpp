@@ -33,6 +33,8 @@ void AvecBaseCours::SetUp() {
   LiensMatieres = {};
   SuiviCours = {};
   FractionsCours = {};
+  EnsembleVider(CoursARedessiner);
+  EnsembleVider(RessourcesARafraichir);
   DerniereCleMemo = 0;
   AfficherTousLesFils = false;
   DefinirSemainesPeriode(kDomaineComplet);

@@ -1,0 +1,54 @@
+#pragma once
+// Compaction of split courses: the fractions of a whole course that have become interchangeable
+// (same attributes, same place, disjoint weeks) are merged back, the whole course's summary follows
+// its fractions, a whole course left with one fraction becomes a simple course again, and the byte
+// telling in what the fractions differ is kept on the whole course and on every fraction.
+//
+// Differences (`ComparerFractions`), by mask bit: 0 duration, 1 subject (6); 2 typology,
+// 3 weighting, 4 second weighting, 5 protection, 6 owner, 7 memo text (2); 8 state class, 11 place,
+// 12 overlapping placed weeks (1); 9 mobile, 10 place status, 14 site (2); 13 resources of a mobile
+// course (6, ORed). Tested in the order 0-7, 14, 9, 10, 8, 11, 12, stopping at the first difference;
+// 13 afterwards unless bit 2 is already set. Mask 0x7FFF decides a merge, 0x66FF recomputes the
+// difference byte.
+
+#include <cstdint>
+#include <functional>
+
+#include "foundation/Domaine.h"
+#include "foundation/EnsembleCardinaux.h"
+
+inline constexpr uint16_t kMasqueFusion = 0x7FFF;
+inline constexpr uint16_t kMasqueDifferences = 0x66FF;
+inline constexpr uint32_t CM_COMPACTER_COURS = 0x80190400;
+inline constexpr uint32_t CM_COMPACTER_TABLEAU_COURS = 0x80190401;
+
+// What compaction needs of the placement and the screens; each optional.
+struct CompactageHooks {
+  // Places or unplaces the current course (state, weeks, place); by default the fields are written,
+  // the course rewritten and its change notified.
+  std::function<void(uint8_t etat, const TypeDomaineHebdomadaire& semaines, uint32_t place)> PoserCoursCourant;
+  // The calculation window's hour counters follow every change of state while this is set.
+  bool* MiseAJourFenetreCalcul = nullptr;
+  std::function<void()> CalculerClesTri;               // the current course's sort keys
+  std::function<void()> AjusterRegroupementDuCours;    // the grouping of the current course
+  std::function<void(uint32_t cours)> SupprimerIndisponibilitesCours;
+  std::function<void(int32_t maximum)> MontrerPatience;
+  std::function<void()> AvancerPatience;
+  std::function<void()> CacherPatience;
+};
+extern CompactageHooks Compactage;
+
+void SuspendreCompactage();
+void ReprendreCompactage();
+int32_t SuspensionCompactage();
+
+bool CompacterCoursCourant(bool forcer, bool majFenetre);
+bool CompacterCours(EnsembleCardinaux& cours);
+uint8_t ComparerFractions(uint32_t a, uint32_t b, uint16_t masque);
+uint8_t CombinerEtats(uint8_t a, uint8_t b);
+void RecalculerDifferencesFractions();
+void RecalculerDomainesFractions();
+void RecalculerCoursEntier();
+bool FusionnerFractions(uint32_t a, uint32_t b, uint8_t& difference, bool forcer, bool majFenetre);
+void SupprimerFractionCourante();
+void FusionnerRelationsFraction(uint32_t cible);
