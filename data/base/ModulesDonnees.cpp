@@ -8,6 +8,7 @@
 #include "data/base/ToutesTables.h"
 #include "data/tables/Calendriers.h"
 #include "data/tables/Civilites.h"
+#include "data/tables/Eleves.h"
 #include "data/tables/JoursFeries.h"
 #include "data/tables/LibellesRessources.h"
 #include "data/tables/Ponderations.h"
@@ -51,6 +52,7 @@ std::span<const DescriptionModule> ModulesDonnees() {
       {"JoursFeries", InitialiserModuleJoursFeries, FinaliserModuleJoursFeries},
       {"PauseDejeuner", InitialiserModulePauseDejeuner, nullptr},
       {"Sites", InitialiserModuleSites, FinaliserModuleSites},
+      {"Eleves", InitialiserModuleEleves, FinaliserModuleEleves},
       {"ToutesTables", InitialiserModuleToutesTables, FinaliserModuleToutesTables},
   };
   return modules;

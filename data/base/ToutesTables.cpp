@@ -9,6 +9,7 @@
 #include "data/base/NetXi.h"
 #include "data/tables/Calendriers.h"
 #include "data/tables/Civilites.h"
+#include "data/tables/Eleves.h"
 #include "data/tables/JoursFeries.h"
 #include "data/tables/LibellesRessources.h"
 #include "data/tables/Lieux.h"
@@ -100,6 +101,8 @@ const UniteTable* Unite(int32_t emplacement) {
                                   SitesDeLaBase().RestaurerPositions();
                                   return true;
                                 }};
+  static const UniteTable eleves{CreerTableEleves, LibererTableEleves, InscrireTableEleves, SauverPositionEleves,
+                                 RestaurerPositionEleves};
   static const UniteTable trajets{[] {}, [] {}, [] {}, [] {}, [] { return true; }};
   switch (emplacement) {
     case 2: return &calendriers;
@@ -107,6 +110,7 @@ const UniteTable* Unite(int32_t emplacement) {
     case 4: return &modalites;
     case 5: return &pays;
     case 6: return &lieux;
+    case kEmplacementElevesTable: return &eleves;
     case 16: return &sites;
     case 17: return &trajets;
     case kEmplacementCivilites: return &civilites;

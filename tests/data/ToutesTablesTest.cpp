@@ -30,6 +30,9 @@ using velcor::test::LireOctets;
 
 namespace {
 
+// A table without a unit of its own yet, with an older layout in bases below 4.0.99.
+constexpr int32_t kEmplacementQuotites = 35;
+
 std::string Enregistrement(int32_t emplacement, int graine) {
   bool ancienne;
   std::string o(static_cast<size_t>(TailleStockeePourVersion(emplacement, VersionBase, ancienne)), '\0');
@@ -100,7 +103,7 @@ class BaseAutonome : public ::testing::Test {
     InscrireToutesLesTables();
     ASSERT_TRUE(OuvrirBase(dossier / "Ecole", 1, true));
     CreerCivilitesParDefaut();
-    for (int i = 0; i < 3; ++i) Inserer(kEmplacementEleves, Enregistrement(kEmplacementEleves, i));
+    for (int i = 0; i < 3; ++i) Inserer(kEmplacementQuotites, Enregistrement(kEmplacementQuotites, i));
     Inserer(kEmplacementCours, Enregistrement(kEmplacementCours, 50));
   }
   DossierTemporaire dossier;
@@ -155,10 +158,10 @@ TEST_F(BaseAutonome, SavedAndReopenedWithIdsFromPositions) {
   EXPECT_EQ(LireOctets(dossier / "Ecole.CIV"),
             velcor::test::Hex("FF FF FF FF FF FF 00 00 00 00 00 00 01 4D 00 00 00 00 "
                               "04 4D 6C 6C 65 00 03 4D 6D 65 00 00"));
-  EXPECT_EQ(LireOctets(dossier / "Ecole.ELE").size(), 4u * 536);
+  EXPECT_EQ(LireOctets(dossier / "Ecole.APP").size(), 4u * 212);
   EXPECT_EQ(LireOctets(dossier / "Ecole.RLC"), std::string(16, '\xFF'));
   EXPECT_EQ(LireOctets(dossier / "Ecole_ancien.SMP"), LireOctets(dossier / "Ecole.SMP"));
-  const auto eleves = Contenu(kEmplacementEleves);
+  const auto eleves = Contenu(kEmplacementQuotites);
   const auto cours = Contenu(kEmplacementCours);
 
   LibererToutesLesTables();
@@ -168,10 +171,10 @@ TEST_F(BaseAutonome, SavedAndReopenedWithIdsFromPositions) {
             (std::vector<std::pair<int32_t, std::string>>{{6, ""}, {12, "M"}, {18, "Mlle"}, {24, "Mme"}}));
   EXPECT_TRUE(PositionnerCivilite(18));
   EXPECT_EQ(NomCiviliteCourante(), "Mlle");
-  const auto relus = Contenu(kEmplacementEleves);
+  const auto relus = Contenu(kEmplacementQuotites);
   ASSERT_EQ(relus.size(), 3u);
   for (size_t i = 0; i < relus.size(); ++i) {
-    EXPECT_EQ(relus[i].first, static_cast<int32_t>(536 * (i + 1)));
+    EXPECT_EQ(relus[i].first, static_cast<int32_t>(212 * (i + 1)));
     EXPECT_EQ(relus[i].second, eleves[i].second);
   }
   EXPECT_EQ(Contenu(kEmplacementCours)[0].second, cours[0].second);
@@ -205,16 +208,16 @@ TEST_F(BaseAutonome, AFailedSaveLeavesEveryPreviousFileIntact) {
   NouvelleBase();
   ASSERT_TRUE(SauvegarderBase());
   const auto avant = Fichiers(dossier.Chemin());
-  for (int i = 0; i < 5; ++i) Inserer(kEmplacementEleves, Enregistrement(kEmplacementEleves, 100 + i));
+  for (int i = 0; i < 5; ++i) Inserer(kEmplacementQuotites, Enregistrement(kEmplacementQuotites, 100 + i));
   CreerCivilite("Dr");
   const auto civilitesAvant = Civilites();
   {
-    // The students' file (slot 7) cannot grow past its header and three records: the six slots
+    // The teacher quotas' file (slot 35) cannot grow past its header and three records: the slots
     // before it were written already and go back to their previous files.
     ::signal(SIGXFSZ, SIG_IGN);
     rlimit ancienne{};
     ::getrlimit(RLIMIT_FSIZE, &ancienne);
-    rlimit limite{4 * 536, ancienne.rlim_max};
+    rlimit limite{4 * 212, ancienne.rlim_max};
     ::setrlimit(RLIMIT_FSIZE, &limite);
     EXPECT_FALSE(SauvegarderBase());
     ::setrlimit(RLIMIT_FSIZE, &ancienne);
@@ -225,7 +228,7 @@ TEST_F(BaseAutonome, AFailedSaveLeavesEveryPreviousFileIntact) {
       EXPECT_EQ(apres[nom], octets) << nom;
     }
   EXPECT_EQ(Civilites(), civilitesAvant) << "the tables in memory are as before";
-  EXPECT_EQ(Contenu(kEmplacementEleves).size(), 8u);
+  EXPECT_EQ(Contenu(kEmplacementQuotites).size(), 8u);
   EXPECT_FALSE(SauvegardeEnCours());
 
   if (::geteuid() != 0) {
@@ -240,28 +243,28 @@ TEST_F(BaseAutonome, AFailedSaveLeavesEveryPreviousFileIntact) {
     }
   }
   ASSERT_TRUE(SauvegarderBase());
-  EXPECT_EQ(LireOctets(dossier / "Ecole.ELE").size(), 9u * 536);
+  EXPECT_EQ(LireOctets(dossier / "Ecole.APP").size(), 9u * 212);
 }
 
 TEST_F(BaseAutonome, ABaseOfAnOlderLayoutIsWrittenInTheCurrentOne) {
-  // A base of 4.0.7 whose students and courses files hold their header alone.
+  // A base of 4.0.7 whose teacher quotas and courses files hold their header alone.
   InstallerSectionGenerale(4, 0, 7);
   CreerToutesLesTables();
   VersionBase = {"", 4, 0, 7, 0};
   InscrireToutesLesTables();
   ASSERT_TRUE(OuvrirBase(dossier / "Ancienne", 1, true));
-  EXPECT_EQ(LireOctets(dossier / "Ancienne.ELE"), std::string(456, '\xFF'));
+  EXPECT_EQ(LireOctets(dossier / "Ancienne.APP"), std::string(420, '\xFF'));
   LibererToutesLesTables();
   ASSERT_TRUE(LireBaseFichiers(dossier / "Ancienne"));
-  EXPECT_EQ(DescripteurTable(NumerosTables[kEmplacementEleves])->TailleStockee, 456);
+  EXPECT_EQ(DescripteurTable(NumerosTables[kEmplacementQuotites])->TailleStockee, 420);
   EXPECT_EQ(DescripteurTable(NumerosTables[kEmplacementPartitions])->TailleStockee, 28);
   CreerCivilite("Dr");
 
   InstallerSectionGenerale(5, 0, 6);
   ASSERT_TRUE(SauvegarderBase());
-  EXPECT_EQ(LireOctets(dossier / "Ancienne.ELE"), std::string(536, '\xFF'));
+  EXPECT_EQ(LireOctets(dossier / "Ancienne.APP"), std::string(212, '\xFF'));
   EXPECT_EQ(LireOctets(dossier / "Ancienne.PRT"), std::string(44, '\xFF'));
-  EXPECT_EQ(DescripteurTable(NumerosTables[kEmplacementEleves])->TailleStockee, 536);
+  EXPECT_EQ(DescripteurTable(NumerosTables[kEmplacementQuotites])->TailleStockee, 212);
   EXPECT_FALSE(BaseDeVersionAncienne());
   LibererToutesLesTables();
   ASSERT_TRUE(LireBaseFichiers(dossier / "Ancienne"));
@@ -273,7 +276,7 @@ TEST_F(BaseAutonome, ABaseOfAnOlderLayoutIsWrittenInTheCurrentOne) {
   VersionBase = {"", 4, 0, 7, 0};
   CreerToutesLesTables();
   InscrireToutesLesTables();
-  Inserer(kEmplacementEleves, Enregistrement(kEmplacementEleves, 1));
+  Inserer(kEmplacementQuotites, Enregistrement(kEmplacementQuotites, 1));
   NomFichierBase = dossier / "Ancienne.SMP";
   const auto avant = Fichiers(dossier.Chemin());
   EXPECT_FALSE(SauvegarderBase());
