@@ -9,6 +9,7 @@
 #include "data/tables/Calendriers.h"
 #include "data/tables/Civilites.h"
 #include "data/tables/Eleves.h"
+#include "data/tables/RelationsEleves.h"
 #include "data/tables/JoursFeries.h"
 #include "data/tables/LibellesRessources.h"
 #include "data/tables/Ponderations.h"
@@ -53,6 +54,7 @@ std::span<const DescriptionModule> ModulesDonnees() {
       {"PauseDejeuner", InitialiserModulePauseDejeuner, nullptr},
       {"Sites", InitialiserModuleSites, FinaliserModuleSites},
       {"Eleves", InitialiserModuleEleves, FinaliserModuleEleves},
+      {"RelationsEleves", InitialiserModuleRelationsEleves, FinaliserModuleRelationsEleves},
       {"ToutesTables", InitialiserModuleToutesTables, FinaliserModuleToutesTables},
   };
   return modules;

@@ -10,6 +10,7 @@
 #include "data/tables/Calendriers.h"
 #include "data/tables/Civilites.h"
 #include "data/tables/Eleves.h"
+#include "data/tables/RelationsEleves.h"
 #include "data/tables/JoursFeries.h"
 #include "data/tables/LibellesRessources.h"
 #include "data/tables/Lieux.h"
@@ -103,6 +104,9 @@ const UniteTable* Unite(int32_t emplacement) {
                                 }};
   static const UniteTable eleves{CreerTableEleves, LibererTableEleves, InscrireTableEleves, SauverPositionEleves,
                                  RestaurerPositionEleves};
+  static const UniteTable relationsEleves{CreerTableRelationsEleves, LibererTableRelationsEleves,
+                                         InscrireTableRelationsEleves, SauverPositionRelationsEleves,
+                                         RestaurerPositionRelationsEleves};
   static const UniteTable trajets{[] {}, [] {}, [] {}, [] {}, [] { return true; }};
   switch (emplacement) {
     case 2: return &calendriers;
@@ -111,6 +115,7 @@ const UniteTable* Unite(int32_t emplacement) {
     case 5: return &pays;
     case 6: return &lieux;
     case kEmplacementElevesTable: return &eleves;
+    case kEmplacementRelationsEleves: return &relationsEleves;
     case 16: return &sites;
     case 17: return &trajets;
     case kEmplacementCivilites: return &civilites;
