@@ -6,7 +6,9 @@
 #include "data/base/ParametresBase.h"
 #include "data/base/PauseDejeuner.h"
 #include "data/base/ToutesTables.h"
+#include "data/tables/ApportsMatieres.h"
 #include "data/tables/Calendriers.h"
+#include "data/tables/CursusModules.h"
 #include "data/tables/Civilites.h"
 #include "data/tables/Eleves.h"
 #include "data/tables/RelationsEleves.h"
@@ -14,6 +16,8 @@
 #include "data/tables/LibellesRessources.h"
 #include "data/tables/Ponderations.h"
 #include "data/tables/RegroupementsCours.h"
+#include "data/tables/RelationsApportsPeriodes.h"
+#include "data/tables/RelationsCursusModules.h"
 #include "data/tables/RelationsMatieres.h"
 #include "data/tables/RelationsRessourcesMatieres.h"
 #include "data/tables/RelationsRessourcesPartitions.h"
@@ -47,6 +51,11 @@ std::span<const DescriptionModule> ModulesDonnees() {
        FinaliserModuleRelationsRessourcesMatieres},
       {"RelationsRessourcesPartitions", InitialiserModuleRelationsRessourcesPartitions,
        FinaliserModuleRelationsRessourcesPartitions},
+      {"CursusModules", InitialiserModuleCursusModules, FinaliserModuleCursusModules},
+      {"RelationsCursusModules", InitialiserModuleRelationsCursusModules, FinaliserModuleRelationsCursusModules},
+      {"ApportsMatieres", InitialiserModuleApportsMatieres, FinaliserModuleApportsMatieres},
+      {"RelationsApportsPeriodes", InitialiserModuleRelationsApportsPeriodes,
+       FinaliserModuleRelationsApportsPeriodes},
       {"ParametresBase", InitialiserModuleParametresBase, FinaliserModuleParametresBase},
       {"LibellesHeures", InitialiserModuleLibellesHeures, FinaliserModuleLibellesHeures},
       {"Calendriers", InitialiserModuleCalendriers, FinaliserModuleCalendriers},

@@ -7,7 +7,9 @@
 
 #include "data/base/Emplacements.h"
 #include "data/base/NetXi.h"
+#include "data/tables/ApportsMatieres.h"
 #include "data/tables/Calendriers.h"
+#include "data/tables/CursusModules.h"
 #include "data/tables/Civilites.h"
 #include "data/tables/Eleves.h"
 #include "data/tables/RelationsEleves.h"
@@ -18,6 +20,8 @@
 #include "data/tables/Pays.h"
 #include "data/tables/Ponderations.h"
 #include "data/tables/RegroupementsCours.h"
+#include "data/tables/RelationsApportsPeriodes.h"
+#include "data/tables/RelationsCursusModules.h"
 #include "data/tables/RelationsMatieres.h"
 #include "data/tables/RelationsRessourcesMatieres.h"
 #include "data/tables/RelationsRessourcesPartitions.h"
@@ -107,6 +111,19 @@ const UniteTable* Unite(int32_t emplacement) {
   static const UniteTable relationsEleves{CreerTableRelationsEleves, LibererTableRelationsEleves,
                                          InscrireTableRelationsEleves, SauverPositionRelationsEleves,
                                          RestaurerPositionRelationsEleves};
+  static const UniteTable cursus{CreerTableCursus, LibererTableCursus, InscrireTableCursus, SauverPositionCursus,
+                                 RestaurerPositionCursus};
+  static const UniteTable modules{CreerTableModules, LibererTableModules, InscrireTableModules,
+                                  SauverPositionModules, RestaurerPositionModules};
+  static const UniteTable apports{CreerTableApportsMatieres, LibererTableApportsMatieres,
+                                  InscrireTableApportsMatieres, SauverPositionApportsMatieres,
+                                  RestaurerPositionApportsMatieres};
+  static const UniteTable relationsCursusModules{
+      CreerTableRelationsCursusModules, LibererTableRelationsCursusModules, InscrireTableRelationsCursusModules,
+      SauverPositionRelationsCursusModules, RestaurerPositionRelationsCursusModules};
+  static const UniteTable relationsApportsPeriodes{
+      CreerTableRelationsApportsPeriodes, LibererTableRelationsApportsPeriodes, InscrireTableRelationsApportsPeriodes,
+      SauverPositionRelationsApportsPeriodes, RestaurerPositionRelationsApportsPeriodes};
   static const UniteTable trajets{[] {}, [] {}, [] {}, [] {}, [] { return true; }};
   switch (emplacement) {
     case 2: return &calendriers;
@@ -118,6 +135,11 @@ const UniteTable* Unite(int32_t emplacement) {
     case kEmplacementRelationsEleves: return &relationsEleves;
     case 16: return &sites;
     case 17: return &trajets;
+    case kEmplacementCursus: return &cursus;
+    case kEmplacementModules: return &modules;
+    case kEmplacementApportsMatieres: return &apports;
+    case kEmplacementRelationsCursusModules: return &relationsCursusModules;
+    case kEmplacementRelationsApportsPeriodes: return &relationsApportsPeriodes;
     case kEmplacementCivilites: return &civilites;
     case kEmplacementRelationsRessourcesMatieres: return &relationsRessourcesMatieres;
     case kEmplacementRelationsRessourcesPartitions: return &relationsRessourcesPartitions;

@@ -27,7 +27,7 @@ void TVerificateurNetXi::Verifier(TypeOptionsVerification options, TErreur*& err
       if (article != nullptr) {
         if (noeud_ == nullptr)
           noeud_ = new TErreur(std::string("Erreur Verification Articles : ") + Classe().Nom);
-        article->SetParent(noeud_);
+        noeud_->AjouterFils(article);
       }
       if (!continuer) break;
     }
@@ -35,7 +35,7 @@ void TVerificateurNetXi::Verifier(TypeOptionsVerification options, TErreur*& err
   }
   if (noeud_ != nullptr) {
     erreur = new TErreur("Erreur v\xE9rification Table");
-    noeud_->SetParent(erreur);
+    erreur->AjouterFils(noeud_);
     noeud_ = nullptr;
   } else {
     erreur = nullptr;
