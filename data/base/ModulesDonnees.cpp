@@ -6,6 +6,7 @@
 #include "data/base/ParametresBase.h"
 #include "data/base/PauseDejeuner.h"
 #include "data/base/ToutesTables.h"
+#include "data/tables/AccesLimitesRessources.h"
 #include "data/tables/ApportsMatieres.h"
 #include "data/tables/Calendriers.h"
 #include "data/tables/CursusModules.h"
@@ -56,6 +57,7 @@ std::span<const DescriptionModule> ModulesDonnees() {
       {"ApportsMatieres", InitialiserModuleApportsMatieres, FinaliserModuleApportsMatieres},
       {"RelationsApportsPeriodes", InitialiserModuleRelationsApportsPeriodes,
        FinaliserModuleRelationsApportsPeriodes},
+      {"AccesLimitesRessources", InitialiserModuleAccesLimitesRessources, FinaliserModuleAccesLimitesRessources},
       {"ParametresBase", InitialiserModuleParametresBase, FinaliserModuleParametresBase},
       {"LibellesHeures", InitialiserModuleLibellesHeures, FinaliserModuleLibellesHeures},
       {"Calendriers", InitialiserModuleCalendriers, FinaliserModuleCalendriers},

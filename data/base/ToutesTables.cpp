@@ -7,6 +7,7 @@
 
 #include "data/base/Emplacements.h"
 #include "data/base/NetXi.h"
+#include "data/tables/AccesLimitesRessources.h"
 #include "data/tables/ApportsMatieres.h"
 #include "data/tables/Calendriers.h"
 #include "data/tables/CursusModules.h"
@@ -124,6 +125,9 @@ const UniteTable* Unite(int32_t emplacement) {
   static const UniteTable relationsApportsPeriodes{
       CreerTableRelationsApportsPeriodes, LibererTableRelationsApportsPeriodes, InscrireTableRelationsApportsPeriodes,
       SauverPositionRelationsApportsPeriodes, RestaurerPositionRelationsApportsPeriodes};
+  static const UniteTable accesRessources{CreerTableAccesLimitesRessources, LibererTableAccesLimitesRessources,
+                                          InscrireTableAccesLimitesRessources, SauverPositionAccesLimitesRessources,
+                                          RestaurerPositionAccesLimitesRessources};
   static const UniteTable trajets{[] {}, [] {}, [] {}, [] {}, [] { return true; }};
   switch (emplacement) {
     case 2: return &calendriers;
@@ -135,6 +139,7 @@ const UniteTable* Unite(int32_t emplacement) {
     case kEmplacementRelationsEleves: return &relationsEleves;
     case 16: return &sites;
     case 17: return &trajets;
+    case kEmplacementAccesLimitesRessources: return &accesRessources;
     case kEmplacementCursus: return &cursus;
     case kEmplacementModules: return &modules;
     case kEmplacementApportsMatieres: return &apports;
