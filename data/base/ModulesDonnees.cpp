@@ -1,6 +1,7 @@
 #include "data/base/ModulesDonnees.h"
 
 #include "data/base/Commandes.h"
+#include "data/base/GlobalesBase.h"
 #include "data/base/LibellesHeures.h"
 #include "data/base/NetXi.h"
 #include "data/base/ParametresBase.h"
@@ -66,6 +67,7 @@ std::span<const DescriptionModule> ModulesDonnees() {
       {"Sites", InitialiserModuleSites, FinaliserModuleSites},
       {"Eleves", InitialiserModuleEleves, FinaliserModuleEleves},
       {"RelationsEleves", InitialiserModuleRelationsEleves, FinaliserModuleRelationsEleves},
+      {"GlobalesBase", InitialiserModuleGlobalesBase, nullptr},
       {"ToutesTables", InitialiserModuleToutesTables, FinaliserModuleToutesTables},
   };
   return modules;

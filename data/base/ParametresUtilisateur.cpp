@@ -1,0 +1,3 @@
+#include "data/base/ParametresUtilisateur.h"
+
+std::string NomEtablissementUtilisateur;
