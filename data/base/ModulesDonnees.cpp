@@ -4,6 +4,7 @@
 #include "data/base/GlobalesBase.h"
 #include "data/base/LibellesHeures.h"
 #include "data/base/NetXi.h"
+#include "data/base/OrdrePlanning.h"
 #include "data/base/ParametresBase.h"
 #include "data/base/PauseDejeuner.h"
 #include "data/base/ToutesTables.h"
@@ -25,6 +26,7 @@
 #include "data/tables/RelationsRessourcesPartitions.h"
 #include "data/tables/Sites.h"
 #include "data/tables/TypologiesCours.h"
+#include "data/tables/VisibilitesRessources.h"
 #include "data/tables/CommandesRessources.h"
 #include "data/tables/LiensParties.h"
 #include "data/tables/Partitions.h"
@@ -47,6 +49,7 @@ std::span<const DescriptionModule> ModulesDonnees() {
       {"Partitions", InitialiserModulePartitions, FinaliserModulePartitions},
       {"RelationsRessources", InitialiserModuleRelationsRessources, FinaliserModuleRelationsRessources},
       {"LiensParties", InitialiserModuleLiensParties, FinaliserModuleLiensParties},
+      {"VisibilitesRessources", InitialiserModuleVisibilitesRessources, FinaliserModuleVisibilitesRessources},
       {"RessourcesAMettreAJour", InitialiserModuleRessourcesAMettreAJour, FinaliserModuleRessourcesAMettreAJour},
       {"CommandesRessources", InitialiserModuleCommandesRessources, FinaliserModuleCommandesRessources},
       {"RelationsRessourcesMatieres", InitialiserModuleRelationsRessourcesMatieres,
@@ -68,6 +71,7 @@ std::span<const DescriptionModule> ModulesDonnees() {
       {"Eleves", InitialiserModuleEleves, FinaliserModuleEleves},
       {"RelationsEleves", InitialiserModuleRelationsEleves, FinaliserModuleRelationsEleves},
       {"GlobalesBase", InitialiserModuleGlobalesBase, nullptr},
+      {"OrdrePlanning", InitialiserModuleOrdrePlanning, FinaliserModuleOrdrePlanning},
       {"ToutesTables", InitialiserModuleToutesTables, FinaliserModuleToutesTables},
   };
   return modules;

@@ -9,6 +9,7 @@
 #include "data/base/NetXi.h"
 #include "data/tables/AccesLimitesRessources.h"
 #include "data/tables/ApportsMatieres.h"
+#include "data/base/OrdrePlanning.h"
 #include "data/tables/Calendriers.h"
 #include "data/tables/CursusModules.h"
 #include "data/tables/Civilites.h"
@@ -28,6 +29,7 @@
 #include "data/tables/RelationsRessourcesPartitions.h"
 #include "data/tables/Sites.h"
 #include "data/tables/TypologiesCours.h"
+#include "data/tables/VisibilitesRessources.h"
 #include "data/tables/LiensParties.h"
 #include "data/tables/Partitions.h"
 #include "data/tables/RelationsRessources.h"
@@ -287,6 +289,10 @@ void CreerToutesLesTables() {
     }
   }
   CreerTableDisciplines();
+  // The user's own tables (visibilities, planning lines) start empty with every base; the user
+  // configuration read after the base fills them.
+  CreerTableVisibilites();
+  CreerTableOrdrePlanning();
   if (StructuresAnnexes.Creer) StructuresAnnexes.Creer();
 }
 
