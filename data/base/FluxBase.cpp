@@ -1,0 +1,144 @@
+#include "data/base/FluxBase.h"
+
+#include <vector>
+
+#include "data/base/Emplacements.h"
+#include "data/base/GlobalesBase.h"
+#include "data/base/MessagesDonnees.h"
+#include "data/base/NetXi.h"
+#include "data/base/ToutesTables.h"
+#include "data/tables/Ressources.h"
+#include "foundation/NetBases.h"
+#include "kernel/Traduction.h"
+#include "platform/core/Flux.h"
+
+std::function<void(int32_t total, int32_t position)> ProgressionFluxBase;
+
+namespace {
+
+using velcor::platform::TMemoryStream;
+using velcor::platform::TStream;
+
+// Where a block's bytes lie in the stream.
+struct Bloc {
+  int64_t Debut = 0;
+  int32_t Taille = 0;
+};
+
+// The next block's place, or false when its size or bytes are not all there.
+bool ReperBloc(TStream& flux, Bloc& bloc) {
+  int32_t taille = 0;
+  if (flux.Read(&taille, 4) != 4 || taille < 0 || taille > flux.Restant()) return false;
+  bloc.Debut = flux.Position();
+  bloc.Taille = taille;
+  flux.Seek(taille, velcor::platform::OrigineFlux::Courante);
+  return true;
+}
+
+void LireBloc(TStream& flux, const Bloc& bloc, std::vector<uint8_t>& octets) {
+  octets.resize(static_cast<size_t>(bloc.Taille));
+  flux.SetPosition(bloc.Debut);
+  flux.ReadBuffer(octets.data(), bloc.Taille);
+}
+
+// Back to no base: tables freed, the settings of the section at their defaults.
+void AucuneBase() {
+  LibererToutesLesTables();
+  GeometrieParDefaut();
+  InitialiserParametresGlobaux();
+  VersionBaseCourante();
+}
+
+bool Echec(const std::string& texte, std::string* message) {
+  AucuneBase();
+  if (message) *message = texte;
+  MessageDonnees(texte, kGenreMessageInformationOuConfirmation, kBoutonsOk);
+  return false;
+}
+
+void EcrireBloc(TStream& flux, const void* octets, size_t taille) {
+  const auto n = static_cast<int32_t>(taille);
+  flux.WriteBuffer(&n, 4);
+  if (n > 0) flux.WriteBuffer(octets, n);
+}
+
+}  // namespace
+
+bool LireBaseDepuisFlux(TStream& flux, std::string* message) {
+  const std::string illisible = TraduireCle("SupConstFluxBaseIllisible");
+  InitialiserParametresGlobaux();
+  uint8_t nom[kTailleBlocNomBase];
+  Bloc globales;
+  Bloc tables[kNombreEmplacements];
+  // Every block located before anything is loaded.
+  if (flux.Read(nom, kTailleBlocNomBase) != kTailleBlocNomBase || !ReperBloc(flux, globales))
+    return Echec(illisible, message);
+  for (Bloc& b : tables)
+    if (!ReperBloc(flux, b)) return Echec(illisible, message);
+  try {
+    std::vector<uint8_t> octets;
+    LireBloc(flux, globales, octets);
+    TMemoryStream section;
+    if (!octets.empty()) section.Write(octets.data(), static_cast<int64_t>(octets.size()));
+    section.SetPosition(0);
+    LireGlobalesBase(section);
+    NomFichierBase.assign(reinterpret_cast<const char*>(nom + 1), nom[0]);
+    CreerToutesLesTables();
+    InscrireToutesLesTables();
+    for (int32_t e = 0; e < kNombreEmplacements; ++e) {
+      if (ProgressionFluxBase) ProgressionFluxBase(kNombreEmplacements - 1, e);
+      LireBloc(flux, tables[e], octets);
+      LireEnregistrementsTable(NumerosTables[e], octets.data(), octets.size());
+    }
+  } catch (const EGrilleBaseInvalide& e) {
+    return Echec(e.what(), message);
+  } catch (const velcor::platform::EStreamError&) {
+    return Echec(illisible, message);
+  }
+  // The resources number their new records after the highest order number, read or counted.
+  if (CompteursSequence[kCompteurRessources] > SequenceRessources)
+    SequenceRessources = CompteursSequence[kCompteurRessources];
+  return true;
+}
+
+bool EcrireBaseDansFlux(TStream& flux) {
+  if (NombreTablesPersistantes() != kNombreEmplacements) return false;
+  CompteursSequence[kCompteurRessources] = SequenceRessources > CompteursSequence[kCompteurRessources]
+                                               ? SequenceRessources
+                                               : CompteursSequence[kCompteurRessources];
+  TMemoryStream section;
+  EcrireGlobalesBase(section);
+  EcrireBloc(flux, section.Memory(), static_cast<size_t>(section.Size()));
+  std::vector<uint8_t> octets;
+  for (int32_t e = 0; e < kNombreEmplacements; ++e) {
+    EcrireEnregistrementsTable(NumerosTables[e], octets);
+    EcrireBloc(flux, octets.data(), octets.size());
+  }
+  return true;
+}
+
+bool LireInfosUtilisateurDepuisFlux(TStream& flux) {
+  Bloc bloc;
+  std::vector<uint8_t> octets;
+  if (!ReperBloc(flux, bloc)) {
+    if (InfosUtilisateurParDefaut) InfosUtilisateurParDefaut();
+    return false;
+  }
+  LireBloc(flux, bloc, octets);
+  if (octets.empty()) {
+    if (InfosUtilisateurParDefaut) InfosUtilisateurParDefaut();
+    return true;
+  }
+  TMemoryStream infos;
+  infos.Write(octets.data(), static_cast<int64_t>(octets.size()));
+  infos.SetPosition(0);
+  if (LireInfosUtilisateur) LireInfosUtilisateur(infos);
+  return true;
+}
+
+bool EcrireInfosUtilisateurDansFlux(TStream& flux) {
+  TMemoryStream infos;
+  if (EcrireInfosUtilisateur) EcrireInfosUtilisateur(infos);
+  EcrireBloc(flux, infos.Memory(), static_cast<size_t>(infos.Size()));
+  return true;
+}

@@ -1,0 +1,204 @@
+// The database stream and the user-information stream: streams written by hand, the renumbering of
+// a written base, and truncated or inconsistent streams that load nothing.
+
+#include "data/base/FluxBase.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "EnvironnementDonnees.h"
+#include "data/base/Emplacements.h"
+#include "data/base/GlobalesBase.h"
+#include "data/base/MessagesDonnees.h"
+#include "data/base/NetXi.h"
+#include "data/base/ToutesTables.h"
+#include "data/tables/Civilites.h"
+#include "foundation/NetBases.h"
+#include "foundation/Xi.h"
+#include "platform/core/Flux.h"
+
+using velcor::test::Hex;
+
+namespace {
+
+std::string Bloc(const std::string& octets) {
+  const auto n = static_cast<int32_t>(octets.size());
+  return std::string(reinterpret_cast<const char*>(&n), 4) + octets;
+}
+
+std::string NomBloc(const std::string& nom) {
+  std::string b(kTailleBlocNomBase, '\0');
+  b[0] = static_cast<char>(nom.size());
+  b.replace(1, nom.size(), nom);
+  return b;
+}
+
+std::string Section() {
+  velcor::platform::TMemoryStream s;
+  EcrireGlobalesBase(s);
+  return std::string(s.Octets().begin(), s.Octets().end());
+}
+
+// A stream whose civilities block is given and whose other tables are empty blocks.
+std::string Flux(const std::string& civilites, const std::string& section = Section()) {
+  std::string f = NomBloc("Ecole") + Bloc(section);
+  for (int32_t e = 0; e < kNombreEmplacements; ++e) f += Bloc(e == kEmplacementCivilites ? civilites : "");
+  return f;
+}
+
+bool Lire(const std::string& octets, std::string* message = nullptr) {
+  velcor::platform::TMemoryStream flux;
+  flux.Write(octets.data(), static_cast<int64_t>(octets.size()));
+  flux.SetPosition(0);
+  return LireBaseDepuisFlux(flux, message);
+}
+
+std::vector<std::pair<int32_t, std::string>> Civilites() {
+  std::vector<std::pair<int32_t, std::string>> v;
+  if (TableCivilites == nullptr) return v;
+  for (bool b = XiPremier(TableCivilites, 0); b; b = XiSuivant(TableCivilites, 0))
+    v.push_back({TableCivilites->Ident, NomCiviliteCourante()});
+  return v;
+}
+
+const std::string kVide = Hex("FF FF FF FF FF FF");
+const std::string kM = Hex("01 4D 00 00 00 00");
+const std::string kMme = Hex("03 4D 6D 65 00 00");
+
+class FluxDeLaBase : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    LibererToutesLesTables();
+    VersionBaseCourante();
+    GeometrieParDefaut();
+    InitialiserParametresGlobaux();
+    NomFichierBase.clear();
+    MessageDlgDonnees = nullptr;
+    InfosUtilisateurParDefaut = [] {};
+    LireInfosUtilisateur = [](velcor::platform::TStream&) {};
+    EcrireInfosUtilisateur = [](velcor::platform::TStream&) {};
+  }
+};
+
+TEST_F(FluxDeLaBase, RecordsAreTakenAtTheirPlacesAndEmptyPlacesSkipped) {
+  std::vector<int32_t> progression;
+  ProgressionFluxBase = [&](int32_t total, int32_t position) {
+    EXPECT_EQ(total, 41);
+    progression.push_back(position);
+  };
+  ASSERT_TRUE(Lire(Flux(kVide + kM + kVide + kMme)));
+  ProgressionFluxBase = nullptr;
+  EXPECT_EQ(Civilites(), (std::vector<std::pair<int32_t, std::string>>{{6, "M"}, {18, "Mme"}}));
+  EXPECT_EQ(NomFichierBase, "Ecole");
+  EXPECT_EQ(progression.size(), 42u);
+  EXPECT_EQ(progression.back(), 41);
+  EXPECT_EQ(NombreTablesPersistantes(), kNombreEmplacements);
+  // Only record 0; one record and 5 stray bytes.
+  ASSERT_TRUE(Lire(Flux(kVide)));
+  EXPECT_TRUE(Civilites().empty());
+  ASSERT_TRUE(Lire(Flux(kVide + kM + "abcde")));
+  EXPECT_EQ(Civilites(), (std::vector<std::pair<int32_t, std::string>>{{6, "M"}}));
+}
+
+TEST_F(FluxDeLaBase, WritingRenumbersRecordsToTheirPositions) {
+  ASSERT_TRUE(Lire(Flux(kVide + kVide + kVide + kM + kVide + kVide + kVide + kMme)));
+  EXPECT_EQ(Civilites(), (std::vector<std::pair<int32_t, std::string>>{{18, "M"}, {42, "Mme"}}));
+  velcor::platform::TMemoryStream ecrit;
+  ASSERT_TRUE(EcrireBaseDansFlux(ecrit));
+  const std::string octets(ecrit.Octets().begin(), ecrit.Octets().end());
+  // No name block: the section's block first, then the civilities' block.
+  const std::string section = Section();
+  ASSERT_GT(octets.size(), 4 + section.size());
+  EXPECT_EQ(octets.substr(0, 4 + section.size()), Bloc(section));
+  EXPECT_EQ(octets.substr(4 + section.size(), 4 + 18), Bloc(kVide + kM + kMme));
+  ASSERT_TRUE(Lire(NomBloc("") + octets));
+  EXPECT_EQ(NomFichierBase, "") << "a name of length 0";
+  EXPECT_EQ(Civilites(), (std::vector<std::pair<int32_t, std::string>>{{6, "M"}, {12, "Mme"}}));
+}
+
+TEST_F(FluxDeLaBase, TruncatedStreamAtEveryBlockBoundaryLoadsNothing) {
+  const std::string complet = Flux(kVide + kM);
+  // Every block's end (and the name block's), and a cut inside the size of each block.
+  std::vector<size_t> coupes{0, 100, kTailleBlocNomBase};
+  size_t position = kTailleBlocNomBase;
+  for (int32_t b = 0; b < 1 + kNombreEmplacements; ++b) {
+    int32_t taille = 0;
+    std::memcpy(&taille, complet.data() + position, 4);
+    coupes.push_back(position + 2);
+    if (taille > 0) coupes.push_back(position + 4 + static_cast<size_t>(taille) - 1);
+    position += 4 + static_cast<size_t>(taille);
+    if (position < complet.size()) coupes.push_back(position);
+  }
+  ASSERT_EQ(position, complet.size());
+  int32_t messages = 0;
+  MessageDlgDonnees = [&](const std::string& texte, uint8_t, uint8_t) {
+    EXPECT_FALSE(texte.empty());
+    ++messages;
+    return 0;
+  };
+  for (size_t coupe : coupes) {
+    ASSERT_TRUE(Lire(complet));
+    std::string message;
+    EXPECT_FALSE(Lire(complet.substr(0, coupe), &message)) << coupe;
+    EXPECT_EQ(message, "Le flux de la base re\xE7u est tronqu\xE9 ou incoh\xE9rent : la base n'est pas charg\xE9" "e.");
+    EXPECT_EQ(NombreTablesPersistantes(), 0) << coupe;
+    EXPECT_EQ(TableCivilites, nullptr) << "nothing loaded half-way";
+    velcor::platform::TMemoryStream ecrit;
+    EXPECT_FALSE(EcrireBaseDansFlux(ecrit)) << "a failed load is never written back";
+    EXPECT_EQ(ecrit.Size(), 0);
+  }
+  EXPECT_EQ(messages, static_cast<int32_t>(coupes.size()));
+  // A block size larger than what follows, and a negative one.
+  std::string incoherent = complet;
+  const int32_t enorme = 0x7FFFFFFF;
+  std::memcpy(incoherent.data() + kTailleBlocNomBase, &enorme, 4);
+  EXPECT_FALSE(Lire(incoherent));
+  const int32_t negatif = -4;
+  std::memcpy(incoherent.data() + kTailleBlocNomBase, &negatif, 4);
+  EXPECT_FALSE(Lire(incoherent));
+}
+
+TEST_F(FluxDeLaBase, SectionEndingEarlyOrUnusableGridIsRefused) {
+  std::string section = Section();
+  EXPECT_FALSE(Lire(Flux(kVide + kM, section.substr(0, 100))));
+  EXPECT_EQ(TableCivilites, nullptr);
+  section[10] = 0;  // hours per day
+  section[11] = 0;
+  std::string message;
+  EXPECT_FALSE(Lire(Flux(kVide + kM, section), &message));
+  EXPECT_NE(message.find("grille"), std::string::npos) << message;
+  EXPECT_EQ(NombreTablesPersistantes(), 0);
+  EXPECT_EQ(Geometrie.HeuresParJour, 10) << "the defaults, not the refused grid";
+}
+
+TEST_F(FluxDeLaBase, UserInformationStream) {
+  int32_t defauts = 0;
+  std::string lu;
+  InfosUtilisateurParDefaut = [&] { ++defauts; };
+  LireInfosUtilisateur = [&](velcor::platform::TStream& flux) {
+    lu.resize(static_cast<size_t>(flux.Size()));
+    flux.ReadBuffer(lu.data(), flux.Size());
+  };
+  EcrireInfosUtilisateur = [](velcor::platform::TStream& flux) { flux.WriteBuffer("abc", 3); };
+  auto lire = [](const std::string& octets) {
+    velcor::platform::TMemoryStream flux;
+    flux.Write(octets.data(), static_cast<int64_t>(octets.size()));
+    flux.SetPosition(0);
+    return LireInfosUtilisateurDepuisFlux(flux);
+  };
+  EXPECT_TRUE(lire(Hex("00 00 00 00")));
+  EXPECT_EQ(defauts, 1) << "an empty block gives the defaults";
+  EXPECT_TRUE(lire(Hex("02 00 00 00 41 42")));
+  EXPECT_EQ(lu, "AB");
+  EXPECT_FALSE(lire(Hex("05 00 00 00 41 42")));
+  EXPECT_EQ(defauts, 2);
+  velcor::platform::TMemoryStream ecrit;
+  EXPECT_TRUE(EcrireInfosUtilisateurDansFlux(ecrit));
+  EXPECT_EQ(std::string(ecrit.Octets().begin(), ecrit.Octets().end()), Hex("03 00 00 00 61 62 63"));
+}
+
+}  // namespace
