@@ -1,5 +1,6 @@
 #include "courses/ModulesCours.h"
 
+#include "courses/AccesLimitesCours.h"
 #include "courses/Cours.h"
 #include "courses/Deplacements.h"
 #include "courses/EnvironnementCours.h"
@@ -64,6 +65,17 @@ void ArreterRelations() {
   RetirerUniteTable(kEmplacementRelationsCours);
 }
 
+void DemarrerAccesLimitesCours() {
+  InitialiserModuleAccesLimitesCours();
+  InstallerUniteTable(kEmplacementAccesLimitesCours,
+                      {CreerTableAccesLimitesCours, LibererTableAccesLimitesCours, InscrireTableAccesLimitesCours,
+                       SauverPositionAccesLimitesCours, RestaurerPositionAccesLimitesCours});
+}
+void ArreterAccesLimitesCours() {
+  FinaliserModuleAccesLimitesCours();
+  RetirerUniteTable(kEmplacementAccesLimitesCours);
+}
+
 }  // namespace
 
 std::span<const DescriptionModule> ModulesCours() {
@@ -73,6 +85,7 @@ std::span<const DescriptionModule> ModulesCours() {
       {"Cours", DemarrerCours, ArreterCours},
       {"RelationsCours", DemarrerRelations, ArreterRelations},
       {"Deplacements", nullptr, FinaliserModuleDeplacements},
+      {"AccesLimitesCours", DemarrerAccesLimitesCours, ArreterAccesLimitesCours},
   };
   return modules;
 }
