@@ -1,0 +1,197 @@
+#include "placement/EvalRess.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "courses/Cours.h"
+#include "data/base/CommandesParametresBase.h"
+#include "data/base/GlobalesBase.h"
+#include "data/base/PauseDejeuner.h"
+#include "data/tables/Ressources.h"
+#include "foundation/Xi.h"
+#include "placement/PoidsPlacement.h"
+
+std::function<bool(int32_t&, int32_t&)> PlacesIndisponibiliteCourante;
+StatistiquesCacheTrous CacheTrous;
+
+namespace {
+
+// The last call and its answer. The key holds everything the cost reads, so that a cost computed
+// for another resource kind, other weights, another grid or other records at the course's last slot
+// is never given back.
+struct CleTrous {
+  int32_t Place, Duree, CreneauxParJour;
+  int32_t K, W1, W5;
+  bool A, B;
+  uint8_t F, G, H, GFin, HFin;
+  friend bool operator==(const CleTrous&, const CleTrous&) = default;
+};
+bool cacheValide = false;
+CleTrous cleCache{};
+int16_t reponseCache = 0;
+
+}  // namespace
+
+void ViderCacheTrous() {
+  cacheValide = false;
+  CacheTrous = {};
+}
+
+TEvalOldRess::TEvalOldRess()
+    : nombrePlaces_(std::max(0, Geometrie.PlacesParSemaine)),
+      creneauxParJour_(std::max(1, Geometrie.CreneauxParJour)),
+      jours_(static_cast<size_t>(nombrePlaces_)) {
+  std::memset(static_cast<void*>(jours_.data()), 0, jours_.size() * sizeof(Jour));
+  bornes_.push_back(0);
+  auto ajouter = [&](int32_t b) {
+    if (b > bornes_.back() && b <= creneauxParJour_) bornes_.push_back(b);
+  };
+  if (PauseDejeuner.Activation != 0) {
+    ajouter(static_cast<int32_t>(PauseDejeuner.Debut));
+    ajouter(PauseDejeuner.Fin);
+  } else {
+    ajouter(Reglages.PlaceDemiJournee);
+  }
+  ajouter(creneauxParJour_);
+  for (size_t i = 1; i < bornes_.size(); ++i)
+    plusLongueSection_ = std::max(plusLongueSection_, bornes_[i] - bornes_[i - 1]);
+}
+
+void TEvalOldRess::Reinitialiser(int32_t genre) {
+  genre_ = genre;
+  if (nombrePlaces_ == 0) return;
+  const int32_t premierJour = std::min(creneauxParJour_, nombrePlaces_);
+  for (int32_t s = 0; s < premierJour; ++s) {
+    Jour& j = jours_[static_cast<size_t>(s)];
+    std::memset(static_cast<void*>(&j), 0, sizeof j);
+    size_t i = 1;
+    while (i + 1 < bornes_.size() && s >= bornes_[i]) ++i;
+    const int32_t b = bornes_[i - 1];
+    const int32_t b2 = i < bornes_.size() ? bornes_[i] : creneauxParJour_;
+    for (int w = 1; w <= 52; ++w) {
+      j.G[w] = static_cast<uint8_t>(s - b);
+      j.H[w] = static_cast<uint8_t>((b2 - b - 1) - (s - b));
+    }
+  }
+  for (int32_t p = premierJour; p < nombrePlaces_; ++p) jours_[static_cast<size_t>(p)] = jours_[static_cast<size_t>(p % creneauxParJour_)];
+}
+
+void TEvalOldRess::Marquer(bool estCours, int32_t premiere, int32_t derniere, const TypeDomaineHebdomadaire& semaines) {
+  if (premiere < 0 || derniere < premiere || premiere >= nombrePlaces_) return;
+  derniere = std::min(derniere, nombrePlaces_ - 1);
+  const int32_t W = creneauxParJour_;
+  const int32_t debutJour = premiere - premiere % W;
+  const int32_t finJour = debutJour + W - 1;
+  const int32_t longueur = std::min(derniere, finJour) - premiere + 1;
+  auto abaisser = [](uint8_t& f, int32_t de) { f = static_cast<uint8_t>(std::max(0, f - de)); };
+  {  // leftwards
+    TypeDomaineHebdomadaire x = semaines, y = semaines, z = estCours ? semaines : kDomaineVide;
+    for (int32_t j = premiere - 1; j >= debutJour && !(x.EstVide() && y.EstVide() && z.EstVide()); --j) {
+      Jour& d = jours_[static_cast<size_t>(j)];
+      const auto ecart = static_cast<uint8_t>(premiere - j - 1);
+      for (int w = 1; w <= 52; ++w) {
+        if (!x.Contient(w)) continue;
+        if (d.H[w] > 0) d.H[w] = ecart;
+        else x.Exclure(w);
+      }
+      y -= d.A;
+      for (int w = 1; w <= 52; ++w)
+        if (y.Contient(w)) {
+          if (estCours) d.F[w] = ecart;
+          else abaisser(d.F[w], longueur);
+        }
+      if (estCours) {
+        z -= d.B;
+        d.B |= z;
+      }
+    }
+  }
+  for (int32_t p = premiere; p <= derniere; ++p) {
+    Jour& d = jours_[static_cast<size_t>(p)];
+    for (int w = 1; w <= 52; ++w)
+      if (semaines.Contient(w)) d.G[w] = d.H[w] = 0;
+    if (estCours) {
+      d.A |= semaines;
+      d.B |= semaines;
+    }
+  }
+  {  // rightwards, within the day of the last slot
+    const int32_t debutDernier = derniere - derniere % W;
+    const int32_t longueurDroite = derniere - std::max(premiere, debutDernier) + 1;
+    TypeDomaineHebdomadaire x = semaines, y = semaines, z = estCours ? semaines : kDomaineVide;
+    for (int32_t j = derniere + 1; j < std::min(debutDernier + W, nombrePlaces_) &&
+                                   !(x.EstVide() && y.EstVide() && z.EstVide());
+         ++j) {
+      Jour& d = jours_[static_cast<size_t>(j)];
+      const auto ecart = static_cast<uint8_t>(j - derniere - 1);
+      for (int w = 1; w <= 52; ++w) {
+        if (!x.Contient(w)) continue;
+        if (d.G[w] > 0) d.G[w] = ecart;
+        else x.Exclure(w);
+      }
+      y -= d.B;
+      for (int w = 1; w <= 52; ++w)
+        if (y.Contient(w)) {
+          if (estCours) d.F[w] = ecart;
+          else abaisser(d.F[w], longueurDroite);
+        }
+      if (estCours) {
+        z -= d.A;
+        d.A |= z;
+      }
+    }
+  }
+}
+
+void TEvalOldRess::AjouterIndisponibilite(const TypeDomaineHebdomadaire& semaines) {
+  int32_t premiere = 0, derniere = 0;
+  if (PlacesIndisponibiliteCourante && PlacesIndisponibiliteCourante(premiere, derniere))
+    Marquer(false, premiere, derniere, semaines);
+}
+
+void TEvalOldRess::AjouterCours(const TypeDomaineHebdomadaire& semaines) {
+  if (TableCours == nullptr || XiNumeroCourant(TableCours) == 0 || TableCours->Duree == 0) return;
+  const auto place = static_cast<int64_t>(TableCours->Place);
+  if (place >= nombrePlaces_) return;
+  Marquer(true, static_cast<int32_t>(place), static_cast<int32_t>(place + TableCours->Duree - 1), semaines);
+}
+
+int16_t TEvalOldRess::Evaluer(int32_t p, int32_t w, int32_t b) {
+  if (p < 0 || p >= nombrePlaces_ || w < 1 || w > 52 || b < 1) return 0;
+  const Jour& d = jours_[static_cast<size_t>(p)];
+  const Jour& fin = jours_[static_cast<size_t>(std::min(p + b - 1, nombrePlaces_ - 1))];
+  const int32_t k = genre_ == kGenreEnseignant ? Poids(kPoidsTrousProfesseur) : Poids(kPoidsTrousClasse);
+  const CleTrous cle{p,    b,    creneauxParJour_, k,       Poids(kPoidsDemiJourneesLibres), Poids(kPoidsTrousDemiHeure),
+                     d.A.Contient(w), d.B.Contient(w), d.F[w], d.G[w], d.H[w], fin.G[w], fin.H[w]};
+  ++CacheTrous.Appels;
+  if (cacheValide && cle == cleCache) {
+    ++CacheTrous.Succes;
+    return reponseCache;
+  }
+  const int64_t w1 = cle.W1;
+  int64_t c = ((p % creneauxParJour_) % 2 == 1 && b % 2 == 0) ? cle.W5 : 0;
+  const int64_t f = d.F[w], g = d.G[w], h = d.H[w];
+  int64_t m = h - b + 1, o = 0;
+  if (m < 0) {
+    m = fin.H[w];
+    o = fin.G[w] + fin.H[w] + 1;
+  }
+  const int64_t u = g + h + 1;
+  if (cle.A && cle.B) {
+    c -= k * b;
+  } else if (cle.A) {
+    c += (m * m - u * u - o * o) * w1 / 100 + k * f;
+  } else if (cle.B) {
+    c += (g * g - u * u - o * o) * w1 / 100 + (f - b + 1) * k;
+  } else {
+    c += (g * g + m * m - u * u - o * o - 100) * w1 / 100;
+  }
+  if (c > 32767) c = 32766;
+  if (c < -32767) c = -32766;
+  cacheValide = true;
+  cleCache = cle;
+  reponseCache = static_cast<int16_t>(c);
+  return reponseCache;
+}
+
+std::unique_ptr<TEvalRess> CreerEvaluateurRessource() { return std::make_unique<TEvalOldRess>(); }

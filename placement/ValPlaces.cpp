@@ -1,0 +1,321 @@
+#include "placement/ValPlaces.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "data/base/CommandesParametresBase.h"
+#include "data/base/GlobalesBase.h"
+#include "foundation/Mathematique.h"
+#include "placement/EvalRess.h"
+#include "placement/PoidsPlacement.h"
+
+bool EvaluationDiagnostiquee = false;
+TValPlaces* ValeursPlaces = nullptr;
+
+namespace {
+
+using M = TMethodesMathematique;
+
+// A week value as the choice reads it: -32768 (which a caller's arithmetic might leave) counts as
+// the floor, so the tier search never meets a value below the impossible one.
+int32_t Lue(int16_t v) { return v < M::kMoinsInfini16 ? M::kMoinsInfini16 + 1 : v; }
+
+int Compter(const TypeDomaineHebdomadaire& d) { return TMethodesDomaine::NombreSemaines(d); }
+
+}  // namespace
+
+int16_t CoutSature(int64_t cout) { return static_cast<int16_t>(std::clamp<int64_t>(cout, -32766, 32766)); }
+
+TValPlaces::TValPlaces(int32_t nombrePlaces, int32_t genre)
+    : genre_(genre == 1 ? 1 : 2),
+      nombrePlaces_(std::max(0, nombrePlaces)),
+      places_(static_cast<size_t>(nombrePlaces_)) {}
+
+TValPlaces::Enregistrement* TValPlaces::Rec(int32_t place) {
+  return place >= 0 && place < nombrePlaces_ ? &places_[static_cast<size_t>(place)] : nullptr;
+}
+
+const TValPlaces::Enregistrement* TValPlaces::Rec(int32_t place) const {
+  return place >= 0 && place < nombrePlaces_ ? &places_[static_cast<size_t>(place)] : nullptr;
+}
+
+TypeDomaineHebdomadaire TValPlaces::SemainesRefusees(int32_t place) const {
+  const auto* r = Rec(place);
+  return r ? r->Refusees : kDomaineVide;
+}
+
+TypeDomaineHebdomadaire TValPlaces::SemainesRefuseesCours(int32_t place) const {
+  return SemainesCours & SemainesRefusees(place);
+}
+
+TypeDomaineHebdomadaire TValPlaces::SemainesRetenues(int32_t place) const {
+  const auto* r = Rec(place);
+  return r ? r->Retenues : kDomaineVide;
+}
+
+int32_t TValPlaces::ValeurPlace(int32_t place) const {
+  const auto* r = Rec(place);
+  return r ? r->Valeur : 0;
+}
+
+uint8_t TValPlaces::PlacePossible(int32_t place) const {
+  const auto* r = Rec(place);
+  return r ? r->Possible : 0;
+}
+
+int16_t TValPlaces::ValeurSemaine(int32_t place, int32_t semaine) const {
+  const auto* r = Rec(place);
+  return r && semaine >= 1 && semaine <= 52 ? r->Valeurs[semaine] : 0;
+}
+
+uint8_t TValPlaces::Compteur(int32_t place, int32_t semaine) const {
+  const auto* r = Rec(place);
+  return r && semaine >= 1 && semaine <= 52 ? r->Compteurs[semaine] : 0;
+}
+
+void TValPlaces::Remplir(uint8_t v) {
+  for (Enregistrement& r : places_) {
+    if (v == 0) {
+      r = Enregistrement{};
+    } else if (genre_ == 1) {
+      r.Refusees = kDomaineVide;
+      std::fill(std::begin(r.Compteurs), std::end(r.Compteurs), v);
+    } else {
+      r.Refusees = kDomaineVide;
+      std::fill(std::begin(r.Valeurs), std::end(r.Valeurs), static_cast<int16_t>(v));
+    }
+  }
+}
+
+void TValPlaces::Repliquer() {
+  for (size_t p = 1; p < places_.size(); ++p) places_[p] = places_[0];
+}
+
+void TValPlaces::Consigner(int32_t place, const TypeDomaineHebdomadaire& semaines, uint32_t lien, uint32_t ressource,
+                           bool lie, TypeMotifDiagnostic motif) {
+  if (EvaluationDiagnostiquee && Diagnostics != nullptr) Diagnostics->Ajouter(place, semaines, motif, lie, ressource, lien);
+}
+
+void TValPlaces::BloquerSemaines(int32_t place, const TypeDomaineHebdomadaire& semaines, uint32_t lien,
+                                 uint32_t ressource, bool lie, TypeMotifDiagnostic motif) {
+  Enregistrement* r = Rec(place);
+  if (r == nullptr) return;
+  r->Refusees |= semaines;
+  Consigner(place, semaines, lien, ressource, lie, motif);
+}
+
+void TValPlaces::AjouterValeur(int32_t place, const TypeDomaineHebdomadaire& semaines, uint32_t lien,
+                               uint32_t ressource, bool lie, TypeMotifDiagnostic motif, int32_t valeur) {
+  Enregistrement* r = Rec(place);
+  if (r == nullptr) return;
+  const TypeDomaineHebdomadaire libres = semaines - r->Refusees;
+  if (libres.EstVide()) return;
+  if (genre_ == 1) {
+    for (int w = 1; w <= 52; ++w)
+      if (libres.Contient(w)) r->Compteurs[w] = static_cast<uint8_t>(r->Compteurs[w] + (valeur & 0xFF));
+    return;
+  }
+  const int16_t v = CoutSature(valeur);
+  TypeDomaineHebdomadaire bloquees{};
+  for (int w = 1; w <= 52; ++w)
+    if (libres.Contient(w) && M::AjouterSature16(r->Valeurs[w], v)) bloquees.Inclure(w);
+  if (!bloquees.EstVide()) {
+    r->Refusees |= bloquees;
+    Consigner(place, bloquees, lien, ressource, lie, motif);
+  }
+}
+
+void TValPlaces::Decompter(int32_t place, const TypeDomaineHebdomadaire& semaines, int32_t quantite,
+                           TypeDomaineHebdomadaire& epuisees) {
+  epuisees = kDomaineVide;
+  Enregistrement* r = Rec(place);
+  if (r == nullptr) return;
+  const TypeDomaineHebdomadaire libres = semaines - r->Refusees;
+  if (libres.EstVide()) return;
+  for (int w = 1; w <= 52; ++w) {
+    if (!libres.Contient(w)) continue;
+    if (genre_ == 1) {
+      if (r->Compteurs[w] > quantite) {
+        r->Compteurs[w] = static_cast<uint8_t>(r->Compteurs[w] - quantite);
+      } else {
+        r->Compteurs[w] = 0;
+        epuisees.Inclure(w);
+      }
+    } else if (M::AjouterSature16(r->Valeurs[w], CoutSature(-static_cast<int64_t>(quantite)))) {
+      epuisees.Inclure(w);
+    }
+  }
+  r->Refusees |= epuisees;
+}
+
+void TValPlaces::Fusionner(const TValPlaces& autre) {
+  const int32_t n = std::min(nombrePlaces_, autre.nombrePlaces_);
+  for (int32_t p = 0; p < n; ++p) places_[static_cast<size_t>(p)].Refusees |= autre.places_[static_cast<size_t>(p)].Refusees;
+}
+
+void TValPlaces::AjouterCoutsTrous(TEvalRess& evaluateur, const TypeDomaineHebdomadaire& semaines, int32_t duree) {
+  if (genre_ != 2 || duree < 1) return;
+  for (int32_t p = 0; p <= nombrePlaces_ - duree; ++p) {
+    Enregistrement& r = places_[static_cast<size_t>(p)];
+    if (TMethodesDomaine::NombreSemaines(r.Refusees & kDomaineComplet) == 52) continue;
+    for (int w = 1; w <= 52; ++w) {
+      if (!semaines.Contient(w) || r.Refusees.Contient(w)) continue;
+      if (M::AjouterSature16(r.Valeurs[w], evaluateur.Evaluer(p, w, duree))) r.Refusees.Inclure(w);
+    }
+  }
+}
+
+TValPlaces::ChoixSemaines TValPlaces::ChoisirSemaines(int32_t place, const TypeDomaineHebdomadaire& libres,
+                                                      const TypeDomaineHebdomadaire& prefereesLibres,
+                                                      int32_t requises) {
+  ChoixSemaines c;
+  Enregistrement* r = Rec(place);
+  if (r == nullptr) return c;
+  int32_t n = 0;
+  TypeDomaineHebdomadaire candidates = libres;
+  auto prendre = [&](int w) {
+    c.Retenues.Inclure(w);
+    M::AjouterSature(c.Valeur, Lue(r->Valeurs[w]));
+    ++n;
+  };
+  if (!prefereesLibres.EstVide()) {
+    const int32_t np = Compter(prefereesLibres);
+    if (np > requises) {
+      c.Preferees = requises;
+      candidates = prefereesLibres;
+    } else {
+      c.Preferees = np;
+      for (int w = 1; w <= 52; ++w)
+        if (prefereesLibres.Contient(w)) prendre(w);
+    }
+  }
+  // Tiers of equal value, best first, while a whole tier fits; the search stops at the first empty
+  // tier, so weeks below the impossible value never make it loop.
+  TypeDomaineHebdomadaire palier{};
+  for (;;) {
+    int32_t haut = M::kMoinsInfini16;
+    bool trouve = false;
+    for (int w = 1; w <= 52; ++w)
+      if (candidates.Contient(w) && !c.Retenues.Contient(w) && Lue(r->Valeurs[w]) >= haut) {
+        haut = Lue(r->Valeurs[w]);
+        trouve = true;
+      }
+    palier = kDomaineVide;
+    if (!trouve) break;
+    for (int w = 1; w <= 52; ++w)
+      if (candidates.Contient(w) && !c.Retenues.Contient(w) && Lue(r->Valeurs[w]) == haut) palier.Inclure(w);
+    if (n + Compter(palier) > requises) break;
+    for (int w = 1; w <= 52; ++w)
+      if (palier.Contient(w)) prendre(w);
+    palier = kDomaineVide;
+    if (n >= requises) break;
+  }
+  auto dansT = [&](int w) { return w < 1 || w > 52 || c.Retenues.Contient(w); };
+  auto passe = [&](auto accepte) {
+    for (int w = 1; w <= 52 && n < requises; ++w)
+      if (palier.Contient(w) && accepte(w)) {
+        palier.Exclure(w);
+        prendre(w);
+      }
+  };
+  if (n < requises && !c.Retenues.EstVide()) passe([&](int w) { return dansT(w - 1) && dansT(w + 1); });
+  if (n < requises && !c.Retenues.EstVide()) passe([&](int w) { return dansT(w - 1) || dansT(w + 1); });
+  if (n < requises) passe([](int) { return true; });
+  return c;
+}
+
+TValPlaces::MeilleurePlace TValPlaces::ChoisirMeilleurePlace(const TypeDomaineHebdomadaire& semaines, int32_t requises,
+                                                             const std::set<uint32_t>& placesCourantes, int32_t duree,
+                                                             const TypeDomaineHebdomadaire& preferees) {
+  MeilleurePlace m;
+  m.Place = static_cast<uint32_t>(nombrePlaces_);
+  m.Valeur = m.SecondeValeur = M::kMoinsInfini;
+  int32_t meilleuresLibres = 0, meilleuresPref = 0, secondesPref = 0;
+  int32_t meilleureDistance = M::kPlusInfini;
+  const int32_t W = std::max(1, Geometrie.CreneauxParJour);
+  const int32_t demi = Reglages.PlaceDemiJournee;
+  for (int32_t p = 0; p < nombrePlaces_; ++p) {
+    Enregistrement& r = places_[static_cast<size_t>(p)];
+    const TypeDomaineHebdomadaire libres = semaines - r.Refusees;
+    const int32_t c = Compter(libres);
+    if (c == 0 && requises > 0) continue;
+    int32_t valeur = 0;
+    r.Possible = c >= requises ? 1 : 0;
+    if (r.Possible) {
+      ++m.Faisables;
+      if (p / W < 7) ++m.ParJour[p / W];
+    }
+    int32_t distance = p % W;
+    if (OptionsPlacementCalcul.RegrouperAutourDemiJournee)
+      distance = std::min(std::abs(demi - distance), std::abs(demi - distance - duree));
+    const bool courante = placesCourantes.count(static_cast<uint32_t>(p)) != 0;
+    const auto gagneEgalite = [&](int32_t v, int32_t bestV) {
+      return v > bestV || (v == bestV && (courante || distance < meilleureDistance));
+    };
+    if (c <= requises) {
+      if (EvaluationDiagnostiquee || c >= meilleuresLibres) {
+        if (c == requises) r.Retenues = libres;
+        for (int w = 1; w <= 52; ++w)
+          if (libres.Contient(w)) M::AjouterSature(valeur, Lue(r.Valeurs[w]));
+        if (c > meilleuresLibres || (c == meilleuresLibres && gagneEgalite(valeur, m.Valeur))) {
+          m.Place = static_cast<uint32_t>(p);
+          m.Semaines = libres;
+          meilleureDistance = courante ? 0 : distance;
+          m.SecondeValeur = c > meilleuresLibres ? M::kMoinsInfini : m.Valeur;
+          m.Valeur = valeur;
+          meilleuresLibres = c;
+        } else if (c == meilleuresLibres && valeur > m.SecondeValeur) {
+          m.SecondeValeur = valeur;
+        }
+      }
+    } else {
+      const ChoixSemaines choix = ChoisirSemaines(p, libres, libres & preferees, requises);
+      r.Retenues = choix.Retenues;
+      valeur = choix.Valeur;
+      if (meilleuresLibres < requises || choix.Preferees > meilleuresPref ||
+          (choix.Preferees == meilleuresPref && gagneEgalite(valeur, m.Valeur))) {
+        m.Place = static_cast<uint32_t>(p);
+        m.Semaines = choix.Retenues;
+        meilleureDistance = courante ? 0 : distance;
+        m.SecondeValeur = m.Valeur;
+        m.Valeur = valeur;
+        secondesPref = meilleuresPref;
+        meilleuresPref = choix.Preferees;
+      } else if (choix.Preferees > secondesPref || (choix.Preferees == secondesPref && valeur > m.SecondeValeur)) {
+        m.SecondeValeur = valeur;
+        secondesPref = choix.Preferees;
+      }
+      meilleuresLibres = requises;
+    }
+    r.Valeur = valeur;
+  }
+  if (meilleuresLibres < requises) m.Valeur = m.SecondeValeur = M::kMoinsInfini;
+  return m;
+}
+
+void CreerValeursPlaces(int32_t nombrePlaces) {
+  LibererValeursPlaces();
+  ValeursPlaces = new TValPlaces(nombrePlaces, 2);
+}
+
+void LibererValeursPlaces() {
+  delete ValeursPlaces;
+  ValeursPlaces = nullptr;
+}
+
+int32_t CalculerScoreOrdre(int32_t meilleureValeur, int32_t secondeValeur, int32_t duree, int32_t nombreRessources,
+                           int32_t faisables, int32_t semainesVoulues) {
+  int32_t score;
+  if (secondeValeur > M::kMoinsInfini) {
+    score = secondeValeur;
+    M::AjouterSature(score, meilleureValeur == M::kMoinsInfini ? M::kPlusInfini : -meilleureValeur);
+  } else {
+    int32_t base = M::MultiplierSature(31, duree);
+    M::AjouterSature(base, nombreRessources);
+    score = M::MultiplierSature(-10, base);
+  }
+  score = M::MultiplierSature(Poids(kPoidsScoreOrdre), score);
+  M::AjouterSature(score, M::MultiplierSature(10, M::MultiplierSature(faisables, faisables)));
+  if (semainesVoulues < 52) M::AjouterSature(score, M::MultiplierSature(10, 52 - semainesVoulues));
+  return score;
+}

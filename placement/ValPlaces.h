@@ -1,0 +1,116 @@
+#pragma once
+// What the evaluation of one course found at every place of the week grid, the choice of its best
+// place and weeks, and its order score. A kind-2 object holds, per place, the refused weeks, the
+// weeks retained there, the place's value, one 16-bit value per week (-32767: impossible; -32766 is
+// the floor that saturation reaches) and whether the place is possible; a kind-1 object holds, per
+// place, refused weeks and one byte counter per week (the counters of one constraint).
+//
+// Every value that reaches a week goes through the saturating arithmetic of TMethodesMathematique:
+// costs are computed in 32 bits and brought within ±32766 before they are added, so a large weight
+// never wraps a 16-bit sum.
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "foundation/Domaine.h"
+#include "placement/Diagnostics.h"
+
+class TEvalRess;
+
+class TValPlaces {
+ public:
+  TValPlaces(int32_t nombrePlaces, int32_t genre);
+  TValPlaces(const TValPlaces&) = default;
+  TValPlaces& operator=(const TValPlaces&) = default;
+
+  int32_t Genre() const { return genre_; }
+  int32_t NombrePlaces() const { return nombrePlaces_; }
+  TypeDomaineHebdomadaire SemainesCours;  // the evaluated course's week set
+
+  TypeDomaineHebdomadaire SemainesRefusees(int32_t place) const;
+  TypeDomaineHebdomadaire SemainesRefuseesCours(int32_t place) const;
+  TypeDomaineHebdomadaire SemainesRetenues(int32_t place) const;
+  int32_t ValeurPlace(int32_t place) const;
+  uint8_t PlacePossible(int32_t place) const;
+  int16_t ValeurSemaine(int32_t place, int32_t semaine) const;
+  uint8_t Compteur(int32_t place, int32_t semaine) const;
+
+  // 0: every record zeroed; kind 1: counters = v, refusals empty; kind 2: refusals empty, values = v.
+  void Remplir(uint8_t v);
+  void Repliquer();
+  // Refuses the weeks at the place; when diagnosing, records them under the code, against the
+  // resource and link when `lie`, else against the course.
+  void BloquerSemaines(int32_t place, const TypeDomaineHebdomadaire& semaines, uint32_t lien, uint32_t ressource,
+                       bool lie, TypeMotifDiagnostic motif);
+  // Adds the value to the weeks not yet refused (kind 1: to the counters, modulo 256); kind 2: a week
+  // whose value falls to the floor is refused (and recorded when diagnosing).
+  void AjouterValeur(int32_t place, const TypeDomaineHebdomadaire& semaines, uint32_t lien, uint32_t ressource,
+                     bool lie, TypeMotifDiagnostic motif, int32_t valeur);
+  // Lowers the counters (kind 1) or values (kind 2) of the weeks not yet refused; the weeks that run
+  // out are refused and given back.
+  void Decompter(int32_t place, const TypeDomaineHebdomadaire& semaines, int32_t quantite,
+                 TypeDomaineHebdomadaire& epuisees);
+  void Fusionner(const TValPlaces& autre);
+  // Adds the evaluator's gap cost of a course of `duree` starting at each place to the free weeks.
+  void AjouterCoutsTrous(TEvalRess& evaluateur, const TypeDomaineHebdomadaire& semaines, int32_t duree);
+
+  struct ChoixSemaines {
+    TypeDomaineHebdomadaire Retenues{};
+    int32_t Valeur = 0;
+    int32_t Preferees = 0;
+  };
+  // The `requises` weeks to keep at a place among the free ones: preferred weeks first, then the
+  // best-valued weeks by tiers, then weeks of the last tier next to those kept, then by week number.
+  ChoixSemaines ChoisirSemaines(int32_t place, const TypeDomaineHebdomadaire& libres,
+                                const TypeDomaineHebdomadaire& prefereesLibres, int32_t requises);
+
+  struct MeilleurePlace {
+    uint32_t Place = 0;  // the number of places when there is none
+    TypeDomaineHebdomadaire Semaines{};
+    int32_t Valeur = 0;
+    int32_t SecondeValeur = 0;
+    int32_t Faisables = 0;
+    int32_t ParJour[7] = {};
+  };
+  // The best place for `semaines` (Q) with `requises` (R) weeks; `placesCourantes` win ties, then
+  // the smaller distance (slot of the day, or distance to the half-day when courses are grouped
+  // around it).
+  MeilleurePlace ChoisirMeilleurePlace(const TypeDomaineHebdomadaire& semaines, int32_t requises,
+                                       const std::set<uint32_t>& placesCourantes, int32_t duree,
+                                       const TypeDomaineHebdomadaire& preferees);
+
+ private:
+  struct Enregistrement {
+    TypeDomaineHebdomadaire Refusees{};
+    TypeDomaineHebdomadaire Retenues{};
+    int32_t Valeur = 0;
+    int16_t Valeurs[53] = {};     // kind 2, by week 1..52
+    uint8_t Compteurs[53] = {};   // kind 1, by week 1..52
+    uint8_t Possible = 0;
+  };
+  Enregistrement* Rec(int32_t place);
+  const Enregistrement* Rec(int32_t place) const;
+  void Consigner(int32_t place, const TypeDomaineHebdomadaire& semaines, uint32_t lien, uint32_t ressource, bool lie,
+                 TypeMotifDiagnostic motif);
+
+  int32_t genre_;
+  int32_t nombrePlaces_;
+  std::vector<Enregistrement> places_;
+};
+
+// Whether the evaluation running records its refusals into `Diagnostics`.
+extern bool EvaluationDiagnostiquee;
+// The timetable's place values (kind 2, every place), made with the diagnostics when a base opens.
+extern TValPlaces* ValeursPlaces;
+void CreerValeursPlaces(int32_t nombrePlaces);
+void LibererValeursPlaces();
+
+// A cost brought within ±32766 (what a week value may receive).
+int16_t CoutSature(int64_t cout);
+
+// The order score of a course from its evaluation: the loss between its best and second place (or,
+// with no competing place, -10 × (31 × duration + resources)), times w0, plus 10 × F² for F feasible
+// places, plus 10 per week short of 52 wanted. Saturating throughout.
+int32_t CalculerScoreOrdre(int32_t meilleureValeur, int32_t secondeValeur, int32_t duree, int32_t nombreRessources,
+                           int32_t faisables, int32_t semainesVoulues);

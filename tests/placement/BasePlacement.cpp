@@ -1,0 +1,77 @@
+#include "BasePlacement.h"
+
+#include <cstring>
+
+#include "data/base/CommandesParametresBase.h"
+#include "data/base/Emplacements.h"
+#include "data/base/GlobalesBase.h"
+#include "data/base/LiaisonServeur.h"
+#include "data/base/LibellesHeures.h"
+#include "data/base/NetXi.h"
+#include "data/base/PauseDejeuner.h"
+#include "data/base/ToutesTables.h"
+#include "data/tables/Ressources.h"
+#include "foundation/Xi.h"
+#include "kernel/ChangementDeLangue.h"
+#include "placement/EvalRess.h"
+#include "placement/ModulesPlacement.h"
+#include "placement/PoidsPlacement.h"
+#include "placement/ValPlaces.h"
+#include "tests/support/Demarrage.h"
+
+namespace velcor::test {
+
+namespace {
+
+[[maybe_unused]] const bool kDossierProgramme =
+    (DefinirRepertoireProgramme(std::string(VELCOR_BINARY_DIR) + "/app/"), true);
+const auto* const kDemarrage = velcor::test::DemarrerPourLeProgramme(DemarragePlacement);
+
+}  // namespace
+
+void AvecBasePlacement::SetUp() {
+  Liaison = {};
+  VersionBaseCourante();
+  CreerToutesLesTables();
+  InscrireToutesLesTables();
+  OptionsParDefaut();
+  OptionsPlacementCalcul = {};
+  PauseDejeuner = {};
+  EvaluationDiagnostiquee = false;
+  ViderCacheTrous();
+  Grille(5, 10, 5);
+}
+
+void AvecBasePlacement::TearDown() {
+  LibererValeursPlaces();
+  LibererDiagnostics();
+  Liaison = {};
+  LibererToutesLesTables();
+  GeometrieParDefaut();
+  ReglagesParDefaut();
+  VersionBaseCourante();
+}
+
+void AvecBasePlacement::Grille(int32_t jours, int32_t creneaux, int32_t demiJournee) {
+  Geometrie.JoursParSemaine = jours;
+  Geometrie.CreneauxParJour = creneaux;
+  Geometrie.PlacesParSemaine = jours * creneaux;
+  Reglages.PlaceDemiJournee = demiJournee;
+}
+
+uint32_t InsererRessource(uint8_t genre, const std::string& nom, uint32_t ordre, int32_t ident, int32_t salles) {
+  DescripteurTablePersistante* d = DescripteurTable(NumerosTables[kEmplacementRessources]);
+  if (d == nullptr) return 0;
+  auto* o = static_cast<uint8_t*>(d->TamponStocke);
+  std::memset(o, 0, static_cast<size_t>(d->TailleStockee));
+  o[81] = static_cast<uint8_t>(nom.size());
+  std::memcpy(o + 82, nom.data(), nom.size());
+  std::memcpy(o + 176, &ordre, 4);
+  o[180] = genre;
+  std::memcpy(o + 184, &salles, 4);
+  if (!d->StockeVersMemoire(o, *d->VariableTable, ident, kOperationInsertion) || !XiInserer(*d->VariableTable))
+    return 0;
+  return XiNumeroCourant(TableRessources);
+}
+
+}  // namespace velcor::test

@@ -1,0 +1,107 @@
+#include "placement/EvalRess.h"
+
+#include <gtest/gtest.h>
+
+#include "BasePlacement.h"
+#include "data/base/LibellesHeures.h"
+#include "data/base/PauseDejeuner.h"
+#include "data/tables/Ressources.h"
+#include "placement/PoidsPlacement.h"
+
+namespace velcor::test {
+
+class CoutTrous : public AvecBasePlacement {};
+
+TEST_F(CoutTrous, SectionsSplitAtTheHalfDayOrTheLunchWindow) {
+  EXPECT_EQ(TEvalOldRess().Bornes(), (std::vector<int32_t>{0, 5, 10}));
+  PauseDejeuner.Activation = 1;
+  PauseDejeuner.Debut = 4;
+  PauseDejeuner.Fin = 6;
+  EXPECT_EQ(TEvalOldRess().Bornes(), (std::vector<int32_t>{0, 4, 6, 10}));
+  PauseDejeuner.Debut = 0;  // a boundary not above the previous one is left out
+  EXPECT_EQ(TEvalOldRess().Bornes(), (std::vector<int32_t>{0, 6, 10}));
+}
+
+// The four cases of the formula on a day of 10 slots in two sections of 5; w1 = 30, w2 = -10,
+// w3 = -10, w5 = 0.
+TEST_F(CoutTrous, GapFormula) {
+  TEvalOldRess e;
+  e.Reinitialiser(kGenreEnseignant);
+  // Empty day: a course of 2 at slot 1 of a free section of 5: g = 1, m = 5 - 1 - 2 = 2.
+  EXPECT_EQ(e.Evaluer(1, 3, 2), (1 + 4 - 25 - 100) * 30 / 100);
+  // Courses at slots 0 and 3 (week 3 only) leave the hole 1..2; filling it earns -w2 x 2.
+  e.Marquer(true, 0, 0, S("[3]"));
+  e.Marquer(true, 3, 3, S("[3]"));
+  EXPECT_EQ(e.Evaluer(1, 3, 2), 20);
+  EXPECT_EQ(e.Evaluer(1, 4, 2), (1 + 4 - 25 - 100) * 30 / 100) << "another week is untouched";
+  // After the last course (A only): slot 4, the run 4..4 (g = 0, h = 0), f = 0.
+  const auto& j = e.JourDe(4);
+  EXPECT_TRUE(j.A.Contient(3));
+  EXPECT_FALSE(j.B.Contient(3));
+  EXPECT_EQ(e.Evaluer(4, 3, 1), (0 - 1 - 0) * 30 / 100 + (-10) * 0);
+  // Before the first course (B only), on a class: slot 5 of a new day has nothing; put a course at
+  // slot 8 (day 0 is places 0..9), then evaluate slot 6 with b = 1: g = 1, f = 1, u = 3.
+  TEvalOldRess c;
+  c.Reinitialiser(kGenreClasse);
+  c.Marquer(true, 8, 8, S("[1]"));
+  const auto& k = c.JourDe(6);
+  EXPECT_EQ(k.F[1], 1);
+  EXPECT_EQ(k.G[1], 1);
+  EXPECT_EQ(k.H[1], 1);
+  EXPECT_EQ(c.Evaluer(6, 1, 1), (1 - 9 - 0) * 30 / 100 + (1 - 1 + 1) * (-10));
+  // The half-hour weight applies to an even duration at an odd slot.
+  OptionsPlacement[kPoidsTrousDemiHeure] = 7;
+  EXPECT_EQ(e.Evaluer(1, 4, 2), 7 + (1 + 4 - 25 - 100) * 30 / 100);
+}
+
+// A cost below -32767 becomes -32766; the cache never answers for another kind or other weights.
+TEST_F(CoutTrous, SaturationAndAFullyKeyedCache) {
+  Grille(1, 100, 100);
+  OptionsPlacement[kPoidsDemiJourneesLibres] = 1000;
+  TEvalOldRess e;
+  e.Reinitialiser(kGenreEnseignant);
+  EXPECT_EQ(e.Evaluer(50, 1, 1), -32766);
+  Grille(5, 10, 5);
+  OptionsPlacement[kPoidsDemiJourneesLibres] = 30;
+  TEvalOldRess t;
+  t.Reinitialiser(kGenreEnseignant);
+  t.Marquer(true, 0, 0, S("[1]"));
+  t.Marquer(true, 3, 3, S("[1]"));
+  OptionsPlacement[kPoidsTrousProfesseur] = -10;
+  OptionsPlacement[kPoidsTrousClasse] = -40;
+  ViderCacheTrous();
+  EXPECT_EQ(t.Evaluer(1, 1, 2), 20);
+  EXPECT_EQ(t.Evaluer(1, 1, 2), 20);
+  EXPECT_EQ(CacheTrous.Succes, 1);
+  TEvalOldRess c;  // the same records for a class
+  c.Reinitialiser(kGenreClasse);
+  c.Marquer(true, 0, 0, S("[1]"));
+  c.Marquer(true, 3, 3, S("[1]"));
+  EXPECT_EQ(c.Evaluer(1, 1, 2), 80) << "the class's weight, not the teacher's cached answer";
+  OptionsPlacement[kPoidsTrousClasse] = -5;
+  EXPECT_EQ(c.Evaluer(1, 1, 2), 10) << "a changed weight";
+  EXPECT_EQ(CacheTrous.Succes, 1);
+}
+
+TEST_F(CoutTrous, UnavailabilitiesLowerTheDistanceAndCloseRuns) {
+  TEvalOldRess e;
+  e.Reinitialiser(kGenreEnseignant);
+  e.Marquer(true, 0, 0, S("[1]"));       // a course at slot 0: F of slot 4 = 3
+  EXPECT_EQ(e.JourDe(4).F[1], 3);
+  e.Marquer(false, 2, 2, S("[1]"));      // an unavailability at slot 2 cuts the run and F
+  EXPECT_EQ(e.JourDe(2).G[1], 0);
+  EXPECT_EQ(e.JourDe(3).G[1], 0) << "the run after it starts again";
+  EXPECT_EQ(e.JourDe(4).F[1], 2) << "lowered by its length";
+  int32_t premiere = 12, derniere = 13;
+  PlacesIndisponibiliteCourante = [&](int32_t& a, int32_t& b) {
+    a = premiere;
+    b = derniere;
+    return true;
+  };
+  e.AjouterIndisponibilite(S("[1]"));
+  PlacesIndisponibiliteCourante = nullptr;
+  EXPECT_EQ(e.JourDe(12).H[1], 0);
+  EXPECT_EQ(e.JourDe(11).H[1], 0) << "slot 11 ends its run before the unavailability";
+}
+
+}  // namespace velcor::test

@@ -1,0 +1,152 @@
+#include "placement/ValPlaces.h"
+
+#include <gtest/gtest.h>
+
+#include "BasePlacement.h"
+#include "data/base/LibellesHeures.h"
+#include "foundation/Mathematique.h"
+#include "placement/EvalRess.h"
+#include "placement/PoidsPlacement.h"
+
+namespace velcor::test {
+
+class ValeursDePlaces : public AvecBasePlacement {};
+
+// An evaluator answering one cost everywhere.
+class CoutFixe : public TEvalRess {
+ public:
+  explicit CoutFixe(int16_t cout) : cout_(cout) {}
+  void Reinitialiser(int32_t) override {}
+  void AjouterIndisponibilite(const TypeDomaineHebdomadaire&) override {}
+  void AjouterCours(const TypeDomaineHebdomadaire&) override {}
+  int16_t Evaluer(int32_t, int32_t, int32_t) override { return cout_; }
+
+ private:
+  int16_t cout_;
+};
+
+TEST_F(ValeursDePlaces, SaturatedValuesAndStickyImpossibleWeeks) {
+  TValPlaces v(4, 2);
+  CoutFixe impossible(-32767);
+  v.AjouterCoutsTrous(impossible, S("[1]"), 2);
+  EXPECT_EQ(v.SemainesRefusees(0), S("[1]")) << "-32767 makes the week impossible";
+  EXPECT_EQ(v.SemainesRefusees(3), kDomaineVide) << "no start past the last place a course of 2 fits";
+  CoutFixe bonus(500);
+  v.AjouterCoutsTrous(bonus, S("[1..2]"), 2);
+  v.AjouterValeur(0, S("[1]"), 0, 0, false, MD_VoeuCours, 32767);
+  EXPECT_EQ(v.ValeurSemaine(0, 1), -32767) << "and it stays";
+  EXPECT_EQ(v.ValeurSemaine(0, 2), 500);
+  v.Remplir(0);
+  EXPECT_EQ(v.ValeurSemaine(0, 2), 0);
+  // 32-bit costs are brought within +-32766 instead of wrapping.
+  v.AjouterValeur(0, S("[2]"), 0, 0, false, MD_VoeuCours, 50 * 1000);
+  EXPECT_EQ(v.ValeurSemaine(0, 2), 32766);
+  v.AjouterValeur(0, S("[3]"), 0, 0, false, MD_VoeuCours, -32768);
+  EXPECT_EQ(v.ValeurSemaine(0, 3), -32766) << "never -32768";
+  EXPECT_FALSE(v.SemainesRefusees(0).Contient(3));
+  v.AjouterValeur(0, S("[3]"), 0, 0, false, MD_VoeuCours, -1);
+  EXPECT_TRUE(v.SemainesRefusees(0).Contient(3)) << "the floor refuses";
+  // Counters (kind 1): lowered, exhausted at 0; a refused week is no longer counted.
+  TValPlaces c(2, 1);
+  c.Remplir(3);
+  TypeDomaineHebdomadaire epuisees;
+  c.Decompter(0, S("[1..2]"), 2, epuisees);
+  EXPECT_EQ(epuisees, kDomaineVide);
+  c.Decompter(0, S("[2..3]"), 2, epuisees);
+  EXPECT_EQ(epuisees, S("[2]"));
+  EXPECT_EQ(c.Compteur(0, 3), 1);
+  c.AjouterValeur(0, S("[1..3]"), 0, 0, false, MD_Occupation, 258);
+  EXPECT_EQ(c.Compteur(0, 1), 3) << "low byte added";
+  EXPECT_EQ(c.Compteur(0, 2), 0) << "refused";
+  c.Repliquer();
+  EXPECT_EQ(c.SemainesRefusees(1), S("[2]"));
+  EXPECT_EQ(c.Compteur(1, 1), 3);
+  v.Fusionner(c);
+  EXPECT_EQ(v.SemainesRefusees(1), S("[2]"));
+}
+
+TEST_F(ValeursDePlaces, WeeksKeptByPreferenceTiersThenNeighbours) {
+  TValPlaces v(1, 2);
+  // Equal values: the preferred week 5 kept, then the tier completed next to kept weeks.
+  auto c = v.ChoisirSemaines(0, S("[3..10]"), S("[5]"), 3);
+  EXPECT_EQ(c.Retenues, S("[4..6]"));
+  EXPECT_EQ(c.Preferees, 1);
+  // Weeks between two kept ones first; week 1 counts its missing side as kept.
+  c = v.ChoisirSemaines(0, S("[1..10]"), S("[2,4,8]"), 5);
+  EXPECT_EQ(c.Retenues, S("[1..4,8]"));
+  c = v.ChoisirSemaines(0, S("[2..10]"), kDomaineVide, 3);
+  EXPECT_EQ(c.Retenues, S("[2..4]")) << "nothing kept yet: by week number";
+  // Tiers by value, whole tiers while they fit.
+  v.AjouterValeur(0, S("[2]"), 0, 0, false, MD_VoeuCours, 5);
+  v.AjouterValeur(0, S("[3..4]"), 0, 0, false, MD_VoeuCours, 3);
+  c = v.ChoisirSemaines(0, S("[1..6]"), kDomaineVide, 3);
+  EXPECT_EQ(c.Retenues, S("[2..4]"));
+  EXPECT_EQ(c.Valeur, 11);
+  // More preferred weeks than required: chosen among them.
+  c = v.ChoisirSemaines(0, S("[1..6]"), S("[1,3,6]"), 2);
+  EXPECT_EQ(c.Preferees, 2);
+  EXPECT_EQ(c.Retenues, S("[1,3]"));
+  // Fewer candidate weeks than required, some at the floor: the search ends.
+  v.AjouterValeur(0, S("[7]"), 0, 0, false, MD_VoeuCours, -32768);
+  c = v.ChoisirSemaines(0, S("[7..8]"), kDomaineVide, 5);
+  EXPECT_EQ(c.Retenues, S("[7..8]"));
+}
+
+TEST_F(ValeursDePlaces, BestPlaceTieBreaks) {
+  struct Cas {
+    const char* nom;
+    std::set<uint32_t> courantes;
+    bool demiJournee;
+    uint32_t attendue;
+  } cas[] = {
+      {"earliest slot", {}, false, 2},
+      {"the current place", {13}, false, 13},
+      {"nearest to the half-day", {}, true, 13},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    OptionsPlacementCalcul.RegrouperAutourDemiJournee = k.demiJournee;
+    TValPlaces v(20, 2);
+    for (int p = 0; p < 20; ++p)
+      if (p != 2 && p != 13) v.BloquerSemaines(p, S("[1..52]"), 0, 0, false, MD_Occupation);
+    // Places 2 and 13 (slot 3 of day 1) both free on weeks 1..4 with equal values; duration 2.
+    const auto m = v.ChoisirMeilleurePlace(S("[1..4]"), 4, k.courantes, 2, kDomaineVide);
+    EXPECT_EQ(m.Place, k.attendue);
+    EXPECT_EQ(m.Faisables, 2);
+    EXPECT_EQ(m.Valeur, 0);
+    EXPECT_EQ(m.SecondeValeur, 0);
+  }
+  // A better value wins; no place with enough weeks gives no best value.
+  TValPlaces v(3, 2);
+  v.AjouterValeur(1, S("[1..2]"), 0, 0, false, MD_VoeuCours, 10);
+  auto m = v.ChoisirMeilleurePlace(S("[1..2]"), 2, {}, 1, kDomaineVide);
+  EXPECT_EQ(m.Place, 1u);
+  EXPECT_EQ(m.Valeur, 20);
+  EXPECT_EQ(m.SecondeValeur, 0);
+  EXPECT_EQ(v.ValeurPlace(1), 20);
+  v.BloquerSemaines(0, S("[2]"), 0, 0, false, MD_Occupation);
+  v.BloquerSemaines(1, S("[2]"), 0, 0, false, MD_Occupation);
+  v.BloquerSemaines(2, S("[2]"), 0, 0, false, MD_Occupation);
+  m = v.ChoisirMeilleurePlace(S("[1..2]"), 2, {}, 1, kDomaineVide);
+  EXPECT_EQ(m.Valeur, TMethodesMathematique::kMoinsInfini);
+  EXPECT_EQ(m.Faisables, 0);
+}
+
+TEST_F(ValeursDePlaces, OrderScoreTerms) {
+  constexpr int32_t kAucune = TMethodesMathematique::kMoinsInfini;
+  struct Cas {
+    int32_t meilleure, seconde, duree, ressources, faisables, voulues, attendu;
+  } cas[] = {
+      {50, 20, 2, 3, 0, 52, 10 * (20 - 50)},                      // loss to the second place, x w0
+      {50, kAucune, 2, 3, 0, 52, 10 * (-10 * (31 * 2 + 3))},      // no competitor
+      {50, kAucune, 2, 3, 4, 52, 10 * (-10 * 65) + 10 * 16},      // feasible places
+      {50, kAucune, 2, 3, 0, 10, 10 * (-10 * 65) + 420},          // weeks short of 52
+      {kAucune, kAucune, 2, 3, 0, 52, 10 * (-10 * 65)},
+      {0, -2000000000, 1, 0, 0, 52, TMethodesMathematique::kMoinsInfini},  // saturates
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(CalculerScoreOrdre(c.meilleure, c.seconde, c.duree, c.ressources, c.faisables, c.voulues), c.attendu)
+        << c.meilleure << " " << c.seconde << " " << c.faisables << " " << c.voulues;
+}
+
+}  // namespace velcor::test
