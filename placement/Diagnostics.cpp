@@ -25,6 +25,17 @@ const TypeDomaineHebdomadaire kVide{};
 
 }  // namespace
 
+const char* NomMotifDiagnostic(int32_t motif) {
+  static const char* const kNoms[kNombreMotifsDiagnostic] = {
+      "MD_PartiesDivision", "MD_Occupation", "MD_OccupationVerrouille", "MD_OccupationVerrouilleSouple",
+      "MD_OccupationAccesLimite", "MD_GroupeSallesComplet", "MD_Intercours", "MD_IndispoCours",
+      "MD_IndispoRessource", "MD_VoeuCours", "MD_VoeuRessource", "MD_IncompatibiliteMatiere",
+      "MD_MatiereParJour", "MD_MatiereParSemaine", "MD_PauseDejeuner", "MD_JourFerie",
+      "MD_RessourceParJour", "MD_RessourceParSemaine", "MD_FinDeJournee", "MD_SitePause",
+      "MD_SiteTempsTrajet", "MD_SiteMaxChangements", "MD_SiteTrajetInterdit", "MD_SitesSalles"};
+  return motif >= 0 && motif < kNombreMotifsDiagnostic ? kNoms[motif] : "?";
+}
+
 TDiagnostic::TDiagnostic(int32_t nombrePlaces)
     : nombrePlaces_(nombrePlaces < 0 ? 0 : nombrePlaces),
       ensembles_(static_cast<size_t>(nombrePlaces_) * kEnsemblesParPlace) {}

@@ -44,6 +44,8 @@ inline constexpr TypeMotifDiagnostic MD_SiteMaxChangements = 21;
 inline constexpr TypeMotifDiagnostic MD_SiteTrajetInterdit = 22;
 inline constexpr TypeMotifDiagnostic MD_SitesSalles = 23;
 inline constexpr int32_t kNombreMotifsDiagnostic = 24;
+// The code's name ("MD_Occupation"), "?" out of range.
+const char* NomMotifDiagnostic(int32_t motif);
 
 // One subject's record: per place, the blocking, tolerated and other week sets, then one set per
 // reason code.

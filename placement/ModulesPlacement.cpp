@@ -1,6 +1,7 @@
 #include "placement/ModulesPlacement.h"
 
 #include "courses/ModulesCours.h"
+#include "placement/Contraintes.h"
 #include "placement/Diagnostics.h"
 #include "placement/EvalRess.h"
 #include "placement/PoidsPlacement.h"
@@ -19,6 +20,7 @@ void ArreterValeurs() {
 std::span<const DescriptionModule> ModulesPlacement() {
   static const DescriptionModule modules[] = {
       {"PoidsPlacement", InitialiserModulePoidsPlacement, FinaliserModulePoidsPlacement},
+      {"Contraintes", InitialiserContraintes, LibererContraintes},
       {"ValPlaces", ViderCacheTrous, ArreterValeurs},
   };
   return modules;

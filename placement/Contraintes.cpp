@@ -1,0 +1,800 @@
+#include "placement/Contraintes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "courses/Cours.h"
+#include "courses/Matieres.h"
+#include "courses/RelationsCours.h"
+#include "data/base/GlobalesBase.h"
+#include "data/base/ParametresBase.h"
+#include "data/base/PauseDejeuner.h"
+#include "data/tables/JoursFeries.h"
+#include "data/tables/ParcoursCoursRessources.h"
+#include "data/tables/RelationsRessources.h"
+#include "data/tables/Ressources.h"
+#include "foundation/Xi.h"
+#include "placement/Diagnostics.h"
+#include "placement/EvalRess.h"
+#include "placement/PoidsPlacement.h"
+#include "placement/ValPlaces.h"
+
+EnvironnementPlacementHooks EnvironnementPlacement;
+uint8_t EtatsFixes = 0;
+bool CollecterCoursOccupants = false;
+std::set<uint32_t> CoursOccupantsCollectes;
+bool EssaiDeplacementActif = false;
+TypeDomaineHebdomadaire SemainesResolveur{};
+
+namespace {
+
+std::vector<TContrainte> groupeA, groupeB, groupeC;
+
+// The state of one evaluation.
+struct Etat {
+  uint32_t Cours = 0;
+  TypeCours Evalue{};
+  int32_t Duree = 1;
+  bool Parent = false;
+  bool Diagnostic = false;
+  bool CoutsTrous = false;
+  bool HorsSemaines = false;
+  bool FeriesAutorises = false;
+  TypeDomaineHebdomadaire Semaines{};
+  uint32_t Ressource = 0;
+  uint8_t Genre = 0;
+  uint32_t Lien = 0;
+  TypeDomaineHebdomadaire SemainesEval{};
+  bool TrousRessource = false;
+  std::vector<uint32_t> LiensOccupants;
+  uint32_t DernierLienEvaluateur = 0;
+  int32_t NombreRessources = 0;
+  std::unique_ptr<TEvalRess> Evaluateur;
+  std::function<void(const TypeDomaineHebdomadaire&)> Sites;
+  TValPlaces* Principal = nullptr;
+  TValPlaces* Compteurs = nullptr;  // kind 1: the weeks each place ran out of
+  TValPlaces* Refus = nullptr;      // kind 1: the starts refused by the constraint
+};
+Etat e;
+
+// The unavailability record being accounted (what the gap evaluator reads as the current one).
+int32_t indispoPremiere = 0, indispoDerniere = 0;
+
+int32_t W() { return std::max(1, Geometrie.CreneauxParJour); }
+int32_t Places() { return std::max(0, Geometrie.PlacesParSemaine); }
+int32_t Jours() { return std::max(0, Geometrie.JoursParSemaine); }
+
+// The first start of the evaluated course that overlaps a slot on its day.
+int32_t DebutPlage(int32_t a) { return a - std::min(e.Duree - 1, a % W()); }
+
+bool EstGroupeSalles() { return e.Genre == kGenreSalle && TableRessources->Salle.NombreSalles > 1; }
+bool EstClasseOuPartie() { return e.Genre >= kGenreClasse && e.Genre <= kGenreOption; }
+
+// Refusals of the current constraint: against the current resource and link.
+void Refuser(TValPlaces& v, int32_t de, int32_t a, const TypeDomaineHebdomadaire& s, TypeMotifDiagnostic motif) {
+  if (s.EstVide()) return;
+  for (int32_t i = std::max(0, de); i <= a && i < v.NombrePlaces(); ++i)
+    v.BloquerSemaines(i, s, e.Lien, e.Ressource, true, motif);
+}
+
+void Valoriser(int32_t place, const TypeDomaineHebdomadaire& s, TypeMotifDiagnostic motif, int64_t valeur,
+               bool lie) {
+  e.Principal->AjouterValeur(place, s, lie ? e.Lien : 0, lie ? e.Ressource : 0, lie, motif, CoutSature(valeur));
+}
+
+// Lowers the counters at q and answers the weeks that ran out there.
+TypeDomaineHebdomadaire Epuiser(int32_t q, const TypeDomaineHebdomadaire& s, int32_t quantite) {
+  TypeDomaineHebdomadaire epuisees{};
+  if (e.Compteurs != nullptr) e.Compteurs->Decompter(q, s, quantite, epuisees);
+  return epuisees;
+}
+
+// The links of a course, in the link table's course order.
+std::vector<uint32_t> LiensDuCours(uint32_t cours) {
+  std::vector<uint32_t> v;
+  if (TableRelationsCours == nullptr) return v;
+  SauverPointeurRelations();
+  *TableRelationsCours = TypeRelationCours{};
+  TableRelationsCours->Cours = cours;
+  XiChercher(TableRelationsCours, kIndexRelationCoursGenre);
+  for (bool b = XiNumeroCourant(TableRelationsCours) != 0; b && TableRelationsCours->Cours == cours;
+       b = XiSuivant(TableRelationsCours, kIndexRelationCoursGenre))
+    v.push_back(XiNumeroCourant(TableRelationsCours));
+  RestaurerPointeurRelations();
+  return v;
+}
+
+// ---- Group A --------------------------------------------------------------------------------
+
+// Unavailabilities and wishes, of the course (A1, codes 7 and 9) or of the resource (B1, 8 and 10).
+void AppliquerIndisponibilite(const Indisponibilite& r, const TypeDomaineHebdomadaire& s, bool ressource) {
+  if (s.EstVide() || r.Derniere < r.Premiere) return;
+  for (int32_t i = DebutPlage(r.Premiere); i <= r.Derniere; ++i) {
+    if (i < 0 || i >= Places()) continue;
+    if (r.Genre == 1) {
+      e.Principal->BloquerSemaines(i, s, ressource ? e.Lien : 0, ressource ? e.Ressource : 0, ressource,
+                                   ressource ? MD_IndispoRessource : MD_IndispoCours);
+    } else {
+      const int64_t f = std::max<int64_t>(1, std::min(i + e.Duree - 1, r.Derniere) - std::max(r.Premiere, i) + 1);
+      const int64_t poids = Poids(ressource ? kPoidsVoeuxRessource : kPoidsVoeuxCours);
+      Valoriser(i, s, ressource ? MD_VoeuRessource : MD_VoeuCours, poids * f, ressource);
+    }
+  }
+}
+
+void EvaluerIndisposCours(TValPlaces&, const TypeDomaineHebdomadaire& semaines) {
+  if (!EnvironnementPlacement.ParcourirIndisponibilitesCours) return;
+  const uint32_t entier = e.Evalue.Genre == kGenreFraction ? CoursEntierDe(e.Cours) : e.Cours;
+  EnvironnementPlacement.ParcourirIndisponibilitesCours(entier != 0 ? entier : e.Cours, [&](const Indisponibilite& r) {
+    AppliquerIndisponibilite(r, r.Semaines & semaines, false);
+  });
+}
+
+void EvaluerJoursFeries(TValPlaces& v, const TypeDomaineHebdomadaire& semaines) {
+  if (TableJoursFeries == nullptr) return;
+  const auto premier = static_cast<int64_t>(std::floor(ParametresDeLaBase().PremiereDate()));
+  XiSauverPosition(TableJoursFeries);
+  for (bool b = XiPremier(TableJoursFeries, kIndexDebutJourFerie); b; b = XiSuivant(TableJoursFeries, kIndexDebutJourFerie)) {
+    const auto debut = static_cast<int64_t>(std::floor(TableJoursFeries->Debut));
+    const auto fin = static_cast<int64_t>(std::floor(TableJoursFeries->Fin));
+    for (int64_t date = debut; date <= fin && date - debut < 400; ++date) {
+      if (date < premier) continue;
+      const int64_t semaine = (date - premier) / 7 + 1, jour = (date - premier) % 7;
+      if (semaine > 52 || !semaines.Contient(static_cast<int>(semaine)) || jour >= Jours()) continue;
+      TypeDomaineHebdomadaire s{};
+      s.Inclure(static_cast<int>(semaine));
+      for (int32_t c = 0; c < W(); ++c)
+        v.BloquerSemaines(static_cast<int32_t>(jour) * W() + c, s, 0, 0, false, MD_JourFerie);
+    }
+  }
+  XiRestaurerPosition(TableJoursFeries);
+}
+
+bool Toujours(uint32_t) { return true; }
+bool FeriesNonAutorises(uint32_t) { return !e.FeriesAutorises; }
+
+// ---- Group B --------------------------------------------------------------------------------
+
+void EvaluerIndisposRessource(TValPlaces&, const TypeDomaineHebdomadaire& semaines) {
+  if (!EnvironnementPlacement.ParcourirIndisponibilitesRessource) return;
+  // A division part has the unavailabilities of the resource it is attached to.
+  uint32_t proprietaire = e.Ressource;
+  if (e.Genre == kGenreTD || e.Genre == kGenreOption)
+    if (const uint32_t r = RessourceDeRattachementDe(e.Ressource); r != 0) proprietaire = r;
+  EnvironnementPlacement.ParcourirIndisponibilitesRessource(proprietaire, [&](const Indisponibilite& r) {
+    const TypeDomaineHebdomadaire s = r.Semaines & semaines;
+    if (s.EstVide()) return;
+    AppliquerIndisponibilite(r, s, true);
+    if (r.Genre == 1 && e.TrousRessource && e.Evaluateur) {
+      indispoPremiere = r.Premiere;
+      indispoDerniere = r.Derniere;
+      e.Evaluateur->AjouterIndisponibilite(s);
+    }
+  });
+}
+
+bool EstPartieTD(uint32_t) { return e.Genre == kGenreTD; }
+
+void EvaluerPartiesDivision(TValPlaces&, const TypeDomaineHebdomadaire& semaines) {
+  std::pair<uint32_t, std::vector<uint32_t>> parties{TableRessources->NumeroPartition, {}};
+  ParcourirRessources(
+      [](void* d) {
+        auto& v = *static_cast<std::pair<uint32_t, std::vector<uint32_t>>*>(d);
+        if ((TableRessources->Genre == kGenreTD || TableRessources->Genre == kGenreOption) &&
+            TableRessources->NumeroPartition == v.first)
+          v.second.push_back(XiNumeroCourant(TableRessources));
+        return false;
+      },
+      &parties);
+  struct Donnees {
+    TypeDomaineHebdomadaire Semaines;
+  } d{semaines};
+  for (uint32_t partie : parties.second) {
+    SauverPositionRessources();
+    if (XiAllerA(TableRessources, partie))
+      ParcourirCoursRessourceCourante(
+          [](void* p) {
+            const auto& dd = *static_cast<Donnees*>(p);
+            const TypeCours& c = *TableCours;
+            if (static_cast<int32_t>(c.Place) < Places() && static_cast<int32_t>(c.Duree) == e.Duree &&
+                XiNumeroCourant(TableCours) != e.Cours)
+              Valoriser(static_cast<int32_t>(c.Place), dd.Semaines, MD_PartiesDivision, 500, true);
+            return false;
+          },
+          &d, true, semaines, false);
+    RestaurerPositionRessources();
+  }
+}
+
+bool LesDeuxBornes(int32_t m) {
+  const int32_t l0 = static_cast<int32_t>(PauseDejeuner.Debut), l1 = PauseDejeuner.Fin;
+  return m + e.Duree <= l1 || m + e.Duree <= W() - l0;
+}
+
+bool PauseConcerne(uint32_t) {
+  const int32_t l0 = static_cast<int32_t>(PauseDejeuner.Debut), l1 = PauseDejeuner.Fin;
+  return PauseDejeuner.Activation != 0 && l0 < l1 && ((PauseDejeuner.Genres >> e.Genre) & 1) != 0 &&
+         LesDeuxBornes(static_cast<int32_t>(PauseDejeuner.Duree));
+}
+
+// An occupying course of the current resource: its place, duration, and the weeks it holds there.
+struct Occupant {
+  int32_t Place, Duree;
+  TypeDomaineHebdomadaire Semaines;
+  uint8_t Etat;
+  bool AccesLimite;
+};
+
+std::vector<Occupant> Occupants() {
+  std::vector<Occupant> v;
+  SauverPointeurRelations();
+  SauverPointeurCours();
+  for (uint32_t lien : e.LiensOccupants) {
+    if (!XiAllerA(TableRelationsCours, lien) || !XiAllerA(TableCours, TableRelationsCours->Cours)) continue;
+    const TypeCours& c = *TableCours;
+    const bool limite = EnvironnementPlacement.CoursEnAccesLimite && EnvironnementPlacement.CoursEnAccesLimite();
+    v.push_back({static_cast<int32_t>(c.Place), static_cast<int32_t>(c.Duree),
+                 c.SemainesPlacees & e.SemainesEval & TableRelationsCours->Semaines, c.Etat, limite});
+  }
+  RestaurerPointeurCours();
+  RestaurerPointeurRelations();
+  return v;
+}
+
+void EvaluerPauseDejeuner(TValPlaces& v, const TypeDomaineHebdomadaire& semaines) {
+  const int32_t l0 = static_cast<int32_t>(PauseDejeuner.Debut), l1 = std::min(PauseDejeuner.Fin, W());
+  const auto m = static_cast<int32_t>(PauseDejeuner.Duree);
+  const int32_t d = e.Duree, Wj = W();
+  constexpr int32_t kConflit = -1;
+  const std::vector<Occupant> occupants = Occupants();
+  for (int w = 1; w <= 52; ++w) {
+    if (!semaines.Contient(w)) continue;
+    TypeDomaineHebdomadaire sw{};
+    sw.Inclure(w);
+    for (int32_t jour = 0; jour < Jours(); ++jour) {
+      // 1. Marking of the window: the overlap's length, or the conflict mark.
+      std::vector<int32_t> marque(static_cast<size_t>(std::max(0, l1)), 0);
+      std::vector<std::pair<int32_t, int32_t>> surFenetre;  // overlaps [a, b) of the courses that day
+      for (const Occupant& o : occupants) {
+        if (!o.Semaines.Contient(w) || o.Place / Wj != jour) continue;
+        const int32_t a = std::max(o.Place % Wj, l0), b = std::min(o.Place % Wj + o.Duree, l1);
+        if (a >= b) continue;
+        surFenetre.push_back({o.Place % Wj, o.Place % Wj + o.Duree});
+        for (int32_t q = a; q < b; ++q) marque[static_cast<size_t>(q)] = marque[static_cast<size_t>(q)] != 0 ? kConflit : b - a;
+      }
+      bool conflit = false;
+      for (int32_t s = std::max(0, l0 - d + 1); s < l1; ++s) {
+        int32_t c = 0;
+        if (!conflit) {
+          // 2. The free run, the evaluated course at [s, s + d), what it overlaps counted as gone.
+          for (int32_t q = l0; q < l1 && c < m;) {
+            const int32_t n = marque[static_cast<size_t>(q)];
+            if (n == kConflit) {
+              conflit = true;
+              break;
+            }
+            if (n == 0) {
+              c = (q >= s && q < s + d) ? 0 : c + 1;
+              ++q;
+              continue;
+            }
+            if (q < s && s < q + n) {
+              c += s - q;
+              if (c >= m) break;
+            }
+            c = (q < s + d && s + d < q + n) ? q + n - (s + d) : 0;
+            q += n;
+          }
+        }
+        if (conflit) {
+          // 3. From the list: the courses that do not overlap [s, s + d) take their slots.
+          std::vector<bool> pris(static_cast<size_t>(std::max(0, l1)), false);
+          for (const auto& [a, b] : surFenetre)
+            if (b <= s || a >= s + d)
+              for (int32_t q = std::max(a, 0); q < std::min(b, l1); ++q) pris[static_cast<size_t>(q)] = true;
+          c = 0;
+          for (int32_t q = l0; q < l1 && c < m; ++q) c = (pris[static_cast<size_t>(q)] || (q >= s && q < s + d)) ? 0 : c + 1;
+        }
+        if (c < m) Refuser(v, jour * Wj + s, jour * Wj + s, sw, MD_PauseDejeuner);
+      }
+    }
+  }
+}
+
+// ---- Group C --------------------------------------------------------------------------------
+
+uint8_t CodeOccupation() {
+  if (!e.Diagnostic) return 0;
+  if (EstGroupeSalles()) return MD_Occupation;
+  const TypeCours& o = *TableCours;
+  if (o.Etat == kEtatVerrouille) return MD_OccupationVerrouille;
+  if (o.Etat == kEtatVerrouilleSouple) return MD_OccupationVerrouilleSouple;
+  if (EnvironnementPlacement.CoursEnAccesLimite && EnvironnementPlacement.CoursEnAccesLimite())
+    return MD_OccupationAccesLimite;
+  return MD_Occupation;
+}
+
+bool Deplacable(const TypeDomaineHebdomadaire& semaines) {
+  if (!EssaiDeplacementActif) return false;
+  const TypeCours& o = *TableCours;
+  if (o.Etat == kEtatVerrouille || o.Etat == kEtatVerrouilleSouple) return false;
+  const bool fixe = !o.Mobile && o.StatutPlace == 0 && !OptionsPlacementCalcul.TraiterFixesSurFiltre &&
+                    !(o.DomaineSemaines & SemainesResolveur).EstVide();
+  if (!fixe && !(semaines - SemainesResolveur).EstVide()) return false;
+  return EnvironnementPlacement.PeutDeplacerCoursOccupant &&
+         EnvironnementPlacement.PeutDeplacerCoursOccupant(XiNumeroCourant(TableCours));
+}
+
+void EvaluerOccupation(TValPlaces&, const TypeDomaineHebdomadaire& semaines) {
+  const TypeCours& o = *TableCours;
+  const auto p = static_cast<int32_t>(o.Place), l = static_cast<int32_t>(o.Duree);
+  const uint8_t code = CodeOccupation();
+  if (Deplacable(semaines)) {
+    int64_t valeur = o.ScoreOrdre / (100 * std::max<int64_t>(1, l));
+    valeur = valeur > 0 ? 0 : std::max<int64_t>(valeur, -32768);
+    for (int32_t i = std::max(0, DebutPlage(p)); i <= p + l - 1 && i < Places(); ++i) Valoriser(i, semaines, code, valeur, true);
+    return;
+  }
+  const bool groupe = EstGroupeSalles();
+  for (int32_t q = p; q <= p + l - 1 && q < Places(); ++q) {
+    const TypeDomaineHebdomadaire epuisees = Epuiser(q, semaines, 1);
+    if (epuisees.EstVide()) continue;
+    Refuser(*e.Refus, DebutPlage(q), q, epuisees, code);
+    if (groupe && e.Diagnostic && Diagnostics != nullptr)
+      for (int32_t i = std::max(0, DebutPlage(q)); i <= q; ++i)
+        Diagnostics->Ajouter(i, epuisees, MD_GroupeSallesComplet, true, e.Ressource, e.Lien);
+  }
+}
+
+uint8_t InitialOccupation() {
+  return EstGroupeSalles() ? static_cast<uint8_t>(std::min(255, TableRessources->Salle.NombreSalles + 1)) : 1;
+}
+
+// The evaluated course's own links to the group or to its rooms each take one room.
+void PreparerOccupation(TValPlaces& compteurs) {
+  if (!EstGroupeSalles()) return;
+  const uint32_t groupe = e.Ressource;
+  TypeDomaineHebdomadaire epuisees{};
+  SauverPointeurRelations();
+  for (uint32_t lien : LiensDuCours(e.Cours)) {
+    if (!XiAllerA(TableRelationsCours, lien) || TableRelationsCours->Genre != kGenreSalle) continue;
+    const uint32_t salle = TableRelationsCours->Ressource;
+    if (salle != groupe && !ChercherRelationRessources(groupe, salle)) continue;
+    TypeDomaineHebdomadaire ep{};
+    compteurs.Decompter(0, TableRelationsCours->Semaines & e.SemainesEval, 1, ep);
+    epuisees |= ep;
+  }
+  RestaurerPointeurRelations();
+  compteurs.Repliquer();
+  if (!epuisees.EstVide()) Refuser(*e.Refus, 0, Places() - 1, epuisees, MD_GroupeSallesComplet);
+}
+
+bool GroupeDiagnostique(uint32_t) { return e.Diagnostic && EstGroupeSalles(); }
+bool Verrouille(uint32_t) { return TableCours->Etat == kEtatVerrouille; }
+bool VerrouilleSouple(uint32_t) { return TableCours->Etat == kEtatVerrouilleSouple; }
+bool AccesLimite(uint32_t) { return EnvironnementPlacement.CoursEnAccesLimite && EnvironnementPlacement.CoursEnAccesLimite(); }
+
+void DetailGroupe(const TypeDomaineHebdomadaire& semaines, TypeMotifDiagnostic code) {
+  const auto p = static_cast<int32_t>(TableCours->Place), l = static_cast<int32_t>(TableCours->Duree);
+  for (int32_t q = p; q <= p + l - 1 && q < Places(); ++q) {
+    const TypeDomaineHebdomadaire ep = Epuiser(q, semaines, 1);
+    Refuser(*e.Refus, DebutPlage(q), q, ep, code);
+  }
+}
+void EvaluerDetailVerrouille(TValPlaces&, const TypeDomaineHebdomadaire& s) { DetailGroupe(s, MD_OccupationVerrouille); }
+void EvaluerDetailAccesLimite(TValPlaces&, const TypeDomaineHebdomadaire& s) { DetailGroupe(s, MD_OccupationAccesLimite); }
+void EvaluerDetailSouple(TValPlaces&, const TypeDomaineHebdomadaire& s) { DetailGroupe(s, MD_OccupationVerrouilleSouple); }
+
+int32_t Espacement() {
+  if (e.Genre == kGenreEnseignant) return EspacementMinimum(true);
+  if (EstClasseOuPartie()) return EspacementMinimum(false);
+  return 0;
+}
+bool EspacementConcerne(uint32_t) { return Espacement() >= 1; }
+
+void EvaluerEspacement(TValPlaces& v, const TypeDomaineHebdomadaire& semaines) {
+  const int32_t es = Espacement();
+  if (es < 1) return;
+  const auto p = static_cast<int32_t>(TableCours->Place), l = static_cast<int32_t>(TableCours->Duree);
+  const int32_t c = p % W(), d = e.Duree;
+  if (c > 0) Refuser(v, p - std::min(es + d - 1, c), p - d, semaines, MD_Intercours);
+  if (c + l < W()) Refuser(v, p + l, p + l + std::min(es, W() - c - l) - 1, semaines, MD_Intercours);
+}
+
+int32_t MaxMatiere(bool parJour) {
+  if (TableMatieres == nullptr || e.Evalue.Matiere == 0) return 0;
+  SauverPointeurs();
+  int32_t m = 0;
+  if (XiAllerA(TableMatieres, e.Evalue.Matiere)) m = parJour ? TableMatieres->MaxHeuresJour : TableMatieres->MaxHeuresHebdo;
+  RestaurerPointeurs();
+  return m;
+}
+uint8_t Initiale(int32_t max) {
+  return static_cast<uint8_t>(max > e.Duree ? std::min(255, max - e.Duree + 1) : 1);
+}
+bool MatiereParJourConcerne(uint32_t) { return MaxMatiere(true) > 0 && EstClasseOuPartie(); }
+bool MatiereParSemaineConcerne(uint32_t) { return MaxMatiere(false) > 0 && EstClasseOuPartie(); }
+bool MemeMatiere(uint32_t) { return TableCours->Matiere == e.Evalue.Matiere; }
+uint8_t InitialeMatiereJour() { return Initiale(MaxMatiere(true)); }
+uint8_t InitialeMatiereSemaine() { return Initiale(MaxMatiere(false)); }
+
+// Every place of the day (or week) outside the start range of [p, p + l - 1], lowered by `a`.
+template <typename F>
+void HorsPlage(bool memeJour, F action) {
+  const auto p = static_cast<int32_t>(TableCours->Place), l = static_cast<int32_t>(TableCours->Duree);
+  const int32_t debut = DebutPlage(p), fin = p + l - 1;
+  const int32_t de = memeJour ? p / W() * W() : 0, a = memeJour ? de + W() : Places();
+  for (int32_t i = de; i < a && i < Places(); ++i)
+    if (i < debut || i > fin) action(i);
+}
+
+void Limiter(const TypeDomaineHebdomadaire& s, bool memeJour, int32_t quantite, TypeMotifDiagnostic code) {
+  HorsPlage(memeJour, [&](int32_t i) { Refuser(*e.Refus, i, i, Epuiser(i, s, quantite), code); });
+}
+
+void EvaluerMatiereParJour(TValPlaces&, const TypeDomaineHebdomadaire& s) {
+  const auto p = static_cast<int32_t>(TableCours->Place), l = static_cast<int32_t>(TableCours->Duree);
+  const int64_t w8 = Poids(kPoidsRepartitionMatieres);
+  HorsPlage(true, [&](int32_t i) {
+    Valoriser(i, s, MD_MatiereParJour, 8 * w8 * l, true);
+    Refuser(*e.Refus, i, i, Epuiser(i, s, l), MD_MatiereParJour);
+  });
+  const int32_t jour = p / W();
+  for (int32_t autre : {jour - 1, jour + 1}) {
+    if (autre < 0 || autre >= Jours()) continue;
+    for (int32_t i = autre * W(); i < (autre + 1) * W() && i < Places(); ++i)
+      Valoriser(i, s, MD_MatiereParJour, w8 * l, true);
+  }
+}
+
+void EvaluerMatiereParSemaine(TValPlaces&, const TypeDomaineHebdomadaire& s) {
+  Limiter(s, false, static_cast<int32_t>(TableCours->Duree), MD_MatiereParSemaine);
+}
+
+bool Incompatible(uint32_t) {
+  return EnvironnementPlacement.MatieresIncompatibles &&
+         EnvironnementPlacement.MatieresIncompatibles(e.Evalue.Matiere, TableCours->Matiere);
+}
+uint8_t Un() { return 1; }
+void EvaluerIncompatibilite(TValPlaces&, const TypeDomaineHebdomadaire& s) { Limiter(s, true, 1, MD_IncompatibiliteMatiere); }
+
+bool GenreLimite() { return e.Genre == kGenreEnseignant || EstClasseOuPartie(); }
+bool RessourceParJourConcerne(uint32_t) { return TableRessources->MaxHeuresJour > 0 && GenreLimite(); }
+bool RessourceParSemaineConcerne(uint32_t) { return TableRessources->MaxHeuresHebdo > 0 && GenreLimite(); }
+uint8_t InitialeRessourceJour() { return Initiale(TableRessources->MaxHeuresJour); }
+uint8_t InitialeRessourceSemaine() { return Initiale(TableRessources->MaxHeuresHebdo); }
+void EvaluerRessourceParJour(TValPlaces&, const TypeDomaineHebdomadaire& s) {
+  Limiter(s, true, static_cast<int32_t>(TableCours->Duree), MD_RessourceParJour);
+}
+void EvaluerRessourceParSemaine(TValPlaces&, const TypeDomaineHebdomadaire& s) {
+  Limiter(s, false, static_cast<int32_t>(TableCours->Duree), MD_RessourceParSemaine);
+}
+bool ClasseOuPartie(uint32_t) { return EstClasseOuPartie(); }
+
+// ---- The walk -------------------------------------------------------------------------------
+
+bool CollecterCoursOccupant(void*) {
+  const TypeCours& o = *TableCours;
+  const uint32_t numero = XiNumeroCourant(TableCours);
+  if (o.Genre == kGenreCoursEntier || numero == e.Cours) return false;
+  const TypeDomaineHebdomadaire inter = e.SemainesEval & TableRelationsCours->Semaines;
+  if (inter.EstVide()) return false;
+  bool occupe = o.Etat == kEtatVerrouille || o.Etat == kEtatPlace || o.Etat == kEtatVerrouilleSouple;
+  if (occupe && o.Genre == kGenreFraction && CoursEntierDe(numero) == e.Cours) {
+    occupe = o.Etat == kEtatVerrouille || o.Etat == kEtatVerrouilleSouple;
+    if (occupe && e.HorsSemaines) occupe = ((EtatsFixes >> o.Etat) & 1) != 0;
+  }
+  if (!occupe) return false;
+  const uint32_t lien = XiNumeroCourant(TableRelationsCours);
+  e.LiensOccupants.push_back(lien);
+  if (CollecterCoursOccupants) CoursOccupantsCollectes.insert(numero);
+  if (e.TrousRessource && e.Evaluateur && lien != e.DernierLienEvaluateur) {
+    const TypeDomaineHebdomadaire s = inter & o.SemainesPlacees;
+    if (!s.EstVide()) {
+      e.Evaluateur->AjouterCours(s);
+      e.DernierLienEvaluateur = lien;
+    }
+  }
+  return false;
+}
+
+void CollecterCoursRessourceCourante();
+
+bool CollecterSalle(void*) {
+  ParcourirCoursRessourceCourante(CollecterCoursOccupant, nullptr, true, e.SemainesEval, false);
+  return false;
+}
+
+// The occupying courses of the current resource; a room group also walks its rooms.
+void CollecterCoursRessourceCourante() {
+  ParcourirCoursRessourceCourante(CollecterCoursOccupant, nullptr, true, e.SemainesEval, false);
+  if (EstGroupeDeSalles()) ParcourirSallesDuGroupe(CollecterSalle, nullptr);
+}
+
+// The current resource and, for kinds 1 to 4, every resource related to it either way.
+void CollecterOccupants() {
+  e.LiensOccupants.clear();
+  const uint32_t ressource = XiNumeroCourant(TableRessources);
+  CollecterCoursRessourceCourante();
+  const uint8_t genre = TableRessources->Genre;
+  if (genre < kGenreGroupe || genre > kGenreOption) return;
+  std::pair<uint32_t, std::vector<uint32_t>> paire{ressource, {}};
+  ParcourirRelationsDeLaRessource(
+      [](void* d) {
+        auto& v = *static_cast<std::pair<uint32_t, std::vector<uint32_t>>*>(d);
+        const uint32_t autre =
+            TableRelationsRessources->Premiere == v.first ? TableRelationsRessources->Seconde : TableRelationsRessources->Premiere;
+        if (autre != v.first) v.second.push_back(autre);
+        return false;
+      },
+      &paire, false);
+  SauverPositionRessources();
+  for (uint32_t r : paire.second)
+    if (XiAllerA(TableRessources, r)) CollecterCoursRessourceCourante();
+  RestaurerPositionRessources();
+}
+
+void AppliquerContrainteAuxCours(const TContrainte& c, TValPlaces& v) {
+  SauverPointeurRelations();
+  SauverPointeurCours();
+  for (uint32_t lien : e.LiensOccupants) {
+    if (!XiAllerA(TableRelationsCours, lien) || !XiAllerA(TableCours, TableRelationsCours->Cours)) continue;
+    if (c.ConcerneCours && !c.ConcerneCours(e.Cours)) continue;
+    const TypeDomaineHebdomadaire s = TableCours->SemainesPlacees & e.SemainesEval & TableRelationsCours->Semaines;
+    c.Evaluer(v, s);
+  }
+  RestaurerPointeurCours();
+  RestaurerPointeurRelations();
+}
+
+void EvaluerContrainteRessource(const TContrainte& c) {
+  if (c.ConcerneRessource && !c.ConcerneRessource(e.Cours)) return;
+  if (!c.AvecCompteurs) {
+    AppliquerContrainteAuxCours(c, *e.Principal);
+    return;
+  }
+  TValPlaces compteurs(Places(), 1), refus(Places(), 1);
+  if (c.ValeurInitiale) compteurs.Remplir(c.ValeurInitiale());
+  e.Compteurs = &compteurs;
+  e.Refus = &refus;
+  if (c.Preparer) c.Preparer(compteurs);
+  AppliquerContrainteAuxCours(c, compteurs);
+  e.Principal->Fusionner(refus);
+  e.Compteurs = e.Refus = nullptr;
+}
+
+bool EvaluerRessourceDuCours(void*) {
+  ++e.NombreRessources;
+  e.Ressource = XiNumeroCourant(TableRessources);
+  e.Genre = TableRessources->Genre;
+  e.Lien = XiNumeroCourant(TableRelationsCours);
+  if (e.Genre == kGenreGroupe) return false;
+  const TypeDomaineHebdomadaire lienSemaines = TableRelationsCours->Semaines;
+  e.SemainesEval = e.HorsSemaines ? e.Semaines & (lienSemaines | (kDomaineComplet - e.Evalue.DomaineSemaines))
+                                  : e.Semaines & lienSemaines;
+  e.TrousRessource = e.CoutsTrous && (e.Genre == kGenreEnseignant || e.Genre == kGenreClasse || e.Genre == kGenreTD);
+  e.DernierLienEvaluateur = 0;
+  if (e.TrousRessource) e.Evaluateur->Reinitialiser(e.Genre);
+  CollecterOccupants();
+  for (const TContrainte& c : groupeB)
+    if (!c.ConcerneRessource || c.ConcerneRessource(e.Cours)) c.Evaluer(*e.Principal, e.SemainesEval);
+  for (const TContrainte& c : groupeC) EvaluerContrainteRessource(c);
+  if (e.Sites) e.Sites(e.SemainesEval);
+  // A room of a room group: the group's occupations count for it too.
+  if (EstSalleSimple()) {
+    const uint32_t groupe = GroupeDeSallesCourant();
+    if (groupe != 0) {
+      const uint32_t salle = e.Ressource;
+      SauverPositionRessources();
+      if (XiAllerA(TableRessources, groupe)) {
+        e.Ressource = groupe;
+        e.Genre = kGenreSalle;
+        CollecterOccupants();
+        for (int k = 0; k < 4; ++k) EvaluerContrainteRessource(groupeC[static_cast<size_t>(k)]);
+      }
+      RestaurerPositionRessources();
+      e.Ressource = salle;
+    }
+  }
+  if (e.TrousRessource) e.Principal->AjouterCoutsTrous(*e.Evaluateur, e.SemainesEval, e.Duree);
+  return false;
+}
+
+}  // namespace
+
+void InitialiserContraintes() {
+  LibererContraintes();
+  groupeA = {
+      {0, Toujours, nullptr, EvaluerIndisposCours, nullptr, nullptr},
+      {0, FeriesNonAutorises, nullptr, EvaluerJoursFeries, nullptr, nullptr},
+  };
+  groupeB = {
+      {0, nullptr, Toujours, EvaluerIndisposRessource, nullptr, nullptr},
+      {0, nullptr, EstPartieTD, EvaluerPartiesDivision, nullptr, nullptr},
+      {0, nullptr, PauseConcerne, EvaluerPauseDejeuner, nullptr, nullptr},
+  };
+  groupeC = {
+      {1, Toujours, Toujours, EvaluerOccupation, InitialOccupation, PreparerOccupation},
+      {1, Verrouille, GroupeDiagnostique, EvaluerDetailVerrouille, InitialOccupation, PreparerOccupation},
+      {1, AccesLimite, GroupeDiagnostique, EvaluerDetailAccesLimite, InitialOccupation, PreparerOccupation},
+      {1, VerrouilleSouple, GroupeDiagnostique, EvaluerDetailSouple, InitialOccupation, PreparerOccupation},
+      {0, Toujours, EspacementConcerne, EvaluerEspacement, nullptr, nullptr},
+      {1, MemeMatiere, MatiereParJourConcerne, EvaluerMatiereParJour, InitialeMatiereJour, nullptr},
+      {1, MemeMatiere, MatiereParSemaineConcerne, EvaluerMatiereParSemaine, InitialeMatiereSemaine, nullptr},
+      {1, Incompatible, ClasseOuPartie, EvaluerIncompatibilite, Un, nullptr},
+      {1, Toujours, RessourceParJourConcerne, EvaluerRessourceParJour, InitialeRessourceJour, nullptr},
+      {1, Toujours, RessourceParSemaineConcerne, EvaluerRessourceParSemaine, InitialeRessourceSemaine, nullptr},
+  };
+  CollecterCoursOccupants = false;
+  PlacesIndisponibiliteCourante = [](int32_t& premiere, int32_t& derniere) {
+    premiere = indispoPremiere;
+    derniere = indispoDerniere;
+    return true;
+  };
+}
+
+void LibererContraintes() {
+  groupeA.clear();
+  groupeB.clear();
+  groupeC.clear();
+  PlacesIndisponibiliteCourante = nullptr;
+}
+
+const std::vector<TContrainte>& ContraintesGroupe(char groupe) {
+  return groupe == 'A' ? groupeA : groupe == 'B' ? groupeB : groupeC;
+}
+
+bool EvaluerPlacesCoursCourant(const TypeDomaineHebdomadaire& semaines, bool diagnostiquer, bool coutsTrous,
+                               bool horsSemainesPropres, bool joursFeriesAutorises, int32_t& nombreRessources) {
+  nombreRessources = 0;
+  if (TableCours == nullptr || XiNumeroCourant(TableCours) == 0) return false;
+  if (groupeC.empty()) InitialiserContraintes();
+  if (ValeursPlaces == nullptr || ValeursPlaces->NombrePlaces() != Places()) CreerValeursPlaces(Places());
+  if (diagnostiquer && (Diagnostics == nullptr || Diagnostics->NombrePlaces() != Places())) CreerDiagnostics(Places());
+  const bool diagnosticAvant = e.Diagnostic, trousAvant = e.CoutsTrous;
+  const bool diagnosticPrecedent = EvaluationDiagnostiquee;
+  e = Etat{};
+  e.Cours = XiNumeroCourant(TableCours);
+  e.Evalue = *TableCours;
+  e.Duree = static_cast<int32_t>(e.Evalue.Duree);
+  e.Parent = e.Evalue.Genre == kGenreCoursEntier;
+  e.Diagnostic = diagnostiquer;
+  e.CoutsTrous = coutsTrous;
+  e.HorsSemaines = horsSemainesPropres;
+  e.FeriesAutorises = joursFeriesAutorises;
+  e.Semaines = semaines;
+  e.Principal = ValeursPlaces;
+  EvaluationDiagnostiquee = diagnostiquer;
+  if (diagnostiquer) {
+    Diagnostics->Reinitialiser(e.Parent);
+    Diagnostics->DefinirFiltres(e.Evalue.SemainesPlacees, e.Evalue.DomaineSemaines);
+  }
+  TValPlaces& v = *ValeursPlaces;
+  v.Remplir(0);
+  v.SemainesCours = e.Evalue.DomaineSemaines;
+  const int32_t Wj = W();
+  if (e.Duree > Wj || e.Duree < 1) {
+    // Longer than a day (or empty): refused everywhere, never evaluated against another day.
+    for (int32_t p = 0; p < Places(); ++p) v.BloquerSemaines(p, semaines, 0, 0, false, MD_FinDeJournee);
+  } else {
+    for (int32_t jour = 0; jour < Jours(); ++jour)
+      for (int32_t s = Wj - e.Duree + 1; s < Wj; ++s)
+        v.BloquerSemaines(jour * Wj + s, semaines, 0, 0, false, MD_FinDeJournee);
+    SauverPointeurCours();
+    for (const TContrainte& c : groupeA)
+      if (!c.ConcerneCours || c.ConcerneCours(e.Cours)) c.Evaluer(v, semaines);
+    e.Evaluateur = CreerEvaluateurRessource();
+    if (EnvironnementPlacement.CreerContraintesSites)
+      e.Sites = EnvironnementPlacement.CreerContraintesSites(v, semaines, EtatsFixes, horsSemainesPropres);
+    if (XiAllerA(TableCours, e.Cours))
+      ParcourirRessourcesCoursCourant(EvaluerRessourceDuCours, nullptr, false, e.Evalue.DomaineSemaines, false);
+    e.Evaluateur.reset();
+    e.Sites = nullptr;
+    RestaurerPointeurCours();
+  }
+  nombreRessources = e.NombreRessources;
+  e.Diagnostic = diagnosticAvant;
+  e.CoutsTrous = trousAvant;
+  EvaluationDiagnostiquee = diagnosticPrecedent;
+  return true;
+}
+
+namespace {
+
+// The temporary course: from the course defaults, placed weeks and week set = the weeks, wanted
+// weeks their number, in the period, the extraction and visible, not mobile.
+uint32_t InsererCoursTemporaire(uint32_t matiere, int32_t duree, const TypeDomaineHebdomadaire& semaines) {
+  TypeCours c{};
+  c.Identifiant = IdentProvisoireCours();
+  c.Genre = kGenreCoursSimple;
+  c.Etat = kEtatAPlacer;
+  c.Matiere = matiere;
+  c.Duree = static_cast<uint32_t>(std::max(0, duree));
+  c.SemainesPlacees = c.DomaineSemaines = semaines;
+  c.NombreSemaines = static_cast<uint32_t>(TMethodesDomaine::NombreSemaines(semaines));
+  c.DansPeriode = c.DansExtraction = c.Visible = 1;
+  c.Mobile = 0;
+  c.Place = c.MeilleurePlace = static_cast<uint32_t>(Places());
+  *TableCours = c;
+  return XiInserer(TableCours) ? XiNumeroCourant(TableCours) : 0;
+}
+
+}  // namespace
+
+bool CreerCoursDiagnostic(uint32_t matiere, int32_t duree, const TypeDomaineHebdomadaire& semaines,
+                          uint32_t ressource, uint32_t& cours) {
+  cours = 0;
+  if (TableCours == nullptr || TableRelationsCours == nullptr) return false;
+  const uint32_t nouveau = InsererCoursTemporaire(matiere, duree, semaines);
+  if (nouveau == 0) return false;
+  std::vector<uint32_t> ressources{ressource};
+  if (GenreDeLaRessource(ressource) == kGenreGroupe)
+    ParcourirComposantesDuGroupe(
+        ressource,
+        [](void* d) {
+          static_cast<std::vector<uint32_t>*>(d)->push_back(XiNumeroCourant(TableRessources));
+          return false;
+        },
+        &ressources);
+  for (uint32_t r : ressources) {
+    const int32_t genre = GenreDeLaRessource(r);
+    TypeRelationCours& l = *TableRelationsCours;
+    l = TypeRelationCours{};
+    l.Identifiant = IdentProvisoireRelation();
+    l.Cours = nouveau;
+    l.Ressource = r;
+    l.Genre = static_cast<uint8_t>(genre < 0 ? 0 : genre);
+    l.Semaines = semaines;
+    if (genre < 0 || !XiInserer(TableRelationsCours)) {
+      SupprimerCoursDiagnostic(nouveau);
+      return false;
+    }
+  }
+  cours = nouveau;
+  XiAllerA(TableCours, cours);
+  return true;
+}
+
+void SupprimerCoursDiagnostic(uint32_t cours) {
+  if (cours == 0) return;
+  if (TableRelationsCours != nullptr)
+    for (uint32_t lien : LiensDuCours(cours))
+      if (XiAllerA(TableRelationsCours, lien)) XiSupprimer(TableRelationsCours);
+  if (TableCours != nullptr && XiAllerA(TableCours, cours)) XiSupprimer(TableCours);
+}
+
+bool DiagnostiquerPlaceCours(uint32_t ressource, uint32_t matiere, int32_t place, int32_t duree,
+                             const TypeDomaineHebdomadaire& semaines, bool joursFeriesAutorises, int32_t& motifs,
+                             int32_t masqueMotifs) {
+  motifs = 0;
+  if (duree > W() || duree < 1 || TableCours == nullptr || TableRelationsCours == nullptr) return false;
+  SauverPointeurCours();
+  SauverPointeurRelations();
+  TValPlaces* valeurs = ValeursPlaces;
+  TDiagnostics* diagnostics = Diagnostics;
+  ValeursPlaces = new TValPlaces(Places(), 2);
+  Diagnostics = new TDiagnostics(Places());
+  bool reponse = false;
+  uint32_t cours = 0;
+  // When a link cannot be made the course goes with its links; a course without resources is
+  // evaluated instead.
+  if (!CreerCoursDiagnostic(matiere, duree, semaines, ressource, cours))
+    cours = InsererCoursTemporaire(matiere, duree, semaines);
+  {
+    if (cours != 0 && XiAllerA(TableCours, cours)) {
+      int32_t n = 0;
+      EvaluerPlacesCoursCourant(semaines, true, true, false, joursFeriesAutorises, n);
+      motifs = Diagnostics->Motifs(place, semaines);
+      reponse = !(semaines - Diagnostics->SemainesMotifs(place, masqueMotifs, semaines)).EstVide();
+    }
+  }
+  if (cours != 0) SupprimerCoursDiagnostic(cours);
+  delete ValeursPlaces;
+  delete Diagnostics;
+  ValeursPlaces = valeurs;
+  Diagnostics = diagnostics;
+  RestaurerPointeurRelations();
+  RestaurerPointeurCours();
+  return reponse;
+}

@@ -1,0 +1,139 @@
+#include "placement/ScoreCours.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "courses/Cours.h"
+#include "courses/PeriodeTravail.h"
+#include "foundation/Mathematique.h"
+#include "foundation/Xi.h"
+#include "placement/Contraintes.h"
+#include "placement/ValPlaces.h"
+
+bool EvaluationSuspendue = false;
+bool SemainesRequisesNulles = false;
+bool SemainesCalculDefinies = false;
+TypeDomaineHebdomadaire SemainesCalcul{};
+bool CollecterCoursAReclasser = false;
+std::set<uint32_t> CoursAReclasser;
+
+namespace {
+
+constexpr uint8_t kFractionAPart = 4;  // differs in duration, subject or resources
+
+int Nombre(const TypeDomaineHebdomadaire& d) { return TMethodesDomaine::NombreSemaines(d); }
+bool Placee(uint8_t etat) { return etat == kEtatVerrouille || etat == kEtatPlace || etat == kEtatVerrouilleSouple; }
+bool NonPlacee(uint8_t etat) { return etat == kEtatEchec || etat == kEtatAPlacer || etat == kEtatNonPlacable; }
+
+std::vector<TypeCours> Fractions(uint32_t entier) {
+  std::vector<TypeCours> v;
+  SauverPointeurCours();
+  for (uint32_t f : FractionsDuCours(entier))
+    if (XiAllerA(TableCours, f)) v.push_back(*TableCours);
+  RestaurerPointeurCours();
+  return v;
+}
+
+}  // namespace
+
+TypeDomaineHebdomadaire SemainesDeCalcul() { return SemainesCalculDefinies ? SemainesCalcul : SemainesConsiderees; }
+
+void CalculerValeursPlacesCours(const TypeDomaineHebdomadaire& semaines, bool diagnostiquer, bool complet,
+                                bool horsSemainesPropres, bool joursFeriesAutorises) {
+  if (EvaluationSuspendue || TableCours == nullptr || XiNumeroCourant(TableCours) == 0) return;
+  const uint32_t numero = XiNumeroCourant(TableCours);
+  TypeCours c = *TableCours;
+  TypeDomaineHebdomadaire e = horsSemainesPropres ? semaines : semaines & c.DomaineSemaines;
+  int32_t n = 0;
+  EvaluerPlacesCoursCourant(e, diagnostiquer, complet, horsSemainesPropres, joursFeriesAutorises, n);
+  if (!complet || ValeursPlaces == nullptr) return;
+  const bool parent = c.Genre == kGenreCoursEntier;
+  const int plafond = Nombre(semaines & c.DomaineSemaines);
+  const auto voulues = static_cast<int32_t>(c.NombreSemaines);
+  int32_t requises;
+  const std::vector<TypeCours> fractions = parent ? Fractions(numero) : std::vector<TypeCours>{};
+  if (!parent && NonPlacee(c.Etat)) {
+    requises = std::min(voulues, plafond);
+  } else if (!parent) {
+    requises = voulues - Nombre(c.SemainesPlacees - e);
+  } else {
+    requises = voulues;
+    for (const TypeCours& f : fractions) {
+      const bool verrouillee = f.Etat == kEtatVerrouille && (((EtatsFixes >> kEtatVerrouille) & 1) || !horsSemainesPropres);
+      if ((f.DifferencesFractions & kFractionAPart) != 0 || verrouillee) {
+        requises -= static_cast<int32_t>(f.NombreSemaines);
+        if (f.StatutPlace != 2) e -= f.SemainesPlacees;
+      } else {
+        requises -= Nombre(f.SemainesPlacees - e);
+      }
+    }
+    requises = std::min(requises, plafond);
+    SemainesRequisesNulles = requises == 0;
+  }
+  const TypeDomaineHebdomadaire preferees = c.Genre == kGenreFraction ? c.SemainesPlacees : kDomaineVide;
+  std::set<uint32_t> courantes;
+  if (parent && NonPlacee(c.Etat)) {
+    for (const TypeCours& f : fractions)
+      if (Placee(f.Etat) && !(f.SemainesPlacees & e).EstVide()) courantes.insert(f.Place);
+  } else {
+    courantes.insert(c.Place);
+  }
+  const TypeDomaineHebdomadaire q = horsSemainesPropres ? semaines & c.DomaineSemaines : e;
+  const TValPlaces::MeilleurePlace m =
+      ValeursPlaces->ChoisirMeilleurePlace(q, requises, courantes, static_cast<int32_t>(c.Duree), preferees);
+  SauverPointeurCours();
+  if (XiAllerA(TableCours, numero)) {
+    TableCours->MeilleurePlace = m.Place;
+    TableCours->SemainesMeilleurePlace = m.Semaines;
+    TableCours->MeilleureValeur = m.Valeur;
+    if (!parent)
+      TableCours->ScoreOrdre = CalculerScoreOrdre(m.Valeur, m.SecondeValeur, static_cast<int32_t>(c.Duree), n,
+                                                  m.Faisables, voulues);
+    XiModifier(TableCours);
+  }
+  RestaurerPointeurCours();
+  if (CollecterCoursAReclasser && (c.DifferencesFractions & kFractionAPart) == 0) {
+    bool reclasser;
+    if (parent) {
+      reclasser = std::none_of(fractions.begin(), fractions.end(), [&](const TypeCours& f) {
+        return f.Etat == kEtatPlace && f.Place == m.Place && f.SemainesPlacees == m.Semaines;
+      });
+    } else {
+      reclasser = c.Etat == kEtatPlace && (m.Place != c.Place || !(m.Semaines == c.SemainesPlacees));
+    }
+    if (reclasser) {
+      const uint32_t entier = c.Genre == kGenreFraction ? CoursEntierDe(numero) : numero;
+      CoursAReclasser.insert(entier != 0 ? entier : numero);
+    }
+  }
+}
+
+void CalculerValeursPlacesSemainesCalcul(bool diagnostiquer, bool joursFeriesAutorises) {
+  CalculerValeursPlacesCours(SemainesDeCalcul(), diagnostiquer, true, false, joursFeriesAutorises);
+}
+
+namespace {
+
+void PourLeCoursEtSesFractions(const TypeDomaineHebdomadaire& semaines, bool diagnostiquer, bool joursFeriesAutorises) {
+  const uint32_t numero = XiNumeroCourant(TableCours);
+  const bool parent = TableCours->Genre == kGenreCoursEntier;
+  CalculerValeursPlacesCours(semaines, diagnostiquer && !parent, true, false, joursFeriesAutorises);
+  if (!parent) return;
+  SauverPointeurCours();
+  for (uint32_t f : FractionsDuCours(numero))
+    if (XiAllerA(TableCours, f)) CalculerValeursPlacesCours(semaines, false, true, false, joursFeriesAutorises);
+  RestaurerPointeurCours();
+}
+
+}  // namespace
+
+void CalculerScoreCoursEtFils(bool joursFeriesAutorises) {
+  if (TableCours == nullptr || XiNumeroCourant(TableCours) == 0) return;
+  PourLeCoursEtSesFractions(SemainesDeCalcul(), false, joursFeriesAutorises);
+}
+
+void CalculerValeursPlacesCoursEtFils(const TypeDomaineHebdomadaire& semaines, bool diagnostiquer,
+                                      bool joursFeriesAutorises) {
+  if (TableCours == nullptr || XiNumeroCourant(TableCours) == 0 || TableCours->Duree == 0) return;
+  PourLeCoursEtSesFractions(semaines, diagnostiquer, joursFeriesAutorises);
+}

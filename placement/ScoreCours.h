@@ -1,0 +1,30 @@
+#pragma once
+// The place values, best place and order score of a course: the evaluation of the current course,
+// then the number of weeks it needs, its best place with the weeks to use there, and its order score,
+// written into the course record (locally, without a command). A low score means an urgent course:
+// few candidate places, a large loss between its best and second place, many weeks to place.
+
+#include <cstdint>
+#include <set>
+
+#include "foundation/Domaine.h"
+
+// While set (the grid sets it during a drag), no evaluation is made.
+extern bool EvaluationSuspendue;
+// Whether the last completed course needed no week at all (read by the grid).
+extern bool SemainesRequisesNulles;
+// The weeks a placement run computes on while it lasts; the weeks considered otherwise.
+extern bool SemainesCalculDefinies;
+extern TypeDomaineHebdomadaire SemainesCalcul;
+TypeDomaineHebdomadaire SemainesDeCalcul();
+// While a run collects them, the whole courses to reclassify.
+extern bool CollecterCoursAReclasser;
+extern std::set<uint32_t> CoursAReclasser;
+
+void CalculerValeursPlacesCours(const TypeDomaineHebdomadaire& semaines, bool diagnostiquer, bool complet,
+                                bool horsSemainesPropres, bool joursFeriesAutorises);
+void CalculerValeursPlacesSemainesCalcul(bool diagnostiquer, bool joursFeriesAutorises);
+// The current course without diagnosis, then each fraction of a split parent.
+void CalculerScoreCoursEtFils(bool joursFeriesAutorises);
+void CalculerValeursPlacesCoursEtFils(const TypeDomaineHebdomadaire& semaines, bool diagnostiquer,
+                                      bool joursFeriesAutorises);
