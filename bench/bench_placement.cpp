@@ -1,5 +1,6 @@
 // Evaluation of one course's places as the grid, the resources of the course and the courses of each
-// resource grow, with and without diagnosis; the gap-cost cache's hit rate is reported as a counter.
+// resource grow, with and without diagnosis (second argument 1); the time column is the microseconds
+// of one evaluation; the gap-cost cache's hit rate is reported as a counter.
 // Baseline in the same run: the evaluation of a course without resources (end of day and course
 // constraints only) on the same grid.
 
@@ -112,9 +113,6 @@ void Evaluer(benchmark::State& state, int places, int ressources, int coursParRe
     EvaluerPlacesCoursCourant(semaines, diagnostic, true, false, false, n);
     benchmark::DoNotOptimize(n);
   }
-  state.counters["us_par_evaluation"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * 1e-6, benchmark::Counter::kIsRate |
-                                                                          benchmark::Counter::kInvert);
   state.counters["succes_cache_trous"] =
       CacheTrous.Appels == 0 ? 0.0 : static_cast<double>(CacheTrous.Succes) / static_cast<double>(CacheTrous.Appels);
   LibererToutesLesTables();

@@ -185,6 +185,16 @@ TEST_F(Evaluation, LunchBreak) {
     EXPECT_EQ(Refusees(Cours(k.duree, kEtatAPlacer, 50, {prof})), k.refusees);
     SupprimerCoursDiagnostic(autre);
   }
+  // Two courses on one window slot (slot 4: one of 1 slot, one of 2): the starts of that day are
+  // judged from the list of the courses, those overlapping the start counted as gone.
+  const uint32_t x = Cours(1, kEtatPlace, 4, {prof});
+  const uint32_t y = Cours(2, kEtatPlace, 4, {prof});
+  EXPECT_EQ(Refusees(Cours(1, kEtatAPlacer, 50, {prof}), true), (V{4, 5}));
+  EXPECT_EQ(Diagnostics->Motifs(4, S("[1]")), 1 << MD_Occupation) << "slot 5 stays free for lunch";
+  EXPECT_EQ(Diagnostics->Motifs(5, S("[1]")), (1 << MD_Occupation) | (1 << MD_PauseDejeuner))
+      << "the course of slot 4 alone is left: no free slot";
+  SupprimerCoursDiagnostic(x);
+  SupprimerCoursDiagnostic(y);
   // When neither end of the day holds the course and the free slots, the rule does not apply.
   PauseDejeuner = {1, 4, 6, 5, 1};
   EXPECT_EQ(Refusees(Cours(2, kEtatAPlacer, 50, {prof})), (V{9}));
