@@ -13,6 +13,7 @@
 #include "courses/Cours.h"
 #include "data/base/Emplacements.h"
 #include "data/base/LiaisonServeur.h"
+#include "data/base/ToutesTables.h"
 #include "data/tables/AccesLimitesRessources.h"
 #include "data/tables/ServicesRessources.h"
 #include "foundation/Xi.h"
