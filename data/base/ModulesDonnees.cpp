@@ -1,6 +1,7 @@
 #include "data/base/ModulesDonnees.h"
 
 #include "data/base/Commandes.h"
+#include "data/base/ConfigurationUtilisateur.h"
 #include "data/base/GlobalesBase.h"
 #include "data/base/LibellesHeures.h"
 #include "data/base/NetXi.h"
@@ -72,6 +73,7 @@ std::span<const DescriptionModule> ModulesDonnees() {
       {"RelationsEleves", InitialiserModuleRelationsEleves, FinaliserModuleRelationsEleves},
       {"GlobalesBase", InitialiserModuleGlobalesBase, nullptr},
       {"OrdrePlanning", InitialiserModuleOrdrePlanning, FinaliserModuleOrdrePlanning},
+      {"ConfigurationUtilisateur", InitialiserModuleConfigurationUtilisateur, FinaliserModuleConfigurationUtilisateur},
       {"ToutesTables", InitialiserModuleToutesTables, FinaliserModuleToutesTables},
   };
   return modules;

@@ -71,6 +71,11 @@ const std::string kMme = Hex("03 4D 6D 65 00 00");
 
 class FluxDeLaBase : public ::testing::Test {
  protected:
+  void SetUp() override {
+    lire_ = LireInfosUtilisateur;
+    ecrire_ = EcrireInfosUtilisateur;
+    defauts_ = InfosUtilisateurParDefaut;
+  }
   void TearDown() override {
     LibererToutesLesTables();
     VersionBaseCourante();
@@ -78,10 +83,12 @@ class FluxDeLaBase : public ::testing::Test {
     InitialiserParametresGlobaux();
     NomFichierBase.clear();
     MessageDlgDonnees = nullptr;
-    InfosUtilisateurParDefaut = [] {};
-    LireInfosUtilisateur = [](velcor::platform::TStream&) {};
-    EcrireInfosUtilisateur = [](velcor::platform::TStream&) {};
+    LireInfosUtilisateur = lire_;
+    EcrireInfosUtilisateur = ecrire_;
+    InfosUtilisateurParDefaut = defauts_;
   }
+  std::function<void(velcor::platform::TStream&)> lire_, ecrire_;
+  std::function<void()> defauts_;
 };
 
 TEST_F(FluxDeLaBase, RecordsAreTakenAtTheirPlacesAndEmptyPlacesSkipped) {

@@ -1,0 +1,760 @@
+#include "data/base/ConfigurationUtilisateur.h"
+
+#include <array>
+#include <cstring>
+#include <vector>
+
+#include "data/base/CommandesParametresBase.h"
+#include "data/base/Emplacements.h"
+#include "data/base/GlobalesBase.h"
+#include "data/base/KvStream.h"
+#include "data/base/LiaisonServeur.h"
+#include "data/base/LibellesHeures.h"
+#include "data/base/NetXi.h"
+#include "data/base/OrdrePlanning.h"
+#include "data/base/ParametresBase.h"
+#include "data/base/ParametresUtilisateur.h"
+#include "data/base/TextesCourts.h"
+#include "data/tables/RelationsRessources.h"
+#include "data/tables/ServicesRessources.h"
+#include "data/tables/Sites.h"
+#include "data/tables/VisibilitesRessources.h"
+#include "foundation/Xi.h"
+#include "kernel/Traduction.h"
+#include "platform/core/Flux.h"
+
+velcor::TypeVersion VersionConfiguration{"", 5, 0, 6, 1};
+SectionVisibilite SectionsVisibilite[kNombreSectionsVisibilite];
+std::function<void()> RafraichirApresConfiguration;
+
+namespace {
+
+using velcor::platform::TMemoryStream;
+using velcor::platform::TStream;
+using Octets = std::vector<uint8_t>;
+
+constexpr int32_t kChamps = kTailleEnteteConfiguration / 4;
+constexpr int32_t kTaillePlaces = 1008;
+constexpr int32_t kTailleImpressionAncienne = 1004;
+constexpr int32_t kTailleImpression = 2004;
+constexpr int32_t kTailleGrillesAnciennes = 4536;
+constexpr int32_t kTailleTotauxAnciens = 6984;
+constexpr int32_t kLongueurEtablissement = 255;
+
+// Sort columns by header offset, with the default that stands for 0.
+struct ColonneTri {
+  int32_t Offset, Defaut;
+};
+constexpr ColonneTri kColonnesTri[] = {{196, 12}, {200, 14}, {204, 3}, {208, 2}, {212, 2}, {216, 2},
+                                       {220, 2},  {224, 2},  {228, 2}, {232, 2}, {236, 1}, {240, 2}};
+
+// The small items after the visibility lists: item number, size, first version that holds it.
+struct Petit {
+  int32_t Numero, Taille;
+  int32_t Version[3];
+  int32_t Defaut;
+};
+constexpr Petit kPetits[] = {
+    {31, 1, {3, 1, 99}, 0}, {32, 1, {3, 1, 99}, 1}, {33, 1, {3, 1, 99}, 15}, {34, 4, {3, 1, 99}, 1},
+    {35, 1, {3, 1, 99}, 0}, {36, 1, {3, 1, 99}, 0}, {37, 1, {4, 0, 2}, 0},
+    // 38 is the places block, between 37 and 39.
+    {39, 1, {4, 0, 5}, 0},  {40, 1, {4, 0, 10}, 0}, {41, 1, {4, 0, 99}, 0}, {42, 1, {4, 0, 99}, 0},
+    {43, 1, {4, 0, 99}, 0}, {44, 1, {4, 0, 99}, 0}, {45, 1, {4, 0, 99}, 0}, {46, 1, {4, 0, 99}, 0},
+    {47, 4, {4, 0, 99}, 0}, {48, 1, {4, 0, 99}, 0}, {49, 1, {4, 0, 99}, 0}, {50, 1, {4, 0, 99}, 0},
+    {51, 1, {4, 0, 99}, 0}, {52, 1, {4, 0, 99}, 1}, {53, 1, {4, 0, 99}, 1}, {54, 1, {4, 0, 99}, 0},
+    {55, 1, {4, 0, 99}, 0}, {56, 1, {4, 0, 99}, 0}, {57, 4, {4, 0, 99}, 3}, {58, 1, {4, 0, 99}, 0},
+    {59, 4, {4, 0, 99}, 2}, {60, 4, {4, 0, 99}, 3}, {61, 4, {4, 0, 99}, 2}, {62, 4, {4, 0, 99}, 1},
+    {63, 1, {4, 0, 99}, 0}, {64, 1, {5, 0, 1}, 0},  {65, 4, {5, 0, 5}, 0},  {66, 4, {5, 0, 5}, 0},
+};
+
+// Everything of the configuration that is not held by another unit.
+struct Configuration {
+  int32_t Entete[kChamps] = {};
+  uint8_t Semaines[7] = {};
+  Octets Couleurs = Octets(64);
+  int32_t SuiviCFA = 0xFF;
+  int32_t RecapitulatifCFA = 7;
+  Octets PeriodeServices = Octets(64);
+  uint8_t Composantes[6] = {0, 0, 0, 0, 0, 1};
+  Octets Plannings = Octets(2844), Listes = Octets(7808), Avis = Octets(4428), Communs = Octets(604);
+  Octets ChoixPlannings = Octets(6, 1);
+  Octets TextesImportExport[2] = {Octets(256), Octets(256)};
+  Octets GrillesAnciennes[2] = {Octets(kTailleGrillesAnciennes), Octets(kTailleGrillesAnciennes)};
+  Octets TotauxAnciens = Octets(kTailleTotauxAnciens);
+  // Item 17, per section: the section as read, for the sections whose table has no unit installed.
+  Octets Sections[kNombreSectionsVisibilite];
+  Octets Catalogue;                 // item 18, the whole record list
+  Octets Impression;                // item 19, current layout
+  uint8_t CriteresTri[9] = {3, 3, 2, 2, 1, 2, 2, 6, 13};
+  uint8_t ChoixImpressionCours[10] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  int32_t RangCalendrier = 0;
+  Octets VisibiliteMatieres, VisibiliteEleves, VisibiliteUtilisateurs;  // items 27, 29, 30
+  std::array<int32_t, 67> Petits{};                                     // by item number
+  Octets Places = Octets(kTaillePlaces, 1);
+  Octets Fin;  // items 67 and 68
+};
+Configuration config;
+
+// The defaults of every value; with `rafraichir`, the owners refresh after them.
+void Defauts(bool rafraichir);
+
+bool Sous(int32_t a, int32_t b, int32_t c) { return velcor::VersionInferieureA(VersionConfiguration, a, b, c, 0, 3); }
+
+void EcrireEntier(TStream& flux, int32_t v) { flux.Write(&v, 4); }
+
+bool LireEntier(TStream& flux, int32_t& v) { return flux.Read(&v, 4) == 4; }
+
+// A block of exactly `taille` bytes into `octets`; false (octets untouched) otherwise, the stored
+// block being skipped whole when its size was read.
+bool LireBlocExact(TStream& flux, void* octets, int32_t taille) {
+  const int64_t debut = flux.Position();
+  int32_t stockee = 0;
+  if (!LireEntier(flux, stockee) || stockee < 0 || stockee > flux.Restant()) {
+    flux.SetPosition(flux.Size());
+    return false;
+  }
+  if (stockee != taille) {
+    flux.SetPosition(debut + 4 + stockee);
+    return false;
+  }
+  Octets tampon(static_cast<size_t>(taille));
+  if (taille > 0 && flux.Read(tampon.data(), taille) != taille) return false;
+  if (taille > 0) std::memcpy(octets, tampon.data(), static_cast<size_t>(taille));
+  return true;
+}
+
+void EcrireBloc(TStream& flux, const void* octets, int32_t taille) { TKvStream::EcrireBloc(flux, octets, taille); }
+
+// A block of `taille` bytes whose stored form may be shorter (older layouts): the start filled, the
+// rest left as it is.
+bool LireBlocPrefixe(TStream& flux, Octets& cible, int32_t stockee, bool avecTaille) {
+  Octets tampon(static_cast<size_t>(stockee));
+  if (avecTaille) {
+    if (!LireBlocExact(flux, tampon.data(), stockee)) return false;
+  } else if (flux.Read(tampon.data(), stockee) != stockee) {
+    return false;
+  }
+  std::memcpy(cible.data(), tampon.data(), std::min<size_t>(tampon.size(), cible.size()));
+  return true;
+}
+
+// A record list kept as it stands: count, record size and the records, each checked against what
+// the stream holds.
+bool LireListeBrute(TStream& flux, Octets& liste) {
+  const int64_t debut = flux.Position();
+  int32_t nombre = 0, taille = 0;
+  if (!LireEntier(flux, nombre) || !LireEntier(flux, taille) || nombre < 0 || taille < 0 ||
+      static_cast<int64_t>(nombre) * taille > flux.Restant()) {
+    flux.SetPosition(flux.Size());
+    liste.clear();
+    return false;
+  }
+  const int64_t total = 8 + static_cast<int64_t>(nombre) * taille;
+  liste.resize(static_cast<size_t>(total));
+  flux.SetPosition(debut);
+  flux.ReadBuffer(liste.data(), total);
+  return true;
+}
+
+void EcrireListeBrute(TStream& flux, const Octets& liste, int32_t tailleParDefaut) {
+  if (liste.size() >= 8) {
+    flux.Write(liste.data(), static_cast<int64_t>(liste.size()));
+  } else {
+    EcrireEntier(flux, 0);
+    EcrireEntier(flux, tailleParDefaut);
+  }
+}
+
+void DefautsEntete() {
+  std::memset(config.Entete, 0, sizeof config.Entete);
+  config.Entete[44 / 4] = 1;
+  config.Entete[24 / 4] = 1;
+  config.Entete[96 / 4] = 6;
+  config.Entete[112 / 4] = 1;
+  config.Entete[120 / 4] = 1;
+  config.Entete[248 / 4] = -1;
+  for (const ColonneTri& c : kColonnesTri) config.Entete[c.Offset / 4] = c.Defaut;
+  config.Entete[216 / 4] = 3;
+}
+
+void DefautsPetits() {
+  config.Petits.fill(0);
+  for (const Petit& p : kPetits) config.Petits[static_cast<size_t>(p.Numero)] = p.Defaut;
+}
+
+// Item 17, one section.
+void LireSection(TStream& flux, int32_t s) {
+  SectionVisibilite& section = SectionsVisibilite[s];
+  const int64_t debut = flux.Position();
+  int32_t nombre = 0, stockee = 0, tailleEntree = 0;
+  if (!LireEntier(flux, nombre) || !LireEntier(flux, stockee) || !LireEntier(flux, tailleEntree) || nombre < 0) {
+    flux.SetPosition(flux.Size());
+    return;
+  }
+  const int64_t fin = flux.Position() + static_cast<int64_t>(nombre) * (tailleEntree > 0 ? tailleEntree : 0);
+  const DescripteurTablePersistante* d =
+      section.Emplacement >= 0 ? DescripteurTable(NumerosTables[section.Emplacement]) : nullptr;
+  if (!section.Fixer || d == nullptr) {
+    // Kept as read for the unit that will own it.
+    if (fin <= flux.Size()) {
+      config.Sections[s].resize(static_cast<size_t>(fin - debut));
+      flux.SetPosition(debut);
+      flux.ReadBuffer(config.Sections[s].data(), fin - debut);
+    }
+    flux.SetPosition(fin);
+    return;
+  }
+  if (section.Defauts) section.Defauts();
+  // An entry of another size, or ids that cannot be rescaled (a stored size of 0 or less), skip
+  // the section.
+  if (tailleEntree != 8 || stockee <= 0) {
+    flux.SetPosition(fin);
+    return;
+  }
+  void* table = *d->VariableTable;
+  if (table != nullptr) XiSauverPosition(table);
+  for (int32_t i = 0; i < nombre; ++i) {
+    uint8_t entree[8];
+    if (flux.Read(entree, 8) != 8) break;
+    int32_t ident = 0;
+    std::memcpy(&ident, entree, 4);
+    const int64_t courant = static_cast<int64_t>(ident) * d->TailleStockee / stockee;
+    if (courant <= 0 || courant > INT32_MAX) continue;
+    if (!PositionnerTablePersistante(NumerosTables[section.Emplacement], static_cast<int32_t>(courant))) continue;
+    uint8_t drapeaux[4];
+    std::memcpy(drapeaux, entree + 4, 4);
+    section.Fixer(drapeaux);
+  }
+  if (table != nullptr) XiRestaurerPosition(table);
+  flux.SetPosition(fin);
+}
+
+void EcrireSection(TStream& flux, int32_t s) {
+  SectionVisibilite& section = SectionsVisibilite[s];
+  const DescripteurTablePersistante* d =
+      section.Emplacement >= 0 ? DescripteurTable(NumerosTables[section.Emplacement]) : nullptr;
+  if (!section.Lire || d == nullptr || *d->VariableTable == nullptr) {
+    if (config.Sections[s].size() >= 12) {
+      flux.Write(config.Sections[s].data(), static_cast<int64_t>(config.Sections[s].size()));
+    } else {
+      EcrireEntier(flux, 0);
+      EcrireEntier(flux, d != nullptr ? d->TailleStockee : 0);
+      EcrireEntier(flux, 8);
+    }
+    return;
+  }
+  void* table = *d->VariableTable;
+  XiSauverPosition(table);
+  std::vector<uint8_t> entrees;
+  int32_t nombre = 0;
+  for (bool b = XiPremier(table, 0); b; b = XiSuivant(table, 0)) {
+    const int32_t ident = IdentDeNumeroTable(section.Emplacement, XiNumeroCourant(table));
+    uint8_t drapeaux[4] = {};
+    section.Lire(drapeaux);
+    const auto* i = reinterpret_cast<const uint8_t*>(&ident);
+    entrees.insert(entrees.end(), i, i + 4);
+    entrees.insert(entrees.end(), drapeaux, drapeaux + 4);
+    ++nombre;
+  }
+  XiRestaurerPosition(table);
+  EcrireEntier(flux, nombre);
+  EcrireEntier(flux, d->TailleStockee);
+  EcrireEntier(flux, 8);
+  if (!entrees.empty()) flux.Write(entrees.data(), static_cast<int64_t>(entrees.size()));
+}
+
+// Item 19: the print settings in the current layout (older records of 1004 bytes are widened).
+void LireImpression(TStream& flux) {
+  if (!Sous(4, 0, 4)) {
+    Octets liste;
+    if (LireListeBrute(flux, liste) && liste.size() >= 8 && std::memcmp(liste.data() + 4, &kTailleImpression, 4) == 0) {
+      config.Impression = std::move(liste);
+    }
+    return;
+  }
+  int32_t nombre = 0, taille = kTailleImpressionAncienne;
+  if (!LireEntier(flux, nombre) || nombre < 0) return;
+  if (!Sous(3, 0, 11) && (!LireEntier(flux, taille) || taille != kTailleImpressionAncienne)) return;
+  if (static_cast<int64_t>(nombre) * taille > flux.Restant()) {
+    flux.SetPosition(flux.Size());
+    return;
+  }
+  Octets liste(8 + static_cast<size_t>(nombre) * kTailleImpression, 0);
+  std::memcpy(liste.data(), &nombre, 4);
+  std::memcpy(liste.data() + 4, &kTailleImpression, 4);
+  for (int32_t i = 0; i < nombre; ++i) {
+    uint8_t ancien[kTailleImpressionAncienne];
+    flux.ReadBuffer(ancien, kTailleImpressionAncienne);
+    uint8_t* nouveau = liste.data() + 8 + static_cast<size_t>(i) * kTailleImpression;
+    std::memcpy(nouveau, ancien, 4);  // print number
+    const uint8_t* panneau = ancien + 4;
+    uint8_t* zone = nouveau + 4;
+    std::memcpy(zone, panneau, 141);
+    std::memcpy(zone + 341, panneau + 141, 52);
+    std::memcpy(zone + 593, panneau + 193, 307);
+    std::memcpy(nouveau + 4 + 1000, ancien + 4 + 500, 500);
+  }
+  config.Impression = std::move(liste);
+}
+
+void LireCriteresTri(TStream& flux) {
+  uint8_t criteres[9];
+  bool complet = true;
+  for (uint8_t& c : criteres) complet = LireBlocExact(flux, &c, 1) && complet;
+  if (complet) std::memcpy(config.CriteresTri, criteres, 9);
+}
+
+void LireChoixImpressionCours(TStream& flux) {
+  uint8_t f[10];
+  bool lu = false;
+  if (Sous(3, 1, 99)) {
+    lu = false;
+  } else if (!Sous(4, 0, 99)) {
+    lu = LireBlocExact(flux, f, 10);
+  } else {
+    uint8_t b[8];
+    lu = LireBlocExact(flux, b, 8);
+    const uint8_t r[10] = {b[0], b[1], 0, b[2], b[3], b[4], b[5], b[6], b[7], 0};
+    std::memcpy(f, r, 10);
+  }
+  if (lu) {
+    std::memcpy(config.ChoixImpressionCours, f, 10);
+  } else {
+    std::memset(config.ChoixImpressionCours, 1, 10);
+  }
+}
+
+int32_t LirePetit(TStream& flux, const Petit& p, int32_t defaut) {
+  if (Sous(p.Version[0], p.Version[1], p.Version[2])) return defaut;
+  if (p.Taille == 1) {
+    uint8_t v = 0;
+    return LireBlocExact(flux, &v, 1) ? v : defaut;
+  }
+  int32_t v = 0;
+  return LireBlocExact(flux, &v, 4) ? v : defaut;
+}
+
+// The user parameters' share of the small items.
+void VersParametres() {
+  TParametresUtilisateur& u = ParametresUtilisateur();
+  const auto& p = config.Petits;
+  u.SetOrdreRapport(static_cast<uint8_t>(p[32]));
+  u.SetColonnesRapport(static_cast<uint8_t>(p[33]));
+  u.SetHtmlModifiees(static_cast<uint8_t>(p[52]));
+  u.SetHtmlAJour(static_cast<uint8_t>(p[53]));
+  u.SetCodesCursus(static_cast<uint8_t>(p[54]));
+  u.SetCodesModules(static_cast<uint8_t>(p[55]));
+  u.SetFermerFenetreImportExport(static_cast<uint8_t>(p[63]));
+  u.SetCodeMatiereFacultatif(static_cast<uint8_t>(p[64]));
+}
+
+void DepuisParametres() {
+  const TParametresUtilisateur& u = ParametresUtilisateur();
+  auto& p = config.Petits;
+  p[32] = u.OrdreRapport();
+  p[33] = u.ColonnesRapport();
+  p[52] = u.HtmlModifiees();
+  p[53] = u.HtmlAJour();
+  p[54] = u.CodesCursus();
+  p[55] = u.CodesModules();
+  p[63] = u.FermerFenetreImportExport();
+  p[64] = u.CodeMatiereFacultatif();
+}
+
+void SemainesParDefaut() {
+  TypeDomaineHebdomadaire semaines;
+  for (int32_t s = 1; s <= 52; ++s)
+    if (!ParametresDeLaBase().DomaineVerrouillage().Contient(s)) semaines.Inclure(s);
+  std::memcpy(config.Semaines, semaines.Octets, 7);
+}
+
+void Rafraichir() {
+  CreerVisibilitesManquantes();
+  if (RafraichirApresConfiguration) RafraichirApresConfiguration();
+}
+
+// Reads the header's values into their owners.
+void PrendreEntete(uint8_t (&entete)[kTailleEnteteConfiguration]) {
+  std::memcpy(config.Entete, entete, sizeof config.Entete);
+  int32_t* e = config.Entete;
+  TParametresUtilisateur& u = ParametresUtilisateur();
+  u.SetPlacementSurJoursFeries(static_cast<uint8_t>(e[56 / 4]));
+  uint8_t premier = static_cast<uint8_t>(e[76 / 4]), dernier = static_cast<uint8_t>(e[80 / 4]);
+  if (Sous(4, 0, 99)) {
+    premier = static_cast<uint8_t>(ParametresDeLaBase().JourOuvreDIndice(e[76 / 4]));
+    dernier = static_cast<uint8_t>(ParametresDeLaBase().JourOuvreDIndice(e[80 / 4]));
+  }
+  u.SetPremierJourAffiche(premier);
+  u.SetDernierJourAffiche(dernier);
+  if (e[84 / 4] > 0) u.SetNombreJoursAffiches(e[84 / 4]);
+  if (e[96 / 4] == 0) e[96 / 4] = 6;
+  if (e[116 / 4] == 0 && e[120 / 4] == 0) e[120 / 4] = 1;
+  if (e[116 / 4] == 1 && e[120 / 4] != 1 && e[120 / 4] != 2) e[120 / 4] = 1;
+  if (Sous(3, 0, 31)) e[224 / 4] = 0;
+  if (Sous(3, 1, 0)) {
+    if (e[204 / 4] > 1) ++e[204 / 4];
+    ++e[212 / 4];
+  }
+  for (const ColonneTri& c : kColonnesTri)
+    if (e[c.Offset / 4] == 0) e[c.Offset / 4] = c.Offset == 216 ? 3 : c.Defaut;
+}
+
+void Lire(TStream& flux) {
+  uint8_t entete[kTailleEnteteConfiguration] = {};
+  if (flux.Read(entete, 128) != 128) {
+    InitialiserParametresUtilisateur();
+    return;
+  }
+  auto champ = [&](int32_t offset) {
+    int32_t v;
+    std::memcpy(&v, entete + offset, 4);
+    return v;
+  };
+  // The older 64-byte header of 16-bit words is not read.
+  if (static_cast<uint32_t>(champ(20)) > 1 || static_cast<uint32_t>(champ(44)) > 1 ||
+      static_cast<uint32_t>(champ(52)) > 1) {
+    InitialiserParametresUtilisateur();
+    return;
+  }
+  VersionConfiguration = velcor::TypeVersion{"", champ(0), champ(4), champ(8), 0};
+  if (!Sous(5, 0, 0)) VersionConfiguration.Build = champ(28);
+  if (Sous(3, 0, 11) || flux.Read(entete + 128, 128) != 128) {
+    InitialiserParametresUtilisateur();
+    return;
+  }
+  Defauts(false);
+  // The entries come from the stream; the resources it does not list get theirs afterwards.
+  CreerTableVisibilites();
+  // The defaults ran with the current version: the stream's version counts from here.
+  VersionConfiguration = velcor::TypeVersion{"", champ(0), champ(4), champ(8), Sous(5, 0, 0) ? 0 : champ(28)};
+  PrendreEntete(entete);
+
+  // Items 1 to 15.
+  uint8_t semaines[7];
+  if (LireBlocExact(flux, semaines, 7)) std::memcpy(config.Semaines, semaines, 7);
+  LireBlocExact(flux, config.Couleurs.data(), 64);
+  int32_t suivi = 0;
+  if (LireBlocExact(flux, &suivi, 4)) {
+    if (Sous(3, 0, 25)) suivi |= 0x70;
+    if (Sous(3, 1, 0)) suivi |= 0xC0;
+    config.SuiviCFA = suivi;
+  }
+  if (!Sous(3, 1, 0)) LireBlocExact(flux, &config.RecapitulatifCFA, 4);
+  uint8_t nom[256];
+  if (LireBlocExact(flux, nom, 256)) {
+    const std::string texte = LireChampCourt(nom, kLongueurEtablissement);
+    const bool administrateur = CrochetsGlobales.UtilisateurCourantEstAdministrateur &&
+                                CrochetsGlobales.UtilisateurCourantEstAdministrateur();
+    if (administrateur && Sous(3, 0, 13) && !texte.empty()) Reglages.NomEtablissement = texte;
+    if (texte != Reglages.NomEtablissement && !administrateur) NomEtablissementUtilisateur = texte;
+  }
+  LireBlocExact(flux, config.PeriodeServices.data(), 64);
+  LireBlocExact(flux, config.Composantes, 6);
+  int32_t options[kNombreOptionsPlacement];
+  if (LireBlocExact(flux, options, sizeof options)) std::memcpy(OptionsPlacement, options, sizeof options);
+  if (Sous(4, 0, 99)) {
+    // The first of the two older timetable print blocks.
+    if (!LireBlocPrefixe(flux, config.GrillesAnciennes[0], Sous(3, 1, 3) ? 4444 : Sous(3, 1, 10) ? 4460
+                                                                       : Sous(3, 1, 13) ? 4472 : Sous(3, 1, 99) ? 3840
+                                                                       : Sous(4, 0, 1) ? 4480 : Sous(4, 0, 7) ? 4488
+                                                                       : Sous(4, 0, 8) ? 4500 : Sous(4, 0, 11) ? 4508
+                                                                       : Sous(4, 0, 13) ? 4516 : 4520, true))
+      std::fill(config.GrillesAnciennes[0].begin(), config.GrillesAnciennes[0].end(), 0);
+  }
+  {
+    int32_t taille = 2844;
+    bool prefixe = true;
+    if (Sous(3, 0, 25)) {
+      taille = 2620;
+      prefixe = false;
+    } else if (Sous(3, 0, 26)) {
+      taille = 2624;
+      prefixe = false;
+    } else if (Sous(3, 1, 3)) {
+      taille = 2704;
+    } else if (Sous(3, 1, 13)) {
+      taille = 2744;
+    } else if (Sous(3, 1, 99)) {
+      taille = 2760;
+    } else if (Sous(4, 0, 11)) {
+      taille = 2808;
+    } else if (Sous(4, 0, 13)) {
+      taille = 2812;
+    } else if (Sous(4, 0, 99)) {
+      taille = 2816;
+    } else if (velcor::VersionInferieureA(VersionConfiguration, 5, 0, 0, 2, 4)) {
+      taille = 2840;
+    }
+    LireBlocPrefixe(flux, config.Plannings, taille, prefixe);
+  }
+  LireBlocExact(flux, config.Listes.data(), 7808);
+  if (Sous(3, 1, 99)) LireBlocExact(flux, config.TotauxAnciens.data(), kTailleTotauxAnciens);
+  LireBlocExact(flux, config.Avis.data(), 4428);
+  LireBlocExact(flux, config.Communs.data(), 604);
+  LireBlocExact(flux, config.ChoixPlannings.data(), 6);
+  for (int32_t t = 0; t < 2; ++t) {
+    if (t == 0 && Sous(3, 1, 4)) continue;
+    if (Sous(3, 1, 12)) {
+      uint8_t ignore[230];
+      LireBlocExact(flux, ignore, 230);
+    } else {
+      LireBlocExact(flux, config.TextesImportExport[t].data(), 256);
+    }
+  }
+  if (Sous(4, 0, 99)) LireBlocPrefixe(flux, config.GrillesAnciennes[1], 4520, true);
+
+  // Items 16 to 21.
+  LireOrdrePlanning(flux, VersionConfiguration);
+  for (int32_t s = 0; s < kNombreSectionsVisibilite; ++s) {
+    if (s == 3 && Sous(3, 1, 99)) continue;
+    if (s >= 4 && Sous(4, 0, 99)) continue;
+    LireSection(flux, s);
+  }
+  LireListeBrute(flux, config.Catalogue);
+  LireImpression(flux);
+  if (!Sous(3, 1, 99)) LireCriteresTri(flux);
+  LireChoixImpressionCours(flux);
+
+  // Items 22 to 30.
+  TParametresUtilisateur& u = ParametresUtilisateur();
+  uint8_t octet = 0;
+  if (!Sous(3, 0, 22)) {
+    if (LireBlocExact(flux, &octet, 1)) u.SetSemaineSuiviCFA(octet);
+    if (LireBlocExact(flux, &octet, 1)) u.SetVolumeEcartsT3(octet);
+  }
+  if (!Sous(3, 0, 25) && LireBlocExact(flux, &octet, 1)) u.SetNiveauRegroupementRapport(octet);
+  config.RangCalendrier = 0;
+  if (!Sous(3, 1, 6)) LireBlocExact(flux, &config.RangCalendrier, 4);
+  if (!Sous(3, 1, 14)) {
+    if (LireBlocExact(flux, &octet, 1)) OptionDonneesVisibles = octet != 0 ? 1 : 0;
+    LireListeBrute(flux, config.VisibiliteMatieres);
+    LireVisibilitesRessources(flux, VersionConfiguration);
+    if (!Sous(3, 1, 99)) LireListeBrute(flux, config.VisibiliteEleves);
+    LireListeBrute(flux, config.VisibiliteUtilisateurs);
+  }
+
+  // Items 31 to 66.
+  for (const Petit& p : kPetits) {
+    int32_t defaut = p.Defaut;
+    if (Sous(4, 0, 99) && (p.Numero == 41 || p.Numero == 42)) defaut = config.Entete[28 / 4] == 1 ? 1 : 0;
+    if (Sous(4, 0, 99) && p.Numero == 47) defaut = config.Entete[136 / 4] != 0 ? 1 : 0;
+    if (Sous(4, 0, 99) && p.Numero == 63) defaut = 1;
+    if (p.Numero == 64) defaut = Globales.CodeMatiereFacultatif;
+    config.Petits[static_cast<size_t>(p.Numero)] = LirePetit(flux, p, defaut);
+    if (p.Numero == 37 && !Sous(4, 0, 4)) {
+      int32_t taille = 0;
+      if (LireEntier(flux, taille) && taille == kTaillePlaces && flux.Restant() >= kTaillePlaces) {
+        flux.ReadBuffer(config.Places.data(), kTaillePlaces);
+      } else if (taille > 0 && taille <= flux.Restant()) {
+        flux.Seek(taille, velcor::platform::OrigineFlux::Courante);
+      }
+    }
+  }
+  if (Sous(3, 1, 99)) config.Petits[33] |= 8;
+  VersParametres();
+
+  // Items 67 and 68, as they stand.
+  config.Fin.clear();
+  if (!Sous(4, 0, 99) && flux.Restant() > 0) {
+    config.Fin.resize(static_cast<size_t>(flux.Restant()));
+    flux.ReadBuffer(config.Fin.data(), static_cast<int64_t>(config.Fin.size()));
+  }
+  ParametresUtilisateur().SetModifie(false);
+  Rafraichir();
+}
+
+}  // namespace
+
+void InitialiserParametresUtilisateur() { Defauts(true); }
+
+namespace {
+
+void Defauts(bool rafraichir) {
+  VersionConfiguration = velcor::TypeVersion{"", kVersionCourante[0], kVersionCourante[1], kVersionCourante[2], 1};
+  NouveauxParametresUtilisateur();
+  // The blocks that keep their values: notices, planning print choices, sort criteria.
+  Octets avis = std::move(config.Avis), choix = std::move(config.ChoixPlannings);
+  uint8_t criteres[9];
+  std::memcpy(criteres, config.CriteresTri, 9);
+  config = Configuration{};
+  config.Avis = std::move(avis);
+  config.ChoixPlannings = std::move(choix);
+  if (config.Avis.size() != 4428) config.Avis.assign(4428, 0);
+  if (config.ChoixPlannings.size() != 6) config.ChoixPlannings.assign(6, 1);
+  std::memcpy(config.CriteresTri, criteres, 9);
+  DefautsEntete();
+  DefautsPetits();
+  const TParametresUtilisateur& u = ParametresUtilisateur();
+  config.Entete[76 / 4] = u.PremierJourAffiche();
+  config.Entete[80 / 4] = u.DernierJourAffiche();
+  config.Entete[84 / 4] = u.NombreJoursAffiches();
+  NomEtablissementUtilisateur.clear();
+  OptionDonneesVisibles = 0;
+  for (const SectionVisibilite& s : SectionsVisibilite)
+    if (s.Defauts) s.Defauts();
+  SemainesParDefaut();
+  OptionsParDefaut();
+  OrdrePlanningParDefaut();
+  if (TableVisibilites == nullptr) CreerTableVisibilites();
+  if (rafraichir) Rafraichir();
+}
+
+}  // namespace
+
+void LireConfigurationUtilisateur(TStream& flux) {
+  try {
+    Lire(flux);
+  } catch (const velcor::platform::EStreamError&) {
+    // What could not be read keeps its default.
+    Rafraichir();
+  }
+  VersionConfiguration = velcor::TypeVersion{"", kVersionCourante[0], kVersionCourante[1], kVersionCourante[2], 1};
+}
+
+void EcrireConfigurationUtilisateur(TStream& flux) {
+  int32_t* e = config.Entete;
+  const TParametresUtilisateur& u = ParametresUtilisateur();
+  e[0] = kVersionCourante[0];
+  e[1] = kVersionCourante[1];
+  e[2] = kVersionCourante[2];
+  e[28 / 4] = 1;
+  e[56 / 4] = u.PlacementSurJoursFeries();
+  e[76 / 4] = u.PremierJourAffiche();
+  e[80 / 4] = u.DernierJourAffiche();
+  e[84 / 4] = u.NombreJoursAffiches();
+  int32_t entete[kChamps];
+  std::memcpy(entete, e, sizeof entete);
+  for (const ColonneTri& c : kColonnesTri)
+    if (entete[c.Offset / 4] == 0) entete[c.Offset / 4] = c.Defaut;
+  flux.WriteBuffer(entete, sizeof entete);
+
+  EcrireBloc(flux, config.Semaines, 7);
+  EcrireBloc(flux, config.Couleurs.data(), 64);
+  EcrireBloc(flux, &config.SuiviCFA, 4);
+  EcrireBloc(flux, &config.RecapitulatifCFA, 4);
+  uint8_t nom[256];
+  EcrireChampCourt(nom, kLongueurEtablissement, NomEtablissementUtilisateur);
+  EcrireBloc(flux, nom, 256);
+  EcrireBloc(flux, config.PeriodeServices.data(), 64);
+  EcrireBloc(flux, config.Composantes, 6);
+  EcrireBloc(flux, OptionsPlacement, sizeof OptionsPlacement);
+  EcrireBloc(flux, config.Plannings.data(), 2844);
+  EcrireBloc(flux, config.Listes.data(), 7808);
+  EcrireBloc(flux, config.Avis.data(), 4428);
+  EcrireBloc(flux, config.Communs.data(), 604);
+  EcrireBloc(flux, config.ChoixPlannings.data(), 6);
+  EcrireBloc(flux, config.TextesImportExport[0].data(), 256);
+  EcrireBloc(flux, config.TextesImportExport[1].data(), 256);
+
+  EcrireOrdrePlanning(flux);
+  for (int32_t s = 0; s < kNombreSectionsVisibilite; ++s) EcrireSection(flux, s);
+  EcrireListeBrute(flux, config.Catalogue, 108);
+  EcrireListeBrute(flux, config.Impression, kTailleImpression);
+  for (uint8_t c : config.CriteresTri) EcrireBloc(flux, &c, 1);
+  EcrireBloc(flux, config.ChoixImpressionCours, 10);
+
+  const uint8_t semaine = u.SemaineSuiviCFA(), volume = u.VolumeEcartsT3(), niveau = u.NiveauRegroupementRapport();
+  EcrireBloc(flux, &semaine, 1);
+  EcrireBloc(flux, &volume, 1);
+  EcrireBloc(flux, &niveau, 1);
+  EcrireBloc(flux, &config.RangCalendrier, 4);
+  EcrireBloc(flux, &OptionDonneesVisibles, 1);
+  EcrireListeBrute(flux, config.VisibiliteMatieres, 8);
+  EcrireVisibilitesRessources(flux);
+  EcrireListeBrute(flux, config.VisibiliteEleves, 8);
+  EcrireListeBrute(flux, config.VisibiliteUtilisateurs, 12);
+
+  DepuisParametres();
+  for (const Petit& p : kPetits) {
+    const int32_t v = config.Petits[static_cast<size_t>(p.Numero)];
+    if (p.Taille == 1) {
+      const auto o = static_cast<uint8_t>(v);
+      EcrireBloc(flux, &o, 1);
+    } else {
+      EcrireBloc(flux, &v, 4);
+    }
+    if (p.Numero == 37) {
+      EcrireEntier(flux, kTaillePlaces);
+      flux.WriteBuffer(config.Places.data(), kTaillePlaces);
+    }
+  }
+  if (!config.Fin.empty()) flux.WriteBuffer(config.Fin.data(), static_cast<int64_t>(config.Fin.size()));
+}
+
+void NomEtablissement(std::string& nom) {
+  if (!NomEtablissementUtilisateur.empty()) {
+    nom = NomEtablissementUtilisateur;
+  } else if (!Reglages.NomEtablissement.empty()) {
+    nom = Reglages.NomEtablissement;
+  } else {
+    nom = TraduireCle("SupConstNomEtablissementParDefaut");
+  }
+}
+
+uint8_t PlacementAvecResoluteur() { return static_cast<uint8_t>(config.Petits[46]); }
+
+void SetPlacementAvecResoluteur(uint8_t valeur) {
+  if (config.Petits[46] == valeur) return;
+  config.Petits[46] = valeur;
+  ParametresUtilisateur().SetModifie(true);
+  MarquerBaseModifiee();
+}
+
+uint8_t ChoixCouleurCours() {
+  const int32_t choix = config.Entete[48 / 4];
+  return choix == 2 && SitesDeLaBase().NombreSites() == 0 ? 0 : static_cast<uint8_t>(choix);
+}
+
+void SetChoixCouleurCours(uint8_t valeur) {
+  if (config.Entete[48 / 4] == valeur) return;
+  config.Entete[48 / 4] = valeur;
+  ParametresUtilisateur().SetModifie(true);
+  MarquerBaseModifiee();
+}
+
+int32_t RangCalendrierSelectionne() { return config.RangCalendrier; }
+
+const uint8_t* SemainesSelectionnees() { return config.Semaines; }
+
+int32_t ChampEnteteConfiguration(int32_t offset) {
+  return offset >= 0 && offset < kTailleEnteteConfiguration && offset % 4 == 0 ? config.Entete[offset / 4] : 0;
+}
+
+void FixerChampEnteteConfiguration(int32_t offset, int32_t valeur) {
+  if (offset >= 12 && offset < kTailleEnteteConfiguration && offset % 4 == 0) config.Entete[offset / 4] = valeur;
+}
+
+void InitialiserModuleConfigurationUtilisateur() {
+  // The resource relations' section: the visible flag, whose default comes from the kinds.
+  SectionsVisibilite[1].Emplacement = kEmplacementRelationsRessources;
+  SectionsVisibilite[1].Lire = [](uint8_t (&d)[4]) { d[0] = TableRelationsRessources->Visible; };
+  SectionsVisibilite[1].Fixer = [](const uint8_t (&d)[4]) {
+    TableRelationsRessources->Visible = d[0] != 0 ? 1 : 0;
+    XiModifier(TableRelationsRessources);
+  };
+  SectionsVisibilite[1].Defauts = [] {
+    if (TableRelationsRessources == nullptr) return;
+    XiSauverPosition(TableRelationsRessources);
+    std::vector<uint32_t> lignes;
+    for (bool b = XiPremier(TableRelationsRessources, 0); b; b = XiSuivant(TableRelationsRessources, 0))
+      lignes.push_back(XiNumeroCourant(TableRelationsRessources));
+    for (uint32_t n : lignes)
+      if (XiAllerA(TableRelationsRessources, n)) AppliquerVisibiliteRelation(OptionDonneesVisibles);
+    XiRestaurerPosition(TableRelationsRessources);
+  };
+  const int32_t emplacements[kNombreSectionsVisibilite] = {11, kEmplacementRelationsRessources, kEmplacementCours,
+                                                           kEmplacementEleves, 14, 13};
+  for (int32_t s = 0; s < kNombreSectionsVisibilite; ++s)
+    if (SectionsVisibilite[s].Emplacement < 0) SectionsVisibilite[s].Emplacement = emplacements[s];
+  LireInfosUtilisateur = LireConfigurationUtilisateur;
+  EcrireInfosUtilisateur = EcrireConfigurationUtilisateur;
+  InfosUtilisateurParDefaut = InitialiserParametresUtilisateur;
+  InitialiserParametresUtilisateur();
+}
+
+void FinaliserModuleConfigurationUtilisateur() {
+  LireInfosUtilisateur = nullptr;
+  EcrireInfosUtilisateur = nullptr;
+  InfosUtilisateurParDefaut = nullptr;
+  for (SectionVisibilite& s : SectionsVisibilite) s = SectionVisibilite{};
+}

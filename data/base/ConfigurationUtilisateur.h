@@ -1,0 +1,87 @@
+#pragma once
+// The user configuration: one versioned binary stream (the user-information stream of the server,
+// or the ".CFG" file of a base opened without a server) holding what each user keeps for himself.
+// This unit reads every layout from 3.0.11 on, writes the current one (5.0.6) and gives the defaults.
+// What this floor owns is read into its owners (user parameters, placement options, planning lines,
+// resource visibility, establishment name); the blocks owned by floors not built here are kept as the
+// bytes read, at their current size, and written back unchanged.
+//
+// Stream, little-endian; a block is int32 size + bytes (a block of another size than asked gives the
+// item's default and is skipped whole); a record list is int32 count, int32 record size, records:
+//   256 bytes  header: 64 int32 (offsets below)
+//   blocks     items 1 to 15: weeks selected (7), custom colours (64), weekly follow-up flags (4),
+//              annual recapitulation flags (4), establishment name (256), services period (64),
+//              components shown by kind (6), placement options (36), planning prints (2844), list
+//              prints (7808), notice prints (4428), common planning prints (604), planning print
+//              choices (6), two import/export texts (256 each)
+//   list       item 16: planning lines (8-byte records)
+//   sections   item 17: record visibilities of subjects, resource relations, courses, students,
+//              modules, curricula: each int32 count, int32 stored record size S, int32 entry size (8),
+//              entries (int32 id, 4 bytes of flags)
+//   list       18 column catalogue;  19 print settings (count, 2004, records)
+//   blocks     20 nine sort criteria (1 byte each);  21 ten course-print flags (one block of 10)
+//   blocks     22-24, 26, 31-33, 35-37, 39-46, 48-56, 58, 63, 64: 1 byte; 25, 34, 47, 57, 59-62, 65,
+//              66: 4 bytes
+//   lists      27 subjects, 28 resources, 29 students (8-byte records), 30 users (12-byte records),
+//              after item 26
+//   38         int32 1008, then one byte per place of the week (not a block)
+//   67, 68     the grid print properties and a number after them, carried as they stand
+// Header offsets: 0, 4, 8 version; 28 build (1); 56 placement on public holidays; 76, 80, 84 first
+// day, last day and number of days shown; 48 colouring of courses; 196 to 240 sort columns (0 stands
+// for the column's default); every other field carried for its owner.
+// Example: the header starts 05 00 00 00 00 00 00 00 06 00 00 00.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "foundation/Version.h"
+
+namespace velcor::platform {
+class TStream;
+}
+
+inline constexpr int32_t kTailleEnteteConfiguration = 256;
+
+// The version of the configuration being read (the current one otherwise).
+extern velcor::TypeVersion VersionConfiguration;
+
+// One section of the record visibilities (item 17), filled by the unit of its table; a section whose
+// unit has installed nothing is kept as read and written back unchanged.
+struct SectionVisibilite {
+  int32_t Emplacement = -1;  // slot of the table
+  // The 4 flag bytes of the current record; set them on the current record; the default of every
+  // record not listed.
+  std::function<void(uint8_t (&drapeaux)[4])> Lire;
+  std::function<void(const uint8_t (&drapeaux)[4])> Fixer;
+  std::function<void()> Defauts;
+};
+inline constexpr int32_t kNombreSectionsVisibilite = 6;  // subjects, relations, courses, students, modules, curricula
+extern SectionVisibilite SectionsVisibilite[kNombreSectionsVisibilite];
+
+// What the floors above do after a configuration was read or given its defaults.
+extern std::function<void()> RafraichirApresConfiguration;
+
+void InitialiserParametresUtilisateur();
+// Reads a configuration from the stream's position; never fails: what cannot be read takes its
+// default.
+void LireConfigurationUtilisateur(velcor::platform::TStream& flux);
+void EcrireConfigurationUtilisateur(velcor::platform::TStream& flux);
+
+// The establishment name for prints: the user's own, else the base's, else a fixed name.
+void NomEtablissement(std::string& nom);
+uint8_t PlacementAvecResoluteur();
+void SetPlacementAvecResoluteur(uint8_t valeur);
+// 0, 1 or 2 (by site; read as 0 while the base has no site).
+uint8_t ChoixCouleurCours();
+void SetChoixCouleurCours(uint8_t valeur);
+// The calendar selected (rank in the calendars' index 1; 0 none) and the weeks selected.
+int32_t RangCalendrierSelectionne();
+const uint8_t* SemainesSelectionnees();
+
+// The header field at a byte offset (a multiple of 4 below 256), for the floors that own it.
+int32_t ChampEnteteConfiguration(int32_t offset);
+void FixerChampEnteteConfiguration(int32_t offset, int32_t valeur);
+
+void InitialiserModuleConfigurationUtilisateur();
+void FinaliserModuleConfigurationUtilisateur();
