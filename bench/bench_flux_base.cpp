@@ -1,0 +1,182 @@
+// The database stream of a synthetic base: 3,000 resources, 20,000 students, 50,000 courses' worth
+// of records and 200,000 resource relations, read into fresh tables (every block checked first,
+// then every record through its table's converter) and written back (renumbered), in MB/s of
+// stream. Baseline in the same run: zlib inflate of the same bytes compressed, then a memcpy of
+// them, which is what the bytes cost before any table sees them. The process's peak resident
+// memory is reported beside each figure.
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <zlib.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "data/base/Emplacements.h"
+#include "data/base/FluxBase.h"
+#include "data/base/GlobalesBase.h"
+#include "data/base/ModulesDonnees.h"
+#include "data/base/ToutesTables.h"
+#include "data/tables/Eleves.h"
+#include "data/tables/RelationsRessources.h"
+#include "data/tables/Ressources.h"
+#include "foundation/TableModules.h"
+#include "foundation/Xi.h"
+#include "platform/core/Flux.h"
+
+namespace {
+
+constexpr int kRessources = 3000;
+constexpr int kEleves = 20000;
+constexpr int kCours = 50000;
+constexpr int kRelations = 200000;
+
+void Bloc(std::string& flux, const std::string& octets) {
+  const auto n = static_cast<int32_t>(octets.size());
+  flux.append(reinterpret_cast<const char*>(&n), 4);
+  flux += octets;
+}
+
+// Records of a table: a distinct value first (the students' order number), zeros after.
+std::string Enregistrements(int32_t emplacement, int nombre) {
+  const auto taille = static_cast<size_t>(Emplacement(emplacement).TailleStockee);
+  std::string bloc(taille, '\xFF');
+  bloc.reserve(taille * static_cast<size_t>(nombre + 1));
+  for (int i = 0; i < nombre; ++i) {
+    std::string r(taille, '\0');
+    const int32_t valeur = i + 1;
+    std::memcpy(r.data(), &valeur, 4);
+    if (emplacement == kEmplacementEleves) {
+      // Students are unique by name, first name and birth date: a name of their own.
+      const std::string nom = "E" + std::to_string(i);
+      r[85] = static_cast<char>(nom.size());
+      r.replace(86, nom.size(), nom);
+    }
+    bloc += r;
+  }
+  return bloc;
+}
+
+const std::string& Flux() {
+  static const std::string flux = [] {
+    std::string f(kTailleBlocNomBase, '\0');
+    f[0] = 5;
+    f.replace(1, 5, "Bench");
+    velcor::platform::TMemoryStream section;
+    EcrireGlobalesBase(section);
+    Bloc(f, std::string(section.Octets().begin(), section.Octets().end()));
+    for (int32_t e = 0; e < kNombreEmplacements; ++e) {
+      std::string b;
+      if (e == kEmplacementRessources) {
+        b.assign(kTailleRessourceStockee, '\xFF');
+        for (int i = 0; i < kRessources; ++i) {
+          std::string r(kTailleRessourceStockee, '\0');
+          const std::string nom = "R" + std::to_string(i);
+          r[81] = static_cast<char>(nom.size());
+          r.replace(82, nom.size(), nom);
+          const uint32_t ordre = static_cast<uint32_t>(i + 1);
+          std::memcpy(r.data() + 176, &ordre, 4);
+          r[180] = static_cast<char>(i % 6);
+          b += r;
+        }
+      } else if (e == kEmplacementRelationsRessources) {
+        b.assign(kTailleRelationStockee, '\xFF');
+        int n = 0;
+        for (int k = 0; k < 67 && n < kRelations; ++k)
+          for (int i = 0; i < kRessources && n < kRelations; ++i, ++n) {
+            const int32_t a = (i + 1) * kTailleRessourceStockee;
+            const int32_t c = ((i + k * 37) % kRessources + 1) * kTailleRessourceStockee;
+            std::string r(kTailleRelationStockee, '\0');
+            std::memcpy(r.data(), &a, 4);
+            std::memcpy(r.data() + 4, &c, 4);
+            b += r;
+          }
+      } else if (e == kEmplacementEleves) {
+        b = Enregistrements(e, kEleves);
+      } else if (e == kEmplacementCours) {
+        b = Enregistrements(e, kCours);
+      }
+      Bloc(f, b);
+    }
+    return f;
+  }();
+  return flux;
+}
+
+void Demarrer() {
+  static const bool demarre = (InitialiserModules(DemarrageDonnees()), true);
+  (void)demarre;
+}
+
+double PicMemoireMo() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_maxrss) / 1024.0;
+}
+
+void Rapport(benchmark::State& etat, size_t octets) {
+  etat.SetBytesProcessed(static_cast<int64_t>(etat.iterations()) * static_cast<int64_t>(octets));
+  etat.counters["pic_Mo"] = PicMemoireMo();
+  etat.counters["flux_Mo"] = static_cast<double>(octets) / (1024.0 * 1024.0);
+}
+
+bool Lire() {
+  velcor::platform::TMemoryStream m;
+  m.Write(Flux().data(), static_cast<int64_t>(Flux().size()));
+  m.SetPosition(0);
+  return LireBaseDepuisFlux(m);
+}
+
+void BM_LireFluxBase(benchmark::State& etat) {
+  Demarrer();
+  const std::string& flux = Flux();
+  for (auto _ : etat) {
+    etat.PauseTiming();
+    velcor::platform::TMemoryStream m;
+    m.Write(flux.data(), static_cast<int64_t>(flux.size()));
+    m.SetPosition(0);
+    etat.ResumeTiming();
+    if (!LireBaseDepuisFlux(m)) etat.SkipWithError("flux refus\xE9");
+  }
+  Rapport(etat, flux.size());
+  etat.counters["relations"] = TableRelationsRessources != nullptr ? XiNombre(TableRelationsRessources) : 0;
+  etat.counters["eleves"] = TableEleves != nullptr ? XiNombre(TableEleves) : 0;
+}
+
+void BM_EcrireFluxBase(benchmark::State& etat) {
+  Demarrer();
+  if (!Lire()) etat.SkipWithError("flux refus\xE9");
+  size_t octets = 0;
+  for (auto _ : etat) {
+    velcor::platform::TMemoryStream m;
+    EcrireBaseDansFlux(m);
+    octets = static_cast<size_t>(m.Size());
+    benchmark::DoNotOptimize(m.Memory());
+  }
+  Rapport(etat, octets);
+}
+
+// Baseline: the same bytes inflated from zlib, then copied once.
+void BM_InflateEtCopie(benchmark::State& etat) {
+  const std::string& flux = Flux();
+  uLongf compresse = compressBound(flux.size());
+  std::vector<uint8_t> z(compresse);
+  compress2(z.data(), &compresse, reinterpret_cast<const Bytef*>(flux.data()), flux.size(), Z_DEFAULT_COMPRESSION);
+  z.resize(compresse);
+  std::vector<uint8_t> sortie(flux.size()), copie(flux.size());
+  for (auto _ : etat) {
+    uLongf taille = sortie.size();
+    uncompress(sortie.data(), &taille, z.data(), z.size());
+    std::memcpy(copie.data(), sortie.data(), taille);
+    benchmark::DoNotOptimize(copie.data());
+  }
+  Rapport(etat, flux.size());
+}
+
+}  // namespace
+
+BENCHMARK(BM_InflateEtCopie)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LireFluxBase)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EcrireFluxBase)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
