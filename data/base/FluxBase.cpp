@@ -81,8 +81,9 @@ bool LireBaseDepuisFlux(TStream& flux, std::string* message) {
     TMemoryStream section;
     if (!octets.empty()) section.Write(octets.data(), static_cast<int64_t>(octets.size()));
     section.SetPosition(0);
-    LireGlobalesBase(section);
+    // The section's default HTML root is named after the base.
     NomFichierBase.assign(reinterpret_cast<const char*>(nom + 1), nom[0]);
+    LireGlobalesBase(section);
     CreerToutesLesTables();
     InscrireToutesLesTables();
     for (int32_t e = 0; e < kNombreEmplacements; ++e) {

@@ -15,6 +15,7 @@
 #include "data/base/GlobalesBase.h"
 #include "data/base/MessagesDonnees.h"
 #include "data/base/NetXi.h"
+#include "data/base/ParametresBase.h"
 #include "data/base/ToutesTables.h"
 #include "data/tables/Civilites.h"
 #include "foundation/NetBases.h"
@@ -92,6 +93,7 @@ class FluxDeLaBase : public ::testing::Test {
 };
 
 TEST_F(FluxDeLaBase, RecordsAreTakenAtTheirPlacesAndEmptyPlacesSkipped) {
+  ParametresDeLaBase().RacineHTML.clear();
   std::vector<int32_t> progression;
   ProgressionFluxBase = [&](int32_t total, int32_t position) {
     EXPECT_EQ(total, 41);
@@ -101,6 +103,8 @@ TEST_F(FluxDeLaBase, RecordsAreTakenAtTheirPlacesAndEmptyPlacesSkipped) {
   ProgressionFluxBase = nullptr;
   EXPECT_EQ(Civilites(), (std::vector<std::pair<int32_t, std::string>>{{6, "M"}, {18, "Mme"}}));
   EXPECT_EQ(NomFichierBase, "Ecole");
+  EXPECT_NE(ParametresDeLaBase().RacineHTML.find("Dossier_HTML\\Ecole\\index.htm"), std::string::npos)
+      << "a blank HTML root is named after the stream's base";
   EXPECT_EQ(progression.size(), 42u);
   EXPECT_EQ(progression.back(), 41);
   EXPECT_EQ(NombreTablesPersistantes(), kNombreEmplacements);
