@@ -16,6 +16,7 @@
 #include "data/tables/Civilites.h"
 #include "data/tables/Eleves.h"
 #include "data/tables/RelationsEleves.h"
+#include "data/tables/Indisponibilites.h"
 #include "data/tables/JoursFeries.h"
 #include "data/tables/LibellesRessources.h"
 #include "data/tables/Ponderations.h"
@@ -63,6 +64,7 @@ std::span<const DescriptionModule> ModulesDonnees() {
       {"RelationsApportsPeriodes", InitialiserModuleRelationsApportsPeriodes,
        FinaliserModuleRelationsApportsPeriodes},
       {"AccesLimitesRessources", InitialiserModuleAccesLimitesRessources, FinaliserModuleAccesLimitesRessources},
+      {"Indisponibilites", InitialiserModuleIndisponibilites, FinaliserModuleIndisponibilites},
       {"ParametresBase", InitialiserModuleParametresBase, FinaliserModuleParametresBase},
       {"LibellesHeures", InitialiserModuleLibellesHeures, FinaliserModuleLibellesHeures},
       {"Calendriers", InitialiserModuleCalendriers, FinaliserModuleCalendriers},

@@ -15,6 +15,7 @@
 #include "data/tables/Civilites.h"
 #include "data/tables/Eleves.h"
 #include "data/tables/RelationsEleves.h"
+#include "data/tables/Indisponibilites.h"
 #include "data/tables/JoursFeries.h"
 #include "data/tables/LibellesRessources.h"
 #include "data/tables/Lieux.h"
@@ -130,6 +131,13 @@ const UniteTable* Unite(int32_t emplacement) {
   static const UniteTable accesRessources{CreerTableAccesLimitesRessources, LibererTableAccesLimitesRessources,
                                           InscrireTableAccesLimitesRessources, SauverPositionAccesLimitesRessources,
                                           RestaurerPositionAccesLimitesRessources};
+  static const UniteTable indisponibilitesRessources{
+      CreerTableIndisponibilitesRessources, LibererTableIndisponibilitesRessources,
+      InscrireTableIndisponibilitesRessources, SauverPositionIndisponibilitesRessources,
+      RestaurerPositionIndisponibilitesRessources};
+  static const UniteTable indisponibilitesCours{CreerTableIndisponibilitesCours, LibererTableIndisponibilitesCours,
+                                                InscrireTableIndisponibilitesCours, SauverPositionIndisponibilitesCours,
+                                                RestaurerPositionIndisponibilitesCours};
   static const UniteTable trajets{[] {}, [] {}, [] {}, [] {}, [] { return true; }};
   switch (emplacement) {
     case 2: return &calendriers;
@@ -142,6 +150,8 @@ const UniteTable* Unite(int32_t emplacement) {
     case 16: return &sites;
     case 17: return &trajets;
     case kEmplacementAccesLimitesRessources: return &accesRessources;
+    case kEmplacementIndisponibilitesRessources: return &indisponibilitesRessources;
+    case kEmplacementIndisponibilitesCours: return &indisponibilitesCours;
     case kEmplacementCursus: return &cursus;
     case kEmplacementModules: return &modules;
     case kEmplacementApportsMatieres: return &apports;
