@@ -15,6 +15,9 @@
 #include "data/tables/CursusModules.h"
 #include "data/tables/Civilites.h"
 #include "data/tables/Eleves.h"
+#include "data/tables/Familles.h"
+#include "data/tables/RelationsFamilles.h"
+#include "data/tables/SousFamilles.h"
 #include "data/tables/RelationsEleves.h"
 #include "data/tables/Indisponibilites.h"
 #include "data/tables/JoursFeries.h"
@@ -76,6 +79,9 @@ std::span<const DescriptionModule> ModulesDonnees() {
       {"GlobalesBase", InitialiserModuleGlobalesBase, nullptr},
       {"OrdrePlanning", InitialiserModuleOrdrePlanning, FinaliserModuleOrdrePlanning},
       {"ConfigurationUtilisateur", InitialiserModuleConfigurationUtilisateur, FinaliserModuleConfigurationUtilisateur},
+      {"Familles", InitialiserModuleFamilles, FinaliserModuleFamilles},
+      {"SousFamilles", InitialiserModuleSousFamilles, FinaliserModuleSousFamilles},
+      {"RelationsFamilles", InitialiserModuleRelationsFamilles, FinaliserModuleRelationsFamilles},
       {"ToutesTables", InitialiserModuleToutesTables, FinaliserModuleToutesTables},
   };
   return modules;

@@ -14,6 +14,9 @@
 #include "data/tables/CursusModules.h"
 #include "data/tables/Civilites.h"
 #include "data/tables/Eleves.h"
+#include "data/tables/Familles.h"
+#include "data/tables/RelationsFamilles.h"
+#include "data/tables/SousFamilles.h"
 #include "data/tables/RelationsEleves.h"
 #include "data/tables/Indisponibilites.h"
 #include "data/tables/JoursFeries.h"
@@ -138,6 +141,13 @@ const UniteTable* Unite(int32_t emplacement) {
   static const UniteTable indisponibilitesCours{CreerTableIndisponibilitesCours, LibererTableIndisponibilitesCours,
                                                 InscrireTableIndisponibilitesCours, SauverPositionIndisponibilitesCours,
                                                 RestaurerPositionIndisponibilitesCours};
+  static const UniteTable familles{CreerTableFamilles, LibererTableFamilles, InscrireTableFamilles,
+                                   SauverPositionFamilles, RestaurerPositionFamilles};
+  static const UniteTable sousFamilles{CreerTableSousFamilles, LibererTableSousFamilles, InscrireTableSousFamilles,
+                                       SauverPositionSousFamilles, RestaurerPositionSousFamilles};
+  static const UniteTable relationsFamilles{CreerTableRelationsFamilles, LibererTableRelationsFamilles,
+                                            InscrireTableRelationsFamilles, SauverPositionRelationsFamilles,
+                                            RestaurerPositionRelationsFamilles};
   static const UniteTable trajets{[] {}, [] {}, [] {}, [] {}, [] { return true; }};
   switch (emplacement) {
     case 2: return &calendriers;
@@ -147,6 +157,9 @@ const UniteTable* Unite(int32_t emplacement) {
     case 6: return &lieux;
     case kEmplacementElevesTable: return &eleves;
     case kEmplacementRelationsEleves: return &relationsEleves;
+    case kEmplacementFamilles: return &familles;
+    case kEmplacementSousFamilles: return &sousFamilles;
+    case kEmplacementRelationsFamilles: return &relationsFamilles;
     case 16: return &sites;
     case 17: return &trajets;
     case kEmplacementAccesLimitesRessources: return &accesRessources;
