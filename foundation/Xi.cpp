@@ -51,6 +51,55 @@ struct NoeudXi {
   uint32_t Premiers[kNoeud];      // first number below each child
 };
 
+// Storage of a tree's leaves, inner nodes and leaf-of-number table: blocks of 2^kDecalage entries
+// that never move once allocated. Growing never copies what is there, and blocks small enough for
+// the allocator's heap are reused from table to table instead of being mapped and faulted in anew.
+template <class T, int kDecalage>
+class PoolXi {
+ public:
+  static constexpr uint32_t kParBloc = 1u << kDecalage;
+
+  PoolXi() = default;
+  PoolXi(const PoolXi& source) : taille_(source.taille_) {
+    blocs_.reserve(source.blocs_.size());
+    for (const T* b : source.blocs_) {
+      T* copie = new T[kParBloc];
+      std::copy(b, b + kParBloc, copie);
+      blocs_.push_back(copie);
+    }
+  }
+  PoolXi& operator=(const PoolXi&) = delete;
+  ~PoolXi() {
+    for (T* b : blocs_) delete[] b;
+  }
+
+  T& operator[](uint32_t i) { return blocs_[i >> kDecalage][i & (kParBloc - 1)]; }
+  const T& operator[](uint32_t i) const { return blocs_[i >> kDecalage][i & (kParBloc - 1)]; }
+
+  // A new entry at the end, default-valued; its place is answered.
+  uint32_t Ajouter() {
+    if (taille_ == blocs_.size() * kParBloc) blocs_.push_back(new T[kParBloc]);
+    (*this)[taille_] = T{};
+    return taille_++;
+  }
+
+  // Entries 0..taille - 1 can be used (values of new entries unspecified); one spare block is kept
+  // when shrinking, so a size moving to and fro across a block's edge allocates nothing.
+  void Couvrir(uint32_t taille) {
+    const std::size_t blocs = (static_cast<std::size_t>(taille) + kParBloc - 1) / kParBloc;
+    while (blocs_.size() < blocs) blocs_.push_back(new T[kParBloc]);
+    while (blocs_.size() > blocs + 1) {
+      delete[] blocs_.back();
+      blocs_.pop_back();
+    }
+    taille_ = taille;
+  }
+
+ private:
+  std::vector<T*> blocs_;
+  uint32_t taille_ = 0;
+};
+
 // The way down to a leaf: the inner node and the child taken at each level, from the root.
 struct CheminXi {
   static constexpr int32_t kMax = 12;  // a quarter-full tree of 2^32 numbers is lower
@@ -64,13 +113,13 @@ struct CheminXi {
 using namespace xi_arbre;
 
 struct ArbreXi {
-  std::vector<FeuilleXi> Feuilles;
+  PoolXi<FeuilleXi, 7> Feuilles;      // 128 leaves (34 KB) a block
   std::vector<uint32_t> FeuillesLibres;
-  std::vector<NoeudXi> Noeuds;
+  PoolXi<NoeudXi, 5> Noeuds;          // 32 nodes (25 KB) a block
   std::vector<uint32_t> NoeudsLibres;
   uint32_t Racine = 0;
   int32_t Hauteur = 0;                // 0: the root is a leaf
-  std::vector<uint32_t> FeuilleDe;    // by record number: the leaf holding it (capacity + 1 entries)
+  PoolXi<uint32_t, 12> FeuilleDe;     // by record number: the leaf holding it (capacity + 1 entries)
 
   ArbreXi() { Racine = NouvelleFeuille(); }
 
@@ -81,8 +130,7 @@ struct ArbreXi {
       Feuilles[f] = FeuilleXi{};
       return f;
     }
-    Feuilles.emplace_back();
-    return static_cast<uint32_t>(Feuilles.size() - 1);
+    return Feuilles.Ajouter();
   }
   uint32_t NouveauNoeud() {
     if (!NoeudsLibres.empty()) {
@@ -91,8 +139,7 @@ struct ArbreXi {
       Noeuds[n] = NoeudXi{};
       return n;
     }
-    Noeuds.emplace_back();
-    return static_cast<uint32_t>(Noeuds.size() - 1);
+    return Noeuds.Ajouter();
   }
 
   // Parent of a node at a height (0 = leaf).
@@ -425,7 +472,7 @@ uint8_t* Adresse(const TableXi* t, uint32_t n) {
     page = i / parPage;
     slot = i % parPage;
   }
-  return t->Pages[page]->Octets + Octets(slot, static_cast<std::size_t>(t->TailleEnregistrement));
+  return t->Pages[page].Octets + Octets(slot, static_cast<std::size_t>(t->TailleEnregistrement));
 }
 
 bool EnUsage(const TableXi* t, uint32_t n) {
@@ -433,7 +480,7 @@ bool EnUsage(const TableXi* t, uint32_t n) {
   const uint32_t i = n - 1;
   const uint32_t parPage = static_cast<uint32_t>(t->EnregistrementsParPage);
   const uint32_t s = i % parPage;
-  return (t->Pages[i / parPage]->Occupation[s / 64] >> (s % 64)) & 1u;
+  return (t->Pages[i / parPage].Occupation[s / 64] >> (s % 64)) & 1u;
 }
 
 // The prefix-count tree over the pages: Comptes[k] (k from 1) holds the records of pages
@@ -537,7 +584,7 @@ int32_t RangIndex0(const TableXi* t, uint32_t n) {
   const uint32_t i = n - 1;
   const int32_t page = static_cast<int32_t>(i / parPage);
   if (page >= t->NombrePages) return t->Nombre + 1;
-  return AvantPage(t, page) + AvantSlot(t, t->Pages[page], static_cast<int32_t>(i % parPage)) + 1;
+  return AvantPage(t, page) + AvantSlot(t, &t->Pages[page], static_cast<int32_t>(i % parPage)) + 1;
 }
 
 uint32_t Numero(const TableXi* t, int32_t page, int32_t slot) {
@@ -556,6 +603,51 @@ void AucunCourant(TableXi* t) {
   StatutXi = XiAucun;
 }
 
+
+// A place in an index's tree: leaf, place in the leaf (0..its count) and rank of that place.
+struct PlaceXi {
+  uint32_t Feuille = 0;
+  int32_t Place = 0;
+  int32_t Rang = 1;
+  CheminXi Chemin;
+};
+
+// What a search compares with, read once from the header: the record addresses (a shift or a
+// division of the number, then a page's bytes) and the key's segments. The comparators are opaque
+// calls, so reading the header's fields at every comparison would reload them each time.
+struct CleXi {
+  const PageXi* Pages;
+  uint32_t ParPage;
+  int32_t Decalage;  // log2 of ParPage, or -1
+  std::size_t Taille;
+  const SegmentCleXi* Segments;
+  int32_t NombreSegments;
+
+  CleXi(const TableXi* t, int32_t index)
+      : Pages(t->Pages),
+        ParPage(static_cast<uint32_t>(t->EnregistrementsParPage)),
+        Decalage(t->DecalagePage),
+        Taille(static_cast<std::size_t>(t->TailleEnregistrement)),
+        Segments(t->Index[index].Segments),
+        NombreSegments(t->Index[index].NombreSegments) {}
+
+  const uint8_t* Adresse(uint32_t n) const {
+    const uint32_t i = n - 1;
+    if (Decalage >= 0) return Pages[i >> Decalage].Octets + (i & (ParPage - 1)) * Taille;
+    return Pages[i / ParPage].Octets + (i % ParPage) * Taille;
+  }
+
+  int32_t Comparer(const uint8_t* a, const uint8_t* b) const {
+    if (NombreSegments == 1) return Segments->Comparateur(a + Segments->Decalage, b + Segments->Decalage, Segments->Longueur);
+    for (int32_t s = 0; s < NombreSegments; ++s) {
+      const SegmentCleXi& seg = Segments[s];
+      const int32_t r = seg.Comparateur(a + seg.Decalage, b + seg.Decalage, seg.Longueur);
+      if (r != 0) return r;
+    }
+    return 0;
+  }
+};
+
 int32_t ComparerCles(const TableXi* t, int32_t index, const uint8_t* a, const uint8_t* b) {
   const IndexXi& ix = t->Index[index];
   for (int32_t s = 0; s < ix.NombreSegments; ++s) {
@@ -566,20 +658,15 @@ int32_t ComparerCles(const TableXi* t, int32_t index, const uint8_t* a, const ui
   return 0;
 }
 
-// A place in an index's tree: leaf, place in the leaf (0..its count) and rank of that place.
-struct PlaceXi {
-  uint32_t Feuille = 0;
-  int32_t Place = 0;
-  int32_t Rang = 1;
-  CheminXi Chemin;
-};
-
 // The place of (key, number) in index i >= 1: before it, every entry whose key sorts before the
 // key, or is equal with a smaller number. A comparator answer other than 0 and 1 counts as -1.
-PlaceXi Rechercher(const TableXi* t, int32_t i, const uint8_t* cle, uint32_t n) {
+// The rank of the place is summed on the way down only when asked for.
+template <bool kAvecRang>
+PlaceXi RechercherPlace(const TableXi* t, int32_t i, const uint8_t* cle, uint32_t n) {
   const ArbreXi& a = *t->Index[i].Arbre;
+  const CleXi k(t, i);
   auto avant = [&](uint32_t e) {
-    const int32_t c = ComparerCles(t, i, Adresse(t, e), cle);
+    const int32_t c = k.Comparer(k.Adresse(e), cle);
     return c == 1 ? false : (c == 0 ? e < n : true);
   };
   PlaceXi p;
@@ -593,11 +680,12 @@ PlaceXi Rechercher(const TableXi* t, int32_t i, const uint8_t* cle, uint32_t n) 
       if (avant(nd.Premiers[milieu])) bas = milieu + 1;
       else haut = milieu;
     }
-    const int32_t k = bas - 1;
-    for (int32_t j = 0; j < k; ++j) p.Rang += nd.Comptes[j];
+    const int32_t f = bas - 1;
+    if constexpr (kAvecRang)
+      for (int32_t j = 0; j < f; ++j) p.Rang += nd.Comptes[j];
     p.Chemin.Noeuds[p.Chemin.Profondeur] = x;
-    p.Chemin.Fils[p.Chemin.Profondeur++] = k;
-    x = nd.Fils[k];
+    p.Chemin.Fils[p.Chemin.Profondeur++] = f;
+    x = nd.Fils[f];
   }
   const FeuilleXi& f = a.Feuilles[x];
   int32_t bas = 0, haut = f.Nombre;
@@ -610,6 +698,10 @@ PlaceXi Rechercher(const TableXi* t, int32_t i, const uint8_t* cle, uint32_t n) 
   p.Place = bas;
   p.Rang += bas;
   return p;
+}
+
+PlaceXi Rechercher(const TableXi* t, int32_t i, const uint8_t* cle, uint32_t n) {
+  return RechercherPlace<true>(t, i, cle, n);
 }
 
 // The entry at a place, or the first one after it (0 at the end).
@@ -652,19 +744,19 @@ uint32_t NumeroAuRangInterne(TableXi* t, int32_t i, int32_t rang) {
       slot = c.Place;
     } else if (valide && rang == c.Rang + 1) {
       page = static_cast<int32_t>(c.Unite);
-      slot = SlotSuivant(t, t->Pages[page], c.Place);
-      while (slot < 0) slot = SlotSuivant(t, t->Pages[++page], -1);
+      slot = SlotSuivant(t, &t->Pages[page], c.Place);
+      while (slot < 0) slot = SlotSuivant(t, &t->Pages[++page], -1);
     } else if (valide && rang == c.Rang - 1) {
       page = static_cast<int32_t>(c.Unite);
-      slot = SlotPrecedent(t, t->Pages[page], c.Place);
+      slot = SlotPrecedent(t, &t->Pages[page], c.Place);
       while (slot < 0) {
         --page;
-        slot = SlotPrecedent(t, t->Pages[page], t->EnregistrementsParPage);
+        slot = SlotPrecedent(t, &t->Pages[page], t->EnregistrementsParPage);
       }
     } else {
       int32_t avant = 0;
       page = PageDuRang(t, rang, avant);
-      slot = SlotDuNieme(t, t->Pages[page], rang - avant);
+      slot = SlotDuNieme(t, &t->Pages[page], rang - avant);
     }
     c = CurseurXi{static_cast<uint32_t>(page), slot, rang, t->Version};
     return Numero(t, page, slot);
@@ -728,29 +820,25 @@ int32_t Rang(TableXi* t, int32_t index) {
   return t->RangCache;
 }
 
-// The trees' leaf tables cover the capacity; they grow and shrink geometrically, so adding and
-// releasing pages one by one stays linear even with one record per page.
+// The trees' leaf tables cover the capacity; they grow and shrink by whole blocks that never move,
+// so adding and releasing pages one by one stays linear even with one record per page.
 void AjusterIndex(TableXi* t) {
-  const std::size_t taille = static_cast<std::size_t>(t->Capacite) + 1;
-  for (int32_t i = 1; i < t->NombreIndex; ++i) {
-    std::vector<uint32_t>& f = t->Index[i].Arbre->FeuilleDe;
-    f.resize(taille);
-    if (f.capacity() > 64 && f.capacity() / 4 >= taille) f.shrink_to_fit();
-  }
+  const auto taille = static_cast<uint32_t>(t->Capacite) + 1;
+  for (int32_t i = 1; i < t->NombreIndex; ++i) t->Index[i].Arbre->FeuilleDe.Couvrir(taille);
 }
 
 void RedimensionnerPages(TableXi* t, int32_t alloues) {
-  RedimensionnerBloc(t->Pages, Octets(t->PagesAllouees, sizeof(PageXi*)), Octets(alloues, sizeof(PageXi*)));
+  RedimensionnerBloc(t->Pages, Octets(t->PagesAllouees, sizeof(PageXi)), Octets(alloues, sizeof(PageXi)));
   RedimensionnerBloc(t->Comptes, Octets(t->PagesAllouees + 1, 4), Octets(alloues + 1, 4));
   t->PagesAllouees = alloues;
 }
 
 void AjouterPage(TableXi* t) {
   if (t->NombrePages >= t->PagesAllouees) RedimensionnerPages(t, std::max(4, t->PagesAllouees * 2));
-  auto* page = new (AllouerBloc(sizeof(PageXi))) PageXi;
-  page->Octets = static_cast<uint8_t*>(AllouerBloc(static_cast<std::size_t>(t->TaillePage)));
-  page->Occupation = static_cast<uint64_t*>(AllouerBloc(Octets(MotsParPage(t), 8)));
-  t->Pages[t->NombrePages++] = page;
+  PageXi& page = t->Pages[t->NombrePages++];
+  page.Nombre = 0;
+  page.Octets = static_cast<uint8_t*>(AllouerBloc(static_cast<std::size_t>(t->TaillePage)));
+  page.Occupation = static_cast<uint64_t*>(AllouerBloc(Octets(MotsParPage(t), 8)));
   // The new node covers pages k - (k & -k) .. k - 1, the new one empty.
   const int32_t k = t->NombrePages;
   t->Comptes[k] = AvantPage(t, k - 1) - AvantPage(t, k - (k & -k));
@@ -758,15 +846,14 @@ void AjouterPage(TableXi* t) {
   AjusterIndex(t);
 }
 
-void LibererPage(PageXi*& page) {
-  LibererBloc(page->Octets);
-  LibererBloc(page->Occupation);
-  LibererBloc(page);
+void LibererPage(PageXi& page) {
+  LibererBloc(page.Octets);
+  LibererBloc(page.Occupation);
+  page.Nombre = 0;
 }
 
 void RetirerDernierePage(TableXi* t) {
-  PageXi*& page = t->Pages[--t->NombrePages];
-  LibererPage(page);
+  LibererPage(t->Pages[--t->NombrePages]);
   t->Comptes[t->NombrePages + 1] = 0;
   t->Capacite -= t->EnregistrementsParPage;
   AjusterIndex(t);
@@ -779,7 +866,7 @@ void Occuper(TableXi* t, uint32_t n, bool occupe) {
   const uint32_t parPage = static_cast<uint32_t>(t->EnregistrementsParPage);
   const int32_t p = static_cast<int32_t>(i / parPage);
   const uint32_t s = i % parPage;
-  PageXi* page = t->Pages[p];
+  PageXi* page = &t->Pages[p];
   const uint64_t bit = uint64_t{1} << (s % 64);
   if (occupe) page->Occupation[s / 64] |= bit;
   else page->Occupation[s / 64] &= ~bit;
@@ -791,7 +878,7 @@ void Occuper(TableXi* t, uint32_t n, bool occupe) {
 uint32_t PremierLibre(const TableXi* t) {
   const int32_t p = PremierePageNonPleine(t);
   if (p >= t->NombrePages) return static_cast<uint32_t>(t->Capacite) + 1;
-  const PageXi* page = t->Pages[p];
+  const PageXi* page = &t->Pages[p];
   int32_t m = 0;
   while (page->Occupation[m] == ~uint64_t{0}) ++m;
   return Numero(t, p, m * 64 + std::countr_one(page->Occupation[m]));
@@ -801,7 +888,7 @@ uint32_t PremierLibre(const TableXi* t) {
 int32_t IndexDoublon(TableXi* t, uint32_t n) {
   for (int32_t i = 1; i < t->NombreIndex; ++i) {
     if (!t->Index[i].Unique) continue;
-    const uint32_t e = EntreeA(*t->Index[i].Arbre, Rechercher(t, i, t->Tampon, 0));
+    const uint32_t e = EntreeA(*t->Index[i].Arbre, RechercherPlace<false>(t, i, t->Tampon, 0));
     if (e != 0 && e != n && ComparerCles(t, i, Adresse(t, e), t->Tampon) == 0) return i;
   }
   return 0;
@@ -817,13 +904,13 @@ void RetirerDesIndex(TableXi* t) {
   t->Nombre--;
   t->Version++;
   std::memset(adresse, 0, static_cast<std::size_t>(t->TailleEnregistrement));
-  while (t->NombrePages > 0 && t->Pages[t->NombrePages - 1]->Nombre == 0) RetirerDernierePage(t);
+  while (t->NombrePages > 0 && t->Pages[t->NombrePages - 1].Nombre == 0) RetirerDernierePage(t);
   if (n == t->PlusHaut) {
     // Trailing empty pages are gone: the new highest number is the last page's last record.
     t->PlusHaut = 0;
     if (t->NombrePages > 0) {
       const int32_t p = t->NombrePages - 1;
-      t->PlusHaut = Numero(t, p, SlotPrecedent(t, t->Pages[p], t->EnregistrementsParPage));
+      t->PlusHaut = Numero(t, p, SlotPrecedent(t, &t->Pages[p], t->EnregistrementsParPage));
     }
   }
   t->NumeroCourant = 0;
@@ -849,7 +936,7 @@ void Remplacer(EnsembleCardinaux& ensemble, std::vector<uint32_t>& valeurs) {
 
 ArbreXi* NouvelArbre(const TableXi* t) {
   auto* a = new ArbreXi;
-  a->FeuilleDe.resize(static_cast<std::size_t>(t->Capacite) + 1);
+  a->FeuilleDe.Couvrir(static_cast<uint32_t>(t->Capacite) + 1);
   return a;
 }
 
@@ -936,18 +1023,17 @@ void XiCopierTable(const void* source, void*& copie) {
     if (si.NombreSegments > 0) std::memcpy(ix.Segments, si.Segments, Octets(si.NombreSegments, sizeof(SegmentCleXi)));
     ix.Arbre = si.Arbre ? new ArbreXi(*si.Arbre) : nullptr;
   }
-  t->Pages = static_cast<PageXi**>(AllouerBloc(Octets(s->PagesAllouees, sizeof(PageXi*))));
+  t->Pages = static_cast<PageXi*>(AllouerBloc(Octets(s->PagesAllouees, sizeof(PageXi))));
   t->Comptes = static_cast<int32_t*>(AllouerBloc(Octets(s->PagesAllouees + 1, 4)));
   std::memcpy(t->Comptes, s->Comptes, Octets(s->PagesAllouees + 1, 4));
   const std::size_t mots = Octets(MotsParPage(s), 8);
   for (int32_t p = 0; p < s->NombrePages; ++p) {
-    auto* page = new (AllouerBloc(sizeof(PageXi))) PageXi;
-    page->Nombre = s->Pages[p]->Nombre;
+    PageXi* page = &t->Pages[p];
+    page->Nombre = s->Pages[p].Nombre;
     page->Octets = static_cast<uint8_t*>(AllouerBloc(static_cast<std::size_t>(s->TaillePage)));
-    std::memcpy(page->Octets, s->Pages[p]->Octets, static_cast<std::size_t>(s->TaillePage));
+    std::memcpy(page->Octets, s->Pages[p].Octets, static_cast<std::size_t>(s->TaillePage));
     page->Occupation = static_cast<uint64_t*>(AllouerBloc(mots));
-    std::memcpy(page->Occupation, s->Pages[p]->Occupation, mots);
-    t->Pages[p] = page;
+    std::memcpy(page->Occupation, s->Pages[p].Occupation, mots);
   }
   t->Pile = new TPile;
   t->Pile->AjouterTout(s->Pile);
@@ -1068,7 +1154,7 @@ bool XiInserer(const void* table) {
     places = placesEnPlus.data();
   }
   for (int32_t i = 1; i < t->NombreIndex; ++i) {
-    places[i] = Rechercher(t, i, t->Tampon, candidat);
+    places[i] = RechercherPlace<false>(t, i, t->Tampon, candidat);
     if (!t->Index[i].Unique) continue;
     const ArbreXi& a = *t->Index[i].Arbre;
     const uint32_t voisins[2] = {EntreeAvant(a, places[i]), EntreeA(a, places[i])};
@@ -1125,7 +1211,7 @@ bool XiModifier(const void* table) {
     // Out of the tree first, so that the search for the new place never meets the record itself.
     ArbreXi& a = *t->Index[i].Arbre;
     a.Retirer(n);
-    const PlaceXi p = Rechercher(t, i, t->Tampon, n);
+    const PlaceXi p = RechercherPlace<false>(t, i, t->Tampon, n);
     a.Inserer(p.Feuille, p.Place, n, p.Chemin);
   }
   std::memcpy(stocke, t->Tampon, static_cast<std::size_t>(t->TailleEnregistrement));

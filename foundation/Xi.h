@@ -93,7 +93,7 @@ struct alignas(16) TableXi {
                                    // whose slot is clear
   int32_t NombrePages = 0;
   int32_t Capacite = 0;            // pages x records per page
-  PageXi** Pages = nullptr;
+  PageXi* Pages = nullptr;         // NombrePages pages in use, PagesAllouees allocated
   TPile* Pile = nullptr;           // saved positions
   int32_t PagesAllouees = 0;       // entries allocated behind Pages (and behind Comptes, plus one)
   int32_t* Comptes = nullptr;      // prefix-count (Fenwick) tree of the pages' counts, from 1

@@ -66,7 +66,7 @@ std::vector<uint32_t> Libres(const void* t) {
   std::vector<uint32_t> libres;
   for (uint32_t n = 1; n < h->PlusHaut; ++n) {
     const uint32_t i = n - 1, s = i % static_cast<uint32_t>(h->EnregistrementsParPage);
-    const PageXi* page = h->Pages[i / static_cast<uint32_t>(h->EnregistrementsParPage)];
+    const PageXi* page = &h->Pages[i / static_cast<uint32_t>(h->EnregistrementsParPage)];
     if (!((page->Occupation[s / 64] >> (s % 64)) & 1u)) libres.push_back(n);
   }
   return libres;
