@@ -20,10 +20,17 @@ void InitialiserModuleXi() {
 
 void FinaliserModuleXi() { InitialiserModuleXi(); }
 
-TableXi* XiEntete(const void* table) {
+namespace {
+
+// The header of a table (the exported XiEntete is not inlined into the engine's own calls).
+inline TableXi* EnteteXi(const void* table) {
   if (!table) return nullptr;
   return reinterpret_cast<TableXi*>(const_cast<uint8_t*>(static_cast<const uint8_t*>(table)) - sizeof(TableXi));
 }
+
+}  // namespace
+
+TableXi* XiEntete(const void* table) { return EnteteXi(table); }
 
 // The tree of an index 1..k. Leaves and inner nodes live in two pools and are named by their place
 // there, so that a copy of the table copies the pools as they are. Every non-root leaf holds at
@@ -451,7 +458,7 @@ struct ArbreXi {
 namespace {
 
 TableXi* RendreCourante(const void* table) {
-  XiTableCourante = XiEntete(table);
+  XiTableCourante = EnteteXi(table);
   return XiTableCourante;
 }
 
@@ -731,6 +738,9 @@ int32_t RangInterne(TableXi* t, int32_t i, uint32_t n) {
   return a.RangDe(feuille, ArbreXi::PlaceDuNumero(a.Feuilles[feuille], n));
 }
 
+// How far ahead of a walk's step its record is fetched.
+constexpr int32_t kAvanceLecture = 4;
+
 // Number at a rank in 1..count of index i, through the index's cursor when the rank is the
 // cursor's, next to it or, in a tree, in the cursor's leaf.
 uint32_t NumeroAuRangInterne(TableXi* t, int32_t i, int32_t rang) {
@@ -776,11 +786,37 @@ uint32_t NumeroAuRangInterne(TableXi* t, int32_t i, int32_t rang) {
   } else {
     a.AuRang(rang, feuille, place);
   }
-  c = CurseurXi{feuille, place, rang, t->Version};
-  // A walk goes on to the next records: fetch the one after next while this one is worked on.
+  c = CurseurXi{feuille, place, rang, t->Version, &a.Feuilles[feuille]};
+  // A walk goes on to the next records: fetch one a few places ahead while this one is worked on.
   const FeuilleXi& f = a.Feuilles[feuille];
-  if (place + 2 < f.Nombre) __builtin_prefetch(Adresse(t, f.Numeros[place + 2]));
+  if (place + kAvanceLecture < f.Nombre) __builtin_prefetch(Adresse(t, f.Numeros[place + kAvanceLecture]));
   return f.Numeros[place];
+}
+
+// Copies a record: pieces of 16, 8, 4 and 2 bytes that do not overlap for records up to 64 bytes,
+// where a call to the library's copy would cost as much as the copy. The pieces must not overlap:
+// the next key comparison reads the buffer right away, and a read that straddles two overlapping
+// stores still in flight waits for both to reach the cache.
+inline void CopierEnregistrement(uint8_t* vers, const uint8_t* de, std::size_t taille) {
+  if (taille > 64) {
+    std::memcpy(vers, de, taille);
+    return;
+  }
+  std::size_t k = 0;
+  for (; k + 16 <= taille; k += 16) std::memcpy(vers + k, de + k, 16);
+  if (taille - k >= 8) {
+    std::memcpy(vers + k, de + k, 8);
+    k += 8;
+  }
+  if (taille - k >= 4) {
+    std::memcpy(vers + k, de + k, 4);
+    k += 4;
+  }
+  if (taille - k >= 2) {
+    std::memcpy(vers + k, de + k, 2);
+    k += 2;
+  }
+  if (taille > k) vers[k] = de[k];
 }
 
 // Makes record n current. Status 1 when no rank is cached or the record's key under the cached rank's
@@ -791,7 +827,7 @@ bool Charger(TableXi* t, uint32_t n, bool verifier) {
     StatutXi = (t->IndexRangCache == -1 || ComparerCles(t, t->IndexRangCache, adresse, t->Tampon) == 0)
                    ? XiTrouve
                    : XiTrouveDifferent;
-    std::memcpy(t->Tampon, adresse, static_cast<std::size_t>(t->TailleEnregistrement));
+    CopierEnregistrement(t->Tampon, adresse, static_cast<std::size_t>(t->TailleEnregistrement));
     if (!verifier || EnUsage(t, n)) {
       t->NumeroCourant = n;
       t->AdresseCourante = adresse;
@@ -800,6 +836,37 @@ bool Charger(TableXi* t, uint32_t n, bool verifier) {
   }
   AucunCourant(t);
   return false;
+}
+
+// The usual step of a walk, done in place: the current record is the one at the cursor of index
+// (an index 1..k: a cursor with a leaf) and the next (sens 1) or previous (sens -1) entry lies in
+// that leaf. Answers false, having changed nothing, when that is not so; else the step is made
+// (the status as Positionner's).
+template <int kSens>
+inline bool PasDansLaFeuille(TableXi* t, int32_t index) {
+  if (t->IndexRangCache != index) return false;
+  CurseurXi& c = t->Index[index].Curseur;
+  if (c.Version != t->Version || c.Rang != t->RangCache || !c.Feuille) return false;
+  const FeuilleXi& f = *static_cast<const FeuilleXi*>(c.Feuille);
+  const int32_t place = c.Place + kSens;
+  if (place < 0 || place >= f.Nombre) return false;
+  c.Place = place;
+  c.Rang += kSens;
+  t->RangCache = c.Rang;
+  const int32_t loin = place + kSens * kAvanceLecture;
+  if (loin >= 0 && loin < f.Nombre) __builtin_prefetch(Adresse(t, f.Numeros[loin]));
+  const uint32_t n = f.Numeros[place];
+  uint8_t* adresse = Adresse(t, n);
+  const IndexXi& ix = t->Index[index];
+  const int32_t cmp = ix.NombreSegments == 1
+                          ? ix.Segments->Comparateur(adresse + ix.Segments->Decalage, t->Tampon + ix.Segments->Decalage,
+                                                     ix.Segments->Longueur)
+                          : ComparerCles(t, index, adresse, t->Tampon);
+  StatutXi = cmp == 0 ? XiTrouve : XiTrouveDifferent;
+  CopierEnregistrement(t->Tampon, adresse, static_cast<std::size_t>(t->TailleEnregistrement));
+  t->NumeroCourant = n;
+  t->AdresseCourante = adresse;
+  return true;
 }
 
 bool Positionner(TableXi* t, int32_t index, int32_t rang) {
@@ -1019,6 +1086,7 @@ void XiCopierTable(const void* source, void*& copie) {
   for (int32_t i = 0; i < t->NombreIndex; ++i) {
     const IndexXi& si = s->Index[i];
     IndexXi& ix = *new (&t->Index[i]) IndexXi(si);
+    ix.Curseur = CurseurXi{};  // its leaf address is the source's
     ix.Segments = static_cast<SegmentCleXi*>(AllouerBloc(Octets(si.NombreSegments, sizeof(SegmentCleXi))));
     if (si.NombreSegments > 0) std::memcpy(ix.Segments, si.Segments, Octets(si.NombreSegments, sizeof(SegmentCleXi)));
     ix.Arbre = si.Arbre ? new ArbreXi(*si.Arbre) : nullptr;
@@ -1068,7 +1136,8 @@ int32_t XiChercher(const void* table, int32_t index) {
     const PlaceXi p = Rechercher(t, index, t->Tampon, 0);
     rang = p.Rang;
     const ArbreXi& a = *t->Index[index].Arbre;
-    if (p.Place < a.Feuilles[p.Feuille].Nombre) t->Index[index].Curseur = CurseurXi{p.Feuille, p.Place, rang, t->Version};
+    if (p.Place < a.Feuilles[p.Feuille].Nombre)
+      t->Index[index].Curseur = CurseurXi{p.Feuille, p.Place, rang, t->Version, &a.Feuilles[p.Feuille]};
   }
   Positionner(t, index, rang);
   return rang;
@@ -1081,15 +1150,28 @@ bool XiDernier(const void* table, int32_t index) {
   return Positionner(t, index, t->Nombre);
 }
 
+namespace {
+
+// The steps that leave the cursor's leaf, apart so that the step within it stays short.
+[[gnu::noinline]] bool PasSuivant(TableXi* t, int32_t index) { return Positionner(t, index, Rang(t, index) + 1); }
+
+[[gnu::noinline]] bool PasPrecedent(TableXi* t, int32_t index) {
+  const int32_t rang = Rang(t, index);
+  return Positionner(t, index, rang != 0 ? rang - 1 : t->Nombre);
+}
+
+}  // namespace
+
 bool XiSuivant(const void* table, int32_t index) {
   TableXi* t = RendreCourante(table);
-  return Positionner(t, index, Rang(t, index) + 1);
+  if (PasDansLaFeuille<1>(t, index)) return StatutXi > 0;
+  return PasSuivant(t, index);
 }
 
 bool XiPrecedent(const void* table, int32_t index) {
   TableXi* t = RendreCourante(table);
-  const int32_t rang = Rang(t, index);
-  return Positionner(t, index, rang != 0 ? rang - 1 : t->Nombre);
+  if (PasDansLaFeuille<-1>(t, index)) return StatutXi > 0;
+  return PasPrecedent(t, index);
 }
 
 void XiSauverPosition(const void* table) {
@@ -1253,9 +1335,10 @@ uint8_t Parcourir(const void* table, int32_t index, Action action, Filtre filtre
   TableXi* t = RendreCourante(table);
   std::vector<uint32_t> collecte;
   collecte.reserve(static_cast<std::size_t>(t->Nombre));
-  for (Positionner(t, index, 1); StatutXi > 0; Positionner(t, index, Rang(t, index) + 1)) {
+  for (Positionner(t, index, 1); StatutXi > 0;) {
     if (filtre()) collecte.push_back(t->NumeroCourant);
     XiTableCourante = t;  // as XiSuivant would, after a filter that worked on another table
+    if (!PasDansLaFeuille<1>(t, index)) Positionner(t, index, Rang(t, index) + 1);
   }
   uint8_t resultat = 0;
   for (std::size_t k = 0; k < collecte.size() && resultat == 0; ++k)

@@ -54,12 +54,14 @@ struct SegmentCleXi {
 struct ArbreXi;
 
 // The last place a positioning by rank reached in an index: the entry at rank Rang lies at Place in
-// Unite (a leaf of the index's tree, or a page for index 0). Good while Version is the table's.
+// Unite (a leaf of the index's tree, or a page for index 0), whose address is Feuille for a leaf.
+// Good while Version is the table's.
 struct CurseurXi {
   uint32_t Unite = 0;
   int32_t Place = 0;
   int32_t Rang = 0;
   uint32_t Version = 0;
+  const void* Feuille = nullptr;
 };
 
 struct IndexXi {

@@ -934,10 +934,15 @@ TEST_F(Xi, ToutesLesOperationsContreUnModele) {
         for (int pas = 0; pas < 5; ++pas) {
           const bool avance = alea() % 3 != 0;
           r += avance ? 1 : -1;
+          // A step's status compares the record reached with the buffer, changed or not.
+          if (alea() % 4 == 0) *t = fiche(static_cast<int32_t>(alea() % 100000) - 50000);
+          const Fiche tampon = *t;
           ASSERT_EQ(avance ? XiSuivant(t, index) : XiPrecedent(t, index), r >= 1 && r <= static_cast<int32_t>(o.size()));
           if (r < 1 || r > static_cast<int32_t>(o.size())) break;
           ASSERT_EQ(XiNumeroCourant(t), o[static_cast<size_t>(r - 1)]) << etape;
-          ASSERT_EQ(std::memcmp(t, &m.fiches[o[static_cast<size_t>(r - 1)]], sizeof(Fiche)), 0);
+          const Fiche& atteinte = m.fiches[o[static_cast<size_t>(r - 1)]];
+          ASSERT_EQ(std::memcmp(t, &atteinte, sizeof(Fiche)), 0);
+          ASSERT_EQ(StatutXi, index == 0 || Modele::Comparer(index, atteinte, tampon) == 0 ? 1 : 2) << etape;
         }
       }
     } else {
