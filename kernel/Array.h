@@ -151,6 +151,18 @@ class TArrayOf : public TCustomArrayOf<Tr> {
     slot = e;
   }
 
+  void Rassembler(std::vector<int32_t>& places, std::vector<T>& elements) const override {
+    for (int32_t i = 0; i < capacite_ && static_cast<int32_t>(places.size()) < nombre_; ++i) {
+      if (!occupation_->EstUn(i)) continue;
+      places.push_back(i);
+      elements.push_back(slots_[static_cast<size_t>(i)].v);
+    }
+  }
+  // Every gathered slot is occupied: putting back is a plain store.
+  void Replacer(const std::vector<int32_t>& places, const std::vector<T>& elements) override {
+    for (size_t k = 0; k < places.size(); ++k) slots_[static_cast<size_t>(places[k])].v = elements[k];
+  }
+
   bool RetirerEtDecaler(int32_t k) override {
     const int32_t i = k - 1;
     if (i < 0 || i >= capacite_) return false;

@@ -28,7 +28,10 @@ void TArrayOfBit::MettreUn(int32_t p) {
   const uint32_t masque = 1u << (p & 31);
   if (!(mot & masque)) {
     mot |= masque;
-    Invalider();
+    if (arbreValide_) {
+      Compter(static_cast<size_t>(p >> 5), 1);
+      Changement();
+    }
   }
 }
 
@@ -37,11 +40,30 @@ void TArrayOfBit::MettreZero(int32_t p) {
   const uint32_t masque = 1u << (p & 31);
   if (mot & masque) {
     mot &= ~masque;
-    Invalider();
+    if (arbreValide_) {
+      Compter(static_cast<size_t>(p >> 5), -1);
+      prefixePlein_ = std::min(prefixePlein_, p);
+      Changement();
+    }
   }
 }
 
+void TArrayOfBit::Compter(size_t mot, int32_t delta) const {
+  for (size_t j = mot + 1; j <= puissance_; j += j & (~j + 1)) arbre_[j] += delta;
+  total_ += delta;
+}
+
 int32_t TArrayOfBit::PremierZero() const {
+  if (arbreValide_) {
+    // The leading full words: the longest prefix of the tree's words with no clear bit.
+    size_t position = 0;
+    for (size_t pas = puissance_; pas > 0; pas >>= 1) {
+      const size_t j = position + pas;
+      if (j <= puissance_ && int64_t{arbre_[j]} == int64_t(pas) * 32) position = j;
+    }
+    if (position >= mots_.size()) return taille_;
+    return std::min<int32_t>(taille_, static_cast<int32_t>(position * 32) + std::countr_one(mots_[position]));
+  }
   for (size_t w = 0; w < mots_.size(); ++w)
     if (mots_[w] != 0xFFFFFFFFu)
       return std::min<int32_t>(taille_, static_cast<int32_t>(w * 32) + std::countr_one(mots_[w]));
@@ -54,25 +76,64 @@ int32_t TArrayOfBit::DernierUn() const {
   return -1;
 }
 
+void TArrayOfBit::ConstruireArbre() const {
+  puissance_ = std::bit_ceil(std::max<size_t>(mots_.size(), 1));
+  arbre_.assign(puissance_ + 1, 0);
+  total_ = 0;
+  prefixePlein_ = -1;
+  for (size_t w = 0; w < mots_.size(); ++w) {
+    if (prefixePlein_ < 0 && mots_[w] != 0xFFFFFFFFu)
+      prefixePlein_ = static_cast<int32_t>(w * 32) + std::countr_one(mots_[w]);
+    arbre_[w + 1] = std::popcount(mots_[w]);
+    total_ += arbre_[w + 1];
+  }
+  if (prefixePlein_ < 0) prefixePlein_ = static_cast<int32_t>(mots_.size() * 32);
+  for (size_t j = 1; j <= puissance_; ++j) {
+    const size_t parent = j + (j & (~j + 1));
+    if (parent <= puissance_) arbre_[parent] += arbre_[j];
+  }
+  arbreValide_ = true;
+}
+
 void TArrayOfBit::ConstruireCumul() const {
   cumul_.resize(mots_.size() + 1);
   int32_t total = 0;
-  prefixePlein_ = -1;
   for (size_t w = 0; w < mots_.size(); ++w) {
     cumul_[w] = total;
-    if (prefixePlein_ < 0 && mots_[w] != 0xFFFFFFFFu)
-      prefixePlein_ = static_cast<int32_t>(w * 32) + std::countr_one(mots_[w]);
     total += std::popcount(mots_[w]);
   }
-  if (prefixePlein_ < 0) prefixePlein_ = static_cast<int32_t>(mots_.size() * 32);
   cumul_[mots_.size()] = total;
   cumulValide_ = true;
 }
 
+bool TArrayOfBit::ArbrePretApresChangement() const {
+  if (arbreValide_) {
+    if (!cumulValide_ && ++lectures_ > static_cast<int32_t>(mots_.size())) ConstruireCumul();
+    return true;
+  }
+  // The first look-up since the tree was dropped walks the words instead: a single look-up
+  // between two shifts costs no build. Changes of single bits do not count: the tree follows
+  // them once built.
+  if (++consultations_ < 2) return false;
+  ConstruireArbre();
+  ConstruireCumul();
+  return true;
+}
+
+int32_t TArrayOfBit::UnsAvant(int32_t p) const {
+  const size_t w = static_cast<size_t>(p >> 5);
+  int32_t total = 0;
+  if (cumulValide_)
+    total = cumul_[w];
+  else
+    for (size_t j = w; j > 0; j &= j - 1) total += arbre_[j];
+  if ((p & 31) != 0) total += std::popcount(mots_[w] & ((1u << (p & 31)) - 1u));
+  return total;
+}
+
 int32_t TArrayOfBit::PositionDuNieme(int32_t k) const {
   if (k <= 0) return -1;
-  if (!cumulValide_ && ++consultations_ < 2) {
-    // First look-up since a change: a walk, which stops at the answer.
+  if (!ArbrePret()) {
     int32_t position = 0;
     for (uint32_t mot : mots_) {
       const int32_t n = std::popcount(mot);
@@ -82,21 +143,34 @@ int32_t TArrayOfBit::PositionDuNieme(int32_t k) const {
     }
     return taille_;
   }
-  if (!cumulValide_) ConstruireCumul();
   if (k <= prefixePlein_) return k - 1;
-  if (k > cumul_.back()) return taille_;
-  // The word w whose count before it is below k and whose count after it reaches k: the last
-  // w with cumul_[w] < k, by a binary search without branches (its halvings do not depend on
-  // the data, so they are never mispredicted).
-  const int32_t* base = cumul_.data();
-  size_t longueur = mots_.size();
-  while (longueur > 1) {
-    const size_t moitie = longueur / 2;
-    base += (base[moitie] < k) ? moitie : 0;
-    longueur -= moitie;
+  if (k > total_) return taille_;
+  if (cumulValide_) {
+    // The last word w with cumul_[w] < k, by a binary search without branches (its halvings
+    // do not depend on the data, so they are never mispredicted).
+    const int32_t* base = cumul_.data();
+    size_t longueur = mots_.size();
+    while (longueur > 1) {
+      const size_t moitie = longueur / 2;
+      base += (base[moitie] < k) ? moitie : 0;
+      longueur -= moitie;
+    }
+    const size_t w = static_cast<size_t>(base - cumul_.data());
+    const int32_t position = static_cast<int32_t>(w * 32) + NiemeUnDuMot(mots_[w], k - cumul_[w]);
+    return std::min(position, taille_);
   }
-  const size_t w = static_cast<size_t>(base - cumul_.data());
-  const int32_t position = static_cast<int32_t>(w * 32) + NiemeUnDuMot(mots_[w], k - cumul_[w]);
+  // The last word w with fewer than k set bits before it: a descent of the tree whose halvings
+  // do not depend on the data (selects rather than branches).
+  size_t w = 0;
+  int32_t reste = k;
+  const int32_t* arbre = arbre_.data();
+  for (size_t pas = puissance_ >> 1; pas > 0; pas >>= 1) {
+    const int32_t n = arbre[w + pas];
+    const uint32_t avant = 0u - static_cast<uint32_t>(n < reste);  // all ones or zero
+    w += pas & avant;
+    reste -= static_cast<int32_t>(static_cast<uint32_t>(n) & avant);
+  }
+  const int32_t position = static_cast<int32_t>(w * 32) + NiemeUnDuMot(mots_[w], reste);
   return std::min(position, taille_);
 }
 
@@ -160,6 +234,7 @@ int32_t TArrayOfBit::CompterUns(int32_t de, int32_t a) const {
   if (de < 0) de = 0;
   if (a >= taille_) a = taille_ - 1;
   if (a < de || a / 32 < de / 32) return 0;
+  if (ArbrePret()) return UnsAvant(a + 1) - UnsAvant(de);
   int32_t total = 0;
   for (int32_t w = de / 32; w <= a / 32; ++w) {
     uint32_t mot = mots_[static_cast<size_t>(w)];

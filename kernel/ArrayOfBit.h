@@ -4,6 +4,7 @@
 // (first clear bit, k-th set bit, k-th clear bit after a position) skip whole words, which
 // is what lets the typed arrays turn ranks into slots without touching their elements.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -33,19 +34,42 @@ public:
 
 private:
   void Invalider() {
+    arbreValide_ = false;
     cumulValide_ = false;
     consultations_ = 0;
   }
+  // A change of one bit, once the tree followed it: the plain counts are stale.
+  void Changement() {
+    cumulValide_ = false;
+    lectures_ = 0;
+  }
   void ConstruireCumul() const;
+  void ConstruireArbre() const;
+  // Whether the counting tree is there, building it at the second look-up since it was dropped.
+  bool ArbrePret() const { return (arbreValide_ && cumulValide_) || ArbrePretApresChangement(); }
+  bool ArbrePretApresChangement() const;
+  void Compter(size_t mot, int32_t delta) const;
+  int32_t UnsAvant(int32_t p) const;  // set bits in 0..p-1, through the tree
 
   std::vector<uint32_t> mots_;
   int32_t taille_ = 0;
-  // Set bits before each word, built by the second PositionDuNieme after a change and dropped
-  // by any change of a bit: repeated rank look-ups on an unchanged array (sorting, searching)
-  // cost a binary search instead of a walk over the words, and a dense prefix costs nothing.
-  mutable std::vector<int32_t> cumul_;
-  mutable int32_t prefixePlein_ = 0;  // bits 0..prefixePlein_-1 are all set
+  // A prefix-count (Fenwick) tree of the words' set bits, over a power-of-two number of words
+  // (the words past the end count nothing): built by the second rank look-up after it was
+  // dropped, then kept up to date by each change of one bit in O(log n), and dropped only by
+  // the changes that move every bit anyway (shifts, resizing). Rank to position and position to
+  // rank then cost a descent of the tree, also right after a change; a dense prefix costs
+  // nothing.
+  mutable std::vector<int32_t> arbre_;  // arbre_[j] (j from 1): words j - (j & -j) .. j - 1
+  mutable size_t puissance_ = 0;        // the tree's number of words
+  mutable int32_t total_ = 0;           // set bits, while the tree is valid
+  mutable int32_t prefixePlein_ = 0;    // bits 0..prefixePlein_-1 are all set (a lower bound)
   mutable int32_t consultations_ = 0;
+  mutable bool arbreValide_ = false;
+  // The set bits before each word as plain counts, faster to search than the tree: rebuilt
+  // once there have been as many look-ups as words since the last change, so that their cost
+  // spreads over those look-ups; stale after any change (the tree then answers).
+  mutable std::vector<int32_t> cumul_;
+  mutable int32_t lectures_ = 0;
   mutable bool cumulValide_ = false;
 };
 

@@ -14,6 +14,7 @@ struct TraitsBooleen {
   static constexpr const char* NomTableauFixe = "TFixedArrayOfBooleen";
   static constexpr const char* NomPage = "TPageOfBooleen";
   static constexpr const char* NomType = "Booleen";
+  static constexpr bool EgalEstIdentique = true;
   static int8_t Comparer(bool a, bool b, TypeCritere, TypeCritere) {
     return a == b ? 0 : (a ? 1 : -1);
   }

@@ -14,6 +14,7 @@ struct TraitsCardinal {
   static constexpr const char* NomTableauFixe = "TFixedArrayOfCardinal";
   static constexpr const char* NomPage = "TPageOfCardinal";
   static constexpr const char* NomType = "CARDINAL";
+  static constexpr bool EgalEstIdentique = true;
   static int8_t Comparer(uint32_t a, uint32_t b, TypeCritere, TypeCritere) {
     return a < b ? -1 : (a > b ? 1 : 0);
   }

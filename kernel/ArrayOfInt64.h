@@ -14,6 +14,7 @@ struct TraitsInt64 {
   static constexpr const char* NomTableauFixe = "TFixedArrayOfInt64";
   static constexpr const char* NomPage = "TPageOfInt64";
   static constexpr const char* NomType = "INT64";
+  static constexpr bool EgalEstIdentique = true;
   static int8_t Comparer(int64_t a, int64_t b, TypeCritere, TypeCritere) {
     return a < b ? -1 : (a > b ? 1 : 0);
   }

@@ -14,6 +14,7 @@ struct TraitsInteger {
   static constexpr const char* NomTableauFixe = "TFixedArrayOfInteger";
   static constexpr const char* NomPage = "TPageOfInteger";
   static constexpr const char* NomType = "INTEGER";
+  static constexpr bool EgalEstIdentique = true;
   static int8_t Comparer(int32_t a, int32_t b, TypeCritere, TypeCritere) { return a < b ? -1 : (a > b ? 1 : 0); }
   static int32_t Copier(int32_t e, TObject*) { return e; }
   static void Ecrire(int32_t e, IFormatter& f) { f.WriteInteger(e); }

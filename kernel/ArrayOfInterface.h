@@ -15,6 +15,7 @@ struct TraitsInterface {
   using Element = TypeInterface;
   static constexpr const char* NomTableau = "TArrayOfIInterface";
   static constexpr const char* NomType = "IInterface";
+  static constexpr bool EgalEstIdentique = true;
   static int8_t Comparer(TypeInterface a, TypeInterface b, TypeCritere, TypeCritere) {
     const auto x = reinterpret_cast<uintptr_t>(a), y = reinterpret_cast<uintptr_t>(b);
     return x < y ? -1 : (x > y ? 1 : 0);

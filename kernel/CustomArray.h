@@ -21,7 +21,9 @@
 // only its kinds that free their elements read any: see LireElementPossede);
 // and either Texte(e) (the element's trace is the line "Valeur = " + Texte(e)) or
 // TracerElement(e, detail, traceur); optionally Identique(a, b), the identity that decides
-// ownership (defaults to equality).
+// ownership (defaults to equality), and EgalEstIdentique = true where two elements that compare
+// equal are the same value under every criterion (integers, addresses): their sort may then take
+// any order of steps, since every sort ends with the same arrangement.
 
 #include <algorithm>
 #include <cstdint>
@@ -368,16 +370,13 @@ class TCustomArrayOf : public TCustomArray, public TTracableParDelegue<TCustomAr
     std::vector<T> elements;
     places.reserve(static_cast<size_t>(n));
     elements.reserve(static_cast<size_t>(n));
-    const int32_t capacite = NombreTotalElements();
-    for (int32_t i = IndiceDuRang(0); i >= 0 && i < capacite && static_cast<int32_t>(places.size()) < n; ++i) {
-      if (EstLibre(i)) continue;
-      places.push_back(i);
-      elements.push_back(Element(i));
-    }
+    Rassembler(places, elements);
     if (places.size() < 2) return;
-    TrierPlage(elements, 0, static_cast<int32_t>(elements.size()) - 1);
-    // Moving its own elements never destroys one.
-    for (size_t k = 0; k < places.size(); ++k) Stocker(elements[k], places[k], false);
+    if (triInverse_)
+      TrierTout<true>(elements);
+    else
+      TrierTout<false>(elements);
+    Replacer(places, elements);
   }
 
   // Whole arrays.
@@ -626,12 +625,42 @@ class TCustomArrayOf : public TCustomArray, public TTracableParDelegue<TCustomAr
     if (libererElements_ && !TenuAilleurs(e, sauf)) DetruireElement(e);
   }
 
-  // ComparerA of the pivot and an element, on the gathered elements.
-  int8_t ComparerPivot(const T& pivot, const T& e) const {
-    const int8_t r = Tr::Comparer(pivot, e, critere_, parametre_);
-    return triInverse_ ? static_cast<int8_t>(-r) : r;
+  // The sort's gathering: the occupied slots in slot order and their elements. The forms that
+  // can read their slots directly do so.
+  virtual void Rassembler(std::vector<int32_t>& places, std::vector<T>& elements) const {
+    const int32_t n = NombreElements();
+    const int32_t capacite = NombreTotalElements();
+    for (int32_t i = IndiceDuRang(0); i >= 0 && i < capacite && static_cast<int32_t>(places.size()) < n; ++i) {
+      if (EstLibre(i)) continue;
+      places.push_back(i);
+      elements.push_back(Element(i));
+    }
+  }
+  // Puts the sorted elements back into the gathered slots; moving its own elements never
+  // destroys one.
+  virtual void Replacer(const std::vector<int32_t>& places, const std::vector<T>& elements) {
+    for (size_t k = 0; k < places.size(); ++k) Stocker(elements[k], places[k], false);
   }
 
+  // ComparerA of the pivot and an element, on the gathered elements.
+  template <bool kInverse>
+  int8_t ComparerPivot(const T& pivot, const T& e) const {
+    const int8_t r = Tr::Comparer(pivot, e, critere_, parametre_);
+    return kInverse ? static_cast<int8_t>(-r) : r;
+  }
+
+  template <bool kInverse>
+  void TrierTout(std::vector<T>& v) const {
+    if constexpr (requires { requires Tr::EgalEstIdentique; }) {
+      std::sort(v.begin(), v.end(), [this](const T& a, const T& b) { return ComparerPivot<kInverse>(a, b) < 0; });
+    } else {
+      // Equal elements may differ (texts without case, objects by one criterion): the
+      // quicksort's own steps decide where each one ends.
+      TrierPlage<kInverse>(v, 0, static_cast<int32_t>(v.size()) - 1);
+    }
+  }
+
+  template <bool kInverse>
   void TrierPlage(std::vector<T>& v, int32_t bas, int32_t haut) const {
     int32_t i;
     do {
@@ -639,15 +668,15 @@ class TCustomArrayOf : public TCustomArray, public TTracableParDelegue<TCustomAr
       int32_t j = haut;
       const T pivot = v[static_cast<size_t>((bas + haut) >> 1)];
       do {
-        while (ComparerPivot(pivot, v[static_cast<size_t>(i)]) > 0) ++i;
-        while (ComparerPivot(pivot, v[static_cast<size_t>(j)]) < 0) --j;
+        while (ComparerPivot<kInverse>(pivot, v[static_cast<size_t>(i)]) > 0) ++i;
+        while (ComparerPivot<kInverse>(pivot, v[static_cast<size_t>(j)]) < 0) --j;
         if (i <= j) {
           if (i != j) std::iter_swap(v.begin() + i, v.begin() + j);
           ++i;
           --j;
         }
       } while (i <= j);
-      if (bas < j) TrierPlage(v, bas, j);
+      if (bas < j) TrierPlage<kInverse>(v, bas, j);
       bas = i;
     } while (i < haut);
   }

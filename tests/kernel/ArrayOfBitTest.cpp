@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <vector>
+
 namespace {
 
 constexpr int32_t MinInt = TArrayOfBit::MinInt;
@@ -109,6 +113,61 @@ TEST(ArrayOfBit, RankLookupsFollowChanges) {
   EXPECT_EQ(b.PositionDuNieme(1), 3);
   b.SetTaille(3);
   EXPECT_EQ(b.PositionDuNieme(2), 3);
+}
+
+TEST(ArrayOfBit, EveryOperationAgainstAModel) {
+  // Single-bit changes keep the rank index up to date while shifts and resizes drop it: random
+  // steps over sizes of up to some 160 words, each look-up checked against a plain vector.
+  std::mt19937 alea(20);
+  TArrayOfBit b;
+  std::vector<bool> m;
+  auto hasard = [&](int64_t n) { return static_cast<int32_t>(alea() % static_cast<uint32_t>(n)); };
+  for (int etape = 0; etape < 40000; ++etape) {
+    const int32_t taille = static_cast<int32_t>(m.size());
+    const int32_t choix = hasard(100);
+    if (choix < 2) {
+      const int32_t n = hasard(5200);
+      b.SetTaille(n);
+      m.resize(static_cast<size_t>(n), false);
+    } else if (taille == 0) {
+      continue;
+    } else if (choix < 40) {
+      const int32_t p = hasard(taille);
+      b.MettreUn(p);
+      m[static_cast<size_t>(p)] = true;
+    } else if (choix < 62) {
+      const int32_t p = hasard(taille);
+      b.MettreZero(p);
+      m[static_cast<size_t>(p)] = false;
+    } else if (choix < 64) {
+      const int32_t p = hasard(taille);
+      b.RetirerBit(p);
+      m.erase(m.begin() + p);
+      m.push_back(false);
+    } else if (choix < 66) {
+      const int32_t p = hasard(taille);
+      b.InsererBit(p);
+      m.insert(m.begin() + p, false);
+      m.pop_back();
+    } else {
+      std::vector<int32_t> uns;
+      for (int32_t p = 0; p < taille; ++p)
+        if (m[static_cast<size_t>(p)]) uns.push_back(p);
+      const int32_t compte = static_cast<int32_t>(uns.size());
+      const int32_t k = hasard(compte + 3) - 1;
+      ASSERT_EQ(b.PositionDuNieme(k), k <= 0 ? -1 : (k <= compte ? uns[static_cast<size_t>(k - 1)] : taille))
+          << etape;
+      const int32_t de = hasard(10) == 0 ? MinInt : hasard(taille + 2) - 1;
+      const int32_t a = hasard(10) == 0 ? MinInt : hasard(taille + 2) - 1;
+      const int32_t d = de == MinInt || de < 0 ? 0 : de, f = a == MinInt || a >= taille ? taille - 1 : a;
+      const auto attendu = std::count_if(uns.begin(), uns.end(), [&](int32_t p) { return p >= d && p <= f; });
+      ASSERT_EQ(b.CompterUns(de, a), attendu) << etape << ' ' << de << ' ' << a;
+      int32_t zero = 0;
+      while (zero < taille && m[static_cast<size_t>(zero)]) ++zero;
+      ASSERT_EQ(b.PremierZero(), zero) << etape;
+      ASSERT_EQ(b.DernierUn(), uns.empty() ? -1 : uns.back()) << etape;
+    }
+  }
 }
 
 TEST(BitSet, TextOfA32BitSet) {

@@ -225,13 +225,22 @@ TEST(CustomArray, SortsLargeArraysWithHoles) {
     attendu.erase(attendu.begin() + i);
     a.Enlever(i, true);
   }
+  auto libres = [&] {
+    std::vector<int32_t> l;
+    for (int32_t i = 0; i < a.NombreTotalElements(); ++i)
+      if (a.EstLibre(i)) l.push_back(i);
+    return l;
+  };
+  const std::vector<int32_t> avant = libres();
   a.Trier();
   std::sort(attendu.begin(), attendu.end());
   EXPECT_EQ(Rangs(a), attendu);
+  EXPECT_EQ(libres(), avant);  // the elements went back into the slots they held
   a.SetTriInverse(true);
   a.Trier();
   std::reverse(attendu.begin(), attendu.end());
   EXPECT_EQ(Rangs(a), attendu);
+  EXPECT_EQ(libres(), avant);
 }
 
 // The sort puts the elements back into the slots they occupied, and equal elements (texts that
