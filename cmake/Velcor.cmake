@@ -3,11 +3,17 @@
 #  - precompiled headers (cmake/pch/): the standard headers for all, Qt Widgets for the targets
 #    that link it, GoogleTest for the test programs; included by relative name, so that
 #    ccache finds the same precompiled header from any checkout;
-#  - unity builds: the sources of a folder compiled in batches of VELCOR_UNITY_BATCH.
-# Both are off until every folder builds with them: -DVELCOR_PCH=ON -DVELCOR_UNITY=ON turns
-# them on (see docs/ARCHITECTURE.md for the names a unity batch shares).
-option(VELCOR_PCH "Precompile the standard, Qt Widgets and GoogleTest headers" OFF)
-option(VELCOR_UNITY "Compile the sources of a folder in batches (unity build)" OFF)
+#  - unity builds: the sources of a folder compiled in batches of VELCOR_UNITY_BATCH, for the
+#    folders of VELCOR_UNITY_DOSSIERS (see docs/ARCHITECTURE.md for the names a batch shares).
+# -DVELCOR_PCH=OFF / -DVELCOR_UNITY=OFF turn them off.
+option(VELCOR_PCH "Precompile the standard, Qt Widgets and GoogleTest headers" ON)
+option(VELCOR_UNITY "Compile the sources of the folders of VELCOR_UNITY_DOSSIERS in batches (unity build)" ON)
+# The folders whose sources keep their file-local names distinct, so that they build in
+# batches. A folder joins when its sources do; the others are compiled one source at a time.
+set(VELCOR_UNITY_DOSSIERS
+  platform/core platform/ui foundation kernel
+  tests/platform/core tests/platform/ui tests/foundation tests/kernel bench
+  CACHE STRING "Folders built in batches when VELCOR_UNITY is on")
 set(VELCOR_UNITY_BATCH 16 CACHE STRING "Sources per batch of a unity build")
 # A batch is one translation unit: a name in an anonymous namespace, a static function or a
 # file-scope `using namespace` is seen by the sources after it in the batch. Sources whose
@@ -50,7 +56,9 @@ function(velcor_accelerer target)
     set(liens)
   endif()
   _velcor_liens_transitifs(liens ${liens})
-  if(VELCOR_UNITY)
+  get_target_property(dossier_cible ${target} SOURCE_DIR)
+  file(RELATIVE_PATH dossier_cible ${PROJECT_SOURCE_DIR} ${dossier_cible})
+  if(VELCOR_UNITY AND dossier_cible IN_LIST VELCOR_UNITY_DOSSIERS)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VELCOR_UNITY_BATCH})
     get_target_property(sources ${target} SOURCES)
     get_target_property(dossier ${target} SOURCE_DIR)
