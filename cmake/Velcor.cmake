@@ -60,6 +60,9 @@ function(velcor_accelerer target)
   file(RELATIVE_PATH dossier_cible ${PROJECT_SOURCE_DIR} ${dossier_cible})
   if(VELCOR_UNITY AND dossier_cible IN_LIST VELCOR_UNITY_DOSSIERS)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VELCOR_UNITY_BATCH})
+    # In a batch each source is an included file, so a test fixture in an anonymous namespace
+    # draws a linkage warning it does not draw alone; the batch is still one translation unit.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
     get_target_property(sources ${target} SOURCES)
     get_target_property(dossier ${target} SOURCE_DIR)
     foreach(source IN LISTS sources)
@@ -79,6 +82,8 @@ function(velcor_accelerer target)
       list(APPEND entetes [["cmake/pch/Tests.h"]])
     endif()
     target_precompile_headers(${target} PRIVATE ${entetes})
+    # The headers are named from the checkout's root, which a plain program may not include.
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
     # ccache caches a unit built on a precompiled header only from its preprocessed form
     # marked with the header it uses.
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
