@@ -113,7 +113,9 @@ endfunction()
 #   One static library of the sources of the current folder (*.cpp, non-recursive).
 #   Include paths are rooted at the checkout, so code includes "foundation/Xi.h".
 function(velcor_library target)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  # FILTRE: a GoogleTest filter for the tests ctest runs from this program (tests that need a run
+  # of their own, on another screen for instance, are left to their own add_test).
+  cmake_parse_arguments(ARG "" "FILTRE" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(${target} STATIC ${sources} ${headers})
@@ -125,7 +127,9 @@ endfunction()
 # velcor_test(<target> [DEPS <libs>...])
 #   One GoogleTest executable of the sources of the current test folder.
 function(velcor_test target)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  # FILTRE: a GoogleTest filter for the tests ctest runs from this program (tests that need a run
+  # of their own, on another screen for instance, are left to their own add_test).
+  cmake_parse_arguments(ARG "" "FILTRE" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
@@ -133,5 +137,9 @@ function(velcor_test target)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${target} PRIVATE
     VELCOR_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VELCOR_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  if(ARG_FILTRE)
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 TEST_FILTER ${ARG_FILTRE} PROPERTIES TIMEOUT 300)
+  else()
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  endif()
 endfunction()

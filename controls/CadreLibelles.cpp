@@ -14,10 +14,6 @@ using namespace platform;
 
 namespace {
 
-bool SeRencontrent(const TRect& a, const TRect& b) {
-  return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
-}
-
 unsigned FormatAjustement(TCadreAdjust a) {
   unsigned f = DT_VCENTER | DT_SINGLELINE;
   switch (a) {

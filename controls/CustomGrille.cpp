@@ -15,14 +15,6 @@ namespace velcor::controls {
 
 using namespace platform;
 
-namespace {
-
-bool SeRencontrent(const TRect& a, const TRect& b) {
-  return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
-}
-
-}  // namespace
-
 // ---- TGrille ------------------------------------------------------------------------------------
 
 TGrille::TGrille(TCustomGrille* grille, QWidget* parent) : QWidget(parent), grille_(grille) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "controls/StylesDefilement.h"
 #include "platform/ui/Couleurs.h"
 #include "platform/ui/Geometrie.h"
 
@@ -25,8 +26,8 @@ struct TCoordonneeGrille {
 };
 using TGrilleCoord = TCoordonneeGrille;
 
-// The scroll-style values: ssHorizontal 1, ssVertical 2.
-enum TDirectionStyle : std::uint8_t { ssHorizontal = 1, ssVertical = 2 };
+// A grid's direction takes the scroll-style values: ssHorizontal 1, ssVertical 2.
+using TDirectionStyle = TScrollStyle;
 using TCadreStyle = TDirectionStyle;
 enum TCadreAdjust : std::uint8_t { caBarre, caLeft, caCenter, caRight };
 enum TPrioriteAffichage : std::uint8_t { paLignes, paColonnes };

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "controls/SaisieSurPlace.h"
+#include "controls/StylesDefilement.h"
 #include "foundation/EnsembleCardinaux.h"
 #include "platform/ui/Couleurs.h"
 #include "platform/ui/Geometrie.h"
@@ -61,7 +62,6 @@ inline constexpr TListOrzDrawState gdSelected = 1 << 0;
 inline constexpr TListOrzDrawState gdFixed = 1 << 1;
 
 enum TCreateBitmap : std::uint8_t { cbNone, cbIndicators, cbPlus, cbCustom };
-enum TScrollStyle : std::uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
 
 class EInvalidListOperation : public std::runtime_error {
  public:

@@ -24,7 +24,7 @@ class TCustomDomaine;
 
 using TCelluleMouseMoveEvent = std::function<void(QWidget* sender, int cellule)>;
 using TColorCellEvent = std::function<TColor(QWidget* sender, int cellule)>;
-using TChaineEvent = std::function<std::string(QWidget* sender, int cellule)>;
+using TChaineCelluleEvent = std::function<std::string(QWidget* sender, int cellule)>;
 using TPeriodeDomaineEvent = std::function<void(QWidget* sender, int semaine)>;
 using TSuppressionPeriodeDomaineEvent = std::function<void(QWidget* sender, int semaine, bool agrandirPrecedent)>;
 using TModificationPeriodeDomaineEvent = std::function<void(QWidget* sender, int avant, int apres)>;
@@ -283,7 +283,7 @@ class TCustomDomaine : public TOrzCustomPanel {
   bool CreerPeriode(int semaine);
 
   // ---- Events ---------------------------------------------------------------------------------
-  TChaineEvent SurAccederInfoFantome, SurAccederValeurCellule;
+  TChaineCelluleEvent SurAccederInfoFantome, SurAccederValeurCellule;
   TNotifyEvent SurModificationLibelle, SurPreModificationDomaine, SurPostModificationDomaine,
       SurSaisieValeurHorsInterval, OnClick;
   TCelluleMouseMoveEvent SurCelluleMouseMove, OnDblClick;

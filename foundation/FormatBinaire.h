@@ -18,9 +18,15 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <type_traits>
 
 namespace velcor::format_binaire {
+
+// The bytes of a text held in a std::string, for the encoders and decoders below.
+inline const uint8_t* Octets(std::string_view s) { return reinterpret_cast<const uint8_t*>(s.data()); }
+inline uint8_t* Octets(std::string& s) { return reinterpret_cast<uint8_t*>(s.data()); }
 
 inline constexpr char kNomNil[] = "NIL";
 inline constexpr int kTailleLongueur = 4;   // the int32 before a text, block or child count

@@ -1060,6 +1060,12 @@ void XiDefinirSegment(const void* table, int32_t index, int32_t segment, const v
   seg.Longueur = longueur;
 }
 
+void XiDefinirIndexSegments(const void* table, int32_t index, bool unique, std::initializer_list<SegmentXi> segments) {
+  XiDefinirIndex(table, index, static_cast<int32_t>(segments.size()), unique);
+  int32_t numero = 1;
+  for (const SegmentXi& s : segments) XiDefinirSegment(table, index, numero++, s.Champ, s.Longueur, s.Comparateur);
+}
+
 void XiDetruireTable(const void* table) {
   TableXi* t = XiEntete(table);
   if (!t) return;

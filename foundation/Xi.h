@@ -24,6 +24,7 @@
 #include "foundation/Stockage.h"
 
 #include <cstdint>
+#include <initializer_list>
 
 // StatutXi values.
 inline constexpr int32_t XiAucun = 0;             // positioning: no record; XiSupprimer, XiModifier,
@@ -125,6 +126,15 @@ void XiCreerTable(T*& variable, int32_t maximum, int32_t tailleEnregistrement, i
 void XiDefinirIndex(const void* table, int32_t index, int32_t nombreSegments, bool unique);
 void XiDefinirSegment(const void* table, int32_t index, int32_t segment, const void* champ, int32_t longueur,
                       ComparateurCle comparateur);
+// One segment of a key, for defining an index in one call: a field of the table's buffer, its length
+// and how it compares.
+struct SegmentXi {
+  const void* Champ;
+  int32_t Longueur;
+  ComparateurCle Comparateur;
+};
+// XiDefinirIndex followed by XiDefinirSegment for each segment, numbered from 1 in the order given.
+void XiDefinirIndexSegments(const void* table, int32_t index, bool unique, std::initializer_list<SegmentXi> segments);
 void XiDetruireTable(const void* table);
 void XiCopierTable(const void* source, void*& copie);
 template <class T>

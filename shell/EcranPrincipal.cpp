@@ -181,7 +181,7 @@ void TEcranPrincipal::InitialiserObjetDomaine(bool avecPotentiel, bool editable,
   const TypeDomaineHebdomadaire valeur = ancienne ? ancienne->Domaine() : kDomaineVide;
   const TypeDomaineHebdomadaire actif = ancienne ? ancienne->DomaineActif() : kDomaineVide;
   const auto options = ancienne ? ancienne->Options() : controls::EnsembleOption(controls::Ocd_Rect3d);
-  const auto accesValeur = ancienne ? ancienne->SurAccederValeurCellule : controls::TChaineEvent();
+  const auto accesValeur = ancienne ? ancienne->SurAccederValeurCellule : controls::TChaineCelluleEvent();
   std::string libelleRessource = ancienne ? ancienne->Libelle() : std::string();
   if (libelleRessource.empty()) libelleRessource = Traduire("SupConstRessource...4");
 

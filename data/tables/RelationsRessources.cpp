@@ -161,17 +161,10 @@ void CreerTableRelationsRessources() {
   XiCreerTable(TableRelationsRessources, 0, static_cast<int32_t>(sizeof(TypeRelationRessources)),
                kNombreIndexRelations);
   TypeRelationRessources* r = TableRelationsRessources;
-  struct Segment {
-    const void* Champ;
-    int32_t Longueur;
-    ComparateurCle Comparateur;
+  auto index = [&](int32_t i, bool unique, std::initializer_list<SegmentXi> segments) {
+    XiDefinirIndexSegments(r, i, unique, segments);
   };
-  auto index = [&](int32_t i, bool unique, std::initializer_list<Segment> segments) {
-    XiDefinirIndex(r, i, static_cast<int32_t>(segments.size()), unique);
-    int32_t s = 1;
-    for (const Segment& g : segments) XiDefinirSegment(r, i, s++, g.Champ, g.Longueur, g.Comparateur);
-  };
-  const Segment genre1{&r->GenrePremiere, 1, ComparerOctet}, res1{&r->Premiere, 4, ComparerCardinal},
+  const SegmentXi genre1{&r->GenrePremiere, 1, ComparerOctet}, res1{&r->Premiere, 4, ComparerCardinal},
       genre2{&r->GenreSeconde, 1, ComparerOctet}, res2{&r->Seconde, 4, ComparerCardinal},
       visible{&r->Visible, 1, ComparerOctet}, extraite{&r->Extraite, 1, ComparerOctet},
       groupe{&r->CleGroupe, 4, ComparerEntier}, membre{&r->CleMembre, 4, ComparerEntier},

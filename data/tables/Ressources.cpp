@@ -203,17 +203,10 @@ void CreerTableRessources() {
   SequenceRessources = 0;
   XiCreerTable(TableRessources, 0, static_cast<int32_t>(sizeof(TypeRessource)), kNombreIndexRessources);
   TypeRessource* r = TableRessources;
-  struct Segment {
-    const void* Champ;
-    int32_t Longueur;
-    ComparateurCle Comparateur;
+  auto index = [&](int32_t i, bool unique, std::initializer_list<SegmentXi> segments) {
+    XiDefinirIndexSegments(r, i, unique, segments);
   };
-  auto index = [&](int32_t i, bool unique, std::initializer_list<Segment> segments) {
-    XiDefinirIndex(r, i, static_cast<int32_t>(segments.size()), unique);
-    int32_t s = 1;
-    for (const Segment& g : segments) XiDefinirSegment(r, i, s++, g.Champ, g.Longueur, g.Comparateur);
-  };
-  const Segment genre{&r->Genre, 1, ComparerOctet}, partition{&r->NumeroPartition, 4, ComparerEntier},
+  const SegmentXi genre{&r->Genre, 1, ComparerOctet}, partition{&r->NumeroPartition, 4, ComparerEntier},
       partitionNonSignee{&r->NumeroPartition, 4, ComparerCardinal}, numero{&r->Numero, 4, ComparerEntier},
       nom{r->Nom, sizeof r->Nom, ComparerChaineCourte}, prenom{r->Prenom, sizeof r->Prenom, ComparerChaineCourte},
       code{r->Code, sizeof r->Code, ComparerChaineCourte},

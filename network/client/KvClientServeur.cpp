@@ -52,13 +52,11 @@ bool Inflater(const std::string& z, std::string& sortie) {
   return r == Z_STREAM_END;
 }
 
-bool SeTermine() { return ApplicationSeTermine && ApplicationSeTermine(); }
-
 TKvClientServeur*& CanalLicences() {
   static TKvClientServeur* canal = nullptr;
   return canal;
 }
-TKvClientServeur*& CanalDonnees() {
+TKvClientServeur*& CanalDonneesServeur() {
   static TKvClientServeur* canal = nullptr;
   return canal;
 }
@@ -69,7 +67,7 @@ TKvClientServeur::TKvClientServeur() { PortsParDefaut(); }
 
 TKvClientServeur::~TKvClientServeur() {
   if (CanalLicences() == this) CanalLicences() = nullptr;
-  if (CanalDonnees() == this) CanalDonnees() = nullptr;
+  if (CanalDonneesServeur() == this) CanalDonneesServeur() = nullptr;
   if (clientUdp_ && clientUdp_->Actif) clientUdp_->Fermer(0, false);
   if (clientTcp_ && clientTcp_->Actif) clientTcp_->Fermer(0, false);
 }
@@ -416,11 +414,11 @@ void* TKvClientServeur::ObtenirInterface(const TGUID& iid) {
 }
 
 void ClientBaseUtilisateur::FixerClientLicences(TKvClientServeur* canal) { CanalLicences() = canal; }
-void ClientBaseUtilisateur::FixerClientDonnees(TKvClientServeur* canal) { CanalDonnees() = canal; }
+void ClientBaseUtilisateur::FixerClientDonnees(TKvClientServeur* canal) { CanalDonneesServeur() = canal; }
 
 TKvClientServeur* ClientBaseUtilisateur::ClientActif() {
   if (CanalLicences() && CanalLicences()->TcpActif()) return CanalLicences();
-  if (CanalDonnees() && CanalDonnees()->TcpActif()) return CanalDonnees();
+  if (CanalDonneesServeur() && CanalDonneesServeur()->TcpActif()) return CanalDonneesServeur();
   return nullptr;
 }
 

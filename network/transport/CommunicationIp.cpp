@@ -11,10 +11,10 @@
 namespace velcor::reseau {
 
 using format_binaire::DecoderLE;
+using format_binaire::Octets;
 
 namespace {
 
-const uint8_t* Octets(std::string_view s) { return reinterpret_cast<const uint8_t*>(s.data()); }
 
 // The message of a mode-1 frame's data; false for a broken one.
 bool ExtraireMessage(std::string_view donnees, MessageLu& message) {

@@ -74,6 +74,7 @@ inline std::function<void(const std::string& texte, const std::string& titre)> A
 inline std::function<void(const std::string& texte, uint32_t delai)> AfficherMessageTemporiseReseau;
 // Whether the application has been told to terminate: every wait for the server ends then.
 inline std::function<bool()> ApplicationSeTermine;
+inline bool SeTermine() { return ApplicationSeTermine && ApplicationSeTermine(); }
 
 class TCommunicationIp {
  public:

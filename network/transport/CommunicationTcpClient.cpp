@@ -49,8 +49,6 @@ uint8_t OctetAleatoire() {
   return static_cast<uint8_t>(generateur() & 0xFF);
 }
 
-bool SeTermine() { return ApplicationSeTermine && ApplicationSeTermine(); }
-
 }  // namespace
 
 std::string CleIdentification(const std::string& code, const std::string& nom) { return "ID:" + code + "/" + nom; }

@@ -41,7 +41,7 @@ void AppliquerFlux(std::string_view cleTexte, const uint8_t* entree, uint8_t* so
   OPENSSL_cleanse(compteur, sizeof compteur);
 }
 
-uint8_t OctetAleatoire() {
+uint8_t OctetRemplissage() {
   thread_local std::mt19937 generateur{std::random_device{}()};
   return static_cast<uint8_t>(std::uniform_int_distribution<int>(0, 254)(generateur));
 }
@@ -87,7 +87,7 @@ bool TClassCryptageClientServeur::Traiter(std::string& sortie) {
     const int64_t l = LongueurBloc(p);
     const size_t c = static_cast<size_t>(l - kTailleEnteteBloc);
     uint8_t remplissage[16];
-    for (auto& o : remplissage) o = OctetAleatoire();
+    for (auto& o : remplissage) o = OctetRemplissage();
     uint8_t* zone = Travail(c);
     std::memcpy(zone + c - 16, remplissage, 16);
     if (p > 0) std::memcpy(zone, entree_, static_cast<size_t>(p));

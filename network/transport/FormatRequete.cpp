@@ -9,11 +9,10 @@ namespace velcor::reseau {
 
 using format_binaire::DecoderLE;
 using format_binaire::EncoderLE;
+using format_binaire::Octets;
 
 namespace {
 
-const uint8_t* Octets(std::string_view s) { return reinterpret_cast<const uint8_t*>(s.data()); }
-uint8_t* Octets(std::string& s) { return reinterpret_cast<uint8_t*>(s.data()); }
 
 // The m bytes announced at `decalageLongueur`, after a header of `entete` bytes; false when the
 // payload does not hold them.

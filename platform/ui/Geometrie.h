@@ -21,6 +21,10 @@ constexpr TRect Rect(int gauche, int haut, int droite, int bas) { return TRect{g
 
 // InflateRect: a negative amount shrinks the rectangle on both sides.
 constexpr TRect Gonfler(TRect r, int dx, int dy) { return TRect{r.Left - dx, r.Top - dy, r.Right + dx, r.Bottom + dy}; }
+// Whether two rectangles share at least one pixel (an empty one meets nothing).
+constexpr bool SeRencontrent(const TRect& a, const TRect& b) {
+  return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+}
 constexpr TRect Decaler(TRect r, int dx, int dy) { return TRect{r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy}; }
 
 inline QRect VersQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Largeur(), r.Hauteur()); }

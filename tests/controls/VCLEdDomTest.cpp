@@ -322,7 +322,8 @@ TEST(TCustomDomaine, CellHintShowsAfter400ms) {
   e.d->SurAccederInfoFantome = [](QWidget*, int n) { return "Semaine " + std::to_string(n); };
   std::vector<int> survols;
   e.d->SurCelluleMouseMove = [&](QWidget*, int n) { survols.push_back(n); };
-  if (QGuiApplication::applicationState() != Qt::ApplicationActive) GTEST_SKIP() << "no active window here";
+  // The hint only shows while the application is active: the window's activation arrives as an event.
+  ASSERT_TRUE(AttendreQue([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }, 2000));
   souris::Deplacer(e.S(), e.Cellule(4), Qt::NoButton);
   ASSERT_NE(Fantome, nullptr);
   EXPECT_EQ(Fantome->Caption, "Semaine 4");

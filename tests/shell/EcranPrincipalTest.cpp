@@ -187,10 +187,10 @@ TEST_F(FenetrePrincipale, EmptyMainWindowWithTheSplash) {
   EXPECT_FALSE(logo.Panel->isVisible());
 }
 
-// Run by the test "shell_grandes_polices" on a 120-dpi screen; passed over on the usual one.
+// Run only by the test "shell_grandes_polices", on a 120-dpi screen.
 TEST(GrandesPolices, TheWeekBarGetsSmallerFontsAndIsHidden) {
   TEcranPrincipalClient fenetre;
-  if (fenetre.logicalDpiY() != 120) GTEST_SKIP() << "needs the 120-dpi screen of shell_grandes_polices";
+  ASSERT_EQ(fenetre.logicalDpiY(), 120) << "run by shell_grandes_polices, on its 120-dpi screen";
   EXPECT_FALSE(fenetre.PolicesNormales());
   EXPECT_FALSE(fenetre.ObjetDomaine->isVisibleTo(&fenetre));
   // Size 7 points at 120 pixels per inch, numbers 2 points smaller.
