@@ -12,8 +12,7 @@ option(VELCOR_UNITY "Compile the sources of the folders of VELCOR_UNITY_DOSSIERS
 # batches. A folder joins when its sources do; the others are compiled one source at a time.
 set(VELCOR_UNITY_DOSSIERS
   platform/core platform/ui foundation kernel
-  tests/platform/core tests/platform/ui tests/foundation tests/kernel bench
-  CACHE STRING "Folders built in batches when VELCOR_UNITY is on")
+  tests/platform/core tests/platform/ui tests/foundation tests/kernel bench)
 set(VELCOR_UNITY_BATCH 16 CACHE STRING "Sources per batch of a unity build")
 # A batch is one translation unit: a name in an anonymous namespace, a static function or a
 # file-scope `using namespace` is seen by the sources after it in the batch. Sources whose
