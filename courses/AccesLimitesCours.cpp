@@ -26,13 +26,13 @@ namespace {
 uint8_t tampon[kTailleAccesCoursStocke] = {};
 std::unique_ptr<TPile> pile;
 
-bool Existe() { return TableAccesLimitesCours != nullptr; }
+bool ExisteAccesLimites() { return TableAccesLimitesCours != nullptr; }
 TypeAccesCours& R() { return *TableAccesLimitesCours; }
-uint32_t Courant() { return Existe() ? XiNumeroCourant(TableAccesLimitesCours) : 0; }
+uint32_t Courant() { return ExisteAccesLimites() ? XiNumeroCourant(TableAccesLimitesCours) : 0; }
 std::string Couper(const std::string& nom) { return nom.substr(0, kLongueurNomAcces); }
 
 bool Chercher(uint32_t cours, uint8_t genreEntree, const std::string& nom) {
-  if (!Existe() || cours == 0) return false;
+  if (!ExisteAccesLimites() || cours == 0) return false;
   const uint32_t courant = Courant();
   R() = TypeAccesCours{0, cours, genreEntree, {}};
   texte_court::Ecrire(R().Nom, kLongueurNomAcces, nom);
@@ -71,23 +71,23 @@ void CreerTableAccesLimitesCours() {
 }
 
 void LibererTableAccesLimitesCours() {
-  if (!Existe()) return;
+  if (!ExisteAccesLimites()) return;
   XiDetruireTable(TableAccesLimitesCours);
   TableAccesLimitesCours = nullptr;
 }
 
 void SauverPositionAccesLimitesCours() {
-  if (!Existe() || !pile) return;
+  if (!ExisteAccesLimites() || !pile) return;
   pile->Empiler(reinterpret_cast<void*>(static_cast<uintptr_t>(Courant())));
 }
 
 bool RestaurerPositionAccesLimitesCours() {
-  if (!Existe() || !pile || !pile->NonVide()) return false;
+  if (!ExisteAccesLimites() || !pile || !pile->NonVide()) return false;
   return XiAllerA(TableAccesLimitesCours, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pile->Depiler())));
 }
 
 bool PositionnerAccesCours(int32_t ident) {
-  if (!Existe() || ident <= 0) return false;
+  if (!ExisteAccesLimites() || ident <= 0) return false;
   const uint32_t courant = Courant();
   bool trouve;
   if (ident < kTailleAccesCoursStocke) {
@@ -151,7 +151,7 @@ bool CreerAccesLimitesCoursParDefaut() {
 }
 
 bool AjouterAccesCours(uint32_t cours, uint8_t genreEntree, const std::string& nom) {
-  if (!Existe()) return false;
+  if (!ExisteAccesLimites()) return false;
   CommandeEnCours enCours(CM_AJOUTER_ACCES_COURS);
   if (EstHorsModeExclusif() == 1) {
     uint8_t payload[kTaillePayloadAcces] = {};

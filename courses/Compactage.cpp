@@ -47,7 +47,7 @@ int32_t ComparerTextes(const std::string& a, const std::string& b) {
   return ComparerChaineCourte(ca, cb, 256);
 }
 
-void Reecrire() {
+void ReecrireCompactage() {
   XiModifier(TableCours);
   NotifierModificationTable(kOperationModification, NumeroTableCours(), TableCours->Identifiant);
 }
@@ -62,7 +62,7 @@ void Poser(uint8_t etat, const TypeDomaineHebdomadaire& semaines, uint32_t place
   TableCours->Etat = etat;
   TableCours->Place = place;
   if (!EtatPlace(etat)) TableCours->SemainesPlacees = kDomaineVide;
-  Reecrire();
+  ReecrireCompactage();
 }
 
 // The resources of a course by rank: (resource, rank among its links to the course, weeks).
@@ -201,12 +201,12 @@ void RecalculerDifferencesFractions() {
   for (uint32_t c : fractions) {
     if (XiAllerA(TableCours, c) && TableCours->DifferencesFractions != differences) {
       TableCours->DifferencesFractions = differences;
-      Reecrire();
+      ReecrireCompactage();
     }
   }
   if (XiAllerA(TableCours, entier) && TableCours->DifferencesFractions != differences) {
     TableCours->DifferencesFractions = differences;
-    Reecrire();
+    ReecrireCompactage();
   }
   RestaurerPointeurCours();
 }
@@ -227,7 +227,7 @@ void RecalculerDomainesFractions() {
       const TypeDomaineHebdomadaire nouveau = TableCours->SemainesPlacees | (domaine - placees);
       if (!(nouveau == TableCours->DomaineSemaines)) {
         TableCours->DomaineSemaines = nouveau;
-        Reecrire();
+        ReecrireCompactage();
       }
     }
   }
@@ -273,7 +273,7 @@ void RecalculerCoursEntier() {
     w.DomaineSemaines |= fr.DomaineSemaines;
     w.SemainesPlacees |= fr.SemainesPlacees;
     w.NombreSemaines += fr.NombreSemaines;
-    Reecrire();
+    ReecrireCompactage();
   }
   XiAllerA(TableCours, entier);
 }
@@ -378,7 +378,7 @@ bool FusionnerFractions(uint32_t a, uint32_t b, uint8_t& difference, bool forcer
   const bool verrouilleB = copieB.Etat == kEtatVerrouille || copieB.Etat == kEtatVerrouilleSouple;
   if (verrouilleB) {
     TableCours->Etat = kEtatPlace;
-    Reecrire();
+    ReecrireCompactage();
   }
   SupprimerFractionCourante();
   if (!XiAllerA(TableCours, a)) return true;
@@ -397,7 +397,7 @@ bool FusionnerFractions(uint32_t a, uint32_t b, uint8_t& difference, bool forcer
   if (copieB.Effectif > c.Effectif) c.Effectif = copieB.Effectif;
   if (verrouilleB && c.Etat != kEtatVerrouille) c.Etat = copieB.Etat;
   if (c.Etat == kEtatEchec && c.CauseEchec == 0) c.CauseEchec = copieB.CauseEchec;
-  Reecrire();
+  ReecrireCompactage();
   if (c.Mobile && c.StatutPlace != 2) RecalculerDomainesFractions();
   XiAllerA(TableCours, a);
   if (Compactage.AjusterRegroupementDuCours) Compactage.AjusterRegroupementDuCours();
@@ -455,7 +455,7 @@ bool CompacterLocal(bool forcer, bool majFenetre) {
     XiAllerA(TableCours, restantes[0]);
     if (f.Etat == kEtatVerrouille || f.Etat == kEtatVerrouilleSouple) {
       TableCours->Etat = kEtatPlace;
-      Reecrire();
+      ReecrireCompactage();
     }
     SupprimerFractionCourante();
     if (XiAllerA(TableCours, entier)) {
@@ -466,18 +466,18 @@ bool CompacterLocal(bool forcer, bool majFenetre) {
       if (w.Etat == kEtatEchec && w.CauseEchec == 0) w.CauseEchec = f.CauseEchec;
       w.Genre = kGenreCoursSimple;
       w.DifferencesFractions = 0;
-      Reecrire();
+      ReecrireCompactage();
     }
   } else if (entier != 0) {
     differences &= static_cast<uint8_t>(~1u);
     for (uint32_t c : restantes)
       if (XiAllerA(TableCours, c)) {
         TableCours->DifferencesFractions = differences;
-        Reecrire();
+        ReecrireCompactage();
       }
     if (XiAllerA(TableCours, entier)) {
       TableCours->DifferencesFractions = differences;
-      Reecrire();
+      ReecrireCompactage();
     }
     XiAllerA(TableCours, premier);
   }

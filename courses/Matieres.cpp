@@ -32,7 +32,7 @@ uint32_t sequenceMaximum = 0;
 int32_t dernierProvisoireMatiere = 0;
 
 bool ExisteMatieres() { return TableMatieres != nullptr; }
-bool Courante() { return ExisteMatieres() && XiNumeroCourant(TableMatieres) != 0; }
+bool MatiereCourante() { return ExisteMatieres() && XiNumeroCourant(TableMatieres) != 0; }
 
 std::string Chaine(const uint8_t* champ, int32_t longueur) { return LireTexteCourt(champ, longueur); }
 
@@ -48,7 +48,7 @@ void Notifier(uint8_t operation) {
   MarquerBaseModifiee();
 }
 
-bool Droit(const std::function<bool()>& droit) { return !droit || droit(); }
+bool DroitMatieres(const std::function<bool()>& droit) { return !droit || droit(); }
 
 // Sends a command on the current subject (parameter: its id).
 bool Envoyer(uint32_t commande, const void* payload, int32_t taille) {
@@ -69,7 +69,7 @@ bool Reecrire() {
 
 // A text field setter: nothing when the text is the same.
 bool ModifierTexte(uint32_t commande, uint8_t* champ, int32_t longueur, const std::string& texte) {
-  if (!Courante() || !Droit(EnvironnementCours.DroitModifierMatieres)) return false;
+  if (!MatiereCourante() || !DroitMatieres(EnvironnementCours.DroitModifierMatieres)) return false;
   CommandeEnCours c(commande);
   std::vector<uint8_t> payload(static_cast<size_t>(longueur) + 1);
   EcrireTexteCourt(payload.data(), longueur, texte);
@@ -80,7 +80,7 @@ bool ModifierTexte(uint32_t commande, uint8_t* champ, int32_t longueur, const st
 }
 
 bool ModifierEntier(uint32_t commande, int32_t TypeMatiere::*champ, int32_t valeur) {
-  if (!Courante() || !Droit(EnvironnementCours.DroitModifierMatieres)) return false;
+  if (!MatiereCourante() || !DroitMatieres(EnvironnementCours.DroitModifierMatieres)) return false;
   CommandeEnCours c(commande);
   if (EstHorsModeExclusif() == 1) return Envoyer(commande, &valeur, 4);
   TableMatieres->*champ = valeur;
@@ -139,17 +139,17 @@ bool CommandeEnsemble(uint32_t commande, int32_t parametre, const void* argument
 }
 
 void AvantOrdreMatiere(void*, void**, int32_t, uint8_t operation) {
-  if (operation == kOperationSuppression && Courante() && LiensMatieres.SupprimerVisibilite)
+  if (operation == kOperationSuppression && MatiereCourante() && LiensMatieres.SupprimerVisibilite)
     LiensMatieres.SupprimerVisibilite(XiNumeroCourant(TableMatieres));
 }
 
 void ApresOrdreMatiere(void*, void*, int32_t, uint8_t operation) {
-  if (operation == kOperationInsertion && Courante() && LiensMatieres.CreerVisibilite)
+  if (operation == kOperationInsertion && MatiereCourante() && LiensMatieres.CreerVisibilite)
     LiensMatieres.CreerVisibilite(XiNumeroCourant(TableMatieres));
 }
 
 void NotificationMatiere(uint8_t operation, int32_t, int32_t) {
-  if (!Courante()) return;
+  if (!MatiereCourante()) return;
   if (operation == kOperationInsertion && LiensMatieres.CreerVisibilite)
     LiensMatieres.CreerVisibilite(XiNumeroCourant(TableMatieres));
   if (operation == kOperationSuppression && LiensMatieres.SupprimerVisibilite)
@@ -360,7 +360,7 @@ bool CreerMatieresParDefaut() {
 }
 
 bool CreerMatiere(const std::string& code, const std::string& libelle) {
-  if (!ExisteMatieres() || !Droit(EnvironnementCours.DroitCreerMatieres)) return false;
+  if (!ExisteMatieres() || !DroitMatieres(EnvironnementCours.DroitCreerMatieres)) return false;
   CommandeEnCours c(CM_CREER_MATIERE);
   if (EstHorsModeExclusif() == 1) {
     uint8_t payload[48];
@@ -393,7 +393,7 @@ bool CreerMatiere(const std::string& code, const std::string& libelle) {
 }
 
 bool ModifierMatiere(const TypeMatiere& matiere) {
-  if (!Courante() || !Droit(EnvironnementCours.DroitModifierMatieres)) return false;
+  if (!MatiereCourante() || !DroitMatieres(EnvironnementCours.DroitModifierMatieres)) return false;
   CommandeEnCours c(CM_MODIFIER_MATIERE);
   if (EstHorsModeExclusif() == 1) {
     TypeMatiere copie = matiere;
@@ -410,17 +410,17 @@ bool ModifierMatiere(const TypeMatiere& matiere) {
 }
 
 bool ModifierCodeMatiere(const std::string& code) {
-  return ModifierTexte(CM_MODIFIER_CODE_MATIERE, Courante() ? TableMatieres->Code : nullptr, kLongueurCodeMatiere,
+  return ModifierTexte(CM_MODIFIER_CODE_MATIERE, MatiereCourante() ? TableMatieres->Code : nullptr, kLongueurCodeMatiere,
                        code);
 }
 
 bool ModifierLibelleMatiere(const std::string& libelle) {
-  return ModifierTexte(CM_MODIFIER_LIBELLE_MATIERE, Courante() ? TableMatieres->Libelle : nullptr,
+  return ModifierTexte(CM_MODIFIER_LIBELLE_MATIERE, MatiereCourante() ? TableMatieres->Libelle : nullptr,
                        kLongueurLibelleMatiere, libelle);
 }
 
 bool ModifierNomCompletMatiere(const std::string& nom) {
-  return ModifierTexte(CM_MODIFIER_NOM_COMPLET_MATIERE, Courante() ? TableMatieres->NomComplet : nullptr,
+  return ModifierTexte(CM_MODIFIER_NOM_COMPLET_MATIERE, MatiereCourante() ? TableMatieres->NomComplet : nullptr,
                        kLongueurNomCompletMatiere, nom);
 }
 
@@ -441,7 +441,7 @@ bool ModifierCoefficientMatiere(int32_t valeur) {
 }
 
 bool ModifierNonImprimableMatiere(uint8_t valeur) {
-  if (!Courante() || !Droit(EnvironnementCours.DroitModifierMatieres)) return false;
+  if (!MatiereCourante() || !DroitMatieres(EnvironnementCours.DroitModifierMatieres)) return false;
   CommandeEnCours c(CM_MODIFIER_NON_IMPRIMABLE_MATIERE);
   if (EstHorsModeExclusif() == 1) return Envoyer(CM_MODIFIER_NON_IMPRIMABLE_MATIERE, &valeur, 1);
   TableMatieres->NonImprimable = valeur;
@@ -449,7 +449,7 @@ bool ModifierNonImprimableMatiere(uint8_t valeur) {
 }
 
 bool ModifierIdentifiantMatiere(const std::string& identifiant) {
-  if (!Courante() || !Droit(EnvironnementCours.DroitModifierMatieres)) return false;
+  if (!MatiereCourante() || !DroitMatieres(EnvironnementCours.DroitModifierMatieres)) return false;
   CommandeEnCours c(CM_MODIFIER_IDENTIFIANT_MATIERE);
   uint8_t payload[kLongueurIdentifiantMatiere + 1];
   EcrireTexteCourt(payload, kLongueurIdentifiantMatiere, identifiant);
@@ -470,7 +470,7 @@ namespace {
 
 std::vector<uint32_t> CoursDeLaMatiere() {
   std::vector<uint32_t> cours;
-  if (!Courante()) return cours;
+  if (!MatiereCourante()) return cours;
   const uint32_t matiere = XiNumeroCourant(TableMatieres);
   if (TableCours == nullptr) return cours;
   SauverPointeurCours();
@@ -485,7 +485,7 @@ std::vector<uint32_t> CoursDeLaMatiere() {
 }  // namespace
 
 bool SupprimerMatiereCourante() {
-  if (!Courante() || EstMatiereReservee() || !Droit(EnvironnementCours.DroitSupprimerMatieres)) return false;
+  if (!MatiereCourante() || EstMatiereReservee() || !DroitMatieres(EnvironnementCours.DroitSupprimerMatieres)) return false;
   CommandeEnCours c(CM_SUPPRIMER_MATIERE);
   if (EstHorsModeExclusif() == 1) return Envoyer(CM_SUPPRIMER_MATIERE, nullptr, 0);
   const uint32_t numero = XiNumeroCourant(TableMatieres);
@@ -529,7 +529,7 @@ bool SupprimerMatiere(uint32_t numero) {
 }
 
 bool ModifierCouleurMatieres(EnsembleCardinaux& ensemble, int32_t couleur) {
-  if (!Droit(EnvironnementCours.DroitModifierMatieres)) return false;
+  if (!DroitMatieres(EnvironnementCours.DroitModifierMatieres)) return false;
   bool dernier;
   return CommandeEnsemble(
       CM_MODIFIER_COULEUR_MATIERES_DU_TABLEAU, couleur, nullptr, 0, ensemble,
@@ -541,7 +541,7 @@ bool ModifierCouleurMatieres(EnsembleCardinaux& ensemble, int32_t couleur) {
 }
 
 bool ModifierMaxHeuresHebdoMatieres(EnsembleCardinaux& ensemble, int32_t valeur) {
-  if (!Droit(EnvironnementCours.DroitModifierMatieres)) return false;
+  if (!DroitMatieres(EnvironnementCours.DroitModifierMatieres)) return false;
   bool dernier;
   const bool envoye = CommandeEnsemble(
       CM_MODIFIER_MHH_DU_TABLEAU_MATIERE, 0, &valeur, 4, ensemble,
@@ -554,7 +554,7 @@ bool ModifierMaxHeuresHebdoMatieres(EnsembleCardinaux& ensemble, int32_t valeur)
 }
 
 bool ModifierMaxHeuresJourMatieres(EnsembleCardinaux& ensemble, int32_t valeur) {
-  if (!Droit(EnvironnementCours.DroitModifierMatieres)) return false;
+  if (!DroitMatieres(EnvironnementCours.DroitModifierMatieres)) return false;
   bool dernier;
   const bool envoye = CommandeEnsemble(
       CM_MODIFIER_MHJ_DU_TABLEAU_MATIERE, 0, &valeur, 4, ensemble,
@@ -567,7 +567,7 @@ bool ModifierMaxHeuresJourMatieres(EnsembleCardinaux& ensemble, int32_t valeur) 
 }
 
 bool ModifierProprietaireMatieres(EnsembleCardinaux& ensemble, const std::string& proprietaire) {
-  if (!Droit(EnvironnementCours.DroitModifierMatieres)) return false;
+  if (!DroitMatieres(EnvironnementCours.DroitModifierMatieres)) return false;
   uint8_t argument[4];
   EcrireTexteCourt(argument, 3, proprietaire);
   bool dernier;
@@ -582,7 +582,7 @@ bool ModifierProprietaireMatieres(EnsembleCardinaux& ensemble, const std::string
 }
 
 bool SupprimerMatieres(EnsembleCardinaux& ensemble) {
-  if (!Droit(EnvironnementCours.DroitSupprimerMatieres)) return false;
+  if (!DroitMatieres(EnvironnementCours.DroitSupprimerMatieres)) return false;
   bool dernier;
   return CommandeEnsemble(
       CM_SUPPRIMER_TABLEAU_MATIERES, 0, nullptr, 0, ensemble, [] { return SupprimerMatiereCourante(); }, 2,
@@ -590,7 +590,7 @@ bool SupprimerMatieres(EnsembleCardinaux& ensemble) {
 }
 
 bool EffacerIdentifiantsMatieres(EnsembleCardinaux& ensemble) {
-  if (!Droit(EnvironnementCours.DroitModifierMatieres)) return false;
+  if (!DroitMatieres(EnvironnementCours.DroitModifierMatieres)) return false;
   bool dernier;
   return CommandeEnsemble(
       CM_EFFACER_IDENTIFIANT_TABLEAU_MATIERE, 0, nullptr, 0, ensemble,
@@ -625,7 +625,7 @@ bool ModifierMaxHeuresJourTableau(const std::vector<uint32_t>& numeros, int32_t 
 }
 
 bool EstMatiereReservee() {
-  if (!Courante()) return false;
+  if (!MatiereCourante()) return false;
   const std::string code = Chaine(TableMatieres->Code, kLongueurCodeMatiere);
   if (!code.empty()) return false;
   const std::string libelle = Chaine(TableMatieres->Libelle, kLongueurLibelleMatiere);
@@ -635,7 +635,7 @@ bool EstMatiereReservee() {
 }
 
 bool MatiereUtilisee() {
-  if (!Courante()) return false;
+  if (!MatiereCourante()) return false;
   return EstMatiereReservee() || !CoursDeLaMatiere().empty();
 }
 
@@ -706,7 +706,7 @@ int32_t NombreMatieresAvecApports(const EnsembleCardinaux& ensemble) {
   return n;
 }
 
-uint8_t MatiereCouranteNonImprimable() { return Courante() ? TableMatieres->NonImprimable : 0; }
+uint8_t MatiereCouranteNonImprimable() { return MatiereCourante() ? TableMatieres->NonImprimable : 0; }
 
 uint8_t MatiereNonImprimable(uint32_t numero) {
   if (!ExisteMatieres()) return 1;
@@ -719,7 +719,7 @@ uint8_t MatiereNonImprimable(uint32_t numero) {
 void TexteMatiereCourante(bool avecCode, bool avecLibelle, bool avecNomComplet, const std::string& separateur,
                           std::string& texte) {
   texte.clear();
-  if (!Courante()) return;
+  if (!MatiereCourante()) return;
   const std::string code = avecCode ? Rogner(Chaine(TableMatieres->Code, kLongueurCodeMatiere)) : std::string();
   const std::string nom =
       avecNomComplet ? Rogner(Chaine(TableMatieres->NomComplet, kLongueurNomCompletMatiere)) : std::string();
@@ -730,11 +730,11 @@ void TexteMatiereCourante(bool avecCode, bool avecLibelle, bool avecNomComplet, 
 }
 
 std::string LibelleMatiereCourante() {
-  return Courante() ? Chaine(TableMatieres->Libelle, kLongueurLibelleMatiere) : std::string();
+  return MatiereCourante() ? Chaine(TableMatieres->Libelle, kLongueurLibelleMatiere) : std::string();
 }
 
 std::string CodeMatiereCourante() {
-  return Courante() ? Chaine(TableMatieres->Code, kLongueurCodeMatiere) : std::string();
+  return MatiereCourante() ? Chaine(TableMatieres->Code, kLongueurCodeMatiere) : std::string();
 }
 
 void InitialiserModuleMatieres() { pileMatieres = std::make_unique<TPile>(); }

@@ -145,7 +145,7 @@ TEST(TMultiListes, SelectionIsSharedAndEventsNameTheirList) {
   // Lists count from 0 in mouse moves and from 1 elsewhere.
   int noSouris = -9;
   TMListe* emetteur = nullptr;
-  p.m->SurListeMouseMove = [&](TMListe* s, TShiftState, int no, int, int) {
+  p.m->SurListeMouseMove = [&](TMListe* s, velcor::platform::TShiftState, int no, int, int) {
     emetteur = s;
     noSouris = no;
   };

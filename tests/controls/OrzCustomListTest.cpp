@@ -86,10 +86,10 @@ class ListeEssai : public TOrzCustomList {
 };
 
 // A list of 4 columns, 20 data rows, 300 x 200 of client area.
-struct Fixture {
+struct FixtureListe {
   QWidget fenetre;
   ListeEssai* liste;
-  explicit Fixture(int lignes = 20) {
+  explicit FixtureListe(int lignes = 20) {
     fenetre.resize(400, 300);
     liste = new ListeEssai(&fenetre);
     liste->noter = false;
@@ -145,7 +145,7 @@ TEST(TOrzCustomList, PropertyWritersKeepTheInvariants) {
 }
 
 TEST(TOrzCustomList, HitTestingAndCellRectangles) {
-  Fixture f;
+  FixtureListe f;
   ListeEssai& l = *f.liste;
   l.FixerLargeurColonneGrille(1, 100);
   const TInfosDessin i = l.CalculerInfosDessin();
@@ -169,7 +169,7 @@ TEST(TOrzCustomList, HitTestingAndCellRectangles) {
 TEST(TOrzCustomList, MouseSelectionRules) {
   struct Clic {
     int ligne;
-    TShiftState shift;
+    velcor::platform::TShiftState shift;
   };
   struct Cas {
     const char* nom;
@@ -191,7 +191,7 @@ TEST(TOrzCustomList, MouseSelectionRules) {
       {"ctrl+alt without moving", AvecMultiSelec, {{2, 0}, {4, ssCtrl | ssAlt}}, {2}},
   };
   for (const Cas& cas : table) {
-    Fixture f;
+    FixtureListe f;
     f.liste->SetOrzOptions(cas.options);
     f.liste->refusee = 3;
     for (const Clic& c : cas.clics) f.liste->Presser(f.Cellule(1, c.ligne), c.shift, false, {});
@@ -200,7 +200,7 @@ TEST(TOrzCustomList, MouseSelectionRules) {
 }
 
 TEST(TOrzCustomList, EventOrderOfAClickAndOfPainting) {
-  Fixture f;
+  FixtureListe f;
   f.liste->Presser(f.Cellule(2, 4), 0, false, {});
   EXPECT_EQ(f.liste->Prendre(),
             (std::vector<std::string>{"R Selection 4", "N Selection", "AfficherInfos", "Click"}));
@@ -221,7 +221,7 @@ TEST(TOrzCustomList, EventOrderOfAClickAndOfPainting) {
 }
 
 TEST(TOrzCustomList, KeyboardNavigation) {
-  Fixture f;
+  FixtureListe f;
   ListeEssai& l = *f.liste;
   l.ToucheEnfoncee(VK_DOWN, 0);  // empty selection: Down selects the current row
   EXPECT_EQ(l.Selection(), std::vector<int>{1});
@@ -245,14 +245,14 @@ TEST(TOrzCustomList, KeyboardNavigation) {
   l.ToucheEnfoncee(VK_DELETE, 0);
   EXPECT_EQ(l.Prendre(), (std::vector<std::string>{"R Suppression 1", "N Suppression"}));
 
-  Fixture vide(0);
+  FixtureListe vide(0);
   vide.liste->ToucheEnfoncee(VK_DOWN, 0);
   vide.liste->ToucheTapee('a', 5000);
   EXPECT_TRUE(vide.liste->Selection().empty());
 }
 
 TEST(TOrzCustomList, TypeAheadOnAnInjectedClock) {
-  Fixture f;
+  FixtureListe f;
   ListeEssai& l = *f.liste;  // the parser answers (first letter - 'a') * 10 + length
   l.ToucheTapee('a', 10000);
   EXPECT_EQ(l.Tampon(), "a");
@@ -271,7 +271,7 @@ TEST(TOrzCustomList, TypeAheadOnAnInjectedClock) {
 }
 
 TEST(TOrzCustomList, DeletionGhostDeletesOnlyWhenDroppedOutside) {
-  Fixture f;
+  FixtureListe f;
   ListeEssai& l = *f.liste;
   l.SetOrzOptions(AvecMultiSelec | AvecSuppression);
   l.SurAccederInfoFantome = [](TOrzCustomList*, int, int row) { return "ligne " + std::to_string(row); };
@@ -306,7 +306,7 @@ TEST(TOrzCustomList, DeletionGhostDeletesOnlyWhenDroppedOutside) {
 }
 
 TEST(TOrzCustomList, CellEntryOverACellAndEndedByAPressInTheList) {
-  Fixture f;
+  FixtureListe f;
   ListeEssai& l = *f.liste;
   std::string texte = "abc";
   TypeToucheDeValidation finale = tvAucune;
@@ -365,7 +365,7 @@ TEST(TOrzCustomList, TenThousandRowsScrollAndPaintOnlyWhatShows) {
 }
 
 TEST(TOrzCustomList, ColumnSizingAndMovingWithTheMouse) {
-  Fixture f;
+  FixtureListe f;
   ListeEssai& l = *f.liste;
   l.SetOptions(l.Options() | goColSizing | goColMoving | goRowMoving);
   int changements = 0;

@@ -18,6 +18,7 @@
 #include "platform/core/MagasinReglages.h"
 #include "tests/peer/DecouvertePair.h"
 #include "tests/peer/PairServeur.h"
+#include "OutilsTrames.h"
 
 namespace {
 
@@ -25,11 +26,7 @@ using namespace velcor::reseau;
 using pair_essai::DecouverteServeur;
 using pair_essai::PairServeur;
 
-std::string Octets(std::initializer_list<int> o) {
-  std::string s;
-  for (int v : o) s.push_back(static_cast<char>(v));
-  return s;
-}
+using essai::Octets;
 
 TEST(KvIPAddress, ParsingAndEndpointLayout) {
   struct Cas {
