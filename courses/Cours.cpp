@@ -1,5 +1,6 @@
 #include "courses/Cours.h"
 
+#include <cstddef>
 #include <cstring>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "courses/FormesCours.h"
 #include "courses/Matieres.h"
 #include "data/base/Commandes.h"
+#include "data/base/ConfigurationUtilisateur.h"
 #include "data/base/Emplacements.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/base/NetXi.h"
@@ -274,11 +276,20 @@ bool TVerificateurCours::VerifierEnregistrement(TErreur*& erreur) {
 
 void InitialiserModuleCours() {
   pileCours = std::make_unique<TPile>();
+  // The user's two flags of each course travel in his configuration; the extraction is written
+  // for a whole course, never for one of its fractions.
+  InstallerSectionDrapeaux(2, kEmplacementCours, reinterpret_cast<void**>(&TableCours),
+                           offsetof(TypeCours, DansExtraction), offsetof(TypeCours, Visible));
+  SectionsVisibilite[2].Lire = [](uint8_t (&d)[4]) {
+    d[0] = TableCours->DansExtraction != 0 && CoursEntierDe(XiNumeroCourant(TableCours)) == 0 ? 1 : 0;
+    d[1] = TableCours->Visible;
+  };
   EnsembleInitialiser(CoursARedessiner);
   EnsembleInitialiser(RessourcesARafraichir);
 }
 
 void FinaliserModuleCours() {
+  SectionsVisibilite[2] = SectionVisibilite{};
   verificateurCours.reset();
   LibererTableCours();
   pileCours.reset();

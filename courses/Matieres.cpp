@@ -1,12 +1,14 @@
 #include "courses/Matieres.h"
 
 #include <climits>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 
 #include "courses/Cours.h"
 #include "courses/EnvironnementCours.h"
 #include "data/base/Commandes.h"
+#include "data/base/ConfigurationUtilisateur.h"
 #include "data/base/Emplacements.h"
 #include "data/base/KvStream.h"
 #include "data/base/LiaisonServeur.h"
@@ -737,9 +739,15 @@ std::string CodeMatiereCourante() {
   return MatiereCourante() ? Chaine(TableMatieres->Code, kLongueurCodeMatiere) : std::string();
 }
 
-void InitialiserModuleMatieres() { pileMatieres = std::make_unique<TPile>(); }
+void InitialiserModuleMatieres() {
+  pileMatieres = std::make_unique<TPile>();
+  // The user's extraction of subjects travels in his configuration.
+  InstallerSectionDrapeaux(0, kEmplacementMatieres, reinterpret_cast<void**>(&TableMatieres),
+                           offsetof(TypeMatiere, DansExtraction));
+}
 
 void FinaliserModuleMatieres() {
+  SectionsVisibilite[0] = SectionVisibilite{};
   LibererMatieres();
   pileMatieres.reset();
 }

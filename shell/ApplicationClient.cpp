@@ -6,6 +6,8 @@
 
 #include "controls/Patience.h"
 #include "controls/VclDialogue.h"
+#include "data/base/GlobalesBase.h"
+#include "data/base/ToutesTables.h"
 #include "foundation/Fiches.h"
 #include "foundation/TableModules.h"
 #include "foundation/NetBases.h"
@@ -59,7 +61,9 @@ void TApplicationClient::Initialiser() {
   }
   InstallerRoutineVersion(&VersionProduit);
   InitialiserRegistre(&VersionProduit);
-  EcrireSectionGeneraleBase = Crochets.EcrireGlobalesBase;
+  // A stand-alone base's file holds the whole general section, read and written by the base globals.
+  EcrireSectionGeneraleBase = Crochets.EcrireGlobalesBase ? Crochets.EcrireGlobalesBase : EcrireGlobalesBase;
+  LireSectionGeneraleBase = LireGlobalesBase;
   controls::PatienterPendant(Traduire("SupFichierChargementEnCours"), [this] { CreerFiches(); });
 }
 
@@ -113,6 +117,7 @@ void TApplicationClient::Finaliser() {
     LibererFicheCrochet(Crochets.Globales);
   }
   EcrireSectionGeneraleBase = nullptr;
+  LireSectionGeneraleBase = nullptr;
   TApplicationTs::Finaliser();
 }
 

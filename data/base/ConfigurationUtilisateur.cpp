@@ -1,11 +1,13 @@
 #include "data/base/ConfigurationUtilisateur.h"
 
 #include <array>
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
 #include "data/base/CommandesParametresBase.h"
 #include "data/base/Emplacements.h"
+#include "data/base/FormatParametresImpression.h"
 #include "data/base/GlobalesBase.h"
 #include "data/base/KvStream.h"
 #include "data/base/LiaisonServeur.h"
@@ -15,6 +17,8 @@
 #include "data/base/ParametresBase.h"
 #include "data/base/ParametresUtilisateur.h"
 #include "data/base/TextesCourts.h"
+#include "data/tables/CursusModules.h"
+#include "data/tables/Eleves.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/ServicesRessources.h"
 #include "data/tables/Sites.h"
@@ -37,7 +41,6 @@ constexpr int32_t kChamps = kTailleEnteteConfiguration / 4;
 constexpr int32_t kTaillePlaces = 1008;
 constexpr int32_t kTailleImpressionAncienne = 1004;
 constexpr int32_t kTailleImpression = 2004;
-constexpr int32_t kTailleGrillesAnciennes = 4536;
 constexpr int32_t kTailleTotauxAnciens = 6984;
 constexpr int32_t kLongueurEtablissement = 255;
 
@@ -76,10 +79,9 @@ struct Configuration {
   int32_t RecapitulatifCFA = 7;
   Octets PeriodeServices = Octets(64);
   uint8_t Composantes[6] = {0, 0, 0, 0, 0, 1};
-  Octets Plannings = Octets(2844), Listes = Octets(7808), Avis = Octets(4428), Communs = Octets(604);
-  Octets ChoixPlannings = Octets(6, 1);
+  // The list, notice and common planning print blocks (their layouts belong to the print screens).
+  Octets Listes = Octets(7808), Avis = Octets(4428), Communs = Octets(604);
   Octets TextesImportExport[2] = {Octets(256), Octets(256)};
-  Octets GrillesAnciennes[2] = {Octets(kTailleGrillesAnciennes), Octets(kTailleGrillesAnciennes)};
   Octets TotauxAnciens = Octets(kTailleTotauxAnciens);
   // Item 17, per section: the section as read, for the sections whose table has no unit installed.
   Octets Sections[kNombreSectionsVisibilite];
@@ -126,16 +128,72 @@ bool LireBlocExact(TStream& flux, void* octets, int32_t taille) {
 void EcrireBloc(TStream& flux, const void* octets, int32_t taille) { TKvStream::EcrireBloc(flux, octets, taille); }
 
 // A block of `taille` bytes whose stored form may be shorter (older layouts): the start filled, the
-// rest left as it is.
-bool LireBlocPrefixe(TStream& flux, Octets& cible, int32_t stockee, bool avecTaille) {
+// rest left as it is (the defaults). A layout that was reordered since (`converti`) is read past and
+// leaves the block as it is: the older order is not known here.
+bool LireBlocPrefixe(TStream& flux, uint8_t* cible, int32_t taille, int32_t stockee, bool avecTaille, bool converti) {
   Octets tampon(static_cast<size_t>(stockee));
   if (avecTaille) {
     if (!LireBlocExact(flux, tampon.data(), stockee)) return false;
   } else if (flux.Read(tampon.data(), stockee) != stockee) {
     return false;
   }
-  std::memcpy(cible.data(), tampon.data(), std::min<size_t>(tampon.size(), cible.size()));
+  if (converti) return false;
+  std::memcpy(cible, tampon.data(), std::min<size_t>(tampon.size(), static_cast<size_t>(taille)));
   return true;
+}
+
+// One of the two older timetable print blocks (files below 4.0.99), over its defaults.
+void LireGrillesAnciennes(TStream& flux, uint8_t* cible) {
+  const int32_t stockee = Sous(3, 1, 3)    ? 4444
+                          : Sous(3, 1, 10) ? 4460
+                          : Sous(3, 1, 13) ? 4472
+                          : Sous(3, 1, 99) ? 3840
+                          : Sous(4, 0, 1)  ? 4480
+                          : Sous(4, 0, 7)  ? 4488
+                          : Sous(4, 0, 8)  ? 4500
+                          : Sous(4, 0, 11) ? 4508
+                          : Sous(4, 0, 13) ? 4516
+                                           : 4520;
+  LireBlocPrefixe(flux, cible, format_impression::kTailleGrilles, stockee, true, stockee == 4444 || stockee == 3840);
+}
+
+// Item 9 over its defaults; after a read, the four last printed slots within the day.
+void LirePlannings(TStream& flux) {
+  int32_t taille = format_impression::kTaillePlannings;
+  bool prefixe = true, converti = false;
+  if (Sous(3, 0, 25)) {
+    taille = 2620;
+    prefixe = false;
+    converti = true;
+  } else if (Sous(3, 0, 26)) {
+    taille = 2624;
+    prefixe = false;
+    converti = true;
+  } else if (Sous(3, 1, 3)) {
+    taille = 2704;
+    converti = true;
+  } else if (Sous(3, 1, 13)) {
+    taille = 2744;
+  } else if (Sous(3, 1, 99)) {
+    taille = 2760;
+  } else if (Sous(4, 0, 11)) {
+    taille = 2808;
+  } else if (Sous(4, 0, 13)) {
+    taille = 2812;
+  } else if (Sous(4, 0, 99)) {
+    taille = 2816;
+  } else if (velcor::VersionInferieureA(VersionConfiguration, 5, 0, 0, 2, 4)) {
+    taille = 2840;
+  }
+  if (!LireBlocPrefixe(flux, ParametresImpressionPlannings, format_impression::kTaillePlannings, taille, prefixe,
+                       converti))
+    return;
+  namespace p = format_impression::plannings;
+  const int32_t dernier = Geometrie.CreneauxParJour - 1;
+  for (int32_t i = 0; i < format_impression::kSlotsPlannings; ++i) {
+    uint8_t* champ = ParametresImpressionPlannings + p::kDernierCreneau + 4 * i;
+    if (format_impression::Entier(champ, 0) > dernier) std::memcpy(champ, &dernier, 4);
+  }
 }
 
 // A record list kept as it stands: count, record size and the records, each checked against what
@@ -452,46 +510,14 @@ void Lire(TStream& flux) {
   LireBlocExact(flux, config.Composantes, 6);
   int32_t options[kNombreOptionsPlacement];
   if (LireBlocExact(flux, options, sizeof options)) std::memcpy(OptionsPlacement, options, sizeof options);
-  if (Sous(4, 0, 99)) {
-    // The first of the two older timetable print blocks.
-    if (!LireBlocPrefixe(flux, config.GrillesAnciennes[0], Sous(3, 1, 3) ? 4444 : Sous(3, 1, 10) ? 4460
-                                                                       : Sous(3, 1, 13) ? 4472 : Sous(3, 1, 99) ? 3840
-                                                                       : Sous(4, 0, 1) ? 4480 : Sous(4, 0, 7) ? 4488
-                                                                       : Sous(4, 0, 8) ? 4500 : Sous(4, 0, 11) ? 4508
-                                                                       : Sous(4, 0, 13) ? 4516 : 4520, true))
-      std::fill(config.GrillesAnciennes[0].begin(), config.GrillesAnciennes[0].end(), 0);
-  }
-  {
-    int32_t taille = 2844;
-    bool prefixe = true;
-    if (Sous(3, 0, 25)) {
-      taille = 2620;
-      prefixe = false;
-    } else if (Sous(3, 0, 26)) {
-      taille = 2624;
-      prefixe = false;
-    } else if (Sous(3, 1, 3)) {
-      taille = 2704;
-    } else if (Sous(3, 1, 13)) {
-      taille = 2744;
-    } else if (Sous(3, 1, 99)) {
-      taille = 2760;
-    } else if (Sous(4, 0, 11)) {
-      taille = 2808;
-    } else if (Sous(4, 0, 13)) {
-      taille = 2812;
-    } else if (Sous(4, 0, 99)) {
-      taille = 2816;
-    } else if (velcor::VersionInferieureA(VersionConfiguration, 5, 0, 0, 2, 4)) {
-      taille = 2840;
-    }
-    LireBlocPrefixe(flux, config.Plannings, taille, prefixe);
-  }
+  // Below 4.0.99 the first of the two older timetable print blocks stands before item 9.
+  if (Sous(4, 0, 99)) LireGrillesAnciennes(flux, ParametresImpressionGrilles);
+  LirePlannings(flux);
   LireBlocExact(flux, config.Listes.data(), 7808);
   if (Sous(3, 1, 99)) LireBlocExact(flux, config.TotauxAnciens.data(), kTailleTotauxAnciens);
   LireBlocExact(flux, config.Avis.data(), 4428);
   LireBlocExact(flux, config.Communs.data(), 604);
-  LireBlocExact(flux, config.ChoixPlannings.data(), 6);
+  LireBlocExact(flux, DialoguesImpressionValides, 6);
   for (int32_t t = 0; t < 2; ++t) {
     if (t == 0 && Sous(3, 1, 4)) continue;
     if (Sous(3, 1, 12)) {
@@ -501,7 +527,7 @@ void Lire(TStream& flux) {
       LireBlocExact(flux, config.TextesImportExport[t].data(), 256);
     }
   }
-  if (Sous(4, 0, 99)) LireBlocPrefixe(flux, config.GrillesAnciennes[1], 4520, true);
+  if (Sous(4, 0, 99)) LireGrillesAnciennes(flux, ParametresImpressionGrilles2);
 
   // Items 16 to 21.
   LireOrdrePlanning(flux, VersionConfiguration);
@@ -572,15 +598,14 @@ namespace {
 void Defauts(bool rafraichir) {
   VersionConfiguration = velcor::TypeVersion{"", kVersionCourante[0], kVersionCourante[1], kVersionCourante[2], 1};
   NouveauxParametresUtilisateur();
-  // The blocks that keep their values: notices, planning print choices, sort criteria.
-  Octets avis = std::move(config.Avis), choix = std::move(config.ChoixPlannings);
+  // The blocks that keep their values: notices, planning print choices (held by their unit), sort
+  // criteria.
+  Octets avis = std::move(config.Avis);
   uint8_t criteres[9];
   std::memcpy(criteres, config.CriteresTri, 9);
   config = Configuration{};
   config.Avis = std::move(avis);
-  config.ChoixPlannings = std::move(choix);
   if (config.Avis.size() != 4428) config.Avis.assign(4428, 0);
-  if (config.ChoixPlannings.size() != 6) config.ChoixPlannings.assign(6, 1);
   std::memcpy(config.CriteresTri, criteres, 9);
   DefautsEntete();
   DefautsPetits();
@@ -594,6 +619,9 @@ void Defauts(bool rafraichir) {
     if (s.Defauts) s.Defauts();
   SemainesParDefaut();
   OptionsParDefaut();
+  ParametresImpressionGrillesParDefaut();
+  ParametresImpressionPlanningsParDefaut();
+  ParametresImpressionGrilles2ParDefaut();
   OrdrePlanningParDefaut();
   if (TableVisibilites == nullptr) CreerTableVisibilites();
   if (rafraichir) Rafraichir();
@@ -638,11 +666,11 @@ void EcrireConfigurationUtilisateur(TStream& flux) {
   EcrireBloc(flux, config.PeriodeServices.data(), 64);
   EcrireBloc(flux, config.Composantes, 6);
   EcrireBloc(flux, OptionsPlacement, sizeof OptionsPlacement);
-  EcrireBloc(flux, config.Plannings.data(), 2844);
+  EcrireBloc(flux, ParametresImpressionPlannings, sizeof ParametresImpressionPlannings);
   EcrireBloc(flux, config.Listes.data(), 7808);
   EcrireBloc(flux, config.Avis.data(), 4428);
   EcrireBloc(flux, config.Communs.data(), 604);
-  EcrireBloc(flux, config.ChoixPlannings.data(), 6);
+  EcrireBloc(flux, DialoguesImpressionValides, sizeof DialoguesImpressionValides);
   EcrireBloc(flux, config.TextesImportExport[0].data(), 256);
   EcrireBloc(flux, config.TextesImportExport[1].data(), 256);
 
@@ -724,7 +752,42 @@ void FixerChampEnteteConfiguration(int32_t offset, int32_t valeur) {
   if (offset >= 12 && offset < kTailleEnteteConfiguration && offset % 4 == 0) config.Entete[offset / 4] = valeur;
 }
 
+void InstallerSectionDrapeaux(int32_t s, int32_t emplacement, void** table, int32_t decalage, int32_t decalage2) {
+  SectionVisibilite& section = SectionsVisibilite[s];
+  section.Emplacement = emplacement;
+  auto octet = [table](int32_t d) -> uint8_t& { return static_cast<uint8_t*>(*table)[d]; };
+  section.Lire = [octet, decalage, decalage2](uint8_t (&d)[4]) {
+    d[0] = octet(decalage);
+    if (decalage2 >= 0) d[1] = octet(decalage2);
+  };
+  section.Fixer = [table, octet, decalage, decalage2](const uint8_t (&d)[4]) {
+    octet(decalage) = d[0] != 0 ? 1 : 0;
+    if (decalage2 >= 0) octet(decalage2) = d[1] != 0 ? 1 : 0;
+    XiModifier(*table);
+  };
+  section.Defauts = [table, octet, decalage, decalage2] {
+    if (*table == nullptr) return;
+    XiSauverPosition(*table);
+    // The flags are keys of some indexes: the records are gathered before any is rewritten.
+    std::vector<uint32_t> lignes;
+    for (bool b = XiPremier(*table, 0); b; b = XiSuivant(*table, 0)) lignes.push_back(XiNumeroCourant(*table));
+    for (uint32_t n : lignes) {
+      if (!XiAllerA(*table, n) || (octet(decalage) == 1 && (decalage2 < 0 || octet(decalage2) == 1))) continue;
+      octet(decalage) = 1;
+      if (decalage2 >= 0) octet(decalage2) = 1;
+      XiModifier(*table);
+    }
+    XiRestaurerPosition(*table);
+  };
+}
+
 void InitialiserModuleConfigurationUtilisateur() {
+  // The students' mark (their extraction in the lists), the modules' and curricula's extraction.
+  InstallerSectionDrapeaux(3, kEmplacementEleves, reinterpret_cast<void**>(&TableEleves), offsetof(TypeEleve, Marque));
+  InstallerSectionDrapeaux(4, kEmplacementModules, reinterpret_cast<void**>(&TableModules),
+                           offsetof(TypeCursus, DansExtraction));
+  InstallerSectionDrapeaux(5, kEmplacementCursus, reinterpret_cast<void**>(&TableCursus),
+                           offsetof(TypeCursus, DansExtraction));
   // The resource relations' section: the visible flag, whose default comes from the kinds.
   SectionsVisibilite[1].Emplacement = kEmplacementRelationsRessources;
   SectionsVisibilite[1].Lire = [](uint8_t (&d)[4]) { d[0] = TableRelationsRessources->Visible; };

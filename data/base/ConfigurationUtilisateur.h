@@ -58,6 +58,10 @@ struct SectionVisibilite {
 };
 inline constexpr int32_t kNombreSectionsVisibilite = 6;  // subjects, relations, courses, students, modules, curricula
 extern SectionVisibilite SectionsVisibilite[kNombreSectionsVisibilite];
+// Fills section `s` for a table whose entry is one flag byte of the record (and a second one when
+// `decalage2` is not negative), at those offsets of the record buffer held by `*table`; every
+// record the stream does not list gets 1.
+void InstallerSectionDrapeaux(int32_t s, int32_t emplacement, void** table, int32_t decalage, int32_t decalage2 = -1);
 
 // What the floors above do after a configuration was read or given its defaults.
 extern std::function<void()> RafraichirApresConfiguration;

@@ -5,14 +5,23 @@
 #include <memory>
 
 #include "data/base/Commandes.h"
+#include "data/base/FormatParametresImpression.h"
 #include "data/base/GlobalesBase.h"
 #include "data/base/LiaisonServeur.h"
+#include "data/base/ParametresBase.h"
+#include "data/base/ParametresUtilisateur.h"
 #include "data/base/TextesCourts.h"
 #include "kernel/Traduction.h"
 
 TypeLibelleHeure* LibellesHeures[2] = {nullptr, nullptr};
 int32_t OptionsPlacement[kNombreOptionsPlacement] = {};
 const int32_t kOptionsPlacementParDefaut[kNombreOptionsPlacement] = {10, 30, -10, -10, 50, 0, 15, 50, -10};
+uint8_t ParametresImpressionPlannings[2844] = {};
+uint8_t ParametresImpressionGrilles[4536] = {};
+uint8_t ParametresImpressionGrilles2[4536] = {};
+uint8_t DialoguesImpressionValides[6] = {1, 1, 1, 1, 1, 1};
+static_assert(sizeof ParametresImpressionPlannings == format_impression::kTaillePlannings);
+static_assert(sizeof ParametresImpressionGrilles == format_impression::kTailleGrilles);
 
 namespace {
 
@@ -229,6 +238,91 @@ bool TraiterCommandeOptions(uint32_t commande, const void* payload, int32_t tail
 }
 
 void OptionsParDefaut() { std::memcpy(OptionsPlacement, kOptionsPlacementParDefaut, sizeof OptionsPlacement); }
+
+void ParametresImpressionPlanningsParDefaut() {
+  namespace f = format_impression;
+  namespace p = format_impression::plannings;
+  uint8_t* b = ParametresImpressionPlannings;
+  constexpr int32_t n = f::kSlotsPlannings;
+  // Every byte row from Monday to the not-used row at 368 but the unused bytes 44..51, then the
+  // rows of the teachers' codes to the end.
+  for (int32_t o = 0; o < 372; o += 4)
+    if (o != 44 && o != 48) f::OctetsRangee(b, o, n, 0);
+  for (int32_t o = 2744; o < f::kTaillePlannings; o += 4)
+    if (o < p::kModesTitre || o >= p::kModesTitre + 48) f::OctetsRangee(b, o, n, 0);
+  f::OctetsRangee(b, p::kLundi, n, 1);
+  f::OctetsRangee(b, p::kEnseignantsAffiches, n, 1);
+  f::OctetsRangee(b, p::kDiplomesAffiches, n, 1);
+  f::OctetsRangee(b, p::kSallesAffichees, n, 1);
+  for (int32_t o : p::kOctetsAUn) f::OctetsRangee(b, o, n, 1);
+  f::EntiersRangee(b, p::kBlocsLargeur, n, 1);
+  f::EntiersRangee(b, p::kBlocsHauteur, n, 1);
+  f::EntiersRangee(b, p::kBlocsParPage, n, 1);
+  f::EntiersRangee(b, p::kMarges, 4 * n, 10);
+  f::EntiersRangee(b, p::kValeur484, n, 100);
+  f::EntiersRangee(b, p::kPremierJour, n, 1);
+  f::EntiersRangee(b, p::kDernierJour, n, ParametresUtilisateur().NombreJoursAffiches());
+  f::EntiersRangee(b, p::kPremierCreneau, n, 0);
+  f::EntiersRangee(b, p::kDernierCreneau, n, Geometrie.CreneauxParJour - 1);
+  f::EntiersRangee(b, p::kTaillePoliceStandard, n, 6);
+  f::EntiersRangee(b, p::kLargeurLegende, n, 10);
+  f::EntiersRangee(b, p::kTaillePoliceNoms, n, 6);
+  f::EntiersRangee(b, p::kTaillePoliceMinimale, n, 2);
+  f::EntiersRangee(b, p::kValeur628, n, 4);
+  f::EntiersRangee(b, p::kRessourcesParBloc, n, 12);
+  f::EntiersRangee(b, p::kValeur660, n, 1);
+  f::EntiersRangee(b, p::kValeur676, n, 1);
+  f::TextesRangee(b, p::kPiedDePage, n, "");
+  f::TextesRangee(b, p::kNomPolice, n, "Arial");
+  f::OctetsRangee(b, p::kValeur2740, n, 3);
+  f::EntiersRangee(b, p::kModesTitre, 3 * n, 1);
+}
+
+namespace {
+
+// The fields the two timetable blocks share; the second block's own values come as arguments.
+void GrillesCommunes(uint8_t* b, int32_t marge, int32_t standard, int32_t minimale, int32_t dernierJour) {
+  namespace f = format_impression;
+  namespace g = format_impression::grilles;
+  constexpr int32_t n = f::kSlotsGrilles;
+  std::memset(b, 0, f::kTailleGrilles);
+  f::EntiersRangee(b, g::kMarges, 4 * n, marge);
+  f::EntiersRangee(b, g::kValeur44, n, 100);
+  f::EntiersRangee(b, g::kDernierJour, n, dernierJour);
+  f::EntiersRangee(b, g::kDernierCreneau, n, Geometrie.CreneauxParJour - 1);
+  f::EntiersRangee(b, g::kTaillePoliceStandard, n, standard);
+  f::EntiersRangee(b, g::kTaillePoliceMinimale, n, minimale);
+  f::EntiersRangee(b, g::kValeur51, n, 100);
+  f::TextesRangee(b, g::kNomPolice, n, "Arial");
+  f::OctetsRangee(b, g::kValeurs63, 13 * n, 1);
+}
+
+}  // namespace
+
+void ParametresImpressionGrillesParDefaut() {
+  namespace f = format_impression;
+  namespace g = format_impression::grilles;
+  constexpr int32_t n = f::kSlotsGrilles;
+  uint8_t* b = ParametresImpressionGrilles;
+  GrillesCommunes(b, 10, 8, 3, ParametresUtilisateur().NombreJoursAffiches());
+  for (int32_t o : {g::kAvecDateHeure, g::kAvecNumeroPage, g::kFondCouleurCours, g::kOptionCours19,
+                    g::kCouleurDeLaMatiere, g::kLibellesHoraires, g::kOptionGrille25, g::kOptionGrille37,
+                    g::kOptionGrille66, g::kOptionGrille69})
+    f::OctetsRangee(b, o, n, 1);
+  f::EntiersRangee(b, g::kGrillesParPage, n, 1);
+  f::EntiersRangee(b, g::kPremierJour, n, 1);
+  f::EntiersRangee(b, g::kGrillesLargeur, n, 1);
+  f::EntiersRangee(b, g::kGrillesHauteur, n, 1);
+  f::OctetsRangee(b, g::kValeurTitre56, n, 3);
+  f::EntiersRangee(b, g::kModeTitre, n, 1);
+  b[g::kValeur64a] = 1;
+}
+
+void ParametresImpressionGrilles2ParDefaut() {
+  GrillesCommunes(ParametresImpressionGrilles2, 5, 10, 6, ParametresDeLaBase().NombreJoursOuvres());
+}
+
+void ParametresImpressionChoixParDefaut() { std::memset(DialoguesImpressionValides, 1, sizeof DialoguesImpressionValides); }
 
 void InitialiserModuleLibellesHeures() {
   libellesDebut = std::make_unique<TypeLibelleHeure[]>(kNombreLibellesHeures);

@@ -10,6 +10,11 @@
 // Placement options: nine signed weights that steer automatic placement, kept in the user's
 // configuration as 36 bytes (the nine int32 in index order).
 //
+// Print settings: the planning print record (2844 bytes, carried by the user configuration), the
+// timetable print record and its second block (4536 bytes each, in memory, read only from older
+// configurations; FormatParametresImpression.h lays them out) and one validity byte per resource
+// kind of the timetable print dialog. Their defaults are set here; the print screens own the rest.
+//
 // Commands (parameter 0):
 //   0x80040000 a label: 16 bytes: side (1 byte: 0 start, 1 end; 3 bytes 0), slot (int32), label
 //              (7-byte short text, 1 byte 0). Example: the end of slot 3 becoming "10h15" is
@@ -64,6 +69,20 @@ bool ModifierOption(int32_t indice, int32_t valeur, bool force);
 // An incoming command of family 0x0005; an index out of range is not applied.
 bool TraiterCommandeOptions(uint32_t commande, const void* payload, int32_t taille);
 void OptionsParDefaut();
+
+extern uint8_t ParametresImpressionPlannings[2844];
+extern uint8_t ParametresImpressionGrilles[4536];
+extern uint8_t ParametresImpressionGrilles2[4536];
+extern uint8_t DialoguesImpressionValides[6];
+
+// The planning print defaults of every slot (the bytes it does not name stay as they are; the last
+// day is the number of days shown, the last slot the slots per day less one).
+void ParametresImpressionPlanningsParDefaut();
+// The timetable print defaults: zero everywhere but the named fields.
+void ParametresImpressionGrillesParDefaut();
+void ParametresImpressionGrilles2ParDefaut();
+// The six validity bytes set.
+void ParametresImpressionChoixParDefaut();
 
 void InitialiserModuleLibellesHeures();
 void FinaliserModuleLibellesHeures();

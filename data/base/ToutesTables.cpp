@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "data/base/Emplacements.h"
+#include "data/base/GlobalesBase.h"
+#include "data/base/LibellesHeures.h"
+#include "data/base/MessagesDonnees.h"
 #include "data/base/NetXi.h"
 #include "data/tables/AccesLimitesRessources.h"
 #include "data/tables/ApportsMatieres.h"
@@ -43,6 +46,7 @@
 #include "foundation/NetBases.h"
 #include "foundation/Xi.h"
 #include "foundation/netfichi.h"
+#include "kernel/Traduction.h"
 #include "platform/core/Chemins.h"
 #include "platform/core/Flux.h"
 
@@ -317,6 +321,10 @@ void CreerToutesLesTables() {
   CreerTableVisibilites();
   CreerTableOrdrePlanning();
   if (StructuresAnnexes.Creer) StructuresAnnexes.Creer();
+  // The print settings held on this floor start from their defaults with every base.
+  ParametresImpressionGrillesParDefaut();
+  ParametresImpressionPlanningsParDefaut();
+  ParametresImpressionChoixParDefaut();
 }
 
 void LibererToutesLesTables() {
@@ -428,7 +436,24 @@ bool LireBaseFichiers(const std::string& nom) {
   if (!octets.empty()) section.Write(octets.data(), static_cast<int64_t>(octets.size()));
   section.SetPosition(0);
   VersionBaseCourante();
-  LireSectionGenerale(section);
+  // The section's default HTML root is named after the base.
+  const std::string nomPrecedent = NomFichierBase;
+  NomFichierBase = base;
+  try {
+    LireSectionGenerale(section);
+  } catch (const std::exception& e) {
+    // A section that ends early or whose grid cannot be used opens nothing; its settings go back to
+    // their defaults.
+    const bool grille = dynamic_cast<const EGrilleBaseInvalide*>(&e) != nullptr;
+    if (!grille && dynamic_cast<const velcor::platform::EStreamError*>(&e) == nullptr) throw;
+    NomFichierBase = nomPrecedent;
+    GeometrieParDefaut();
+    InitialiserParametresGlobaux();
+    VersionBaseCourante();
+    MessageDonnees(grille ? std::string(e.what()) : TraduireCle("SupConstFichierBaseIllisible"),
+                   kGenreMessageInformationOuConfirmation, kBoutonsOk);
+    return false;
+  }
   CreerToutesLesTables();
   InscrireToutesLesTables();
   for (int32_t e = 0; e < kNombreEmplacements; ++e) {

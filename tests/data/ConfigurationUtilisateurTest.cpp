@@ -12,6 +12,7 @@
 #include "EnvironnementDonnees.h"
 #include "data/base/Emplacements.h"
 #include "data/base/FluxBase.h"
+#include "data/base/GlobalesBase.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/base/LibellesHeures.h"
 #include "data/base/NetXi.h"
@@ -20,6 +21,8 @@
 #include "data/base/ParametresUtilisateur.h"
 #include "data/base/ToutesTables.h"
 #include "data/tables/Civilites.h"
+#include "data/tables/CursusModules.h"
+#include "data/tables/Eleves.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/VisibilitesRessources.h"
 #include "foundation/Xi.h"
@@ -207,6 +210,143 @@ TEST_F(Configuration, ShortStreamKeepsWhatWasRead) {
   Lire(octets.substr(0, 256 + 11 + 68 + 8 + 8 + 260 + 100));
   EXPECT_EQ(NomEtablissementUtilisateur, "Lyc\xE9" "e");
   EXPECT_EQ(XiNombre(TableOrdrePlanning), 30);
+}
+
+// The print records' defaults at their offsets (20 slots per day, six days shown).
+TEST_F(Configuration, PrintDefaultsLieWhereThePrintScreensReadThem) {
+  auto octets = [](const uint8_t* bloc, size_t debut, size_t n) {
+    return std::string(reinterpret_cast<const char*>(bloc) + debut, n);
+  };
+  ASSERT_EQ(Geometrie.CreneauxParJour, 20);
+  ASSERT_EQ(ParametresUtilisateur().NombreJoursAffiches(), 6);
+  const uint8_t* p = ParametresImpressionPlannings;
+  EXPECT_EQ(octets(p, 0, 8), Hex("01 01 01 01 00 00 00 00"));
+  EXPECT_EQ(octets(p, 28, 12), Hex("01 01 01 01 01 01 01 01 01 01 01 01"));
+  EXPECT_EQ(octets(p, 76, 4), Hex("01 01 01 01"));
+  EXPECT_EQ(octets(p, 140, 4), Hex("00 00 00 00"));
+  EXPECT_EQ(octets(p, 184, 4), Hex("01 01 01 01"));
+  EXPECT_EQ(octets(p, 420, 8), Hex("0A 00 00 00 0A 00 00 00"));
+  EXPECT_EQ(octets(p, 468, 20), Hex("0A 00 00 00 0A 00 00 00 0A 00 00 00 0A 00 00 00 64 00 00 00"));
+  EXPECT_EQ(octets(p, 516, 4), Hex("06 00 00 00"));
+  EXPECT_EQ(octets(p, 548, 8), Hex("13 00 00 00 13 00 00 00"));
+  EXPECT_EQ(octets(p, 644, 4), Hex("0C 00 00 00"));
+  EXPECT_EQ(octets(p, 692, 1), Hex("00"));
+  EXPECT_EQ(octets(p, 1716, 6), Hex("05 41 72 69 61 6C"));
+  EXPECT_EQ(octets(p, 2740, 8), Hex("03 03 03 03 00 00 00 00"));
+  EXPECT_EQ(octets(p, 2804, 8), Hex("01 00 00 00 00 00 00 00"));
+
+  const uint8_t* g = ParametresImpressionGrilles;
+  EXPECT_EQ(octets(g, 84, 21), Hex("00 00 00 00 00 00 00 01 01 01 01 01 01 01 01 01 01 01 01 01 01"));
+  EXPECT_EQ(octets(g, 256, 8), Hex("01 01 01 00 01 00 00 00"));
+  EXPECT_EQ(octets(g, 316, 4), Hex("0A 00 00 00"));
+  EXPECT_EQ(octets(g, 456, 4), Hex("01 00 00 00"));
+  EXPECT_EQ(octets(g, 484, 4), Hex("06 00 00 00"));
+  EXPECT_EQ(octets(g, 540, 4), Hex("13 00 00 00"));
+  EXPECT_EQ(octets(g, 568, 4), Hex("08 00 00 00"));
+  EXPECT_EQ(octets(g, 596, 4), Hex("03 00 00 00"));
+  EXPECT_EQ(octets(g, 2500, 6), Hex("05 41 72 69 61 6C"));
+  EXPECT_EQ(octets(g, 4292, 8), Hex("03 03 03 03 03 03 03 00"));
+  EXPECT_EQ(octets(g, 4336, 4), Hex("01 00 00 00"));
+  EXPECT_EQ(octets(g, 4454, 4), Hex("01 01 00 00"));
+  EXPECT_EQ(octets(g, 4485, 8), Hex("01 01 01 01 01 01 01 00"));
+
+  const uint8_t* g2 = ParametresImpressionGrilles2;
+  EXPECT_EQ(octets(g2, 91, 1), Hex("00"));
+  EXPECT_EQ(octets(g2, 260, 4), Hex("00 00 00 00"));
+  EXPECT_EQ(octets(g2, 316, 4), Hex("05 00 00 00"));
+  EXPECT_EQ(octets(g2, 568, 4), Hex("0A 00 00 00"));
+  EXPECT_EQ(octets(g2, 596, 4), Hex("06 00 00 00"));
+  EXPECT_EQ(octets(g2, 2500, 6), Hex("05 41 72 69 61 6C"));
+  EXPECT_EQ(octets(g2, 4364, 1), Hex("01"));
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(DialoguesImpressionValides), 6), Hex("01 01 01 01 01 01"));
+}
+
+// Older files: a shorter print layout fills the start of its record and the rest keeps its
+// defaults; a reordered layout is read past and leaves the defaults; the last printed slots are
+// kept within the day.
+TEST_F(Configuration, OlderPrintLayoutsFillTheStartOfTheirRecords) {
+  auto entete = [](int32_t a, int32_t b, int32_t c) {
+    std::string e(256, '\0');
+    std::memcpy(e.data(), &a, 4);
+    std::memcpy(e.data() + 4, &b, 4);
+    std::memcpy(e.data() + 8, &c, 4);
+    return e;
+  };
+  auto bloc = [](const std::string& donnees) {
+    std::string b(4, '\0');
+    const auto n = static_cast<int32_t>(donnees.size());
+    std::memcpy(b.data(), &n, 4);
+    return b + donnees;
+  };
+  // Items 1 to 8 (item 4 from 3.1.0).
+  auto debut = [&](int32_t a, int32_t b, int32_t c) {
+    std::string o = entete(a, b, c);
+    for (int32_t taille : {7, 64, 4, 4, 256, 64, 6, 36}) o += bloc(std::string(static_cast<size_t>(taille), '\0'));
+    return o;
+  };
+  std::string plannings(2744, '\0');
+  plannings[0] = 7;
+  plannings[2743] = 9;
+  for (int i = 0; i < 4; ++i) plannings[532 + 4 * i] = plannings[548 + 4 * i] = 50;
+
+  // 3.1.11: timetable blocks of 4472 bytes, plannings of 2744.
+  std::string o = debut(3, 1, 11) + bloc(std::string(4472, '\xAB')) + bloc(plannings);
+  Lire(o);
+  const uint8_t* p = ParametresImpressionPlannings;
+  EXPECT_EQ(p[0], 7);
+  EXPECT_EQ(p[4], 0);
+  EXPECT_EQ(p[2743], 9);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(p) + 2744, 20),
+            Hex("00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 01 00 00 00")) << "16 fields at 0, then the modes at 1";
+  EXPECT_EQ(p[532], 50) << "first slots are not capped";
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(p) + 548, 16),
+            Hex("13 00 00 00 13 00 00 00 13 00 00 00 13 00 00 00"));
+  EXPECT_EQ(ParametresImpressionGrilles[4471], 0xAB);
+  EXPECT_EQ(ParametresImpressionGrilles[4485], 1) << "a later field keeps its default";
+
+  // 3.1.2: both layouts reordered since; the blocks after them are still read in their place.
+  ParametresImpressionChoixParDefaut();
+  o = debut(3, 1, 2) + bloc(std::string(4444, '\xAB')) + bloc(std::string(2704, '\xCD')) +
+      bloc(std::string(7808, '\0')) + bloc(std::string(6984, '\0')) + bloc(std::string(4428, '\0')) +
+      bloc(std::string(604, '\0')) + bloc(Hex("00 01 00 01 00 01"));
+  Lire(o);
+  EXPECT_EQ(ParametresImpressionGrilles[91], 1);
+  EXPECT_EQ(ParametresImpressionGrilles[0], 0);
+  EXPECT_EQ(ParametresImpressionPlannings[0], 1);
+  EXPECT_EQ(ParametresImpressionPlannings[4], 0);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(DialoguesImpressionValides), 6), Hex("00 01 00 01 00 01"));
+}
+
+// The students', modules' and curricula's sections: one flag each, 1 for whatever is not listed.
+TEST_F(Configuration, StudentModuleAndCurriculumFlagsTravelInTheirSections) {
+  ASSERT_TRUE(CreerEleve("A", "a", 40000.0));
+  const uint32_t a = XiNumeroCourant(TableEleves);
+  ASSERT_TRUE(CreerEleve("B", "b", 40000.0));
+  const uint32_t b = XiNumeroCourant(TableEleves);
+  ASSERT_TRUE(CreerModule("M"));
+  const uint32_t m = XiNumeroCourant(TableModules);
+  auto marque = [](uint32_t e) {
+    XiAllerA(TableEleves, e);
+    return TableEleves->Marque;
+  };
+  XiAllerA(TableEleves, a);
+  TableEleves->Marque = 0;
+  XiModifier(TableEleves);
+  XiAllerA(TableModules, m);
+  TableModules->DansExtraction = 0;
+  XiModifier(TableModules);
+  velcor::platform::TMemoryStream base;
+  ASSERT_TRUE(EcrireBaseDansFlux(base));  // the records get their ids
+  const std::string octets = Ecrire();
+  // Everything back to 1, then the stream's 0s come back.
+  InitialiserParametresUtilisateur();
+  EXPECT_EQ(marque(a), 1);
+  Lire(octets);
+  EXPECT_EQ(marque(a), 0);
+  EXPECT_EQ(marque(b), 1);
+  XiAllerA(TableModules, m);
+  EXPECT_EQ(TableModules->DansExtraction, 0);
+  EXPECT_EQ(Ecrire(), octets);
 }
 
 }  // namespace

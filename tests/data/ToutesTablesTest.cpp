@@ -16,12 +16,16 @@
 #include <vector>
 
 #include "EnvironnementDonnees.h"
+#include "data/base/CommandesParametresBase.h"
 #include "data/base/Emplacements.h"
+#include "data/base/GlobalesBase.h"
+#include "data/base/MessagesDonnees.h"
 #include "data/base/NetXi.h"
 #include "data/tables/Civilites.h"
 #include "data/tables/TablePassante.h"
 #include "foundation/NetBases.h"
 #include "foundation/Xi.h"
+#include "kernel/Traduction.h"
 #include "platform/core/Flux.h"
 
 namespace fs = std::filesystem;
@@ -187,6 +191,51 @@ TEST_F(BaseAutonome, SavedAndReopenedWithIdsFromPositions) {
     if (nom.find("_ancien") == std::string::npos) {
       EXPECT_EQ(apres[nom], octets) << nom;
     }
+}
+
+// With the base globals' own reader and writer, a base file holds the whole general section: its
+// settings come back; a file cut inside it, or whose grid cannot be used, opens nothing.
+TEST_F(BaseAutonome, TheWholeGeneralSectionTravelsInTheBaseFile) {
+  EcrireSectionGeneraleBase = EcrireGlobalesBase;
+  LireSectionGeneraleBase = LireGlobalesBase;
+  std::vector<std::string> messages;
+  MessageDlgDonnees = [&](const std::string& texte, uint8_t, uint8_t) {
+    messages.push_back(texte);
+    return 0;
+  };
+  // The base file's section is written when the base is made.
+  Reglages.SeuilHSSProfesseur = 4200;
+  Geometrie.CreneauxParJour = 24;
+  NouvelleBase();
+  ASSERT_TRUE(SauvegarderBase());
+  const std::string section = LireOctets(dossier / "Ecole.SMP");
+  ASSERT_GT(section.size(), 64u);
+  LibererToutesLesTables();
+  ReglagesParDefaut();
+  GeometrieParDefaut();
+  ASSERT_TRUE(LireBaseFichiers(dossier / "Ecole"));
+  EXPECT_EQ(Reglages.SeuilHSSProfesseur, 4200);
+  EXPECT_EQ(Geometrie.CreneauxParJour, 24);
+  EXPECT_EQ(Civilites().size(), 4u);
+  EXPECT_TRUE(messages.empty());
+
+  LibererToutesLesTables();
+  velcor::test::EcrireOctets(dossier / "Ecole.SMP", section.substr(0, section.size() / 2));
+  EXPECT_FALSE(LireBaseFichiers(dossier / "Ecole"));
+  EXPECT_EQ(TableCivilites, nullptr);
+  EXPECT_EQ(Geometrie.CreneauxParJour, 20) << "the settings are back to their defaults";
+  EXPECT_EQ(Reglages.SeuilHSSProfesseur, 3500);
+  // Hours per day 0 in the header (word 10).
+  std::string sansHeures = section;
+  sansHeures[10] = sansHeures[11] = 0;
+  velcor::test::EcrireOctets(dossier / "Ecole.SMP", sansHeures);
+  EXPECT_FALSE(LireBaseFichiers(dossier / "Ecole"));
+  EXPECT_EQ(TableCivilites, nullptr);
+  EXPECT_EQ(messages, (std::vector<std::string>{TraduireCle("SupConstFichierBaseIllisible"),
+                                                TraduireCle("SupConstGrilleBaseInvalide")}));
+  MessageDlgDonnees = nullptr;
+  LireSectionGeneraleBase = nullptr;
+  GeometrieParDefaut();
 }
 
 TEST_F(BaseAutonome, EmptyPlacesAndShortTailsAreSkippedOnReading) {
