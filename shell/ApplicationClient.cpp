@@ -14,6 +14,8 @@
 #include "foundation/Registre.h"
 #include "foundation/Verification.h"
 #include "kernel/Traduction.h"
+#include "network/users/UtilisateurConnecte.h"
+#include "platform/core/CalendrierFrancais.h"
 #include "platform/core/TexteQt.h"
 #include "platform/ui/Fenetres.h"
 #include "platform/ui/Ressources.h"
@@ -64,6 +66,12 @@ void TApplicationClient::Initialiser() {
   // A stand-alone base's file holds the whole general section, read and written by the base globals.
   EcrireSectionGeneraleBase = Crochets.EcrireGlobalesBase ? Crochets.EcrireGlobalesBase : EcrireGlobalesBase;
   LireSectionGeneraleBase = LireGlobalesBase;
+  // What the general section asks of the users and of the main window's week bar.
+  CrochetsGlobales.UtilisateurCourantEstAdministrateur = [] { return reseau::UtilisateurCourantEstAdministrateur(); };
+  CrochetsGlobales.FixerPremierJourEditeurs = [](double premiereDate) {
+    if (EcranPrincipal != nullptr && EcranPrincipal->ObjetDomaine != nullptr)
+      EcranPrincipal->ObjetDomaine->SetPremierJour(platform::DateCourte(premiereDate));
+  };
   controls::PatienterPendant(Traduire("SupFichierChargementEnCours"), [this] { CreerFiches(); });
 }
 
@@ -118,6 +126,7 @@ void TApplicationClient::Finaliser() {
   }
   EcrireSectionGeneraleBase = nullptr;
   LireSectionGeneraleBase = nullptr;
+  CrochetsGlobales = CrochetsGlobalesBase{};
   TApplicationTs::Finaliser();
 }
 

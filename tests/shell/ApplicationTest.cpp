@@ -9,6 +9,8 @@
 
 #include "controls/ExceptionApplication.h"
 #include "controls/VclDialogue.h"
+#include "data/base/GlobalesBase.h"
+#include "data/base/ToutesTables.h"
 #include "foundation/NetBases.h"
 #include "foundation/Registre.h"
 #include "kernel/Traduction.h"
@@ -291,6 +293,8 @@ TEST(TApplicationClient, FormsAreCreatedInOrderAndFreedWithTheGlobalsHolderLast)
   EXPECT_TRUE(PolicesNormales);  // the 96-dpi screen of the tests
   EXPECT_EQ(CleProgramme(), "Software\\Velcor\\TESSALY\\5.0\\");
   EXPECT_TRUE(static_cast<bool>(EcrireSectionGeneraleBase));
+  EXPECT_TRUE(static_cast<bool>(LireSectionGeneraleBase));
+  EXPECT_TRUE(static_cast<bool>(CrochetsGlobales.UtilisateurCourantEstAdministrateur));
   EXPECT_EQ(TitreApplication, Traduire("NomCourtTSClient"));
 
   ordre.clear();
@@ -304,6 +308,8 @@ TEST(TApplicationClient, FormsAreCreatedInOrderAndFreedWithTheGlobalsHolderLast)
   EXPECT_EQ(EcranPrincipal, nullptr);
   EXPECT_EQ(FicheLogo, nullptr);
   EXPECT_FALSE(static_cast<bool>(EcrireSectionGeneraleBase));
+  EXPECT_FALSE(static_cast<bool>(LireSectionGeneraleBase));
+  EXPECT_FALSE(static_cast<bool>(CrochetsGlobales.FixerPremierJourEditeurs));
   Crochets = CrochetsClient{};
 }
 
