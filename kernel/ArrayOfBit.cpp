@@ -20,6 +20,7 @@ void TArrayOfBit::SetTaille(int32_t n) {
   // Clear whatever lies from n to the end of the last word.
   if (n % 32 != 0) mots_.back() &= (1u << (n % 32)) - 1u;
   taille_ = n;
+  zeroApres_ = std::min(zeroApres_, n);
   Invalider();
 }
 
@@ -40,6 +41,7 @@ void TArrayOfBit::MettreZero(int32_t p) {
   const uint32_t masque = 1u << (p & 31);
   if (mot & masque) {
     mot &= ~masque;
+    zeroApres_ = std::min(zeroApres_, p);
     if (arbreValide_) {
       Compter(static_cast<size_t>(p >> 5), -1);
       prefixePlein_ = std::min(prefixePlein_, p);
@@ -54,6 +56,16 @@ void TArrayOfBit::Compter(size_t mot, int32_t delta) const {
 }
 
 int32_t TArrayOfBit::PremierZero() const {
+  // Usually the word of the lower bound holds the answer (an array filled from the front).
+  const size_t depart = static_cast<size_t>(zeroApres_ >> 5);
+  if (depart < mots_.size()) {
+    const uint32_t mot = mots_[depart] | ((1u << (zeroApres_ & 31)) - 1u);
+    if (mot != 0xFFFFFFFFu) {
+      zeroApres_ = std::min<int32_t>(taille_, static_cast<int32_t>(depart * 32) + std::countr_one(mot));
+      return zeroApres_;
+    }
+  }
+  int32_t premier = taille_;
   if (arbreValide_) {
     // The leading full words: the longest prefix of the tree's words with no clear bit.
     size_t position = 0;
@@ -61,13 +73,18 @@ int32_t TArrayOfBit::PremierZero() const {
       const size_t j = position + pas;
       if (j <= puissance_ && int64_t{arbre_[j]} == int64_t(pas) * 32) position = j;
     }
-    if (position >= mots_.size()) return taille_;
-    return std::min<int32_t>(taille_, static_cast<int32_t>(position * 32) + std::countr_one(mots_[position]));
+    if (position < mots_.size())
+      premier = std::min<int32_t>(taille_, static_cast<int32_t>(position * 32) + std::countr_one(mots_[position]));
+  } else {
+    for (size_t w = depart + 1; w < mots_.size(); ++w) {
+      if (mots_[w] != 0xFFFFFFFFu) {
+        premier = std::min<int32_t>(taille_, static_cast<int32_t>(w * 32) + std::countr_one(mots_[w]));
+        break;
+      }
+    }
   }
-  for (size_t w = 0; w < mots_.size(); ++w)
-    if (mots_[w] != 0xFFFFFFFFu)
-      return std::min<int32_t>(taille_, static_cast<int32_t>(w * 32) + std::countr_one(mots_[w]));
-  return taille_;
+  zeroApres_ = premier;
+  return premier;
 }
 
 int32_t TArrayOfBit::DernierUn() const {
@@ -209,6 +226,7 @@ void TArrayOfBit::RetirerBit(int32_t p) {
   const uint32_t bas = b == 0 ? 0u : (mot & ((1u << b) - 1u));
   const uint32_t haut = b == 31 ? 0u : ((mot >> (b + 1)) << b);
   mot = bas | haut | (suivant << 31);
+  zeroApres_ = std::min(zeroApres_, p);
   Invalider();
 }
 
@@ -224,6 +242,7 @@ void TArrayOfBit::InsererBit(int32_t p) {
   const uint32_t haut = b == 31 ? 0u : ((mot >> b) << (b + 1));
   mot = bas | haut;
   if (taille_ % 32 != 0) mots_.back() &= (1u << (taille_ % 32)) - 1u;
+  zeroApres_ = std::min(zeroApres_, p);
   Invalider();
 }
 

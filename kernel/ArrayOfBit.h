@@ -65,6 +65,9 @@ private:
   mutable int32_t prefixePlein_ = 0;    // bits 0..prefixePlein_-1 are all set (a lower bound)
   mutable int32_t consultations_ = 0;
   mutable bool arbreValide_ = false;
+  // Every bit below this position is set (a lower bound of the first clear bit, kept by every
+  // change): an array filled from the front finds its first free slot without a scan.
+  mutable int32_t zeroApres_ = 0;
   // The set bits before each word as plain counts, faster to search than the tree: rebuilt
   // once there have been as many look-ups as words since the last change, so that their cost
   // spreads over those look-ups; stale after any change (the tree then answers).

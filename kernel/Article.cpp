@@ -190,6 +190,9 @@ TErreur* TArticle::TesterSuppression() {
   // A transient copy is tested for the row it stands for.
   const TypeReferenceArticle cible = table_->Reference(ligne_);
   if (cible.Table == nullptr || cible.NumeroArticle == MaxInt) return nullptr;
+  // A row no other row refers to has nothing to forbid its deletion or to refuse to go with it
+  // (the common case in a cascade: the rows it deletes are seldom referenced themselves).
+  if (!TReferentiel::AReferencants(cible)) return nullptr;
   TFiltreSuppressionReferencant filtre;
   TErreur* cause = nullptr;
   {

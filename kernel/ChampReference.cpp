@@ -104,6 +104,17 @@ std::vector<int32_t> TChampReference::ListerReferencants(const TypeReferenceArti
   return lignes;
 }
 
+bool TChampReference::AReferencant(const TypeReferenceArticle& reference) const {
+  if (index_) {
+    int32_t rang = MaxInt;
+    bool trouve = false;
+    return index_->ChercherReference(reference, rang, trouve) == 0;
+  }
+  valeurs_->SetParametreComparaison(0);
+  int32_t ligne = MaxInt;
+  return Chercher(MaxInt, reference, ligne);
+}
+
 std::unique_ptr<TCustomChamp> TChampReference::NouvelleColonne(TCustomTable* table) const {
   return std::make_unique<TChampReference>(Nom(), table, classeReferencee_, nullptr, referenceNulle_, regle_,
                                            referenceIndexee_);

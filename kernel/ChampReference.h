@@ -68,6 +68,8 @@ class TChampReference : public TChampModele<TraitsReferenceArticle> {
   bool AnnulerReferences(const TypeReferenceArticle& reference);
   // The rows holding the reference, ascending.
   std::vector<int32_t> ListerReferencants(const TypeReferenceArticle& reference) const;
+  // Whether a row holds the reference (the listing's search, without the list).
+  bool AReferencant(const TypeReferenceArticle& reference) const;
 
   // The values (re-pointed at the destination base's tables when it has a base), the three
   // attributes and, when the source keeps one, a reference index rebuilt over the copied rows.

@@ -212,6 +212,8 @@ bool TCustomTable::DetruireReferencants(int32_t ligne) {
     codeErreur_ = kArticleInexistant;
     return false;
   }
+  // No row refers to it: nothing to re-point or to delete with it.
+  if (!TReferentiel::AReferencants(ReferenceDe(this, ligne))) return true;
   auto& enCours = EnCoursDeSuppression();
   const TMarqueEnCours marque(enCours, this, ligne);
 

@@ -31,7 +31,7 @@ TIndex::TIndex(const std::string& nom, TCustomTable* table, const std::vector<Ty
   const int32_t nombre = table_->NombreArticles();
   for (int32_t ligne = 0, vus = 0; vus < nombre && ligne < MaxInt; ++ligne) {
     if (!table_->ArticleExiste(ligne)) continue;
-    enAttente_.Ajouter(static_cast<uint32_t>(ligne));
+    Attente().Ajouter(static_cast<uint32_t>(ligne));
     ++vus;
   }
   if (regle_ != ruiSansRegle) Trier();
@@ -119,6 +119,14 @@ void TIndex::Compacter() const {
   aRetirer_.clear();
 }
 
+void TIndex::CompacterAttente() const {
+  if (attenteARetirer_.size() == 1)
+    enAttente_.SupprimerA(attenteARetirer_.front());
+  else
+    enAttente_.SupprimerPositions(attenteARetirer_);
+  attenteARetirer_.clear();
+}
+
 int32_t TIndex::Position(int32_t ligne, bool& trouve, bool& egale) {
   Triees();
   return PositionBrute(ligne, trouve, egale);
@@ -186,13 +194,13 @@ bool TIndex::Placer(int32_t ligne) {
     if (egale && regle_ != ruiSansRegle && !(regle_ == ruiCleUniqueSiNonNulle && CleNulle(ligne))) return false;
     Triees().Inserer(static_cast<uint32_t>(ligne), position);
   }
-  enAttente_.Retirer(static_cast<uint32_t>(ligne));
+  Attente().Retirer(static_cast<uint32_t>(ligne));
   return true;
 }
 
 bool TIndex::Inserer(int32_t ligne, const TypeEnsembleChamps& changements, bool force, bool creation) {
   if (etat_ != EI_Valide && !force) {
-    if (etat_ == EI_EnChargement) enAttente_.AjouterTrie(static_cast<uint32_t>(ligne));
+    if (etat_ == EI_EnChargement) Attente().AjouterTrie(static_cast<uint32_t>(ligne));
     return true;
   }
   if (force || (regle_ != ruiSansRegle && (creation || Rencontre(changements, cles_)))) {
@@ -201,13 +209,15 @@ bool TIndex::Inserer(int32_t ligne, const TypeEnsembleChamps& changements, bool 
     return Placer(ligne);
   }
   if (!creation && !Rencontre(changements, cles_)) return true;
-  enAttente_.AjouterTrie(static_cast<uint32_t>(ligne));
+  Attente().AjouterTrie(static_cast<uint32_t>(ligne));
   return true;
 }
 
 void TIndex::Retirer(int32_t ligne, const TypeEnsembleChamps& changements, bool suppression) {
   if (!suppression && !Rencontre(changements, cles_)) return;
   int32_t position = 0;
+  // The pending list as it stands: a row is deleted once between two reads, so a marked row is
+  // never the one asked for.
   const bool enAttente = enAttente_.Chercher(static_cast<uint32_t>(ligne), position);
   if (!enAttente && suppression) {
     // Marked only: the sorted list drops every marked row in one pass when it is next read.
@@ -225,10 +235,11 @@ void TIndex::Retirer(int32_t ligne, const TypeEnsembleChamps& changements, bool 
     const int32_t rang = PositionTriee(ligne);
     if (rang > 0) {
       Triees().SupprimerA(rang);
-      if (!suppression) enAttente_.AjouterTrie(static_cast<uint32_t>(ligne));
+      if (!suppression) Attente().AjouterTrie(static_cast<uint32_t>(ligne));
     }
   } else if (suppression) {
-    enAttente_.SupprimerA(position);
+    // Marked only, as in the sorted list: the pending list drops its marked rows in one pass.
+    attenteARetirer_.push_back(position);
   }
 }
 
@@ -241,14 +252,14 @@ bool TIndex::ReprendreSiCheminChange() {
     e.Generation = generation;
   }
   if (!change || Triees().NombreElements() == 0) return change;
-  for (int32_t i = 1; i <= Triees().NombreElements(); ++i) enAttente_.AjouterTrie(Triees().Element(i));
+  for (int32_t i = 1; i <= Triees().NombreElements(); ++i) Attente().AjouterTrie(Triees().Element(i));
   Triees().Vider();
   return true;
 }
 
 void TIndex::Trier() {
   ReprendreSiCheminChange();
-  if (enAttente_.NombreElements() == 0) return;
+  if (Attente().NombreElements() == 0) return;
   // All pending rows at once: sorted among themselves, then merged with the sorted rows,
   // so that n pending rows cost n log n comparisons and one pass, not n insertions.
   auto avant = [this](int32_t a, int32_t b) {
@@ -256,8 +267,8 @@ void TIndex::Trier() {
     return r != 0 ? r < 0 : a < b;
   };
   std::vector<int32_t> nouveaux;
-  nouveaux.reserve(static_cast<size_t>(enAttente_.NombreElements()));
-  for (int32_t i = 1; i <= enAttente_.NombreElements(); ++i) nouveaux.push_back(static_cast<int32_t>(enAttente_.Element(i)));
+  nouveaux.reserve(static_cast<size_t>(Attente().NombreElements()));
+  for (int32_t i = 1; i <= Attente().NombreElements(); ++i) nouveaux.push_back(static_cast<int32_t>(Attente().Element(i)));
   std::sort(nouveaux.begin(), nouveaux.end(), avant);
 
   std::vector<int32_t> anciens;
@@ -310,9 +321,9 @@ void TIndex::Trier() {
 
   Triees().Vider();
   for (const auto& [ligne, nouveau] : fusion) Triees().Ajouter(static_cast<uint32_t>(ligne));
-  enAttente_.Vider();
+  Attente().Vider();
   std::sort(refuses.begin(), refuses.end());
-  for (int32_t ligne : refuses) enAttente_.Ajouter(static_cast<uint32_t>(ligne));
+  for (int32_t ligne : refuses) Attente().Ajouter(static_cast<uint32_t>(ligne));
 }
 
 uint8_t TIndex::Chercher(TArticle& article, int32_t& rang, bool& cleEgale) {
@@ -431,13 +442,13 @@ void TIndex::Assigner(const TIndex& autre, TCustomTable* tableCible) {
   }
   placePrevue_ = 0;
   Triees().Assigner(autre.Triees());
-  enAttente_.Assigner(autre.enAttente_);
+  Attente().Assigner(autre.Attente());
   // A key on a reference column orders rows by referenced table, and a copy may re-point its
   // references at other tables: such an index is sorted again rather than trusted.
   bool surReference = false;
   for (const EntreeCle& e : entrees_) surReference = surReference || (e.Champ != nullptr && e.Champ->EstReference());
   if (!surReference || Triees().NombreElements() == 0) return;
-  for (int32_t i = 1; i <= Triees().NombreElements(); ++i) enAttente_.AjouterTrie(Triees().Element(i));
+  for (int32_t i = 1; i <= Triees().NombreElements(); ++i) Attente().AjouterTrie(Triees().Element(i));
   Triees().Vider();
   if (regle_ != ruiSansRegle) Trier();
 }
@@ -454,7 +465,7 @@ std::string TIndex::TracerProprietes(TCustomTraceur* traceur) {
   texte += traceur->EcrirePaire("ChampsConcernes", TexteEnsembleChamps(cles_));
   // "triés" and "à trier" in Windows-1252.
   texte += traceur->EcrirePaire("Nombre articles tri\xE9s", std::to_string(Triees().NombreElements()));
-  texte += traceur->EcrirePaire("Nombre articles \xE0 trier", std::to_string(enAttente_.NombreElements()));
+  texte += traceur->EcrirePaire("Nombre articles \xE0 trier", std::to_string(Attente().NombreElements()));
   return texte;
 }
 
@@ -462,7 +473,7 @@ std::string TIndex::TracerElements(bool detail, TCustomTraceur* traceur) {
   if (!TraceActive()) return std::string();
   // Two statements: the sorted rows must reach the tracer before the pending ones.
   std::string texte = Triees().Tracer(detail, traceur);
-  return texte + enAttente_.Tracer(detail, traceur);
+  return texte + Attente().Tracer(detail, traceur);
 }
 
 TIndexReferences::TIndexReferences(TCustomChamp* colonne)
@@ -509,6 +520,31 @@ std::vector<int32_t> TIndexReferences::Referencants(const TypeReferenceArticle& 
   bool trouve = false;
   if (ChercherReference(reference, rang, trouve) != 0) return lignes;
   TCustomChamp* colonne = entrees_.front().Champ;
+  if (filtre == nullptr) {
+    // The rows holding the reference run from rang to the first row past it: their count is
+    // known before the list is made. Found by doubling steps then halving, so that a short run
+    // costs a comparison or two.
+    auto apres = [&](int32_t i) {
+      const TypeReferenceArticle valeur = colonne->Reference(static_cast<int32_t>(Triees().Element(i)));
+      return TraitsReferenceArticle::Comparer(reference, valeur, 0, 0) < 0;
+    };
+    const int32_t nombre = Triees().NombreElements();
+    int32_t bas = rang;
+    int64_t pas = 1;
+    while (bas + pas <= nombre && !apres(static_cast<int32_t>(bas + pas))) {
+      bas += static_cast<int32_t>(pas);
+      pas *= 2;
+    }
+    int32_t haut = static_cast<int32_t>(std::min<int64_t>(bas + pas, int64_t{nombre} + 1));
+    while (bas + 1 < haut) {
+      const int32_t milieu = bas + (haut - bas) / 2;
+      if (apres(milieu))
+        haut = milieu;
+      else
+        bas = milieu;
+    }
+    lignes.reserve(static_cast<size_t>(haut - rang));
+  }
   for (int32_t i = rang; i <= Triees().NombreElements(); ++i) {
     const auto ligne = static_cast<int32_t>(Triees().Element(i));
     if (!(colonne->Reference(ligne) == reference)) break;

@@ -4,9 +4,9 @@
 // Rows written to the table join a pending list and are placed lazily at the next search or
 // walk, all at once; an index with a uniqueness rule places each written row at once, since
 // its duplicate test needs the sorted rows. Every row of the index is in exactly one of the
-// two lists. A deleted row is only marked: the marked rows leave the sorted list together, in
-// one pass, before the list is next read, so that deleting many rows costs one pass and not one
-// block move each. TIndexReferences is the index a reference column keeps over its own rows.
+// two lists. A deleted row is only marked: the marked rows leave their list (sorted or pending)
+// together, in one pass, before the list is next read, so that deleting many rows costs one pass
+// and not one block move each. TIndexReferences is the index a reference column keeps over its own rows.
 
 #include <cstdint>
 #include <string>
@@ -83,7 +83,7 @@ class TIndex : public TCustomTracable, public IExportableXML {
   int32_t NombreCles() const { return static_cast<int32_t>(entrees_.size()); }
   const EntreeCle& Entree(int32_t i) const { return entrees_[static_cast<size_t>(i)]; }
   int32_t NombreTries() const { return Triees().NombreElements(); }
-  int32_t NombreEnAttente() const { return enAttente_.NombreElements(); }
+  int32_t NombreEnAttente() const { return Attente().NombreElements(); }
 
   void AjouterChamp(int32_t position, uint8_t sens, int32_t mode);
 
@@ -110,7 +110,7 @@ class TIndex : public TCustomTracable, public IExportableXML {
 
   // Sorted rows, then pending rows, in their order (for checks and traces).
   const TTableauIndices& Tries() const { return Triees(); }
-  const TTableauIndices& EnAttente() const { return enAttente_; }
+  const TTableauIndices& EnAttente() const { return Attente(); }
 
   std::string TracerProprietes(TCustomTraceur* traceur) override;
   std::string TracerElements(bool detail, TCustomTraceur* traceur) override;
@@ -151,6 +151,12 @@ class TIndex : public TCustomTracable, public IExportableXML {
     return tries_;
   }
   void Compacter() const;
+  // The pending rows, without the rows deleted since they were last read.
+  TTableauIndices& Attente() const {
+    if (!attenteARetirer_.empty()) CompacterAttente();
+    return enAttente_;
+  }
+  void CompacterAttente() const;
   void ResoudreDirecte(EntreeCle& e);
 
   std::string nom_;
@@ -160,12 +166,15 @@ class TIndex : public TCustomTracable, public IExportableXML {
   TypeEnsembleChamps cles_;
   std::vector<EntreeCle> entrees_;
   mutable TTableauIndices tries_{512};
-  TTableauIndices enAttente_{512};
+  mutable TTableauIndices enAttente_{512};
   // Deleted rows still in tries_ (see Triees): the first by its position, found while its key
   // was still there to search by (tries_ does not change while marks wait, so it stays right);
   // the next ones by row number, since the deleted rows left in tries_ would mislead a search.
   mutable std::vector<int32_t> aRetirer_;
   mutable std::vector<uint32_t> lignesARetirer_;
+  // Deleted rows still in enAttente_, by position (see Attente): it is sorted by row number and
+  // changes only through Attente, which drops them first, so the positions stay right.
+  mutable std::vector<int32_t> attenteARetirer_;
   // Where the last duplicate test found no equal key: the rank at which a row holding the key it
   // tested goes, unless the sorted rows changed since (0: none). Placer checks it against the
   // two neighbours before it trusts it.

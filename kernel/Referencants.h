@@ -17,3 +17,7 @@ struct TypeReferenceArticle;
 // The list is a temporary handed to the collector (a caller that keeps it adopts it).
 TListeArticles* ListerReferencants(TNoeudReferentiel* noeud, const TypeReferenceArticle& reference,
                                    TCustomFiltreArticle* filtre, bool doublons, const TBase* base);
+
+// Whether a column registered from the node up holds the reference in any row (no filter, every
+// table); false without a node.
+bool ExisteReferencant(TNoeudReferentiel* noeud, const TypeReferenceArticle& reference);

@@ -107,6 +107,11 @@ TListeArticles* TReferentiel::Referencants(const TypeReferenceArticle& reference
   return ListerReferencants(noeud, reference, filtre, doublons, base);
 }
 
+bool TReferentiel::AReferencants(const TypeReferenceArticle& reference) {
+  TNoeudReferentiel* noeud = reference.Table != nullptr ? Noeud(reference.Table->ClasseArticle()) : nullptr;
+  return ExisteReferencant(noeud, reference);
+}
+
 TListeArticles* TReferentiel::ReferencantsArticle(TArticle& article, TCustomFiltreArticle* filtre, bool doublons,
                                                   const TBase* base) {
   return Referencants(article.Reference(), filtre, doublons, base);

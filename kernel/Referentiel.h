@@ -85,6 +85,9 @@ class TReferentiel {
                                       bool doublons, const TBase* base);
   static TListeArticles* ReferencantsArticle(TArticle& article, TCustomFiltreArticle* filtre, bool doublons,
                                              const TBase* base);
+  // Whether any row at all (of any table, transient ones included) holds the reference: when
+  // none does, a listing would find nothing whatever its filter, and is not worth making.
+  static bool AReferencants(const TypeReferenceArticle& reference);
 
   // The base's tables (from the root), each once.
   static int32_t VisiterTables(TCustomTraiterInstance& traitement, const TBase* base);

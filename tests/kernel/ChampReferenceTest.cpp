@@ -4,6 +4,7 @@
 
 #include "ArticlesIndex.h"
 #include "kernel/ListeArticles.h"
+#include "kernel/Referentiel.h"
 #include "kernel/ServiceCollectables.h"
 
 // A reference to a client that refuses the null reference; its rows go with their client.
@@ -68,6 +69,24 @@ TEST_F(ChampReference, NulleRefuseeHorsDeLIndex) {
   EXPECT_EQ(brouillon.IndexReferences(), nullptr);
   EXPECT_TRUE(brouillon.ApresModification(0));
   EXPECT_FALSE(brouillon.AccepteReference(ReferenceArticleNulle));
+
+  // Whether some row holds a reference, through the index and by a search of the values: a
+  // deletion skips its listing when none does.
+  // (The first new client takes dupont's row, which earlier draft rows still point at.)
+  Creer(clients, *Client(bClients, "durand", 30));
+  const int32_t martin = Creer(clients, *Client(bClients, "martin", 30));
+  const int32_t petit = Creer(clients, *Client(bClients, "petit", 30));
+  const TypeReferenceArticle versMartin = RefIdx(&clients, martin);
+  EXPECT_FALSE(brouillon.AReferencant(versMartin));
+  EXPECT_FALSE(TReferentiel::AReferencants(versMartin));
+  const int32_t c = Creer(notes, *Lien(bNotes, &clients, martin));  // its draft row holds it too
+  EXPECT_TRUE(colonne.AReferencant(versMartin));
+  EXPECT_TRUE(brouillon.AReferencant(versMartin));
+  EXPECT_TRUE(TReferentiel::AReferencants(versMartin));
+  EXPECT_FALSE(colonne.AReferencant(RefIdx(&clients, petit)));
+  EXPECT_FALSE(brouillon.AReferencant(RefIdx(&clients, petit)));
+  ASSERT_TRUE(notes.SupprimerNumero(c + 1));
+  EXPECT_FALSE(colonne.AReferencant(versMartin));
 }
 
 }  // namespace

@@ -267,6 +267,48 @@ TEST_F(Table, RunsOfDeletionsThenWritesKeepEveryIndexInOrder) {
   }
 }
 
+// Rows deleted while still pending in a lazy index, in runs and between writes that reuse
+// their rows or change keys, with no read in between: the pending list holds exactly the live
+// rows, ascending, and the index then sorts them all.
+TEST_F(Table, PendingRowsDeletedInRunsLeaveThePendingList) {
+  TTable t(TClientIdx::ClasseArticleStatique(), nullptr);
+  TBrouillonIdx b(TClientIdx::ClasseArticleStatique());
+  const int32_t parAge = t.CreerIndexSegments("Age", {{1, 0, 0}}, ruiSansRegle);
+  std::mt19937 alea(23);
+  auto age = [&] { return static_cast<int32_t>(alea() % 40); };
+  for (int i = 0; i < 300; ++i) ASSERT_NE(Creer(t, *Client(b, "k", age())), MaxInt);
+  for (int tour = 0; tour < 6; ++tour) {
+    for (int i = 0; i < 90; ++i) {
+      const auto l = static_cast<int32_t>(alea() % 320);
+      const uint32_t choix = alea() % 10;
+      if (!t.ArticleExiste(l)) {
+        if (choix < 3) {
+          ASSERT_NE(Creer(t, *Client(b, "k", age())), MaxInt);
+        }
+      } else if (choix < 6) {
+        ASSERT_TRUE(t.SupprimerNumero(l + 1));
+      } else if (choix < 8) {
+        int32_t ligne = l;
+        ASSERT_TRUE(t.AssignerArticle(*Client(b, "k", age()), ligne));
+      }
+    }
+    std::vector<int32_t> vivantes;
+    for (int32_t l = 0; l < 400; ++l)
+      if (t.ArticleExiste(l)) vivantes.push_back(l);
+    // Index 0 is never read here: every live row is pending there, and only those.
+    const TTableauIndices& attente = t.Index(0)->EnAttente();
+    std::vector<int32_t> enAttente;
+    for (int32_t i = 1; i <= attente.NombreElements(); ++i) enAttente.push_back(static_cast<int32_t>(attente.Element(i)));
+    ASSERT_EQ(enAttente, vivantes) << "tour " << tour;
+    std::vector<int32_t> parAges = vivantes;
+    std::stable_sort(parAges.begin(), parAges.end(), [&](int32_t x, int32_t y) {
+      return t.Article(x + 1)->GetInteger(1) < t.Article(y + 1)->GetInteger(1);
+    });
+    ASSERT_EQ(Ordre(t, parAge), parAges) << "tour " << tour;
+    EXPECT_EQ(t.Index(parAge)->NombreEnAttente(), 0);
+  }
+}
+
 TEST_F(Table, RowHandlesAreSharedWithinATurnAndReleasedAtItsEnd) {
   TTable t(TClientIdx::ClasseArticleStatique(), nullptr);
   TBrouillonIdx b(TClientIdx::ClasseArticleStatique());
