@@ -5,6 +5,8 @@
 // never destroys elements. Pages carry a class name of their own instance, registered with
 // the instance's classes, so that a paged array read back from a stream finds its pages.
 
+#include <algorithm>
+#include <bit>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -54,7 +56,7 @@ class TPagedArrayOf : public TCustomArrayOf<Tr> {
   int32_t NombreTotalElements() const override { return NombrePages() * this->elementsParPage_; }
   int32_t NombreElements() const override {
     Cumuler();
-    return cumul_.back();
+    return total_;
   }
 
   void SetNombreTotalElements(int32_t n) override {
@@ -68,18 +70,27 @@ class TPagedArrayOf : public TCustomArrayOf<Tr> {
   int32_t IndiceDuRang(int32_t rang) const override {
     if (rang < 0) return -1;
     Cumuler();
-    if (rang >= cumul_.back()) return -1;
-    // The first page whose running count passes the rank.
-    const auto it = std::upper_bound(cumul_.begin(), cumul_.end(), rang);
-    const size_t p = static_cast<size_t>(it - cumul_.begin()) - 1;
-    return static_cast<int32_t>(p) * this->elementsParPage_ + pages_[p]->IndiceDuRang(rang - cumul_[p]);
+    if (rang >= total_) return -1;
+    // The page holding the rank: the most pages whose elements all come before it, found by a
+    // descent of the tree.
+    size_t p = 0;
+    int32_t reste = rang;
+    for (size_t pas = puissance_; pas > 0; pas >>= 1) {
+      if (p + pas <= puissance_ && arbre_[p + pas] <= reste) {
+        p += pas;
+        reste -= arbre_[p];
+      }
+    }
+    return static_cast<int32_t>(p) * this->elementsParPage_ + pages_[p]->IndiceDuRang(reste);
   }
   int32_t RangDeIndice(int32_t indice) const override {
     if (indice < 0) return -1;
     Cumuler();
     const size_t p = static_cast<size_t>(indice / this->elementsParPage_);
-    if (p >= pages_.size()) return cumul_.back() - 1;
-    return cumul_[p] + pages_[p]->RangDeIndice(indice % this->elementsParPage_);
+    if (p >= pages_.size()) return total_ - 1;
+    int32_t avant = 0;
+    for (size_t j = p; j > 0; j &= j - 1) avant += arbre_[j];
+    return avant + pages_[p]->RangDeIndice(indice % this->elementsParPage_);
   }
   void Ajuster() override {
     while (!pages_.empty() && pages_.back()->NombreElements() == 0) pages_.pop_back();
@@ -87,8 +98,10 @@ class TPagedArrayOf : public TCustomArrayOf<Tr> {
   }
   void LibererIndice(int32_t indice) override {
     if (indice < 0 || indice >= NombreTotalElements()) return;
-    PageDe(indice).Enlever(indice % this->elementsParPage_, true);
-    Invalider();
+    Page& page = PageDe(indice);
+    const int32_t avant = page.NombreElements();
+    page.Enlever(indice % this->elementsParPage_, true);
+    Compter(static_cast<size_t>(indice / this->elementsParPage_), page.NombreElements() - avant);
   }
   bool EstLibre(int32_t indice) const override {
     if (indice < 0 || indice >= NombreTotalElements()) return true;
@@ -163,8 +176,10 @@ class TPagedArrayOf : public TCustomArrayOf<Tr> {
 
   void Stocker(const T& e, int32_t indice, bool /*detruire*/) override {
     if (indice >= NombreTotalElements()) SetNombreTotalElements(indice + 1);
-    PageDe(indice).Stocker(e, indice % this->elementsParPage_, false);
-    Invalider();
+    Page& page = PageDe(indice);
+    const int32_t avant = page.NombreElements();
+    page.Stocker(e, indice % this->elementsParPage_, false);
+    Compter(static_cast<size_t>(indice / this->elementsParPage_), page.NombreElements() - avant);
   }
 
   // Element by element: the slots above i move down one place through the stores.
@@ -199,22 +214,39 @@ class TPagedArrayOf : public TCustomArrayOf<Tr> {
     return nul;
   }
 
+  // A change of the pages themselves (added, dropped, replaced): the counts are rebuilt at the
+  // next look-up.
   void Invalider() const { cumulValide_ = false; }
-  // Elements before each page, rebuilt after any change of a page's count.
+  // A page's count moved by delta through a store or a release: the tree follows it.
+  void Compter(size_t page, int32_t delta) const {
+    if (!cumulValide_ || delta == 0) return;
+    for (size_t j = page + 1; j <= puissance_; j += j & (~j + 1)) arbre_[j] += delta;
+    total_ += delta;
+  }
   void Cumuler() const {
     if (cumulValide_) return;
-    cumul_.resize(pages_.size() + 1);
-    int32_t total = 0;
+    puissance_ = std::bit_ceil(std::max<size_t>(pages_.size(), 1));
+    arbre_.assign(puissance_ + 1, 0);
+    total_ = 0;
     for (size_t p = 0; p < pages_.size(); ++p) {
-      cumul_[p] = total;
-      total += pages_[p]->NombreElements();
+      arbre_[p + 1] = pages_[p]->NombreElements();
+      total_ += arbre_[p + 1];
     }
-    cumul_[pages_.size()] = total;
+    for (size_t j = 1; j <= puissance_; ++j) {
+      const size_t parent = j + (j & (~j + 1));
+      if (parent <= puissance_) arbre_[parent] += arbre_[j];
+    }
     cumulValide_ = true;
   }
 
   std::vector<std::unique_ptr<Page>> pages_;
-  mutable std::vector<int32_t> cumul_{0};
+  // The pages' counts as a prefix-count (Fenwick) tree over a power-of-two number of pages (the
+  // pages past the end count nothing): arbre_[j] (j from 1) holds pages j - (j & -j) .. j - 1.
+  // Kept through single stores and releases, so rank and slot convert in O(log pages) right
+  // after a change; rebuilt only after the pages themselves change.
+  mutable std::vector<int32_t> arbre_{0};
+  mutable size_t puissance_ = 0;
+  mutable int32_t total_ = 0;
   mutable bool cumulValide_ = true;
 };
 

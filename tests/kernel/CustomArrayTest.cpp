@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -466,6 +467,45 @@ TEST(CustomArray, PagedAndPlainFormsAgree) {
       ASSERT_EQ(plain.ToujoursTrie(), pagine.ToujoursTrie());
       for (int32_t k = 0; k < plain.NombreElements(); ++k)
         ASSERT_EQ(pagine.RangDeIndice(pagine.IndiceDuRang(k)), k);
+    }
+  }
+}
+
+// The paged form's running counts follow single stores and releases, and are rebuilt after
+// pages come and go: rank and slot conversions right after each change, against a model.
+TEST(CustomArray, PagedRanksFollowEveryChange) {
+  std::mt19937 alea(31);
+  constexpr int32_t kPage = 8;
+  TPagedArrayOfInteger a(kPage, false);
+  std::vector<bool> occupe;  // one per slot of the array's pages
+  auto hasard = [&](int32_t n) { return static_cast<int32_t>(alea() % static_cast<uint32_t>(n)); };
+  for (int etape = 0; etape < 20000; ++etape) {
+    const int32_t choix = hasard(100);
+    if (choix < 40) {
+      const int32_t i = hasard(260);
+      a.ModifierElement(i, i);
+      if (i >= static_cast<int32_t>(occupe.size())) occupe.resize(static_cast<size_t>((i / kPage + 1) * kPage), false);
+      occupe[static_cast<size_t>(i)] = true;
+    } else if (choix < 75) {
+      const int32_t i = hasard(260);
+      a.LibererIndice(i);
+      if (i < static_cast<int32_t>(occupe.size())) occupe[static_cast<size_t>(i)] = false;
+    } else if (choix < 77) {
+      const int32_t n = hasard(260);
+      a.SetNombreTotalElements(n);
+      occupe.resize(static_cast<size_t>((n + kPage - 1) / kPage * kPage), false);
+    } else {
+      std::vector<int32_t> slots;
+      for (size_t i = 0; i < occupe.size(); ++i)
+        if (occupe[i]) slots.push_back(static_cast<int32_t>(i));
+      const auto n = static_cast<int32_t>(slots.size());
+      ASSERT_EQ(a.NombreTotalElements(), static_cast<int32_t>(occupe.size())) << etape;
+      ASSERT_EQ(a.NombreElements(), n) << etape;
+      const int32_t k = hasard(n + 2) - 1;
+      ASSERT_EQ(a.IndiceDuRang(k), k >= 0 && k < n ? slots[static_cast<size_t>(k)] : -1) << etape << ' ' << k;
+      const int32_t i = hasard(280);
+      const auto avant = std::count_if(slots.begin(), slots.end(), [&](int32_t s) { return s <= i; });
+      ASSERT_EQ(a.RangDeIndice(i), static_cast<int32_t>(avant) - 1) << etape << ' ' << i;
     }
   }
 }
