@@ -13,11 +13,13 @@
 #include "courses/Matieres.h"
 #include "courses/MemosCours.h"
 #include "data/base/Commandes.h"
+#include "data/base/ConfigurationUtilisateur.h"
 #include "data/base/Emplacements.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/base/NetXi.h"
 #include "data/base/ToutesTables.h"
 #include "foundation/Xi.h"
+#include "platform/core/Flux.h"
 
 namespace {
 
@@ -265,6 +267,53 @@ TEST_F(CoursBase, ConvertedMemosAreLocalAndEachCourseHasItsOwn) {
   EXPECT_EQ(CleMemoNumero(memos[1]), 9u);
   EXPECT_EQ(DerniereCleMemo, 9u);
   EXPECT_NE(IdentReference(kEmplacementMemos, memos[0]), IdentReference(kEmplacementMemos, memos[1]));
+}
+
+// The user's flags of subjects and courses travel in his configuration: what it does not list gets
+// 1, and a fraction of a split course is never written in the extraction.
+TEST_F(CoursBase, UserFlagsOfSubjectsAndCoursesTravelInTheConfiguration) {
+  const std::string stocke = Octets(
+      "02 03 06 00 00 00 00 00 00 1E 00 00 00 00 00 00 01 04 02 0C 00 02 00 03 00 00 00 C8 01 00 00 "
+      "04 00 00 00 08 00 00 00 38 00 00 00 00 00 00 00 09 00 00 00 4D 00 00 00 00 00 00 00 00 00 00 00 "
+      "00 04 03 02 01 00 01 03 41 42 43 07 00 00 00 19 00 00 00 03 58 59 5A 00 00 00 00 10 F9 E5 40 00 02 "
+      "19 80 28 00 00 00");
+  ASSERT_TRUE(InsererStocke(kEmplacementCours, stocke, 102));
+  const uint32_t entier = XiNumeroCourant(TableCours);
+  ASSERT_TRUE(InsererStocke(kEmplacementCours, stocke, 204));
+  const uint32_t fraction = XiNumeroCourant(TableCours);
+  FractionsCours.CoursEntier = [entier](int32_t ident) { return ident == 204 ? entier : 0u; };
+  auto fixer = [](uint32_t cours, uint8_t extraction, uint8_t visible) {
+    XiAllerA(TableCours, cours);
+    TableCours->DansExtraction = extraction;
+    TableCours->Visible = visible;
+    XiModifier(TableCours);
+  };
+  fixer(entier, 0, 0);
+  fixer(fraction, 1, 1);
+  for (uint32_t m : {1u, 2u}) {
+    ASSERT_TRUE(XiAllerA(TableMatieres, m));
+    TableMatieres->DansExtraction = m == 1 ? 1 : 0;
+    XiModifier(TableMatieres);
+  }
+  velcor::platform::TMemoryStream flux;
+  EcrireConfigurationUtilisateur(flux);
+
+  InitialiserParametresUtilisateur();
+  XiAllerA(TableCours, entier);
+  EXPECT_EQ(TableCours->DansExtraction + TableCours->Visible, 2) << "back to their defaults";
+  flux.SetPosition(0);
+  LireConfigurationUtilisateur(flux);
+  XiAllerA(TableCours, entier);
+  EXPECT_EQ(TableCours->DansExtraction, 0);
+  EXPECT_EQ(TableCours->Visible, 0);
+  XiAllerA(TableCours, fraction);
+  EXPECT_EQ(TableCours->DansExtraction, 0) << "a fraction is written outside the extraction";
+  EXPECT_EQ(TableCours->Visible, 1);
+  XiAllerA(TableMatieres, 2);
+  EXPECT_EQ(TableMatieres->DansExtraction, 0);
+  XiAllerA(TableMatieres, 1);
+  EXPECT_EQ(TableMatieres->DansExtraction, 1);
+  FractionsCours = FractionsCoursHooks{};
 }
 
 // The current layout, written and read back: ids from positions, stored fields kept.
