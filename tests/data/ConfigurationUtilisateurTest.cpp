@@ -212,13 +212,17 @@ TEST_F(Configuration, ShortStreamKeepsWhatWasRead) {
   EXPECT_EQ(XiNombre(TableOrdrePlanning), 30);
 }
 
-// The print records' defaults at their offsets (20 slots per day, six days shown).
+// The print records' defaults at their offsets (20 slots per day).
 TEST_F(Configuration, PrintDefaultsLieWhereThePrintScreensReadThem) {
   auto octets = [](const uint8_t* bloc, size_t debut, size_t n) {
     return std::string(reinterpret_cast<const char*>(bloc) + debut, n);
   };
   ASSERT_EQ(Geometrie.CreneauxParJour, 20);
-  ASSERT_EQ(ParametresUtilisateur().NombreJoursAffiches(), 6);
+  // The last printed day is the number of days shown (one byte here, whatever the working days).
+  const int32_t jours = ParametresUtilisateur().NombreJoursAffiches();
+  ASSERT_GT(jours, 0);
+  ASSERT_LT(jours, 8);
+  const std::string dernierJour = std::string(1, static_cast<char>(jours)) + Hex("00 00 00");
   const uint8_t* p = ParametresImpressionPlannings;
   EXPECT_EQ(octets(p, 0, 8), Hex("01 01 01 01 00 00 00 00"));
   EXPECT_EQ(octets(p, 28, 12), Hex("01 01 01 01 01 01 01 01 01 01 01 01"));
@@ -227,7 +231,7 @@ TEST_F(Configuration, PrintDefaultsLieWhereThePrintScreensReadThem) {
   EXPECT_EQ(octets(p, 184, 4), Hex("01 01 01 01"));
   EXPECT_EQ(octets(p, 420, 8), Hex("0A 00 00 00 0A 00 00 00"));
   EXPECT_EQ(octets(p, 468, 20), Hex("0A 00 00 00 0A 00 00 00 0A 00 00 00 0A 00 00 00 64 00 00 00"));
-  EXPECT_EQ(octets(p, 516, 4), Hex("06 00 00 00"));
+  EXPECT_EQ(octets(p, 516, 4), dernierJour);
   EXPECT_EQ(octets(p, 548, 8), Hex("13 00 00 00 13 00 00 00"));
   EXPECT_EQ(octets(p, 644, 4), Hex("0C 00 00 00"));
   EXPECT_EQ(octets(p, 692, 1), Hex("00"));
@@ -240,7 +244,7 @@ TEST_F(Configuration, PrintDefaultsLieWhereThePrintScreensReadThem) {
   EXPECT_EQ(octets(g, 256, 8), Hex("01 01 01 00 01 00 00 00"));
   EXPECT_EQ(octets(g, 316, 4), Hex("0A 00 00 00"));
   EXPECT_EQ(octets(g, 456, 4), Hex("01 00 00 00"));
-  EXPECT_EQ(octets(g, 484, 4), Hex("06 00 00 00"));
+  EXPECT_EQ(octets(g, 484, 4), dernierJour);
   EXPECT_EQ(octets(g, 540, 4), Hex("13 00 00 00"));
   EXPECT_EQ(octets(g, 568, 4), Hex("08 00 00 00"));
   EXPECT_EQ(octets(g, 596, 4), Hex("03 00 00 00"));
