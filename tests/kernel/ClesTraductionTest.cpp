@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // A key as the dictionary holds it: Windows-1252 bytes, in capitals (keys compare without case;
-// accented letters are the spec's own and compared as they are).
+// accented letters are kept as they are written and compared as they are).
 std::string CleEnMajuscules(std::string cle) {
   for (char& c : cle) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return cle;
