@@ -7,6 +7,7 @@
 #include "courses/Matieres.h"
 #include "courses/MemosCours.h"
 #include "courses/RelationsCours.h"
+#include "courses/SitesCours.h"
 #include "data/base/Emplacements.h"
 #include "data/base/ModulesDonnees.h"
 #include "data/base/ToutesTables.h"
@@ -54,6 +55,7 @@ void ArreterCours() {
 
 void DemarrerRelations() {
   InitialiserModuleRelationsCours();
+  InstallerSitesCours();
   InstallerUniteTable(kEmplacementRelationsCours, {CreerRelationsCours, LibererRelationsCours,
                                                    EnregistrerTableRelationsCours, SauverPointeurRelations, +[] {
                                                      RestaurerPointeurRelations();
@@ -61,6 +63,7 @@ void DemarrerRelations() {
                                                    }});
 }
 void ArreterRelations() {
+  RetirerSitesCours();
   FinaliserModuleRelationsCours();
   RetirerUniteTable(kEmplacementRelationsCours);
 }

@@ -15,6 +15,8 @@
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
+#include "courses/AccesLimitesCours.h"
+#include "placement/ContraintesSites.h"
 #include "placement/Diagnostics.h"
 #include "placement/EvalRess.h"
 #include "placement/PoidsPlacement.h"
@@ -30,6 +32,11 @@ TypeDomaineHebdomadaire SemainesResolveur{};
 namespace {
 
 std::vector<TContrainte> groupeA, groupeB, groupeC;
+
+// Whether the current course is in limited access for the connected user (the hook, when set, decides).
+bool CoursLimite() {
+  return EnvironnementPlacement.CoursEnAccesLimite ? EnvironnementPlacement.CoursEnAccesLimite() : CoursEnAccesLimite();
+}
 
 // The state of one evaluation.
 struct Etat {
@@ -233,7 +240,7 @@ std::vector<Occupant> Occupants() {
   for (uint32_t lien : e.LiensOccupants) {
     if (!XiAllerA(TableRelationsCours, lien) || !XiAllerA(TableCours, TableRelationsCours->Cours)) continue;
     const TypeCours& c = *TableCours;
-    const bool limite = EnvironnementPlacement.CoursEnAccesLimite && EnvironnementPlacement.CoursEnAccesLimite();
+    const bool limite = CoursLimite();
     v.push_back({static_cast<int32_t>(c.Place), static_cast<int32_t>(c.Duree),
                  c.SemainesPlacees & e.SemainesEval & TableRelationsCours->Semaines, c.Etat, limite});
   }
@@ -310,7 +317,7 @@ uint8_t CodeOccupation() {
   const TypeCours& o = *TableCours;
   if (o.Etat == kEtatVerrouille) return MD_OccupationVerrouille;
   if (o.Etat == kEtatVerrouilleSouple) return MD_OccupationVerrouilleSouple;
-  if (EnvironnementPlacement.CoursEnAccesLimite && EnvironnementPlacement.CoursEnAccesLimite())
+  if (CoursLimite())
     return MD_OccupationAccesLimite;
   return MD_Occupation;
 }
@@ -373,7 +380,7 @@ void PreparerOccupation(TValPlaces& compteurs) {
 bool GroupeDiagnostique(uint32_t) { return e.Diagnostic && EstGroupeSalles(); }
 bool Verrouille(uint32_t) { return TableCours->Etat == kEtatVerrouille; }
 bool VerrouilleSouple(uint32_t) { return TableCours->Etat == kEtatVerrouilleSouple; }
-bool AccesLimite(uint32_t) { return EnvironnementPlacement.CoursEnAccesLimite && EnvironnementPlacement.CoursEnAccesLimite(); }
+bool AccesLimite(uint32_t) { return CoursLimite(); }
 
 void DetailGroupe(const TypeDomaineHebdomadaire& semaines, TypeMotifDiagnostic code) {
   const auto p = static_cast<int32_t>(TableCours->Place), l = static_cast<int32_t>(TableCours->Duree);
@@ -685,10 +692,16 @@ bool EvaluerPlacesCoursCourant(const TypeDomaineHebdomadaire& semaines, bool dia
     for (const TContrainte& c : groupeA)
       if (!c.ConcerneCours || c.ConcerneCours(e.Cours)) c.Evaluer(v, semaines);
     e.Evaluateur = CreerEvaluateurRessource();
-    if (EnvironnementPlacement.CreerContraintesSites)
-      e.Sites = EnvironnementPlacement.CreerContraintesSites(v, semaines, EtatsFixes, horsSemainesPropres);
-    if (XiAllerA(TableCours, e.Cours))
+    if (XiAllerA(TableCours, e.Cours)) {
+      if (EnvironnementPlacement.CreerContraintesSites) {
+        e.Sites = EnvironnementPlacement.CreerContraintesSites(v, semaines, EtatsFixes, horsSemainesPropres);
+      } else if (auto sites = TContraintesSites::CreerContraintesSitesRessource(v, semaines, EtatsFixes,
+                                                                                 horsSemainesPropres)) {
+        std::shared_ptr<TContraintesSitesRessource> partage(std::move(sites));
+        e.Sites = [partage](const TypeDomaineHebdomadaire& s) { partage->Appliquer(s); };
+      }
       ParcourirRessourcesCoursCourant(EvaluerRessourceDuCours, nullptr, false, e.Evalue.DomaineSemaines, false);
+    }
     e.Evaluateur.reset();
     e.Sites = nullptr;
     RestaurerPointeurCours();

@@ -54,10 +54,12 @@ struct EnvironnementPlacementHooks {
   std::function<void(uint32_t ressource, const RoutineIndisponibilite&)> ParcourirIndisponibilitesRessource;
   // The subject incompatibility table (a subject with itself counts only when its daily maximum is 0).
   std::function<bool(uint32_t a, uint32_t b)> MatieresIncompatibles;
-  // Whether the current course is in limited access for the connected user.
+  // Whether the current course is in limited access for the connected user; unset: the course
+  // unit's own answer.
   std::function<bool()> CoursEnAccesLimite;
   // The site constraints of the evaluation: made for the place values, weeks, fixed states and the
-  // outside-own-weeks flag; applied for each resource with its evaluation weeks.
+  // outside-own-weeks flag; applied for each resource with its evaluation weeks. Unset: the site
+  // rules of placement/ContraintesSites.h.
   std::function<std::function<void(const TypeDomaineHebdomadaire&)>(TValPlaces&, const TypeDomaineHebdomadaire&,
                                                                       uint8_t etatsFixes, bool horsSemaines)>
       CreerContraintesSites;
