@@ -17,6 +17,7 @@
 #include "foundation/Xi.h"
 #include "courses/AccesLimitesCours.h"
 #include "placement/ContraintesSites.h"
+#include "placement/CoursARecalculer.h"
 #include "placement/Diagnostics.h"
 #include "placement/EvalRess.h"
 #include "placement/PoidsPlacement.h"
@@ -329,8 +330,9 @@ bool Deplacable(const TypeDomaineHebdomadaire& semaines) {
   const bool fixe = !o.Mobile && o.StatutPlace == 0 && !OptionsPlacementCalcul.TraiterFixesSurFiltre &&
                     !(o.DomaineSemaines & SemainesResolveur).EstVide();
   if (!fixe && !(semaines - SemainesResolveur).EstVide()) return false;
-  return EnvironnementPlacement.PeutDeplacerCoursOccupant &&
-         EnvironnementPlacement.PeutDeplacerCoursOccupant(XiNumeroCourant(TableCours));
+  if (EnvironnementPlacement.PeutDeplacerCoursOccupant)
+    return EnvironnementPlacement.PeutDeplacerCoursOccupant(XiNumeroCourant(TableCours));
+  return PeutDeplacerCoursOccupant(e.Cours);
 }
 
 void EvaluerOccupation(TValPlaces&, const TypeDomaineHebdomadaire& semaines) {

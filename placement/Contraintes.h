@@ -64,6 +64,7 @@ struct EnvironnementPlacementHooks {
                                                                       uint8_t etatsFixes, bool horsSemaines)>
       CreerContraintesSites;
   // During a placement run's second try: whether the occupying course (current) may be moved.
+  // Unset: the displacement test of placement/CoursARecalculer.h for the evaluated course.
   std::function<bool(uint32_t cours)> PeutDeplacerCoursOccupant;
 };
 extern EnvironnementPlacementHooks EnvironnementPlacement;

@@ -1,0 +1,141 @@
+#include "placement/CoursARecalculer.h"
+
+#include <algorithm>
+#include <set>
+
+#include "courses/Cours.h"
+#include "courses/Deplacements.h"
+#include "data/base/ParametresBase.h"
+#include "data/tables/Ressources.h"
+#include "foundation/Xi.h"
+#include "placement/Contraintes.h"
+#include "placement/PoidsPlacement.h"
+#include "placement/ScoreCours.h"
+
+EnsembleCardinaux CoursARecalculer;
+bool (*ProgressionRecalcul)(int32_t restants) = nullptr;
+
+namespace {
+
+int32_t NombreSemainesDe(const TypeDomaineHebdomadaire& d) { return TMethodesDomaine::NombreSemaines(d); }
+bool Dans(const TypeDomaineHebdomadaire& a, const TypeDomaineHebdomadaire& b) { return (a - b).EstVide(); }
+
+// Whether `deplaceur` displaced `cours` during the run, directly or through courses it displaced:
+// the displacers of `cours` are walked back.
+struct RechercheDeplaceur {
+  int32_t Cherche;
+  std::set<int32_t> Vus;
+  bool Trouve = false;
+};
+
+bool VisiterDeplaceur(void* d) {
+  auto& r = *static_cast<RechercheDeplaceur*>(d);
+  const int32_t id = TableCours->Identifiant;
+  if (id == r.Cherche) return r.Trouve = true;
+  if (!r.Vus.insert(id).second) return false;
+  return ParcourirDeplaceurs(VisiterDeplaceur, d);
+}
+
+bool ADeplace(uint32_t deplaceur, uint32_t cours) {
+  if (TableDeplacements == nullptr) return false;
+  SauverPointeurCours();
+  bool trouve = false;
+  if (XiAllerA(TableCours, deplaceur)) {
+    RechercheDeplaceur r{TableCours->Identifiant, {}, false};
+    if (XiAllerA(TableCours, cours)) {
+      r.Vus.insert(TableCours->Identifiant);
+      ParcourirDeplaceurs(VisiterDeplaceur, &r);
+      trouve = r.Trouve;
+    }
+  }
+  RestaurerPointeurCours();
+  return trouve;
+}
+
+}  // namespace
+
+bool PlacementEnCours() { return SemainesCalculDefinies; }
+
+void InitialiserCoursARecalculer() {
+  EnsembleLiberer(CoursARecalculer);
+  EnsembleInitialiser(CoursARecalculer);
+}
+
+void ViderCoursARecalculer() { EnsembleVider(CoursARecalculer); }
+
+void LibererCoursARecalculer() { EnsembleLiberer(CoursARecalculer); }
+
+uint8_t FiltrerCoursAPlacer(void* ensemble) {
+  const TypeCours& c = *TableCours;
+  const TypeDomaineHebdomadaire verrouillees = ParametresDeLaBase().DomaineVerrouillage();
+  const bool place = EtatPlace(c.Etat);
+  if (Dans(c.DomaineSemaines, verrouillees)) return 0;
+  if (place && Dans(c.SemainesPlacees, verrouillees)) return 0;
+  if (c.NombreSemaines == 0 || c.Duree == 0) return 0;
+  if (!place && (c.DansPeriode == 0 || c.DansExtraction == 0 || c.Visible == 0)) return 0;
+  if (place && (c.DomaineSemaines & SemainesDeCalcul()).EstVide()) return 0;
+  EnsembleAjouter(XiNumeroCourant(TableCours), *static_cast<EnsembleCardinaux*>(ensemble));
+  return 0;
+}
+
+void MarquerCoursARecalculer(EnsembleCardinaux& ensemble) {
+  if (TableCours == nullptr || XiNumeroCourant(TableCours) == 0 || TableCours->Genre == kGenreFraction) return;
+  EnsembleAjouter(XiNumeroCourant(TableCours), ensemble);
+}
+
+void RecalculerCoursCourant() {
+  CalculerValeursPlacesCoursEtFils(PlacementEnCours() ? SemainesDeCalcul() : kDomaineComplet, false,
+                                   OptionsPlacementCalcul.JoursFeriesAutorises);
+}
+
+void RecalculerDernierCours(EnsembleCardinaux& ensemble) {
+  if (ensemble.Nombre == 0) return;
+  const uint32_t cours = ensemble.Valeurs[ensemble.Nombre - 1];
+  EnsembleSupprimerA(ensemble.Nombre, ensemble);  // positions count from 1
+  if (XiAllerA(TableCours, cours)) RecalculerCoursCourant();
+}
+
+void RecalculerCoursMarques(EnsembleCardinaux& ensemble, bool avecProgression) {
+  if (TableCours == nullptr) return;
+  SauverPointeurCours();
+  while (ensemble.Nombre > 0) {
+    RecalculerDernierCours(ensemble);
+    if (avecProgression && ProgressionRecalcul != nullptr && !ProgressionRecalcul(ensemble.Nombre)) break;
+  }
+  RestaurerPointeurCours();
+}
+
+TypeDomaineHebdomadaire UnirSemaines(TAssociationCardinalDomaine& association, uint32_t cours,
+                                     const TypeDomaineHebdomadaire& semaines) {
+  const TypeDomaineHebdomadaire resultat = association.Valeur(cours) | semaines;
+  association.Affecter(cours, resultat);
+  return resultat;
+}
+
+bool PeutDeplacerCoursOccupant(uint32_t evalue) {
+  if (TableCours == nullptr || XiNumeroCourant(TableCours) == 0) return false;
+  const TypeCours o = *TableCours;
+  const uint32_t occupant = XiNumeroCourant(TableCours);
+  if (o.Etat != kEtatPlace) return false;
+  if (TableRessources != nullptr && XiNumeroCourant(TableRessources) != 0 && EstGroupeDeSalles()) return false;
+  SauverPointeurCours();
+  const bool existe = XiAllerA(TableCours, evalue);
+  const TypeCours p = *TableCours;
+  RestaurerPointeurCours();
+  if (!existe) return false;
+  const TypeDomaineHebdomadaire resolveur = SemainesResolveur;
+  const int32_t besoin = p.Mobile != 0 ? std::min<int32_t>(static_cast<int32_t>(p.NombreSemaines),
+                                                           NombreSemainesDe(p.DomaineSemaines & resolveur))
+                                       : NombreSemainesDe(resolveur & p.SemainesPlacees);
+  int32_t cede = 0;
+  if (o.StatutPlace == 0)
+    cede = OptionsPlacementCalcul.TraiterFixesSurFiltre ? NombreSemainesDe(resolveur & o.SemainesPlacees)
+                                                       : static_cast<int32_t>(o.NombreSemaines);
+  if (p.ScoreOrdre >= o.ScoreOrdre) return false;
+  if (p.Genre == kGenreFraction && o.Genre == kGenreFraction && CoursEntierDe(evalue) != 0 &&
+      CoursEntierDe(evalue) == CoursEntierDe(occupant))
+    return false;
+  if (cede > 0 && besoin < cede) return false;
+  if (ADeplace(evalue, occupant) || ADeplace(occupant, evalue)) return false;
+  return true;
+}

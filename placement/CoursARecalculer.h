@@ -1,0 +1,44 @@
+#pragma once
+// Three small services of a placement run. The set of courses to re-score gathers the courses whose
+// order score may have changed (a resource of theirs received or lost a course), so that the run
+// re-scores only them. The weeks association (`TAssociationCardinalDomaine`, course → weeks) keeps the
+// weeks the run gave each course. The displacement test decides whether the course being placed may
+// push an occupying course away while failures are resolved.
+
+#include <cstdint>
+
+#include "foundation/Association.h"
+#include "foundation/Domaine.h"
+#include "foundation/EnsembleCardinaux.h"
+
+// The set of courses to re-score: made empty, emptied, freed with the base's tables.
+extern EnsembleCardinaux CoursARecalculer;
+void InitialiserCoursARecalculer();
+void ViderCoursARecalculer();
+void LibererCoursARecalculer();
+
+// Whether a placement run is in progress: a run sets its calculation weeks for as long as it lasts.
+bool PlacementEnCours();
+
+// Record filter over the course table: adds the current course to the set (an EnsembleCardinaux)
+// when it takes part in the placement. Answers 0.
+uint8_t FiltrerCoursAPlacer(void* ensemble);
+// Adds the current course to the set unless it is a fraction.
+void MarquerCoursARecalculer(EnsembleCardinaux& ensemble);
+// The current course's place values and score, over the calculation weeks during a run and over
+// every week otherwise, without diagnosis, holidays as the base's parameter says.
+void RecalculerCoursCourant();
+// Takes the last course of the set, re-scores it when it still exists, removes it from the set.
+void RecalculerDernierCours(EnsembleCardinaux& ensemble);
+// Re-scores every course of the set, emptying it; the course cursor is kept. With progress, the
+// routine (when given) receives the count left after each course and may answer false to stop.
+void RecalculerCoursMarques(EnsembleCardinaux& ensemble, bool avecProgression);
+extern bool (*ProgressionRecalcul)(int32_t restants);
+
+// The association's value of the key becomes its value with the weeks, and is given back.
+TypeDomaineHebdomadaire UnirSemaines(TAssociationCardinalDomaine& association, uint32_t cours,
+                                     const TypeDomaineHebdomadaire& semaines);
+
+// With the occupying course current in the course table and the occupied resource current in the
+// resource table: whether the course `evalue` (record number) may displace it.
+bool PeutDeplacerCoursOccupant(uint32_t evalue);

@@ -1,0 +1,165 @@
+// The set of courses to re-score, the weeks association and the displacement test.
+
+#include "placement/CoursARecalculer.h"
+
+#include <gtest/gtest.h>
+
+#include "BasePlacement.h"
+#include "courses/Cours.h"
+#include "courses/Deplacements.h"
+#include "data/base/ParametresBase.h"
+#include "data/tables/Ressources.h"
+#include "foundation/Xi.h"
+#include "placement/Contraintes.h"
+#include "placement/ScoreCours.h"
+
+namespace velcor::test {
+
+class Recalcul : public AvecBasePlacement {
+ protected:
+  void SetUp() override {
+    AvecBasePlacement::SetUp();
+    EnsembleInitialiser(ensemble);
+    SemainesCalculDefinies = true;
+    SemainesCalcul = S("[1..10]");
+    prof = InsererRessource(kGenreEnseignant, "P", 1, 560);
+  }
+  void TearDown() override {
+    EnsembleLiberer(ensemble);
+    LibererTableDeplacements();
+    SemainesCalculDefinies = false;
+    SemainesCalcul = {};
+    SemainesResolveur = {};
+    ParametresDeLaBase().SetDomaineVerrouillage(kDomaineVide);
+    AvecBasePlacement::TearDown();
+  }
+  uint32_t Cours(uint8_t etat, const char* semaines, int32_t score = 0, uint8_t genre = kGenreCoursSimple) {
+    TypeCours c{};
+    c.Identifiant = ++ident * 102;
+    c.Genre = genre;
+    c.Etat = etat;
+    c.Duree = 1;
+    c.Place = EtatPlace(etat) ? 3 : 50;
+    c.DomaineSemaines = c.SemainesPlacees = S(semaines);
+    c.NombreSemaines = static_cast<uint32_t>(TMethodesDomaine::NombreSemaines(c.DomaineSemaines));
+    c.DansPeriode = c.DansExtraction = c.Visible = 1;
+    c.ScoreOrdre = score;
+    *TableCours = c;
+    EXPECT_TRUE(XiInserer(TableCours));
+    return XiNumeroCourant(TableCours);
+  }
+  TypeCours& Champs(uint32_t cours) {
+    EXPECT_TRUE(XiAllerA(TableCours, cours));
+    return *TableCours;
+  }
+  void Ecrire() { ASSERT_TRUE(XiModifier(TableCours)); }
+  bool Filtre(uint32_t cours) {
+    EnsembleVider(ensemble);
+    EXPECT_TRUE(XiAllerA(TableCours, cours));
+    FiltrerCoursAPlacer(&ensemble);
+    return ensemble.Nombre == 1;
+  }
+  EnsembleCardinaux ensemble{};
+  uint32_t prof = 0;
+  int32_t ident = 0;
+};
+
+// Which courses take part in a run (calculation weeks 1 to 10, weeks 1 to 4 locked).
+TEST_F(Recalcul, CoursesThatTakePartInTheRun) {
+  ParametresDeLaBase().SetDomaineVerrouillage(S("[1..4]"));
+  EXPECT_TRUE(Filtre(Cours(kEtatAPlacer, "[3..6]")));
+  EXPECT_FALSE(Filtre(Cours(kEtatAPlacer, "[2..3]"))) << "every week locked";
+  EXPECT_TRUE(Filtre(Cours(kEtatEchec, "[20]"))) << "an unplaced course, whatever its weeks";
+  EXPECT_FALSE(Filtre(Cours(kEtatPlace, "[20]"))) << "placed outside the calculation weeks";
+  EXPECT_TRUE(Filtre(Cours(kEtatPlace, "[9..20]")));
+  uint32_t c = Cours(kEtatPlace, "[5..6]");
+  Champs(c).SemainesPlacees = S("[1..2]");
+  Ecrire();
+  EXPECT_FALSE(Filtre(c)) << "placed on locked weeks only";
+  c = Cours(kEtatAPlacer, "[5..6]");
+  Champs(c).Visible = 0;
+  Ecrire();
+  EXPECT_FALSE(Filtre(c)) << "hidden and not placed";
+  c = Cours(kEtatPlace, "[5..6]");
+  Champs(c).DansExtraction = 0;
+  Ecrire();
+  EXPECT_TRUE(Filtre(c)) << "a placed course counts out of the extraction";
+  c = Cours(kEtatAPlacer, "[5..6]");
+  Champs(c).Duree = 0;
+  Ecrire();
+  EXPECT_FALSE(Filtre(c));
+}
+
+// Fractions are never marked; a course deleted while marked is dropped; re-scoring writes scores and
+// empties the set, the cursor kept.
+TEST_F(Recalcul, MarkedCoursesAreRescored) {
+  const uint32_t a = Cours(kEtatAPlacer, "[1..4]");
+  const uint32_t f = Cours(kEtatAPlacer, "[1..4]", 0, kGenreFraction);
+  const uint32_t supprime = Cours(kEtatAPlacer, "[1..4]");
+  for (uint32_t c : {a, f, supprime}) {
+    ASSERT_TRUE(XiAllerA(TableCours, c));
+    MarquerCoursARecalculer(ensemble);
+  }
+  ASSERT_EQ(ensemble.Nombre, 2);
+  ASSERT_TRUE(XiAllerA(TableCours, supprime));
+  XiSupprimer(TableCours);
+  ASSERT_TRUE(XiAllerA(TableCours, f));
+  Champs(a).MeilleureValeur = 12345;
+  Ecrire();
+  ASSERT_TRUE(XiAllerA(TableCours, f));
+  RecalculerCoursMarques(ensemble, false);
+  EXPECT_EQ(ensemble.Nombre, 0);
+  EXPECT_EQ(XiNumeroCourant(TableCours), f);
+  EXPECT_NE(Champs(a).MeilleureValeur, 12345) << "re-scored";
+}
+
+TEST_F(Recalcul, WeeksAssociationUnites) {
+  TAssociationCardinalDomaine association;
+  EXPECT_EQ(UnirSemaines(association, 7, S("[1..2]")), S("[1..2]"));
+  EXPECT_EQ(UnirSemaines(association, 7, S("[5]")), S("[1..2]") | S("[5]"));
+  EXPECT_EQ(association.Valeur(8), kDomaineVide);
+  association.Affecter(7, kDomaineVide);
+  EXPECT_EQ(association.NombreCles(), 0) << "the default value removes the key";
+}
+
+// The occupying course (current) may be displaced by a course of lower score that needs at least
+// as many weeks as it gives, and never back and forth in one run.
+TEST_F(Recalcul, DisplacementTest) {
+  SemainesResolveur = S("[1..4]");
+  CreerTableDeplacements();
+  const uint32_t p = Cours(kEtatAPlacer, "[1..4]", 10);
+  const uint32_t o = Cours(kEtatPlace, "[1..4]", 20);
+  const uint32_t bas = Cours(kEtatPlace, "[1..4]", 5);
+  const uint32_t verrouille = Cours(kEtatVerrouille, "[1..4]", 20);
+  auto peut = [&](uint32_t occupant, uint32_t evalue) {
+    EXPECT_TRUE(XiAllerA(TableCours, occupant));
+    return PeutDeplacerCoursOccupant(evalue);
+  };
+  Champs(p).SemainesPlacees = S("[1..4]");
+  Ecrire();
+  EXPECT_TRUE(peut(o, p));
+  EXPECT_FALSE(peut(bas, p)) << "a lower score is never displaced";
+  EXPECT_FALSE(peut(verrouille, p)) << "only a placed course";
+  // P needs 2 weeks, O gives 4.
+  Champs(p).SemainesPlacees = S("[1..2]");
+  Ecrire();
+  EXPECT_FALSE(peut(o, p));
+  Champs(p).SemainesPlacees = S("[1..4]");
+  Ecrire();
+  // O displaced P earlier in the run (through a third course): P may not displace O back.
+  const uint32_t x = Cours(kEtatPlace, "[1..4]", 30);
+  const auto id = [&](uint32_t c) { return static_cast<uint32_t>(Champs(c).Identifiant); };
+  const uint32_t idO = id(o), idX = id(x), idP = id(p);
+  ASSERT_TRUE(XiAllerA(TableCours, x));
+  EnregistrerDeplacement(idO);
+  ASSERT_TRUE(XiAllerA(TableCours, p));
+  EnregistrerDeplacement(idX);
+  EXPECT_FALSE(peut(o, p));
+  // And a course that P displaced cannot be displaced by it again.
+  const uint32_t y = Cours(kEtatPlace, "[1..4]", 40);
+  ASSERT_TRUE(XiAllerA(TableCours, y));
+  EnregistrerDeplacement(idP);
+  EXPECT_FALSE(peut(y, p));
+}
+
+}  // namespace velcor::test
