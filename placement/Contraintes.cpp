@@ -28,6 +28,7 @@ uint8_t EtatsFixes = 0;
 bool CollecterCoursOccupants = false;
 std::set<uint32_t> CoursOccupantsCollectes;
 bool EssaiDeplacementActif = false;
+uint32_t DernierCoursEvalue = 0;
 TypeDomaineHebdomadaire SemainesResolveur{};
 
 namespace {
@@ -709,6 +710,7 @@ bool EvaluerPlacesCoursCourant(const TypeDomaineHebdomadaire& semaines, bool dia
     RestaurerPointeurCours();
   }
   nombreRessources = e.NombreRessources;
+  DernierCoursEvalue = e.Cours;
   e.Diagnostic = diagnosticAvant;
   e.CoutsTrous = trousAvant;
   EvaluationDiagnostiquee = diagnosticPrecedent;

@@ -74,6 +74,8 @@ extern uint8_t EtatsFixes;
 // While set, the numbers of the occupying courses met are collected (for the failure resolver).
 extern bool CollecterCoursOccupants;
 extern std::set<uint32_t> CoursOccupantsCollectes;
+// The course whose places were evaluated last (0: none, or forgotten by a run before it displaces).
+extern uint32_t DernierCoursEvalue;
 // The second try of a placement run: occupying courses may cost instead of refusing.
 extern bool EssaiDeplacementActif;
 extern TypeDomaineHebdomadaire SemainesResolveur;

@@ -1,0 +1,58 @@
+#pragma once
+// The one routine that changes the placement of the current course: placing it at a place on a set
+// of weeks, moving it, unplacing it or only changing its state. A whole course split into fractions
+// is placed through its fractions; the courses standing in the way are displaced (unplaced) when the
+// caller allows it; the moved and displaced marks, the set of courses to re-score and the compaction
+// of split courses follow. Changes are written straight into the course table: the placement holds
+// the exclusive use of the base.
+//
+// A failure answers false and leaves the course unchanged; the courses displaced before it stay
+// unplaced and are listed in the result, so the caller knows what the attempt cost.
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "foundation/Domaine.h"
+#include "foundation/EnsembleCardinaux.h"
+
+struct TResultPoserCoursCourant {
+  // The two courses produced when the course had to be split by weeks (0 when it was not).
+  uint32_t Premier = 0;
+  uint32_t Second = 0;
+  // The courses displaced by the call, in the order they were unplaced, also when it failed.
+  std::vector<uint32_t> Deplaces;
+};
+
+// The moved and displaced marks of a course (bits 5 and 6 of `Marques`, counted from 1).
+inline constexpr uint8_t kMarqueDeplace = 1u << 4;
+inline constexpr uint8_t kMarqueDeloge = 1u << 5;
+
+// What placing needs of units not built here; each optional.
+struct EnvironnementPoseHooks {
+  // Splits the current course so that the weeks form a course of their own (n weeks of it placed);
+  // true when it split, the current course being the first course produced.
+  std::function<bool(const TypeDomaineHebdomadaire& semaines, int32_t n, uint32_t& premier, uint32_t& second)>
+      ScinderCoursParSemaines;
+  // The calculation window's counters, from the course's old state and old placed weeks.
+  std::function<void(uint8_t ancienEtat, const TypeDomaineHebdomadaire& anciennesSemaines)> MettreAJourCompteurs;
+  std::function<void(uint8_t dansExtraction)> ModifierExtractionCoursCourant;
+  std::function<void()> CalculerClesTriCoursCourant;
+  // Redraws a course on the shown grids.
+  std::function<void(uint32_t cours)> RafraichirCoursDansGrilles;
+};
+extern EnvironnementPoseHooks EnvironnementPose;
+
+// `place` is the number of places of the week when unplacing. True when the course was changed.
+bool PoserCoursCourant(uint8_t etat, uint8_t dansExtraction, int32_t place, const TypeDomaineHebdomadaire& semaines,
+                       bool joursFeriesAutorises, TResultPoserCoursCourant* resultat, bool deplacer);
+
+// Unplaces the courses that occupy the place on those weeks for the current course's resources;
+// false when one of them may not be displaced (locked weeks, or a locked course during a run).
+bool DeplacerCoursGenants(int32_t place, int32_t duree, const TypeDomaineHebdomadaire& semaines,
+                          EnsembleCardinaux& deplaces, bool joursFeriesAutorises);
+// Unplaces the current course, displaced by `placant` on those weeks.
+void LibererCoursDeplace(uint32_t placant, const TypeDomaineHebdomadaire& semaines, bool joursFeriesAutorises,
+                         EnsembleCardinaux& deplaces);
+// During a run: marks for re-scoring the courses sharing a resource with the current course.
+void MarquerCoursVoisins(const TypeDomaineHebdomadaire& semaines);
