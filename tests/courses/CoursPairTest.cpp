@@ -15,6 +15,7 @@
 #include "courses/EnvironnementCours.h"
 #include "courses/Matieres.h"
 #include "courses/MemosCours.h"
+#include "courses/CommandesCours.h"
 #include "courses/Compactage.h"
 #include "courses/Cours.h"
 #include "courses/PeriodeTravail.h"
@@ -216,6 +217,67 @@ TEST_F(MatieresPair, LinkAndCompactionRequestsAsThePeerReadsThem) {
       {0x801A0000, 0, ""},
       {0x80190400, 102, ""},
       {0x80190401, 0, Octets("02 00 00 00 66 00 00 00 CC 00 00 00")},
+  };
+  ASSERT_EQ(requetes.size(), attendu.size());
+  for (size_t i = 0; i < attendu.size(); ++i) {
+    EXPECT_EQ(requetes[i].commande, std::get<0>(attendu[i])) << i;
+    EXPECT_EQ(requetes[i].parametre, std::get<1>(attendu[i])) << i;
+    EXPECT_EQ(requetes[i].payload, std::get<2>(attendu[i])) << i;
+  }
+}
+
+}  // namespace velcor::test
+
+namespace velcor::test {
+
+// Course creation, protection, headcount and state commands as the peer reads them.
+TEST_F(MatieresPair, CourseCommandsAsThePeerReadsThem) {
+  std::string ma(228, '\0');
+  ma.replace(0, 3, "\x02MA");
+  ma[224] = 1;
+  ASSERT_TRUE(InsererStocke(kEmplacementMatieres, ma, 228));
+  ASSERT_TRUE(InsererStocke(kEmplacementCours, std::string(102, '\0'), 102));
+  ASSERT_TRUE(InsererStocke(kEmplacementCours, std::string(102, '\0'), 204));
+  const TypeDomaineHebdomadaire d = TMethodesDomaine::DepuisTexte("[1..3]");
+  EXPECT_FALSE(CreerCours(1, 0, 3, d, d, false)) << "duration 0: nothing sent";
+  reponse = Octets("CC 00 00 00");
+  EXPECT_TRUE(CreerCours(1, 2, 3, d, d, false));
+  EXPECT_EQ(XiNumeroCourant(TableCours), 2u) << "the course of the id answered";
+  reponse.clear();
+  ASSERT_TRUE(XiAllerA(TableCours, 1));
+  EXPECT_TRUE(ModifierProtectionCoursCourant(1, "ABC"));
+  EXPECT_TRUE(ModifierEffectifCoursCourant(25));
+  EXPECT_EQ(TableCours->Effectif, 0) << "nothing changed here";
+  for (bool (*setter)() : {VerrouillerCoursCourant, DeverrouillerCoursCourant, RendrePlacableCoursCourant,
+                           RendreNonPlacableCoursCourant, VerrouillerSoupleCoursCourant})
+    EXPECT_TRUE(setter());
+  EnsembleCardinaux s;
+  EnsembleInitialiser(s);
+  EnsembleAjouter(1, s);
+  EnsembleAjouter(2, s);
+  reponse = Octets("01 00 00 00 CC 00 00 00");
+  EXPECT_TRUE(VerrouillerSelectionCours(s));
+  ASSERT_EQ(s.Nombre, 1);
+  EXPECT_EQ(s.Valeurs[0], 2u) << "the reply's selection";
+  EnsembleAjouter(1, s);
+  reponse = Octets("02 00 00 00 66 00 00 00 CC 00 00 00");
+  EXPECT_TRUE(ModifierEffectifSelectionCours(s, 30));
+  EXPECT_EQ(s.Nombre, 2);
+  EnsembleLiberer(s);
+
+  const std::string deuxCours = Octets("02 00 00 00 66 00 00 00 CC 00 00 00");
+  const std::vector<std::tuple<uint32_t, int32_t, std::string>> attendu = {
+      {0x80190100, 0,
+       Octets("E4 00 00 00 02 00 00 00 03 00 00 00 0E 00 00 00 00 00 00 0E 00 00 00 00 00 00 00 00")},
+      {0x80190209, 102, Octets("01 03 41 42 43")},
+      {0x80190216, 102, Octets("19 00 00 00")},
+      {0x80190282, 102, ""},
+      {0x80190284, 102, ""},
+      {0x80190286, 102, ""},
+      {0x80190288, 102, ""},
+      {0x8019028A, 102, ""},
+      {0x80190283, 0, deuxCours},
+      {0x80190217, 0, Octets("1E 00 00 00") + deuxCours},
   };
   ASSERT_EQ(requetes.size(), attendu.size());
   for (size_t i = 0; i < attendu.size(); ++i) {

@@ -1,0 +1,288 @@
+#include "courses/CommandesCours.h"
+
+#include <cstring>
+#include <vector>
+
+#include "courses/Cours.h"
+#include "courses/EnvironnementCours.h"
+#include "data/base/Commandes.h"
+#include "data/base/Emplacements.h"
+#include "data/base/KvStream.h"
+#include "data/base/LiaisonServeur.h"
+#include "data/base/NetXi.h"
+#include "foundation/Xi.h"
+
+bool (*DroitCreerCours)() = nullptr;
+
+namespace {
+
+void Int32Commande(uint8_t* p, int32_t v) { std::memcpy(p, &v, 4); }
+
+bool CoursCourantExiste() { return TableCours != nullptr && XiNumeroCourant(TableCours) != 0; }
+
+void ReecrireCours() {
+  if (XiModifier(TableCours))
+    NotifierModificationTable(kOperationModification, NumeroTableCours(), TableCours->Identifiant);
+}
+
+// Sends a selection command; the selection is replaced by the courses of the answer.
+bool EnvoyerSelection(uint32_t commande, const uint8_t* entete, int32_t tailleEntete, EnsembleCardinaux& selection) {
+  std::vector<uint8_t> payload(entete, entete + tailleEntete);
+  std::vector<uint8_t> ids;
+  TKvStream::EcrireSelectionDansBuffer(selection, TableCours, ids);
+  payload.insert(payload.end(), ids.begin(), ids.end());
+  std::vector<uint8_t> reponse(EnsembleTailleBloc(selection.Nombre));
+  const bool envoye = EnvoyerCommandeServeur(commande, 0, static_cast<int32_t>(payload.size()), payload.data(), true,
+                                             reponse.data(), static_cast<int32_t>(reponse.size())) != 0;
+  EnsembleCardinaux retour;
+  EnsembleInitialiser(retour);
+  if (envoye)
+    TKvStream::LireSelectionDepuisBuffer(reponse.data(), static_cast<int32_t>(reponse.size()), TableCours,
+                                         kEmplacementCours, retour);
+  EnsembleLiberer(selection);
+  selection = retour;
+  return envoye;
+}
+
+// ---- States ------------------------------------------------------------------------------------
+
+struct ChangementEtat {
+  uint32_t Commande;
+  uint8_t Depuis;     // bit n: a fraction or simple course in state n changes
+  uint8_t Selection;  // bit n: a selected course in state n is handed to the single-course setter
+  uint8_t Vers;
+};
+constexpr uint8_t kTousEtats = 0x3F;
+constexpr ChangementEtat kVerrouiller{CM_VERROUILLER_COURS, (1u << 2) | (1u << 5), kTousEtats & ~(1u << 1),
+                                      kEtatVerrouille};
+constexpr ChangementEtat kVerrouillerSouple{CM_VERROUILLER_SOUPLE_COURS, (1u << 2) | (1u << 1), kTousEtats & ~(1u << 5),
+                                            kEtatVerrouilleSouple};
+constexpr ChangementEtat kDeverrouiller{CM_DEVERROUILLER_COURS, (1u << 1) | (1u << 5), (1u << 1) | (1u << 5), kEtatPlace};
+constexpr ChangementEtat kRendreNonPlacable{CM_RENDRE_NON_PLACABLE_COURS, (1u << 0) | (1u << 3), kTousEtats,
+                                            kEtatNonPlacable};
+constexpr ChangementEtat kRendrePlacable{CM_RENDRE_PLACABLE_COURS, 1u << 4, kTousEtats, kEtatAPlacer};
+
+// The rank of a state when a whole course's state is taken from its fractions' (higher wins).
+int32_t RangEtat(uint8_t etat) {
+  switch (etat) {
+    case kEtatEchec: return 5;
+    case kEtatAPlacer: return 4;
+    case kEtatPlace: return 3;
+    case kEtatVerrouilleSouple: return 2;
+    case kEtatVerrouille: return 1;
+    default: return 0;
+  }
+}
+
+// A fraction or simple course: true when its state changed.
+bool ChangerEtatLocal(const ChangementEtat& c) {
+  if (((c.Depuis >> TableCours->Etat) & 1) == 0) return false;
+  TableCours->Etat = c.Vers;
+  if (!XiModifier(TableCours)) return false;
+  NotifierModificationTable(kOperationModification, NumeroTableCours(), TableCours->Identifiant);
+  return true;
+}
+
+bool ChangerEtat(const ChangementEtat& c) {
+  if (!CoursCourantExiste()) return false;
+  CommandeEnCours enCours(c.Commande);
+  if (EstHorsModeExclusif() == 1)
+    return EnvoyerCommandeServeur(c.Commande, TableCours->Identifiant, 0, nullptr, false, nullptr, 0) != 0;
+  const uint32_t cours = XiNumeroCourant(TableCours);
+  bool reponse = false;
+  if (TableCours->Genre == kGenreCoursEntier) {
+    // Every fraction changes; the answer says whether all did.
+    const std::vector<uint32_t> fractions = FractionsDuCours(cours);
+    reponse = !fractions.empty();
+    for (uint32_t f : fractions) reponse = (XiAllerA(TableCours, f) && ChangerEtatLocal(c)) && reponse;
+    XiAllerA(TableCours, cours);
+    EtatCoursEntierDepuisFractions();
+  } else {
+    reponse = ChangerEtatLocal(c);
+    if (TableCours->Genre == kGenreFraction) {
+      if (const uint32_t entier = CoursEntierDe(cours); entier != 0 && XiAllerA(TableCours, entier)) {
+        EtatCoursEntierDepuisFractions();
+        XiAllerA(TableCours, cours);
+      }
+    }
+  }
+  MarquerBaseModifiee();
+  return reponse;
+}
+
+bool ChangerEtatSelection(const ChangementEtat& c, EnsembleCardinaux& selection) {
+  if (TableCours == nullptr) return false;
+  CommandeEnCours enCours(c.Commande + 1);
+  if (EstHorsModeExclusif() == 1) return EnvoyerSelection(c.Commande + 1, nullptr, 0, selection);
+  EnsembleCardinaux copie;
+  EnsembleCopier(selection, copie);
+  EnsembleVider(selection);
+  SauverPointeurCours();
+  bool tous = copie.Nombre > 0;
+  for (int32_t i = 0; i < copie.Nombre; ++i) {
+    if (XiAllerA(TableCours, copie.Valeurs[i]) && ((c.Selection >> TableCours->Etat) & 1) == 0) continue;
+    const bool change = XiAllerA(TableCours, copie.Valeurs[i]) && ChangerEtat(c);
+    if (change) EnsembleAjouter(copie.Valeurs[i], selection);
+    tous = tous && change;
+  }
+  RestaurerPointeurCours();
+  EnsembleLiberer(copie);
+  return tous;
+}
+
+}  // namespace
+
+bool EtatCoursEntierDepuisFractions() {
+  if (!CoursCourantExiste() || TableCours->Genre != kGenreCoursEntier) return false;
+  const uint32_t cours = XiNumeroCourant(TableCours);
+  uint8_t etat = kEtatNonPlacable;
+  for (uint32_t f : FractionsDuCours(cours))
+    if (XiAllerA(TableCours, f) && RangEtat(TableCours->Etat) > RangEtat(etat)) etat = TableCours->Etat;
+  XiAllerA(TableCours, cours);
+  if (TableCours->Etat == etat) return false;
+  TableCours->Etat = etat;
+  ReecrireCours();
+  return true;
+}
+
+bool CreerCours(uint32_t matiere, uint32_t duree, uint32_t semainesVoulues, const TypeDomaineHebdomadaire& domaine,
+                const TypeDomaineHebdomadaire& placees, bool mobile) {
+  if (TableCours == nullptr || duree == 0 || (DroitCreerCours != nullptr && !DroitCreerCours())) return false;
+  CommandeEnCours enCours(CM_CREER_COURS);
+  if (EstHorsModeExclusif() == 1) {
+    const int32_t idMatiere = IdentReference(kEmplacementMatieres, matiere);
+    if (idMatiere == 0) return false;
+    uint8_t payload[28] = {};
+    Int32Commande(payload, idMatiere);
+    Int32Commande(payload + 4, static_cast<int32_t>(duree));
+    Int32Commande(payload + 8, static_cast<int32_t>(semainesVoulues));
+    std::memcpy(payload + 12, domaine.Octets, 7);
+    std::memcpy(payload + 19, placees.Octets, 7);
+    payload[26] = mobile ? 1 : 0;
+    int32_t ident = 0;
+    if (EnvoyerCommandeServeur(CM_CREER_COURS, 0, sizeof payload, payload, false, &ident, 4) == 0) return false;
+    return PositionnerCours(ident);
+  }
+  TypeCours c;
+  ValeursParDefautCours(c);
+  c.Identifiant = IdentProvisoireCours();
+  c.Matiere = matiere;
+  c.Duree = duree;
+  c.Mobile = mobile ? 1 : 0;
+  c.DomaineSemaines = domaine;
+  if (mobile) {
+    c.SemainesPlacees = kDomaineVide;
+    c.NombreSemaines = semainesVoulues;
+  } else {
+    c.SemainesPlacees = placees;
+    c.NombreSemaines = static_cast<uint32_t>(TMethodesDomaine::NombreSemaines(domaine));
+  }
+  *TableCours = c;
+  if (!XiInserer(TableCours) || XiNumeroCourant(TableCours) == 0) return false;
+  NotifierModificationTable(kOperationInsertion, NumeroTableCours(), 0);
+  MarquerBaseModifiee();
+  return true;
+}
+
+bool ModifierProtectionCoursCourant(uint8_t niveau, const std::string& proprietaireDonne) {
+  if (!CoursCourantExiste()) return false;
+  const std::string proprietaire = proprietaireDonne.substr(0, 3);
+  CommandeEnCours enCours(CM_MODIFIER_PROTECTION_COURS);
+  if (EstHorsModeExclusif() == 1) {
+    uint8_t payload[5] = {};
+    payload[0] = niveau;
+    EcrireTexteCourt(payload + 1, 3, proprietaire);
+    return EnvoyerCommandeServeur(CM_MODIFIER_PROTECTION_COURS, TableCours->Identifiant, sizeof payload, payload, false,
+                                  nullptr, 0) != 0;
+  }
+  auto appliquer = [&] {
+    TableCours->NiveauProtection = niveau;
+    if (!proprietaire.empty()) {
+      EcrireTexteCourt(TableCours->Proprietaire, 3, proprietaire);
+    } else if (niveau == 1 && TableCours->Proprietaire[0] == 0) {
+      EcrireTexteCourt(TableCours->Proprietaire, 3, "SPR");
+    }
+    ReecrireCours();
+  };
+  const uint32_t cours = XiNumeroCourant(TableCours);
+  appliquer();
+  if (TableCours->Genre == kGenreCoursEntier) {
+    uint8_t owner[4];
+    std::memcpy(owner, TableCours->Proprietaire, 4);
+    for (uint32_t f : FractionsDuCours(cours)) {
+      if (!XiAllerA(TableCours, f)) continue;
+      TableCours->NiveauProtection = niveau;
+      std::memcpy(TableCours->Proprietaire, owner, 4);
+      ReecrireCours();
+    }
+    XiAllerA(TableCours, cours);
+  }
+  MarquerBaseModifiee();
+  return true;
+}
+
+bool ModifierEffectifCoursCourant(int32_t effectif) {
+  if (!CoursCourantExiste()) return false;
+  if (TableCours->Effectif == effectif) return true;
+  CommandeEnCours enCours(CM_MODIFIER_EFFECTIF_COURS);
+  if (EstHorsModeExclusif() == 1) {
+    uint8_t payload[4];
+    Int32Commande(payload, effectif);
+    return EnvoyerCommandeServeur(CM_MODIFIER_EFFECTIF_COURS, TableCours->Identifiant, sizeof payload, payload, false,
+                                  nullptr, 0) != 0;
+  }
+  const uint32_t cours = XiNumeroCourant(TableCours);
+  TableCours->Effectif = effectif;
+  ReecrireCours();
+  if (TableCours->Genre == kGenreCoursEntier) {
+    for (uint32_t f : FractionsDuCours(cours)) {
+      if (!XiAllerA(TableCours, f)) continue;
+      TableCours->Effectif = effectif;
+      ReecrireCours();
+    }
+    XiAllerA(TableCours, cours);
+  }
+  MarquerBaseModifiee();
+  return true;
+}
+
+bool ModifierEffectifSelectionCours(EnsembleCardinaux& selection, int32_t effectif) {
+  if (TableCours == nullptr) return false;
+  CommandeEnCours enCours(CM_MODIFIER_EFFECTIF_SELECTION_COURS);
+  if (EstHorsModeExclusif() == 1) {
+    uint8_t entete[4];
+    Int32Commande(entete, effectif);
+    return EnvoyerSelection(CM_MODIFIER_EFFECTIF_SELECTION_COURS, entete, 4, selection);
+  }
+  EnsembleCardinaux copie;
+  EnsembleCopier(selection, copie);
+  EnsembleVider(selection);
+  SauverPointeurCours();
+  bool tous = true;
+  for (int32_t i = 0; i < copie.Nombre; ++i) {
+    if (!XiAllerA(TableCours, copie.Valeurs[i])) {
+      tous = false;
+      continue;
+    }
+    if (TableCours->Effectif == effectif) continue;
+    if (ModifierEffectifCoursCourant(effectif)) {
+      EnsembleAjouter(copie.Valeurs[i], selection);
+    } else {
+      tous = false;
+    }
+  }
+  RestaurerPointeurCours();
+  EnsembleLiberer(copie);
+  return tous;
+}
+
+bool VerrouillerCoursCourant() { return ChangerEtat(kVerrouiller); }
+bool VerrouillerSoupleCoursCourant() { return ChangerEtat(kVerrouillerSouple); }
+bool DeverrouillerCoursCourant() { return ChangerEtat(kDeverrouiller); }
+bool RendreNonPlacableCoursCourant() { return ChangerEtat(kRendreNonPlacable); }
+bool RendrePlacableCoursCourant() { return ChangerEtat(kRendrePlacable); }
+bool VerrouillerSelectionCours(EnsembleCardinaux& s) { return ChangerEtatSelection(kVerrouiller, s); }
+bool VerrouillerSoupleSelectionCours(EnsembleCardinaux& s) { return ChangerEtatSelection(kVerrouillerSouple, s); }
+bool DeverrouillerSelectionCours(EnsembleCardinaux& s) { return ChangerEtatSelection(kDeverrouiller, s); }
+bool RendreNonPlacableSelectionCours(EnsembleCardinaux& s) { return ChangerEtatSelection(kRendreNonPlacable, s); }
+bool RendrePlacableSelectionCours(EnsembleCardinaux& s) { return ChangerEtatSelection(kRendrePlacable, s); }
