@@ -510,24 +510,27 @@ bool AnalyserCauseEchec() {
 
 std::string TexteCauseEchec(uint8_t cause, int32_t genreRessource, const std::string& nomRessource) {
   static const char* const kGenres[] = {"Enseignant", "Groupement", "Diplome", "TD", "Option", "Salle"};
-  const char* genre = genreRessource >= 0 && genreRessource <= 5 ? kGenres[genreRessource] : "";
+  const std::string genre = genreRessource >= 0 && genreRessource <= 5 ? kGenres[genreRessource] : "";
+  // The subject keys hold accented letters (Windows-1252 bytes).
+  const std::string matiere = "EcrCoursTropCoursM\xEAmeMati\xE8re/";
+  const std::string autorisees = std::string("NombreHeuresAutoris\xE9") + "es";
   switch (cause) {
     case kCauseEchecAucuneSolution:
       return Traduire("EcrCoursAucuneSolutionRaison1") + " " + Traduire("EcrCoursAucuneSolutionRaison2");
     case kCauseEchecAucunePlage:
       return Traduire("EcrCoursAucunePlageLibrePeutContenirCours");
     case kCauseEchecPlaces:
-      return TraduireFormat(std::string("EcrCoursPasAssezPlacesDisponibles") + genre + "_S", {nomRessource.c_str()});
+      return TraduireFormat("EcrCoursPasAssezPlacesDisponibles" + genre + "_S", {nomRessource.c_str()});
     case kCauseEchecMaxHebdo:
-      return TraduireFormat(std::string("EcrCoursDebordementMHH") + genre + "_S", {nomRessource.c_str()});
+      return TraduireFormat("EcrCoursDebordementMHH" + genre + "_S", {nomRessource.c_str()});
     case kCauseEchecMaxJour:
-      return TraduireFormat(std::string("EcrCoursDebordementMHJ") + genre + "_S", {nomRessource.c_str()});
+      return TraduireFormat("EcrCoursDebordementMHJ" + genre + "_S", {nomRessource.c_str()});
     case kCauseEchecMatiereSemaine:
-      return Traduire("EcrCoursTropCoursM\xEAmeMati\xE8re/NombreHeuresAutoris\xE9" "esSemaine");
+      return Traduire(matiere + autorisees + "Semaine");
     case kCauseEchecMatiereJour:
-      return Traduire("EcrCoursTropCoursM\xEAmeMati\xE8re/NombreHeuresAutoris\xE9" "esJour");
+      return Traduire(matiere + autorisees + "Jour");
     case kCauseEchecJoursIncompatibles:
-      return Traduire("EcrCoursTropCoursM\xEAmeMati\xE8re/NombreJours");
+      return Traduire(matiere + "NombreJours");
     default:
       return std::string();
   }

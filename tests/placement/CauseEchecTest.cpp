@@ -195,6 +195,11 @@ TEST_F(AnalyseEchec, CauseTexts) {
             "Aucune solution trouv\xE9" "e par la r\xE9solution des \xE9" "checs.");
   EXPECT_EQ(TexteCauseEchec(kCauseEchecJoursIncompatibles, 0, ""),
             "Aucun jour de la semaine sans cours d'une mati\xE8re incompatible.");
+  EXPECT_EQ(TexteCauseEchec(kCauseEchecMatiereSemaine, 0, ""),
+            "Trop de cours de la m\xEAme mati\xE8re : nombre d'heures autoris\xE9" "es par semaine d\xE9pass\xE9.");
+  EXPECT_EQ(TexteCauseEchec(kCauseEchecMatiereJour, 0, ""),
+            "Trop de cours de la m\xEAme mati\xE8re : nombre d'heures autoris\xE9" "es par jour d\xE9pass\xE9.");
+  EXPECT_EQ(TexteCauseEchec(kCauseEchecPlaces, kGenreSalle, "B12"), "Pas assez de places disponibles pour la salle B12.");
   EXPECT_EQ(TexteCauseEchec(kCauseEchecAucune, 0, ""), "");
 }
 
