@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "data/tables/Sites.h"
 #include "foundation/EnsembleCardinaux.h"
 
 inline constexpr int32_t kTailleMatiereStockee = 228;
@@ -28,7 +29,7 @@ inline constexpr int32_t kLongueurCodeMatiere = 16;
 inline constexpr int32_t kLongueurIdentifiantMatiere = 80;
 inline constexpr int32_t kLongueurLibelleMatiere = 30;
 inline constexpr int32_t kLongueurNomCompletMatiere = 65;
-inline constexpr int32_t kCouleurFaceBouton = static_cast<int32_t>(0xFF00000Fu);
+// kCouleurFaceBouton (the colour of button faces) is the sites' one, data/tables/Sites.h.
 
 inline constexpr int32_t kIndexMatiereLibelleCode = 1;
 inline constexpr int32_t kIndexMatiereCodeLibelle = 2;

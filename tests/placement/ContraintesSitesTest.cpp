@@ -78,7 +78,8 @@ class EvaluationSites : public AvecBasePlacement {
     return numero;
   }
   uint32_t Salle(const char* nom, uint32_t site) {
-    const uint32_t r = InsererRessource(kGenreSalle, nom, 10 + ++ident, 560 * (10 + ident), 1);
+    ++ident;
+    const uint32_t r = InsererRessource(kGenreSalle, nom, 10 + ident, 560 * (10 + ident), 1);
     EXPECT_TRUE(XiAllerA(TableRessources, r));
     TableRessources->Salle.Site = site;
     EXPECT_TRUE(XiModifier(TableRessources));
