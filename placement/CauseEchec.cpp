@@ -514,17 +514,22 @@ std::string TexteCauseEchec(uint8_t cause, int32_t genreRessource, const std::st
   // The subject keys hold accented letters (Windows-1252 bytes).
   const std::string matiere = "EcrCoursTropCoursM\xEAmeMati\xE8re/";
   const std::string autorisees = std::string("NombreHeuresAutoris\xE9") + "es";
+  // Causes 3 to 5: a key per kind of resource, a format taking the resource's name.
+  const auto formatRessource = [&](const std::string& debut) {
+    const std::string cle = debut + genre + "_S";
+    return TraduireFormat(cle, {nomRessource.c_str()});
+  };
   switch (cause) {
     case kCauseEchecAucuneSolution:
       return Traduire("EcrCoursAucuneSolutionRaison1") + " " + Traduire("EcrCoursAucuneSolutionRaison2");
     case kCauseEchecAucunePlage:
       return Traduire("EcrCoursAucunePlageLibrePeutContenirCours");
     case kCauseEchecPlaces:
-      return TraduireFormat("EcrCoursPasAssezPlacesDisponibles" + genre + "_S", {nomRessource.c_str()});
+      return formatRessource("EcrCoursPasAssezPlacesDisponibles");
     case kCauseEchecMaxHebdo:
-      return TraduireFormat("EcrCoursDebordementMHH" + genre + "_S", {nomRessource.c_str()});
+      return formatRessource("EcrCoursDebordementMHH");
     case kCauseEchecMaxJour:
-      return TraduireFormat("EcrCoursDebordementMHJ" + genre + "_S", {nomRessource.c_str()});
+      return formatRessource("EcrCoursDebordementMHJ");
     case kCauseEchecMatiereSemaine:
       return Traduire(matiere + autorisees + "Semaine");
     case kCauseEchecMatiereJour:
