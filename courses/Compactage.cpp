@@ -7,6 +7,7 @@
 #include "courses/Cours.h"
 #include "courses/Deplacements.h"
 #include "courses/EnvironnementCours.h"
+#include "courses/FractionsCours.h"
 #include "courses/MemosCours.h"
 #include "courses/PeriodeTravail.h"
 #include "courses/RelationsCours.h"
@@ -322,7 +323,24 @@ namespace {
 
 // Deletes the course-fraction records naming the course (the pass-through course-fraction table).
 void SupprimerEnregistrementsFraction(int32_t ident) {
-  if (UniteTableInstallee(kEmplacementFractions)) return;
+  if (UniteTableInstallee(kEmplacementFractions)) {
+    // The course-fraction unit runs: the links naming the course, as a whole course or a fraction.
+    if (TableFractionsCours == nullptr) return;
+    const uint32_t cours = NumeroReference(kEmplacementCours, ident);
+    std::vector<uint32_t> liens;
+    for (bool b = XiPremier(TableFractionsCours, kIndexFractionIdent); b;
+         b = XiSuivant(TableFractionsCours, kIndexFractionIdent))
+      if (cours != 0 && (TableFractionsCours->CoursEntier == cours || TableFractionsCours->Fraction == cours))
+        liens.push_back(XiNumeroCourant(TableFractionsCours));
+    CommandeEnCours c(0x801B0303);
+    for (uint32_t n : liens) {
+      if (!XiAllerA(TableFractionsCours, n)) continue;
+      NotifierModificationTable(kOperationSuppression, NumerosTables[kEmplacementFractions],
+                                TableFractionsCours->Ident);
+      XiSupprimer(TableFractionsCours);
+    }
+    return;
+  }
   void* table = TablePassante(kEmplacementFractions);
   if (table == nullptr) return;
   std::vector<uint32_t> numeros;

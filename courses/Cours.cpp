@@ -6,6 +6,7 @@
 
 #include "courses/EnvironnementCours.h"
 #include "courses/FormesCours.h"
+#include "courses/FractionsCours.h"
 #include "courses/Matieres.h"
 #include "data/base/Commandes.h"
 #include "data/base/ConfigurationUtilisateur.h"
@@ -36,7 +37,18 @@ bool ExisteCours() { return TableCours != nullptr; }
 // The course-fraction table's stored records: whole course id, fraction id.
 template <typename Action>
 void ParcourirFractionsStockees(Action action) {
-  if (UniteTableInstallee(kEmplacementFractions)) return;
+  if (UniteTableInstallee(kEmplacementFractions)) {
+    // The course-fraction unit runs: its links, by the ids of their courses.
+    if (TableFractionsCours == nullptr) return;
+    XiSauverPosition(TableFractionsCours);
+    for (bool b = XiPremier(TableFractionsCours, kIndexFractionIdent); b;
+         b = XiSuivant(TableFractionsCours, kIndexFractionIdent))
+      if (!action(IdentReference(kEmplacementCours, TableFractionsCours->CoursEntier),
+                  IdentReference(kEmplacementCours, TableFractionsCours->Fraction)))
+        break;
+    XiRestaurerPosition(TableFractionsCours);
+    return;
+  }
   void* table = TablePassante(kEmplacementFractions);
   if (table == nullptr) return;
   XiSauverPosition(table);

@@ -4,6 +4,7 @@
 #include "courses/Cours.h"
 #include "courses/Deplacements.h"
 #include "courses/EnvironnementCours.h"
+#include "courses/FractionsCours.h"
 #include "courses/Matieres.h"
 #include "courses/MemosCours.h"
 #include "courses/RelationsCours.h"
@@ -79,6 +80,17 @@ void ArreterAccesLimitesCours() {
   RetirerUniteTable(kEmplacementAccesLimitesCours);
 }
 
+void DemarrerFractionsCours() {
+  InitialiserModuleFractionsCours();
+  InstallerUniteTable(kEmplacementFractions, {CreerTableFractionsCours, LibererTableFractionsCours,
+                                              InscrireTableFractionsCours, SauverPositionFractionsCours,
+                                              RestaurerPositionFractionsCours});
+}
+void ArreterFractionsCours() {
+  FinaliserModuleFractionsCours();
+  RetirerUniteTable(kEmplacementFractions);
+}
+
 }  // namespace
 
 std::span<const DescriptionModule> ModulesCours() {
@@ -89,6 +101,7 @@ std::span<const DescriptionModule> ModulesCours() {
       {"RelationsCours", DemarrerRelations, ArreterRelations},
       {"Deplacements", nullptr, FinaliserModuleDeplacements},
       {"AccesLimitesCours", DemarrerAccesLimitesCours, ArreterAccesLimitesCours},
+      {"FractionsCours", DemarrerFractionsCours, ArreterFractionsCours},
   };
   return modules;
 }
