@@ -1,8 +1,11 @@
 #include "data/tables/TextesHeures.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "data/base/GlobalesBase.h"
+#include "data/base/JoursOuvres.h"
+#include "data/base/LibellesHeures.h"
 #include "kernel/Traduction.h"
 
 std::string TexteHeureMinutes(int32_t demiCreneaux, const std::string& separateurDonne, bool groupe) {
@@ -36,4 +39,14 @@ std::string TexteHeure(int32_t demiCreneaux, const std::string& separateur) {
 
 std::string TexteHeureGroupee(int32_t demiCreneaux, const std::string& separateur) {
   return TexteHeureMinutes(demiCreneaux, separateur, true);
+}
+
+std::string LibelleCreneau(uint32_t place, int32_t longueur) {
+  const uint32_t parJour = static_cast<uint32_t>(std::max(1, Geometrie.CreneauxParJour));
+  const int32_t jour = static_cast<int32_t>(place / parJour) + 1;
+  std::string texte = TJourTS::NomDuJour(jour, true, false, false) + " " +
+                      LibelleHeure(0, static_cast<int32_t>(place % parJour));
+  if (longueur > 0)
+    texte += "-" + LibelleHeure(1, static_cast<int32_t>((place + static_cast<uint32_t>(longueur) - 1) % parJour));
+  return texte;
 }

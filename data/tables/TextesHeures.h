@@ -12,3 +12,7 @@
 std::string TexteHeureMinutes(int32_t demiCreneaux, const std::string& separateur, bool groupe);
 std::string TexteHeure(int32_t demiCreneaux, const std::string& separateur = std::string());
 std::string TexteHeureGroupee(int32_t demiCreneaux, const std::string& separateur = std::string());
+
+// The day's long name, a blank and the start label of the place's slot; with a length above 0, "-"
+// and the end label of the last slot (place + length - 1, within the day).
+std::string LibelleCreneau(uint32_t place, int32_t longueur);

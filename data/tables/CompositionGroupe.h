@@ -1,0 +1,49 @@
+#pragma once
+// The composition of a group as its list shows it (one row per resource below the group, in the
+// resources' first index order, with its label and headcount), and the adding and removing of a
+// group's components with the messages that explain a refusal and the notice about the courses in
+// limited access that keep their former components.
+//
+// The group commands themselves (test, add, may remove, remove), the collection of the group's
+// courses in limited access, the notice and the rebuilding of the current course's description
+// belong to other units: they come through `ServicesComposition`.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "foundation/EnsembleCardinaux.h"
+
+struct ServicesCompositionGroupeType {
+  // 0 when the component may be added; 2 it is linked, 3 it would have a course twice, 4 its
+  // unavailabilities forbid it; any other value a refusal without a message (0 by default).
+  std::function<uint8_t(uint32_t groupe, uint32_t composante)> TesterAjoutComposanteAuGroupe;
+  std::function<bool(uint32_t groupe, uint32_t composante)> AjouterComposanteAuGroupe;
+  std::function<bool(uint32_t groupe, uint32_t composante)> PeutSoustraireComposanteDuGroupe;
+  std::function<bool(uint32_t groupe, uint32_t composante)> SoustraireComposanteDuGroupe;
+  // The group's courses in limited access for the connected user, added to the set.
+  std::function<void(uint32_t groupe, EnsembleCardinaux& cours)> CollecterCoursEnAccesLimite;
+  std::function<void(int32_t nombreCours, const std::string& texte)> AvertirCoursNonModifies;
+  std::function<void()> RecalculerDescriptionCours;
+  // The message box with its title; the data units' box (no title) by default.
+  std::function<int32_t(const std::string& titre, const std::string& texte, uint8_t genre, uint8_t boutons)>
+      Message;
+};
+extern ServicesCompositionGroupeType ServicesComposition;
+
+// Rows of the composition: true when the selection (resource record numbers) holds exactly one
+// resource and it is a group; its rows are then rebuilt and the group remembered.
+bool PreparerCompositionGroupe(const EnsembleCardinaux& selection);
+uint32_t GroupeDeLaComposition();
+int32_t NombreLignesComposition();
+// Rows from 1: the resource table is left on the row's resource. A TD group reads "<class> <partition>
+// code name", an option "<class> code name", any other kind its name; empty for a row out of range.
+std::string LibelleLigneComposition(int32_t ligne);
+std::string EffectifLigneComposition(int32_t ligne);
+
+// Answer whether the component was added (removed); refusals are explained by a message.
+bool AjouterComposanteAuGroupeAvecMessages(uint32_t groupe, uint32_t composante);
+bool RetirerComposanteDuGroupeAvecMessages(uint32_t groupe, uint32_t composante);
+// The selection holds record numbers of the resource relations (group, component). After the user
+// confirms, every selected component is removed from its group; answers the number removed.
+int32_t ConfirmerRetraitComposantes(const EnsembleCardinaux& relations);
