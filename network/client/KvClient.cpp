@@ -521,6 +521,13 @@ void TKvClientDonnees::SurDebutChargementBase() {
   totalDiffere_ = 0;
 }
 
+void TKvClientDonnees::OublierOrdresDifferes() {
+  taillesDifferees_.clear();
+  ordresDifferes_.clear();
+  totalDiffere_ = 0;
+  if (ClientTcp()) ClientTcp()->BaseDemandee = false;
+}
+
 void TKvClientDonnees::RejouerOrdresDifferes() {
   if (totalDiffere_ != 0) {
     // Taken out first: a replayed order may lead to another loading.

@@ -159,6 +159,9 @@ class TKvClientDonnees : public TKvClient {
   void Deconnecter(int32_t ident) override;
 
   size_t NombreOrdresDifferes() const { return taillesDifferees_.size(); }
+  // Drops the queued orders and ends the loading mark: after a close, no order of the base that
+  // was loading is replayed.
+  void OublierOrdresDifferes();
 
  private:
   std::string ordresDifferes_;

@@ -130,6 +130,7 @@ bool TCommunicationIp::TraiterDeconnexion(const AdresseSocket&, const AdresseCon
 bool TCommunicationIp::TraiterEnvoyerMessage(const AdresseSocket&, const AdresseConnexion&, uint32_t,
                                              const uint8_t* donnees, int32_t taille) {
   if (taille < kTailleMessageServeur) return true;
+  if (SurReceptionMessageServeur && SurReceptionMessageServeur(this, donnees, taille)) return true;
   const std::string texte = DecoderChaineCourte(donnees + kDecalageTexteMessageServeur, 255);
   if (SurReceptionMessage && SurReceptionMessage(this, texte)) return true;
   if (AfficherInformationReseau) AfficherInformationReseau(texte, Traduire("VclCommIpMessageDuServeur"));

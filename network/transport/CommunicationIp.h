@@ -103,6 +103,9 @@ class TCommunicationIp {
   std::function<void(TCommunicationIp*, int32_t ident, uint8_t* host)> RemplirHost;
   std::function<bool(TCommunicationIp*, int32_t ident, const uint8_t* host)> SurReceptionHostServeur;
   std::function<bool(TCommunicationIp*, const std::string& texte)> SurReceptionMessage;
+  // The whole 288-byte server message (kind byte first), before SurReceptionMessage; true when
+  // it was handled.
+  std::function<bool(TCommunicationIp*, const uint8_t* message, int32_t taille)> SurReceptionMessageServeur;
 
   TRegistreMessages& Registre() { return *registre_; }
 

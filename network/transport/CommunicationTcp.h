@@ -131,6 +131,8 @@ class TCommunicationTcp : public TCommunicationIp {
   virtual void SurConnexionEtablie() {}
   virtual void SurConnexionFermee() {}
   virtual void FermerConnexion();
+  // What a socket error does unless it arose while sending: the socket dropped, its loss told.
+  void DeconnecterApresErreur() { DeconnecterSocket(); }
   virtual void EnvoyerMaintienConnexion() {}
   virtual AdresseConnexion AdresseDestinataire(int32_t ident);
   virtual AdresseConnexion AdresseDestinataireClient(int32_t ident) { return AdresseDestinataire(ident); }

@@ -122,8 +122,12 @@ int main(int argc, char** argv) {
       if (!fs::is_directory(dossier)) continue;
       for (const auto& entree : fs::recursive_directory_iterator(dossier)) {
         if (!entree.is_regular_file() || !EstSource(entree.path())) continue;
-        ++fichiers;
         const std::string nom = Relatif(entree.path(), racine);
+        // A folder listed inside another (network/module in network) is a floor of its own: its
+        // files are checked at that floor, not at the enclosing folder's.
+        const std::string sansTests = nom.rfind("tests/", 0) == 0 ? nom.substr(6) : nom;
+        if (couches.Rang(sansTests) != rang) continue;
+        ++fichiers;
         std::ifstream flux(entree.path());
         std::string ligne;
         for (int numero = 1; std::getline(flux, ligne); ++numero) {

@@ -133,6 +133,17 @@ void ServirBaseUtilisateurs(PairServeur& pair, const std::vector<UtilisateurPair
   for (const auto& a : affectations) pair.BaseUtilisateurs.push_back({0xF0002, a});
 }
 
+std::string HostPair(const std::string& nomHote, const std::string& nomApplication, uint16_t portTcp,
+                     const int32_t (&version)[4], int32_t identProfil) {
+  std::string h = Courte(nomHote, 50) + Courte(nomApplication, 30);
+  h.push_back('\0');
+  Mot(h, portTcp);
+  h += Courte("Velcor", 255);
+  for (int32_t v : version) Int32(h, v);
+  Int32(h, identProfil);
+  return h;
+}
+
 DecouverteServeur::DecouverteServeur(PairServeur& pair) : pair_(pair) {
   socket_.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0);
   QObject::connect(&socket_, &QUdpSocket::readyRead, this, [this] { Lire(); });
@@ -166,11 +177,7 @@ void DecouverteServeur::Lire() {
         Mot(h, pair_.Port());
         h.resize(360, '\0');
       } else {
-        h.push_back('\0');
-        Mot(h, pair_.Port());
-        h += Courte("Velcor", 255);
-        for (int32_t v : Version) Int32(h, v);
-        Int32(h, IdentProfil);
+        h = HostPair(NomHote, NomApplication, pair_.Port(), Version, IdentProfil);
       }
       reponse = TrameClaire(Message(6, 0, h));
     }

@@ -48,6 +48,10 @@ std::string ProfilServeur(uint32_t id, const std::string& nom, const std::string
 void ServirBaseUtilisateurs(PairServeur& pair, const std::vector<UtilisateurPair>& utilisateurs,
                             const std::vector<GroupePair>& groupes, const std::vector<std::string>& affectations);
 
+// The 361-byte host record of a server (for the UDP answer and the TCP one, PairServeur::HostTcp).
+std::string HostPair(const std::string& nomHote, const std::string& nomApplication, uint16_t portTcp,
+                     const int32_t (&version)[4], int32_t identProfil);
+
 class DecouverteServeur : public QObject {
  public:
   // Answers for the TCP server `pair` (its port goes in the host record).

@@ -209,6 +209,8 @@ void PairServeur::Accepter() {
       Int32(p, brut->Ident);
       Envoyer(*brut, kIdentConnexion, p);
     }
+    // A server introduces itself with its host record once the connection is open.
+    if (!HostTcp.empty()) Envoyer(*brut, kEnvoyerHost, HostTcp);
   }
 }
 
@@ -280,6 +282,21 @@ void PairServeur::Lire(Connexion& c) {
   }
 }
 
+std::string PairServeur::AvisModeExclusif(uint8_t genre, bool pris, bool validation, uint8_t action,
+                                         int32_t demandeur, const std::string& texte) {
+  std::string p;
+  p.push_back(static_cast<char>(genre));
+  p.push_back(pris ? 1 : 0);
+  p.push_back(validation ? 1 : 0);
+  p.push_back(static_cast<char>(action));
+  Int32(p, demandeur);
+  const std::string t = texte.substr(0, 200);
+  p.push_back(static_cast<char>(t.size()));
+  p += t;
+  p.resize(212, '\0');
+  return p;
+}
+
 void PairServeur::DemanderStream(Connexion& c, uint8_t genre) {
   FluxRecus[genre].clear();
   Envoyer(c, 0x50001, std::string(1, static_cast<char>(genre)));
@@ -332,6 +349,10 @@ void PairServeur::TraiterStream(Connexion& c, const MessageRecu& m) {
         Envoyer(c, 0x50004, p);
       } else {
         Envoyer(c, 0x50006, std::string(1, static_cast<char>(genre)));
+        if (genre == 0 && sauvegardeEnCours_[c.Ident]) {
+          sauvegardeEnCours_[c.Ident] = false;
+          Envoyer(c, 0x60005, AvisModeExclusif(2, false, false, 0, c.Ident, ""));
+        }
       }
       break;
     }
@@ -350,9 +371,35 @@ void PairServeur::Traiter(Connexion& c, const MessageRecu& m) {
     case kDemanderHost: {
       std::string host(361, '\0');
       host[0] = 2;  // GP_Serveur
-      Envoyer(c, kEnvoyerHost, host);
+      Envoyer(c, kEnvoyerHost, HostTcp.empty() ? host : HostTcp);
       break;
     }
+    case 0x60001: {
+      if (AccorderModeExclusif) {
+        const uint8_t action = m.Donnees.empty() ? 0 : static_cast<uint8_t>(m.Donnees[0]);
+        std::string texte;
+        if (m.Donnees.size() >= 2) {
+          const size_t n = std::min<size_t>(static_cast<uint8_t>(m.Donnees[1]), m.Donnees.size() - 2);
+          texte = m.Donnees.substr(2, n);
+        }
+        Envoyer(c, 0x60005, AvisModeExclusif(3, true, false, action, c.Ident, texte));
+      }
+      Envoyer(c, 0x60002, std::string(1, AccorderModeExclusif ? '\1' : '\0'));
+      break;
+    }
+    case 0x60003: {
+      const bool validation = !m.Donnees.empty() && m.Donnees[0] != 0;
+      const uint8_t action = m.Donnees.size() >= 2 ? static_cast<uint8_t>(m.Donnees[1]) : 0;
+      Envoyer(c, 0x60005, AvisModeExclusif(3, false, validation, action, c.Ident, ""));
+      Envoyer(c, 0x60004, std::string(1, '\1'));
+      break;
+    }
+    case 0x80001:
+      Sauvegardes.push_back(m.Donnees.empty() ? 0 : static_cast<uint8_t>(m.Donnees[0]));
+      sauvegardeEnCours_[c.Ident] = true;
+      Envoyer(c, 0x60005, AvisModeExclusif(2, true, false, 0, c.Ident, ""));
+      DemanderStream(c, 0);
+      break;
     case kIdentification: {
       for (const auto& [code, compte] : Comptes) {
         std::string positions;

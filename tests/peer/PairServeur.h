@@ -103,6 +103,24 @@ class PairServeur : public QObject {
   std::vector<std::pair<uint32_t, std::string>> BaseUtilisateurs;
   std::vector<std::string> ProfilsServeurs;
 
+  // The host record sent on TCP once a connection opens and answered to a host request
+  // (DecouvertePair.h's HostPair); empty, none is sent first and the answer is a 361-byte record
+  // of zeros but its kind byte.
+  std::string HostTcp;
+  // Exclusive use and saves, answered from the byte tables:
+  //   0x60001 ask (202: action, string[200] requester) -> when granted, the notice 0x60005 then the
+  //     answer 0x60002 (1 byte: 1 granted, 0 refused)
+  //   0x60003 release (2: validate, action) -> the notice 0x60005 then the answer 0x60004 (1)
+  //   0x80001 save (1: 1 when the base closes) -> the notice that the server holds the exclusive
+  //     use (kind 2), the base stream asked (0x50001, kind 0), and once it is whole the
+  //     received mark (0x50006) and the notice that the server released it
+  //   notice 0x60005, 212 bytes: 0 process kind (2 server, 3 client) | 1 taken | 2 validate |
+  //     3 action | 4 int32 requester connection | 8 string[200] requester text | 209 3 zero bytes
+  bool AccorderModeExclusif = true;
+  std::vector<uint8_t> Sauvegardes;  // the byte of each save asked, in order
+  static std::string AvisModeExclusif(uint8_t genre, bool pris, bool validation, uint8_t action, int32_t demandeur,
+                                      const std::string& texte);
+
   std::vector<std::unique_ptr<Connexion>>& Connexions() { return connexions_; }
   Connexion* Derniere() { return connexions_.empty() ? nullptr : connexions_.back().get(); }
 
@@ -122,6 +140,7 @@ class PairServeur : public QObject {
   void Traiter(Connexion& c, const MessageRecu& m);
   void TraiterStream(Connexion& c, const MessageRecu& m);
   std::map<uint8_t, int32_t> totauxRecus_;
+  std::map<int32_t, bool> sauvegardeEnCours_;
 
   QTcpServer serveur_;
   std::vector<std::unique_ptr<Connexion>> connexions_;

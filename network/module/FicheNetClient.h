@@ -1,0 +1,210 @@
+#pragma once
+// The client's network data module: it owns the two channel components (the data channel to the
+// data server of the chosen base, the controller channel to the directory server) and the
+// connection settings, and ties their events to the rest of the program: the connection states of
+// the start window, the loading of the base (database stream, user information, replay of the
+// orders that arrived meanwhile), the server's settings changes, the messages shown on refusals
+// and disconnections, the exclusive use of the base, and the close, save and copy of a connected
+// base. The main window, the control library's windows and the screens come later or sit above:
+// what the module asks of them goes through CrochetsNetClient, which the shell fills (tests fill
+// it too); an empty hook does nothing (questions answer "no", closings close nothing).
+//
+// Connection states set here (the start window's machine reads them): 0 start, 2 search,
+// 4 controller TCP open, 6 controller connected, 7 controller ready, 10 controller log-in refused,
+// 15 controller log-in accepted, 18 data server connected, 19 identification, 20 log-in refused,
+// 23 logged in (base to load), 25 base loaded.
+//
+// Server message (CM_ENVOYER_MESSAGE, 288 bytes): 0 kind | 16 date-time (double) | 24 string[255]
+// text | 280 int32 minutes. Kind 0 a text, 1 the data server lost its controller (the text says
+// in how many minutes, and at what time, it stops), 2 the controller is back.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "network/client/KvClient.h"
+#include "network/users/DroitsUtilisateur.h"
+
+namespace velcor::reseau {
+
+// Answers of a question box.
+inline constexpr int kReponseOui = 6;
+inline constexpr int kReponseNon = 7;
+inline constexpr int kReponseAnnuler = 2;
+
+// Reasons for taking the exclusive use (RaisonUsageExclusif), which choose the question's text.
+inline constexpr int kRaisonCetteCommande = 0;
+inline constexpr int kRaisonPlacementAutomatique = 1;
+inline constexpr int kRaisonExport = 2;
+inline constexpr int kRaisonRepartitionSalles = 3;
+
+// The version this program puts in its host record: 5, 0, 6, 1 at offsets 289, 293, 297 and 301.
+inline constexpr int kDecalageVersionHostClient = 289;
+
+struct CrochetsNetClient {
+  // The start window and the main window.
+  std::function<void(int etat)> FixerEtatClient;
+  std::function<int()> EtatClient;
+  std::function<bool()> EcranClientExiste;
+  std::function<bool()> EcranClientVisible;
+  std::function<void()> RafraichirEcranClient;
+  std::function<void()> RafraichirListesAdministration;  // server profiles and users' administration
+  std::function<void()> RafraichirParametresClient;
+  std::function<void(bool visible)> AfficherPanneauDemarrage;
+  std::function<void(const std::string& nomFichier)> MarquerBaseChargee;  // TFichier: name, loaded
+  std::function<void()> MarquerBaseNonChargee;
+  std::function<bool()> BaseChargee;
+  std::function<void()> EffacerMarquesModificationFichier;  // the base file's own mark
+  std::function<void()> RafraichirBasesRecentes;
+  std::function<int()> OngletCourant;
+  std::function<void(int onglet, bool force)> ActiverOngletPrincipal;
+  std::function<void()> AfficherFiltreSemaines;
+  std::function<void()> ViderCalendriers;
+  std::function<void()> DesactiverCommandesModification;
+  std::function<void()> RafraichirAffichageCourant;
+  std::function<void()> RafraichirFenetrePrincipale;
+  // The idle loop is asked to call AppliquerAvisDiffere on a later turn.
+  std::function<void()> DemanderTourInactif;
+  // The access-rights relation of users and groups kept by the administration.
+  std::function<void(uint32_t groupe)> RetirerGroupeDesDroitsAcces;
+  std::function<void(uint32_t groupe, bool marque)> AjouterGroupeAuxDroitsAcces;
+
+  // The control library's messages and windows.
+  std::function<void(const std::string& texte, const std::string& titre, uint32_t delai)> MessageTemporise;
+  std::function<void(const std::string& texte, const std::string& titre)> Message;
+  // kReponseOui, kReponseNon or (with `annuler`) kReponseAnnuler.
+  std::function<int(const std::string& texte, const std::string& titre, bool annuler)> Question;
+  // True when an in-place entry was open (and is now ended, validated or cancelled).
+  std::function<bool(bool valider)> TerminerSaisieSurPlace;
+  // True when a form other than the main ones was open (and is now closed).
+  std::function<bool()> FermerToutesLesFiches;
+  std::function<void(const std::string& texte)> AfficherAttente;
+  std::function<void()> FermerAttente;
+  // Shows the exclusive-use request's wait window modally until FermerAttenteModale; unset, the
+  // module handles messages itself until the answer, the close of the connection or the end.
+  std::function<void()> AttendreModal;
+  std::function<void()> FermerAttenteModale;
+  std::function<void(const std::string& texte, int32_t maximum)> AfficherProgression;
+  std::function<void(int32_t maximum, int32_t position)> Progresser;
+  std::function<void()> FermerProgression;
+  std::function<void()> ReinitialiserFiltresListes;
+
+  // The identification windows.
+  std::function<void(const std::string& nomServeur)> AfficherIdentification;
+  std::function<void()> ReactiverIdentification;
+  std::function<void()> AnnulerIdentification;
+  std::function<void()> ValiderIdentificationControleur;  // modal result OK
+
+  // Screens and services above this floor.
+  std::function<void()> ReinitialiserEtatCours;
+  std::function<void()> CreerFicheCours;
+  std::function<void()> ConstruireCatalogueColonnes;
+  std::function<void()> CalculerTotauxRessources;
+  std::function<void()> AppliquerVisibiliteRessources;
+  // The base's default course duration in slots; unset, one hour of the grid.
+  std::function<uint32_t()> DureeCoursParDefaut;
+  // A version's text; `controleur` picks the word of a controller, else of a server.
+  std::function<std::string(const TypeVersion& version, bool controleur)> TexteVersion;
+  std::function<std::string()> TexteVersionClient;
+
+  // Copies: the save dialog (false when cancelled), the open base's full name without extension,
+  // the free bytes of a folder's disk.
+  std::function<bool(const std::string& titre, const std::string& propose, std::string& choisi)> ChoisirFichierCopie;
+  std::function<std::string()> NomBaseOuverte;
+  std::function<int64_t(const std::string& dossier)> EspaceLibre;
+
+  // The clock (a TDateTime: days since 30 December 1899); unset, the system's.
+  std::function<double()> Maintenant;
+};
+extern CrochetsNetClient CrochetsNet;
+
+// The session's right to administer that the user may take (a potential administrator whose
+// category for the profile is not administration).
+extern bool DroitAdministrationPotentiel;
+
+class TFicheNetClient {
+ public:
+  // DataModuleCreate: both channels made, wired and given their settings.
+  explicit TFicheNetClient(std::string premierParametre = {});
+  ~TFicheNetClient();
+  TFicheNetClient(const TFicheNetClient&) = delete;
+  TFicheNetClient& operator=(const TFicheNetClient&) = delete;
+
+  TKvClientDonnees ClientDonnees;
+  TKvClientLicences ClientLicences;
+
+  uint8_t ModeConnexionServeur = 0;
+  std::string PremierParametre;
+  bool ReconnexionBloqueeControleur = false;
+  bool ReconnexionBloqueeDonnees = false;
+  double FinDeBlocageControleur = 0;
+  double FinDeBlocageDonnees = 0;
+  bool BaseDejaRecue = false;
+  int RaisonUsageExclusif = kRaisonCetteCommande;
+  bool TimerRechercheActif() const { return timerRecherche_; }
+  // The search timer's tick (30 minutes after the controller's activation).
+  void SurTimerRecherche();
+
+  const std::string& MessageDeconnexion() const { return messageDeconnexion_; }
+  const std::string& TitreMessageDeconnexion() const { return titreDeconnexion_; }
+  bool AvisDiffere() const { return avisDiffere_; }
+  bool VerificationDroitsEnCours() const { return verificationDroits_; }
+
+  void FermerBase(bool notifier);
+  bool QuitterConnexion(bool changementConnexion);
+  // True when the server saved the base (the modified marks are cleared only then).
+  bool EnregistrerBase();
+  void CreerCopieBase();
+  void CopierBase(const std::string& nomFichier, bool demander, const std::string& titre, const std::string& texte);
+  bool ChangerModeUsageExclusif(bool quitter, uint8_t action, bool requis);
+  void AfficherMessageDeconnexion();
+  void LireParametres();
+  void EcrireParametres();
+  void AfficherTrace() { ClientDonnees.AfficherTrace(); }
+  bool DemandeModeExclusifPossible() const;
+  void EffacerBlocagesReconnexion();
+  void SignalerPerteDeConnexion(const std::string& texte);
+  // The deferred exclusive-use notice, from the main window's idle loop: repeats the closings and
+  // applies the notice once nothing was left to close.
+  void AppliquerAvisDiffere();
+
+  // Handlers (public for the shell and the tests).
+  bool VerifierVersionServeur(TKvClient* canal, const TypeVersion& version);
+  void ReponseLoginDonnees(int32_t ident, int32_t identEtendu, uint8_t statut, uint8_t resultat);
+  void ReponseLoginControleur(uint8_t resultat);
+  void LireStream(const std::string& flux, uint8_t genre);
+  bool PreparerStream(std::string& flux, uint8_t genre);
+  void ExecuterRequete(uint32_t commande, int32_t parametre, const uint8_t* donnees, int32_t taille);
+  void DeconnexionDonnees(uint8_t cause, double date);
+  void DeconnexionControleur(uint8_t cause, double date);
+  void ErreurSocket(TKvClient* canal, TErrorEvent genre, int32_t& code);
+  bool MessageServeur(const uint8_t* message, int32_t taille);
+  void VerifierDroits();
+  void ChangementModeExclusif(bool pris, uint8_t genre, bool validation, uint8_t action, int32_t demandeur,
+                              const std::string& infos);
+  bool ReceptionHostServeur(const uint8_t* host);
+
+ private:
+  void Brancher();
+  void BrancherCommun(TKvClient& canal);
+  void FixerEtat(int etat);
+  void FermerBaseInterne(bool notifier);
+  void AppliquerAvis();
+  double Maintenant() const;
+
+  bool timerRecherche_ = false;
+  std::string messageDeconnexion_, titreDeconnexion_;
+  bool verificationDroits_ = false;
+  // The last exclusive-use notice.
+  bool avisPris_ = false;
+  uint8_t avisGenre_ = 0, avisAction_ = 0;
+  bool avisValidation_ = false;
+  std::string avisDemandeur_;
+  bool avisDiffere_ = false;
+  bool attenteExclusif_ = false;  // a request for the exclusive use waits for its answer
+  bool droitsConnus_ = false;
+  EnsembleDroits droitsGroupe_{};
+};
+
+}  // namespace velcor::reseau
