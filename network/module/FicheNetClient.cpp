@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QTimer>
 
 #include <cstring>
 #include <filesystem>
@@ -38,6 +39,9 @@ CrochetsNetClient CrochetsNet;
 bool DroitAdministrationPotentiel = false;
 
 namespace {
+
+// The title of the copy's save dialog (its key holds an accented letter).
+constexpr char kCleCreerCopie[] = "SupConstCr\xE9" "er_une_copie_de_la_base7";
 
 // The channel's request for the exclusive use is refused: a fixed text, never looked up.
 constexpr char kRefusModeExclusif[] =
@@ -77,7 +81,9 @@ bool EstSuperviseur() { return std::string(CodeUtilisateurConnecte) == kCodeSupe
 
 }  // namespace
 
-TFicheNetClient::TFicheNetClient(std::string premierParametre) {
+TFicheNetClient::TFicheNetClient(std::string premierParametre) : timerRecherche_(std::make_unique<QTimer>()) {
+  timerRecherche_->setInterval(1800000);
+  QObject::connect(timerRecherche_.get(), &QTimer::timeout, [this] { SurTimerRecherche(); });
   ClientDonnees.FixerNomApplication("TS");
   ClientLicences.FixerNomApplication("TS");
   for (TKvClient* canal : {static_cast<TKvClient*>(&ClientDonnees), static_cast<TKvClient*>(&ClientLicences)}) {
@@ -234,13 +240,13 @@ void TFicheNetClient::Brancher() {
   };
   l.SurActivationUdp = [this, rafraichirEcran](TKvClientServeur*) {
     rafraichirEcran();
-    timerRecherche_ = true;
+    timerRecherche_->start();
   };
   l.SurDesactivationUdp = [rafraichirEcran](TKvClientServeur*) { rafraichirEcran(); };
   l.SurDesactivationTcp = [rafraichirEcran](TKvClientServeur*) { rafraichirEcran(); };
   l.SurActivationTcp = [this, rafraichirEcran](TKvClientServeur*) {
     rafraichirEcran();
-    timerRecherche_ = true;
+    timerRecherche_->start();
     FixerEtat(4);
   };
   l.SurConnexionServeur = [this](TKvClientServeur*) { FixerEtat(6); };
@@ -252,9 +258,10 @@ void TFicheNetClient::Brancher() {
   l.SurReponseLogin = [this](TKvClient*, int32_t, int32_t, uint8_t, uint8_t resultat) { ReponseLoginControleur(resultat); };
 }
 
+bool TFicheNetClient::TimerRechercheActif() const { return timerRecherche_->isActive(); }
+
 void TFicheNetClient::SurTimerRecherche() {
-  if (!timerRecherche_) return;
-  timerRecherche_ = false;
+  timerRecherche_->stop();
   ClientLicences.DesactiverCanaux(0, kCanalTcp, false);
 }
 
@@ -842,7 +849,7 @@ void TFicheNetClient::CreerCopieBase() {
   const std::string ouverte = CrochetsNet.NomBaseOuverte ? CrochetsNet.NomBaseOuverte() : ChangerExtension(NomFichierBase, "");
   std::string choisi;
   if (!CrochetsNet.ChoisirFichierCopie ||
-      !CrochetsNet.ChoisirFichierCopie(Traduire("SupConstCr\xE9""er_une_copie_de_la_base7"), ouverte + kExtensionBase, choisi))
+      !CrochetsNet.ChoisirFichierCopie(Traduire(kCleCreerCopie), ouverte + kExtensionBase, choisi))
     return;
   const std::string sansExtension = ChangerExtension(choisi, "");
   if (EnMajuscules(sansExtension + kSuffixeAncien + kExtensionBase) == EnMajuscules(ouverte + kExtensionBase) ||

@@ -26,6 +26,8 @@
 #include "network/client/KvClient.h"
 #include "network/users/DroitsUtilisateur.h"
 
+class QTimer;
+
 namespace velcor::reseau {
 
 // Answers of a question box.
@@ -142,8 +144,9 @@ class TFicheNetClient {
   double FinDeBlocageDonnees = 0;
   bool BaseDejaRecue = false;
   int RaisonUsageExclusif = kRaisonCetteCommande;
-  bool TimerRechercheActif() const { return timerRecherche_; }
-  // The search timer's tick (30 minutes after the controller's activation).
+  // The search timer (30 minutes, started when the controller's channel opens): when it fires,
+  // the controller's TCP connection closes.
+  bool TimerRechercheActif() const;
   void SurTimerRecherche();
 
   const std::string& MessageDeconnexion() const { return messageDeconnexion_; }
@@ -193,7 +196,7 @@ class TFicheNetClient {
   void AppliquerAvis();
   double Maintenant() const;
 
-  bool timerRecherche_ = false;
+  std::unique_ptr<QTimer> timerRecherche_;
   std::string messageDeconnexion_, titreDeconnexion_;
   bool verificationDroits_ = false;
   // The last exclusive-use notice.

@@ -393,6 +393,7 @@ TEST_F(ModuleReseauTest, TheServersSettingsRequestsAreDispatchedByEntity) {
 TEST_F(ModuleReseauTest, ANoticeOfThisClientsOwnExclusiveUseIsIgnored) {
   Connecter();
   const int32_t moi = module->ClientDonnees.ClientTcp()->IdentConnexion();
+  ModificationAccordee = true;
   journal.clear();
   module->ChangementModeExclusif(true, GP_Client, false, AE_ChangementManuelMode, moi, "moi");
   EXPECT_TRUE(journal.empty());
@@ -531,6 +532,20 @@ TEST_F(ModuleReseauTest, AUserWhoLosesHisGroupIsLoggedOut) {
   ASSERT_TRUE(Attendre([&] { return pair.Nombre(0x40002) == 1; }));
   EXPECT_EQ(NombreTablesPersistantes(), 0) << "the base is closed";
   EXPECT_EQ(pair.Sauvegardes, std::vector<uint8_t>{1}) << "the server is told the base closes";
+}
+
+TEST_F(ModuleReseauTest, TheControllerChannelMovesItsStatesAndItsSearchTimerClosesIt) {
+  module->ClientLicences.ClientTcp()->AdresseDistanteTexte = "127.0.0.1";
+  module->ClientLicences.FixerPortServeurTcp(std::to_string(pair.Port()));
+  EXPECT_FALSE(module->TimerRechercheActif());
+  ASSERT_TRUE(module->ClientLicences.ActiverCanaux(kCanalTcp));
+  ASSERT_TRUE(Attendre([&] { return Contient("etat 6"); }));
+  EXPECT_TRUE(Contient("etat 4"));
+  EXPECT_TRUE(module->TimerRechercheActif());
+  // Thirty minutes later: the search stops and the controller's connection closes.
+  module->SurTimerRecherche();
+  EXPECT_FALSE(module->TimerRechercheActif());
+  EXPECT_FALSE(module->ClientLicences.TcpActif());
 }
 
 }  // namespace
