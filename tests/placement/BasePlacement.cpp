@@ -10,6 +10,8 @@
 #include "data/base/NetXi.h"
 #include "data/base/PauseDejeuner.h"
 #include "data/base/ToutesTables.h"
+#include "courses/Cours.h"
+#include "courses/RelationsCours.h"
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
 #include "kernel/ChangementDeLangue.h"
@@ -72,6 +74,23 @@ uint32_t InsererRessource(uint8_t genre, const std::string& nom, uint32_t ordre,
   if (!d->StockeVersMemoire(o, *d->VariableTable, ident, kOperationInsertion) || !XiInserer(*d->VariableTable))
     return 0;
   return XiNumeroCourant(TableRessources);
+}
+
+uint32_t InsererCoursEtLiens(const TypeCours& c, std::initializer_list<uint32_t> ressources, int32_t& ident) {
+  *TableCours = c;
+  EXPECT_TRUE(XiInserer(TableCours));
+  const uint32_t numero = XiNumeroCourant(TableCours);
+  for (uint32_t r : ressources) {
+    TypeRelationCours l{};
+    l.Identifiant = ++ident * 16;
+    l.Cours = numero;
+    l.Ressource = r;
+    l.Genre = static_cast<uint8_t>(GenreDeLaRessource(r));
+    l.Semaines = c.DomaineSemaines;
+    *TableRelationsCours = l;
+    EXPECT_TRUE(XiInserer(TableRelationsCours));
+  }
+  return numero;
 }
 
 }  // namespace velcor::test

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "foundation/Domaine.h"
+
+struct TypeCours;
 
 namespace velcor::test {
 
@@ -23,5 +26,9 @@ inline TypeDomaineHebdomadaire S(const char* texte) { return TMethodesDomaine::D
 
 // Inserts a stored resource (kind, name, order, rooms) as a base read does; its record number.
 uint32_t InsererRessource(uint8_t genre, const std::string& nom, uint32_t ordre, int32_t ident, int32_t salles = 0);
+
+// Inserts the course `c` as the caller filled it and links it to each resource over the course's
+// weeks, the links' ids drawn from `ident`; the course's record number.
+uint32_t InsererCoursEtLiens(const TypeCours& c, std::initializer_list<uint32_t> ressources, int32_t& ident);
 
 }  // namespace velcor::test

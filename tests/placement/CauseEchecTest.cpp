@@ -48,20 +48,7 @@ class AnalyseEchec : public AvecBasePlacement {
     c.Matiere = matiere;
     c.SemainesPlacees = c.DomaineSemaines = S(semaines);
     c.NombreSemaines = static_cast<uint32_t>(TMethodesDomaine::NombreSemaines(c.DomaineSemaines));
-    *TableCours = c;
-    EXPECT_TRUE(XiInserer(TableCours));
-    const uint32_t numero = XiNumeroCourant(TableCours);
-    for (uint32_t r : ressources) {
-      TypeRelationCours l{};
-      l.Identifiant = ++ident * 16;
-      l.Cours = numero;
-      l.Ressource = r;
-      l.Genre = static_cast<uint8_t>(GenreDeLaRessource(r));
-      l.Semaines = c.DomaineSemaines;
-      *TableRelationsCours = l;
-      EXPECT_TRUE(XiInserer(TableRelationsCours));
-    }
-    return numero;
+    return InsererCoursEtLiens(c, ressources, ident);
   }
   void Maxima(uint32_t ressource, int32_t parJour, int32_t parSemaine) {
     ASSERT_TRUE(XiAllerA(TableRessources, ressource));

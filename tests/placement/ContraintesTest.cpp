@@ -56,20 +56,7 @@ class Evaluation : public AvecBasePlacement {
     c.Matiere = matiere;
     c.SemainesPlacees = c.DomaineSemaines = S(semaines);
     c.NombreSemaines = static_cast<uint32_t>(TMethodesDomaine::NombreSemaines(c.DomaineSemaines));
-    *TableCours = c;
-    EXPECT_TRUE(XiInserer(TableCours));
-    const uint32_t numero = XiNumeroCourant(TableCours);
-    for (uint32_t r : ressources) {
-      TypeRelationCours l{};
-      l.Identifiant = ++ident * 16;
-      l.Cours = numero;
-      l.Ressource = r;
-      l.Genre = static_cast<uint8_t>(GenreDeLaRessource(r));
-      l.Semaines = c.DomaineSemaines;
-      *TableRelationsCours = l;
-      EXPECT_TRUE(XiInserer(TableRelationsCours));
-    }
-    return numero;
+    return InsererCoursEtLiens(c, ressources, ident);
   }
   // Evaluates the course; the places refused in week 1 on day 0.
   std::vector<int32_t> Refusees(uint32_t cours, bool diagnostiquer = false, int semaine = 1) {

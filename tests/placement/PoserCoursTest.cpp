@@ -43,20 +43,7 @@ class Pose : public AvecBasePlacement {
     c.DomaineSemaines = c.SemainesPlacees = S(semaines);
     c.NombreSemaines = voulues != 0 ? voulues : static_cast<uint32_t>(TMethodesDomaine::NombreSemaines(c.DomaineSemaines));
     c.DansPeriode = c.DansExtraction = c.Visible = 1;
-    *TableCours = c;
-    EXPECT_TRUE(XiInserer(TableCours));
-    const uint32_t numero = XiNumeroCourant(TableCours);
-    for (uint32_t r : ressources) {
-      TypeRelationCours l{};
-      l.Identifiant = ++ident * 16;
-      l.Cours = numero;
-      l.Ressource = r;
-      l.Genre = static_cast<uint8_t>(GenreDeLaRessource(r));
-      l.Semaines = c.DomaineSemaines;
-      *TableRelationsCours = l;
-      EXPECT_TRUE(XiInserer(TableRelationsCours));
-    }
-    return numero;
+    return InsererCoursEtLiens(c, ressources, ident);
   }
   TypeCours Lire(uint32_t cours) {
     EXPECT_TRUE(XiAllerA(TableCours, cours));
