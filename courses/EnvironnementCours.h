@@ -17,6 +17,7 @@
 #include "data/tables/TypologiesCours.h"
 #include "foundation/Calendrier.h"
 #include "foundation/Domaine.h"
+#include "data/base/Emplacements.h"
 
 struct EnvironnementCoursHooks {
   // The connected user's 3-character code (by default the resource services' one) and owner code
@@ -50,8 +51,6 @@ TypeDomaineHebdomadaire SemainesVerrouilleesBase();
 uint32_t PonderationNeutre();
 // The reference tables by slot (data/base/Emplacements.h; the weightings' is kEmplacementPonderations).
 inline constexpr int32_t kEmplacementTypologies = 10;
-inline constexpr int32_t kEmplacementMatieres = 11;
-inline constexpr int32_t kEmplacementSites = 16;
 inline constexpr int32_t kEmplacementRegroupements = 25;
 inline constexpr int32_t kEmplacementMemos = 26;
 inline constexpr int32_t kEmplacementRelationsCours = 28;

@@ -10,18 +10,18 @@
 
 namespace {
 
-PileCommandes pile;
+PileCommandes pileCommandes;
 
 void Reallouer(uint32_t capacite) {
   if (capacite == 0) {
-    std::free(pile.Commandes);
-    pile.Commandes = nullptr;
+    std::free(pileCommandes.Commandes);
+    pileCommandes.Commandes = nullptr;
   } else {
-    void* p = std::realloc(pile.Commandes, sizeof(uint32_t) * capacite);
+    void* p = std::realloc(pileCommandes.Commandes, sizeof(uint32_t) * capacite);
     if (p == nullptr) throw std::bad_alloc();
-    pile.Commandes = static_cast<uint32_t*>(p);
+    pileCommandes.Commandes = static_cast<uint32_t*>(p);
   }
-  pile.Capacite = capacite;
+  pileCommandes.Capacite = capacite;
 }
 
 constexpr DescriptionCommande kCommandes[] = {
@@ -595,21 +595,21 @@ static_assert(kNombreCommandes == 508);
 
 }  // namespace
 
-const PileCommandes& PileCommandesCourante() { return pile; }
+const PileCommandes& PileCommandesCourante() { return pileCommandes; }
 
 uint32_t EmpilerCommande(uint32_t commande) {
-  if (pile.Profondeur >= pile.Capacite) Reallouer(pile.Capacite + kPasPileCommandes);
-  pile.Commandes[pile.Profondeur] = commande;
-  return ++pile.Profondeur;
+  if (pileCommandes.Profondeur >= pileCommandes.Capacite) Reallouer(pileCommandes.Capacite + kPasPileCommandes);
+  pileCommandes.Commandes[pileCommandes.Profondeur] = commande;
+  return ++pileCommandes.Profondeur;
 }
 
 void DepilerCommande() {
-  if (pile.Profondeur == 0) return;
-  --pile.Profondeur;
-  if (pile.Profondeur + kMargePileCommandes < pile.Capacite) Reallouer(pile.Capacite - kPasPileCommandes);
+  if (pileCommandes.Profondeur == 0) return;
+  --pileCommandes.Profondeur;
+  if (pileCommandes.Profondeur + kMargePileCommandes < pileCommandes.Capacite) Reallouer(pileCommandes.Capacite - kPasPileCommandes);
 }
 
-uint32_t CommandeInitiale() { return pile.Profondeur > 0 ? pile.Commandes[0] : 0; }
+uint32_t CommandeInitiale() { return pileCommandes.Profondeur > 0 ? pileCommandes.Commandes[0] : 0; }
 
 const DescriptionCommande* CommandesConnues() { return kCommandes; }
 int32_t NombreCommandesConnues() { return kNombreCommandes; }
@@ -648,5 +648,5 @@ std::string NomCommande(uint32_t commande) {
 
 void FinaliserModuleCommandes() {
   Reallouer(0);
-  pile.Profondeur = 0;
+  pileCommandes.Profondeur = 0;
 }

@@ -27,7 +27,7 @@ struct Valeur {
   std::string Texte;
 };
 
-bool Envoyer(uint32_t commande, Envoi envoi, const Valeur& v, bool attente) {
+bool EnvoyerCommandesParametresBase(uint32_t commande, Envoi envoi, const Valeur& v, bool attente) {
   switch (envoi) {
     case Envoi::Octet:
       return EnvoyerCommandeServeur(commande, 0, 1, &v.Octet, attente, nullptr, 0) != 0;
@@ -47,7 +47,7 @@ bool Envoyer(uint32_t commande, Envoi envoi, const Valeur& v, bool attente) {
 // The steps every setter shares: the value already held answers false; the command is pushed; the
 // value is stored here (with its effect) or sent.
 template <class T, class Stocker>
-bool Regler(uint32_t commande, T& champ, const T& valeur, bool force, Envoi envoi, bool attente, Stocker effet) {
+bool ReglerCommandesParametresBase(uint32_t commande, T& champ, const T& valeur, bool force, Envoi envoi, bool attente, Stocker effet) {
   if (champ == valeur) return false;
   CommandeEnCours enCours(commande);
   if (AppliquerIci(force)) {
@@ -63,15 +63,15 @@ bool Regler(uint32_t commande, T& champ, const T& valeur, bool force, Envoi envo
   } else {
     v.Entier = valeur;
   }
-  return Envoyer(commande, envoi, v, attente);
+  return EnvoyerCommandesParametresBase(commande, envoi, v, attente);
 }
 
 template <class T>
-bool Regler(uint32_t commande, T& champ, const T& valeur, bool force, Envoi envoi, bool attente = false) {
-  return Regler(commande, champ, valeur, force, envoi, attente, [] { MarquerBaseModifiee(); });
+bool ReglerCommandesParametresBase(uint32_t commande, T& champ, const T& valeur, bool force, Envoi envoi, bool attente = false) {
+  return ReglerCommandesParametresBase(commande, champ, valeur, force, envoi, attente, [] { MarquerBaseModifiee(); });
 }
 
-std::string Couper(const std::string& texte) { return texte.substr(0, kTailleTexteReglage - 1); }
+std::string CouperCommandesParametresBase(const std::string& texte) { return texte.substr(0, kTailleTexteReglage - 1); }
 
 void EffetGestion(bool gestionParElevesCoupee) {
   if (RecalculerEffectifsGroupes) RecalculerEffectifsGroupes();
@@ -84,11 +84,11 @@ void EffetGestion(bool gestionParElevesCoupee) {
 void ReglagesParDefaut() { Reglages = ReglagesBase{}; }
 
 bool ModifierNomEtablissementBase(const std::string& nom, bool force) {
-  return Regler(CM_MODIFIER_NOMETABLISSEMENTSPR, Reglages.NomEtablissement, Couper(nom), force, Envoi::Texte);
+  return ReglerCommandesParametresBase(CM_MODIFIER_NOMETABLISSEMENTSPR, Reglages.NomEtablissement, CouperCommandesParametresBase(nom), force, Envoi::Texte);
 }
 
 bool ModifierApportProfesseurAnnuel(uint8_t valeur, bool force) {
-  return Regler(CM_MODIFIER_APPORTPROFESSEURANNUEL, Reglages.ApportProfesseurAnnuel, valeur, force, Envoi::Octet,
+  return ReglerCommandesParametresBase(CM_MODIFIER_APPORTPROFESSEURANNUEL, Reglages.ApportProfesseurAnnuel, valeur, force, Envoi::Octet,
                 false, [&] {
                   // The default contribution follows the unit; the switch alone does not mark the base.
                   const int32_t apport = Reglages.ApportProfesseurParDefaut;
@@ -97,77 +97,77 @@ bool ModifierApportProfesseurAnnuel(uint8_t valeur, bool force) {
 }
 
 bool ModifierApportProfesseurParDefaut(int32_t valeur, bool force) {
-  return Regler(CM_MODIFIER_APPORTPROFESSEURPARDEFAUT, Reglages.ApportProfesseurParDefaut, valeur, force,
+  return ReglerCommandesParametresBase(CM_MODIFIER_APPORTPROFESSEURPARDEFAUT, Reglages.ApportProfesseurParDefaut, valeur, force,
                 Envoi::Entier);
 }
 
 bool ModifierNbMoisProfesseurParDefaut(int32_t valeur, bool force) {
-  return Regler(CM_MODIFIER_NBMOISPROFESSEURPARDEFAUT, Reglages.NbMoisProfesseurParDefaut, valeur, force,
+  return ReglerCommandesParametresBase(CM_MODIFIER_NBMOISPROFESSEURPARDEFAUT, Reglages.NbMoisProfesseurParDefaut, valeur, force,
                 Envoi::Entier);
 }
 
 bool ModifierT3MinHSProfesseur(int32_t valeur, bool force) {
-  return Regler(CM_MODIFIER_T3MINHSPROFESSEUR, Reglages.T3MinHSProfesseur, valeur, force, Envoi::Entier);
+  return ReglerCommandesParametresBase(CM_MODIFIER_T3MINHSPROFESSEUR, Reglages.T3MinHSProfesseur, valeur, force, Envoi::Entier);
 }
 
 bool ModifierCycleT1Professeur(int32_t valeur, bool force) {
-  return Regler(CM_MODIFIER_CYCLET1PROFESSEUR, Reglages.CycleT1Professeur, valeur, force, Envoi::Entier);
+  return ReglerCommandesParametresBase(CM_MODIFIER_CYCLET1PROFESSEUR, Reglages.CycleT1Professeur, valeur, force, Envoi::Entier);
 }
 
 bool ModifierSeuilHSSProfesseur(int32_t valeur, bool force) {
-  return Regler(CM_MODIFIER_SEUILHSSPROFESSEUR, Reglages.SeuilHSSProfesseur, valeur, force, Envoi::Entier);
+  return ReglerCommandesParametresBase(CM_MODIFIER_SEUILHSSPROFESSEUR, Reglages.SeuilHSSProfesseur, valeur, force, Envoi::Entier);
 }
 
 bool ModifierMaxHSSProfesseur(int32_t valeur, bool force) {
-  return Regler(CM_MODIFIER_MAXHSSPROFESSEUR, Reglages.MaxHSSProfesseur, valeur, force, Envoi::Entier);
+  return ReglerCommandesParametresBase(CM_MODIFIER_MAXHSSPROFESSEUR, Reglages.MaxHSSProfesseur, valeur, force, Envoi::Entier);
 }
 
 bool ModifierSeuilHSAProfesseur(int32_t valeur, bool force) {
-  return Regler(CM_MODIFIER_SEUILHSAPROFESSEUR, Reglages.SeuilHSAProfesseur, valeur, force, Envoi::Entier);
+  return ReglerCommandesParametresBase(CM_MODIFIER_SEUILHSAPROFESSEUR, Reglages.SeuilHSAProfesseur, valeur, force, Envoi::Entier);
 }
 
 bool ModifierMaxHSAProfesseur(int32_t valeur, bool force) {
-  return Regler(CM_MODIFIER_MAXHSAPROFESSEUR, Reglages.MaxHSAProfesseur, valeur, force, Envoi::Entier);
+  return ReglerCommandesParametresBase(CM_MODIFIER_MAXHSAPROFESSEUR, Reglages.MaxHSAProfesseur, valeur, force, Envoi::Entier);
 }
 
 bool ModifierPlaceDemiJournee(int32_t valeur, bool force) {
-  return Regler(CM_MODIFIER_PLACEDEMIJOURNEE, Reglages.PlaceDemiJournee, valeur, force, Envoi::Parametre);
+  return ReglerCommandesParametresBase(CM_MODIFIER_PLACEDEMIJOURNEE, Reglages.PlaceDemiJournee, valeur, force, Envoi::Parametre);
 }
 
 bool ModifierEspacementMinimumClasse(int32_t valeur, bool force) {
-  return Regler(CM_MODIFIER_ESPACEMENTMINIMUM_CLASSE, Reglages.EspacementMinimumClasse, valeur, force,
+  return ReglerCommandesParametresBase(CM_MODIFIER_ESPACEMENTMINIMUM_CLASSE, Reglages.EspacementMinimumClasse, valeur, force,
                 Envoi::Parametre);
 }
 
 bool ModifierEspacementMinimumProfesseur(int32_t valeur, bool force) {
-  return Regler(CM_MODIFIER_ESPACEMENTMINIMUM_PROFESSEUR, Reglages.EspacementMinimumProfesseur, valeur, force,
+  return ReglerCommandesParametresBase(CM_MODIFIER_ESPACEMENTMINIMUM_PROFESSEUR, Reglages.EspacementMinimumProfesseur, valeur, force,
                 Envoi::Parametre);
 }
 
 bool ModifierFichierRacineHTML(const std::string& texte, bool force) {
-  return Regler(CM_MODIFIER_FICHIERRACINEHTML, ParametresDeLaBase().RacineHTML, Couper(texte), force, Envoi::Texte);
+  return ReglerCommandesParametresBase(CM_MODIFIER_FICHIERRACINEHTML, ParametresDeLaBase().RacineHTML, CouperCommandesParametresBase(texte), force, Envoi::Texte);
 }
 
 bool ModifierSuiviModificationsHTML(uint8_t valeur, bool force) {
-  return Regler(CM_MODIFIER_SUIVIMODIFICATIONSHTML, Reglages.SuiviModificationsHTML, valeur, force, Envoi::Octet);
+  return ReglerCommandesParametresBase(CM_MODIFIER_SUIVIMODIFICATIONSHTML, Reglages.SuiviModificationsHTML, valeur, force, Envoi::Octet);
 }
 
 bool ModifierGestionParEleves(uint8_t valeur, bool force) {
-  return Regler(CM_MODIFIER_GESTIONPARELEVES, Reglages.GestionParEleves, valeur, force, Envoi::Octet, true,
+  return ReglerCommandesParametresBase(CM_MODIFIER_GESTIONPARELEVES, Reglages.GestionParEleves, valeur, force, Envoi::Octet, true,
                 [&] { EffetGestion(valeur == 0); });
 }
 
 bool ModifierGestionEffectif(uint8_t valeur, bool force) {
-  return Regler(CM_MODIFIER_GESTIONEFFECTIF, Reglages.GestionEffectif, valeur, force, Envoi::Octet, true,
+  return ReglerCommandesParametresBase(CM_MODIFIER_GESTIONEFFECTIF, Reglages.GestionEffectif, valeur, force, Envoi::Octet, true,
                 [] { EffetGestion(false); });
 }
 
 bool ModifierConserverTrace(uint8_t valeur, bool force) {
-  return Regler(CM_MODIFIER_CONSERVERTRACE, Reglages.ConserverTrace, valeur, force, Envoi::Octet, true);
+  return ReglerCommandesParametresBase(CM_MODIFIER_CONSERVERTRACE, Reglages.ConserverTrace, valeur, force, Envoi::Octet, true);
 }
 
 bool ModifierJoursConservationJournal(int32_t valeur, bool force) {
-  return Regler(CM_MODIFIER_JOURSCONSERVATIONJOURNAL, Reglages.JoursConservationJournal, valeur, force,
+  return ReglerCommandesParametresBase(CM_MODIFIER_JOURSCONSERVATIONJOURNAL, Reglages.JoursConservationJournal, valeur, force,
                 Envoi::Entier, true);
 }
 

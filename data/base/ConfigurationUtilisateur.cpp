@@ -35,14 +35,14 @@ namespace {
 
 using velcor::platform::TMemoryStream;
 using velcor::platform::TStream;
-using Octets = std::vector<uint8_t>;
+using OctetsConfigurationUtilisateur = std::vector<uint8_t>;
 
 constexpr int32_t kChamps = kTailleEnteteConfiguration / 4;
 constexpr int32_t kTaillePlaces = 1008;
 constexpr int32_t kTailleImpressionAncienne = 1004;
 constexpr int32_t kTailleImpression = 2004;
 constexpr int32_t kTailleTotauxAnciens = 6984;
-constexpr int32_t kLongueurEtablissement = 255;
+constexpr int32_t kLongueurEtablissementConfigurationUtilisateur = 255;
 
 // Sort columns by header offset, with the default that stands for 0.
 struct ColonneTri {
@@ -74,44 +74,44 @@ constexpr Petit kPetits[] = {
 struct Configuration {
   int32_t Entete[kChamps] = {};
   uint8_t Semaines[7] = {};
-  Octets Couleurs = Octets(64);
+  OctetsConfigurationUtilisateur Couleurs = OctetsConfigurationUtilisateur(64);
   int32_t SuiviCFA = 0xFF;
   int32_t RecapitulatifCFA = 7;
-  Octets PeriodeServices = Octets(64);
+  OctetsConfigurationUtilisateur PeriodeServices = OctetsConfigurationUtilisateur(64);
   uint8_t Composantes[6] = {0, 0, 0, 0, 0, 1};
   // The list, notice and common planning print blocks (their layouts belong to the print screens).
-  Octets Listes = Octets(7808), Avis = Octets(4428), Communs = Octets(604);
-  Octets TextesImportExport[2] = {Octets(256), Octets(256)};
-  Octets TotauxAnciens = Octets(kTailleTotauxAnciens);
+  OctetsConfigurationUtilisateur Listes = OctetsConfigurationUtilisateur(7808), Avis = OctetsConfigurationUtilisateur(4428), Communs = OctetsConfigurationUtilisateur(604);
+  OctetsConfigurationUtilisateur TextesImportExport[2] = {OctetsConfigurationUtilisateur(256), OctetsConfigurationUtilisateur(256)};
+  OctetsConfigurationUtilisateur TotauxAnciens = OctetsConfigurationUtilisateur(kTailleTotauxAnciens);
   // Item 17, per section: the section as read, for the sections whose table has no unit installed.
-  Octets Sections[kNombreSectionsVisibilite];
-  Octets Catalogue;                 // item 18, the whole record list
-  Octets Impression;                // item 19, current layout
+  OctetsConfigurationUtilisateur Sections[kNombreSectionsVisibilite];
+  OctetsConfigurationUtilisateur Catalogue;                 // item 18, the whole record list
+  OctetsConfigurationUtilisateur Impression;                // item 19, current layout
   uint8_t CriteresTri[9] = {3, 3, 2, 2, 1, 2, 2, 6, 13};
   uint8_t ChoixImpressionCours[10] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
   int32_t RangCalendrier = 0;
-  Octets VisibiliteMatieres, VisibiliteEleves, VisibiliteUtilisateurs;  // items 27, 29, 30
+  OctetsConfigurationUtilisateur VisibiliteMatieres, VisibiliteEleves, VisibiliteUtilisateurs;  // items 27, 29, 30
   std::array<int32_t, 67> Petits{};                                     // by item number
-  Octets Places = Octets(kTaillePlaces, 1);
-  Octets Fin;  // items 67 and 68
+  OctetsConfigurationUtilisateur Places = OctetsConfigurationUtilisateur(kTaillePlaces, 1);
+  OctetsConfigurationUtilisateur Fin;  // items 67 and 68
 };
 Configuration config;
 
 // The defaults of every value; with `rafraichir`, the owners refresh after them.
-void Defauts(bool rafraichir);
+void DefautsConfigurationUtilisateur(bool rafraichir);
 
-bool Sous(int32_t a, int32_t b, int32_t c) { return velcor::VersionInferieureA(VersionConfiguration, a, b, c, 0, 3); }
+bool SousConfigurationUtilisateur(int32_t a, int32_t b, int32_t c) { return velcor::VersionInferieureA(VersionConfiguration, a, b, c, 0, 3); }
 
-void EcrireEntier(TStream& flux, int32_t v) { flux.Write(&v, 4); }
+void EcrireEntierConfigurationUtilisateur(TStream& flux, int32_t v) { flux.Write(&v, 4); }
 
-bool LireEntier(TStream& flux, int32_t& v) { return flux.Read(&v, 4) == 4; }
+bool LireEntierConfigurationUtilisateur(TStream& flux, int32_t& v) { return flux.Read(&v, 4) == 4; }
 
 // A block of exactly `taille` bytes into `octets`; false (octets untouched) otherwise, the stored
 // block being skipped whole when its size was read.
 bool LireBlocExact(TStream& flux, void* octets, int32_t taille) {
   const int64_t debut = flux.Position();
   int32_t stockee = 0;
-  if (!LireEntier(flux, stockee) || stockee < 0 || stockee > flux.Restant()) {
+  if (!LireEntierConfigurationUtilisateur(flux, stockee) || stockee < 0 || stockee > flux.Restant()) {
     flux.SetPosition(flux.Size());
     return false;
   }
@@ -119,19 +119,19 @@ bool LireBlocExact(TStream& flux, void* octets, int32_t taille) {
     flux.SetPosition(debut + 4 + stockee);
     return false;
   }
-  Octets tampon(static_cast<size_t>(taille));
+  OctetsConfigurationUtilisateur tampon(static_cast<size_t>(taille));
   if (taille > 0 && flux.Read(tampon.data(), taille) != taille) return false;
   if (taille > 0) std::memcpy(octets, tampon.data(), static_cast<size_t>(taille));
   return true;
 }
 
-void EcrireBloc(TStream& flux, const void* octets, int32_t taille) { TKvStream::EcrireBloc(flux, octets, taille); }
+void EcrireBlocConfigurationUtilisateur(TStream& flux, const void* octets, int32_t taille) { TKvStream::EcrireBloc(flux, octets, taille); }
 
 // A block of `taille` bytes whose stored form may be shorter (older layouts): the start filled, the
 // rest left as it is (the defaults). A layout that was reordered since (`converti`) is read past and
 // leaves the block as it is: the older order is not known here.
 bool LireBlocPrefixe(TStream& flux, uint8_t* cible, int32_t taille, int32_t stockee, bool avecTaille, bool converti) {
-  Octets tampon(static_cast<size_t>(stockee));
+  OctetsConfigurationUtilisateur tampon(static_cast<size_t>(stockee));
   if (avecTaille) {
     if (!LireBlocExact(flux, tampon.data(), stockee)) return false;
   } else if (flux.Read(tampon.data(), stockee) != stockee) {
@@ -144,15 +144,15 @@ bool LireBlocPrefixe(TStream& flux, uint8_t* cible, int32_t taille, int32_t stoc
 
 // One of the two older timetable print blocks (files below 4.0.99), over its defaults.
 void LireGrillesAnciennes(TStream& flux, uint8_t* cible) {
-  const int32_t stockee = Sous(3, 1, 3)    ? 4444
-                          : Sous(3, 1, 10) ? 4460
-                          : Sous(3, 1, 13) ? 4472
-                          : Sous(3, 1, 99) ? 3840
-                          : Sous(4, 0, 1)  ? 4480
-                          : Sous(4, 0, 7)  ? 4488
-                          : Sous(4, 0, 8)  ? 4500
-                          : Sous(4, 0, 11) ? 4508
-                          : Sous(4, 0, 13) ? 4516
+  const int32_t stockee = SousConfigurationUtilisateur(3, 1, 3)    ? 4444
+                          : SousConfigurationUtilisateur(3, 1, 10) ? 4460
+                          : SousConfigurationUtilisateur(3, 1, 13) ? 4472
+                          : SousConfigurationUtilisateur(3, 1, 99) ? 3840
+                          : SousConfigurationUtilisateur(4, 0, 1)  ? 4480
+                          : SousConfigurationUtilisateur(4, 0, 7)  ? 4488
+                          : SousConfigurationUtilisateur(4, 0, 8)  ? 4500
+                          : SousConfigurationUtilisateur(4, 0, 11) ? 4508
+                          : SousConfigurationUtilisateur(4, 0, 13) ? 4516
                                            : 4520;
   LireBlocPrefixe(flux, cible, format_impression::kTailleGrilles, stockee, true, stockee == 4444 || stockee == 3840);
 }
@@ -161,26 +161,26 @@ void LireGrillesAnciennes(TStream& flux, uint8_t* cible) {
 void LirePlannings(TStream& flux) {
   int32_t taille = format_impression::kTaillePlannings;
   bool prefixe = true, converti = false;
-  if (Sous(3, 0, 25)) {
+  if (SousConfigurationUtilisateur(3, 0, 25)) {
     taille = 2620;
     prefixe = false;
     converti = true;
-  } else if (Sous(3, 0, 26)) {
+  } else if (SousConfigurationUtilisateur(3, 0, 26)) {
     taille = 2624;
     prefixe = false;
     converti = true;
-  } else if (Sous(3, 1, 3)) {
+  } else if (SousConfigurationUtilisateur(3, 1, 3)) {
     taille = 2704;
     converti = true;
-  } else if (Sous(3, 1, 13)) {
+  } else if (SousConfigurationUtilisateur(3, 1, 13)) {
     taille = 2744;
-  } else if (Sous(3, 1, 99)) {
+  } else if (SousConfigurationUtilisateur(3, 1, 99)) {
     taille = 2760;
-  } else if (Sous(4, 0, 11)) {
+  } else if (SousConfigurationUtilisateur(4, 0, 11)) {
     taille = 2808;
-  } else if (Sous(4, 0, 13)) {
+  } else if (SousConfigurationUtilisateur(4, 0, 13)) {
     taille = 2812;
-  } else if (Sous(4, 0, 99)) {
+  } else if (SousConfigurationUtilisateur(4, 0, 99)) {
     taille = 2816;
   } else if (velcor::VersionInferieureA(VersionConfiguration, 5, 0, 0, 2, 4)) {
     taille = 2840;
@@ -198,10 +198,10 @@ void LirePlannings(TStream& flux) {
 
 // A record list kept as it stands: count, record size and the records, each checked against what
 // the stream holds.
-bool LireListeBrute(TStream& flux, Octets& liste) {
+bool LireListeBrute(TStream& flux, OctetsConfigurationUtilisateur& liste) {
   const int64_t debut = flux.Position();
   int32_t nombre = 0, taille = 0;
-  if (!LireEntier(flux, nombre) || !LireEntier(flux, taille) || nombre < 0 || taille < 0 ||
+  if (!LireEntierConfigurationUtilisateur(flux, nombre) || !LireEntierConfigurationUtilisateur(flux, taille) || nombre < 0 || taille < 0 ||
       static_cast<int64_t>(nombre) * taille > flux.Restant()) {
     flux.SetPosition(flux.Size());
     liste.clear();
@@ -214,12 +214,12 @@ bool LireListeBrute(TStream& flux, Octets& liste) {
   return true;
 }
 
-void EcrireListeBrute(TStream& flux, const Octets& liste, int32_t tailleParDefaut) {
+void EcrireListeBrute(TStream& flux, const OctetsConfigurationUtilisateur& liste, int32_t tailleParDefaut) {
   if (liste.size() >= 8) {
     flux.Write(liste.data(), static_cast<int64_t>(liste.size()));
   } else {
-    EcrireEntier(flux, 0);
-    EcrireEntier(flux, tailleParDefaut);
+    EcrireEntierConfigurationUtilisateur(flux, 0);
+    EcrireEntierConfigurationUtilisateur(flux, tailleParDefaut);
   }
 }
 
@@ -245,7 +245,7 @@ void LireSection(TStream& flux, int32_t s) {
   SectionVisibilite& section = SectionsVisibilite[s];
   const int64_t debut = flux.Position();
   int32_t nombre = 0, stockee = 0, tailleEntree = 0;
-  if (!LireEntier(flux, nombre) || !LireEntier(flux, stockee) || !LireEntier(flux, tailleEntree) || nombre < 0) {
+  if (!LireEntierConfigurationUtilisateur(flux, nombre) || !LireEntierConfigurationUtilisateur(flux, stockee) || !LireEntierConfigurationUtilisateur(flux, tailleEntree) || nombre < 0) {
     flux.SetPosition(flux.Size());
     return;
   }
@@ -295,9 +295,9 @@ void EcrireSection(TStream& flux, int32_t s) {
     if (config.Sections[s].size() >= 12) {
       flux.Write(config.Sections[s].data(), static_cast<int64_t>(config.Sections[s].size()));
     } else {
-      EcrireEntier(flux, 0);
-      EcrireEntier(flux, d != nullptr ? d->TailleStockee : 0);
-      EcrireEntier(flux, 8);
+      EcrireEntierConfigurationUtilisateur(flux, 0);
+      EcrireEntierConfigurationUtilisateur(flux, d != nullptr ? d->TailleStockee : 0);
+      EcrireEntierConfigurationUtilisateur(flux, 8);
     }
     return;
   }
@@ -315,29 +315,29 @@ void EcrireSection(TStream& flux, int32_t s) {
     ++nombre;
   }
   XiRestaurerPosition(table);
-  EcrireEntier(flux, nombre);
-  EcrireEntier(flux, d->TailleStockee);
-  EcrireEntier(flux, 8);
+  EcrireEntierConfigurationUtilisateur(flux, nombre);
+  EcrireEntierConfigurationUtilisateur(flux, d->TailleStockee);
+  EcrireEntierConfigurationUtilisateur(flux, 8);
   if (!entrees.empty()) flux.Write(entrees.data(), static_cast<int64_t>(entrees.size()));
 }
 
 // Item 19: the print settings in the current layout (older records of 1004 bytes are widened).
 void LireImpression(TStream& flux) {
-  if (!Sous(4, 0, 4)) {
-    Octets liste;
+  if (!SousConfigurationUtilisateur(4, 0, 4)) {
+    OctetsConfigurationUtilisateur liste;
     if (LireListeBrute(flux, liste) && liste.size() >= 8 && std::memcmp(liste.data() + 4, &kTailleImpression, 4) == 0) {
       config.Impression = std::move(liste);
     }
     return;
   }
   int32_t nombre = 0, taille = kTailleImpressionAncienne;
-  if (!LireEntier(flux, nombre) || nombre < 0) return;
-  if (!Sous(3, 0, 11) && (!LireEntier(flux, taille) || taille != kTailleImpressionAncienne)) return;
+  if (!LireEntierConfigurationUtilisateur(flux, nombre) || nombre < 0) return;
+  if (!SousConfigurationUtilisateur(3, 0, 11) && (!LireEntierConfigurationUtilisateur(flux, taille) || taille != kTailleImpressionAncienne)) return;
   if (static_cast<int64_t>(nombre) * taille > flux.Restant()) {
     flux.SetPosition(flux.Size());
     return;
   }
-  Octets liste(8 + static_cast<size_t>(nombre) * kTailleImpression, 0);
+  OctetsConfigurationUtilisateur liste(8 + static_cast<size_t>(nombre) * kTailleImpression, 0);
   std::memcpy(liste.data(), &nombre, 4);
   std::memcpy(liste.data() + 4, &kTailleImpression, 4);
   for (int32_t i = 0; i < nombre; ++i) {
@@ -365,9 +365,9 @@ void LireCriteresTri(TStream& flux) {
 void LireChoixImpressionCours(TStream& flux) {
   uint8_t f[10];
   bool lu = false;
-  if (Sous(3, 1, 99)) {
+  if (SousConfigurationUtilisateur(3, 1, 99)) {
     lu = false;
-  } else if (!Sous(4, 0, 99)) {
+  } else if (!SousConfigurationUtilisateur(4, 0, 99)) {
     lu = LireBlocExact(flux, f, 10);
   } else {
     uint8_t b[8];
@@ -383,7 +383,7 @@ void LireChoixImpressionCours(TStream& flux) {
 }
 
 int32_t LirePetit(TStream& flux, const Petit& p, int32_t defaut) {
-  if (Sous(p.Version[0], p.Version[1], p.Version[2])) return defaut;
+  if (SousConfigurationUtilisateur(p.Version[0], p.Version[1], p.Version[2])) return defaut;
   if (p.Taille == 1) {
     uint8_t v = 0;
     return LireBlocExact(flux, &v, 1) ? v : defaut;
@@ -438,7 +438,7 @@ void PrendreEntete(uint8_t (&entete)[kTailleEnteteConfiguration]) {
   TParametresUtilisateur& u = ParametresUtilisateur();
   u.SetPlacementSurJoursFeries(static_cast<uint8_t>(e[56 / 4]));
   uint8_t premier = static_cast<uint8_t>(e[76 / 4]), dernier = static_cast<uint8_t>(e[80 / 4]);
-  if (Sous(4, 0, 99)) {
+  if (SousConfigurationUtilisateur(4, 0, 99)) {
     premier = static_cast<uint8_t>(ParametresDeLaBase().JourOuvreDIndice(e[76 / 4]));
     dernier = static_cast<uint8_t>(ParametresDeLaBase().JourOuvreDIndice(e[80 / 4]));
   }
@@ -448,8 +448,8 @@ void PrendreEntete(uint8_t (&entete)[kTailleEnteteConfiguration]) {
   if (e[96 / 4] == 0) e[96 / 4] = 6;
   if (e[116 / 4] == 0 && e[120 / 4] == 0) e[120 / 4] = 1;
   if (e[116 / 4] == 1 && e[120 / 4] != 1 && e[120 / 4] != 2) e[120 / 4] = 1;
-  if (Sous(3, 0, 31)) e[224 / 4] = 0;
-  if (Sous(3, 1, 0)) {
+  if (SousConfigurationUtilisateur(3, 0, 31)) e[224 / 4] = 0;
+  if (SousConfigurationUtilisateur(3, 1, 0)) {
     if (e[204 / 4] > 1) ++e[204 / 4];
     ++e[212 / 4];
   }
@@ -457,7 +457,7 @@ void PrendreEntete(uint8_t (&entete)[kTailleEnteteConfiguration]) {
     if (e[c.Offset / 4] == 0) e[c.Offset / 4] = c.Offset == 216 ? 3 : c.Defaut;
 }
 
-void Lire(TStream& flux) {
+void LireConfigurationSansReprise(TStream& flux) {
   uint8_t entete[kTailleEnteteConfiguration] = {};
   if (flux.Read(entete, 128) != 128) {
     InitialiserParametresUtilisateur();
@@ -475,16 +475,16 @@ void Lire(TStream& flux) {
     return;
   }
   VersionConfiguration = velcor::TypeVersion{"", champ(0), champ(4), champ(8), 0};
-  if (!Sous(5, 0, 0)) VersionConfiguration.Build = champ(28);
-  if (Sous(3, 0, 11) || flux.Read(entete + 128, 128) != 128) {
+  if (!SousConfigurationUtilisateur(5, 0, 0)) VersionConfiguration.Build = champ(28);
+  if (SousConfigurationUtilisateur(3, 0, 11) || flux.Read(entete + 128, 128) != 128) {
     InitialiserParametresUtilisateur();
     return;
   }
-  Defauts(false);
+  DefautsConfigurationUtilisateur(false);
   // The entries come from the stream; the resources it does not list get theirs afterwards.
   CreerTableVisibilites();
   // The defaults ran with the current version: the stream's version counts from here.
-  VersionConfiguration = velcor::TypeVersion{"", champ(0), champ(4), champ(8), Sous(5, 0, 0) ? 0 : champ(28)};
+  VersionConfiguration = velcor::TypeVersion{"", champ(0), champ(4), champ(8), SousConfigurationUtilisateur(5, 0, 0) ? 0 : champ(28)};
   PrendreEntete(entete);
 
   // Items 1 to 15.
@@ -493,17 +493,17 @@ void Lire(TStream& flux) {
   LireBlocExact(flux, config.Couleurs.data(), 64);
   int32_t suivi = 0;
   if (LireBlocExact(flux, &suivi, 4)) {
-    if (Sous(3, 0, 25)) suivi |= 0x70;
-    if (Sous(3, 1, 0)) suivi |= 0xC0;
+    if (SousConfigurationUtilisateur(3, 0, 25)) suivi |= 0x70;
+    if (SousConfigurationUtilisateur(3, 1, 0)) suivi |= 0xC0;
     config.SuiviCFA = suivi;
   }
-  if (!Sous(3, 1, 0)) LireBlocExact(flux, &config.RecapitulatifCFA, 4);
+  if (!SousConfigurationUtilisateur(3, 1, 0)) LireBlocExact(flux, &config.RecapitulatifCFA, 4);
   uint8_t nom[256];
   if (LireBlocExact(flux, nom, 256)) {
-    const std::string texte = LireChampCourt(nom, kLongueurEtablissement);
+    const std::string texte = LireChampCourt(nom, kLongueurEtablissementConfigurationUtilisateur);
     const bool administrateur = CrochetsGlobales.UtilisateurCourantEstAdministrateur &&
                                 CrochetsGlobales.UtilisateurCourantEstAdministrateur();
-    if (administrateur && Sous(3, 0, 13) && !texte.empty()) Reglages.NomEtablissement = texte;
+    if (administrateur && SousConfigurationUtilisateur(3, 0, 13) && !texte.empty()) Reglages.NomEtablissement = texte;
     if (texte != Reglages.NomEtablissement && !administrateur) NomEtablissementUtilisateur = texte;
   }
   LireBlocExact(flux, config.PeriodeServices.data(), 64);
@@ -511,77 +511,77 @@ void Lire(TStream& flux) {
   int32_t options[kNombreOptionsPlacement];
   if (LireBlocExact(flux, options, sizeof options)) std::memcpy(OptionsPlacement, options, sizeof options);
   // Below 4.0.99 the first of the two older timetable print blocks stands before item 9.
-  if (Sous(4, 0, 99)) LireGrillesAnciennes(flux, ParametresImpressionGrilles);
+  if (SousConfigurationUtilisateur(4, 0, 99)) LireGrillesAnciennes(flux, ParametresImpressionGrilles);
   LirePlannings(flux);
   LireBlocExact(flux, config.Listes.data(), 7808);
-  if (Sous(3, 1, 99)) LireBlocExact(flux, config.TotauxAnciens.data(), kTailleTotauxAnciens);
+  if (SousConfigurationUtilisateur(3, 1, 99)) LireBlocExact(flux, config.TotauxAnciens.data(), kTailleTotauxAnciens);
   LireBlocExact(flux, config.Avis.data(), 4428);
   LireBlocExact(flux, config.Communs.data(), 604);
   LireBlocExact(flux, DialoguesImpressionValides, 6);
   for (int32_t t = 0; t < 2; ++t) {
-    if (t == 0 && Sous(3, 1, 4)) continue;
-    if (Sous(3, 1, 12)) {
+    if (t == 0 && SousConfigurationUtilisateur(3, 1, 4)) continue;
+    if (SousConfigurationUtilisateur(3, 1, 12)) {
       uint8_t ignore[230];
       LireBlocExact(flux, ignore, 230);
     } else {
       LireBlocExact(flux, config.TextesImportExport[t].data(), 256);
     }
   }
-  if (Sous(4, 0, 99)) LireGrillesAnciennes(flux, ParametresImpressionGrilles2);
+  if (SousConfigurationUtilisateur(4, 0, 99)) LireGrillesAnciennes(flux, ParametresImpressionGrilles2);
 
   // Items 16 to 21.
   LireOrdrePlanning(flux, VersionConfiguration);
   for (int32_t s = 0; s < kNombreSectionsVisibilite; ++s) {
-    if (s == 3 && Sous(3, 1, 99)) continue;
-    if (s >= 4 && Sous(4, 0, 99)) continue;
+    if (s == 3 && SousConfigurationUtilisateur(3, 1, 99)) continue;
+    if (s >= 4 && SousConfigurationUtilisateur(4, 0, 99)) continue;
     LireSection(flux, s);
   }
   LireListeBrute(flux, config.Catalogue);
   LireImpression(flux);
-  if (!Sous(3, 1, 99)) LireCriteresTri(flux);
+  if (!SousConfigurationUtilisateur(3, 1, 99)) LireCriteresTri(flux);
   LireChoixImpressionCours(flux);
 
   // Items 22 to 30.
   TParametresUtilisateur& u = ParametresUtilisateur();
   uint8_t octet = 0;
-  if (!Sous(3, 0, 22)) {
+  if (!SousConfigurationUtilisateur(3, 0, 22)) {
     if (LireBlocExact(flux, &octet, 1)) u.SetSemaineSuiviCFA(octet);
     if (LireBlocExact(flux, &octet, 1)) u.SetVolumeEcartsT3(octet);
   }
-  if (!Sous(3, 0, 25) && LireBlocExact(flux, &octet, 1)) u.SetNiveauRegroupementRapport(octet);
+  if (!SousConfigurationUtilisateur(3, 0, 25) && LireBlocExact(flux, &octet, 1)) u.SetNiveauRegroupementRapport(octet);
   config.RangCalendrier = 0;
-  if (!Sous(3, 1, 6)) LireBlocExact(flux, &config.RangCalendrier, 4);
-  if (!Sous(3, 1, 14)) {
+  if (!SousConfigurationUtilisateur(3, 1, 6)) LireBlocExact(flux, &config.RangCalendrier, 4);
+  if (!SousConfigurationUtilisateur(3, 1, 14)) {
     if (LireBlocExact(flux, &octet, 1)) OptionDonneesVisibles = octet != 0 ? 1 : 0;
     LireListeBrute(flux, config.VisibiliteMatieres);
     LireVisibilitesRessources(flux, VersionConfiguration);
-    if (!Sous(3, 1, 99)) LireListeBrute(flux, config.VisibiliteEleves);
+    if (!SousConfigurationUtilisateur(3, 1, 99)) LireListeBrute(flux, config.VisibiliteEleves);
     LireListeBrute(flux, config.VisibiliteUtilisateurs);
   }
 
   // Items 31 to 66.
   for (const Petit& p : kPetits) {
     int32_t defaut = p.Defaut;
-    if (Sous(4, 0, 99) && (p.Numero == 41 || p.Numero == 42)) defaut = config.Entete[28 / 4] == 1 ? 1 : 0;
-    if (Sous(4, 0, 99) && p.Numero == 47) defaut = config.Entete[136 / 4] != 0 ? 1 : 0;
-    if (Sous(4, 0, 99) && p.Numero == 63) defaut = 1;
+    if (SousConfigurationUtilisateur(4, 0, 99) && (p.Numero == 41 || p.Numero == 42)) defaut = config.Entete[28 / 4] == 1 ? 1 : 0;
+    if (SousConfigurationUtilisateur(4, 0, 99) && p.Numero == 47) defaut = config.Entete[136 / 4] != 0 ? 1 : 0;
+    if (SousConfigurationUtilisateur(4, 0, 99) && p.Numero == 63) defaut = 1;
     if (p.Numero == 64) defaut = Globales.CodeMatiereFacultatif;
     config.Petits[static_cast<size_t>(p.Numero)] = LirePetit(flux, p, defaut);
-    if (p.Numero == 37 && !Sous(4, 0, 4)) {
+    if (p.Numero == 37 && !SousConfigurationUtilisateur(4, 0, 4)) {
       int32_t taille = 0;
-      if (LireEntier(flux, taille) && taille == kTaillePlaces && flux.Restant() >= kTaillePlaces) {
+      if (LireEntierConfigurationUtilisateur(flux, taille) && taille == kTaillePlaces && flux.Restant() >= kTaillePlaces) {
         flux.ReadBuffer(config.Places.data(), kTaillePlaces);
       } else if (taille > 0 && taille <= flux.Restant()) {
         flux.Seek(taille, velcor::platform::OrigineFlux::Courante);
       }
     }
   }
-  if (Sous(3, 1, 99)) config.Petits[33] |= 8;
+  if (SousConfigurationUtilisateur(3, 1, 99)) config.Petits[33] |= 8;
   VersParametres();
 
   // Items 67 and 68, as they stand.
   config.Fin.clear();
-  if (!Sous(4, 0, 99) && flux.Restant() > 0) {
+  if (!SousConfigurationUtilisateur(4, 0, 99) && flux.Restant() > 0) {
     config.Fin.resize(static_cast<size_t>(flux.Restant()));
     flux.ReadBuffer(config.Fin.data(), static_cast<int64_t>(config.Fin.size()));
   }
@@ -591,16 +591,16 @@ void Lire(TStream& flux) {
 
 }  // namespace
 
-void InitialiserParametresUtilisateur() { Defauts(true); }
+void InitialiserParametresUtilisateur() { DefautsConfigurationUtilisateur(true); }
 
 namespace {
 
-void Defauts(bool rafraichir) {
+void DefautsConfigurationUtilisateur(bool rafraichir) {
   VersionConfiguration = velcor::TypeVersion{"", kVersionCourante[0], kVersionCourante[1], kVersionCourante[2], 1};
   NouveauxParametresUtilisateur();
   // The blocks that keep their values: notices, planning print choices (held by their unit), sort
   // criteria.
-  Octets avis = std::move(config.Avis);
+  OctetsConfigurationUtilisateur avis = std::move(config.Avis);
   uint8_t criteres[9];
   std::memcpy(criteres, config.CriteresTri, 9);
   config = Configuration{};
@@ -631,7 +631,7 @@ void Defauts(bool rafraichir) {
 
 void LireConfigurationUtilisateur(TStream& flux) {
   try {
-    Lire(flux);
+    LireConfigurationSansReprise(flux);
   } catch (const velcor::platform::EStreamError&) {
     // What could not be read keeps its default.
     Rafraichir();
@@ -656,37 +656,37 @@ void EcrireConfigurationUtilisateur(TStream& flux) {
     if (entete[c.Offset / 4] == 0) entete[c.Offset / 4] = c.Defaut;
   flux.WriteBuffer(entete, sizeof entete);
 
-  EcrireBloc(flux, config.Semaines, 7);
-  EcrireBloc(flux, config.Couleurs.data(), 64);
-  EcrireBloc(flux, &config.SuiviCFA, 4);
-  EcrireBloc(flux, &config.RecapitulatifCFA, 4);
+  EcrireBlocConfigurationUtilisateur(flux, config.Semaines, 7);
+  EcrireBlocConfigurationUtilisateur(flux, config.Couleurs.data(), 64);
+  EcrireBlocConfigurationUtilisateur(flux, &config.SuiviCFA, 4);
+  EcrireBlocConfigurationUtilisateur(flux, &config.RecapitulatifCFA, 4);
   uint8_t nom[256];
-  EcrireChampCourt(nom, kLongueurEtablissement, NomEtablissementUtilisateur);
-  EcrireBloc(flux, nom, 256);
-  EcrireBloc(flux, config.PeriodeServices.data(), 64);
-  EcrireBloc(flux, config.Composantes, 6);
-  EcrireBloc(flux, OptionsPlacement, sizeof OptionsPlacement);
-  EcrireBloc(flux, ParametresImpressionPlannings, sizeof ParametresImpressionPlannings);
-  EcrireBloc(flux, config.Listes.data(), 7808);
-  EcrireBloc(flux, config.Avis.data(), 4428);
-  EcrireBloc(flux, config.Communs.data(), 604);
-  EcrireBloc(flux, DialoguesImpressionValides, sizeof DialoguesImpressionValides);
-  EcrireBloc(flux, config.TextesImportExport[0].data(), 256);
-  EcrireBloc(flux, config.TextesImportExport[1].data(), 256);
+  EcrireChampCourt(nom, kLongueurEtablissementConfigurationUtilisateur, NomEtablissementUtilisateur);
+  EcrireBlocConfigurationUtilisateur(flux, nom, 256);
+  EcrireBlocConfigurationUtilisateur(flux, config.PeriodeServices.data(), 64);
+  EcrireBlocConfigurationUtilisateur(flux, config.Composantes, 6);
+  EcrireBlocConfigurationUtilisateur(flux, OptionsPlacement, sizeof OptionsPlacement);
+  EcrireBlocConfigurationUtilisateur(flux, ParametresImpressionPlannings, sizeof ParametresImpressionPlannings);
+  EcrireBlocConfigurationUtilisateur(flux, config.Listes.data(), 7808);
+  EcrireBlocConfigurationUtilisateur(flux, config.Avis.data(), 4428);
+  EcrireBlocConfigurationUtilisateur(flux, config.Communs.data(), 604);
+  EcrireBlocConfigurationUtilisateur(flux, DialoguesImpressionValides, sizeof DialoguesImpressionValides);
+  EcrireBlocConfigurationUtilisateur(flux, config.TextesImportExport[0].data(), 256);
+  EcrireBlocConfigurationUtilisateur(flux, config.TextesImportExport[1].data(), 256);
 
   EcrireOrdrePlanning(flux);
   for (int32_t s = 0; s < kNombreSectionsVisibilite; ++s) EcrireSection(flux, s);
   EcrireListeBrute(flux, config.Catalogue, 108);
   EcrireListeBrute(flux, config.Impression, kTailleImpression);
-  for (uint8_t c : config.CriteresTri) EcrireBloc(flux, &c, 1);
-  EcrireBloc(flux, config.ChoixImpressionCours, 10);
+  for (uint8_t c : config.CriteresTri) EcrireBlocConfigurationUtilisateur(flux, &c, 1);
+  EcrireBlocConfigurationUtilisateur(flux, config.ChoixImpressionCours, 10);
 
   const uint8_t semaine = u.SemaineSuiviCFA(), volume = u.VolumeEcartsT3(), niveau = u.NiveauRegroupementRapport();
-  EcrireBloc(flux, &semaine, 1);
-  EcrireBloc(flux, &volume, 1);
-  EcrireBloc(flux, &niveau, 1);
-  EcrireBloc(flux, &config.RangCalendrier, 4);
-  EcrireBloc(flux, &OptionDonneesVisibles, 1);
+  EcrireBlocConfigurationUtilisateur(flux, &semaine, 1);
+  EcrireBlocConfigurationUtilisateur(flux, &volume, 1);
+  EcrireBlocConfigurationUtilisateur(flux, &niveau, 1);
+  EcrireBlocConfigurationUtilisateur(flux, &config.RangCalendrier, 4);
+  EcrireBlocConfigurationUtilisateur(flux, &OptionDonneesVisibles, 1);
   EcrireListeBrute(flux, config.VisibiliteMatieres, 8);
   EcrireVisibilitesRessources(flux);
   EcrireListeBrute(flux, config.VisibiliteEleves, 8);
@@ -697,12 +697,12 @@ void EcrireConfigurationUtilisateur(TStream& flux) {
     const int32_t v = config.Petits[static_cast<size_t>(p.Numero)];
     if (p.Taille == 1) {
       const auto o = static_cast<uint8_t>(v);
-      EcrireBloc(flux, &o, 1);
+      EcrireBlocConfigurationUtilisateur(flux, &o, 1);
     } else {
-      EcrireBloc(flux, &v, 4);
+      EcrireBlocConfigurationUtilisateur(flux, &v, 4);
     }
     if (p.Numero == 37) {
-      EcrireEntier(flux, kTaillePlaces);
+      EcrireEntierConfigurationUtilisateur(flux, kTaillePlaces);
       flux.WriteBuffer(config.Places.data(), kTaillePlaces);
     }
   }

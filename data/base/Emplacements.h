@@ -14,6 +14,17 @@ inline constexpr int32_t kNombreEmplacements = 42;
 extern int32_t NumerosTables[kNombreEmplacements];
 
 inline constexpr int32_t kEmplacementCivilites = 0;
+inline constexpr int32_t kEmplacementCalendriers = 2;
+inline constexpr int32_t kEmplacementJoursFeries = 3;
+inline constexpr int32_t kEmplacementModalites = 4;
+inline constexpr int32_t kEmplacementPays = 5;
+inline constexpr int32_t kEmplacementLieux = 6;
+inline constexpr int32_t kEmplacementMatieres = 11;
+inline constexpr int32_t kEmplacementCursus = 13;
+inline constexpr int32_t kEmplacementModules = 14;
+inline constexpr int32_t kEmplacementStatuts = 15;
+inline constexpr int32_t kEmplacementSites = 16;
+inline constexpr int32_t kEmplacementTrajets = 17;
 inline constexpr int32_t kEmplacementEleves = 7;
 inline constexpr int32_t kEmplacementRessources = 18;
 inline constexpr int32_t kEmplacementPartitions = 19;

@@ -56,7 +56,7 @@ bool Echec(const std::string& texte, std::string* message) {
   return false;
 }
 
-void EcrireBloc(TStream& flux, const void* octets, size_t taille) {
+void EcrireBlocFluxBase(TStream& flux, const void* octets, size_t taille) {
   const auto n = static_cast<int32_t>(taille);
   flux.WriteBuffer(&n, 4);
   if (n > 0) flux.WriteBuffer(octets, n);
@@ -109,11 +109,11 @@ bool EcrireBaseDansFlux(TStream& flux) {
                                                : CompteursSequence[kCompteurRessources];
   TMemoryStream section;
   EcrireGlobalesBase(section);
-  EcrireBloc(flux, section.Memory(), static_cast<size_t>(section.Size()));
+  EcrireBlocFluxBase(flux, section.Memory(), static_cast<size_t>(section.Size()));
   std::vector<uint8_t> octets;
   for (int32_t e = 0; e < kNombreEmplacements; ++e) {
     EcrireEnregistrementsTable(NumerosTables[e], octets);
-    EcrireBloc(flux, octets.data(), octets.size());
+    EcrireBlocFluxBase(flux, octets.data(), octets.size());
   }
   return true;
 }
@@ -140,6 +140,6 @@ bool LireInfosUtilisateurDepuisFlux(TStream& flux) {
 bool EcrireInfosUtilisateurDansFlux(TStream& flux) {
   TMemoryStream infos;
   if (EcrireInfosUtilisateur) EcrireInfosUtilisateur(infos);
-  EcrireBloc(flux, infos.Memory(), static_cast<size_t>(infos.Size()));
+  EcrireBlocFluxBase(flux, infos.Memory(), static_cast<size_t>(infos.Size()));
   return true;
 }

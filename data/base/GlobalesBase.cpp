@@ -31,15 +31,15 @@ namespace {
 using velcor::platform::EReadError;
 using velcor::platform::TStream;
 
-constexpr int32_t kTailleEntete = 64;
+constexpr int32_t kTailleEnteteGlobalesBase = 64;
 constexpr int32_t kTailleEtablissement = 256;
-constexpr int32_t kLongueurEtablissement = 255;
+constexpr int32_t kLongueurEtablissementGlobalesBase = 255;
 constexpr int32_t kTailleLibelle = 9;
 constexpr int32_t kTailleLibelleAncien = 7;
 constexpr uint8_t kMarqueFin[8] = {4, 0, 0, 0, 3, 'F', 'I', 'N'};
 
 // A stored version below major.minor.release (its build is not compared).
-bool Sous(int32_t majeure, int32_t mineure, int32_t release) {
+bool SousGlobalesBase(int32_t majeure, int32_t mineure, int32_t release) {
   return velcor::VersionInferieureA(VersionBase, majeure, mineure, release, 0, 3);
 }
 
@@ -138,18 +138,18 @@ void PlacerCompteurs(const uint32_t* valeurs, const Correspondance (&table)[N]) 
 
 void LireCompteurs(Lecteur& lecteur) {
   std::memset(CompteursSequence, 0, sizeof CompteursSequence);
-  if (Sous(3, 0, 0)) return;
+  if (SousGlobalesBase(3, 0, 0)) return;
   uint32_t valeurs[kNombreCompteursSequence] = {};
-  if (Sous(3, 1, 7)) {
+  if (SousGlobalesBase(3, 1, 7)) {
     lecteur.Octets(valeurs, 100);
     PlacerCompteurs(valeurs, k100);
-  } else if (Sous(3, 1, 99)) {
+  } else if (SousGlobalesBase(3, 1, 99)) {
     lecteur.Octets(valeurs, 116);
     PlacerCompteurs(valeurs, k116);
-  } else if (Sous(4, 0, 6)) {
+  } else if (SousGlobalesBase(4, 0, 6)) {
     lecteur.Octets(valeurs, 140);
     PlacerCompteurs(valeurs, k140);
-  } else if (Sous(4, 0, 99)) {
+  } else if (SousGlobalesBase(4, 0, 99)) {
     lecteur.Octets(valeurs, 144);
     PlacerCompteurs(valeurs, k144);
   } else {
@@ -158,7 +158,7 @@ void LireCompteurs(Lecteur& lecteur) {
 }
 
 void LireLibelles(Lecteur& lecteur) {
-  const bool anciens = Sous(3, 0, 0);
+  const bool anciens = SousGlobalesBase(3, 0, 0);
   const int32_t creneaux = Geometrie.CreneauxParJour;
   for (int32_t i = 0; i < creneaux; ++i) {
     for (int32_t cote = 0; cote < 2; ++cote) {
@@ -174,13 +174,13 @@ void LireLibelles(Lecteur& lecteur) {
     }
   }
   CompleterVisibiliteFins();
-  if (Sous(2, 0, 12)) lecteur.Sauter(36);
+  if (SousGlobalesBase(2, 0, 12)) lecteur.Sauter(36);
 }
 
 // The working days of the header's byte: bit n for day n; older bases counted Monday from bit 0.
 uint8_t JoursOuvresLus(uint16_t mot) {
   uint8_t jours = static_cast<uint8_t>(mot & 0xFF);
-  if (Sous(4, 0, 99)) jours = static_cast<uint8_t>(jours << 1);
+  if (SousGlobalesBase(4, 0, 99)) jours = static_cast<uint8_t>(jours << 1);
   return static_cast<uint8_t>(jours & 0xFE);
 }
 
@@ -212,23 +212,23 @@ void LireEntete(Lecteur& lecteur, const uint16_t* mot) {
   VerifierGrille(creneaux, heures);
   FixerGrille(creneaux, jours, heures);
   r.PlaceDemiJournee = mot[7] > creneaux ? creneaux / 2 : mot[7];
-  if (!Sous(3, 0, 0)) FixerJoursOuvres(JoursOuvresLus(mot[6]));
+  if (!SousGlobalesBase(3, 0, 0)) FixerJoursOuvres(JoursOuvresLus(mot[6]));
 
   ValiderPauseDejeuner(0);
   r.EspacementMinimumClasse = mot[9];
-  r.EspacementMinimumProfesseur = Sous(3, 0, 5) ? 0 : mot[10];
-  r.GestionParEleves = Sous(3, 1, 99) ? 0 : static_cast<uint8_t>(mot[24]);
-  r.GestionEffectif = Sous(4, 0, 3) ? 1 : static_cast<uint8_t>(mot[25]);
+  r.EspacementMinimumProfesseur = SousGlobalesBase(3, 0, 5) ? 0 : mot[10];
+  r.GestionParEleves = SousGlobalesBase(3, 1, 99) ? 0 : static_cast<uint8_t>(mot[24]);
+  r.GestionEffectif = SousGlobalesBase(4, 0, 3) ? 1 : static_cast<uint8_t>(mot[25]);
 
-  if (Sous(2, 0, 86)) {
+  if (SousGlobalesBase(2, 0, 86)) {
     r.ApportProfesseurParDefaut = mot[6];
     return;
   }
   r.ApportProfesseurAnnuel = mot[14] == 1 ? 1 : 0;
-  if (Sous(2, 0, 91)) {
+  if (SousGlobalesBase(2, 0, 91)) {
     r.ApportProfesseurParDefaut = mot[6];
   } else {
-    if (!Sous(3, 0, 0)) {
+    if (!SousGlobalesBase(3, 0, 0)) {
       PauseDejeuner.Activation = static_cast<uint8_t>(mot[17]);
       PauseDejeuner.Debut = mot[18];
       PauseDejeuner.Fin = mot[19];
@@ -238,28 +238,28 @@ void LireEntete(Lecteur& lecteur, const uint16_t* mot) {
       ValiderPauseDejeuner(1);
     }
     r.ApportProfesseurParDefaut = lecteur.Entier();
-    if (Sous(3, 1, 6)) lecteur.Entier();
+    if (SousGlobalesBase(3, 1, 6)) lecteur.Entier();
   }
-  if (!Sous(2, 0, 104)) r.NbMoisProfesseurParDefaut = mot[16];
-  if (!Sous(2, 0, 94)) r.SeuilHSSProfesseur = lecteur.Entier();
-  if (!Sous(2, 0, 96)) {
+  if (!SousGlobalesBase(2, 0, 104)) r.NbMoisProfesseurParDefaut = mot[16];
+  if (!SousGlobalesBase(2, 0, 94)) r.SeuilHSSProfesseur = lecteur.Entier();
+  if (!SousGlobalesBase(2, 0, 96)) {
     r.MaxHSSProfesseur = lecteur.Entier();
     r.SeuilHSAProfesseur = lecteur.Entier();
     r.MaxHSAProfesseur = lecteur.Entier();
   }
-  if (!Sous(2, 0, 108) && Sous(3, 1, 6)) Globales.AnciensDefautsStatuts[0] = lecteur.Entier();
-  if (Sous(3, 1, 6)) Globales.AnciensDefautsStatuts[1] = lecteur.Entier();
+  if (!SousGlobalesBase(2, 0, 108) && SousGlobalesBase(3, 1, 6)) Globales.AnciensDefautsStatuts[0] = lecteur.Entier();
+  if (SousGlobalesBase(3, 1, 6)) Globales.AnciensDefautsStatuts[1] = lecteur.Entier();
   r.CycleT1Professeur = lecteur.Entier();
-  if (!Sous(2, 0, 98)) r.T3MinHSProfesseur = lecteur.Entier();
+  if (!SousGlobalesBase(2, 0, 98)) r.T3MinHSProfesseur = lecteur.Entier();
 }
 
 void LireSemainesVerrouillees(Lecteur& lecteur) {
   TParametresBase& p = ParametresDeLaBase();
   const double premiere = lecteur.Date();
   if (std::isfinite(premiere)) p.SetPremiereDate(premiere);
-  if (Sous(2, 0, 77)) return;
+  if (SousGlobalesBase(2, 0, 77)) return;
   TypeDomaineHebdomadaire domaine;
-  if (Sous(2, 0, 93)) {
+  if (SousGlobalesBase(2, 0, 93)) {
     const double date = lecteur.Date();
     if (std::isfinite(date)) {
       const double semaines = std::floor((date - p.PremiereDate()) / 7.0);
@@ -275,8 +275,8 @@ void LireReste(Lecteur& lecteur) {
   ReglagesBase& r = Reglages;
   TParametresBase& p = ParametresDeLaBase();
   LireSemainesVerrouillees(lecteur);
-  if (Sous(4, 0, 99)) lecteur.Sauter(Sous(3, 1, 0) ? 14 : 21);
-  if (!Sous(3, 1, 1)) {
+  if (SousGlobalesBase(4, 0, 99)) lecteur.Sauter(SousGlobalesBase(3, 1, 0) ? 14 : 21);
+  if (!SousGlobalesBase(3, 1, 1)) {
     BlocVerification& v = Globales.Verification;
     v.DerniereVerification = lecteur.Date();
     v.DerniereReparation = lecteur.Date();
@@ -288,36 +288,36 @@ void LireReste(Lecteur& lecteur) {
   LireLibelles(lecteur);
   if (CrochetsGlobales.FixerPremierJourEditeurs) CrochetsGlobales.FixerPremierJourEditeurs(p.PremiereDate());
   LireCompteurs(lecteur);
-  PauseDejeuner.Genres = Sous(3, 0, 5) ? 29 : lecteur.Octet();
+  PauseDejeuner.Genres = SousGlobalesBase(3, 0, 5) ? 29 : lecteur.Octet();
 
   std::string racine;
-  if (!Sous(3, 0, 7)) racine = lecteur.Texte();
+  if (!SousGlobalesBase(3, 0, 7)) racine = lecteur.Texte();
   p.RacineHTML = RognerTexte(racine).empty() ? RacineHTMLParDefaut() : racine;
-  r.SuiviModificationsHTML = Sous(4, 0, 12) ? 1 : lecteur.Octet();
-  if (!Sous(3, 0, 13)) {
+  r.SuiviModificationsHTML = SousGlobalesBase(4, 0, 12) ? 1 : lecteur.Octet();
+  if (!SousGlobalesBase(3, 0, 13)) {
     uint8_t nom[kTailleEtablissement];
     lecteur.Octets(nom, sizeof nom);
-    r.NomEtablissement = LireChampCourt(nom, kLongueurEtablissement);
+    r.NomEtablissement = LireChampCourt(nom, kLongueurEtablissementGlobalesBase);
   }
-  if (Sous(3, 0, 31)) {
+  if (SousGlobalesBase(3, 0, 31)) {
     InitialiserSauvegardeArchivage();
   } else {
     LireSauvegardeArchivage(lecteur.flux());
   }
-  if (!Sous(3, 1, 2) && Sous(3, 1, 99)) {
-    lecteur.Sauter(Sous(3, 1, 4) ? 1319 : Sous(3, 1, 6) ? 1352 : 1358);
+  if (!SousGlobalesBase(3, 1, 2) && SousGlobalesBase(3, 1, 99)) {
+    lecteur.Sauter(SousGlobalesBase(3, 1, 4) ? 1319 : SousGlobalesBase(3, 1, 6) ? 1352 : 1358);
     const int32_t nombre = lecteur.Entier();
     const int32_t taille = lecteur.Entier();
     if (nombre < 0 || taille < 0) throw EReadError();
     lecteur.Sauter(static_cast<int64_t>(nombre) * taille);
   }
-  if (!Sous(4, 0, 5)) {
+  if (!SousGlobalesBase(4, 0, 5)) {
     p.SetClotureAutomatique(lecteur.Octet());
     r.ConserverTrace = lecteur.Octet();
     r.JoursConservationJournal = lecteur.Entier();
   }
-  if (!Sous(4, 0, 7) && Sous(4, 0, 99)) lecteur.Octet();
-  if (Sous(4, 0, 99)) {
+  if (!SousGlobalesBase(4, 0, 7) && SousGlobalesBase(4, 0, 99)) lecteur.Octet();
+  if (SousGlobalesBase(4, 0, 99)) {
     SitesDeLaBase().ParametresParDefaut();
   } else {
     SitesDeLaBase().LireParametres(lecteur.flux());
@@ -326,8 +326,8 @@ void LireReste(Lecteur& lecteur) {
     lecteur.Entier();
     lecteur.Date();
   }
-  p.SetLiensSelonAutresClasses(Sous(4, 0, 99) ? 0 : lecteur.Octet());
-  if (!Sous(5, 0, 4)) {
+  p.SetLiensSelonAutresClasses(SousGlobalesBase(4, 0, 99) ? 0 : lecteur.Octet());
+  if (!SousGlobalesBase(5, 0, 4)) {
     TParametresExportAutoMarquel e;
     e.Dossier = lecteur.Texte();
     e.Actif = lecteur.Octet() != 0;
@@ -336,7 +336,7 @@ void LireReste(Lecteur& lecteur) {
     e.Nombre = lecteur.Entier();
     p.SetExportAutoMarquel(e);
   }
-  if (!Sous(5, 0, 6)) p.SetGestionModulesEtCursus(lecteur.Octet());
+  if (!SousGlobalesBase(5, 0, 6)) p.SetGestionModulesEtCursus(lecteur.Octet());
 }
 
 // Leaves the loading mode of the base parameters however the read ends.
@@ -418,7 +418,7 @@ void EcrireGlobalesBase(TStream& flux) {
   Ecrivain e(flux);
   ReglagesBase& r = Reglages;
   TParametresBase& p = ParametresDeLaBase();
-  uint16_t mot[kTailleEntete / 2] = {};
+  uint16_t mot[kTailleEnteteGlobalesBase / 2] = {};
   mot[0] = static_cast<uint16_t>(kVersionCourante[0]);
   mot[1] = static_cast<uint16_t>(kVersionCourante[1]);
   mot[2] = static_cast<uint16_t>(kVersionCourante[2]);
@@ -440,8 +440,8 @@ void EcrireGlobalesBase(TStream& flux) {
   mot[23] = Globales.CodeMatiereFacultatif;
   mot[24] = r.GestionParEleves;
   mot[25] = r.GestionEffectif;
-  uint8_t entete[kTailleEntete];
-  for (int32_t i = 0; i < kTailleEntete / 2; ++i) {
+  uint8_t entete[kTailleEnteteGlobalesBase];
+  for (int32_t i = 0; i < kTailleEnteteGlobalesBase / 2; ++i) {
     entete[2 * i] = static_cast<uint8_t>(mot[i] & 0xFF);
     entete[2 * i + 1] = static_cast<uint8_t>(mot[i] >> 8);
   }
@@ -474,9 +474,9 @@ void EcrireGlobalesBase(TStream& flux) {
   e.Octet(r.SuiviModificationsHTML);
   if (r.NomEtablissement.empty() && CrochetsGlobales.UtilisateurCourantEstAdministrateur &&
       CrochetsGlobales.UtilisateurCourantEstAdministrateur())
-    r.NomEtablissement = NomEtablissementUtilisateur.substr(0, kLongueurEtablissement);
+    r.NomEtablissement = NomEtablissementUtilisateur.substr(0, kLongueurEtablissementGlobalesBase);
   uint8_t nom[kTailleEtablissement];
-  EcrireChampCourt(nom, kLongueurEtablissement, r.NomEtablissement);
+  EcrireChampCourt(nom, kLongueurEtablissementGlobalesBase, r.NomEtablissement);
   e.Octets(nom, sizeof nom);
   EcrireSauvegardeArchivage(flux);
   e.Octet(p.ClotureAutomatique());
@@ -505,17 +505,17 @@ void LireGlobalesBase(TStream& flux) {
   InitialiserParametresGlobaux();
   ViderRegistre();
   Lecteur lecteur(flux);
-  uint8_t entete[kTailleEntete];
-  if (flux.Read(entete, kTailleEntete) == kTailleEntete) {
-    uint16_t mot[kTailleEntete / 2];
-    for (int32_t i = 0; i < kTailleEntete / 2; ++i)
+  uint8_t entete[kTailleEnteteGlobalesBase];
+  if (flux.Read(entete, kTailleEnteteGlobalesBase) == kTailleEnteteGlobalesBase) {
+    uint16_t mot[kTailleEnteteGlobalesBase / 2];
+    for (int32_t i = 0; i < kTailleEnteteGlobalesBase / 2; ++i)
       mot[i] = static_cast<uint16_t>(entete[2 * i] | entete[2 * i + 1] << 8);
     VersionBase.Majeure = mot[0];
     VersionBase.Mineure = mot[1];
     VersionBase.Release = mot[2];
-    VersionBase.Build = Sous(3, 1, 1) ? 0 : mot[11];
+    VersionBase.Build = SousGlobalesBase(3, 1, 1) ? 0 : mot[11];
     LireEntete(lecteur, mot);
-    if (Sous(3, 0, 0)) lecteur.Sauter(172);
+    if (SousGlobalesBase(3, 0, 0)) lecteur.Sauter(172);
   }
   // A section too short for its header keeps the header's defaults and the version held, and goes
   // on from where the stream stands.

@@ -9,7 +9,7 @@
 
 namespace {
 
-void AjouterEntier(std::vector<uint8_t>& octets, int32_t valeur) {
+void AjouterEntierKvStream(std::vector<uint8_t>& octets, int32_t valeur) {
   uint8_t v[4];
   std::memcpy(v, &valeur, 4);
   octets.insert(octets.end(), v, v + 4);
@@ -37,8 +37,8 @@ void TKvStream::EcrireSelectionDansBuffer(const EnsembleCardinaux& selection, co
   CollecterIdentifiantsSelection(selection, table, identifiants);
   buffer.clear();
   buffer.reserve(EnsembleTailleBloc(identifiants.Nombre));
-  AjouterEntier(buffer, identifiants.Nombre);
-  for (int32_t i = 0; i < identifiants.Nombre; ++i) AjouterEntier(buffer, static_cast<int32_t>(identifiants.Valeurs[i]));
+  AjouterEntierKvStream(buffer, identifiants.Nombre);
+  for (int32_t i = 0; i < identifiants.Nombre; ++i) AjouterEntierKvStream(buffer, static_cast<int32_t>(identifiants.Valeurs[i]));
   EnsembleLiberer(identifiants);
 }
 

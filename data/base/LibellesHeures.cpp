@@ -34,7 +34,7 @@ int32_t DernierCreneau() {
   return Geometrie.CreneauxParJour < kNombreLibellesHeures - 1 ? Geometrie.CreneauxParJour : kNombreLibellesHeures - 1;
 }
 
-TypeLibelleHeure* Libelle(int32_t cote, int32_t creneau) {
+TypeLibelleHeure* LibelleLibellesHeures(int32_t cote, int32_t creneau) {
   if (cote < 0 || cote > 1 || creneau < 0 || creneau > DernierCreneau() || LibellesHeures[cote] == nullptr)
     return nullptr;
   return &LibellesHeures[cote][creneau];
@@ -51,14 +51,14 @@ int32_t Entier(const std::string& texte) {
 
 bool EstChiffre(char c) { return c >= '0' && c <= '9'; }
 
-void Ecrire(TypeLibelleHeure& l, const std::string& texte, bool visible) {
+void EcrireLibellesHeures(TypeLibelleHeure& l, const std::string& texte, bool visible) {
   EcrireChampCourt(l.Libelle, kLongueurLibelleHeure, texte);
   l.VisibleEcran = visible ? 1 : 0;
   l.VisibleImpression = visible ? 1 : 0;
 }
 
 bool ModifierDrapeau(uint32_t commande, int32_t cote, int32_t creneau, uint8_t valeur, bool force, bool ecran) {
-  TypeLibelleHeure* l = Libelle(cote, creneau);
+  TypeLibelleHeure* l = LibelleLibellesHeures(cote, creneau);
   if (l == nullptr) return false;
   uint8_t& drapeau = ecran ? l->VisibleEcran : l->VisibleImpression;
   if (drapeau == valeur) return false;
@@ -78,12 +78,12 @@ bool ModifierDrapeau(uint32_t commande, int32_t cote, int32_t creneau, uint8_t v
 }  // namespace
 
 std::string LibelleHeure(int32_t cote, int32_t creneau) {
-  const TypeLibelleHeure* l = Libelle(cote, creneau);
+  const TypeLibelleHeure* l = LibelleLibellesHeures(cote, creneau);
   return l != nullptr ? LireChampCourt(l->Libelle, kLongueurLibelleHeure) : std::string();
 }
 
 bool ModifierLibelleHeure(int32_t cote, int32_t creneau, const std::string& libelle, bool force) {
-  TypeLibelleHeure* l = Libelle(cote, creneau);
+  TypeLibelleHeure* l = LibelleLibellesHeures(cote, creneau);
   if (l == nullptr) return false;
   const std::string texte = libelle.substr(0, kLongueurLibelleHeure);
   if (LireChampCourt(l->Libelle, kLongueurLibelleHeure) == texte) return false;
@@ -143,8 +143,8 @@ void GenererLibellesHeures(int32_t premierCreneau, const std::string& heureDebut
     const int32_t k = i - premierCreneau;
     const int32_t debut = m0 + m * k;
     const int32_t fin = m0 + m * (k + 1);
-    Ecrire(LibellesHeures[0][i], FormerLibelleHoraire(h0 + debut / 60, debut % 60, '0'), i % parHeure == 0);
-    Ecrire(LibellesHeures[1][i], FormerLibelleHoraire(h0 + fin / 60, fin % 60, '0'), (i + 1) % parHeure == 0);
+    EcrireLibellesHeures(LibellesHeures[0][i], FormerLibelleHoraire(h0 + debut / 60, debut % 60, '0'), i % parHeure == 0);
+    EcrireLibellesHeures(LibellesHeures[1][i], FormerLibelleHoraire(h0 + fin / 60, fin % 60, '0'), (i + 1) % parHeure == 0);
   }
 }
 

@@ -19,7 +19,7 @@ namespace {
 std::vector<std::unique_ptr<DescripteurTablePersistante>> registre;
 bool baseRecue = false;
 
-void Liberer(DescripteurTablePersistante& d) {
+void LibererNetXi(DescripteurTablePersistante& d) {
   FermerFichierEnregistrements(d.Fichier);
   EnsembleLiberer(d.PositionsLiberees);
   EnsembleLiberer(d.PositionsLibereesInstantanee);
@@ -74,7 +74,7 @@ int32_t EnregistrerTablePersistante(uint8_t* tamponStocke, void** variableTable,
 }
 
 void ViderRegistre() {
-  for (auto& d : registre) Liberer(*d);
+  for (auto& d : registre) LibererNetXi(*d);
   registre.clear();
   registre.shrink_to_fit();
 }

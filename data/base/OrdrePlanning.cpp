@@ -24,7 +24,7 @@ constexpr LigneDefaut kDefauts[] = {
 };
 constexpr uint8_t kGenresAvecLignes[] = {0, 1, 2, 5};
 
-bool Inserer(uint8_t genre, uint8_t ligne, uint8_t affichee, uint32_t ordre) {
+bool InsererOrdrePlanning(uint8_t genre, uint8_t ligne, uint8_t affichee, uint32_t ordre) {
   *TableOrdrePlanning = TypeLignePlanning{genre, ligne, affichee, 0, ordre};
   return XiInserer(TableOrdrePlanning);
 }
@@ -37,7 +37,7 @@ bool ChercherLigne(uint8_t genre, uint8_t ligne) {
 }
 
 // The record numbers of a kind's lines in order.
-std::vector<uint32_t> LignesDuGenre(uint8_t genre) {
+std::vector<uint32_t> LignesDuGenreOrdrePlanning(uint8_t genre) {
   std::vector<uint32_t> numeros;
   for (bool b = XiPremier(TableOrdrePlanning, kIndexOrdreGenre); b; b = XiSuivant(TableOrdrePlanning, kIndexOrdreGenre))
     if (TableOrdrePlanning->Genre == genre) numeros.push_back(XiNumeroCourant(TableOrdrePlanning));
@@ -50,25 +50,25 @@ void Decaler(uint32_t numero, int32_t decalage) {
   XiModifier(TableOrdrePlanning);
 }
 
-bool Sous(const velcor::TypeVersion& v, int32_t a, int32_t b, int32_t c) {
+bool SousOrdrePlanning(const velcor::TypeVersion& v, int32_t a, int32_t b, int32_t c) {
   return velcor::VersionInferieureA(v, a, b, c, 0, 3);
 }
 
 void Convertir(const velcor::TypeVersion& version) {
-  if (Sous(version, 3, 1, 99)) {
+  if (SousOrdrePlanning(version, 3, 1, 99)) {
     const uint32_t ordres[] = {6, 7, 6, 6};
-    for (int i = 0; i < 4; ++i) Inserer(kGenresAvecLignes[i], kLigneTypologie, 1, ordres[i]);
+    for (int i = 0; i < 4; ++i) InsererOrdrePlanning(kGenresAvecLignes[i], kLigneTypologie, 1, ordres[i]);
   }
-  if (!Sous(version, 4, 0, 99)) return;
+  if (!SousOrdrePlanning(version, 4, 0, 99)) return;
   const uint32_t ordres[] = {7, 8, 7, 7};
-  for (int i = 0; i < 4; ++i) Inserer(kGenresAvecLignes[i], kLigneSite, 1, ordres[i]);
-  for (uint32_t n : LignesDuGenre(kPlanningDiplomes)) Decaler(n, 1);
-  Inserer(kPlanningDiplomes, kLigneDiplome, 1, 1);
+  for (int i = 0; i < 4; ++i) InsererOrdrePlanning(kGenresAvecLignes[i], kLigneSite, 1, ordres[i]);
+  for (uint32_t n : LignesDuGenreOrdrePlanning(kPlanningDiplomes)) Decaler(n, 1);
+  InsererOrdrePlanning(kPlanningDiplomes, kLigneDiplome, 1, 1);
   // The groupings' own line first; the lines before it move one place down.
   if (ChercherLigne(kPlanningRegroupements, kLigneDiplome)) {
     const uint32_t propre = XiNumeroCourant(TableOrdrePlanning);
     const uint32_t ordre = TableOrdrePlanning->Ordre;
-    for (uint32_t n : LignesDuGenre(kPlanningRegroupements))
+    for (uint32_t n : LignesDuGenreOrdrePlanning(kPlanningRegroupements))
       if (n != propre && XiAllerA(TableOrdrePlanning, n) && TableOrdrePlanning->Ordre < ordre) Decaler(n, 1);
     if (XiAllerA(TableOrdrePlanning, propre)) {
       TableOrdrePlanning->Ordre = 1;
@@ -98,7 +98,7 @@ void DetruireTableOrdrePlanning() {
 
 void OrdrePlanningParDefaut() {
   CreerTableOrdrePlanning();
-  for (const LigneDefaut& d : kDefauts) Inserer(d.Genre, d.Ligne, 1, d.Ordre);
+  for (const LigneDefaut& d : kDefauts) InsererOrdrePlanning(d.Genre, d.Ligne, 1, d.Ordre);
 }
 
 bool ChercherOrdreGenre(uint8_t genre, uint32_t ordre) {
@@ -151,7 +151,7 @@ bool LireOrdrePlanning(velcor::platform::TStream& flux, const velcor::TypeVersio
   CreerTableOrdrePlanning();
   int32_t nombre = 0;
   int32_t taille = kTailleLignePlanning;
-  const bool avecTaille = !Sous(version, 3, 0, 11);
+  const bool avecTaille = !SousOrdrePlanning(version, 3, 0, 11);
   bool lu = flux.Read(&nombre, 4) == 4;
   if (lu && avecTaille) lu = flux.Read(&taille, 4) == 4;
   if (!lu || taille != kTailleLignePlanning || nombre < 0) {

@@ -18,7 +18,7 @@ std::function<TDateTime()> DateDuJour;
 
 namespace {
 
-std::unique_ptr<TParametresBase> parametres;
+std::unique_ptr<TParametresBase> parametresParametresBase;
 std::unique_ptr<TJoursOuvres> joursOuvresGlobaux;
 
 TDateTime Aujourdhui() {
@@ -209,8 +209,8 @@ void TParametresBase::SetJoursOuvres(uint8_t jours) {
 }
 
 TParametresBase& ParametresDeLaBase() {
-  if (!parametres) parametres = std::make_unique<TParametresBase>();
-  return *parametres;
+  if (!parametresParametresBase) parametresParametresBase = std::make_unique<TParametresBase>();
+  return *parametresParametresBase;
 }
 
 TJoursOuvres& JoursOuvresGlobaux() {
@@ -219,11 +219,11 @@ TJoursOuvres& JoursOuvresGlobaux() {
 }
 
 void InitialiserModuleParametresBase() {
-  parametres = std::make_unique<TParametresBase>();
+  parametresParametresBase = std::make_unique<TParametresBase>();
   joursOuvresGlobaux = std::make_unique<TJoursOuvres>(false);
 }
 
 void FinaliserModuleParametresBase() {
-  parametres.reset();
+  parametresParametresBase.reset();
   joursOuvresGlobaux.reset();
 }

@@ -5,7 +5,7 @@
 std::string NomEtablissementUtilisateur;
 
 namespace {
-std::unique_ptr<TParametresUtilisateur> parametres;
+std::unique_ptr<TParametresUtilisateur> parametresParametresUtilisateur;
 }
 
 TParametresUtilisateur::TParametresUtilisateur() {
@@ -29,8 +29,8 @@ void TParametresUtilisateur::SetNombreJoursAffiches(int32_t nombre) {
 }
 
 TParametresUtilisateur& ParametresUtilisateur() {
-  if (!parametres) parametres = std::make_unique<TParametresUtilisateur>();
-  return *parametres;
+  if (!parametresParametresUtilisateur) parametresParametresUtilisateur = std::make_unique<TParametresUtilisateur>();
+  return *parametresParametresUtilisateur;
 }
 
-void NouveauxParametresUtilisateur() { parametres = std::make_unique<TParametresUtilisateur>(); }
+void NouveauxParametresUtilisateur() { parametresParametresUtilisateur = std::make_unique<TParametresUtilisateur>(); }

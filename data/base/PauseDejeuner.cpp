@@ -9,7 +9,7 @@ ReglagesPauseDejeuner PauseDejeuner;
 namespace {
 
 template <class T>
-bool Regler(uint32_t commande, T& champ, T valeur, bool force, bool enPayload, void (*effet)(T) = nullptr) {
+bool ReglerPauseDejeuner(uint32_t commande, T& champ, T valeur, bool force, bool enPayload, void (*effet)(T) = nullptr) {
   if (champ == valeur) return false;
   CommandeEnCours enCours(commande);
   if (force || EstHorsModeExclusif() != 1) {
@@ -28,23 +28,23 @@ bool Regler(uint32_t commande, T& champ, T valeur, bool force, bool enPayload, v
 }  // namespace
 
 bool ModifierActivationPauseDejeuner(uint8_t valeur, bool force) {
-  return Regler(CM_MODIFIER_ACTIVATIONDEMIPENSION, PauseDejeuner.Activation, valeur, force, true);
+  return ReglerPauseDejeuner(CM_MODIFIER_ACTIVATIONDEMIPENSION, PauseDejeuner.Activation, valeur, force, true);
 }
 
 bool ModifierDebutPauseDejeuner(uint32_t creneau, bool force) {
-  return Regler(CM_MODIFIER_DEBUTDEMIPENSION, PauseDejeuner.Debut, creneau, force, false);
+  return ReglerPauseDejeuner(CM_MODIFIER_DEBUTDEMIPENSION, PauseDejeuner.Debut, creneau, force, false);
 }
 
 bool ModifierFinPauseDejeuner(int32_t creneau, bool force) {
-  return Regler(CM_MODIFIER_FINDEMIPENSION, PauseDejeuner.Fin, creneau, force, false);
+  return ReglerPauseDejeuner(CM_MODIFIER_FINDEMIPENSION, PauseDejeuner.Fin, creneau, force, false);
 }
 
 bool ModifierDureePauseDejeuner(uint32_t creneaux, bool force) {
-  return Regler(CM_MODIFIER_DUREESERVICEDEMIPENSION, PauseDejeuner.Duree, creneaux, force, false);
+  return ReglerPauseDejeuner(CM_MODIFIER_DUREESERVICEDEMIPENSION, PauseDejeuner.Duree, creneaux, force, false);
 }
 
 bool ModifierGenresPauseDejeuner(uint8_t genres, bool force) {
-  return Regler<uint8_t>(CM_MODIFIER_GENRESRESSOURCES_DEMIPENSION, PauseDejeuner.Genres, genres, force, true,
+  return ReglerPauseDejeuner<uint8_t>(CM_MODIFIER_GENRESRESSOURCES_DEMIPENSION, PauseDejeuner.Genres, genres, force, true,
                          [](uint8_t g) { PauseDejeuner.Activation = g != 0 ? 1 : 0; });
 }
 

@@ -27,33 +27,33 @@ ServicesAccesLimitesType ServicesAccesLimites;
 
 namespace {
 
-std::unique_ptr<TPile> pile;
-int32_t tailleInscrite = kTailleAccesRessourceStocke;
+std::unique_ptr<TPile> pileAccesLimitesRessources;
+int32_t tailleInscriteAccesLimitesRessources = kTailleAccesRessourceStocke;
 
-bool Existe() { return TableAccesLimitesRessources != nullptr; }
-TypeAccesRessource& R() { return *TableAccesLimitesRessources; }
-uint32_t Courant() { return Existe() ? XiNumeroCourant(TableAccesLimitesRessources) : 0; }
+bool ExisteAccesLimitesRessources() { return TableAccesLimitesRessources != nullptr; }
+TypeAccesRessource& RAccesLimitesRessources() { return *TableAccesLimitesRessources; }
+uint32_t CourantAccesLimitesRessources() { return ExisteAccesLimitesRessources() ? XiNumeroCourant(TableAccesLimitesRessources) : 0; }
 
-std::string Couper(const std::string& nom) { return nom.substr(0, kLongueurNomAcces); }
+std::string CouperAccesLimitesRessources(const std::string& nom) { return nom.substr(0, kLongueurNomAcces); }
 
 // Whether the entry exists; the table is left on it when it does, else where it was.
-bool Chercher(uint8_t genreRessource, uint32_t ressource, uint8_t genreEntree, const std::string& nom) {
-  if (!Existe() || ressource == 0) return false;
-  const uint32_t courant = Courant();
-  R() = TypeAccesRessource{};
-  R().GenreRessource = genreRessource;
-  R().Ressource = ressource;
-  R().GenreEntree = genreEntree;
-  texte_court::Ecrire(R().Nom, kLongueurNomAcces, nom);
+bool ChercherAccesLimitesRessources(uint8_t genreRessource, uint32_t ressource, uint8_t genreEntree, const std::string& nom) {
+  if (!ExisteAccesLimitesRessources() || ressource == 0) return false;
+  const uint32_t courant = CourantAccesLimitesRessources();
+  RAccesLimitesRessources() = TypeAccesRessource{};
+  RAccesLimitesRessources().GenreRessource = genreRessource;
+  RAccesLimitesRessources().Ressource = ressource;
+  RAccesLimitesRessources().GenreEntree = genreEntree;
+  texte_court::Ecrire(RAccesLimitesRessources().Nom, kLongueurNomAcces, nom);
   XiChercher(TableAccesLimitesRessources, kIndexAccesRessource);
   if (StatutXi == XiTrouve) return true;
   XiAllerA(TableAccesLimitesRessources, courant);
   return false;
 }
 
-bool Existe(uint8_t genreRessource, uint32_t ressource, uint8_t genreEntree, const std::string& nom) {
+bool ExisteAccesLimitesRessources(uint8_t genreRessource, uint32_t ressource, uint8_t genreEntree, const std::string& nom) {
   SauverPositionAccesLimitesRessources();
-  const bool trouve = Chercher(genreRessource, ressource, genreEntree, nom);
+  const bool trouve = ChercherAccesLimitesRessources(genreRessource, ressource, genreEntree, nom);
   RestaurerPositionAccesLimitesRessources();
   return trouve;
 }
@@ -82,29 +82,29 @@ void CreerTableAccesLimitesRessources() {
 }
 
 void LibererTableAccesLimitesRessources() {
-  if (!Existe()) return;
+  if (!ExisteAccesLimitesRessources()) return;
   XiDetruireTable(TableAccesLimitesRessources);
   TableAccesLimitesRessources = nullptr;
 }
 
 void SauverPositionAccesLimitesRessources() {
-  if (!Existe() || !pile) return;
-  pile->Empiler(reinterpret_cast<void*>(static_cast<uintptr_t>(Courant())));
+  if (!ExisteAccesLimitesRessources() || !pileAccesLimitesRessources) return;
+  pileAccesLimitesRessources->Empiler(reinterpret_cast<void*>(static_cast<uintptr_t>(CourantAccesLimitesRessources())));
 }
 
 bool RestaurerPositionAccesLimitesRessources() {
-  if (!Existe() || !pile || !pile->NonVide()) return false;
-  return XiAllerA(TableAccesLimitesRessources, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pile->Depiler())));
+  if (!ExisteAccesLimitesRessources() || !pileAccesLimitesRessources || !pileAccesLimitesRessources->NonVide()) return false;
+  return XiAllerA(TableAccesLimitesRessources, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pileAccesLimitesRessources->Depiler())));
 }
 
 bool PositionnerAccesRessource(int32_t ident) {
-  if (!Existe() || ident <= 0) return false;
-  const uint32_t courant = Courant();
+  if (!ExisteAccesLimitesRessources() || ident <= 0) return false;
+  const uint32_t courant = CourantAccesLimitesRessources();
   bool trouve;
-  if (ident < tailleInscrite) {
+  if (ident < tailleInscriteAccesLimitesRessources) {
     trouve = XiAllerA(TableAccesLimitesRessources, static_cast<uint32_t>(ident));
   } else {
-    R().Ident = ident;
+    RAccesLimitesRessources().Ident = ident;
     XiChercher(TableAccesLimitesRessources, kIndexIdentAccesRessource);
     trouve = StatutXi == XiTrouve;
   }
@@ -158,9 +158,9 @@ int32_t InitialiserTable() {
 
 void InscrireTableAccesLimitesRessources() {
   bool ancienne = false;
-  tailleInscrite = TailleStockeePourVersion(kEmplacementAccesLimitesRessources, VersionBase, ancienne);
+  tailleInscriteAccesLimitesRessources = TailleStockeePourVersion(kEmplacementAccesLimitesRessources, VersionBase, ancienne);
   NumerosTables[kEmplacementAccesLimitesRessources] = EnregistrerTablePersistante(
-      TamponAccesRessourceStocke, reinterpret_cast<void**>(&TableAccesLimitesRessources), tailleInscrite,
+      TamponAccesRessourceStocke, reinterpret_cast<void**>(&TableAccesLimitesRessources), tailleInscriteAccesLimitesRessources,
       kExtensionAccesLimitesRessources, ancienne ? AccesRessourceAncienVersMemoire : AccesRessourceStockeVersMemoire,
       AccesRessourceMemoireVersStocke, InitialiserTable, 0, nullptr, nullptr, nullptr, nullptr, nullptr,
       PositionnerAccesRessource, 0);
@@ -177,7 +177,7 @@ bool AjouterAccesRessource(uint32_t ressource, uint8_t genreEntree, const std::s
   CommandeEnCours enCours(CM_AJOUTER_ACCES_RESSOURCE);
   uint8_t payload[kTaillePayloadAcces] = {};
   payload[0] = genreEntree;
-  texte_court::Ecrire(payload + 1, kLongueurNomAcces, Couper(nom));
+  texte_court::Ecrire(payload + 1, kLongueurNomAcces, CouperAccesLimitesRessources(nom));
   int32_t ident = 0;
   if (EnvoyerCommandeServeur(CM_AJOUTER_ACCES_RESSOURCE, IdentParNumero(kEmplacementRessources, ressource),
                              sizeof payload, payload, false, &ident, 4) != 0)
@@ -186,9 +186,9 @@ bool AjouterAccesRessource(uint32_t ressource, uint8_t genreEntree, const std::s
 }
 
 bool SupprimerAccesRessource() {
-  if (Courant() == 0) return false;
+  if (CourantAccesLimitesRessources() == 0) return false;
   CommandeEnCours enCours(CM_SUPPRIMER_ACCES_RESSOURCE);
-  return EnvoyerCommandeServeur(CM_SUPPRIMER_ACCES_RESSOURCE, R().Ident, 0, nullptr, false, nullptr, 0) != 0;
+  return EnvoyerCommandeServeur(CM_SUPPRIMER_ACCES_RESSOURCE, RAccesLimitesRessources().Ident, 0, nullptr, false, nullptr, 0) != 0;
 }
 
 bool SupprimerAccesDeLaRessource(uint32_t ressource) {
@@ -203,16 +203,16 @@ bool AccesRessourceAutorise(uint8_t genreEntree, const std::string& nomDonne) {
   if (TableRessources == nullptr || XiNumeroCourant(TableRessources) == 0) return true;
   const TypeRessource& r = *TableRessources;
   if (r.Genre != kGenreSalle || r.Salle.Protection == 0) return true;
-  const std::string nom = Couper(nomDonne);
+  const std::string nom = CouperAccesLimitesRessources(nomDonne);
   if (genreEntree == kEntreeUtilisateur) {
     if (UtilisateurAdministrateur(nom)) return true;
     if (nom == LireChaineCourte(r.Proprietaire, kLongueurProprietaire)) return true;
   }
   const uint32_t salle = XiNumeroCourant(TableRessources);
-  if (Existe(r.Genre, salle, genreEntree, nom)) return true;
+  if (ExisteAccesLimitesRessources(r.Genre, salle, genreEntree, nom)) return true;
   if (genreEntree != kEntreeUtilisateur || !ServicesAccesLimites.GroupeDeLUtilisateur) return false;
   const std::string groupe = ServicesAccesLimites.GroupeDeLUtilisateur(nom);
-  return !groupe.empty() && Existe(kGenreSalle, salle, kEntreeGroupeUtilisateurs, groupe);
+  return !groupe.empty() && ExisteAccesLimitesRessources(kGenreSalle, salle, kEntreeGroupeUtilisateurs, groupe);
 }
 
 bool RessourceEnAccesLimite() { return !AccesRessourceAutorise(kEntreeUtilisateur, CodeUtilisateurConnecte()); }
@@ -241,11 +241,11 @@ bool DomaineAvecRessourceEnAccesLimite(const TypeDomaineHebdomadaire& semaines) 
 
 bool ChercherAccesRessource(uint8_t genreEntree, const std::string& nom) {
   if (TableRessources == nullptr || XiNumeroCourant(TableRessources) == 0) return false;
-  return Chercher(TableRessources->Genre, XiNumeroCourant(TableRessources), genreEntree, Couper(nom));
+  return ChercherAccesLimitesRessources(TableRessources->Genre, XiNumeroCourant(TableRessources), genreEntree, CouperAccesLimitesRessources(nom));
 }
 
 void InitialiserModuleAccesLimitesRessources() {
-  pile = std::make_unique<TPile>();
+  pileAccesLimitesRessources = std::make_unique<TPile>();
   CascadesRessources.RessourceEnAccesLimite = RessourceEnAccesLimite;
   CascadesRessources.SupprimerAccesDeLaRessource = [] {
     if (TableRessources != nullptr) SupprimerAccesDeLaRessource(XiNumeroCourant(TableRessources));
@@ -254,5 +254,5 @@ void InitialiserModuleAccesLimitesRessources() {
 
 void FinaliserModuleAccesLimitesRessources() {
   LibererTableAccesLimitesRessources();
-  pile.reset();
+  pileAccesLimitesRessources.reset();
 }

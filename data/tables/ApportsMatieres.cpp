@@ -29,14 +29,13 @@ uint8_t TamponApportStocke[kTailleApportStockeMaximum] = {};
 
 namespace {
 
-std::unique_ptr<TPile> pile;
-std::unique_ptr<TVerificateurApportMatiere> verificateur;
-int32_t tailleInscrite = kTailleApportStocke;
+std::unique_ptr<TPile> pileApportsMatieres;
+std::unique_ptr<TVerificateurApportMatiere> verificateurApportsMatieres;
+int32_t tailleInscriteApportsMatieres = kTailleApportStocke;
 
-bool Existe() { return TableApportsMatieres != nullptr; }
-TypeApportMatiere& R() { return *TableApportsMatieres; }
-uint32_t Courant() { return Existe() ? XiNumeroCourant(TableApportsMatieres) : 0; }
-int32_t NumeroTable() { return NumerosTables[kEmplacementApportsMatieres]; }
+bool ExisteApportsMatieres() { return TableApportsMatieres != nullptr; }
+TypeApportMatiere& RApportsMatieres() { return *TableApportsMatieres; }
+uint32_t CourantApportsMatieres() { return ExisteApportsMatieres() ? XiNumeroCourant(TableApportsMatieres) : 0; }
 
 // The slot of the table that holds an element of a kind; -1 for an unknown kind.
 int32_t EmplacementElement(uint8_t genre) {
@@ -68,16 +67,16 @@ void EcrireStocke(const TypeApportMatiere& a, uint8_t* o) {
 // The contributions of an element, in (subject, typology) order.
 std::vector<uint32_t> CollecterElement(uint32_t element, uint8_t genre) {
   std::vector<uint32_t> apports;
-  if (!Existe() || element == 0) return apports;
-  const uint32_t courant = Courant();
-  R() = TypeApportMatiere{};
-  R().GenreElement = genre;
-  R().Element = element;
+  if (!ExisteApportsMatieres() || element == 0) return apports;
+  const uint32_t courant = CourantApportsMatieres();
+  RApportsMatieres() = TypeApportMatiere{};
+  RApportsMatieres().GenreElement = genre;
+  RApportsMatieres().Element = element;
   XiChercher(TableApportsMatieres, kIndexApportElement);
   for (bool encore = StatutXi == XiTrouve || StatutXi == XiTrouveDifferent;
-       encore && R().GenreElement == genre && R().Element == element;
+       encore && RApportsMatieres().GenreElement == genre && RApportsMatieres().Element == element;
        encore = XiSuivant(TableApportsMatieres, kIndexApportElement))
-    apports.push_back(Courant());
+    apports.push_back(CourantApportsMatieres());
   XiAllerA(TableApportsMatieres, courant);
   return apports;
 }
@@ -86,15 +85,15 @@ std::vector<uint32_t> CollecterElement(uint32_t element, uint8_t genre) {
 template <class Test>
 std::vector<uint32_t> CollecterSi(Test test) {
   std::vector<uint32_t> apports;
-  if (!Existe()) return apports;
-  const uint32_t courant = Courant();
+  if (!ExisteApportsMatieres()) return apports;
+  const uint32_t courant = CourantApportsMatieres();
   for (bool encore = XiPremier(TableApportsMatieres, 0); encore; encore = XiSuivant(TableApportsMatieres, 0))
-    if (test(R())) apports.push_back(Courant());
+    if (test(RApportsMatieres())) apports.push_back(CourantApportsMatieres());
   XiAllerA(TableApportsMatieres, courant);
   return apports;
 }
 
-bool Visiter(const std::vector<uint32_t>& apports, const std::function<bool(void*)>& routine, void* donnees) {
+bool VisiterApportsMatieres(const std::vector<uint32_t>& apports, const std::function<bool(void*)>& routine, void* donnees) {
   SauverPositionApportsMatieres();
   bool resultat = false;
   for (uint32_t apport : apports) {
@@ -107,10 +106,10 @@ bool Visiter(const std::vector<uint32_t>& apports, const std::function<bool(void
 }
 
 // Local road: the periods of the contribution, then the contribution.
-bool Supprimer(uint32_t apport) {
+bool SupprimerApportsMatieres(uint32_t apport) {
   SupprimerPeriodesDeLApport(apport);
   if (!XiAllerA(TableApportsMatieres, apport)) return false;
-  NotifierModificationTable(kOperationSuppression, NumeroTable(), R().Ident);
+  NotifierModificationTable(kOperationSuppression, NumeroTableApportsMatieres(), RApportsMatieres().Ident);
   XiSupprimer(TableApportsMatieres);
   MarquerBaseModifiee();
   return !XiAllerA(TableApportsMatieres, apport);
@@ -120,7 +119,7 @@ bool Supprimer(uint32_t apport) {
 // record order; `matiere` 0 keeps every subject.
 std::vector<uint32_t> ApportsDeRessource(uint32_t ressource, uint32_t matiere) {
   std::vector<uint32_t> apports;
-  if (!Existe() || TableRessources == nullptr) return apports;
+  if (!ExisteApportsMatieres() || TableRessources == nullptr) return apports;
   SauverPositionRessources();
   const bool existe = XiAllerA(TableRessources, ressource);
   const int32_t genre = existe ? TableRessources->Genre : -1;
@@ -155,29 +154,29 @@ void CreerTableApportsMatieres() {
 }
 
 void LibererTableApportsMatieres() {
-  if (!Existe()) return;
+  if (!ExisteApportsMatieres()) return;
   XiDetruireTable(TableApportsMatieres);
   TableApportsMatieres = nullptr;
 }
 
 void SauverPositionApportsMatieres() {
-  if (!Existe() || !pile) return;
-  pile->Empiler(reinterpret_cast<void*>(static_cast<uintptr_t>(Courant())));
+  if (!ExisteApportsMatieres() || !pileApportsMatieres) return;
+  pileApportsMatieres->Empiler(reinterpret_cast<void*>(static_cast<uintptr_t>(CourantApportsMatieres())));
 }
 
 bool RestaurerPositionApportsMatieres() {
-  if (!Existe() || !pile || !pile->NonVide()) return false;
-  return XiAllerA(TableApportsMatieres, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pile->Depiler())));
+  if (!ExisteApportsMatieres() || !pileApportsMatieres || !pileApportsMatieres->NonVide()) return false;
+  return XiAllerA(TableApportsMatieres, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pileApportsMatieres->Depiler())));
 }
 
 bool PositionnerApportMatiere(int32_t ident) {
-  if (!Existe() || ident <= 0) return false;
-  const uint32_t courant = Courant();
+  if (!ExisteApportsMatieres() || ident <= 0) return false;
+  const uint32_t courant = CourantApportsMatieres();
   bool trouve;
   if (ident < kTailleApportStocke) {
     trouve = XiAllerA(TableApportsMatieres, static_cast<uint32_t>(ident));
   } else {
-    R().Ident = ident;
+    RApportsMatieres().Ident = ident;
     XiChercher(TableApportsMatieres, kIndexIdentApport);
     trouve = StatutXi == XiTrouve;
   }
@@ -204,7 +203,7 @@ bool ApportAncienVersMemoire(const void* stocke, void* table, int32_t ident, uin
   if (operation == kOperationSuppression) return true;
   const auto* o = static_cast<const uint8_t*>(stocke);
   TypeApportMatiere a{ident, 0, 0, kGenreApportRessource, 0, TypologieCours()};
-  if (tailleInscrite >= 112) {
+  if (tailleInscriteApportsMatieres >= 112) {
     a.Matiere = NumeroParIdent(kEmplacementMatieres, DecoderLE<int32_t>(o));
     a.Element = NumeroParIdent(kEmplacementRessources, DecoderLE<int32_t>(o + 4));
     a.Heures = DecoderLE<int32_t>(o + 108);
@@ -228,18 +227,18 @@ bool ApportMemoireVersStocke(void* table, void* stocke, int32_t ident, uint8_t) 
 }
 
 void InscrireTableApportsMatieres() {
-  verificateur.reset();
+  verificateurApportsMatieres.reset();
   bool ancienne = false;
-  tailleInscrite = TailleStockeePourVersion(kEmplacementApportsMatieres, VersionBase, ancienne);
+  tailleInscriteApportsMatieres = TailleStockeePourVersion(kEmplacementApportsMatieres, VersionBase, ancienne);
   const int32_t numero = EnregistrerTablePersistante(
-      TamponApportStocke, reinterpret_cast<void**>(&TableApportsMatieres), tailleInscrite, kExtensionApportsMatieres,
+      TamponApportStocke, reinterpret_cast<void**>(&TableApportsMatieres), tailleInscriteApportsMatieres, kExtensionApportsMatieres,
       ancienne ? ApportAncienVersMemoire : ApportStockeVersMemoire, ApportMemoireVersStocke, nullptr, 0, nullptr,
       nullptr, nullptr, nullptr, nullptr, PositionnerApportMatiere, 0);
   NumerosTables[kEmplacementApportsMatieres] = numero;
-  verificateur = std::make_unique<TVerificateurApportMatiere>(numero);
+  verificateurApportsMatieres = std::make_unique<TVerificateurApportMatiere>(numero);
 }
 
-int32_t NumeroTableApportsMatieres() { return NumeroTable(); }
+int32_t NumeroTableApportsMatieres() { return NumerosTables[kEmplacementApportsMatieres]; }
 
 bool CreerApportsMatieresParDefaut() {
   CommandeEnCours enCours(CM_CREER_APPORTS_MATIERE_PAR_DEFAUT);
@@ -250,7 +249,7 @@ bool CreerApportsMatieresParDefaut() {
 
 bool AjouterApportMatiere(int32_t heures, uint32_t matiere, uint32_t element, uint8_t genreElement,
                           uint32_t typologie) {
-  if (!Existe() || !DroitModifierCursusAccorde()) return false;
+  if (!ExisteApportsMatieres() || !DroitModifierCursusAccorde()) return false;
   const int32_t emplacement = EmplacementElement(genreElement);
   if (emplacement < 0) return false;
   CommandeEnCours enCours(CM_AJOUTER_APPORT_POUR_MATIERE_ET_ELEMENT);
@@ -272,36 +271,36 @@ bool AjouterApportMatiere(int32_t heures, uint32_t matiere, uint32_t element, ui
   if (typologie != 0 && TableTypologiesCours != nullptr) XiAllerA(TableTypologiesCours, typologie);
   if (ChercherApportMatiere(genreElement, element, matiere, typologie)) {
     if (heures == 0) return false;
-    R().Heures += heures;
+    RApportsMatieres().Heures += heures;
     if (!XiModifier(TableApportsMatieres)) return false;
-    NotifierModificationTable(kOperationModification, NumeroTable(), R().Ident);
+    NotifierModificationTable(kOperationModification, NumeroTableApportsMatieres(), RApportsMatieres().Ident);
     MarquerBaseModifiee();
     return true;
   }
   if (ApportDejaDansCursus(CursusConcernes(genreElement, element), matiere, typologie)) return false;
-  R() = TypeApportMatiere{0, heures, matiere, genreElement, element, typologie};
+  RApportsMatieres() = TypeApportMatiere{0, heures, matiere, genreElement, element, typologie};
   XiInserer(TableApportsMatieres);
   if (StatutXi != XiTrouve) return false;
-  NotifierModificationTable(kOperationInsertion, NumeroTable(), 0);
+  NotifierModificationTable(kOperationInsertion, NumeroTableApportsMatieres(), 0);
   MarquerBaseModifiee();
   return true;
 }
 
 bool ModifierApportMatiere(const TypeApportMatiere& apport) {
-  const uint32_t courant = Courant();
+  const uint32_t courant = CourantApportsMatieres();
   if (courant == 0 || !DroitModifierCursusAccorde()) return false;
   CommandeEnCours enCours(CM_MODIFIER_APPORT_MATIERE);
   if (EstHorsModeExclusif() == 1) {
     uint8_t payload[kTailleApportStocke];
     EcrireStocke(apport, payload);
-    return EnvoyerCommandeServeur(CM_MODIFIER_APPORT_MATIERE, R().Ident, sizeof payload, payload, false, nullptr,
+    return EnvoyerCommandeServeur(CM_MODIFIER_APPORT_MATIERE, RApportsMatieres().Ident, sizeof payload, payload, false, nullptr,
                                   0) != 0;
   }
-  const TypeApportMatiere ancien = R();
+  const TypeApportMatiere ancien = RApportsMatieres();
   // A pair the element already has elsewhere is refused by the unique index; refused here first so
   // that nothing is deleted for a change that cannot be written.
   if (ChercherApportMatiere(apport.GenreElement, apport.Element, apport.Matiere, apport.Typologie) &&
-      Courant() != courant) {
+      CourantApportsMatieres() != courant) {
     XiAllerA(TableApportsMatieres, courant);
     return false;
   }
@@ -315,28 +314,28 @@ bool ModifierApportMatiere(const TypeApportMatiere& apport) {
     SupprimerPeriodesDeLApport(courant);
     if (!XiAllerA(TableApportsMatieres, courant)) return false;
   }
-  R() = apport;
-  R().Ident = ancien.Ident;
+  RApportsMatieres() = apport;
+  RApportsMatieres().Ident = ancien.Ident;
   if (!XiModifier(TableApportsMatieres)) {
     XiAllerA(TableApportsMatieres, courant);
     return false;
   }
-  NotifierModificationTable(kOperationModification, NumeroTable(), R().Ident);
+  NotifierModificationTable(kOperationModification, NumeroTableApportsMatieres(), RApportsMatieres().Ident);
   MarquerBaseModifiee();
   return true;
 }
 
 bool SupprimerApportMatiere() {
-  const uint32_t apport = Courant();
+  const uint32_t apport = CourantApportsMatieres();
   if (apport == 0 || !DroitModifierCursusAccorde()) return false;
   CommandeEnCours enCours(CM_SUPPRIMER_APPORT_MATIERE);
   if (EstHorsModeExclusif() == 1)
-    return EnvoyerCommandeServeur(CM_SUPPRIMER_APPORT_MATIERE, R().Ident, 0, nullptr, false, nullptr, 0) != 0;
-  return Supprimer(apport);
+    return EnvoyerCommandeServeur(CM_SUPPRIMER_APPORT_MATIERE, RApportsMatieres().Ident, 0, nullptr, false, nullptr, 0) != 0;
+  return SupprimerApportsMatieres(apport);
 }
 
 void SupprimerApportMatiereNumero(uint32_t numero) {
-  if (!Existe()) return;
+  if (!ExisteApportsMatieres()) return;
   SauverPositionApportsMatieres();
   if (XiAllerA(TableApportsMatieres, numero)) SupprimerApportMatiere();
   RestaurerPositionApportsMatieres();
@@ -348,7 +347,7 @@ void SupprimerApportsMatieres(const EnsembleCardinaux& numeros) {
 }
 
 bool SupprimerApportsDeLaMatiere(uint32_t matiere) {
-  if (!Existe() || !DroitModifierCursusAccorde()) return false;
+  if (!ExisteApportsMatieres() || !DroitModifierCursusAccorde()) return false;
   CommandeEnCours enCours(CM_SUPPRIMER_APPORTS_MATIERE_DE_MATIERE);
   if (EstHorsModeExclusif() == 1) {
     uint8_t payload[4];
@@ -356,15 +355,15 @@ bool SupprimerApportsDeLaMatiere(uint32_t matiere) {
     return EnvoyerCommandeServeur(CM_SUPPRIMER_APPORTS_MATIERE_DE_MATIERE, 0, sizeof payload, payload, false, nullptr,
                                   0) != 0;
   }
-  const uint32_t courant = Courant();
+  const uint32_t courant = CourantApportsMatieres();
   for (uint32_t apport : CollecterSi([matiere](const TypeApportMatiere& a) { return a.Matiere == matiere; }))
-    Supprimer(apport);
+    SupprimerApportsMatieres(apport);
   XiAllerA(TableApportsMatieres, courant);
   return true;
 }
 
 bool SupprimerApportsDElement(uint32_t element, uint8_t genreElement) {
-  if (!Existe() || !DroitModifierCursusAccorde()) return false;
+  if (!ExisteApportsMatieres() || !DroitModifierCursusAccorde()) return false;
   CommandeEnCours enCours(CM_SUPPRIMER_APPORTS_MATIERE_ELEMENT_DU_GENRE);
   if (EstHorsModeExclusif() == 1) {
     uint8_t payload[8] = {};
@@ -373,16 +372,16 @@ bool SupprimerApportsDElement(uint32_t element, uint8_t genreElement) {
     return EnvoyerCommandeServeur(CM_SUPPRIMER_APPORTS_MATIERE_ELEMENT_DU_GENRE, 0, sizeof payload, payload, false,
                                   nullptr, 0) != 0;
   }
-  const uint32_t courant = Courant();
-  for (uint32_t apport : CollecterElement(element, genreElement)) Supprimer(apport);
+  const uint32_t courant = CourantApportsMatieres();
+  for (uint32_t apport : CollecterElement(element, genreElement)) SupprimerApportsMatieres(apport);
   XiAllerA(TableApportsMatieres, courant);
   return true;
 }
 
 bool ChercherApportMatiere(uint8_t genreElement, uint32_t element, uint32_t matiere, uint32_t typologie) {
-  if (!Existe()) return false;
-  const uint32_t courant = Courant();
-  R() = TypeApportMatiere{0, 0, matiere, genreElement, element, typologie};
+  if (!ExisteApportsMatieres()) return false;
+  const uint32_t courant = CourantApportsMatieres();
+  RApportsMatieres() = TypeApportMatiere{0, 0, matiere, genreElement, element, typologie};
   XiChercher(TableApportsMatieres, kIndexApportElement);
   if (StatutXi == XiTrouve) return true;
   XiAllerA(TableApportsMatieres, courant);
@@ -390,7 +389,7 @@ bool ChercherApportMatiere(uint8_t genreElement, uint32_t element, uint32_t mati
 }
 
 bool ApportDejaDansCursus(const std::vector<uint32_t>& cursus, uint32_t matiere, uint32_t typologie) {
-  if (!Existe()) return false;
+  if (!ExisteApportsMatieres()) return false;
   SauverPositionApportsMatieres();
   bool trouve = false;
   for (uint32_t c : cursus) {
@@ -411,7 +410,7 @@ std::vector<uint32_t> CursusConcernes(uint8_t genreElement, uint32_t element) {
 
 bool ParcourirApportsDElement(uint32_t element, uint8_t genreElement, const std::function<bool(void*)>& routine,
                              void* donnees) {
-  return Existe() && Visiter(CollecterElement(element, genreElement), routine, donnees);
+  return ExisteApportsMatieres() && VisiterApportsMatieres(CollecterElement(element, genreElement), routine, donnees);
 }
 
 int32_t NombreApportsDElement(uint32_t element, uint8_t genreElement) {
@@ -433,44 +432,44 @@ std::vector<uint32_t> ApportsDeLaMatiere(uint32_t matiere) {
 }  // namespace
 
 bool ParcourirApportsDeLaMatiere(const std::function<bool(void*)>& routine, void* donnees) {
-  return Existe() && Visiter(ApportsDeLaMatiere(MatiereCourante()), routine, donnees);
+  return ExisteApportsMatieres() && VisiterApportsMatieres(ApportsDeLaMatiere(MatiereCourante()), routine, donnees);
 }
 
 int32_t NombreApportsDeLaMatiere() { return static_cast<int32_t>(ApportsDeLaMatiere(MatiereCourante()).size()); }
 
 bool ParcourirApportsDeLaTypologie(const std::function<bool(void*)>& routine, void* donnees) {
-  if (!Existe() || TableTypologiesCours == nullptr) return false;
+  if (!ExisteApportsMatieres() || TableTypologiesCours == nullptr) return false;
   const uint32_t typologie = XiNumeroCourant(TableTypologiesCours);
   if (typologie == 0) return false;
-  return Visiter(CollecterSi([typologie](const TypeApportMatiere& a) { return a.Typologie == typologie; }), routine,
+  return VisiterApportsMatieres(CollecterSi([typologie](const TypeApportMatiere& a) { return a.Typologie == typologie; }), routine,
                  donnees);
 }
 
 bool ParcourirApportsDuCursusEtModules(uint32_t cursus, const std::function<bool(void*)>& routine, void* donnees) {
-  if (!Existe()) return false;
+  if (!ExisteApportsMatieres()) return false;
   std::vector<uint32_t> apports = CollecterElement(cursus, kGenreApportCursus);
   for (uint32_t module : ModulesDuCursus(cursus)) {
     const std::vector<uint32_t> duModule = CollecterElement(module, kGenreApportModule);
     apports.insert(apports.end(), duModule.begin(), duModule.end());
   }
-  return Visiter(apports, routine, donnees);
+  return VisiterApportsMatieres(apports, routine, donnees);
 }
 
 bool ParcourirApportsDeRessource(uint32_t ressource, const std::function<bool(void*)>& routine, void* donnees) {
-  return Existe() && Visiter(ApportsDeRessource(ressource, 0), routine, donnees);
+  return ExisteApportsMatieres() && VisiterApportsMatieres(ApportsDeRessource(ressource, 0), routine, donnees);
 }
 
 bool ParcourirApportsDeRessourcePourMatiere(uint32_t ressource, uint32_t matiere,
                                             const std::function<bool(void*)>& routine, void* donnees) {
-  return Existe() && matiere != 0 && Visiter(ApportsDeRessource(ressource, matiere), routine, donnees);
+  return ExisteApportsMatieres() && matiere != 0 && VisiterApportsMatieres(ApportsDeRessource(ressource, matiere), routine, donnees);
 }
 
 int32_t HeuresApportsDElement(uint32_t element, uint8_t genreElement) {
-  if (!Existe()) return 0;
-  const uint32_t courant = Courant();
+  if (!ExisteApportsMatieres()) return 0;
+  const uint32_t courant = CourantApportsMatieres();
   int32_t heures = 0;
   for (uint32_t apport : CollecterElement(element, genreElement))
-    if (XiAllerA(TableApportsMatieres, apport)) heures += R().Heures;
+    if (XiAllerA(TableApportsMatieres, apport)) heures += RApportsMatieres().Heures;
   XiAllerA(TableApportsMatieres, courant);
   return heures;
 }
@@ -481,9 +480,9 @@ bool TypologieDansApports(uint32_t typologie) {
 }
 
 uint8_t StructureDeLApport(uint32_t apport) {
-  if (!Existe()) return kStructureAucune;
-  const uint32_t courant = Courant();
-  const uint32_t typologie = XiAllerA(TableApportsMatieres, apport) ? R().Typologie : 0;
+  if (!ExisteApportsMatieres()) return kStructureAucune;
+  const uint32_t courant = CourantApportsMatieres();
+  const uint32_t typologie = XiAllerA(TableApportsMatieres, apport) ? RApportsMatieres().Typologie : 0;
   XiAllerA(TableApportsMatieres, courant);
   if (typologie == 0 || !NumeroExiste(kEmplacementTypologiesCours, typologie)) return kStructureAucune;
   return StructureTypologieCours(typologie);
@@ -516,28 +515,28 @@ void TVerificateurApportMatiere::Verifier(TypeOptionsVerification options, TErre
 
 bool TVerificateurApportMatiere::VerifierArticle(TErreur*& erreur) {
   erreur = nullptr;
-  if (!Existe()) return true;
-  const TypeApportMatiere a = R();
+  if (!ExisteApportsMatieres()) return true;
+  const TypeApportMatiere a = RApportsMatieres();
   const bool valide = NumeroExiste(kEmplacementMatieres, a.Matiere) &&
                       NumeroExiste(kEmplacementTypologiesCours, a.Typologie) &&
                       StructureTypologieCours(a.Typologie) != kStructureAucune &&
                       (a.GenreElement == kGenreApportCursus || a.GenreElement == kGenreApportModule) &&
                       NumeroExiste(EmplacementElement(a.GenreElement), a.Element);
   if (valide) return true;
-  erreur = new TErreur("Erreur sur l apport mati\xE8re numero = " + std::to_string(Courant()));
-  if (OptionsCourantes() & (1u << OV_AvecCorrection)) aSupprimer_.push_back(Courant());
+  erreur = new TErreur("Erreur sur l apport mati\xE8re numero = " + std::to_string(CourantApportsMatieres()));
+  if (OptionsCourantes() & (1u << OV_AvecCorrection)) aSupprimer_.push_back(CourantApportsMatieres());
   return true;
 }
 
-TVerificateurApportMatiere* VerificateurApportsMatieres() { return verificateur.get(); }
+TVerificateurApportMatiere* VerificateurApportsMatieres() { return verificateurApportsMatieres.get(); }
 
 void InitialiserModuleApportsMatieres() {
-  pile = std::make_unique<TPile>();
+  pileApportsMatieres = std::make_unique<TPile>();
   InstallerCascadesApports();
 }
 
 void FinaliserModuleApportsMatieres() {
-  verificateur.reset();
+  verificateurApportsMatieres.reset();
   LibererTableApportsMatieres();
-  pile.reset();
+  pileApportsMatieres.reset();
 }

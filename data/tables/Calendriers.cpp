@@ -22,14 +22,13 @@ std::function<bool()> SemainesCalendairesUtilisateur;
 
 namespace {
 
-constexpr int32_t kEmplacementCalendriers = 2;
 constexpr int32_t kDecalagePeriodes = 11;
 constexpr int32_t kDecalageNomsPeriodes = 46;
 constexpr const char* kNomsPeriodesParDefaut[kNombrePeriodesCalendrier] = {
     "SupConstP\xE9riode_14", "SupCalenPeriode2", "SupCalenPeriode3", "SupCalenPeriode4", "SupCalenPeriode5"};
 
-bool Existe() { return TableCalendriers != nullptr; }
-bool Courant() { return Existe() && XiNumeroCourant(TableCalendriers) != 0; }
+bool ExisteCalendriers() { return TableCalendriers != nullptr; }
+bool CourantCalendriers() { return ExisteCalendriers() && XiNumeroCourant(TableCalendriers) != 0; }
 
 void Stocker(const TypeCalendrier& r, uint8_t* octets) {
   std::memcpy(octets, r.Nom, kLongueurNomCalendrier + 1);
@@ -40,7 +39,7 @@ void Stocker(const TypeCalendrier& r, uint8_t* octets) {
 }
 
 // A record from outside: texts longer than their field are refused.
-bool Lire(const uint8_t* octets, TypeCalendrier& r) {
+bool LireCalendriers(const uint8_t* octets, TypeCalendrier& r) {
   if (octets[0] > kLongueurNomCalendrier) return false;
   for (int32_t k = 0; k < kNombrePeriodesCalendrier; ++k)
     if (octets[kDecalageNomsPeriodes + 13 * k] > kLongueurNomPeriode) return false;
@@ -82,12 +81,12 @@ bool CalendrierExiste(uint32_t numero) {
 // The chosen calendar falls back to none when it no longer exists, or when it is the one about to be
 // deleted (a local deletion is notified while the record still exists).
 void ControlerCalendrierChoisi(uint32_t supprime) {
-  if (CalendrierChoisi == 0 || !Existe()) return;
+  if (CalendrierChoisi == 0 || !ExisteCalendriers()) return;
   if (CalendrierChoisi == supprime || !CalendrierExiste(CalendrierChoisi)) CalendrierChoisi = 0;
 }
 
 void ChangementCalendriers(uint8_t operation, int32_t, int32_t) {
-  if (operation == kOperationSuppression && Existe()) ControlerCalendrierChoisi(XiNumeroCourant(TableCalendriers));
+  if (operation == kOperationSuppression && ExisteCalendriers()) ControlerCalendrierChoisi(XiNumeroCourant(TableCalendriers));
   if (ActualiserCalendriers) ActualiserCalendriers();
 }
 
@@ -120,25 +119,25 @@ void CreerTableCalendriers() {
 }
 
 void DetruireTableCalendriers() {
-  if (!Existe()) return;
+  if (!ExisteCalendriers()) return;
   XiDetruireTable(TableCalendriers);
   TableCalendriers = nullptr;
 }
 
 void SauverPositionCalendriers() {
-  if (Existe()) XiSauverPosition(TableCalendriers);
+  if (ExisteCalendriers()) XiSauverPosition(TableCalendriers);
 }
 
-bool RestaurerPositionCalendriers() { return Existe() && XiRestaurerPosition(TableCalendriers); }
+bool RestaurerPositionCalendriers() { return ExisteCalendriers() && XiRestaurerPosition(TableCalendriers); }
 
 void ViderCalendrierCourant() {
-  if (Existe()) *TableCalendriers = CalendrierParDefaut();
+  if (ExisteCalendriers()) *TableCalendriers = CalendrierParDefaut();
 }
 
-bool EstCalendrierParDefaut() { return Existe() && TableCalendriers->Nom[0] == 0; }
+bool EstCalendrierParDefaut() { return ExisteCalendriers() && TableCalendriers->Nom[0] == 0; }
 
 bool PositionnerCalendrier(int32_t ident) {
-  if (!Existe()) return false;
+  if (!ExisteCalendriers()) return false;
   const uint32_t courant = XiNumeroCourant(TableCalendriers);
   TableCalendriers->Ident = ident;
   XiChercher(TableCalendriers, kIndexIdentCalendrier);
@@ -148,7 +147,7 @@ bool PositionnerCalendrier(int32_t ident) {
 }
 
 bool ChercherCalendrierParNom(const std::string& nom) {
-  if (!Existe()) return false;
+  if (!ExisteCalendriers()) return false;
   const uint32_t courant = XiNumeroCourant(TableCalendriers);
   EcrireChampCourt(TableCalendriers->Nom, kLongueurNomCalendrier, nom);
   XiChercher(TableCalendriers, kIndexNomCalendrier);
@@ -160,7 +159,7 @@ bool ChercherCalendrierParNom(const std::string& nom) {
 bool DomaineDePeriodeNommee(const std::string& periode, const std::string& calendrier,
                             TypeDomaineHebdomadaire& domaine) {
   domaine = TypeDomaineHebdomadaire{};
-  if (!Existe()) return false;
+  if (!ExisteCalendriers()) return false;
   SauverPositionCalendriers();
   bool trouve = false;
   if (ChercherCalendrierParNom(calendrier)) {
@@ -186,7 +185,7 @@ bool CalendrierUtilise(uint32_t numero) {
 }
 
 bool ParcourirCalendriers(const RoutineCalendrier& routine) {
-  if (!Existe()) return false;
+  if (!ExisteCalendriers()) return false;
   std::vector<uint32_t> numeros;
   for (bool encore = XiPremier(TableCalendriers, 0); encore; encore = XiSuivant(TableCalendriers, 0))
     numeros.push_back(XiNumeroCourant(TableCalendriers));
@@ -210,14 +209,14 @@ int32_t NombreCalendriers() {
 
 int32_t NombrePeriodesCalendrier(bool toutes) {
   if (toutes) return kNombrePeriodesCalendrier;
-  if (!Courant()) return 0;
+  if (!CourantCalendriers()) return 0;
   int32_t n = 0;
   for (const auto& periode : TableCalendriers->Periodes) n += periode.EstVide() ? 0 : 1;
   return n;
 }
 
 int32_t NombrePeriodesDuCalendrier(uint32_t numero, bool toutes) {
-  if (!Existe()) return 0;
+  if (!ExisteCalendriers()) return 0;
   SauverPositionCalendriers();
   const int32_t n = XiAllerA(TableCalendriers, numero) ? NombrePeriodesCalendrier(toutes) : 0;
   RestaurerPositionCalendriers();
@@ -228,7 +227,7 @@ bool CalendrierStockeVersMemoire(const void* stocke, void* table, int32_t ident,
   if (operation == kOperationSuppression) return true;
   auto* r = static_cast<TypeCalendrier*>(table);
   TypeCalendrier lu;
-  if (!Lire(static_cast<const uint8_t*>(stocke), lu)) return false;
+  if (!LireCalendriers(static_cast<const uint8_t*>(stocke), lu)) return false;
   lu.Ident = ident;
   *r = lu;
   return true;
@@ -258,7 +257,7 @@ bool CreerCalendriersParDefaut() {
 }
 
 bool CreerCalendrier(const std::string& nom, uint32_t modele) {
-  if (!Existe()) return false;
+  if (!ExisteCalendriers()) return false;
   uint8_t payload[kLongueurNomCalendrier + 1];
   EcrireChampCourt(payload, kLongueurNomCalendrier, nom);
   CommandeEnCours commande(CM_CREER_CALENDRIER);
@@ -296,7 +295,7 @@ bool CreerCalendrier(const std::string& nom, uint32_t modele) {
 }
 
 bool ModifierCalendrier(const TypeCalendrier& calendrier) {
-  if (!Courant()) return false;
+  if (!CourantCalendriers()) return false;
   const uint32_t courant = XiNumeroCourant(TableCalendriers);
   CommandeEnCours commande(CM_MODIFIER_CALENDRIER);
   if (EstHorsModeExclusif() == 1) {
@@ -319,7 +318,7 @@ bool ModifierCalendrier(const TypeCalendrier& calendrier) {
 }
 
 bool RenommerCalendrier(const std::string& nom) {
-  if (!Courant()) return false;
+  if (!CourantCalendriers()) return false;
   const uint32_t courant = XiNumeroCourant(TableCalendriers);
   uint8_t payload[kLongueurNomCalendrier + 1];
   EcrireChampCourt(payload, kLongueurNomCalendrier, nom);
@@ -339,7 +338,7 @@ bool RenommerCalendrier(const std::string& nom) {
 }
 
 void SupprimerCalendrierCourant() {
-  if (!Courant() || EstCalendrierParDefaut()) return;
+  if (!CourantCalendriers() || EstCalendrierParDefaut()) return;
   CommandeEnCours commande(CM_SUPPRIMER_CALENDRIER);
   if (EstHorsModeExclusif() == 1) {
     EnvoyerCommandeServeur(CM_SUPPRIMER_CALENDRIER, TableCalendriers->Ident, 0, nullptr, false, nullptr, 0);
@@ -358,7 +357,7 @@ void SupprimerCalendrierCourant() {
 }
 
 bool SupprimerCalendrier(uint32_t numero) {
-  if (!Existe()) return false;
+  if (!ExisteCalendriers()) return false;
   SauverPositionCalendriers();
   const bool trouve = XiAllerA(TableCalendriers, numero);
   if (trouve) SupprimerCalendrierCourant();
@@ -406,11 +405,11 @@ bool SupprimerCalendriersSelectionnes(const EnsembleCardinaux& numeros) {
 }
 
 std::string NomCalendrierCourant() {
-  return Courant() ? LireChampCourt(TableCalendriers->Nom, kLongueurNomCalendrier) : std::string();
+  return CourantCalendriers() ? LireChampCourt(TableCalendriers->Nom, kLongueurNomCalendrier) : std::string();
 }
 
 std::string NomCalendrier(uint32_t numero) {
-  if (!Existe()) return std::string();
+  if (!ExisteCalendriers()) return std::string();
   SauverPositionCalendriers();
   const std::string nom = XiAllerA(TableCalendriers, numero) ? NomCalendrierCourant() : std::string();
   RestaurerPositionCalendriers();
@@ -419,7 +418,7 @@ std::string NomCalendrier(uint32_t numero) {
 
 std::string NomPeriodeCalendrier(int32_t periode) {
   if (periode < 0 || periode >= kNombrePeriodesCalendrier) return std::string();
-  if (Courant()) {
+  if (CourantCalendriers()) {
     const std::string nom = LireChampCourt(TableCalendriers->NomsPeriodes[periode], kLongueurNomPeriode);
     if (!nom.empty()) return nom;
   }
@@ -456,7 +455,7 @@ std::string DateFinDomaine(const TypeDomaineHebdomadaire& domaine) {
 
 void ListerPeriodesCalendrierRessource(uint32_t ressource, std::vector<std::string>& lignes) {
   uint32_t calendrier = 0;
-  if (!Existe() || !RessourcesCalendriers.CalendrierDeRessource ||
+  if (!ExisteCalendriers() || !RessourcesCalendriers.CalendrierDeRessource ||
       !RessourcesCalendriers.CalendrierDeRessource(ressource, calendrier))
     return;
   SauverPositionCalendriers();
@@ -473,7 +472,7 @@ void ListerPeriodesCalendrierRessource(uint32_t ressource, std::vector<std::stri
 
 bool PeriodeCalendrierDuDomaine(const TypeDomaineHebdomadaire& domaine, uint32_t ressource, int32_t& periode) {
   uint32_t calendrier = 0;
-  if (domaine.EstVide() || !Existe() || !RessourcesCalendriers.CalendrierDeRessource ||
+  if (domaine.EstVide() || !ExisteCalendriers() || !RessourcesCalendriers.CalendrierDeRessource ||
       !RessourcesCalendriers.CalendrierDeRessource(ressource, calendrier))
     return false;
   SauverPositionCalendriers();

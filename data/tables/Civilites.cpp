@@ -18,13 +18,13 @@ std::function<void(uint32_t, uint32_t)> RepointerEnseignantsCivilite;
 
 namespace {
 
-std::unique_ptr<TPile> pile;
-std::unique_ptr<TVerificateurCivilites> verificateur;
+std::unique_ptr<TPile> pileCivilites;
+std::unique_ptr<TVerificateurCivilites> verificateurCivilites;
 
-std::string Couper(const std::string& nom) { return nom.substr(0, kLongueurNomCivilite); }
+std::string CouperCivilites(const std::string& nom) { return nom.substr(0, kLongueurNomCivilite); }
 
 void EcrireNom(uint8_t* champ, const std::string& nom) {
-  const std::string n = Couper(nom);
+  const std::string n = CouperCivilites(nom);
   std::memset(champ, 0, kLongueurNomCivilite + 1);
   champ[0] = static_cast<uint8_t>(n.size());
   std::memcpy(champ + 1, n.data(), n.size());
@@ -35,16 +35,16 @@ std::string LireNom(const uint8_t* champ) {
   return std::string(reinterpret_cast<const char*>(champ + 1), longueur);
 }
 
-bool Existe() { return TableCivilites != nullptr; }
+bool ExisteCivilites() { return TableCivilites != nullptr; }
 
 }  // namespace
 
 void ViderTamponCivilite() {
-  if (Existe()) *TableCivilites = TypeCivilite{};
+  if (ExisteCivilites()) *TableCivilites = TypeCivilite{};
 }
 
 void LibererTableCivilites() {
-  if (!Existe()) return;
+  if (!ExisteCivilites()) return;
   XiDetruireTable(TableCivilites);
   TableCivilites = nullptr;
 }
@@ -60,18 +60,18 @@ void CreerTableCivilites() {
 }
 
 void SauverPositionCivilites() {
-  if (!Existe() || !pile) return;
-  pile->Empiler(reinterpret_cast<void*>(static_cast<uintptr_t>(XiNumeroCourant(TableCivilites))));
+  if (!ExisteCivilites() || !pileCivilites) return;
+  pileCivilites->Empiler(reinterpret_cast<void*>(static_cast<uintptr_t>(XiNumeroCourant(TableCivilites))));
 }
 
 bool RestaurerPositionCivilites() {
-  if (!Existe() || !pile || !pile->NonVide()) return false;
-  const auto numero = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pile->Depiler()));
+  if (!ExisteCivilites() || !pileCivilites || !pileCivilites->NonVide()) return false;
+  const auto numero = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pileCivilites->Depiler()));
   return XiAllerA(TableCivilites, numero);
 }
 
 bool PositionnerCivilite(int32_t ident) {
-  if (!Existe()) return false;
+  if (!ExisteCivilites()) return false;
   const uint32_t courant = XiNumeroCourant(TableCivilites);
   bool trouve = false;
   if (ident <= 0) {
@@ -115,13 +115,13 @@ int32_t InitialiserTableCivilites() {
 }
 
 void InscrireTableCivilites() {
-  verificateur.reset();
+  verificateurCivilites.reset();
   const int32_t numero = EnregistrerTablePersistante(
       TamponCiviliteStockee, reinterpret_cast<void**>(&TableCivilites), kTailleCiviliteStockee,
       kExtensionCivilites, CiviliteStockeeVersMemoire, CiviliteMemoireVersStockee, InitialiserTableCivilites, 0,
       nullptr, nullptr, nullptr, nullptr, nullptr, PositionnerCivilite, 0);
   NumerosTables[kEmplacementCivilites] = numero;
-  verificateur = std::make_unique<TVerificateurCivilites>(numero);
+  verificateurCivilites = std::make_unique<TVerificateurCivilites>(numero);
 }
 
 int32_t NumeroTableCivilites() { return NumerosTables[kEmplacementCivilites]; }
@@ -137,7 +137,7 @@ bool CreerCivilitesParDefaut() {
 }
 
 bool CreerCivilite(const std::string& nom) {
-  if (!Existe()) return false;
+  if (!ExisteCivilites()) return false;
   uint8_t payload[kTailleCiviliteStockee];
   EcrireNom(payload, nom);
   CommandeEnCours commande(CM_CREER_CIVILITE);
@@ -157,7 +157,7 @@ bool CreerCivilite(const std::string& nom) {
 }
 
 bool ModifierNomCivilite(const std::string& nom) {
-  if (!Existe()) return false;
+  if (!ExisteCivilites()) return false;
   const uint32_t courant = XiNumeroCourant(TableCivilites);
   if (courant == 0) return false;
   uint8_t payload[kTailleCiviliteStockee];
@@ -178,7 +178,7 @@ bool ModifierNomCivilite(const std::string& nom) {
 }
 
 void SupprimerCivilite() {
-  if (!Existe() || XiNumeroCourant(TableCivilites) == 0) return;
+  if (!ExisteCivilites() || XiNumeroCourant(TableCivilites) == 0) return;
   if (EstCiviliteParDefaut()) return;
   CommandeEnCours commande(CM_SUPPRIMER_CIVILITE);
   if (EstHorsModeExclusif() == 1) {
@@ -203,7 +203,7 @@ void SupprimerCivilite() {
 }
 
 void SupprimerCiviliteNumero(uint32_t numero) {
-  if (!Existe()) return;
+  if (!ExisteCivilites()) return;
   SauverPositionCivilites();
   if (XiAllerA(TableCivilites, numero)) SupprimerCivilite();
   RestaurerPositionCivilites();
@@ -214,22 +214,22 @@ void SupprimerCivilites(const EnsembleCardinaux& numeros) {
 }
 
 bool EstCiviliteParDefaut() {
-  if (!Existe() || XiNumeroCourant(TableCivilites) == 0) return false;
+  if (!ExisteCivilites() || XiNumeroCourant(TableCivilites) == 0) return false;
   const std::string nom = LireNom(TableCivilites->Nom);
   if (nom.empty()) return true;
   for (const char* cle : {"SupCivilite/DefautM", "SupCivilite/DefautMlle", "SupCivilite/DefautMme"})
-    if (nom == Couper(TraduireCle(cle))) return true;
+    if (nom == CouperCivilites(TraduireCle(cle))) return true;
   return false;
 }
 
 bool EstCiviliteUtilisee() {
   if (EstCiviliteParDefaut()) return true;
-  return Existe() && CiviliteUtiliseeParEnseignants &&
+  return ExisteCivilites() && CiviliteUtiliseeParEnseignants &&
          CiviliteUtiliseeParEnseignants(XiNumeroCourant(TableCivilites));
 }
 
 bool EstCiviliteUtiliseeNumero(uint32_t numero) {
-  if (!Existe()) return false;
+  if (!ExisteCivilites()) return false;
   SauverPositionCivilites();
   const bool utilisee = XiAllerA(TableCivilites, numero) && EstCiviliteUtilisee();
   RestaurerPositionCivilites();
@@ -237,12 +237,12 @@ bool EstCiviliteUtiliseeNumero(uint32_t numero) {
 }
 
 std::string NomCiviliteCourante() {
-  if (!Existe() || XiNumeroCourant(TableCivilites) == 0) return std::string();
+  if (!ExisteCivilites() || XiNumeroCourant(TableCivilites) == 0) return std::string();
   return LireNom(TableCivilites->Nom);
 }
 
 std::string NomCivilite(uint32_t numero) {
-  if (!Existe()) return std::string();
+  if (!ExisteCivilites()) return std::string();
   SauverPositionCivilites();
   const std::string nom = XiAllerA(TableCivilites, numero) ? LireNom(TableCivilites->Nom) : std::string();
   RestaurerPositionCivilites();
@@ -254,10 +254,10 @@ bool TVerificateurCivilites::VerifierArticle(TErreur*& erreur) {
   return true;
 }
 
-void InitialiserModuleCivilites() { pile = std::make_unique<TPile>(); }
+void InitialiserModuleCivilites() { pileCivilites = std::make_unique<TPile>(); }
 
 void FinaliserModuleCivilites() {
-  verificateur.reset();
+  verificateurCivilites.reset();
   LibererTableCivilites();
-  pile.reset();
+  pileCivilites.reset();
 }

@@ -1,4 +1,5 @@
 #include "data/tables/CommandesRessources.h"
+#include "data/base/Emplacements.h"
 
 #include <algorithm>
 #include <cstring>
@@ -79,13 +80,9 @@ enum : uint32_t {
   CM_EFFACER_IDENTIFIANT_TABLEAU_RESSOURCE = 0x80110403,
 };
 
-constexpr int32_t kEmplacementCalendriersR = 2;
-constexpr int32_t kEmplacementCursusR = 13;
-constexpr int32_t kEmplacementStatutsR = 15;
-constexpr int32_t kEmplacementLieuxR = 6;
 
 TypeRessource* Res() { return TableRessources; }
-uint32_t Courant() { return TableRessources != nullptr ? XiNumeroCourant(TableRessources) : 0; }
+uint32_t CourantCommandesRessources() { return TableRessources != nullptr ? XiNumeroCourant(TableRessources) : 0; }
 bool EstClasseOuPartieR(int32_t g) { return g >= kGenreClasse && g <= kGenreOption; }
 
 // The modification right of the current record's kind; groups need none.
@@ -131,29 +128,29 @@ bool Refuser(bool suppression) {
 }
 
 // Payload helpers.
-struct Payload {
+struct PayloadCommandesRessources {
   std::vector<uint8_t> octets;
-  Payload& Entier(int32_t v) {
+  PayloadCommandesRessources& Entier(int32_t v) {
     const auto* p = reinterpret_cast<const uint8_t*>(&v);
     octets.insert(octets.end(), p, p + 4);
     return *this;
   }
-  Payload& Octet(uint8_t v) {
+  PayloadCommandesRessources& Octet(uint8_t v) {
     octets.push_back(v);
     return *this;
   }
-  Payload& Texte(const std::string& t, int32_t longueur) {
+  PayloadCommandesRessources& Texte(const std::string& t, int32_t longueur) {
     const size_t debut = octets.size();
     octets.resize(debut + static_cast<size_t>(longueur) + 1, 0);
     EcrireChaineCourte(octets.data() + debut, longueur, t);
     return *this;
   }
-  Payload& Reel(double v) {
+  PayloadCommandesRessources& Reel(double v) {
     const auto* p = reinterpret_cast<const uint8_t*>(&v);
     octets.insert(octets.end(), p, p + 8);
     return *this;
   }
-  Payload& Zeros(size_t n) {
+  PayloadCommandesRessources& Zeros(size_t n) {
     octets.resize(octets.size() + n, 0);
     return *this;
   }
@@ -161,14 +158,14 @@ struct Payload {
   const void* Donnees() const { return octets.empty() ? nullptr : octets.data(); }
 };
 
-bool Envoyer(uint32_t commande, int32_t parametre, const Payload& p, void* reponse = nullptr, int32_t capacite = 0,
+bool EnvoyerCommandesRessources(uint32_t commande, int32_t parametre, const PayloadCommandesRessources& p, void* reponse = nullptr, int32_t capacite = 0,
              bool attente = false) {
   return EnvoyerCommandeServeur(commande, parametre, p.Taille(), p.Donnees(), attente, reponse, capacite) != 0;
 }
 
 // Writes the buffer over the current record; a refusal puts the record back in the buffer.
-bool Enregistrer() {
-  const uint32_t n = Courant();
+bool EnregistrerCommandesRessources() {
+  const uint32_t n = CourantCommandesRessources();
   if (!XiModifier(TableRessources) || StatutXi != XiAucun) {
     XiAllerA(TableRessources, n);
     return false;
@@ -181,19 +178,19 @@ bool Enregistrer() {
 // A setter of the current record: rights of its kind (with the message when asked), then the
 // server or the local change.
 template <class Local>
-bool ModifierCourant(uint32_t commande, const Payload& p, bool droits, bool message, Local local) {
-  if (TableRessources == nullptr || Courant() == 0) return false;
+bool ModifierCourant(uint32_t commande, const PayloadCommandesRessources& p, bool droits, bool message, Local local) {
+  if (TableRessources == nullptr || CourantCommandesRessources() == 0) return false;
   if (droits && !DroitModifierGenre(Res()->Genre)) return message ? Refuser(false) : false;
   CommandeEnCours enCours(commande);
-  if (EstHorsModeExclusif() == 1) return Envoyer(commande, Res()->Numero, p);
+  if (EstHorsModeExclusif() == 1) return EnvoyerCommandesRessources(commande, Res()->Numero, p);
   local();
-  return Enregistrer();
+  return EnregistrerCommandesRessources();
 }
 
 // A teacher-only setter: not a teacher, or without the teachers' right, answers `autre`.
 template <class Local>
-bool ModifierEnseignant(uint32_t commande, const Payload& p, bool autre, Local local) {
-  if (TableRessources == nullptr || Courant() == 0) return false;
+bool ModifierEnseignant(uint32_t commande, const PayloadCommandesRessources& p, bool autre, Local local) {
+  if (TableRessources == nullptr || CourantCommandesRessources() == 0) return false;
   if (Res()->Genre != kGenreEnseignant || !DroitUtilisateur(DroitRessource::ModifierEnseignants)) return autre;
   return ModifierCourant(commande, p, false, false, local);
 }
@@ -211,7 +208,7 @@ std::vector<uint32_t> Vecteur(const EnsembleCardinaux& e) { return {e.Valeurs, e
 // its reply replaces the selection; the local road empties the selection and runs `parRecord` on
 // each (the wait counter when more than one), answering the last outcome.
 template <class ParRecord>
-bool ModifierSelection(uint32_t commande, EnsembleCardinaux& selection, const Payload& valeur, int32_t emplacement,
+bool ModifierSelection(uint32_t commande, EnsembleCardinaux& selection, const PayloadCommandesRessources& valeur, int32_t emplacement,
                        ParRecord parRecord) {
   if (selection.Nombre == 0) return true;
   void* table = emplacement == kEmplacementRelationsRessources ? static_cast<void*>(TableRelationsRessources)
@@ -254,7 +251,7 @@ template <class Changer>
 bool ChangerSiDroit(bool droitParRecord, Changer changer) {
   if (droitParRecord && !DroitModifierGenre(Res()->Genre)) return false;
   if (!changer()) return false;
-  return Enregistrer();
+  return EnregistrerCommandesRessources();
 }
 
 // The element kind of the family memberships of a resource kind (groups have none: -1).
@@ -272,7 +269,7 @@ int32_t GenreElementFamille(int32_t genre) {
 // Whether the last local creation failed on a name already taken (index 1).
 bool nomPris = false;
 
-void Appeler(const std::function<void()>& f) {
+void AppelerCommandesRessources(const std::function<void()>& f) {
   if (f) f();
 }
 
@@ -290,7 +287,7 @@ std::string NomCopieRessource(TypeGenreRessource genre, const std::string& nom, 
 
 bool CreerRessourcesParDefaut() {
   CommandeEnCours enCours(CM_CREER_RESSOURCES_PAR_DEFAUT);
-  if (EstHorsModeExclusif() == 1) return Envoyer(CM_CREER_RESSOURCES_PAR_DEFAUT, 0, Payload{});
+  if (EstHorsModeExclusif() == 1) return EnvoyerCommandesRessources(CM_CREER_RESSOURCES_PAR_DEFAUT, 0, PayloadCommandesRessources{});
   bool cree = true;
   for (TypeGenreRessource g = 0; g < kNombreGenresRessource; ++g) cree = CreerRessource(g, "", "", "", 0, true) && cree;
   return cree;
@@ -312,15 +309,15 @@ bool CreerRessource(TypeGenreRessource genre, const std::string& codeDonne, cons
     return false;
   }
   if (EstHorsModeExclusif() == 1) {
-    Payload p;
+    PayloadCommandesRessources p;
     p.Octet(genre).Texte(nom, kLongueurNom).Texte(second, kLongueurNom).Texte(code, kLongueurCode);
     p.Entier(partition != 0 ? TablePartitions->Ident : 0);
     p.Entier(genre == kGenreSalle ? EffectifSalleParDefaut() : EffectifClasseParDefaut());
     p.Octet(lier ? 1 : 0).Zeros(3);
     int32_t ident = 0;
-    if (Envoyer(CM_CREER_RESSOURCE, 0, p, &ident, 4)) {
+    if (EnvoyerCommandesRessources(CM_CREER_RESSOURCE, 0, p, &ident, 4)) {
       cree = PositionnerRessource(ident);
-      if (cree) Appeler(CascadesRessources.AjouterRessourceAExtraction);
+      if (cree) AppelerCommandesRessources(CascadesRessources.AjouterRessourceAExtraction);
     }
     RestaurerPositionPartitions();
     return cree;
@@ -347,13 +344,13 @@ bool CreerRessource(TypeGenreRessource genre, const std::string& codeDonne, cons
     RestaurerPositionPartitions();
     return false;
   }
-  const uint32_t nouvelle = Courant();
+  const uint32_t nouvelle = CourantCommandesRessources();
   ++SequenceRessources;
   NotifierModificationTable(kOperationInsertion, NumeroTableRessources(), 0);
   if (!RessourceCouranteVide()) {
-    if (genre == kGenreEnseignant) Appeler(CascadesRessources.CreerQuotitesProfesseur);
-    if (EstClasseOuPartieR(genre)) Appeler(CascadesRessources.AffecterLibelleClasse);
-    if (genre == kGenreSalle) Appeler(CascadesRessources.AffecterLibelleSalle);
+    if (genre == kGenreEnseignant) AppelerCommandesRessources(CascadesRessources.CreerQuotitesProfesseur);
+    if (EstClasseOuPartieR(genre)) AppelerCommandesRessources(CascadesRessources.AffecterLibelleClasse);
+    if (genre == kGenreSalle) AppelerCommandesRessources(CascadesRessources.AffecterLibelleSalle);
     XiAllerA(TableRessources, nouvelle);
     if (CascadesRessources.CopierIntervallesElement)
       CascadesRessources.CopierIntervallesElement(NumeroPremiereRessourceDuGenre(genre), nouvelle);
@@ -391,8 +388,8 @@ bool CreerRessource(TypeGenreRessource genre, const std::string& codeDonne, cons
 }
 
 bool DupliquerRessource(uint32_t partition) {
-  if (TableRessources == nullptr || Courant() == 0) return false;
-  const uint32_t source = Courant();
+  if (TableRessources == nullptr || CourantCommandesRessources() == 0) return false;
+  const uint32_t source = CourantCommandesRessources();
   const TypeRessource s = *Res();
   CommandeEnCours enCours(CM_DUPLIQUER_RESSOURCE);
   if (EstHorsModeExclusif() == 1) {
@@ -405,7 +402,7 @@ bool DupliquerRessource(uint32_t partition) {
       if (!existe) return false;
     }
     int32_t ident = 0;
-    if (!Envoyer(CM_DUPLIQUER_RESSOURCE, s.Numero, Payload{}.Entier(identPartition), &ident, 4)) return false;
+    if (!EnvoyerCommandesRessources(CM_DUPLIQUER_RESSOURCE, s.Numero, PayloadCommandesRessources{}.Entier(identPartition), &ident, 4)) return false;
     return PositionnerRessource(ident);
   }
   const std::string nom = LireChaineCourte(s.Nom, kLongueurNom), code = LireChaineCourte(s.Code, kLongueurCode),
@@ -420,7 +417,7 @@ bool DupliquerRessource(uint32_t partition) {
     XiAllerA(TableRessources, source);
     return false;
   }
-  const uint32_t copie = Courant();
+  const uint32_t copie = CourantCommandesRessources();
   if (CascadesRessources.CopierIntervallesElement) CascadesRessources.CopierIntervallesElement(source, copie);
   XiAllerA(TableRessources, copie);
   Res()->MaxHeuresJour = s.MaxHeuresJour;
@@ -483,8 +480,8 @@ bool DupliquerRessourceDe(uint32_t numero, uint32_t partition) {
 }
 
 bool ModifierRessource(const TypeRessource& ressource) {
-  if (TableRessources == nullptr || Courant() == 0) return false;
-  Payload p;
+  if (TableRessources == nullptr || CourantCommandesRessources() == 0) return false;
+  PayloadCommandesRessources p;
   p.octets.resize(kTailleRessourceStockee);
   TypeRessource copie = ressource;
   RessourceMemoireVersStockee(&copie, p.octets.data(), Res()->Numero, 0);
@@ -498,7 +495,7 @@ bool ModifierRessource(const TypeRessource& ressource) {
 namespace {
 
 bool ModifierTexteNom(uint32_t commande, uint8_t* champ, int32_t longueur, const std::string& texte) {
-  if (TableRessources == nullptr || Courant() == 0) return false;
+  if (TableRessources == nullptr || CourantCommandesRessources() == 0) return false;
   const std::string t = texte.substr(0, static_cast<size_t>(longueur));
   if (LireChaineCourte(champ, longueur) == t) return true;
   RefusModificationRessource = false;
@@ -507,11 +504,11 @@ bool ModifierTexteNom(uint32_t commande, uint8_t* champ, int32_t longueur, const
     return Refuser(false);
   }
   CommandeEnCours enCours(commande);
-  Payload p;
+  PayloadCommandesRessources p;
   p.Texte(t, longueur);
-  if (EstHorsModeExclusif() == 1) return Envoyer(commande, Res()->Numero, p);
+  if (EstHorsModeExclusif() == 1) return EnvoyerCommandesRessources(commande, Res()->Numero, p);
   EcrireChaineCourte(champ, longueur, t);
-  if (!Enregistrer()) return false;
+  if (!EnregistrerCommandesRessources()) return false;
   MettreAJourNomRelationsRessource();
   return true;
 }
@@ -527,22 +524,22 @@ bool ModifierCodeRessource(const std::string& code) {
 }
 
 bool ModifierMaxHeuresJourRessource(int32_t valeur) {
-  return ModifierCourant(CM_MODIFIER_MAXHEURESJOUR_RESSOURCE, Payload{}.Entier(valeur), true, true,
+  return ModifierCourant(CM_MODIFIER_MAXHEURESJOUR_RESSOURCE, PayloadCommandesRessources{}.Entier(valeur), true, true,
                          [&] { Res()->MaxHeuresJour = valeur; });
 }
 
 bool ModifierMaxHeuresHebdoRessource(int32_t valeur) {
-  return ModifierCourant(CM_MODIFIER_MAXHEURESHEBDO_RESSOURCE, Payload{}.Entier(valeur), true, true,
+  return ModifierCourant(CM_MODIFIER_MAXHEURESHEBDO_RESSOURCE, PayloadCommandesRessources{}.Entier(valeur), true, true,
                          [&] { Res()->MaxHeuresHebdo = valeur; });
 }
 
 bool ModifierHorsEnseignementRessource(bool valeur) {
-  return ModifierCourant(CM_MODIFIER_HORS_ENSEIGNEMENT_RESSOURCE, Payload{}.Octet(valeur ? 1 : 0), true, true,
+  return ModifierCourant(CM_MODIFIER_HORS_ENSEIGNEMENT_RESSOURCE, PayloadCommandesRessources{}.Octet(valeur ? 1 : 0), true, true,
                          [&] { Res()->HorsEnseignement = valeur ? 1 : 0; });
 }
 
 bool ModifierCiviliteRessource(uint32_t civilite) {
-  if (TableRessources == nullptr || Courant() == 0) return false;
+  if (TableRessources == nullptr || CourantCommandesRessources() == 0) return false;
   if (Res()->Genre != kGenreEnseignant || !DroitUtilisateur(DroitRessource::ModifierEnseignants)) return true;
   int32_t ident = 0;
   if (civilite != 0) {
@@ -554,16 +551,16 @@ bool ModifierCiviliteRessource(uint32_t civilite) {
     if (!existe) return true;
   }
   CommandeEnCours enCours(CM_MODIFIER_CIVILITE_RESSOURCE);
-  if (EstHorsModeExclusif() == 1) return Envoyer(CM_MODIFIER_CIVILITE_RESSOURCE, Res()->Numero, Payload{}.Entier(ident));
+  if (EstHorsModeExclusif() == 1) return EnvoyerCommandesRessources(CM_MODIFIER_CIVILITE_RESSOURCE, Res()->Numero, PayloadCommandesRessources{}.Entier(ident));
   if (Res()->Enseignant.Civilite == civilite) return true;
   Res()->Enseignant.Civilite = civilite;
-  return Enregistrer();
+  return EnregistrerCommandesRessources();
 }
 
 bool ModifierQuotiteServiceRessource(int32_t quotite) {
-  if (TableRessources == nullptr || Courant() == 0) return false;
+  if (TableRessources == nullptr || CourantCommandesRessources() == 0) return false;
   const int32_t ancienne = Res()->Enseignant.QuotiteService;
-  const bool fait = ModifierEnseignant(CM_MODIFIER_QUOTITE_SERVICE_RESSOURCE, Payload{}.Entier(quotite), false, [&] {
+  const bool fait = ModifierEnseignant(CM_MODIFIER_QUOTITE_SERVICE_RESSOURCE, PayloadCommandesRessources{}.Entier(quotite), false, [&] {
     StatutEnseignant s;
     LireStatutCourant(s);
     TypeEnseignantRessource& e = Res()->Enseignant;
@@ -574,7 +571,7 @@ bool ModifierQuotiteServiceRessource(int32_t quotite) {
   });
   if (fait && EstHorsModeExclusif() != 1 && !(VarianteCFA() && ancienne != 0) &&
       CascadesRessources.AffecterQuotitesProfesseur) {
-    const uint32_t n = Courant();
+    const uint32_t n = CourantCommandesRessources();
     CascadesRessources.AffecterQuotitesProfesseur(quotite);
     XiAllerA(TableRessources, n);
   }
@@ -582,22 +579,22 @@ bool ModifierQuotiteServiceRessource(int32_t quotite) {
 }
 
 bool ModifierNombreMoisRessource(int32_t valeur) {
-  return ModifierEnseignant(CM_MODIFIER_NOMBRE_MOIS_RESSOURCE, Payload{}.Entier(valeur), false,
+  return ModifierEnseignant(CM_MODIFIER_NOMBRE_MOIS_RESSOURCE, PayloadCommandesRessources{}.Entier(valeur), false,
                             [&] { Res()->Enseignant.NombreMois = valeur; });
 }
 
 bool ModifierModeCalculHSRessource(uint8_t valeur) {
-  return ModifierEnseignant(CM_MODIFIER_MODE_CALCUL_HS_RESSOURCE, Payload{}.Octet(valeur), false,
+  return ModifierEnseignant(CM_MODIFIER_MODE_CALCUL_HS_RESSOURCE, PayloadCommandesRessources{}.Octet(valeur), false,
                             [&] { Res()->Enseignant.ModeCalculHS = valeur; });
 }
 
 bool ModifierQuotiteMensuelleRessource(int32_t valeur) {
-  return ModifierEnseignant(CM_MODIFIER_QUOTITE_MENSUELLE_RESSOURCE, Payload{}.Entier(valeur), false,
+  return ModifierEnseignant(CM_MODIFIER_QUOTITE_MENSUELLE_RESSOURCE, PayloadCommandesRessources{}.Entier(valeur), false,
                             [&] { Res()->Enseignant.QuotiteMensuelle = valeur; });
 }
 
 bool ModifierQuotiteT1Ressource(int32_t valeur) {
-  return ModifierEnseignant(CM_MODIFIER_QUOTITE_T1_RESSOURCE, Payload{}.Entier(valeur), false, [&] {
+  return ModifierEnseignant(CM_MODIFIER_QUOTITE_T1_RESSOURCE, PayloadCommandesRessources{}.Entier(valeur), false, [&] {
     StatutEnseignant s;
     LireStatutCourant(s);
     TypeEnseignantRessource& e = Res()->Enseignant;
@@ -608,7 +605,7 @@ bool ModifierQuotiteT1Ressource(int32_t valeur) {
 }
 
 bool ModifierQuotiteT3Ressource(int32_t valeur) {
-  return ModifierEnseignant(CM_MODIFIER_QUOTITE_T3_RESSOURCE, Payload{}.Entier(valeur), false, [&] {
+  return ModifierEnseignant(CM_MODIFIER_QUOTITE_T3_RESSOURCE, PayloadCommandesRessources{}.Entier(valeur), false, [&] {
     StatutEnseignant s;
     LireStatutCourant(s);
     TypeEnseignantRessource& e = Res()->Enseignant;
@@ -619,13 +616,13 @@ bool ModifierQuotiteT3Ressource(int32_t valeur) {
 }
 
 bool ModifierStatutRessource(uint32_t statut, bool semaines) {
-  if (TableRessources == nullptr || Courant() == 0) return false;
+  if (TableRessources == nullptr || CourantCommandesRessources() == 0) return false;
   if (Res()->Genre != kGenreEnseignant || !DroitUtilisateur(DroitRessource::ModifierEnseignants)) return false;
   StatutEnseignant s;
   if (!LireStatut(statut, s)) return false;
-  const int32_t ident = IdentDeNumeroTable(kEmplacementStatutsR, statut);
+  const int32_t ident = IdentDeNumeroTable(kEmplacementStatuts, statut);
   const bool fait = ModifierCourant(CM_MODIFIER_STATUT_RESSOURCE,
-                                    Payload{}.Entier(ident).Octet(semaines ? 1 : 0).Zeros(3), false, false, [&] {
+                                    PayloadCommandesRessources{}.Entier(ident).Octet(semaines ? 1 : 0).Zeros(3), false, false, [&] {
     TypeEnseignantRessource& e = Res()->Enseignant;
     e.Statut = statut;
     e.QuotiteService = VarianteCFA() ? s.Quotite : ApportProfesseurParDefaut();
@@ -640,7 +637,7 @@ bool ModifierStatutRessource(uint32_t statut, bool semaines) {
     TypeDomaineHebdomadaire application;
     int32_t quotite = 0;
     if (CascadesRessources.SemainesStatut(statut, application, quotite)) {
-      const uint32_t n = Courant();
+      const uint32_t n = CourantCommandesRessources();
       CascadesRessources.DefinirQuotitesSemaines(0, kDomaineComplet - application);
       XiAllerA(TableRessources, n);
       CascadesRessources.DefinirQuotitesSemaines(quotite, application);
@@ -651,38 +648,38 @@ bool ModifierStatutRessource(uint32_t statut, bool semaines) {
 }
 
 bool ModifierMaxT1HebdoRessource(int32_t valeur) {
-  return ModifierEnseignant(CM_MODIFIER_QUOTITE_T1MAX_HEBDO_RESSOURCE, Payload{}.Entier(valeur), false,
+  return ModifierEnseignant(CM_MODIFIER_QUOTITE_T1MAX_HEBDO_RESSOURCE, PayloadCommandesRessources{}.Entier(valeur), false,
                             [&] { Res()->Enseignant.MaxT1Hebdo = valeur; });
 }
 
 bool ModifierMaxT1CycleRessource(int32_t valeur) {
-  return ModifierEnseignant(CM_MODIFIER_QUOTITE_T1MAX_CYCLE_RESSOURCE, Payload{}.Entier(valeur), false,
+  return ModifierEnseignant(CM_MODIFIER_QUOTITE_T1MAX_CYCLE_RESSOURCE, PayloadCommandesRessources{}.Entier(valeur), false,
                             [&] { Res()->Enseignant.MaxT1Cycle = valeur; });
 }
 
 bool ModifierCursusRessource(uint32_t cursus) {
-  if (TableRessources == nullptr || Courant() == 0 || !EstClasseOuPartieR(Res()->Genre)) return false;
+  if (TableRessources == nullptr || CourantCommandesRessources() == 0 || !EstClasseOuPartieR(Res()->Genre)) return false;
   if (!DroitModifierGenre(Res()->Genre)) return Refuser(false);
-  if (cursus != 0 && !RecordExisteTable(kEmplacementCursusR, cursus)) return false;
-  const int32_t ident = IdentDeNumeroTable(kEmplacementCursusR, cursus);
-  const bool fait = ModifierCourant(CM_MODIFIER_CURSUS_RESSOURCE, Payload{}.Entier(ident), false, false,
+  if (cursus != 0 && !RecordExisteTable(kEmplacementCursus, cursus)) return false;
+  const int32_t ident = IdentDeNumeroTable(kEmplacementCursus, cursus);
+  const bool fait = ModifierCourant(CM_MODIFIER_CURSUS_RESSOURCE, PayloadCommandesRessources{}.Entier(ident), false, false,
                                     [&] { Res()->Classe.Cursus = cursus; });
   if (fait && EstHorsModeExclusif() != 1) {
-    const uint32_t n = Courant();
-    Appeler(CascadesRessources.SupprimerPeriodesDeLaRessource);
+    const uint32_t n = CourantCommandesRessources();
+    AppelerCommandesRessources(CascadesRessources.SupprimerPeriodesDeLaRessource);
     XiAllerA(TableRessources, n);
   }
   return fait;
 }
 
 bool ModifierCalendrierRessource(uint32_t calendrier) {
-  if (TableRessources == nullptr || Courant() == 0 || !EstClasseOuPartieR(Res()->Genre)) return false;
+  if (TableRessources == nullptr || CourantCommandesRessources() == 0 || !EstClasseOuPartieR(Res()->Genre)) return false;
   if (!DroitModifierGenre(Res()->Genre)) return Refuser(false);
   if (calendrier == 0) calendrier = 1;
-  if (!RecordExisteTable(kEmplacementCalendriersR, calendrier)) return false;
-  const int32_t ident = IdentDeNumeroTable(kEmplacementCalendriersR, calendrier);
+  if (!RecordExisteTable(kEmplacementCalendriers, calendrier)) return false;
+  const int32_t ident = IdentDeNumeroTable(kEmplacementCalendriers, calendrier);
   const uint32_t precedent = Res()->Classe.Calendrier;
-  const bool fait = ModifierCourant(CM_MODIFIER_CALENDRIER_RESSOURCE, Payload{}.Entier(ident), false, false,
+  const bool fait = ModifierCourant(CM_MODIFIER_CALENDRIER_RESSOURCE, PayloadCommandesRessources{}.Entier(ident), false, false,
                                     [&] { Res()->Classe.Calendrier = calendrier; });
   if (fait && EstHorsModeExclusif() != 1 && Res()->Genre == kGenreClasse) {
     // The parts that followed the class's calendar follow its change.
@@ -700,7 +697,7 @@ bool ModifierCalendrierRessource(uint32_t calendrier) {
 }
 
 int32_t ControleNombreSalles(int32_t nombre) {
-  if (TableRessources == nullptr || Courant() == 0 || Res()->Genre != kGenreSalle) return 6;
+  if (TableRessources == nullptr || CourantCommandesRessources() == 0 || Res()->Genre != kGenreSalle) return 6;
   const int32_t actuel = Res()->Salle.NombreSalles;
   if (actuel == 1 && nombre >= 2) return SalleDansGroupeDeSalles() ? 5 : 1;
   if (nombre > actuel && CascadesRessources.FicheSalleEditeGroupeSeul && CascadesRessources.FicheSalleEditeGroupeSeul())
@@ -722,20 +719,20 @@ int32_t ControleNombreSalles(int32_t nombre) {
 }
 
 bool ModifierNombreSallesRessource(int32_t nombre) {
-  if (TableRessources == nullptr || Courant() == 0) return false;
+  if (TableRessources == nullptr || CourantCommandesRessources() == 0) return false;
   if (Res()->Genre != kGenreSalle || !DroitUtilisateur(DroitRessource::ModifierSalles)) return false;
   if (nombre == 0) return false;
   CommandeEnCours enCours(CM_MODIFIER_NOMBRE_SALLES_RESSOURCE);
   if (EstHorsModeExclusif() == 1)
-    return Envoyer(CM_MODIFIER_NOMBRE_SALLES_RESSOURCE, Res()->Numero, Payload{}.Entier(nombre));
+    return EnvoyerCommandesRessources(CM_MODIFIER_NOMBRE_SALLES_RESSOURCE, Res()->Numero, PayloadCommandesRessources{}.Entier(nombre));
   if (CascadesRessources.RessourceEnAccesLimite && CascadesRessources.RessourceEnAccesLimite()) return false;
   const int32_t reponse = ControleNombreSalles(nombre);
   if (reponse >= 5) return false;
-  const uint32_t n = Courant();
+  const uint32_t n = CourantCommandesRessources();
   Res()->Salle.NombreSalles = nombre;
-  if (!Enregistrer()) return false;
-  if (reponse == 1) Appeler(CascadesRessources.DetacherSalleDeSonGroupe);
-  if (reponse == 4) Appeler(CascadesRessources.DissocierSallesDuGroupeDeSalles);
+  if (!EnregistrerCommandesRessources()) return false;
+  if (reponse == 1) AppelerCommandesRessources(CascadesRessources.DetacherSalleDeSonGroupe);
+  if (reponse == 4) AppelerCommandesRessources(CascadesRessources.DissocierSallesDuGroupeDeSalles);
   XiAllerA(TableRessources, n);
   return true;
 }
@@ -743,7 +740,7 @@ bool ModifierNombreSallesRessource(int32_t nombre) {
 bool ModifierProtectionRessource(bool protegee, const std::string& proprietaire) {
   const std::string p = proprietaire.substr(0, kLongueurProprietaire);
   return ModifierCourant(CM_MODIFIER_PROTECTION_RESSOURCE,
-                         Payload{}.Octet(protegee ? 1 : 0).Texte(p, kLongueurProprietaire), true, true, [&] {
+                         PayloadCommandesRessources{}.Octet(protegee ? 1 : 0).Texte(p, kLongueurProprietaire), true, true, [&] {
     if (Res()->Genre == kGenreSalle) Res()->Salle.Protection = protegee ? 1 : 0;
     // Given empty on a resource without owner, the owner becomes the supervisor account.
     const std::string proprio = p.empty() && Res()->Proprietaire[0] == 0 ? "SPR" : p;
@@ -754,7 +751,7 @@ bool ModifierProtectionRessource(bool protegee, const std::string& proprietaire)
 #define VELCOR_TEXTE_ENSEIGNANT(Nom, Commande, Champ, Longueur)                                           \
   bool Nom(const std::string& texte) {                                                                   \
     const std::string t = texte.substr(0, Longueur);                                                     \
-    return ModifierEnseignant(Commande, Payload{}.Texte(t, Longueur), false,                             \
+    return ModifierEnseignant(Commande, PayloadCommandesRessources{}.Texte(t, Longueur), false,                             \
                               [&] { EcrireChaineCourte(Res()->Enseignant.Champ, Longueur, t); });        \
   }
 VELCOR_TEXTE_ENSEIGNANT(ModifierMotDePasseRessource, CM_MODIFIER_MOT_DE_PASSE_RESSOURCE, MotDePasse,
@@ -771,29 +768,29 @@ VELCOR_TEXTE_ENSEIGNANT(ModifierTelFixeRessource, CM_MODIFIER_TELFIXE_RESSOURCE,
 #undef VELCOR_TEXTE_ENSEIGNANT
 
 bool ModifierPrenomRessource(const std::string& prenom) {
-  if (TableRessources == nullptr || Courant() == 0) return false;
+  if (TableRessources == nullptr || CourantCommandesRessources() == 0) return false;
   const std::string t = prenom.substr(0, kLongueurNom);
   if (Res()->Genre != kGenreEnseignant || !DroitUtilisateur(DroitRessource::ModifierEnseignants)) return true;
   CommandeEnCours enCours(CM_MODIFIER_PRENOM_RESSOURCE);
   if (EstHorsModeExclusif() == 1)
-    return Envoyer(CM_MODIFIER_PRENOM_RESSOURCE, Res()->Numero, Payload{}.Texte(t, kLongueurNom));
+    return EnvoyerCommandesRessources(CM_MODIFIER_PRENOM_RESSOURCE, Res()->Numero, PayloadCommandesRessources{}.Texte(t, kLongueurNom));
   if (LireChaineCourte(Res()->Prenom, kLongueurNom) == t) return true;
   EcrireChaineCourte(Res()->Prenom, kLongueurNom, t);
-  return Enregistrer();
+  return EnregistrerCommandesRessources();
 }
 
 bool ModifierEffectifSaisiRessource(int32_t effectif) {
-  if (TableRessources == nullptr || Courant() == 0) return false;
+  if (TableRessources == nullptr || CourantCommandesRessources() == 0) return false;
   if (Res()->EffectifSaisi == effectif) return true;
   if (!DroitModifierGenre(Res()->Genre)) return Refuser(false);
   CommandeEnCours enCours(CM_MODIFIER_EFFECTIF_SAISI_RESSOURCE);
   if (EstHorsModeExclusif() == 1)
-    return Envoyer(CM_MODIFIER_EFFECTIF_SAISI_RESSOURCE, Res()->Numero, Payload{}.Entier(effectif));
+    return EnvoyerCommandesRessources(CM_MODIFIER_EFFECTIF_SAISI_RESSOURCE, Res()->Numero, PayloadCommandesRessources{}.Entier(effectif));
   if (Res()->Genre == kGenreSalle && CascadesRessources.RessourceEnAccesLimite &&
       CascadesRessources.RessourceEnAccesLimite())
     return false;
   Res()->EffectifSaisi = effectif;
-  if (!Enregistrer()) return false;
+  if (!EnregistrerCommandesRessources()) return false;
   if (EstClasseOuPartieR(Res()->Genre) && CascadesRessources.RecalculerEffectifGroupe)
     ParcourirGroupesDeLaRessourceCourante([](void*) {
       CascadesRessources.RecalculerEffectifGroupe();
@@ -803,29 +800,29 @@ bool ModifierEffectifSaisiRessource(int32_t effectif) {
 }
 
 bool ModifierDateRessource(double date) {
-  return ModifierEnseignant(CM_MODIFIER_DATE_RESSOURCE, Payload{}.Reel(date), false,
+  return ModifierEnseignant(CM_MODIFIER_DATE_RESSOURCE, PayloadCommandesRessources{}.Reel(date), false,
                             [&] { Res()->Enseignant.Date = date; });
 }
 
 bool ModifierVilleRessource(uint32_t ville) {
-  if (TableRessources == nullptr || Courant() == 0) return false;
-  if (ville != 0 && !RecordExisteTable(kEmplacementLieuxR, ville)) return false;
-  const int32_t ident = IdentDeNumeroTable(kEmplacementLieuxR, ville);
-  return ModifierEnseignant(CM_MODIFIER_VILLE_RESSOURCE, Payload{}.Entier(ident), false,
+  if (TableRessources == nullptr || CourantCommandesRessources() == 0) return false;
+  if (ville != 0 && !RecordExisteTable(kEmplacementLieux, ville)) return false;
+  const int32_t ident = IdentDeNumeroTable(kEmplacementLieux, ville);
+  return ModifierEnseignant(CM_MODIFIER_VILLE_RESSOURCE, PayloadCommandesRessources{}.Entier(ident), false,
                             [&] { Res()->Enseignant.Ville = ville; });
 }
 
 bool ModifierIdentifiantRessource(const std::string& identifiant) {
-  if (TableRessources == nullptr || Courant() == 0) return false;
+  if (TableRessources == nullptr || CourantCommandesRessources() == 0) return false;
   const std::string t = identifiant.substr(0, kLongueurIdentifiant);
   if (!DroitModifierGenre(Res()->Genre)) return Refuser(false);
   CommandeEnCours enCours(CM_MODIFIER_IDENTIFIANT_RESSOURCE);
   if (EstHorsModeExclusif() == 1)
-    return Envoyer(CM_MODIFIER_IDENTIFIANT_RESSOURCE, Res()->Numero, Payload{}.Texte(t, kLongueurIdentifiant));
+    return EnvoyerCommandesRessources(CM_MODIFIER_IDENTIFIANT_RESSOURCE, Res()->Numero, PayloadCommandesRessources{}.Texte(t, kLongueurIdentifiant));
   if (!t.empty()) {
     // Borne by a resource of the same kind (the record itself included), or by another of the
     // classes and parts.
-    const uint32_t n = Courant();
+    const uint32_t n = CourantCommandesRessources();
     const TypeGenreRessource genre = Res()->Genre;
     bool pris = ChercherRessourceIdentifiant(genre, t);
     if (!pris && EstClasseOuPartieR(genre)) pris = !IdentifiantLibreDansClasses(t);
@@ -833,18 +830,18 @@ bool ModifierIdentifiantRessource(const std::string& identifiant) {
     if (pris) return false;
   }
   EcrireChaineCourte(Res()->Identifiant, kLongueurIdentifiant, t);
-  return Enregistrer();
+  return EnregistrerCommandesRessources();
 }
 
 bool ModifierSiteRessource(uint32_t site) {
-  if (TableRessources == nullptr || Courant() == 0) return false;
+  if (TableRessources == nullptr || CourantCommandesRessources() == 0) return false;
   if (Res()->Genre != kGenreSalle || !DroitUtilisateur(DroitRessource::ModifierSalles)) return true;
   CommandeEnCours enCours(CM_MODIFIER_SITE_RESSOURCE);
   if (EstHorsModeExclusif() == 1)
-    return Envoyer(CM_MODIFIER_SITE_RESSOURCE, Res()->Numero, Payload{}.Entier(NumeroSite(site)));
+    return EnvoyerCommandesRessources(CM_MODIFIER_SITE_RESSOURCE, Res()->Numero, PayloadCommandesRessources{}.Entier(NumeroSite(site)));
   if (Res()->Salle.Site == site) return true;
   Res()->Salle.Site = site;
-  if (!Enregistrer()) return false;
+  if (!EnregistrerCommandesRessources()) return false;
   if (CascadesRessources.ReevaluerSitesCours) {
     EnsembleCardinaux cours;
     EnsembleInitialiser(cours);
@@ -859,19 +856,19 @@ bool ModifierSiteRessource(uint32_t site) {
 }
 
 bool ModifierDomaineModifieRessource(bool ajouter, const TypeDomaineHebdomadaire& semaines) {
-  if (TableRessources == nullptr || Courant() == 0) return false;
+  if (TableRessources == nullptr || CourantCommandesRessources() == 0) return false;
   if (ajouter && !(CascadesRessources.SuiviModificationsHTML && CascadesRessources.SuiviModificationsHTML()))
     return false;
-  Payload p;
+  PayloadCommandesRessources p;
   p.Octet(ajouter ? 1 : 0);
   p.octets.insert(p.octets.end(), semaines.Octets, semaines.Octets + kTailleDomaine);
   CommandeEnCours enCours(CM_MODIFIER_DOMAINE_MODIFIE_RESS);
-  if (EstHorsModeExclusif() == 1) return Envoyer(CM_MODIFIER_DOMAINE_MODIFIE_RESS, Res()->Numero, p);
+  if (EstHorsModeExclusif() == 1) return EnvoyerCommandesRessources(CM_MODIFIER_DOMAINE_MODIFIE_RESS, Res()->Numero, p);
   const TypeDomaineHebdomadaire avant = Res()->DomaineModifie;
   const TypeDomaineHebdomadaire apres = ajouter ? (avant | semaines) : (avant - semaines);
   if (apres == avant) return true;
   Res()->DomaineModifie = apres;
-  return Enregistrer();
+  return EnregistrerCommandesRessources();
 }
 
 namespace {
@@ -879,9 +876,9 @@ namespace {
 // Locally: the class's links-follow-students flag, then its part links' compulsory marks.
 bool AppliquerLiensSelonEleves(bool valeur) {
   if (Res()->Genre != kGenreClasse || !DroitModifierGenre(kGenreClasse)) return false;
-  const uint32_t classe = Courant();
+  const uint32_t classe = CourantCommandesRessources();
   Res()->Classe.LiensSelonEleves = valeur ? 1 : 0;
-  if (!Enregistrer()) return false;
+  if (!EnregistrerCommandesRessources()) return false;
   // The links between the class's own TD groups.
   std::vector<uint32_t> parties;
   ParcourirTDDeLaClasse(classe, [](void* d) {
@@ -913,7 +910,7 @@ bool ModifierLiensSelonElevesSelection(EnsembleCardinaux& selection, bool valeur
     CommandeEnCours enCours(CM_MODIFIER_LIENSSELONELEVES_DU_TAB_RESS);
     std::vector<uint8_t> ids;
     TKvStream::EcrireSelectionDansBuffer(selection, TableRessources, ids);
-    Payload p;
+    PayloadCommandesRessources p;
     p.Octet(valeur ? 1 : 0);
     p.octets.insert(p.octets.end(), ids.begin(), ids.end());
     p.Zeros(3);
@@ -926,17 +923,17 @@ bool ModifierLiensSelonElevesSelection(EnsembleCardinaux& selection, bool valeur
                                            kEmplacementRessources, selection);
     return envoye;
   }
-  return ModifierSelection(CM_MODIFIER_LIENSSELONELEVES_DU_TAB_RESS, selection, Payload{}.Octet(valeur ? 1 : 0),
+  return ModifierSelection(CM_MODIFIER_LIENSSELONELEVES_DU_TAB_RESS, selection, PayloadCommandesRessources{}.Octet(valeur ? 1 : 0),
                            kEmplacementRessources, [&] { return AppliquerLiensSelonEleves(valeur); });
 }
 
 bool ModifierLiensSelonElevesClasse(bool valeur) {
-  if (TableRessources == nullptr || Courant() == 0 || Res()->Genre != kGenreClasse) return false;
+  if (TableRessources == nullptr || CourantCommandesRessources() == 0 || Res()->Genre != kGenreClasse) return false;
   if ((Res()->Classe.LiensSelonEleves != 0) == valeur) return false;
   EnsembleCardinaux selection;
   EnsembleInitialiser(selection);
-  EnsembleAjouter(Courant(), selection);
-  const uint32_t n = Courant();
+  EnsembleAjouter(CourantCommandesRessources(), selection);
+  const uint32_t n = CourantCommandesRessources();
   const bool fait = ModifierLiensSelonElevesSelection(selection, valeur);
   EnsembleLiberer(selection);
   XiAllerA(TableRessources, n);
@@ -975,14 +972,14 @@ bool ModifierLiensAutresClasses(bool valeur) {
 }
 
 void SupprimerRessource() {
-  if (TableRessources == nullptr || Courant() == 0) return;
+  if (TableRessources == nullptr || CourantCommandesRessources() == 0) return;
   if (RessourceCouranteVide() || !DroitSupprimerGenre(Res()->Genre)) return;
   CommandeEnCours enCours(CM_SUPPRIMER_RESSOURCE);
   if (EstHorsModeExclusif() == 1) {
-    Envoyer(CM_SUPPRIMER_RESSOURCE, Res()->Numero, Payload{});
+    EnvoyerCommandesRessources(CM_SUPPRIMER_RESSOURCE, Res()->Numero, PayloadCommandesRessources{});
     return;
   }
-  const uint32_t n = Courant();
+  const uint32_t n = CourantCommandesRessources();
   const TypeGenreRessource genre = Res()->Genre;
   const uint32_t classe = EstPartieDeDivision() ? RessourceDeRattachement() : 0;
   auto etape = [&](const std::function<void()>& f) {
@@ -1072,26 +1069,26 @@ void SupprimerRessourcesListe(const EnsembleCardinaux& numeros) {
 }
 
 bool ModifierMaxHeuresJourSelection(EnsembleCardinaux& selection, int32_t valeur) {
-  return ModifierSelection(CM_MODIFIER_MHJ_DU_TABLEAU_RESSOURCES, selection, Payload{}.Entier(valeur),
+  return ModifierSelection(CM_MODIFIER_MHJ_DU_TABLEAU_RESSOURCES, selection, PayloadCommandesRessources{}.Entier(valeur),
                            kEmplacementRessources,
                            [&] { return ChangerSiDroit(true, [&] { Res()->MaxHeuresJour = valeur; return true; }); });
 }
 
 bool ModifierMaxHeuresHebdoSelection(EnsembleCardinaux& selection, int32_t valeur) {
-  return ModifierSelection(CM_MODIFIER_MHH_DU_TABLEAU_RESSOURCES, selection, Payload{}.Entier(valeur),
+  return ModifierSelection(CM_MODIFIER_MHH_DU_TABLEAU_RESSOURCES, selection, PayloadCommandesRessources{}.Entier(valeur),
                            kEmplacementRessources,
                            [&] { return ChangerSiDroit(true, [&] { Res()->MaxHeuresHebdo = valeur; return true; }); });
 }
 
 bool ModifierEffectifSelection(EnsembleCardinaux& selection, int32_t valeur) {
-  return ModifierSelection(CM_MODIFIER_EFFECTIF_DU_TABLEAU_RESSOURCES, selection, Payload{}.Entier(valeur),
+  return ModifierSelection(CM_MODIFIER_EFFECTIF_DU_TABLEAU_RESSOURCES, selection, PayloadCommandesRessources{}.Entier(valeur),
                            kEmplacementRessources,
                            [&] { return ChangerSiDroit(true, [&] { Res()->EffectifSaisi = valeur; return true; }); });
 }
 
 bool ModifierNombreSallesSelection(EnsembleCardinaux& selection, int32_t valeur) {
   if (selection.Nombre > 0 && !DroitUtilisateur(DroitRessource::ModifierSalles)) return false;
-  return ModifierSelection(CM_MODIFIER_NBSALLE_DU_TABLEAU_RESSOURCES, selection, Payload{}.Entier(valeur),
+  return ModifierSelection(CM_MODIFIER_NBSALLE_DU_TABLEAU_RESSOURCES, selection, PayloadCommandesRessources{}.Entier(valeur),
                            kEmplacementRessources, [&] {
                              return ChangerSiDroit(false, [&] {
                                if (Res()->Genre != kGenreSalle || ControleNombreSalles(valeur) >= 5) return false;
@@ -1113,7 +1110,7 @@ bool ModifierCiviliteSelection(EnsembleCardinaux& selection, uint32_t civilite) 
     RestaurerPositionCivilites();
     if (!existe) return false;
   }
-  return ModifierSelection(CM_MODIFIER_CIVILITE_DU_TABLEAU_RESSOURCES, selection, Payload{}.Entier(ident),
+  return ModifierSelection(CM_MODIFIER_CIVILITE_DU_TABLEAU_RESSOURCES, selection, PayloadCommandesRessources{}.Entier(ident),
                            kEmplacementRessources, [&] {
                              return ChangerSiDroit(false, [&] {
                                if (Res()->Genre != kGenreEnseignant) return false;
@@ -1125,9 +1122,9 @@ bool ModifierCiviliteSelection(EnsembleCardinaux& selection, uint32_t civilite) 
 
 bool ModifierCursusSelection(EnsembleCardinaux& selection, uint32_t cursus) {
   if (selection.Nombre == 0) return true;
-  if (cursus != 0 && !RecordExisteTable(kEmplacementCursusR, cursus)) return false;
-  const int32_t ident = IdentDeNumeroTable(kEmplacementCursusR, cursus);
-  return ModifierSelection(CM_MODIFIER_CURSUS_DU_TABLEAU_RESSOURCES, selection, Payload{}.Entier(ident),
+  if (cursus != 0 && !RecordExisteTable(kEmplacementCursus, cursus)) return false;
+  const int32_t ident = IdentDeNumeroTable(kEmplacementCursus, cursus);
+  return ModifierSelection(CM_MODIFIER_CURSUS_DU_TABLEAU_RESSOURCES, selection, PayloadCommandesRessources{}.Entier(ident),
                            kEmplacementRessources, [&] {
                              const bool fait = ChangerSiDroit(true, [&] {
                                if (!EstClasseOuPartieR(Res()->Genre)) return false;
@@ -1135,8 +1132,8 @@ bool ModifierCursusSelection(EnsembleCardinaux& selection, uint32_t cursus) {
                                return true;
                              });
                              if (fait) {
-                               const uint32_t n = Courant();
-                               Appeler(CascadesRessources.SupprimerPeriodesDeLaRessource);
+                               const uint32_t n = CourantCommandesRessources();
+                               AppelerCommandesRessources(CascadesRessources.SupprimerPeriodesDeLaRessource);
                                XiAllerA(TableRessources, n);
                              }
                              return fait;
@@ -1145,9 +1142,9 @@ bool ModifierCursusSelection(EnsembleCardinaux& selection, uint32_t cursus) {
 
 bool ModifierCalendrierSelection(EnsembleCardinaux& selection, uint32_t calendrier) {
   if (selection.Nombre == 0) return true;
-  if (calendrier != 0 && !RecordExisteTable(kEmplacementCalendriersR, calendrier)) return false;
-  const int32_t ident = IdentDeNumeroTable(kEmplacementCalendriersR, calendrier);
-  return ModifierSelection(CM_MODIFIER_CALENDRIER_DU_TABLEAU_RESSOURCES, selection, Payload{}.Entier(ident),
+  if (calendrier != 0 && !RecordExisteTable(kEmplacementCalendriers, calendrier)) return false;
+  const int32_t ident = IdentDeNumeroTable(kEmplacementCalendriers, calendrier);
+  return ModifierSelection(CM_MODIFIER_CALENDRIER_DU_TABLEAU_RESSOURCES, selection, PayloadCommandesRessources{}.Entier(ident),
                            kEmplacementRessources, [&] {
                              return ChangerSiDroit(true, [&] {
                                if (!EstClasseOuPartieR(Res()->Genre)) return false;
@@ -1158,7 +1155,7 @@ bool ModifierCalendrierSelection(EnsembleCardinaux& selection, uint32_t calendri
 }
 
 bool ModifierQuotiteServiceSelection(EnsembleCardinaux& relations, int32_t quotite) {
-  return ModifierSelection(CM_MODIFIER_APPORTANNUEL_DU_TABLEAU_RESSOURCES, relations, Payload{}.Entier(quotite),
+  return ModifierSelection(CM_MODIFIER_APPORTANNUEL_DU_TABLEAU_RESSOURCES, relations, PayloadCommandesRessources{}.Entier(quotite),
                            kEmplacementRelationsRessources, [&] {
                              if (!XiAllerA(TableRessources, TableRelationsRessources->Seconde)) return false;
                              return ModifierQuotiteServiceRessource(quotite);
@@ -1169,7 +1166,7 @@ bool ModifierMotDePasseSelection(EnsembleCardinaux& selection, const std::string
   if (selection.Nombre > 0 && !DroitUtilisateur(DroitRessource::ModifierEnseignants)) return false;
   const std::string t = motDePasse.substr(0, kLongueurMotDePasse);
   return ModifierSelection(CM_MODIFIER_MDP_DU_TABLEAU_RESSOURCES, selection,
-                           Payload{}.Texte(t, kLongueurMotDePasse), kEmplacementRessources, [&] {
+                           PayloadCommandesRessources{}.Texte(t, kLongueurMotDePasse), kEmplacementRessources, [&] {
                              return ChangerSiDroit(false, [&] {
                                if (Res()->Genre != kGenreEnseignant) return false;
                                EcrireChaineCourte(Res()->Enseignant.MotDePasse, kLongueurMotDePasse, t);
@@ -1181,7 +1178,7 @@ bool ModifierMotDePasseSelection(EnsembleCardinaux& selection, const std::string
 bool ModifierProprietaireSelection(EnsembleCardinaux& selection, const std::string& proprietaire) {
   const std::string t = proprietaire.substr(0, kLongueurProprietaire);
   return ModifierSelection(CM_MODIFIER_PROPRIO_DU_TABLEAU_RESSOURCE, selection,
-                           Payload{}.Texte(t, kLongueurProprietaire), kEmplacementRessources, [&] {
+                           PayloadCommandesRessources{}.Texte(t, kLongueurProprietaire), kEmplacementRessources, [&] {
                              return ChangerSiDroit(true, [&] {
                                EcrireChaineCourte(Res()->Proprietaire, kLongueurProprietaire, t);
                                return true;
@@ -1191,7 +1188,7 @@ bool ModifierProprietaireSelection(EnsembleCardinaux& selection, const std::stri
 
 bool ModifierSiteSelection(EnsembleCardinaux& selection, uint32_t site) {
   if (selection.Nombre > 0 && !DroitUtilisateur(DroitRessource::ModifierSalles)) return false;
-  return ModifierSelection(CM_MODIFIER_SIT_DU_TABLEAU_RESSOURCE, selection, Payload{}.Entier(NumeroSite(site)),
+  return ModifierSelection(CM_MODIFIER_SIT_DU_TABLEAU_RESSOURCE, selection, PayloadCommandesRessources{}.Entier(NumeroSite(site)),
                            kEmplacementRessources, [&] {
                              return ChangerSiDroit(false, [&] {
                                if (Res()->Genre != kGenreSalle) return false;
@@ -1202,7 +1199,7 @@ bool ModifierSiteSelection(EnsembleCardinaux& selection, uint32_t site) {
 }
 
 bool EffacerIdentifiantsSelection(EnsembleCardinaux& selection) {
-  return ModifierSelection(CM_EFFACER_IDENTIFIANT_TABLEAU_RESSOURCE, selection, Payload{}, kEmplacementRessources, [] {
+  return ModifierSelection(CM_EFFACER_IDENTIFIANT_TABLEAU_RESSOURCE, selection, PayloadCommandesRessources{}, kEmplacementRessources, [] {
     return ChangerSiDroit(true, [] {
       EcrireChaineCourte(Res()->Identifiant, kLongueurIdentifiant, "");
       return true;
@@ -1214,7 +1211,7 @@ bool SupprimerRessourcesSelection(EnsembleCardinaux& relations) {
   if (relations.Nombre == 0) return true;
   if (TableRelationsRessources == nullptr || TableRessources == nullptr) return false;
   if (EstHorsModeExclusif() == 1) {
-    const int32_t genre = Courant() != 0 ? Res()->Genre : -1;
+    const int32_t genre = CourantCommandesRessources() != 0 ? Res()->Genre : -1;
     if (EstClasseOuPartieR(genre) && !DroitSupprimerGenre(genre)) return Refuser(true);
     CommandeEnCours enCours(CM_SUPPRIMER_TABLEAU_RESSOURCES);
     std::vector<uint8_t> ids;
@@ -1252,7 +1249,7 @@ void InitialiserModuleCommandesRessources() {
     std::vector<uint32_t> enseignants;
     SauverPositionRessources();
     for (bool b = XiPremier(TableRessources, 0); b; b = XiSuivant(TableRessources, 0))
-      if (Res()->Genre == kGenreEnseignant && Res()->Enseignant.Civilite == ancienne) enseignants.push_back(Courant());
+      if (Res()->Genre == kGenreEnseignant && Res()->Enseignant.Civilite == ancienne) enseignants.push_back(CourantCommandesRessources());
     for (uint32_t n : enseignants)
       if (XiAllerA(TableRessources, n)) ModifierCiviliteRessource(nouvelle);
     RestaurerPositionRessources();

@@ -43,7 +43,7 @@ class PositionCoursGardee {
   PositionCoursGardee& operator=(const PositionCoursGardee&) = delete;
 };
 
-bool Collecter(void* ensemble) {
+bool CollecterComposantesGroupes(void* ensemble) {
   static_cast<std::vector<uint32_t>*>(ensemble)->push_back(NumeroRessourceGroupe());
   return false;
 }
@@ -51,11 +51,11 @@ bool Collecter(void* ensemble) {
 // The resources below the current one.
 std::vector<uint32_t> Filles() {
   std::vector<uint32_t> filles;
-  ParcourirRessourcesFilles(false, Collecter, &filles);
+  ParcourirRessourcesFilles(false, CollecterComposantesGroupes, &filles);
   return filles;
 }
 
-bool Contient(const std::vector<uint32_t>& ensemble, uint32_t n) {
+bool ContientComposantesGroupes(const std::vector<uint32_t>& ensemble, uint32_t n) {
   return std::find(ensemble.begin(), ensemble.end(), n) != ensemble.end();
 }
 
@@ -66,7 +66,7 @@ std::vector<uint32_t> CoursDeLaRessourceCourante() {
   ParcourirCoursRessourceCourante([](void* d) {
     auto& liste = *static_cast<std::vector<uint32_t>*>(d);
     const uint32_t c = *LiensCours.TableCours != nullptr ? XiNumeroCourant(*LiensCours.TableCours) : 0;
-    if (c != 0 && !Contient(liste, c)) liste.push_back(c);
+    if (c != 0 && !ContientComposantesGroupes(liste, c)) liste.push_back(c);
     return false;
   }, &cours, false, TypeDomaineHebdomadaire{}, true);
   return cours;
@@ -126,13 +126,13 @@ int32_t TesterAjoutComposanteAuGroupe(uint32_t composante, uint32_t groupe) {
 
   // Already reached through the group: the component itself, a class above it or a resource below it.
   const std::vector<uint32_t> duGroupe = Filles();
-  if (Contient(duGroupe, composante)) return kAjoutComposanteLiee;
+  if (ContientComposantesGroupes(duGroupe, composante)) return kAjoutComposanteLiee;
   XiAllerA(TableRessources, composante);
   std::vector<uint32_t> proches;
-  ParcourirRessourcesMeres(kGenreClasse, Collecter, &proches);
+  ParcourirRessourcesMeres(kGenreClasse, CollecterComposantesGroupes, &proches);
   for (uint32_t n : Filles()) proches.push_back(n);
   for (uint32_t n : proches)
-    if (Contient(duGroupe, n)) return kAjoutComposanteLiee;
+    if (ContientComposantesGroupes(duGroupe, n)) return kAjoutComposanteLiee;
 
   if (SansConflitDeCours != nullptr && !SansConflitDeCours(composante, groupe)) return kAjoutComposanteCours;
   if (CrochetsGroupes.SansConflitDisponibilite && !CrochetsGroupes.SansConflitDisponibilite(composante, groupe))

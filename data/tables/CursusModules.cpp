@@ -27,10 +27,10 @@ ServicesCursusType ServicesCursus;
 
 namespace {
 
-bool Accorde(const std::function<bool()>& droit) { return !droit || droit(); }
+bool AccordeCursusModules(const std::function<bool()>& droit) { return !droit || droit(); }
 
 // What tells the two tables apart; everything else is shared.
-struct Famille {
+struct FamilleCursusModules {
   TypeCursus*& Table;
   int32_t Emplacement;
   std::unique_ptr<TPile> Pile;
@@ -45,15 +45,15 @@ struct Famille {
   int32_t Numero() const { return NumerosTables[Emplacement]; }
 };
 
-Famille cursus{TableCursus, kEmplacementCursus, nullptr, CM_MODIFIER_LIBELLE_CURSUS, CM_MODIFIER_CODE_CURSUS,
+FamilleCursusModules cursus{TableCursus, kEmplacementCursus, nullptr, CM_MODIFIER_LIBELLE_CURSUS, CM_MODIFIER_CODE_CURSUS,
                CM_SUPPRIMER_CURSUS, kTailleCursusStockee};
-Famille modules{TableModules, kEmplacementModules, nullptr, CM_MODIFIER_LIBELLE_MODULE, CM_MODIFIER_CODE_MODULE,
+FamilleCursusModules modules{TableModules, kEmplacementModules, nullptr, CM_MODIFIER_LIBELLE_MODULE, CM_MODIFIER_CODE_MODULE,
                 CM_SUPPRIMER_MODULE, kTailleCursusStockee};
 
-std::string Libelle(const TypeCursus& r) { return texte_court::Lire(r.Libelle, kLongueurLibelleCursus); }
+std::string LibelleCursusModules(const TypeCursus& r) { return texte_court::Lire(r.Libelle, kLongueurLibelleCursus); }
 std::string Code(const TypeCursus& r) { return texte_court::Lire(r.Code, kLongueurCodeCursus); }
 
-void Creer(Famille& f) {
+void CreerCursusModules(FamilleCursusModules& f) {
   if (f.Existe()) {
     XiDetruireTable(f.Table);
     f.Table = nullptr;
@@ -73,23 +73,23 @@ void Creer(Famille& f) {
   XiDefinirSegment(t, kIndexCursusExtraction, 2, t->Libelle, kLongueurLibelleCursus + 1, ComparerChaineCourte);
 }
 
-void Liberer(Famille& f) {
+void LibererCursusModules(FamilleCursusModules& f) {
   if (!f.Existe()) return;
   XiDetruireTable(f.Table);
   f.Table = nullptr;
 }
 
-void SauverPosition(Famille& f) {
+void SauverPositionCursusModules(FamilleCursusModules& f) {
   if (!f.Existe() || !f.Pile) return;
   f.Pile->Empiler(reinterpret_cast<void*>(static_cast<uintptr_t>(f.Courant())));
 }
 
-bool RestaurerPosition(Famille& f) {
+bool RestaurerPositionCursusModules(FamilleCursusModules& f) {
   if (!f.Existe() || !f.Pile || !f.Pile->NonVide()) return false;
   return XiAllerA(f.Table, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(f.Pile->Depiler())));
 }
 
-bool Positionner(Famille& f, int32_t ident) {
+bool PositionnerCursusModules(FamilleCursusModules& f, int32_t ident) {
   if (!f.Existe() || ident <= 0) return false;
   const uint32_t courant = f.Courant();
   bool trouve;
@@ -104,7 +104,7 @@ bool Positionner(Famille& f, int32_t ident) {
   return trouve;
 }
 
-void Inscrire(Famille& f, uint8_t* tampon, const char* extension) {
+void InscrireCursusModules(FamilleCursusModules& f, uint8_t* tampon, const char* extension) {
   bool ancienne = false;
   const int32_t taille = TailleStockeePourVersion(f.Emplacement, VersionBase, ancienne);
   f.TailleInscrite = taille;
@@ -116,7 +116,7 @@ void Inscrire(Famille& f, uint8_t* tampon, const char* extension) {
 }
 
 // Sends the creation, or inserts the record; the record created is current.
-bool CreerEnregistrement(Famille& f, uint32_t commande, const std::string& libelle, const std::string& code,
+bool CreerEnregistrement(FamilleCursusModules& f, uint32_t commande, const std::string& libelle, const std::string& code,
                          bool avecCode) {
   if (!f.Existe() || !DroitCreerCursusAccorde()) return false;
   CommandeEnCours enCours(commande);
@@ -127,7 +127,7 @@ bool CreerEnregistrement(Famille& f, uint32_t commande, const std::string& libel
     int32_t ident = 0;
     const int32_t taille = avecCode ? kTailleCursusStockee : kLongueurLibelleCursus + 1;
     if (EnvoyerCommandeServeur(commande, 0, taille, payload, false, &ident, 4) == 0) return false;
-    return Positionner(f, ident);
+    return PositionnerCursusModules(f, ident);
   }
   f.R() = TypeCursus{};
   texte_court::Ecrire(f.R().Libelle, kLongueurLibelleCursus, libelle);
@@ -140,7 +140,7 @@ bool CreerEnregistrement(Famille& f, uint32_t commande, const std::string& libel
 }
 
 // Changes the label (code false) or the code of the current record.
-bool ModifierTexte(Famille& f, bool code, const std::string& texte) {
+bool ModifierTexteCursusModules(FamilleCursusModules& f, bool code, const std::string& texte) {
   const uint32_t courant = f.Courant();
   if (courant == 0 || !DroitModifierCursusAccorde()) return false;
   const int32_t longueur = code ? kLongueurCodeCursus : kLongueurLibelleCursus;
@@ -162,7 +162,7 @@ bool ModifierTexte(Famille& f, bool code, const std::string& texte) {
 }
 
 // The deletion of the current record once its cascades are done (local road).
-bool Supprimer(Famille& f, uint32_t numero) {
+bool SupprimerCursusModules(FamilleCursusModules& f, uint32_t numero) {
   if (!XiAllerA(f.Table, numero)) return false;
   NotifierModificationTable(kOperationSuppression, f.Numero(), f.R().Ident);
   XiSupprimer(f.Table);
@@ -170,27 +170,27 @@ bool Supprimer(Famille& f, uint32_t numero) {
   return true;
 }
 
-void SupprimerNumero(Famille& f, uint32_t numero, bool (*supprimer)()) {
+void SupprimerNumero(FamilleCursusModules& f, uint32_t numero, bool (*supprimer)()) {
   if (!f.Existe()) return;
-  SauverPosition(f);
+  SauverPositionCursusModules(f);
   if (XiAllerA(f.Table, numero)) supprimer();
-  RestaurerPosition(f);
+  RestaurerPositionCursusModules(f);
 }
 
-std::string LibelleAffiche(Famille& f, uint32_t numero, const std::function<bool()>& codes) {
+std::string LibelleAffiche(FamilleCursusModules& f, uint32_t numero, const std::function<bool()>& codes) {
   if (!f.Existe() || numero == 0) return std::string();
-  SauverPosition(f);
+  SauverPositionCursusModules(f);
   std::string texte;
   if (XiAllerA(f.Table, numero)) {
-    texte = Libelle(f.R());
+    texte = LibelleCursusModules(f.R());
     const std::string code = Code(f.R());
     if (!code.empty() && codes && codes()) texte = code + " - " + texte;
   }
-  RestaurerPosition(f);
+  RestaurerPositionCursusModules(f);
   return texte;
 }
 
-bool ChercherParLibelle(Famille& f, const std::string& texte) {
+bool ChercherParLibelle(FamilleCursusModules& f, const std::string& texte) {
   if (!f.Existe() || XiNombre(f.Table) == 0) return false;
   f.R() = TypeCursus{};
   texte_court::Ecrire(f.R().Libelle, kLongueurLibelleCursus, texte);
@@ -200,9 +200,9 @@ bool ChercherParLibelle(Famille& f, const std::string& texte) {
   return XiDernier(f.Table, kIndexCursusExtraction);
 }
 
-bool Parcourir(Famille& f, const std::function<bool(void*)>& routine, void* donnees) {
+bool ParcourirCursusModules(FamilleCursusModules& f, const std::function<bool(void*)>& routine, void* donnees) {
   if (!f.Existe()) return false;
-  SauverPosition(f);
+  SauverPositionCursusModules(f);
   bool resultat = false;
   bool encore = XiPremier(f.Table, kIndexCursusLibelleCode);
   while (encore) {
@@ -213,35 +213,35 @@ bool Parcourir(Famille& f, const std::function<bool(void*)>& routine, void* donn
     if (resultat) break;
     encore = suivant != 0 && XiAllerA(f.Table, suivant);
   }
-  RestaurerPosition(f);
+  RestaurerPositionCursusModules(f);
   return resultat;
 }
 
-std::string TexteCourant(Famille& f, bool code) {
+std::string TexteCourant(FamilleCursusModules& f, bool code) {
   if (f.Courant() == 0) return std::string();
-  return code ? Code(f.R()) : Libelle(f.R());
+  return code ? Code(f.R()) : LibelleCursusModules(f.R());
 }
 
 }  // namespace
 
-bool DroitCreerCursusAccorde() { return Accorde(ServicesCursus.DroitCreerCursus); }
-bool DroitModifierCursusAccorde() { return Accorde(ServicesCursus.DroitModifierCursus); }
-bool DroitSupprimerCursusAccorde() { return Accorde(ServicesCursus.DroitSupprimerCursus); }
+bool DroitCreerCursusAccorde() { return AccordeCursusModules(ServicesCursus.DroitCreerCursus); }
+bool DroitModifierCursusAccorde() { return AccordeCursusModules(ServicesCursus.DroitModifierCursus); }
+bool DroitSupprimerCursusAccorde() { return AccordeCursusModules(ServicesCursus.DroitSupprimerCursus); }
 
-void CreerTableCursus() { Creer(cursus); }
-void LibererTableCursus() { Liberer(cursus); }
-void InscrireTableCursus() { Inscrire(cursus, TamponCursusStockee, kExtensionCursus); }
+void CreerTableCursus() { CreerCursusModules(cursus); }
+void LibererTableCursus() { LibererCursusModules(cursus); }
+void InscrireTableCursus() { InscrireCursusModules(cursus, TamponCursusStockee, kExtensionCursus); }
 int32_t NumeroTableCursus() { return cursus.Numero(); }
-void SauverPositionCursus() { SauverPosition(cursus); }
-bool RestaurerPositionCursus() { return RestaurerPosition(cursus); }
-bool PositionnerCursus(int32_t ident) { return Positionner(cursus, ident); }
-void CreerTableModules() { Creer(modules); }
-void LibererTableModules() { Liberer(modules); }
-void InscrireTableModules() { Inscrire(modules, TamponModuleStockee, kExtensionModules); }
+void SauverPositionCursus() { SauverPositionCursusModules(cursus); }
+bool RestaurerPositionCursus() { return RestaurerPositionCursusModules(cursus); }
+bool PositionnerCursus(int32_t ident) { return PositionnerCursusModules(cursus, ident); }
+void CreerTableModules() { CreerCursusModules(modules); }
+void LibererTableModules() { LibererCursusModules(modules); }
+void InscrireTableModules() { InscrireCursusModules(modules, TamponModuleStockee, kExtensionModules); }
 int32_t NumeroTableModules() { return modules.Numero(); }
-void SauverPositionModules() { SauverPosition(modules); }
-bool RestaurerPositionModules() { return RestaurerPosition(modules); }
-bool PositionnerModule(int32_t ident) { return Positionner(modules, ident); }
+void SauverPositionModules() { SauverPositionCursusModules(modules); }
+bool RestaurerPositionModules() { return RestaurerPositionCursusModules(modules); }
+bool PositionnerModule(int32_t ident) { return PositionnerCursusModules(modules, ident); }
 
 bool CursusStockeVersMemoire(const void* stocke, void* table, int32_t ident, uint8_t operation) {
   if (operation == kOperationSuppression) return true;
@@ -283,8 +283,8 @@ bool CreerCursus(const std::string& libelle, const std::string& code) {
   return CreerEnregistrement(cursus, CM_CREER_CURSUS, libelle, code, true);
 }
 
-bool ModifierLibelleCursus(const std::string& libelle) { return ModifierTexte(cursus, false, libelle); }
-bool ModifierCodeCursus(const std::string& code) { return ModifierTexte(cursus, true, code); }
+bool ModifierLibelleCursus(const std::string& libelle) { return ModifierTexteCursusModules(cursus, false, libelle); }
+bool ModifierCodeCursus(const std::string& code) { return ModifierTexteCursusModules(cursus, true, code); }
 
 bool SupprimerCursus() {
   const uint32_t numero = cursus.Courant();
@@ -296,7 +296,7 @@ bool SupprimerCursus() {
   SupprimerModulesDuCursus(numero);
   if (ServicesCursus.SupprimerRelationsFamilleDeLElement)
     ServicesCursus.SupprimerRelationsFamilleDeLElement(numero, kGenreElementFamilleCursus);
-  return Supprimer(cursus, numero);
+  return SupprimerCursusModules(cursus, numero);
 }
 
 void SupprimerCursusNumero(uint32_t numero) { SupprimerNumero(cursus, numero, SupprimerCursus); }
@@ -321,8 +321,8 @@ bool CreerModuleAvecCode(const std::string& libelle, const std::string& code) {
   return CreerEnregistrement(modules, CM_CREER_MODULEAVECCODE, libelle, code, true);
 }
 
-bool ModifierLibelleModule(const std::string& libelle) { return ModifierTexte(modules, false, libelle); }
-bool ModifierCodeModule(const std::string& code) { return ModifierTexte(modules, true, code); }
+bool ModifierLibelleModule(const std::string& libelle) { return ModifierTexteCursusModules(modules, false, libelle); }
+bool ModifierCodeModule(const std::string& code) { return ModifierTexteCursusModules(modules, true, code); }
 
 bool SupprimerModule() {
   const uint32_t numero = modules.Courant();
@@ -333,7 +333,7 @@ bool SupprimerModule() {
   SupprimerApportsDElement(numero, kGenreApportModule);
   if (ServicesCursus.SupprimerRelationsFamilleDeLElement)
     ServicesCursus.SupprimerRelationsFamilleDeLElement(numero, kGenreElementFamilleModule);
-  return Supprimer(modules, numero);
+  return SupprimerCursusModules(modules, numero);
 }
 
 void SupprimerModuleNumero(uint32_t numero) { SupprimerNumero(modules, numero, SupprimerModule); }
@@ -382,10 +382,10 @@ bool RessourceACursus(uint32_t ressource) {
 bool ChercherCursusParLibelle(const std::string& texte) { return ChercherParLibelle(cursus, texte); }
 bool ChercherModuleParLibelle(const std::string& texte) { return ChercherParLibelle(modules, texte); }
 bool ParcourirCursus(const std::function<bool(void*)>& routine, void* donnees) {
-  return Parcourir(cursus, routine, donnees);
+  return ParcourirCursusModules(cursus, routine, donnees);
 }
 bool ParcourirModules(const std::function<bool(void*)>& routine, void* donnees) {
-  return Parcourir(modules, routine, donnees);
+  return ParcourirCursusModules(modules, routine, donnees);
 }
 
 int32_t HeuresApportsDuCursus(uint32_t numero) {
@@ -402,8 +402,8 @@ void InitialiserModuleCursusModules() {
 }
 
 void FinaliserModuleCursusModules() {
-  Liberer(cursus);
-  Liberer(modules);
+  LibererCursusModules(cursus);
+  LibererCursusModules(modules);
   cursus.Pile.reset();
   modules.Pile.reset();
 }

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "foundation/EnsembleCardinaux.h"
+#include "data/base/Emplacements.h"
 
 inline constexpr uint32_t CM_CREER_CURSUS_PAR_DEFAUT = 0x80100000;
 inline constexpr uint32_t CM_CREER_CURSUS = 0x80100100;
@@ -34,8 +35,6 @@ inline constexpr uint32_t CM_MODIFIER_LIBELLE_MODULE = 0x80340201;
 inline constexpr uint32_t CM_MODIFIER_CODE_MODULE = 0x80340202;
 inline constexpr uint32_t CM_SUPPRIMER_MODULE = 0x80340300;
 
-inline constexpr int32_t kEmplacementCursus = 13;
-inline constexpr int32_t kEmplacementModules = 14;
 inline constexpr const char* kExtensionCursus = ".CUR";
 inline constexpr const char* kExtensionModules = ".MDL";
 inline constexpr int32_t kLongueurLibelleCursus = 30;

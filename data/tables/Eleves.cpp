@@ -30,12 +30,9 @@ std::function<void()> SupprimerRelationsFamilleEleveCourant;
 
 namespace {
 
-constexpr int32_t kEmplacementModalites = 4;
-constexpr int32_t kEmplacementPays = 5;
-constexpr int32_t kEmplacementLieux = 6;
 constexpr int32_t kLongueurTexteCode = 13;
 
-std::unique_ptr<TPile> pile;
+std::unique_ptr<TPile> pileEleves;
 
 // Where each field lies in a stored layout (-1: the layout lacks it).
 struct DispositionEleve {
@@ -50,20 +47,20 @@ constexpr DispositionEleve kDispositions[] = {
     {448, 0, -1, 4, 30, 56, 84, 145, 206, 212, 216, 237, 258, 280, 288, 292, 296, 304, 305, -1, 366, 427, 440},
     {184, 0, -1, 4, -1, 30, -1, -1, -1, -1, -1, -1, 56, 80, 88, 92, 96, 104, -1, -1, 105, 166, 179},
 };
-const DispositionEleve* dispositionLue = &kDispositions[0];
+const DispositionEleve* dispositionLueEleves = &kDispositions[0];
 
-bool Existe() { return TableEleves != nullptr; }
-uint32_t Courant() { return Existe() ? XiNumeroCourant(TableEleves) : 0; }
+bool ExisteEleves() { return TableEleves != nullptr; }
+uint32_t CourantEleves() { return ExisteEleves() ? XiNumeroCourant(TableEleves) : 0; }
 TypeEleve* E() { return TableEleves; }
 
 bool Droit(DroitEleve d) { return !ServicesEleves.Droit || ServicesEleves.Droit(d); }
 
-int32_t LireEntier(const uint8_t* o, int32_t decalage) {
+int32_t LireEntierEleves(const uint8_t* o, int32_t decalage) {
   int32_t v = 0;
   if (decalage >= 0) std::memcpy(&v, o + decalage, 4);
   return v;
 }
-void EcrireEntier(uint8_t* o, int32_t decalage, int32_t v) { std::memcpy(o + decalage, &v, 4); }
+void EcrireEntierEleves(uint8_t* o, int32_t decalage, int32_t v) { std::memcpy(o + decalage, &v, 4); }
 
 void LireTexte(uint8_t* champ, int32_t maximum, const uint8_t* o, int32_t decalage) {
   if (decalage < 0) {
@@ -74,24 +71,24 @@ void LireTexte(uint8_t* champ, int32_t maximum, const uint8_t* o, int32_t decala
 }
 
 // Payload builder of the setters.
-struct Octets {
+struct OctetsEleves {
   std::vector<uint8_t> v;
-  Octets& Texte(const std::string& t, int32_t maximum) {
+  OctetsEleves& Texte(const std::string& t, int32_t maximum) {
     const size_t debut = v.size();
     v.resize(debut + static_cast<size_t>(maximum) + 1);
     texte_court::Ecrire(v.data() + debut, maximum, t);
     return *this;
   }
-  Octets& Entier(int32_t e) {
+  OctetsEleves& Entier(int32_t e) {
     const auto* p = reinterpret_cast<const uint8_t*>(&e);
     v.insert(v.end(), p, p + 4);
     return *this;
   }
-  Octets& Octet(uint8_t b) {
+  OctetsEleves& Octet(uint8_t b) {
     v.push_back(b);
     return *this;
   }
-  Octets& Reel(double d) {
+  OctetsEleves& Reel(double d) {
     const auto* p = reinterpret_cast<const uint8_t*>(&d);
     v.insert(v.end(), p, p + 8);
     return *this;
@@ -100,8 +97,8 @@ struct Octets {
 
 // Rewrites the current student from the buffer, notifies and marks the base; a refused rewrite
 // puts the stored record back in the buffer.
-bool Enregistrer() {
-  const uint32_t n = Courant();
+bool EnregistrerEleves() {
+  const uint32_t n = CourantEleves();
   XiModifier(TableEleves);
   if (StatutXi != XiAucun) {
     XiAllerA(TableEleves, n);
@@ -114,38 +111,38 @@ bool Enregistrer() {
 
 // A single-record setter: right, command pushed, sent with the current id, or applied here.
 template <class Changer>
-bool ModifierChamp(uint32_t commande, const Octets& payload, Changer changer) {
-  if (Courant() == 0 || !Droit(DroitEleve::Modifier)) return false;
+bool ModifierChampEleves(uint32_t commande, const OctetsEleves& payload, Changer changer) {
+  if (CourantEleves() == 0 || !Droit(DroitEleve::Modifier)) return false;
   CommandeEnCours enCours(commande);
   if (EstHorsModeExclusif() == 1)
     return EnvoyerCommandeServeur(commande, E()->Ident, static_cast<int32_t>(payload.v.size()), payload.v.data(), false,
                                   nullptr, 0) != 0;
   changer();
-  return Enregistrer();
+  return EnregistrerEleves();
 }
 
-bool ModifierTexte(uint32_t commande, uint8_t* champ, int32_t maximum, const std::string& texte) {
-  if (Courant() == 0) return false;
+bool ModifierTexteEleves(uint32_t commande, uint8_t* champ, int32_t maximum, const std::string& texte) {
+  if (CourantEleves() == 0) return false;
   const auto decalage = champ - reinterpret_cast<uint8_t*>(TableEleves);
-  return ModifierChamp(commande, Octets{}.Texte(texte, maximum), [&] {
+  return ModifierChampEleves(commande, OctetsEleves{}.Texte(texte, maximum), [&] {
     texte_court::Ecrire(reinterpret_cast<uint8_t*>(TableEleves) + decalage, maximum, texte);
   });
 }
 
 // A reference to a record of another table, 0 for none; refused when the record does not exist.
 bool ModifierReference(uint32_t commande, int32_t emplacement, uint32_t numero, uint32_t TypeEleve::*champ) {
-  if (Courant() == 0) return false;
+  if (CourantEleves() == 0) return false;
   if (numero != 0 && !NumeroExiste(emplacement, numero)) return false;
-  return ModifierChamp(commande, Octets{}.Entier(IdentParNumero(emplacement, numero)),
+  return ModifierChampEleves(commande, OctetsEleves{}.Entier(IdentParNumero(emplacement, numero)),
                        [&] { E()->*champ = numero; });
 }
 
-std::string Champ(const uint8_t* champ, int32_t maximum) { return Courant() != 0 ? texte_court::Lire(champ, maximum) : ""; }
+std::string ChampEleves(const uint8_t* champ, int32_t maximum) { return CourantEleves() != 0 ? texte_court::Lire(champ, maximum) : ""; }
 
 // Runs `f` with the table on the student, cursor kept; `defaut` when the student is absent.
 template <class F, class T>
 T SurEleve(uint32_t eleve, T defaut, F f) {
-  if (!Existe()) return defaut;
+  if (!ExisteEleves()) return defaut;
   SauverPositionEleves();
   T r = XiAllerA(TableEleves, eleve) ? f() : defaut;
   RestaurerPositionEleves();
@@ -155,8 +152,8 @@ T SurEleve(uint32_t eleve, T defaut, F f) {
 // Collects the students in an index's order (0: record order) that pass the filter, then visits
 // those still present.
 template <class Filtre>
-bool Parcourir(int32_t index, RoutineEleve routine, void* donnees, Filtre filtre) {
-  if (!Existe() || routine == nullptr) return false;
+bool ParcourirEleves(int32_t index, RoutineEleve routine, void* donnees, Filtre filtre) {
+  if (!ExisteEleves() || routine == nullptr) return false;
   std::vector<uint32_t> numeros;
   SauverPositionEleves();
   for (bool b = XiPremier(TableEleves, index); b; b = XiSuivant(TableEleves, index))
@@ -228,26 +225,26 @@ void CreerTableEleves() {
 }
 
 void LibererTableEleves() {
-  if (!Existe()) return;
+  if (!ExisteEleves()) return;
   XiDetruireTable(TableEleves);
   TableEleves = nullptr;
 }
 
 void SauverPositionEleves() {
-  if (Existe() && pile) pile->Empiler(reinterpret_cast<void*>(static_cast<uintptr_t>(Courant())));
+  if (ExisteEleves() && pileEleves) pileEleves->Empiler(reinterpret_cast<void*>(static_cast<uintptr_t>(CourantEleves())));
 }
 
 bool RestaurerPositionEleves() {
-  if (!Existe() || !pile || !pile->NonVide()) return false;
-  return XiAllerA(TableEleves, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pile->Depiler())));
+  if (!ExisteEleves() || !pileEleves || !pileEleves->NonVide()) return false;
+  return XiAllerA(TableEleves, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pileEleves->Depiler())));
 }
 
 void InscrireTableEleves() {
   bool ancienne = false;
   const int32_t taille = TailleStockeePourVersion(kEmplacementElevesTable, VersionBase, ancienne);
-  dispositionLue = &kDispositions[0];
+  dispositionLueEleves = &kDispositions[0];
   for (const DispositionEleve& d : kDispositions)
-    if (d.Taille == taille) dispositionLue = &d;
+    if (d.Taille == taille) dispositionLueEleves = &d;
   NumerosTables[kEmplacementElevesTable] = EnregistrerTablePersistante(
       TamponEleveStocke, reinterpret_cast<void**>(&TableEleves), taille, kExtensionEleves, EleveStockeVersMemoire,
       EleveMemoireVersStocke, DefautsEleves, 0, AvantOrdreEleves, ApresOrdreEleves, NotificationEleves, nullptr,
@@ -259,12 +256,12 @@ int32_t NumeroTableEleves() { return NumerosTables[kEmplacementElevesTable]; }
 bool EleveStockeVersMemoire(const void* stocke, void* table, int32_t ident, uint8_t operation) {
   if (operation == kOperationSuppression) return true;
   const auto* o = static_cast<const uint8_t*>(stocke);
-  const DispositionEleve& d = *dispositionLue;
+  const DispositionEleve& d = *dispositionLueEleves;
   auto* r = static_cast<TypeEleve*>(table);
   const uint8_t marque = r->Marque, visible = r->Visible;
   std::memset(r, 0, sizeof *r);
   r->Ident = ident;
-  r->Ordre = static_cast<uint32_t>(LireEntier(o, d.Ordre));
+  r->Ordre = static_cast<uint32_t>(LireEntierEleves(o, d.Ordre));
   if (r->Ordre > SequenceEleves) SequenceEleves = r->Ordre;
   LireTexte(r->Identifiant, 80, o, d.Identifiant);
   LireTexte(r->Nom, 25, o, d.Nom);
@@ -285,10 +282,10 @@ bool EleveStockeVersMemoire(const void* stocke, void* table, int32_t ident, uint
   r->TexteCode[0] = kLongueurTexteCode + 1;
   std::memcpy(r->TexteCode + 1, o + d.TexteCode, kLongueurTexteCode);
   // The referenced records, by id (positioning their tables), 0 when not found.
-  r->Ville = NumeroParIdent(kEmplacementLieux, LireEntier(o, d.Ville));
-  r->LieuNaissance = NumeroParIdent(kEmplacementLieux, LireEntier(o, d.LieuNaissance));
-  r->Pays = NumeroParIdent(kEmplacementPays, LireEntier(o, d.Pays));
-  r->ModaliteAdmission = NumeroParIdent(kEmplacementModalites, LireEntier(o, d.Modalite));
+  r->Ville = NumeroParIdent(kEmplacementLieux, LireEntierEleves(o, d.Ville));
+  r->LieuNaissance = NumeroParIdent(kEmplacementLieux, LireEntierEleves(o, d.LieuNaissance));
+  r->Pays = NumeroParIdent(kEmplacementPays, LireEntierEleves(o, d.Pays));
+  r->ModaliteAdmission = NumeroParIdent(kEmplacementModalites, LireEntierEleves(o, d.Modalite));
   if (operation == kOperationInsertion) {
     r->Marque = 0;
     r->Visible = 1;
@@ -304,7 +301,7 @@ bool EleveMemoireVersStocke(void* table, void* stocke, int32_t ident, uint8_t) {
   auto* o = static_cast<uint8_t*>(stocke);
   const DispositionEleve& d = kDispositions[0];
   std::memset(o, 0, kTailleEleveStocke);
-  EcrireEntier(o, d.Ordre, static_cast<int32_t>(r->Ordre));
+  EcrireEntierEleves(o, d.Ordre, static_cast<int32_t>(r->Ordre));
   texte_court::Copier(o + d.Identifiant, r->Identifiant, 80);
   texte_court::Copier(o + d.Nom, r->Nom, 25);
   texte_court::Copier(o + d.NomJeuneFille, r->NomJeuneFille, 25);
@@ -312,17 +309,17 @@ bool EleveMemoireVersStocke(void* table, void* stocke, int32_t ident, uint8_t) {
   texte_court::Copier(o + d.Adresse1, r->Adresse1, 60);
   texte_court::Copier(o + d.Adresse2, r->Adresse2, 60);
   texte_court::Copier(o + d.CodePostal, r->CodePostal, 5);
-  EcrireEntier(o, d.Ville, IdentParNumero(kEmplacementLieux, r->Ville));
+  EcrireEntierEleves(o, d.Ville, IdentParNumero(kEmplacementLieux, r->Ville));
   texte_court::Copier(o + d.TelFixe, r->TelFixe, 20);
   texte_court::Copier(o + d.TelPortable, r->TelPortable, 20);
   texte_court::Copier(o + d.NumeroNational, r->NumeroNational, 16);
   std::memcpy(o + d.Date, &r->DateNaissance, 8);
-  EcrireEntier(o, d.LieuNaissance, IdentParNumero(kEmplacementLieux, r->LieuNaissance));
-  EcrireEntier(o, d.Pays, IdentParNumero(kEmplacementPays, r->Pays));
+  EcrireEntierEleves(o, d.LieuNaissance, IdentParNumero(kEmplacementLieux, r->LieuNaissance));
+  EcrireEntierEleves(o, d.Pays, IdentParNumero(kEmplacementPays, r->Pays));
   o[d.Sexe] = r->Sexe;
   o[d.Redoublant] = r->Redoublant;
   texte_court::Copier(o + d.Cursus, r->Cursus, 60);
-  EcrireEntier(o, d.Modalite, IdentParNumero(kEmplacementModalites, r->ModaliteAdmission));
+  EcrireEntierEleves(o, d.Modalite, IdentParNumero(kEmplacementModalites, r->ModaliteAdmission));
   texte_court::Copier(o + d.Email, r->Email, 60);
   if (r->TexteCode[0] != 0) std::memcpy(o + d.TexteCode, r->TexteCode + 1, kLongueurTexteCode);
   texte_court::Copier(o + d.Proprietaire, r->Proprietaire, 3);
@@ -331,7 +328,7 @@ bool EleveMemoireVersStocke(void* table, void* stocke, int32_t ident, uint8_t) {
 }
 
 void DefautsEleve() {
-  if (!Existe()) return;
+  if (!ExisteEleves()) return;
   std::memset(TableEleves, 0, sizeof(TypeEleve));
   E()->Marque = 1;
   E()->Visible = 1;
@@ -341,8 +338,8 @@ void DefautsEleve() {
 }
 
 bool AllerAEleveParOrdre(uint32_t ordre) {
-  if (!Existe()) return false;
-  const uint32_t courant = Courant();
+  if (!ExisteEleves()) return false;
+  const uint32_t courant = CourantEleves();
   E()->Ordre = ordre;
   XiChercher(TableEleves, kIndexEleveOrdre);
   if (StatutXi == XiTrouve) return true;
@@ -351,8 +348,8 @@ bool AllerAEleveParOrdre(uint32_t ordre) {
 }
 
 bool AllerAEleveParId(int32_t ident) {
-  if (!Existe()) return false;
-  const uint32_t courant = Courant();
+  if (!ExisteEleves()) return false;
+  const uint32_t courant = CourantEleves();
   E()->Ident = ident;
   XiChercher(TableEleves, kIndexEleveIdent);
   if (StatutXi == XiTrouve) return true;
@@ -368,10 +365,10 @@ bool CreerElevesParDefaut() {
 }
 
 bool CreerEleve(const std::string& nom, const std::string& prenom, double dateNaissance) {
-  if (!Existe() || !Droit(DroitEleve::Creer)) return false;
+  if (!ExisteEleves() || !Droit(DroitEleve::Creer)) return false;
   CommandeEnCours enCours(CM_CREER_ELEVE);
   if (EstHorsModeExclusif() == 1) {
-    Octets p;
+    OctetsEleves p;
     p.Texte(nom, 25).Texte(prenom, 25).Entier(0).Reel(dateNaissance);
     int32_t ident = 0;
     if (EnvoyerCommandeServeur(CM_CREER_ELEVE, 0, static_cast<int32_t>(p.v.size()), p.v.data(), false, &ident, 4) == 0)
@@ -393,16 +390,16 @@ bool CreerEleve(const std::string& nom, const std::string& prenom, double dateNa
 }
 
 bool ModifierNomEleve(const std::string& nom) {
-  return Existe() && ModifierTexte(CM_MODIFIER_NOM_ELEVE, E()->Nom, 25, nom);
+  return ExisteEleves() && ModifierTexteEleves(CM_MODIFIER_NOM_ELEVE, E()->Nom, 25, nom);
 }
 bool ModifierPrenomEleve(const std::string& prenom) {
-  return Existe() && ModifierTexte(CM_MODIFIER_PRENOM_ELEVE, E()->Prenom, 25, prenom);
+  return ExisteEleves() && ModifierTexteEleves(CM_MODIFIER_PRENOM_ELEVE, E()->Prenom, 25, prenom);
 }
 bool ModifierNumeroNationalEleve(const std::string& numero) {
-  return Existe() && ModifierTexte(CM_MODIFIER_NUMERONATIONAL_ELEVE, E()->NumeroNational, 16, numero);
+  return ExisteEleves() && ModifierTexteEleves(CM_MODIFIER_NUMERONATIONAL_ELEVE, E()->NumeroNational, 16, numero);
 }
 bool ModifierDateNaissanceEleve(double date) {
-  return ModifierChamp(CM_MODIFIER_DATE_ELEVE, Octets{}.Reel(date), [&] { E()->DateNaissance = date; });
+  return ModifierChampEleves(CM_MODIFIER_DATE_ELEVE, OctetsEleves{}.Reel(date), [&] { E()->DateNaissance = date; });
 }
 bool ModifierLieuNaissanceEleve(uint32_t lieu) {
   return ModifierReference(CM_MODIFIER_LIEU_ELEVE, kEmplacementLieux, lieu, &TypeEleve::LieuNaissance);
@@ -411,38 +408,38 @@ bool ModifierPaysEleve(uint32_t pays) {
   return ModifierReference(CM_MODIFIER_PAYS_ELEVE, kEmplacementPays, pays, &TypeEleve::Pays);
 }
 bool ModifierSexeEleve(uint8_t sexe) {
-  return ModifierChamp(CM_MODIFIER_SEXE_ELEVE, Octets{}.Octet(sexe), [&] { E()->Sexe = sexe; });
+  return ModifierChampEleves(CM_MODIFIER_SEXE_ELEVE, OctetsEleves{}.Octet(sexe), [&] { E()->Sexe = sexe; });
 }
 bool ModifierRedoublantEleve(bool redoublant) {
   const uint8_t v = redoublant ? 1 : 0;
-  return ModifierChamp(CM_MODIFIER_REDOUBLANT_ELEVE, Octets{}.Octet(v), [&] { E()->Redoublant = v; });
+  return ModifierChampEleves(CM_MODIFIER_REDOUBLANT_ELEVE, OctetsEleves{}.Octet(v), [&] { E()->Redoublant = v; });
 }
 bool ModifierEmailEleve(const std::string& email) {
-  return Existe() && ModifierTexte(CM_MODIFIER_EMAIL_ELEVE, E()->Email, 60, email);
+  return ExisteEleves() && ModifierTexteEleves(CM_MODIFIER_EMAIL_ELEVE, E()->Email, 60, email);
 }
 bool ModifierNomJeuneFilleEleve(const std::string& nom) {
-  return Existe() && ModifierTexte(CM_MODIFIER_NOMJF_ELEVE, E()->NomJeuneFille, 25, nom);
+  return ExisteEleves() && ModifierTexteEleves(CM_MODIFIER_NOMJF_ELEVE, E()->NomJeuneFille, 25, nom);
 }
 bool ModifierCursusEleve(const std::string& cursus) {
-  return Existe() && ModifierTexte(CM_MODIFIER_CURSUS_ELEVE, E()->Cursus, 60, cursus);
+  return ExisteEleves() && ModifierTexteEleves(CM_MODIFIER_CURSUS_ELEVE, E()->Cursus, 60, cursus);
 }
 bool ModifierAdresse1Eleve(const std::string& adresse) {
-  return Existe() && ModifierTexte(CM_MODIFIER_ADRESSE1_ELEVE, E()->Adresse1, 60, adresse);
+  return ExisteEleves() && ModifierTexteEleves(CM_MODIFIER_ADRESSE1_ELEVE, E()->Adresse1, 60, adresse);
 }
 bool ModifierAdresse2Eleve(const std::string& adresse) {
-  return Existe() && ModifierTexte(CM_MODIFIER_ADRESSE2_ELEVE, E()->Adresse2, 60, adresse);
+  return ExisteEleves() && ModifierTexteEleves(CM_MODIFIER_ADRESSE2_ELEVE, E()->Adresse2, 60, adresse);
 }
 bool ModifierCodePostalEleve(const std::string& code) {
-  return Existe() && ModifierTexte(CM_MODIFIER_CODEPOSTAL_ELEVE, E()->CodePostal, 5, code);
+  return ExisteEleves() && ModifierTexteEleves(CM_MODIFIER_CODEPOSTAL_ELEVE, E()->CodePostal, 5, code);
 }
 bool ModifierVilleEleve(uint32_t ville) {
   return ModifierReference(CM_MODIFIER_VILLE_ELEVE, kEmplacementLieux, ville, &TypeEleve::Ville);
 }
 bool ModifierTelFixeEleve(const std::string& telephone) {
-  return Existe() && ModifierTexte(CM_MODIFIER_FIXE_ELEVE, E()->TelFixe, 20, telephone);
+  return ExisteEleves() && ModifierTexteEleves(CM_MODIFIER_FIXE_ELEVE, E()->TelFixe, 20, telephone);
 }
 bool ModifierTelPortableEleve(const std::string& telephone) {
-  return Existe() && ModifierTexte(CM_MODIFIER_PORTABLE_ELEVE, E()->TelPortable, 20, telephone);
+  return ExisteEleves() && ModifierTexteEleves(CM_MODIFIER_PORTABLE_ELEVE, E()->TelPortable, 20, telephone);
 }
 bool ModifierModaliteAdmissionEleve(uint32_t modalite) {
   return ModifierReference(CM_MODIFIER_MODALITEADMISSION_ELEVE, kEmplacementModalites, modalite,
@@ -450,15 +447,15 @@ bool ModifierModaliteAdmissionEleve(uint32_t modalite) {
 }
 
 bool ModifierIdentifiantEleve(const std::string& identifiant) {
-  if (Courant() == 0) return false;
+  if (CourantEleves() == 0) return false;
   // An identifier already held by a student (this one included) is refused before any command.
   if (!identifiant.empty()) {
-    const uint32_t courant = Courant();
+    const uint32_t courant = CourantEleves();
     const bool pris = ChercherEleveIdentifiant(identifiant);
     XiAllerA(TableEleves, courant);
     if (pris) return false;
   }
-  return ModifierTexte(CM_MODIFIER_IDENTIFIANT_ELEVE, E()->Identifiant, 80, identifiant);
+  return ModifierTexteEleves(CM_MODIFIER_IDENTIFIANT_ELEVE, E()->Identifiant, 80, identifiant);
 }
 
 namespace {
@@ -469,7 +466,7 @@ template <class ParEleve>
 bool SurSelection(uint32_t commande, const std::vector<uint8_t>& arguments, EnsembleCardinaux& selection,
                   ParEleve parEleve) {
   if (selection.Nombre == 0) return true;
-  if (!Existe()) return false;
+  if (!ExisteEleves()) return false;
   CommandeEnCours enCours(commande);
   if (EstHorsModeExclusif() == 1) return EnvoyerCommandeSelection(commande, arguments, kEmplacementElevesTable, selection);
   const std::vector<uint32_t> numeros = VecteurSelection(selection);
@@ -488,10 +485,10 @@ bool SurSelection(uint32_t commande, const std::vector<uint8_t>& arguments, Ense
 
 bool ModifierProprietaireElevesAvecSelection(EnsembleCardinaux& selection, const std::string& proprietaire) {
   if (selection.Nombre > 0 && !Droit(DroitEleve::Modifier)) return false;
-  const Octets arguments = Octets{}.Texte(proprietaire, 3);
+  const OctetsEleves arguments = OctetsEleves{}.Texte(proprietaire, 3);
   return SurSelection(CM_MODIFIER_PROPRIO_DU_TABLEAU_ELEVE, arguments.v, selection, [&] {
     texte_court::Ecrire(E()->Proprietaire, 3, proprietaire);
-    return Enregistrer();
+    return EnregistrerEleves();
   });
 }
 
@@ -499,16 +496,16 @@ bool EffacerIdentifiantElevesAvecSelection(EnsembleCardinaux& selection) {
   if (selection.Nombre > 0 && !Droit(DroitEleve::Modifier)) return false;
   return SurSelection(CM_EFFACER_IDENTIFIANT_TABLEAU_ELEVE, {}, selection, [] {
     texte_court::Ecrire(E()->Identifiant, 80, "");
-    return Enregistrer();
+    return EnregistrerEleves();
   });
 }
 
 bool SupprimerEleve(uint8_t drapeau) {
-  if (Courant() == 0 || !Droit(DroitEleve::Supprimer)) return false;
+  if (CourantEleves() == 0 || !Droit(DroitEleve::Supprimer)) return false;
   CommandeEnCours enCours(CM_SUPPRIMER_ELEVE);
   if (EstHorsModeExclusif() == 1)
     return EnvoyerCommandeServeur(CM_SUPPRIMER_ELEVE, E()->Ident, 1, &drapeau, false, nullptr, 0) != 0;
-  const uint32_t eleve = Courant();
+  const uint32_t eleve = CourantEleves();
   SauverPositionEleves();
   if (!RestaurerPositionEleves()) return false;
   if (SupprimerRelationsEleveCourant) {
@@ -532,12 +529,12 @@ bool SupprimerElevesAvecSelection(EnsembleCardinaux& selection) {
 }
 
 bool SupprimerTousLesEleves(uint8_t drapeau) {
-  if (!Existe() || !Droit(DroitEleve::Supprimer)) return false;
+  if (!ExisteEleves() || !Droit(DroitEleve::Supprimer)) return false;
   CommandeEnCours enCours(CM_SUPPRIMER_TOUS_LES_ELEVES);
   if (EstHorsModeExclusif() == 1)
     return EnvoyerCommandeServeur(CM_SUPPRIMER_TOUS_LES_ELEVES, 0, 1, &drapeau, true, nullptr, 0) != 0;
   std::vector<uint32_t> numeros;
-  for (bool b = XiPremier(TableEleves, 0); b; b = XiSuivant(TableEleves, 0)) numeros.push_back(Courant());
+  for (bool b = XiPremier(TableEleves, 0); b; b = XiSuivant(TableEleves, 0)) numeros.push_back(CourantEleves());
   PatienterSurSelection(static_cast<int32_t>(numeros.size()), [&](int32_t i) {
     if (XiAllerA(TableEleves, numeros[static_cast<size_t>(i)])) SupprimerEleve(drapeau);
     return false;
@@ -563,7 +560,7 @@ bool RetirerModaliteAdmissionEleveCourant() { return ModifierModaliteAdmissionEl
 namespace {
 
 // Seeks an index with the key fields already in the buffer; the old record stays when not exact.
-bool Chercher(int32_t index, uint32_t courant) {
+bool ChercherEleves(int32_t index, uint32_t courant) {
   XiChercher(TableEleves, index);
   if (StatutXi == XiTrouve) return true;
   XiAllerA(TableEleves, courant);
@@ -573,43 +570,43 @@ bool Chercher(int32_t index, uint32_t courant) {
 }  // namespace
 
 bool ChercherEleveNomPrenomDate(const std::string& nom, const std::string& prenom, double date) {
-  if (!Existe()) return false;
-  const uint32_t courant = Courant();
+  if (!ExisteEleves()) return false;
+  const uint32_t courant = CourantEleves();
   texte_court::Ecrire(E()->Nom, 25, nom);
   texte_court::Ecrire(E()->Prenom, 25, prenom);
   E()->DateNaissance = date;
-  return Chercher(kIndexEleveNomPrenomDate, courant);
+  return ChercherEleves(kIndexEleveNomPrenomDate, courant);
 }
 
 bool ChercherEleveNomPrenom(const std::string& nom, const std::string& prenom) {
-  if (!Existe()) return false;
-  const uint32_t courant = Courant();
+  if (!ExisteEleves()) return false;
+  const uint32_t courant = CourantEleves();
   texte_court::Ecrire(E()->Nom, 25, nom);
   texte_court::Ecrire(E()->Prenom, 25, prenom);
-  return Chercher(kIndexEleveNomPrenom, courant);
+  return ChercherEleves(kIndexEleveNomPrenom, courant);
 }
 
 bool ChercherEleveNomDate(const std::string& nom, double date) {
-  if (!Existe()) return false;
-  const uint32_t courant = Courant();
+  if (!ExisteEleves()) return false;
+  const uint32_t courant = CourantEleves();
   texte_court::Ecrire(E()->Nom, 25, nom);
   E()->DateNaissance = date;
-  return Chercher(kIndexEleveNomDate, courant);
+  return ChercherEleves(kIndexEleveNomDate, courant);
 }
 
 bool ChercherEleveIdentifiant(const std::string& identifiant) {
-  if (!Existe()) return false;
-  const uint32_t courant = Courant();
+  if (!ExisteEleves()) return false;
+  const uint32_t courant = CourantEleves();
   texte_court::Ecrire(E()->Identifiant, 80, identifiant);
-  return Chercher(kIndexEleveIdentifiant, courant);
+  return ChercherEleves(kIndexEleveIdentifiant, courant);
 }
 
 int32_t IdEleve(uint32_t eleve) { return SurEleve(eleve, 0, [] { return E()->Ident; }); }
 
 uint32_t NumeroEleve(int32_t ident) {
-  if (!Existe()) return 0;
+  if (!ExisteEleves()) return 0;
   SauverPositionEleves();
-  const uint32_t n = AllerAEleveParId(ident) ? Courant() : 0;
+  const uint32_t n = AllerAEleveParId(ident) ? CourantEleves() : 0;
   RestaurerPositionEleves();
   return n;
 }
@@ -618,7 +615,7 @@ bool EleveExiste(uint32_t eleve) { return SurEleve(eleve, false, [] { return tru
 bool EleveDIdExiste(int32_t ident) { return NumeroEleve(ident) != 0; }
 
 int32_t CompterEleves(int32_t mode) {
-  if (!Existe()) return 0;
+  if (!ExisteEleves()) return 0;
   if (mode == 0) return XiNombre(TableEleves);
   if (mode != 1 && mode != 2) return 0;
   // Index 3 puts the visible students first and, among them, the marked ones: the count is the
@@ -633,27 +630,27 @@ int32_t CompterEleves(int32_t mode) {
 }
 
 bool ParcourirEleves(int32_t index, RoutineEleve routine, void* donnees) {
-  return Parcourir(index, routine, donnees, [] { return true; });
+  return ParcourirEleves(index, routine, donnees, [] { return true; });
 }
 
 bool ParcourirElevesNesA(uint32_t lieu, RoutineEleve routine, void* donnees) {
-  return Parcourir(0, routine, donnees, [&] { return E()->LieuNaissance == lieu; });
+  return ParcourirEleves(0, routine, donnees, [&] { return E()->LieuNaissance == lieu; });
 }
 
 bool ParcourirElevesDeLaVille(uint32_t lieu, RoutineEleve routine, void* donnees) {
-  return Parcourir(0, routine, donnees, [&] { return E()->Ville == lieu; });
+  return ParcourirEleves(0, routine, donnees, [&] { return E()->Ville == lieu; });
 }
 
 bool ParcourirElevesDuPays(uint32_t pays, RoutineEleve routine, void* donnees) {
-  return Parcourir(0, routine, donnees, [&] { return E()->Pays == pays; });
+  return ParcourirEleves(0, routine, donnees, [&] { return E()->Pays == pays; });
 }
 
 bool ParcourirElevesDeModaliteAdmission(uint32_t modalite, RoutineEleve routine, void* donnees) {
-  return Parcourir(0, routine, donnees, [&] { return E()->ModaliteAdmission == modalite; });
+  return ParcourirEleves(0, routine, donnees, [&] { return E()->ModaliteAdmission == modalite; });
 }
 
 bool ParcourirElevesNomDate(const std::string& nom, RoutineEleve routine, void* donnees, double date) {
-  return Parcourir(kIndexEleveIdent, routine, donnees, [&] {
+  return ParcourirEleves(kIndexEleveIdent, routine, donnees, [&] {
     return E()->DateNaissance != 0 && texte_court::Lire(E()->Nom, 25) == nom && E()->DateNaissance == date;
   });
 }
@@ -668,7 +665,7 @@ int32_t NombreElevesNomDate(const std::string& nom, double date) {
 }
 
 bool ParcourirElevesNomPrenom(const std::string& nom, const std::string& prenom, RoutineEleve routine, void* donnees) {
-  return Parcourir(kIndexEleveIdent, routine, donnees, [&] {
+  return ParcourirEleves(kIndexEleveIdent, routine, donnees, [&] {
     return texte_court::Lire(E()->Nom, 25) == nom && texte_court::Lire(E()->Prenom, 25) == prenom;
   });
 }
@@ -683,18 +680,18 @@ int32_t NombreElevesNomPrenom(const std::string& nom, const std::string& prenom)
 }
 
 bool AjouterEleveCourantAEnsemble(void* ensemble) {
-  if (Courant() != 0) EnsembleAjouter(Courant(), *static_cast<EnsembleCardinaux*>(ensemble));
+  if (CourantEleves() != 0) EnsembleAjouter(CourantEleves(), *static_cast<EnsembleCardinaux*>(ensemble));
   return false;
 }
 
 bool AjouterEleveCourantAuTableau(void* tableau) {
-  if (Courant() != 0) static_cast<std::vector<uint32_t>*>(tableau)->push_back(Courant());
+  if (CourantEleves() != 0) static_cast<std::vector<uint32_t>*>(tableau)->push_back(CourantEleves());
   return false;
 }
 
 void MarquerEleve(bool marque) {
-  if (Courant() == 0) return;
-  const uint32_t n = Courant();
+  if (CourantEleves() == 0) return;
+  const uint32_t n = CourantEleves();
   E()->Marque = marque ? 1 : 0;
   if (!XiModifier(TableEleves) || StatutXi != XiAucun) XiAllerA(TableEleves, n);
 }
@@ -706,9 +703,9 @@ std::string PremierPrenom(const std::string& prenoms) {
   return espace == std::string::npos ? prenoms.substr(debut) : prenoms.substr(debut, espace - debut + 1);
 }
 
-std::string NomEleveCourant() { return Existe() ? Champ(E()->Nom, 25) : ""; }
-std::string PrenomEleveCourant() { return Existe() ? Champ(E()->Prenom, 25) : ""; }
-std::string NomJeuneFilleEleveCourant() { return Existe() ? Champ(E()->NomJeuneFille, 25) : ""; }
+std::string NomEleveCourant() { return ExisteEleves() ? ChampEleves(E()->Nom, 25) : ""; }
+std::string PrenomEleveCourant() { return ExisteEleves() ? ChampEleves(E()->Prenom, 25) : ""; }
+std::string NomJeuneFilleEleveCourant() { return ExisteEleves() ? ChampEleves(E()->NomJeuneFille, 25) : ""; }
 std::string NomEleve(uint32_t eleve) { return SurEleve(eleve, std::string(), NomEleveCourant); }
 std::string PrenomEleve(uint32_t eleve) { return SurEleve(eleve, std::string(), PrenomEleveCourant); }
 
@@ -725,50 +722,50 @@ std::string PremierPrenomEtNomEleve(uint32_t eleve) {
   return SurEleve(eleve, std::string(), PremierPrenomEtNomEleveCourant);
 }
 
-std::string IdentifiantExterneEleveCourant() { return Existe() ? Champ(E()->Identifiant, 80) : ""; }
+std::string IdentifiantExterneEleveCourant() { return ExisteEleves() ? ChampEleves(E()->Identifiant, 80) : ""; }
 std::string IdentifiantExterneEleve(uint32_t eleve) {
   return SurEleve(eleve, std::string(), IdentifiantExterneEleveCourant);
 }
-std::string NumeroNationalEleveCourant() { return Existe() ? Champ(E()->NumeroNational, 16) : ""; }
+std::string NumeroNationalEleveCourant() { return ExisteEleves() ? ChampEleves(E()->NumeroNational, 16) : ""; }
 
 std::string TexteDateNaissanceEleve() {
-  if (Courant() == 0 || E()->DateNaissance <= 0) return "";
+  if (CourantEleves() == 0 || E()->DateNaissance <= 0) return "";
   return velcor::platform::DateCourte(E()->DateNaissance);
 }
 
 std::string TexteMajeurEleve() {
-  if (Courant() == 0 || E()->DateNaissance <= 0 || !DateDuJour) return "";
+  if (CourantEleves() == 0 || E()->DateNaissance <= 0 || !DateDuJour) return "";
   return DateDuJour() - E()->DateNaissance > kJoursMajorite ? TraduireCle("SupAffEleveMajeur") : "";
 }
 
 std::string TexteSexeEleve(bool long_) {
-  if (Courant() == 0) return "";
+  if (CourantEleves() == 0) return "";
   const bool feminin = E()->Sexe != 0;
   if (long_) return TraduireCle(feminin ? "SupAffEleveFeminin" : "SupAffEleveMasculin");
   return TraduireCle(feminin ? "SupAffEleveF" : "SupAffEleveM");
 }
 
 std::string TexteRedoublantEleve(bool long_) {
-  if (Courant() == 0) return "";
+  if (CourantEleves() == 0) return "";
   const bool redoublant = E()->Redoublant != 0;
   if (long_) return redoublant ? TraduireCle("SupAffEleveRedoublant") : "";
   return TraduireCle(redoublant ? "SupConst/Vrai" : "SupConst/Faux");
 }
 
-std::string TexteLieuNaissanceEleveCourant() { return Courant() != 0 ? LibelleLieu(E()->LieuNaissance) : ""; }
-std::string VilleEleveCourant() { return Courant() != 0 ? LibelleLieu(E()->Ville) : ""; }
-std::string TextePaysEleveCourant() { return Courant() != 0 ? NomPays(E()->Pays) : ""; }
-std::string TexteNationaliteEleveCourant() { return Courant() != 0 ? NationalitePays(E()->Pays) : ""; }
-std::string TexteModaliteAdmissionEleveCourant() { return Courant() != 0 ? NomModalite(E()->ModaliteAdmission) : ""; }
-std::string CursusEleveCourant() { return Existe() ? Champ(E()->Cursus, 60) : ""; }
-std::string TexteChampEleve() { return Existe() ? Champ(E()->Email, 60) : ""; }
+std::string TexteLieuNaissanceEleveCourant() { return CourantEleves() != 0 ? LibelleLieu(E()->LieuNaissance) : ""; }
+std::string VilleEleveCourant() { return CourantEleves() != 0 ? LibelleLieu(E()->Ville) : ""; }
+std::string TextePaysEleveCourant() { return CourantEleves() != 0 ? NomPays(E()->Pays) : ""; }
+std::string TexteNationaliteEleveCourant() { return CourantEleves() != 0 ? NationalitePays(E()->Pays) : ""; }
+std::string TexteModaliteAdmissionEleveCourant() { return CourantEleves() != 0 ? NomModalite(E()->ModaliteAdmission) : ""; }
+std::string CursusEleveCourant() { return ExisteEleves() ? ChampEleves(E()->Cursus, 60) : ""; }
+std::string TexteChampEleve() { return ExisteEleves() ? ChampEleves(E()->Email, 60) : ""; }
 std::string LireTexteChampEleve(uint32_t eleve) { return SurEleve(eleve, std::string(), TexteChampEleve); }
-std::string Adresse1EleveCourant() { return Existe() ? Champ(E()->Adresse1, 60) : ""; }
-std::string Adresse2EleveCourant() { return Existe() ? Champ(E()->Adresse2, 60) : ""; }
-std::string CodePostalEleveCourant() { return Existe() ? Champ(E()->CodePostal, 5) : ""; }
-std::string TelFixeEleveCourant() { return Existe() ? Champ(E()->TelFixe, 20) : ""; }
-std::string TelPortableEleveCourant() { return Existe() ? Champ(E()->TelPortable, 20) : ""; }
-std::string ProprietaireEleveCourant() { return Existe() ? Champ(E()->Proprietaire, 3) : ""; }
+std::string Adresse1EleveCourant() { return ExisteEleves() ? ChampEleves(E()->Adresse1, 60) : ""; }
+std::string Adresse2EleveCourant() { return ExisteEleves() ? ChampEleves(E()->Adresse2, 60) : ""; }
+std::string CodePostalEleveCourant() { return ExisteEleves() ? ChampEleves(E()->CodePostal, 5) : ""; }
+std::string TelFixeEleveCourant() { return ExisteEleves() ? ChampEleves(E()->TelFixe, 20) : ""; }
+std::string TelPortableEleveCourant() { return ExisteEleves() ? ChampEleves(E()->TelPortable, 20) : ""; }
+std::string ProprietaireEleveCourant() { return ExisteEleves() ? ChampEleves(E()->Proprietaire, 3) : ""; }
 
 namespace {
 
@@ -794,7 +791,7 @@ bool EnseignantDeLaVille(uint32_t lieu) {
 }  // namespace
 
 void InitialiserModuleEleves() {
-  pile = std::make_unique<TPile>();
+  pileEleves = std::make_unique<TPile>();
   LieuDesElevesOuEnseignants = [](uint32_t lieu) {
     return UnEleve(ParcourirElevesNesA, lieu) || UnEleve(ParcourirElevesDeLaVille, lieu) || EnseignantDeLaVille(lieu);
   };
@@ -817,5 +814,5 @@ void FinaliserModuleEleves() {
   ModaliteDesEleves = nullptr;
   RetirerModaliteDesEleves = nullptr;
   LibererTableEleves();
-  pile.reset();
+  pileEleves.reset();
 }

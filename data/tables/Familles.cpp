@@ -26,27 +26,27 @@ int32_t RangsFamillesAffichees[kNombreGenresFamille] = {1, 1, 1, 1, 1, 1, 1};
 
 namespace {
 
-std::unique_ptr<TPile> pile;
+std::unique_ptr<TPile> pileFamilles;
 
 // How the families of the base being read are converted (chosen at registration).
 enum class ConversionFamille { Courante, Avant4_0_99, Avant4_0_3, CFAAvant2_0_103, CFAAvant2_0_86, Avant2_0_3 };
 ConversionFamille conversion = ConversionFamille::Courante;
 
-bool Existe() { return TableFamilles != nullptr; }
-uint32_t Courant() { return Existe() ? XiNumeroCourant(TableFamilles) : 0; }
+bool ExisteFamilles() { return TableFamilles != nullptr; }
+uint32_t CourantFamilles() { return ExisteFamilles() ? XiNumeroCourant(TableFamilles) : 0; }
 TypeFamille* F() { return TableFamilles; }
 
-bool AvantVersion(int32_t majeure, int32_t mineure, int32_t release) {
+bool AvantVersionFamilles(int32_t majeure, int32_t mineure, int32_t release) {
   const velcor::TypeVersion& v = VersionBase;
   if (v.Majeure != majeure) return v.Majeure < majeure;
   if (v.Mineure != mineure) return v.Mineure < mineure;
   return v.Release < release;
 }
 
-std::string Nom() { return texte_court::Lire(F()->Nom, kLongueurNomFamille); }
+std::string NomFamilles() { return texte_court::Lire(F()->Nom, kLongueurNomFamille); }
 
-bool Enregistrer(uint32_t commande) {
-  const uint32_t n = Courant();
+bool EnregistrerFamilles(uint32_t commande) {
+  const uint32_t n = CourantFamilles();
   XiModifier(TableFamilles);
   if (StatutXi != XiAucun) {
     XiAllerA(TableFamilles, n);
@@ -90,31 +90,31 @@ void CreerTableFamilles() {
 }
 
 void LibererTableFamilles() {
-  if (!Existe()) return;
+  if (!ExisteFamilles()) return;
   XiDetruireTable(TableFamilles);
   TableFamilles = nullptr;
 }
 
 void SauverPositionFamilles() {
-  if (Existe() && pile) pile->Empiler(reinterpret_cast<void*>(static_cast<uintptr_t>(Courant())));
+  if (ExisteFamilles() && pileFamilles) pileFamilles->Empiler(reinterpret_cast<void*>(static_cast<uintptr_t>(CourantFamilles())));
 }
 
 bool RestaurerPositionFamilles() {
-  if (!Existe() || !pile || !pile->NonVide()) return false;
-  return XiAllerA(TableFamilles, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pile->Depiler())));
+  if (!ExisteFamilles() || !pileFamilles || !pileFamilles->NonVide()) return false;
+  return XiAllerA(TableFamilles, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pileFamilles->Depiler())));
 }
 
 void InscrireTableFamilles() {
   const bool cfa = VarianteCFA();
-  if (AvantVersion(2, 0, 3)) {
+  if (AvantVersionFamilles(2, 0, 3)) {
     conversion = ConversionFamille::Avant2_0_3;
-  } else if (cfa && AvantVersion(2, 0, 86)) {
+  } else if (cfa && AvantVersionFamilles(2, 0, 86)) {
     conversion = ConversionFamille::CFAAvant2_0_86;
-  } else if (cfa && AvantVersion(2, 0, 103)) {
+  } else if (cfa && AvantVersionFamilles(2, 0, 103)) {
     conversion = ConversionFamille::CFAAvant2_0_103;
-  } else if (AvantVersion(4, 0, 3)) {
+  } else if (AvantVersionFamilles(4, 0, 3)) {
     conversion = ConversionFamille::Avant4_0_3;
-  } else if (AvantVersion(4, 0, 99)) {
+  } else if (AvantVersionFamilles(4, 0, 99)) {
     conversion = ConversionFamille::Avant4_0_99;
   } else {
     conversion = ConversionFamille::Courante;
@@ -177,8 +177,8 @@ bool FamilleMemoireVersStockee(void* table, void* stocke, int32_t ident, uint8_t
 }
 
 bool PositionnerFamille(int32_t ident) {
-  if (!Existe()) return false;
-  const uint32_t courant = Courant();
+  if (!ExisteFamilles()) return false;
+  const uint32_t courant = CourantFamilles();
   F()->Numero = ident;
   XiChercher(TableFamilles, kIndexFamilleNumero);
   if (StatutXi == XiTrouve) return true;
@@ -187,8 +187,8 @@ bool PositionnerFamille(int32_t ident) {
 }
 
 bool ChercherFamille(TypeGenreElementFamille genre, const std::string& nom) {
-  if (!Existe()) return false;
-  const uint32_t courant = Courant();
+  if (!ExisteFamilles()) return false;
+  const uint32_t courant = CourantFamilles();
   F()->Genre = genre;
   texte_court::Ecrire(F()->Nom, kLongueurNomFamille, nom);
   XiChercher(TableFamilles, kIndexFamilleGenreNom);
@@ -198,11 +198,11 @@ bool ChercherFamille(TypeGenreElementFamille genre, const std::string& nom) {
 }
 
 void PositionnerSurGenreFamille(TypeGenreElementFamille genre) {
-  if (Existe()) RangPremiereDuGenre(genre);
+  if (ExisteFamilles()) RangPremiereDuGenre(genre);
 }
 
 bool FamilleDeRang(int32_t n, TypeGenreElementFamille genre) {
-  if (!Existe()) return false;
+  if (!ExisteFamilles()) return false;
   return XiPositionner(TableFamilles, kIndexFamilleGenreNom, RangPremiereDuGenre(genre) + n - 1);
 }
 
@@ -211,8 +211,8 @@ bool AllerAFamilleDeRang(int32_t n, TypeGenreElementFamille genre) {
 }
 
 int32_t RangFamille() {
-  if (Courant() == 0) return 1;
-  const uint32_t courant = Courant();
+  if (CourantFamilles() == 0) return 1;
+  const uint32_t courant = CourantFamilles();
   const int32_t rang = XiRang(TableFamilles, kIndexFamilleGenreNom);
   const int32_t premier = RangPremiereDuGenre(F()->Genre);
   XiAllerA(TableFamilles, courant);
@@ -222,12 +222,12 @@ int32_t RangFamille() {
 namespace {
 
 template <class Filtre>
-bool Parcourir(int32_t index, RoutineFamille routine, void* donnees, bool garderPosition, Filtre filtre) {
-  if (!Existe() || routine == nullptr) return false;
+bool ParcourirFamilles(int32_t index, RoutineFamille routine, void* donnees, bool garderPosition, Filtre filtre) {
+  if (!ExisteFamilles() || routine == nullptr) return false;
   std::vector<uint32_t> numeros;
-  const uint32_t courant = Courant();
+  const uint32_t courant = CourantFamilles();
   for (bool b = XiPremier(TableFamilles, index); b; b = XiSuivant(TableFamilles, index))
-    if (filtre()) numeros.push_back(Courant());
+    if (filtre()) numeros.push_back(CourantFamilles());
   bool resultat = false;
   for (uint32_t n : numeros) {
     if (!XiAllerA(TableFamilles, n)) continue;
@@ -241,11 +241,11 @@ bool Parcourir(int32_t index, RoutineFamille routine, void* donnees, bool garder
 }  // namespace
 
 bool ParcourirFamilles(RoutineFamille routine, void* donnees, bool garderPosition) {
-  return Parcourir(0, routine, donnees, garderPosition, [] { return true; });
+  return ParcourirFamilles(0, routine, donnees, garderPosition, [] { return true; });
 }
 
 bool ParcourirFamillesDuGenre(TypeGenreElementFamille genre, RoutineFamille routine, void* donnees) {
-  return Parcourir(kIndexFamilleGenreNom, routine, donnees, true, [&] { return F()->Genre == genre; });
+  return ParcourirFamilles(kIndexFamilleGenreNom, routine, donnees, true, [&] { return F()->Genre == genre; });
 }
 
 int32_t NombreFamillesDuGenre(TypeGenreElementFamille genre) {
@@ -257,12 +257,12 @@ int32_t NombreFamillesDuGenre(TypeGenreElementFamille genre) {
   return n;
 }
 
-bool EstFamilleCFA() { return VarianteCFA() && Courant() != 0 && Nom() == "CFA"; }
+bool EstFamilleCFA() { return VarianteCFA() && CourantFamilles() != 0 && NomFamilles() == "CFA"; }
 
 bool FamilleUtilisee() {
-  if (Courant() == 0) return false;
+  if (CourantFamilles() == 0) return false;
   if (EstFamilleCFA()) return true;
-  const uint32_t famille = Courant();
+  const uint32_t famille = CourantFamilles();
   if (FamilleNommeeParUneRelation(famille)) return true;
   const bool utilisee = ParcourirSousFamillesDeFamille([](void*) { return SousFamilleUtilisee(); }, nullptr, true);
   XiAllerA(TableFamilles, famille);
@@ -270,19 +270,19 @@ bool FamilleUtilisee() {
 }
 
 bool FamilleUtiliseeDe(uint32_t famille) {
-  if (!Existe()) return false;
+  if (!ExisteFamilles()) return false;
   SauverPositionFamilles();
   const bool utilisee = XiAllerA(TableFamilles, famille) && FamilleUtilisee();
   RestaurerPositionFamilles();
   return utilisee;
 }
 
-std::string NomFamilleCourante() { return Courant() != 0 ? Nom() : std::string(); }
+std::string NomFamilleCourante() { return CourantFamilles() != 0 ? NomFamilles() : std::string(); }
 
 std::string NomFamilleDeRang(int32_t n, TypeGenreElementFamille genre) {
-  if (!Existe()) return TraduireCle("SupConstFamille1");
+  if (!ExisteFamilles()) return TraduireCle("SupConstFamille1");
   SauverPositionFamilles();
-  const std::string nom = AllerAFamilleDeRang(n, genre) ? Nom() : TraduireCle("SupConstFamille1");
+  const std::string nom = AllerAFamilleDeRang(n, genre) ? NomFamilles() : TraduireCle("SupConstFamille1");
   RestaurerPositionFamilles();
   return nom;
 }
@@ -291,7 +291,7 @@ bool CreerFamillesParDefaut() {
   CommandeEnCours enCours(CM_CREER_FAMILLES_PAR_DEFAUT);
   if (EstHorsModeExclusif() == 1)
     return EnvoyerCommandeServeur(CM_CREER_FAMILLES_PAR_DEFAUT, 0, 0, nullptr, false, nullptr, 0) != 0;
-  if (!VarianteCFA() || !Existe()) return true;
+  if (!VarianteCFA() || !ExisteFamilles()) return true;
   if (ChercherFamille(kFamilleMatieres, "Duvane")) {
     TypeFamille famille = *F();
     texte_court::Ecrire(famille.Nom, kLongueurNomFamille, "CFA");
@@ -301,7 +301,7 @@ bool CreerFamillesParDefaut() {
 }
 
 bool CreerFamille(TypeGenreElementFamille genre, const std::string& nom) {
-  if (!Existe()) return false;
+  if (!ExisteFamilles()) return false;
   uint8_t payload[kTailleFamilleStockee] = {};
   payload[0] = genre;
   texte_court::Ecrire(payload + 1, kLongueurNomFamille, nom);
@@ -323,7 +323,7 @@ bool CreerFamille(TypeGenreElementFamille genre, const std::string& nom) {
 }
 
 bool ModifierFamille(const TypeFamille& famille) {
-  if (Courant() == 0) return false;
+  if (CourantFamilles() == 0) return false;
   uint8_t payload[kTailleFamilleStockee] = {};
   payload[0] = famille.Genre;
   texte_court::Copier(payload + 1, famille.Nom, kLongueurNomFamille);
@@ -333,11 +333,11 @@ bool ModifierFamille(const TypeFamille& famille) {
   const int32_t numero = F()->Numero;
   *F() = famille;
   F()->Numero = numero;
-  return Enregistrer(CM_MODIFIER_FAMILLE);
+  return EnregistrerFamilles(CM_MODIFIER_FAMILLE);
 }
 
 bool ModifierNomFamille(const std::string& nom) {
-  if (Courant() == 0) return false;
+  if (CourantFamilles() == 0) return false;
   uint8_t payload[kLongueurNomFamille + 1] = {};
   texte_court::Ecrire(payload, kLongueurNomFamille, nom);
   CommandeEnCours enCours(CM_MODIFIER_NOM_FAMILLE);
@@ -345,15 +345,15 @@ bool ModifierNomFamille(const std::string& nom) {
     return EnvoyerCommandeServeur(CM_MODIFIER_NOM_FAMILLE, F()->Numero, sizeof payload, payload, false, nullptr, 0) !=
            0;
   std::memcpy(F()->Nom, payload, sizeof payload);
-  return Enregistrer(CM_MODIFIER_NOM_FAMILLE);
+  return EnregistrerFamilles(CM_MODIFIER_NOM_FAMILLE);
 }
 
 bool SupprimerFamille() {
-  if (Courant() == 0 || EstFamilleCFA()) return false;
+  if (CourantFamilles() == 0 || EstFamilleCFA()) return false;
   CommandeEnCours enCours(CM_SUPPRIMER_FAMILLE);
   if (EstHorsModeExclusif() == 1)
     return EnvoyerCommandeServeur(CM_SUPPRIMER_FAMILLE, F()->Numero, 0, nullptr, false, nullptr, 0) != 0;
-  const uint32_t famille = Courant();
+  const uint32_t famille = CourantFamilles();
   SupprimerRelationsDeLaFamille(famille);
   if (TableSousFamilles != nullptr) {
     std::vector<uint32_t> sousFamilles;
@@ -373,7 +373,7 @@ bool SupprimerFamille() {
 }
 
 bool SupprimerFamilleDe(uint32_t famille) {
-  if (!Existe()) return false;
+  if (!ExisteFamilles()) return false;
   SauverPositionFamilles();
   const bool existait = XiAllerA(TableFamilles, famille);
   if (existait) SupprimerFamille();
@@ -382,7 +382,7 @@ bool SupprimerFamilleDe(uint32_t famille) {
 }
 
 bool SupprimerFamillesSelection(EnsembleCardinaux& selection) {
-  if (!Existe()) return false;
+  if (!ExisteFamilles()) return false;
   CommandeEnCours enCours(CM_SUPPRIMER_TABLEAU_FAMILLES);
   if (EstHorsModeExclusif() == 1) return EnvoyerCommandeSelection(CM_SUPPRIMER_TABLEAU_FAMILLES, {}, kEmplacementFamilles, selection);
   const std::vector<uint32_t> numeros = VecteurSelection(selection);
@@ -435,11 +435,11 @@ bool SupprimerFamillesAvecConfirmation(const EnsembleCardinaux& selection) {
 }
 
 void InitialiserModuleFamilles() {
-  pile = std::make_unique<TPile>();
+  pileFamilles = std::make_unique<TPile>();
   ReinitialiserRangsFamilles();
 }
 
 void FinaliserModuleFamilles() {
   LibererTableFamilles();
-  pile.reset();
+  pileFamilles.reset();
 }

@@ -25,7 +25,7 @@ uint8_t toutesClassesCourant = 0;
 NiveauFiltre& Niveau(void* indice) { return pileFiltres[static_cast<size_t>(reinterpret_cast<uintptr_t>(indice))]; }
 
 // The level's routine or method on the current resource.
-bool Appeler(void* indice) {
+bool AppelerFiltresRessources(void* indice) {
   NiveauFiltre& n = Niveau(indice);
   return n.Routine != nullptr ? n.Routine(n.Donnees) : n.Methode();
 }
@@ -33,7 +33,7 @@ bool Appeler(void* indice) {
 // The same, once per resource at this level.
 bool AppelerFiltre(void* indice) {
   if (!EnsembleAjouter(XiNumeroCourant(TableRessources), Niveau(indice).Donnes)) return false;
-  return Appeler(indice);
+  return AppelerFiltresRessources(indice);
 }
 
 bool FillesFiltrees(void* indice) {
@@ -42,15 +42,15 @@ bool FillesFiltrees(void* indice) {
 
 // A part: its classes, then (when none stopped) what lies below it, once each.
 bool PartieEtClasses(void* indice, bool avecLiees) {
-  if (ParcourirRessourcesMeres(kGenreClasse, Appeler, indice)) return true;
-  return avecLiees ? FillesFiltrees(indice) : Appeler(indice);
+  if (ParcourirRessourcesMeres(kGenreClasse, AppelerFiltresRessources, indice)) return true;
+  return avecLiees ? FillesFiltrees(indice) : AppelerFiltresRessources(indice);
 }
 
 // One resource below a group.
 bool ComposanteDuGroupe(void* indice) {
   switch (TableRessources->Genre) {
     case kGenreClasse:
-      return Appeler(indice) || FillesFiltrees(indice);
+      return AppelerFiltresRessources(indice) || FillesFiltrees(indice);
     case kGenreTD:
     case kGenreOption:
       return PartieEtClasses(indice, true);
@@ -59,7 +59,7 @@ bool ComposanteDuGroupe(void* indice) {
   }
 }
 
-bool Parcourir(bool avecLiees, bool toutesClasses, void* indice) {
+bool ParcourirFiltresRessources(bool avecLiees, bool toutesClasses, void* indice) {
   if (TableRessources == nullptr || XiNumeroCourant(TableRessources) == 0) return false;
   const uint8_t toutesClassesAvant = toutesClassesCourant;
   toutesClassesCourant = toutesClasses ? 1 : 0;
@@ -67,13 +67,13 @@ bool Parcourir(bool avecLiees, bool toutesClasses, void* indice) {
   switch (TableRessources->Genre) {
     case kGenreEnseignant:
     case kGenreSalle:
-      resultat = Appeler(indice);
+      resultat = AppelerFiltresRessources(indice);
       break;
     case kGenreGroupe:
-      resultat = Appeler(indice) || (avecLiees && ParcourirRessourcesFilles(false, ComposanteDuGroupe, indice));
+      resultat = AppelerFiltresRessources(indice) || (avecLiees && ParcourirRessourcesFilles(false, ComposanteDuGroupe, indice));
       break;
     case kGenreClasse:
-      resultat = Appeler(indice) || FillesFiltrees(indice);
+      resultat = AppelerFiltresRessources(indice) || FillesFiltrees(indice);
       break;
     case kGenreTD:
     case kGenreOption:
@@ -94,7 +94,7 @@ bool Empiler(NiveauFiltre niveau, bool avecLiees, bool toutesClasses) {
   ++profondeurs.Ensembles;
   ++(methode ? profondeurs.Methodes : profondeurs.Routines);
   void* indice = reinterpret_cast<void*>(static_cast<uintptr_t>(pileFiltres.size() - 1));
-  const bool resultat = Parcourir(avecLiees, toutesClasses, indice);
+  const bool resultat = ParcourirFiltresRessources(avecLiees, toutesClasses, indice);
   EnsembleLiberer(pileFiltres.back().Donnes);
   pileFiltres.pop_back();
   --profondeurs.Ensembles;

@@ -36,7 +36,7 @@ uint8_t tamponRessources[kTailleIndisponibiliteStockee] = {};
 uint8_t tamponCours[kTailleIndisponibiliteStockee] = {};
 
 // What tells the two tables apart.
-struct Famille {
+struct FamilleIndisponibilites {
   TypeIndisponibilite*& Table;
   int32_t Emplacement;
   int32_t EmplacementProprietaire;
@@ -45,21 +45,21 @@ struct Famille {
   uint32_t CommandeAjouter, CommandeAjouterSelection, CommandeRetirer, CommandeRetirerSelection;
 };
 
-Famille ressources{TableIndisponibilitesRessources, kEmplacementIndisponibilitesRessources, kEmplacementRessources,
+FamilleIndisponibilites ressources{TableIndisponibilitesRessources, kEmplacementIndisponibilitesRessources, kEmplacementRessources,
                    nullptr, kTailleIndisponibiliteStockee, CM_AJOUTER_INDISPONIBILITE_RESSOURCE,
                    CM_AJOUTER_INDISPONIBILITE_RESSOURCES, CM_RETIRER_INDISPONIBILITE_RESSOURCE,
                    CM_RETIRER_INDISPONIBILITE_RESSOURCES};
-Famille cours{TableIndisponibilitesCours, kEmplacementIndisponibilitesCours, kEmplacementCours, nullptr,
+FamilleIndisponibilites cours{TableIndisponibilitesCours, kEmplacementIndisponibilitesCours, kEmplacementCours, nullptr,
               kTailleIndisponibiliteStockee, CM_AJOUTER_INDISPONIBILITE_COURS,
               CM_AJOUTER_INDISPONIBILITE_COURS_SELECTION, CM_RETIRER_INDISPONIBILITE_COURS,
               CM_RETIRER_INDISPONIBILITE_COURS_SELECTION};
 
-uint32_t Courant(const Famille& f) { return f.Table != nullptr ? XiNumeroCourant(f.Table) : 0; }
+uint32_t CourantIndisponibilites(const FamilleIndisponibilites& f) { return f.Table != nullptr ? XiNumeroCourant(f.Table) : 0; }
 
-bool SeRencontrent(const TypeDomaineHebdomadaire& a, const TypeDomaineHebdomadaire& b) { return !(a & b).EstVide(); }
-bool Contient(const TypeDomaineHebdomadaire& a, const TypeDomaineHebdomadaire& b) { return (b - a).EstVide(); }
+bool SeRencontrentIndisponibilites(const TypeDomaineHebdomadaire& a, const TypeDomaineHebdomadaire& b) { return !(a & b).EstVide(); }
+bool ContientIndisponibilites(const TypeDomaineHebdomadaire& a, const TypeDomaineHebdomadaire& b) { return (b - a).EstVide(); }
 
-void Creer(Famille& f) {
+void CreerIndisponibilites(FamilleIndisponibilites& f) {
   if (f.Table != nullptr) XiDetruireTable(f.Table);
   f.Table = nullptr;
   auto*& t = f.Table;
@@ -71,24 +71,24 @@ void Creer(Famille& f) {
   XiDefinirSegment(t, kIndexIndisponibiliteIdent, 1, &t->Ident, 4, ComparerEntierLong);
 }
 
-void Liberer(Famille& f) {
+void LibererIndisponibilites(FamilleIndisponibilites& f) {
   if (f.Table == nullptr) return;
   XiDetruireTable(f.Table);
   f.Table = nullptr;
 }
 
-void SauverPosition(Famille& f) {
-  if (f.Table != nullptr && f.Pile) f.Pile->Empiler(reinterpret_cast<void*>(static_cast<uintptr_t>(Courant(f))));
+void SauverPositionIndisponibilites(FamilleIndisponibilites& f) {
+  if (f.Table != nullptr && f.Pile) f.Pile->Empiler(reinterpret_cast<void*>(static_cast<uintptr_t>(CourantIndisponibilites(f))));
 }
 
-bool RestaurerPosition(Famille& f) {
+bool RestaurerPositionIndisponibilites(FamilleIndisponibilites& f) {
   if (f.Table == nullptr || !f.Pile || !f.Pile->NonVide()) return false;
   return XiAllerA(f.Table, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(f.Pile->Depiler())));
 }
 
-bool Positionner(Famille& f, int32_t ident) {
+bool PositionnerIndisponibilites(FamilleIndisponibilites& f, int32_t ident) {
   if (f.Table == nullptr || ident <= 0) return false;
-  const uint32_t courant = Courant(f);
+  const uint32_t courant = CourantIndisponibilites(f);
   bool trouve;
   if (ident < f.TailleInscrite) {
     trouve = XiAllerA(f.Table, static_cast<uint32_t>(ident));
@@ -102,7 +102,7 @@ bool Positionner(Famille& f, int32_t ident) {
 }
 
 // Reads a stored interval of either form for a family.
-bool Lire(const Famille& f, const void* stocke, void* table, int32_t ident) {
+bool LireIndisponibilites(const FamilleIndisponibilites& f, const void* stocke, void* table, int32_t ident) {
   const auto* o = static_cast<const uint8_t*>(stocke);
   const bool ancien = f.TailleInscrite < kTailleIndisponibiliteStockee;
   const uint32_t proprietaire = NumeroParIdent(f.EmplacementProprietaire, DecoderLE<int32_t>(o));
@@ -117,7 +117,7 @@ bool Lire(const Famille& f, const void* stocke, void* table, int32_t ident) {
   return true;
 }
 
-bool Ecrire(const Famille& f, void* table, void* stocke, int32_t ident) {
+bool EcrireIndisponibilites(const FamilleIndisponibilites& f, void* table, void* stocke, int32_t ident) {
   auto* r = static_cast<TypeIndisponibilite*>(table);
   auto* o = static_cast<uint8_t*>(stocke);
   std::fill(o, o + kTailleIndisponibiliteStockee, uint8_t{0});
@@ -134,23 +134,23 @@ bool Ecrire(const Famille& f, void* table, void* stocke, int32_t ident) {
 void ProprietaireAMettreAJour(uint32_t proprietaire) {
   if (proprietaire != 0 && MiseAJourRessources != nullptr) AjouterRessourceAMettreAJour(proprietaire, MiseAJourRessources);
 }
-void AvantOrdre(void*, void**, int32_t ident, uint8_t operation) {
-  if (operation != kOperationSuppression || !Positionner(ressources, ident)) return;
+void AvantOrdreIndisponibilites(void*, void**, int32_t ident, uint8_t operation) {
+  if (operation != kOperationSuppression || !PositionnerIndisponibilites(ressources, ident)) return;
   ProprietaireAMettreAJour(TableIndisponibilitesRessources->Proprietaire);
 }
-void ApresOrdre(void*, void* table, int32_t, uint8_t operation) {
+void ApresOrdreIndisponibilites(void*, void* table, int32_t, uint8_t operation) {
   if (operation != kOperationSuppression)
     ProprietaireAMettreAJour(static_cast<TypeIndisponibilite*>(table)->Proprietaire);
 }
 void Notification(uint8_t, int32_t, int32_t) {
-  if (Courant(ressources) != 0) ProprietaireAMettreAJour(TableIndisponibilitesRessources->Proprietaire);
+  if (CourantIndisponibilites(ressources) != 0) ProprietaireAMettreAJour(TableIndisponibilitesRessources->Proprietaire);
 }
 
 // The records of an owner and kind (index 1 order).
-std::vector<uint32_t> DuProprietaire(Famille& f, uint32_t proprietaire, uint8_t genre) {
+std::vector<uint32_t> DuProprietaire(FamilleIndisponibilites& f, uint32_t proprietaire, uint8_t genre) {
   std::vector<uint32_t> numeros;
   if (f.Table == nullptr || proprietaire == 0) return numeros;
-  const uint32_t courant = Courant(f);
+  const uint32_t courant = CourantIndisponibilites(f);
   *f.Table = TypeIndisponibilite{};
   f.Table->Proprietaire = proprietaire;
   f.Table->Genre = genre;
@@ -158,14 +158,14 @@ std::vector<uint32_t> DuProprietaire(Famille& f, uint32_t proprietaire, uint8_t 
   for (bool b = StatutXi == XiTrouve || StatutXi == XiTrouveDifferent;
        b && f.Table->Proprietaire == proprietaire && f.Table->Genre == genre;
        b = XiSuivant(f.Table, kIndexIndisponibiliteProprietaire))
-    numeros.push_back(Courant(f));
+    numeros.push_back(CourantIndisponibilites(f));
   XiAllerA(f.Table, courant);
   return numeros;
 }
 
-std::vector<TypeIndisponibilite> Enregistrements(Famille& f, uint32_t proprietaire, uint8_t genre) {
+std::vector<TypeIndisponibilite> Enregistrements(FamilleIndisponibilites& f, uint32_t proprietaire, uint8_t genre) {
   std::vector<TypeIndisponibilite> v;
-  const uint32_t courant = Courant(f);
+  const uint32_t courant = CourantIndisponibilites(f);
   for (uint32_t n : DuProprietaire(f, proprietaire, genre))
     if (XiAllerA(f.Table, n)) v.push_back(*f.Table);
   if (f.Table != nullptr) XiAllerA(f.Table, courant);
@@ -192,12 +192,12 @@ uint8_t AjouterSalleDeGroupe(uint32_t salle, uint32_t groupe, const DemandeIndis
   if (JoursEntiers(d)) {
     const IntervalleIndisponibilite demande = DecouperDemande(d).front();
     for (const TypeIndisponibilite& g : intervalles) {
-      if (!SeRencontrent(g.Semaines, d.Semaines) || g.Dernier < demande.Premier || g.Premier > demande.Dernier)
+      if (!SeRencontrentIndisponibilites(g.Semaines, d.Semaines) || g.Dernier < demande.Premier || g.Premier > demande.Dernier)
         continue;
       if (!Editer(true, salle, kEmplacementIndisponibilitesRessources, d.Genre, g.Semaines & d.Semaines,
                   std::max(g.Premier, demande.Premier), std::min(g.Dernier, demande.Dernier)))
         echec = true;
-      if (g.Premier <= demande.Premier && g.Dernier >= demande.Dernier && Contient(g.Semaines, d.Semaines))
+      if (g.Premier <= demande.Premier && g.Dernier >= demande.Dernier && ContientIndisponibilites(g.Semaines, d.Semaines))
         resultat = kIndispoFait;
     }
   } else {
@@ -208,14 +208,14 @@ uint8_t AjouterSalleDeGroupe(uint32_t salle, uint32_t groupe, const DemandeIndis
         const int32_t j1 = static_cast<int32_t>(g.Premier) / cpj, j2 = static_cast<int32_t>(g.Dernier) / cpj;
         const int32_t c1 = static_cast<int32_t>(g.Premier) % cpj, c2 = static_cast<int32_t>(g.Dernier) % cpj;
         if (jour < j1 || jour > j2 || c2 < d.PremierCreneau || c1 > d.DernierCreneau ||
-            !SeRencontrent(g.Semaines, d.Semaines))
+            !SeRencontrentIndisponibilites(g.Semaines, d.Semaines))
           continue;
         const auto base = static_cast<uint32_t>(jour * cpj);
         if (!Editer(true, salle, kEmplacementIndisponibilitesRessources, d.Genre, g.Semaines & d.Semaines,
                     base + static_cast<uint32_t>(std::max(c1, d.PremierCreneau)),
                     base + static_cast<uint32_t>(std::min(c2, d.DernierCreneau))))
           echec = true;
-        if (c1 <= d.PremierCreneau && c2 >= d.DernierCreneau && Contient(g.Semaines, d.Semaines)) couvert = true;
+        if (c1 <= d.PremierCreneau && c2 >= d.DernierCreneau && ContientIndisponibilites(g.Semaines, d.Semaines)) couvert = true;
       }
       if (couvert) ++couverts;
     }
@@ -238,7 +238,7 @@ uint8_t RetirerDuGroupe(uint32_t groupe, const DemandeIndisponibilite& d) {
       &salles);
   for (uint32_t salle : salles)
     for (const TypeIndisponibilite& m : Enregistrements(ressources, salle, kGenreIndisponibilite)) {
-      if (!SeRencontrent(m.Semaines, d.Semaines)) continue;
+      if (!SeRencontrentIndisponibilites(m.Semaines, d.Semaines)) continue;
       for (const IntervalleIndisponibilite& i : demandes)
         for (uint32_t p = std::max(m.Premier, i.Premier); p <= std::min(m.Dernier, i.Dernier); ++p)
           if (p < static_cast<uint32_t>(places)) membres[p] |= m.Semaines & d.Semaines;
@@ -316,7 +316,7 @@ void EcrirePayload(const DemandeIndisponibilite& d, uint8_t* o) {
 }
 
 // A single-owner setter: sent with the owner's id, or applied here.
-uint8_t Unique(Famille& f, bool ajouter, const DemandeIndisponibilite& d, uint8_t (*appliquer)(bool, const DemandeIndisponibilite&)) {
+uint8_t Unique(FamilleIndisponibilites& f, bool ajouter, const DemandeIndisponibilite& d, uint8_t (*appliquer)(bool, const DemandeIndisponibilite&)) {
   const bool estRessource = &f == &ressources;
   const bool limite = estRessource ? RessourceEnAccesLimite()
                                    : ServicesIndisponibilites.CoursEnAccesLimite && ServicesIndisponibilites.CoursEnAccesLimite();
@@ -342,7 +342,7 @@ void Compter(CompteursIndisponibilites& c, uint8_t resultat) {
   if (resultat == kIndispoAccesLimite) ++c.Refuses;
 }
 
-CompteursIndisponibilites Selection(Famille& f, bool ajouter, const DemandeIndisponibilite& d,
+CompteursIndisponibilites Selection(FamilleIndisponibilites& f, bool ajouter, const DemandeIndisponibilite& d,
                                     const EnsembleCardinaux& proprietaires,
                                     uint8_t (*appliquer)(bool, const DemandeIndisponibilite&)) {
   CompteursIndisponibilites compteurs;
@@ -383,16 +383,16 @@ CompteursIndisponibilites Selection(Famille& f, bool ajouter, const DemandeIndis
   return compteurs;
 }
 
-bool Parcourir(Famille& f, uint32_t proprietaire, int32_t emplacementProprietaire,
+bool ParcourirIndisponibilites(FamilleIndisponibilites& f, uint32_t proprietaire, int32_t emplacementProprietaire,
                const std::function<bool(void*)>& routine, void* donnees, uint8_t genre,
                const TypeDomaineHebdomadaire& semaines, bool tous) {
   if (f.Table == nullptr) return false;
   void* proprietaires = TableDeLEmplacement(emplacementProprietaire);
   const uint32_t courantProprietaire = proprietaires != nullptr ? XiNumeroCourant(proprietaires) : 0;
-  const uint32_t courant = Courant(f);
+  const uint32_t courant = CourantIndisponibilites(f);
   bool resultat = false;
   for (uint32_t n : DuProprietaire(f, proprietaire, genre)) {
-    if (!XiAllerA(f.Table, n) || (!tous && !SeRencontrent(f.Table->Semaines, semaines))) continue;
+    if (!XiAllerA(f.Table, n) || (!tous && !SeRencontrentIndisponibilites(f.Table->Semaines, semaines))) continue;
     resultat = routine(donnees);
     if (proprietaires != nullptr) XiAllerA(proprietaires, courantProprietaire);
     if (resultat) break;
@@ -403,15 +403,15 @@ bool Parcourir(Famille& f, uint32_t proprietaire, int32_t emplacementProprietair
 }
 
 bool IndispoRessourceLue(const void* s, void* t, int32_t ident, uint8_t operation) {
-  return operation == kOperationSuppression || Lire(ressources, s, t, ident);
+  return operation == kOperationSuppression || LireIndisponibilites(ressources, s, t, ident);
 }
 bool IndispoCoursLue(const void* s, void* t, int32_t ident, uint8_t operation) {
-  return operation == kOperationSuppression || Lire(cours, s, t, ident);
+  return operation == kOperationSuppression || LireIndisponibilites(cours, s, t, ident);
 }
-bool IndispoRessourceEcrite(void* t, void* s, int32_t ident, uint8_t) { return Ecrire(ressources, t, s, ident); }
-bool IndispoCoursEcrite(void* t, void* s, int32_t ident, uint8_t) { return Ecrire(cours, t, s, ident); }
-bool PositionnerRessourceRegistre(int32_t ident) { return Positionner(ressources, ident); }
-bool PositionnerCoursRegistre(int32_t ident) { return Positionner(cours, ident); }
+bool IndispoRessourceEcrite(void* t, void* s, int32_t ident, uint8_t) { return EcrireIndisponibilites(ressources, t, s, ident); }
+bool IndispoCoursEcrite(void* t, void* s, int32_t ident, uint8_t) { return EcrireIndisponibilites(cours, t, s, ident); }
+bool PositionnerRessourceRegistre(int32_t ident) { return PositionnerIndisponibilites(ressources, ident); }
+bool PositionnerCoursRegistre(int32_t ident) { return PositionnerIndisponibilites(cours, ident); }
 int32_t DefautsRessources() {
   CreerIndisponibilitesRessourcesParDefaut();
   return 0;
@@ -437,17 +437,17 @@ std::vector<IntervalleIndisponibilite> DecouperDemande(const DemandeIndisponibil
   return intervalles;
 }
 
-void CreerTableIndisponibilitesRessources() { Creer(ressources); }
-void LibererTableIndisponibilitesRessources() { Liberer(ressources); }
-void CreerTableIndisponibilitesCours() { Creer(cours); }
-void LibererTableIndisponibilitesCours() { Liberer(cours); }
+void CreerTableIndisponibilitesRessources() { CreerIndisponibilites(ressources); }
+void LibererTableIndisponibilitesRessources() { LibererIndisponibilites(ressources); }
+void CreerTableIndisponibilitesCours() { CreerIndisponibilites(cours); }
+void LibererTableIndisponibilitesCours() { LibererIndisponibilites(cours); }
 
 void InscrireTableIndisponibilitesRessources() {
   bool ancienne = false;
   ressources.TailleInscrite = TailleStockeePourVersion(kEmplacementIndisponibilitesRessources, VersionBase, ancienne);
   NumerosTables[kEmplacementIndisponibilitesRessources] = EnregistrerTablePersistante(
       tamponRessources, reinterpret_cast<void**>(&TableIndisponibilitesRessources), ressources.TailleInscrite, ".IRS",
-      IndispoRessourceLue, IndispoRessourceEcrite, DefautsRessources, 0, AvantOrdre, ApresOrdre,
+      IndispoRessourceLue, IndispoRessourceEcrite, DefautsRessources, 0, AvantOrdreIndisponibilites, ApresOrdreIndisponibilites,
       Notification, nullptr, nullptr, PositionnerRessourceRegistre, 0);
 }
 
@@ -460,12 +460,12 @@ void InscrireTableIndisponibilitesCours() {
       PositionnerCoursRegistre, 0);
 }
 
-void SauverPositionIndisponibilitesRessources() { SauverPosition(ressources); }
-bool RestaurerPositionIndisponibilitesRessources() { return RestaurerPosition(ressources); }
-void SauverPositionIndisponibilitesCours() { SauverPosition(cours); }
-bool RestaurerPositionIndisponibilitesCours() { return RestaurerPosition(cours); }
-bool PositionnerIndisponibiliteRessource(int32_t ident) { return Positionner(ressources, ident); }
-bool PositionnerIndisponibiliteCours(int32_t ident) { return Positionner(cours, ident); }
+void SauverPositionIndisponibilitesRessources() { SauverPositionIndisponibilites(ressources); }
+bool RestaurerPositionIndisponibilitesRessources() { return RestaurerPositionIndisponibilites(ressources); }
+void SauverPositionIndisponibilitesCours() { SauverPositionIndisponibilites(cours); }
+bool RestaurerPositionIndisponibilitesCours() { return RestaurerPositionIndisponibilites(cours); }
+bool PositionnerIndisponibiliteRessource(int32_t ident) { return PositionnerIndisponibilites(ressources, ident); }
+bool PositionnerIndisponibiliteCours(int32_t ident) { return PositionnerIndisponibilites(cours, ident); }
 
 bool CreerIndisponibilitesRessourcesParDefaut() {
   CommandeEnCours enCours(CM_CREER_INDISPONIBILITES_RESSOURCES_PAR_DEFAUT);
@@ -507,13 +507,13 @@ CompteursIndisponibilites RetirerIndisponibiliteCoursSelection(const DemandeIndi
 bool ParcourirIndisponibilitesRessource(const std::function<bool(void*)>& routine, void* donnees, uint8_t genre,
                                         const TypeDomaineHebdomadaire& semaines, bool tous) {
   if (TableRessources == nullptr) return false;
-  return Parcourir(ressources, XiNumeroCourant(TableRessources), kEmplacementRessources, routine, donnees, genre,
+  return ParcourirIndisponibilites(ressources, XiNumeroCourant(TableRessources), kEmplacementRessources, routine, donnees, genre,
                    semaines, tous);
 }
 
 bool ParcourirIndisponibilitesCours(const std::function<bool(void*)>& routine, void* donnees, uint8_t genre,
                                     const TypeDomaineHebdomadaire& semaines, bool tous) {
-  return Parcourir(cours, CoursEntierCourant(), kEmplacementCours, routine, donnees, genre, semaines, tous);
+  return ParcourirIndisponibilites(cours, CoursEntierCourant(), kEmplacementCours, routine, donnees, genre, semaines, tous);
 }
 
 TypeDomaineHebdomadaire SemainesIndisponiblesAuCreneau(uint32_t place) {
@@ -536,8 +536,8 @@ void InitialiserModuleIndisponibilites() {
 }
 
 void FinaliserModuleIndisponibilites() {
-  Liberer(ressources);
-  Liberer(cours);
+  LibererIndisponibilites(ressources);
+  LibererIndisponibilites(cours);
   ressources.Pile.reset();
   cours.Pile.reset();
 }

@@ -17,9 +17,8 @@ std::function<void()> MarquerRessourcesAMettreAJourFeries;
 
 namespace {
 
-constexpr int32_t kEmplacementJoursFeries = 3;
 
-bool Existe() { return TableJoursFeries != nullptr; }
+bool ExisteJoursFeries() { return TableJoursFeries != nullptr; }
 double Jour(TDateTime date) { return std::floor(date); }
 
 void Notifier(uint8_t operation, int32_t ident) {
@@ -39,7 +38,7 @@ bool ChercherFinDepuis(TDateTime date) {
   return StatutXi == XiTrouve || StatutXi == XiTrouveDifferent;
 }
 
-bool Modifier() {
+bool ModifierJoursFeries() {
   XiModifier(TableJoursFeries);
   if (StatutXi != XiAucun) return false;
   Notifier(kOperationModification, TableJoursFeries->Ident);
@@ -54,12 +53,12 @@ bool InsererJour(TDateTime debut, TDateTime fin) {
   return true;
 }
 
-void Supprimer() {
+void SupprimerJoursFeries() {
   Notifier(kOperationSuppression, TableJoursFeries->Ident);
   XiSupprimer(TableJoursFeries);
 }
 
-bool Envoyer(uint32_t commande, int32_t parametre, TDateTime a, TDateTime b, int32_t taille) {
+bool EnvoyerJoursFeries(uint32_t commande, int32_t parametre, TDateTime a, TDateTime b, int32_t taille) {
   uint8_t payload[16];
   std::memcpy(payload, &a, 8);
   std::memcpy(payload + 8, &b, 8);
@@ -73,7 +72,7 @@ bool AjouterJourLocal(TDateTime date) {
   if (ChercherFinDepuis(date)) {
     if (date + 1 == TableJoursFeries->Debut) {
       TableJoursFeries->Debut = date;
-      change = Modifier();
+      change = ModifierJoursFeries();
     } else if (TableJoursFeries->Debut <= date) {
       return false;
     } else {
@@ -82,7 +81,7 @@ bool AjouterJourLocal(TDateTime date) {
   } else if (XiNombre(TableJoursFeries) > 0 && XiDernier(TableJoursFeries, kIndexFinJourFerie) &&
              date - 1 == TableJoursFeries->Fin) {
     TableJoursFeries->Fin = date;
-    change = Modifier();
+    change = ModifierJoursFeries();
   } else {
     inserer = true;
   }
@@ -99,24 +98,24 @@ bool SupprimerJourLocal(TDateTime date) {
   if (!ChercherFinDepuis(date) || date < TableJoursFeries->Debut) return false;
   TypeJourFerie& j = *TableJoursFeries;
   if (j.Debut == j.Fin) {
-    Supprimer();
+    SupprimerJoursFeries();
   } else if (date == j.Debut) {
     j.Debut = date + 1;
-    Modifier();
+    ModifierJoursFeries();
   } else if (date == j.Fin) {
     j.Fin = date - 1;
-    Modifier();
+    ModifierJoursFeries();
   } else {
     const TDateTime fin = j.Fin;
     j.Fin = date - 1;
-    Modifier();
+    ModifierJoursFeries();
     InsererJour(date + 1, fin);
   }
   MarquerBaseModifiee();
   return true;
 }
 
-std::vector<uint32_t> Numeros(int32_t index) {
+std::vector<uint32_t> NumerosJoursFeries(int32_t index) {
   std::vector<uint32_t> numeros;
   numeros.reserve(static_cast<size_t>(XiNombre(TableJoursFeries)));
   for (bool encore = XiPremier(TableJoursFeries, index); encore; encore = XiSuivant(TableJoursFeries, index))
@@ -138,19 +137,19 @@ void CreerTableJoursFeries() {
 }
 
 void LibererTableJoursFeries() {
-  if (!Existe()) return;
+  if (!ExisteJoursFeries()) return;
   XiDetruireTable(TableJoursFeries);
   TableJoursFeries = nullptr;
 }
 
 void SauverPositionJoursFeries() {
-  if (Existe()) XiSauverPosition(TableJoursFeries);
+  if (ExisteJoursFeries()) XiSauverPosition(TableJoursFeries);
 }
 
-bool RestaurerPositionJoursFeries() { return Existe() && XiRestaurerPosition(TableJoursFeries); }
+bool RestaurerPositionJoursFeries() { return ExisteJoursFeries() && XiRestaurerPosition(TableJoursFeries); }
 
 bool PositionnerJourFerie(int32_t ident) {
-  if (!Existe()) return false;
+  if (!ExisteJoursFeries()) return false;
   const uint32_t courant = XiNumeroCourant(TableJoursFeries);
   TableJoursFeries->Ident = ident;
   XiChercher(TableJoursFeries, kIndexIdentJourFerie);
@@ -208,56 +207,56 @@ void InscrireTableJoursFeries() {
 int32_t NumeroTableJoursFeries() { return NumerosTables[kEmplacementJoursFeries]; }
 
 bool AjouterJourFerie(TDateTime date) {
-  if (!Existe()) return false;
+  if (!ExisteJoursFeries()) return false;
   CommandeEnCours commande(CM_AJOUTER_UN_JOUR_FERIE);
-  if (EstHorsModeExclusif() == 1) return Envoyer(CM_AJOUTER_UN_JOUR_FERIE, 0, date, 0, 8);
+  if (EstHorsModeExclusif() == 1) return EnvoyerJoursFeries(CM_AJOUTER_UN_JOUR_FERIE, 0, date, 0, 8);
   return AjouterJourLocal(date);
 }
 
 bool AjouterJoursFeries(TDateTime depuis, TDateTime jusqua) {
-  if (!Existe()) return false;
+  if (!ExisteJoursFeries()) return false;
   CommandeEnCours commande(CM_AJOUTER_JOURS_FERIES);
-  if (EstHorsModeExclusif() == 1) return Envoyer(CM_AJOUTER_JOURS_FERIES, 0, depuis, jusqua, 16);
+  if (EstHorsModeExclusif() == 1) return EnvoyerJoursFeries(CM_AJOUTER_JOURS_FERIES, 0, depuis, jusqua, 16);
   bool resultat = true;
   for (TDateTime jour = Jour(depuis); jour <= Jour(jusqua); jour += 1) resultat = AjouterJourLocal(jour);
   return resultat;
 }
 
 bool SupprimerJourFerie() {
-  if (!Existe() || XiNumeroCourant(TableJoursFeries) == 0) return false;
+  if (!ExisteJoursFeries() || XiNumeroCourant(TableJoursFeries) == 0) return false;
   CommandeEnCours commande(CM_SUPPRIMER_JOUR_FERIE);
-  if (EstHorsModeExclusif() == 1) return Envoyer(CM_SUPPRIMER_JOUR_FERIE, TableJoursFeries->Ident, 0, 0, 0);
-  Supprimer();
+  if (EstHorsModeExclusif() == 1) return EnvoyerJoursFeries(CM_SUPPRIMER_JOUR_FERIE, TableJoursFeries->Ident, 0, 0, 0);
+  SupprimerJoursFeries();
   MarquerBaseModifiee();
   return true;
 }
 
 bool SupprimerUnJourFerie(TDateTime date) {
-  if (!Existe()) return false;
+  if (!ExisteJoursFeries()) return false;
   CommandeEnCours commande(CM_SUPPRIMER_UN_JOUR_FERIE);
-  if (EstHorsModeExclusif() == 1) return Envoyer(CM_SUPPRIMER_UN_JOUR_FERIE, 0, date, 0, 8);
+  if (EstHorsModeExclusif() == 1) return EnvoyerJoursFeries(CM_SUPPRIMER_UN_JOUR_FERIE, 0, date, 0, 8);
   return SupprimerJourLocal(date);
 }
 
 bool SupprimerJoursFeries(TDateTime depuis, TDateTime jusqua) {
-  if (!Existe()) return false;
+  if (!ExisteJoursFeries()) return false;
   CommandeEnCours commande(CM_SUPPRIMER_JOURS_FERIES);
-  if (EstHorsModeExclusif() == 1) return Envoyer(CM_SUPPRIMER_JOURS_FERIES, 0, depuis, jusqua, 16);
+  if (EstHorsModeExclusif() == 1) return EnvoyerJoursFeries(CM_SUPPRIMER_JOURS_FERIES, 0, depuis, jusqua, 16);
   bool resultat = true;
   for (TDateTime jour = Jour(depuis); jour <= Jour(jusqua); jour += 1) resultat = SupprimerJourLocal(jour);
   return resultat;
 }
 
 bool SupprimerJoursFeriesHorsDates(TDateTime premiereDate, TDateTime derniereDate) {
-  if (!Existe()) return false;
+  if (!ExisteJoursFeries()) return false;
   CommandeEnCours commande(CM_SUPPRIMER_JOURS_FERIES_HORS_DATES);
   if (EstHorsModeExclusif() == 1)
-    return Envoyer(CM_SUPPRIMER_JOURS_FERIES_HORS_DATES, 0, premiereDate, derniereDate, 16);
-  for (uint32_t numero : Numeros(kIndexDebutJourFerie)) {
+    return EnvoyerJoursFeries(CM_SUPPRIMER_JOURS_FERIES_HORS_DATES, 0, premiereDate, derniereDate, 16);
+  for (uint32_t numero : NumerosJoursFeries(kIndexDebutJourFerie)) {
     if (!XiAllerA(TableJoursFeries, numero)) continue;
     TypeJourFerie& j = *TableJoursFeries;
     if (j.Fin < premiereDate || j.Debut > derniereDate) {
-      Supprimer();
+      SupprimerJoursFeries();
       MarquerBaseModifiee();
       continue;
     }
@@ -270,16 +269,16 @@ bool SupprimerJoursFeriesHorsDates(TDateTime premiereDate, TDateTime derniereDat
       j.Fin = derniereDate;
       change = true;
     }
-    if (change && Modifier()) MarquerBaseModifiee();
+    if (change && ModifierJoursFeries()) MarquerBaseModifiee();
   }
   return true;
 }
 
 void FusionnerJoursFeries() {
-  if (!Existe() || XiNombre(TableJoursFeries) < 2) return;
+  if (!ExisteJoursFeries() || XiNombre(TableJoursFeries) < 2) return;
   // Ranges never overlap, so the order of the ends is the order of the starts: each range can only
   // join the one kept just before it, and one pass joins every run of touching ranges.
-  const std::vector<uint32_t> numeros = Numeros(kIndexFinJourFerie);
+  const std::vector<uint32_t> numeros = NumerosJoursFeries(kIndexFinJourFerie);
   uint32_t garde = numeros.front();
   for (size_t i = 1; i < numeros.size(); ++i) {
     if (!XiAllerA(TableJoursFeries, numeros[i])) continue;
@@ -289,15 +288,15 @@ void FusionnerJoursFeries() {
       continue;
     }
     TableJoursFeries->Fin = suivant.Fin;
-    Modifier();
+    ModifierJoursFeries();
     XiAllerA(TableJoursFeries, numeros[i]);
-    Supprimer();
+    SupprimerJoursFeries();
     MarquerBaseModifiee();
   }
 }
 
 bool EstJourFerie(TDateTime date) {
-  if (!Existe() || XiNombre(TableJoursFeries) == 0) return false;
+  if (!ExisteJoursFeries() || XiNombre(TableJoursFeries) == 0) return false;
   date = Jour(date);
   SauverPositionJoursFeries();
   TableJoursFeries->Debut = date;
@@ -347,7 +346,7 @@ int32_t NombreSemainesFerieesDuJour(int32_t jour, const TypeDomaineHebdomadaire&
 
 int32_t NombreJoursOuvresFeriesDansSemaines(const TypeDomaineHebdomadaire& semaines, TDateTime derniereDate,
                                             TDateTime premiereDate) {
-  if (!Existe() || semaines.EstVide() || XiNombre(TableJoursFeries) == 0) return 0;
+  if (!ExisteJoursFeries() || semaines.EstVide() || XiNombre(TableJoursFeries) == 0) return 0;
   const TParametresBase& parametres = ParametresDeLaBase();
   const int32_t plafond = TMethodesDomaine::NombreSemaines(semaines) * parametres.NombreJoursOuvres();
   const TDateTime debutSemaines = premiereDate + 7.0 * (TMethodesDomaine::PremiereSemaine(semaines) - 1);
@@ -368,9 +367,9 @@ int32_t NombreJoursOuvresFeriesDansSemaines(const TypeDomaineHebdomadaire& semai
 }
 
 bool ParcourirJoursFeries(const RoutineJourFerie& routine) {
-  if (!Existe()) return false;
+  if (!ExisteJoursFeries()) return false;
   bool resultat = false;
-  for (uint32_t numero : Numeros(0)) {
+  for (uint32_t numero : NumerosJoursFeries(0)) {
     if (!XiAllerA(TableJoursFeries, numero)) continue;
     resultat = routine(*TableJoursFeries);
     if (resultat) break;
@@ -378,7 +377,7 @@ bool ParcourirJoursFeries(const RoutineJourFerie& routine) {
   return resultat;
 }
 
-int32_t NombreJoursFeries() { return Existe() ? XiNombre(TableJoursFeries) : 0; }
+int32_t NombreJoursFeries() { return ExisteJoursFeries() ? XiNombre(TableJoursFeries) : 0; }
 
 void InitialiserModuleJoursFeries() {}
 

@@ -38,7 +38,7 @@ struct Sorte {
   std::unique_ptr<TPile> pile;
 };
 
-bool Accorde(const std::function<bool()>& droit) { return !droit || droit(); }
+bool AccordeLibellesRessources(const std::function<bool()>& droit) { return !droit || droit(); }
 
 int32_t GenreCourant() {
   return ServicesLibelles.GenreRessourceCourante ? ServicesLibelles.GenreRessourceCourante() : -1;
@@ -49,18 +49,18 @@ Sorte classes{&TableLibellesClasses, tamponClasses, kEmplacementLibellesClasses,
               PositionnerLibelleClasse,
               [] {
                 const int32_t genre = GenreCourant();
-                if (genre == 3 || genre == 4) return Accorde(ServicesLibelles.DroitModifierTD);
-                if (genre == 2) return Accorde(ServicesLibelles.DroitModifierDiplomes);
+                if (genre == 3 || genre == 4) return AccordeLibellesRessources(ServicesLibelles.DroitModifierTD);
+                if (genre == 2) return AccordeLibellesRessources(ServicesLibelles.DroitModifierDiplomes);
                 return true;
               },
               [](int32_t genre) { return genre >= 2 && genre <= 4; }, nullptr};
 Sorte salles{&TableLibellesSalles, tamponSalles, kEmplacementLibellesSalles, ".LSL",
              CM_CREER_LIBELLES_SALLE_PAR_DEFAUT, CM_AFFECTER_LIBELLE_SALLE, CM_SUPPRIMER_LIBELLE_SALLE,
              PositionnerLibelleSalle,
-             [] { return GenreCourant() != 5 || Accorde(ServicesLibelles.DroitModifierSalles); },
+             [] { return GenreCourant() != 5 || AccordeLibellesRessources(ServicesLibelles.DroitModifierSalles); },
              [](int32_t genre) { return genre == 5; }, nullptr};
 
-void Creer(Sorte& s) {
+void CreerLibellesRessources(Sorte& s) {
   if (*s.Table != nullptr) XiDetruireTable(*s.Table);
   *s.Table = nullptr;
   auto*& t = *s.Table;
@@ -71,23 +71,23 @@ void Creer(Sorte& s) {
   XiDefinirSegment(t, kIndexIdentLibelle, 1, &t->Ident, 4, ComparerEntierLong);
 }
 
-void Liberer(Sorte& s) {
+void LibererLibellesRessources(Sorte& s) {
   if (*s.Table == nullptr) return;
   XiDetruireTable(*s.Table);
   *s.Table = nullptr;
 }
 
-void SauverPosition(Sorte& s) {
+void SauverPositionLibellesRessources(Sorte& s) {
   if (*s.Table == nullptr || !s.pile) return;
   s.pile->Empiler(reinterpret_cast<void*>(static_cast<uintptr_t>(XiNumeroCourant(*s.Table))));
 }
 
-bool RestaurerPosition(Sorte& s) {
+bool RestaurerPositionLibellesRessources(Sorte& s) {
   if (*s.Table == nullptr || !s.pile || !s.pile->NonVide()) return false;
   return XiAllerA(*s.Table, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(s.pile->Depiler())));
 }
 
-bool Positionner(Sorte& s, int32_t ident) {
+bool PositionnerLibellesRessources(Sorte& s, int32_t ident) {
   TypeLibelleRessource* t = *s.Table;
   if (t == nullptr || ident <= 0) return false;
   const uint32_t courant = XiNumeroCourant(t);
@@ -114,7 +114,7 @@ bool ChercherRessource(Sorte& s, uint32_t ressource) {
   return false;
 }
 
-void Inscrire(Sorte& s) {
+void InscrireLibellesRessources(Sorte& s) {
   bool ancienne = false;
   const int32_t taille = TailleStockeePourVersion(s.Emplacement, VersionBase, ancienne);
   NumerosTables[s.Emplacement] = EnregistrerTablePersistante(
@@ -122,7 +122,7 @@ void Inscrire(Sorte& s) {
       LibelleMemoireVersStocke, nullptr, 0, nullptr, nullptr, nullptr, nullptr, nullptr, s.Positionner, 0);
 }
 
-bool Defauts(Sorte& s) {
+bool DefautsLibellesRessources(Sorte& s) {
   CommandeEnCours commande(s.Defauts);
   if (EstHorsModeExclusif() == 1) return EnvoyerCommandeServeur(s.Defauts, 0, 0, nullptr, false, nullptr, 0) != 0;
   return false;
@@ -160,7 +160,7 @@ bool Affecter(Sorte& s, uint32_t ressource, const std::string& libelle) {
   return true;
 }
 
-bool Supprimer(Sorte& s, uint32_t ressource) {
+bool SupprimerLibellesRessources(Sorte& s, uint32_t ressource) {
   TypeLibelleRessource* t = *s.Table;
   if (t == nullptr || !s.Droit()) return false;
   CommandeEnCours commande(s.Supprimer);
@@ -177,10 +177,10 @@ bool Supprimer(Sorte& s, uint32_t ressource) {
 std::string LibelleDe(Sorte& s, uint32_t ressource) {
   TypeLibelleRessource* t = *s.Table;
   if (t == nullptr || !NumeroExiste(kEmplacementRessources, ressource)) return std::string();
-  SauverPosition(s);
+  SauverPositionLibellesRessources(s);
   const std::string libelle =
       ChercherRessource(s, ressource) ? texte_court::Lire(t->Libelle, kLongueurLibelleRessource) : std::string();
-  RestaurerPosition(s);
+  RestaurerPositionLibellesRessources(s);
   return libelle;
 }
 
@@ -193,9 +193,9 @@ bool CreerVide(Sorte& s) {
   const uint32_t ressource = RessourceCourante();
   if (*s.Table == nullptr || ressource == 0 || !s.GenreConcerne(GenreCourant())) return false;
   if (ServicesLibelles.RessourceCouranteVide && ServicesLibelles.RessourceCouranteVide()) return false;
-  SauverPosition(s);
+  SauverPositionLibellesRessources(s);
   const bool existe = ChercherRessource(s, ressource);
-  RestaurerPosition(s);
+  RestaurerPositionLibellesRessources(s);
   return !existe && Affecter(s, ressource, std::string());
 }
 
@@ -223,30 +223,30 @@ bool LibelleMemoireVersStocke(void* table, void* stocke, int32_t ident, uint8_t)
   return true;
 }
 
-void CreerTableLibellesClasses() { Creer(classes); }
-void LibererTableLibellesClasses() { Liberer(classes); }
-void SauverPositionLibellesClasses() { SauverPosition(classes); }
-bool RestaurerPositionLibellesClasses() { return RestaurerPosition(classes); }
-bool PositionnerLibelleClasse(int32_t ident) { return Positionner(classes, ident); }
-void InscrireTableLibellesClasses() { Inscrire(classes); }
+void CreerTableLibellesClasses() { CreerLibellesRessources(classes); }
+void LibererTableLibellesClasses() { LibererLibellesRessources(classes); }
+void SauverPositionLibellesClasses() { SauverPositionLibellesRessources(classes); }
+bool RestaurerPositionLibellesClasses() { return RestaurerPositionLibellesRessources(classes); }
+bool PositionnerLibelleClasse(int32_t ident) { return PositionnerLibellesRessources(classes, ident); }
+void InscrireTableLibellesClasses() { InscrireLibellesRessources(classes); }
 int32_t NumeroTableLibellesClasses() { return NumerosTables[kEmplacementLibellesClasses]; }
 
-void CreerTableLibellesSalles() { Creer(salles); }
-void LibererTableLibellesSalles() { Liberer(salles); }
-void SauverPositionLibellesSalles() { SauverPosition(salles); }
-bool RestaurerPositionLibellesSalles() { return RestaurerPosition(salles); }
-bool PositionnerLibelleSalle(int32_t ident) { return Positionner(salles, ident); }
-void InscrireTableLibellesSalles() { Inscrire(salles); }
+void CreerTableLibellesSalles() { CreerLibellesRessources(salles); }
+void LibererTableLibellesSalles() { LibererLibellesRessources(salles); }
+void SauverPositionLibellesSalles() { SauverPositionLibellesRessources(salles); }
+bool RestaurerPositionLibellesSalles() { return RestaurerPositionLibellesRessources(salles); }
+bool PositionnerLibelleSalle(int32_t ident) { return PositionnerLibellesRessources(salles, ident); }
+void InscrireTableLibellesSalles() { InscrireLibellesRessources(salles); }
 int32_t NumeroTableLibellesSalles() { return NumerosTables[kEmplacementLibellesSalles]; }
 
-bool CreerLibellesClassesParDefaut() { return Defauts(classes); }
+bool CreerLibellesClassesParDefaut() { return DefautsLibellesRessources(classes); }
 bool AffecterLibelleClasse(uint32_t ressource, const std::string& libelle) {
   return Affecter(classes, ressource, libelle);
 }
-bool SupprimerLibelleClasse(uint32_t ressource) { return Supprimer(classes, ressource); }
-bool CreerLibellesSallesParDefaut() { return Defauts(salles); }
+bool SupprimerLibelleClasse(uint32_t ressource) { return SupprimerLibellesRessources(classes, ressource); }
+bool CreerLibellesSallesParDefaut() { return DefautsLibellesRessources(salles); }
 bool AffecterLibelleSalle(uint32_t ressource, const std::string& libelle) { return Affecter(salles, ressource, libelle); }
-bool SupprimerLibelleSalle(uint32_t ressource) { return Supprimer(salles, ressource); }
+bool SupprimerLibelleSalle(uint32_t ressource) { return SupprimerLibellesRessources(salles, ressource); }
 bool CreerLibelleClasseVide() { return CreerVide(classes); }
 bool CreerLibelleSalleVide() { return CreerVide(salles); }
 
@@ -261,8 +261,8 @@ void InitialiserModuleLibellesRessources() {
 }
 
 void FinaliserModuleLibellesRessources() {
-  Liberer(classes);
-  Liberer(salles);
+  LibererLibellesRessources(classes);
+  LibererLibellesRessources(salles);
   classes.pile.reset();
   salles.pile.reset();
 }

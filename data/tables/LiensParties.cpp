@@ -243,7 +243,7 @@ std::vector<uint8_t> PayloadPaire(uint32_t a, uint32_t b, bool drapeau) {
   return p;
 }
 
-uint8_t Envoyer(uint32_t commande, int32_t parametre, const std::vector<uint8_t>& payload, void* reponse = nullptr,
+uint8_t EnvoyerLiensParties(uint32_t commande, int32_t parametre, const std::vector<uint8_t>& payload, void* reponse = nullptr,
                 int32_t capacite = 0, bool attente = false) {
   return EnvoyerCommandeServeur(commande, parametre, static_cast<int32_t>(payload.size()),
                                 payload.empty() ? nullptr : payload.data(), attente, reponse, capacite);
@@ -279,7 +279,7 @@ int32_t DefautsLiensParties() {
 
 bool CreerLiensPartiesParDefaut() {
   CommandeEnCours enCours(CM_CREER_LIENS_PARTIE_PAR_DEFAUT);
-  if (EstHorsModeExclusif() == 1) return Envoyer(CM_CREER_LIENS_PARTIE_PAR_DEFAUT, 0, {}) != 0;
+  if (EstHorsModeExclusif() == 1) return EnvoyerLiensParties(CM_CREER_LIENS_PARTIE_PAR_DEFAUT, 0, {}) != 0;
   return true;
 }
 
@@ -291,7 +291,7 @@ bool CreerLienParties(uint32_t a, uint32_t b, bool obligatoire) {
   if (ga == kGenreOption || gb == kGenreOption) obligatoire = false;
   CommandeEnCours enCours(CM_CREER_LIENS_PARTIE_ENTRE_LES_RESSOURCES);
   if (EstHorsModeExclusif() == 1)
-    return Envoyer(CM_CREER_LIENS_PARTIE_ENTRE_LES_RESSOURCES, 0, PayloadPaire(a, b, obligatoire)) != 0;
+    return EnvoyerLiensParties(CM_CREER_LIENS_PARTIE_ENTRE_LES_RESSOURCES, 0, PayloadPaire(a, b, obligatoire)) != 0;
   if (VerifierLienParties(a, b) != 0) return false;
   uint8_t existant = 0;
   if (PartiesLieesObligatoire(a, b, existant)) {
@@ -309,7 +309,7 @@ bool CreerLiensPartiesAvecSelection(uint32_t ressource, const EnsembleCardinaux&
   if (EstHorsModeExclusif() == 1) {
     std::vector<uint8_t> ids;
     TKvStream::EcrireSelectionDansBuffer(selection, TableRessources, ids);
-    return Envoyer(CM_CREER_LIENS_PARTIE_ENTRE_RESSOURCE_ET_TABLEAU, NumeroRessource(ressource), ids, &crees, 4) != 0;
+    return EnvoyerLiensParties(CM_CREER_LIENS_PARTIE_ENTRE_RESSOURCE_ET_TABLEAU, NumeroRessource(ressource), ids, &crees, 4) != 0;
   }
   for (uint32_t element : VecteurLiens(selection))
     if (CreerLienParties(ressource, element, false)) ++crees;
@@ -320,7 +320,7 @@ bool ModifierObligatoireLienParties(uint32_t a, uint32_t b, bool obligatoire) {
   if (!ExisteLiens()) return false;
   CommandeEnCours enCours(CM_MODIFIER_OBLIGATOIRE_LIENSPARTIESDECLASSE);
   if (EstHorsModeExclusif() == 1)
-    return Envoyer(CM_MODIFIER_OBLIGATOIRE_LIENSPARTIESDECLASSE, 0, PayloadPaire(a, b, obligatoire)) != 0;
+    return EnvoyerLiensParties(CM_MODIFIER_OBLIGATOIRE_LIENSPARTIESDECLASSE, 0, PayloadPaire(a, b, obligatoire)) != 0;
   const uint8_t valeur = obligatoire ? 1 : 0;
   bool resultat = true;
   bool change = false;
@@ -343,7 +343,7 @@ bool SupprimerLienParties(uint32_t a, uint32_t b, bool memeObligatoire) {
   if (!ExisteLiens()) return false;
   CommandeEnCours enCours(CM_SUPPRIMER_LIENS_PARTIE_ENTRE_LES_RESSOURCES);
   if (EstHorsModeExclusif() == 1) {
-    Envoyer(CM_SUPPRIMER_LIENS_PARTIE_ENTRE_LES_RESSOURCES, 0, PayloadPaire(a, b, memeObligatoire));
+    EnvoyerLiensParties(CM_SUPPRIMER_LIENS_PARTIE_ENTRE_LES_RESSOURCES, 0, PayloadPaire(a, b, memeObligatoire));
     return true;
   }
   SauverPositionLiensParties();
@@ -359,7 +359,7 @@ bool SupprimerLienParties(uint32_t a, uint32_t b, bool memeObligatoire) {
 bool SupprimerLiensPartiesDeRessource(uint32_t ressource) {
   if (!ExisteLiens()) return false;
   CommandeEnCours enCours(CM_SUPPRIMER_LIENS_PARTIES_DE_RESSOURCE);
-  if (EstHorsModeExclusif() == 1) return Envoyer(CM_SUPPRIMER_LIENS_PARTIES_DE_RESSOURCE, NumeroRessource(ressource), {}) != 0;
+  if (EstHorsModeExclusif() == 1) return EnvoyerLiensParties(CM_SUPPRIMER_LIENS_PARTIES_DE_RESSOURCE, NumeroRessource(ressource), {}) != 0;
   std::vector<uint32_t> liens;
   SauverPositionLiensParties();
   for (bool b = XiPremier(TableLiensParties, 0); b; b = XiSuivant(TableLiensParties, 0))
@@ -380,7 +380,7 @@ bool SupprimerLiensPartiesAvecSelection(uint32_t ressource, const EnsembleCardin
     TKvStream::EcrireSelectionDansBuffer(selection, TableRessources, ids);
     std::vector<uint8_t> payload(1, memeObligatoire ? 1 : 0);
     payload.insert(payload.end(), ids.begin(), ids.end());
-    Envoyer(CM_SUPPRIMER_LIENS_PARTIES_ENTRE_RESSOURCE_ET_TABLEAU, NumeroRessource(ressource), payload);
+    EnvoyerLiensParties(CM_SUPPRIMER_LIENS_PARTIES_ENTRE_RESSOURCE_ET_TABLEAU, NumeroRessource(ressource), payload);
     return true;
   }
   for (uint32_t element : VecteurLiens(selection)) SupprimerLienParties(ressource, element, memeObligatoire);
@@ -390,7 +390,7 @@ bool SupprimerLiensPartiesAvecSelection(uint32_t ressource, const EnsembleCardin
 bool RendreLiensObligatoires() {
   if (!ExisteLiens() || TableRessources == nullptr) return false;
   CommandeEnCours enCours(CM_CHANGER_LIENS_FACULTATIFS_EN_OBLIGATOIRES);
-  if (EstHorsModeExclusif() == 1) return Envoyer(CM_CHANGER_LIENS_FACULTATIFS_EN_OBLIGATOIRES, 0, {}, nullptr, 0, true) != 0;
+  if (EstHorsModeExclusif() == 1) return EnvoyerLiensParties(CM_CHANGER_LIENS_FACULTATIFS_EN_OBLIGATOIRES, 0, {}, nullptr, 0, true) != 0;
   const auto& enCommun = CascadesRessources.ElevesEnCommun;
   if (!enCommun) return true;
   const bool autresClasses =
@@ -440,7 +440,7 @@ bool RendreLiensObligatoires() {
 bool RendreLiensFacultatifs() {
   if (!ExisteLiens()) return false;
   CommandeEnCours enCours(CM_CHANGER_LIENS_OBLIGATOIRES_EN_FACULTATIFS);
-  if (EstHorsModeExclusif() == 1) return Envoyer(CM_CHANGER_LIENS_OBLIGATOIRES_EN_FACULTATIFS, 0, {}, nullptr, 0, true) != 0;
+  if (EstHorsModeExclusif() == 1) return EnvoyerLiensParties(CM_CHANGER_LIENS_OBLIGATOIRES_EN_FACULTATIFS, 0, {}, nullptr, 0, true) != 0;
   std::vector<std::pair<uint32_t, uint32_t>> paires;
   SauverPositionLiensParties();
   for (bool b = XiPremier(TableLiensParties, 0); b; b = XiSuivant(TableLiensParties, 0))

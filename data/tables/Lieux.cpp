@@ -17,12 +17,11 @@ std::function<void(uint32_t)> RetirerLieuNaissanceDesEleves;
 
 namespace {
 
-constexpr int32_t kEmplacementLieux = 6;
 uint8_t tamponLieuStocke[kTailleLieuStocke] = {};
 
-bool Courant() { return TableLieux != nullptr && XiNumeroCourant(TableLieux) != 0; }
+bool CourantLieux() { return TableLieux != nullptr && XiNumeroCourant(TableLieux) != 0; }
 
-bool Modifier(uint32_t courant) {
+bool ModifierLieux(uint32_t courant) {
   XiModifier(TableLieux);
   if (StatutXi != XiAucun) {
     XiAllerA(TableLieux, courant);
@@ -139,7 +138,7 @@ bool CreerLieu(const std::string& libelle) {
 }
 
 bool ModifierLibelleLieu(const std::string& libelle) {
-  if (!Courant()) return false;
+  if (!CourantLieux()) return false;
   const uint32_t courant = XiNumeroCourant(TableLieux);
   uint8_t payload[31];
   EcrireChampCourt(payload, 30, libelle);
@@ -148,11 +147,11 @@ bool ModifierLibelleLieu(const std::string& libelle) {
     return EnvoyerCommandeServeur(CM_MODIFIER_LIBELLE_LIEU, TableLieux->Ident, sizeof payload, payload, false,
                                   nullptr, 0) != 0;
   std::memcpy(TableLieux->Libelle, payload, sizeof payload);
-  return Modifier(courant);
+  return ModifierLieux(courant);
 }
 
 bool ModifierPaysLieu(uint32_t pays) {
-  if (!Courant()) return false;
+  if (!CourantLieux()) return false;
   int32_t identPays = 0;
   if (pays != 0 && !PaysExiste(pays, identPays)) return false;
   const uint32_t courant = XiNumeroCourant(TableLieux);
@@ -160,11 +159,11 @@ bool ModifierPaysLieu(uint32_t pays) {
   if (EstHorsModeExclusif() == 1)
     return EnvoyerCommandeServeur(CM_MODIFIER_PAYS_LIEU, TableLieux->Ident, 4, &identPays, false, nullptr, 0) != 0;
   TableLieux->Pays = pays;
-  return Modifier(courant);
+  return ModifierLieux(courant);
 }
 
 bool SupprimerLieuCourant() {
-  if (!Courant()) return false;
+  if (!CourantLieux()) return false;
   CommandeEnCours enCours(CM_SUPPRIMER_LIEU);
   if (EstHorsModeExclusif() == 1)
     return EnvoyerCommandeServeur(CM_SUPPRIMER_LIEU, TableLieux->Ident, 0, nullptr, false, nullptr, 0) != 0;
@@ -178,7 +177,7 @@ bool SupprimerLieuCourant() {
 }
 
 bool LieuUtilise() {
-  return Courant() && LieuDesElevesOuEnseignants && LieuDesElevesOuEnseignants(XiNumeroCourant(TableLieux));
+  return CourantLieux() && LieuDesElevesOuEnseignants && LieuDesElevesOuEnseignants(XiNumeroCourant(TableLieux));
 }
 
 bool ChercherLieuParLibelle(const std::string& libelle) {
@@ -216,7 +215,7 @@ bool ParcourirLieuxDuPays(uint32_t pays, const std::function<bool(uint32_t)>& ro
   return resultat;
 }
 
-std::string LibelleLieuCourant() { return Courant() ? LireChampCourt(TableLieux->Libelle, 30) : std::string(); }
+std::string LibelleLieuCourant() { return CourantLieux() ? LireChampCourt(TableLieux->Libelle, 30) : std::string(); }
 
 std::string LibelleLieu(uint32_t numero) {
   if (TableLieux == nullptr) return std::string();

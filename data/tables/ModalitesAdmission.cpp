@@ -16,10 +16,9 @@ std::function<void(uint32_t)> RetirerModaliteDesEleves;
 
 namespace {
 
-constexpr int32_t kEmplacementModalites = 4;
 uint8_t tamponModaliteStockee[kTailleModaliteStockee] = {};
 
-bool Courant() { return TableModalites != nullptr && XiNumeroCourant(TableModalites) != 0; }
+bool CourantModalitesAdmission() { return TableModalites != nullptr && XiNumeroCourant(TableModalites) != 0; }
 
 int32_t DefautsModalites() {
   CreerModalitesParDefaut();
@@ -112,7 +111,7 @@ bool CreerModalite(const std::string& nom) {
 }
 
 bool RenommerModalite(const std::string& nom) {
-  if (!Courant()) return false;
+  if (!CourantModalitesAdmission()) return false;
   const uint32_t courant = XiNumeroCourant(TableModalites);
   uint8_t payload[kTailleModaliteStockee];
   EcrireChampCourt(payload, 60, nom);
@@ -132,7 +131,7 @@ bool RenommerModalite(const std::string& nom) {
 }
 
 bool SupprimerModaliteCourante() {
-  if (!Courant()) return false;
+  if (!CourantModalitesAdmission()) return false;
   CommandeEnCours enCours(CM_SUPPRIMER_MODALITE);
   if (EstHorsModeExclusif() == 1)
     return EnvoyerCommandeServeur(CM_SUPPRIMER_MODALITE, TableModalites->Ident, 0, nullptr, false, nullptr, 0) != 0;
@@ -146,7 +145,7 @@ bool SupprimerModaliteCourante() {
 }
 
 bool ModaliteUtilisee() {
-  return Courant() && ModaliteDesEleves && ModaliteDesEleves(XiNumeroCourant(TableModalites));
+  return CourantModalitesAdmission() && ModaliteDesEleves && ModaliteDesEleves(XiNumeroCourant(TableModalites));
 }
 
 bool ChercherModaliteParNom(const std::string& nom) {
@@ -168,7 +167,7 @@ bool ModaliteExiste(uint32_t numero, int32_t& ident) {
   return existe;
 }
 
-std::string NomModaliteCourante() { return Courant() ? LireChampCourt(TableModalites->Nom, 60) : std::string(); }
+std::string NomModaliteCourante() { return CourantModalitesAdmission() ? LireChampCourt(TableModalites->Nom, 60) : std::string(); }
 
 std::string NomModalite(uint32_t numero) {
   if (TableModalites == nullptr) return std::string();

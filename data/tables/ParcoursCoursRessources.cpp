@@ -16,7 +16,7 @@ void* Liens() { return LiensCours.TableLiens != nullptr ? *LiensCours.TableLiens
 void* Cours() { return LiensCours.TableCours != nullptr ? *LiensCours.TableCours : nullptr; }
 
 template <class T>
-T Champ(const void* table, int32_t decalage) {
+T ChampParcoursCoursRessources(const void* table, int32_t decalage) {
   T v;
   std::memcpy(&v, static_cast<const uint8_t*>(table) + decalage, sizeof v);
   return v;
@@ -27,7 +27,7 @@ void Poser(void* table, int32_t decalage, T v) {
   std::memcpy(static_cast<uint8_t*>(table) + decalage, &v, sizeof v);
 }
 
-TypeDomaineHebdomadaire Semaines(const void* table, int32_t decalage) {
+TypeDomaineHebdomadaire SemainesParcoursCoursRessources(const void* table, int32_t decalage) {
   TypeDomaineHebdomadaire d;
   std::memcpy(d.Octets, static_cast<const uint8_t*>(table) + decalage, kTailleDomaine);
   return d;
@@ -52,10 +52,10 @@ std::vector<LienCollecte> LiensDeRessource(uint32_t ressource) {
   ViderTampon(l);
   Poser<uint32_t>(l, LiensCours.DecalageRessource, ressource);
   XiChercher(l, LiensCours.IndexRessourceCours);
-  for (bool b = XiNumeroCourant(l) != 0; b && Champ<uint32_t>(l, LiensCours.DecalageRessource) == ressource;
+  for (bool b = XiNumeroCourant(l) != 0; b && ChampParcoursCoursRessources<uint32_t>(l, LiensCours.DecalageRessource) == ressource;
        b = XiSuivant(l, LiensCours.IndexRessourceCours))
-    v.push_back({XiNumeroCourant(l), Champ<uint32_t>(l, LiensCours.DecalageCours), ressource,
-                 Semaines(l, LiensCours.DecalageSemaines)});
+    v.push_back({XiNumeroCourant(l), ChampParcoursCoursRessources<uint32_t>(l, LiensCours.DecalageCours), ressource,
+                 SemainesParcoursCoursRessources(l, LiensCours.DecalageSemaines)});
   XiRestaurerPosition(l);
   return v;
 }
@@ -67,10 +67,10 @@ std::vector<LienCollecte> LiensDeCours(uint32_t cours) {
   ViderTampon(l);
   Poser<uint32_t>(l, LiensCours.DecalageCours, cours);
   XiChercher(l, LiensCours.IndexCoursGenre);
-  for (bool b = XiNumeroCourant(l) != 0; b && Champ<uint32_t>(l, LiensCours.DecalageCours) == cours;
+  for (bool b = XiNumeroCourant(l) != 0; b && ChampParcoursCoursRessources<uint32_t>(l, LiensCours.DecalageCours) == cours;
        b = XiSuivant(l, LiensCours.IndexCoursGenre))
-    v.push_back({XiNumeroCourant(l), cours, Champ<uint32_t>(l, LiensCours.DecalageRessource),
-                 Semaines(l, LiensCours.DecalageSemaines)});
+    v.push_back({XiNumeroCourant(l), cours, ChampParcoursCoursRessources<uint32_t>(l, LiensCours.DecalageRessource),
+                 SemainesParcoursCoursRessources(l, LiensCours.DecalageSemaines)});
   XiRestaurerPosition(l);
   return v;
 }
@@ -97,8 +97,8 @@ bool Rencontre(const TypeDomaineHebdomadaire& a, const TypeDomaineHebdomadaire& 
 bool PositionnerLien(const LienCollecte& c) {
   void* l = Liens();
   if (!XiAllerA(l, c.Lien)) return false;
-  if (Champ<uint32_t>(l, LiensCours.DecalageRessource) != c.Ressource ||
-      Champ<uint32_t>(l, LiensCours.DecalageCours) != c.Cours)
+  if (ChampParcoursCoursRessources<uint32_t>(l, LiensCours.DecalageRessource) != c.Ressource ||
+      ChampParcoursCoursRessources<uint32_t>(l, LiensCours.DecalageCours) != c.Cours)
     return false;
   if (Cours() != nullptr) XiAllerA(Cours(), c.Cours);
   return true;
@@ -143,7 +143,7 @@ bool CoursDeRessource(const MethodeCours& methode, void* donnees, bool chaqueLie
     if (!PositionnerLien(c)) continue;
     if (!tous) {
       TypeDomaineHebdomadaire filtre = c.Semaines & semaines;
-      if (semainesCours && Cours() != nullptr) filtre &= Semaines(Cours(), LiensCours.DecalageSemainesCours);
+      if (semainesCours && Cours() != nullptr) filtre &= SemainesParcoursCoursRessources(Cours(), LiensCours.DecalageSemainesCours);
       if (filtre.EstVide()) continue;
     }
     XiAllerA(TableRessources, ressource);
@@ -266,8 +266,8 @@ bool CoursAvecRessourceDuGenre(TypeGenreRessource genre, uint32_t cours) {
   Poser<uint32_t>(l, LiensCours.DecalageCours, cours);
   Poser<uint8_t>(l, LiensCours.DecalageGenre, genre);
   XiChercher(l, LiensCours.IndexCoursGenre);
-  const bool avec = XiNumeroCourant(l) != 0 && Champ<uint32_t>(l, LiensCours.DecalageCours) == cours &&
-                    Champ<uint8_t>(l, LiensCours.DecalageGenre) == genre;
+  const bool avec = XiNumeroCourant(l) != 0 && ChampParcoursCoursRessources<uint32_t>(l, LiensCours.DecalageCours) == cours &&
+                    ChampParcoursCoursRessources<uint8_t>(l, LiensCours.DecalageGenre) == genre;
   XiRestaurerPosition(l);
   return avec;
 }

@@ -16,14 +16,13 @@ std::function<void(uint32_t)> RetirerPaysDesEleves;
 
 namespace {
 
-constexpr int32_t kEmplacementPays = 5;
 uint8_t tamponPaysStocke[kTaillePaysStocke] = {};
 
-bool Courant() { return TablePays != nullptr && XiNumeroCourant(TablePays) != 0; }
+bool CourantPays() { return TablePays != nullptr && XiNumeroCourant(TablePays) != 0; }
 
 // A field of the current country, sent or changed.
-bool ModifierChamp(uint32_t commande, uint8_t* champ, int32_t longueur, const std::string& texte) {
-  if (!Courant()) return false;
+bool ModifierChampPays(uint32_t commande, uint8_t* champ, int32_t longueur, const std::string& texte) {
+  if (!CourantPays()) return false;
   const uint32_t courant = XiNumeroCourant(TablePays);
   uint8_t payload[32];
   EcrireChampCourt(payload, longueur, texte);
@@ -151,19 +150,19 @@ bool CreerPays(const std::string& nom, const std::string& nationalite, const std
 }
 
 bool ModifierCodePays(const std::string& code) {
-  return TablePays != nullptr && ModifierChamp(CM_MODIFIER_CODE_PAYS, TablePays->Code, 3, code);
+  return TablePays != nullptr && ModifierChampPays(CM_MODIFIER_CODE_PAYS, TablePays->Code, 3, code);
 }
 
 bool ModifierNomPays(const std::string& nom) {
-  return TablePays != nullptr && ModifierChamp(CM_MODIFIER_NOM_PAYS, TablePays->Nom, 30, nom);
+  return TablePays != nullptr && ModifierChampPays(CM_MODIFIER_NOM_PAYS, TablePays->Nom, 30, nom);
 }
 
 bool ModifierNationalitePays(const std::string& nationalite) {
-  return TablePays != nullptr && ModifierChamp(CM_MODIFIER_NATIONALITE_PAYS, TablePays->Nationalite, 30, nationalite);
+  return TablePays != nullptr && ModifierChampPays(CM_MODIFIER_NATIONALITE_PAYS, TablePays->Nationalite, 30, nationalite);
 }
 
 bool SupprimerPaysCourant() {
-  if (!Courant()) return false;
+  if (!CourantPays()) return false;
   CommandeEnCours enCours(CM_SUPPRIMER_PAYS);
   if (EstHorsModeExclusif() == 1)
     return EnvoyerCommandeServeur(CM_SUPPRIMER_PAYS, TablePays->Ident, 0, nullptr, false, nullptr, 0) != 0;
@@ -184,7 +183,7 @@ bool SupprimerPaysCourant() {
   return true;
 }
 
-bool PaysUtilise() { return Courant() && PaysDesEleves && PaysDesEleves(XiNumeroCourant(TablePays)); }
+bool PaysUtilise() { return CourantPays() && PaysDesEleves && PaysDesEleves(XiNumeroCourant(TablePays)); }
 
 bool PaysExiste(uint32_t numero, int32_t& ident) {
   if (TablePays == nullptr || numero == 0) return false;
@@ -195,11 +194,11 @@ bool PaysExiste(uint32_t numero, int32_t& ident) {
   return existe;
 }
 
-std::string NomPaysCourant() { return Courant() ? LireChampCourt(TablePays->Nom, 30) : std::string(); }
+std::string NomPaysCourant() { return CourantPays() ? LireChampCourt(TablePays->Nom, 30) : std::string(); }
 std::string NationalitePaysCourant() {
-  return Courant() ? LireChampCourt(TablePays->Nationalite, 30) : std::string();
+  return CourantPays() ? LireChampCourt(TablePays->Nationalite, 30) : std::string();
 }
-std::string CodePaysCourant() { return Courant() ? LireChampCourt(TablePays->Code, 3) : std::string(); }
+std::string CodePaysCourant() { return CourantPays() ? LireChampCourt(TablePays->Code, 3) : std::string(); }
 std::string NomPays(uint32_t numero) { return TexteDe(numero, NomPaysCourant); }
 std::string NationalitePays(uint32_t numero) { return TexteDe(numero, NationalitePaysCourant); }
 std::string CodePays(uint32_t numero) { return TexteDe(numero, CodePaysCourant); }

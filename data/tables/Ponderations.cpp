@@ -22,12 +22,12 @@ std::function<void(uint32_t, uint32_t)> RepointerSecondePonderationCours;
 
 namespace {
 
-std::unique_ptr<TPile> pile;
+std::unique_ptr<TPile> pilePonderations;
 // The scale of a base older than 3.0.21, decided by the first record read (0: not yet).
 enum class Echelle { Indecise, Diviser, Multiplier, Garder };
 Echelle echelleAncienne = Echelle::Indecise;
 
-bool Existe() { return TablePonderations != nullptr; }
+bool ExistePonderations() { return TablePonderations != nullptr; }
 
 constexpr uint32_t kValeursParDefaut[] = {0,     18000, 21000, 24000, 27000, 30000, 33000, 36000, 39000, 42000,
                                           45000, 48000, 51000, 54000, 57000, 60000, 63000, 66000, 69000, 72000};
@@ -44,23 +44,23 @@ void CreerTablePonderations() {
 }
 
 void LibererTablePonderations() {
-  if (!Existe()) return;
+  if (!ExistePonderations()) return;
   XiDetruireTable(TablePonderations);
   TablePonderations = nullptr;
 }
 
 void SauverPositionPonderations() {
-  if (!Existe() || !pile) return;
-  pile->Empiler(reinterpret_cast<void*>(static_cast<uintptr_t>(XiNumeroCourant(TablePonderations))));
+  if (!ExistePonderations() || !pilePonderations) return;
+  pilePonderations->Empiler(reinterpret_cast<void*>(static_cast<uintptr_t>(XiNumeroCourant(TablePonderations))));
 }
 
 bool RestaurerPositionPonderations() {
-  if (!Existe() || !pile || !pile->NonVide()) return false;
-  return XiAllerA(TablePonderations, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pile->Depiler())));
+  if (!ExistePonderations() || !pilePonderations || !pilePonderations->NonVide()) return false;
+  return XiAllerA(TablePonderations, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pilePonderations->Depiler())));
 }
 
 bool PositionnerPonderation(int32_t ident) {
-  if (!Existe() || ident <= 0) return false;
+  if (!ExistePonderations() || ident <= 0) return false;
   const uint32_t courant = XiNumeroCourant(TablePonderations);
   bool trouve;
   if (ident < kTaillePonderationStockee) {
@@ -126,14 +126,14 @@ bool CreerPonderationsParDefaut() {
   CommandeEnCours commande(CM_CREER_PONDERATIONS_PAR_DEFAUT);
   if (EstHorsModeExclusif() == 1)
     return EnvoyerCommandeServeur(CM_CREER_PONDERATIONS_PAR_DEFAUT, 0, 0, nullptr, false, nullptr, 0) != 0;
-  if (!Existe() || XiNombre(TablePonderations) != 0) return false;
+  if (!ExistePonderations() || XiNombre(TablePonderations) != 0) return false;
   CreerPonderation(kPonderationUneHeure);
   for (uint32_t v : kValeursParDefaut) CreerPonderation(v);  // the second 36000 is refused
   return true;
 }
 
 bool CreerPonderation(uint32_t valeur) {
-  if (!Existe()) return false;
+  if (!ExistePonderations()) return false;
   uint8_t payload[kTaillePonderationStockee];
   EncoderLE<uint32_t>(valeur, payload);
   CommandeEnCours commande(CM_CREER_PONDERATION);
@@ -152,7 +152,7 @@ bool CreerPonderation(uint32_t valeur) {
 }
 
 bool ModifierValeurPonderation(uint32_t valeur) {
-  if (!Existe()) return false;
+  if (!ExistePonderations()) return false;
   const uint32_t courant = XiNumeroCourant(TablePonderations);
   if (courant == 0) return false;
   uint8_t payload[kTaillePonderationStockee];
@@ -173,7 +173,7 @@ bool ModifierValeurPonderation(uint32_t valeur) {
 }
 
 bool SupprimerPonderation() {
-  if (!Existe() || XiNumeroCourant(TablePonderations) == 0 || PonderationUneHeure()) return false;
+  if (!ExistePonderations() || XiNumeroCourant(TablePonderations) == 0 || PonderationUneHeure()) return false;
   CommandeEnCours commande(CM_SUPPRIMER_PONDERATION);
   if (EstHorsModeExclusif() == 1)
     return EnvoyerCommandeServeur(CM_SUPPRIMER_PONDERATION, TablePonderations->Ident, 0, nullptr, false, nullptr,
@@ -190,7 +190,7 @@ bool SupprimerPonderation() {
 }
 
 void SupprimerPonderationNumero(uint32_t numero) {
-  if (!Existe()) return;
+  if (!ExistePonderations()) return;
   SauverPositionPonderations();
   if (XiAllerA(TablePonderations, numero)) SupprimerPonderation();
   RestaurerPositionPonderations();
@@ -201,11 +201,11 @@ void SupprimerPonderations(const EnsembleCardinaux& numeros) {
 }
 
 bool PonderationUneHeure() {
-  return Existe() && XiNumeroCourant(TablePonderations) != 0 && TablePonderations->Valeur == kPonderationUneHeure;
+  return ExistePonderations() && XiNumeroCourant(TablePonderations) != 0 && TablePonderations->Valeur == kPonderationUneHeure;
 }
 
 bool ChercherPonderationUneHeure() {
-  if (!Existe()) return false;
+  if (!ExistePonderations()) return false;
   const uint32_t courant = XiNumeroCourant(TablePonderations);
   TablePonderations->Valeur = kPonderationUneHeure;
   XiChercher(TablePonderations, kIndexValeurPonderation);
@@ -215,7 +215,7 @@ bool ChercherPonderationUneHeure() {
 }
 
 uint32_t PonderationParDefaut() {
-  if (!Existe()) return 0;
+  if (!ExistePonderations()) return 0;
   SauverPositionPonderations();
   const uint32_t numero = ChercherPonderationUneHeure() ? XiNumeroCourant(TablePonderations) : 0;
   RestaurerPositionPonderations();
@@ -225,16 +225,16 @@ uint32_t PonderationParDefaut() {
 bool PonderationUtilisee(uint32_t numero) { return PonderationUtiliseeParCours && PonderationUtiliseeParCours(numero); }
 
 uint32_t ValeurPonderation(uint32_t numero) {
-  if (!Existe()) return 0;
+  if (!ExistePonderations()) return 0;
   SauverPositionPonderations();
   const uint32_t valeur = XiAllerA(TablePonderations, numero) ? TablePonderations->Valeur : 0;
   RestaurerPositionPonderations();
   return valeur;
 }
 
-void InitialiserModulePonderations() { pile = std::make_unique<TPile>(); }
+void InitialiserModulePonderations() { pilePonderations = std::make_unique<TPile>(); }
 
 void FinaliserModulePonderations() {
   LibererTablePonderations();
-  pile.reset();
+  pilePonderations.reset();
 }

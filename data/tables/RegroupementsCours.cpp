@@ -19,9 +19,9 @@ std::function<void(uint32_t)> RetirerRegroupementDesCours;
 
 namespace {
 
-std::unique_ptr<TPile> pile;
+std::unique_ptr<TPile> pileRegroupementsCours;
 
-bool Existe() { return TableRegroupementsCours != nullptr; }
+bool ExisteRegroupementsCours() { return TableRegroupementsCours != nullptr; }
 
 // A whole number written with decimal digits only; 0 otherwise (and past the int32 range).
 int32_t NombreDuNom(const std::string& nom) {
@@ -48,23 +48,23 @@ void CreerTableRegroupementsCours() {
 }
 
 void LibererTableRegroupementsCours() {
-  if (!Existe()) return;
+  if (!ExisteRegroupementsCours()) return;
   XiDetruireTable(TableRegroupementsCours);
   TableRegroupementsCours = nullptr;
 }
 
 void SauverPositionRegroupementsCours() {
-  if (!Existe() || !pile) return;
-  pile->Empiler(reinterpret_cast<void*>(static_cast<uintptr_t>(XiNumeroCourant(TableRegroupementsCours))));
+  if (!ExisteRegroupementsCours() || !pileRegroupementsCours) return;
+  pileRegroupementsCours->Empiler(reinterpret_cast<void*>(static_cast<uintptr_t>(XiNumeroCourant(TableRegroupementsCours))));
 }
 
 bool RestaurerPositionRegroupementsCours() {
-  if (!Existe() || !pile || !pile->NonVide()) return false;
-  return XiAllerA(TableRegroupementsCours, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pile->Depiler())));
+  if (!ExisteRegroupementsCours() || !pileRegroupementsCours || !pileRegroupementsCours->NonVide()) return false;
+  return XiAllerA(TableRegroupementsCours, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pileRegroupementsCours->Depiler())));
 }
 
 bool PositionnerRegroupementCours(int32_t ident) {
-  if (!Existe() || ident <= 0) return false;
+  if (!ExisteRegroupementsCours() || ident <= 0) return false;
   const uint32_t courant = XiNumeroCourant(TableRegroupementsCours);
   bool trouve;
   if (ident < kTailleRegroupementStocke) {
@@ -122,7 +122,7 @@ bool CreerRegroupementsCoursParDefaut() {
 }
 
 bool CreerRegroupementCours(const std::string& nom) {
-  if (!Existe()) return false;
+  if (!ExisteRegroupementsCours()) return false;
   uint8_t payload[kTailleRegroupementStocke];
   texte_court::Ecrire(payload, kLongueurNomRegroupement, nom);
   CommandeEnCours commande(CM_CREER_REGROUPEMENT_COURS);
@@ -142,7 +142,7 @@ bool CreerRegroupementCours(const std::string& nom) {
 }
 
 bool SupprimerRegroupementCours() {
-  if (!Existe() || XiNumeroCourant(TableRegroupementsCours) == 0) return false;
+  if (!ExisteRegroupementsCours() || XiNumeroCourant(TableRegroupementsCours) == 0) return false;
   CommandeEnCours commande(CM_SUPPRIMER_REGROUPEMENT_COURS);
   if (EstHorsModeExclusif() == 1)
     return EnvoyerCommandeServeur(CM_SUPPRIMER_REGROUPEMENT_COURS, TableRegroupementsCours->Ident, 0, nullptr, false,
@@ -157,7 +157,7 @@ bool SupprimerRegroupementCours() {
 }
 
 void SupprimerRegroupementCoursNumero(uint32_t numero) {
-  if (!Existe()) return;
+  if (!ExisteRegroupementsCours()) return;
   SauverPositionRegroupementsCours();
   if (XiAllerA(TableRegroupementsCours, numero)) SupprimerRegroupementCours();
   RestaurerPositionRegroupementsCours();
@@ -168,12 +168,12 @@ void SupprimerRegroupementsCours(const EnsembleCardinaux& numeros) {
 }
 
 std::string NomRegroupementCourant() {
-  if (!Existe() || XiNumeroCourant(TableRegroupementsCours) == 0) return std::string();
+  if (!ExisteRegroupementsCours() || XiNumeroCourant(TableRegroupementsCours) == 0) return std::string();
   return texte_court::Lire(TableRegroupementsCours->Nom, kLongueurNomRegroupement);
 }
 
 bool ChercherRegroupementParNom(const std::string& nom) {
-  if (!Existe()) return false;
+  if (!ExisteRegroupementsCours()) return false;
   const uint32_t courant = XiNumeroCourant(TableRegroupementsCours);
   texte_court::Ecrire(TableRegroupementsCours->Nom, kLongueurNomRegroupement, nom);
   XiChercher(TableRegroupementsCours, kIndexNomRegroupement);
@@ -183,12 +183,12 @@ bool ChercherRegroupementParNom(const std::string& nom) {
 }
 
 bool RegroupementUtilise() {
-  return Existe() && XiNumeroCourant(TableRegroupementsCours) != 0 && RegroupementUtiliseParCours &&
+  return ExisteRegroupementsCours() && XiNumeroCourant(TableRegroupementsCours) != 0 && RegroupementUtiliseParCours &&
          RegroupementUtiliseParCours(XiNumeroCourant(TableRegroupementsCours));
 }
 
 bool ParcourirRegroupements(const std::function<bool(void*)>& routine, void* donnees) {
-  if (!Existe()) return false;
+  if (!ExisteRegroupementsCours()) return false;
   std::vector<uint32_t> numeros;
   for (bool b = XiPremier(TableRegroupementsCours, 0); b; b = XiSuivant(TableRegroupementsCours, 0))
     numeros.push_back(XiNumeroCourant(TableRegroupementsCours));
@@ -198,7 +198,7 @@ bool ParcourirRegroupements(const std::function<bool(void*)>& routine, void* don
 }
 
 int32_t PlusGrandNumeroDeRegroupement() {
-  if (!Existe()) return 0;
+  if (!ExisteRegroupementsCours()) return 0;
   SauverPositionRegroupementsCours();
   int32_t plusGrand = 0;
   for (bool b = XiPremier(TableRegroupementsCours, 0); b; b = XiSuivant(TableRegroupementsCours, 0)) {
@@ -209,9 +209,9 @@ int32_t PlusGrandNumeroDeRegroupement() {
   return plusGrand;
 }
 
-void InitialiserModuleRegroupementsCours() { pile = std::make_unique<TPile>(); }
+void InitialiserModuleRegroupementsCours() { pileRegroupementsCours = std::make_unique<TPile>(); }
 
 void FinaliserModuleRegroupementsCours() {
   LibererTableRegroupementsCours();
-  pile.reset();
+  pileRegroupementsCours.reset();
 }

@@ -25,13 +25,12 @@ uint8_t TamponRelationApportPeriodeStockee[kTailleRelationApportPeriodeStockee] 
 
 namespace {
 
-std::unique_ptr<TPile> pile;
-std::unique_ptr<TVerificateurRelationApportPeriode> verificateur;
+std::unique_ptr<TPile> pileRelationsApportsPeriodes;
+std::unique_ptr<TVerificateurRelationApportPeriode> verificateurRelationsApportsPeriodes;
 
-bool Existe() { return TableRelationsApportsPeriodes != nullptr; }
-TypeRelationApportPeriode& R() { return *TableRelationsApportsPeriodes; }
-uint32_t Courant() { return Existe() ? XiNumeroCourant(TableRelationsApportsPeriodes) : 0; }
-int32_t NumeroTable() { return NumerosTables[kEmplacementRelationsApportsPeriodes]; }
+bool ExisteRelationsApportsPeriodes() { return TableRelationsApportsPeriodes != nullptr; }
+TypeRelationApportPeriode& RRelationsApportsPeriodes() { return *TableRelationsApportsPeriodes; }
+uint32_t CourantRelationsApportsPeriodes() { return ExisteRelationsApportsPeriodes() ? XiNumeroCourant(TableRelationsApportsPeriodes) : 0; }
 
 uint32_t CourantDe(int32_t emplacement) {
   void* table = TableDeLEmplacement(emplacement);
@@ -39,26 +38,26 @@ uint32_t CourantDe(int32_t emplacement) {
 }
 
 // The relations whose field of the index (resource, contribution or calendar) is `valeur`.
-std::vector<uint32_t> Collecter(int32_t index, uint32_t valeur) {
+std::vector<uint32_t> CollecterRelationsApportsPeriodes(int32_t index, uint32_t valeur) {
   std::vector<uint32_t> relations;
-  if (!Existe() || valeur == 0) return relations;
-  const uint32_t courant = Courant();
+  if (!ExisteRelationsApportsPeriodes() || valeur == 0) return relations;
+  const uint32_t courant = CourantRelationsApportsPeriodes();
   auto champ = [index]() -> uint32_t& {
-    if (index == kIndexRessourcePeriode) return R().Ressource;
-    if (index == kIndexApportPeriode) return R().Apport;
-    return R().Calendrier;
+    if (index == kIndexRessourcePeriode) return RRelationsApportsPeriodes().Ressource;
+    if (index == kIndexApportPeriode) return RRelationsApportsPeriodes().Apport;
+    return RRelationsApportsPeriodes().Calendrier;
   };
-  R() = TypeRelationApportPeriode{};
+  RRelationsApportsPeriodes() = TypeRelationApportPeriode{};
   champ() = valeur;
   XiChercher(TableRelationsApportsPeriodes, index);
   for (bool encore = StatutXi == XiTrouve || StatutXi == XiTrouveDifferent; encore && champ() == valeur;
        encore = XiSuivant(TableRelationsApportsPeriodes, index))
-    relations.push_back(Courant());
+    relations.push_back(CourantRelationsApportsPeriodes());
   XiAllerA(TableRelationsApportsPeriodes, courant);
   return relations;
 }
 
-bool Visiter(const std::vector<uint32_t>& relations, const std::function<bool(void*)>& routine, void* donnees) {
+bool VisiterRelationsApportsPeriodes(const std::vector<uint32_t>& relations, const std::function<bool(void*)>& routine, void* donnees) {
   SauverPositionRelationsApportsPeriodes();
   bool resultat = false;
   for (uint32_t relation : relations) {
@@ -70,7 +69,7 @@ bool Visiter(const std::vector<uint32_t>& relations, const std::function<bool(vo
   return resultat;
 }
 
-void Payload(uint8_t* o, uint32_t ressource, uint32_t apport, uint32_t calendrier, int32_t periode, uint8_t coche) {
+void PayloadRelationsApportsPeriodes(uint8_t* o, uint32_t ressource, uint32_t apport, uint32_t calendrier, int32_t periode, uint8_t coche) {
   std::fill(o, o + kTailleRelationApportPeriodeStockee, uint8_t{0});
   EncoderLE<int32_t>(IdentParNumero(kEmplacementRessources, ressource), o);
   EncoderLE<int32_t>(IdentParNumero(kEmplacementApportsMatieres, apport), o + 4);
@@ -81,22 +80,22 @@ void Payload(uint8_t* o, uint32_t ressource, uint32_t apport, uint32_t calendrie
 
 // Local road: inserts the pair, or changes the relation it already has (its calendar and period,
 // or its tick); notified either way.
-bool Ecrire(uint32_t ressource, uint32_t apport, uint32_t calendrier, int32_t periode, bool cocher, uint8_t coche) {
+bool EcrireRelationsApportsPeriodes(uint32_t ressource, uint32_t apport, uint32_t calendrier, int32_t periode, bool cocher, uint8_t coche) {
   if (ChercherRelationApportPeriode(ressource, apport)) {
     if (cocher) {
-      R().Coche = coche;
+      RRelationsApportsPeriodes().Coche = coche;
     } else {
-      R().Calendrier = calendrier;
-      R().Periode = calendrier != 0 ? periode : 0;
+      RRelationsApportsPeriodes().Calendrier = calendrier;
+      RRelationsApportsPeriodes().Periode = calendrier != 0 ? periode : 0;
     }
     if (!XiModifier(TableRelationsApportsPeriodes)) return false;
-    NotifierModificationTable(kOperationModification, NumeroTable(), R().Ident);
+    NotifierModificationTable(kOperationModification, NumeroTableRelationsApportsPeriodes(), RRelationsApportsPeriodes().Ident);
   } else {
-    R() = TypeRelationApportPeriode{0, ressource, apport, cocher ? 0 : calendrier,
+    RRelationsApportsPeriodes() = TypeRelationApportPeriode{0, ressource, apport, cocher ? 0 : calendrier,
                                     cocher || calendrier == 0 ? 0 : periode, cocher ? coche : uint8_t{0}};
     XiInserer(TableRelationsApportsPeriodes);
     if (StatutXi != XiTrouve) return false;
-    NotifierModificationTable(kOperationInsertion, NumeroTable(), 0);
+    NotifierModificationTable(kOperationInsertion, NumeroTableRelationsApportsPeriodes(), 0);
   }
   MarquerBaseModifiee();
   return true;
@@ -114,14 +113,14 @@ bool PlacerDansPartie(void* d) {
   if (TableRessources->Nom[0] == 0 || TableRessources->Classe.Cursus != p->Cursus) return false;
   const uint32_t partie = XiNumeroCourant(TableRessources);
   SauverPositionRelationsApportsPeriodes();
-  Ecrire(partie, p->Apport, p->Calendrier, p->Periode, false, 0);
+  EcrireRelationsApportsPeriodes(partie, p->Apport, p->Calendrier, p->Periode, false, 0);
   RestaurerPositionRelationsApportsPeriodes();
   return false;
 }
 
-bool Supprimer(uint32_t relation) {
+bool SupprimerRelationsApportsPeriodes(uint32_t relation) {
   if (!XiAllerA(TableRelationsApportsPeriodes, relation)) return false;
-  NotifierModificationTable(kOperationSuppression, NumeroTable(), R().Ident);
+  NotifierModificationTable(kOperationSuppression, NumeroTableRelationsApportsPeriodes(), RRelationsApportsPeriodes().Ident);
   XiSupprimer(TableRelationsApportsPeriodes);
   MarquerBaseModifiee();
   return true;
@@ -129,15 +128,15 @@ bool Supprimer(uint32_t relation) {
 
 // The deletion of every relation of a resource or contribution: sent with its id, or applied here.
 bool SupprimerDe(uint32_t commande, int32_t emplacement, int32_t index, uint32_t numero) {
-  if (!Existe()) return false;
+  if (!ExisteRelationsApportsPeriodes()) return false;
   CommandeEnCours enCours(commande);
   if (EstHorsModeExclusif() == 1) {
     uint8_t payload[4];
     EncoderLE<int32_t>(IdentParNumero(emplacement, numero), payload);
     return EnvoyerCommandeServeur(commande, 0, sizeof payload, payload, false, nullptr, 0) != 0;
   }
-  const uint32_t courant = Courant();
-  for (uint32_t relation : Collecter(index, numero)) Supprimer(relation);
+  const uint32_t courant = CourantRelationsApportsPeriodes();
+  for (uint32_t relation : CollecterRelationsApportsPeriodes(index, numero)) SupprimerRelationsApportsPeriodes(relation);
   XiAllerA(TableRelationsApportsPeriodes, courant);
   return true;
 }
@@ -162,30 +161,30 @@ void CreerTableRelationsApportsPeriodes() {
 }
 
 void LibererTableRelationsApportsPeriodes() {
-  if (!Existe()) return;
+  if (!ExisteRelationsApportsPeriodes()) return;
   XiDetruireTable(TableRelationsApportsPeriodes);
   TableRelationsApportsPeriodes = nullptr;
 }
 
 void SauverPositionRelationsApportsPeriodes() {
-  if (!Existe() || !pile) return;
-  pile->Empiler(reinterpret_cast<void*>(static_cast<uintptr_t>(Courant())));
+  if (!ExisteRelationsApportsPeriodes() || !pileRelationsApportsPeriodes) return;
+  pileRelationsApportsPeriodes->Empiler(reinterpret_cast<void*>(static_cast<uintptr_t>(CourantRelationsApportsPeriodes())));
 }
 
 bool RestaurerPositionRelationsApportsPeriodes() {
-  if (!Existe() || !pile || !pile->NonVide()) return false;
+  if (!ExisteRelationsApportsPeriodes() || !pileRelationsApportsPeriodes || !pileRelationsApportsPeriodes->NonVide()) return false;
   return XiAllerA(TableRelationsApportsPeriodes,
-                  static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pile->Depiler())));
+                  static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pileRelationsApportsPeriodes->Depiler())));
 }
 
 bool PositionnerRelationApportPeriode(int32_t ident) {
-  if (!Existe() || ident <= 0) return false;
-  const uint32_t courant = Courant();
+  if (!ExisteRelationsApportsPeriodes() || ident <= 0) return false;
+  const uint32_t courant = CourantRelationsApportsPeriodes();
   bool trouve;
   if (ident < kTailleRelationApportPeriodeStockee) {
     trouve = XiAllerA(TableRelationsApportsPeriodes, static_cast<uint32_t>(ident));
   } else {
-    R().Ident = ident;
+    RRelationsApportsPeriodes().Ident = ident;
     XiChercher(TableRelationsApportsPeriodes, kIndexIdentRelationApportPeriode);
     trouve = StatutXi == XiTrouve;
   }
@@ -221,7 +220,7 @@ bool RelationApportPeriodeMemoireVersStockee(void* table, void* stocke, int32_t 
 }
 
 void InscrireTableRelationsApportsPeriodes() {
-  verificateur.reset();
+  verificateurRelationsApportsPeriodes.reset();
   bool ancienne = false;
   const int32_t taille = TailleStockeePourVersion(kEmplacementRelationsApportsPeriodes, VersionBase, ancienne);
   const int32_t numero = EnregistrerTablePersistante(
@@ -230,10 +229,10 @@ void InscrireTableRelationsApportsPeriodes() {
       RelationApportPeriodeMemoireVersStockee, nullptr, 0, nullptr, nullptr, nullptr, nullptr, nullptr,
       PositionnerRelationApportPeriode, 0);
   NumerosTables[kEmplacementRelationsApportsPeriodes] = numero;
-  verificateur = std::make_unique<TVerificateurRelationApportPeriode>(numero);
+  verificateurRelationsApportsPeriodes = std::make_unique<TVerificateurRelationApportPeriode>(numero);
 }
 
-int32_t NumeroTableRelationsApportsPeriodes() { return NumeroTable(); }
+int32_t NumeroTableRelationsApportsPeriodes() { return NumerosTables[kEmplacementRelationsApportsPeriodes]; }
 
 bool CreerRelationsApportsPeriodesParDefaut() {
   CommandeEnCours enCours(CM_CREER_RELATION_APPORT_PERIODE_PAR_DEFAUT);
@@ -244,11 +243,11 @@ bool CreerRelationsApportsPeriodesParDefaut() {
 }
 
 bool PlacerApportDansPeriode(uint32_t ressource, uint32_t apport, uint32_t calendrier, int32_t periode) {
-  if (!Existe()) return false;
+  if (!ExisteRelationsApportsPeriodes()) return false;
   CommandeEnCours enCours(CM_CREER_RELATION_APPORT_PERIODE);
   if (EstHorsModeExclusif() == 1) {
     uint8_t payload[kTailleRelationApportPeriodeStockee];
-    Payload(payload, ressource, apport, calendrier, periode, 0);
+    PayloadRelationsApportsPeriodes(payload, ressource, apport, calendrier, periode, 0);
     int32_t ident = 0;
     if (EnvoyerCommandeServeur(CM_CREER_RELATION_APPORT_PERIODE, 0, sizeof payload, payload, false, &ident, 4) == 0)
       return false;
@@ -267,15 +266,15 @@ bool PlacerApportDansPeriode(uint32_t ressource, uint32_t apport, uint32_t calen
     RestaurerPositionRessources();
     return false;
   }
-  return Ecrire(ressource, apport, calendrier, periode, false, 0);
+  return EcrireRelationsApportsPeriodes(ressource, apport, calendrier, periode, false, 0);
 }
 
 bool CocherApport(uint32_t ressource, uint32_t apport, uint8_t coche) {
-  if (!Existe()) return false;
+  if (!ExisteRelationsApportsPeriodes()) return false;
   CommandeEnCours enCours(CM_CREER_RELATION_APPORT_PERIODE_COCHE);
   if (EstHorsModeExclusif() == 1) {
     uint8_t payload[kTailleRelationApportPeriodeStockee];
-    Payload(payload, ressource, apport, 0, 0, coche);
+    PayloadRelationsApportsPeriodes(payload, ressource, apport, 0, 0, coche);
     int32_t ident = 0;
     if (EnvoyerCommandeServeur(CM_CREER_RELATION_APPORT_PERIODE_COCHE, 0, sizeof payload, payload, false, &ident,
                                4) == 0)
@@ -283,17 +282,17 @@ bool CocherApport(uint32_t ressource, uint32_t apport, uint8_t coche) {
     return PositionnerRelationApportPeriode(ident);
   }
   if (!RessourceExiste(ressource) || !NumeroExiste(kEmplacementApportsMatieres, apport)) return false;
-  return Ecrire(ressource, apport, 0, 0, true, coche);
+  return EcrireRelationsApportsPeriodes(ressource, apport, 0, 0, true, coche);
 }
 
 bool SupprimerRelationApportPeriode() {
-  const uint32_t relation = Courant();
+  const uint32_t relation = CourantRelationsApportsPeriodes();
   if (relation == 0) return false;
   CommandeEnCours enCours(CM_SUPPRIMER_RELATION_APPORT_PERIODE);
   if (EstHorsModeExclusif() == 1)
-    return EnvoyerCommandeServeur(CM_SUPPRIMER_RELATION_APPORT_PERIODE, R().Ident, 0, nullptr, false, nullptr, 0) !=
+    return EnvoyerCommandeServeur(CM_SUPPRIMER_RELATION_APPORT_PERIODE, RRelationsApportsPeriodes().Ident, 0, nullptr, false, nullptr, 0) !=
            0;
-  return Supprimer(relation);
+  return SupprimerRelationsApportsPeriodes(relation);
 }
 
 bool SupprimerPeriodesDeLaRessource(uint32_t ressource) {
@@ -307,7 +306,7 @@ bool SupprimerPeriodesDeLApport(uint32_t apport) {
 }
 
 bool OterCalendrierDesPeriodes(uint32_t calendrier) {
-  if (!Existe()) return false;
+  if (!ExisteRelationsApportsPeriodes()) return false;
   CommandeEnCours enCours(CM_SUPPRIMER_RELATION_APPORT_PERIODE_DE_CALENDRIER);
   if (EstHorsModeExclusif() == 1) {
     uint8_t payload[4];
@@ -315,11 +314,11 @@ bool OterCalendrierDesPeriodes(uint32_t calendrier) {
     return EnvoyerCommandeServeur(CM_SUPPRIMER_RELATION_APPORT_PERIODE_DE_CALENDRIER, 0, sizeof payload, payload,
                                   false, nullptr, 0) != 0;
   }
-  const uint32_t courant = Courant();
-  for (uint32_t relation : Collecter(kIndexCalendrierPeriode, calendrier)) {
+  const uint32_t courant = CourantRelationsApportsPeriodes();
+  for (uint32_t relation : CollecterRelationsApportsPeriodes(kIndexCalendrierPeriode, calendrier)) {
     if (!XiAllerA(TableRelationsApportsPeriodes, relation)) continue;
-    R().Calendrier = 0;
-    R().Periode = 0;
+    RRelationsApportsPeriodes().Calendrier = 0;
+    RRelationsApportsPeriodes().Periode = 0;
     XiModifier(TableRelationsApportsPeriodes);
   }
   XiAllerA(TableRelationsApportsPeriodes, courant);
@@ -328,25 +327,25 @@ bool OterCalendrierDesPeriodes(uint32_t calendrier) {
 }
 
 void CopierPeriodesRessource(uint32_t source, uint32_t copie) {
-  if (!Existe() || source == copie) return;
-  const uint32_t courant = Courant();
-  for (uint32_t relation : Collecter(kIndexRessourcePeriode, source)) {
+  if (!ExisteRelationsApportsPeriodes() || source == copie) return;
+  const uint32_t courant = CourantRelationsApportsPeriodes();
+  for (uint32_t relation : CollecterRelationsApportsPeriodes(kIndexRessourcePeriode, source)) {
     if (!XiAllerA(TableRelationsApportsPeriodes, relation)) continue;
-    const TypeRelationApportPeriode r = R();
-    R() = TypeRelationApportPeriode{0, copie, r.Apport, r.Calendrier, r.Periode, r.Coche};
+    const TypeRelationApportPeriode r = RRelationsApportsPeriodes();
+    RRelationsApportsPeriodes() = TypeRelationApportPeriode{0, copie, r.Apport, r.Calendrier, r.Periode, r.Coche};
     XiInserer(TableRelationsApportsPeriodes);
-    if (StatutXi == XiTrouve) NotifierModificationTable(kOperationInsertion, NumeroTable(), 0);
+    if (StatutXi == XiTrouve) NotifierModificationTable(kOperationInsertion, NumeroTableRelationsApportsPeriodes(), 0);
   }
   XiAllerA(TableRelationsApportsPeriodes, courant);
   MarquerBaseModifiee();
 }
 
 bool ChercherRelationApportPeriode(uint32_t ressource, uint32_t apport) {
-  if (!Existe()) return false;
-  const uint32_t courant = Courant();
-  R() = TypeRelationApportPeriode{};
-  R().Ressource = ressource;
-  R().Apport = apport;
+  if (!ExisteRelationsApportsPeriodes()) return false;
+  const uint32_t courant = CourantRelationsApportsPeriodes();
+  RRelationsApportsPeriodes() = TypeRelationApportPeriode{};
+  RRelationsApportsPeriodes().Ressource = ressource;
+  RRelationsApportsPeriodes().Apport = apport;
   XiChercher(TableRelationsApportsPeriodes, kIndexRessourceApport);
   if (StatutXi == XiTrouve) return true;
   XiAllerA(TableRelationsApportsPeriodes, courant);
@@ -354,9 +353,9 @@ bool ChercherRelationApportPeriode(uint32_t ressource, uint32_t apport) {
 }
 
 bool ApportCochePour(uint32_t ressource, uint32_t apport) {
-  if (!Existe()) return false;
+  if (!ExisteRelationsApportsPeriodes()) return false;
   SauverPositionRelationsApportsPeriodes();
-  const bool coche = ChercherRelationApportPeriode(ressource, apport) && R().Coche != 0;
+  const bool coche = ChercherRelationApportPeriode(ressource, apport) && RRelationsApportsPeriodes().Coche != 0;
   RestaurerPositionRelationsApportsPeriodes();
   return coche;
 }
@@ -370,16 +369,16 @@ bool ParcourirPeriodesDeLApport(const std::function<bool(void*)>& routine, void*
 }
 
 bool ParcourirPeriodesDuCalendrier(const std::function<bool(void*)>& routine, void* donnees) {
-  return Existe() &&
-         Visiter(Collecter(kIndexCalendrierPeriode, CourantDe(kEmplacementCalendriersPeriodes)), routine, donnees);
+  return ExisteRelationsApportsPeriodes() &&
+         VisiterRelationsApportsPeriodes(CollecterRelationsApportsPeriodes(kIndexCalendrierPeriode, CourantDe(kEmplacementCalendriersPeriodes)), routine, donnees);
 }
 
 bool ParcourirPeriodesDeRessource(uint32_t ressource, const std::function<bool(void*)>& routine, void* donnees) {
-  return Existe() && Visiter(Collecter(kIndexRessourcePeriode, ressource), routine, donnees);
+  return ExisteRelationsApportsPeriodes() && VisiterRelationsApportsPeriodes(CollecterRelationsApportsPeriodes(kIndexRessourcePeriode, ressource), routine, donnees);
 }
 
 bool ParcourirPeriodesDApport(uint32_t apport, const std::function<bool(void*)>& routine, void* donnees) {
-  return Existe() && Visiter(Collecter(kIndexApportPeriode, apport), routine, donnees);
+  return ExisteRelationsApportsPeriodes() && VisiterRelationsApportsPeriodes(CollecterRelationsApportsPeriodes(kIndexApportPeriode, apport), routine, donnees);
 }
 
 void TVerificateurRelationApportPeriode::Verifier(TypeOptionsVerification options, TErreur*& erreur) {
@@ -393,14 +392,14 @@ void TVerificateurRelationApportPeriode::Verifier(TypeOptionsVerification option
     switch (reparation) {
       case Reparation::Supprimer: SupprimerRelationApportPeriode(); break;
       case Reparation::OterCalendrier:
-        R().Calendrier = 0;
-        R().Periode = 0;
+        RRelationsApportsPeriodes().Calendrier = 0;
+        RRelationsApportsPeriodes().Periode = 0;
         if (XiModifier(TableRelationsApportsPeriodes)) {
-          NotifierModificationTable(kOperationModification, NumeroTable(), R().Ident);
+          NotifierModificationTable(kOperationModification, NumeroTableRelationsApportsPeriodes(), RRelationsApportsPeriodes().Ident);
           MarquerBaseModifiee();
         }
         break;
-      case Reparation::Decocher: CocherApport(R().Ressource, R().Apport, 0); break;
+      case Reparation::Decocher: CocherApport(RRelationsApportsPeriodes().Ressource, RRelationsApportsPeriodes().Apport, 0); break;
     }
   }
   RestaurerPositionRelationsApportsPeriodes();
@@ -408,33 +407,33 @@ void TVerificateurRelationApportPeriode::Verifier(TypeOptionsVerification option
 
 bool TVerificateurRelationApportPeriode::VerifierArticle(TErreur*& erreur) {
   erreur = nullptr;
-  if (!Existe()) return true;
-  const int32_t genre = GenreDeLaRessource(R().Ressource);
+  if (!ExisteRelationsApportsPeriodes()) return true;
+  const int32_t genre = GenreDeLaRessource(RRelationsApportsPeriodes().Ressource);
   bool valide = true;
   Reparation reparation = Reparation::Supprimer;
-  if (genre < kGenreClasse || genre > kGenreOption || !NumeroExiste(kEmplacementApportsMatieres, R().Apport)) {
+  if (genre < kGenreClasse || genre > kGenreOption || !NumeroExiste(kEmplacementApportsMatieres, RRelationsApportsPeriodes().Apport)) {
     valide = false;
-  } else if (R().Calendrier != 0 && !NumeroExiste(kEmplacementCalendriersPeriodes, R().Calendrier)) {
+  } else if (RRelationsApportsPeriodes().Calendrier != 0 && !NumeroExiste(kEmplacementCalendriersPeriodes, RRelationsApportsPeriodes().Calendrier)) {
     valide = false;
     reparation = Reparation::OterCalendrier;
-  } else if (R().Coche != 0) {
-    const uint8_t structure = StructureDeLApport(R().Apport);
+  } else if (RRelationsApportsPeriodes().Coche != 0) {
+    const uint8_t structure = StructureDeLApport(RRelationsApportsPeriodes().Apport);
     valide = (genre == kGenreTD && structure == kStructureParties) ||
              (genre == kGenreOption && structure == kStructureOptions);
     reparation = Reparation::Decocher;
   }
   if (valide) return true;
-  erreur = new TErreur("Erreur sur la RelationApportPeriode numero = " + std::to_string(Courant()));
-  if (OptionsCourantes() & (1u << OV_AvecCorrection)) reparations_.emplace_back(Courant(), reparation);
+  erreur = new TErreur("Erreur sur la RelationApportPeriode numero = " + std::to_string(CourantRelationsApportsPeriodes()));
+  if (OptionsCourantes() & (1u << OV_AvecCorrection)) reparations_.emplace_back(CourantRelationsApportsPeriodes(), reparation);
   return true;
 }
 
-TVerificateurRelationApportPeriode* VerificateurRelationsApportsPeriodes() { return verificateur.get(); }
+TVerificateurRelationApportPeriode* VerificateurRelationsApportsPeriodes() { return verificateurRelationsApportsPeriodes.get(); }
 
-void InitialiserModuleRelationsApportsPeriodes() { pile = std::make_unique<TPile>(); }
+void InitialiserModuleRelationsApportsPeriodes() { pileRelationsApportsPeriodes = std::make_unique<TPile>(); }
 
 void FinaliserModuleRelationsApportsPeriodes() {
-  verificateur.reset();
+  verificateurRelationsApportsPeriodes.reset();
   LibererTableRelationsApportsPeriodes();
-  pile.reset();
+  pileRelationsApportsPeriodes.reset();
 }

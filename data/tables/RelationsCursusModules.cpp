@@ -24,31 +24,31 @@ uint8_t TamponRelationCursusModuleStockee[kTailleRelationCursusModuleStockee] = 
 
 namespace {
 
-std::unique_ptr<TPile> pile;
-std::unique_ptr<TVerificateurRelationCursusModule> verificateur;
+std::unique_ptr<TPile> pileRelationsCursusModules;
+std::unique_ptr<TVerificateurRelationCursusModule> verificateurRelationsCursusModules;
 
-bool Existe() { return TableRelationsCursusModules != nullptr; }
-TypeRelationCursusModule& R() { return *TableRelationsCursusModules; }
-uint32_t Courant() { return Existe() ? XiNumeroCourant(TableRelationsCursusModules) : 0; }
+bool ExisteRelationsCursusModules() { return TableRelationsCursusModules != nullptr; }
+TypeRelationCursusModule& RRelationsCursusModules() { return *TableRelationsCursusModules; }
+uint32_t CourantRelationsCursusModules() { return ExisteRelationsCursusModules() ? XiNumeroCourant(TableRelationsCursusModules) : 0; }
 
 // The links of an index whose first segment equals `valeur` (record numbers, in index order).
-std::vector<uint32_t> Collecter(int32_t index, uint32_t valeur) {
+std::vector<uint32_t> CollecterRelationsCursusModules(int32_t index, uint32_t valeur) {
   std::vector<uint32_t> liens;
-  if (!Existe() || valeur == 0) return liens;
-  const uint32_t courant = Courant();
-  R() = TypeRelationCursusModule{};
-  (index == kIndexCursusModule ? R().Cursus : R().Module) = valeur;
+  if (!ExisteRelationsCursusModules() || valeur == 0) return liens;
+  const uint32_t courant = CourantRelationsCursusModules();
+  RRelationsCursusModules() = TypeRelationCursusModule{};
+  (index == kIndexCursusModule ? RRelationsCursusModules().Cursus : RRelationsCursusModules().Module) = valeur;
   XiChercher(TableRelationsCursusModules, index);
   for (bool encore = StatutXi == XiTrouve || StatutXi == XiTrouveDifferent; encore;
        encore = XiSuivant(TableRelationsCursusModules, index)) {
-    if ((index == kIndexCursusModule ? R().Cursus : R().Module) != valeur) break;
-    liens.push_back(Courant());
+    if ((index == kIndexCursusModule ? RRelationsCursusModules().Cursus : RRelationsCursusModules().Module) != valeur) break;
+    liens.push_back(CourantRelationsCursusModules());
   }
   XiAllerA(TableRelationsCursusModules, courant);
   return liens;
 }
 
-bool Visiter(const std::vector<uint32_t>& liens, const std::function<bool(void*)>& routine, void* donnees) {
+bool VisiterRelationsCursusModules(const std::vector<uint32_t>& liens, const std::function<bool(void*)>& routine, void* donnees) {
   SauverPositionRelationsCursusModules();
   bool resultat = false;
   for (uint32_t lien : liens) {
@@ -95,29 +95,29 @@ void CreerTableRelationsCursusModules() {
 }
 
 void LibererTableRelationsCursusModules() {
-  if (!Existe()) return;
+  if (!ExisteRelationsCursusModules()) return;
   XiDetruireTable(TableRelationsCursusModules);
   TableRelationsCursusModules = nullptr;
 }
 
 void SauverPositionRelationsCursusModules() {
-  if (!Existe() || !pile) return;
-  pile->Empiler(reinterpret_cast<void*>(static_cast<uintptr_t>(Courant())));
+  if (!ExisteRelationsCursusModules() || !pileRelationsCursusModules) return;
+  pileRelationsCursusModules->Empiler(reinterpret_cast<void*>(static_cast<uintptr_t>(CourantRelationsCursusModules())));
 }
 
 bool RestaurerPositionRelationsCursusModules() {
-  if (!Existe() || !pile || !pile->NonVide()) return false;
-  return XiAllerA(TableRelationsCursusModules, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pile->Depiler())));
+  if (!ExisteRelationsCursusModules() || !pileRelationsCursusModules || !pileRelationsCursusModules->NonVide()) return false;
+  return XiAllerA(TableRelationsCursusModules, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pileRelationsCursusModules->Depiler())));
 }
 
 bool PositionnerRelationCursusModule(int32_t ident) {
-  if (!Existe() || ident <= 0) return false;
-  const uint32_t courant = Courant();
+  if (!ExisteRelationsCursusModules() || ident <= 0) return false;
+  const uint32_t courant = CourantRelationsCursusModules();
   bool trouve;
   if (ident < kTailleRelationCursusModuleStockee) {
     trouve = XiAllerA(TableRelationsCursusModules, static_cast<uint32_t>(ident));
   } else {
-    R().Ident = ident;
+    RRelationsCursusModules().Ident = ident;
     XiChercher(TableRelationsCursusModules, kIndexIdentRelationCursusModule);
     trouve = StatutXi == XiTrouve;
   }
@@ -145,7 +145,7 @@ bool RelationCursusModuleMemoireVersStockee(void* table, void* stocke, int32_t i
 }
 
 void InscrireTableRelationsCursusModules() {
-  verificateur.reset();
+  verificateurRelationsCursusModules.reset();
   bool ancienne = false;
   const int32_t taille = TailleStockeePourVersion(kEmplacementRelationsCursusModules, VersionBase, ancienne);
   const int32_t numero = EnregistrerTablePersistante(
@@ -153,7 +153,7 @@ void InscrireTableRelationsCursusModules() {
       kExtensionRelationsCursusModules, RelationCursusModuleStockeeVersMemoire, RelationCursusModuleMemoireVersStockee,
       nullptr, 0, nullptr, nullptr, nullptr, nullptr, nullptr, PositionnerRelationCursusModule, 0);
   NumerosTables[kEmplacementRelationsCursusModules] = numero;
-  verificateur = std::make_unique<TVerificateurRelationCursusModule>(numero);
+  verificateurRelationsCursusModules = std::make_unique<TVerificateurRelationCursusModule>(numero);
 }
 
 int32_t NumeroTableRelationsCursusModules() { return NumerosTables[kEmplacementRelationsCursusModules]; }
@@ -166,7 +166,7 @@ bool CreerRelationsCursusModulesParDefaut() {
 }
 
 bool LierModuleAuCursus(uint32_t cursus, uint32_t module) {
-  if (!Existe() || !DroitModifierCursusAccorde()) return false;
+  if (!ExisteRelationsCursusModules() || !DroitModifierCursusAccorde()) return false;
   CommandeEnCours enCours(CM_CREER_RELATIONCURSUSMODULE);
   if (EstHorsModeExclusif() == 1) {
     uint8_t payload[kTailleRelationCursusModuleStockee];
@@ -179,7 +179,7 @@ bool LierModuleAuCursus(uint32_t cursus, uint32_t module) {
   }
   if (!NumeroExiste(kEmplacementCursus, cursus) || !NumeroExiste(kEmplacementModules, module)) return false;
   if (ModuleRepeteApport(cursus, module)) return false;
-  R() = TypeRelationCursusModule{0, cursus, module};
+  RRelationsCursusModules() = TypeRelationCursusModule{0, cursus, module};
   XiInserer(TableRelationsCursusModules);
   if (StatutXi != XiTrouve) return false;
   NotifierModificationTable(kOperationInsertion, NumeroTableRelationsCursusModules(), 0);
@@ -188,15 +188,15 @@ bool LierModuleAuCursus(uint32_t cursus, uint32_t module) {
 }
 
 bool SupprimerRelationCursusModule() {
-  const uint32_t lien = Courant();
+  const uint32_t lien = CourantRelationsCursusModules();
   if (lien == 0 || !DroitModifierCursusAccorde()) return false;
   CommandeEnCours enCours(CM_SUPPRIMER_RELATIONCURSUSMODULE);
   if (EstHorsModeExclusif() == 1)
-    return EnvoyerCommandeServeur(CM_SUPPRIMER_RELATIONCURSUSMODULE, R().Ident, 0, nullptr, false, nullptr, 0) != 0;
+    return EnvoyerCommandeServeur(CM_SUPPRIMER_RELATIONCURSUSMODULE, RRelationsCursusModules().Ident, 0, nullptr, false, nullptr, 0) != 0;
   // The periods of the module's contributions go first.
   std::vector<uint32_t> apports;
   ParcourirApportsDElement(
-      R().Module, kGenreApportModule,
+      RRelationsCursusModules().Module, kGenreApportModule,
       [](void* d) {
         static_cast<std::vector<uint32_t>*>(d)->push_back(XiNumeroCourant(TableApportsMatieres));
         return false;
@@ -204,14 +204,14 @@ bool SupprimerRelationCursusModule() {
       &apports);
   for (uint32_t apport : apports) SupprimerPeriodesDeLApport(apport);
   if (!XiAllerA(TableRelationsCursusModules, lien)) return false;
-  NotifierModificationTable(kOperationSuppression, NumeroTableRelationsCursusModules(), R().Ident);
+  NotifierModificationTable(kOperationSuppression, NumeroTableRelationsCursusModules(), RRelationsCursusModules().Ident);
   XiSupprimer(TableRelationsCursusModules);
   MarquerBaseModifiee();
   return !XiAllerA(TableRelationsCursusModules, lien);
 }
 
 void SupprimerRelationCursusModuleNumero(uint32_t numero) {
-  if (!Existe()) return;
+  if (!ExisteRelationsCursusModules()) return;
   SauverPositionRelationsCursusModules();
   if (XiAllerA(TableRelationsCursusModules, numero)) SupprimerRelationCursusModule();
   RestaurerPositionRelationsCursusModules();
@@ -223,7 +223,7 @@ void SupprimerRelationsCursusModules(const EnsembleCardinaux& numeros) {
 }
 
 bool SupprimerModulesDuCursus(uint32_t cursus) {
-  if (!Existe() || !DroitModifierCursusAccorde()) return false;
+  if (!ExisteRelationsCursusModules() || !DroitModifierCursusAccorde()) return false;
   CommandeEnCours enCours(CM_SUPPRIMER_RELATIONCURSUSMODULE_DE_CURSUS);
   if (EstHorsModeExclusif() == 1) {
     uint8_t payload[4];
@@ -231,14 +231,14 @@ bool SupprimerModulesDuCursus(uint32_t cursus) {
     return EnvoyerCommandeServeur(CM_SUPPRIMER_RELATIONCURSUSMODULE_DE_CURSUS, 0, sizeof payload, payload, false,
                                   nullptr, 0) != 0;
   }
-  for (uint32_t lien : Collecter(kIndexCursusModule, cursus)) SupprimerRelationCursusModuleNumero(lien);
+  for (uint32_t lien : CollecterRelationsCursusModules(kIndexCursusModule, cursus)) SupprimerRelationCursusModuleNumero(lien);
   return true;
 }
 
 bool ChercherRelationCursusModule(uint32_t cursus, uint32_t module) {
-  if (!Existe()) return false;
-  const uint32_t courant = Courant();
-  R() = TypeRelationCursusModule{0, cursus, module};
+  if (!ExisteRelationsCursusModules()) return false;
+  const uint32_t courant = CourantRelationsCursusModules();
+  RRelationsCursusModules() = TypeRelationCursusModule{0, cursus, module};
   XiChercher(TableRelationsCursusModules, kIndexCursusModule);
   if (StatutXi == XiTrouve) return true;
   XiAllerA(TableRelationsCursusModules, courant);
@@ -250,34 +250,34 @@ bool ParcourirModulesDuCursus(const std::function<bool(void*)>& routine, void* d
 }
 
 bool ParcourirLiensDuCursus(uint32_t cursus, const std::function<bool(void*)>& routine, void* donnees) {
-  return Existe() && Visiter(Collecter(kIndexCursusModule, cursus), routine, donnees);
+  return ExisteRelationsCursusModules() && VisiterRelationsCursusModules(CollecterRelationsCursusModules(kIndexCursusModule, cursus), routine, donnees);
 }
 
 bool ParcourirCursusDuModule(const std::function<bool(void*)>& routine, void* donnees) {
-  return Existe() && TableModules != nullptr &&
-         Visiter(Collecter(kIndexModuleCursus, XiNumeroCourant(TableModules)), routine, donnees);
+  return ExisteRelationsCursusModules() && TableModules != nullptr &&
+         VisiterRelationsCursusModules(CollecterRelationsCursusModules(kIndexModuleCursus, XiNumeroCourant(TableModules)), routine, donnees);
 }
 
 int32_t NombreModulesDuCursus(uint32_t cursus) {
-  return static_cast<int32_t>(Collecter(kIndexCursusModule, cursus).size());
+  return static_cast<int32_t>(CollecterRelationsCursusModules(kIndexCursusModule, cursus).size());
 }
 
 std::vector<uint32_t> ModulesDuCursus(uint32_t cursus) {
   std::vector<uint32_t> modules;
-  if (!Existe()) return modules;
-  const uint32_t courant = Courant();
-  for (uint32_t lien : Collecter(kIndexCursusModule, cursus))
-    if (XiAllerA(TableRelationsCursusModules, lien)) modules.push_back(R().Module);
+  if (!ExisteRelationsCursusModules()) return modules;
+  const uint32_t courant = CourantRelationsCursusModules();
+  for (uint32_t lien : CollecterRelationsCursusModules(kIndexCursusModule, cursus))
+    if (XiAllerA(TableRelationsCursusModules, lien)) modules.push_back(RRelationsCursusModules().Module);
   XiAllerA(TableRelationsCursusModules, courant);
   return modules;
 }
 
 std::vector<uint32_t> CursusDuModule(uint32_t module) {
   std::vector<uint32_t> cursus;
-  if (!Existe()) return cursus;
-  const uint32_t courant = Courant();
-  for (uint32_t lien : Collecter(kIndexModuleCursus, module))
-    if (XiAllerA(TableRelationsCursusModules, lien)) cursus.push_back(R().Cursus);
+  if (!ExisteRelationsCursusModules()) return cursus;
+  const uint32_t courant = CourantRelationsCursusModules();
+  for (uint32_t lien : CollecterRelationsCursusModules(kIndexModuleCursus, module))
+    if (XiAllerA(TableRelationsCursusModules, lien)) cursus.push_back(RRelationsCursusModules().Cursus);
   XiAllerA(TableRelationsCursusModules, courant);
   return cursus;
 }
@@ -292,19 +292,19 @@ void TVerificateurRelationCursusModule::Verifier(TypeOptionsVerification options
 
 bool TVerificateurRelationCursusModule::VerifierArticle(TErreur*& erreur) {
   erreur = nullptr;
-  if (!Existe()) return true;
-  if (NumeroExiste(kEmplacementCursus, R().Cursus) && NumeroExiste(kEmplacementModules, R().Module)) return true;
-  erreur = new TErreur("Erreur sur la RelationCursusModule numero = " + std::to_string(Courant()));
-  if (OptionsCourantes() & (1u << OV_AvecCorrection)) aSupprimer_.push_back(Courant());
+  if (!ExisteRelationsCursusModules()) return true;
+  if (NumeroExiste(kEmplacementCursus, RRelationsCursusModules().Cursus) && NumeroExiste(kEmplacementModules, RRelationsCursusModules().Module)) return true;
+  erreur = new TErreur("Erreur sur la RelationCursusModule numero = " + std::to_string(CourantRelationsCursusModules()));
+  if (OptionsCourantes() & (1u << OV_AvecCorrection)) aSupprimer_.push_back(CourantRelationsCursusModules());
   return true;
 }
 
-TVerificateurRelationCursusModule* VerificateurRelationsCursusModules() { return verificateur.get(); }
+TVerificateurRelationCursusModule* VerificateurRelationsCursusModules() { return verificateurRelationsCursusModules.get(); }
 
-void InitialiserModuleRelationsCursusModules() { pile = std::make_unique<TPile>(); }
+void InitialiserModuleRelationsCursusModules() { pileRelationsCursusModules = std::make_unique<TPile>(); }
 
 void FinaliserModuleRelationsCursusModules() {
-  verificateur.reset();
+  verificateurRelationsCursusModules.reset();
   LibererTableRelationsCursusModules();
-  pile.reset();
+  pileRelationsCursusModules.reset();
 }

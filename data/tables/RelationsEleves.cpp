@@ -26,26 +26,26 @@ uint8_t TamponRelationEleveStockee[kTailleRelationEleveStockee] = {};
 
 namespace {
 
-std::unique_ptr<TPile> pile;
+std::unique_ptr<TPile> pileRelationsEleves;
 
-bool Existe() { return TableRelationsEleves != nullptr; }
-uint32_t Courant() { return Existe() ? XiNumeroCourant(TableRelationsEleves) : 0; }
-TypeRelationRessourceEleve* R() { return TableRelationsEleves; }
+bool ExisteRelationsEleves() { return TableRelationsEleves != nullptr; }
+uint32_t CourantRelationsEleves() { return ExisteRelationsEleves() ? XiNumeroCourant(TableRelationsEleves) : 0; }
+TypeRelationRessourceEleve* RRelationsEleves() { return TableRelationsEleves; }
 bool GenreEleve(int32_t genre) { return genre >= kGenreClasse && genre <= kGenreOption; }
-uint32_t CourantRes() { return TableRessources != nullptr ? XiNumeroCourant(TableRessources) : 0; }
+uint32_t CourantResRelationsEleves() { return TableRessources != nullptr ? XiNumeroCourant(TableRessources) : 0; }
 
 // The memberships of a resource (index 2) or of a student (index 3), in index order.
 std::vector<uint32_t> RelationsDeRessource(uint8_t genre, uint32_t ressource) {
   std::vector<uint32_t> relations;
-  if (!Existe()) return relations;
+  if (!ExisteRelationsEleves()) return relations;
   SauverPositionRelationsEleves();
   ViderTamponRelationEleve();
-  R()->Genre = genre;
-  R()->Ressource = ressource;
+  RRelationsEleves()->Genre = genre;
+  RRelationsEleves()->Ressource = ressource;
   XiChercher(TableRelationsEleves, kIndexRelationEleveRessource);
-  for (bool b = Courant() != 0; b && R()->Genre == genre && R()->Ressource == ressource;
+  for (bool b = CourantRelationsEleves() != 0; b && RRelationsEleves()->Genre == genre && RRelationsEleves()->Ressource == ressource;
        b = XiSuivant(TableRelationsEleves, kIndexRelationEleveRessource))
-    relations.push_back(Courant());
+    relations.push_back(CourantRelationsEleves());
   RestaurerPositionRelationsEleves();
   return relations;
 }
@@ -53,15 +53,15 @@ std::vector<uint32_t> RelationsDeRessource(uint8_t genre, uint32_t ressource) {
 // The memberships of a student of a kind (-1: every kind), in index 3 order.
 std::vector<uint32_t> RelationsDEleve(uint32_t eleve, int32_t genre) {
   std::vector<uint32_t> relations;
-  if (!Existe()) return relations;
+  if (!ExisteRelationsEleves()) return relations;
   SauverPositionRelationsEleves();
   ViderTamponRelationEleve();
-  R()->Eleve = eleve;
-  R()->Genre = genre < 0 ? 0 : static_cast<uint8_t>(genre);
+  RRelationsEleves()->Eleve = eleve;
+  RRelationsEleves()->Genre = genre < 0 ? 0 : static_cast<uint8_t>(genre);
   XiChercher(TableRelationsEleves, kIndexRelationEleveParEleve);
-  for (bool b = Courant() != 0; b && R()->Eleve == eleve && (genre < 0 || R()->Genre == genre);
+  for (bool b = CourantRelationsEleves() != 0; b && RRelationsEleves()->Eleve == eleve && (genre < 0 || RRelationsEleves()->Genre == genre);
        b = XiSuivant(TableRelationsEleves, kIndexRelationEleveParEleve))
-    relations.push_back(Courant());
+    relations.push_back(CourantRelationsEleves());
   RestaurerPositionRelationsEleves();
   return relations;
 }
@@ -71,7 +71,7 @@ std::vector<uint32_t> Champs(const std::vector<uint32_t>& relations, uint32_t Ty
   std::vector<uint32_t> valeurs;
   SauverPositionRelationsEleves();
   for (uint32_t n : relations)
-    if (XiAllerA(TableRelationsEleves, n)) valeurs.push_back(R()->*champ);
+    if (XiAllerA(TableRelationsEleves, n)) valeurs.push_back(RRelationsEleves()->*champ);
   RestaurerPositionRelationsEleves();
   return valeurs;
 }
@@ -84,7 +84,7 @@ std::vector<uint32_t> ElevesDe(uint32_t ressource) {
 
 // Visits the resources with the resource table on each (restored afterwards).
 template <class Routine>
-bool VisiterRessources(const std::vector<uint32_t>& ressources, Routine routine) {
+bool VisiterRessourcesRelationsEleves(const std::vector<uint32_t>& ressources, Routine routine) {
   if (TableRessources == nullptr) return false;
   bool resultat = false;
   SauverPositionRessources();
@@ -116,7 +116,7 @@ std::vector<uint32_t> RessourcesDEleve(uint32_t eleve, int32_t genre) {
 
 bool ParcourirGenre(uint32_t eleve, int32_t genre, RoutineRelationEleve routine, void* donnees) {
   if (routine == nullptr) return false;
-  return VisiterRessources(RessourcesDEleve(eleve, genre), [&] { return routine(donnees); });
+  return VisiterRessourcesRelationsEleves(RessourcesDEleve(eleve, genre), [&] { return routine(donnees); });
 }
 
 uint32_t EleveCourant() { return TableEleves != nullptr ? XiNumeroCourant(TableEleves) : 0; }
@@ -137,7 +137,7 @@ void RecalculerGroupesDeLaRessourceCourante() {
 }
 
 void SupprimerRelationsDeLaRessourceCourante() {
-  const uint32_t ressource = CourantRes();
+  const uint32_t ressource = CourantResRelationsEleves();
   if (ressource == 0 || !GenreEleve(TableRessources->Genre)) return;
   for (uint32_t n : RelationsDeRessource(TableRessources->Genre, ressource)) {
     if (!XiAllerA(TableRelationsEleves, n) || !XiAllerA(TableRessources, ressource)) continue;
@@ -153,19 +153,19 @@ void SupprimerRelationsDeLEleveCourant(uint8_t drapeau) {
   for (uint32_t n : RelationsDEleve(eleve, -1)) {
     // A class's deletion takes its parts' memberships with it.
     if (!XiAllerA(TableRelationsEleves, n)) continue;
-    if (R()->Ressource != 0 && !XiAllerA(TableRessources, R()->Ressource)) continue;
+    if (RRelationsEleves()->Ressource != 0 && !XiAllerA(TableRessources, RRelationsEleves()->Ressource)) continue;
     SupprimerRelationEleve(drapeau, 0);
   }
   RestaurerPositionRessources();
   XiAllerA(TableEleves, eleve);
 }
 
-int32_t DefautsRelations() {
+int32_t DefautsRelationsRelationsEleves() {
   CreerRelationsElevesParDefaut();
   return 0;
 }
 
-void AjouterEntier(std::vector<uint8_t>& v, int32_t e) {
+void AjouterEntierRelationsEleves(std::vector<uint8_t>& v, int32_t e) {
   const auto* p = reinterpret_cast<const uint8_t*>(&e);
   v.insert(v.end(), p, p + 4);
 }
@@ -173,9 +173,9 @@ void AjouterEntier(std::vector<uint8_t>& v, int32_t e) {
 }  // namespace
 
 void ViderTamponRelationEleve() {
-  if (!Existe()) return;
+  if (!ExisteRelationsEleves()) return;
   std::memset(TableRelationsEleves, 0, sizeof(TypeRelationRessourceEleve));
-  R()->Genre = kGenreClasse;
+  RRelationsEleves()->Genre = kGenreClasse;
 }
 
 void CreerTableRelationsEleves() {
@@ -198,24 +198,24 @@ void CreerTableRelationsEleves() {
 }
 
 void LibererTableRelationsEleves() {
-  if (!Existe()) return;
+  if (!ExisteRelationsEleves()) return;
   XiDetruireTable(TableRelationsEleves);
   TableRelationsEleves = nullptr;
 }
 
 void SauverPositionRelationsEleves() {
-  if (Existe() && pile) pile->Empiler(reinterpret_cast<void*>(static_cast<uintptr_t>(Courant())));
+  if (ExisteRelationsEleves() && pileRelationsEleves) pileRelationsEleves->Empiler(reinterpret_cast<void*>(static_cast<uintptr_t>(CourantRelationsEleves())));
 }
 
 bool RestaurerPositionRelationsEleves() {
-  if (!Existe() || !pile || !pile->NonVide()) return false;
-  return XiAllerA(TableRelationsEleves, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pile->Depiler())));
+  if (!ExisteRelationsEleves() || !pileRelationsEleves || !pileRelationsEleves->NonVide()) return false;
+  return XiAllerA(TableRelationsEleves, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pileRelationsEleves->Depiler())));
 }
 
 void InscrireTableRelationsEleves() {
   NumerosTables[kEmplacementRelationsEleves] = EnregistrerTablePersistante(
       TamponRelationEleveStockee, reinterpret_cast<void**>(&TableRelationsEleves), kTailleRelationEleveStockee,
-      kExtensionRelationsEleves, RelationEleveStockeeVersMemoire, RelationEleveMemoireVersStockee, DefautsRelations, 0,
+      kExtensionRelationsEleves, RelationEleveStockeeVersMemoire, RelationEleveMemoireVersStockee, DefautsRelationsRelationsEleves, 0,
       nullptr, nullptr, nullptr, nullptr, nullptr, AllerARelationEleveParId, 0);
 }
 
@@ -234,7 +234,7 @@ bool RelationEleveStockeeVersMemoire(const void* stocke, void* table, int32_t id
   uint32_t numeroRessource = 0;
   if (TableRessources != nullptr && ressource > 0) {
     SauverPositionRessources();
-    if (PositionnerRessource(ressource) && TableRessources->Genre == o[0]) numeroRessource = CourantRes();
+    if (PositionnerRessource(ressource) && TableRessources->Genre == o[0]) numeroRessource = CourantResRelationsEleves();
     RestaurerPositionRessources();
   }
   r->Ident = ident;
@@ -258,9 +258,9 @@ bool RelationEleveMemoireVersStockee(void* table, void* stocke, int32_t ident, u
 }
 
 bool AllerARelationEleveParId(int32_t ident) {
-  if (!Existe()) return false;
-  const uint32_t courant = Courant();
-  R()->Ident = ident;
+  if (!ExisteRelationsEleves()) return false;
+  const uint32_t courant = CourantRelationsEleves();
+  RRelationsEleves()->Ident = ident;
   XiChercher(TableRelationsEleves, kIndexRelationEleveIdent);
   if (StatutXi == XiTrouve) return true;
   XiAllerA(TableRelationsEleves, courant);
@@ -269,7 +269,7 @@ bool AllerARelationEleveParId(int32_t ident) {
 
 namespace {
 
-bool ChercherExact(int32_t index, uint32_t courant) {
+bool ChercherExactRelationsEleves(int32_t index, uint32_t courant) {
   XiChercher(TableRelationsEleves, index);
   if (StatutXi == XiTrouve) return true;
   XiAllerA(TableRelationsEleves, courant);
@@ -279,7 +279,7 @@ bool ChercherExact(int32_t index, uint32_t courant) {
 // Keeps the cursor: answers whether the finder found.
 template <class F>
 bool Garder(F f) {
-  if (!Existe()) return false;
+  if (!ExisteRelationsEleves()) return false;
   SauverPositionRelationsEleves();
   const bool trouve = f();
   RestaurerPositionRelationsEleves();
@@ -289,29 +289,29 @@ bool Garder(F f) {
 }  // namespace
 
 bool ChercherRelationEleve(uint8_t genre, uint32_t ressource, uint32_t eleve) {
-  if (!Existe()) return false;
-  const uint32_t courant = Courant();
-  R()->Genre = genre;
-  R()->Ressource = ressource;
-  R()->Eleve = eleve;
-  return ChercherExact(kIndexRelationEleveRessource, courant);
+  if (!ExisteRelationsEleves()) return false;
+  const uint32_t courant = CourantRelationsEleves();
+  RRelationsEleves()->Genre = genre;
+  RRelationsEleves()->Ressource = ressource;
+  RRelationsEleves()->Eleve = eleve;
+  return ChercherExactRelationsEleves(kIndexRelationEleveRessource, courant);
 }
 
 bool ChercherRelationEleveParEleve(uint32_t eleve, uint8_t genre, uint32_t ressource) {
-  if (!Existe()) return false;
-  const uint32_t courant = Courant();
-  R()->Genre = genre;
-  R()->Ressource = ressource;
-  R()->Eleve = eleve;
-  return ChercherExact(kIndexRelationEleveParEleve, courant);
+  if (!ExisteRelationsEleves()) return false;
+  const uint32_t courant = CourantRelationsEleves();
+  RRelationsEleves()->Genre = genre;
+  RRelationsEleves()->Ressource = ressource;
+  RRelationsEleves()->Eleve = eleve;
+  return ChercherExactRelationsEleves(kIndexRelationEleveParEleve, courant);
 }
 
 bool ChercherRelationRessourceEleve(uint8_t genre, uint32_t eleve) {
-  if (!Existe()) return false;
-  const uint32_t courant = Courant();
-  R()->Genre = genre;
-  R()->Eleve = eleve;
-  return ChercherExact(kIndexRelationEleveGenre, courant);
+  if (!ExisteRelationsEleves()) return false;
+  const uint32_t courant = CourantRelationsEleves();
+  RRelationsEleves()->Genre = genre;
+  RRelationsEleves()->Eleve = eleve;
+  return ChercherExactRelationsEleves(kIndexRelationEleveGenre, courant);
 }
 
 bool EstEleveDeLaClasse(uint32_t eleve, uint32_t classe) {
@@ -336,7 +336,7 @@ bool EleveCourantDansUnGroupe() {
   SauverPositionRelationsEleves();
   bool dans = false;
   for (uint32_t n : RelationsDEleve(eleve, -1))
-    if (XiAllerA(TableRelationsEleves, n) && EstComposanteDUnGroupe(R()->Genre, R()->Ressource)) {
+    if (XiAllerA(TableRelationsEleves, n) && EstComposanteDUnGroupe(RRelationsEleves()->Genre, RRelationsEleves()->Ressource)) {
       dans = true;
       break;
     }
@@ -346,20 +346,20 @@ bool EleveCourantDansUnGroupe() {
 
 bool EleveCourantHorsGroupe() { return EleveCourant() != 0 && !EleveCourantDansUnGroupe(); }
 
-bool EleveDansClasseCourante(uint32_t eleve) { return CourantRes() != 0 && EstEleveDeLaClasse(eleve, CourantRes()); }
+bool EleveDansClasseCourante(uint32_t eleve) { return CourantResRelationsEleves() != 0 && EstEleveDeLaClasse(eleve, CourantResRelationsEleves()); }
 
 int32_t NombreElevesRessource(uint32_t ressource) {
   const int32_t genre = GenreDeLaRessource(ressource);
-  if (!Existe() || !GenreEleve(genre)) return 0;
+  if (!ExisteRelationsEleves() || !GenreEleve(genre)) return 0;
   // The memberships (kind, resource, any student) lie between two ranks of the index.
   SauverPositionRelationsEleves();
   ViderTamponRelationEleve();
-  R()->Genre = static_cast<uint8_t>(genre);
-  R()->Ressource = ressource;
+  RRelationsEleves()->Genre = static_cast<uint8_t>(genre);
+  RRelationsEleves()->Ressource = ressource;
   const int32_t debut = XiChercher(TableRelationsEleves, kIndexRelationEleveRessource);
   ViderTamponRelationEleve();
-  R()->Genre = static_cast<uint8_t>(genre);
-  R()->Ressource = ressource + 1;
+  RRelationsEleves()->Genre = static_cast<uint8_t>(genre);
+  RRelationsEleves()->Ressource = ressource + 1;
   const int32_t fin = XiChercher(TableRelationsEleves, kIndexRelationEleveRessource);
   RestaurerPositionRelationsEleves();
   return fin - debut;
@@ -404,7 +404,7 @@ bool GroupeCommun(uint32_t a, uint32_t b) {
 
 bool LiensSelonElevesDe(uint32_t classe) {
   bool liens = false;
-  VisiterRessources({classe}, [&] {
+  VisiterRessourcesRelationsEleves({classe}, [&] {
     liens = TableRessources->Classe.LiensSelonEleves != 0;
     return true;
   });
@@ -440,8 +440,8 @@ bool PeutAjouterEleveARessource(uint32_t eleve, uint32_t ressource, EnsembleCard
 }
 
 void RecalculerEffectifGroupeCourant() {
-  if (CourantRes() == 0 || TableRessources->Genre != kGenreGroupe) return;
-  const uint32_t groupe = CourantRes();
+  if (CourantResRelationsEleves() == 0 || TableRessources->Genre != kGenreGroupe) return;
+  const uint32_t groupe = CourantResRelationsEleves();
   int32_t somme = 0;
   ParcourirComposantesDuGroupe(groupe, [](void* d) {
     *static_cast<int32_t*>(d) += EffectifRessource();
@@ -472,16 +472,16 @@ void MettreAJourEffectif(uint32_t ressource, int32_t ecart) {
 }  // namespace
 
 bool AjouterEleveARessource(uint32_t ressource, uint32_t eleve) {
-  if (!Existe() || !RessourceExiste(ressource) || !EleveExiste(eleve)) return false;
+  if (!ExisteRelationsEleves() || !RessourceExiste(ressource) || !EleveExiste(eleve)) return false;
   const int32_t genre = GenreDeLaRessource(ressource);
   if (!GenreEleve(genre)) return false;
   ViderTamponRelationEleve();
-  R()->Genre = static_cast<uint8_t>(genre);
-  R()->Ressource = ressource;
-  R()->Eleve = eleve;
+  RRelationsEleves()->Genre = static_cast<uint8_t>(genre);
+  RRelationsEleves()->Ressource = ressource;
+  RRelationsEleves()->Eleve = eleve;
   XiInserer(TableRelationsEleves);
   if (StatutXi != XiTrouve) return false;
-  const uint32_t relation = Courant();
+  const uint32_t relation = CourantRelationsEleves();
   MettreAJourEffectif(ressource, 0);
   XiAllerA(TableRelationsEleves, relation);
   NotifierModificationTable(kOperationInsertion, NumeroTableRelationsEleves(), 0);
@@ -518,12 +518,12 @@ bool SurEleves(EnsembleCardinaux& eleves, ParEleve parEleve) {
 
 bool AjouterElevesARessource(EnsembleCardinaux& eleves, uint32_t ressource) {
   if (eleves.Nombre == 0) return true;
-  if (!Existe() || !RessourceExiste(ressource)) return false;
+  if (!ExisteRelationsEleves() || !RessourceExiste(ressource)) return false;
   CommandeEnCours enCours(CM_CREER_RELATIONRESSOURCEELEVE_DU_TABLEAU_ELEVES);
   if (EstHorsModeExclusif() == 1) {
     std::vector<uint8_t> arguments;
-    AjouterEntier(arguments, NumeroRessource(ressource));
-    AjouterEntier(arguments, 0);
+    AjouterEntierRelationsEleves(arguments, NumeroRessource(ressource));
+    AjouterEntierRelationsEleves(arguments, 0);
     return EnvoyerCommandeSelection(CM_CREER_RELATIONRESSOURCEELEVE_DU_TABLEAU_ELEVES, arguments, kEmplacementElevesTable,
                                     eleves);
   }
@@ -550,11 +550,11 @@ bool AjouterEleveARessourceUnique(uint32_t eleve, uint32_t ressource) {
 
 bool AjouterElevesARessourceParEleve(EnsembleCardinaux& eleves, uint32_t ressource) {
   if (eleves.Nombre == 0) return true;
-  if (!Existe() || !RessourceExiste(ressource)) return false;
+  if (!ExisteRelationsEleves() || !RessourceExiste(ressource)) return false;
   CommandeEnCours enCours(CM_MODIFIER_RESSOURCE_ELEVE_TABLEAU);
   if (EstHorsModeExclusif() == 1) {
     std::vector<uint8_t> arguments;
-    AjouterEntier(arguments, NumeroRessource(ressource));
+    AjouterEntierRelationsEleves(arguments, NumeroRessource(ressource));
     return EnvoyerCommandeSelection(CM_MODIFIER_RESSOURCE_ELEVE_TABLEAU, arguments, kEmplacementElevesTable, eleves);
   }
   return SurEleves(eleves, [&](uint32_t eleve) { return AjouterEleveARessourceUnique(eleve, ressource); });
@@ -562,11 +562,11 @@ bool AjouterElevesARessourceParEleve(EnsembleCardinaux& eleves, uint32_t ressour
 
 bool ChangerClasseEleves(EnsembleCardinaux& eleves, uint32_t classe) {
   if (eleves.Nombre == 0) return true;
-  if (!Existe() || (classe != 0 && GenreDeLaRessource(classe) != kGenreClasse)) return false;
+  if (!ExisteRelationsEleves() || (classe != 0 && GenreDeLaRessource(classe) != kGenreClasse)) return false;
   CommandeEnCours enCours(CM_MODIFIER_DIPLOME_DU_TABLEAU_ELEVES);
   if (EstHorsModeExclusif() == 1) {
     std::vector<uint8_t> arguments;
-    AjouterEntier(arguments, classe != 0 ? NumeroRessource(classe) : 0);
+    AjouterEntierRelationsEleves(arguments, classe != 0 ? NumeroRessource(classe) : 0);
     return EnvoyerCommandeSelection(CM_MODIFIER_DIPLOME_DU_TABLEAU_ELEVES, arguments, kEmplacementElevesTable, eleves);
   }
   if (classe != 0) {
@@ -580,7 +580,7 @@ bool ChangerClasseEleves(EnsembleCardinaux& eleves, uint32_t classe) {
     bool change = false;
     SauverPositionRessources();
     for (uint32_t n : classes) {
-      if (!XiAllerA(TableRelationsEleves, n) || !XiAllerA(TableRessources, R()->Ressource)) continue;
+      if (!XiAllerA(TableRelationsEleves, n) || !XiAllerA(TableRessources, RRelationsEleves()->Ressource)) continue;
       change = SupprimerRelationEleve(gestion, 0) || change;
     }
     RestaurerPositionRessources();
@@ -590,14 +590,14 @@ bool ChangerClasseEleves(EnsembleCardinaux& eleves, uint32_t classe) {
 }
 
 bool SupprimerRelationEleve(uint8_t premierDrapeau, uint8_t secondDrapeau) {
-  if (Courant() == 0) return false;
+  if (CourantRelationsEleves() == 0) return false;
   CommandeEnCours enCours(CM_SUPPRIMER_RELATIONRESSOURCEELEVE);
   if (EstHorsModeExclusif() == 1) {
     const uint8_t payload[2] = {premierDrapeau, secondDrapeau};
-    return EnvoyerCommandeServeur(CM_SUPPRIMER_RELATIONRESSOURCEELEVE, R()->Ident, 2, payload, false, nullptr, 0) != 0;
+    return EnvoyerCommandeServeur(CM_SUPPRIMER_RELATIONRESSOURCEELEVE, RRelationsEleves()->Ident, 2, payload, false, nullptr, 0) != 0;
   }
-  const uint32_t relation = Courant();
-  const TypeRelationRessourceEleve r = *R();
+  const uint32_t relation = CourantRelationsEleves();
+  const TypeRelationRessourceEleve r = *RRelationsEleves();
   SauverPositionRessources();
   // A class's membership takes the student's parts of that class with it.
   if (r.Genre == kGenreClasse) {
@@ -606,7 +606,7 @@ bool SupprimerRelationEleve(uint8_t premierDrapeau, uint8_t secondDrapeau) {
     parties.insert(parties.end(), options.begin(), options.end());
     for (uint32_t n : parties) {
       if (!XiAllerA(TableRelationsEleves, n)) continue;
-      const uint32_t partie = R()->Ressource;
+      const uint32_t partie = RRelationsEleves()->Ressource;
       if (partie == 0 || RessourceDeRattachementDe(partie) != r.Ressource) continue;
       if (XiAllerA(TableRessources, partie)) SupprimerRelationEleve(premierDrapeau, secondDrapeau);
     }
@@ -636,7 +636,7 @@ bool SupprimerRelationEleve(uint8_t premierDrapeau, uint8_t secondDrapeau) {
   }
   RestaurerPositionRessources();
   if (!XiAllerA(TableRelationsEleves, relation)) return false;
-  NotifierModificationTable(kOperationSuppression, NumeroTableRelationsEleves(), R()->Ident);
+  NotifierModificationTable(kOperationSuppression, NumeroTableRelationsEleves(), RRelationsEleves()->Ident);
   XiSupprimer(TableRelationsEleves);
   if (StatutXi != XiAucun) return false;
   MarquerBaseModifiee();
@@ -644,7 +644,7 @@ bool SupprimerRelationEleve(uint8_t premierDrapeau, uint8_t secondDrapeau) {
 }
 
 bool RetirerEleveDeRessource(uint8_t genre, uint32_t ressource, uint32_t eleve, uint8_t drapeau) {
-  if (!GenreEleve(genre) || !Existe() || TableRessources == nullptr) return false;
+  if (!GenreEleve(genre) || !ExisteRelationsEleves() || TableRessources == nullptr) return false;
   SauverPositionRelationsEleves();
   SauverPositionRessources();
   bool retire = false;
@@ -657,11 +657,11 @@ bool RetirerEleveDeRessource(uint8_t genre, uint32_t ressource, uint32_t eleve, 
 
 bool RetirerElevesDeRessource(EnsembleCardinaux& eleves, uint32_t ressource, uint8_t genre, uint8_t drapeau) {
   if (eleves.Nombre == 0) return true;
-  if (!Existe()) return false;
+  if (!ExisteRelationsEleves()) return false;
   CommandeEnCours enCours(CM_SUPPRIMER_RELATIONRESSOURCEELEVE_TABLEAU_ELEVE);
   if (EstHorsModeExclusif() == 1) {
     std::vector<uint8_t> arguments = {drapeau, 0, 0, 0};
-    AjouterEntier(arguments, RessourceExiste(ressource) ? NumeroRessource(ressource) : 0);
+    AjouterEntierRelationsEleves(arguments, RessourceExiste(ressource) ? NumeroRessource(ressource) : 0);
     return EnvoyerCommandeSelection(CM_SUPPRIMER_RELATIONRESSOURCEELEVE_TABLEAU_ELEVE, arguments,
                                     kEmplacementElevesTable, eleves);
   }
@@ -674,7 +674,7 @@ namespace {
 void AjouterListe(std::vector<uint8_t>& payload, const EnsembleCardinaux& selection, int32_t emplacement) {
   std::vector<uint8_t> liste;
   TKvStream::EcrireSelectionDansBuffer(selection, TableDeLEmplacement(emplacement), liste);
-  AjouterEntier(payload, static_cast<int32_t>(liste.size()));
+  AjouterEntierRelationsEleves(payload, static_cast<int32_t>(liste.size()));
   payload.insert(payload.end(), liste.begin(), liste.end());
 }
 
@@ -693,7 +693,7 @@ const uint8_t* LireListe(const uint8_t* p, const uint8_t* fin, int32_t emplaceme
 
 bool RetirerElevesDeRessources(EnsembleCardinaux& eleves, EnsembleCardinaux& ressources, uint8_t drapeau) {
   if (eleves.Nombre == 0 || ressources.Nombre == 0) return true;
-  if (!Existe() || TableRessources == nullptr) return false;
+  if (!ExisteRelationsEleves() || TableRessources == nullptr) return false;
   CommandeEnCours enCours(CM_SUPPRIMER_RELATIONS_TABELEVES_TABRESSOURCES);
   if (EstHorsModeExclusif() == 1) {
     std::vector<uint8_t> payload = {drapeau};
@@ -762,7 +762,7 @@ bool ParcourirGenreDeClasse(uint32_t classe, uint32_t eleve, uint8_t genre, Rout
   std::vector<uint32_t> parties;
   for (uint32_t p : RessourcesDEleve(eleve, genre))
     if (RessourceDeRattachementDe(p) == classe) parties.push_back(p);
-  return VisiterRessources(parties, [&] { return routine(donnees); });
+  return VisiterRessourcesRelationsEleves(parties, [&] { return routine(donnees); });
 }
 
 }  // namespace
@@ -789,7 +789,7 @@ bool ParcourirRessourcesEleveCourant(RoutineRelationEleve routine, void* donnees
   return ParcourirRessourcesEleve(EleveCourant(), routine, donnees);
 }
 bool ParcourirRessourcesEleveCourantObjet(const std::function<bool()>& routine) {
-  return routine && VisiterRessources(RessourcesDEleve(EleveCourant(), -1), routine);
+  return routine && VisiterRessourcesRelationsEleves(RessourcesDEleve(EleveCourant(), -1), routine);
 }
 
 bool ParcourirElevesDeRessource(uint8_t genre, uint32_t ressource, RoutineRelationEleve routine, void* donnees) {
@@ -798,13 +798,13 @@ bool ParcourirElevesDeRessource(uint8_t genre, uint32_t ressource, RoutineRelati
                        donnees);
 }
 bool ParcourirElevesRessourceCourante(uint8_t genre, RoutineRelationEleve routine, void* donnees) {
-  return ParcourirElevesDeRessource(genre, CourantRes(), routine, donnees);
+  return ParcourirElevesDeRessource(genre, CourantResRelationsEleves(), routine, donnees);
 }
 bool ParcourirElevesDeClasse(uint32_t classe, RoutineRelationEleve routine, void* donnees) {
   return ParcourirElevesDeRessource(kGenreClasse, classe, routine, donnees);
 }
 bool ParcourirElevesClasseCourante(RoutineRelationEleve routine, void* donnees) {
-  return ParcourirElevesDeClasse(CourantRes(), routine, donnees);
+  return ParcourirElevesDeClasse(CourantResRelationsEleves(), routine, donnees);
 }
 
 int32_t NombreClassesEleveCourant() { return static_cast<int32_t>(RelationsDEleve(EleveCourant(), kGenreClasse).size()); }
@@ -813,7 +813,7 @@ int32_t NombreOptionsEleveCourant() {
   return static_cast<int32_t>(RelationsDEleve(EleveCourant(), kGenreOption).size());
 }
 int32_t NombreElevesClasseCourante() {
-  return CourantRes() != 0 && TableRessources->Genre == kGenreClasse ? NombreElevesRessource(CourantRes()) : 0;
+  return CourantResRelationsEleves() != 0 && TableRessources->Genre == kGenreClasse ? NombreElevesRessource(CourantResRelationsEleves()) : 0;
 }
 
 void AjouterGroupesDeLEleveAEnsemble(uint32_t eleve, EnsembleCardinaux& ensemble) {
@@ -822,7 +822,7 @@ void AjouterGroupesDeLEleveAEnsemble(uint32_t eleve, EnsembleCardinaux& ensemble
 }
 
 void InitialiserModuleRelationsEleves() {
-  pile = std::make_unique<TPile>();
+  pileRelationsEleves = std::make_unique<TPile>();
   ServicesRessources.NombreElevesDeRessource = NombreElevesRessource;
   CascadesRessources.SupprimerRelationsEleves = SupprimerRelationsDeLaRessourceCourante;
   CascadesRessources.ElevesEnCommun = ElevesEnCommun;
@@ -844,5 +844,5 @@ void FinaliserModuleRelationsEleves() {
   RecalculerEffectifsGroupes = nullptr;
   SupprimerRelationsEleveCourant = nullptr;
   LibererTableRelationsEleves();
-  pile.reset();
+  pileRelationsEleves.reset();
 }

@@ -27,16 +27,13 @@ std::function<void(uint32_t)> MarquerRessourcesDeLaMatiere;
 
 namespace {
 
-constexpr int32_t kEmplacementMatieres = 11;
-constexpr int32_t kEmplacementCursus = 13;
-constexpr int32_t kEmplacementModules = 14;
 
-std::unique_ptr<TPile> pile;
+std::unique_ptr<TPile> pileRelationsFamilles;
 bool matieresSansElement = false;  // bases below 2.0.19 name no subject
 
-bool Existe() { return TableRelationsFamilles != nullptr; }
-uint32_t Courant() { return Existe() ? XiNumeroCourant(TableRelationsFamilles) : 0; }
-TypeRelationFamille* R() { return TableRelationsFamilles; }
+bool ExisteRelationsFamilles() { return TableRelationsFamilles != nullptr; }
+uint32_t CourantRelationsFamilles() { return ExisteRelationsFamilles() ? XiNumeroCourant(TableRelationsFamilles) : 0; }
+TypeRelationFamille* RRelationsFamilles() { return TableRelationsFamilles; }
 
 // The kind of a family (-1 when absent); the families table's cursor is kept.
 int32_t GenreDeFamille(uint32_t famille) {
@@ -85,32 +82,32 @@ bool ElementExiste(uint8_t genre, uint32_t element) {
 // sub-family); b = 0 takes every membership of the family.
 std::vector<uint32_t> Relations(int32_t index, uint32_t famille, uint32_t second) {
   std::vector<uint32_t> relations;
-  if (!Existe()) return relations;
-  const uint32_t courant = Courant();
+  if (!ExisteRelationsFamilles()) return relations;
+  const uint32_t courant = CourantRelationsFamilles();
   std::memset(TableRelationsFamilles, 0, sizeof(TypeRelationFamille));
-  R()->Famille = famille;
+  RRelationsFamilles()->Famille = famille;
   uint32_t TypeRelationFamille::*champ =
       index == kIndexRelationFamilleFamille ? &TypeRelationFamille::Element : &TypeRelationFamille::SousFamille;
-  R()->*champ = second;
+  RRelationsFamilles()->*champ = second;
   XiChercher(TableRelationsFamilles, index);
-  for (bool b = Courant() != 0; b && R()->Famille == famille && (second == 0 || R()->*champ == second);
+  for (bool b = CourantRelationsFamilles() != 0; b && RRelationsFamilles()->Famille == famille && (second == 0 || RRelationsFamilles()->*champ == second);
        b = XiSuivant(TableRelationsFamilles, index))
-    relations.push_back(Courant());
+    relations.push_back(CourantRelationsFamilles());
   XiAllerA(TableRelationsFamilles, courant);
   return relations;
 }
 
 // Visits memberships with the families and sub-families tables positioned on each.
-bool Visiter(const std::vector<uint32_t>& relations, RoutineRelationFamille routine, void* donnees) {
-  if (routine == nullptr || !Existe()) return false;
-  const uint32_t courant = Courant();
+bool VisiterRelationsFamilles(const std::vector<uint32_t>& relations, RoutineRelationFamille routine, void* donnees) {
+  if (routine == nullptr || !ExisteRelationsFamilles()) return false;
+  const uint32_t courant = CourantRelationsFamilles();
   SauverPositionFamilles();
   SauverPositionSousFamilles();
   bool resultat = false;
   for (uint32_t n : relations) {
     if (!XiAllerA(TableRelationsFamilles, n)) continue;
-    if (TableFamilles != nullptr) XiAllerA(TableFamilles, R()->Famille);
-    if (TableSousFamilles != nullptr) XiAllerA(TableSousFamilles, R()->SousFamille);
+    if (TableFamilles != nullptr) XiAllerA(TableFamilles, RRelationsFamilles()->Famille);
+    if (TableSousFamilles != nullptr) XiAllerA(TableSousFamilles, RRelationsFamilles()->SousFamille);
     resultat = routine(donnees);
     if (resultat) break;
   }
@@ -122,25 +119,25 @@ bool Visiter(const std::vector<uint32_t>& relations, RoutineRelationFamille rout
 
 // A subject's membership changed: its courses' resources are recomputed.
 void SuivreMatiere() {
-  if (Courant() != 0 && R()->Element != 0 && GenreDeFamille(R()->Famille) == kFamilleMatieres &&
+  if (CourantRelationsFamilles() != 0 && RRelationsFamilles()->Element != 0 && GenreDeFamille(RRelationsFamilles()->Famille) == kFamilleMatieres &&
       MarquerRessourcesDeLaMatiere)
-    MarquerRessourcesDeLaMatiere(R()->Element);
+    MarquerRessourcesDeLaMatiere(RRelationsFamilles()->Element);
 }
 
 void NotificationRelations(uint8_t, int32_t, int32_t) { SuivreMatiere(); }
 
-void AvantOrdre(void*, void**, int32_t, uint8_t operation) {
+void AvantOrdreRelationsFamilles(void*, void**, int32_t, uint8_t operation) {
   if (operation == kOperationSuppression) SuivreMatiere();
 }
 
-void ApresOrdre(void*, void*, int32_t ident, uint8_t operation) {
-  if (operation == kOperationSuppression || !Existe()) return;
-  const uint32_t courant = Courant();
+void ApresOrdreRelationsFamilles(void*, void*, int32_t ident, uint8_t operation) {
+  if (operation == kOperationSuppression || !ExisteRelationsFamilles()) return;
+  const uint32_t courant = CourantRelationsFamilles();
   if (AllerARelationFamilleParId(ident)) SuivreMatiere();
   XiAllerA(TableRelationsFamilles, courant);
 }
 
-int32_t DefautsRelations() {
+int32_t DefautsRelationsRelationsFamilles() {
   CreerRelationsFamilleParDefaut();
   return 0;
 }
@@ -150,7 +147,7 @@ uint32_t ElementCourant(uint8_t genre) {
   return table != nullptr ? XiNumeroCourant(table) : 0;
 }
 
-void AjouterEntier(std::vector<uint8_t>& v, int32_t e) {
+void AjouterEntierRelationsFamilles(std::vector<uint8_t>& v, int32_t e) {
   const auto* p = reinterpret_cast<const uint8_t*>(&e);
   v.insert(v.end(), p, p + 4);
 }
@@ -189,18 +186,18 @@ void CreerTableRelationsFamilles() {
 }
 
 void LibererTableRelationsFamilles() {
-  if (!Existe()) return;
+  if (!ExisteRelationsFamilles()) return;
   XiDetruireTable(TableRelationsFamilles);
   TableRelationsFamilles = nullptr;
 }
 
 void SauverPositionRelationsFamilles() {
-  if (Existe() && pile) pile->Empiler(reinterpret_cast<void*>(static_cast<uintptr_t>(Courant())));
+  if (ExisteRelationsFamilles() && pileRelationsFamilles) pileRelationsFamilles->Empiler(reinterpret_cast<void*>(static_cast<uintptr_t>(CourantRelationsFamilles())));
 }
 
 bool RestaurerPositionRelationsFamilles() {
-  if (!Existe() || !pile || !pile->NonVide()) return false;
-  return XiAllerA(TableRelationsFamilles, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pile->Depiler())));
+  if (!ExisteRelationsFamilles() || !pileRelationsFamilles || !pileRelationsFamilles->NonVide()) return false;
+  return XiAllerA(TableRelationsFamilles, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pileRelationsFamilles->Depiler())));
 }
 
 void InscrireTableRelationsFamilles() {
@@ -209,7 +206,7 @@ void InscrireTableRelationsFamilles() {
   NumerosTables[kEmplacementRelationsFamilles] = EnregistrerTablePersistante(
       TamponRelationFamilleStockee, reinterpret_cast<void**>(&TableRelationsFamilles), kTailleRelationFamilleStockee,
       kExtensionRelationsFamilles, RelationFamilleStockeeVersMemoire, RelationFamilleMemoireVersStockee,
-      DefautsRelations, 0, AvantOrdre, ApresOrdre, NotificationRelations, nullptr, nullptr, AllerARelationFamilleParId,
+      DefautsRelationsRelationsFamilles, 0, AvantOrdreRelationsFamilles, ApresOrdreRelationsFamilles, NotificationRelations, nullptr, nullptr, AllerARelationFamilleParId,
       0);
 }
 
@@ -261,9 +258,9 @@ bool RelationFamilleMemoireVersStockee(void* table, void* stocke, int32_t ident,
 }
 
 bool AllerARelationFamilleParId(int32_t ident) {
-  if (!Existe()) return false;
-  const uint32_t courant = Courant();
-  R()->Ident = ident;
+  if (!ExisteRelationsFamilles()) return false;
+  const uint32_t courant = CourantRelationsFamilles();
+  RRelationsFamilles()->Ident = ident;
   XiChercher(TableRelationsFamilles, kIndexRelationFamilleIdent);
   if (StatutXi == XiTrouve) return true;
   XiAllerA(TableRelationsFamilles, courant);
@@ -283,9 +280,9 @@ uint32_t SousFamilleDeLElement(uint32_t famille, uint32_t element) {
   if (element == 0) return 0;
   const std::vector<uint32_t> r = Relations(kIndexRelationFamilleFamille, famille, element);
   if (r.empty()) return 0;
-  const uint32_t courant = Courant();
+  const uint32_t courant = CourantRelationsFamilles();
   XiAllerA(TableRelationsFamilles, r.front());
-  const uint32_t sousFamille = R()->SousFamille;
+  const uint32_t sousFamille = RRelationsFamilles()->SousFamille;
   XiAllerA(TableRelationsFamilles, courant);
   return sousFamille;
 }
@@ -298,7 +295,7 @@ bool CreerRelationsFamilleParDefaut() {
 }
 
 bool CreerRelationFamille(uint32_t sousFamille, uint32_t element) {
-  if (!Existe()) return false;
+  if (!ExisteRelationsFamilles()) return false;
   const uint32_t famille = FamilleDeSousFamille(sousFamille);
   const int32_t genre = GenreDeFamille(famille);
   if (famille == 0 || genre < 0) return false;
@@ -307,8 +304,8 @@ bool CreerRelationFamille(uint32_t sousFamille, uint32_t element) {
   CommandeEnCours enCours(CM_CREER_RELATION_FAMILLE);
   if (EstHorsModeExclusif() == 1) {
     std::vector<uint8_t> payload;
-    AjouterEntier(payload, IdentElement(static_cast<uint8_t>(genre), element));
-    AjouterEntier(payload, IdentParNumero(kEmplacementSousFamilles, sousFamille));
+    AjouterEntierRelationsFamilles(payload, IdentElement(static_cast<uint8_t>(genre), element));
+    AjouterEntierRelationsFamilles(payload, IdentParNumero(kEmplacementSousFamilles, sousFamille));
     int32_t ident = 0;
     if (EnvoyerCommandeServeur(CM_CREER_RELATION_FAMILLE, 0, static_cast<int32_t>(payload.size()), payload.data(),
                                false, &ident, 4) == 0)
@@ -317,9 +314,9 @@ bool CreerRelationFamille(uint32_t sousFamille, uint32_t element) {
     return true;
   }
   std::memset(TableRelationsFamilles, 0, sizeof(TypeRelationFamille));
-  R()->Element = element;
-  R()->Famille = famille;
-  R()->SousFamille = sousFamille;
+  RRelationsFamilles()->Element = element;
+  RRelationsFamilles()->Famille = famille;
+  RRelationsFamilles()->SousFamille = sousFamille;
   XiInserer(TableRelationsFamilles);
   if (StatutXi != XiTrouve) return false;
   NotifierModificationTable(kOperationInsertion, NumeroTableRelationsFamilles(), 0);
@@ -329,14 +326,14 @@ bool CreerRelationFamille(uint32_t sousFamille, uint32_t element) {
 
 bool AjouterElementsASousFamille(EnsembleCardinaux& elements, uint32_t famille, int32_t rang, uint8_t genre) {
   if (elements.Nombre == 0) return true;
-  if (!Existe()) return false;
+  if (!ExisteRelationsFamilles()) return false;
   const bool existe = famille != 0 && NumeroExiste(kEmplacementFamilles, famille);
   CommandeEnCours enCours(CM_CREER_RELATIONFAMILLE_DU_TABLEAU_RESSOURCES);
   if (EstHorsModeExclusif() == 1) {
     if (!existe) return false;
     std::vector<uint8_t> arguments;
-    AjouterEntier(arguments, rang);
-    AjouterEntier(arguments, IdentParNumero(kEmplacementFamilles, famille));
+    AjouterEntierRelationsFamilles(arguments, rang);
+    AjouterEntierRelationsFamilles(arguments, IdentParNumero(kEmplacementFamilles, famille));
     arguments.insert(arguments.end(), {genre, 0, 0, 0});
     if (genre > kFamilleModules) {
       EnsembleVider(elements);
@@ -385,20 +382,20 @@ bool AjouterElementsASousFamilleCopie(const EnsembleCardinaux& elements, uint32_
 }
 
 bool SupprimerRelationFamille() {
-  if (Courant() == 0) return false;
+  if (CourantRelationsFamilles() == 0) return false;
   CommandeEnCours enCours(CM_SUPPRIMER_RELATION_FAMILLE);
   if (EstHorsModeExclusif() == 1) {
-    EnvoyerCommandeServeur(CM_SUPPRIMER_RELATION_FAMILLE, R()->Ident, 0, nullptr, false, nullptr, 0);
+    EnvoyerCommandeServeur(CM_SUPPRIMER_RELATION_FAMILLE, RRelationsFamilles()->Ident, 0, nullptr, false, nullptr, 0);
     return false;
   }
-  NotifierModificationTable(kOperationSuppression, NumeroTableRelationsFamilles(), R()->Ident);
+  NotifierModificationTable(kOperationSuppression, NumeroTableRelationsFamilles(), RRelationsFamilles()->Ident);
   XiSupprimer(TableRelationsFamilles);
   MarquerBaseModifiee();
   return false;
 }
 
 bool SupprimerRelationFamilleDeNumero(uint32_t relation) {
-  if (!Existe()) return false;
+  if (!ExisteRelationsFamilles()) return false;
   SauverPositionRelationsFamilles();
   const bool existait = XiAllerA(TableRelationsFamilles, relation);
   if (existait) SupprimerRelationFamille();
@@ -412,21 +409,21 @@ bool SupprimerRelationFamilleElement(uint32_t famille, uint32_t element) {
 }
 
 bool SupprimerRelationsFamilleDeLElement(uint32_t element, uint8_t genre) {
-  if (!Existe()) return false;
+  if (!ExisteRelationsFamilles()) return false;
   CommandeEnCours enCours(CM_SUPPRIMER_RELATIONS_FAMILLE_ELEMENT_DU_GENRE);
   if (EstHorsModeExclusif() == 1) {
     std::vector<uint8_t> payload = {genre, 0, 0, 0};
-    AjouterEntier(payload, IdentElement(genre, element));
+    AjouterEntierRelationsFamilles(payload, IdentElement(genre, element));
     return EnvoyerCommandeServeur(CM_SUPPRIMER_RELATIONS_FAMILLE_ELEMENT_DU_GENRE, 0,
                                   static_cast<int32_t>(payload.size()), payload.data(), false, nullptr, 0) != 0;
   }
   std::vector<uint32_t> relations;
-  const uint32_t courant = Courant();
+  const uint32_t courant = CourantRelationsFamilles();
   std::memset(TableRelationsFamilles, 0, sizeof(TypeRelationFamille));
-  R()->Element = element;
+  RRelationsFamilles()->Element = element;
   XiChercher(TableRelationsFamilles, kIndexRelationFamilleElement);
-  for (bool b = Courant() != 0; b && R()->Element == element; b = XiSuivant(TableRelationsFamilles, kIndexRelationFamilleElement))
-    if (GenreDeFamille(R()->Famille) == genre) relations.push_back(Courant());
+  for (bool b = CourantRelationsFamilles() != 0; b && RRelationsFamilles()->Element == element; b = XiSuivant(TableRelationsFamilles, kIndexRelationFamilleElement))
+    if (GenreDeFamille(RRelationsFamilles()->Famille) == genre) relations.push_back(CourantRelationsFamilles());
   XiAllerA(TableRelationsFamilles, courant);
   for (uint32_t n : relations) SupprimerRelationFamilleDeNumero(n);
   return true;
@@ -434,7 +431,7 @@ bool SupprimerRelationsFamilleDeLElement(uint32_t element, uint8_t genre) {
 
 bool SupprimerRelationsFamilleAvecSelection(EnsembleCardinaux& relations) {
   if (relations.Nombre == 0) return true;
-  if (!Existe()) return false;
+  if (!ExisteRelationsFamilles()) return false;
   CommandeEnCours enCours(CM_SUPPRIMER_RELATIONFAMILLE_TABLEAU);
   if (EstHorsModeExclusif() == 1)
     return EnvoyerCommandeSelection(CM_SUPPRIMER_RELATIONFAMILLE_TABLEAU, {}, kEmplacementRelationsFamilles, relations);
@@ -469,32 +466,32 @@ void SupprimerRelationsDeLaSousFamille(uint32_t sousFamille) {
 
 bool ParcourirRelationsDeLaFamilleCourante(RoutineRelationFamille routine, void* donnees) {
   if (TableFamilles == nullptr || XiNumeroCourant(TableFamilles) == 0) return false;
-  return Visiter(Relations(kIndexRelationFamilleSousFamille, XiNumeroCourant(TableFamilles), 0), routine, donnees);
+  return VisiterRelationsFamilles(Relations(kIndexRelationFamilleSousFamille, XiNumeroCourant(TableFamilles), 0), routine, donnees);
 }
 
 bool ParcourirRelationsDeLaSousFamilleCourante(RoutineRelationFamille routine, void* donnees) {
   if (TableSousFamilles == nullptr || XiNumeroCourant(TableSousFamilles) == 0) return false;
-  return Visiter(Relations(kIndexRelationFamilleSousFamille, TableSousFamilles->Famille,
+  return VisiterRelationsFamilles(Relations(kIndexRelationFamilleSousFamille, TableSousFamilles->Famille,
                            XiNumeroCourant(TableSousFamilles)),
                  routine, donnees);
 }
 
 bool ParcourirRelationsFamilleDeLElement(uint8_t genre, RoutineRelationFamille routine, void* donnees) {
   const uint32_t element = ElementCourant(genre);
-  if (element == 0 || !Existe()) return false;
+  if (element == 0 || !ExisteRelationsFamilles()) return false;
   std::vector<uint32_t> relations;
-  const uint32_t courant = Courant();
+  const uint32_t courant = CourantRelationsFamilles();
   std::memset(TableRelationsFamilles, 0, sizeof(TypeRelationFamille));
-  R()->Element = element;
+  RRelationsFamilles()->Element = element;
   XiChercher(TableRelationsFamilles, kIndexRelationFamilleElement);
-  for (bool b = Courant() != 0; b && R()->Element == element; b = XiSuivant(TableRelationsFamilles, kIndexRelationFamilleElement))
-    if (GenreDeFamille(R()->Famille) == genre) relations.push_back(Courant());
+  for (bool b = CourantRelationsFamilles() != 0; b && RRelationsFamilles()->Element == element; b = XiSuivant(TableRelationsFamilles, kIndexRelationFamilleElement))
+    if (GenreDeFamille(RRelationsFamilles()->Famille) == genre) relations.push_back(CourantRelationsFamilles());
   XiAllerA(TableRelationsFamilles, courant);
-  return Visiter(relations, routine, donnees);
+  return VisiterRelationsFamilles(relations, routine, donnees);
 }
 
 bool AjouterRelationFamilleCouranteAEnsemble(void* ensemble) {
-  if (Courant() != 0) EnsembleAjouter(Courant(), *static_cast<EnsembleCardinaux*>(ensemble));
+  if (CourantRelationsFamilles() != 0) EnsembleAjouter(CourantRelationsFamilles(), *static_cast<EnsembleCardinaux*>(ensemble));
   return false;
 }
 
@@ -516,7 +513,7 @@ void Heriter(uint32_t partie, const std::vector<uint32_t>& classes) {
     AjouterRelationsFamilleClasseAEnsemble(&relations);
     for (int32_t i = 0; i < relations.Nombre; ++i) {
       SauverPositionRelationsFamilles();
-      if (XiAllerA(TableRelationsFamilles, relations.Valeurs[i])) sousFamilles.push_back(R()->SousFamille);
+      if (XiAllerA(TableRelationsFamilles, relations.Valeurs[i])) sousFamilles.push_back(RRelationsFamilles()->SousFamille);
       RestaurerPositionRelationsFamilles();
     }
     EnsembleLiberer(relations);
@@ -537,7 +534,7 @@ void HeriterFamillesDeLaClasse() {
 }
 
 void InitialiserModuleRelationsFamilles() {
-  pile = std::make_unique<TPile>();
+  pileRelationsFamilles = std::make_unique<TPile>();
   CascadesRessources.AjouterPartieAuxFamillesDeLaClasse = [](uint32_t partie, uint32_t classe) {
     Heriter(partie, {classe});
   };
@@ -556,5 +553,5 @@ void FinaliserModuleRelationsFamilles() {
   CascadesRessources.SupprimerRelationsFamilleDeLElement = nullptr;
   SupprimerRelationsFamilleEleveCourant = nullptr;
   LibererTableRelationsFamilles();
-  pile.reset();
+  pileRelationsFamilles.reset();
 }

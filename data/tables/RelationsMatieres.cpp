@@ -22,21 +22,21 @@ std::function<int32_t(uint32_t)> MaximumHeuresParJourMatiere;
 
 namespace {
 
-std::unique_ptr<TPile> pile;
+std::unique_ptr<TPile> pileRelationsMatieres;
 
-bool Existe() { return TableRelationsMatieres != nullptr; }
-TypeRelationMatieres& R() { return *TableRelationsMatieres; }
-uint32_t Courant() { return Existe() ? XiNumeroCourant(TableRelationsMatieres) : 0; }
+bool ExisteRelationsMatieres() { return TableRelationsMatieres != nullptr; }
+TypeRelationMatieres& RRelationsMatieres() { return *TableRelationsMatieres; }
+uint32_t CourantRelationsMatieres() { return ExisteRelationsMatieres() ? XiNumeroCourant(TableRelationsMatieres) : 0; }
 
-bool Chercher(uint32_t premiere, uint32_t seconde) {
-  R().Premiere = premiere;
-  R().Seconde = seconde;
+bool ChercherRelationsMatieres(uint32_t premiere, uint32_t seconde) {
+  RRelationsMatieres().Premiere = premiere;
+  RRelationsMatieres().Seconde = seconde;
   XiChercher(TableRelationsMatieres, kIndexPremiereSeconde);
   return StatutXi == XiTrouve;
 }
 
-bool Inserer(uint32_t premiere, uint32_t seconde) {
-  R() = TypeRelationMatieres{0, premiere, seconde};
+bool InsererRelationsMatieres(uint32_t premiere, uint32_t seconde) {
+  RRelationsMatieres() = TypeRelationMatieres{0, premiere, seconde};
   XiInserer(TableRelationsMatieres);
   if (StatutXi != XiTrouve) return false;
   NotifierModificationTable(kOperationInsertion, NumeroTableRelationsMatieres(), 0);
@@ -60,29 +60,29 @@ void CreerTableRelationsMatieres() {
 }
 
 void LibererTableRelationsMatieres() {
-  if (!Existe()) return;
+  if (!ExisteRelationsMatieres()) return;
   XiDetruireTable(TableRelationsMatieres);
   TableRelationsMatieres = nullptr;
 }
 
 void SauverPositionRelationsMatieres() {
-  if (!Existe() || !pile) return;
-  pile->Empiler(reinterpret_cast<void*>(static_cast<uintptr_t>(Courant())));
+  if (!ExisteRelationsMatieres() || !pileRelationsMatieres) return;
+  pileRelationsMatieres->Empiler(reinterpret_cast<void*>(static_cast<uintptr_t>(CourantRelationsMatieres())));
 }
 
 bool RestaurerPositionRelationsMatieres() {
-  if (!Existe() || !pile || !pile->NonVide()) return false;
-  return XiAllerA(TableRelationsMatieres, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pile->Depiler())));
+  if (!ExisteRelationsMatieres() || !pileRelationsMatieres || !pileRelationsMatieres->NonVide()) return false;
+  return XiAllerA(TableRelationsMatieres, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pileRelationsMatieres->Depiler())));
 }
 
 bool PositionnerRelationMatieres(int32_t ident) {
-  if (!Existe() || ident <= 0) return false;
-  const uint32_t courant = Courant();
+  if (!ExisteRelationsMatieres() || ident <= 0) return false;
+  const uint32_t courant = CourantRelationsMatieres();
   bool trouve;
   if (ident < kTailleRelationMatieresStockee) {
     trouve = XiAllerA(TableRelationsMatieres, static_cast<uint32_t>(ident));
   } else {
-    R().Ident = ident;
+    RRelationsMatieres().Ident = ident;
     XiChercher(TableRelationsMatieres, kIndexIdentRelationMatieres);
     trouve = StatutXi == XiTrouve;
   }
@@ -149,7 +149,7 @@ bool CreerRelationsMatieresParDefaut() {
 }
 
 bool CreerRelationMatieres(uint32_t premiere, uint32_t seconde) {
-  if (!Existe()) return false;
+  if (!ExisteRelationsMatieres()) return false;
   CommandeEnCours commande(CM_CREER_RELATION_MATIERES);
   if (EstHorsModeExclusif() == 1) {
     uint8_t payload[kTailleRelationMatieresStockee];
@@ -160,25 +160,25 @@ bool CreerRelationMatieres(uint32_t premiere, uint32_t seconde) {
       return false;
     return PositionnerRelationMatieres(ident);
   }
-  bool fait = Inserer(premiere, seconde);
-  if (premiere != seconde) fait = Inserer(seconde, premiere) && fait;
+  bool fait = InsererRelationsMatieres(premiere, seconde);
+  if (premiere != seconde) fait = InsererRelationsMatieres(seconde, premiere) && fait;
   MarquerBaseModifiee();
   return fait;
 }
 
 bool SupprimerRelationMatieres() {
-  if (Courant() == 0) return false;
+  if (CourantRelationsMatieres() == 0) return false;
   CommandeEnCours commande(CM_SUPPRIMER_RELATION_MATIERES);
   if (EstHorsModeExclusif() == 1)
-    return EnvoyerCommandeServeur(CM_SUPPRIMER_RELATION_MATIERES, R().Ident, 0, nullptr, false, nullptr, 0) != 0;
-  NotifierModificationTable(kOperationSuppression, NumeroTableRelationsMatieres(), R().Ident);
+    return EnvoyerCommandeServeur(CM_SUPPRIMER_RELATION_MATIERES, RRelationsMatieres().Ident, 0, nullptr, false, nullptr, 0) != 0;
+  NotifierModificationTable(kOperationSuppression, NumeroTableRelationsMatieres(), RRelationsMatieres().Ident);
   XiSupprimer(TableRelationsMatieres);
   MarquerBaseModifiee();
   return true;
 }
 
 void SupprimerRelationMatieresNumero(uint32_t numero) {
-  if (!Existe()) return;
+  if (!ExisteRelationsMatieres()) return;
   SauverPositionRelationsMatieres();
   if (XiAllerA(TableRelationsMatieres, numero)) SupprimerRelationMatieres();
   RestaurerPositionRelationsMatieres();
@@ -193,14 +193,14 @@ namespace {
 std::vector<uint32_t> RelationsDe(uint32_t matiere) {
   std::vector<uint32_t> numeros;
   for (bool b = XiPremier(TableRelationsMatieres, 0); b; b = XiSuivant(TableRelationsMatieres, 0))
-    if (R().Premiere == matiere || R().Seconde == matiere) numeros.push_back(Courant());
+    if (RRelationsMatieres().Premiere == matiere || RRelationsMatieres().Seconde == matiere) numeros.push_back(CourantRelationsMatieres());
   return numeros;
 }
 
 }  // namespace
 
 bool SupprimerRelationsDeLaMatiere(uint32_t matiere) {
-  if (!Existe()) return false;
+  if (!ExisteRelationsMatieres()) return false;
   CommandeEnCours commande(CM_SUPPRIMER_RELATIONS_DE_LA_MATIERE);
   if (EstHorsModeExclusif() == 1) {
     uint8_t payload[4];
@@ -213,9 +213,9 @@ bool SupprimerRelationsDeLaMatiere(uint32_t matiere) {
 }
 
 bool MatieresLiees(uint32_t premiere, uint32_t seconde) {
-  if (!Existe()) return false;
-  const uint32_t courant = Courant();
-  bool liees = Chercher(premiere, seconde);
+  if (!ExisteRelationsMatieres()) return false;
+  const uint32_t courant = CourantRelationsMatieres();
+  bool liees = ChercherRelationsMatieres(premiere, seconde);
   XiAllerA(TableRelationsMatieres, courant);
   if (liees && premiere == seconde)
     liees = !MaximumHeuresParJourMatiere || MaximumHeuresParJourMatiere(premiere) == 0;
@@ -224,7 +224,7 @@ bool MatieresLiees(uint32_t premiere, uint32_t seconde) {
 
 bool ParcourirRelationsDeLaMatiere(const std::function<bool(void*)>& routine, void* donnees) {
   void* matieres = TableDeLEmplacement(kEmplacementMatieres);
-  if (!Existe() || matieres == nullptr || XiNumeroCourant(matieres) == 0) return false;
+  if (!ExisteRelationsMatieres() || matieres == nullptr || XiNumeroCourant(matieres) == 0) return false;
   SauverPositionRelationsMatieres();
   bool resultat = false;
   for (uint32_t n : RelationsDe(XiNumeroCourant(matieres)))
@@ -233,9 +233,9 @@ bool ParcourirRelationsDeLaMatiere(const std::function<bool(void*)>& routine, vo
   return resultat;
 }
 
-void InitialiserModuleRelationsMatieres() { pile = std::make_unique<TPile>(); }
+void InitialiserModuleRelationsMatieres() { pileRelationsMatieres = std::make_unique<TPile>(); }
 
 void FinaliserModuleRelationsMatieres() {
   LibererTableRelationsMatieres();
-  pile.reset();
+  pileRelationsMatieres.reset();
 }

@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "foundation/EnsembleCardinaux.h"
+#include "data/base/Emplacements.h"
 
 inline constexpr uint32_t CM_CREER_RELATIONS_MATIERES_PAR_DEFAUT = 0x800F0000;
 inline constexpr uint32_t CM_CREER_RELATION_MATIERES = 0x800F0100;
@@ -25,7 +26,6 @@ inline constexpr uint32_t CM_SUPPRIMER_RELATIONS_DE_LA_MATIERE = 0x800F0302;
 
 inline constexpr int32_t kTailleRelationMatieresStockee = 8;
 inline constexpr const char* kExtensionRelationsMatieres = ".RLM";
-inline constexpr int32_t kEmplacementMatieres = 11;
 inline constexpr int32_t kEmplacementRelationsMatieres = 12;
 inline constexpr int32_t kIndexPremiereSeconde = 1;
 inline constexpr int32_t kIndexSecondePremiere = 2;

@@ -29,23 +29,23 @@ constexpr uint32_t CM_SUPPRIMER_RELATIONS_RESSOURCES_DE_RESSOURCE = 0x80140303;
 
 std::unique_ptr<TPile> pileRelations;
 // Layout registered for the base being read: 0 current, 1 the 8-byte one, 2 the oldest.
-int32_t dispositionLue = 0;
+int32_t dispositionLueRelationsRessources = 0;
 
-TypeRelationRessources* R() { return TableRelationsRessources; }
+TypeRelationRessources* RRelationsRessources() { return TableRelationsRessources; }
 bool ExisteRelations() { return TableRelationsRessources != nullptr && TableRessources != nullptr; }
 uint32_t CourantR() { return XiNumeroCourant(TableRelationsRessources); }
-uint32_t CourantRes() { return XiNumeroCourant(TableRessources); }
+uint32_t CourantResRelationsRessources() { return XiNumeroCourant(TableRessources); }
 
 // Empties the buffer for a seek: sort keys at their lowest so that a prefix seek lands on the
 // first record of the prefix.
-void PreparerCle() {
-  std::memset(R(), 0, sizeof(TypeRelationRessources));
-  R()->CleGroupe = INT32_MIN;
-  R()->CleMembre = INT32_MIN;
+void PreparerCleRelationsRessources() {
+  std::memset(RRelationsRessources(), 0, sizeof(TypeRelationRessources));
+  RRelationsRessources()->CleGroupe = INT32_MIN;
+  RRelationsRessources()->CleMembre = INT32_MIN;
 }
 
 // Seek on a key set in the buffer; false when no record lies at or after it.
-bool Chercher(int32_t index) {
+bool ChercherRelationsRessources(int32_t index) {
   XiChercher(TableRelationsRessources, index);
   return CourantR() != 0;
 }
@@ -54,10 +54,10 @@ bool Chercher(int32_t index) {
 std::vector<uint32_t> RelationsDescendantes(uint32_t ressource, int32_t genre) {
   std::vector<uint32_t> v;
   SauverPositionRelationsRessources();
-  PreparerCle();
-  R()->GenrePremiere = static_cast<uint8_t>(genre);
-  R()->Premiere = ressource;
-  for (bool b = Chercher(kIndexRelationDescendante); b && R()->Premiere == ressource && R()->GenrePremiere == genre;
+  PreparerCleRelationsRessources();
+  RRelationsRessources()->GenrePremiere = static_cast<uint8_t>(genre);
+  RRelationsRessources()->Premiere = ressource;
+  for (bool b = ChercherRelationsRessources(kIndexRelationDescendante); b && RRelationsRessources()->Premiere == ressource && RRelationsRessources()->GenrePremiere == genre;
        b = XiSuivant(TableRelationsRessources, kIndexRelationDescendante))
     v.push_back(CourantR());
   RestaurerPositionRelationsRessources();
@@ -67,10 +67,10 @@ std::vector<uint32_t> RelationsDescendantes(uint32_t ressource, int32_t genre) {
 std::vector<uint32_t> RelationsMontantes(uint32_t ressource, int32_t genre) {
   std::vector<uint32_t> v;
   SauverPositionRelationsRessources();
-  PreparerCle();
-  R()->GenreSeconde = static_cast<uint8_t>(genre);
-  R()->Seconde = ressource;
-  for (bool b = Chercher(kIndexRelationMontante); b && R()->Seconde == ressource && R()->GenreSeconde == genre;
+  PreparerCleRelationsRessources();
+  RRelationsRessources()->GenreSeconde = static_cast<uint8_t>(genre);
+  RRelationsRessources()->Seconde = ressource;
+  for (bool b = ChercherRelationsRessources(kIndexRelationMontante); b && RRelationsRessources()->Seconde == ressource && RRelationsRessources()->GenreSeconde == genre;
        b = XiSuivant(TableRelationsRessources, kIndexRelationMontante))
     v.push_back(CourantR());
   RestaurerPositionRelationsRessources();
@@ -88,7 +88,7 @@ bool VisiterRelations(const std::vector<uint32_t>& relations, int32_t ressourceS
   for (uint32_t n : relations) {
     if (!XiAllerA(TableRelationsRessources, n) || !test()) continue;
     if (ressourceSur != 0) {
-      const uint32_t cible = ressourceSur == 2 ? R()->Seconde : R()->Premiere;
+      const uint32_t cible = ressourceSur == 2 ? RRelationsRessources()->Seconde : RRelationsRessources()->Premiere;
       if (!XiAllerA(TableRessources, cible)) continue;
       XiAllerA(TableRelationsRessources, n);
     }
@@ -100,7 +100,7 @@ bool VisiterRelations(const std::vector<uint32_t>& relations, int32_t ressourceS
   return resultat;
 }
 
-bool VisiterRessources(const std::vector<uint32_t>& ressources, RoutineRessource routine, void* donnees) {
+bool VisiterRessourcesRelationsRessources(const std::vector<uint32_t>& ressources, RoutineRessource routine, void* donnees) {
   bool resultat = false;
   SauverPositionRessources();
   for (uint32_t n : ressources) {
@@ -112,7 +112,7 @@ bool VisiterRessources(const std::vector<uint32_t>& ressources, RoutineRessource
   return resultat;
 }
 
-int32_t DefautsRelations() {
+int32_t DefautsRelationsRelationsRessources() {
   CreerRelationsRessourcesParDefaut();
   return 0;
 }
@@ -134,19 +134,19 @@ void RecrireRessourceCourante() {
 void CopierCote(TypeRelationRessources& r, bool premier) {
   const TypeRessource& s = *TableRessources;
   if (premier) {
-    r.Premiere = CourantRes();
+    r.Premiere = CourantResRelationsRessources();
     r.GenrePremiere = s.Genre;
     std::memcpy(r.CodePremiere, s.Code, sizeof r.CodePremiere);
     std::memcpy(r.NomPremiere, s.Nom, sizeof r.NomPremiere);
   } else {
-    r.Seconde = CourantRes();
+    r.Seconde = CourantResRelationsRessources();
     r.GenreSeconde = s.Genre;
     std::memcpy(r.CodeSeconde, s.Code, sizeof r.CodeSeconde);
     std::memcpy(r.NomSeconde, s.Nom, sizeof r.NomSeconde);
   }
 }
 
-bool EstPartie(int32_t genre) { return genre == kGenreTD || genre == kGenreOption; }
+bool EstPartieRelationsRessources(int32_t genre) { return genre == kGenreTD || genre == kGenreOption; }
 
 }  // namespace
 
@@ -206,7 +206,7 @@ bool RelationStockeeVersMemoire(const void* stocke, void* table, int32_t ident, 
   lue.Ident = ident;
   lue.Extraite = operation == kOperationInsertion ? 0 : extraite;
   lue.Visible = operation == kOperationInsertion ? 1 : visible;
-  lue.Reserve = dispositionLue == 0 ? o[8] : 0;
+  lue.Reserve = dispositionLueRelationsRessources == 0 ? o[8] : 0;
   *r = lue;
   return true;
 }
@@ -226,10 +226,10 @@ bool RelationMemoireVersStockee(void* table, void* stocke, int32_t ident, uint8_
 void InscrireTableRelationsRessources() {
   bool ancienne = false;
   const int32_t taille = TailleStockeePourVersion(kEmplacementRelationsRessources, VersionBase, ancienne);
-  dispositionLue = !ancienne ? 0 : (taille == 8 ? 1 : 2);
+  dispositionLueRelationsRessources = !ancienne ? 0 : (taille == 8 ? 1 : 2);
   NumerosTables[kEmplacementRelationsRessources] = EnregistrerTablePersistante(
       TamponRelationStockee, reinterpret_cast<void**>(&TableRelationsRessources), taille,
-      kExtensionRelationsRessources, RelationStockeeVersMemoire, RelationMemoireVersStockee, DefautsRelations, 0,
+      kExtensionRelationsRessources, RelationStockeeVersMemoire, RelationMemoireVersStockee, DefautsRelationsRelationsRessources, 0,
       nullptr, ancienne ? nullptr : ApresOrdreRelation, nullptr, nullptr, nullptr, AllerARelationParId, 0);
 }
 
@@ -266,16 +266,16 @@ bool CreerRelationRessources(uint32_t premiere, uint32_t seconde) {
       return false;
     return AllerARelationParId(ident);
   }
-  std::memset(R(), 0, sizeof(TypeRelationRessources));
-  R()->Visible = 1;
+  std::memset(RRelationsRessources(), 0, sizeof(TypeRelationRessources));
+  RRelationsRessources()->Visible = 1;
   SauverPositionRessources();
   bool cree = false;
   if (XiAllerA(TableRessources, premiere) && !(EstPartieDeDivision() && seconde != premiere)) {
-    CopierCote(*R(), true);
+    CopierCote(*RRelationsRessources(), true);
     if (XiAllerA(TableRessources, seconde)) {
-      CopierCote(*R(), false);
-      TypeRelationRessources* r = R();
-      r->Extraite = premiere == seconde && !EstPartie(r->GenrePremiere) ? 1 : 0;
+      CopierCote(*RRelationsRessources(), false);
+      TypeRelationRessources* r = RRelationsRessources();
+      r->Extraite = premiere == seconde && !EstPartieRelationsRessources(r->GenrePremiere) ? 1 : 0;
       r->Visible = r->GenrePremiere == kGenreSalle && premiere != seconde ? 0 : 1;
       cree = XiInserer(TableRelationsRessources) && StatutXi == XiTrouve;
       if (cree) {
@@ -302,12 +302,12 @@ bool CreerRelationRessources(uint32_t premiere, uint32_t seconde) {
 }
 
 bool MettreAJourNomRelationsRessource() {
-  if (!ExisteRelations() || CourantRes() == 0) return false;
+  if (!ExisteRelations() || CourantResRelationsRessources() == 0) return false;
   CommandeEnCours commande(CM_MODIFIER_NOM_RELATIONS_RESSOURCE);
   if (EstHorsModeExclusif() == 1)
     return EnvoyerCommandeServeur(CM_MODIFIER_NOM_RELATIONS_RESSOURCE, TableRessources->Numero, 0, nullptr, false,
                                   nullptr, 0) != 0;
-  const uint32_t ressource = CourantRes();
+  const uint32_t ressource = CourantResRelationsRessources();
   const TypeRessource source = *TableRessources;
   std::vector<uint32_t> relations = RelationsDescendantes(ressource, source.Genre);
   const std::vector<uint32_t> montantes = RelationsMontantes(ressource, source.Genre);
@@ -315,16 +315,16 @@ bool MettreAJourNomRelationsRessource() {
   SauverPositionRelationsRessources();
   for (uint32_t n : relations) {
     if (!XiAllerA(TableRelationsRessources, n)) continue;
-    if (R()->Premiere == ressource) {
-      std::memcpy(R()->CodePremiere, source.Code, sizeof R()->CodePremiere);
-      std::memcpy(R()->NomPremiere, source.Nom, sizeof R()->NomPremiere);
+    if (RRelationsRessources()->Premiere == ressource) {
+      std::memcpy(RRelationsRessources()->CodePremiere, source.Code, sizeof RRelationsRessources()->CodePremiere);
+      std::memcpy(RRelationsRessources()->NomPremiere, source.Nom, sizeof RRelationsRessources()->NomPremiere);
     }
-    if (R()->Seconde == ressource) {
-      std::memcpy(R()->CodeSeconde, source.Code, sizeof R()->CodeSeconde);
-      std::memcpy(R()->NomSeconde, source.Nom, sizeof R()->NomSeconde);
+    if (RRelationsRessources()->Seconde == ressource) {
+      std::memcpy(RRelationsRessources()->CodeSeconde, source.Code, sizeof RRelationsRessources()->CodeSeconde);
+      std::memcpy(RRelationsRessources()->NomSeconde, source.Nom, sizeof RRelationsRessources()->NomSeconde);
     }
     if (XiModifier(TableRelationsRessources))
-      NotifierModificationTable(kOperationModification, NumeroTableRelationsRessources(), R()->Ident);
+      NotifierModificationTable(kOperationModification, NumeroTableRelationsRessources(), RRelationsRessources()->Ident);
   }
   RestaurerPositionRelationsRessources();
   return true;
@@ -334,14 +334,14 @@ bool SupprimerRelationRessources() {
   if (!ExisteRelations() || CourantR() == 0) return false;
   CommandeEnCours commande(CM_SUPPRIMER_RELATION_RESSOURCES);
   if (EstHorsModeExclusif() == 1) {
-    EnvoyerCommandeServeur(CM_SUPPRIMER_RELATION_RESSOURCES, R()->Ident, 0, nullptr, false, nullptr, 0);
+    EnvoyerCommandeServeur(CM_SUPPRIMER_RELATION_RESSOURCES, RRelationsRessources()->Ident, 0, nullptr, false, nullptr, 0);
     return false;
   }
   SauverPositionRessources();
   SauverPositionRelationsRessources();
-  const uint32_t premiere = R()->Premiere;
-  const bool groupe = R()->GenrePremiere == kGenreGroupe;
-  if (XiAllerA(TableRessources, R()->Seconde)) {
+  const uint32_t premiere = RRelationsRessources()->Premiere;
+  const bool groupe = RRelationsRessources()->GenrePremiere == kGenreGroupe;
+  if (XiAllerA(TableRessources, RRelationsRessources()->Seconde)) {
     if (groupe) {
       const int32_t n = EffectifRessource();
       if (XiAllerA(TableRessources, premiere)) {
@@ -350,13 +350,13 @@ bool SupprimerRelationRessources() {
         RecrireRessourceCourante();
       }
     } else {
-      TableRessources->EffectifCalcule = NombreElevesDeRessource(CourantRes());
+      TableRessources->EffectifCalcule = NombreElevesDeRessource(CourantResRelationsRessources());
       RecrireRessourceCourante();
     }
   }
   RestaurerPositionRelationsRessources();
   RestaurerPositionRessources();
-  NotifierModificationTable(kOperationSuppression, NumeroTableRelationsRessources(), R()->Ident);
+  NotifierModificationTable(kOperationSuppression, NumeroTableRelationsRessources(), RRelationsRessources()->Ident);
   XiSupprimer(TableRelationsRessources);
   MarquerBaseModifiee();
   return false;
@@ -407,7 +407,7 @@ bool SupprimerRelationsDeRessource(uint32_t ressource, bool garderClasses) {
 
 void SupprimerRelationsDesPartiesDeLaClasse(bool garderClasses) {
   ParcourirRelationsDuGenre(kGenreTD, 0, [](void* d) {
-    SupprimerRelationsDeRessource(CourantRes(), *static_cast<bool*>(d));
+    SupprimerRelationsDeRessource(CourantResRelationsRessources(), *static_cast<bool*>(d));
     return false;
   }, &garderClasses);
 }
@@ -415,7 +415,7 @@ void SupprimerRelationsDesPartiesDeLaClasse(bool garderClasses) {
 bool AllerARelationParId(int32_t ident) {
   if (TableRelationsRessources == nullptr) return false;
   const uint32_t courant = CourantR();
-  R()->Ident = ident;
+  RRelationsRessources()->Ident = ident;
   XiChercher(TableRelationsRessources, kIndexRelationIdent);
   if (StatutXi == XiTrouve) return true;
   XiAllerA(TableRelationsRessources, courant);
@@ -427,11 +427,11 @@ bool ChercherRelationRessources(uint32_t premiere, uint32_t seconde) {
   const int32_t g1 = GenreDeLaRessource(premiere), g2 = GenreDeLaRessource(seconde);
   if (g1 < 0 || g2 < 0) return false;
   const uint32_t courant = CourantR();
-  PreparerCle();
-  R()->GenrePremiere = static_cast<uint8_t>(g1);
-  R()->Premiere = premiere;
-  R()->GenreSeconde = static_cast<uint8_t>(g2);
-  R()->Seconde = seconde;
+  PreparerCleRelationsRessources();
+  RRelationsRessources()->GenrePremiere = static_cast<uint8_t>(g1);
+  RRelationsRessources()->Premiere = premiere;
+  RRelationsRessources()->GenreSeconde = static_cast<uint8_t>(g2);
+  RRelationsRessources()->Seconde = seconde;
   XiChercher(TableRelationsRessources, kIndexRelationDescendante);
   if (StatutXi == XiTrouve) return true;
   XiAllerA(TableRelationsRessources, courant);
@@ -445,11 +445,11 @@ bool ChercherRelationGroupe(uint32_t composante, int32_t genre, uint32_t groupe)
   if (genre < 0) genre = GenreDeLaRessource(composante);
   if (genre < 0) return false;
   const uint32_t courant = CourantR();
-  PreparerCle();
-  R()->GenreSeconde = static_cast<uint8_t>(genre);
-  R()->Seconde = composante;
-  R()->GenrePremiere = kGenreGroupe;
-  R()->Premiere = groupe;
+  PreparerCleRelationsRessources();
+  RRelationsRessources()->GenreSeconde = static_cast<uint8_t>(genre);
+  RRelationsRessources()->Seconde = composante;
+  RRelationsRessources()->GenrePremiere = kGenreGroupe;
+  RRelationsRessources()->Premiere = groupe;
   XiChercher(TableRelationsRessources, kIndexRelationMontante);
   if (StatutXi == XiTrouve) return true;
   XiAllerA(TableRelationsRessources, courant);
@@ -459,7 +459,7 @@ bool ChercherRelationGroupe(uint32_t composante, int32_t genre, uint32_t groupe)
 bool AllerARelationEtRessource(uint32_t relation) {
   if (!ExisteRelations()) return false;
   SauverPositionRelationsRessources();
-  const bool trouve = XiAllerA(TableRelationsRessources, relation) && XiAllerA(TableRessources, R()->Seconde);
+  const bool trouve = XiAllerA(TableRelationsRessources, relation) && XiAllerA(TableRessources, RRelationsRessources()->Seconde);
   RestaurerPositionRelationsRessources();
   return trouve;
 }
@@ -469,9 +469,9 @@ namespace {
 // Rank, in an index, of the first line of a prefix set by `preparer`; 0 when none lies at or after it.
 template <class Preparer>
 int32_t RangPremier(int32_t index, Preparer preparer) {
-  PreparerCle();
-  preparer(*R());
-  if (!Chercher(index)) return 0;
+  PreparerCleRelationsRessources();
+  preparer(*RRelationsRessources());
+  if (!ChercherRelationsRessources(index)) return 0;
   return XiRang(TableRelationsRessources, index);
 }
 
@@ -533,7 +533,7 @@ bool AllerARelationMemeGenreDeRang(int32_t genre, int32_t mode, int32_t rang) {
 int32_t NombreRelationsDuGenre(int32_t genre) {
   if (TableRelationsRessources == nullptr || CourantR() == 0) return 0;
   const uint32_t courant = CourantR();
-  const bool extraite = R()->Extraite != 0;
+  const bool extraite = RRelationsRessources()->Extraite != 0;
   const int32_t rangCourant = XiRangDuNumero(TableRelationsRessources, courant, kIndexRelationVisibleExtraite);
   const int32_t premier = RangPremier(kIndexRelationVisibleExtraite, [&](TypeRelationRessources& r) {
     r.Visible = 1;
@@ -546,8 +546,8 @@ int32_t NombreRelationsDuGenre(int32_t genre) {
 }
 
 uint32_t ClasseDeLaRessource() {
-  if (TableRessources == nullptr || CourantRes() == 0) return 0;
-  if (TableRessources->Genre == kGenreClasse) return CourantRes();
+  if (TableRessources == nullptr || CourantResRelationsRessources() == 0) return 0;
+  if (TableRessources->Genre == kGenreClasse) return CourantResRelationsRessources();
   if (!EstPartieDeDivision()) return 0;
   SauverPositionPartitions();
   const uint32_t classe =
@@ -565,13 +565,13 @@ uint32_t ClasseDeLaRessourceDe(uint32_t ressource) {
 }
 
 uint32_t GroupeDeSallesCourant() {
-  if (!ExisteRelations() || CourantRes() == 0 || TableRessources->Genre != kGenreSalle) return 0;
-  const uint32_t salle = CourantRes();
+  if (!ExisteRelations() || CourantResRelationsRessources() == 0 || TableRessources->Genre != kGenreSalle) return 0;
+  const uint32_t salle = CourantResRelationsRessources();
   for (uint32_t n : RelationsMontantes(salle, kGenreSalle)) {
     SauverPositionRelationsRessources();
     const bool lue = XiAllerA(TableRelationsRessources, n);
-    const uint32_t premiere = lue ? R()->Premiere : 0;
-    const uint8_t genre = lue ? R()->GenrePremiere : 0;
+    const uint32_t premiere = lue ? RRelationsRessources()->Premiere : 0;
+    const uint8_t genre = lue ? RRelationsRessources()->GenrePremiere : 0;
     RestaurerPositionRelationsRessources();
     if (genre == kGenreSalle && premiere != salle) return premiere;
   }
@@ -587,13 +587,13 @@ uint32_t GroupeDeSallesDe(uint32_t salle) {
 }
 
 uint32_t RessourceDeRattachement() {
-  if (TableRessources == nullptr || CourantRes() == 0) return 0;
+  if (TableRessources == nullptr || CourantResRelationsRessources() == 0) return 0;
   if (EstPartieDeDivision()) return ClasseDeLaRessource();
   if (TableRessources->Genre == kGenreSalle) {
     const uint32_t groupe = GroupeDeSallesCourant();
     if (groupe != 0) return groupe;
   }
-  return CourantRes();
+  return CourantResRelationsRessources();
 }
 
 uint32_t RessourceDeRattachementDe(uint32_t ressource) {
@@ -612,7 +612,7 @@ bool AllerARessourceDeRattachement() {
 bool AllerARessourceDeRattachementDe(uint32_t ressource) {
   const uint32_t r = RessourceDeRattachementDe(ressource);
   if (r == 0) return false;
-  const uint32_t courant = CourantRes();
+  const uint32_t courant = CourantResRelationsRessources();
   if (XiAllerA(TableRessources, r)) return true;
   XiAllerA(TableRessources, courant);
   return false;
@@ -625,7 +625,7 @@ bool RessourcesLiees(uint32_t a, uint32_t b) {
   RestaurerPositionRelationsRessources();
   if (liees) return true;
   const int32_t ga = GenreDeLaRessource(a), gb = GenreDeLaRessource(b);
-  return EstPartie(ga) && EstPartie(gb) && PartiesLiees(a, b);
+  return EstPartieRelationsRessources(ga) && EstPartieRelationsRessources(gb) && PartiesLiees(a, b);
 }
 
 bool RessourcesRattachees(uint32_t a, uint32_t b) {
@@ -633,16 +633,16 @@ bool RessourcesRattachees(uint32_t a, uint32_t b) {
 }
 
 bool RessourceAvecLiensActifs(bool ligneClasse) {
-  if (!ExisteRelations() || CourantRes() == 0) return false;
-  uint32_t premiere = CourantRes(), seconde = CourantRes();
+  if (!ExisteRelations() || CourantResRelationsRessources() == 0) return false;
+  uint32_t premiere = CourantResRelationsRessources(), seconde = CourantResRelationsRessources();
   if (EstPartieDeDivision()) {
     const uint32_t classe = ClasseDeLaRessource();
     if (classe == 0) return false;
     premiere = classe;
-    seconde = ligneClasse ? classe : CourantRes();
+    seconde = ligneClasse ? classe : CourantResRelationsRessources();
   }
   SauverPositionRelationsRessources();
-  const bool actifs = ChercherRelationRessources(premiere, seconde) && R()->Extraite != 0 && R()->Visible != 0;
+  const bool actifs = ChercherRelationRessources(premiere, seconde) && RRelationsRessources()->Extraite != 0 && RRelationsRessources()->Visible != 0;
   RestaurerPositionRelationsRessources();
   return actifs;
 }
@@ -651,20 +651,20 @@ bool ClasseExtraiteDeLaRessource(uint32_t ressource, int32_t premierGenre, int32
   if (!ExisteRelations()) return false;
   bool extraite = false;
   SauverPositionRelationsRessources();
-  PreparerCle();
-  R()->GenreSeconde = static_cast<uint8_t>(genre);
-  R()->Seconde = ressource;
-  R()->GenrePremiere = static_cast<uint8_t>(premierGenre);
-  if (Chercher(kIndexRelationMontante) && R()->Seconde == ressource && R()->GenreSeconde == genre &&
-      R()->GenrePremiere == kGenreClasse) {
-    const uint32_t classe = R()->Premiere;
-    PreparerCle();
-    R()->GenrePremiere = static_cast<uint8_t>(premierGenre);
-    R()->Premiere = classe;
-    R()->GenreSeconde = kGenreClasse;
-    R()->Seconde = classe;
+  PreparerCleRelationsRessources();
+  RRelationsRessources()->GenreSeconde = static_cast<uint8_t>(genre);
+  RRelationsRessources()->Seconde = ressource;
+  RRelationsRessources()->GenrePremiere = static_cast<uint8_t>(premierGenre);
+  if (ChercherRelationsRessources(kIndexRelationMontante) && RRelationsRessources()->Seconde == ressource && RRelationsRessources()->GenreSeconde == genre &&
+      RRelationsRessources()->GenrePremiere == kGenreClasse) {
+    const uint32_t classe = RRelationsRessources()->Premiere;
+    PreparerCleRelationsRessources();
+    RRelationsRessources()->GenrePremiere = static_cast<uint8_t>(premierGenre);
+    RRelationsRessources()->Premiere = classe;
+    RRelationsRessources()->GenreSeconde = kGenreClasse;
+    RRelationsRessources()->Seconde = classe;
     XiChercher(TableRelationsRessources, kIndexRelationDescendante);
-    extraite = StatutXi == XiTrouve && R()->Extraite != 0;
+    extraite = StatutXi == XiTrouve && RRelationsRessources()->Extraite != 0;
   }
   RestaurerPositionRelationsRessources();
   return extraite;
@@ -673,24 +673,24 @@ bool ClasseExtraiteDeLaRessource(uint32_t ressource, int32_t premierGenre, int32
 bool EstComposanteDUnGroupe(int32_t genre, uint32_t ressource) {
   if (!ExisteRelations()) return false;
   SauverPositionRelationsRessources();
-  PreparerCle();
-  R()->GenreSeconde = static_cast<uint8_t>(genre);
-  R()->Seconde = ressource;
-  R()->GenrePremiere = kGenreGroupe;
-  const bool composante = Chercher(kIndexRelationMontante) && R()->Seconde == ressource &&
-                          R()->GenreSeconde == genre && R()->GenrePremiere == kGenreGroupe;
+  PreparerCleRelationsRessources();
+  RRelationsRessources()->GenreSeconde = static_cast<uint8_t>(genre);
+  RRelationsRessources()->Seconde = ressource;
+  RRelationsRessources()->GenrePremiere = kGenreGroupe;
+  const bool composante = ChercherRelationsRessources(kIndexRelationMontante) && RRelationsRessources()->Seconde == ressource &&
+                          RRelationsRessources()->GenreSeconde == genre && RRelationsRessources()->GenrePremiere == kGenreGroupe;
   RestaurerPositionRelationsRessources();
   return composante;
 }
 
 bool EstComposanteDUnGroupeCourante() {
-  return TableRessources != nullptr && CourantRes() != 0 &&
-         EstComposanteDUnGroupe(TableRessources->Genre, CourantRes());
+  return TableRessources != nullptr && CourantResRelationsRessources() != 0 &&
+         EstComposanteDUnGroupe(TableRessources->Genre, CourantResRelationsRessources());
 }
 
 bool ParcourirRelationsDeLaRessource(RoutineRessource routine, void* donnees, bool garderClasses) {
-  if (!ExisteRelations() || CourantRes() == 0) return false;
-  const uint32_t ressource = CourantRes();
+  if (!ExisteRelations() || CourantResRelationsRessources() == 0) return false;
+  const uint32_t ressource = CourantResRelationsRessources();
   const uint8_t genre = TableRessources->Genre;
   if (garderClasses && genre == kGenreClasse) return false;
   EnsembleCardinaux ensemble;
@@ -701,7 +701,7 @@ bool ParcourirRelationsDeLaRessource(RoutineRessource routine, void* donnees, bo
   EnsembleLiberer(ensemble);
   return VisiterRelations(relations, 0, routine, donnees, [&] {
     if (!garderClasses) return true;
-    const uint8_t autre = R()->Premiere == ressource ? R()->GenreSeconde : R()->GenrePremiere;
+    const uint8_t autre = RRelationsRessources()->Premiere == ressource ? RRelationsRessources()->GenreSeconde : RRelationsRessources()->GenrePremiere;
     return autre != kGenreClasse;
   });
 }
@@ -711,13 +711,13 @@ namespace {
 // The resources below the current one, in visiting order.
 std::vector<uint32_t> RessourcesFilles(bool toutesClasses, std::vector<uint32_t>* autresClasses) {
   std::vector<uint32_t> filles;
-  const uint32_t ressource = CourantRes();
+  const uint32_t ressource = CourantResRelationsRessources();
   const uint8_t genre = TableRessources->Genre;
   if (genre == kGenreEnseignant) return filles;
-  if (EstPartie(genre)) {
+  if (EstPartieRelationsRessources(genre)) {
     filles.push_back(ressource);
     ParcourirRessourcesLiees(ressource, [](void* d) {
-      static_cast<std::vector<uint32_t>*>(d)->push_back(CourantRes());
+      static_cast<std::vector<uint32_t>*>(d)->push_back(CourantResRelationsRessources());
       return false;
     }, &filles, !toutesClasses, false);
     return filles;
@@ -725,14 +725,14 @@ std::vector<uint32_t> RessourcesFilles(bool toutesClasses, std::vector<uint32_t>
   SauverPositionRelationsRessources();
   for (uint32_t n : RelationsDescendantes(ressource, genre)) {
     if (!XiAllerA(TableRelationsRessources, n)) continue;
-    const bool plusHaut = R()->GenreSeconde > genre || (genre == kGenreSalle && R()->GenreSeconde == kGenreSalle &&
-                                                        R()->Seconde != ressource);
-    if (plusHaut) filles.push_back(R()->Seconde);
+    const bool plusHaut = RRelationsRessources()->GenreSeconde > genre || (genre == kGenreSalle && RRelationsRessources()->GenreSeconde == kGenreSalle &&
+                                                        RRelationsRessources()->Seconde != ressource);
+    if (plusHaut) filles.push_back(RRelationsRessources()->Seconde);
   }
   RestaurerPositionRelationsRessources();
   if (genre == kGenreClasse && toutesClasses && autresClasses != nullptr)
     ParcourirRessourcesLiees(ressource, [](void* d) {
-      static_cast<std::vector<uint32_t>*>(d)->push_back(CourantRes());
+      static_cast<std::vector<uint32_t>*>(d)->push_back(CourantResRelationsRessources());
       return false;
     }, autresClasses, false, true);
   return filles;
@@ -741,41 +741,41 @@ std::vector<uint32_t> RessourcesFilles(bool toutesClasses, std::vector<uint32_t>
 }  // namespace
 
 bool ParcourirRessourcesFilles(bool toutesClasses, RoutineRessource routine, void* donnees) {
-  if (!ExisteRelations() || CourantRes() == 0) return false;
+  if (!ExisteRelations() || CourantResRelationsRessources() == 0) return false;
   std::vector<uint32_t> autres;
   const std::vector<uint32_t> filles = RessourcesFilles(toutesClasses, &autres);
-  if (VisiterRessources(filles, routine, donnees)) return true;
-  return !autres.empty() && VisiterRessources(autres, routine, donnees);
+  if (VisiterRessourcesRelationsRessources(filles, routine, donnees)) return true;
+  return !autres.empty() && VisiterRessourcesRelationsRessources(autres, routine, donnees);
 }
 
 int32_t NombreRessourcesFilles() {
-  if (!ExisteRelations() || CourantRes() == 0) return 0;
+  if (!ExisteRelations() || CourantResRelationsRessources() == 0) return 0;
   return static_cast<int32_t>(RessourcesFilles(false, nullptr).size());
 }
 
 bool ParcourirRelationsDuGenre(TypeGenreRessource genre, uint32_t partitionExclue, RoutineRessource routine,
                                void* donnees) {
-  if (!ExisteRelations() || CourantRes() == 0) return false;
-  const uint32_t ressource = CourantRes();
-  if (EstPartie(TableRessources->Genre) && TableRessources->Genre == genre) {
+  if (!ExisteRelations() || CourantResRelationsRessources() == 0) return false;
+  const uint32_t ressource = CourantResRelationsRessources();
+  if (EstPartieRelationsRessources(TableRessources->Genre) && TableRessources->Genre == genre) {
     std::vector<uint32_t> parties{ressource};
     ParcourirRessourcesLiees(ressource, [](void* d) {
-      if (EstPartieDeDivision()) static_cast<std::vector<uint32_t>*>(d)->push_back(CourantRes());
+      if (EstPartieDeDivision()) static_cast<std::vector<uint32_t>*>(d)->push_back(CourantResRelationsRessources());
       return false;
     }, &parties, false, false);
-    return VisiterRessources(parties, routine, donnees);
+    return VisiterRessourcesRelationsRessources(parties, routine, donnees);
   }
   std::vector<uint32_t> relations;
   SauverPositionRelationsRessources();
   for (uint32_t n : RelationsDescendantes(ressource, TableRessources->Genre))
-    if (XiAllerA(TableRelationsRessources, n) && R()->GenreSeconde == genre) relations.push_back(n);
+    if (XiAllerA(TableRelationsRessources, n) && RRelationsRessources()->GenreSeconde == genre) relations.push_back(n);
   RestaurerPositionRelationsRessources();
   bool resultat = false;
   SauverPositionRessources();
   SauverPositionRelationsRessources();
   SauverPositionPartitions();
   for (uint32_t n : relations) {
-    if (!XiAllerA(TableRelationsRessources, n) || !XiAllerA(TableRessources, R()->Seconde)) continue;
+    if (!XiAllerA(TableRelationsRessources, n) || !XiAllerA(TableRessources, RRelationsRessources()->Seconde)) continue;
     uint32_t partition = 0;
     if (TableRessources->NumeroPartition != 0 &&
         AllerAPartition(static_cast<int32_t>(TableRessources->NumeroPartition)))
@@ -791,15 +791,15 @@ bool ParcourirRelationsDuGenre(TypeGenreRessource genre, uint32_t partitionExclu
 }
 
 bool ParcourirRessourcesMeres(TypeGenreRessource genre, RoutineRessource routine, void* donnees) {
-  if (!ExisteRelations() || CourantRes() == 0) return false;
-  const uint32_t ressource = CourantRes();
+  if (!ExisteRelations() || CourantResRelationsRessources() == 0) return false;
+  const uint32_t ressource = CourantResRelationsRessources();
   std::vector<uint32_t> meres;
   SauverPositionRelationsRessources();
   for (uint32_t n : RelationsMontantes(ressource, TableRessources->Genre))
-    if (XiAllerA(TableRelationsRessources, n) && R()->GenrePremiere == genre && R()->Premiere != ressource)
-      meres.push_back(R()->Premiere);
+    if (XiAllerA(TableRelationsRessources, n) && RRelationsRessources()->GenrePremiere == genre && RRelationsRessources()->Premiere != ressource)
+      meres.push_back(RRelationsRessources()->Premiere);
   RestaurerPositionRelationsRessources();
-  return VisiterRessources(meres, routine, donnees);
+  return VisiterRessourcesRelationsRessources(meres, routine, donnees);
 }
 
 bool ParcourirGroupesDeLaRessource(int32_t genre, uint32_t ressource, RoutineRessource routine, void* donnees) {
@@ -807,14 +807,14 @@ bool ParcourirGroupesDeLaRessource(int32_t genre, uint32_t ressource, RoutineRes
   std::vector<uint32_t> groupes;
   SauverPositionRelationsRessources();
   for (uint32_t n : RelationsMontantes(ressource, genre))
-    if (XiAllerA(TableRelationsRessources, n) && R()->GenrePremiere == kGenreGroupe) groupes.push_back(R()->Premiere);
+    if (XiAllerA(TableRelationsRessources, n) && RRelationsRessources()->GenrePremiere == kGenreGroupe) groupes.push_back(RRelationsRessources()->Premiere);
   RestaurerPositionRelationsRessources();
-  return VisiterRessources(groupes, routine, donnees);
+  return VisiterRessourcesRelationsRessources(groupes, routine, donnees);
 }
 
 bool ParcourirGroupesDeLaRessourceCourante(RoutineRessource routine, void* donnees) {
-  if (TableRessources == nullptr || CourantRes() == 0) return false;
-  return ParcourirGroupesDeLaRessource(TableRessources->Genre, CourantRes(), routine, donnees);
+  if (TableRessources == nullptr || CourantResRelationsRessources() == 0) return false;
+  return ParcourirGroupesDeLaRessource(TableRessources->Genre, CourantResRelationsRessources(), routine, donnees);
 }
 
 bool ParcourirGroupesContenant(int32_t genre, uint32_t ressource, RoutineRessource routine, void* donnees) {
@@ -831,8 +831,8 @@ std::vector<uint32_t> Composantes(uint32_t groupe) {
   std::vector<uint32_t> composantes;
   SauverPositionRelationsRessources();
   for (uint32_t n : RelationsDescendantes(groupe, kGenreGroupe))
-    if (XiAllerA(TableRelationsRessources, n) && R()->GenreSeconde != kGenreGroupe)
-      composantes.push_back(R()->Seconde);
+    if (XiAllerA(TableRelationsRessources, n) && RRelationsRessources()->GenreSeconde != kGenreGroupe)
+      composantes.push_back(RRelationsRessources()->Seconde);
   RestaurerPositionRelationsRessources();
   return composantes;
 }
@@ -841,11 +841,11 @@ std::vector<uint32_t> Composantes(uint32_t groupe) {
 
 bool ParcourirComposantesDuGroupe(uint32_t groupe, RoutineRessource routine, void* donnees) {
   if (!ExisteRelations()) return false;
-  return VisiterRessources(Composantes(groupe), routine, donnees);
+  return VisiterRessourcesRelationsRessources(Composantes(groupe), routine, donnees);
 }
 
 bool ParcourirComposantesDuGroupeCourant(RoutineRessource routine, void* donnees) {
-  return TableRessources != nullptr && ParcourirComposantesDuGroupe(CourantRes(), routine, donnees);
+  return TableRessources != nullptr && ParcourirComposantesDuGroupe(CourantResRelationsRessources(), routine, donnees);
 }
 
 int32_t NombreComposantesDuGroupe(uint32_t groupe) {
@@ -853,7 +853,7 @@ int32_t NombreComposantesDuGroupe(uint32_t groupe) {
 }
 
 std::string TexteComposantesDuGroupeCourant(const std::string& separateur) {
-  if (!ExisteRelations() || CourantRes() == 0 || TableRessources->Genre != kGenreGroupe) return std::string();
+  if (!ExisteRelations() || CourantResRelationsRessources() == 0 || TableRessources->Genre != kGenreGroupe) return std::string();
   struct Texte {
     std::string Valeur;
     const std::string* Separateur;
@@ -871,20 +871,20 @@ namespace {
 
 // Lines whose first resource has the kind, by mode (0 all, 1 visible, 2 visible and extracted), in
 // the mode's display order.
-std::vector<uint32_t> LignesDuGenre(uint8_t genre, int32_t mode) {
+std::vector<uint32_t> LignesDuGenreRelationsRessources(uint8_t genre, int32_t mode) {
   std::vector<uint32_t> lignes;
   int32_t index = 0;
   SauverPositionRelationsRessources();
-  PreparerCle();
-  R()->GenrePremiere = genre;
+  PreparerCleRelationsRessources();
+  RRelationsRessources()->GenrePremiere = genre;
   switch (mode) {
     case 0: index = kIndexRelationAffichage; break;
-    case 1: index = kIndexRelationVisible; R()->Visible = 1; break;
-    case 2: index = kIndexRelationVisibleExtraite; R()->Visible = 1; R()->Extraite = 1; break;
+    case 1: index = kIndexRelationVisible; RRelationsRessources()->Visible = 1; break;
+    case 2: index = kIndexRelationVisibleExtraite; RRelationsRessources()->Visible = 1; RRelationsRessources()->Extraite = 1; break;
     default: RestaurerPositionRelationsRessources(); return lignes;
   }
-  for (bool b = Chercher(index); b; b = XiSuivant(TableRelationsRessources, index)) {
-    if (R()->GenrePremiere != genre || (mode >= 1 && R()->Visible != 1) || (mode == 2 && R()->Extraite != 1)) break;
+  for (bool b = ChercherRelationsRessources(index); b; b = XiSuivant(TableRelationsRessources, index)) {
+    if (RRelationsRessources()->GenrePremiere != genre || (mode >= 1 && RRelationsRessources()->Visible != 1) || (mode == 2 && RRelationsRessources()->Extraite != 1)) break;
     lignes.push_back(CourantR());
   }
   RestaurerPositionRelationsRessources();
@@ -895,15 +895,15 @@ std::vector<uint32_t> LignesDuGenre(uint8_t genre, int32_t mode) {
 
 bool ParcourirLignesDeGroupes(int32_t mode, RoutineRessource routine, void* donnees) {
   if (!ExisteRelations()) return false;
-  return VisiterRelations(LignesDuGenre(kGenreGroupe, mode), 0, routine, donnees, [] { return true; });
+  return VisiterRelations(LignesDuGenreRelationsRessources(kGenreGroupe, mode), 0, routine, donnees, [] { return true; });
 }
 
 int32_t NombreComposantesDuGenre(int32_t genre, int32_t mode) {
   if (!ExisteRelations()) return 0;
   int32_t n = 0;
   SauverPositionRelationsRessources();
-  for (uint32_t l : LignesDuGenre(kGenreGroupe, mode))
-    if (XiAllerA(TableRelationsRessources, l) && R()->GenreSeconde == genre) ++n;
+  for (uint32_t l : LignesDuGenreRelationsRessources(kGenreGroupe, mode))
+    if (XiAllerA(TableRelationsRessources, l) && RRelationsRessources()->GenreSeconde == genre) ++n;
   RestaurerPositionRelationsRessources();
   return n;
 }
@@ -912,7 +912,7 @@ void RessourcesDesRelations(const EnsembleCardinaux& relations, EnsembleCardinau
   if (TableRelationsRessources == nullptr) return;
   SauverPositionRelationsRessources();
   for (int32_t i = 0; i < relations.Nombre; ++i)
-    if (XiAllerA(TableRelationsRessources, relations.Valeurs[i])) EnsembleAjouter(R()->Seconde, ressources);
+    if (XiAllerA(TableRelationsRessources, relations.Valeurs[i])) EnsembleAjouter(RRelationsRessources()->Seconde, ressources);
   RestaurerPositionRelationsRessources();
 }
 

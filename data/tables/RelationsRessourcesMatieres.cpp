@@ -24,11 +24,11 @@ ServicesRelationsRessourcesMatieres ServicesRelationsRM;
 
 namespace {
 
-std::unique_ptr<TPile> pile;
+std::unique_ptr<TPile> pileRelationsRessourcesMatieres;
 
-bool Existe() { return TableRelationsRessourcesMatieres != nullptr; }
-TypeRelationRessourceMatiere& R() { return *TableRelationsRessourcesMatieres; }
-uint32_t Courant() { return Existe() ? XiNumeroCourant(TableRelationsRessourcesMatieres) : 0; }
+bool ExisteRelationsRessourcesMatieres() { return TableRelationsRessourcesMatieres != nullptr; }
+TypeRelationRessourceMatiere& RRelationsRessourcesMatieres() { return *TableRelationsRessourcesMatieres; }
+uint32_t CourantRelationsRessourcesMatieres() { return ExisteRelationsRessourcesMatieres() ? XiNumeroCourant(TableRelationsRessourcesMatieres) : 0; }
 
 bool GenreLu(uint8_t genre) { return genre == 0 || genre == 2 || genre == 3 || genre == 4; }
 
@@ -37,19 +37,19 @@ int32_t GenreDe(uint32_t ressource) {
 }
 
 // The relations whose keys the test keeps, walked on an index from a first key.
-std::vector<uint32_t> Collecter(int32_t index, const std::function<bool()>& garder) {
+std::vector<uint32_t> CollecterRelationsRessourcesMatieres(int32_t index, const std::function<bool()>& garder) {
   std::vector<uint32_t> numeros;
   XiChercher(TableRelationsRessourcesMatieres, index);
   if (StatutXi != XiTrouve && StatutXi != XiTrouveDifferent) return numeros;
   do {
     if (!garder()) break;
-    numeros.push_back(Courant());
+    numeros.push_back(CourantRelationsRessourcesMatieres());
   } while (XiSuivant(TableRelationsRessourcesMatieres, index));
   return numeros;
 }
 
 // Walks the collected relations still present, with `avant` positioning the other table.
-bool Parcourir(const std::vector<uint32_t>& numeros, const std::function<void()>& avant,
+bool ParcourirRelationsRessourcesMatieres(const std::vector<uint32_t>& numeros, const std::function<void()>& avant,
                const std::function<bool(void*)>& routine, void* donnees) {
   bool resultat = false;
   for (uint32_t n : numeros) {
@@ -98,30 +98,30 @@ void CreerTableRelationsRessourcesMatieres() {
 }
 
 void LibererTableRelationsRessourcesMatieres() {
-  if (!Existe()) return;
+  if (!ExisteRelationsRessourcesMatieres()) return;
   XiDetruireTable(TableRelationsRessourcesMatieres);
   TableRelationsRessourcesMatieres = nullptr;
 }
 
 void SauverPositionRelationsRessourcesMatieres() {
-  if (!Existe() || !pile) return;
-  pile->Empiler(reinterpret_cast<void*>(static_cast<uintptr_t>(Courant())));
+  if (!ExisteRelationsRessourcesMatieres() || !pileRelationsRessourcesMatieres) return;
+  pileRelationsRessourcesMatieres->Empiler(reinterpret_cast<void*>(static_cast<uintptr_t>(CourantRelationsRessourcesMatieres())));
 }
 
 bool RestaurerPositionRelationsRessourcesMatieres() {
-  if (!Existe() || !pile || !pile->NonVide()) return false;
+  if (!ExisteRelationsRessourcesMatieres() || !pileRelationsRessourcesMatieres || !pileRelationsRessourcesMatieres->NonVide()) return false;
   return XiAllerA(TableRelationsRessourcesMatieres,
-                  static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pile->Depiler())));
+                  static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pileRelationsRessourcesMatieres->Depiler())));
 }
 
 bool PositionnerRelationRessourceMatiere(int32_t ident) {
-  if (!Existe() || ident <= 0) return false;
-  const uint32_t courant = Courant();
+  if (!ExisteRelationsRessourcesMatieres() || ident <= 0) return false;
+  const uint32_t courant = CourantRelationsRessourcesMatieres();
   bool trouve;
   if (ident < kTailleRelationRessourceMatiereStockee) {
     trouve = XiAllerA(TableRelationsRessourcesMatieres, static_cast<uint32_t>(ident));
   } else {
-    R().Ident = ident;
+    RRelationsRessourcesMatieres().Ident = ident;
     XiChercher(TableRelationsRessourcesMatieres, kIndexIdentRelationRM);
     trouve = StatutXi == XiTrouve;
   }
@@ -174,7 +174,7 @@ bool CreerRelationsRessourcesMatieresParDefaut() {
 }
 
 bool CreerRelationRessourceMatiere(uint32_t ressource, uint32_t matiere, uint8_t genre) {
-  if (!Existe() || !NumeroExiste(kEmplacementRessources, ressource)) return false;
+  if (!ExisteRelationsRessourcesMatieres() || !NumeroExiste(kEmplacementRessources, ressource)) return false;
   CommandeEnCours commande(CM_CREER_RELATIONRESSOURCEMATIERE);
   if (EstHorsModeExclusif() == 1) {
     uint8_t payload[kTailleRelationRessourceMatiereStockee] = {};
@@ -186,7 +186,7 @@ bool CreerRelationRessourceMatiere(uint32_t ressource, uint32_t matiere, uint8_t
       return false;
     return PositionnerRelationRessourceMatiere(ident);
   }
-  R() = TypeRelationRessourceMatiere{0, genre, ressource, matiere};
+  RRelationsRessourcesMatieres() = TypeRelationRessourceMatiere{0, genre, ressource, matiere};
   XiInserer(TableRelationsRessourcesMatieres);
   if (StatutXi != XiTrouve) return false;
   NotifierModificationTable(kOperationInsertion, NumeroTableRelationsRessourcesMatieres(), 0);
@@ -195,19 +195,19 @@ bool CreerRelationRessourceMatiere(uint32_t ressource, uint32_t matiere, uint8_t
 }
 
 bool SupprimerRelationRessourceMatiere() {
-  if (Courant() == 0) return false;
+  if (CourantRelationsRessourcesMatieres() == 0) return false;
   CommandeEnCours commande(CM_SUPPRIMER_RELATIONRESSOURCEMATIERE);
   if (EstHorsModeExclusif() == 1)
-    return EnvoyerCommandeServeur(CM_SUPPRIMER_RELATIONRESSOURCEMATIERE, R().Ident, 0, nullptr, false, nullptr, 0) !=
+    return EnvoyerCommandeServeur(CM_SUPPRIMER_RELATIONRESSOURCEMATIERE, RRelationsRessourcesMatieres().Ident, 0, nullptr, false, nullptr, 0) !=
            0;
-  NotifierModificationTable(kOperationSuppression, NumeroTableRelationsRessourcesMatieres(), R().Ident);
+  NotifierModificationTable(kOperationSuppression, NumeroTableRelationsRessourcesMatieres(), RRelationsRessourcesMatieres().Ident);
   XiSupprimer(TableRelationsRessourcesMatieres);
   MarquerBaseModifiee();
   return true;
 }
 
 bool LierMatiereAuxProfesseurs(EnsembleCardinaux& ressources, uint32_t matiere) {
-  if (!Existe()) return false;
+  if (!ExisteRelationsRessourcesMatieres()) return false;
   if (ressources.Nombre == 0) return true;
   CommandeEnCours commande(CM_LIER_MATIERE_AUX_PROFESSEURS);
   if (EstHorsModeExclusif() == 1) {
@@ -252,7 +252,7 @@ void Delier(uint32_t ressource, uint32_t matiere) {
   RestaurerPositionRelationsRessourcesMatieres();
 }
 
-std::vector<uint32_t> Numeros(const EnsembleCardinaux& e) { return std::vector<uint32_t>(e.Valeurs, e.Valeurs + e.Nombre); }
+std::vector<uint32_t> NumerosRelationsRessourcesMatieres(const EnsembleCardinaux& e) { return std::vector<uint32_t>(e.Valeurs, e.Valeurs + e.Nombre); }
 
 void AjouterBloc(std::vector<uint8_t>& payload, const std::vector<uint8_t>& bloc) {
   uint8_t taille[4];
@@ -264,7 +264,7 @@ void AjouterBloc(std::vector<uint8_t>& payload, const std::vector<uint8_t>& bloc
 }  // namespace
 
 bool DelierMatieresDesProfesseurs(EnsembleCardinaux& matieres, EnsembleCardinaux& ressources) {
-  if (!Existe()) return false;
+  if (!ExisteRelationsRessourcesMatieres()) return false;
   if (matieres.Nombre == 0 || ressources.Nombre == 0) return true;
   CommandeEnCours commande(CM_DELIER_MATIERES_DES_PROFESSEURS);
   if (EstHorsModeExclusif() == 1) {
@@ -290,8 +290,8 @@ bool DelierMatieresDesProfesseurs(EnsembleCardinaux& matieres, EnsembleCardinaux
                                          kEmplacementRessources, ressources);
     return true;
   }
-  const std::vector<uint32_t> lesRessources = Numeros(ressources);
-  const std::vector<uint32_t> lesMatieres = Numeros(matieres);
+  const std::vector<uint32_t> lesRessources = NumerosRelationsRessourcesMatieres(ressources);
+  const std::vector<uint32_t> lesMatieres = NumerosRelationsRessourcesMatieres(matieres);
   EnsembleVider(ressources);
   const int32_t total = static_cast<int32_t>(lesRessources.size() * lesMatieres.size());
   Attente(total);
@@ -306,7 +306,7 @@ bool DelierMatieresDesProfesseurs(EnsembleCardinaux& matieres, EnsembleCardinaux
 }
 
 bool DelierMatieresDuProfesseur(EnsembleCardinaux& matieres, uint32_t ressource) {
-  if (!Existe()) return false;
+  if (!ExisteRelationsRessourcesMatieres()) return false;
   if (matieres.Nombre == 0) return true;
   CommandeEnCours commande(CM_DELIER_MATIERES_DU_PROFESSEUR);
   if (EstHorsModeExclusif() == 1) {
@@ -323,7 +323,7 @@ bool DelierMatieresDuProfesseur(EnsembleCardinaux& matieres, uint32_t ressource)
                                          TableDeLEmplacement(kEmplacementMatieres), kEmplacementMatieres, matieres);
     return true;
   }
-  const std::vector<uint32_t> lesMatieres = Numeros(matieres);
+  const std::vector<uint32_t> lesMatieres = NumerosRelationsRessourcesMatieres(matieres);
   const int32_t total = static_cast<int32_t>(lesMatieres.size());
   Attente(total);
   int32_t fait = 0;
@@ -336,11 +336,11 @@ bool DelierMatieresDuProfesseur(EnsembleCardinaux& matieres, uint32_t ressource)
 }
 
 bool ChercherRelationRessourceMatiere(uint8_t genre, uint32_t ressource, uint32_t matiere) {
-  if (!Existe()) return false;
-  const uint32_t courant = Courant();
-  R().Genre = genre;
-  R().Ressource = ressource;
-  R().Matiere = matiere;
+  if (!ExisteRelationsRessourcesMatieres()) return false;
+  const uint32_t courant = CourantRelationsRessourcesMatieres();
+  RRelationsRessourcesMatieres().Genre = genre;
+  RRelationsRessourcesMatieres().Ressource = ressource;
+  RRelationsRessourcesMatieres().Matiere = matiere;
   XiChercher(TableRelationsRessourcesMatieres, kIndexGenreRessourceMatiere);
   if (StatutXi == XiTrouve) return true;
   XiAllerA(TableRelationsRessourcesMatieres, courant);
@@ -348,11 +348,11 @@ bool ChercherRelationRessourceMatiere(uint8_t genre, uint32_t ressource, uint32_
 }
 
 bool ChercherRelationMatiereRessource(uint32_t matiere, uint8_t genre, uint32_t ressource) {
-  if (!Existe()) return false;
-  const uint32_t courant = Courant();
-  R().Genre = genre;
-  R().Ressource = ressource;
-  R().Matiere = matiere;
+  if (!ExisteRelationsRessourcesMatieres()) return false;
+  const uint32_t courant = CourantRelationsRessourcesMatieres();
+  RRelationsRessourcesMatieres().Genre = genre;
+  RRelationsRessourcesMatieres().Ressource = ressource;
+  RRelationsRessourcesMatieres().Matiere = matiere;
   XiChercher(TableRelationsRessourcesMatieres, kIndexMatiereGenreRessource);
   if (StatutXi == XiTrouve) return true;
   XiAllerA(TableRelationsRessourcesMatieres, courant);
@@ -360,8 +360,8 @@ bool ChercherRelationMatiereRessource(uint32_t matiere, uint8_t genre, uint32_t 
 }
 
 bool RelationMatiereRessourceExiste(uint32_t matiere, uint32_t ressource) {
-  if (!Existe()) return false;
-  const uint32_t courant = Courant();
+  if (!ExisteRelationsRessourcesMatieres()) return false;
+  const uint32_t courant = CourantRelationsRessourcesMatieres();
   const bool existe = ChercherRelationMatiereRessource(matiere, 0, ressource);
   XiAllerA(TableRelationsRessourcesMatieres, courant);
   return existe;
@@ -370,14 +370,14 @@ bool RelationMatiereRessourceExiste(uint32_t matiere, uint32_t ressource) {
 bool ParcourirMatieresDeRessource(uint8_t genre, uint32_t ressource, const std::function<bool(void*)>& routine,
                                   void* donnees) {
   void* matieres = TableDeLEmplacement(kEmplacementMatieres);
-  if (!Existe() || matieres == nullptr) return false;
+  if (!ExisteRelationsRessourcesMatieres() || matieres == nullptr) return false;
   SauverPositionRelationsRessourcesMatieres();
   const uint32_t matiereCourante = XiNumeroCourant(matieres);
-  R() = TypeRelationRessourceMatiere{0, genre, ressource, 0};
-  const std::vector<uint32_t> numeros = Collecter(kIndexGenreRessourceMatiere, [&] {
-    return R().Genre == genre && R().Ressource == ressource;
+  RRelationsRessourcesMatieres() = TypeRelationRessourceMatiere{0, genre, ressource, 0};
+  const std::vector<uint32_t> numeros = CollecterRelationsRessourcesMatieres(kIndexGenreRessourceMatiere, [&] {
+    return RRelationsRessourcesMatieres().Genre == genre && RRelationsRessourcesMatieres().Ressource == ressource;
   });
-  const bool resultat = Parcourir(numeros, [&] { XiAllerA(matieres, R().Matiere); }, routine, donnees);
+  const bool resultat = ParcourirRelationsRessourcesMatieres(numeros, [&] { XiAllerA(matieres, RRelationsRessourcesMatieres().Matiere); }, routine, donnees);
   XiAllerA(matieres, matiereCourante);
   RestaurerPositionRelationsRessourcesMatieres();
   return resultat;
@@ -393,12 +393,12 @@ bool ParcourirMatieresDeRessourceCourante(const std::function<bool(void*)>& rout
 
 bool ParcourirRessourcesDeMatiere(uint32_t matiere, const std::function<bool(void*)>& routine, void* donnees) {
   void* ressources = TableDeLEmplacement(kEmplacementRessources);
-  if (!Existe() || ressources == nullptr) return false;
+  if (!ExisteRelationsRessourcesMatieres() || ressources == nullptr) return false;
   SauverPositionRelationsRessourcesMatieres();
   const uint32_t ressourceCourante = XiNumeroCourant(ressources);
-  R() = TypeRelationRessourceMatiere{0, 0, 0, matiere};
-  const std::vector<uint32_t> numeros = Collecter(kIndexMatiereGenreRessource, [&] { return R().Matiere == matiere; });
-  const bool resultat = Parcourir(numeros, [&] { XiAllerA(ressources, R().Ressource); }, routine, donnees);
+  RRelationsRessourcesMatieres() = TypeRelationRessourceMatiere{0, 0, 0, matiere};
+  const std::vector<uint32_t> numeros = CollecterRelationsRessourcesMatieres(kIndexMatiereGenreRessource, [&] { return RRelationsRessourcesMatieres().Matiere == matiere; });
+  const bool resultat = ParcourirRelationsRessourcesMatieres(numeros, [&] { XiAllerA(ressources, RRelationsRessourcesMatieres().Ressource); }, routine, donnees);
   XiAllerA(ressources, ressourceCourante);
   RestaurerPositionRelationsRessourcesMatieres();
   return resultat;
@@ -435,9 +435,9 @@ bool ParcourirPartitionsDeRessource(const std::function<bool(void*)>& routine, v
   return ParcourirPartitionsDeRessourceNumero(XiNumeroCourant(ressources), routine, donnees);
 }
 
-void InitialiserModuleRelationsRessourcesMatieres() { pile = std::make_unique<TPile>(); }
+void InitialiserModuleRelationsRessourcesMatieres() { pileRelationsRessourcesMatieres = std::make_unique<TPile>(); }
 
 void FinaliserModuleRelationsRessourcesMatieres() {
   LibererTableRelationsRessourcesMatieres();
-  pile.reset();
+  pileRelationsRessourcesMatieres.reset();
 }

@@ -20,9 +20,9 @@ TypeRelationRessourcePartition* TableRelationsRessourcesPartitions = nullptr;
 namespace {
 
 uint8_t tampon[kTailleRelationRessourcePartitionStockee] = {};
-std::unique_ptr<TPile> pile;
+std::unique_ptr<TPile> pileRelationsRessourcesPartitions;
 
-bool Existe() { return TableRelationsRessourcesPartitions != nullptr; }
+bool ExisteRelationsRessourcesPartitions() { return TableRelationsRessourcesPartitions != nullptr; }
 
 // The key a partition is sought by (its id; a partition record does not start with it).
 int32_t IdentPartition(uint32_t numero) {
@@ -50,24 +50,24 @@ void CreerTableRelationsRessourcesPartitions() {
 }
 
 void LibererTableRelationsRessourcesPartitions() {
-  if (!Existe()) return;
+  if (!ExisteRelationsRessourcesPartitions()) return;
   XiDetruireTable(TableRelationsRessourcesPartitions);
   TableRelationsRessourcesPartitions = nullptr;
 }
 
 void SauverPositionRelationsRessourcesPartitions() {
-  if (!Existe() || !pile) return;
-  pile->Empiler(reinterpret_cast<void*>(static_cast<uintptr_t>(XiNumeroCourant(TableRelationsRessourcesPartitions))));
+  if (!ExisteRelationsRessourcesPartitions() || !pileRelationsRessourcesPartitions) return;
+  pileRelationsRessourcesPartitions->Empiler(reinterpret_cast<void*>(static_cast<uintptr_t>(XiNumeroCourant(TableRelationsRessourcesPartitions))));
 }
 
 bool RestaurerPositionRelationsRessourcesPartitions() {
-  if (!Existe() || !pile || !pile->NonVide()) return false;
+  if (!ExisteRelationsRessourcesPartitions() || !pileRelationsRessourcesPartitions || !pileRelationsRessourcesPartitions->NonVide()) return false;
   return XiAllerA(TableRelationsRessourcesPartitions,
-                  static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pile->Depiler())));
+                  static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pileRelationsRessourcesPartitions->Depiler())));
 }
 
 bool PositionnerRelationRessourcePartition(int32_t ident) {
-  if (!Existe() || ident <= 0) return false;
+  if (!ExisteRelationsRessourcesPartitions() || ident <= 0) return false;
   auto* t = TableRelationsRessourcesPartitions;
   const uint32_t courant = XiNumeroCourant(t);
   bool trouve;
@@ -111,9 +111,9 @@ void InscrireTableRelationsRessourcesPartitions() {
       PositionnerRelationRessourcePartition, 0);
 }
 
-void InitialiserModuleRelationsRessourcesPartitions() { pile = std::make_unique<TPile>(); }
+void InitialiserModuleRelationsRessourcesPartitions() { pileRelationsRessourcesPartitions = std::make_unique<TPile>(); }
 
 void FinaliserModuleRelationsRessourcesPartitions() {
   LibererTableRelationsRessourcesPartitions();
-  pile.reset();
+  pileRelationsRessourcesPartitions.reset();
 }

@@ -25,10 +25,6 @@ namespace {
 std::unique_ptr<TPile> pileRessources;
 
 // Slots of the tables the resources refer to.
-constexpr int32_t kEmplacementCalendriers = 2;
-constexpr int32_t kEmplacementCursus = 13;
-constexpr int32_t kEmplacementStatuts = 15;
-constexpr int32_t kEmplacementLieux = 6;
 // The status ratio sought for a teacher whose status id is unknown (T2 / T1 x 10000).
 constexpr int32_t kRatioStatutParDefaut = 4887;
 
@@ -50,14 +46,14 @@ constexpr int kCalendrier = 184, kCursus = 188, kLiens = 192;
 bool ExisteRessources() { return TableRessources != nullptr; }
 
 template <class T>
-T Lire(const uint8_t* o, int decalage) {
+T LireRessources(const uint8_t* o, int decalage) {
   T v;
   std::memcpy(&v, o + decalage, sizeof v);
   return v;
 }
 
 template <class T>
-void Ecrire(uint8_t* o, int decalage, T v) {
+void EcrireRessources(uint8_t* o, int decalage, T v) {
   std::memcpy(o + decalage, &v, sizeof v);
 }
 
@@ -77,7 +73,7 @@ void EcrireTexteStocke(uint8_t* stocke, const uint8_t* champ, int32_t longueur) 
 
 // Collect-then-visit over record numbers: each is visited when it still exists and, with a filter,
 // still passes it.
-bool Visiter(const std::vector<uint32_t>& numeros, RoutineRessource routine, void* donnees,
+bool VisiterRessources(const std::vector<uint32_t>& numeros, RoutineRessource routine, void* donnees,
              bool (*filtre)(const void*) = nullptr, const void* argument = nullptr) {
   bool resultat = false;
   SauverPositionRessources();
@@ -94,7 +90,7 @@ bool Visiter(const std::vector<uint32_t>& numeros, RoutineRessource routine, voi
 // The record numbers of an index, from a rank on, that pass a test of the current record; the
 // walk stops at the first record the `fin` test refuses (when given).
 template <class Test, class Fin>
-std::vector<uint32_t> Collecter(int32_t index, bool depuisCourant, Test test, Fin fin) {
+std::vector<uint32_t> CollecterRessources(int32_t index, bool depuisCourant, Test test, Fin fin) {
   std::vector<uint32_t> numeros;
   SauverPositionRessources();
   bool b = depuisCourant ? XiNumeroCourant(TableRessources) != 0 : XiPremier(TableRessources, index);
@@ -107,7 +103,7 @@ std::vector<uint32_t> Collecter(int32_t index, bool depuisCourant, Test test, Fi
 }
 
 std::vector<uint32_t> CollecterTous(int32_t index, bool (*test)(const void*), const void* argument) {
-  return Collecter(index, false, [&] { return test(argument); }, [] { return true; });
+  return CollecterRessources(index, false, [&] { return test(argument); }, [] { return true; });
 }
 
 uint32_t NumeroCourantEmplacement(int32_t emplacement) {
@@ -120,14 +116,14 @@ bool EstClasseOuPartie(TypeGenreRessource g) { return g >= kGenreClasse && g <= 
 
 // Seeks a key already in the buffer; true on an exact match. The previous record stays current
 // when nothing equal is found.
-bool ChercherExact(int32_t index, uint32_t courant) {
+bool ChercherExactRessources(int32_t index, uint32_t courant) {
   XiChercher(TableRessources, index);
   if (StatutXi == XiTrouve) return true;
   XiAllerA(TableRessources, courant);
   return false;
 }
 
-void PreparerCle(TypeGenreRessource genre) {
+void PreparerCleRessources(TypeGenreRessource genre) {
   std::memset(static_cast<void*>(TableRessources), 0, sizeof(TypeRessource));
   TableRessources->Genre = genre;
 }
@@ -277,15 +273,15 @@ bool RessourceStockeeVersMemoire(const void* stocke, void* table, int32_t ident,
   CopierTexteStocke(r->Identifiant, kLongueurIdentifiant, o + st::kIdentifiant);
   CopierTexteStocke(r->Code, kLongueurCode, o + st::kCode);
   CopierTexteStocke(r->Prenom, kLongueurNom, o + st::kPrenom);
-  r->EffectifSaisi = Lire<int32_t>(o, st::kEffectifSaisi);
-  r->EffectifCalcule = Lire<int32_t>(o, st::kEffectifCalcule);
-  r->MaxHeuresJour = Lire<int32_t>(o, st::kMaxJour);
-  r->MaxHeuresHebdo = Lire<int32_t>(o, st::kMaxHebdo);
+  r->EffectifSaisi = LireRessources<int32_t>(o, st::kEffectifSaisi);
+  r->EffectifCalcule = LireRessources<int32_t>(o, st::kEffectifCalcule);
+  r->MaxHeuresJour = LireRessources<int32_t>(o, st::kMaxJour);
+  r->MaxHeuresHebdo = LireRessources<int32_t>(o, st::kMaxHebdo);
   r->Genre = genre;
   std::memcpy(r->DomaineModifie.Octets, o + st::kDomaine, kTailleDomaine);
   CopierTexteStocke(r->Proprietaire, kLongueurProprietaire, o + st::kProprietaire);
-  r->NumeroPartition = Lire<uint32_t>(o, st::kPartition);
-  r->Ordre = Lire<uint32_t>(o, st::kOrdre);
+  r->NumeroPartition = LireRessources<uint32_t>(o, st::kPartition);
+  r->Ordre = LireRessources<uint32_t>(o, st::kOrdre);
   if (r->Ordre > SequenceRessources) SequenceRessources = r->Ordre;
   r->HorsEnseignement = genre == kGenreTD ? o[st::kHorsEnseignement] : 0;
   switch (genre) {
@@ -310,29 +306,29 @@ bool RessourceStockeeVersMemoire(const void* stocke, void* table, int32_t ident,
       CopierTexteStocke(e.CodePostal, kLongueurCodePostal, o + st::kCodePostal);
       CopierTexteStocke(e.TelFixe, kLongueurTelephone, o + st::kTelFixe);
       CopierTexteStocke(e.TelPortable, kLongueurTelephone, o + st::kTelPortable);
-      e.Date = Lire<double>(o, st::kDate);
-      e.Ville = NumeroDeIdentTable(kEmplacementLieux, Lire<int32_t>(o, st::kVille));
+      e.Date = LireRessources<double>(o, st::kDate);
+      e.Ville = NumeroDeIdentTable(kEmplacementLieux, LireRessources<int32_t>(o, st::kVille));
       // No civility for a teacher without a name, whatever is stored.
-      const int32_t civilite = Lire<int32_t>(o, st::kCivilite);
+      const int32_t civilite = LireRessources<int32_t>(o, st::kCivilite);
       e.Civilite = 0;
       if (r->Nom[0] != 0 && civilite != 0 && TableCivilites != nullptr) {
         const uint32_t courant = XiNumeroCourant(TableCivilites);
         if (PositionnerCivilite(civilite)) e.Civilite = XiNumeroCourant(TableCivilites);
         XiAllerA(TableCivilites, courant);
       }
-      e.Statut = NumeroDeIdentTable(kEmplacementStatuts, Lire<int32_t>(o, st::kStatut));
+      e.Statut = NumeroDeIdentTable(kEmplacementStatuts, LireRessources<int32_t>(o, st::kStatut));
       if (e.Statut == 0) e.Statut = StatutDeRatioProche(kRatioStatutParDefaut);
       break;
     }
     case kGenreSalle:
-      r->Salle.NombreSalles = Lire<int32_t>(o, st::kNombreSalles);
+      r->Salle.NombreSalles = LireRessources<int32_t>(o, st::kNombreSalles);
       r->Salle.Protection = o[st::kProtection];
-      r->Salle.Site = SiteDuNumero(Lire<int32_t>(o, st::kSite), 2);
+      r->Salle.Site = SiteDuNumero(LireRessources<int32_t>(o, st::kSite), 2);
       break;
     default:
-      r->Classe.Calendrier = NumeroDeIdentTable(kEmplacementCalendriers, Lire<int32_t>(o, st::kCalendrier));
+      r->Classe.Calendrier = NumeroDeIdentTable(kEmplacementCalendriers, LireRessources<int32_t>(o, st::kCalendrier));
       if (r->Classe.Calendrier == 0) r->Classe.Calendrier = 1;
-      r->Classe.Cursus = NumeroDeIdentTable(kEmplacementCursus, Lire<int32_t>(o, st::kCursus));
+      r->Classe.Cursus = NumeroDeIdentTable(kEmplacementCursus, LireRessources<int32_t>(o, st::kCursus));
       r->Classe.LiensSelonEleves = o[st::kLiens];
       break;
   }
@@ -346,15 +342,15 @@ bool RessourceMemoireVersStockee(void* table, void* stocke, int32_t ident, uint8
   EcrireTexteStocke(o + st::kIdentifiant, r->Identifiant, kLongueurIdentifiant);
   EcrireTexteStocke(o + st::kNom, r->Nom, kLongueurNom);
   EcrireTexteStocke(o + st::kCode, r->Code, kLongueurCode);
-  Ecrire<uint32_t>(o, st::kPartition, r->NumeroPartition);
-  Ecrire<int32_t>(o, st::kEffectifSaisi, r->EffectifSaisi);
-  Ecrire<int32_t>(o, st::kEffectifCalcule, r->EffectifCalcule);
+  EcrireRessources<uint32_t>(o, st::kPartition, r->NumeroPartition);
+  EcrireRessources<int32_t>(o, st::kEffectifSaisi, r->EffectifSaisi);
+  EcrireRessources<int32_t>(o, st::kEffectifCalcule, r->EffectifCalcule);
   o[st::kHorsEnseignement] = r->HorsEnseignement;
-  Ecrire<int32_t>(o, st::kMaxJour, r->MaxHeuresJour);
-  Ecrire<int32_t>(o, st::kMaxHebdo, r->MaxHeuresHebdo);
+  EcrireRessources<int32_t>(o, st::kMaxJour, r->MaxHeuresJour);
+  EcrireRessources<int32_t>(o, st::kMaxHebdo, r->MaxHeuresHebdo);
   std::memcpy(o + st::kDomaine, r->DomaineModifie.Octets, kTailleDomaine);
   EcrireTexteStocke(o + st::kProprietaire, r->Proprietaire, kLongueurProprietaire);
-  Ecrire<uint32_t>(o, st::kOrdre, r->Ordre);
+  EcrireRessources<uint32_t>(o, st::kOrdre, r->Ordre);
   o[st::kGenre] = r->Genre;
   switch (r->Genre) {
     case kGenreEnseignant: {
@@ -369,8 +365,8 @@ bool RessourceMemoireVersStockee(void* table, void* stocke, int32_t ident, uint8
         if (XiAllerA(TableCivilites, e.Civilite)) civilite = TableCivilites->Ident;
         XiAllerA(TableCivilites, courant);
       }
-      Ecrire<int32_t>(o, st::kCivilite, civilite);
-      Ecrire<int32_t>(o, st::kStatut, IdentDeNumeroTable(kEmplacementStatuts, e.Statut));
+      EcrireRessources<int32_t>(o, st::kCivilite, civilite);
+      EcrireRessources<int32_t>(o, st::kStatut, IdentDeNumeroTable(kEmplacementStatuts, e.Statut));
       EcrireTexteStocke(o + st::kMotDePasse, e.MotDePasse, kLongueurMotDePasse);
       EcrireTexteStocke(o + st::kPrenom, r->Prenom, kLongueurNom);
       EcrireTexteStocke(o + st::kEmail, e.Email, kLongueurEmail);
@@ -378,20 +374,20 @@ bool RessourceMemoireVersStockee(void* table, void* stocke, int32_t ident, uint8
       EcrireTexteStocke(o + st::kAdresse1, e.Adresse1, kLongueurAdresse);
       EcrireTexteStocke(o + st::kAdresse2, e.Adresse2, kLongueurAdresse);
       EcrireTexteStocke(o + st::kCodePostal, e.CodePostal, kLongueurCodePostal);
-      Ecrire<int32_t>(o, st::kVille, IdentDeNumeroTable(kEmplacementLieux, e.Ville));
+      EcrireRessources<int32_t>(o, st::kVille, IdentDeNumeroTable(kEmplacementLieux, e.Ville));
       EcrireTexteStocke(o + st::kTelFixe, e.TelFixe, kLongueurTelephone);
       EcrireTexteStocke(o + st::kTelPortable, e.TelPortable, kLongueurTelephone);
-      Ecrire<double>(o, st::kDate, e.Date);
+      EcrireRessources<double>(o, st::kDate, e.Date);
       break;
     }
     case kGenreSalle:
-      Ecrire<int32_t>(o, st::kNombreSalles, r->Salle.NombreSalles);
+      EcrireRessources<int32_t>(o, st::kNombreSalles, r->Salle.NombreSalles);
       o[st::kProtection] = r->Salle.Protection;
-      Ecrire<int32_t>(o, st::kSite, NumeroSite(r->Salle.Site));
+      EcrireRessources<int32_t>(o, st::kSite, NumeroSite(r->Salle.Site));
       break;
     default:
-      Ecrire<int32_t>(o, st::kCalendrier, IdentDeNumeroTable(kEmplacementCalendriers, r->Classe.Calendrier));
-      Ecrire<int32_t>(o, st::kCursus, IdentDeNumeroTable(kEmplacementCursus, r->Classe.Cursus));
+      EcrireRessources<int32_t>(o, st::kCalendrier, IdentDeNumeroTable(kEmplacementCalendriers, r->Classe.Calendrier));
+      EcrireRessources<int32_t>(o, st::kCursus, IdentDeNumeroTable(kEmplacementCursus, r->Classe.Cursus));
       o[st::kLiens] = r->Classe.LiensSelonEleves;
       break;
   }
@@ -403,7 +399,7 @@ bool PositionnerRessource(int32_t ident) {
   if (!ExisteRessources()) return false;
   const uint32_t courant = XiNumeroCourant(TableRessources);
   TableRessources->Numero = ident;
-  return ChercherExact(kIndexRessourceNumero, courant);
+  return ChercherExactRessources(kIndexRessourceNumero, courant);
 }
 
 void DefautsRessource(TypeGenreRessource genre) {
@@ -450,7 +446,7 @@ bool PositionnerRessourceDuGenre(int32_t ident, TypeGenreRessource genre) {
   const uint32_t courant = XiNumeroCourant(TableRessources);
   TableRessources->Genre = genre;
   TableRessources->Numero = ident;
-  return ChercherExact(kIndexRessourceGenreNumero, courant);
+  return ChercherExactRessources(kIndexRessourceGenreNumero, courant);
 }
 
 uint32_t RessourceDuGenre(int32_t ident, TypeGenreRessource genre) {
@@ -479,15 +475,15 @@ uint32_t PartitionDeRessource(uint32_t numero) {
 
 void PositionnerSurGenreRessource(TypeGenreRessource genre) {
   if (!ExisteRessources()) return;
-  PreparerCle(genre);
+  PreparerCleRessources(genre);
   XiChercher(TableRessources, kIndexRessourceGenreNom);
 }
 
 bool PremiereRessourceDuGenre(TypeGenreRessource genre) {
   if (!ExisteRessources()) return false;
   const uint32_t courant = XiNumeroCourant(TableRessources);
-  PreparerCle(genre);
-  return ChercherExact(kIndexRessourceGenreNom, courant);
+  PreparerCleRessources(genre);
+  return ChercherExactRessources(kIndexRessourceGenreNom, courant);
 }
 
 uint32_t NumeroPremiereRessourceDuGenre(TypeGenreRessource genre) {
@@ -502,55 +498,55 @@ bool PositionnerSurOrdre(uint32_t ordre) {
   if (!ExisteRessources()) return false;
   const uint32_t courant = XiNumeroCourant(TableRessources);
   TableRessources->Ordre = ordre;
-  return ChercherExact(kIndexRessourceOrdre, courant);
+  return ChercherExactRessources(kIndexRessourceOrdre, courant);
 }
 
 bool ChercherRessourceDansPartition(TypeGenreRessource genre, const std::string& code, const std::string& nom,
                                     uint32_t partition) {
   if (!ExisteRessources()) return false;
   const uint32_t courant = XiNumeroCourant(TableRessources);
-  PreparerCle(genre);
+  PreparerCleRessources(genre);
   TableRessources->NumeroPartition = partition;
   EcrireChaineCourte(TableRessources->Code, kLongueurCode, code);
   EcrireChaineCourte(TableRessources->Nom, kLongueurNom, nom);
-  return ChercherExact(kIndexRessourceNomUnique, courant);
+  return ChercherExactRessources(kIndexRessourceNomUnique, courant);
 }
 
 bool ChercherRessourceNomPrenomCode(TypeGenreRessource genre, const std::string& code, const std::string& nom,
                                     const std::string& prenom) {
   if (!ExisteRessources()) return false;
   const uint32_t courant = XiNumeroCourant(TableRessources);
-  PreparerCle(genre);
+  PreparerCleRessources(genre);
   EcrireChaineCourte(TableRessources->Code, kLongueurCode, code);
   EcrireChaineCourte(TableRessources->Nom, kLongueurNom, nom);
   if (genre == kGenreEnseignant) EcrireChaineCourte(TableRessources->Prenom, kLongueurNom, prenom);
-  return ChercherExact(kIndexRessourceNomUnique, courant);
+  return ChercherExactRessources(kIndexRessourceNomUnique, courant);
 }
 
 bool ChercherRessourceCodeNom(TypeGenreRessource genre, const std::string& code, const std::string& nom) {
   if (!ExisteRessources()) return false;
   const uint32_t courant = XiNumeroCourant(TableRessources);
-  PreparerCle(genre);
+  PreparerCleRessources(genre);
   EcrireChaineCourte(TableRessources->Code, kLongueurCode, code);
   EcrireChaineCourte(TableRessources->Nom, kLongueurNom, nom);
-  return ChercherExact(kIndexRessourceCode, courant);
+  return ChercherExactRessources(kIndexRessourceCode, courant);
 }
 
 bool ChercherRessourceNomPrenom(TypeGenreRessource genre, const std::string& nom, const std::string& prenom) {
   if (!ExisteRessources()) return false;
   const uint32_t courant = XiNumeroCourant(TableRessources);
-  PreparerCle(genre);
+  PreparerCleRessources(genre);
   EcrireChaineCourte(TableRessources->Nom, kLongueurNom, nom);
   EcrireChaineCourte(TableRessources->Prenom, kLongueurNom, prenom);
-  return ChercherExact(kIndexRessourcePrenom, courant);
+  return ChercherExactRessources(kIndexRessourcePrenom, courant);
 }
 
 bool ChercherRessourceIdentifiant(TypeGenreRessource genre, const std::string& identifiant) {
   if (!ExisteRessources()) return false;
   const uint32_t courant = XiNumeroCourant(TableRessources);
-  PreparerCle(genre);
+  PreparerCleRessources(genre);
   EcrireChaineCourte(TableRessources->Identifiant, kLongueurIdentifiant, identifiant);
-  return ChercherExact(kIndexRessourceGenreIdentifiant, courant);
+  return ChercherExactRessources(kIndexRessourceGenreIdentifiant, courant);
 }
 
 bool IdentifiantLibreDansClasses(const std::string& identifiant) {
@@ -671,7 +667,7 @@ int32_t RangPartieDansPartition() {
   int32_t rang = 0;
   SauverPositionRessources();
   // The parts of one partition follow each other in index 1 (kind, partition, name, ...).
-  PreparerCle(genre);
+  PreparerCleRessources(genre);
   TableRessources->NumeroPartition = partition;
   XiChercher(TableRessources, kIndexRessourceNomUnique);
   for (bool b = XiNumeroCourant(TableRessources) != 0; b; b = XiSuivant(TableRessources, kIndexRessourceNomUnique)) {
@@ -701,7 +697,7 @@ int32_t EffectifRessource() {
 
 bool ParcourirRessources(RoutineRessource routine, void* donnees) {
   if (!ExisteRessources()) return false;
-  return Visiter(CollecterTous(0, [](const void*) { return true; }, nullptr), routine, donnees);
+  return VisiterRessources(CollecterTous(0, [](const void*) { return true; }, nullptr), routine, donnees);
 }
 
 bool ParcourirRessourcesDuGenre(TypeGenreRessource genre, RoutineRessource routine, void* donnees) {
@@ -716,7 +712,7 @@ bool ParcourirRessourcesDuGenre(TypeGenreRessource genre, RoutineRessource routi
     numeros.push_back(XiNumeroCourant(TableRessources));
   RestaurerPositionRessources();
   const auto filtre = [](const void* g) { return TableRessources->Genre == *static_cast<const uint8_t*>(g); };
-  return Visiter(numeros, routine, donnees, filtre, &genre);
+  return VisiterRessources(numeros, routine, donnees, filtre, &genre);
 }
 
 namespace {
@@ -743,7 +739,7 @@ bool Accepter(const void* argument) {
 
 bool ParcourirFiltre(int32_t index, Filtre f, RoutineRessource routine, void* donnees) {
   if (!ExisteRessources()) return false;
-  return Visiter(CollecterTous(index, Accepter, &f), routine, donnees, Accepter, &f);
+  return VisiterRessources(CollecterTous(index, Accepter, &f), routine, donnees, Accepter, &f);
 }
 
 // Named parts of a kind whose class is the given class, in record order.
@@ -796,7 +792,7 @@ bool ParcourirSallesDuSite(uint32_t site, RoutineRessource routine, void* donnee
 bool ParcourirTDDeLaClasse(uint32_t classe, RoutineRessource routine, void* donnees) {
   if (!ExisteRessources()) return false;
   FiltrePartie f{kGenreTD, classe};
-  return Visiter(CollecterTous(0, AccepterPartie, &f), routine, donnees, AccepterPartie, &f);
+  return VisiterRessources(CollecterTous(0, AccepterPartie, &f), routine, donnees, AccepterPartie, &f);
 }
 
 bool ParcourirTDDeLaClasseCourante(RoutineRessource routine, void* donnees) {
@@ -812,7 +808,7 @@ int32_t NombreTDDeLaClasse(uint32_t classe) {
 bool ParcourirOptionsDeLaClasse(uint32_t classe, RoutineRessource routine, void* donnees) {
   if (!ExisteRessources()) return false;
   FiltrePartie f{kGenreOption, classe};
-  return Visiter(CollecterTous(0, AccepterPartie, &f), routine, donnees, AccepterPartie, &f);
+  return VisiterRessources(CollecterTous(0, AccepterPartie, &f), routine, donnees, AccepterPartie, &f);
 }
 
 bool ParcourirOptionsDeLaClasseCourante(RoutineRessource routine, void* donnees) {

@@ -16,33 +16,33 @@ namespace {
 constexpr int32_t kEmplacementSitesPassants = 16;
 
 template <class R, class F, class... A>
-R Appeler(const F& f, R defaut, A... a) {
+R AppelerServicesRessources(const F& f, R defaut, A... a) {
   return f ? f(a...) : defaut;
 }
 
 }  // namespace
 
-std::string CodeUtilisateurConnecte() { return Appeler(ServicesRessources.CodeUtilisateurConnecte, std::string()); }
-bool DroitUtilisateur(DroitRessource droit) { return Appeler(ServicesRessources.Droit, true, droit); }
-int32_t ApportProfesseurParDefaut() { return Appeler(ServicesRessources.ApportProfesseurParDefaut, 0); }
-int32_t NombreMoisParDefaut() { return Appeler(ServicesRessources.NombreMoisParDefaut, 12); }
-int32_t EffectifClasseParDefaut() { return Appeler(ServicesRessources.EffectifClasseParDefaut, 0); }
-int32_t EffectifSalleParDefaut() { return Appeler(ServicesRessources.EffectifSalleParDefaut, 0); }
-bool GestionParEleves() { return Appeler(ServicesRessources.GestionParEleves, false); }
-bool GestionEffectif() { return Appeler(ServicesRessources.GestionEffectif, false); }
-bool VarianteCFA() { return Appeler(ServicesRessources.VarianteCFA, false); }
-int32_t MinimumT3HeuresSupplementaires() { return Appeler(ServicesRessources.MinimumT3HeuresSupplementaires, 0); }
+std::string CodeUtilisateurConnecte() { return AppelerServicesRessources(ServicesRessources.CodeUtilisateurConnecte, std::string()); }
+bool DroitUtilisateur(DroitRessource droit) { return AppelerServicesRessources(ServicesRessources.Droit, true, droit); }
+int32_t ApportProfesseurParDefaut() { return AppelerServicesRessources(ServicesRessources.ApportProfesseurParDefaut, 0); }
+int32_t NombreMoisParDefaut() { return AppelerServicesRessources(ServicesRessources.NombreMoisParDefaut, 12); }
+int32_t EffectifClasseParDefaut() { return AppelerServicesRessources(ServicesRessources.EffectifClasseParDefaut, 0); }
+int32_t EffectifSalleParDefaut() { return AppelerServicesRessources(ServicesRessources.EffectifSalleParDefaut, 0); }
+bool GestionParEleves() { return AppelerServicesRessources(ServicesRessources.GestionParEleves, false); }
+bool GestionEffectif() { return AppelerServicesRessources(ServicesRessources.GestionEffectif, false); }
+bool VarianteCFA() { return AppelerServicesRessources(ServicesRessources.VarianteCFA, false); }
+int32_t MinimumT3HeuresSupplementaires() { return AppelerServicesRessources(ServicesRessources.MinimumT3HeuresSupplementaires, 0); }
 
 bool RecordExisteTable(int32_t emplacement, uint32_t numero) { return NumeroExiste(emplacement, numero); }
-uint32_t StatutParDefaut() { return Appeler(ServicesRessources.StatutParDefaut, 0u); }
+uint32_t StatutParDefaut() { return AppelerServicesRessources(ServicesRessources.StatutParDefaut, 0u); }
 bool LireStatut(uint32_t statut, StatutEnseignant& valeurs) {
   valeurs = StatutEnseignant{};
   return ServicesRessources.LireStatut ? ServicesRessources.LireStatut(statut, valeurs) : false;
 }
-uint32_t StatutDeRatioProche(int32_t cible) { return Appeler(ServicesRessources.StatutDeRatioProche, 0u, cible); }
-bool VerificationBaseEnCours() { return Appeler(ServicesRessources.VerificationBaseEnCours, false); }
+uint32_t StatutDeRatioProche(int32_t cible) { return AppelerServicesRessources(ServicesRessources.StatutDeRatioProche, 0u, cible); }
+bool VerificationBaseEnCours() { return AppelerServicesRessources(ServicesRessources.VerificationBaseEnCours, false); }
 int32_t NombreElevesDeRessource(uint32_t ressource) {
-  return Appeler(ServicesRessources.NombreElevesDeRessource, 0, ressource);
+  return AppelerServicesRessources(ServicesRessources.NombreElevesDeRessource, 0, ressource);
 }
 
 // While the sites are held by the pass-through unit, a site's number is the first int32 of its
@@ -73,7 +73,7 @@ int32_t NumeroSite(uint32_t site) {
   return n;
 }
 
-uint32_t SiteParDefautOuAucun(int32_t genre) { return Appeler(ServicesRessources.SiteParDefautOuAucun, 0u, genre); }
+uint32_t SiteParDefautOuAucun(int32_t genre) { return AppelerServicesRessources(ServicesRessources.SiteParDefautOuAucun, 0u, genre); }
 
 int32_t MulDiv(int32_t a, int32_t b, int32_t c) {
   if (c == 0) return -1;

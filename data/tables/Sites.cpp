@@ -18,8 +18,6 @@ std::function<std::string(int32_t)> TexteHeureSites;
 
 namespace {
 
-constexpr int32_t kEmplacementSites = 16;
-constexpr int32_t kEmplacementTrajets = 17;
 constexpr int32_t kIndexNumeroSite = 1;
 constexpr int32_t kIndexIdentSite = 2;
 constexpr int32_t kIndexNomSite = 3;

@@ -25,16 +25,16 @@ namespace {
 
 constexpr const char* kSousFamillesCFA[] = {"T1", "T2", "T3", "A1", "A2"};
 
-std::unique_ptr<TPile> pile;
+std::unique_ptr<TPile> pileSousFamilles;
 bool avant2_0_86 = false;
 bool avant2_0_91 = false;
 
-bool Existe() { return TableSousFamilles != nullptr; }
-uint32_t Courant() { return Existe() ? XiNumeroCourant(TableSousFamilles) : 0; }
+bool ExisteSousFamilles() { return TableSousFamilles != nullptr; }
+uint32_t CourantSousFamilles() { return ExisteSousFamilles() ? XiNumeroCourant(TableSousFamilles) : 0; }
 TypeSousFamille* S() { return TableSousFamilles; }
-std::string Nom() { return texte_court::Lire(S()->Nom, kLongueurNomFamille); }
+std::string NomSousFamilles() { return texte_court::Lire(S()->Nom, kLongueurNomFamille); }
 
-bool AvantVersion(int32_t majeure, int32_t mineure, int32_t release) {
+bool AvantVersionSousFamilles(int32_t majeure, int32_t mineure, int32_t release) {
   const velcor::TypeVersion& v = VersionBase;
   if (v.Majeure != majeure) return v.Majeure < majeure;
   if (v.Mineure != mineure) return v.Mineure < mineure;
@@ -49,13 +49,13 @@ int32_t DefautsSousFamilles() {
 // The sub-families of a family in index 1 order.
 std::vector<uint32_t> SousFamillesDe(uint32_t famille) {
   std::vector<uint32_t> numeros;
-  if (!Existe()) return numeros;
-  const uint32_t courant = Courant();
+  if (!ExisteSousFamilles()) return numeros;
+  const uint32_t courant = CourantSousFamilles();
   std::memset(TableSousFamilles, 0, sizeof(TypeSousFamille));
   S()->Famille = famille;
   XiChercher(TableSousFamilles, kIndexSousFamilleFamilleNom);
-  for (bool b = Courant() != 0; b && S()->Famille == famille; b = XiSuivant(TableSousFamilles, kIndexSousFamilleFamilleNom))
-    numeros.push_back(Courant());
+  for (bool b = CourantSousFamilles() != 0; b && S()->Famille == famille; b = XiSuivant(TableSousFamilles, kIndexSousFamilleFamilleNom))
+    numeros.push_back(CourantSousFamilles());
   XiAllerA(TableSousFamilles, courant);
   return numeros;
 }
@@ -75,23 +75,23 @@ void CreerTableSousFamilles() {
 }
 
 void LibererTableSousFamilles() {
-  if (!Existe()) return;
+  if (!ExisteSousFamilles()) return;
   XiDetruireTable(TableSousFamilles);
   TableSousFamilles = nullptr;
 }
 
 void SauverPositionSousFamilles() {
-  if (Existe() && pile) pile->Empiler(reinterpret_cast<void*>(static_cast<uintptr_t>(Courant())));
+  if (ExisteSousFamilles() && pileSousFamilles) pileSousFamilles->Empiler(reinterpret_cast<void*>(static_cast<uintptr_t>(CourantSousFamilles())));
 }
 
 bool RestaurerPositionSousFamilles() {
-  if (!Existe() || !pile || !pile->NonVide()) return false;
-  return XiAllerA(TableSousFamilles, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pile->Depiler())));
+  if (!ExisteSousFamilles() || !pileSousFamilles || !pileSousFamilles->NonVide()) return false;
+  return XiAllerA(TableSousFamilles, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pileSousFamilles->Depiler())));
 }
 
 void InscrireTableSousFamilles() {
-  avant2_0_86 = AvantVersion(2, 0, 86);
-  avant2_0_91 = AvantVersion(2, 0, 91);
+  avant2_0_86 = AvantVersionSousFamilles(2, 0, 86);
+  avant2_0_91 = AvantVersionSousFamilles(2, 0, 91);
   NumerosTables[kEmplacementSousFamilles] = EnregistrerTablePersistante(
       TamponSousFamilleStockee, reinterpret_cast<void**>(&TableSousFamilles), kTailleSousFamilleStockee,
       kExtensionSousFamilles, SousFamilleStockeeVersMemoire, SousFamilleMemoireVersStockee, DefautsSousFamilles, 0,
@@ -148,8 +148,8 @@ bool SousFamilleMemoireVersStockee(void* table, void* stocke, int32_t ident, uin
 }
 
 bool PositionnerSousFamille(int32_t ident) {
-  if (!Existe()) return false;
-  const uint32_t courant = Courant();
+  if (!ExisteSousFamilles()) return false;
+  const uint32_t courant = CourantSousFamilles();
   S()->Numero = ident;
   XiChercher(TableSousFamilles, kIndexSousFamilleNumero);
   if (StatutXi == XiTrouve) return true;
@@ -158,8 +158,8 @@ bool PositionnerSousFamille(int32_t ident) {
 }
 
 bool ChercherSousFamille(const std::string& nom, uint32_t famille) {
-  if (!Existe()) return false;
-  const uint32_t courant = Courant();
+  if (!ExisteSousFamilles()) return false;
+  const uint32_t courant = CourantSousFamilles();
   S()->Famille = famille;
   texte_court::Ecrire(S()->Nom, kLongueurNomFamille, nom);
   XiChercher(TableSousFamilles, kIndexSousFamilleFamilleNom);
@@ -173,8 +173,8 @@ bool FamilleAAuMoinsSousFamilles(int32_t n, uint32_t famille) {
 }
 
 bool ParcourirSousFamillesDeFamille(RoutineSousFamille routine, void* donnees, bool garderPosition) {
-  if (!Existe() || routine == nullptr || FamilleCourante() == 0) return false;
-  const uint32_t courant = Courant();
+  if (!ExisteSousFamilles() || routine == nullptr || FamilleCourante() == 0) return false;
+  const uint32_t courant = CourantSousFamilles();
   bool resultat = false;
   for (uint32_t s : SousFamillesDe(FamilleCourante())) {
     if (!XiAllerA(TableSousFamilles, s)) continue;
@@ -217,44 +217,44 @@ int32_t MaxSousFamillesDuGenre(uint8_t genre) {
 }
 
 int32_t RangSousFamilleDansFamille() {
-  if (Courant() == 0) return 0;
+  if (CourantSousFamilles() == 0) return 0;
   const std::vector<uint32_t> freres = SousFamillesDe(S()->Famille);
   for (size_t i = 0; i < freres.size(); ++i)
-    if (freres[i] == Courant()) return static_cast<int32_t>(i) + 1;
+    if (freres[i] == CourantSousFamilles()) return static_cast<int32_t>(i) + 1;
   return 0;
 }
 
 bool EstSousFamilleProtegee() {
-  if (!VarianteCFA() || Courant() == 0 || TableFamilles == nullptr) return false;
+  if (!VarianteCFA() || CourantSousFamilles() == 0 || TableFamilles == nullptr) return false;
   SauverPositionFamilles();
   const bool cfa = XiAllerA(TableFamilles, S()->Famille) && NomFamilleCourante() == "CFA";
   RestaurerPositionFamilles();
   if (!cfa) return false;
-  const std::string nom = Nom();
+  const std::string nom = NomSousFamilles();
   for (const char* protegee : kSousFamillesCFA)
     if (nom == protegee) return true;
   return false;
 }
 
 bool SousFamilleUtilisee() {
-  return Courant() != 0 && (EstSousFamilleProtegee() || SousFamilleNommeeParUneRelation(Courant()));
+  return CourantSousFamilles() != 0 && (EstSousFamilleProtegee() || SousFamilleNommeeParUneRelation(CourantSousFamilles()));
 }
 
 bool SousFamilleUtiliseeDe(uint32_t sousFamille) {
-  if (!Existe()) return false;
+  if (!ExisteSousFamilles()) return false;
   SauverPositionSousFamilles();
   const bool utilisee = XiAllerA(TableSousFamilles, sousFamille) && SousFamilleUtilisee();
   RestaurerPositionSousFamilles();
   return utilisee;
 }
 
-std::string NomSousFamilleCourante() { return Courant() != 0 ? Nom() : std::string(); }
+std::string NomSousFamilleCourante() { return CourantSousFamilles() != 0 ? NomSousFamilles() : std::string(); }
 
 bool CreerSousFamillesParDefaut() {
   CommandeEnCours enCours(CM_CREER_SOUS_FAMILLES_PAR_DEFAUT);
   if (EstHorsModeExclusif() == 1)
     return EnvoyerCommandeServeur(CM_CREER_SOUS_FAMILLES_PAR_DEFAUT, 0, 0, nullptr, false, nullptr, 0) != 0;
-  if (!VarianteCFA() || !Existe() || TableFamilles == nullptr) return true;
+  if (!VarianteCFA() || !ExisteSousFamilles() || TableFamilles == nullptr) return true;
   SauverPositionFamilles();
   const bool cfa = ChercherFamille(kFamilleMatieres, "CFA");
   const uint32_t famille = XiNumeroCourant(TableFamilles);
@@ -266,7 +266,7 @@ bool CreerSousFamillesParDefaut() {
 }
 
 bool CreerSousFamille(const std::string& nom, uint32_t famille) {
-  if (!Existe() || TableFamilles == nullptr) return false;
+  if (!ExisteSousFamilles() || TableFamilles == nullptr) return false;
   SauverPositionFamilles();
   const bool existe = XiAllerA(TableFamilles, famille);
   const int32_t identFamille = existe ? TableFamilles->Numero : 0;
@@ -293,14 +293,14 @@ bool CreerSousFamille(const std::string& nom, uint32_t famille) {
 }
 
 bool ModifierNomSousFamille(const std::string& nom) {
-  if (Courant() == 0) return false;
+  if (CourantSousFamilles() == 0) return false;
   uint8_t payload[kLongueurNomFamille + 1] = {};
   texte_court::Ecrire(payload, kLongueurNomFamille, nom);
   CommandeEnCours enCours(CM_MODIFIER_NOM_SOUS_FAMILLE);
   if (EstHorsModeExclusif() == 1)
     return EnvoyerCommandeServeur(CM_MODIFIER_NOM_SOUS_FAMILLE, S()->Numero, sizeof payload, payload, false, nullptr,
                                   0) != 0;
-  const uint32_t n = Courant();
+  const uint32_t n = CourantSousFamilles();
   std::memcpy(S()->Nom, payload, sizeof payload);
   XiModifier(TableSousFamilles);
   if (StatutXi != XiAucun) {
@@ -313,11 +313,11 @@ bool ModifierNomSousFamille(const std::string& nom) {
 }
 
 bool SupprimerSousFamille() {
-  if (Courant() == 0 || EstSousFamilleProtegee()) return false;
+  if (CourantSousFamilles() == 0 || EstSousFamilleProtegee()) return false;
   CommandeEnCours enCours(CM_SUPPRIMER_SOUS_FAMILLE);
   if (EstHorsModeExclusif() == 1)
     return EnvoyerCommandeServeur(CM_SUPPRIMER_SOUS_FAMILLE, S()->Numero, 0, nullptr, false, nullptr, 0) != 0;
-  const uint32_t sousFamille = Courant();
+  const uint32_t sousFamille = CourantSousFamilles();
   SupprimerRelationsDeLaSousFamille(sousFamille);
   if (!XiAllerA(TableSousFamilles, sousFamille)) return false;
   NotifierModificationTable(kOperationSuppression, NumeroTableSousFamilles(), S()->Numero);
@@ -328,7 +328,7 @@ bool SupprimerSousFamille() {
 }
 
 bool SupprimerSousFamilleDe(uint32_t sousFamille) {
-  if (!Existe()) return false;
+  if (!ExisteSousFamilles()) return false;
   SauverPositionSousFamilles();
   const bool existait = XiAllerA(TableSousFamilles, sousFamille);
   if (existait) SupprimerSousFamille();
@@ -337,7 +337,7 @@ bool SupprimerSousFamilleDe(uint32_t sousFamille) {
 }
 
 bool SupprimerSousFamillesSelection(EnsembleCardinaux& selection) {
-  if (!Existe()) return false;
+  if (!ExisteSousFamilles()) return false;
   CommandeEnCours enCours(CM_SUPPRIMER_TABLEAU_SOUS_FAMILLES);
   if (EstHorsModeExclusif() == 1)
     return EnvoyerCommandeSelection(CM_SUPPRIMER_TABLEAU_SOUS_FAMILLES, {}, kEmplacementSousFamilles, selection);
@@ -355,9 +355,9 @@ bool SupprimerSousFamillesSelection(EnsembleCardinaux& selection) {
   return true;
 }
 
-void InitialiserModuleSousFamilles() { pile = std::make_unique<TPile>(); }
+void InitialiserModuleSousFamilles() { pileSousFamilles = std::make_unique<TPile>(); }
 
 void FinaliserModuleSousFamilles() {
   LibererTableSousFamilles();
-  pile.reset();
+  pileSousFamilles.reset();
 }

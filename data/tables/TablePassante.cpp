@@ -19,28 +19,28 @@ struct EtatPassant {
 
 std::array<EtatPassant, kNombreEmplacements> etats;
 
-constexpr int32_t kTailleEntete = static_cast<int32_t>(sizeof(EnteteEnregistrementPassant));
+constexpr int32_t kTailleEnteteTablePassante = static_cast<int32_t>(sizeof(EnteteEnregistrementPassant));
 
 template <int32_t E>
 bool StockeVersMemoire(const void* stocke, void* table, int32_t ident, uint8_t operation) {
   if (operation == kOperationSuppression) return true;
   auto* r = static_cast<uint8_t*>(table);
-  std::memset(r, 0, static_cast<size_t>(kTailleEntete + TailleStockeeMaximum(E)));
+  std::memset(r, 0, static_cast<size_t>(kTailleEnteteTablePassante + TailleStockeeMaximum(E)));
   std::memcpy(r, &ident, sizeof ident);
-  std::memcpy(r + kTailleEntete, stocke, static_cast<size_t>(etats[E].TailleStockee));
+  std::memcpy(r + kTailleEnteteTablePassante, stocke, static_cast<size_t>(etats[E].TailleStockee));
   return true;
 }
 
 template <int32_t E>
 bool MemoireVersStocke(void* table, void* stocke, int32_t ident, uint8_t) {
   auto* r = static_cast<uint8_t*>(table);
-  std::memcpy(stocke, r + kTailleEntete, static_cast<size_t>(etats[E].TailleStockee));
+  std::memcpy(stocke, r + kTailleEnteteTablePassante, static_cast<size_t>(etats[E].TailleStockee));
   std::memcpy(r, &ident, sizeof ident);
   return true;
 }
 
 template <int32_t E>
-bool Positionner(int32_t ident) {
+bool PositionnerTablePassante(int32_t ident) {
   uint8_t* t = etats[E].Table;
   if (t == nullptr || ident <= 0) return false;
   const uint32_t courant = XiNumeroCourant(t);
@@ -59,7 +59,7 @@ struct Routines {
 
 template <int32_t... E>
 constexpr std::array<Routines, kNombreEmplacements> FaireRoutines(std::integer_sequence<int32_t, E...>) {
-  return {Routines{StockeVersMemoire<E>, MemoireVersStocke<E>, Positionner<E>}...};
+  return {Routines{StockeVersMemoire<E>, MemoireVersStocke<E>, PositionnerTablePassante<E>}...};
 }
 
 constexpr auto kRoutines = FaireRoutines(std::make_integer_sequence<int32_t, kNombreEmplacements>{});
@@ -78,7 +78,7 @@ void LibererTablePassante(int32_t emplacement) {
 void CreerTablePassante(int32_t emplacement) {
   LibererTablePassante(emplacement);
   EtatPassant& e = etats[emplacement];
-  XiCreerTable(e.Table, 0, kTailleEntete + TailleStockeeMaximum(emplacement), 1);
+  XiCreerTable(e.Table, 0, kTailleEnteteTablePassante + TailleStockeeMaximum(emplacement), 1);
   XiDefinirIndex(e.Table, kIndexIdentPassant, 1, false);
   XiDefinirSegment(e.Table, kIndexIdentPassant, 1, e.Table, 4, ComparerEntierLong);
 }
@@ -100,7 +100,7 @@ bool TablePassanteAncienne(int32_t emplacement) {
 const uint8_t* OctetsPassants(int32_t emplacement) {
   const EtatPassant& e = etats[emplacement];
   if (e.Table == nullptr || XiNumeroCourant(e.Table) == 0) return nullptr;
-  return e.Table + kTailleEntete;
+  return e.Table + kTailleEnteteTablePassante;
 }
 
 int32_t TailleStockeePassante(int32_t emplacement) { return etats[emplacement].TailleStockee; }

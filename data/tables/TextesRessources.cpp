@@ -26,14 +26,14 @@ uint8_t DrapeauxImpressionHeuresEnseignants = 7;
 
 namespace {
 
-using Semaines = TMethodesDomaine;
+using SemainesTextesRessources = TMethodesDomaine;
 
 bool Present() { return TableRessources != nullptr && XiNumeroCourant(TableRessources) != 0; }
-TypeRessource& R() { return *TableRessources; }
+TypeRessource& RTextesRessources() { return *TableRessources; }
 std::string Court(const uint8_t* champ, int32_t longueur) { return LireChaineCourte(champ, longueur); }
-bool EstEnseignant() { return Present() && R().Genre == kGenreEnseignant; }
-bool EstPartie() { return Present() && (R().Genre == kGenreTD || R().Genre == kGenreOption); }
-bool EstGroupeOuPartie() { return Present() && R().Genre >= kGenreGroupe && R().Genre <= kGenreOption; }
+bool EstEnseignant() { return Present() && RTextesRessources().Genre == kGenreEnseignant; }
+bool EstPartieTextesRessources() { return Present() && (RTextesRessources().Genre == kGenreTD || RTextesRessources().Genre == kGenreOption); }
+bool EstGroupeOuPartie() { return Present() && RTextesRessources().Genre >= kGenreGroupe && RTextesRessources().Genre <= kGenreOption; }
 
 std::string Rogner(const std::string& texte) {
   const size_t debut = texte.find_first_not_of(' ');
@@ -124,50 +124,50 @@ std::string AvecCode(const std::string& code, const std::string& texte, const st
 }  // namespace
 
 std::string NomRessource(uint32_t ressource) { return Sur(ressource, NomRessourceCourante); }
-std::string PrenomRessource() { return Present() ? Court(R().Prenom, kLongueurNom) : std::string(); }
+std::string PrenomRessource() { return Present() ? Court(RTextesRessources().Prenom, kLongueurNom) : std::string(); }
 std::string PrenomRessourceDe(uint32_t ressource) { return Sur(ressource, PrenomRessource); }
 std::string TexteIdentifiant() {
   if (!Present()) return std::string();
-  const std::string id = Court(R().Identifiant, kLongueurIdentifiant);
+  const std::string id = Court(RTextesRessources().Identifiant, kLongueurIdentifiant);
   return id.empty() ? std::string(" ") : id;
 }
-std::string TexteNomJeuneFille() { return Present() ? Court(R().Enseignant.NomJeuneFille, kLongueurNom) : ""; }
-std::string TexteAdresse1() { return Present() ? Court(R().Enseignant.Adresse1, kLongueurAdresse) : ""; }
-std::string TexteAdresse2() { return Present() ? Court(R().Enseignant.Adresse2, kLongueurAdresse) : ""; }
-std::string TexteCodePostal() { return Present() ? Court(R().Enseignant.CodePostal, kLongueurCodePostal) : ""; }
-std::string TexteTelFixe() { return Present() ? Court(R().Enseignant.TelFixe, kLongueurTelephone) : ""; }
-std::string TexteTelPortable() { return Present() ? Court(R().Enseignant.TelPortable, kLongueurTelephone) : ""; }
-std::string TexteEmail() { return Present() ? Court(R().Enseignant.Email, kLongueurEmail) : ""; }
+std::string TexteNomJeuneFille() { return Present() ? Court(RTextesRessources().Enseignant.NomJeuneFille, kLongueurNom) : ""; }
+std::string TexteAdresse1() { return Present() ? Court(RTextesRessources().Enseignant.Adresse1, kLongueurAdresse) : ""; }
+std::string TexteAdresse2() { return Present() ? Court(RTextesRessources().Enseignant.Adresse2, kLongueurAdresse) : ""; }
+std::string TexteCodePostal() { return Present() ? Court(RTextesRessources().Enseignant.CodePostal, kLongueurCodePostal) : ""; }
+std::string TexteTelFixe() { return Present() ? Court(RTextesRessources().Enseignant.TelFixe, kLongueurTelephone) : ""; }
+std::string TexteTelPortable() { return Present() ? Court(RTextesRessources().Enseignant.TelPortable, kLongueurTelephone) : ""; }
+std::string TexteEmail() { return Present() ? Court(RTextesRessources().Enseignant.Email, kLongueurEmail) : ""; }
 std::string TexteEmailDe(uint32_t ressource) { return Sur(ressource, TexteEmail); }
 std::string TexteEmailMasque(bool masque) { return Masque(masque, TexteEmail()); }
 std::string TexteMotDePasse(bool masque) {
-  return Present() ? Masque(masque, Court(R().Enseignant.MotDePasse, kLongueurMotDePasse)) : std::string();
+  return Present() ? Masque(masque, Court(RTextesRessources().Enseignant.MotDePasse, kLongueurMotDePasse)) : std::string();
 }
 std::string TexteDateRessource() {
-  return Present() && R().Enseignant.Date > 0 ? velcor::platform::DateCourte(R().Enseignant.Date) : std::string();
+  return Present() && RTextesRessources().Enseignant.Date > 0 ? velcor::platform::DateCourte(RTextesRessources().Enseignant.Date) : std::string();
 }
 std::string TexteVille() {
-  return Present() && R().Enseignant.Ville != 0 ? LibelleLieu(R().Enseignant.Ville) : std::string();
+  return Present() && RTextesRessources().Enseignant.Ville != 0 ? LibelleLieu(RTextesRessources().Enseignant.Ville) : std::string();
 }
-std::string CiviliteRessourceCourante() { return EstEnseignant() ? NomCivilite(R().Enseignant.Civilite) : ""; }
+std::string CiviliteRessourceCourante() { return EstEnseignant() ? NomCivilite(RTextesRessources().Enseignant.Civilite) : ""; }
 std::string CiviliteRessource(uint32_t ressource) { return Sur(ressource, CiviliteRessourceCourante); }
 std::string NomStatutRessourceCourante() {
   if (!EstEnseignant() || !ServicesTextes.NomStatut) return std::string();
-  return ServicesTextes.NomStatut(R().Enseignant.Statut);
+  return ServicesTextes.NomStatut(RTextesRessources().Enseignant.Statut);
 }
 std::string ProprietaireRessourceCourante() {
-  return Present() ? Court(R().Proprietaire, kLongueurProprietaire) : std::string();
+  return Present() ? Court(RTextesRessources().Proprietaire, kLongueurProprietaire) : std::string();
 }
 
 void TexteCodeGroupeOuPartie(std::string& texte) {
   if (EstGroupeOuPartie())
-    texte += Court(R().Code, kLongueurCode);
+    texte += Court(RTextesRessources().Code, kLongueurCode);
   else
     texte.clear();
 }
 
 std::string TextePartitionDeLaPartie() {
-  if (!EstPartie()) return std::string();
+  if (!EstPartieTextesRessources()) return std::string();
   SauverPositionPartitions();
   std::string nom = AllerAPartitionDeLaPartie(XiNumeroCourant(TableRessources)) ? NomPartitionCourante() : "";
   RestaurerPositionPartitions();
@@ -180,26 +180,26 @@ std::string TexteClasseDeLaPartie() {
 }
 
 std::string NomGroupeDeSallesDeLaSalle() {
-  if (!Present() || R().Genre != kGenreSalle) return std::string();
+  if (!Present() || RTextesRessources().Genre != kGenreSalle) return std::string();
   return NomRessource(GroupeDeSallesCourant());
 }
 
 double RatioStatutRessource() {
   if (!EstEnseignant() || !ServicesTextes.RatioT2Statut) return 0;
-  return ServicesTextes.RatioT2Statut(R().Enseignant.Statut);
+  return ServicesTextes.RatioT2Statut(RTextesRessources().Enseignant.Statut);
 }
 
 std::string TexteCalendrierRessource() {
   if (!Present()) return std::string();
   // The key holds an accented letter (CP1252 0xE9), which a hex escape cannot be followed by "f".
   static const std::string kCleDefaut = std::string("SupConstD") + '\xE9' + "faut2";
-  if (R().Classe.Calendrier == 1) return TraduireCle(kCleDefaut);
-  return NomCalendrier(R().Classe.Calendrier);
+  if (RTextesRessources().Classe.Calendrier == 1) return TraduireCle(kCleDefaut);
+  return NomCalendrier(RTextesRessources().Classe.Calendrier);
 }
 
 std::string SousFamilleRessourceCourante(const int32_t (&rangs)[7]) {
   if (!Present() || !ServicesTextes.EnteteSousFamille) return std::string();
-  const int32_t genre = R().Genre == kGenreEnseignant ? 1 : R().Genre == kGenreSalle ? 4 : 2;
+  const int32_t genre = RTextesRessources().Genre == kGenreEnseignant ? 1 : RTextesRessources().Genre == kGenreSalle ? 4 : 2;
   return ServicesTextes.EnteteSousFamille(genre, rangs[genre]);
 }
 
@@ -210,9 +210,9 @@ std::string TexteEffectif() {
 }
 std::string TexteEffectifDe(uint32_t ressource) { return Sur(ressource, TexteEffectif); }
 std::string TexteEffectifAffiche() { return Present() ? Nombre(EffectifRessource()) : std::string(); }
-std::string TexteEffectifSaisi() { return Present() ? Nombre(R().EffectifSaisi) : std::string(); }
-std::string TexteEffectifCalcule() { return Present() ? Nombre(R().EffectifCalcule) : std::string(); }
-std::string TexteNombreSalles() { return Present() ? Nombre(R().Salle.NombreSalles) : std::string(); }
+std::string TexteEffectifSaisi() { return Present() ? Nombre(RTextesRessources().EffectifSaisi) : std::string(); }
+std::string TexteEffectifCalcule() { return Present() ? Nombre(RTextesRessources().EffectifCalcule) : std::string(); }
+std::string TexteNombreSalles() { return Present() ? Nombre(RTextesRessources().Salle.NombreSalles) : std::string(); }
 
 int32_t NombreJoursPresence() {
   if (!Present() || !ServicesTextes.ParcourirCoursRessource) return 0;
@@ -230,10 +230,10 @@ int32_t NombreJoursPresence() {
         });
   };
   ajouter(XiNumeroCourant(TableRessources));
-  if (EstPartie())
+  if (EstPartieTextesRessources())
     if (const uint32_t classe = RessourceDeRattachement()) ajouter(classe);
   int32_t n = 0;
-  for (const TypeDomaineHebdomadaire& j : jours) n += Semaines::NombreSemaines(j);
+  for (const TypeDomaineHebdomadaire& j : jours) n += SemainesTextesRessources::NombreSemaines(j);
   return n;
 }
 
@@ -241,13 +241,13 @@ std::string TexteNombreJoursPresence() { return Present() ? Nombre(NombreJoursPr
 
 std::string TexteIdentifiantsEleves() {
   std::string texte;
-  if (Present()) ParcourirElevesRessourceCourante(R().Genre, AjouterIdentifiantEleve, &texte);
+  if (Present()) ParcourirElevesRessourceCourante(RTextesRessources().Genre, AjouterIdentifiantEleve, &texte);
   return texte;
 }
 
 std::string TexteIdentifiantsElevesComposantes() {
   std::string texte;
-  if (!Present() || R().Genre != kGenreGroupe) return texte;
+  if (!Present() || RTextesRessources().Genre != kGenreGroupe) return texte;
   ParcourirComposantesDuGroupeCourant(
       [](void* d) {
         ParcourirElevesRessourceCourante(TableRessources->Genre, AjouterIdentifiantEleve, d);
@@ -266,7 +266,7 @@ std::string NomCompletEnseignant(bool avecCivilite, bool avecPrenom) {
   if (!EstEnseignant()) return std::string();
   std::string texte = NomRessourceCourante();
   if (avecPrenom) {
-    const std::string prenom = Rogner(Court(R().Prenom, kLongueurNom));
+    const std::string prenom = Rogner(Court(RTextesRessources().Prenom, kLongueurNom));
     if (!texte.empty() && !prenom.empty()) texte += " ";
     texte += prenom;
   }
@@ -284,7 +284,7 @@ std::string NomCompletEnseignantDe(uint32_t ressource, bool avecCivilite, bool a
 std::string LibelleEnseignant(bool avecCode, bool avecCivilite, bool nomComplet, const std::string& separateur,
                               bool avecPrenom) {
   if (!EstEnseignant()) return std::string();
-  const std::string code = avecCode ? Rogner(Court(R().Code, kLongueurCode)) : std::string();
+  const std::string code = avecCode ? Rogner(Court(RTextesRessources().Code, kLongueurCode)) : std::string();
   std::string nom;
   if (nomComplet)
     nom = Rogner(NomCompletEnseignant(avecCivilite, avecPrenom));
@@ -304,12 +304,12 @@ std::string LibelleGroupeOuPartie(bool avecCode, bool avecPartition, bool avecCl
   if (nom.empty()) return std::string();
   std::string texte;
   if (avecCode) {
-    texte = Court(R().Code, kLongueurCode);
+    texte = Court(RTextesRessources().Code, kLongueurCode);
     if (!texte.empty()) texte += " ";
   }
   texte += nom;
-  if (R().Genre == kGenreTD && avecPartition) texte = "<" + TextePartitionDeLaPartie() + "> " + texte;
-  if (EstPartie() && avecClasse) texte = "<" + TexteClasseDeLaPartie() + "> " + texte;
+  if (RTextesRessources().Genre == kGenreTD && avecPartition) texte = "<" + TextePartitionDeLaPartie() + "> " + texte;
+  if (EstPartieTextesRessources() && avecClasse) texte = "<" + TexteClasseDeLaPartie() + "> " + texte;
   return texte;
 }
 
@@ -322,7 +322,7 @@ namespace {
 // Steps shared by the complete labels of classes, parts and rooms.
 std::string LibelleComplet(bool avecCode, bool libelleComplet, const std::string& libelleLong,
                            const std::string& separateur, const std::function<std::string()>& libelleCourt) {
-  const std::string code = avecCode ? Rogner(Court(R().Code, kLongueurCode)) : std::string();
+  const std::string code = avecCode ? Rogner(Court(RTextesRessources().Code, kLongueurCode)) : std::string();
   std::string texte;
   if (libelleComplet || (code.empty() && libelleLong.empty())) texte = Rogner(libelleCourt());
   texte = AvecCode(code, texte, separateur);
@@ -338,7 +338,7 @@ std::string LibelleGroupeOuPartieComplet(bool avecCode, bool libelleComplet, boo
   if (!EstGroupeOuPartie()) return std::string();
   const std::string libelleLong = avecLibelleClasse ? Rogner(LibelleLongClasseCourante()) : std::string();
   return LibelleComplet(avecCode, libelleComplet, libelleLong, separateur, [&] {
-    if (!EstPartie()) return NomRessourceCourante();
+    if (!EstPartieTextesRessources()) return NomRessourceCourante();
     const bool partition =
         avecPartition && (!ServicesTextes.ListeClassesAvecPartition || ServicesTextes.ListeClassesAvecPartition());
     const bool classe =
@@ -348,7 +348,7 @@ std::string LibelleGroupeOuPartieComplet(bool avecCode, bool libelleComplet, boo
 }
 
 std::string LibelleSalle(bool avecGroupeDeSalles) {
-  if (!Present() || R().Genre != kGenreSalle) return std::string();
+  if (!Present() || RTextesRessources().Genre != kGenreSalle) return std::string();
   std::string texte = NomRessourceCourante();
   if (texte.empty()) return texte;
   if (avecGroupeDeSalles) {
@@ -364,38 +364,38 @@ std::string LibelleSalleDe(uint32_t ressource, bool avecGroupeDeSalles) {
 
 std::string LibelleSalleComplet(bool avecCode, bool libelleComplet, bool avecLibelleSalle,
                                 const std::string& separateur, bool avecGroupeDeSalles) {
-  if (!Present() || R().Genre != kGenreSalle) return std::string();
+  if (!Present() || RTextesRessources().Genre != kGenreSalle) return std::string();
   const std::string libelleLong = avecLibelleSalle ? Rogner(LibelleLongSalleCourante()) : std::string();
   return LibelleComplet(avecCode, libelleComplet, libelleLong, separateur,
                         [&] { return LibelleSalle(avecGroupeDeSalles); });
 }
 
 std::string TexteMaxHeuresJour(bool decimal, bool large, const std::string& separateur) {
-  return Present() ? MaxHeures(R().MaxHeuresJour, decimal, large, separateur) : std::string();
+  return Present() ? MaxHeures(RTextesRessources().MaxHeuresJour, decimal, large, separateur) : std::string();
 }
 
 std::string TexteMaxHeuresHebdo(bool decimal, bool large, const std::string& separateur) {
-  return Present() ? MaxHeures(R().MaxHeuresHebdo, decimal, large, separateur) : std::string();
+  return Present() ? MaxHeures(RTextesRessources().MaxHeuresHebdo, decimal, large, separateur) : std::string();
 }
 
 std::string TexteVolumeRessource(bool decimal, bool large, const std::string& separateur) {
   if (!Present()) return std::string();
   MettreAJour();
-  if (R().Genre == kGenreSalle) {
+  if (RTextesRessources().Genre == kGenreSalle) {
     char texte[32];
-    if (R().Salle.NombreSalles <= 1)
-      std::snprintf(texte, sizeof texte, "%3d %%", R().Volume);
+    if (RTextesRessources().Salle.NombreSalles <= 1)
+      std::snprintf(texte, sizeof texte, "%3d %%", RTextesRessources().Volume);
     else
-      std::snprintf(texte, sizeof texte, "%2d", R().Volume);
+      std::snprintf(texte, sizeof texte, "%2d", RTextesRessources().Volume);
     return texte;
   }
-  return DureeMinutes(R().Volume, decimal, large, separateur);
+  return DureeMinutes(RTextesRessources().Volume, decimal, large, separateur);
 }
 
 std::string TexteServiceAnnuel(bool decimal, bool large, const std::string& separateur) {
   if (!Present()) return std::string();
-  if (R().Enseignant.QuotiteService == 0) return "-";
-  const int64_t secondes = static_cast<int64_t>(R().Enseignant.QuotiteService) * 36 + 30;
+  if (RTextesRessources().Enseignant.QuotiteService == 0) return "-";
+  const int64_t secondes = static_cast<int64_t>(RTextesRessources().Enseignant.QuotiteService) * 36 + 30;
   const std::string sep = decimal ? std::string(",") : separateur.empty() ? LettreHeure : separateur;
   return TCustomTime::SecondesEnTexteMasque(decimal ? 2 : 1, sep, secondes, large ? "#0" : "", "", "");
 }
@@ -403,23 +403,23 @@ std::string TexteServiceAnnuel(bool decimal, bool large, const std::string& sepa
 std::string TexteServiceRealise(bool decimal, bool large, const std::string& separateur) {
   if (!Present()) return std::string();
   MettreAJour();
-  return DureeMinutes(R().Enseignant.ServiceRealise, decimal, large, separateur);
+  return DureeMinutes(RTextesRessources().Enseignant.ServiceRealise, decimal, large, separateur);
 }
 
 std::string TexteEcartRealiseVolume(bool decimal, bool large, const std::string& separateur) {
   if (!Present()) return std::string();
   MettreAJour();
-  return DureeMinutes(static_cast<int64_t>(R().Enseignant.ServiceRealise) - R().Volume, decimal, large, separateur);
+  return DureeMinutes(static_cast<int64_t>(RTextesRessources().Enseignant.ServiceRealise) - RTextesRessources().Volume, decimal, large, separateur);
 }
 
 int32_t EcartServiceCentiemes() {
   if (!Present()) return 0;
   const bool hebdomadaire = ServicesTextes.ServiceHebdomadaire && ServicesTextes.ServiceHebdomadaire();
-  const int32_t semaines = Semaines::NombreSemaines(SemainesFiltre());
+  const int32_t semaines = SemainesTextesRessources::NombreSemaines(SemainesFiltre());
   if (hebdomadaire && semaines == 0) return 0;
-  int64_t du = TCustomTime::CentiemesEnMinutes(R().Enseignant.QuotiteService);
+  int64_t du = TCustomTime::CentiemesEnMinutes(RTextesRessources().Enseignant.QuotiteService);
   if (hebdomadaire) du *= semaines;
-  return static_cast<int32_t>((R().Enseignant.ServiceRealise - du) * 100 / 60);
+  return static_cast<int32_t>((RTextesRessources().Enseignant.ServiceRealise - du) * 100 / 60);
 }
 
 std::string TexteEcartService(bool decimal, bool large, const std::string& separateur) {

@@ -27,8 +27,8 @@ std::function<void(uint32_t)> SupprimerPeriodesDesApportsDeLaTypologie;
 
 namespace {
 
-std::unique_ptr<TPile> pile;
-int32_t tailleInscrite = kTailleTypologieStockee;
+std::unique_ptr<TPile> pileTypologiesCours;
+int32_t tailleInscriteTypologiesCours = kTailleTypologieStockee;
 
 struct Reservee {
   const char* Nom;
@@ -40,16 +40,16 @@ constexpr Reservee kReservees[] = {{"Aucun", kStructureAucune},
                                    {"TP", kStructureParties},
                                    {"Option", kStructureOptions}};
 
-bool Existe() { return TableTypologiesCours != nullptr; }
+bool ExisteTypologiesCours() { return TableTypologiesCours != nullptr; }
 TypeTypologieCours& T() { return *TableTypologiesCours; }
-uint32_t Courant() { return Existe() ? XiNumeroCourant(TableTypologiesCours) : 0; }
+uint32_t CourantTypologiesCours() { return ExisteTypologiesCours() ? XiNumeroCourant(TableTypologiesCours) : 0; }
 
 int32_t PasParHeure() {
   const int32_t pas = PasParHeureGrille ? PasParHeureGrille() : 2;
   return pas > 0 ? pas : 2;
 }
 
-std::string Nom(const TypeTypologieCours& t) { return texte_court::Lire(t.Nom, kLongueurNomTypologie); }
+std::string NomTypologiesCours(const TypeTypologieCours& t) { return texte_court::Lire(t.Nom, kLongueurNomTypologie); }
 
 void EcrireStockee(const TypeTypologieCours& t, uint8_t* o) {
   std::memset(o, 0, kTailleTypologieStockee);
@@ -61,11 +61,11 @@ void EcrireStockee(const TypeTypologieCours& t, uint8_t* o) {
 
 // Finds a typology by its name on the name index; the record found must bear the name exactly.
 bool ChercherParNomExact(const char* nom) {
-  if (!Existe()) return false;
-  const uint32_t courant = Courant();
+  if (!ExisteTypologiesCours()) return false;
+  const uint32_t courant = CourantTypologiesCours();
   texte_court::Ecrire(T().Nom, kLongueurNomTypologie, nom);
   XiChercher(TableTypologiesCours, kIndexNomTypologie);
-  if (StatutXi == XiTrouve && Nom(T()) == nom) return true;
+  if (StatutXi == XiTrouve && NomTypologiesCours(T()) == nom) return true;
   XiAllerA(TableTypologiesCours, courant);
   return false;
 }
@@ -84,7 +84,7 @@ bool EcrireCourant(uint32_t courant) {
 
 // A change a reserved typology may not take: another name, or another structure.
 bool ChangeReservee(const std::string& nom, uint8_t structure) {
-  return TypologieReservee() && (nom != Nom(T()) || structure != T().Structure);
+  return TypologieReservee() && (nom != NomTypologiesCours(T()) || structure != T().Structure);
 }
 
 }  // namespace
@@ -100,24 +100,24 @@ void CreerTableTypologiesCours() {
 }
 
 void LibererTableTypologiesCours() {
-  if (!Existe()) return;
+  if (!ExisteTypologiesCours()) return;
   XiDetruireTable(TableTypologiesCours);
   TableTypologiesCours = nullptr;
 }
 
 void SauverPositionTypologiesCours() {
-  if (!Existe() || !pile) return;
-  pile->Empiler(reinterpret_cast<void*>(static_cast<uintptr_t>(Courant())));
+  if (!ExisteTypologiesCours() || !pileTypologiesCours) return;
+  pileTypologiesCours->Empiler(reinterpret_cast<void*>(static_cast<uintptr_t>(CourantTypologiesCours())));
 }
 
 bool RestaurerPositionTypologiesCours() {
-  if (!Existe() || !pile || !pile->NonVide()) return false;
-  return XiAllerA(TableTypologiesCours, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pile->Depiler())));
+  if (!ExisteTypologiesCours() || !pileTypologiesCours || !pileTypologiesCours->NonVide()) return false;
+  return XiAllerA(TableTypologiesCours, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pileTypologiesCours->Depiler())));
 }
 
 bool PositionnerTypologieCours(int32_t ident) {
-  if (!Existe() || ident <= 0) return false;
-  const uint32_t courant = Courant();
+  if (!ExisteTypologiesCours() || ident <= 0) return false;
+  const uint32_t courant = CourantTypologiesCours();
   bool trouve;
   if (ident < kTailleTypologieStockee) {
     trouve = XiAllerA(TableTypologiesCours, static_cast<uint32_t>(ident));
@@ -147,7 +147,7 @@ bool TypologieAncienneVersMemoire(const void* stocke, void* table, int32_t ident
   const auto* o = static_cast<const uint8_t*>(stocke);
   auto* r = static_cast<TypeTypologieCours*>(table);
   texte_court::Copier(r->Nom, o, kLongueurNomTypologie);
-  if (tailleInscrite >= 20) {
+  if (tailleInscriteTypologiesCours >= 20) {
     r->Couleur = DecoderLE<uint32_t>(o + 16);
   } else {
     r->Couleur = kCouleurTypologieParDefaut;
@@ -177,9 +177,9 @@ int32_t InitialiserTableTypologiesCours() {
 
 void InscrireTableTypologiesCours() {
   bool ancienne = false;
-  tailleInscrite = TailleStockeePourVersion(kEmplacementTypologiesCours, VersionBase, ancienne);
+  tailleInscriteTypologiesCours = TailleStockeePourVersion(kEmplacementTypologiesCours, VersionBase, ancienne);
   NumerosTables[kEmplacementTypologiesCours] = EnregistrerTablePersistante(
-      TamponTypologieStockee, reinterpret_cast<void**>(&TableTypologiesCours), tailleInscrite,
+      TamponTypologieStockee, reinterpret_cast<void**>(&TableTypologiesCours), tailleInscriteTypologiesCours,
       kExtensionTypologiesCours, ancienne ? TypologieAncienneVersMemoire : TypologieStockeeVersMemoire,
       TypologieMemoireVersStockee, InitialiserTableTypologiesCours, 0, nullptr, nullptr, nullptr, nullptr, nullptr,
       PositionnerTypologieCours, 0);
@@ -197,7 +197,7 @@ bool CreerTypologiesCoursParDefaut() {
 }
 
 bool CreerTypologieCours(const std::string& nomDonne, uint8_t structure) {
-  if (!Existe()) return false;
+  if (!ExisteTypologiesCours()) return false;
   const std::string nom = nomDonne.substr(0, kLongueurNomTypologie);
   if (nom.empty()) return false;
   if (XiNombre(TableTypologiesCours) > 1 &&
@@ -222,7 +222,7 @@ bool CreerTypologieCours(const std::string& nomDonne, uint8_t structure) {
   XiInserer(TableTypologiesCours);
   if (StatutXi != XiTrouve) return false;
   if (!EstNomTypologieReserve(nom)) {
-    const uint32_t cree = Courant();
+    const uint32_t cree = CourantTypologiesCours();
     const int32_t duree = DureeTypologieParDefaut();
     XiAllerA(TableTypologiesCours, cree);
     T().Duree = duree;
@@ -234,10 +234,10 @@ bool CreerTypologieCours(const std::string& nomDonne, uint8_t structure) {
 }
 
 bool ModifierTypologieCours(const TypeTypologieCours& typologie) {
-  const uint32_t courant = Courant();
+  const uint32_t courant = CourantTypologiesCours();
   if (courant == 0) return false;
   TypeTypologieCours nouvelle = typologie;
-  const std::string nom = Nom(nouvelle);
+  const std::string nom = NomTypologiesCours(nouvelle);
   if (nom.empty() || ChangeReservee(nom, nouvelle.Structure)) return false;
   uint8_t payload[kTailleTypologieStockee];
   EcrireStockee(nouvelle, payload);
@@ -251,7 +251,7 @@ bool ModifierTypologieCours(const TypeTypologieCours& typologie) {
 }
 
 bool ModifierNomTypologieCours(const std::string& nomDonne) {
-  const uint32_t courant = Courant();
+  const uint32_t courant = CourantTypologiesCours();
   if (courant == 0) return false;
   const std::string nom = nomDonne.substr(0, kLongueurNomTypologie);
   if (nom.empty() || ChangeReservee(nom, T().Structure)) return false;
@@ -266,7 +266,7 @@ bool ModifierNomTypologieCours(const std::string& nomDonne) {
 }
 
 bool ModifierDureeTypologieCours(int32_t duree) {
-  const uint32_t courant = Courant();
+  const uint32_t courant = CourantTypologiesCours();
   if (courant == 0) return false;
   uint8_t payload[4];
   EncoderLE<int32_t>(duree, payload);
@@ -279,8 +279,8 @@ bool ModifierDureeTypologieCours(int32_t duree) {
 }
 
 bool ModifierStructureTypologieCours(uint8_t structure) {
-  const uint32_t courant = Courant();
-  if (courant == 0 || ChangeReservee(Nom(T()), structure)) return false;
+  const uint32_t courant = CourantTypologiesCours();
+  if (courant == 0 || ChangeReservee(NomTypologiesCours(T()), structure)) return false;
   CommandeEnCours commande(CM_MODIFIER_STRUCTURE_TYPOLOGIE_COURS);
   if (EstHorsModeExclusif() == 1)
     return EnvoyerCommandeServeur(CM_MODIFIER_STRUCTURE_TYPOLOGIE_COURS, T().Ident, 1, &structure, false, nullptr,
@@ -296,13 +296,13 @@ bool ModifierStructureTypologieCours(uint8_t structure) {
 }
 
 bool SupprimerTypologieCours() {
-  const uint32_t supprimee = Courant();
+  const uint32_t supprimee = CourantTypologiesCours();
   if (supprimee == 0 || TypologieReservee()) return false;
   CommandeEnCours commande(CM_SUPPRIMER_TYPOLOGIE_COURS);
   if (EstHorsModeExclusif() == 1)
     return EnvoyerCommandeServeur(CM_SUPPRIMER_TYPOLOGIE_COURS, T().Ident, 0, nullptr, false, nullptr, 0) != 0;
   SauverPositionTypologiesCours();
-  const uint32_t cours = ChercherTypologieCours() ? Courant() : 0;
+  const uint32_t cours = ChercherTypologieCours() ? CourantTypologiesCours() : 0;
   RestaurerPositionTypologiesCours();
   if (RepointerTypologieCours) RepointerTypologieCours(supprimee, cours);
   if (!XiAllerA(TableTypologiesCours, supprimee)) return false;
@@ -313,7 +313,7 @@ bool SupprimerTypologieCours() {
 }
 
 void SupprimerTypologieCoursNumero(uint32_t numero) {
-  if (!Existe()) return;
+  if (!ExisteTypologiesCours()) return;
   SauverPositionTypologiesCours();
   if (XiAllerA(TableTypologiesCours, numero)) SupprimerTypologieCours();
   RestaurerPositionTypologiesCours();
@@ -323,18 +323,18 @@ void SupprimerTypologiesCours(const EnsembleCardinaux& numeros) {
   for (int32_t i = 0; i < numeros.Nombre; ++i) SupprimerTypologieCoursNumero(numeros.Valeurs[i]);
 }
 
-std::string NomTypologieCourante() { return Courant() != 0 ? Nom(T()) : std::string(); }
+std::string NomTypologieCourante() { return CourantTypologiesCours() != 0 ? NomTypologiesCours(T()) : std::string(); }
 
 uint32_t TypologieCoursParDefaut() {
-  if (!Existe()) return 0;
+  if (!ExisteTypologiesCours()) return 0;
   SauverPositionTypologiesCours();
-  const uint32_t numero = ChercherTypologieAucun() ? Courant() : 0;
+  const uint32_t numero = ChercherTypologieAucun() ? CourantTypologiesCours() : 0;
   RestaurerPositionTypologiesCours();
   return numero;
 }
 
 int32_t DureeTypologieParDefaut() {
-  if (!Existe()) return 0;
+  if (!ExisteTypologiesCours()) return 0;
   SauverPositionTypologiesCours();
   const int32_t duree = ChercherTypologieAucun() ? T().Duree : 0;
   RestaurerPositionTypologiesCours();
@@ -342,7 +342,7 @@ int32_t DureeTypologieParDefaut() {
 }
 
 uint8_t StructureTypologieParDefaut() {
-  if (!Existe()) return kStructureClasse;
+  if (!ExisteTypologiesCours()) return kStructureClasse;
   SauverPositionTypologiesCours();
   const uint8_t structure = ChercherTypologieAucun() ? T().Structure : kStructureClasse;
   RestaurerPositionTypologiesCours();
@@ -350,7 +350,7 @@ uint8_t StructureTypologieParDefaut() {
 }
 
 uint8_t StructureTypologieCours(uint32_t numero) {
-  if (!Existe()) return kStructureClasse;
+  if (!ExisteTypologiesCours()) return kStructureClasse;
   SauverPositionTypologiesCours();
   const uint8_t structure = XiAllerA(TableTypologiesCours, numero) ? T().Structure : kStructureClasse;
   RestaurerPositionTypologiesCours();
@@ -369,11 +369,11 @@ bool EstNomTypologieReserve(const std::string& nom) {
   return false;
 }
 
-bool TypologieReservee() { return Courant() != 0 && EstNomTypologieReserve(Nom(T())); }
+bool TypologieReservee() { return CourantTypologiesCours() != 0 && EstNomTypologieReserve(NomTypologiesCours(T())); }
 
 bool TypologieNonSupprimable(uint32_t numero, int32_t& raison) {
   raison = 0;
-  if (!Existe()) return false;
+  if (!ExisteTypologiesCours()) return false;
   SauverPositionTypologiesCours();
   const bool existe = XiAllerA(TableTypologiesCours, numero);
   const bool reservee = existe && TypologieReservee();
@@ -395,9 +395,9 @@ std::string TexteTypologieTP() { return TraduireCle("SupTypologieCoursTP"); }
 std::string TexteTypologieOption() { return TraduireCle("SupTypologieCoursOption"); }
 std::string TexteAucun() { return TraduireCle("SupConstAucun1"); }
 
-void InitialiserModuleTypologiesCours() { pile = std::make_unique<TPile>(); }
+void InitialiserModuleTypologiesCours() { pileTypologiesCours = std::make_unique<TPile>(); }
 
 void FinaliserModuleTypologiesCours() {
   LibererTableTypologiesCours();
-  pile.reset();
+  pileTypologiesCours.reset();
 }

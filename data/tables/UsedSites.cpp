@@ -12,7 +12,7 @@ namespace {
 
 using DS = TDomaineSites;
 
-bool SeRencontrent(const DS& a, const DS& b) { return !(a & b).EstVide(); }
+bool SeRencontrentUsedSites(const DS& a, const DS& b) { return !(a & b).EstVide(); }
 
 uint32_t SiteDeLaSalle(uint32_t salle) { return CoursSites.SiteDeLaSalle ? CoursSites.SiteDeLaSalle(salle) : 0; }
 
@@ -117,7 +117,7 @@ bool TUsedSites::SiteUnique(uint32_t& site, DS& semaines, bool& disjoints) const
   std::vector<const TUsedSite*> u;
   for (const auto& [s, utilisation] : utilisations_) u.push_back(utilisation);
   for (size_t i = 1; i < u.size(); ++i) {
-    if (SeRencontrent(u[i - 1]->Semaines, u[i]->Semaines)) {
+    if (SeRencontrentUsedSites(u[i - 1]->Semaines, u[i]->Semaines)) {
       disjoints = false;
       semaines = u[i - 1]->Semaines & u[i]->Semaines;
       return false;
@@ -125,7 +125,7 @@ bool TUsedSites::SiteUnique(uint32_t& site, DS& semaines, bool& disjoints) const
   }
   for (size_t i = 0; i < u.size(); ++i) {
     for (size_t j = i + 2; j < u.size(); ++j) {
-      if (SeRencontrent(u[i]->Semaines, u[j]->Semaines)) {
+      if (SeRencontrentUsedSites(u[i]->Semaines, u[j]->Semaines)) {
         disjoints = false;
         semaines = u[i]->Semaines & u[j]->Semaines;
         return false;
@@ -139,7 +139,7 @@ bool TUsedSites::AutreSiteSurSemaines(uint32_t site, const DS& semaines) const {
   if (semaines.EstVide()) return false;
   site = Correspondance(site);
   for (const auto& [s, utilisation] : utilisations_)
-    if (s != site && SeRencontrent(utilisation->Semaines, semaines)) return true;
+    if (s != site && SeRencontrentUsedSites(utilisation->Semaines, semaines)) return true;
   return false;
 }
 
@@ -153,7 +153,7 @@ bool TUsedSites::SitesEnConflit(const DS& semaines, std::unique_ptr<TUsedSites>&
     const DS x = u->Semaines & semaines;
     if (x.EstVide()) continue;
     for (const auto& [t, v] : utilisations_) {
-      if (t == s || !SeRencontrent(v->Semaines, x)) continue;
+      if (t == s || !SeRencontrentUsedSites(v->Semaines, x)) continue;
       conflits->utilisations_[t] = v;
       conflits->semaines_ |= v->Semaines & x;
     }
@@ -352,7 +352,7 @@ uint32_t SitePropre() { return CoursSites.SiteCoursCourant ? CoursSites.SiteCour
 void AjouterSalles(TUsedSites& utilises, const DS& semaines, uint32_t salleExclue, bool avecUtilisateurs) {
   if (!CoursSites.ParcourirSallesCoursCourant) return;
   CoursSites.ParcourirSallesCoursCourant(semaines, [&](uint32_t salle, uint32_t lien, const DS& presence) {
-    if (salle == salleExclue || !SeRencontrent(presence, semaines)) return;
+    if (salle == salleExclue || !SeRencontrentUsedSites(presence, semaines)) return;
     utilises.AjouterSite(SiteDeLaSalle(salle), presence & semaines, avecUtilisateurs ? salle : 0,
                          avecUtilisateurs ? lien : 0);
   });

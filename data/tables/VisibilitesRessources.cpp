@@ -16,11 +16,11 @@ CrochetsVisibilites Visibilites;
 
 namespace {
 
-bool Existe() { return TableVisibilites != nullptr; }
+bool ExisteVisibilitesRessources() { return TableVisibilites != nullptr; }
 
 // Positions on the entry of (kind, order number); the cursor moves only when found.
-bool Chercher(uint8_t genre, uint32_t ordre) {
-  if (!Existe()) return false;
+bool ChercherVisibilitesRessources(uint8_t genre, uint32_t ordre) {
+  if (!ExisteVisibilitesRessources()) return false;
   const uint32_t courant = XiNumeroCourant(TableVisibilites);
   TableVisibilites->Genre = genre;
   TableVisibilites->Ordre = ordre;
@@ -35,7 +35,7 @@ std::string Proprietaire() { return LireChaineCourte(TableRessources->Proprietai
 // Walks the entries, calling f with the entry current; f may rewrite it.
 template <typename F>
 void PourChaqueEntree(F f) {
-  if (!Existe()) return;
+  if (!ExisteVisibilitesRessources()) return;
   std::vector<uint32_t> numeros;
   for (bool b = XiPremier(TableVisibilites, 0); b; b = XiSuivant(TableVisibilites, 0))
     numeros.push_back(XiNumeroCourant(TableVisibilites));
@@ -56,7 +56,7 @@ void Fixer(uint8_t visible) {
 
 void RendreVisibleSi(uint8_t visible, bool (*condition)(const std::string& proprietaire, const void*),
                      const void* donnees) {
-  if (!Existe() || TableRessources == nullptr) return;
+  if (!ExisteVisibilitesRessources() || TableRessources == nullptr) return;
   SauverPositionRessources();
   bool modifie = false;
   PourChaqueEntree([&] {
@@ -93,17 +93,17 @@ void CreerTableVisibilites() {
 }
 
 void LibererTableVisibilites() {
-  if (!Existe()) return;
+  if (!ExisteVisibilitesRessources()) return;
   XiDetruireTable(TableVisibilites);
   TableVisibilites = nullptr;
 }
 
 void SauverPositionVisibilites() {
-  if (Existe()) XiSauverPosition(TableVisibilites);
+  if (ExisteVisibilitesRessources()) XiSauverPosition(TableVisibilites);
 }
 
 void RestaurerPositionVisibilites() {
-  if (Existe()) XiRestaurerPosition(TableVisibilites);
+  if (ExisteVisibilitesRessources()) XiRestaurerPosition(TableVisibilites);
 }
 
 bool LireVisibilitesRessources(velcor::platform::TStream& flux, const velcor::TypeVersion& version) {
@@ -111,7 +111,7 @@ bool LireVisibilitesRessources(velcor::platform::TStream& flux, const velcor::Ty
   int32_t nombre = 0, taille = 0;
   if (flux.Read(&nombre, 4) != 4 || flux.Read(&taille, 4) != 4 || taille != kTailleVisibilite || nombre < 0)
     return false;
-  if (!Existe()) CreerTableVisibilites();
+  if (!ExisteVisibilitesRessources()) CreerTableVisibilites();
   const int64_t fin = flux.Position() + static_cast<int64_t>(nombre) * kTailleVisibilite;
   const bool ressources = TableRessources != nullptr;
   if (ressources) SauverPositionRessources();
@@ -136,10 +136,10 @@ bool LireVisibilitesRessources(velcor::platform::TStream& flux, const velcor::Ty
 }
 
 bool EcrireVisibilitesRessources(velcor::platform::TStream& flux) {
-  const int32_t nombre = Existe() ? XiNombre(TableVisibilites) : 0;
+  const int32_t nombre = ExisteVisibilitesRessources() ? XiNombre(TableVisibilites) : 0;
   const int32_t taille = kTailleVisibilite;
   bool complet = flux.Write(&nombre, 4) == 4 && flux.Write(&taille, 4) == 4;
-  if (!Existe()) return complet;
+  if (!ExisteVisibilitesRessources()) return complet;
   XiSauverPosition(TableVisibilites);
   for (bool b = XiPremier(TableVisibilites, kIndexVisibiliteGenreOrdre); b;
        b = XiSuivant(TableVisibilites, kIndexVisibiliteGenreOrdre)) {
@@ -154,7 +154,7 @@ bool EcrireVisibilitesRessources(velcor::platform::TStream& flux) {
 }
 
 bool CreerVisibiliteRessource(uint32_t ressource, uint8_t visible) {
-  if (!Existe() || TableRessources == nullptr) return false;
+  if (!ExisteVisibilitesRessources() || TableRessources == nullptr) return false;
   SauverPositionRessources();
   bool insere = false;
   if (XiAllerA(TableRessources, ressource)) {
@@ -167,7 +167,7 @@ bool CreerVisibiliteRessource(uint32_t ressource, uint8_t visible) {
 }
 
 bool CreerVisibiliteRessourceCourante() {
-  if (!Existe() || TableRessources == nullptr || XiNumeroCourant(TableRessources) == 0) return false;
+  if (!ExisteVisibilitesRessources() || TableRessources == nullptr || XiNumeroCourant(TableRessources) == 0) return false;
   if (AllerAVisibiliteRessourceCourante()) return false;
   const std::string code = Proprietaire();
   uint8_t visible = 1;
@@ -196,7 +196,7 @@ void SupprimerVisibiliteRessourceCourante() {
 
 bool AllerAVisibiliteRessourceCourante() {
   if (TableRessources == nullptr || XiNumeroCourant(TableRessources) == 0) return false;
-  return Chercher(TableRessources->Genre, TableRessources->Ordre);
+  return ChercherVisibilitesRessources(TableRessources->Genre, TableRessources->Ordre);
 }
 
 bool AllerAVisibiliteRessource(uint32_t ressource) {
@@ -216,7 +216,7 @@ uint8_t VisibiliteRessourceDe(uint32_t ressource) {
 bool RessourceCouranteNonVisible() { return VisibiliteRessource() == 0; }
 
 void ModifierVisibiliteCourante(uint8_t visible) {
-  if (!Existe() || XiNumeroCourant(TableVisibilites) == 0) return;
+  if (!ExisteVisibilitesRessources() || XiNumeroCourant(TableVisibilites) == 0) return;
   TableVisibilites->Visible = visible;
   XiModifier(TableVisibilites);
   MarquerBaseModifiee();
@@ -302,7 +302,7 @@ bool RessourceAffichable(uint32_t ressource) {
 }
 
 void CreerVisibilitesManquantes() {
-  if (TableRessources == nullptr || !Existe()) return;
+  if (TableRessources == nullptr || !ExisteVisibilitesRessources()) return;
   SauverPositionRessources();
   std::vector<uint32_t> numeros;
   for (bool b = XiPremier(TableRessources, kIndexRessourceOrdre); b; b = XiSuivant(TableRessources, kIndexRessourceOrdre))

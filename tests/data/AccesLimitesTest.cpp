@@ -22,7 +22,7 @@ using velcor::test::Hex;
 
 namespace {
 
-void Inserer(int32_t emplacement, std::initializer_list<int32_t> idents,
+void InsererAccesLimitesTest(int32_t emplacement, std::initializer_list<int32_t> idents,
              const std::function<void(uint8_t*, int)>& remplir) {
   int k = 0;
   for (int32_t ident : idents) {
@@ -60,7 +60,7 @@ class AccesLimites : public ::testing::Test {
     VersionBaseCourante();
     CreerToutesLesTables();
     InscrireToutesLesTables();
-    Inserer(kEmplacementRessources, {560, 1120, 1680}, [](uint8_t* o, int k) {
+    InsererAccesLimitesTest(kEmplacementRessources, {560, 1120, 1680}, [](uint8_t* o, int k) {
       const char* noms[] = {"B12", "B13", "Prof"};
       o[81] = static_cast<uint8_t>(std::strlen(noms[k]));
       std::memcpy(o + 82, noms[k], std::strlen(noms[k]));
@@ -204,7 +204,7 @@ TEST_F(AccesLimites, StoredEntriesOfEveryVersion) {
   VersionBase = {"", 3, 0, 3, 0};
   CreerToutesLesTables();
   InscrireToutesLesTables();
-  Inserer(kEmplacementRessources, {560}, [](uint8_t* o, int) {
+  InsererAccesLimitesTest(kEmplacementRessources, {560}, [](uint8_t* o, int) {
     o[81] = 1;
     o[82] = 'S';
     o[176] = 1;

@@ -24,7 +24,7 @@ namespace {
 
 using velcor::platform::EncoderDate;
 
-uint32_t Numero(const std::string& nom) {
+uint32_t NumeroCalendriersTest(const std::string& nom) {
   SauverPositionCalendriers();
   const uint32_t n = ChercherCalendrierParNom(nom) ? XiNumeroCourant(TableCalendriers) : 0;
   RestaurerPositionCalendriers();
@@ -98,7 +98,7 @@ TEST_F(Calendriers, DefaultCalendarNamesAndPeriods) {
   ASSERT_TRUE(ModifierCalendrier(c));
   EXPECT_EQ(TableCalendriers->Ident, 0);
   EXPECT_EQ(NomPeriodeCalendrier(1), " Semestre1");
-  EXPECT_EQ(NombrePeriodesDuCalendrier(Numero("Semestres "), false), 5);
+  EXPECT_EQ(NombrePeriodesDuCalendrier(NumeroCalendriersTest("Semestres "), false), 5);
   TypeDomaineHebdomadaire d;
   EXPECT_TRUE(DomaineDePeriodeNommee("semestre1  ", "Semestres ", d));
   EXPECT_EQ(TMethodesDomaine::EnTexte(d), "[1..26]");
@@ -150,19 +150,19 @@ TEST_F(Calendriers, DeletionRepointsClassesAndResetsTheChoiceLocally) {
   ASSERT_TRUE(CreerCalendriersParDefaut());
   ASSERT_TRUE(CreerCalendrier("BTS", 0));
   ASSERT_TRUE(CreerCalendrier("CAP", 0));
-  const uint32_t defaut = Numero("");
-  const uint32_t bts = Numero("BTS");
+  const uint32_t defaut = NumeroCalendriersTest("");
+  const uint32_t bts = NumeroCalendriersTest("BTS");
   classes = {{1, bts}, {2, bts}, {3, defaut}};
   CalendrierChoisi = bts;
   EXPECT_TRUE(CalendrierUtilise(bts));
-  EXPECT_FALSE(CalendrierUtilise(Numero("CAP")));
+  EXPECT_FALSE(CalendrierUtilise(NumeroCalendriersTest("CAP")));
 
   actualisations = 0;
   EXPECT_TRUE(SupprimerCalendrier(bts));
   EXPECT_EQ(classes, (std::map<uint32_t, uint32_t>{{1, defaut}, {2, defaut}, {3, defaut}}));
   EXPECT_EQ(CalendrierChoisi, 0u) << "the chosen calendar was the one deleted";
   EXPECT_EQ(actualisations, 1);
-  EXPECT_EQ(Numero("BTS"), 0u);
+  EXPECT_EQ(NumeroCalendriersTest("BTS"), 0u);
 
   // The default calendar is never deleted; without it nothing is.
   CalendrierChoisi = defaut;
@@ -171,14 +171,14 @@ TEST_F(Calendriers, DeletionRepointsClassesAndResetsTheChoiceLocally) {
   EXPECT_EQ(CalendrierChoisi, defaut);
   XiAllerA(TableCalendriers, defaut);
   XiSupprimer(TableCalendriers);
-  SupprimerCalendrier(Numero("CAP"));
+  SupprimerCalendrier(NumeroCalendriersTest("CAP"));
   EXPECT_EQ(NombreCalendriers(), 1);
 }
 
 TEST_F(Calendriers, AServerDeletionResetsTheChoiceToo) {
   ASSERT_TRUE(CreerCalendriersParDefaut());
   ASSERT_TRUE(CreerCalendrier("BTS", 0));
-  const uint32_t bts = Numero("BTS");
+  const uint32_t bts = NumeroCalendriersTest("BTS");
   CalendrierChoisi = bts;
   std::vector<std::pair<uint32_t, int32_t>> envois;
   Liaison.EstHorsModeExclusif = [] { return 1; };
@@ -191,12 +191,12 @@ TEST_F(Calendriers, AServerDeletionResetsTheChoiceToo) {
   XiModifier(TableCalendriers);
   SupprimerCalendrierCourant();
   EXPECT_EQ(envois, (std::vector<std::pair<uint32_t, int32_t>>{{CM_SUPPRIMER_CALENDRIER, 222}}));
-  EXPECT_EQ(Numero("BTS"), bts) << "nothing changes until the server's order";
+  EXPECT_EQ(NumeroCalendriersTest("BTS"), bts) << "nothing changes until the server's order";
   // The server's order deletes the record: no notification comes, the choice still falls back.
   MarquerBaseRecue();
   const std::string ordre = velcor::test::Hex("02") + std::string("\x03\0\0\0", 4) + std::string("\xDE\0\0\0", 4);
   ASSERT_TRUE(RecevoirOrdreModification(ordre.data(), static_cast<int32_t>(ordre.size())));
-  EXPECT_EQ(Numero("BTS"), 0u);
+  EXPECT_EQ(NumeroCalendriersTest("BTS"), 0u);
   EXPECT_EQ(CalendrierChoisi, 0u);
 
   // A creation on a model that does not exist sends nothing; a refused one keeps the current record.
@@ -215,7 +215,7 @@ TEST_F(Calendriers, DeletingASelection) {
   InstallerClasses();
   ASSERT_TRUE(CreerCalendriersParDefaut());
   for (const char* n : {"A", "B", "C"}) ASSERT_TRUE(CreerCalendrier(n, 0));
-  classes = {{1, Numero("A")}};
+  classes = {{1, NumeroCalendriersTest("A")}};
   std::vector<std::string> textes;
   int32_t reponse = kResultatOui;
   MessageDlgDonnees = [&](const std::string& t, uint8_t genre, uint8_t boutons) {
@@ -230,16 +230,16 @@ TEST_F(Calendriers, DeletingASelection) {
   };
   EnsembleCardinaux vide = selection({});
   EXPECT_FALSE(SupprimerCalendriersSelectionnes(vide));
-  EnsembleCardinaux a = selection({Numero("A")});
+  EnsembleCardinaux a = selection({NumeroCalendriersTest("A")});
   EXPECT_FALSE(SupprimerCalendriersSelectionnes(a));
-  EnsembleCardinaux abc = selection({Numero("A"), Numero("B"), Numero("C")});
+  EnsembleCardinaux abc = selection({NumeroCalendriersTest("A"), NumeroCalendriersTest("B"), NumeroCalendriersTest("C")});
   reponse = 7;
   EXPECT_FALSE(SupprimerCalendriersSelectionnes(abc));
   EXPECT_EQ(NombreCalendriers(), 4);
   reponse = kResultatOui;
   EXPECT_TRUE(SupprimerCalendriersSelectionnes(abc));
   EXPECT_EQ(NombreCalendriers(), 2) << "the used calendar stays";
-  EXPECT_NE(Numero("A"), 0u);
+  EXPECT_NE(NumeroCalendriersTest("A"), 0u);
   ASSERT_EQ(textes.size(), 3u);
   EXPECT_EQ(textes[0], "Suppression impossible : \r\nil est utilis\xE9 par des classes.|0|8");
   EXPECT_EQ(textes[1],
@@ -263,7 +263,7 @@ TEST_F(Calendriers, WeekTexts) {
 
   InstallerClasses();
   ASSERT_TRUE(CreerCalendriersParDefaut());
-  classes = {{1, Numero("")}};
+  classes = {{1, NumeroCalendriersTest("")}};
   std::vector<std::string> lignes;
   ListerPeriodesCalendrierRessource(7, lignes);
   EXPECT_TRUE(lignes.empty());

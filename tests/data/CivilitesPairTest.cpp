@@ -79,24 +79,24 @@ class CivilitesPair : public ::testing::Test {
 };
 
 // The request's command, parameter and payload as the peer read them.
-struct Requete {
+struct RequeteCivilitesPairTest {
   uint32_t commande;
   int32_t parametre;
   std::string payload;
 };
-Requete Lire(const std::string& donnees) {
+RequeteCivilitesPairTest LireCivilitesPairTest(const std::string& donnees) {
   return {static_cast<uint32_t>(pair_essai::LireInt32(donnees, 2)), pair_essai::LireInt32(donnees, 11),
           donnees.substr(19)};
 }
 
 TEST_F(CivilitesPair, CreationRenamingAndRefusalThroughTheServer) {
-  std::vector<Requete> requetes;
+  std::vector<RequeteCivilitesPairTest> requetes;
   int32_t prochain = 6;
   bool refuser = false;
   pair.Script = [&](pair_essai::Connexion& c, const pair_essai::MessageRecu& m) {
     if (m.Code != CM_ENVOYER_REQUETE) return false;
-    requetes.push_back(Lire(m.Donnees));
-    const Requete& r = requetes.back();
+    requetes.push_back(LireCivilitesPairTest(m.Donnees));
+    const RequeteCivilitesPairTest& r = requetes.back();
     if (refuser) {
       pair.Envoyer(c, CM_REPONDRE_REQUETE, std::string(1, '\0'));
       return true;

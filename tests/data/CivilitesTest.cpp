@@ -16,21 +16,21 @@
 
 namespace {
 
-std::vector<std::string> journal;
+std::vector<std::string> journalCivilitesTest;
 
-void Noter(uint8_t op, int32_t n, int32_t ident) {
+void NoterCivilitesTest(uint8_t op, int32_t n, int32_t ident) {
   // The notification of a deletion comes while the record still exists.
-  journal.push_back("notif" + std::to_string(op) + ":" + std::to_string(n) + ":" + std::to_string(ident) + ":" +
+  journalCivilitesTest.push_back("notif" + std::to_string(op) + ":" + std::to_string(n) + ":" + std::to_string(ident) + ":" +
                     NomCiviliteCourante());
 }
 
-uint32_t Numero(const std::string& nom) {
+uint32_t NumeroCivilitesTest(const std::string& nom) {
   for (bool b = XiPremier(TableCivilites, 0); b; b = XiSuivant(TableCivilites, 0))
     if (NomCiviliteCourante() == nom) return XiNumeroCourant(TableCivilites);
   return 0;
 }
 
-std::vector<std::string> Noms() {
+std::vector<std::string> NomsCivilitesTest() {
   std::vector<std::string> v;
   for (bool b = XiPremier(TableCivilites, 0); b; b = XiSuivant(TableCivilites, 0)) v.push_back(NomCiviliteCourante());
   return v;
@@ -42,8 +42,8 @@ class Civilites : public ::testing::Test {
     Liaison = {};
     CreerToutesLesTables();
     InscrireToutesLesTables();
-    DescripteurTable(NumeroTableCivilites())->Notification1 = Noter;
-    journal.clear();
+    DescripteurTable(NumeroTableCivilites())->Notification1 = NoterCivilitesTest;
+    journalCivilitesTest.clear();
   }
   void TearDown() override {
     Liaison = {};
@@ -58,9 +58,9 @@ TEST_F(Civilites, DefaultsAndLocalCreationRules) {
   Liaison.MarquerBaseModifiee = [&] { ++modifiee; };
   EXPECT_EQ(NumeroTableCivilites(), 1);
   ASSERT_TRUE(CreerCivilitesParDefaut());
-  EXPECT_EQ(Noms(), (std::vector<std::string>{"", "M", "Mlle", "Mme"}));
+  EXPECT_EQ(NomsCivilitesTest(), (std::vector<std::string>{"", "M", "Mlle", "Mme"}));
   EXPECT_EQ(modifiee, 4);
-  EXPECT_EQ(journal.front(), "notif0:1:0:");
+  EXPECT_EQ(journalCivilitesTest.front(), "notif0:1:0:");
   EXPECT_EQ(PileCommandesCourante().Profondeur, 0u);
 
   EXPECT_TRUE(CreerCivilite("Madame"));
@@ -68,12 +68,12 @@ TEST_F(Civilites, DefaultsAndLocalCreationRules) {
   EXPECT_FALSE(CreerCivilite("mme")) << "the name index ignores case";
   EXPECT_EQ(XiNombre(TableCivilites), 5);
   // A renaming onto another's name is refused and the buffer shows the record unchanged.
-  ASSERT_TRUE(XiAllerA(TableCivilites, Numero("Madam")));
+  ASSERT_TRUE(XiAllerA(TableCivilites, NumeroCivilitesTest("Madam")));
   EXPECT_FALSE(ModifierNomCivilite("MLLE"));
   EXPECT_EQ(NomCiviliteCourante(), "Madam");
   EXPECT_TRUE(ModifierNomCivilite("Dr"));
-  EXPECT_EQ(NomCivilite(Numero("Dr")), "Dr");
-  EXPECT_EQ(journal.back(), "notif1:1:0:Dr");
+  EXPECT_EQ(NomCivilite(NumeroCivilitesTest("Dr")), "Dr");
+  EXPECT_EQ(journalCivilitesTest.back(), "notif1:1:0:Dr");
   EXPECT_EQ(PileCommandesCourante().Profondeur, 0u);
 }
 
@@ -97,37 +97,37 @@ TEST_F(Civilites, DeletionRefusesDefaultsAndRepointsTeachers) {
   std::vector<std::pair<uint32_t, uint32_t>> repointages;
   RepointerEnseignantsCivilite = [&](uint32_t ancienne, uint32_t nouvelle) {
     repointages.push_back({ancienne, nouvelle});
-    journal.push_back("repointage");
+    journalCivilitesTest.push_back("repointage");
     EmpilerCommande(CM_MODIFIER_CIVILITE_RESSOURCE);
     EXPECT_EQ(CommandeInitiale(), CM_SUPPRIMER_CIVILITE);
     DepilerCommande();
     XiAllerA(TableCivilites, nouvelle);  // the teachers' setter may move the table
   };
-  CiviliteUtiliseeParEnseignants = [&](uint32_t numero) { return numero == Numero("Dr"); };
+  CiviliteUtiliseeParEnseignants = [&](uint32_t numero) { return numero == NumeroCivilitesTest("Dr"); };
 
   for (const char* nom : {"", "M", "Mlle", "Mme"}) {
-    ASSERT_TRUE(XiAllerA(TableCivilites, Numero(nom)));
+    ASSERT_TRUE(XiAllerA(TableCivilites, NumeroCivilitesTest(nom)));
     EXPECT_TRUE(EstCiviliteParDefaut()) << nom;
     EXPECT_TRUE(EstCiviliteUtilisee()) << nom;
     SupprimerCivilite();
   }
   EXPECT_EQ(XiNombre(TableCivilites), 5);
-  EXPECT_TRUE(journal.size() == 5u) << "only the five creations were notified";
-  EXPECT_TRUE(EstCiviliteUtiliseeNumero(Numero("Dr")));
+  EXPECT_TRUE(journalCivilitesTest.size() == 5u) << "only the five creations were notified";
+  EXPECT_TRUE(EstCiviliteUtiliseeNumero(NumeroCivilitesTest("Dr")));
 
-  journal.clear();
-  const uint32_t dr = Numero("Dr");
+  journalCivilitesTest.clear();
+  const uint32_t dr = NumeroCivilitesTest("Dr");
   SupprimerCiviliteNumero(dr);
-  EXPECT_EQ(repointages, (std::vector<std::pair<uint32_t, uint32_t>>{{dr, Numero("")}}));
-  EXPECT_EQ(journal, (std::vector<std::string>{"repointage", "notif2:1:0:Dr"}));
+  EXPECT_EQ(repointages, (std::vector<std::pair<uint32_t, uint32_t>>{{dr, NumeroCivilitesTest("")}}));
+  EXPECT_EQ(journalCivilitesTest, (std::vector<std::string>{"repointage", "notif2:1:0:Dr"}));
   EXPECT_EQ(XiNombre(TableCivilites), 4);
 
   // A name that differs from a default's text only by case is no default.
-  ASSERT_TRUE(XiAllerA(TableCivilites, Numero("Mme")));
+  ASSERT_TRUE(XiAllerA(TableCivilites, NumeroCivilitesTest("Mme")));
   ASSERT_TRUE(ModifierNomCivilite("MME"));
   EXPECT_FALSE(EstCiviliteParDefaut());
   SupprimerCivilite();
-  EXPECT_EQ(Noms(), (std::vector<std::string>{"", "M", "Mlle"}));
+  EXPECT_EQ(NomsCivilitesTest(), (std::vector<std::string>{"", "M", "Mlle"}));
   EXPECT_EQ(PileCommandesCourante().Profondeur, 0u);
 }
 
@@ -209,7 +209,7 @@ TEST_F(Civilites, ThroughTheServerNothingChangesUntilTheOrderComesBack) {
   EXPECT_EQ(envois.back().commande, CM_SUPPRIMER_CIVILITE);
   EXPECT_EQ(envois.back().payload, "");
   EXPECT_EQ(XiNombre(TableCivilites), 1);
-  EXPECT_TRUE(journal.empty()) << "no local notification on the server road";
+  EXPECT_TRUE(journalCivilitesTest.empty()) << "no local notification on the server road";
   // A refused creation answers false.
   Liaison.EnvoyerCommandeServeur = [](uint32_t, int32_t, int32_t, const void*, bool, void*, int32_t) -> uint8_t {
     return 0;

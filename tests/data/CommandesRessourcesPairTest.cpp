@@ -42,7 +42,7 @@ struct Recue {
 };
 
 // A stored resource record: zero but for a name, an order and a kind.
-std::string Ressource(const std::string& nom, uint8_t ordre, uint8_t genre, uint8_t partition = 0) {
+std::string RessourceCommandesRessourcesPairTest(const std::string& nom, uint8_t ordre, uint8_t genre, uint8_t partition = 0) {
   std::string o(kTailleRessourceStockee, '\0');
   o[132] = static_cast<char>(partition);
   o[81] = static_cast<char>(nom.size());
@@ -68,8 +68,8 @@ class CommandesRessourcesPair : public ::testing::Test {
     InscrireToutesLesTables();
     // Resources of ids 560 (teacher), 1120 (class), 1680 (TD group), 2240 (room), 2800 (room).
     std::string bloc(kTailleRessourceStockee, '\xFF');
-    bloc += Ressource("Martin", 1, kGenreEnseignant) + Ressource("6A", 2, kGenreClasse) +
-            Ressource("G1", 3, kGenreTD, 1) + Ressource("B12", 4, kGenreSalle) + Ressource("B13", 5, kGenreSalle);
+    bloc += RessourceCommandesRessourcesPairTest("Martin", 1, kGenreEnseignant) + RessourceCommandesRessourcesPairTest("6A", 2, kGenreClasse) +
+            RessourceCommandesRessourcesPairTest("G1", 3, kGenreTD, 1) + RessourceCommandesRessourcesPairTest("B12", 4, kGenreSalle) + RessourceCommandesRessourcesPairTest("B13", 5, kGenreSalle);
     LireEnregistrementsTable(NumeroTableRessources(), reinterpret_cast<const uint8_t*>(bloc.data()), bloc.size());
     // A partition of id 44 for the class.
     std::string partitions(kTaillePartitionStockee, '\xFF');

@@ -27,20 +27,20 @@
 
 namespace {
 
-std::vector<std::string> journal;
+std::vector<std::string> journalCommandesRessourcesTest;
 
 void NoterRessource(uint8_t op, int32_t, int32_t) {
-  if (op != kOperationModification) journal.push_back("ressource" + std::to_string(op) + ":" + NomRessourceCourante());
+  if (op != kOperationModification) journalCommandesRessourcesTest.push_back("ressource" + std::to_string(op) + ":" + NomRessourceCourante());
 }
 void NoterRelation(uint8_t op, int32_t, int32_t) {
-  if (op == kOperationSuppression) journal.push_back("relation-");
+  if (op == kOperationSuppression) journalCommandesRessourcesTest.push_back("relation-");
 }
 void NoterLien(uint8_t op, int32_t, int32_t) {
-  if (op == kOperationSuppression) journal.push_back("lien-");
+  if (op == kOperationSuppression) journalCommandesRessourcesTest.push_back("lien-");
 }
 
 std::function<void()> Noter(const std::string& quoi) {
-  return [quoi] { journal.push_back(quoi); };
+  return [quoi] { journalCommandesRessourcesTest.push_back(quoi); };
 }
 
 class CommandesRessources : public ::testing::Test {
@@ -55,7 +55,7 @@ class CommandesRessources : public ::testing::Test {
     // One calendar record (the default one) in the calendars' table.
     ASSERT_TRUE(CreerCalendriersParDefaut());
     ASSERT_TRUE(CreerRessourcesParDefaut());
-    journal.clear();
+    journalCommandesRessourcesTest.clear();
   }
   void TearDown() override {
     Liaison = {};
@@ -81,18 +81,18 @@ TEST_F(CommandesRessources, CreationCascadesAndTheBlankResources) {
   CascadesRessources.AffecterLibelleClasse = Noter("libelle-classe");
   CascadesRessources.AffecterLibelleSalle = Noter("libelle-salle");
   CascadesRessources.CopierIntervallesElement = [](uint32_t source, uint32_t) {
-    journal.push_back("intervalles:" + std::to_string(GenreDeLaRessource(source)));
+    journalCommandesRessourcesTest.push_back("intervalles:" + std::to_string(GenreDeLaRessource(source)));
   };
   const uint32_t prof = Creer(kGenreEnseignant, "Martin");
   ASSERT_NE(prof, 0u);
-  EXPECT_EQ(journal, (std::vector<std::string>{"quotites", "intervalles:0"}));
+  EXPECT_EQ(journalCommandesRessourcesTest, (std::vector<std::string>{"quotites", "intervalles:0"}));
   EXPECT_EQ(TableRessources->Enseignant.MotDePasse[0], 0) << "no password made of the name";
   EXPECT_TRUE(ChercherRelationPropre(prof));
   EXPECT_EQ(XiNumeroCourant(TableRessources), prof) << "left on the new resource";
 
-  journal.clear();
+  journalCommandesRessourcesTest.clear();
   const uint32_t classe = Creer(kGenreClasse, "6A");
-  EXPECT_EQ(journal, (std::vector<std::string>{"libelle-classe", "intervalles:2"}));
+  EXPECT_EQ(journalCommandesRessourcesTest, (std::vector<std::string>{"libelle-classe", "intervalles:2"}));
   const uint32_t options = PartitionOptionsDeClasse(classe);
   ASSERT_NE(options, 0u) << "a class gets its options partition";
   ASSERT_TRUE(CreerPartition("TD", classe));
@@ -149,8 +149,8 @@ TEST_F(CommandesRessources, DeletionCascadesInOrder) {
   CascadesRessources.SupprimerLibelleClasse = Noter("libelle-classe");
   CascadesRessources.SupprimerLibelleSalle = Noter("libelle-salle");
   CascadesRessources.SupprimerIntervallesElement = Noter("intervalles");
-  CascadesRessources.SupprimerRelationsFamilleDeLElement = [](int32_t g) { journal.push_back("familles" + std::to_string(g)); };
-  CascadesRessources.SupprimerApportsDElement = [](int32_t g) { journal.push_back("apports" + std::to_string(g)); };
+  CascadesRessources.SupprimerRelationsFamilleDeLElement = [](int32_t g) { journalCommandesRessourcesTest.push_back("familles" + std::to_string(g)); };
+  CascadesRessources.SupprimerApportsDElement = [](int32_t g) { journalCommandesRessourcesTest.push_back("apports" + std::to_string(g)); };
   CascadesRessources.SupprimerQuotitesProfesseur = Noter("quotites");
   const uint32_t classe = Creer(kGenreClasse, "6A");
   ASSERT_TRUE(CreerPartition("TD", classe));
@@ -158,14 +158,14 @@ TEST_F(CommandesRessources, DeletionCascadesInOrder) {
   ASSERT_NE(g1, 0u);
   const uint32_t prof = Creer(kGenreEnseignant, "Martin");
   Observer();
-  journal.clear();
+  journalCommandesRessourcesTest.clear();
 
   ASSERT_TRUE(XiAllerA(TableRessources, prof));
   SupprimerRessource();
-  EXPECT_EQ(journal, (std::vector<std::string>{"eleves", "periodes", "acces", "relation-", "libelle-classe",
+  EXPECT_EQ(journalCommandesRessourcesTest, (std::vector<std::string>{"eleves", "periodes", "acces", "relation-", "libelle-classe",
                                                "libelle-salle", "intervalles", "familles1", "apports1", "quotites",
                                                "ressource2:Martin"}));
-  journal.clear();
+  journalCommandesRessourcesTest.clear();
   // A class deletes its partitions first, and their parts with their own cascades.
   ASSERT_TRUE(XiAllerA(TableRessources, classe));
   SupprimerRessource();
@@ -176,7 +176,7 @@ TEST_F(CommandesRessources, DeletionCascadesInOrder) {
       // then the class itself (its options partition held no part)
       "eleves", "periodes", "acces", "relation-", "libelle-classe", "libelle-salle", "intervalles", "familles2",
       "apports1", "ressource2:6A"};
-  EXPECT_EQ(journal, attendu);
+  EXPECT_EQ(journalCommandesRessourcesTest, attendu);
   EXPECT_EQ(XiNombre(TablePartitions), 0);
   EXPECT_FALSE(RessourceExiste(g1));
   // The blank resource cannot be deleted.
@@ -267,7 +267,7 @@ TEST_F(CommandesRessources, RoomCountAnswers) {
   XiAllerA(TableRessources, groupe);
   analyse = 4;
   EXPECT_TRUE(ModifierNombreSallesRessource(1));
-  EXPECT_EQ(journal, (std::vector<std::string>{"detacher", "dissocier"}));
+  EXPECT_EQ(journalCommandesRessourcesTest, (std::vector<std::string>{"detacher", "dissocier"}));
   LiensCours = {};
   XiDetruireTable(liens);
 }

@@ -24,13 +24,13 @@
 
 namespace {
 
-struct LienTest {
+struct LienTestComposantesGroupesTest {
   uint32_t Ressource;
   uint32_t Cours;
   uint8_t Genre;
   uint8_t Semaines[7];
 };
-struct CoursTest {
+struct CoursTestComposantesGroupesTest {
   uint8_t Semaines[7];
 };
 
@@ -46,7 +46,7 @@ class ComposantesGroupes : public ::testing::Test {
     InscrireToutesLesTables();
     ASSERT_TRUE(CreerCalendriersParDefaut());
     ASSERT_TRUE(CreerRessourcesParDefaut());
-    XiCreerTable(liens, 0, sizeof(LienTest), 2);
+    XiCreerTable(liens, 0, sizeof(LienTestComposantesGroupesTest), 2);
     XiDefinirIndex(liens, 1, 2, false);
     XiDefinirSegment(liens, 1, 1, &liens->Ressource, 4, ComparerCardinal);
     XiDefinirSegment(liens, 1, 2, &liens->Cours, 4, ComparerCardinal);
@@ -54,14 +54,14 @@ class ComposantesGroupes : public ::testing::Test {
     XiDefinirSegment(liens, 2, 1, &liens->Cours, 4, ComparerCardinal);
     XiDefinirSegment(liens, 2, 2, &liens->Genre, 1, ComparerOctet);
     XiDefinirSegment(liens, 2, 3, &liens->Ressource, 4, ComparerCardinal);
-    XiCreerTable(cours, 0, sizeof(CoursTest), 0);
+    XiCreerTable(cours, 0, sizeof(CoursTestComposantesGroupesTest), 0);
     LiensCours.TableLiens = reinterpret_cast<void**>(&liens);
-    LiensCours.DecalageRessource = offsetof(LienTest, Ressource);
-    LiensCours.DecalageCours = offsetof(LienTest, Cours);
-    LiensCours.DecalageGenre = offsetof(LienTest, Genre);
-    LiensCours.DecalageSemaines = offsetof(LienTest, Semaines);
+    LiensCours.DecalageRessource = offsetof(LienTestComposantesGroupesTest, Ressource);
+    LiensCours.DecalageCours = offsetof(LienTestComposantesGroupesTest, Cours);
+    LiensCours.DecalageGenre = offsetof(LienTestComposantesGroupesTest, Genre);
+    LiensCours.DecalageSemaines = offsetof(LienTestComposantesGroupesTest, Semaines);
     LiensCours.TableCours = reinterpret_cast<void**>(&cours);
-    LiensCours.DecalageSemainesCours = offsetof(CoursTest, Semaines);
+    LiensCours.DecalageSemainesCours = offsetof(CoursTestComposantesGroupesTest, Semaines);
     // The course floor's part: the component goes into the course's links.
     CrochetsGroupes.AjouterRessourceCours = [this](uint32_t c, uint32_t r) {
       journal.push_back("+" + std::to_string(c) + ":" + std::to_string(r));
@@ -105,8 +105,8 @@ class ComposantesGroupes : public ::testing::Test {
     std::memset(liens->Semaines, 0xFF, 7);
     XiInserer(liens);
   }
-  LienTest* liens = nullptr;
-  CoursTest* cours = nullptr;
+  LienTestComposantesGroupesTest* liens = nullptr;
+  CoursTestComposantesGroupesTest* cours = nullptr;
   std::vector<std::string> journal;
   uint32_t prof = 0, salle = 0, classe = 0, autreClasse = 0, groupe = 0, autreGroupe = 0;
 };

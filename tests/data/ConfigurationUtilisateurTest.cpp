@@ -32,13 +32,13 @@ using velcor::test::Hex;
 
 namespace {
 
-std::string Ecrire() {
+std::string EcrireConfigurationUtilisateurTest() {
   velcor::platform::TMemoryStream flux;
   EcrireConfigurationUtilisateur(flux);
   return std::string(flux.Octets().begin(), flux.Octets().end());
 }
 
-void Lire(const std::string& octets) {
+void LireConfigurationUtilisateurTest(const std::string& octets) {
   velcor::platform::TMemoryStream flux;
   flux.Write(octets.data(), static_cast<int64_t>(octets.size()));
   flux.SetPosition(0);
@@ -94,7 +94,7 @@ TEST_F(Configuration, EmptyUserStreamAndOldFilesGiveTheDefaults) {
   for (const std::string& entete : {Hex("03 00 00 00 00 00 00 00 0A 00 00 00") + std::string(116, '\0') + std::string(300, 'x'),
                                      Hex("05 00 00 00 06 00 00 00 14 00 0A 00") + std::string(116, '\x07')}) {
     ModifierOption(0, 99, true);
-    Lire(entete);
+    LireConfigurationUtilisateurTest(entete);
     EXPECT_EQ(OptionsPlacement[0], kOptionsPlacementParDefaut[0]);
   }
 }
@@ -119,7 +119,7 @@ TEST_F(Configuration, CurrentLayoutWrittenAndReadBack) {
   ASSERT_TRUE(XiInserer(TableRessources));
   const uint32_t prof = XiNumeroCourant(TableRessources);
   ASSERT_TRUE(CreerVisibiliteRessource(prof, 0));
-  const std::string octets = Ecrire();
+  const std::string octets = EcrireConfigurationUtilisateurTest();
   EXPECT_EQ(octets.substr(0, 12), Hex("05 00 00 00 00 00 00 00 06 00 00 00"));
   EXPECT_EQ(Entier(octets, 28), 1);
   EXPECT_EQ(Entier(octets, 76), 2);
@@ -130,7 +130,7 @@ TEST_F(Configuration, CurrentLayoutWrittenAndReadBack) {
 
   InitialiserParametresUtilisateur();
   EXPECT_EQ(NomEtablissementUtilisateur, "");
-  Lire(octets);
+  LireConfigurationUtilisateurTest(octets);
   EXPECT_EQ(ParametresUtilisateur().PremierJourAffiche(), 2);
   EXPECT_EQ(ParametresUtilisateur().NombreJoursAffiches(), 3);
   EXPECT_EQ(ParametresUtilisateur().ColonnesRapport(), 5);
@@ -145,14 +145,14 @@ TEST_F(Configuration, CurrentLayoutWrittenAndReadBack) {
   ASSERT_TRUE(ChercherOrdreGenre(kPlanningSalles, 1));
   EXPECT_EQ(TableOrdrePlanning->Affichee, 0);
   EXPECT_EQ(ChampEnteteConfiguration(204), 3);
-  EXPECT_EQ(Ecrire(), octets) << "written again, byte for byte";
+  EXPECT_EQ(EcrireConfigurationUtilisateurTest(), octets) << "written again, byte for byte";
   std::string nom;
   NomEtablissement(nom);
   EXPECT_EQ(nom, "Mon coll\xE8ge");
 }
 
 TEST_F(Configuration, BlocksOfOtherFloorsAreKeptUnchanged) {
-  std::string octets = Ecrire();
+  std::string octets = EcrireConfigurationUtilisateurTest();
   // A column catalogue of two records (item 18) and grid print properties after item 66.
   const size_t sections = DebutSections(octets);
   size_t p = sections;
@@ -164,8 +164,8 @@ TEST_F(Configuration, BlocksOfOtherFloorsAreKeptUnchanged) {
   // The subjects' section as another floor wrote it: its table has no unit here.
   octets.replace(sections, 12, Hex("01 00 00 00 E4 00 00 00 08 00 00 00 C8 03 00 00 01 00 00 00"));
   octets += Hex("01 02 03 04 05 06 07 08 09");
-  Lire(octets);
-  EXPECT_EQ(Ecrire(), octets);
+  LireConfigurationUtilisateurTest(octets);
+  EXPECT_EQ(EcrireConfigurationUtilisateurTest(), octets);
 }
 
 TEST_F(Configuration, VisibilitySectionsRescaleTheirIdsAndSkipWhatTheyCannotRead) {
@@ -179,7 +179,7 @@ TEST_F(Configuration, VisibilitySectionsRescaleTheirIdsAndSkipWhatTheyCannotRead
   SectionsVisibilite[0].Fixer = [&](const uint8_t (&d)[4]) { fixes.push_back(TableCivilites->Ident * 10 + d[0]); };
   SectionsVisibilite[0].Defauts = [&] { ++defauts; };
   SetPlacementAvecResoluteur(1);  // item 46, after the sections
-  const std::string octets = Ecrire();
+  const std::string octets = EcrireConfigurationUtilisateurTest();
   const size_t p = DebutSections(octets);
   EXPECT_EQ(octets.substr(p, 20), Hex("04 00 00 00 06 00 00 00 08 00 00 00 06 00 00 00 01 00 00 00"));
   auto avecSection = [&](const std::string& section) {
@@ -188,7 +188,7 @@ TEST_F(Configuration, VisibilitySectionsRescaleTheirIdsAndSkipWhatTheyCannotRead
     return o;
   };
   // Written with records of 12 bytes: id 24 (position 2) is now id 12.
-  Lire(avecSection(Hex("02 00 00 00 0C 00 00 00 08 00 00 00 18 00 00 00 00 00 00 00 30 00 00 00 01 00 00 00")));
+  LireConfigurationUtilisateurTest(avecSection(Hex("02 00 00 00 0C 00 00 00 08 00 00 00 18 00 00 00 00 00 00 00 30 00 00 00 01 00 00 00")));
   EXPECT_EQ(fixes, (std::vector<int32_t>{120, 241}));
   EXPECT_EQ(defauts, 2) << "once by the defaults, once by the reading";
   // A stored size of 0 and an entry size of 12 skip the section; the next items are still read.
@@ -196,7 +196,7 @@ TEST_F(Configuration, VisibilitySectionsRescaleTheirIdsAndSkipWhatTheyCannotRead
                                      Hex("01 00 00 00 06 00 00 00 0C 00 00 00 18 00 00 00 00 00 00 00 00 00 00 00")}) {
     fixes.clear();
     SetPlacementAvecResoluteur(0);
-    Lire(avecSection(section));
+    LireConfigurationUtilisateurTest(avecSection(section));
     EXPECT_TRUE(fixes.empty());
     EXPECT_EQ(PlacementAvecResoluteur(), 1) << "the items after the sections are read in their place";
   }
@@ -204,10 +204,10 @@ TEST_F(Configuration, VisibilitySectionsRescaleTheirIdsAndSkipWhatTheyCannotRead
 
 TEST_F(Configuration, ShortStreamKeepsWhatWasRead) {
   NomEtablissementUtilisateur = "Lyc\xE9" "e";
-  const std::string octets = Ecrire();
+  const std::string octets = EcrireConfigurationUtilisateurTest();
   InitialiserParametresUtilisateur();
   // Cut inside item 9: the name (item 5) is read, the rest has its defaults.
-  Lire(octets.substr(0, 256 + 11 + 68 + 8 + 8 + 260 + 100));
+  LireConfigurationUtilisateurTest(octets.substr(0, 256 + 11 + 68 + 8 + 8 + 260 + 100));
   EXPECT_EQ(NomEtablissementUtilisateur, "Lyc\xE9" "e");
   EXPECT_EQ(XiNombre(TableOrdrePlanning), 30);
 }
@@ -295,7 +295,7 @@ TEST_F(Configuration, OlderPrintLayoutsFillTheStartOfTheirRecords) {
 
   // 3.1.11: timetable blocks of 4472 bytes, plannings of 2744.
   std::string o = debut(3, 1, 11) + bloc(std::string(4472, '\xAB')) + bloc(plannings);
-  Lire(o);
+  LireConfigurationUtilisateurTest(o);
   const uint8_t* p = ParametresImpressionPlannings;
   EXPECT_EQ(p[0], 7);
   EXPECT_EQ(p[4], 0);
@@ -313,7 +313,7 @@ TEST_F(Configuration, OlderPrintLayoutsFillTheStartOfTheirRecords) {
   o = debut(3, 1, 2) + bloc(std::string(4444, '\xAB')) + bloc(std::string(2704, '\xCD')) +
       bloc(std::string(7808, '\0')) + bloc(std::string(6984, '\0')) + bloc(std::string(4428, '\0')) +
       bloc(std::string(604, '\0')) + bloc(Hex("00 01 00 01 00 01"));
-  Lire(o);
+  LireConfigurationUtilisateurTest(o);
   EXPECT_EQ(ParametresImpressionGrilles[91], 1);
   EXPECT_EQ(ParametresImpressionGrilles[0], 0);
   EXPECT_EQ(ParametresImpressionPlannings[0], 1);
@@ -341,16 +341,16 @@ TEST_F(Configuration, StudentModuleAndCurriculumFlagsTravelInTheirSections) {
   XiModifier(TableModules);
   velcor::platform::TMemoryStream base;
   ASSERT_TRUE(EcrireBaseDansFlux(base));  // the records get their ids
-  const std::string octets = Ecrire();
+  const std::string octets = EcrireConfigurationUtilisateurTest();
   // Everything back to 1, then the stream's 0s come back.
   InitialiserParametresUtilisateur();
   EXPECT_EQ(marque(a), 1);
-  Lire(octets);
+  LireConfigurationUtilisateurTest(octets);
   EXPECT_EQ(marque(a), 0);
   EXPECT_EQ(marque(b), 1);
   XiAllerA(TableModules, m);
   EXPECT_EQ(TableModules->DansExtraction, 0);
-  EXPECT_EQ(Ecrire(), octets);
+  EXPECT_EQ(EcrireConfigurationUtilisateurTest(), octets);
 }
 
 }  // namespace

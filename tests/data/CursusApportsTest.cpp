@@ -29,14 +29,14 @@ using velcor::test::Hex;
 
 namespace {
 
-struct Envoi {
+struct EnvoiCursusApportsTest {
   uint32_t commande;
   int32_t parametre;
   std::string payload;
 };
 
 // Records of the given ids read as orders of the server; `remplir` writes the k-th stored record.
-void Inserer(int32_t emplacement, std::initializer_list<int32_t> idents,
+void InsererCursusApportsTest(int32_t emplacement, std::initializer_list<int32_t> idents,
              const std::function<void(uint8_t*, int)>& remplir = nullptr) {
   int k = 0;
   for (int32_t ident : idents) {
@@ -52,7 +52,7 @@ void Inserer(int32_t emplacement, std::initializer_list<int32_t> idents,
 }
 
 // A resource of a kind, named, in a partition (by number), with a distinct order number.
-void Ressource(uint8_t* o, uint8_t genre, const char* nom, uint32_t partition, int ordre) {
+void RessourceCursusApportsTest(uint8_t* o, uint8_t genre, const char* nom, uint32_t partition, int ordre) {
   o[81] = static_cast<uint8_t>(std::strlen(nom));
   std::memcpy(o + 82, nom, std::strlen(nom));
   o[132] = static_cast<uint8_t>(partition);
@@ -118,18 +118,18 @@ class CursusApports : public ::testing::Test {
     tp = Typologie("TP");
     option = Typologie("Option");
     aucun = Typologie("Aucun");
-    Inserer(kEmplacementMatieres, {228, 456});
-    Inserer(kEmplacementRessources, {560, 1120, 1680, 2240, 2800, 3360, 3920}, [](uint8_t* o, int k) {
+    InsererCursusApportsTest(kEmplacementMatieres, {228, 456});
+    InsererCursusApportsTest(kEmplacementRessources, {560, 1120, 1680, 2240, 2800, 3360, 3920}, [](uint8_t* o, int k) {
       static const struct {
         uint8_t genre;
         const char* nom;
         uint32_t partition;
       } r[] = {{2, "1A", 0},   {3, "G1", 1},    {3, "G2", 1}, {3, "G3", 1},
                {4, "Latin", 2}, {3, "", 1},     {0, "Prof", 0}};
-      Ressource(o, r[k].genre, r[k].nom, r[k].partition, k + 1);
+      RessourceCursusApportsTest(o, r[k].genre, r[k].nom, r[k].partition, k + 1);
     });
     // Partition 1 "T" (the TD groups) and partition 2, unnamed (the options), of the class 560.
-    Inserer(kEmplacementPartitions, {44, 88}, [](uint8_t* o, int k) {
+    InsererCursusApportsTest(kEmplacementPartitions, {44, 88}, [](uint8_t* o, int k) {
       if (k == 0) {
         o[0] = 1;
         o[1] = 'T';
@@ -177,7 +177,7 @@ class CursusApports : public ::testing::Test {
   }
   uint32_t ApportCourant() const { return XiNumeroCourant(TableApportsMatieres); }
 
-  std::vector<Envoi> envois;
+  std::vector<EnvoiCursusApportsTest> envois;
   uint32_t cours = 0, td = 0, tp = 0, option = 0, aucun = 0;
 };
 
@@ -442,7 +442,7 @@ TEST_F(CursusApports, StoredRecordsAreReadAndWrittenByIds) {
   Lire(kEmplacementModules, Hex("06 43 6F 6D 70 74 61") + std::string(45, '\0'));
   Lire(kEmplacementTypologiesCours, Hex("05 43 6F 75 72 73") + std::string(10, '\0') +
                                         Hex("0F 00 00 FF 02 00 00 00 01 00 00 00"));
-  Inserer(kEmplacementMatieres, {228});
+  InsererCursusApportsTest(kEmplacementMatieres, {228});
 
   // A contribution of curriculum 52, subject 228, typology 28 (Cours); a module's; a resource's is
   // not read; nor one whose typology is 0.
@@ -464,7 +464,7 @@ TEST_F(CursusApports, StoredRecordsAreReadAndWrittenByIds) {
   // Links and period relations.
   Lire(kEmplacementRelationsCursusModules, Hex("34 00 00 00 34 00 00 00") + Hex("34 00 00 00 68 00 00 00"));
   EXPECT_EQ(XiNombre(TableRelationsCursusModules), 1);  // module 104 is missing
-  Inserer(kEmplacementRessources, {560}, [](uint8_t* o, int) { Ressource(o, 2, "1A", 0, 1); });
+  InsererCursusApportsTest(kEmplacementRessources, {560}, [](uint8_t* o, int) { RessourceCursusApportsTest(o, 2, "1A", 0, 1); });
   Lire(kEmplacementRelationsApportsPeriodes,
        Hex("30 02 00 00 14 00 00 00 00 00 00 00 00 00 00 00 01 00 00 00") +
            Hex("30 02 00 00 28 00 00 00 6F 00 00 00 02 00 00 00 00 00 00 00"));
@@ -479,7 +479,7 @@ TEST_F(CursusApports, OlderBasesConvertTheirContributionsAndCurricula) {
   CreerToutesLesTables();
   InscrireToutesLesTables();
   ASSERT_TRUE(CreerTypologiesCoursParDefaut());
-  Inserer(kEmplacementMatieres, {228});
+  InsererCursusApportsTest(kEmplacementMatieres, {228});
   Lire(kEmplacementCursus, Hex("05 44 72 6F 69 74") + std::string(25, '\0'));
   ASSERT_TRUE(XiPremier(TableCursus, 0));
   EXPECT_EQ(LibelleCursusCourant(), "Droit");
@@ -494,8 +494,8 @@ TEST_F(CursusApports, OlderBasesConvertTheirContributionsAndCurricula) {
   VersionBase = {"", 2, 0, 10, 0};
   CreerToutesLesTables();
   InscrireToutesLesTables();
-  Inserer(kEmplacementMatieres, {228});
-  Inserer(kEmplacementRessources, {560}, [](uint8_t* o, int) { Ressource(o, 0, "Prof", 0, 1); });
+  InsererCursusApportsTest(kEmplacementMatieres, {228});
+  InsererCursusApportsTest(kEmplacementRessources, {560}, [](uint8_t* o, int) { RessourceCursusApportsTest(o, 0, "Prof", 0, 1); });
   std::string ancien(112, '\0');
   ancien.replace(0, 8, Hex("E4 00 00 00 30 02 00 00"));
   ancien.replace(108, 4, Hex("64 00 00 00"));

@@ -24,7 +24,7 @@ using velcor::test::Hex;
 namespace {
 
 // A stored record of `taille` bytes, zero but for the bytes given at their offsets.
-std::string Stocke(size_t taille, std::initializer_list<std::pair<int, std::string>> champs) {
+std::string StockeElevesTest(size_t taille, std::initializer_list<std::pair<int, std::string>> champs) {
   std::string o(taille, '\0');
   for (const auto& [decalage, hex] : champs) {
     const std::string b = Hex(hex);
@@ -33,14 +33,14 @@ std::string Stocke(size_t taille, std::initializer_list<std::pair<int, std::stri
   return o;
 }
 
-void Lire(int32_t numeroTable, const std::vector<std::string>& enregistrements) {
+void LireElevesTest(int32_t numeroTable, const std::vector<std::string>& enregistrements) {
   const auto* d = DescripteurTable(numeroTable);
   std::string bloc(static_cast<size_t>(d->TailleStockee), '\xFF');
   for (const std::string& e : enregistrements) bloc += e;
   LireEnregistrementsTable(numeroTable, reinterpret_cast<const uint8_t*>(bloc.data()), bloc.size());
 }
 
-struct Envoi {
+struct EnvoiElevesTest {
   uint32_t Commande;
   int32_t Parametre;
   std::string Payload;
@@ -78,14 +78,14 @@ class TableDesEleves : public ::testing::Test {
   uint32_t Creer(const std::string& nom, const std::string& prenom, double date = 0) {
     return CreerEleve(nom, prenom, date) ? XiNumeroCourant(TableEleves) : 0;
   }
-  std::vector<Envoi> envois;
+  std::vector<EnvoiElevesTest> envois;
 };
 
 // Current layout: order 3, identifier "ID7", name "Roy", maiden name "Lu", first names "Ana Bo",
 // address "1 rue", postal code "75001", town id 36, telephones, national number "N1", born on day
 // 36526, place of birth id 36, country id 66, female, repeating, curriculum "C", modality id 61,
 // e-mail "a@b", coded text 01..0D, owner "ABC".
-const std::string kEleve536 = Stocke(536, {{0, "03 00 00 00"},
+const std::string kEleve536 = StockeElevesTest(536, {{0, "03 00 00 00"},
                                            {4, "03 49 44 37"},
                                            {85, "03 52 6F 79"},
                                            {111, "02 4C 75"},
@@ -109,10 +109,10 @@ const std::string kEleve536 = Stocke(536, {{0, "03 00 00 00"},
 
 TEST_F(TableDesEleves, CurrentLayoutReadAndWrittenByHand) {
   // A place "Paris" (id 36), a country (id 66) and a modality (id 61) for the references.
-  Lire(NumerosTables[6], {Stocke(36, {{0, "05 50 61 72 69 73"}})});
-  Lire(NumerosTables[5], {Stocke(66, {{0, "02 46 52"}, {4, "06 46 72 61 6E 63 65"}})});
-  Lire(NumerosTables[4], {Stocke(61, {{0, "01 58"}})});
-  Lire(NumeroTableEleves(), {kEleve536});
+  LireElevesTest(NumerosTables[6], {StockeElevesTest(36, {{0, "05 50 61 72 69 73"}})});
+  LireElevesTest(NumerosTables[5], {StockeElevesTest(66, {{0, "02 46 52"}, {4, "06 46 72 61 6E 63 65"}})});
+  LireElevesTest(NumerosTables[4], {StockeElevesTest(61, {{0, "01 58"}})});
+  LireElevesTest(NumeroTableEleves(), {kEleve536});
   ASSERT_EQ(XiNombre(TableEleves), 1);
   ASSERT_TRUE(AllerAEleveParId(536));
   const TypeEleve& e = *TableEleves;
@@ -156,7 +156,7 @@ TEST_F(TableDesEleves, OlderLayoutsByHand) {
   };
   const std::vector<Cas> cas = {
       {{"", 4, 0, 8, 0},
-       Stocke(456, {{0, "07 00 00 00"},
+       StockeElevesTest(456, {{0, "07 00 00 00"},
                     {4, "03 52 6F 79"},
                     {30, "02 4C 75"},
                     {56, "03 41 6E 61"},
@@ -168,7 +168,7 @@ TEST_F(TableDesEleves, OlderLayoutsByHand) {
                     {446, "03 41 42 43"}}),
        "Roy", "Ana", "Lu", "1 rue", "", "C", "a@b", "ABC", true},
       {{"", 4, 0, 5, 0},
-       Stocke(448, {{0, "07 00 00 00"},
+       StockeElevesTest(448, {{0, "07 00 00 00"},
                     {4, "03 52 6F 79"},
                     {30, "02 4C 75"},
                     {56, "03 41 6E 61"},
@@ -179,7 +179,7 @@ TEST_F(TableDesEleves, OlderLayoutsByHand) {
                     {440, "03 41 42 43"}}),
        "Roy", "Ana", "Lu", "1 rue", "", "C", "a@b", "ABC", false},
       {{"", 4, 0, 0, 0},
-       Stocke(184, {{0, "07 00 00 00"},
+       StockeElevesTest(184, {{0, "07 00 00 00"},
                     {4, "03 52 6F 79"},
                     {30, "03 41 6E 61"},
                     {80, "00 00 00 00 C0 D5 E1 40"},
@@ -190,9 +190,9 @@ TEST_F(TableDesEleves, OlderLayoutsByHand) {
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.octets.size());
     Ouvrir(c.version);
-    Lire(NumerosTables[4], {Stocke(61, {{0, "01 58"}})});
+    LireElevesTest(NumerosTables[4], {StockeElevesTest(61, {{0, "01 58"}})});
     ASSERT_EQ(DescripteurTable(NumeroTableEleves())->TailleStockee, static_cast<int32_t>(c.octets.size()));
-    Lire(NumeroTableEleves(), {c.octets});
+    LireElevesTest(NumeroTableEleves(), {c.octets});
     ASSERT_EQ(XiNombre(TableEleves), 1);
     ASSERT_TRUE(XiPremier(TableEleves, 0));
     EXPECT_EQ(TableEleves->Ordre, 7u);
@@ -297,7 +297,7 @@ TEST_F(TableDesEleves, PayloadsSentToTheServer) {
   ASSERT_NE(Creer("Roy", "Ana", 36526), 0u);
   TableEleves->Ident = 1072;
   XiModifier(TableEleves);
-  Lire(NumerosTables[6], {Stocke(36, {{0, "01 50"}})});
+  LireElevesTest(NumerosTables[6], {StockeElevesTest(36, {{0, "01 50"}})});
   Connecter(1, Hex("1C 0C 00 00"));
   EXPECT_TRUE(CreerEleve("Lu", "Bo", 36526));
   EXPECT_TRUE(ModifierCodePostalEleve("75001"));
@@ -308,7 +308,7 @@ TEST_F(TableDesEleves, PayloadsSentToTheServer) {
   ASSERT_EQ(envois.size(), 4u);
   EXPECT_EQ(envois[0].Commande, CM_CREER_ELEVE);
   EXPECT_EQ(envois[0].Parametre, 0);
-  EXPECT_EQ(envois[0].Payload, Stocke(64, {{0, "02 4C 75"}, {26, "02 42 6F"}, {56, "00 00 00 00 C0 D5 E1 40"}}));
+  EXPECT_EQ(envois[0].Payload, StockeElevesTest(64, {{0, "02 4C 75"}, {26, "02 42 6F"}, {56, "00 00 00 00 C0 D5 E1 40"}}));
   EXPECT_EQ(envois[1].Commande, CM_MODIFIER_CODEPOSTAL_ELEVE);
   EXPECT_EQ(envois[1].Parametre, 1072);
   EXPECT_EQ(envois[1].Payload, Hex("05 37 35 30 30 31"));

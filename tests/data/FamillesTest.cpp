@@ -27,7 +27,7 @@ using velcor::test::Hex;
 
 namespace {
 
-void Lire(int32_t numeroTable, const std::string& enregistrements) {
+void LireFamillesTest(int32_t numeroTable, const std::string& enregistrements) {
   const auto* d = DescripteurTable(numeroTable);
   const std::string bloc = std::string(static_cast<size_t>(d->TailleStockee), '\xFF') + enregistrements;
   LireEnregistrementsTable(numeroTable, reinterpret_cast<const uint8_t*>(bloc.data()), bloc.size());
@@ -65,7 +65,7 @@ class DesFamilles : public ::testing::Test {
 TEST_F(DesFamilles, StoredFamiliesAndLegacyKinds) {
   // Current layout by hand, read and written back.
   const std::string cfa = Hex("00 03 43 46 41 00 00 00 00 00 00 00 00 00 00");
-  Lire(NumeroTableFamilles(), cfa + Hex("03 06 45 6C 65 76 65 73 00 00 00 00 00 00 00"));
+  LireFamillesTest(NumeroTableFamilles(), cfa + Hex("03 06 45 6C 65 76 65 73 00 00 00 00 00 00 00"));
   ASSERT_TRUE(PositionnerFamille(15));
   EXPECT_EQ(NomFamilleCourante(), "CFA");
   EXPECT_EQ(TableFamilles->Genre, kFamilleMatieres);
@@ -104,7 +104,7 @@ TEST_F(DesFamilles, StoredFamiliesAndLegacyKinds) {
     o[0] = static_cast<char>(c.stocke);
     o[1] = static_cast<char>(c.nom.size());
     o.replace(2, c.nom.size(), c.nom);
-    Lire(NumeroTableFamilles(), o);
+    LireFamillesTest(NumeroTableFamilles(), o);
     ASSERT_TRUE(XiPremier(TableFamilles, 0));
     EXPECT_EQ(TableFamilles->Genre, c.genre);
     EXPECT_EQ(NomFamilleCourante(), c.lu);
@@ -113,8 +113,8 @@ TEST_F(DesFamilles, StoredFamiliesAndLegacyKinds) {
 
 TEST_F(DesFamilles, StoredSubFamiliesAndTheirOldNames) {
   Ouvrir({"", 2, 0, 80, 0}, false);
-  Lire(NumeroTableFamilles(), Hex("00 06 44 75 76 61 6E 65 00 00 00 00 00 00 00"));  // "Duvane", id 15
-  Lire(NumeroTableSousFamilles(), Hex("0F 00 00 00 03 4E 6F 4E 00 00 00 00 00 00 00 00 00 00 00 00") +  // "NoN"
+  LireFamillesTest(NumeroTableFamilles(), Hex("00 06 44 75 76 61 6E 65 00 00 00 00 00 00 00"));  // "Duvane", id 15
+  LireFamillesTest(NumeroTableSousFamilles(), Hex("0F 00 00 00 03 4E 6F 4E 00 00 00 00 00 00 00 00 00 00 00 00") +  // "NoN"
                                       Hex("0F 00 00 00 08 66 61 66 20 28 61 31 29 00 00 00 00 00 00 00") +  // "faf (a1)"
                                       Hex("63 00 00 00 01 58 00 00 00 00 00 00 00 00 00 00 00 00 00 00"));  // no family
   ASSERT_EQ(XiNombre(TableSousFamilles), 2);
@@ -229,12 +229,12 @@ TEST_F(DesFamilles, MembershipsOnePerFamilyAndByRank) {
 
 TEST_F(DesFamilles, StoredMembershipsByHand) {
   // Family "Sport" id 15 (students), sub-family "Foot" id 20, student id 1072.
-  Lire(NumeroTableFamilles(), Hex("03 05 53 70 6F 72 74 00 00 00 00 00 00 00 00"));
-  Lire(NumeroTableSousFamilles(), Hex("0F 00 00 00 04 46 6F 6F 74 00 00 00 00 00 00 00 00 00 00 00"));
+  LireFamillesTest(NumeroTableFamilles(), Hex("03 05 53 70 6F 72 74 00 00 00 00 00 00 00 00"));
+  LireFamillesTest(NumeroTableSousFamilles(), Hex("0F 00 00 00 04 46 6F 6F 74 00 00 00 00 00 00 00 00 00 00 00"));
   const uint32_t e = Eleve("A");
   TableEleves->Ident = 1072;
   XiModifier(TableEleves);
-  Lire(NumeroTableRelationsFamilles(), Hex("30 04 00 00 0F 00 00 00 14 00 00 00") +
+  LireFamillesTest(NumeroTableRelationsFamilles(), Hex("30 04 00 00 0F 00 00 00 14 00 00 00") +
                                            Hex("99 00 00 00 0F 00 00 00 14 00 00 00") +  // no such student
                                            Hex("30 04 00 00 0F 00 00 00 63 00 00 00"));  // no such sub-family
   ASSERT_EQ(XiNombre(TableRelationsFamilles), 1);
@@ -246,9 +246,9 @@ TEST_F(DesFamilles, StoredMembershipsByHand) {
 
   // A subject membership of a base older than 2.0.19 is kept with no element.
   Ouvrir({"", 2, 0, 18, 0}, false);
-  Lire(NumeroTableFamilles(), Hex("00 01 4D 00 00 00 00 00 00 00 00 00 00 00 00"));
-  Lire(NumeroTableSousFamilles(), Hex("0F 00 00 00 01 58 00 00 00 00 00 00 00 00 00 00 00 00 00 00"));
-  Lire(NumeroTableRelationsFamilles(), Hex("77 00 00 00 0F 00 00 00 14 00 00 00"));
+  LireFamillesTest(NumeroTableFamilles(), Hex("00 01 4D 00 00 00 00 00 00 00 00 00 00 00 00"));
+  LireFamillesTest(NumeroTableSousFamilles(), Hex("0F 00 00 00 01 58 00 00 00 00 00 00 00 00 00 00 00 00 00 00"));
+  LireFamillesTest(NumeroTableRelationsFamilles(), Hex("77 00 00 00 0F 00 00 00 14 00 00 00"));
   ASSERT_EQ(XiNombre(TableRelationsFamilles), 1);
   ASSERT_TRUE(XiPremier(TableRelationsFamilles, 0));
   EXPECT_EQ(TableRelationsFamilles->Element, 0u);

@@ -45,50 +45,50 @@ class LimiteTailleFichiers {
 };
 
 // A table of 20-byte stored records: int32 value and 16 bytes of text, held as id + value.
-struct Ligne {
+struct LigneFichiersBaseTest {
   int32_t Ident;
   int32_t Valeur;
 };
-Ligne* table = nullptr;
-uint8_t tampon[20];
+LigneFichiersBaseTest* tableFichiersBaseTest = nullptr;
+uint8_t tamponFichiersBaseTest[20];
 
-bool VersMemoire(const void* stocke, void* t, int32_t ident, uint8_t) {
-  auto* l = static_cast<Ligne*>(t);
+bool VersMemoireFichiersBaseTest(const void* stocke, void* t, int32_t ident, uint8_t) {
+  auto* l = static_cast<LigneFichiersBaseTest*>(t);
   std::memcpy(&l->Valeur, stocke, 4);
   l->Ident = ident;
   return true;
 }
-bool VersStocke(void* t, void* stocke, int32_t ident, uint8_t) {
-  auto* l = static_cast<Ligne*>(t);
+bool VersStockeFichiersBaseTest(void* t, void* stocke, int32_t ident, uint8_t) {
+  auto* l = static_cast<LigneFichiersBaseTest*>(t);
   std::memcpy(stocke, &l->Valeur, 4);
   std::memcpy(static_cast<uint8_t*>(stocke) + 4, "abc", 3);
   l->Ident = ident;
   return true;
 }
-bool Positionner(int32_t) { return false; }
+bool PositionnerFichiersBaseTest(int32_t) { return false; }
 
 class FichiersTables : public ::testing::Test {
  protected:
   void SetUp() override {
     LibererToutesLesTables();
-    XiCreerTable(table, 0, sizeof(Ligne), 0);
-    ASSERT_EQ(EnregistrerTablePersistante(tampon, reinterpret_cast<void**>(&table), 20, ".TST", VersMemoire,
-                                          VersStocke, nullptr, 0, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                          Positionner, 0),
+    XiCreerTable(tableFichiersBaseTest, 0, sizeof(LigneFichiersBaseTest), 0);
+    ASSERT_EQ(EnregistrerTablePersistante(tamponFichiersBaseTest, reinterpret_cast<void**>(&tableFichiersBaseTest), 20, ".TST", VersMemoireFichiersBaseTest,
+                                          VersStockeFichiersBaseTest, nullptr, 0, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                          PositionnerFichiersBaseTest, 0),
               1);
     NomFichierBase = dossier / "Ecole.SMP";
   }
   void TearDown() override {
     ViderRegistre();
-    XiDetruireTable(table);
-    table = nullptr;
+    XiDetruireTable(tableFichiersBaseTest);
+    tableFichiersBaseTest = nullptr;
     AfficherMessageFichiers = nullptr;
     NomFichierBase.clear();
   }
   void Inserer(int32_t valeur) {
-    table->Ident = 0;
-    table->Valeur = valeur;
-    ASSERT_TRUE(XiInserer(table));
+    tableFichiersBaseTest->Ident = 0;
+    tableFichiersBaseTest->Valeur = valeur;
+    ASSERT_TRUE(XiInserer(tableFichiersBaseTest));
   }
   DossierTemporaire dossier;
 };
@@ -105,13 +105,13 @@ TEST_F(FichiersTables, ThreeRecordsOfTwentyBytesMakeAnEightyByteFile) {
       "09 00 00 00 61 62 63 00 00 00 00 00 00 00 00 00 00 00 00 00");
   EXPECT_EQ(LireOctets(dossier / "Ecole.TST"), attendu);
   std::vector<int32_t> idents;
-  for (bool b = XiPremier(table, 0); b; b = XiSuivant(table, 0)) idents.push_back(table->Ident);
+  for (bool b = XiPremier(tableFichiersBaseTest, 0); b; b = XiSuivant(tableFichiersBaseTest, 0)) idents.push_back(tableFichiersBaseTest->Ident);
   EXPECT_EQ(idents, (std::vector<int32_t>{20, 40, 60}));
   EXPECT_EQ(NomFichierBase, dossier / "Ecole.TST");
 
   // Saved again: the previous file becomes the backup; an empty table is its header alone.
-  XiDetruireTable(table);
-  XiCreerTable(table, 0, sizeof(Ligne), 0);
+  XiDetruireTable(tableFichiersBaseTest);
+  XiCreerTable(tableFichiersBaseTest, 0, sizeof(LigneFichiersBaseTest), 0);
   ASSERT_TRUE(SauverTableFichier(1, true));
   EXPECT_EQ(LireOctets(dossier / "Ecole_ancien.TST"), attendu);
   EXPECT_EQ(LireOctets(dossier / "Ecole.TST"), std::string(20, '\xFF'));

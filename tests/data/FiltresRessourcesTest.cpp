@@ -18,7 +18,7 @@
 
 namespace {
 
-uint32_t Ajouter(TypeGenreRessource genre, const std::string& nom) {
+uint32_t AjouterFiltresRessourcesTest(TypeGenreRessource genre, const std::string& nom) {
   DefautsRessource(genre);
   EcrireChaineCourte(TableRessources->Nom, kLongueurNom, nom);
   TableRessources->Ordre = ++SequenceRessources;
@@ -33,7 +33,7 @@ struct Journal {
   std::string arret;  // the name on which the routine answers true
 };
 
-bool Noter(void* donnees) {
+bool NoterFiltresRessourcesTest(void* donnees) {
   auto* j = static_cast<Journal*>(donnees);
   j->noms.push_back(NomCourant());
   return NomCourant() == j->arret;
@@ -61,11 +61,11 @@ class FiltresRessources : public ::testing::Test {
     CreerToutesLesTables();
     InscrireToutesLesTables();
     SequenceRessources = 0;
-    prof = Ajouter(kGenreEnseignant, "Durand");
-    classe = Ajouter(kGenreClasse, "6A");
-    td1 = Ajouter(kGenreTD, "TD1");
-    td2 = Ajouter(kGenreTD, "TD2");
-    groupe = Ajouter(kGenreGroupe, "Latin");
+    prof = AjouterFiltresRessourcesTest(kGenreEnseignant, "Durand");
+    classe = AjouterFiltresRessourcesTest(kGenreClasse, "6A");
+    td1 = AjouterFiltresRessourcesTest(kGenreTD, "TD1");
+    td2 = AjouterFiltresRessourcesTest(kGenreTD, "TD2");
+    groupe = AjouterFiltresRessourcesTest(kGenreGroupe, "Latin");
     for (uint32_t r : {prof, classe, td1, td2, groupe}) ASSERT_TRUE(CreerRelationRessources(r, r));
     ASSERT_TRUE(CreerRelationRessources(classe, td1));
     ASSERT_TRUE(CreerRelationRessources(classe, td2));
@@ -80,7 +80,7 @@ class FiltresRessources : public ::testing::Test {
     Journal j;
     j.arret = arret;
     EXPECT_TRUE(XiAllerA(TableRessources, depart));
-    const bool r = ParcourirRessourceEtLiees(avecLiees, false, Noter, &j);
+    const bool r = ParcourirRessourceEtLiees(avecLiees, false, NoterFiltresRessourcesTest, &j);
     if (reponse) *reponse = r;
     EXPECT_EQ(XiNumeroCourant(TableRessources), depart) << "cursor kept";
     const ProfondeursFiltres p = ProfondeursPileFiltres();
@@ -91,14 +91,14 @@ class FiltresRessources : public ::testing::Test {
   uint32_t prof = 0, classe = 0, td1 = 0, td2 = 0, groupe = 0;
 };
 
-using Noms = std::vector<std::string>;
+using NomsFiltresRessourcesTest = std::vector<std::string>;
 
 TEST_F(FiltresRessources, EachResourceBelowTheStartIsGivenOncePerWalk) {
   struct Cas {
     const char* depart;
     uint32_t ressource;
     bool avecLiees;
-    Noms attendus;
+    NomsFiltresRessourcesTest attendus;
   };
   const Cas cas[] = {
       // The class is a component (routine) and the class of TD1 (routine again); TD1 comes once
@@ -115,9 +115,9 @@ TEST_F(FiltresRessources, EachResourceBelowTheStartIsGivenOncePerWalk) {
 
 TEST_F(FiltresRessources, TheFirstTrueAnswerStopsTheWholeWalk) {
   bool reponse = false;
-  EXPECT_EQ(Marcher(groupe, true, "Latin", &reponse), (Noms{"Latin"}));
+  EXPECT_EQ(Marcher(groupe, true, "Latin", &reponse), (NomsFiltresRessourcesTest{"Latin"}));
   EXPECT_TRUE(reponse);
-  EXPECT_EQ(Marcher(groupe, true, "TD1", &reponse), (Noms{"Latin", "6A", "TD1"}));
+  EXPECT_EQ(Marcher(groupe, true, "TD1", &reponse), (NomsFiltresRessourcesTest{"Latin", "6A", "TD1"}));
   EXPECT_TRUE(reponse);
   EXPECT_EQ(Marcher(groupe, true, "", &reponse).size(), 5u);
   EXPECT_FALSE(reponse);
@@ -132,7 +132,7 @@ TEST_F(FiltresRessources, NestedWalksKeepTheirOwnSetsAndMayGoDeeperThanUsual) {
     const uint32_t ici = XiNumeroCourant(TableRessources);
     Journal j;
     EXPECT_TRUE(XiAllerA(TableRessources, classe));
-    ParcourirRessourceEtLiees(false, false, Noter, &j);
+    ParcourirRessourceEtLiees(false, false, NoterFiltresRessourcesTest, &j);
     const ProfondeursFiltres p = ProfondeursPileFiltres();
     EXPECT_EQ(p.Methodes, 1);
     EXPECT_EQ(p.Ensembles, 1);

@@ -51,14 +51,14 @@ std::string Flux(const std::string& civilites, const std::string& section = Sect
   return f;
 }
 
-bool Lire(const std::string& octets, std::string* message = nullptr) {
+bool LireFluxBaseTest(const std::string& octets, std::string* message = nullptr) {
   velcor::platform::TMemoryStream flux;
   flux.Write(octets.data(), static_cast<int64_t>(octets.size()));
   flux.SetPosition(0);
   return LireBaseDepuisFlux(flux, message);
 }
 
-std::vector<std::pair<int32_t, std::string>> Civilites() {
+std::vector<std::pair<int32_t, std::string>> CivilitesFluxBaseTest() {
   std::vector<std::pair<int32_t, std::string>> v;
   if (TableCivilites == nullptr) return v;
   for (bool b = XiPremier(TableCivilites, 0); b; b = XiSuivant(TableCivilites, 0))
@@ -99,9 +99,9 @@ TEST_F(FluxDeLaBase, RecordsAreTakenAtTheirPlacesAndEmptyPlacesSkipped) {
     EXPECT_EQ(total, 41);
     progression.push_back(position);
   };
-  ASSERT_TRUE(Lire(Flux(kVide + kM + kVide + kMme)));
+  ASSERT_TRUE(LireFluxBaseTest(Flux(kVide + kM + kVide + kMme)));
   ProgressionFluxBase = nullptr;
-  EXPECT_EQ(Civilites(), (std::vector<std::pair<int32_t, std::string>>{{6, "M"}, {18, "Mme"}}));
+  EXPECT_EQ(CivilitesFluxBaseTest(), (std::vector<std::pair<int32_t, std::string>>{{6, "M"}, {18, "Mme"}}));
   EXPECT_EQ(NomFichierBase, "Ecole");
   EXPECT_NE(ParametresDeLaBase().RacineHTML.find("Dossier_HTML\\Ecole\\index.htm"), std::string::npos)
       << "a blank HTML root is named after the stream's base";
@@ -109,15 +109,15 @@ TEST_F(FluxDeLaBase, RecordsAreTakenAtTheirPlacesAndEmptyPlacesSkipped) {
   EXPECT_EQ(progression.back(), 41);
   EXPECT_EQ(NombreTablesPersistantes(), kNombreEmplacements);
   // Only record 0; one record and 5 stray bytes.
-  ASSERT_TRUE(Lire(Flux(kVide)));
-  EXPECT_TRUE(Civilites().empty());
-  ASSERT_TRUE(Lire(Flux(kVide + kM + "abcde")));
-  EXPECT_EQ(Civilites(), (std::vector<std::pair<int32_t, std::string>>{{6, "M"}}));
+  ASSERT_TRUE(LireFluxBaseTest(Flux(kVide)));
+  EXPECT_TRUE(CivilitesFluxBaseTest().empty());
+  ASSERT_TRUE(LireFluxBaseTest(Flux(kVide + kM + "abcde")));
+  EXPECT_EQ(CivilitesFluxBaseTest(), (std::vector<std::pair<int32_t, std::string>>{{6, "M"}}));
 }
 
 TEST_F(FluxDeLaBase, WritingRenumbersRecordsToTheirPositions) {
-  ASSERT_TRUE(Lire(Flux(kVide + kVide + kVide + kM + kVide + kVide + kVide + kMme)));
-  EXPECT_EQ(Civilites(), (std::vector<std::pair<int32_t, std::string>>{{18, "M"}, {42, "Mme"}}));
+  ASSERT_TRUE(LireFluxBaseTest(Flux(kVide + kVide + kVide + kM + kVide + kVide + kVide + kMme)));
+  EXPECT_EQ(CivilitesFluxBaseTest(), (std::vector<std::pair<int32_t, std::string>>{{18, "M"}, {42, "Mme"}}));
   velcor::platform::TMemoryStream ecrit;
   ASSERT_TRUE(EcrireBaseDansFlux(ecrit));
   const std::string octets(ecrit.Octets().begin(), ecrit.Octets().end());
@@ -126,9 +126,9 @@ TEST_F(FluxDeLaBase, WritingRenumbersRecordsToTheirPositions) {
   ASSERT_GT(octets.size(), 4 + section.size());
   EXPECT_EQ(octets.substr(0, 4 + section.size()), Bloc(section));
   EXPECT_EQ(octets.substr(4 + section.size(), 4 + 18), Bloc(kVide + kM + kMme));
-  ASSERT_TRUE(Lire(NomBloc("") + octets));
+  ASSERT_TRUE(LireFluxBaseTest(NomBloc("") + octets));
   EXPECT_EQ(NomFichierBase, "") << "a name of length 0";
-  EXPECT_EQ(Civilites(), (std::vector<std::pair<int32_t, std::string>>{{6, "M"}, {12, "Mme"}}));
+  EXPECT_EQ(CivilitesFluxBaseTest(), (std::vector<std::pair<int32_t, std::string>>{{6, "M"}, {12, "Mme"}}));
 }
 
 TEST_F(FluxDeLaBase, TruncatedStreamAtEveryBlockBoundaryLoadsNothing) {
@@ -152,9 +152,9 @@ TEST_F(FluxDeLaBase, TruncatedStreamAtEveryBlockBoundaryLoadsNothing) {
     return 0;
   };
   for (size_t coupe : coupes) {
-    ASSERT_TRUE(Lire(complet));
+    ASSERT_TRUE(LireFluxBaseTest(complet));
     std::string message;
-    EXPECT_FALSE(Lire(complet.substr(0, coupe), &message)) << coupe;
+    EXPECT_FALSE(LireFluxBaseTest(complet.substr(0, coupe), &message)) << coupe;
     EXPECT_EQ(message, "Le flux de la base re\xE7u est tronqu\xE9 ou incoh\xE9rent : la base n'est pas charg\xE9" "e.");
     EXPECT_EQ(NombreTablesPersistantes(), 0) << coupe;
     EXPECT_EQ(TableCivilites, nullptr) << "nothing loaded half-way";
@@ -167,20 +167,20 @@ TEST_F(FluxDeLaBase, TruncatedStreamAtEveryBlockBoundaryLoadsNothing) {
   std::string incoherent = complet;
   const int32_t enorme = 0x7FFFFFFF;
   std::memcpy(incoherent.data() + kTailleBlocNomBase, &enorme, 4);
-  EXPECT_FALSE(Lire(incoherent));
+  EXPECT_FALSE(LireFluxBaseTest(incoherent));
   const int32_t negatif = -4;
   std::memcpy(incoherent.data() + kTailleBlocNomBase, &negatif, 4);
-  EXPECT_FALSE(Lire(incoherent));
+  EXPECT_FALSE(LireFluxBaseTest(incoherent));
 }
 
 TEST_F(FluxDeLaBase, SectionEndingEarlyOrUnusableGridIsRefused) {
   std::string section = Section();
-  EXPECT_FALSE(Lire(Flux(kVide + kM, section.substr(0, 100))));
+  EXPECT_FALSE(LireFluxBaseTest(Flux(kVide + kM, section.substr(0, 100))));
   EXPECT_EQ(TableCivilites, nullptr);
   section[10] = 0;  // hours per day
   section[11] = 0;
   std::string message;
-  EXPECT_FALSE(Lire(Flux(kVide + kM, section), &message));
+  EXPECT_FALSE(LireFluxBaseTest(Flux(kVide + kM, section), &message));
   EXPECT_NE(message.find("grille"), std::string::npos) << message;
   EXPECT_EQ(NombreTablesPersistantes(), 0);
   EXPECT_EQ(Geometrie.HeuresParJour, 10) << "the defaults, not the refused grid";

@@ -24,28 +24,28 @@ using velcor::platform::EncoderDate;
 using velcor::platform::TMemoryStream;
 
 // Bytes of a section written by hand, value by value.
-class Octets {
+class OctetsGlobalesBaseTest {
  public:
-  Octets& Mot(uint16_t v) { return Brut(&v, 2); }
-  Octets& Entier(int32_t v) { return Brut(&v, 4); }
-  Octets& Octet(uint8_t v) { return Brut(&v, 1); }
-  Octets& Date(double v) { return Brut(&v, 8); }
-  Octets& Zeros(size_t n) {
+  OctetsGlobalesBaseTest& Mot(uint16_t v) { return Brut(&v, 2); }
+  OctetsGlobalesBaseTest& Entier(int32_t v) { return Brut(&v, 4); }
+  OctetsGlobalesBaseTest& Octet(uint8_t v) { return Brut(&v, 1); }
+  OctetsGlobalesBaseTest& Date(double v) { return Brut(&v, 8); }
+  OctetsGlobalesBaseTest& Zeros(size_t n) {
     texte_.append(n, '\0');
     return *this;
   }
-  Octets& Texte(const std::string& t) {
+  OctetsGlobalesBaseTest& Texte(const std::string& t) {
     Entier(static_cast<int32_t>(t.size()));
     texte_ += t;
     return *this;
   }
-  Octets& Court(const std::string& t, size_t largeur) {
+  OctetsGlobalesBaseTest& Court(const std::string& t, size_t largeur) {
     Octet(static_cast<uint8_t>(t.size()));
     texte_ += t;
     return Zeros(largeur - t.size());
   }
   // A header of 32 words, given by (byte offset, value) pairs.
-  Octets& Entete(std::initializer_list<std::pair<int, uint16_t>> mots) {
+  OctetsGlobalesBaseTest& Entete(std::initializer_list<std::pair<int, uint16_t>> mots) {
     uint16_t m[32] = {};
     for (auto [offset, valeur] : mots) m[offset / 2] = valeur;
     return Brut(m, sizeof m);
@@ -53,14 +53,14 @@ class Octets {
   const std::string& Texte() const { return texte_; }
 
  private:
-  Octets& Brut(const void* p, size_t n) {
+  OctetsGlobalesBaseTest& Brut(const void* p, size_t n) {
     texte_.append(static_cast<const char*>(p), n);
     return *this;
   }
   std::string texte_;
 };
 
-void Lire(const std::string& octets) {
+void LireGlobalesBaseTest(const std::string& octets) {
   TMemoryStream flux;
   flux.Write(octets.data(), static_cast<int64_t>(octets.size()));
   flux.SetPosition(0);
@@ -141,19 +141,19 @@ TEST_F(SectionGenerale, CurrentLayoutWrittenAndReadBack) {
   EcrireGlobalesBase(flux);
   const std::string octets(flux.Octets().begin(), flux.Octets().end());
   ASSERT_GE(octets.size(), 64u);
-  const std::string entete = Octets()
+  const std::string entete = OctetsGlobalesBaseTest()
                                  .Entete({{0, 5}, {2, 0}, {4, 6}, {6, 24}, {8, 5}, {10, 12}, {12, 62}, {14, 12},
                                           {18, 2}, {20, 3}, {22, 1}, {28, 0}, {32, 10}, {34, 1}, {36, 8},
                                           {38, 13}, {40, 2}, {44, 1}, {46, 1}, {48, 1}, {50, 0}})
                                  .Texte();
   EXPECT_EQ(octets.substr(0, 64), entete);
   EXPECT_EQ(octets.substr(64, 28),
-            Octets().Entier(1800).Entier(111).Entier(222).Entier(333).Entier(444).Entier(5).Entier(666).Texte());
+            OctetsGlobalesBaseTest().Entier(1800).Entier(111).Entier(222).Entier(333).Entier(444).Entier(5).Entier(666).Texte());
   // Start label of slot 3, after the first date, the locked weeks, the verification block and three
   // slots of two labels.
   EXPECT_EQ(octets.substr(92 + 8 + 7 + 20 + 6 * 9, 9), velcor::test::Hex("05 30 39 68 33 30 00 01 01"));
   // The end: obsolete items, links, export record, modules switch, end mark.
-  const std::string fin = Octets()
+  const std::string fin = OctetsGlobalesBaseTest()
                               .Octet(0).Texte("").Entier(0).Date(0)
                               .Octet(1)
                               .Texte("export").Octet(1).Octet(7).Date(0.5).Entier(42)
@@ -162,7 +162,7 @@ TEST_F(SectionGenerale, CurrentLayoutWrittenAndReadBack) {
   EXPECT_EQ(octets.substr(octets.size() - fin.size() - 8), fin + velcor::test::Hex("04 00 00 00 03 46 49 4E"));
 
   Remettre();
-  Lire(octets);
+  LireGlobalesBaseTest(octets);
   EXPECT_EQ(Geometrie.CreneauxParJour, 24);
   EXPECT_EQ(Geometrie.HeuresParJour, 12);
   EXPECT_EQ(Geometrie.CreneauxParHeure, 2);
@@ -223,7 +223,7 @@ TEST_F(SectionGenerale, BlankHtmlRootTakesTheDefaultUnderTheProgramFolder) {
 // Base 2.0.12, the oldest layout read: 4 slots over 2 hours, 5 days; the header's word 12 is the
 // default contribution; 172 bytes to skip; no locked weeks; 14 bytes to skip; labels of 7 bytes.
 TEST_F(SectionGenerale, Version2_0_12ReadFromHandWrittenBytes) {
-  Octets o;
+  OctetsGlobalesBaseTest o;
   o.Entete({{0, 2}, {2, 0}, {4, 12}, {6, 4}, {8, 5}, {10, 2}, {12, 1800}, {14, 40}})
       .Zeros(172)
       .Date(EncoderDate(2025, 9, 1))
@@ -231,7 +231,7 @@ TEST_F(SectionGenerale, Version2_0_12ReadFromHandWrittenBytes) {
   const char* debuts[] = {" 8h00", "08h30", "09h00", "09h30"};
   const char* fins[] = {"08h30", "09h00", "09h30", "10h00"};
   for (int i = 0; i < 4; ++i) o.Court(debuts[i], 6).Court(fins[i], 6);
-  Lire(o.Texte());
+  LireGlobalesBaseTest(o.Texte());
   EXPECT_EQ(VersionBase.Majeure, 2);
   EXPECT_EQ(VersionBase.Release, 12);
   EXPECT_TRUE(BaseDeVersionAncienne());
@@ -258,7 +258,7 @@ TEST_F(SectionGenerale, Version2_0_12ReadFromHandWrittenBytes) {
 
 // Base 4.0.2: working days counted from bit 0, 140 bytes of counters, head-count management on.
 TEST_F(SectionGenerale, Version4_0_2ReadFromHandWrittenBytes) {
-  Octets o;
+  OctetsGlobalesBaseTest o;
   o.Entete({{0, 4}, {2, 0}, {4, 2}, {6, 34}, {8, 5}, {10, 17}, {12, 0x1F}, {14, 40}, {18, 2}, {20, 3}, {22, 7},
             {28, 1}, {32, 11}, {34, 1}, {36, 10}, {38, 20}, {40, 4}, {44, 1}, {46, 1}, {48, 0}, {50, 0}})
       .Entier(900)                                               // contribution
@@ -273,7 +273,7 @@ TEST_F(SectionGenerale, Version4_0_2ReadFromHandWrittenBytes) {
       .Texte("   ")                                              // HTML root, blank
       .Court("Coll\xE8ge", 255)                                  // establishment
       .Octet(1).Entier(0).Texte(" d1 ").Date(3).Octet(0).Date(0.25).Entier(15).Texte("d2").Date(4);
-  Lire(o.Texte());
+  LireGlobalesBaseTest(o.Texte());
   EXPECT_EQ(VersionBase.Build, 7);
   EXPECT_EQ(ParametresDeLaBase().JoursOuvres(), 0x3E) << "bits shifted up by one";
   EXPECT_EQ(Geometrie.JoursParSemaine, 5);
@@ -304,7 +304,7 @@ TEST_F(SectionGenerale, Version4_0_2ReadFromHandWrittenBytes) {
 // Base 3.1.4: one further int32 after the contribution, the two former status defaults, 100 bytes of
 // counters and the obsolete block with its table.
 TEST_F(SectionGenerale, Version3_1_4ReadFromHandWrittenBytes) {
-  Octets o;
+  OctetsGlobalesBaseTest o;
   o.Entete({{0, 3}, {2, 1}, {4, 4}, {6, 2}, {8, 5}, {10, 1}, {12, 0x1F}, {14, 1}})
       .Entier(500).Entier(-1)                            // contribution, ignored int32
       .Entier(1).Entier(2).Entier(3).Entier(4)           // overtime
@@ -317,7 +317,7 @@ TEST_F(SectionGenerale, Version3_1_4ReadFromHandWrittenBytes) {
   o.Octet(1).Texte("r").Court("", 255);
   o.Octet(0).Entier(4).Texte("").Date(0).Octet(0).Date(0).Entier(15).Texte("").Date(0);
   o.Zeros(1352).Entier(2).Entier(8).Zeros(16);           // obsolete block and table
-  Lire(o.Texte());
+  LireGlobalesBaseTest(o.Texte());
   EXPECT_EQ(Globales.AnciensDefautsStatuts[0], 21);
   EXPECT_EQ(Globales.AnciensDefautsStatuts[1], 22);
   EXPECT_EQ(Reglages.CycleT1Professeur, 6);
@@ -329,11 +329,11 @@ TEST_F(SectionGenerale, Version3_1_4ReadFromHandWrittenBytes) {
 }
 
 TEST_F(SectionGenerale, MajorVersionOneKeepsTheHeaderDefaults) {
-  Octets o;
+  OctetsGlobalesBaseTest o;
   o.Entete({{0, 1}, {2, 5}, {4, 0}, {6, 0}, {8, 0}, {10, 0}}).Zeros(172).Date(EncoderDate(2025, 9, 1)).Zeros(14);
   for (int i = 0; i < 20 * 2; ++i) o.Court("08h00", 6);
   o.Zeros(36);  // below 2.0.12
-  Lire(o.Texte());
+  LireGlobalesBaseTest(o.Texte());
   EXPECT_EQ(Geometrie.CreneauxParJour, 20);
   EXPECT_EQ(Geometrie.HeuresParJour, 10);
   EXPECT_EQ(Reglages.ApportProfesseurParDefaut, 0);
@@ -346,8 +346,8 @@ TEST_F(SectionGenerale, UnusableGridIsRefusedAndLoadingEnds) {
   };
   for (const Cas& c : {Cas{20, 0, 62}, Cas{146, 10, 62}, Cas{0, 1, 62}, Cas{4, 8, 62}, Cas{20, 10, 0}, Cas{20, 10, 1}}) {
     const std::string octets =
-        Octets().Entete({{0, 5}, {2, 0}, {4, 6}, {6, c.creneaux}, {8, 5}, {10, c.heures}, {12, c.jours}}).Texte();
-    EXPECT_THROW(Lire(octets), EGrilleBaseInvalide) << c.creneaux << " " << c.heures << " " << c.jours;
+        OctetsGlobalesBaseTest().Entete({{0, 5}, {2, 0}, {4, 6}, {6, c.creneaux}, {8, 5}, {10, c.heures}, {12, c.jours}}).Texte();
+    EXPECT_THROW(LireGlobalesBaseTest(octets), EGrilleBaseInvalide) << c.creneaux << " " << c.heures << " " << c.jours;
     EXPECT_FALSE(ParametresDeLaBase().Chargement());
     Remettre();
   }
@@ -359,10 +359,10 @@ TEST_F(SectionGenerale, SectionEndingInsideAValueRaisesAReadError) {
   const std::string octets(flux.Octets().begin(), flux.Octets().end());
   // Every cut inside the values read (the end mark is not read).
   for (size_t taille : {size_t{64}, size_t{70}, size_t{300}, octets.size() - 9}) {
-    EXPECT_THROW(Lire(octets.substr(0, taille)), velcor::platform::EReadError) << taille;
+    EXPECT_THROW(LireGlobalesBaseTest(octets.substr(0, taille)), velcor::platform::EReadError) << taille;
     Remettre();
   }
-  EXPECT_NO_THROW(Lire(octets.substr(0, octets.size() - 8)));
+  EXPECT_NO_THROW(LireGlobalesBaseTest(octets.substr(0, octets.size() - 8)));
 }
 
 }  // namespace

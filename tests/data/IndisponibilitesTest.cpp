@@ -26,7 +26,7 @@ using velcor::test::Hex;
 
 namespace {
 
-void Inserer(int32_t emplacement, std::initializer_list<int32_t> idents,
+void InsererIndisponibilitesTest(int32_t emplacement, std::initializer_list<int32_t> idents,
              const std::function<void(uint8_t*, int)>& remplir) {
   int k = 0;
   for (int32_t ident : idents) {
@@ -41,7 +41,7 @@ void Inserer(int32_t emplacement, std::initializer_list<int32_t> idents,
   }
 }
 
-TypeDomaineHebdomadaire Semaines(std::initializer_list<int> semaines) {
+TypeDomaineHebdomadaire SemainesIndisponibilitesTest(std::initializer_list<int> semaines) {
   TypeDomaineHebdomadaire d;
   for (int s : semaines) d.Inclure(s);
   return d;
@@ -55,7 +55,7 @@ std::string TexteSemaines(const TypeDomaineHebdomadaire& d) {
 }
 
 DemandeIndisponibilite Demande(int32_t j1, int32_t j2, int32_t c1, int32_t c2,
-                               TypeDomaineHebdomadaire semaines = Semaines({1, 2, 3})) {
+                               TypeDomaineHebdomadaire semaines = SemainesIndisponibilitesTest({1, 2, 3})) {
   DemandeIndisponibilite d;
   d.Semaines = semaines;
   d.PremierJour = j1;
@@ -81,7 +81,7 @@ class Indisponibilites : public ::testing::Test {
     Geometrie.PlacesParSemaine = 50;
     CreerToutesLesTables();
     InscrireToutesLesTables();
-    Inserer(kEmplacementRessources, {560, 1120, 1680, 2240, 2800}, [](uint8_t* o, int k) {
+    InsererIndisponibilitesTest(kEmplacementRessources, {560, 1120, 1680, 2240, 2800}, [](uint8_t* o, int k) {
       const char* noms[] = {"T", "G", "R1", "R2", "P"};
       o[81] = static_cast<uint8_t>(std::strlen(noms[k]));
       std::memcpy(o + 82, noms[k], std::strlen(noms[k]));
@@ -90,7 +90,7 @@ class Indisponibilites : public ::testing::Test {
       o[184] = k == 1 ? 2 : 1;  // room count
       if (k == 4) o[188] = 1;   // protection
     });
-    Inserer(kEmplacementRelationsRessources, {12, 24}, [](uint8_t* o, int k) {
+    InsererIndisponibilitesTest(kEmplacementRelationsRessources, {12, 24}, [](uint8_t* o, int k) {
       const int32_t groupe = 1120, salle = k == 0 ? 1680 : 2240;
       std::memcpy(o, &groupe, 4);
       std::memcpy(o + 4, &salle, 4);
@@ -162,16 +162,16 @@ TEST_F(Indisponibilites, ARequestIsCutIntoOneIntervalOrOnePerDay) {
 TEST_F(Indisponibilites, AMemberRoomTakesOnlyWhatItsGroupHas) {
   EXPECT_EQ(Sur(3, true, Demande(1, 1, 0, 5)), kIndispoFaitEnPartie);  // the group is free
   EXPECT_TRUE(appels.empty());
-  Ajouter(TableIndisponibilitesRessources, 2, kGenreIndisponibilite, 0, 29, Semaines({1, 2, 3}));
-  Ajouter(TableIndisponibilitesRessources, 2, kGenreIndisponibilite, 42, 43, Semaines({2, 5}));
-  EXPECT_EQ(Sur(3, true, Demande(1, 1, 0, 5, Semaines({1, 2}))), kIndispoFait);  // inside the group's
+  Ajouter(TableIndisponibilitesRessources, 2, kGenreIndisponibilite, 0, 29, SemainesIndisponibilitesTest({1, 2, 3}));
+  Ajouter(TableIndisponibilitesRessources, 2, kGenreIndisponibilite, 42, 43, SemainesIndisponibilitesTest({2, 5}));
+  EXPECT_EQ(Sur(3, true, Demande(1, 1, 0, 5, SemainesIndisponibilitesTest({1, 2}))), kIndispoFait);  // inside the group's
   EXPECT_EQ(appels, (std::vector<std::string>{"+3:10-15:1,2"}));
   EXPECT_EQ(Sur(4, true, Demande(4, 4, 0, 9)), kIndispoFaitEnPartie);  // only the overlap, common weeks
   EXPECT_EQ(appels, (std::vector<std::string>{"+4:42-43:2"}));
   // Per day, the group's interval as a rectangle: days 0 to 2, slots 0 to 9 covers slots 2 to 5.
-  EXPECT_EQ(Sur(4, true, Demande(0, 3, 2, 5, Semaines({1}))), kIndispoFaitEnPartie);  // day 3 is free
+  EXPECT_EQ(Sur(4, true, Demande(0, 3, 2, 5, SemainesIndisponibilitesTest({1}))), kIndispoFaitEnPartie);  // day 3 is free
   EXPECT_EQ(appels, (std::vector<std::string>{"+4:2-5:1", "+4:12-15:1", "+4:22-25:1"}));
-  EXPECT_EQ(Sur(4, true, Demande(0, 2, 2, 5, Semaines({1}))), kIndispoFait);
+  EXPECT_EQ(Sur(4, true, Demande(0, 2, 2, 5, SemainesIndisponibilitesTest({1}))), kIndispoFait);
   // A wish is no unavailability: no rule.
   DemandeIndisponibilite voeu = Demande(4, 4, 0, 3);
   voeu.Genre = kGenreVoeu;
@@ -180,8 +180,8 @@ TEST_F(Indisponibilites, AMemberRoomTakesOnlyWhatItsGroupHas) {
 }
 
 TEST_F(Indisponibilites, AGroupKeepsTheWeeksItsRoomsAreUnavailable) {
-  Ajouter(TableIndisponibilitesRessources, 3, kGenreIndisponibilite, 3, 4, Semaines({2, 7}));
-  Ajouter(TableIndisponibilitesRessources, 4, kGenreIndisponibilite, 4, 5, Semaines({3}));
+  Ajouter(TableIndisponibilitesRessources, 3, kGenreIndisponibilite, 3, 4, SemainesIndisponibilitesTest({2, 7}));
+  Ajouter(TableIndisponibilitesRessources, 4, kGenreIndisponibilite, 4, 5, SemainesIndisponibilitesTest({3}));
   EXPECT_EQ(Sur(2, false, Demande(0, 0, 0, 9)), kIndispoFaitEnPartie);
   EXPECT_EQ(appels, (std::vector<std::string>{"-2:0-2:1,2,3", "-2:3-3:1,3", "-2:4-4:1", "-2:5-5:1,2",
                                               "-2:6-9:1,2,3"}));
@@ -197,7 +197,7 @@ TEST_F(Indisponibilites, LimitedAccessAndSelections) {
 
   // Adding: the single rooms after the others; removing: the room groups after the others.
   inserer = false;
-  Ajouter(TableIndisponibilitesRessources, 2, kGenreIndisponibilite, 0, 9, Semaines({1, 2, 3}));
+  Ajouter(TableIndisponibilitesRessources, 2, kGenreIndisponibilite, 0, 9, SemainesIndisponibilitesTest({1, 2, 3}));
   EnsembleCardinaux selection;
   EnsembleInitialiser(selection);
   for (uint32_t r : {3u, 5u, 1u, 2u}) EnsembleAjouterEnFin(r, selection);
@@ -226,11 +226,11 @@ TEST_F(Indisponibilites, CommandsOfTheServerRoad) {
     return 1;
   };
   ASSERT_TRUE(XiAllerA(TableRessources, 1));
-  EXPECT_EQ(AjouterIndisponibiliteRessource(Demande(0, 2, 2, 5, Semaines({1}))), 1);  // the server's result
+  EXPECT_EQ(AjouterIndisponibiliteRessource(Demande(0, 2, 2, 5, SemainesIndisponibilitesTest({1}))), 1);  // the server's result
   EnsembleCardinaux selection;
   EnsembleInitialiser(selection);
   for (uint32_t r : {1u, 3u}) EnsembleAjouterEnFin(r, selection);
-  const CompteursIndisponibilites c = RetirerIndisponibiliteRessources(Demande(0, 0, 0, 9, Semaines({1})), selection);
+  const CompteursIndisponibilites c = RetirerIndisponibiliteRessources(Demande(0, 0, 0, 9, SemainesIndisponibilitesTest({1})), selection);
   EXPECT_EQ(c.Faits, 2);
   EXPECT_EQ(c.EnPartie, 1);
   EnsembleVider(selection);
@@ -262,15 +262,15 @@ TEST_F(Indisponibilites, StoredIntervalsWalksAndCourses) {
   EXPECT_EQ(std::string(octets.begin() + 24, octets.end()), ecrit);
 
   // Walks: by kind and weeks, the resource table kept on its resource.
-  Ajouter(TableIndisponibilitesRessources, 1, kGenreIndisponibilite, 3, 8, Semaines({4}));
-  Ajouter(TableIndisponibilitesRessources, 1, kGenreIndisponibilite, 20, 25, Semaines({5}));
+  Ajouter(TableIndisponibilitesRessources, 1, kGenreIndisponibilite, 3, 8, SemainesIndisponibilitesTest({4}));
+  Ajouter(TableIndisponibilitesRessources, 1, kGenreIndisponibilite, 20, 25, SemainesIndisponibilitesTest({5}));
   ASSERT_TRUE(XiAllerA(TableRessources, 1));
   std::vector<uint32_t> vus;
   ParcourirIndisponibilitesRessource([&](void*) {
     vus.push_back(TableIndisponibilitesRessources->Premier);
     XiAllerA(TableRessources, 4);
     return false;
-  }, nullptr, kGenreIndisponibilite, Semaines({5}), false);
+  }, nullptr, kGenreIndisponibilite, SemainesIndisponibilitesTest({5}), false);
   EXPECT_EQ(vus, (std::vector<uint32_t>{20}));
   EXPECT_EQ(XiNumeroCourant(TableRessources), 1u);
   EXPECT_EQ(TexteSemaines(SemainesIndisponiblesAuCreneau(4)), "4");
@@ -290,7 +290,7 @@ TEST_F(Indisponibilites, StoredIntervalsWalksAndCourses) {
   VersionBase = {"", 2, 0, 90, 0};
   CreerToutesLesTables();
   InscrireToutesLesTables();
-  Inserer(kEmplacementRessources, {560}, [](uint8_t* o, int) {
+  InsererIndisponibilitesTest(kEmplacementRessources, {560}, [](uint8_t* o, int) {
     o[81] = 1;
     o[82] = 'T';
     o[176] = 1;

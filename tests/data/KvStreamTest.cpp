@@ -50,7 +50,7 @@ class Selections : public ::testing::Test {
   EnsembleCardinaux selection{};
 };
 
-std::string Octets(const std::vector<uint8_t>& v) { return std::string(v.begin(), v.end()); }
+std::string OctetsKvStreamTest(const std::vector<uint8_t>& v) { return std::string(v.begin(), v.end()); }
 
 TEST_F(Selections, IdListsLeaveOutDeletedRecords) {
   ASSERT_TRUE(XiAllerA(table, 3));
@@ -59,18 +59,18 @@ TEST_F(Selections, IdListsLeaveOutDeletedRecords) {
   Selectionner({4, 3, 1});
   std::vector<uint8_t> liste;
   TKvStream::EcrireSelectionDansBuffer(selection, table, liste);
-  EXPECT_EQ(Octets(liste), Hex("02 00 00 00 24 00 00 00 09 00 00 00"));
+  EXPECT_EQ(OctetsKvStreamTest(liste), Hex("02 00 00 00 24 00 00 00 09 00 00 00"));
   EXPECT_EQ(XiNumeroCourant(table), 2u) << "the position is kept";
 
   const uint8_t arguments[] = {0x01, 0x00};
   std::vector<uint8_t> payload;
   TKvStream::EmpaqueterArgumentsEtSelection(table, arguments, 2, payload, selection);
-  EXPECT_EQ(Octets(payload), Hex("01 00 02 00 00 00 24 00 00 00 09 00 00 00"));
+  EXPECT_EQ(OctetsKvStreamTest(payload), Hex("01 00 02 00 00 00 24 00 00 00 09 00 00 00"));
 
   EnsembleCardinaux vide;
   EnsembleInitialiser(vide);
   TKvStream::EcrireSelectionDansBuffer(vide, table, liste);
-  EXPECT_EQ(Octets(liste), Hex("00 00 00 00"));
+  EXPECT_EQ(OctetsKvStreamTest(liste), Hex("00 00 00 00"));
   EnsembleLiberer(vide);
 }
 

@@ -15,52 +15,52 @@
 
 namespace {
 
-struct Ligne {
+struct LigneNetXiTest {
   int32_t Ident;
   int32_t Valeur;
 };
 constexpr int32_t kTaille = 8;
 
-Ligne* table = nullptr;
-uint8_t tampon[kTaille];
+LigneNetXiTest* tableNetXiTest = nullptr;
+uint8_t tamponNetXiTest[kTaille];
 int32_t numero = 0;
-std::vector<std::string> journal;
+std::vector<std::string> journalNetXiTest;
 
-bool VersMemoire(const void* stocke, void* t, int32_t ident, uint8_t operation) {
-  journal.push_back("conv" + std::to_string(operation) + ":" + std::to_string(ident));
+bool VersMemoireNetXiTest(const void* stocke, void* t, int32_t ident, uint8_t operation) {
+  journalNetXiTest.push_back("conv" + std::to_string(operation) + ":" + std::to_string(ident));
   if (operation == kOperationSuppression) return true;
   int32_t valeur;
   std::memcpy(&valeur, stocke, 4);
   if (valeur < 0) return false;  // a reference to nothing, say
-  auto* l = static_cast<Ligne*>(t);
+  auto* l = static_cast<LigneNetXiTest*>(t);
   l->Ident = ident;
   l->Valeur = valeur;
   return true;
 }
 
-bool VersStocke(void* t, void* stocke, int32_t ident, uint8_t) {
-  auto* l = static_cast<Ligne*>(t);
+bool VersStockeNetXiTest(void* t, void* stocke, int32_t ident, uint8_t) {
+  auto* l = static_cast<LigneNetXiTest*>(t);
   std::memcpy(stocke, &l->Valeur, 4);
   l->Ident = ident;
   return true;
 }
 
-bool Positionner(int32_t ident) {
-  const uint32_t courant = XiNumeroCourant(table);
-  table->Ident = ident;
-  XiChercher(table, 1);
+bool PositionnerNetXiTest(int32_t ident) {
+  const uint32_t courant = XiNumeroCourant(tableNetXiTest);
+  tableNetXiTest->Ident = ident;
+  XiChercher(tableNetXiTest, 1);
   if (StatutXi == XiTrouve) return true;
-  XiAllerA(table, courant);
+  XiAllerA(tableNetXiTest, courant);
   return false;
 }
 
-void Avant(void*, void**, int32_t ident, uint8_t op) { journal.push_back("avant" + std::to_string(op) + ":" + std::to_string(ident)); }
-void Apres(void*, void*, int32_t ident, uint8_t op) { journal.push_back("apres" + std::to_string(op) + ":" + std::to_string(ident)); }
+void Avant(void*, void**, int32_t ident, uint8_t op) { journalNetXiTest.push_back("avant" + std::to_string(op) + ":" + std::to_string(ident)); }
+void Apres(void*, void*, int32_t ident, uint8_t op) { journalNetXiTest.push_back("apres" + std::to_string(op) + ":" + std::to_string(ident)); }
 void Notif1(uint8_t op, int32_t n, int32_t ident) {
-  journal.push_back("n1:" + std::to_string(op) + "," + std::to_string(n) + "," + std::to_string(ident));
+  journalNetXiTest.push_back("n1:" + std::to_string(op) + "," + std::to_string(n) + "," + std::to_string(ident));
 }
 void Notif2(uint8_t op, int32_t n, int32_t ident) {
-  journal.push_back("n2:" + std::to_string(op) + "," + std::to_string(n) + "," + std::to_string(ident));
+  journalNetXiTest.push_back("n2:" + std::to_string(op) + "," + std::to_string(n) + "," + std::to_string(ident));
 }
 
 std::string Ordre(uint8_t op, int32_t table, int32_t ident, std::vector<int32_t> champs) {
@@ -71,16 +71,16 @@ std::string Ordre(uint8_t op, int32_t table, int32_t ident, std::vector<int32_t>
   return o;
 }
 
-void Inserer(int32_t ident, int32_t valeur) {
-  table->Ident = ident;
-  table->Valeur = valeur;
-  ASSERT_TRUE(XiInserer(table));
+void InsererNetXiTest(int32_t ident, int32_t valeur) {
+  tableNetXiTest->Ident = ident;
+  tableNetXiTest->Valeur = valeur;
+  ASSERT_TRUE(XiInserer(tableNetXiTest));
 }
 
 // Identifiers of the records in record-number order.
 std::vector<int32_t> Idents() {
   std::vector<int32_t> v;
-  for (bool b = XiPremier(table, 0); b; b = XiSuivant(table, 0)) v.push_back(table->Ident);
+  for (bool b = XiPremier(tableNetXiTest, 0); b; b = XiSuivant(tableNetXiTest, 0)) v.push_back(tableNetXiTest->Ident);
   return v;
 }
 
@@ -88,22 +88,22 @@ class Registre : public ::testing::Test {
  protected:
   void SetUp() override {
     ViderRegistre();
-    XiCreerTable(table, 0, sizeof(Ligne), 1);
-    XiDefinirIndex(table, 1, 1, false);
-    XiDefinirSegment(table, 1, 1, &table->Ident, 4, ComparerEntierLong);
-    numero = EnregistrerTablePersistante(tampon, reinterpret_cast<void**>(&table), kTaille, ".ESSAI", VersMemoire,
-                                         VersStocke, nullptr, 0, Avant, Apres, Notif1, Notif2, nullptr, Positionner, 0);
-    journal.clear();
+    XiCreerTable(tableNetXiTest, 0, sizeof(LigneNetXiTest), 1);
+    XiDefinirIndex(tableNetXiTest, 1, 1, false);
+    XiDefinirSegment(tableNetXiTest, 1, 1, &tableNetXiTest->Ident, 4, ComparerEntierLong);
+    numero = EnregistrerTablePersistante(tamponNetXiTest, reinterpret_cast<void**>(&tableNetXiTest), kTaille, ".ESSAI", VersMemoireNetXiTest,
+                                         VersStockeNetXiTest, nullptr, 0, Avant, Apres, Notif1, Notif2, nullptr, PositionnerNetXiTest, 0);
+    journalNetXiTest.clear();
     MarquerBaseRecue();
     MessageTemporiseRegistre = [](const std::string& texte, const std::string&, uint32_t delai) {
-      journal.push_back("message:" + std::to_string(delai) + ":" + texte);
+      journalNetXiTest.push_back("message:" + std::to_string(delai) + ":" + texte);
     };
   }
   void TearDown() override {
     MessageTemporiseRegistre = nullptr;
     ViderRegistre();
-    if (table) XiDetruireTable(table);
-    table = nullptr;
+    if (tableNetXiTest) XiDetruireTable(tableNetXiTest);
+    tableNetXiTest = nullptr;
   }
 };
 
@@ -115,42 +115,42 @@ TEST_F(Registre, RegistrationNumbersExtensionAndLimits) {
   EXPECT_EQ(PositionVersIdent(1, 3), 24);
   EXPECT_EQ(IdentVersPosition(1, 26), 3u);
   // Stored sizes beyond what an order can carry, and a 201st table, are refused.
-  EXPECT_EQ(EnregistrerTablePersistante(tampon, nullptr, 2049, ".X", VersMemoire, VersStocke, nullptr, 0, nullptr,
-                                        nullptr, nullptr, nullptr, nullptr, Positionner, 0),
+  EXPECT_EQ(EnregistrerTablePersistante(tamponNetXiTest, nullptr, 2049, ".X", VersMemoireNetXiTest, VersStockeNetXiTest, nullptr, 0, nullptr,
+                                        nullptr, nullptr, nullptr, nullptr, PositionnerNetXiTest, 0),
             0);
   for (int i = 2; i <= kMaximumTablesPersistantes; ++i)
-    ASSERT_EQ(EnregistrerTablePersistante(tampon, nullptr, 4, ".X", VersMemoire, VersStocke, nullptr, 0, nullptr,
-                                          nullptr, nullptr, nullptr, nullptr, Positionner, 0),
+    ASSERT_EQ(EnregistrerTablePersistante(tamponNetXiTest, nullptr, 4, ".X", VersMemoireNetXiTest, VersStockeNetXiTest, nullptr, 0, nullptr,
+                                          nullptr, nullptr, nullptr, nullptr, PositionnerNetXiTest, 0),
               i);
-  EXPECT_EQ(EnregistrerTablePersistante(tampon, nullptr, 4, ".X", VersMemoire, VersStocke, nullptr, 0, nullptr,
-                                        nullptr, nullptr, nullptr, nullptr, Positionner, 0),
+  EXPECT_EQ(EnregistrerTablePersistante(tamponNetXiTest, nullptr, 4, ".X", VersMemoireNetXiTest, VersStockeNetXiTest, nullptr, 0, nullptr,
+                                        nullptr, nullptr, nullptr, nullptr, PositionnerNetXiTest, 0),
             0);
 }
 
 TEST_F(Registre, OrdersAreAppliedThroughConvertersAndHooks) {
-  Inserer(16, 7);
-  const uint32_t courant = XiNumeroCourant(table);
+  InsererNetXiTest(16, 7);
+  const uint32_t courant = XiNumeroCourant(tableNetXiTest);
 
   std::string o = Ordre(kOperationInsertion, 1, 24, {42, 0});
   EXPECT_TRUE(RecevoirOrdreModification(o.data(), static_cast<int32_t>(o.size())));
   o = Ordre(kOperationModification, 1, 16, {8, 0});
   EXPECT_TRUE(RecevoirOrdreModification(o.data(), static_cast<int32_t>(o.size())));
-  EXPECT_EQ(journal, (std::vector<std::string>{"avant0:24", "conv0:24", "apres0:24", "avant1:16", "conv1:16",
+  EXPECT_EQ(journalNetXiTest, (std::vector<std::string>{"avant0:24", "conv0:24", "apres0:24", "avant1:16", "conv1:16",
                                                "apres1:16"}));
-  EXPECT_EQ(XiNumeroCourant(table), courant) << "the current record stays where it was";
-  EXPECT_EQ(XiNombre(table), 2);
-  ASSERT_TRUE(Positionner(16));
-  EXPECT_EQ(table->Valeur, 8);
-  ASSERT_TRUE(Positionner(24));
-  EXPECT_EQ(table->Valeur, 42);
+  EXPECT_EQ(XiNumeroCourant(tableNetXiTest), courant) << "the current record stays where it was";
+  EXPECT_EQ(XiNombre(tableNetXiTest), 2);
+  ASSERT_TRUE(PositionnerNetXiTest(16));
+  EXPECT_EQ(tableNetXiTest->Valeur, 8);
+  ASSERT_TRUE(PositionnerNetXiTest(24));
+  EXPECT_EQ(tableNetXiTest->Valeur, 42);
 
   // Deletion: the converter is told, the position (24 / 8) joins the freed positions.
-  journal.clear();
+  journalNetXiTest.clear();
   o = Ordre(kOperationSuppression, 1, 24, {});
   ASSERT_EQ(o.size(), 9u);
   EXPECT_TRUE(RecevoirOrdreModification(o.data(), 9));
-  EXPECT_FALSE(Positionner(24));
-  EXPECT_EQ(journal, (std::vector<std::string>{"avant2:24", "conv2:24", "apres2:24"}));
+  EXPECT_FALSE(PositionnerNetXiTest(24));
+  EXPECT_EQ(journalNetXiTest, (std::vector<std::string>{"avant2:24", "conv2:24", "apres2:24"}));
   int32_t position;
   EXPECT_TRUE(EnsembleChercher(3, DescripteurTable(1)->PositionsLiberees, position));
   // An insertion at that position takes it out again.
@@ -160,28 +160,28 @@ TEST_F(Registre, OrdersAreAppliedThroughConvertersAndHooks) {
 }
 
 TEST_F(Registre, RefusedAndMissingRecords) {
-  Inserer(16, 7);
+  InsererNetXiTest(16, 7);
   // Refused by the converter: the timed message, nothing inserted, the position still taken out.
   EnsembleAjouter(5, DescripteurTable(1)->PositionsLiberees);
   std::string o = Ordre(kOperationInsertion, 1, 40, {-1, 0});
   RecevoirOrdreModification(o.data(), static_cast<int32_t>(o.size()));
-  EXPECT_EQ(XiNombre(table), 1);
+  EXPECT_EQ(XiNombre(tableNetXiTest), 1);
   EXPECT_EQ(DescripteurTable(1)->PositionsLiberees.Nombre, 0);
-  ASSERT_EQ(journal.size(), 4u);
-  EXPECT_EQ(journal[2].rfind("message:15000:", 0), 0u) << journal[2];
-  EXPECT_NE(journal[2].find(TraduireCleFichiers("netmodifP") + " " + TraduireCleFichiers("netmodifd")),
+  ASSERT_EQ(journalNetXiTest.size(), 4u);
+  EXPECT_EQ(journalNetXiTest[2].rfind("message:15000:", 0), 0u) << journalNetXiTest[2];
+  EXPECT_NE(journalNetXiTest[2].find(TraduireCleFichiers("netmodifP") + " " + TraduireCleFichiers("netmodifd")),
             std::string::npos);
 
   // A deletion or modification of an id the table does not hold changes and reports nothing.
-  journal.clear();
+  journalNetXiTest.clear();
   o = Ordre(kOperationSuppression, 1, 32, {});
   RecevoirOrdreModification(o.data(), 9);
-  EXPECT_EQ(XiNombre(table), 1);
-  EXPECT_EQ(journal, (std::vector<std::string>{"apres2:32"}));
+  EXPECT_EQ(XiNombre(tableNetXiTest), 1);
+  EXPECT_EQ(journalNetXiTest, (std::vector<std::string>{"apres2:32"}));
 }
 
 TEST_F(Registre, MalformedOrdersAreRefused) {
-  Inserer(16, 7);
+  InsererNetXiTest(16, 7);
   const std::string insertion = Ordre(kOperationInsertion, 1, 24, {42, 0});
   // Before a base has been received nothing is applied (the mark is never lowered in a run, so the
   // notice is applied directly here to show the guard on table numbers).
@@ -199,7 +199,7 @@ TEST_F(Registre, MalformedOrdersAreRefused) {
     o.resize(static_cast<size_t>(c.taille), '\0');
     EXPECT_EQ(RecevoirOrdreModification(o.data(), c.taille), c.accepte) << c.table << "/" << c.taille;
   }
-  EXPECT_EQ(XiNombre(table), 1);
+  EXPECT_EQ(XiNombre(tableNetXiTest), 1);
   NoticeModification notice;
   notice.NumeroTable = 7;
   EXPECT_FALSE(AppliquerModificationTable(notice));
@@ -207,13 +207,13 @@ TEST_F(Registre, MalformedOrdersAreRefused) {
   std::string o = insertion;
   o.resize(9 + 2048, '\0');
   EXPECT_TRUE(RecevoirOrdreModification(o.data(), static_cast<int32_t>(o.size())));
-  EXPECT_EQ(XiNombre(table), 2);
+  EXPECT_EQ(XiNombre(tableNetXiTest), 2);
 }
 
 TEST_F(Registre, NoOrderReachesAFreedTable) {
-  Inserer(16, 7);
-  XiDetruireTable(table);
-  table = nullptr;
+  InsererNetXiTest(16, 7);
+  XiDetruireTable(tableNetXiTest);
+  tableNetXiTest = nullptr;
   const std::string o = Ordre(kOperationModification, 1, 16, {8, 0});
   EXPECT_TRUE(RecevoirOrdreModification(o.data(), static_cast<int32_t>(o.size())));
   NoticeModification notice;
@@ -221,7 +221,7 @@ TEST_F(Registre, NoOrderReachesAFreedTable) {
   notice.Ident = 16;
   notice.Operation = kOperationSuppression;
   EXPECT_FALSE(AppliquerModificationTable(notice));
-  EXPECT_TRUE(journal.empty());
+  EXPECT_TRUE(journalNetXiTest.empty());
 }
 
 TEST_F(Registre, NotificationsCallBothRoutinesUnlessSuspended) {
@@ -230,12 +230,12 @@ TEST_F(Registre, NotificationsCallBothRoutinesUnlessSuspended) {
   NotifierModificationTable(kOperationInsertion, 1, 0);
   NotificationsTablesSuspendues = false;
   NotifierModificationTable(kOperationInsertion, 9, 0);
-  EXPECT_EQ(journal, (std::vector<std::string>{"n1:1,1,16", "n2:1,1,16"}));
+  EXPECT_EQ(journalNetXiTest, (std::vector<std::string>{"n1:1,1,16", "n2:1,1,16"}));
 }
 
 TEST_F(Registre, WritingRenumbersAndSnapshotsUndoIt) {
-  Inserer(52, 1);
-  Inserer(26, 2);
+  InsererNetXiTest(52, 1);
+  InsererNetXiTest(26, 2);
   EnsembleAjouter(9, DescripteurTable(1)->PositionsLiberees);
   velcor::test::DossierTemporaire dossier;
   EntreeTableFichier& entree = *DescripteurTable(1);

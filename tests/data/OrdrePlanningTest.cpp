@@ -18,7 +18,7 @@ using velcor::test::Hex;
 
 namespace {
 
-velcor::TypeVersion Version(int32_t a, int32_t b, int32_t c) { return velcor::TypeVersion{"", a, b, c, 0}; }
+velcor::TypeVersion VersionOrdrePlanningTest(int32_t a, int32_t b, int32_t c) { return velcor::TypeVersion{"", a, b, c, 0}; }
 
 // (line, order) of a kind's lines, by order.
 std::vector<std::pair<int, int>> Lignes(uint8_t genre) {
@@ -28,7 +28,7 @@ std::vector<std::pair<int, int>> Lignes(uint8_t genre) {
   return v;
 }
 
-bool Lire(const std::string& octets, const velcor::TypeVersion& version, int64_t* position = nullptr) {
+bool LireOrdrePlanningTest(const std::string& octets, const velcor::TypeVersion& version, int64_t* position = nullptr) {
   velcor::platform::TMemoryStream flux;
   flux.Write(octets.data(), static_cast<int64_t>(octets.size()));
   flux.SetPosition(0);
@@ -61,38 +61,38 @@ TEST_F(LignesPlanning, DefaultsAndTheirBlockByHand) {
 }
 
 TEST_F(LignesPlanning, CurrentBlockReadBackAndCountZeroGivesDefaults) {
-  EXPECT_TRUE(Lire(Hex("02 00 00 00 08 00 00 00  05 03 00 00 02 00 00 00  05 00 01 00 01 00 00 00"), Version(5, 0, 6)));
+  EXPECT_TRUE(LireOrdrePlanningTest(Hex("02 00 00 00 08 00 00 00  05 03 00 00 02 00 00 00  05 00 01 00 01 00 00 00"), VersionOrdrePlanningTest(5, 0, 6)));
   EXPECT_EQ(Lignes(kPlanningSalles), (std::vector<std::pair<int, int>>{{0, 1}, {3, 2}}));
   ASSERT_TRUE(ChercherOrdreGenre(kPlanningSalles, 2));
   EXPECT_EQ(TableOrdrePlanning->Affichee, 0);
-  EXPECT_TRUE(Lire(Hex("00 00 00 00 08 00 00 00"), Version(5, 0, 6)));
+  EXPECT_TRUE(LireOrdrePlanningTest(Hex("00 00 00 00 08 00 00 00"), VersionOrdrePlanningTest(5, 0, 6)));
   EXPECT_EQ(XiNombre(TableOrdrePlanning), 30);
 }
 
 TEST_F(LignesPlanning, BadRecordSizeIsRefusedAndTheStreamStaysAfterTheHeader) {
   int64_t position = 0;
-  EXPECT_FALSE(Lire(Hex("01 00 00 00 0C 00 00 00 00 00 01 00 01 00 00 00 00 00 00 00"), Version(5, 0, 6), &position));
+  EXPECT_FALSE(LireOrdrePlanningTest(Hex("01 00 00 00 0C 00 00 00 00 00 01 00 01 00 00 00 00 00 00 00"), VersionOrdrePlanningTest(5, 0, 6), &position));
   EXPECT_EQ(position, 8);
   // A refused record (the same line twice) moves the stream to the end of the block.
-  EXPECT_FALSE(Lire(Hex("03 00 00 00 08 00 00 00 00 00 01 00 01 00 00 00 00 00 01 00 02 00 00 00 00 01 01 00 03 00 00 00 "
+  EXPECT_FALSE(LireOrdrePlanningTest(Hex("03 00 00 00 08 00 00 00 00 00 01 00 01 00 00 00 00 00 01 00 02 00 00 00 00 01 01 00 03 00 00 00 "
                         "AA"),
-                    Version(5, 0, 6), &position));
+                    VersionOrdrePlanningTest(5, 0, 6), &position));
   EXPECT_EQ(position, 32);
 }
 
 TEST_F(LignesPlanning, OlderFilesGetTypologySiteAndTheDiplomasOwnLineFirst) {
   // A 3.1.0 file: teachers subject, room; groupings subject 1, own line 2; diplomas subject, teacher.
-  EXPECT_TRUE(Lire(Hex("06 00 00 00 08 00 00 00 "
+  EXPECT_TRUE(LireOrdrePlanningTest(Hex("06 00 00 00 08 00 00 00 "
                        "00 00 01 00 01 00 00 00  00 03 01 00 02 00 00 00 "
                        "01 00 01 00 01 00 00 00  01 02 01 00 02 00 00 00 "
                        "02 00 01 00 01 00 00 00  02 01 01 00 02 00 00 00"),
-                   Version(3, 1, 0)));
+                   VersionOrdrePlanningTest(3, 1, 0)));
   EXPECT_EQ(Lignes(kPlanningEnseignants), (std::vector<std::pair<int, int>>{{0, 1}, {3, 2}, {6, 6}, {7, 7}}));
   EXPECT_EQ(Lignes(kPlanningRegroupements), (std::vector<std::pair<int, int>>{{2, 1}, {0, 2}, {6, 7}, {7, 8}}));
   EXPECT_EQ(Lignes(kPlanningDiplomes), (std::vector<std::pair<int, int>>{{2, 1}, {0, 2}, {1, 3}, {6, 7}, {7, 8}}));
   EXPECT_EQ(Lignes(kPlanningSalles), (std::vector<std::pair<int, int>>{{6, 6}, {7, 7}}));
   // Before 3.0.11 the block has no record size.
-  EXPECT_TRUE(Lire(Hex("01 00 00 00 00 00 01 00 01 00 00 00"), Version(3, 0, 10)));
+  EXPECT_TRUE(LireOrdrePlanningTest(Hex("01 00 00 00 00 00 01 00 01 00 00 00"), VersionOrdrePlanningTest(3, 0, 10)));
   EXPECT_EQ(Lignes(kPlanningEnseignants), (std::vector<std::pair<int, int>>{{0, 1}, {6, 6}, {7, 7}}));
 }
 

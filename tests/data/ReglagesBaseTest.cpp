@@ -15,12 +15,12 @@
 
 namespace {
 
-struct Envoi {
+struct EnvoiReglagesBaseTest {
   uint32_t commande;
   int32_t parametre;
   std::string payload;
   bool attente;
-  bool operator==(const Envoi&) const = default;
+  bool operator==(const EnvoiReglagesBaseTest&) const = default;
 };
 
 // A server that records what it is sent and answers `resultat`.
@@ -53,7 +53,7 @@ class Reglages : public ::testing::Test {
       return resultat;
     };
   }
-  std::vector<Envoi> envois;
+  std::vector<EnvoiReglagesBaseTest> envois;
   uint8_t resultat = 1;
   int marques = 0;
 };

@@ -39,7 +39,7 @@ using namespace velcor::reseau;
 using pair_essai::PairServeur;
 using velcor::test::Hex;
 
-struct Requete {
+struct RequeteReglagesPairTest {
   uint32_t commande;
   int32_t parametre;
   std::string payload;
@@ -111,7 +111,7 @@ class ReglagesPair : public ::testing::Test {
 
   PairServeur pair;
   TKvClient canal;
-  std::vector<Requete> requetes;
+  std::vector<RequeteReglagesPairTest> requetes;
 
  private:
   std::unique_ptr<QCoreApplication> application_;
@@ -205,7 +205,7 @@ TEST_F(ReglagesPair, PayloadsAsTheServerReadsThem) {
     const size_t avant = requetes.size();
     EXPECT_TRUE(c.appel()) << c.nom;
     ASSERT_EQ(requetes.size(), avant + 1) << c.nom;
-    const Requete& r = requetes.back();
+    const RequeteReglagesPairTest& r = requetes.back();
     EXPECT_EQ(r.commande, c.commande) << c.nom;
     EXPECT_EQ(r.parametre, c.parametre) << c.nom;
     EXPECT_EQ(r.payload, c.payload) << c.nom;
@@ -295,7 +295,7 @@ TEST_F(ReglagesPair, SitesListsAndLunchBreakPayloads) {
     const size_t avant = requetes.size();
     c.appel();
     ASSERT_EQ(requetes.size(), avant + 1) << c.nom;
-    const Requete& r = requetes.back();
+    const RequeteReglagesPairTest& r = requetes.back();
     EXPECT_EQ(r.commande, c.commande) << c.nom;
     EXPECT_EQ(r.parametre, c.parametre) << c.nom;
     EXPECT_EQ(r.payload, c.payload) << c.nom;

@@ -30,7 +30,7 @@ void Matieres(std::initializer_list<int32_t> idents) {
   }
 }
 
-std::vector<std::pair<uint32_t, uint32_t>> Relations() {
+std::vector<std::pair<uint32_t, uint32_t>> RelationsRelationsMatieresTest() {
   std::vector<std::pair<uint32_t, uint32_t>> v;
   for (bool b = XiPremier(TableRelationsMatieres, 0); b; b = XiSuivant(TableRelationsMatieres, 0))
     v.push_back({TableRelationsMatieres->Premiere, TableRelationsMatieres->Seconde});
@@ -61,7 +61,7 @@ class RelationsMatieres : public ::testing::Test {
 
 TEST_F(RelationsMatieres, ARelationHoldsBothWays) {
   ASSERT_TRUE(CreerRelationMatieres(1, 2));
-  EXPECT_EQ(Relations(), (std::vector<std::pair<uint32_t, uint32_t>>{{1, 2}, {2, 1}}));
+  EXPECT_EQ(RelationsRelationsMatieresTest(), (std::vector<std::pair<uint32_t, uint32_t>>{{1, 2}, {2, 1}}));
   EXPECT_TRUE(MatieresLiees(1, 2));
   EXPECT_TRUE(MatieresLiees(2, 1));
   EXPECT_FALSE(MatieresLiees(1, 3));
@@ -86,7 +86,7 @@ TEST_F(RelationsMatieres, ARelationHoldsBothWays) {
   }, nullptr));
   EXPECT_EQ(vues, 2);
   ASSERT_TRUE(SupprimerRelationsDeLaMatiere(2));
-  EXPECT_EQ(Relations(), (std::vector<std::pair<uint32_t, uint32_t>>{{3, 3}}));
+  EXPECT_EQ(RelationsRelationsMatieresTest(), (std::vector<std::pair<uint32_t, uint32_t>>{{3, 3}}));
   EXPECT_FALSE(MatieresLiees(1, 2));
 }
 
@@ -103,7 +103,7 @@ TEST_F(RelationsMatieres, StoredByTheSubjectsIds) {
   Matieres({228, 456, 684});
   // (456, 684) and (684, 684) resolve; an unknown id is not loaded.
   Lire(Hex("C8 01 00 00 AC 02 00 00  AC 02 00 00 AC 02 00 00  C8 01 00 00 99 00 00 00"));
-  EXPECT_EQ(Relations(), (std::vector<std::pair<uint32_t, uint32_t>>{{2, 3}, {3, 3}}));
+  EXPECT_EQ(RelationsRelationsMatieresTest(), (std::vector<std::pair<uint32_t, uint32_t>>{{2, 3}, {3, 3}}));
 
   // Before 4.0.99: record numbers; a pair with a number that is not a subject is (0, 0).
   LibererToutesLesTables();
@@ -112,7 +112,7 @@ TEST_F(RelationsMatieres, StoredByTheSubjectsIds) {
   InscrireToutesLesTables();
   Matieres({228, 456});
   Lire(Hex("01 00 00 00 02 00 00 00  02 00 00 00 07 00 00 00"));
-  EXPECT_EQ(Relations(), (std::vector<std::pair<uint32_t, uint32_t>>{{1, 2}, {0, 0}}));
+  EXPECT_EQ(RelationsRelationsMatieresTest(), (std::vector<std::pair<uint32_t, uint32_t>>{{1, 2}, {0, 0}}));
 }
 
 TEST_F(RelationsMatieres, CommandsCarryTheSubjectsIds) {

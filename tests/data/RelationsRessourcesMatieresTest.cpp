@@ -24,7 +24,7 @@ namespace {
 
 // Records of the given ids (record numbers 1, 2, ...); `remplir` writes the k-th stored record
 // (0-based), so that the unique keys of the resources and partitions differ.
-void Inserer(int32_t emplacement, std::initializer_list<int32_t> idents,
+void InsererRelationsRessourcesMatieresTest(int32_t emplacement, std::initializer_list<int32_t> idents,
              void (*remplir)(uint8_t* stocke, int k) = nullptr) {
   int k = 0;
   for (int32_t ident : idents) {
@@ -55,7 +55,7 @@ void Partition(uint8_t* stocke, int k) {
   stocke[37] = 0x02;
 }
 
-std::vector<std::string> Relations() {
+std::vector<std::string> RelationsRelationsRessourcesMatieresTest() {
   std::vector<std::string> v;
   for (bool b = XiPremier(TableRelationsRessourcesMatieres, 0); b; b = XiSuivant(TableRelationsRessourcesMatieres, 0))
     v.push_back(std::to_string(TableRelationsRessourcesMatieres->Genre) + ":" +
@@ -79,8 +79,8 @@ class RelationsRessourcesMatieres : public ::testing::Test {
     VersionBaseCourante();
     CreerToutesLesTables();
     InscrireToutesLesTables();
-    Inserer(kEmplacementMatieres, {228, 456});
-    Inserer(kEmplacementRessources, {560, 1120, 1680, 2240}, Enseignant);
+    InsererRelationsRessourcesMatieresTest(kEmplacementMatieres, {228, 456});
+    InsererRelationsRessourcesMatieresTest(kEmplacementRessources, {560, 1120, 1680, 2240}, Enseignant);
   }
   void TearDown() override {
     Liaison = {};
@@ -98,7 +98,7 @@ TEST_F(RelationsRessourcesMatieres, LinkingASubjectToTeachersCreatesTheMissingRe
   ASSERT_TRUE(LierMatiereAuxProfesseurs(profs, 1));
   EXPECT_EQ(profs.Nombre, 0);  // the caller's selection is emptied
   EXPECT_EQ(attentes, 3);
-  EXPECT_EQ(Relations(), (std::vector<std::string>{"0:2:1", "0:1:1", "0:3:1"}));
+  EXPECT_EQ(RelationsRelationsRessourcesMatieresTest(), (std::vector<std::string>{"0:2:1", "0:1:1", "0:3:1"}));
   EXPECT_TRUE(RelationMatiereRessourceExiste(1, 3));
   EXPECT_FALSE(RelationMatiereRessourceExiste(2, 3));
   EnsembleCardinaux vide = Ensemble({});
@@ -126,10 +126,10 @@ TEST_F(RelationsRessourcesMatieres, LinkingASubjectToTeachersCreatesTheMissingRe
   EnsembleCardinaux lesProfs = Ensemble({3, 1});
   ASSERT_TRUE(DelierMatieresDesProfesseurs(lesMatieres, lesProfs));
   EXPECT_EQ(lesProfs.Nombre, 0);
-  EXPECT_EQ(Relations(), (std::vector<std::string>{"0:2:1"}));
+  EXPECT_EQ(RelationsRelationsRessourcesMatieresTest(), (std::vector<std::string>{"0:2:1"}));
   EnsembleCardinaux une = Ensemble({1});
   ASSERT_TRUE(DelierMatieresDuProfesseur(une, 2));
-  EXPECT_TRUE(Relations().empty());
+  EXPECT_TRUE(RelationsRelationsRessourcesMatieresTest().empty());
   for (EnsembleCardinaux* e : {&profs, &vide, &lesMatieres, &lesProfs, &une}) EnsembleLiberer(*e);
 }
 
@@ -151,7 +151,7 @@ TEST_F(RelationsRessourcesMatieres, StoredKindsAndIds) {
                               Hex("00 00 00 00 30 02 00 00 99 99 00 00");    // unknown subject
   LireEnregistrementsTable(NumeroTableRelationsRessourcesMatieres(), reinterpret_cast<const uint8_t*>(fichier.data()),
                            fichier.size());
-  EXPECT_EQ(Relations(), (std::vector<std::string>{"2:2:2"}));
+  EXPECT_EQ(RelationsRelationsRessourcesMatieresTest(), (std::vector<std::string>{"2:2:2"}));
 }
 
 TEST_F(RelationsRessourcesMatieres, SelectionCommandsCarryIdLists) {
@@ -190,12 +190,12 @@ TEST_F(RelationsRessourcesMatieres, SelectionCommandsCarryIdLists) {
   DelierMatieresDesProfesseurs(m, r);
   EXPECT_EQ(envois[2].commande, CM_DELIER_MATIERES_DES_PROFESSEURS);
   EXPECT_EQ(envois[2].payload, Hex("08 00 00 00 01 00 00 00 E4 00 00 00  08 00 00 00 01 00 00 00 60 04 00 00"));
-  EXPECT_TRUE(Relations().empty());
+  EXPECT_TRUE(RelationsRelationsRessourcesMatieresTest().empty());
   for (EnsembleCardinaux* e : {&profs, &matieres, &m, &r}) EnsembleLiberer(*e);
 }
 
 TEST_F(RelationsRessourcesMatieres, PartitionLinksOfOldBasesAreReadAndWrittenBack) {
-  Inserer(kEmplacementPartitionsRessources, {44, 88}, Partition);
+  InsererRelationsRessourcesMatieresTest(kEmplacementPartitionsRessources, {44, 88}, Partition);
   const std::string lien = Hex("58 00 00 00 90 06 00 00");  // partition 88, resource 1680
   const std::string fichier = std::string(8, '\xFF') + lien + Hex("99 00 00 00 30 02 00 00");
   LireEnregistrementsTable(NumerosTables[kEmplacementRelationsRessourcesPartitions],

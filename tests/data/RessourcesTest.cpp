@@ -24,7 +24,7 @@ using velcor::test::Hex;
 namespace {
 
 // A 560-byte stored record, zero but for the bytes given at their offsets.
-std::string Stocke(std::initializer_list<std::pair<int, std::string>> champs, size_t taille = kTailleRessourceStockee) {
+std::string StockeRessourcesTest(std::initializer_list<std::pair<int, std::string>> champs, size_t taille = kTailleRessourceStockee) {
   std::string o(taille, '\0');
   for (const auto& [decalage, hex] : champs) {
     const std::string b = Hex(hex);
@@ -34,7 +34,7 @@ std::string Stocke(std::initializer_list<std::pair<int, std::string>> champs, si
 }
 
 // A resource inserted as a local creation would leave it; answers its record number (0 refused).
-uint32_t Ajouter(TypeGenreRessource genre, const std::string& nom, const std::string& code = "",
+uint32_t AjouterRessourcesTest(TypeGenreRessource genre, const std::string& nom, const std::string& code = "",
                  uint32_t partition = 0, int32_t effectif = 0) {
   DefautsRessource(genre);
   EcrireChaineCourte(TableRessources->Nom, kLongueurNom, nom);
@@ -47,14 +47,14 @@ uint32_t Ajouter(TypeGenreRessource genre, const std::string& nom, const std::st
 }
 
 // Reads stored records as a block (record 0 all 0xFF), the way a stream or table file is read.
-void Lire(int32_t numeroTable, const std::vector<std::string>& enregistrements) {
+void LireRessourcesTest(int32_t numeroTable, const std::vector<std::string>& enregistrements) {
   const auto* d = DescripteurTable(numeroTable);
   std::string bloc(static_cast<size_t>(d->TailleStockee), '\xFF');
   for (const std::string& e : enregistrements) bloc += e;
   LireEnregistrementsTable(numeroTable, reinterpret_cast<const uint8_t*>(bloc.data()), bloc.size());
 }
 
-std::string Ecrire() {
+std::string EcrireRessourcesTest() {
   std::string o(kTailleRessourceStockee, '\0');
   RessourceMemoireVersStockee(TableRessources, o.data(), 0, 0);
   return o;
@@ -89,12 +89,12 @@ class TableDesRessources : public ::testing::Test {
 };
 
 TEST_F(TableDesRessources, NamesAreUniquePerKindAndPartition) {
-  ASSERT_NE(Ajouter(kGenreTD, "G1", "A", 1), 0u);
-  EXPECT_EQ(Ajouter(kGenreTD, "g1", "a", 1), 0u) << "same kind, partition, name and code, whatever the case";
+  ASSERT_NE(AjouterRessourcesTest(kGenreTD, "G1", "A", 1), 0u);
+  EXPECT_EQ(AjouterRessourcesTest(kGenreTD, "g1", "a", 1), 0u) << "same kind, partition, name and code, whatever the case";
   EXPECT_EQ(StatutXi, XiDoublonInsertion);
-  EXPECT_NE(Ajouter(kGenreTD, "G1", "A", 2), 0u) << "another partition";
-  EXPECT_NE(Ajouter(kGenreOption, "G1", "A", 1), 0u) << "another kind";
-  EXPECT_NE(Ajouter(kGenreTD, "G1", "B", 1), 0u) << "another code";
+  EXPECT_NE(AjouterRessourcesTest(kGenreTD, "G1", "A", 2), 0u) << "another partition";
+  EXPECT_NE(AjouterRessourcesTest(kGenreOption, "G1", "A", 1), 0u) << "another kind";
+  EXPECT_NE(AjouterRessourcesTest(kGenreTD, "G1", "B", 1), 0u) << "another code";
   // The order number is unique too.
   DefautsRessource(kGenreSalle);
   TableRessources->Ordre = 1;
@@ -110,10 +110,10 @@ TEST_F(TableDesRessources, NamesAreUniquePerKindAndPartition) {
 
 TEST_F(TableDesRessources, StoredTeacherReadAndWrittenByHand) {
   // Civilities of ids 6 ("M") and 12 ("Mme").
-  Lire(NumeroTableCivilites(), {Hex("01 4D 00 00 00 00"), Hex("03 4D 6D 65 00 00")});
+  LireRessourcesTest(NumeroTableCivilites(), {Hex("01 4D 00 00 00 00"), Hex("03 4D 6D 65 00 00")});
   int32_t cible = 0;
   ServicesRessources.StatutDeRatioProche = [&](int32_t c) { cible = c; return 3u; };
-  const std::string enseignant = Stocke({{81, "06 44 55 50 4F 4E 54"},
+  const std::string enseignant = StockeRessourcesTest({{81, "06 44 55 50 4F 4E 54"},
                                          {112, "02 44 50"},
                                          {156, "08 00 00 00"},
                                          {164, "FE FF FF FF FF FF 1F"},
@@ -126,8 +126,8 @@ TEST_F(TableDesRessources, StoredTeacherReadAndWrittenByHand) {
                                          {228, "03 61 62 63"},
                                          {259, "04 4A 45 41 4E"},
                                          {552, "00 00 00 00 00 F9 E5 40"}});
-  const std::string sansNom = Stocke({{176, "2B 00 00 00"}, {180, "00"}, {220, "0C 00 00 00"}, {112, "01 58"}});
-  Lire(NumeroTableRessources(), {enseignant, sansNom});
+  const std::string sansNom = StockeRessourcesTest({{176, "2B 00 00 00"}, {180, "00"}, {220, "0C 00 00 00"}, {112, "01 58"}});
+  LireRessourcesTest(NumeroTableRessources(), {enseignant, sansNom});
   ASSERT_EQ(XiNombre(TableRessources), 2);
 
   ASSERT_TRUE(PositionnerRessource(kTailleRessourceStockee));
@@ -145,25 +145,25 @@ TEST_F(TableDesRessources, StoredTeacherReadAndWrittenByHand) {
   // Written back: the same bytes, but the status id of a status no table holds.
   std::string attendu = enseignant;
   attendu.replace(224, 4, std::string(4, '\0'));
-  EXPECT_EQ(Ecrire(), attendu);
+  EXPECT_EQ(EcrireRessourcesTest(), attendu);
 
   ASSERT_TRUE(PositionnerRessource(2 * kTailleRessourceStockee));
   EXPECT_EQ(r.Enseignant.Civilite, 0u) << "a teacher without a name has no civility";
-  EXPECT_EQ(Ecrire().substr(220, 4), std::string(4, '\0'));
+  EXPECT_EQ(EcrireRessourcesTest().substr(220, 4), std::string(4, '\0'));
 }
 
 TEST_F(TableDesRessources, StoredKindsFollowTheirRules) {
   ServicesRessources.SiteDuNumero = [](int32_t numero, int32_t genre) { return numero == 7 && genre == 2 ? 4u : 1u; };
   ServicesRessources.NumeroSite = [](uint32_t site) { return site == 4 ? 7 : 0; };
-  const std::string classe = Stocke({{81, "01 43"}, {176, "01"}, {180, "02"}, {184, "05 00 00 00"}, {188, "09 00 00 00"},
+  const std::string classe = StockeRessourcesTest({{81, "01 43"}, {176, "01"}, {180, "02"}, {184, "05 00 00 00"}, {188, "09 00 00 00"},
                                      {192, "01"}, {259, "02 58 59"}});
-  const std::string td = Stocke({{81, "02 54 31"}, {132, "01 00 00 00"}, {152, "01"}, {176, "02"}, {180, "03"}});
-  const std::string option = Stocke({{81, "02 4F 31"}, {132, "01 00 00 00"}, {152, "01"}, {176, "03"}, {180, "04"}});
-  const std::string salle = Stocke({{81, "03 42 31 32"}, {140, "1E 00 00 00"}, {164, "FE FF FF FF FF FF 1F"},
+  const std::string td = StockeRessourcesTest({{81, "02 54 31"}, {132, "01 00 00 00"}, {152, "01"}, {176, "02"}, {180, "03"}});
+  const std::string option = StockeRessourcesTest({{81, "02 4F 31"}, {132, "01 00 00 00"}, {152, "01"}, {176, "03"}, {180, "04"}});
+  const std::string salle = StockeRessourcesTest({{81, "03 42 31 32"}, {140, "1E 00 00 00"}, {164, "FE FF FF FF FF FF 1F"},
                                     {176, "07"}, {180, "05"}, {184, "03 00 00 00"},
                                     {188, "01"}, {192, "07 00 00 00"}});
-  const std::string genreInconnu = Stocke({{81, "01 5A"}, {176, "08"}, {180, "06"}});
-  Lire(NumeroTableRessources(), {classe, td, option, salle, genreInconnu});
+  const std::string genreInconnu = StockeRessourcesTest({{81, "01 5A"}, {176, "08"}, {180, "06"}});
+  LireRessourcesTest(NumeroTableRessources(), {classe, td, option, salle, genreInconnu});
   EXPECT_EQ(XiNombre(TableRessources), 4) << "a kind above 5 is refused";
 
   ASSERT_TRUE(PositionnerRessource(560));
@@ -171,7 +171,7 @@ TEST_F(TableDesRessources, StoredKindsFollowTheirRules) {
   EXPECT_EQ(TableRessources->Classe.Cursus, 0u) << "unknown curriculum: none";
   EXPECT_EQ(TableRessources->Classe.LiensSelonEleves, 1);
   EXPECT_EQ(PrenomRessourceCourante(), "XY") << "read for every kind";
-  EXPECT_EQ(Ecrire().substr(259, 3), std::string(3, '\0')) << "written for teachers only";
+  EXPECT_EQ(EcrireRessourcesTest().substr(259, 3), std::string(3, '\0')) << "written for teachers only";
   ASSERT_TRUE(PositionnerRessource(1120));
   EXPECT_EQ(TableRessources->HorsEnseignement, 1) << "kept for a TD group";
   ASSERT_TRUE(PositionnerRessource(1680));
@@ -179,23 +179,23 @@ TEST_F(TableDesRessources, StoredKindsFollowTheirRules) {
   ASSERT_TRUE(PositionnerRessource(2240));
   EXPECT_EQ(TableRessources->Salle.Site, 4u);
   EXPECT_TRUE(EstGroupeDeSalles());
-  EXPECT_EQ(Ecrire(), salle);
+  EXPECT_EQ(EcrireRessourcesTest(), salle);
 
   // A group created here has calendar 0, stores 0 and reads back with the default calendar.
-  const uint32_t groupe = Ajouter(kGenreGroupe, "G");
+  const uint32_t groupe = AjouterRessourcesTest(kGenreGroupe, "G");
   ASSERT_TRUE(XiAllerA(TableRessources, groupe));
   EXPECT_EQ(TableRessources->Classe.Calendrier, 0u);
-  std::string stocke = Ecrire();
+  std::string stocke = EcrireRessourcesTest();
   EXPECT_EQ(stocke.substr(184, 4), std::string(4, '\0'));
   RessourceStockeeVersMemoire(stocke.data(), TableRessources, 0, kOperationInsertion);
   EXPECT_EQ(TableRessources->Classe.Calendrier, 1u);
 }
 
 TEST_F(TableDesRessources, SeeksAndWalksSkipTheBlankResources) {
-  for (TypeGenreRessource g = 0; g < kNombreGenresRessource; ++g) Ajouter(g, "");
-  Ajouter(kGenreSalle, "B2");
-  Ajouter(kGenreSalle, "A1");
-  const uint32_t prof = Ajouter(kGenreEnseignant, "Martin");
+  for (TypeGenreRessource g = 0; g < kNombreGenresRessource; ++g) AjouterRessourcesTest(g, "");
+  AjouterRessourcesTest(kGenreSalle, "B2");
+  AjouterRessourcesTest(kGenreSalle, "A1");
+  const uint32_t prof = AjouterRessourcesTest(kGenreEnseignant, "Martin");
   EXPECT_EQ(NomsVisites([](RoutineRessource r, void* d) { return ParcourirRessourcesDuGenre(kGenreSalle, r, d); }),
             (std::vector<std::string>{"A1", "B2"}));
   EXPECT_EQ(NomsVisites(ParcourirRessources).size(), 9u) << "every record, the blank ones included";
@@ -221,11 +221,11 @@ TEST_F(TableDesRessources, SeeksAndWalksSkipTheBlankResources) {
 TEST_F(TableDesRessources, RelationsKeepHeadcounts) {
   int32_t eleves = 0;
   ServicesRessources.NombreElevesDeRessource = [&](uint32_t) { return eleves; };
-  const uint32_t groupe = Ajouter(kGenreGroupe, "G");
-  const uint32_t classe = Ajouter(kGenreClasse, "C", "", 0, 25);
-  const uint32_t td = Ajouter(kGenreTD, "T", "", 1, 10);
-  const uint32_t td2 = Ajouter(kGenreTD, "T2", "", 1, 4);
-  const uint32_t salle = Ajouter(kGenreSalle, "S");
+  const uint32_t groupe = AjouterRessourcesTest(kGenreGroupe, "G");
+  const uint32_t classe = AjouterRessourcesTest(kGenreClasse, "C", "", 0, 25);
+  const uint32_t td = AjouterRessourcesTest(kGenreTD, "T", "", 1, 10);
+  const uint32_t td2 = AjouterRessourcesTest(kGenreTD, "T2", "", 1, 4);
+  const uint32_t salle = AjouterRessourcesTest(kGenreSalle, "S");
   auto calcule = [](uint32_t n) {
     SauverPositionRessources();
     XiAllerA(TableRessources, n);
@@ -264,8 +264,8 @@ TEST_F(TableDesRessources, RelationsKeepHeadcounts) {
 }
 
 TEST_F(TableDesRessources, RelationsFindersAndCounts) {
-  const uint32_t classe = Ajouter(kGenreClasse, "C");
-  const uint32_t autre = Ajouter(kGenreClasse, "D");
+  const uint32_t classe = AjouterRessourcesTest(kGenreClasse, "C");
+  const uint32_t autre = AjouterRessourcesTest(kGenreClasse, "D");
   // The class's options partition and a named partition "TD" numbered 1.
   auto partition = [](uint32_t c, const std::string& nom, int32_t numero) {
     std::memset(TablePartitions, 0, sizeof(TypePartition));
@@ -275,10 +275,10 @@ TEST_F(TableDesRessources, RelationsFindersAndCounts) {
     return XiInserer(TablePartitions);
   };
   ASSERT_TRUE(partition(classe, "TD", 1));
-  const uint32_t td1 = Ajouter(kGenreTD, "A", "", 1);
-  const uint32_t td2 = Ajouter(kGenreTD, "B", "", 1);
-  const uint32_t grand = Ajouter(kGenreSalle, "Amphi");
-  const uint32_t petite = Ajouter(kGenreSalle, "S1");
+  const uint32_t td1 = AjouterRessourcesTest(kGenreTD, "A", "", 1);
+  const uint32_t td2 = AjouterRessourcesTest(kGenreTD, "B", "", 1);
+  const uint32_t grand = AjouterRessourcesTest(kGenreSalle, "Amphi");
+  const uint32_t petite = AjouterRessourcesTest(kGenreSalle, "S1");
   for (uint32_t r : {classe, autre, td1, td2, grand, petite}) ASSERT_TRUE(CreerRelationRessources(r, r));
   for (uint32_t r : {td1, td2}) ASSERT_TRUE(CreerRelationRessources(classe, r));
   ASSERT_TRUE(CreerRelationRessources(grand, petite));
@@ -316,8 +316,8 @@ TEST_F(TableDesRessources, RelationsFindersAndCounts) {
 }
 
 TEST_F(TableDesRessources, RelationsReadInEveryLayout) {
-  Lire(NumeroTableRessources(), {Stocke({{81, "01 41"}, {176, "01"}, {180, "02"}}), Stocke({{81, "01 42"}, {176, "02"}, {180, "03"}})});
-  Lire(NumeroTableRelationsRessources(),
+  LireRessourcesTest(NumeroTableRessources(), {StockeRessourcesTest({{81, "01 41"}, {176, "01"}, {180, "02"}}), StockeRessourcesTest({{81, "01 42"}, {176, "02"}, {180, "03"}})});
+  LireRessourcesTest(NumeroTableRelationsRessources(),
        {Hex("30 02 00 00 60 04 00 00 05 00 00 00"), Hex("30 02 00 00 99 09 00 00 00 00 00 00")});
   ASSERT_EQ(XiNombre(TableRelationsRessources), 1) << "a missing resource is not loaded";
   ASSERT_TRUE(AllerARelationParId(12));
@@ -334,20 +334,20 @@ TEST_F(TableDesRessources, RelationsReadInEveryLayout) {
   CreerToutesLesTables();
   InscrireToutesLesTables();
   EXPECT_EQ(DescripteurTable(NumeroTableRelationsRessources())->TailleStockee, 8);
-  Lire(NumeroTableRessources(), {Stocke({{81, "01 41"}, {176, "01"}, {180, "02"}}), Stocke({{81, "01 42"}, {176, "02"}, {180, "03"}})});
-  Lire(NumeroTableRelationsRessources(), {Hex("30 02 00 00 60 04 00 00")});
+  LireRessourcesTest(NumeroTableRessources(), {StockeRessourcesTest({{81, "01 41"}, {176, "01"}, {180, "02"}}), StockeRessourcesTest({{81, "01 42"}, {176, "02"}, {180, "03"}})});
+  LireRessourcesTest(NumeroTableRelationsRessources(), {Hex("30 02 00 00 60 04 00 00")});
   ASSERT_TRUE(AllerARelationParId(8));
   EXPECT_EQ(TableRelationsRessources->Reserve, 0);
 }
 
 // A link table and a course table as the course unit would describe them.
-struct LienTest {
+struct LienTestRessourcesTest {
   uint32_t Ressource;
   uint32_t Cours;
   uint8_t Genre;
   uint8_t Semaines[7];
 };
-struct CoursTest {
+struct CoursTestRessourcesTest {
   uint8_t Semaines[7];
 };
 
@@ -355,7 +355,7 @@ class LiensDeCours : public TableDesRessources {
  protected:
   void SetUp() override {
     TableDesRessources::SetUp();
-    XiCreerTable(liens, 0, sizeof(LienTest), 2);
+    XiCreerTable(liens, 0, sizeof(LienTestRessourcesTest), 2);
     XiDefinirIndex(liens, 1, 2, false);
     XiDefinirSegment(liens, 1, 1, &liens->Ressource, 4, ComparerCardinal);
     XiDefinirSegment(liens, 1, 2, &liens->Cours, 4, ComparerCardinal);
@@ -363,14 +363,14 @@ class LiensDeCours : public TableDesRessources {
     XiDefinirSegment(liens, 2, 1, &liens->Cours, 4, ComparerCardinal);
     XiDefinirSegment(liens, 2, 2, &liens->Genre, 1, ComparerOctet);
     XiDefinirSegment(liens, 2, 3, &liens->Ressource, 4, ComparerCardinal);
-    XiCreerTable(cours, 0, sizeof(CoursTest), 0);
+    XiCreerTable(cours, 0, sizeof(CoursTestRessourcesTest), 0);
     LiensCours.TableLiens = reinterpret_cast<void**>(&liens);
-    LiensCours.DecalageRessource = offsetof(LienTest, Ressource);
-    LiensCours.DecalageCours = offsetof(LienTest, Cours);
-    LiensCours.DecalageGenre = offsetof(LienTest, Genre);
-    LiensCours.DecalageSemaines = offsetof(LienTest, Semaines);
+    LiensCours.DecalageRessource = offsetof(LienTestRessourcesTest, Ressource);
+    LiensCours.DecalageCours = offsetof(LienTestRessourcesTest, Cours);
+    LiensCours.DecalageGenre = offsetof(LienTestRessourcesTest, Genre);
+    LiensCours.DecalageSemaines = offsetof(LienTestRessourcesTest, Semaines);
     LiensCours.TableCours = reinterpret_cast<void**>(&cours);
-    LiensCours.DecalageSemainesCours = offsetof(CoursTest, Semaines);
+    LiensCours.DecalageSemainesCours = offsetof(CoursTestRessourcesTest, Semaines);
   }
   void TearDown() override {
     LiensCours = {};
@@ -412,8 +412,8 @@ class LiensDeCours : public TableDesRessources {
     if (reponse) *reponse = r;
     return v;
   }
-  LienTest* liens = nullptr;
-  CoursTest* cours = nullptr;
+  LienTestRessourcesTest* liens = nullptr;
+  CoursTestRessourcesTest* cours = nullptr;
 };
 
 TEST_F(LiensDeCours, RoomGroupLinksToOneCourseMergeOverTheWeeksAsked) {
@@ -455,8 +455,8 @@ TEST_F(LiensDeCours, RoomGroupLinksToOneCourseMergeOverTheWeeksAsked) {
 }
 
 TEST_F(LiensDeCours, EmptyPresenceIsVisitedOnlyWithAllAndUseIsSeen) {
-  const uint32_t prof = Ajouter(kGenreEnseignant, "P");
-  const uint32_t salle = Ajouter(kGenreSalle, "S");
+  const uint32_t prof = AjouterRessourcesTest(kGenreEnseignant, "P");
+  const uint32_t salle = AjouterRessourcesTest(kGenreSalle, "S");
   const uint32_t c = Cours(1, 52);
   Lien(prof, c, 0, 0);
   ASSERT_TRUE(XiAllerA(TableRessources, prof));
@@ -477,7 +477,7 @@ TEST_F(TableDesRessources, StaleResourcesFlushHighestFirstAndSkipDeletedOnes) {
   TMiseAJourRessources objet;
   EnsembleInitialiser(objet.Ensemble);
   objet.Routine = [&](int32_t) { appels.push_back(XiNumeroCourant(TableRessources)); };
-  const uint32_t a = Ajouter(kGenreSalle, "A"), b = Ajouter(kGenreSalle, "B"), c = Ajouter(kGenreSalle, "C");
+  const uint32_t a = AjouterRessourcesTest(kGenreSalle, "A"), b = AjouterRessourcesTest(kGenreSalle, "B"), c = AjouterRessourcesTest(kGenreSalle, "C");
   AjouterRessourceAMettreAJour(a, &objet);
   AjouterRessourceAMettreAJour(c, &objet);
   AjouterRessourceAMettreAJour(b, &objet);

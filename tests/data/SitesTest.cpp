@@ -20,7 +20,7 @@
 
 namespace {
 
-TypeDomaineHebdomadaire Semaines(int de, int a) {
+TypeDomaineHebdomadaire SemainesSitesTest(int de, int a) {
   TypeDomaineHebdomadaire d{};
   d.Inclure(de, a);
   return d;
@@ -248,10 +248,10 @@ TEST_F(Sites, UsesOfSitesOverWeeks) {
   ASSERT_TRUE(s.CreerSite("A", 1));
   ASSERT_TRUE(s.CreerSite("B", 2));
   const uint32_t a = Site("A"), b = Site("B"), defaut = s.SiteParDefautOuAucun(0);
-  TUsedSites u(&s, true, kAucunSite, Semaines(1, 30));
-  u.AjouterSite(a, Semaines(31, 40), 0, 0);
+  TUsedSites u(&s, true, kAucunSite, SemainesSitesTest(1, 30));
+  u.AjouterSite(a, SemainesSitesTest(31, 40), 0, 0);
   EXPECT_EQ(u.NombreSites(), 0) << "weeks outside the owner's weeks add nothing";
-  u.AjouterSite(kAucunSite, Semaines(1, 2), 0, 0);
+  u.AjouterSite(kAucunSite, SemainesSitesTest(1, 2), 0, 0);
   EXPECT_TRUE(u.ContientSite(defaut)) << "no site stands for the default site";
 
   struct Cas {
@@ -260,8 +260,8 @@ TEST_F(Sites, UsesOfSitesOverWeeks) {
   } cas[] = {{1, 10, 11, 20, false, true}, {1, 10, 5, 20, false, false}};
   for (const Cas& c : cas) {
     TUsedSites v(&s, true, kAucunSite, kDomaineComplet);
-    v.AjouterSite(a, Semaines(c.a1, c.a2), 0, 0);
-    v.AjouterSite(b, Semaines(c.b1, c.b2), 0, 0);
+    v.AjouterSite(a, SemainesSitesTest(c.a1, c.a2), 0, 0);
+    v.AjouterSite(b, SemainesSitesTest(c.b1, c.b2), 0, 0);
     uint32_t site = 99;
     TypeDomaineHebdomadaire communes;
     bool disjoints = !c.disjoints;
@@ -272,9 +272,9 @@ TEST_F(Sites, UsesOfSitesOverWeeks) {
   }
   // Three sites, only the first and third meet: found by the pairs two apart.
   TUsedSites trois(&s, true, kAucunSite, kDomaineComplet);
-  trois.AjouterSite(defaut, Semaines(1, 5), 0, 0);
-  trois.AjouterSite(a, Semaines(6, 8), 0, 0);
-  trois.AjouterSite(b, Semaines(4, 4), 0, 0);
+  trois.AjouterSite(defaut, SemainesSitesTest(1, 5), 0, 0);
+  trois.AjouterSite(a, SemainesSitesTest(6, 8), 0, 0);
+  trois.AjouterSite(b, SemainesSitesTest(4, 4), 0, 0);
   uint32_t site = 0;
   TypeDomaineHebdomadaire communes;
   bool disjoints = true;
@@ -284,13 +284,13 @@ TEST_F(Sites, UsesOfSitesOverWeeks) {
   uint32_t premier = 0;
   EXPECT_TRUE(trois.PremierSite(premier));
   EXPECT_EQ(premier, defaut);
-  EXPECT_TRUE(trois.AutreSiteSurSemaines(a, Semaines(4, 4)));
-  EXPECT_FALSE(trois.AutreSiteSurSemaines(a, Semaines(9, 9)));
+  EXPECT_TRUE(trois.AutreSiteSurSemaines(a, SemainesSitesTest(4, 4)));
+  EXPECT_FALSE(trois.AutreSiteSurSemaines(a, SemainesSitesTest(9, 9)));
   std::unique_ptr<TUsedSites> conflits;
-  EXPECT_TRUE(trois.SitesEnConflit(Semaines(1, 52), conflits));
+  EXPECT_TRUE(trois.SitesEnConflit(SemainesSitesTest(1, 52), conflits));
   EXPECT_EQ(conflits->NombreSites(), 2);
   EXPECT_EQ(TMethodesDomaine::EnTexte(conflits->Semaines()), "[4]");
-  EXPECT_FALSE(trois.SitesEnConflit(Semaines(6, 8), conflits));
+  EXPECT_FALSE(trois.SitesEnConflit(SemainesSitesTest(6, 8), conflits));
 
   TUsedSites vide(&s, true, kAucunSite, kDomaineComplet);
   EXPECT_EQ(trois.Fusionner(&vide, false), &trois);
@@ -299,13 +299,13 @@ TEST_F(Sites, UsesOfSitesOverWeeks) {
   EXPECT_EQ(fusion->NombreSites(), 3);
   EXPECT_EQ(TMethodesDomaine::EnTexte(fusion->Utilisation(defaut)->Semaines), "[1..5]");
   TUsedSites autre(&s, true, kAucunSite, kDomaineComplet);
-  autre.AjouterSite(b, Semaines(1, 3), 0, 0);
+  autre.AjouterSite(b, SemainesSitesTest(1, 3), 0, 0);
   const auto recouvert = trois.Recouvrir(&autre);
   EXPECT_EQ(TMethodesDomaine::EnTexte(recouvert->Utilisation(defaut)->Semaines), "[4..5]");
   EXPECT_EQ(TMethodesDomaine::EnTexte(recouvert->Utilisation(b)->Semaines), "[1..4]");
   EXPECT_TRUE(recouvert->MemesSites(trois));
   TypeDomaineHebdomadaire reste;
-  trois.Restreindre(Semaines(6, 10), reste);
+  trois.Restreindre(SemainesSitesTest(6, 10), reste);
   EXPECT_EQ(trois.NombreSites(), 1);
   EXPECT_EQ(TMethodesDomaine::EnTexte(reste), "[6..8]");
 }
@@ -318,7 +318,7 @@ TEST_F(Sites, CoursesTakeTheirOwnSiteOrTheirRooms) {
   uint32_t propre = 0;
   // Rooms 10 (site A, weeks 1-10), 11 (no site, weeks 11-20); room 12 on B all year.
   std::map<uint32_t, uint32_t> siteSalle = {{10, a}, {11, 0}, {12, b}};
-  std::vector<std::pair<uint32_t, TypeDomaineHebdomadaire>> salles = {{10, Semaines(1, 10)}, {11, Semaines(11, 20)}};
+  std::vector<std::pair<uint32_t, TypeDomaineHebdomadaire>> salles = {{10, SemainesSitesTest(1, 10)}, {11, SemainesSitesTest(11, 20)}};
   CoursSites.SiteCoursCourant = [&] { return propre; };
   CoursSites.SiteDeLaSalle = [&](uint32_t salle) { return siteSalle[salle]; };
   CoursSites.ParcourirSallesCoursCourant = [&](const TypeDomaineHebdomadaire&, const auto& routine) {
@@ -328,9 +328,9 @@ TEST_F(Sites, CoursesTakeTheirOwnSiteOrTheirRooms) {
   uint32_t site = 99;
   EXPECT_FALSE(SiteDe(2, site, avecSites, kDomaineComplet));
   EXPECT_TRUE(avecSites);
-  EXPECT_TRUE(SiteDe(2, site, avecSites, Semaines(1, 5)));
+  EXPECT_TRUE(SiteDe(2, site, avecSites, SemainesSitesTest(1, 5)));
   EXPECT_EQ(site, a);
-  EXPECT_EQ(CouleurSiteCoursCourant(Semaines(1, 5), false), 0x0000FF);
+  EXPECT_EQ(CouleurSiteCoursCourant(SemainesSitesTest(1, 5), false), 0x0000FF);
   EXPECT_EQ(CouleurSiteCoursCourant(kDomaineComplet, false), kCouleurFaceBouton);
 
   std::unique_ptr<TUsedSites> utilises;
@@ -368,7 +368,7 @@ TEST_F(Sites, TravelRecordsWidenTheWeeks) {
   ASSERT_TRUE(s.CreerSite("B", 2));
   const uint32_t a = Site("A"), b = Site("B"), defaut = s.SiteParDefautOuAucun(0);
   TUsedSites utilises(&s, true, kAucunSite, kDomaineComplet);
-  utilises.AjouterSite(a, Semaines(5, 6), 0, 0);
+  utilises.AjouterSite(a, SemainesSitesTest(5, 6), 0, 0);
   struct Cas {
     int32_t versB, depuisDefaut;
     int32_t avant, apres;
@@ -386,8 +386,8 @@ TEST_F(Sites, TravelRecordsWidenTheWeeks) {
     EXPECT_EQ(trajets.Elargissement(0), c.avant) << c.depuisDefaut;
     EXPECT_EQ(trajets.NombreTrajets(0) + trajets.NombreTrajets(1), 4);
     TypeDomaineHebdomadaire large;
-    EXPECT_EQ(trajets.ElargirDomaine(Semaines(5, 6), large), c.avant + c.apres > 0);
-    if (c.avant + c.apres > 0) EXPECT_EQ(TMethodesDomaine::EnTexte(large), TMethodesDomaine::EnTexte(Semaines(5 - c.avant, 6 + c.apres)));
+    EXPECT_EQ(trajets.ElargirDomaine(SemainesSitesTest(5, 6), large), c.avant + c.apres > 0);
+    if (c.avant + c.apres > 0) EXPECT_EQ(TMethodesDomaine::EnTexte(large), TMethodesDomaine::EnTexte(SemainesSitesTest(5 - c.avant, 6 + c.apres)));
     EXPECT_FALSE(trajets.ElargirDomaine(kDomaineComplet, large));
   }
   TUsedTrajetsSites trajets(s, utilises);

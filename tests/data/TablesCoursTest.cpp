@@ -22,7 +22,7 @@ using velcor::test::Hex;
 
 namespace {
 
-struct Envoi {
+struct EnvoiTablesCoursTest {
   uint32_t commande;
   int32_t parametre;
   std::string payload;
@@ -60,7 +60,7 @@ class TablesCours : public ::testing::Test {
     const std::string octets = std::string(static_cast<size_t>(taille), '\xFF') + enregistrements;
     LireEnregistrementsTable(NumerosTables[emplacement], reinterpret_cast<const uint8_t*>(octets.data()), octets.size());
   }
-  std::vector<Envoi> envois;
+  std::vector<EnvoiTablesCoursTest> envois;
 };
 
 std::vector<uint32_t> Valeurs() {

@@ -44,7 +44,7 @@ std::string Enregistrement(int32_t emplacement, int graine) {
   return o;
 }
 
-void Inserer(int32_t emplacement, const std::string& octets) {
+void InsererToutesTablesTest(int32_t emplacement, const std::string& octets) {
   NoticeModification notice;
   notice.Operation = kOperationInsertion;
   notice.NumeroTable = NumerosTables[emplacement];
@@ -65,7 +65,7 @@ std::vector<std::pair<int32_t, std::string>> Contenu(int32_t emplacement) {
   return v;
 }
 
-std::vector<std::pair<int32_t, std::string>> Civilites() {
+std::vector<std::pair<int32_t, std::string>> CivilitesToutesTablesTest() {
   std::vector<std::pair<int32_t, std::string>> v;
   for (bool b = XiPremier(TableCivilites, 0); b; b = XiSuivant(TableCivilites, 0))
     v.push_back({TableCivilites->Ident, NomCiviliteCourante()});
@@ -107,8 +107,8 @@ class BaseAutonome : public ::testing::Test {
     InscrireToutesLesTables();
     ASSERT_TRUE(OuvrirBase(dossier / "Ecole", 1, true));
     CreerCivilitesParDefaut();
-    for (int i = 0; i < 3; ++i) Inserer(kEmplacementQuotites, Enregistrement(kEmplacementQuotites, i));
-    Inserer(kEmplacementCours, Enregistrement(kEmplacementCours, 50));
+    for (int i = 0; i < 3; ++i) InsererToutesTablesTest(kEmplacementQuotites, Enregistrement(kEmplacementQuotites, i));
+    InsererToutesTablesTest(kEmplacementCours, Enregistrement(kEmplacementCours, 50));
   }
   DossierTemporaire dossier;
 };
@@ -158,7 +158,7 @@ TEST_F(BaseAutonome, SavedAndReopenedWithIdsFromPositions) {
   NouvelleBase();
   // Records created here keep the id 0 through the save; a deleted place is not written.
   ASSERT_TRUE(SauvegarderBase());
-  EXPECT_EQ(Civilites(), (std::vector<std::pair<int32_t, std::string>>{{0, ""}, {0, "M"}, {0, "Mlle"}, {0, "Mme"}}));
+  EXPECT_EQ(CivilitesToutesTablesTest(), (std::vector<std::pair<int32_t, std::string>>{{0, ""}, {0, "M"}, {0, "Mlle"}, {0, "Mme"}}));
   EXPECT_EQ(LireOctets(dossier / "Ecole.CIV"),
             velcor::test::Hex("FF FF FF FF FF FF 00 00 00 00 00 00 01 4D 00 00 00 00 "
                               "04 4D 6C 6C 65 00 03 4D 6D 65 00 00"));
@@ -171,7 +171,7 @@ TEST_F(BaseAutonome, SavedAndReopenedWithIdsFromPositions) {
   LibererToutesLesTables();
   ASSERT_TRUE(LireBaseFichiers(dossier / "Ecole"));
   EXPECT_EQ(NomFichierBase, dossier / "Ecole.SMP");
-  EXPECT_EQ(Civilites(),
+  EXPECT_EQ(CivilitesToutesTablesTest(),
             (std::vector<std::pair<int32_t, std::string>>{{6, ""}, {12, "M"}, {18, "Mlle"}, {24, "Mme"}}));
   EXPECT_TRUE(PositionnerCivilite(18));
   EXPECT_EQ(NomCiviliteCourante(), "Mlle");
@@ -216,7 +216,7 @@ TEST_F(BaseAutonome, TheWholeGeneralSectionTravelsInTheBaseFile) {
   ASSERT_TRUE(LireBaseFichiers(dossier / "Ecole"));
   EXPECT_EQ(Reglages.SeuilHSSProfesseur, 4200);
   EXPECT_EQ(Geometrie.CreneauxParJour, 24);
-  EXPECT_EQ(Civilites().size(), 4u);
+  EXPECT_EQ(CivilitesToutesTablesTest().size(), 4u);
   EXPECT_TRUE(messages.empty());
 
   LibererToutesLesTables();
@@ -248,7 +248,7 @@ TEST_F(BaseAutonome, EmptyPlacesAndShortTailsAreSkippedOnReading) {
   fs::remove(dossier / "Ecole.CRS");
   LibererToutesLesTables();
   ASSERT_TRUE(LireBaseFichiers(dossier / "Ecole"));
-  EXPECT_EQ(Civilites(), (std::vector<std::pair<int32_t, std::string>>{{6, ""}, {18, "Mlle"}, {24, "Mme"}}));
+  EXPECT_EQ(CivilitesToutesTablesTest(), (std::vector<std::pair<int32_t, std::string>>{{6, ""}, {18, "Mlle"}, {24, "Mme"}}));
   EXPECT_TRUE(Contenu(kEmplacementCours).empty());
   EXPECT_FALSE(LireBaseFichiers(dossier / "Absente"));
 }
@@ -257,9 +257,9 @@ TEST_F(BaseAutonome, AFailedSaveLeavesEveryPreviousFileIntact) {
   NouvelleBase();
   ASSERT_TRUE(SauvegarderBase());
   const auto avant = Fichiers(dossier.Chemin());
-  for (int i = 0; i < 5; ++i) Inserer(kEmplacementQuotites, Enregistrement(kEmplacementQuotites, 100 + i));
+  for (int i = 0; i < 5; ++i) InsererToutesTablesTest(kEmplacementQuotites, Enregistrement(kEmplacementQuotites, 100 + i));
   CreerCivilite("Dr");
-  const auto civilitesAvant = Civilites();
+  const auto civilitesAvant = CivilitesToutesTablesTest();
   {
     // The teacher quotas' file (slot 35) cannot grow past its header and three records: the slots
     // before it were written already and go back to their previous files.
@@ -276,7 +276,7 @@ TEST_F(BaseAutonome, AFailedSaveLeavesEveryPreviousFileIntact) {
     if (nom.find("_ancien") == std::string::npos) {
       EXPECT_EQ(apres[nom], octets) << nom;
     }
-  EXPECT_EQ(Civilites(), civilitesAvant) << "the tables in memory are as before";
+  EXPECT_EQ(CivilitesToutesTablesTest(), civilitesAvant) << "the tables in memory are as before";
   EXPECT_EQ(Contenu(kEmplacementQuotites).size(), 8u);
   EXPECT_FALSE(SauvegardeEnCours());
 
@@ -318,14 +318,14 @@ TEST_F(BaseAutonome, ABaseOfAnOlderLayoutIsWrittenInTheCurrentOne) {
   LibererToutesLesTables();
   ASSERT_TRUE(LireBaseFichiers(dossier / "Ancienne"));
   EXPECT_FALSE(BaseDeVersionAncienne());
-  EXPECT_EQ(Civilites(), (std::vector<std::pair<int32_t, std::string>>{{6, "Dr"}}));
+  EXPECT_EQ(CivilitesToutesTablesTest(), (std::vector<std::pair<int32_t, std::string>>{{6, "Dr"}}));
 
   // Records read in an older layout that no unit converts are not written in the wrong one.
   LibererToutesLesTables();
   VersionBase = {"", 4, 0, 7, 0};
   CreerToutesLesTables();
   InscrireToutesLesTables();
-  Inserer(kEmplacementQuotites, Enregistrement(kEmplacementQuotites, 1));
+  InsererToutesTablesTest(kEmplacementQuotites, Enregistrement(kEmplacementQuotites, 1));
   NomFichierBase = dossier / "Ancienne.SMP";
   const auto avant = Fichiers(dossier.Chemin());
   EXPECT_FALSE(SauvegarderBase());

@@ -21,9 +21,9 @@ using velcor::test::Hex;
 
 namespace {
 
-velcor::TypeVersion Version(int32_t a, int32_t b, int32_t c) { return velcor::TypeVersion{"", a, b, c, 0}; }
+velcor::TypeVersion VersionVisibilitesRessourcesTest(int32_t a, int32_t b, int32_t c) { return velcor::TypeVersion{"", a, b, c, 0}; }
 
-uint32_t Ajouter(TypeGenreRessource genre, const std::string& nom, const std::string& proprietaire = "",
+uint32_t AjouterVisibilitesRessourcesTest(TypeGenreRessource genre, const std::string& nom, const std::string& proprietaire = "",
                  int32_t salles = 1) {
   DefautsRessource(genre);
   EcrireChaineCourte(TableRessources->Nom, kLongueurNom, nom);
@@ -34,7 +34,7 @@ uint32_t Ajouter(TypeGenreRessource genre, const std::string& nom, const std::st
   return XiNumeroCourant(TableRessources);
 }
 
-bool Lire(const std::string& octets, const velcor::TypeVersion& version, int64_t* position = nullptr) {
+bool LireVisibilitesRessourcesTest(const std::string& octets, const velcor::TypeVersion& version, int64_t* position = nullptr) {
   velcor::platform::TMemoryStream flux;
   flux.Write(octets.data(), static_cast<int64_t>(octets.size()));
   flux.SetPosition(0);
@@ -64,7 +64,7 @@ class Visibilite : public ::testing::Test {
 };
 
 TEST_F(Visibilite, ResourceWithoutEntryShowsOnlyWithTheOptionOff) {
-  const uint32_t prof = Ajouter(kGenreEnseignant, "Durand");
+  const uint32_t prof = AjouterVisibilitesRessourcesTest(kGenreEnseignant, "Durand");
   EXPECT_EQ(VisibiliteRessourceDe(prof), 0);
   EXPECT_TRUE(RessourceAffichable(prof));
   OptionDonneesVisibles = 1;
@@ -88,7 +88,7 @@ TEST_F(Visibilite, DefaultOfANewResourceFollowsItsOwner) {
   };
   int i = 0;
   for (const Cas& c : {Cas{"", 1}, Cas{"QQQ", 1}, Cas{"SPR", 0}, Cas{"ABC", 1}, Cas{"XYZ", 0}}) {
-    const uint32_t r = Ajouter(kGenreSalle, "S" + std::to_string(i++), c.proprietaire);
+    const uint32_t r = AjouterVisibilitesRessourcesTest(kGenreSalle, "S" + std::to_string(i++), c.proprietaire);
     ASSERT_TRUE(XiAllerA(TableRessources, r));
     EXPECT_TRUE(CreerVisibiliteRessourceCourante()) << c.proprietaire;
     EXPECT_FALSE(CreerVisibiliteRessourceCourante()) << "already has one";
@@ -101,12 +101,12 @@ TEST_F(Visibilite, DefaultOfANewResourceFollowsItsOwner) {
 }
 
 TEST_F(Visibilite, BlockReadAndWrittenByHand) {
-  const uint32_t prof = Ajouter(kGenreEnseignant, "Durand");  // order 1
-  Ajouter(kGenreSalle, "Labo");                               // order 2
+  const uint32_t prof = AjouterVisibilitesRessourcesTest(kGenreEnseignant, "Durand");  // order 1
+  AjouterVisibilitesRessourcesTest(kGenreSalle, "Labo");                               // order 2
   // Teacher 1 visible; order 9 unknown; order 2 named as a teacher while it is a room.
-  EXPECT_TRUE(Lire(Hex("03 00 00 00 08 00 00 00 01 00 00 00 00 01 00 00 09 00 00 00 00 01 00 00 "
+  EXPECT_TRUE(LireVisibilitesRessourcesTest(Hex("03 00 00 00 08 00 00 00 01 00 00 00 00 01 00 00 09 00 00 00 00 01 00 00 "
                        "02 00 00 00 00 01 00 00"),
-                   Version(5, 0, 6)));
+                   VersionVisibilitesRessourcesTest(5, 0, 6)));
   EXPECT_EQ(XiNombre(TableVisibilites), 1);
   EXPECT_EQ(VisibiliteRessourceDe(prof), 1);
   velcor::platform::TMemoryStream flux;
@@ -116,27 +116,27 @@ TEST_F(Visibilite, BlockReadAndWrittenByHand) {
   // A file of 3.1.13 holds no block: nothing is read and the missing entries get their defaults.
   CreerTableVisibilites();
   int64_t position = -1;
-  EXPECT_TRUE(Lire(Hex("01 00 00 00"), Version(3, 1, 13), &position));
+  EXPECT_TRUE(LireVisibilitesRessourcesTest(Hex("01 00 00 00"), VersionVisibilitesRessourcesTest(3, 1, 13), &position));
   EXPECT_EQ(position, 0);
   CreerVisibilitesManquantes();
   EXPECT_EQ(XiNombre(TableVisibilites), 2);
 }
 
 TEST_F(Visibilite, ShortOrInconsistentBlocks) {
-  Ajouter(kGenreEnseignant, "Durand");
+  AjouterVisibilitesRessourcesTest(kGenreEnseignant, "Durand");
   int64_t position = 0;
-  EXPECT_FALSE(Lire(Hex("01 00 00 00 0C 00 00 00 01 00 00 00 00 01 00 00"), Version(5, 0, 6)));
-  EXPECT_FALSE(Lire(Hex("01 00 00"), Version(5, 0, 6)));
+  EXPECT_FALSE(LireVisibilitesRessourcesTest(Hex("01 00 00 00 0C 00 00 00 01 00 00 00 00 01 00 00"), VersionVisibilitesRessourcesTest(5, 0, 6)));
+  EXPECT_FALSE(LireVisibilitesRessourcesTest(Hex("01 00 00"), VersionVisibilitesRessourcesTest(5, 0, 6)));
   // Two entries announced, one and a half present: the stream goes to where the block should end.
-  EXPECT_FALSE(Lire(Hex("02 00 00 00 08 00 00 00 01 00 00 00 00 01 00 00 05 00"), Version(5, 0, 6), &position));
+  EXPECT_FALSE(LireVisibilitesRessourcesTest(Hex("02 00 00 00 08 00 00 00 01 00 00 00 00 01 00 00 05 00"), VersionVisibilitesRessourcesTest(5, 0, 6), &position));
   EXPECT_EQ(position, 24);
   EXPECT_EQ(XiNombre(TableVisibilites), 1) << "what was read whole stays";
 }
 
 TEST_F(Visibilite, RelationLinesFollowTheirResources) {
-  const uint32_t classe = Ajouter(kGenreClasse, "6A");
-  const uint32_t groupeSalles = Ajouter(kGenreSalle, "Labos", "", 2);
-  const uint32_t salle = Ajouter(kGenreSalle, "Labo 1");
+  const uint32_t classe = AjouterVisibilitesRessourcesTest(kGenreClasse, "6A");
+  const uint32_t groupeSalles = AjouterVisibilitesRessourcesTest(kGenreSalle, "Labos", "", 2);
+  const uint32_t salle = AjouterVisibilitesRessourcesTest(kGenreSalle, "Labo 1");
   for (uint32_t r : {classe, groupeSalles, salle}) ASSERT_TRUE(CreerRelationRessources(r, r));
   ASSERT_TRUE(CreerRelationRessources(groupeSalles, salle));
   CreerVisibiliteRessource(classe, 0);
