@@ -300,56 +300,29 @@ bool TFicheNetClient::VerifierVersionServeur(TKvClient* canal, const TypeVersion
 }
 
 void TFicheNetClient::ReponseLoginDonnees(int32_t, int32_t, uint8_t statut, uint8_t resultat) {
-  bool accepte = false;
-  const std::string titreRefus = Traduire("EcrNetClientAccesBaseImpossible");
-  switch (resultat) {
-    case LoginOk: {
-      accepte = true;
-      const bool trouve = TrouverUtilisateurParCode(ClientDonnees.CodeUtilisateur);
-      if (ClientDonnees.StatutDemande == DemandeAutomatique && statut == AutoriseConsult && trouve) {
-        const uint8_t categorie = CategorieUtilisateurCourantPour(static_cast<uint32_t>(ClientDonnees.IdentProfilServeur));
-        if (categorie == CP_Administration || categorie == CP_Modification) {
-          const int reponse =
-              CrochetsNet.Question ? CrochetsNet.Question(Traduire("EcrNetClientConfirmationEntreeEnConsultation"),
-                                                          Traduire("EcrNetClientTitreEntreeEnConsultation"), false)
-                                   : kReponseNon;
-          if (reponse != kReponseOui) {
-            ClientDonnees.Deconnecter(0);
-            accepte = false;
-          }
+  bool accepte = resultat == LoginOk;
+  if (accepte) {
+    const bool trouve = TrouverUtilisateurParCode(ClientDonnees.CodeUtilisateur);
+    if (ClientDonnees.StatutDemande == DemandeAutomatique && statut == AutoriseConsult && trouve) {
+      const uint8_t categorie = CategorieUtilisateurCourantPour(static_cast<uint32_t>(ClientDonnees.IdentProfilServeur));
+      if (categorie == CP_Administration || categorie == CP_Modification) {
+        const int reponse =
+            CrochetsNet.Question ? CrochetsNet.Question(Traduire("EcrNetClientConfirmationEntreeEnConsultation"),
+                                                        Traduire("EcrNetClientTitreEntreeEnConsultation"), false)
+                                 : kReponseNon;
+        if (reponse != kReponseOui) {
+          ClientDonnees.Deconnecter(0);
+          accepte = false;
         }
       }
-      break;
     }
-    case UtilisateurDejaLogue:
-      Temporise(Traduire("EcrNetClientLoginDejaLogue"), "", 10000);
-      break;
-    case MotDePasseIncorrect:
-    case LoginInconnu:
-      Temporise(Traduire("TsServeurPrincipalNouveauLoginIncorrect"), titreRefus, 10000);
-      break;
-    case GroupeInconnu:
-      Temporise(TraduireFormat("EcrLicencesGroupeInconnu1",
-                               {ClientDonnees.CodeUtilisateur,
-                                NomProfilServeur(static_cast<uint32_t>(ClientDonnees.IdentProfilServeur))}) +
-                    "\n" + Traduire("EcrLicencesGroupeInconnu2"),
-                titreRefus, 10000);
-      break;
-    case ConnexionInternetInterdite:
-      Temporise(Traduire("EcrLicencesConnexionInternetInterdite"), "", 10000);
-      break;
-    case ConnexionRefusee:
-      Temporise(Traduire("EcrLicencesConnexionRefusee"), "", 10000);
-      break;
-    default:
-      break;
+  } else {
+    AfficherRefusLogin(resultat, Traduire("TsServeurPrincipalNouveauLoginIncorrect"), ClientDonnees.CodeUtilisateur,
+                       ClientDonnees.IdentProfilServeur);
   }
   if (accepte) {
     ModificationAccordee = statut < 2;
-    ChoisirModeAcces();
-    DroitAdministrationPotentiel =
-        TrouverUtilisateurParCode(ClientDonnees.CodeUtilisateur) && UtilisateurCourantAdministrateurPotentiel() &&
-        CategorieUtilisateurCourantPour(static_cast<uint32_t>(ClientDonnees.IdentProfilServeur)) != CP_Administration;
+    AccepterLogin(ClientDonnees.CodeUtilisateur, ClientDonnees.IdentProfilServeur);
     FixerEtat(BaseDejaRecue ? 25 : 23);
   } else {
     FixerEtat(20);
@@ -358,24 +331,35 @@ void TFicheNetClient::ReponseLoginDonnees(int32_t, int32_t, uint8_t statut, uint
 }
 
 void TFicheNetClient::ReponseLoginControleur(uint8_t resultat) {
-  bool accepte = false;
+  if (resultat != LoginOk) {
+    AfficherRefusLogin(resultat,
+                       Traduire("EcrNetClientIdentifiantOuMotDePasseIncorrect") + "\r" +
+                           Traduire("EcrNetClientVeuillezRecommencer"),
+                       ClientLicences.CodeUtilisateur, ClientLicences.IdentProfilServeur);
+    FixerEtat(10);
+    return;
+  }
+  ModificationAccordee = true;
+  AccepterLogin(ClientLicences.CodeUtilisateur, ClientLicences.IdentProfilServeur);
+  FixerEtat(15);
+  Appeler(CrochetsNet.ValiderIdentificationControleur);
+}
+
+// A refused log-in of either channel: the message of its cause; the wrong identifiers' text is the
+// channel's own.
+void TFicheNetClient::AfficherRefusLogin(uint8_t resultat, const std::string& identifiantsIncorrects,
+                                         const std::string& code, int32_t profil) {
   const std::string titreRefus = Traduire("EcrNetClientAccesBaseImpossible");
   switch (resultat) {
-    case LoginOk:
-      accepte = true;
-      break;
     case UtilisateurDejaLogue:
       Temporise(Traduire("EcrNetClientLoginDejaLogue"), "", 10000);
       break;
     case MotDePasseIncorrect:
     case LoginInconnu:
-      Temporise(Traduire("EcrNetClientIdentifiantOuMotDePasseIncorrect") + "\r" + Traduire("EcrNetClientVeuillezRecommencer"),
-                titreRefus, 10000);
+      Temporise(identifiantsIncorrects, titreRefus, 10000);
       break;
     case GroupeInconnu:
-      Temporise(TraduireFormat("EcrLicencesGroupeInconnu1",
-                               {ClientLicences.CodeUtilisateur,
-                                NomProfilServeur(static_cast<uint32_t>(ClientLicences.IdentProfilServeur))}) +
+      Temporise(TraduireFormat("EcrLicencesGroupeInconnu1", {code, NomProfilServeur(static_cast<uint32_t>(profil))}) +
                     "\n" + Traduire("EcrLicencesGroupeInconnu2"),
                 titreRefus, 10000);
       break;
@@ -388,17 +372,14 @@ void TFicheNetClient::ReponseLoginControleur(uint8_t resultat) {
     default:
       break;
   }
-  if (accepte) {
-    ModificationAccordee = true;
-    ChoisirModeAcces();
-    DroitAdministrationPotentiel =
-        TrouverUtilisateurParCode(ClientLicences.CodeUtilisateur) && UtilisateurCourantAdministrateurPotentiel() &&
-        CategorieUtilisateurCourantPour(static_cast<uint32_t>(ClientLicences.IdentProfilServeur)) != CP_Administration;
-    FixerEtat(15);
-    Appeler(CrochetsNet.ValiderIdentificationControleur);
-  } else {
-    FixerEtat(10);
-  }
+}
+
+// An accepted log-in: the access mode, and whether the user could administer the server without
+// holding its administration profile.
+void TFicheNetClient::AccepterLogin(const std::string& code, int32_t profil) {
+  ChoisirModeAcces();
+  DroitAdministrationPotentiel = TrouverUtilisateurParCode(code) && UtilisateurCourantAdministrateurPotentiel() &&
+                                 CategorieUtilisateurCourantPour(static_cast<uint32_t>(profil)) != CP_Administration;
 }
 
 // ---- loading ----

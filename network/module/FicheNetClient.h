@@ -190,6 +190,9 @@ class TFicheNetClient {
 
  private:
   void Brancher();
+  void AfficherRefusLogin(uint8_t resultat, const std::string& identifiantsIncorrects, const std::string& code,
+                          int32_t profil);
+  void AccepterLogin(const std::string& code, int32_t profil);
   void BrancherCommun(TKvClient& canal);
   void FixerEtat(int etat);
   void FermerBaseInterne(bool notifier);
