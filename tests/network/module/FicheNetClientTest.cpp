@@ -457,6 +457,8 @@ TEST_F(ModuleReseauTest, ANoticeWaitsWhileFormsAreOpenAndIsAppliedOnALaterIdleTu
 
 TEST_F(ModuleReseauTest, LeavingTheExclusiveUseThatThisClientDoesNotHoldSendsNothing) {
   Connecter();
+  // The client's opening message may reach the peer after the client saw state 19.
+  ASSERT_TRUE(Attendre([&] { return !pair.Recus.empty(); }));
   const size_t recus = pair.Recus.size();
   EXPECT_TRUE(module->ChangerModeUsageExclusif(true, AE_ChangementManuelMode, false));
   EXPECT_TRUE(module->ChangerModeUsageExclusif(true, AE_ChangementConnexion, false));
