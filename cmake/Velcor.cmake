@@ -24,6 +24,7 @@ set(VELCOR_HORS_UNITY
   platform/core/MagasinReglages.cpp     # Section, against InfosDebugElf.cpp
   tests/foundation/DomaineTest.cpp      # kRentree
   tests/kernel/ProprietePublieeTest.cpp # Octets
+  tests/controls/AffichagesDomainesTest.cpp # the data tables' global names (MulDiv, EcrireChaineCourte)
 )
 
 # Every library and imported target that `target` links, directly or through another.
