@@ -33,6 +33,8 @@
 #include "data/tables/TypologiesCours.h"
 #include "data/tables/VisibilitesRessources.h"
 #include "data/tables/CommandesRessources.h"
+#include "data/tables/CompositionGroupe.h"
+#include "data/tables/TextesRessources.h"
 #include "data/tables/LiensParties.h"
 #include "data/tables/Partitions.h"
 #include "data/tables/RelationsRessources.h"
@@ -82,6 +84,8 @@ std::span<const DescriptionModule> ModulesDonnees() {
       {"Familles", InitialiserModuleFamilles, FinaliserModuleFamilles},
       {"SousFamilles", InitialiserModuleSousFamilles, FinaliserModuleSousFamilles},
       {"RelationsFamilles", InitialiserModuleRelationsFamilles, FinaliserModuleRelationsFamilles},
+      {"TextesRessources", InitialiserModuleTextesRessources, FinaliserModuleTextesRessources},
+      {"CompositionGroupe", InitialiserModuleCompositionGroupe, FinaliserModuleCompositionGroupe},
       {"ToutesTables", InitialiserModuleToutesTables, FinaliserModuleToutesTables},
   };
   return modules;

@@ -6,6 +6,7 @@
 
 #include "data/base/LiaisonServeur.h"
 #include "data/base/MessagesDonnees.h"
+#include "data/tables/ComposantesGroupes.h"
 #include "data/tables/Partitions.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
@@ -68,6 +69,29 @@ bool AllerALaLigne(int32_t ligne) {
 }
 
 }  // namespace
+
+void InitialiserModuleCompositionGroupe() {
+  ServicesComposition.TesterAjoutComposanteAuGroupe = [](uint32_t groupe, uint32_t composante) {
+    return static_cast<uint8_t>(::TesterAjoutComposanteAuGroupe(composante, groupe));
+  };
+  ServicesComposition.AjouterComposanteAuGroupe = [](uint32_t groupe, uint32_t composante) {
+    return ::AjouterComposanteAuGroupe(composante, groupe);
+  };
+  // Only the last component of a group with courses may not go, whichever it is.
+  ServicesComposition.PeutSoustraireComposanteDuGroupe = [](uint32_t groupe, uint32_t) {
+    return ::PeutSoustraireComposanteDuGroupe(groupe);
+  };
+  ServicesComposition.SoustraireComposanteDuGroupe = [](uint32_t groupe, uint32_t composante) {
+    return ::SoustraireComposanteDuGroupe(composante, groupe);
+  };
+}
+
+void FinaliserModuleCompositionGroupe() {
+  ServicesComposition.TesterAjoutComposanteAuGroupe = nullptr;
+  ServicesComposition.AjouterComposanteAuGroupe = nullptr;
+  ServicesComposition.PeutSoustraireComposanteDuGroupe = nullptr;
+  ServicesComposition.SoustraireComposanteDuGroupe = nullptr;
+}
 
 bool PreparerCompositionGroupe(const EnsembleCardinaux& selection) {
   if (selection.Nombre != 1 || TableRessources == nullptr) return false;

@@ -31,6 +31,11 @@ struct ServicesCompositionGroupeType {
 };
 extern ServicesCompositionGroupeType ServicesComposition;
 
+// The unit's start gives the composition the group commands of the resource units
+// (data/tables/ComposantesGroupes.h, which take the component first); its end takes them back.
+void InitialiserModuleCompositionGroupe();
+void FinaliserModuleCompositionGroupe();
+
 // Rows of the composition: true when the selection (resource record numbers) holds exactly one
 // resource and it is a group; its rows are then rebuilt and the group remembered.
 bool PreparerCompositionGroupe(const EnsembleCardinaux& selection);

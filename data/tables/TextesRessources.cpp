@@ -428,3 +428,17 @@ std::string TexteEcartService(bool decimal, bool large, const std::string& separ
   const std::string sep = decimal ? std::string(",") : separateur.empty() ? LettreHeure : separateur;
   return TCustomTime::SecondesEnTexteMasque(decimal ? 2 : 1, sep, secondes, large ? "#0" : "", "", "");
 }
+
+double RatioT2DuStatut(const StatutEnseignant& statut) {
+  if (statut.T1 <= 0) return 0;
+  return static_cast<double>(statut.Quotite - statut.T1 - statut.T3 - statut.T2Forfaitaire) / statut.T1;
+}
+
+void InitialiserModuleTextesRessources() {
+  ServicesTextes.RatioT2Statut = [](uint32_t statut) {
+    StatutEnseignant valeurs;
+    return LireStatut(statut, valeurs) ? RatioT2DuStatut(valeurs) : 0.0;
+  };
+}
+
+void FinaliserModuleTextesRessources() { ServicesTextes.RatioT2Statut = nullptr; }

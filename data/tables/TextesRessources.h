@@ -13,6 +13,7 @@
 #include <string>
 
 #include "data/tables/Ressources.h"
+#include "data/tables/ServicesRessources.h"
 #include "foundation/Domaine.h"
 
 struct ServicesTextesRessourcesType {
@@ -38,6 +39,14 @@ struct ServicesTextesRessourcesType {
       ParcourirCoursRessource;
 };
 extern ServicesTextesRessourcesType ServicesTextes;
+
+// The unit's start gives the texts what the resource units already know: the T2-to-T1 ratio of a
+// status, from the status values they read (`LireStatut`). Its end takes it back.
+void InitialiserModuleTextesRessources();
+void FinaliserModuleTextesRessources();
+// The T2-to-T1 ratio of a status: what is left of the quota after T1, T3 and the flat T2, over T1;
+// 0 when T1 is 0 or less.
+double RatioT2DuStatut(const StatutEnseignant& statut);
 
 // Colours of the sixteen-colour palette (Windows RGB values), black first.
 inline constexpr uint32_t kCouleursEGA[16] = {0x000000, 0x800000, 0x008000, 0xFFFF00, 0x0000FF, 0x800080,

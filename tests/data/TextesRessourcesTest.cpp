@@ -225,6 +225,30 @@ TEST_F(TextesRessources, FieldsHeadcountsAndHourTexts) {
   (void)groupeSalles;
 }
 
+// The unit's start reads the ratio of a teacher's status from the status values of the resource units.
+TEST_F(TextesRessources, TheStatusRatioComesFromTheStatusValues) {
+  ServicesRessources.LireStatut = [](uint32_t statut, StatutEnseignant& v) {
+    if (statut == 9) return false;
+    v = StatutEnseignant{};
+    v.Quotite = 1800;
+    v.T1 = statut == 2 ? 1200 : 0;
+    v.T3 = 200;
+    v.T2Forfaitaire = 100;
+    return true;
+  };
+  InitialiserModuleTextesRessources();
+  const uint32_t prof = Ajouter(kGenreEnseignant, "DURAND");
+  for (auto [statut, ratio] : {std::pair{2u, 300.0 / 1200}, {3u, 0.0}, {9u, 0.0}}) {
+    Sur(prof);
+    TableRessources->Enseignant.Statut = statut;
+    XiModifier(TableRessources);
+    EXPECT_DOUBLE_EQ(RatioStatutRessource(), ratio) << "status " << statut;
+  }
+  Ajouter(kGenreSalle, "B12");
+  EXPECT_EQ(RatioStatutRessource(), 0) << "not a teacher";
+  ServicesRessources = {};
+}
+
 TEST_F(TextesRessources, SubjectsOfAResourceInTheSubjectsOrder) {
   const uint32_t prof = Ajouter(kGenreEnseignant, "DURAND");
   for (uint32_t matiere : {7u, 3u, 9u}) {
@@ -388,6 +412,25 @@ TEST_F(Composition, ConfirmedRemovalRemovesEverySelectedComponent) {
                              TraduireCle("SupAffGroupeComposanteSelectionnee"));
   EXPECT_EQ(messages[3], TraduireCle("SupAffGroupeSuppressionComposanteImpossible"));
   EnsembleLiberer(relations);
+}
+
+// The unit's start gives the composition the group commands themselves, which take the component
+// first: the component joins the group, a second time is refused with its reason, and it leaves.
+TEST_F(Composition, TheUnitsStartWiresTheGroupCommands) {
+  ServicesComposition = {};
+  InitialiserModuleCompositionGroupe();
+  const uint32_t nouvelle = Ajouter(kGenreClasse, "4C");
+  EXPECT_TRUE(AjouterComposanteAuGroupeAvecMessages(groupe, nouvelle));
+  EXPECT_TRUE(ChercherRelationRessources(groupe, nouvelle));
+  EXPECT_TRUE(messages.empty());
+  EXPECT_FALSE(AjouterComposanteAuGroupeAvecMessages(groupe, nouvelle));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], TraduireCle("SupAffGroupeAjoutImpossibleComposanteLiee"));
+  EXPECT_TRUE(RetirerComposanteDuGroupeAvecMessages(groupe, nouvelle));
+  EXPECT_FALSE(ChercherRelationRessources(groupe, nouvelle));
+  EXPECT_TRUE(ChercherRelationRessources(groupe, td)) << "the other components stay";
+  FinaliserModuleCompositionGroupe();
+  EXPECT_FALSE(ServicesComposition.AjouterComposanteAuGroupe);
 }
 
 }  // namespace
