@@ -14,25 +14,25 @@ namespace velcor::controls {
 
 namespace {
 
-std::array<QPointer<TCustomDomaine>, kNombreAffichagesDomaines> pool;
-bool poolCree = false;
-QMetaObject::Connection finApplication;
-bool attenteFournie = false;  // the wait window given to the presence rebuild by this unit
+std::array<QPointer<TCustomDomaine>, kNombreAffichagesDomaines> poolAffichagesDomaines;
+bool poolAffichagesDomainesCree = false;
+QMetaObject::Connection finApplicationAffichagesDomaines;
+bool attenteAffichagesDomainesFournie = false;  // the wait window given to the presence rebuild by this unit
 
-bool AffichageSuspendu() { return ReconstructionDomainesEnCours() || DomainesPresenceAttaches() == nullptr; }
+bool AffichagesDomainesSuspendus() { return ReconstructionDomainesEnCours() || DomainesPresenceAttaches() == nullptr; }
 
-std::string PremierJourDeLaBase() { return platform::DateCourte(ParametresDeLaBase().PremiereDate()); }
+std::string PremierJourAffichagesDomaines() { return platform::DateCourte(ParametresDeLaBase().PremiereDate()); }
 
 // The editor of that place, made again when its former parent freed it.
-TCustomDomaine* Editeur(int index) {
-  if (!poolCree) CreerAffichagesDomaines();
-  QPointer<TCustomDomaine>& e = pool[static_cast<size_t>(index)];
+TCustomDomaine* EditeurAffichagesDomaines(int index) {
+  if (!poolAffichagesDomainesCree) CreerAffichagesDomaines();
+  QPointer<TCustomDomaine>& e = poolAffichagesDomaines[static_cast<size_t>(index)];
   if (e.isNull()) e = new TCustomDomaine();
   return e.data();
 }
 
 // What both uses share: cell hints, no editable week, not greyed, the school year from the base.
-void Preparer(TCustomDomaine& e, const TReglagesAffichageDomaine& r, QWidget* parent) {
+void PreparerAffichageDomaine(TCustomDomaine& e, const TReglagesAffichageDomaine& r, QWidget* parent) {
   e.hide();
   e.setParent(parent);
   e.SetCellHint(true);
@@ -43,58 +43,58 @@ void Preparer(TCustomDomaine& e, const TReglagesAffichageDomaine& r, QWidget* pa
 }  // namespace
 
 std::optional<TReglagesAffichageDomaine> ReglagesDomaineDePresence(const TRect& cellule, int index) {
-  if (AffichageSuspendu() || index < 0 || index >= kNombreAffichagesDomaines) return std::nullopt;
+  if (AffichagesDomainesSuspendus() || index < 0 || index >= kNombreAffichagesDomaines) return std::nullopt;
   TReglagesAffichageDomaine r;
   r.Bornes = cellule;
   r.Valeur = DomainePresenceRessourceCourante();
-  r.PremierJour = PremierJourDeLaBase();
+  r.PremierJour = PremierJourAffichagesDomaines();
   return r;
 }
 
 std::optional<TReglagesAffichageDomaine> ReglagesDomaineEnTete(const TRect& cellule) {
-  if (AffichageSuspendu()) return std::nullopt;
+  if (AffichagesDomainesSuspendus()) return std::nullopt;
   TReglagesAffichageDomaine r;
   r.Bornes = TRect{cellule.Left, cellule.Top + 3, cellule.Right, cellule.Bottom};
   r.EnTete = true;
-  r.PremierJour = PremierJourDeLaBase();
+  r.PremierJour = PremierJourAffichagesDomaines();
   return r;
 }
 
 void CreerAffichagesDomaines() {
-  if (poolCree) return;
-  for (auto& e : pool) e = new TCustomDomaine();
-  poolCree = true;
+  if (poolAffichagesDomainesCree) return;
+  for (auto& e : poolAffichagesDomaines) e = new TCustomDomaine();
+  poolAffichagesDomainesCree = true;
   // Widgets cannot outlive the application object: the pool goes when it is about to quit.
-  if (QCoreApplication::instance() != nullptr && !finApplication)
-    finApplication = QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
+  if (QCoreApplication::instance() != nullptr && !finApplicationAffichagesDomaines)
+    finApplicationAffichagesDomaines = QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
                                       [] { DetruireAffichagesDomaines(); });
 }
 
 void DetruireAffichagesDomaines() {
-  for (auto& e : pool) {
+  for (auto& e : poolAffichagesDomaines) {
     delete e.data();
     e.clear();
   }
-  poolCree = false;
-  if (finApplication) QObject::disconnect(finApplication);
-  finApplication = {};
+  poolAffichagesDomainesCree = false;
+  if (finApplicationAffichagesDomaines) QObject::disconnect(finApplicationAffichagesDomaines);
+  finApplicationAffichagesDomaines = {};
 }
 
 void DetacherAffichagesDomaines() {
-  for (auto& e : pool)
+  for (auto& e : poolAffichagesDomaines)
     if (!e.isNull()) e->setParent(nullptr);
 }
 
 TCustomDomaine* AffichageDomaine(int index) {
-  if (!poolCree || index < 0 || index >= kNombreAffichagesDomaines) return nullptr;
-  return pool[static_cast<size_t>(index)].data();
+  if (!poolAffichagesDomainesCree || index < 0 || index >= kNombreAffichagesDomaines) return nullptr;
+  return poolAffichagesDomaines[static_cast<size_t>(index)].data();
 }
 
 void AfficherDomaineDePresence(const TRect& cellule, int index, const TChaineCelluleEvent& bulle, QWidget* parent) {
   const auto r = ReglagesDomaineDePresence(cellule, index);
   if (!r) return;
-  TCustomDomaine& e = *Editeur(index);
-  Preparer(e, *r, parent);
+  TCustomDomaine& e = *EditeurAffichagesDomaines(index);
+  PreparerAffichageDomaine(e, *r, parent);
   platform::Police police = e.FontLibelle();
   police.Gras = true;
   police.Hauteur = 11;  // 8 points at 96 dots per inch
@@ -115,8 +115,8 @@ void AfficherDomaineDePresence(const TRect& cellule, int index, const TChaineCel
 void AfficherDomaineEnTete(const TRect& cellule, QWidget* parent) {
   const auto r = ReglagesDomaineEnTete(cellule);
   if (!r) return;
-  TCustomDomaine& e = *Editeur(0);
-  Preparer(e, *r, parent);
+  TCustomDomaine& e = *EditeurAffichagesDomaines(0);
+  PreparerAffichageDomaine(e, *r, parent);
   e.show();
   e.SetGriserSiInerte(false);
   e.SetInfosMois(true);
@@ -128,23 +128,23 @@ namespace {
 void InitialiserAffichagesDomaines() {
   if (ServicesDomainesPresence.ExecuterAvecPatience) return;
   ServicesDomainesPresence.ExecuterAvecPatience = ExecuterAvecPatience;
-  attenteFournie = true;
+  attenteAffichagesDomainesFournie = true;
 }
 
-// The pool is freed here only while the application object still exists (else at its quitting).
+// The poolAffichagesDomaines is freed here only while the application object still exists (else at its quitting).
 void FinaliserAffichagesDomaines() {
   if (QCoreApplication::instance() != nullptr) DetruireAffichagesDomaines();
-  if (attenteFournie) ServicesDomainesPresence.ExecuterAvecPatience = nullptr;
-  attenteFournie = false;
+  if (attenteAffichagesDomainesFournie) ServicesDomainesPresence.ExecuterAvecPatience = nullptr;
+  attenteAffichagesDomainesFournie = false;
 }
 
-constexpr DescriptionModule kModules[] = {
+constexpr DescriptionModule kModulesControles[] = {
     {"AffichagesDomaines", &InitialiserAffichagesDomaines, &FinaliserAffichagesDomaines},
 };
 
 }  // namespace
 
-std::span<const DescriptionModule> ModulesControles() { return kModules; }
+std::span<const DescriptionModule> ModulesControles() { return kModulesControles; }
 ChaineDemarrage DemarrageControles() { return ChaineDemarrage({DemarragePlacement()}, ModulesControles()); }
 
 }  // namespace velcor::controls
