@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "courses/CommandesCours.h"
 #include "courses/Compactage.h"
 #include "courses/Cours.h"
 #include "courses/Deplacements.h"
+#include "courses/FractionnementCours.h"
 #include "courses/PeriodeTravail.h"
 #include "courses/RelationsCours.h"
 #include "data/base/GlobalesBase.h"
@@ -117,6 +119,17 @@ void CompacterNumero(uint32_t cours) {
   SauverPointeurCours();
   if (XiAllerA(TableCours, cours)) CompacterCoursCourant(false, false);
   RestaurerPointeurCours();
+}
+
+// Splits the current course so that the weeks form a course of their own; the first course produced
+// becomes current.
+bool Scinder(const DP& semaines, int32_t n, uint32_t& premier, uint32_t& second) {
+  if (EnvironnementPose.ScinderCoursParSemaines) return EnvironnementPose.ScinderCoursParSemaines(semaines, n, premier, second);
+  uint32_t produits[2] = {0, 0};
+  if (!FractionnerCoursSurSemaines(semaines, n, produits) || produits[0] == 0) return false;
+  premier = produits[0];
+  second = produits[1];
+  return XiAllerA(TableCours, premier);
 }
 
 }  // namespace
@@ -302,9 +315,9 @@ bool PoserCoursCourant(uint8_t etat, uint8_t dansExtraction, int32_t place, cons
       w = semaines | (f - placees) | premieres;
       n = NombrePose(w & placees);
     }
-    if (n > 0 && EnvironnementPose.ScinderCoursParSemaines) {
+    if (n > 0) {
       uint32_t premier = 0, second = 0;
-      if (EnvironnementPose.ScinderCoursParSemaines(w, n, premier, second)) {
+      if (Scinder(w, n, premier, second)) {
         c = XiNumeroCourant(TableCours);
         if (resultat != nullptr) {
           resultat->Premier = premier;
@@ -333,10 +346,11 @@ bool PoserCoursCourant(uint8_t etat, uint8_t dansExtraction, int32_t place, cons
     EnvironnementPose.ModifierExtractionCoursCourant(dansExtraction);
     XiAllerA(TableCours, c);
   }
-  if (mode != 3 && TableCours->Genre == kGenreFraction) {
+  // A fraction leaving or reaching an unplaced state changes its whole course's state.
+  if (TableCours->Genre == kGenreFraction && !(EtatPlace(ancienEtat) && EtatPlace(etat))) {
     if (const uint32_t entier = CoursEntierDe(c); entier != 0) {
       SauverPointeurCours();
-      if (XiAllerA(TableCours, entier)) RecalculerCoursEntier();
+      if (XiAllerA(TableCours, entier)) EtatCoursEntierDepuisFractions();
       RestaurerPointeurCours();
     }
   }

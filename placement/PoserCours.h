@@ -31,7 +31,8 @@ inline constexpr uint8_t kMarqueDeloge = 1u << 5;
 // What placing needs of units not built here; each optional.
 struct EnvironnementPoseHooks {
   // Splits the current course so that the weeks form a course of their own (n weeks of it placed);
-  // true when it split, the current course being the first course produced.
+  // true when it split, the current course being the first course produced. By default the split of
+  // the course units.
   std::function<bool(const TypeDomaineHebdomadaire& semaines, int32_t n, uint32_t& premier, uint32_t& second)>
       ScinderCoursParSemaines;
   // The calculation window's counters, from the course's old state and old placed weeks.

@@ -17,6 +17,7 @@
 #include "courses/MemosCours.h"
 #include "courses/CommandesCours.h"
 #include "courses/Compactage.h"
+#include "courses/FractionnementCours.h"
 #include "courses/Cours.h"
 #include "courses/PeriodeTravail.h"
 #include "courses/RelationsCours.h"
@@ -285,6 +286,32 @@ TEST_F(MatieresPair, CourseCommandsAsThePeerReadsThem) {
     EXPECT_EQ(requetes[i].parametre, std::get<1>(attendu[i])) << i;
     EXPECT_EQ(requetes[i].payload, std::get<2>(attendu[i])) << i;
   }
+}
+
+}  // namespace velcor::test
+
+namespace velcor::test {
+
+// The split of a course on weeks by request: the weeks of the course asked and their number travel,
+// the answer is the server's and the reply's two numbers come back as they are.
+TEST_F(MatieresPair, SplitRequestAsThePeerReadsIt) {
+  ASSERT_TRUE(InsererStocke(kEmplacementCours, std::string(102, '\0'), 102));
+  TableCours->Genre = kGenreCoursSimple;
+  TableCours->Etat = kEtatPlace;
+  TableCours->SemainesPlacees = TableCours->DomaineSemaines = TMethodesDomaine::DepuisTexte("[1..10]");
+  TableCours->NombreSemaines = 10;
+  ASSERT_TRUE(XiModifier(TableCours));
+  reponse = Octets("CC 00 00 00 32 01 00 00");
+  uint32_t produits[2] = {};
+  EXPECT_TRUE(FractionnerCoursSurSemaines(TMethodesDomaine::DepuisTexte("[1..4,30]"), 4, produits));
+  EXPECT_EQ(produits[0], 204u);
+  EXPECT_EQ(produits[1], 306u);
+  EXPECT_EQ(TableCours->Genre, kGenreCoursSimple) << "nothing changed here";
+  EXPECT_FALSE(FractionnerCoursSurSemaines(TMethodesDomaine::DepuisTexte("[1..10]"), 10, produits)) << "not sent";
+  ASSERT_EQ(requetes.size(), 1u);
+  EXPECT_EQ(requetes[0].commande, 0x80190402u);
+  EXPECT_EQ(requetes[0].parametre, 102);
+  EXPECT_EQ(requetes[0].payload, Octets("1E 00 00 00 00 00 00 00 04 00 00 00")) << "the weeks within the domain";
 }
 
 }  // namespace velcor::test

@@ -8,6 +8,7 @@
 
 #include "BasePlacement.h"
 #include "courses/Cours.h"
+#include "courses/FractionsCours.h"
 #include "courses/RelationsCours.h"
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
@@ -86,9 +87,16 @@ TEST_F(Pose, UnplacingMobileAndFixedCourses) {
   ASSERT_TRUE(Poser(mobile, kEtatAPlacer, 50, "[1..4]"));
   EXPECT_EQ(Lire(mobile).SemainesPlacees, kDomaineVide);
   EXPECT_EQ(Lire(mobile).Place, 50u);
-  ASSERT_TRUE(Poser(fixe, kEtatAPlacer, 50, "[2..3]"));
-  EXPECT_EQ(Lire(fixe).SemainesPlacees, S("[2..3]"));
-  EXPECT_EQ(Lire(fixe).Etat, kEtatAPlacer);
+  // Unplacing part of a fixed course's weeks splits them off as a fraction of their own.
+  TResultPoserCoursCourant r;
+  ASSERT_TRUE(Poser(fixe, kEtatAPlacer, 50, "[2..3]", &r));
+  ASSERT_NE(r.Premier, 0u);
+  EXPECT_EQ(Lire(r.Premier).SemainesPlacees, S("[2..3]"));
+  EXPECT_EQ(Lire(r.Premier).Etat, kEtatAPlacer);
+  EXPECT_EQ(Lire(r.Second).SemainesPlacees, S("[1,4]"));
+  EXPECT_EQ(Lire(r.Second).Etat, kEtatPlace);
+  EXPECT_EQ(Lire(fixe).Genre, kGenreCoursEntier);
+  EXPECT_EQ(Lire(fixe).Etat, kEtatAPlacer) << "from its fractions";
 }
 
 // A drop on a place whose values already show the conflict displaces the courses in the way; a
@@ -138,6 +146,40 @@ TEST_F(Pose, LockedCourseInTheWayDuringARun) {
   EXPECT_TRUE(Poser(c, kEtatPlace, 4, "[1..4]", &r2, true));
   EXPECT_EQ(Lire(verrou).Etat, kEtatAPlacer);
   EXPECT_EQ(r2.Deplaces, (std::vector<uint32_t>{verrou}));
+}
+
+// A whole course with two unplaced fractions is placed through both; the answer says whether both
+// were placed, and the whole course's state follows its fractions'.
+TEST_F(Pose, WholeCourseWithSeveralFreeFractions) {
+  const uint32_t entier = Cours(kEtatAPlacer, 50, {}, "[1..4]");
+  const uint32_t f1 = Cours(kEtatAPlacer, 50, {prof}, "[1..2]");
+  const uint32_t f2 = Cours(kEtatAPlacer, 50, {prof}, "[3..4]");
+  for (uint32_t f : {entier, f1, f2}) {
+    ASSERT_TRUE(XiAllerA(TableCours, f));
+    TableCours->Genre = f == entier ? kGenreCoursEntier : kGenreFraction;
+    TableCours->Typologie = f;  // the fractions differ: compaction keeps them apart
+    ASSERT_TRUE(XiModifier(TableCours));
+  }
+  ASSERT_TRUE(LierFractionAuCoursEntier(entier, f1));
+  ASSERT_TRUE(LierFractionAuCoursEntier(entier, f2));
+  EXPECT_TRUE(Poser(entier, kEtatPlace, 4, "[1..4]"));
+  EXPECT_EQ(Lire(f1).Etat, kEtatPlace);
+  EXPECT_EQ(Lire(f2).Etat, kEtatPlace);
+  EXPECT_EQ(Lire(f1).Place, 4u);
+  EXPECT_EQ(Lire(f2).SemainesPlacees, S("[3..4]"));
+  EXPECT_EQ(Lire(entier).Etat, kEtatPlace);
+
+  // Unplacing one fraction makes the whole course to place again; placing both again where the
+  // second one is refused answers false, the first one placed.
+  EXPECT_TRUE(Poser(f2, kEtatAPlacer, 50, "[3..4]"));
+  EXPECT_EQ(Lire(entier).Etat, kEtatAPlacer);
+  EXPECT_TRUE(Poser(f1, kEtatAPlacer, 50, "[1..2]"));
+  Cours(kEtatPlace, 6, {prof}, "[3..4]");
+  DernierCoursEvalue = 0;
+  EXPECT_FALSE(Poser(entier, kEtatPlace, 6, "[1..4]"));
+  EXPECT_EQ(Lire(f1).Etat, kEtatPlace);
+  EXPECT_EQ(Lire(f2).Etat, kEtatAPlacer);
+  EXPECT_EQ(Lire(entier).Etat, kEtatAPlacer);
 }
 
 }  // namespace velcor::test
