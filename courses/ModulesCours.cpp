@@ -5,6 +5,7 @@
 #include "courses/Deplacements.h"
 #include "courses/EnvironnementCours.h"
 #include "courses/FractionsCours.h"
+#include "courses/ModificationsCours.h"
 #include "courses/Matieres.h"
 #include "courses/MemosCours.h"
 #include "courses/RelationsCours.h"
@@ -102,6 +103,7 @@ std::span<const DescriptionModule> ModulesCours() {
       {"Deplacements", nullptr, FinaliserModuleDeplacements},
       {"AccesLimitesCours", DemarrerAccesLimitesCours, ArreterAccesLimitesCours},
       {"FractionsCours", DemarrerFractionsCours, ArreterFractionsCours},
+      {"ModificationsCours", InitialiserModuleModificationsCours, FinaliserModuleModificationsCours},
   };
   return modules;
 }

@@ -18,6 +18,7 @@
 #include "courses/CommandesCours.h"
 #include "courses/Compactage.h"
 #include "courses/FractionnementCours.h"
+#include "courses/ModificationsCours.h"
 #include "courses/Cours.h"
 #include "courses/PeriodeTravail.h"
 #include "courses/RelationsCours.h"
@@ -312,6 +313,95 @@ TEST_F(MatieresPair, SplitRequestAsThePeerReadsIt) {
   EXPECT_EQ(requetes[0].commande, 0x80190402u);
   EXPECT_EQ(requetes[0].parametre, 102);
   EXPECT_EQ(requetes[0].payload, Octets("1E 00 00 00 00 00 00 00 04 00 00 00")) << "the weeks within the domain";
+}
+
+}  // namespace velcor::test
+
+namespace velcor::test {
+
+// The field setters as the peer reads them: the referenced records travel by id with the weeks
+// considered; selection variants send the selection after the same bytes.
+TEST_F(MatieresPair, FieldCommandsAsThePeerReadsThem) {
+  std::string ma(228, '\0');
+  ma.replace(0, 3, "\x02MA");
+  ma[224] = 1;
+  ASSERT_TRUE(InsererStocke(kEmplacementMatieres, ma, 228));
+  ASSERT_TRUE(InsererStocke(kEmplacementPonderations, Octets("64 00 00 00"), 36));
+  std::string typologie(28, '\0');
+  typologie.replace(0, 2, "\x01T");
+  ASSERT_TRUE(InsererStocke(kEmplacementTypologies, typologie, 28));
+  std::string site(40, '\0');
+  site.replace(0, 7, Octets("28 00 00 00 02 53 31"));
+  ASSERT_TRUE(InsererStocke(kEmplacementSites, site, 40));
+  ASSERT_TRUE(InsererStocke(kEmplacementRegroupements, "\x02G1", 9));
+  for (int32_t ident : {102, 204}) {
+    ASSERT_TRUE(InsererStocke(kEmplacementCours, std::string(102, '\0'), ident));
+    TableCours->Genre = kGenreCoursSimple;
+    TableCours->Etat = kEtatAPlacer;
+    TableCours->DomaineSemaines = TMethodesDomaine::DepuisTexte("[1..3]");
+    ASSERT_TRUE(XiModifier(TableCours));
+  }
+  ASSERT_TRUE(XiAllerA(TableMatieres, 1));
+  const int32_t idSite = IdentReference(kEmplacementSites, 1);
+  ASSERT_NE(idSite, 0);
+
+  reponse = Octets("CC 00 00 00");
+  ASSERT_TRUE(XiAllerA(TableCours, 1));
+  const uint32_t typologieAvant = TableCours->Typologie;
+  EXPECT_TRUE(ModifierPonderationCoursCourant(1));
+  EXPECT_EQ(XiNumeroCourant(TableCours), 2u) << "the course answered is made current";
+  ASSERT_TRUE(XiAllerA(TableCours, 1));
+  reponse = Octets("66 00 00 00");
+  EXPECT_TRUE(ModifierPonderationT2CoursCourant(1));
+  for (bool ok : {ModifierTypologieCoursCourant(1), ModifierSiteCoursCourant(1), ModifierMemoCoursCourant("Labo"),
+                  ModifierMatiereCoursCourantSurSemaines(1), ModifierMatiereCoursCourant(),
+                  ModifierDureeCoursCourant(3, true, false), ModifierRegroupementCoursCourant(1)})
+    EXPECT_TRUE(ok);
+  EXPECT_FALSE(ModifierDureeCoursCourant(0, true, false)) << "not sent";
+  ASSERT_TRUE(XiAllerA(TableCours, 1));
+  EXPECT_EQ(TableCours->Typologie, typologieAvant) << "nothing changed here";
+  EXPECT_EQ(TableCours->Duree, 0u);
+  EnsembleCardinaux s;
+  EnsembleInitialiser(s);
+  EnsembleAjouter(1, s);
+  EnsembleAjouter(2, s);
+  reponse = Octets("01 00 00 00 01 00 00 00 CC 00 00 00");
+  EXPECT_EQ(ModifierPonderationSelectionCours(s, 1), 1) << "the count answered";
+  ASSERT_EQ(s.Nombre, 1);
+  EXPECT_EQ(s.Valeurs[0], 2u);
+  EnsembleAjouter(1, s);
+  reponse = Octets("02 00 00 00 66 00 00 00 CC 00 00 00");
+  EXPECT_TRUE(ModifierRegroupementSelectionCours(s, 1));
+  EXPECT_EQ(s.Nombre, 2);
+  reponse.clear();
+  EXPECT_TRUE(GenererRegroupementsCours(s));
+  EnsembleLiberer(s);
+
+  const std::string w = " FE FF FF FF FF FF 1F";
+  std::string memo = Octets("04 4C 61 62 6F");
+  memo.resize(256, '\0');
+  memo += Octets(w);
+  const std::string deuxCours = Octets("02 00 00 00 66 00 00 00 CC 00 00 00");
+  const std::vector<std::tuple<uint32_t, int32_t, std::string>> attendu = {
+      {0x80190201, 102, Octets("24 00 00 00" + w + " 00")},
+      {0x80190203, 102, Octets("24 00 00 00" + w + " 00")},
+      {0x80190205, 102, Octets("1C 00 00 00" + w + " 00")},
+      {0x8019021D, 102, Octets("28 00 00 00" + w + " 00")},
+      {0x8019020B, 102, memo},
+      {0x8019020D, 102, Octets("E4 00 00 00" + w + " 00")},
+      {0x8019020E, 102, Octets("E4 00 00 00" + w + " 00")},
+      {0x80190211, 102, Octets("03 00 00 00 01 00" + w + " 00 00 00")},
+      {0x80190218, 102, Octets("09 00 00 00")},
+      {0x80190202, 0, Octets("24 00 00 00" + w + " 00") + deuxCours},
+      {0x80190219, 9, deuxCours},
+      {0x8019021A, 0, deuxCours},
+  };
+  ASSERT_EQ(requetes.size(), attendu.size());
+  for (size_t i = 0; i < attendu.size(); ++i) {
+    EXPECT_EQ(requetes[i].commande, std::get<0>(attendu[i])) << i;
+    EXPECT_EQ(requetes[i].parametre, std::get<1>(attendu[i])) << i;
+    EXPECT_EQ(requetes[i].payload, std::get<2>(attendu[i])) << i;
+  }
 }
 
 }  // namespace velcor::test
