@@ -5,6 +5,10 @@
 
 #include "courses/Cours.h"
 #include "courses/EnvironnementCours.h"
+#include "courses/RelationsCours.h"
+#include "data/tables/CommandesRessources.h"
+#include "data/tables/RelationsRessources.h"
+#include "data/tables/Ressources.h"
 #include "data/base/Commandes.h"
 #include "data/base/Emplacements.h"
 #include "data/base/KvStream.h"
@@ -286,3 +290,46 @@ bool VerrouillerSoupleSelectionCours(EnsembleCardinaux& s) { return ChangerEtatS
 bool DeverrouillerSelectionCours(EnsembleCardinaux& s) { return ChangerEtatSelection(kDeverrouiller, s); }
 bool RendreNonPlacableSelectionCours(EnsembleCardinaux& s) { return ChangerEtatSelection(kRendreNonPlacable, s); }
 bool RendrePlacableSelectionCours(EnsembleCardinaux& s) { return ChangerEtatSelection(kRendrePlacable, s); }
+
+namespace {
+
+struct SemainesRessource {
+  uint32_t Ressource;
+  TypeDomaineHebdomadaire Semaines;
+};
+
+uint8_t CollecterLienModifie(void* p) {
+  auto& v = *static_cast<std::pair<TypeDomaineHebdomadaire, std::vector<SemainesRessource>>*>(p);
+  if (!(TableRelationsCours->Semaines & v.first).EstVide())
+    v.second.push_back({TableRelationsCours->Ressource, TableRelationsCours->Semaines});
+  return 0;
+}
+
+bool CollecterRessourceLiee(void* p) {
+  auto& v = *static_cast<std::pair<uint32_t, std::vector<uint32_t>>*>(p);
+  const uint32_t autre = TableRelationsRessources->Premiere == v.first ? TableRelationsRessources->Seconde
+                                                                        : TableRelationsRessources->Premiere;
+  if (autre != v.first) v.second.push_back(autre);
+  return false;
+}
+
+}  // namespace
+
+void MarquerSemainesRessourcesModifiees(bool demande) {
+  if (!CoursCourantExiste() || TableRessources == nullptr || TableRelationsCours == nullptr) return;
+  const bool place = EtatPlace(TableCours->Etat);
+  if (!place && !demande) return;
+  std::pair<TypeDomaineHebdomadaire, std::vector<SemainesRessource>> liens{
+      place ? TableCours->SemainesPlacees : TableCours->DomaineSemaines, {}};
+  ParcourirRelationsCoursCourant(CollecterLienModifie, &liens, true);
+  std::vector<SemainesRessource> toutes = liens.second;
+  SauverPositionRessources();
+  for (const SemainesRessource& r : liens.second) {
+    std::pair<uint32_t, std::vector<uint32_t>> liees{r.Ressource, {}};
+    if (XiAllerA(TableRessources, r.Ressource)) ParcourirRelationsDeLaRessource(CollecterRessourceLiee, &liees, false);
+    for (uint32_t l : liees.second) toutes.push_back({l, r.Semaines});
+  }
+  for (const SemainesRessource& r : toutes)
+    if (XiAllerA(TableRessources, r.Ressource)) ModifierDomaineModifieRessource(true, r.Semaines);
+  RestaurerPositionRessources();
+}

@@ -67,3 +67,9 @@ bool RendrePlacableSelectionCours(EnsembleCardinaux& selection);
 // soft-locked, locked, not placeable (from not placeable); written when it differs. For the current
 // whole course; true when it changed.
 bool EtatCoursEntierDepuisFractions();
+
+// After a placement, an unplacing or a duration change: the presence weeks of each resource linked
+// to the current course on its weeks (placed weeks when placed, else its domain), and of the
+// resources linked to it, are added to that resource's modified weeks. Only for a placed course
+// unless `demande`.
+void MarquerSemainesRessourcesModifiees(bool demande);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "courses/AccesLimitesCours.h"
+#include "courses/CommandesCours.h"
 #include "courses/Compactage.h"
 #include "courses/Cours.h"
 #include "courses/EnvironnementCours.h"
@@ -392,8 +393,7 @@ void ChangerDuree(uint32_t duree, bool depuisDebut) {
     c.Place = static_cast<uint32_t>(place < 0 ? 0 : place);
   }
   c.Duree = duree;
-  if (ReecrireEtNotifier() && ServicesModifications.MarquerSemainesRessourcesModifiees)
-    ServicesModifications.MarquerSemainesRessourcesModifiees();
+  if (ReecrireEtNotifier()) MarquerSemainesRessourcesModifiees(false);
 }
 
 }  // namespace

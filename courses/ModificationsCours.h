@@ -53,8 +53,6 @@ inline constexpr uint8_t kDifferenceDureeMatiereRessources = 1u << 2;
 struct ServicesModificationsCours {
   // The precondition code of a duration change of the current course (2 or more refuses it).
   std::function<uint8_t(uint32_t duree, bool depuisDebut, bool diagnostic)> CodeModificationDuree;
-  // Marks the weeks of the current course's resources modified (after a duration change).
-  std::function<void()> MarquerSemainesRessourcesModifiees;
 };
 extern ServicesModificationsCours ServicesModifications;
 

@@ -2,8 +2,17 @@
 
 #include <cstring>
 
+#include <algorithm>
+#include <vector>
+
+#include "courses/CommandesCours.h"
 #include "courses/Compactage.h"
 #include "courses/Cours.h"
+#include "courses/FractionsCours.h"
+#include "courses/RelationsCours.h"
+#include "data/base/KvStream.h"
+#include "data/base/NetXi.h"
+#include "data/base/ParametresBase.h"
 #include "courses/EnvironnementCours.h"
 #include "courses/PeriodeTravail.h"
 #include "data/base/Commandes.h"
@@ -17,6 +26,8 @@
 #include "placement/ScoreCours.h"
 #include "placement/ValPlaces.h"
 
+bool (*DroitSupprimerCours)() = nullptr;
+
 namespace {
 
 bool CoursPresent() { return TableCours != nullptr && XiNumeroCourant(TableCours) != 0; }
@@ -28,6 +39,7 @@ bool DepositionnerLocal(uint8_t etatsProteges) {
   if ((c.Etat == kEtatVerrouille || c.Etat == kEtatVerrouilleSouple) && ((etatsProteges >> c.Etat) & 1) != 0)
     return false;
   if ((c.SemainesPlacees & SemainesConsiderees).EstVide() && c.Etat != kEtatEchec) return false;
+  MarquerSemainesRessourcesModifiees(false);
   const bool fait = PoserCoursCourant(kEtatAPlacer, c.DansExtraction, Geometrie.PlacesParSemaine, SemainesConsiderees,
                                       OptionsPlacementCalcul.JoursFeriesAutorises, nullptr, false);
   if (fait) MarquerBaseModifiee();
@@ -69,6 +81,7 @@ bool PlacerCoursCourant(int32_t place, uint8_t etatDonne, const TypeDomaineHebdo
   }
   if (!PoserCoursCourant(etat, TableCours->DansExtraction, place, semaines, feries, nullptr, false)) return false;
   MarquerBaseModifiee();
+  MarquerSemainesRessourcesModifiees(false);
   return true;
 }
 
@@ -95,4 +108,253 @@ bool DepositionnerCoursCourant(uint8_t portee, uint8_t etatsProteges) {
   ReprendreCompactage();
   if (XiAllerA(TableCours, cours)) CompacterCoursCourant(false, false);
   return tous && !fractions.empty();
+}
+
+namespace {
+
+using DP = TypeDomaineHebdomadaire;
+
+void ReecrireCoursCourant() {
+  if (XiModifier(TableCours))
+    NotifierModificationTable(kOperationModification, NumeroTableCours(), TableCours->Identifiant);
+}
+
+bool EtatDans(uint8_t etat, uint8_t etats) { return etat < 8 && ((etats >> etat) & 1) != 0; }
+
+// Whether a locked or soft-locked course must stay.
+bool Protege(uint8_t etat, uint8_t etatsSupprimables) {
+  return (etat == kEtatVerrouille || etat == kEtatVerrouilleSouple) && !EtatDans(etat, etatsSupprimables);
+}
+
+// The current whole course may go as a whole on the weeks considered.
+bool CoursEntierSupprimable(uint8_t etats) {
+  const TypeCours entier = *TableCours;
+  const uint32_t cours = XiNumeroCourant(TableCours);
+  bool fractionsLibres = true;
+  if (etats != ((1u << kEtatVerrouille) | (1u << kEtatVerrouilleSouple)))
+    for (uint32_t f : FractionsDuCours(cours))
+      if (XiAllerA(TableCours, f) && Protege(TableCours->Etat, etats)) fractionsLibres = false;
+  XiAllerA(TableCours, cours);
+  return fractionsLibres && (entier.DomaineSemaines - SemainesConsiderees).EstVide() &&
+         (entier.SemainesPlacees & ParametresDeLaBase().DomaineVerrouillage()).EstVide();
+}
+
+uint8_t CollecterLien(void* p) {
+  static_cast<std::vector<uint32_t>*>(p)->push_back(XiNumeroCourant(TableRelationsCours));
+  return 0;
+}
+
+// Deletes the record of the current course with its links, its fraction links and its
+// unavailabilities; a fraction's whole course is then recomputed from the fractions left and made
+// current.
+void EffacerCoursCourant(bool coursEntier) {
+  const uint32_t cours = XiNumeroCourant(TableCours);
+  const uint32_t entier = TableCours->Genre == kGenreFraction ? CoursEntierDe(cours) : 0;
+  std::vector<uint32_t> liens;
+  ParcourirRelationsCoursCourant(CollecterLien, &liens, true);
+  for (uint32_t l : liens)
+    if (XiAllerA(TableRelationsCours, l)) SupprimerRelationCoursCourante();
+  if (XiAllerA(TableCours, cours)) SupprimerFractionsDuCours();
+  if (Compactage.SupprimerIndisponibilitesCours) Compactage.SupprimerIndisponibilitesCours(cours);
+  SupprimerEnregistrementCours(cours);
+  if (entier == 0 || !XiAllerA(TableCours, entier)) return;
+  DP domaine{}, placees{};
+  uint32_t voulues = 0;
+  for (uint32_t f : FractionsDuCours(entier)) {
+    if (!XiAllerA(TableCours, f)) continue;
+    domaine |= TableCours->DomaineSemaines;
+    placees |= TableCours->SemainesPlacees;
+    voulues += TableCours->NombreSemaines;
+  }
+  XiAllerA(TableCours, entier);
+  TableCours->DomaineSemaines = domaine;
+  TableCours->SemainesPlacees = placees;
+  TableCours->NombreSemaines = voulues;
+  ReecrireCoursCourant();
+  if (TableCours->Mobile == 0) RestreindrePresencesAuxSemainesDuCours();
+  XiAllerA(TableCours, entier);
+  if (!coursEntier) CompacterCoursCourant(false, false);
+}
+
+int32_t SupprimerLocal(bool coursEntier, uint8_t etats) {
+  const TypeCours c = *TableCours;
+  const uint32_t cours = XiNumeroCourant(TableCours);
+  const DP& d = SemainesConsiderees;
+  if (c.Genre != kGenreCoursEntier && Protege(c.Etat, etats)) return 0;
+  bool entiere = coursEntier;
+  if (!entiere) {
+    if (c.Genre == kGenreCoursEntier) {
+      entiere = CoursEntierSupprimable(etats);
+    } else {
+      const bool parDomaine = c.Mobile != 0 && !EtatPlace(c.Etat);
+      entiere = ((parDomaine ? c.DomaineSemaines : c.SemainesPlacees) - d).EstVide();
+    }
+  }
+  int32_t resultat = 0;
+  if (entiere) {
+    if (c.Genre == kGenreCoursEntier) {
+      for (uint32_t f : FractionsDuCours(cours))
+        if (XiAllerA(TableCours, f)) resultat += SupprimerLocal(true, etats);
+      if (!XiAllerA(TableCours, cours)) return resultat;
+    } else if (EtatPlace(c.Etat)) {
+      SuspendreCompactage();
+      PoserCoursCourant(kEtatAPlacer, c.DansExtraction, Geometrie.PlacesParSemaine, c.DomaineSemaines,
+                        OptionsPlacementCalcul.JoursFeriesAutorises, nullptr, false);
+      ReprendreCompactage();
+      if (!XiAllerA(TableCours, cours)) return resultat;
+    }
+    EffacerCoursCourant(coursEntier);
+  } else {
+    bool simple = c.Genre == kGenreCoursSimple;
+    if (c.Genre == kGenreCoursEntier) {
+      for (uint32_t f : FractionsDuCours(cours))
+        if (XiAllerA(TableCours, f)) resultat += SupprimerLocal(false, etats);
+      if (!XiAllerA(TableCours, cours)) return resultat;
+      if (TableCours->Genre == kGenreCoursEntier && TableCours->Mobile != 0) {
+        TableCours->DomaineSemaines -= d;
+        ReecrireCoursCourant();
+      }
+      simple = TableCours->Genre == kGenreCoursSimple;
+    }
+    if (simple || c.Genre == kGenreFraction) {
+      TypeCours& x = *TableCours;
+      const bool fraction = x.Genre == kGenreFraction;
+      const bool sansPlacees = (x.SemainesPlacees & d).EstVide();
+      uint32_t voulues = x.NombreSemaines;
+      if (x.Mobile != 0 && !EtatPlace(x.Etat) && x.StatutPlace != 2)
+        voulues = std::min<uint32_t>(voulues, static_cast<uint32_t>(TMethodesDomaine::NombreSemaines(x.DomaineSemaines - d)));
+      if (fraction && sansPlacees && (voulues == x.NombreSemaines || voulues == 0)) {
+        resultat = 1;
+      } else {
+        x.SemainesPlacees -= d;
+        if (x.Mobile != 0 && !fraction) x.DomaineSemaines -= d;
+        x.NombreSemaines = voulues;
+        ReecrireCoursCourant();
+        if (x.Mobile == 0) RestreindrePresencesAuxSemainesDuCours();
+      }
+    }
+    if (!simple && !coursEntier) {
+      if (XiAllerA(TableCours, cours)) CompacterCoursCourant(false, false);
+    }
+  }
+  MarquerBaseModifiee();
+  if (resultat == 0 && TableCours != nullptr && XiNumeroCourant(TableCours) != 0) RecalculerDansPeriodeCours();
+  return resultat;
+}
+
+// Week set of weeks 1 to 52 for the time of a call.
+struct SemainesConsidereesPour {
+  DP ancien;
+  bool actif;
+  explicit SemainesConsidereesPour(bool toutes) : ancien(SemainesConsiderees), actif(toutes) {
+    if (actif) SemainesConsiderees = kDomaineComplet;
+  }
+  ~SemainesConsidereesPour() {
+    if (actif) SemainesConsiderees = ancien;
+  }
+};
+
+std::vector<uint8_t> PayloadSuppression(bool coursEntier, uint8_t etats) {
+  std::vector<uint8_t> p(16, 0);
+  p[0] = coursEntier ? 1 : 0;
+  p[1] = etats;
+  std::memcpy(p.data() + 2, SemainesConsiderees.Octets, kTailleDomaine);
+  return p;
+}
+
+}  // namespace
+
+int32_t SupprimerCoursCourant(bool coursEntier, uint8_t etatsSupprimables, bool toutesSemaines) {
+  if (!CoursPresent()) return 1;
+  SemainesConsidereesPour semaines(toutesSemaines);
+  CommandeEnCours enCours(CM_SUPPRIMER_COURS);
+  if (EstHorsModeExclusif() == 1) {
+    const std::vector<uint8_t> p = PayloadSuppression(coursEntier, etatsSupprimables);
+    return EnvoyerCommandeServeur(CM_SUPPRIMER_COURS, TableCours->Identifiant, static_cast<int32_t>(p.size()), p.data(),
+                                  false, nullptr, 0) != 0
+               ? 0
+               : 1;
+  }
+  return SupprimerLocal(coursEntier, etatsSupprimables);
+}
+
+int32_t SupprimerSelectionCours(EnsembleCardinaux& selection, bool coursEntier, uint8_t etatsSupprimables) {
+  if (TableCours == nullptr) return selection.Nombre;
+  if (DroitSupprimerCours != nullptr && !DroitSupprimerCours()) return selection.Nombre;
+  CommandeEnCours enCours(CM_SUPPRIMER_SELECTION_COURS);
+  if (EstHorsModeExclusif() == 1) {
+    std::vector<uint8_t> p;
+    TKvStream::EmpaqueterArgumentsEtSelection(TableCours, PayloadSuppression(coursEntier, etatsSupprimables).data(), 16,
+                                              p, selection);
+    int32_t restes = selection.Nombre;
+    if (EnvoyerCommandeServeur(CM_SUPPRIMER_SELECTION_COURS, 0, static_cast<int32_t>(p.size()), p.data(), true, &restes,
+                               4) == 0)
+      return selection.Nombre;
+    return restes;
+  }
+  EnsembleCardinaux copie;
+  EnsembleCopier(selection, copie);
+  int32_t somme = 0;
+  SauverPointeurCours();
+  for (int32_t i = 0; i < copie.Nombre; ++i)
+    somme += XiAllerA(TableCours, copie.Valeurs[i]) ? SupprimerCoursCourant(coursEntier, etatsSupprimables, false) : 1;
+  RestaurerPointeurCours();
+  EnsembleLiberer(copie);
+  return somme;
+}
+
+bool DepositionnerSelectionCours(EnsembleCardinaux& selection, uint8_t portee, uint8_t etatsProteges) {
+  if (TableCours == nullptr) return false;
+  CommandeEnCours enCours(CM_DEPOSITIONNER_SELECTION_COURS);
+  if (EstHorsModeExclusif() == 1) {
+    uint8_t entete[9] = {};
+    entete[0] = portee;
+    entete[1] = etatsProteges;
+    std::memcpy(entete + 2, SemainesConsiderees.Octets, kTailleDomaine);
+    std::vector<uint8_t> p;
+    TKvStream::EmpaqueterArgumentsEtSelection(TableCours, entete, sizeof entete, p, selection);
+    std::vector<uint8_t> reponse(EnsembleTailleBloc(selection.Nombre));
+    const bool envoye = EnvoyerCommandeServeur(CM_DEPOSITIONNER_SELECTION_COURS, 0, static_cast<int32_t>(p.size()),
+                                               p.data(), true, reponse.data(), static_cast<int32_t>(reponse.size())) != 0;
+    EnsembleCardinaux retour;
+    EnsembleInitialiser(retour);
+    if (envoye)
+      TKvStream::LireSelectionDepuisBuffer(reponse.data(), static_cast<int32_t>(reponse.size()), TableCours,
+                                           kEmplacementCours, retour);
+    EnsembleLiberer(selection);
+    selection = retour;
+    return envoye;
+  }
+  SauverPointeurCours();
+  std::vector<uint32_t> entiers;
+  bool tous = true;
+  SuspendreCompactage();
+  for (int32_t i = 0; i < selection.Nombre; ++i) {
+    const uint32_t c = selection.Valeurs[i];
+    if (!XiAllerA(TableCours, c) || TableCours->Etat == kEtatAPlacer) continue;
+    const uint32_t e = TableCours->Genre == kGenreFraction ? CoursEntierDe(c)
+                       : TableCours->Genre == kGenreCoursEntier ? c
+                                                                : 0;
+    if (e != 0 && std::find(entiers.begin(), entiers.end(), e) == entiers.end()) entiers.push_back(e);
+    tous = DepositionnerCoursCourant(portee, etatsProteges) && tous;
+  }
+  ReprendreCompactage();
+  // The split courses are compacted once; a selected record that disappeared is replaced by the
+  // course now standing for its whole course.
+  std::vector<uint32_t> remplacants;
+  for (uint32_t e : entiers) {
+    if (!XiAllerA(TableCours, e)) continue;
+    CompacterCoursCourant(false, false);
+    if (XiNumeroCourant(TableCours) != 0) remplacants.push_back(XiNumeroCourant(TableCours));
+  }
+  EnsembleCardinaux repare;
+  EnsembleInitialiser(repare);
+  for (int32_t i = 0; i < selection.Nombre; ++i)
+    if (XiAllerA(TableCours, selection.Valeurs[i])) EnsembleAjouter(selection.Valeurs[i], repare);
+  if (repare.Nombre < selection.Nombre)
+    for (uint32_t r : remplacants) EnsembleAjouter(r, repare);
+  EnsembleLiberer(selection);
+  selection = repare;
+  RestaurerPointeurCours();
+  return tous;
 }

@@ -8,14 +8,27 @@
 //     Example, place 14, state 2, weeks 1-2, weeks considered 1-52, not forced:
 //     0E 00 00 00 | 02 | 06 00 00 00 00 00 00 | FE FF FF FF FF FF 1F | 00 | 00 | 00 | 00 00
 //   0x80190280 unplacing, 9 bytes: 0 scope, 1 protected states (bit n: state n), 2 weeks considered;
-//     answer: the id of the course unplaced.
+//     answer: the id of the course unplaced. 0x80190281 the same for a selection: parameter 0, the 9
+//     bytes then the selection (int32 count and the courses' ids); answer: a selection.
+//   0x80190300 deletion, 16 bytes: 0 whole-course byte, 1 states that may be deleted (bit n: state n),
+//     2 weeks considered, 9..15 unused; no answer. 0x80190301 the same for a selection: the 16 bytes
+//     with an int32 0 at 12, then the selection; answer: int32 number of courses not deleted.
+//     Example, a whole course, states 1 and 5, weeks 3-4:
+//     01 | 22 | 18 00 00 00 00 00 00 | 00 00 00 00 00 00 00
 
 #include <cstdint>
 
 #include "foundation/Domaine.h"
+#include "foundation/EnsembleCardinaux.h"
 
 inline constexpr uint32_t CM_PLACER_COURS = 0x80190213;
 inline constexpr uint32_t CM_DEPOSITIONNER_COURS = 0x80190280;
+inline constexpr uint32_t CM_DEPOSITIONNER_SELECTION_COURS = 0x80190281;
+inline constexpr uint32_t CM_SUPPRIMER_COURS = 0x80190300;
+inline constexpr uint32_t CM_SUPPRIMER_SELECTION_COURS = 0x80190301;
+
+// The connected user's right to delete courses; granted when unset.
+extern bool (*DroitSupprimerCours)();
 
 // Places the current course at the place with the target state on the weeks. A locked course stays
 // locked, a soft-locked one placed with state 2 stays soft-locked. Unless forced, nothing happens
@@ -26,3 +39,15 @@ bool PlacerCoursCourant(int32_t place, uint8_t etat, const TypeDomaineHebdomadai
 // Unplaces the current course over the weeks considered, unless it is in a protected state (bit n:
 // state n); a whole course through its fractions (true when all of them were unplaced).
 bool DepositionnerCoursCourant(uint8_t portee, uint8_t etatsProteges);
+// Unplaces every selected course not to place, then compacts their split courses once; the
+// selection keeps the courses now standing for those unplaced. True when all were unplaced.
+bool DepositionnerSelectionCours(EnsembleCardinaux& selection, uint8_t portee, uint8_t etatsProteges);
+
+// Deletes the current course on the weeks considered (on every week with `toutesSemaines`): whole
+// (its fractions first) when asked or when its weeks lie within them, else those weeks are taken out
+// of it. A course locked or soft-locked is kept unless its state is in `etatsSupprimables`. Answers
+// the number of fractions left as they were (locally; 0 once sent, 1 when refused).
+int32_t SupprimerCoursCourant(bool coursEntier, uint8_t etatsSupprimables, bool toutesSemaines);
+// The sum over the selection; a course that cannot be reached counts 1, and every course does
+// without the right to delete courses.
+int32_t SupprimerSelectionCours(EnsembleCardinaux& selection, bool coursEntier, uint8_t etatsSupprimables);
