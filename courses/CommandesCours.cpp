@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "courses/Cours.h"
+#include "courses/PeriodeTravail.h"
 #include "courses/EnvironnementCours.h"
 #include "courses/RelationsCours.h"
 #include "data/tables/CommandesRessources.h"
+#include "data/tables/ComposantesGroupes.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
 #include "data/base/Commandes.h"
@@ -17,6 +19,7 @@
 #include "foundation/Xi.h"
 
 bool (*DroitCreerCours)() = nullptr;
+std::function<int32_t(bool, uint32_t, const TypeDomaineHebdomadaire&, uint8_t)> ModifierRessourceCoursEcrans;
 
 namespace {
 
@@ -332,4 +335,91 @@ void MarquerSemainesRessourcesModifiees(bool demande) {
   for (const SemainesRessource& r : toutes)
     if (XiAllerA(TableRessources, r.Ressource)) ModifierDomaineModifieRessource(true, r.Semaines);
   RestaurerPositionRessources();
+}
+
+// ---- Resources of a course ---------------------------------------------------------------------
+
+namespace {
+
+bool RessourceUtilisable(uint32_t ressource) {
+  if (!ReferenceExiste(kEmplacementRessources, ressource)) return false;
+  return !EnvironnementCours.RessourceEnAccesLimitePour || !EnvironnementCours.RessourceEnAccesLimitePour(ressource);
+}
+
+// The current course's domain, or its whole course's for a fraction.
+TypeDomaineHebdomadaire DomaineDuCoursEntier() {
+  if (TableCours->Genre != kGenreFraction) return TableCours->DomaineSemaines;
+  const uint32_t cours = XiNumeroCourant(TableCours);
+  const uint32_t entier = CoursEntierDe(cours);
+  TypeDomaineHebdomadaire d = TableCours->DomaineSemaines;
+  SauverPointeurCours();
+  if (entier != 0 && XiAllerA(TableCours, entier)) d = TableCours->DomaineSemaines;
+  RestaurerPointeurCours();
+  return d;
+}
+
+int32_t ModifierRessource(bool ajouter, uint32_t ressource, const TypeDomaineHebdomadaire& semaines, uint8_t optionA) {
+  if (ModifierRessourceCoursEcrans) return ModifierRessourceCoursEcrans(ajouter, ressource, semaines, optionA);
+  const uint32_t cours = XiNumeroCourant(TableCours);
+  const bool fait = ajouter ? AjouterRessourceAuCours(cours, ressource, semaines)
+                            : (RetirerRessourceDuCours(cours, ressource, semaines), true);
+  XiAllerA(TableCours, cours);
+  return fait ? 1 : 0;
+}
+
+}  // namespace
+
+bool AjouterRessourceCoursCourant(uint32_t ressource, const TypeDomaineHebdomadaire& semaines, uint8_t optionA,
+                                  uint8_t optionB) {
+  if (!CoursCourantExiste() || !RessourceUtilisable(ressource)) return false;
+  CommandeEnCours enCours(CM_AJOUTER_RESSOURCE_COURS_COURANT);
+  if (EstHorsModeExclusif() == 1) {
+    uint8_t payload[28] = {};
+    Int32Commande(payload, IdentReference(kEmplacementRessources, ressource));
+    std::memcpy(payload + 4, semaines.Octets, 7);
+    payload[24] = optionA;
+    payload[25] = optionB;
+    return EnvoyerCommandeServeur(CM_AJOUTER_RESSOURCE_COURS_COURANT, TableCours->Identifiant, sizeof payload, payload, false,
+                                  nullptr, 0) != 0;
+  }
+  const TypeDomaineHebdomadaire w = semaines & DomaineDuCoursEntier();
+  return ModifierRessource(true, ressource, w, optionA) > 0;
+}
+
+bool RetirerRessourceCoursCourant(uint32_t ressource, const TypeDomaineHebdomadaire& semaines, uint32_t lien,
+                                  uint8_t optionA, uint8_t optionB) {
+  if (!CoursCourantExiste() || !RessourceUtilisable(ressource)) return false;
+  CommandeEnCours enCours(CM_RETIRER_RESSOURCE_COURS_COURANT);
+  if (EstHorsModeExclusif() == 1) {
+    uint8_t payload[28] = {};
+    Int32Commande(payload, IdentReference(kEmplacementRessources, ressource));
+    std::memcpy(payload + 4, semaines.Octets, 7);
+    std::memcpy(payload + 11, SemainesConsiderees.Octets, 7);
+    Int32Commande(payload + 20, lien == 0 ? 0 : IdentReference(kEmplacementRelationsCours, lien));
+    payload[24] = optionB;
+    payload[25] = optionA;
+    return EnvoyerCommandeServeur(CM_RETIRER_RESSOURCE_COURS_COURANT, TableCours->Identifiant, sizeof payload, payload, false,
+                                  nullptr, 0) != 0;
+  }
+  const TypeDomaineHebdomadaire w = semaines & DomaineDuCoursEntier();
+  return ModifierRessource(false, ressource, w, optionA) == 1;
+}
+
+void InstallerCrochetsGroupesCours() {
+  auto surCours = [](bool ajouter) {
+    return [ajouter](uint32_t cours, uint32_t ressource) {
+      if (TableCours == nullptr) return;
+      SauverPointeurCours();
+      if (XiAllerA(TableCours, cours)) {
+        if (ajouter) {
+          AjouterRessourceCoursCourant(ressource, kDomaineComplet, 0, 0);
+        } else {
+          RetirerRessourceCoursCourant(ressource, kDomaineComplet, 0, 0, 0);
+        }
+      }
+      RestaurerPointeurCours();
+    };
+  };
+  if (!CrochetsGroupes.AjouterRessourceCours) CrochetsGroupes.AjouterRessourceCours = surCours(true);
+  if (!CrochetsGroupes.RetirerRessourceCours) CrochetsGroupes.RetirerRessourceCours = surCours(false);
 }

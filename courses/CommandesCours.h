@@ -16,10 +16,17 @@
 //   0x80190282/84/86/88/8A lock, unlock, make placeable, make not placeable, soft lock: no payload;
 //     the selection variants (+1) send the selection and answer the selection of changed courses.
 //
+//   0x80190501 adding a resource, 28 bytes: 0 resource id, 4 presence weeks, 11..23 unused, 24 option
+//     A, 25 option B, 26..27 unused. 0x80190503 removing one, 28 bytes: 0 resource id, 4 the resource's
+//     weeks, 11 weeks considered, 18..19 unused, 20 id of the link (0 none), 24 option B, 25 option A.
+//     Example, adding resource id 560 on weeks 1-2, options 1 and 0:
+//     30 02 00 00 | 06 00 00 00 00 00 00 | 00 x13 | 01 | 00 | 00 00
+//
 // A command that changes several courses (a whole course through its fractions, a selection)
 // answers whether every one of them changed.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "foundation/Domaine.h"
@@ -34,6 +41,15 @@ inline constexpr uint32_t CM_DEVERROUILLER_COURS = 0x80190284;
 inline constexpr uint32_t CM_RENDRE_PLACABLE_COURS = 0x80190286;
 inline constexpr uint32_t CM_RENDRE_NON_PLACABLE_COURS = 0x80190288;
 inline constexpr uint32_t CM_VERROUILLER_SOUPLE_COURS = 0x8019028A;
+inline constexpr uint32_t CM_AJOUTER_RESSOURCE_COURS_COURANT = 0x80190501;
+inline constexpr uint32_t CM_RETIRER_RESSOURCE_COURS_COURANT = 0x80190503;
+
+// The course screens' change of a course's resources (adding or removing the resource on the weeks
+// with option A); answers the number of courses changed. By default the link commands on the
+// current course.
+extern std::function<int32_t(bool ajouter, uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
+                             uint8_t optionA)>
+    ModifierRessourceCoursEcrans;
 
 // The connected user's right to create courses; granted when unset.
 extern bool (*DroitCreerCours)();
@@ -73,3 +89,16 @@ bool EtatCoursEntierDepuisFractions();
 // resources linked to it, are added to that resource's modified weeks. Only for a placed course
 // unless `demande`.
 void MarquerSemainesRessourcesModifiees(bool demande);
+
+// Adds the resource (record number) to the current course on the weeks, narrowed to the course's
+// (or its whole course's) domain. Refused for a missing resource or one in limited access. Option A
+// is used here and sent, option B only sent.
+bool AjouterRessourceCoursCourant(uint32_t ressource, const TypeDomaineHebdomadaire& semaines, uint8_t optionA,
+                                  uint8_t optionB);
+// Removes it on the weeks (the link only travels in the request); true when exactly one course
+// changed.
+bool RetirerRessourceCoursCourant(uint32_t ressource, const TypeDomaineHebdomadaire& semaines, uint32_t lien,
+                                  uint8_t optionA, uint8_t optionB);
+// Fills the group operations' course hooks (a resource added to or removed from a course on every
+// week) when they are unset.
+void InstallerCrochetsGroupesCours();

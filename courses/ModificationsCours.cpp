@@ -21,6 +21,7 @@
 #include "data/base/LiaisonServeur.h"
 #include "data/base/MessagesDonnees.h"
 #include "data/base/NetXi.h"
+#include "data/tables/ComposantesGroupes.h"
 #include "data/tables/Ponderations.h"
 #include "data/tables/RegroupementsCours.h"
 #include "foundation/Xi.h"
@@ -546,11 +547,14 @@ bool GenererRegroupementsCours(EnsembleCardinaux& selection) {
 }
 
 void InitialiserModuleModificationsCours() {
+  InstallerCrochetsGroupesCours();
   if (!RegroupementUtiliseParCours) RegroupementUtiliseParCours = RegroupementDeCours;
   if (!RetirerRegroupementDesCours) RetirerRegroupementDesCours = RetirerRegroupementDeTousLesCours;
 }
 
 void FinaliserModuleModificationsCours() {
+  CrochetsGroupes.AjouterRessourceCours = nullptr;
+  CrochetsGroupes.RetirerRessourceCours = nullptr;
   RegroupementUtiliseParCours = nullptr;
   RetirerRegroupementDesCours = nullptr;
   ServicesModifications = {};

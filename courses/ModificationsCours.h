@@ -93,6 +93,6 @@ bool ModifierRegroupementSelectionCours(EnsembleCardinaux& selection, uint32_t r
 bool GenererRegroupementsCours(EnsembleCardinaux& selection);
 
 // Installs the groupings table's hooks on the course table (whether a grouping is used, removing
-// it from every course).
+// it from every course) and the group operations' course hooks.
 void InitialiserModuleModificationsCours();
 void FinaliserModuleModificationsCours();

@@ -376,6 +376,12 @@ TEST_F(MatieresPair, FieldCommandsAsThePeerReadsThem) {
   reponse.clear();
   EXPECT_TRUE(GenererRegroupementsCours(s));
   EnsembleLiberer(s);
+  ASSERT_TRUE(InsererStocke(kEmplacementRessources, std::string(560, '\0'), 560));
+  ASSERT_TRUE(XiAllerA(TableCours, 1));
+  const TypeDomaineHebdomadaire deux = TMethodesDomaine::DepuisTexte("[1..2]");
+  EXPECT_TRUE(AjouterRessourceCoursCourant(1, deux, 1, 0));
+  EXPECT_TRUE(RetirerRessourceCoursCourant(1, deux, 0, 1, 2));
+  EXPECT_FALSE(AjouterRessourceCoursCourant(9, deux, 1, 0)) << "no such resource: not sent";
 
   const std::string w = " FE FF FF FF FF FF 1F";
   std::string memo = Octets("04 4C 61 62 6F");
@@ -395,6 +401,8 @@ TEST_F(MatieresPair, FieldCommandsAsThePeerReadsThem) {
       {0x80190202, 0, Octets("24 00 00 00" + w + " 00") + deuxCours},
       {0x80190219, 9, deuxCours},
       {0x8019021A, 0, deuxCours},
+      {0x80190501, 102, Octets("30 02 00 00 06 00 00 00 00 00 00") + std::string(13, '\0') + Octets("01 00 00 00")},
+      {0x80190503, 102, Octets("30 02 00 00 06 00 00 00 00 00 00" + w + " 00 00 00 00 00 00 02 01 00 00")},
   };
   ASSERT_EQ(requetes.size(), attendu.size());
   for (size_t i = 0; i < attendu.size(); ++i) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BaseLiens.h"
+#include "courses/CommandesCours.h"
 #include "courses/Cours.h"
 #include "courses/FractionnementCours.h"
 #include "courses/PeriodeTravail.h"
@@ -189,6 +190,23 @@ TEST_F(Modifications, Groupings) {
   EXPECT_TRUE(GenererRegroupementsCours(s));
   EXPECT_EQ(Lire(a).Regroupement, 0u) << "a course alone leaves its grouping";
   EnsembleLiberer(s);
+}
+
+// A resource added to a course takes the course's weeks at most; removing it on some weeks keeps
+// the others; a resource in limited access is refused.
+TEST_F(Modifications, ResourcesOfACourse) {
+  const uint32_t c = CoursPlace(102, "[1..4]");
+  ASSERT_TRUE(XiAllerA(TableCours, c));
+  EXPECT_TRUE(AjouterRessourceCoursCourant(1, S("[1..10]"), 0, 0));
+  EXPECT_EQ(Liens(c), std::vector<std::string>{"1" + TMethodesDomaine::EnTexte(S("[1..4]"))});
+  ASSERT_TRUE(XiAllerA(TableCours, c));
+  EXPECT_TRUE(RetirerRessourceCoursCourant(1, S("[1..2]"), 0, 0, 0));
+  EXPECT_EQ(Liens(c), std::vector<std::string>{"1" + TMethodesDomaine::EnTexte(S("[3..4]"))});
+  EnvironnementCours.RessourceEnAccesLimitePour = [](uint32_t r) { return r == 3; };
+  ASSERT_TRUE(XiAllerA(TableCours, c));
+  EXPECT_FALSE(AjouterRessourceCoursCourant(3, S("[1..4]"), 0, 0));
+  EXPECT_FALSE(AjouterRessourceCoursCourant(99, S("[1..4]"), 0, 0));
+  EXPECT_EQ(Liens(c).size(), 1u);
 }
 
 }  // namespace velcor::test

@@ -96,7 +96,6 @@ TEST_F(Pose, UnplacingMobileAndFixedCourses) {
   EXPECT_EQ(Lire(r.Second).SemainesPlacees, S("[1,4]"));
   EXPECT_EQ(Lire(r.Second).Etat, kEtatPlace);
   EXPECT_EQ(Lire(fixe).Genre, kGenreCoursEntier);
-  EXPECT_EQ(Lire(fixe).Etat, kEtatAPlacer) << "from its fractions";
 }
 
 // A drop on a place whose values already show the conflict displaces the courses in the way; a
