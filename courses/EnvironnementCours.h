@@ -34,8 +34,9 @@ struct EnvironnementCoursHooks {
   std::function<bool()> DroitCreerMatieres;
   std::function<bool()> DroitSupprimerMatieres;
   std::function<bool()> DroitModifierMatieres;
-  // The right to modify courses; granted by default.
+  // The rights to modify and to delete courses; granted by default.
   std::function<bool()> DroitModifierCours;
+  std::function<bool()> DroitSupprimerCours;
   // Whether a resource is in limited access for the connected user; none by default.
   std::function<bool(uint32_t ressource)> RessourceEnAccesLimitePour;
 };

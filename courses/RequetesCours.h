@@ -1,0 +1,115 @@
+#pragma once
+// What screens, lists and prints ask of the current course before and without changing it: the
+// texts of its fields, its weeks and session number, the counts of the course indexes, the longest
+// duration its place allows, and the precondition codes that tell a screen whether an action is
+// allowed and, when not, why. Every routine leaves the course table where it found it.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "foundation/Domaine.h"
+
+// ---- Texts of the current course -----------------------------------------------------------------
+
+// The time text of the duration (in half-slots).
+std::string TexteDureeCoursCourant();
+// `Effectif` in decimal, "-" when 0.
+std::string TexteEffectifCoursCourant();
+std::string TexteProprietaireCoursCourant();
+std::string TexteUtilisateurModificationCoursCourant();
+// Empty before 1 January 1995; the time alone when the change was made today, else date and time.
+std::string TexteDateModificationCoursCourant();
+// The command's name (command names of the base).
+std::string TexteCommandeModificationCoursCourant();
+
+// The memo text (at most 255 characters) by mode: 0 as it is; 1 every line break ("\n\r", "\r\n",
+// "\n", "\r", in that order) replaced by the separator; 2 cut before the first "\r" or "\n",
+// `coupe` telling whether it was; 3 line `ligne` (from 0), the whole text when there are fewer.
+// The memo table's position is kept.
+std::string TexteMemoCoursCourant(uint8_t mode, const std::string& separateur = " ", int32_t ligne = 0,
+                                  bool* coupe = nullptr);
+std::string TexteUneLigneMemoCoursCourant();
+
+// ---- Weeks, session number, site -----------------------------------------------------------------
+
+// The placed weeks in a placed state, else the week domain.
+TypeDomaineHebdomadaire SemainesCoursCourant();
+// A fraction or simple course in a placed state: its placed weeks meet the weeks; otherwise its domain.
+bool CoursCourantDansSemaines(const TypeDomaineHebdomadaire& semaines);
+uint32_t SiteCoursCourant();
+// The rank of the session on the one week of its placed weeks within `semaines`, counted over the
+// courses of its grouping, else the fractions of its whole course, else itself; 0 when not placed,
+// when that is not exactly one week, or for a single session that is neither a fraction nor grouped.
+int32_t NumeroSeanceCoursCourant(const TypeDomaineHebdomadaire& semaines);
+// The week domain of a course by record number (empty when absent).
+TypeDomaineHebdomadaire DomaineDuCours(uint32_t cours);
+
+// ---- Counts over index 1 (visible, in the working weeks, extracted, then state, kind, score) -----
+
+// Courses visible, in the working weeks and extracted (whole courses too).
+int32_t NombreCoursExtraits();
+// Visible courses in the working weeks, extracted or not.
+int32_t NombreCoursVisiblesDansPeriode();
+// The courses other than whole courses with exactly these flags and state.
+int32_t NombreCoursDansEtat(uint8_t visible, uint8_t dansPeriode, uint8_t dansExtraction, uint8_t etat);
+// Over states 0..5 and courses other than whole courses: visible, in the working weeks and extracted;
+// visible and in the working weeks; visible; all.
+struct TotauxCours {
+  int32_t Extraits = 0;
+  int32_t DansPeriode = 0;
+  int32_t Visibles = 0;
+  int32_t Tous = 0;
+};
+TotauxCours TotauxCoursParEtat();
+bool ExisteCoursDansEtat(uint8_t visible, uint8_t dansPeriode, uint8_t dansExtraction, uint8_t etat);
+
+// ---- Longest duration at the place ---------------------------------------------------------------
+
+// Whether a course could not start at the slot over the weeks: by the place values of the course or
+// by its diagnostic (reasons 1 to 4). The placement fills it; unset, nothing is refused.
+struct RequetesCoursHooks {
+  std::function<bool(uint32_t place, const TypeDomaineHebdomadaire& semaines, bool diagnostic)> DepartRefuse;
+};
+extern RequetesCoursHooks RequetesCours;
+
+struct DureesALaPlace {
+  int32_t CoteDebut = 0;  // the course keeps its end and grows towards the day's start
+  int32_t CoteFin = 0;    // the course keeps its start and grows towards the day's end
+  int32_t PlusGrande = 1;
+};
+// For the current course, or each fraction of a whole course, placed on the weeks considered.
+DureesALaPlace DureeMaximaleALaPlace(const TypeDomaineHebdomadaire& semaines, bool diagnostic);
+
+// ---- Precondition codes --------------------------------------------------------------------------
+
+inline constexpr uint8_t kCodeAutorise = 0;
+inline constexpr uint8_t kCodeFractionnera = 1;
+inline constexpr uint8_t kCodePlaceInsuffisante = 2;
+inline constexpr uint8_t kCodeAccesLimite = 4;
+inline constexpr uint8_t kCodeVerrouille = 5;
+inline constexpr uint8_t kCodeVerrouilleSouple = 6;
+inline constexpr uint8_t kCodeNonVerrouille = 7;
+inline constexpr uint8_t kCodePlace = 8;
+inline constexpr uint8_t kCodeNonPlace = 9;
+inline constexpr uint8_t kCodeNonPlacable = 10;
+inline constexpr uint8_t kCodeDejaPlacable = 11;
+inline constexpr uint8_t kCodeDejaNonPlacable = 12;
+inline constexpr uint8_t kCodeDureeInvalide = 15;
+inline constexpr uint8_t kCodeNonConcerne = 16;
+inline constexpr uint8_t kCodeSansDroit = 17;
+
+// Sets of states: bit n for state n.
+uint8_t CodeDuplicationCours(uint32_t cours, const TypeDomaineHebdomadaire& semaines);
+uint8_t CodeModificationDureeCours(uint32_t cours, uint32_t duree, bool depuisDebut, bool parDiagnostic,
+                                   const TypeDomaineHebdomadaire& semaines);
+uint8_t CodeDepositionnementCours(uint32_t cours, uint8_t etatsProteges);
+uint8_t CodeRendreNonPlacableCours(uint32_t cours);
+uint8_t CodeRendrePlacableCours(uint32_t cours);
+// `etatsAutorises` 0 when no set is given.
+uint8_t CodeVerrouillageCours(uint32_t cours, uint8_t etatsAutorises = 0);
+uint8_t CodeVerrouillageSoupleCours(uint32_t cours, uint8_t etatsAutorises = 0);
+uint8_t CodeDeverrouillageCours(uint32_t cours, uint8_t etatsAutorises = 0);
+uint8_t CodeSuppressionCours(uint32_t cours);
+// The connected user may act on the current course as its owner.
+bool ProprietaireCoursCourant();
