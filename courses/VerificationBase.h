@@ -1,0 +1,102 @@
+#pragma once
+// The verification of a base: walks the courses, their fractions and links, and the resources for
+// inconsistencies, each an anomaly numbered 0 to 33, recorded in a global set, on the course or the
+// resource concerned, and counted. Three modes: repair (each anomaly repaired as it is found), check
+// everything, and a quick check that stops at the first anomaly. It runs here while this client holds
+// the exclusive use of the base; otherwise the server runs it on request. A repair report can then be
+// appended to the log file (courses/Journal.h).
+//
+// Request 0x80260000, parameter 0, payload 2 bytes: mode, then 1 when a course set is asked back; the
+// reply is that set (int32 count, then the courses' ids). Request 0x80260400: the report, no payload.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "foundation/EnsembleCardinaux.h"
+
+inline constexpr uint32_t CM_VERIFIER_BASE = 0x80260000;
+inline constexpr uint32_t CM_RAPPORT_REPARATION = 0x80260400;
+
+inline constexpr uint8_t kModeReparer = 0;
+inline constexpr uint8_t kModeVerifierTout = 1;
+inline constexpr uint8_t kModeVerifierRapide = 2;
+
+// The anomalies.
+enum : uint8_t {
+  kAnomalieParente = 0,
+  kAnomaliePlace = 1,
+  kAnomaliePlacePere = 2,
+  kAnomalieDuree = 3,
+  kAnomalieEtat = 4,
+  kAnomalieEtatPere = 5,
+  kAnomalieCompactage = 6,
+  kAnomalieCompactabilite = 7,
+  kAnomalieSemainesPlacees = 9,
+  kAnomalieDomaine = 10,
+  kAnomalieMobilite = 11,
+  kAnomalieFractionnement = 12,
+  kAnomalieNombreSemaines = 13,
+  kAnomalieProtection = 15,
+  kAnomalieSansRessource = 16,
+  kAnomalieSuperposition = 18,
+  kAnomalieDomaineRelation = 19,
+  kAnomalieDomaineRelationFils = 20,
+  kAnomalieRelationRessource = 22,
+  kAnomalieRelationParente = 23,
+  kAnomalieDoublonRelation = 24,
+  kAnomalieNumeroPartition = 25,
+  kAnomalieNomVide = 26,
+  kAnomaliePrenom = 27,
+  kAnomalieRelationCours = 28,
+  kAnomalieGenre = 32,
+};
+inline constexpr int kNombreAnomalies = 34;
+// The name of an anomaly in the report; empty for those without one (27, 31, 33).
+const char* NomAnomalie(uint8_t n);
+
+// Targets of `SignalerAnomalie`.
+inline constexpr uint8_t kCibleCours = 0;
+inline constexpr uint8_t kCibleRessource = 1;
+inline constexpr uint8_t kCibleAutre = 2;
+
+// What the verification needs of the floors above; each optional.
+struct VerificationHooks {
+  // The wait window around a verification that asks for one (the text's key).
+  std::function<void(const char* cle)> MontrerPatience;
+  std::function<void()> CacherPatience;
+  // The selection of courses (saved before a repair, made again after).
+  std::function<void(EnsembleCardinaux&)> LireSelection;
+  std::function<void(const EnsembleCardinaux&)> FixerSelection;
+  // The default course duration; one hour of the grid by default.
+  std::function<uint32_t()> DureeParDefaut;
+  // The version texts of the base and of the program for the report; empty by default.
+  std::function<std::string()> VersionBase;
+  std::function<std::string()> VersionProgramme;
+};
+extern VerificationHooks Verification;
+
+// The findings of the last verification.
+struct EtatVerification {
+  uint64_t Anomalies = 0;  // bit n: anomaly n (40 bits)
+  uint16_t AnomaliesCours = 0;
+  uint16_t AnomaliesRessources = 0;
+  uint16_t AnomaliesAutres = 0;
+  bool Reparer = false;
+  bool Tout = true;
+  bool EnCours = false;
+  bool Complete = false;
+};
+extern EtatVerification DerniereVerification;
+// The anomalies recorded on a resource by the last verification (bit n: anomaly n).
+uint64_t AnomaliesRessource(uint32_t ressource);
+
+uint8_t VerifierBase(uint8_t mode, uint8_t patience, EnsembleCardinaux* cours);
+uint8_t VerifierCoursCourant(uint8_t reparer);
+uint8_t VerifierCours(uint32_t cours, uint8_t reparer);
+uint8_t SignalerAnomalie(uint8_t n, uint8_t cible, uint8_t marquer);
+
+// The report of the last verification: a heading, a line of "-" as long, then the names of the
+// anomalies found, each after a tab, on one line; lines end with "\r\n".
+std::string TexteRapportReparation();
+void EcrireRapportReparation();
