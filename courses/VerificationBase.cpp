@@ -105,14 +105,24 @@ std::vector<uint32_t> LiensDuCoursVB(uint32_t cours) {
   return v;
 }
 
-// The fraction records that name the course, as a whole course or as a fraction.
+// The fraction records that name the course, as a whole course (index 2) or as a fraction (index 3).
 std::vector<uint32_t> RecordsFractionsVB(uint32_t cours) {
   std::vector<uint32_t> v;
-  if (TableFractionsCours == nullptr) return v;
+  if (TableFractionsCours == nullptr || XiNombre(TableFractionsCours) == 0) return v;
   SauverPositionFractionsCours();
-  for (bool b = XiPremier(TableFractionsCours, 0); b; b = XiSuivant(TableFractionsCours, 0))
-    if (TableFractionsCours->CoursEntier == cours || TableFractionsCours->Fraction == cours)
-      v.push_back(XiNumeroCourant(TableFractionsCours));
+  const int32_t nombre = XiNombre(TableFractionsCours);
+  TableFractionsCours->CoursEntier = cours;
+  TableFractionsCours->Fraction = 0;
+  int32_t rang = XiChercher(TableFractionsCours, kIndexFractionCoursEntier);
+  for (bool b = rang >= 1 && rang <= nombre && XiPositionner(TableFractionsCours, kIndexFractionCoursEntier, rang);
+       b && TableFractionsCours->CoursEntier == cours; b = XiSuivant(TableFractionsCours, kIndexFractionCoursEntier))
+    v.push_back(XiNumeroCourant(TableFractionsCours));
+  TableFractionsCours->Fraction = cours;
+  rang = XiChercher(TableFractionsCours, kIndexFractionFraction);
+  if (rang >= 1 && rang <= nombre && XiPositionner(TableFractionsCours, kIndexFractionFraction, rang) &&
+      TableFractionsCours->Fraction == cours &&
+      std::find(v.begin(), v.end(), XiNumeroCourant(TableFractionsCours)) == v.end())
+    v.push_back(XiNumeroCourant(TableFractionsCours));
   RestaurerPositionFractionsCours();
   return v;
 }
