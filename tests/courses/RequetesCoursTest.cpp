@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "EnvironnementCours.h"
+#include "courses/CommandesCours.h"
 #include "courses/Cours.h"
 #include "courses/EnvironnementCours.h"
 #include "courses/MemosCours.h"
