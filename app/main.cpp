@@ -4,6 +4,7 @@
 
 #include "foundation/TableModules.h"
 #include "platform/ui/Canevas.h"
+#include "screens/admin/BrancherClient.h"
 #include "shell/ApplicationVelcor.h"
 #include "shell/FinDemandee.h"
 #include "shell/ModulesShell.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   velcor::platform::InstallerPolices();
   velcor::shell::InstallerFinDemandee();
   InitialiserModules(velcor::shell::DemarrageClient());
+  velcor::ecrans::InstallerFichesConnexion();
   int statut = 1;
   if (velcor::shell::TApplicationVelcor* instance = velcor::shell::TInstanceApplicationVelcor::Instance())
     statut = instance->Executer();

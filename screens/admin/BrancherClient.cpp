@@ -1,0 +1,290 @@
+#include "screens/admin/BrancherClient.h"
+
+#include <QApplication>
+
+#include "controls/EcranLicence.h"
+#include "controls/FicheParametresClient.h"
+#include "controls/SaisieSurPlace.h"
+#include "controls/TexteCle.h"
+#include "controls/VclDialogue.h"
+#include "foundation/Fiches.h"
+#include "foundation/Xi.h"
+#include "network/client/EcranLicence.h"
+#include "network/module/FicheNetClient.h"
+#include "network/transport/CommunicationTcpClient.h"
+#include "network/users/BaseUtilisateurs.h"
+#include "network/users/DroitsUtilisateur.h"
+#include "screens/admin/EcranClientNouveau.h"
+#include "screens/admin/EcranLicenceServeur.h"
+#include "screens/admin/FichePatienceConnexion.h"
+#include "screens/admin/ListeSimpleProfilsServeur.h"
+#include "platform/ui/ServicesFenetresQt.h"
+#include "shell/ApplicationClient.h"
+#include "shell/EcranPrincipal.h"
+
+namespace velcor::ecrans {
+
+namespace {
+
+reseau::TFicheNetClient* module = nullptr;
+reseau::TIdentificationPlanning* identification = nullptr;
+controls::TEcranLicence* ecranLicence = nullptr;
+TFichePatienceConnexion* patience = nullptr;
+shell::TLicenceServeur licenceServeur;
+
+void MasquerIdentification() {
+  if (ecranLicence) ecranLicence->hide();
+}
+
+void MasquerAttenteConnexion() {
+  if (patience) patience->hide();
+}
+
+// The profile found by the server-profile table's current record.
+shell::ProfilChoisi ProfilCourant() {
+  const reseau::TypeProfilServeur& p = *reseau::TableProfilsServeurs;
+  shell::ProfilChoisi profil;
+  profil.Actif = p.EnService != 0;
+  profil.PortTcp = reseau::LireChaineCourte(p.PortTcp, 30);
+  const uint8_t* ip = p.PointAcces + 4;
+  profil.Adresse = std::to_string(ip[0]) + "." + std::to_string(ip[1]) + "." + std::to_string(ip[2]) + "." +
+                   std::to_string(ip[3]);
+  return profil;
+}
+
+}  // namespace
+
+void BrancherEcranClient(TEcranClientNouveau& ecran, reseau::TFicheNetClient& m) {
+  shell::EnvironnementConnexion& e = ecran.Machine.Env;
+  shell::TEcranPrincipalClient* principal = shell::EcranPrincipal;
+  if (principal) ecran.Machine.ServeurAChoisir = principal->ServeurAChoisir;
+  e.MessageAffiche = [] { return controls::MessageEnCours(); };
+  e.VueDemarrage = [&ecran](bool actif) {
+    if (shell::EcranPrincipal) shell::EcranPrincipal->hide();
+    ecran.show();
+    ecran.setEnabled(actif);
+    MasquerIdentification();
+  };
+  e.VueIdentification = [&ecran](bool actif) {
+    if (shell::EcranPrincipal) {
+      shell::EcranPrincipal->show();
+      shell::EcranPrincipal->setEnabled(false);
+    }
+    ecran.hide();
+    if (!ecranLicence) return;
+    ecranLicence->show();
+    ecranLicence->setEnabled(actif);
+    if (actif && ecranLicence->BtnValider) ecranLicence->BtnValider->setEnabled(true);
+  };
+  e.VuePrincipale = [&ecran](bool actif) {
+    if (shell::EcranPrincipal) {
+      shell::EcranPrincipal->show();
+      shell::EcranPrincipal->setEnabled(actif);
+    }
+    ecran.hide();
+    MasquerIdentification();
+    MasquerAttenteConnexion();
+  };
+  e.ActiverFenetrePrincipale = [](bool actif) {
+    if (shell::EcranPrincipal) shell::EcranPrincipal->setEnabled(actif);
+  };
+  e.AfficherAttente = [](const std::string& texte) {
+    if (patience) patience->Afficher(texte);
+  };
+  e.MasquerAttente = &MasquerAttenteConnexion;
+  e.ActiverLicenceServeur = [](bool actif) {
+    if (!EcranLicenceServeur) return;
+    if (actif) EcranLicenceServeur->Reactiver();
+    else EcranLicenceServeur->setEnabled(false);
+  };
+  e.ValiderLicenceServeur = [] {
+    if (EcranLicenceServeur) EcranLicenceServeur->done(controls::mrOk);
+  };
+  e.TerminerSaisieSurPlace = [] { return controls::TerminerSaisieSurPlace(true); };
+  e.FermerAutresFiches = [&ecran] { return FermerToutesLesFiches(platform::EnFenetre(&ecran)); };
+  e.MessageTemporise = [](const std::string& texte, const std::string& titre, uint32_t delai) {
+    controls::OrzMessageTemporise(texte, titre, delai, controls::GM_Information, controls::mdbOk);
+  };
+  e.Message = [](const std::string& texte, const std::string& titre) {
+    controls::OrzMessageDlg(true, texte, titre, controls::GM_Information, controls::mdbYes);
+  };
+  e.ModeConnexion = [&m] { return m.ModeConnexionServeur; };
+  e.ControleurRefuse = [&m] { return m.ReconnexionBloqueeControleur; };
+  e.DonneesRefuse = [&m] { return m.ReconnexionBloqueeDonnees; };
+  e.DesactiverControleur = [&m] { m.ClientLicences.DesactiverCanaux(0, reseau::kCanalUdp | reseau::kCanalTcp, false); };
+  e.ActiverRechercheControleur = [&m] { m.ClientLicences.ActiverCanaux(reseau::kCanalUdp); };
+  e.ActiverConnexionControleur = [&m] { return m.ClientLicences.ActiverCanaux(reseau::kCanalTcp); };
+  e.DesactiverRechercheControleur = [&m] { m.ClientLicences.DesactiverCanaux(0, reseau::kCanalUdp, false); };
+  e.ActiverConnexionDonnees = [&m] { m.ClientDonnees.ActiverCanaux(reseau::kCanalTcp); };
+  e.DonnerServeurDonnees = [&m](const std::string& port, const std::string& adresse) {
+    m.ClientDonnees.FixerPortServeurTcp(port);
+    if (m.ClientDonnees.ClientTcp()) m.ClientDonnees.ClientTcp()->AdresseDistanteTexte = adresse;
+  };
+  e.DemanderProfilsControleur = [&m] { m.ClientLicences.DemanderProfilsServeurs(); };
+  e.DemanderProfilsDonnees = [&m] { m.ClientDonnees.DemanderProfilsServeurs(); };
+  e.LoginControleur = [&m](const std::string& c, const std::string& p, const std::string& n, const std::string& s) {
+    const auto* tcp = dynamic_cast<const reseau::TCommunicationTcpClient*>(m.ClientLicences.ClientTcp());
+    m.ClientLicences.SeConnecter(tcp ? tcp->IdentConnexion() : 0, c, s, n, p);
+  };
+  e.LoginDonnees = [&m](const std::string& c, const std::string& p, const std::string& n, const std::string& s) {
+    m.ClientDonnees.SeConnecter(0, c, s, n, p);
+  };
+  e.AnnulerModeUsage = [] { reseau::ModeAccesCourant = 0; };
+  e.DemanderBase = [&m] { m.ClientDonnees.DemanderStream(0); };
+  e.FermerBase = [&m] { m.FermerBase(true); };
+  e.AfficherMessageDeconnexion = [&m] { m.AfficherMessageDeconnexion(); };
+  e.TrouverProfilParNom = [](const std::string& nom, shell::ProfilChoisi& profil) {
+    if (!reseau::TableProfilsServeurs || !reseau::ChercherProfilServeurParNom(nom)) return false;
+    if (reseau::LireChaineCourte(reseau::TableProfilsServeurs->Nom, 32) != nom) return false;
+    profil = ProfilCourant();
+    return true;
+  };
+  e.TrouverProfilParNumero = [](uint32_t id, shell::ProfilChoisi& profil) {
+    if (!reseau::TableProfilsServeurs || !reseau::ChercherProfilServeurParId(id)) return false;
+    profil = ProfilCourant();
+    return true;
+  };
+  e.Traduire = [](const char* cle) { return controls::TexteCle(cle); };
+
+  // The administrator log-in of the administration buttons.
+  licenceServeur.DonnerIdentifiants = [&ecran](const std::string& code, const std::string& motDePasse) {
+    ecran.Machine.Identifiants = {code, motDePasse, std::string(), std::string()};
+  };
+  licenceServeur.FixerEtatClient = [&ecran](int etat) { ecran.SetEtatClient(etat); };
+  licenceServeur.FixerStatutDemande = [&m](uint8_t statut) { m.ClientLicences.StatutDemande = statut; };
+  licenceServeur.SansProfilSurServeur = [&m](const std::string& code, std::string& serveur) {
+    using namespace reseau;
+    if (!TableUtilisateurs || !TableProfilsServeurs || !ChercherUtilisateurParCode(code)) return false;
+    if (UtilisateurCourantEstSPR()) return false;
+    const uint32_t profil = static_cast<uint32_t>(m.ClientLicences.IdentProfilServeur);
+    if (!ChercherProfilServeurParId(profil) || UtilisateurCourantAProfil(profil)) return false;
+    serveur = LireChaineCourte(TableProfilsServeurs->Nom, 32);
+    return true;
+  };
+  licenceServeur.Avertir = [](const std::string& texte) {
+    controls::OrzMessageDlg(true, texte, std::string(), controls::GM_Information, controls::mdbOk);
+  };
+  licenceServeur.Traduire = [](const char* cle) { return controls::TexteCle(cle); };
+  ecran.Pages.LicenceServeur = [&ecran](std::string& code) {
+    TEcranLicenceServeur dialogue(licenceServeur, &ecran);
+    dialogue.TourInactif = [] {
+      bool fini = true;
+      if (shell::EcranPrincipal) shell::EcranPrincipal->Idle(fini);
+    };
+    const bool ok = dialogue.exec() == controls::mrOk;
+    code = licenceServeur.Code;
+    return ok;
+  };
+  ecran.Pages.EstAdministrateurPotentielParLogin = [](const std::string& login) {
+    return reseau::IdentifiantEstAdministrateurPotentiel(login);
+  };
+  ecran.Pages.Message = e.Message;
+  ecran.TerminerApplication = [] {
+    if (shell::SurFermetureFichePrincipale) shell::SurFermetureFichePrincipale();
+  };
+}
+
+namespace {
+
+void BrancherModule() {
+  reseau::CrochetsNetClient& c = reseau::CrochetsNet;
+  c.FixerEtatClient = [](int etat) {
+    if (EcranClientNouveau) EcranClientNouveau->SetEtatClient(etat);
+  };
+  c.EtatClient = [] { return EcranClientNouveau ? static_cast<int>(EcranClientNouveau->EtatClient()) : 0; };
+  c.EcranClientExiste = [] { return EcranClientNouveau != nullptr; };
+  c.EcranClientVisible = [] { return EcranClientNouveau && EcranClientNouveau->isVisible(); };
+  c.RafraichirEcranClient = [] {
+    if (EcranClientNouveau) EcranClientNouveau->Rafraichir();
+    ActualiserChoixServeur();
+  };
+  c.RafraichirListesAdministration = [] { ActualiserChoixServeur(); };
+  c.RafraichirParametresClient = [] { controls::RafraichirParametresClient(); };
+  c.AfficherIdentification = [](const std::string& nomServeur) {
+    if (identification) identification->NomServeur = nomServeur;
+  };
+  c.ReactiverIdentification = [] {
+    if (ecranLicence) {
+      ecranLicence->setEnabled(true);
+      if (ecranLicence->BtnValider) ecranLicence->BtnValider->setEnabled(true);
+    }
+  };
+  c.AnnulerIdentification = [] { MasquerIdentification(); };
+  c.ValiderIdentificationControleur = [] {
+    if (EcranLicenceServeur) EcranLicenceServeur->done(controls::mrOk);
+  };
+  c.MessageTemporise = [](const std::string& texte, const std::string& titre, uint32_t delai) {
+    controls::OrzMessageTemporise(texte, titre, delai, controls::GM_Information, controls::mdbOk);
+  };
+  c.Message = [](const std::string& texte, const std::string& titre) {
+    controls::OrzMessageDlg(true, texte, titre, controls::GM_Information, controls::mdbOk);
+  };
+  c.Question = [](const std::string& texte, const std::string& titre, bool annuler) {
+    const int r = controls::OrzMessageDlg(true, texte, titre, controls::GM_Confirmation,
+                                          controls::mdbYes | controls::mdbNo | (annuler ? controls::mdbCancel : 0));
+    return r == controls::mrYes ? reseau::kReponseOui : r == controls::mrNo ? reseau::kReponseNon : reseau::kReponseAnnuler;
+  };
+  c.TerminerSaisieSurPlace = [](bool valider) { return controls::TerminerSaisieSurPlace(!valider); };
+  c.FermerToutesLesFiches = [] { return FermerToutesLesFiches(platform::EnFenetre(EcranClientNouveau)); };
+  c.AfficherAttente = [](const std::string& texte) {
+    if (patience) patience->Afficher(texte);
+  };
+  c.FermerAttente = &MasquerAttenteConnexion;
+}
+
+}  // namespace
+
+reseau::TFicheNetClient* ModuleConnexion() { return module; }
+
+void InstallerFichesConnexion() {
+  shell::CrochetsClient& f = shell::Crochets;
+  f.ModuleReseau.Creer = [] {
+    const QStringList arguments = QCoreApplication::arguments();
+    module = new reseau::TFicheNetClient(arguments.size() > 1 ? arguments[1].toStdString() : std::string());
+    BrancherModule();
+  };
+  f.ModuleReseau.Liberer = [] {
+    delete module;
+    module = nullptr;
+    reseau::CrochetsNet = reseau::CrochetsNetClient{};
+  };
+  f.EcranClient.Creer = [] {
+    auto* ecran = new TEcranClientNouveau(*module);
+    BrancherEcranClient(*ecran, *module);
+  };
+  f.EcranClient.Liberer = [] { delete EcranClientNouveau; };
+  f.EcranLicence.Creer = [] {
+    identification = new reseau::TIdentificationPlanning(module->ClientDonnees);
+    identification->FixerEtatClient = [](int etat) {
+      if (EcranClientNouveau) EcranClientNouveau->SetEtatClient(etat);
+    };
+    identification->FixerBaseDejaRecue = [](bool b) { module->BaseDejaRecue = b; };
+    identification->BaseDejaRecue = [] { return module->BaseDejaRecue; };
+    identification->DonnerIdentifiants = [](const std::string& code, const std::string& motDePasse) {
+      if (EcranClientNouveau) EcranClientNouveau->Machine.Identifiants = {code, motDePasse, std::string(), std::string()};
+      if (shell::EcranPrincipal) {
+        shell::EcranPrincipal->CodeUtilisateur = code;
+        shell::EcranPrincipal->MotDePasse = motDePasse;
+        shell::EcranPrincipal->NomLogin.clear();
+        shell::EcranPrincipal->SecondIdentifiant.clear();
+      }
+    };
+    ecranLicence = new controls::TEcranLicence(*identification, module->ModeConnexionServeur, shell::EcranPrincipal);
+  };
+  f.EcranLicence.Liberer = [] {
+    delete ecranLicence;
+    ecranLicence = nullptr;
+    delete identification;
+    identification = nullptr;
+  };
+  f.PatienceConnexion.Creer = [] { patience = new TFichePatienceConnexion(shell::EcranPrincipal); };
+  f.PatienceConnexion.Liberer = [] {
+    delete patience;
+    patience = nullptr;
+  };
+  shell::CrochetsPrincipal.MachineEtats = [](bool& fini) {
+    if (EcranClientNouveau) EcranClientNouveau->Machine.Idle(fini);
+  };
+}
+
+}  // namespace velcor::ecrans

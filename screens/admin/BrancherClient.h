@@ -1,0 +1,23 @@
+#pragma once
+// Puts the connection's forms into the client program: the network data module, the start
+// window with its state machine, the data server's identification window and the connection
+// wait window are created and freed through the application's form hooks, and the module's
+// hooks, the main window's idle machine and the state machine's environment are tied to the
+// real windows and channels. Called once by the program before its application object runs.
+
+namespace velcor::reseau {
+class TFicheNetClient;
+}
+
+namespace velcor::ecrans {
+
+void InstallerFichesConnexion();
+
+class TEcranClientNouveau;
+// Ties the start window's state machine and administrator log-in to the windows and channels.
+void BrancherEcranClient(TEcranClientNouveau& ecran, reseau::TFicheNetClient& module);
+
+// The module of the run, nullptr outside it.
+reseau::TFicheNetClient* ModuleConnexion();
+
+}  // namespace velcor::ecrans
