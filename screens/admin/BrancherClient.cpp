@@ -230,6 +230,19 @@ void BrancherModule() {
     if (patience) patience->Afficher(texte);
   };
   c.FermerAttente = &MasquerAttenteConnexion;
+  // A server of another version is refused and its channel closed by this client, which the
+  // channel does not report as a disconnection: the state moves as for one, so the machine
+  // leaves the connecting states and, the refusal flag set, does not reconnect by itself.
+  for (reseau::TKvClient* canal : {static_cast<reseau::TKvClient*>(&module->ClientDonnees),
+                                   static_cast<reseau::TKvClient*>(&module->ClientLicences)}) {
+    auto verifier = canal->OnVerifierVersionServeur;
+    canal->OnVerifierVersionServeur = [verifier](reseau::TKvClient* k, const reseau::TypeVersion& version) {
+      const bool accepte = !verifier || verifier(k, version);
+      if (!accepte && module && reseau::CrochetsNet.FixerEtatClient)
+        reseau::CrochetsNet.FixerEtatClient(module->ModeConnexionServeur == 0 ? 2 : 0);
+      return accepte;
+    };
+  }
 }
 
 }  // namespace
@@ -281,6 +294,10 @@ void InstallerFichesConnexion() {
   f.PatienceConnexion.Liberer = [] {
     delete patience;
     patience = nullptr;
+  };
+  // Shown for the identification, the main window takes the data server's profile as current.
+  shell::CrochetsPrincipal.PrendreProfilServeur = [] {
+    if (module) reseau::IdentProfilServeurCourant = module->ClientDonnees.IdentProfilServeur;
   };
   shell::CrochetsPrincipal.MachineEtats = [](bool& fini) {
     if (EcranClientNouveau) EcranClientNouveau->Machine.Idle(fini);
