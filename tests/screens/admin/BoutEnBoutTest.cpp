@@ -16,6 +16,7 @@
 #include "screens/admin/EcranClientNouveau.h"
 #include "shell/ApplicationClient.h"
 #include "shell/EcranPrincipal.h"
+#include "network/transport/CommunicationUdp.h"
 #include "tests/network/module/FixtureModule.h"
 
 namespace velcor::ecrans {
@@ -98,6 +99,23 @@ class ConnexionClientTest : public ::testing::Test {
     return nullptr;
   }
 
+  // Identification shown: the user types his code and password, the base loads, the main window.
+  void IdentifierEtCharger() {
+    ASSERT_TRUE(Tourner([&] { return Etat() == 20; })) << Etat();
+    controls::TEcranLicence* identification = Identification();
+    ASSERT_NE(identification, nullptr);
+    EXPECT_TRUE(identification->isVisible());
+    EXPECT_FALSE(EcranClientNouveau->isVisible());
+    identification->EditLogin->setText(QStringLiteral("dup"));
+    identification->EditMotDePasse->setText(QStringLiteral("azerty"));
+    identification->BtnValiderClick();
+    ASSERT_TRUE(Tourner([&] { return Etat() == 26; })) << Etat() << " " << (messages.empty() ? "" : messages.back());
+    EXPECT_TRUE(shell::EcranPrincipal->isVisible());
+    EXPECT_TRUE(shell::EcranPrincipal->isEnabled());
+    EXPECT_FALSE(identification->isVisible());
+    EXPECT_EQ(essai_module::NomsCivilites(), (std::vector<std::string>{"M", "Mme"}));
+  }
+
   bool Message(const std::string& morceau) const {
     for (const auto& m : messages)
       if (m.find(morceau) != std::string::npos) return true;
@@ -139,6 +157,38 @@ TEST_F(ConnexionClientTest, DirectConnectionIdentifiesLogsInLoadsAndReachesTheMa
   EXPECT_FALSE(shell::EcranPrincipal->isVisible());
   EXPECT_TRUE(essai_module::NomsCivilites().empty());
   EXPECT_FALSE(messages.empty());
+}
+
+// Mode 0: the controller found by UDP on 127.0.0.1, its profiles asked, the server named on the
+// command line chosen by itself, the controller left, the data server reached.
+TEST_F(ConnexionClientTest, AutomaticSearchFindsTheControllerChoosesTheNamedServerAndLoads) {
+  pair.HostTcp = pair_essai::HostPair("serveur-essai.exe", "Serveur", pair.Port(), {5, 0, 6, 1}, 500);
+  PairServeur controleur;
+  controleur.HostTcp = pair_essai::HostPair("controleur.exe", "Controleur", controleur.Port(), {5, 0, 6, 1}, 0);
+  std::string profil = pair_essai::ProfilServeur(500, "Lycee", std::to_string(pair.Port()));
+  profil[360] = 127, profil[361] = 0, profil[362] = 0, profil[363] = 1;
+  profil[372] = 1;  // loaded
+  profil[373] = 1;  // in service
+  controleur.ProfilsServeurs = {profil, pair_essai::ProfilServeur(501, "Archives", "49999")};
+  pair_essai::DecouverteServeur decouverte(controleur);
+  reseau::TFicheNetClient& m = *ModuleConnexion();
+  m.ModeConnexionServeur = 0;
+  auto* udp = dynamic_cast<reseau::TCommunicationUdpClient*>(m.ClientLicences.ClientUdp());
+  ASSERT_NE(udp, nullptr);
+  udp->AdresseDiffusion = "127.0.0.1";
+  m.ClientLicences.FixerPortServeurUdp(std::to_string(decouverte.Port()));
+  EcranClientNouveau->Machine.ServeurAChoisir = "Lycee";
+
+  // Searching: the animation runs until the controller is reached.
+  ASSERT_TRUE(Tourner([&] { return Etat() >= 3; })) << Etat();
+  EXPECT_TRUE(EcranClientNouveau->AnimationActive());
+  ASSERT_TRUE(Tourner([&] { return Etat() >= 16; })) << Etat();
+  EXPECT_EQ(controleur.Nombre(0xd0001), 1u);
+  EXPECT_TRUE(EcranClientNouveau->Machine.ServeurAChoisir.empty());
+  EXPECT_EQ(m.ClientDonnees.ClientTcp()->AdresseDistanteTexte, "127.0.0.1");
+  EXPECT_EQ(m.ClientDonnees.ClientTcp()->PortDistant, std::to_string(pair.Port()));
+  IdentifierEtCharger();
+  EXPECT_FALSE(m.ClientLicences.TcpActif());
 }
 
 TEST_F(ConnexionClientTest, ARefusedVersionShowsItsMessageAndStops) {
