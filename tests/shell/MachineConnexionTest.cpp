@@ -102,6 +102,8 @@ struct Cas {
   std::function<void(Monde&, TMachineConnexion&)> preparer = {};
 };
 
+void PrintTo(const Cas& c, std::ostream* os) { *os << c.nom; }
+
 std::vector<Cas> LesCas() {
   const ProfilChoisi actif{true, "49500", "127.0.0.1"};
   const ProfilChoisi inactif{false, "49501", "127.0.0.2"};
