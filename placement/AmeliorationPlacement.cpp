@@ -1,0 +1,116 @@
+#include "placement/AmeliorationPlacement.h"
+
+#include <climits>
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include "courses/Cours.h"
+#include "data/base/GlobalesBase.h"
+#include "foundation/Xi.h"
+#include "placement/Contraintes.h"
+#include "placement/PlacementAuto.h"
+#include "placement/PoidsPlacement.h"
+#include "placement/PoserCours.h"
+#include "placement/ScoreCours.h"
+
+namespace {
+
+using DP = TypeDomaineHebdomadaire;
+
+// A move made by the pass: (course, place, weeks).
+using EssaiAmelioration = std::tuple<uint32_t, uint32_t, uint64_t>;
+
+bool AMeilleurePlaceAmelioration(const TypeCours& c) {
+  return c.MeilleurePlace < static_cast<uint32_t>(Geometrie.PlacesParSemaine);
+}
+
+// Examines the course: moves it to its best place unless that move was made already. True when it
+// moved; its neighbours then join the queue.
+bool ExaminerAmelioration(uint32_t cours, const DP& semainesCalcul, const DP& travail, std::set<EssaiAmelioration>& essais,
+              std::set<uint32_t>& file) {
+  if (!XiAllerA(TableCours, cours)) return false;
+  if ((TableCours->DomaineSemaines & travail).EstVide()) return false;
+  const bool entier = TableCours->Genre == kGenreCoursEntier;
+  if (!entier && TableCours->Etat != kEtatPlace && TableCours->Etat != kEtatVerrouilleSouple) return false;
+  CoursOccupantsCollectes.clear();
+  CollecterCoursOccupants = true;
+  SemainesCalcul = SemainesDuCours(semainesCalcul);
+  CalculerScoreCoursEtFils(OptionsPlacementCalcul.JoursFeriesAutorises);
+  CollecterCoursOccupants = false;
+  bool deplace = false;
+  if (XiAllerA(TableCours, cours)) {
+    const TypeCours c = *TableCours;
+    const bool different = c.Place != c.MeilleurePlace || !(c.SemainesPlacees == c.SemainesMeilleurePlace);
+    const bool entierComplet =
+        !entier || TMethodesDomaine::NombreSemaines(c.SemainesMeilleurePlace) == static_cast<int>(c.NombreSemaines);
+    if (AMeilleurePlaceAmelioration(c) && different && entierComplet &&
+        essais.emplace(cours, c.MeilleurePlace, TMethodesDomaine::EnEntier64(c.SemainesMeilleurePlace)).second) {
+      file.insert(CoursOccupantsCollectes.begin(), CoursOccupantsCollectes.end());
+      SauverPointeurCours();
+      PoserCoursCourant(kEtatPlace, 1, static_cast<int32_t>(c.MeilleurePlace), c.SemainesMeilleurePlace,
+                        OptionsPlacementCalcul.JoursFeriesAutorises, nullptr, false);
+      RestaurerPointeurCours();
+      deplace = true;
+    }
+  }
+  SemainesCalcul = travail;
+  CoursOccupantsCollectes.clear();
+  return deplace;
+}
+
+// The failed courses that take part, in sort order 1 from the lowest score.
+std::vector<uint32_t> CoursEnEchecAmelioration() {
+  std::vector<uint32_t> v;
+  TableCours->Visible = TableCours->DansPeriode = TableCours->DansExtraction = 1;
+  TableCours->Etat = kEtatEchec;
+  TableCours->Genre = kGenreFraction;
+  TableCours->ScoreOrdre = INT32_MIN + 1;
+  XiChercher(TableCours, kIndexCoursEtat);  // answers the rank; the status tells whether a record was found
+  const int32_t statut = StatutXi;
+  if (statut != XiTrouve && statut != XiTrouveDifferent) return v;
+  do {
+    const TypeCours& c = *TableCours;
+    if (c.Visible == 0 || c.DansPeriode == 0 || c.DansExtraction == 0 || c.Etat != kEtatEchec ||
+        c.Genre == kGenreCoursEntier)
+      break;
+    if (c.Duree != 0) v.push_back(XiNumeroCourant(TableCours));
+  } while (XiSuivant(TableCours, kIndexCoursEtat));
+  return v;
+}
+
+}  // namespace
+
+void AmeliorerPlacement(const DP& semainesCalcul) {
+  if (TableCours == nullptr) return;
+  const DP travail = SemainesDeCalcul();
+  SauverPointeurCours();
+  std::set<EssaiAmelioration> essais;
+  std::set<uint32_t> file;
+  for (bool b = XiPremier(TableCours, 0); b; b = XiSuivant(TableCours, 0)) {
+    const TypeCours& c = *TableCours;
+    if (!(c.DomaineSemaines & travail).EstVide() && c.Etat == kEtatPlace && c.Genre != kGenreCoursEntier)
+      file.insert(XiNumeroCourant(TableCours));
+  }
+  bool deplace = true;
+  while (!file.empty() && deplace) {
+    deplace = false;
+    const std::set<uint32_t> lot = std::move(file);
+    file.clear();
+    for (uint32_t cours : lot)
+      if (ExaminerAmelioration(cours, semainesCalcul, travail, essais, file)) deplace = true;
+  }
+  for (uint32_t cours : CoursEnEchecAmelioration()) {
+    if (!XiAllerA(TableCours, cours)) continue;
+    SemainesCalcul = SemainesDuCours(semainesCalcul);
+    CalculerScoreCoursEtFils(OptionsPlacementCalcul.JoursFeriesAutorises);
+    if (XiAllerA(TableCours, cours) && AMeilleurePlaceAmelioration(*TableCours) && !TableCours->SemainesMeilleurePlace.EstVide()) {
+      const TypeCours c = *TableCours;
+      PoserCoursCourant(kEtatPlace, 1, static_cast<int32_t>(c.MeilleurePlace), c.SemainesMeilleurePlace,
+                        OptionsPlacementCalcul.JoursFeriesAutorises, nullptr, false);
+    }
+    SemainesCalcul = travail;
+  }
+  if (MiseAJourFenetre && EnvironnementCalcul.ActualiserCompteurs) EnvironnementCalcul.ActualiserCompteurs();
+  RestaurerPointeurCours();
+}

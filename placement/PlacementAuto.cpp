@@ -1,0 +1,378 @@
+#include "placement/PlacementAuto.h"
+
+#include <climits>
+
+#include "courses/Cours.h"
+#include "courses/Deplacements.h"
+#include "data/base/Commandes.h"
+#include "data/base/GlobalesBase.h"
+#include "data/base/LiaisonServeur.h"
+#include "data/base/NetXi.h"
+#include "data/base/ParametresBase.h"
+#include "data/tables/ParcoursCoursRessources.h"
+#include "data/tables/FiltresRessources.h"
+#include "data/tables/Ressources.h"
+#include "foundation/Association.h"
+#include "foundation/Noyau.h"
+#include "foundation/Xi.h"
+#include "placement/AmeliorationPlacement.h"
+#include "placement/Contraintes.h"
+#include "placement/CoursARecalculer.h"
+#include "placement/PoidsPlacement.h"
+#include "placement/PoserCours.h"
+#include "placement/ScoreCours.h"
+#include "placement/ValPlaces.h"
+
+CrochetsCalcul EnvironnementCalcul;
+bool ArretDemande = false;
+bool CalculInterrompu = false;
+bool CalculEnCours = false;
+bool MiseAJourFenetre = false;
+uint32_t CoursEnPlacement = 0;
+BilanCalcul BilanDernierCalcul;
+
+// The resolver of failures, set by its unit when it starts; nil: failures stay failures.
+bool (*ResoudreEchecDuCalcul)(int32_t passes) = nullptr;
+
+namespace {
+
+using DP = TypeDomaineHebdomadaire;
+
+constexpr uint32_t kCommandePlacementAutomatique = 0x80191000;
+constexpr int32_t kScoreMinimum = INT32_MIN + 1;
+
+int32_t NombreSemainesRun(const DP& d) { return TMethodesDomaine::NombreSemaines(d); }
+DP VerrouilleesRun() { return ParametresDeLaBase().DomaineVerrouillage(); }
+DP SemainesHorsVerrouillees() { return kDomaineComplet - VerrouilleesRun(); }
+bool JoursFeriesRun() { return OptionsPlacementCalcul.JoursFeriesAutorises; }
+int32_t PlacesSemaineRun() { return Geometrie.PlacesParSemaine; }
+
+void EcrireCoursRun() {
+  XiModifier(TableCours);
+  NotifierModificationTable(kOperationModification, NumeroTableCours(), TableCours->Identifiant);
+}
+
+bool EstCoursAPlacer(const TypeCours& c) {
+  return c.Visible != 0 && c.DansPeriode != 0 && c.DansExtraction != 0 && c.Etat == kEtatAPlacer &&
+         c.Genre != kGenreCoursEntier && c.Duree != 0 && c.NombreSemaines != 0;
+}
+
+// Positions the course table on the first course to place of sort order 1, passing over the courses
+// that can take no week; false when none is left (the course reached is then not one to place).
+bool PremierCoursAPlacer() {
+  TableCours->Visible = TableCours->DansPeriode = TableCours->DansExtraction = 1;
+  TableCours->Etat = kEtatAPlacer;
+  TableCours->Genre = kGenreFraction;
+  TableCours->ScoreOrdre = kScoreMinimum;
+  XiChercher(TableCours, kIndexCoursEtat);  // answers the rank; the status tells whether a record was found
+  const int32_t statut = StatutXi;
+  if (statut != XiTrouve && statut != XiTrouveDifferent) return false;
+  const DP verrouillees = VerrouilleesRun();
+  for (;;) {
+    const TypeCours& c = *TableCours;
+    if (c.NombreSemaines != 0 && c.Duree != 0 && !(c.DomaineSemaines - verrouillees).EstVide()) break;
+    if (!XiSuivant(TableCours, kIndexCoursEtat)) return false;
+  }
+  return EstCoursAPlacer(*TableCours);
+}
+
+// Step 8.1: a stop request asks whether to interrupt. True when the run must end.
+bool TraiterArret() {
+  TraiterMessages();
+  if (ArretDemande) {
+    const bool oui = EnvironnementCalcul.ConfirmerInterruption ? EnvironnementCalcul.ConfirmerInterruption() : true;
+    if (oui) CalculInterrompu = true;
+  }
+  ArretDemande = false;
+  return CalculInterrompu;
+}
+
+bool ProgressionInterruptible(int32_t) { return !TraiterArret(); }
+
+// Re-scores the courses to re-score with the collection of misplaced courses on.
+void RecalculerAvecCollecte() {
+  CollecterCoursAReclasser = true;
+  auto* precedente = ProgressionRecalcul;
+  ProgressionRecalcul = ProgressionInterruptible;
+  RecalculerCoursMarques(CoursARecalculer, true);
+  ProgressionRecalcul = precedente;
+  CollecterCoursAReclasser = false;
+}
+
+bool FenetreRun() { return MiseAJourFenetre; }
+
+void ActualiserFenetre() {
+  if (FenetreRun() && EnvironnementCalcul.ActualiserCompteurs) EnvironnementCalcul.ActualiserCompteurs();
+}
+
+// Gives the resources of each course of the association the weeks the run gave it.
+void EtendreSemainesRessources(const TAssociationCardinalDomaine& association) {
+  if (!EnvironnementCalcul.AjouterSemainesRessource) return;
+  association.Trouver([](const uint32_t& cours, const DP& semaines) {
+    const uint32_t entier = CoursEntierDe(cours);
+    if (!XiAllerA(TableCours, entier != 0 ? entier : cours)) return false;
+    struct Donnee {
+      DP Semaines;
+    } d{semaines};
+    ParcourirRessourcesCoursCourant(
+        [](void* p) {
+          SauverPositionRessources();
+          ParcourirRessourceEtLiees(
+              true, false,
+              [](void* q) {
+                EnvironnementCalcul.AjouterSemainesRessource(XiNumeroCourant(TableRessources),
+                                                             static_cast<Donnee*>(q)->Semaines);
+                return false;
+              },
+              p);
+          RestaurerPositionRessources();
+          return false;
+        },
+        &d, false, kDomaineComplet, false);
+    return false;
+  });
+}
+
+}  // namespace
+
+DP SemainesDuCours(const DP& semainesRun) {
+  if (TableCours->StatutPlace != 0 || OptionsPlacementCalcul.TraiterFixesSurFiltre) return semainesRun;
+  return SemainesHorsVerrouillees();
+}
+
+namespace {
+
+// The two rules of the fixed courses on the working weeks, for the weeks `t` kept.
+bool RegleFixesSurFiltre(const TypeCours& c, const DP& t) {
+  const DP calcul = SemainesDeCalcul();
+  if (c.Mobile == 0) return t == (c.DomaineSemaines & calcul);
+  return NombreSemainesRun(c.DomaineSemaines - calcul) >= static_cast<int32_t>(c.NombreSemaines) - NombreSemainesRun(t);
+}
+
+}  // namespace
+
+bool CoursPlacable() {
+  const TypeCours& c = *TableCours;
+  if (c.SemainesMeilleurePlace.EstVide()) return false;
+  if (c.MeilleureValeur != kMeilleureValeurAucune || c.StatutPlace != 0) return true;
+  return OptionsPlacementCalcul.TraiterFixesSurFiltre && RegleFixesSurFiltre(c, c.SemainesMeilleurePlace);
+}
+
+bool PlaceAcceptable(const TValPlaces& valeurs, int32_t place) {
+  const TypeCours& c = *TableCours;
+  const DP t = valeurs.SemainesRetenues(place);
+  if (t.EstVide()) return false;
+  if (c.StatutPlace != 0 || (c.DomaineSemaines - t).EstVide()) return true;
+  return OptionsPlacementCalcul.TraiterFixesSurFiltre && RegleFixesSurFiltre(c, t);
+}
+
+void ReinitialiserCoursEnEchec() {
+  if (TableCours == nullptr) return;
+  SauverPointeurCours();
+  std::vector<uint32_t> numeros;
+  for (bool b = XiPremier(TableCours, 0); b; b = XiSuivant(TableCours, 0)) numeros.push_back(XiNumeroCourant(TableCours));
+  for (uint32_t n : numeros) {
+    if (!XiAllerA(TableCours, n)) continue;
+    if (TableCours->Etat != kEtatEchec && TableCours->CauseEchec == 0) continue;
+    if (TableCours->Etat == kEtatEchec) TableCours->Etat = kEtatAPlacer;
+    TableCours->CauseEchec = 0;
+    EcrireCoursRun();
+  }
+  RestaurerPointeurCours();
+}
+
+int32_t CompterAvantReclassement() {
+  SauverPointeurCours();
+  int32_t n = 0;
+  if (PremierCoursAPlacer()) {
+    if (TableCours->ScoreOrdre >= 0) {
+      n = 100;
+    } else {
+      do {
+        if (!EstCoursAPlacer(*TableCours) || TableCours->ScoreOrdre > 0) break;
+        ++n;
+      } while (n < 100 && XiSuivant(TableCours, kIndexCoursEtat));
+    }
+  }
+  RestaurerPointeurCours();
+  return n;
+}
+
+void ReclasserCours(const DP& semainesRun) {
+  while (!CoursAReclasser.empty()) {
+    if (TraiterArret()) return;
+    const std::set<uint32_t> lot = CoursAReclasser;
+    const DP sauvees = SemainesCalcul;
+    bool deplace = false;
+    for (uint32_t cours : lot) {
+      if (!XiAllerA(TableCours, cours)) continue;
+      SemainesCalcul = SemainesDuCours(semainesRun);
+      CalculerScoreCoursEtFils(JoursFeriesRun());
+      if (!XiAllerA(TableCours, cours)) continue;
+      const TypeCours c = *TableCours;
+      const bool meilleure = c.MeilleurePlace < static_cast<uint32_t>(PlacesSemaineRun());
+      if (meilleure && c.MeilleurePlace >= c.Place && !c.SemainesMeilleurePlace.EstVide() &&
+          TMethodesDomaine::EnEntier64(c.SemainesMeilleurePlace) <= TMethodesDomaine::EnEntier64(c.SemainesPlacees) &&
+          c.Place < static_cast<uint32_t>(PlacesSemaineRun()) && ValeursPlaces != nullptr &&
+          ValeursPlaces->ValeurPlace(static_cast<int32_t>(c.Place)) <
+              ValeursPlaces->ValeurPlace(static_cast<int32_t>(c.MeilleurePlace))) {
+        if (PoserCoursCourant(kEtatPlace, 1, static_cast<int32_t>(c.MeilleurePlace), c.SemainesMeilleurePlace,
+                              JoursFeriesRun(), nullptr, false)) {
+          ++BilanDernierCalcul.Reclasses;
+          deplace = true;
+        }
+      }
+      SemainesCalcul = sauvees;
+    }
+    CoursAReclasser.clear();
+    // A pass that moved nothing would find the same courses again: they stay where they are.
+    if (!deplace) return;
+    // Every course is re-scored with the collection on, which refills the set.
+    XiParcourir(TableCours, 0, [](void*) -> uint8_t { return 0; }, nullptr, FiltrerCoursAPlacer, &CoursARecalculer,
+                true);
+    RecalculerAvecCollecte();
+  }
+}
+
+void LancerPlacementAutomatique(bool miseAJourFenetre, int32_t passes) {
+  if (TableCours == nullptr) return;
+  CommandeEnCours commande(kCommandePlacementAutomatique);
+  if (EnvironnementCalcul.DemanderUsageExclusif && !EnvironnementCalcul.DemanderUsageExclusif()) return;
+  const DP semainesRun = SemainesDeCalcul() - VerrouilleesRun();
+  if (semainesRun.EstVide()) return;
+  BilanDernierCalcul = {};
+  CalculInterrompu = false;
+  ArretDemande = false;
+  CoursAReclasser.clear();
+  if (!OptionsPlacementCalcul.ArretPremierEchec) ReinitialiserCoursEnEchec();
+
+  // Step 4: the courses that take part, re-scored over every week but the locked ones.
+  InitialiserCoursARecalculer();
+  XiParcourir(TableCours, 0, [](void*) -> uint8_t { return 0; }, nullptr, FiltrerCoursAPlacer, &CoursARecalculer,
+              true);
+  const bool definiesAvant = SemainesCalculDefinies;
+  const DP calculAvant = SemainesCalcul;
+  const DP toutes = SemainesHorsVerrouillees();
+  SemainesCalculDefinies = true;
+  SemainesCalcul = toutes;
+  SemainesResolveur = toutes;
+  RecalculerCoursMarques(CoursARecalculer, false);
+  ViderCoursARecalculer();
+  CreerTableDeplacements();
+
+  MiseAJourFenetre = miseAJourFenetre && EnvironnementCalcul.FenetreExiste && EnvironnementCalcul.FenetreExiste();
+  if (FenetreRun() && EnvironnementCalcul.InitialiserCompteurs) EnvironnementCalcul.InitialiserCompteurs(semainesRun);
+
+  int32_t k = CompterAvantReclassement();
+  TAssociationCardinalDomaine association;
+  int32_t n = 0;
+  int32_t placesDepuis = 0;
+  bool arretSurEchec = false;
+  const bool jf = JoursFeriesRun();
+  for (;;) {
+    if (TraiterArret() || arretSurEchec) break;
+    if (n < k) {
+      ++n;
+    } else {
+      CoursAReclasser.clear();
+      ++BilanDernierCalcul.Recalculs;
+      BilanDernierCalcul.PlacesEntreRecalculs.push_back(placesDepuis);
+      placesDepuis = 0;
+      RecalculerAvecCollecte();
+      if (CalculInterrompu) break;
+      if (!CoursAReclasser.empty()) ReclasserCours(semainesRun);
+      if (CalculInterrompu) break;
+      k = CompterAvantReclassement();
+      // The course placed in this turn is the first of the k.
+      n = 1;
+    }
+    if (!PremierCoursAPlacer() || (TableCours->DomaineSemaines & semainesRun).EstVide()) {
+      ActualiserFenetre();
+      if (EnvironnementCalcul.DebutAttente) EnvironnementCalcul.DebutAttente("SupCalcuOptimisationEnCours");
+      AmeliorerPlacement(semainesRun);
+      if (EnvironnementCalcul.FinAttente) EnvironnementCalcul.FinAttente();
+      break;
+    }
+    const uint32_t cours = XiNumeroCourant(TableCours);
+    CoursEnPlacement = cours;
+    SemainesCalcul = SemainesDuCours(semainesRun);
+    const DP semainesCours = SemainesCalcul;
+    CalculerScoreCoursEtFils(jf);
+    XiAllerA(TableCours, cours);
+    auto placer = [&](bool deplacer) {
+      UnirSemaines(association, cours, TableCours->SemainesMeilleurePlace);
+      return PoserCoursCourant(kEtatPlace, 1, static_cast<int32_t>(TableCours->MeilleurePlace),
+                               TableCours->SemainesMeilleurePlace, jf, nullptr, deplacer);
+    };
+    bool place = false;
+    if (CoursPlacable()) {
+      place = placer(false);
+    } else {
+      // Second try: occupying courses of a higher score may be displaced at a cost.
+      EssaiDeplacementActif = true;
+      SemainesResolveur = semainesRun;
+      CalculerScoreCoursEtFils(jf);
+      EssaiDeplacementActif = false;
+      SemainesResolveur = toutes;
+      DernierCoursEvalue = 0;
+      XiAllerA(TableCours, cours);
+      if (CoursPlacable()) {
+        placer(true);
+        UnirSemaines(association, cours, semainesCours);
+        if (XiAllerA(TableCours, cours))
+          PoserCoursCourant(kEtatAPlacer, 1, PlacesSemaineRun(), semainesCours, jf, nullptr, false);
+        if (XiAllerA(TableCours, cours)) CalculerScoreCoursEtFils(jf);
+        XiAllerA(TableCours, cours);
+        if (CoursPlacable()) {
+          place = placer(false);
+          if (place) ++BilanDernierCalcul.SecondsEssais;
+        }
+      }
+    }
+    if (place) {
+      ++BilanDernierCalcul.Places;
+      ++placesDepuis;
+    } else if (XiAllerA(TableCours, cours)) {
+      UnirSemaines(association, cours, semainesCours);
+      PoserCoursCourant(kEtatEchec, 1, PlacesSemaineRun(), semainesCours, jf, nullptr, false);
+      bool echec = true;
+      if (passes > 0 && ResoudreEchecDuCalcul != nullptr && XiAllerA(TableCours, cours)) {
+        echec = !ResoudreEchecDuCalcul(passes);
+        n = k;
+        if (!echec) {
+          ++BilanDernierCalcul.Places;
+          ++placesDepuis;
+        }
+      }
+      if (echec) {
+        ++BilanDernierCalcul.Echecs;
+        if (OptionsPlacementCalcul.ArretPremierEchec) {
+          arretSurEchec = true;
+          BilanDernierCalcul.ArretSurEchec = true;
+          if (FenetreRun() && EnvironnementCalcul.MontrerCours) EnvironnementCalcul.MontrerCours(cours);
+        }
+      }
+    }
+    SemainesCalcul = toutes;
+    MarquerBaseModifiee();
+    ActualiserFenetre();
+  }
+  CoursEnPlacement = 0;
+  LibererTableDeplacements();
+  CoursAReclasser.clear();
+  SemainesCalcul = calculAvant;
+  SemainesCalculDefinies = definiesAvant;
+  EtendreSemainesRessources(association);
+  MiseAJourFenetre = false;
+}
+
+void ExecuterCalcul(int32_t passes) {
+  SauverPositionRessources();
+  SauverPointeurCours();
+  CalculEnCours = true;
+  LancerPlacementAutomatique(true, passes);
+  CalculEnCours = false;
+  if (EnvironnementCalcul.ApresCalcul) EnvironnementCalcul.ApresCalcul();
+  RestaurerPointeurCours();
+  RestaurerPositionRessources();
+}

@@ -1,0 +1,85 @@
+#pragma once
+// The automatic placement run: every course of the working selection still to place is taken in
+// turn, lowest order score first, and put at its best place on its chosen weeks; a course with no
+// place gets a second try in which lower-priority courses may be displaced, then is marked failed
+// (and handed to the failure resolver when asked). Scores are recomputed lazily: the courses touched
+// by a placement are re-scored every k courses (at most 100), with the misplaced ones reclassified.
+//
+// The run works on the in-memory tables under the exclusive use of the base. It pumps messages once
+// per course and honours a stop request; whatever was placed before an interruption stays placed.
+// The calculation window and the floors above are reached through `EnvironnementCalcul`.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "foundation/Domaine.h"
+
+class TValPlaces;
+
+// What the run needs of the calculation window and of the units above; each optional.
+struct CrochetsCalcul {
+  // Asks the exclusive use of the base for the automatic placement (reason 1). Unset: granted, as
+  // for a base opened without a server.
+  std::function<bool()> DemanderUsageExclusif;
+  // The question "SupConstVoulez-vous_interrompre_le_placement_aut6"; true for yes. Unset: yes.
+  std::function<bool()> ConfirmerInterruption;
+  // Whether the calculation window exists (its counters follow the run only then).
+  std::function<bool()> FenetreExiste;
+  // The window's counters: recomputed for the run weeks, then refreshed after each course.
+  std::function<void(const TypeDomaineHebdomadaire& semainesRun)> InitialiserCompteurs;
+  std::function<void()> ActualiserCompteurs;
+  // Shows the course that stopped the run (stop at the first failure).
+  std::function<void(uint32_t cours)> MontrerCours;
+  // A wait window with a text key around the improvement pass.
+  std::function<void(const char* cle)> DebutAttente;
+  std::function<void()> FinAttente;
+  // The resources' hour totals, the shown list and grids, once the run is over.
+  std::function<void()> ApresCalcul;
+  // Command 0x80110400: extends a resource's weeks (changes nothing unless the base asks it).
+  std::function<void(uint32_t ressource, const TypeDomaineHebdomadaire& semaines)> AjouterSemainesRessource;
+  // The window switches to its resolver display (starting its time budget) and back.
+  std::function<void()> BasculerResolution;
+  std::function<void()> FinResolution;
+  // Whether the window's resolver time budget is spent.
+  std::function<bool()> BudgetResolutionEpuise;
+};
+extern CrochetsCalcul EnvironnementCalcul;
+
+// The run's state.
+extern bool ArretDemande;        // set by the window's stop button
+extern bool CalculInterrompu;    // the user confirmed the interruption
+extern bool CalculEnCours;       // between the start and the end of `ExecuterCalcul`
+extern bool MiseAJourFenetre;    // the window's counters follow the run
+extern uint32_t CoursEnPlacement;  // the course being placed (record number)
+
+// What the last run did (read by the tool and the benchmark).
+struct BilanCalcul {
+  int32_t Places = 0;      // placements made (both tries, reclassification apart)
+  int32_t Echecs = 0;      // courses left failed
+  int32_t Recalculs = 0;   // re-scorings of the marked courses
+  int32_t Reclasses = 0;   // courses moved by the reclassification
+  int32_t SecondsEssais = 0;  // courses placed by the second try
+  bool ArretSurEchec = false;
+  // For each re-scoring, the courses placed since the previous one.
+  std::vector<int32_t> PlacesEntreRecalculs;
+};
+extern BilanCalcul BilanDernierCalcul;
+
+// The calculation window's start command: the run with the cursors kept and the shown views
+// refreshed afterwards.
+void ExecuterCalcul(int32_t passes);
+// The run; passes = 2 to hand failures to the resolver in two passes, 0 not to.
+void LancerPlacementAutomatique(bool miseAJourFenetre, int32_t passes);
+// Every failed course becomes to place, every failure cause is cleared.
+void ReinitialiserCoursEnEchec();
+// The weeks a course is placed on: the run weeks for a variable course or with fixed courses on the
+// working weeks, else every week but the locked ones.
+TypeDomaineHebdomadaire SemainesDuCours(const TypeDomaineHebdomadaire& semainesRun);
+// Whether the current course, just scored, can be placed at its best place.
+bool CoursPlacable();
+// Whether the place is acceptable for the current course in those place values (the resolver's test).
+bool PlaceAcceptable(const TValPlaces& valeurs, int32_t place);
+// The number of courses placed before the next re-scoring.
+int32_t CompterAvantReclassement();
+// Moves the reclassified courses to their better places until none is left to reclassify.
+void ReclasserCours(const TypeDomaineHebdomadaire& semainesRun);
