@@ -20,6 +20,7 @@
 #include "placement/CoursARecalculer.h"
 #include "placement/PoidsPlacement.h"
 #include "placement/PoserCours.h"
+#include "placement/Resoluteur.h"
 #include "placement/ScoreCours.h"
 #include "placement/ValPlaces.h"
 
@@ -30,9 +31,6 @@ bool CalculEnCours = false;
 bool MiseAJourFenetre = false;
 uint32_t CoursEnPlacement = 0;
 BilanCalcul BilanDernierCalcul;
-
-// The resolver of failures, set by its unit when it starts; nil: failures stay failures.
-bool (*ResoudreEchecDuCalcul)(int32_t passes) = nullptr;
 
 namespace {
 
@@ -336,8 +334,8 @@ void LancerPlacementAutomatique(bool miseAJourFenetre, int32_t passes) {
       UnirSemaines(association, cours, semainesCours);
       PoserCoursCourant(kEtatEchec, 1, PlacesSemaineRun(), semainesCours, jf, nullptr, false);
       bool echec = true;
-      if (passes > 0 && ResoudreEchecDuCalcul != nullptr && XiAllerA(TableCours, cours)) {
-        echec = !ResoudreEchecDuCalcul(passes);
+      if (passes > 0 && XiAllerA(TableCours, cours)) {
+        echec = !ResoudreEchecCoursCourant(static_cast<uint32_t>(passes));
         n = k;
         if (!echec) {
           ++BilanDernierCalcul.Places;

@@ -1,0 +1,77 @@
+#pragma once
+// The failure resolver: it takes failed courses and places them by displacing the courses in their
+// way, then placing those elsewhere, recursively to a bounded depth (pass k searches to depth k + 1;
+// place-and-rearrange raises the depth level by level up to 10). A search step displaces at most 3
+// courses at depth 1 and 2 deeper (2 at every depth when placing and rearranging), never a locked
+// course nor one already displaced in the same search, never two fractions of one whole course.
+//
+// Whatever a failed step displaced is put back at its saved place, state and weeks; a course that
+// finds no solution is back in failure at its former place. Work is done in the in-memory tables
+// under the exclusive use of the base; messages are pumped once per step so that the interruption
+// flag can be set, and inside a placement run a time budget (300 s on a monotonic clock) ends the
+// resolution of one course.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/EnsembleCardinaux.h"
+
+// What the resolver needs of its windows and of the units above; each optional.
+struct CrochetsResolution {
+  // The exclusive use of the base for placement; unset: granted.
+  std::function<bool()> DemanderUsageExclusif;
+  // The resolver window's figures (total, remaining, without solution, to treat, treated).
+  std::function<void(uint32_t total, uint32_t restants, uint32_t sansSolution, uint32_t aTraiter, uint32_t traites)>
+      AfficherProgression;
+  // The pass caption (pass number, maximum of passes).
+  std::function<void(uint32_t passe, uint32_t maximum)> AfficherPasse;
+  // Place and rearrange: the window shown for the call, its level caption and its gauge.
+  std::function<void()> MontrerFenetreAmenagement;
+  std::function<void()> CacherFenetreAmenagement;
+  std::function<void(uint32_t niveau)> AfficherNiveau;
+  std::function<void(int32_t fin)> RedemarrerJauge;
+  std::function<void()> AvancerJauge;
+  // The shown display, refreshed at the end.
+  std::function<void()> RafraichirAffichage;
+  // The course becomes the selection of the course list (place and rearrange).
+  std::function<void(uint32_t cours)> SelectionnerCours;
+};
+extern CrochetsResolution EnvironnementResolution;
+
+// The resolver's state.
+inline constexpr uint8_t kModeResolutionAucun = 0;
+inline constexpr uint8_t kModeResolutionPasses = 1;
+inline constexpr uint8_t kModeResolutionAmenagement = 3;
+extern uint8_t ModeResolution;
+extern uint32_t LimiteNiveau;
+extern bool LimiteNiveauAtteinte;
+extern bool InterruptionResolution;
+extern bool ResolutionEnCours;
+extern uint32_t NombreEchecsResolution;
+// Search steps made since the program started (the benchmark's measure).
+extern uint64_t PasRecherche;
+
+// The monotonic clock of the time budget, in milliseconds; replaceable for tests.
+extern uint64_t (*HorlogeResolution)();
+inline constexpr uint64_t kBudgetResolutionMs = 300000;
+// Starts the budget of the resolution inside a run; `BudgetResolutionEpuise` answers whether it is spent.
+void DemarrerBudgetResolution();
+void ArreterBudgetResolution();
+bool BudgetResolutionEpuise();
+
+// `cours`: a course record number, or 0 for every failed course; `passesMax` 0 for no limit. True
+// when no failed course is left.
+bool LancerResolutionEchecs(uint32_t cours, uint32_t passesMax);
+bool ResoudreEchecsParPasses(uint32_t cours, uint32_t passesMax);
+// The run's call for the course that has just failed (current).
+bool ResoudreEchecCoursCourant(uint32_t passesMax);
+// Counts the eligible failed courses (their failure causes cleared).
+uint32_t CompterCoursEnEchec();
+// Places every course of `cours` (record numbers, the last first); `deplaces` receives the courses
+// it placed. `placeExclue` and `placeVisee` are places, or the number of places of the week for none.
+bool RechercherPlaceAvecDeplacements(uint32_t niveau, const std::vector<uint32_t>& cours,
+                                     std::vector<uint32_t>& deplaces, int32_t placeExclue, int32_t placeVisee,
+                                     bool avecProgression);
+// Place and rearrange the current course at the place, level by level up to 10.
+bool PlacerEtAmenagerCours(int32_t place);
