@@ -1,0 +1,128 @@
+// outil_calcul BASE.SMP [--resoudre] [--arret-premier-echec]
+//
+// Opens the stand-alone base (its ".SMP" file, beside its table files) through the tables' own code,
+// runs the automatic placement over the weeks considered, without window, with a progress line on
+// the terminal (optionally with the failure resolver in two passes, optionally stopping at the first
+// failure), prints the placed courses and the failed ones with their causes, and saves the base.
+// Without screens there is no working selection: every course of the base takes part and shows.
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "courses/Cours.h"
+#include "courses/PeriodeTravail.h"
+#include "data/base/GlobalesBase.h"
+#include "data/base/ToutesTables.h"
+#include "data/tables/Ressources.h"
+#include "data/tables/VisibilitesRessources.h"
+#include "foundation/TableModules.h"
+#include "foundation/Xi.h"
+#include "placement/CauseEchec.h"
+#include "placement/ModulesPlacement.h"
+#include "placement/PlacementAuto.h"
+#include "placement/PoidsPlacement.h"
+#include "placement/Resoluteur.h"
+
+namespace {
+
+std::string Texte(const TypeDomaineHebdomadaire& d) { return TMethodesDomaine::EnTexte(d); }
+
+void Progression() {
+  const BilanCalcul& b = BilanDernierCalcul;
+  std::fprintf(stderr, "\rPlac\xE9s %d, \xE9" "checs %d, recalculs %d", b.Places, b.Echecs, b.Recalculs);
+  std::fflush(stderr);
+}
+
+std::string NomRessource(uint32_t numero) {
+  if (numero == 0 || TableRessources == nullptr) return {};
+  SauverPositionRessources();
+  std::string nom = XiAllerA(TableRessources, numero) ? NomRessourceCourante() : std::string();
+  RestaurerPositionRessources();
+  return nom;
+}
+
+void ToutExtraire() {
+  std::vector<uint32_t> numeros;
+  for (bool b = XiPremier(TableCours, 0); b; b = XiSuivant(TableCours, 0)) numeros.push_back(XiNumeroCourant(TableCours));
+  for (uint32_t n : numeros) {
+    if (!XiAllerA(TableCours, n)) continue;
+    TableCours->DansExtraction = 1;
+    TableCours->Visible = 1;
+    XiModifier(TableCours);
+  }
+}
+
+void Imprimer() {
+  std::vector<uint32_t> places, echecs;
+  for (bool b = XiPremier(TableCours, kIndexCoursIdent); b; b = XiSuivant(TableCours, kIndexCoursIdent)) {
+    if (TableCours->Genre == kGenreCoursEntier) continue;
+    if (EtatPlace(TableCours->Etat)) places.push_back(XiNumeroCourant(TableCours));
+    if (TableCours->Etat == kEtatEchec) echecs.push_back(XiNumeroCourant(TableCours));
+  }
+  const int32_t creneaux = Geometrie.CreneauxParJour > 0 ? Geometrie.CreneauxParJour : 1;
+  std::printf("%zu cours plac\xE9s\n", places.size());
+  for (uint32_t n : places) {
+    if (!XiAllerA(TableCours, n)) continue;
+    const TypeCours& c = *TableCours;
+    std::printf("  cours %d : place %u (jour %u, cr\xE9neau %u), semaines %s\n", c.Identifiant, c.Place,
+                c.Place / static_cast<uint32_t>(creneaux), c.Place % static_cast<uint32_t>(creneaux),
+                Texte(c.SemainesPlacees).c_str());
+  }
+  std::printf("%zu cours en \xE9" "chec\n", echecs.size());
+  for (uint32_t n : echecs) {
+    if (!XiAllerA(TableCours, n)) continue;
+    if (TableCours->CauseEchec == 0) {
+      AnalyserCauseEchec();
+      XiAllerA(TableCours, n);
+    }
+    const TypeCours& c = *TableCours;
+    const int32_t genre = c.RessourceEchec != 0 ? GenreDeLaRessource(c.RessourceEchec) : -1;
+    std::printf("  cours %d : cause %u %s\n", c.Identifiant, c.CauseEchec,
+                TexteCauseEchec(c.CauseEchec, genre, NomRessource(c.RessourceEchec)).c_str());
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage : outil_calcul BASE.SMP [--resoudre] [--arret-premier-echec]\n");
+    return 2;
+  }
+  int32_t passes = 0;
+  bool arret = false;
+  for (int i = 2; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--resoudre") == 0) {
+      passes = 2;
+    } else if (std::strcmp(argv[i], "--arret-premier-echec") == 0) {
+      arret = true;
+    } else {
+      std::fprintf(stderr, "Option inconnue : %s\n", argv[i]);
+      return 2;
+    }
+  }
+  InitialiserModules(DemarragePlacement());
+  int code = 0;
+  if (!LireBaseFichiers(argv[1])) {
+    std::fprintf(stderr, "Lecture impossible : %s\n", argv[1]);
+    code = 1;
+  } else {
+    OptionsPlacementCalcul.ArretPremierEchec = arret;
+    OptionsPlacementCalcul.ResoudreEnDeuxPasses = passes > 0;
+    EnvironnementCalcul.FenetreExiste = [] { return true; };
+    EnvironnementCalcul.ActualiserCompteurs = Progression;
+    OptionDonneesVisibles = 0;
+    ToutExtraire();
+    ExecuterCalcul(passes);
+    Progression();
+    std::fprintf(stderr, "\n");
+    Imprimer();
+    if (!SauvegarderBase()) {
+      std::fprintf(stderr, "Enregistrement impossible : %s\n", argv[1]);
+      code = 1;
+    }
+  }
+  FinaliserModules();
+  return code;
+}
