@@ -504,7 +504,13 @@ void InitialiserModuleFractionsCours() {
   // The course unit reads the fractions through these while this unit runs.
   FractionsCours.Fractions = [](uint32_t entier) { return FractionsDe(entier); };
   FractionsCours.CoursEntier = [](int32_t identFraction) {
-    return EntierDe(NumeroParIdent(kEmplacementCours, identFraction));
+    // Sought on the course table itself: a course made here holds a provisional (negative) id
+    // until the table is next written.
+    if (TableCours == nullptr || identFraction == 0) return 0u;
+    SauverPointeurCours();
+    const uint32_t fraction = PositionnerCours(identFraction) ? XiNumeroCourant(TableCours) : 0;
+    RestaurerPointeurCours();
+    return EntierDe(fraction);
   };
   if (!SuiviCours.CalculerVisibilite) SuiviCours.CalculerVisibilite = MettreAJourVisibiliteCours;
 }

@@ -96,6 +96,7 @@ TEST_F(Pose, UnplacingMobileAndFixedCourses) {
   EXPECT_EQ(Lire(r.Second).SemainesPlacees, S("[1,4]"));
   EXPECT_EQ(Lire(r.Second).Etat, kEtatPlace);
   EXPECT_EQ(Lire(fixe).Genre, kGenreCoursEntier);
+  EXPECT_EQ(Lire(fixe).Etat, kEtatAPlacer) << "from its fractions, one of them made here with a provisional id";
 }
 
 // A drop on a place whose values already show the conflict displaces the courses in the way; a
