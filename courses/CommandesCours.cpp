@@ -32,25 +32,6 @@ void ReecrireCours() {
     NotifierModificationTable(kOperationModification, NumeroTableCours(), TableCours->Identifiant);
 }
 
-// Sends a selection command; the selection is replaced by the courses of the answer.
-bool EnvoyerSelection(uint32_t commande, const uint8_t* entete, int32_t tailleEntete, EnsembleCardinaux& selection) {
-  std::vector<uint8_t> payload(entete, entete + tailleEntete);
-  std::vector<uint8_t> ids;
-  TKvStream::EcrireSelectionDansBuffer(selection, TableCours, ids);
-  payload.insert(payload.end(), ids.begin(), ids.end());
-  std::vector<uint8_t> reponse(EnsembleTailleBloc(selection.Nombre));
-  const bool envoye = EnvoyerCommandeServeur(commande, 0, static_cast<int32_t>(payload.size()), payload.data(), true,
-                                             reponse.data(), static_cast<int32_t>(reponse.size())) != 0;
-  EnsembleCardinaux retour;
-  EnsembleInitialiser(retour);
-  if (envoye)
-    TKvStream::LireSelectionDepuisBuffer(reponse.data(), static_cast<int32_t>(reponse.size()), TableCours,
-                                         kEmplacementCours, retour);
-  EnsembleLiberer(selection);
-  selection = retour;
-  return envoye;
-}
-
 // ---- States ------------------------------------------------------------------------------------
 
 struct ChangementEtat {
@@ -120,7 +101,7 @@ bool ChangerEtat(const ChangementEtat& c) {
 bool ChangerEtatSelection(const ChangementEtat& c, EnsembleCardinaux& selection) {
   if (TableCours == nullptr) return false;
   CommandeEnCours enCours(c.Commande + 1);
-  if (EstHorsModeExclusif() == 1) return EnvoyerSelection(c.Commande + 1, nullptr, 0, selection);
+  if (EstHorsModeExclusif() == 1) return EnvoyerSelectionCours(c.Commande + 1, 0, {}, selection, false) >= 0;
   EnsembleCardinaux copie;
   EnsembleCopier(selection, copie);
   EnsembleVider(selection);
@@ -138,6 +119,35 @@ bool ChangerEtatSelection(const ChangementEtat& c, EnsembleCardinaux& selection)
 }
 
 }  // namespace
+
+// Sends a selection command; the selection becomes the courses answered, after an int32 count when
+// `avecCompte` (the count is answered, else the number of courses answered; -1 when refused).
+int32_t EnvoyerSelectionCours(uint32_t commande, int32_t parametre, const std::vector<uint8_t>& entete,
+                              EnsembleCardinaux& selection, bool avecCompte) {
+  std::vector<uint8_t> payload = entete;
+  std::vector<uint8_t> ids;
+  TKvStream::EcrireSelectionDansBuffer(selection, TableCours, ids);
+  payload.insert(payload.end(), ids.begin(), ids.end());
+  std::vector<uint8_t> reponse((avecCompte ? 4 : 0) + EnsembleTailleBloc(selection.Nombre));
+  const bool envoye = EnvoyerCommandeServeur(commande, parametre, static_cast<int32_t>(payload.size()), payload.data(),
+                                             true, reponse.data(), static_cast<int32_t>(reponse.size())) != 0;
+  EnsembleCardinaux retour;
+  EnsembleInitialiser(retour);
+  int32_t compte = -1;
+  if (envoye) {
+    const int32_t debut = avecCompte ? 4 : 0;
+    TKvStream::LireSelectionDepuisBuffer(reponse.data() + debut, static_cast<int32_t>(reponse.size()) - debut,
+                                         TableCours, kEmplacementCours, retour);
+    if (avecCompte) {
+      std::memcpy(&compte, reponse.data(), 4);
+    } else {
+      compte = retour.Nombre;
+    }
+  }
+  EnsembleLiberer(selection);
+  selection = retour;
+  return compte;
+}
 
 bool EtatCoursEntierDepuisFractions() {
   if (!CoursCourantExiste() || TableCours->Genre != kGenreCoursEntier) return false;
@@ -259,7 +269,8 @@ bool ModifierEffectifSelectionCours(EnsembleCardinaux& selection, int32_t effect
   if (EstHorsModeExclusif() == 1) {
     uint8_t entete[4];
     Int32Commande(entete, effectif);
-    return EnvoyerSelection(CM_MODIFIER_EFFECTIF_SELECTION_COURS, entete, 4, selection);
+    return EnvoyerSelectionCours(CM_MODIFIER_EFFECTIF_SELECTION_COURS, 0, std::vector<uint8_t>(entete, entete + 4), selection,
+                                 false) >= 0;
   }
   EnsembleCardinaux copie;
   EnsembleCopier(selection, copie);

@@ -26,6 +26,7 @@
 // answers whether every one of them changed.
 
 #include <cstdint>
+#include <vector>
 #include <functional>
 #include <string>
 
@@ -53,6 +54,12 @@ extern std::function<int32_t(bool ajouter, uint32_t ressource, const TypeDomaine
 
 // The connected user's right to create courses; granted when unset.
 extern bool (*DroitCreerCours)();
+
+// Sends a selection command (the header bytes, then the selection's ids); the selection becomes the
+// courses answered, after an int32 count when `avecCompte`. Answers that count, else the number of
+// courses answered; -1 when the request was refused.
+int32_t EnvoyerSelectionCours(uint32_t commande, int32_t parametre, const std::vector<uint8_t>& entete,
+                              EnsembleCardinaux& selection, bool avecCompte);
 
 // A new course (current once made): subject record number, duration, wanted weeks, week domain,
 // placed weeks, Mobile. Refused for a duration of 0 or without the right.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "courses/CommandesCours.h"
 #include "courses/Compactage.h"
 #include "courses/Cours.h"
 #include "courses/EnvironnementCours.h"
@@ -75,23 +76,7 @@ template <typename F>
 bool SelectionMode(uint32_t commande, const std::vector<uint8_t>& entete, EnsembleCardinaux& selection, F&& unCours) {
   if (TableCours == nullptr) return false;
   CommandeEnCours enCours(commande);
-  if (EstHorsModeExclusif() == 1) {
-    std::vector<uint8_t> payload = entete;
-    std::vector<uint8_t> ids;
-    TKvStream::EcrireSelectionDansBuffer(selection, TableCours, ids);
-    payload.insert(payload.end(), ids.begin(), ids.end());
-    std::vector<uint8_t> reponse(EnsembleTailleBloc(selection.Nombre));
-    const bool envoye = EnvoyerCommandeServeur(commande, 0, static_cast<int32_t>(payload.size()), payload.data(), true,
-                                               reponse.data(), static_cast<int32_t>(reponse.size())) != 0;
-    EnsembleCardinaux retour;
-    EnsembleInitialiser(retour);
-    if (envoye)
-      TKvStream::LireSelectionDepuisBuffer(reponse.data(), static_cast<int32_t>(reponse.size()), TableCours,
-                                           kEmplacementCours, retour);
-    EnsembleLiberer(selection);
-    selection = retour;
-    return envoye;
-  }
+  if (EstHorsModeExclusif() == 1) return EnvoyerSelectionCours(commande, 0, entete, selection, false) >= 0;
   EnsembleCardinaux copie;
   EnsembleCopier(selection, copie);
   EnsembleVider(selection);

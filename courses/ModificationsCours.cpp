@@ -63,35 +63,6 @@ bool EnvoyerPourCours(uint32_t commande, const std::vector<uint8_t>& payload) {
   return true;
 }
 
-// Sends a selection command; the selection becomes the courses answered, after an int32 count when
-// `avecCompte` (the count is answered, else the number of courses answered; -1 when refused).
-int32_t EnvoyerSelectionCours(uint32_t commande, int32_t parametre, const std::vector<uint8_t>& entete,
-                              EnsembleCardinaux& selection, bool avecCompte) {
-  std::vector<uint8_t> payload = entete;
-  std::vector<uint8_t> ids;
-  TKvStream::EcrireSelectionDansBuffer(selection, TableCours, ids);
-  payload.insert(payload.end(), ids.begin(), ids.end());
-  std::vector<uint8_t> reponse((avecCompte ? 4 : 0) + EnsembleTailleBloc(selection.Nombre));
-  const bool envoye = EnvoyerCommandeServeur(commande, parametre, static_cast<int32_t>(payload.size()), payload.data(),
-                                             true, reponse.data(), static_cast<int32_t>(reponse.size())) != 0;
-  EnsembleCardinaux retour;
-  EnsembleInitialiser(retour);
-  int32_t compte = -1;
-  if (envoye) {
-    const int32_t debut = avecCompte ? 4 : 0;
-    TKvStream::LireSelectionDepuisBuffer(reponse.data() + debut, static_cast<int32_t>(reponse.size()) - debut,
-                                         TableCours, kEmplacementCours, retour);
-    if (avecCompte) {
-      std::memcpy(&compte, reponse.data(), 4);
-    } else {
-      compte = retour.Nombre;
-    }
-  }
-  EnsembleLiberer(selection);
-  selection = retour;
-  return compte;
-}
-
 // ---- The weeks-considered rule --------------------------------------------------------------
 
 struct Champ {
