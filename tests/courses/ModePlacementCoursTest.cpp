@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "EnvironnementCours.h"
+#include "courses/EnvironnementCours.h"
 #include "courses/Cours.h"
 #include "courses/Journal.h"
 #include "data/base/Emplacements.h"

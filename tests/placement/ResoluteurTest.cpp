@@ -10,6 +10,7 @@
 #include "BasePlacement.h"
 #include "courses/Cours.h"
 #include "courses/Matieres.h"
+#include "courses/RelationsCours.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/VisibilitesRessources.h"
 #include "foundation/Xi.h"
