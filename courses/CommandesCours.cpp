@@ -20,6 +20,7 @@
 
 bool (*DroitCreerCours)() = nullptr;
 std::function<int32_t(bool, uint32_t, const TypeDomaineHebdomadaire&, uint8_t)> ModifierRessourceCoursEcrans;
+std::function<TypeDomaineHebdomadaire(const TypeDomaineHebdomadaire&, uint32_t)> SemainesLibresALaPlaceDuCours;
 
 namespace {
 
@@ -123,11 +124,12 @@ bool ChangerEtatSelection(const ChangementEtat& c, EnsembleCardinaux& selection)
 // Sends a selection command; the selection becomes the courses answered, after an int32 count when
 // `avecCompte` (the count is answered, else the number of courses answered; -1 when refused).
 int32_t EnvoyerSelectionCours(uint32_t commande, int32_t parametre, const std::vector<uint8_t>& entete,
-                              EnsembleCardinaux& selection, bool avecCompte) {
+                              EnsembleCardinaux& selection, bool avecCompte, const std::vector<uint8_t>& suite) {
   std::vector<uint8_t> payload = entete;
   std::vector<uint8_t> ids;
   TKvStream::EcrireSelectionDansBuffer(selection, TableCours, ids);
   payload.insert(payload.end(), ids.begin(), ids.end());
+  payload.insert(payload.end(), suite.begin(), suite.end());
   std::vector<uint8_t> reponse((avecCompte ? 4 : 0) + EnsembleTailleBloc(selection.Nombre));
   const bool envoye = EnvoyerCommandeServeur(commande, parametre, static_cast<int32_t>(payload.size()), payload.data(),
                                              true, reponse.data(), static_cast<int32_t>(reponse.size())) != 0;
@@ -414,6 +416,112 @@ bool RetirerRessourceCoursCourant(uint32_t ressource, const TypeDomaineHebdomada
   }
   const TypeDomaineHebdomadaire w = semaines & DomaineDuCoursEntier();
   return ModifierRessource(false, ressource, w, optionA) == 1;
+}
+
+namespace {
+
+// One course of a replacement pass (the current course); true when it changed.
+bool RemplacerDansCoursCourant(uint32_t aRetirer, uint32_t entrantDonne, uint8_t optionA, uint8_t optionB,
+                               const TypeDomaineHebdomadaire& semaines, uint8_t optionC) {
+  const uint32_t cours = XiNumeroCourant(TableCours);
+  const TypeCours c = *TableCours;
+  const TypeDomaineHebdomadaire domaineEntier = DomaineDuCoursEntier();
+  uint32_t lien = 0;
+  TypeDomaineHebdomadaire semainesLien = kDomaineComplet;
+  if (aRetirer != 0) {
+    const std::vector<uint32_t> liens = ListerRelationsRessourceCours(cours, aRetirer);
+    // Without a link of the resource taken out, the course is left alone.
+    if (liens.empty()) return false;
+    lien = liens.front();
+    SauverPointeurRelations();
+    if (XiAllerA(TableRelationsCours, lien)) semainesLien = TableRelationsCours->Semaines;
+    RestaurerPointeurRelations();
+  }
+  TypeDomaineHebdomadaire w = semaines;
+  bool convient = false;
+  if (entrantDonne != 0) {
+    const TypeDomaineHebdomadaire concernees = domaineEntier & semaines & semainesLien;
+    SauverPositionRessources();
+    if (AllerARessource(entrantDonne) && SemainesLibresALaPlaceDuCours) {
+      w = SemainesLibresALaPlaceDuCours(concernees, lien) & concernees;
+    } else {
+      w = kDomaineVide;
+    }
+    RestaurerPositionRessources();
+    XiAllerA(TableCours, cours);
+    convient = w == concernees;
+  }
+  w &= (c.Mobile != 0 && c.Genre == kGenreFraction) ? domaineEntier : c.DomaineSemaines;
+  bool change = false;
+  bool retire = true;
+  if (aRetirer != 0) {
+    w &= semainesLien;
+    retire = RetirerRessourceCoursCourant(aRetirer, w, lien, entrantDonne != 0 ? 1 : 0, optionA);
+    XiAllerA(TableCours, cours);
+    change = true;
+  }
+  uint32_t entrant = entrantDonne;
+  if (entrant == 0) {
+    EnsembleCardinaux restes;
+    EnsembleInitialiser(restes);
+    RessourcesCoursCourant(restes);
+    if (restes.Nombre == 0) entrant = aRetirer;
+    EnsembleLiberer(restes);
+    XiAllerA(TableCours, cours);
+  }
+  if (retire && entrant != 0 && (optionB != 0 || convient)) {
+    // Not again on the weeks where it, or a resource linked to it, is already in the course.
+    TypeDomaineHebdomadaire ajout = w - SemainesPresenceRessourceCours(entrant, cours, false, true, false);
+    bool ajouter = w.EstVide() || !ajout.EstVide();
+    if (!ajouter && optionC == 1) {
+      ajouter = true;
+      ajout = kDomaineVide;
+    }
+    if (ajouter && AjouterRessourceCoursCourant(entrant, ajout, optionB, optionA)) change = true;
+    XiAllerA(TableCours, cours);
+  }
+  return change;
+}
+
+}  // namespace
+
+bool RemplacerRessourceCours(uint32_t aRetirer, const EnsembleCardinaux& aMettre, EnsembleCardinaux& cours,
+                             uint8_t optionA, int32_t passes, uint8_t optionB, const TypeDomaineHebdomadaire& semaines,
+                             uint8_t optionC) {
+  if (TableCours == nullptr || (aRetirer == 0 && aMettre.Nombre == 0)) return false;
+  CommandeEnCours enCours(CM_REMPLACER_RESSOURCE_COURS);
+  if (EstHorsModeExclusif() == 1) {
+    std::vector<uint8_t> entete(24, 0);
+    Int32Commande(entete.data(), aRetirer == 0 ? 0 : IdentReference(kEmplacementRessources, aRetirer));
+    entete[4] = optionC;
+    std::memcpy(entete.data() + 5, semaines.Octets, kTailleDomaine);
+    entete[12] = optionB;
+    Int32Commande(entete.data() + 16, passes);
+    entete[20] = optionA;
+    std::vector<uint8_t> ressources;
+    TKvStream::EcrireSelectionDansBuffer(aMettre, TableRessources, ressources);
+    return EnvoyerSelectionCours(CM_REMPLACER_RESSOURCE_COURS, 0, entete, cours, false, ressources) >= 0;
+  }
+  EnsembleCardinaux selection;
+  EnsembleCopier(cours, selection);
+  EnsembleVider(cours);
+  std::vector<uint32_t> entrants(aMettre.Valeurs, aMettre.Valeurs + aMettre.Nombre);
+  if (entrants.empty()) entrants.push_back(0);
+  SauverPointeurCours();
+  for (uint32_t entrant : entrants) {
+    for (int32_t passe = 0; passe < passes; ++passe) {
+      EnsembleCardinaux tour;
+      EnsembleCopier(selection, tour);
+      for (int32_t i = 0; i < tour.Nombre; ++i)
+        if (XiAllerA(TableCours, tour.Valeurs[i]) &&
+            RemplacerDansCoursCourant(aRetirer, entrant, optionA, optionB, semaines, optionC))
+          EnsembleAjouter(tour.Valeurs[i], cours);
+      EnsembleLiberer(tour);
+    }
+  }
+  RestaurerPointeurCours();
+  EnsembleLiberer(selection);
+  return true;
 }
 
 void InstallerCrochetsGroupesCours() {

@@ -21,6 +21,14 @@
 //     weeks, 11 weeks considered, 18..19 unused, 20 id of the link (0 none), 24 option B, 25 option A.
 //     Example, adding resource id 560 on weeks 1-2, options 1 and 0:
 //     30 02 00 00 | 06 00 00 00 00 00 00 | 00 x13 | 01 | 00 | 00 00
+//   0x80190502 replacing a resource in a selection of courses: parameter 0, a 24-byte header (0 id of
+//     the resource taken out or 0, 4 option C, 5 weeks, 12 option B, 13..15 unused, 16 int32 number of
+//     passes, 20 option A, 21..23 unused), then the courses (int32 count and their ids), then the
+//     resources put in (int32 count and their ids); answer: the selection of the courses changed.
+//     Example, taking out resource id 560 on weeks 1-52 for one course (id 102), one pass, putting in
+//     resource id 1120, options A 1, B 0, C 0:
+//     30 02 00 00 | 00 | FE FF FF FF FF FF 1F | 00 | 00 00 00 | 01 00 00 00 | 01 | 00 00 00 |
+//     01 00 00 00 66 00 00 00 | 01 00 00 00 60 04 00 00
 //
 // A command that changes several courses (a whole course through its fractions, a selection)
 // answers whether every one of them changed.
@@ -43,6 +51,7 @@ inline constexpr uint32_t CM_RENDRE_PLACABLE_COURS = 0x80190286;
 inline constexpr uint32_t CM_RENDRE_NON_PLACABLE_COURS = 0x80190288;
 inline constexpr uint32_t CM_VERROUILLER_SOUPLE_COURS = 0x8019028A;
 inline constexpr uint32_t CM_AJOUTER_RESSOURCE_COURS_COURANT = 0x80190501;
+inline constexpr uint32_t CM_REMPLACER_RESSOURCE_COURS = 0x80190502;
 inline constexpr uint32_t CM_RETIRER_RESSOURCE_COURS_COURANT = 0x80190503;
 
 // The course screens' change of a course's resources (adding or removing the resource on the weeks
@@ -52,14 +61,20 @@ extern std::function<int32_t(bool ajouter, uint32_t ressource, const TypeDomaine
                              uint8_t optionA)>
     ModifierRessourceCoursEcrans;
 
+// The course screens' free weeks: of the weeks given, those in which the current resource and the
+// resources linked to it are free at the current course's place, the link given (record number, 0
+// none) left out of the search. Unset, no week counts as free.
+extern std::function<TypeDomaineHebdomadaire(const TypeDomaineHebdomadaire& semaines, uint32_t lienExclu)>
+    SemainesLibresALaPlaceDuCours;
+
 // The connected user's right to create courses; granted when unset.
 extern bool (*DroitCreerCours)();
 
 // Sends a selection command (the header bytes, then the selection's ids); the selection becomes the
 // courses answered, after an int32 count when `avecCompte`. Answers that count, else the number of
-// courses answered; -1 when the request was refused.
+// courses answered; -1 when the request was refused. `suite` follows the selection in the payload.
 int32_t EnvoyerSelectionCours(uint32_t commande, int32_t parametre, const std::vector<uint8_t>& entete,
-                              EnsembleCardinaux& selection, bool avecCompte);
+                              EnsembleCardinaux& selection, bool avecCompte, const std::vector<uint8_t>& suite = {});
 
 // A new course (current once made): subject record number, duration, wanted weeks, week domain,
 // placed weeks, Mobile. Refused for a duration of 0 or without the right.
@@ -106,6 +121,16 @@ bool AjouterRessourceCoursCourant(uint32_t ressource, const TypeDomaineHebdomada
 // changed.
 bool RetirerRessourceCoursCourant(uint32_t ressource, const TypeDomaineHebdomadaire& semaines, uint32_t lien,
                                   uint8_t optionA, uint8_t optionB);
+// Takes resource `aRetirer` (record number, 0 none) out of the selected courses and puts in each
+// resource of `aMettre` (record numbers), `passes` times over the selection per resource put in, on
+// the weeks. A resource put in goes where it is free at the course's place (`SemainesLibresALaPlace-
+// DuCours`), or anywhere with option B; without a resource to put in, a course left without any
+// resource takes `aRetirer` back (with option B). Option C 1 adds a resource already present on all
+// the weeks anyway. The selection becomes the courses changed. False when there is nothing to take
+// out nor to put in, or the request was refused.
+bool RemplacerRessourceCours(uint32_t aRetirer, const EnsembleCardinaux& aMettre, EnsembleCardinaux& cours,
+                             uint8_t optionA, int32_t passes, uint8_t optionB, const TypeDomaineHebdomadaire& semaines,
+                             uint8_t optionC);
 // Fills the group operations' course hooks (a resource added to or removed from a course on every
 // week) when they are unset.
 void InstallerCrochetsGroupesCours();

@@ -15,6 +15,7 @@
 #include "courses/MemosCours.h"
 #include "courses/PeriodeTravail.h"
 #include "courses/RelationsCours.h"
+#include "courses/RequetesCours.h"
 #include "data/base/Commandes.h"
 #include "data/base/Emplacements.h"
 #include "data/base/KvStream.h"
@@ -519,6 +520,13 @@ bool GenererRegroupementsCours(EnsembleCardinaux& selection) {
 
 void InitialiserModuleModificationsCours() {
   InstallerCrochetsGroupesCours();
+  // A duration change is checked as the screens check it: the room the course's place leaves in
+  // its day, its access and the user's right.
+  if (!ServicesModifications.CodeModificationDuree)
+    ServicesModifications.CodeModificationDuree = [](uint32_t duree, bool depuisDebut, bool diagnostic) {
+      return CodeModificationDureeCours(XiNumeroCourant(TableCours), duree, depuisDebut, diagnostic,
+                                        SemainesConsiderees);
+    };
   if (!RegroupementUtiliseParCours) RegroupementUtiliseParCours = RegroupementDeCours;
   if (!RetirerRegroupementDesCours) RetirerRegroupementDesCours = RetirerRegroupementDeTousLesCours;
 }

@@ -5,12 +5,15 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "BaseLiens.h"
 #include "EnvironnementCours.h"
 #include "courses/EnvironnementCours.h"
 #include "courses/Matieres.h"
@@ -410,6 +413,282 @@ TEST_F(MatieresPair, FieldCommandsAsThePeerReadsThem) {
     EXPECT_EQ(requetes[i].parametre, std::get<1>(attendu[i])) << i;
     EXPECT_EQ(requetes[i].payload, std::get<2>(attendu[i])) << i;
   }
+}
+
+}  // namespace velcor::test
+
+namespace velcor::test {
+
+// The selection variants of the field setters, the course defaults request and the
+// replacement of a resource as the peer reads them: the single-course bytes, then the selection
+// (and, for the replacement, the resources put in after it).
+TEST_F(MatieresPair, SelectionCommandsAsThePeerReadsThem) {
+  std::string ma(228, '\0');
+  ma.replace(0, 3, "\x02MA");
+  ma[224] = 1;
+  ASSERT_TRUE(InsererStocke(kEmplacementMatieres, ma, 228));
+  ASSERT_TRUE(InsererStocke(kEmplacementPonderations, Octets("64 00 00 00"), 36));
+  std::string typologie(28, '\0');
+  typologie.replace(0, 2, "\x01T");
+  ASSERT_TRUE(InsererStocke(kEmplacementTypologies, typologie, 28));
+  std::string site(40, '\0');
+  site.replace(0, 7, Octets("28 00 00 00 02 53 31"));
+  ASSERT_TRUE(InsererStocke(kEmplacementSites, site, 40));
+  for (int32_t ident : {102, 204}) ASSERT_TRUE(InsererStocke(kEmplacementCours, std::string(102, '\0'), ident));
+  std::string prof(560, '\0'), salle(560, '\0');
+  prof.replace(81, 2, "\x01P");
+  salle.replace(81, 2, "\x01S");
+  salle[176] = 1;
+  salle[180] = 5;
+  ASSERT_TRUE(InsererStocke(kEmplacementRessources, prof, 560));
+  ASSERT_TRUE(InsererStocke(kEmplacementRessources, salle, 1120));
+  ASSERT_TRUE(XiAllerA(TableMatieres, 1));
+  SemainesConsiderees = TMethodesDomaine::DepuisTexte("[1..3]");
+  EnsembleCardinaux s;
+  EnsembleInitialiser(s);
+  auto deuxCoursChoisis = [&] {
+    EnsembleVider(s);
+    EnsembleAjouter(1, s);
+    EnsembleAjouter(2, s);
+  };
+  // Answers: a count then a selection, or a selection alone (0x80190210, 0x80190502).
+  const std::string compteEtUn = Octets("01 00 00 00 01 00 00 00 CC 00 00 00");
+  const std::string un = Octets("01 00 00 00 CC 00 00 00");
+  struct Envoi {
+    const char* nom;
+    std::function<int32_t()> setter;
+    std::string reponse;
+  };
+  const std::vector<Envoi> envois = {
+      {"second weighting", [&] { return ModifierPonderationT2SelectionCours(s, 1); }, compteEtUn},
+      {"typology", [&] { return ModifierTypologieSelectionCours(s, 1); }, compteEtUn},
+      {"memo", [&] { return ModifierMemoSelectionCours(s, "TP"); }, compteEtUn},
+      {"subject", [&] { return ModifierMatiereSelectionCours(s) ? 1 : 0; }, un},
+      {"duration", [&] { return ModifierDureeSelectionCours(s, 3, false, true); }, compteEtUn},
+      {"site", [&] { return ModifierSiteSelectionCours(s, 1); }, compteEtUn},
+      {"replacement",
+       [&] {
+         EnsembleCardinaux entrants;
+         EnsembleInitialiser(entrants);
+         EnsembleAjouter(2, entrants);
+         const bool ok =
+             RemplacerRessourceCours(1, entrants, s, 1, 1, 0, kDomaineComplet, 0);
+         EnsembleLiberer(entrants);
+         return ok ? 1 : 0;
+       },
+       un},
+  };
+  for (const Envoi& e : envois) {
+    deuxCoursChoisis();
+    reponse = e.reponse;
+    EXPECT_EQ(e.setter(), 1) << e.nom;
+    ASSERT_EQ(s.Nombre, 1) << e.nom;
+    EXPECT_EQ(s.Valeurs[0], 2u) << e.nom << ": the reply's selection";
+  }
+  EnsembleLiberer(s);
+  reponse.clear();
+  EXPECT_TRUE(EnvoyerDefautsCours());
+  ASSERT_TRUE(XiAllerA(TableCours, 1));
+  EXPECT_EQ(TableCours->Typologie, 0u) << "nothing changed here";
+  EXPECT_EQ(TableCours->Duree, 0u);
+
+  const std::string w = " 0E 00 00 00 00 00 00";
+  const std::string deuxCours = Octets("02 00 00 00 66 00 00 00 CC 00 00 00");
+  std::string memo = Octets("02 54 50");
+  memo.resize(256, '\0');
+  memo += Octets(w);
+  const std::vector<std::tuple<uint32_t, int32_t, std::string>> attendu = {
+      {0x80190204, 0, Octets("24 00 00 00" + w + " 00") + deuxCours},
+      {0x80190206, 0, Octets("1C 00 00 00" + w + " 00") + deuxCours},
+      {0x8019020C, 0, memo + deuxCours},
+      {0x80190210, 0, Octets("E4 00 00 00" + w + " 00") + deuxCours},
+      {0x80190212, 0, Octets("03 00 00 00 00 01" + w + " 00 00 00") + deuxCours},
+      {0x8019021E, 0, Octets("28 00 00 00" + w + " 00") + deuxCours},
+      {0x80190502, 0,
+       Octets("30 02 00 00 00 FE FF FF FF FF FF 1F 00 00 00 00 01 00 00 00 01 00 00 00") + deuxCours +
+           Octets("01 00 00 00 60 04 00 00")},
+      {0x80190000, 0, ""},
+  };
+  ASSERT_EQ(requetes.size(), attendu.size());
+  for (size_t i = 0; i < attendu.size(); ++i) {
+    EXPECT_EQ(requetes[i].commande, std::get<0>(attendu[i])) << i;
+    EXPECT_EQ(requetes[i].parametre, std::get<1>(attendu[i])) << i;
+    EXPECT_EQ(requetes[i].payload, std::get<2>(attendu[i])) << i;
+  }
+  SemainesConsiderees = kDomaineComplet;
+}
+
+}  // namespace velcor::test
+
+namespace velcor::test {
+
+namespace routes {
+
+// The notified records of the tables compared, in the order of their first notification.
+std::vector<std::pair<int32_t, int32_t>> notifies;
+bool insertionNotifiee = false;
+NotificationModificationTable originales[kMaximumTablesPersistantes + 1] = {};
+void Noter(uint8_t operation, int32_t table, int32_t ident) {
+  if (originales[table] != nullptr) originales[table](operation, table, ident);
+  if (operation == kOperationInsertion) insertionNotifiee = true;
+  const std::pair<int32_t, int32_t> cle{table, ident};
+  if (std::find(notifies.begin(), notifies.end(), cle) == notifies.end()) notifies.push_back(cle);
+}
+
+constexpr int32_t kEmplacementsCompares[] = {kEmplacementCours, kEmplacementRelationsCours, kEmplacementFractions,
+                                             kEmplacementRegroupements};
+
+// Every record of the tables compared, in its stored form after its id, sorted.
+std::vector<std::string> Tables() {
+  std::vector<std::string> v;
+  for (int32_t emplacement : kEmplacementsCompares) {
+    DescripteurTablePersistante* d = DescripteurTable(NumerosTables[emplacement]);
+    void* table = *d->VariableTable;
+    for (bool b = XiPremier(table, 0); b; b = XiSuivant(table, 0)) {
+      int32_t ident = 0;
+      std::memcpy(&ident, table, 4);
+      d->MemoireVersStocke(table, d->TamponStocke, ident, 1);
+      v.push_back(std::to_string(emplacement) + ":" + std::to_string(ident) + ":" +
+                  std::string(static_cast<const char*>(static_cast<void*>(d->TamponStocke)),
+                              static_cast<size_t>(d->TailleStockee)));
+    }
+  }
+  std::sort(v.begin(), v.end());
+  return v;
+}
+
+std::string Semaines(const char* texte) {
+  const TypeDomaineHebdomadaire d = TMethodesDomaine::DepuisTexte(texte);
+  return std::string(reinterpret_cast<const char*>(d.Octets), kTailleDomaine);
+}
+
+}  // namespace routes
+
+// A command applied here in exclusive use and the same command sent to the server, whose record
+// changes come back as the orders it broadcasts, leave the same tables: every record the local
+// apply changes is notified (so the server's orders can carry it), and the orders rebuild the
+// fraction links, indexes and groupings as the local apply leaves them.
+TEST_F(MatieresPair, LocalAndServerRoadsGiveTheSameTables) {
+  EnvironnementCours.CodeUtilisateur = [] { return std::string("ABC"); };
+  EnvironnementCours.Maintenant = [] { return TDateTime(46000.5); };
+  canal.TraiterOrdreModif = [](TKvClient*, const uint8_t* ordre, int32_t taille) {
+    RecevoirOrdreModification(ordre, taille);
+  };
+  // A whole course (id 102) with fractions on weeks 1-2 (204) and 5-6 (306) at two places, all in
+  // grouping G1, and a simple course (408); the teacher (560) in each.
+  auto base = [] {
+    LibererToutesLesTables();
+    VersionBaseCourante();
+    CreerToutesLesTables();
+    InscrireToutesLesTables();
+    MarquerBaseRecue();
+    ASSERT_TRUE(InsererStocke(kEmplacementRessources, liens::Ressource(0, "PROF", 1), 560));
+    ASSERT_TRUE(InsererStocke(kEmplacementPonderations, Octets("64 00 00 00"), 36));
+    ASSERT_TRUE(InsererStocke(kEmplacementRegroupements, "\x02G1", 9));
+    struct Def {
+      int32_t ident;
+      uint8_t genre;
+      const char* semaines;
+      uint32_t place;
+    };
+    for (const Def& c : {Def{102, kGenreCoursEntier, "[1..2,5..6]", 12}, Def{204, kGenreFraction, "[1..2]", 12},
+                         Def{306, kGenreFraction, "[5..6]", 14}, Def{408, kGenreCoursSimple, "[1..4]", 3}}) {
+      ASSERT_TRUE(InsererStocke(kEmplacementCours, std::string(102, '\0'), c.ident));
+      TableCours->Genre = c.genre;
+      TableCours->Etat = kEtatPlace;
+      TableCours->SemainesPlacees = TableCours->DomaineSemaines = TMethodesDomaine::DepuisTexte(c.semaines);
+      TableCours->NombreSemaines = static_cast<uint32_t>(TMethodesDomaine::NombreSemaines(TableCours->DomaineSemaines));
+      TableCours->Place = c.place;
+      TableCours->Duree = 2;
+      TableCours->Regroupement = c.genre == kGenreCoursSimple ? 0 : 1;
+      ASSERT_TRUE(XiModifier(TableCours));
+      std::string lien = Octets("30 02 00 00");
+      lien.append(reinterpret_cast<const char*>(&c.ident), 4);
+      lien += routes::Semaines(c.semaines) + std::string(1, '\0');
+      ASSERT_TRUE(InsererStocke(kEmplacementRelationsCours, lien, c.ident / 102 * 16));
+    }
+    ASSERT_TRUE(InsererStocke(kEmplacementFractions, Octets("66 00 00 00 CC 00 00 00"), 8));
+    ASSERT_TRUE(InsererStocke(kEmplacementFractions, Octets("66 00 00 00 32 01 00 00"), 16));
+  };
+  struct Cas {
+    const char* nom;
+    int32_t cours;
+    std::function<bool()> commande;
+    std::string reponse;
+  };
+  const std::vector<Cas> cas = {
+      {"lock a whole course", 102, [] { return VerrouillerCoursCourant(); }, ""},
+      {"unlock a fraction", 204, [] { return DeverrouillerCoursCourant(); }, ""},
+      {"headcount of a whole course", 102, [] { return ModifierEffectifCoursCourant(30); }, ""},
+      {"protection of a whole course", 102, [] { return ModifierProtectionCoursCourant(1, ""); }, ""},
+      {"weighting of a whole course", 102, [] { return ModifierPonderationCoursCourant(1); }, Octets("66 00 00 00")},
+      {"grouping left empty", 204, [] { return ModifierRegroupementCoursCourant(0); }, ""},
+      {"teacher out of a course", 408,
+       [] { return RetirerRessourceCoursCourant(1, kDomaineComplet, 0, 0, 0); }, ""},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    // Here, in exclusive use.
+    base();
+    if (c.nom == std::string("unlock a fraction")) {
+      ASSERT_TRUE(PositionnerCours(204));
+      TableCours->Etat = kEtatVerrouille;
+      ASSERT_TRUE(XiModifier(TableCours));
+    }
+    const std::vector<std::string> avant = routes::Tables();
+    Liaison.EstHorsModeExclusif = [] { return 0; };
+    routes::notifies.clear();
+    routes::insertionNotifiee = false;
+    for (int32_t emplacement : routes::kEmplacementsCompares) {
+      DescripteurTablePersistante* d = DescripteurTable(NumerosTables[emplacement]);
+      routes::originales[NumerosTables[emplacement]] = d->Notification2;
+      d->Notification2 = routes::Noter;
+    }
+    ASSERT_TRUE(PositionnerCours(c.cours));
+    ASSERT_TRUE(c.commande());
+    for (int32_t emplacement : routes::kEmplacementsCompares)
+      DescripteurTable(NumerosTables[emplacement])->Notification2 = routes::originales[NumerosTables[emplacement]];
+    ASSERT_FALSE(routes::insertionNotifiee) << "this comparison works on existing records";
+    const std::vector<std::string> ici = routes::Tables();
+    EXPECT_NE(ici, avant) << "the command changed something";
+    // The server's orders: each record notified as it stands now, or its deletion.
+    std::vector<std::string> ordres;
+    for (const auto& [table, ident] : routes::notifies) {
+      std::string ordre(9, '\0');
+      std::memcpy(&ordre[1], &table, 4);
+      std::memcpy(&ordre[5], &ident, 4);
+      DescripteurTablePersistante* d = DescripteurTable(table);
+      if (PositionnerTablePersistante(table, ident)) {
+        ordre[0] = static_cast<char>(kOperationModification);
+        d->MemoireVersStocke(*d->VariableTable, d->TamponStocke, ident, 1);
+        ordre.append(static_cast<const char*>(static_cast<void*>(d->TamponStocke)), static_cast<size_t>(d->TailleStockee));
+      } else {
+        ordre[0] = static_cast<char>(kOperationSuppression);
+      }
+      ordres.push_back(ordre);
+    }
+
+    // Through the server.
+    base();
+    Liaison.EstHorsModeExclusif = [] { return 1; };
+    pair.Script = [&](pair_essai::Connexion& cx, const pair_essai::MessageRecu& m) {
+      if (m.Code != CM_ENVOYER_REQUETE) return false;
+      requetes.push_back({static_cast<uint32_t>(pair_essai::LireInt32(m.Donnees, 2)),
+                          pair_essai::LireInt32(m.Donnees, 11), m.Donnees.substr(19)});
+      for (const std::string& ordre : ordres) pair.Envoyer(cx, CM_ENVOYER_ORDRE_MODIF, ordre);
+      pair.Envoyer(cx, CM_REPONDRE_REQUETE, std::string(1, '\x01') + c.reponse);
+      return true;
+    };
+    if (c.nom == std::string("unlock a fraction")) {
+      ASSERT_TRUE(PositionnerCours(204));
+      TableCours->Etat = kEtatVerrouille;
+      ASSERT_TRUE(XiModifier(TableCours));
+    }
+    ASSERT_TRUE(PositionnerCours(c.cours));
+    ASSERT_TRUE(c.commande());
+    EXPECT_EQ(routes::Tables(), ici);
+  }
+  EnvironnementCours = {};
 }
 
 }  // namespace velcor::test

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -148,9 +149,16 @@ TEST_F(Modifications, Duration) {
   SemainesConsiderees = S("[20]");
   EXPECT_FALSE(ModifierDureeCoursCourant(3, true, false)) << "outside the weeks considered";
   SemainesConsiderees = S("[1..52]");
+  // The precondition installed by the unit's start: from the start at place 12 of a 20-slot day, the
+  // course may grow to 16 slots, not 17.
+  ASSERT_TRUE(ServicesModifications.CodeModificationDuree);
+  EXPECT_FALSE(ModifierDureeCoursCourant(17, true, false)) << "no room before its start in the day";
+  EXPECT_EQ(Lire(c).Duree, 4u);
+  ASSERT_TRUE(XiAllerA(TableCours, c));
+  const auto precondition = ServicesModifications.CodeModificationDuree;
   ServicesModifications.CodeModificationDuree = [](uint32_t, bool, bool) { return uint8_t{2}; };
   EXPECT_FALSE(ModifierDureeCoursCourant(3, true, false)) << "precondition";
-  ServicesModifications.CodeModificationDuree = nullptr;
+  ServicesModifications.CodeModificationDuree = precondition;
   EXPECT_TRUE(ModifierDureeCoursCourant(3, true, false));
   EXPECT_EQ(Lire(c).Duree, 3u);
   EXPECT_EQ(Lire(c).Place, 13u);
@@ -207,6 +215,51 @@ TEST_F(Modifications, ResourcesOfACourse) {
   EXPECT_FALSE(AjouterRessourceCoursCourant(3, S("[1..4]"), 0, 0));
   EXPECT_FALSE(AjouterRessourceCoursCourant(99, S("[1..4]"), 0, 0));
   EXPECT_EQ(Liens(c).size(), 1u);
+}
+
+// Replacing room B12 by LABOS in a selection: LABOS goes where it is free at each course's place; a
+// course without B12 is left alone; where LABOS is busy on a week concerned it goes only with option
+// B, and B12 leaves the weeks where LABOS is free all the same. With nothing to put in, a course
+// that the removal leaves without resource takes the removed one back with option B.
+TEST_F(Modifications, ReplacingAResource) {
+  const uint32_t a = CoursPlace(102, "[1..4]"), b = CoursPlace(204, "[1..4]"), c = CoursPlace(306, "[1..4]");
+  const uint32_t d = CoursPlace(408, "[1..4]"), e = CoursPlace(510, "[1..4]"), f = CoursPlace(612, "[1..4]");
+  for (uint32_t x : {a, c, d}) ASSERT_TRUE(AjouterRessourceAuCours(x, 5, S("[1..4]")));
+  for (uint32_t x : {b, e, f}) ASSERT_TRUE(AjouterRessourceAuCours(x, 1, S("[1..4]")));
+  struct Libres {
+    ~Libres() { SemainesLibresALaPlaceDuCours = nullptr; }
+  } libres;
+  // LABOS is busy on week 3 at the places of c and d.
+  SemainesLibresALaPlaceDuCours = [c, d](const TypeDomaineHebdomadaire& w, uint32_t) {
+    const uint32_t cours = XiNumeroCourant(TableCours);
+    return (cours == c || cours == d) && RessourceCourante() == 2 ? w - S("[3]") : w;
+  };
+  auto texte = [](uint32_t r, const char* semaines) { return std::to_string(r) + TMethodesDomaine::EnTexte(S(semaines)); };
+  auto remplacer = [](std::initializer_list<uint32_t> cours, uint32_t dehors, uint32_t dedans, uint8_t optionB) {
+    EnsembleCardinaux s, entrants;
+    EnsembleInitialiser(s);
+    EnsembleInitialiser(entrants);
+    for (uint32_t x : cours) EnsembleAjouter(x, s);
+    if (dedans != 0) EnsembleAjouter(dedans, entrants);
+    EXPECT_TRUE(RemplacerRessourceCours(dehors, entrants, s, 0, 1, optionB, kDomaineComplet, 0));
+    std::vector<uint32_t> changes(s.Valeurs, s.Valeurs + s.Nombre);
+    EnsembleLiberer(s);
+    EnsembleLiberer(entrants);
+    return changes;
+  };
+  EXPECT_EQ(remplacer({a, b, c}, 5, 2, 0), (std::vector<uint32_t>{a, c}));
+  EXPECT_EQ(Liens(a), std::vector<std::string>{texte(2, "[1..4]")});
+  EXPECT_EQ(Liens(b), std::vector<std::string>{texte(1, "[1..4]")}) << "no B12: left alone";
+  EXPECT_EQ(Liens(c), std::vector<std::string>{texte(5, "[3]")}) << "LABOS busy on week 3: not put in";
+  remplacer({d}, 5, 2, 1);
+  std::vector<std::string> liensD = Liens(d);
+  std::sort(liensD.begin(), liensD.end());
+  EXPECT_EQ(liensD, (std::vector<std::string>{texte(2, "[1..2,4]"), texte(5, "[3]")})) << "option B";
+
+  EXPECT_EQ(remplacer({e}, 1, 0, 0), std::vector<uint32_t>{e});
+  EXPECT_TRUE(Liens(e).empty());
+  EXPECT_EQ(remplacer({f}, 1, 0, 1), std::vector<uint32_t>{f});
+  EXPECT_EQ(Liens(f), std::vector<std::string>{texte(1, "[1..4]")}) << "taken back";
 }
 
 }  // namespace velcor::test
