@@ -9,6 +9,7 @@
 #include "courses/Compactage.h"
 #include "courses/Cours.h"
 #include "courses/FractionsCours.h"
+#include "courses/MemosCours.h"
 #include "courses/RelationsCours.h"
 #include "data/base/KvStream.h"
 #include "data/base/NetXi.h"
@@ -18,6 +19,7 @@
 #include "data/base/Commandes.h"
 #include "data/base/GlobalesBase.h"
 #include "data/base/LiaisonServeur.h"
+#include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
 #include "placement/Contraintes.h"
 #include "placement/Diagnostics.h"
@@ -27,6 +29,7 @@
 #include "placement/ValPlaces.h"
 
 bool (*DroitSupprimerCours)() = nullptr;
+EnvironnementDuplicationHooks EnvironnementDuplication;
 
 namespace {
 
@@ -356,5 +359,161 @@ bool DepositionnerSelectionCours(EnsembleCardinaux& selection, uint8_t portee, u
   EnsembleLiberer(selection);
   selection = repare;
   RestaurerPointeurCours();
+  return tous;
+}
+
+// ---- Duplication ---------------------------------------------------------------------------------
+
+namespace {
+
+int32_t CompterSemainesCopie(const DP& d) { return TMethodesDomaine::NombreSemaines(d); }
+
+// A link of the current course on the weeks whose resource is not a room in limited access.
+uint8_t LienDuplicable(void* p) {
+  const DP& semaines = *static_cast<const DP*>(p);
+  const TypeRelationCours& l = *TableRelationsCours;
+  if ((l.Semaines & semaines).EstVide()) return 0;
+  if (l.Genre == kGenreSalle && EnvironnementCours.RessourceEnAccesLimitePour &&
+      EnvironnementCours.RessourceEnAccesLimitePour(l.Ressource))
+    return 0;
+  return 1;
+}
+
+// What a fraction of a mobile whole course brings to the copy's wanted weeks.
+uint32_t SemainesVouluesFraction(const TypeCours& f, const DP& s) {
+  if (EtatPlace(f.Etat)) return static_cast<uint32_t>(CompterSemainesCopie(f.SemainesPlacees & s));
+  if (f.StatutPlace == 2) return f.NombreSemaines;
+  return std::min<uint32_t>(f.NombreSemaines, static_cast<uint32_t>(CompterSemainesCopie(f.DomaineSemaines & s)));
+}
+
+DP DomaineDe(uint32_t cours) {
+  DP d{};
+  SauverPointeurCours();
+  if (XiAllerA(TableCours, cours)) d = TableCours->DomaineSemaines;
+  RestaurerPointeurCours();
+  return d;
+}
+
+// Copies the current course onto the weeks s (joining the whole course `joindre` when given); the
+// copy is current when made.
+bool DupliquerLocal(const DP& s, uint32_t joindre) {
+  const uint32_t source = XiNumeroCourant(TableCours);
+  const TypeCours o = *TableCours;
+  DP communes = o.DomaineSemaines & s;
+  if (communes.EstVide() || ParcourirRelationsCoursCourant(LienDuplicable, &communes, true) == 0) return false;
+  XiAllerA(TableCours, source);
+  const DP domaineJoint = joindre != 0 ? DomaineDe(joindre) : DP{};
+  TypeCours c = o;
+  if (o.Mobile != 0) {
+    if (o.Genre == kGenreCoursEntier) {
+      uint32_t somme = 0;
+      for (uint32_t f : FractionsDuCours(source))
+        if (XiAllerA(TableCours, f)) somme += SemainesVouluesFraction(*TableCours, s);
+      XiAllerA(TableCours, source);
+      c.NombreSemaines = somme;
+    }
+    c.DomaineSemaines = o.DomaineSemaines & s;
+    if (EtatPlace(o.Etat) && o.Genre != kGenreCoursEntier) {
+      c.NombreSemaines = static_cast<uint32_t>(CompterSemainesCopie(o.SemainesPlacees & s));
+    } else if (o.StatutPlace != 2) {
+      c.NombreSemaines = std::min<uint32_t>(c.NombreSemaines, static_cast<uint32_t>(CompterSemainesCopie(c.DomaineSemaines)));
+    }
+    if (joindre != 0) c.DomaineSemaines = domaineJoint;
+    c.SemainesPlacees = kDomaineVide;
+  } else {
+    c.DomaineSemaines = c.SemainesPlacees = o.DomaineSemaines & s;
+    c.NombreSemaines = static_cast<uint32_t>(CompterSemainesCopie(c.DomaineSemaines));
+  }
+  if (c.NombreSemaines == 0) return false;
+  if (o.Genre == kGenreFraction && joindre == 0) c.Genre = kGenreCoursSimple;
+  c.Identifiant = IdentProvisoireCours();
+  c.Etat = kEtatAPlacer;
+  c.Place = static_cast<uint32_t>(Geometrie.PlacesParSemaine);
+  c.ScoreOrdre = 0x7FFFFFFF;
+  c.Marques = 0;
+  EcrireTexteCourt(c.Proprietaire, 3, UtilisateurConnecteCours());
+  if (c.Genre == kGenreCoursSimple) c.DifferencesFractions = 0;
+  c.Memo = 0;
+  const std::string memo = TexteMemoCours();
+  *TableCours = c;
+  if (!XiInserer(TableCours) || XiNumeroCourant(TableCours) == 0) {
+    XiAllerA(TableCours, source);
+    return false;
+  }
+  const uint32_t copie = XiNumeroCourant(TableCours);
+  // The copy's own memo, with the text of the course copied.
+  if (!memo.empty() && ModifierTexteMemoCours(memo)) XiModifier(TableCours);
+  NotifierModificationTable(kOperationInsertion, NumeroTableCours(), 0);
+  if (o.Genre != kGenreFraction && EnvironnementDuplication.CopierIndisponibilitesCours)
+    EnvironnementDuplication.CopierIndisponibilitesCours(source, copie);
+  DupliquerRessourcesCours(source, copie, (joindre != 0 ? domaineJoint : c.DomaineSemaines) & s, true);
+  if (joindre != 0) LierFractionAuCoursEntier(joindre, copie);
+  if (o.Genre == kGenreCoursEntier)
+    for (uint32_t f : FractionsDuCours(source))
+      if (XiAllerA(TableCours, f)) DupliquerLocal(s, copie);
+  if (XiAllerA(TableCours, copie))
+    PoserCoursCourant(kEtatAPlacer, TableCours->DansExtraction, Geometrie.PlacesParSemaine, TableCours->DomaineSemaines,
+                      OptionsPlacementCalcul.JoursFeriesAutorises, nullptr, false);
+  MarquerBaseModifiee();
+  return XiAllerA(TableCours, copie);
+}
+
+}  // namespace
+
+bool DupliquerCoursCourant(const DP& semaines, uint32_t coursEntier) {
+  if (!CoursPresent() || (DroitCreerCours != nullptr && !DroitCreerCours())) return false;
+  CommandeEnCours enCours(CM_DUPLIQUER_COURS);
+  bool fait = false;
+  if (EstHorsModeExclusif() == 1) {
+    int32_t ident = 0;
+    if (EnvoyerCommandeServeur(CM_DUPLIQUER_COURS, TableCours->Identifiant, kTailleDomaine, semaines.Octets, false,
+                               &ident, 4) == 0)
+      return false;
+    fait = PositionnerCours(ident);
+  } else {
+    SemainesConsiderees = semaines;
+    fait = DupliquerLocal(semaines, coursEntier);
+  }
+  if (!fait) return false;
+  RecalculerDansPeriodeCours();
+  if (EnvironnementPose.CalculerClesTriCoursCourant) {
+    EnvironnementPose.CalculerClesTriCoursCourant();
+    ReecrireCoursCourant();
+  }
+  return true;
+}
+
+bool DupliquerSelectionCours(EnsembleCardinaux& selection, const DP& semaines) {
+  if (TableCours == nullptr) return false;
+  CommandeEnCours enCours(CM_DUPLIQUER_SELECTION_COURS);
+  if (EstHorsModeExclusif() == 1)
+    return EnvoyerSelectionCours(CM_DUPLIQUER_SELECTION_COURS, 0,
+                                 std::vector<uint8_t>(semaines.Octets, semaines.Octets + kTailleDomaine), selection,
+                                 false) >= 0;
+  EnsembleCardinaux copie;
+  EnsembleCopier(selection, copie);
+  EnsembleVider(selection);
+  SauverPointeurCours();
+  bool tous = copie.Nombre > 0;
+  for (int32_t i = 0; i < copie.Nombre; ++i) {
+    if (!XiAllerA(TableCours, copie.Valeurs[i]) || !DupliquerCoursCourant(semaines)) {
+      tous = false;
+      continue;
+    }
+    CompacterCoursCourant(false, false);
+    const uint32_t nouveau = XiNumeroCourant(TableCours);
+    if (nouveau == 0) continue;
+    if (Compactage.AjusterRegroupementDuCours) {
+      if (TableCours->Genre == kGenreCoursEntier) {
+        for (uint32_t f : FractionsDuCours(nouveau))
+          if (XiAllerA(TableCours, f)) Compactage.AjusterRegroupementDuCours();
+      } else {
+        Compactage.AjusterRegroupementDuCours();
+      }
+    }
+    EnsembleAjouter(nouveau, selection);
+  }
+  RestaurerPointeurCours();
+  EnsembleLiberer(copie);
   return tous;
 }

@@ -15,12 +15,18 @@
 //     with an int32 0 at 12, then the selection; answer: int32 number of courses not deleted.
 //     Example, a whole course, states 1 and 5, weeks 3-4:
 //     01 | 22 | 18 00 00 00 00 00 00 | 00 00 00 00 00 00 00
+//   0x80190101 duplication, 7 bytes: the weeks copied onto; answer: the id of the copy (made current).
+//     0x80190102 the same for a selection: parameter 0, the 7 bytes then the selection; answer: the
+//     selection of the copies. Example, weeks 3-4: 18 00 00 00 00 00 00
 
 #include <cstdint>
+#include <functional>
 
 #include "foundation/Domaine.h"
 #include "foundation/EnsembleCardinaux.h"
 
+inline constexpr uint32_t CM_DUPLIQUER_COURS = 0x80190101;
+inline constexpr uint32_t CM_DUPLIQUER_SELECTION_COURS = 0x80190102;
 inline constexpr uint32_t CM_PLACER_COURS = 0x80190213;
 inline constexpr uint32_t CM_DEPOSITIONNER_COURS = 0x80190280;
 inline constexpr uint32_t CM_DEPOSITIONNER_SELECTION_COURS = 0x80190281;
@@ -51,3 +57,21 @@ int32_t SupprimerCoursCourant(bool coursEntier, uint8_t etatsSupprimables, bool 
 // The sum over the selection; a course that cannot be reached counts 1, and every course does
 // without the right to delete courses.
 int32_t SupprimerSelectionCours(EnsembleCardinaux& selection, bool coursEntier, uint8_t etatsSupprimables);
+
+// What duplication needs of the grid floor; optional.
+struct EnvironnementDuplicationHooks {
+  // Copies the unavailability and wish slot sets of a course onto another (record numbers).
+  std::function<void(uint32_t source, uint32_t copie)> CopierIndisponibilitesCours;
+};
+extern EnvironnementDuplicationHooks EnvironnementDuplication;
+
+// Copies the current course onto the weeks (which become the weeks considered), as a course to
+// place; with `coursEntier` (record number) the copy joins that whole course as a fraction. A whole
+// course is copied with its fractions. Nothing is copied unless the weeks meet the course's domain
+// and one of its resources there is not a room in limited access for the user, nor when the copy
+// would want no week; refused without the right to create courses. The copy is current afterwards.
+// Its links are copied on its weeks, rooms in limited access for the user left out.
+bool DupliquerCoursCourant(const TypeDomaineHebdomadaire& semaines, uint32_t coursEntier = 0);
+// Copies each selected course, compacts the copy and sets its grouping right; the selection becomes
+// the copies. True when every course was copied.
+bool DupliquerSelectionCours(EnsembleCardinaux& selection, const TypeDomaineHebdomadaire& semaines);

@@ -4,13 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "BasePlacement.h"
+#include "courses/CommandesCours.h"
 #include "courses/Cours.h"
+#include "courses/EnvironnementCours.h"
 #include "courses/FractionsCours.h"
+#include "courses/MemosCours.h"
 #include "courses/PeriodeTravail.h"
 #include "courses/RelationsCours.h"
 #include "data/base/LiaisonServeur.h"
@@ -134,6 +138,12 @@ TEST_F(PlacementMain, PayloadsSentToTheServer) {
   EnsembleAjouter(c, s);
   EXPECT_EQ(SupprimerSelectionCours(s, false, 0x02), 102) << "the answer's count";
   EXPECT_TRUE(Lire(c).Identifiant == 102) << "nothing deleted here";
+  const int32_t avant = XiNombre(TableCours);
+  ASSERT_TRUE(XiAllerA(TableCours, c));
+  EXPECT_TRUE(DupliquerCoursCourant(S("[3..4]")));
+  EXPECT_EQ(XiNumeroCourant(TableCours), c) << "the copy answered is made current";
+  EXPECT_TRUE(DupliquerSelectionCours(s, S("[3..4]")));
+  EXPECT_EQ(XiNombre(TableCours), avant) << "nothing copied here";
   EnsembleLiberer(s);
   const std::string tous("\xFE\xFF\xFF\xFF\xFF\xFF\x1F", 7);
   const std::vector<Envoi> attendu = {
@@ -148,6 +158,8 @@ TEST_F(PlacementMain, PayloadsSentToTheServer) {
        std::string("\x00\x02\x18\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
                    "\x01\x00\x00\x00\x66\x00\x00\x00",
                    24)},
+      {0x80190101, 102, std::string("\x18\x00\x00\x00\x00\x00\x00", 7)},
+      {0x80190102, 0, std::string("\x18\x00\x00\x00\x00\x00\x00\x01\x00\x00\x00\x66\x00\x00\x00", 15)},
   };
   ASSERT_EQ(envois.size(), attendu.size());
   for (size_t i = 0; i < attendu.size(); ++i) {
@@ -215,6 +227,131 @@ TEST_F(PlacementMain, UnplacingASelection) {
   EXPECT_EQ(Lire(a).Etat, kEtatAPlacer);
   EXPECT_EQ(Lire(verrou).Etat, kEtatVerrouille);
   EXPECT_EQ(s.Nombre, 3);
+  EnsembleLiberer(s);
+}
+
+// A copy of a mobile whole course whose two fractions are placed on 2 and 3 weeks wants 5 weeks when
+// its domain within the weeks copied onto has 5 or more, else as many as those weeks. The copy and
+// its fractions are to place, on the copy's domain, with the links and owner of the copy; the
+// weeks copied onto become the weeks considered; the original is untouched.
+TEST_F(PlacementMain, CopyOfAMobileWholeCourse) {
+  EnvironnementCours.CodeUtilisateur = [] { return std::string("ABC"); };
+  const uint32_t entier = Cours(kEtatPlace, 50, "[1..10]", kGenreCoursEntier);
+  const uint32_t f1 = Cours(kEtatPlace, 2, "[1..2]", kGenreFraction);
+  const uint32_t f2 = Cours(kEtatPlace, 7, "[5..7]", kGenreFraction);
+  for (uint32_t x : {entier, f1, f2}) {
+    ASSERT_TRUE(XiAllerA(TableCours, x));
+    TableCours->Mobile = 1;
+    TableCours->DomaineSemaines = S("[1..10]");
+    XiModifier(TableCours);
+  }
+  ASSERT_TRUE(LierFractionAuCoursEntier(entier, f1));
+  ASSERT_TRUE(LierFractionAuCoursEntier(entier, f2));
+  struct Cas {
+    const char* semaines;
+    uint32_t voulues;
+  };
+  for (const Cas& cas : {Cas{"[1..12]", 5}, Cas{"[2,5..7]", 4}}) {
+    SCOPED_TRACE(cas.semaines);
+    ASSERT_TRUE(XiAllerA(TableCours, entier));
+    ASSERT_TRUE(DupliquerCoursCourant(S(cas.semaines)));
+    EXPECT_EQ(SemainesConsiderees, S(cas.semaines));
+    const uint32_t copie = XiNumeroCourant(TableCours);
+    ASSERT_NE(copie, entier);
+    const TypeCours c = Lire(copie);
+    EXPECT_EQ(c.Genre, kGenreCoursEntier);
+    EXPECT_EQ(c.NombreSemaines, cas.voulues);
+    EXPECT_EQ(c.DomaineSemaines, S("[1..10]") & S(cas.semaines));
+    EXPECT_EQ(c.Etat, kEtatAPlacer);
+    EXPECT_TRUE(c.SemainesPlacees.EstVide());
+    EXPECT_EQ(LireTexteCourt(c.Proprietaire, 3), "ABC");
+    const std::vector<uint32_t> fractions = FractionsDuCours(copie);
+    ASSERT_EQ(fractions.size(), 2u);
+    std::vector<std::string> vus;
+    for (uint32_t f : fractions) {
+      const TypeCours x = Lire(f);
+      EXPECT_EQ(x.Etat, kEtatAPlacer);
+      EXPECT_EQ(x.DomaineSemaines, c.DomaineSemaines) << "the whole copy's domain";
+      ASSERT_TRUE(XiAllerA(TableCours, f));
+      ASSERT_TRUE(XiPremier(TableRelationsCours, kIndexRelationCoursGenre));
+      std::string liens;
+      for (bool b = true; b; b = XiSuivant(TableRelationsCours, kIndexRelationCoursGenre))
+        if (TableRelationsCours->Cours == f) liens += TMethodesDomaine::EnTexte(TableRelationsCours->Semaines);
+      vus.push_back(std::to_string(x.NombreSemaines) + liens);
+    }
+    std::sort(vus.begin(), vus.end());
+    const std::vector<std::string> attendus =
+        cas.voulues == 5 ? std::vector<std::string>{"2[1..2]", "3[5..7]"} : std::vector<std::string>{"1[2]", "3[5..7]"};
+    EXPECT_EQ(vus, attendus) << "wanted weeks and link weeks of the copied fractions";
+  }
+  EXPECT_EQ(Lire(f1).Etat, kEtatPlace);
+  EXPECT_EQ(Lire(f2).SemainesPlacees, S("[5..7]"));
+  EXPECT_EQ(FractionsDuCours(entier).size(), 2u);
+  EnvironnementCours = {};
+}
+
+// A fixed course copies its weeks within those given, its memo into a memo of its own, and becomes
+// simple when it was a fraction. Nothing is copied off its domain, without a resource other than a
+// room in limited access, or without the right to create courses; a selection keeps the copies.
+TEST_F(PlacementMain, CopiesAndRefusals) {
+  const uint32_t simple = Cours(kEtatPlace, 3, "[1..10]");
+  ASSERT_TRUE(XiAllerA(TableCours, simple));
+  ASSERT_TRUE(ModifierTexteMemoCours("Labo"));
+  XiModifier(TableCours);
+  const uint32_t memo = Lire(simple).Memo;
+  ASSERT_TRUE(XiAllerA(TableCours, simple));
+  ASSERT_TRUE(DupliquerCoursCourant(S("[3..4,20]")));
+  const uint32_t copie = XiNumeroCourant(TableCours);
+  EXPECT_EQ(Lire(copie).DomaineSemaines, S("[3..4]"));
+  EXPECT_EQ(Lire(copie).NombreSemaines, 2u);
+  EXPECT_EQ(Lire(copie).Etat, kEtatAPlacer);
+  EXPECT_EQ(Lire(copie).Place, 50u) << "no place";
+  EXPECT_NE(Lire(copie).Memo, memo) << "a memo of its own";
+  ASSERT_TRUE(XiAllerA(TableCours, copie));
+  EXPECT_EQ(TexteMemoCours(), "Labo");
+  EXPECT_EQ(Lire(simple).SemainesPlacees, S("[1..10]"));
+
+  const uint32_t entier = Cours(kEtatPlace, 50, "[1..4]", kGenreCoursEntier);
+  const uint32_t fraction = Cours(kEtatPlace, 6, "[1..4]", kGenreFraction);
+  ASSERT_TRUE(LierFractionAuCoursEntier(entier, fraction));
+  ASSERT_TRUE(XiAllerA(TableCours, fraction));
+  ASSERT_TRUE(DupliquerCoursCourant(S("[2]")));
+  EXPECT_EQ(TableCours->Genre, kGenreCoursSimple) << "a fraction copied alone";
+  EXPECT_EQ(CoursEntierDe(XiNumeroCourant(TableCours)), 0u);
+
+  const int32_t avant = XiNombre(TableCours);
+  ASSERT_TRUE(XiAllerA(TableCours, simple));
+  EXPECT_FALSE(DupliquerCoursCourant(S("[30]"))) << "off the domain";
+  const uint32_t salle = InsererRessource(kGenreSalle, "B12", 2, 1120, 1);
+  const uint32_t avecSalle = Cours(kEtatPlace, 8, "[1..4]");
+  ASSERT_TRUE(XiPremier(TableRelationsCours, kIndexRelationCoursGenre));
+  for (bool b = true; b; b = XiSuivant(TableRelationsCours, kIndexRelationCoursGenre))
+    if (TableRelationsCours->Cours == avecSalle) {
+      TableRelationsCours->Ressource = salle;
+      TableRelationsCours->Genre = kGenreSalle;
+      XiModifier(TableRelationsCours);
+      break;
+    }
+  EnvironnementCours.RessourceEnAccesLimitePour = [salle](uint32_t r) { return r == salle; };
+  ASSERT_TRUE(XiAllerA(TableCours, avecSalle));
+  EXPECT_FALSE(DupliquerCoursCourant(S("[1..4]"))) << "its only resource is a room in limited access";
+  EnvironnementCours = {};
+  DroitCreerCours = [] { return false; };
+  ASSERT_TRUE(XiAllerA(TableCours, simple));
+  EXPECT_FALSE(DupliquerCoursCourant(S("[1..4]")));
+  DroitCreerCours = nullptr;
+  EXPECT_EQ(XiNombre(TableCours), avant + 1) << "only the course added here";
+
+  EnsembleCardinaux s;
+  EnsembleInitialiser(s);
+  EnsembleAjouter(simple, s);
+  EnsembleAjouter(avecSalle, s);
+  EnvironnementCours.RessourceEnAccesLimitePour = [salle](uint32_t r) { return r == salle; };
+  EXPECT_FALSE(DupliquerSelectionCours(s, S("[5..6]"))) << "one course refused";
+  EnvironnementCours = {};
+  ASSERT_EQ(s.Nombre, 1);
+  EXPECT_EQ(Lire(s.Valeurs[0]).DomaineSemaines, S("[5..6]"));
+  EXPECT_NE(s.Valeurs[0], simple);
   EnsembleLiberer(s);
 }
 
