@@ -13,6 +13,8 @@
 #include "data/base/Emplacements.h"
 #include "data/base/ModulesDonnees.h"
 #include "data/base/ToutesTables.h"
+#include "data/tables/TextesRessources.h"
+#include "foundation/Xi.h"
 
 namespace {
 
@@ -92,6 +94,60 @@ void ArreterFractionsCours() {
   RetirerUniteTable(kEmplacementFractions);
 }
 
+// What the resource texts and the course fractions ask of subjects and courses.
+bool MatiereVisibleCours(uint32_t matiere) {
+  if (TableMatieres == nullptr || matiere == 0) return false;
+  SauverPointeurs();
+  const bool visible = XiAllerA(TableMatieres, matiere) && TableMatieres->Visible != 0;
+  RestaurerPointeurs();
+  return visible;
+}
+
+// The subject's rank (from 1) in the subjects' first index; 0 when it is not there.
+int32_t RangMatiereCours(uint32_t matiere) {
+  if (TableMatieres == nullptr) return 0;
+  SauverPointeurs();
+  int32_t rang = 0, trouve = 0;
+  for (bool b = XiPremier(TableMatieres, kIndexMatiereLibelleCode); b && trouve == 0;
+       b = XiSuivant(TableMatieres, kIndexMatiereLibelleCode)) {
+    ++rang;
+    if (XiNumeroCourant(TableMatieres) == matiere) trouve = rang;
+  }
+  RestaurerPointeurs();
+  return trouve;
+}
+
+using VisiteCoursRessource =
+    std::function<void(uint32_t place, uint8_t etat, uint8_t genre, const TypeDomaineHebdomadaire& semaines)>;
+
+uint8_t VisiterCoursDuLien(void* p) {
+  (*static_cast<const VisiteCoursRessource*>(p))(TableCours->Place, TableCours->Etat, TableCours->Genre,
+                                                 TableRelationsCours->Semaines);
+  return 0;
+}
+
+// Every link of the resource, each with its course's place, state and kind.
+void ParcourirCoursDeLaRessource(uint32_t ressource, const VisiteCoursRessource& visite) {
+  if (TableRelationsCours == nullptr || TableCours == nullptr) return;
+  SauverPointeurCours();
+  SauverPointeurRelations();
+  ParcourirRelationsRessource(ressource, VisiterCoursDuLien, const_cast<VisiteCoursRessource*>(&visite), true, true,
+                              true, kDomaineComplet);
+  RestaurerPointeurRelations();
+  RestaurerPointeurCours();
+}
+
+void DemarrerTextesCours() {
+  ServicesFractions.MatiereVisible = MatiereVisibleCours;
+  ServicesTextes.RangMatiere = RangMatiereCours;
+  ServicesTextes.ParcourirCoursRessource = ParcourirCoursDeLaRessource;
+}
+void ArreterTextesCours() {
+  ServicesFractions.MatiereVisible = nullptr;
+  ServicesTextes.RangMatiere = nullptr;
+  ServicesTextes.ParcourirCoursRessource = nullptr;
+}
+
 }  // namespace
 
 std::span<const DescriptionModule> ModulesCours() {
@@ -104,6 +160,7 @@ std::span<const DescriptionModule> ModulesCours() {
       {"AccesLimitesCours", DemarrerAccesLimitesCours, ArreterAccesLimitesCours},
       {"FractionsCours", DemarrerFractionsCours, ArreterFractionsCours},
       {"ModificationsCours", InitialiserModuleModificationsCours, FinaliserModuleModificationsCours},
+      {"TextesCours", DemarrerTextesCours, ArreterTextesCours},
   };
   return modules;
 }

@@ -1,5 +1,6 @@
 #include "shell/ModulesShell.h"
 
+#include "controls/AffichagesDomaines.h"
 #include "data/base/ModulesDonnees.h"
 #include "network/ModulesReseau.h"
 #include "shell/ApplicationClient.h"
@@ -27,8 +28,11 @@ constexpr DescriptionModule kModules[] = {
 
 std::span<const DescriptionModule> ModulesShell() { return kModules; }
 
-// Courses, placement and controls have no unit table yet; theirs go between the data's and
-// the shell's when they have one.
-ChaineDemarrage DemarrageClient() { return ChaineDemarrage({DemarrageReseau(), DemarrageDonnees()}, ModulesShell()); }
+// Network, then data, courses, placement and controls (the controls' chain holds the three below
+// it), then the shell's own units; they end in the reverse order.
+ChaineDemarrage DemarrageClient() {
+  return ChaineDemarrage({DemarrageReseau(), DemarrageDonnees(), velcor::controls::DemarrageControles()},
+                         ModulesShell());
+}
 
 }  // namespace velcor::shell
