@@ -4,6 +4,7 @@
 #include "courses/Cours.h"
 #include "courses/Deplacements.h"
 #include "courses/EnvironnementCours.h"
+#include "courses/Extraction.h"
 #include "courses/FractionsCours.h"
 #include "courses/ModificationsCours.h"
 #include "courses/Matieres.h"
@@ -161,6 +162,7 @@ std::span<const DescriptionModule> ModulesCours() {
       {"FractionsCours", DemarrerFractionsCours, ArreterFractionsCours},
       {"ModificationsCours", InitialiserModuleModificationsCours, FinaliserModuleModificationsCours},
       {"TextesCours", DemarrerTextesCours, ArreterTextesCours},
+      {"Extraction", InitialiserModuleExtraction, FinaliserModuleExtraction},
   };
   return modules;
 }

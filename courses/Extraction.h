@@ -1,0 +1,115 @@
+#pragma once
+// The extraction: the user's working subset of courses and subjects, held as a flag in the records
+// themselves (`DansExtraction`), so that lists show it first through their indexes and the placement
+// treats only extracted courses. A whole course and its fractions always carry one value: putting a
+// fraction in or out moves its whole course and every sibling. A change of the extraction is made on
+// the in-memory records only (no command is sent) and marks the base modified.
+//
+// Marks: bits of the course's `Marques`, counted from 1 (mark N is bit N-1): marks 1 to 4 are the
+// four named extractions the user stores and recalls, mark 5 the moved flag the placing keeps.
+// Recalling mark 0 means every course.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// Modes of the extraction windows and commands.
+inline constexpr uint8_t kModeExtraire = 0;   // the matching records replace the extraction
+inline constexpr uint8_t kModeAjouter = 1;    // they join it
+inline constexpr uint8_t kModeEnlever = 2;    // they leave it
+inline constexpr uint8_t kMarqueCoursDepositionnes = 5;
+
+// Shared with the extraction windows: the mode and the limit to already extracted records (in mode 0
+// only the records already in the extraction are reconsidered).
+extern uint8_t ModeExtraction;
+extern bool LimiterAuxExtraits;
+// Which extraction window is open (0: none; 3: the subject extraction window).
+extern uint8_t ContexteFenetreExtraction;
+
+// What the extraction needs of the windows above; each optional (nothing shown without it; a
+// confirmation without its hook is granted).
+struct ExtractionHooks {
+  // The wait window with the text of the key, and its end.
+  std::function<void(const char* cle)> MontrerPatience;
+  std::function<void()> CacherPatience;
+  // A confirmation with {Yes, Cancel}: true for Yes.
+  std::function<bool(const std::string& texte)> Confirmer;
+  // An information with {OK}.
+  std::function<void(const std::string& texte)> Informer;
+  // The selection of courses becomes these courses (record numbers).
+  std::function<void(const std::vector<uint32_t>& cours)> SelectionnerCours;
+  // The selection of courses is rebuilt and the course list refreshed after a change.
+  std::function<void()> RafraichirCours;
+};
+extern ExtractionHooks Extraction;
+
+// The selected sites of the extraction windows: site record numbers kept sorted, and a Boolean.
+class TSitesExtraction {
+ public:
+  void Vider() { sites_.clear(); }
+  bool Ajouter(uint32_t site);
+  bool Retirer(uint32_t site);
+  bool Contient(uint32_t site) const;
+  int32_t Nombre() const { return static_cast<int32_t>(sites_.size()); }
+  const std::vector<uint32_t>& Sites() const { return sites_; }
+  void DefinirDrapeau(bool valeur) { drapeau_ = valeur; }
+  bool Drapeau() const { return drapeau_; }
+
+ private:
+  std::vector<uint32_t> sites_;
+  bool drapeau_ = false;
+};
+
+// ---- One course -----------------------------------------------------------------------------------
+
+// Nothing when the current course already has the value and `forcer` is false. Otherwise a fraction
+// moves to its whole course, which takes the value with every fraction; the base is marked modified.
+// The course table ends where it started.
+void ModifierExtractionCoursCourant(bool valeur, bool forcer);
+// For a fraction that has just arrived or changed: its whole course and every fraction get
+// (whole course visible and extracted).
+void PropagerExtractionFractionCourante();
+
+// ---- Commands on courses (record numbers unless said) ---------------------------------------------
+
+// Every course leaves, then each listed course (by id) that still exists enters.
+void DefinirExtractionCours(const std::vector<int32_t>& idents);
+// "Tout extraire".
+void ExtraireTousLesCours();
+// "Extraire la sélection".
+void ExtraireSelectionCours(const std::vector<uint32_t>& selection);
+// "Ajouter la sélection" and "Extraire les ressources présentes" on courses.
+void AjouterSelectionCours(const std::vector<uint32_t>& selection);
+
+// "Enlever la sélection": a selected course that is not a fraction leaves; a selected fraction is
+// treated only when every sibling is selected too (its whole course then leaves with all of them),
+// since a fraction cannot leave alone. Answers the courses not treated, in selection order.
+struct ResultatEnlevement {
+  int32_t Traites = 0;
+  std::vector<uint32_t> NonTraites;
+};
+ResultatEnlevement EnleverCoursDeLExtraction(const std::vector<uint32_t>& selection);
+// The message of the courses not treated: "<n> " and the one/several text, or the text of none
+// treated when nothing was; empty when every course was treated.
+std::string TexteCoursNonTraites(const ResultatEnlevement& resultat);
+// The command: removes, shows the message as an information and makes the untreated courses the
+// selection.
+ResultatEnlevement EnleverSelectionCours(const std::vector<uint32_t>& selection);
+
+// ---- Named extractions ----------------------------------------------------------------------------
+
+// The confirmation of "Nommer l'extraction", family n.
+std::string TexteConfirmationNommerExtraction(uint8_t n);
+// After confirmation: every course gets mark n when it is visible, in the period and extracted, and
+// loses it otherwise. False when not confirmed or n is not 1 to 4.
+bool NommerExtraction(uint8_t n);
+// Every course leaves, then every course with mark n enters (n = 0: every course); marks 1 to 5.
+void ChoisirExtraction(uint8_t n);
+
+// "Extraire les cours sans ressource": every course leaves, then each course other than a whole
+// course with no present non-group link over its placed weeks enters.
+void ExtraireCoursSansRessource();
+
+void InitialiserModuleExtraction();
+void FinaliserModuleExtraction();
