@@ -222,10 +222,36 @@ bool EnvoyerDefautsCours() {
   return EnvoyerCommandeServeur(0x80190000, 0, 0, nullptr, false, nullptr, 0) != 0;
 }
 
+namespace {
+
+// The fraction unit's links of a whole course, by its index (whole course, fraction): one seek
+// instead of a walk of the whole table.
+template <typename Action>
+void ParcourirLiensDuCoursEntier(uint32_t coursEntier, Action action) {
+  if (TableFractionsCours == nullptr || coursEntier == 0) return;
+  XiSauverPosition(TableFractionsCours);
+  std::memset(TableFractionsCours, 0, sizeof *TableFractionsCours);
+  TableFractionsCours->CoursEntier = coursEntier;
+  XiChercher(TableFractionsCours, kIndexFractionCoursEntier);
+  for (bool b = StatutXi == XiTrouve || StatutXi == XiTrouveDifferent;
+       b && TableFractionsCours->CoursEntier == coursEntier;
+       b = XiSuivant(TableFractionsCours, kIndexFractionCoursEntier))
+    action(TableFractionsCours->Fraction);
+  XiRestaurerPosition(TableFractionsCours);
+}
+
+}  // namespace
+
 std::vector<uint32_t> FractionsDuCours(uint32_t coursEntier) {
   if (FractionsCours.Fractions) return FractionsCours.Fractions(coursEntier);
   std::vector<uint32_t> fractions;
   if (!ExisteCours()) return fractions;
+  if (UniteTableInstallee(kEmplacementFractions)) {
+    ParcourirLiensDuCoursEntier(coursEntier, [&](uint32_t f) {
+      if (ReferenceExiste(kEmplacementCours, f)) fractions.push_back(f);
+    });
+    return fractions;
+  }
   const int32_t ident = IdentReference(kEmplacementCours, coursEntier);
   if (ident == 0) return fractions;
   std::vector<int32_t> idents;
@@ -238,8 +264,26 @@ std::vector<uint32_t> FractionsDuCours(uint32_t coursEntier) {
   return fractions;
 }
 
+namespace {
+
+// The whole course of a fraction by the fraction unit's index on the fraction (0 when none).
+uint32_t CoursEntierParIndex(uint32_t fraction) {
+  if (TableFractionsCours == nullptr || fraction == 0) return 0;
+  XiSauverPosition(TableFractionsCours);
+  std::memset(TableFractionsCours, 0, sizeof *TableFractionsCours);
+  TableFractionsCours->Fraction = fraction;
+  XiChercher(TableFractionsCours, kIndexFractionFraction);
+  const uint32_t entier = StatutXi == XiTrouve ? TableFractionsCours->CoursEntier : 0;
+  XiRestaurerPosition(TableFractionsCours);
+  return ReferenceExiste(kEmplacementCours, entier) ? entier : 0;
+}
+
+}  // namespace
+
 uint32_t CoursEntierDeIdent(int32_t identFraction) {
   if (FractionsCours.CoursEntier) return FractionsCours.CoursEntier(identFraction);
+  if (UniteTableInstallee(kEmplacementFractions))
+    return identFraction == 0 ? 0 : CoursEntierParIndex(NumeroReference(kEmplacementCours, identFraction));
   int32_t entier = 0;
   ParcourirFractionsStockees([&](int32_t e, int32_t fraction) {
     if (fraction != identFraction) return true;
@@ -250,6 +294,8 @@ uint32_t CoursEntierDeIdent(int32_t identFraction) {
 }
 
 uint32_t CoursEntierDe(uint32_t fraction) {
+  if (!FractionsCours.CoursEntier && UniteTableInstallee(kEmplacementFractions))
+    return ReferenceExiste(kEmplacementCours, fraction) ? CoursEntierParIndex(fraction) : 0;
   const int32_t ident = IdentReference(kEmplacementCours, fraction);
   return ident == 0 ? 0 : CoursEntierDeIdent(ident);
 }

@@ -11,6 +11,7 @@
 #include "courses/MemosCours.h"
 #include "courses/RelationsCours.h"
 #include "courses/SitesCours.h"
+#include "courses/VerificationBase.h"
 #include "data/base/Emplacements.h"
 #include "data/base/ModulesDonnees.h"
 #include "data/base/ToutesTables.h"
@@ -163,6 +164,7 @@ std::span<const DescriptionModule> ModulesCours() {
       {"ModificationsCours", InitialiserModuleModificationsCours, FinaliserModuleModificationsCours},
       {"TextesCours", DemarrerTextesCours, ArreterTextesCours},
       {"Extraction", InitialiserModuleExtraction, FinaliserModuleExtraction},
+      {"VerificationBase", InitialiserModuleVerificationBase, FinaliserModuleVerificationBase},
   };
   return modules;
 }

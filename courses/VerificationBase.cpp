@@ -19,7 +19,22 @@
 #include "data/base/KvStream.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/base/NetXi.h"
+#include "data/base/VerificateurNetXi.h"
+#include "data/tables/AccesLimitesRessources.h"
+#include "data/tables/ApportsMatieres.h"
+#include "data/tables/CommandesRessources.h"
+#include "data/tables/Familles.h"
+#include "data/tables/Indisponibilites.h"
+#include "data/tables/LiensParties.h"
+#include "data/tables/Partitions.h"
+#include "data/tables/RelationsApportsPeriodes.h"
+#include "data/tables/RelationsCursusModules.h"
+#include "data/tables/RelationsFamilles.h"
+#include "data/tables/RelationsMatieres.h"
+#include "data/tables/RelationsRessources.h"
+#include "data/tables/RenvoisTables.h"
 #include "data/tables/Ressources.h"
+#include "data/tables/ServicesRessources.h"
 #include "foundation/NetBases.h"
 #include "foundation/Xi.h"
 #include "platform/core/CalendrierFrancais.h"
@@ -275,6 +290,57 @@ void ReglesCoursEntierVB(uint32_t entier) {
 
 // ---- Links of a course ----
 
+void ReecrireLienVB(const DomaineVB& semaines) {
+  TableRelationsCours->Semaines = semaines;
+  if (XiModifier(TableRelationsCours))
+    NotifierModificationTable(kOperationModification, NumeroTableRelationsCours(), TableRelationsCours->Identifiant);
+}
+
+// The links of a course grouped by resource, each resource's links in index order (its ranks).
+std::map<uint32_t, std::vector<uint32_t>> LiensParRessourceVB(uint32_t cours) {
+  std::map<uint32_t, std::vector<uint32_t>> m;
+  for (uint32_t l : LiensDuCoursVB(cours))
+    if (XiAllerA(TableRelationsCours, l)) m[TableRelationsCours->Ressource].push_back(l);
+  return m;
+}
+
+// Each link of a whole course against the union of its fractions' links of the same resource and
+// rank: with `signaler` a difference is anomaly 28 (set in repair mode); without, the whole course's
+// presences are brought to those unions, a resource that only fractions have getting its link.
+void UnionsLiensFractionsVB(uint32_t entier, bool signaler) {
+  std::map<uint32_t, std::vector<DomaineVB>> unions;
+  for (uint32_t f : FractionsDuCours(entier))
+    for (const auto& [ressource, liens] : LiensParRessourceVB(f)) {
+      std::vector<DomaineVB>& u = unions[ressource];
+      if (u.size() < liens.size()) u.resize(liens.size());
+      for (size_t k = 0; k < liens.size(); ++k)
+        if (XiAllerA(TableRelationsCours, liens[k])) u[k] |= TableRelationsCours->Semaines;
+    }
+  std::map<uint32_t, std::vector<uint32_t>> propres = LiensParRessourceVB(entier);
+  for (const auto& [ressource, u] : unions) {
+    const std::vector<uint32_t>& liens = propres[ressource];
+    for (size_t k = 0; k < u.size(); ++k) {
+      if (u[k].EstVide()) continue;
+      if (k >= liens.size()) {
+        if (!signaler) AjouterRessourceAuCours(entier, ressource, u[k]);
+        continue;
+      }
+      if (!XiAllerA(TableRelationsCours, liens[k]) || TableRelationsCours->Semaines == u[k]) continue;
+      if (signaler) {
+        XiAllerA(TableCours, entier);
+        SignalerAnomalie(kAnomalieRelationCours, kCibleCours, 1);
+        if (!V.Reparer) {
+          if (ArretVB()) return;
+          continue;
+        }
+        XiAllerA(TableRelationsCours, liens[k]);
+      }
+      ReecrireLienVB(u[k]);
+      if (signaler && ArretVB()) return;
+    }
+  }
+}
+
 void VerifierLiensVB(uint32_t cours) {
   std::vector<uint32_t> liens = LiensDuCoursVB(cours);
   if (liens.empty()) return;
@@ -309,8 +375,22 @@ void VerifierLiensVB(uint32_t cours) {
     }
     i = j;
   }
+  if (ArretVB() || !XiAllerA(TableCours, cours)) return;
+  // The grouping of a course, or the links of a whole course against its fractions'.
+  if (TableCours->Genre == kGenreCoursEntier) {
+    UnionsLiensFractionsVB(cours, true);
+    return;
+  }
+  if (Verification.AjusterRegroupementDuCours && Verification.AjusterRegroupementDuCours(false)) {
+    SignalerAnomalie(kAnomalieRelationCours, kCibleCours, 1);
+    if (V.Reparer) {
+      Verification.AjusterRegroupementDuCours(true);
+      const uint32_t entier = TableCours->Genre == kGenreFraction ? CoursEntierDe(cours) : 0;
+      if (entier != 0) UnionsLiensFractionsVB(entier, false);
+    }
+    if (ArretVB() || !XiAllerA(TableCours, cours)) return;
+  }
   // Weeks of each link against the course's.
-  if (!XiAllerA(TableCours, cours) || TableCours->Genre == kGenreCoursEntier) return;
   const bool fraction = TableCours->Genre == kGenreFraction;
   const bool mobile = TableCours->Mobile != 0;
   DomaineVB semainesCours = mobile ? TableCours->DomaineSemaines : TableCours->SemainesPlacees;
@@ -323,6 +403,16 @@ void VerifierLiensVB(uint32_t cours) {
   }
   const DomaineVB placees = TableCours->SemainesPlacees;
   const uint8_t n = fraction ? kAnomalieDomaineRelationFils : kAnomalieDomaineRelation;
+  bool change = false;
+  struct RecalculEntier {
+    uint32_t Cours;
+    const bool& Change;
+    ~RecalculEntier() {
+      if (!Change) return;
+      const uint32_t entier = CoursEntierDe(Cours);
+      if (entier != 0) UnionsLiensFractionsVB(entier, false);
+    }
+  } recalcul{fraction ? cours : 0, change};
   for (uint32_t l : LiensDuCoursVB(cours)) {
     if (!XiAllerA(TableRelationsCours, l)) continue;
     const DomaineVB s = TableRelationsCours->Semaines;
@@ -332,6 +422,7 @@ void VerifierLiensVB(uint32_t cours) {
     XiAllerA(TableCours, cours);
     SignalerAnomalie(n, kCibleCours, 1);
     if (V.Reparer) {
+      change = true;
       XiAllerA(TableRelationsCours, l);
       const DomaineVB reste = s & semainesCours;
       if (reste.EstVide() || manquePlacees) {
@@ -559,13 +650,363 @@ void EtapeLiensVB() {
 
 void SignalerRessourceVB(uint8_t n) { SignalerAnomalie(n, kCibleRessource, 0); }
 
+// The record numbers of a table in index 0 order, listed before a walk that may delete.
+std::vector<uint32_t> NumerosVB(void* table) {
+  std::vector<uint32_t> v;
+  if (table == nullptr) return v;
+  for (bool b = XiPremier(table, 0); b; b = XiSuivant(table, 0)) v.push_back(XiNumeroCourant(table));
+  return v;
+}
+
+// Families: kinds beyond the known ones, memberships of the wrong element kind or of a missing
+// subject, a second membership of an element in one family. Mended in every mode, not reported.
+void EtapeFamillesVB() {
+  if (TableFamilles == nullptr) return;
+  for (uint32_t f : NumerosVB(TableFamilles))
+    if (XiAllerA(TableFamilles, f) && TableFamilles->Genre >= kNombreGenresFamille) SupprimerFamilleDe(f);
+  if (TableRelationsFamilles == nullptr) return;
+  std::vector<uint32_t> relations;
+  for (bool b = XiPremier(TableRelationsFamilles, kIndexRelationFamilleElement); b;
+       b = XiSuivant(TableRelationsFamilles, kIndexRelationFamilleElement))
+    relations.push_back(XiNumeroCourant(TableRelationsFamilles));
+  uint32_t element = 0, famille = 0;
+  bool premiere = true;
+  for (uint32_t r : relations) {
+    if (!XiAllerA(TableRelationsFamilles, r)) continue;
+    const TypeRelationFamille m = *TableRelationsFamilles;
+    bool supprimer = !premiere && m.Element == element && m.Famille == famille;
+    premiere = false;
+    element = m.Element;
+    famille = m.Famille;
+    if (!supprimer && XiAllerA(TableFamilles, m.Famille)) {
+      const uint8_t genre = TableFamilles->Genre;
+      if (genre == kFamilleMatieres) {
+        supprimer = !NumeroExiste(kEmplacementMatieres, m.Element);
+      } else if (EmplacementElementsFamille(genre) == kEmplacementRessources) {
+        const int32_t g = GenreDeLaRessource(m.Element);
+        supprimer = (g == kGenreEnseignant && genre != kFamilleEnseignants) ||
+                    (g == kGenreClasse && genre != kFamilleClasses) || (g == kGenreSalle && genre != kFamilleSalles);
+      }
+    }
+    if (supprimer) SupprimerRelationFamilleDeNumero(r);
+  }
+}
+
+// Unavailabilities of resources and courses: intervals brought inside the week, weeks into 1..52.
+// Mended in every mode, not reported.
+void EtapeIndisponibilitesVB() {
+  const uint32_t aucune = AucunePlaceVB();
+  if (aucune == 0) return;
+  const uint32_t derniere = aucune - 1;
+  const std::pair<TypeIndisponibilite*, int32_t> tables[] = {
+      {TableIndisponibilitesRessources, kEmplacementIndisponibilitesRessources},
+      {TableIndisponibilitesCours, kEmplacementIndisponibilitesCours}};
+  for (const auto& [table, emplacement] : tables) {
+    for (uint32_t i : NumerosVB(table)) {
+      if (!XiAllerA(table, i)) continue;
+      TypeIndisponibilite& d = *table;
+      const TypeIndisponibilite avant = d;
+      if (d.Dernier > derniere) d.Dernier = derniere;
+      if (d.Premier > d.Dernier) d.Premier = d.Dernier;
+      d.Semaines &= kDomaineComplet;
+      if (d.Premier == avant.Premier && d.Dernier == avant.Dernier && d.Semaines == avant.Semaines) continue;
+      if (XiModifier(table)) NotifierModificationTable(kOperationModification, NumerosTables[emplacement], d.Ident);
+    }
+  }
+}
+
+// A group without components and without courses.
+bool GroupeVideVB(uint32_t r) {
+  if (TableRessources->Genre != kGenreGroupe) return false;
+  if (TableRelationsRessources != nullptr && NombreComposantesDuGroupe(r) > 0) return false;
+  if (TableRelationsCours == nullptr) return true;
+  SauverPointeurRelations();
+  std::memset(TableRelationsCours, 0, sizeof *TableRelationsCours);
+  TableRelationsCours->Ressource = r;
+  XiChercher(TableRelationsCours, kIndexRelationRessourceCours);
+  const bool cours = (StatutXi == XiTrouve || StatutXi == XiTrouveDifferent) && TableRelationsCours->Ressource == r;
+  RestaurerPointeurRelations();
+  XiAllerA(TableRessources, r);
+  return !cours;
+}
+
+// ---- Overlaps ----
+
+// What a resource's links take: the course, the link, the slots [Debut, Fin) and the weeks both the
+// link and the placed course hold. Built once per resource and verification, dropped when a repair
+// changes links.
+struct OccupationVB {
+  uint32_t Cours, Lien, Debut, Fin;
+  DomaineVB Semaines;
+};
+using OccupationsVB = std::map<uint32_t, std::vector<OccupationVB>>;
+
+const std::vector<OccupationVB>& OccupationsRessourceVB(uint32_t ressource, OccupationsVB& cache) {
+  const auto it = cache.find(ressource);
+  if (it != cache.end()) return it->second;
+  std::vector<OccupationVB>& v = cache[ressource];
+  const uint32_t aucune = AucunePlaceVB();
+  SauverPointeurRelations();
+  SauverPointeurCours();
+  std::memset(TableRelationsCours, 0, sizeof *TableRelationsCours);
+  TableRelationsCours->Ressource = ressource;
+  XiChercher(TableRelationsCours, kIndexRelationRessourceCours);
+  for (bool b = StatutXi == XiTrouve || StatutXi == XiTrouveDifferent;
+       b && TableRelationsCours->Ressource == ressource; b = XiSuivant(TableRelationsCours, kIndexRelationRessourceCours)) {
+    const TypeRelationCours l = *TableRelationsCours;
+    if (!XiAllerA(TableCours, l.Cours) || TableCours->Genre == kGenreCoursEntier || !EtatPlace(TableCours->Etat) ||
+        TableCours->Place == aucune)
+      continue;
+    v.push_back({l.Cours, XiNumeroCourant(TableRelationsCours), TableCours->Place, TableCours->Place + TableCours->Duree,
+                 l.Semaines & TableCours->SemainesPlacees});
+  }
+  RestaurerPointeurCours();
+  RestaurerPointeurRelations();
+  return v;
+}
+
+// The resources whose other courses a link of a class or part must not meet: the class and the parts
+// hanging from it; the part and the parts joined to it by part links.
+std::vector<uint32_t> RessourcesSousLienVB(uint32_t ressource, int32_t genre) {
+  std::vector<uint32_t> v{ressource};
+  if (genre == kGenreClasse && TableRelationsRessources != nullptr) {
+    SauverPositionRelationsRessources();
+    std::memset(TableRelationsRessources, 0, sizeof *TableRelationsRessources);
+    TableRelationsRessources->GenrePremiere = kGenreClasse;
+    TableRelationsRessources->Premiere = ressource;
+    XiChercher(TableRelationsRessources, kIndexRelationDescendante);
+    for (bool b = StatutXi == XiTrouve || StatutXi == XiTrouveDifferent;
+         b && TableRelationsRessources->Premiere == ressource && TableRelationsRessources->GenrePremiere == kGenreClasse;
+         b = XiSuivant(TableRelationsRessources, kIndexRelationDescendante))
+      if (TableRelationsRessources->Seconde != ressource) v.push_back(TableRelationsRessources->Seconde);
+    RestaurerPositionRelationsRessources();
+  } else if ((genre == kGenreTD || genre == kGenreOption) && TableLiensParties != nullptr) {
+    SauverPositionLiensParties();
+    std::memset(TableLiensParties, 0, sizeof *TableLiensParties);
+    TableLiensParties->Premiere = ressource;
+    XiChercher(TableLiensParties, kIndexLienPremierSecond);
+    for (bool b = StatutXi == XiTrouve || StatutXi == XiTrouveDifferent;
+         b && TableLiensParties->Premiere == ressource; b = XiSuivant(TableLiensParties, kIndexLienPremierSecond))
+      if (TableLiensParties->Seconde != ressource) v.push_back(TableLiensParties->Seconde);
+    RestaurerPositionLiensParties();
+  }
+  return v;
+}
+
+// The overlap check of one course that is not a whole course: its classes' and parts' links against
+// what the resources under them take at the same time elsewhere (anomaly 18, the weeks taken off the
+// link in repair mode), then each resource other than a group asked whether it is free for the
+// placed course (a course not free is unplaced in repair mode). Answers whether something was found.
+bool SuperpositionsCoursVB(uint32_t cours, OccupationsVB& occupations) {
+  if (!XiAllerA(TableCours, cours) || TableCours->Genre == kGenreCoursEntier) return false;
+  const uint32_t aucune = AucunePlaceVB();
+  const uint32_t parJour = static_cast<uint32_t>(std::max(1, Geometrie.CreneauxParJour));
+  const bool place = EtatPlace(TableCours->Etat) && TableCours->Place != aucune;
+  const uint32_t debut = TableCours->Place, fin = TableCours->Place + TableCours->Duree;
+  const DomaineVB placees = TableCours->SemainesPlacees;
+  bool trouve = false;
+  if (place) {
+    for (uint32_t l : LiensDuCoursVB(cours)) {
+      if (!XiAllerA(TableRelationsCours, l)) continue;
+      const uint32_t ressource = TableRelationsCours->Ressource;
+      const int32_t genre = GenreDeLaRessource(ressource);
+      if (genre != kGenreClasse && genre != kGenreTD && genre != kGenreOption) continue;
+      DomaineVB chevauchees;
+      for (uint32_t y : RessourcesSousLienVB(ressource, genre))
+        for (const OccupationVB& o : OccupationsRessourceVB(y, occupations))
+          if (o.Cours != cours && o.Debut / parJour == debut / parJour && o.Debut < fin && debut < o.Fin)
+            chevauchees |= o.Semaines;
+      if (!XiAllerA(TableRelationsCours, l)) continue;
+      chevauchees &= TableRelationsCours->Semaines & placees;
+      if (chevauchees.EstVide()) continue;
+      trouve = true;
+      XiAllerA(TableCours, cours);
+      SignalerAnomalie(kAnomalieSuperposition, kCibleCours, 1);
+      if (V.Reparer && XiAllerA(TableRelationsCours, l)) {
+        ReecrireLienVB(TableRelationsCours->Semaines - chevauchees);
+        occupations.clear();
+      }
+      if (ArretVB()) return true;
+    }
+  }
+  // Each resource other than a group, asked whether it is free for the course.
+  if (!place || !Verification.SemainesEnConflit || !XiAllerA(TableCours, cours)) return trouve;
+  bool enConflit = false;
+  for (uint32_t l : LiensDuCoursVB(cours)) {
+    if (!XiAllerA(TableRelationsCours, l)) continue;
+    const uint32_t ressource = TableRelationsCours->Ressource;
+    const DomaineVB semaines = TableRelationsCours->Semaines;
+    if (GenreDeLaRessource(ressource) == kGenreGroupe) continue;
+    XiAllerA(TableCours, cours);
+    if ((Verification.SemainesEnConflit(ressource, placees) & semaines).EstVide()) continue;
+    enConflit = true;
+    break;
+  }
+  if (!enConflit || !XiAllerA(TableCours, cours)) return trouve;
+  SignalerAnomalie(kAnomalieSuperposition, kCibleCours, 1);
+  if (V.Reparer) {
+    if (Verification.DeplacerCoursCourant) {
+      Verification.DeplacerCoursCourant();
+    } else {
+      TableCours->Etat = kEtatEchec;
+      TableCours->CauseEchec = 0;
+      TableCours->Place = aucune;
+      ReecrireCoursVB();
+    }
+    occupations.clear();
+    if (ensembleCoursVB != nullptr) {
+      const uint32_t entier = CoursEntierDe(cours);
+      EnsembleAjouter(entier != 0 ? entier : cours, *ensembleCoursVB);
+    }
+  }
+  return true;
+}
+
+// Whether a resource relation joins two kinds that may be joined.
+bool PaireAutoriseeVB(const TypeRelationRessources& r) {
+  const uint8_t a = r.GenrePremiere, b = r.GenreSeconde;
+  const bool partieB = b == kGenreTD || b == kGenreOption;
+  switch (a) {
+    case kGenreEnseignant:
+      return r.Premiere == r.Seconde;
+    case kGenreGroupe:
+      return r.Premiere == r.Seconde || b == kGenreClasse || partieB;
+    case kGenreClasse:
+      return r.Premiere == r.Seconde || partieB;
+    case kGenreTD:
+    case kGenreOption:
+      return partieB;
+    case kGenreSalle:
+      return b == kGenreSalle;
+    default:
+      return true;
+  }
+}
+
+void EtapeRelationsRessourcesVB() {
+  if (TableRelationsRessources == nullptr) return;
+  for (uint32_t n : NumerosVB(TableRelationsRessources)) {
+    if (!XiAllerA(TableRelationsRessources, n) || PaireAutoriseeVB(*TableRelationsRessources)) continue;
+    XiAllerA(TableRessources, TableRelationsRessources->Premiere);
+    SignalerAnomalie(kAnomalieRelationRessource, kCibleRessource, 0);
+    if (V.Reparer && XiAllerA(TableRelationsRessources, n)) SupprimerRelationRessources();
+    if (ArretVB()) return;
+  }
+}
+
+// The classes a part hangs from by a resource relation.
+std::vector<uint32_t> RelationsClassesVB(uint32_t partie, uint8_t genre) {
+  std::vector<uint32_t> v;
+  SauverPositionRelationsRessources();
+  std::memset(TableRelationsRessources, 0, sizeof *TableRelationsRessources);
+  TableRelationsRessources->GenreSeconde = genre;
+  TableRelationsRessources->Seconde = partie;
+  TableRelationsRessources->GenrePremiere = kGenreClasse;
+  XiChercher(TableRelationsRessources, kIndexRelationMontante);
+  for (bool b = StatutXi == XiTrouve || StatutXi == XiTrouveDifferent;
+       b && TableRelationsRessources->Seconde == partie && TableRelationsRessources->GenreSeconde == genre &&
+       TableRelationsRessources->GenrePremiere == kGenreClasse;
+       b = XiSuivant(TableRelationsRessources, kIndexRelationMontante))
+    v.push_back(XiNumeroCourant(TableRelationsRessources));
+  RestaurerPositionRelationsRessources();
+  return v;
+}
+
+const std::string& NomRecuperationVB() {
+  static const std::string nom = "##R\xE9\x63up\xE9ration\xA7\xA7";
+  return nom;
+}
+
+// Anomaly 22 on the current resource: a named resource without its relation to itself; a named part
+// not hanging from its partition's class alone (a part whose class is gone hangs from the recovery
+// class, made when missing).
+void RelationsRessourceVB(uint32_t r) {
+  if (TableRelationsRessources == nullptr || NomRessourceCourante().empty()) return;
+  if (!ChercherRelationPropre(r)) {
+    XiAllerA(TableRessources, r);
+    SignalerRessourceVB(kAnomalieRelationRessource);
+    if (V.Reparer) CreerRelationRessources(r, r);
+    if (ArretVB() || !XiAllerA(TableRessources, r)) return;
+  }
+  const uint8_t genre = TableRessources->Genre;
+  if (genre != kGenreTD && genre != kGenreOption) return;
+  uint32_t classe = 0;
+  SauverPositionPartitions();
+  if (TablePartitions != nullptr && AllerAPartition(static_cast<int32_t>(TableRessources->NumeroPartition)) &&
+      RessourceExiste(TablePartitions->Classe))
+    classe = TablePartitions->Classe;
+  RestaurerPositionPartitions();
+  bool recuperation = false;
+  if (classe == 0) {
+    recuperation = true;
+    SauverPositionRessources();
+    if (ChercherRessourceCodeNom(kGenreClasse, "", NomRecuperationVB())) classe = XiNumeroCourant(TableRessources);
+    RestaurerPositionRessources();
+  }
+  bool trouvee = false;
+  for (uint32_t n : RelationsClassesVB(r, genre)) {
+    if (!XiAllerA(TableRelationsRessources, n)) continue;
+    if (classe != 0 && TableRelationsRessources->Premiere == classe) {
+      trouvee = true;
+      continue;
+    }
+    if (recuperation) continue;  // an orphan keeps what it hangs from; it only gains the recovery class
+    XiAllerA(TableRessources, r);
+    SignalerRessourceVB(kAnomalieRelationRessource);
+    if (V.Reparer && XiAllerA(TableRelationsRessources, n)) SupprimerRelationRessources();
+    if (ArretVB()) return;
+  }
+  if (trouvee) return;
+  XiAllerA(TableRessources, r);
+  SignalerRessourceVB(kAnomalieRelationRessource);
+  if (!V.Reparer) return;
+  if (classe == 0) {
+    SauverPositionRessources();
+    if (CreerRessource(kGenreClasse, "", NomRecuperationVB(), "", 0, false)) classe = XiNumeroCourant(TableRessources);
+    RestaurerPositionRessources();
+  }
+  if (classe != 0) CreerRelationRessources(classe, r);
+}
+
+// Anomaly 15 on a room: limited access without an owner, and each of its limited-access entries.
+void AccesLimitesSalleVB(uint32_t r) {
+  if (TableRessources->Genre != kGenreSalle ||
+      !LireChaineCourte(TableRessources->Proprietaire, kLongueurProprietaire).empty())
+    return;
+  if (TableRessources->Salle.Protection != 0) {
+    SignalerRessourceVB(kAnomalieProtection);
+    if (V.Reparer) {
+      TableRessources->Salle.Protection = 0;
+      ReecrireRessourceVB();
+    }
+    if (ArretVB()) return;
+  }
+  if (TableAccesLimitesRessources == nullptr) return;
+  std::vector<uint32_t> entrees;
+  SauverPositionAccesLimitesRessources();
+  std::memset(TableAccesLimitesRessources, 0, sizeof *TableAccesLimitesRessources);
+  TableAccesLimitesRessources->GenreRessource = kGenreSalle;
+  TableAccesLimitesRessources->Ressource = r;
+  XiChercher(TableAccesLimitesRessources, kIndexAccesRessource);
+  for (bool b = StatutXi == XiTrouve || StatutXi == XiTrouveDifferent;
+       b && TableAccesLimitesRessources->Ressource == r && TableAccesLimitesRessources->GenreRessource == kGenreSalle;
+       b = XiSuivant(TableAccesLimitesRessources, kIndexAccesRessource))
+    entrees.push_back(XiNumeroCourant(TableAccesLimitesRessources));
+  RestaurerPositionAccesLimitesRessources();
+  for (uint32_t e : entrees) {
+    XiAllerA(TableRessources, r);
+    SignalerRessourceVB(kAnomalieProtection);
+    if (V.Reparer && XiAllerA(TableAccesLimitesRessources, e)) SupprimerAccesRessource();
+    if (ArretVB()) return;
+  }
+}
+
 void EtapeRessourcesVB() {
   if (TableRessources == nullptr) return;
   std::vector<uint32_t> numeros;
   for (bool b = XiPremier(TableRessources, 0); b; b = XiSuivant(TableRessources, 0))
     numeros.push_back(XiNumeroCourant(TableRessources));
   bool reservee[6] = {};
-  const std::string recuperation = "##R\xE9\x63up\xE9ration\xA7\xA7";
   for (uint32_t r : numeros) {
     if (!XiAllerA(TableRessources, r)) continue;
     // 32: a kind beyond the rooms.
@@ -587,6 +1028,11 @@ void EtapeRessourcesVB() {
       } else {
         SignalerRessourceVB(kAnomalieNomVide);
         if (V.Reparer) {
+          if (!code.empty() && GroupeVideVB(r)) {
+            SupprimerRessourceDe(r);
+            if (ArretVB()) return;
+            continue;
+          }
           if (code.empty()) {
             NotifierModificationTable(kOperationSuppression, NumeroTableRessources(), TableRessources->Numero);
             XiSupprimer(TableRessources);
@@ -596,7 +1042,7 @@ void EtapeRessourcesVB() {
           EcrireChaineCourte(TableRessources->Nom, kLongueurNom, code.substr(0, kLongueurNom));
           if (!ReecrireRessourceVB()) {
             XiAllerA(TableRessources, r);
-            EcrireChaineCourte(TableRessources->Nom, kLongueurNom, recuperation);
+            EcrireChaineCourte(TableRessources->Nom, kLongueurNom, NomRecuperationVB());
             ReecrireRessourceVB();
           }
         }
@@ -615,6 +1061,13 @@ void EtapeRessourcesVB() {
       }
       if (ArretVB()) return;
     }
+    // 31: a class without its partition of empty name.
+    if (g == kGenreClasse && !(NomRessourceCourante().empty() && CodeRessourceCourante().empty()) &&
+        TablePartitions != nullptr && PartitionOptionsDeClasse(r) == 0) {
+      SignalerRessourceVB(kAnomalieClasseSansPartition);
+      if (V.Reparer) CreerPartition("", r);
+      if (ArretVB() || !XiAllerA(TableRessources, r)) return;
+    }
     // 27: a first name on a resource other than a teacher.
     if (g != kGenreEnseignant && !PrenomRessourceCourante().empty()) {
       SignalerRessourceVB(kAnomaliePrenom);
@@ -629,13 +1082,86 @@ void EtapeRessourcesVB() {
       }
       if (ArretVB()) return;
     }
+    // 15: a room in limited access without an owner; 22: the resource's own relations.
+    if (!XiAllerA(TableRessources, r)) continue;
+    AccesLimitesSalleVB(r);
+    if (ArretVB()) return;
+    if (!XiAllerA(TableRessources, r)) continue;
+    RelationsRessourceVB(r);
+    if (ArretVB()) return;
+  }
+}
+
+
+// Part links joining neither a class and its own part nor two resources that may be linked.
+void EtapeLiensPartiesVB() {
+  if (TableLiensParties == nullptr) return;
+  for (uint32_t n : NumerosVB(TableLiensParties)) {
+    if (!XiAllerA(TableLiensParties, n)) continue;
+    const uint32_t a = TableLiensParties->Premiere, b = TableLiensParties->Seconde;
+    const int32_t ga = GenreDeLaRessource(a), gb = GenreDeLaRessource(b);
+    const bool classeEtPartie = (ga == kGenreClasse && RessourceDeRattachementDe(b) == a) ||
+                                (gb == kGenreClasse && RessourceDeRattachementDe(a) == b);
+    if (classeEtPartie || VerifierLienParties(a, b) == 0) continue;
+    XiAllerA(TableRessources, a);
+    SignalerAnomalie(kAnomalieLienParties, kCibleRessource, 0);
+    if (V.Reparer) SupprimerLienParties(a, b, true);
+    if (ArretVB()) return;
+  }
+}
+
+// Subject relations naming a missing subject. Mended in every mode, not reported.
+void EtapeRelationsMatieresVB() {
+  if (TableRelationsMatieres == nullptr) return;
+  for (uint32_t n : NumerosVB(TableRelationsMatieres)) {
+    if (!XiAllerA(TableRelationsMatieres, n)) continue;
+    if (!NumeroExiste(kEmplacementMatieres, TableRelationsMatieres->Premiere) ||
+        !NumeroExiste(kEmplacementMatieres, TableRelationsMatieres->Seconde))
+      SupprimerRelationMatieresNumero(n);
+  }
+}
+
+// The record verifiers of the contributions, their periods and the curricula's modules; with all
+// off, each walk stops at its first invalid record. They report nothing here.
+void EtapeVerificateursVB() {
+  TVerificateurNetXi* const verificateurs[] = {VerificateurRelationsApportsPeriodes(),
+                                               VerificateurRelationsCursusModules(), VerificateurApportsMatieres()};
+  for (TVerificateurNetXi* v : verificateurs) {
+    if (v == nullptr) continue;
+    TErreur* erreur = nullptr;
+    if (V.Tout) {
+      v->Verifier(V.Reparer ? TypeOptionsVerification(1u << OV_AvecCorrection) : TypeOptionsVerification(0), erreur);
+      delete erreur;
+      continue;
+    }
+    DescripteurTablePersistante* d = DescripteurTable(v->NumeroTable());
+    if (d == nullptr || d->VariableTable == nullptr || *d->VariableTable == nullptr) continue;
+    void* table = *d->VariableTable;
+    XiSauverPosition(table);
+    for (bool b = XiPremier(table, 0); b && erreur == nullptr; b = XiSuivant(table, 0)) v->VerifierArticle(erreur);
+    XiRestaurerPosition(table);
+    delete erreur;
+  }
+}
+
+void EtapeSuperpositionsVB() {
+  if (!V.Complete) return;
+  OccupationsVB occupations;
+  for (uint32_t c : NumerosVB(TableCours)) {
+    if (!XiAllerA(TableCours, c) || TableCours->Genre == kGenreCoursEntier) continue;
+    SuperpositionsCoursVB(c, occupations);
+    if (ArretVB()) return;
   }
 }
 
 void ExecuterVerificationVB() {
   if (V.Complete) EtapeEffacerAnomaliesVB();
+  EtapeFamillesVB();
+  EtapeIndisponibilitesVB();
   using Etape = void (*)();
-  const Etape etapes[] = {EtapeCoursVB, EtapeLiensVB, EtapeRessourcesVB};
+  const Etape etapes[] = {EtapeCoursVB,          EtapeLiensVB,           EtapeRelationsRessourcesVB,
+                          EtapeRessourcesVB,     EtapeLiensPartiesVB,    EtapeRelationsMatieresVB,
+                          EtapeVerificateursVB,  EtapeSuperpositionsVB};
   for (Etape e : etapes) {
     e();
     if (ArretVB()) return;
@@ -746,6 +1272,12 @@ uint8_t VerifierCoursCourant(uint8_t reparer) {
   ensembleCoursVB = nullptr;
   const uint32_t cours = XiNumeroCourant(TableCours);
   VerifierCoursCourantDansBase();
+  if (XiAllerA(TableCours, cours)) {
+    std::vector<uint32_t> eux{cours};
+    if (TableCours->Genre == kGenreCoursEntier) eux = FractionsDuCours(cours);
+    OccupationsVB occupations;
+    for (uint32_t c : eux) SuperpositionsCoursVB(c, occupations);
+  }
   XiAllerA(TableCours, cours);
   if (V.Reparer && V.Anomalies != 0) MarquerBaseModifiee();
   return V.Anomalies == 0 ? 1 : 0;
@@ -782,3 +1314,9 @@ void EcrireRapportReparation() {
   }
   AjouterAuJournal(TexteRapportReparation());
 }
+
+void InitialiserModuleVerificationBase() {
+  ServicesRessources.VerificationBaseEnCours = [] { return DerniereVerification.EnCours; };
+}
+
+void FinaliserModuleVerificationBase() { ServicesRessources.VerificationBaseEnCours = nullptr; }

@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "foundation/Domaine.h"
 #include "foundation/EnsembleCardinaux.h"
 
 inline constexpr uint32_t CM_VERIFIER_BASE = 0x80260000;
@@ -49,7 +50,9 @@ enum : uint8_t {
   kAnomalieNomVide = 26,
   kAnomaliePrenom = 27,
   kAnomalieRelationCours = 28,
+  kAnomalieClasseSansPartition = 31,
   kAnomalieGenre = 32,
+  kAnomalieLienParties = 33,
 };
 inline constexpr int kNombreAnomalies = 34;
 // The name of an anomaly in the report; empty for those without one (27, 31, 33).
@@ -70,6 +73,16 @@ struct VerificationHooks {
   std::function<void(const EnsembleCardinaux&)> FixerSelection;
   // The default course duration; one hour of the grid by default.
   std::function<uint32_t()> DureeParDefaut;
+  // Whether the grouping of the current course is not the one its parts give, adjusted when asked;
+  // unset, every grouping is taken as right.
+  std::function<bool(bool ajuster)> AjusterRegroupementDuCours;
+  // The weeks among those given in which the resource is not free for the current (placed) course;
+  // unset, none.
+  std::function<TypeDomaineHebdomadaire(uint32_t ressource, const TypeDomaineHebdomadaire& semaines)>
+      SemainesEnConflit;
+  // Unplaces the current course to state 0 over its domain; unset, its state and place are
+  // written here.
+  std::function<void()> DeplacerCoursCourant;
   // The version texts of the base and of the program for the report; empty by default.
   std::function<std::string()> VersionBase;
   std::function<std::string()> VersionProgramme;
@@ -100,3 +113,8 @@ uint8_t SignalerAnomalie(uint8_t n, uint8_t cible, uint8_t marquer);
 // anomalies found, each after a tab, on one line; lines end with "\r\n".
 std::string TexteRapportReparation();
 void EcrireRapportReparation();
+
+// Tells the resource floor while a verification runs (only the first blank resource of a kind then
+// counts as the kind's blank one).
+void InitialiserModuleVerificationBase();
+void FinaliserModuleVerificationBase();

@@ -207,6 +207,8 @@ TEST_F(RequetesCoursTest, PreconditionTable) {
     const char* nom;
     Check check;
     uint8_t codes[6];  // on a simple course in state 0..5
+    // In limited access: 1 answers 4 where it would allow; 2 answers 4 before the states; 0 never.
+    uint8_t acces = 1;
   } lignes[] = {
       {"unplace, 1 and 5 protected", [](uint32_t c) { return CodeDepositionnementCours(c, 0x22); }, {0, 5, 0, 9, 10, 6}},
       {"unplace, none protected", [](uint32_t c) { return CodeDepositionnementCours(c, 0); }, {0, 0, 0, 9, 10, 0}},
@@ -216,15 +218,21 @@ TEST_F(RequetesCoursTest, PreconditionTable) {
       {"lock, from 2 only", [](uint32_t c) { return CodeVerrouillageCours(c, 1 << 2); }, {9, 5, 0, 9, 9, 16}},
       {"soft lock", [](uint32_t c) { return CodeVerrouillageSoupleCours(c); }, {9, 0, 0, 9, 9, 6}},
       {"unlock", [](uint32_t c) { return CodeDeverrouillageCours(c); }, {9, 0, 7, 9, 9, 0}},
-      {"delete", CodeSuppressionCours, {0, 5, 0, 0, 0, 6}},
+      {"delete", CodeSuppressionCours, {0, 5, 0, 0, 0, 6}, 2},
       {"duplicate", [](uint32_t c) { return CodeDuplicationCours(c, TMethodesDomaine::DepuisTexte("[1..4]")); },
-       {0, 0, 0, 0, 0, 0}},
+       {0, 0, 0, 0, 0, 0}, 0},
   };
   for (const Ligne& l : lignes)
     for (uint8_t etat = 0; etat < 6; ++etat) {
       SCOPED_TRACE(testing::Message() << l.nom << ", state " << int(etat));
       const uint32_t c = Cours(etat, "[2]", EtatPlace(etat) ? 3 : 0);
       EXPECT_EQ(l.check(c), l.codes[etat]);
+      // The same course protected, owned by another user.
+      Aller(c).NiveauProtection = 1;
+      EcrireTexteCourt(TableCours->Proprietaire, 3, "XYZ");
+      XiModifier(TableCours);
+      const bool limite = l.acces == 2 || (l.acces == 1 && l.codes[etat] == kCodeAutorise);
+      EXPECT_EQ(l.check(c), limite ? kCodeAccesLimite : l.codes[etat]) << "in limited access";
     }
   // Absent courses.
   for (const Ligne& l : lignes) EXPECT_EQ(l.check(9999), kCodeNonConcerne) << l.nom;

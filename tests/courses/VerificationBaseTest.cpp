@@ -20,7 +20,16 @@
 #include "courses/FractionsCours.h"
 #include "courses/Journal.h"
 #include "data/base/GlobalesBase.h"
+#include "data/tables/AccesLimitesRessources.h"
+#include "data/tables/Familles.h"
+#include "data/tables/Indisponibilites.h"
+#include "data/tables/LiensParties.h"
+#include "data/tables/Partitions.h"
+#include "data/tables/RelationsFamilles.h"
+#include "data/tables/RelationsMatieres.h"
+#include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
+#include "data/tables/SousFamilles.h"
 #include "foundation/NetBases.h"
 #include "platform/core/Cp1252.h"
 
@@ -41,6 +50,9 @@ class VerificationBaseTest : public LiensCours {
     Globales.Verification = {};
     Geometrie.CreneauxParJour = 20;
     Geometrie.CreneauxParHeure = 2;
+    // Each resource related to itself; the class with its partition of empty name.
+    for (uint32_t r = 1; r <= 5; ++r) ASSERT_TRUE(CreerRelationRessources(r, r));
+    ASSERT_TRUE(CreerPartition("", 3));
   }
   void TearDown() override {
     Verification = {};
@@ -279,6 +291,83 @@ TEST_F(VerificationBaseTest, EachAnomalyFoundAndRepaired) {
          XiModifier(TableRelationsCours);
        },
        [](T&) { EXPECT_EQ(XiNombre(TableRelationsCours), 0); }},
+      {kAnomalieProtection,
+       [](T&) { ASSERT_TRUE(XiAllerA(TableRessources, 5)); TableRessources->Salle.Protection = 1; XiModifier(TableRessources); },
+       [](T&) { ASSERT_TRUE(XiAllerA(TableRessources, 5)); EXPECT_EQ(TableRessources->Salle.Protection, 0); }},
+      {kAnomalieSuperposition,
+       [](T& t) {
+         // Two courses of the class at slots 3-4 meet on weeks 3 and 4.
+         c = t.Valide(102);
+         ASSERT_TRUE(AjouterRessourceAuCours(c, 3, S("[1..4]")));
+         r = t.Valide(204, "[3..6]");
+         ASSERT_TRUE(AjouterRessourceAuCours(r, 3, S("[3..6]")));
+       },
+       [](T& t) {
+         EXPECT_EQ(t.Liens(c), (std::vector<std::string>{"1[1..4]", "3[1..2]"}));
+         EXPECT_EQ(t.Liens(r), (std::vector<std::string>{"1[3..6]", "3[3..6]"}));
+       }},
+      {kAnomalieRelationRessource,  // a teacher related to a room
+       [](T&) { ASSERT_TRUE(InsererStocke(kEmplacementRelationsRessources, Octets("30 02 00 00 F0 0A 00 00 00 00 00 00"), 12)); },
+       [](T&) { EXPECT_FALSE(ChercherRelationRessources(1, 5)); }},
+      {kAnomalieRelationRessource,  // a named resource without its relation to itself
+       [](T&) { ASSERT_TRUE(ChercherRelationPropre(4)); SupprimerRelationRessources(); },
+       [](T&) { EXPECT_TRUE(ChercherRelationPropre(4)); }},
+      {kAnomalieRelationRessource,  // a part of the class that does not hang from it
+       [](T&) {
+         ASSERT_TRUE(CreerPartition("TD", 3));
+         const uint32_t partition = static_cast<uint32_t>(TablePartitions->Numero);
+         ASSERT_TRUE(InsererStocke(kEmplacementRessources, Ressource(kGenreTD, "TD1", 6), 3360));
+         TableRessources->NumeroPartition = partition;
+         ASSERT_TRUE(XiModifier(TableRessources));
+         ASSERT_TRUE(CreerRelationRessources(6, 6));
+         ASSERT_TRUE(CreerRelationRessources(4, 6));  // a group's, not a class's
+       },
+       [](T&) { EXPECT_TRUE(ChercherRelationRessources(3, 6)); }},
+      {kAnomalieRelationRessource,  // a part whose class is gone
+       [](T&) {
+         ASSERT_TRUE(InsererStocke(kEmplacementRessources, Ressource(kGenreTD, "TD1", 6), 3360));
+         TableRessources->NumeroPartition = 999;
+         ASSERT_TRUE(XiModifier(TableRessources));
+         ASSERT_TRUE(CreerRelationRessources(6, 6));
+       },
+       [](T&) {
+         ASSERT_TRUE(ChercherRessourceCodeNom(kGenreClasse, "", "##R\xE9\x63up\xE9ration\xA7\xA7"));
+         EXPECT_TRUE(ChercherRelationRessources(XiNumeroCourant(TableRessources), 6));
+       }},
+      {kAnomalieNomVide,  // a group with a code and no name, without components or courses
+       [](T&) {
+         std::string g = Ressource(kGenreGroupe, "", 6);
+         g[112] = 2;
+         g[113] = 'G';
+         g[114] = 'X';
+         ASSERT_TRUE(InsererStocke(kEmplacementRessources, g, 3360));
+       },
+       [](T&) { EXPECT_FALSE(XiAllerA(TableRessources, 6)) << "deleted"; }},
+      {kAnomalieRelationCours,  // a whole course's link against its fractions'
+       [](T& t) {
+         e = t.CoursEntier(102);
+         ASSERT_TRUE(AllerARelationRessourceCours(e.entier, 1, 1));
+         TableRelationsCours->Semaines = S("[1..3]");
+         XiModifier(TableRelationsCours);
+       },
+       [](T& t) { EXPECT_EQ(t.Liens(e.entier), (std::vector<std::string>{"1[1..4]"})); }},
+      {kAnomalieRelationCours,  // a grouping that its parts do not give
+       [](T& t) {
+         static bool regle;
+         regle = false;
+         c = t.Valide(102);
+         Verification.AjusterRegroupementDuCours = [](bool ajuster) {
+           if (ajuster) regle = true;
+           return !regle;
+         };
+       },
+       [](T&) {}},
+      {kAnomalieClasseSansPartition,
+       [](T&) { ASSERT_TRUE(InsererStocke(kEmplacementRessources, Ressource(kGenreClasse, "6B", 6), 3360)); },
+       [](T&) { EXPECT_NE(PartitionOptionsDeClasse(6), 0u); }},
+      {kAnomalieLienParties,  // a class linked with a group
+       [](T&) { ASSERT_TRUE(InsererStocke(kEmplacementLiensParties, Octets("90 06 00 00 C0 08 00 00 00 00 00 00"), 12)); },
+       [](T&) { EXPECT_EQ(XiNombre(TableLiensParties), 0); }},
       {kAnomalieGenre, [](T&) { ASSERT_TRUE(InsererStocke(kEmplacementRessources, Ressource(5, "X", 9), 3360));
   TableRessources->Genre = 7;
   ASSERT_TRUE(XiModifier(TableRessources)); },
@@ -300,6 +389,86 @@ TEST_F(VerificationBaseTest, EachAnomalyFoundAndRepaired) {
     VerifierBase(kModeVerifierTout, 0, nullptr);
     EXPECT_FALSE(A(l.n)) << "after the repair, " << std::hex << DerniereVerification.Anomalies;
   }
+}
+
+// A room without owner: each of its limited-access entries is an anomaly, deleted in repair mode
+// by asking the server.
+TEST_F(VerificationBaseTest, RoomEntriesWithoutOwner) {
+  const std::string dup = Octets("05 00 00 00 F0 0A 00 00 01 03 44 55 50");
+  const std::string mar = Octets("05 00 00 00 F0 0A 00 00 01 03 4D 41 52");
+  ASSERT_TRUE(InsererStocke(kEmplacementAccesLimitesRessources, dup, 44));
+  ASSERT_TRUE(InsererStocke(kEmplacementAccesLimitesRessources, mar, 88));
+  EXPECT_EQ(VerifierBase(kModeVerifierTout, 0, nullptr), 1);
+  EXPECT_EQ(DerniereVerification.Anomalies, uint64_t{1} << kAnomalieProtection);
+  EXPECT_EQ(DerniereVerification.AnomaliesRessources, 2) << "once per entry";
+  EXPECT_EQ(AnomaliesRessource(5), uint64_t{1} << kAnomalieProtection);
+  EXPECT_EQ(XiNombre(TableAccesLimitesRessources), 2);
+
+  std::vector<int32_t> envoyees;
+  Liaison.EnvoyerCommandeServeur = [&](uint32_t commande, int32_t parametre, int32_t, const void*, bool, void*,
+                                       int32_t) -> uint8_t {
+    if (commande != CM_SUPPRIMER_ACCES_RESSOURCE) return 0;
+    envoyees.push_back(parametre);
+    // The server's order deleting the entry.
+    if (PositionnerAccesRessource(parametre)) XiSupprimer(TableAccesLimitesRessources);
+    return 1;
+  };
+  EXPECT_EQ(VerifierBase(kModeReparer, 0, nullptr), 1);
+  EXPECT_EQ(envoyees, (std::vector<int32_t>{44, 88}));
+  EXPECT_EQ(VerifierBase(kModeVerifierTout, 0, nullptr), 0);
+}
+
+// Families, unavailabilities and subject relations are mended in every mode and reported nowhere.
+TEST_F(VerificationBaseTest, TablesMendedInEveryMode) {
+  int32_t ident = 0;
+  auto famille = [&](uint8_t genre, const char* nom) {
+    std::memset(TableFamilles, 0, sizeof *TableFamilles);
+    TableFamilles->Numero = 15 * ++ident;
+    TableFamilles->Genre = genre;
+    EcrireChaineCourte(TableFamilles->Nom, kLongueurNomFamille, nom);
+    EXPECT_TRUE(XiInserer(TableFamilles));
+    return XiNumeroCourant(TableFamilles);
+  };
+  auto sousFamille = [&](uint32_t f, const char* nom) {
+    std::memset(TableSousFamilles, 0, sizeof *TableSousFamilles);
+    TableSousFamilles->Numero = 20 * ++ident;
+    TableSousFamilles->Famille = f;
+    EcrireChaineCourte(TableSousFamilles->Nom, 13, nom);
+    EXPECT_TRUE(XiInserer(TableSousFamilles));
+    return XiNumeroCourant(TableSousFamilles);
+  };
+  auto membre = [&](uint32_t element, uint32_t f, uint32_t sf) {
+    *TableRelationsFamilles = {12 * ++ident, element, f, sf};
+    EXPECT_TRUE(XiInserer(TableRelationsFamilles));
+    return XiNumeroCourant(TableRelationsFamilles);
+  };
+  const uint32_t profs = famille(kFamilleEnseignants, "PROFS"), matieres = famille(kFamilleMatieres, "MAT");
+  const uint32_t inconnue = famille(kFamilleClasses, "X");
+  ASSERT_TRUE(XiAllerA(TableFamilles, inconnue));
+  TableFamilles->Genre = 9;
+  ASSERT_TRUE(XiModifier(TableFamilles));
+  const uint32_t s1 = sousFamille(profs, "S1"), s2 = sousFamille(profs, "S2"), sm = sousFamille(matieres, "SM");
+  const uint32_t garde = membre(1, profs, s1);
+  membre(1, profs, s2);   // the teacher twice in one family
+  membre(3, profs, s1);   // a class among teachers
+  membre(77, matieres, sm);  // a missing subject
+
+  *TableIndisponibilitesRessources = {24, kGenreIndisponibilite, 1, 120, 150, S("[2]")};
+  TableIndisponibilitesRessources->Semaines.Inclure(0);
+  ASSERT_TRUE(XiInserer(TableIndisponibilitesRessources));
+  const uint32_t indispo = XiNumeroCourant(TableIndisponibilitesRessources);
+  *TableRelationsMatieres = {8, 77, 78};
+  ASSERT_TRUE(XiInserer(TableRelationsMatieres));
+
+  EXPECT_EQ(VerifierBase(kModeVerifierRapide, 0, nullptr), 0);
+  EXPECT_FALSE(XiAllerA(TableFamilles, inconnue));
+  EXPECT_EQ(XiNombre(TableRelationsFamilles), 1);
+  EXPECT_TRUE(XiAllerA(TableRelationsFamilles, garde));
+  ASSERT_TRUE(XiAllerA(TableIndisponibilitesRessources, indispo));
+  EXPECT_EQ(TableIndisponibilitesRessources->Premier, 99u);
+  EXPECT_EQ(TableIndisponibilitesRessources->Dernier, 99u) << "the week's last place";
+  EXPECT_EQ(TableIndisponibilitesRessources->Semaines, S("[2]"));
+  EXPECT_EQ(XiNombre(TableRelationsMatieres), 0);
 }
 
 // The report, compared with a text written by hand, and appended to the log beside the base.
