@@ -10,8 +10,12 @@
 #include "courses/Cours.h"
 #include "courses/EnvironnementCours.h"
 #include "courses/MemosCours.h"
+#include "courses/PeriodeTravail.h"
+#include "courses/RelationsCours.h"
 #include "data/base/Commandes.h"
 #include "data/base/GlobalesBase.h"
+#include "data/tables/RelationsRessources.h"
+#include "data/tables/Ressources.h"
 #include "data/tables/TextesHeures.h"
 #include "foundation/Xi.h"
 #include "platform/core/CalendrierFrancais.h"
@@ -304,6 +308,157 @@ DureesALaPlace DureeMaximaleALaPlace(const TypeDomaineHebdomadaire& semaines, bo
 }
 
 // ---- Precondition codes -------------------------------------------------------------------------------
+
+// ---- Headcounts, capacities, double resources -----------------------------------------------------
+
+namespace {
+
+struct LienRq {
+  uint32_t Ressource;
+  int32_t Genre;
+  int32_t Effectif;
+  TypeDomaineHebdomadaire Semaines;
+};
+
+// The links of the current course in kind order, with their resource's kind and headcount.
+std::vector<LienRq> LiensCoursCourantRq() {
+  std::vector<LienRq> v;
+  if (TableRelationsCours == nullptr || !CoursPresentRq()) return v;
+  const uint32_t cours = XiNumeroCourant(TableCours);
+  SauverPointeurRelations();
+  TableRelationsCours->Cours = cours;
+  TableRelationsCours->Genre = 0;
+  TableRelationsCours->Ressource = 0;
+  XiChercher(TableRelationsCours, kIndexRelationCoursGenre);
+  for (bool b = StatutXi == XiTrouve || StatutXi == XiTrouveDifferent; b && TableRelationsCours->Cours == cours;
+       b = XiSuivant(TableRelationsCours, kIndexRelationCoursGenre))
+    v.push_back({TableRelationsCours->Ressource, -1, 0, TableRelationsCours->Semaines});
+  RestaurerPointeurRelations();
+  SauverPositionRessources();
+  for (LienRq& l : v)
+    if (XiAllerA(TableRessources, l.Ressource)) {
+      l.Genre = TableRessources->Genre;
+      l.Effectif = EffectifRessource();
+    }
+  RestaurerPositionRessources();
+  std::stable_sort(v.begin(), v.end(), [](const LienRq& a, const LienRq& b) { return a.Genre < b.Genre; });
+  return v;
+}
+
+bool ClasseOuPartieRq(int32_t genre) { return genre == kGenreClasse || genre == kGenreTD || genre == kGenreOption; }
+
+// Whether a group holds the class or part, itself or through its class.
+bool GroupeContientRq(uint32_t groupe, uint32_t ressource) {
+  if (ChercherRelationGroupe(ressource, -1, groupe)) return true;
+  const uint32_t classe = ClasseDeLaRessourceDe(ressource);
+  return classe != 0 && classe != ressource && ChercherRelationGroupe(classe, -1, groupe);
+}
+
+// The headcount of the groups present on the week and of the classes and parts none of them holds.
+int32_t EffectifSemaineRq(const std::vector<LienRq>& liens, int semaine, uint32_t exclue) {
+  int32_t total = 0;
+  std::vector<uint32_t> groupes;
+  for (const LienRq& l : liens) {
+    if (l.Ressource == exclue || !l.Semaines.Contient(semaine)) continue;
+    if (l.Genre == kGenreGroupe) {
+      total += l.Effectif;
+      groupes.push_back(l.Ressource);
+    } else if (ClasseOuPartieRq(l.Genre)) {
+      bool tenue = false;
+      for (uint32_t g : groupes) tenue = tenue || GroupeContientRq(g, l.Ressource);
+      if (!tenue) total += l.Effectif;
+    }
+  }
+  return total;
+}
+
+}  // namespace
+
+int32_t EffectifCalculeCoursCourant() {
+  if (!CoursPresentRq()) return 0;
+  const TypeDomaineHebdomadaire semaines = SemainesCoursCourant();
+  const std::vector<LienRq> liens = LiensCoursCourantRq();
+  int32_t plus = 0;
+  for (int s = kPremiereSemaineDomaine; s <= kDerniereSemaineDomaine; ++s)
+    if (semaines.Contient(s)) plus = std::max(plus, EffectifSemaineRq(liens, s, 0));
+  return plus;
+}
+
+bool EffectifAuDelaDeLaCapacite(const TypeDomaineHebdomadaire& semaines, uint32_t exclue,
+                                TypeDomaineHebdomadaire& depassees, int32_t (&exces)[52]) {
+  depassees = kDomaineVide;
+  std::fill(std::begin(exces), std::end(exces), 0);
+  if (!CoursPresentRq()) return false;
+  const TypeDomaineHebdomadaire w = semaines & SemainesCoursCourant();
+  const std::vector<LienRq> liens = LiensCoursCourantRq();
+  for (int s = kPremiereSemaineDomaine; s <= kDerniereSemaineDomaine; ++s) {
+    if (!w.Contient(s)) continue;
+    int32_t reste = TableCours->Effectif != 0 ? TableCours->Effectif : EffectifSemaineRq(liens, s, exclue);
+    bool illimitee = false;
+    for (const LienRq& l : liens) {
+      if (l.Genre != kGenreSalle || l.Ressource == exclue || !l.Semaines.Contient(s)) continue;
+      if (l.Effectif == 0) illimitee = true;
+      reste -= l.Effectif;
+    }
+    if (illimitee || reste < 1) continue;
+    depassees.Inclure(s);
+    exces[s - 1] = reste;
+  }
+  return !depassees.EstVide();
+}
+
+bool CapaciteCouvre(int32_t capacite, const int32_t (&valeurs)[52], const TypeDomaineHebdomadaire& semaines) {
+  for (int s = kPremiereSemaineDomaine; s <= kDerniereSemaineDomaine; ++s)
+    if (semaines.Contient(s) && capacite < valeurs[s - 1]) return false;
+  return true;
+}
+
+bool RessourcesDoubleesCoursCourant() {
+  int32_t compte[52] = {};
+  int32_t groupe = -2;
+  for (const LienRq& l : LiensCoursCourantRq()) {
+    const int32_t g = ClasseOuPartieRq(l.Genre) ? kGenreClasse : l.Genre;
+    if (g != groupe) {
+      std::fill(std::begin(compte), std::end(compte), 0);
+      groupe = g;
+    }
+    const TypeDomaineHebdomadaire presentes = l.Semaines & SemainesConsiderees;
+    for (int s = kPremiereSemaineDomaine; s <= kDerniereSemaineDomaine; ++s)
+      if (presentes.Contient(s) && ++compte[s - 1] >= 2) return true;
+  }
+  return false;
+}
+
+// ---- Walks ---------------------------------------------------------------------------------------
+
+bool ParcourirCoursDuSite(uint32_t site, RoutineCours routine, void* donnees) {
+  if (TableCours == nullptr) return false;
+  GarderCoursRq garde;
+  std::vector<uint32_t> cours;
+  for (bool b = XiPremier(TableCours, 0); b; b = XiSuivant(TableCours, 0))
+    if (TableCours->Site == site) cours.push_back(XiNumeroCourant(TableCours));
+  for (uint32_t c : cours)
+    if (XiAllerA(TableCours, c) && routine(donnees)) return true;
+  return false;
+}
+
+bool ParcourirFractionsChevauchantes(RoutineCours routine, void* donnees) {
+  if (!CoursPresentRq() || TableCours->Genre != kGenreFraction) return false;
+  GarderCoursRq garde;
+  const uint32_t moi = XiNumeroCourant(TableCours), aucune = NombrePlacesSemaine();
+  const uint32_t debut = TableCours->Place, fin = TableCours->Place + TableCours->Duree;
+  if (debut == aucune) return false;
+  std::vector<uint32_t> autres;
+  TableCours->Genre = kGenreFraction;
+  XiChercher(TableCours, kIndexCoursGenre);
+  for (bool b = StatutXi == XiTrouve; b && TableCours->Genre == kGenreFraction; b = XiSuivant(TableCours, kIndexCoursGenre))
+    if (XiNumeroCourant(TableCours) != moi && TableCours->Place != aucune && TableCours->Place < fin &&
+        debut < TableCours->Place + TableCours->Duree)
+      autres.push_back(XiNumeroCourant(TableCours));
+  for (uint32_t c : autres)
+    if (XiAllerA(TableCours, c) && routine(donnees)) return true;
+  return false;
+}
 
 namespace {
 

@@ -45,6 +45,32 @@ int32_t NumeroSeanceCoursCourant(const TypeDomaineHebdomadaire& semaines);
 // The week domain of a course by record number (empty when absent).
 TypeDomaineHebdomadaire DomaineDuCours(uint32_t cours);
 
+// ---- Headcounts, capacities, double resources -----------------------------------------------------
+
+// The largest, over the weeks of the course, of the headcounts of its resources present that week:
+// each group counts, each class or part unless a group counted that week holds it; 0 when none counts.
+int32_t EffectifCalculeCoursCourant();
+// For each week of `semaines` within the course's weeks: `Effectif` (else the groups present and the
+// classes and parts no counted group holds) less the capacity of each room present, a room of capacity
+// 0 leaving the week unlimited; the resource `exclue` counts for nothing. The weeks left with 1 or
+// more go into `depassees`, their excess into `exces` (index week - 1); answers whether there is one.
+bool EffectifAuDelaDeLaCapacite(const TypeDomaineHebdomadaire& semaines, uint32_t exclue,
+                                TypeDomaineHebdomadaire& depassees, int32_t (&exces)[52]);
+// The capacity is not below the value of any week of the set.
+bool CapaciteCouvre(int32_t capacite, const int32_t (&valeurs)[52], const TypeDomaineHebdomadaire& semaines);
+// Two links of the course to resources of one kind (classes, parts and options together) present on
+// one of the weeks considered.
+bool RessourcesDoubleesCoursCourant();
+
+// ---- Walks ---------------------------------------------------------------------------------------
+
+// The routine runs with the course table on each course; true stops the walk and is its answer.
+using RoutineCours = bool (*)(void* donnees);
+// Every course whose site is the one given.
+bool ParcourirCoursDuSite(uint32_t site, RoutineCours routine, void* donnees);
+// For a fraction: every other fraction whose slots at its place meet its own.
+bool ParcourirFractionsChevauchantes(RoutineCours routine, void* donnees);
+
 // ---- Counts over index 1 (visible, in the working weeks, extracted, then state, kind, score) -----
 
 // Courses visible, in the working weeks and extracted (whole courses too).
