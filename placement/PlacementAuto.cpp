@@ -336,6 +336,9 @@ void LancerPlacementAutomatique(bool miseAJourFenetre, int32_t passes) {
       bool echec = true;
       if (passes > 0 && XiAllerA(TableCours, cours)) {
         echec = !ResoudreEchecCoursCourant(static_cast<uint32_t>(passes));
+        // The resolver's interruption survives only when the user also asked to stop the run (the
+        // window's question already answered): the run ends without asking again.
+        if (InterruptionResolution) CalculInterrompu = true;
         n = k;
         if (!echec) {
           ++BilanDernierCalcul.Places;

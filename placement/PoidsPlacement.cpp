@@ -52,6 +52,31 @@ bool ModifierPoidsAffiche(int32_t indice, int32_t valeurAffichee) {
   return ModifierOption(indice, static_cast<int32_t>(std::clamp<int64_t>(stocke, d.Minimum, d.Maximum)), false);
 }
 
+int32_t LireSaisiePoids(const std::string& texte, int32_t precedente) {
+  size_t i = 0, fin = texte.size();
+  while (i < fin && texte[i] == ' ') ++i;
+  while (fin > i && texte[fin - 1] == ' ') --fin;
+  bool negatif = false;
+  if (i < fin && (texte[i] == '-' || texte[i] == '+')) negatif = texte[i++] == '-';
+  if (i == fin) return precedente;
+  int64_t valeur = 0;
+  for (; i < fin; ++i) {
+    if (texte[i] < '0' || texte[i] > '9') return precedente;
+    valeur = std::min<int64_t>(valeur * 10 + (texte[i] - '0'), int64_t{INT32_MAX} + 1);
+  }
+  if (negatif) valeur = -valeur;
+  return static_cast<int32_t>(std::clamp<int64_t>(valeur, INT32_MIN, INT32_MAX));
+}
+
+bool SaisirPoidsAffiche(int32_t indice, const std::string& texte) {
+  if (!Valide(indice)) return false;
+  // A text that is no integer changes nothing, not even a stored value outside the range.
+  constexpr int32_t kAucune = INT32_MIN;
+  const int32_t lue = LireSaisiePoids(texte, kAucune);
+  if (lue == kAucune && LireSaisiePoids(texte, 0) != kAucune) return false;
+  return ModifierPoidsAffiche(indice, lue);
+}
+
 bool RemettrePoidsParDefaut() { return MettreOptionsParDefaut(false); }
 
 const std::string& LibellePoids(int32_t indice) { return libelles[Valide(indice) ? indice : 0]; }

@@ -37,6 +37,13 @@ int32_t Poids(int32_t indice);
 // base's options are; a change marks the base modified).
 int32_t PoidsAffiche(int32_t indice);
 bool ModifierPoidsAffiche(int32_t indice, int32_t valeurAffichee);
+// The value typed in a weight's cell: a decimal integer between optional blanks, with an optional
+// sign (held to 32 bits); `precedente` when the text is not one.
+int32_t LireSaisiePoids(const std::string& texte, int32_t precedente);
+// A weight typed in the grid: parsed (the shown weight kept for a text that is no integer), clamped to
+// the weight's range and changed through the weights' own command, sent to the server unless the
+// exclusive use is held. False when nothing was changed or sent.
+bool SaisirPoidsAffiche(int32_t indice, const std::string& texte);
 // Command 0x80050000: the nine weights back to 10, 30, -10, -10, 50, 0, 15, 50, -10.
 bool RemettrePoidsParDefaut();
 // The label of a weight's row, read once when the unit starts.

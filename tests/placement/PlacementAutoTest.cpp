@@ -16,6 +16,7 @@
 #include "foundation/Xi.h"
 #include "placement/AmeliorationPlacement.h"
 #include "placement/PoidsPlacement.h"
+#include "placement/Resoluteur.h"
 #include "placement/ScoreCours.h"
 
 namespace velcor::test {
@@ -170,6 +171,30 @@ TEST_F(Calcul, InterruptionKeepsThePlacements) {
     TearDown();
   }
   SetUp();
+}
+
+// Stopping the run from the calculation window while the resolver works (the window asked already):
+// the resolver ends and so does the run, without a second question; later courses stay to place.
+TEST_F(Calcul, StopAskedDuringTheResolverEndsTheRun) {
+  Grille(1, 2, 1);
+  const uint32_t t = InsererRessource(kGenreEnseignant, "T", 1, 560);
+  std::vector<uint32_t> cours;
+  for (int i = 0; i < 6; ++i) cours.push_back(Cours(kEtatAPlacer, 0, {t}));
+  // The window's "yes" while the resolver shows its pass.
+  EnvironnementResolution.AfficherPasse = [](uint32_t, uint32_t) { InterruptionResolution = ArretDemande = true; };
+  int questions = 0;
+  EnvironnementCalcul.ConfirmerInterruption = [&] {
+    ++questions;
+    return true;
+  };
+  LancerPlacementAutomatique(false, 2);
+  EnvironnementResolution = {};
+  int aPlacer = 0;
+  for (uint32_t c : cours) aPlacer += Lire(c).Etat == kEtatAPlacer;
+  EXPECT_EQ(questions, 0);
+  EXPECT_TRUE(CalculInterrompu);
+  EXPECT_GT(aPlacer, 0) << "the run went on after the resolver was stopped";
+  InterruptionResolution = false;
 }
 
 // The improvement pass moves a course to a better place once its rival is gone, and places a
