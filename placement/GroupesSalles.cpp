@@ -9,9 +9,11 @@
 #include "courses/Cours.h"
 #include "courses/RelationsCours.h"
 #include "data/base/Commandes.h"
+#include "data/base/Emplacements.h"
 #include "data/base/GlobalesBase.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/base/NetXi.h"
+#include "data/tables/CommandesSelection.h"
 #include "data/tables/ParcoursCoursRessources.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
@@ -88,17 +90,15 @@ bool AffecterGroupeDeSallesASalle(uint32_t groupe) {
   return true;
 }
 
-bool ModifierGroupeDeSallesDesSalles(const EnsembleCardinaux& salles, uint32_t groupe) {
+bool ModifierGroupeDeSallesDesSalles(EnsembleCardinaux& salles, uint32_t groupe) {
   if (!(TableRessources != nullptr)) return false;
   CommandeEnCours c(CM_MODIFIER_GROUPE_DE_SALLE_DU_TABLEAU_SALLE);
   if (groupe != 0 && !EstGroupeDeSallesDe(groupe)) return false;
   if (EstHorsModeExclusif() == 1) {
-    std::vector<uint8_t> payload(8 + 4 * static_cast<size_t>(salles.Nombre));
-    Ecrire32Groupe(payload.data(), groupe != 0 ? NumeroRessource(groupe) : 0);
-    Ecrire32Groupe(payload.data() + 4, salles.Nombre);
-    for (int32_t i = 0; i < salles.Nombre; ++i) Ecrire32Groupe(payload.data() + 8 + 4 * i, NumeroRessource(salles.Valeurs[i]));
-    return EnvoyerCommandeServeur(CM_MODIFIER_GROUPE_DE_SALLE_DU_TABLEAU_SALLE, 0, static_cast<int32_t>(payload.size()),
-                                  payload.data(), false, nullptr, 0) != 0;
+    // The group, then the rooms' ids; the rooms the server answers become the selection.
+    std::vector<uint8_t> argument(4);
+    Ecrire32Groupe(argument.data(), groupe != 0 ? NumeroRessource(groupe) : 0);
+    return EnvoyerCommandeSelection(CM_MODIFIER_GROUPE_DE_SALLE_DU_TABLEAU_SALLE, argument, kEmplacementRessources, salles);
   }
   SauverPositionRessources();
   for (int32_t i = 0; i < salles.Nombre; ++i)

@@ -38,7 +38,9 @@ PayloadGenererSalles EcrirePayloadGenererSalles(int32_t groupe, const int32_t* s
 
 // On the current room: its group becomes `groupe` (0: none).
 bool AffecterGroupeDeSallesASalle(uint32_t groupe);
-bool ModifierGroupeDeSallesDesSalles(const EnsembleCardinaux& salles, uint32_t groupe);
+// The rooms of the set join the group (0: leave theirs). Sent to the server, the set becomes the rooms
+// its answer names (empty when it refused).
+bool ModifierGroupeDeSallesDesSalles(EnsembleCardinaux& salles, uint32_t groupe);
 // Copies the set first; false when it is empty.
 bool ModifierGroupeDeSallesListe(const EnsembleCardinaux& salles, uint32_t groupe);
 // On the current course: the group for the weeks.

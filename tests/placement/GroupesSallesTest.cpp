@@ -63,6 +63,40 @@ class GroupesSalles : public AvecBasePlacement {
   int32_t ident = 100;
 };
 
+// Rooms joining a group on the server: the command carries the group's id and the rooms' ids, and
+// the rooms the server answers become the selection (none when it refuses).
+TEST_F(GroupesSalles, RoomsJoinAGroupOnTheServerAndItsAnswerIsTheSelection) {
+  std::vector<uint8_t> envoye;
+  uint8_t resultat = 1;
+  Liaison.EstHorsModeExclusif = [] { return 1; };
+  Liaison.EnvoyerCommandeServeur = [&](uint32_t c, int32_t p, int32_t taille, const void* donnees, bool, void* reponse,
+                                       int32_t capacite) -> uint8_t {
+    EXPECT_EQ(c, 0x80240101u);
+    EXPECT_EQ(p, 0);
+    const auto* o = static_cast<const uint8_t*>(donnees);
+    envoye.assign(o, o + taille);
+    // The server changed S2 only.
+    const uint8_t r[] = {0x01, 0x00, 0x00, 0x00, 0x60, 0x04, 0x00, 0x00};
+    if (resultat != 0 && capacite >= 8) std::memcpy(reponse, r, sizeof r);
+    return resultat;
+  };
+  EnsembleCardinaux selection{};
+  EnsembleInitialiser(selection);
+  EnsembleAjouter(s1, selection);
+  EnsembleAjouter(s2, selection);
+  EXPECT_TRUE(ModifierGroupeDeSallesDesSalles(selection, groupe));
+  EXPECT_EQ(envoye, (std::vector<uint8_t>{0x20, 0x0D, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00,  //
+                                          0x30, 0x02, 0x00, 0x00, 0x60, 0x04, 0x00, 0x00}));
+  ASSERT_EQ(selection.Nombre, 1);
+  EXPECT_EQ(selection.Valeurs[0], s2);
+
+  resultat = 0;
+  EnsembleAjouter(s1, selection);
+  EXPECT_FALSE(ModifierGroupeDeSallesDesSalles(selection, 0));
+  EXPECT_EQ(selection.Nombre, 0);
+  EnsembleLiberer(selection);
+}
+
 // The payload as the server reads it, written by hand: group, count, 100 room slots, weeks, 0.
 TEST_F(GroupesSalles, DistributionPayload) {
   std::vector<uint8_t> attendu(416, 0);
