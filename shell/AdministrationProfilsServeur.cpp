@@ -5,6 +5,7 @@
 
 #include "foundation/Xi.h"
 #include "network/users/UtilisateurConnecte.h"
+#include "shell/SelectionUtilisateurs.h"
 
 namespace velcor::shell {
 
@@ -57,7 +58,8 @@ std::string TexteHoteProfil(const reseau::TypeProfilServeur& p) {
 TAdministrationProfilsServeur::TAdministrationProfilsServeur()
     : Creer(reseau::CreerProfilServeurSurServeur),
       Modifier([](const reseau::TypeProfilServeur& p) { return reseau::ModifierProfilServeurSurServeur(p); }),
-      Effacer([](uint32_t profil) { return reseau::ChercherProfilServeurParId(profil) && reseau::SupprimerProfilServeurSurServeur(); }) {}
+      Effacer([](uint32_t profil) { return reseau::ChercherProfilServeurParId(profil) && reseau::SupprimerProfilServeurSurServeur(); }),
+      AffecterAdministrateur(AffecterAdministrateurServeur) {}
 
 std::string TAdministrationProfilsServeur::T(const char* cle) const { return Traduire ? Traduire(cle) : std::string(cle); }
 

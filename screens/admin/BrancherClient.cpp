@@ -16,6 +16,7 @@
 #include "network/users/DroitsUtilisateur.h"
 #include "screens/admin/EcranClientNouveau.h"
 #include "screens/admin/EcranLicenceServeur.h"
+#include "screens/admin/FicheAdminUtilisateurs.h"
 #include "screens/admin/FichePatienceConnexion.h"
 #include "screens/admin/ListeSimpleProfilsServeur.h"
 #include "platform/ui/ServicesFenetresQt.h"
@@ -182,6 +183,7 @@ void BrancherEcranClient(TEcranClientNouveau& ecran, reseau::TFicheNetClient& m)
   ecran.TerminerApplication = [] {
     if (shell::SurFermetureFichePrincipale) shell::SurFermetureFichePrincipale();
   };
+  BrancherAdministrationUtilisateurs(ecran);
 }
 
 namespace {
