@@ -8,6 +8,7 @@
 #include "courses/EnvironnementCours.h"
 #include "courses/RelationsCours.h"
 #include "data/tables/CommandesRessources.h"
+#include "data/tables/CommandesSelection.h"
 #include "data/tables/ComposantesGroupes.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
@@ -108,12 +109,13 @@ bool ChangerEtatSelection(const ChangementEtat& c, EnsembleCardinaux& selection)
   EnsembleVider(selection);
   SauverPointeurCours();
   bool tous = copie.Nombre > 0;
-  for (int32_t i = 0; i < copie.Nombre; ++i) {
-    if (XiAllerA(TableCours, copie.Valeurs[i]) && ((c.Selection >> TableCours->Etat) & 1) == 0) continue;
+  PatienterSurSelection(copie.Nombre, [&](int32_t i) {
+    if (XiAllerA(TableCours, copie.Valeurs[i]) && ((c.Selection >> TableCours->Etat) & 1) == 0) return false;
     const bool change = XiAllerA(TableCours, copie.Valeurs[i]) && ChangerEtat(c);
     if (change) EnsembleAjouter(copie.Valeurs[i], selection);
     tous = tous && change;
-  }
+    return false;
+  });
   RestaurerPointeurCours();
   EnsembleLiberer(copie);
   return tous;
@@ -279,18 +281,19 @@ bool ModifierEffectifSelectionCours(EnsembleCardinaux& selection, int32_t effect
   EnsembleVider(selection);
   SauverPointeurCours();
   bool tous = true;
-  for (int32_t i = 0; i < copie.Nombre; ++i) {
+  PatienterSurSelection(copie.Nombre, [&](int32_t i) {
     if (!XiAllerA(TableCours, copie.Valeurs[i])) {
       tous = false;
-      continue;
+      return false;
     }
-    if (TableCours->Effectif == effectif) continue;
+    if (TableCours->Effectif == effectif) return false;
     if (ModifierEffectifCoursCourant(effectif)) {
       EnsembleAjouter(copie.Valeurs[i], selection);
     } else {
       tous = false;
     }
-  }
+    return false;
+  });
   RestaurerPointeurCours();
   EnsembleLiberer(copie);
   return tous;

@@ -22,6 +22,7 @@
 #include "data/base/LiaisonServeur.h"
 #include "data/base/MessagesDonnees.h"
 #include "data/base/NetXi.h"
+#include "data/tables/CommandesSelection.h"
 #include "data/tables/ComposantesGroupes.h"
 #include "data/tables/Ponderations.h"
 #include "data/tables/RegroupementsCours.h"
@@ -155,10 +156,12 @@ int32_t ModifierSelection(uint32_t commande, int32_t parametre, const std::vecto
   EnsembleCopier(selection, copie);
   EnsembleVider(selection);
   SauverPointeurCours();
-  for (int32_t i = 0; i < copie.Nombre; ++i) {
-    if (!XiAllerA(TableCours, copie.Valeurs[i]) || !retenu(*TableCours)) continue;
-    if (setter()) EnsembleAjouter(copie.Valeurs[i], selection);
-  }
+  // Under the counting wait window when there is more than one course.
+  PatienterSurSelection(copie.Nombre, [&](int32_t i) {
+    if (XiAllerA(TableCours, copie.Valeurs[i]) && retenu(*TableCours) && setter())
+      EnsembleAjouter(copie.Valeurs[i], selection);
+    return false;
+  });
   RestaurerPointeurCours();
   EnsembleLiberer(copie);
   return selection.Nombre;

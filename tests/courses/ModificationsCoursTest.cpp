@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "courses/Cours.h"
 #include "courses/FractionnementCours.h"
 #include "courses/PeriodeTravail.h"
+#include "data/tables/CommandesSelection.h"
 #include "data/tables/RegroupementsCours.h"
 #include "foundation/Xi.h"
 
@@ -128,7 +130,13 @@ TEST_F(Modifications, WholeCourseAndFractions) {
   EXPECT_EQ(Lire(c).Site, 1u);
   EXPECT_EQ(Lire(f1).Site, 0u);
 
-  // The selection variant counts the courses changed.
+  // The selection variant counts the courses changed, under the counting wait window (one step
+  // per course) when there is more than one; a course alone gets none.
+  std::vector<int32_t> fenetres;
+  PatienterAvecCompteurSelection = [&](int32_t n, const std::function<bool(int32_t)>& etape) {
+    fenetres.push_back(n);
+    for (int32_t i = 0; i < n; ++i) etape(i);
+  };
   EnsembleCardinaux s;
   EnsembleInitialiser(s);
   EnsembleAjouter(f1, s);
@@ -136,6 +144,12 @@ TEST_F(Modifications, WholeCourseAndFractions) {
   EXPECT_EQ(ModifierSiteSelectionCours(s, 2), 2);
   EXPECT_EQ(s.Nombre, 2);
   EXPECT_EQ(ModifierSiteSelectionCours(s, 2), 0) << "nothing differs";
+  EnsembleAjouter(f1, s);
+  EXPECT_TRUE(VerrouillerSelectionCours(s));
+  EXPECT_EQ(Lire(f1).Etat, kEtatVerrouille);
+  EXPECT_EQ(ModifierSiteSelectionCours(s, 1), 1);
+  PatienterAvecCompteurSelection = nullptr;
+  EXPECT_EQ(fenetres, (std::vector<int32_t>{2, 2})) << "two selections of two courses";
   EnsembleLiberer(s);
 }
 
