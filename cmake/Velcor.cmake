@@ -12,7 +12,7 @@ option(VELCOR_UNITY "Compile the sources of the folders of VELCOR_UNITY_DOSSIERS
 # batches. A folder joins when its sources do; the others are compiled one source at a time.
 set(VELCOR_UNITY_DOSSIERS
   platform/core platform/ui foundation kernel network data courses placement controls shell app tools
-  tests/platform/core tests/platform/ui tests/foundation tests/kernel tests/network tests/data
+  tests/platform/core tests/platform/ui tests/foundation tests/kernel tests/network tests/network/module tests/data
   tests/courses tests/placement tests/controls tests/shell tests/peer tests/support bench fuzz)
 set(VELCOR_UNITY_BATCH 16 CACHE STRING "Sources per batch of a unity build")
 # A batch is one translation unit: a name in an anonymous namespace, a static function or a
