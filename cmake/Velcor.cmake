@@ -50,6 +50,19 @@ function(_velcor_liens_transitifs out)
   set(${out} ${vus} PARENT_SCOPE)
 endfunction()
 
+function(_velcor_pch_reglages target)
+  # The headers are named from the checkout's root, which a plain program may not include.
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+  # ccache caches a unit built on a precompiled header only from its preprocessed form
+  # marked with the header it uses.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -fpch-preprocess)
+  endif()
+  # A header made with other settings is passed over in silence, and the unit parses every
+  # header again: say so.
+  target_compile_options(${target} PRIVATE -Winvalid-pch)
+endfunction()
+
 # velcor_accelerer(<target>): the speed settings above, for one library or program.
 function(velcor_accelerer target)
   get_target_property(liens ${target} LINK_LIBRARIES)
@@ -75,21 +88,38 @@ function(velcor_accelerer target)
     endforeach()
   endif()
   if(VELCOR_PCH)
+    # One precompiled header per set of headers and compile settings, made once by a small
+    # target of its own and reused by every library and program with the same set: each
+    # target making its own copy cost some fifteen seconds of compiling per target.
     set(entetes [["cmake/pch/Standard.h"]])
+    set(cle standard)
+    set(bibliotheques)
+    # Qt's targets compile position-independent code, a setting the header must share.
+    set(qt ${liens})
+    list(FILTER qt INCLUDE REGEX "^Qt6::")
+    if(qt)
+      string(APPEND cle _qt)
+      list(APPEND bibliotheques Qt6::Core)
+    endif()
     if(Qt6::Widgets IN_LIST liens)
       list(APPEND entetes [["cmake/pch/QtUi.h"]])
+      string(APPEND cle _ui)
+      list(APPEND bibliotheques Qt6::Widgets)
     endif()
     if(GTest::gtest IN_LIST liens)
       list(APPEND entetes [["cmake/pch/Tests.h"]])
+      string(APPEND cle _tests)
+      list(APPEND bibliotheques GTest::gtest)
     endif()
-    target_precompile_headers(${target} PRIVATE ${entetes})
-    # The headers are named from the checkout's root, which a plain program may not include.
-    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
-    # ccache caches a unit built on a precompiled header only from its preprocessed form
-    # marked with the header it uses.
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-      target_compile_options(${target} PRIVATE -fpch-preprocess)
+    set(modele velcor_pch_${cle})
+    if(NOT TARGET ${modele})
+      add_library(${modele} OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch/Vide.cpp)
+      target_link_libraries(${modele} PRIVATE ${bibliotheques})
+      target_precompile_headers(${modele} PRIVATE ${entetes})
+      _velcor_pch_reglages(${modele})
     endif()
+    target_precompile_headers(${target} REUSE_FROM ${modele})
+    _velcor_pch_reglages(${target})
   endif()
 endfunction()
 
