@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "courses/AccesLimitesCours.h"
@@ -426,6 +427,167 @@ bool RessourcesDoubleesCoursCourant() {
     for (int s = kPremiereSemaineDomaine; s <= kDerniereSemaineDomaine; ++s)
       if (presentes.Contient(s) && ++compte[s - 1] >= 2) return true;
   }
+  return false;
+}
+
+// ---- Identical children ----------------------------------------------------------------------------
+
+namespace {
+
+// Whether every fraction of the current course's whole course gives the whole course's value.
+template <typename Valeur>
+bool FilsIdentiquesRq(uint8_t bit, Valeur valeur) {
+  if (!CoursPresentRq()) return true;
+  if (bit != 0 && (TableCours->DifferencesFractions & bit) == 0) return true;
+  GarderCoursRq garde;
+  const uint32_t entier = TableCours->Genre == kGenreCoursEntier ? garde.numero : CoursEntierDe(garde.numero);
+  if (entier == 0 || !XiAllerA(TableCours, entier)) return true;
+  const auto attendue = valeur();
+  for (uint32_t f : FractionsDuCours(entier))
+    if (XiAllerA(TableCours, f) && !(valeur() == attendue)) return false;
+  return true;
+}
+
+constexpr uint8_t kBitDureeMatiereRq = 1u << 2;
+constexpr uint8_t kBitMemoTypologieRq = 1u << 1;
+
+// The sites of the current course's rooms present over the weeks.
+std::vector<uint32_t> SitesDesSallesRq(const TypeDomaineHebdomadaire& semaines) {
+  std::vector<uint32_t> sites;
+  for (const LienRq& l : LiensCoursCourantRq()) {
+    if (l.Genre != kGenreSalle || (l.Semaines & semaines).EstVide()) continue;
+    const uint32_t site = SiteDeLaSalleDe(l.Ressource);
+    if (std::find(sites.begin(), sites.end(), site) == sites.end()) sites.push_back(site);
+  }
+  std::sort(sites.begin(), sites.end());
+  return sites;
+}
+
+}  // namespace
+
+bool DureeIdentiqueCoursFils() {
+  return FilsIdentiquesRq(kBitDureeMatiereRq, [] { return TableCours->Duree; });
+}
+bool MatiereIdentiqueCoursFils() {
+  return FilsIdentiquesRq(kBitDureeMatiereRq, [] { return TableCours->Matiere; });
+}
+bool MemoIdentiqueCoursFils() {
+  return FilsIdentiquesRq(kBitMemoTypologieRq, [] { return TexteUneLigneMemoCoursCourant(); });
+}
+bool TypologieIdentiqueCoursFils() {
+  return FilsIdentiquesRq(kBitMemoTypologieRq, [] { return TableCours->Typologie; });
+}
+bool PonderationIdentiqueCoursFils() {
+  return FilsIdentiquesRq(kBitMemoTypologieRq, [] { return TableCours->Ponderation; });
+}
+bool PonderationT2IdentiqueCoursFils() {
+  return FilsIdentiquesRq(kBitMemoTypologieRq, [] { return TableCours->PonderationT2; });
+}
+bool EffectifIdentiqueCoursFils() {
+  return FilsIdentiquesRq(0, [] { return TableCours->Effectif; });
+}
+bool EffectifCalculeIdentiqueCoursFils() {
+  return FilsIdentiquesRq(0, [] { return EffectifCalculeCoursCourant(); });
+}
+
+bool SiteIdentiqueCoursFils(const TypeDomaineHebdomadaire& semaines) {
+  if (!CoursPresentRq()) return true;
+  GarderCoursRq garde;
+  const uint32_t entier = TableCours->Genre == kGenreCoursEntier ? garde.numero : CoursEntierDe(garde.numero);
+  if (entier == 0 || !XiAllerA(TableCours, entier)) return true;
+  const uint32_t site = TableCours->Site;
+  std::vector<uint32_t> sitesEntier;
+  bool sitesLus = false;
+  for (uint32_t f : FractionsDuCours(entier)) {
+    if (!XiAllerA(TableCours, f) || TableCours->Site == site) continue;
+    if (TableCours->Site != 0) return false;
+    const std::vector<uint32_t> siens = SitesDesSallesRq(semaines);
+    if (!sitesLus) {
+      XiAllerA(TableCours, entier);
+      sitesEntier = SitesDesSallesRq(semaines);
+      sitesLus = true;
+    }
+    if (siens != sitesEntier) return false;
+  }
+  return true;
+}
+
+// ---- Lists of courses ------------------------------------------------------------------------------
+
+void ListeCoursDeRessource(uint32_t ressource, uint8_t variante, EnsembleCardinaux& liste, bool enFin) {
+  if (TableRelationsCours == nullptr || TableCours == nullptr) return;
+  std::vector<uint32_t> cours;
+  SauverPointeurRelations();
+  std::memset(TableRelationsCours, 0, sizeof *TableRelationsCours);
+  TableRelationsCours->Ressource = ressource;
+  XiChercher(TableRelationsCours, kIndexRelationRessourceCours);
+  for (bool b = StatutXi == XiTrouve || StatutXi == XiTrouveDifferent; b && TableRelationsCours->Ressource == ressource;
+       b = XiSuivant(TableRelationsCours, kIndexRelationRessourceCours))
+    if (cours.empty() || cours.back() != TableRelationsCours->Cours) cours.push_back(TableRelationsCours->Cours);
+  RestaurerPointeurRelations();
+  GarderCoursRq garde;
+  for (uint32_t c : cours) {
+    if (!XiAllerA(TableCours, c)) continue;
+    if (variante == kCoursDeRessourceSansSite && TableCours->Site != 0) continue;
+    if (variante == kCoursDeRessourceEnAccesLimite && !CoursEnAccesLimite()) continue;
+    if (enFin)
+      EnsembleAjouterEnFin(c, liste);
+    else
+      EnsembleAjouter(c, liste);
+  }
+}
+
+void AjouterCoursCourantALaListe(EnsembleCardinaux& liste) {
+  if (CoursPresentRq()) EnsembleAjouter(XiNumeroCourant(TableCours), liste);
+}
+
+void CoursEntiersDeLaListe(const EnsembleCardinaux& liste, EnsembleCardinaux& entiers) {
+  if (TableCours == nullptr) return;
+  GarderCoursRq garde;
+  for (int32_t i = 0; i < liste.Nombre; ++i) {
+    const uint32_t c = liste.Valeurs[i];
+    const uint32_t entier = XiAllerA(TableCours, c) && TableCours->Genre == kGenreFraction ? CoursEntierDe(c) : 0;
+    EnsembleAjouterEnFin(entier != 0 ? entier : c, entiers);
+  }
+}
+
+void CompleterListeAvecCoursEntiers(EnsembleCardinaux& liste) {
+  if (TableCours == nullptr) return;
+  GarderCoursRq garde;
+  std::vector<uint32_t> entiers;
+  int32_t position = 0;
+  for (int32_t i = 0; i < liste.Nombre; ++i) {
+    const uint32_t c = liste.Valeurs[i];
+    if (!XiAllerA(TableCours, c) || TableCours->Genre != kGenreFraction) continue;
+    const uint32_t entier = CoursEntierDe(c);
+    if (entier == 0) continue;
+    bool toutes = true;
+    for (uint32_t f : FractionsDuCours(entier)) toutes = toutes && EnsembleChercher(f, liste, position);
+    if (!toutes) entiers.push_back(entier);
+  }
+  for (uint32_t e : entiers) EnsembleAjouter(e, liste);
+}
+
+void RafraichirListeCours(EnsembleCardinaux& liste) {
+  if (TableCours == nullptr) return;
+  GarderCoursRq garde;
+  std::vector<uint32_t> sortis;
+  for (int32_t i = 0; i < liste.Nombre; ++i) {
+    const uint32_t c = liste.Valeurs[i];
+    if (!XiAllerA(TableCours, c)) continue;
+    CalculerDansPeriodeCoursCourant();
+    if (RequetesCours.CalculerClesTriCoursCourant) RequetesCours.CalculerClesTriCoursCourant();
+    XiModifier(TableCours);
+    if (TableCours->DansPeriode == 0) sortis.push_back(c);
+  }
+  for (uint32_t c : sortis) EnsembleRetirer(c, liste);
+}
+
+bool ExisteCoursDansPeriode() {
+  for (uint8_t visible = 0; visible <= 1; ++visible)
+    for (uint8_t extrait = 0; extrait <= 1; ++extrait)
+      for (uint8_t etat = 0; etat <= 5; ++etat)
+        if (NombreCoursDansEtat(visible, 1, extrait, etat) > 0) return true;
   return false;
 }
 

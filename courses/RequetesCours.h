@@ -9,6 +9,7 @@
 #include <string>
 
 #include "foundation/Domaine.h"
+#include "foundation/EnsembleCardinaux.h"
 
 // ---- Texts of the current course -----------------------------------------------------------------
 
@@ -62,6 +63,42 @@ bool CapaciteCouvre(int32_t capacite, const int32_t (&valeurs)[52], const TypeDo
 // one of the weeks considered.
 bool RessourcesDoubleesCoursCourant();
 
+// ---- Identical children ----------------------------------------------------------------------------
+
+// For the current whole course or one of its fractions: every fraction holds the whole course's value.
+// True at once when the matching bit of the current course's `DifferencesFractions` is clear (duration
+// and subject: bit 2; memo, typology and weightings: bit 1); the headcounts and the site are always
+// compared. A fraction without site matches when the sites of its rooms over the weeks are those of
+// the whole course's rooms.
+bool DureeIdentiqueCoursFils();
+bool MatiereIdentiqueCoursFils();
+bool MemoIdentiqueCoursFils();
+bool TypologieIdentiqueCoursFils();
+bool PonderationIdentiqueCoursFils();
+bool PonderationT2IdentiqueCoursFils();
+bool EffectifIdentiqueCoursFils();
+bool EffectifCalculeIdentiqueCoursFils();
+bool SiteIdentiqueCoursFils(const TypeDomaineHebdomadaire& semaines);
+
+// ---- Lists of courses (sorted sets of record numbers unless appended) ------------------------------
+
+// The courses of a resource: all of them, those without site, or those in limited access for the user;
+// appended in link order when asked, else inserted at their sorted place.
+inline constexpr uint8_t kCoursDeRessourceTous = 0;
+inline constexpr uint8_t kCoursDeRessourceSansSite = 1;
+inline constexpr uint8_t kCoursDeRessourceEnAccesLimite = 2;
+void ListeCoursDeRessource(uint32_t ressource, uint8_t variante, EnsembleCardinaux& liste, bool enFin);
+void AjouterCoursCourantALaListe(EnsembleCardinaux& liste);
+// For each course of the list, its whole course when it is a fraction, else itself, appended.
+void CoursEntiersDeLaListe(const EnsembleCardinaux& liste, EnsembleCardinaux& entiers);
+// Each fraction whose sisters are not all in the list brings its whole course into it.
+void CompleterListeAvecCoursEntiers(EnsembleCardinaux& liste);
+// Each course's in-period flag and sort keys recomputed and rewritten; those out of the working weeks
+// leave the list.
+void RafraichirListeCours(EnsembleCardinaux& liste);
+// Some course other than a whole course is in the working weeks.
+bool ExisteCoursDansPeriode();
+
 // ---- Walks ---------------------------------------------------------------------------------------
 
 // The routine runs with the course table on each course; true stops the walk and is its answer.
@@ -96,6 +133,9 @@ bool ExisteCoursDansEtat(uint8_t visible, uint8_t dansPeriode, uint8_t dansExtra
 // by its diagnostic (reasons 1 to 4). The placement fills it; unset, nothing is refused.
 struct RequetesCoursHooks {
   std::function<bool(uint32_t place, const TypeDomaineHebdomadaire& semaines, bool diagnostic)> DepartRefuse;
+  // Recomputes the sort keys of the current course for the lists (the resource lists' routine);
+  // unset, the keys stay as they are.
+  std::function<void()> CalculerClesTriCoursCourant;
 };
 extern RequetesCoursHooks RequetesCours;
 

@@ -14,6 +14,7 @@
 #include "courses/Cours.h"
 #include "courses/EnvironnementCours.h"
 #include "courses/MemosCours.h"
+#include "courses/PeriodeTravail.h"
 #include "data/base/Emplacements.h"
 #include "data/base/GlobalesBase.h"
 #include "foundation/Xi.h"
@@ -282,6 +283,65 @@ TEST_F(RequetesCoursTest, PreconditionTable) {
   XiModifier(TableCours);
   EXPECT_EQ(CodeSuppressionCours(simple), kCodeAutorise) << "its owner";
   DroitCreerCours = nullptr;
+}
+
+// What may differ between fractions follows the bits of the differences; lists complete and refresh.
+TEST_F(RequetesCoursTest, IdenticalChildrenAndLists) {
+  const uint32_t entier = Cours(kEtatPlace, "[1,2]", 0, kGenreCoursEntier);
+  const uint32_t f1 = Cours(kEtatPlace, "[1]", 3, kGenreFraction), f2 = Cours(kEtatPlace, "[2]", 3, kGenreFraction);
+  const uint32_t simple = Cours(kEtatAPlacer, "[3]");
+  Fraction(f1, entier);
+  Fraction(f2, entier);
+  Aller(f2).Duree = 3;
+  TableCours->Typologie = 9;
+  TableCours->Site = 7;
+  XiModifier(TableCours);
+  Aller(f1);
+  EXPECT_TRUE(DureeIdentiqueCoursFils()) << "its bit is clear";
+  EXPECT_TRUE(TypologieIdentiqueCoursFils());
+  EXPECT_FALSE(SiteIdentiqueCoursFils(kDomaineComplet)) << "always compared";
+  for (uint32_t c : {entier, f1, f2}) {
+    Aller(c).DifferencesFractions = 6;
+    XiModifier(TableCours);
+  }
+  Aller(f1);
+  EXPECT_FALSE(DureeIdentiqueCoursFils());
+  EXPECT_FALSE(TypologieIdentiqueCoursFils());
+  EXPECT_TRUE(MatiereIdentiqueCoursFils());
+  EXPECT_TRUE(PonderationIdentiqueCoursFils());
+  EXPECT_TRUE(EffectifIdentiqueCoursFils());
+  Aller(f2).Effectif = 12;
+  TableCours->DifferencesFractions = 0;
+  TableCours->Site = 0;
+  XiModifier(TableCours);
+  EXPECT_FALSE(EffectifIdentiqueCoursFils()) << "the headcount is always compared";
+  EXPECT_TRUE(SiteIdentiqueCoursFils(kDomaineComplet)) << "no site, and no room on either side";
+  EXPECT_EQ(XiNumeroCourant(TableCours), f2);
+
+  EnsembleCardinaux liste, entiers;
+  EnsembleInitialiser(liste);
+  EnsembleInitialiser(entiers);
+  EnsembleAjouter(f1, liste);
+  EnsembleAjouter(simple, liste);
+  CoursEntiersDeLaListe(liste, entiers);
+  EXPECT_EQ(std::vector<uint32_t>(entiers.Valeurs, entiers.Valeurs + entiers.Nombre),
+            (std::vector<uint32_t>{entier, simple}));
+  CompleterListeAvecCoursEntiers(liste);
+  EXPECT_EQ(std::vector<uint32_t>(liste.Valeurs, liste.Valeurs + liste.Nombre),
+            (std::vector<uint32_t>{entier, f1, simple})) << "its sister is missing";
+  EnsembleAjouter(f2, liste);
+  DefinirSemainesPeriode(TMethodesDomaine::DepuisTexte("[1,2]"));
+  RafraichirListeCours(liste);
+  EXPECT_EQ(std::vector<uint32_t>(liste.Valeurs, liste.Valeurs + liste.Nombre),
+            (std::vector<uint32_t>{entier, f1, f2})) << "the course of week 3 leaves";
+  EXPECT_EQ(Aller(simple).DansPeriode, 0);
+  EXPECT_TRUE(ExisteCoursDansPeriode());
+  DefinirSemainesPeriode(TMethodesDomaine::DepuisTexte("[40]"));
+  RafraichirListeCours(liste);
+  EXPECT_FALSE(ExisteCoursDansPeriode());
+  DefinirSemainesPeriode(kDomaineComplet);
+  EnsembleLiberer(liste);
+  EnsembleLiberer(entiers);
 }
 
 }  // namespace velcor::test

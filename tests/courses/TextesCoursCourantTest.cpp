@@ -155,6 +155,21 @@ TEST_F(TextesCoursTest, SiteAndOverlappingFractionWalks) {
   EXPECT_FALSE(ParcourirFractionsChevauchantes(noter, &vus));
   EXPECT_EQ(vus, (std::vector<uint32_t>{b})) << "slots 3-4 meet 4-5, not 40-41";
   EXPECT_EQ(XiNumeroCourant(TableCours), a);
+
+  // The courses of the room: all, then those without site.
+  ASSERT_TRUE(AjouterRessourceAuCours(d, 5, S("[3]")));
+  ASSERT_TRUE(AjouterRessourceAuCours(a, 5, S("[1]")));
+  ASSERT_TRUE(XiAllerA(TableCours, d));
+  TableCours->Site = 0;
+  XiModifier(TableCours);
+  EnsembleCardinaux liste;
+  EnsembleInitialiser(liste);
+  ListeCoursDeRessource(5, kCoursDeRessourceTous, liste, false);
+  EXPECT_EQ(std::vector<uint32_t>(liste.Valeurs, liste.Valeurs + liste.Nombre), (std::vector<uint32_t>{a, d}));
+  EnsembleVider(liste);
+  ListeCoursDeRessource(5, kCoursDeRessourceSansSite, liste, false);
+  EXPECT_EQ(std::vector<uint32_t>(liste.Valeurs, liste.Valeurs + liste.Nombre), (std::vector<uint32_t>{d}));
+  EnsembleLiberer(liste);
 }
 
 }  // namespace velcor::test
