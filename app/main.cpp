@@ -5,6 +5,7 @@
 #include "foundation/TableModules.h"
 #include "platform/ui/Canevas.h"
 #include "screens/admin/BrancherClient.h"
+#include "screens/placement/BrancherPlacement.h"
 #include "shell/ApplicationVelcor.h"
 #include "shell/FinDemandee.h"
 #include "shell/ModulesShell.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   velcor::shell::InstallerFinDemandee();
   InitialiserModules(velcor::shell::DemarrageClient());
   velcor::ecrans::InstallerFichesConnexion();
+  velcor::ecrans::InstallerFichesPlacement();
   int statut = 1;
   if (velcor::shell::TApplicationVelcor* instance = velcor::shell::TInstanceApplicationVelcor::Instance())
     statut = instance->Executer();
