@@ -4,6 +4,7 @@
 
 #include "foundation/TableModules.h"
 #include "platform/ui/Canevas.h"
+#include "publication/BrancherMessagerie.h"
 #include "screens/admin/BrancherClient.h"
 #include "screens/placement/BrancherPlacement.h"
 #include "shell/ApplicationVelcor.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   InitialiserModules(velcor::shell::DemarrageClient());
   velcor::ecrans::InstallerFichesConnexion();
   velcor::ecrans::InstallerFichesPlacement();
+  velcor::publication::InstallerMessagerie();
   int statut = 1;
   if (velcor::shell::TApplicationVelcor* instance = velcor::shell::TInstanceApplicationVelcor::Instance())
     statut = instance->Executer();

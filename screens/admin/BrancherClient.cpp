@@ -1,27 +1,33 @@
 #include "screens/admin/BrancherClient.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include "controls/EcranLicence.h"
 #include "controls/FicheParametresClient.h"
+#include "controls/PasswordDlg.h"
 #include "controls/SaisieSurPlace.h"
 #include "controls/TexteCle.h"
 #include "controls/VclDialogue.h"
 #include "foundation/Fiches.h"
+#include "foundation/Registre.h"
 #include "foundation/Xi.h"
 #include "network/client/EcranLicence.h"
 #include "network/module/FicheNetClient.h"
 #include "network/transport/CommunicationTcpClient.h"
 #include "network/users/BaseUtilisateurs.h"
 #include "network/users/DroitsUtilisateur.h"
+#include "network/users/NetUser.h"
 #include "screens/admin/EcranClientNouveau.h"
 #include "screens/admin/EcranLicenceServeur.h"
 #include "screens/admin/FicheAdminUtilisateurs.h"
 #include "screens/admin/FichePatienceConnexion.h"
+#include "screens/admin/ListeProfilsServeur.h"
 #include "screens/admin/ListeSimpleProfilsServeur.h"
 #include "platform/ui/ServicesFenetresQt.h"
 #include "shell/ApplicationClient.h"
 #include "shell/EcranPrincipal.h"
+#include "shell/EtatMenus.h"
 
 namespace velcor::ecrans {
 
@@ -32,6 +38,7 @@ reseau::TIdentificationPlanning* identification = nullptr;
 controls::TEcranLicence* ecranLicence = nullptr;
 TFichePatienceConnexion* patience = nullptr;
 shell::TLicenceServeur licenceServeur;
+shell::TEtatMenus etatMenus;
 
 void MasquerIdentification() {
   if (ecranLicence) ecranLicence->hide();
@@ -146,6 +153,19 @@ void BrancherEcranClient(TEcranClientNouveau& ecran, reseau::TFicheNetClient& m)
     return true;
   };
   e.Traduire = [](const char* cle) { return controls::TexteCle(cle); };
+  // The steady state's idle update.
+  etatMenus = shell::TEtatMenus{};
+  etatMenus.LibererDifferes = [] { LibererDifferes(); };
+  etatMenus.BornesFenetrePrincipale = [](platform::RectangleFenetre& bornes) {
+    if (!shell::EcranPrincipal || !shell::EcranPrincipal->isVisible()) return false;
+    const QRect g = shell::EcranPrincipal->geometry();
+    bornes = {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+    return true;
+  };
+  etatMenus.SauverFenetrePrincipale = [] { SauverFenetrePrincipale(platform::EnFenetre(shell::EcranPrincipal)); };
+  etatMenus.ActionDiffereeEnAttente = [&m] { return m.AvisDiffere(); };
+  etatMenus.ExecuterActionDifferee = [&m] { m.AppliquerAvisDiffere(); };
+  e.MettreAJourEtatMenus = [](bool& fini) { etatMenus.MettreAJourEtatMenus(fini); };
 
   // The administrator log-in of the administration buttons.
   licenceServeur.DonnerIdentifiants = [&ecran](const std::string& code, const std::string& motDePasse) {
@@ -176,10 +196,23 @@ void BrancherEcranClient(TEcranClientNouveau& ecran, reseau::TFicheNetClient& m)
     code = licenceServeur.Code;
     return ok;
   };
+  // Logged in already (state 15): the identity of a potential administrator, asked through the
+  // user base's log-in dialog.
+  ecran.Pages.ConfirmerIdentite = [&m](std::string& code) {
+    if (!reseau::ControlerUtilisateur(static_cast<uint32_t>(m.ClientLicences.IdentProfilServeur), 2)) return false;
+    code = reseau::CodeUtilisateurConnecte;
+    return true;
+  };
   ecran.Pages.EstAdministrateurPotentielParLogin = [](const std::string& login) {
     return reseau::IdentifiantEstAdministrateurPotentiel(login);
   };
   ecran.Pages.Message = e.Message;
+  ecran.MessagerieElectronique = [] {
+    if (OuvrirMessagerieElectronique) OuvrirMessagerieElectronique();
+  };
+  ecran.EnvoiBaseAssistance = [] {
+    if (OuvrirEnvoiBaseAssistance) OuvrirEnvoiBaseAssistance();
+  };
   ecran.TerminerApplication = [] {
     if (shell::SurFermetureFichePrincipale) shell::SurFermetureFichePrincipale();
   };
@@ -200,8 +233,13 @@ void BrancherModule() {
     if (EcranClientNouveau) EcranClientNouveau->Rafraichir();
     ActualiserChoixServeur();
   };
-  c.RafraichirListesAdministration = [] { ActualiserChoixServeur(); };
+  c.RafraichirListesAdministration = [] {
+    ActualiserChoixServeur();
+    ActualiserProfilsServeur();
+  };
   c.RafraichirParametresClient = [] { controls::RafraichirParametresClient(); };
+  // Another idle turn soon: a posted call wakes the run loop.
+  c.DemanderTourInactif = [] { QTimer::singleShot(0, qApp, [] {}); };
   c.AfficherIdentification = [](const std::string& nomServeur) {
     if (identification) identification->NomServeur = nomServeur;
   };
@@ -252,6 +290,12 @@ void BrancherModule() {
 reseau::TFicheNetClient* ModuleConnexion() { return module; }
 
 void InstallerFichesConnexion() {
+  // The network floor's information messages (log-in refusals, the shortcut's outcome, the
+  // server's texts) and the user base's log-in dialog.
+  reseau::AfficherInformationReseau = [](const std::string& texte, const std::string& titre) {
+    controls::OrzMessageDlg(true, texte, titre, controls::GM_Information, controls::mdbOk);
+  };
+  controls::InstallerDialogueIdentification();
   shell::CrochetsClient& f = shell::Crochets;
   f.ModuleReseau.Creer = [] {
     const QStringList arguments = QCoreApplication::arguments();

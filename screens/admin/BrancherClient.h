@@ -5,6 +5,8 @@
 // hooks, the main window's idle machine and the state machine's environment are tied to the
 // real windows and channels. Called once by the program before its application object runs.
 
+#include <functional>
+
 namespace velcor::reseau {
 class TFicheNetClient;
 }
@@ -16,6 +18,11 @@ void InstallerFichesConnexion();
 class TEcranClientNouveau;
 // Ties the start window's state machine and administrator log-in to the windows and channels.
 void BrancherEcranClient(TEcranClientNouveau& ecran, reseau::TFicheNetClient& module);
+
+// What later floors give the start window's menu: the e-mail settings window and the sending of
+// a base to the support service.
+inline std::function<void()> OuvrirMessagerieElectronique;
+inline std::function<void()> OuvrirEnvoiBaseAssistance;
 
 // The module of the run, nullptr outside it.
 reseau::TFicheNetClient* ModuleConnexion();

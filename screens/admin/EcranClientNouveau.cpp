@@ -13,6 +13,7 @@
 #include "controls/TexteCle.h"
 #include "network/module/FicheNetClient.h"
 #include "platform/core/TexteQt.h"
+#include "screens/admin/ListeProfilsServeur.h"
 #include "screens/admin/ListeSimpleProfilsServeur.h"
 #include "shell/AboutBox.h"
 
@@ -276,7 +277,8 @@ void TEcranClientNouveau::OuvrirPage(PageClient page) {
                          [this](uint32_t id) { Machine.ChoisirServeurParNumero(id); });
       break;
     case PageClient::AdministrationServeur:
-      // The server profiles administration is a page of its own, not built yet.
+      OuvrirProfilsServeur(PanelPrincipal, IdentAdministrateur(Pages.CodeAdministrateur), shell::kCouleurTitreClient,
+                           nullptr, 0);
       break;
     case PageClient::AdministrationUtilisateurs:
       if (OuvrirAdministrationUtilisateurs) OuvrirAdministrationUtilisateurs(PanelPrincipal, Pages.CodeAdministrateur);
@@ -291,6 +293,7 @@ void TEcranClientNouveau::FermerPage(PageClient page) {
       controls::FermerParametresClient(module_.ClientLicences, module_.ClientDonnees, module_.ModeConnexionServeur);
       break;
     case PageClient::ChoixServeur: FermerChoixServeur(); break;
+    case PageClient::AdministrationServeur: FermerProfilsServeur(); break;
     case PageClient::AdministrationUtilisateurs:
       if (FermerAdministrationUtilisateurs) FermerAdministrationUtilisateurs();
       break;

@@ -1,0 +1,15 @@
+#include "publication/BrancherMessagerie.h"
+
+#include "publication/FicheMessagerieElectronique.h"
+#include "publication/FicheParametreInternet.h"
+#include "screens/admin/BrancherClient.h"
+#include "screens/admin/EcranClientNouveau.h"
+
+namespace velcor::publication {
+
+void InstallerMessagerie() {
+  InstallerParametresInternet();
+  ecrans::OuvrirMessagerieElectronique = [] { MontrerMessagerieElectronique(ecrans::EcranClientNouveau); };
+}
+
+}  // namespace velcor::publication

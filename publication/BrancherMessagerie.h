@@ -1,0 +1,9 @@
+#pragma once
+// Gives the client its e-mail: the settings window behind the senders' account check, and the
+// start window's menu item of the e-mail settings. Called once by the program at start-up.
+
+namespace velcor::publication {
+
+void InstallerMessagerie();
+
+}  // namespace velcor::publication

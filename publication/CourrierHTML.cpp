@@ -1,0 +1,248 @@
+#include "publication/CourrierHTML.h"
+
+#include <curl/curl.h>
+
+#include <QCoreApplication>
+#include <memory>
+
+#include "controls/TexteCle.h"
+#include "controls/VclDialogue.h"
+#include "publication/ParametresInternet.h"
+
+namespace velcor::publication {
+
+namespace {
+
+constexpr long kAttenteReponse = 15;  // seconds
+constexpr size_t kLongueurLigne = 1000;
+constexpr size_t kLongueurSujet = 100;
+
+// A header value on one line: a line break would start another header.
+std::string SurUneLigne(std::string texte) {
+  for (char& c : texte)
+    if (c == '\r' || c == '\n') c = ' ';
+  return texte;
+}
+
+std::string Rogner(const std::string& s) {
+  const size_t d = s.find_first_not_of(" \t");
+  if (d == std::string::npos) return std::string();
+  return s.substr(d, s.find_last_not_of(" \t") - d + 1);
+}
+
+size_t Ignorer(char*, size_t taille, size_t nombre, void*) { return taille * nombre; }
+
+// The shared SMTP client: one connection, kept in its multi handle between messages.
+struct ClientSmtp {
+  CURL* easy = nullptr;
+  CURLM* multi = nullptr;
+  char erreur[CURL_ERROR_SIZE] = {};
+  std::string url, utilisateur, motDePasse, repondreA;
+  bool authentification = false;
+
+  ClientSmtp() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    easy = curl_easy_init();
+    multi = curl_multi_init();
+  }
+  ~ClientSmtp() {
+    // Freeing the multi handle closes its connection with a QUIT.
+    if (easy) curl_easy_cleanup(easy);
+    if (multi) curl_multi_cleanup(multi);
+  }
+  // Set by the last exchange: a failure may have lost the connection, so the next message opens
+  // it again (the library reuses it when it is still alive).
+  bool connecte = false;
+  bool Connecte() const { return connecte; }
+  void Base() {
+    curl_easy_reset(easy);
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, erreur);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kAttenteReponse);
+    curl_easy_setopt(easy, CURLOPT_SERVER_RESPONSE_TIMEOUT, kAttenteReponse);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Ignorer);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    if (authentification) {
+      curl_easy_setopt(easy, CURLOPT_USERNAME, utilisateur.c_str());
+      curl_easy_setopt(easy, CURLOPT_PASSWORD, motDePasse.c_str());
+    }
+  }
+  // Runs the transfer set on the easy handle, pumping the message queue meanwhile.
+  CURLcode Executer() {
+    erreur[0] = 0;
+    curl_multi_add_handle(multi, easy);
+    CURLcode resultat = CURLE_OK;
+    bool fini = false;
+    while (!fini) {
+      int actifs = 0;
+      curl_multi_perform(multi, &actifs);
+      int restants = 0;
+      while (CURLMsg* m = curl_multi_info_read(multi, &restants)) {
+        if (m->msg == CURLMSG_DONE && m->easy_handle == easy) {
+          resultat = m->data.result;
+          fini = true;
+        }
+      }
+      if (fini) break;
+      curl_multi_poll(multi, nullptr, 0, 20, nullptr);
+      QCoreApplication::processEvents();
+    }
+    curl_multi_remove_handle(multi, easy);
+    connecte = resultat == CURLE_OK;
+    return resultat;
+  }
+  // A command alone on the connection (connecting first when needed).
+  CURLcode Commande(const char* commande) {
+    Base();
+    curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, commande);
+    curl_easy_setopt(easy, CURLOPT_NOBODY, 0L);
+    return Executer();
+  }
+  std::string Erreur(CURLcode code) const {
+    if (code == CURLE_OPERATION_TIMEDOUT) return "426 Timeout";
+    return erreur[0] ? std::string(erreur) : std::string(curl_easy_strerror(code));
+  }
+};
+
+std::unique_ptr<ClientSmtp> client;
+
+bool Ouvrir(TCourrierHTML& courrier) {
+  const CURLcode code = client->Commande("NOOP");
+  if (code == CURLE_OK) return true;
+  courrier.TexteErreur = client->Erreur(code);
+  return false;
+}
+
+struct ListeCurl {
+  curl_slist* l = nullptr;
+  void Ajouter(const std::string& s) { l = curl_slist_append(l, s.c_str()); }
+  ~ListeCurl() { curl_slist_free_all(l); }
+};
+
+}  // namespace
+
+std::vector<std::string> PreparerCorpsCourrier(std::vector<std::string> lignes) {
+  for (std::string& l : lignes) {
+    for (size_t p = l.find("\r\n.\r\n"); p != std::string::npos; p = l.find("\r\n.\r\n", p + 4)) l.insert(p + 2, ".");
+  }
+  for (size_t i = 0; i < lignes.size(); ++i) {
+    std::string& l = lignes[i];
+    const size_t crlf = l.find("\r\n");
+    size_t coupure = kLongueurLigne, saut = 0;
+    if (crlf != std::string::npos && crlf <= kLongueurLigne) coupure = crlf, saut = 2;
+    if (coupure >= l.size()) continue;
+    std::string reste = l.substr(coupure + saut);
+    l.resize(coupure);
+    if (i + 1 < lignes.size()) lignes[i + 1].insert(0, reste);
+    else lignes.push_back(std::move(reste));
+  }
+  return lignes;
+}
+
+std::string EnTeteAdresse(const std::string& adresse, const std::string& nom) {
+  const std::string a = "<" + SurUneLigne(adresse) + ">";
+  return nom.empty() ? a : "\"" + SurUneLigne(nom) + "\" " + a;
+}
+
+std::string DomaineAdresse(const std::string& adresse) {
+  const size_t p = adresse.find('@');
+  return Rogner(p == std::string::npos ? adresse : adresse.substr(p + 1));
+}
+
+bool TCourrierHTML::ClientExiste() { return client != nullptr; }
+bool TCourrierHTML::ClientConnecte() { return client && client->Connecte(); }
+
+bool TCourrierHTML::Preparer() {
+  if (!client) client = std::make_unique<ClientSmtp>();
+  TypeInfosInternet compte;
+  bool ok = DemanderInfosInternet(compte, false, false);
+  if (ok) {
+    client->url = "smtp://" + compte.ServeurSmtp + ":" + compte.PortSmtp;
+    AdresseExpediteur = compte.Email;
+    NomExpediteur = compte.Nom;
+    client->repondreA = compte.RepondreA;
+    client->authentification = compte.UtiliserAuthentificationSmtp && !compte.CompteSmtp.empty();
+    client->utilisateur = compte.CompteSmtp;
+    client->motDePasse = compte.MotDePasseSmtp;
+    if (!client->Connecte()) ok = Ouvrir(*this);
+  }
+  if (!ok) client.reset();
+  return ok;
+}
+
+bool TCourrierHTML::Envoyer() {
+  // A message from the organisation's domain to an outside address is confirmed first.
+  const std::string domaine = DomaineAdresse(AdresseExpediteur);
+  if (domaine == kDomaineInterne && DomaineAdresse(AdresseDestinataire) != kDomaineInterne) {
+    const int r = controls::OrzMessageDlg(
+        true,
+        "Confirmez l'envoi de cet email uniquement si le destinataire n'est pas un client : " + NomDestinataire +
+            " \"" + AdresseDestinataire + "\".",
+        "Message interne : Envoi d'email \xE0 partir d'une base client !", controls::GM_Alerte,
+        controls::mdbOk | controls::mdbCancel);
+    if (r != controls::mrOk) {
+      TexteErreur = "Envoi annul\xE9";
+      return false;
+    }
+  }
+  TexteErreur.clear();
+  if (!client && !Preparer()) return false;
+  if (!client->Connecte() && !Ouvrir(*this)) return false;
+
+  ListeCurl entetes, destinataires;
+  entetes.Ajouter("From: " + EnTeteAdresse(AdresseExpediteur, NomExpediteur));
+  entetes.Ajouter("Sender: " + EnTeteAdresse(AdresseExpediteur, NomExpediteur));
+  if (!client->repondreA.empty()) entetes.Ajouter("Reply-To: <" + SurUneLigne(client->repondreA) + ">");
+  entetes.Ajouter("To: " + EnTeteAdresse(AdresseDestinataire, NomDestinataire));
+  if (!AdresseCopie.empty()) entetes.Ajouter("Cc: " + EnTeteAdresse(AdresseCopie, NomCopie));
+  entetes.Ajouter("Subject: " + SurUneLigne(Sujet.substr(0, kLongueurSujet)));
+  destinataires.Ajouter("<" + SurUneLigne(AdresseDestinataire) + ">");
+  if (!AdresseCopie.empty()) destinataires.Ajouter("<" + SurUneLigne(AdresseCopie) + ">");
+  if (!AdresseCopieCachee.empty()) destinataires.Ajouter("<" + SurUneLigne(AdresseCopieCachee) + ">");
+
+  std::string corps;
+  for (const std::string& l : PreparerCorpsCourrier(Corps)) corps += l + "\r\n";
+
+  client->Base();
+  CURL* e = client->easy;
+  const std::string expediteur = "<" + SurUneLigne(AdresseExpediteur) + ">";
+  curl_easy_setopt(e, CURLOPT_MAIL_FROM, expediteur.c_str());
+  curl_easy_setopt(e, CURLOPT_MAIL_RCPT, destinataires.l);
+  curl_easy_setopt(e, CURLOPT_HTTPHEADER, entetes.l);
+  curl_mime* mime = curl_mime_init(e);
+  curl_mimepart* texte = curl_mime_addpart(mime);
+  curl_mime_data(texte, corps.data(), corps.size());
+  curl_mime_type(texte, "text/html; charset=iso-8859-1");
+  curl_mime_encoder(texte, "quoted-printable");
+  for (const std::string& f : PiecesJointes) {
+    if (f.empty()) continue;
+    curl_mimepart* piece = curl_mime_addpart(mime);
+    curl_mime_filedata(piece, f.c_str());
+    curl_mime_encoder(piece, "base64");
+  }
+  curl_easy_setopt(e, CURLOPT_MIMEPOST, mime);
+  const CURLcode code = client->Executer();
+  curl_easy_setopt(e, CURLOPT_MIMEPOST, nullptr);
+  curl_mime_free(mime);
+  if (code != CURLE_OK) TexteErreur = client->Erreur(code);
+  // Reset, success or not, so the next message follows on the same connection.
+  client->Commande("RSET");
+  return code == CURLE_OK;
+}
+
+void TCourrierHTML::Fermer() { client.reset(); }
+
+bool EnvoyerCourrierHtml(const std::string& destinataire, const std::string& sujet,
+                         const std::vector<std::string>& lignes, const std::string& pieceJointe) {
+  TCourrierHTML courrier;
+  if (!courrier.Preparer()) return false;
+  courrier.AdresseDestinataire = destinataire;
+  courrier.Sujet = sujet;
+  courrier.Corps = lignes;
+  if (!pieceJointe.empty()) courrier.PiecesJointes.push_back(pieceJointe);
+  const bool envoye = courrier.Envoyer();
+  TCourrierHTML::Fermer();
+  return envoye;
+}
+
+}  // namespace velcor::publication
