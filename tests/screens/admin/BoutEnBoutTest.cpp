@@ -17,6 +17,7 @@
 #include "shell/ApplicationClient.h"
 #include "shell/EcranPrincipal.h"
 #include "network/transport/CommunicationUdp.h"
+#include "network/users/NetUser.h"
 #include "tests/network/module/FixtureModule.h"
 
 namespace velcor::ecrans {
@@ -66,6 +67,9 @@ class ConnexionClientTest : public ::testing::Test {
     shell::CrochetsPrincipal.PrendreProfilServeur = nullptr;
     controls::OrzMessageDlgProc = nullptr;
     controls::OrzMessageTemporiseProc = nullptr;
+    // The program's message and log-in dialog hooks, so no later test meets a modal box.
+    reseau::AfficherInformationReseau = nullptr;
+    reseau::AfficherDialogueIdentification = nullptr;
     ::LibererToutesLesTables();
     reseau::CodeUtilisateurConnecte.clear();
     reseau::IdentProfilServeurCourant = 0;

@@ -267,6 +267,9 @@ class PageAdministrationTest : public ListeProfilsTest {
   void TearDown() override {
     ecran.reset();
     module.reset();
+    // The program's message and log-in dialog hooks, so no later test meets a modal box.
+    reseau::AfficherInformationReseau = nullptr;
+    reseau::AfficherDialogueIdentification = nullptr;
     ListeProfilsTest::TearDown();
   }
   std::unique_ptr<reseau::TFicheNetClient> module;
