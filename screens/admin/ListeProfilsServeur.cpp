@@ -19,7 +19,9 @@
 #include "network/users/UtilisateurConnecte.h"
 #include "platform/core/TexteQt.h"
 #include "platform/ui/Geometrie.h"
+#include "screens/admin/EcranSelec.h"
 #include "shell/ProfilsServeur.h"
+#include "shell/SelectionUtilisateurs.h"
 
 namespace velcor::ecrans {
 
@@ -97,10 +99,17 @@ TFicheListeProfilsServeur::TFicheListeProfilsServeur(uint32_t administrateur, ui
     return controls::OrzMessageDlg(true, texte, titre, controls::GM_Confirmation, controls::mdbYes | controls::mdbNo) ==
            controls::mrYes;
   };
+  // The users administration's pop-up and assignment unless a test put its own in their place.
   Logique.AffecterAdministrateur = [](uint32_t utilisateur, uint32_t profil) {
-    if (AffecterAdministrateurServeur) AffecterAdministrateurServeur(utilisateur, profil);
+    if (AffecterAdministrateurServeur)
+      AffecterAdministrateurServeur(utilisateur, profil);
+    else
+      shell::AffecterAdministrateurServeur(utilisateur, profil);
   };
-  ChoisirAdministrateurs = [](uint32_t profil) { return ChoisirAdministrateursServeur && ChoisirAdministrateursServeur(profil); };
+  ChoisirAdministrateurs = [this](uint32_t profil) {
+    if (ChoisirAdministrateursServeur) return ChoisirAdministrateursServeur(profil);
+    return ecrans::ChoisirAdministrateurs(ListeProfils, profil, 0);
+  };
   Logique.ValiderPort = [](const std::string& texte, std::string& valeur, std::string& message) {
     const reseau::VerdictSaisiePort v = reseau::ValiderSaisiePort(texte, false, valeur);
     message = v.Message;
@@ -265,6 +274,8 @@ TFicheListeProfilsServeur::TFicheListeProfilsServeur(uint32_t administrateur, ui
 }
 
 TFicheListeProfilsServeur::~TFicheListeProfilsServeur() {
+  // The administrators' pop-up sits beside the list: it goes with the page.
+  AnnulerSelection();
   if (profilsOuverts == this) profilsOuverts = nullptr;
 }
 

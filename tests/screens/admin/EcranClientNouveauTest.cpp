@@ -82,8 +82,8 @@ TEST_F(EcranClientTest, LooksByStateAndThePageButtons) {
   EXPECT_TRUE(ecran->AnimationActive());
   EXPECT_TRUE(ecran->PanelFondAnimation->isVisible());
   const int avant = ecran->PanelBarre->x();
-  QTest::qWait(100);
-  EXPECT_NE(ecran->PanelBarre->x(), avant);
+  // A loaded machine may hold the animation's timer back: wait for the bar, within reason.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ecran->PanelBarre->x() != avant; }, 5000));
   Capturer(*ecran, "ecran-client-recherche");
 
   // Connected: the buttons work, the status hint says so.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTimer>
 #include <QPushButton>
 #include <QToolButton>
 #include <cstring>
@@ -18,6 +19,7 @@
 #include "network/users/NetUser.h"
 #include "screens/admin/BrancherClient.h"
 #include "screens/admin/EcranClientNouveau.h"
+#include "screens/admin/EcranSelec.h"
 #include "screens/admin/ListeProfilsServeur.h"
 #include "tests/controls/Capture.h"
 
@@ -214,6 +216,20 @@ TEST_F(ListeProfilsTest, EntriesBecomeRequestsAndRefusalsSendNothing) {
   f->ActiverAdministrateurs(2);
   f->ActiverAdministrateurs(0);
   EXPECT_EQ(choix, std::vector<uint32_t>{102});
+}
+
+// Left to the program, the administrators' column opens the users' pop-up beside the list.
+TEST_F(ListeProfilsTest, TheAdministratorsColumnOpensTheUsersPopUp) {
+  TFicheListeProfilsServeur* f = Ouvrir(2);
+  ASSERT_NE(f, nullptr);
+  bool ouverte = false;
+  QTimer::singleShot(0, [&] {
+    ouverte = SelectionOuverte() != nullptr;
+    AnnulerSelection();
+  });
+  f->ActiverAdministrateurs(2);
+  EXPECT_TRUE(ouverte);
+  EXPECT_EQ(SelectionOuverte(), nullptr);
 }
 
 TEST_F(ListeProfilsTest, TheDeleteButtonFollowsRightsAndState) {
