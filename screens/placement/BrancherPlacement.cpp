@@ -1,5 +1,6 @@
 #include "screens/placement/BrancherPlacement.h"
 
+#include <QTimer>
 #include <QElapsedTimer>
 #include <memory>
 

@@ -3,6 +3,7 @@
 // drag and the administrators pop-up; and every key these screens name has its French text.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QApplication>
 #include <QGroupBox>
 #include <QPushButton>
