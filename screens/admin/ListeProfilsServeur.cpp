@@ -20,6 +20,7 @@
 #include "platform/core/TexteQt.h"
 #include "platform/ui/Geometrie.h"
 #include "screens/admin/EcranSelec.h"
+#include "screens/admin/OutilsAdministration.h"
 #include "shell/ProfilsServeur.h"
 #include "shell/SelectionUtilisateurs.h"
 
@@ -32,12 +33,11 @@ using shell::ColonneProfil;
 
 namespace {
 
-TFicheListeProfilsServeur* profilsOuverts = nullptr;
+TFicheListeProfilsServeur* profilsServeurOuverts = nullptr;
 
 constexpr int kLignesFixes = 3;          // two title rows and the creation row
 constexpr uint32_t kFondGrise = 14803425;  // light grey, as a Windows colour value
 
-QString Cle(const char* cle) { return platform::VersQString(controls::TexteCle(cle)); }
 QColor Couleur(uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 ColonneProfil ColonneDuNom(const std::string& nom) {
@@ -118,7 +118,7 @@ TFicheListeProfilsServeur::TFicheListeProfilsServeur(uint32_t administrateur, ui
 
   PanelPrincipal = new QWidget(this);
   PanelPrincipal->setObjectName(QStringLiteral("ListeProfilsServeur"));
-  PanelTitreListe = new QLabel(QStringLiteral(" ") + Cle("ListeProfilsServeurDefinitionPlannings"), PanelPrincipal);
+  PanelTitreListe = new QLabel(QStringLiteral(" ") + CleQ("ListeProfilsServeurDefinitionPlannings"), PanelPrincipal);
   QFont gras = PanelTitreListe->font();
   gras.setBold(true);
   gras.setPixelSize(16);
@@ -140,7 +140,7 @@ TFicheListeProfilsServeur::TFicheListeProfilsServeur(uint32_t administrateur, ui
         "ListeProfilsServeurEslPrincipalTitreClientsConnectes", "ListeProfilsServeurAdministrateurs",
         "ListeProfilsServeurEslPrincipalModifiants", "ListeProfilsServeurEslPrincipalConsultants",
         "ListeProfilsServeurEslPrincipalBasePublieeDepuis"})
-    infos->addWidget(new QLabel(Cle(cle), PanelInfos));
+    infos->addWidget(new QLabel(CleQ(cle), PanelInfos));
   PanelInfos->hide();
 
   ListeProfils = new TOrzStringList(PanelPrincipal);
@@ -153,7 +153,7 @@ TFicheListeProfilsServeur::TFicheListeProfilsServeur(uint32_t administrateur, ui
 
   // Each title spans the two title rows, in bold.
   auto entete = [](const char* cle) {
-    const QString texte = Cle(cle);
+    const QString texte = CleQ(cle);
     return [texte](TOrzStringList* l, int, int row, const platform::TRect& rect, controls::TListOrzDrawState) {
       QRect r = platform::VersQRect(rect);
       QPainter* p = l->Canvas();
@@ -213,7 +213,7 @@ TFicheListeProfilsServeur::TFicheListeProfilsServeur(uint32_t administrateur, ui
         f.setPointSize(8);
         p->setFont(f);
         p->setPen(QColor(0, 0, 128));
-        p->drawText(platform::VersQRect(rect), Qt::AlignCenter, Cle("ListeProfilsServeurEslLstConfigNouveau"));
+        p->drawText(platform::VersQRect(rect), Qt::AlignCenter, CleQ("ListeProfilsServeurEslLstConfigNouveau"));
       },
       cellule(Qt::AlignLeft), activer(&TFicheListeProfilsServeur::ActiverNom), "");
   ListeProfils->AjouterColonne("02", 100, entete("ListeProfilsServeurBaseAssociee"), rien, cellule(Qt::AlignLeft),
@@ -251,11 +251,11 @@ TFicheListeProfilsServeur::TFicheListeProfilsServeur(uint32_t administrateur, ui
 
   auto* pied = new QWidget(PanelPrincipal);
   BtnCreerRaccourci =
-      new QPushButton(Cle("ListeProfilsServeurListeSimpleProfilsServeurCreerRaccourciServeur"), pied);
+      new QPushButton(CleQ("ListeProfilsServeurListeSimpleProfilsServeurCreerRaccourciServeur"), pied);
   BtnCreerRaccourci->setEnabled(false);
   BtnCreerRaccourci->hide();
   BtnSupprimerPlanning =
-      new QPushButton(Cle("ListeProfilsServeurListeSimpleProfilsServeurSupprimerPlanningSelectionne"), pied);
+      new QPushButton(CleQ("ListeProfilsServeurListeSimpleProfilsServeurSupprimerPlanningSelectionne"), pied);
   BtnSupprimerPlanning->setEnabled(false);
   auto* boutons = new QHBoxLayout(pied);
   boutons->setContentsMargins(5, 4, 5, 4);
@@ -276,7 +276,7 @@ TFicheListeProfilsServeur::TFicheListeProfilsServeur(uint32_t administrateur, ui
 TFicheListeProfilsServeur::~TFicheListeProfilsServeur() {
   // The administrators' pop-up sits beside the list: it goes with the page.
   AnnulerSelection();
-  if (profilsOuverts == this) profilsOuverts = nullptr;
+  if (profilsServeurOuverts == this) profilsServeurOuverts = nullptr;
 }
 
 uint32_t TFicheListeProfilsServeur::Profil(int ligne) const {
@@ -429,26 +429,26 @@ void TFicheListeProfilsServeur::resizeEvent(QResizeEvent* e) {
 
 void OuvrirProfilsServeur(QWidget* hote, uint32_t administrateur, uint32_t couleurTitre,
                           std::function<void(int)> selection, int argument) {
-  if (!reseau::TableProfilsServeurs || profilsOuverts) return;
-  profilsOuverts = new TFicheListeProfilsServeur(administrateur, couleurTitre, std::move(selection), argument);
-  profilsOuverts->PanelPrincipal->setParent(hote);
-  profilsOuverts->PanelPrincipal->setGeometry(hote->rect());
-  profilsOuverts->PanelPrincipal->show();
-  profilsOuverts->Actualiser();
+  if (!reseau::TableProfilsServeurs || profilsServeurOuverts) return;
+  profilsServeurOuverts = new TFicheListeProfilsServeur(administrateur, couleurTitre, std::move(selection), argument);
+  profilsServeurOuverts->PanelPrincipal->setParent(hote);
+  profilsServeurOuverts->PanelPrincipal->setGeometry(hote->rect());
+  profilsServeurOuverts->PanelPrincipal->show();
+  profilsServeurOuverts->Actualiser();
 }
 
 void FermerProfilsServeur() {
-  if (!profilsOuverts) return;
-  TFicheListeProfilsServeur* fiche = profilsOuverts;
-  profilsOuverts = nullptr;
+  if (!profilsServeurOuverts) return;
+  TFicheListeProfilsServeur* fiche = profilsServeurOuverts;
+  profilsServeurOuverts = nullptr;
   fiche->PanelPrincipal->setParent(fiche);
   fiche->deleteLater();
 }
 
 void ActualiserProfilsServeur() {
-  if (profilsOuverts) profilsOuverts->Actualiser();
+  if (profilsServeurOuverts) profilsServeurOuverts->Actualiser();
 }
 
-TFicheListeProfilsServeur* ProfilsServeurOuverts() { return profilsOuverts; }
+TFicheListeProfilsServeur* ProfilsServeurOuverts() { return profilsServeurOuverts; }
 
 }  // namespace velcor::ecrans
