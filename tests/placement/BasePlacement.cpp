@@ -11,6 +11,7 @@
 #include "data/base/PauseDejeuner.h"
 #include "data/base/ToutesTables.h"
 #include "courses/Cours.h"
+#include "courses/Matieres.h"
 #include "courses/RelationsCours.h"
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
@@ -76,7 +77,7 @@ uint32_t InsererRessource(uint8_t genre, const std::string& nom, uint32_t ordre,
   return XiNumeroCourant(TableRessources);
 }
 
-uint32_t InsererCoursEtLiens(const TypeCours& c, std::initializer_list<uint32_t> ressources, int32_t& ident) {
+uint32_t InsererCoursEtLiens(const TypeCours& c, const std::vector<uint32_t>& ressources, int32_t& ident) {
   *TableCours = c;
   EXPECT_TRUE(XiInserer(TableCours));
   const uint32_t numero = XiNumeroCourant(TableCours);
@@ -91,6 +92,30 @@ uint32_t InsererCoursEtLiens(const TypeCours& c, std::initializer_list<uint32_t>
     EXPECT_TRUE(XiInserer(TableRelationsCours));
   }
   return numero;
+}
+
+uint32_t InsererMatiereVisible() {
+  *TableMatieres = TypeMatiere{};
+  TableMatieres->Identifiant = 40;
+  TableMatieres->Code[0] = TableMatieres->Libelle[0] = TableMatieres->NomComplet[0] = 1;
+  TableMatieres->Code[1] = TableMatieres->Libelle[1] = TableMatieres->NomComplet[1] = 'M';
+  return XiInserer(TableMatieres) ? XiNumeroCourant(TableMatieres) : 0;
+}
+
+TypeCours CoursSimple(uint8_t etat, uint32_t place, uint32_t matiere, int32_t& ident, uint32_t duree) {
+  TypeCours c{};
+  c.Identifiant = ++ident * 102;
+  c.Genre = kGenreCoursSimple;
+  c.Etat = etat;
+  c.Duree = duree;
+  c.Matiere = matiere;
+  c.Place = place;
+  c.DomaineSemaines = S("[1..4]");
+  c.SemainesPlacees = EtatPlace(etat) ? c.DomaineSemaines : kDomaineVide;
+  c.NombreSemaines = 4;
+  c.StatutPlace = 1;
+  c.DansPeriode = c.DansExtraction = c.Visible = 1;
+  return c;
 }
 
 }  // namespace velcor::test

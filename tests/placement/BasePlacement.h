@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "foundation/Domaine.h"
 
@@ -29,6 +30,11 @@ uint32_t InsererRessource(uint8_t genre, const std::string& nom, uint32_t ordre,
 
 // Inserts the course `c` as the caller filled it and links it to each resource over the course's
 // weeks, the links' ids drawn from `ident`; the course's record number.
-uint32_t InsererCoursEtLiens(const TypeCours& c, std::initializer_list<uint32_t> ressources, int32_t& ident);
+uint32_t InsererCoursEtLiens(const TypeCours& c, const std::vector<uint32_t>& ressources, int32_t& ident);
+// Inserts the subject "M" (id 40): a course shows only with a subject. Its record number, 0 when refused.
+uint32_t InsererMatiereVisible();
+// A simple course of `matiere` in state `etat` at `place` over weeks [1..4], placed on all of them when
+// the state is a placed one, visible, in the period and the extraction; its id drawn from `ident`.
+TypeCours CoursSimple(uint8_t etat, uint32_t place, uint32_t matiere, int32_t& ident, uint32_t duree = 1);
 
 }  // namespace velcor::test

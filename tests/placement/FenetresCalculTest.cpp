@@ -27,12 +27,8 @@ class Compteurs : public AvecBasePlacement {
     AvecBasePlacement::SetUp();
     visibles = OptionDonneesVisibles;
     OptionDonneesVisibles = 0;
-    *TableMatieres = TypeMatiere{};
-    TableMatieres->Identifiant = 40;
-    TableMatieres->Code[0] = TableMatieres->Libelle[0] = TableMatieres->NomComplet[0] = 1;
-    TableMatieres->Code[1] = TableMatieres->Libelle[1] = TableMatieres->NomComplet[1] = 'M';
-    ASSERT_TRUE(XiInserer(TableMatieres));
-    matiere = XiNumeroCourant(TableMatieres);
+    matiere = InsererMatiereVisible();
+    ASSERT_NE(matiere, 0u);
   }
   void TearDown() override {
     ParametresDeLaBase().SetDomaineVerrouillage(kDomaineVide);

@@ -32,12 +32,8 @@ TEST_F(OutilCalcul, PlacesPrintsAndSaves) {
   fs::create_directories(dossier);
   ASSERT_TRUE(OuvrirBase((dossier / "Ecole").string(), 1, true));
   const uint32_t prof = InsererRessource(kGenreEnseignant, "P", 1, 560);
-  *TableMatieres = TypeMatiere{};
-  TableMatieres->Identifiant = 40;
-  TableMatieres->Code[0] = TableMatieres->Libelle[0] = TableMatieres->NomComplet[0] = 1;
-  TableMatieres->Code[1] = TableMatieres->Libelle[1] = TableMatieres->NomComplet[1] = 'M';
-  ASSERT_TRUE(XiInserer(TableMatieres));
-  const uint32_t matiere = XiNumeroCourant(TableMatieres);
+  const uint32_t matiere = InsererMatiereVisible();
+  ASSERT_NE(matiere, 0u);
   int32_t ident = 0;
   auto cours = [&](int32_t id, uint32_t duree) {
     TypeCours c{};

@@ -31,13 +31,8 @@ class Calcul : public AvecBasePlacement {
     OptionDonneesVisibles = 0;
     SemainesCalculDefinies = true;
     SemainesCalcul = S("[1..4]");
-    // A course shows only with a subject.
-    *TableMatieres = TypeMatiere{};
-    TableMatieres->Identifiant = 40;
-    TableMatieres->Code[0] = TableMatieres->Libelle[0] = TableMatieres->NomComplet[0] = 1;
-    TableMatieres->Code[1] = TableMatieres->Libelle[1] = TableMatieres->NomComplet[1] = 'M';
-    ASSERT_TRUE(XiInserer(TableMatieres));
-    matiere = XiNumeroCourant(TableMatieres);
+    matiere = InsererMatiereVisible();
+    ASSERT_NE(matiere, 0u);
   }
   void TearDown() override {
     EnvironnementCalcul = {};
@@ -48,19 +43,7 @@ class Calcul : public AvecBasePlacement {
     AvecBasePlacement::TearDown();
   }
   uint32_t Cours(uint8_t etat, uint32_t place, std::initializer_list<uint32_t> ressources, uint32_t duree = 1) {
-    TypeCours c{};
-    c.Identifiant = ++ident * 102;
-    c.Genre = kGenreCoursSimple;
-    c.Etat = etat;
-    c.Duree = duree;
-    c.Matiere = matiere;
-    c.Place = place;
-    c.DomaineSemaines = S("[1..4]");
-    c.SemainesPlacees = EtatPlace(etat) ? c.DomaineSemaines : kDomaineVide;
-    c.NombreSemaines = 4;
-    c.StatutPlace = 1;
-    c.DansPeriode = c.DansExtraction = c.Visible = 1;
-    return InsererCoursEtLiens(c, ressources, ident);
+    return InsererCoursEtLiens(CoursSimple(etat, place, matiere, ident, duree), ressources, ident);
   }
   TypeCours Lire(uint32_t cours) {
     EXPECT_TRUE(XiAllerA(TableCours, cours));

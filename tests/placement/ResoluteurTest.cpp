@@ -30,12 +30,8 @@ class Resolution : public AvecBasePlacement {
     SemainesCalculDefinies = true;
     SemainesCalcul = S("[1..4]");
     EnvironnementResolution = {};
-    *TableMatieres = TypeMatiere{};
-    TableMatieres->Identifiant = 40;
-    TableMatieres->Code[0] = TableMatieres->Libelle[0] = TableMatieres->NomComplet[0] = 1;
-    TableMatieres->Code[1] = TableMatieres->Libelle[1] = TableMatieres->NomComplet[1] = 'M';
-    ASSERT_TRUE(XiInserer(TableMatieres));
-    matiere = XiNumeroCourant(TableMatieres);
+    matiere = InsererMatiereVisible();
+    ASSERT_NE(matiere, 0u);
   }
   void TearDown() override {
     EnvironnementResolution = {};
@@ -50,19 +46,7 @@ class Resolution : public AvecBasePlacement {
                             nRessources * 560);
   }
   uint32_t Cours(uint8_t etat, uint32_t place, std::initializer_list<uint32_t> ressources) {
-    TypeCours c{};
-    c.Identifiant = ++ident * 102;
-    c.Genre = kGenreCoursSimple;
-    c.Etat = etat;
-    c.Duree = 1;
-    c.Place = place;
-    c.Matiere = matiere;
-    c.DomaineSemaines = S("[1..4]");
-    c.SemainesPlacees = EtatPlace(etat) ? c.DomaineSemaines : kDomaineVide;
-    c.NombreSemaines = 4;
-    c.StatutPlace = 1;
-    c.DansPeriode = c.DansExtraction = c.Visible = 1;
-    return InsererCoursEtLiens(c, ressources, ident);
+    return InsererCoursEtLiens(CoursSimple(etat, place, matiere, ident), ressources, ident);
   }
   TypeCours Lire(uint32_t cours) {
     EXPECT_TRUE(XiAllerA(TableCours, cours));
@@ -133,30 +117,7 @@ TEST_F(Resolution, DisplacementCaps) {
       ressources.push_back(r);
       genants.push_back(Cours(kEtatPlace, 0, {r}));
     }
-    TypeCours c{};
-    c.Identifiant = ++ident * 102;
-    c.Genre = kGenreCoursSimple;
-    c.Etat = kEtatEchec;
-    c.Duree = 1;
-    c.Place = 2;
-    c.Matiere = matiere;
-    c.DomaineSemaines = S("[1..4]");
-    c.NombreSemaines = 4;
-    c.StatutPlace = 1;
-    c.DansPeriode = c.DansExtraction = c.Visible = 1;
-    *TableCours = c;
-    ASSERT_TRUE(XiInserer(TableCours));
-    const uint32_t echec = XiNumeroCourant(TableCours);
-    for (uint32_t r : ressources) {
-      TypeRelationCours l{};
-      l.Identifiant = ++ident * 16;
-      l.Cours = echec;
-      l.Ressource = r;
-      l.Genre = kGenreEnseignant;
-      l.Semaines = c.DomaineSemaines;
-      *TableRelationsCours = l;
-      ASSERT_TRUE(XiInserer(TableRelationsCours));
-    }
+    const uint32_t echec = InsererCoursEtLiens(CoursSimple(kEtatEchec, 2, matiere, ident), ressources, ident);
     bool resolu;
     if (cas.Amenagement) {
       ASSERT_TRUE(XiAllerA(TableCours, echec));
