@@ -15,7 +15,8 @@ set(VELCOR_UNITY_DOSSIERS
   tests/platform/core tests/platform/ui tests/foundation tests/kernel tests/network tests/network/module tests/data
   tests/courses tests/placement tests/controls tests/shell tests/peer tests/support bench fuzz
   screens/admin screens/courses screens/placement publication
-  tests/screens/admin tests/screens/courses tests/screens/placement tests/publication)
+  tests/screens/admin tests/screens/courses tests/screens/placement tests/publication
+  exchange tests/exchange)
 set(VELCOR_UNITY_BATCH 16 CACHE STRING "Sources per batch of a unity build")
 # A batch is one translation unit: a name in an anonymous namespace, a static function or a
 # file-scope `using namespace` is seen by the sources after it in the batch. Sources whose

@@ -1,5 +1,7 @@
 #include "publication/BrancherMessagerie.h"
 
+#include "exchange/EcrAffEnvoiBaseAssistance.h"
+#include "publication/CourrierHTML.h"
 #include "publication/FicheMessagerieElectronique.h"
 #include "publication/FicheParametreInternet.h"
 #include "screens/admin/BrancherClient.h"
@@ -10,6 +12,7 @@ namespace velcor::publication {
 void InstallerMessagerie() {
   InstallerParametresInternet();
   ecrans::OuvrirMessagerieElectronique = [] { MontrerMessagerieElectronique(ecrans::EcranClientNouveau); };
+  echange::InstallerEnvoiBaseAssistance(EnvoyerCourrierHtml);
 }
 
 }  // namespace velcor::publication

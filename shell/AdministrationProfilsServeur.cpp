@@ -4,27 +4,13 @@
 #include <cstring>
 
 #include "foundation/Xi.h"
+#include "network/users/PositionBaseUtilisateurs.h"
 #include "network/users/UtilisateurConnecte.h"
 #include "shell/SelectionUtilisateurs.h"
 
 namespace velcor::shell {
 
 namespace {
-
-class PositionAdmin {
- public:
-  explicit PositionAdmin(const void* table) : table_(table) {
-    if (table_) XiSauverPosition(table_);
-  }
-  ~PositionAdmin() {
-    if (table_) XiRestaurerPosition(table_);
-  }
-  PositionAdmin(const PositionAdmin&) = delete;
-  PositionAdmin& operator=(const PositionAdmin&) = delete;
-
- private:
-  const void* table_;
-};
 
 std::string Rogner(const std::string& s) {
   const size_t d = s.find_first_not_of(' ');
@@ -35,7 +21,7 @@ std::string Rogner(const std::string& s) {
 // Another profile than `sauf` has this name (or, with `champPort`, this port).
 bool Pris(const std::string& texte, uint32_t sauf, bool champPort) {
   if (!reseau::TableProfilsServeurs) return false;
-  PositionAdmin garde(reseau::TableProfilsServeurs);
+  reseau::PositionBase garde(reseau::TableProfilsServeurs);
   for (bool ok = XiPremier(reseau::TableProfilsServeurs, reseau::kIndexProfilIdent); ok;
        ok = XiSuivant(reseau::TableProfilsServeurs, reseau::kIndexProfilIdent)) {
     if (reseau::TableProfilsServeurs->Ident == sauf) continue;
@@ -65,25 +51,25 @@ std::string TAdministrationProfilsServeur::T(const char* cle) const { return Tra
 
 bool TAdministrationProfilsServeur::AdministrateurExiste() {
   if (!reseau::TableUtilisateurs || Administrateur == 0) return false;
-  PositionAdmin garde(reseau::TableUtilisateurs);
+  reseau::PositionBase garde(reseau::TableUtilisateurs);
   return reseau::ChercherUtilisateurParId(Administrateur);
 }
 
 std::string TAdministrationProfilsServeur::CodeAdministrateur() {
   if (!reseau::TableUtilisateurs) return std::string();
-  PositionAdmin garde(reseau::TableUtilisateurs);
+  reseau::PositionBase garde(reseau::TableUtilisateurs);
   return reseau::ChercherUtilisateurParId(Administrateur) ? reseau::LireChaineCourte(reseau::TableUtilisateurs->Code, 3) : std::string();
 }
 
 bool TAdministrationProfilsServeur::Administre(uint32_t profil) {
   if (!reseau::TableUtilisateurs) return false;
-  PositionAdmin garde(reseau::TableUtilisateurs);
+  reseau::PositionBase garde(reseau::TableUtilisateurs);
   return reseau::ChercherUtilisateurParId(Administrateur) && (reseau::UtilisateurCourantEstSPR() || reseau::UtilisateurCourantAdministre(profil));
 }
 
 bool TAdministrationProfilsServeur::Lire(uint32_t profil, reseau::TypeProfilServeur& p) {
   if (!reseau::TableProfilsServeurs) return false;
-  PositionAdmin garde(reseau::TableProfilsServeurs);
+  reseau::PositionBase garde(reseau::TableProfilsServeurs);
   if (!reseau::ChercherProfilServeurParId(profil)) return false;
   p = *reseau::TableProfilsServeurs;
   return true;
@@ -97,7 +83,7 @@ void TAdministrationProfilsServeur::Refuser(const char* cle) {
 bool TAdministrationProfilsServeur::PeutCreer() {
   bool permis = false;
   if (reseau::TableUtilisateurs && Administrateur != 0) {
-    PositionAdmin garde(reseau::TableUtilisateurs);
+    reseau::PositionBase garde(reseau::TableUtilisateurs);
     permis = reseau::ChercherUtilisateurParId(Administrateur) &&
              (reseau::UtilisateurCourantEstSPR() || reseau::UtilisateurCourantAdministrateurPotentiel());
   }
@@ -124,7 +110,7 @@ bool TAdministrationProfilsServeur::CelluleGrisee(uint32_t profil, ColonneProfil
   reseau::TypeProfilServeur p;
   if (!Lire(profil, p)) return false;
   if (AdministrateurExiste()) {
-    PositionAdmin garde(reseau::TableUtilisateurs);
+    reseau::PositionBase garde(reseau::TableUtilisateurs);
     reseau::ChercherUtilisateurParId(Administrateur);
     if (!reseau::UtilisateurCourantEstSPR() && !reseau::UtilisateurCourantAdministre(profil)) return true;
   }
@@ -155,12 +141,12 @@ bool TAdministrationProfilsServeur::Nommer(uint32_t profil, const std::string& t
   if (AffecterAdministrateur && AdministrateurExiste() && reseau::TableProfilsServeurs) {
     uint32_t id = 0;
     {
-      PositionAdmin garde(reseau::TableProfilsServeurs);
+      reseau::PositionBase garde(reseau::TableProfilsServeurs);
       if (reseau::ChercherProfilServeurParNom(nom)) id = reseau::TableProfilsServeurs->Ident;
     }
     bool superviseur = false;
     {
-      PositionAdmin garde(reseau::TableUtilisateurs);
+      reseau::PositionBase garde(reseau::TableUtilisateurs);
       superviseur = reseau::ChercherUtilisateurParId(Administrateur) && reseau::UtilisateurCourantEstSPR();
     }
     if (id != 0 && !superviseur) AffecterAdministrateur(Administrateur, id);

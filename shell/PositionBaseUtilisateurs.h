@@ -1,24 +1,10 @@
 #pragma once
-// Saves a user-base table's position for a scope and restores it at its end, so that a question
-// asked of the base never moves the record another routine stands on.
+// The user base's position guard, under the shell's name.
 
-#include "foundation/Xi.h"
+#include "network/users/PositionBaseUtilisateurs.h"
 
 namespace velcor::shell {
 
-class PositionBase {
- public:
-  explicit PositionBase(const void* table) : table_(table) {
-    if (table_) XiSauverPosition(table_);
-  }
-  ~PositionBase() {
-    if (table_) XiRestaurerPosition(table_);
-  }
-  PositionBase(const PositionBase&) = delete;
-  PositionBase& operator=(const PositionBase&) = delete;
-
- private:
-  const void* table_;
-};
+using reseau::PositionBase;
 
 }  // namespace velcor::shell

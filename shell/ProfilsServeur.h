@@ -1,10 +1,7 @@
 #pragma once
 // Server profiles as the start window's server choice shows them: the published servers in
-// name order with their base and administrators, the state of the choice's two buttons, and the
-// desktop shortcut that starts this program on one server. The shortcut's file name and its
-// argument come from a name the controller sends: the file name keeps only safe characters and
-// the argument travels as one quoted word of the launcher's command, so no name can write
-// elsewhere or run a command.
+// name order with their base and administrators, and the state of the choice's two buttons.
+// The desktop shortcut of a profile is the user base's (network/users/UtilisateurConnecte.h).
 
 #include <cstdint>
 #include <string>
@@ -33,15 +30,5 @@ struct BoutonsChoixServeur {
 // Exactly one selected row whose profile exists enables the shortcut, and the connection when
 // that server is published.
 BoutonsChoixServeur EtatBoutonsChoix(int selectionnes, bool profilExiste, bool publie);
-
-// The shortcut's file name (without extension) made of a profile's name: letters, digits,
-// blanks, '-', '_' and '.' kept (accented letters of the code page too), any other character a
-// '_', no leading '.' nor blank, at most 64 characters; "_" for an empty result.
-std::string NomFichierRaccourciSur(const std::string& nomCp1252);
-
-// Puts on the desktop the launcher of this program with the profile's name as its argument;
-// answers RaccourciCree, RaccourciErreurSysteme or RaccourciExisteDeja (foundation/BureauWindows.h)
-// and tells the outcome through the network's information message.
-int CreerRaccourciServeur(const std::string& nomProfil, const std::string& programme);
 
 }  // namespace velcor::shell

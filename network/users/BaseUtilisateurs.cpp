@@ -11,6 +11,7 @@
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
 #include "network/transport/Codage.h"
+#include "network/users/PositionBaseUtilisateurs.h"
 #include "platform/core/Flux.h"
 
 namespace velcor::reseau {
@@ -46,23 +47,6 @@ bool TrouveXi(const void* table, int32_t index) {
 }
 
 std::string Couper(std::string_view texte, size_t n) { return std::string(texte.substr(0, n)); }
-
-
-// The position of a table, saved and restored around a query.
-class PositionSauvee {
- public:
-  explicit PositionSauvee(const void* table) : table_(table) {
-    if (table_) XiSauverPosition(table_);
-  }
-  ~PositionSauvee() {
-    if (table_) XiRestaurerPosition(table_);
-  }
-  PositionSauvee(const PositionSauvee&) = delete;
-  PositionSauvee& operator=(const PositionSauvee&) = delete;
-
- private:
-  const void* table_;
-};
 
 bool EstCode(const char* code) {
   return TableUtilisateurs && XiNumeroCourant(TableUtilisateurs) != 0 &&
@@ -295,13 +279,13 @@ bool ChercherUtilisateurParIdentifiant(std::string_view identifiant) {
 
 bool IdentifiantEstAdministrateurPotentiel(std::string_view identifiant) {
   if (!TableUtilisateurs) return false;
-  PositionSauvee p(TableUtilisateurs);
+  PositionBase p(TableUtilisateurs);
   return ChercherUtilisateurParIdentifiant(identifiant) && TableUtilisateurs->AdministrateurPotentiel == 1;
 }
 
 bool ParcourirUtilisateurs(RoutineUtilisateur routine, void* argument) {
   if (!TableUtilisateurs) return false;
-  PositionSauvee p(TableUtilisateurs);
+  PositionBase p(TableUtilisateurs);
   bool r = false;
   for (bool ok = XiPremier(TableUtilisateurs, 0); ok; ok = XiSuivant(TableUtilisateurs, 0)) {
     r = routine(*TableUtilisateurs, argument);
@@ -405,7 +389,7 @@ bool GroupeCourantEstAdministration() {
 
 bool GroupeCourantSansAffectation() {
   if (!TableGroupesUtilisateurs || !TableAffectations) return true;
-  PositionSauvee p(TableAffectations);
+  PositionBase p(TableAffectations);
   TableAffectations->Groupe = TableGroupesUtilisateurs->Ident;
   return !TrouveXi(TableAffectations, kIndexAffectationGroupe);
 }
@@ -515,8 +499,8 @@ namespace {
 
 bool ControlerAffectation(const TypeAffectation& a) {
   if (!TableGroupesUtilisateurs || !TableUtilisateurs) return false;
-  PositionSauvee pg(TableGroupesUtilisateurs);
-  PositionSauvee pu(TableUtilisateurs);
+  PositionBase pg(TableGroupesUtilisateurs);
+  PositionBase pu(TableUtilisateurs);
   if (!ChercherGroupeParId(a.Groupe) || !ChercherUtilisateurParId(a.Utilisateur)) return false;
   return TableGroupesUtilisateurs->Categorie != CP_Administration || TableUtilisateurs->AdministrateurPotentiel == 1;
 }
@@ -584,7 +568,7 @@ bool ChercherAffectationParId(uint32_t ident) {
 
 bool ParcourirAffectations(RoutineAffectation routine, void* argument) {
   if (!TableAffectations) return false;
-  PositionSauvee p(TableAffectations);
+  PositionBase p(TableAffectations);
   bool r = false;
   for (bool ok = XiPremier(TableAffectations, 0); ok; ok = XiSuivant(TableAffectations, 0)) {
     r = routine(*TableAffectations, argument);
@@ -595,7 +579,7 @@ bool ParcourirAffectations(RoutineAffectation routine, void* argument) {
 
 bool GroupeDuProfilPourUtilisateur(uint32_t utilisateur, uint32_t profilServeur) {
   if (!TableUtilisateurs || !TableGroupesUtilisateurs) return false;
-  PositionSauvee p(TableUtilisateurs);
+  PositionBase p(TableUtilisateurs);
   if (!ChercherUtilisateurParId(utilisateur)) return false;
   if (EstCode(kCodeSuperviseur)) return ChercherGroupeParNom(NomGroupeAdministration);
   if (!TableAffectations) return false;
@@ -663,7 +647,7 @@ namespace {
 // The category of the current user's group for the profile, CP_SansProfil when none.
 uint8_t CategorieGroupeCourantPour(uint32_t profilServeur) {
   if (!TableGroupesUtilisateurs || !TableUtilisateurs || XiNumeroCourant(TableUtilisateurs) == 0) return CP_SansProfil;
-  PositionSauvee p(TableGroupesUtilisateurs);
+  PositionBase p(TableGroupesUtilisateurs);
   if (!GroupeDuProfilPourUtilisateur(TableUtilisateurs->Ident, profilServeur)) return CP_SansProfil;
   return TableGroupesUtilisateurs->Categorie;
 }
@@ -689,7 +673,7 @@ bool UtilisateurCourantAProfil(uint32_t profilServeur) {
 bool UtilisateurCourantAdministreUnProfil() {
   if (UtilisateurCourantEstSPR()) return true;
   if (!TableProfilsServeurs) return false;
-  PositionSauvee p(TableProfilsServeurs);
+  PositionBase p(TableProfilsServeurs);
   for (bool ok = XiPremier(TableProfilsServeurs, kIndexProfilNom); ok; ok = XiSuivant(TableProfilsServeurs, kIndexProfilNom))
     if (CategorieGroupeCourantPour(TableProfilsServeurs->Ident) == CP_Administration) return true;
   return false;
@@ -702,7 +686,7 @@ bool UtilisateurCourantAdministrateurPotentiel() {
 bool UtilisateurCourantAUneAffectation() {
   if (UtilisateurCourantEstSPR()) return true;
   if (!TableAffectations || !TableUtilisateurs || XiNumeroCourant(TableUtilisateurs) == 0) return false;
-  PositionSauvee p(TableAffectations);
+  PositionBase p(TableAffectations);
   TableAffectations->Utilisateur = TableUtilisateurs->Ident;
   return TrouveXi(TableAffectations, kIndexAffectationUtilisateur);
 }
@@ -710,7 +694,7 @@ bool UtilisateurCourantAUneAffectation() {
 uint8_t CategorieUtilisateurCourantPour(uint32_t profilServeur) {
   if (UtilisateurCourantEstSPR()) {
     if (!TableGroupesUtilisateurs) return CP_SansProfil;
-    PositionSauvee p(TableGroupesUtilisateurs);
+    PositionBase p(TableGroupesUtilisateurs);
     return ChercherGroupeParNom(NomGroupeAdministration) ? TableGroupesUtilisateurs->Categorie : CP_SansProfil;
   }
   return CategorieGroupeCourantPour(profilServeur);

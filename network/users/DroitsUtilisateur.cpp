@@ -3,6 +3,7 @@
 #include "foundation/Xi.h"
 #include "network/users/BaseUtilisateurs.h"
 #include "network/users/OperationsUtilisateurs.h"
+#include "network/users/PositionBaseUtilisateurs.h"
 #include "network/users/UtilisateurConnecte.h"
 
 namespace velcor::reseau {
@@ -29,22 +30,6 @@ EnsembleDroits Intersection(EnsembleDroits a, const EnsembleDroits& b) {
   for (size_t i = 0; i < a.size(); ++i) a[i] &= b[i];
   return a;
 }
-
-// The positions of the users and group tables, saved and restored around a computation.
-class PositionsDroits {
- public:
-  explicit PositionsDroits(const void* table) : table_(table) {
-    if (table_) XiSauverPosition(table_);
-  }
-  ~PositionsDroits() {
-    if (table_) XiRestaurerPosition(table_);
-  }
-  PositionsDroits(const PositionsDroits&) = delete;
-  PositionsDroits& operator=(const PositionsDroits&) = delete;
-
- private:
-  const void* table_;
-};
 
 bool Octet(const TDroitsUtilisateur& d, int i) { return d[static_cast<size_t>(i)] != 0; }
 bool Simple(int i) { return Octet(ConstruireDroitsUtilisateur(), i); }
@@ -107,7 +92,7 @@ TDroitsUtilisateur DroitsDuGroupeCourant() {
 }
 
 TDroitsUtilisateur DroitsDeLUtilisateurCourant() {
-  PositionsDroits p(TableGroupesUtilisateurs);
+  PositionBase p(TableGroupesUtilisateurs);
   if (UtilisateurCourantEstSuperviseur()) {
     if (TrouverGroupeParNom(NomGroupeAdministration)) return DroitsDuGroupeCourant();
     return DroitsDepuisEnsemble(MasqueDroitsModification());
@@ -121,17 +106,17 @@ TDroitsUtilisateur DroitsDeLUtilisateurCourant() {
 
 TDroitsUtilisateur ConstruireDroitsUtilisateur() {
   if (CodeUtilisateurConnecte.empty()) return DroitsDepuisEnsemble(MasqueDroitsModification());
-  PositionsDroits p(TableUtilisateurs);
+  PositionBase p(TableUtilisateurs);
   if (TrouverUtilisateurParCode(CodeUtilisateurConnecte)) return DroitsDeLUtilisateurCourant();
   return DroitsDepuisEnsemble(MasqueDroitsConsultation());
 }
 
 uint8_t CategorieProfilUtilisateurCourant() {
   if (CodeUtilisateurConnecte.empty()) return CP_Modification;
-  PositionsDroits pu(TableUtilisateurs);
+  PositionBase pu(TableUtilisateurs);
   if (!TrouverUtilisateurParCode(CodeUtilisateurConnecte)) return CP_Modification;
   if (UtilisateurCourantEstSuperviseur()) return CP_Administration;
-  PositionsDroits pg(TableGroupesUtilisateurs);
+  PositionBase pg(TableGroupesUtilisateurs);
   if (TrouverGroupeDeLUtilisateur(TableUtilisateurs->Ident, static_cast<uint32_t>(IdentProfilServeurCourant)))
     return TableGroupesUtilisateurs->Categorie;
   return CP_Consultation;  // fails closed, as the rights do

@@ -66,10 +66,12 @@ std::optional<uint32_t> DemanderIdentification(const std::string& titre, const s
   return accepte;
 }
 
-bool ControlerUtilisateur(uint32_t profilServeur, int mode) {
+namespace {
+
+bool ControlerAvecCode(uint32_t profilServeur, int mode, const std::string& codePropose) {
   const std::string titre = Traduire("NetUserConfirmationMotDePasse");
   const std::optional<uint32_t> ident =
-      mode == 0 ? DemanderIdentification(titre, kCodeSuperviseur, true) : DemanderIdentification(titre, std::string(), false);
+      mode == 0 ? DemanderIdentification(titre, kCodeSuperviseur, true) : DemanderIdentification(titre, codePropose, false);
   if (!ident || !ChercherUtilisateurParId(*ident)) return false;
   if (UtilisateurCourantEstSPR()) return true;
   const std::string code = LireChaineCourte(TableUtilisateurs->Code, kLongueurCodeUtilisateur);
@@ -94,6 +96,14 @@ bool ControlerUtilisateur(uint32_t profilServeur, int mode) {
     return false;
   }
   return false;
+}
+
+}  // namespace
+
+bool ControlerUtilisateur(uint32_t profilServeur, int mode) { return ControlerAvecCode(profilServeur, mode, std::string()); }
+
+bool ConfirmerMotDePasse(const std::string& code, int genre) {
+  return ControlerAvecCode(static_cast<uint32_t>(IdentProfilServeurCourant), genre, code);
 }
 
 }  // namespace velcor::reseau

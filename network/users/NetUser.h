@@ -43,5 +43,8 @@ std::optional<uint32_t> DemanderIdentification(const std::string& titre, const s
 // Mode 0: the supervisor's password; 1: an administrator of the server profile; 2: a potential
 // administrator.
 bool ControlerUtilisateur(uint32_t profilServeur, int mode);
+// The same check for the server profile in use, the dialog proposing `code` (empty: the last
+// code typed); kind 2 (a potential administrator) guards the sending of a base to support.
+bool ConfirmerMotDePasse(const std::string& code, int genre);
 
 }  // namespace velcor::reseau

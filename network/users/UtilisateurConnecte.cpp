@@ -12,26 +12,12 @@
 #include "network/transport/CommunicationIp.h"
 #include "network/users/DroitsUtilisateur.h"
 #include "network/users/OperationsUtilisateurs.h"
+#include "network/users/PositionBaseUtilisateurs.h"
 #include "platform/core/Programme.h"
 
 namespace velcor::reseau {
 
 namespace {
-
-class PositionConnecte {
- public:
-  explicit PositionConnecte(const void* table) : table_(table) {
-    if (table_) XiSauverPosition(table_);
-  }
-  ~PositionConnecte() {
-    if (table_) XiRestaurerPosition(table_);
-  }
-  PositionConnecte(const PositionConnecte&) = delete;
-  PositionConnecte& operator=(const PositionConnecte&) = delete;
-
- private:
-  const void* table_;
-};
 
 std::string OctetsDe(const void* p, size_t n) { return std::string(static_cast<const char*>(p), n); }
 
@@ -76,14 +62,14 @@ bool TrouverUtilisateurParCode(std::string_view code) { return ChercherUtilisate
 bool UtilisateurCourantEstSuperviseur() { return UtilisateurCourantEstSPR(); }
 
 bool UtilisateurConnecteEstSuperviseur() {
-  PositionConnecte p(TableUtilisateurs);
+  PositionBase p(TableUtilisateurs);
   return TrouverUtilisateurParCode(CodeUtilisateurConnecte) && UtilisateurCourantEstSPR();
 }
 
 bool UtilisateurCourantEstAdministrateur() {
   if (!TableProfilsServeurs || XiNumeroCourant(TableProfilsServeurs) == 0) return false;
   const uint32_t profil = TableProfilsServeurs->Ident;
-  PositionConnecte p(TableUtilisateurs);
+  PositionBase p(TableUtilisateurs);
   return TrouverUtilisateurParCode(CodeUtilisateurConnecte) && UtilisateurCourantAdministre(profil);
 }
 
@@ -91,14 +77,14 @@ bool UtilisateurCourantAdministreProfilServeur() {
   if (!TableProfilsServeurs) return false;
   bool existe;
   {
-    PositionConnecte p(TableProfilsServeurs);
+    PositionBase p(TableProfilsServeurs);
     existe = ChercherProfilServeurParId(static_cast<uint32_t>(IdentProfilServeurCourant));
   }
   return existe && UtilisateurCourantAdministre(static_cast<uint32_t>(IdentProfilServeurCourant));
 }
 
 bool UtilisateurAdministreProfilServeur(std::string_view code) {
-  PositionConnecte p(TableUtilisateurs);
+  PositionBase p(TableUtilisateurs);
   return TrouverUtilisateurParCode(code) && UtilisateurCourantAdministreProfilServeur();
 }
 
@@ -106,7 +92,7 @@ bool UtilisateurCourantAAccesProfilServeur() {
   if (!TableProfilsServeurs) return false;
   bool existe;
   {
-    PositionConnecte p(TableProfilsServeurs);
+    PositionBase p(TableProfilsServeurs);
     existe = ChercherProfilServeurParId(static_cast<uint32_t>(IdentProfilServeurCourant));
   }
   return existe && UtilisateurCourantAAcces(static_cast<uint32_t>(IdentProfilServeurCourant));
@@ -184,24 +170,33 @@ uint16_t ProchainPortTcpLibre(uint16_t parDefaut) {
 
 std::string NomProfilServeur(uint32_t profil) {
   if (!TableProfilsServeurs) return std::string();
-  PositionConnecte p(TableProfilsServeurs);
+  PositionBase p(TableProfilsServeurs);
   return ChercherProfilServeurParId(profil) ? LireChaineCourte(TableProfilsServeurs->Nom, kLongueurNomProfil)
                                             : std::string();
 }
 
-int CreerRaccourciProfilServeur(uint32_t profil) {
-  if (!TableProfilsServeurs) return -1;
-  std::string nom;
-  {
-    PositionConnecte p(TableProfilsServeurs);
-    if (!ChercherProfilServeurParId(profil)) return -1;
-    nom = LireChaineCourte(TableProfilsServeurs->Nom, kLongueurNomProfil);
+std::string NomFichierRaccourciSur(const std::string& nom) {
+  std::string sur;
+  for (const char c : nom) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    const bool garde = (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || c == ' ' ||
+                       c == '-' || c == '_' || c == '.' || (u >= 0xC0 && u != 0xD7 && u != 0xF7);
+    sur += garde ? c : '_';
   }
-  // The name is only ever data: one quoted argument, every text escaped in the launcher file.
-  // Quoted for the command-line convention: backslashes are doubled only before a quote.
+  const size_t debut = sur.find_first_not_of(". ");
+  sur = debut == std::string::npos ? std::string() : sur.substr(debut);
+  if (sur.size() > 64) sur.resize(64);
+  while (!sur.empty() && sur.back() == ' ') sur.pop_back();
+  return sur.empty() ? std::string("_") : sur;
+}
+
+int CreerRaccourciServeur(const std::string& nomProfil, const std::string& programme) {
+  // The name is only ever data: one argument for the command-line convention that CreerRaccourci
+  // splits (quoted, a quote escaped with the backslashes before it doubled), every text escaped
+  // in the launcher file, and a file name of safe characters only.
   std::string argument = "\"";
   size_t barres = 0;
-  for (char c : nom) {
+  for (char c : nomProfil) {
     if (c == '\\') {
       ++barres;
     } else {
@@ -212,19 +207,26 @@ int CreerRaccourciProfilServeur(uint32_t profil) {
   }
   argument.append(barres, '\\');
   argument += '"';
-  // The shortcut's name names its file: a separator in the profile's name would cut it.
-  std::string nomFichier = nom;
-  std::replace(nomFichier.begin(), nomFichier.end(), '/', '-');
-  std::replace(nomFichier.begin(), nomFichier.end(), '\\', '-');
-  const int r = CreerRaccourci(TraduireFormat("ProfilServeurEcrClientFormatNomRaccourci", {nomFichier}),
-                               velcor::platform::CheminProgramme(), argument, std::string(), EmplacementBureau,
-                               std::string(), TraduireFormat("ProfilServeurEcrClientFormatDescriptionRaccourci", {nom}),
+  const int r = CreerRaccourci(TraduireFormat("ProfilServeurEcrClientFormatNomRaccourci", {NomFichierRaccourciSur(nomProfil)}),
+                               programme, argument, std::string(), EmplacementBureau, std::string(),
+                               TraduireFormat("ProfilServeurEcrClientFormatDescriptionRaccourci", {nomProfil}),
                                std::string());
-  const char* cle = r == RaccourciCree      ? "ProfilServeurListeSimpleProfilsServeurRaccourciOK"
+  const char* cle = r == RaccourciCree         ? "ProfilServeurListeSimpleProfilsServeurRaccourciOK"
                     : r == RaccourciExisteDeja ? "ProfilServeurListeSimpleProfilsServeurErreurDoublonRaccourci"
                                                : "ProfilServeurListeSimpleProfilsServeurErreurSystemRaccourci";
   if (AfficherInformationReseau) AfficherInformationReseau(Traduire(cle), std::string());
   return r;
+}
+
+int CreerRaccourciProfilServeur(uint32_t profil) {
+  if (!TableProfilsServeurs) return -1;
+  std::string nom;
+  {
+    PositionBase p(TableProfilsServeurs);
+    if (!ChercherProfilServeurParId(profil)) return -1;
+    nom = LireChaineCourte(TableProfilsServeurs->Nom, kLongueurNomProfil);
+  }
+  return CreerRaccourciServeur(nom, velcor::platform::CheminProgramme());
 }
 
 }  // namespace velcor::reseau

@@ -58,7 +58,15 @@ void CompleterProfilServeur(TypeProfilServeur& profil);
 uint16_t ProchainPortTcpLibre(uint16_t parDefaut = kPortProfilParDefaut);
 // The port a profile's port text names: a number, else a TCP service's port, else 0.
 uint16_t PortDuTexte(const std::string& texte);
-// Creates the shortcut and tells the outcome; answers CreerRaccourci's result (-1: no profile).
+// The shortcut's file name (without extension) made of a profile's name: letters, digits,
+// blanks, '-', '_' and '.' kept (accented letters of the code page too), any other character a
+// '_', no leading '.' nor blank, at most 64 characters; "_" for an empty result.
+std::string NomFichierRaccourciSur(const std::string& nomCp1252);
+// Puts on the desktop the launcher of `programme` with the profile's name as its one argument;
+// answers RaccourciCree, RaccourciErreurSysteme or RaccourciExisteDeja (foundation/BureauWindows.h)
+// and tells the outcome through the network's information message.
+int CreerRaccourciServeur(const std::string& nomProfil, const std::string& programme);
+// The same for a stored profile and this program (-1: no such profile).
 int CreerRaccourciProfilServeur(uint32_t profil);
 std::string NomProfilServeur(uint32_t profil);
 

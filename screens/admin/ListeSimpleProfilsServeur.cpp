@@ -8,6 +8,7 @@
 
 #include "controls/SaisieSurPlace.h"
 #include "controls/TexteCle.h"
+#include "network/users/UtilisateurConnecte.h"
 #include "platform/core/Programme.h"
 #include "platform/core/TexteQt.h"
 
@@ -119,7 +120,7 @@ void TFicheListeSimpleProfilsServeur::BtnLancerServeurClick() {
 void TFicheListeSimpleProfilsServeur::BtnCreerRaccourciClick() {
   if (controls::TerminerSaisieSurPlace(false)) return;
   if (const shell::LigneProfilServeur* l = Selectionnee())
-    shell::CreerRaccourciServeur(l->Nom, platform::CheminProgramme());
+    reseau::CreerRaccourciServeur(l->Nom, platform::CheminProgramme());
 }
 
 void TFicheListeSimpleProfilsServeur::resizeEvent(QResizeEvent* e) {

@@ -57,7 +57,7 @@ TEST(DispositionGrille, CellsFitTheRequestedColumnsAndRowsWithMinimaAndBars) {
     EXPECT_EQ(d.VisibleRow, c.visibleRow);
     EXPECT_EQ(d.ColWidth, c.colWidth);
     EXPECT_EQ(d.RowHeight, c.rowHeight);
-    if (c.complete) { EXPECT_EQ(d.Conteneur, c.conteneur); }
+    if (c.complete) EXPECT_EQ(d.Conteneur, c.conteneur);
   }
 }
 
@@ -140,7 +140,7 @@ TEST(DispositionGrille, ThumbMovesByWholeCellsWithIncrements) {
     const ReponseDefilement r = TraiterMessageDefilement(c.option, c.message, c.positionMessage, c.positionBarre, 50);
     EXPECT_EQ(r.Traite, c.traite) << static_cast<int>(c.message) << " " << c.positionMessage;
     EXPECT_EQ(r.PositionFixee, c.fixee) << static_cast<int>(c.message) << " " << c.positionMessage;
-    if (c.fixee) { EXPECT_EQ(r.Position, c.position); }
+    if (c.fixee) EXPECT_EQ(r.Position, c.position);
   }
 }
 

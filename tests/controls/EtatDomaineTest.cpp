@@ -230,7 +230,7 @@ TEST(EtatDomaine, PeriodColoursMarkersAndDrops) {
     const ResultatDepot r = DeposerMarqueur(c.centre, c.gauche, 10, 12, 52, c.avant, c.precedente, c.suivante);
     EXPECT_EQ(r.Genre, c.genre) << c.centre;
     EXPECT_EQ(r.Semaine, c.semaine) << c.centre;
-    if (r.Genre == DepotPeriode::Suppression) { EXPECT_EQ(r.AgrandirPrecedent, c.agrandir) << c.centre; }
+    if (r.Genre == DepotPeriode::Suppression) EXPECT_EQ(r.AgrandirPrecedent, c.agrandir) << c.centre;
   }
 }
 

@@ -61,7 +61,7 @@ TEST(NomsCommandes, EveryKnownNumberIsNamedBothWays) {
   for (int32_t i = 0; i < NombreCommandesConnues(); ++i) {
     const DescriptionCommande& c = CommandesConnues()[i];
     EXPECT_EQ(c.Numero & 0x80000000u, 0x80000000u);
-    if (i > 0) { EXPECT_LT(CommandesConnues()[i - 1].Numero, c.Numero); }
+    if (i > 0) EXPECT_LT(CommandesConnues()[i - 1].Numero, c.Numero);
     EXPECT_EQ(ChercherCommande(c.Numero), &c);
     if (c.EstCle) {
       ++cles;

@@ -268,7 +268,7 @@ TEST_F(Sites, UsesOfSitesOverWeeks) {
     EXPECT_EQ(v.SiteUnique(site, communes, disjoints), c.unique);
     EXPECT_EQ(site, 0u);
     EXPECT_EQ(disjoints, c.disjoints);
-    if (!c.disjoints) { EXPECT_EQ(TMethodesDomaine::EnTexte(communes), "[5..10]"); }
+    if (!c.disjoints) EXPECT_EQ(TMethodesDomaine::EnTexte(communes), "[5..10]");
   }
   // Three sites, only the first and third meet: found by the pairs two apart.
   TUsedSites trois(&s, true, kAucunSite, kDomaineComplet);
@@ -387,7 +387,7 @@ TEST_F(Sites, TravelRecordsWidenTheWeeks) {
     EXPECT_EQ(trajets.NombreTrajets(0) + trajets.NombreTrajets(1), 4);
     TypeDomaineHebdomadaire large;
     EXPECT_EQ(trajets.ElargirDomaine(SemainesSitesTest(5, 6), large), c.avant + c.apres > 0);
-    if (c.avant + c.apres > 0) { EXPECT_EQ(TMethodesDomaine::EnTexte(large), TMethodesDomaine::EnTexte(SemainesSitesTest(5 - c.avant, 6 + c.apres))); }
+    if (c.avant + c.apres > 0) EXPECT_EQ(TMethodesDomaine::EnTexte(large), TMethodesDomaine::EnTexte(SemainesSitesTest(5 - c.avant, 6 + c.apres)));
     EXPECT_FALSE(trajets.ElargirDomaine(kDomaineComplet, large));
   }
   TUsedTrajetsSites trajets(s, utilises);

@@ -66,11 +66,11 @@ class TextesRessources : public ::testing::Test {
                   const std::string& code = "") {
     int32_t numero = 0;
     if (genre == kGenreTD) {
-      if (PartitionDeClasse(classe, partition) == 0) { EXPECT_TRUE(CreerPartition(partition, classe)); }
+      if (PartitionDeClasse(classe, partition) == 0) EXPECT_TRUE(CreerPartition(partition, classe));
       EXPECT_TRUE(XiAllerA(TablePartitions, PartitionDeClasse(classe, partition)));
       numero = TablePartitions->Numero;
     } else {
-      if (!ChercherPartitionOptions(classe)) { EXPECT_TRUE(CreerPartition("", classe)); }
+      if (!ChercherPartitionOptions(classe)) EXPECT_TRUE(CreerPartition("", classe));
       EXPECT_TRUE(ChercherPartitionOptions(classe));
       numero = TablePartitions->Numero;
     }

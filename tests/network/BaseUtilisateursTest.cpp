@@ -589,6 +589,16 @@ TEST_F(IdentificationTest, ControlOfAUserByMode) {
   Script({{true, "DUP", "azerty"}});
   EXPECT_FALSE(ControlerUtilisateur(kProfil, 5));
   EXPECT_EQ(messages.size(), 3u);
+  // The confirmation before a sending to support proposes the code it is given, and refuses a
+  // user who is not a potential administrator.
+  Script({{true, "DUP", "azerty"}});
+  EXPECT_TRUE(ConfirmerMotDePasse("DUP", 2));
+  EXPECT_EQ(etats.back().Code, "DUP");
+  Script({{true, "MAR", ""}});
+  EXPECT_FALSE(ConfirmerMotDePasse("MAR", 2));
+  Script({{false, "", ""}});
+  EXPECT_FALSE(ConfirmerMotDePasse("", 2));
+  EXPECT_EQ(messages.size(), 4u);
 }
 
 // Requests to the server through the channel that holds the user base, against the peer.

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <stdexcept>
 
 namespace velcor::test {
@@ -33,6 +34,15 @@ PairSmtp::~PairSmtp() {
 std::vector<std::string> PairSmtp::Commandes() const {
   std::lock_guard<std::mutex> g(verrou_);
   return commandes_;
+}
+
+bool PairSmtp::AttendreCommande(const std::string& commande) const {
+  for (int i = 0; i < 200; ++i) {
+    for (const std::string& c : Commandes())
+      if (c == commande) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
 }
 
 std::vector<std::string> PairSmtp::Messages() const {

@@ -26,6 +26,8 @@ class PairSmtp {
   // Each message's data, the final "." line excluded, lines joined with CR LF.
   std::vector<std::string> Messages() const;
   int Connexions() const { return connexions_; }
+  // Waits (two seconds at most) for a command line to have arrived; false when it did not.
+  bool AttendreCommande(const std::string& commande) const;
 
  private:
   void Servir();

@@ -64,14 +64,7 @@ class CourrierTest : public ::testing::Test {
     std::filesystem::remove_all(dossier_);
   }
   // Waits for the server to have seen a command (it runs in its own thread).
-  bool Attendre(const std::string& commande) {
-    for (int i = 0; i < 200; ++i) {
-      for (const std::string& c : pair.Commandes())
-        if (c == commande) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
-  }
+  bool Attendre(const std::string& commande) { return pair.AttendreCommande(commande); }
   static std::vector<std::string> Verbes(const std::vector<std::string>& commandes) {
     std::vector<std::string> v;
     for (const std::string& c : commandes) v.push_back(c.substr(0, c.find_first_of(" :")));

@@ -19,6 +19,7 @@
 #include "kernel/Traduction.h"
 #include "network/module/FicheNetClient.h"
 #include "network/users/BaseUtilisateurs.h"
+#include "network/users/UtilisateurConnecte.h"
 #include "platform/core/TexteQt.h"
 #include "screens/admin/BrancherClient.h"
 #include "screens/admin/EcranClientNouveau.h"
@@ -255,7 +256,7 @@ TEST(RaccourciServeur, LauncherFilesAreValidAndCarryTheNameAsOneArgument) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.fichier);
-    EXPECT_EQ(shell::CreerRaccourciServeur(c.nom, "/opt/velcor/velcor-client"), RaccourciCree);
+    EXPECT_EQ(reseau::CreerRaccourciServeur(c.nom, "/opt/velcor/velcor-client"), RaccourciCree);
     const std::filesystem::path fichier = bureau / c.fichier;
     ASSERT_TRUE(std::filesystem::exists(fichier));
     QProcess valider;
@@ -272,7 +273,7 @@ TEST(RaccourciServeur, LauncherFilesAreValidAndCarryTheNameAsOneArgument) {
   // Only these files were written, and a second shortcut of a name is refused.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(bureau), std::filesystem::directory_iterator()),
             static_cast<long>(cas.size()));
-  EXPECT_EQ(shell::CreerRaccourciServeur("Lycee", "/opt/velcor/velcor-client"), RaccourciExisteDeja);
+  EXPECT_EQ(reseau::CreerRaccourciServeur("Lycee", "/opt/velcor/velcor-client"), RaccourciExisteDeja);
 }
 
 }  // namespace
