@@ -1,6 +1,7 @@
 #include "courses/Compactage.h"
 
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "data/base/LiaisonServeur.h"
 #include "data/base/NetXi.h"
 #include "data/base/ToutesTables.h"
+#include "data/tables/CommandesSelection.h"
 #include "data/tables/TablePassante.h"
 #include "foundation/Xi.h"
 
@@ -25,6 +27,23 @@ CompactageHooks Compactage;
 namespace {
 
 int32_t suspension = 0;
+
+// The stand-ins noted while followed (deleted course -> the course that took its place).
+int32_t suiviRemplacantsCompactage = 0;
+std::map<uint32_t, uint32_t> remplacantsCompactage;
+
+void NoterRemplacantCompactage(uint32_t ancien, uint32_t nouveau) {
+  if (suiviRemplacantsCompactage > 0 && ancien != 0 && nouveau != 0 && ancien != nouveau)
+    remplacantsCompactage[ancien] = nouveau;
+}
+
+bool CoursExisteCompactage(uint32_t cours) {
+  if (cours == 0 || TableCours == nullptr) return false;
+  SauverPointeurCours();
+  const bool existe = XiAllerA(TableCours, cours);
+  RestaurerPointeurCours();
+  return existe;
+}
 
 bool Classe(uint8_t a, uint8_t b) {
   const bool nonPlaces = (a == 0 || a == 3) && (b == 0 || b == 3);
@@ -104,6 +123,28 @@ bool AvantDansIndex1(int32_t emplacement, uint32_t a, uint32_t b) {
 }
 
 }  // namespace
+
+void SuivreRemplacantsCompactage() { ++suiviRemplacantsCompactage; }
+
+void CesserSuiviRemplacantsCompactage() {
+  if (suiviRemplacantsCompactage > 0 && --suiviRemplacantsCompactage == 0) remplacantsCompactage.clear();
+}
+
+uint32_t RemplacantCompactage(uint32_t cours) {
+  uint32_t c = cours;
+  // Each step follows one note; a chain is never longer than the notes.
+  for (size_t pas = 0; pas <= remplacantsCompactage.size(); ++pas) {
+    if (CoursExisteCompactage(c)) return c;
+    const auto suivant = remplacantsCompactage.find(c);
+    if (suivant == remplacantsCompactage.end()) return 0;
+    c = suivant->second;
+  }
+  return 0;
+}
+
+void RemplacantsCompactage(EnsembleCardinaux& liste) {
+  for (int32_t i = 0; i < liste.Nombre; ++i) liste.Valeurs[i] = RemplacantCompactage(liste.Valeurs[i]);
+}
 
 void SuspendreCompactage() { ++suspension; }
 void ReprendreCompactage() {
@@ -399,6 +440,7 @@ bool FusionnerFractions(uint32_t a, uint32_t b, uint8_t& difference, bool forcer
     ReecrireCompactage();
   }
   SupprimerFractionCourante();
+  NoterRemplacantCompactage(b, a);
   if (!XiAllerA(TableCours, a)) return true;
   if (TableCours->Etat == kEtatAPlacer && copieB.Etat == kEtatEchec) {
     bool* drapeau = Compactage.MiseAJourFenetreCalcul;
@@ -476,6 +518,7 @@ bool CompacterLocal(bool forcer, bool majFenetre) {
       ReecrireCompactage();
     }
     SupprimerFractionCourante();
+    NoterRemplacantCompactage(restantes[0], entier);
     if (XiAllerA(TableCours, entier)) {
       TypeCours& w = *TableCours;
       w.Matiere = f.Matiere;
@@ -512,9 +555,11 @@ bool CompacterCoursCourant(bool forcer, bool majFenetre) {
   CommandeEnCours c(CM_COMPACTER_COURS);
   bool reponse;
   if (EstHorsModeExclusif() == 1) {
+    const uint32_t envoye = XiNumeroCourant(TableCours);
     int32_t ident = 0;
     reponse = EnvoyerCommandeServeur(CM_COMPACTER_COURS, TableCours->Identifiant, 0, nullptr, false, &ident, 4) != 0 &&
               PositionnerCours(ident);
+    if (reponse) NoterRemplacantCompactage(envoye, XiNumeroCourant(TableCours));
   } else {
     reponse = CompacterLocal(forcer, majFenetre);
   }
@@ -547,14 +592,12 @@ bool CompacterCours(EnsembleCardinaux& cours) {
   EnsembleCardinaux copie;
   EnsembleCopier(cours, copie);
   EnsembleVider(cours);
-  const bool patience = copie.Nombre > 1;
-  if (patience && Compactage.MontrerPatience) Compactage.MontrerPatience(copie.Nombre);
-  for (int32_t i = 0; i < copie.Nombre; ++i) {
+  // Under the counting wait window of the selection commands when there is more than one course.
+  PatienterSurSelection(copie.Nombre, [&](int32_t i) {
     if (XiAllerA(TableCours, copie.Valeurs[i]) && CompacterCoursCourant(false, false))
       EnsembleAjouter(copie.Valeurs[i], cours);
-    if (patience && Compactage.AvancerPatience) Compactage.AvancerPatience();
-  }
-  if (patience && Compactage.CacherPatience) Compactage.CacherPatience();
+    return false;
+  });
   EnsembleLiberer(copie);
   return true;
 }

@@ -32,9 +32,6 @@ struct CompactageHooks {
   std::function<void()> CalculerClesTri;               // the current course's sort keys
   std::function<void()> AjusterRegroupementDuCours;    // the grouping of the current course
   std::function<void(uint32_t cours)> SupprimerIndisponibilitesCours;
-  std::function<void(int32_t maximum)> MontrerPatience;
-  std::function<void()> AvancerPatience;
-  std::function<void()> CacherPatience;
 };
 extern CompactageHooks Compactage;
 
@@ -44,6 +41,18 @@ int32_t SuspensionCompactage();
 
 bool CompacterCoursCourant(bool forcer, bool majFenetre);
 bool CompacterCours(EnsembleCardinaux& cours);
+
+// Stand-ins. While someone follows them, each course that a compaction deletes is noted with the
+// course now standing for it: the sister fraction it merged into, or its whole course become a simple
+// course; a course compacted by the server, with the course the server made current. Following nests;
+// the notes are forgotten when the last follower stops.
+void SuivreRemplacantsCompactage();
+void CesserSuiviRemplacantsCompactage();
+// The course now standing for `cours`: itself while it exists, else the last of its chain of noted
+// stand-ins when that one exists, else 0.
+uint32_t RemplacantCompactage(uint32_t cours);
+// Each value of the list, at its position, becomes the course now standing for it (0 when none).
+void RemplacantsCompactage(EnsembleCardinaux& liste);
 uint8_t ComparerFractions(uint32_t a, uint32_t b, uint16_t masque);
 uint8_t CombinerEtats(uint8_t a, uint8_t b);
 void RecalculerDifferencesFractions();

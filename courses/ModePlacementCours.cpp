@@ -11,6 +11,7 @@
 #include "data/base/KvStream.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/base/NetXi.h"
+#include "data/tables/CommandesSelection.h"
 #include "foundation/Xi.h"
 
 ModePlacementHooks ModePlacement;
@@ -80,18 +81,16 @@ bool SelectionMode(uint32_t commande, const std::vector<uint8_t>& entete, Ensemb
   EnsembleCardinaux copie;
   EnsembleCopier(selection, copie);
   EnsembleVider(selection);
-  const bool patience = copie.Nombre > 1 && ModePlacement.MontrerPatience;
-  if (patience) ModePlacement.MontrerPatience("SupConstTraitement_en_cours_...7", copie.Nombre);
   SauverPointeurCours();
   bool tous = copie.Nombre > 0;
-  for (int32_t i = 0; i < copie.Nombre; ++i) {
+  // Under the counting wait window of the selection commands when there is more than one course.
+  PatienterSurSelection(copie.Nombre, [&](int32_t i) {
     const bool change = XiAllerA(TableCours, copie.Valeurs[i]) && unCours();
     if (change) EnsembleAjouter(copie.Valeurs[i], selection);
     tous = tous && change;
-    if (patience && ModePlacement.AvancerPatience) ModePlacement.AvancerPatience();
-  }
+    return false;
+  });
   RestaurerPointeurCours();
-  if (patience && ModePlacement.CacherPatience) ModePlacement.CacherPatience();
   EnsembleLiberer(copie);
   return tous;
 }

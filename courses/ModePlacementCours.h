@@ -34,10 +34,6 @@ struct ModePlacementHooks {
   // Sets the current course to place (state 3, its domain, no place); by default the fields are
   // written and the course rewritten and notified.
   std::function<void()> MettreAPlacer;
-  // The counter wait window of a selection applied here (caption key, maximum), its step and its end.
-  std::function<void(const char* cle, int32_t maximum)> MontrerPatience;
-  std::function<void()> AvancerPatience;
-  std::function<void()> CacherPatience;
 };
 extern ModePlacementHooks ModePlacement;
 

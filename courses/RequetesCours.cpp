@@ -263,6 +263,16 @@ bool ExisteCoursDansEtat(uint8_t visible, uint8_t dansPeriode, uint8_t dansExtra
   return NombreCoursDansEtat(visible, dansPeriode, dansExtraction, etat) > 0;
 }
 
+// Index 3 leads with the same three flags as index 1, so the list's rows are the courses visible, in
+// the working weeks and extracted; those of kind above 0 are counted on index 1, state by state.
+int32_t NombreLignesListeCours() {
+  return CompterEntreBornesRq([] {
+    int32_t n = 0;
+    for (uint8_t etat = 0; etat <= 5; ++etat) n += CompterEtatRq(1, 1, 1, etat);
+    return n;
+  });
+}
+
 // ---- Longest duration at the place ------------------------------------------------------------------
 
 DureesALaPlace DureeMaximaleALaPlace(const TypeDomaineHebdomadaire& semaines, bool diagnostic) {
@@ -279,6 +289,12 @@ DureesALaPlace DureeMaximaleALaPlace(const TypeDomaineHebdomadaire& semaines, bo
   auto refuse = [&](uint32_t s, const TypeDomaineHebdomadaire& w) {
     return RequetesCours.DepartRefuse && RequetesCours.DepartRefuse(s, w, diagnostic);
   };
+  struct Fin {
+    bool preparee = false;
+    ~Fin() {
+      if (preparee && RequetesCours.TerminerDeparts) RequetesCours.TerminerDeparts();
+    }
+  } fin;
   for (uint32_t c : visites) {
     if (!XiAllerA(TableCours, c) || !EnEtatPlaceRq(*TableCours)) continue;
     const int32_t L = static_cast<int32_t>(TableCours->Duree);
@@ -288,6 +304,11 @@ DureesALaPlace DureeMaximaleALaPlace(const TypeDomaineHebdomadaire& semaines, bo
       r.CoteFin = std::min(r.CoteFin, L);
       r.PlusGrande = std::max(r.PlusGrande, L);
       continue;
+    }
+    if (RequetesCours.PreparerDeparts) {
+      RequetesCours.PreparerDeparts(w, diagnostic);
+      fin.preparee = true;
+      XiAllerA(TableCours, c);
     }
     const int32_t place = static_cast<int32_t>(TableCours->Place);
     const int32_t debutJour = place - place % parJour;
@@ -310,20 +331,10 @@ DureesALaPlace DureeMaximaleALaPlace(const TypeDomaineHebdomadaire& semaines, bo
 
 // ---- Precondition codes -------------------------------------------------------------------------------
 
-// ---- Headcounts, capacities, double resources -----------------------------------------------------
+// ---- Links, headcounts, capacities, double resources -----------------------------------------------
 
-namespace {
-
-struct LienRq {
-  uint32_t Ressource;
-  int32_t Genre;
-  int32_t Effectif;
-  TypeDomaineHebdomadaire Semaines;
-};
-
-// The links of the current course in kind order, with their resource's kind and headcount.
-std::vector<LienRq> LiensCoursCourantRq() {
-  std::vector<LienRq> v;
+std::vector<LienCoursCourant> LiensCoursCourant() {
+  std::vector<LienCoursCourant> v;
   if (TableRelationsCours == nullptr || !CoursPresentRq()) return v;
   const uint32_t cours = XiNumeroCourant(TableCours);
   SauverPointeurRelations();
@@ -332,19 +343,27 @@ std::vector<LienRq> LiensCoursCourantRq() {
   TableRelationsCours->Ressource = 0;
   XiChercher(TableRelationsCours, kIndexRelationCoursGenre);
   for (bool b = StatutXi == XiTrouve || StatutXi == XiTrouveDifferent; b && TableRelationsCours->Cours == cours;
-       b = XiSuivant(TableRelationsCours, kIndexRelationCoursGenre))
-    v.push_back({TableRelationsCours->Ressource, -1, 0, TableRelationsCours->Semaines});
+       b = XiSuivant(TableRelationsCours, kIndexRelationCoursGenre)) {
+    LienCoursCourant l;
+    l.Ressource = TableRelationsCours->Ressource;
+    l.Semaines = TableRelationsCours->Semaines;
+    v.push_back(l);
+  }
   RestaurerPointeurRelations();
+  if (TableRessources == nullptr) return v;
   SauverPositionRessources();
-  for (LienRq& l : v)
+  for (LienCoursCourant& l : v)
     if (XiAllerA(TableRessources, l.Ressource)) {
       l.Genre = TableRessources->Genre;
       l.Effectif = EffectifRessource();
     }
   RestaurerPositionRessources();
-  std::stable_sort(v.begin(), v.end(), [](const LienRq& a, const LienRq& b) { return a.Genre < b.Genre; });
+  std::stable_sort(v.begin(), v.end(),
+                   [](const LienCoursCourant& a, const LienCoursCourant& b) { return a.Genre < b.Genre; });
   return v;
 }
+
+namespace {
 
 bool ClasseOuPartieRq(int32_t genre) { return genre == kGenreClasse || genre == kGenreTD || genre == kGenreOption; }
 
@@ -356,10 +375,10 @@ bool GroupeContientRq(uint32_t groupe, uint32_t ressource) {
 }
 
 // The headcount of the groups present on the week and of the classes and parts none of them holds.
-int32_t EffectifSemaineRq(const std::vector<LienRq>& liens, int semaine, uint32_t exclue) {
+int32_t EffectifSemaineRq(const std::vector<LienCoursCourant>& liens, int semaine, uint32_t exclue) {
   int32_t total = 0;
   std::vector<uint32_t> groupes;
-  for (const LienRq& l : liens) {
+  for (const LienCoursCourant& l : liens) {
     if (l.Ressource == exclue || !l.Semaines.Contient(semaine)) continue;
     if (l.Genre == kGenreGroupe) {
       total += l.Effectif;
@@ -378,7 +397,7 @@ int32_t EffectifSemaineRq(const std::vector<LienRq>& liens, int semaine, uint32_
 int32_t EffectifCalculeCoursCourant() {
   if (!CoursPresentRq()) return 0;
   const TypeDomaineHebdomadaire semaines = SemainesCoursCourant();
-  const std::vector<LienRq> liens = LiensCoursCourantRq();
+  const std::vector<LienCoursCourant> liens = LiensCoursCourant();
   int32_t plus = 0;
   for (int s = kPremiereSemaineDomaine; s <= kDerniereSemaineDomaine; ++s)
     if (semaines.Contient(s)) plus = std::max(plus, EffectifSemaineRq(liens, s, 0));
@@ -391,12 +410,12 @@ bool EffectifAuDelaDeLaCapacite(const TypeDomaineHebdomadaire& semaines, uint32_
   std::fill(std::begin(exces), std::end(exces), 0);
   if (!CoursPresentRq()) return false;
   const TypeDomaineHebdomadaire w = semaines & SemainesCoursCourant();
-  const std::vector<LienRq> liens = LiensCoursCourantRq();
+  const std::vector<LienCoursCourant> liens = LiensCoursCourant();
   for (int s = kPremiereSemaineDomaine; s <= kDerniereSemaineDomaine; ++s) {
     if (!w.Contient(s)) continue;
     int32_t reste = TableCours->Effectif != 0 ? TableCours->Effectif : EffectifSemaineRq(liens, s, exclue);
     bool illimitee = false;
-    for (const LienRq& l : liens) {
+    for (const LienCoursCourant& l : liens) {
       if (l.Genre != kGenreSalle || l.Ressource == exclue || !l.Semaines.Contient(s)) continue;
       if (l.Effectif == 0) illimitee = true;
       reste -= l.Effectif;
@@ -417,7 +436,7 @@ bool CapaciteCouvre(int32_t capacite, const int32_t (&valeurs)[52], const TypeDo
 bool RessourcesDoubleesCoursCourant() {
   int32_t compte[52] = {};
   int32_t groupe = -2;
-  for (const LienRq& l : LiensCoursCourantRq()) {
+  for (const LienCoursCourant& l : LiensCoursCourant()) {
     const int32_t g = ClasseOuPartieRq(l.Genre) ? kGenreClasse : l.Genre;
     if (g != groupe) {
       std::fill(std::begin(compte), std::end(compte), 0);
@@ -454,7 +473,7 @@ constexpr uint8_t kBitMemoTypologieRq = 1u << 1;
 // The sites of the current course's rooms present over the weeks.
 std::vector<uint32_t> SitesDesSallesRq(const TypeDomaineHebdomadaire& semaines) {
   std::vector<uint32_t> sites;
-  for (const LienRq& l : LiensCoursCourantRq()) {
+  for (const LienCoursCourant& l : LiensCoursCourant()) {
     if (l.Genre != kGenreSalle || (l.Semaines & semaines).EstVide()) continue;
     const uint32_t site = SiteDeLaSalleDe(l.Ressource);
     if (std::find(sites.begin(), sites.end(), site) == sites.end()) sites.push_back(site);
@@ -581,6 +600,21 @@ void RafraichirListeCours(EnsembleCardinaux& liste) {
     if (TableCours->DansPeriode == 0) sortis.push_back(c);
   }
   for (uint32_t c : sortis) EnsembleRetirer(c, liste);
+}
+
+void ReparerSelectionApresCompactage(EnsembleCardinaux& selection, const EnsembleCardinaux& copie) {
+  if (TableCours == nullptr) return;
+  GarderCoursRq garde;
+  std::vector<uint32_t> partis, venus;
+  for (int32_t i = 0; i < selection.Nombre; ++i) {
+    const uint32_t c = selection.Valeurs[i];
+    if (XiAllerA(TableCours, c)) continue;
+    partis.push_back(c);
+    const uint32_t remplacant = i < copie.Nombre ? copie.Valeurs[i] : 0;
+    if (remplacant != 0 && XiAllerA(TableCours, remplacant)) venus.push_back(remplacant);
+  }
+  for (uint32_t c : partis) EnsembleRetirer(c, selection);
+  for (uint32_t c : venus) EnsembleAjouter(c, selection);
 }
 
 bool ExisteCoursDansPeriode() {

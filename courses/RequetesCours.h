@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "foundation/Domaine.h"
 #include "foundation/EnsembleCardinaux.h"
@@ -46,7 +47,19 @@ int32_t NumeroSeanceCoursCourant(const TypeDomaineHebdomadaire& semaines);
 // The week domain of a course by record number (empty when absent).
 TypeDomaineHebdomadaire DomaineDuCours(uint32_t cours);
 
-// ---- Headcounts, capacities, double resources -----------------------------------------------------
+// ---- Links, headcounts, capacities, double resources -----------------------------------------------
+
+// A link of the current course: its resource, the resource's kind (-1 when the resource is missing)
+// and headcount, and the link's weeks.
+struct LienCoursCourant {
+  uint32_t Ressource = 0;
+  int32_t Genre = -1;
+  int32_t Effectif = 0;
+  TypeDomaineHebdomadaire Semaines{};
+};
+// The links of the current course in the order of their resources' kinds (the link index's order
+// within a kind); empty without a current course. The link and resource tables' positions are kept.
+std::vector<LienCoursCourant> LiensCoursCourant();
 
 // The largest, over the weeks of the course, of the headcounts of its resources present that week:
 // each group counts, each class or part unless a group counted that week holds it; 0 when none counts.
@@ -98,6 +111,11 @@ void CompleterListeAvecCoursEntiers(EnsembleCardinaux& liste);
 void RafraichirListeCours(EnsembleCardinaux& liste);
 // Some course other than a whole course is in the working weeks.
 bool ExisteCoursDansPeriode();
+// After a compaction: each course of the sorted selection that no longer exists gives way to the
+// course at its position in `copie` (the selection's copy taken before the compaction, each position
+// since given the course now standing for it: courses/Compactage.h, `RemplacantsCompactage`); a course
+// without a stand-in leaves, a stand-in joins the selection.
+void ReparerSelectionApresCompactage(EnsembleCardinaux& selection, const EnsembleCardinaux& copie);
 
 // ---- Walks ---------------------------------------------------------------------------------------
 
@@ -126,6 +144,9 @@ struct TotauxCours {
 };
 TotauxCours TotauxCoursParEtat();
 bool ExisteCoursDansEtat(uint8_t visible, uint8_t dansPeriode, uint8_t dansExtraction, uint8_t etat);
+// The rows of the course list that are not whole courses. The list's rows are the first
+// `NombreCoursExtraits` ranks of index 3, the courses visible, in the working weeks and extracted.
+int32_t NombreLignesListeCours();
 
 // ---- Longest duration at the place ---------------------------------------------------------------
 
@@ -133,6 +154,10 @@ bool ExisteCoursDansEtat(uint8_t visible, uint8_t dansPeriode, uint8_t dansExtra
 // by its diagnostic (reasons 1 to 4). The placement fills it; unset, nothing is refused.
 struct RequetesCoursHooks {
   std::function<bool(uint32_t place, const TypeDomaineHebdomadaire& semaines, bool diagnostic)> DepartRefuse;
+  // Called with each placed course visited made current, before its starts are asked (the placement
+  // evaluates it there over the weeks), and once at the end when it was called (the evaluation freed).
+  std::function<void(const TypeDomaineHebdomadaire& semaines, bool diagnostic)> PreparerDeparts;
+  std::function<void()> TerminerDeparts;
   // Recomputes the sort keys of the current course for the lists (the resource lists' routine);
   // unset, the keys stay as they are.
   std::function<void()> CalculerClesTriCoursCourant;

@@ -27,36 +27,12 @@ namespace {
 
 bool CoursPresentTx() { return TableCours != nullptr && XiNumeroCourant(TableCours) != 0; }
 
-// A link of the current course: resource, its kind and the link's weeks.
-struct LienTx {
-  uint32_t Ressource;
-  int32_t Genre;
-  TypeDomaineHebdomadaire Semaines;
-};
-
-std::vector<LienTx> LiensCoursCourantTx() {
-  std::vector<LienTx> v;
-  if (TableRelationsCours == nullptr || !CoursPresentTx()) return v;
-  const uint32_t cours = XiNumeroCourant(TableCours);
-  SauverPointeurRelations();
-  TableRelationsCours->Cours = cours;
-  TableRelationsCours->Genre = 0;
-  TableRelationsCours->Ressource = 0;
-  XiChercher(TableRelationsCours, kIndexRelationCoursGenre);
-  for (bool b = StatutXi == XiTrouve || StatutXi == XiTrouveDifferent; b && TableRelationsCours->Cours == cours;
-       b = XiSuivant(TableRelationsCours, kIndexRelationCoursGenre))
-    v.push_back({TableRelationsCours->Ressource, GenreDeLaRessource(TableRelationsCours->Ressource),
-                 TableRelationsCours->Semaines});
-  RestaurerPointeurRelations();
-  return v;
-}
-
 // The resources of the kinds asked present on some of the weeks, each once, in the order of the
 // resources' first index; `compte` gets how many links each has.
 std::vector<uint32_t> RessourcesPresentesTx(const TypeDomaineHebdomadaire& semaines, uint8_t genres,
                                            std::map<uint32_t, int32_t>* compte = nullptr) {
   std::map<uint32_t, int32_t> n;
-  for (const LienTx& l : LiensCoursCourantTx())
+  for (const LienCoursCourant& l : LiensCoursCourant())
     if (l.Genre >= 0 && ((genres >> l.Genre) & 1) != 0 && !(l.Semaines & semaines).EstVide()) ++n[l.Ressource];
   std::vector<std::pair<int32_t, uint32_t>> rangs;
   SauverPositionRessources();

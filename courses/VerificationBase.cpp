@@ -151,10 +151,22 @@ void SupprimerRecordFractionVB(uint32_t numero) {
   RestaurerPositionFractionsCours();
 }
 
-// Deletes a course with its links and fraction records; the course table ends nowhere in particular.
-void SupprimerCoursVB(uint32_t cours) {
+// Deletes a course, a whole course with its fractions; with `compacter` the whole course of a
+// deleted fraction is compacted, so that one left with a single fraction becomes a simple course.
+// The course table ends nowhere in particular.
+void SupprimerCoursVB(uint32_t cours, bool compacter) {
   if (!XiAllerA(TableCours, cours)) return;
-  SupprimerFractionCourante();
+  const uint32_t entier = TableCours->Genre == kGenreFraction ? CoursEntierDe(cours) : 0;
+  if (Verification.SupprimerCoursCourant) {
+    Verification.SupprimerCoursCourant();
+  } else {
+    if (TableCours->Genre == kGenreCoursEntier)
+      for (uint32_t f : FractionsDuCours(cours))
+        if (XiAllerA(TableCours, f)) SupprimerFractionCourante();
+    if (XiAllerA(TableCours, cours)) SupprimerFractionCourante();
+  }
+  if (compacter && entier != 0 && XiAllerA(TableCours, entier) && TableCours->Genre == kGenreCoursEntier)
+    CompacterCoursCourant(true, false);
 }
 
 void MarquerAnomalieCoursVB(uint8_t n) {
@@ -283,7 +295,8 @@ void ReglesCoursEntierVB(uint32_t entier) {
     AppliquerSemainesVB(e);
     if (V.Reparer && w.Mobile && !e.Place && e.Nombre == 0) aSupprimer.push_back(f);
   }
-  for (uint32_t f : aSupprimer) SupprimerCoursVB(f);
+  // The whole course's own rules follow; step 8 compacts it afterwards.
+  for (uint32_t f : aSupprimer) SupprimerCoursVB(f, false);
   if (!XiAllerA(TableCours, entier)) return;
   AppliquerSemainesVB(w);
 }
@@ -503,7 +516,7 @@ void VerifierCoursCourantDansBase() {
         TableCours->Etat = kEtatPlace;
         ReecrireCoursVB();
       }
-      SupprimerCoursVB(c);
+      SupprimerCoursVB(c, true);
     }
     if (ArretVB()) return;
   }
@@ -601,6 +614,9 @@ void VerifierCoursCourantDansBase() {
     if (d == 0 && fr.size() >= 2 && !ArretVB()) {
       SignalerAnomalie(kAnomalieCompactage, kCibleCours, 1);
       if (V.Reparer) CompacterCoursCourant(true, false);
+    } else if (V.Reparer && fr.size() == 1) {
+      // Left with one fraction by the deletions of this repair: it becomes a simple course.
+      CompacterCoursCourant(true, false);
     }
   }
 }

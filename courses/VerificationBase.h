@@ -83,6 +83,10 @@ struct VerificationHooks {
   // Unplaces the current course to state 0 over its domain; unset, its state and place are
   // written here.
   std::function<void()> DeplacerCoursCourant;
+  // Deletes the current course on every week, a whole course with its fractions, a fraction's whole
+  // course recomputed from the fractions left (the course deletion command); unset, the course and
+  // its fractions are deleted here with their links, fraction records and unavailabilities.
+  std::function<void()> SupprimerCoursCourant;
   // The version texts of the base and of the program for the report; empty by default.
   std::function<std::string()> VersionBase;
   std::function<std::string()> VersionProgramme;

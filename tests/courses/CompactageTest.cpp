@@ -11,6 +11,7 @@
 #include "courses/Deplacements.h"
 #include "courses/MemosCours.h"
 #include "courses/RelationsCours.h"
+#include "courses/RequetesCours.h"
 #include "data/base/Emplacements.h"
 #include "foundation/Xi.h"
 
@@ -220,6 +221,54 @@ TEST_F(Compactages, SuspendedCompactionChangesNothing) {
   EXPECT_EQ(ensemble.Nombre, 1) << "the courses compacted";
   EXPECT_EQ(XiNombre(TableCours), 1);
   EnsembleLiberer(ensemble);
+}
+
+// A selection repaired after compactions: a merged fraction gives way to the sister it merged into,
+// then to its whole course become simple; a course deleted otherwise leaves; the stand-ins are
+// forgotten once nobody follows them.
+TEST_F(Compactages, ASelectionFollowsTheCoursesStandingForThoseCompactedAway) {
+  const uint32_t f1 = Fraction(204, "[1..5]");
+  const uint32_t f2 = Fraction(306, "[6..10]");
+  const uint32_t f3 = Fraction(408, "[11..12]");
+  Changer(f3, [](TypeCours& c) { c.Place = 20; });
+  const uint32_t seul = Cours(510, "[1..2]");
+  EnsembleCardinaux selection, copie;
+  EnsembleInitialiser(selection);
+  for (uint32_t c : {f2, f3, seul}) EnsembleAjouter(c, selection);
+  EnsembleCopier(selection, copie);
+
+  SuivreRemplacantsCompactage();
+  ASSERT_TRUE(XiAllerA(TableCours, entier));
+  EXPECT_TRUE(CompacterCoursCourant(false, false));
+  ASSERT_FALSE(XiAllerA(TableCours, f2)) << "merged into the first fraction";
+  ASSERT_TRUE(XiAllerA(TableCours, seul));
+  ASSERT_TRUE(XiSupprimer(TableCours));
+  RemplacantsCompactage(copie);
+  EXPECT_EQ(std::vector<uint32_t>(copie.Valeurs, copie.Valeurs + copie.Nombre), (std::vector<uint32_t>{f1, f3, 0}));
+  ASSERT_TRUE(XiAllerA(TableCours, f3));
+  ReparerSelectionApresCompactage(selection, copie);
+  EXPECT_EQ(std::vector<uint32_t>(selection.Valeurs, selection.Valeurs + selection.Nombre),
+            (std::vector<uint32_t>{f1, f3}));
+  EXPECT_EQ(XiNumeroCourant(TableCours), f3) << "position kept";
+
+  // The third fraction at the first one's place: all merge and the whole course becomes simple.
+  EnsembleLiberer(copie);
+  EnsembleCopier(selection, copie);
+  Changer(f3, [](TypeCours& c) { c.Place = 12; });
+  ASSERT_TRUE(XiAllerA(TableCours, entier));
+  EXPECT_TRUE(CompacterCoursCourant(false, false));
+  ASSERT_EQ(XiNombre(TableCours), 1);
+  EXPECT_EQ(RemplacantCompactage(f2), entier) << "through the first fraction, gone in turn";
+  EXPECT_EQ(RemplacantCompactage(entier), entier);
+  RemplacantsCompactage(copie);
+  ReparerSelectionApresCompactage(selection, copie);
+  EXPECT_EQ(std::vector<uint32_t>(selection.Valeurs, selection.Valeurs + selection.Nombre),
+            (std::vector<uint32_t>{entier}));
+
+  CesserSuiviRemplacantsCompactage();
+  EXPECT_EQ(RemplacantCompactage(f2), 0u) << "forgotten";
+  EnsembleLiberer(selection);
+  EnsembleLiberer(copie);
 }
 
 }  // namespace velcor::test

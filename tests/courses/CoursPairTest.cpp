@@ -99,6 +99,33 @@ class AvecPair : public AvecBaseCours {
     FixerCanalDonnees(nullptr);
     AvecBaseCours::TearDown();
   }
+  // The subject MA (id 228).
+  static void InsererMatiereMA() {
+    std::string ma(228, '\0');
+    ma.replace(0, 3, "\x02MA");
+    ma[224] = 1;
+    ASSERT_TRUE(InsererStocke(kEmplacementMatieres, ma, 228));
+  }
+  // The subject MA, a weighting (id 36), a typology T (28) and a site S1 (40).
+  static void InsererReferences() {
+    InsererMatiereMA();
+    ASSERT_TRUE(InsererStocke(kEmplacementPonderations, Octets("64 00 00 00"), 36));
+    std::string typologie(28, '\0');
+    typologie.replace(0, 2, "\x01T");
+    ASSERT_TRUE(InsererStocke(kEmplacementTypologies, typologie, 28));
+    std::string site(40, '\0');
+    site.replace(0, 7, Octets("28 00 00 00 02 53 31"));
+    ASSERT_TRUE(InsererStocke(kEmplacementSites, site, 40));
+  }
+  // The requests the peer received, in order: command, parameter and payload.
+  void VerifierRequetes(const std::vector<std::tuple<uint32_t, int32_t, std::string>>& attendu) {
+    ASSERT_EQ(requetes.size(), attendu.size());
+    for (size_t i = 0; i < attendu.size(); ++i) {
+      EXPECT_EQ(requetes[i].commande, std::get<0>(attendu[i])) << i;
+      EXPECT_EQ(requetes[i].parametre, std::get<1>(attendu[i])) << i;
+      EXPECT_EQ(requetes[i].payload, std::get<2>(attendu[i])) << i;
+    }
+  }
   PairServeur pair;
   TKvClient canal;
   std::vector<RequeteRecue> requetes;
@@ -146,12 +173,7 @@ TEST_F(MatieresPair, SubjectRequestsAsThePeerReadsThem) {
       {0x800E0300, 456, ""},
       {0x800E020E, 0, Octets("03 41 42 43 02 00 00 00 E4 00 00 00 C8 01 00 00")},
   };
-  ASSERT_EQ(requetes.size(), attendu.size());
-  for (size_t i = 0; i < attendu.size(); ++i) {
-    EXPECT_EQ(requetes[i].commande, std::get<0>(attendu[i])) << i;
-    EXPECT_EQ(requetes[i].parametre, std::get<1>(attendu[i])) << i;
-    EXPECT_EQ(requetes[i].payload, std::get<2>(attendu[i])) << i;
-  }
+  VerifierRequetes(attendu);
 }
 
 TEST_F(MatieresPair, MemoRequestsAsThePeerReadsThem) {
@@ -223,12 +245,7 @@ TEST_F(MatieresPair, LinkAndCompactionRequestsAsThePeerReadsThem) {
       {0x80190400, 102, ""},
       {0x80190401, 0, Octets("02 00 00 00 66 00 00 00 CC 00 00 00")},
   };
-  ASSERT_EQ(requetes.size(), attendu.size());
-  for (size_t i = 0; i < attendu.size(); ++i) {
-    EXPECT_EQ(requetes[i].commande, std::get<0>(attendu[i])) << i;
-    EXPECT_EQ(requetes[i].parametre, std::get<1>(attendu[i])) << i;
-    EXPECT_EQ(requetes[i].payload, std::get<2>(attendu[i])) << i;
-  }
+  VerifierRequetes(attendu);
 }
 
 }  // namespace velcor::test
@@ -237,10 +254,7 @@ namespace velcor::test {
 
 // Course creation, protection, headcount and state commands as the peer reads them.
 TEST_F(MatieresPair, CourseCommandsAsThePeerReadsThem) {
-  std::string ma(228, '\0');
-  ma.replace(0, 3, "\x02MA");
-  ma[224] = 1;
-  ASSERT_TRUE(InsererStocke(kEmplacementMatieres, ma, 228));
+  InsererMatiereMA();
   ASSERT_TRUE(InsererStocke(kEmplacementCours, std::string(102, '\0'), 102));
   ASSERT_TRUE(InsererStocke(kEmplacementCours, std::string(102, '\0'), 204));
   const TypeDomaineHebdomadaire d = TMethodesDomaine::DepuisTexte("[1..3]");
@@ -284,12 +298,7 @@ TEST_F(MatieresPair, CourseCommandsAsThePeerReadsThem) {
       {0x80190283, 0, deuxCours},
       {0x80190217, 0, Octets("1E 00 00 00") + deuxCours},
   };
-  ASSERT_EQ(requetes.size(), attendu.size());
-  for (size_t i = 0; i < attendu.size(); ++i) {
-    EXPECT_EQ(requetes[i].commande, std::get<0>(attendu[i])) << i;
-    EXPECT_EQ(requetes[i].parametre, std::get<1>(attendu[i])) << i;
-    EXPECT_EQ(requetes[i].payload, std::get<2>(attendu[i])) << i;
-  }
+  VerifierRequetes(attendu);
 }
 
 }  // namespace velcor::test
@@ -325,17 +334,7 @@ namespace velcor::test {
 // The field setters as the peer reads them: the referenced records travel by id with the weeks
 // considered; selection variants send the selection after the same bytes.
 TEST_F(MatieresPair, FieldCommandsAsThePeerReadsThem) {
-  std::string ma(228, '\0');
-  ma.replace(0, 3, "\x02MA");
-  ma[224] = 1;
-  ASSERT_TRUE(InsererStocke(kEmplacementMatieres, ma, 228));
-  ASSERT_TRUE(InsererStocke(kEmplacementPonderations, Octets("64 00 00 00"), 36));
-  std::string typologie(28, '\0');
-  typologie.replace(0, 2, "\x01T");
-  ASSERT_TRUE(InsererStocke(kEmplacementTypologies, typologie, 28));
-  std::string site(40, '\0');
-  site.replace(0, 7, Octets("28 00 00 00 02 53 31"));
-  ASSERT_TRUE(InsererStocke(kEmplacementSites, site, 40));
+  InsererReferences();
   ASSERT_TRUE(InsererStocke(kEmplacementRegroupements, "\x02G1", 9));
   for (int32_t ident : {102, 204}) {
     ASSERT_TRUE(InsererStocke(kEmplacementCours, std::string(102, '\0'), ident));
@@ -407,12 +406,7 @@ TEST_F(MatieresPair, FieldCommandsAsThePeerReadsThem) {
       {0x80190501, 102, Octets("30 02 00 00 06 00 00 00 00 00 00") + std::string(13, '\0') + Octets("01 00 00 00")},
       {0x80190503, 102, Octets("30 02 00 00 06 00 00 00 00 00 00" + w + " 00 00 00 00 00 00 02 01 00 00")},
   };
-  ASSERT_EQ(requetes.size(), attendu.size());
-  for (size_t i = 0; i < attendu.size(); ++i) {
-    EXPECT_EQ(requetes[i].commande, std::get<0>(attendu[i])) << i;
-    EXPECT_EQ(requetes[i].parametre, std::get<1>(attendu[i])) << i;
-    EXPECT_EQ(requetes[i].payload, std::get<2>(attendu[i])) << i;
-  }
+  VerifierRequetes(attendu);
 }
 
 }  // namespace velcor::test
@@ -423,17 +417,7 @@ namespace velcor::test {
 // replacement of a resource as the peer reads them: the single-course bytes, then the selection
 // (and, for the replacement, the resources put in after it).
 TEST_F(MatieresPair, SelectionCommandsAsThePeerReadsThem) {
-  std::string ma(228, '\0');
-  ma.replace(0, 3, "\x02MA");
-  ma[224] = 1;
-  ASSERT_TRUE(InsererStocke(kEmplacementMatieres, ma, 228));
-  ASSERT_TRUE(InsererStocke(kEmplacementPonderations, Octets("64 00 00 00"), 36));
-  std::string typologie(28, '\0');
-  typologie.replace(0, 2, "\x01T");
-  ASSERT_TRUE(InsererStocke(kEmplacementTypologies, typologie, 28));
-  std::string site(40, '\0');
-  site.replace(0, 7, Octets("28 00 00 00 02 53 31"));
-  ASSERT_TRUE(InsererStocke(kEmplacementSites, site, 40));
+  InsererReferences();
   for (int32_t ident : {102, 204}) ASSERT_TRUE(InsererStocke(kEmplacementCours, std::string(102, '\0'), ident));
   std::string prof(560, '\0'), salle(560, '\0');
   prof.replace(81, 2, "\x01P");
@@ -509,12 +493,7 @@ TEST_F(MatieresPair, SelectionCommandsAsThePeerReadsThem) {
            Octets("01 00 00 00 60 04 00 00")},
       {0x80190000, 0, ""},
   };
-  ASSERT_EQ(requetes.size(), attendu.size());
-  for (size_t i = 0; i < attendu.size(); ++i) {
-    EXPECT_EQ(requetes[i].commande, std::get<0>(attendu[i])) << i;
-    EXPECT_EQ(requetes[i].parametre, std::get<1>(attendu[i])) << i;
-    EXPECT_EQ(requetes[i].payload, std::get<2>(attendu[i])) << i;
-  }
+  VerifierRequetes(attendu);
   SemainesConsiderees = kDomaineComplet;
 }
 

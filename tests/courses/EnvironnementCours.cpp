@@ -67,4 +67,18 @@ bool InsererStocke(int32_t emplacement, const std::string& stocke, int32_t ident
   return XiInserer(*d->VariableTable);
 }
 
+void FractionsDepuisListe(const std::vector<std::pair<uint32_t, uint32_t>>& fractions) {
+  FractionsCours.Fractions = [&fractions](uint32_t c) {
+    std::vector<uint32_t> v;
+    for (auto [f, e] : fractions)
+      if (e == c) v.push_back(f);
+    return v;
+  };
+  FractionsCours.CoursEntier = [&fractions](int32_t id) -> uint32_t {
+    for (auto [f, e] : fractions)
+      if (XiAllerA(TableCours, f) && TableCours->Identifiant == id) return e;
+    return 0;
+  };
+}
+
 }  // namespace velcor::test

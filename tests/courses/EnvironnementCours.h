@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace velcor::test {
 
@@ -21,5 +23,8 @@ class AvecBaseCours : public ::testing::Test {
 std::string Octets(const std::string& texte);
 // Inserts a stored record into the slot's table as the reading of a base does, with the id given.
 bool InsererStocke(int32_t emplacement, const std::string& stocke, int32_t ident);
+// The course table's whole courses and fractions read, at each call, from the list of (fraction,
+// whole course) record numbers, which must outlive the hooks.
+void FractionsDepuisListe(const std::vector<std::pair<uint32_t, uint32_t>>& fractions);
 
 }  // namespace velcor::test

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "data/base/Emplacements.h"
 #include "data/base/LiaisonServeur.h"
 #include "foundation/NetBases.h"
+#include "data/tables/CommandesSelection.h"
 #include "foundation/Xi.h"
 
 namespace velcor::test {
@@ -35,17 +37,7 @@ class ModePlacement : public AvecBaseCours {
   void SetUp() override {
     AvecBaseCours::SetUp();
     ::ModePlacement = {};
-    FractionsCours.Fractions = [this](uint32_t c) {
-      std::vector<uint32_t> v;
-      for (auto [f, e] : fractions)
-        if (e == c) v.push_back(f);
-      return v;
-    };
-    FractionsCours.CoursEntier = [this](int32_t id) -> uint32_t {
-      for (auto [f, e] : fractions)
-        if (XiAllerA(TableCours, f) && TableCours->Identifiant == id) return e;
-      return 0;
-    };
+    FractionsDepuisListe(fractions);
   }
   uint32_t Cours(uint8_t etat, const char* placees, const char* domaine, uint32_t n, bool mobile, uint8_t statut = 0,
                  uint8_t genre = kGenreCoursSimple) {
@@ -181,12 +173,13 @@ TEST_F(ModePlacement, Selections) {
   EnsembleAjouter(a, s);
   EnsembleAjouter(b, s);
   int montree = 0, avancee = 0;
-  ::ModePlacement.MontrerPatience = [&](const char* cle, int32_t max) {
-    EXPECT_STREQ(cle, "SupConstTraitement_en_cours_...7");
-    montree = max;
+  PatienterAvecCompteurSelection = [&](int32_t n, const std::function<bool(int32_t)>& etape) {
+    montree = n;
+    for (int32_t i = 0; i < n; ++i, ++avancee)
+      if (etape(i)) break;
   };
-  ::ModePlacement.AvancerPatience = [&] { ++avancee; };
   EXPECT_TRUE(ModifierMobiliteCours(s, 1)) << "b is already mobile but may be asked mode 1 again";
+  PatienterAvecCompteurSelection = nullptr;
   EXPECT_EQ(montree, 2);
   EXPECT_EQ(avancee, 2);
   EXPECT_EQ(Aller(a).Mobile, 1);

@@ -26,17 +26,7 @@ class RequetesCoursTest : public AvecBaseCours {
   void SetUp() override {
     AvecBaseCours::SetUp();
     RequetesCours = {};
-    FractionsCours.Fractions = [this](uint32_t c) {
-      std::vector<uint32_t> v;
-      for (auto [f, e] : fractions)
-        if (e == c) v.push_back(f);
-      return v;
-    };
-    FractionsCours.CoursEntier = [this](int32_t id) -> uint32_t {
-      for (auto [f, e] : fractions)
-        if (XiAllerA(TableCours, f) && TableCours->Identifiant == id) return e;
-      return 0;
-    };
+    FractionsDepuisListe(fractions);
   }
   void TearDown() override {
     RequetesCours = {};
@@ -157,6 +147,13 @@ TEST_F(RequetesCoursTest, IndexCounts) {
   EXPECT_EQ(t.DansPeriode, 4);
   EXPECT_EQ(t.Visibles, 4);
   EXPECT_EQ(t.Tous, 5);
+  // The course list's rows: the first ranks of index 3, the whole course left out of the count.
+  int32_t lignes = 0;
+  for (int32_t rang = 1; rang <= NombreCoursExtraits(); ++rang)
+    if (XiPositionner(TableCours, kIndexCoursListe, rang) && TableCours->Genre != kGenreCoursEntier) ++lignes;
+  Aller(hors);
+  EXPECT_EQ(lignes, 3);
+  EXPECT_EQ(NombreLignesListeCours(), 3);
   EXPECT_EQ(XiNumeroCourant(TableCours), hors) << "position kept";
 }
 

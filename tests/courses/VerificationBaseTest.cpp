@@ -237,6 +237,26 @@ TEST_F(VerificationBaseTest, EachAnomalyFoundAndRepaired) {
          XiModifier(TableCours);
        },
        [](T&) { EXPECT_FALSE(XiAllerA(TableCours, c)) << "deleted"; }},
+      {kAnomalieSansRessource,  // a fraction without weeks: deleted, its whole course left simple
+       [](T& t) {
+         e = t.CoursEntier(102);
+         TypeCours& f = t.Aller(e.f2);
+         f.Etat = kEtatAPlacer;
+         f.Place = kAucune;
+         f.SemainesPlacees = f.DomaineSemaines = kDomaineVide;
+         f.NombreSemaines = 0;
+         XiModifier(TableCours);
+         ASSERT_TRUE(AllerARelationRessourceCours(e.f2, 1, 1));
+         TableRelationsCours->Semaines = kDomaineVide;
+         XiModifier(TableRelationsCours);
+       },
+       [](T& t) {
+         EXPECT_FALSE(XiAllerA(TableCours, e.f2)) << "deleted";
+         EXPECT_EQ(t.Aller(e.entier).Genre, kGenreCoursSimple) << "compacted with its one fraction left";
+         EXPECT_EQ(TableCours->SemainesPlacees, S("[1,2]"));
+         EXPECT_EQ(XiNombre(TableCours), 1);
+         EXPECT_EQ(XiNombre(TableFractionsCours), 0);
+       }},
       {kAnomalieDomaineRelation,
        [](T& t) {
          c = t.Valide(102);
