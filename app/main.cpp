@@ -6,6 +6,7 @@
 #include "platform/ui/Canevas.h"
 #include "publication/BrancherMessagerie.h"
 #include "screens/admin/BrancherClient.h"
+#include "screens/courses/BrancherCours.h"
 #include "screens/placement/BrancherPlacement.h"
 #include "shell/ApplicationVelcor.h"
 #include "shell/FinDemandee.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
   InitialiserModules(velcor::shell::DemarrageClient());
   velcor::ecrans::InstallerFichesConnexion();
   velcor::ecrans::InstallerFichesPlacement();
+  velcor::ecrans::InstallerServicesCours();
   velcor::publication::InstallerMessagerie();
   int statut = 1;
   if (velcor::shell::TApplicationVelcor* instance = velcor::shell::TInstanceApplicationVelcor::Instance())
