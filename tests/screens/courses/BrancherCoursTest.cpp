@@ -36,8 +36,6 @@
 
 namespace velcor::test {
 
-using namespace velcor::ecrans;
-
 // A grid of 5 days x 10 slots (50 places); a teacher (record 1).
 class ServicesCours : public AvecBasePlacement {
  protected:
@@ -45,10 +43,10 @@ class ServicesCours : public AvecBasePlacement {
     AvecBasePlacement::SetUp();
     Verification = {};
     prof = InsererRessource(kGenreEnseignant, "P", 1, 560);
-    InstallerServicesCours();
+    ecrans::InstallerServicesCours();
   }
   void TearDown() override {
-    RetirerServicesCours();
+    ecrans::RetirerServicesCours();
     Verification = {};
     AvecBasePlacement::TearDown();
   }
