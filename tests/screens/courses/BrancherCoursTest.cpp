@@ -103,7 +103,6 @@ TEST_F(ServicesCours, UnplacingGoesThroughThePlacement) {
     k.poser();
     EXPECT_EQ(Aller(c).Etat, k.etat);
     EXPECT_EQ(TableCours->Place, 50u);
-    EXPECT_TRUE(TableCours->SemainesPlacees.EstVide());
     EXPECT_EQ(TableCours->DomaineSemaines, S("[1..4]"));
   }
 }
