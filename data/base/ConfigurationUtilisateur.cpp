@@ -30,6 +30,7 @@
 velcor::TypeVersion VersionConfiguration{"", 5, 0, 6, 1};
 SectionVisibilite SectionsVisibilite[kNombreSectionsVisibilite];
 std::function<void()> RafraichirApresConfiguration;
+ServicesColonnesConfiguration ColonnesConfiguration;
 
 namespace {
 
@@ -355,13 +356,6 @@ void LireImpression(TStream& flux) {
   config.Impression = std::move(liste);
 }
 
-void LireCriteresTri(TStream& flux) {
-  uint8_t criteres[9];
-  bool complet = true;
-  for (uint8_t& c : criteres) complet = LireBlocExact(flux, &c, 1) && complet;
-  if (complet) std::memcpy(config.CriteresTri, criteres, 9);
-}
-
 void LireChoixImpressionCours(TStream& flux) {
   uint8_t f[10];
   bool lu = false;
@@ -536,9 +530,16 @@ void LireConfigurationSansReprise(TStream& flux) {
     if (s >= 4 && SousConfigurationUtilisateur(4, 0, 99)) continue;
     LireSection(flux, s);
   }
-  LireListeBrute(flux, config.Catalogue);
+  if (ColonnesConfiguration.Lire) {
+    if (!ColonnesConfiguration.Lire(flux) && ColonnesConfiguration.Construire) ColonnesConfiguration.Construire();
+  } else {
+    LireListeBrute(flux, config.Catalogue);
+  }
   LireImpression(flux);
-  if (!SousConfigurationUtilisateur(3, 1, 99)) LireCriteresTri(flux);
+  if (SousConfigurationUtilisateur(3, 1, 99))
+    CriteresTriParDefaut();
+  else
+    LireCriteresTri(flux);
   LireChoixImpressionCours(flux);
 
   // Items 22 to 30.
@@ -591,6 +592,32 @@ void LireConfigurationSansReprise(TStream& flux) {
 
 }  // namespace
 
+void CriteresTriParDefaut() {
+  static constexpr uint8_t kDefauts[kNombreCriteresTri] = {3, 3, 2, 2, 1, 2, 2, 6, 13};
+  std::memcpy(config.CriteresTri, kDefauts, sizeof kDefauts);
+}
+
+bool LireCriteresTri(TStream& flux) {
+  uint8_t criteres[kNombreCriteresTri];
+  bool complet = true;
+  for (uint8_t& c : criteres) complet = complet && LireBlocExact(flux, &c, 1);
+  if (complet)
+    std::memcpy(config.CriteresTri, criteres, sizeof criteres);
+  else
+    CriteresTriParDefaut();
+  return complet;
+}
+
+void EcrireCriteresTri(TStream& flux) {
+  for (uint8_t c : config.CriteresTri) EcrireBlocConfigurationUtilisateur(flux, &c, 1);
+}
+
+uint8_t CritereTriImpression(int32_t i) { return i >= 0 && i < kNombreCriteresTri ? config.CriteresTri[i] : 0; }
+
+void FixerCritereTriImpression(int32_t i, uint8_t critere) {
+  if (i >= 0 && i < kNombreCriteresTri) config.CriteresTri[i] = critere;
+}
+
 void InitialiserParametresUtilisateur() { DefautsConfigurationUtilisateur(true); }
 
 namespace {
@@ -622,6 +649,7 @@ void DefautsConfigurationUtilisateur(bool rafraichir) {
   ParametresImpressionGrillesParDefaut();
   ParametresImpressionPlanningsParDefaut();
   ParametresImpressionGrilles2ParDefaut();
+  if (ColonnesConfiguration.Construire) ColonnesConfiguration.Construire();
   OrdrePlanningParDefaut();
   if (TableVisibilites == nullptr) CreerTableVisibilites();
   if (rafraichir) Rafraichir();
@@ -676,9 +704,12 @@ void EcrireConfigurationUtilisateur(TStream& flux) {
 
   EcrireOrdrePlanning(flux);
   for (int32_t s = 0; s < kNombreSectionsVisibilite; ++s) EcrireSection(flux, s);
-  EcrireListeBrute(flux, config.Catalogue, 108);
+  if (ColonnesConfiguration.Ecrire)
+    ColonnesConfiguration.Ecrire(flux);
+  else
+    EcrireListeBrute(flux, config.Catalogue, 108);
   EcrireListeBrute(flux, config.Impression, kTailleImpression);
-  for (uint8_t c : config.CriteresTri) EcrireBlocConfigurationUtilisateur(flux, &c, 1);
+  EcrireCriteresTri(flux);
   EcrireBlocConfigurationUtilisateur(flux, config.ChoixImpressionCours, 10);
 
   const uint8_t semaine = u.SemaineSuiviCFA(), volume = u.VolumeEcartsT3(), niveau = u.NiveauRegroupementRapport();

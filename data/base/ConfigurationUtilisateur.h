@@ -63,6 +63,29 @@ extern SectionVisibilite SectionsVisibilite[kNombreSectionsVisibilite];
 // record the stream does not list gets 1.
 void InstallerSectionDrapeaux(int32_t s, int32_t emplacement, void** table, int32_t decalage, int32_t decalage2 = -1);
 
+// The sort criteria of the printed lists (item 20), one byte each: subjects, teachers, groups,
+// diplomas, students (first and second), rooms, courses (first and second); defaults 3, 3, 2, 2, 1,
+// 2, 2, 6, 13. Each is the index of its column in the list's static column table.
+inline constexpr int32_t kNombreCriteresTri = 9;
+inline constexpr int32_t kCritereTriImpressionEnseignants = 1;
+void CriteresTriParDefaut();
+// Nine blocks of one byte; when one cannot be read whole, all nine take their defaults (false).
+bool LireCriteresTri(velcor::platform::TStream& flux);
+void EcrireCriteresTri(velcor::platform::TStream& flux);
+uint8_t CritereTriImpression(int32_t i);
+void FixerCritereTriImpression(int32_t i, uint8_t critere);
+
+// The column block (item 18) belongs to the column catalogue, which fills these when it starts;
+// until then the block is kept as read and written back unchanged. `Lire` answers false when the
+// block was refused, and the catalogue is then built with its defaults (`Construire`, also run when
+// the configuration takes its defaults).
+struct ServicesColonnesConfiguration {
+  std::function<bool(velcor::platform::TStream&)> Lire;
+  std::function<bool(velcor::platform::TStream&)> Ecrire;
+  std::function<void()> Construire;
+};
+extern ServicesColonnesConfiguration ColonnesConfiguration;
+
 // What the floors above do after a configuration was read or given its defaults.
 extern std::function<void()> RafraichirApresConfiguration;
 

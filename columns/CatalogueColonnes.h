@@ -1,0 +1,88 @@
+#pragma once
+// The column catalogue: the one register of every column a list can show on screen or on paper, for
+// each list kind and column identifier: whether it is offered, shown, editable in place and
+// removable, its display position, its captions and its widths for the seven screen width slots and
+// on paper. Lists build their columns from it and write widths and positions back; it survives from
+// one run to the next as the column block of the user configuration (layout in FormatColonne.h):
+//   int32 count N (every record, all kinds) | int32 record size (108) | N records, by kind then
+//   position
+// Writing gives each written copy the family's identifier in place of its record number (0 when it
+// names no family) and, within a kind, makes the positions of shown columns strictly increasing.
+// Reading takes record sizes 92, 96 and 108; the record size only picks the 92-byte layout, the
+// file's version picks 96 (below 4.0.99) or 108. A stored record updates the shown flag, position and
+// widths of a column of the catalogue, is added whole when it names a static column missing from the
+// catalogue, and is dropped otherwise; records of the services lists are always dropped.
+//
+// The catalogue is a record table of three indexes: 1 unique (kind, identifier without case),
+// 2 (kind, position), 3 (kind, family). Operations leave its current record on the column they
+// name when they find it.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "columns/FormatColonne.h"
+#include "columns/TablesColonnes.h"
+#include "foundation/Version.h"
+
+namespace velcor::platform {
+class TStream;
+}
+
+extern TypeColonneListe* TableCatalogueColonnes;
+
+namespace colonnes {
+
+inline constexpr int32_t kIndexColonneGenreIdentifiant = 1;
+inline constexpr int32_t kIndexColonneGenrePosition = 2;
+inline constexpr int32_t kIndexColonneGenreFamille = 3;
+
+// What the catalogue asks of floors above it; each has a default.
+struct ServicesCatalogue {
+  // The services option that counts hours on public holidays (its check box is on): the column of
+  // those hours may then not be removed from the printed services by subject. Default: off.
+  std::function<bool()> ComptabiliserJoursFeries;
+  // The session is in consultation mode. Default: the session mode of the network floor.
+  std::function<bool()> ModeConsultation;
+};
+extern ServicesCatalogue ServicesCatalogueColonnes;
+
+void CreerCatalogueColonnes();
+void DetruireCatalogueColonnes();
+// Rebuilds the whole catalogue from the static tables: every column offered, shown, editable and
+// removable, at its row's position (0 for all with `reset`), captions from the translations; then
+// the name columns may not be removed and the identifier columns start hidden.
+void ConstruireCatalogueColonnes(bool reset);
+
+bool ChercherColonne(TypeGenreListe genre, const std::string& identifiant);
+bool ChercherColonneDePosition(TypeGenreListe genre, uint32_t position);
+bool ColonneEstAffichee(TypeGenreListe genre, const std::string& identifiant);
+void ModifierDrapeauxColonne(TypeGenreListe genre, const std::string& identifiant, bool fixer, uint8_t masque);
+// Writes the current record back (after a change of its fields through TableCatalogueColonnes).
+bool EcrireColonneCourante();
+void SauverPositionColonnes();
+void RestaurerPositionColonnes();
+bool EstColonneBidon();
+
+std::string IdentifiantColonneCourante();
+// The part of a family column's identifier before / after its first "/", cut to 13 characters.
+std::string FamilleDeColonne(const std::string& identifiant);
+std::string SousFamilleDeColonne(const std::string& identifiant);
+
+void RenumeroterColonnesGenre(TypeGenreListe genre);
+void RenumeroterColonnes();
+// The flags that depend on the connection, before the current context is printed and when the
+// column editor opens.
+void AdapterCatalogueColonnes();
+
+// The column block at the stream's position, for a configuration of the given version (by default
+// the one being read); false when the header is refused or the block could not be read whole, the
+// caller then rebuilding the catalogue.
+bool LireColonnes(velcor::platform::TStream& flux, const velcor::TypeVersion& version);
+bool LireColonnes(velcor::platform::TStream& flux);
+bool EcrireColonnes(velcor::platform::TStream& flux);
+
+void InitialiserModuleCatalogueColonnes();
+void FinaliserModuleCatalogueColonnes();
+
+}  // namespace colonnes
