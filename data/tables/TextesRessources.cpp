@@ -5,17 +5,21 @@
 #include <utility>
 #include <vector>
 
+#include "data/base/CommandesParametresBase.h"
 #include "data/base/GlobalesBase.h"
 #include "data/tables/Calendriers.h"
 #include "data/tables/Civilites.h"
 #include "data/tables/Eleves.h"
+#include "data/tables/Familles.h"
 #include "data/tables/LibellesRessources.h"
 #include "data/tables/Lieux.h"
 #include "data/tables/Partitions.h"
 #include "data/tables/RelationsEleves.h"
+#include "data/tables/RelationsFamilles.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/RelationsRessourcesMatieres.h"
 #include "data/tables/RessourcesAMettreAJour.h"
+#include "data/tables/SousFamilles.h"
 #include "foundation/Times.h"
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
@@ -434,11 +438,40 @@ double RatioT2DuStatut(const StatutEnseignant& statut) {
   return static_cast<double>(statut.Quotite - statut.T1 - statut.T3 - statut.T2Forfaitaire) / statut.T1;
 }
 
+namespace {
+
+// The name of the current resource's sub-family in the family of that rank for the element kind;
+// empty when the family or the membership does not exist. Both family tables keep their records.
+std::string EnteteSousFamilleRessourceCourante(int32_t genreElement, int32_t rangFamille) {
+  if (!Present() || TableFamilles == nullptr || TableSousFamilles == nullptr || genreElement < 0 ||
+      genreElement >= kNombreGenresFamille)
+    return std::string();
+  std::string nom;
+  SauverPositionFamilles();
+  if (AllerAFamilleDeRang(rangFamille, static_cast<TypeGenreElementFamille>(genreElement))) {
+    const uint32_t sousFamille = SousFamilleDeLElement(XiNumeroCourant(TableFamilles), XiNumeroCourant(TableRessources));
+    SauverPositionSousFamilles();
+    if (sousFamille != 0 && XiAllerA(TableSousFamilles, sousFamille)) nom = NomSousFamilleCourante();
+    RestaurerPositionSousFamilles();
+  }
+  RestaurerPositionFamilles();
+  return nom;
+}
+
+}  // namespace
+
 void InitialiserModuleTextesRessources() {
   ServicesTextes.RatioT2Statut = [](uint32_t statut) {
     StatutEnseignant valeurs;
     return LireStatut(statut, valeurs) ? RatioT2DuStatut(valeurs) : 0.0;
   };
+  // What the data floor itself holds: the families and the base's setting of the contribution.
+  ServicesTextes.EnteteSousFamille = EnteteSousFamilleRessourceCourante;
+  ServicesTextes.ServiceHebdomadaire = [] { return Reglages.ApportProfesseurAnnuel == 0; };
 }
 
-void FinaliserModuleTextesRessources() { ServicesTextes.RatioT2Statut = nullptr; }
+void FinaliserModuleTextesRessources() {
+  ServicesTextes.RatioT2Statut = nullptr;
+  ServicesTextes.EnteteSousFamille = nullptr;
+  ServicesTextes.ServiceHebdomadaire = nullptr;
+}

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "EnvironnementDonnees.h"
+#include "data/base/CommandesParametresBase.h"
 #include "data/base/GlobalesBase.h"
 #include "data/base/JoursOuvres.h"
 #include "data/base/LiaisonServeur.h"
@@ -17,11 +18,14 @@
 #include "data/base/ToutesTables.h"
 #include "data/tables/Civilites.h"
 #include "data/tables/CompositionGroupe.h"
+#include "data/tables/Familles.h"
 #include "data/tables/LibellesRessources.h"
 #include "data/tables/Partitions.h"
+#include "data/tables/RelationsFamilles.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/RelationsRessourcesMatieres.h"
 #include "data/tables/ServicesRessources.h"
+#include "data/tables/SousFamilles.h"
 #include "data/tables/TextesHeures.h"
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
@@ -247,6 +251,41 @@ TEST_F(TextesRessources, TheStatusRatioComesFromTheStatusValues) {
   Ajouter(kGenreSalle, "B12");
   EXPECT_EQ(RatioStatutRessource(), 0) << "not a teacher";
   ServicesRessources = {};
+}
+
+// The unit's start gives the sub-family headings from the families and the service mode from the
+// base's setting of the teachers' contribution.
+TEST_F(TextesRessources, TheUnitsStartGivesSubFamilyHeadingsAndTheServiceMode) {
+  InitialiserModuleTextesRessources();
+  const uint32_t salle = Ajouter(kGenreSalle, "B12");
+  const uint32_t prof = Ajouter(kGenreEnseignant, "DURAND");
+  ASSERT_TRUE(CreerFamille(kFamilleEnseignants, "Statut"));
+  const uint32_t famille = XiNumeroCourant(TableFamilles);
+  ASSERT_TRUE(CreerSousFamille("Titulaires", famille));
+  ASSERT_TRUE(CreerRelationFamille(XiNumeroCourant(TableSousFamilles), prof));
+  ASSERT_TRUE(CreerFamille(kFamilleSalles, "Batiment"));
+  XiAllerA(TableFamilles, famille);
+  const int32_t premieres[7] = {1, 1, 1, 1, 1, 1, 1};
+  const int32_t deuxiemes[7] = {2, 2, 2, 2, 2, 2, 2};
+  Sur(prof);
+  EXPECT_EQ(SousFamilleRessourceCourante(premieres), "Titulaires");
+  EXPECT_EQ(XiNumeroCourant(TableFamilles), famille) << "the families' record is kept";
+  EXPECT_EQ(SousFamilleRessourceCourante(deuxiemes), "") << "no second family of teachers";
+  Sur(salle);
+  EXPECT_EQ(SousFamilleRessourceCourante(premieres), "") << "the room is in no sub-family";
+
+  Sur(prof);
+  TableRessources->Enseignant.QuotiteService = 1850;
+  TableRessources->Enseignant.ServiceRealise = 20 * 60;
+  XiModifier(TableRessources);
+  ServicesTextes.SemainesFiltre = [] { return kDomaineVide; };
+  Reglages.ApportProfesseurAnnuel = 1;
+  EXPECT_EQ(EcartServiceCentiemes(), 150) << "per year";
+  Reglages.ApportProfesseurAnnuel = 0;
+  EXPECT_EQ(EcartServiceCentiemes(), 0) << "per week, and no week considered";
+  Reglages.ApportProfesseurAnnuel = 1;
+  FinaliserModuleTextesRessources();
+  EXPECT_FALSE(ServicesTextes.EnteteSousFamille);
 }
 
 TEST_F(TextesRessources, SubjectsOfAResourceInTheSubjectsOrder) {
