@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "columns/CatalogueColonnes.h"
@@ -28,7 +29,7 @@ class ListeEnseignantsFactice : public IListeEnseignants {
     bool Affichable, Affichee, Modifiable;
   };
 
-  explicit ListeEnseignantsFactice(std::set<std::string> colonnes) : colonnes_(std::move(colonnes)) {}
+  explicit ListeEnseignantsFactice(std::set<std::string> identifiants) : colonnes_(std::move(identifiants)) {}
 
   void Masquer() override { appels.push_back("Masquer"); }
   void Montrer() override { appels.push_back("Montrer"); }
