@@ -16,7 +16,8 @@ set(VELCOR_UNITY_DOSSIERS
   tests/courses tests/placement tests/controls tests/shell tests/peer tests/support bench fuzz
   screens/admin screens/courses screens/placement publication
   tests/screens/admin tests/screens/courses tests/screens/placement tests/publication
-  exchange tests/exchange)
+  exchange tests/exchange
+  columns tests/columns)
 set(VELCOR_UNITY_BATCH 16 CACHE STRING "Sources per batch of a unity build")
 # A batch is one translation unit: a name in an anonymous namespace, a static function or a
 # file-scope `using namespace` is seen by the sources after it in the batch. Sources whose

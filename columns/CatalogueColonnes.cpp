@@ -1,6 +1,7 @@
 #include "columns/CatalogueColonnes.h"
 
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 #include "data/base/ConfigurationUtilisateur.h"

@@ -1,5 +1,6 @@
 #include "columns/ColonnesListeEnseignants.h"
 
+#include <initializer_list>
 #include <vector>
 
 #include "columns/CatalogueColonnes.h"
