@@ -249,7 +249,8 @@ bool ChercherColonne(TypeGenreListe genre, const std::string& identifiant) {
   const uint32_t courant = XiNumeroCourant(Catalogue());
   Catalogue()->Genre = genre;
   FixerTexteColonne(Catalogue()->Identifiant, kLongueurIdentifiantColonne, identifiant);
-  if (XiChercher(Catalogue(), kIndexColonneGenreIdentifiant) == XiTrouve) return true;
+  XiChercher(Catalogue(), kIndexColonneGenreIdentifiant);
+  if (StatutXi == XiTrouve) return true;
   XiAllerA(Catalogue(), courant);
   return false;
 }
@@ -259,7 +260,8 @@ bool ChercherColonneDePosition(TypeGenreListe genre, uint32_t position) {
   const uint32_t courant = XiNumeroCourant(Catalogue());
   Catalogue()->Genre = genre;
   Catalogue()->Position = position;
-  if (XiChercher(Catalogue(), kIndexColonneGenrePosition) == XiTrouve) return true;
+  XiChercher(Catalogue(), kIndexColonneGenrePosition);
+  if (StatutXi == XiTrouve) return true;
   XiAllerA(Catalogue(), courant);
   return false;
 }
