@@ -4,6 +4,7 @@
 // occupancy bit per slot; shifts are single block moves of the slots and of the bits.
 // TFixedArrayOf<Tr> has a fixed number of slots, all occupied from creation on.
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -149,6 +150,51 @@ class TArrayOf : public TCustomArrayOf<Tr> {
       ++nombre_;
     }
     slot = e;
+  }
+
+  // Elements whose equal ones are the same value sort in the block itself: any sort leaves
+  // them in the same arrangement, so the slots need not be gathered. The occupied slots are
+  // packed to the front of the block (each free slot's stale value put aside), sorted there,
+  // and spread back to their slots from the last one down; the free slots get their values back.
+  bool TrierEnPlace() override {
+    if constexpr (requires { requires Tr::EgalEstIdentique; }) {
+      if (this->triInverse_)
+        TrierBloc<true>();
+      else
+        TrierBloc<false>();
+      return true;
+    } else {
+      return false;
+    }
+  }
+
+  template <bool kInverse>
+  void TrierBloc() {
+    const int32_t fin = occupation_->DernierUn() + 1;  // slots past the last occupied one stay as they are
+    Case* bloc = slots_.data();
+    auto avant = [this](const Case& a, const Case& b) { return this->template ComparerPivot<kInverse>(a.v, b.v) < 0; };
+    if (fin == nombre_) {
+      std::sort(bloc, bloc + nombre_, avant);
+      return;
+    }
+    std::vector<T> libres;
+    libres.reserve(static_cast<size_t>(fin - nombre_));
+    int32_t k = 0;
+    for (int32_t i = 0; i < fin; ++i) {
+      if (occupation_->EstUn(i))
+        bloc[k++].v = bloc[i].v;
+      else
+        libres.push_back(bloc[i].v);
+    }
+    std::sort(bloc, bloc + nombre_, avant);
+    // From the top: the k-th occupied slot is at or above k, so no element is overwritten
+    // before it is moved.
+    k = nombre_;
+    for (int32_t i = fin - 1; i >= 0 && k > 0; --i)
+      if (occupation_->EstUn(i)) bloc[i].v = bloc[--k].v;
+    size_t l = 0;
+    for (int32_t i = 0; i < fin; ++i)
+      if (!occupation_->EstUn(i)) bloc[i].v = libres[l++];
   }
 
   void Rassembler(std::vector<int32_t>& places, std::vector<T>& elements) const override {

@@ -366,6 +366,7 @@ class TCustomArrayOf : public TCustomArray, public TTracableParDelegue<TCustomAr
   void Trier() {
     const int32_t n = NombreElements();
     if (n <= 1) return;
+    if (TrierEnPlace()) return;
     std::vector<int32_t> places;
     std::vector<T> elements;
     places.reserve(static_cast<size_t>(n));
@@ -625,6 +626,9 @@ class TCustomArrayOf : public TCustomArray, public TTracableParDelegue<TCustomAr
     if (libererElements_ && !TenuAilleurs(e, sauf)) DetruireElement(e);
   }
 
+  // A form that can sort its elements where they lie does so and answers true; the sort then
+  // gathers nothing.
+  virtual bool TrierEnPlace() { return false; }
   // The sort's gathering: the occupied slots in slot order and their elements. The forms that
   // can read their slots directly do so.
   virtual void Rassembler(std::vector<int32_t>& places, std::vector<T>& elements) const {

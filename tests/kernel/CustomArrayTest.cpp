@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -226,13 +227,14 @@ TEST(CustomArray, SortsLargeArraysWithHoles) {
     attendu.erase(attendu.begin() + i);
     a.Enlever(i, true);
   }
+  // The free slots, with what each still holds: a sort leaves them alone.
   auto libres = [&] {
-    std::vector<int32_t> l;
+    std::vector<std::pair<int32_t, int32_t>> l;
     for (int32_t i = 0; i < a.NombreTotalElements(); ++i)
-      if (a.EstLibre(i)) l.push_back(i);
+      if (a.EstLibre(i)) l.emplace_back(i, a.Element(i));
     return l;
   };
-  const std::vector<int32_t> avant = libres();
+  const auto avant = libres();
   a.Trier();
   std::sort(attendu.begin(), attendu.end());
   EXPECT_EQ(Rangs(a), attendu);
