@@ -11,6 +11,7 @@
 #include "kernel/ChampString.h"
 #include "kernel/ListeArticles.h"
 #include "kernel/MarqueEnCours.h"
+#include "kernel/Referencants.h"
 #include "kernel/Referentiel.h"
 #include "kernel/TableDeTransitoires.h"
 #include "platform/core/Collation.h"
@@ -37,6 +38,25 @@ TChampsDesClasses& ChampsDesClasses() {
 }
 
 int32_t CompteurSerie = 0;
+
+// The first refusal among the rows that would be deleted with a row, in their order. Each is
+// tested through one plain handle of its class, re-pointed from row to row: a row handle of its
+// own would be made (and kept by the table) for every row.
+TErreur* PremierRefus(const TReferencantsSuppression& referencants) {
+  std::unique_ptr<TArticle> courant;
+  for (const TLignesReferencantes& colonne : referencants.Cascade) {
+    TCustomTable* table = colonne.Table;
+    for (int32_t ligne : colonne.Lignes) {
+      if (!table->ArticleExiste(ligne)) continue;
+      if (courant && &courant->ClasseArticle() == &table->ClasseArticle())
+        courant->Positionner(table, ligne + 1, false);
+      else
+        courant.reset(table->ClasseArticle().Creer(table, TArticle::kHandleLibre, ligne + 1));
+      if (TErreur* refus = courant->TesterSuppression()) return refus;
+    }
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -193,19 +213,22 @@ TErreur* TArticle::TesterSuppression() {
   // A row no other row refers to has nothing to forbid its deletion or to refuse to go with it
   // (the common case in a cascade: the rows it deletes are seldom referenced themselves).
   if (!TReferentiel::AReferencants(cible)) return nullptr;
-  TFiltreSuppressionReferencant filtre;
+  bool interdit = false;
   TErreur* cause = nullptr;
   {
     const TMarqueEnCours marque(enCours, cible.Table, cible.NumeroArticle);
     if (marque.DejaEnCours()) return nullptr;
-    std::unique_ptr<TListeArticles> liste = Adopter(TReferentiel::Referencants(cible, &filtre, true, nullptr));
+    TReferencantsSuppression referencants =
+        ListerReferencantsSuppression(TReferentiel::Noeud(cible.Table->ClasseArticle()), cible);
+    interdit = referencants.Interdit;
     // No forbidding reference: a row that would be deleted with this one may still refuse.
-    if (!filtre.Interdit()) {
-      TTesterSuppressionImpossible testeur;
-      if (liste->Traiter(testeur)) cause = testeur.PrendreErreur();
-    }
+    if (!interdit) cause = PremierRefus(referencants);
+    // The row's deletion, when it is what asked, deletes those very rows: it takes the listing.
+    if (!interdit && cause == nullptr)
+      if (TPartageReferencants* partage = TPartageReferencants::Ouvert(cible.Table, cible.NumeroArticle))
+        partage->Deposer(std::move(referencants));
   }
-  if (!filtre.Interdit() && cause == nullptr) return nullptr;
+  if (!interdit && cause == nullptr) return nullptr;
   auto* erreur = new TErreur("Suppression article Impossible : " + ClassName());
   if (cause != nullptr) erreur->AjouterFils(cause);
   return erreur;

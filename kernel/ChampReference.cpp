@@ -66,6 +66,16 @@ void TChampReference::AffecterArticle(TArticle* article, int32_t ligne) {
     AffecterReference(article->Ligne(), article->Table(), ligne);
 }
 
+void TChampReference::AffecterParDefaut(int32_t ligne) {
+  const TypeReferenceArticle valeur = Reference(ligne);
+  const TClasseArticle* classe = classeReferencee_;
+  std::unique_ptr<TArticle> defaut =
+      classe != nullptr && classe->ArticleParDefaut != nullptr ? classe->ArticleParDefaut(*classe, valeur.Table) : nullptr;
+  // The article being deleted cannot be its own replacement.
+  if (defaut != nullptr && defaut->Table() == valeur.Table && defaut->Ligne() == valeur.NumeroArticle) defaut.reset();
+  AffecterArticle(defaut.get(), ligne);
+}
+
 bool TChampReference::AccepteReference(const TypeReferenceArticle& reference) const {
   if (referenceNulle_) return true;
   if (regle_ == RSR_ValeurParDefaut) {

@@ -62,6 +62,10 @@ class TChampReference : public TChampModele<TraitsReferenceArticle> {
   void AffecterReference(int32_t ligneReferencee, TCustomTable* tableReferencee, int32_t ligne);
   // The article's row and table, or the null reference for nullptr.
   void AffecterArticle(TArticle* article, int32_t ligne);
+  // The row's reference goes to the default article of the referenced class in the referenced
+  // row's table, or to the null reference when the class has none or when that default is the
+  // referenced row itself (the deletion rule RSR_ValeurParDefaut).
+  void AffecterParDefaut(int32_t ligne);
   // The reference is an acceptable value of the column (used by the reference check).
   bool AccepteReference(const TypeReferenceArticle& reference) const;
   // Every row holding the reference gets the null reference; true when a row changed.

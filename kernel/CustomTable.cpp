@@ -12,6 +12,8 @@
 #include "kernel/ChampReference.h"
 #include "kernel/ListeArticles.h"
 #include "kernel/MarqueEnCours.h"
+#include "kernel/NoeudReferentiel.h"
+#include "kernel/Referencants.h"
 #include "kernel/Referentiel.h"
 #include "platform/core/Collation.h"
 #include "platform/core/DocumentXml.h"
@@ -212,28 +214,47 @@ bool TCustomTable::DetruireReferencants(int32_t ligne) {
     codeErreur_ = kArticleInexistant;
     return false;
   }
+  const TypeReferenceArticle cible = ReferenceDe(this, ligne);
   // No row refers to it: nothing to re-point or to delete with it.
-  if (!TReferentiel::AReferencants(ReferenceDe(this, ligne))) return true;
+  if (!TReferentiel::AReferencants(cible)) return true;
   auto& enCours = EnCoursDeSuppression();
   const TMarqueEnCours marque(enCours, this, ligne);
+  // The listing the row's deletion test made, when this is that deletion (TTable::Supprimer).
+  TPartageReferencants* partage = TPartageReferencants::Ouvert(this, ligne);
 
-  // The rule of each referencing column is applied by the filter: RSR_ValeurParDefaut rows
-  // are re-pointed while listed, RSR_Suppression rows are listed to be deleted here.
-  TFiltreDestructionReferencant filtre;
-  std::unique_ptr<TListeArticles> liste = Adopter(TReferentiel::Referencants(ReferenceDe(this, ligne), &filtre, true, nullptr));
-  bool ok = true;
-  for (int32_t i = 0; i < liste->Nombre() && ok; ++i) {
-    const TypeReferenceArticle r = liste->Reference(i);
-    // A row whose deletion is under way is left to it; one that an earlier deletion of this
-    // walk already took with it is done.
-    if (enCours.contains(std::make_pair(static_cast<const TCustomTable*>(r.Table), r.NumeroArticle))) continue;
-    if (!r.Table->ArticleExiste(r.NumeroArticle)) continue;
-    if (!r.Table->SupprimerNumero(r.NumeroArticle + 1)) {
-      codeErreur_ = kSuppressionImpossible;
-      ok = false;
+  // Each referencing column's rule, column by column in the referential's order (the node's
+  // columns first; transient tables are private copies, left alone): RSR_ValeurParDefaut rows
+  // are re-pointed at once, RSR_Suppression rows are gathered and deleted once every column is
+  // done, RSR_SuppressionInterdite rows are left.
+  std::vector<std::pair<TCustomTable*, std::vector<int32_t>>> aSupprimer;
+  for (TNoeudReferentiel* noeud = TReferentiel::Noeud(ClasseArticle()); noeud != nullptr; noeud = noeud->Pere()) {
+    // A copy: nothing a re-pointing triggers can pull the list away.
+    const std::vector<TChampReference*> colonnes = noeud->ColonnesReference();
+    for (TChampReference* colonne : colonnes) {
+      TCustomTable* table = colonne->Table();
+      if (table == nullptr || table->EstTransitoire()) continue;
+      if (colonne->RegleSuppressionReference() == RSR_Suppression) {
+        std::vector<int32_t> lignes;
+        if (partage == nullptr || !partage->Reprendre(colonne, lignes)) lignes = colonne->ListerReferencants(cible);
+        if (!lignes.empty()) aSupprimer.emplace_back(table, std::move(lignes));
+      } else if (colonne->RegleSuppressionReference() == RSR_ValeurParDefaut) {
+        for (int32_t referencante : colonne->ListerReferencants(cible)) colonne->AffecterParDefaut(referencante);
+      }
     }
   }
-  return ok;
+  for (const auto& [table, lignes] : aSupprimer) {
+    for (int32_t referencante : lignes) {
+      // A row whose deletion is under way is left to it; one that an earlier deletion of this
+      // walk already took with it is done.
+      if (enCours.contains(std::make_pair(static_cast<const TCustomTable*>(table), referencante))) continue;
+      if (!table->ArticleExiste(referencante)) continue;
+      if (!table->SupprimerNumero(referencante + 1)) {
+        codeErreur_ = kSuppressionImpossible;
+        return false;
+      }
+    }
+  }
+  return true;
 }
 
 TErreur* TCustomTable::VerifierReferences(int32_t ligne) {

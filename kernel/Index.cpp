@@ -40,6 +40,7 @@ TIndex::TIndex(const std::string& nom, TCustomTable* table, const std::vector<Ty
 TIndex::~TIndex() { etat_ = EI_Detruite; }
 
 void TIndex::AjouterChamp(int32_t position, uint8_t sens, int32_t mode) {
+  Changer();
   EntreeCle e;
   e.Champ = table_ != nullptr ? table_->Colonne(position) : nullptr;
   e.Position = position;
@@ -199,6 +200,7 @@ bool TIndex::Placer(int32_t ligne) {
 }
 
 bool TIndex::Inserer(int32_t ligne, const TypeEnsembleChamps& changements, bool force, bool creation) {
+  Changer();
   if (etat_ != EI_Valide && !force) {
     if (etat_ == EI_EnChargement) Attente().AjouterTrie(static_cast<uint32_t>(ligne));
     return true;
@@ -215,6 +217,7 @@ bool TIndex::Inserer(int32_t ligne, const TypeEnsembleChamps& changements, bool 
 
 void TIndex::Retirer(int32_t ligne, const TypeEnsembleChamps& changements, bool suppression) {
   if (!suppression && !Rencontre(changements, cles_)) return;
+  Changer();
   int32_t position = 0;
   // The pending list as it stands: a row is deleted once between two reads, so a marked row is
   // never the one asked for.
@@ -430,6 +433,7 @@ bool TIndex::CleArticleNulle(TArticle& article) {
 }
 
 void TIndex::Assigner(const TIndex& autre, TCustomTable* tableCible) {
+  Changer();
   nom_ = autre.nom_;
   etat_ = autre.etat_;
   regle_ = autre.regle_;

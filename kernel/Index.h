@@ -84,6 +84,10 @@ class TIndex : public TCustomTracable, public IExportableXML {
   const EntreeCle& Entree(int32_t i) const { return entrees_[static_cast<size_t>(i)]; }
   int32_t NombreTries() const { return Triees().NombreElements(); }
   int32_t NombreEnAttente() const { return Attente().NombreElements(); }
+  // The program-wide count of index changes (rows put in or taken out, keys added, copies) at
+  // this index's last change or its making: while it stays the same, the index holds the same
+  // rows, so a listing read from it then still holds.
+  uint64_t Estampille() const { return estampille_; }
 
   void AjouterChamp(int32_t position, uint8_t sens, int32_t mode);
 
@@ -158,7 +162,10 @@ class TIndex : public TCustomTracable, public IExportableXML {
   }
   void CompacterAttente() const;
   void ResoudreDirecte(EntreeCle& e);
+  void Changer() { estampille_ = ++horloge_; }
 
+  static inline uint64_t horloge_ = 0;
+  uint64_t estampille_ = ++horloge_;
   std::string nom_;
   TCustomTable* table_ = nullptr;
   TypeEtatInstance etat_ = EI_Valide;

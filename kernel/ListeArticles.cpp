@@ -172,17 +172,9 @@ bool TFiltreDestructionReferencant::Accepter(TCustomChamp* colonne) {
   if (reference == nullptr) return false;
   switch (reference->RegleSuppressionReference()) {
     case RSR_Suppression: return true;
-    case RSR_ValeurParDefaut: {
-      const TypeReferenceArticle valeur = reference->Reference(ReferenceCourante().NumeroArticle);
-      const TClasseArticle* classe = reference->ClasseReferencee();
-      std::unique_ptr<TArticle> defaut =
-          classe != nullptr && classe->ArticleParDefaut != nullptr ? classe->ArticleParDefaut(*classe, valeur.Table)
-                                                                    : nullptr;
-      // The article being deleted cannot be its own replacement.
-      if (defaut != nullptr && defaut->Table() == valeur.Table && defaut->Ligne() == valeur.NumeroArticle) defaut.reset();
-      reference->AffecterArticle(defaut.get(), ReferenceCourante().NumeroArticle);
+    case RSR_ValeurParDefaut:
+      reference->AffecterParDefaut(ReferenceCourante().NumeroArticle);
       return false;
-    }
     default: return false;
   }
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "kernel/ChampReference.h"
+#include "kernel/Index.h"
 #include "kernel/CustomTable.h"
 #include "kernel/ListeArticles.h"
 #include "kernel/NoeudReferentiel.h"
@@ -53,5 +54,76 @@ bool ExisteReferencant(TNoeudReferentiel* noeud, const TypeReferenceArticle& ref
   for (; noeud != nullptr; noeud = noeud->Pere())
     for (TChampReference* colonne : noeud->ColonnesReference())
       if (colonne->Table() != nullptr && colonne->AReferencant(reference)) return true;
+  return false;
+}
+
+TLignesReferencantes ListerLignes(TChampReference* colonne, const TypeReferenceArticle& reference) {
+  TLignesReferencantes l;
+  l.Colonne = colonne;
+  l.Table = colonne->Table();
+  l.Lignes = colonne->ListerReferencants(reference);
+  l.Index = colonne->IndexReferences();
+  if (l.Index != nullptr) l.Estampille = l.Index->Estampille();
+  return l;
+}
+
+TReferencantsSuppression ListerReferencantsSuppression(TNoeudReferentiel* noeud, const TypeReferenceArticle& reference) {
+  TReferencantsSuppression liste;
+  for (; noeud != nullptr; noeud = noeud->Pere()) {
+    for (TChampReference* colonne : noeud->ColonnesReference()) {
+      TCustomTable* table = colonne->Table();
+      // Transient rows are private copies: they neither cascade nor forbid a deletion.
+      if (table == nullptr || table->EstTransitoire()) continue;
+      switch (colonne->RegleSuppressionReference()) {
+        case RSR_Suppression:
+          liste.Cascade.push_back(ListerLignes(colonne, reference));
+          break;
+        case RSR_SuppressionInterdite:
+          if (!liste.Interdit) liste.Interdit = colonne->AReferencant(reference);
+          break;
+        default:
+          break;
+      }
+    }
+  }
+  return liste;
+}
+
+namespace {
+
+TPartageReferencants*& PartageLePlusInterieur() {
+  static TPartageReferencants* sommet = nullptr;
+  return sommet;
+}
+
+}  // namespace
+
+TPartageReferencants::TPartageReferencants(const TCustomTable* table, int32_t ligne)
+    : table_(table), ligne_(ligne), englobant_(PartageLePlusInterieur()) {
+  PartageLePlusInterieur() = this;
+}
+
+TPartageReferencants::~TPartageReferencants() { PartageLePlusInterieur() = englobant_; }
+
+TPartageReferencants* TPartageReferencants::Ouvert(const TCustomTable* table, int32_t ligne) {
+  for (TPartageReferencants* p = PartageLePlusInterieur(); p != nullptr; p = p->englobant_)
+    if (p->table_ == table && p->ligne_ == ligne) return p;
+  return nullptr;
+}
+
+void TPartageReferencants::Deposer(TReferencantsSuppression&& liste) { cascade_ = std::move(liste.Cascade); }
+
+bool TPartageReferencants::Reprendre(TChampReference* colonne, std::vector<int32_t>& lignes) {
+  for (TLignesReferencantes& l : cascade_) {
+    if (l.Colonne != colonne) continue;
+    // The index is compared before it is read: a column freed since may have left its address
+    // to another, whose index then is not the one listed.
+    const TIndex* index = colonne->IndexReferences();
+    if (l.Index == nullptr || index != l.Index || index->Estampille() != l.Estampille || colonne->Table() != l.Table)
+      return false;
+    lignes = std::move(l.Lignes);
+    l.Index = nullptr;
+    return true;
+  }
   return false;
 }

@@ -12,6 +12,7 @@
 #include "kernel/ChampReference.h"
 #include "kernel/FabriqueArticles.h"
 #include "kernel/ListeArticles.h"
+#include "kernel/Referencants.h"
 #include "kernel/TableDeTransitoires.h"
 #include "platform/core/Collation.h"
 #include "platform/core/DocumentXml.h"
@@ -385,6 +386,8 @@ bool TTable::Supprimer(TArticle& article) {
     SetCodeErreur(kArticleInexistant);
     return false;
   }
+  // The deletion test lists the referencing rows; the deletion below takes that listing over.
+  TPartageReferencants partage(this, ligne);
   if (TErreur* refus = article.TesterSuppression()) {
     delete refus;
     SetCodeErreur(kSuppressionImpossible);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <set>
 #include <string>
@@ -388,6 +389,60 @@ TEST_F(Suppression, DefaultRuleFallsBackToNullWithoutDefaultArticle) {
   ASSERT_TRUE(clients.SupprimerNumero(defaut + 1));
   EXPECT_TRUE(EstReferenceArticleNulle(Ref(notes, note)));
   EXPECT_EQ(notes.NombreArticles(), 1);
+}
+
+// Runs its action at the before-event of each deletion (with the article given): after the
+// row's deletion test has listed the referencing rows, before they are re-pointed or deleted.
+class TAvantSuppression : public TObjetAbonne {
+ public:
+  std::function<void(TObject*)> action;
+  bool SurNotification(TObject*, TypeEventId id, TObject* donnee) override {
+    if (id == EventAvantSuppressionArticle && action) action(donnee);
+    return true;
+  }
+};
+
+// The deletion reuses what its test listed only while it still holds: an order re-pointed
+// elsewhere and an order added between the two are taken as they then stand.
+TEST_F(Suppression, ReferencesChangedAfterTheTestAreDeletedAsTheyThenStand) {
+  TAvantSuppression abonne;
+  int32_t cmd3 = MaxInt;
+  abonne.action = [&](TObject*) {
+    int32_t ligne = cmd1;
+    ASSERT_TRUE(commandes.AssignerArticle(*Lien(bCommandes, &clients, defaut), ligne));
+    cmd3 = Creer(commandes, *Lien(bCommandes, &clients, dupont));
+  };
+  clients.Abonner(&abonne, {EventAvantSuppressionArticle});
+  const bool supprime = clients.SupprimerNumero(dupont + 1);
+  clients.Desabonner(&abonne);
+  ASSERT_TRUE(supprime);
+  ASSERT_NE(cmd3, MaxInt);
+  EXPECT_EQ(clients.NombreArticles(), 1);
+  EXPECT_EQ(commandes.NombreArticles(), 1);
+  EXPECT_FALSE(commandes.ArticleExiste(cmd3));
+  ASSERT_TRUE(commandes.ArticleExiste(cmd1));
+  EXPECT_EQ(Ref(commandes, cmd1), RefIdx(&clients, defaut));
+  // cmd1 kept its line; cmd2's two went with it.
+  EXPECT_EQ(lignes.NombreArticles(), 1);
+}
+
+// A subscriber of a table whose rows go in a cascade is handed each row's own handle, the one
+// the table gives for the row.
+TEST_F(Suppression, SubscribersOfACascadedTableGetTheRowHandles) {
+  TAvantSuppression abonne;
+  std::vector<int32_t> lignesVues;
+  abonne.action = [&](TObject* donnee) {
+    auto* article = dynamic_cast<TArticle*>(donnee);
+    ASSERT_NE(article, nullptr);
+    EXPECT_EQ(article, commandes.Article(article->Ligne() + 1));
+    lignesVues.push_back(article->Ligne());
+  };
+  commandes.Abonner(&abonne, {EventAvantSuppressionArticle});
+  const bool supprime = clients.SupprimerNumero(dupont + 1);
+  commandes.Desabonner(&abonne);
+  ASSERT_TRUE(supprime);
+  EXPECT_EQ(lignesVues, (std::vector<int32_t>{cmd1, cmd2}));
+  EXPECT_EQ(commandes.NombreArticles(), 0);
 }
 
 TEST_F(Suppression, WalksDropDeletedRowsAndDestructionStopsAtTheFirstRefusal) {
