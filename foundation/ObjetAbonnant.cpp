@@ -72,6 +72,8 @@ void TObjetAbonnant::Notifier(TypeEventId id, TObject* donnee) {
   }
 }
 
+bool TObjetAbonnant::AAbonnes() const { return abonnements_ && abonnements_->NombreCles() > 0; }
+
 TypeListeEventId TObjetAbonnant::Abonnements(TObject* abonne) const {
   return abonnements_ ? abonnements_->Valeur(abonne) : ListeEventIdVide();
 }

@@ -83,6 +83,9 @@ class TObjetAbonnant : public TObjetInterfacable, public IObjetAbonnant {
 
   // The subscriber's list (the empty list when it is not subscribed).
   TypeListeEventId Abonnements(TObject* abonne) const;
+  // Whether any subscriber is registered: a publisher without any can skip making what it
+  // would only have handed to them.
+  bool AAbonnes() const;
 
  protected:
   void* ObtenirInterface(const TGUID& iid) override;

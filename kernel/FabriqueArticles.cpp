@@ -35,6 +35,12 @@ TArticle* TFabriqueArticles::Article(int32_t ligne) {
   return h;
 }
 
+bool TFabriqueArticles::Tient(int32_t ligne) const {
+  if (ligne < 0 || static_cast<size_t>(ligne) >= handles_.size()) return false;
+  const TArticle* h = handles_[static_cast<size_t>(ligne)];
+  return h != nullptr && h->EstValide() && h->Table() == table_ && h->Ligne() == ligne;
+}
+
 void TFabriqueArticles::Liberer(int32_t ligne) {
   if (ligne < 0) return;
   const auto i = static_cast<size_t>(ligne);

@@ -23,6 +23,8 @@ class TFabriqueArticles : public TCustomCollectable {
   virtual TArticle* Fabriquer(int32_t ligne);
   // The handle of the row, made on first request.
   TArticle* Article(int32_t ligne);
+  // Whether the row's handle has been made (and is still the row's).
+  bool Tient(int32_t ligne) const;
   // Forgets the row's handle (the row is being deleted): it is made invalid and pooled.
   void Liberer(int32_t ligne);
   // Frees every handle, live or pooled; the options are ignored.

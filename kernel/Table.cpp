@@ -412,6 +412,21 @@ bool TTable::Supprimer(TArticle& article) {
 }
 
 bool TTable::SupprimerNumero(int32_t numero) {
+  // A row whose handle nobody has asked for, in a table nobody listens to: no one can meet the
+  // handle its deletion is given, so a plain one of the table's serves and the row gets no row
+  // handle kept to the end of the turn (a cascade deletes its rows by number, thousands at once).
+  if (numero >= 1 && numero != MaxInt && ArticleExiste(numero - 1) && !fabrique_->Tient(numero - 1) && !AAbonnes()) {
+    // The spare plain handle, or a new one when a deletion further up (a cascade coming back to
+    // this table) holds it.
+    std::unique_ptr<TArticle> libre = std::move(libreSuppression_);
+    if (libre)
+      libre->Positionner(this, numero, false);
+    else
+      libre.reset(ClasseArticle().Creer(this, TArticle::kHandleLibre, numero));
+    const bool ok = Supprimer(*libre);
+    if (!libreSuppression_) libreSuppression_ = std::move(libre);
+    return ok;
+  }
   TArticle* article = Article(numero);
   if (article == nullptr) return false;
   return Supprimer(*article);

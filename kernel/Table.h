@@ -126,4 +126,6 @@ class TTable : public TCustomTable {
   int32_t nombreIndexDeclares_ = 0;
   std::unique_ptr<TFabriqueArticles> fabrique_;
   std::unique_ptr<TCustomTable> sauvegarde_;
+  // The plain handle SupprimerNumero deletes through when the row has no row handle.
+  std::unique_ptr<TArticle> libreSuppression_;
 };
