@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "BaseBench.h"
 #include "courses/Cours.h"
 #include "courses/Matieres.h"
 #include "courses/PeriodeTravail.h"
@@ -40,30 +41,9 @@ namespace {
 
 using Horloge = std::chrono::steady_clock;
 
-void Demarrer() {
-  static const bool fait = [] {
-    InitialiserModules(DemarragePlacement());
-    return true;
-  }();
-  (void)fait;
-}
+void Demarrer() { bench::Demarrer(DemarragePlacement); }
 
-uint32_t Ressource(uint8_t genre, int r) {
-  DescripteurTablePersistante* d = DescripteurTable(NumerosTables[kEmplacementRessources]);
-  auto* o = static_cast<uint8_t*>(d->TamponStocke);
-  std::memset(o, 0, static_cast<size_t>(d->TailleStockee));
-  const std::string nom = "R" + std::to_string(r);
-  o[81] = static_cast<uint8_t>(nom.size());
-  std::memcpy(o + 82, nom.data(), nom.size());
-  const auto ordre = static_cast<uint32_t>(r);
-  std::memcpy(o + 176, &ordre, 4);
-  o[180] = genre;
-  const int32_t salles = 1;
-  if (genre == kGenreSalle) std::memcpy(o + 184, &salles, 4);
-  d->StockeVersMemoire(o, *d->VariableTable, 560 * r, kOperationInsertion);
-  XiInserer(*d->VariableTable);
-  return XiNumeroCourant(TableRessources);
-}
+using bench::Ressource;
 
 // The base of n courses; `charge` the load of the classes in percent of the grid.
 void Preparer(int n, int charge) {

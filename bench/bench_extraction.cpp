@@ -6,44 +6,20 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstring>
-#include <string>
-
+#include "BaseBench.h"
 #include "courses/Cours.h"
 #include "courses/CriteresCours.h"
-#include "courses/EnvironnementCours.h"
 #include "courses/ModulesCours.h"
-#include "courses/RelationsCours.h"
-#include "data/base/GlobalesBase.h"
-#include "data/base/ToutesTables.h"
-#include "data/tables/Ressources.h"
-#include "foundation/TableModules.h"
 #include "foundation/Xi.h"
 
 namespace {
 
-constexpr int kRessources = 200;
 constexpr int kCours = 50000;
-constexpr uint32_t kAucunePlace = 100;
 
 struct BaseExtraction {
   BaseExtraction() {
-    static const bool demarre = (InitialiserModules(DemarrageCours()), true);
-    (void)demarre;
-    CreerToutesLesTables();
-    InscrireToutesLesTables();
-    EnvironnementCours.NombrePlacesSemaine = [] { return kAucunePlace; };
-    Geometrie.CreneauxParJour = 20;
-    for (int i = 1; i <= kRessources; ++i) {
-      std::memset(TableRessources, 0, sizeof *TableRessources);
-      TableRessources->Numero = 560 * i;
-      const uint8_t genre = i % 3 == 0 ? kGenreEnseignant : i % 3 == 1 ? kGenreClasse : kGenreSalle;
-      TableRessources->Genre = genre;
-      TableRessources->Ordre = static_cast<uint32_t>(i);
-      EcrireChaineCourte(TableRessources->Nom, kLongueurNom, "R" + std::to_string(i));
-      if (genre == kGenreSalle) TableRessources->Salle.NombreSalles = 1;
-      XiInserer(TableRessources);
-    }
+    bench::Demarrer(DemarrageCours);
+    bench::PreparerBaseCours(false);
     int32_t lien = 0;
     for (int i = 1; i <= kCours; ++i) {
       TypeCours c;
@@ -56,25 +32,13 @@ struct BaseExtraction {
       c.SemainesPlacees.Inclure(premiere, premiere + 5);
       c.DomaineSemaines = c.SemainesPlacees;
       c.NombreSemaines = 6;
-      *TableCours = c;
-      XiInserer(TableCours);
-      const uint32_t numero = XiNumeroCourant(TableCours);
-      for (int k = 0; k < 3; ++k) {
-        const uint32_t ressource = static_cast<uint32_t>(3 * ((i * 7 + k * 13) % (kRessources / 3)) + 1 + k);
-        std::memset(TableRelationsCours, 0, sizeof *TableRelationsCours);
-        TableRelationsCours->Identifiant = 16 * ++lien;
-        TableRelationsCours->Cours = numero;
-        TableRelationsCours->Ressource = ressource;
-        TableRelationsCours->Genre = static_cast<uint8_t>(k == 0 ? kGenreClasse : k == 1 ? kGenreSalle : kGenreEnseignant);
-        TableRelationsCours->Semaines = c.SemainesPlacees;
-        XiInserer(TableRelationsCours);
-      }
+      uint32_t ressources[3];
+      for (int k = 0; k < 3; ++k)
+        ressources[k] = static_cast<uint32_t>(3 * ((i * 7 + k * 13) % (bench::kRessources / 3)) + 1 + k);
+      bench::InsererCours(c, ressources, {kGenreClasse, kGenreSalle, kGenreEnseignant}, lien);
     }
   }
-  ~BaseExtraction() {
-    EnvironnementCours = {};
-    LibererToutesLesTables();
-  }
+  ~BaseExtraction() { bench::LibererBaseCours(); }
 };
 
 TCriteresCours CriteresChamps() {
@@ -106,22 +70,10 @@ BENCHMARK(BM_ExtraireParCriteres)->ArgName("liens")->Arg(0)->Arg(1)->Unit(benchm
 void BM_ParcoursSimple(benchmark::State& state) {
   BaseExtraction base;
   for (auto _ : state) {
-    uint64_t somme = 0;
-    for (bool b = XiPremier(TableCours, 0); b; b = XiSuivant(TableCours, 0)) {
-      const uint32_t cours = XiNumeroCourant(TableCours);
-      somme += TableCours->Duree + TableCours->Etat + TableCours->SemainesPlacees.Octets[1];
-      if (state.range(0) == 0) continue;
-      XiSauverPosition(TableRelationsCours);
-      TableRelationsCours->Cours = cours;
-      TableRelationsCours->Genre = 0;
-      TableRelationsCours->Ressource = 0;
-      const int32_t rang = XiChercher(TableRelationsCours, kIndexRelationCoursGenre);
-      for (bool l = rang <= XiNombre(TableRelationsCours) &&
-                    XiPositionner(TableRelationsCours, kIndexRelationCoursGenre, rang);
-           l && TableRelationsCours->Cours == cours; l = XiSuivant(TableRelationsCours, kIndexRelationCoursGenre))
-        somme += TableRelationsCours->Genre;
-      XiRestaurerPosition(TableRelationsCours);
-    }
+    const uint64_t somme = bench::ParcourirCoursEtLiens(
+        state.range(0) != 0,
+        [](const TypeCours& c) { return uint64_t{c.Duree} + c.Etat + c.SemainesPlacees.Octets[1]; },
+        [](const TypeRelationCours& l) { return uint64_t{l.Genre}; });
     benchmark::DoNotOptimize(somme);
   }
   state.counters["cours"] = kCours;

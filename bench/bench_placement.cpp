@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "BaseBench.h"
 #include "courses/Cours.h"
 #include "courses/RelationsCours.h"
 #include "data/base/CommandesParametresBase.h"
@@ -27,28 +28,9 @@
 
 namespace {
 
-void Demarrer() {
-  static const bool fait = [] {
-    InitialiserModules(DemarragePlacement());
-    return true;
-  }();
-  (void)fait;
-}
+void Demarrer() { bench::Demarrer(DemarragePlacement); }
 
-uint32_t Ressource(uint8_t genre, int r) {
-  DescripteurTablePersistante* d = DescripteurTable(NumerosTables[kEmplacementRessources]);
-  auto* o = static_cast<uint8_t*>(d->TamponStocke);
-  std::memset(o, 0, static_cast<size_t>(d->TailleStockee));
-  const std::string nom = "R" + std::to_string(r);
-  o[81] = static_cast<uint8_t>(nom.size());
-  std::memcpy(o + 82, nom.data(), nom.size());
-  const auto ordre = static_cast<uint32_t>(r);
-  std::memcpy(o + 176, &ordre, 4);
-  o[180] = genre;
-  d->StockeVersMemoire(o, *d->VariableTable, 560 * r, kOperationInsertion);
-  XiInserer(*d->VariableTable);
-  return XiNumeroCourant(TableRessources);
-}
+using bench::Ressource;
 
 uint32_t Cours(int ident, uint32_t place, uint32_t duree, uint8_t etat, const std::vector<uint32_t>& ressources,
                const TypeDomaineHebdomadaire& semaines) {

@@ -10,74 +10,33 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstring>
-#include <string>
-
+#include "BaseBench.h"
 #include "courses/Cours.h"
-#include "courses/EnvironnementCours.h"
 #include "courses/FractionsCours.h"
 #include "courses/ModulesCours.h"
-#include "courses/RelationsCours.h"
 #include "courses/VerificationBase.h"
-#include "data/base/GlobalesBase.h"
-#include "data/base/ToutesTables.h"
-#include "data/tables/Partitions.h"
-#include "data/tables/RelationsRessources.h"
-#include "data/tables/Ressources.h"
-#include "foundation/TableModules.h"
 #include "foundation/Xi.h"
 
 namespace {
 
-constexpr int kRessources = 200;
-constexpr uint32_t kAucunePlace = 100;
-
-constexpr int kClasses = kRessources / 3 + 1;  // resources 1, 4, 7, ... are classes
+constexpr int kClasses = bench::kRessources / 3 + 1;  // resources 1, 4, 7, ... are classes
+constexpr uint32_t kAucunePlace = bench::kAucunePlace;
 
 struct Base {
   Base(int cours, bool fractionnes) {
-    static const bool demarre = (InitialiserModules(DemarrageCours()), true);
-    (void)demarre;
-    CreerToutesLesTables();
-    InscrireToutesLesTables();
-    EnvironnementCours.NombrePlacesSemaine = [] { return kAucunePlace; };
-    Geometrie.CreneauxParJour = 20;
-    for (int i = 1; i <= kRessources; ++i) {
-      std::memset(TableRessources, 0, sizeof *TableRessources);
-      TableRessources->Numero = 560 * i;
-      const uint8_t genre = i % 3 == 0 ? kGenreEnseignant : i % 3 == 1 ? kGenreClasse : kGenreSalle;
-      TableRessources->Genre = genre;
-      TableRessources->Ordre = static_cast<uint32_t>(i);
-      EcrireChaineCourte(TableRessources->Nom, kLongueurNom, "R" + std::to_string(i));
-      if (genre == kGenreSalle) TableRessources->Salle.NombreSalles = 1;
-      XiInserer(TableRessources);
-      const uint32_t r = XiNumeroCourant(TableRessources);
-      CreerRelationRessources(r, r);
-      if (genre == kGenreClasse) CreerPartition("", r);
-    }
+    bench::Demarrer(DemarrageCours);
+    bench::PreparerBaseCours(true);
     int32_t lien = 0, fraction = 0;
-    auto inserer = [&](TypeCours c, uint32_t ressources[3]) {
-      *TableCours = c;
-      XiInserer(TableCours);
-      const uint32_t numero = XiNumeroCourant(TableCours);
-      for (int k = 0; k < 3; ++k) {
-        std::memset(TableRelationsCours, 0, sizeof *TableRelationsCours);
-        TableRelationsCours->Identifiant = 16 * ++lien;
-        TableRelationsCours->Cours = numero;
-        TableRelationsCours->Ressource = ressources[k];
-        TableRelationsCours->Genre = static_cast<uint8_t>(k);
-        TableRelationsCours->Semaines = c.SemainesPlacees;
-        XiInserer(TableRelationsCours);
-      }
-      return numero;
+    auto inserer = [&](const TypeCours& c, const uint32_t (&ressources)[3]) {
+      return bench::InsererCours(c, ressources, {0, 1, 2}, lien);
     };
     for (int i = 1; i <= cours; ++i) {
       // Each class takes its courses one after the other: 50 two-slot places a week, then the next
       // six weeks, so no two courses of a class meet. Teachers and rooms are spread freely.
       const int classe = i % kClasses, rang = i / kClasses;
-      uint32_t ressources[3] = {static_cast<uint32_t>(3 * classe + 1),
-                                static_cast<uint32_t>(3 * ((i * 7 + 13) % (kRessources / 3)) + 2),
-                                static_cast<uint32_t>(3 * ((i * 7 + 26) % (kRessources / 3)) + 3)};
+      const uint32_t ressources[3] = {static_cast<uint32_t>(3 * classe + 1),
+                                      static_cast<uint32_t>(3 * ((i * 7 + 13) % (bench::kRessources / 3)) + 2),
+                                      static_cast<uint32_t>(3 * ((i * 7 + 26) % (bench::kRessources / 3)) + 3)};
       TypeCours c;
       ValeursParDefautCours(c);
       c.Identifiant = 102 * i;
@@ -115,10 +74,7 @@ struct Base {
     // Whatever the synthetic records left unsaid (differences of fractions, states) is set once.
     if (fractionnes) VerifierBase(kModeReparer, 0, nullptr);
   }
-  ~Base() {
-    EnvironnementCours = {};
-    LibererToutesLesTables();
-  }
+  ~Base() { bench::LibererBaseCours(); }
 };
 
 void Verifier(benchmark::State& state, bool fractionnes, bool parLeCours) {
@@ -159,21 +115,9 @@ void BM_ParcoursSimple(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   Base base(n, false);
   for (auto _ : state) {
-    uint64_t somme = 0;
-    for (bool b = XiPremier(TableCours, 0); b; b = XiSuivant(TableCours, 0)) {
-      const uint32_t cours = XiNumeroCourant(TableCours);
-      somme += TableCours->Duree + TableCours->NombreSemaines + TableCours->Place;
-      XiSauverPosition(TableRelationsCours);
-      TableRelationsCours->Cours = cours;
-      TableRelationsCours->Genre = 0;
-      TableRelationsCours->Ressource = 0;
-      const int32_t rang = XiChercher(TableRelationsCours, kIndexRelationCoursGenre);
-      for (bool l = rang <= XiNombre(TableRelationsCours) &&
-                    XiPositionner(TableRelationsCours, kIndexRelationCoursGenre, rang);
-           l && TableRelationsCours->Cours == cours; l = XiSuivant(TableRelationsCours, kIndexRelationCoursGenre))
-        somme += TableRelationsCours->Ressource + TableRelationsCours->Semaines.Octets[0];
-      XiRestaurerPosition(TableRelationsCours);
-    }
+    const uint64_t somme = bench::ParcourirCoursEtLiens(
+        true, [](const TypeCours& c) { return uint64_t{c.Duree} + c.NombreSemaines + c.Place; },
+        [](const TypeRelationCours& l) { return uint64_t{l.Ressource} + l.Semaines.Octets[0]; });
     benchmark::DoNotOptimize(somme);
   }
   state.counters["cours"] = n;

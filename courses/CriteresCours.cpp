@@ -164,20 +164,9 @@ void AppliquerCriteresCours(const TCriteresCours& k, uint8_t mode, bool limite) 
   SauverPointeurCours();
   for (bool b = XiPremier(TableCours, 0); b; b = XiSuivant(TableCours, 0)) {
     if (TableCours->Genre == kGenreFraction) continue;
-    const bool dedans = TableCours->DansExtraction != 0;
-    switch (mode) {
-      case kModeExtraire:
-        if (limite && !dedans) break;
-        ModifierExtractionCoursCourant(CoursSatisfaitCriteres(k), false);
-        break;
-      case kModeAjouter:
-        if (!dedans && CoursSatisfaitCriteres(k)) ModifierExtractionCoursCourant(true, false);
-        break;
-      case kModeEnlever:
-        if (dedans && CoursSatisfaitCriteres(k)) ModifierExtractionCoursCourant(false, false);
-        break;
-      default: break;
-    }
+    bool valeur = false;
+    if (ValeurSelonMode(mode, limite, TableCours->DansExtraction != 0, [&k] { return CoursSatisfaitCriteres(k); }, valeur))
+      ModifierExtractionCoursCourant(valeur, false);
   }
   RestaurerPointeurCours();
   if (Extraction.CacherPatience) Extraction.CacherPatience();

@@ -4,7 +4,11 @@
 #include <set>
 
 #include "courses/Cours.h"
+#include "courses/PeriodeTravail.h"
 #include "courses/RelationsCours.h"
+#include "courses/RequetesCours.h"
+#include "data/base/GlobalesBase.h"
+#include "data/tables/JoursFeries.h"
 #include "data/base/LiaisonServeur.h"
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
@@ -217,18 +221,75 @@ void ChoisirExtraction(uint8_t n) {
   if (XiNumeroCourant(TableCours) == 0 || TableCours->DansExtraction == 0) XiPremier(TableCours, kIndexCoursListe);
 }
 
-void ExtraireCoursSansRessource() {
+namespace {
+
+// Every course leaves, then each course the test answers true for enters (the test runs with the
+// course table on the course).
+template <class Test>
+void ExtraireCoursSi(Test test) {
   if (TableCours == nullptr) return;
   {
     PatienceExtraction patience(kCleExtractionEnCours);
     MettreTousLesCours(false);
     SauverPointeurCours();
     for (bool b = XiPremier(TableCours, 0); b; b = XiSuivant(TableCours, 0))
-      if (TableCours->Genre != kGenreCoursEntier && NombreRessourcesPresentesCoursCourant() == 0)
-        ModifierExtractionCoursCourant(true, false);
+      if (test()) ModifierExtractionCoursCourant(true, false);
     RestaurerPointeurCours();
   }
   RafraichirCoursExtraits();
+  if (Extraction.MontrerOngletCours) Extraction.MontrerOngletCours();
+}
+
+}  // namespace
+
+void ExtraireCoursSansRessource() {
+  ExtraireCoursSi([] { return TableCours->Genre != kGenreCoursEntier && NombreRessourcesPresentesCoursCourant() == 0; });
+}
+
+void ExtraireCoursSurFeries() {
+  if (TableJoursFeries == nullptr) return;
+  const int32_t creneaux = std::max<int32_t>(Geometrie.CreneauxParJour, 1);
+  ExtraireCoursSi([creneaux] {
+    const TypeCours& c = *TableCours;
+    if (c.Genre == kGenreCoursEntier || !EtatPlace(c.Etat)) return false;
+    const TypeDomaineHebdomadaire semaines = c.SemainesPlacees & SemainesConsiderees;
+    return !semaines.EstVide() && JourFerieDansSemaines(static_cast<int32_t>(c.Place) / creneaux, semaines);
+  });
+}
+
+void ExtraireCoursProblemeCapacite() {
+  ExtraireCoursSi([] {
+    if (TableCours->Genre == kGenreCoursEntier) return false;
+    TypeDomaineHebdomadaire depassees;
+    int32_t exces[52] = {};
+    return EffectifAuDelaDeLaCapacite(SemainesConsiderees, 0, depassees, exces);
+  });
+}
+
+void ExtraireCoursComplexes() { ExtraireCoursSi([] { return RessourcesDoubleesCoursCourant(); }); }
+
+void ReappliquerFiltreSemaines() {
+  if (TableCours == nullptr) return;
+  SauverPointeurCours();
+  for (bool b = XiPremier(TableCours, 0); b; b = XiSuivant(TableCours, 0)) {
+    // A whole course gives its fractions their flag; a fraction is reached through it.
+    const uint32_t c = XiNumeroCourant(TableCours);
+    if (TableCours->Genre == kGenreFraction && CoursEntierDe(c) != 0) continue;
+    RecalculerDansPeriodeCours();
+    XiAllerA(TableCours, c);
+  }
+  RestaurerPointeurCours();
+  const bool garder = Extraction.PlanningOuZoomAffiche && Extraction.PlanningOuZoomAffiche();
+  if (!garder && Extraction.CoursDeLaSelection) {
+    const std::vector<uint32_t> selection = Extraction.CoursDeLaSelection();
+    std::vector<uint32_t> restants;
+    SauverPointeurCours();
+    for (uint32_t c : selection)
+      if (XiAllerA(TableCours, c) && TableCours->DansPeriode != 0 && TableCours->Visible != 0) restants.push_back(c);
+    RestaurerPointeurCours();
+    if (restants.size() != selection.size() && Extraction.SelectionnerCours) Extraction.SelectionnerCours(restants);
+  }
+  if (Extraction.ApresFiltreSemaines) Extraction.ApresFiltreSemaines();
 }
 
 void InitialiserModuleExtraction() {

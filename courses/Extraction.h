@@ -41,6 +41,15 @@ struct ExtractionHooks {
   std::function<void(const std::vector<uint32_t>& cours)> SelectionnerCours;
   // The selection of courses is rebuilt and the course list refreshed after a change.
   std::function<void()> RafraichirCours;
+  // The main window shows its courses tab.
+  std::function<void()> MontrerOngletCours;
+  // After the period's weeks change: whether a weekly planning or the zoomed grid is shown (the
+  // selection is then kept whole), the courses of the selection's description, and what the
+  // screens refresh afterwards (the filter's date range, the description and its place values,
+  // the lists of teachers and classes when shown, the view).
+  std::function<bool()> PlanningOuZoomAffiche;
+  std::function<std::vector<uint32_t>()> CoursDeLaSelection;
+  std::function<void()> ApresFiltreSemaines;
 };
 extern ExtractionHooks Extraction;
 
@@ -60,6 +69,28 @@ class TSitesExtraction {
   std::vector<uint32_t> sites_;
   bool drapeau_ = false;
 };
+
+// The value a record takes by the mode rules: mode 0 its answer (a record out of the extraction
+// left alone when `limite`), mode 1 a record out that passes comes in, mode 2 a record in that
+// passes goes out. False when the record is not reconsidered; `satisfait` is asked only when needed.
+template <class Test>
+bool ValeurSelonMode(uint8_t mode, bool limite, bool dedans, Test satisfait, bool& valeur) {
+  switch (mode) {
+    case kModeExtraire:
+      if (limite && !dedans) return false;
+      valeur = satisfait();
+      return true;
+    case kModeAjouter:
+      if (dedans || !satisfait()) return false;
+      valeur = true;
+      return true;
+    case kModeEnlever:
+      if (!dedans || !satisfait()) return false;
+      valeur = false;
+      return true;
+    default: return false;
+  }
+}
 
 // ---- One course -----------------------------------------------------------------------------------
 
@@ -107,9 +138,25 @@ bool NommerExtraction(uint8_t n);
 // Every course leaves, then every course with mark n enters (n = 0: every course); marks 1 to 5.
 void ChoisirExtraction(uint8_t n);
 
-// "Extraire les cours sans ressource": every course leaves, then each course other than a whole
-// course with no present non-group link over its placed weeks enters.
+// Under the wait window, every course leaves and then the courses asked for enter; the selection
+// is rebuilt and the courses tab shown.
+// "Extraire les cours sans ressource": each course other than a whole course with no present
+// non-group link over its placed weeks.
 void ExtraireCoursSansRessource();
+// "Extraire les cours sur un jour ferié": each placed course other than a whole course whose day
+// is a public holiday in one of its placed weeks within the weeks considered.
+void ExtraireCoursSurFeries();
+// "Extraire les cours ayant un problème de capacité": each course other than a whole course whose
+// headcount exceeds its rooms' capacity on one of the weeks considered.
+void ExtraireCoursProblemeCapacite();
+// "Extraire les cours complexes": each course with two links to resources of one kind group
+// present on one week.
+void ExtraireCoursComplexes();
+
+// When a base is loaded and the period's weeks change: every course's in-period flag recomputed;
+// unless a weekly planning or the zoomed grid is shown, the selection keeps only its courses still
+// in the period and visible; then the screens refresh.
+void ReappliquerFiltreSemaines();
 
 void InitialiserModuleExtraction();
 void FinaliserModuleExtraction();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "courses/Cours.h"
 #include "courses/Extraction.h"
 #include "courses/Matieres.h"
 #include "data/base/LiaisonServeur.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-bool ContientSousFamilleExtraction(const std::vector<uint32_t>& v, uint32_t x) {
+bool ContientNumeroExtraction(const std::vector<uint32_t>& v, uint32_t x) {
   return std::find(v.begin(), v.end(), x) != v.end();
 }
 
@@ -22,7 +23,7 @@ bool MatiereSatisfaitCriteres(const TCriteresMatieres& k) {
   if (k.FiltreFamille()) {
     const uint32_t sousFamille =
         TableRelationsFamilles == nullptr ? 0 : SousFamilleDeLElement(k.Famille, XiNumeroCourant(TableMatieres));
-    const bool famille = sousFamille == 0 ? k.SansSousFamille : ContientSousFamilleExtraction(k.SousFamilles, sousFamille);
+    const bool famille = sousFamille == 0 ? k.SansSousFamille : ContientNumeroExtraction(k.SousFamilles, sousFamille);
     if (!famille) return false;
   }
   if (!k.Couleurs.empty() &&
@@ -46,23 +47,26 @@ int32_t TraiterMatieres(const TCriteresMatieres& k, uint8_t mode, bool limite) {
   int32_t changees = 0;
   SauverPointeurs();
   for (bool b = XiPremier(TableMatieres, 0); b; b = XiSuivant(TableMatieres, 0)) {
-    const bool dedans = TableMatieres->DansExtraction != 0;
-    bool change = false;
-    switch (mode) {
-      case kModeAjouter:
-        if (!dedans) change = ModifierExtractionMatiere(MatiereSatisfaitCriteres(k));
-        break;
-      case kModeEnlever:
-        if (dedans) change = ModifierExtractionMatiere(!MatiereSatisfaitCriteres(k));
-        break;
-      case kModeExtraire:
-        if (limite && !dedans) break;
-        change = ModifierExtractionMatiere(MatiereSatisfaitCriteres(k));
-        break;
-      default: break;
-    }
-    if (change) ++changees;
+    bool valeur = false;
+    if (ValeurSelonMode(mode, limite, TableMatieres->DansExtraction != 0, [&k] { return MatiereSatisfaitCriteres(k); },
+                        valeur) &&
+        ModifierExtractionMatiere(valeur))
+      ++changees;
   }
   RestaurerPointeurs();
   return changees;
+}
+
+void ExtraireCoursDesMatieres(uint8_t mode, const std::vector<uint32_t>& matieres) {
+  if (TableCours == nullptr || mode > kModeEnlever) return;
+  const bool patience = mode != kModeEnlever;
+  if (patience && Extraction.MontrerPatience) Extraction.MontrerPatience("SupConstExtraction_en_cours_...7");
+  if (mode == kModeExtraire) DefinirExtractionCours({});
+  SauverPointeurCours();
+  for (bool b = XiPremier(TableCours, 0); b; b = XiSuivant(TableCours, 0))
+    if (ContientNumeroExtraction(matieres, TableCours->Matiere)) ModifierExtractionCoursCourant(mode != kModeEnlever, false);
+  RestaurerPointeurCours();
+  if (patience && Extraction.CacherPatience) Extraction.CacherPatience();
+  if (Extraction.RafraichirCours) Extraction.RafraichirCours();
+  if (Extraction.MontrerOngletCours) Extraction.MontrerOngletCours();
 }

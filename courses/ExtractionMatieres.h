@@ -31,3 +31,8 @@ bool ModifierExtractionMatiere(bool valeur);
 // unextracted subject stays as it is. The subject table ends where it started; answers the number
 // of subjects changed.
 int32_t TraiterMatieres(const TCriteresMatieres& criteres, uint8_t mode, bool limite);
+// "Extraire / Ajouter / Enlever les cours de la sélection" from the subjects list (mode = Tag 0, 1,
+// 2; `matieres`: the selected subjects' record numbers): mode 2 takes out every course of those
+// subjects; modes 0 and 1, under the wait window, put them in, mode 0 after every course left.
+// The selection is rebuilt and the courses tab shown.
+void ExtraireCoursDesMatieres(uint8_t mode, const std::vector<uint32_t>& matieres);

@@ -5,6 +5,7 @@
 #include "courses/Deplacements.h"
 #include "courses/EnvironnementCours.h"
 #include "courses/Extraction.h"
+#include "courses/ExtractionRessources.h"
 #include "courses/FractionsCours.h"
 #include "courses/ModificationsCours.h"
 #include "courses/Matieres.h"
@@ -164,6 +165,7 @@ std::span<const DescriptionModule> ModulesCours() {
       {"ModificationsCours", InitialiserModuleModificationsCours, FinaliserModuleModificationsCours},
       {"TextesCours", DemarrerTextesCours, ArreterTextesCours},
       {"Extraction", InitialiserModuleExtraction, FinaliserModuleExtraction},
+      {"ExtractionRessources", InitialiserModuleExtractionRessources, FinaliserModuleExtractionRessources},
       {"VerificationBase", InitialiserModuleVerificationBase, FinaliserModuleVerificationBase},
   };
   return modules;

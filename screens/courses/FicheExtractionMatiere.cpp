@@ -14,13 +14,18 @@
 #include "controls/OrzSpeedButton.h"
 #include "controls/Patience.h"
 #include "controls/Ressources.h"
+#include "courses/EnvironnementCours.h"
 #include "courses/Extraction.h"
+#include "data/tables/Ponderations.h"
+#include "foundation/Xi.h"
 #include "kernel/Traduction.h"
 #include "platform/core/TexteQt.h"
 #include "platform/ui/Couleurs.h"
 #include "platform/ui/Geometrie.h"
 
 namespace velcor::ecrans {
+
+ServicesExtractionMatieresType ServicesExtractionMatieres;
 
 using platform::VersQString;
 
@@ -194,7 +199,26 @@ void TFicheExtractionMatiere::showEvent(QShowEvent* e) {
   TFicheModale::showEvent(e);
 }
 
+void TFicheExtractionMatiere::hideEvent(QHideEvent* e) {
+  if (ServicesExtractionMatieres.ViderDescriptionCriteres) ServicesExtractionMatieres.ViderDescriptionCriteres();
+  ContexteFenetreExtraction = 0;
+  TFicheModale::hideEvent(e);
+}
+
+void TFicheExtractionMatiere::done(int resultat) {
+  if (ServicesExtractionMatieres.CacherSelectionPopup) ServicesExtractionMatieres.CacherSelectionPopup();
+  if (ServicesExtractionMatieres.ListeCouranteRetientFermeture &&
+      ServicesExtractionMatieres.ListeCouranteRetientFermeture())
+    return;
+  TFicheModale::done(resultat);
+}
+
 void TFicheExtractionMatiere::Preparer() {
+  if (ServicesExtractionMatieres.CacherFicheCours) ServicesExtractionMatieres.CacherFicheCours();
+  if (TablePonderations != nullptr) {
+    if (const uint32_t neutre = PonderationNeutre()) XiAllerA(TablePonderations, neutre);
+  }
+  if (ServicesExtractionMatieres.ViderDescriptionCriteres) ServicesExtractionMatieres.ViderDescriptionCriteres();
   logique_->Preparer();
   BtnDepuisListeMatieres->setChecked(false);
   const bool familles = logique_->AvecFamilles();

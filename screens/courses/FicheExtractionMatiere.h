@@ -21,6 +21,18 @@ class TOrzSpeedButton;
 
 namespace velcor::ecrans {
 
+// What the window needs of the screens around it, each optional: the course sheet hidden while it
+// shows, the description of the extraction criteria emptied when it shows and hides (the grid's),
+// the pop-up selection hidden when it closes, and the current list's check that may hold it open
+// (true: the window stays).
+struct ServicesExtractionMatieresType {
+  std::function<void()> CacherFicheCours;
+  std::function<void()> ViderDescriptionCriteres;
+  std::function<void()> CacherSelectionPopup;
+  std::function<bool()> ListeCouranteRetientFermeture;
+};
+extern ServicesExtractionMatieresType ServicesExtractionMatieres;
+
 class TFicheExtractionMatiere : public controls::TFicheModale {
  public:
   // `pageDonnees`: the current data page of the main window (2 makes the sub-family list taller, 5
@@ -47,13 +59,18 @@ class TFicheExtractionMatiere : public controls::TFicheModale {
   std::function<void()> RafraichirListeCourante;
 
   TExtractionMatiere& Logique() { return *logique_; }
-  // FormShow: the choices cleared, the family box and the sub-family rows made.
+  // FormShow: the course sheet hidden, the weighting table on the neutral weighting, the criteria
+  // description emptied, the choices cleared, the family box and the sub-family rows made.
   void Preparer();
+  // FormCloseQuery: the pop-up selection hidden; the window closes unless the current list holds it.
+  void done(int resultat) override;
   // The three extraction buttons (their Tag is the mode).
   void BtnExtraireClick(uint8_t tag);
 
  protected:
   void showEvent(QShowEvent* e) override;
+  // FormHide: the criteria description emptied again, no extraction window open.
+  void hideEvent(QHideEvent* e) override;
 
  private:
   void RafraichirSousFamilles();

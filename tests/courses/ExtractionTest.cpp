@@ -13,7 +13,11 @@
 #include "BaseLiens.h"
 #include "courses/CriteresCours.h"
 #include "courses/FractionsCours.h"
+#include "courses/PeriodeTravail.h"
+#include "data/base/ParametresBase.h"
+#include "data/tables/JoursFeries.h"
 #include "kernel/Traduction.h"
+#include "platform/core/CalendrierFrancais.h"
 
 namespace {
 
@@ -185,6 +189,94 @@ TEST_F(Extractions, CoursesWithoutResource) {
   ASSERT_TRUE(AjouterRessourceAuCours(autre, 4, S("[6..9]"))) << "a group does not count";
   ExtraireCoursSansRessource();
   EXPECT_EQ(Extraits(), (V{entier, f1, f2, f3, autre})) << "a fraction without resource brings its course";
+}
+
+// Holidays on the courses' days, headcounts over the rooms' capacity and two resources of one kind
+// on one week; each command empties the extraction first and shows the courses tab.
+TEST_F(Extractions, CoursesOnHolidaysOverCapacityOrComplex) {
+  int onglets = 0;
+  Extraction.MontrerOngletCours = [&] { ++onglets; };
+  auto changer = [](uint32_t cours, auto action) {
+    ASSERT_TRUE(XiAllerA(TableCours, cours));
+    action(*TableCours);
+    XiModifier(TableCours);
+  };
+  // The year starts on Monday 31 August 2026; Tuesday 1 September (week 1, day 1) and Monday
+  // 16 November (week 12, day 0) are holidays. Slots per day: 20.
+  TParametresBase& p = ParametresDeLaBase();
+  const TDateTime premiere = p.PremiereDate();
+  p.SetPremiereDate(velcor::platform::EncoderDate(2026, 8, 31));
+  ASSERT_TRUE(AjouterJoursFeries(velcor::platform::EncoderDate(2026, 9, 1), velcor::platform::EncoderDate(2026, 9, 1)));
+  ASSERT_TRUE(AjouterJoursFeries(velcor::platform::EncoderDate(2026, 11, 16), velcor::platform::EncoderDate(2026, 11, 16)));
+  changer(simple, [](TypeCours& c) { c.Place = 25; });  // Tuesday, weeks 1 to 5
+  changer(autre, [](TypeCours& c) { c.Place = 25; });   // Tuesday, weeks 6 to 9
+  changer(f2, [](TypeCours& c) { c.Place = 3; });       // Monday, weeks 11 to 20
+  Regler(autre, 1);
+  ExtraireCoursSurFeries();
+  EXPECT_EQ(Extraits(), (V{entier, f1, f2, f3, simple})) << "a fraction on a holiday brings its course";
+  EXPECT_EQ(onglets, 1);
+  DefinirSemainesPeriode(S("[1..10]"));
+  ExtraireCoursSurFeries();
+  EXPECT_EQ(Extraits(), (V{simple})) << "holidays outside the weeks considered do not count";
+  changer(simple, [](TypeCours& c) { c.Etat = kEtatAPlacer; });
+  ExtraireCoursSurFeries();
+  EXPECT_TRUE(Extraits().empty()) << "an unplaced course is on no day";
+  DefinirSemainesPeriode(kDomaineComplet);
+  p.SetPremiereDate(premiere);
+
+  // B12 seats 22: `simple` (30) exceeds it on weeks 1 to 5, `autre` (10) does not.
+  ASSERT_TRUE(XiAllerA(TableRessources, 5));
+  TableRessources->EffectifSaisi = 22;
+  ASSERT_TRUE(XiModifier(TableRessources));
+  changer(simple, [](TypeCours& c) { c.Etat = kEtatPlace; c.Effectif = 30; });
+  changer(autre, [](TypeCours& c) { c.Effectif = 10; });
+  ASSERT_TRUE(AjouterRessourceAuCours(simple, 5, S("[1..5]")));
+  ASSERT_TRUE(AjouterRessourceAuCours(autre, 5, S("[6..9]")));
+  ExtraireCoursProblemeCapacite();
+  EXPECT_EQ(Extraits(), (V{simple}));
+  DefinirSemainesPeriode(S("[6..9]"));
+  ExtraireCoursProblemeCapacite();
+  EXPECT_TRUE(Extraits().empty()) << "the excess lies outside the weeks considered";
+  DefinirSemainesPeriode(kDomaineComplet);
+
+  // `autre` takes LABOS too on weeks 6 and 7: two rooms on one week; `simple` has a teacher and a
+  // room, two kinds.
+  ASSERT_TRUE(AjouterRessourceAuCours(autre, 2, S("[6,7]")));
+  ASSERT_TRUE(AjouterRessourceAuCours(simple, 1, S("[1..5]")));
+  ExtraireCoursComplexes();
+  EXPECT_EQ(Extraits(), (V{autre}));
+  EXPECT_EQ(onglets, 6);
+}
+
+// A change of the period: every course's in-period flag follows it, and the selection keeps its
+// courses still in the period unless a planning or the zoomed grid is shown.
+TEST_F(Extractions, ReapplyingTheWeekFilter) {
+  std::vector<uint32_t> selection = {simple, autre, f2};
+  int selections = 0, apres = 0;
+  bool planning = false;
+  Extraction.CoursDeLaSelection = [&] { return selection; };
+  Extraction.SelectionnerCours = [&](const std::vector<uint32_t>& v) {
+    selection = v;
+    ++selections;
+  };
+  Extraction.PlanningOuZoomAffiche = [&] { return planning; };
+  Extraction.ApresFiltreSemaines = [&] { ++apres; };
+  DefinirSemainesPeriode(S("[1..5]"));
+  planning = true;
+  ReappliquerFiltreSemaines();
+  EXPECT_EQ(selections, 0) << "a planning keeps the selection";
+  EXPECT_EQ(apres, 1);
+  planning = false;
+  ReappliquerFiltreSemaines();
+  std::vector<uint32_t> dansPeriode;
+  for (bool b = XiPremier(TableCours, 0); b; b = XiSuivant(TableCours, 0))
+    if (TableCours->DansPeriode != 0) dansPeriode.push_back(XiNumeroCourant(TableCours));
+  EXPECT_EQ(dansPeriode, (V{entier, f1, simple})) << "the whole course by its domain, each fraction by its weeks";
+  EXPECT_EQ(selection, (V{simple}));
+  EXPECT_EQ(selections, 1);
+  ReappliquerFiltreSemaines();
+  EXPECT_EQ(selections, 1) << "nothing left to take out";
+  DefinirSemainesPeriode(kDomaineComplet);
 }
 
 TEST_F(Extractions, CriteriaPickTheCoursesOfEachMode) {

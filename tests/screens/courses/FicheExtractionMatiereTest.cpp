@@ -166,5 +166,36 @@ TEST_F(FenetreExtraction, WithoutFamiliesOnlyColoursFilter) {
   Capturer(fiche, "extraction-matieres-sans-famille");
 }
 
+// Showing hides the course sheet and empties the criteria description; closing hides the pop-up
+// selection and waits for the current list's leave; hiding empties the description again.
+TEST_F(FenetreExtraction, ShowingAndClosingTellTheScreensAround) {
+  Ouvrir(false);
+  int fiches = 0, descriptions = 0, popups = 0;
+  bool retenir = true;
+  ServicesExtractionMatieres.CacherFicheCours = [&] { ++fiches; };
+  ServicesExtractionMatieres.ViderDescriptionCriteres = [&] { ++descriptions; };
+  ServicesExtractionMatieres.CacherSelectionPopup = [&] { ++popups; };
+  ServicesExtractionMatieres.ListeCouranteRetientFermeture = [&] { return retenir; };
+  ContexteFenetreExtraction = 3;
+  {
+    TFicheExtractionMatiere fiche;
+    fiche.show();
+    EXPECT_EQ(fiches, 1);
+    EXPECT_EQ(descriptions, 1);
+    QTest::mouseClick(fiche.BtnAnnuler, Qt::LeftButton);
+    EXPECT_EQ(popups, 1);
+    EXPECT_TRUE(fiche.isVisible()) << "the current list holds the window open";
+    EXPECT_EQ(ContexteFenetreExtraction, 3);
+    retenir = false;
+    QTest::mouseClick(fiche.BtnAnnuler, Qt::LeftButton);
+    EXPECT_EQ(popups, 2);
+    EXPECT_FALSE(fiche.isVisible());
+    EXPECT_EQ(fiche.result(), controls::mrCancel);
+    EXPECT_EQ(descriptions, 2);
+    EXPECT_EQ(ContexteFenetreExtraction, 0);
+  }
+  ServicesExtractionMatieres = {};
+}
+
 }  // namespace
 }  // namespace velcor::ecrans

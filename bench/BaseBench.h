@@ -1,0 +1,128 @@
+#pragma once
+// What the benchmarks that build a synthetic base share: the units started once per program, a
+// resource inserted as the reading of a base inserts it, and the base of courses of the extraction
+// and verification benchmarks (200 teachers, classes and rooms in turn, three links a course) with
+// the plain walk of its courses and links that both measure as their baseline.
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "courses/Cours.h"
+#include "courses/EnvironnementCours.h"
+#include "courses/RelationsCours.h"
+#include "data/base/Emplacements.h"
+#include "data/base/GlobalesBase.h"
+#include "data/base/NetXi.h"
+#include "data/base/ToutesTables.h"
+#include "data/tables/Partitions.h"
+#include "data/tables/RelationsRessources.h"
+#include "data/tables/Ressources.h"
+#include "foundation/TableModules.h"
+#include "foundation/Xi.h"
+
+namespace bench {
+
+// The chain of units up to the floor the benchmark needs, started on the first call only.
+inline void Demarrer(ChaineDemarrage (*chaine)()) {
+  static const bool fait = [chaine] {
+    InitialiserModules(chaine());
+    return true;
+  }();
+  (void)fait;
+}
+
+// Resource r (name "R<r>", order r, id 560 r; a room stands for one room) read from its stored
+// form; answers its record number.
+inline uint32_t Ressource(uint8_t genre, int r) {
+  DescripteurTablePersistante* d = DescripteurTable(NumerosTables[kEmplacementRessources]);
+  auto* o = static_cast<uint8_t*>(d->TamponStocke);
+  std::memset(o, 0, static_cast<size_t>(d->TailleStockee));
+  const std::string nom = "R" + std::to_string(r);
+  o[81] = static_cast<uint8_t>(nom.size());
+  std::memcpy(o + 82, nom.data(), nom.size());
+  const auto ordre = static_cast<uint32_t>(r);
+  std::memcpy(o + 176, &ordre, 4);
+  o[180] = genre;
+  const int32_t salles = 1;
+  if (genre == kGenreSalle) std::memcpy(o + 184, &salles, 4);
+  d->StockeVersMemoire(o, *d->VariableTable, 560 * r, kOperationInsertion);
+  XiInserer(*d->VariableTable);
+  return XiNumeroCourant(TableRessources);
+}
+
+// ---- The base of courses ---------------------------------------------------------------------------
+
+inline constexpr int kRessources = 200;
+inline constexpr uint32_t kAucunePlace = 100;
+
+// Every table created and registered, 20 slots a day, resources 1 to 200 (i % 3: 0 teacher, 1
+// class, 2 room); with `relations`, each related to itself and each class given a partition.
+inline void PreparerBaseCours(bool relations) {
+  CreerToutesLesTables();
+  InscrireToutesLesTables();
+  EnvironnementCours.NombrePlacesSemaine = [] { return kAucunePlace; };
+  Geometrie.CreneauxParJour = 20;
+  for (int i = 1; i <= kRessources; ++i) {
+    std::memset(TableRessources, 0, sizeof *TableRessources);
+    TableRessources->Numero = 560 * i;
+    const uint8_t genre = i % 3 == 0 ? kGenreEnseignant : i % 3 == 1 ? kGenreClasse : kGenreSalle;
+    TableRessources->Genre = genre;
+    TableRessources->Ordre = static_cast<uint32_t>(i);
+    EcrireChaineCourte(TableRessources->Nom, kLongueurNom, "R" + std::to_string(i));
+    if (genre == kGenreSalle) TableRessources->Salle.NombreSalles = 1;
+    XiInserer(TableRessources);
+    if (!relations) continue;
+    const uint32_t r = XiNumeroCourant(TableRessources);
+    CreerRelationRessources(r, r);
+    if (genre == kGenreClasse) CreerPartition("", r);
+  }
+}
+
+inline void LibererBaseCours() {
+  EnvironnementCours = {};
+  LibererToutesLesTables();
+}
+
+// Inserts the course with one link to each resource, of the kinds given, on its placed weeks;
+// `lien` counts the links made. Answers the course's record number.
+inline uint32_t InsererCours(const TypeCours& c, const uint32_t (&ressources)[3], const uint8_t (&genres)[3],
+                             int32_t& lien) {
+  *TableCours = c;
+  XiInserer(TableCours);
+  const uint32_t numero = XiNumeroCourant(TableCours);
+  for (int k = 0; k < 3; ++k) {
+    std::memset(TableRelationsCours, 0, sizeof *TableRelationsCours);
+    TableRelationsCours->Identifiant = 16 * ++lien;
+    TableRelationsCours->Cours = numero;
+    TableRelationsCours->Ressource = ressources[k];
+    TableRelationsCours->Genre = genres[k];
+    TableRelationsCours->Semaines = c.SemainesPlacees;
+    XiInserer(TableRelationsCours);
+  }
+  return numero;
+}
+
+// The baseline: every course by record number and, with `liens`, each of its links by the course
+// index; what the two readers answer is summed.
+template <class LireCours, class LireLien>
+uint64_t ParcourirCoursEtLiens(bool liens, LireCours lireCours, LireLien lireLien) {
+  uint64_t somme = 0;
+  for (bool b = XiPremier(TableCours, 0); b; b = XiSuivant(TableCours, 0)) {
+    const uint32_t cours = XiNumeroCourant(TableCours);
+    somme += lireCours(*TableCours);
+    if (!liens) continue;
+    XiSauverPosition(TableRelationsCours);
+    TableRelationsCours->Cours = cours;
+    TableRelationsCours->Genre = 0;
+    TableRelationsCours->Ressource = 0;
+    const int32_t rang = XiChercher(TableRelationsCours, kIndexRelationCoursGenre);
+    for (bool l = rang <= XiNombre(TableRelationsCours) && XiPositionner(TableRelationsCours, kIndexRelationCoursGenre, rang);
+         l && TableRelationsCours->Cours == cours; l = XiSuivant(TableRelationsCours, kIndexRelationCoursGenre))
+      somme += lireLien(*TableRelationsCours);
+    XiRestaurerPosition(TableRelationsCours);
+  }
+  return somme;
+}
+
+}  // namespace bench
