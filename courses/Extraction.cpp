@@ -64,8 +64,10 @@ void RafraichirCoursExtraits() {
 bool TSitesExtraction::Ajouter(uint32_t site) {
   const auto it = std::lower_bound(sites_.begin(), sites_.end(), site);
   if (it != sites_.end() && *it == site) return false;
+  // Growing moves the elements: the place is kept as an index across it.
+  const auto rang = it - sites_.begin();
   if (sites_.size() == sites_.capacity()) sites_.reserve(sites_.size() + 16);
-  sites_.insert(it, site);
+  sites_.insert(sites_.begin() + rang, site);
   return true;
 }
 

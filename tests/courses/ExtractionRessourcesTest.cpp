@@ -205,27 +205,27 @@ TEST_F(ExtractionDesRessources, PresentResourcesAndTeachersOverTheirHours) {
   Regler("111111 111");
   GenreListeExtraction = kGenreSalle;
   ExtraireRessourcesPresentes();
-  EXPECT_EQ(Drapeaux(), "101111 101") << "a whole course makes no room present";
+  EXPECT_EQ(Drapeaux(), "101111 111") << "a whole course makes no room present; the rooms list leaves the lines alone";
   DefinirSemainesPeriode(S("[1,2]"));
   ExtraireRessourcesPresentes();
-  EXPECT_EQ(Drapeaux(), "101101 101");
+  EXPECT_EQ(Drapeaux(), "101101 111");
   DefinirSemainesPeriode(kDomaineComplet);
   GenreListeExtraction = kGenreClasse;
   AffichageRessourcesLiees[kGenreClasse] = 1;
   ExtraireRessourcesPresentes();
-  EXPECT_EQ(Drapeaux(), "100101 101") << "6A has no course of its own, its part TD1 has";
+  EXPECT_EQ(Drapeaux(), "100101 111") << "6A has no course of its own, its part TD1 has";
 
   EXPECT_FALSE(ExtraireEnseignantsDepassementT1(0)) << "without the hour accounting nothing changes";
-  EXPECT_EQ(Drapeaux(), "100101 101");
+  EXPECT_EQ(Drapeaux(), "100101 111");
   std::vector<bool> demandes;
   ExtractionRessources.DepassementT1EnseignantCourant = [&](bool parCycle) {
     demandes.push_back(parCycle);
     return parCycle ? S("[5]") : TypeDomaineHebdomadaire{};
   };
   EXPECT_TRUE(ExtraireEnseignantsDepassementT1(0));
-  EXPECT_EQ(Drapeaux(), "000101 101");
+  EXPECT_EQ(Drapeaux(), "000101 111");
   EXPECT_TRUE(ExtraireEnseignantsDepassementT1(1));
-  EXPECT_EQ(Drapeaux(), "100101 101");
+  EXPECT_EQ(Drapeaux(), "100101 111");
   EXPECT_EQ(demandes, (std::vector<bool>{false, true}));
 }
 
@@ -237,7 +237,9 @@ TEST_F(ExtractionDesRessources, CoursesOfTheSelectedRowsOrSubjects) {
     const uint32_t n = Cours(ident, "[1..4]");
     TableCours->Matiere = matiere;
     XiModifier(TableCours);
-    if (ressource != 0) EXPECT_TRUE(AjouterRessourceAuCours(n, ressource, S("[3]")));
+    if (ressource != 0) {
+      EXPECT_TRUE(AjouterRessourceAuCours(n, ressource, S("[3]")));
+    }
     return n;
   };
   const uint32_t c = cours(102, ma, 6), d = cours(204, fr, 1), e = cours(306, ma, 0);
