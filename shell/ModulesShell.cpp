@@ -1,5 +1,6 @@
 #include "shell/ModulesShell.h"
 
+#include "columns/ModulesCatalogue.h"
 #include "controls/AffichagesDomaines.h"
 #include "data/base/ModulesDonnees.h"
 #include "network/ModulesReseau.h"
@@ -28,11 +29,12 @@ constexpr DescriptionModule kModules[] = {
 
 std::span<const DescriptionModule> ModulesShell() { return kModules; }
 
-// Network, then data, courses, placement and controls (the controls' chain holds the three below
-// it), then the shell's own units; they end in the reverse order.
+// Network, then data, the lists' column catalogue, courses, placement and controls (the controls'
+// chain holds the three below it), then the shell's own units; they end in the reverse order.
 ChaineDemarrage DemarrageClient() {
-  return ChaineDemarrage({DemarrageReseau(), DemarrageDonnees(), velcor::controls::DemarrageControles()},
-                         ModulesShell());
+  return ChaineDemarrage(
+      {DemarrageReseau(), DemarrageDonnees(), DemarrageCatalogue(), velcor::controls::DemarrageControles()},
+      ModulesShell());
 }
 
 }  // namespace velcor::shell
