@@ -1,5 +1,7 @@
 #include "screens/admin/BrancherClient.h"
 
+#include "columns/CatalogueColonnes.h"
+
 #include <QApplication>
 #include <QTimer>
 
@@ -270,6 +272,8 @@ void BrancherModule() {
     if (patience) patience->Afficher(texte);
   };
   c.FermerAttente = &MasquerAttenteConnexion;
+  // A received base gets the lists' column catalogue built from the static column tables.
+  c.ConstruireCatalogueColonnes = [] { colonnes::ConstruireCatalogueColonnes(false); };
   // A server of another version is refused and its channel closed by this client, which the
   // channel does not report as a disconnection: the state moves as for one, so the machine
   // leaves the connecting states and, the refusal flag set, does not reconnect by itself.

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLineEdit>
 
+#include "columns/CatalogueColonnes.h"
 #include "controls/EcranLicence.h"
 #include "controls/VclDialogue.h"
 #include "kernel/Traduction.h"
@@ -151,6 +152,13 @@ TEST_F(ConnexionClientTest, DirectConnectionIdentifiesLogsInLoadsAndReachesTheMa
   EXPECT_FALSE(identification->isVisible());
   EXPECT_EQ(essai_module::NomsCivilites(), (std::vector<std::string>{"M", "Mme"}));
   EXPECT_EQ(pair.Nombre(0x40001), 1u);
+  // A received base builds the lists' column catalogue (the teachers list's password column).
+  ASSERT_TRUE(reseau::CrochetsNet.ConstruireCatalogueColonnes);
+  colonnes::DetruireCatalogueColonnes();
+  colonnes::CreerCatalogueColonnes();
+  EXPECT_FALSE(colonnes::ChercherColonne(static_cast<colonnes::TypeGenreListe>(4), "ColProfMotDePasse"));
+  reseau::CrochetsNet.ConstruireCatalogueColonnes();
+  EXPECT_TRUE(colonnes::ChercherColonne(static_cast<colonnes::TypeGenreListe>(4), "ColProfMotDePasse"));
 
   // The server closes the connection: mode 2 goes to 0, then waits in 1 on the start window with
   // the base closed and the message shown.
