@@ -4,6 +4,8 @@
 #include <set>
 
 #include "courses/Cours.h"
+#include "courses/CriteresCours.h"
+#include "courses/ExtractionRessources.h"
 #include "courses/PeriodeTravail.h"
 #include "courses/RelationsCours.h"
 #include "courses/RequetesCours.h"
@@ -17,6 +19,8 @@ uint8_t ModeExtraction = kModeExtraire;
 bool LimiterAuxExtraits = false;
 uint8_t ContexteFenetreExtraction = 0;
 ExtractionHooks Extraction;
+TCriteresCours CriteresExtractionCours;
+TCriteresRessources CriteresExtractionRessources;
 
 namespace {
 
@@ -60,6 +64,13 @@ void RafraichirCoursExtraits() {
 }
 
 }  // namespace
+
+void EffacerFiltreFamilleEtMinimums() {
+  CriteresExtractionRessources.SousFamilles.clear();
+  CriteresExtractionRessources.SansSousFamille = false;
+  CriteresExtractionCours.MinimumEnseignants = 0;
+  CriteresExtractionCours.MinimumClasses = 0;
+}
 
 bool TSitesExtraction::Ajouter(uint32_t site) {
   const auto it = std::lower_bound(sites_.begin(), sites_.end(), site);
@@ -180,6 +191,52 @@ ResultatEnlevement EnleverSelectionCours(const std::vector<uint32_t>& selection)
   return r;
 }
 
+namespace {
+
+// The blocks' courses each become the value (a fraction through its whole course).
+void MettreCoursDesBlocs(const std::vector<uint32_t>& cours, bool valeur) {
+  SauverPointeurCours();
+  for (uint32_t c : cours)
+    if (XiAllerA(TableCours, c)) ModifierExtractionCoursCourant(valeur, false);
+  RestaurerPointeurCours();
+}
+
+// The grid gives blocks and the user confirmed the text of the key.
+bool BlocsConfirmes(const char* cle) {
+  if (TableCours == nullptr || !Extraction.CoursDesBlocsSelectionnes) return false;
+  return !Extraction.Confirmer || Extraction.Confirmer(TraduireCle(cle));
+}
+
+void MontrerLesCours() {
+  if (Extraction.MontrerOngletCours) Extraction.MontrerOngletCours();
+}
+
+}  // namespace
+
+bool ExtraireCoursDesBlocsSelectionnes() {
+  if (!BlocsConfirmes("SupExtraExtraireCoursCorrespondants")) return false;
+  {
+    PatienceExtraction patience(kCleExtractionEnCours);
+    const std::vector<uint32_t> cours = Extraction.CoursDesBlocsSelectionnes();
+    MettreTousLesCours(false);
+    MettreCoursDesBlocs(cours, true);
+  }
+  MontrerLesCours();
+  return true;
+}
+
+bool EnleverCoursDesBlocsSelectionnes() {
+  if (!BlocsConfirmes("SupExtraConfirmEnleverCours")) return false;
+  const std::vector<uint32_t> cours = Extraction.CoursDesBlocsSelectionnes();
+  const auto enlever = [&cours] { MettreCoursDesBlocs(cours, false); };
+  if (Extraction.ExecuterAvecPatience)
+    Extraction.ExecuterAvecPatience("SupExtraEnCours", enlever);
+  else
+    enlever();
+  MontrerLesCours();
+  return true;
+}
+
 std::string TexteConfirmationNommerExtraction(uint8_t n) {
   return TraduireCle("SupExtraConfirmRemplacementContenu") + " " + std::to_string(n) + " " +
          TraduireCle("SupExtraConfirmRemplacementContenuParExtractionCourante");
@@ -239,7 +296,7 @@ void ExtraireCoursSi(Test test) {
     RestaurerPointeurCours();
   }
   RafraichirCoursExtraits();
-  if (Extraction.MontrerOngletCours) Extraction.MontrerOngletCours();
+  MontrerLesCours();
 }
 
 }  // namespace
@@ -298,10 +355,14 @@ void InitialiserModuleExtraction() {
   ModeExtraction = kModeExtraire;
   LimiterAuxExtraits = false;
   ContexteFenetreExtraction = 0;
+  CriteresExtractionCours = {};
+  CriteresExtractionRessources = {};
   SuiviCours.PropagerExtractionFraction = PropagerExtractionFractionCourante;
 }
 
 void FinaliserModuleExtraction() {
   SuiviCours.PropagerExtractionFraction = nullptr;
   Extraction = {};
+  CriteresExtractionCours = {};
+  CriteresExtractionRessources = {};
 }

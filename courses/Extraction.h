@@ -50,8 +50,27 @@ struct ExtractionHooks {
   std::function<bool()> PlanningOuZoomAffiche;
   std::function<std::vector<uint32_t>()> CoursDeLaSelection;
   std::function<void()> ApresFiltreSemaines;
+  // The grid or planning shown: the courses of its selected blocks (record numbers).
+  std::function<std::vector<uint32_t>()> CoursDesBlocsSelectionnes;
+  // The small "Patientez 2" window with the text of the key while the routine runs.
+  std::function<void(const char* cle, const std::function<void()>& routine)> ExecuterAvecPatience;
+  // The subjects list sorted again, and the selection of the current list emptied.
+  std::function<void()> TrierListeMatieres;
+  std::function<void()> ViderSelectionListe;
 };
 extern ExtractionHooks Extraction;
+
+struct TCriteresCours;
+struct TCriteresRessources;
+// The criteria the extraction windows share and keep from one opening to the next: the "Extraire
+// les cours" and "Extraire les ressources" windows fill them before applying them
+// (courses/CriteresCours.h, courses/ExtractionRessources.h).
+extern TCriteresCours CriteresExtractionCours;
+extern TCriteresRessources CriteresExtractionRessources;
+// What the subject extraction window clears when it shows: the family filter (the chosen
+// sub-families and the choice without one; the chosen family stays) and the minimums of teachers
+// and of classes.
+void EffacerFiltreFamilleEtMinimums();
 
 // The selected sites of the extraction windows: site record numbers kept sorted, and a Boolean.
 class TSitesExtraction {
@@ -127,6 +146,17 @@ std::string TexteCoursNonTraites(const ResultatEnlevement& resultat);
 // The command: removes, shows the message as an information and makes the untreated courses the
 // selection.
 ResultatEnlevement EnleverSelectionCours(const std::vector<uint32_t>& selection);
+
+// ---- From the grid or a planning (the courses of the selected blocks) ------------------------------
+
+// "Extraire les cours de la sélection": after confirmation, under the wait window, the courses of
+// the selected blocks, each fraction with its whole course, become the extraction; the courses
+// tab is shown. False when not confirmed or no grid gives blocks.
+bool ExtraireCoursDesBlocsSelectionnes();
+// "Enlever les cours de la sélection": after confirmation, under the small wait window, the
+// courses of the selected blocks leave, a fraction taking its whole course and siblings out with
+// it; the courses tab is shown. False when not confirmed or no grid gives blocks.
+bool EnleverCoursDesBlocsSelectionnes();
 
 // ---- Named extractions ----------------------------------------------------------------------------
 

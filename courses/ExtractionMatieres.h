@@ -31,6 +31,19 @@ bool ModifierExtractionMatiere(bool valeur);
 // unextracted subject stays as it is. The subject table ends where it started; answers the number
 // of subjects changed.
 int32_t TraiterMatieres(const TCriteresMatieres& criteres, uint8_t mode, bool limite);
+// The lists with a column of their own in the "Extraire" menu, on their records' extracted flag
+// (the modules' and curricula's flags are kept per user by the user configuration).
+inline constexpr uint8_t kElementsMatieres = 0;
+inline constexpr uint8_t kElementsModules = 1;
+inline constexpr uint8_t kElementsCursus = 2;
+// Tag 0: every record enters; the subjects list is sorted again.
+void ExtraireTousLesElements(uint8_t elements);
+// Tag 1: each record's flag := it is selected (record numbers); the first subject in record order,
+// the empty subject, always stays in.
+void ExtraireSelectionElements(uint8_t elements, const std::vector<uint32_t>& selection);
+// Tag 2: the selected records leave; the list's selection is emptied. (Tag 3 does nothing there.)
+void EnleverSelectionElements(uint8_t elements, const std::vector<uint32_t>& selection);
+
 // "Extraire / Ajouter / Enlever les cours de la sélection" from the subjects list (mode = Tag 0, 1,
 // 2; `matieres`: the selected subjects' record numbers): mode 2 takes out every course of those
 // subjects; modes 0 and 1, under the wait window, put them in, mode 0 after every course left.

@@ -12,6 +12,7 @@
 #include "data/tables/FiltresRessources.h"
 #include "data/tables/Indisponibilites.h"
 #include "data/tables/ParcoursCoursRessources.h"
+#include "data/tables/RelationsEleves.h"
 #include "data/tables/RelationsFamilles.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/ServicesRessources.h"
@@ -297,21 +298,32 @@ void ExtraireCoursDesRessources(uint8_t mode, const std::vector<uint32_t>& ligne
     std::vector<uint32_t> ressources;
     SauverPositionRessources();
     SauverPositionRelationsRessources();
-    for (uint32_t l : lignes) {
-      if (!XiAllerA(TableRelationsRessources, l)) continue;
-      const uint32_t r = TableRelationsRessources->Seconde;
-      if (TableRelationsRessources->GenreSeconde == kGenreClasse && !ListeMontreLiees(kGenreClasse) &&
-          XiAllerA(TableRessources, r)) {
-        ParcourirRessourceEtLiees(true, false, [](void* d) {
-          static_cast<std::vector<uint32_t>*>(d)->push_back(XiNumeroCourant(TableRessources));
-          return false;
-        }, &ressources);
-      } else {
-        ressources.push_back(r);
+    if (GenreListeExtraction == kListeExtractionEleves) {
+      if (TableRelationsEleves != nullptr)
+        for (uint32_t eleve : lignes)
+          ParcourirRessourcesEleve(eleve, [](void* d) {
+            static_cast<std::vector<uint32_t>*>(d)->push_back(XiNumeroCourant(TableRessources));
+            return false;
+          }, &ressources);
+    } else {
+      for (uint32_t l : lignes) {
+        if (!XiAllerA(TableRelationsRessources, l)) continue;
+        const uint32_t r = TableRelationsRessources->Seconde;
+        if (TableRelationsRessources->GenreSeconde == kGenreClasse && !ListeMontreLiees(kGenreClasse) &&
+            XiAllerA(TableRessources, r)) {
+          ParcourirRessourceEtLiees(true, false, [](void* d) {
+            static_cast<std::vector<uint32_t>*>(d)->push_back(XiNumeroCourant(TableRessources));
+            return false;
+          }, &ressources);
+        } else {
+          ressources.push_back(r);
+        }
       }
     }
     RestaurerPositionRelationsRessources();
     RestaurerPositionRessources();
+    std::sort(ressources.begin(), ressources.end());
+    ressources.erase(std::unique(ressources.begin(), ressources.end()), ressources.end());
     uint8_t valeur = mode == kModeEnlever ? 0 : 1;
     SauverPointeurCours();
     for (uint32_t r : ressources)
@@ -376,6 +388,38 @@ void ExtraireRessourcesDeLaSelection(const std::vector<uint32_t>& cours) {
   }
   MarquerBaseModifiee();
   TrierListesApresExtraction();
+}
+
+bool ExtraireRessourcesDesBlocsSelectionnes() {
+  if (!TablesRessourcesPresentes() || TableCours == nullptr || TableRelationsCours == nullptr ||
+      !Extraction.CoursDesBlocsSelectionnes)
+    return false;
+  std::set<uint32_t> ressources;
+  SauverPointeurCours();
+  for (uint32_t c : Extraction.CoursDesBlocsSelectionnes())
+    if (XiAllerA(TableCours, c))
+      ParcourirRelationsCours(c, [](void* d) -> uint8_t {
+        static_cast<std::set<uint32_t>*>(d)->insert(TableRelationsCours->Ressource);
+        return 0;
+      }, &ressources);
+  RestaurerPointeurCours();
+  // Every relation leaves first, so that a line the parent's list does not show stays out.
+  std::vector<uint32_t> aMettre;
+  SauverPositionRelationsRessources();
+  for (bool b = XiPremier(TableRelationsRessources, 0); b; b = XiSuivant(TableRelationsRessources, 0)) {
+    if (TableRelationsRessources->Extraite != 0) {
+      TableRelationsRessources->Extraite = 0;
+      XiModifier(TableRelationsRessources);
+    }
+    if (ressources.count(TableRelationsRessources->Seconde) != 0)
+      aMettre.push_back(XiNumeroCourant(TableRelationsRessources));
+  }
+  for (uint32_t n : aMettre)
+    if (XiAllerA(TableRelationsRessources, n)) MarquerExtractionLigne(1);
+  RestaurerPositionRelationsRessources();
+  MarquerBaseModifiee();
+  TrierListesApresExtraction();
+  return true;
 }
 
 namespace {

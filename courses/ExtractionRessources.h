@@ -19,8 +19,10 @@
 #include "data/tables/Ressources.h"
 #include "foundation/Domaine.h"
 
-// The resource kind of the current list (-1: no resource list).
+// The resource kind of the current list (-1: no resource list; `kListeExtractionEleves`: the
+// students list, whose rows are students).
 extern int32_t GenreListeExtraction;
+inline constexpr int32_t kListeExtractionEleves = kNombreGenresRessource;
 // Per kind, whether its list shows the linked resources under their parent (0 or 1).
 extern uint8_t AffichageRessourcesLiees[kNombreGenresRessource];
 
@@ -90,10 +92,11 @@ void ExtraireRessourcesPresentes();
 bool ExtraireEnseignantsDepassementT1(uint8_t tag);
 
 // "Extraire / Ajouter / Enlever les cours de la sélection" from a resource list (mode = Tag 0, 1, 2;
-// `lignes`: relations of the selected rows), under the wait window: in mode 0 every course leaves
-// first; then every course linked to a row's resource on any week enters (modes 0 and 1) or
-// leaves (mode 2). A class whose list does not show its parts brings its linked resources. The
-// selection is rebuilt and the courses tab shown.
+// `lignes`: relations of the selected rows, or students' record numbers on the students list),
+// under the wait window: in mode 0 every course leaves first; then every course linked to a row's
+// resource on any week enters (modes 0 and 1) or leaves (mode 2). A class whose list does not show
+// its parts brings its linked resources; a student brings each class, part and option he belongs
+// to. The selection is rebuilt and the courses tab shown.
 void ExtraireCoursDesRessources(uint8_t mode, const std::vector<uint32_t>& lignes);
 
 // "Extraire les ressources de la sélection" from the courses view: every resource and every line
@@ -102,6 +105,12 @@ void ExtraireCoursDesRessources(uint8_t mode, const std::vector<uint32_t>& ligne
 // parts and options entered being marked; every subject leaves but those of the courses, the first
 // subject in label order keeping its flag.
 void ExtraireRessourcesDeLaSelection(const std::vector<uint32_t>& cours);
+// "Extraire les ressources de la sélection" from the grid or a planning (its selected blocks,
+// `Extraction.CoursDesBlocsSelectionnes`): each relation whose second resource is linked to one of
+// the blocks' courses is put in as a list row would be (an own relation; a line when the parent's
+// list shows linked resources; a room seen in its room group through the room's own relation),
+// every other relation leaves. False when no grid gives blocks.
+bool ExtraireRessourcesDesBlocsSelectionnes();
 
 // ---- By criteria (the "Extraire les ressources" window) -----------------------------------------
 

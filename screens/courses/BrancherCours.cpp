@@ -5,9 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "controls/Patienc2.h"
 #include "controls/Patienc3.h"
 #include "controls/Patience.h"
 #include "controls/TexteCle.h"
+#include "controls/VclDialogue.h"
 #include "courses/CommandesCours.h"
 #include "courses/Compactage.h"
 #include "courses/Cours.h"
@@ -186,6 +188,17 @@ void InstallerServicesCours() {
   Verification.CacherPatience = CacherAttente;
   Extraction.MontrerPatience = MontrerAttente;
   Extraction.CacherPatience = CacherAttente;
+  Extraction.ExecuterAvecPatience = [](const char* cle, const std::function<void()>& routine) {
+    controls::ExecuterAvecPatience(controls::TexteCle(cle), routine);
+  };
+  // The extraction's questions and reports go through the message box.
+  Extraction.Confirmer = [](const std::string& texte) {
+    return controls::OrzMessageDlg(true, texte, std::string(), controls::GM_Confirmation,
+                                   controls::mdbYes | controls::mdbCancel) == controls::mrYes;
+  };
+  Extraction.Informer = [](const std::string& texte) {
+    controls::OrzMessageDlg(true, texte, std::string(), controls::GM_Information, controls::mdbOk);
+  };
 
   // The default course duration: one hour of the base's grid, never less than a slot.
   Verification.DureeParDefaut = [] { return static_cast<uint32_t>(std::max(1, Geometrie.CreneauxParHeure)); };
@@ -223,6 +236,9 @@ void RetirerServicesCours() {
   Verification.CacherPatience = nullptr;
   Extraction.MontrerPatience = nullptr;
   Extraction.CacherPatience = nullptr;
+  Extraction.ExecuterAvecPatience = nullptr;
+  Extraction.Confirmer = nullptr;
+  Extraction.Informer = nullptr;
   Verification.DureeParDefaut = nullptr;
   Verification.VersionBase = nullptr;
   Verification.VersionProgramme = nullptr;

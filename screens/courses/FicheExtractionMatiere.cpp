@@ -215,6 +215,7 @@ void TFicheExtractionMatiere::done(int resultat) {
 
 void TFicheExtractionMatiere::Preparer() {
   if (ServicesExtractionMatieres.CacherFicheCours) ServicesExtractionMatieres.CacherFicheCours();
+  EffacerFiltreFamilleEtMinimums();
   if (TablePonderations != nullptr) {
     if (const uint32_t neutre = PonderationNeutre()) XiAllerA(TablePonderations, neutre);
   }

@@ -59,8 +59,9 @@ class TFicheExtractionMatiere : public controls::TFicheModale {
   std::function<void()> RafraichirListeCourante;
 
   TExtractionMatiere& Logique() { return *logique_; }
-  // FormShow: the course sheet hidden, the weighting table on the neutral weighting, the criteria
-  // description emptied, the choices cleared, the family box and the sub-family rows made.
+  // FormShow: the course sheet hidden, the shared criteria's family filter and minimums of teachers
+  // and classes cleared, the weighting table on the neutral weighting, the criteria description
+  // emptied, the choices cleared, the family box and the sub-family rows made.
   void Preparer();
   // FormCloseQuery: the pop-up selection hidden; the window closes unless the current list holds it.
   void done(int resultat) override;

@@ -11,6 +11,7 @@
 #include "courses/Extraction.h"
 #include "courses/Matieres.h"
 #include "data/base/LiaisonServeur.h"
+#include "data/tables/CursusModules.h"
 #include "data/tables/Familles.h"
 #include "data/tables/RelationsFamilles.h"
 #include "data/tables/SousFamilles.h"
@@ -106,6 +107,75 @@ TEST_F(ExtractionDesMatieres, FamilyAndColourFiltersInEachMode) {
     EXPECT_EQ(Extraites(), c.apres);
     EXPECT_EQ(modifiee, changees) << "the base is marked modified for each change and only then";
   }
+}
+
+// The "Extraire" menu's own column on the subjects, modules and curricula lists.
+TEST_F(ExtractionDesMatieres, TheMenusColumnOnSubjectsModulesAndCurricula) {
+  using V = std::vector<uint32_t>;
+  ASSERT_TRUE(CreerModule("M1"));
+  const uint32_t m1 = XiNumeroCourant(TableModules);
+  ASSERT_TRUE(CreerModule("M2"));
+  const uint32_t m2 = XiNumeroCourant(TableModules);
+  ASSERT_TRUE(CreerCursus("C1", ""));
+  const uint32_t c1 = XiNumeroCourant(TableCursus);
+  ASSERT_TRUE(CreerCursus("C2", ""));
+  const uint32_t c2 = XiNumeroCourant(TableCursus);
+  ASSERT_TRUE(XiPremier(TableMatieres, 0));
+  const uint32_t premiere = XiNumeroCourant(TableMatieres);
+  const V matieres = {defaut, ma, fr, hg, sp};
+  ASSERT_EQ(premiere, matieres.front());
+  auto extraits = [](auto* table) {
+    V v;
+    for (bool b = XiPremier(table, 0); b; b = XiSuivant(table, 0))
+      if (table->DansExtraction != 0) v.push_back(XiNumeroCourant(table));
+    return v;
+  };
+  auto lire = [&](uint8_t elements) {
+    return elements == kElementsMatieres ? extraits(TableMatieres)
+           : elements == kElementsModules ? extraits(TableModules)
+                                          : extraits(TableCursus);
+  };
+  int tris = 0, vidages = 0;
+  Extraction.TrierListeMatieres = [&] { ++tris; };
+  Extraction.ViderSelectionListe = [&] { ++vidages; };
+  struct Cas {
+    const char* nom;
+    uint8_t elements;
+    uint8_t tag;
+    V selection;
+    V apres;
+    int tris, vidages;
+  };
+  const std::vector<Cas> cas = {
+      {"every subject", kElementsMatieres, 0, {}, matieres, 1, 0},
+      {"the selected subjects, the empty one kept", kElementsMatieres, 1, {hg, fr}, {premiere, fr, hg}, 1, 0},
+      {"the selected subjects leave", kElementsMatieres, 2, {fr, premiere}, {hg}, 1, 1},
+      {"the selected module alone", kElementsModules, 1, {m2}, {m2}, 1, 1},
+      {"every module, no subject sort", kElementsModules, 0, {}, {m1, m2}, 1, 1},
+      {"a selected module leaves", kElementsModules, 2, {m2}, {m1}, 1, 2},
+      {"a selected curriculum leaves", kElementsCursus, 2, {c1}, {c2}, 1, 3},
+      {"the selected curriculum alone", kElementsCursus, 1, {c1}, {c1}, 1, 3},
+      {"every curriculum", kElementsCursus, 0, {}, {c1, c2}, 1, 3},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const V avant = lire(c.elements);
+    ASSERT_TRUE(XiAllerA(TableMatieres, ma));
+    ASSERT_TRUE(XiAllerA(TableModules, m1));
+    ASSERT_TRUE(XiAllerA(TableCursus, c2));
+    modifiee = 0;
+    if (c.tag == 0) ExtraireTousLesElements(c.elements);
+    if (c.tag == 1) ExtraireSelectionElements(c.elements, c.selection);
+    if (c.tag == 2) EnleverSelectionElements(c.elements, c.selection);
+    EXPECT_EQ(XiNumeroCourant(TableMatieres), ma) << "the tables end where they started";
+    EXPECT_EQ(XiNumeroCourant(TableModules), m1);
+    EXPECT_EQ(XiNumeroCourant(TableCursus), c2);
+    EXPECT_EQ(lire(c.elements), c.apres);
+    EXPECT_EQ(modifiee, avant == c.apres ? 0 : 1) << "the base is marked modified once when a flag changed";
+    EXPECT_EQ(tris, c.tris);
+    EXPECT_EQ(vidages, c.vidages);
+  }
+  Extraction = {};
 }
 
 }  // namespace

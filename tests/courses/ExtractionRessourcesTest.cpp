@@ -18,7 +18,9 @@
 #include "data/tables/AccesLimitesRessources.h"
 #include "data/tables/Familles.h"
 #include "data/tables/Indisponibilites.h"
+#include "data/tables/Eleves.h"
 #include "data/tables/Partitions.h"
+#include "data/tables/RelationsEleves.h"
 #include "data/tables/RelationsFamilles.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/ServicesRessources.h"
@@ -275,6 +277,82 @@ TEST_F(ExtractionDesRessources, CoursesOfTheSelectedRowsOrSubjects) {
   EXPECT_EQ(extraits(), (V{d}));
   EXPECT_EQ(patiences, 7) << "taking courses out runs without the wait window";
   EXPECT_EQ(onglets, 8);
+}
+
+// On the students list a row is a student: the courses of every class, part and option he belongs
+// to. Ana is in 6A and its part TD1, Bob in nothing.
+TEST_F(ExtractionDesRessources, CoursesOfTheSelectedStudents) {
+  const uint32_t c = Cours(102, "[1..4]");
+  ASSERT_TRUE(AjouterRessourceAuCours(c, 6, S("[3]")));
+  const uint32_t d = Cours(204, "[1..4]");
+  ASSERT_TRUE(AjouterRessourceAuCours(d, 3, S("[1]")));
+  const uint32_t e = Cours(306, "[1..4]");
+  ASSERT_TRUE(AjouterRessourceAuCours(e, 1, S("[1]")));
+  ASSERT_TRUE(CreerEleve("Roy", "Ana", 0));
+  const uint32_t ana = XiNumeroCourant(TableEleves);
+  ASSERT_TRUE(CreerEleve("Lu", "Bob", 0));
+  const uint32_t bob = XiNumeroCourant(TableEleves);
+  ASSERT_TRUE(AjouterEleveARessource(3, ana));
+  ASSERT_TRUE(AjouterEleveARessource(6, ana));
+  auto extraits = [] {
+    V v;
+    for (bool b = XiPremier(TableCours, 0); b; b = XiSuivant(TableCours, 0))
+      if (TableCours->DansExtraction != 0) v.push_back(XiNumeroCourant(TableCours));
+    return v;
+  };
+  // The students list hands its selected rows as the resource lists do.
+  V lignes;
+  ExtractionRessources.LignesSelectionnees = [&] { return lignes; };
+  GenreListeExtraction = kListeExtractionEleves;
+  ExtraireTousLesCours();
+
+  lignes = {ana};
+  ExtraireCoursDesRessources(kModeExtraire, ExtractionRessources.LignesSelectionnees());
+  EXPECT_EQ(extraits(), (V{c, d}));
+  lignes = {bob};
+  ExtraireCoursDesRessources(kModeExtraire, ExtractionRessources.LignesSelectionnees());
+  EXPECT_TRUE(extraits().empty()) << "a student in no class brings no course";
+  Regler("100000 000");
+  ExtraireCoursDesRessources(kModeAjouter, {ana, bob});
+  EXPECT_EQ(extraits(), (V{c, d}));
+  ExtraireTousLesCours();
+  ExtraireCoursDesRessources(kModeEnlever, {ana});
+  EXPECT_EQ(extraits(), (V{e}));
+  EXPECT_EQ(Drapeaux(), "100000 000") << "the resources' own flags are left alone";
+
+  // On a resource list the rows are relations again.
+  GenreListeExtraction = kGenreClasse;
+  ExtraireCoursDesRessources(kModeExtraire, {Relation(6, 6)});
+  EXPECT_EQ(extraits(), (V{c}));
+}
+
+// From the grid or a planning: the relations of the resources of the selected blocks' courses go
+// in as list rows would, every other relation leaves.
+TEST_F(ExtractionDesRessources, ResourcesOfTheGridsSelectedBlocks) {
+  const uint32_t c = Cours(102, "[1..4]");
+  ASSERT_TRUE(AjouterRessourceAuCours(c, 6, S("[3]")));
+  ASSERT_TRUE(AjouterRessourceAuCours(c, 5, S("[1]")));
+  const uint32_t d = Cours(204, "[1..4]");
+  ASSERT_TRUE(AjouterRessourceAuCours(d, 3, S("[1]")));
+  int tris = 0;
+  ExtractionRessources.TrierListes = [&] { ++tris; };
+  Regler("111111 111");
+  EXPECT_FALSE(ExtraireRessourcesDesBlocsSelectionnes()) << "no grid, no blocks";
+  EXPECT_EQ(Drapeaux(), "111111 111");
+
+  V blocs{c};
+  Extraction.CoursDesBlocsSelectionnes = [&] { return blocs; };
+  EXPECT_TRUE(ExtraireRessourcesDesBlocsSelectionnes());
+  EXPECT_EQ(Drapeaux(), "000011 000") << "B12 and TD1 in on their own relations; LABOS and 6A stay out";
+  AffichageRessourcesLiees[kGenreClasse] = 1;
+  EXPECT_TRUE(ExtraireRessourcesDesBlocsSelectionnes());
+  EXPECT_EQ(Drapeaux(), "000011 100") << "the classes list shows TD1 under 6A";
+  blocs = {d};
+  AffichageRessourcesLiees[kGenreGroupe] = 1;
+  EXPECT_TRUE(ExtraireRessourcesDesBlocsSelectionnes());
+  EXPECT_EQ(Drapeaux(), "001000 001") << "6A in, and its line under G1";
+  EXPECT_EQ(tris, 3);
+  EXPECT_GT(modifiee, 0);
 }
 
 // From the courses view: the resources of the selected courses on the weeks considered, with the

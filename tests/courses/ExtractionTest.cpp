@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,66 @@ TEST_F(Extractions, RemovingASelectionReportsTheFractionsItCannotTakeOut) {
       EXPECT_EQ(selectionnes, c.nonTraites) << "the untreated courses stay selected";
     }
   }
+}
+
+// From the grid or a planning: after confirmation, the selected blocks' courses become the
+// extraction or leave it, a fraction standing for its whole course.
+TEST_F(Extractions, CoursesOfTheGridsSelectedBlocks) {
+  const std::string extraire = TraduireCle("SupExtraExtraireCoursCorrespondants");
+  const std::string enlever = TraduireCle("SupExtraConfirmEnleverCours");
+  ASSERT_FALSE(extraire.empty());
+  ASSERT_FALSE(enlever.empty());
+  ASSERT_FALSE(TraduireCle("SupExtraEnCours").empty());
+  std::vector<std::string> questions, attentes, petitesAttentes;
+  bool oui = false;
+  int onglets = 0;
+  V blocs;
+  Extraction.Confirmer = [&](const std::string& t) {
+    questions.push_back(t);
+    return oui;
+  };
+  Extraction.MontrerPatience = [&](const char* cle) { attentes.push_back(cle); };
+  Extraction.ExecuterAvecPatience = [&](const char* cle, const std::function<void()>& routine) {
+    petitesAttentes.push_back(cle);
+    routine();
+  };
+  Extraction.MontrerOngletCours = [&] { ++onglets; };
+
+  EXPECT_FALSE(ExtraireCoursDesBlocsSelectionnes()) << "no grid, no blocks";
+  EXPECT_FALSE(EnleverCoursDesBlocsSelectionnes());
+  EXPECT_TRUE(questions.empty());
+  Extraction.CoursDesBlocsSelectionnes = [&] { return blocs; };
+  Regler(simple, 1);
+  blocs = {f2, autre};
+  EXPECT_FALSE(ExtraireCoursDesBlocsSelectionnes());
+  EXPECT_EQ(Extraits(), (V{simple})) << "refused: nothing changes";
+  oui = true;
+  EXPECT_TRUE(ExtraireCoursDesBlocsSelectionnes());
+  EXPECT_EQ(Extraits(), (V{entier, f1, f2, f3, autre}));
+  EXPECT_EQ(questions, (std::vector<std::string>{extraire, extraire}));
+  EXPECT_EQ(attentes, (std::vector<std::string>{"SupConstExtraction_en_cours_...7"}));
+  EXPECT_EQ(onglets, 1);
+
+  // One fraction takes its whole course and siblings out, where the course list's removal refuses.
+  ExtraireTousLesCours();
+  blocs = {f3};
+  oui = false;
+  EXPECT_FALSE(EnleverCoursDesBlocsSelectionnes());
+  EXPECT_EQ(Extraits().size(), 6u);
+  oui = true;
+  modifiee = 0;
+  EXPECT_TRUE(EnleverCoursDesBlocsSelectionnes());
+  EXPECT_EQ(Extraits(), (V{simple, autre}));
+  EXPECT_EQ(questions.back(), enlever);
+  EXPECT_EQ(petitesAttentes, (std::vector<std::string>{"SupExtraEnCours"}));
+  EXPECT_EQ(onglets, 2);
+  EXPECT_GT(modifiee, 0);
+
+  // Without the small wait window the courses leave all the same.
+  Extraction.ExecuterAvecPatience = nullptr;
+  blocs = {simple};
+  EXPECT_TRUE(EnleverCoursDesBlocsSelectionnes());
+  EXPECT_EQ(Extraits(), (V{autre}));
 }
 
 TEST_F(Extractions, NamedExtractionsAreStoredAndRecalledAsMarks) {

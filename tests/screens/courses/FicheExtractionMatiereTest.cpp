@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -14,10 +15,14 @@
 #include <vector>
 
 #include "controls/OrzDrawList.h"
+#include "controls/Patienc2.h"
+#include "controls/VclDialogue.h"
 #include "controls/OrzPanel.h"
 #include "controls/OrzSpeedButton.h"
 #include "controls/AffichagesDomaines.h"
+#include "courses/CriteresCours.h"
 #include "courses/Extraction.h"
+#include "courses/ExtractionRessources.h"
 #include "courses/Matieres.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/base/ToutesTables.h"
@@ -28,6 +33,7 @@
 #include "kernel/ChangementDeLangue.h"
 #include "kernel/Traduction.h"
 #include "platform/core/TexteQt.h"
+#include "screens/courses/BrancherCours.h"
 #include "tests/controls/Capture.h"
 #include "tests/support/Demarrage.h"
 
@@ -177,11 +183,25 @@ TEST_F(FenetreExtraction, ShowingAndClosingTellTheScreensAround) {
   ServicesExtractionMatieres.CacherSelectionPopup = [&] { ++popups; };
   ServicesExtractionMatieres.ListeCouranteRetientFermeture = [&] { return retenir; };
   ContexteFenetreExtraction = 3;
+  // The criteria the other extraction windows keep: the family filter and the minimums of teachers
+  // and classes are cleared, the rest kept.
+  CriteresExtractionCours.MinimumEnseignants = 2;
+  CriteresExtractionCours.MinimumClasses = 1;
+  CriteresExtractionCours.Duree = 3;
+  CriteresExtractionRessources.Famille = 4;
+  CriteresExtractionRessources.SousFamilles = {5, 6};
+  CriteresExtractionRessources.SansSousFamille = true;
   {
     TFicheExtractionMatiere fiche;
     fiche.show();
     EXPECT_EQ(fiches, 1);
     EXPECT_EQ(descriptions, 1);
+    EXPECT_EQ(CriteresExtractionCours.MinimumEnseignants, 0);
+    EXPECT_EQ(CriteresExtractionCours.MinimumClasses, 0);
+    EXPECT_EQ(CriteresExtractionCours.Duree, 3u);
+    EXPECT_TRUE(CriteresExtractionRessources.SousFamilles.empty());
+    EXPECT_FALSE(CriteresExtractionRessources.SansSousFamille);
+    EXPECT_EQ(CriteresExtractionRessources.Famille, 4u);
     QTest::mouseClick(fiche.BtnAnnuler, Qt::LeftButton);
     EXPECT_EQ(popups, 1);
     EXPECT_TRUE(fiche.isVisible()) << "the current list holds the window open";
@@ -195,6 +215,53 @@ TEST_F(FenetreExtraction, ShowingAndClosingTellTheScreensAround) {
     EXPECT_EQ(ContexteFenetreExtraction, 0);
   }
   ServicesExtractionMatieres = {};
+  CriteresExtractionCours = {};
+  CriteresExtractionRessources = {};
+}
+
+// As the program ties them: the extraction's questions and reports go through the message box,
+// and the grid's removal runs under the small "Patientez 2" window with its text.
+TEST_F(FenetreExtraction, TheProgramAsksThroughTheMessageBoxAndWaitsInTheSmallWindow) {
+  Ouvrir(false);
+  InstallerServicesCours();
+  struct Demande {
+    std::string texte;
+    controls::TypeGenreMessage genre;
+    controls::TypeBoutonsMessage boutons;
+  };
+  std::vector<Demande> demandes;
+  int reponse = controls::mrYes;
+  controls::OrzMessageDlgProc = [&](bool, const std::string& texte, const std::string&,
+                                    controls::TypeGenreMessage genre, controls::TypeBoutonsMessage boutons, QWidget*,
+                                    int32_t, int32_t, int32_t, bool) {
+    demandes.push_back({texte, genre, boutons});
+    return reponse;
+  };
+  ASSERT_TRUE(Extraction.Confirmer);
+  ASSERT_TRUE(Extraction.Informer);
+  ASSERT_TRUE(Extraction.ExecuterAvecPatience);
+  EXPECT_TRUE(Extraction.Confirmer("Q"));
+  reponse = controls::mrCancel;
+  EXPECT_FALSE(Extraction.Confirmer("Q"));
+  Extraction.Informer("I");
+  ASSERT_EQ(demandes.size(), 3u);
+  EXPECT_EQ(demandes[0].genre, controls::GM_Confirmation);
+  EXPECT_EQ(demandes[0].boutons, controls::mdbYes | controls::mdbCancel);
+  EXPECT_EQ(demandes[2].texte, "I");
+  EXPECT_EQ(demandes[2].genre, controls::GM_Information);
+  EXPECT_EQ(demandes[2].boutons, controls::mdbOk);
+
+  std::string vu;
+  bool lancee = false;
+  Extraction.ExecuterAvecPatience("SupExtraEnCours", [&] {
+    lancee = true;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* p = dynamic_cast<controls::TPatience2*>(w); p != nullptr && p->isVisible()) vu = DepuisQString(p->Texte->text());
+  });
+  EXPECT_TRUE(lancee);
+  EXPECT_EQ(vu, TraduireCle("SupExtraEnCours"));
+  controls::OrzMessageDlgProc = nullptr;
+  RetirerServicesCours();
 }
 
 }  // namespace
