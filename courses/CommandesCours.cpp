@@ -359,7 +359,7 @@ namespace {
 
 bool RessourceUtilisable(uint32_t ressource) {
   if (!ReferenceExiste(kEmplacementRessources, ressource)) return false;
-  return !EnvironnementCours.RessourceEnAccesLimitePour || !EnvironnementCours.RessourceEnAccesLimitePour(ressource);
+  return !RessourceEnAccesLimiteCours(ressource);
 }
 
 // The current course's domain, or its whole course's for a fraction.

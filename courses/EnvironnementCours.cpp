@@ -6,6 +6,7 @@
 #include "data/base/Emplacements.h"
 #include "data/base/NetXi.h"
 #include "data/base/ToutesTables.h"
+#include "data/tables/AccesLimitesRessources.h"
 #include "data/tables/ServicesRessources.h"
 #include "data/tables/TablePassante.h"
 #include "foundation/Xi.h"
@@ -46,6 +47,11 @@ TDateTime MaintenantCours() {
 
 TypeDomaineHebdomadaire SemainesVerrouilleesBase() {
   return EnvironnementCours.SemainesVerrouillees ? EnvironnementCours.SemainesVerrouillees() : kDomaineVide;
+}
+
+bool RessourceEnAccesLimiteCours(uint32_t ressource) {
+  return EnvironnementCours.RessourceEnAccesLimitePour ? EnvironnementCours.RessourceEnAccesLimitePour(ressource)
+                                                       : RessourceEnAccesLimitePour(ressource);
 }
 
 uint32_t PonderationNeutre() { return PonderationParDefaut(); }

@@ -37,7 +37,8 @@ struct EnvironnementCoursHooks {
   // The rights to modify and to delete courses; granted by default.
   std::function<bool()> DroitModifierCours;
   std::function<bool()> DroitSupprimerCours;
-  // Whether a resource is in limited access for the connected user; none by default.
+  // Whether a resource is in limited access for the connected user; by default the rooms'
+  // limited-access lists say (data/tables/AccesLimitesRessources.h).
   std::function<bool(uint32_t ressource)> RessourceEnAccesLimitePour;
 };
 extern EnvironnementCoursHooks EnvironnementCours;
@@ -47,6 +48,8 @@ std::string CodeProprietaireConnecte();
 uint32_t NombrePlacesSemaine();
 TDateTime MaintenantCours();
 TypeDomaineHebdomadaire SemainesVerrouilleesBase();
+// Whether the resource is closed to the connected user (the hook when installed).
+bool RessourceEnAccesLimiteCours(uint32_t ressource);
 // The weighting of value 36000 (0 when absent); the default typology is the typologies' own
 // `TypologieCoursParDefaut`.
 uint32_t PonderationNeutre();

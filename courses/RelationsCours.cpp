@@ -389,9 +389,7 @@ bool DupliquerRessourcesCours(uint32_t source, uint32_t cible, const TypeDomaine
   size_t prochaine = 0;
   auto dupliquer = [&]() -> uint8_t {
     const TypeRelationCours lien = *TableRelationsCours;
-    if (restreint && EnvironnementCours.RessourceEnAccesLimitePour &&
-        EnvironnementCours.RessourceEnAccesLimitePour(lien.Ressource))
-      return 0;
+    if (restreint && RessourceEnAccesLimiteCours(lien.Ressource)) return 0;
     const TypeDomaineHebdomadaire w = lien.Semaines & semaines;
     if (w.EstVide()) return 0;
     if (prochaine < cibles.size()) {

@@ -12,8 +12,10 @@
 #include "data/base/JoursOuvres.h"
 #include "data/base/LibellesHeures.h"
 #include "data/base/ParametresBase.h"
-#include "data/tables/AccesLimitesRessources.h"
+#include "data/tables/Eleves.h"
 #include "data/tables/RegroupementsCours.h"
+#include "data/tables/RelationsEleves.h"
+#include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/Sites.h"
 #include "data/tables/TextesRessources.h"
@@ -196,7 +198,7 @@ std::string TexteSallesCoursCourant(const TypeDomaineHebdomadaire& semaines, int
   std::vector<std::string> textes;
   std::vector<uint32_t> sites;
   for (uint32_t r : salles) {
-    if (accesLimite != nullptr && RessourceEnAccesLimitePour(r)) *accesLimite = true;
+    if (accesLimite != nullptr && RessourceEnAccesLimiteCours(r)) *accesLimite = true;
     if (mode == 3) {
       const uint32_t site = SiteDeLaSalleDe(r);
       if (std::find(sites.begin(), sites.end(), site) != sites.end()) continue;
@@ -218,11 +220,51 @@ std::string TexteSallesCoursCourant(const TypeDomaineHebdomadaire& semaines, int
   return JoindreTx(textes);
 }
 
+namespace {
+
+// The students met while walking resources, each once, in the order met, with their texts.
+struct ElevesTx {
+  bool secondeForme = false;
+  std::vector<uint32_t> vus;
+  std::vector<std::string> textes;
+};
+
+bool AjouterEleveTx(void* d) {
+  ElevesTx& e = *static_cast<ElevesTx*>(d);
+  const uint32_t eleve = XiNumeroCourant(TableEleves);
+  if (std::find(e.vus.begin(), e.vus.end(), eleve) != e.vus.end()) return false;
+  e.vus.push_back(eleve);
+  std::string t = e.secondeForme ? NomEtPremierPrenomEleveCourant() : NomCompletEleveCourant();
+  // The first first name keeps the blank that ended it.
+  while (!t.empty() && t.back() == ' ') t.pop_back();
+  e.textes.push_back(t);
+  return false;
+}
+
+bool AjouterComposanteTx(void* d) {
+  static_cast<std::vector<uint32_t>*>(d)->push_back(XiNumeroCourant(TableRessources));
+  return false;
+}
+
+}  // namespace
+
 std::string TexteElevesCoursCourant(const TypeDomaineHebdomadaire& semaines, bool secondeForme) {
-  if (!CoursPresentTx() || !ServicesTextesCours.TexteEleves) return {};
+  if (!CoursPresentTx() || TableEleves == nullptr || TableRessources == nullptr) return {};
   const TypeDomaineHebdomadaire s = TableCours->DomaineSemaines & semaines;
   std::vector<uint32_t> ressources = RessourcesPresentesTx(s, 1u << kGenreGroupe);
-  if (ressources.empty())
+  if (ressources.empty()) {
     ressources = RessourcesPresentesTx(s, (1u << kGenreClasse) | (1u << kGenreTD) | (1u << kGenreOption));
-  return ServicesTextesCours.TexteEleves(ressources, secondeForme);
+  } else {
+    // A group has no students of its own: they are those of its classes and parts.
+    std::vector<uint32_t> composantes;
+    for (uint32_t g : ressources) ParcourirComposantesDuGroupe(g, AjouterComposanteTx, &composantes);
+    ressources = composantes;
+  }
+  ElevesTx eleves;
+  eleves.secondeForme = secondeForme;
+  for (uint32_t r : ressources) {
+    const int32_t genre = GenreDeLaRessource(r);
+    if (genre >= 0) ParcourirElevesDeRessource(static_cast<uint8_t>(genre), r, AjouterEleveTx, &eleves);
+  }
+  return JoindreTx(eleves.textes);
 }

@@ -4,7 +4,7 @@
 // rooms over some weeks. Every routine reads the course table's current record and leaves the tables
 // where it found them; without a current course a text is empty.
 //
-// The labels of weightings and the students' texts belong to screens above this floor: they come
+// The labels of weightings belong to the reference lists' screens above this floor: they come
 // through `ServicesTextesCours`, and a hook left empty gives an empty text.
 
 #include <cstdint>
@@ -17,8 +17,6 @@
 struct TextesCoursHooks {
   // The label of a weighting record (record number of the weightings table).
   std::function<std::string(uint32_t ponderation)> LibellePonderation;
-  // The students of the resources (groups, else classes and parts), in full or in the second form.
-  std::function<std::string(const std::vector<uint32_t>& ressources, bool secondeForme)> TexteEleves;
 };
 extern TextesCoursHooks ServicesTextesCours;
 
@@ -56,5 +54,7 @@ std::string TexteGroupesCoursCourant(const TypeDomaineHebdomadaire& semaines, bo
 // when one of them is closed to the user. Modes: 0 the label, 1 with its room group, 2 the code,
 // 3 the sites of the rooms (each once), 4 the identifier.
 std::string TexteSallesCoursCourant(const TypeDomaineHebdomadaire& semaines, int32_t mode, bool* accesLimite = nullptr);
-// The students of its groups over its domain within the weeks, else of its classes and parts.
+// The students of its groups (through their classes and parts) present over its domain within the
+// weeks, else of its classes, parts and options, each once, separated by ", ": the full name (name and
+// first names), or in the second form the name and the first first name.
 std::string TexteElevesCoursCourant(const TypeDomaineHebdomadaire& semaines, bool secondeForme);

@@ -373,9 +373,7 @@ uint8_t LienDuplicable(void* p) {
   const DP& semaines = *static_cast<const DP*>(p);
   const TypeRelationCours& l = *TableRelationsCours;
   if ((l.Semaines & semaines).EstVide()) return 0;
-  if (l.Genre == kGenreSalle && EnvironnementCours.RessourceEnAccesLimitePour &&
-      EnvironnementCours.RessourceEnAccesLimitePour(l.Ressource))
-    return 0;
+  if (l.Genre == kGenreSalle && RessourceEnAccesLimiteCours(l.Ressource)) return 0;
   return 1;
 }
 

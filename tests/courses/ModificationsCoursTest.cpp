@@ -18,6 +18,7 @@
 #include "courses/PeriodeTravail.h"
 #include "data/tables/CommandesSelection.h"
 #include "data/tables/RegroupementsCours.h"
+#include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
 
 namespace velcor::test {
@@ -229,6 +230,22 @@ TEST_F(Modifications, ResourcesOfACourse) {
   EXPECT_FALSE(AjouterRessourceCoursCourant(3, S("[1..4]"), 0, 0));
   EXPECT_FALSE(AjouterRessourceCoursCourant(99, S("[1..4]"), 0, 0));
   EXPECT_EQ(Liens(c).size(), 1u);
+
+  // With no hook, the rooms' limited-access lists say: room B12, protected and owned by another
+  // user, is refused; open again, it is added.
+  EnvironnementCours.RessourceEnAccesLimitePour = nullptr;
+  ASSERT_TRUE(XiAllerA(TableRessources, 5));
+  TableRessources->Salle.Protection = 1;
+  EcrireTexteCourt(TableRessources->Proprietaire, kLongueurProprietaire, "DUP");
+  XiModifier(TableRessources);
+  ASSERT_TRUE(XiAllerA(TableCours, c));
+  EXPECT_FALSE(AjouterRessourceCoursCourant(5, S("[1..4]"), 0, 0));
+  ASSERT_TRUE(XiAllerA(TableRessources, 5));
+  TableRessources->Salle.Protection = 0;
+  XiModifier(TableRessources);
+  ASSERT_TRUE(XiAllerA(TableCours, c));
+  EXPECT_TRUE(AjouterRessourceCoursCourant(5, S("[1..4]"), 0, 0));
+  EXPECT_EQ(Liens(c).size(), 2u);
 }
 
 // Replacing room B12 by LABOS in a selection: LABOS goes where it is free at each course's place; a

@@ -14,6 +14,8 @@
 #include "courses/RequetesCours.h"
 #include "data/base/GlobalesBase.h"
 #include "data/base/LibellesHeures.h"
+#include "data/tables/Eleves.h"
+#include "data/tables/RelationsEleves.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
 #include "platform/core/Cp1252.h"
@@ -130,6 +132,29 @@ TEST_F(TextesCoursTest, HeadcountsCapacitiesAndDoubleResources) {
   EXPECT_TRUE(EffectifAuDelaDeLaCapacite(S("[1,2]"), 0, depassees, exces));
   EXPECT_EQ(exces[0], 18) << "the headcount entered, less the room";
   EXPECT_EQ(TexteEffectifAfficheCoursCourant(), "40");
+}
+
+// The students of class 6A, each once; through group G1, which holds the class, when the course has
+// the group; outside the weeks asked, none.
+TEST_F(TextesCoursTest, Students) {
+  std::vector<uint32_t> eleves;
+  for (const auto& [nom, prenoms] : {std::pair{"DURAND", "Anne Marie"}, std::pair{"MARTIN", "Paul"}}) {
+    ASSERT_TRUE(CreerEleve(nom, prenoms, 0));
+    eleves.push_back(XiNumeroCourant(TableEleves));
+  }
+  ASSERT_TRUE(CreerEleve("PETIT", "Luc", 0)) << "in no class";
+  for (uint32_t e : eleves) ASSERT_TRUE(AjouterEleveARessourceUnique(e, 3));
+  const uint32_t c = Place(102, "[1..4]", 3);
+  ASSERT_TRUE(AjouterRessourceAuCours(c, 3, S("[1..4]")));
+  ASSERT_TRUE(XiAllerA(TableCours, c));
+  EXPECT_EQ(TexteElevesCoursCourant(kDomaineComplet, false), "DURAND Anne Marie, MARTIN Paul");
+  EXPECT_EQ(TexteElevesCoursCourant(kDomaineComplet, true), "DURAND Anne, MARTIN Paul");
+  EXPECT_EQ(TexteElevesCoursCourant(S("[9]"), false), "");
+  ASSERT_TRUE(AjouterRessourceAuCours(c, 4, S("[1..4]")));
+  ASSERT_TRUE(XiAllerA(TableCours, c));
+  EXPECT_EQ(TexteElevesCoursCourant(kDomaineComplet, false), "DURAND Anne Marie, MARTIN Paul")
+      << "the group's students are its class's";
+  EXPECT_EQ(XiNumeroCourant(TableCours), c);
 }
 
 TEST_F(TextesCoursTest, SiteAndOverlappingFractionWalks) {
