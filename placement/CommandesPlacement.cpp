@@ -11,6 +11,7 @@
 #include "courses/FractionsCours.h"
 #include "courses/MemosCours.h"
 #include "courses/RelationsCours.h"
+#include "courses/RequetesCours.h"
 #include "data/base/KvStream.h"
 #include "data/base/NetXi.h"
 #include "data/base/ParametresBase.h"
@@ -329,6 +330,11 @@ bool DepositionnerSelectionCours(EnsembleCardinaux& selection, uint8_t portee, u
     return envoye;
   }
   SauverPointeurCours();
+  // The compaction notes, for each course it deletes, the course standing for it; the selection's
+  // copy follows them so that the selection keeps a course in place of each one compacted away.
+  SuivreRemplacantsCompactage();
+  EnsembleCardinaux copie;
+  EnsembleCopier(selection, copie);
   std::vector<uint32_t> entiers;
   bool tous = true;
   SuspendreCompactage();
@@ -342,22 +348,13 @@ bool DepositionnerSelectionCours(EnsembleCardinaux& selection, uint8_t portee, u
     tous = DepositionnerCoursCourant(portee, etatsProteges) && tous;
   }
   ReprendreCompactage();
-  // The split courses are compacted once; a selected record that disappeared is replaced by the
-  // course now standing for its whole course.
-  std::vector<uint32_t> remplacants;
-  for (uint32_t e : entiers) {
-    if (!XiAllerA(TableCours, e)) continue;
-    CompacterCoursCourant(false, false);
-    if (XiNumeroCourant(TableCours) != 0) remplacants.push_back(XiNumeroCourant(TableCours));
-  }
-  EnsembleCardinaux repare;
-  EnsembleInitialiser(repare);
-  for (int32_t i = 0; i < selection.Nombre; ++i)
-    if (XiAllerA(TableCours, selection.Valeurs[i])) EnsembleAjouter(selection.Valeurs[i], repare);
-  if (repare.Nombre < selection.Nombre)
-    for (uint32_t r : remplacants) EnsembleAjouter(r, repare);
-  EnsembleLiberer(selection);
-  selection = repare;
+  // The split courses are compacted once.
+  for (uint32_t e : entiers)
+    if (XiAllerA(TableCours, e)) CompacterCoursCourant(false, false);
+  RemplacantsCompactage(copie);
+  ReparerSelectionApresCompactage(selection, copie);
+  EnsembleLiberer(copie);
+  CesserSuiviRemplacantsCompactage();
   RestaurerPointeurCours();
   return tous;
 }

@@ -230,6 +230,35 @@ TEST_F(PlacementMain, UnplacingASelection) {
   EnsembleLiberer(s);
 }
 
+// Two selected fractions of a whole course, unplaced, merge into one: the selection keeps the one that
+// stands for both, and neither the whole course (which keeps a locked fraction) nor a vanished record.
+TEST_F(PlacementMain, UnplacingASelectionFollowsTheMergedFractions) {
+  const uint32_t entier = Cours(kEtatPlace, 50, "[1..6]", kGenreCoursEntier);
+  const uint32_t f1 = Cours(kEtatPlace, 1, "[1..2]", kGenreFraction);
+  const uint32_t f2 = Cours(kEtatPlace, 2, "[3..4]", kGenreFraction);
+  const uint32_t f3 = Cours(kEtatVerrouille, 3, "[5..6]", kGenreFraction);
+  for (uint32_t c : {entier, f1, f2, f3}) {
+    ASSERT_TRUE(XiAllerA(TableCours, c));
+    TableCours->Typologie = 0;  // the fractions differ only by their places
+    XiModifier(TableCours);
+  }
+  for (uint32_t f : {f1, f2, f3}) ASSERT_TRUE(LierFractionAuCoursEntier(entier, f));
+  SemainesConsiderees = kDomaineComplet;
+  EnsembleCardinaux s;
+  EnsembleInitialiser(s);
+  for (uint32_t c : {f1, f2}) EnsembleAjouter(c, s);
+  EXPECT_TRUE(DepositionnerSelectionCours(s, 0, 1u << kEtatVerrouille));
+  const std::vector<uint32_t> fractions = FractionsDuCours(entier);
+  ASSERT_EQ(fractions.size(), 2u) << "the two unplaced fractions merged";
+  const uint32_t restee = XiAllerA(TableCours, f1) ? f1 : f2;
+  EXPECT_NE(XiAllerA(TableCours, f1), XiAllerA(TableCours, f2)) << "one of them went";
+  ASSERT_EQ(s.Nombre, 1);
+  EXPECT_EQ(s.Valeurs[0], restee);
+  EXPECT_EQ(Lire(restee).Etat, kEtatAPlacer);
+  EXPECT_EQ(Lire(f3).Etat, kEtatVerrouille);
+  EnsembleLiberer(s);
+}
+
 // A copy of a mobile whole course whose two fractions are placed on 2 and 3 weeks wants 5 weeks when
 // its domain within the weeks copied onto has 5 or more, else as many as those weeks. The copy and
 // its fractions are to place, on the copy's domain, with the links and owner of the copy; the
