@@ -15,6 +15,7 @@
 #include "courses/Cours.h"
 #include "courses/EnvironnementCours.h"
 #include "courses/Extraction.h"
+#include "courses/FractionnementCours.h"
 #include "courses/Matieres.h"
 #include "courses/ModePlacementCours.h"
 #include "courses/RequetesCours.h"
@@ -31,6 +32,7 @@
 #include "placement/PlacementAuto.h"
 #include "placement/PoidsPlacement.h"
 #include "placement/PoserCours.h"
+#include "placement/Resoluteur.h"
 #include "placement/ScoreCours.h"
 #include "placement/ValPlaces.h"
 #include "shell/VersionProduit.h"
@@ -178,6 +180,8 @@ void InstallerServicesCours() {
   RequetesCours.PreparerDeparts = PreparerDeparts;
   RequetesCours.DepartRefuse = DepartRefuse;
   RequetesCours.TerminerDeparts = TerminerDeparts;
+  // A failed copy made by a split stays failed while the failure resolver runs.
+  EnvironnementFractionnement.ResolveurEnCours = [] { return ResolutionEnCours; };
 
   // The control library's wait windows.
   PatienterAvecCompteurSelection = PatienterSurEtapes;
@@ -228,6 +232,7 @@ void RetirerServicesCours() {
   RequetesCours.PreparerDeparts = nullptr;
   RequetesCours.DepartRefuse = nullptr;
   RequetesCours.TerminerDeparts = nullptr;
+  EnvironnementFractionnement.ResolveurEnCours = nullptr;
   PatienterAvecCompteurSelection = nullptr;
   LiensMatieres.MontrerPatience = nullptr;
   LiensMatieres.AvancerPatience = nullptr;

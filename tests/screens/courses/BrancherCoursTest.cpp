@@ -17,8 +17,10 @@
 #include "courses/Compactage.h"
 #include "courses/Cours.h"
 #include "courses/EnvironnementCours.h"
+#include "courses/FractionnementCours.h"
 #include "courses/FractionsCours.h"
 #include "courses/ModePlacementCours.h"
+#include "courses/PeriodeTravail.h"
 #include "courses/RequetesCours.h"
 #include "courses/VerificationBase.h"
 #include "data/base/GlobalesBase.h"
@@ -28,6 +30,7 @@
 #include "network/users/BaseUtilisateurs.h"
 #include "placement/CommandesPlacement.h"
 #include "placement/Diagnostics.h"
+#include "placement/Resoluteur.h"
 #include "placement/ValPlaces.h"
 #include "platform/core/TexteQt.h"
 #include "shell/VersionProduit.h"
@@ -76,6 +79,24 @@ class ServicesCours : public AvecBasePlacement {
   uint32_t prof = 0;
   int32_t ident = 0;
 };
+
+// Splitting a failed course on weeks 1-4 of 1-10, the weeks considered: the copy of weeks 5-10,
+// outside them, is to place, unless the failure resolver runs, when it stays failed.
+TEST_F(ServicesCours, SplitKnowsWhetherTheResolverRuns) {
+  SemainesConsiderees = S("[1..4]");
+  for (const bool resolveur : {false, true}) {
+    SCOPED_TRACE(resolveur);
+    ResolutionEnCours = resolveur;
+    Aller(Cours(kGenreCoursSimple, kEtatEchec, 50, 2, "[1..10]"));
+    uint32_t sortie[2] = {};
+    ASSERT_TRUE(FractionnerCoursSurSemaines(S("[1..4]"), 4, sortie));
+    EXPECT_EQ(Aller(sortie[1]).SemainesPlacees, S("[5..10]"));
+    EXPECT_EQ(TableCours->Etat, resolveur ? kEtatEchec : kEtatAPlacer);
+    EXPECT_EQ(Aller(sortie[0]).Etat, kEtatEchec) << "the copy of the weeks considered";
+  }
+  ResolutionEnCours = false;
+  SemainesConsiderees = kDomaineComplet;
+}
 
 // The grid's "no place" and the unplacing hooks: each leaves the course at no place, in its state.
 TEST_F(ServicesCours, UnplacingGoesThroughThePlacement) {
