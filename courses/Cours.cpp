@@ -230,7 +230,7 @@ template <typename Action>
 void ParcourirLiensDuCoursEntier(uint32_t coursEntier, Action action) {
   if (TableFractionsCours == nullptr || coursEntier == 0) return;
   XiSauverPosition(TableFractionsCours);
-  std::memset(TableFractionsCours, 0, sizeof *TableFractionsCours);
+  *TableFractionsCours = TypeFractionCours{};
   TableFractionsCours->CoursEntier = coursEntier;
   XiChercher(TableFractionsCours, kIndexFractionCoursEntier);
   for (bool b = StatutXi == XiTrouve || StatutXi == XiTrouveDifferent;
@@ -270,7 +270,7 @@ namespace {
 uint32_t CoursEntierParIndex(uint32_t fraction) {
   if (TableFractionsCours == nullptr || fraction == 0) return 0;
   XiSauverPosition(TableFractionsCours);
-  std::memset(TableFractionsCours, 0, sizeof *TableFractionsCours);
+  *TableFractionsCours = TypeFractionCours{};
   TableFractionsCours->Fraction = fraction;
   XiChercher(TableFractionsCours, kIndexFractionFraction);
   const uint32_t entier = StatutXi == XiTrouve ? TableFractionsCours->CoursEntier : 0;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 #include "courses/AccesLimitesCours.h"
@@ -537,7 +536,7 @@ void ListeCoursDeRessource(uint32_t ressource, uint8_t variante, EnsembleCardina
   if (TableRelationsCours == nullptr || TableCours == nullptr) return;
   std::vector<uint32_t> cours;
   SauverPointeurRelations();
-  std::memset(TableRelationsCours, 0, sizeof *TableRelationsCours);
+  *TableRelationsCours = TypeRelationCours{};
   TableRelationsCours->Ressource = ressource;
   XiChercher(TableRelationsCours, kIndexRelationRessourceCours);
   for (bool b = StatutXi == XiTrouve || StatutXi == XiTrouveDifferent; b && TableRelationsCours->Ressource == ressource;

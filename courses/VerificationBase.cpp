@@ -737,7 +737,7 @@ bool GroupeVideVB(uint32_t r) {
   if (TableRelationsRessources != nullptr && NombreComposantesDuGroupe(r) > 0) return false;
   if (TableRelationsCours == nullptr) return true;
   SauverPointeurRelations();
-  std::memset(TableRelationsCours, 0, sizeof *TableRelationsCours);
+  *TableRelationsCours = TypeRelationCours{};
   TableRelationsCours->Ressource = r;
   XiChercher(TableRelationsCours, kIndexRelationRessourceCours);
   const bool cours = (StatutXi == XiTrouve || StatutXi == XiTrouveDifferent) && TableRelationsCours->Ressource == r;
@@ -764,7 +764,7 @@ const std::vector<OccupationVB>& OccupationsRessourceVB(uint32_t ressource, Occu
   const uint32_t aucune = AucunePlaceVB();
   SauverPointeurRelations();
   SauverPointeurCours();
-  std::memset(TableRelationsCours, 0, sizeof *TableRelationsCours);
+  *TableRelationsCours = TypeRelationCours{};
   TableRelationsCours->Ressource = ressource;
   XiChercher(TableRelationsCours, kIndexRelationRessourceCours);
   for (bool b = StatutXi == XiTrouve || StatutXi == XiTrouveDifferent;
@@ -1000,7 +1000,7 @@ void AccesLimitesSalleVB(uint32_t r) {
   if (TableAccesLimitesRessources == nullptr) return;
   std::vector<uint32_t> entrees;
   SauverPositionAccesLimitesRessources();
-  std::memset(TableAccesLimitesRessources, 0, sizeof *TableAccesLimitesRessources);
+  *TableAccesLimitesRessources = TypeAccesRessource{};
   TableAccesLimitesRessources->GenreRessource = kGenreSalle;
   TableAccesLimitesRessources->Ressource = r;
   XiChercher(TableAccesLimitesRessources, kIndexAccesRessource);

@@ -199,7 +199,7 @@ TEST_F(VerificationBaseTest, EachAnomalyFoundAndRepaired) {
          r = t.Valide(204, "[1..4]", kGenreFraction);
          t.Lier(c, r);
        },
-       [](T& t) { EXPECT_FALSE(XiAllerA(TableCours, c) && TableCours->Genre == kGenreCoursEntier); }},
+       [](T&) { EXPECT_FALSE(XiAllerA(TableCours, c) && TableCours->Genre == kGenreCoursEntier); }},
       {kAnomalieCompactabilite, [](T& t) { e = t.CoursEntier(102); t.Aller(e.entier).DifferencesFractions = 0; XiModifier(TableCours); },
        [](T& t) { EXPECT_EQ(t.Aller(e.entier).DifferencesFractions, 6); }},
       {kAnomalieSemainesPlacees,

@@ -110,7 +110,9 @@ TEST_F(Evaluation, RoomGroupCounterStartsAtRoomsPlusOne) {
     const uint32_t c = Cours(1, kEtatAPlacer, 50, {groupe});
     const V r = Refusees(c, true);
     EXPECT_EQ(std::count(r.begin(), r.end(), 4) == 1, k.refusee);
-    if (k.refusee) EXPECT_NE(Diagnostics->Motifs(4, S("[1]")) & (1 << MD_GroupeSallesComplet), 0);
+    if (k.refusee) {
+      EXPECT_NE(Diagnostics->Motifs(4, S("[1]")) & (1 << MD_GroupeSallesComplet), 0);
+    }
   }
 }
 
@@ -145,7 +147,9 @@ TEST_F(Evaluation, HolidaysWithinTheGridOnly) {
   EXPECT_EQ(ValeursPlaces->SemainesRefusees(10), S("[3]"));
   EXPECT_EQ(ValeursPlaces->SemainesRefusees(19), S("[3]"));
   for (int p = 0; p < 50; ++p)
-    if (p / 10 != 1) EXPECT_EQ(ValeursPlaces->SemainesRefusees(p), kDomaineVide) << p;
+    if (p / 10 != 1) {
+      EXPECT_EQ(ValeursPlaces->SemainesRefusees(p), kDomaineVide) << p;
+    }
   XiAllerA(TableCours, c);
   ASSERT_TRUE(EvaluerPlacesCoursCourant(S("[1..4]"), false, false, false, true, n));
   EXPECT_EQ(ValeursPlaces->SemainesRefusees(10), kDomaineVide) << "holidays allowed";
