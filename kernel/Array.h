@@ -32,7 +32,9 @@ class TArrayOf : public TCustomArrayOf<Tr> {
     if (this->libererElements_) this->Vider();
   }
 
-  int32_t NombreTotalElements() const override { return capacite_; }
+  // The storage accessors are final, so that calls through a plain array (the columns' values)
+  // are direct: a column comparison makes several per step of a search.
+  int32_t NombreTotalElements() const final { return capacite_; }
   int32_t NombreElements() const override { return nombre_; }
 
   void SetNombreTotalElements(int32_t n) override {
@@ -59,7 +61,7 @@ class TArrayOf : public TCustomArrayOf<Tr> {
       --nombre_;
     }
   }
-  bool EstLibre(int32_t indice) const override {
+  bool EstLibre(int32_t indice) const final {
     return !occupation_ || indice < 0 || indice >= capacite_ || !occupation_->EstUn(indice);
   }
   int32_t PremierLibre() const override { return occupation_ ? occupation_->PremierZero() : nombre_; }
@@ -68,7 +70,14 @@ class TArrayOf : public TCustomArrayOf<Tr> {
     const int32_t p = occupation_->NiemeZeroApres(1, indice);
     return p < 0 ? capacite_ : p;
   }
-  const T& Element(int32_t indice) const override { return slots_[static_cast<size_t>(indice)].v; }
+  const T& Element(int32_t indice) const final { return slots_[static_cast<size_t>(indice)].v; }
+  // ComparerA by slot, with direct calls: -1, 0, +1 comparing e with the slot's element
+  // (negated under TriInverse), -2 for a free slot.
+  int8_t ComparerAIndice(const T& e, int32_t indice) const {
+    if (EstLibre(indice)) return -2;
+    const int8_t r = Tr::Comparer(e, Element(indice), this->critere_, this->parametre_);
+    return this->triInverse_ ? static_cast<int8_t>(-r) : r;
+  }
 
   void Tasser() override {
     const int32_t dernier = this->DernierOccupe();

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 #include "kernel/Array.h"
 #include "kernel/CustomChamp.h"
@@ -83,7 +84,7 @@ class TChampModele : public TCustomChamp {
       const int8_t r = Tr::Comparer(valeur, derivee, critere, parametre);
       return valeurs_->TriInverse() ? static_cast<int8_t>(-r) : r;
     }
-    return valeurs_->ComparerA(valeur, ligne, true);
+    return valeurs_->ComparerAIndice(valeur, ligne);
   }
 
   // The first row after `depart` (MaxInt: from the first row) holding the value; MaxInt when none.
@@ -137,20 +138,29 @@ class TChampModele : public TCustomChamp {
   }
   int8_t Comparer(TCustomChamp& autre, int32_t autreLigne, int32_t ligne, TypeCritere critere,
                   TypeCritere parametre) override {
-    auto& source = velcor::platform::Transtyper<TChampModele>(&autre);
-    return ComparerValeur(ligne, critere, parametre, source.Valeur(autreLigne));
+    return ComparerValeur(ligne, critere, parametre, Source(autre).Valeur(autreLigne));
   }
   ComparaisonDirecte Directe() const override {
     return [](TCustomChamp& colonne, TCustomChamp& autre, int32_t autreLigne, int32_t ligne,
               TypeCritere critere) -> int8_t {
       auto& source = static_cast<TChampModele&>(autre);
-      return static_cast<TChampModele&>(colonne).ComparerValeur(ligne, critere, 0, source.Valeur(autreLigne));
+      auto& moi = static_cast<TChampModele&>(colonne);
+      if (moi.AInfosAcces() || source.AInfosAcces()) return moi.ComparerValeur(ligne, critere, 0, source.Valeur(autreLigne));
+      // Two stored values: ComparerValeur's own steps, inline.
+      moi.valeurs_->SetCritereComparaison(critere);
+      moi.valeurs_->SetParametreComparaison(0);
+      return moi.valeurs_->ComparerAIndice(source.ValeurStockee(autreLigne), ligne);
     };
   }
   void CopierValeur(TCustomChamp& autre, int32_t autreLigne, int32_t ligne) override {
-    auto& source = velcor::platform::Transtyper<TChampModele>(&autre);
-    const T valeur = source.Valeur(autreLigne);
-    SetValeur(ligne, valeur);
+    TChampModele& source = Source(autre);
+    if (&source != this && !source.AInfosAcces()) {
+      // Another column's stored value: nothing this column stores can move it.
+      SetValeur(ligne, source.ValeurStockee(autreLigne));
+    } else {
+      const T valeur = source.Valeur(autreLigne);
+      SetValeur(ligne, valeur);
+    }
     Notifier(EventId(), nullptr);
   }
   std::unique_ptr<TCustomArray> CreerTableau(int32_t nombre) const override {
@@ -198,6 +208,14 @@ class TChampModele : public TCustomChamp {
   }
 
  protected:
+  // The other column as a column of this template, EInvalidCast when it is not one. A column of
+  // the very class of this one (the usual case: a row copied or compared within one table's
+  // class) needs no search of the class tree.
+  TChampModele& Source(TCustomChamp& autre) const {
+    if (typeid(autre) == typeid(*this)) return static_cast<TChampModele&>(autre);
+    return velcor::platform::Transtyper<TChampModele>(&autre);
+  }
+
   // The derived value of a row, kept by the column of the row's reference (Valeur). A row
   // that does not exist has none: storing one would make its free slot look taken again.
   const T& ValeurDerivee(int32_t ligne) {

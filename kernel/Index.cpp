@@ -69,17 +69,22 @@ int8_t TIndex::ComparerLignes(int32_t a, int32_t b) {
   return 0;
 }
 
-TIndex::ColonnesArticle TIndex::ResoudreArticle(TArticle& article) const {
-  ColonnesArticle c;
+void TIndex::ColonnesArticle::Dimensionner(size_t nombre) {
+  if (nombre <= kEnPlace) return;
+  colonnes_ = nullptr;
+  plus_.assign(nombre, {nullptr, 0});
+}
+
+void TIndex::ResoudreArticle(TArticle& article, ColonnesArticle& colonnes) const {
+  colonnes.Dimensionner(entrees_.size());
   TCustomTable* autre = article.Table();
-  c.Colonnes.reserve(entrees_.size());
-  for (const EntreeCle& e : entrees_) c.Colonnes.push_back(autre != nullptr ? autre->Colonne(e.Position) : nullptr);
-  c.Verifiees.assign(entrees_.size(), 0);
-  return c;
+  for (size_t k = 0; k < entrees_.size(); ++k)
+    colonnes.Colonne(k) = autre != nullptr ? autre->Colonne(entrees_[k].Position) : nullptr;
 }
 
 int8_t TIndex::ComparerArticle(TArticle& article, int32_t ligne) {
-  ColonnesArticle colonnes = ResoudreArticle(article);
+  ColonnesArticle colonnes;
+  ResoudreArticle(article, colonnes);
   return ComparerArticle(article, ligne, colonnes);
 }
 
@@ -87,14 +92,15 @@ int8_t TIndex::ComparerArticle(TArticle& article, int32_t ligne, ColonnesArticle
   if (article.Table() == nullptr) return 0;
   for (size_t k = 0; k < entrees_.size(); ++k) {
     const EntreeCle& e = entrees_[k];
-    TCustomChamp* colonneAutre = colonnes.Colonnes[k];
+    TCustomChamp* colonneAutre = colonnes.Colonne(k);
     if (e.Champ == nullptr || colonneAutre == nullptr) continue;
     int8_t brut;
-    if (colonnes.Verifiees[k] != 0 && e.Directe != nullptr) {
+    uint8_t& verifiee = colonnes.Verifiee(k);
+    if (verifiee != 0 && e.Directe != nullptr) {
       brut = e.Directe(*e.Champ, *colonneAutre, article.Ligne(), ligne, e.Mode);
     } else {
       brut = e.Champ->Comparer(*colonneAutre, article.Ligne(), ligne, e.Mode, 0);
-      colonnes.Verifiees[k] = 1;
+      verifiee = 1;
     }
     const int8_t r = Normaliser(brut);
     if (r != 0) return e.Sens == 1 ? static_cast<int8_t>(-r) : r;
@@ -338,7 +344,8 @@ uint8_t TIndex::Chercher(TArticle& article, int32_t& rang, bool& cleEgale) {
   const int32_t nombre = tries.NombreElements();
   const TypeReferenceArticle ref = ReferenceRepresentee(article);
   const int32_t propre = ref.Table == table_ && ref.Table != nullptr ? ref.NumeroArticle : MaxInt;
-  ColonnesArticle colonnes = ResoudreArticle(article);
+  ColonnesArticle colonnes;
+  ResoudreArticle(article, colonnes);
 
   const int32_t cache = article.Rang();
   if (propre != MaxInt && cache >= 1 && cache <= nombre && static_cast<int32_t>(tries.Element(cache)) == propre &&

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/Traceur.h"
@@ -128,12 +129,25 @@ class TIndex : public TCustomTracable, public IExportableXML {
   // Key order of two rows of the table: -1 when a sorts before b.
   int8_t ComparerLignes(int32_t a, int32_t b);
   // The article's columns under each key entry, each checked once by the column's own comparison
-  // before the direct one serves (one per search).
-  struct ColonnesArticle {
-    std::vector<TCustomChamp*> Colonnes;
-    std::vector<uint8_t> Verifiees;
+  // before the direct one serves (one per search). Kept on the searcher's stack for keys of up to
+  // kEnPlace columns, so that a search allocates nothing.
+  class ColonnesArticle {
+   public:
+    static constexpr size_t kEnPlace = 4;
+    ColonnesArticle() = default;
+    ColonnesArticle(const ColonnesArticle&) = delete;
+    ColonnesArticle& operator=(const ColonnesArticle&) = delete;
+    void Dimensionner(size_t nombre);
+    TCustomChamp*& Colonne(size_t k) { return colonnes_ != nullptr ? colonnes_[k] : plus_[k].first; }
+    uint8_t& Verifiee(size_t k) { return colonnes_ != nullptr ? verifiees_[k] : plus_[k].second; }
+
+   private:
+    TCustomChamp* enPlace_[kEnPlace] = {};
+    uint8_t verifiees_[kEnPlace] = {};
+    TCustomChamp** colonnes_ = enPlace_;
+    std::vector<std::pair<TCustomChamp*, uint8_t>> plus_;
   };
-  ColonnesArticle ResoudreArticle(TArticle& article) const;
+  void ResoudreArticle(TArticle& article, ColonnesArticle& colonnes) const;
   // Key order of the article's values against a row of the table.
   int8_t ComparerArticle(TArticle& article, int32_t ligne);
   int8_t ComparerArticle(TArticle& article, int32_t ligne, ColonnesArticle& colonnes);

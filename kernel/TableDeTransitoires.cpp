@@ -1,6 +1,7 @@
 #include "kernel/TableDeTransitoires.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "foundation/RamasseMiettes.h"
 #include "kernel/Article.h"
@@ -8,7 +9,11 @@
 #include "kernel/ServiceCollectables.h"
 
 TypeReferenceArticle ReferenceRepresentee(TArticle& article) {
-  if (auto* t = dynamic_cast<TTableDeTransitoires*>(article.Table())) return t->Reference(article.Ligne());
+  // A plain table (a draft row's, say) is told apart without a search of the class tree: an
+  // index search asks this of every article it looks up.
+  TCustomTable* table = article.Table();
+  if (table == nullptr || typeid(*table) == typeid(TCustomTable)) return article.Reference();
+  if (auto* t = dynamic_cast<TTableDeTransitoires*>(table)) return t->Reference(article.Ligne());
   return article.Reference();
 }
 

@@ -45,6 +45,8 @@ bool TTableauIndices::Chercher(uint32_t valeur, int32_t& position) const {
 }
 
 bool TTableauIndices::AjouterTrie(uint32_t valeur) {
+  // Values mostly come in ascending order (new rows): past the last one, no search.
+  if (nombre_ == 0 || valeurs_[static_cast<size_t>(nombre_ - 1)] < valeur) return Ajouter(valeur);
   int32_t position;
   if (Chercher(valeur, position)) return false;
   return Inserer(valeur, position);

@@ -90,6 +90,28 @@ TEST_F(Table, UniqueKeyRefusalsLeaveTheTableUnchanged) {
   EXPECT_EQ(t.Article(2)->GetInteger(1), 9);
 }
 
+
+// A key of more entries than a search keeps on its stack: ordered by age, then code (the
+// repeated entries never decide), and a row equal on every entry is refused.
+TEST_F(Table, UniqueKeyOfManyEntriesOrdersAndRefuses) {
+  TTable t(TClientIdx::ClasseArticleStatique(), nullptr);
+  TBrouillonIdx b(TClientIdx::ClasseArticleStatique());
+  const int32_t ix =
+      t.CreerIndexSegments("Large", {{1, 0, 0}, {0, 1, 0}, {1, 0, 0}, {0, 1, 0}, {1, 0, 0}, {0, 1, 0}}, ruiCleUnique);
+  ASSERT_EQ(ix, 1);
+  ASSERT_EQ(t.Index(ix)->NombreCles(), 6);
+  for (auto [code, age] : {std::pair{"a", 2}, {"b", 1}, {"c", 2}, {"d", 1}, {"e", 3}})
+    ASSERT_NE(Creer(t, *Client(b, code, age)), MaxInt) << code;
+  // Age ascending, then code descending.
+  EXPECT_EQ(Ordre(t, ix), (std::vector<int32_t>{3, 1, 2, 0, 4}));
+  EXPECT_EQ(Creer(t, *Client(b, "C", 2)), MaxInt);  // codes compare without case
+  EXPECT_EQ(t.IndexRefusant(), ix);
+  EXPECT_NE(Creer(t, *Client(b, "c", 4)), MaxInt);
+  EXPECT_EQ(t.NombreArticles(), 6);
+  uint8_t statut = 9;
+  EXPECT_EQ(t.Chercher(*Client(b, "a", 2), ix, statut), 4);
+  EXPECT_EQ(statut, 0);
+}
 TEST_F(Table, UniqueUnlessZeroAcceptsSeveralNullKeys) {
   TTable t(TClientIdx::ClasseArticleStatique(), nullptr);
   TBrouillonIdx b(TClientIdx::ClasseArticleStatique());
