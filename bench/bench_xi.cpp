@@ -6,7 +6,8 @@
 // numbers in use and the free numbers in B-tree sets, and one B-tree set of record numbers per
 // index ordered by (key, number) with the engine's own comparators; its uniqueness test is a
 // lower bound on the key, as the engine's; its walk copies each record and compares its key with the
-// previous one, which is what a step of the engine answers. Counters report records per second.
+// previous one, which is what a step of the engine answers. Counters report records per second;
+// the two comparison-count benchmarks report comparator calls per insertion instead of a time.
 
 #include "foundation/Xi.h"
 
@@ -14,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <numeric>
@@ -61,21 +63,31 @@ std::vector<uint32_t> Moitie(int32_t nombre) {
   return n;
 }
 
+// Comparator calls counted by the comparison-count benchmarks (the time benchmarks never count).
+int64_t gComparaisons = 0;
+
+template <ComparateurCle F>
+int32_t Compte(const void* a, const void* b, int32_t longueur) {
+  ++gComparaisons;
+  return F(a, b, longueur);
+}
+
 int32_t Comparer(int index, const Fiche& a, const Fiche& b) {
   if (index == 1) return ComparerEntierLong(&a.Id, &b.Id, 4);
   if (index == 2) return ComparerChaineCourte(a.Nom, b.Nom, 31);
   return ComparerOctet(&a.Groupe, &b.Groupe, 1);
 }
 
+template <bool kCompter = false>
 Fiche* Construire(int32_t nombre) {
   Fiche* t = nullptr;
   XiCreerTable(t, 0, sizeof(Fiche), 3);
   XiDefinirIndex(t, 1, 1, true);
-  XiDefinirSegment(t, 1, 1, &t->Id, 4, ComparerEntierLong);
+  XiDefinirSegment(t, 1, 1, &t->Id, 4, kCompter ? Compte<ComparerEntierLong> : ComparerEntierLong);
   XiDefinirIndex(t, 2, 1, false);
-  XiDefinirSegment(t, 2, 1, t->Nom, 31, ComparerChaineCourte);
+  XiDefinirSegment(t, 2, 1, t->Nom, 31, kCompter ? Compte<ComparerChaineCourte> : ComparerChaineCourte);
   XiDefinirIndex(t, 3, 1, false);
-  XiDefinirSegment(t, 3, 1, &t->Groupe, 1, ComparerOctet);
+  XiDefinirSegment(t, 3, 1, &t->Groupe, 1, kCompter ? Compte<ComparerOctet> : ComparerOctet);
   for (const Fiche& f : Donnees(nombre)) {
     *t = f;
     XiInserer(t);
@@ -84,17 +96,22 @@ Fiche* Construire(int32_t nombre) {
 }
 
 // The baseline table.
-struct Base {
+template <bool kCompter>
+struct BaseT {
   std::vector<Fiche> fiches;
   Fiche sonde{};  // number 0 stands for it: a key being looked up
 
   const Fiche& De(uint32_t n) const { return n == 0 ? sonde : fiches[n - 1]; }
+  static int32_t Comparaison(int index, const Fiche& a, const Fiche& b) {
+    if constexpr (kCompter) ++gComparaisons;
+    return Comparer(index, a, b);
+  }
 
   struct Ordre {
-    const Base* base;
+    const BaseT* base;
     int index;
     bool operator()(uint32_t x, uint32_t y) const {
-      const int32_t c = Comparer(index, base->De(x), base->De(y));
+      const int32_t c = Comparaison(index, base->De(x), base->De(y));
       return c != 0 ? c < 0 : x < y;
     }
   };
@@ -103,13 +120,13 @@ struct Base {
                                                absl::btree_set<uint32_t, Ordre>(Ordre{this, 2}),
                                                absl::btree_set<uint32_t, Ordre>(Ordre{this, 3})};
 
-  Base() = default;
-  Base(const Base&) = delete;
+  BaseT() = default;
+  BaseT(const BaseT&) = delete;
 
   bool Inserer(const Fiche& f) {
     sonde = f;
     const auto it = index[0].lower_bound(0);
-    if (it != index[0].end() && Comparer(1, De(*it), f) == 0) return false;
+    if (it != index[0].end() && Comparaison(1, De(*it), f) == 0) return false;
     uint32_t n;
     if (!libres.empty()) {
       n = *libres.begin();
@@ -140,7 +157,10 @@ struct Base {
   }
 };
 
-void ConstruireBase(Base& b, int32_t nombre) {
+using Base = BaseT<false>;
+
+template <bool kCompter>
+void ConstruireBase(BaseT<kCompter>& b, int32_t nombre) {
   for (const Fiche& f : Donnees(nombre)) b.Inserer(f);
 }
 
@@ -277,6 +297,37 @@ void BM_BTreeChercher(benchmark::State& etat) {
   Debit(etat, nombre);
 }
 
+// Comparator calls per insertion while the table is built (3 indexes and the uniqueness test), for
+// the engine and the baseline: the algorithmic growth (log n per index), apart from the cache's.
+// The time of these runs includes the counting and is not a speed figure.
+void ComptesParInsertion(benchmark::State& etat, int32_t nombre) {
+  etat.counters["comparaisons_par_insertion"] = static_cast<double>(gComparaisons) / nombre;
+  etat.counters["par_log2n"] = static_cast<double>(gComparaisons) / nombre / std::log2(static_cast<double>(nombre));
+}
+
+void BM_XiComparaisons(benchmark::State& etat) {
+  const auto nombre = static_cast<int32_t>(etat.range(0));
+  Donnees(nombre);
+  for (auto _ : etat) {
+    gComparaisons = 0;
+    Fiche* t = Construire<true>(nombre);
+    ComptesParInsertion(etat, nombre);
+    XiDetruireTable(t);
+  }
+}
+
+void BM_BTreeComparaisons(benchmark::State& etat) {
+  const auto nombre = static_cast<int32_t>(etat.range(0));
+  Donnees(nombre);
+  for (auto _ : etat) {
+    gComparaisons = 0;
+    auto* b = new BaseT<true>;
+    ConstruireBase(*b, nombre);
+    ComptesParInsertion(etat, nombre);
+    delete b;
+  }
+}
+
 void Tailles(benchmark::internal::Benchmark* b) {
   b->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 }
@@ -291,5 +342,7 @@ BENCHMARK(BM_XiParcours)->Apply(Tailles);
 BENCHMARK(BM_BTreeParcours)->Apply(Tailles);
 BENCHMARK(BM_XiChercher)->Apply(Tailles);
 BENCHMARK(BM_BTreeChercher)->Apply(Tailles);
+BENCHMARK(BM_XiComparaisons)->Apply(Tailles)->Iterations(1);
+BENCHMARK(BM_BTreeComparaisons)->Apply(Tailles)->Iterations(1);
 
 BENCHMARK_MAIN();

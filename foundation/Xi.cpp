@@ -797,12 +797,18 @@ uint32_t NumeroAuRangInterne(TableXi* t, int32_t i, int32_t rang) {
 // where a call to the library's copy would cost as much as the copy. The pieces must not overlap:
 // the next key comparison reads the buffer right away, and a read that straddles two overlapping
 // stores still in flight waits for both to reach the cache.
-inline void CopierEnregistrement(uint8_t* vers, const uint8_t* de, std::size_t taille) {
+[[gnu::always_inline]] inline void CopierEnregistrement(uint8_t* vers, const uint8_t* de, std::size_t taille) {
   if (taille > 64) {
     std::memcpy(vers, de, taille);
     return;
   }
   std::size_t k = 0;
+  if ((taille & 7) == 0) {
+    // Whole words (most records): 16-byte pieces and at most one of 8, with no size tests between.
+    for (; k + 16 <= taille; k += 16) std::memcpy(vers + k, de + k, 16);
+    if (k < taille) std::memcpy(vers + k, de + k, 8);
+    return;
+  }
   for (; k + 16 <= taille; k += 16) std::memcpy(vers + k, de + k, 16);
   if (taille - k >= 8) {
     std::memcpy(vers + k, de + k, 8);
@@ -843,29 +849,32 @@ bool Charger(TableXi* t, uint32_t n, bool verifier) {
 // that leaf. Answers false, having changed nothing, when that is not so; else the step is made
 // (the status as Positionner's).
 template <int kSens>
-inline bool PasDansLaFeuille(TableXi* t, int32_t index) {
+[[gnu::always_inline]] inline bool PasDansLaFeuille(TableXi* t, int32_t index) {
   if (t->IndexRangCache != index) return false;
-  CurseurXi& c = t->Index[index].Curseur;
+  IndexXi& ix = t->Index[index];
+  CurseurXi& c = ix.Curseur;
   if (c.Version != t->Version || c.Rang != t->RangCache || !c.Feuille) return false;
   const FeuilleXi& f = *static_cast<const FeuilleXi*>(c.Feuille);
   const int32_t place = c.Place + kSens;
-  if (place < 0 || place >= f.Nombre) return false;
+  // One unsigned test for both ends (a place below 0 wraps past any count).
+  if (static_cast<uint32_t>(place) >= static_cast<uint32_t>(f.Nombre)) return false;
   c.Place = place;
   c.Rang += kSens;
   t->RangCache = c.Rang;
-  const int32_t loin = place + kSens * kAvanceLecture;
-  if (loin >= 0 && loin < f.Nombre) __builtin_prefetch(Adresse(t, f.Numeros[loin]));
   const uint32_t n = f.Numeros[place];
   uint8_t* adresse = Adresse(t, n);
-  const IndexXi& ix = t->Index[index];
+  // Made current before the comparison, so that fewer values live across the comparator's call
+  // (it sees the two records only).
+  t->NumeroCourant = n;
+  t->AdresseCourante = adresse;
+  const auto loin = static_cast<uint32_t>(place + kSens * kAvanceLecture);
+  if (loin < static_cast<uint32_t>(f.Nombre)) __builtin_prefetch(Adresse(t, f.Numeros[loin]));
+  const SegmentCleXi* s = ix.Segments;
   const int32_t cmp = ix.NombreSegments == 1
-                          ? ix.Segments->Comparateur(adresse + ix.Segments->Decalage, t->Tampon + ix.Segments->Decalage,
-                                                     ix.Segments->Longueur)
+                          ? s->Comparateur(adresse + s->Decalage, t->Tampon + s->Decalage, s->Longueur)
                           : ComparerCles(t, index, adresse, t->Tampon);
   StatutXi = cmp == 0 ? XiTrouve : XiTrouveDifferent;
   CopierEnregistrement(t->Tampon, adresse, static_cast<std::size_t>(t->TailleEnregistrement));
-  t->NumeroCourant = n;
-  t->AdresseCourante = adresse;
   return true;
 }
 
@@ -1170,13 +1179,13 @@ namespace {
 
 bool XiSuivant(const void* table, int32_t index) {
   TableXi* t = RendreCourante(table);
-  if (PasDansLaFeuille<1>(t, index)) return StatutXi > 0;
+  if (PasDansLaFeuille<1>(t, index)) return true;  // a record is current: status 1 or 2
   return PasSuivant(t, index);
 }
 
 bool XiPrecedent(const void* table, int32_t index) {
   TableXi* t = RendreCourante(table);
-  if (PasDansLaFeuille<-1>(t, index)) return StatutXi > 0;
+  if (PasDansLaFeuille<-1>(t, index)) return true;
   return PasPrecedent(t, index);
 }
 
