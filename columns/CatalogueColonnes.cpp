@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/base/ConfigurationUtilisateur.h"
+#include "data/base/ToutesTables.h"
 #include "data/tables/Familles.h"
 #include "foundation/Comparai.h"
 #include "foundation/Xi.h"
@@ -415,10 +416,13 @@ void InitialiserModuleCatalogueColonnes() {
   ColonnesConfiguration.Lire = [](velcor::platform::TStream& flux) { return LireColonnes(flux); };
   ColonnesConfiguration.Ecrire = [](velcor::platform::TStream& flux) { return EcrireColonnes(flux); };
   ColonnesConfiguration.Construire = [] { ConstruireCatalogueColonnes(false); };
+  // Every time the tables are made afresh, the catalogue follows with its columns at position 0.
+  StructuresAnnexes.ConstruireCatalogueColonnes = [] { ConstruireCatalogueColonnes(true); };
 }
 
 void FinaliserModuleCatalogueColonnes() {
   ColonnesConfiguration = {};
+  StructuresAnnexes.ConstruireCatalogueColonnes = nullptr;
   DetruireCatalogueColonnes();
   pileCatalogueColonnes.clear();
   ServicesCatalogueColonnes = {};

@@ -325,6 +325,7 @@ void CreerToutesLesTables() {
   ParametresImpressionGrillesParDefaut();
   ParametresImpressionPlanningsParDefaut();
   ParametresImpressionChoixParDefaut();
+  if (StructuresAnnexes.ConstruireCatalogueColonnes) StructuresAnnexes.ConstruireCatalogueColonnes();
 }
 
 void LibererToutesLesTables() {

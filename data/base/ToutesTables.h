@@ -27,6 +27,9 @@ struct StructuresAnnexesTables {
   std::function<void()> SauverPositions;
   std::function<void()> RestaurerPositions;
   std::function<void()> ReinitialiserChoixAffichage;
+  // The lists' column catalogue, built anew once every table exists, with every column back at
+  // position 0 (the received base and the user configuration then give the positions). Run last.
+  std::function<void()> ConstruireCatalogueColonnes;
 };
 extern StructuresAnnexesTables StructuresAnnexes;
 

@@ -355,6 +355,31 @@ TEST_F(CatalogueColonnes, OlderConfigurationsGetTheCodeBeforeTheNameAndTheHourCo
   EXPECT_EQ(Colonne(4, "ColProfT1Periode").Position, 56u);
 }
 
+// Making the tables afresh (a base read or received) rebuilds the catalogue last, every column back
+// at position 0 with its built flags and widths, whatever the previous base's lists had made of it.
+TEST_F(CatalogueColonnes, CreatingEveryTableRebuildsTheCatalogueWithEveryColumnAtZero) {
+  Liaison = {};
+  VersionBaseCourante();
+  const TypeColonneListe prenom = Colonne(4, "ColProfPrenom"), code = Colonne(8, "ColClasseCode"),
+                         salle = Colonne(10, "ColSalleNom");
+  FixerPosition(4, "ColProfPrenom", 40);
+  ASSERT_TRUE(ChercherColonne(4, "ColProfPrenom"));
+  TableCatalogueColonnes->Largeurs[2] = 333;
+  ASSERT_TRUE(EcrireColonneCourante());
+  ModifierDrapeauxColonne(8, "ColClasseCode", false, DrapeauColonneAffichee);
+  ASSERT_TRUE(ChercherColonne(10, "ColSalleNom"));
+  XiSupprimer(TableCatalogueColonnes);
+
+  CreerToutesLesTables();
+  EXPECT_EQ(XiNombre(TableCatalogueColonnes), 410);
+  EXPECT_EQ(Colonne(4, "ColProfPrenom").Position, 0u);
+  EXPECT_EQ(Colonne(4, "ColProfPrenom").Largeurs[2], prenom.Largeurs[2]);
+  EXPECT_EQ(Colonne(8, "ColClasseCode").Drapeaux, code.Drapeaux);
+  EXPECT_EQ(Colonne(10, "ColSalleNom").Position, 0u) << "built again, at position 0 like every column";
+  EXPECT_EQ(Colonne(10, "ColSalleNom").Drapeaux, salle.Drapeaux);
+  LibererToutesLesTables();
+}
+
 TEST_F(CatalogueColonnes, AUserConfigurationWrittenAndReadBackRestoresTheColumns) {
   Liaison = {};
   VersionBaseCourante();
