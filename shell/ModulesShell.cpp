@@ -5,6 +5,7 @@
 #include "data/base/ModulesDonnees.h"
 #include "network/ModulesReseau.h"
 #include "shell/ApplicationClient.h"
+#include "shell/BrancherUtilisateurs.h"
 #include "shell/EcranPrincipal.h"
 
 namespace velcor::shell {
@@ -21,6 +22,8 @@ void InitialiserEcranSup() { RectangleFichePrincipaleMemorise = QRect(); }
 void FinaliserEcranSup() { EcranPrincipal = nullptr; }
 
 constexpr DescriptionModule kModules[] = {
+    // The data and course floors' questions about the user base, answered by the network floor.
+    {"BrancherUtilisateurs", &InstallerServicesUtilisateurs, &RetirerServicesUtilisateurs},
     {"ApplicationClient", &InitialiserApplicationClient, &FinaliserApplicationClient},
     {"EcranSup", &InitialiserEcranSup, &FinaliserEcranSup},
 };

@@ -1,0 +1,60 @@
+#include "shell/BrancherUtilisateurs.h"
+
+#include <string>
+
+#include "courses/AccesLimitesCours.h"
+#include "data/tables/AccesLimitesRessources.h"
+#include "data/tables/Ressources.h"
+#include "data/tables/ServicesRessources.h"
+#include "foundation/Xi.h"
+#include "network/users/DroitsUtilisateur.h"
+#include "network/users/OperationsUtilisateurs.h"
+#include "network/users/PositionBaseUtilisateurs.h"
+#include "network/users/UtilisateurConnecte.h"
+
+namespace velcor::shell {
+
+namespace {
+
+// The name of the group the user of that code has for the current server profile; empty when the
+// user is unknown or has none there. The users' and groups' cursors are kept.
+std::string GroupeDeLUtilisateurPourLeProfil(const std::string& code) {
+  if (reseau::TableUtilisateurs == nullptr || reseau::TableGroupesUtilisateurs == nullptr) return std::string();
+  reseau::PositionBase utilisateurs(reseau::TableUtilisateurs);
+  reseau::PositionBase groupes(reseau::TableGroupesUtilisateurs);
+  if (!reseau::TrouverUtilisateurParCode(code) ||
+      !reseau::TrouverGroupeDeLUtilisateur(reseau::TableUtilisateurs->Ident,
+                                           static_cast<uint32_t>(reseau::IdentProfilServeurCourant)))
+    return std::string();
+  return reseau::LireChaineCourte(reseau::TableGroupesUtilisateurs->Nom, reseau::kLongueurNomGroupe);
+}
+
+}  // namespace
+
+void InstallerServicesUtilisateurs() {
+  ServicesRessources.CodeUtilisateurConnecte = [] { return std::string(reseau::CodeUtilisateurConnecte); };
+  ServicesAccesLimites.GroupeAdministrateur = [](const std::string& code) {
+    return reseau::UtilisateurAdministreProfilServeur(code);
+  };
+  ServicesAccesLimites.GroupeDeLUtilisateur = GroupeDeLUtilisateurPourLeProfil;
+  ServicesAccesLimites.UtilisateurCourantEstAdministrateur = [] { return reseau::UtilisateurCourantEstAdministrateur(); };
+
+  // The rights on a course's resources ask whether the room or the course is closed to the user.
+  reseau::AccesRessources& a = reseau::AccesRessourcesCours;
+  a.GenreRessourceCourante = []() -> uint8_t {
+    return TableRessources != nullptr && XiNumeroCourant(TableRessources) != 0 ? TableRessources->Genre : 0;
+  };
+  a.RessourceEnAccesLimite = [] { return ::RessourceEnAccesLimite(); };
+  a.CoursEnAccesLimite = [] { return ::CoursEnAccesLimite(); };
+  a.SauverPositionRessources = [] { ::SauverPositionRessources(); };
+  a.RestaurerPositionRessources = [] { ::RestaurerPositionRessources(); };
+  a.AllerARessource = [](uint32_t numero) { return TableRessources != nullptr && XiAllerA(TableRessources, numero); };
+}
+
+void RetirerServicesUtilisateurs() {
+  ServicesRessources.CodeUtilisateurConnecte = nullptr;
+  ServicesAccesLimites = {};
+  reseau::AccesRessourcesCours = {};
+}
+
+}  // namespace velcor::shell
