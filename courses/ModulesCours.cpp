@@ -1,6 +1,7 @@
 #include "courses/ModulesCours.h"
 
 #include "courses/AccesLimitesCours.h"
+#include "courses/Compactage.h"
 #include "courses/Cours.h"
 #include "courses/Deplacements.h"
 #include "courses/EnvironnementCours.h"
@@ -16,6 +17,7 @@
 #include "data/base/Emplacements.h"
 #include "data/base/ModulesDonnees.h"
 #include "data/base/ToutesTables.h"
+#include "data/tables/Indisponibilites.h"
 #include "data/tables/TextesRessources.h"
 #include "foundation/Xi.h"
 
@@ -151,6 +153,21 @@ void ArreterTextesCours() {
   ServicesTextes.ParcourirCoursRessource = nullptr;
 }
 
+// A course's unavailabilities are its whole course's, closed like it to a user without access, and
+// go with the course when it is deleted.
+void DemarrerIndisponibilitesCours() {
+  ServicesIndisponibilites.CoursEntierCourant = [] { return CoursEntier(); };
+  ServicesIndisponibilites.CoursEnAccesLimite = [] { return CoursEnAccesLimite(); };
+  Compactage.SupprimerIndisponibilitesCours = [](uint32_t cours) {
+    ViderIntervalles(cours, kEmplacementIndisponibilitesCours);
+  };
+}
+void ArreterIndisponibilitesCours() {
+  ServicesIndisponibilites.CoursEntierCourant = nullptr;
+  ServicesIndisponibilites.CoursEnAccesLimite = nullptr;
+  Compactage.SupprimerIndisponibilitesCours = nullptr;
+}
+
 }  // namespace
 
 std::span<const DescriptionModule> ModulesCours() {
@@ -164,6 +181,7 @@ std::span<const DescriptionModule> ModulesCours() {
       {"FractionsCours", DemarrerFractionsCours, ArreterFractionsCours},
       {"ModificationsCours", InitialiserModuleModificationsCours, FinaliserModuleModificationsCours},
       {"TextesCours", DemarrerTextesCours, ArreterTextesCours},
+      {"IndisponibilitesCours", DemarrerIndisponibilitesCours, ArreterIndisponibilitesCours},
       {"Extraction", InitialiserModuleExtraction, FinaliserModuleExtraction},
       {"ExtractionRessources", InitialiserModuleExtractionRessources, FinaliserModuleExtractionRessources},
       {"VerificationBase", InitialiserModuleVerificationBase, FinaliserModuleVerificationBase},

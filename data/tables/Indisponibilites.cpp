@@ -421,6 +421,53 @@ int32_t DefautsCours() {
   return 0;
 }
 
+FamilleIndisponibilites* FamilleDeLaTable(int32_t table) {
+  if (table == kEmplacementIndisponibilitesRessources) return &ressources;
+  if (table == kEmplacementIndisponibilitesCours) return &cours;
+  return nullptr;
+}
+
+// Whether the owner exists in its table; the table's current record is kept.
+bool ProprietaireExiste(const FamilleIndisponibilites& f, uint32_t proprietaire) {
+  void* table = TableDeLEmplacement(f.EmplacementProprietaire);
+  if (table == nullptr || proprietaire == 0) return false;
+  const uint32_t courant = XiNumeroCourant(table);
+  const bool existe = XiAllerA(table, proprietaire);
+  XiAllerA(table, courant);
+  return existe;
+}
+
+// Sends one interval command and answers the server's result byte.
+uint8_t EnvoyerIntervalles(uint32_t commande, const uint8_t* payload, int32_t taille) {
+  return EnvoyerCommandeServeur(commande, 0, taille, payload, false, nullptr, 0);
+}
+
+void ViderLocal(FamilleIndisponibilites& f, uint32_t proprietaire) {
+  const uint32_t courant = CourantIndisponibilites(f);
+  for (uint8_t genre : {kGenreVoeu, kGenreIndisponibilite})
+    for (uint32_t n : DuProprietaire(f, proprietaire, genre)) {
+      if (!XiAllerA(f.Table, n)) continue;
+      NotifierModificationTable(kOperationSuppression, NumerosTables[f.Emplacement], f.Table->Ident);
+      if (XiAllerA(f.Table, n)) XiSupprimer(f.Table);
+    }
+  if (courant != 0) XiAllerA(f.Table, courant);
+}
+
+void CopierLocal(FamilleIndisponibilites& f, uint32_t source, uint32_t destination) {
+  const uint32_t courant = CourantIndisponibilites(f);
+  std::vector<TypeIndisponibilite> copies;
+  for (uint8_t genre : {kGenreVoeu, kGenreIndisponibilite})
+    for (const TypeIndisponibilite& i : Enregistrements(f, source, genre)) copies.push_back(i);
+  for (TypeIndisponibilite i : copies) {
+    i.Ident = 0;
+    i.Proprietaire = destination;
+    *f.Table = i;
+    if (!XiInserer(f.Table) || StatutXi != XiTrouve) break;
+    NotifierModificationTable(kOperationInsertion, NumerosTables[f.Emplacement], 0);
+  }
+  if (courant != 0) XiAllerA(f.Table, courant);
+}
+
 }  // namespace
 
 std::vector<IntervalleIndisponibilite> DecouperDemande(const DemandeIndisponibilite& d) {
@@ -516,6 +563,42 @@ bool ParcourirIndisponibilitesCours(const std::function<bool(void*)>& routine, v
   return ParcourirIndisponibilites(cours, CoursEntierCourant(), kEmplacementCours, routine, donnees, genre, semaines, tous);
 }
 
+uint8_t CopierIntervalles(int32_t table, uint32_t source, uint32_t destination) {
+  FamilleIndisponibilites* f = FamilleDeLaTable(table);
+  if (f == nullptr || f->Table == nullptr) return 0;
+  CommandeEnCours enCours(CM_COPIER_INTERVALLES);
+  if (!ProprietaireExiste(*f, source) || !ProprietaireExiste(*f, destination)) return 0;
+  if (EstHorsModeExclusif() == 1) {
+    const int32_t identSource = IdentParNumero(f->EmplacementProprietaire, source);
+    const int32_t identDestination = IdentParNumero(f->EmplacementProprietaire, destination);
+    if (identSource <= 0 || identDestination <= 0) return 0;
+    uint8_t payload[12] = {};
+    payload[0] = static_cast<uint8_t>(table);
+    EncoderLE<int32_t>(identSource, payload + 4);
+    EncoderLE<int32_t>(identDestination, payload + 8);
+    return EnvoyerIntervalles(CM_COPIER_INTERVALLES, payload, sizeof payload);
+  }
+  CopierLocal(*f, source, destination);
+  MarquerBaseModifiee();
+  return 1;
+}
+
+uint8_t ViderIntervalles(uint32_t proprietaire, int32_t table) {
+  FamilleIndisponibilites* f = FamilleDeLaTable(table);
+  if (f == nullptr || f->Table == nullptr) return 0;
+  CommandeEnCours enCours(CM_VIDER_INTERVALLES);
+  if (!ProprietaireExiste(*f, proprietaire)) return 0;
+  if (EstHorsModeExclusif() == 1) {
+    uint8_t payload[8] = {};
+    EncoderLE<int32_t>(IdentParNumero(f->EmplacementProprietaire, proprietaire), payload);
+    payload[4] = static_cast<uint8_t>(table);
+    return EnvoyerIntervalles(CM_VIDER_INTERVALLES, payload, sizeof payload);
+  }
+  ViderLocal(*f, proprietaire);
+  MarquerBaseModifiee();
+  return 1;
+}
+
 TypeDomaineHebdomadaire SemainesIndisponiblesAuCreneau(uint32_t place) {
   TypeDomaineHebdomadaire semaines;
   if (TableRessources != nullptr)
@@ -533,9 +616,20 @@ TypeDomaineHebdomadaire SemainesIndisponiblesAuCreneau(uint32_t place) {
 void InitialiserModuleIndisponibilites() {
   ressources.Pile = std::make_unique<TPile>();
   cours.Pile = std::make_unique<TPile>();
+  // A new resource takes the intervals of its kind's reference record, a copied one those of its
+  // source; a deleted resource takes its intervals with it.
+  CascadesRessources.CopierIntervallesElement = [](uint32_t source, uint32_t cible) {
+    CopierIntervalles(kEmplacementIndisponibilitesRessources, source, cible);
+  };
+  CascadesRessources.SupprimerIntervallesElement = [] {
+    if (TableRessources != nullptr && XiNumeroCourant(TableRessources) != 0)
+      ViderIntervalles(XiNumeroCourant(TableRessources), kEmplacementIndisponibilitesRessources);
+  };
 }
 
 void FinaliserModuleIndisponibilites() {
+  CascadesRessources.CopierIntervallesElement = nullptr;
+  CascadesRessources.SupprimerIntervallesElement = nullptr;
   LibererIndisponibilites(ressources);
   LibererIndisponibilites(cours);
   ressources.Pile.reset();

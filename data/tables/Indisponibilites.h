@@ -39,6 +39,8 @@ inline constexpr uint32_t CM_AJOUTER_INDISPONIBILITE_COURS = 0x801E0001;
 inline constexpr uint32_t CM_AJOUTER_INDISPONIBILITE_COURS_SELECTION = 0x801E0002;
 inline constexpr uint32_t CM_RETIRER_INDISPONIBILITE_COURS = 0x801E0003;
 inline constexpr uint32_t CM_RETIRER_INDISPONIBILITE_COURS_SELECTION = 0x801E0004;
+inline constexpr uint32_t CM_COPIER_INTERVALLES = 0x801F0101;
+inline constexpr uint32_t CM_VIDER_INTERVALLES = 0x801F0301;
 
 inline constexpr int32_t kEmplacementIndisponibilitesRessources = 30;
 inline constexpr int32_t kEmplacementIndisponibilitesCours = 31;
@@ -140,6 +142,20 @@ CompteursIndisponibilites AjouterIndisponibiliteCoursSelection(const DemandeIndi
                                                                const EnsembleCardinaux& cours);
 CompteursIndisponibilites RetirerIndisponibiliteCoursSelection(const DemandeIndisponibilite& demande,
                                                                const EnsembleCardinaux& cours);
+
+// Copying and clearing every interval of an owner, both kinds (the grid's interval commands; the
+// merge and split of single intervals stay the grid's). `table` is the owners' slot: 30 resources,
+// 31 courses; owners are record numbers (a course's intervals are those of its whole course).
+// Connected and not in exclusive use, the command is only sent and the server's result byte comes
+// back; otherwise the change is made here, each record created or deleted notified, the base marked
+// modified, and the result is 1. 0, nothing sent, when an owner does not exist (or, for the copy,
+// when an id is not positive). The owners' table keeps its current record.
+//   copy  0x801F0101, 12 bytes: +0 table byte, +1..+3 zero, +4 int32 source owner id,
+//                               +8 int32 destination owner id
+//   clear 0x801F0301,  8 bytes: +0 int32 owner id, +4 table byte, +5..+7 zero
+// Example: clearing the resource of id 560 sends 30 02 00 00 | 1E | 00 00 00.
+uint8_t CopierIntervalles(int32_t table, uint32_t source, uint32_t destination);
+uint8_t ViderIntervalles(uint32_t proprietaire, int32_t table);
 
 // Walkers: the intervals of the kind of the current resource (whole course of the current course)
 // whose weeks meet the given ones, or all of them; stop at the first true answer.

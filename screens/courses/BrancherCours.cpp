@@ -24,6 +24,7 @@
 #include "data/base/GlobalesBase.h"
 #include "data/base/ParametresBase.h"
 #include "data/tables/CommandesSelection.h"
+#include "data/tables/Indisponibilites.h"
 #include "foundation/Xi.h"
 #include "network/users/DroitsUtilisateur.h"
 #include "placement/CommandesPlacement.h"
@@ -182,6 +183,10 @@ void InstallerServicesCours() {
   RequetesCours.TerminerDeparts = TerminerDeparts;
   // A failed copy made by a split stays failed while the failure resolver runs.
   EnvironnementFractionnement.ResolveurEnCours = [] { return ResolutionEnCours; };
+  // A copied course takes the unavailabilities and wishes of the course it copies.
+  EnvironnementDuplication.CopierIndisponibilitesCours = [](uint32_t source, uint32_t copie) {
+    CopierIntervalles(kEmplacementIndisponibilitesCours, source, copie);
+  };
 
   // The control library's wait windows.
   PatienterAvecCompteurSelection = PatienterSurEtapes;
@@ -233,6 +238,7 @@ void RetirerServicesCours() {
   RequetesCours.DepartRefuse = nullptr;
   RequetesCours.TerminerDeparts = nullptr;
   EnvironnementFractionnement.ResolveurEnCours = nullptr;
+  EnvironnementDuplication.CopierIndisponibilitesCours = nullptr;
   PatienterAvecCompteurSelection = nullptr;
   LiensMatieres.MontrerPatience = nullptr;
   LiensMatieres.AvancerPatience = nullptr;

@@ -17,6 +17,7 @@
 #include "data/base/NetXi.h"
 #include "data/base/ToutesTables.h"
 #include "data/tables/AccesLimitesRessources.h"
+#include "data/tables/CommandesRessources.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/ServicesRessources.h"
@@ -243,6 +244,92 @@ TEST_F(Indisponibilites, CommandsOfTheServerRoad) {
   EXPECT_EQ(envois[1], std::to_string(CM_RETIRER_INDISPONIBILITE_RESSOURCES) + ":0:w:" +
                            Hex("01 02 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 09 00 00 00") +
                            Hex("02 00 00 00 30 02 00 00 90 06 00 00"));
+}
+
+// Copying and clearing every interval of an owner: both kinds, the destination's own intervals kept,
+// the resources' cursor kept; on the server road only the command goes, with the owners' ids.
+TEST_F(Indisponibilites, EveryIntervalOfAnOwnerIsCopiedOrCleared) {
+  static std::vector<std::string> notifications;
+  notifications.clear();
+  DescripteurTable(NumerosTables[kEmplacementIndisponibilitesRessources])->Notification2 =
+      [](uint8_t operation, int32_t, int32_t ident) {
+        notifications.push_back(std::to_string(operation) + ":" + std::to_string(ident));
+      };
+  Ajouter(TableIndisponibilitesRessources, 1, kGenreVoeu, 0, 1, SemainesIndisponibilitesTest({1}));
+  Ajouter(TableIndisponibilitesRessources, 1, kGenreIndisponibilite, 3, 8, SemainesIndisponibilitesTest({4, 5}));
+  Ajouter(TableIndisponibilitesRessources, 3, kGenreIndisponibilite, 10, 12, SemainesIndisponibilitesTest({2}));
+  Ajouter(TableIndisponibilitesRessources, 2, kGenreIndisponibilite, 40, 41, SemainesIndisponibilitesTest({2}));
+  const auto intervalles = [](uint32_t proprietaire) {
+    std::vector<std::string> v;
+    for (bool b = XiPremier(TableIndisponibilitesRessources, kIndexIndisponibiliteProprietaire); b;
+         b = XiSuivant(TableIndisponibilitesRessources, kIndexIndisponibiliteProprietaire))
+      if (TableIndisponibilitesRessources->Proprietaire == proprietaire)
+        v.push_back(std::to_string(TableIndisponibilitesRessources->Genre) + ":" +
+                    std::to_string(TableIndisponibilitesRessources->Premier) + "-" +
+                    std::to_string(TableIndisponibilitesRessources->Dernier) + ":" +
+                    TexteSemaines(TableIndisponibilitesRessources->Semaines));
+    return v;
+  };
+  ASSERT_TRUE(XiAllerA(TableRessources, 4));
+
+  EXPECT_EQ(CopierIntervalles(kEmplacementIndisponibilitesRessources, 1, 3), 1);
+  EXPECT_EQ(intervalles(3), (std::vector<std::string>{"0:0-1:1", "1:10-12:2", "1:3-8:4,5"}));
+  EXPECT_EQ(intervalles(1).size(), 2u) << "the source keeps its own";
+  EXPECT_EQ(notifications, (std::vector<std::string>{"0:0", "0:0"}));
+  EXPECT_EQ(modifiee, 1);
+  EXPECT_EQ(XiNumeroCourant(TableRessources), 4u);
+
+  EXPECT_EQ(ViderIntervalles(3, kEmplacementIndisponibilitesRessources), 1);
+  EXPECT_TRUE(intervalles(3).empty());
+  EXPECT_EQ(intervalles(2).size(), 1u) << "another owner's are left";
+  EXPECT_EQ(notifications.size(), 5u) << "each of the three deletions notified";
+  EXPECT_EQ(notifications.back(), "2:0");
+  EXPECT_EQ(modifiee, 2);
+  EXPECT_EQ(XiNumeroCourant(TableRessources), 4u);
+
+  // An owner that does not exist, or a table that holds no intervals: nothing done.
+  EXPECT_EQ(CopierIntervalles(kEmplacementIndisponibilitesRessources, 1, 99), 0);
+  EXPECT_EQ(CopierIntervalles(kEmplacementIndisponibilitesRessources, 99, 1), 0);
+  EXPECT_EQ(ViderIntervalles(99, kEmplacementIndisponibilitesRessources), 0);
+  EXPECT_EQ(ViderIntervalles(1, kEmplacementRessources), 0);
+  EXPECT_EQ(intervalles(1).size(), 2u);
+  EXPECT_EQ(modifiee, 2);
+
+  // The server road: the command alone, its result byte answered, nothing changed here.
+  std::vector<std::string> envois;
+  Liaison.EstHorsModeExclusif = [] { return 1; };
+  Liaison.EnvoyerCommandeServeur = [&](uint32_t c, int32_t p, int32_t n, const void* d, bool attente, void*,
+                                       int32_t) -> uint8_t {
+    envois.push_back(std::to_string(c) + ":" + std::to_string(p) + ":" + (attente ? "w:" : "") +
+                     std::string(static_cast<const char*>(d), static_cast<size_t>(n)));
+    return 7;
+  };
+  EXPECT_EQ(CopierIntervalles(kEmplacementIndisponibilitesRessources, 3, 2), 7);
+  EXPECT_EQ(ViderIntervalles(1, kEmplacementIndisponibilitesRessources), 7);
+  EXPECT_EQ(ViderIntervalles(99, kEmplacementIndisponibilitesRessources), 0);
+  ASSERT_EQ(envois.size(), 2u);
+  EXPECT_EQ(envois[0], std::to_string(CM_COPIER_INTERVALLES) + ":0:" + Hex("1E 00 00 00 90 06 00 00 60 04 00 00"));
+  EXPECT_EQ(envois[1], std::to_string(CM_VIDER_INTERVALLES) + ":0:" + Hex("30 02 00 00 1E 00 00 00"));
+  EXPECT_EQ(intervalles(1).size(), 2u);
+}
+
+// Copying and deleting a resource take its intervals along, through the resource commands' cascades.
+TEST_F(Indisponibilites, AResourcesIntervalsFollowItsCopyAndDeletion) {
+  Ajouter(TableIndisponibilitesRessources, 1, kGenreIndisponibilite, 3, 8, SemainesIndisponibilitesTest({4}));
+  Ajouter(TableIndisponibilitesRessources, 2, kGenreIndisponibilite, 5, 6, SemainesIndisponibilitesTest({4}));
+  const auto proprietaires = [] {
+    std::vector<uint32_t> v;
+    for (bool b = XiPremier(TableIndisponibilitesRessources, kIndexIndisponibiliteProprietaire); b;
+         b = XiSuivant(TableIndisponibilitesRessources, kIndexIndisponibiliteProprietaire))
+      v.push_back(TableIndisponibilitesRessources->Proprietaire);
+    return v;
+  };
+  ASSERT_TRUE(DupliquerRessourceDe(1, 0));
+  const auto copie = static_cast<uint32_t>(XiNombre(TableRessources));  // the record added last
+  ASSERT_EQ(copie, 6u);
+  EXPECT_EQ(proprietaires(), (std::vector<uint32_t>{1, 2, copie}));
+  ASSERT_TRUE(SupprimerRessourceDe(1));
+  EXPECT_EQ(proprietaires(), (std::vector<uint32_t>{2, copie}));
 }
 
 TEST_F(Indisponibilites, StoredIntervalsWalksAndCourses) {
