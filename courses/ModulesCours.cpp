@@ -11,6 +11,7 @@
 #include "courses/ModificationsCours.h"
 #include "courses/Matieres.h"
 #include "courses/MemosCours.h"
+#include "courses/PeriodeTravail.h"
 #include "courses/RelationsCours.h"
 #include "courses/SitesCours.h"
 #include "courses/VerificationBase.h"
@@ -146,11 +147,14 @@ void DemarrerTextesCours() {
   ServicesFractions.MatiereVisible = MatiereVisibleCours;
   ServicesTextes.RangMatiere = RangMatiereCours;
   ServicesTextes.ParcourirCoursRessource = ParcourirCoursDeLaRessource;
+  // The weeks the texts count over: the period of work less the locked weeks.
+  ServicesTextes.SemainesFiltre = [] { return SemainesConsiderees; };
 }
 void ArreterTextesCours() {
   ServicesFractions.MatiereVisible = nullptr;
   ServicesTextes.RangMatiere = nullptr;
   ServicesTextes.ParcourirCoursRessource = nullptr;
+  ServicesTextes.SemainesFiltre = nullptr;
 }
 
 // A course's unavailabilities are its whole course's, closed like it to a user without access, and

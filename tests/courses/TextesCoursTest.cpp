@@ -9,6 +9,7 @@
 #include "courses/Cours.h"
 #include "courses/FractionsCours.h"
 #include "courses/Matieres.h"
+#include "courses/PeriodeTravail.h"
 #include "courses/RelationsCours.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/TextesRessources.h"
@@ -104,6 +105,21 @@ TEST_F(TextesCours, PresenceDaysCountTheCoursesOfTheResource) {
   ASSERT_TRUE(XiAllerA(TableCours, 2));
   EXPECT_EQ(NombreJoursPresence(), 5);
   EXPECT_EQ(XiNumeroCourant(TableCours), 2u) << "the course table's cursor kept";
+}
+
+// The presence days count only the weeks of the period of work, less the locked weeks.
+TEST_F(TextesCours, PresenceDaysCountTheWeeksOfThePeriodOfWork) {
+  const uint32_t c = Cours(102, "[1..4]");
+  TableCours->Place = 3;
+  XiModifier(TableCours);
+  ASSERT_TRUE(AjouterRessourceAuCours(c, 1, S("[1..4]")));
+  ASSERT_TRUE(XiAllerA(TableRessources, 1));
+  EXPECT_EQ(NombreJoursPresence(), 4);
+  DefinirSemainesPeriode(S("[2..3,10]"));
+  EXPECT_EQ(NombreJoursPresence(), 2);
+  DefinirSemainesPeriode(S("[20..30]"));
+  EXPECT_EQ(NombreJoursPresence(), 0);
+  DefinirSemainesPeriode(kDomaineComplet);
 }
 
 }  // namespace velcor::test
