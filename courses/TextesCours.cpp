@@ -110,14 +110,22 @@ std::string TexteMatiereCoursCourant() {
   return t;
 }
 
-std::string TextePonderationCoursCourant() {
-  if (!CoursPresentTx() || !ServicesTextesCours.LibellePonderation) return {};
-  return ServicesTextesCours.LibellePonderation(TableCours->Ponderation);
+namespace {
+
+std::string LibellePonderationTx(uint32_t ponderation, bool videSiNeutre) {
+  if (!ServicesTextesCours.LibellePonderation) return {};
+  if (videSiNeutre && ponderation != 0 && ponderation == PonderationNeutre()) return {};
+  return ServicesTextesCours.LibellePonderation(ponderation);
 }
 
-std::string TextePonderationT2CoursCourant() {
-  if (!CoursPresentTx() || !ServicesTextesCours.LibellePonderation) return {};
-  return ServicesTextesCours.LibellePonderation(TableCours->PonderationT2);
+}  // namespace
+
+std::string TextePonderationCoursCourant(bool videSiNeutre) {
+  return CoursPresentTx() ? LibellePonderationTx(TableCours->Ponderation, videSiNeutre) : std::string();
+}
+
+std::string TextePonderationT2CoursCourant(bool videSiNeutre) {
+  return CoursPresentTx() ? LibellePonderationTx(TableCours->PonderationT2, videSiNeutre) : std::string();
 }
 
 std::string TexteTypologieCoursCourant() {

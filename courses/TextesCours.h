@@ -29,8 +29,10 @@ std::string TextePlaceCoursCourant(bool avecFin);
 std::string TexteDatesCoursCourant(const TypeDomaineHebdomadaire& semaines);
 // Empty below subject 2, else the subject's label.
 std::string TexteMatiereCoursCourant();
-std::string TextePonderationCoursCourant();
-std::string TextePonderationT2CoursCourant();
+// The label of its weighting, of its second weighting; with `videSiNeutre`, empty for the neutral
+// weighting (one hour).
+std::string TextePonderationCoursCourant(bool videSiNeutre = false);
+std::string TextePonderationT2CoursCourant(bool videSiNeutre = false);
 std::string TexteTypologieCoursCourant();
 // The typology's colour; the button face (the typologies' default) when it has none.
 uint32_t CouleurTypologieCoursCourant();

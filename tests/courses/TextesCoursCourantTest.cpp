@@ -134,6 +134,27 @@ TEST_F(TextesCoursTest, HeadcountsCapacitiesAndDoubleResources) {
   EXPECT_EQ(TexteEffectifAfficheCoursCourant(), "40");
 }
 
+// The weighting labels come from their owner; the neutral weighting (one hour) may be left out.
+TEST_F(TextesCoursTest, WeightingLabels) {
+  for (const uint32_t valeur : {36000u, 15000u}) {
+    ASSERT_TRUE(InsererStocke(kEmplacementPonderations, std::string(reinterpret_cast<const char*>(&valeur), 4),
+                              static_cast<int32_t>(valeur / 1000 * 4)));
+  }
+  const uint32_t heure = PonderationNeutre();
+  ASSERT_NE(heure, 0u);
+  const uint32_t autre = heure == 1 ? 2 : 1;
+  const uint32_t c = Place(102, "[1..4]", 3);
+  ASSERT_TRUE(XiAllerA(TableCours, c));
+  TableCours->Ponderation = heure;
+  TableCours->PonderationT2 = autre;
+  XiModifier(TableCours);
+  EXPECT_EQ(TextePonderationCoursCourant(), "") << "no label without the owner";
+  ServicesTextesCours.LibellePonderation = [](uint32_t p) { return "P" + std::to_string(p); };
+  EXPECT_EQ(TextePonderationCoursCourant(), "P" + std::to_string(heure));
+  EXPECT_EQ(TextePonderationCoursCourant(true), "");
+  EXPECT_EQ(TextePonderationT2CoursCourant(true), "P" + std::to_string(autre));
+}
+
 // The students of class 6A, each once; through group G1, which holds the class, when the course has
 // the group; outside the weeks asked, none.
 TEST_F(TextesCoursTest, Students) {
