@@ -9,6 +9,7 @@
 #include "courses/RelationsCours.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/tables/AccesLimitesRessources.h"
+#include "data/tables/Eleves.h"
 #include "data/tables/FiltresRessources.h"
 #include "data/tables/Indisponibilites.h"
 #include "data/tables/ParcoursCoursRessources.h"
@@ -94,6 +95,46 @@ class PatienceRessources {
   PatienceRessources(const PatienceRessources&) = delete;
   PatienceRessources& operator=(const PatienceRessources&) = delete;
 };
+
+bool ListeEleves() { return GenreListeExtraction == kListeExtractionEleves; }
+
+// The students (record numbers) take the mark, the students table's position kept; the base is
+// marked modified when one changed.
+void MarquerEleves(const std::vector<uint32_t>& eleves, bool marque) {
+  if (TableEleves == nullptr) return;
+  const uint8_t m = marque ? 1 : 0;
+  bool change = false;
+  SauverPositionEleves();
+  for (uint32_t e : eleves)
+    if (XiAllerA(TableEleves, e) && TableEleves->Marque != m) {
+      MarquerEleve(marque);
+      change = true;
+    }
+  RestaurerPositionEleves();
+  if (change) MarquerBaseModifiee();
+}
+
+std::vector<uint32_t> TousLesEleves() {
+  std::vector<uint32_t> v;
+  if (TableEleves == nullptr) return v;
+  SauverPositionEleves();
+  for (bool b = XiPremier(TableEleves, 0); b; b = XiSuivant(TableEleves, 0)) v.push_back(XiNumeroCourant(TableEleves));
+  RestaurerPositionEleves();
+  return v;
+}
+
+// The students of a class, part or option.
+std::vector<uint32_t> ElevesDeLaRessource(uint32_t ressource) {
+  std::vector<uint32_t> v;
+  const int32_t genre = GenreDeLaRessource(ressource);
+  if (TableRelationsEleves == nullptr || (genre != kGenreClasse && genre != kGenreTD && genre != kGenreOption))
+    return v;
+  ParcourirElevesDeRessource(static_cast<uint8_t>(genre), ressource, [](void* d) {
+    static_cast<std::vector<uint32_t>*>(d)->push_back(XiNumeroCourant(TableEleves));
+    return false;
+  }, &v);
+  return v;
+}
 
 }  // namespace
 
@@ -212,12 +253,21 @@ void ReappliquerExtractionRessources(int32_t genre) {
 }
 
 void ExtraireToutesLesRessources() {
+  if (ListeEleves()) {
+    MarquerEleves(TousLesEleves(), true);
+    return;
+  }
   if (!TablesRessourcesPresentes() || GenreListeExtraction < 0) return;
   PourChaqueRessource(RessourcesDuGenreListe(GenreListeExtraction), [] { ModifierExtractionRessourceCourante(1); });
   TrierListesApresExtraction();
 }
 
 void ExtraireSelectionRessources(const std::vector<uint32_t>& lignes) {
+  if (ListeEleves()) {
+    MarquerEleves(TousLesEleves(), false);
+    MarquerEleves(lignes, true);
+    return;
+  }
   if (!TablesRessourcesPresentes() || GenreListeExtraction < 0) return;
   PourChaqueRessource(RessourcesDuGenreListe(GenreListeExtraction), [] { ModifierExtractionRessourceCourante(0); });
   for (uint32_t l : lignes) ModifierExtractionLigneListe(l, 1);
@@ -225,6 +275,10 @@ void ExtraireSelectionRessources(const std::vector<uint32_t>& lignes) {
 }
 
 void EnleverSelectionRessources(const std::vector<uint32_t>& lignes) {
+  if (ListeEleves()) {
+    MarquerEleves(lignes, false);
+    return;
+  }
   if (!TablesRessourcesPresentes()) return;
   for (uint32_t l : lignes) ModifierExtractionLigneListe(l, 0);
 }
@@ -251,7 +305,8 @@ bool RessourceCourantePresente() {
 }  // namespace
 
 void ExtraireRessourcesPresentes() {
-  if (!TablesRessourcesPresentes() || GenreListeExtraction < 0) return;
+  // Students have no course of their own and the walk of a resource's linked ones does not reach them.
+  if (!TablesRessourcesPresentes() || GenreListeExtraction < 0 || ListeEleves()) return;
   PatienceRessources patience;
   const std::vector<uint32_t> ressources = RessourcesDuGenreListe(GenreListeExtraction);
   PourChaqueRessource(ressources, [] { ModifierExtractionRessourceCourante(0); });
@@ -363,16 +418,19 @@ void ExtraireRessourcesDeLaSelection(const std::vector<uint32_t>& cours) {
     }, &collecte);
   }
   RestaurerPointeurCours();
+  std::set<uint32_t> eleves;
   for (uint32_t r : collecte.Ressources) {
     const int32_t genre = GenreDeLaRessource(r);
     if (genre < 0) continue;
     MettreRelationPropre(r, 1);
     const uint32_t rattachement = RessourceDeRattachementDe(r);
     if (rattachement != 0 && rattachement != r) MettreRelationPropre(rattachement, 1);
-    if (!ExtractionRessources.MarquerElevesDe) continue;
-    if (genre == kGenreClasse || genre == kGenreTD || genre == kGenreOption) ExtractionRessources.MarquerElevesDe(r);
-    if (rattachement != r && GenreDeLaRessource(rattachement) == kGenreClasse) ExtractionRessources.MarquerElevesDe(rattachement);
+    for (uint32_t e : ElevesDeLaRessource(r)) eleves.insert(e);
+    if (rattachement != r)
+      for (uint32_t e : ElevesDeLaRessource(rattachement)) eleves.insert(e);
   }
+  MarquerEleves(TousLesEleves(), false);
+  MarquerEleves({eleves.begin(), eleves.end()}, true);
   if (TableMatieres != nullptr) {
     SauverPointeurs();
     uint32_t premiere = 0;

@@ -20,7 +20,7 @@
 #include "foundation/Domaine.h"
 
 // The resource kind of the current list (-1: no resource list; `kListeExtractionEleves`: the
-// students list, whose rows are students).
+// students list, whose rows are students; a student is in the extraction when he is marked).
 extern int32_t GenreListeExtraction;
 inline constexpr int32_t kListeExtractionEleves = kNombreGenresRessource;
 // Per kind, whether its list shows the linked resources under their parent (0 or 1).
@@ -36,9 +36,6 @@ struct ExtractionRessourcesHooks {
   // The hour accounting of the current teacher recomputed, and the weeks in which the first hour
   // category overflows its maximum, per week or per cycle.
   std::function<TypeDomaineHebdomadaire(bool parCycle)> DepassementT1EnseignantCourant;
-  // The students of a class, part or option that entered the extraction are marked (the students'
-  // screens).
-  std::function<void(uint32_t ressource)> MarquerElevesDe;
 };
 extern ExtractionRessourcesHooks ExtractionRessources;
 
@@ -75,16 +72,18 @@ void ReappliquerExtractionRessources(int32_t genre);
 
 // ---- "Extraire" menu on a resource list (`lignes`: relations of the selected rows) -----------------
 
-// Tag 0: every resource of the kind enters; the lists are sorted again.
+// Tag 0: every resource of the kind enters; the lists are sorted again. On the students list every
+// student is marked.
 void ExtraireToutesLesRessources();
 // Tag 1: every resource of the kind leaves, then the selected rows enter; the lists sorted again.
+// On the students list, the selected students alone are marked.
 void ExtraireSelectionRessources(const std::vector<uint32_t>& lignes);
-// Tag 2: the selected rows leave.
+// Tag 2: the selected rows leave (on the students list, the selected students are unmarked).
 void EnleverSelectionRessources(const std::vector<uint32_t>& lignes);
 // Tag 4 ("Extraire les ressources présentes", "Extraire les salles occupées"): every resource of
 // the kind leaves, then each resource and what hangs below it (not a group's components) enters
 // when it has a placed course other than a whole course whose placed weeks and link weeks meet the
-// weeks considered.
+// weeks considered. Nothing on the students list.
 void ExtraireRessourcesPresentes();
 // "Extraire les enseignants ayant un dépassement de T1", by week (Tag 0) or by cycle (Tag 1): every
 // teacher's flag := the overflow weeks of the hour accounting are not empty. False without the hour
@@ -100,10 +99,10 @@ bool ExtraireEnseignantsDepassementT1(uint8_t tag);
 void ExtraireCoursDesRessources(uint8_t mode, const std::vector<uint32_t>& lignes);
 
 // "Extraire les ressources de la sélection" from the courses view: every resource and every line
-// leaves; each resource of the courses (record numbers) linked on the weeks considered enters, with
-// its class for a part or an option and its room group for a room, the students of the classes,
-// parts and options entered being marked; every subject leaves but those of the courses, the first
-// subject in label order keeping its flag.
+// leaves, every student is unmarked; each resource of the courses (record numbers) linked on the
+// weeks considered enters, with its class for a part or an option and its room group for a room,
+// the students of the classes, parts and options entered being marked; every subject leaves but
+// those of the courses, the first subject in label order keeping its flag.
 void ExtraireRessourcesDeLaSelection(const std::vector<uint32_t>& cours);
 // "Extraire les ressources de la sélection" from the grid or a planning (its selected blocks,
 // `Extraction.CoursDesBlocsSelectionnes`): each relation whose second resource is linked to one of

@@ -100,6 +100,21 @@ class ExtractionDesRessources : public velcor::test::LiensCours {
     fr = XiNumeroCourant(TableMatieres);
   }
   uint32_t ma = 0, fr = 0;
+  // A student, member of the resource (0: of none).
+  static uint32_t Eleve(const std::string& nom, uint32_t ressource) {
+    EXPECT_TRUE(CreerEleve(nom, "", 0));
+    const uint32_t e = XiNumeroCourant(TableEleves);
+    if (ressource != 0) {
+      EXPECT_TRUE(AjouterEleveARessource(ressource, e));
+    }
+    return e;
+  }
+  static V Marques() {
+    V v;
+    for (bool b = XiPremier(TableEleves, 0); b; b = XiSuivant(TableEleves, 0))
+      if (TableEleves->Marque != 0) v.push_back(XiNumeroCourant(TableEleves));
+    return v;
+  }
   static uint32_t Relation(uint32_t a, uint32_t b) {
     EXPECT_TRUE(ChercherRelationRessources(a, b));
     return XiNumeroCourant(TableRelationsRessources);
@@ -279,20 +294,16 @@ TEST_F(ExtractionDesRessources, CoursesOfTheSelectedRowsOrSubjects) {
   EXPECT_EQ(onglets, 8);
 }
 
-// On the students list a row is a student: the courses of every class, part and option he belongs
-// to. Ana is in 6A and its part TD1, Bob in nothing.
-TEST_F(ExtractionDesRessources, CoursesOfTheSelectedStudents) {
+// On the students list a row is a student, in the extraction when marked; his courses are those of
+// every class, part and option he belongs to. Ana is in 6A and its part TD1, Bob in nothing.
+TEST_F(ExtractionDesRessources, TheStudentsList) {
   const uint32_t c = Cours(102, "[1..4]");
   ASSERT_TRUE(AjouterRessourceAuCours(c, 6, S("[3]")));
   const uint32_t d = Cours(204, "[1..4]");
   ASSERT_TRUE(AjouterRessourceAuCours(d, 3, S("[1]")));
   const uint32_t e = Cours(306, "[1..4]");
   ASSERT_TRUE(AjouterRessourceAuCours(e, 1, S("[1]")));
-  ASSERT_TRUE(CreerEleve("Roy", "Ana", 0));
-  const uint32_t ana = XiNumeroCourant(TableEleves);
-  ASSERT_TRUE(CreerEleve("Lu", "Bob", 0));
-  const uint32_t bob = XiNumeroCourant(TableEleves);
-  ASSERT_TRUE(AjouterEleveARessource(3, ana));
+  const uint32_t ana = Eleve("Ana", 3), bob = Eleve("Bob", 0), cid = Eleve("Cid", 0);
   ASSERT_TRUE(AjouterEleveARessource(6, ana));
   auto extraits = [] {
     V v;
@@ -319,6 +330,24 @@ TEST_F(ExtractionDesRessources, CoursesOfTheSelectedStudents) {
   ExtraireCoursDesRessources(kModeEnlever, {ana});
   EXPECT_EQ(extraits(), (V{e}));
   EXPECT_EQ(Drapeaux(), "100000 000") << "the resources' own flags are left alone";
+
+  // The menu's resource column marks the students; the resources' flags are left alone.
+  int tris = 0;
+  ExtractionRessources.TrierListes = [&] { ++tris; };
+  ExtraireToutesLesRessources();
+  EXPECT_EQ(Marques(), (V{ana, bob, cid}));
+  EnleverSelectionRessources({bob});
+  EXPECT_EQ(Marques(), (V{ana, cid}));
+  modifiee = 0;
+  ExtraireSelectionRessources({bob});
+  EXPECT_EQ(Marques(), (V{bob}));
+  EXPECT_GT(modifiee, 0);
+  EXPECT_EQ(Drapeaux(), "100000 000");
+  EXPECT_EQ(tris, 0) << "the resource lists are not sorted for the students'";
+  modifiee = 0;
+  ExtraireRessourcesPresentes();
+  EXPECT_EQ(Marques(), (V{bob})) << "present resources mean nothing for students";
+  EXPECT_EQ(modifiee, 0);
 
   // On a resource list the rows are relations again.
   GenreListeExtraction = kGenreClasse;
@@ -378,12 +407,14 @@ TEST_F(ExtractionDesRessources, ResourcesOfTheSelectedCourses) {
   XiModifier(TableCours);
   ASSERT_TRUE(AjouterRessourceAuCours(d, 4, S("[1..4]")));
   Regler("111111 111");
-  V eleves;
-  ExtractionRessources.MarquerElevesDe = [&](uint32_t r) { eleves.push_back(r); };
+  // Ana in TD1, Bob in 6A, Cid in nothing but marked before.
+  const uint32_t ana = Eleve("Ana", 6), bob = Eleve("Bob", 3), cid = Eleve("Cid", 0);
+  ASSERT_TRUE(XiAllerA(TableEleves, cid));
+  MarquerEleve(true);
 
   ExtraireRessourcesDeLaSelection({c});
   EXPECT_EQ(Drapeaux(), "111011 000") << "LABOS for B12, 6A for TD1; G1 and every line out";
-  EXPECT_EQ(eleves, (V{6, 3})) << "the part and its class";
+  EXPECT_EQ(Marques(), (V{ana, bob})) << "the students of the part and of its class";
   auto extraite = [](uint32_t m) { return XiAllerA(TableMatieres, m) && TableMatieres->DansExtraction != 0; };
   EXPECT_TRUE(extraite(ma));
   EXPECT_FALSE(extraite(fr));
