@@ -13,11 +13,13 @@
 #include "courses/MemosCours.h"
 #include "courses/PeriodeTravail.h"
 #include "courses/RelationsCours.h"
+#include "courses/RequetesCours.h"
 #include "courses/SitesCours.h"
 #include "courses/VerificationBase.h"
 #include "data/base/Emplacements.h"
 #include "data/base/ModulesDonnees.h"
 #include "data/base/ToutesTables.h"
+#include "data/tables/CompositionGroupe.h"
 #include "data/tables/Indisponibilites.h"
 #include "data/tables/TextesRessources.h"
 #include "foundation/Xi.h"
@@ -80,11 +82,16 @@ void ArreterRelations() {
 
 void DemarrerAccesLimitesCours() {
   InitialiserModuleAccesLimitesCours();
+  // A group's courses closed to the user keep their components when the group's composition changes.
+  ServicesComposition.CollecterCoursEnAccesLimite = [](uint32_t groupe, EnsembleCardinaux& cours) {
+    ListeCoursDeRessource(groupe, kCoursDeRessourceEnAccesLimite, cours, false);
+  };
   InstallerUniteTable(kEmplacementAccesLimitesCours,
                       {CreerTableAccesLimitesCours, LibererTableAccesLimitesCours, InscrireTableAccesLimitesCours,
                        SauverPositionAccesLimitesCours, RestaurerPositionAccesLimitesCours});
 }
 void ArreterAccesLimitesCours() {
+  ServicesComposition.CollecterCoursEnAccesLimite = nullptr;
   FinaliserModuleAccesLimitesCours();
   RetirerUniteTable(kEmplacementAccesLimitesCours);
 }
@@ -107,6 +114,16 @@ bool MatiereVisibleCours(uint32_t matiere) {
   const bool visible = XiAllerA(TableMatieres, matiere) && TableMatieres->Visible != 0;
   RestaurerPointeurs();
   return visible;
+}
+
+// The splitting mode of a course is its place status: 2 for a cumulative split course, whose
+// fractions share the whole course's weeks.
+uint8_t ModeFractionnementCours(uint32_t cours) {
+  if (TableCours == nullptr || cours == 0) return 0;
+  SauverPointeurCours();
+  const uint8_t mode = XiAllerA(TableCours, cours) ? TableCours->StatutPlace : uint8_t{0};
+  RestaurerPointeurCours();
+  return mode;
 }
 
 // The subject's rank (from 1) in the subjects' first index; 0 when it is not there.
@@ -145,6 +162,7 @@ void ParcourirCoursDeLaRessource(uint32_t ressource, const VisiteCoursRessource&
 
 void DemarrerTextesCours() {
   ServicesFractions.MatiereVisible = MatiereVisibleCours;
+  ServicesFractions.ModeFractionnement = ModeFractionnementCours;
   ServicesTextes.RangMatiere = RangMatiereCours;
   ServicesTextes.ParcourirCoursRessource = ParcourirCoursDeLaRessource;
   // The weeks the texts count over: the period of work less the locked weeks.
@@ -152,6 +170,7 @@ void DemarrerTextesCours() {
 }
 void ArreterTextesCours() {
   ServicesFractions.MatiereVisible = nullptr;
+  ServicesFractions.ModeFractionnement = nullptr;
   ServicesTextes.RangMatiere = nullptr;
   ServicesTextes.ParcourirCoursRessource = nullptr;
   ServicesTextes.SemainesFiltre = nullptr;

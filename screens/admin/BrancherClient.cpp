@@ -11,6 +11,8 @@
 #include "controls/SaisieSurPlace.h"
 #include "controls/TexteCle.h"
 #include "controls/VclDialogue.h"
+#include "data/base/MessagesDonnees.h"
+#include "data/tables/CompositionGroupe.h"
 #include "foundation/Fiches.h"
 #include "foundation/Registre.h"
 #include "foundation/Xi.h"
@@ -298,6 +300,15 @@ void InstallerFichesConnexion() {
   // server's texts) and the user base's log-in dialog.
   reseau::AfficherInformationReseau = [](const std::string& texte, const std::string& titre) {
     controls::OrzMessageDlg(true, texte, titre, controls::GM_Information, controls::mdbOk);
+  };
+  // The data floor's boxes (the tables' confirmations and information, the group composition's
+  // titled messages) are the control library's: same kinds, buttons and answers.
+  MessageDlgDonnees = [](const std::string& texte, uint8_t genre, uint8_t boutons) {
+    return static_cast<int32_t>(controls::OrzMessageDlg(true, texte, std::string(), genre, boutons));
+  };
+  ServicesComposition.Message = [](const std::string& titre, const std::string& texte, uint8_t genre,
+                                   uint8_t boutons) {
+    return static_cast<int32_t>(controls::OrzMessageDlg(true, texte, titre, genre, boutons));
   };
   controls::InstallerDialogueIdentification();
   shell::CrochetsClient& f = shell::Crochets;

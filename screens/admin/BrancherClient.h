@@ -3,7 +3,8 @@
 // window with its state machine, the data server's identification window and the connection
 // wait window are created and freed through the application's form hooks, and the module's
 // hooks, the main window's idle machine and the state machine's environment are tied to the
-// real windows and channels. Called once by the program before its application object runs.
+// real windows and channels; the network's and the data floor's message boxes are the control
+// library's. Called once by the program before its application object runs.
 
 #include <functional>
 

@@ -11,7 +11,9 @@
 #include "courses/Matieres.h"
 #include "courses/PeriodeTravail.h"
 #include "courses/RelationsCours.h"
+#include "data/tables/CompositionGroupe.h"
 #include "data/tables/Ressources.h"
+#include "data/tables/ServicesRessources.h"
 #include "data/tables/TextesRessources.h"
 #include "data/tables/VisibilitesRessources.h"
 #include "foundation/Xi.h"
@@ -120,6 +122,54 @@ TEST_F(TextesCours, PresenceDaysCountTheWeeksOfThePeriodOfWork) {
   DefinirSemainesPeriode(S("[20..30]"));
   EXPECT_EQ(NombreJoursPresence(), 0);
   DefinirSemainesPeriode(kDomaineComplet);
+}
+
+// A cumulative split course (place status 2): a fraction's sisters lend it no weeks.
+TEST_F(TextesCours, ACumulativeSplitCoursesFractionsHaveNoSisterWeeks) {
+  const uint32_t entier = Cours(102, "[1..10]", false, kGenreCoursEntier);
+  const uint32_t f1 = Cours(204, "[1..4]", false, kGenreFraction);
+  const uint32_t f2 = Cours(306, "[5..10]", false, kGenreFraction);
+  int32_t lien = 0;
+  for (uint32_t f : {f1, f2}) {
+    TableFractionsCours->Ident = lien += 8;
+    TableFractionsCours->CoursEntier = entier;
+    TableFractionsCours->Fraction = f;
+    ASSERT_TRUE(XiInserer(TableFractionsCours));
+  }
+  ASSERT_TRUE(XiAllerA(TableCours, f1));
+  EXPECT_EQ(SemainesDesFractionsSoeurs(), S("[5..10]"));
+  for (uint32_t c : {entier, f1, f2}) {
+    ASSERT_TRUE(XiAllerA(TableCours, c));
+    TableCours->StatutPlace = 2;
+    ASSERT_TRUE(XiModifier(TableCours));
+  }
+  ASSERT_TRUE(XiAllerA(TableCours, f1));
+  EXPECT_TRUE(SemainesDesFractionsSoeurs().EstVide());
+  EXPECT_EQ(XiNumeroCourant(TableCours), f1);
+}
+
+// The courses of a group that are closed to the connected user, which keep their components when
+// the group's composition changes.
+TEST_F(TextesCours, AGroupsCoursesInLimitedAccessAreCollectedForTheComposition) {
+  const uint32_t ouvert = Cours(102, "[1..4]");
+  const uint32_t ferme = Cours(204, "[1..4]");
+  TableCours->NiveauProtection = 1;
+  EcrireChaineCourte(TableCours->Proprietaire, 3, "OWN");
+  ASSERT_TRUE(XiModifier(TableCours));
+  for (uint32_t c : {ouvert, ferme}) ASSERT_TRUE(AjouterRessourceAuCours(c, 4, S("[1..4]")));
+  ServicesRessources.CodeUtilisateurConnecte = [] { return std::string("XYZ"); };
+  ASSERT_TRUE(ServicesComposition.CollecterCoursEnAccesLimite);
+  EnsembleCardinaux cours;
+  EnsembleInitialiser(cours);
+  ServicesComposition.CollecterCoursEnAccesLimite(4, cours);
+  ASSERT_EQ(cours.Nombre, 1);
+  EXPECT_EQ(cours.Valeurs[0], ferme);
+  EnsembleVider(cours);
+  ServicesRessources.CodeUtilisateurConnecte = [] { return std::string("OWN"); };
+  ServicesComposition.CollecterCoursEnAccesLimite(4, cours);
+  EXPECT_EQ(cours.Nombre, 0) << "the owner is let in";
+  EnsembleLiberer(cours);
+  ServicesRessources.CodeUtilisateurConnecte = nullptr;
 }
 
 }  // namespace velcor::test

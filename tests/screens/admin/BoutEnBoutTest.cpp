@@ -12,6 +12,8 @@
 #include "columns/CatalogueColonnes.h"
 #include "controls/EcranLicence.h"
 #include "controls/VclDialogue.h"
+#include "data/base/MessagesDonnees.h"
+#include "data/tables/CompositionGroupe.h"
 #include "kernel/Traduction.h"
 #include "screens/admin/BrancherClient.h"
 #include "screens/admin/EcranClientNouveau.h"
@@ -71,6 +73,8 @@ class ConnexionClientTest : public ::testing::Test {
     // The program's message and log-in dialog hooks, so no later test meets a modal box.
     reseau::AfficherInformationReseau = nullptr;
     reseau::AfficherDialogueIdentification = nullptr;
+    ::MessageDlgDonnees = nullptr;
+    ::ServicesComposition.Message = nullptr;
     ::LibererToutesLesTables();
     reseau::CodeUtilisateurConnecte.clear();
     reseau::IdentProfilServeurCourant = 0;

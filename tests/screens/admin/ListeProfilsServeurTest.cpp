@@ -12,6 +12,8 @@
 
 #include "controls/OrzStringList.h"
 #include "controls/VclDialogue.h"
+#include "data/base/MessagesDonnees.h"
+#include "data/tables/CompositionGroupe.h"
 #include "kernel/Traduction.h"
 #include "network/module/FicheNetClient.h"
 #include "network/users/BaseUtilisateurs.h"
@@ -286,6 +288,8 @@ class PageAdministrationTest : public ListeProfilsTest {
     // The program's message and log-in dialog hooks, so no later test meets a modal box.
     reseau::AfficherInformationReseau = nullptr;
     reseau::AfficherDialogueIdentification = nullptr;
+    ::MessageDlgDonnees = nullptr;
+    ::ServicesComposition.Message = nullptr;
     ListeProfilsTest::TearDown();
   }
   std::unique_ptr<reseau::TFicheNetClient> module;
