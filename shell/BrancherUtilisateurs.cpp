@@ -29,10 +29,31 @@ std::string GroupeDeLUtilisateurPourLeProfil(const std::string& code) {
   return reseau::LireChaineCourte(reseau::TableGroupesUtilisateurs->Nom, reseau::kLongueurNomGroupe);
 }
 
+// The user profile's right behind each right the resource setters ask for.
+bool DroitDuProfil(DroitRessource droit) {
+  switch (droit) {
+    case DroitRessource::CreerEnseignants: return reseau::DroitCreerEnseignants();
+    case DroitRessource::CreerDiplomes: return reseau::DroitCreerDiplomes();
+    case DroitRessource::CreerTD: return reseau::DroitCreerTD();
+    case DroitRessource::CreerSalles: return reseau::DroitCreerSalles();
+    case DroitRessource::ModifierEnseignants: return reseau::DroitModifierEnseignants();
+    case DroitRessource::ModifierDiplomes: return reseau::DroitModifierDiplomes();
+    case DroitRessource::ModifierTD: return reseau::DroitModifierTD();
+    case DroitRessource::ModifierSalles: return reseau::DroitModifierSalles();
+    case DroitRessource::SupprimerEnseignants: return reseau::DroitSupprimerEnseignants();
+    case DroitRessource::SupprimerDiplomes: return reseau::DroitSupprimerDiplomes();
+    case DroitRessource::SupprimerTD: return reseau::DroitSupprimerTD();
+    case DroitRessource::SupprimerSalles: return reseau::DroitSupprimerSalles();
+  }
+  return false;
+}
+
 }  // namespace
 
 void InstallerServicesUtilisateurs() {
   ServicesRessources.CodeUtilisateurConnecte = [] { return std::string(reseau::CodeUtilisateurConnecte); };
+  // Unset, the resource setters would take every right as held.
+  ServicesRessources.Droit = DroitDuProfil;
   ServicesAccesLimites.GroupeAdministrateur = [](const std::string& code) {
     return reseau::UtilisateurAdministreProfilServeur(code);
   };
@@ -53,6 +74,7 @@ void InstallerServicesUtilisateurs() {
 
 void RetirerServicesUtilisateurs() {
   ServicesRessources.CodeUtilisateurConnecte = nullptr;
+  ServicesRessources.Droit = nullptr;
   ServicesAccesLimites = {};
   reseau::AccesRessourcesCours = {};
 }

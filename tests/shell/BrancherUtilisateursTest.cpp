@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "data/base/GlobalesBase.h"
@@ -13,9 +14,11 @@
 #include "data/tables/AccesLimitesRessources.h"
 #include "data/tables/CommandesRessources.h"
 #include "data/tables/Ressources.h"
+#include "data/tables/ServicesRessources.h"
 #include "foundation/Xi.h"
 #include "network/users/BaseUtilisateurs.h"
 #include "network/users/DroitsUtilisateur.h"
+#include "network/users/OperationsUtilisateurs.h"
 
 namespace {
 
@@ -151,6 +154,26 @@ TEST_F(BrancherUtilisateurs, TheRightsOnACoursesResourcesAskTheRoomsLimitedAcces
   EXPECT_EQ(XiNumeroCourant(TableRessources), b13) << "the resources' cursor is put back";
   r::CodeUtilisateurConnecte = "DUP";
   EXPECT_FALSE(r::AjoutRessourceInterdit(b12));
+}
+
+TEST_F(BrancherUtilisateurs, TheResourceSettersAskTheConnectedUsersProfileForTheirRights) {
+  // "Profs" is given a rights set that says it is complete (so nothing is added to it) and then every
+  // right: DUP holds the resource rights exactly while his group does.
+  const auto donnerDroits = [](bool tous) {
+    ASSERT_TRUE(r::TrouverGroupeParNom("Profs"));
+    r::EnsembleDroits e{};
+    r::AjouterBitDroit(e, r::kBitMarqueurDroits);
+    if (tous)
+      for (int b = 1; b < 255; ++b) r::AjouterBitDroit(e, b);
+    std::copy(e.begin(), e.end(), std::begin(r::TableGroupesUtilisateurs->Droits));
+    ASSERT_TRUE(XiModifier(r::TableGroupesUtilisateurs));
+  };
+  r::CodeUtilisateurConnecte = "DUP";
+  for (const bool tous : {false, true}) {
+    donnerDroits(tous);
+    for (int d = 0; d <= static_cast<int>(DroitRessource::SupprimerSalles); ++d)
+      EXPECT_EQ(DroitUtilisateur(static_cast<DroitRessource>(d)), tous) << "right " << d << (tous ? " held" : " not held");
+  }
 }
 
 }  // namespace
