@@ -427,16 +427,6 @@ FamilleIndisponibilites* FamilleDeLaTable(int32_t table) {
   return nullptr;
 }
 
-// Whether the owner exists in its table; the table's current record is kept.
-bool ProprietaireExiste(const FamilleIndisponibilites& f, uint32_t proprietaire) {
-  void* table = TableDeLEmplacement(f.EmplacementProprietaire);
-  if (table == nullptr || proprietaire == 0) return false;
-  const uint32_t courant = XiNumeroCourant(table);
-  const bool existe = XiAllerA(table, proprietaire);
-  XiAllerA(table, courant);
-  return existe;
-}
-
 // Sends one interval command and answers the server's result byte.
 uint8_t EnvoyerIntervalles(uint32_t commande, const uint8_t* payload, int32_t taille) {
   return EnvoyerCommandeServeur(commande, 0, taille, payload, false, nullptr, 0);
@@ -567,7 +557,7 @@ uint8_t CopierIntervalles(int32_t table, uint32_t source, uint32_t destination) 
   FamilleIndisponibilites* f = FamilleDeLaTable(table);
   if (f == nullptr || f->Table == nullptr) return 0;
   CommandeEnCours enCours(CM_COPIER_INTERVALLES);
-  if (!ProprietaireExiste(*f, source) || !ProprietaireExiste(*f, destination)) return 0;
+  if (!NumeroExiste(f->EmplacementProprietaire, source) || !NumeroExiste(f->EmplacementProprietaire, destination)) return 0;
   if (EstHorsModeExclusif() == 1) {
     const int32_t identSource = IdentParNumero(f->EmplacementProprietaire, source);
     const int32_t identDestination = IdentParNumero(f->EmplacementProprietaire, destination);
@@ -587,7 +577,7 @@ uint8_t ViderIntervalles(uint32_t proprietaire, int32_t table) {
   FamilleIndisponibilites* f = FamilleDeLaTable(table);
   if (f == nullptr || f->Table == nullptr) return 0;
   CommandeEnCours enCours(CM_VIDER_INTERVALLES);
-  if (!ProprietaireExiste(*f, proprietaire)) return 0;
+  if (!NumeroExiste(f->EmplacementProprietaire, proprietaire)) return 0;
   if (EstHorsModeExclusif() == 1) {
     uint8_t payload[8] = {};
     EncoderLE<int32_t>(IdentParNumero(f->EmplacementProprietaire, proprietaire), payload);
