@@ -139,13 +139,20 @@ void ExtraireSelectionCours(const std::vector<uint32_t>& selection) {
   DefinirExtractionCours(idents);
 }
 
-void AjouterSelectionCours(const std::vector<uint32_t>& selection) {
+namespace {
+
+// Each course of the list takes the value (a fraction through its whole course).
+void MettreCoursDeLaListe(const std::vector<uint32_t>& cours, bool valeur) {
   if (TableCours == nullptr) return;
   SauverPointeurCours();
-  for (uint32_t c : selection)
-    if (XiAllerA(TableCours, c)) ModifierExtractionCoursCourant(true, false);
+  for (uint32_t c : cours)
+    if (XiAllerA(TableCours, c)) ModifierExtractionCoursCourant(valeur, false);
   RestaurerPointeurCours();
 }
+
+}  // namespace
+
+void AjouterSelectionCours(const std::vector<uint32_t>& selection) { MettreCoursDeLaListe(selection, true); }
 
 ResultatEnlevement EnleverCoursDeLExtraction(const std::vector<uint32_t>& selection) {
   ResultatEnlevement r;
@@ -193,14 +200,6 @@ ResultatEnlevement EnleverSelectionCours(const std::vector<uint32_t>& selection)
 
 namespace {
 
-// The blocks' courses each become the value (a fraction through its whole course).
-void MettreCoursDesBlocs(const std::vector<uint32_t>& cours, bool valeur) {
-  SauverPointeurCours();
-  for (uint32_t c : cours)
-    if (XiAllerA(TableCours, c)) ModifierExtractionCoursCourant(valeur, false);
-  RestaurerPointeurCours();
-}
-
 // The grid gives blocks and the user confirmed the text of the key.
 bool BlocsConfirmes(const char* cle) {
   if (TableCours == nullptr || !Extraction.CoursDesBlocsSelectionnes) return false;
@@ -219,7 +218,7 @@ bool ExtraireCoursDesBlocsSelectionnes() {
     PatienceExtraction patience(kCleExtractionEnCours);
     const std::vector<uint32_t> cours = Extraction.CoursDesBlocsSelectionnes();
     MettreTousLesCours(false);
-    MettreCoursDesBlocs(cours, true);
+    MettreCoursDeLaListe(cours, true);
   }
   MontrerLesCours();
   return true;
@@ -228,7 +227,7 @@ bool ExtraireCoursDesBlocsSelectionnes() {
 bool EnleverCoursDesBlocsSelectionnes() {
   if (!BlocsConfirmes("SupExtraConfirmEnleverCours")) return false;
   const std::vector<uint32_t> cours = Extraction.CoursDesBlocsSelectionnes();
-  const auto enlever = [&cours] { MettreCoursDesBlocs(cours, false); };
+  const auto enlever = [&cours] { MettreCoursDeLaListe(cours, false); };
   if (Extraction.ExecuterAvecPatience)
     Extraction.ExecuterAvecPatience("SupExtraEnCours", enlever);
   else
