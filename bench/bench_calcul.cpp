@@ -119,6 +119,7 @@ void BM_Calcul(benchmark::State& state) {
   Demarrer();
   const int n = static_cast<int>(state.range(0));
   EnvironnementCalcul = {};
+  EnvironnementCalcul.DemanderUsageExclusif = UsageExclusifLocal;
   EnvironnementCalcul.DebutAttente = [](const char*) { debutAmelioration = Horloge::now(); };
   EnvironnementCalcul.FinAttente = [] {
     secondesAmelioration = std::chrono::duration<double>(Horloge::now() - debutAmelioration).count();
@@ -165,6 +166,8 @@ BENCHMARK(BM_ScoreTousLesCours)->Arg(500)->Arg(2000)->Arg(8000)->Iterations(1)->
 void BM_ResolveurPas(benchmark::State& state) {
   Demarrer();
   const auto passes = static_cast<uint32_t>(state.range(0));
+  EnvironnementCalcul.DemanderUsageExclusif = UsageExclusifLocal;
+  EnvironnementResolution.DemanderUsageExclusif = UsageExclusifLocal;
   double pas = 0, secondes = 0, echecs = 0, resolus = 0;
   for (auto _ : state) {
     state.PauseTiming();

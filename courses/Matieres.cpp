@@ -13,6 +13,7 @@
 #include "data/base/KvStream.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/base/NetXi.h"
+#include "data/tables/RelationsMatieres.h"
 #include "foundation/Stockage.h"
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
@@ -741,12 +742,21 @@ std::string CodeMatiereCourante() {
 
 void InitialiserModuleMatieres() {
   pileMatieres = std::make_unique<TPile>();
+  // A subject related to itself is incompatible with itself only while it has no daily maximum.
+  MaximumHeuresParJourMatiere = [](uint32_t matiere) {
+    if (TableMatieres == nullptr || matiere == 0) return 0;
+    SauverPointeurs();
+    const int32_t maximum = XiAllerA(TableMatieres, matiere) ? TableMatieres->MaxHeuresJour : 0;
+    RestaurerPointeurs();
+    return maximum;
+  };
   // The user's extraction of subjects travels in his configuration.
   InstallerSectionDrapeaux(0, kEmplacementMatieres, reinterpret_cast<void**>(&TableMatieres),
                            offsetof(TypeMatiere, DansExtraction));
 }
 
 void FinaliserModuleMatieres() {
+  MaximumHeuresParJourMatiere = nullptr;
   SectionsVisibilite[0] = SectionVisibilite{};
   LibererMatieres();
   pileMatieres.reset();

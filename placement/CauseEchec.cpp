@@ -98,16 +98,16 @@ void Bloquer(const TypeCours& c, uint32_t numero, const DSE& semaines, Blocages&
   BloquerJoursFeries(semaines, feries);
   tout = feries;
   const auto duree = static_cast<int32_t>(c.Duree);
-  if (EnvironnementPlacement.ParcourirIndisponibilitesCours) {
+  {
     const uint32_t entier = c.Genre == kGenreFraction ? CoursEntierDe(numero) : numero;
-    EnvironnementPlacement.ParcourirIndisponibilitesCours(entier != 0 ? entier : numero, [&](const Indisponibilite& r) {
+    ParcourirIndisponibilitesDuCours(entier != 0 ? entier : numero, [&](const Indisponibilite& r) {
       BloquerIndisponibilite(r, r.Semaines & semaines, duree, tout);
     });
   }
-  if (EnvironnementPlacement.ParcourirIndisponibilitesRessource) {
+  {
     const DSE travail = SemainesTravail();
     for (const LienRessource& l : RessourcesDuCours())
-      EnvironnementPlacement.ParcourirIndisponibilitesRessource(
+      ParcourirIndisponibilitesDeLaRessource(
           ProprietaireIndisponibilites(l.Ressource, l.Genre),
           [&](const Indisponibilite& r) { BloquerIndisponibilite(r, r.Semaines & l.Semaines & travail, duree, tout); });
   }
@@ -189,7 +189,7 @@ std::vector<CoursCharge> CoursDeLaRessource(uint32_t ressource, const DSE& semai
 }
 
 bool Incompatibles(uint32_t a, uint32_t b) {
-  return EnvironnementPlacement.MatieresIncompatibles && EnvironnementPlacement.MatieresIncompatibles(a, b);
+  return MatieresIncompatibles(a, b);
 }
 
 // What one analysed resource yields.
@@ -358,10 +358,10 @@ bool AnalyserRessource(const TypeCours& c, const LienRessource& l, const DSE& an
     table.push_back(ch);
   }
   // The resource's own unavailabilities: slots not yet blocked, and whole days as used days.
-  if (EnvironnementPlacement.ParcourirIndisponibilitesRessource) {
+  {
     const int32_t w = CreneauxJourEchec();
     Charge& propre = table[0];
-    EnvironnementPlacement.ParcourirIndisponibilitesRessource(
+    ParcourirIndisponibilitesDeLaRessource(
         ProprietaireIndisponibilites(l.Ressource, l.Genre), [&](const Indisponibilite& ind) {
           if (ind.Genre != 1) return;
           const DSE s = ind.Semaines & a.Semaines;

@@ -10,7 +10,10 @@
 #include "data/base/GlobalesBase.h"
 #include "data/base/ParametresBase.h"
 #include "data/base/PauseDejeuner.h"
+#include "data/tables/FiltresRessources.h"
+#include "data/tables/Indisponibilites.h"
 #include "data/tables/JoursFeries.h"
+#include "data/tables/RelationsMatieres.h"
 #include "data/tables/ParcoursCoursRessources.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
@@ -24,6 +27,49 @@
 #include "placement/ValPlaces.h"
 
 EnvironnementPlacementHooks EnvironnementPlacement;
+
+namespace {
+
+// The records the walker gives, copied first so that the caller's routine may move any cursor.
+std::vector<Indisponibilite> IndisponibilitesCollectees(bool ressource) {
+  std::vector<Indisponibilite> v;
+  for (uint8_t genre : {kGenreVoeu, kGenreIndisponibilite}) {
+    auto copier = [](void* d) {
+      auto& liste = *static_cast<std::pair<std::vector<Indisponibilite>*, bool>*>(d);
+      const TypeIndisponibilite& r = liste.second ? *TableIndisponibilitesRessources : *TableIndisponibilitesCours;
+      liste.first->push_back({r.Genre, static_cast<int32_t>(r.Premier), static_cast<int32_t>(r.Dernier), r.Semaines});
+      return false;
+    };
+    std::pair<std::vector<Indisponibilite>*, bool> donnees{&v, ressource};
+    if (ressource)
+      ParcourirIndisponibilitesRessource(copier, &donnees, genre, kDomaineComplet, true);
+    else
+      ParcourirIndisponibilitesCours(copier, &donnees, genre, kDomaineComplet, true);
+  }
+  return v;
+}
+
+}  // namespace
+
+void ParcourirIndisponibilitesDuCours(uint32_t cours, const RoutineIndisponibilite& routine) {
+  if (TableIndisponibilitesCours == nullptr || TableCours == nullptr || cours == 0) return;
+  std::vector<Indisponibilite> v;
+  SauverPointeurCours();
+  if (XiAllerA(TableCours, cours)) v = IndisponibilitesCollectees(false);
+  RestaurerPointeurCours();
+  for (const Indisponibilite& i : v) routine(i);
+}
+
+void ParcourirIndisponibilitesDeLaRessource(uint32_t ressource, const RoutineIndisponibilite& routine) {
+  if (TableIndisponibilitesRessources == nullptr || TableRessources == nullptr || ressource == 0) return;
+  std::vector<Indisponibilite> v;
+  SauverPositionRessources();
+  if (XiAllerA(TableRessources, ressource)) v = IndisponibilitesCollectees(true);
+  RestaurerPositionRessources();
+  for (const Indisponibilite& i : v) routine(i);
+}
+
+bool MatieresIncompatibles(uint32_t a, uint32_t b) { return a != 0 && b != 0 && MatieresLiees(a, b); }
 uint8_t EtatsFixes = 0;
 bool CollecterCoursOccupants = false;
 std::set<uint32_t> CoursOccupantsCollectes;
@@ -133,9 +179,8 @@ void AppliquerIndisponibilite(const Indisponibilite& r, const TypeDomaineHebdoma
 }
 
 void EvaluerIndisposCours(TValPlaces&, const TypeDomaineHebdomadaire& semaines) {
-  if (!EnvironnementPlacement.ParcourirIndisponibilitesCours) return;
   const uint32_t entier = e.Evalue.Genre == kGenreFraction ? CoursEntierDe(e.Cours) : e.Cours;
-  EnvironnementPlacement.ParcourirIndisponibilitesCours(entier != 0 ? entier : e.Cours, [&](const Indisponibilite& r) {
+  ParcourirIndisponibilitesDuCours(entier != 0 ? entier : e.Cours, [&](const Indisponibilite& r) {
     AppliquerIndisponibilite(r, r.Semaines & semaines, false);
   });
 }
@@ -166,12 +211,11 @@ bool FeriesNonAutorises(uint32_t) { return !e.FeriesAutorises; }
 // ---- Group B --------------------------------------------------------------------------------
 
 void EvaluerIndisposRessource(TValPlaces&, const TypeDomaineHebdomadaire& semaines) {
-  if (!EnvironnementPlacement.ParcourirIndisponibilitesRessource) return;
   // A division part has the unavailabilities of the resource it is attached to.
   uint32_t proprietaire = e.Ressource;
   if (e.Genre == kGenreTD || e.Genre == kGenreOption)
     if (const uint32_t r = RessourceDeRattachementDe(e.Ressource); r != 0) proprietaire = r;
-  EnvironnementPlacement.ParcourirIndisponibilitesRessource(proprietaire, [&](const Indisponibilite& r) {
+  ParcourirIndisponibilitesDeLaRessource(proprietaire, [&](const Indisponibilite& r) {
     const TypeDomaineHebdomadaire s = r.Semaines & semaines;
     if (s.EstVide()) return;
     AppliquerIndisponibilite(r, s, true);
@@ -462,10 +506,7 @@ void EvaluerMatiereParSemaine(TValPlaces&, const TypeDomaineHebdomadaire& s) {
   Limiter(s, false, static_cast<int32_t>(TableCours->Duree), MD_MatiereParSemaine);
 }
 
-bool Incompatible(uint32_t) {
-  return EnvironnementPlacement.MatieresIncompatibles &&
-         EnvironnementPlacement.MatieresIncompatibles(e.Evalue.Matiere, TableCours->Matiere);
-}
+bool Incompatible(uint32_t) { return MatieresIncompatibles(e.Evalue.Matiere, TableCours->Matiere); }
 uint8_t Un() { return 1; }
 void EvaluerIncompatibilite(TValPlaces&, const TypeDomaineHebdomadaire& s) { Limiter(s, true, 1, MD_IncompatibiliteMatiere); }
 
@@ -522,27 +563,18 @@ void CollecterCoursRessourceCourante() {
   if (EstGroupeDeSalles()) ParcourirSallesDuGroupe(CollecterSalle, nullptr);
 }
 
-// The current resource and, for kinds 1 to 4, every resource related to it either way.
+// The current resource and what the walk of linked resources gives for it: a class's parts, a
+// part's classes and the parts joined to it by part links (which share its students, of any class),
+// a group's components. Each resource is walked once.
 void CollecterOccupants() {
   e.LiensOccupants.clear();
-  const uint32_t ressource = XiNumeroCourant(TableRessources);
-  CollecterCoursRessourceCourante();
-  const uint8_t genre = TableRessources->Genre;
-  if (genre < kGenreGroupe || genre > kGenreOption) return;
-  std::pair<uint32_t, std::vector<uint32_t>> paire{ressource, {}};
-  ParcourirRelationsDeLaRessource(
-      [](void* d) {
-        auto& v = *static_cast<std::pair<uint32_t, std::vector<uint32_t>>*>(d);
-        const uint32_t autre =
-            TableRelationsRessources->Premiere == v.first ? TableRelationsRessources->Seconde : TableRelationsRessources->Premiere;
-        if (autre != v.first) v.second.push_back(autre);
+  ParcourirRessourceEtLiees(
+      true, true,
+      [](void*) {
+        CollecterCoursRessourceCourante();
         return false;
       },
-      &paire, false);
-  SauverPositionRessources();
-  for (uint32_t r : paire.second)
-    if (XiAllerA(TableRessources, r)) CollecterCoursRessourceCourante();
-  RestaurerPositionRessources();
+      nullptr);
 }
 
 void AppliquerContrainteAuxCours(const TContrainte& c, TValPlaces& v) {

@@ -47,13 +47,16 @@ struct Indisponibilite {
 };
 using RoutineIndisponibilite = std::function<void(const Indisponibilite&)>;
 
+// The unavailability and wish records of a whole course and of a resource, read from the base's
+// unavailability tables: wishes first, then unavailabilities, each in the owner index's order.
+void ParcourirIndisponibilitesDuCours(uint32_t cours, const RoutineIndisponibilite& routine);
+void ParcourirIndisponibilitesDeLaRessource(uint32_t ressource, const RoutineIndisponibilite& routine);
+// Whether the two subjects may not share a day (the subject relations table; a subject with itself
+// only while its daily maximum is 0).
+bool MatieresIncompatibles(uint32_t a, uint32_t b);
+
 // What the evaluation needs of units other than the tables it reads directly; each optional.
 struct EnvironnementPlacementHooks {
-  // The unavailability and wish records of a course and of a resource, in the table's sort order.
-  std::function<void(uint32_t cours, const RoutineIndisponibilite&)> ParcourirIndisponibilitesCours;
-  std::function<void(uint32_t ressource, const RoutineIndisponibilite&)> ParcourirIndisponibilitesRessource;
-  // The subject incompatibility table (a subject with itself counts only when its daily maximum is 0).
-  std::function<bool(uint32_t a, uint32_t b)> MatieresIncompatibles;
   // Whether the current course is in limited access for the connected user; unset: the course
   // unit's own answer.
   std::function<bool()> CoursEnAccesLimite;

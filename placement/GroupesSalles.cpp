@@ -265,8 +265,7 @@ class DistributionSalles {
   // The unavailable slots of the room by week.
   std::map<int32_t, DP> Indisponibilites(uint32_t salle) const {
     std::map<int32_t, DP> m;
-    if (!EnvironnementPlacement.ParcourirIndisponibilitesRessource) return m;
-    EnvironnementPlacement.ParcourirIndisponibilitesRessource(salle, [&](const Indisponibilite& i) {
+    ParcourirIndisponibilitesDeLaRessource(salle, [&](const Indisponibilite& i) {
       if (i.Genre != 1) return;
       for (int32_t p = i.Premiere; p <= i.Derniere; ++p) m[p] |= i.Semaines;
     });

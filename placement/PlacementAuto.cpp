@@ -232,10 +232,13 @@ void ReclasserCours(const DP& semainesRun) {
   }
 }
 
+bool UsageExclusifLocal() { return EstHorsModeExclusif() != 1; }
+
 void LancerPlacementAutomatique(bool miseAJourFenetre, int32_t passes) {
   if (TableCours == nullptr) return;
   CommandeEnCours commande(kCommandePlacementAutomatique);
-  if (EnvironnementCalcul.DemanderUsageExclusif && !EnvironnementCalcul.DemanderUsageExclusif()) return;
+  // Without the exclusive use the changes would go to a server one by one: no run.
+  if (!EnvironnementCalcul.DemanderUsageExclusif || !EnvironnementCalcul.DemanderUsageExclusif()) return;
   const DP semainesRun = SemainesDeCalcul() - VerrouilleesRun();
   if (semainesRun.EstVide()) return;
   BilanDernierCalcul = {};

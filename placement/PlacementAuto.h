@@ -16,10 +16,12 @@
 
 class TValPlaces;
 
-// What the run needs of the calculation window and of the units above; each optional.
+// What the run needs of the calculation window and of the units above; each optional but the
+// exclusive use.
 struct CrochetsCalcul {
-  // Asks the exclusive use of the base for the automatic placement (reason 1). Unset: granted, as
-  // for a base opened without a server.
+  // Asks the exclusive use of the base for the automatic placement (reason 1); the program fills it
+  // with the network module's request, a tool on a base without server with `UsageExclusifLocal`.
+  // Unset: refused, and the run does nothing.
   std::function<bool()> DemanderUsageExclusif;
   // The question "SupConstVoulez-vous_interrompre_le_placement_aut6"; true for yes. Unset: yes.
   std::function<bool()> ConfirmerInterruption;
@@ -64,6 +66,10 @@ struct BilanCalcul {
   std::vector<int32_t> PlacesEntreRecalculs;
 };
 extern BilanCalcul BilanDernierCalcul;
+
+// Whether the base's changes are applied here already (a base opened without a server, or the
+// exclusive use held): the answer of a program that has no network module to ask.
+bool UsageExclusifLocal();
 
 // The calculation window's start command: the run with the cursors kept and the shown views
 // refreshed afterwards.

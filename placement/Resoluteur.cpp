@@ -517,7 +517,7 @@ bool ResoudreEchecsParPasses(uint32_t cours, uint32_t passesMax) {
 }
 
 bool LancerResolutionEchecs(uint32_t cours, uint32_t passesMax) {
-  if (EnvironnementResolution.DemanderUsageExclusif && !EnvironnementResolution.DemanderUsageExclusif()) return false;
+  if (!EnvironnementResolution.DemanderUsageExclusif || !EnvironnementResolution.DemanderUsageExclusif()) return false;
   EnsembleLiberer(coursBouges);
   EnsembleInitialiser(coursBouges);
   SuspendreCompactage();

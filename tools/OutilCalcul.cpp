@@ -23,6 +23,7 @@
 #include "placement/PlacementAuto.h"
 #include "placement/PoidsPlacement.h"
 #include "placement/Resoluteur.h"
+#include "tools/SectionGeneraleOutil.h"
 
 namespace {
 
@@ -103,6 +104,7 @@ int main(int argc, char** argv) {
     }
   }
   InitialiserModules(DemarragePlacement());
+  InstallerSectionGeneraleOutil();
   int code = 0;
   if (!LireBaseFichiers(argv[1])) {
     std::fprintf(stderr, "Lecture impossible : %s\n", argv[1]);
@@ -110,6 +112,9 @@ int main(int argc, char** argv) {
   } else {
     OptionsPlacementCalcul.ArretPremierEchec = arret;
     OptionsPlacementCalcul.ResoudreEnDeuxPasses = passes > 0;
+    // A base opened without a server: its changes are applied here, the exclusive use is held.
+    EnvironnementCalcul.DemanderUsageExclusif = UsageExclusifLocal;
+    EnvironnementResolution.DemanderUsageExclusif = UsageExclusifLocal;
     EnvironnementCalcul.FenetreExiste = [] { return true; };
     EnvironnementCalcul.ActualiserCompteurs = Progression;
     OptionDonneesVisibles = 0;

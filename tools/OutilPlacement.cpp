@@ -19,6 +19,7 @@
 #include "placement/ModulesPlacement.h"
 #include "placement/ScoreCours.h"
 #include "placement/ValPlaces.h"
+#include "tools/SectionGeneraleOutil.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   InitialiserModules(DemarragePlacement());
+  InstallerSectionGeneraleOutil();
   int code = 0;
   if (!LireBaseFichiers(argv[1])) {
     std::fprintf(stderr, "Lecture impossible : %s\n", argv[1]);

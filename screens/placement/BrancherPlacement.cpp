@@ -13,8 +13,11 @@
 #include "placement/PlacementAuto.h"
 #include "placement/PoserCours.h"
 #include "placement/Resoluteur.h"
+#include "network/module/FicheNetClient.h"
+#include "network/transport/CommunicationTcp.h"
 #include "platform/core/TexteQt.h"
 #include "controls/TexteCle.h"
+#include "screens/admin/BrancherClient.h"
 #include "screens/placement/FicheCalcul.h"
 #include "screens/placement/FichesResolution.h"
 #include "screens/placement/ServicesFichesPlacement.h"
@@ -35,12 +38,23 @@ std::unique_ptr<controls::TPatienter> attenteCalcul;
 
 bool CalculEnFenetre() { return FicheCalcul != nullptr && FicheCalcul->isVisible(); }
 
+// The exclusive use of the base for placement, asked of the network module after a test of the
+// user's right; a base opened without a server answers yes at once. No module: refused.
+bool DemanderUsageExclusifPlacement() {
+  reseau::TFicheNetClient* module = ModuleConnexion();
+  if (module == nullptr) return false;
+  module->RaisonUsageExclusif = reseau::kRaisonPlacementAutomatique;
+  return module->ChangerModeUsageExclusif(false, reseau::AE_ChangementManuelMode, true);
+}
+
 }  // namespace
 
 uint32_t (*TickPlacement)() = TickParDefaut;
 
 void InstallerFichesPlacement() {
   CrochetsCalcul& c = EnvironnementCalcul;
+  c.DemanderUsageExclusif = DemanderUsageExclusifPlacement;
+  EnvironnementResolution.DemanderUsageExclusif = DemanderUsageExclusifPlacement;
   c.ConfirmerInterruption = [] {
     return controls::OrzMessageDlg(true, controls::TexteCle("SupConstVoulez-vous_interrompre_le_placement_aut6"),
                                    std::string(), controls::GM_Confirmation,
@@ -127,6 +141,7 @@ void InstallerFichesPlacement() {
 void RetirerFichesPlacement() {
   attenteCalcul.reset();
   CrochetsCalcul& c = EnvironnementCalcul;
+  c.DemanderUsageExclusif = nullptr;
   c.ConfirmerInterruption = nullptr;
   c.FenetreExiste = nullptr;
   c.InitialiserCompteurs = nullptr;
@@ -139,10 +154,7 @@ void RetirerFichesPlacement() {
   c.BudgetResolutionEpuise = nullptr;
   EnvironnementPose.MettreAJourCompteurs = nullptr;
   EnvironnementFractionnement.MettreAJourHeures = nullptr;
-  // Only the program's own hooks of the resolver stay.
-  const auto exclusif = EnvironnementResolution.DemanderUsageExclusif;
   EnvironnementResolution = {};
-  EnvironnementResolution.DemanderUsageExclusif = exclusif;
 }
 
 }  // namespace velcor::ecrans

@@ -13,12 +13,16 @@
 #include "courses/Cours.h"
 #include "courses/Matieres.h"
 #include "courses/RelationsCours.h"
+#include "data/tables/Indisponibilites.h"
+#include "data/tables/RelationsMatieres.h"
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
 #include "kernel/ChangementDeLangue.h"
 #include "placement/EvalRess.h"
 #include "placement/ModulesPlacement.h"
+#include "placement/PlacementAuto.h"
 #include "placement/PoidsPlacement.h"
+#include "placement/Resoluteur.h"
 #include "placement/ValPlaces.h"
 #include "tests/support/Demarrage.h"
 
@@ -43,11 +47,19 @@ void AvecBasePlacement::SetUp() {
   EvaluationDiagnostiquee = false;
   ViderCacheTrous();
   Grille(5, 10, 5);
+  UsageExclusifSansServeur();
+}
+
+void AvecBasePlacement::UsageExclusifSansServeur() {
+  EnvironnementCalcul.DemanderUsageExclusif = UsageExclusifLocal;
+  EnvironnementResolution.DemanderUsageExclusif = UsageExclusifLocal;
 }
 
 void AvecBasePlacement::TearDown() {
   LibererValeursPlaces();
   LibererDiagnostics();
+  EnvironnementCalcul.DemanderUsageExclusif = nullptr;
+  EnvironnementResolution.DemanderUsageExclusif = nullptr;
   Liaison = {};
   LibererToutesLesTables();
   GeometrieParDefaut();
@@ -92,6 +104,25 @@ uint32_t InsererCoursEtLiens(const TypeCours& c, const std::vector<uint32_t>& re
     EXPECT_TRUE(XiInserer(TableRelationsCours));
   }
   return numero;
+}
+
+void InsererIndisponibilite(bool ressource, uint32_t proprietaire, uint8_t genre, uint32_t premier, uint32_t dernier,
+                            const char* semaines) {
+  static int32_t ident = 0;
+  TypeIndisponibilite* table = ressource ? TableIndisponibilitesRessources : TableIndisponibilitesCours;
+  ASSERT_NE(table, nullptr);
+  *table = TypeIndisponibilite{++ident * 24, genre, proprietaire, premier, dernier, S(semaines)};
+  ASSERT_TRUE(XiInserer(table));
+}
+
+void InsererIncompatibilite(uint32_t a, uint32_t b) {
+  static int32_t ident = 0;
+  ASSERT_NE(TableRelationsMatieres, nullptr);
+  *TableRelationsMatieres = TypeRelationMatieres{++ident * 8, a, b};
+  ASSERT_TRUE(XiInserer(TableRelationsMatieres));
+  if (a == b) return;
+  *TableRelationsMatieres = TypeRelationMatieres{++ident * 8, b, a};
+  ASSERT_TRUE(XiInserer(TableRelationsMatieres));
 }
 
 uint32_t InsererMatiereVisible() {

@@ -21,6 +21,8 @@ class AvecBasePlacement : public ::testing::Test {
   void TearDown() override;
   // The grid's geometry: days, slots per day, half-day slot.
   static void Grille(int32_t jours, int32_t creneaux, int32_t demiJournee);
+  // The run's and the resolver's exclusive use as a tool on a base without server asks it.
+  static void UsageExclusifSansServeur();
 };
 
 inline TypeDomaineHebdomadaire S(const char* texte) { return TMethodesDomaine::DepuisTexte(texte); }
@@ -31,6 +33,12 @@ uint32_t InsererRessource(uint8_t genre, const std::string& nom, uint32_t ordre,
 // Inserts the course `c` as the caller filled it and links it to each resource over the course's
 // weeks, the links' ids drawn from `ident`; the course's record number.
 uint32_t InsererCoursEtLiens(const TypeCours& c, const std::vector<uint32_t>& ressources, int32_t& ident);
+// Inserts an unavailability (kind 1) or a wish (kind 0) of a resource or of a whole course over
+// places [premier, dernier] on the weeks, as a base read does.
+void InsererIndisponibilite(bool ressource, uint32_t proprietaire, uint8_t genre, uint32_t premier, uint32_t dernier,
+                            const char* semaines);
+// Makes two subjects incompatible in the same day (both records; one for a subject with itself).
+void InsererIncompatibilite(uint32_t a, uint32_t b);
 // Inserts the subject "M" (id 40): a course shows only with a subject. Its record number, 0 when refused.
 uint32_t InsererMatiereVisible();
 // A simple course of `matiere` in state `etat` at `place` over weeks [1..4], placed on all of them when

@@ -11,6 +11,7 @@
 #include "courses/Cours.h"
 #include "courses/Matieres.h"
 #include "courses/RelationsCours.h"
+#include "data/tables/Indisponibilites.h"
 #include "data/tables/LiensParties.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
@@ -83,16 +84,14 @@ class AnalyseEchec : public AvecBasePlacement {
 // Weeks on which no place can hold the course: a fixed course fails as a whole on one such week; a
 // course that may take fewer weeks fails only when every week is such a week.
 TEST_F(AnalyseEchec, NoFreeRangeOfPlaces) {
-  std::vector<Indisponibilite> indispos = {{1, 0, 49, S("[2]")}};
-  EnvironnementPlacement.ParcourirIndisponibilitesCours = [&](uint32_t, const RoutineIndisponibilite& r) {
-    for (const Indisponibilite& i : indispos) r(i);
-  };
   const uint32_t fixe = Cours(1, kEtatEchec, 50, {prof});
+  InsererIndisponibilite(false, fixe, kGenreIndisponibilite, 0, 49, "[2]");
   XiAllerA(TableCours, fixe);
   EXPECT_EQ(SemainesSansPlaceLibre(), S("[1..4]")) << "no place holds all of its weeks";
   EXPECT_EQ(Analyser(fixe), (R{kCauseEchecAucunePlage, 0}));
 
   const uint32_t mobile = Cours(1, kEtatEchec, 50, {prof});
+  InsererIndisponibilite(false, mobile, kGenreIndisponibilite, 0, 49, "[2]");
   ASSERT_TRUE(XiAllerA(TableCours, mobile));
   TableCours->Mobile = 1;
   TableCours->NombreSemaines = 2;
@@ -100,11 +99,9 @@ TEST_F(AnalyseEchec, NoFreeRangeOfPlaces) {
   EXPECT_EQ(SemainesSansPlaceLibre(), S("[2]"));
   EXPECT_EQ(Analyser(mobile), (R{-1, 0})) << "weeks 1, 3 and 4 remain, and the teacher is free";
 
-  // Resource unavailabilities and holidays close the other weeks: the whole set is impossible.
-  indispos.push_back({1, 0, 49, S("[1]")});
-  EnvironnementPlacement.ParcourirIndisponibilitesRessource = [&](uint32_t, const RoutineIndisponibilite& r) {
-    r({1, 0, 49, S("[3..4]")});
-  };
+  // The course's and its teacher's unavailabilities close the other weeks: the whole set is impossible.
+  InsererIndisponibilite(false, mobile, kGenreIndisponibilite, 0, 49, "[1]");
+  InsererIndisponibilite(true, prof, kGenreIndisponibilite, 0, 49, "[3..4]");
   EXPECT_EQ(Analyser(mobile), (R{kCauseEchecAucunePlage, 0}));
 }
 
@@ -142,7 +139,7 @@ TEST_F(AnalyseEchec, SubjectLimitsAndIncompatibleSubjects) {
   Cours(1, kEtatPlace, 30, {classe}, jour);
   EXPECT_EQ(Analyser(Cours(1, kEtatEchec, 50, {classe}, jour)), (R{kCauseEchecMatiereJour, classe}));
 
-  EnvironnementPlacement.MatieresIncompatibles = [&](uint32_t a, uint32_t b) { return a == autre && b == hebdo; };
+  InsererIncompatibilite(autre, hebdo);
   EXPECT_EQ(Analyser(Cours(1, kEtatEchec, 50, {classe}, autre)), (R{-1, 0})) << "two days hold a course of it";
   for (uint32_t j = 2; j < 5; ++j) Cours(1, kEtatPlace, j * 10 + 9, {classe}, hebdo);
   EXPECT_EQ(Analyser(Cours(1, kEtatEchec, 50, {classe}, autre)), (R{kCauseEchecJoursIncompatibles, classe}));

@@ -13,7 +13,10 @@
 #include "data/base/LibellesHeures.h"
 #include "data/base/ParametresBase.h"
 #include "data/base/PauseDejeuner.h"
+#include "data/tables/Indisponibilites.h"
 #include "data/tables/JoursFeries.h"
+#include "data/tables/LiensParties.h"
+#include "data/tables/Partitions.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
@@ -67,6 +70,17 @@ class Evaluation : public AvecBasePlacement {
     for (int32_t p = 0; p < 10; ++p)
       if (ValeursPlaces->SemainesRefusees(p).Contient(semaine)) v.push_back(p);
     return v;
+  }
+  // A TD part of the class, in the class's partition "TD".
+  uint32_t Partie(uint32_t de, const std::string& nom, uint32_t ordre, int32_t id) {
+    if (!ChercherPartitionDeClasse(de, "TD")) EXPECT_TRUE(CreerPartition("TD", de));
+    const auto partition = static_cast<uint32_t>(TablePartitions->Numero);
+    const uint32_t partie = InsererRessource(kGenreTD, nom, ordre, id);
+    EXPECT_TRUE(XiAllerA(TableRessources, partie));
+    TableRessources->NumeroPartition = partition;
+    EXPECT_TRUE(XiModifier(TableRessources));
+    EXPECT_TRUE(CreerRelationRessources(de, partie));
+    return partie;
   }
   using V = std::vector<int32_t>;
   uint32_t prof = 0, classe = 0, groupe = 0, salle1 = 0, salle2 = 0;
@@ -192,6 +206,96 @@ TEST_F(Evaluation, LunchBreak) {
   // Kinds not concerned.
   PauseDejeuner = {1, 4, 6, 1, 1};
   EXPECT_EQ(Refusees(Cours(2, kEtatAPlacer, 50, {classe})), (V{9}));
+}
+
+// Unavailabilities refuse every start that overlaps them; the course's own are held by its whole
+// course, a class part takes its class's.
+TEST_F(Evaluation, UnavailabilitiesOfTheCourseAndOfItsResources) {
+  const uint32_t c = Cours(2, kEtatAPlacer, 50, {prof});
+  InsererIndisponibilite(true, prof, kGenreIndisponibilite, 3, 4, "[1]");
+  InsererIndisponibilite(false, c, kGenreIndisponibilite, 7, 7, "[1..4]");
+  EXPECT_EQ(Refusees(c, true), (V{2, 3, 4, 6, 7, 9}));
+  EXPECT_EQ(Diagnostics->Motifs(3, S("[1]")), 1 << MD_IndispoRessource);
+  EXPECT_EQ(Diagnostics->Motifs(7, S("[1]")), 1 << MD_IndispoCours);
+  EXPECT_EQ(Refusees(c, false, 2), (V{6, 7, 9})) << "the teacher is free in week 2";
+
+  // A fraction is refused where its whole course is unavailable.
+  const uint32_t entier = Cours(1, kEtatAPlacer, 50, {prof}, "[1..4]", kGenreCoursEntier);
+  const uint32_t fraction = Cours(1, kEtatAPlacer, 50, {prof}, "[1..4]", kGenreFraction);
+  FractionsCours.CoursEntier = [=](int32_t) { return entier; };
+  InsererIndisponibilite(false, entier, kGenreIndisponibilite, 1, 1, "[1..4]");
+  EXPECT_EQ(Refusees(fraction), (V{1, 3, 4}));
+
+  const uint32_t td = Partie(classe, "T1", 6, 3360);
+  InsererIndisponibilite(true, classe, kGenreIndisponibilite, 5, 5, "[1..4]");
+  EXPECT_EQ(Refusees(Cours(1, kEtatAPlacer, 50, {td})), (V{5}));
+}
+
+// A wish adds its weight times the slots it shares with the course at each start that meets it.
+TEST_F(Evaluation, WishesOfTheCourseAndOfItsResources) {
+  OptionsPlacement[kPoidsVoeuxRessource] = 3;
+  OptionsPlacement[kPoidsVoeuxCours] = 5;
+  const int32_t w6 = Poids(kPoidsVoeuxRessource), w7 = Poids(kPoidsVoeuxCours);
+  ASSERT_TRUE(w6 != 0 && w7 != 0 && w6 != w7);
+  const uint32_t c = Cours(2, kEtatAPlacer, 50, {prof});
+  InsererIndisponibilite(true, prof, kGenreVoeu, 2, 2, "[1..4]");
+  InsererIndisponibilite(false, c, kGenreVoeu, 5, 6, "[1..4]");
+  EXPECT_EQ(Refusees(c, true), (V{9})) << "a wish refuses nothing";
+  struct Cas {
+    int32_t place, valeur;
+  } cas[] = {{0, 0}, {1, w6}, {2, w6}, {3, 0}, {4, w7}, {5, 2 * w7}, {6, w7}, {7, 0}};
+  for (const Cas& k : cas) EXPECT_EQ(ValeursPlaces->ValeurSemaine(k.place, 1), k.valeur) << k.place;
+}
+
+// Two incompatible subjects do not share a day of a class; a subject is incompatible with itself
+// only while its daily maximum is 0.
+TEST_F(Evaluation, IncompatibleSubjectsOfAClass) {
+  ASSERT_TRUE(CreerMatiere("MATH", "Maths"));
+  const uint32_t maths = XiNumeroCourant(TableMatieres);
+  ASSERT_TRUE(CreerMatiere("PHYS", "Physique"));
+  const uint32_t physique = XiNumeroCourant(TableMatieres);
+  Cours(1, kEtatPlace, 3, {classe}, "[1..4]", kGenreCoursSimple, physique);
+  const uint32_t c = Cours(1, kEtatAPlacer, 50, {classe}, "[1..4]", kGenreCoursSimple, maths);
+  EXPECT_EQ(Refusees(c), (V{3}));
+  InsererIncompatibilite(maths, physique);
+  EXPECT_EQ(Refusees(c, true), (V{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(Diagnostics->Motifs(0, S("[1]")), 1 << MD_IncompatibiliteMatiere);
+  EXPECT_EQ(ValeursPlaces->SemainesRefusees(13), kDomaineVide) << "other days stay open";
+  // With itself: a second course of physics.
+  const uint32_t p2 = Cours(1, kEtatAPlacer, 50, {classe}, "[1..4]", kGenreCoursSimple, physique);
+  InsererIncompatibilite(physique, physique);
+  ASSERT_TRUE(XiAllerA(TableMatieres, physique));
+  TableMatieres->MaxHeuresJour = 0;
+  ASSERT_TRUE(XiModifier(TableMatieres));
+  EXPECT_EQ(Refusees(p2), (V{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  ASSERT_TRUE(XiAllerA(TableMatieres, physique));
+  TableMatieres->MaxHeuresJour = 4;
+  ASSERT_TRUE(XiModifier(TableMatieres));
+  EXPECT_EQ(Refusees(p2), (V{3})) << "a daily maximum lifts the rule";
+}
+
+// Two parts joined by a part link share students: a course of one occupies the other, whether the
+// parts belong to one class or to two.
+TEST_F(Evaluation, LinkedPartsOccupyEachOther) {
+  const uint32_t autreClasse = InsererRessource(kGenreClasse, "6B", 7, 3920);
+  const uint32_t t1 = Partie(classe, "T1", 8, 4480);
+  const uint32_t t2 = Partie(classe, "T2", 9, 5040);
+  const uint32_t t3 = Partie(autreClasse, "T3", 10, 5600);
+  ASSERT_EQ(RessourceDeRattachementDe(t3), autreClasse);
+  Cours(1, kEtatPlace, 2, {t2});
+  Cours(1, kEtatPlace, 6, {t3});
+  const uint32_t c = Cours(1, kEtatAPlacer, 50, {t1});
+  EXPECT_EQ(Refusees(c), V{}) << "parts not linked: no student in common";
+  int32_t id = 700;
+  for (auto [a, b] : {std::pair{t1, t2}, std::pair{t2, t1}, std::pair{t1, t3}, std::pair{t3, t1}}) {
+    *TableLiensParties = TypeLienParties{++id * 12, 1, a, b};
+    ASSERT_TRUE(XiInserer(TableLiensParties));
+  }
+  EXPECT_EQ(Refusees(c, true), (V{2, 6}));
+  EXPECT_EQ(Diagnostics->Motifs(2, S("[1]")), 1 << MD_Occupation);
+  // And the other way: the course of T2 is refused where the linked T1 has one.
+  Cours(1, kEtatPlace, 8, {t1});
+  EXPECT_EQ(Refusees(Cours(1, kEtatAPlacer, 50, {t2})), (V{2, 8}));
 }
 
 TEST_F(Evaluation, MinimumSpacing) {

@@ -16,6 +16,9 @@
 #include "courses/RelationsCours.h"
 #include "data/base/NetXi.h"
 #include "data/base/ToutesTables.h"
+#include "data/base/GlobalesBase.h"
+#include "data/base/ParametresBase.h"
+#include "data/tables/Indisponibilites.h"
 #include "data/tables/Ressources.h"
 #include "foundation/NetBases.h"
 #include "foundation/Xi.h"
@@ -24,13 +27,38 @@ namespace fs = std::filesystem;
 
 namespace velcor::test {
 
-class OutilCalcul : public AvecBasePlacement {};
+// The bases are written as the client writes them, general section included, on a grid of 5 days
+// x 8 slots that the tool must read from the base.
+class OutilCalcul : public AvecBasePlacement {
+ protected:
+  void SetUp() override {
+    AvecBasePlacement::SetUp();
+    Grille(5, 8, 4);
+    Geometrie.HeuresParJour = 4;  // two slots an hour
+    ParametresDeLaBase().SetJoursOuvres(62);  // Monday to Friday
+    EcrireSectionGeneraleBase = EcrireGlobalesBase;
+    dossier = fs::temp_directory_path() / ("velcor_outil_calcul_" + std::to_string(::getpid()));
+    fs::remove_all(dossier);
+    fs::create_directories(dossier);
+    ASSERT_TRUE(OuvrirBase((dossier / "Ecole").string(), 1, true));
+  }
+  void TearDown() override {
+    EcrireSectionGeneraleBase = nullptr;
+    fs::remove_all(dossier);
+    AvecBasePlacement::TearDown();
+  }
+  // Runs the tool on the saved base; its output.
+  std::string Executer(const std::string& options = {}) {
+    const std::string sortie = (dossier / "sortie").string();
+    EXPECT_EQ(std::system((outil + "'" + (dossier / "Ecole.SMP").string() + "' " + options + " > '" + sortie + "' 2>&1").c_str()), 0);
+    std::ifstream flux(sortie, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(flux)), {});
+  }
+  fs::path dossier;
+  const std::string outil = std::string("'") + VELCOR_BINARY_DIR + "/tools/outil_calcul' ";
+};
 
 TEST_F(OutilCalcul, PlacesPrintsAndSaves) {
-  const fs::path dossier = fs::temp_directory_path() / ("velcor_outil_calcul_" + std::to_string(::getpid()));
-  fs::remove_all(dossier);
-  fs::create_directories(dossier);
-  ASSERT_TRUE(OuvrirBase((dossier / "Ecole").string(), 1, true));
   const uint32_t prof = InsererRessource(kGenreEnseignant, "P", 1, 560);
   const uint32_t matiere = InsererMatiereVisible();
   ASSERT_NE(matiere, 0u);
@@ -57,26 +85,44 @@ TEST_F(OutilCalcul, PlacesPrintsAndSaves) {
   ASSERT_TRUE(SauvegarderBase());
 
   const std::string base = (dossier / "Ecole.SMP").string();
-  const std::string sortie = (dossier / "sortie").string();
-  const std::string outil = std::string("'") + VELCOR_BINARY_DIR + "/tools/outil_calcul' ";
-  ASSERT_EQ(std::system((outil + "'" + base + "' > '" + sortie + "' 2>&1").c_str()), 0);
-  std::ifstream flux(sortie, std::ios::binary);
-  const std::string texte((std::istreambuf_iterator<char>(flux)), {});
+  const std::string texte = Executer();
   EXPECT_NE(texte.find("\rPlac\xE9s 2, \xE9" "checs 1"), std::string::npos) << texte;
   EXPECT_NE(texte.find("2 cours plac\xE9s"), std::string::npos) << texte;
   EXPECT_NE(texte.find("  cours 102 : place"), std::string::npos) << texte;
   EXPECT_NE(texte.find("1 cours en \xE9" "chec\n  cours 306 : cause 2"), std::string::npos) << texte;
 
   // The saved base holds the placements: a second run finds nothing left to place.
-  ASSERT_EQ(std::system((outil + "'" + base + "' > '" + sortie + "' 2>&1").c_str()), 0);
-  std::ifstream flux2(sortie, std::ios::binary);
-  const std::string texte2((std::istreambuf_iterator<char>(flux2)), {});
+  const std::string texte2 = Executer();
   EXPECT_NE(texte2.find("Plac\xE9s 0, \xE9" "checs 1"), std::string::npos) << texte2;
   EXPECT_NE(texte2.find("2 cours plac\xE9s"), std::string::npos) << texte2;
 
   EXPECT_NE(std::system((outil + "> /dev/null 2>&1").c_str()), 0);
   EXPECT_NE(std::system((outil + "'" + base + "' --inconnue > /dev/null 2>&1").c_str()), 0);
-  fs::remove_all(dossier);
+}
+
+// The teacher's stored unavailabilities leave one place of the week on the base's own grid: the
+// tool puts one course there (day 4, slot 2 of 8) and the other, finding none, fails.
+TEST_F(OutilCalcul, TeachersUnavailabilitiesRefusePlaces) {
+  const uint32_t prof = InsererRessource(kGenreEnseignant, "P", 1, 560);
+  const uint32_t matiere = InsererMatiereVisible();
+  int32_t ident = 0;
+  for (int32_t id : {102, 204}) {
+    TypeCours c = CoursSimple(kEtatAPlacer, 40, matiere, ident, 2);
+    c.Identifiant = id;
+    c.DomaineSemaines = S("[1..2]");
+    c.NombreSemaines = 2;
+    InsererCoursEtLiens(c, {prof}, ident);
+  }
+  InsererIndisponibilite(true, prof, kGenreIndisponibilite, 0, 33, "[1..2]");
+  InsererIndisponibilite(true, prof, kGenreIndisponibilite, 36, 39, "[1..2]");
+  for (int32_t table : {NumeroTableCours(), NumeroTableRelationsCours(), NumeroTableRessources(), NumeroTableMatieres(),
+                        NumerosTables[kEmplacementIndisponibilitesRessources]})
+    NotifierModificationTable(1, table, 0);
+  ASSERT_TRUE(SauvegarderBase());
+  const std::string texte = Executer();
+  EXPECT_NE(texte.find("1 cours plac\xE9s\n"), std::string::npos) << texte;
+  EXPECT_NE(texte.find(" : place 34 (jour 4, cr\xE9neau 2), semaines [1..2]"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("1 cours en \xE9" "chec\n"), std::string::npos) << texte;
 }
 
 }  // namespace velcor::test

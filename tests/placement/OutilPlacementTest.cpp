@@ -16,6 +16,7 @@
 #include "data/base/NetXi.h"
 #include "data/base/ToutesTables.h"
 #include "data/tables/Ressources.h"
+#include "data/base/GlobalesBase.h"
 #include "foundation/NetBases.h"
 #include "foundation/Xi.h"
 
@@ -29,6 +30,8 @@ TEST_F(OutilPlacement, PrintsPlaceValuesAndTheReasonsOfRefusedPlaces) {
   const fs::path dossier = fs::temp_directory_path() / ("velcor_outil_placement_" + std::to_string(::getpid()));
   fs::remove_all(dossier);
   fs::create_directories(dossier);
+  // Written as the client writes a base, general section and grid (5 days x 10 slots) included.
+  EcrireSectionGeneraleBase = EcrireGlobalesBase;
   ASSERT_TRUE(OuvrirBase((dossier / "Ecole").string(), 1, true));
   const uint32_t prof = InsererRessource(kGenreEnseignant, "P", 1, 560);
   auto cours = [&](int32_t ident, uint8_t etat, uint32_t place) {
@@ -71,6 +74,7 @@ TEST_F(OutilPlacement, PrintsPlaceValuesAndTheReasonsOfRefusedPlaces) {
   EXPECT_NE(texte.find("Meilleure place 1, semaines [1..2], valeur -4"), std::string::npos) << texte;
   const std::string usage = std::string("'") + VELCOR_BINARY_DIR + "/tools/outil_placement' > /dev/null 2>&1";
   EXPECT_NE(std::system(usage.c_str()), 0);
+  EcrireSectionGeneraleBase = nullptr;
   fs::remove_all(dossier);
 }
 

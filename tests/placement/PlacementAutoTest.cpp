@@ -26,6 +26,7 @@ class Calcul : public AvecBasePlacement {
   void SetUp() override {
     AvecBasePlacement::SetUp();
     EnvironnementCalcul = {};
+    UsageExclusifSansServeur();
     // Every resource shows, so that the courses stay visible when they change.
     visibles = OptionDonneesVisibles;
     OptionDonneesVisibles = 0;
@@ -172,6 +173,7 @@ TEST_F(Calcul, StopAskedDuringTheResolverEndsTheRun) {
   };
   LancerPlacementAutomatique(false, 2);
   EnvironnementResolution = {};
+  UsageExclusifSansServeur();
   int aPlacer = 0;
   for (uint32_t c : cours) aPlacer += Lire(c).Etat == kEtatAPlacer;
   EXPECT_EQ(questions, 0);

@@ -30,6 +30,7 @@ class Resolution : public AvecBasePlacement {
     SemainesCalculDefinies = true;
     SemainesCalcul = S("[1..4]");
     EnvironnementResolution = {};
+    UsageExclusifSansServeur();
     matiere = InsererMatiereVisible();
     ASSERT_NE(matiere, 0u);
   }
