@@ -159,12 +159,20 @@ function(velcor_library target)
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# velcor_test(<target> [DEPS <libs>...])
-#   One GoogleTest executable of the sources of the current test folder.
+# velcor_test(<target> [DEPS <libs>...] [FILTRE <filter>] [ISOLES <patterns>...])
+#   One GoogleTest executable of the sources of the current test folder, registered twice:
+#   - whole, as the ctest test <target> (label "entier"): one process runs every test of the
+#     program in order, as `scripts/test` does by default. Starting a sanitized process and its
+#     leak check cost more than most tests, so the default run starts one per program;
+#   - one ctest test per GoogleTest test (label "un_par_un"), each in a process of its own, for
+#     selections: `scripts/test -R Suite.Name` runs only those, on their own.
+#   FILTRE: a GoogleTest filter for the tests of this program (tests that need a run of their own,
+#   on another screen for instance, are left to their own add_test).
+#   ISOLES: GoogleTest patterns of tests that must not share their process with the others (what
+#   they leave behind cannot be undone): the whole run leaves them out and runs each pattern in a
+#   process of its own.
 function(velcor_test target)
-  # FILTRE: a GoogleTest filter for the tests ctest runs from this program (tests that need a run
-  # of their own, on another screen for instance, are left to their own add_test).
-  cmake_parse_arguments(ARG "" "FILTRE" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "FILTRE" "DEPS;ISOLES" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
@@ -173,8 +181,45 @@ function(velcor_test target)
   target_compile_definitions(${target} PRIVATE
     VELCOR_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VELCOR_BINARY_DIR="${PROJECT_BINARY_DIR}")
   if(ARG_FILTRE)
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 TEST_FILTER ${ARG_FILTRE} PROPERTIES TIMEOUT 300)
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 TEST_FILTER ${ARG_FILTRE}
+                         PROPERTIES TIMEOUT 300 LABELS un_par_un)
   else()
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 LABELS un_par_un)
   endif()
+  # The whole run: the program's filter, less the isolated tests.
+  set(positif "*")
+  set(negatifs ${ARG_ISOLES})
+  if(ARG_FILTRE)
+    string(FIND "${ARG_FILTRE}" "-" tiret)
+    if(tiret EQUAL 0)
+      string(SUBSTRING "${ARG_FILTRE}" 1 -1 reste)
+      list(APPEND negatifs ${reste})
+    elseif(tiret GREATER 0)
+      string(SUBSTRING "${ARG_FILTRE}" 0 ${tiret} positif)
+      math(EXPR apres "${tiret} + 1")
+      string(SUBSTRING "${ARG_FILTRE}" ${apres} -1 reste)
+      list(APPEND negatifs ${reste})
+    else()
+      set(positif "${ARG_FILTRE}")
+    endif()
+  endif()
+  set(filtre "${positif}")
+  if(negatifs)
+    list(JOIN negatifs ":" n)
+    string(APPEND filtre "-${n}")
+  endif()
+  # ctest starts the longest programs first when it knows their cost; a fresh build does not, so
+  # the number of tests in the sources stands for it.
+  set(nombre 0)
+  foreach(source IN LISTS sources)
+    file(STRINGS ${source} lignes REGEX "^(TEST|TEST_F|TEST_P|TYPED_TEST)\\(")
+    list(LENGTH lignes n)
+    math(EXPR nombre "${nombre} + ${n}")
+  endforeach()
+  add_test(NAME ${target} COMMAND ${target} --gtest_brief=1 "--gtest_filter=${filtre}")
+  set_tests_properties(${target} PROPERTIES LABELS entier TIMEOUT 3000 COST ${nombre})
+  foreach(isole IN LISTS ARG_ISOLES)
+    add_test(NAME ${target}:${isole} COMMAND ${target} --gtest_brief=1 "--gtest_filter=${isole}")
+    set_tests_properties(${target}:${isole} PROPERTIES LABELS entier TIMEOUT 300)
+  endforeach()
 endfunction()

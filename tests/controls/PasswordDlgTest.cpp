@@ -12,6 +12,7 @@
 #include "Capture.h"
 #include "controls/OrzSpeedButton.h"
 #include "controls/TexteCle.h"
+#include "kernel/ChangementDeLangue.h"
 #include "network/ModulesReseau.h"
 #include "network/transport/CommunicationIp.h"
 #include "network/users/BaseUtilisateurs.h"
@@ -25,6 +26,9 @@ namespace {
 
 class PasswordDlgTest : public ::testing::Test {
  protected:
+  // The network's chain is started by one test: with the program's folder, as the program does,
+  // so that the language module it finds is the built one (the module list keeps what it found).
+  static void SetUpTestSuite() { DefinirRepertoireProgramme(std::string(VELCOR_BINARY_DIR) + "/app/"); }
   void SetUp() override {
     FixerTraduction([](const char* cle) {
       static const std::map<std::string, std::string> textes = {

@@ -21,6 +21,9 @@ namespace {
 class ListesReference : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The students unit's hooks, which a test replaces: given back as they were, never unset.
+    paysDesEleves_ = PaysDesEleves;
+    retirerPaysDesEleves_ = RetirerPaysDesEleves;
     Liaison = {};
     GeometrieParDefaut();
     CreerToutesLesTables();
@@ -30,10 +33,12 @@ class ListesReference : public ::testing::Test {
     Liaison = {};
     GeometrieParDefaut();
     ValiderPauseDejeuner(0);
-    PaysDesEleves = nullptr;
-    RetirerPaysDesEleves = nullptr;
+    PaysDesEleves = paysDesEleves_;
+    RetirerPaysDesEleves = retirerPaysDesEleves_;
     LibererToutesLesTables();
   }
+  decltype(PaysDesEleves) paysDesEleves_;
+  decltype(RetirerPaysDesEleves) retirerPaysDesEleves_;
 };
 
 TEST_F(ListesReference, LunchBreakValidation) {
