@@ -322,6 +322,10 @@ void TFicheNetClient::ReponseLoginDonnees(int32_t, int32_t, uint8_t statut, uint
   }
   if (accepte) {
     ModificationAccordee = statut < 2;
+    // A session starts with nothing remembered of an earlier connection's exclusive use: what was
+    // held before it must not come back when this one hears of a release.
+    ModificationAccordeeAvantExclusif = false;
+    avisDiffere_ = false;
     AccepterLogin(ClientDonnees.CodeUtilisateur, ClientDonnees.IdentProfilServeur);
     FixerEtat(BaseDejaRecue ? 25 : 23);
   } else {

@@ -412,19 +412,46 @@ TEST_F(ModuleReseauTest, ExclusiveUseTakenAndReleasedByAnotherClient) {
   EXPECT_TRUE(desactive);
   EXPECT_EQ(journal[0], "temporise " + Traduire("EcranSupModeSPR") + " | " + Traduire("EcranSupUsageExclusif") + " | 10000");
   EXPECT_EQ(ModeAccesCourant, ModeConsultation);
-  // Released with the holder's changes kept: the base is asked again.
-  const size_t demandes = pair.Nombre(0x50001);
+  // Released with the holder's changes kept: the base is asked again (its user information may
+  // be asked right after it, in the same turn of the loop).
+  auto demandesBase = [&] {
+    size_t n = 0;
+    for (const auto& m : pair.Recus) n += m.Code == 0x50001 && m.Donnees == std::string(1, '\0');
+    return n;
+  };
+  const size_t demandes = demandesBase();
   module->ChangementModeExclusif(false, GP_Client, true, AE_ChangementManuelMode, 999, "");
   EXPECT_TRUE(ModificationAccordee);
   EXPECT_FALSE(ModificationAccordeeAvantExclusif);
   EXPECT_EQ(journal.back(), "temporise " + Traduire("EcranSupModeNormal") + " | " + Traduire("EcranSupUsageExclusif") + " | 10000");
-  ASSERT_TRUE(Attendre([&] { return pair.Nombre(0x50001) == demandes + 1; }));
+  ASSERT_TRUE(Attendre([&] { return demandesBase() == demandes + 1; }));
   // A consultant is told the consultants' texts.
   ModificationAccordee = false;
   module->ChangementModeExclusif(true, GP_Client, false, AE_ChangementConnexion, 999, "");
   EXPECT_NE(journal.back().find(Traduire("EcranSupModeSPRPourConsultant")), std::string::npos);
   module->ChangementModeExclusif(false, GP_Client, false, AE_ChangementConnexion, 999, "");
   EXPECT_NE(journal.back().find(Traduire("EcranSupModeNormalPourConsultants")), std::string::npos);
+}
+
+TEST_F(ModuleReseauTest, TheExclusiveUseOfAnEndedConnectionGrantsNothingOnTheNext) {
+  Connecter();
+  SeConnecter();
+  ASSERT_TRUE(ModificationAccordee);
+  // Another client takes the exclusive use, then this connection ends.
+  module->ChangementModeExclusif(true, GP_Client, false, AE_ChangementManuelMode, 999, "");
+  ASSERT_TRUE(ModificationAccordeeAvantExclusif);
+  module->ClientDonnees.DesactiverCanaux(0, kCanalTcp, true);
+  ASSERT_TRUE(Attendre([&] { return !module->ClientDonnees.TcpActif(); }));
+  // The next one is a consultation; a release heard on it gives back no right of the old one.
+  etat = 0;
+  pair.StatutLogin = AutoriseConsult;
+  Connecter();
+  SeConnecter(DemandeConsult);
+  ASSERT_EQ(etat, 23);
+  EXPECT_FALSE(ModificationAccordee);
+  EXPECT_FALSE(ModificationAccordeeAvantExclusif);
+  module->ChangementModeExclusif(false, GP_Client, false, AE_ChangementManuelMode, 999, "");
+  EXPECT_FALSE(ModificationAccordee) << "a consultant stays one";
 }
 
 TEST_F(ModuleReseauTest, ANoticeWaitsWhileFormsAreOpenAndIsAppliedOnALaterIdleTurn) {
