@@ -8,6 +8,7 @@
 #include "data/base/NetXi.h"
 #include "data/base/ToutesTables.h"
 #include "data/tables/Ressources.h"
+#include "data/tables/TablePassante.h"
 #include "foundation/NetBases.h"
 #include "kernel/Traduction.h"
 #include "platform/core/Flux.h"
@@ -104,6 +105,17 @@ bool LireBaseDepuisFlux(TStream& flux, std::string* message) {
 
 bool EcrireBaseDansFlux(TStream& flux) {
   if (NombreTablesPersistantes() != kNombreEmplacements) return false;
+  // The stream always goes out in the current layout, as its general section says: records read
+  // in an older one that no unit converts cannot be written in it.
+  for (int32_t e = 0; e < kNombreEmplacements; ++e)
+    if (!UniteTableInstallee(e) && TablePassanteAncienne(e)) return false;
+  const bool ancienne = BaseDeVersionAncienne();
+  const velcor::TypeVersion version = VersionBase;
+  if (ancienne) {
+    // Every table registers its current layout for the writing, and its own one again after.
+    VersionBaseCourante();
+    InscrireToutesLesTables();
+  }
   CompteursSequence[kCompteurRessources] = SequenceRessources > CompteursSequence[kCompteurRessources]
                                                ? SequenceRessources
                                                : CompteursSequence[kCompteurRessources];
@@ -114,6 +126,10 @@ bool EcrireBaseDansFlux(TStream& flux) {
   for (int32_t e = 0; e < kNombreEmplacements; ++e) {
     EcrireEnregistrementsTable(NumerosTables[e], octets);
     EcrireBlocFluxBase(flux, octets.data(), octets.size());
+  }
+  if (ancienne) {
+    VersionBase = version;
+    InscrireToutesLesTables();
   }
   return true;
 }

@@ -8,6 +8,7 @@
 
 #include "EnvironnementDonnees.h"
 #include "data/base/Emplacements.h"
+#include "data/base/FluxBase.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/base/NetXi.h"
 #include "data/base/ParametresBase.h"
@@ -18,6 +19,7 @@
 #include "data/tables/Pays.h"
 #include "data/tables/ServicesRessources.h"
 #include "foundation/Xi.h"
+#include "platform/core/Flux.h"
 
 using velcor::test::Hex;
 
@@ -38,6 +40,22 @@ void LireElevesTest(int32_t numeroTable, const std::vector<std::string>& enregis
   std::string bloc(static_cast<size_t>(d->TailleStockee), '\xFF');
   for (const std::string& e : enregistrements) bloc += e;
   LireEnregistrementsTable(numeroTable, reinterpret_cast<const uint8_t*>(bloc.data()), bloc.size());
+}
+
+// The block of a slot in the database stream the client writes (the general section's block, then
+// one block per slot).
+std::string BlocEcritElevesTest(int32_t emplacement) {
+  velcor::platform::TMemoryStream flux;
+  if (!EcrireBaseDansFlux(flux)) return "refused";
+  const std::string o(flux.Octets().begin(), flux.Octets().end());
+  size_t p = 0;
+  for (int32_t b = -1; b <= emplacement && p + 4 <= o.size(); ++b) {
+    int32_t n = 0;
+    std::memcpy(&n, o.data() + p, 4);
+    if (b == emplacement) return o.substr(p + 4, static_cast<size_t>(n));
+    p += 4 + static_cast<size_t>(n);
+  }
+  return "missing";
 }
 
 struct EnvoiElevesTest {
@@ -206,6 +224,12 @@ TEST_F(TableDesEleves, OlderLayoutsByHand) {
     EXPECT_EQ(ProprietaireEleveCourant(), c.proprietaire);
     EXPECT_EQ(TableEleves->DateNaissance, 36526.0);
     EXPECT_EQ(TableEleves->ModaliteAdmission != 0, c.modalite);
+    // Sent back to the server in the current layout: the name at its current place.
+    const std::string bloc = BlocEcritElevesTest(kEmplacementEleves);
+    ASSERT_EQ(bloc.size(), 2u * 536);
+    EXPECT_EQ(bloc.substr(536 + 85, 4), Hex("03 52 6F 79"));
+    EXPECT_EQ(DescripteurTable(NumeroTableEleves())->TailleStockee, static_cast<int32_t>(c.octets.size()))
+        << "the open base keeps its own layout";
   }
 }
 

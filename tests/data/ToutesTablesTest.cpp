@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -17,6 +18,7 @@
 
 #include "EnvironnementDonnees.h"
 #include "data/base/CommandesParametresBase.h"
+#include "data/base/FluxBase.h"
 #include "data/base/Emplacements.h"
 #include "data/base/GlobalesBase.h"
 #include "data/base/MessagesDonnees.h"
@@ -330,6 +332,73 @@ TEST_F(BaseAutonome, ABaseOfAnOlderLayoutIsWrittenInTheCurrentOne) {
   const auto avant = Fichiers(dossier.Chemin());
   EXPECT_FALSE(SauvegarderBase());
   EXPECT_EQ(Fichiers(dossier.Chemin()), avant);
+}
+
+// Every table of every older layout goes out in its current one, through the stream sent to the
+// server as through the saved files; the open base keeps its own layout for reading.
+TEST_F(BaseAutonome, EveryOlderLayoutIsWrittenInTheCurrentOneThroughBothPaths) {
+  // A version below each older layout's bound, where that layout applies.
+  std::vector<velcor::TypeVersion> versions;
+  for (int32_t e = 0; e < kNombreEmplacements; ++e)
+    for (int32_t i = 0; i < Emplacement(e).NombreAnciennes; ++i) {
+      const DispositionAncienne& a = Emplacement(e).Anciennes[i];
+      velcor::TypeVersion v{"", a.Majeure, a.Mineure, a.Release - 1, 0};
+      if (a.Release == 0) v = a.Mineure > 0 ? velcor::TypeVersion{"", a.Majeure, a.Mineure - 1, 99, 0}
+                                            : velcor::TypeVersion{"", a.Majeure - 1, 99, 99, 0};
+      bool vue = false;
+      for (const auto& w : versions) vue = vue || (w.Majeure == v.Majeure && w.Mineure == v.Mineure && w.Release == v.Release);
+      if (!vue) versions.push_back(v);
+    }
+  ASSERT_FALSE(versions.empty());
+  std::vector<bool> ancienneVue(kNombreEmplacements, false);
+  int n = 0;
+  for (const velcor::TypeVersion& v : versions) {
+    SCOPED_TRACE(std::to_string(v.Majeure) + "." + std::to_string(v.Mineure) + "." + std::to_string(v.Release));
+    LibererToutesLesTables();
+    InstallerSectionGenerale(v.Majeure, v.Mineure, v.Release);
+    CreerToutesLesTables();
+    VersionBase = v;
+    InscrireToutesLesTables();
+    const std::string nom = "V" + std::to_string(n++);
+    ASSERT_TRUE(OuvrirBase(dossier / nom, 1, true));
+    std::vector<int32_t> tailles(kNombreEmplacements), nombres(kNombreEmplacements);
+    for (int32_t e = 0; e < kNombreEmplacements; ++e) {
+      const DescripteurTablePersistante* d = DescripteurTable(NumerosTables[e]);
+      tailles[e] = d->TailleStockee;
+      nombres[e] = XiNombre(*d->VariableTable);
+      if (tailles[e] != Emplacement(e).TailleStockee) ancienneVue[e] = true;
+    }
+    // The stream: the section's block, then one block per table of (1 + records) x its current size.
+    velcor::platform::TMemoryStream flux;
+    ASSERT_TRUE(EcrireBaseDansFlux(flux));
+    const std::string octets(flux.Octets().begin(), flux.Octets().end());
+    size_t position = 0;
+    auto bloc = [&] {
+      int32_t taille = -1;
+      if (position + 4 <= octets.size()) std::memcpy(&taille, octets.data() + position, 4);
+      position += 4 + static_cast<size_t>(std::max(taille, 0));
+      return taille;
+    };
+    bloc();
+    for (int32_t e = 0; e < kNombreEmplacements; ++e)
+      EXPECT_EQ(bloc(), (1 + nombres[e]) * Emplacement(e).TailleStockee) << "stream, slot " << e;
+    EXPECT_EQ(position, octets.size());
+    for (int32_t e = 0; e < kNombreEmplacements; ++e)
+      EXPECT_EQ(DescripteurTable(NumerosTables[e])->TailleStockee, tailles[e]) << "its own layout again, slot " << e;
+    EXPECT_TRUE(BaseDeVersionAncienne());
+    // The files.
+    InstallerSectionGenerale(5, 0, 6);
+    ASSERT_TRUE(SauvegarderBase());
+    for (int32_t e = 0; e < kNombreEmplacements; ++e) {
+      const std::string fichier = ChangerExtension((dossier / nom), Emplacement(e).Extension);
+      EXPECT_EQ(LireOctets(fichier).size(), static_cast<size_t>((1 + nombres[e]) * Emplacement(e).TailleStockee))
+          << "file, slot " << e;
+    }
+  }
+  for (int32_t e = 0; e < kNombreEmplacements; ++e)
+    if (Emplacement(e).NombreAnciennes > 0 && Emplacement(e).Anciennes[0].Taille != Emplacement(e).TailleStockee) {
+      EXPECT_TRUE(ancienneVue[e]) << "slot " << e << " was written from an older layout";
+    }
 }
 
 TEST(NomsArchive, FilesTakenOutOfAnArchive) {
