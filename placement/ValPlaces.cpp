@@ -115,7 +115,9 @@ void TValPlaces::AjouterValeur(int32_t place, const TypeDomaineHebdomadaire& sem
       if (libres.Contient(w)) r->Compteurs[w] = static_cast<uint8_t>(r->Compteurs[w] + (valeur & 0xFF));
     return;
   }
-  const int16_t v = CoutSature(valeur);
+  // The sticky values pass as they are (-32767 makes a week impossible); a cost beyond the 16 bits
+  // is brought to the largest finite one, and the sum saturates.
+  const int16_t v = valeur == 32767 || valeur == -32767 ? static_cast<int16_t>(valeur) : CoutSature(valeur);
   TypeDomaineHebdomadaire bloquees{};
   for (int w = 1; w <= 52; ++w)
     if (libres.Contient(w) && M::AjouterSature16(r->Valeurs[w], v)) bloquees.Inclure(w);

@@ -46,6 +46,18 @@ TEST_F(ValeursDePlaces, SaturatedValuesAndStickyImpossibleWeeks) {
   EXPECT_FALSE(v.SemainesRefusees(0).Contient(3));
   v.AjouterValeur(0, S("[3]"), 0, 0, false, MD_VoeuCours, -1);
   EXPECT_TRUE(v.SemainesRefusees(0).Contient(3)) << "the floor refuses";
+  // The sticky values themselves: -32767 refuses the week at once, +32767 stays whatever follows.
+  TValPlaces w(1, 2);
+  w.AjouterValeur(0, S("[4]"), 0, 0, false, MD_VoeuCours, -32767);
+  EXPECT_EQ(w.ValeurSemaine(0, 4), -32767);
+  EXPECT_TRUE(w.SemainesRefusees(0).Contient(4)) << "an impossible week is refused";
+  w.AjouterValeur(0, S("[5]"), 0, 0, false, MD_VoeuCours, 32767);
+  w.AjouterValeur(0, S("[5]"), 0, 0, false, MD_VoeuCours, -30000);
+  EXPECT_EQ(w.ValeurSemaine(0, 5), 32767) << "+32767 is sticky";
+  EXPECT_FALSE(w.SemainesRefusees(0).Contient(5));
+  w.AjouterValeur(0, S("[6]"), 0, 0, false, MD_VoeuCours, 30000);
+  w.AjouterValeur(0, S("[6]"), 0, 0, false, MD_VoeuCours, 30000);
+  EXPECT_EQ(w.ValeurSemaine(0, 6), 32767) << "the sum saturates";
   // Counters (kind 1): lowered, exhausted at 0; a refused week is no longer counted.
   TValPlaces c(2, 1);
   c.Remplir(3);
