@@ -67,40 +67,61 @@ bool CompresserTrame(std::string_view message, std::string& trame) {
   return true;
 }
 
-bool DecompresserDonnees(std::string_view donnees, std::string& message) {
-  message.clear();
+namespace {
+
+// One pass of inflate over the whole stream. With `sortie` null the output goes to a small scratch
+// area and is only counted; otherwise it fills `sortie`, which holds exactly `capacite` bytes.
+// Answers the number of bytes the stream inflates to, or -1 when it does not inflate whole or
+// would pass `capacite`.
+int64_t Inflater(std::string_view donnees, char* sortie, size_t capacite) {
   z_stream z{};
-  if (inflateInit(&z) != Z_OK) return false;
+  if (inflateInit(&z) != Z_OK) return -1;
   z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(donnees.data()));
   z.avail_in = static_cast<uInt>(donnees.size());
-  // Grows with what actually inflates, never with a size the peer announces.
-  // One byte past the limit, so that a stream that would pass it is seen to.
-  const size_t plafond = static_cast<size_t>(kTailleMaxMessage) + 1;
-  size_t capacite = std::min<size_t>(std::max<size_t>(donnees.size() * 4, 256), plafond);
-  message.resize(capacite);
+  char brouillon[16384];
   size_t produit = 0;
   int r = Z_OK;
   while (true) {
-    z.next_out = reinterpret_cast<Bytef*>(message.data() + produit);
-    z.avail_out = static_cast<uInt>(capacite - produit);
+    size_t place;
+    if (sortie != nullptr) {
+      place = capacite - produit;
+      z.next_out = reinterpret_cast<Bytef*>(sortie + produit);
+    } else {
+      place = std::min(sizeof brouillon, capacite - produit);
+      z.next_out = reinterpret_cast<Bytef*>(brouillon);
+    }
+    z.avail_out = static_cast<uInt>(place);
     r = inflate(&z, Z_NO_FLUSH);
-    produit = capacite - z.avail_out;
+    produit += place - z.avail_out;
     if (r == Z_STREAM_END) break;
     if (r != Z_OK && r != Z_BUF_ERROR) break;
     if (z.avail_out == 0) {
-      if (capacite >= plafond) { r = Z_MEM_ERROR; break; }
-      capacite = std::min<size_t>(capacite * 2, plafond);
-      message.resize(capacite);
+      if (produit >= capacite) {
+        r = Z_MEM_ERROR;
+        break;
+      }
       continue;
     }
     if (z.avail_in == 0 || r == Z_BUF_ERROR) break;  // stream cut short
   }
   inflateEnd(&z);
-  if (r != Z_STREAM_END || produit > static_cast<size_t>(kTailleMaxMessage)) {
+  return r == Z_STREAM_END ? static_cast<int64_t>(produit) : -1;
+}
+
+}  // namespace
+
+bool DecompresserDonnees(std::string_view donnees, std::string& message) {
+  message.clear();
+  // The size comes from what actually inflates, never from a size the peer announces: a first
+  // pass counts it (one byte past the limit, so that a stream that would pass it is seen to),
+  // and the message is then inflated into a buffer of exactly that size, allocated once.
+  const int64_t taille = Inflater(donnees, nullptr, static_cast<size_t>(kTailleMaxMessage) + 1);
+  if (taille < 0 || taille > kTailleMaxMessage) return false;
+  message.resize(static_cast<size_t>(taille));
+  if (Inflater(donnees, message.data(), message.size()) != taille) {
     message.clear();
     return false;
   }
-  message.resize(produit);
   return true;
 }
 

@@ -61,6 +61,12 @@ TEST(FormatTrame, InflateStopsAtTheMessageLimitWhateverTheStreamHolds) {
   const std::string trop(static_cast<size_t>(kTailleMaxMessage) + 1, '\0');
   EXPECT_FALSE(DecompresserDonnees(essai::Zlib(trop), sortie));
   EXPECT_TRUE(sortie.empty());
+  // The message gets a buffer of its own size, not the last of a series of doublings.
+  const std::string trois((3u << 20) + 12345, 'a');
+  std::string petite;
+  ASSERT_TRUE(DecompresserDonnees(essai::Zlib(trois), petite));
+  EXPECT_EQ(petite, trois);
+  EXPECT_LT(petite.capacity(), trois.size() + 64);
 }
 
 TEST(FormatTrame, StreamsThatDoNotInflateWholeAreRefused) {
