@@ -10,8 +10,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QVBoxLayout>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
+#include <string_view>
 #include <utility>
 
 #include "controls/TexteCle.h"
@@ -51,9 +57,24 @@ bool PreparerDossierAssistance(const std::function<std::string(const char*)>& tr
   const std::string dossier = traduire ? traduire("EcrAffEnvoiBaseAssitanceRepertoire") : std::string();
   if (dossier.empty()) return false;
   std::error_code e;
-  const fs::path chemin = platform::VersChemin(dossier);
-  fs::create_directories(chemin, e);
-  return fs::is_directory(chemin, e);
+  fs::path chemin = platform::VersChemin(dossier);
+  if (!chemin.has_filename()) chemin = chemin.parent_path();  // the separator it ends with
+  if (!fs::exists(fs::symlink_status(chemin, e))) {
+    fs::create_directories(chemin.parent_path(), e);
+    // Made private from the start: no moment when another user may enter it.
+    if (::mkdir(chemin.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  }
+  struct stat etat {};
+  if (::lstat(chemin.c_str(), &etat) != 0 || !S_ISDIR(etat.st_mode) || etat.st_uid != ::geteuid()) return false;
+  if ((etat.st_mode & 077) != 0 && ::chmod(chemin.c_str(), 0700) != 0) return false;
+  return true;
+}
+
+std::string DossierAssistanceUtilisateur(const std::string& texte) {
+  if (texte.empty() || texte.front() == '/') return texte;
+  const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+  if (cache.isEmpty()) return std::string();
+  return platform::DepuisQString(cache) + "/" + texte;
 }
 
 TEnvoiBaseAssistance::TEnvoiBaseAssistance(EnvironnementEnvoi env) : env_(std::move(env)) {}
@@ -368,6 +389,10 @@ bool DemanderEnvoiBaseAssistance(const EnvironnementEnvoi& env, QWidget* parent)
 EnvironnementEnvoi EnvironnementEnvoiProgramme(shell::EnvoyeurMailHtml envoyerMail) {
   EnvironnementEnvoi env;
   env.Zip = EnvironnementZipProgramme();
+  env.Zip.Traduire = [traduire = env.Zip.Traduire](const char* cle) {
+    const std::string texte = traduire(cle);
+    return std::string_view(cle) == "EcrAffEnvoiBaseAssitanceRepertoire" ? DossierAssistanceUtilisateur(texte) : texte;
+  };
   env.BaseRecue = [] { return BaseRecue(); };
   env.NomEtablissement = [] { return Reglages.NomEtablissement; };
   env.Version = [] {

@@ -41,8 +41,14 @@ struct EnvironnementEnvoi {
 };
 
 // The support folder (the text of "EcrAffEnvoiBaseAssitanceRepertoire", ending with its
-// separator), made with its parents when missing; false when it cannot be.
+// separator), made with its parents when missing and readable by its owner only; false when it
+// cannot be, or when it is a link or a folder of another user (what another local user could
+// have planted there would receive the base).
 bool PreparerDossierAssistance(const std::function<std::string(const char*)>& traduire);
+// Where the program's support folder lies: a relative text is taken inside the user's cache
+// folder ($XDG_CACHE_HOME, else ~/.cache), never in a folder every user shares; an absolute text
+// is kept. Empty when the user has no cache folder.
+std::string DossierAssistanceUtilisateur(const std::string& texte);
 
 class TEnvoiBaseAssistance {
  public:

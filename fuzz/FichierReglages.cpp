@@ -23,8 +23,9 @@ namespace pf = velcor::platform;
 
 const std::filesystem::path& Dossier() {
   static const std::filesystem::path dossier = [] {
-    char modele[] = "/tmp/fuzz-reglages-XXXXXX";
-    if (mkdtemp(modele) == nullptr) std::abort();
+    // Under the system's temporary folder (TMPDIR when set), not a fixed one.
+    std::string modele = (std::filesystem::temp_directory_path() / "fuzz-reglages-XXXXXX").string();
+    if (mkdtemp(modele.data()) == nullptr) std::abort();
     return std::filesystem::path(modele);
   }();
   return dossier;

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
@@ -23,8 +24,9 @@ namespace {
 // A folder of this process's own, made at the first input.
 const std::string& Dossier() {
   static const std::string dossier = [] {
-    char modele[] = "/tmp/fuzz-langue-XXXXXX";
-    if (mkdtemp(modele) == nullptr) std::abort();
+    // Under the system's temporary folder (TMPDIR when set), not a fixed one.
+    std::string modele = (std::filesystem::temp_directory_path() / "fuzz-langue-XXXXXX").string();
+    if (mkdtemp(modele.data()) == nullptr) std::abort();
     return std::string(modele) + "/";
   }();
   return dossier;

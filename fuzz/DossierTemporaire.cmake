@@ -1,0 +1,21 @@
+# Runs each replay program given in REJEUX ("program|prefix|corpus" entries) with TMPDIR set to a
+# fresh folder of its own, and fails unless the program made its folder "<prefix>-*" there.
+foreach(entree IN LISTS REJEUX)
+  string(REPLACE "|" ";" parties "${entree}")
+  list(GET parties 0 programme)
+  list(GET parties 1 prefixe)
+  list(GET parties 2 corpus)
+  set(dossier "${DOSSIER}/${prefixe}")
+  file(REMOVE_RECURSE "${dossier}")
+  file(MAKE_DIRECTORY "${dossier}")
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env "TMPDIR=${dossier}" "${programme}" "${corpus}"
+                  RESULT_VARIABLE resultat OUTPUT_QUIET ERROR_VARIABLE erreurs)
+  if(NOT resultat EQUAL 0)
+    message(FATAL_ERROR "${programme} failed (${resultat}):\n${erreurs}")
+  endif()
+  file(GLOB faits "${dossier}/${prefixe}-*")
+  if(NOT faits)
+    message(FATAL_ERROR "${programme} made no folder under TMPDIR=${dossier}")
+  endif()
+  file(REMOVE_RECURSE "${dossier}")
+endforeach()
