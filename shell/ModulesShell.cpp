@@ -3,6 +3,7 @@
 #include "columns/ModulesCatalogue.h"
 #include "controls/AffichagesDomaines.h"
 #include "data/base/ModulesDonnees.h"
+#include "grid/ModulesGrille.h"
 #include "network/ModulesReseau.h"
 #include "shell/ApplicationClient.h"
 #include "shell/BrancherUtilisateurs.h"
@@ -36,7 +37,7 @@ std::span<const DescriptionModule> ModulesShell() { return kModules; }
 // chain holds the three below it), then the shell's own units; they end in the reverse order.
 ChaineDemarrage DemarrageClient() {
   return ChaineDemarrage(
-      {DemarrageReseau(), DemarrageDonnees(), DemarrageCatalogue(), velcor::controls::DemarrageControles()},
+      {DemarrageReseau(), DemarrageDonnees(), DemarrageCatalogue(), velcor::controls::DemarrageControles(), DemarrageGrille()},
       ModulesShell());
 }
 
