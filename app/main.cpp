@@ -6,9 +6,12 @@
 #include "platform/ui/Canevas.h"
 #include "publication/BrancherMessagerie.h"
 #include "screens/admin/BrancherClient.h"
+#include "screens/courses/BrancherAffichageCours.h"
 #include "screens/courses/BrancherCours.h"
 #include "screens/placement/BrancherPlacement.h"
+#include "screens/students/ListeClasses.h"
 #include "shell/ApplicationVelcor.h"
+#include "shell/BrancherZoneDonnees.h"
 #include "shell/FinDemandee.h"
 #include "shell/ModulesShell.h"
 
@@ -21,6 +24,9 @@ int main(int argc, char** argv) {
   velcor::ecrans::InstallerFichesConnexion();
   velcor::ecrans::InstallerFichesPlacement();
   velcor::ecrans::InstallerServicesCours();
+  velcor::shell::InstallerZoneDonnees();
+  velcor::ecrans::InstallerAffichageCours();
+  velcor::ecrans::InstallerListeClasses();
   velcor::publication::InstallerMessagerie();
   int statut = 1;
   if (velcor::shell::TApplicationVelcor* instance = velcor::shell::TInstanceApplicationVelcor::Instance())

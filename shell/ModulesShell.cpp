@@ -8,6 +8,7 @@
 #include "shell/ApplicationClient.h"
 #include "shell/BrancherUtilisateurs.h"
 #include "shell/EcranPrincipal.h"
+#include "shell/ModesAffichage.h"
 
 namespace velcor::shell {
 
@@ -27,6 +28,8 @@ constexpr DescriptionModule kModules[] = {
     {"BrancherUtilisateurs", &InstallerServicesUtilisateurs, &RetirerServicesUtilisateurs},
     {"ApplicationClient", &InitialiserApplicationClient, &FinaliserApplicationClient},
     {"EcranSup", &InitialiserEcranSup, &FinaliserEcranSup},
+    // The data area's tabs, kinds and slots (emptied at the end).
+    {"ModesAffichage", &InitialiserModuleModesAffichage, &FinaliserModuleModesAffichage},
 };
 
 }  // namespace

@@ -21,6 +21,8 @@
 #include "screens/placement/FicheCalcul.h"
 #include "screens/placement/FichesResolution.h"
 #include "screens/placement/ServicesFichesPlacement.h"
+#include "shell/FicheGlobales.h"
+#include "shell/ModesAffichage.h"
 
 namespace velcor::ecrans {
 
@@ -52,6 +54,14 @@ bool DemanderUsageExclusifPlacement() {
 uint32_t (*TickPlacement)() = TickParDefaut;
 
 void InstallerFichesPlacement() {
+  // After a run the shown data is redrawn; a changed placement setting marks the user
+  // configuration for saving.
+  ServicesFichesPlacement.RafraichirAffichageCourant = [] {
+    shell::RafraichirAffichageCourant(false, false, true, true);
+  };
+  ServicesFichesPlacement.MarquerConfigurationModifiee = [] {
+    if (shell::FicheGlobales) shell::FicheGlobales->FichierCFG.SetModifie(true);
+  };
   CrochetsCalcul& c = EnvironnementCalcul;
   c.DemanderUsageExclusif = DemanderUsageExclusifPlacement;
   EnvironnementResolution.DemanderUsageExclusif = DemanderUsageExclusifPlacement;
@@ -139,6 +149,8 @@ void InstallerFichesPlacement() {
 }
 
 void RetirerFichesPlacement() {
+  ServicesFichesPlacement.RafraichirAffichageCourant = nullptr;
+  ServicesFichesPlacement.MarquerConfigurationModifiee = nullptr;
   attenteCalcul.reset();
   CrochetsCalcul& c = EnvironnementCalcul;
   c.DemanderUsageExclusif = nullptr;

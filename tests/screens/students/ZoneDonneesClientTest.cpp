@@ -1,0 +1,243 @@
+// The data area in the assembled client, against the test peer on 127.0.0.1: the program's forms
+// and hooks installed as the program installs them, the user identified and the base loaded; then
+// the data window shows in the main window with its page tabs, the diplomas page lists the base's
+// classes in list mode beside its mode buttons, the courses page shows its five buttons, and a
+// change applied here marks the base modified in the window's title.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTabBar>
+
+#include "controls/EcranLicence.h"
+#include "controls/VclDialogue.h"
+#include "data/base/LiaisonServeur.h"
+#include "data/base/MessagesDonnees.h"
+#include "data/tables/CompositionGroupe.h"
+#include "data/tables/Ressources.h"
+#include "kernel/Traduction.h"
+#include "network/users/DroitsUtilisateur.h"
+#include "network/users/NetUser.h"
+#include "platform/core/TexteQt.h"
+#include "screens/admin/BrancherClient.h"
+#include "screens/admin/EcranClientNouveau.h"
+#include "screens/courses/BrancherAffichageCours.h"
+#include "screens/courses/EcrAffDonneeCours.h"
+#include "screens/placement/BrancherPlacement.h"
+#include "screens/placement/ServicesFichesPlacement.h"
+#include "screens/students/ListeClasses.h"
+#include "shell/ApplicationClient.h"
+#include "shell/BrancherZoneDonnees.h"
+#include "shell/EcrAffDonneeClasse.h"
+#include "shell/EcranPrincipal.h"
+#include "shell/FicheDonnees.h"
+#include "shell/FicheGlobales.h"
+#include "shell/ModesAffichage.h"
+#include "tests/controls/Capture.h"
+#include "tests/network/module/FixtureModule.h"
+
+namespace velcor::ecrans {
+namespace {
+
+using essai_module::Bloc;
+using essai_module::Deflater;
+using pair_essai::PairServeur;
+
+// A stored resource: zero but for its name, display order and kind.
+std::string RessourceStockee(const std::string& nom, uint8_t ordre, uint8_t genre) {
+  std::string o(kTailleRessourceStockee, '\0');
+  o[81] = static_cast<char>(nom.size());
+  o.replace(82, nom.size(), nom);
+  o[176] = static_cast<char>(ordre);
+  o[180] = static_cast<char>(genre);
+  return o;
+}
+
+// The database stream of a base with two civilities, one teacher and three classes (after the
+// classes' blank resource, which lists show no row for).
+std::string FluxBaseAvecClasses() {
+  std::string f(kTailleBlocNomBase, '\0');
+  const std::string nom = "Lycee.Smp";
+  f[0] = static_cast<char>(nom.size());
+  f.replace(1, nom.size(), nom);
+  f += Bloc(essai_module::Section());
+  std::string civilites = essai_module::kPlaceVide + essai_module::Civilite("M") + essai_module::Civilite("Mme");
+  std::string ressources(kTailleRessourceStockee, '\xFF');
+  ressources += RessourceStockee("Martin", 1, kGenreEnseignant) + RessourceStockee("", 5, kGenreClasse) +
+                RessourceStockee("2nde A", 2, kGenreClasse) +
+                RessourceStockee("2nde B", 3, kGenreClasse) + RessourceStockee("1re S", 4, kGenreClasse);
+  for (int32_t e = 0; e < kNombreEmplacements; ++e)
+    f += Bloc(e == kEmplacementCivilites ? civilites : e == kEmplacementRessources ? ressources : "");
+  return f;
+}
+
+class ZoneDonneesClientTest : public ::testing::Test {
+ protected:
+  PairServeur pair;
+  std::vector<std::string> messages;
+  std::unique_ptr<shell::TApplicationClient> app;
+
+  void SetUp() override {
+    reseau::CreerTablesUtilisateurs();
+    pair.Comptes["DUP"] = {"AZERTY", "", reseau::kSansMotDePasse};
+    pair_essai::ServirBaseUtilisateurs(pair, {{2, "Dupont", "DUP", "dupont", "AZERTY", 1, "", 0}},
+                                       {{11, "Profs", 1, {1, 2, 3, 4, 5, 54}}}, {pair_essai::Affectation(20, 500, 11, 2)});
+    pair.ProfilsServeurs = {pair_essai::ProfilServeur(500, "Lycee", std::to_string(pair.Port()))};
+    pair.FluxAServir[0] = Deflater(FluxBaseAvecClasses());
+    pair.FluxAServir[1] = Deflater(Bloc(""));
+    pair.HostTcp = pair_essai::HostPair("serveur-essai.exe", "Serveur", pair.Port(), {5, 0, 6, 1}, 500);
+    controls::OrzMessageDlgProc = [this](bool, const std::string& texte, const std::string& titre,
+                                         controls::TypeGenreMessage, controls::TypeBoutonsMessage, QWidget*,
+                                         int32_t, int32_t, int32_t, bool) {
+      messages.push_back(texte + " | " + titre);
+      return controls::mrYes;
+    };
+    controls::OrzMessageTemporiseProc = [this](const std::string& texte, const std::string& titre, uint32_t,
+                                               controls::TypeGenreMessage, controls::TypeBoutonsMessage, int32_t,
+                                               bool) { messages.push_back(texte + " | " + titre); };
+    // The program's installations, in its order.
+    InstallerFichesConnexion();
+    InstallerFichesPlacement();
+    shell::InstallerZoneDonnees();
+    InstallerAffichageCours();
+    InstallerListeClasses();
+    app = std::make_unique<shell::TApplicationClient>();
+    app->TailleEcran = [] { return QSize(1280, 1024); };
+    app->Initialiser();
+    ASSERT_NE(EcranClientNouveau, nullptr);
+    reseau::TFicheNetClient& m = *ModuleConnexion();
+    m.ModeConnexionServeur = 2;
+    m.ClientDonnees.ClientTcp()->AdresseDistanteTexte = "127.0.0.1";
+    m.ClientDonnees.FixerPortServeurTcp(std::to_string(pair.Port()));
+  }
+
+  void TearDown() override {
+    app->Finaliser();
+    app.reset();
+    RetirerListeClasses();
+    RetirerAffichageCours();
+    shell::RetirerZoneDonnees();
+    RetirerFichesPlacement();
+    shell::Crochets = shell::CrochetsClient{};
+    shell::CrochetsPrincipal.MachineEtats = nullptr;
+    shell::CrochetsPrincipal.PrendreProfilServeur = nullptr;
+    controls::OrzMessageDlgProc = nullptr;
+    controls::OrzMessageTemporiseProc = nullptr;
+    reseau::AfficherInformationReseau = nullptr;
+    reseau::AfficherDialogueIdentification = nullptr;
+    ::MessageDlgDonnees = nullptr;
+    ::ServicesComposition.Message = nullptr;
+    ::LibererToutesLesTables();
+    reseau::CodeUtilisateurConnecte.clear();
+    reseau::IdentProfilServeurCourant = 0;
+    reseau::CreerTablesUtilisateurs();
+  }
+
+  int Etat() const { return EcranClientNouveau ? EcranClientNouveau->EtatClient() : -1; }
+
+  bool Tourner(const std::function<bool()>& condition) {
+    return PairServeur::Attendre(
+        [&] {
+          bool fini = true;
+          if (shell::EcranPrincipal) shell::EcranPrincipal->Idle(fini);
+          return condition();
+        },
+        10000);
+  }
+
+  controls::TEcranLicence* Identification() const {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* e = dynamic_cast<controls::TEcranLicence*>(w)) return e;
+    return nullptr;
+  }
+
+  void IdentifierEtCharger() {
+    ASSERT_TRUE(Tourner([&] { return Etat() == 20; })) << Etat();
+    controls::TEcranLicence* identification = Identification();
+    ASSERT_NE(identification, nullptr);
+    identification->EditLogin->setText(QStringLiteral("dup"));
+    identification->EditMotDePasse->setText(QStringLiteral("azerty"));
+    identification->BtnValiderClick();
+    ASSERT_TRUE(Tourner([&] { return Etat() == 26; })) << Etat() << " " << (messages.empty() ? "" : messages.back());
+    shell::EcranPrincipal->resize(1024, 768);
+    QApplication::processEvents();
+  }
+};
+
+TEST_F(ZoneDonneesClientTest, AfterLogInTheDataWindowShowsTheDiplomasAndCoursesPages) {
+  IdentifierEtCharger();
+  ASSERT_NE(shell::FicheGlobales, nullptr);
+  EXPECT_TRUE(shell::FicheGlobales->FichierOrz.Charge());
+  ASSERT_NE(shell::FicheDonnees, nullptr);
+  QTabWidget* onglets = shell::FicheDonnees->OngletDonnees;
+  EXPECT_EQ(shell::ZoneDonnees.OngletCourant, 1);
+  EXPECT_TRUE(onglets->isVisible());
+  EXPECT_EQ(onglets->parentWidget(), shell::EcranPrincipal->ZoneDonnees);
+  // Students and modules are not managed by this base: their pages are hidden.
+  EXPECT_FALSE(onglets->isTabVisible(4));
+  EXPECT_FALSE(onglets->isTabVisible(1));
+  EXPECT_TRUE(onglets->isTabVisible(3));
+  EXPECT_EQ(platform::DepuisQString(onglets->tabText(3)), Traduire("SupConstDiplomes2"));
+  // The work area follows the main window.
+  EXPECT_EQ(shell::Travail.Largeur, shell::EcranPrincipal->centralWidget()->width());
+  EXPECT_GT(shell::Travail.Hauteur, 300);
+
+  // The diplomas page, in list mode: the base's classes beside the mode buttons.
+  onglets->setCurrentIndex(3);
+  ASSERT_NE(shell::FicheAffichageDonneeClasse, nullptr);
+  shell::FicheAffichageDonneeClasse->Boutons[1]->click();
+  QApplication::processEvents();
+  ASSERT_NE(ListeClasses, nullptr);
+  EXPECT_TRUE(ListeClasses->isVisible());
+  ASSERT_EQ(ListeClasses->count(), 3);
+  EXPECT_EQ(ListeClasses->item(0)->text(), QStringLiteral("1re S"));
+  EXPECT_EQ(ListeClasses->item(2)->text(), QStringLiteral("2nde B"));
+  EXPECT_EQ(shell::ZoneDonnees.GenreCourant, shell::kGenreDiplomes);
+  EXPECT_TRUE(shell::FicheAffichageDonneeClasse->PanelBoutons->isVisible());
+  EXPECT_GT(ListeClasses->width(), 900);
+  // Selecting classes fills the kind's slot.
+  ListeClasses->item(1)->setSelected(true);
+  const auto& emplacement = shell::ZoneDonnees.Emplacements[shell::kGenreDiplomes];
+  EXPECT_EQ(emplacement.SelectionARestaurer.Nombre, 1);
+  EXPECT_EQ(emplacement.ElementCourant, ListeClasses->item(1)->data(Qt::UserRole).toUInt());
+  Capturer(*shell::EcranPrincipal, "zone_donnees_diplomes");
+
+  // The courses page: its five buttons; the list mode chosen on the diplomas page carries over.
+  onglets->setCurrentIndex(7);
+  QApplication::processEvents();
+  EXPECT_EQ(ListeClasses, nullptr);
+  ASSERT_NE(FicheAffichageDonneeCours, nullptr);
+  EXPECT_EQ(DonneeCours.ModeCourant, 1);
+  EXPECT_TRUE(FicheAffichageDonneeCours->BtnAffDonneeEnListe->isChecked());
+  EXPECT_EQ(FicheAffichageDonneeCours->PanelBoutonsDonneeCours->width(), 158);
+  EXPECT_TRUE(FicheAffichageDonneeCours->PanelBoutonsDonneeCours->isVisible());
+  Capturer(*shell::EcranPrincipal, "zone_donnees_cours");
+
+  // Back on the diplomas page, the courses' mode (the list) is kept.
+  onglets->setCurrentIndex(3);
+  EXPECT_EQ(shell::DonneeClasse.ModeCourant, 1);
+}
+
+TEST_F(ZoneDonneesClientTest, AChangeAppliedHereMarksTheBaseModifiedInTheTitle) {
+  IdentifierEtCharger();
+  const std::string avant = platform::DepuisQString(shell::EcranPrincipal->windowTitle());
+  EXPECT_NE(avant.find("[Lycee"), std::string::npos) << avant;
+  EXPECT_EQ(avant.find(Traduire("EcranSupModifie")), std::string::npos);
+  // Outside exclusive use a change goes to the server: nothing is marked here.
+  ::MarquerBaseModifiee();
+  EXPECT_FALSE(shell::FicheGlobales->BaseAEnregistrer());
+  // In exclusive use (the data channel says no client is outside it) the change is applied here.
+  auto canal = Liaison.EstHorsModeExclusif;
+  Liaison.EstHorsModeExclusif = [] { return 0; };
+  ::MarquerBaseModifiee();
+  Liaison.EstHorsModeExclusif = canal;
+  EXPECT_TRUE(shell::FicheGlobales->BaseAEnregistrer());
+  const std::string apres = platform::DepuisQString(shell::EcranPrincipal->windowTitle());
+  EXPECT_NE(apres.find(Traduire("EcranSupModifie")), std::string::npos) << apres;
+  // The placement windows' configuration mark reaches the user configuration file.
+  ServicesFichesPlacement.MarquerConfigurationModifiee();
+  EXPECT_TRUE(shell::FicheGlobales->FichierCFG.Modifie());
+}
+
+}  // namespace
+}  // namespace velcor::ecrans

@@ -1,0 +1,193 @@
+// The globals holder: the document file's events, the base marked modified only where a change is
+// applied here, the automatic closing's schedule on an injected clock (beyond what a 32-bit timer
+// holds) and the recent bases' captions.
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <limits>
+
+#include "data/base/LiaisonServeur.h"
+#include "data/base/ParametresBase.h"
+#include "foundation/Registre.h"
+#include "network/users/DroitsUtilisateur.h"
+#include "platform/core/CalendrierFrancais.h"
+#include "shell/BasesRecentes.h"
+#include "shell/ClotureAutomatique.h"
+#include "shell/FicheGlobales.h"
+
+namespace velcor::shell {
+namespace {
+
+TEST(Fichier, EventsFireOnlyOnAChangeAndUnloadingAModifiedFileClearsTheMarkAfterTheLoadEvent) {
+  TFichier f;
+  std::vector<std::string> journal;
+  f.OnCharge = [&](TFichier& x) { journal.push_back(x.Charge() ? "charge" : "decharge"); };
+  f.OnModifie = [&](TFichier& x) { journal.push_back(x.Modifie() ? "modifie" : "non modifie"); };
+  f.OnNomFichier = [&](TFichier&) { journal.push_back("nom"); };
+  f.SetModifie(false);
+  f.SetCharge(false);
+  EXPECT_TRUE(journal.empty());
+  f.SetCharge(true);
+  f.SetModifie(true);
+  f.SetModifie(true);
+  f.SetNomFichier("Lycee.Smp");
+  f.SetNomFichier("Lycee.Smp");
+  f.SetCharge(false);
+  EXPECT_EQ(journal, (std::vector<std::string>{"charge", "modifie", "nom", "decharge", "non modifie"}));
+  EXPECT_FALSE(f.Modifie());
+}
+
+TEST(Fichier, TheFolderLosesItsTrailingSeparatorExceptAtARoot) {
+  struct Cas {
+    const char* donne;
+    const char* garde;
+  };
+  for (const Cas& c : {Cas{"/home/bases/", "/home/bases"}, Cas{"C:\\Bases\\", "C:\\Bases"}, Cas{"C:\\", "C:\\"},
+                       Cas{"/", "/"}, Cas{"/home", "/home"}}) {
+    TFichier f;
+    int noms = 0;
+    f.OnNomFichier = [&](TFichier&) { ++noms; };
+    f.SetRepertoire(c.donne);
+    EXPECT_EQ(f.Repertoire(), c.garde);
+    EXPECT_EQ(noms, 1);
+    f.SetRepertoire(c.garde);
+    EXPECT_EQ(noms, 1) << c.donne;
+  }
+}
+
+TEST(FicheGlobales, TheBaseIsMarkedOnlyInExclusiveUseOutsideConsultation) {
+  struct Cas {
+    uint8_t mode;
+    int32_t horsExclusif;
+    bool marque;
+  };
+  const Cas cas[] = {{reseau::ModeModification, 0, true},
+                     {reseau::ModeModification, 1, false},
+                     {reseau::ModeConsultation, 0, false},
+                     {reseau::ModeConsultation, 1, false}};
+  for (const Cas& c : cas) {
+    TFicheGlobales globales;
+    globales.FichierOrz.SetCharge(true);
+    reseau::ModeAccesCourant = c.mode;
+    Liaison.EstHorsModeExclusif = [&] { return c.horsExclusif; };
+    globales.MarquerBaseModifiee();
+    EXPECT_EQ(globales.FichierOrz.Modifie(), c.marque) << +c.mode << " " << c.horsExclusif;
+    EXPECT_EQ(globales.BaseAEnregistrer(), c.marque);
+    globales.EffacerModifications();
+    EXPECT_FALSE(globales.BaseAEnregistrer());
+  }
+  Liaison.EstHorsModeExclusif = nullptr;
+  reseau::ModeAccesCourant = 0;
+}
+
+// 2026-09-07 is a Monday; the school year starts then.
+const double kPremierLundi = platform::EncoderDate(2026, 9, 7);
+
+TEST(ClotureAutomatique, TheNextClosingIsAtOneInTheMorningOfTheNextMonday) {
+  struct Cas {
+    double maintenant;
+    double echeance;
+  };
+  const double uneHeure = 1.0 / 24.0;
+  const Cas cas[] = {
+      // A Sunday evening: the next day.
+      {platform::EncoderDate(2026, 10, 18) + 0.9, platform::EncoderDate(2026, 10, 19) + uneHeure},
+      // A Monday, even before 01:00: the following Monday.
+      {platform::EncoderDate(2026, 10, 19) + 0.01, platform::EncoderDate(2026, 10, 26) + uneHeure},
+      {platform::EncoderDate(2026, 10, 19) + 0.5, platform::EncoderDate(2026, 10, 26) + uneHeure},
+      // Before the year: its first Monday; two months before, the wait exceeds 2^31 - 1 ms.
+      {platform::EncoderDate(2026, 7, 7) + 0.5, kPremierLundi + uneHeure},
+  };
+  for (const Cas& c : cas) EXPECT_DOUBLE_EQ(EcheanceClotureAutomatique(c.maintenant, kPremierLundi), c.echeance);
+  EXPECT_GT(MillisecondesJusqua(cas[3].maintenant, cas[3].echeance), std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(MillisecondesJusqua(cas[0].maintenant, cas[0].echeance), int64_t{12240} * 1000);
+}
+
+TEST(ClotureAutomatique, TheTimerIsArmedAtMostADayAheadAndClosesOnlyAtTheDeadline) {
+  QTimer timer;
+  TClotureAutomatique cloture(&timer);
+  double maintenant = platform::EncoderDate(2026, 7, 7) + 0.5;
+  int clotures = 0;
+  cloture.Maintenant = [&] { return maintenant; };
+  cloture.PremiereDate = [] { return kPremierLundi; };
+  cloture.CloturerSemainesPassees = [&] { ++clotures; };
+  cloture.Programmer();
+  EXPECT_EQ(clotures, 1);
+  EXPECT_TRUE(timer.isActive());
+  EXPECT_EQ(timer.interval(), kArmementMaximalMs);
+  // A day later the deadline is still two months away: armed again, nothing closed.
+  maintenant += 1;
+  cloture.Declencher();
+  EXPECT_EQ(clotures, 1);
+  EXPECT_TRUE(timer.isActive());
+  EXPECT_EQ(timer.interval(), kArmementMaximalMs);
+  // The last stretch is armed for what is left.
+  maintenant = kPremierLundi - 0.5;
+  cloture.Declencher();
+  EXPECT_EQ(timer.interval(), (12 + 1) * 3600 * 1000);
+  // At the deadline: closed, and scheduled for the Monday after.
+  maintenant = kPremierLundi + 1.0 / 24.0;
+  cloture.Declencher();
+  EXPECT_EQ(clotures, 2);
+  EXPECT_DOUBLE_EQ(cloture.Echeance(), kPremierLundi + 7 + 1.0 / 24.0);
+  cloture.Arreter();
+  EXPECT_FALSE(timer.isActive());
+  cloture.Declencher();
+  EXPECT_EQ(clotures, 2);
+}
+
+TEST(ClotureAutomatique, TheHolderLocksThePastWeeksOfTheBase) {
+  TFicheGlobales globales;
+  ParametresDeLaBase().SetChargement(true);
+  ParametresDeLaBase().SetPremiereDate(kPremierLundi);
+  ParametresDeLaBase().SetDomaineVerrouillage(TypeDomaineHebdomadaire{});
+  ParametresDeLaBase().SetChargement(false);
+  // Week 3 of the year: weeks 1 and 2 lock (applied here: no channel).
+  const auto horloge = MaintenantGlobales;
+  DateDuJour = [] { return kPremierLundi + 15; };
+  MaintenantGlobales = [] { return kPremierLundi + 15.5; };
+  globales.ProgrammerClotureAutomatique();
+  const TypeDomaineHebdomadaire& verrou = ParametresDeLaBase().DomaineVerrouillage();
+  EXPECT_TRUE(verrou.Contient(1));
+  EXPECT_TRUE(verrou.Contient(2));
+  EXPECT_FALSE(verrou.Contient(3));
+  EXPECT_TRUE(globales.TimerClotureAuto->isActive());
+  DateDuJour = nullptr;
+  MaintenantGlobales = horloge;
+  ParametresDeLaBase().SetChargement(true);
+  ParametresDeLaBase().SetDomaineVerrouillage(TypeDomaineHebdomadaire{});
+  ParametresDeLaBase().SetChargement(false);
+}
+
+TEST(BasesRecentes, TwelveKeptBasesGetALeadingBlankUpToTheNinthAndHiddenOnesAreRewritten) {
+  std::vector<std::string> chemins;
+  for (int n = 1; n <= 12; ++n) chemins.push_back("/bases/b" + std::to_string(n) + ".Smp");
+  ResultatBasesRecentes r = CalculerBasesRecentes(chemins, [](const std::string&) { return true; });
+  ASSERT_EQ(r.Libelles.size(), 12u);
+  EXPECT_EQ(r.Libelles[0], " 1:  /bases/b1.Smp");
+  EXPECT_EQ(r.Libelles[8], " 9:  /bases/b9.Smp");
+  EXPECT_EQ(r.Libelles[9], "10:  /bases/b10.Smp");
+  EXPECT_FALSE(r.Reecrire);
+  // An empty entry and one not shown: the others move up, positions count the shown ones only.
+  chemins[1] = " ";
+  r = CalculerBasesRecentes(chemins, [](const std::string& c) { return c != "/bases/b4.Smp"; });
+  EXPECT_TRUE(r.Reecrire);
+  EXPECT_EQ(r.Libelles[1], " 2:  /bases/b3.Smp");
+  EXPECT_EQ(r.Libelles[9], "10:  /bases/b12.Smp");
+  EXPECT_EQ(r.Libelles[10], "");
+  EXPECT_EQ(r.Valeurs[2], "/bases/b5.Smp");
+  EXPECT_EQ(r.Valeurs[10], " ");
+  // Fewer than ten: no leading blank.
+  r = CalculerBasesRecentes({"/a.Smp"}, [](const std::string&) { return true; });
+  EXPECT_EQ(r.Libelles[0], "1:  /a.Smp");
+}
+
+TEST(BasesRecentes, AFileOnAFixedVolumeIsShownAMissingOneIsNot) {
+  EXPECT_TRUE(BaseRecenteMontrable(std::string(VELCOR_BINARY_DIR) + "/CMakeCache.txt"));
+  EXPECT_FALSE(BaseRecenteMontrable(std::string(VELCOR_BINARY_DIR) + "/absente.Smp"));
+  // A drive letter names no volume here: kept for when it comes back.
+  EXPECT_TRUE(BaseRecenteMontrable("E:\\Bases\\Lycee.Smp"));
+}
+
+}  // namespace
+}  // namespace velcor::shell
