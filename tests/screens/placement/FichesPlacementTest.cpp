@@ -32,6 +32,9 @@
 #include "screens/placement/FichesResolution.h"
 #include "screens/placement/ParametresPlacementAutomatique.h"
 #include "screens/placement/ParametresPlacementCriteres.h"
+#include "screens/placement/ServicesFichesPlacement.h"
+#include "shell/FicheGlobales.h"
+#include "shell/ModesAffichage.h"
 #include "tests/controls/Capture.h"
 #include "tests/placement/BasePlacement.h"
 
@@ -209,6 +212,26 @@ TEST_F(FichesPlacement, PlacementPropertiesAnswerOnlyOnValidation) {
   EXPECT_EQ(aide.height(), aide.Textes[4]->geometry().bottom() + 1 + aide.BtnFermer->height() + 20);
   EXPECT_EQ(aide.Textes[0]->width(), 350);
   Capturer(aide, "placement-proprietes-aide");
+}
+
+}  // namespace velcor::test
+
+namespace velcor::test {
+
+// A placement setting changed in a window marks the user configuration file of the globals holder,
+// and the redraw after a run is the data area's.
+TEST_F(FichesPlacement, TheConfigurationMarkReachesTheHoldersUserConfigurationFile) {
+  shell::TFicheGlobales globales;
+  shell::FicheGlobales = &globales;
+  ASSERT_TRUE(ServicesFichesPlacement.MarquerConfigurationModifiee);
+  ServicesFichesPlacement.MarquerConfigurationModifiee();
+  EXPECT_TRUE(globales.FichierCFG.Modifie());
+  int rafraichi = 0;
+  shell::ZoneDonnees.Onglets[shell::ZoneDonnees.OngletCourant].Rafraichir = [&](bool) { ++rafraichi; };
+  ServicesFichesPlacement.RafraichirAffichageCourant();
+  EXPECT_EQ(rafraichi, 1);
+  shell::ZoneDonnees.Onglets[shell::ZoneDonnees.OngletCourant].Rafraichir = nullptr;
+  shell::FicheGlobales = nullptr;
 }
 
 }  // namespace velcor::test

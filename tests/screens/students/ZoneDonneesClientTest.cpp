@@ -23,8 +23,6 @@
 #include "screens/admin/EcranClientNouveau.h"
 #include "screens/courses/BrancherAffichageCours.h"
 #include "screens/courses/EcrAffDonneeCours.h"
-#include "screens/placement/BrancherPlacement.h"
-#include "screens/placement/ServicesFichesPlacement.h"
 #include "screens/students/ListeClasses.h"
 #include "shell/ApplicationClient.h"
 #include "shell/BrancherZoneDonnees.h"
@@ -97,7 +95,6 @@ class ZoneDonneesClientTest : public ::testing::Test {
                                                bool) { messages.push_back(texte + " | " + titre); };
     // The program's installations, in its order.
     InstallerFichesConnexion();
-    InstallerFichesPlacement();
     shell::InstallerZoneDonnees();
     InstallerAffichageCours();
     InstallerListeClasses();
@@ -117,7 +114,6 @@ class ZoneDonneesClientTest : public ::testing::Test {
     RetirerListeClasses();
     RetirerAffichageCours();
     shell::RetirerZoneDonnees();
-    RetirerFichesPlacement();
     shell::Crochets = shell::CrochetsClient{};
     shell::CrochetsPrincipal.MachineEtats = nullptr;
     shell::CrochetsPrincipal.PrendreProfilServeur = nullptr;
@@ -234,9 +230,6 @@ TEST_F(ZoneDonneesClientTest, AChangeAppliedHereMarksTheBaseModifiedInTheTitle) 
   EXPECT_TRUE(shell::FicheGlobales->BaseAEnregistrer());
   const std::string apres = platform::DepuisQString(shell::EcranPrincipal->windowTitle());
   EXPECT_NE(apres.find(Traduire("EcranSupModifie")), std::string::npos) << apres;
-  // The placement windows' configuration mark reaches the user configuration file.
-  ServicesFichesPlacement.MarquerConfigurationModifiee();
-  EXPECT_TRUE(shell::FicheGlobales->FichierCFG.Modifie());
 }
 
 }  // namespace
