@@ -1,6 +1,8 @@
 #include "shell/BrancherZoneDonnees.h"
 
+#include "columns/ColonnesListeEnseignants.h"
 #include "data/base/LiaisonServeur.h"
+#include "data/tables/Eleves.h"
 #include "data/tables/Calendriers.h"
 #include "foundation/Xi.h"
 #include "network/module/FicheNetClient.h"
@@ -120,6 +122,13 @@ void InstallerZoneDonnees() {
     return EcranPrincipal->centralWidget()->height() - semaines;
   };
   InstallerHoteDiplomes();
+  // The teachers' list picks its column widths by the main window's width, and sorts only with a
+  // base; a received deletion of a student redraws what is shown.
+  colonnes::ServicesEnseignantsListe.BaseChargee = [] { return FicheGlobales && FicheGlobales->FichierOrz.Charge(); };
+  colonnes::ServicesEnseignantsListe.LargeurFenetrePrincipale = [] {
+    return EcranPrincipal && EcranPrincipal->centralWidget() ? EcranPrincipal->centralWidget()->width() : 1024;
+  };
+  ServicesEleves.RafraichirAffichage = [] { RafraichirAffichageCourant(false, false, true, true); };
 }
 
 void RetirerZoneDonnees() {
@@ -132,6 +141,9 @@ void RetirerZoneDonnees() {
   CrochetsZone.LargeurClient = nullptr;
   CrochetsZone.HauteurDisponible = nullptr;
   CrochetsZone.Hotes[3] = {};
+  colonnes::ServicesEnseignantsListe.BaseChargee = nullptr;
+  colonnes::ServicesEnseignantsListe.LargeurFenetrePrincipale = nullptr;
+  ServicesEleves.RafraichirAffichage = nullptr;
 }
 
 }  // namespace velcor::shell

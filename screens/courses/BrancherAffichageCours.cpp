@@ -73,6 +73,8 @@ void InstallerAffichageCours() {
     e.Descripteur.SelectionnerEnsemble(vide);
     EnsembleLiberer(vide);
   };
+  // The extractions bring the courses page forward.
+  Extraction.MontrerOngletCours = [] { shell::ActiverOngletPrincipal(1, 7, false); };
   shell::LireInfosTitre = &InfosTitreSession;
 }
 
@@ -80,6 +82,7 @@ void RetirerAffichageCours() {
   shell::CrochetsZone.ModeEnListe = {};
   shell::CrochetsZone.Hotes[7] = {};
   Extraction.ViderSelectionListe = nullptr;
+  Extraction.MontrerOngletCours = nullptr;
   shell::LireInfosTitre = nullptr;
 }
 

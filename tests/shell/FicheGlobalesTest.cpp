@@ -3,11 +3,19 @@
 // holds) and the recent bases' captions.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
 #include <QTimer>
 #include <limits>
 
 #include "data/base/LiaisonServeur.h"
 #include "data/base/ParametresBase.h"
+#include "data/tables/Familles.h"
+#include "kernel/Traduction.h"
+#include "platform/core/TexteQt.h"
+#include "tests/controls/Capture.h"
 #include "foundation/Registre.h"
 #include "network/users/DroitsUtilisateur.h"
 #include "platform/core/CalendrierFrancais.h"
@@ -187,6 +195,79 @@ TEST(BasesRecentes, AFileOnAFixedVolumeIsShownAMissingOneIsNot) {
   EXPECT_FALSE(BaseRecenteMontrable(std::string(VELCOR_BINARY_DIR) + "/absente.Smp"));
   // A drive letter names no volume here: kept for when it comes back.
   EXPECT_TRUE(BaseRecenteMontrable("E:\\Bases\\Lycee.Smp"));
+}
+
+}  // namespace
+}  // namespace velcor::shell
+
+namespace velcor::shell {
+namespace {
+
+TEST(BasesRecentes, TheMenuHasAnItemPerKeptBaseASeparatorAndTheCountWindow) {
+  const int avant = NombreBasesMemorisees();
+  EcrireNombreBasesMemorisees(3);
+  QMenu menu;
+  std::vector<QAction*> items;
+  std::vector<int> ouvertes;
+  int reconstructions = 0;
+  CreerMenuBasesRecentes(items, &menu, [&](int n) { ouvertes.push_back(n); }, [&] { ++reconstructions; });
+  ASSERT_EQ(items.size(), 5u);
+  EXPECT_TRUE(items[3]->isSeparator());
+  EXPECT_EQ(platform::DepuisQString(items[4]->text()), Traduire("ReouvertureBasesParametrage") + "...");
+  // Entries are hidden until they are given a shown path.
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(items[static_cast<std::size_t>(i)]->isVisible());
+  items[1]->trigger();
+  EXPECT_EQ(ouvertes, (std::vector<int>{2}));
+  // Made again, the previous items are freed first.
+  CreerMenuBasesRecentes(items, &menu, nullptr, nullptr);
+  EXPECT_EQ(menu.actions().size(), 5);
+
+  // The count window: Valider only for another count, which it stores.
+  TFicheNombreBases fiche([&] { ++reconstructions; });
+  EXPECT_EQ(fiche.ListeNombres->count(), 20);
+  EXPECT_EQ(fiche.ListeNombres->currentRow(), 2);
+  EXPECT_FALSE(fiche.BtnValider->isEnabled());
+  fiche.ListeNombres->setCurrentRow(11);
+  EXPECT_TRUE(fiche.BtnValider->isEnabled());
+  fiche.show();
+  Capturer(fiche, "nombre_bases_recentes");
+  fiche.Valider();
+  EXPECT_EQ(NombreBasesMemorisees(), 12);
+  EXPECT_EQ(reconstructions, 1);
+  EcrireNombreBasesMemorisees(avant);
+}
+
+TEST(FicheGlobales, TheFamilyMenuListsTheKindsFamiliesAndOnlyAnEditedFamilyMarksTheBase) {
+  TFicheGlobales globales;
+  globales.FichierOrz.SetCharge(true);
+  reseau::ModeAccesCourant = reseau::ModeModification;
+  Liaison.EstHorsModeExclusif = [] { return 0; };
+  globales.AfficherMenuFamilles(kFamilleSalles, true, QPoint(10, 10));
+  // No family table here: the "new" entry alone.
+  ASSERT_EQ(globales.PopUpListe->actions().size(), 1);
+  EXPECT_EQ(globales.PopUpListe->actions().front()->data().toInt(), 0);
+  globales.PopUpListe->hide();
+  // Without the family editor nothing is changed, so nothing is marked.
+  globales.MenuFamilleClick(0);
+  EXPECT_FALSE(globales.FichierOrz.Modifie());
+  uint8_t editee = 0xFF;
+  CrochetsFicheGlobales.EditerFamilles = [&](uint8_t genre) { return editee = genre, true; };
+  globales.MenuFamilleClick(0);
+  EXPECT_EQ(editee, kFamilleSalles);
+  EXPECT_TRUE(globales.FichierOrz.Modifie());
+  // A family chosen becomes the kind's shown family.
+  globales.MenuFamilleClick(2);
+  EXPECT_EQ(RangsFamillesAffichees[kFamilleSalles], 2);
+  RangsFamillesAffichees[kFamilleSalles] = 1;
+  CrochetsFicheGlobales = {};
+  Liaison.EstHorsModeExclusif = nullptr;
+  reseau::ModeAccesCourant = 0;
+  // In consultation there is no "new" entry.
+  reseau::ModeAccesCourant = reseau::ModeConsultation;
+  globales.AfficherMenuFamilles(kFamilleSalles, true, QPoint(10, 10));
+  EXPECT_TRUE(globales.PopUpListe->actions().isEmpty());
+  globales.PopUpListe->hide();
+  reseau::ModeAccesCourant = 0;
 }
 
 }  // namespace

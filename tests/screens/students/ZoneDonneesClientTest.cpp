@@ -9,7 +9,9 @@
 #include <QLineEdit>
 #include <QTabBar>
 
+#include "columns/ColonnesListeEnseignants.h"
 #include "controls/EcranLicence.h"
+#include "courses/Extraction.h"
 #include "controls/VclDialogue.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/base/MessagesDonnees.h"
@@ -212,6 +214,11 @@ TEST_F(ZoneDonneesClientTest, AfterLogInTheDataWindowShowsTheDiplomasAndCoursesP
   // Back on the diplomas page, the courses' mode (the list) is kept.
   onglets->setCurrentIndex(3);
   EXPECT_EQ(shell::DonneeClasse.ModeCourant, 1);
+  // An extraction brings the courses page forward; the teachers' list knows the base is loaded.
+  Extraction.MontrerOngletCours();
+  EXPECT_EQ(onglets->currentIndex(), 7);
+  EXPECT_EQ(shell::ZoneDonnees.GenreCourant, shell::kGenreCours);
+  EXPECT_TRUE(colonnes::ServicesEnseignantsListe.BaseChargee());
 }
 
 TEST_F(ZoneDonneesClientTest, AChangeAppliedHereMarksTheBaseModifiedInTheTitle) {
