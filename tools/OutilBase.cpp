@@ -1,4 +1,5 @@
 // outil_base [--detail] SOURCE [DESTINATION]
+// outil_base --description SOURCE ID [ID...]
 //
 // Reads a timetable database, through the tables' own code, from SOURCE: a stand-alone base (its
 // ".SMP" file, beside its table files) or a database stream file. Prints one line per table (slot,
@@ -12,6 +13,10 @@
 // where a block's size is expected leaves the remaining tables empty.
 //
 // The general section is carried as it was read; only its version is interpreted.
+//
+// With --description, prints the description of the courses given by id, as the grid and the course
+// sheet see a selection of them: its counters, weeks, nodes (kind, label, count, presence weeks) and
+// week summary, after one computation of its domains and constraints.
 
 #include <cstdio>
 #include <cstring>
@@ -24,6 +29,7 @@
 #include "courses/Matieres.h"
 #include "courses/MemosCours.h"
 #include "courses/ModulesCours.h"
+#include "courses/PeriodeTravail.h"
 #include "data/base/Emplacements.h"
 #include "data/base/NetXi.h"
 #include "data/base/ToutesTables.h"
@@ -31,6 +37,9 @@
 #include "foundation/NetBases.h"
 #include "foundation/Xi.h"
 #include "foundation/TableModules.h"
+#include "grid/DescriptionCours.h"
+#include "grid/DomainesDescription.h"
+#include "grid/ModulesGrille.h"
 #include "platform/core/Flux.h"
 
 namespace {
@@ -189,9 +198,71 @@ bool EcrireBase(const std::string& destination) {
   return OuvrirBase(destination, 1, true) && SauvegarderBase();
 }
 
+std::string Semaines(const TypeDomaineHebdomadaire& s) { return TMethodesDomaine::EnTexte(s); }
+
+// The description of the courses of the ids: false when an id names no course.
+bool DecrireCours(char** idents, int nombre) {
+  DefinirSemainesPeriode(kDomaineComplet);
+  TDescriptionCours* d = DescriptionSelection;
+  InitialiserDescriptionCours(kDomaineComplet, d);
+  std::string liste;
+  for (int i = 0; i < nombre; ++i) {
+    const int32_t ident = static_cast<int32_t>(std::strtol(idents[i], nullptr, 10));
+    if (TableCours == nullptr || !PositionnerCours(ident)) {
+      std::fprintf(stderr, "Cours introuvable : %s\n", idents[i]);
+      return false;
+    }
+    CalculerDansPeriodeCoursCourant();
+    XiModifier(TableCours);
+    AjouterCoursCourantADescription(false, kDomaineComplet, false, false, d);
+    liste += (liste.empty() ? "" : " ") + std::to_string(ident);
+  }
+  CalculerDomainesDescription(d);
+  ChargerContraintesDescription(d);
+  std::printf("Description de %d cours : %s\n", d->Cours.Nombre, liste.c_str());
+  std::printf("Dur\xE9" "e %u | s\xE9" "ances %d | effectif %u | \xE9l\xE9mentaires %d | entiers %d | fractions %d\n",
+              d->Duree, d->NombreSeances, d->Effectif, d->NombreCoursElementaires, d->NombreCoursEntiers,
+              d->NombreFractions);
+  std::printf("Plac\xE9s %d | verrouill\xE9s %d | toujours plac\xE9s %d | non plac\xE9s %d | en \xE9" "chec %d | "
+              "non pla\xE7" "ables %d | mobiles %d\n",
+              d->NombreCoursPlaces, d->NombreCoursVerrouilles, d->NombreCoursToujoursPlaces, d->NombreCoursNonPlaces,
+              d->NombreCoursEnEchec, d->NombreCoursNonPlacables, d->NombreCoursMobiles);
+  std::printf("Semaines plac\xE9" "es %s | domaine %s | plac\xE9" "es diff\xE9rentes %s | domaine diff\xE9rent %s\n",
+              Semaines(d->SemainesPlacees).c_str(), Semaines(d->SemainesDomaine).c_str(),
+              Semaines(d->SemainesPlaceesDiffer).c_str(), Semaines(d->SemainesDomaineDiffer).c_str());
+  int32_t position = 0;
+  for (TNoeudRessource* n = d->PremierNoeud; n != nullptr; n = n->Suivant) {
+    ++position;
+    if (n->Ressource == 0) continue;
+    std::printf("Noeud %d genre %u : %s | nombre %u | pr\xE9sence %s\n", position, n->Genre, LibelleNoeud(n).c_str(),
+                n->Nombre, Semaines(n->SemainesPresence).c_str());
+  }
+  const TRecapitulatifSemaines& r = d->Recapitulatif;
+  std::printf("R\xE9" "capitulatif : plac\xE9s %u %s | libres %s | mobiles %u %s | s\xE9" "ances %d\n", r.Placees,
+              Semaines(r.SemainesPlaceesRecap).c_str(), Semaines(r.PlaceesLibres).c_str(), r.Mobiles,
+              Semaines(r.Potentiel).c_str(), r.Seances);
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "--description") == 0) {
+    if (argc < 4) {
+      std::fprintf(stderr, "usage : outil_base --description SOURCE ID [ID...]\n");
+      return 2;
+    }
+    InitialiserModules(DemarrageGrille());
+    int code = 0;
+    if (!LireBase(argv[2])) {
+      std::fprintf(stderr, "Lecture impossible : %s\n", argv[2]);
+      code = 1;
+    } else if (!DecrireCours(argv + 3, argc - 3)) {
+      code = 1;
+    }
+    FinaliserModules();
+    return code;
+  }
   const bool detail = argc > 1 && std::strcmp(argv[1], "--detail") == 0;
   if (detail) {
     --argc;
