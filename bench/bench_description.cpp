@@ -50,7 +50,8 @@ struct BaseDescription {
   }
 };
 
-void ToutSelectionner() {
+// Kept out of line so that an instruction count can be taken on it alone (callgrind --toggle-collect).
+[[gnu::noinline]] void ToutSelectionner() {
   InitialiserDescriptionCours(kDomaineComplet, DescriptionSelection);
   for (bool b = XiPremier(TableCours, 0); b; b = XiSuivant(TableCours, 0))
     AjouterCoursCourantADescription(false, kDomaineComplet, false, false, DescriptionSelection);
@@ -75,13 +76,17 @@ void BM_DescriptionToutSelectionner(benchmark::State& state) {
 BENCHMARK(BM_DescriptionToutSelectionner)->ArgName("cours")->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // Baseline: every course by record number and each of its links by the course index, fields summed.
+[[gnu::noinline]] uint64_t ParcoursReference() {
+  return bench::ParcourirCoursEtLiens(
+      true, [](const TypeCours& c) { return uint64_t{c.Duree} + c.Etat + c.SemainesPlacees.Octets[1]; },
+      [](const TypeRelationCours& l) { return uint64_t{l.Genre} + l.Ressource; });
+}
+
 void BM_ParcoursCoursEtLiens(benchmark::State& state) {
   const auto nombre = static_cast<int>(state.range(0));
   BaseDescription base(nombre);
   for (auto _ : state) {
-    const uint64_t somme = bench::ParcourirCoursEtLiens(
-        true, [](const TypeCours& c) { return uint64_t{c.Duree} + c.Etat + c.SemainesPlacees.Octets[1]; },
-        [](const TypeRelationCours& l) { return uint64_t{l.Genre} + l.Ressource; });
+    const uint64_t somme = ParcoursReference();
     benchmark::DoNotOptimize(somme);
   }
   state.counters["cours"] = nombre;

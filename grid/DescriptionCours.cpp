@@ -169,10 +169,16 @@ void ReconstruireRecapitulatif(TDescriptionCours* d) {
   RestaurerPointeurCours();
 }
 
+uint64_t CleNoeud(uint8_t genre, uint32_t ressource) { return (uint64_t{genre} << 32) | ressource; }
+
 void InsererNoeudDescription(TNoeudRessource*& noeud, TDescriptionCours* d) {
   const bool ignorerLiens = d->Cours.Nombre > 1 || d->NombreCoursEntiers > 0;
   TNoeudRessource* trouve = nullptr;
-  for (TNoeudRessource* p = d->PremierNoeud; p != nullptr; p = p->Suivant) {
+  const uint64_t cle = CleNoeud(noeud->Genre, noeud->Ressource);
+  if (ignorerLiens) {
+    const auto i = d->PremierNoeudRessource.find(cle);
+    if (i != d->PremierNoeudRessource.end()) trouve = i->second;
+  } else for (TNoeudRessource* p = d->PremierNoeud; p != nullptr; p = p->Suivant) {
     if (p->Genre != noeud->Genre || p->Ressource != noeud->Ressource) continue;
     if (!ignorerLiens &&
         (p->Relation != noeud->Relation || (p->Genre == kGenreNoeudSalle && SalleMultipleDe(p->Ressource))))
@@ -201,6 +207,7 @@ void InsererNoeudDescription(TNoeudRessource*& noeud, TDescriptionCours* d) {
     noeud->Suivant = p->Suivant;
     p->Suivant = noeud;
   }
+  d->PremierNoeudRessource.emplace(cle, noeud);
   ++d->NombreNoeuds;
   ++d->NombreNoeudsGenre[k];
   for (int g = k + 1; g < kNombreGenresNoeud; ++g) ++d->RangPremierNoeudGenre[g];
@@ -208,7 +215,7 @@ void InsererNoeudDescription(TNoeudRessource*& noeud, TDescriptionCours* d) {
 
 // Whether the resource of the current link is closed to the connected user.
 bool RessourceLimiteeLien(const TDescriptionCours* d) {
-  return !(TableRelationsCours->Semaines & d->SemainesFiltre).EstVide() &&
+  return !SemainesVides(TableRelationsCours->Semaines & d->SemainesFiltre) &&
          RessourceEnAccesLimiteCours(TableRelationsCours->Ressource);
 }
 
@@ -261,6 +268,7 @@ void LibererDescriptionCours(TDescriptionCours* d) {
   if (d == nullptr) return;
   EnsembleLiberer(d->Cours);
   DetruireNoeuds(d->PremierNoeud);
+  d->PremierNoeudRessource.clear();
   d->NombreNoeuds = 0;
   for (TypeEnsembleCreneaux* e : {&d->IndisponibilitesCoursUnion, &d->IndisponibilitesCoursCommunes, &d->VoeuxCoursUnion,
                                   &d->VoeuxCoursCommuns, &d->IndisponibilitesCours, &d->VoeuxCours,
@@ -447,7 +455,7 @@ TNoeudRessource* AjouterRessourceADescription(uint32_t ressource, uint32_t relat
                                               bool refuserSiAbsente, TDescriptionCours* d) {
   if (d == nullptr) return nullptr;
   if (genre == kGenreNoeudEnseignant && !velcor::reseau::DroitConsulterEnseignants()) return nullptr;
-  if (ressource != 0 && refuserSiAbsente && presence.EstVide()) return nullptr;
+  if (ressource != 0 && refuserSiAbsente && SemainesVides(presence)) return nullptr;
   TNoeudRessource* n = CreerNoeud(false);
   n->Ressource = ressource;
   n->Relation = relation;
@@ -457,8 +465,8 @@ TNoeudRessource* AjouterRessourceADescription(uint32_t ressource, uint32_t relat
   n->Nombre = 1;
   n->SemainesPresence = presence;
   n->SemainesCours = semainesCours;
-  n->HorsFiltre = genre != kGenreNoeudMatiere && (d->SemainesFiltre & presence & semainesCours).EstVide() ? 1 : 0;
-  if (!(presence & d->SemainesFiltre).EstVide()) ++d->NombreNoeudsPresents;
+  n->HorsFiltre = genre != kGenreNoeudMatiere && SemainesVides(d->SemainesFiltre & presence & semainesCours) ? 1 : 0;
+  if (!SemainesVides(presence & d->SemainesFiltre)) ++d->NombreNoeudsPresents;
   InsererNoeudDescription(n, d);
   return n;
 }
@@ -469,6 +477,17 @@ void RetirerNoeudDescription(TNoeudRessource* noeud, TDescriptionCours* d) {
   while (p != nullptr && p->Suivant != noeud) p = p->Suivant;
   if (p == nullptr) return;
   p->Suivant = noeud->Suivant;
+  // The index of first nodes moves on to the next node of the same kind and resource, if any.
+  const uint64_t cle = CleNoeud(noeud->Genre, noeud->Ressource);
+  const auto i = d->PremierNoeudRessource.find(cle);
+  if (i != d->PremierNoeudRessource.end() && i->second == noeud) {
+    d->PremierNoeudRessource.erase(i);
+    for (TNoeudRessource* q = noeud->Suivant; q != nullptr && q->Genre <= noeud->Genre; q = q->Suivant)
+      if (q->Genre == noeud->Genre && q->Ressource == noeud->Ressource) {
+        d->PremierNoeudRessource.emplace(cle, q);
+        break;
+      }
+  }
   noeud->Suivant = nullptr;
   if (d->NombreNoeuds > 0) --d->NombreNoeuds;
   BaisserCompteur(d->NombreNoeudsGenre[noeud->Genre]);
@@ -856,7 +875,7 @@ bool RessourceOccupeeALaPlace(uint32_t ressource, uint32_t place, uint32_t duree
     auto chevauche = [&]() {
       const TypeCours& c = *TableCours;
       if (XiNumeroCourant(TableCours) == coursExclu || c.Genre == kGenreCoursEntier || !EtatPlace(c.Etat)) return false;
-      if ((c.SemainesPlacees & semaines & TableRelationsCours->Semaines).EstVide()) return false;
+      if (SemainesVides(c.SemainesPlacees & semaines & TableRelationsCours->Semaines)) return false;
       occupee = c.Place < place + duree && place < c.Place + c.Duree;
       return occupee;
     };
@@ -954,7 +973,7 @@ bool CreerCoursDepuisDescription(TDescriptionCours* d, bool avecTypologieEtPonde
       continue;
     if (RessourceEnAccesLimiteCours(p->Ressource)) continue;
     const TypeDomaineHebdomadaire semaines = p->SemainesPresence & nouveau.DomaineSemaines;
-    if (semaines.EstVide()) continue;
+    if (SemainesVides(semaines)) continue;
     bool ajoute = false;
     for (uint32_t fois = 0; fois < p->Nombre; ++fois) {
       ajoute = AjouterRessourceAuCours(cours, p->Ressource, semaines);

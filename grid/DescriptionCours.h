@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/Domaine.h"
@@ -113,6 +114,9 @@ struct TDescriptionCours {
   uint8_t Fractionnable = 0;
   uint8_t Mobilite = 0;
   TRecapitulatifSemaines Recapitulatif;
+  // The first node of each kind and resource in list order, so that a description of many courses
+  // finds the node a link merges into without walking the list.
+  std::unordered_map<uint64_t, TNoeudRessource*> PremierNoeudRessource;
 };
 
 // ---- Shared state ---------------------------------------------------------------------------------

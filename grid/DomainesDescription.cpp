@@ -70,7 +70,7 @@ bool NoeudLieAUnLien(const TNoeudRessource* n) { return n->Relation != 0 && n->N
 
 void TerminerSemainesNoeud(TNoeudRessource* n) {
   n->SemainesAbsence &= n->SemainesPresence;
-  if (!(n->SemainesAbsence & SemainesFiltreTravail()).EstVide()) n->HorsFiltre = 0;
+  if (!SemainesVides(n->SemainesAbsence & SemainesFiltreTravail())) n->HorsFiltre = 0;
 }
 
 // The node that holds one link: only the link's course, or its whole course, counts.
@@ -291,7 +291,7 @@ void EtapeRessource(TNoeudRessource* n) {
   auto cours = [&]() {
     const TypeCours& c = *TableCours;
     if (c.Genre == kGenreCoursEntier || !EtatPlace(c.Etat)) return false;
-    if ((SemainesCalculees & c.SemainesPlacees & TableRelationsCours->Semaines).EstVide()) return false;
+    if (SemainesVides(SemainesCalculees & c.SemainesPlacees & TableRelationsCours->Semaines)) return false;
     if (DecritDomaines(XiNumeroCourant(TableCours), DescriptionCalculee)) return false;
     AjouterDureeMatiere(c, TableRelationsCours->Genre);
     const auto premier = static_cast<int32_t>(std::min<uint32_t>(c.Place, 0x7FFFFFFF));
@@ -401,13 +401,13 @@ void CalculerIndisponibilitesRessourceCourante(TypeMotsCreneaux mots) {
     bool i, it, v, vt;
     DecoderMotCreneau(mots[s], valeur, i, it, v, vt);
     const TypeDomaineHebdomadaire voeu = w[static_cast<size_t>(s)] - u[static_cast<size_t>(s)];
-    CoderMotCreneau(i || !u[static_cast<size_t>(s)].EstVide(), it || u[static_cast<size_t>(s)] == SemainesCalculees,
-                    v || !voeu.EstVide(), vt || voeu == SemainesCalculees, 0, mots[s]);
+    CoderMotCreneau(i || !SemainesVides(u[static_cast<size_t>(s)]), it || u[static_cast<size_t>(s)] == SemainesCalculees,
+                    v || !SemainesVides(voeu), vt || voeu == SemainesCalculees, 0, mots[s]);
   }
   auto cours = [&]() {
     const TypeCours& c = *TableCours;
     if (c.Genre == kGenreCoursEntier || !EtatPlace(c.Etat)) return false;
-    if ((SemainesCalculees & c.SemainesPlacees & TableRelationsCours->Semaines).EstVide()) return false;
+    if (SemainesVides(SemainesCalculees & c.SemainesPlacees & TableRelationsCours->Semaines)) return false;
     const uint32_t numero = XiNumeroCourant(TableCours);
     if (DescriptionCalculee == nullptr || !DecritDomaines(numero, DescriptionCalculee)) AjouterDureeMatiere(c, TableRelationsCours->Genre);
     const int64_t fin = std::min<int64_t>(static_cast<int64_t>(c.Place) + c.Duree - 1, dernier);

@@ -223,7 +223,7 @@ void CalculerOccupationRessource(bool avecIndisponibilites, const TypeDomaineHeb
       const TypeCours& c = *TableCours;
       if (c.Genre == kGenreCoursEntier || !EtatPlace(c.Etat) || c.Duree == 0) return false;
       const TypeDomaineHebdomadaire v = c.SemainesPlacees & semaines & TableRelationsCours->Semaines;
-      if (v.EstVide()) return false;
+      if (SemainesVides(v)) return false;
       const auto premiere = static_cast<int64_t>(c.Place);
       const int64_t fin = std::min<int64_t>(premiere + c.Duree - 1, dernier);
       for (int w = 1; w <= 52; ++w) {
@@ -263,7 +263,7 @@ void AjouterIndisponibilitesRessourceAuxMots(TypeMotsCreneaux mots, const TypeDo
   }
   for (uint8_t genre : {kGenreIndisponibilite, kGenreVoeu}) {
     PourChaqueIntervalleMots(genre, semaines, [&](const TypeDomaineHebdomadaire& sem, int32_t premier, int32_t dernier) {
-      const bool partout = (semaines - sem).EstVide();
+      const bool partout = SemainesVides(semaines - sem);
       for (int32_t s = premier; s <= dernier; ++s) {
         int32_t v;
         bool i, it, w, wt;
@@ -290,7 +290,7 @@ void CalculerMotsCreneauxRessource(bool avecCours, const TypeDomaineHebdomadaire
     const int32_t dernier = DernierCreneau();
     auto poser = [&]() {
       const TypeCours& c = *TableCours;
-      if (!EtatPlace(c.Etat) || (c.SemainesPlacees & semaines & TableRelationsCours->Semaines).EstVide()) return false;
+      if (!EtatPlace(c.Etat) || SemainesVides(c.SemainesPlacees & semaines & TableRelationsCours->Semaines)) return false;
       const int64_t fin = std::min<int64_t>(static_cast<int64_t>(c.Place) + c.Duree - 1, dernier);
       for (int64_t s = c.Place; s <= fin; ++s) mots[s] = FusionnerValeurMot(mots[s], static_cast<uint32_t>(c.Identifiant));
       return false;

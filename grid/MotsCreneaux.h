@@ -35,6 +35,14 @@ inline constexpr uint32_t kBitVoeu = 1u << 28;
 inline constexpr uint32_t kBitIndispoToutesSemaines = 1u << 29;
 inline constexpr uint32_t kBitIndispo = 1u << 30;
 
+// Whether the set holds none of the weeks 1 to 52, in one pass over its bytes (the walks call it for
+// every link they read).
+inline bool SemainesVides(const TypeDomaineHebdomadaire& semaines) {
+  uint8_t ou = 0;
+  for (int i = 0; i < kTailleDomaine; ++i) ou |= semaines.Octets[i] & kDomaineComplet.Octets[i];
+  return ou == 0;
+}
+
 // ---- Slot word --------------------------------------------------------------------------------------
 
 // An all-weeks flag without its base flag is ignored; the value keeps its low 26 bits.

@@ -7,6 +7,7 @@
 #include "courses/EnvironnementCours.h"
 #include "courses/FractionsCours.h"
 #include "foundation/Xi.h"
+#include "grid/MotsCreneaux.h"
 #include "network/users/DroitsUtilisateur.h"
 
 namespace {
@@ -47,7 +48,7 @@ TypeDomaineHebdomadaire SemainesCommunesFractions(uint8_t lequel) {
   const std::vector<uint32_t> fractions = FractionsDuCours(XiNumeroCourant(TableCours));
   SauverPointeurCours();
   for (uint32_t f : fractions) {
-    if (communes.EstVide()) break;
+    if (SemainesVides(communes)) break;
     if (XiAllerA(TableCours, f)) communes &= lequel == 1 ? TableCours->SemainesPlacees : TableCours->DomaineSemaines;
   }
   RestaurerPointeurCours();
@@ -87,7 +88,7 @@ void CalculerRecapitulatifCoursCourant(TRecapitulatifSemaines& r) {
     }
   }
   // 3. Placed courses.
-  const bool placee = !c.Placees.EstVide();
+  const bool placee = !SemainesVides(c.Placees);
   if (placee) {
     if (!entier) r.Placees += 1;
     else r.Placees += mobile ? static_cast<uint32_t>(NombreFractionsPlacees()) : nombreFractions;
