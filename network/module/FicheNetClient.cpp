@@ -131,6 +131,12 @@ TFicheNetClient::TFicheNetClient(std::string premierParametre) : timerRecherche_
 }
 
 TFicheNetClient::~TFicheNetClient() {
+  // The channels close as they go: their ends no longer reach this module.
+  for (TKvClientServeur* canal : {static_cast<TKvClientServeur*>(&ClientDonnees), static_cast<TKvClientServeur*>(&ClientLicences)}) {
+    canal->SurActivationTcp = nullptr;
+    canal->SurDesactivationTcp = nullptr;
+    canal->SurDeconnexionServeur = nullptr;
+  }
   AvantOrdreUtilisateur = nullptr;
   ApresOrdreUtilisateur = nullptr;
   if (CanalDonnees() == &ClientDonnees) FixerCanalDonnees(nullptr);
@@ -188,6 +194,12 @@ void TFicheNetClient::Brancher() {
   BrancherCommun(ClientLicences);
 
   TKvClientDonnees& d = ClientDonnees;
+  // The end of a data connection reaches the module once, however it ended: the server closed it
+  // (a disconnection, then the endpoint's close), or the endpoint closed itself (this client's
+  // close, a plain frame on an encrypted direction, a send buffer past its limit: its close alone).
+  d.SurActivationTcp = [this](TKvClientServeur*) { fermetureDonneesVue_ = false; };
+  d.SurDesactivationTcp = [this](TKvClientServeur*) { DonneesFermees(); };
+  d.SurDeconnexionServeur = [this](TKvClientServeur*) { DonneesFermees(); };
   d.SurConnexionServeur = [this](TKvClientServeur*) { FixerEtat(18); };
   d.SurReceptionHostServeur = [this](TKvClient*, TCommunicationIp*, int32_t, const uint8_t* host) {
     return ReceptionHostServeur(host);
@@ -256,6 +268,13 @@ void TFicheNetClient::Brancher() {
   };
   l.SurChangementServeursPresents = [](TKvClient*) {};
   l.SurReponseLogin = [this](TKvClient*, int32_t, int32_t, uint8_t, uint8_t resultat) { ReponseLoginControleur(resultat); };
+}
+
+void TFicheNetClient::DonneesFermees() {
+  if (fermetureDonneesVue_) return;
+  fermetureDonneesVue_ = true;
+  if (CrochetsNet.EcranClientExiste && !CrochetsNet.EcranClientExiste()) return;
+  FixerEtat(ModeConnexionServeur == 0 ? 2 : 0);
 }
 
 bool TFicheNetClient::TimerRechercheActif() const { return timerRecherche_->isActive(); }

@@ -148,6 +148,9 @@ class TFicheNetClient {
   // the controller's TCP connection closes.
   bool TimerRechercheActif() const;
   void SurTimerRecherche();
+  // The data connection has ended (once per connection): back to the search or to the start, by
+  // the connection mode; nothing when the start window does not exist.
+  void DonneesFermees();
 
   const std::string& MessageDeconnexion() const { return messageDeconnexion_; }
   const std::string& TitreMessageDeconnexion() const { return titreDeconnexion_; }
@@ -208,6 +211,8 @@ class TFicheNetClient {
   bool avisValidation_ = false;
   std::string avisDemandeur_;
   bool avisDiffere_ = false;
+  // Set once the current data connection's end was handled; cleared when the channel opens.
+  bool fermetureDonneesVue_ = false;
   bool attenteExclusif_ = false;  // a request for the exclusive use waits for its answer
   bool droitsConnus_ = false;
   EnsembleDroits droitsGroupe_{};

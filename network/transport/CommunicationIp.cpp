@@ -2,7 +2,9 @@
 
 #include <QHostInfo>
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "foundation/FormatBinaire.h"
 #include "kernel/Traduction.h"
@@ -201,6 +203,8 @@ void TCommunicationIp::EnvoyerDeconnexion(const AdresseConnexion& adresse, uint8
   EnvoyerMessageAvecDonnees(adresse, CM_DECONNEXION, static_cast<int32_t>(p.size()), p.data());
   LaisserPartirTrames();
 }
+
+void TCommunicationIp::LaisserPartirTrames() { std::this_thread::sleep_for(std::chrono::milliseconds(100)); }
 
 void TCommunicationIp::DemanderHost(const AdresseConnexion& adresse) { EnvoyerMessage(adresse, CM_DEMANDER_HOST); }
 

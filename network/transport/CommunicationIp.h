@@ -151,8 +151,9 @@ class TCommunicationIp {
   bool MessageEnregistre(uint32_t code);
 
  protected:
-  // What an endpoint does to let a frame leave before a close (the TCP endpoint flushes).
-  virtual void LaisserPartirTrames() {}
+  // What an endpoint does to let a frame leave before a close: the thread pauses 100 ms, unless
+  // the endpoint knows better (the TCP endpoint writes its socket out, waiting as long at most).
+  virtual void LaisserPartirTrames();
   bool DistribuerMessage(const AdresseSocket& pair, const MessageLu& message);
 
  private:

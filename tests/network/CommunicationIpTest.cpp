@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <random>
+#include <string_view>
 #include <vector>
 
 #include "network/transport/BufferDynamique.h"
+#include "network/transport/FormatRequete.h"
+#include "network/transport/FormatTrame.h"
 #include "OutilsTrames.h"
 
 namespace {
@@ -190,6 +194,20 @@ TEST_F(CommunicationIpTest, OpenAndCloseAskTheirRequestEvents) {
   EXPECT_TRUE(point.Actif);
   EXPECT_TRUE(point.Fermer(0, true));  // forced
   EXPECT_TRUE(point.emises.empty());   // cause 0: no disconnection message
+}
+
+// The disconnection message is given time to leave before the close, whatever the endpoint.
+TEST_F(CommunicationIpTest, TheDisconnectionMessageHasTimeToLeaveBeforeTheClose) {
+  ASSERT_TRUE(point.Ouvrir());
+  const auto debut = std::chrono::steady_clock::now();
+  EXPECT_TRUE(point.Fermer(3, true));
+  EXPECT_GE(std::chrono::steady_clock::now() - debut, std::chrono::milliseconds(100));
+  ASSERT_EQ(point.emises.size(), 1u);
+  std::string clair;
+  ASSERT_TRUE(DecompresserDonnees(std::string_view(point.emises[0].second).substr(kTailleEnteteTrame), clair));
+  MessageLu m;
+  ASSERT_TRUE(DecoderMessage(clair, m));
+  EXPECT_EQ(m.Code, CM_DECONNEXION);
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 
 #include "FixtureModule.h"
 #include "data/base/PauseDejeuner.h"
@@ -276,6 +278,34 @@ TEST_F(ModuleReseauTest, AClosedConnectionGoesBackToTheSearchOrToTheStartByConne
     ASSERT_TRUE(Attendre([&] { return !module->ClientDonnees.TcpActif(); }));
     ASSERT_TRUE(Attendre([&] { return etat != 19; }));
     EXPECT_EQ(etat, mode == 0 ? 2 : 0);
+  }
+}
+
+TEST_F(ModuleReseauTest, EveryWayADataConnectionEndsReachesTheModuleOnce) {
+  struct Cas {
+    const char* nom;
+    std::function<void()> fermer;
+  } cas[] = {
+      {"the server closes", [this] { pair.Fermer(Connexion()); }},
+      {"this client closes", [this] { module->ClientDonnees.DesactiverCanaux(0, kCanalTcp, true); }},
+      // A plain frame once both directions are encrypted: whoever sent it is not the server.
+      {"a plain frame",
+       [this] { pair.EnvoyerBrut(Connexion(), pair_essai::TrameClaire(pair_essai::Message(CM_ENVOYER_MESSAGE, 0, std::string(288, '\0')))); }},
+      // What a send buffer past its limit does.
+      {"the send buffer's limit", [this] { module->ClientDonnees.ClientTcp()->FermerConnexion(); }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    etat = 0;
+    Connecter();
+    SeConnecter();
+    ASSERT_EQ(module->ClientDonnees.ClientTcp()->ModeReception().Mode, kModeLiaisonChiffre);
+    journal.clear();
+    c.fermer();
+    ASSERT_TRUE(Attendre([&] { return !module->ClientDonnees.TcpActif(); }));
+    PairServeur::Attendre([] { return false; }, 100);  // a late event would come now
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "etat 2"), 1);
+    EXPECT_EQ(etat, 2);
   }
 }
 
