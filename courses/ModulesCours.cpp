@@ -10,6 +10,8 @@
 #include "courses/FractionsCours.h"
 #include "courses/ModificationsCours.h"
 #include "courses/Matieres.h"
+#include "courses/GroupementsCours.h"
+#include "courses/SemainesLibresCours.h"
 #include "courses/MemosCours.h"
 #include "courses/PeriodeTravail.h"
 #include "courses/RelationsCours.h"
@@ -208,6 +210,8 @@ std::span<const DescriptionModule> ModulesCours() {
       {"Extraction", InitialiserModuleExtraction, FinaliserModuleExtraction},
       {"ExtractionRessources", InitialiserModuleExtractionRessources, FinaliserModuleExtractionRessources},
       {"VerificationBase", InitialiserModuleVerificationBase, FinaliserModuleVerificationBase},
+      {"SemainesLibresCours", InitialiserModuleSemainesLibresCours, FinaliserModuleSemainesLibresCours},
+      {"GroupementsCours", InitialiserModuleGroupementsCours, FinaliserModuleGroupementsCours},
   };
   return modules;
 }

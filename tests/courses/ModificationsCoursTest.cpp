@@ -258,7 +258,8 @@ TEST_F(Modifications, ReplacingAResource) {
   for (uint32_t x : {a, c, d}) ASSERT_TRUE(AjouterRessourceAuCours(x, 5, S("[1..4]")));
   for (uint32_t x : {b, e, f}) ASSERT_TRUE(AjouterRessourceAuCours(x, 1, S("[1..4]")));
   struct Libres {
-    ~Libres() { SemainesLibresALaPlaceDuCours = nullptr; }
+    decltype(SemainesLibresALaPlaceDuCours) avant = SemainesLibresALaPlaceDuCours;
+    ~Libres() { SemainesLibresALaPlaceDuCours = avant; }
   } libres;
   // LABOS is busy on week 3 at the places of c and d.
   SemainesLibresALaPlaceDuCours = [c, d](const TypeDomaineHebdomadaire& w, uint32_t) {

@@ -1,0 +1,25 @@
+#pragma once
+// The rule that keeps a course's grouping consistent with its classes and parts: a course taught to
+// a grouping carries the grouping and the classes or parts that make it up. A course with two
+// groupings on its weeks, or a grouping and no class or part, loses its groupings; a grouping whose
+// components are not exactly the course's classes and parts goes; a right grouping is kept only on
+// the weeks where all of them are there. The corrections go through the link commands (sent to the
+// server, or applied here under the exclusive use).
+//
+// Installed when the unit starts: the base verification's grouping check, the compaction's and the
+// group composition's adjustment of a course.
+
+#include <cstdint>
+#include <set>
+
+// On the current course: whether its grouping is not the one its classes and parts give; with
+// `appliquer`, it is corrected. The parent of a split course is never adjusted (its fractions are).
+bool AjusterRegroupementDuCours(bool appliquer);
+// The two groupings have exactly the same components.
+bool MemesComposantes(uint32_t a, uint32_t b);
+// The first grouping, in the resources' order, other than `exclu`, whose class and part components
+// are exactly `composantes`; 0 when none.
+uint32_t TrouverRegroupementDesComposantes(const std::set<uint32_t>& composantes, uint32_t exclu);
+
+void InitialiserModuleGroupementsCours();
+void FinaliserModuleGroupementsCours();
