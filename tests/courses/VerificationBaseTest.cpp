@@ -46,6 +46,8 @@ class VerificationBaseTest : public LiensCours {
   void SetUp() override {
     LiensCours::SetUp();
     EnvironnementCours.NombrePlacesSemaine = [] { return kAucune; };
+    // The hooks the courses' start filled come back after each test.
+    avant = Verification;
     Verification = {};
     Globales.Verification = {};
     Geometrie.CreneauxParJour = 20;
@@ -55,9 +57,10 @@ class VerificationBaseTest : public LiensCours {
     ASSERT_TRUE(CreerPartition("", 3));
   }
   void TearDown() override {
-    Verification = {};
+    Verification = avant;
     LiensCours::TearDown();
   }
+  VerificationHooks avant;
   // A sound simple course placed at slot 3 on weeks 1-4 for 2 slots, its teacher linked those weeks.
   uint32_t Valide(int32_t ident, const char* semaines = "[1..4]", uint8_t genre = kGenreCoursSimple) {
     const uint32_t c = Cours(ident, semaines, false, genre);
