@@ -5,6 +5,7 @@
 #include "data/tables/Eleves.h"
 #include "data/tables/Calendriers.h"
 #include "foundation/Xi.h"
+#include "grid/DescriptionCours.h"
 #include "network/module/FicheNetClient.h"
 #include "shell/ApplicationClient.h"
 #include "shell/EcrAffDonneeClasse.h"
@@ -33,6 +34,8 @@ void BaseDocumentChargee(bool charge) {
     RafraichirCalendriersPrincipal();
   } else {
     RafraichirCalendriersPrincipal();
+    // No course of the closed base stays described as selected.
+    InitialiserDescriptionCours(SemainesFiltreTravail(), DescriptionSelection);
     FermerZoneDonnees();
   }
 }

@@ -219,6 +219,17 @@ TEST_F(ZoneDonneesClientTest, AfterLogInTheDataWindowShowsTheDiplomasAndCoursesP
   EXPECT_EQ(onglets->currentIndex(), 7);
   EXPECT_EQ(shell::ZoneDonnees.GenreCourant, shell::kGenreCours);
   EXPECT_TRUE(colonnes::ServicesEnseignantsListe.BaseChargee());
+
+  // The server closes the connection: the base is closed, the data area with it, remembering its
+  // tab and page for the next load.
+  pair.Fermer(*pair.Derniere());
+  ASSERT_TRUE(Tourner([&] { return Etat() == 1; })) << Etat();
+  EXPECT_FALSE(shell::FicheGlobales->FichierOrz.Charge());
+  EXPECT_EQ(shell::ZoneDonnees.OngletCourant, 0);
+  EXPECT_FALSE(onglets->isVisible());
+  EXPECT_EQ(shell::ZoneDonnees.OngletMemorise, 1);
+  EXPECT_EQ(shell::ZoneDonnees.ElementMemorise, 7);
+  EXPECT_FALSE(DonneeCours.Affiche);
 }
 
 TEST_F(ZoneDonneesClientTest, AChangeAppliedHereMarksTheBaseModifiedInTheTitle) {
