@@ -1,15 +1,21 @@
-// The database stream of a synthetic base: 3,000 resources, 20,000 students, 50,000 courses' worth
-// of records and 200,000 resource relations, read into fresh tables (every block checked first,
-// then every record through its table's converter) and written back (renumbered), in MB/s of
-// stream. Baseline in the same run: zlib inflate of the same bytes compressed, then a memcpy of
-// them, which is what the bytes cost before any table sees them. The process's peak resident
-// memory is reported beside each figure.
+// The database stream of a synthetic base: at scale 1, 3,000 resources, 20,000 students, 50,000
+// courses' worth of records and 200,000 resource relations (every count times the scale, the
+// argument), read into fresh tables (every block checked first, then every record through its
+// table's converter) and written back (renumbered), in MB/s of stream. Baseline in the same run:
+// zlib inflate of the same bytes compressed, then a memcpy of them, which is what the bytes cost
+// before any table sees them. The process's peak resident memory is reported beside each figure:
+// run one scale per process (--benchmark_filter=/4$) to read the peak of that scale; the reading
+// also reports its peak above the memory held before it (the benchmark's string of the stream is
+// held before; the memory stream that is read, a copy of it, is counted).
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <zlib.h>
 
+#include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -31,6 +37,8 @@ constexpr int kRessources = 3000;
 constexpr int kEleves = 20000;
 constexpr int kCours = 50000;
 constexpr int kRelations = 200000;
+// Each resource gets at most this many relations (the second resources differ for each of them).
+constexpr int kRelationsParRessource = 67;
 
 void Bloc(std::string& flux, const std::string& octets) {
   const auto n = static_cast<int32_t>(octets.size());
@@ -58,8 +66,10 @@ std::string Enregistrements(int32_t emplacement, int nombre) {
   return bloc;
 }
 
-const std::string& Flux() {
-  static const std::string flux = [] {
+std::string FaireFlux(int echelle) {
+  const int ressources = kRessources * echelle, eleves = kEleves * echelle, cours = kCours * echelle,
+            relations = kRelations * echelle;
+  {
     std::string f(kTailleBlocNomBase, '\0');
     f[0] = 5;
     f.replace(1, 5, "Bench");
@@ -70,7 +80,7 @@ const std::string& Flux() {
       std::string b;
       if (e == kEmplacementRessources) {
         b.assign(kTailleRessourceStockee, '\xFF');
-        for (int i = 0; i < kRessources; ++i) {
+        for (int i = 0; i < ressources; ++i) {
           std::string r(kTailleRessourceStockee, '\0');
           const std::string nom = "R" + std::to_string(i);
           r[81] = static_cast<char>(nom.size());
@@ -83,30 +93,46 @@ const std::string& Flux() {
       } else if (e == kEmplacementRelationsRessources) {
         b.assign(kTailleRelationStockee, '\xFF');
         int n = 0;
-        for (int k = 0; k < 67 && n < kRelations; ++k)
-          for (int i = 0; i < kRessources && n < kRelations; ++i, ++n) {
+        for (int k = 0; k < kRelationsParRessource && n < relations; ++k)
+          for (int i = 0; i < ressources && n < relations; ++i, ++n) {
             const int32_t a = (i + 1) * kTailleRessourceStockee;
-            const int32_t c = ((i + k * 37) % kRessources + 1) * kTailleRessourceStockee;
+            const int32_t c = ((i + k * 37) % ressources + 1) * kTailleRessourceStockee;
             std::string r(kTailleRelationStockee, '\0');
             std::memcpy(r.data(), &a, 4);
             std::memcpy(r.data() + 4, &c, 4);
             b += r;
           }
       } else if (e == kEmplacementEleves) {
-        b = Enregistrements(e, kEleves);
+        b = Enregistrements(e, eleves);
       } else if (e == kEmplacementCours) {
-        b = Enregistrements(e, kCours);
+        b = Enregistrements(e, cours);
       }
       Bloc(f, b);
     }
     return f;
-  }();
-  return flux;
+  }
+}
+
+const std::string& Flux(int echelle) {
+  static std::map<int, std::string> flux;
+  auto it = flux.find(echelle);
+  if (it == flux.end()) it = flux.emplace(echelle, FaireFlux(echelle)).first;
+  return it->second;
 }
 
 void Demarrer() {
   static const bool demarre = (InitialiserModules(DemarrageDonnees()), true);
   (void)demarre;
+}
+
+// Resident memory now, from /proc.
+double ResidentMo() {
+  std::FILE* f = std::fopen("/proc/self/statm", "r");
+  if (f == nullptr) return 0;
+  long pages = 0, residentes = 0;
+  const int lus = std::fscanf(f, "%ld %ld", &pages, &residentes);
+  std::fclose(f);
+  return lus == 2 ? static_cast<double>(residentes) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
 }
 
 double PicMemoireMo() {
@@ -121,16 +147,19 @@ void Rapport(benchmark::State& etat, size_t octets) {
   etat.counters["flux_Mo"] = static_cast<double>(octets) / (1024.0 * 1024.0);
 }
 
-bool Lire() {
+bool Lire(int echelle) {
   velcor::platform::TMemoryStream m;
-  m.Write(Flux().data(), static_cast<int64_t>(Flux().size()));
+  m.Write(Flux(echelle).data(), static_cast<int64_t>(Flux(echelle).size()));
   m.SetPosition(0);
   return LireBaseDepuisFlux(m);
 }
 
 void BM_LireFluxBase(benchmark::State& etat) {
   Demarrer();
-  const std::string& flux = Flux();
+  const std::string& flux = Flux(static_cast<int>(etat.range(0)));
+  // What the reading adds at its peak over what the process held before it (the stream's bytes
+  // included), when the process's peak is the reading's.
+  const double avant = ResidentMo();
   for (auto _ : etat) {
     etat.PauseTiming();
     velcor::platform::TMemoryStream m;
@@ -140,13 +169,14 @@ void BM_LireFluxBase(benchmark::State& etat) {
     if (!LireBaseDepuisFlux(m)) etat.SkipWithError("flux refus\xE9");
   }
   Rapport(etat, flux.size());
+  etat.counters["pic_lecture_Mo"] = PicMemoireMo() - avant;
   etat.counters["relations"] = TableRelationsRessources != nullptr ? XiNombre(TableRelationsRessources) : 0;
   etat.counters["eleves"] = TableEleves != nullptr ? XiNombre(TableEleves) : 0;
 }
 
 void BM_EcrireFluxBase(benchmark::State& etat) {
   Demarrer();
-  if (!Lire()) etat.SkipWithError("flux refus\xE9");
+  if (!Lire(static_cast<int>(etat.range(0)))) etat.SkipWithError("flux refus\xE9");
   size_t octets = 0;
   for (auto _ : etat) {
     velcor::platform::TMemoryStream m;
@@ -159,7 +189,7 @@ void BM_EcrireFluxBase(benchmark::State& etat) {
 
 // Baseline: the same bytes inflated from zlib, then copied once.
 void BM_InflateEtCopie(benchmark::State& etat) {
-  const std::string& flux = Flux();
+  const std::string& flux = Flux(static_cast<int>(etat.range(0)));
   uLongf compresse = compressBound(flux.size());
   std::vector<uint8_t> z(compresse);
   compress2(z.data(), &compresse, reinterpret_cast<const Bytef*>(flux.data()), flux.size(), Z_DEFAULT_COMPRESSION);
@@ -176,7 +206,7 @@ void BM_InflateEtCopie(benchmark::State& etat) {
 
 }  // namespace
 
-BENCHMARK(BM_InflateEtCopie)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LireFluxBase)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EcrireFluxBase)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InflateEtCopie)->Unit(benchmark::kMillisecond)->Arg(1)->Arg(2)->Arg(4);
+BENCHMARK(BM_LireFluxBase)->Unit(benchmark::kMillisecond)->Arg(1)->Arg(2)->Arg(4);
+BENCHMARK(BM_EcrireFluxBase)->Unit(benchmark::kMillisecond)->Arg(1)->Arg(2)->Arg(4);
 BENCHMARK_MAIN();

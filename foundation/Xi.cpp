@@ -1,6 +1,7 @@
 #include "foundation/Xi.h"
 
 #include "foundation/Memoire.h"
+#include "foundation/XiTri.h"
 
 #include <algorithm>
 #include <bit>
@@ -445,6 +446,59 @@ struct ArbreXi {
     n.Premiers[j + 1] = d.Premiers[0];
   }
 
+  // Builds the tree anew from numbers already in index order. Leaves and nodes are filled to seven
+  // eighths, evenly, so that the insertions that follow seldom split them.
+  void Batir(const uint32_t* numeros, std::size_t n) {
+    Feuilles.Couvrir(0);
+    FeuillesLibres.clear();
+    Noeuds.Couvrir(0);
+    NoeudsLibres.clear();
+    constexpr std::size_t kParFeuille = kFeuille - kFeuille / 8, kParNoeud = kNoeud - kNoeud / 8;
+    std::vector<uint32_t> niveau;
+    const std::size_t feuilles = std::max<std::size_t>(1, (n + kParFeuille - 1) / kParFeuille);
+    niveau.reserve(feuilles);
+    for (std::size_t k = 0, debut = 0; k < feuilles; ++k) {
+      const std::size_t fin = n * (k + 1) / feuilles;
+      const uint32_t x = Feuilles.Ajouter();
+      FeuilleXi& f = Feuilles[x];
+      f.Nombre = static_cast<int32_t>(fin - debut);
+      if (fin > debut) std::memcpy(f.Numeros, numeros + debut, (fin - debut) * 4);
+      for (std::size_t j = debut; j < fin; ++j) FeuilleDe[numeros[j]] = x;
+      if (!niveau.empty()) {
+        f.Precedente = niveau.back();
+        Feuilles[niveau.back()].Suivante = x;
+      }
+      niveau.push_back(x);
+      debut = fin;
+    }
+    int32_t h = 0;
+    while (niveau.size() > 1) {
+      const std::size_t m = niveau.size();
+      const std::size_t noeuds = (m + kParNoeud - 1) / kParNoeud;
+      std::vector<uint32_t> dessus;
+      dessus.reserve(noeuds);
+      for (std::size_t k = 0, debut = 0; k < noeuds; ++k) {
+        const std::size_t fin = m * (k + 1) / noeuds;
+        const uint32_t p = Noeuds.Ajouter();
+        NoeudXi& nd = Noeuds[p];
+        for (std::size_t j = debut; j < fin; ++j) {
+          const uint32_t fils = niveau[j];
+          nd.Fils[nd.Nombre] = fils;
+          nd.Comptes[nd.Nombre] = Compte(fils, h);
+          nd.Premiers[nd.Nombre] = Premier(fils, h);
+          nd.Nombre++;
+          ParentDe(fils, h) = p;
+        }
+        dessus.push_back(p);
+        debut = fin;
+      }
+      niveau.swap(dessus);
+      ++h;
+    }
+    Racine = niveau[0];
+    Hauteur = h;
+  }
+
   // Drops child j + 1 of a node once its entries went to child j (whose count the caller set).
   static void RetirerFils(NoeudXi& n, int32_t j) {
     const std::size_t apres = static_cast<std::size_t>(n.Nombre - j - 2);
@@ -457,7 +511,28 @@ struct ArbreXi {
 
 namespace {
 
+void RattraperIndex(TableXi* t);
+
+// Makes the table current, its indexes in order (every operation that reads an index 1..k).
 TableXi* RendreCourante(const void* table) {
+  TableXi* t = EnteteXi(table);
+  XiTableCourante = t;
+  if (t->IndexEnRetard) [[unlikely]]
+    RattraperIndex(t);
+  return t;
+}
+
+// The same for an operation on one index: index 0 needs no tree.
+TableXi* RendreCourantePour(const void* table, int32_t index) {
+  TableXi* t = EnteteXi(table);
+  XiTableCourante = t;
+  if (t->IndexEnRetard && index != 0) [[unlikely]]
+    RattraperIndex(t);
+  return t;
+}
+
+// Makes the table current without touching its indexes (operations that read records only).
+TableXi* RendreCouranteSansIndex(const void* table) {
   XiTableCourante = EnteteXi(table);
   return XiTableCourante;
 }
@@ -1090,8 +1165,8 @@ void XiDetruireTable(const void* table) {
 }
 
 void XiCopierTable(const void* source, void*& copie) {
-  const TableXi* s = XiEntete(source);
-  if (!s) return;
+  if (!source) return;
+  const TableXi* s = RendreCourante(source);
   const std::size_t taille = static_cast<std::size_t>(s->TailleEnregistrement);
   auto* t = static_cast<TableXi*>(AllouerBloc(sizeof(TableXi) + taille));
   std::memcpy(static_cast<void*>(t), s, sizeof(TableXi) + taille);
@@ -1135,13 +1210,13 @@ void XiCopierTable(const void* source, void*& copie) {
 }
 
 bool XiAllerA(const void* table, uint32_t numero) {
-  TableXi* t = RendreCourante(table);
+  TableXi* t = RendreCouranteSansIndex(table);
   ViderCacheRang(t);
   return Charger(t, numero, true);
 }
 
 bool XiPositionner(const void* table, int32_t index, int32_t rang) {
-  return Positionner(RendreCourante(table), index, rang);
+  return Positionner(RendreCourantePour(table, index), index, rang);
 }
 
 int32_t XiChercher(const void* table, int32_t index) {
@@ -1161,7 +1236,7 @@ int32_t XiChercher(const void* table, int32_t index) {
 bool XiPremier(const void* table, int32_t index) { return XiPositionner(table, index, 1); }
 
 bool XiDernier(const void* table, int32_t index) {
-  TableXi* t = RendreCourante(table);
+  TableXi* t = RendreCourantePour(table, index);
   return Positionner(t, index, t->Nombre);
 }
 
@@ -1178,13 +1253,13 @@ namespace {
 }  // namespace
 
 bool XiSuivant(const void* table, int32_t index) {
-  TableXi* t = RendreCourante(table);
+  TableXi* t = RendreCourantePour(table, index);
   if (PasDansLaFeuille<1>(t, index)) return true;  // a record is current: status 1 or 2
   return PasSuivant(t, index);
 }
 
 bool XiPrecedent(const void* table, int32_t index) {
-  TableXi* t = RendreCourante(table);
+  TableXi* t = RendreCourantePour(table, index);
   if (PasDansLaFeuille<-1>(t, index)) return true;
   return PasPrecedent(t, index);
 }
@@ -1197,13 +1272,13 @@ void XiSauverPosition(const void* table) {
 bool XiRestaurerPosition(const void* table) {
   TableXi* t = XiEntete(table);
   if (!t || !t->Pile->NonVide()) return false;
-  RendreCourante(table);
+  RendreCouranteSansIndex(table);
   const auto numero = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(t->Pile->Depiler()));
   ViderCacheRang(t);
   return Charger(t, numero, true);
 }
 
-int32_t XiRang(const void* table, int32_t index) { return Rang(RendreCourante(table), index); }
+int32_t XiRang(const void* table, int32_t index) { return Rang(RendreCourantePour(table, index), index); }
 
 int32_t XiRangDuNumero(const void* table, uint32_t numero, int32_t index) {
   const TableXi* t = XiEntete(table);
@@ -1230,8 +1305,9 @@ int32_t XiNombre(const void* table) {
   return t ? t->Nombre : 0;
 }
 
-bool XiInserer(const void* table) {
-  TableXi* t = RendreCourante(table);
+namespace {
+
+bool Inserer(TableXi* t) {
   const uint32_t ancienNumero = t->NumeroCourant;
   const uint32_t candidat = PremierLibre(t);
   t->NumeroCourant = candidat;
@@ -1275,6 +1351,193 @@ bool XiInserer(const void* table) {
   t->Version++;
   ViderCacheRang(t);
   StatutXi = XiTrouve;
+  return true;
+}
+
+// XiInserer while loading: the buffer becomes the next number, every index waits.
+bool Ajouter(TableXi* t) {
+  if (t->Nombre == t->Maximum || t->Nombre != static_cast<int32_t>(t->PlusHaut)) {
+    // Some of the records may yet be refused as duplicates, or a record was deleted meanwhile: the
+    // loading ends here, and the record is inserted as it would have been one by one.
+    RattraperIndex(t);
+    return Inserer(t);
+  }
+  XiIndexDoublon = 0;
+  const uint32_t candidat = t->PlusHaut + 1;  // a loading table holds 1..PlusHaut
+  if (candidat > static_cast<uint32_t>(t->Capacite)) AjouterPage(t);
+  uint8_t* adresse = Adresse(t, candidat);
+  std::memcpy(adresse, t->Tampon, static_cast<std::size_t>(t->TailleEnregistrement));
+  Occuper(t, candidat, true);
+  t->PlusHaut = candidat;
+  t->NumeroCourant = candidat;
+  t->AdresseCourante = adresse;
+  t->Nombre++;
+  t->Version++;
+  ViderCacheRang(t);
+  if (t->NombreIndex > 1 && !t->IndexEnRetard) {
+    for (int32_t i = 1; i < t->NombreIndex; ++i) t->Index[i].EnRetard = 1;
+    t->IndexEnRetard = 1;
+  }
+  StatutXi = XiTrouve;
+  return true;
+}
+
+// The records in use, in number order, with their addresses.
+void RecordsEnUsage(const TableXi* t, std::vector<uint32_t>& numeros, std::vector<const uint8_t*>& adresses) {
+  numeros.clear();
+  adresses.clear();
+  numeros.reserve(static_cast<std::size_t>(t->Nombre));
+  adresses.reserve(static_cast<std::size_t>(t->Nombre));
+  for (int32_t p = 0; p < t->NombrePages; ++p)
+    for (int32_t s = SlotSuivant(t, &t->Pages[p], -1); s >= 0; s = SlotSuivant(t, &t->Pages[p], s)) {
+      const uint32_t n = Numero(t, p, s);
+      numeros.push_back(n);
+      adresses.push_back(Adresse(t, n));
+    }
+}
+
+// A loading that met two equal keys in a unique index: the table is emptied and its records are
+// inserted again in their order, the refused ones left out, as XiInserer would have done. The buffer
+// is kept; the current record follows its record (none when that one was refused).
+void Rejouer(TableXi* t, const std::vector<uint32_t>& numeros, const std::vector<const uint8_t*>& adresses) {
+  const std::size_t taille = static_cast<std::size_t>(t->TailleEnregistrement);
+  std::vector<uint8_t> copies(numeros.size() * taille);
+  for (std::size_t k = 0; k < numeros.size(); ++k) std::memcpy(&copies[k * taille], adresses[k], taille);
+  const std::vector<uint8_t> tampon(t->Tampon, t->Tampon + taille);
+  const uint32_t courant = t->NumeroCourant;
+  uint32_t nouveauCourant = 0;
+  for (int32_t p = 0; p < t->NombrePages; ++p) {
+    PageXi& page = t->Pages[p];
+    std::memset(page.Octets, 0, static_cast<std::size_t>(t->TaillePage));
+    std::memset(page.Occupation, 0, Octets(MotsParPage(t), 8));
+    page.Nombre = 0;
+  }
+  std::memset(t->Comptes, 0, Octets(t->PagesAllouees + 1, 4));
+  t->Nombre = 0;
+  t->PlusHaut = 0;
+  for (int32_t i = 1; i < t->NombreIndex; ++i) {
+    t->Index[i].Arbre->Batir(nullptr, 0);
+    t->Index[i].EnRetard = 0;
+    t->Index[i].Curseur = CurseurXi{};
+  }
+  t->Index[0].Curseur = CurseurXi{};
+  for (std::size_t k = 0; k < numeros.size(); ++k) {
+    std::memcpy(t->Tampon, &copies[k * taille], taille);
+    if (Inserer(t) && numeros[k] == courant) nouveauCourant = t->NumeroCourant;
+  }
+  while (t->NombrePages > 0 && t->Pages[t->NombrePages - 1].Nombre == 0) RetirerDernierePage(t);
+  std::memcpy(t->Tampon, tampon.data(), taille);
+  t->NumeroCourant = nouveauCourant;
+  t->AdresseCourante = nouveauCourant != 0 ? Adresse(t, nouveauCourant) : nullptr;
+  ViderCacheRang(t);
+}
+
+// Builds every index left behind from the records' sorted keys (an index whose comparators cannot
+// be sorted so is built by inserting the records in number order, as they came).
+[[gnu::noinline]] void RattraperIndex(TableXi* t) {
+  const bool chargement = t->Chargement != 0;
+  t->Chargement = 0;
+  t->IndexEnRetard = 0;
+  std::vector<uint32_t> numeros;
+  std::vector<const uint8_t*> adresses;
+  RecordsEnUsage(t, numeros, adresses);
+  TriCleXi tri(numeros, adresses);
+  std::vector<uint32_t> ordre;
+  bool rejouer = false;
+  for (int32_t i = 1; i < t->NombreIndex && !rejouer; ++i) {
+    IndexXi& ix = t->Index[i];
+    if (!ix.EnRetard) continue;
+    ix.EnRetard = 0;
+    ix.Curseur = CurseurXi{};
+    ArbreXi& a = *ix.Arbre;
+    bool doublons = false;
+    if (TriCleXi::Triable(ix.Segments, ix.NombreSegments) && tri.Trier(ix.Segments, ix.NombreSegments, ordre, doublons)) {
+      if (chargement && ix.Unique && doublons) rejouer = true;
+      else a.Batir(ordre.data(), ordre.size());
+      continue;
+    }
+    a.Batir(nullptr, 0);
+    for (std::size_t k = 0; k < numeros.size() && !rejouer; ++k) {
+      const uint32_t n = numeros[k];
+      const PlaceXi p = RechercherPlace<false>(t, i, adresses[k], n);
+      if (ix.Unique) {
+        const uint32_t voisins[2] = {EntreeAvant(a, p), EntreeA(a, p)};
+        for (uint32_t e : voisins)
+          if (e != 0 && ComparerCles(t, i, Adresse(t, e), adresses[k]) == 0) rejouer = true;
+        if (rejouer) break;
+      }
+      a.Inserer(p.Feuille, p.Place, n, p.Chemin);
+    }
+  }
+  if (rejouer) Rejouer(t, numeros, adresses);
+  t->Version++;
+}
+
+}  // namespace
+
+bool XiInserer(const void* table) {
+  TableXi* t = RendreCouranteSansIndex(table);
+  if (t->Chargement) return Ajouter(t);
+  if (t->IndexEnRetard) RattraperIndex(t);
+  return Inserer(t);
+}
+
+void XiDebutChargement(const void* table) {
+  TableXi* t = EnteteXi(table);
+  if (t != nullptr && t->Nombre == 0 && t->PlusHaut == 0) t->Chargement = 1;
+}
+
+void XiFinChargement(const void* table) {
+  TableXi* t = EnteteXi(table);
+  if (t == nullptr) return;
+  if (t->IndexEnRetard) RattraperIndex(t);
+  t->Chargement = 0;
+}
+
+bool XiModifierDiffere(const void* table) {
+  TableXi* t = RendreCouranteSansIndex(table);
+  if (t->Chargement) XiFinChargement(table);
+  const uint32_t n = t->NumeroCourant;
+  if (!EnUsage(t, n)) {
+    StatutXi = XiPasDeCourantModification;
+    return false;
+  }
+  uint8_t* stocke = Adresse(t, n);
+  const std::size_t taille = static_cast<std::size_t>(t->TailleEnregistrement);
+  XiIndexDoublon = 0;
+  bool arbres = false;
+  if (std::memcmp(stocke, t->Tampon, taille) != 0) {
+    // A unique index whose key changes is checked and kept in order at once, as XiModifier does.
+    for (int32_t i = 1; i < t->NombreIndex; ++i) {
+      if (!t->Index[i].Unique || ComparerCles(t, i, stocke, t->Tampon) == 0) continue;
+      const uint32_t e = EntreeA(*t->Index[i].Arbre, RechercherPlace<false>(t, i, t->Tampon, 0));
+      if (e != 0 && e != n && ComparerCles(t, i, Adresse(t, e), t->Tampon) == 0) {
+        XiIndexDoublon = i;
+        StatutXi = XiDoublonModification;
+        return false;
+      }
+    }
+    for (int32_t i = 1; i < t->NombreIndex; ++i) {
+      IndexXi& ix = t->Index[i];
+      if (ix.EnRetard || ComparerCles(t, i, stocke, t->Tampon) == 0) continue;
+      if (!ix.Unique && TriCleXi::TriableToujours(ix.Segments, ix.NombreSegments)) {
+        ix.EnRetard = 1;
+        t->IndexEnRetard = 1;
+        continue;
+      }
+      ArbreXi& a = *ix.Arbre;
+      a.Retirer(n);
+      const PlaceXi p = RechercherPlace<false>(t, i, t->Tampon, n);
+      a.Inserer(p.Feuille, p.Place, n, p.Chemin);
+      arbres = true;
+    }
+    std::memcpy(stocke, t->Tampon, taille);
+  }
+  if (arbres) t->Version++;
+  // Ranks in index 0 never move with a modification: its cached rank stays, so that a walk of
+  // index 0 goes on in place.
+  if (t->IndexRangCache != 0) ViderCacheRang(t);
+  StatutXi = XiAucun;
   return true;
 }
 
@@ -1347,7 +1610,7 @@ template <class Action, class Filtre>
 uint8_t Parcourir(const void* table, int32_t index, Action action, Filtre filtre, bool garderPosition) {
   if (!table) return 0;
   if (garderPosition) XiSauverPosition(table);
-  TableXi* t = RendreCourante(table);
+  TableXi* t = RendreCourantePour(table, index);
   std::vector<uint32_t> collecte;
   collecte.reserve(static_cast<std::size_t>(t->Nombre));
   for (Positionner(t, index, 1); StatutXi > 0;) {

@@ -71,6 +71,7 @@ struct IndexXi {
   CurseurXi Curseur;
   ArbreXi* Arbre = nullptr;      // nil for index 0, whose order is the numbers' own
   uint8_t Unique = 0;
+  uint8_t EnRetard = 0;          // the tree no longer follows the records: rebuilt before use
 };
 
 struct PageXi {
@@ -102,6 +103,8 @@ struct alignas(16) TableXi {
   int32_t* Comptes = nullptr;      // prefix-count (Fenwick) tree of the pages' counts, from 1
   uint32_t Version = 1;            // moves at every change of records: cursors older than it are stale
   int32_t DecalagePage = -1;       // log2 of the records per page when a power of two, else -1
+  uint8_t Chargement = 0;          // XiInserer appends without indexing (XiDebutChargement)
+  uint8_t IndexEnRetard = 0;       // some index is EnRetard
 };
 
 // Per-thread state, set to 0 by InitialiserModuleXi.
@@ -166,6 +169,21 @@ int32_t XiNombre(const void* table);
 bool XiInserer(const void* table);
 bool XiSupprimer(const void* table);
 bool XiModifier(const void* table);
+
+// Filling or rewriting a whole table at once, for the reading and the saving of a base: the indexes
+// are put in order once, at the end, from their sorted keys, rather than at every record.
+// - XiDebutChargement on an empty table: until the loading ends, XiInserer appends the buffer as the
+//   next number and answers true (status 1) without looking at the indexes; a table that is not
+//   empty is left as it is. The loading ends at XiFinChargement or at the first operation that
+//   needs an index. Then each index is built from the records' sorted keys; when a unique index
+//   finds two records with equal keys, the records are inserted again one by one in their order, so
+//   that the table holds exactly what inserting them one by one with XiInserer would have kept.
+// - XiModifierDiffere: XiModifier (same checks and statuses), except that a non-unique index whose
+//   key changes is put back in order only at XiFinChargement or before its next use; a walk of
+//   index 0 that rewrites every record thus costs a constant per record.
+void XiDebutChargement(const void* table);
+bool XiModifierDiffere(const void* table);
+void XiFinChargement(const void* table);
 
 // Conversions between record numbers and ranks in an index.
 void XiNumerosEnRangs(EnsembleCardinaux& ensemble, const void* table, int32_t index);

@@ -177,12 +177,14 @@ bool EcrireTableFichier(int32_t numero) {
     ++rang;
     std::memset(d->TamponStocke, 0, static_cast<size_t>(d->TailleStockee));
     d->MemoireVersStocke(table, d->TamponStocke, PositionVersIdent(numero, static_cast<uint32_t>(rang)), 1);
-    XiModifier(table);
+    // The indexes whose key the new id moves are sorted once, after the walk.
+    XiModifierDiffere(table);
     if (!EcrireEnregistrementFichier(*d, d->TamponStocke)) {
       ecrit = false;
       break;
     }
   }
+  XiFinChargement(table);
   XiAllerA(table, courant);
   return ecrit;
 }

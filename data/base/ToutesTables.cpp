@@ -239,6 +239,8 @@ void LireEnregistrementsTable(int32_t numero, const uint8_t* octets, size_t tail
   DescripteurTablePersistante* d = DescripteurTable(numero);
   if (d == nullptr || *d->VariableTable == nullptr) return;
   const size_t taille = static_cast<size_t>(d->TailleStockee);
+  // The records are appended and each index is sorted once at the end.
+  XiDebutChargement(*d->VariableTable);
   for (size_t k = 1; (k + 1) * taille <= tailleOctets; ++k) {
     const uint8_t* enregistrement = octets + k * taille;
     bool vide = true;
@@ -249,6 +251,7 @@ void LireEnregistrementsTable(int32_t numero, const uint8_t* octets, size_t tail
                              kOperationInsertion))
       XiInserer(*d->VariableTable);
   }
+  XiFinChargement(*d->VariableTable);
 }
 
 void EcrireEnregistrementsTable(int32_t numero, std::vector<uint8_t>& octets) {
@@ -266,9 +269,11 @@ void EcrireEnregistrementsTable(int32_t numero, std::vector<uint8_t>& octets) {
     ++rang;
     std::memset(d->TamponStocke, 0, taille);
     d->MemoireVersStocke(table, d->TamponStocke, PositionVersIdent(numero, rang), 1);
-    XiModifier(table);
+    // The indexes whose key the new id moves are sorted once, after the walk.
+    XiModifierDiffere(table);
     octets.insert(octets.end(), d->TamponStocke, d->TamponStocke + taille);
   }
+  XiFinChargement(table);
   XiAllerA(table, courant);
 }
 

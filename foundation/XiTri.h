@@ -1,0 +1,48 @@
+#pragma once
+// The order of a record table's index computed in one go, for building the index at once rather
+// than record by record: the records' numbers sorted by (key, number). Each segment's field is
+// first turned into an unsigned value that sorts as the comparator does (the byte and integer
+// comparators read the field; the text and memory comparators rank the field's distinct values,
+// sorted once with the comparator itself), the values are packed into a key of whole words, and a
+// stable radix sort on the bytes that differ orders them. Only comparators that order their values
+// totally can be turned so (`TriCleXi::Triable`, and reals far enough apart); an index with any
+// other keeps being built by insertion.
+
+#include <cstdint>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "foundation/Comparai.h"
+
+struct SegmentCleXi;
+
+class TriCleXi {
+ public:
+  // The records to sort: their numbers in ascending order and the address of each one's bytes.
+  TriCleXi(const std::vector<uint32_t>& numeros, const std::vector<const uint8_t*>& adresses);
+
+  // Whether every segment's comparator can be turned into values (for reals, only when their
+  // values are far enough apart, which Trier finds).
+  static bool Triable(const SegmentCleXi* segments, int32_t nombreSegments);
+  // Whether Trier always succeeds on such an index (no field of reals).
+  static bool TriableToujours(const SegmentCleXi* segments, int32_t nombreSegments);
+
+  // The numbers in index order; `doublons` tells whether two records have equal keys. False, with
+  // nothing sorted, when a field of reals holds two distinct values within the comparator's
+  // tolerance. The values of a field are kept for the next index that has the same segment.
+  bool Trier(const SegmentCleXi* segments, int32_t nombreSegments, std::vector<uint32_t>& ordre, bool& doublons);
+
+ private:
+  struct Colonne {
+    std::vector<uint32_t> Valeurs;  // by record, in the order of the numbers
+    int32_t Bits = 0;              // width of the widest value (at most 32)
+    bool Triable = true;           // false: the comparator does not order these values totally
+  };
+  // The values of a field; those read straight from the records are made in `locale`.
+  const Colonne& ColonneDe(const SegmentCleXi& segment, Colonne& locale);
+
+  const std::vector<uint32_t>& numeros_;
+  const std::vector<const uint8_t*>& adresses_;
+  std::map<std::tuple<ComparateurCle, int32_t, int32_t>, Colonne> colonnes_;
+};

@@ -1,0 +1,206 @@
+// Loading a table at once and rewriting it with deferred indexes must leave exactly what the
+// record-by-record operations leave: the same numbers, bytes, index orders and statuses. Each case
+// fills twin tables, one with XiInserer/XiModifier alone and one through XiDebutChargement,
+// XiModifierDiffere and XiFinChargement, and compares them whole.
+
+#include "foundation/Xi.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Ligne {
+  uint8_t A;
+  uint8_t Memoire[12];
+  char Nom[16];  // short string
+  uint8_t Domaine[7];
+  uint32_t B;
+  int32_t C;
+  uint32_t Mots[2];
+  double Reel;
+};
+
+// A comparator of the table's own, which the sort cannot turn into values.
+int32_t ComparerParite(const void* a, const void* b, int32_t) {
+  int32_t x = 0, y = 0;
+  std::memcpy(&x, a, 4);
+  std::memcpy(&y, b, 4);
+  const int32_t px = x & 1, py = y & 1;
+  return px != py ? (px < py ? -1 : 1) : (x < y ? -1 : (x > y ? 1 : 0));
+}
+
+constexpr int32_t kIndex = 9;
+
+Ligne* CreerLignes() {
+  Ligne* t = nullptr;
+  XiCreerTable(t, 0, sizeof(Ligne), kIndex);
+  XiDefinirIndexSegments(t, 1, true, {{&t->B, 4, ComparerCardinal}});
+  XiDefinirIndexSegments(t, 2, false, {{&t->A, 1, ComparerOctet}, {t->Nom, 15, ComparerChaineCourte}});
+  XiDefinirIndexSegments(t, 3, false, {{&t->A, 1, ComparerOctetInverse}, {&t->C, 4, ComparerEntier}, {t->Memoire, 3, ComparerMemoire}});
+  XiDefinirIndexSegments(t, 4, false, {{t->Memoire, 12, ComparerMemoireInverse}, {&t->B, 4, ComparerCardinalInverse}});
+  XiDefinirIndexSegments(t, 5, false, {{&t->Reel, 8, ComparerReel}});
+  XiDefinirIndexSegments(t, 6, false, {{t->Mots, 8, ComparerMots}, {&t->C, 4, ComparerEntierLong}});
+  XiDefinirIndexSegments(t, 7, false, {{t->Domaine, 7, ComparerDomaines}});
+  XiDefinirIndexSegments(t, 8, true, {{t->Nom, 15, ComparerChaineCourte}, {&t->C, 4, ComparerParite}});
+  // Index 9 left undefined: number order.
+  return t;
+}
+
+struct Cas {
+  const char* Nom;
+  uint32_t ValeursB;     // B drawn in 0..ValeursB - 1: a small range gives duplicates in unique index 1
+  bool ReelsProches;     // reals closer than the comparator's tolerance
+  bool ChercherEnCours;  // a search in the middle of the loading
+};
+
+Ligne Tirer(std::mt19937& alea, const Cas& cas, int k) {
+  Ligne l{};
+  l.A = static_cast<uint8_t>(alea() % 4);
+  for (uint8_t& o : l.Memoire) o = static_cast<uint8_t>(alea() % 3);
+  const std::string noms[] = {"alpha", "Alpha", "b\xE9ta", "beta", "gamma", "Zeta", ""};
+  const std::string nom = noms[alea() % 7] + std::to_string(alea() % 40);
+  l.Nom[0] = static_cast<char>(nom.size());
+  std::memcpy(l.Nom + 1, nom.data(), nom.size());
+  for (uint8_t& o : l.Domaine) o = static_cast<uint8_t>(alea() % 4);
+  l.B = static_cast<uint32_t>(cas.ValeursB == 0 ? k * 7 + 1 : alea() % cas.ValeursB);
+  l.C = static_cast<int32_t>(alea() % 50) - 25;
+  l.Mots[0] = alea() % 3;
+  l.Mots[1] = alea() % 3;
+  l.Reel = static_cast<double>(alea() % 20) - 10.0;
+  if (cas.ReelsProches && alea() % 5 == 0) l.Reel += 1e-14;
+  return l;
+}
+
+// Everything a user of the table can see: records by number, then each index's order.
+std::vector<std::vector<uint8_t>> Etat(Ligne* t) {
+  std::vector<std::vector<uint8_t>> etat;
+  for (bool encore = XiPremier(t, 0); encore; encore = XiSuivant(t, 0)) {
+    const auto* o = reinterpret_cast<const uint8_t*>(t);
+    std::vector<uint8_t> ligne(o, o + sizeof(Ligne));
+    const uint32_t n = XiNumeroCourant(t);
+    ligne.insert(ligne.begin(), reinterpret_cast<const uint8_t*>(&n), reinterpret_cast<const uint8_t*>(&n) + 4);
+    etat.push_back(ligne);
+  }
+  for (int32_t i = 1; i <= kIndex; ++i) {
+    std::vector<uint8_t> ordre;
+    for (bool encore = XiPremier(t, i); encore; encore = XiSuivant(t, i)) {
+      const uint32_t n = XiNumeroCourant(t);
+      ordre.insert(ordre.end(), reinterpret_cast<const uint8_t*>(&n), reinterpret_cast<const uint8_t*>(&n) + 4);
+      ordre.push_back(static_cast<uint8_t>(StatutXi));
+    }
+    etat.push_back(ordre);
+  }
+  return etat;
+}
+
+class XiChargement : public ::testing::TestWithParam<Cas> {
+ protected:
+  void SetUp() override { InitialiserModuleXi(); }
+  void TearDown() override { FinaliserModuleXi(); }
+};
+
+TEST_P(XiChargement, LaisseCeQueLaisseLInsertionUneAUne) {
+  const Cas& cas = GetParam();
+  for (int graine = 1; graine <= 4; ++graine) {
+    std::mt19937 alea(static_cast<uint32_t>(graine));
+    Ligne* un = CreerLignes();
+    Ligne* bloc = CreerLignes();
+    XiDebutChargement(bloc);
+    const int n = 300 * graine;
+    for (int k = 0; k < n; ++k) {
+      const Ligne l = Tirer(alea, cas, k);
+      *un = l;
+      const bool inseree = XiInserer(un);
+      *bloc = l;
+      if (cas.ChercherEnCours && k > n / 2) EXPECT_EQ(XiInserer(bloc), inseree);
+      else EXPECT_TRUE(XiInserer(bloc));  // appended whatever its keys
+      if (cas.ChercherEnCours && k == n / 2) {
+        // A search needs the indexes: the loading ends there and goes on record by record.
+        *un = l;
+        const int32_t rang = XiChercher(un, 2), statut = StatutXi;
+        *bloc = l;
+        EXPECT_EQ(XiChercher(bloc, 2), rang);
+        EXPECT_EQ(StatutXi, statut);
+      }
+    }
+    XiFinChargement(bloc);
+    ASSERT_EQ(XiNombre(bloc), XiNombre(un)) << cas.Nom << " graine " << graine;
+    ASSERT_EQ(Etat(bloc), Etat(un)) << cas.Nom << " graine " << graine;
+
+    // Rewriting every record in number order, some keys moved, a few unique keys taken.
+    std::vector<int32_t> statuts[2];
+    Ligne* tables[2] = {un, bloc};
+    for (int c = 0; c < 2; ++c) {
+      std::mt19937 tirage(99);
+      Ligne* t = tables[c];
+      for (bool encore = XiPremier(t, 0); encore; encore = XiSuivant(t, 0)) {
+        const uint32_t r = tirage() % 10;
+        if (r < 3) t->C = static_cast<int32_t>(tirage() % 50) - 25;
+        if (r == 3) t->B = tirage() % 2000;
+        if (r == 4) t->Reel += 1.0;
+        if (r == 5) t->Nom[0] = 0;
+        const bool fait = c == 0 ? XiModifier(t) : XiModifierDiffere(t);
+        statuts[c].push_back(fait ? StatutXi : StatutXi * 100 - XiIndexDoublon);
+      }
+    }
+    XiFinChargement(bloc);
+    EXPECT_EQ(statuts[1], statuts[0]) << cas.Nom << " graine " << graine;
+    EXPECT_EQ(Etat(bloc), Etat(un)) << cas.Nom << " graine " << graine;
+    XiDetruireTable(un);
+    XiDetruireTable(bloc);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, XiChargement,
+                         ::testing::Values(Cas{"cles uniques distinctes", 0, false, false},
+                                           Cas{"doublons dans un index unique", 400, false, false},
+                                           Cas{"reels dans la tolerance", 0, true, false},
+                                           Cas{"recherche pendant le chargement", 0, false, true}),
+                         [](const auto& info) { return std::to_string(info.index); });
+
+TEST(XiChargementTable, TablePleineEtTableNonVide) {
+  InitialiserModuleXi();
+  Ligne* tables[2] = {};
+  for (Ligne*& t : tables) {
+    XiCreerTable(t, 3, sizeof(Ligne), 1);
+    XiDefinirIndexSegments(t, 1, true, {{&t->B, 4, ComparerCardinal}});
+  }
+  XiDebutChargement(tables[1]);
+  // 5 twice: the second is refused at once one by one, at the end of the loading in a block. The
+  // loading ends when the table looks full, so that 9 still finds its place; 7 no longer does.
+  std::vector<int32_t> statuts[2];
+  for (int c = 0; c < 2; ++c)
+    for (uint32_t b : {5u, 3u, 5u, 9u, 7u}) {
+      *tables[c] = Ligne{};
+      tables[c]->B = b;
+      XiInserer(tables[c]);
+      statuts[c].push_back(StatutXi);
+    }
+  EXPECT_EQ(statuts[0], (std::vector<int32_t>{XiTrouve, XiTrouve, XiDoublonInsertion, XiTrouve, XiTablePleine}));
+  EXPECT_EQ(statuts[1], (std::vector<int32_t>{XiTrouve, XiTrouve, XiTrouve, XiTrouve, XiTablePleine}));
+  XiFinChargement(tables[1]);
+  EXPECT_EQ(XiNumeroCourant(tables[1]), XiNumeroCourant(tables[0]));
+  EXPECT_EQ(tables[1]->B, 7u);
+  for (Ligne* t : tables) {
+    std::vector<uint32_t> ordre;
+    for (bool encore = XiPremier(t, 1); encore; encore = XiSuivant(t, 1)) ordre.push_back(t->B * 10 + XiNumeroCourant(t));
+    EXPECT_EQ(ordre, (std::vector<uint32_t>{32, 51, 93}));
+  }
+  // A table that holds records is loaded one by one: a duplicate is refused at once.
+  XiAllerA(tables[1], 3);
+  EXPECT_TRUE(XiSupprimer(tables[1]));
+  XiDebutChargement(tables[1]);
+  tables[1]->B = 3;
+  EXPECT_FALSE(XiInserer(tables[1]));
+  EXPECT_EQ(StatutXi, XiDoublonInsertion);
+  XiFinChargement(tables[1]);
+  for (Ligne* t : tables) XiDetruireTable(t);
+  FinaliserModuleXi();
+}
+
+}  // namespace
