@@ -25,6 +25,7 @@
 #include "data/base/CommandesParametresBase.h"
 #include "data/base/NetXi.h"
 #include "exchange/ArchiveZip.h"
+#include "foundation/KvPath.h"
 #include "foundation/NetBases.h"
 #include "network/users/BaseUtilisateurs.h"
 #include "network/users/NetUser.h"
@@ -159,7 +160,10 @@ TEnvoiBaseAssistance::Champ TEnvoiBaseAssistance::VerifierFermeture() {
 }
 
 std::string TEnvoiBaseAssistance::NomArchiveAssistance() const {
-  return Texte("EcrAffEnvoiBaseAssitanceRepertoire") + ChangerExtension(NomSansDossier(Infos.FichierBase), ".zip");
+  // The support folder's copy is named after the base: a name that is not one gives none.
+  const std::string nom = NomSansDossier(Infos.FichierBase);
+  if (!TPath::NomSimple(nom)) return std::string();
+  return Texte("EcrAffEnvoiBaseAssitanceRepertoire") + ChangerExtension(nom, ".zip");
 }
 
 bool TEnvoiBaseAssistance::Envoyer() {
@@ -168,6 +172,10 @@ bool TEnvoiBaseAssistance::Envoyer() {
   // The archive holds the open base's last state.
   if (courante && env_.Zip.EnregistrerBase) env_.Zip.EnregistrerBase();
   const std::string archive = NomArchiveAssistance();
+  if (archive.empty()) {
+    Message(Texte("EcrAffEnvoiBaseAssistanceVerifiezNom"), Texte("EcrAffEnvoiBaseAssistanceEnvoiImpossible"));
+    return false;
+  }
   std::error_code e;
   fs::remove(platform::VersChemin(archive), e);
   ExecuterArchive(Infos.FichierBase, archive, ModeArchive::Archiver, courante, env_.Zip);

@@ -1,5 +1,7 @@
 #include "foundation/BureauWindows.h"
 
+#include "foundation/KvPath.h"
+
 #include "platform/core/Chemins.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/DossiersXdg.h"
@@ -38,11 +40,11 @@ int CreerRaccourci(const std::string& nomRaccourci, const std::string& cible,
                    const std::string& arguments, const std::string& sousDossier, int emplacement,
                    const std::string& dossierTravail, const std::string& description,
                    const std::string& icone) {
-  // Only the file-name part names the file: "..\x" or "a/b" cannot reach another folder, and
-  // the extension is added before, so the name is never "." nor "..".
-  std::string nomFichier = nomRaccourci + ExtensionRaccourci;
-  nomFichier = nomFichier.substr(nomFichier.find_last_of("\\/") + 1);
-  const std::string nomAffiche = nomFichier.substr(0, nomFichier.size() - 8);
+  // The name is a name: one with a folder ("..\x", "a/b"), a drive or a control character is
+  // refused, never cut down to a part of it.
+  if (!TPath::NomSimple(nomRaccourci)) return RaccourciErreurSysteme;
+  const std::string nomFichier = nomRaccourci + ExtensionRaccourci;
+  const std::string& nomAffiche = nomRaccourci;
 
   const std::optional<std::filesystem::path> dossier = DossierEmplacement(emplacement);
   if (!dossier) return RaccourciErreurSysteme;

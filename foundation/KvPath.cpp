@@ -30,4 +30,24 @@ bool TPath::Exists(const std::string& chemin) {
   return !chemin.empty() && std::filesystem::exists(platform::VersChemin(chemin), e);
 }
 
+bool TPath::NomSimple(const std::string& nom) {
+  if (nom.empty() || nom == "." || nom == "..") return false;
+  if (nom.size() >= 2 && nom[1] == ':' && ((nom[0] >= 'A' && nom[0] <= 'Z') || (nom[0] >= 'a' && nom[0] <= 'z')))
+    return false;
+  for (const char c : nom) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '/' || c == '\\' || u < 0x20 || u == 0x7F) return false;
+  }
+  return true;
+}
+
+std::string TPath::PartieNom(const std::string& chemin) {
+  size_t debut = chemin.find_last_of("\\/");
+  debut = debut == std::string::npos ? 0 : debut + 1;
+  if (debut == 0 && chemin.size() >= 2 && chemin[1] == ':' &&
+      ((chemin[0] >= 'A' && chemin[0] <= 'Z') || (chemin[0] >= 'a' && chemin[0] <= 'z')))
+    debut = 2;
+  return chemin.substr(debut);
+}
+
 }  // namespace velcor

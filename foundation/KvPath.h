@@ -18,6 +18,15 @@ class TPath {
   static void NomComplet(const std::string& nom, std::string& resultat);
   // True when the path names an existing file or folder.
   static bool Exists(const std::string& chemin);
+
+  // The rule for every name that comes from outside (the wire, an archive, a server profile) and
+  // becomes part of a path: it names one entry of a folder and nothing else. True when the name
+  // is not empty, holds no separator ('/' or '\'), is neither "." nor "..", has no drive form
+  // ("C:") and no control character (below 0x20, or 0x7F).
+  static bool NomSimple(const std::string& nom);
+  // The part after the last separator (and after a drive form): what names the file in a path
+  // that a server or an archive gives with its own folders.
+  static std::string PartieNom(const std::string& chemin);
 };
 
 }  // namespace velcor

@@ -1,5 +1,7 @@
 #include "foundation/netfichi.h"
 
+#include <fcntl.h>
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -99,6 +101,48 @@ void PositionnerFichierEnregistrement(EntreeTableFichier& entree, int32_t origin
 std::string NomFichierTable(int32_t numero) {
   EntreeTableFichier* entree = Entree(numero);
   return entree ? ChangerExtension(NomFichierBase, entree->Extension) : std::string();
+}
+
+int64_t TailleMaxFichierTable(int32_t tailleEnregistrement) {
+  if (tailleEnregistrement <= 0) return 0;
+  return kTailleMaxFichierTable / tailleEnregistrement * tailleEnregistrement;
+}
+
+LectureFichierBase LireFichierBase(const std::string& nom, int64_t maximum, std::vector<uint8_t>& octets) {
+  octets.clear();
+  // Opened without waiting (a pipe would block until someone writes to it), then looked at.
+  const int fd = ::open(velcor::platform::VersChemin(nom).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return errno == ENOENT ? LectureFichierBase::Absent : LectureFichierBase::Illisible;
+  struct stat etat {};
+  LectureFichierBase resultat = LectureFichierBase::Lu;
+  if (::fstat(fd, &etat) != 0) {
+    resultat = LectureFichierBase::Illisible;
+  } else if (!S_ISREG(etat.st_mode)) {
+    resultat = LectureFichierBase::NonOrdinaire;
+  } else if (etat.st_size > maximum) {
+    resultat = LectureFichierBase::TropGrand;
+  } else {
+    // The size the file announces, read in pieces; a file still growing stops one byte past the limit.
+    octets.reserve(static_cast<size_t>(etat.st_size));
+    uint8_t tampon[65536];
+    while (true) {
+      const ssize_t lus = ::read(fd, tampon, sizeof tampon);
+      if (lus < 0 && errno == EINTR) continue;
+      if (lus < 0) {
+        resultat = LectureFichierBase::Illisible;
+        break;
+      }
+      if (lus == 0) break;
+      if (lus > maximum - static_cast<int64_t>(octets.size())) {
+        resultat = LectureFichierBase::TropGrand;
+        break;
+      }
+      octets.insert(octets.end(), tampon, tampon + lus);
+    }
+  }
+  ::close(fd);
+  if (resultat != LectureFichierBase::Lu) octets.clear();
+  return resultat;
 }
 
 bool CreerFichierTable(int32_t numero) {

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/EnsembleCardinaux.h"
 #include "platform/core/Flux.h"
@@ -58,6 +59,18 @@ void FermerFichierEnregistrements(FichierEnregistrements& fichier);
 bool EcrireEnregistrementFichier(EntreeTableFichier& entree, const void* tampon);
 // Moves the stream to n records from the origin (0 = start).
 void PositionnerFichierEnregistrement(EntreeTableFichier& entree, int32_t origine, int64_t n);
+
+// Reading a base's files, which come from outside (a copied folder, an archive): a base or table
+// file is read only when it is a regular file (a link to one counts; a device, a pipe or a folder
+// is refused), whole and never past a limit: a table file holds at most
+// kTailleMaxFichierTable bytes (rounded down to whole records), the size a table may have in the
+// database stream; a base file, its general section of a few kilobytes, at most
+// kTailleMaxFichierBase. A file growing past its size while read stops at the limit.
+inline constexpr int64_t kTailleMaxFichierTable = int64_t{256} << 20;
+inline constexpr int64_t kTailleMaxFichierBase = int64_t{16} << 20;
+enum class LectureFichierBase { Lu, Absent, NonOrdinaire, TropGrand, Illisible };
+int64_t TailleMaxFichierTable(int32_t tailleEnregistrement);
+LectureFichierBase LireFichierBase(const std::string& nom, int64_t maximum, std::vector<uint8_t>& octets);
 
 // Table files of the current base (NomFichierBase). Table numbers are registration numbers;
 // 0 and numbers beyond the count do nothing.

@@ -9,6 +9,7 @@
 #include "data/base/ToutesTables.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/TablePassante.h"
+#include "foundation/KvPath.h"
 #include "foundation/NetBases.h"
 #include "kernel/Traduction.h"
 #include "platform/core/Flux.h"
@@ -76,6 +77,11 @@ bool LireBaseDepuisFlux(TStream& flux, std::string* message) {
     return Echec(illisible, message);
   for (Bloc& b : tables)
     if (!ReperBloc(flux, b)) return Echec(illisible, message);
+  // The server gives its own file name, folders included: only the name is kept, and it must be a
+  // name (no "..", no control character), since the base's files and log are placed by it.
+  const std::string nomBase =
+      velcor::TPath::PartieNom(std::string(reinterpret_cast<const char*>(nom + 1), nom[0]));
+  if (!nomBase.empty() && !velcor::TPath::NomSimple(nomBase)) return Echec(illisible, message);
   try {
     std::vector<uint8_t> octets;
     LireBloc(flux, globales, octets);
@@ -83,7 +89,7 @@ bool LireBaseDepuisFlux(TStream& flux, std::string* message) {
     if (!octets.empty()) section.Write(octets.data(), static_cast<int64_t>(octets.size()));
     section.SetPosition(0);
     // The section's default HTML root is named after the base.
-    NomFichierBase.assign(reinterpret_cast<const char*>(nom + 1), nom[0]);
+    NomFichierBase = nomBase;
     LireGlobalesBase(section);
     CreerToutesLesTables();
     InscrireToutesLesTables();

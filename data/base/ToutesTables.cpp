@@ -43,6 +43,7 @@
 #include "data/tables/Ressources.h"
 #include "data/tables/TablePassante.h"
 #include "foundation/KvFile.h"
+#include "foundation/KvPath.h"
 #include "foundation/NetBases.h"
 #include "foundation/Xi.h"
 #include "foundation/netfichi.h"
@@ -210,12 +211,6 @@ void LireVersionDeLEntete(velcor::platform::TStream& flux) {
   VersionBase.Release = mot(4);
 }
 
-bool LireFichier(const std::string& nom, std::vector<uint8_t>& octets) {
-  std::ifstream flux(velcor::platform::VersChemin(nom), std::ios::binary);
-  if (!flux) return false;
-  octets.assign(std::istreambuf_iterator<char>(flux), {});
-  return !flux.bad();
-}
 
 }  // namespace
 
@@ -432,12 +427,28 @@ bool SauvegarderBase() {
   return sauve;
 }
 
+namespace {
+
+// A base or table file refused (not a regular file, or larger than it may be): said by name.
+bool RefuserFichierBase(const std::string& fichier, LectureFichierBase lecture) {
+  const std::string nom = velcor::TPath::PartieNom(fichier);
+  MessageDonnees(lecture == LectureFichierBase::TropGrand ? TraduireFormat("NetFichiFichierTropGrand", {nom})
+                                                          : TraduireFormat("NetFichiFichierNonOrdinaire", {nom}),
+                 kGenreMessageInformationOuConfirmation, kBoutonsOk);
+  return false;
+}
+
+}  // namespace
+
 bool LireBaseFichiers(const std::string& nom) {
   std::string complet;
   velcor::TFile::NomComplet(nom, complet);
   const std::string base = ChangerExtension(complet, kExtensionBase);
   std::vector<uint8_t> octets;
-  if (!velcor::TFile::Exists(base) || !LireFichier(base, octets)) return false;
+  const LectureFichierBase lecture = LireFichierBase(base, kTailleMaxFichierBase, octets);
+  if (lecture == LectureFichierBase::NonOrdinaire || lecture == LectureFichierBase::TropGrand)
+    return RefuserFichierBase(base, lecture);
+  if (lecture != LectureFichierBase::Lu) return false;
   velcor::platform::TMemoryStream section;
   if (!octets.empty()) section.Write(octets.data(), static_cast<int64_t>(octets.size()));
   section.SetPosition(0);
@@ -445,6 +456,14 @@ bool LireBaseFichiers(const std::string& nom) {
   // The section's default HTML root is named after the base.
   const std::string nomPrecedent = NomFichierBase;
   NomFichierBase = base;
+  // Back to no base: tables freed, the settings at their defaults, the previous name.
+  auto aucuneBase = [&] {
+    LibererToutesLesTables();
+    NomFichierBase = nomPrecedent;
+    GeometrieParDefaut();
+    InitialiserParametresGlobaux();
+    VersionBaseCourante();
+  };
   try {
     LireSectionGenerale(section);
   } catch (const std::exception& e) {
@@ -452,10 +471,7 @@ bool LireBaseFichiers(const std::string& nom) {
     // their defaults.
     const bool grille = dynamic_cast<const EGrilleBaseInvalide*>(&e) != nullptr;
     if (!grille && dynamic_cast<const velcor::platform::EStreamError*>(&e) == nullptr) throw;
-    NomFichierBase = nomPrecedent;
-    GeometrieParDefaut();
-    InitialiserParametresGlobaux();
-    VersionBaseCourante();
+    aucuneBase();
     MessageDonnees(grille ? std::string(e.what()) : TraduireCle("SupConstFichierBaseIllisible"),
                    kGenreMessageInformationOuConfirmation, kBoutonsOk);
     return false;
@@ -466,7 +482,14 @@ bool LireBaseFichiers(const std::string& nom) {
     DescripteurTablePersistante* d = DescripteurTable(NumerosTables[e]);
     if (d == nullptr) continue;
     const std::string fichier = ChangerExtension(base, d->Extension);
-    if (velcor::TFile::Exists(fichier) && LireFichier(fichier, octets)) LireEnregistrementsTable(NumerosTables[e], octets.data(), octets.size());
+    // A missing or unreadable table file leaves its table empty; one that is no regular file or
+    // holds more than a table may opens nothing.
+    const LectureFichierBase table = LireFichierBase(fichier, TailleMaxFichierTable(d->TailleStockee), octets);
+    if (table == LectureFichierBase::NonOrdinaire || table == LectureFichierBase::TropGrand) {
+      aucuneBase();
+      return RefuserFichierBase(fichier, table);
+    }
+    if (table == LectureFichierBase::Lu) LireEnregistrementsTable(NumerosTables[e], octets.data(), octets.size());
   }
   NomFichierBase = base;
   return true;
@@ -478,10 +501,10 @@ void FermerBaseTables() {
 }
 
 std::string NomFichierBaseRenomme(const std::string& nomArchive, const std::string& nouveauNom) {
-  // Only the entry's file name counts: its folders (absolute, "..") are never followed.
-  const size_t separateur = nomArchive.find_last_of("\\/");
-  const std::string fichier = separateur == std::string::npos ? nomArchive : nomArchive.substr(separateur + 1);
-  if (fichier.empty() || fichier == "." || fichier == "..") return std::string();
+  // Only the entry's file name counts: its folders (absolute, "..") are never followed, and what
+  // remains must be a name.
+  const std::string fichier = velcor::TPath::PartieNom(nomArchive);
+  if (!velcor::TPath::NomSimple(fichier)) return std::string();
   const size_t point = fichier.rfind('.');
   std::string extension = point == std::string::npos ? std::string() : fichier.substr(point);
   if (extension.size() < 4) return ChangerExtension(nouveauNom, extension);

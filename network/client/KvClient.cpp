@@ -276,6 +276,7 @@ bool TKvClient::TraiterReponseAuthentification(const AdresseConnexion& a, const 
 bool TKvClient::TraiterReponseLogin(const AdresseConnexion& a, const uint8_t* d, int32_t) {
   if (!PourMoi(a)) return true;
   const uint8_t statut = d[0], resultat = d[1];
+  loginAccepte_ = resultat == 0;
   if (resultat == 0) DemanderInfosUtilisateurs();
   NotifierReponseLogin(a.Ident, statut, resultat);
   return true;
@@ -299,7 +300,12 @@ bool TKvClient::DemanderInfosUtilisateurs() {
 }
 
 void TKvClient::DemanderStream(uint8_t genre) {
-  if (ClientTcp()) ClientTcp()->DemanderStream(ClientTcp()->AdresseLocale(), genre);
+  if (ClientTcp() && loginAccepte_) ClientTcp()->DemanderStream(ClientTcp()->AdresseLocale(), genre);
+}
+
+void TKvClient::NotifierDesactivationTcp() {
+  loginAccepte_ = false;
+  TKvClientServeur::NotifierDesactivationTcp();
 }
 
 uint8_t TKvClient::EnregistrerBaseServeur(bool fermeture) {
@@ -318,6 +324,10 @@ void TKvClient::Deconnecter(int32_t ident) {
   TCommunicationTcpClient* t = ClientTcp();
   if (!t) return;
   t->EnvoyerLogout(ident);
+  if (ident == 0 || ident == t->IdentConnexion()) {
+    loginAccepte_ = false;
+    t->StreamsDemandes = 0;
+  }
   t->ModeExclusifClient = false;
   t->ModeExclusifServeur = false;
 }

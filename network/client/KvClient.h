@@ -121,7 +121,11 @@ class TKvClient : public TKvClientServeur {
   void EnvoyerLogin(int32_t ident, uint8_t statut);
   bool DemanderProfilsServeurs();
   bool DemanderInfosUtilisateurs();
+  // Asks a stream of the server, once logged in on this connection (nothing is asked before).
   void DemanderStream(uint8_t genre);
+  // The server accepted our log-in on the open connection.
+  bool LoginAccepte() const { return loginAccepte_; }
+  void NotifierDesactivationTcp() override;
   uint8_t EnregistrerBaseServeur(bool fermeture);
   void DemanderModeExclusif(uint8_t action, const std::string& demandeur);
   bool LibererModeExclusif(bool valider, uint8_t action, bool attendre);
@@ -137,6 +141,9 @@ class TKvClient : public TKvClientServeur {
  protected:
   bool PourMoi(const AdresseConnexion& a) const;
   Identifiants IdentifiantsMemorises() const;
+
+ private:
+  bool loginAccepte_ = false;
 };
 
 // The data channel: connected to the data server of the chosen base; orders that arrive between

@@ -21,8 +21,6 @@ using format_binaire::DecoderLE;
 
 namespace {
 
-constexpr size_t kTailleMaxFluxInflate = size_t{1} << 30;
-
 std::string Deflater(const std::string& octets) {
   uLongf n = compressBound(static_cast<uLong>(octets.size()));
   std::string z(n, '\0');
@@ -30,26 +28,6 @@ std::string Deflater(const std::string& octets) {
             static_cast<uLong>(octets.size()), Z_DEFAULT_COMPRESSION);
   z.resize(n);
   return z;
-}
-
-// The inflated stream, or nothing when it does not inflate whole within the size cap.
-bool Inflater(const std::string& z, std::string& sortie) {
-  sortie.clear();
-  z_stream f{};
-  if (inflateInit(&f) != Z_OK) return false;
-  f.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(z.data()));
-  f.avail_in = static_cast<uInt>(z.size());
-  char morceau[65536];
-  int r;
-  do {
-    f.next_out = reinterpret_cast<Bytef*>(morceau);
-    f.avail_out = sizeof morceau;
-    r = inflate(&f, Z_NO_FLUSH);
-    sortie.append(morceau, sizeof morceau - f.avail_out);
-  } while (r == Z_OK && sortie.size() <= kTailleMaxFluxInflate);
-  inflateEnd(&f);
-  if (r != Z_STREAM_END) sortie.clear();
-  return r == Z_STREAM_END;
 }
 
 TKvClientServeur*& CanalLicences() {
@@ -62,6 +40,40 @@ TKvClientServeur*& CanalDonneesServeur() {
 }
 
 }  // namespace
+
+int64_t TailleMaxFluxInflate(uint8_t genre) {
+  return genre == StreamBase ? kTailleMaxFluxBase : kTailleMaxFluxInfosUtilisateur;
+}
+
+int64_t TailleMaxFluxDeflate(uint8_t genre) {
+  const int64_t n = TailleMaxFluxInflate(genre);
+  return n + (n >> 12) + (n >> 14) + (n >> 25) + 13;
+}
+
+bool InflaterBorne(const std::string& z, int64_t maximum, std::string& sortie) {
+  sortie.clear();
+  z_stream f{};
+  if (inflateInit(&f) != Z_OK) return false;
+  f.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(z.data()));
+  f.avail_in = static_cast<uInt>(z.size());
+  char morceau[65536];
+  int r;
+  do {
+    f.next_out = reinterpret_cast<Bytef*>(morceau);
+    f.avail_out = sizeof morceau;
+    r = inflate(&f, Z_NO_FLUSH);
+    const size_t produit = sizeof morceau - f.avail_out;
+    // Checked before the bytes are kept: the output never grows past the limit.
+    if (static_cast<int64_t>(produit) > maximum - static_cast<int64_t>(sortie.size())) {
+      r = Z_BUF_ERROR;
+      break;
+    }
+    sortie.append(morceau, produit);
+  } while (r == Z_OK);
+  inflateEnd(&f);
+  if (r != Z_STREAM_END) sortie.clear();
+  return r == Z_STREAM_END;
+}
 
 TKvClientServeur::TKvClientServeur() { PortsParDefaut(); }
 
@@ -192,12 +204,15 @@ void TKvClientServeur::EnvoyerStreamDemande(const AdresseConnexion& a, const uin
   StreamEchange* s = clientTcp_->LireStreamEmis();
   if (s == nullptr) return;
   const int32_t position = DecoderLE<int32_t>(d + 4), longueur = DecoderLE<int32_t>(d + 8);
-  int32_t n = 0;
-  if (position >= 0 && position < static_cast<int32_t>(s->Octets.size()) && longueur > 0)
-    n = std::min({longueur, kTailleZoneStream, static_cast<int32_t>(s->Octets.size()) - position});
+  const auto taille = static_cast<int64_t>(s->Octets.size());
+  // Offset and length as the peer gave them, added in 64 bits: any pair of int32 is answered.
+  int64_t n = 0;
+  if (position >= 0 && position < taille && longueur > 0)
+    n = std::min<int64_t>({longueur, kTailleZoneStream, taille - position});
   clientTcp_->EnvoyerStream(clientTcp_->AdresseDestinataire(a.Ident), d[0], s->Octets.data() + (n > 0 ? position : 0),
-                            n);
-  s->Fait = position + longueur;
+                            static_cast<int32_t>(n));
+  const int64_t fin = static_cast<int64_t>(position) + std::max<int32_t>(longueur, 0);
+  s->Fait = static_cast<int32_t>(std::clamp<int64_t>(fin, 0, taille));
 }
 
 bool TKvClientServeur::TraiterStreamBienRecu(const AdresseConnexion&, uint8_t) {
@@ -205,27 +220,47 @@ bool TKvClientServeur::TraiterStreamBienRecu(const AdresseConnexion&, uint8_t) {
   return true;
 }
 
+bool TKvClientServeur::StreamAttendu(uint8_t genre) const {
+  return genre < 8 && (clientTcp_->StreamsDemandes & (1u << genre)) != 0;
+}
+
+void TKvClientServeur::TerminerStream(uint8_t genre, const std::string& flux, const std::string& code) {
+  clientTcp_->StreamsDemandes = static_cast<uint8_t>(clientTcp_->StreamsDemandes & ~(1u << genre));
+  clientTcp_->LibererStreamRecu();
+  NotifierLireStream(flux, code, genre);
+  if (genre == StreamInfosUtilisateur) clientTcp_->FinChargementBase();
+}
+
 void TKvClientServeur::RecevoirStreamPret(const AdresseConnexion& a, const uint8_t* d) {
   const uint8_t genre = d[0];
   const int32_t total = DecoderLE<int32_t>(d + 4);
-  if (total < 0) return;
+  // A stream this client did not ask for on this connection is not taken.
+  if (!StreamAttendu(genre)) return;
+  if (total < 0 || total > TailleMaxFluxDeflate(genre)) {
+    // More than the stream may hold: read as a stream that does not inflate.
+    TerminerStream(genre, std::string(), std::string());
+    return;
+  }
   clientTcp_->CreerStreamRecu();
+  genreRecu_ = genre;
   StreamEchange* s = clientTcp_->LireStreamRecu();
   if (SurProgressionStream) SurProgressionStream(this, genre, total, s->Fait);
   s->Total = total;
   s->Fait = 0;
   s->Position = 0;
-  // The bytes grow with what arrives, not with what the server announces.
+  // The bytes grow with what arrives, never past the announced total.
   s->Octets.clear();
   clientTcp_->EnvoyerDemanderStreamSuivant(clientTcp_->AdresseDestinataire(a.Ident), genre, 0);
 }
 
 void TKvClientServeur::RecevoirStream(const AdresseConnexion& a, const uint8_t* d) {
   StreamEchange* s = clientTcp_->LireStreamRecu();
-  if (s == nullptr) return;
   const uint8_t genre = d[0];
-  const int32_t n = DecoderLE<int32_t>(d + 4);
+  if (s == nullptr || genre != genreRecu_ || !StreamAttendu(genre)) return;
+  int32_t n = DecoderLE<int32_t>(d + 4);
   if (n < 0 || n > kTailleZoneStream) return;  // beyond the data area: not a chunk we can take
+  // Bytes past the announced total are not kept.
+  n = std::min(n, s->Total - s->Fait);
   if (n != 0) {
     if (s->Octets.size() < s->Position + static_cast<size_t>(n)) s->Octets.resize(s->Position + static_cast<size_t>(n));
     std::memcpy(s->Octets.data() + s->Position, d + 8, static_cast<size_t>(n));
@@ -240,15 +275,18 @@ void TKvClientServeur::RecevoirStream(const AdresseConnexion& a, const uint8_t* 
   }
   clientTcp_->EnvoyerStreamBienRecu(destinataire, genre);
   std::string flux;
-  Inflater(s->Octets, flux);
+  InflaterBorne(s->Octets, TailleMaxFluxInflate(genre), flux);
   const std::string code = s->CodeUtilisateur;
-  NotifierLireStream(flux, code, genre);
-  if (genre == StreamInfosUtilisateur) clientTcp_->FinChargementBase();
-  clientTcp_->LibererStreamRecu();
+  TerminerStream(genre, flux, code);
 }
 
 void TKvClientServeur::NotifierDesactivationTcp() {
   repondu_ = true;
+  // What was asked of that server is not taken from the next one.
+  if (clientTcp_) {
+    clientTcp_->StreamsDemandes = 0;
+    clientTcp_->LibererStreamRecu();
+  }
   if (SurDesactivationTcp) SurDesactivationTcp(this);
 }
 

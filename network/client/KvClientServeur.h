@@ -35,6 +35,19 @@ inline std::function<void(bool desactiver)> DesactiverAutresFenetres;
 inline constexpr uint8_t kCanalUdp = 1;
 inline constexpr uint8_t kCanalTcp = 2;
 
+// The most a received stream may hold once inflated: the database stream (a base of 10,000 courses
+// is a few tens of megabytes, 256 MiB leaves ten times that) and the user information (a few
+// hundred kilobytes with every list of the user configuration full, 16 MiB). A stream announced
+// or inflating beyond its limit is not read; what arrives is never allowed to grow past it.
+inline constexpr int64_t kTailleMaxFluxBase = int64_t{256} << 20;
+inline constexpr int64_t kTailleMaxFluxInfosUtilisateur = int64_t{16} << 20;
+int64_t TailleMaxFluxInflate(uint8_t genre);
+// Its deflated form: zlib's own bound for that many bytes.
+int64_t TailleMaxFluxDeflate(uint8_t genre);
+// Inflates a zlib stream whole, never holding more than `maximum` bytes; false (and nothing) when
+// it does not inflate whole within it.
+bool InflaterBorne(const std::string& z, int64_t maximum, std::string& sortie);
+
 // Network orders go in their request and response forms (network/orders/OrdreReseau.h); a
 // received order is made only of a registered order class, else an error response goes back.
 // The component is the partner through which interlocutors send orders (IInterlocuteurReseau).
@@ -150,6 +163,12 @@ class TKvClientServeur : public TObjetInterfacable, public IInterlocuteurReseau 
   void RecevoirStream(const AdresseConnexion& a, const uint8_t* d);
   void EnvoyerStreamDemande(const AdresseConnexion& a, const uint8_t* d);
   void PreparerStream(const AdresseConnexion& a, uint8_t genre);
+  // A stream is taken only when asked on this connection (StreamsDemandes of the endpoint).
+  bool StreamAttendu(uint8_t genre) const;
+  // Ends the stream of that kind: no longer asked, its record freed, and what was read (nothing
+  // when it could not be) handed on as a received stream.
+  void TerminerStream(uint8_t genre, const std::string& flux, const std::string& code);
+  uint8_t genreRecu_ = 0;  // the kind of the stream being received
 
   std::unique_ptr<TCommunicationIp> clientUdp_;
   std::unique_ptr<TCommunicationTcpClient> clientTcp_;

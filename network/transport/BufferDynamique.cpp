@@ -7,22 +7,37 @@
 
 namespace velcor::reseau {
 
+std::vector<uint8_t>* TBufferDynamique::DernierMorceauOuvert(int64_t n) {
+  // A chunk already read through (the read position past it) takes nothing more: its bytes would
+  // land behind the reader.
+  if (chunks_.empty() || lecture_ >= chunks_.size()) return nullptr;
+  std::vector<uint8_t>& dernier = chunks_.back();
+  return static_cast<int64_t>(dernier.size()) + n <= kTailleMorceauReception ? &dernier : nullptr;
+}
+
 void TBufferDynamique::Ajouter(const void* octets, int64_t n) {
   if (n <= 0) return;
   const auto* o = static_cast<const uint8_t*>(octets);
-  chunks_.emplace_back(o, o + n);
+  if (std::vector<uint8_t>* dernier = DernierMorceauOuvert(n))
+    dernier->insert(dernier->end(), o, o + n);
+  else
+    chunks_.emplace_back(o, o + n);
   disponible_ += n;
 }
 
 void TBufferDynamique::RecevoirDepuisSocket(QIODevice& socket) {
   const qint64 attente = socket.bytesAvailable();
   if (attente <= 0) return;
-  std::vector<uint8_t> chunk(static_cast<size_t>(attente));
-  const qint64 lus = socket.read(reinterpret_cast<char*>(chunk.data()), attente);
+  std::vector<uint8_t>* dernier = DernierMorceauOuvert(attente);
+  std::vector<uint8_t> neuf;
+  std::vector<uint8_t>& chunk = dernier ? *dernier : neuf;
+  const size_t avant = chunk.size();
+  chunk.resize(avant + static_cast<size_t>(attente));
+  const qint64 lus = socket.read(reinterpret_cast<char*>(chunk.data() + avant), attente);
+  chunk.resize(avant + static_cast<size_t>(std::max<qint64>(lus, 0)));
   if (lus <= 0) return;
-  chunk.resize(static_cast<size_t>(lus));
   disponible_ += lus;
-  chunks_.push_back(std::move(chunk));
+  if (!dernier) chunks_.push_back(std::move(neuf));
 }
 
 void TBufferDynamique::EnvoyerVersSocket(QIODevice& socket) {

@@ -3,7 +3,8 @@
 // or what a socket has not accepted yet. Reads are all or nothing; a mark saves the read
 // position so that a frame read only in part can be given back (Restaurer), and Valider
 // releases the chunks read through. Received bytes are appended as whole chunks and copied
-// again only when read.
+// again only when read; small pieces are gathered into the last unread chunk up to 64 KiB, so
+// that a peer sending a byte per read holds a chunk per 64 KiB, not one per byte.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,7 +17,8 @@ namespace velcor::reseau {
 
 class TBufferDynamique {
  public:
-  // Appends a copy of n bytes as a new chunk; n <= 0 appends nothing.
+  // Appends a copy of n bytes (to the last unread chunk while it stays within
+  // kTailleMorceauReception, else as a new chunk); n <= 0 appends nothing.
   void Ajouter(const void* octets, int64_t n);
   // Appends what the socket holds as one chunk; nothing when it holds nothing or the read fails.
   void RecevoirDepuisSocket(QIODevice& socket);
@@ -41,6 +43,7 @@ class TBufferDynamique {
   size_t NombreMorceaux() const { return chunks_.size(); }
 
   static constexpr int64_t kTailleMorceauEcriture = 1024;
+  static constexpr int64_t kTailleMorceauReception = 65536;
 
  private:
   std::deque<std::vector<uint8_t>> chunks_;
@@ -51,6 +54,8 @@ class TBufferDynamique {
   int64_t disponible_ = 0;
 
   void Avancer(int64_t n);
+  // The last chunk when bytes can still be gathered into it: unread, with room for n more.
+  std::vector<uint8_t>* DernierMorceauOuvert(int64_t n);
 };
 
 }  // namespace velcor::reseau

@@ -176,6 +176,7 @@ void TCommunicationTcp::EcrireCles(const ModeLiaison& envoi, const ModeLiaison& 
 
 void TCommunicationTcp::DemanderStream(const AdresseConnexion& adresse, uint8_t genre) {
   if (genre == StreamBase) DebutChargementBase();
+  if (genre < 8) StreamsDemandes = static_cast<uint8_t>(StreamsDemandes | (1u << genre));
   EnvoyerMessageAvecDonnees(adresse, CM_DEMANDER_STREAM, 1, &genre);
 }
 

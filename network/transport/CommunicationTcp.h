@@ -139,6 +139,9 @@ class TCommunicationTcp : public TCommunicationIp {
   virtual void LireCles(ModeLiaison& envoi, ModeLiaison& reception);
   virtual void EcrireCles(const ModeLiaison& envoi, const ModeLiaison& reception);
   virtual void DemanderStream(const AdresseConnexion& adresse, uint8_t genre);
+  // The kinds of stream asked of the server on this connection and not yet received whole (a bit
+  // per kind): a stream nobody asked for is not taken. The channel clears them.
+  uint8_t StreamsDemandes = 0;
   virtual void CreerStreamEmis() { streamEmis_ = std::make_unique<StreamEchange>(); }
   virtual StreamEchange* LireStreamEmis() { return streamEmis_.get(); }
   virtual void FixerStreamEmis(std::unique_ptr<StreamEchange> s) { streamEmis_ = std::move(s); }

@@ -32,7 +32,15 @@ int PortUdp(const std::string& texte) {
 
 uint16_t LireMot(const uint8_t* d) { return static_cast<uint16_t>(d[0] | (d[1] << 8)); }
 
+uint64_t CleAdresse(const AdresseSocket& a) { return (uint64_t{a.Ipv4} << 16) | a.Port; }
+
 }  // namespace
+
+bool DatagrammeEstUneTrame(const uint8_t* d, int64_t n) {
+  if (n < 6) return false;
+  const int64_t longueur = static_cast<int32_t>(d[2] | (d[3] << 8) | (d[4] << 16) | (uint32_t{d[5]} << 24));
+  return longueur >= 0 && longueur == n - 6;
+}
 
 bool DecoderHostServeur(const uint8_t* d, int32_t n, HostServeur& h) {
   if (n != kTailleHostServeur && n != kTailleHostServeurAncien) return false;
@@ -120,9 +128,9 @@ void TCommunicationUdp::EnvoyerDatagramme(const std::string& octets, uint32_t ip
 
 void TCommunicationUdp::Lecture() {
   while (socket_ && socket_->hasPendingDatagrams()) {
-    const QNetworkDatagram datagramme = socket_->receiveDatagram(kTailleMaxDatagramme);
-    const QByteArray octets = datagramme.data();
-    const AdresseSocket pair{datagramme.senderAddress().toIPv4Address(), static_cast<uint16_t>(datagramme.senderPort())};
+    const QNetworkDatagram recu = socket_->receiveDatagram(kTailleMaxDatagramme);
+    const QByteArray octets = recu.data();
+    const AdresseSocket pair{recu.senderAddress().toIPv4Address(), static_cast<uint16_t>(recu.senderPort())};
     // Our own broadcast coming back.
     if (pair.Port == socket_->localPort()) {
       bool propre = false;
@@ -130,13 +138,22 @@ void TCommunicationUdp::Lecture() {
         if (a.protocol() == QAbstractSocket::IPv4Protocol && a.toIPv4Address() == pair.Ipv4) propre = true;
       if (propre) continue;
     }
-    if (!PeutRecevoir() || octets.isEmpty()) continue;
-    TBufferDynamique* buffer = nullptr;
-    ModeLiaison* mode = nullptr;
-    if (!LireEnregistrementPair(pair, 1, buffer, mode)) continue;
-    buffer->Ajouter(octets.constData(), octets.size());
-    TraiterDonneesRecues(*buffer, pair, *mode);
+    RecevoirDatagramme(pair, reinterpret_cast<const uint8_t*>(octets.constData()), octets.size());
   }
+}
+
+void TCommunicationUdp::RecevoirDatagramme(const AdresseSocket& pair, const uint8_t* octets, int64_t taille) {
+  if (!PeutRecevoir() || taille <= 0) return;
+  // Each datagram stands alone: a frame announcing more (or less) than its datagram holds is
+  // dropped with it, and never takes the sender's next datagrams as its data.
+  if (!DatagrammeEstUneTrame(octets, taille)) return;
+  TBufferDynamique* buffer = nullptr;
+  ModeLiaison* mode = nullptr;
+  if (!LireEnregistrementPair(pair, 1, buffer, mode)) return;
+  // Read from a buffer of its own: nothing of it stays with the peer.
+  TBufferDynamique datagramme;
+  datagramme.Ajouter(octets, taille);
+  TraiterDonneesRecues(datagramme, pair, *mode);
 }
 
 // ---- TCommunicationUdpClient ----
@@ -156,7 +173,10 @@ TCommunicationUdpClient::TCommunicationUdpClient()
                      });
 }
 
-TCommunicationUdpClient::~TCommunicationUdpClient() { pairs_.clear(); }
+TCommunicationUdpClient::~TCommunicationUdpClient() {
+  pairs_.clear();
+  numerosParAdresse_.clear();
+}
 
 bool TCommunicationUdpClient::Activer() {
   ViderPairs();
@@ -172,6 +192,7 @@ bool TCommunicationUdpClient::Desactiver(uint8_t cause) {
   timerExpiration_->stop();
   TCommunicationUdp::Desactiver(cause);
   pairs_.clear();
+  numerosParAdresse_.clear();
   NotifierChangementPairs();
   return true;
 }
@@ -197,9 +218,18 @@ void TCommunicationUdpClient::EmettreTrame(const AdresseConnexion& adresse, cons
 }
 
 PairUdp* TCommunicationUdpClient::ChercherPair(const AdresseSocket& a) {
+  const auto it = numerosParAdresse_.find(CleAdresse(a));
+  return it == numerosParAdresse_.end() ? nullptr : ChercherPairParNumero(it->second);
+}
+
+bool TCommunicationUdpClient::FairePlace() {
+  if (pairs_.size() < kNombreMaxPairs) return true;
+  const PairUdp* plusAncien = nullptr;
   for (const auto& [n, p] : pairs_)
-    if (p->Adresse.Ipv4 == a.Ipv4 && p->Adresse.Port == a.Port) return p.get();
-  return nullptr;
+    if (!p->HoteConnu && (!plusAncien || p->DerniereActivite < plusAncien->DerniereActivite)) plusAncien = p.get();
+  if (!plusAncien) return false;
+  SupprimerPair(plusAncien->Numero, false);
+  return true;
 }
 
 PairUdp* TCommunicationUdpClient::ChercherPairParNumero(int32_t numero) {
@@ -213,12 +243,13 @@ bool TCommunicationUdpClient::LireEnregistrementPair(const AdresseSocket& adress
   if (p) {
     p->DerniereActivite = Horloge();
   } else {
-    if (!AccepterConnexion(adresse)) return false;
+    if (!AccepterConnexion(adresse) || !FairePlace()) return false;
     auto nouveau = std::make_unique<PairUdp>();
     nouveau->Adresse = adresse;
     nouveau->Numero = prochainPair_++;
     nouveau->DerniereActivite = Horloge();
     p = nouveau.get();
+    numerosParAdresse_[CleAdresse(adresse)] = p->Numero;
     pairs_[p->Numero] = std::move(nouveau);
     NotifierChangementPairs();
     DemanderHost({p->Numero, kGenreConnexion});
@@ -231,7 +262,10 @@ bool TCommunicationUdpClient::LireEnregistrementPair(const AdresseSocket& adress
 void TCommunicationUdpClient::SupprimerPair(int32_t numero, bool notifier) {
   if (!pairs_.count(numero)) return;
   NotifierPerteConnexion(numero);
-  pairs_.erase(numero);
+  const auto it = pairs_.find(numero);
+  if (it == pairs_.end()) return;
+  numerosParAdresse_.erase(CleAdresse(it->second->Adresse));
+  pairs_.erase(it);
   if (notifier) NotifierChangementPairs();
 }
 

@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "network/transport/BufferDynamique.h"
@@ -34,6 +35,12 @@ inline constexpr int kTailleHostServeurAncien = 360;
 inline constexpr int kDelaiPresence = 5000;
 inline constexpr int kDelaiExpirationPair = 20000;
 inline constexpr int kTailleMaxDatagramme = 10241;
+// The most peers kept at once: discovery hears from the servers of a site, a few dozen at most.
+// A newcomer beyond it takes the place of the peer silent longest among those that never sent
+// a host record, and is dropped when every peer has sent one.
+inline constexpr size_t kNombreMaxPairs = 256;
+// A datagram is one whole frame: its 6-byte header announces exactly the bytes that follow.
+bool DatagrammeEstUneTrame(const uint8_t* octets, int64_t taille);
 inline constexpr char kAdresseDiffusionParDefaut[] = "255.255.255.255";
 
 // The host record of a server, decoded from its 361- or 360-byte form.
@@ -66,6 +73,8 @@ class TCommunicationUdp : public TCommunicationIp {
   // The receive buffer of the peer at that address and the shared direction record.
   virtual bool LireEnregistrementPair(const AdresseSocket&, int, TBufferDynamique*&, ModeLiaison*&) { return false; }
   virtual bool TraiterSignalerPresence() { return true; }
+  // One datagram received from that sender (the socket's reading, and the fuzz target's).
+  void RecevoirDatagramme(const AdresseSocket& pair, const uint8_t* octets, int64_t taille);
 
   // The text of a socket error (the three messages of the endpoint).
   std::string TexteErreur(int32_t code) const;
@@ -129,6 +138,9 @@ class TCommunicationUdpClient : public TCommunicationUdp {
  private:
   std::unique_ptr<QTimer> timerPresence_, timerExpiration_;
   std::map<int32_t, std::unique_ptr<PairUdp>> pairs_;
+  std::unordered_map<uint64_t, int32_t> numerosParAdresse_;  // the peers by socket address
+  // Room for one more peer: answers false when every place is taken by a peer whose host is known.
+  bool FairePlace();
 };
 
 }  // namespace velcor::reseau

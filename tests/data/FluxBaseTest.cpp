@@ -19,6 +19,7 @@
 #include "data/base/ToutesTables.h"
 #include "data/tables/Civilites.h"
 #include "foundation/NetBases.h"
+#include "kernel/Traduction.h"
 #include "foundation/Xi.h"
 #include "platform/core/Flux.h"
 
@@ -129,6 +130,31 @@ TEST_F(FluxDeLaBase, WritingRenumbersRecordsToTheirPositions) {
   ASSERT_TRUE(LireFluxBaseTest(NomBloc("") + octets));
   EXPECT_EQ(NomFichierBase, "") << "a name of length 0";
   EXPECT_EQ(CivilitesFluxBaseTest(), (std::vector<std::pair<int32_t, std::string>>{{6, "M"}, {12, "Mme"}}));
+}
+
+TEST_F(FluxDeLaBase, TheBaseNameIsANameNeverAPath) {
+  // Only the file-name part of the server's name is kept, whatever its folders.
+  const struct {
+    const char* recu;
+    const char* garde;
+  } kNoms[] = {{"../../../../elsewhere/Evasion.SMP", "Evasion.SMP"},
+               {"D:\\Bases\\Lycee Nord.SMP", "Lycee Nord.SMP"},
+               {"C:Lycee.SMP", "Lycee.SMP"},
+               {"/var/bases/Ecole", "Ecole"}};
+  for (const auto& n : kNoms) {
+    NomFichierBase = "avant";
+    ASSERT_TRUE(LireFluxBaseTest(NomBloc(n.recu) + Flux(kVide).substr(kTailleBlocNomBase))) << n.recu;
+    EXPECT_EQ(NomFichierBase, n.garde) << n.recu;
+  }
+  // A name that stays a path or holds a control character: nothing is loaded.
+  MessageDlgDonnees = [](const std::string&, uint8_t, uint8_t) { return 0; };
+  for (const std::string& nom : {std::string("Bases/.."), std::string("Ecole\\."), std::string("Eco\nle.SMP"), std::string("Ecole\x7F"),
+                                std::string("a\0b", 3)}) {
+    std::string message;
+    EXPECT_FALSE(LireFluxBaseTest(NomBloc(nom) + Flux(kVide + kM).substr(kTailleBlocNomBase), &message)) << nom;
+    EXPECT_EQ(message, TraduireCle("SupConstFluxBaseIllisible"));
+    EXPECT_TRUE(CivilitesFluxBaseTest().empty());
+  }
 }
 
 TEST_F(FluxDeLaBase, TruncatedStreamAtEveryBlockBoundaryLoadsNothing) {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstring>
@@ -26,6 +27,7 @@
 #include "data/tables/Civilites.h"
 #include "data/tables/TablePassante.h"
 #include "foundation/NetBases.h"
+#include "foundation/netfichi.h"
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
 #include "platform/core/Flux.h"
@@ -255,6 +257,61 @@ TEST_F(BaseAutonome, EmptyPlacesAndShortTailsAreSkippedOnReading) {
   EXPECT_FALSE(LireBaseFichiers(dossier / "Absente"));
 }
 
+TEST_F(BaseAutonome, TableFilesAreReadOnlyWhenRegularAndWithinTheirLimit) {
+  std::vector<std::string> messages;
+  MessageDlgDonnees = [&](const std::string& texte, uint8_t, uint8_t) {
+    messages.push_back(texte);
+    return 0;
+  };
+  NouvelleBase();
+  ASSERT_TRUE(SauvegarderBase());
+  const std::string civ = LireOctets(dossier / "Ecole.CIV");
+  // A link to a regular file is read like the file.
+  velcor::test::EcrireOctets(dossier / "ailleurs.civ", civ);
+  fs::remove(dossier / "Ecole.CIV");
+  fs::create_symlink(dossier / "ailleurs.civ", dossier / "Ecole.CIV");
+  LibererToutesLesTables();
+  ASSERT_TRUE(LireBaseFichiers(dossier / "Ecole"));
+  EXPECT_EQ(CivilitesToutesTablesTest().size(), 4u);
+
+  // A link to an endless device, a pipe, a folder: refused by name, no base opened.
+  fs::remove(dossier / "Ecole.CIV");
+  fs::create_symlink("/dev/zero", dossier / "Ecole.CIV");
+  LibererToutesLesTables();
+  EXPECT_FALSE(LireBaseFichiers(dossier / "Ecole"));
+  EXPECT_EQ(TableCivilites, nullptr);
+  fs::remove(dossier / "Ecole.CIV");
+  ASSERT_EQ(::mkfifo((dossier / "Ecole.CIV").c_str(), 0600), 0);
+  EXPECT_FALSE(LireBaseFichiers(dossier / "Ecole"));
+  fs::remove(dossier / "Ecole.CIV");
+  fs::create_directory(dossier / "Ecole.CIV");
+  EXPECT_FALSE(LireBaseFichiers(dossier / "Ecole"));
+  fs::remove(dossier / "Ecole.CIV");
+  EXPECT_EQ(messages, std::vector<std::string>(3, TraduireFormat("NetFichiFichierNonOrdinaire", {"Ecole.CIV"})));
+
+  // A table file larger than a table may be (a sparse file: nothing is written to disk), and a
+  // base file likewise: refused at their limits.
+  messages.clear();
+  velcor::test::EcrireOctets(dossier / "Ecole.CIV", civ);
+  fs::resize_file(dossier / "Ecole.CIV", static_cast<uintmax_t>(TailleMaxFichierTable(6) + 6));
+  EXPECT_FALSE(LireBaseFichiers(dossier / "Ecole"));
+  EXPECT_EQ(TableCivilites, nullptr);
+  velcor::test::EcrireOctets(dossier / "Ecole.CIV", civ);
+  std::vector<uint8_t> octets;
+  EXPECT_EQ(LireFichierBase(dossier / "Ecole.CIV", static_cast<int64_t>(civ.size()), octets), LectureFichierBase::Lu);
+  EXPECT_EQ(octets.size(), civ.size());
+  EXPECT_EQ(LireFichierBase(dossier / "Ecole.CIV", static_cast<int64_t>(civ.size()) - 1, octets),
+            LectureFichierBase::TropGrand);
+  EXPECT_TRUE(octets.empty());
+  EXPECT_EQ(LireFichierBase(dossier / "Absent.CIV", 100, octets), LectureFichierBase::Absent);
+  fs::resize_file(dossier / "Ecole.SMP", static_cast<uintmax_t>(kTailleMaxFichierBase + 1));
+  EXPECT_FALSE(LireBaseFichiers(dossier / "Ecole"));
+  EXPECT_EQ(messages, (std::vector<std::string>{TraduireFormat("NetFichiFichierTropGrand", {"Ecole.CIV"}),
+                                                TraduireFormat("NetFichiFichierTropGrand", {"Ecole.SMP"})}));
+  EXPECT_EQ(TailleMaxFichierTable(6) % 6, 0);
+  MessageDlgDonnees = nullptr;
+}
+
 TEST_F(BaseAutonome, AFailedSaveLeavesEveryPreviousFileIntact) {
   NouvelleBase();
   ASSERT_TRUE(SauvegarderBase());
@@ -417,6 +474,10 @@ TEST(NomsArchive, FilesTakenOutOfAnArchive) {
       {"C:\\Windows\\win.ini", "/b/win.ini"},
       {"dossier/..", ""},
       {"dossier/", ""},
+      // What is left of a member must be a name: no drive, no control character.
+      {"C:notes.txt", "/b/notes.txt"},
+      {"notes\n.txt", ""},
+      {"dossier/\x01", ""},
   };
   for (const Cas& c : cas) EXPECT_EQ(NomFichierBaseRenomme(c.archive, "/b/Neuve"), c.attendu) << c.archive;
 }

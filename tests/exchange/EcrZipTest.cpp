@@ -58,6 +58,7 @@ TEST(NomsArchive, ProposedAndRecoveredNames) {
       {"Vieux.npr", "/r/Test.smp"},   {"a\\b\\Lycee.MAT", "/r/Test.MAT"},
       // A member's folders are never followed.
       {"..\\..\\etc\\notes.txt", "/r/notes.txt"}, {"/etc/passwd.txt", "/r/passwd.txt"}, {"dossier\\", ""},
+      {"notes\r.txt", ""}, {"dossier\\..", ""},
   };
   for (const Cas& c : cas) EXPECT_EQ(NomMembreRecupere(c.membre, "/r/Test.smp"), c.attendu) << c.membre;
 }

@@ -90,27 +90,22 @@ TEST_F(BureauWindowsTest, MenuFolderFollowsTheBaseDirectoryRules) {
 }
 
 TEST_F(BureauWindowsTest, ANameCannotLeaveTheFolderNorAddToTheEntry) {
-  EXPECT_EQ(Creer("..\\..\\evil"), RaccourciCree);
-  EXPECT_EQ(Creer("../../evil2"), RaccourciCree);
-  EXPECT_EQ(Creer(".."), RaccourciCree);
-  EXPECT_TRUE(fs::exists(d_.chemin / "Desktop" / "evil.desktop"));
-  EXPECT_TRUE(fs::exists(d_.chemin / "Desktop" / "evil2.desktop"));
-  EXPECT_TRUE(fs::exists(d_.chemin / "Desktop" / "...desktop"));
+  // A name with a folder, a drive, a "." or ".." or a control character is refused whole: nothing
+  // is written, neither where it points nor cut down to its last part.
+  for (const char* nom : {"..\\..\\evil", "../../evil", "..", ".", "C:evil", "/tmp/evil", "x\nExec=sh -c id", "a\x7F", ""})
+    EXPECT_EQ(Creer(nom), RaccourciErreurSysteme) << nom;
+  EXPECT_TRUE(fs::is_empty(d_.chemin / "Desktop"));
   EXPECT_FALSE(fs::exists(d_.chemin / "evil.desktop"));
-  EXPECT_FALSE(fs::exists(d_.chemin.parent_path() / "evil2.desktop"));
+  EXPECT_FALSE(fs::exists(d_.chemin.parent_path() / "evil.desktop"));
+  // Dots and blanks inside a name are a name.
+  EXPECT_EQ(Creer("...Lycee Nord 2.0"), RaccourciCree);
+  EXPECT_TRUE(fs::exists(d_.chemin / "Desktop" / "...Lycee Nord 2.0.desktop"));
   // A subfolder cannot climb out of the location's folder either, even into a folder that exists.
   fs::create_directories(d_.chemin / "Desktop" / "Velcor");
   for (const char* sous : {"..", "../Desktop", "Velcor/../..", "..\\..", "/../x"})
     EXPECT_EQ(Creer("sortie", EmplacementBureau, sous), RaccourciErreurSysteme) << sous;
   EXPECT_FALSE(fs::exists(d_.chemin / "sortie.desktop"));
   EXPECT_FALSE(fs::exists(d_.chemin / "Desktop" / "sortie.desktop"));
-
-  EXPECT_EQ(Creer("x\nExec=sh -c id"), RaccourciCree);
-  const std::string texte = Lire(d_.chemin / "Desktop" / "x\nExec=sh -c id.desktop");
-  EXPECT_NE(texte.find("Name=x\\nExec=sh -c id\n"), std::string::npos);
-  // Exactly one Exec line, and the name stays one quoted argument.
-  EXPECT_EQ(texte.find("\nExec="), texte.rfind("\nExec="));
-  EXPECT_NE(texte.find("Exec=\"/opt/velcor/client\" \"x\\nExec=sh -c id\"\n"), std::string::npos);
 
   EXPECT_EQ(CreerRaccourci("q", "/opt/velcor/client", "\"a\\\" $(id) %f\"", "", EmplacementBureau,
                            "", "", ""),

@@ -50,3 +50,25 @@ TEST(KvPath, ExistsForFilesAndFolders) {
   EXPECT_FALSE(TPath::Exists(dossier + "/ete 'x'.txt"));
   EXPECT_FALSE(TPath::Exists(""));
 }
+
+namespace {
+
+TEST(KvPath, ANameFromOutsideIsOneEntryOfAFolder) {
+  const struct {
+    std::string nom;
+    bool simple;
+  } kCas[] = {{"Ecole.SMP", true},     {"Lyc\xE9\x65 Nord 2.0.CRS", true}, {"...", true},
+              {"ab:c", true},          {"", false},                       {".", false},
+              {"..", false},           {"a/b", false},                    {"..\\x", false},
+              {"/etc", false},         {"C:x", false}, {"a:b", false},                 {"z:", false},
+              {"a\nb", false},         {"a\tb", false},                   {"a\x7F", false},
+              {std::string("a\0b", 3), false}};
+  for (const auto& c : kCas) EXPECT_EQ(velcor::TPath::NomSimple(c.nom), c.simple) << c.nom;
+  EXPECT_EQ(velcor::TPath::PartieNom("D:\\Bases\\Ecole.SMP"), "Ecole.SMP");
+  EXPECT_EQ(velcor::TPath::PartieNom("../../x/Ecole"), "Ecole");
+  EXPECT_EQ(velcor::TPath::PartieNom("C:Ecole"), "Ecole");
+  EXPECT_EQ(velcor::TPath::PartieNom("dossier/"), "");
+  EXPECT_EQ(velcor::TPath::PartieNom("Ecole"), "Ecole");
+}
+
+}  // namespace

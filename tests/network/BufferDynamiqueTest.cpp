@@ -42,7 +42,7 @@ TEST(BufferDynamique, ReadsAreAllOrNothingAcrossChunks) {
   b.Ajouter("abc", 3);
   b.Ajouter("", 0);  // appends nothing
   b.Ajouter("de", 2);
-  EXPECT_EQ(b.NombreMorceaux(), 2u);
+  EXPECT_EQ(b.NombreMorceaux(), 1u);  // small pieces gather in one chunk
   char lu[8] = {};
   EXPECT_FALSE(b.Lire(lu, 6));
   EXPECT_EQ(b.Disponible(), 5);
@@ -118,6 +118,45 @@ TEST(BufferDynamique, ReceivingAppendsWhatTheSocketHoldsAsOneChunk) {
   b.RecevoirDepuisSocket(s);
   EXPECT_EQ(b.NombreMorceaux(), 1u);
   EXPECT_EQ(b.Disponible(), 5);
+}
+
+TEST(BufferDynamique, SmallReadsGatherIntoChunksOf64KiB) {
+  // A peer sending a frame a byte at a time: one chunk per 64 KiB, not one per byte.
+  TBufferDynamique b;
+  std::string attendu;
+  for (int i = 0; i < 200000; ++i) {
+    const char c = static_cast<char>(i % 253);
+    b.Ajouter(&c, 1);
+    attendu += c;
+  }
+  EXPECT_EQ(b.NombreMorceaux(), 4u);
+  EXPECT_EQ(b.Disponible(), 200000);
+  // A mark given back across the gathered chunks, then everything read in order.
+  std::string lu(200000, '\0');
+  b.Marquer();
+  ASSERT_TRUE(b.Lire(lu.data(), 70000));
+  b.Restaurer();
+  ASSERT_TRUE(b.Lire(lu.data(), 200000));
+  EXPECT_EQ(lu, attendu);
+  // A chunk read through takes no more bytes: they come after the reader, never behind it.
+  b.Ajouter("xy", 2);
+  ASSERT_TRUE(b.Lire(lu.data(), 2));
+  EXPECT_EQ(lu.substr(0, 2), "xy");
+  b.Ajouter("z", 1);
+  EXPECT_EQ(b.Disponible(), 1);
+  ASSERT_TRUE(b.Lire(lu.data(), 1));
+  EXPECT_EQ(lu[0], 'z');
+  // A large piece is its own chunk; the socket's small reads gather like the others.
+  b.Vider();
+  const std::string grand(100000, 'g');
+  b.Ajouter(grand.data(), static_cast<int64_t>(grand.size()));
+  SocketFactice s;
+  for (int i = 0; i < 1000; ++i) {
+    s.aLire = "abc";
+    b.RecevoirDepuisSocket(s);
+  }
+  EXPECT_EQ(b.NombreMorceaux(), 2u);
+  EXPECT_EQ(b.Disponible(), 103000);
 }
 
 }  // namespace

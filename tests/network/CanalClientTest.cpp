@@ -2,6 +2,8 @@
 // exclusive use, against the test peer on 127.0.0.1.
 #include "network/client/KvClient.h"
 
+#include <QHostAddress>
+#include <QUdpSocket>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -154,6 +156,93 @@ TEST(CommunicationUdp, DiscoveryAskHostAndExpiryOnTheClock) {
   EXPECT_EQ(udp.PairsParHote().front()->Numero, 2);  // numbers are not reused
   udp.Fermer(0, false);
   EXPECT_EQ(udp.NombrePairs(), 0u);
+}
+
+// A UDP socket of the test's own on loopback, sending raw datagrams to the client's endpoint.
+struct Expediteur {
+  QUdpSocket socket;
+  Expediteur() { socket.bind(QHostAddress::LocalHost, 0); }
+  void Envoyer(const std::string& octets, uint16_t port) {
+    socket.writeDatagram(octets.data(), static_cast<qint64>(octets.size()), QHostAddress::LocalHost, port);
+  }
+};
+
+std::string TrameHost(uint16_t portTcp) {
+  HostServeur h;
+  h.NomHote = "serveur";
+  h.PortTcp = portTcp;
+  return pair_essai::TrameClaire(pair_essai::Message(6, 1, EncoderHostServeur(h)));
+}
+
+TEST(CommunicationUdp, EachDatagramIsOneWholeFrame) {
+  const std::string host = TrameHost(4321);
+  EXPECT_TRUE(DatagrammeEstUneTrame(reinterpret_cast<const uint8_t*>(host.data()), static_cast<int64_t>(host.size())));
+  for (const std::string& faux : {host.substr(0, host.size() - 1), host + "x", std::string("\x01\x01\x00\x00\xA0\x00"),
+                                  std::string("\x01\x01\xFF\xFF\xFF\xFF"), std::string("\x01\x01")})
+    EXPECT_FALSE(DatagrammeEstUneTrame(reinterpret_cast<const uint8_t*>(faux.data()), static_cast<int64_t>(faux.size())));
+
+  TCommunicationUdpClient udp;
+  udp.AdresseDiffusion = "127.0.0.1";
+  udp.PortDistant = "9";  // the presence goes nowhere
+  std::vector<uint16_t> hotes;
+  udp.SurReceptionHostServeur = [&](TCommunicationIp*, int32_t, const uint8_t* h) {
+    HostServeur lu;
+    DecoderHostServeur(h, 361, lu);
+    hotes.push_back(lu.PortTcp);
+    return true;
+  };
+  ASSERT_TRUE(udp.Ouvrir());
+  const uint16_t port = udp.Socket()->localPort();
+  Expediteur e;
+  // Six bytes announcing a 10 MiB frame, then a host record: the record is read on its own.
+  e.Envoyer(std::string("\x01\x01\x00\x00\xA0\x00", 6), port);
+  e.Envoyer(host, port);
+  ASSERT_TRUE(PairServeur::Attendre([&] { return hotes.size() == 1; }));
+  EXPECT_EQ(hotes[0], 4321);
+  // A frame cut short is dropped alone: the next one is read.
+  e.Envoyer(host.substr(0, 40), port);
+  e.Envoyer(TrameHost(4322), port);
+  ASSERT_TRUE(PairServeur::Attendre([&] { return hotes.size() == 2; }));
+  EXPECT_EQ(hotes[1], 4322);
+  udp.Fermer(0, false);
+}
+
+TEST(CommunicationUdp, PeersAreBoundedAndThoseWithAHostStay) {
+  TCommunicationUdpClient udp;
+  udp.AdresseDiffusion = "127.0.0.1";
+  udp.PortDistant = "9";
+  int64_t maintenant = 0;
+  udp.Horloge = [&] { return maintenant; };
+  ASSERT_TRUE(udp.Ouvrir());
+  const uint16_t port = udp.Socket()->localPort();
+  // A server that told its host.
+  Expediteur serveur;
+  serveur.Envoyer(TrameHost(4321), port);
+  ASSERT_TRUE(PairServeur::Attendre([&] { return udp.NombrePairs() == 1 && udp.PairsParHote()[0]->HoteConnu; }));
+  const AdresseSocket adresseServeur{0x7F000001, serveur.socket.localPort()};
+
+  // Then more senders than the table holds, each announcing itself once.
+  const std::string presence = pair_essai::TrameClaire(pair_essai::Message(CM_SIGNALER_PRESENCE, 0, ""));
+  std::vector<std::unique_ptr<Expediteur>> foule;
+  for (size_t i = 0; i < kNombreMaxPairs + 40; ++i) {
+    ++maintenant;
+    foule.push_back(std::make_unique<Expediteur>());
+    foule.back()->Envoyer(presence, port);
+    PairServeur::Attendre([&] { return udp.ChercherPair({0x7F000001, foule.back()->socket.localPort()}) != nullptr; },
+                          2000);
+  }
+  EXPECT_EQ(udp.NombrePairs(), kNombreMaxPairs);
+  // The server stays, the newest sender is there, the oldest silent ones made room.
+  ASSERT_NE(udp.ChercherPair(adresseServeur), nullptr);
+  EXPECT_TRUE(udp.ChercherPair(adresseServeur)->HoteConnu);
+  EXPECT_NE(udp.ChercherPair({0x7F000001, foule.back()->socket.localPort()}), nullptr);
+  EXPECT_EQ(udp.ChercherPair({0x7F000001, foule.front()->socket.localPort()}), nullptr);
+  // Each found by its address and by its number alike.
+  for (const PairUdp* p : udp.PairsParHote()) {
+    EXPECT_EQ(udp.ChercherPair(p->Adresse), p);
+    EXPECT_EQ(udp.ChercherPairParNumero(p->Numero), p);
+  }
+  udp.Fermer(0, false);
 }
 
 TEST(CommunicationUdp, ALocalPortInUseIsToldWithItsNumber) {

@@ -276,6 +276,123 @@ TEST_F(KvClientTest, StreamsAskedOfTheClientAreSentOrRefused) {
   ASSERT_TRUE(PairServeur::Attendre([&] { return pair.Nombre(CM_STREAM_REFUSE) == 1; }));
 }
 
+// CM_STREAM_PRET as a server sends it: kind, 3 reserved bytes, int32 total.
+std::string Pret(uint8_t genre, int32_t total) {
+  std::string p(4, '\0');
+  p[0] = static_cast<char>(genre);
+  pair_essai::Int32(p, total);
+  return p;
+}
+
+TEST_F(KvClientTest, AStreamIsTakenOnlyWhenAskedAfterTheLogInOnThisConnection) {
+  std::vector<uint8_t> lus;
+  canal.SurLireStream = [&](TKvClientServeur*, const std::string&, const std::string&, uint8_t g) { lus.push_back(g); };
+  // Pushed without being asked: nothing is asked back, nothing is read.
+  pair.Envoyer(*pair.Derniere(), CM_STREAM_PRET, Pret(StreamBase, 20));
+  pair.FluxAServir[StreamInfosUtilisateur] = Zlib("infos", 9);
+  // Before the log-in the channel asks nothing.
+  canal.DemanderStream(StreamInfosUtilisateur);
+  PairServeur::Attendre([] { return false; }, 200);
+  EXPECT_EQ(pair.Nombre(CM_DEMANDER_STREAM), 0u);
+  EXPECT_EQ(pair.Nombre(CM_DEMANDER_STREAM_SUIVANT), 0u);
+
+  // Asked (the user information): the base pushed beside it is still not taken.
+  canal.ClientTcp()->DemanderStream(canal.ClientTcp()->AdresseLocale(), StreamInfosUtilisateur);
+  pair.Envoyer(*pair.Derniere(), CM_STREAM_PRET, Pret(StreamBase, 20));
+  ASSERT_TRUE(PairServeur::Attendre([&] { return lus.size() == 1; }));
+  EXPECT_EQ(lus, std::vector<uint8_t>{StreamInfosUtilisateur});
+  EXPECT_EQ(pair.DemandesSuivantes, std::vector<int32_t>{0});
+  // Once received whole, the same kind is not taken again unasked.
+  pair.Envoyer(*pair.Derniere(), CM_STREAM_PRET, Pret(StreamInfosUtilisateur, 20));
+  PairServeur::Attendre([] { return false; }, 200);
+  EXPECT_EQ(pair.DemandesSuivantes, std::vector<int32_t>{0});
+
+  // Asked, then the connection closes: the next connection's server cannot answer it.
+  canal.ClientTcp()->DemanderStream(canal.ClientTcp()->AdresseLocale(), StreamInfosUtilisateur);
+  canal.DesactiverCanaux(0, kCanalTcp, true);
+  EXPECT_EQ(canal.ClientTcp()->StreamsDemandes, 0);
+}
+
+TEST_F(KvClientTest, AStreamNeverHoldsMoreThanItsKindMay) {
+  std::vector<std::pair<std::string, uint8_t>> lus;
+  canal.SurLireStream = [&](TKvClientServeur*, const std::string& f, const std::string&, uint8_t g) {
+    lus.emplace_back(f, g);
+  };
+  // A few kilobytes that inflate past what the user information may hold: read as nothing.
+  const std::string bombe = Zlib(std::string(kTailleMaxFluxInfosUtilisateur + 1, '\0'), 9);
+  ASSERT_LT(bombe.size(), 40000u);
+  pair.FluxAServir[StreamInfosUtilisateur] = bombe;
+  canal.ClientTcp()->DemanderStream(canal.ClientTcp()->AdresseLocale(), StreamInfosUtilisateur);
+  ASSERT_TRUE(PairServeur::Attendre([&] { return lus.size() == 1; }, 20000));
+  EXPECT_EQ(lus[0].first, "");
+  // Exactly the limit is read.
+  std::string limite;
+  EXPECT_TRUE(InflaterBorne(Zlib(std::string(1000, 'x'), 9), 1000, limite));
+  EXPECT_EQ(limite.size(), 1000u);
+  EXPECT_FALSE(InflaterBorne(Zlib(std::string(1001, 'x'), 9), 1000, limite));
+  EXPECT_EQ(limite, "");
+
+  // A total announced beyond what a base may hold deflated: no chunk is asked, nothing read.
+  pair.Script = [&](pair_essai::Connexion& c, const pair_essai::MessageRecu& m) {
+    if (m.Code != CM_DEMANDER_STREAM) return false;
+    pair.Envoyer(c, CM_STREAM_PRET, Pret(StreamBase, static_cast<int32_t>(TailleMaxFluxDeflate(StreamBase) + 1)));
+    return true;
+  };
+  pair.DemandesSuivantes.clear();
+  canal.ClientTcp()->DemanderStream(canal.ClientTcp()->AdresseLocale(), StreamBase);
+  ASSERT_TRUE(PairServeur::Attendre([&] { return lus.size() == 2; }));
+  EXPECT_EQ(lus[1], (std::pair<std::string, uint8_t>{"", StreamBase}));
+  EXPECT_TRUE(pair.DemandesSuivantes.empty());
+
+  // A chunk carrying more than the announced total: only the total is kept.
+  const std::string z = Zlib("abc", 9);
+  pair.Script = [&](pair_essai::Connexion& c, const pair_essai::MessageRecu& m) {
+    if (m.Code == CM_DEMANDER_STREAM) {
+      pair.Envoyer(c, CM_STREAM_PRET, Pret(StreamBase, static_cast<int32_t>(z.size())));
+      return true;
+    }
+    if (m.Code != CM_DEMANDER_STREAM_SUIVANT) return false;
+    std::string p(4, '\0');
+    pair_essai::Int32(p, kTailleZoneStream);
+    p += z;
+    p.resize(kTailleEnvoiStream, 'Z');
+    pair.Envoyer(c, CM_ENVOYER_STREAM, p);
+    return true;
+  };
+  canal.ClientTcp()->DemanderStream(canal.ClientTcp()->AdresseLocale(), StreamBase);
+  ASSERT_TRUE(PairServeur::Attendre([&] { return lus.size() == 3; }));
+  EXPECT_EQ(lus[2].first, "abc");
+}
+
+TEST_F(KvClientTest, AChunkAskedAtTheEdgeOfTheIntegersIsAnsweredEmpty) {
+  canal.SurPreparerStream = [](TKvClientServeur*, std::string& flux, const std::string&, uint8_t) {
+    flux.assign(5000, 'u');
+    return true;
+  };
+  std::vector<int32_t> tailles;
+  pair.Script = [&](pair_essai::Connexion& c, const pair_essai::MessageRecu& m) {
+    if (m.Code == CM_STREAM_PRET) {
+      // Offset and length both the largest int32, then a negative length and offset.
+      for (auto [position, longueur] : {std::pair{0x7FFFFFFF, 0x7FFFFFFF}, std::pair{100, -5}, std::pair{-1, 4096},
+                                        std::pair{0, 0x7FFFFFFF}}) {
+        std::string p(4, '\0');
+        p[0] = static_cast<char>(StreamInfosUtilisateur);
+        pair_essai::Int32(p, position);
+        pair_essai::Int32(p, longueur);
+        pair.Envoyer(c, CM_DEMANDER_STREAM_SUIVANT, p);
+      }
+      return true;
+    }
+    if (m.Code == CM_ENVOYER_STREAM) tailles.push_back(pair_essai::LireInt32(m.Donnees, 4));
+    return m.Code == CM_ENVOYER_STREAM;
+  };
+  pair.DemanderStream(*pair.Derniere(), StreamInfosUtilisateur);
+  ASSERT_TRUE(PairServeur::Attendre([&] { return tailles.size() == 4; }));
+  const int32_t deflate = static_cast<int32_t>(Zlib(std::string(5000, 'u'), Z_DEFAULT_COMPRESSION).size());
+  EXPECT_EQ(tailles, (std::vector<int32_t>{0, 0, 0, std::min(deflate, kTailleZoneStream)}));
+  EXPECT_EQ(canal.ClientTcp()->LireStreamEmis()->Fait, deflate);
+}
+
 TEST(ClientBaseUtilisateur, TheControllerChannelFirstThenTheDataChannel) {
   TKvClient licences, donnees;
   licences.Genre = 1;

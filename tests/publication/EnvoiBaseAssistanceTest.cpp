@@ -245,6 +245,24 @@ TEST_F(EnvoiBaseAssistanceTest, AReceivedBaseIsSentFromItsCopyAndAnUnsentMailIsT
   EXPECT_EQ(archive.substr(0, 4), std::string("PK\x03\x04", 4));  // replaced by the new archive
 }
 
+TEST_F(EnvoiBaseAssistanceTest, TheSupportCopyIsNamedOnlyByAName) {
+  // A received base whose name holds a control character: no archive is made of it.
+  recue = true;
+  courante = (dossier_ / "assistance/Ly\ncee.SMP").string();
+  EcrireFichierEntier(courante, "copie du serveur");
+  TEnvoiBaseAssistance envoi(env);
+  envoi.Initialiser();
+  EXPECT_EQ(envoi.NomArchiveAssistance(), "");
+  envoi.SaisirDescription({"Rien ne va"});
+  envoi.SaisirExpediteur("M. Dupont");
+  envoi.SaisirTelephone("0102030405");
+  envoi.SaisirDestinataire("assistance@support.example");
+  EXPECT_FALSE(envoi.Envoyer());
+  EXPECT_EQ(messages, std::vector<std::string>{"EcrAffEnvoiBaseAssistanceVerifiezNom|EcrAffEnvoiBaseAssistanceEnvoiImpossible"});
+  EXPECT_FALSE(fs::exists(dossier_ / "assistance/Ly\ncee.zip"));
+  EXPECT_TRUE(pair.Messages().empty());
+}
+
 TEST_F(EnvoiBaseAssistanceTest, TheFormKeepsItselfOpenOnAMissingFieldAndIsDrawn) {
   controls::OrzMessageDlgProc = [this](bool, const std::string& texte, const std::string& titre, controls::TypeGenreMessage,
                                        controls::TypeBoutonsMessage, QWidget*, int32_t, int32_t, int32_t, bool) {
