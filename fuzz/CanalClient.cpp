@@ -1,5 +1,6 @@
-// Feeds a data channel the messages a server sends it, as whole frames through the TCP endpoint's
-// receive loop: the stream messages (readiness, chunks, refusals, chunk requests of a stream the
+// Feeds a data channel the messages a server sends it, each dispatched by the TCP endpoint's
+// registry (its payload bounds, then its handler) as the receive loop does once a frame is read
+// (the frames themselves are the target trames_reseau's): the stream messages (readiness, chunks, refusals, chunk requests of a stream the
 // server asks of us), the user base (server profiles, users and groups in their scrambled forms,
 // affectations, user-base orders), modification orders and their batches, exclusive-use notices,
 // the log-in answer and network orders. Nothing leaves: the endpoint drops what it would send.
@@ -26,6 +27,7 @@ using namespace velcor::reseau;
 class TcpMuet : public TCommunicationTcpClient {
  public:
   void EmettreTrame(const AdresseConnexion&, const std::string&) override {}
+  using TCommunicationTcpClient::DistribuerMessage;
 };
 
 constexpr uint32_t kCodes[] = {
@@ -62,17 +64,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     flux.assign(9000 + genre, 'p');
     return true;
   };
-  TBufferDynamique buffer;
+  TcpMuet& muet = static_cast<TcpMuet&>(tcp);
   size_t i = 1;
   while (i + 3 <= taille) {
-    const uint32_t code = kCodes[donnees[i] % (sizeof kCodes / sizeof kCodes[0])];
+    MessageLu message;
+    message.Code = kCodes[donnees[i] % (sizeof kCodes / sizeof kCodes[0])];
+    message.Adresse = {0, kGenreConnexion};
     const size_t n = std::min<size_t>(donnees[i + 1] | (donnees[i + 2] << 8), taille - i - 3);
-    const std::string message = ConstruireMessage(code, {0, kGenreConnexion}, donnees + i + 3, static_cast<int32_t>(n));
+    message.Donnees.assign(reinterpret_cast<const char*>(donnees + i + 3), n);
     i += 3 + n;
-    std::string trame;
-    if (!CompresserTrame(message, trame)) continue;
-    buffer.Ajouter(trame.data(), static_cast<int64_t>(trame.size()));
-    tcp.TraiterDonneesRecues(buffer, {0x7F000001, 49300}, tcp.ModeReception());
+    if (!muet.DistribuerMessage({0x7F000001, 49300}, message)) continue;
     // A stream being received never holds more than its announced total, itself bounded.
     if (const StreamEchange* s = tcp.LireStreamRecu())
       if (s->Fait > s->Total || static_cast<int64_t>(s->Octets.size()) > TailleMaxFluxDeflate(StreamBase)) std::abort();

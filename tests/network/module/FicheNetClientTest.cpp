@@ -208,6 +208,35 @@ TEST_F(ModuleReseauTest, AStreamThatDoesNotReadLoadsNothingAndAsksNoUserInformat
   EXPECT_EQ(demandesInfos, 0u);
 }
 
+TEST_F(ModuleReseauTest, AStreamPushedWithoutBeingAskedLoadsNothingAndLeavesTheOpenBase) {
+  // Pushed before the log-in: nothing is asked back, nothing loaded.
+  const std::string autre = Deflater(FluxBase("../../Evasion", {"X"}));
+  auto pousser = [&] {
+    std::string pret(4, '\0');
+    pair_essai::Int32(pret, static_cast<int32_t>(autre.size()));
+    pair.Envoyer(Connexion(), CM_STREAM_PRET, pret);
+    std::string morceau(4, '\0');
+    pair_essai::Int32(morceau, static_cast<int32_t>(autre.size()));
+    morceau += autre;
+    morceau.resize(4108, '\0');
+    pair.Envoyer(Connexion(), CM_ENVOYER_STREAM, morceau);
+  };
+  Connecter();
+  pousser();
+  PairServeur::Attendre([] { return false; }, 200);
+  EXPECT_EQ(NombreTablesPersistantes(), 0);
+  // Logged in and loaded: a pushed base neither closes nor replaces it.
+  SeConnecter();
+  Charger();
+  const size_t suivantes = pair.Nombre(CM_DEMANDER_STREAM_SUIVANT);
+  pousser();
+  PairServeur::Attendre([] { return false; }, 200);
+  EXPECT_EQ(pair.Nombre(CM_DEMANDER_STREAM_SUIVANT), suivantes);
+  EXPECT_EQ(NomsCivilites(), (std::vector<std::string>{"M", "Mme"}));
+  EXPECT_EQ(NomFichierBase, "Lycee");
+  EXPECT_EQ(etat, 25);
+}
+
 TEST_F(ModuleReseauTest, EachCauseOfDisconnectionByTheDataServer) {
   struct Cas {
     uint8_t cause;
@@ -432,6 +461,7 @@ TEST_F(ModuleReseauTest, ANoticeOfThisClientsOwnExclusiveUseIsIgnored) {
 
 TEST_F(ModuleReseauTest, ExclusiveUseTakenAndReleasedByAnotherClient) {
   Connecter();
+  SeConnecter();  // the base is asked again only of the server this client logged in to
   ModificationAccordee = true;
   bool desactive = false;
   CrochetsNet.DesactiverCommandesModification = [&] { desactive = true; };
