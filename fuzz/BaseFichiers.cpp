@@ -24,9 +24,10 @@
 
 namespace {
 
+// A folder of its own under the system's temporary folder (TMPDIR when set), removed at exit.
 const std::filesystem::path& Dossier() {
   static const std::filesystem::path dossier = [] {
-    std::string modele = (std::filesystem::temp_directory_path() / "velcor-fuzz-base-XXXXXX").string();
+    std::string modele = (std::filesystem::temp_directory_path() / "fuzz-base-XXXXXX").string();
     if (::mkdtemp(modele.data()) == nullptr) std::abort();
     std::atexit([] { std::filesystem::remove_all(Dossier()); });
     return std::filesystem::path(modele);
