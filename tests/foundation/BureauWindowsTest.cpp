@@ -92,6 +92,7 @@ TEST_F(BureauWindowsTest, MenuFolderFollowsTheBaseDirectoryRules) {
 TEST_F(BureauWindowsTest, ANameCannotLeaveTheFolderNorAddToTheEntry) {
   // A name with a folder, a drive, a "." or ".." or a control character is refused whole: nothing
   // is written, neither where it points nor cut down to its last part.
+  fs::remove(d_.chemin.parent_path() / "evil.desktop");  // a leftover of an earlier run proves nothing
   for (const char* nom : {"..\\..\\evil", "../../evil", "..", ".", "C:evil", "/tmp/evil", "x\nExec=sh -c id", "a\x7F", ""})
     EXPECT_EQ(Creer(nom), RaccourciErreurSysteme) << nom;
   EXPECT_TRUE(fs::is_empty(d_.chemin / "Desktop"));
