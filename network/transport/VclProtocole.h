@@ -78,6 +78,19 @@ const TraceMessage* TraceAuRang(size_t rang);
 // The window's column texts of a record: "Heure", "Ordre", "Sens", "Proto.", "IP", "Processus".
 std::vector<std::string> TextesTrace(const TraceMessage& trace);
 
+// The trace window's columns, left to right: name, width in pixels, the key of its title, and
+// whether its cells are centred (the others are left-aligned).
+struct ColonneTrace {
+  const char* Nom;
+  int Largeur;
+  const char* CleTitre;
+  bool Centree;
+};
+inline constexpr ColonneTrace kColonnesTrace[6] = {
+    {"1", 50, "FicheProtocoleHeure", false},   {"2", 220, "FicheProtocoleOrdre", false},
+    {"3", 50, "FicheProtocoleSens", true},     {"4", 70, "FicheProtocoleProto", false},
+    {"5", 100, "FicheProtocoleIP", false},     {"6", 100, "FicheProtocoleProcessus", false}};
+
 // Shows the trace window (created on first use by the screens' routine).
 void AfficherTraceProtocole();
 inline std::function<void()> AfficherFenetreTrace;

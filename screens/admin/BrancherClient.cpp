@@ -26,6 +26,7 @@
 #include "screens/admin/EcranLicenceServeur.h"
 #include "screens/admin/FicheAdminUtilisateurs.h"
 #include "screens/admin/FichePatienceConnexion.h"
+#include "screens/admin/FicheProtocole.h"
 #include "screens/admin/ListeProfilsServeur.h"
 #include "screens/admin/ListeSimpleProfilsServeur.h"
 #include "platform/ui/ServicesFenetresQt.h"
@@ -311,6 +312,8 @@ void InstallerFichesConnexion() {
     return static_cast<int32_t>(controls::OrzMessageDlg(true, texte, titre, genre, boutons));
   };
   controls::InstallerDialogueIdentification();
+  // The protocol trace window, which the start window's command shows.
+  InstallerFicheProtocole();
   shell::CrochetsClient& f = shell::Crochets;
   f.ModuleReseau.Creer = [] {
     const QStringList arguments = QCoreApplication::arguments();
@@ -318,6 +321,7 @@ void InstallerFichesConnexion() {
     BrancherModule();
   };
   f.ModuleReseau.Liberer = [] {
+    LibererFicheProtocole();
     delete module;
     module = nullptr;
     reseau::CrochetsNet = reseau::CrochetsNetClient{};
