@@ -171,5 +171,30 @@ TEST_F(MotsCreneaux, ResourceWordsTellUnavailabilityWishesAndCourses) {
   LibererMotsCreneaux(mots);
 }
 
+// The words a grid of a resource shows: a class's hold the ids of its courses, a teacher's keep the
+// record numbers its unavailabilities computation found.
+TEST_F(MotsCreneaux, ResourceGridWordsOfAClassAndOfATeacher) {
+  const uint32_t classe = Ressource(kGenreClasse, "6A"), prof = Ressource(kGenreEnseignant, "PROF");
+  const uint32_t c = Cours(0, "[1..4]", 20, 2);
+  XiAllerA(TableCours, c);
+  const auto id = static_cast<uint32_t>(TableCours->Identifiant);
+  Lien(c, classe);
+  Lien(c, prof);
+  Intervalle(classe, kGenreIndisponibilite, 20, 20, "[1..52]");
+  TypeMotsCreneaux mots = AllouerMotsCreneaux();
+  XiAllerA(TableRessources, classe);
+  CalculerMotsCreneauxRessource(true, kDomaineComplet, mots);
+  EXPECT_EQ(mots[20], kBitIndispo | kBitIndispoToutesSemaines | id);
+  EXPECT_EQ(mots[21], id);
+  EXPECT_EQ(mots[22], 0u);
+  XiAllerA(TableRessources, prof);
+  CalculerMotsCreneauxRessource(true, S("[5..9]"), mots);  // weeks without the course
+  EXPECT_EQ(mots[20], 0u);
+  CalculerMotsCreneauxRessource(true, kDomaineComplet, mots);
+  EXPECT_EQ(mots[20], c);
+  EXPECT_EQ(XiNumeroCourant(TableRessources), prof);  // the resource table's cursor is kept
+  LibererMotsCreneaux(mots);
+}
+
 }  // namespace
 }  // namespace velcor::test
