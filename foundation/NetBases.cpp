@@ -15,11 +15,12 @@ bool EcritureTablesActive = true;
 bool NotificationsTablesSuspendues = false;
 bool ErreurFichier = false;
 
-std::function<void(velcor::platform::TStream&)> EcrireSectionGeneraleBase;
-std::function<std::string(std::string_view)> TraduireCleFichiers = [](std::string_view cle) {
-  return std::string(cle);
-};
-std::function<void(const std::string&, const std::string&)> AfficherMessageFichiers;
+TCrochet<void(velcor::platform::TStream&)> EcrireSectionGeneraleBase{"EcrireSectionGeneraleBase",
+                                                                   "shell/ApplicationClient", NonBranche};
+TCrochet<std::string(std::string_view)> TraduireCleFichiers{
+    "TraduireCleFichiers", "data/base/NetXi", Repli([](std::string_view cle) { return std::string(cle); })};
+TCrochet<void(const std::string&, const std::string&)> AfficherMessageFichiers{"AfficherMessageFichiers",
+                                                                               "screens/admin/BrancherClient", NonBranche};
 
 namespace {
 

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/Crochet.h"
+
 namespace velcor::platform {
 class TStream;
 }
@@ -30,12 +32,12 @@ inline constexpr const char* kExtensionAnnexeBase = ".SPR";
 inline constexpr const char* kSuffixeAncien = "_ancien";
 
 // Hooks, filled by the floors above at start-up.
-// Writes the general section into a newly created base file; nothing until installed.
-extern std::function<void(velcor::platform::TStream&)> EcrireSectionGeneraleBase;
+// Writes the general section into a newly created base file.
+extern TCrochet<void(velcor::platform::TStream&)> EcrireSectionGeneraleBase;
 // The text of a translation key; the key itself until installed.
-extern std::function<std::string(std::string_view)> TraduireCleFichiers;
-// Shows a message (text, title) in the program's message box; nothing until installed.
-extern std::function<void(const std::string&, const std::string&)> AfficherMessageFichiers;
+extern TCrochet<std::string(std::string_view)> TraduireCleFichiers;
+// Shows a message (text, title) in the program's message box.
+extern TCrochet<void(const std::string&, const std::string&)> AfficherMessageFichiers;
 
 // The archive a base is added to (a ZIP writer above this floor). Each file is handed over as
 // one entry of the list of names, never through a command text.

@@ -45,7 +45,9 @@ struct CrochetsEcranPrincipal {
   std::function<std::string()> PremierJourBase;
   std::function<bool()> FeriesSansCroixSouples;
   // The week bar's events, forwarded to the week-domain display routines.
-  std::function<void(int domaine)> PreModificationDomaine, PostModificationDomaine, SaisieValeurHorsInterval;
+  std::function<void(int domaine)> PreModificationDomaine;
+  std::function<void(int domaine)> PostModificationDomaine;
+  std::function<void(int domaine)> SaisieValeurHorsInterval;
   std::function<std::string(int semaine)> InfoSemaine;
 };
 inline CrochetsEcranPrincipal CrochetsPrincipal;

@@ -23,7 +23,7 @@ R AppelerServicesRessources(const F& f, R defaut, A... a) {
 }  // namespace
 
 std::string CodeUtilisateurConnecte() { return AppelerServicesRessources(ServicesRessources.CodeUtilisateurConnecte, std::string()); }
-bool DroitUtilisateur(DroitRessource droit) { return AppelerServicesRessources(ServicesRessources.Droit, true, droit); }
+bool DroitUtilisateur(DroitRessource droit) { return ServicesRessources.Droit(droit); }
 int32_t ApportProfesseurParDefaut() { return AppelerServicesRessources(ServicesRessources.ApportProfesseurParDefaut, 0); }
 int32_t NombreMoisParDefaut() { return AppelerServicesRessources(ServicesRessources.NombreMoisParDefaut, 12); }
 int32_t EffectifClasseParDefaut() { return AppelerServicesRessources(ServicesRessources.EffectifClasseParDefaut, 0); }

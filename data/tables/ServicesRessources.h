@@ -2,9 +2,8 @@
 // What the resource units (resources, resource relations, partitions, part links) need of units
 // that live in other folders or are not built yet: the base settings, the teacher statuses, the
 // sites, the connected user and his rights, the hour accounting, the visibility and the courses.
-// Each is a hook that the owning unit installs when it starts; with a hook left empty the resource
-// units take the neutral answer written beside it, which is the answer of a base opened without a
-// server by a user holding every right.
+// Each is a hook that the owning unit installs when it starts; unset, a hook answers the value in
+// its declaration: no right held, neutral base settings, no status; the site hooks raise.
 //
 // Also: references to records of tables held by other units, by slot, between a record's id
 // (stored form) and its record number (memory). A table still held by the pass-through unit keeps
@@ -17,6 +16,7 @@
 #include <string>
 
 #include "data/base/Emplacements.h"
+#include "foundation/Crochet.h"
 
 // Rights of the connected user that the resource setters check.
 enum class DroitRessource : uint8_t {
@@ -45,50 +45,50 @@ struct StatutEnseignant {
 };
 
 struct ServicesRessourcesType {
-  // Connected user: his 3-character code (empty: ""), and whether he holds a right (true).
-  std::function<std::string()> CodeUtilisateurConnecte;
-  std::function<bool(DroitRessource)> Droit;
+  // Connected user: his 3-character code (empty: ""), and whether he holds a right (false).
+  TCrochet<std::string()> CodeUtilisateurConnecte{"ServicesRessources.CodeUtilisateurConnecte", "shell/BrancherUtilisateurs", std::string()};
+  TCrochet<bool(DroitRessource)> Droit{"ServicesRessources.Droit", "shell/BrancherUtilisateurs", false};
 
   // Base settings: default teacher contribution (0), default months of service (12), default
   // headcounts of a class and of a room (0), headcounts by students (false), headcount management
   // (false), the apprenticeship-centre variant of the hour accounting (false).
-  std::function<int32_t()> ApportProfesseurParDefaut;
-  std::function<int32_t()> NombreMoisParDefaut;
-  std::function<int32_t()> EffectifClasseParDefaut;
-  std::function<int32_t()> EffectifSalleParDefaut;
-  std::function<bool()> GestionParEleves;
-  std::function<bool()> GestionEffectif;
-  std::function<bool()> VarianteCFA;
+  TCrochet<int32_t()> ApportProfesseurParDefaut{"ServicesRessources.ApportProfesseurParDefaut", "data/base/ParametresBase", 0};
+  TCrochet<int32_t()> NombreMoisParDefaut{"ServicesRessources.NombreMoisParDefaut", "data/base/ParametresBase", 12};
+  TCrochet<int32_t()> EffectifClasseParDefaut{"ServicesRessources.EffectifClasseParDefaut", "data/base/ParametresBase", 0};
+  TCrochet<int32_t()> EffectifSalleParDefaut{"ServicesRessources.EffectifSalleParDefaut", "data/base/ParametresBase", 0};
+  TCrochet<bool()> GestionParEleves{"ServicesRessources.GestionParEleves", "data/base/ParametresBase", false};
+  TCrochet<bool()> GestionEffectif{"ServicesRessources.GestionEffectif", "data/base/ParametresBase", false};
+  TCrochet<bool()> VarianteCFA{"ServicesRessources.VarianteCFA", "data/base/ParametresBase", false};
   // The base's minimum T3 for overtime, hundredths of an hour (0).
-  std::function<int32_t()> MinimumT3HeuresSupplementaires;
+  TCrochet<int32_t()> MinimumT3HeuresSupplementaires{"ServicesRessources.MinimumT3HeuresSupplementaires", "data/base/ParametresBase", 0};
 
   // Teacher statuses: the default status (0 none), a status's values (false when absent), the status
   // whose T2-to-T1 ratio x 10000 is nearest to a target (0 none).
-  std::function<uint32_t()> StatutParDefaut;
-  std::function<bool(uint32_t statut, StatutEnseignant&)> LireStatut;
-  std::function<uint32_t(int32_t cible)> StatutDeRatioProche;
+  TCrochet<uint32_t()> StatutParDefaut{"ServicesRessources.StatutParDefaut", "data/tables/Statuts", 0u};
+  TCrochet<bool(uint32_t statut, StatutEnseignant&)> LireStatut{"ServicesRessources.LireStatut", "data/tables/Statuts", false};
+  TCrochet<uint32_t(int32_t cible)> StatutDeRatioProche{"ServicesRessources.StatutDeRatioProche", "data/tables/Statuts", 0u};
 
   // Sites: the site record of a stored site number for a kind of element (the default site when the
   // number is unknown), the stored number of a site record, the default site (0 none).
-  std::function<uint32_t(int32_t numero, int32_t genre)> SiteDuNumero;
-  std::function<int32_t(uint32_t site)> NumeroSite;
-  std::function<uint32_t(int32_t genre)> SiteParDefautOuAucun;
+  TCrochet<uint32_t(int32_t numero, int32_t genre)> SiteDuNumero{"ServicesRessources.SiteDuNumero", "data/tables/Sites", NonBranche};
+  TCrochet<int32_t(uint32_t site)> NumeroSite{"ServicesRessources.NumeroSite", "data/tables/Sites", NonBranche};
+  TCrochet<uint32_t(int32_t genre)> SiteParDefautOuAucun{"ServicesRessources.SiteParDefautOuAucun", "data/tables/Sites", 0u};
 
   // A base check is running (the blank-resource test then also asks for the first of its kind).
-  std::function<bool()> VerificationBaseEnCours;
+  TCrochet<bool()> VerificationBaseEnCours{"ServicesRessources.VerificationBaseEnCours", "courses/VerificationBase", false};
   // Visibility entries of the current resource, made at its creation and removed at its deletion.
-  std::function<void()> CreerVisibiliteRessourceCourante;
-  std::function<void()> SupprimerVisibiliteRessourceCourante;
+  TCrochet<void()> CreerVisibiliteRessourceCourante{"ServicesRessources.CreerVisibiliteRessourceCourante", "data/tables/VisibilitesRessources", NonBranche};
+  TCrochet<void()> SupprimerVisibiliteRessourceCourante{"ServicesRessources.SupprimerVisibiliteRessourceCourante", "data/tables/VisibilitesRessources", NonBranche};
   // The visible flag of the current resource relation, computed after a received creation.
-  std::function<void()> AppliquerVisibiliteRelationCourante;
+  TCrochet<void()> AppliquerVisibiliteRelationCourante{"ServicesRessources.AppliquerVisibiliteRelationCourante", "data/tables/VisibilitesRessources", NonBranche};
   // Hour accounting: recomputes the transient totals of the current resource.
-  std::function<void()> CalculerTotauxRessourceCourante;
+  TCrochet<void()> CalculerTotauxRessourceCourante{"ServicesRessources.CalculerTotauxRessourceCourante", "services/calcul", NonBranche};
   // Student memberships: number of students that belong to a resource (0).
-  std::function<int32_t(uint32_t ressource)> NombreElevesDeRessource;
+  TCrochet<int32_t(uint32_t ressource)> NombreElevesDeRessource{"ServicesRessources.NombreElevesDeRessource", "data/tables/RelationsEleves", 0};
 };
 extern ServicesRessourcesType ServicesRessources;
 
-// Answers of the hooks, neutral when a hook is empty.
+// Answers of the hooks.
 std::string CodeUtilisateurConnecte();
 bool DroitUtilisateur(DroitRessource droit);
 int32_t ApportProfesseurParDefaut();

@@ -30,6 +30,7 @@
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/SousFamilles.h"
+#include "data/tables/ServicesRessources.h"
 #include "foundation/NetBases.h"
 #include "platform/core/Cp1252.h"
 
@@ -44,6 +45,8 @@ class VerificationBaseTest : public LiensCours {
   using LiensCours::Cours;
   using LiensCours::Liens;
   void SetUp() override {
+    // The connected user holds every right on resources.
+    ServicesRessources.Droit = [](DroitRessource) { return true; };
     LiensCours::SetUp();
     EnvironnementCours.NombrePlacesSemaine = [] { return kAucune; };
     // The hooks the courses' start filled come back after each test.

@@ -63,6 +63,8 @@ class CommandesRessourcesPair : public ::testing::Test {
     ASSERT_TRUE(PairServeur::Attendre([&] { return canal.ClientTcp()->IdentConnexion() != 0; }));
     FixerCanalDonnees(&canal);
     ServicesRessources = {};
+    // The connected user holds every right on resources.
+    ServicesRessources.Droit = [](DroitRessource) { return true; };
     CascadesRessources = {};
     CreerToutesLesTables();
     InscrireToutesLesTables();

@@ -48,6 +48,8 @@ class CommandesRessources : public ::testing::Test {
   void SetUp() override {
     Liaison = {};
     ServicesRessources = {};
+    // The connected user holds every right on resources.
+    ServicesRessources.Droit = [](DroitRessource) { return true; };
     CascadesRessources = {};
     VersionBaseCourante();
     CreerToutesLesTables();

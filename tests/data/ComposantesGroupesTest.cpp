@@ -39,6 +39,8 @@ class ComposantesGroupes : public ::testing::Test {
   void SetUp() override {
     Liaison = {};
     ServicesRessources = {};
+    // The connected user holds every right on resources.
+    ServicesRessources.Droit = [](DroitRessource) { return true; };
     CascadesRessources = {};
     CrochetsGroupes = {};
     VersionBaseCourante();

@@ -46,6 +46,8 @@ class DesFamilles : public ::testing::Test {
   void Ouvrir(const velcor::TypeVersion& version, bool cfa) {
     Liaison = {};
     ServicesRessources = {};
+    // The connected user holds every right on resources.
+    ServicesRessources.Droit = [](DroitRessource) { return true; };
     CascadesRessources = {};
     InitialiserModuleRelationsFamilles();
     ServicesRessources.VarianteCFA = [cfa] { return cfa; };

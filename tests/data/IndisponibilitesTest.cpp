@@ -75,6 +75,8 @@ class Indisponibilites : public ::testing::Test {
     Liaison = {};
     ServicesIndisponibilites = {};
     ServicesRessources = {};
+    // The connected user holds every right on resources.
+    ServicesRessources.Droit = [](DroitRessource) { return true; };
     ServicesAccesLimites = {};
     VersionBaseCourante();
     Geometrie.JoursParSemaine = 5;

@@ -31,6 +31,8 @@ class RelationsDesEleves : public ::testing::Test {
   void SetUp() override {
     Liaison = {};
     ServicesRessources = {};
+    // The connected user holds every right on resources.
+    ServicesRessources.Droit = [](DroitRessource) { return true; };
     CascadesRessources = {};
     InitialiserModuleRelationsEleves();
     ServicesRessources.GestionParEleves = [] { return true; };

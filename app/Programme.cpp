@@ -1,0 +1,35 @@
+#include "app/Programme.h"
+
+#include "platform/ui/Canevas.h"
+#include "publication/BrancherMessagerie.h"
+#include "screens/admin/BrancherClient.h"
+#include "screens/courses/BrancherAffichageCours.h"
+#include "screens/courses/BrancherCours.h"
+#include "screens/placement/BrancherPlacement.h"
+#include "screens/students/ListeClasses.h"
+#include "shell/BrancherZoneDonnees.h"
+#include "shell/ModulesShell.h"
+
+namespace velcor::programme {
+
+ChaineDemarrage DemarrageProgramme() { return shell::DemarrageClient(); }
+
+void BrancherProgramme() {
+  ecrans::InstallerFichesConnexion();
+  ecrans::InstallerFichesPlacement();
+  ecrans::InstallerServicesCours();
+  shell::InstallerZoneDonnees();
+  ecrans::InstallerAffichageCours();
+  ecrans::InstallerListeClasses();
+  publication::InstallerMessagerie();
+}
+
+void DemarrerProgramme() {
+  platform::InstallerPolices();
+  InitialiserModules(DemarrageProgramme());
+  BrancherProgramme();
+}
+
+void ArreterProgramme() { FinaliserModules(); }
+
+}  // namespace velcor::programme
