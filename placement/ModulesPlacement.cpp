@@ -1,7 +1,11 @@
 #include "placement/ModulesPlacement.h"
 
 #include "courses/ModulesCours.h"
+#include "data/tables/CommandesRessources.h"
+#include "data/tables/Ressources.h"
+#include "foundation/Xi.h"
 #include "placement/Contraintes.h"
+#include "placement/PlacementAuto.h"
 #include "placement/Diagnostics.h"
 #include "placement/EvalRess.h"
 #include "placement/PoidsPlacement.h"
@@ -15,6 +19,18 @@ void ArreterValeurs() {
   ViderCacheTrous();
 }
 
+// A run gives the resources of the courses it placed their weeks through the resources' command,
+// which extends a resource's modified weeks only while the base follows them.
+void DemarrerPlacementAuto() {
+  EnvironnementCalcul.AjouterSemainesRessource = [](uint32_t ressource, const TypeDomaineHebdomadaire& semaines) {
+    if (TableRessources == nullptr) return;
+    SauverPositionRessources();
+    if (XiAllerA(TableRessources, ressource)) ModifierDomaineModifieRessource(true, semaines);
+    RestaurerPositionRessources();
+  };
+}
+void ArreterPlacementAuto() { EnvironnementCalcul.AjouterSemainesRessource = nullptr; }
+
 }  // namespace
 
 std::span<const DescriptionModule> ModulesPlacement() {
@@ -22,6 +38,7 @@ std::span<const DescriptionModule> ModulesPlacement() {
       {"PoidsPlacement", InitialiserModulePoidsPlacement, FinaliserModulePoidsPlacement},
       {"Contraintes", InitialiserContraintes, LibererContraintes},
       {"ValPlaces", ViderCacheTrous, ArreterValeurs},
+      {"PlacementAuto", DemarrerPlacementAuto, ArreterPlacementAuto},
   };
   return modules;
 }

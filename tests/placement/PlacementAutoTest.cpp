@@ -18,6 +18,7 @@
 #include "placement/PoidsPlacement.h"
 #include "placement/Resoluteur.h"
 #include "placement/ScoreCours.h"
+#include "data/tables/CommandesRessources.h"
 
 namespace velcor::test {
 
@@ -25,7 +26,10 @@ class Calcul : public AvecBasePlacement {
  protected:
   void SetUp() override {
     AvecBasePlacement::SetUp();
+    // The window's hooks start empty; what the units' start filled comes back afterwards.
+    avant = EnvironnementCalcul;
     EnvironnementCalcul = {};
+    EnvironnementCalcul.AjouterSemainesRessource = avant.AjouterSemainesRessource;
     UsageExclusifSansServeur();
     // Every resource shows, so that the courses stay visible when they change.
     visibles = OptionDonneesVisibles;
@@ -36,7 +40,7 @@ class Calcul : public AvecBasePlacement {
     ASSERT_NE(matiere, 0u);
   }
   void TearDown() override {
-    EnvironnementCalcul = {};
+    EnvironnementCalcul = avant;
     AvantTraiterMessages = nullptr;
     OptionDonneesVisibles = visibles;
     SemainesCalculDefinies = false;
@@ -53,7 +57,31 @@ class Calcul : public AvecBasePlacement {
   int32_t ident = 0;
   uint8_t visibles = 0;
   uint32_t matiere = 0;
+  CrochetsCalcul avant;
 };
+
+// The weeks a run placed a course on go to the modified weeks of its resources and of the
+// resources linked to them, while the base follows those weeks.
+TEST_F(Calcul, PlacedWeeksGoToTheResourcesModifiedWeeks) {
+  const uint32_t p = InsererRessource(kGenreEnseignant, "P", 1, 560);
+  const uint32_t k = InsererRessource(kGenreClasse, "K", 2, 1120);
+  const uint32_t q = InsererRessource(kGenreEnseignant, "Q", 3, 1680);
+  Cours(kEtatAPlacer, 50, {p, k});
+  auto modifiees = [](uint32_t r) {
+    EXPECT_TRUE(XiAllerA(TableRessources, r));
+    return TableRessources->DomaineModifie;
+  };
+  LancerPlacementAutomatique(false, 0);
+  EXPECT_EQ(modifiees(p), kDomaineVide) << "the base does not follow them";
+  CascadesRessources.SuiviModificationsHTML = [] { return true; };
+  Cours(kEtatAPlacer, 50, {p, k});
+  LancerPlacementAutomatique(false, 0);
+  CascadesRessources.SuiviModificationsHTML = nullptr;
+  EXPECT_EQ(BilanDernierCalcul.Places, 1);
+  EXPECT_EQ(modifiees(p), S("[1..4]"));
+  EXPECT_EQ(modifiees(k), S("[1..4]"));
+  EXPECT_EQ(modifiees(q), kDomaineVide);
+}
 
 // With a non-negative score first, 100 courses are placed between two re-scorings.
 TEST_F(Calcul, HundredCoursesBetweenRescorings) {
