@@ -11,6 +11,7 @@
 #include "courses/RelationsCours.h"
 #include "data/tables/ComposantesGroupes.h"
 #include "data/tables/CompositionGroupe.h"
+#include "data/tables/Indisponibilites.h"
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
 #include "grid/DescriptionCours.h"
@@ -249,6 +250,37 @@ TEST_F(Description, FiltersTakeOutTheCoursesTheyDoNotKeep) {
   XiModifier(TableCours);
   RetirerCoursHorsFiltreDescription(true, d);
   EXPECT_EQ(d->Cours.Nombre, 0);
+}
+
+// Without a server the course is made here: not placeable, with the nodes' resources on their
+// weeks, splitting, headcount and the local flags. Its own unavailabilities go through the grid's
+// interval editor, which is not there yet: that step is refused and reported, the rest is done.
+TEST_F(Description, ACourseIsMadeFromADescriptionWithoutServer) {
+  const uint32_t ma = Matiere("MA"), prof = Ressource(kGenreEnseignant, "PROF"), salle = Ressource(kGenreSalle, "B12");
+  AjouterRessourceADescription(ma, 0, 0, kGenreNoeudMatiere, kDomaineVide, kDomaineVide, 0, false, d);
+  AjouterRessourceADescription(prof, 0, 0, kGenreNoeudEnseignant, kDomaineComplet, kDomaineComplet, 0, true, d);
+  AjouterRessourceADescription(salle, 0, 0, kGenreNoeudSalle, S("[2..40]"), kDomaineComplet, 0, true, d);
+  d->NombreSeances = 3;
+  d->SemainesDomaine = d->SemainesPlacees = S("[1..3]");
+  d->NombreCoursNonPlacables = 1;
+  d->Effectif = 25;
+  InclureCreneaux(0, 1, d->IndisponibilitesCours);
+  TResultatCreationCours resultat;
+  EXPECT_FALSE(CreerCoursDepuisDescription(d, false, &resultat));
+  EXPECT_EQ(resultat.CommandesRefusees, std::vector<uint32_t>{CM_AJOUTER_INDISPONIBILITE_COURS});
+  ASSERT_TRUE(XiAllerA(TableCours, resultat.Cours));
+  EXPECT_EQ(TableCours->Etat, kEtatNonPlacable);
+  EXPECT_EQ(TableCours->Matiere, ma);
+  EXPECT_EQ(TableCours->StatutPlace, 1);
+  EXPECT_EQ(TableCours->Effectif, 25);
+  EXPECT_EQ(TableCours->DansExtraction, 1);
+  EXPECT_EQ(TableCours->DansPeriode, 1);
+  const std::vector<uint32_t> liensSalle = ListerRelationsRessourceCours(resultat.Cours, salle);
+  ASSERT_EQ(liensSalle.size(), 1u);
+  XiAllerA(TableRelationsCours, liensSalle[0]);
+  EXPECT_EQ(TableRelationsCours->Semaines, S("[2..3]"));
+  EXPECT_EQ(ListerRelationsRessourceCours(resultat.Cours, prof).size(), 1u);
+  EXPECT_EQ(NoeudRessourceDeGenre(2, kGenreNoeudSalle, d)->Relation, liensSalle[0]);
 }
 
 // What the lower floors ask of the selection, answered through the program's start.
