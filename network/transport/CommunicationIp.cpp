@@ -21,7 +21,7 @@ namespace {
 // The message of a mode-1 frame's data; false for a broken one.
 bool ExtraireMessage(std::string_view donnees, MessageLu& message) {
   std::string clair;
-  return DecompresserDonnees(donnees, clair) && DecoderMessage(clair, message);
+  return DecompresserDonnees(donnees, clair) && DecoderMessage(std::move(clair), message);
 }
 
 }  // namespace

@@ -34,14 +34,32 @@ std::string ConstruireMessage(uint32_t code, const AdresseConnexion& adresse, co
   return m;
 }
 
-bool DecoderMessage(std::string_view octets, MessageLu& message) {
+namespace {
+
+// Takes a message's code and address when the bytes hold a header and exactly the payload it
+// announces.
+bool LireEntete(std::string_view octets, MessageLu& message) {
   if (octets.size() < static_cast<size_t>(kTailleEnteteMessage)) return false;
   const auto* o = reinterpret_cast<const uint8_t*>(octets.data());
   const int32_t n = DecoderLE<int32_t>(o + kDecalageLongueurMessage);
   if (n < 0 || octets.size() - kTailleEnteteMessage != static_cast<size_t>(n)) return false;
   message.Code = DecoderLE<uint32_t>(o + kDecalageCode);
   message.Adresse = DecoderAdresse(o + kDecalageAdresse);
+  return true;
+}
+
+}  // namespace
+
+bool DecoderMessage(std::string_view octets, MessageLu& message) {
+  if (!LireEntete(octets, message)) return false;
   message.Donnees.assign(octets.substr(kTailleEnteteMessage));
+  return true;
+}
+
+bool DecoderMessage(std::string&& octets, MessageLu& message) {
+  if (!LireEntete(octets, message)) return false;
+  octets.erase(0, kTailleEnteteMessage);
+  message.Donnees = std::move(octets);
   return true;
 }
 

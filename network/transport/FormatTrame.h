@@ -70,6 +70,8 @@ struct MessageLu {
 // Reads a whole message: false when the bytes are shorter than a header or do not hold exactly
 // the announced payload.
 bool DecoderMessage(std::string_view octets, MessageLu& message);
+// The same, the payload taking over the bytes' buffer (no copy of a large message).
+bool DecoderMessage(std::string&& octets, MessageLu& message);
 
 // A mode-1 frame of the message, compressed at level 9; false when the message cannot be
 // compressed or its frame would exceed the data limit.

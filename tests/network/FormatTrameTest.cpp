@@ -32,6 +32,12 @@ TEST(FormatTrame, MessageWhosePayloadLengthDisagreesIsBroken) {
   negatif[14] = static_cast<char>(0x80);  // n < 0
   EXPECT_FALSE(DecoderMessage(negatif, lu));
   EXPECT_FALSE(DecoderMessage(m.substr(0, 14), lu));
+  // Given the bytes to keep, the payload takes over their buffer rather than a copy of it.
+  std::string grand = essai::Message(6, 1, 2, std::string(100000, 'z'));
+  const char* tampon = grand.data();
+  ASSERT_TRUE(DecoderMessage(std::move(grand), lu));
+  EXPECT_EQ(lu.Donnees, std::string(100000, 'z'));
+  EXPECT_EQ(lu.Donnees.data(), tampon);
 }
 
 TEST(FormatTrame, FrameIsMarkerModeLengthAndALevel9ZlibStreamOfTheMessage) {
