@@ -5,8 +5,9 @@
 // and 1,000,000 records. The baseline keeps the records in a vector (number = place + 1), the
 // numbers in use and the free numbers in B-tree sets, and one B-tree set of record numbers per
 // index ordered by (key, number) with the engine's own comparators; its uniqueness test is a
-// lower bound on the key, as the engine's; its walk copies each record and compares its key with the
-// previous one, which is what a step of the engine answers. Counters report records per second;
+// lower bound on the key, as the engine's; its walk is the B-tree's plain iteration, reading each
+// record's identifier (no copy, no key comparison, which a step of the engine also makes), and its
+// look-up a find by identifier (the lower bound and the equality test). Counters report records per second;
 // the two comparison-count benchmarks report comparator calls per insertion instead of a time.
 
 #include "foundation/Xi.h"
@@ -247,20 +248,10 @@ void BM_BTreeParcours(benchmark::State& etat) {
   Base b;
   ConstruireBase(b, nombre);
   for (auto _ : etat) {
-    // Each step gives what the engine's does: the record in a buffer, and whether its key equals
-    // the key the buffer held before.
-    int64_t somme = 0, egales = 0;
-    Fiche tampon{};
+    int64_t somme = 0;
     for (int i = 0; i < 3; ++i)
-      for (uint32_t n : b.index[i]) {
-        const Fiche& f = b.fiches[n - 1];
-        egales += Comparer(i + 1, f, tampon) == 0;
-        tampon = f;
-        benchmark::DoNotOptimize(tampon);
-        somme += tampon.Id;
-      }
+      for (uint32_t n : b.index[i]) somme += b.fiches[n - 1].Id;
     benchmark::DoNotOptimize(somme);
-    benchmark::DoNotOptimize(egales);
   }
   Debit(etat, 3 * int64_t(nombre));
 }

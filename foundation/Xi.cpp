@@ -694,6 +694,42 @@ struct PlaceXi {
   CheminXi Chemin;
 };
 
+// The comparators of one-segment keys that searches and walks compare inline rather than through
+// the comparator's address (the same answers: -1, 0, 1).
+enum GenreCleXi : uint8_t { kCleQuelconque = 0, kCleEntier, kCleCardinal, kCleOctet };
+
+GenreCleXi GenreDe(ComparateurCle c) {
+  if (c == ComparerEntier || c == ComparerEntierLong) return kCleEntier;
+  if (c == ComparerCardinal) return kCleCardinal;
+  if (c == ComparerOctet) return kCleOctet;
+  return kCleQuelconque;
+}
+
+template <class T>
+[[gnu::always_inline]] inline int32_t ComparerValeurs(const uint8_t* a, const uint8_t* b) {
+  T x, y;
+  std::memcpy(&x, a, sizeof x);
+  std::memcpy(&y, b, sizeof y);
+  return x < y ? -1 : (x > y ? 1 : 0);
+}
+
+// One key comparison of a known kind (kCleQuelconque: through the segments).
+template <GenreCleXi kGenre>
+[[gnu::always_inline]] inline int32_t ComparerGenre(const SegmentCleXi* s, int32_t nombre, const uint8_t* a,
+                                                    const uint8_t* b) {
+  if constexpr (kGenre == kCleEntier) return ComparerValeurs<int32_t>(a + s->Decalage, b + s->Decalage);
+  if constexpr (kGenre == kCleCardinal) return ComparerValeurs<uint32_t>(a + s->Decalage, b + s->Decalage);
+  if constexpr (kGenre == kCleOctet) return ComparerValeurs<uint8_t>(a + s->Decalage, b + s->Decalage);
+  if constexpr (kGenre == kCleQuelconque) {
+    if (nombre == 1) return s->Comparateur(a + s->Decalage, b + s->Decalage, s->Longueur);
+    for (int32_t k = 0; k < nombre; ++k) {
+      const int32_t r = s[k].Comparateur(a + s[k].Decalage, b + s[k].Decalage, s[k].Longueur);
+      if (r != 0) return r;
+    }
+    return 0;
+  }
+}
+
 // What a search compares with, read once from the header: the record addresses (a shift or a
 // division of the number, then a page's bytes) and the key's segments. The comparators are opaque
 // calls, so reading the header's fields at every comparison would reload them each time.
@@ -743,12 +779,12 @@ int32_t ComparerCles(const TableXi* t, int32_t index, const uint8_t* a, const ui
 // The place of (key, number) in index i >= 1: before it, every entry whose key sorts before the
 // key, or is equal with a smaller number. A comparator answer other than 0 and 1 counts as -1.
 // The rank of the place is summed on the way down only when asked for.
-template <bool kAvecRang>
-PlaceXi RechercherPlace(const TableXi* t, int32_t i, const uint8_t* cle, uint32_t n) {
+template <bool kAvecRang, GenreCleXi kGenre>
+PlaceXi RechercherPlaceGenre(const TableXi* t, int32_t i, const uint8_t* cle, uint32_t n) {
   const ArbreXi& a = *t->Index[i].Arbre;
   const CleXi k(t, i);
   auto avant = [&](uint32_t e) {
-    const int32_t c = k.Comparer(k.Adresse(e), cle);
+    const int32_t c = ComparerGenre<kGenre>(k.Segments, k.NombreSegments, k.Adresse(e), cle);
     return c == 1 ? false : (c == 0 ? e < n : true);
   };
   PlaceXi p;
@@ -780,6 +816,16 @@ PlaceXi RechercherPlace(const TableXi* t, int32_t i, const uint8_t* cle, uint32_
   p.Place = bas;
   p.Rang += bas;
   return p;
+}
+
+template <bool kAvecRang>
+PlaceXi RechercherPlace(const TableXi* t, int32_t i, const uint8_t* cle, uint32_t n) {
+  switch (t->Index[i].Genre) {
+    case kCleEntier: return RechercherPlaceGenre<kAvecRang, kCleEntier>(t, i, cle, n);
+    case kCleCardinal: return RechercherPlaceGenre<kAvecRang, kCleCardinal>(t, i, cle, n);
+    case kCleOctet: return RechercherPlaceGenre<kAvecRang, kCleOctet>(t, i, cle, n);
+    default: return RechercherPlaceGenre<kAvecRang, kCleQuelconque>(t, i, cle, n);
+  }
 }
 
 PlaceXi Rechercher(const TableXi* t, int32_t i, const uint8_t* cle, uint32_t n) {
@@ -945,9 +991,13 @@ template <int kSens>
   const auto loin = static_cast<uint32_t>(place + kSens * kAvanceLecture);
   if (loin < static_cast<uint32_t>(f.Nombre)) __builtin_prefetch(Adresse(t, f.Numeros[loin]));
   const SegmentCleXi* s = ix.Segments;
-  const int32_t cmp = ix.NombreSegments == 1
-                          ? s->Comparateur(adresse + s->Decalage, t->Tampon + s->Decalage, s->Longueur)
-                          : ComparerCles(t, index, adresse, t->Tampon);
+  int32_t cmp;
+  switch (ix.Genre) {
+    case kCleEntier: cmp = ComparerGenre<kCleEntier>(s, 1, adresse, t->Tampon); break;
+    case kCleCardinal: cmp = ComparerGenre<kCleCardinal>(s, 1, adresse, t->Tampon); break;
+    case kCleOctet: cmp = ComparerGenre<kCleOctet>(s, 1, adresse, t->Tampon); break;
+    default: cmp = ComparerGenre<kCleQuelconque>(s, ix.NombreSegments, adresse, t->Tampon); break;
+  }
   StatutXi = cmp == 0 ? XiTrouve : XiTrouveDifferent;
   CopierEnregistrement(t->Tampon, adresse, static_cast<std::size_t>(t->TailleEnregistrement));
   return true;
@@ -1133,6 +1183,7 @@ void XiDefinirIndex(const void* table, int32_t index, int32_t nombreSegments, bo
   ix.Segments = static_cast<SegmentCleXi*>(AllouerBloc(Octets(ix.NombreSegments, sizeof(SegmentCleXi))));
   if (index > 0) ix.Arbre = NouvelArbre(t);
   ix.Unique = unique ? 1 : 0;
+  ix.Genre = kCleQuelconque;
 }
 
 void XiDefinirSegment(const void* table, int32_t index, int32_t segment, const void* champ, int32_t longueur,
@@ -1142,6 +1193,8 @@ void XiDefinirSegment(const void* table, int32_t index, int32_t segment, const v
   seg.Comparateur = comparateur;
   seg.Decalage = static_cast<int32_t>(static_cast<const uint8_t*>(champ) - t->Tampon);
   seg.Longueur = longueur;
+  IndexXi& ix = t->Index[index];
+  ix.Genre = ix.NombreSegments == 1 ? GenreDe(ix.Segments[0].Comparateur) : kCleQuelconque;
 }
 
 void XiDefinirIndexSegments(const void* table, int32_t index, bool unique, std::initializer_list<SegmentXi> segments) {

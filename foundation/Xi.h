@@ -72,6 +72,7 @@ struct IndexXi {
   ArbreXi* Arbre = nullptr;      // nil for index 0, whose order is the numbers' own
   uint8_t Unique = 0;
   uint8_t EnRetard = 0;          // the tree no longer follows the records: rebuilt before use
+  uint8_t Genre = 0;             // a one-segment key of a comparator the engine knows (GenreCleXi)
 };
 
 struct PageXi {

@@ -60,17 +60,14 @@ bool TriCleXi::TriableToujours(const SegmentCleXi* segments, int32_t nombreSegme
   return true;
 }
 
-const TriCleXi::Colonne& TriCleXi::ColonneDe(const SegmentCleXi& segment, Colonne& locale) {
+const TriCleXi::Colonne& TriCleXi::ColonneDe(const SegmentCleXi& segment) {
   const ComparateurCle comparateur = segment.Comparateur;
-  // Fields read straight are read again for each index; ranked fields are kept.
   const bool direct = ComparateurEntier(comparateur) ||
                       ((comparateur == ComparerMemoire || comparateur == ComparerMemoireInverse) && segment.Longueur <= 4);
   const auto cle = std::make_tuple(comparateur, segment.Decalage, segment.Longueur);
-  if (!direct) {
-    auto trouvee = colonnes_.find(cle);
-    if (trouvee != colonnes_.end()) return trouvee->second;
-  }
-  Colonne& c = direct ? locale : colonnes_[cle];
+  auto trouvee = colonnes_.find(cle);
+  if (trouvee != colonnes_.end()) return trouvee->second;
+  Colonne& c = colonnes_[cle];
   const std::size_t n = numeros_.size();
   c.Valeurs.resize(n);
   const ComparateurCle comparer = segment.Comparateur;
@@ -178,10 +175,9 @@ bool TriCleXi::Trier(const SegmentCleXi* segments, int32_t nombreSegments, std::
                      bool& doublons) {
   const std::size_t n = numeros_.size();
   std::vector<const Colonne*> colonnes;
-  std::vector<Colonne> locales(static_cast<std::size_t>(std::max(nombreSegments, 0)));
   int32_t bits = 0;
   for (int32_t s = 0; s < nombreSegments; ++s) {
-    const Colonne& c = ColonneDe(segments[s], locales[static_cast<std::size_t>(s)]);
+    const Colonne& c = ColonneDe(segments[s]);
     if (!c.Triable) return false;
     if (c.Bits == 0) continue;  // one value for every record
     colonnes.push_back(&c);
@@ -196,7 +192,8 @@ bool TriCleXi::Trier(const SegmentCleXi* segments, int32_t nombreSegments, std::
   const int32_t octets = (bits + 7) / 8;  // the key's bytes, the lowest first
   // Least significant byte first; a stable pass per byte that differs between records keeps the
   // numbers' ascending order among equal keys.
-  auto trier = [&](auto* a, auto* b, std::size_t ligne, auto octet) {
+  auto trier = [&](auto* a, auto* b, std::size_t ligne, auto octet, bool enOrdre) {
+    if (enOrdre) return a;  // the records' order is already the keys' (often so for ids)
     std::vector<uint32_t> comptes(static_cast<std::size_t>(octets) * 256);
     for (std::size_t k = 0; k < n; ++k)
       for (int32_t o = 0; o < octets; ++o) comptes[static_cast<std::size_t>(o) * 256 + octet(&a[k * ligne], o)]++;
@@ -223,13 +220,16 @@ bool TriCleXi::Trier(const SegmentCleXi* segments, int32_t nombreSegments, std::
   if (bits <= 32) {
     // One word a record: the key above, the number below.
     std::unique_ptr<uint64_t[]> a(new uint64_t[n]), b(new uint64_t[n]);
+    bool enOrdre = true;
     for (std::size_t k = 0; k < n; ++k) {
       uint64_t cle = 0;
       for (const Colonne* c : colonnes) cle = (cle << c->Bits) | c->Valeurs[k];
       a[k] = (cle << 32) | numeros_[k];
+      if (k > 0 && a[k] < a[k - 1]) enOrdre = false;
     }
-    const uint64_t* r =
-        trier(a.get(), b.get(), 1, [](const uint64_t* x, int32_t o) { return static_cast<uint32_t>((*x >> (32 + o * 8)) & 0xFF); });
+    const uint64_t* r = trier(
+        a.get(), b.get(), 1, [](const uint64_t* x, int32_t o) { return static_cast<uint32_t>((*x >> (32 + o * 8)) & 0xFF); },
+        enOrdre);
     for (std::size_t k = 0; k < n; ++k) {
       ordre[k] = static_cast<uint32_t>(r[k]);
       if (k > 0 && (r[k - 1] >> 32) == (r[k] >> 32)) doublons = true;
@@ -242,13 +242,16 @@ bool TriCleXi::Trier(const SegmentCleXi* segments, int32_t nombreSegments, std::
       uint32_t Numero;
     };
     std::unique_ptr<Paire[]> a(new Paire[n]), b(new Paire[n]);
+    bool enOrdre = true;
     for (std::size_t k = 0; k < n; ++k) {
       uint64_t cle = 0;
       for (const Colonne* c : colonnes) cle = (cle << c->Bits) | c->Valeurs[k];
       a[k] = Paire{cle, numeros_[k]};
+      if (k > 0 && cle < a[k - 1].Cle) enOrdre = false;
     }
-    const Paire* r =
-        trier(a.get(), b.get(), 1, [](const Paire* x, int32_t o) { return static_cast<uint32_t>((x->Cle >> (o * 8)) & 0xFF); });
+    const Paire* r = trier(
+        a.get(), b.get(), 1, [](const Paire* x, int32_t o) { return static_cast<uint32_t>((x->Cle >> (o * 8)) & 0xFF); },
+        enOrdre);
     for (std::size_t k = 0; k < n; ++k) {
       ordre[k] = r[k].Numero;
       if (k > 0 && r[k - 1].Cle == r[k].Cle) doublons = true;
@@ -264,9 +267,10 @@ bool TriCleXi::Trier(const SegmentCleXi* segments, int32_t nombreSegments, std::
     for (const Colonne* c : colonnes) PlacerBits(r, p, c->Valeurs[k], c->Bits);
     r[mots] = numeros_[k];
   }
-  const uint64_t* r = trier(a.data(), b.data(), ligne, [mots](const uint64_t* x, int32_t o) {
-    return static_cast<uint32_t>((x[mots - 1 - o / 8] >> (o % 8 * 8)) & 0xFF);
-  });
+  const uint64_t* r = trier(
+      a.data(), b.data(), ligne,
+      [mots](const uint64_t* x, int32_t o) { return static_cast<uint32_t>((x[mots - 1 - o / 8] >> (o % 8 * 8)) & 0xFF); },
+      false);
   for (std::size_t k = 0; k < n; ++k) {
     const uint64_t* x = &r[k * ligne];
     ordre[k] = static_cast<uint32_t>(x[mots]);

@@ -39,8 +39,8 @@ class TriCleXi {
     int32_t Bits = 0;              // width of the widest value (at most 32)
     bool Triable = true;           // false: the comparator does not order these values totally
   };
-  // The values of a field; those read straight from the records are made in `locale`.
-  const Colonne& ColonneDe(const SegmentCleXi& segment, Colonne& locale);
+  // The values of a field, made once for every index that has it.
+  const Colonne& ColonneDe(const SegmentCleXi& segment);
 
   const std::vector<uint32_t>& numeros_;
   const std::vector<const uint8_t*>& adresses_;
