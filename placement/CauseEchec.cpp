@@ -11,6 +11,7 @@
 #include "data/base/ParametresBase.h"
 #include "data/tables/JoursFeries.h"
 #include "data/tables/ParcoursCoursRessources.h"
+#include "data/tables/FiltresRessources.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
@@ -150,20 +151,22 @@ struct CoursCharge {
 
 bool EstPartie(int32_t genre) { return genre == kGenreTD || genre == kGenreOption; }
 
+// The resources linked to one, as the walk of linked resources gives them: a class's parts, a
+// part's classes and the parts joined to it by part links, a group's components.
 std::vector<uint32_t> RessourcesLieesA(uint32_t ressource) {
   std::pair<uint32_t, std::vector<uint32_t>> d{ressource, {}};
   SauverPositionRessources();
   if (XiAllerA(TableRessources, ressource))
-    ParcourirRelationsDeLaRessource(
+    ParcourirRessourceEtLiees(
+        true, true,
         [](void* p) {
           auto& v = *static_cast<std::pair<uint32_t, std::vector<uint32_t>>*>(p);
-          const uint32_t autre = TableRelationsRessources->Premiere == v.first ? TableRelationsRessources->Seconde
-                                                                                : TableRelationsRessources->Premiere;
+          const uint32_t autre = XiNumeroCourant(TableRessources);
           if (autre != v.first && std::find(v.second.begin(), v.second.end(), autre) == v.second.end())
             v.second.push_back(autre);
           return false;
         },
-        &d, false);
+        &d);
   RestaurerPositionRessources();
   return d.second;
 }

@@ -172,6 +172,24 @@ TEST_F(AnalyseEchec, FoldingOfParts) {
   }
 }
 
+// A part's load includes the parts joined to it by part links, which share its students: a part of
+// another class that holds every place leaves none for it.
+TEST_F(AnalyseEchec, PartsJoinedByAPartLink) {
+  const uint32_t autre = InsererRessource(kGenreClasse, "5C", 30, 560 * 30);
+  const uint32_t t1 = InsererRessource(kGenreTD, "T1P", 31, 560 * 31);
+  const uint32_t t2 = InsererRessource(kGenreTD, "T2P", 32, 560 * 32);
+  ASSERT_TRUE(CreerRelationRessources(classe, t1));
+  ASSERT_TRUE(CreerRelationRessources(autre, t2));
+  for (uint32_t p = 0; p < 50; ++p) Cours(1, kEtatPlace, p, {t2});
+  const uint32_t c = Cours(1, kEtatEchec, 50, {t1});
+  EXPECT_EQ(Analyser(c), (R{-1, 0})) << "no student in common";
+  for (auto [x, y] : {std::pair{t1, t2}, std::pair{t2, t1}}) {
+    *TableLiensParties = TypeLienParties{++ident * 12, 1, x, y};
+    ASSERT_TRUE(XiInserer(TableLiensParties));
+  }
+  EXPECT_NE(Analyser(c).first, -1) << "the linked part takes every place";
+}
+
 TEST_F(AnalyseEchec, CauseTexts) {
   EXPECT_EQ(TexteCauseEchec(kCauseEchecMaxHebdo, kGenreClasse, "6A"),
             "Le maximum d'heures par semaine de la classe 6A serait d\xE9pass\xE9.");
