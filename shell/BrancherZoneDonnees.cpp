@@ -143,7 +143,7 @@ void RetirerZoneDonnees() {
   CrochetsPrincipal.BaseChargee = nullptr;
   CrochetsZone.LargeurClient = nullptr;
   CrochetsZone.HauteurDisponible = nullptr;
-  CrochetsZone.Hotes[3] = {};
+  CrochetsZone.Hotes[3] = nullptr;
   colonnes::ServicesEnseignantsListe.BaseChargee = nullptr;
   colonnes::ServicesEnseignantsListe.LargeurFenetrePrincipale = nullptr;
   ServicesEleves.RafraichirAffichage = nullptr;

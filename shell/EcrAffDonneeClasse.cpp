@@ -1,5 +1,7 @@
 #include "shell/EcrAffDonneeClasse.h"
 
+#include <utility>
+
 #include "controls/SaisieSurPlace.h"
 #include "data/base/CommandesParametresBase.h"
 #include "data/base/ParametresBase.h"
@@ -11,7 +13,15 @@
 
 namespace velcor::shell {
 
-std::array<TModeAffichage, kNombreModesClasse> VuesDiplomes;
+namespace {
+template <std::size_t... I>
+std::array<CrochetVue, kNombreModesClasse - 2> FaireVuesDiplomes(std::index_sequence<I...>) {
+  return {CrochetVue(kNomsVuesDiplomes[I], kProprietairesVuesDiplomes[I], TModeAffichage{})...};
+}
+}  // namespace
+
+std::array<CrochetVue, kNombreModesClasse - 2> VuesDiplomes =
+    FaireVuesDiplomes(std::make_index_sequence<kNombreModesClasse - 2>{});
 EtatDonneeClasse DonneeClasse;
 
 namespace {
@@ -75,7 +85,8 @@ void InitialiserModesClasse() {
   DonneeClasse.ModeCourant = 0;
   DonneeClasse.Modes[0] = ModeVide(platform::clBtnFace);
   for (int mode = 1; mode < kNombreModesClasse; ++mode) {
-    const TModeAffichage& vue = mode == 1 ? CrochetsZone.ModeEnListe : VuesDiplomes[static_cast<std::size_t>(mode)];
+    const TModeAffichage vue =
+        mode == 1 ? CrochetsZone.ModeEnListe() : VuesDiplomes[static_cast<std::size_t>(mode - 2)]();
     TModeAffichage m = vue.Afficher ? vue : ModeVide(kCouleurTitreMode);
     m.Element = 0;
     m.CouleurTitre = kCouleurTitreMode;
@@ -244,8 +255,8 @@ void TFicheAffichageDonneeClasse::BtnAfficherClick(QToolButton* bouton) {
   ChoisirModeAffichageClasse(static_cast<uint8_t>(bouton->property("Tag").toInt()));
 }
 
-void InstallerHoteDiplomes() {
-  HotePageDonnees& hote = CrochetsZone.Hotes[3];
+HotePageDonnees HoteDiplomes() {
+  HotePageDonnees hote;
   hote.Ouvrir = &OuvrirDonneeClasse;
   hote.Fermer = &FermerDonneeClasse;
   hote.Rafraichir = &RafraichirDonneeClasse;
@@ -254,6 +265,9 @@ void InstallerHoteDiplomes() {
   hote.Initialiser = &InitialiserModesClasse;
   hote.Liberer = [] { ChangerModeClasse(0, 0); };
   hote.ModeCourant = [] { return DonneeClasse.ModeCourant; };
+  return hote;
 }
+
+void InstallerHoteDiplomes() { CrochetsZone.Hotes[3] = &HoteDiplomes; }
 
 }  // namespace velcor::shell

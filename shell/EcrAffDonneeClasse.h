@@ -22,9 +22,10 @@ namespace velcor::shell {
 
 inline constexpr int kNombreModesClasse = 15;  // mode 0 (none) and the 14 modes
 
-// The views of the modes 2 to 14 (owners: the grids, plannings, course, resource, student and
-// report screens); mode 1 is taken from CrochetsZone.ModeEnListe.
-extern std::array<TModeAffichage, kNombreModesClasse> VuesDiplomes;
+// The views of the modes 2 to 14, at index mode - 2 (owners: the grids, plannings, course,
+// resource, student and report screens); unset, an empty mode. Mode 1 is CrochetsZone.ModeEnListe.
+using CrochetVue = TCrochet<TModeAffichage()>;
+extern std::array<CrochetVue, kNombreModesClasse - 2> VuesDiplomes;
 
 struct EtatDonneeClasse {
   bool Ouvert = false;
@@ -60,6 +61,17 @@ class TFicheAffichageDonneeClasse : public QWidget {
   void BtnAfficherClick(QToolButton* bouton);
   void AppliquerVisibiliteBoutons();
 };
+
+// The hook names and owners of the views.
+inline constexpr const char* kNomsVuesDiplomes[kNombreModesClasse - 2] = {
+    "VuesDiplomes[2]", "VuesDiplomes[3]", "VuesDiplomes[4]",  "VuesDiplomes[5]",  "VuesDiplomes[6]",
+    "VuesDiplomes[7]", "VuesDiplomes[8]", "VuesDiplomes[9]",  "VuesDiplomes[10]", "VuesDiplomes[11]",
+    "VuesDiplomes[12]", "VuesDiplomes[13]", "VuesDiplomes[14]"};
+inline constexpr const char* kProprietairesVuesDiplomes[kNombreModesClasse - 2] = {
+    "grid/GrilleDisponibilites", "grid/GrilleZoom", "grid/Planning", "grid/PlanningHebdomadaire",
+    "screens/courses/CoursDeRessource", "screens/resources/Occupation", "services/Services",
+    "screens/students/Partitions", "screens/students/ApportsMatieres", "reports/resources/Liens",
+    "screens/resources/DomainesPresence", "screens/resources/EquipePedagogique", "screens/students/ElevesDePartie"};
 
 // The host's form while the page is open, nullptr otherwise.
 inline TFicheAffichageDonneeClasse* FicheAffichageDonneeClasse = nullptr;

@@ -23,14 +23,16 @@ constexpr std::array<const char*, kNombrePagesDonnees> kClesPages{
 constexpr int kPageModules = 1, kPageEnseignants = 2, kPageDiplomes = 3, kPageEleves = 4, kPageRegroupements = 5,
               kPageSalles = 6, kPageCours = 7;
 
+HotePageDonnees HoteDePage(int page) { return CrochetsZone.Hotes[static_cast<std::size_t>(page)](); }
+
 void FermerHotes() {
-  for (const HotePageDonnees& hote : CrochetsZone.Hotes)
-    if (hote.Fermer) hote.Fermer();
+  for (int page = 0; page < kNombrePagesDonnees; ++page)
+    if (const auto fermer = HoteDePage(page).Fermer) fermer();
 }
 
 uint8_t ModeHote(int page) {
-  const HotePageDonnees& hote = CrochetsZone.Hotes[static_cast<std::size_t>(page)];
-  return hote.ModeCourant ? hote.ModeCourant() : 0;
+  const auto mode = HoteDePage(page).ModeCourant;
+  return mode ? mode() : 0;
 }
 
 }  // namespace
@@ -105,8 +107,7 @@ void TFicheDonnees::OngletDonneesChange(int page) {
     case kPageSalles: ZoneDonnees.GenreRessourceListe = 5; break;
     default: break;
   }
-  const HotePageDonnees& hote = CrochetsZone.Hotes[static_cast<std::size_t>(page)];
-  if (hote.Ouvrir) hote.Ouvrir(PanelsDonnees[static_cast<std::size_t>(page)]);
+  if (const auto ouvrir = HoteDePage(page).Ouvrir) ouvrir(PanelsDonnees[static_cast<std::size_t>(page)]);
   AjusterZoneDeTravail(true);
 }
 
@@ -156,22 +157,18 @@ void TFicheDonnees::Rafraichir(bool argument) {
       ChoisirModeAffichageClasse(1);
     }
   }
-  for (const HotePageDonnees& hote : CrochetsZone.Hotes)
-    if (hote.Rafraichir) hote.Rafraichir(argument);
+  for (int page = 0; page < kNombrePagesDonnees; ++page)
+    if (const auto rafraichir = HoteDePage(page).Rafraichir) rafraichir(argument);
 }
 
 void TFicheDonnees::Dimensionner() {
-  for (int page : {0, 1, 2, 3, 5, 6, 7, 4}) {
-    const HotePageDonnees& hote = CrochetsZone.Hotes[static_cast<std::size_t>(page)];
-    if (hote.Dimensionner) hote.Dimensionner();
-  }
+  for (int page : {0, 1, 2, 3, 5, 6, 7, 4})
+    if (const auto dimensionner = HoteDePage(page).Dimensionner) dimensionner();
 }
 
 void TFicheDonnees::Notifier(uint8_t code) {
-  for (int page : {0, 1, 2, 3, 5, 6, 7, 4}) {
-    const HotePageDonnees& hote = CrochetsZone.Hotes[static_cast<std::size_t>(page)];
-    if (hote.MemoriserCode) hote.MemoriserCode(code);
-  }
+  for (int page : {0, 1, 2, 3, 5, 6, 7, 4})
+    if (const auto memoriser = HoteDePage(page).MemoriserCode) memoriser(code);
 }
 
 bool TFicheDonnees::eventFilter(QObject* objet, QEvent* evenement) {

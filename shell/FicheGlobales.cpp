@@ -118,7 +118,7 @@ void TFicheGlobales::MenuFamilleClick(int tag) {
   if (tag == 0) {
     if (genre < kNombreGenresFamille) RangsFamillesAffichees[genre] = rangFamilleAvantMenu;
     // Without the family editor nothing is changed, so nothing is marked.
-    if (CrochetsFicheGlobales.EditerFamilles && CrochetsFicheGlobales.EditerFamilles(genre)) MarquerBaseModifiee();
+    if (CrochetsFicheGlobales.EditerFamilles(genre)) MarquerBaseModifiee();
   }
   RafraichirAffichageCourant(true, false, true, true);
 }

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/Crochet.h"
 #include "platform/ui/Couleurs.h"
 #include "shell/ClotureAutomatique.h"
 #include "shell/Fichier.h"
@@ -24,13 +25,12 @@ class QAction;
 
 namespace velcor::shell {
 
-// What the holder asks of screens above the shell. Owners: the family editor is the student
-// screens' (unset: no editor opens and nothing is marked); the recent base's opening is the menus'
-// (unset: nothing opens).
+// What the holder asks of screens above the shell: the family editor is the student screens'
+// (unset: no editor opens and nothing is marked).
 struct CrochetsGlobales {
   // Opens the family editor of the element kind modally; true unless it closed with Cancel.
-  std::function<bool(uint8_t genre)> EditerFamilles;
-  std::function<void(int numero)> OuvrirBaseRecente;
+  TCrochet<bool(uint8_t genre)> EditerFamilles{"CrochetsFicheGlobales.EditerFamilles",
+                                               "screens/students/FicheFamille", false};
 };
 extern CrochetsGlobales CrochetsFicheGlobales;
 

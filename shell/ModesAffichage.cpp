@@ -1,5 +1,7 @@
 #include "shell/ModesAffichage.h"
 
+#include <utility>
+
 #include "controls/SaisieSurPlace.h"
 #include "foundation/Fiches.h"
 
@@ -22,6 +24,33 @@ void ViderEmplacement(TypeEmplacementGenreDonnees& e) {
 }
 
 }  // namespace
+
+namespace {
+template <std::size_t... I>
+std::array<CrochetHotePage, kNombrePagesDonnees> FaireHotes(std::index_sequence<I...>) {
+  return {CrochetHotePage(kNomsHotes[I], kProprietairesHotes[I], HotePageDonnees{})...};
+}
+}  // namespace
+
+std::array<CrochetHotePage, kNombrePagesDonnees> FaireHotesPages() {
+  return FaireHotes(std::make_index_sequence<kNombrePagesDonnees>{});
+}
+
+std::function<void(QWidget*)> CreateurListe(TypeGenreDonnees genre) {
+  const CrochetsZoneDonnees& c = CrochetsZone;
+  const TCrochet<void(QWidget*)>* createur = nullptr;
+  switch (genre) {
+    case kGenreMatieres: createur = &c.CreerListeMatieres; break;
+    case kGenreEnseignants: createur = &c.CreerListeEnseignants; break;
+    case kGenreDiplomes: createur = &c.CreerListeClasses; break;
+    case kGenreEleves: createur = &c.CreerListeEleves; break;
+    case kGenreRegroupements: createur = &c.CreerListeGroupes; break;
+    case kGenreSalles: createur = &c.CreerListeSalles; break;
+    case kGenreCours: createur = &c.CreerListeCours; break;
+    default: return nullptr;
+  }
+  return [createur](QWidget* parent) { (*createur)(parent); };
+}
 
 void AfficherModeVide(QWidget*, int32_t) {}
 void MasquerModeVide() {}
@@ -47,7 +76,7 @@ int32_t ClasseTaille(const std::array<int32_t, 8>& palliers, int32_t taille) {
 }
 
 void MemoriserVueRetour() {
-  if (CrochetsZone.ServicesAffiches && CrochetsZone.ServicesAffiches()) return;
+  if (CrochetsZone.ServicesAffiches()) return;
   const TypeGenreDonnees genre = ZoneDonnees.GenreCourant;
   // The occupancy view of each page: diplomas mode 7, teachers mode 8, rooms mode 6.
   uint8_t occupation = 0;
@@ -57,7 +86,7 @@ void MemoriserVueRetour() {
     case kGenreSalles: occupation = 6; break;
     default: return;
   }
-  const HotePageDonnees& hote = CrochetsZone.Hotes[static_cast<std::size_t>(PageDuGenre(genre))];
+  const HotePageDonnees hote = CrochetsZone.Hotes[static_cast<std::size_t>(PageDuGenre(genre))]();
   const uint8_t mode = hote.ModeCourant ? hote.ModeCourant() : 0;
   if (mode == occupation) return;
   VueRetour = {ZoneDonnees.OngletCourant, genre, mode};
@@ -153,9 +182,9 @@ int32_t PageDuGenre(TypeGenreDonnees genre) {
 uint8_t PageDeGenreDonneesCourant() {
   const TypeGenreDonnees genre = ZoneDonnees.GenreCourant;
   if (genre != kGenreAucun) return static_cast<uint8_t>(PageDuGenre(genre));
-  if (CrochetsZone.PlanningGeneralAffiche && CrochetsZone.PlanningGeneralAffiche()) return 7;
-  if (!(CrochetsZone.ServicesAffiches && CrochetsZone.ServicesAffiches())) return 0;
-  switch (CrochetsZone.GenreRessourceServices ? CrochetsZone.GenreRessourceServices() : 0xFF) {
+  if (CrochetsZone.PlanningGeneralAffiche()) return 7;
+  if (!CrochetsZone.ServicesAffiches()) return 0;
+  switch (CrochetsZone.GenreRessourceServices()) {
     case 0: return 2;
     case 2: return 3;
     case 5: return 6;
@@ -166,7 +195,7 @@ uint8_t PageDeGenreDonneesCourant() {
 uint8_t GenreFamillePageCourante() {
   switch (ZoneDonnees.PageDonnees) {
     case 0: return 0;
-    case 1: return CrochetsZone.ListeModulesAffichee && CrochetsZone.ListeModulesAffichee() ? 6 : 5;
+    case 1: return CrochetsZone.ListeModulesAffichee() ? 6 : 5;
     case 2: return 1;
     case 3: return 2;
     case 4: return 3;
@@ -183,9 +212,9 @@ void InitialiserZoneDonnees() {
   z.Onglets[1].CouleurTitre = kCouleurTitreOngletDonnees;
   z.GenreCourant = kGenreAucun;
   for (TypeEmplacementGenreDonnees& e : z.Emplacements) ViderEmplacement(e);
-  for (const HotePageDonnees& hote : CrochetsZone.Hotes)
-    if (hote.Initialiser) hote.Initialiser();
-  if (CrochetsZone.AppliquerVisibiliteRessources) CrochetsZone.AppliquerVisibiliteRessources();
+  for (const CrochetHotePage& hote : CrochetsZone.Hotes)
+    if (const auto initialiser = hote().Initialiser) initialiser();
+  CrochetsZone.AppliquerVisibiliteRessources();
   if (z.OngletMemorise != 0) ActiverOngletPrincipal(z.OngletMemorise, z.ElementMemorise, false);
   else ActiverOngletPrincipal(1, 0, false);
   z.OngletMemorise = 0;
@@ -205,8 +234,8 @@ void FermerZoneDonnees() {
     e.ElementCourant = 0;
   }
   z.GenreCourant = kGenreAucun;
-  for (const HotePageDonnees& hote : CrochetsZone.Hotes)
-    if (hote.Liberer) hote.Liberer();
+  for (const CrochetHotePage& hote : CrochetsZone.Hotes)
+    if (const auto liberer = hote().Liberer) liberer();
 }
 
 void AjusterZoneDeTravail(int32_t largeurClient, int32_t hauteurDisponible, bool forcer) {

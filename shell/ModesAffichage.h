@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "foundation/Crochet.h"
 #include "foundation/EnsembleCardinaux.h"
 #include "platform/ui/Couleurs.h"
 
@@ -134,10 +135,8 @@ inline constexpr std::array<int32_t, 8> kPalliersHauteur{1, 480, 600, 768, 964, 
 // The number of leading breakpoints not above the size (the table ends at 0).
 int32_t ClasseTaille(const std::array<int32_t, 8>& palliers, int32_t taille);
 
-// One page of the data window: the host that serves it. The owners fill them: the diplomas' host
-// here in the shell, the courses' by the course screens, the students' by the student screens, the
-// subjects', teachers', groupings' and rooms' by the resource lists, the modules' by the module
-// reports. Unset, the page shows nothing and every other routine does nothing.
+// One page of the data window: the routines of the host that serves it (an empty routine does
+// nothing; a host without Ouvrir shows nothing on its page).
 struct HotePageDonnees {
   std::function<void(QWidget* page)> Ouvrir;
   std::function<void()> Fermer;
@@ -151,29 +150,50 @@ struct HotePageDonnees {
   std::function<uint8_t()> ModeCourant;
 };
 
+// Hooks answering an entry of a table are named by their index ("CrochetsZone.Hotes[7]").
+inline constexpr const char* kNomsHotes[kNombrePagesDonnees] = {
+    "CrochetsZone.Hotes[0]", "CrochetsZone.Hotes[1]", "CrochetsZone.Hotes[2]", "CrochetsZone.Hotes[3]",
+    "CrochetsZone.Hotes[4]", "CrochetsZone.Hotes[5]", "CrochetsZone.Hotes[6]", "CrochetsZone.Hotes[7]"};
+inline constexpr const char* kProprietairesHotes[kNombrePagesDonnees] = {
+    "screens/resources",   "reports/courses", "screens/resources", "shell/EcrAffDonneeClasse",
+    "screens/students",    "screens/resources", "screens/resources", "screens/courses/BrancherAffichageCours"};
+using CrochetHotePage = TCrochet<HotePageDonnees()>;
+std::array<CrochetHotePage, kNombrePagesDonnees> FaireHotesPages();
+
 struct CrochetsZoneDonnees {
-  std::array<HotePageDonnees, kNombrePagesDonnees> Hotes;
-  // The creator of each kind's list (docks it into the panel, installs the kind's descriptor).
-  // Owners: subjects, teachers, groupings, rooms the resource lists; diplomas and students the
-  // student screens; courses the course list. Unset: the kind shows no list.
-  std::array<std::function<void(QWidget* parent)>, kNombreGenresDonnees> CreateursListes;
-  // The four routines of the list display mode (the course screens' list host); unset: empty.
-  TModeAffichage ModeEnListe;
-  // The data window's routines of main tab 1 (the shell's data window).
+  // The host of each page; unset, an empty host (the page shows nothing).
+  std::array<CrochetHotePage, kNombrePagesDonnees> Hotes = FaireHotesPages();
+  // The creator of each kind's list (docks it into the panel, installs the kind's descriptor);
+  // unset, the kind shows no list. Modules and curricula have none.
+  TCrochet<void(QWidget*)> CreerListeMatieres{"CrochetsZone.CreerListeMatieres", "screens/resources", SansEffet};
+  TCrochet<void(QWidget*)> CreerListeEnseignants{"CrochetsZone.CreerListeEnseignants", "screens/resources", SansEffet};
+  TCrochet<void(QWidget*)> CreerListeClasses{"CrochetsZone.CreerListeClasses", "screens/students/ListeClasses",
+                                             SansEffet};
+  TCrochet<void(QWidget*)> CreerListeEleves{"CrochetsZone.CreerListeEleves", "screens/students", SansEffet};
+  TCrochet<void(QWidget*)> CreerListeGroupes{"CrochetsZone.CreerListeGroupes", "screens/resources", SansEffet};
+  TCrochet<void(QWidget*)> CreerListeSalles{"CrochetsZone.CreerListeSalles", "screens/resources", SansEffet};
+  TCrochet<void(QWidget*)> CreerListeCours{"CrochetsZone.CreerListeCours", "screens/courses/ListeCours", SansEffet};
+  // The four routines of the list display mode (the list host); unset, an empty mode.
+  TCrochet<TModeAffichage()> ModeEnListe{"CrochetsZone.ModeEnListe", "screens/courses/BrancherAffichageCours",
+                                         TModeAffichage{}};
+  // The resource visibility applied again at a load; unset, the visibility flags stay as read.
+  TCrochet<void()> AppliquerVisibiliteRessources{"CrochetsZone.AppliquerVisibiliteRessources",
+                                                 "shell/VisibiliteDonnees", SansEffet};
+  // The views of other screens that PageDeGenreDonneesCourant asks about; unset, not shown.
+  TCrochet<bool()> PlanningGeneralAffiche{"CrochetsZone.PlanningGeneralAffiche", "grid/Planning", false};
+  TCrochet<bool()> ServicesAffiches{"CrochetsZone.ServicesAffiches", "services/Services", false};
+  TCrochet<uint8_t()> GenreRessourceServices{"CrochetsZone.GenreRessourceServices", "services/Services",
+                                             uint8_t{0xFF}};
+  TCrochet<bool()> ListeModulesAffichee{"CrochetsZone.ListeModulesAffichee", "reports/courses", false};
+
+  // The shell's own: the data window's routines of main tab 1, and the main window's client size
+  // (the height less tool bar and week bar).
   TModeAffichage OngletDonnees;
-  // The resource visibility applied again at a load (the data visibility screens; unset: the
-  // visibility flags stay as read).
-  std::function<void()> AppliquerVisibiliteRessources;
-  // The views of other screens that PageDeGenreDonneesCourant asks about (plannings, services):
-  // unset, they are not shown.
-  std::function<bool()> PlanningGeneralAffiche;
-  std::function<bool()> ServicesAffiches;
-  std::function<uint8_t()> GenreRessourceServices;  // resource kind the services view shows
-  std::function<bool()> ListeModulesAffichee;
-  // The main window's client size and what stands above and below the data area.
   std::function<int32_t()> LargeurClient;
-  std::function<int32_t()> HauteurDisponible;  // client height less tool bar and week bar
+  std::function<int32_t()> HauteurDisponible;
 };
+// The creator of a kind's list, empty for a kind without one.
+std::function<void(QWidget*)> CreateurListe(TypeGenreDonnees genre);
 extern CrochetsZoneDonnees CrochetsZone;
 
 // The view the menus' display switch comes back to: remembered by a mode button of a page

@@ -43,18 +43,18 @@ shell::InfosTitre InfosTitreSession() {
   return infos;
 }
 
-}  // namespace
-
-void InstallerAffichageCours() {
-  shell::TModeAffichage& liste = shell::CrochetsZone.ModeEnListe;
-  liste = shell::TModeAffichage{};
+shell::TModeAffichage ModeEnListe() {
+  shell::TModeAffichage liste;
   liste.CouleurTitre = shell::kCouleurTitreMode;
   liste.Afficher = &AfficherEnListe;
   liste.Masquer = &MasquerEnListe;
   liste.Rafraichir = &RafraichirEnListe;
   liste.Dimensionner = &DimensionnerEnListe;
+  return liste;
+}
 
-  shell::HotePageDonnees& hote = shell::CrochetsZone.Hotes[7];
+shell::HotePageDonnees HoteCours() {
+  shell::HotePageDonnees hote;
   hote.Ouvrir = &AfficherDonneeCours;
   hote.Fermer = &MasquerDonneeCours;
   hote.Rafraichir = &RafraichirAffichageCours;
@@ -63,6 +63,14 @@ void InstallerAffichageCours() {
   hote.Initialiser = &InitialiserModesCours;
   hote.Liberer = &FermerModesCours;
   hote.ModeCourant = [] { return DonneeCours.ModeCourant; };
+  return hote;
+}
+
+}  // namespace
+
+void InstallerAffichageCours() {
+  shell::CrochetsZone.ModeEnListe = &ModeEnListe;
+  shell::CrochetsZone.Hotes[7] = &HoteCours;
 
   // The selection of the current kind's list emptied: it selects an empty set.
   Extraction.ViderSelectionListe = [] {
@@ -79,8 +87,8 @@ void InstallerAffichageCours() {
 }
 
 void RetirerAffichageCours() {
-  shell::CrochetsZone.ModeEnListe = {};
-  shell::CrochetsZone.Hotes[7] = {};
+  shell::CrochetsZone.ModeEnListe = nullptr;
+  shell::CrochetsZone.Hotes[7] = nullptr;
   Extraction.ViderSelectionListe = nullptr;
   Extraction.MontrerOngletCours = nullptr;
   shell::LireInfosTitre = nullptr;

@@ -9,7 +9,12 @@
 
 namespace velcor::ecrans {
 
-std::array<shell::TModeAffichage, kNombreModesCours> VuesCours;
+std::array<TCrochet<shell::TModeAffichage()>, kNombreModesCours - 2> VuesCours = {
+    TCrochet<shell::TModeAffichage()>("VuesCours[2]", "grid/GrilleDisponibilites", shell::TModeAffichage{}),
+    TCrochet<shell::TModeAffichage()>("VuesCours[3]", "grid/GrilleZoom", shell::TModeAffichage{}),
+    TCrochet<shell::TModeAffichage()>("VuesCours[4]", "grid/Planning", shell::TModeAffichage{}),
+    TCrochet<shell::TModeAffichage()>("VuesCours[5]", "screens/resources/RechercheSallesLibres",
+                                      shell::TModeAffichage{})};
 EtatDonneeCours DonneeCours;
 
 namespace {
@@ -70,7 +75,8 @@ void InitialiserModesCours() {
   DonneeCours.ModeCourant = 0;
   DonneeCours.Modes[0] = shell::ModeVide(platform::clBtnFace);
   for (int mode = 1; mode < kNombreModesCours; ++mode) {
-    const shell::TModeAffichage& vue = mode == 1 ? shell::CrochetsZone.ModeEnListe : VuesCours[static_cast<std::size_t>(mode)];
+    const shell::TModeAffichage vue =
+        mode == 1 ? shell::CrochetsZone.ModeEnListe() : VuesCours[static_cast<std::size_t>(mode - 2)]();
     shell::TModeAffichage m = vue.Afficher ? vue : shell::ModeVide(shell::kCouleurTitreMode);
     m.Element = 0;
     m.CouleurTitre = shell::kCouleurTitreMode;

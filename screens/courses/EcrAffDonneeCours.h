@@ -20,9 +20,9 @@ namespace velcor::ecrans {
 
 inline constexpr int kNombreModesCours = 6;
 
-// The views of modes 2 to 5 (owners: the availability grid, the zoom grid, the general planning,
-// the free-room search).
-extern std::array<shell::TModeAffichage, kNombreModesCours> VuesCours;
+// The views of modes 2 to 5, at index mode - 2 (owners: the availability grid, the zoom grid, the
+// general planning, the free-room search); unset, an empty mode.
+extern std::array<TCrochet<shell::TModeAffichage()>, kNombreModesCours - 2> VuesCours;
 
 struct EtatDonneeCours {
   bool Affiche = false;

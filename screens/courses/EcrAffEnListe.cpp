@@ -22,7 +22,7 @@ void AfficherEnListe(QWidget* parent, int32_t) {
   }
   EnListe.Affiche = true;
   const shell::TypeGenreDonnees genre = shell::ZoneDonnees.GenreCourant;
-  const auto& createur = shell::CrochetsZone.CreateursListes[genre < shell::kNombreGenresDonnees ? genre : 0];
+  const auto createur = shell::CreateurListe(genre);
   // Modules, curricula and no kind have no list to switch in.
   if (genre != shell::kGenreAucun && genre != shell::kGenreModules && genre != shell::kGenreCursus)
     shell::ChangerGenreDonnees(genre, parent ? parent->parentWidget() : nullptr, createur);
@@ -52,7 +52,7 @@ void MasquerEnListe() {
 
 void RafraichirEnListe(bool) {
   if (!EnListe.Affiche || shell::ZoneDonnees.GenreCourant != shell::kGenreCours) return;
-  if (AfficherFicheCoursSelection) AfficherFicheCoursSelection();
+  AfficherFicheCoursSelection();
 }
 
 void DimensionnerEnListe() {

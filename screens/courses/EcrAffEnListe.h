@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "foundation/Crochet.h"
+
 namespace velcor::ecrans {
 
 class TFicheAffichageEnListe : public QWidget {
@@ -27,8 +29,9 @@ void MasquerEnListe();
 void RafraichirEnListe(bool argument);
 void DimensionnerEnListe();
 
-// What the list mode asks of the course screens: the course sheet shows the selection's courses
-// (hidden when none is selected). Owner: the course sheet; unset, the sheet is not shown.
-inline std::function<void()> AfficherFicheCoursSelection;
+// What the list mode asks of the course sheet: it shows the selection's courses (hidden when none
+// is selected); unset, no sheet is shown.
+inline TCrochet<void()> AfficherFicheCoursSelection{"AfficherFicheCoursSelection", "screens/courses/FicheCours",
+                                                    SansEffet};
 
 }  // namespace velcor::ecrans

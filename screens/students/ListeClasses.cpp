@@ -131,8 +131,8 @@ void OuvrirListeClasses(QWidget* parent) {
   ListeClasses->show();
 }
 
-void InstallerListeClasses() { shell::CrochetsZone.CreateursListes[shell::kGenreDiplomes] = &OuvrirListeClasses; }
+void InstallerListeClasses() { shell::CrochetsZone.CreerListeClasses = &OuvrirListeClasses; }
 
-void RetirerListeClasses() { shell::CrochetsZone.CreateursListes[shell::kGenreDiplomes] = nullptr; }
+void RetirerListeClasses() { shell::CrochetsZone.CreerListeClasses = nullptr; }
 
 }  // namespace velcor::ecrans

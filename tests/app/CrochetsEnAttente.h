@@ -30,4 +30,61 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"AfficherMessageFichiers", "screens/admin/BrancherClient"},
 // services/calcul
     {"ServicesRessources.CalculerTotauxRessourceCourante", "services/calcul"},
+// grid/GrilleDisponibilites
+    {"VuesCours[2]", "grid/GrilleDisponibilites"},
+    {"VuesDiplomes[2]", "grid/GrilleDisponibilites"},
+// grid/GrilleZoom
+    {"VuesCours[3]", "grid/GrilleZoom"},
+    {"VuesDiplomes[3]", "grid/GrilleZoom"},
+// grid/Planning
+    {"CrochetsZone.PlanningGeneralAffiche", "grid/Planning"},
+    {"VuesCours[4]", "grid/Planning"},
+    {"VuesDiplomes[4]", "grid/Planning"},
+// grid/PlanningHebdomadaire
+    {"VuesDiplomes[5]", "grid/PlanningHebdomadaire"},
+// reports/courses
+    {"CrochetsZone.Hotes[1]", "reports/courses"},
+    {"CrochetsZone.ListeModulesAffichee", "reports/courses"},
+// reports/resources/Liens
+    {"VuesDiplomes[11]", "reports/resources/Liens"},
+// screens/courses/CoursDeRessource
+    {"VuesDiplomes[6]", "screens/courses/CoursDeRessource"},
+// screens/courses/FicheCours
+    {"AfficherFicheCoursSelection", "screens/courses/FicheCours"},
+// screens/courses/ListeCours
+    {"CrochetsZone.CreerListeCours", "screens/courses/ListeCours"},
+// screens/resources
+    {"CrochetsZone.CreerListeEnseignants", "screens/resources"},
+    {"CrochetsZone.CreerListeGroupes", "screens/resources"},
+    {"CrochetsZone.CreerListeMatieres", "screens/resources"},
+    {"CrochetsZone.CreerListeSalles", "screens/resources"},
+    {"CrochetsZone.Hotes[0]", "screens/resources"},
+    {"CrochetsZone.Hotes[2]", "screens/resources"},
+    {"CrochetsZone.Hotes[5]", "screens/resources"},
+    {"CrochetsZone.Hotes[6]", "screens/resources"},
+// screens/resources/DomainesPresence
+    {"VuesDiplomes[12]", "screens/resources/DomainesPresence"},
+// screens/resources/EquipePedagogique
+    {"VuesDiplomes[13]", "screens/resources/EquipePedagogique"},
+// screens/resources/Occupation
+    {"VuesDiplomes[7]", "screens/resources/Occupation"},
+// screens/resources/RechercheSallesLibres
+    {"VuesCours[5]", "screens/resources/RechercheSallesLibres"},
+// screens/students
+    {"CrochetsZone.CreerListeEleves", "screens/students"},
+    {"CrochetsZone.Hotes[4]", "screens/students"},
+// screens/students/ApportsMatieres
+    {"VuesDiplomes[10]", "screens/students/ApportsMatieres"},
+// screens/students/ElevesDePartie
+    {"VuesDiplomes[14]", "screens/students/ElevesDePartie"},
+// screens/students/FicheFamille
+    {"CrochetsFicheGlobales.EditerFamilles", "screens/students/FicheFamille"},
+// screens/students/Partitions
+    {"VuesDiplomes[9]", "screens/students/Partitions"},
+// services/Services
+    {"CrochetsZone.GenreRessourceServices", "services/Services"},
+    {"CrochetsZone.ServicesAffiches", "services/Services"},
+    {"VuesDiplomes[8]", "services/Services"},
+// shell/VisibiliteDonnees
+    {"CrochetsZone.AppliquerVisibiliteRessources", "shell/VisibiliteDonnees"},
 };

@@ -148,7 +148,11 @@ TEST_F(ZoneDonneesTest, KindsResourceKindsAndPagesConvert) {
 TEST_F(ZoneDonneesTest, HiddenPagesAreSkippedForTheNextVisibleOneWrappingAround) {
   std::vector<int> ouvertes;
   for (int page = 0; page < kNombrePagesDonnees; ++page)
-    CrochetsZone.Hotes[static_cast<std::size_t>(page)].Ouvrir = [&ouvertes, page](QWidget*) { ouvertes.push_back(page); };
+    CrochetsZone.Hotes[static_cast<std::size_t>(page)] = [&ouvertes, page] {
+      HotePageDonnees hote;
+      hote.Ouvrir = [&ouvertes, page](QWidget*) { ouvertes.push_back(page); };
+      return hote;
+    };
   CreerFicheDonnees();
   FicheDonnees->AppliquerVisibilitePages({false, false, false, false});
   QWidget zone;
@@ -179,7 +183,11 @@ TEST_F(ZoneDonneesTest, HiddenPagesAreSkippedForTheNextVisibleOneWrappingAround)
 
 TEST_F(ZoneDonneesTest, AClosedBaseRemembersTheTabAndPageAndTheNextLoadReopensThem) {
   std::vector<int> ouvertes;
-  CrochetsZone.Hotes[6].Ouvrir = [&](QWidget*) { ouvertes.push_back(6); };
+  CrochetsZone.Hotes[6] = [&] {
+    HotePageDonnees hote;
+    hote.Ouvrir = [&](QWidget*) { ouvertes.push_back(6); };
+    return hote;
+  };
   CreerFicheDonnees();
   FicheDonnees->AppliquerVisibilitePages({true, true, true, true});
   InitialiserZoneDonnees();
@@ -211,8 +219,12 @@ TEST_F(ZoneDonneesTest, DiplomaHostCodesAndModes) {
 
 TEST_F(ZoneDonneesTest, DiplomaHostSwitchesModesNotifiesTheirCodeAndPacksItsButtons) {
   std::vector<std::string> journal;
-  CrochetsZone.ModeEnListe.Afficher = [&](QWidget*, int32_t e) { journal.push_back("liste " + std::to_string(e)); };
-  CrochetsZone.ModeEnListe.Masquer = [&] { journal.push_back("masquer liste"); };
+  CrochetsZone.ModeEnListe = [&] {
+    TModeAffichage liste;
+    liste.Afficher = [&](QWidget*, int32_t e) { journal.push_back("liste " + std::to_string(e)); };
+    liste.Masquer = [&] { journal.push_back("masquer liste"); };
+    return liste;
+  };
   ZoneDonnees.Onglets[1].Notifier = [&](uint8_t code) { journal.push_back("code " + std::to_string(code)); };
   ZoneDonnees.OngletCourant = 1;
   InitialiserModesClasse();
