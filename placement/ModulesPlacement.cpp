@@ -1,11 +1,13 @@
 #include "placement/ModulesPlacement.h"
 
+#include "courses/Extraction.h"
 #include "courses/ModulesCours.h"
 #include "data/tables/CommandesRessources.h"
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
 #include "placement/Contraintes.h"
 #include "placement/PlacementAuto.h"
+#include "placement/PoserCours.h"
 #include "placement/Diagnostics.h"
 #include "placement/EvalRess.h"
 #include "placement/PoidsPlacement.h"
@@ -31,6 +33,15 @@ void DemarrerPlacementAuto() {
 }
 void ArreterPlacementAuto() { EnvironnementCalcul.AjouterSemainesRessource = nullptr; }
 
+// A course placed or unplaced takes the extraction flag it is given (its whole course and
+// fractions with it).
+void DemarrerPoserCours() {
+  EnvironnementPose.ModifierExtractionCoursCourant = [](uint8_t dansExtraction) {
+    ModifierExtractionCoursCourant(dansExtraction != 0, false);
+  };
+}
+void ArreterPoserCours() { EnvironnementPose.ModifierExtractionCoursCourant = nullptr; }
+
 }  // namespace
 
 std::span<const DescriptionModule> ModulesPlacement() {
@@ -38,6 +49,7 @@ std::span<const DescriptionModule> ModulesPlacement() {
       {"PoidsPlacement", InitialiserModulePoidsPlacement, FinaliserModulePoidsPlacement},
       {"Contraintes", InitialiserContraintes, LibererContraintes},
       {"ValPlaces", ViderCacheTrous, ArreterValeurs},
+      {"PoserCours", DemarrerPoserCours, ArreterPoserCours},
       {"PlacementAuto", DemarrerPlacementAuto, ArreterPlacementAuto},
   };
   return modules;

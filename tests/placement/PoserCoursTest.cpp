@@ -75,6 +75,16 @@ TEST_F(Pose, PlacingKeepsTheWantedWeeksAndStateChanges) {
   EXPECT_EQ(Lire(d).Etat, kEtatNonPlacable);
 }
 
+// The course takes the extraction flag it is placed with.
+TEST_F(Pose, PlacingSetsTheExtractionFlag) {
+  const uint32_t c = Cours(kEtatAPlacer, 50, {prof});
+  ASSERT_TRUE(XiAllerA(TableCours, c));
+  ASSERT_TRUE(PoserCoursCourant(kEtatPlace, 0, 7, S("[1..4]"), false, nullptr, false));
+  EXPECT_EQ(Lire(c).DansExtraction, 0);
+  ASSERT_TRUE(PoserCoursCourant(kEtatAPlacer, 1, 50, S("[1..4]"), false, nullptr, false));
+  EXPECT_EQ(Lire(c).DansExtraction, 1);
+}
+
 // Unplacing a course that may take some of its weeks empties its placed weeks; any other course
 // keeps the weeks given.
 TEST_F(Pose, UnplacingMobileAndFixedCourses) {
