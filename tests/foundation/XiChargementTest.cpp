@@ -23,6 +23,8 @@ struct Ligne {
   int32_t C;
   uint32_t Mots[2];
   double Reel;
+  uint32_t Large;   // drawn over the whole range: keys of more than 32 and of more than 64 bits
+  int32_t Large2;
 };
 
 // A comparator of the table's own, which the sort cannot turn into values.
@@ -34,7 +36,7 @@ int32_t ComparerParite(const void* a, const void* b, int32_t) {
   return px != py ? (px < py ? -1 : 1) : (x < y ? -1 : (x > y ? 1 : 0));
 }
 
-constexpr int32_t kIndex = 9;
+constexpr int32_t kIndex = 11;
 
 Ligne* CreerLignes() {
   Ligne* t = nullptr;
@@ -48,6 +50,9 @@ Ligne* CreerLignes() {
   XiDefinirIndexSegments(t, 7, false, {{t->Domaine, 7, ComparerDomaines}});
   XiDefinirIndexSegments(t, 8, true, {{t->Nom, 15, ComparerChaineCourte}, {&t->C, 4, ComparerParite}});
   // Index 9 left undefined: number order.
+  XiDefinirIndexSegments(t, 10, false, {{&t->Large, 4, ComparerCardinal}, {&t->C, 4, ComparerEntier}});
+  XiDefinirIndexSegments(t, 11, false,
+                         {{&t->Large, 4, ComparerCardinal}, {&t->Large2, 4, ComparerEntierLong}, {&t->A, 1, ComparerOctet}});
   return t;
 }
 
@@ -73,6 +78,9 @@ Ligne Tirer(std::mt19937& alea, const Cas& cas, int k) {
   l.Mots[1] = alea() % 3;
   l.Reel = static_cast<double>(alea() % 20) - 10.0;
   if (cas.ReelsProches && alea() % 5 == 0) l.Reel += 1e-14;
+  // A few repeated values, so that equal wide keys are ordered by number too.
+  l.Large = alea() % 3 == 0 ? 0x80000000u + alea() % 4 : static_cast<uint32_t>(alea());
+  l.Large2 = alea() % 3 == 0 ? -2 : static_cast<int32_t>(alea());
   return l;
 }
 
@@ -144,6 +152,7 @@ TEST_P(XiChargement, LaisseCeQueLaisseLInsertionUneAUne) {
         if (r == 3) t->B = tirage() % 2000;
         if (r == 4) t->Reel += 1.0;
         if (r == 5) t->Nom[0] = 0;
+        if (r == 6) t->Large = static_cast<uint32_t>(tirage());
         const bool fait = c == 0 ? XiModifier(t) : XiModifierDiffere(t);
         statuts[c].push_back(fait ? StatutXi : StatutXi * 100 - XiIndexDoublon);
       }
