@@ -26,6 +26,8 @@
 #include "data/tables/ComposantesGroupes.h"
 #include "data/tables/Ponderations.h"
 #include "data/tables/RegroupementsCours.h"
+#include "data/tables/Sites.h"
+#include "data/tables/TypologiesCours.h"
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
 
@@ -521,8 +523,59 @@ bool GenererRegroupementsCours(EnsembleCardinaux& selection) {
   return true;
 }
 
+namespace {
+
+// Whether some course, fraction or whole course, names that record of a reference table.
+bool CoursNommantReference(MembreCours membre, uint32_t valeur) {
+  if (TableCours == nullptr || valeur == 0) return false;
+  SauverPointeurCours();
+  bool trouve = false;
+  for (bool b = XiPremier(TableCours, 0); b && !trouve; b = XiSuivant(TableCours, 0)) trouve = TableCours->*membre == valeur;
+  RestaurerPointeurCours();
+  return trouve;
+}
+
+// Before a reference record is deleted locally: every course naming it, fractions included, names
+// the other one on all its weeks (the course command runs locally, inside the deletion's own).
+void RepointerReferenceDesCours(uint32_t commande, MembreCours membre, uint32_t ancienne, uint32_t nouvelle) {
+  if (TableCours == nullptr || ancienne == 0) return;
+  CommandeEnCours enCours(commande);
+  std::vector<uint32_t> cours;
+  SauverPointeurCours();
+  for (bool b = XiPremier(TableCours, 0); b; b = XiSuivant(TableCours, 0))
+    if (TableCours->*membre == ancienne) cours.push_back(XiNumeroCourant(TableCours));
+  for (uint32_t c : cours) {
+    if (!XiAllerA(TableCours, c)) continue;
+    TableCours->*membre = nouvelle;
+    ReecrireEtNotifier();
+  }
+  RestaurerPointeurCours();
+  if (!cours.empty()) MarquerBaseModifiee();
+}
+
+}  // namespace
+
 void InitialiserModuleModificationsCours() {
   InstallerCrochetsGroupesCours();
+  // The course table answers whether a typology, a weighting or a site is in use, and moves its
+  // courses off one that is deleted.
+  TypologieUtiliseeParCours = [](uint32_t t) { return CoursNommantReference(&TypeCours::Typologie, t); };
+  RepointerTypologieCours = [](uint32_t ancienne, uint32_t nouvelle) {
+    RepointerReferenceDesCours(CM_MODIFIER_TYPOLOGIE_DU_COURS, &TypeCours::Typologie, ancienne, nouvelle);
+  };
+  PonderationUtiliseeParCours = [](uint32_t p) {
+    return CoursNommantReference(&TypeCours::Ponderation, p) || CoursNommantReference(&TypeCours::PonderationT2, p);
+  };
+  RepointerPonderationCours = [](uint32_t ancienne, uint32_t nouvelle) {
+    RepointerReferenceDesCours(CM_MODIFIER_PONDERATION_COURS, &TypeCours::Ponderation, ancienne, nouvelle);
+  };
+  RepointerSecondePonderationCours = [](uint32_t ancienne, uint32_t nouvelle) {
+    RepointerReferenceDesCours(CM_MODIFIER_PONDERATION_T2_COURS, &TypeCours::PonderationT2, ancienne, nouvelle);
+  };
+  UtilisateursSites.CoursDuSite = [](uint32_t site) { return CoursNommantReference(&TypeCours::Site, site); };
+  UtilisateursSites.RetirerSiteDesCours = [](uint32_t site) {
+    RepointerReferenceDesCours(CM_MODIFIER_SITE_COURS + 1, &TypeCours::Site, site, kAucunSite);
+  };
   // A duration change is checked as the screens check it: the room the course's place leaves in
   // its day, its access and the user's right.
   if (!ServicesModifications.CodeModificationDuree)
@@ -539,5 +592,12 @@ void FinaliserModuleModificationsCours() {
   CrochetsGroupes.RetirerRessourceCours = nullptr;
   RegroupementUtiliseParCours = nullptr;
   RetirerRegroupementDesCours = nullptr;
+  TypologieUtiliseeParCours = nullptr;
+  RepointerTypologieCours = nullptr;
+  PonderationUtiliseeParCours = nullptr;
+  RepointerPonderationCours = nullptr;
+  RepointerSecondePonderationCours = nullptr;
+  UtilisateursSites.CoursDuSite = nullptr;
+  UtilisateursSites.RetirerSiteDesCours = nullptr;
   ServicesModifications = {};
 }

@@ -21,15 +21,30 @@
 #include "data/base/Emplacements.h"
 #include "data/base/ModulesDonnees.h"
 #include "data/base/ToutesTables.h"
+#include "data/tables/CommandesRessources.h"
 #include "data/tables/CompositionGroupe.h"
+#include "data/tables/ApportsMatieres.h"
 #include "data/tables/Indisponibilites.h"
+#include "data/tables/RelationsFamilles.h"
+#include "data/tables/RelationsMatieres.h"
 #include "data/tables/TextesRessources.h"
 #include "foundation/Xi.h"
 
 namespace {
 
+// A subject's family memberships are those of element kind 0.
+constexpr uint8_t kGenreElementMatieres = 0;
+
 void DemarrerMatieres() {
   InitialiserModuleMatieres();
+  // A new subject is related to itself; a deleted one takes its relations, its contributions and its
+  // family memberships with it.
+  LiensMatieres.CreerRelationPropre = [](uint32_t matiere) { CreerRelationMatieres(matiere, matiere); };
+  LiensMatieres.SupprimerDependances = [](uint32_t matiere) {
+    SupprimerRelationsDeLaMatiere(matiere);
+    SupprimerApportsDeLaMatiere(matiere);
+    SupprimerRelationsFamilleDeLElement(matiere, kGenreElementMatieres);
+  };
   InstallerUniteTable(kEmplacementMatieres, {CreerTableMatieres, LibererMatieres, EnregistrerTableMatieres,
                                              SauverPointeurs, +[] {
                                                RestaurerPointeurs();
@@ -37,6 +52,8 @@ void DemarrerMatieres() {
                                              }});
 }
 void ArreterMatieres() {
+  LiensMatieres.CreerRelationPropre = nullptr;
+  LiensMatieres.SupprimerDependances = nullptr;
   FinaliserModuleMatieres();
   RetirerUniteTable(kEmplacementMatieres);
 }
@@ -70,6 +87,8 @@ void ArreterCours() {
 void DemarrerRelations() {
   InitialiserModuleRelationsCours();
   InstallerSitesCours();
+  // A deleted resource leaves each of its courses on every week.
+  CascadesRessources.RetirerRessourceDuCours = [] { RetirerRessourceCouranteDuCoursCourant(kDomaineComplet); };
   InstallerUniteTable(kEmplacementRelationsCours, {CreerRelationsCours, LibererRelationsCours,
                                                    EnregistrerTableRelationsCours, SauverPointeurRelations, +[] {
                                                      RestaurerPointeurRelations();
@@ -77,6 +96,7 @@ void DemarrerRelations() {
                                                    }});
 }
 void ArreterRelations() {
+  CascadesRessources.RetirerRessourceDuCours = nullptr;
   RetirerSitesCours();
   FinaliserModuleRelationsCours();
   RetirerUniteTable(kEmplacementRelationsCours);

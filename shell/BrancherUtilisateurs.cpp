@@ -4,6 +4,9 @@
 
 #include "courses/AccesLimitesCours.h"
 #include "data/tables/AccesLimitesRessources.h"
+#include "data/tables/CursusModules.h"
+#include "data/tables/Eleves.h"
+#include "data/tables/LibellesRessources.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/ServicesRessources.h"
 #include "foundation/Xi.h"
@@ -48,12 +51,30 @@ bool DroitDuProfil(DroitRessource droit) {
   return false;
 }
 
+bool DroitElevesDuProfil(DroitEleve droit) {
+  switch (droit) {
+    case DroitEleve::Creer: return reseau::DroitCreerEleves();
+    case DroitEleve::Modifier: return reseau::DroitModifierEleves();
+    case DroitEleve::Supprimer: return reseau::DroitSupprimerEleves();
+  }
+  return false;
+}
+
 }  // namespace
 
 void InstallerServicesUtilisateurs() {
   ServicesRessources.CodeUtilisateurConnecte = [] { return std::string(reseau::CodeUtilisateurConnecte); };
   // Unset, the resource setters would take every right as held.
   ServicesRessources.Droit = DroitDuProfil;
+  // The same for students, curricula and modules (their links and subject contributions under the
+  // curricula's modification right) and the long labels of classes, parts and rooms.
+  ServicesEleves.Droit = DroitElevesDuProfil;
+  ServicesCursus.DroitCreerCursus = [] { return reseau::DroitCreerCursus(); };
+  ServicesCursus.DroitModifierCursus = [] { return reseau::DroitModifierCursus(); };
+  ServicesCursus.DroitSupprimerCursus = [] { return reseau::DroitSupprimerCursus(); };
+  ServicesLibelles.DroitModifierTD = [] { return reseau::DroitModifierTD(); };
+  ServicesLibelles.DroitModifierDiplomes = [] { return reseau::DroitModifierDiplomes(); };
+  ServicesLibelles.DroitModifierSalles = [] { return reseau::DroitModifierSalles(); };
   ServicesAccesLimites.GroupeAdministrateur = [](const std::string& code) {
     return reseau::UtilisateurAdministreProfilServeur(code);
   };
@@ -75,6 +96,13 @@ void InstallerServicesUtilisateurs() {
 void RetirerServicesUtilisateurs() {
   ServicesRessources.CodeUtilisateurConnecte = nullptr;
   ServicesRessources.Droit = nullptr;
+  ServicesEleves.Droit = nullptr;
+  ServicesCursus.DroitCreerCursus = nullptr;
+  ServicesCursus.DroitModifierCursus = nullptr;
+  ServicesCursus.DroitSupprimerCursus = nullptr;
+  ServicesLibelles.DroitModifierTD = nullptr;
+  ServicesLibelles.DroitModifierDiplomes = nullptr;
+  ServicesLibelles.DroitModifierSalles = nullptr;
   ServicesAccesLimites = {};
   reseau::AccesRessourcesCours = {};
 }

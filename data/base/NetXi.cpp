@@ -1,6 +1,7 @@
 #include "data/base/NetXi.h"
 
 #include <cstring>
+#include <iostream>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,7 @@ namespace {
 
 std::vector<std::unique_ptr<DescripteurTablePersistante>> registre;
 bool baseRecue = false;
+int32_t ordresRefuses = 0;
 
 void LibererNetXi(DescripteurTablePersistante& d) {
   FermerFichierEnregistrements(d.Fichier);
@@ -29,10 +31,19 @@ void LibererNetXi(DescripteurTablePersistante& d) {
   }
 }
 
-void MessageRefus() {
-  if (MessageTemporiseRegistre)
-    MessageTemporiseRegistre(TraduireCle("netmodifP") + " " + TraduireCle("netmodifd"), std::string(),
-                             kDelaiMessageRefus);
+// A refused order leaves this client's copy of the base different from the server's: the user is
+// told, with the table and the record that stayed as they were when they are known. Nothing is
+// reloaded here: orders are applied while a setter may be waiting for its own answer on the tables.
+void MessageRefus(const DescripteurTablePersistante* d = nullptr, int32_t ident = 0) {
+  std::string texte = TraduireCle("netmodifP") + " " + TraduireCle("netmodifd");
+  if (d != nullptr) texte += "\r\n" + TraduireFormat("netmodifE", {d->Extension, ident});
+  ++ordresRefuses;
+  if (MessageTemporiseRegistre) {
+    MessageTemporiseRegistre(texte, std::string(), kDelaiMessageRefus);
+  } else {
+    // No message box yet (a tool, a start not finished): the refusal still leaves a trace.
+    std::cerr << texte << std::endl;
+  }
 }
 
 int32_t NombreFichiers() { return NombreTablesPersistantes(); }
@@ -95,12 +106,15 @@ void NotifierModificationTable(uint8_t operation, int32_t numero, int32_t ident)
 }
 
 void MarquerBaseRecue() { baseRecue = true; }
+int32_t NombreOrdresRefuses() { return ordresRefuses; }
 bool BaseRecue() { return baseRecue; }
 
 bool RecevoirOrdreModification(const void* ordre, int32_t taille) {
   if (ordre == nullptr || taille < kTailleEnteteOrdre ||
-      taille - kTailleEnteteOrdre > kTailleMaximumEnregistrementStocke)
+      taille - kTailleEnteteOrdre > kTailleMaximumEnregistrementStocke) {
+    if (baseRecue) MessageRefus();
     return false;
+  }
   const auto* octets = static_cast<const uint8_t*>(ordre);
   auto notice = std::make_unique<NoticeModification>();
   notice->Operation = octets[0];
@@ -136,18 +150,15 @@ bool AppliquerModificationTable(const NoticeModification& notice) {
     switch (notice.Operation) {
       case kOperationInsertion:
         EnsembleRetirer(position, d->PositionsLiberees);
-        if (d->StockeVersMemoire(d->TamponStocke, table, notice.Ident, kOperationInsertion)) {
-          XiInserer(table);
-        } else {
-          MessageRefus();
-        }
+        // Refused by the converter or by the table (a unique index): reported either way.
+        if (!d->StockeVersMemoire(d->TamponStocke, table, notice.Ident, kOperationInsertion) || !XiInserer(table) ||
+            StatutXi != XiTrouve)
+          MessageRefus(d, notice.Ident);
         break;
       case kOperationModification:
-        if (d->StockeVersMemoire(d->TamponStocke, table, notice.Ident, kOperationModification)) {
-          XiModifier(table);
-        } else {
-          MessageRefus();
-        }
+        if (!d->StockeVersMemoire(d->TamponStocke, table, notice.Ident, kOperationModification) || !XiModifier(table) ||
+            StatutXi != XiAucun)
+          MessageRefus(d, notice.Ident);
         break;
       case kOperationSuppression:
         EnsembleAjouter(position, d->PositionsLiberees);

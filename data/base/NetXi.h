@@ -121,9 +121,13 @@ uint32_t IdentVersPosition(int32_t numero, int32_t ident);
 // Runs the table's positioning routine; false for an unknown table.
 bool PositionnerTablePersistante(int32_t numero, int32_t ident);
 
-// The refusal of a received record, shown for 15 s without waiting for the user (text, title,
-// delay in ms); nothing until the program installs its timed message.
+// The refusal of a received order (malformed, or its record refused by the table's converter or by
+// the table itself), shown for 15 s without waiting for the user (text, title, delay in ms), with
+// the table's extension and the record's id when they are known; written to the standard error
+// until the program installs its timed message. The table is left as it was.
 extern std::function<void(const std::string&, const std::string&, uint32_t)> MessageTemporiseRegistre;
+// How many received orders were refused since the program started.
+int32_t NombreOrdresRefuses();
 inline constexpr uint32_t kDelaiMessageRefus = 15000;
 
 // The routines of the user-information stream, installed by the user parameters unit.

@@ -177,7 +177,8 @@ bool DomaineDePeriodeNommee(const std::string& periode, const std::string& calen
 }
 
 bool CalendrierUtilise(uint32_t numero) {
-  if (!RessourcesCalendriers.CalendrierUtilise) return false;
+  // Unset, nobody can tell: the calendar is taken as used, so that no deletion leaves a class on it.
+  if (!RessourcesCalendriers.CalendrierUtilise) return true;
   SauverPositionCalendriers();
   const bool utilise = RessourcesCalendriers.CalendrierUtilise(numero);
   RestaurerPositionCalendriers();
@@ -346,11 +347,10 @@ void SupprimerCalendrierCourant() {
   }
   const uint32_t supprime = XiNumeroCourant(TableCalendriers);
   const uint32_t parDefaut = NumeroCalendrierParDefaut();
-  if (parDefaut == 0) return;
-  if (RessourcesCalendriers.RepointerCalendrier) {
-    RessourcesCalendriers.RepointerCalendrier(supprime, parDefaut);
-    if (!XiAllerA(TableCalendriers, supprime)) return;
-  }
+  if (parDefaut == 0 || !RessourcesCalendriers.RepointerCalendrier) return;
+  RessourcesCalendriers.RepointerCalendrier(supprime, parDefaut);
+  // A class or part that could not be moved (a right refused) keeps the calendar, which stays.
+  if (CalendrierUtilise(supprime) || !XiAllerA(TableCalendriers, supprime)) return;
   NotifierModificationTable(kOperationSuppression, NumeroTableCalendriers(), TableCalendriers->Ident);
   XiSupprimer(TableCalendriers);
   MarquerBaseModifiee();

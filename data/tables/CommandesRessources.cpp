@@ -9,12 +9,14 @@
 #include "data/base/KvStream.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/base/NetXi.h"
+#include "data/tables/Calendriers.h"
 #include "data/tables/Civilites.h"
 #include "data/tables/LiensParties.h"
 #include "data/tables/ParcoursCoursRessources.h"
 #include "data/tables/Partitions.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/ServicesRessources.h"
+#include "data/tables/Sites.h"
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
 
@@ -1230,7 +1232,63 @@ bool SupprimerRessourcesSelection(EnsembleCardinaux& relations) {
   return true;
 }
 
+namespace {
+
+// The resources whose record answers true, in record order; the cursor is kept.
+std::vector<uint32_t> RessourcesQui(const std::function<bool(const TypeRessource&)>& retenue) {
+  std::vector<uint32_t> numeros;
+  if (TableRessources == nullptr) return numeros;
+  SauverPositionRessources();
+  for (bool b = XiPremier(TableRessources, 0); b; b = XiSuivant(TableRessources, 0))
+    if (retenue(*Res())) numeros.push_back(CourantCommandesRessources());
+  RestaurerPositionRessources();
+  return numeros;
+}
+
+bool ClasseOuPartieDuCalendrier(const TypeRessource& r, uint32_t calendrier) {
+  return EstClasseOuPartieR(r.Genre) && r.Classe.Calendrier == calendrier;
+}
+
+bool SalleDuSite(const TypeRessource& r, uint32_t site) { return r.Genre == kGenreSalle && r.Salle.Site == site; }
+
+// Runs the setter on each resource of the list that still answers true, the cursor kept.
+void RepointerRessources(const std::vector<uint32_t>& numeros, const std::function<bool(const TypeRessource&)>& encore,
+                         const std::function<void()>& setter) {
+  SauverPositionRessources();
+  for (uint32_t n : numeros)
+    if (XiAllerA(TableRessources, n) && encore(*Res())) setter();
+  RestaurerPositionRessources();
+}
+
+}  // namespace
+
 void InitialiserModuleCommandesRessources() {
+  // The classes and parts name their calendar: a calendar they name is in use, and deleting one
+  // moves them to the default calendar through their own command.
+  RessourcesCalendriers.CalendrierUtilise = [](uint32_t calendrier) {
+    return !RessourcesQui([calendrier](const TypeRessource& r) { return ClasseOuPartieDuCalendrier(r, calendrier); })
+                .empty();
+  };
+  RessourcesCalendriers.RepointerCalendrier = [](uint32_t ancien, uint32_t nouveau) {
+    const auto retenue = [ancien](const TypeRessource& r) { return ClasseOuPartieDuCalendrier(r, ancien); };
+    RepointerRessources(RessourcesQui(retenue), retenue, [nouveau] { ModifierCalendrierRessource(nouveau); });
+  };
+  RessourcesCalendriers.CalendrierDeRessource = [](uint32_t ressource, uint32_t& calendrier) {
+    if (TableRessources == nullptr) return false;
+    SauverPositionRessources();
+    const bool trouve = XiAllerA(TableRessources, ressource) && EstClasseOuPartieR(Res()->Genre);
+    if (trouve) calendrier = Res()->Classe.Calendrier;
+    RestaurerPositionRessources();
+    return trouve;
+  };
+  // The rooms name their site: the same for the sites.
+  UtilisateursSites.RessourcesDuSite = [](uint32_t site) {
+    return !RessourcesQui([site](const TypeRessource& r) { return SalleDuSite(r, site); }).empty();
+  };
+  UtilisateursSites.RepointerSallesSite = [](uint32_t site, uint32_t parDefaut) {
+    const auto retenue = [site](const TypeRessource& r) { return SalleDuSite(r, site); };
+    RepointerRessources(RessourcesQui(retenue), retenue, [parDefaut] { ModifierSiteRessource(parDefaut); });
+  };
   CiviliteUtiliseeParEnseignants = [](uint32_t civilite) {
     if (TableRessources == nullptr) return false;
     struct Recherche {
@@ -1257,6 +1315,9 @@ void InitialiserModuleCommandesRessources() {
 }
 
 void FinaliserModuleCommandesRessources() {
+  RessourcesCalendriers = {};
+  UtilisateursSites.RessourcesDuSite = nullptr;
+  UtilisateursSites.RepointerSallesSite = nullptr;
   CiviliteUtiliseeParEnseignants = nullptr;
   RepointerEnseignantsCivilite = nullptr;
 }

@@ -27,7 +27,8 @@ ServicesCursusType ServicesCursus;
 
 namespace {
 
-bool AccordeCursusModules(const std::function<bool()>& droit) { return !droit || droit(); }
+// Unset, no right is held.
+bool AccordeCursusModules(const std::function<bool()>& droit) { return droit && droit(); }
 
 // What tells the two tables apart; everything else is shared.
 struct FamilleCursusModules {

@@ -62,11 +62,10 @@ extern TypeCursus* TableModules;
 extern uint8_t TamponCursusStockee[kTailleCursusStockee];
 extern uint8_t TamponModuleStockee[kTailleCursusStockee];
 
-// What the units around tell, installed by them; empty, the answer beside each is taken (a base
-// opened without a server by a user holding every right). The rights "DroitCreerCursus",
-// "DroitModifierCursus", "DroitSupprimerCursus" (true); the user parameters that show the codes of
-// curricula and of modules before their labels (false); the deletion of the family memberships of an
-// element (its record number and element kind).
+// What the units around tell, installed by them; empty, the answer beside each is taken. The rights
+// "DroitCreerCursus", "DroitModifierCursus", "DroitSupprimerCursus" (false: no right held); the
+// user parameters that show the codes of curricula and of modules before their labels (false); the
+// deletion of the family memberships of an element (its record number and element kind).
 struct ServicesCursusType {
   std::function<bool()> DroitCreerCursus;
   std::function<bool()> DroitModifierCursus;

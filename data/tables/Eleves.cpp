@@ -53,7 +53,8 @@ bool ExisteEleves() { return TableEleves != nullptr; }
 uint32_t CourantEleves() { return ExisteEleves() ? XiNumeroCourant(TableEleves) : 0; }
 TypeEleve* E() { return TableEleves; }
 
-bool Droit(DroitEleve d) { return !ServicesEleves.Droit || ServicesEleves.Droit(d); }
+// Unset, no right is held: the connected user's profile answers once the program is wired.
+bool Droit(DroitEleve d) { return ServicesEleves.Droit && ServicesEleves.Droit(d); }
 
 int32_t LireEntierEleves(const uint8_t* o, int32_t decalage) {
   int32_t v = 0;

@@ -111,7 +111,7 @@ extern uint32_t SequenceEleves;
 enum class DroitEleve : uint8_t { Creer, Modifier, Supprimer };
 
 // What the students need of units of other folders, installed by them. Empty hooks answer the
-// neutral value: every right held, no visibility entries, no option.
+// neutral value: no right held, no visibility entries, no option.
 struct ServicesElevesType {
   std::function<bool(DroitEleve)> Droit;
   // The visibility entries of the current student (created and deleted with it), the refresh of

@@ -7,6 +7,7 @@
 #include "data/base/Emplacements.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/base/NetXi.h"
+#include "data/tables/CommandesRessources.h"
 #include "data/tables/RenvoisTables.h"
 #include "data/tables/TexteCourt.h"
 #include "foundation/FormatBinaire.h"
@@ -38,7 +39,8 @@ struct Sorte {
   std::unique_ptr<TPile> pile;
 };
 
-bool AccordeLibellesRessources(const std::function<bool()>& droit) { return !droit || droit(); }
+// Unset, no right is held.
+bool AccordeLibellesRessources(const std::function<bool()>& droit) { return droit && droit(); }
 
 int32_t GenreCourant() {
   return ServicesLibelles.GenreRessourceCourante ? ServicesLibelles.GenreRessourceCourante() : -1;
@@ -51,13 +53,16 @@ Sorte classes{&TableLibellesClasses, tamponClasses, kEmplacementLibellesClasses,
                 const int32_t genre = GenreCourant();
                 if (genre == 3 || genre == 4) return AccordeLibellesRessources(ServicesLibelles.DroitModifierTD);
                 if (genre == 2) return AccordeLibellesRessources(ServicesLibelles.DroitModifierDiplomes);
-                return true;
+                return genre >= 0;  // a kind that carries no such label needs no right; an unknown one is refused
               },
               [](int32_t genre) { return genre >= 2 && genre <= 4; }, nullptr};
 Sorte salles{&TableLibellesSalles, tamponSalles, kEmplacementLibellesSalles, ".LSL",
              CM_CREER_LIBELLES_SALLE_PAR_DEFAUT, CM_AFFECTER_LIBELLE_SALLE, CM_SUPPRIMER_LIBELLE_SALLE,
              PositionnerLibelleSalle,
-             [] { return GenreCourant() != 5 || AccordeLibellesRessources(ServicesLibelles.DroitModifierSalles); },
+             [] {
+               const int32_t genre = GenreCourant();
+               return genre >= 0 && (genre != 5 || AccordeLibellesRessources(ServicesLibelles.DroitModifierSalles));
+             },
              [](int32_t genre) { return genre == 5; }, nullptr};
 
 void CreerLibellesRessources(Sorte& s) {
@@ -258,9 +263,18 @@ std::string LibelleLongSalleDe(uint32_t ressource) { return LibelleDe(salles, re
 void InitialiserModuleLibellesRessources() {
   classes.pile = std::make_unique<TPile>();
   salles.pile = std::make_unique<TPile>();
+  // A new class, part or room gets its empty label, and a deleted resource loses its label.
+  CascadesRessources.AffecterLibelleClasse = [] { CreerLibelleClasseVide(); };
+  CascadesRessources.AffecterLibelleSalle = [] { CreerLibelleSalleVide(); };
+  CascadesRessources.SupprimerLibelleClasse = [] { SupprimerLibelleClasse(RessourceCourante()); };
+  CascadesRessources.SupprimerLibelleSalle = [] { SupprimerLibelleSalle(RessourceCourante()); };
 }
 
 void FinaliserModuleLibellesRessources() {
+  CascadesRessources.AffecterLibelleClasse = nullptr;
+  CascadesRessources.AffecterLibelleSalle = nullptr;
+  CascadesRessources.SupprimerLibelleClasse = nullptr;
+  CascadesRessources.SupprimerLibelleSalle = nullptr;
   LibererLibellesRessources(classes);
   LibererLibellesRessources(salles);
   classes.pile.reset();

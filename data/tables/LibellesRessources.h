@@ -46,7 +46,7 @@ extern TypeLibelleRessource* TableLibellesSalles;
 // What the resource table and the connected user's rights tell, installed by their units: the kind
 // of the current resource (0 teacher ... 5 room) and whether it is the empty resource of its kind;
 // the rights "DroitModifierTD", "DroitModifierDiplomes", "DroitModifierSalles". Not installed: no
-// kind known (no right needed), not empty, every right granted.
+// kind known and no right held, so every label change is refused; not empty.
 struct ServicesLibellesRessources {
   std::function<int32_t()> GenreRessourceCourante;
   std::function<bool()> RessourceCouranteVide;

@@ -180,9 +180,11 @@ bool SupprimerPonderation() {
                                   0) != 0;
   const uint32_t supprimee = XiNumeroCourant(TablePonderations);
   const uint32_t uneHeure = PonderationParDefaut();
-  if (RepointerPonderationCours) RepointerPonderationCours(supprimee, uneHeure);
-  if (RepointerSecondePonderationCours) RepointerSecondePonderationCours(supprimee, uneHeure);
-  if (!XiAllerA(TablePonderations, supprimee)) return false;
+  // Nothing is deleted while a course would keep the weighting.
+  if (!RepointerPonderationCours || !RepointerSecondePonderationCours) return false;
+  RepointerPonderationCours(supprimee, uneHeure);
+  RepointerSecondePonderationCours(supprimee, uneHeure);
+  if (PonderationUtilisee(supprimee) || !XiAllerA(TablePonderations, supprimee)) return false;
   NotifierModificationTable(kOperationSuppression, NumeroTablePonderations(), TablePonderations->Ident);
   XiSupprimer(TablePonderations);
   MarquerBaseModifiee();
@@ -222,7 +224,8 @@ uint32_t PonderationParDefaut() {
   return numero;
 }
 
-bool PonderationUtilisee(uint32_t numero) { return PonderationUtiliseeParCours && PonderationUtiliseeParCours(numero); }
+// Unset, the question is answered "used".
+bool PonderationUtilisee(uint32_t numero) { return !PonderationUtiliseeParCours || PonderationUtiliseeParCours(numero); }
 
 uint32_t ValeurPonderation(uint32_t numero) {
   if (!ExistePonderations()) return 0;

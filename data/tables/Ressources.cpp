@@ -8,6 +8,8 @@
 #include "data/base/NetXi.h"
 #include "data/tables/Civilites.h"
 #include "data/tables/CommandesRessources.h"
+#include "data/tables/JoursFeries.h"
+#include "data/tables/LibellesRessources.h"
 #include "data/tables/ParcoursCoursRessources.h"
 #include "data/tables/Partitions.h"
 #include "data/tables/RelationsRessources.h"
@@ -899,9 +901,28 @@ int32_t DefautsTableRessources() {
 
 }  // namespace
 
-void InitialiserModuleRessources() { pileRessources = std::make_unique<TPile>(); }
+void InitialiserModuleRessources() {
+  pileRessources = std::make_unique<TPile>();
+  // The labels ask the kind of the current resource for the right to check, and leave the blank
+  // resources without a label.
+  ServicesLibelles.GenreRessourceCourante = []() -> int32_t {
+    return ExisteRessources() && XiNumeroCourant(TableRessources) != 0 ? TableRessources->Genre : -1;
+  };
+  ServicesLibelles.RessourceCouranteVide = [] { return RessourceCouranteVide(); };
+  // A holiday changes every resource's presence: all of them await their recomputation.
+  MarquerRessourcesAMettreAJourFeries = [] {
+    if (!ExisteRessources() || MiseAJourRessources == nullptr) return;
+    SauverPositionRessources();
+    for (bool b = XiPremier(TableRessources, 0); b; b = XiSuivant(TableRessources, 0))
+      AjouterRessourceCouranteAMettreAJour(MiseAJourRessources);
+    RestaurerPositionRessources();
+  };
+}
 
 void FinaliserModuleRessources() {
+  ServicesLibelles.GenreRessourceCourante = nullptr;
+  ServicesLibelles.RessourceCouranteVide = nullptr;
+  MarquerRessourcesAMettreAJourFeries = nullptr;
   LibererTableRessources();
   pileRessources.reset();
 }

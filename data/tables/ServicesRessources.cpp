@@ -5,15 +5,13 @@
 
 #include "data/base/NetXi.h"
 #include "data/tables/RenvoisTables.h"
-#include "data/tables/TablePassante.h"
+#include "data/tables/Sites.h"
 #include "foundation/Xi.h"
 
 ServicesRessourcesType ServicesRessources;
 std::array<std::function<int32_t(uint32_t)>, kNombreEmplacements> LecteursIdentTables;
 
 namespace {
-
-constexpr int32_t kEmplacementSitesPassants = 16;
 
 template <class R, class F, class... A>
 R AppelerServicesRessources(const F& f, R defaut, A... a) {
@@ -45,35 +43,16 @@ int32_t NombreElevesDeRessource(uint32_t ressource) {
   return AppelerServicesRessources(ServicesRessources.NombreElevesDeRessource, 0, ressource);
 }
 
-// While the sites are held by the pass-through unit, a site's number is the first int32 of its
-// stored record, right after the id in memory.
+// The sites are a table of this floor: a stored site number is sought in it directly.
 uint32_t SiteDuNumero(int32_t numero, int32_t genre) {
-  if (ServicesRessources.SiteDuNumero) return ServicesRessources.SiteDuNumero(numero, genre);
-  auto* table = static_cast<uint8_t*>(TablePassante(kEmplacementSitesPassants));
-  if (table == nullptr || numero == 0) return 0;
-  const uint32_t courant = XiNumeroCourant(table);
-  uint32_t trouve = 0;
-  for (bool b = XiPremier(table, 0); b && trouve == 0; b = XiSuivant(table, 0)) {
-    int32_t n = 0;
-    std::memcpy(&n, table + 4, 4);
-    if (n == numero) trouve = XiNumeroCourant(table);
-  }
-  XiAllerA(table, courant);
-  return trouve;
+  uint32_t site = kAucunSite;
+  SitesDeLaBase().SiteDuNumero(static_cast<uint32_t>(numero), genre, site);
+  return site;
 }
 
-int32_t NumeroSite(uint32_t site) {
-  if (ServicesRessources.NumeroSite) return ServicesRessources.NumeroSite(site);
-  auto* table = static_cast<uint8_t*>(TablePassante(kEmplacementSitesPassants));
-  if (table == nullptr || site == 0) return 0;
-  const uint32_t courant = XiNumeroCourant(table);
-  int32_t n = 0;
-  if (XiAllerA(table, site)) std::memcpy(&n, table + 4, 4);
-  XiAllerA(table, courant);
-  return n;
-}
+int32_t NumeroSite(uint32_t site) { return static_cast<int32_t>(SitesDeLaBase().NumeroSite(site)); }
 
-uint32_t SiteParDefautOuAucun(int32_t genre) { return AppelerServicesRessources(ServicesRessources.SiteParDefautOuAucun, 0u, genre); }
+uint32_t SiteParDefautOuAucun(int32_t genre) { return SitesDeLaBase().SiteParDefautOuAucun(genre); }
 
 int32_t MulDiv(int32_t a, int32_t b, int32_t c) {
   if (c == 0) return -1;

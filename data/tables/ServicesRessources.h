@@ -1,9 +1,10 @@
 #pragma once
 // What the resource units (resources, resource relations, partitions, part links) need of units
 // that live in other folders or are not built yet: the base settings, the teacher statuses, the
-// sites, the connected user and his rights, the hour accounting, the visibility and the courses.
-// Each is a hook that the owning unit installs when it starts; unset, a hook answers the value in
-// its declaration: no right held, neutral base settings, no status; the site hooks raise.
+// connected user and his rights, the hour accounting, the visibility and the courses (the sites
+// are read from their table, on this floor). Each is a hook that the owning unit installs when it
+// starts; unset, a hook answers the value in its declaration: no right held, neutral base
+// settings, no status.
 //
 // Also: references to records of tables held by other units, by slot, between a record's id
 // (stored form) and its record number (memory). A table still held by the pass-through unit keeps
@@ -68,12 +69,6 @@ struct ServicesRessourcesType {
   TCrochet<bool(uint32_t statut, StatutEnseignant&)> LireStatut{"ServicesRessources.LireStatut", "data/tables/Statuts", false};
   TCrochet<uint32_t(int32_t cible)> StatutDeRatioProche{"ServicesRessources.StatutDeRatioProche", "data/tables/Statuts", 0u};
 
-  // Sites: the site record of a stored site number for a kind of element (the default site when the
-  // number is unknown), the stored number of a site record, the default site (0 none).
-  TCrochet<uint32_t(int32_t numero, int32_t genre)> SiteDuNumero{"ServicesRessources.SiteDuNumero", "data/tables/Sites", NonBranche};
-  TCrochet<int32_t(uint32_t site)> NumeroSite{"ServicesRessources.NumeroSite", "data/tables/Sites", NonBranche};
-  TCrochet<uint32_t(int32_t genre)> SiteParDefautOuAucun{"ServicesRessources.SiteParDefautOuAucun", "data/tables/Sites", 0u};
-
   // A base check is running (the blank-resource test then also asks for the first of its kind).
   TCrochet<bool()> VerificationBaseEnCours{"ServicesRessources.VerificationBaseEnCours", "courses/VerificationBase", false};
   // Visibility entries of the current resource, made at its creation and removed at its deletion.
@@ -104,6 +99,9 @@ bool RecordExisteTable(int32_t emplacement, uint32_t numero);
 uint32_t StatutParDefaut();
 bool LireStatut(uint32_t statut, StatutEnseignant& valeurs);
 uint32_t StatutDeRatioProche(int32_t cible);
+// Sites, from the base's sites table: the site record of a stored site number for a kind of element
+// (the default site when the number is unknown, none for groups), the stored number of a site
+// record (0 for none), the default site (0 none).
 uint32_t SiteDuNumero(int32_t numero, int32_t genre);
 int32_t NumeroSite(uint32_t site);
 uint32_t SiteParDefautOuAucun(int32_t genre);

@@ -9,12 +9,12 @@
 #include "data/base/LiaisonServeur.h"
 #include "data/base/NetXi.h"
 #include "data/base/TextesCourts.h"
+#include "data/tables/TextesHeures.h"
 #include "foundation/Comparai.h"
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
 
 LienSitesUtilisateurs UtilisateursSites;
-std::function<std::string(int32_t)> TexteHeureSites;
 
 namespace {
 
@@ -265,9 +265,10 @@ bool TSites::EstSiteParDefaut(uint32_t site) {
   return SurSite(site, [](TypeSite& s) { return LireChampCourt(s.Nom, kLongueurNomSite) == NomParDefaut(); });
 }
 
+// Unset, a question is answered "used", so that no deletion leaves a course or a room on the site.
 bool TSites::SiteUtilise(uint32_t site) {
-  return (UtilisateursSites.CoursDuSite && UtilisateursSites.CoursDuSite(site)) ||
-         (UtilisateursSites.RessourcesDuSite && UtilisateursSites.RessourcesDuSite(site));
+  return !UtilisateursSites.CoursDuSite || !UtilisateursSites.RessourcesDuSite || UtilisateursSites.CoursDuSite(site) ||
+         UtilisateursSites.RessourcesDuSite(site);
 }
 
 bool TSites::PauseActive(int32_t pause) const {
@@ -355,8 +356,11 @@ bool TSites::SupprimerSite(uint32_t site) {
     CommandeEnCours commande(CM_SUPPRIMER_SITE);
     if (EstHorsModeExclusif() == 1)
       return EnvoyerCommandeServeur(CM_SUPPRIMER_SITE, s.Ident, 0, nullptr, false, nullptr, 0) != 0;
-    if (UtilisateursSites.RetirerSiteDesCours) UtilisateursSites.RetirerSiteDesCours(site);
-    if (UtilisateursSites.RepointerSallesSite) UtilisateursSites.RepointerSallesSite(site, SiteParDefautOuAucun(0));
+    // Nothing is deleted while a course or a room would keep the site.
+    if (!UtilisateursSites.RetirerSiteDesCours || !UtilisateursSites.RepointerSallesSite) return false;
+    UtilisateursSites.RetirerSiteDesCours(site);
+    UtilisateursSites.RepointerSallesSite(site, SiteParDefautOuAucun(0));
+    if (SiteUtilise(site)) return false;
     if (tableTrajets_ != nullptr) {
       std::vector<uint32_t> touches;
       for (bool b = XiPremier(tableTrajets_, 0); b; b = XiSuivant(tableTrajets_, 0))
@@ -523,13 +527,7 @@ std::string TSites::TexteDelaiTrajet(int32_t valeur) {
   if (valeur < 0) return TraduireFormat("SupTrajetSitePasAvantNJours", {-static_cast<int64_t>(valeur)});
   const int64_t demiCreneaux = static_cast<int64_t>(Geometrie.CreneauxParHeure) * 2 * valeur / 60;
   if (demiCreneaux == 0) return TraduireCle("SupTrajetSiteDelaiAucun");
-  if (TexteHeureSites) return TexteHeureSites(static_cast<int32_t>(demiCreneaux));
-  // Without the resource texts: the minutes of those half-slots as hours and minutes.
-  const int32_t parHeure = Geometrie.CreneauxParHeure > 0 ? Geometrie.CreneauxParHeure : 1;
-  const int64_t minutes = demiCreneaux * 30 / parHeure;
-  std::string m = std::to_string(minutes % 60);
-  if (m.size() < 2) m.insert(0, 1, '0');
-  return std::to_string(minutes / 60) + TraduireCle("SupConstH") + m;
+  return TexteHeure(static_cast<int32_t>(demiCreneaux));
 }
 
 int32_t TSites::CategorieDelaiTrajet(int32_t valeur, int32_t& indice) {

@@ -92,8 +92,6 @@ struct LienSitesUtilisateurs {
   std::function<void(uint32_t site, uint32_t parDefaut)> RepointerSallesSite;
 };
 extern LienSitesUtilisateurs UtilisateursSites;
-// The time text of a number of half-slots (the resource texts' TexteHeure), installed by their unit.
-extern std::function<std::string(int32_t demiCreneaux)> TexteHeureSites;
 
 // Where a site's name is drawn: the text and the optional colour square (a canvas of the widget floors).
 class ICanevasSite {

@@ -304,8 +304,10 @@ bool SupprimerTypologieCours() {
   SauverPositionTypologiesCours();
   const uint32_t cours = ChercherTypologieCours() ? CourantTypologiesCours() : 0;
   RestaurerPositionTypologiesCours();
-  if (RepointerTypologieCours) RepointerTypologieCours(supprimee, cours);
-  if (!XiAllerA(TableTypologiesCours, supprimee)) return false;
+  // Nothing is deleted while a course would keep the typology.
+  if (!RepointerTypologieCours || !TypologieUtiliseeParCours) return false;
+  RepointerTypologieCours(supprimee, cours);
+  if (TypologieUtiliseeParCours(supprimee) || !XiAllerA(TableTypologiesCours, supprimee)) return false;
   NotifierModificationTable(kOperationSuppression, NumeroTableTypologiesCours(), T().Ident);
   XiSupprimer(TableTypologiesCours);
   MarquerBaseModifiee();
@@ -382,8 +384,9 @@ bool TypologieNonSupprimable(uint32_t numero, int32_t& raison) {
     raison = 1;
     return true;
   }
-  return existe && ((TypologieUtiliseeParCours && TypologieUtiliseeParCours(numero)) ||
-                    (TypologieUtiliseeParApports && TypologieUtiliseeParApports(numero)));
+  // Unset, a question is answered "used".
+  return existe && (!TypologieUtiliseeParCours || !TypologieUtiliseeParApports || TypologieUtiliseeParCours(numero) ||
+                    TypologieUtiliseeParApports(numero));
 }
 
 bool ChercherTypologieAucun() { return ChercherParNomExact("Aucun"); }

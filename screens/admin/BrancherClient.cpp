@@ -12,8 +12,10 @@
 #include "controls/TexteCle.h"
 #include "controls/VclDialogue.h"
 #include "data/base/MessagesDonnees.h"
+#include "data/base/NetXi.h"
 #include "data/tables/CompositionGroupe.h"
 #include "foundation/Fiches.h"
+#include "foundation/NetBases.h"
 #include "foundation/Registre.h"
 #include "foundation/Xi.h"
 #include "network/client/EcranLicence.h"
@@ -310,6 +312,14 @@ void InstallerFichesConnexion() {
   ServicesComposition.Message = [](const std::string& titre, const std::string& texte, uint8_t genre,
                                    uint8_t boutons) {
     return static_cast<int32_t>(controls::OrzMessageDlg(true, texte, titre, genre, boutons));
+  };
+  // A server's order this client refused is told for 15 s without waiting for the user.
+  MessageTemporiseRegistre = [](const std::string& texte, const std::string& titre, uint32_t delai) {
+    controls::OrzMessageTemporise(texte, titre, delai, controls::GM_Information, controls::mdbOk);
+  };
+  // The stand-alone base files' refusals (a read-only base or table file) are told to the user.
+  AfficherMessageFichiers = [](const std::string& texte, const std::string& titre) {
+    controls::OrzMessageDlg(true, texte, titre, controls::GM_Information, controls::mdbOk);
   };
   controls::InstallerDialogueIdentification();
   // The protocol trace window, which the start window's command shows.

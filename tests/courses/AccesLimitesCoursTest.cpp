@@ -31,6 +31,7 @@ class AccesLimitesCours : public velcor::test::AvecBaseCours {
     AvecBaseCours::SetUp();
     ServicesAccesLimites = {};
     ServicesRessources = {};
+    velcor::test::AccorderTousLesDroits();
     for (int32_t ident : {102, 204, 306}) ASSERT_TRUE(InsererStocke(kEmplacementCours, std::string(102, '\0'), ident));
     for (uint32_t cours : {1u, 2u}) {
       ASSERT_TRUE(XiAllerA(TableCours, cours));
@@ -46,6 +47,7 @@ class AccesLimitesCours : public velcor::test::AvecBaseCours {
   void TearDown() override {
     ServicesAccesLimites = {};
     ServicesRessources = {};
+    velcor::test::AccorderTousLesDroits();
     Liaison = {};
     AvecBaseCours::TearDown();
   }

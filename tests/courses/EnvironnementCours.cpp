@@ -13,6 +13,10 @@
 #include "data/base/LiaisonServeur.h"
 #include "data/base/NetXi.h"
 #include "data/base/ToutesTables.h"
+#include "data/tables/CursusModules.h"
+#include "data/tables/Eleves.h"
+#include "data/tables/LibellesRessources.h"
+#include "data/tables/ServicesRessources.h"
 #include "foundation/Xi.h"
 #include "kernel/ChangementDeLangue.h"
 #include "tests/support/Demarrage.h"
@@ -27,7 +31,19 @@ const auto* const kDemarrage = velcor::test::DemarrerPourLeProgramme(DemarrageCo
 
 }  // namespace
 
+void AccorderTousLesDroits() {
+  ServicesRessources.Droit = [](DroitRessource) { return true; };
+  ServicesEleves.Droit = [](DroitEleve) { return true; };
+  ServicesCursus.DroitCreerCursus = [] { return true; };
+  ServicesCursus.DroitModifierCursus = [] { return true; };
+  ServicesCursus.DroitSupprimerCursus = [] { return true; };
+  ServicesLibelles.DroitModifierTD = [] { return true; };
+  ServicesLibelles.DroitModifierDiplomes = [] { return true; };
+  ServicesLibelles.DroitModifierSalles = [] { return true; };
+}
+
 void AvecBaseCours::SetUp() {
+  AccorderTousLesDroits();
   Liaison = {};
   EnvironnementCours = {};
   LiensMatieres = {};

@@ -19,6 +19,11 @@ class AvecBaseCours : public ::testing::Test {
   void TearDown() override;
 };
 
+// Every right on resources, students, curricula, modules and labels, as the user base gives the
+// user of a base opened without a server (the program's wiring asks the user base; an unset right
+// is refused). Each base of AvecBaseCours starts with them.
+void AccorderTousLesDroits();
+
 // "FF 00 0C" and the like.
 std::string Octets(const std::string& texte);
 // Inserts a stored record into the slot's table as the reading of a base does, with the id given.

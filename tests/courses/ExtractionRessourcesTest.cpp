@@ -24,6 +24,7 @@
 #include "data/tables/RelationsFamilles.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/ServicesRessources.h"
+#include "data/tables/Sites.h"
 #include "data/tables/SousFamilles.h"
 
 namespace {
@@ -428,9 +429,13 @@ TEST_F(ExtractionDesRessources, ResourcesOfTheSelectedCourses) {
 
 TEST_F(ExtractionDesRessources, CriteriaPickTheResourcesOfEachMode) {
   // LABOS and B12 apart, so that each room has its own site: B12 on site 3, LABOS on none (the
-  // default site 7). PROF and LABOS owned by ABC; B12 protected and owned by DUP; 6A owned by XYZ.
+  // default site). PROF and LABOS owned by ABC; B12 protected and owned by DUP; 6A owned by XYZ.
   ASSERT_TRUE(SupprimerRelationsEntreRessources(2, 5));
-  ServicesRessources.SiteParDefautOuAucun = [](int32_t) { return uint32_t{7}; };
+  ASSERT_TRUE(CreerSitesParDefaut());
+  static uint32_t siteParDefaut;
+  siteParDefaut = SiteParDefautOuAucun(kGenreSalle);
+  ASSERT_NE(siteParDefaut, 0u);
+  ASSERT_NE(siteParDefaut, 3u);
   auto changer = [](uint32_t r, auto action) {
     ASSERT_TRUE(XiAllerA(TableRessources, r));
     action(*TableRessources);
@@ -499,7 +504,7 @@ TEST_F(ExtractionDesRessources, CriteriaPickTheResourcesOfEachMode) {
        kModeExtraire, false, {}, {2}},
       {"the room's site", kGenreSalle, [](TCriteresRessources& k) { k.Sites.Ajouter(3); }, kModeExtraire, false,
        {}, {5}},
-      {"the default site", kGenreSalle, [](TCriteresRessources& k) { k.Sites.Ajouter(7); }, kModeExtraire, false,
+      {"the default site", kGenreSalle, [](TCriteresRessources& k) { k.Sites.Ajouter(siteParDefaut); }, kModeExtraire, false,
        {}, {2}},
       {"sites do not filter teachers", kGenreEnseignant, [](TCriteresRessources& k) { k.Sites.Ajouter(3); },
        kModeExtraire, false, {}, {1}},
@@ -539,7 +544,6 @@ TEST_F(ExtractionDesRessources, CriteriaPickTheResourcesOfEachMode) {
     EXPECT_EQ(extraites, c.apres);
     EXPECT_EQ(selections, 1) << "the list's selection is restored";
   }
-  ServicesRessources.SiteParDefautOuAucun = nullptr;
 }
 
 }  // namespace

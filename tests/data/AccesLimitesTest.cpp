@@ -57,6 +57,7 @@ class AccesLimites : public ::testing::Test {
     Liaison = {};
     ServicesAccesLimites = {};
     ServicesRessources = {};
+    velcor::test::AccorderTousLesDroits();
     VersionBaseCourante();
     CreerToutesLesTables();
     InscrireToutesLesTables();
@@ -90,6 +91,7 @@ class AccesLimites : public ::testing::Test {
     Liaison = {};
     ServicesAccesLimites = {};
     ServicesRessources = {};
+    velcor::test::AccorderTousLesDroits();
     LibererToutesLesTables();
   }
   int entrees = 0;

@@ -63,8 +63,7 @@ class CommandesRessourcesPair : public ::testing::Test {
     ASSERT_TRUE(PairServeur::Attendre([&] { return canal.ClientTcp()->IdentConnexion() != 0; }));
     FixerCanalDonnees(&canal);
     ServicesRessources = {};
-    // The connected user holds every right on resources.
-    ServicesRessources.Droit = [](DroitRessource) { return true; };
+    velcor::test::AccorderTousLesDroits();
     CascadesRessources = {};
     CreerToutesLesTables();
     InscrireToutesLesTables();
@@ -95,6 +94,7 @@ class CommandesRessourcesPair : public ::testing::Test {
     FixerCanalDonnees(nullptr);
     Liaison = {};
     ServicesRessources = {};
+    velcor::test::AccorderTousLesDroits();
     CascadesRessources = {};
     LibererToutesLesTables();
   }

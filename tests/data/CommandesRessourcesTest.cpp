@@ -48,8 +48,7 @@ class CommandesRessources : public ::testing::Test {
   void SetUp() override {
     Liaison = {};
     ServicesRessources = {};
-    // The connected user holds every right on resources.
-    ServicesRessources.Droit = [](DroitRessource) { return true; };
+    velcor::test::AccorderTousLesDroits();
     CascadesRessources = {};
     VersionBaseCourante();
     CreerToutesLesTables();
@@ -62,6 +61,7 @@ class CommandesRessources : public ::testing::Test {
   void TearDown() override {
     Liaison = {};
     ServicesRessources = {};
+    velcor::test::AccorderTousLesDroits();
     CascadesRessources = {};
     LiensCours = {};
     LibererToutesLesTables();

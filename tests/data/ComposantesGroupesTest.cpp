@@ -39,8 +39,7 @@ class ComposantesGroupes : public ::testing::Test {
   void SetUp() override {
     Liaison = {};
     ServicesRessources = {};
-    // The connected user holds every right on resources.
-    ServicesRessources.Droit = [](DroitRessource) { return true; };
+    velcor::test::AccorderTousLesDroits();
     CascadesRessources = {};
     CrochetsGroupes = {};
     VersionBaseCourante();
@@ -84,6 +83,7 @@ class ComposantesGroupes : public ::testing::Test {
   void TearDown() override {
     Liaison = {};
     ServicesRessources = {};
+    velcor::test::AccorderTousLesDroits();
     CascadesRessources = {};
     CrochetsGroupes = {};
     SansConflitDeCours = nullptr;

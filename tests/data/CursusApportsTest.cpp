@@ -108,6 +108,7 @@ class CursusApports : public ::testing::Test {
   void SetUp() override {
     Liaison = {};
     ServicesCursus = {};
+    velcor::test::AccorderTousLesDroits();
     VersionBaseCourante();
     CreerToutesLesTables();
     InscrireToutesLesTables();
@@ -148,6 +149,7 @@ class CursusApports : public ::testing::Test {
   void TearDown() override {
     Liaison = {};
     ServicesCursus = {};
+    velcor::test::AccorderTousLesDroits();
     CascadesRessources = {};
     TypologieUtiliseeParApports = nullptr;
     SupprimerPeriodesDesApportsDeLaTypologie = nullptr;

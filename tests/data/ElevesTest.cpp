@@ -72,6 +72,7 @@ class TableDesEleves : public ::testing::Test {
     Liaison = {};
     ServicesEleves = {};
     ServicesRessources = {};
+    velcor::test::AccorderTousLesDroits();
     DateDuJour = nullptr;
     VersionBaseCourante();
     LibererToutesLesTables();

@@ -5,6 +5,10 @@
 #include <sstream>
 
 #include "data/base/ModulesDonnees.h"
+#include "data/tables/CursusModules.h"
+#include "data/tables/Eleves.h"
+#include "data/tables/LibellesRessources.h"
+#include "data/tables/ServicesRessources.h"
 #include "kernel/ChangementDeLangue.h"
 #include "tests/support/Demarrage.h"
 
@@ -18,6 +22,13 @@ namespace {
 [[maybe_unused]] const bool kDossierProgramme =
     (DefinirRepertoireProgramme(std::string(VELCOR_BINARY_DIR) + "/app/"), true);
 const auto* const kDemarrage = velcor::test::DemarrerPourLeProgramme(DemarrageDonnees);
+
+// After the units have started: the rights of a base opened without a server.
+class EnvironnementDroits : public ::testing::Environment {
+ public:
+  void SetUp() override { AccorderTousLesDroits(); }
+};
+const auto* const kDroits = ::testing::AddGlobalTestEnvironment(new EnvironnementDroits);
 
 int compteur = 0;
 
@@ -36,6 +47,17 @@ DossierTemporaire::~DossierTemporaire() {
   std::error_code e;
   std::filesystem::permissions(chemin_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, e);
   std::filesystem::remove_all(chemin_, e);
+}
+
+void AccorderTousLesDroits() {
+  ServicesRessources.Droit = [](DroitRessource) { return true; };
+  ServicesEleves.Droit = [](DroitEleve) { return true; };
+  ServicesCursus.DroitCreerCursus = [] { return true; };
+  ServicesCursus.DroitModifierCursus = [] { return true; };
+  ServicesCursus.DroitSupprimerCursus = [] { return true; };
+  ServicesLibelles.DroitModifierTD = [] { return true; };
+  ServicesLibelles.DroitModifierDiplomes = [] { return true; };
+  ServicesLibelles.DroitModifierSalles = [] { return true; };
 }
 
 std::string LireOctets(const std::string& fichier) {

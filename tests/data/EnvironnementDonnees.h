@@ -25,6 +25,11 @@ class DossierTemporaire {
   std::filesystem::path chemin_;
 };
 
+// Every right on resources, students, curricula, modules and labels, as the user base gives the
+// user of a base opened without a server: the program's wiring asks the user base, which this
+// floor's tests cannot reach, and an unset right is refused.
+void AccorderTousLesDroits();
+
 std::string LireOctets(const std::string& fichier);
 void EcrireOctets(const std::string& fichier, const std::string& octets);
 // Bytes written by hand in tests: "FF FF 03 41" and the like.

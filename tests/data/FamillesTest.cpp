@@ -39,6 +39,7 @@ class DesFamilles : public ::testing::Test {
   void TearDown() override {
     Liaison = {};
     ServicesRessources = {};
+    velcor::test::AccorderTousLesDroits();
     MessageDlgDonnees = nullptr;
     VersionBaseCourante();
     LibererToutesLesTables();
@@ -46,8 +47,7 @@ class DesFamilles : public ::testing::Test {
   void Ouvrir(const velcor::TypeVersion& version, bool cfa) {
     Liaison = {};
     ServicesRessources = {};
-    // The connected user holds every right on resources.
-    ServicesRessources.Droit = [](DroitRessource) { return true; };
+    velcor::test::AccorderTousLesDroits();
     CascadesRessources = {};
     InitialiserModuleRelationsFamilles();
     ServicesRessources.VarianteCFA = [cfa] { return cfa; };

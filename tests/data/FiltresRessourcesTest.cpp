@@ -57,6 +57,7 @@ class FiltresRessources : public ::testing::Test {
   void SetUp() override {
     Liaison = {};
     ServicesRessources = {};
+    velcor::test::AccorderTousLesDroits();
     VersionBaseCourante();
     CreerToutesLesTables();
     InscrireToutesLesTables();

@@ -75,8 +75,7 @@ class Indisponibilites : public ::testing::Test {
     Liaison = {};
     ServicesIndisponibilites = {};
     ServicesRessources = {};
-    // The connected user holds every right on resources.
-    ServicesRessources.Droit = [](DroitRessource) { return true; };
+    velcor::test::AccorderTousLesDroits();
     ServicesAccesLimites = {};
     VersionBaseCourante();
     Geometrie.JoursParSemaine = 5;
@@ -119,6 +118,7 @@ class Indisponibilites : public ::testing::Test {
     Liaison = {};
     ServicesIndisponibilites = {};
     ServicesRessources = {};
+    velcor::test::AccorderTousLesDroits();
     LibererToutesLesTables();
     GeometrieParDefaut();
   }

@@ -13,7 +13,9 @@
 #include "data/base/NetXi.h"
 #include "data/base/ParametresBase.h"
 #include "data/base/ToutesTables.h"
+#include "data/tables/CommandesRessources.h"
 #include "data/tables/JoursFeries.h"
+#include "data/tables/RessourcesAMettreAJour.h"
 #include "data/tables/ServicesRessources.h"
 #include "foundation/Xi.h"
 #include "platform/core/CalendrierFrancais.h"
@@ -178,17 +180,26 @@ TEST_F(JoursFeries, MergeAndSplit) {
 TEST_F(JoursFeries, ChangesAreNotifiedAndMarkTheBase) {
   int marques = 0;
   Liaison.MarquerBaseModifiee = [&] { ++marques; };
-  int ressources = 0;
-  MarquerRessourcesAMettreAJourFeries = [&] { ++ressources; };
+  // The resource table's unit marks every resource as awaiting its recomputation.
+  ASSERT_NE(MiseAJourRessources, nullptr);
+  velcor::test::AccorderTousLesDroits();
+  ASSERT_TRUE(CreerRessourcesParDefaut());
+  ASSERT_TRUE(CreerRessource(kGenreSalle, "S1", "B12", "", 0, true));
+  const uint32_t salle = XiNumeroCourant(TableRessources);
+  const auto marquees = [] { return MiseAJourRessources->Ensemble.Nombre; };
+  ReinitialiserMiseAJour(MiseAJourRessources);
   Ajouter(Mai(1), Mai(3));
-  EXPECT_EQ(ressources, 3) << "every change of the table marks the resources";
+  EXPECT_EQ(marquees(), XiNombre(TableRessources)) << "every change of the table marks every resource";
+  int32_t position = 0;
+  EXPECT_TRUE(EnsembleChercher(salle, MiseAJourRessources->Ensemble, position));
   EXPECT_GE(marques, 3);
   // Removing the middle day: the range shrinks (modification) and the rest is inserted.
-  ressources = 0;
+  ReinitialiserMiseAJour(MiseAJourRessources);
   EXPECT_TRUE(SupprimerUnJourFerie(Mai(2)));
-  EXPECT_EQ(ressources, 2);
+  EXPECT_EQ(marquees(), XiNombre(TableRessources));
+  ReinitialiserMiseAJour(MiseAJourRessources);
   EXPECT_FALSE(AjouterJourFerie(Mai(1)));
-  MarquerRessourcesAMettreAJourFeries = nullptr;
+  EXPECT_EQ(marquees(), 0) << "no change, no marking";
 }
 
 TEST_F(JoursFeries, QueriesOverTheYear) {

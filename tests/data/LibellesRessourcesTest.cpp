@@ -20,9 +20,12 @@ namespace {
 
 class LibellesRessources : public ::testing::Test {
  protected:
+  // The kind of the current resource comes from the resource table's unit; a test that replaces it
+  // puts it back.
   void SetUp() override {
     Liaison = {};
-    ServicesLibelles = {};
+    sauves_ = ServicesLibelles;
+    velcor::test::AccorderTousLesDroits();
     VersionBaseCourante();
     CreerToutesLesTables();
     InscrireToutesLesTables();
@@ -43,12 +46,15 @@ class LibellesRessources : public ::testing::Test {
       operations.push_back(op);
     };
     operations.clear();
+    // The rights are those of the current resource's kind: teacher "A" needs none.
+    ASSERT_TRUE(XiAllerA(TableDeLEmplacement(kEmplacementRessources), 1));
   }
   void TearDown() override {
     Liaison = {};
-    ServicesLibelles = {};
+    ServicesLibelles = sauves_;
     LibererToutesLesTables();
   }
+  ServicesLibellesRessources sauves_;
   static inline std::vector<uint8_t> operations;
 };
 

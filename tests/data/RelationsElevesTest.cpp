@@ -31,8 +31,7 @@ class RelationsDesEleves : public ::testing::Test {
   void SetUp() override {
     Liaison = {};
     ServicesRessources = {};
-    // The connected user holds every right on resources.
-    ServicesRessources.Droit = [](DroitRessource) { return true; };
+    velcor::test::AccorderTousLesDroits();
     CascadesRessources = {};
     InitialiserModuleRelationsEleves();
     ServicesRessources.GestionParEleves = [] { return true; };
@@ -58,6 +57,7 @@ class RelationsDesEleves : public ::testing::Test {
   void TearDown() override {
     Liaison = {};
     ServicesRessources = {};
+    velcor::test::AccorderTousLesDroits();
     CascadesRessources = {};
     LibererToutesLesTables();
   }

@@ -8,6 +8,7 @@
 
 #include "EnvironnementDonnees.h"
 #include "data/base/Emplacements.h"
+#include "data/base/GlobalesBase.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/base/NetXi.h"
 #include "data/base/ToutesTables.h"
@@ -17,6 +18,7 @@
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/RessourcesAMettreAJour.h"
 #include "data/tables/ServicesRessources.h"
+#include "data/tables/Sites.h"
 #include "foundation/Xi.h"
 
 using velcor::test::Hex;
@@ -74,6 +76,7 @@ class TableDesRessources : public ::testing::Test {
   void SetUp() override {
     Liaison = {};
     ServicesRessources = {};
+    velcor::test::AccorderTousLesDroits();
     VersionBaseCourante();
     CreerToutesLesTables();
     InscrireToutesLesTables();
@@ -81,6 +84,7 @@ class TableDesRessources : public ::testing::Test {
   void TearDown() override {
     Liaison = {};
     ServicesRessources = {};
+    velcor::test::AccorderTousLesDroits();
     LiensCours = {};
     VersionBaseCourante();
     LibererToutesLesTables();
@@ -153,8 +157,12 @@ TEST_F(TableDesRessources, StoredTeacherReadAndWrittenByHand) {
 }
 
 TEST_F(TableDesRessources, StoredKindsFollowTheirRules) {
-  ServicesRessources.SiteDuNumero = [](int32_t numero, int32_t genre) { return numero == 7 && genre == 2 ? 4u : 1u; };
-  ServicesRessources.NumeroSite = [](uint32_t site) { return site == 4 ? 7 : 0; };
+  // The base's sites: the default one, then "Annexe", whose stored number is 7.
+  ASSERT_TRUE(CreerSitesParDefaut());
+  CompteursSequence[kCompteurSites] = 6;
+  ASSERT_TRUE(SitesDeLaBase().CreerSite("Annexe", 0));
+  const uint32_t annexe = XiNumeroCourant(SitesDeLaBase().TableSites());
+  ASSERT_EQ(SitesDeLaBase().NumeroSite(annexe), 7u);
   const std::string classe = StockeRessourcesTest({{81, "01 43"}, {176, "01"}, {180, "02"}, {184, "05 00 00 00"}, {188, "09 00 00 00"},
                                      {192, "01"}, {259, "02 58 59"}});
   const std::string td = StockeRessourcesTest({{81, "02 54 31"}, {132, "01 00 00 00"}, {152, "01"}, {176, "02"}, {180, "03"}});
@@ -177,9 +185,15 @@ TEST_F(TableDesRessources, StoredKindsFollowTheirRules) {
   ASSERT_TRUE(PositionnerRessource(1680));
   EXPECT_EQ(TableRessources->HorsEnseignement, 0) << "not for an option";
   ASSERT_TRUE(PositionnerRessource(2240));
-  EXPECT_EQ(TableRessources->Salle.Site, 4u);
+  EXPECT_EQ(TableRessources->Salle.Site, annexe);
   EXPECT_TRUE(EstGroupeDeSalles());
-  EXPECT_EQ(EcrireRessourcesTest(), salle);
+  EXPECT_EQ(EcrireRessourcesTest(), salle) << "the site's number written back at 192";
+  // A site number no table holds reads as the default site.
+  std::string ailleurs = salle;
+  ailleurs.replace(192, 4, Hex("09 00 00 00"));
+  RessourceStockeeVersMemoire(ailleurs.data(), TableRessources, 2240, kOperationModification);
+  EXPECT_EQ(TableRessources->Salle.Site, SitesDeLaBase().SiteParDefautOuAucun(kGenreSalle));
+  EXPECT_NE(TableRessources->Salle.Site, 0u);
 
   // A group created here has calendar 0, stores 0 and reads back with the default calendar.
   const uint32_t groupe = AjouterRessourcesTest(kGenreGroupe, "G");

@@ -15,6 +15,8 @@
 #include "data/base/LiaisonServeur.h"
 #include "data/base/NetXi.h"
 #include "data/base/ToutesTables.h"
+#include "data/tables/CommandesRessources.h"
+#include "data/tables/Ressources.h"
 #include "data/tables/UsedSites.h"
 #include "foundation/Xi.h"
 
@@ -36,14 +38,18 @@ class Sites : public ::testing::Test {
     CreerToutesLesTables();
     InscrireToutesLesTables();
     SitesDeLaBase().ParametresParDefaut();
+    sauves_ = UtilisateursSites;
   }
   void TearDown() override {
     Liaison = {};
-    UtilisateursSites = {};
+    UtilisateursSites = sauves_;
     CoursSites = {};
     GeometrieParDefaut();
     LibererToutesLesTables();
   }
+  // The rooms' answers come from the resource units; the courses' are the course floor's, so a
+  // test stands in for them, and puts back what it replaced.
+  LienSitesUtilisateurs sauves_;
   TSites& s = SitesDeLaBase();
   uint32_t Site(const std::string& nom) {
     for (int32_t i = 0; i < s.NombreSites(); ++i)
@@ -68,8 +74,8 @@ TEST_F(Sites, DelayCodesBothWays) {
     const char* texte;
   } cas[] = {
       {0, 0, -1, "Aucun d\xE9lai"},
-      {30, 1, 0, "0h30"},
-      {90, 1, 2, "1h30"},
+      {30, 1, 0, " 0h30"},  // the time text of a one-digit hour starts with a blank
+      {90, 1, 2, " 1h30"},
       {-1, 2, 0, "Pas avant le lendemain"},
       {-2, 2, 1, "Pas avant le surlendemain"},
       {-5, 2, 4, "Pas avant 5 jours"},
@@ -92,9 +98,9 @@ TEST_F(Sites, DelayCodesBothWays) {
   EXPECT_EQ(TSites::TexteDelaiTrajet(10), "Aucun d\xE9lai") << "less than a half-slot";
   EXPECT_EQ(TSites::DelaiSemainesDIndice(5), -6);
   EXPECT_EQ(TSites::NombreChoixHeures(), 20);
-  TexteHeureSites = [](int32_t demi) { return std::to_string(demi) + " demi-cr\xE9neaux"; };
-  EXPECT_EQ(TSites::TexteDelaiTrajet(90), "6 demi-cr\xE9neaux");
-  TexteHeureSites = nullptr;
+  Geometrie.CreneauxParHeure = 6;
+  EXPECT_EQ(TSites::TexteDelaiTrajet(85), " 1h25") << "5-minute slots";
+  Geometrie.CreneauxParHeure = 2;
   EXPECT_TRUE(TSites::EstDuree(0));
   EXPECT_FALSE(TSites::EstDuree(kSemaineProchaine));
 }
@@ -168,18 +174,45 @@ TEST_F(Sites, CreationMakesTravelPairsAndDeletionCascades) {
   EXPECT_EQ(PileCommandesCourante().Profondeur, 0u);
   EXPECT_TRUE(s.RenommerSite(Site("Annexe"), "Sud"));
 
+  // Unset, the questions answer "used" and nothing is deleted.
+  const LienSitesUtilisateurs branches = UtilisateursSites;
+  UtilisateursSites = {};
+  EXPECT_TRUE(s.SiteUtilise(Site("Nord")));
+  EXPECT_FALSE(s.SupprimerSite(Site("Sud")));
+  EXPECT_EQ(s.NombreSites(), 3);
+  UtilisateursSites = branches;
+
+  // A room on "Sud" makes it used; deleting the site takes the courses off it and moves the room
+  // to the default site.
+  ASSERT_TRUE(CreerRessourcesParDefaut());
+  ASSERT_TRUE(CreerRessource(kGenreSalle, "S1", "B12", "", 0, true));
+  const uint32_t salle = XiNumeroCourant(TableRessources);
+  ASSERT_TRUE(ModifierSiteRessource(Site("Sud")));
   std::vector<std::string> appels;
-  UtilisateursSites.RetirerSiteDesCours = [&](uint32_t site) { appels.push_back("cours " + s.NomDuSite(site)); };
-  UtilisateursSites.RepointerSallesSite = [&](uint32_t site, uint32_t vers) {
-    appels.push_back("salles " + s.NomDuSite(site) + " > " + s.NomDuSite(vers));
+  bool coursSurSud = true;
+  UtilisateursSites.RetirerSiteDesCours = [&](uint32_t site) {
+    appels.push_back("cours " + s.NomDuSite(site));
+    coursSurSud = false;
   };
-  UtilisateursSites.CoursDuSite = [&](uint32_t site) { return site == Site("Sud"); };
+  UtilisateursSites.CoursDuSite = [&](uint32_t site) { return coursSurSud && site == Site("Sud"); };
   EXPECT_TRUE(s.SiteUtilise(Site("Sud")));
   EXPECT_FALSE(s.SiteUtilise(Site("Nord")));
+  coursSurSud = false;
+  EXPECT_TRUE(s.SiteUtilise(Site("Sud"))) << "the room";
+  coursSurSud = true;
   EXPECT_TRUE(s.SupprimerSite(Site("Sud")));
-  EXPECT_EQ(appels, (std::vector<std::string>{"cours Sud", "salles Sud > Site principal"}));
+  EXPECT_EQ(appels, (std::vector<std::string>{"cours Sud"}));
+  ASSERT_TRUE(XiAllerA(TableRessources, salle));
+  EXPECT_EQ(TableRessources->Salle.Site, defaut) << "the room is on the default site";
   EXPECT_EQ(Trajets(), (std::vector<std::string>{"Nord>Site principal:0", "Site principal>Nord:0"}));
   EXPECT_EQ(s.NombreSites(), 2);
+
+  // A course that keeps the site (its change refused) keeps the site too.
+  ASSERT_TRUE(s.CreerSite("Est", 0));
+  UtilisateursSites.RetirerSiteDesCours = [](uint32_t) {};
+  UtilisateursSites.CoursDuSite = [&](uint32_t site) { return site == Site("Est"); };
+  EXPECT_FALSE(s.SupprimerSite(Site("Est")));
+  EXPECT_EQ(s.NombreSites(), 3);
 }
 
 TEST_F(Sites, StoredRecordsByHand) {

@@ -86,15 +86,24 @@ TEST_F(TablesCours, TheDefaultWeightingsAreTwentyWithOneHourOnce) {
   EXPECT_FALSE(CreerPonderation(18000));  // the value index is unique
   EXPECT_EQ(PileCommandesCourante().Profondeur, 0u);
 
-  // The one-hour weighting stays; another one's courses move to it, weighting and second one.
-  std::vector<std::string> repointes;
-  RepointerPonderationCours = [&](uint32_t a, uint32_t n) { repointes.push_back("1:" + std::to_string(a) + ">" + std::to_string(n)); };
-  RepointerSecondePonderationCours = [&](uint32_t a, uint32_t n) { repointes.push_back("2:" + std::to_string(a) + ">" + std::to_string(n)); };
+  // The one-hour weighting stays; another one's courses move to it, weighting and second one (the
+  // course floor's answers stand in: one course on the weighting, moved by the repointing).
   ASSERT_TRUE(ChercherPonderationUneHeure());
   EXPECT_TRUE(PonderationUneHeure());
   EXPECT_FALSE(SupprimerPonderation());
   ASSERT_TRUE(XiAllerA(TablePonderations, NumeroPonderation(54000)));
   const uint32_t n54000 = XiNumeroCourant(TablePonderations);
+  EXPECT_TRUE(PonderationUtilisee(n54000)) << "unset, the question answers used";
+  EXPECT_FALSE(SupprimerPonderation()) << "unset, nothing is deleted";
+  uint32_t ponderationDuCours = n54000;
+  PonderationUtiliseeParCours = [&](uint32_t n) { return n == ponderationDuCours; };
+  std::vector<std::string> repointes;
+  RepointerPonderationCours = [&](uint32_t a, uint32_t n) {
+    repointes.push_back("1:" + std::to_string(a) + ">" + std::to_string(n));
+    if (ponderationDuCours == a) ponderationDuCours = n;
+  };
+  RepointerSecondePonderationCours = [&](uint32_t a, uint32_t n) { repointes.push_back("2:" + std::to_string(a) + ">" + std::to_string(n)); };
+  EXPECT_TRUE(PonderationUtilisee(n54000));
   EXPECT_TRUE(SupprimerPonderation());
   EXPECT_EQ(repointes, (std::vector<std::string>{"1:" + std::to_string(n54000) + ">1", "2:" + std::to_string(n54000) + ">1"}));
   EXPECT_EQ(NumeroPonderation(54000), 0u);
@@ -194,8 +203,17 @@ TEST_F(TablesCours, ReservedTypologiesAreNeitherDeletedNorChanged) {
   TypologieUtiliseeParCours = [&](uint32_t n) { return n == atelier; };
   EXPECT_TRUE(TypologieNonSupprimable(atelier, raison));
   EXPECT_EQ(raison, 0);
+  // A course the repointing cannot move keeps the typology.
+  RepointerTypologieCours = [](uint32_t, uint32_t) {};
+  EXPECT_FALSE(SupprimerTypologieCours());
+  EXPECT_TRUE(AllerTypologie("Atelier"));
+  uint32_t typologieDuCours = atelier;
+  TypologieUtiliseeParCours = [&](uint32_t n) { return n == typologieDuCours; };
   std::vector<std::pair<uint32_t, uint32_t>> repointes;
-  RepointerTypologieCours = [&](uint32_t a, uint32_t n) { repointes.push_back({a, n}); };
+  RepointerTypologieCours = [&](uint32_t a, uint32_t n) {
+    repointes.push_back({a, n});
+    typologieDuCours = n;
+  };
   EXPECT_TRUE(SupprimerTypologieCours());
   EXPECT_EQ(repointes, (std::vector<std::pair<uint32_t, uint32_t>>{{atelier, 2u}}));
   EXPECT_FALSE(AllerTypologie("Atelier"));

@@ -37,6 +37,7 @@ class TextesRessources : public ::testing::Test {
   void SetUp() override {
     Liaison = {};
     ServicesRessources = {};
+    velcor::test::AccorderTousLesDroits();
     ServicesTextes = {};
     ServicesComposition = {};
     VersionBaseCourante();
@@ -251,6 +252,7 @@ TEST_F(TextesRessources, TheStatusRatioComesFromTheStatusValues) {
   Ajouter(kGenreSalle, "B12");
   EXPECT_EQ(RatioStatutRessource(), 0) << "not a teacher";
   ServicesRessources = {};
+  velcor::test::AccorderTousLesDroits();
 }
 
 // The unit's start gives the sub-family headings from the families and the service mode from the

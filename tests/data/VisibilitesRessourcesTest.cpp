@@ -48,6 +48,7 @@ class Visibilite : public ::testing::Test {
   void SetUp() override {
     Liaison = {};
     ServicesRessources = {};
+    velcor::test::AccorderTousLesDroits();
     Visibilites = {};
     OptionDonneesVisibles = 0;
     VersionBaseCourante();
