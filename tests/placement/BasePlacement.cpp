@@ -119,7 +119,9 @@ void InsererIncompatibilite(uint32_t a, uint32_t b) {
   static int32_t ident = 0;
   ASSERT_NE(TableRelationsMatieres, nullptr);
   *TableRelationsMatieres = TypeRelationMatieres{++ident * 8, a, b};
-  ASSERT_TRUE(XiInserer(TableRelationsMatieres));
+  // A subject made by its command is related to itself already.
+  const bool insere = XiInserer(TableRelationsMatieres);
+  ASSERT_TRUE(insere || (a == b && StatutXi == XiDoublonInsertion));
   if (a == b) return;
   *TableRelationsMatieres = TypeRelationMatieres{++ident * 8, b, a};
   ASSERT_TRUE(XiInserer(TableRelationsMatieres));

@@ -245,7 +245,7 @@ TEST_F(DonneesProgramme, ADeletedRoomOrSubjectLeavesNoLabelCourseLinkNorRelation
   ASSERT_TRUE(CreerRessource(kGenreSalle, "S1", "B12", "", 0, true));
   const uint32_t salle = XiNumeroCourant(TableRessources);
   EXPECT_EQ(XiNombre(TableLibellesSalles), 1) << "a new room gets its empty label";
-  ASSERT_TRUE(CreerCours(maths, 2, 1, kDomaineComplet, TypeDomaineHebdomadaire{}, false));
+  ASSERT_TRUE(CreerCours(maths, 2, 1, kDomaineComplet, TypeDomaineHebdomadaire{}, true));
   const uint32_t cours = XiNumeroCourant(TableCours);
   ASSERT_TRUE(AjouterRessourceAuCours(cours, salle, kDomaineComplet));
   ASSERT_EQ(XiNombre(TableRelationsCours), 1);
