@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "data/base/Commandes.h"
+#include "data/base/CommandesParametresBase.h"
 #include "data/base/GlobalesBase.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/base/MessagesDonnees.h"
@@ -221,9 +222,21 @@ TJoursOuvres& JoursOuvresGlobaux() {
 void InitialiserModuleParametresBase() {
   parametresParametresBase = std::make_unique<TParametresBase>();
   joursOuvresGlobaux = std::make_unique<TJoursOuvres>(false);
+  // The resource setters take the teachers' defaults and the head-count management from the base's
+  // settings.
+  ServicesRessources.ApportProfesseurParDefaut = [] { return Reglages.ApportProfesseurParDefaut; };
+  ServicesRessources.NombreMoisParDefaut = [] { return Reglages.NbMoisProfesseurParDefaut; };
+  ServicesRessources.MinimumT3HeuresSupplementaires = [] { return Reglages.T3MinHSProfesseur; };
+  ServicesRessources.GestionParEleves = [] { return Reglages.GestionParEleves != 0; };
+  ServicesRessources.GestionEffectif = [] { return Reglages.GestionEffectif != 0; };
 }
 
 void FinaliserModuleParametresBase() {
+  ServicesRessources.ApportProfesseurParDefaut = nullptr;
+  ServicesRessources.NombreMoisParDefaut = nullptr;
+  ServicesRessources.MinimumT3HeuresSupplementaires = nullptr;
+  ServicesRessources.GestionParEleves = nullptr;
+  ServicesRessources.GestionEffectif = nullptr;
   parametresParametresBase.reset();
   joursOuvresGlobaux.reset();
 }

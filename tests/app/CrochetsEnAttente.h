@@ -10,24 +10,13 @@ struct CrochetEnAttente {
 
 inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // data/base/ParametresBase
-    {"ServicesRessources.ApportProfesseurParDefaut", "data/base/ParametresBase"},
     {"ServicesRessources.EffectifClasseParDefaut", "data/base/ParametresBase"},
     {"ServicesRessources.EffectifSalleParDefaut", "data/base/ParametresBase"},
-    {"ServicesRessources.GestionEffectif", "data/base/ParametresBase"},
-    {"ServicesRessources.GestionParEleves", "data/base/ParametresBase"},
-    {"ServicesRessources.MinimumT3HeuresSupplementaires", "data/base/ParametresBase"},
-    {"ServicesRessources.NombreMoisParDefaut", "data/base/ParametresBase"},
     {"ServicesRessources.VarianteCFA", "data/base/ParametresBase"},
-// data/tables/Sites
-    {"ServicesRessources.NumeroSite", "data/tables/Sites"},
-    {"ServicesRessources.SiteDuNumero", "data/tables/Sites"},
-    {"ServicesRessources.SiteParDefautOuAucun", "data/tables/Sites"},
 // data/tables/Statuts
     {"ServicesRessources.LireStatut", "data/tables/Statuts"},
     {"ServicesRessources.StatutDeRatioProche", "data/tables/Statuts"},
     {"ServicesRessources.StatutParDefaut", "data/tables/Statuts"},
-// screens/admin/BrancherClient
-    {"AfficherMessageFichiers", "screens/admin/BrancherClient"},
 // services/calcul
     {"ServicesRessources.CalculerTotauxRessourceCourante", "services/calcul"},
 // grid/GrilleDisponibilites

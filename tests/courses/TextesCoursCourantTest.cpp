@@ -12,6 +12,7 @@
 #include "courses/Cours.h"
 #include "courses/PeriodeTravail.h"
 #include "courses/RequetesCours.h"
+#include "data/base/CommandesParametresBase.h"
 #include "data/base/GlobalesBase.h"
 #include "data/base/LibellesHeures.h"
 #include "data/tables/Eleves.h"
@@ -34,6 +35,8 @@ class TextesCoursTest : public LiensCours {
     EnvironnementCours.NombrePlacesSemaine = [] { return kAucunePlaceTextes; };
     Geometrie.CreneauxParJour = 20;
     ServicesTextesCours = {};
+    // The base's settings without head-count management, which the resource units read.
+    Reglages.GestionEffectif = 0;
     Effectif(3, 25);
     Effectif(4, 20);
     Effectif(5, 22);
@@ -41,6 +44,7 @@ class TextesCoursTest : public LiensCours {
   }
   void TearDown() override {
     ServicesTextesCours = {};
+    ReglagesParDefaut();
     LiensCours::TearDown();
   }
   static void Effectif(uint32_t r, int32_t n) {
