@@ -21,7 +21,8 @@
 
 bool (*DroitCreerCours)() = nullptr;
 std::function<int32_t(bool, uint32_t, const TypeDomaineHebdomadaire&, uint8_t)> ModifierRessourceCoursEcrans;
-std::function<TypeDomaineHebdomadaire(const TypeDomaineHebdomadaire&, uint32_t)> SemainesLibresALaPlaceDuCours;
+TCrochet<TypeDomaineHebdomadaire(const TypeDomaineHebdomadaire&, uint32_t)> SemainesLibresALaPlaceDuCours{
+    "SemainesLibresALaPlaceDuCours", "courses/SemainesLibresCours", TypeDomaineHebdomadaire{}};
 
 namespace {
 

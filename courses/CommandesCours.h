@@ -38,6 +38,7 @@
 #include <functional>
 #include <string>
 
+#include "foundation/Crochet.h"
 #include "foundation/Domaine.h"
 #include "foundation/EnsembleCardinaux.h"
 
@@ -64,7 +65,7 @@ extern std::function<int32_t(bool ajouter, uint32_t ressource, const TypeDomaine
 // The course screens' free weeks: of the weeks given, those in which the current resource and the
 // resources linked to it are free at the current course's place, the link given (record number, 0
 // none) left out of the search. Unset, no week counts as free.
-extern std::function<TypeDomaineHebdomadaire(const TypeDomaineHebdomadaire& semaines, uint32_t lienExclu)>
+extern TCrochet<TypeDomaineHebdomadaire(const TypeDomaineHebdomadaire& semaines, uint32_t lienExclu)>
     SemainesLibresALaPlaceDuCours;
 
 // The connected user's right to create courses; granted when unset.

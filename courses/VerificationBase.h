@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "foundation/Crochet.h"
 #include "foundation/Domaine.h"
 #include "foundation/EnsembleCardinaux.h"
 
@@ -75,11 +76,12 @@ struct VerificationHooks {
   std::function<uint32_t()> DureeParDefaut;
   // Whether the grouping of the current course is not the one its parts give, adjusted when asked;
   // unset, every grouping is taken as right.
-  std::function<bool(bool ajuster)> AjusterRegroupementDuCours;
+  TCrochet<bool(bool ajuster)> AjusterRegroupementDuCours{"Verification.AjusterRegroupementDuCours",
+                                                        "courses/GroupementsCours", false};
   // The weeks among those given in which the resource is not free for the current (placed) course;
   // unset, none.
-  std::function<TypeDomaineHebdomadaire(uint32_t ressource, const TypeDomaineHebdomadaire& semaines)>
-      SemainesEnConflit;
+  TCrochet<TypeDomaineHebdomadaire(uint32_t ressource, const TypeDomaineHebdomadaire& semaines)> SemainesEnConflit{
+      "Verification.SemainesEnConflit", "courses/SemainesLibresCours", TypeDomaineHebdomadaire{}};
   // Unplaces the current course to state 0 over its domain; unset, its state and place are
   // written here.
   std::function<void()> DeplacerCoursCourant;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "foundation/Crochet.h"
 #include "foundation/Domaine.h"
 
 class TValPlaces;
@@ -22,7 +23,8 @@ struct CrochetsCalcul {
   // Asks the exclusive use of the base for the automatic placement (reason 1); the program fills it
   // with the network module's request, a tool on a base without server with `UsageExclusifLocal`.
   // Unset: refused, and the run does nothing.
-  std::function<bool()> DemanderUsageExclusif;
+  TCrochet<bool()> DemanderUsageExclusif{"EnvironnementCalcul.DemanderUsageExclusif", "screens/placement/BrancherPlacement",
+                                        false};
   // The question "SupConstVoulez-vous_interrompre_le_placement_aut6"; true for yes. Unset: yes.
   std::function<bool()> ConfirmerInterruption;
   // Whether the calculation window exists (its counters follow the run only then).
@@ -38,7 +40,8 @@ struct CrochetsCalcul {
   // The resources' hour totals, the shown list and grids, once the run is over.
   std::function<void()> ApresCalcul;
   // Command 0x80110400: extends a resource's weeks (changes nothing unless the base asks it).
-  std::function<void(uint32_t ressource, const TypeDomaineHebdomadaire& semaines)> AjouterSemainesRessource;
+  TCrochet<void(uint32_t ressource, const TypeDomaineHebdomadaire& semaines)> AjouterSemainesRessource{
+      "EnvironnementCalcul.AjouterSemainesRessource", "placement/ModulesPlacement", SansEffet};
   // The window switches to its resolver display (starting its time budget) and back.
   std::function<void()> BasculerResolution;
   std::function<void()> FinResolution;

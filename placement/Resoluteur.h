@@ -15,12 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Crochet.h"
 #include "foundation/EnsembleCardinaux.h"
 
 // What the resolver needs of its windows and of the units above; each optional.
 struct CrochetsResolution {
   // The exclusive use of the base for placement, filled as the run's; unset: refused, nothing done.
-  std::function<bool()> DemanderUsageExclusif;
+  TCrochet<bool()> DemanderUsageExclusif{"EnvironnementResolution.DemanderUsageExclusif",
+                                        "screens/placement/BrancherPlacement", false};
   // The resolver window's figures (total, remaining, without solution, to treat, treated).
   std::function<void(uint32_t total, uint32_t restants, uint32_t sansSolution, uint32_t aTraiter, uint32_t traites)>
       AfficherProgression;
