@@ -9,6 +9,7 @@
 #include "courses/RelationsCours.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/tables/AccesLimitesRessources.h"
+#include "data/tables/CommandesRessources.h"
 #include "data/tables/Eleves.h"
 #include "data/tables/FiltresRessources.h"
 #include "data/tables/Indisponibilites.h"
@@ -570,7 +571,12 @@ void AppliquerCriteresRessources(const TCriteresRessources& k, uint8_t mode, boo
 
 void InitialiserModuleExtractionRessources() {
   GenreListeExtraction = -1;
+  // A resource created or copied through the server joins the current extraction.
+  CascadesRessources.AjouterRessourceAExtraction = [] { AjouterRessourceAExtraction(1); };
   std::fill(std::begin(AffichageRessourcesLiees), std::end(AffichageRessourcesLiees), uint8_t{0});
 }
 
-void FinaliserModuleExtractionRessources() { ExtractionRessources = {}; }
+void FinaliserModuleExtractionRessources() {
+  CascadesRessources.AjouterRessourceAExtraction = nullptr;
+  ExtractionRessources = {};
+}

@@ -813,6 +813,9 @@ void InstallerSectionDrapeaux(int32_t s, int32_t emplacement, void** table, int3
 }
 
 void InitialiserModuleConfigurationUtilisateur() {
+  // The user's choice of showing the codes of curricula and modules before their labels.
+  ServicesCursus.AfficherCodesCursus = [] { return ParametresUtilisateur().CodesCursus() != 0; };
+  ServicesCursus.AfficherCodesModules = [] { return ParametresUtilisateur().CodesModules() != 0; };
   // The students' mark (their extraction in the lists), the modules' and curricula's extraction.
   InstallerSectionDrapeaux(3, kEmplacementEleves, reinterpret_cast<void**>(&TableEleves), offsetof(TypeEleve, Marque));
   InstallerSectionDrapeaux(4, kEmplacementModules, reinterpret_cast<void**>(&TableModules),
@@ -847,6 +850,8 @@ void InitialiserModuleConfigurationUtilisateur() {
 }
 
 void FinaliserModuleConfigurationUtilisateur() {
+  ServicesCursus.AfficherCodesCursus = nullptr;
+  ServicesCursus.AfficherCodesModules = nullptr;
   LireInfosUtilisateur = nullptr;
   EcrireInfosUtilisateur = nullptr;
   InfosUtilisateurParDefaut = nullptr;

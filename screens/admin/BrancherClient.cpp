@@ -13,6 +13,7 @@
 #include "controls/VclDialogue.h"
 #include "data/base/MessagesDonnees.h"
 #include "data/base/NetXi.h"
+#include "data/tables/CommandesRessources.h"
 #include "data/tables/CompositionGroupe.h"
 #include "foundation/Fiches.h"
 #include "foundation/NetBases.h"
@@ -312,6 +313,10 @@ void InstallerFichesConnexion() {
   ServicesComposition.Message = [](const std::string& titre, const std::string& texte, uint8_t genre,
                                    uint8_t boutons) {
     return static_cast<int32_t>(controls::OrzMessageDlg(true, texte, titre, genre, boutons));
+  };
+  // A resource change refused for lack of a right is told.
+  CascadesRessources.MessageRefus = [](const std::string& texte, const std::string& titre) {
+    controls::OrzMessageDlg(true, texte, titre, controls::GM_Information, controls::mdbOk);
   };
   // A server's order this client refused is told for 15 s without waiting for the user.
   MessageTemporiseRegistre = [](const std::string& texte, const std::string& titre, uint32_t delai) {

@@ -23,6 +23,7 @@
 #include "data/base/Emplacements.h"
 #include "data/base/GlobalesBase.h"
 #include "data/base/ParametresBase.h"
+#include "data/tables/CommandesRessources.h"
 #include "data/tables/CommandesSelection.h"
 #include "data/tables/Indisponibilites.h"
 #include "foundation/Xi.h"
@@ -190,6 +191,7 @@ void InstallerServicesCours() {
 
   // The control library's wait windows.
   PatienterAvecCompteurSelection = PatienterSurEtapes;
+  CascadesRessources.PatienterAvecCompteur = PatienterSurEtapes;
   LiensMatieres.MontrerPatience = MontrerCompteur;
   LiensMatieres.AvancerPatience = AvancerCompteur;
   LiensMatieres.CacherPatience = CacherCompteur;
@@ -240,6 +242,7 @@ void RetirerServicesCours() {
   EnvironnementFractionnement.ResolveurEnCours = nullptr;
   EnvironnementDuplication.CopierIndisponibilitesCours = nullptr;
   PatienterAvecCompteurSelection = nullptr;
+  CascadesRessources.PatienterAvecCompteur = nullptr;
   LiensMatieres.MontrerPatience = nullptr;
   LiensMatieres.AvancerPatience = nullptr;
   LiensMatieres.CacherPatience = nullptr;

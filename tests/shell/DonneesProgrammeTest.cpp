@@ -18,6 +18,7 @@
 #include "courses/Matieres.h"
 #include "courses/RelationsCours.h"
 #include "data/base/GlobalesBase.h"
+#include "data/base/ParametresUtilisateur.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/base/MessagesDonnees.h"
 #include "data/base/ToutesTables.h"
@@ -157,6 +158,18 @@ TEST_F(DonneesProgramme, AConsultationUserChangesNoStudentCurriculumNorLabelAndN
     c.faire(classe);
   }
   EXPECT_EQ(envoyees, (std::vector<uint32_t>{CM_CREER_ELEVE, CM_CREER_CURSUS, CM_AFFECTER_LIBELLE_CLASSE}));
+}
+
+TEST_F(DonneesProgramme, ACurriculumShowsItsCodeWhenTheUserAsksForIt) {
+  ASSERT_TRUE(CreerCursus("Bac pro", "BP"));
+  const uint32_t cursus = XiNumeroCourant(TableCursus);
+  ParametresUtilisateur().SetCodesCursus(0);
+  const std::string sansCode = LibelleCursus(cursus);
+  ParametresUtilisateur().SetCodesCursus(1);
+  const std::string avecCode = LibelleCursus(cursus);
+  ParametresUtilisateur().SetCodesCursus(0);
+  EXPECT_EQ(sansCode.find("BP"), std::string::npos) << sansCode;
+  EXPECT_NE(avecCode.find("BP"), std::string::npos) << avecCode;
 }
 
 TEST_F(DonneesProgramme, ARoomsSiteSurvivesTheSaveAndTheReadingOfAStandAloneBase) {

@@ -16,6 +16,7 @@
 #include "data/base/MessagesDonnees.h"
 #include "data/base/NetXi.h"
 #include "data/base/ToutesTables.h"
+#include "data/tables/CommandesRessources.h"
 #include "data/tables/Ressources.h"
 #include "foundation/NetBases.h"
 #include "foundation/Xi.h"
@@ -101,13 +102,16 @@ TEST(MessagesDonnees, ARefusedOrderAndARefusedBaseFileAreTold) {
   LibererToutesLesTables();
 
   AfficherMessageFichiers("Lecture seule", "Ouverture");
-  EXPECT_EQ(boites, (std::vector<std::string>{"Lecture seule|Ouverture"}));
+  ASSERT_TRUE(CascadesRessources.MessageRefus);
+  CascadesRessources.MessageRefus("Droit insuffisant", "Modification impossible");
+  EXPECT_EQ(boites, (std::vector<std::string>{"Lecture seule|Ouverture", "Droit insuffisant|Modification impossible"}));
 
   controls::OrzMessageDlgProc = nullptr;
   controls::OrzMessageTemporiseProc = nullptr;
   MessageDlgDonnees = nullptr;
   MessageTemporiseRegistre = nullptr;
   AfficherMessageFichiers = nullptr;
+  CascadesRessources.MessageRefus = nullptr;
   ServicesComposition.Message = nullptr;
   reseau::AfficherInformationReseau = nullptr;
   reseau::AfficherDialogueIdentification = nullptr;
