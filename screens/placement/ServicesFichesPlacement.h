@@ -1,24 +1,30 @@
 #pragma once
 // What the placement windows need of the screens above them (the course sheet, the course list, the
 // main window, the user configuration), as hooks the program fills. Unset, each does nothing: the
-// course sheet is taken as hidden, the selection as empty.
+// course sheet is taken as hidden, the selection as empty, the list as not sorted.
 
 #include <cstdint>
 #include <functional>
 #include <vector>
 
+#include "foundation/Crochet.h"
+
 namespace velcor::ecrans {
 
 struct CrochetsFichesPlacement {
   // The course sheet: whether it shows, and showing or hiding it.
-  std::function<bool()> FicheCoursVisible;
-  std::function<void(bool visible)> MontrerFicheCours;
+  TCrochet<bool()> FicheCoursVisible{"ServicesFichesPlacement.FicheCoursVisible", "screens/courses/FicheCours", false};
+  TCrochet<void(bool visible)> MontrerFicheCours{"ServicesFichesPlacement.MontrerFicheCours", "screens/courses/FicheCours",
+                                                SansEffet};
   // The selected courses of the course list (record numbers), and a list made the selection.
-  std::function<std::vector<uint32_t>()> ListeCoursSelectionnes;
-  std::function<void(const std::vector<uint32_t>& cours)> SelectionnerListeCours;
+  TCrochet<std::vector<uint32_t>()> ListeCoursSelectionnes{"ServicesFichesPlacement.ListeCoursSelectionnes",
+                                                           "screens/courses/ListeCours", std::vector<uint32_t>{}};
+  TCrochet<void(const std::vector<uint32_t>& cours)> SelectionnerListeCours{
+      "ServicesFichesPlacement.SelectionnerListeCours", "screens/courses/ListeCours", SansEffet};
   // The course list: whether both its sort flags are set, and a sort on criterion 6 (the run's order).
-  std::function<bool()> TriCoursFixe;
-  std::function<void()> TrierCoursApresCalcul;
+  TCrochet<bool()> TriCoursFixe{"ServicesFichesPlacement.TriCoursFixe", "screens/courses/ListeCours", false};
+  TCrochet<void()> TrierCoursApresCalcul{"ServicesFichesPlacement.TrierCoursApresCalcul", "screens/courses/ListeCours",
+                                         SansEffet};
   // The shown display refreshed after a change.
   std::function<void()> RafraichirAffichageCourant;
   // The user configuration file has changes to save.

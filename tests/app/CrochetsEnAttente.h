@@ -40,8 +40,14 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"VuesDiplomes[6]", "screens/courses/CoursDeRessource"},
 // screens/courses/FicheCours
     {"AfficherFicheCoursSelection", "screens/courses/FicheCours"},
+    {"ServicesFichesPlacement.FicheCoursVisible", "screens/courses/FicheCours"},
+    {"ServicesFichesPlacement.MontrerFicheCours", "screens/courses/FicheCours"},
 // screens/courses/ListeCours
     {"CrochetsZone.CreerListeCours", "screens/courses/ListeCours"},
+    {"ServicesFichesPlacement.ListeCoursSelectionnes", "screens/courses/ListeCours"},
+    {"ServicesFichesPlacement.SelectionnerListeCours", "screens/courses/ListeCours"},
+    {"ServicesFichesPlacement.TriCoursFixe", "screens/courses/ListeCours"},
+    {"ServicesFichesPlacement.TrierCoursApresCalcul", "screens/courses/ListeCours"},
 // screens/resources
     {"CrochetsZone.CreerListeEnseignants", "screens/resources"},
     {"CrochetsZone.CreerListeGroupes", "screens/resources"},
