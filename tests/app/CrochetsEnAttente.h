@@ -32,6 +32,7 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // grid/PlanningHebdomadaire
     {"VuesDiplomes[5]", "grid/PlanningHebdomadaire"},
 // reports/courses
+    {"CrochetsListeCourante.SupprimerSelectionModulesCursus", "reports/courses"},
     {"CrochetsZone.Hotes[1]", "reports/courses"},
     {"CrochetsZone.ListeModulesAffichee", "reports/courses"},
 // reports/resources/Liens
@@ -39,16 +40,23 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // screens/courses/CoursDeRessource
     {"VuesDiplomes[6]", "screens/courses/CoursDeRessource"},
 // screens/courses/FicheCours
+    {"CrochetsListeCourante.SelectionnerCoursRessourceEtLiees", "screens/courses/FicheCours"},
+    {"CrochetsListeCourante.VueCoursAffichee", "screens/courses/FicheCours"},
     {"AfficherFicheCoursSelection", "screens/courses/FicheCours"},
     {"ServicesFichesPlacement.FicheCoursVisible", "screens/courses/FicheCours"},
     {"ServicesFichesPlacement.MontrerFicheCours", "screens/courses/FicheCours"},
 // screens/courses/ListeCours
+    {"CrochetsListeCourante.SupprimerCoursListe", "screens/courses/ListeCours"},
     {"CrochetsZone.CreerListeCours", "screens/courses/ListeCours"},
     {"ServicesFichesPlacement.ListeCoursSelectionnes", "screens/courses/ListeCours"},
     {"ServicesFichesPlacement.SelectionnerListeCours", "screens/courses/ListeCours"},
     {"ServicesFichesPlacement.TriCoursFixe", "screens/courses/ListeCours"},
     {"ServicesFichesPlacement.TrierCoursApresCalcul", "screens/courses/ListeCours"},
 // screens/resources
+    {"CrochetsListeCourante.AfficherBoutonDeploiement", "screens/resources"},
+    {"CrochetsListeCourante.BasculerAffichageComposantes", "screens/resources"},
+    {"CrochetsListeCourante.SupprimerSelectionMatieres", "screens/resources"},
+    {"CrochetsListeCourante.SupprimerSelectionRessources", "screens/resources"},
     {"CrochetsZone.CreerListeEnseignants", "screens/resources"},
     {"CrochetsZone.CreerListeGroupes", "screens/resources"},
     {"CrochetsZone.CreerListeMatieres", "screens/resources"},
@@ -66,6 +74,7 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // screens/resources/RechercheSallesLibres
     {"VuesCours[5]", "screens/resources/RechercheSallesLibres"},
 // screens/students
+    {"CrochetsListeCourante.SupprimerSelectionEleves", "screens/students"},
     {"CrochetsZone.CreerListeEleves", "screens/students"},
     {"CrochetsZone.Hotes[4]", "screens/students"},
 // screens/students/ApportsMatieres

@@ -1,0 +1,200 @@
+#include "shell/ListeCourante.h"
+
+#include <QAbstractItemView>
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "courses/Cours.h"
+#include "courses/RelationsCours.h"
+#include "data/tables/ParcoursCoursRessources.h"
+#include "data/tables/RelationsRessources.h"
+#include "data/tables/Ressources.h"
+#include "foundation/Xi.h"
+#include "shell/FicheDonnees.h"
+
+namespace velcor::shell {
+
+CrochetsListeCouranteZone CrochetsListeCourante;
+
+namespace {
+
+TypeEmplacementGenreDonnees& Emplacement(TypeGenreDonnees genre) { return ZoneDonnees.Emplacements[genre]; }
+
+bool EstPartie(int32_t genreRessource) { return genreRessource == kGenreTD || genreRessource == kGenreOption; }
+
+// A row of the list: the relation is linked and active.
+bool RelationActive() {
+  return TableRelationsRessources != nullptr && TableRelationsRessources->Visible == 1 &&
+         TableRelationsRessources->Extraite == 1;
+}
+
+// Positions the relations on the row that shows the resource in a list of the list resource kind:
+// a class part in the classes' list through its class's relation to it, any other through its
+// relation with itself.
+bool ChercherRelationDansListe(uint32_t ressource, int32_t genreRessource, uint8_t genreListe) {
+  if (EstPartie(genreRessource) && genreListe == kGenreClasse) {
+    const uint32_t classe = ClasseDeLaRessourceDe(ressource);
+    if (classe != 0 && ChercherRelationRessources(classe, ressource)) return true;
+  }
+  return ChercherRelationPropre(ressource);
+}
+
+void RafraichirGenre(TypeGenreDonnees genre, bool argument) {
+  const auto& rafraichir = Emplacement(genre).Descripteur.Rafraichir;
+  if (rafraichir) rafraichir(argument);
+}
+
+// The courses of the current resource, each once, with course and link tables positioned
+// on it: a course linked several times to the resource is seen at its first link.
+template <typename Routine>
+void ParcourirCoursRessourceUneFois(Routine routine) {
+  if (TableRessources == nullptr || TableCours == nullptr || XiNumeroCourant(TableRessources) == 0) return;
+  std::set<uint32_t> vus;
+  auto methode = [&](void*) -> bool {
+    const uint32_t cours = XiNumeroCourant(TableCours);
+    if (!vus.insert(cours).second) return false;
+    return routine();
+  };
+  ParcourirCoursRessourceCouranteParMethode(methode, nullptr, false, TypeDomaineHebdomadaire{}, true);
+}
+
+}  // namespace
+
+void SelectionnerRessourceCouranteDansListe(bool vider) {
+  if (TableRessources == nullptr || XiNumeroCourant(TableRessources) == 0) return;
+  const uint32_t ressource = XiNumeroCourant(TableRessources);
+  const int32_t genreRessource = TableRessources->Genre;
+  const TypeGenreDonnees genre = GenreDonneesDeGenreRessource(genreRessource);
+  TypeEmplacementGenreDonnees& e = Emplacement(genre);
+  e.ElementCourant = ressource;
+  if (vider) {
+    EnsembleVider(e.SelectionARestaurer);
+    EnsembleVider(e.ElementsMemorises);
+  }
+  SauverPositionRelationsRessources();
+  const bool trouvee = ChercherRelationDansListe(ressource, genreRessource, ZoneDonnees.GenreRessourceListe);
+  if (trouvee) EnsembleAjouter(ressource, e.ElementsMemorises);
+  if (trouvee && RelationActive()) {
+    EnsembleAjouter(ressource, e.SelectionARestaurer);
+  } else if (EstPartie(genreRessource) && !ZoneDonnees.DrapeauxListes[ZoneDonnees.GenreRessourceListe]) {
+    // The part has no row while the components are folded: its class is selected instead and
+    // the components are shown.
+    const uint32_t classe = ClasseDeLaRessourceDe(ressource);
+    if (classe != 0 && ChercherRelationPropre(classe)) {
+      EnsembleAjouter(classe, e.ElementsMemorises);
+      if (RelationActive()) EnsembleAjouter(classe, e.SelectionARestaurer);
+    }
+    CrochetsListeCourante.BasculerAffichageComposantes();
+    CrochetsListeCourante.AfficherBoutonDeploiement();
+  }
+  RestaurerPositionRelationsRessources();
+  const auto& selectionner = e.Descripteur.SelectionnerEnsemble;
+  if (selectionner) selectionner(e.SelectionARestaurer);
+}
+
+void ChoisirListeRessourceCourante(bool vider) {
+  if (TableRessources == nullptr || XiNumeroCourant(TableRessources) == 0) return;
+  const int32_t genreRessource = TableRessources->Genre;
+  if (EstPartie(genreRessource)) {
+    if (ZoneDonnees.GenreRessourceListe != kGenreGroupe && ZoneDonnees.GenreRessourceListe != kGenreClasse)
+      ZoneDonnees.GenreRessourceListe = kGenreClasse;
+  } else {
+    ZoneDonnees.GenreRessourceListe = static_cast<uint8_t>(genreRessource);
+  }
+  if (genreRessource == kGenreSalle) {
+    ZoneDonnees.NombreSallesListe = TableRessources->Salle.NombreSalles;
+    if (ZoneDonnees.NombreSallesListe > 1) ZoneDonnees.AvecNombreSalles = true;
+  }
+  SelectionnerRessourceCouranteDansListe(vider);
+}
+
+void RestaurerSelectionListeCourante() {
+  const TypeGenreDonnees genre = ZoneDonnees.GenreCourant;
+  TypeEmplacementGenreDonnees& e = Emplacement(genre);
+  const auto& selectionner = e.Descripteur.SelectionnerEnsemble;
+  // The saved selection is read from a copy: clearing or selecting rows saves the list's selection
+  // into it.
+  EnsembleCardinaux aRestaurer;
+  EnsembleCopier(e.SelectionARestaurer, aRestaurer);
+  EnsembleCardinaux lignes;
+  if (selectionner) selectionner(lignes);  // the list's selection cleared
+  bool manque = false;
+  if (TableRessources != nullptr) {
+    SauverPositionRelationsRessources();
+    for (int32_t i = 0; i < aRestaurer.Nombre; ++i) {
+      const uint32_t ressource = aRestaurer.Valeurs[i];
+      const int32_t genreRessource = GenreDeLaRessource(ressource);
+      if (genreRessource >= 0 && ChercherRelationDansListe(ressource, genreRessource, ZoneDonnees.GenreRessourceListe) &&
+          RelationActive())
+        EnsembleAjouter(ressource, lignes);
+      else
+        manque = true;
+    }
+    RestaurerPositionRelationsRessources();
+  } else {
+    manque = aRestaurer.Nombre > 0;
+  }
+  if (selectionner) selectionner(lignes);
+  EnsembleLiberer(lignes);
+  EnsembleLiberer(aRestaurer);
+  RafraichirGenre(genre, manque || genre == kGenreDiplomes);
+}
+
+void ToutSelectionnerListeCourante() {
+  const TypeGenreDonnees genre = ZoneDonnees.GenreCourant;
+  if (CrochetsListeCourante.VueCoursAffichee()) {
+    CrochetsListeCourante.SelectionnerCoursRessourceEtLiees();
+  } else if (auto* vue = qobject_cast<QAbstractItemView*>(Emplacement(genre).Descripteur.Liste)) {
+    vue->selectAll();
+  }
+  RafraichirGenre(genre, true);
+}
+
+bool SupprimerSelectionPageCourante() {
+  if (FicheDonnees != nullptr && ZoneDonnees.OngletCourant == 1) {
+    switch (ZoneDonnees.PageDonnees) {
+      case 0: return CrochetsListeCourante.SupprimerSelectionMatieres();
+      case 1: return CrochetsListeCourante.SupprimerSelectionModulesCursus(ZoneDonnees.GenreCourant);
+      case 4: return CrochetsListeCourante.SupprimerSelectionEleves();
+      case 7: return CrochetsListeCourante.SupprimerCoursListe();
+      default: return CrochetsListeCourante.SupprimerSelectionRessources(ZoneDonnees.GenreCourant);
+    }
+  }
+  if (ZoneDonnees.GenreCourant == kGenreAucun && CrochetsZone.PlanningGeneralAffiche())
+    return CrochetsListeCourante.SupprimerCoursListe();
+  return false;
+}
+
+bool ExisteChevauchementRessourceCourante() {
+  std::map<uint32_t, TypeDomaineHebdomadaire> occupees;  // weeks recorded per slot
+  bool chevauchement = false;
+  ParcourirCoursRessourceUneFois([&]() -> bool {
+    const TypeCours& c = *TableCours;
+    const bool place = c.Etat == kEtatVerrouille || c.Etat == kEtatPlace || c.Etat == kEtatVerrouilleSouple;
+    if (!place || c.Genre == kGenreCoursEntier) return false;
+    if ((c.SemainesPlacees & TableRelationsCours->Semaines).EstVide()) return false;
+    for (uint32_t creneau = c.Place; creneau < c.Place + c.Duree; ++creneau) {
+      TypeDomaineHebdomadaire& semaines = occupees[creneau];
+      if (!(semaines & c.SemainesPlacees).EstVide()) return chevauchement = true;
+      semaines |= c.SemainesPlacees;
+    }
+    return false;
+  });
+  return chevauchement;
+}
+
+int32_t NombreMaxLiensRessourceCourante() {
+  if (TableRessources == nullptr || XiNumeroCourant(TableRessources) == 0) return 0;
+  const uint32_t ressource = XiNumeroCourant(TableRessources);
+  int32_t maximum = 0;
+  ParcourirCoursRessourceUneFois([&]() -> bool {
+    int32_t liens[52];
+    OccupationSalleCoursCourantParSemaine(ressource, liens);
+    maximum = std::max(maximum, *std::max_element(std::begin(liens), std::end(liens)));
+    return false;
+  });
+  return maximum;
+}
+
+}  // namespace velcor::shell
