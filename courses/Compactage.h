@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "foundation/Crochet.h"
 #include "foundation/Domaine.h"
 #include "foundation/EnsembleCardinaux.h"
 
@@ -30,7 +31,9 @@ struct CompactageHooks {
   // The calculation window's hour counters follow every change of state while this is set.
   bool* MiseAJourFenetreCalcul = nullptr;
   std::function<void()> CalculerClesTri;               // the current course's sort keys
-  std::function<void()> AjusterRegroupementDuCours;    // the grouping of the current course
+  // The grouping of the current course.
+  TCrochet<void()> AjusterRegroupementDuCours{"Compactage.AjusterRegroupementDuCours", "courses/GroupementsCours",
+                                              SansEffet};
   std::function<void(uint32_t cours)> SupprimerIndisponibilitesCours;
 };
 extern CompactageHooks Compactage;

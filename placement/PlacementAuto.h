@@ -38,7 +38,7 @@ struct CrochetsCalcul {
   std::function<void(const char* cle)> DebutAttente;
   std::function<void()> FinAttente;
   // The resources' hour totals, the shown list and grids, once the run is over.
-  std::function<void()> ApresCalcul;
+  TCrochet<void()> ApresCalcul{"EnvironnementCalcul.ApresCalcul", "services/calcul", SansEffet};
   // Command 0x80110400: extends a resource's weeks (changes nothing unless the base asks it).
   TCrochet<void(uint32_t ressource, const TypeDomaineHebdomadaire& semaines)> AjouterSemainesRessource{
       "EnvironnementCalcul.AjouterSemainesRessource", "placement/ModulesPlacement", SansEffet};

@@ -13,6 +13,7 @@
 #include <functional>
 #include <vector>
 
+#include "foundation/Crochet.h"
 #include "foundation/Domaine.h"
 #include "foundation/EnsembleCardinaux.h"
 
@@ -37,8 +38,10 @@ struct EnvironnementPoseHooks {
       ScinderCoursParSemaines;
   // The calculation window's counters, from the course's old state and old placed weeks.
   std::function<void(uint8_t ancienEtat, const TypeDomaineHebdomadaire& anciennesSemaines)> MettreAJourCompteurs;
-  std::function<void(uint8_t dansExtraction)> ModifierExtractionCoursCourant;
-  std::function<void()> CalculerClesTriCoursCourant;
+  TCrochet<void(uint8_t dansExtraction)> ModifierExtractionCoursCourant{
+      "EnvironnementPose.ModifierExtractionCoursCourant", "placement/ModulesPlacement", SansEffet};
+  TCrochet<void()> CalculerClesTriCoursCourant{"EnvironnementPose.CalculerClesTriCoursCourant",
+                                               "screens/courses/ListeCours", SansEffet};
   // Redraws a course on the shown grids.
   std::function<void(uint32_t cours)> RafraichirCoursDansGrilles;
 };

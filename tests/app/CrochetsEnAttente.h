@@ -18,6 +18,7 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"ServicesRessources.StatutDeRatioProche", "data/tables/Statuts"},
     {"ServicesRessources.StatutParDefaut", "data/tables/Statuts"},
 // services/calcul
+    {"EnvironnementCalcul.ApresCalcul", "services/calcul"},
     {"ServicesRessources.CalculerTotauxRessourceCourante", "services/calcul"},
 // grid/GrilleDisponibilites
     {"VuesCours[2]", "grid/GrilleDisponibilites"},
@@ -48,6 +49,7 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // screens/courses/ListeCours
     {"CrochetsListeCourante.SupprimerCoursListe", "screens/courses/ListeCours"},
     {"CrochetsZone.CreerListeCours", "screens/courses/ListeCours"},
+    {"EnvironnementPose.CalculerClesTriCoursCourant", "screens/courses/ListeCours"},
     {"ServicesFichesPlacement.ListeCoursSelectionnes", "screens/courses/ListeCours"},
     {"ServicesFichesPlacement.SelectionnerListeCours", "screens/courses/ListeCours"},
     {"ServicesFichesPlacement.TriCoursFixe", "screens/courses/ListeCours"},
