@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "foundation/Crochet.h"
 
 // Modes of the extraction windows and commands.
 inline constexpr uint8_t kModeExtraire = 0;   // the matching records replace the extraction
@@ -48,7 +49,8 @@ struct ExtractionHooks {
   // screens refresh afterwards (the filter's date range, the description and its place values,
   // the lists of teachers and classes when shown, the view).
   std::function<bool()> PlanningOuZoomAffiche;
-  std::function<std::vector<uint32_t>()> CoursDeLaSelection;
+  TCrochet<std::vector<uint32_t>()> CoursDeLaSelection{"Extraction.CoursDeLaSelection", "grid/ModulesGrille",
+                                                      std::vector<uint32_t>{}};
   std::function<void()> ApresFiltreSemaines;
   // The grid or planning shown: the courses of its selected blocks (record numbers).
   std::function<std::vector<uint32_t>()> CoursDesBlocsSelectionnes;

@@ -24,6 +24,7 @@
 
 #include "foundation/Domaine.h"
 #include "foundation/EnsembleCardinaux.h"
+#include "foundation/Crochet.h"
 #include "grid/MotsCreneaux.h"
 #include "grid/RecapitulatifSemaines.h"
 
@@ -139,13 +140,15 @@ extern uint8_t ContexteEditionDescription;
 extern bool LibelleGrilleAvecPartition;
 extern bool LibelleGrilleAvecClasse;
 
-// What the course sheet does when the description changes; until the course sheet is built there is
-// no list to refresh and nothing is done.
+// What the course sheet does when the description changes; unset, there is no sheet whose lists
+// need refreshing and nothing is done.
 struct CrochetsDescriptionCoursType {
   // The sheet's lists allow several selected rows (one course, no whole split course) or not.
-  std::function<void(bool avecMultiSelection)> MultiSelectionListesFiche;
+  TCrochet<void(bool avecMultiSelection)> MultiSelectionListesFiche{
+      "CrochetsDescriptionCours.MultiSelectionListesFiche", "screens/courses/EcrFicheCours", SansEffet};
   // The sheet's lists recount their rows after a restriction of the description.
-  std::function<void()> RafraichirNombresListesFiche;
+  TCrochet<void()> RafraichirNombresListesFiche{"CrochetsDescriptionCours.RafraichirNombresListesFiche",
+                                                "screens/courses/EcrFicheCours", SansEffet};
 };
 extern CrochetsDescriptionCoursType CrochetsDescriptionCours;
 

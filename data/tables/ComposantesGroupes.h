@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "foundation/Domaine.h"
+#include "foundation/Crochet.h"
 
 inline constexpr uint32_t CM_AJOUTER_COMPOSANTE_AU_GROUPE = 0x80230400;
 inline constexpr uint32_t CM_SOUSTRAIRE_COMPOSANTE_DU_GROUPE = 0x80230500;
@@ -33,8 +34,9 @@ inline constexpr int32_t kAjoutComposanteAbsente = 5;     // missing, or the gro
 // floors. With nothing installed: no conflict, no course in limited access, no split course, and
 // the courses are not changed.
 struct CrochetsComposantesGroupes {
-  // The week set of the current course selection (the payload's weeks); empty when not installed.
-  std::function<TypeDomaineHebdomadaire()> SemainesSelectionCours;
+  // The week set of the current course selection (the payload's weeks); unset, no week.
+  TCrochet<TypeDomaineHebdomadaire()> SemainesSelectionCours{"CrochetsGroupes.SemainesSelectionCours", "grid/ModulesGrille",
+                                                              TypeDomaineHebdomadaire{}};
   // Whether the component is free at the places of every course of the group on all its weeks.
   std::function<bool(uint32_t composante, uint32_t groupe)> SansConflitDisponibilite;
   // The course table's position, kept around the changes.

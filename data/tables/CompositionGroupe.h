@@ -13,6 +13,7 @@
 #include <string>
 
 #include "foundation/EnsembleCardinaux.h"
+#include "foundation/Crochet.h"
 
 struct ServicesCompositionGroupeType {
   // 0 when the component may be added; 2 it is linked, 3 it would have a course twice, 4 its
@@ -24,7 +25,9 @@ struct ServicesCompositionGroupeType {
   // The group's courses in limited access for the connected user, added to the set.
   std::function<void(uint32_t groupe, EnsembleCardinaux& cours)> CollecterCoursEnAccesLimite;
   std::function<void(int32_t nombreCours, const std::string& texte)> AvertirCoursNonModifies;
-  std::function<void()> RecalculerDescriptionCours;
+  // Unset, no description is rebuilt (there is no selection to show).
+  TCrochet<void()> RecalculerDescriptionCours{"ServicesComposition.RecalculerDescriptionCours", "grid/ModulesGrille",
+                                              SansEffet};
   // The message box with its title; the data units' box (no title) by default.
   std::function<int32_t(const std::string& titre, const std::string& texte, uint8_t genre, uint8_t boutons)>
       Message;

@@ -17,6 +17,9 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"ServicesRessources.LireStatut", "data/tables/Statuts"},
     {"ServicesRessources.StatutDeRatioProche", "data/tables/Statuts"},
     {"ServicesRessources.StatutParDefaut", "data/tables/Statuts"},
+// screens/courses/EcrFicheCours
+    {"CrochetsDescriptionCours.MultiSelectionListesFiche", "screens/courses/EcrFicheCours"},
+    {"CrochetsDescriptionCours.RafraichirNombresListesFiche", "screens/courses/EcrFicheCours"},
 // services/calcul
     {"EnvironnementCalcul.ApresCalcul", "services/calcul"},
     {"ServicesRessources.CalculerTotauxRessourceCourante", "services/calcul"},
