@@ -22,113 +22,28 @@
 #include "network/transport/CommunicationUdp.h"
 #include "network/users/NetUser.h"
 #include "tests/network/module/FixtureModule.h"
+#include "tests/screens/admin/FixtureProgrammePair.h"
 
 namespace velcor::ecrans {
 namespace {
 
-using essai_module::Deflater;
 using essai_module::FluxBase;
 using pair_essai::PairServeur;
 
-class ConnexionClientTest : public ::testing::Test {
+class ConnexionClientTest : public essai_programme::FixtureProgrammePair {
  protected:
-  PairServeur pair;
-  std::vector<std::string> messages;
-  std::unique_ptr<shell::TApplicationClient> app;
-
   void SetUp() override {
-    reseau::CreerTablesUtilisateurs();
-    pair.Comptes["DUP"] = {"AZERTY", "", reseau::kSansMotDePasse};
-    pair_essai::ServirBaseUtilisateurs(pair, {{2, "Dupont", "DUP", "dupont", "AZERTY", 1, "", 0}},
-                                       {{11, "Profs", 1, {1, 3, 54}}}, {pair_essai::Affectation(20, 500, 11, 2)});
-    pair.ProfilsServeurs = {pair_essai::ProfilServeur(500, "Lycee", std::to_string(pair.Port()))};
-    pair.FluxAServir[0] = Deflater(FluxBase("Lycee", {"M", "Mme"}));
-    pair.FluxAServir[1] = Deflater(essai_module::Bloc(""));
-    // Messages are recorded, never shown modally.
-    controls::OrzMessageDlgProc = [this](bool, const std::string& texte, const std::string& titre,
-                                         controls::TypeGenreMessage, controls::TypeBoutonsMessage, QWidget*,
-                                         int32_t, int32_t, int32_t, bool) {
-      messages.push_back(texte + " | " + titre);
-      return controls::mrYes;
-    };
-    controls::OrzMessageTemporiseProc = [this](const std::string& texte, const std::string& titre, uint32_t,
-                                               controls::TypeGenreMessage, controls::TypeBoutonsMessage, int32_t,
-                                               bool) { messages.push_back(texte + " | " + titre); };
-    InstallerFichesConnexion();
-    app = std::make_unique<shell::TApplicationClient>();
-    app->TailleEcran = [] { return QSize(1280, 1024); };
-    app->Initialiser();
-    ASSERT_NE(EcranClientNouveau, nullptr);
-    ASSERT_NE(ModuleConnexion(), nullptr);
+    Servir({1, 3, 54}, FluxBase("Lycee", {"M", "Mme"}));
+    Demarrer();
   }
 
-  void TearDown() override {
-    app->Finaliser();
-    app.reset();
-    shell::Crochets = shell::CrochetsClient{};
-    shell::CrochetsPrincipal.MachineEtats = nullptr;
-    shell::CrochetsPrincipal.PrendreProfilServeur = nullptr;
-    controls::OrzMessageDlgProc = nullptr;
-    controls::OrzMessageTemporiseProc = nullptr;
-    // The program's message and log-in dialog hooks, so no later test meets a modal box.
-    reseau::AfficherInformationReseau = nullptr;
-    reseau::AfficherDialogueIdentification = nullptr;
-    ::MessageDlgDonnees = nullptr;
-    ::ServicesComposition.Message = nullptr;
-    ::LibererToutesLesTables();
-    reseau::CodeUtilisateurConnecte.clear();
-    reseau::IdentProfilServeurCourant = 0;
-    reseau::CreerTablesUtilisateurs();
-  }
-
-  // Mode 2: the data server at the peer's address.
-  void ServeurDirect() {
-    reseau::TFicheNetClient& m = *ModuleConnexion();
-    m.ModeConnexionServeur = 2;
-    m.ClientDonnees.ClientTcp()->AdresseDistanteTexte = "127.0.0.1";
-    m.ClientDonnees.FixerPortServeurTcp(std::to_string(pair.Port()));
-  }
-
-  int Etat() const { return EcranClientNouveau ? EcranClientNouveau->EtatClient() : -1; }
-
-  // Turns the idle handler and the event loop until the condition holds (at most 10 s).
-  bool Tourner(const std::function<bool()>& condition) {
-    return PairServeur::Attendre(
-        [&] {
-          bool fini = true;
-          if (shell::EcranPrincipal) shell::EcranPrincipal->Idle(fini);
-          return condition();
-        },
-        10000);
-  }
-
-  controls::TEcranLicence* Identification() const {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* e = dynamic_cast<controls::TEcranLicence*>(w)) return e;
-    return nullptr;
-  }
-
-  // Identification shown: the user types his code and password, the base loads, the main window.
+  // Identified, the base loaded: the main window enabled, the identification gone.
   void IdentifierEtCharger() {
-    ASSERT_TRUE(Tourner([&] { return Etat() == 20; })) << Etat();
-    controls::TEcranLicence* identification = Identification();
-    ASSERT_NE(identification, nullptr);
-    EXPECT_TRUE(identification->isVisible());
-    EXPECT_FALSE(EcranClientNouveau->isVisible());
-    identification->EditLogin->setText(QStringLiteral("dup"));
-    identification->EditMotDePasse->setText(QStringLiteral("azerty"));
-    identification->BtnValiderClick();
-    ASSERT_TRUE(Tourner([&] { return Etat() == 26; })) << Etat() << " " << (messages.empty() ? "" : messages.back());
+    Identifier();
     EXPECT_TRUE(shell::EcranPrincipal->isVisible());
     EXPECT_TRUE(shell::EcranPrincipal->isEnabled());
-    EXPECT_FALSE(identification->isVisible());
+    EXPECT_FALSE(EcranClientNouveau->isVisible());
     EXPECT_EQ(essai_module::NomsCivilites(), (std::vector<std::string>{"M", "Mme"}));
-  }
-
-  bool Message(const std::string& morceau) const {
-    for (const auto& m : messages)
-      if (m.find(morceau) != std::string::npos) return true;
-    return false;
   }
 };
 

@@ -35,13 +35,12 @@
 #include "shell/ModesAffichage.h"
 #include "tests/controls/Capture.h"
 #include "tests/network/module/FixtureModule.h"
+#include "tests/screens/admin/FixtureProgrammePair.h"
 
 namespace velcor::ecrans {
 namespace {
 
 using essai_module::Bloc;
-using essai_module::Deflater;
-using pair_essai::PairServeur;
 
 // A stored resource: zero but for its name, display order and kind.
 std::string RessourceStockee(const std::string& nom, uint8_t ordre, uint8_t genre) {
@@ -71,92 +70,29 @@ std::string FluxBaseAvecClasses() {
   return f;
 }
 
-class ZoneDonneesClientTest : public ::testing::Test {
+class ZoneDonneesClientTest : public essai_programme::FixtureProgrammePair {
  protected:
-  PairServeur pair;
-  std::vector<std::string> messages;
-  std::unique_ptr<shell::TApplicationClient> app;
-
   void SetUp() override {
-    reseau::CreerTablesUtilisateurs();
-    pair.Comptes["DUP"] = {"AZERTY", "", reseau::kSansMotDePasse};
-    pair_essai::ServirBaseUtilisateurs(pair, {{2, "Dupont", "DUP", "dupont", "AZERTY", 1, "", 0}},
-                                       {{11, "Profs", 1, {1, 2, 3, 4, 5, 54}}}, {pair_essai::Affectation(20, 500, 11, 2)});
-    pair.ProfilsServeurs = {pair_essai::ProfilServeur(500, "Lycee", std::to_string(pair.Port()))};
-    pair.FluxAServir[0] = Deflater(FluxBaseAvecClasses());
-    pair.FluxAServir[1] = Deflater(Bloc(""));
+    Servir({1, 2, 3, 4, 5, 54}, FluxBaseAvecClasses());
     pair.HostTcp = pair_essai::HostPair("serveur-essai.exe", "Serveur", pair.Port(), {5, 0, 6, 1}, 500);
-    controls::OrzMessageDlgProc = [this](bool, const std::string& texte, const std::string& titre,
-                                         controls::TypeGenreMessage, controls::TypeBoutonsMessage, QWidget*,
-                                         int32_t, int32_t, int32_t, bool) {
-      messages.push_back(texte + " | " + titre);
-      return controls::mrYes;
-    };
-    controls::OrzMessageTemporiseProc = [this](const std::string& texte, const std::string& titre, uint32_t,
-                                               controls::TypeGenreMessage, controls::TypeBoutonsMessage, int32_t,
-                                               bool) { messages.push_back(texte + " | " + titre); };
-    // The program's installations, in its order.
-    InstallerFichesConnexion();
+    // The program's installations after the connection forms, in its order.
     shell::InstallerZoneDonnees();
     InstallerAffichageCours();
     InstallerListeClasses();
-    app = std::make_unique<shell::TApplicationClient>();
-    app->TailleEcran = [] { return QSize(1280, 1024); };
-    app->Initialiser();
-    ASSERT_NE(EcranClientNouveau, nullptr);
-    reseau::TFicheNetClient& m = *ModuleConnexion();
-    m.ModeConnexionServeur = 2;
-    m.ClientDonnees.ClientTcp()->AdresseDistanteTexte = "127.0.0.1";
-    m.ClientDonnees.FixerPortServeurTcp(std::to_string(pair.Port()));
+    Demarrer();
+    ServeurDirect();
+    shell::EcranPrincipal->resize(1024, 768);
+    QApplication::processEvents();
   }
 
-  void TearDown() override {
-    app->Finaliser();
-    app.reset();
+  void RetirerApresFin() override {
     RetirerListeClasses();
     RetirerAffichageCours();
     shell::RetirerZoneDonnees();
-    shell::Crochets = shell::CrochetsClient{};
-    shell::CrochetsPrincipal.MachineEtats = nullptr;
-    shell::CrochetsPrincipal.PrendreProfilServeur = nullptr;
-    controls::OrzMessageDlgProc = nullptr;
-    controls::OrzMessageTemporiseProc = nullptr;
-    reseau::AfficherInformationReseau = nullptr;
-    reseau::AfficherDialogueIdentification = nullptr;
-    ::MessageDlgDonnees = nullptr;
-    ::ServicesComposition.Message = nullptr;
-    ::LibererToutesLesTables();
-    reseau::CodeUtilisateurConnecte.clear();
-    reseau::IdentProfilServeurCourant = 0;
-    reseau::CreerTablesUtilisateurs();
-  }
-
-  int Etat() const { return EcranClientNouveau ? EcranClientNouveau->EtatClient() : -1; }
-
-  bool Tourner(const std::function<bool()>& condition) {
-    return PairServeur::Attendre(
-        [&] {
-          bool fini = true;
-          if (shell::EcranPrincipal) shell::EcranPrincipal->Idle(fini);
-          return condition();
-        },
-        10000);
-  }
-
-  controls::TEcranLicence* Identification() const {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* e = dynamic_cast<controls::TEcranLicence*>(w)) return e;
-    return nullptr;
   }
 
   void IdentifierEtCharger() {
-    ASSERT_TRUE(Tourner([&] { return Etat() == 20; })) << Etat();
-    controls::TEcranLicence* identification = Identification();
-    ASSERT_NE(identification, nullptr);
-    identification->EditLogin->setText(QStringLiteral("dup"));
-    identification->EditMotDePasse->setText(QStringLiteral("azerty"));
-    identification->BtnValiderClick();
-    ASSERT_TRUE(Tourner([&] { return Etat() == 26; })) << Etat() << " " << (messages.empty() ? "" : messages.back());
+    Identifier();
     shell::EcranPrincipal->resize(1024, 768);
     QApplication::processEvents();
   }

@@ -25,97 +25,34 @@
 #include "shell/EcranPrincipal.h"
 #include "network/transport/FormatRequete.h"
 #include "tests/network/module/FixtureModule.h"
+#include "tests/screens/admin/FixtureProgrammePair.h"
 
 namespace velcor::ecrans {
 namespace {
 
-using pair_essai::PairServeur;
-
-class PlacementConnecte : public ::testing::Test {
+class PlacementConnecte : public essai_programme::FixtureProgrammePair {
  protected:
-  PairServeur pair;
-  std::vector<std::string> messages;
-  int reponse = controls::mrNo;
-  std::unique_ptr<shell::TApplicationClient> app;
-
   void SetUp() override {
-    reseau::CreerTablesUtilisateurs();
-    pair.Comptes["DUP"] = {"AZERTY", "", reseau::kSansMotDePasse};
-    pair_essai::ServirBaseUtilisateurs(pair, {{2, "Dupont", "DUP", "dupont", "AZERTY", 1, "", 0}},
-                                       {{11, "Profs", 1, {1, 3, 54}}}, {pair_essai::Affectation(20, 500, 11, 2)});
-    pair.ProfilsServeurs = {pair_essai::ProfilServeur(500, "Lycee", std::to_string(pair.Port()))};
-    pair.FluxAServir[0] = essai_module::Deflater(essai_module::FluxBase("Lycee", {"M", "Mme"}));
-    pair.FluxAServir[1] = essai_module::Deflater(essai_module::Bloc(""));
+    reponse = controls::mrNo;
+    Servir({1, 3, 54}, essai_module::FluxBase("Lycee", {"M", "Mme"}));
     pair.HostTcp = pair_essai::HostPair("serveur-essai.exe", "Serveur", pair.Port(), {5, 0, 6, 1}, 500);
-    // Every question is recorded and answered as the test says.
-    controls::OrzMessageDlgProc = [this](bool, const std::string& texte, const std::string& titre,
-                                         controls::TypeGenreMessage, controls::TypeBoutonsMessage, QWidget*,
-                                         int32_t, int32_t, int32_t, bool) {
-      messages.push_back(texte + " | " + titre);
-      return reponse;
-    };
-    controls::OrzMessageTemporiseProc = [this](const std::string& texte, const std::string& titre, uint32_t,
-                                               controls::TypeGenreMessage, controls::TypeBoutonsMessage, int32_t,
-                                               bool) { messages.push_back(texte + " | " + titre); };
     // The program's wiring of these floors, as `main` does it.
-    InstallerFichesConnexion();
     InstallerFichesPlacement();
-    app = std::make_unique<shell::TApplicationClient>();
-    app->TailleEcran = [] { return QSize(1280, 1024); };
-    app->Initialiser();
-    ASSERT_NE(ModuleConnexion(), nullptr);
+    Demarrer();
     SemainesCalculDefinies = true;
     SemainesCalcul = TMethodesDomaine::DepuisTexte("[1..4]");
   }
 
-  void TearDown() override {
+  void Retirer() override {
     SemainesCalculDefinies = false;
     SemainesCalcul = {};
     RetirerFichesPlacement();
-    app->Finaliser();
-    app.reset();
-    shell::Crochets = shell::CrochetsClient{};
-    shell::CrochetsPrincipal.MachineEtats = nullptr;
-    shell::CrochetsPrincipal.PrendreProfilServeur = nullptr;
-    controls::OrzMessageDlgProc = nullptr;
-    controls::OrzMessageTemporiseProc = nullptr;
-    reseau::AfficherInformationReseau = nullptr;
-    reseau::AfficherDialogueIdentification = nullptr;
-    ::MessageDlgDonnees = nullptr;
-    ::ServicesComposition.Message = nullptr;
-    ::LibererToutesLesTables();
-    reseau::CodeUtilisateurConnecte.clear();
-    reseau::IdentProfilServeurCourant = 0;
-    reseau::CreerTablesUtilisateurs();
-  }
-
-  int Etat() const { return EcranClientNouveau ? EcranClientNouveau->EtatClient() : -1; }
-
-  bool Tourner(const std::function<bool()>& condition) {
-    return PairServeur::Attendre(
-        [&] {
-          bool fini = true;
-          if (shell::EcranPrincipal) shell::EcranPrincipal->Idle(fini);
-          return condition();
-        },
-        10000);
   }
 
   // The data server reached directly, the user identified, the base loaded.
   void ConnecterEtCharger() {
-    reseau::TFicheNetClient& m = *ModuleConnexion();
-    m.ModeConnexionServeur = 2;
-    m.ClientDonnees.ClientTcp()->AdresseDistanteTexte = "127.0.0.1";
-    m.ClientDonnees.FixerPortServeurTcp(std::to_string(pair.Port()));
-    ASSERT_TRUE(Tourner([&] { return Etat() == 20; })) << Etat();
-    controls::TEcranLicence* identification = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* e = dynamic_cast<controls::TEcranLicence*>(w)) identification = e;
-    ASSERT_NE(identification, nullptr);
-    identification->EditLogin->setText(QStringLiteral("dup"));
-    identification->EditMotDePasse->setText(QStringLiteral("azerty"));
-    identification->BtnValiderClick();
-    ASSERT_TRUE(Tourner([&] { return Etat() == 26; })) << Etat();
+    ServeurDirect();
+    Identifier();
     ASSERT_EQ(ModuleConnexion()->ClientDonnees.EstHorsModeExclusif(), 1);
   }
 
