@@ -23,6 +23,7 @@
 
 #include "columns/FormatColonne.h"
 #include "columns/TablesColonnes.h"
+#include "foundation/Crochet.h"
 #include "foundation/Version.h"
 
 namespace velcor::platform {
@@ -41,9 +42,9 @@ inline constexpr int32_t kIndexColonneGenreFamille = 3;
 struct ServicesCatalogue {
   // The services option that counts hours on public holidays (its check box is on): the column of
   // those hours may then not be removed from the printed services by subject. Default: off.
-  std::function<bool()> ComptabiliserJoursFeries;
+  TCrochet<bool()> ComptabiliserJoursFeries{"ServicesCatalogueColonnes.ComptabiliserJoursFeries", "data/base/ParametresBase", NonBranche};
   // The session is in consultation mode. Default: the session mode of the network floor.
-  std::function<bool()> ModeConsultation;
+  TCrochet<bool()> ModeConsultation{"ServicesCatalogueColonnes.ModeConsultation", "shell/BrancherUtilisateurs", NonBranche};
 };
 extern ServicesCatalogue ServicesCatalogueColonnes;
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "foundation/Crochet.h"
 #include "foundation/EnsembleCardinaux.h"
 
 namespace colonnes {
@@ -40,14 +41,14 @@ class IListeEnseignants {
 // What floors above give the teachers list; each has a default.
 struct ServicesListeEnseignants {
   // An administrator of the server profile in use. Default: the user base's answer.
-  std::function<bool()> EstAdministrateur;
+  TCrochet<bool()> EstAdministrateur{"ServicesEnseignantsListe.EstAdministrateur", "shell/BrancherUtilisateurs", NonBranche};
   // A base is loaded. Default: false.
-  std::function<bool()> BaseChargee;
+  TCrochet<bool()> BaseChargee{"ServicesEnseignantsListe.BaseChargee", "shell/EcranPrincipal", NonBranche};
   // Sorts the teachers (criterion: 0 screen, 1 print, 2 current; wait window; refresh of the list).
   // Default: nothing.
-  std::function<void(uint8_t quel, bool avecAttente, bool rafraichir)> TrierEnseignants;
+  TCrochet<void(uint8_t quel, bool avecAttente, bool rafraichir)> TrierEnseignants{"ServicesEnseignantsListe.TrierEnseignants", "screens/resources", NonBranche};
   // The main window's client width in pixels, which picks the width slot. Default: 1024.
-  std::function<int32_t()> LargeurFenetrePrincipale;
+  TCrochet<int32_t()> LargeurFenetrePrincipale{"ServicesEnseignantsListe.LargeurFenetrePrincipale", "shell/EcranPrincipal", NonBranche};
 };
 extern ServicesListeEnseignants ServicesEnseignantsListe;
 

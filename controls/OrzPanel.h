@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "foundation/Crochet.h"
 #include "platform/ui/Canevas.h"
 #include "platform/ui/Styles.h"
 
@@ -127,6 +128,6 @@ class TOrzPanelOmbre : public TOrzCustomPanel {
 // (a grid) does so through `RafraichirImmediat`, any other is invalidated.
 void RafraichirControles(QWidget* conteneur);
 // Set by the grid base so that `RafraichirControles` repaints grids at once.
-inline std::function<bool(QWidget*)> RafraichirImmediat;
+inline TCrochet<bool(QWidget*)> RafraichirImmediat{"RafraichirImmediat", "shell/EcranPrincipal", NonBranche};
 
 }  // namespace velcor::controls

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "controls/OrzDrawList.h"
+#include "foundation/Crochet.h"
 
 namespace velcor::controls {
 
@@ -34,7 +35,7 @@ struct TColonneListe {
 };
 
 // Shows the warnings about empty and duplicate column names (the message box by default).
-inline std::function<void(const std::string&)> AvertissementColonne;
+inline TCrochet<void(const std::string&)> AvertissementColonne{"AvertissementColonne", "screens/resources", NonBranche};
 
 class TOrzStringList : public TOrzDrawList {
  public:

@@ -8,6 +8,7 @@
 
 #include "controls/FicheAttente.h"
 #include "controls/OrzPanel.h"
+#include "foundation/Crochet.h"
 
 namespace velcor::controls {
 
@@ -22,9 +23,9 @@ class TPatience2 : public TFicheAttente {
   TPatience2(int largeur, int largeurTexte, const std::string& texte);
 };
 
-inline std::function<void(const std::string&, const std::function<void()>&)> ExecuterAvecPatienceProc;
-inline std::function<void(const std::string&, const std::function<void(void*)>&, void*)> ExecuterAvecPatienceDonneeProc;
-inline std::function<void(const std::string&, int, const std::function<void(int)>&)> ExecuterAvecPatienceMethodeProc;
+inline TCrochet<void(const std::string&, const std::function<void()>&)> ExecuterAvecPatienceProc{"ExecuterAvecPatienceProc", "controls/Patienc2", NonBranche};
+inline TCrochet<void(const std::string&, const std::function<void(void*)>&, void*)> ExecuterAvecPatienceDonneeProc{"ExecuterAvecPatienceDonneeProc", "controls/Patienc2", NonBranche};
+inline TCrochet<void(const std::string&, int, const std::function<void(int)>&)> ExecuterAvecPatienceMethodeProc{"ExecuterAvecPatienceMethodeProc", "controls/Patienc2", NonBranche};
 
 void ExecuterAvecPatience(const std::string& texte, const std::function<void()>& routine);
 void ExecuterAvecPatienceDonnee(const std::string& texte, const std::function<void(void*)>& routine, void* donnee);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "controls/Patienc2.h"
+#include "foundation/Crochet.h"
 
 namespace velcor::controls {
 
@@ -28,7 +29,7 @@ class TPatienceCompteur : public TPatience2 {
   std::uint32_t pas_ = 10;
 };
 
-inline std::function<void(const std::string&, const std::function<void()>&, std::uint32_t)> PatienterAvecCompteurProc;
+inline TCrochet<void(const std::string&, const std::function<void()>&, std::uint32_t)> PatienterAvecCompteurProc{"PatienterAvecCompteurProc", "controls/Patienc3", NonBranche};
 // Calls the routine `nombre` times, showing nombre, nombre - 1, ..., 1 before each call.
 void PatienterAvecCompteur(const std::string& texte, const std::function<void()>& routine, std::uint32_t nombre);
 

@@ -10,6 +10,7 @@
 #include "controls/FicheAttente.h"
 #include "controls/OrzPanel.h"
 #include "controls/graphpan.h"
+#include "foundation/Crochet.h"
 
 namespace velcor::controls {
 
@@ -25,8 +26,8 @@ class TPatienter : public TFicheAttente {
 };
 
 using Routine = std::function<void()>;
-inline std::function<void(const std::string&, const Routine&)> PatienterPendantProc;
-inline std::function<void(const std::string&, const Routine&)> PatienterPendantMethodeProc;
+inline TCrochet<void(const std::string&, const Routine&)> PatienterPendantProc{"PatienterPendantProc", "controls/Patience", NonBranche};
+inline TCrochet<void(const std::string&, const Routine&)> PatienterPendantMethodeProc{"PatienterPendantMethodeProc", "controls/Patience", NonBranche};
 
 void PatienterPendant(const std::string& texte, const Routine& routine);
 // The same for a method bound to its object.

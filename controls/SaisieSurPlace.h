@@ -14,6 +14,7 @@
 #include <string>
 
 #include "foundation/Calendrier.h"
+#include "foundation/Crochet.h"
 #include "platform/ui/ChampsSaisie.h"
 #include "platform/ui/Geometrie.h"
 #include "platform/ui/Touches.h"
@@ -159,6 +160,6 @@ bool TerminerSaisieSurPlace(bool annuler);
 // A current simple, numeric, picture or date field is visible, or the in-place duration field.
 bool EstSaisieSurPlaceEnCours();
 // The test `TerminerSaisieSurPlace` goes through (`EstSaisieSurPlaceEnCours` by default).
-inline std::function<bool()> TestSaisieEnCours;
+inline TCrochet<bool()> TestSaisieEnCours{"TestSaisieEnCours", "grid", NonBranche};
 
 }  // namespace velcor::controls

@@ -20,7 +20,8 @@
 #include "foundation/Xi.h"
 
 bool (*DroitCreerCours)() = nullptr;
-std::function<int32_t(bool, uint32_t, const TypeDomaineHebdomadaire&, uint8_t)> ModifierRessourceCoursEcrans;
+TCrochet<int32_t(bool, uint32_t, const TypeDomaineHebdomadaire&, uint8_t)> ModifierRessourceCoursEcrans{
+    "ModifierRessourceCoursEcrans", "screens/courses", NonBranche};
 TCrochet<TypeDomaineHebdomadaire(const TypeDomaineHebdomadaire&, uint32_t)> SemainesLibresALaPlaceDuCours{
     "SemainesLibresALaPlaceDuCours", "courses/SemainesLibresCours", TypeDomaineHebdomadaire{}};
 

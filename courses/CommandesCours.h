@@ -58,7 +58,7 @@ inline constexpr uint32_t CM_RETIRER_RESSOURCE_COURS_COURANT = 0x80190503;
 // The course screens' change of a course's resources (adding or removing the resource on the weeks
 // with option A); answers the number of courses changed. By default the link commands on the
 // current course.
-extern std::function<int32_t(bool ajouter, uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
+extern TCrochet<int32_t(bool ajouter, uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
                              uint8_t optionA)>
     ModifierRessourceCoursEcrans;
 

@@ -16,6 +16,7 @@
 
 #include "data/base/VerificateurNetXi.h"
 #include "foundation/Calendrier.h"
+#include "foundation/Crochet.h"
 #include "foundation/Domaine.h"
 #include "foundation/EnsembleCardinaux.h"
 
@@ -122,13 +123,13 @@ bool EnvoyerDefautsCours();
 // the grids; each function is optional.
 struct SuiviCoursHooks {
   // Redraws a course at once on every shown grid (its old position erased).
-  std::function<void(uint32_t cours)> RedessinerCours;
+  TCrochet<void(uint32_t cours)> RedessinerCours{"SuiviCours.RedessinerCours", "grid", NonBranche};
   // Walks the resources of the current course over all weeks (the course-resource links).
-  std::function<void(const std::function<void(uint32_t ressource)>&)> ParcourirRessources;
+  TCrochet<void(const std::function<void(uint32_t ressource)>&)> ParcourirRessources{"SuiviCours.ParcourirRessources", "courses/RelationsCours", NonBranche};
   // Recomputes `Visible` of the current course, or of its whole course and every fraction.
-  std::function<void()> CalculerVisibilite;
+  TCrochet<void()> CalculerVisibilite{"SuiviCours.CalculerVisibilite", "courses/FractionsCours", NonBranche};
   // Gives the whole course of the current fraction and its fractions the whole course's extraction.
-  std::function<void()> PropagerExtractionFraction;
+  TCrochet<void()> PropagerExtractionFraction{"SuiviCours.PropagerExtractionFraction", "courses/Extraction", NonBranche};
 };
 extern SuiviCoursHooks SuiviCours;
 extern EnsembleCardinaux CoursARedessiner;
@@ -138,8 +139,8 @@ extern EnsembleCardinaux RessourcesARafraichir;
 // table's order, and the whole course of a fraction (0 when none), as record numbers. By default
 // read from the course-fraction table's stored records (whole course id, then fraction id).
 struct FractionsCoursHooks {
-  std::function<std::vector<uint32_t>(uint32_t coursEntier)> Fractions;
-  std::function<uint32_t(int32_t identFraction)> CoursEntier;
+  TCrochet<std::vector<uint32_t>(uint32_t coursEntier)> Fractions{"FractionsCours.Fractions", "courses/FractionsCours", NonBranche};
+  TCrochet<uint32_t(int32_t identFraction)> CoursEntier{"FractionsCours.CoursEntier", "courses/FractionsCours", NonBranche};
 };
 extern FractionsCoursHooks FractionsCours;
 std::vector<uint32_t> FractionsDuCours(uint32_t coursEntier);

@@ -9,7 +9,7 @@
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
 
-std::function<bool(const std::string& utilisateur)> CoursAccessiblePour;
+TCrochet<bool(const std::string& utilisateur)> CoursAccessiblePour{"CoursAccessiblePour", "courses/AccesLimitesCours", NonBranche};
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "courses/Extraction.h"
+#include "foundation/Crochet.h"
 #include "foundation/Domaine.h"
 
 // States allowed (bits): "Verrouillés" covers states 1 and 5.
@@ -58,7 +59,7 @@ struct TCriteresCours {
 };
 
 // Whether the chosen user may reach the current course (the users' floor); every course by default.
-extern std::function<bool(const std::string& utilisateur)> CoursAccessiblePour;
+extern TCrochet<bool(const std::string& utilisateur)> CoursAccessiblePour;
 
 // The current course against the criteria; the course table ends where it started.
 bool CoursSatisfaitCriteres(const TCriteresCours& criteres);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "foundation/Crochet.h"
 #include "foundation/Domaine.h"
 
 struct TypeDomainePresence {
@@ -32,8 +33,8 @@ struct TCacheDomainesPresence {
 // What the screens and the control library give: the resource kind of the data tab shown (0
 // teachers, 2 classes; -1 none) and the wait window (the routine runs bare without one).
 struct ServicesDomainesPresenceType {
-  std::function<int32_t()> GenreListeAffichee;
-  std::function<void(const std::string& texte, const std::function<void()>& routine)> ExecuterAvecPatience;
+  TCrochet<int32_t()> GenreListeAffichee{"ServicesDomainesPresence.GenreListeAffichee", "screens/resources", NonBranche};
+  TCrochet<void(const std::string& texte, const std::function<void()>& routine)> ExecuterAvecPatience{"ServicesDomainesPresence.ExecuterAvecPatience", "controls/AffichagesDomaines", NonBranche};
 };
 extern ServicesDomainesPresenceType ServicesDomainesPresence;
 

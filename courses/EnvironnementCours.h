@@ -16,30 +16,31 @@
 #include "data/tables/Ponderations.h"
 #include "data/tables/TypologiesCours.h"
 #include "foundation/Calendrier.h"
+#include "foundation/Crochet.h"
 #include "foundation/Domaine.h"
 #include "data/base/Emplacements.h"
 
 struct EnvironnementCoursHooks {
   // The connected user's 3-character code (by default the resource services' one) and owner code
   // ("" by default).
-  std::function<std::string()> CodeUtilisateur;
-  std::function<std::string()> CodeProprietaire;
+  TCrochet<std::string()> CodeUtilisateur{"EnvironnementCours.CodeUtilisateur", "shell/BrancherUtilisateurs", NonBranche};
+  TCrochet<std::string()> CodeProprietaire{"EnvironnementCours.CodeProprietaire", "shell/BrancherUtilisateurs", NonBranche};
   // Places of the week grid (working days x slots per day): the place value meaning "no place".
-  std::function<uint32_t()> NombrePlacesSemaine;
+  TCrochet<uint32_t()> NombrePlacesSemaine{"EnvironnementCours.NombrePlacesSemaine", "screens/courses/BrancherCours", NonBranche};
   // The current time; the system clock by default.
-  std::function<TDateTime()> Maintenant;
+  TCrochet<TDateTime()> Maintenant{"EnvironnementCours.Maintenant", "shell/ApplicationClient", NonBranche};
   // The base parameters' locked weeks; none by default.
-  std::function<TypeDomaineHebdomadaire()> SemainesVerrouillees;
+  TCrochet<TypeDomaineHebdomadaire()> SemainesVerrouillees{"EnvironnementCours.SemainesVerrouillees", "screens/courses/BrancherCours", NonBranche};
   // User rights on subjects (create, delete, modify); granted by default.
-  std::function<bool()> DroitCreerMatieres;
-  std::function<bool()> DroitSupprimerMatieres;
-  std::function<bool()> DroitModifierMatieres;
+  TCrochet<bool()> DroitCreerMatieres{"EnvironnementCours.DroitCreerMatieres", "screens/courses/BrancherCours", false};
+  TCrochet<bool()> DroitSupprimerMatieres{"EnvironnementCours.DroitSupprimerMatieres", "screens/courses/BrancherCours", false};
+  TCrochet<bool()> DroitModifierMatieres{"EnvironnementCours.DroitModifierMatieres", "screens/courses/BrancherCours", false};
   // The rights to modify and to delete courses; granted by default.
-  std::function<bool()> DroitModifierCours;
-  std::function<bool()> DroitSupprimerCours;
+  TCrochet<bool()> DroitModifierCours{"EnvironnementCours.DroitModifierCours", "screens/courses/BrancherCours", false};
+  TCrochet<bool()> DroitSupprimerCours{"EnvironnementCours.DroitSupprimerCours", "screens/courses/BrancherCours", false};
   // Whether a resource is in limited access for the connected user; by default the rooms'
   // limited-access lists say (data/tables/AccesLimitesRessources.h).
-  std::function<bool(uint32_t ressource)> RessourceEnAccesLimitePour;
+  TCrochet<bool(uint32_t ressource)> RessourceEnAccesLimitePour{"EnvironnementCours.RessourceEnAccesLimitePour", "data/tables/AccesLimitesRessources", NonBranche};
 };
 extern EnvironnementCoursHooks EnvironnementCours;
 

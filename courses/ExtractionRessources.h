@@ -17,6 +17,7 @@
 
 #include "courses/Extraction.h"
 #include "data/tables/Ressources.h"
+#include "foundation/Crochet.h"
 #include "foundation/Domaine.h"
 
 // The resource kind of the current list (-1: no resource list; `kListeExtractionEleves`: the
@@ -29,13 +30,13 @@ extern uint8_t AffichageRessourcesLiees[kNombreGenresRessource];
 struct ExtractionRessourcesHooks {
   // The relations of the selected rows of the current list, and the rows to select again
   // (`RestaurerSelectionListeCourante`).
-  std::function<std::vector<uint32_t>()> LignesSelectionnees;
-  std::function<void(const std::vector<uint32_t>& relations)> SelectionnerLignes;
+  TCrochet<std::vector<uint32_t>()> LignesSelectionnees{"ExtractionRessources.LignesSelectionnees", "screens/resources", NonBranche};
+  TCrochet<void(const std::vector<uint32_t>& relations)> SelectionnerLignes{"ExtractionRessources.SelectionnerLignes", "screens/resources", NonBranche};
   // The lists of teachers, classes, groups and rooms sorted again after a change of the extraction.
-  std::function<void()> TrierListes;
+  TCrochet<void()> TrierListes{"ExtractionRessources.TrierListes", "screens/resources", NonBranche};
   // The hour accounting of the current teacher recomputed, and the weeks in which the first hour
   // category overflows its maximum, per week or per cycle.
-  std::function<TypeDomaineHebdomadaire(bool parCycle)> DepassementT1EnseignantCourant;
+  TCrochet<TypeDomaineHebdomadaire(bool parCycle)> DepassementT1EnseignantCourant{"ExtractionRessources.DepassementT1EnseignantCourant", "services", NonBranche};
 };
 extern ExtractionRessourcesHooks ExtractionRessources;
 

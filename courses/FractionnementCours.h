@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "foundation/Crochet.h"
 #include "foundation/Domaine.h"
 
 inline constexpr uint32_t CM_FRACTIONNER_COURS_SUR_SEMAINES = 0x80190402;
@@ -24,10 +25,10 @@ inline constexpr int32_t kTailleFractionnement = 12;
 // What splitting needs of the placement; each optional.
 struct EnvironnementFractionnementHooks {
   // Whether the failure resolver is running (a failed copy then stays failed).
-  std::function<bool()> ResolveurEnCours;
+  TCrochet<bool()> ResolveurEnCours{"EnvironnementFractionnement.ResolveurEnCours", "screens/courses/BrancherCours", NonBranche};
   // Set while the calculation window is open: moves a copy's hours between that window's state
   // counters, from the state and placed weeks it had before (over the weeks considered).
-  std::function<void(uint8_t ancienEtat, const TypeDomaineHebdomadaire& anciennesPlacees)> MettreAJourHeures;
+  TCrochet<void(uint8_t ancienEtat, const TypeDomaineHebdomadaire& anciennesPlacees)> MettreAJourHeures{"EnvironnementFractionnement.MettreAJourHeures", "screens/placement/BrancherPlacement", NonBranche};
 };
 extern EnvironnementFractionnementHooks EnvironnementFractionnement;
 

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "foundation/Crochet.h"
 #include "foundation/Domaine.h"
 #include "foundation/EnsembleCardinaux.h"
 
@@ -44,8 +45,8 @@ extern TypeFractionCours* TableFractionsCours;
 // visibility table; every subject by default). A resource's visibility is the resources' own
 // (`RessourceAffichable`), the option of visible data telling whether the filter is on.
 struct ServicesFractionsCours {
-  std::function<uint8_t(uint32_t cours)> ModeFractionnement;
-  std::function<bool(uint32_t matiere)> MatiereVisible;
+  TCrochet<uint8_t(uint32_t cours)> ModeFractionnement{"ServicesFractions.ModeFractionnement", "courses/ModulesCours", NonBranche};
+  TCrochet<bool(uint32_t matiere)> MatiereVisible{"ServicesFractions.MatiereVisible", "courses/ModulesCours", NonBranche};
 };
 extern ServicesFractionsCours ServicesFractions;
 

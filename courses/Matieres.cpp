@@ -51,7 +51,7 @@ void Notifier(uint8_t operation) {
   MarquerBaseModifiee();
 }
 
-bool DroitMatieres(const std::function<bool()>& droit) { return !droit || droit(); }
+bool DroitMatieres(const TCrochet<bool()>& droit) { return droit(); }
 
 // Sends a command on the current subject (parameter: its id).
 bool Envoyer(uint32_t commande, const void* payload, int32_t taille) {

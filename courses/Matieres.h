@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "data/tables/Sites.h"
+#include "foundation/Crochet.h"
 #include "foundation/EnsembleCardinaux.h"
 
 inline constexpr int32_t kTailleMatiereStockee = 228;
@@ -84,22 +85,22 @@ extern TypeMatiere* TableMatieres;
 // What subjects need of other units; each optional (nothing is done without it).
 struct LiensMatieresHooks {
   // The subject's entry of the subject visibility table: created, removed (record number).
-  std::function<void(uint32_t matiere)> CreerVisibilite;
-  std::function<void(uint32_t matiere)> SupprimerVisibilite;
+  TCrochet<void(uint32_t matiere)> CreerVisibilite{"LiensMatieres.CreerVisibilite", "data/tables/VisibilitesRessources", NonBranche};
+  TCrochet<void(uint32_t matiere)> SupprimerVisibilite{"LiensMatieres.SupprimerVisibilite", "data/tables/VisibilitesRessources", NonBranche};
   // The relation of a subject with itself, and the deletion of its relations, contributions and
   // family memberships.
-  std::function<void(uint32_t matiere)> CreerRelationPropre;
-  std::function<void(uint32_t matiere)> SupprimerDependances;
+  TCrochet<void(uint32_t matiere)> CreerRelationPropre{"LiensMatieres.CreerRelationPropre", "data/tables/RelationsMatieres", NonBranche};
+  TCrochet<void(uint32_t matiere)> SupprimerDependances{"LiensMatieres.SupprimerDependances", "data/tables/RelationsMatieres", NonBranche};
   // Whether a subject has at least one contribution.
-  std::function<bool(uint32_t matiere)> AvecApports;
+  TCrochet<bool(uint32_t matiere)> AvecApports{"LiensMatieres.AvecApports", "data/tables/ApportsMatieres", NonBranche};
   // Deletes a course (record number) as the course deletion command does, unplaced, states 1 and
   // 5 allowed; by default the course record alone is deleted and notified.
-  std::function<void(uint32_t cours)> SupprimerCours;
+  TCrochet<void(uint32_t cours)> SupprimerCours{"LiensMatieres.SupprimerCours", "screens/courses/BrancherCours", NonBranche};
   // A counting wait window for the set commands (more than one subject): shown with its maximum,
   // advanced one step, hidden.
-  std::function<void(int32_t maximum)> MontrerPatience;
-  std::function<void()> AvancerPatience;
-  std::function<void()> CacherPatience;
+  TCrochet<void(int32_t maximum)> MontrerPatience{"LiensMatieres.MontrerPatience", "screens/courses/BrancherCours", NonBranche};
+  TCrochet<void()> AvancerPatience{"LiensMatieres.AvancerPatience", "screens/courses/BrancherCours", NonBranche};
+  TCrochet<void()> CacherPatience{"LiensMatieres.CacherPatience", "screens/courses/BrancherCours", NonBranche};
 };
 extern LiensMatieresHooks LiensMatieres;
 

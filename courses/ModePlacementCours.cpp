@@ -266,7 +266,7 @@ bool ModifierMobiliteCoursCourant(uint8_t mode) {
 bool ModifierModePlacementCoursCourant(uint8_t variable, uint8_t mode) {
   if (!ModeCoursPresent() || TableCours->Genre == kGenreFraction || mode > kModeCumulatif) return false;
   variable = variable ? 1 : 0;
-  if (EnvironnementCours.DroitModifierCours && !EnvironnementCours.DroitModifierCours()) return false;
+  if (!EnvironnementCours.DroitModifierCours()) return false;
   if (!TransitionModePlacementPermise(variable, mode)) return false;
   CommandeEnCours enCours(CM_MODIFIER_MODE_PLACEMENT_COURS);
   if (EstHorsModeExclusif() == 1) return EnvoyerModeCours(CM_MODIFIER_MODE_PLACEMENT_COURS, {variable, mode});

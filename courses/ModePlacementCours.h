@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "foundation/Crochet.h"
 #include "foundation/EnsembleCardinaux.h"
 
 inline constexpr uint32_t CM_MODIFIER_STATUT_PLACE_COURS = 0x80190207;
@@ -33,7 +34,7 @@ inline constexpr uint8_t kModeCumulatif = 2;
 struct ModePlacementHooks {
   // Sets the current course to place (state 3, its domain, no place); by default the fields are
   // written and the course rewritten and notified.
-  std::function<void()> MettreAPlacer;
+  TCrochet<void()> MettreAPlacer{"ModePlacement.MettreAPlacer", "screens/courses/BrancherCours", NonBranche};
 };
 extern ModePlacementHooks ModePlacement;
 

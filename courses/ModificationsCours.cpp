@@ -40,7 +40,7 @@ using DP = TypeDomaineHebdomadaire;
 
 bool CoursCourantPresent() { return TableCours != nullptr && XiNumeroCourant(TableCours) != 0; }
 bool DroitModifierCoursConnecte() {
-  return !EnvironnementCours.DroitModifierCours || EnvironnementCours.DroitModifierCours();
+  return EnvironnementCours.DroitModifierCours();
 }
 
 bool ReecrireEtNotifier() {

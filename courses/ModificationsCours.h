@@ -31,6 +31,7 @@
 #include <functional>
 #include <string>
 
+#include "foundation/Crochet.h"
 #include "foundation/EnsembleCardinaux.h"
 
 inline constexpr uint32_t CM_MODIFIER_PONDERATION_COURS = 0x80190201;
@@ -52,7 +53,7 @@ inline constexpr uint8_t kDifferenceDureeMatiereRessources = 1u << 2;
 // What these setters need of units above or beside them; each optional.
 struct ServicesModificationsCours {
   // The precondition code of a duration change of the current course (2 or more refuses it).
-  std::function<uint8_t(uint32_t duree, bool depuisDebut, bool diagnostic)> CodeModificationDuree;
+  TCrochet<uint8_t(uint32_t duree, bool depuisDebut, bool diagnostic)> CodeModificationDuree{"ServicesModifications.CodeModificationDuree", "courses/ModificationsCours", NonBranche};
 };
 extern ServicesModificationsCours ServicesModifications;
 

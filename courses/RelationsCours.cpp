@@ -96,7 +96,7 @@ int32_t DefautsRelations() {
 
 bool PositionnerRelation(int32_t ident) { return AllerARelationParNumero(ident); }
 
-bool Droit(const std::function<bool()>& droit) { return !droit || droit(); }
+bool Droit(const TCrochet<bool()>& droit) { return droit(); }
 
 // The resources of the current course, for the course table's hooks.
 void RessourcesDuCoursCourant(const std::function<void(uint32_t)>& action) {

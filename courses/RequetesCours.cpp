@@ -657,7 +657,7 @@ bool ParcourirFractionsChevauchantes(RoutineCours routine, void* donnees) {
 
 namespace {
 
-bool DroitAccordeRq(const std::function<bool()>& d) { return !d || d(); }
+bool DroitAccordeRq(const TCrochet<bool()>& d) { return d(); }
 
 // Positions on the course for the check; the position is restored by the caller's guard.
 bool AllerCoursRq(uint32_t cours) { return TableCours != nullptr && cours != 0 && XiAllerA(TableCours, cours); }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Crochet.h"
 #include "foundation/Domaine.h"
 #include "foundation/EnsembleCardinaux.h"
 
@@ -153,14 +154,14 @@ int32_t NombreLignesListeCours();
 // Whether a course could not start at the slot over the weeks: by the place values of the course or
 // by its diagnostic (reasons 1 to 4). The placement fills it; unset, nothing is refused.
 struct RequetesCoursHooks {
-  std::function<bool(uint32_t place, const TypeDomaineHebdomadaire& semaines, bool diagnostic)> DepartRefuse;
+  TCrochet<bool(uint32_t place, const TypeDomaineHebdomadaire& semaines, bool diagnostic)> DepartRefuse{"RequetesCours.DepartRefuse", "screens/courses/BrancherCours", NonBranche};
   // Called with each placed course visited made current, before its starts are asked (the placement
   // evaluates it there over the weeks), and once at the end when it was called (the evaluation freed).
-  std::function<void(const TypeDomaineHebdomadaire& semaines, bool diagnostic)> PreparerDeparts;
-  std::function<void()> TerminerDeparts;
+  TCrochet<void(const TypeDomaineHebdomadaire& semaines, bool diagnostic)> PreparerDeparts{"RequetesCours.PreparerDeparts", "screens/courses/BrancherCours", NonBranche};
+  TCrochet<void()> TerminerDeparts{"RequetesCours.TerminerDeparts", "screens/courses/BrancherCours", NonBranche};
   // Recomputes the sort keys of the current course for the lists (the resource lists' routine);
   // unset, the keys stay as they are.
-  std::function<void()> CalculerClesTriCoursCourant;
+  TCrochet<void()> CalculerClesTriCoursCourant{"RequetesCours.CalculerClesTriCoursCourant", "screens/courses", NonBranche};
 };
 extern RequetesCoursHooks RequetesCours;
 

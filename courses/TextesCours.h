@@ -12,11 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Crochet.h"
 #include "foundation/Domaine.h"
 
 struct TextesCoursHooks {
   // The label of a weighting record (record number of the weightings table).
-  std::function<std::string(uint32_t ponderation)> LibellePonderation;
+  TCrochet<std::string(uint32_t ponderation)> LibellePonderation{"ServicesTextesCours.LibellePonderation", "data/tables/Ponderations", NonBranche};
 };
 extern TextesCoursHooks ServicesTextesCours;
 

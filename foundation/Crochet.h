@@ -67,6 +67,8 @@ class TCrochetBase {
 
  protected:
   TCrochetBase(const char* nom, const char* proprietaire, ComportementNonBranche comportement);
+  // A function that no declaration names, out of the catalogue, to be assigned to a declared hook.
+  TCrochetBase() : nom_(""), proprietaire_(""), comportement_(ComportementNonBranche::Erreur) {}
   // A copy carries the declaration but is not in the catalogue.
   TCrochetBase(const TCrochetBase& autre);
   TCrochetBase& operator=(const TCrochetBase&) { return *this; }
@@ -117,6 +119,10 @@ class TCrochet<R(A...)> final : public TCrochetBase {
   TCrochet(const char* nom, const char* proprietaire, V valeur)
       : TCrochetBase(nom, proprietaire, ComportementNonBranche::Valeur),
         siVide_([v = std::decay_t<R>(std::move(valeur))](A...) -> R { return v; }) {}
+
+  // A function no declaration names, out of the catalogue: what a caller builds to assign to a
+  // declared hook (a pair of routines, a saved function).
+  explicit TCrochet(Fonction f) : fonction_(std::move(f)) {}
 
   TCrochet(const TCrochet&) = default;
   TCrochet& operator=(const TCrochet& autre) {

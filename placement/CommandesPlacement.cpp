@@ -35,7 +35,7 @@ EnvironnementDuplicationHooks EnvironnementDuplication;
 namespace {
 
 bool CoursPresent() { return TableCours != nullptr && XiNumeroCourant(TableCours) != 0; }
-bool DroitModifier() { return !EnvironnementCours.DroitModifierCours || EnvironnementCours.DroitModifierCours(); }
+bool DroitModifier() { return EnvironnementCours.DroitModifierCours(); }
 
 bool DepositionnerLocal(uint8_t etatsProteges) {
   const TypeCours& c = *TableCours;

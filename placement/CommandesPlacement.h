@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "foundation/Crochet.h"
 #include "foundation/Domaine.h"
 #include "foundation/EnsembleCardinaux.h"
 
@@ -61,7 +62,7 @@ int32_t SupprimerSelectionCours(EnsembleCardinaux& selection, bool coursEntier, 
 // What duplication needs of the grid floor; optional.
 struct EnvironnementDuplicationHooks {
   // Copies the unavailability and wish slot sets of a course onto another (record numbers).
-  std::function<void(uint32_t source, uint32_t copie)> CopierIndisponibilitesCours;
+  TCrochet<void(uint32_t source, uint32_t copie)> CopierIndisponibilitesCours{"EnvironnementDuplication.CopierIndisponibilitesCours", "screens/courses/BrancherCours", NonBranche};
 };
 extern EnvironnementDuplicationHooks EnvironnementDuplication;
 

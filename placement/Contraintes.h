@@ -17,6 +17,7 @@
 #include <set>
 #include <vector>
 
+#include "foundation/Crochet.h"
 #include "foundation/Domaine.h"
 
 class TValPlaces;
@@ -59,16 +60,16 @@ bool MatieresIncompatibles(uint32_t a, uint32_t b);
 struct EnvironnementPlacementHooks {
   // Whether the current course is in limited access for the connected user; unset: the course
   // unit's own answer.
-  std::function<bool()> CoursEnAccesLimite;
+  TCrochet<bool()> CoursEnAccesLimite{"EnvironnementPlacement.CoursEnAccesLimite", "courses/AccesLimitesCours", NonBranche};
   // The site constraints of the evaluation: made for the place values, weeks, fixed states and the
   // outside-own-weeks flag; applied for each resource with its evaluation weeks. Unset: the site
   // rules of placement/ContraintesSites.h.
-  std::function<std::function<void(const TypeDomaineHebdomadaire&)>(TValPlaces&, const TypeDomaineHebdomadaire&,
+  TCrochet<std::function<void(const TypeDomaineHebdomadaire&)>(TValPlaces&, const TypeDomaineHebdomadaire&,
                                                                       uint8_t etatsFixes, bool horsSemaines)>
-      CreerContraintesSites;
+      CreerContraintesSites{"EnvironnementPlacement.CreerContraintesSites", "placement/ContraintesSites", NonBranche};
   // During a placement run's second try: whether the occupying course (current) may be moved.
   // Unset: the displacement test of placement/CoursARecalculer.h for the evaluated course.
-  std::function<bool(uint32_t cours)> PeutDeplacerCoursOccupant;
+  TCrochet<bool(uint32_t cours)> PeutDeplacerCoursOccupant{"EnvironnementPlacement.PeutDeplacerCoursOccupant", "placement/CoursARecalculer", NonBranche};
 };
 extern EnvironnementPlacementHooks EnvironnementPlacement;
 

@@ -11,7 +11,7 @@
 #include "foundation/Xi.h"
 #include "placement/PoidsPlacement.h"
 
-std::function<bool(int32_t&, int32_t&)> PlacesIndisponibiliteCourante;
+TCrochet<bool(int32_t&, int32_t&)> PlacesIndisponibiliteCourante{"PlacesIndisponibiliteCourante", "placement/Contraintes", NonBranche};
 StatistiquesCacheTrous CacheTrous;
 
 namespace {

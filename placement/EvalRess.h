@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/Crochet.h"
 #include "foundation/Domaine.h"
 
 class TEvalRess {
@@ -33,7 +34,7 @@ class TEvalRess {
 
 // The first and last place of the resource unavailability table's current record; installed by the
 // unavailability unit (false when there is none).
-extern std::function<bool(int32_t& premiere, int32_t& derniere)> PlacesIndisponibiliteCourante;
+extern TCrochet<bool(int32_t& premiere, int32_t& derniere)> PlacesIndisponibiliteCourante;
 
 class TEvalOldRess : public TEvalRess {
  public:

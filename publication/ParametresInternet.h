@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "foundation/Crochet.h"
+
 namespace velcor::publication {
 
 inline constexpr char kCleInternet[] = "Software\\Velcor\\Internet";
@@ -54,6 +56,6 @@ bool InfosInternetNonVide(const TypeInfosInternet& infos);
 bool DemanderInfosInternet(TypeInfosInternet& infos, bool forcer, bool jamais);
 // The settings window, shown modally with the settings; answers them as they stand when it
 // closed (the window floor fills it; without it the settings stay as read).
-inline std::function<void(TypeInfosInternet& infos)> MontrerParametresInternet;
+inline TCrochet<void(TypeInfosInternet& infos)> MontrerParametresInternet{"MontrerParametresInternet", "publication/FicheParametreInternet", NonBranche};
 
 }  // namespace velcor::publication

@@ -111,11 +111,15 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
 }
 
 void TAboutBox::CliquerWeb() {
-  (OuvrirAdresse ? OuvrirAdresse : OuvrirParDefaut)(platform::DepuisQString(LabelWeb->text()));
+  const std::string adresse = platform::DepuisQString(LabelWeb->text());
+  if (OuvrirAdresse) OuvrirAdresse(adresse);
+  else OuvrirParDefaut(adresse);
 }
 
 void TAboutBox::CliquerEMail() {
-  (OuvrirAdresse ? OuvrirAdresse : OuvrirParDefaut)("mailto:" + platform::DepuisQString(LabelEMail->text()));
+  const std::string adresse = "mailto:" + platform::DepuisQString(LabelEMail->text());
+  if (OuvrirAdresse) OuvrirAdresse(adresse);
+  else OuvrirParDefaut(adresse);
 }
 
 bool TAboutBox::eventFilter(QObject* objet, QEvent* e) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "controls/OrzSpeedButton.h"
+#include "foundation/Crochet.h"
 
 namespace velcor::shell {
 
@@ -40,6 +41,6 @@ class TAboutBox : public QDialog {
 };
 
 // Opens an address ("http…", "mailto:…") with the desktop's program; replaceable by a test.
-inline std::function<void(const std::string&)> OuvrirAdresse;
+inline TCrochet<void(const std::string&)> OuvrirAdresse{"OuvrirAdresse", "shell/AboutBox", NonBranche};
 
 }  // namespace velcor::shell

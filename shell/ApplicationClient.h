@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "foundation/Crochet.h"
 #include "shell/ApplicationCommune.h"
 
 namespace velcor::platform {
@@ -18,32 +19,46 @@ class TStream;
 
 namespace velcor::shell {
 
-// How one form is created and freed.
+// How one form is created and freed; unset, the form is not made.
 struct CrochetFiche {
-  std::function<void()> Creer;
-  std::function<void()> Liberer;
+  CrochetFiche(const char* creer, const char* liberer, const char* proprietaire)
+      : Creer{creer, proprietaire, SansEffet}, Liberer{liberer, proprietaire, SansEffet} {}
+  // A pair of routines to assign to a declared pair; empty, it unsets both.
+  CrochetFiche(std::function<void()> creer = nullptr, std::function<void()> liberer = nullptr)
+      : Creer(std::move(creer)), Liberer(std::move(liberer)) {}
+  TCrochet<void()> Creer;
+  TCrochet<void()> Liberer;
 };
 
 struct CrochetsClient {
-  CrochetFiche ModuleReseau;        // the network data module (controller and data channels)
-  CrochetFiche EcranClient;         // the start window, holder of the connection state
-  CrochetFiche EcranLicence;        // the identification window
-  CrochetFiche PatienceConnexion;   // the connection wait window
-  CrochetFiche Globales;            // the globals holder (document files, timers)
-  CrochetFiche Donnees;             // the data window
-  CrochetFiche Menus;               // the menus and their commands
-  CrochetFiche Selection;           // the pop-up selection list (a tracked form)
-  CrochetFiche SrvSelection;        // the small drop-down selection (a tracked form)
+  // The network data module (controller and data channels).
+  CrochetFiche ModuleReseau{"Crochets.ModuleReseau.Creer", "Crochets.ModuleReseau.Liberer", "screens/admin/BrancherClient"};
+  // The start window, holder of the connection state.
+  CrochetFiche EcranClient{"Crochets.EcranClient.Creer", "Crochets.EcranClient.Liberer", "screens/admin/BrancherClient"};
+  // The identification window.
+  CrochetFiche EcranLicence{"Crochets.EcranLicence.Creer", "Crochets.EcranLicence.Liberer", "screens/admin/BrancherClient"};
+  // The connection wait window.
+  CrochetFiche PatienceConnexion{"Crochets.PatienceConnexion.Creer", "Crochets.PatienceConnexion.Liberer", "screens/admin/BrancherClient"};
+  // The globals holder (document files, timers).
+  CrochetFiche Globales{"Crochets.Globales.Creer", "Crochets.Globales.Liberer", "shell/FicheGlobales"};
+  // The data window.
+  CrochetFiche Donnees{"Crochets.Donnees.Creer", "Crochets.Donnees.Liberer", "shell/FicheDonnees"};
+  // The menus and their commands.
+  CrochetFiche Menus{"Crochets.Menus.Creer", "Crochets.Menus.Liberer", "shell/FicheMenus"};
+  // The pop-up selection list (a tracked form).
+  CrochetFiche Selection{"Crochets.Selection.Creer", "Crochets.Selection.Liberer", "shell/FicheSelection"};
+  // The small drop-down selection (a tracked form).
+  CrochetFiche SrvSelection{"Crochets.SrvSelection.Creer", "Crochets.SrvSelection.Liberer", "shell/FicheSrvSelection"};
   // Leaves the tracked forms (the two pop-ups and the course sheet) for deferred freeing.
-  std::function<void()> OublierFichesSuivies;
-  // The writer of the database's general section.
+  TCrochet<void()> OublierFichesSuivies{"Crochets.OublierFichesSuivies", "shell/EcranPrincipal", NonBranche};
+  // A replacement of the writer of the database's general section (tests); unset, the base globals'.
   std::function<void(platform::TStream&)> EcrireGlobalesBase;
   // The default hour labels of the base globals.
-  std::function<void()> InitialiserLibellesHeures;
+  TCrochet<void()> InitialiserLibellesHeures{"Crochets.InitialiserLibellesHeures", "data/base/LibellesHeures", NonBranche};
   // The application's activation: shows the course sheet again when courses are on screen.
-  std::function<void()> ReafficherFicheCoursSurActivation;
+  TCrochet<void()> ReafficherFicheCoursSurActivation{"Crochets.ReafficherFicheCoursSurActivation", "screens/courses", NonBranche};
   // Recomputes the work area (forced).
-  std::function<void(bool forcer)> AjusterZoneDeTravail;
+  TCrochet<void(bool forcer)> AjusterZoneDeTravail{"Crochets.AjusterZoneDeTravail", "shell/EcranPrincipal", NonBranche};
 };
 inline CrochetsClient Crochets;
 

@@ -266,8 +266,8 @@ bool TEcranPrincipal::AccepterFermeture() {
                                    controls::GM_Confirmation, controls::mdbYes | controls::mdbNo) ==
            controls::mrYes;
   };
-  e.QuitterExclusif = CrochetsPrincipal.QuitterExclusifEtFermerBase;
-  e.FermerBase = CrochetsPrincipal.FermerBase;
+  e.QuitterExclusif = CrochetsPrincipal.QuitterExclusifEtFermerBase.FonctionBranchee();
+  e.FermerBase = CrochetsPrincipal.FermerBase.FonctionBranchee();
   return DecisionFermeture(e);
 }
 

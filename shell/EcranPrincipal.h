@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/Crochet.h"
 #include "platform/ui/ListeImages.h"
 #include "shell/BarreDomaines.h"
 
@@ -22,33 +23,33 @@ namespace velcor::shell {
 
 struct CrochetsEcranPrincipal {
   // The connection state machine, run by Idle; `fini` false asks for another turn at once.
-  std::function<void(bool& fini)> MachineEtats;
+  TCrochet<void(bool& fini)> MachineEtats{"CrochetsPrincipal.MachineEtats", "screens/admin/BrancherClient", NonBranche};
   // A base is loaded; no client holds the exclusive use of the data server (TKvClient).
-  std::function<bool()> BaseChargee;
-  std::function<bool()> HorsModeExclusif;
+  TCrochet<bool()> BaseChargee{"CrochetsPrincipal.BaseChargee", "shell/EcranPrincipal", NonBranche};
+  TCrochet<bool()> HorsModeExclusif{"CrochetsPrincipal.HorsModeExclusif", "shell/EcranPrincipal", NonBranche};
   // Gives up the exclusive use (with its own questions), then closes the base; true when done.
-  std::function<bool()> QuitterExclusifEtFermerBase;
+  TCrochet<bool()> QuitterExclusifEtFermerBase{"CrochetsPrincipal.QuitterExclusifEtFermerBase", "screens/admin/BrancherClient", NonBranche};
   // Closes the loaded base (log-out).
-  std::function<void()> FermerBase;
+  TCrochet<void()> FermerBase{"CrochetsPrincipal.FermerBase", "screens/admin/BrancherClient", NonBranche};
   // The confirmation preference: false answers Yes to the questions without showing them.
-  std::function<bool()> QuestionsAffichees;
+  TCrochet<bool()> QuestionsAffichees{"CrochetsPrincipal.QuestionsAffichees", "data/base/ParametresUtilisateur", NonBranche};
   // Hides the pop-up selection list.
-  std::function<void()> MasquerListeSelection;
+  TCrochet<void()> MasquerListeSelection{"CrochetsPrincipal.MasquerListeSelection", "shell/EcranPrincipal", NonBranche};
   // The base document file was loaded (true) or unloaded: data area, menus, tool buttons.
-  std::function<void(bool charge)> FichierOrzCharge;
+  TCrochet<void(bool charge)> FichierOrzCharge{"CrochetsPrincipal.FichierOrzCharge", "shell/EcranPrincipal", NonBranche};
   // FormShow: the data channel's server-profile name becomes the current profile.
-  std::function<void()> PrendreProfilServeur;
+  TCrochet<void()> PrendreProfilServeur{"CrochetsPrincipal.PrendreProfilServeur", "screens/admin/BrancherClient", NonBranche};
   // FormResize: the window's size shown in the menus form ("<width> * <height>").
-  std::function<void(const std::string&)> AfficherResolution;
+  TCrochet<void(const std::string&)> AfficherResolution{"CrochetsPrincipal.AfficherResolution", "shell/EcranPrincipal", NonBranche};
   // The base's first date (short date text) and the user parameter that keeps holidays as
   // plain marks instead of soft crosses.
-  std::function<std::string()> PremierJourBase;
-  std::function<bool()> FeriesSansCroixSouples;
+  TCrochet<std::string()> PremierJourBase{"CrochetsPrincipal.PremierJourBase", "data/base/GlobalesBase", NonBranche};
+  TCrochet<bool()> FeriesSansCroixSouples{"CrochetsPrincipal.FeriesSansCroixSouples", "data/base/ParametresUtilisateur", NonBranche};
   // The week bar's events, forwarded to the week-domain display routines.
-  std::function<void(int domaine)> PreModificationDomaine;
-  std::function<void(int domaine)> PostModificationDomaine;
-  std::function<void(int domaine)> SaisieValeurHorsInterval;
-  std::function<std::string(int semaine)> InfoSemaine;
+  TCrochet<void(int domaine)> PreModificationDomaine{"CrochetsPrincipal.PreModificationDomaine", "grid", NonBranche};
+  TCrochet<void(int domaine)> PostModificationDomaine{"CrochetsPrincipal.PostModificationDomaine", "grid", NonBranche};
+  TCrochet<void(int domaine)> SaisieValeurHorsInterval{"CrochetsPrincipal.SaisieValeurHorsInterval", "grid", NonBranche};
+  TCrochet<std::string(int semaine)> InfoSemaine{"CrochetsPrincipal.InfoSemaine", "grid", NonBranche};
 };
 inline CrochetsEcranPrincipal CrochetsPrincipal;
 
@@ -133,6 +134,6 @@ inline QRect RectangleFichePrincipaleMemorise;
 // The main window of the run, nullptr outside it.
 inline TEcranPrincipalClient* EcranPrincipal = nullptr;
 // Called when the main window has accepted its closing: the application ends its run loop.
-inline std::function<void()> SurFermetureFichePrincipale;
+inline TCrochet<void()> SurFermetureFichePrincipale{"SurFermetureFichePrincipale", "shell/ApplicationClient", NonBranche};
 
 }  // namespace velcor::shell

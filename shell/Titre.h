@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "foundation/Crochet.h"
+
 namespace velcor::shell {
 
 struct InfosTitre {
@@ -19,7 +21,7 @@ struct InfosTitre {
 };
 
 // Empty: a session of nothing (no log-in, no base file).
-inline std::function<InfosTitre()> LireInfosTitre;
+inline TCrochet<InfosTitre()> LireInfosTitre{"LireInfosTitre", "shell/EcranPrincipal", NonBranche};
 
 // "<version text> - <user> <mode> - [<file without its extension> <modified>]".
 void TitreFenetre(const InfosTitre& infos, std::string& texte);

@@ -9,8 +9,8 @@
 #include "data/base/TextesCourts.h"
 
 ReglagesBase Reglages;
-std::function<void()> RecalculerEffectifsGroupes;
-std::function<void()> SupprimerLiensPartiesEntreRessources;
+TCrochet<void()> RecalculerEffectifsGroupes{"RecalculerEffectifsGroupes", "data/tables/RelationsEleves", NonBranche};
+TCrochet<void()> SupprimerLiensPartiesEntreRessources{"SupprimerLiensPartiesEntreRessources", "data/tables/LiensParties", NonBranche};
 
 namespace {
 

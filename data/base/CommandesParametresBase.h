@@ -19,6 +19,8 @@
 #include <functional>
 #include <string>
 
+#include "foundation/Crochet.h"
+
 inline constexpr uint32_t CM_MODIFIER_NOMETABLISSEMENTSPR = 0x80010002;
 inline constexpr uint32_t CM_MODIFIER_APPORTPROFESSEURANNUEL = 0x80010200;
 inline constexpr uint32_t CM_MODIFIER_APPORTPROFESSEURPARDEFAUT = 0x80010201;
@@ -70,8 +72,8 @@ void ReglagesParDefaut();
 // What a change of the student or head-count management does to the resources, installed by the
 // resource units: the head count of every group recomputed from its components; and, when management
 // by students is switched off, the part links between parts of different resources removed.
-extern std::function<void()> RecalculerEffectifsGroupes;
-extern std::function<void()> SupprimerLiensPartiesEntreRessources;
+extern TCrochet<void()> RecalculerEffectifsGroupes;
+extern TCrochet<void()> SupprimerLiensPartiesEntreRessources;
 
 bool ModifierNomEtablissementBase(const std::string& nom, bool force);
 bool ModifierApportProfesseurAnnuel(uint8_t valeur, bool force);

@@ -29,7 +29,7 @@
 
 velcor::TypeVersion VersionConfiguration{"", 5, 0, 6, 1};
 SectionVisibilite SectionsVisibilite[kNombreSectionsVisibilite];
-std::function<void()> RafraichirApresConfiguration;
+TCrochet<void()> RafraichirApresConfiguration{"RafraichirApresConfiguration", "shell/EcranPrincipal", NonBranche};
 ServicesColonnesConfiguration ColonnesConfiguration;
 
 namespace {

@@ -35,6 +35,7 @@
 #include <functional>
 #include <string>
 
+#include "foundation/Crochet.h"
 #include "foundation/Version.h"
 
 namespace velcor::platform {
@@ -80,14 +81,14 @@ void FixerCritereTriImpression(int32_t i, uint8_t critere);
 // block was refused, and the catalogue is then built with its defaults (`Construire`, also run when
 // the configuration takes its defaults).
 struct ServicesColonnesConfiguration {
-  std::function<bool(velcor::platform::TStream&)> Lire;
-  std::function<bool(velcor::platform::TStream&)> Ecrire;
-  std::function<void()> Construire;
+  TCrochet<bool(velcor::platform::TStream&)> Lire{"ColonnesConfiguration.Lire", "columns/CatalogueColonnes", NonBranche};
+  TCrochet<bool(velcor::platform::TStream&)> Ecrire{"ColonnesConfiguration.Ecrire", "columns/CatalogueColonnes", NonBranche};
+  TCrochet<void()> Construire{"ColonnesConfiguration.Construire", "columns/CatalogueColonnes", NonBranche};
 };
 extern ServicesColonnesConfiguration ColonnesConfiguration;
 
 // What the floors above do after a configuration was read or given its defaults.
-extern std::function<void()> RafraichirApresConfiguration;
+extern TCrochet<void()> RafraichirApresConfiguration;
 
 void InitialiserParametresUtilisateur();
 // Reads a configuration from the stream's position; never fails: what cannot be read takes its

@@ -14,7 +14,7 @@
 #include "kernel/Traduction.h"
 #include "platform/core/Flux.h"
 
-std::function<void(int32_t total, int32_t position)> ProgressionFluxBase;
+TCrochet<void(int32_t total, int32_t position)> ProgressionFluxBase{"ProgressionFluxBase", "screens/admin/BrancherClient", NonBranche};
 
 namespace {
 

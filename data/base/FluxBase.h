@@ -25,6 +25,8 @@
 #include <functional>
 #include <string>
 
+#include "foundation/Crochet.h"
+
 namespace velcor::platform {
 class TStream;
 }
@@ -32,7 +34,7 @@ class TStream;
 inline constexpr int32_t kTailleBlocNomBase = 256;
 
 // Progress of the reading of the tables (total 41, position = slot), for the data channel's event.
-extern std::function<void(int32_t total, int32_t position)> ProgressionFluxBase;
+extern TCrochet<void(int32_t total, int32_t position)> ProgressionFluxBase;
 
 // Reads a database stream into fresh tables; false (with the reason in `message` when given, also
 // shown through the data units' message box) when nothing was loaded.

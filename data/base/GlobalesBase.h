@@ -38,6 +38,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "foundation/Crochet.h"
+
 namespace velcor::platform {
 class TStream;
 }
@@ -111,9 +113,9 @@ class EGrilleBaseInvalide : public std::runtime_error {
 // What the section needs of the floors above, set at start-up; empty hooks answer: not an
 // administrator, the week-set editors not told.
 struct CrochetsGlobalesBase {
-  std::function<bool()> UtilisateurCourantEstAdministrateur;
+  TCrochet<bool()> UtilisateurCourantEstAdministrateur{"CrochetsGlobales.UtilisateurCourantEstAdministrateur", "shell/ApplicationClient", NonBranche};
   // The first date of the year, for the main window's week-set editors.
-  std::function<void(double premiereDate)> FixerPremierJourEditeurs;
+  TCrochet<void(double premiereDate)> FixerPremierJourEditeurs{"CrochetsGlobales.FixerPremierJourEditeurs", "shell/ApplicationClient", NonBranche};
 };
 extern CrochetsGlobalesBase CrochetsGlobales;
 

@@ -14,13 +14,15 @@
 #include <cstdint>
 #include <functional>
 
+#include "foundation/Crochet.h"
+
 struct LiaisonServeur {
-  std::function<int32_t()> EstHorsModeExclusif;
-  std::function<uint8_t(uint32_t commande, int32_t parametre, int32_t taillePayload, const void* payload,
+  TCrochet<int32_t()> EstHorsModeExclusif{"Liaison.EstHorsModeExclusif", "network/module/FicheNetClient", NonBranche};
+  TCrochet<uint8_t(uint32_t commande, int32_t parametre, int32_t taillePayload, const void* payload,
                         bool attente, void* reponse, int32_t capaciteReponse)>
-      EnvoyerCommandeServeur;
+      EnvoyerCommandeServeur{"Liaison.EnvoyerCommandeServeur", "network/module/FicheNetClient", NonBranche};
   // TFicheGlobales.MarquerBaseModifiee: the open base has unsaved changes.
-  std::function<void()> MarquerBaseModifiee;
+  TCrochet<void()> MarquerBaseModifiee{"Liaison.MarquerBaseModifiee", "shell/EcranPrincipal", NonBranche};
 };
 extern LiaisonServeur Liaison;
 

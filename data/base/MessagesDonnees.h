@@ -8,12 +8,14 @@
 #include <functional>
 #include <string>
 
+#include "foundation/Crochet.h"
+
 inline constexpr uint8_t kGenreMessageInformationOuConfirmation = 0;
 inline constexpr uint8_t kGenreMessageConfirmation = 1;
 inline constexpr uint8_t kBoutonsOuiNon = 1 | 2;
 inline constexpr uint8_t kBoutonsOk = 8;
 inline constexpr int32_t kResultatOui = 6;
 
-extern std::function<int32_t(const std::string& texte, uint8_t genre, uint8_t boutons)> MessageDlgDonnees;
+extern TCrochet<int32_t(const std::string& texte, uint8_t genre, uint8_t boutons)> MessageDlgDonnees;
 
 int32_t MessageDonnees(const std::string& texte, uint8_t genre, uint8_t boutons);

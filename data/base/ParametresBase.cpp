@@ -15,7 +15,7 @@
 #include "kernel/Traduction.h"
 #include "platform/core/CalendrierFrancais.h"
 
-std::function<TDateTime()> DateDuJour;
+TCrochet<TDateTime()> DateDuJour{"DateDuJour", "shell/ApplicationClient", NonBranche};
 
 namespace {
 

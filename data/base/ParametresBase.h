@@ -27,6 +27,7 @@
 #include <string>
 
 #include "data/base/JoursOuvres.h"
+#include "foundation/Crochet.h"
 #include "foundation/Domaine.h"
 
 inline constexpr uint32_t CM_MODIFIER_PREMIEREDATE = 0x80010000;
@@ -130,7 +131,7 @@ TParametresBase& ParametresDeLaBase();
 TJoursOuvres& JoursOuvresGlobaux();
 
 // Today's date, replaceable for tests; the local date of the machine by default.
-extern std::function<TDateTime()> DateDuJour;
+extern TCrochet<TDateTime()> DateDuJour;
 
 void InitialiserModuleParametresBase();
 void FinaliserModuleParametresBase();

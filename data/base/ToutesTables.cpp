@@ -52,7 +52,7 @@
 #include "platform/core/Flux.h"
 
 StructuresAnnexesTables StructuresAnnexes;
-std::function<void(velcor::platform::TStream&)> LireSectionGeneraleBase;
+TCrochet<void(velcor::platform::TStream&)> LireSectionGeneraleBase{"LireSectionGeneraleBase", "shell/ApplicationClient", NonBranche};
 
 namespace fs = std::filesystem;
 

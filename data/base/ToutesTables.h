@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Crochet.h"
+
 namespace velcor::platform {
 class TStream;
 }
@@ -22,14 +24,14 @@ class TStream;
 // and print-settings tables, column catalogue...), their position saving, and the reset of their
 // display choices when a base is closed. Each is optional.
 struct StructuresAnnexesTables {
-  std::function<void()> Creer;
-  std::function<void()> Liberer;
-  std::function<void()> SauverPositions;
-  std::function<void()> RestaurerPositions;
-  std::function<void()> ReinitialiserChoixAffichage;
+  TCrochet<void()> Creer{"StructuresAnnexes.Creer", "shell/EcranPrincipal", NonBranche};
+  TCrochet<void()> Liberer{"StructuresAnnexes.Liberer", "shell/EcranPrincipal", NonBranche};
+  TCrochet<void()> SauverPositions{"StructuresAnnexes.SauverPositions", "shell/EcranPrincipal", NonBranche};
+  TCrochet<void()> RestaurerPositions{"StructuresAnnexes.RestaurerPositions", "shell/EcranPrincipal", NonBranche};
+  TCrochet<void()> ReinitialiserChoixAffichage{"StructuresAnnexes.ReinitialiserChoixAffichage", "shell/EcranPrincipal", NonBranche};
   // The lists' column catalogue, built anew once every table exists, with every column back at
   // position 0 (the received base and the user configuration then give the positions). Run last.
-  std::function<void()> ConstruireCatalogueColonnes;
+  TCrochet<void()> ConstruireCatalogueColonnes{"StructuresAnnexes.ConstruireCatalogueColonnes", "columns/CatalogueColonnes", NonBranche};
 };
 extern StructuresAnnexesTables StructuresAnnexes;
 
@@ -50,7 +52,7 @@ bool UniteTableInstallee(int32_t emplacement);
 
 // Reads the general section of a base file (installed by the unit of the base globals). Until then
 // the version is taken from the first three 16-bit words of a section of at least 64 bytes.
-extern std::function<void(velcor::platform::TStream&)> LireSectionGeneraleBase;
+extern TCrochet<void(velcor::platform::TStream&)> LireSectionGeneraleBase;
 
 void CreerToutesLesTables();
 void LibererToutesLesTables();

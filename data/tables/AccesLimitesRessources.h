@@ -25,6 +25,7 @@
 #include <functional>
 #include <string>
 
+#include "foundation/Crochet.h"
 #include "foundation/Domaine.h"
 #include "foundation/EnsembleCardinaux.h"
 
@@ -61,12 +62,12 @@ extern uint8_t TamponAccesRessourceStocke[kTailleAccesRessourceStocke];
 struct ServicesAccesLimitesType {
   // Whether the user of that code belongs, for the current server profile, to a user group of the
   // administrator category (asked for other codes than "SPR" and "INV").
-  std::function<bool(const std::string& code)> GroupeAdministrateur;
+  TCrochet<bool(const std::string& code)> GroupeAdministrateur{"ServicesAccesLimites.GroupeAdministrateur", "shell/BrancherUtilisateurs", NonBranche};
   // The name of the user group of that user for the current server profile; empty when the user
   // does not exist or has none.
-  std::function<std::string(const std::string& code)> GroupeDeLUtilisateur;
+  TCrochet<std::string(const std::string& code)> GroupeDeLUtilisateur{"ServicesAccesLimites.GroupeDeLUtilisateur", "shell/BrancherUtilisateurs", NonBranche};
   // The connected user administers the current server profile.
-  std::function<bool()> UtilisateurCourantEstAdministrateur;
+  TCrochet<bool()> UtilisateurCourantEstAdministrateur{"ServicesAccesLimites.UtilisateurCourantEstAdministrateur", "shell/BrancherUtilisateurs", NonBranche};
 };
 extern ServicesAccesLimitesType ServicesAccesLimites;
 

@@ -17,8 +17,8 @@ TypeCalendrier* TableCalendriers = nullptr;
 uint8_t TamponCalendrierStocke[kTailleCalendrierStocke] = {};
 uint32_t CalendrierChoisi = 0;
 LienRessourcesCalendriers RessourcesCalendriers;
-std::function<void()> ActualiserCalendriers;
-std::function<bool()> SemainesCalendairesUtilisateur;
+TCrochet<void()> ActualiserCalendriers{"ActualiserCalendriers", "shell/EcranPrincipal", NonBranche};
+TCrochet<bool()> SemainesCalendairesUtilisateur{"SemainesCalendairesUtilisateur", "data/base/ParametresUtilisateur", NonBranche};
 
 namespace {
 

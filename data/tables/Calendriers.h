@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Crochet.h"
 #include "foundation/Domaine.h"
 #include "foundation/EnsembleCardinaux.h"
 
@@ -58,15 +59,15 @@ extern uint32_t CalendrierChoisi;
 // command "CM_MODIFIER_CALENDRIER_RESSOURCE"; the calendar of a resource (false when the resource is
 // not a class or a class part).
 struct LienRessourcesCalendriers {
-  std::function<bool(uint32_t calendrier)> CalendrierUtilise;
-  std::function<void(uint32_t ancien, uint32_t nouveau)> RepointerCalendrier;
-  std::function<bool(uint32_t ressource, uint32_t& calendrier)> CalendrierDeRessource;
+  TCrochet<bool(uint32_t calendrier)> CalendrierUtilise{"RessourcesCalendriers.CalendrierUtilise", "data/tables/Ressources", true};
+  TCrochet<void(uint32_t ancien, uint32_t nouveau)> RepointerCalendrier{"RessourcesCalendriers.RepointerCalendrier", "data/tables/Ressources", NonBranche};
+  TCrochet<bool(uint32_t ressource, uint32_t& calendrier)> CalendrierDeRessource{"RessourcesCalendriers.CalendrierDeRessource", "data/tables/Ressources", NonBranche};
 };
 extern LienRessourcesCalendriers RessourcesCalendriers;
 // The main window's calendar combo brought up to date after a change of the table.
-extern std::function<void()> ActualiserCalendriers;
+extern TCrochet<void()> ActualiserCalendriers;
 // The user's choice of calendar week numbers for week labels.
-extern std::function<bool()> SemainesCalendairesUtilisateur;
+extern TCrochet<bool()> SemainesCalendairesUtilisateur;
 
 void CreerTableCalendriers();
 void DetruireTableCalendriers();

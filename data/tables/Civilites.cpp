@@ -13,8 +13,8 @@
 
 TypeCivilite* TableCivilites = nullptr;
 uint8_t TamponCiviliteStockee[kTailleCiviliteStockee] = {};
-std::function<bool(uint32_t)> CiviliteUtiliseeParEnseignants;
-std::function<void(uint32_t, uint32_t)> RepointerEnseignantsCivilite;
+TCrochet<bool(uint32_t)> CiviliteUtiliseeParEnseignants{"CiviliteUtiliseeParEnseignants", "data/tables/CommandesRessources", true};
+TCrochet<void(uint32_t, uint32_t)> RepointerEnseignantsCivilite{"RepointerEnseignantsCivilite", "data/tables/CommandesRessources", NonBranche};
 
 namespace {
 
@@ -224,8 +224,7 @@ bool EstCiviliteParDefaut() {
 
 bool EstCiviliteUtilisee() {
   if (EstCiviliteParDefaut()) return true;
-  return ExisteCivilites() && CiviliteUtiliseeParEnseignants &&
-         CiviliteUtiliseeParEnseignants(XiNumeroCourant(TableCivilites));
+  return ExisteCivilites() && CiviliteUtiliseeParEnseignants(XiNumeroCourant(TableCivilites));
 }
 
 bool EstCiviliteUtiliseeNumero(uint32_t numero) {

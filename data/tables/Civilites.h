@@ -20,6 +20,7 @@
 #include <string>
 
 #include "data/base/VerificateurNetXi.h"
+#include "foundation/Crochet.h"
 #include "foundation/EnsembleCardinaux.h"
 
 inline constexpr int32_t kLongueurNomCivilite = 5;
@@ -40,8 +41,8 @@ extern uint8_t TamponCiviliteStockee[kTailleCiviliteStockee];
 // What the resource table tells of its teachers, installed by its unit: whether a teacher refers to
 // the civility of a record number, and the repointing of every teacher from one civility to another
 // through the resource setter "CM_MODIFIER_CIVILITE_RESSOURCE".
-extern std::function<bool(uint32_t numero)> CiviliteUtiliseeParEnseignants;
-extern std::function<void(uint32_t ancienne, uint32_t nouvelle)> RepointerEnseignantsCivilite;
+extern TCrochet<bool(uint32_t numero)> CiviliteUtiliseeParEnseignants;
+extern TCrochet<void(uint32_t ancienne, uint32_t nouvelle)> RepointerEnseignantsCivilite;
 
 void ViderTamponCivilite();
 void CreerTableCivilites();

@@ -271,7 +271,7 @@ int32_t GenreElementFamille(int32_t genre) {
 // Whether the last local creation failed on a name already taken (index 1).
 bool nomPris = false;
 
-void AppelerCommandesRessources(const std::function<void()>& f) {
+void AppelerCommandesRessources(const TCrochet<void()>& f) {
   if (f) f();
 }
 
@@ -984,8 +984,14 @@ void SupprimerRessource() {
   const uint32_t n = CourantCommandesRessources();
   const TypeGenreRessource genre = Res()->Genre;
   const uint32_t classe = EstPartieDeDivision() ? RessourceDeRattachement() : 0;
-  auto etape = [&](const std::function<void()>& f) {
-    if (f) f();
+  auto etape = [&](const auto& f) {
+    if constexpr (std::is_constructible_v<bool, decltype(f)>) {
+      if (!f) {
+        XiAllerA(TableRessources, n);
+        return;
+      }
+    }
+    f();
     XiAllerA(TableRessources, n);
   };
   if (EstGroupeDeSalles()) etape(CascadesRessources.DissocierSallesDuGroupeDeSalles);

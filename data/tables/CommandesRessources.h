@@ -21,6 +21,7 @@
 #include <string>
 
 #include "data/tables/Ressources.h"
+#include "foundation/Crochet.h"
 #include "foundation/Domaine.h"
 #include "foundation/EnsembleCardinaux.h"
 
@@ -30,56 +31,56 @@ inline constexpr int32_t kTailleCreationRessource = 92;
 // hook does nothing (a count or check answers its neutral value).
 struct CascadesRessourcesType {
   // Creation of a non-blank resource, in this order.
-  std::function<void()> CreerQuotitesProfesseur;
-  std::function<void()> AffecterLibelleClasse;
-  std::function<void()> AffecterLibelleSalle;
-  std::function<void(uint32_t source, uint32_t cible)> CopierIntervallesElement;
-  std::function<void(uint32_t partie, uint32_t classe)> AjouterPartieAuxFamillesDeLaClasse;
+  TCrochet<void()> CreerQuotitesProfesseur{"CascadesRessources.CreerQuotitesProfesseur", "services", NonBranche};
+  TCrochet<void()> AffecterLibelleClasse{"CascadesRessources.AffecterLibelleClasse", "data/tables/LibellesRessources", NonBranche};
+  TCrochet<void()> AffecterLibelleSalle{"CascadesRessources.AffecterLibelleSalle", "data/tables/LibellesRessources", NonBranche};
+  TCrochet<void(uint32_t source, uint32_t cible)> CopierIntervallesElement{"CascadesRessources.CopierIntervallesElement", "data/tables/Indisponibilites", NonBranche};
+  TCrochet<void(uint32_t partie, uint32_t classe)> AjouterPartieAuxFamillesDeLaClasse{"CascadesRessources.AjouterPartieAuxFamillesDeLaClasse", "data/tables/RelationsFamilles", NonBranche};
   // Server road of creation and copy: the new resource joins the current extraction.
-  std::function<void()> AjouterRessourceAExtraction;
+  TCrochet<void()> AjouterRessourceAExtraction{"CascadesRessources.AjouterRessourceAExtraction", "courses/ExtractionRessources", NonBranche};
   // Copy: the contribution-period relations of the source given to the copy.
-  std::function<void(uint32_t source, uint32_t copie)> CopierPeriodesRessource;
+  TCrochet<void(uint32_t source, uint32_t copie)> CopierPeriodesRessource{"CascadesRessources.CopierPeriodesRessource", "data/tables/ApportsMatieres", NonBranche};
   // Deletion of the current resource, in this order (after its partitions).
-  std::function<void()> DissocierSallesDuGroupeDeSalles;
-  std::function<void()> SupprimerRelationsEleves;
-  std::function<void()> SupprimerPeriodesDeLaRessource;
-  std::function<void()> SupprimerAccesDeLaRessource;
-  std::function<void()> SupprimerLibelleClasse;
-  std::function<void()> SupprimerLibelleSalle;
-  std::function<void()> SupprimerIntervallesElement;
-  std::function<void(int32_t genreElement)> SupprimerRelationsFamilleDeLElement;
-  std::function<void(int32_t genreElement)> SupprimerApportsDElement;
-  std::function<void()> SupprimerQuotitesProfesseur;
+  TCrochet<void()> DissocierSallesDuGroupeDeSalles{"CascadesRessources.DissocierSallesDuGroupeDeSalles", "placement/GroupesSalles", NonBranche};
+  TCrochet<void()> SupprimerRelationsEleves{"CascadesRessources.SupprimerRelationsEleves", "data/tables/RelationsEleves", NonBranche};
+  TCrochet<void()> SupprimerPeriodesDeLaRessource{"CascadesRessources.SupprimerPeriodesDeLaRessource", "data/tables/ApportsMatieres", NonBranche};
+  TCrochet<void()> SupprimerAccesDeLaRessource{"CascadesRessources.SupprimerAccesDeLaRessource", "data/tables/AccesLimitesRessources", NonBranche};
+  TCrochet<void()> SupprimerLibelleClasse{"CascadesRessources.SupprimerLibelleClasse", "data/tables/LibellesRessources", NonBranche};
+  TCrochet<void()> SupprimerLibelleSalle{"CascadesRessources.SupprimerLibelleSalle", "data/tables/LibellesRessources", NonBranche};
+  TCrochet<void()> SupprimerIntervallesElement{"CascadesRessources.SupprimerIntervallesElement", "data/tables/Indisponibilites", NonBranche};
+  TCrochet<void(int32_t genreElement)> SupprimerRelationsFamilleDeLElement{"CascadesRessources.SupprimerRelationsFamilleDeLElement", "data/tables/RelationsFamilles", NonBranche};
+  TCrochet<void(int32_t genreElement)> SupprimerApportsDElement{"CascadesRessources.SupprimerApportsDElement", "data/tables/ApportsMatieres", NonBranche};
+  TCrochet<void()> SupprimerQuotitesProfesseur{"CascadesRessources.SupprimerQuotitesProfesseur", "services", NonBranche};
   // Removes the current resource from the course of the current course link, on every week.
-  std::function<void()> RetirerRessourceDuCours;
+  TCrochet<void()> RetirerRessourceDuCours{"CascadesRessources.RetirerRessourceDuCours", "courses/CommandesCours", NonBranche};
   // Teacher service: weekly quotas derived from the quotity, and set on weeks.
-  std::function<void(int32_t quotite)> AffecterQuotitesProfesseur;
-  std::function<void(int32_t valeur, const TypeDomaineHebdomadaire& semaines)> DefinirQuotitesSemaines;
+  TCrochet<void(int32_t quotite)> AffecterQuotitesProfesseur{"CascadesRessources.AffecterQuotitesProfesseur", "services", NonBranche};
+  TCrochet<void(int32_t valeur, const TypeDomaineHebdomadaire& semaines)> DefinirQuotitesSemaines{"CascadesRessources.DefinirQuotitesSemaines", "services", NonBranche};
   // The application weeks and weekly quota of a status.
-  std::function<bool(uint32_t statut, TypeDomaineHebdomadaire& semaines, int32_t& quotite)> SemainesStatut;
+  TCrochet<bool(uint32_t statut, TypeDomaineHebdomadaire& semaines, int32_t& quotite)> SemainesStatut{"CascadesRessources.SemainesStatut", "services", NonBranche};
   // Room count: rooms a room group needs (placement), the room in limited access for the user,
   // the room sheet editing this room group alone, the courses of a room group (4 none, 8 a course
   // linked twice in one week, 9 two courses overlapping, 4 otherwise), attach to no room group.
-  std::function<int32_t()> NombreSallesNecessairesGroupe;
-  std::function<bool()> RessourceEnAccesLimite;
-  std::function<bool()> FicheSalleEditeGroupeSeul;
-  std::function<int32_t()> AnalyseCoursGroupeDeSalles;
-  std::function<void()> DetacherSalleDeSonGroupe;
+  TCrochet<int32_t()> NombreSallesNecessairesGroupe{"CascadesRessources.NombreSallesNecessairesGroupe", "placement/GroupesSalles", NonBranche};
+  TCrochet<bool()> RessourceEnAccesLimite{"CascadesRessources.RessourceEnAccesLimite", "data/tables/AccesLimitesRessources", NonBranche};
+  TCrochet<bool()> FicheSalleEditeGroupeSeul{"CascadesRessources.FicheSalleEditeGroupeSeul", "screens/resources", NonBranche};
+  TCrochet<int32_t()> AnalyseCoursGroupeDeSalles{"CascadesRessources.AnalyseCoursGroupeDeSalles", "placement/GroupesSalles", NonBranche};
+  TCrochet<void()> DetacherSalleDeSonGroupe{"CascadesRessources.DetacherSalleDeSonGroupe", "placement/GroupesSalles", NonBranche};
   // Site: the courses of a room re-evaluated for their site constraints.
-  std::function<void(const EnsembleCardinaux& cours)> ReevaluerSitesCours;
+  TCrochet<void(const EnsembleCardinaux& cours)> ReevaluerSitesCours{"CascadesRessources.ReevaluerSitesCours", "courses/SitesCours", NonBranche};
   // Headcount: a group's computed headcount recomputed from its components.
-  std::function<void()> RecalculerEffectifGroupe;
+  TCrochet<void()> RecalculerEffectifGroupe{"CascadesRessources.RecalculerEffectifGroupe", "data/tables/RelationsEleves", NonBranche};
   // Links by students: the students-in-common check of the classes (true: a problem), whether two
   // parts share a student, and the base setting that makes links follow students across classes.
-  std::function<bool(const EnsembleCardinaux& classes)> ProblemeElevesEnCommun;
-  std::function<bool(uint32_t a, uint32_t b)> ElevesEnCommun;
-  std::function<bool()> LiensAutresClassesSelonEleves;
+  TCrochet<bool(const EnsembleCardinaux& classes)> ProblemeElevesEnCommun{"CascadesRessources.ProblemeElevesEnCommun", "data/tables/RelationsEleves", NonBranche};
+  TCrochet<bool(uint32_t a, uint32_t b)> ElevesEnCommun{"CascadesRessources.ElevesEnCommun", "data/tables/RelationsEleves", NonBranche};
+  TCrochet<bool()> LiensAutresClassesSelonEleves{"CascadesRessources.LiensAutresClassesSelonEleves", "data/tables/RelationsEleves", NonBranche};
   // Adding modified weeks needs the base to follow the modified pages.
-  std::function<bool()> SuiviModificationsHTML;
+  TCrochet<bool()> SuiviModificationsHTML{"CascadesRessources.SuiviModificationsHTML", "publication", NonBranche};
   // The refusal message: kind of message, text and title (translated), OK button.
-  std::function<void(const std::string& texte, const std::string& titre)> MessageRefus;
+  TCrochet<void(const std::string& texte, const std::string& titre)> MessageRefus{"CascadesRessources.MessageRefus", "screens/admin/BrancherClient", NonBranche};
   // The counting wait window over a selection: caption, text, count, and the steps.
-  std::function<void(int32_t nombre, const std::function<bool(int32_t)>& etape)> PatienterAvecCompteur;
+  TCrochet<void(int32_t nombre, const std::function<bool(int32_t)>& etape)> PatienterAvecCompteur{"CascadesRessources.PatienterAvecCompteur", "screens/courses/BrancherCours", NonBranche};
 };
 extern CascadesRessourcesType CascadesRessources;
 // Raised by a refused renaming, read by the resource list editor.

@@ -10,11 +10,12 @@
 #include <functional>
 #include <vector>
 
+#include "foundation/Crochet.h"
 #include "foundation/EnsembleCardinaux.h"
 
 // The counting wait window, installed by the control library: caption and text of
 // "SupConstTraitement_en_cours_...7", `nombre` steps, each step answering true to stop early.
-extern std::function<void(int32_t nombre, const std::function<bool(int32_t)>& etape)> PatienterAvecCompteurSelection;
+extern TCrochet<void(int32_t nombre, const std::function<bool(int32_t)>& etape)> PatienterAvecCompteurSelection;
 
 // Runs the steps 0..nombre-1, under the wait window when there is more than one.
 void PatienterSurSelection(int32_t nombre, const std::function<bool(int32_t)>& etape);

@@ -135,7 +135,7 @@ int32_t TesterAjoutComposanteAuGroupe(uint32_t composante, uint32_t groupe) {
     if (ContientComposantesGroupes(duGroupe, n)) return kAjoutComposanteLiee;
 
   if (SansConflitDeCours != nullptr && !SansConflitDeCours(composante, groupe)) return kAjoutComposanteCours;
-  if (CrochetsGroupes.SansConflitDisponibilite && !CrochetsGroupes.SansConflitDisponibilite(composante, groupe))
+  if (!CrochetsGroupes.SansConflitDisponibilite(composante, groupe))
     return kAjoutComposanteIndisponible;
   return kAjoutComposantePossible;
 }

@@ -20,6 +20,7 @@
 #include <functional>
 #include <string>
 
+#include "foundation/Crochet.h"
 #include "foundation/EnsembleCardinaux.h"
 #include "data/base/Emplacements.h"
 
@@ -67,12 +68,12 @@ extern uint8_t TamponModuleStockee[kTailleCursusStockee];
 // user parameters that show the codes of curricula and of modules before their labels (false); the
 // deletion of the family memberships of an element (its record number and element kind).
 struct ServicesCursusType {
-  std::function<bool()> DroitCreerCursus;
-  std::function<bool()> DroitModifierCursus;
-  std::function<bool()> DroitSupprimerCursus;
-  std::function<bool()> AfficherCodesCursus;
-  std::function<bool()> AfficherCodesModules;
-  std::function<void(uint32_t element, int32_t genreElement)> SupprimerRelationsFamilleDeLElement;
+  TCrochet<bool()> DroitCreerCursus{"ServicesCursus.DroitCreerCursus", "shell/BrancherUtilisateurs", false};
+  TCrochet<bool()> DroitModifierCursus{"ServicesCursus.DroitModifierCursus", "shell/BrancherUtilisateurs", false};
+  TCrochet<bool()> DroitSupprimerCursus{"ServicesCursus.DroitSupprimerCursus", "shell/BrancherUtilisateurs", false};
+  TCrochet<bool()> AfficherCodesCursus{"ServicesCursus.AfficherCodesCursus", "data/base/ParametresUtilisateur", false};
+  TCrochet<bool()> AfficherCodesModules{"ServicesCursus.AfficherCodesModules", "data/base/ParametresUtilisateur", false};
+  TCrochet<void(uint32_t element, int32_t genreElement)> SupprimerRelationsFamilleDeLElement{"ServicesCursus.SupprimerRelationsFamilleDeLElement", "data/tables/RelationsFamilles", NonBranche};
 };
 extern ServicesCursusType ServicesCursus;
 bool DroitCreerCursusAccorde();

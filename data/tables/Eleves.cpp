@@ -25,8 +25,8 @@ TypeEleve* TableEleves = nullptr;
 uint8_t TamponEleveStocke[kTailleEleveStocke] = {};
 uint32_t SequenceEleves = 0;
 ServicesElevesType ServicesEleves;
-std::function<void(uint8_t)> SupprimerRelationsEleveCourant;
-std::function<void()> SupprimerRelationsFamilleEleveCourant;
+TCrochet<void(uint8_t)> SupprimerRelationsEleveCourant{"SupprimerRelationsEleveCourant", "data/tables/RelationsEleves", NonBranche};
+TCrochet<void()> SupprimerRelationsFamilleEleveCourant{"SupprimerRelationsFamilleEleveCourant", "data/tables/RelationsFamilles", NonBranche};
 
 namespace {
 

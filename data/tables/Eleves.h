@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Crochet.h"
 #include "foundation/EnsembleCardinaux.h"
 
 inline constexpr int32_t kEmplacementElevesTable = 7;
@@ -113,25 +114,25 @@ enum class DroitEleve : uint8_t { Creer, Modifier, Supprimer };
 // What the students need of units of other folders, installed by them. Empty hooks answer the
 // neutral value: no right held, no visibility entries, no option.
 struct ServicesElevesType {
-  std::function<bool(DroitEleve)> Droit;
+  TCrochet<bool(DroitEleve)> Droit{"ServicesEleves.Droit", "shell/BrancherUtilisateurs", false};
   // The visibility entries of the current student (created and deleted with it), the refresh of
   // the current display after a received deletion, and the student visibility option with the
   // visibility it gives the current student.
-  std::function<void()> CreerVisibiliteEleveCourant;
-  std::function<void()> SupprimerVisibiliteEleveCourant;
-  std::function<void()> RafraichirAffichage;
-  std::function<bool()> OptionVisibiliteEleves;
-  std::function<bool()> VisibiliteEleveCourant;
+  TCrochet<void()> CreerVisibiliteEleveCourant{"ServicesEleves.CreerVisibiliteEleveCourant", "data/tables/VisibilitesRessources", NonBranche};
+  TCrochet<void()> SupprimerVisibiliteEleveCourant{"ServicesEleves.SupprimerVisibiliteEleveCourant", "data/tables/VisibilitesRessources", NonBranche};
+  TCrochet<void()> RafraichirAffichage{"ServicesEleves.RafraichirAffichage", "screens/students", NonBranche};
+  TCrochet<bool()> OptionVisibiliteEleves{"ServicesEleves.OptionVisibiliteEleves", "data/tables/VisibilitesRessources", NonBranche};
+  TCrochet<bool()> VisibiliteEleveCourant{"ServicesEleves.VisibiliteEleveCourant", "data/tables/VisibilitesRessources", NonBranche};
   // The default place of birth and country of a new student (0 none).
-  std::function<uint32_t()> LieuParDefaut;
-  std::function<uint32_t()> PaysParDefaut;
+  TCrochet<uint32_t()> LieuParDefaut{"ServicesEleves.LieuParDefaut", "data/base/ParametresBase", NonBranche};
+  TCrochet<uint32_t()> PaysParDefaut{"ServicesEleves.PaysParDefaut", "data/base/ParametresBase", NonBranche};
 };
 extern ServicesElevesType ServicesEleves;
 
 // What deleting a student cascades to, installed by the memberships units: every membership of the
 // current student (the flag passed on), and its family memberships (element kind 3).
-extern std::function<void(uint8_t drapeau)> SupprimerRelationsEleveCourant;
-extern std::function<void()> SupprimerRelationsFamilleEleveCourant;
+extern TCrochet<void(uint8_t drapeau)> SupprimerRelationsEleveCourant;
+extern TCrochet<void()> SupprimerRelationsFamilleEleveCourant;
 
 // Table life and registration.
 void CreerTableEleves();

@@ -26,6 +26,7 @@
 #include <functional>
 #include <vector>
 
+#include "foundation/Crochet.h"
 #include "foundation/Domaine.h"
 #include "foundation/EnsembleCardinaux.h"
 
@@ -94,15 +95,15 @@ struct CompteursIndisponibilites {
 // whole course of the current course (empty: the current course itself) and its limited access
 // (empty: open).
 struct ServicesIndisponibilitesType {
-  std::function<bool(uint32_t proprietaire, int32_t emplacement, uint8_t genre, const TypeDomaineHebdomadaire& semaines,
+  TCrochet<bool(uint32_t proprietaire, int32_t emplacement, uint8_t genre, const TypeDomaineHebdomadaire& semaines,
                      uint32_t premier, uint32_t dernier)>
-      AjouterIntervalle;
-  std::function<bool(uint32_t proprietaire, int32_t emplacement, uint8_t genre, const TypeDomaineHebdomadaire& semaines,
+      AjouterIntervalle{"ServicesIndisponibilites.AjouterIntervalle", "grid", NonBranche};
+  TCrochet<bool(uint32_t proprietaire, int32_t emplacement, uint8_t genre, const TypeDomaineHebdomadaire& semaines,
                      uint32_t premier, uint32_t dernier)>
-      RetirerIntervalle;
-  std::function<bool(uint32_t& premier, uint32_t& dernier)> ConvertirIntervalle;
-  std::function<uint32_t()> CoursEntierCourant;
-  std::function<bool()> CoursEnAccesLimite;
+      RetirerIntervalle{"ServicesIndisponibilites.RetirerIntervalle", "grid", NonBranche};
+  TCrochet<bool(uint32_t& premier, uint32_t& dernier)> ConvertirIntervalle{"ServicesIndisponibilites.ConvertirIntervalle", "grid", NonBranche};
+  TCrochet<uint32_t()> CoursEntierCourant{"ServicesIndisponibilites.CoursEntierCourant", "courses/ModulesCours", NonBranche};
+  TCrochet<bool()> CoursEnAccesLimite{"ServicesIndisponibilites.CoursEnAccesLimite", "courses/ModulesCours", NonBranche};
 };
 extern ServicesIndisponibilitesType ServicesIndisponibilites;
 

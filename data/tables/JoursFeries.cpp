@@ -13,7 +13,7 @@
 
 TypeJourFerie* TableJoursFeries = nullptr;
 uint8_t TamponJourFerieStocke[kTailleJourFerieStocke] = {};
-std::function<void()> MarquerRessourcesAMettreAJourFeries;
+TCrochet<void()> MarquerRessourcesAMettreAJourFeries{"MarquerRessourcesAMettreAJourFeries", "data/tables/RessourcesAMettreAJour", NonBranche};
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "foundation/Crochet.h"
 #include "foundation/Domaine.h"
 
 inline constexpr uint32_t CM_AJOUTER_UN_JOUR_FERIE = 0x80090100;
@@ -44,7 +45,7 @@ extern uint8_t TamponJourFerieStocke[kTailleJourFerieStocke];
 
 // A holiday changes every resource's presence: the resource table's unit installs the marking of all
 // its resources as to be brought up to date.
-extern std::function<void()> MarquerRessourcesAMettreAJourFeries;
+extern TCrochet<void()> MarquerRessourcesAMettreAJourFeries;
 
 void CreerTableJoursFeries();
 void LibererTableJoursFeries();

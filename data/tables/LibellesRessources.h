@@ -19,6 +19,7 @@
 #include <string>
 
 #include "data/base/Emplacements.h"
+#include "foundation/Crochet.h"
 
 inline constexpr uint32_t CM_CREER_LIBELLES_CLASSE_PAR_DEFAUT = 0x80170000;
 inline constexpr uint32_t CM_AFFECTER_LIBELLE_CLASSE = 0x80170100;
@@ -48,11 +49,11 @@ extern TypeLibelleRessource* TableLibellesSalles;
 // the rights "DroitModifierTD", "DroitModifierDiplomes", "DroitModifierSalles". Not installed: no
 // kind known and no right held, so every label change is refused; not empty.
 struct ServicesLibellesRessources {
-  std::function<int32_t()> GenreRessourceCourante;
-  std::function<bool()> RessourceCouranteVide;
-  std::function<bool()> DroitModifierTD;
-  std::function<bool()> DroitModifierDiplomes;
-  std::function<bool()> DroitModifierSalles;
+  TCrochet<int32_t()> GenreRessourceCourante{"ServicesLibelles.GenreRessourceCourante", "data/tables/Ressources", NonBranche};
+  TCrochet<bool()> RessourceCouranteVide{"ServicesLibelles.RessourceCouranteVide", "data/tables/Ressources", NonBranche};
+  TCrochet<bool()> DroitModifierTD{"ServicesLibelles.DroitModifierTD", "shell/BrancherUtilisateurs", false};
+  TCrochet<bool()> DroitModifierDiplomes{"ServicesLibelles.DroitModifierDiplomes", "shell/BrancherUtilisateurs", false};
+  TCrochet<bool()> DroitModifierSalles{"ServicesLibelles.DroitModifierSalles", "shell/BrancherUtilisateurs", false};
 };
 extern ServicesLibellesRessources ServicesLibelles;
 

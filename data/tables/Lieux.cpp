@@ -12,8 +12,8 @@
 #include "foundation/Xi.h"
 
 TypeLieu* TableLieux = nullptr;
-std::function<bool(uint32_t)> LieuDesElevesOuEnseignants;
-std::function<void(uint32_t)> RetirerLieuNaissanceDesEleves;
+TCrochet<bool(uint32_t)> LieuDesElevesOuEnseignants{"LieuDesElevesOuEnseignants", "data/tables/Eleves", true};
+TCrochet<void(uint32_t)> RetirerLieuNaissanceDesEleves{"RetirerLieuNaissanceDesEleves", "data/tables/Eleves", NonBranche};
 
 namespace {
 
@@ -177,7 +177,7 @@ bool SupprimerLieuCourant() {
 }
 
 bool LieuUtilise() {
-  return CourantLieux() && LieuDesElevesOuEnseignants && LieuDesElevesOuEnseignants(XiNumeroCourant(TableLieux));
+  return CourantLieux() && LieuDesElevesOuEnseignants(XiNumeroCourant(TableLieux));
 }
 
 bool ChercherLieuParLibelle(const std::string& libelle) {

@@ -16,6 +16,8 @@
 #include <functional>
 #include <string>
 
+#include "foundation/Crochet.h"
+
 inline constexpr uint32_t CM_CREER_LIEUX_PAR_DEFAUT = 0x80290000;
 inline constexpr uint32_t CM_CREER_LIEU = 0x80290001;
 inline constexpr uint32_t CM_MODIFIER_LIBELLE_LIEU = 0x80290200;
@@ -33,8 +35,8 @@ extern TypeLieu* TableLieux;
 // What the students and teachers tell of their places, installed by their units: whether one was
 // born in, or lives in, a place; every student born in a place given none
 // ("CM_MODIFIER_LIEUNAISSANCE_ELEVE").
-extern std::function<bool(uint32_t lieu)> LieuDesElevesOuEnseignants;
-extern std::function<void(uint32_t lieu)> RetirerLieuNaissanceDesEleves;
+extern TCrochet<bool(uint32_t lieu)> LieuDesElevesOuEnseignants;
+extern TCrochet<void(uint32_t lieu)> RetirerLieuNaissanceDesEleves;
 
 void CreerTableLieux();
 void LibererTableLieux();

@@ -11,8 +11,8 @@
 
 TypeModalite* TableModalites = nullptr;
 TypeDiscipline* TableDisciplines = nullptr;
-std::function<bool(uint32_t)> ModaliteDesEleves;
-std::function<void(uint32_t)> RetirerModaliteDesEleves;
+TCrochet<bool(uint32_t)> ModaliteDesEleves{"ModaliteDesEleves", "data/tables/Eleves", true};
+TCrochet<void(uint32_t)> RetirerModaliteDesEleves{"RetirerModaliteDesEleves", "data/tables/Eleves", NonBranche};
 
 namespace {
 
@@ -145,7 +145,7 @@ bool SupprimerModaliteCourante() {
 }
 
 bool ModaliteUtilisee() {
-  return CourantModalitesAdmission() && ModaliteDesEleves && ModaliteDesEleves(XiNumeroCourant(TableModalites));
+  return CourantModalitesAdmission() && ModaliteDesEleves(XiNumeroCourant(TableModalites));
 }
 
 bool ChercherModaliteParNom(const std::string& nom) {

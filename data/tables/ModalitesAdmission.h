@@ -13,6 +13,8 @@
 #include <functional>
 #include <string>
 
+#include "foundation/Crochet.h"
+
 inline constexpr uint32_t CM_CREER_MODALITE_PAR_DEFAUT = 0x802E0000;
 inline constexpr uint32_t CM_CREER_MODALITE = 0x802E0100;
 inline constexpr uint32_t CM_MODIFIER_NOM_MODALITE = 0x802E0201;
@@ -26,8 +28,8 @@ struct TypeModalite {
 extern TypeModalite* TableModalites;
 
 // What the students tell of their modalities, installed by their unit.
-extern std::function<bool(uint32_t modalite)> ModaliteDesEleves;
-extern std::function<void(uint32_t modalite)> RetirerModaliteDesEleves;
+extern TCrochet<bool(uint32_t modalite)> ModaliteDesEleves;
+extern TCrochet<void(uint32_t modalite)> RetirerModaliteDesEleves;
 
 void CreerTableModalites();
 void LibererTableModalites();

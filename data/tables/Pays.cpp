@@ -11,8 +11,8 @@
 #include "foundation/Xi.h"
 
 TypePays* TablePays = nullptr;
-std::function<bool(uint32_t)> PaysDesEleves;
-std::function<void(uint32_t)> RetirerPaysDesEleves;
+TCrochet<bool(uint32_t)> PaysDesEleves{"PaysDesEleves", "data/tables/Eleves", true};
+TCrochet<void(uint32_t)> RetirerPaysDesEleves{"RetirerPaysDesEleves", "data/tables/Eleves", NonBranche};
 
 namespace {
 
@@ -183,7 +183,7 @@ bool SupprimerPaysCourant() {
   return true;
 }
 
-bool PaysUtilise() { return CourantPays() && PaysDesEleves && PaysDesEleves(XiNumeroCourant(TablePays)); }
+bool PaysUtilise() { return CourantPays() && PaysDesEleves(XiNumeroCourant(TablePays)); }
 
 bool PaysExiste(uint32_t numero, int32_t& ident) {
   if (TablePays == nullptr || numero == 0) return false;

@@ -15,6 +15,8 @@
 #include <functional>
 #include <string>
 
+#include "foundation/Crochet.h"
+
 inline constexpr uint32_t CM_CREER_PAYS_PAR_DEFAUT = 0x80280000;
 inline constexpr uint32_t CM_CREER_PAYS = 0x80280100;
 inline constexpr uint32_t CM_MODIFIER_CODE_PAYS = 0x80280201;
@@ -33,8 +35,8 @@ extern TypePays* TablePays;
 
 // What the students tell of their countries, installed by their unit: whether a student has a
 // country; every student of a country given none ("CM_MODIFIER_PAYS_ELEVE").
-extern std::function<bool(uint32_t pays)> PaysDesEleves;
-extern std::function<void(uint32_t pays)> RetirerPaysDesEleves;
+extern TCrochet<bool(uint32_t pays)> PaysDesEleves;
+extern TCrochet<void(uint32_t pays)> RetirerPaysDesEleves;
 
 void CreerTablePays();
 void LibererTablePays();

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "foundation/Crochet.h"
 #include "foundation/EnsembleCardinaux.h"
 
 inline constexpr uint32_t CM_CREER_PONDERATIONS_PAR_DEFAUT = 0x80070000;
@@ -41,9 +42,9 @@ extern uint8_t TamponPonderationStockee[kTaillePonderationStockee];
 // weighting of a record number as its weighting or its second weighting, and the repointing of
 // every course from one weighting to another through the course setters
 // "ModifierPonderationCoursCourant" and "ModifierSecondePonderationCoursCourant".
-extern std::function<bool(uint32_t numero)> PonderationUtiliseeParCours;
-extern std::function<void(uint32_t ancienne, uint32_t nouvelle)> RepointerPonderationCours;
-extern std::function<void(uint32_t ancienne, uint32_t nouvelle)> RepointerSecondePonderationCours;
+extern TCrochet<bool(uint32_t numero)> PonderationUtiliseeParCours;
+extern TCrochet<void(uint32_t ancienne, uint32_t nouvelle)> RepointerPonderationCours;
+extern TCrochet<void(uint32_t ancienne, uint32_t nouvelle)> RepointerSecondePonderationCours;
 
 void CreerTablePonderations();
 void LibererTablePonderations();

@@ -14,8 +14,8 @@
 
 TypeRegroupementCours* TableRegroupementsCours = nullptr;
 uint8_t TamponRegroupementStocke[kTailleRegroupementStocke] = {};
-std::function<bool(uint32_t)> RegroupementUtiliseParCours;
-std::function<void(uint32_t)> RetirerRegroupementDesCours;
+TCrochet<bool(uint32_t)> RegroupementUtiliseParCours{"RegroupementUtiliseParCours", "courses/ModificationsCours", true};
+TCrochet<void(uint32_t)> RetirerRegroupementDesCours{"RetirerRegroupementDesCours", "courses/ModificationsCours", NonBranche};
 
 namespace {
 
@@ -183,8 +183,7 @@ bool ChercherRegroupementParNom(const std::string& nom) {
 }
 
 bool RegroupementUtilise() {
-  return ExisteRegroupementsCours() && XiNumeroCourant(TableRegroupementsCours) != 0 && RegroupementUtiliseParCours &&
-         RegroupementUtiliseParCours(XiNumeroCourant(TableRegroupementsCours));
+  return ExisteRegroupementsCours() && XiNumeroCourant(TableRegroupementsCours) != 0 && RegroupementUtiliseParCours(XiNumeroCourant(TableRegroupementsCours));
 }
 
 bool ParcourirRegroupements(const std::function<bool(void*)>& routine, void* donnees) {

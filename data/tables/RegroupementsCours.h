@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "foundation/Crochet.h"
 #include "foundation/EnsembleCardinaux.h"
 
 inline constexpr uint32_t CM_CREER_REGROUPEMENTS_COURS_PAR_DEFAUT = 0x80180000;
@@ -37,8 +38,8 @@ extern uint8_t TamponRegroupementStocke[kTailleRegroupementStocke];
 // What the courses table tells of its groupings, installed by its unit: whether a course names the
 // grouping of a record number, and the removal of that grouping from every course through the
 // course setter "ModifierRegroupementCoursCourant" with 0.
-extern std::function<bool(uint32_t numero)> RegroupementUtiliseParCours;
-extern std::function<void(uint32_t numero)> RetirerRegroupementDesCours;
+extern TCrochet<bool(uint32_t numero)> RegroupementUtiliseParCours;
+extern TCrochet<void(uint32_t numero)> RetirerRegroupementDesCours;
 
 void CreerTableRegroupementsCours();
 void LibererTableRegroupementsCours();

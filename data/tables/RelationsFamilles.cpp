@@ -23,7 +23,7 @@
 
 TypeRelationFamille* TableRelationsFamilles = nullptr;
 uint8_t TamponRelationFamilleStockee[kTailleRelationFamilleStockee] = {};
-std::function<void(uint32_t)> MarquerRessourcesDeLaMatiere;
+TCrochet<void(uint32_t)> MarquerRessourcesDeLaMatiere{"MarquerRessourcesDeLaMatiere", "courses/Matieres", NonBranche};
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "foundation/Crochet.h"
 #include "foundation/EnsembleCardinaux.h"
 
 inline constexpr int32_t kEmplacementRelationsFamilles = 20;
@@ -46,7 +47,7 @@ int32_t EmplacementElementsFamille(uint8_t genre);
 
 // What a change of a subject's membership asks of the courses, installed by their unit: every
 // resource of every course of the subject (with its room group) to be recomputed.
-extern std::function<void(uint32_t matiere)> MarquerRessourcesDeLaMatiere;
+extern TCrochet<void(uint32_t matiere)> MarquerRessourcesDeLaMatiere;
 
 void CreerTableRelationsFamilles();
 void LibererTableRelationsFamilles();

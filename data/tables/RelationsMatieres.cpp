@@ -18,7 +18,7 @@ using velcor::format_binaire::EncoderLE;
 
 TypeRelationMatieres* TableRelationsMatieres = nullptr;
 uint8_t TamponRelationMatieresStockee[kTailleRelationMatieresStockee] = {};
-std::function<int32_t(uint32_t)> MaximumHeuresParJourMatiere;
+TCrochet<int32_t(uint32_t)> MaximumHeuresParJourMatiere{"MaximumHeuresParJourMatiere", "courses/Matieres", NonBranche};
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "foundation/Crochet.h"
 #include "foundation/EnsembleCardinaux.h"
 #include "data/base/Emplacements.h"
 
@@ -42,7 +43,7 @@ extern uint8_t TamponRelationMatieresStockee[kTailleRelationMatieresStockee];
 
 // What the subjects table tells, installed by its unit: a subject's maximum hours per day (0 when
 // not installed).
-extern std::function<int32_t(uint32_t matiere)> MaximumHeuresParJourMatiere;
+extern TCrochet<int32_t(uint32_t matiere)> MaximumHeuresParJourMatiere;
 
 void CreerTableRelationsMatieres();
 void LibererTableRelationsMatieres();

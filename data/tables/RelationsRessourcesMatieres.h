@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Crochet.h"
 #include "foundation/EnsembleCardinaux.h"
 
 inline constexpr uint32_t CM_CREER_RELATIONSRESSOURCEMATIERE_PAR_DEFAUT = 0x80330000;
@@ -57,13 +58,13 @@ extern uint8_t TamponRelationRessourceMatiereStockee[kTailleRelationRessourceMat
 // the counting wait window (shown while more than one element is treated; key
 // "SupConstTraitement_en_cours_...7").
 struct ServicesRelationsRessourcesMatieres {
-  std::function<int32_t(uint32_t ressource)> GenreDeRessource;
-  std::function<uint32_t(uint32_t ressource)> PartitionDeRessource;
-  std::function<std::vector<uint32_t>(uint32_t classe)> PartitionsDeClasse;
-  std::function<void(const std::string& texte)> AfficherMessage;
-  std::function<void(int32_t total)> DebutAttente;
-  std::function<void(int32_t fait)> ProgressionAttente;
-  std::function<void()> FinAttente;
+  TCrochet<int32_t(uint32_t ressource)> GenreDeRessource{"ServicesRelationsRM.GenreDeRessource", "data/tables/Ressources", NonBranche};
+  TCrochet<uint32_t(uint32_t ressource)> PartitionDeRessource{"ServicesRelationsRM.PartitionDeRessource", "data/tables/Partitions", NonBranche};
+  TCrochet<std::vector<uint32_t>(uint32_t classe)> PartitionsDeClasse{"ServicesRelationsRM.PartitionsDeClasse", "data/tables/Partitions", NonBranche};
+  TCrochet<void(const std::string& texte)> AfficherMessage{"ServicesRelationsRM.AfficherMessage", "screens/admin/BrancherClient", NonBranche};
+  TCrochet<void(int32_t total)> DebutAttente{"ServicesRelationsRM.DebutAttente", "screens/admin/BrancherClient", NonBranche};
+  TCrochet<void(int32_t fait)> ProgressionAttente{"ServicesRelationsRM.ProgressionAttente", "screens/admin/BrancherClient", NonBranche};
+  TCrochet<void()> FinAttente{"ServicesRelationsRM.FinAttente", "screens/admin/BrancherClient", NonBranche};
 };
 extern ServicesRelationsRessourcesMatieres ServicesRelationsRM;
 

@@ -10,7 +10,7 @@
 
 TMiseAJourRessources* MiseAJourRessources = nullptr;
 TMiseAJourRessources* MiseAJourCourante = nullptr;
-std::function<void(const std::string&, int32_t, const std::function<void()>&)> PatienterAvecCompteurMiseAJour;
+TCrochet<void(const std::string&, int32_t, const std::function<void()>&)> PatienterAvecCompteurMiseAJour{"PatienterAvecCompteurMiseAJour", "screens/courses/BrancherCours", NonBranche};
 
 namespace {
 

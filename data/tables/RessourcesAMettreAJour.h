@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "foundation/Crochet.h"
 #include "foundation/EnsembleCardinaux.h"
 
 // One update object: its name, its recomputation routine (called with 0 while the resource table
@@ -24,7 +25,7 @@ extern TMiseAJourRessources* MiseAJourRessources;
 extern TMiseAJourRessources* MiseAJourCourante;
 // The counting wait window: shows the text and runs the step `nombre` times, counting down. With
 // nothing installed the steps run without a window.
-extern std::function<void(const std::string& texte, int32_t nombre, const std::function<void()>& etape)>
+extern TCrochet<void(const std::string& texte, int32_t nombre, const std::function<void()>& etape)>
     PatienterAvecCompteurMiseAJour;
 
 void ViderMiseAJour(TMiseAJourRessources* objet);

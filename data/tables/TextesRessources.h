@@ -14,29 +14,30 @@
 
 #include "data/tables/Ressources.h"
 #include "data/tables/ServicesRessources.h"
+#include "foundation/Crochet.h"
 #include "foundation/Domaine.h"
 
 struct ServicesTextesRessourcesType {
   // The base's week filter (every week) and whether teachers' services are weekly (no).
-  std::function<TypeDomaineHebdomadaire()> SemainesFiltre;
-  std::function<bool()> ServiceHebdomadaire;
+  TCrochet<TypeDomaineHebdomadaire()> SemainesFiltre{"ServicesTextes.SemainesFiltre", "courses/ModulesCours", NonBranche};
+  TCrochet<bool()> ServiceHebdomadaire{"ServicesTextes.ServiceHebdomadaire", "data/tables/TextesRessources", NonBranche};
   // A teacher status's name ("") and T2-to-T1 ratio (0).
-  std::function<std::string(uint32_t statut)> NomStatut;
-  std::function<double(uint32_t statut)> RatioT2Statut;
+  TCrochet<std::string(uint32_t statut)> NomStatut{"ServicesTextes.NomStatut", "data/tables/Statuts", NonBranche};
+  TCrochet<double(uint32_t statut)> RatioT2Statut{"ServicesTextes.RatioT2Statut", "data/tables/TextesRessources", NonBranche};
   // The heading of the current resource in the family of that rank for its element kind ("").
-  std::function<std::string(int32_t genreElement, int32_t rangFamille)> EnteteSousFamille;
+  TCrochet<std::string(int32_t genreElement, int32_t rangFamille)> EnteteSousFamille{"ServicesTextes.EnteteSousFamille", "data/tables/TextesRessources", NonBranche};
   // A subject's label in one of four forms: 0 label with code, 1 name, 2 full label, 3 code ("").
-  std::function<std::string(uint32_t matiere, int32_t forme)> LibelleMatiere;
+  TCrochet<std::string(uint32_t matiere, int32_t forme)> LibelleMatiere{"ServicesTextes.LibelleMatiere", "courses/Matieres", NonBranche};
   // A subject's rank in the subjects' first index (its record number by default).
-  std::function<int32_t(uint32_t matiere)> RangMatiere;
+  TCrochet<int32_t(uint32_t matiere)> RangMatiere{"ServicesTextes.RangMatiere", "courses/ModulesCours", NonBranche};
   // The classes list's preferences: show the partition, show the class of a part (both on).
-  std::function<bool()> ListeClassesAvecPartition;
-  std::function<bool()> ListeClassesAvecClasse;
+  TCrochet<bool()> ListeClassesAvecPartition{"ServicesTextes.ListeClassesAvecPartition", "data/tables/Partitions", NonBranche};
+  TCrochet<bool()> ListeClassesAvecClasse{"ServicesTextes.ListeClassesAvecClasse", "data/tables/Partitions", NonBranche};
   // The courses of a resource over all weeks, with their place, state, kind and the link's weeks
   // (none).
-  std::function<void(uint32_t ressource, const std::function<void(uint32_t place, uint8_t etat, uint8_t genre,
+  TCrochet<void(uint32_t ressource, const std::function<void(uint32_t place, uint8_t etat, uint8_t genre,
                                                                  const TypeDomaineHebdomadaire& semaines)>&)>
-      ParcourirCoursRessource;
+      ParcourirCoursRessource{"ServicesTextes.ParcourirCoursRessource", "courses/ModulesCours", NonBranche};
 };
 extern ServicesTextesRessourcesType ServicesTextes;
 

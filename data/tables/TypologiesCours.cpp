@@ -19,11 +19,11 @@ using velcor::format_binaire::EncoderLE;
 
 TypeTypologieCours* TableTypologiesCours = nullptr;
 uint8_t TamponTypologieStockee[kTailleTypologieStockee] = {};
-std::function<int32_t()> PasParHeureGrille;
-std::function<bool(uint32_t)> TypologieUtiliseeParCours;
-std::function<bool(uint32_t)> TypologieUtiliseeParApports;
-std::function<void(uint32_t, uint32_t)> RepointerTypologieCours;
-std::function<void(uint32_t)> SupprimerPeriodesDesApportsDeLaTypologie;
+TCrochet<int32_t()> PasParHeureGrille{"PasParHeureGrille", "data/base/GlobalesBase", NonBranche};
+TCrochet<bool(uint32_t)> TypologieUtiliseeParCours{"TypologieUtiliseeParCours", "courses/ModificationsCours", NonBranche};
+TCrochet<bool(uint32_t)> TypologieUtiliseeParApports{"TypologieUtiliseeParApports", "data/tables/ApportsMatieres", NonBranche};
+TCrochet<void(uint32_t, uint32_t)> RepointerTypologieCours{"RepointerTypologieCours", "courses/ModificationsCours", NonBranche};
+TCrochet<void(uint32_t)> SupprimerPeriodesDesApportsDeLaTypologie{"SupprimerPeriodesDesApportsDeLaTypologie", "data/tables/ApportsMatieres", NonBranche};
 
 namespace {
 

@@ -26,6 +26,7 @@
 #include <functional>
 #include <string>
 
+#include "foundation/Crochet.h"
 #include "foundation/EnsembleCardinaux.h"
 
 inline constexpr uint32_t CM_CREER_TYPOLOGIES_COURS_PAR_DEFAUT = 0x800D0000;
@@ -66,11 +67,11 @@ extern uint8_t TamponTypologieStockee[kTailleTypologieStockee];
 // contribution, has the typology of a record number. The repointing of every course from one
 // typology to another through the course setter "ModifierTypologieCoursCourant" (0x80190205). The
 // deletion of the contribution-period relations of every contribution of a typology.
-extern std::function<int32_t()> PasParHeureGrille;
-extern std::function<bool(uint32_t numero)> TypologieUtiliseeParCours;
-extern std::function<bool(uint32_t numero)> TypologieUtiliseeParApports;
-extern std::function<void(uint32_t ancienne, uint32_t nouvelle)> RepointerTypologieCours;
-extern std::function<void(uint32_t numero)> SupprimerPeriodesDesApportsDeLaTypologie;
+extern TCrochet<int32_t()> PasParHeureGrille;
+extern TCrochet<bool(uint32_t numero)> TypologieUtiliseeParCours;
+extern TCrochet<bool(uint32_t numero)> TypologieUtiliseeParApports;
+extern TCrochet<void(uint32_t ancienne, uint32_t nouvelle)> RepointerTypologieCours;
+extern TCrochet<void(uint32_t numero)> SupprimerPeriodesDesApportsDeLaTypologie;
 
 void CreerTableTypologiesCours();
 void LibererTableTypologiesCours();

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/Crochet.h"
 #include "foundation/Domaine.h"
 #include "foundation/EnsembleCardinaux.h"
 
@@ -195,13 +196,13 @@ class TUsedTrajetsSites {
 // its room group's; 0 for none); the current room (of the resource table); the courses of a selection
 // made current one by one.
 struct LienCoursSites {
-  std::function<uint32_t()> SiteCoursCourant;
-  std::function<void(const TDomaineSites& semaines, const std::function<void(uint32_t salle, uint32_t lien, const TDomaineSites& presence)>&)>
-      ParcourirSallesCoursCourant;
-  std::function<TDomaineSites(bool placees)> SemainesCoursCourant;
-  std::function<uint32_t(uint32_t salle)> SiteDeLaSalle;
-  std::function<uint32_t()> SalleCourante;
-  std::function<void(const EnsembleCardinaux& cours, const std::function<void()>&)> ParcourirCoursSelection;
+  TCrochet<uint32_t()> SiteCoursCourant{"CoursSites.SiteCoursCourant", "courses/SitesCours", NonBranche};
+  TCrochet<void(const TDomaineSites& semaines, const std::function<void(uint32_t salle, uint32_t lien, const TDomaineSites& presence)>&)>
+      ParcourirSallesCoursCourant{"CoursSites.ParcourirSallesCoursCourant", "courses/SitesCours", NonBranche};
+  TCrochet<TDomaineSites(bool placees)> SemainesCoursCourant{"CoursSites.SemainesCoursCourant", "courses/SitesCours", NonBranche};
+  TCrochet<uint32_t(uint32_t salle)> SiteDeLaSalle{"CoursSites.SiteDeLaSalle", "courses/SitesCours", NonBranche};
+  TCrochet<uint32_t()> SalleCourante{"CoursSites.SalleCourante", "courses/SitesCours", NonBranche};
+  TCrochet<void(const EnsembleCardinaux& cours, const std::function<void()>&)> ParcourirCoursSelection{"CoursSites.ParcourirCoursSelection", "screens/courses", NonBranche};
 };
 extern LienCoursSites CoursSites;
 

@@ -17,6 +17,7 @@
 #include <functional>
 #include <string>
 
+#include "foundation/Crochet.h"
 #include "foundation/EnsembleCardinaux.h"
 #include "foundation/Version.h"
 
@@ -42,12 +43,12 @@ extern uint8_t OptionDonneesVisibles;
 // live on higher floors); with nothing installed every owner counts as unknown, hence visible.
 struct CrochetsVisibilites {
   // -1 the code is no known user, 0 the supervisor, 1 another user.
-  std::function<int32_t(const std::string& code)> StatutUtilisateur;
+  TCrochet<int32_t(const std::string& code)> StatutUtilisateur{"Visibilites.StatutUtilisateur", "shell/BrancherUtilisateurs", NonBranche};
   // The user's group name for the current server profile; empty when he has none.
-  std::function<std::string(const std::string& code)> GroupeUtilisateur;
+  TCrochet<std::string(const std::string& code)> GroupeUtilisateur{"Visibilites.GroupeUtilisateur", "shell/BrancherUtilisateurs", NonBranche};
   // The byte of the new-data settings: the supervisor's own entry (empty group) or a group's entry;
   // -1 when there is none.
-  std::function<int32_t(const std::string& groupe)> VisibiliteNouvellesDonnees;
+  TCrochet<int32_t(const std::string& groupe)> VisibiliteNouvellesDonnees{"Visibilites.VisibiliteNouvellesDonnees", "shell/BrancherUtilisateurs", NonBranche};
 };
 extern CrochetsVisibilites Visibilites;
 

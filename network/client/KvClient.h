@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Crochet.h"
 #include "network/client/KvClientServeur.h"
 
 namespace velcor::reseau {
@@ -54,8 +55,8 @@ inline constexpr int kTailleModeExclusifModifie = 212;
 
 // The program-wide routines run around each user-base order applied (kind, operation); the
 // network data module installs them.
-inline std::function<void(uint8_t genre, uint8_t operation)> AvantOrdreUtilisateur;
-inline std::function<void(uint8_t genre, uint8_t operation)> ApresOrdreUtilisateur;
+inline TCrochet<void(uint8_t genre, uint8_t operation)> AvantOrdreUtilisateur{"AvantOrdreUtilisateur", "network/module/FicheNetClient", NonBranche};
+inline TCrochet<void(uint8_t genre, uint8_t operation)> ApresOrdreUtilisateur{"ApresOrdreUtilisateur", "network/module/FicheNetClient", NonBranche};
 
 class TKvClient : public TKvClientServeur {
  public:

@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/Crochet.h"
 #include "foundation/ObjetInterfacable.h"
 #include "network/orders/InterfacesOrdre.h"
 #include "network/transport/CommunicationTcpClient.h"
@@ -30,7 +31,7 @@ struct TClasse;
 namespace velcor::reseau {
 
 // Disables or enables the application's windows other than the active one, around a wait.
-inline std::function<void(bool desactiver)> DesactiverAutresFenetres;
+inline TCrochet<void(bool desactiver)> DesactiverAutresFenetres{"DesactiverAutresFenetres", "screens/admin/BrancherClient", NonBranche};
 
 inline constexpr uint8_t kCanalUdp = 1;
 inline constexpr uint8_t kCanalTcp = 2;

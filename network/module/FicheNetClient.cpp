@@ -51,7 +51,7 @@ int32_t Int32Message(const uint8_t* d) {
   return static_cast<int32_t>(uint32_t{d[0]} | (uint32_t{d[1]} << 8) | (uint32_t{d[2]} << 16) | (uint32_t{d[3]} << 24));
 }
 
-void Appeler(const std::function<void()>& f) {
+void Appeler(const TCrochet<void()>& f) {
   if (f) f();
 }
 

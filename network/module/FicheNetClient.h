@@ -23,6 +23,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/Crochet.h"
 #include "network/client/KvClient.h"
 #include "network/users/DroitsUtilisateur.h"
 
@@ -46,78 +47,78 @@ inline constexpr int kDecalageVersionHostClient = 289;
 
 struct CrochetsNetClient {
   // The start window and the main window.
-  std::function<void(int etat)> FixerEtatClient;
-  std::function<int()> EtatClient;
-  std::function<bool()> EcranClientExiste;
-  std::function<bool()> EcranClientVisible;
-  std::function<void()> RafraichirEcranClient;
-  std::function<void()> RafraichirListesAdministration;  // server profiles and users' administration
-  std::function<void()> RafraichirParametresClient;
-  std::function<void(bool visible)> AfficherPanneauDemarrage;
-  std::function<void(const std::string& nomFichier)> MarquerBaseChargee;  // TFichier: name, loaded
-  std::function<void()> MarquerBaseNonChargee;
-  std::function<bool()> BaseChargee;
-  std::function<void()> EffacerMarquesModificationFichier;  // the base file's own mark
-  std::function<void()> RafraichirBasesRecentes;
-  std::function<int()> OngletCourant;
-  std::function<void(int onglet, bool force)> ActiverOngletPrincipal;
-  std::function<void()> AfficherFiltreSemaines;
-  std::function<void()> ViderCalendriers;
-  std::function<void()> DesactiverCommandesModification;
-  std::function<void()> RafraichirAffichageCourant;
-  std::function<void()> RafraichirFenetrePrincipale;
+  TCrochet<void(int etat)> FixerEtatClient{"CrochetsNet.FixerEtatClient", "screens/admin/BrancherClient", NonBranche};
+  TCrochet<int()> EtatClient{"CrochetsNet.EtatClient", "screens/admin/BrancherClient", NonBranche};
+  TCrochet<bool()> EcranClientExiste{"CrochetsNet.EcranClientExiste", "screens/admin/BrancherClient", NonBranche};
+  TCrochet<bool()> EcranClientVisible{"CrochetsNet.EcranClientVisible", "screens/admin/BrancherClient", NonBranche};
+  TCrochet<void()> RafraichirEcranClient{"CrochetsNet.RafraichirEcranClient", "screens/admin/BrancherClient", NonBranche};
+  TCrochet<void()> RafraichirListesAdministration{"CrochetsNet.RafraichirListesAdministration", "screens/admin/BrancherClient", NonBranche};  // server profiles and users' administration
+  TCrochet<void()> RafraichirParametresClient{"CrochetsNet.RafraichirParametresClient", "screens/admin/BrancherClient", NonBranche};
+  TCrochet<void(bool visible)> AfficherPanneauDemarrage{"CrochetsNet.AfficherPanneauDemarrage", "shell/EcranPrincipal", NonBranche};
+  TCrochet<void(const std::string& nomFichier)> MarquerBaseChargee{"CrochetsNet.MarquerBaseChargee", "shell/EcranPrincipal", NonBranche};  // TFichier: name, loaded
+  TCrochet<void()> MarquerBaseNonChargee{"CrochetsNet.MarquerBaseNonChargee", "shell/EcranPrincipal", NonBranche};
+  TCrochet<bool()> BaseChargee{"CrochetsNet.BaseChargee", "shell/EcranPrincipal", NonBranche};
+  TCrochet<void()> EffacerMarquesModificationFichier{"CrochetsNet.EffacerMarquesModificationFichier", "shell/EcranPrincipal", NonBranche};  // the base file's own mark
+  TCrochet<void()> RafraichirBasesRecentes{"CrochetsNet.RafraichirBasesRecentes", "shell/EcranPrincipal", NonBranche};
+  TCrochet<int()> OngletCourant{"CrochetsNet.OngletCourant", "shell/EcranPrincipal", NonBranche};
+  TCrochet<void(int onglet, bool force)> ActiverOngletPrincipal{"CrochetsNet.ActiverOngletPrincipal", "shell/EcranPrincipal", NonBranche};
+  TCrochet<void()> AfficherFiltreSemaines{"CrochetsNet.AfficherFiltreSemaines", "shell/EcranPrincipal", NonBranche};
+  TCrochet<void()> ViderCalendriers{"CrochetsNet.ViderCalendriers", "data/tables/Calendriers", NonBranche};
+  TCrochet<void()> DesactiverCommandesModification{"CrochetsNet.DesactiverCommandesModification", "shell/EcranPrincipal", NonBranche};
+  TCrochet<void()> RafraichirAffichageCourant{"CrochetsNet.RafraichirAffichageCourant", "shell/EcranPrincipal", NonBranche};
+  TCrochet<void()> RafraichirFenetrePrincipale{"CrochetsNet.RafraichirFenetrePrincipale", "shell/EcranPrincipal", NonBranche};
   // The idle loop is asked to call AppliquerAvisDiffere on a later turn.
-  std::function<void()> DemanderTourInactif;
+  TCrochet<void()> DemanderTourInactif{"CrochetsNet.DemanderTourInactif", "screens/admin/BrancherClient", NonBranche};
   // The access-rights relation of users and groups kept by the administration.
-  std::function<void(uint32_t groupe)> RetirerGroupeDesDroitsAcces;
-  std::function<void(uint32_t groupe, bool marque)> AjouterGroupeAuxDroitsAcces;
+  TCrochet<void(uint32_t groupe)> RetirerGroupeDesDroitsAcces{"CrochetsNet.RetirerGroupeDesDroitsAcces", "data/tables/AccesLimitesRessources", NonBranche};
+  TCrochet<void(uint32_t groupe, bool marque)> AjouterGroupeAuxDroitsAcces{"CrochetsNet.AjouterGroupeAuxDroitsAcces", "data/tables/AccesLimitesRessources", NonBranche};
 
   // The control library's messages and windows.
-  std::function<void(const std::string& texte, const std::string& titre, uint32_t delai)> MessageTemporise;
-  std::function<void(const std::string& texte, const std::string& titre)> Message;
+  TCrochet<void(const std::string& texte, const std::string& titre, uint32_t delai)> MessageTemporise{"CrochetsNet.MessageTemporise", "screens/admin/BrancherClient", NonBranche};
+  TCrochet<void(const std::string& texte, const std::string& titre)> Message{"CrochetsNet.Message", "screens/admin/BrancherClient", NonBranche};
   // kReponseOui, kReponseNon or (with `annuler`) kReponseAnnuler.
-  std::function<int(const std::string& texte, const std::string& titre, bool annuler)> Question;
+  TCrochet<int(const std::string& texte, const std::string& titre, bool annuler)> Question{"CrochetsNet.Question", "screens/admin/BrancherClient", NonBranche};
   // True when an in-place entry was open (and is now ended, validated or cancelled).
-  std::function<bool(bool valider)> TerminerSaisieSurPlace;
+  TCrochet<bool(bool valider)> TerminerSaisieSurPlace{"CrochetsNet.TerminerSaisieSurPlace", "screens/admin/BrancherClient", NonBranche};
   // True when a form other than the main ones was open (and is now closed).
-  std::function<bool()> FermerToutesLesFiches;
-  std::function<void(const std::string& texte)> AfficherAttente;
-  std::function<void()> FermerAttente;
+  TCrochet<bool()> FermerToutesLesFiches{"CrochetsNet.FermerToutesLesFiches", "screens/admin/BrancherClient", NonBranche};
+  TCrochet<void(const std::string& texte)> AfficherAttente{"CrochetsNet.AfficherAttente", "screens/admin/BrancherClient", NonBranche};
+  TCrochet<void()> FermerAttente{"CrochetsNet.FermerAttente", "screens/admin/BrancherClient", NonBranche};
   // Shows the exclusive-use request's wait window modally until FermerAttenteModale; unset, the
   // module handles messages itself until the answer, the close of the connection or the end.
-  std::function<void()> AttendreModal;
-  std::function<void()> FermerAttenteModale;
-  std::function<void(const std::string& texte, int32_t maximum)> AfficherProgression;
-  std::function<void(int32_t maximum, int32_t position)> Progresser;
-  std::function<void()> FermerProgression;
-  std::function<void()> ReinitialiserFiltresListes;
+  TCrochet<void()> AttendreModal{"CrochetsNet.AttendreModal", "screens/admin/BrancherClient", NonBranche};
+  TCrochet<void()> FermerAttenteModale{"CrochetsNet.FermerAttenteModale", "screens/admin/BrancherClient", NonBranche};
+  TCrochet<void(const std::string& texte, int32_t maximum)> AfficherProgression{"CrochetsNet.AfficherProgression", "screens/admin/BrancherClient", NonBranche};
+  TCrochet<void(int32_t maximum, int32_t position)> Progresser{"CrochetsNet.Progresser", "screens/admin/BrancherClient", NonBranche};
+  TCrochet<void()> FermerProgression{"CrochetsNet.FermerProgression", "screens/admin/BrancherClient", NonBranche};
+  TCrochet<void()> ReinitialiserFiltresListes{"CrochetsNet.ReinitialiserFiltresListes", "screens/resources", NonBranche};
 
   // The identification windows.
-  std::function<void(const std::string& nomServeur)> AfficherIdentification;
-  std::function<void()> ReactiverIdentification;
-  std::function<void()> AnnulerIdentification;
-  std::function<void()> ValiderIdentificationControleur;  // modal result OK
+  TCrochet<void(const std::string& nomServeur)> AfficherIdentification{"CrochetsNet.AfficherIdentification", "screens/admin/BrancherClient", NonBranche};
+  TCrochet<void()> ReactiverIdentification{"CrochetsNet.ReactiverIdentification", "screens/admin/BrancherClient", NonBranche};
+  TCrochet<void()> AnnulerIdentification{"CrochetsNet.AnnulerIdentification", "screens/admin/BrancherClient", NonBranche};
+  TCrochet<void()> ValiderIdentificationControleur{"CrochetsNet.ValiderIdentificationControleur", "screens/admin/BrancherClient", NonBranche};  // modal result OK
 
   // Screens and services above this floor.
-  std::function<void()> ReinitialiserEtatCours;
-  std::function<void()> CreerFicheCours;
-  std::function<void()> ConstruireCatalogueColonnes;
-  std::function<void()> CalculerTotauxRessources;
-  std::function<void()> AppliquerVisibiliteRessources;
+  TCrochet<void()> ReinitialiserEtatCours{"CrochetsNet.ReinitialiserEtatCours", "screens/courses", NonBranche};
+  TCrochet<void()> CreerFicheCours{"CrochetsNet.CreerFicheCours", "screens/courses", NonBranche};
+  TCrochet<void()> ConstruireCatalogueColonnes{"CrochetsNet.ConstruireCatalogueColonnes", "screens/admin/BrancherClient", NonBranche};
+  TCrochet<void()> CalculerTotauxRessources{"CrochetsNet.CalculerTotauxRessources", "services", NonBranche};
+  TCrochet<void()> AppliquerVisibiliteRessources{"CrochetsNet.AppliquerVisibiliteRessources", "data/tables/VisibilitesRessources", NonBranche};
   // The base's default course duration in slots; unset, one hour of the grid.
-  std::function<uint32_t()> DureeCoursParDefaut;
+  TCrochet<uint32_t()> DureeCoursParDefaut{"CrochetsNet.DureeCoursParDefaut", "data/base/ParametresBase", NonBranche};
   // A version's text; `controleur` picks the word of a controller, else of a server.
-  std::function<std::string(const TypeVersion& version, bool controleur)> TexteVersion;
-  std::function<std::string()> TexteVersionClient;
+  TCrochet<std::string(const TypeVersion& version, bool controleur)> TexteVersion{"CrochetsNet.TexteVersion", "screens/admin/BrancherClient", NonBranche};
+  TCrochet<std::string()> TexteVersionClient{"CrochetsNet.TexteVersionClient", "screens/admin/BrancherClient", NonBranche};
 
   // Copies: the save dialog (false when cancelled), the open base's full name without extension,
   // the free bytes of a folder's disk.
-  std::function<bool(const std::string& titre, const std::string& propose, std::string& choisi)> ChoisirFichierCopie;
-  std::function<std::string()> NomBaseOuverte;
-  std::function<int64_t(const std::string& dossier)> EspaceLibre;
+  TCrochet<bool(const std::string& titre, const std::string& propose, std::string& choisi)> ChoisirFichierCopie{"CrochetsNet.ChoisirFichierCopie", "screens/admin/BrancherClient", NonBranche};
+  TCrochet<std::string()> NomBaseOuverte{"CrochetsNet.NomBaseOuverte", "shell/EcranPrincipal", NonBranche};
+  TCrochet<int64_t(const std::string& dossier)> EspaceLibre{"CrochetsNet.EspaceLibre", "screens/admin/BrancherClient", NonBranche};
 
   // The clock (a TDateTime: days since 30 December 1899); unset, the system's.
-  std::function<double()> Maintenant;
+  TCrochet<double()> Maintenant{"CrochetsNet.Maintenant", "screens/admin/BrancherClient", NonBranche};
 };
 extern CrochetsNetClient CrochetsNet;
 

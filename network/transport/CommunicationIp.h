@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/Crochet.h"
 #include "network/transport/CryptageClientServeur.h"
 #include "network/transport/FormatRequete.h"
 #include "network/transport/VclProtocole.h"
@@ -70,10 +71,10 @@ std::string ChiffrerTrame(const std::string& trame, const ModeLiaison& envoi, TC
 
 // Hooks the screens fill at start-up: an information box (text, title), and a message that
 // closes itself after `delai` ms without a title.
-inline std::function<void(const std::string& texte, const std::string& titre)> AfficherInformationReseau;
-inline std::function<void(const std::string& texte, uint32_t delai)> AfficherMessageTemporiseReseau;
+inline TCrochet<void(const std::string& texte, const std::string& titre)> AfficherInformationReseau{"AfficherInformationReseau", "screens/admin/BrancherClient", NonBranche};
+inline TCrochet<void(const std::string& texte, uint32_t delai)> AfficherMessageTemporiseReseau{"AfficherMessageTemporiseReseau", "screens/admin/BrancherClient", NonBranche};
 // Whether the application has been told to terminate: every wait for the server ends then.
-inline std::function<bool()> ApplicationSeTermine;
+inline TCrochet<bool()> ApplicationSeTermine{"ApplicationSeTermine", "shell/ApplicationVelcor", NonBranche};
 inline bool SeTermine() { return ApplicationSeTermine && ApplicationSeTermine(); }
 
 class TCommunicationIp {

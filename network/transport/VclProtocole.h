@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Crochet.h"
 #include "network/transport/FormatTrame.h"
 
 namespace velcor::reseau {
@@ -93,9 +94,9 @@ inline constexpr ColonneTrace kColonnesTrace[6] = {
 
 // Shows the trace window (created on first use by the screens' routine).
 void AfficherTraceProtocole();
-inline std::function<void()> AfficherFenetreTrace;
+inline TCrochet<void()> AfficherFenetreTrace{"AfficherFenetreTrace", "services", NonBranche};
 // Refreshes the window when it is visible; called after every new trace record.
-inline std::function<void()> ActualiserFenetreTrace;
+inline TCrochet<void()> ActualiserFenetreTrace{"ActualiserFenetreTrace", "services", NonBranche};
 
 // The current local date and time as a day count from 30 December 1899.
 double MaintenantDate();

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "foundation/Crochet.h"
+
 namespace velcor::reseau {
 
 using EnsembleDroits = std::array<uint8_t, 32>;
@@ -93,12 +95,12 @@ bool DroitModifierCursus();
 // What the limited-access tests need of the resource table and the current course, which live
 // on the data floor: it fills these at start-up. Unset, no resource exists and nothing is limited.
 struct AccesRessources {
-  std::function<uint8_t()> GenreRessourceCourante;          // TypeGenreRessource; 5 a room
-  std::function<bool()> RessourceEnAccesLimite;
-  std::function<bool()> CoursEnAccesLimite;
-  std::function<void()> SauverPositionRessources;
-  std::function<void()> RestaurerPositionRessources;
-  std::function<bool(uint32_t numero)> AllerARessource;     // makes record n current
+  TCrochet<uint8_t()> GenreRessourceCourante{"AccesRessourcesCours.GenreRessourceCourante", "shell/BrancherUtilisateurs", NonBranche};          // TypeGenreRessource; 5 a room
+  TCrochet<bool()> RessourceEnAccesLimite{"AccesRessourcesCours.RessourceEnAccesLimite", "shell/BrancherUtilisateurs", NonBranche};
+  TCrochet<bool()> CoursEnAccesLimite{"AccesRessourcesCours.CoursEnAccesLimite", "shell/BrancherUtilisateurs", NonBranche};
+  TCrochet<void()> SauverPositionRessources{"AccesRessourcesCours.SauverPositionRessources", "shell/BrancherUtilisateurs", NonBranche};
+  TCrochet<void()> RestaurerPositionRessources{"AccesRessourcesCours.RestaurerPositionRessources", "shell/BrancherUtilisateurs", NonBranche};
+  TCrochet<bool(uint32_t numero)> AllerARessource{"AccesRessourcesCours.AllerARessource", "shell/BrancherUtilisateurs", NonBranche};     // makes record n current
 };
 extern AccesRessources AccesRessourcesCours;
 inline constexpr uint8_t kGenreRessourceSalle = 5;

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/Crochet.h"
 #include "network/transport/CommunicationTcp.h"
 
 namespace velcor::reseau {
@@ -29,9 +30,9 @@ struct SaisieIdentification {
 };
 
 // Shows the dialog modally once.
-inline std::function<SaisieIdentification(const EtatDialogueIdentification&)> AfficherDialogueIdentification;
+inline TCrochet<SaisieIdentification(const EtatDialogueIdentification&)> AfficherDialogueIdentification{"AfficherDialogueIdentification", "controls/PasswordDlg", NonBranche};
 // The program's version record, for the caption when no title is given.
-inline std::function<TypeVersion()> VersionProduit;
+inline TCrochet<TypeVersion()> VersionProduit{"VersionProduit", "shell/VersionProduit", NonBranche};
 
 extern std::string DernierCodeSaisi;  // "SPR" at program start
 

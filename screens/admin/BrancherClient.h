@@ -8,6 +8,8 @@
 
 #include <functional>
 
+#include "foundation/Crochet.h"
+
 namespace velcor::reseau {
 class TFicheNetClient;
 }
@@ -22,8 +24,8 @@ void BrancherEcranClient(TEcranClientNouveau& ecran, reseau::TFicheNetClient& mo
 
 // What later floors give the start window's menu: the e-mail settings window and the sending of
 // a base to the support service.
-inline std::function<void()> OuvrirMessagerieElectronique;
-inline std::function<void()> OuvrirEnvoiBaseAssistance;
+inline TCrochet<void()> OuvrirMessagerieElectronique{"OuvrirMessagerieElectronique", "publication/BrancherMessagerie", NonBranche};
+inline TCrochet<void()> OuvrirEnvoiBaseAssistance{"OuvrirEnvoiBaseAssistance", "exchange/EcrAffEnvoiBaseAssistance", NonBranche};
 
 // The module of the run, nullptr outside it.
 reseau::TFicheNetClient* ModuleConnexion();

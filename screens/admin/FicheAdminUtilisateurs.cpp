@@ -161,10 +161,10 @@ void BrancherAdministrationUtilisateurs(TEcranClientNouveau& ecran) {
     OuvrirAdministrationUtilisateurs(hote, UtilisateurAdministrant(code));
   };
   ecran.FermerAdministrationUtilisateurs = &FermerAdministrationUtilisateurs;
-  std::function<void()>& rafraichir = reseau::CrochetsNet.RafraichirListesAdministration;
-  auto* cible = rafraichir.target<void (*)()>();
+  auto& rafraichir = reseau::CrochetsNet.RafraichirListesAdministration;
+  auto* cible = rafraichir.FonctionBranchee().target<void (*)()>();
   if (!cible || *cible != &RafraichirAdministrations) {
-    rafraichirPrecedent = rafraichir;
+    rafraichirPrecedent = rafraichir.FonctionBranchee();
     rafraichir = &RafraichirAdministrations;
   }
 }

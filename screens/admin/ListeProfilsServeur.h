@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Crochet.h"
 #include "shell/AdministrationProfilsServeur.h"
 
 class QLabel;
@@ -79,8 +80,8 @@ class TFicheListeProfilsServeur : public QWidget {
 // What the users administration gives every opening of the page: the choice of a server's
 // administrators (true when validated), and the assignment of the user who created a server to
 // its administration profile.
-inline std::function<bool(uint32_t profil)> ChoisirAdministrateursServeur;
-inline std::function<void(uint32_t utilisateur, uint32_t profil)> AffecterAdministrateurServeur;
+inline TCrochet<bool(uint32_t profil)> ChoisirAdministrateursServeur{"ChoisirAdministrateursServeur", "screens/admin/EcranSelec", NonBranche};
+inline TCrochet<void(uint32_t utilisateur, uint32_t profil)> AffecterAdministrateurServeur{"AffecterAdministrateurServeur", "screens/admin/SelectionUtilisateurs", NonBranche};
 
 // The page's life in the start window: open into a host panel (nothing without a server-profile
 // table or when already open), close, and refresh when the user base changed.

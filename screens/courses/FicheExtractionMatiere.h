@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "controls/FicheModale.h"
+#include "foundation/Crochet.h"
 #include "screens/courses/ExtractionMatiere.h"
 
 class QCheckBox;
@@ -26,10 +27,10 @@ namespace velcor::ecrans {
 // the pop-up selection hidden when it closes, and the current list's check that may hold it open
 // (true: the window stays).
 struct ServicesExtractionMatieresType {
-  std::function<void()> CacherFicheCours;
-  std::function<void()> ViderDescriptionCriteres;
-  std::function<void()> CacherSelectionPopup;
-  std::function<bool()> ListeCouranteRetientFermeture;
+  TCrochet<void()> CacherFicheCours{"ServicesExtractionMatieres.CacherFicheCours", "screens/courses", NonBranche};
+  TCrochet<void()> ViderDescriptionCriteres{"ServicesExtractionMatieres.ViderDescriptionCriteres", "screens/courses", NonBranche};
+  TCrochet<void()> CacherSelectionPopup{"ServicesExtractionMatieres.CacherSelectionPopup", "shell/EcranPrincipal", NonBranche};
+  TCrochet<bool()> ListeCouranteRetientFermeture{"ServicesExtractionMatieres.ListeCouranteRetientFermeture", "screens/resources", NonBranche};
 };
 extern ServicesExtractionMatieresType ServicesExtractionMatieres;
 

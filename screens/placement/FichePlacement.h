@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "controls/FicheModale.h"
+#include "foundation/Crochet.h"
 #include "placement/EtatFichePlacement.h"
 
 class QCheckBox;
@@ -64,7 +65,7 @@ class TFicheInfosProprietesPlacement : public controls::TFicheModale {
 // answers (unchanged otherwise). The course's own mobility is always allowed.
 bool ChoisirProprietesPlacement(bool placeModifiable, uint8_t permises, bool& placeVariable, uint8_t& mobilite);
 // Whatever the dialog answers in tests and headless runs; unset, the dialog is shown.
-inline std::function<int(TFichePlacement&)> ExecuterFichePlacement;
+inline TCrochet<int(TFichePlacement&)> ExecuterFichePlacement{"ExecuterFichePlacement", "screens/courses", NonBranche};
 
 // Deletes a pop-up menu's items one by one, the first each time.
 void ViderMenuSurgissant(QMenu* menu);

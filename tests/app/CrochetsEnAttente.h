@@ -9,20 +9,86 @@ struct CrochetEnAttente {
 };
 
 inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
+// controls/Patienc2
+    {"ExecuterAvecPatienceDonneeProc", "controls/Patienc2"},
+    {"ExecuterAvecPatienceMethodeProc", "controls/Patienc2"},
+    {"ExecuterAvecPatienceProc", "controls/Patienc2"},
+// controls/Patienc3
+    {"PatienterAvecCompteurProc", "controls/Patienc3"},
+// controls/Patience
+    {"PatienterPendantMethodeProc", "controls/Patience"},
+// courses/AccesLimitesCours
+    {"CoursAccessiblePour", "courses/AccesLimitesCours"},
+    {"EnvironnementPlacement.CoursEnAccesLimite", "courses/AccesLimitesCours"},
+// courses/Matieres
+    {"MarquerRessourcesDeLaMatiere", "courses/Matieres"},
+    {"ServicesTextes.LibelleMatiere", "courses/Matieres"},
+// courses/SitesCours
+    {"CascadesRessources.ReevaluerSitesCours", "courses/SitesCours"},
+// data/base/GlobalesBase
+    {"CrochetsPrincipal.PremierJourBase", "data/base/GlobalesBase"},
+    {"PasParHeureGrille", "data/base/GlobalesBase"},
+// data/base/LibellesHeures
+    {"Crochets.InitialiserLibellesHeures", "data/base/LibellesHeures"},
 // data/base/ParametresBase
+    {"CrochetsNet.DureeCoursParDefaut", "data/base/ParametresBase"},
+    {"ServicesCatalogueColonnes.ComptabiliserJoursFeries", "data/base/ParametresBase"},
+    {"ServicesEleves.LieuParDefaut", "data/base/ParametresBase"},
+    {"ServicesEleves.PaysParDefaut", "data/base/ParametresBase"},
     {"ServicesRessources.EffectifClasseParDefaut", "data/base/ParametresBase"},
     {"ServicesRessources.EffectifSalleParDefaut", "data/base/ParametresBase"},
     {"ServicesRessources.VarianteCFA", "data/base/ParametresBase"},
+// data/base/ParametresUtilisateur
+    {"CrochetsPrincipal.FeriesSansCroixSouples", "data/base/ParametresUtilisateur"},
+    {"CrochetsPrincipal.QuestionsAffichees", "data/base/ParametresUtilisateur"},
+    {"SemainesCalendairesUtilisateur", "data/base/ParametresUtilisateur"},
+// data/tables/AccesLimitesRessources
+    {"CrochetsNet.AjouterGroupeAuxDroitsAcces", "data/tables/AccesLimitesRessources"},
+    {"CrochetsNet.RetirerGroupeDesDroitsAcces", "data/tables/AccesLimitesRessources"},
+    {"EnvironnementCours.RessourceEnAccesLimitePour", "data/tables/AccesLimitesRessources"},
+// data/tables/ApportsMatieres
+    {"LiensMatieres.AvecApports", "data/tables/ApportsMatieres"},
+// data/tables/Calendriers
+    {"CrochetsNet.ViderCalendriers", "data/tables/Calendriers"},
+// data/tables/LiensParties
+    {"SupprimerLiensPartiesEntreRessources", "data/tables/LiensParties"},
+// data/tables/Partitions
+    {"ServicesRelationsRM.PartitionDeRessource", "data/tables/Partitions"},
+    {"ServicesRelationsRM.PartitionsDeClasse", "data/tables/Partitions"},
+    {"ServicesTextes.ListeClassesAvecClasse", "data/tables/Partitions"},
+    {"ServicesTextes.ListeClassesAvecPartition", "data/tables/Partitions"},
+// data/tables/Ponderations
+    {"ServicesTextesCours.LibellePonderation", "data/tables/Ponderations"},
+// data/tables/RelationsEleves
+    {"CascadesRessources.LiensAutresClassesSelonEleves", "data/tables/RelationsEleves"},
+    {"CascadesRessources.ProblemeElevesEnCommun", "data/tables/RelationsEleves"},
+// data/tables/RelationsFamilles
+    {"ServicesCursus.SupprimerRelationsFamilleDeLElement", "data/tables/RelationsFamilles"},
+// data/tables/Ressources
+    {"ServicesRelationsRM.GenreDeRessource", "data/tables/Ressources"},
 // data/tables/Statuts
     {"ServicesRessources.LireStatut", "data/tables/Statuts"},
     {"ServicesRessources.StatutDeRatioProche", "data/tables/Statuts"},
     {"ServicesRessources.StatutParDefaut", "data/tables/Statuts"},
-// screens/courses/EcrFicheCours
-    {"CrochetsDescriptionCours.MultiSelectionListesFiche", "screens/courses/EcrFicheCours"},
-    {"CrochetsDescriptionCours.RafraichirNombresListesFiche", "screens/courses/EcrFicheCours"},
-// services/calcul
-    {"EnvironnementCalcul.ApresCalcul", "services/calcul"},
-    {"ServicesRessources.CalculerTotauxRessourceCourante", "services/calcul"},
+    {"ServicesTextes.NomStatut", "data/tables/Statuts"},
+// data/tables/VisibilitesRessources
+    {"CrochetsNet.AppliquerVisibiliteRessources", "data/tables/VisibilitesRessources"},
+    {"LiensMatieres.CreerVisibilite", "data/tables/VisibilitesRessources"},
+    {"LiensMatieres.SupprimerVisibilite", "data/tables/VisibilitesRessources"},
+    {"ServicesEleves.CreerVisibiliteEleveCourant", "data/tables/VisibilitesRessources"},
+    {"ServicesEleves.OptionVisibiliteEleves", "data/tables/VisibilitesRessources"},
+    {"ServicesEleves.SupprimerVisibiliteEleveCourant", "data/tables/VisibilitesRessources"},
+    {"ServicesEleves.VisibiliteEleveCourant", "data/tables/VisibilitesRessources"},
+// grid
+    {"CrochetsPrincipal.InfoSemaine", "grid"},
+    {"CrochetsPrincipal.PostModificationDomaine", "grid"},
+    {"CrochetsPrincipal.PreModificationDomaine", "grid"},
+    {"CrochetsPrincipal.SaisieValeurHorsInterval", "grid"},
+    {"ServicesIndisponibilites.AjouterIntervalle", "grid"},
+    {"ServicesIndisponibilites.ConvertirIntervalle", "grid"},
+    {"ServicesIndisponibilites.RetirerIntervalle", "grid"},
+    {"SuiviCours.RedessinerCours", "grid"},
+    {"TestSaisieEnCours", "grid"},
 // grid/GrilleDisponibilites
     {"VuesCours[2]", "grid/GrilleDisponibilites"},
     {"VuesDiplomes[2]", "grid/GrilleDisponibilites"},
@@ -35,18 +101,70 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"VuesDiplomes[4]", "grid/Planning"},
 // grid/PlanningHebdomadaire
     {"VuesDiplomes[5]", "grid/PlanningHebdomadaire"},
+// network/module/FicheNetClient
+    {"Liaison.EnvoyerCommandeServeur", "network/module/FicheNetClient"},
+    {"Liaison.EstHorsModeExclusif", "network/module/FicheNetClient"},
+// placement/ContraintesSites
+    {"EnvironnementPlacement.CreerContraintesSites", "placement/ContraintesSites"},
+// placement/CoursARecalculer
+    {"EnvironnementPlacement.PeutDeplacerCoursOccupant", "placement/CoursARecalculer"},
+// placement/GroupesSalles
+    {"CascadesRessources.AnalyseCoursGroupeDeSalles", "placement/GroupesSalles"},
+    {"CascadesRessources.DetacherSalleDeSonGroupe", "placement/GroupesSalles"},
+    {"CascadesRessources.DissocierSallesDuGroupeDeSalles", "placement/GroupesSalles"},
+    {"CascadesRessources.NombreSallesNecessairesGroupe", "placement/GroupesSalles"},
+// publication
+    {"CascadesRessources.SuiviModificationsHTML", "publication"},
 // reports/courses
     {"CrochetsListeCourante.SupprimerSelectionModulesCursus", "reports/courses"},
     {"CrochetsZone.Hotes[1]", "reports/courses"},
     {"CrochetsZone.ListeModulesAffichee", "reports/courses"},
 // reports/resources/Liens
     {"VuesDiplomes[11]", "reports/resources/Liens"},
+// screens/admin/BrancherClient
+    {"AfficherMessageTemporiseReseau", "screens/admin/BrancherClient"},
+    {"CrochetsNet.AfficherProgression", "screens/admin/BrancherClient"},
+    {"CrochetsNet.AttendreModal", "screens/admin/BrancherClient"},
+    {"CrochetsNet.ChoisirFichierCopie", "screens/admin/BrancherClient"},
+    {"CrochetsNet.EspaceLibre", "screens/admin/BrancherClient"},
+    {"CrochetsNet.FermerAttenteModale", "screens/admin/BrancherClient"},
+    {"CrochetsNet.FermerProgression", "screens/admin/BrancherClient"},
+    {"CrochetsNet.Maintenant", "screens/admin/BrancherClient"},
+    {"CrochetsNet.Progresser", "screens/admin/BrancherClient"},
+    {"CrochetsNet.TexteVersion", "screens/admin/BrancherClient"},
+    {"CrochetsNet.TexteVersionClient", "screens/admin/BrancherClient"},
+    {"CrochetsPrincipal.FermerBase", "screens/admin/BrancherClient"},
+    {"CrochetsPrincipal.QuitterExclusifEtFermerBase", "screens/admin/BrancherClient"},
+    {"DesactiverAutresFenetres", "screens/admin/BrancherClient"},
+    {"ProgressionFluxBase", "screens/admin/BrancherClient"},
+    {"ServicesRelationsRM.AfficherMessage", "screens/admin/BrancherClient"},
+    {"ServicesRelationsRM.DebutAttente", "screens/admin/BrancherClient"},
+    {"ServicesRelationsRM.FinAttente", "screens/admin/BrancherClient"},
+    {"ServicesRelationsRM.ProgressionAttente", "screens/admin/BrancherClient"},
+// screens/admin/EcranSelec
+    {"ChoisirAdministrateursServeur", "screens/admin/EcranSelec"},
+// screens/admin/SelectionUtilisateurs
+    {"AffecterAdministrateurServeur", "screens/admin/SelectionUtilisateurs"},
+// screens/courses
+    {"Crochets.ReafficherFicheCoursSurActivation", "screens/courses"},
+    {"CrochetsNet.CreerFicheCours", "screens/courses"},
+    {"CrochetsNet.ReinitialiserEtatCours", "screens/courses"},
+    {"ExecuterFichePlacement", "screens/courses"},
+    {"ModifierRessourceCoursEcrans", "screens/courses"},
+    {"RequetesCours.CalculerClesTriCoursCourant", "screens/courses"},
+    {"ServicesExtractionMatieres.CacherFicheCours", "screens/courses"},
+    {"ServicesExtractionMatieres.ViderDescriptionCriteres", "screens/courses"},
+// screens/courses/BrancherCours
+    {"PatienterAvecCompteurMiseAJour", "screens/courses/BrancherCours"},
 // screens/courses/CoursDeRessource
     {"VuesDiplomes[6]", "screens/courses/CoursDeRessource"},
+// screens/courses/EcrFicheCours
+    {"CrochetsDescriptionCours.MultiSelectionListesFiche", "screens/courses/EcrFicheCours"},
+    {"CrochetsDescriptionCours.RafraichirNombresListesFiche", "screens/courses/EcrFicheCours"},
 // screens/courses/FicheCours
+    {"AfficherFicheCoursSelection", "screens/courses/FicheCours"},
     {"CrochetsListeCourante.SelectionnerCoursRessourceEtLiees", "screens/courses/FicheCours"},
     {"CrochetsListeCourante.VueCoursAffichee", "screens/courses/FicheCours"},
-    {"AfficherFicheCoursSelection", "screens/courses/FicheCours"},
     {"ServicesFichesPlacement.FicheCoursVisible", "screens/courses/FicheCours"},
     {"ServicesFichesPlacement.MontrerFicheCours", "screens/courses/FicheCours"},
 // screens/courses/ListeCours
@@ -58,10 +176,13 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"ServicesFichesPlacement.TriCoursFixe", "screens/courses/ListeCours"},
     {"ServicesFichesPlacement.TrierCoursApresCalcul", "screens/courses/ListeCours"},
 // screens/resources
+    {"AvertissementColonne", "screens/resources"},
+    {"CascadesRessources.FicheSalleEditeGroupeSeul", "screens/resources"},
     {"CrochetsListeCourante.AfficherBoutonDeploiement", "screens/resources"},
     {"CrochetsListeCourante.BasculerAffichageComposantes", "screens/resources"},
     {"CrochetsListeCourante.SupprimerSelectionMatieres", "screens/resources"},
     {"CrochetsListeCourante.SupprimerSelectionRessources", "screens/resources"},
+    {"CrochetsNet.ReinitialiserFiltresListes", "screens/resources"},
     {"CrochetsZone.CreerListeEnseignants", "screens/resources"},
     {"CrochetsZone.CreerListeGroupes", "screens/resources"},
     {"CrochetsZone.CreerListeMatieres", "screens/resources"},
@@ -70,6 +191,12 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"CrochetsZone.Hotes[2]", "screens/resources"},
     {"CrochetsZone.Hotes[5]", "screens/resources"},
     {"CrochetsZone.Hotes[6]", "screens/resources"},
+    {"ExtractionRessources.LignesSelectionnees", "screens/resources"},
+    {"ExtractionRessources.SelectionnerLignes", "screens/resources"},
+    {"ExtractionRessources.TrierListes", "screens/resources"},
+    {"ServicesDomainesPresence.GenreListeAffichee", "screens/resources"},
+    {"ServicesEnseignantsListe.TrierEnseignants", "screens/resources"},
+    {"ServicesExtractionMatieres.ListeCouranteRetientFermeture", "screens/resources"},
 // screens/resources/DomainesPresence
     {"VuesDiplomes[12]", "screens/resources/DomainesPresence"},
 // screens/resources/EquipePedagogique
@@ -90,10 +217,66 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"CrochetsFicheGlobales.EditerFamilles", "screens/students/FicheFamille"},
 // screens/students/Partitions
     {"VuesDiplomes[9]", "screens/students/Partitions"},
+// services
+    {"CascadesRessources.AffecterQuotitesProfesseur", "services"},
+    {"CascadesRessources.CreerQuotitesProfesseur", "services"},
+    {"CascadesRessources.DefinirQuotitesSemaines", "services"},
+    {"CascadesRessources.SemainesStatut", "services"},
+    {"CascadesRessources.SupprimerQuotitesProfesseur", "services"},
+    {"CrochetsNet.CalculerTotauxRessources", "services"},
+    {"ExtractionRessources.DepassementT1EnseignantCourant", "services"},
 // services/Services
     {"CrochetsZone.GenreRessourceServices", "services/Services"},
     {"CrochetsZone.ServicesAffiches", "services/Services"},
     {"VuesDiplomes[8]", "services/Services"},
+// services/calcul
+    {"EnvironnementCalcul.ApresCalcul", "services/calcul"},
+    {"ServicesRessources.CalculerTotauxRessourceCourante", "services/calcul"},
+// shell/AboutBox
+    {"OuvrirAdresse", "shell/AboutBox"},
+// shell/ApplicationClient
+    {"DateDuJour", "shell/ApplicationClient"},
+    {"EnvironnementCours.Maintenant", "shell/ApplicationClient"},
+// shell/ApplicationVelcor
+    {"ApplicationSeTermine", "shell/ApplicationVelcor"},
+// shell/BrancherUtilisateurs
+    {"EnvironnementCours.CodeProprietaire", "shell/BrancherUtilisateurs"},
+    {"EnvironnementCours.CodeUtilisateur", "shell/BrancherUtilisateurs"},
+    {"ServicesCatalogueColonnes.ModeConsultation", "shell/BrancherUtilisateurs"},
+    {"ServicesEnseignantsListe.EstAdministrateur", "shell/BrancherUtilisateurs"},
+    {"Visibilites.GroupeUtilisateur", "shell/BrancherUtilisateurs"},
+    {"Visibilites.StatutUtilisateur", "shell/BrancherUtilisateurs"},
+    {"Visibilites.VisibiliteNouvellesDonnees", "shell/BrancherUtilisateurs"},
+// shell/EcranPrincipal
+    {"ActualiserCalendriers", "shell/EcranPrincipal"},
+    {"ConfirmationsDemandees", "shell/EcranPrincipal"},
+    {"Crochets.OublierFichesSuivies", "shell/EcranPrincipal"},
+    {"CrochetsNet.AfficherFiltreSemaines", "shell/EcranPrincipal"},
+    {"CrochetsNet.DesactiverCommandesModification", "shell/EcranPrincipal"},
+    {"CrochetsNet.NomBaseOuverte", "shell/EcranPrincipal"},
+    {"CrochetsPrincipal.AfficherResolution", "shell/EcranPrincipal"},
+    {"CrochetsPrincipal.HorsModeExclusif", "shell/EcranPrincipal"},
+    {"CrochetsPrincipal.MasquerListeSelection", "shell/EcranPrincipal"},
+    {"Liaison.MarquerBaseModifiee", "shell/EcranPrincipal"},
+    {"RafraichirApresConfiguration", "shell/EcranPrincipal"},
+    {"RafraichirImmediat", "shell/EcranPrincipal"},
+    {"ServicesExtractionMatieres.CacherSelectionPopup", "shell/EcranPrincipal"},
+    {"StructuresAnnexes.Creer", "shell/EcranPrincipal"},
+    {"StructuresAnnexes.Liberer", "shell/EcranPrincipal"},
+    {"StructuresAnnexes.ReinitialiserChoixAffichage", "shell/EcranPrincipal"},
+    {"StructuresAnnexes.RestaurerPositions", "shell/EcranPrincipal"},
+    {"StructuresAnnexes.SauverPositions", "shell/EcranPrincipal"},
+// shell/FicheMenus
+    {"Crochets.Menus.Creer", "shell/FicheMenus"},
+    {"Crochets.Menus.Liberer", "shell/FicheMenus"},
+// shell/FicheSelection
+    {"Crochets.Selection.Creer", "shell/FicheSelection"},
+    {"Crochets.Selection.Liberer", "shell/FicheSelection"},
+// shell/FicheSrvSelection
+    {"Crochets.SrvSelection.Creer", "shell/FicheSrvSelection"},
+    {"Crochets.SrvSelection.Liberer", "shell/FicheSrvSelection"},
+// shell/VersionProduit
+    {"VersionProduit", "shell/VersionProduit"},
 // shell/VisibiliteDonnees
     {"CrochetsZone.AppliquerVisibiliteRessources", "shell/VisibiliteDonnees"},
 };

@@ -668,6 +668,12 @@ TEST_F(MatieresPair, LocalAndServerRoadsGiveTheSameTables) {
     EXPECT_EQ(routes::Tables(), ici);
   }
   EnvironnementCours = {};
+  // The connected user holds every right.
+  EnvironnementCours.DroitCreerMatieres = [] { return true; };
+  EnvironnementCours.DroitSupprimerMatieres = [] { return true; };
+  EnvironnementCours.DroitModifierMatieres = [] { return true; };
+  EnvironnementCours.DroitModifierCours = [] { return true; };
+  EnvironnementCours.DroitSupprimerCours = [] { return true; };
 }
 
 }  // namespace velcor::test

@@ -46,6 +46,12 @@ void AvecBaseCours::SetUp() {
   AccorderTousLesDroits();
   Liaison = {};
   EnvironnementCours = {};
+  // The connected user holds every right.
+  EnvironnementCours.DroitCreerMatieres = [] { return true; };
+  EnvironnementCours.DroitSupprimerMatieres = [] { return true; };
+  EnvironnementCours.DroitModifierMatieres = [] { return true; };
+  EnvironnementCours.DroitModifierCours = [] { return true; };
+  EnvironnementCours.DroitSupprimerCours = [] { return true; };
   LiensMatieres = {};
   SuiviCours = {};
   FractionsCours = {};

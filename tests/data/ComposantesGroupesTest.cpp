@@ -42,6 +42,8 @@ class ComposantesGroupes : public ::testing::Test {
     velcor::test::AccorderTousLesDroits();
     CascadesRessources = {};
     CrochetsGroupes = {};
+    // No course stands in the way of a component (the course floor is above).
+    CrochetsGroupes.SansConflitDisponibilite = [](uint32_t, uint32_t) { return true; };
     VersionBaseCourante();
     CreerToutesLesTables();
     InscrireToutesLesTables();

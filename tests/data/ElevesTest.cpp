@@ -71,6 +71,8 @@ class TableDesEleves : public ::testing::Test {
   void TearDown() override {
     Liaison = {};
     ServicesEleves = {};
+    // The connected user holds every right.
+    ServicesEleves.Droit = [](DroitEleve) { return true; };
     ServicesRessources = {};
     velcor::test::AccorderTousLesDroits();
     DateDuJour = nullptr;

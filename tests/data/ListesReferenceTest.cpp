@@ -22,8 +22,8 @@ class ListesReference : public ::testing::Test {
  protected:
   void SetUp() override {
     // The students unit's hooks, which a test replaces: given back as they were, never unset.
-    paysDesEleves_ = PaysDesEleves;
-    retirerPaysDesEleves_ = RetirerPaysDesEleves;
+    paysDesEleves_ = PaysDesEleves.FonctionBranchee();
+    retirerPaysDesEleves_ = RetirerPaysDesEleves.FonctionBranchee();
     Liaison = {};
     GeometrieParDefaut();
     CreerToutesLesTables();
@@ -37,8 +37,8 @@ class ListesReference : public ::testing::Test {
     RetirerPaysDesEleves = retirerPaysDesEleves_;
     LibererToutesLesTables();
   }
-  decltype(PaysDesEleves) paysDesEleves_;
-  decltype(RetirerPaysDesEleves) retirerPaysDesEleves_;
+  decltype(PaysDesEleves)::Fonction paysDesEleves_;
+  decltype(RetirerPaysDesEleves)::Fonction retirerPaysDesEleves_;
 };
 
 TEST_F(ListesReference, LunchBreakValidation) {

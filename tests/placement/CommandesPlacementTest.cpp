@@ -317,6 +317,12 @@ TEST_F(PlacementMain, CopyOfAMobileWholeCourse) {
   EXPECT_EQ(Lire(f2).SemainesPlacees, S("[5..7]"));
   EXPECT_EQ(FractionsDuCours(entier).size(), 2u);
   EnvironnementCours = {};
+  // The connected user holds every right.
+  EnvironnementCours.DroitCreerMatieres = [] { return true; };
+  EnvironnementCours.DroitSupprimerMatieres = [] { return true; };
+  EnvironnementCours.DroitModifierMatieres = [] { return true; };
+  EnvironnementCours.DroitModifierCours = [] { return true; };
+  EnvironnementCours.DroitSupprimerCours = [] { return true; };
 }
 
 // A fixed course copies its weeks within those given, its memo into a memo of its own, and becomes
@@ -365,6 +371,12 @@ TEST_F(PlacementMain, CopiesAndRefusals) {
   ASSERT_TRUE(XiAllerA(TableCours, avecSalle));
   EXPECT_FALSE(DupliquerCoursCourant(S("[1..4]"))) << "its only resource is a room in limited access";
   EnvironnementCours = {};
+  // The connected user holds every right.
+  EnvironnementCours.DroitCreerMatieres = [] { return true; };
+  EnvironnementCours.DroitSupprimerMatieres = [] { return true; };
+  EnvironnementCours.DroitModifierMatieres = [] { return true; };
+  EnvironnementCours.DroitModifierCours = [] { return true; };
+  EnvironnementCours.DroitSupprimerCours = [] { return true; };
   DroitCreerCours = [] { return false; };
   ASSERT_TRUE(XiAllerA(TableCours, simple));
   EXPECT_FALSE(DupliquerCoursCourant(S("[1..4]")));
@@ -378,6 +390,12 @@ TEST_F(PlacementMain, CopiesAndRefusals) {
   EnvironnementCours.RessourceEnAccesLimitePour = [salle](uint32_t r) { return r == salle; };
   EXPECT_FALSE(DupliquerSelectionCours(s, S("[5..6]"))) << "one course refused";
   EnvironnementCours = {};
+  // The connected user holds every right.
+  EnvironnementCours.DroitCreerMatieres = [] { return true; };
+  EnvironnementCours.DroitSupprimerMatieres = [] { return true; };
+  EnvironnementCours.DroitModifierMatieres = [] { return true; };
+  EnvironnementCours.DroitModifierCours = [] { return true; };
+  EnvironnementCours.DroitSupprimerCours = [] { return true; };
   ASSERT_EQ(s.Nombre, 1);
   EXPECT_EQ(Lire(s.Valeurs[0]).DomaineSemaines, S("[5..6]"));
   EXPECT_NE(s.Valeurs[0], simple);

@@ -35,6 +35,7 @@
 #include "foundation/NetBases.h"
 #include "foundation/Xi.h"
 #include "network/users/BaseUtilisateurs.h"
+#include "courses/EnvironnementCours.h"
 #include "network/users/DroitsUtilisateur.h"
 #include "network/users/OperationsUtilisateurs.h"
 #include "tests/support/OutilsFichiers.h"
@@ -51,6 +52,12 @@ class DonneesProgramme : public ::testing::Test {
  protected:
   void SetUp() override {
     Liaison = {};
+    // The subjects' and courses' rights as the course screens' wiring gives them, from the user base.
+    EnvironnementCours.DroitCreerMatieres = r::DroitCreerMatieres;
+    EnvironnementCours.DroitSupprimerMatieres = r::DroitSupprimerMatieres;
+    EnvironnementCours.DroitModifierMatieres = r::DroitModifierMatieres;
+    EnvironnementCours.DroitModifierCours = r::DroitModifierCours;
+    EnvironnementCours.DroitSupprimerCours = r::DroitSupprimerCours;
     VersionBaseCourante();
     CreerToutesLesTables();
     InscrireToutesLesTables();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "controls/OrzDrawList.h"
+#include "courses/EnvironnementCours.h"
 #include "controls/Patienc2.h"
 #include "controls/VclDialogue.h"
 #include "controls/OrzPanel.h"
@@ -56,6 +57,10 @@ class FenetreExtraction : public ::testing::Test {
  protected:
   void Ouvrir(bool familles) {
     Liaison = {};
+    // The connected user holds the subjects' rights (an earlier test may have unwired them).
+    EnvironnementCours.DroitCreerMatieres = [] { return true; };
+    EnvironnementCours.DroitModifierMatieres = [] { return true; };
+    EnvironnementCours.DroitSupprimerMatieres = [] { return true; };
     ReinitialiserRangsFamilles();
     CreerToutesLesTables();
     InscrireToutesLesTables();

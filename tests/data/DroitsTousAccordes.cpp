@@ -1,0 +1,36 @@
+// The connected user of these tests holds every right: the rights unset are not held, and the
+// user base that answers them in the program is a floor above.
+#include <gtest/gtest.h>
+
+#include "data/tables/ComposantesGroupes.h"
+#include "data/tables/CursusModules.h"
+#include "data/tables/Eleves.h"
+#include "data/tables/LibellesRessources.h"
+#include "data/tables/ServicesRessources.h"
+#include "data/tables/Sites.h"
+
+namespace {
+
+class DroitsTousAccordes : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    ServicesRessources.Droit = [](DroitRessource) { return true; };
+    ServicesEleves.Droit = [](DroitEleve) { return true; };
+    ServicesCursus.DroitCreerCursus = [] { return true; };
+    ServicesCursus.DroitModifierCursus = [] { return true; };
+    ServicesCursus.DroitSupprimerCursus = [] { return true; };
+    ServicesLibelles.DroitModifierTD = [] { return true; };
+    ServicesLibelles.DroitModifierDiplomes = [] { return true; };
+    ServicesLibelles.DroitModifierSalles = [] { return true; };
+
+    // The course floor's answers for a base where no course stands in the way.
+    CrochetsGroupes.SansConflitDisponibilite = [](uint32_t, uint32_t) { return true; };
+    UtilisateursSites.CoursDuSite = [](uint32_t) { return false; };
+    UtilisateursSites.RessourcesDuSite = [](uint32_t) { return false; };
+  }
+};
+
+[[maybe_unused]] ::testing::Environment* const kDroitsTousAccordes =
+    ::testing::AddGlobalTestEnvironment(new DroitsTousAccordes);
+
+}  // namespace
