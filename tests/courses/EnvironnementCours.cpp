@@ -19,6 +19,7 @@
 #include "data/tables/ServicesRessources.h"
 #include "foundation/Xi.h"
 #include "kernel/ChangementDeLangue.h"
+#include "tests/courses/DroitsTousAccordes.h"
 #include "tests/support/Demarrage.h"
 
 namespace velcor::test {
@@ -32,26 +33,14 @@ const auto* const kDemarrage = velcor::test::DemarrerPourLeProgramme(DemarrageCo
 }  // namespace
 
 void AccorderTousLesDroits() {
-  ServicesRessources.Droit = [](DroitRessource) { return true; };
-  ServicesEleves.Droit = [](DroitEleve) { return true; };
-  ServicesCursus.DroitCreerCursus = [] { return true; };
-  ServicesCursus.DroitModifierCursus = [] { return true; };
-  ServicesCursus.DroitSupprimerCursus = [] { return true; };
-  ServicesLibelles.DroitModifierTD = [] { return true; };
-  ServicesLibelles.DroitModifierDiplomes = [] { return true; };
-  ServicesLibelles.DroitModifierSalles = [] { return true; };
+  AccorderDroitsDonnees();
 }
 
 void AvecBaseCours::SetUp() {
   AccorderTousLesDroits();
   Liaison = {};
   EnvironnementCours = {};
-  // The connected user holds every right.
-  EnvironnementCours.DroitCreerMatieres = [] { return true; };
-  EnvironnementCours.DroitSupprimerMatieres = [] { return true; };
-  EnvironnementCours.DroitModifierMatieres = [] { return true; };
-  EnvironnementCours.DroitModifierCours = [] { return true; };
-  EnvironnementCours.DroitSupprimerCours = [] { return true; };
+  AccorderDroitsMatieresEtCours();
   LiensMatieres = {};
   SuiviCours = {};
   FractionsCours = {};

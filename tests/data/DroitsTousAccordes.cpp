@@ -3,25 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "data/tables/ComposantesGroupes.h"
-#include "data/tables/CursusModules.h"
-#include "data/tables/Eleves.h"
-#include "data/tables/LibellesRessources.h"
-#include "data/tables/ServicesRessources.h"
 #include "data/tables/Sites.h"
+#include "tests/data/DroitsTousAccordes.h"
 
 namespace {
 
 class DroitsTousAccordes : public ::testing::Environment {
  public:
   void SetUp() override {
-    ServicesRessources.Droit = [](DroitRessource) { return true; };
-    ServicesEleves.Droit = [](DroitEleve) { return true; };
-    ServicesCursus.DroitCreerCursus = [] { return true; };
-    ServicesCursus.DroitModifierCursus = [] { return true; };
-    ServicesCursus.DroitSupprimerCursus = [] { return true; };
-    ServicesLibelles.DroitModifierTD = [] { return true; };
-    ServicesLibelles.DroitModifierDiplomes = [] { return true; };
-    ServicesLibelles.DroitModifierSalles = [] { return true; };
+    velcor::test::AccorderDroitsDonnees();
 
     // The course floor's answers for a base where no course stands in the way.
     CrochetsGroupes.SansConflitDisponibilite = [](uint32_t, uint32_t) { return true; };

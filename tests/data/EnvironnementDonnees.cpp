@@ -10,6 +10,7 @@
 #include "data/tables/LibellesRessources.h"
 #include "data/tables/ServicesRessources.h"
 #include "kernel/ChangementDeLangue.h"
+#include "tests/data/DroitsTousAccordes.h"
 #include "tests/support/Demarrage.h"
 
 namespace velcor::test {
@@ -50,14 +51,7 @@ DossierTemporaire::~DossierTemporaire() {
 }
 
 void AccorderTousLesDroits() {
-  ServicesRessources.Droit = [](DroitRessource) { return true; };
-  ServicesEleves.Droit = [](DroitEleve) { return true; };
-  ServicesCursus.DroitCreerCursus = [] { return true; };
-  ServicesCursus.DroitModifierCursus = [] { return true; };
-  ServicesCursus.DroitSupprimerCursus = [] { return true; };
-  ServicesLibelles.DroitModifierTD = [] { return true; };
-  ServicesLibelles.DroitModifierDiplomes = [] { return true; };
-  ServicesLibelles.DroitModifierSalles = [] { return true; };
+  AccorderDroitsDonnees();
 }
 
 std::string LireOctets(const std::string& fichier) {
