@@ -5,6 +5,8 @@
 #include <array>
 
 #include "controls/Patienc2.h"
+#include "controls/Patienc3.h"
+#include "controls/Patience.h"
 #include "courses/DomainesPresence.h"
 #include "data/base/ParametresBase.h"
 #include "placement/ModulesPlacement.h"
@@ -125,6 +127,13 @@ void AfficherDomaineEnTete(const TRect& cellule, QWidget* parent) {
 
 namespace {
 
+// The wait windows every floor shows through its wait routines, made when the controls start.
+void InitialiserPatiences() {
+  InstallerPatience();
+  InstallerPatience2();
+  InstallerPatienceCompteur();
+}
+
 void InitialiserAffichagesDomaines() {
   if (ServicesDomainesPresence.ExecuterAvecPatience) return;
   ServicesDomainesPresence.ExecuterAvecPatience = ExecuterAvecPatience;
@@ -139,6 +148,7 @@ void FinaliserAffichagesDomaines() {
 }
 
 constexpr DescriptionModule kModulesControles[] = {
+    {"Patiences", &InitialiserPatiences, nullptr},
     {"AffichagesDomaines", &InitialiserAffichagesDomaines, &FinaliserAffichagesDomaines},
 };
 

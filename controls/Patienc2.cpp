@@ -43,27 +43,33 @@ TPatience2* TPatience2::CreerAvecMessage(QWidget* /*owner*/, const std::string& 
   return new TPatience2(218, 160, texte);
 }
 
-void ExecuterAvecPatience(const std::string& texte, const std::function<void()>& routine) {
+void InstallerPatience2() {
   if (!ExecuterAvecPatienceProc)
     ExecuterAvecPatienceProc = [](const std::string& t, const std::function<void()>& r) {
       ExecuterSous(std::unique_ptr<TFicheAttente>(TPatience2::CreerAvecMessage(nullptr, t)), r);
     };
-  ExecuterAvecPatienceProc(texte, routine);
-}
-
-void ExecuterAvecPatienceDonnee(const std::string& texte, const std::function<void(void*)>& routine, void* donnee) {
   if (!ExecuterAvecPatienceDonneeProc)
     ExecuterAvecPatienceDonneeProc = [](const std::string& t, const std::function<void(void*)>& r, void* d) {
       ExecuterSous(std::unique_ptr<TFicheAttente>(TPatience2::CreerAvecMessage(nullptr, t)), [&] { r(d); });
     };
-  ExecuterAvecPatienceDonneeProc(texte, routine, donnee);
-}
-
-void ExecuterAvecPatienceMethode(const std::string& texte, int argument, const std::function<void(int)>& methode) {
   if (!ExecuterAvecPatienceMethodeProc)
     ExecuterAvecPatienceMethodeProc = [](const std::string& t, int a, const std::function<void(int)>& m) {
       ExecuterSous(std::unique_ptr<TFicheAttente>(TPatience2::CreerAvecMessage(nullptr, t)), [&] { m(a); });
     };
+}
+
+void ExecuterAvecPatience(const std::string& texte, const std::function<void()>& routine) {
+  if (!ExecuterAvecPatienceProc) InstallerPatience2();
+  ExecuterAvecPatienceProc(texte, routine);
+}
+
+void ExecuterAvecPatienceDonnee(const std::string& texte, const std::function<void(void*)>& routine, void* donnee) {
+  if (!ExecuterAvecPatienceDonneeProc) InstallerPatience2();
+  ExecuterAvecPatienceDonneeProc(texte, routine, donnee);
+}
+
+void ExecuterAvecPatienceMethode(const std::string& texte, int argument, const std::function<void(int)>& methode) {
+  if (!ExecuterAvecPatienceMethodeProc) InstallerPatience2();
   ExecuterAvecPatienceMethodeProc(texte, argument, methode);
 }
 

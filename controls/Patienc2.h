@@ -27,6 +27,9 @@ inline TCrochet<void(const std::string&, const std::function<void()>&)> Executer
 inline TCrochet<void(const std::string&, const std::function<void(void*)>&, void*)> ExecuterAvecPatienceDonneeProc{"ExecuterAvecPatienceDonneeProc", "controls/Patienc2", NonBranche};
 inline TCrochet<void(const std::string&, int, const std::function<void(int)>&)> ExecuterAvecPatienceMethodeProc{"ExecuterAvecPatienceMethodeProc", "controls/Patienc2", NonBranche};
 
+// The wait windows of this unit in the three routines above, where a test has not put its own;
+// the controls' start installs them, and each routine installs them again when a test took its own away.
+void InstallerPatience2();
 void ExecuterAvecPatience(const std::string& texte, const std::function<void()>& routine);
 void ExecuterAvecPatienceDonnee(const std::string& texte, const std::function<void(void*)>& routine, void* donnee);
 void ExecuterAvecPatienceMethode(const std::string& texte, int argument, const std::function<void(int)>& methode);

@@ -36,7 +36,7 @@ void TPatienceCompteur::Decrementer() {
   if (restant_ % pas_ == 0) Compteur->repaint();
 }
 
-void PatienterAvecCompteur(const std::string& texte, const std::function<void()>& routine, std::uint32_t nombre) {
+void InstallerPatienceCompteur() {
   if (!PatienterAvecCompteurProc)
     PatienterAvecCompteurProc = [](const std::string& t, const std::function<void()>& r, std::uint32_t n) {
       auto fiche = std::make_unique<TPatienceCompteur>(nullptr, t);
@@ -50,6 +50,10 @@ void PatienterAvecCompteur(const std::string& texte, const std::function<void()>
         }
       });
     };
+}
+
+void PatienterAvecCompteur(const std::string& texte, const std::function<void()>& routine, std::uint32_t nombre) {
+  if (!PatienterAvecCompteurProc) InstallerPatienceCompteur();
   PatienterAvecCompteurProc(texte, routine, nombre);
 }
 

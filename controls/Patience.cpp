@@ -53,19 +53,21 @@ void TPatienter::keyPressEvent(QKeyEvent* e) {
   TFicheAttente::keyPressEvent(e);
 }
 
+void InstallerPatience() {
+  const auto patienter = [](const std::string& t, const Routine& r) {
+    ExecuterSous(std::make_unique<TPatienter>(nullptr, t), r);
+  };
+  if (!PatienterPendantProc) PatienterPendantProc = patienter;
+  if (!PatienterPendantMethodeProc) PatienterPendantMethodeProc = patienter;
+}
+
 void PatienterPendant(const std::string& texte, const Routine& routine) {
-  if (!PatienterPendantProc)
-    PatienterPendantProc = [](const std::string& t, const Routine& r) {
-      ExecuterSous(std::make_unique<TPatienter>(nullptr, t), r);
-    };
+  if (!PatienterPendantProc) InstallerPatience();
   PatienterPendantProc(texte, routine);
 }
 
 void PatienterPendantMethode(const std::string& texte, const Routine& methode) {
-  if (!PatienterPendantMethodeProc)
-    PatienterPendantMethodeProc = [](const std::string& t, const Routine& r) {
-      ExecuterSous(std::make_unique<TPatienter>(nullptr, t), r);
-    };
+  if (!PatienterPendantMethodeProc) InstallerPatience();
   PatienterPendantMethodeProc(texte, methode);
 }
 

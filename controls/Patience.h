@@ -28,6 +28,9 @@ class TPatienter : public TFicheAttente {
 using Routine = std::function<void()>;
 inline TCrochet<void(const std::string&, const Routine&)> PatienterPendantProc{"PatienterPendantProc", "controls/Patience", NonBranche};
 inline TCrochet<void(const std::string&, const Routine&)> PatienterPendantMethodeProc{"PatienterPendantMethodeProc", "controls/Patience", NonBranche};
+// The wait window in PatienterPendant and PatienterPendantMethode, where a test has not put its own;
+// the controls' start installs it.
+void InstallerPatience();
 
 void PatienterPendant(const std::string& texte, const Routine& routine);
 // The same for a method bound to its object.

@@ -202,7 +202,7 @@ struct LienCoursSites {
   TCrochet<TDomaineSites(bool placees)> SemainesCoursCourant{"CoursSites.SemainesCoursCourant", "courses/SitesCours", NonBranche};
   TCrochet<uint32_t(uint32_t salle)> SiteDeLaSalle{"CoursSites.SiteDeLaSalle", "courses/SitesCours", NonBranche};
   TCrochet<uint32_t()> SalleCourante{"CoursSites.SalleCourante", "courses/SitesCours", NonBranche};
-  TCrochet<void(const EnsembleCardinaux& cours, const std::function<void()>&)> ParcourirCoursSelection{"CoursSites.ParcourirCoursSelection", "screens/courses", NonBranche};
+  TCrochet<void(const EnsembleCardinaux& cours, const std::function<void()>&)> ParcourirCoursSelection{"CoursSites.ParcourirCoursSelection", "courses/SitesCours", NonBranche};
 };
 extern LienCoursSites CoursSites;
 

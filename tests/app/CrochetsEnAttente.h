@@ -9,14 +9,6 @@ struct CrochetEnAttente {
 };
 
 inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
-// controls/Patienc2
-    {"ExecuterAvecPatienceDonneeProc", "controls/Patienc2"},
-    {"ExecuterAvecPatienceMethodeProc", "controls/Patienc2"},
-    {"ExecuterAvecPatienceProc", "controls/Patienc2"},
-// controls/Patienc3
-    {"PatienterAvecCompteurProc", "controls/Patienc3"},
-// controls/Patience
-    {"PatienterPendantMethodeProc", "controls/Patience"},
 // courses/AccesLimitesCours
     {"CoursAccessiblePour", "courses/AccesLimitesCours"},
     {"EnvironnementPlacement.CoursEnAccesLimite", "courses/AccesLimitesCours"},
