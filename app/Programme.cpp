@@ -1,5 +1,8 @@
 #include "app/Programme.h"
 
+#include "grid/GrilleZoom.h"
+#include "network/module/FicheNetClient.h"
+
 #include "platform/ui/Canevas.h"
 #include "publication/BrancherMessagerie.h"
 #include "screens/admin/BrancherClient.h"
@@ -22,6 +25,10 @@ void BrancherProgramme() {
   ecrans::InstallerAffichageCours();
   ecrans::InstallerListeClasses();
   publication::InstallerMessagerie();
+  CrochetsGrille.PrendreUsageExclusif = [] {
+    reseau::TFicheNetClient* module = ecrans::ModuleConnexion();
+    return module != nullptr && module->ChangerModeUsageExclusif(false, 0, true);
+  };
 }
 
 void DemarrerProgramme() {

@@ -1,13 +1,19 @@
 #include "grid/ModulesGrille.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "courses/Extraction.h"
 #include "data/tables/ComposantesGroupes.h"
 #include "data/tables/CompositionGroupe.h"
 #include "grid/DescriptionCours.h"
+#include "grid/GrilleZoom.h"
+#include "grid/GrillesAffichees.h"
 #include "grid/MotsCreneaux.h"
 #include "network/ModulesReseau.h"
+#include "network/client/CommandeServeur.h"
+#include "placement/PoserCours.h"
+#include "courses/Cours.h"
 #include "placement/ModulesPlacement.h"
 
 namespace {
@@ -35,9 +41,37 @@ void FinaliserSelectionCours() {
   FinaliserModuleDescriptionCours();
 }
 
+// The shown timetable grids follow the courses that change: a placement made here, the orders of
+// a server batch (erased before each order, drawn again when the batch closes), and the extraction
+// of the courses whose blocks are selected.
+void InitialiserGrillesAffichees() {
+  EnvironnementPose.RafraichirCoursDansGrilles = [](uint32_t cours) { RafraichirCoursDansGrilles(cours, true); };
+  SuiviCours.RedessinerCours = [](uint32_t cours) { RafraichirCoursDansGrilles(cours, false); };
+  velcor::reseau::CrochetDebutRequete = &DebutLotModifications;
+  velcor::reseau::CrochetFinRequete = &FinLotModifications;
+  Extraction.CoursDesBlocsSelectionnes = [] {
+    std::vector<uint32_t> cours;
+    for (TGrilleZoom* g : GrillesAffichees())
+      for (uint32_t c : g->CoursDesBlocsSelectionnes())
+        if (std::find(cours.begin(), cours.end(), c) == cours.end()) cours.push_back(c);
+    return cours;
+  };
+  EtatCoursPlacesMain = kEtatCoursPlacesMainDefaut;
+  EtatsCoursProteges = kEtatsCoursProtegesDefaut;
+}
+
+void FinaliserGrillesAffichees() {
+  EnvironnementPose.RafraichirCoursDansGrilles = nullptr;
+  SuiviCours.RedessinerCours = nullptr;
+  if (velcor::reseau::CrochetDebutRequete == &DebutLotModifications) velcor::reseau::CrochetDebutRequete = nullptr;
+  if (velcor::reseau::CrochetFinRequete == &FinLotModifications) velcor::reseau::CrochetFinRequete = nullptr;
+  Extraction.CoursDesBlocsSelectionnes = nullptr;
+}
+
 constexpr DescriptionModule kModules[] = {
     {"MotsCreneaux", &InitialiserModuleMotsCreneaux, &FinaliserModuleMotsCreneaux},
     {"DescriptionCours", &InitialiserSelectionCours, &FinaliserSelectionCours},
+    {"GrillesAffichees", &InitialiserGrillesAffichees, &FinaliserGrillesAffichees},
 };
 
 }  // namespace

@@ -79,7 +79,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"ServicesIndisponibilites.AjouterIntervalle", "grid"},
     {"ServicesIndisponibilites.ConvertirIntervalle", "grid"},
     {"ServicesIndisponibilites.RetirerIntervalle", "grid"},
-    {"SuiviCours.RedessinerCours", "grid"},
     {"TestSaisieEnCours", "grid"},
 // grid/GrilleDisponibilites
     {"VuesCours[2]", "grid/GrilleDisponibilites"},

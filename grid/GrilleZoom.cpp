@@ -1,0 +1,750 @@
+#include "grid/GrilleZoom.h"
+
+#include <QPainter>
+#include <QTransform>
+#include <algorithm>
+
+#include "controls/FicheModale.h"
+#include "controls/FichePanelORZMessage.h"
+#include "controls/Patienc2.h"
+#include "controls/VclDialogue.h"
+#include "courses/Cours.h"
+#include "courses/EnvironnementCours.h"
+#include "courses/ModificationsCours.h"
+#include "courses/PeriodeTravail.h"
+#include "data/base/GlobalesBase.h"
+#include "data/base/LiaisonServeur.h"
+#include "data/base/ParametresBase.h"
+#include "data/base/JoursOuvres.h"
+#include "data/tables/JoursFeries.h"
+#include "foundation/Xi.h"
+#include "grid/Bloc.h"
+#include "grid/BlocShape.h"
+#include "grid/DescriptionCours.h"
+#include "grid/GrillesAffichees.h"
+#include "grid/JourneeRessource.h"
+#include "grid/PrecisionsCours.h"
+#include "grid/PresenceRessource.h"
+#include "kernel/Traduction.h"
+#include "network/module/FicheNetClient.h"
+#include "placement/CommandesPlacement.h"
+#include "placement/Diagnostics.h"
+#include "placement/PoidsPlacement.h"
+#include "placement/Resoluteur.h"
+#include "placement/ScoreCours.h"
+#include "placement/ValPlaces.h"
+
+using velcor::controls::TCoordonneeGrille;
+using velcor::controls::TShiftState;
+using velcor::platform::Canevas;
+using velcor::platform::TColor;
+using velcor::platform::TRect;
+namespace pf = velcor::platform;
+namespace ct = velcor::controls;
+
+CrochetsGrilleType CrochetsGrille;
+
+TCelluleDiagnostic CalculerCelluleDiagnostic(const TypeDomaineHebdomadaire& w, int32_t n,
+                                             const TypeDomaineHebdomadaire& h, const TypeDomaineHebdomadaire& t,
+                                             bool placePossible, TColor fond, bool indisponible,
+                                             TColor couleurIndisponible, bool dureeTient) {
+  TCelluleDiagnostic d;
+  const TypeDomaineHebdomadaire horsH = w - h;
+  const TypeDomaineHebdomadaire libres = horsH - t;
+  const int32_t nombreHorsH = TMethodesDomaine::NombreSemaines(horsH);
+  const TColor repli = indisponible ? couleurIndisponible : fond;
+  bool assez = false;
+  if (n == 0) {
+    d.Gauche = d.Droite = fond;
+  } else if (placePossible) {
+    d.Gauche = d.Droite = kCouleurCreme;
+  } else if (nombreHorsH >= n) {
+    assez = true;
+    d.Gauche = kCouleurTolere;
+    d.Droite = libres.EstVide() ? kCouleurTolere : kCouleurCreme;
+  } else {
+    d.Gauche = d.Droite = repli;
+  }
+  // Week counts tell how far a place falls short; a place with enough weeks shows its colours alone.
+  const bool deuxCremes = d.Gauche == kCouleurCreme && d.Droite == kCouleurCreme;
+  const bool deuxIndispos = indisponible && d.Gauche == couleurIndisponible && d.Droite == couleurIndisponible &&
+                            couleurIndisponible == CouleurIndisponibleToutesSemaines;
+  if (assez || deuxCremes || deuxIndispos || n == 0 || !dureeTient || (w - t).EstVide()) return d;
+  const int32_t libresNombre = TMethodesDomaine::NombreSemaines(libres);
+  int32_t extra = 0;
+  if (libresNombre != 0)
+    extra = std::min(TMethodesDomaine::NombreSemaines(horsH & t), n - libresNombre);
+  else
+    extra = std::min(n, nombreHorsH);
+  if (libresNombre == n || extra == n || (libresNombre == 0 && extra == 0)) return d;
+  d.Libres = libresNombre;
+  d.Supplementaires = std::max(0, extra);
+  d.AvecNombres = true;
+  return d;
+}
+
+// ---- Creation -------------------------------------------------------------------------------------
+
+TGrilleZoom::TGrilleZoom(QWidget* parent) : TCustomGrille(parent) {
+  Description = DescriptionSelection;
+  SetMargeDroite(10);
+  SetMargeBasse(10);
+  SetEpaisseurTitreColonnes(30);
+  SetEpaisseurTitreLignes(40);
+  SetGrilleBevelWidth(2);
+  SetGrilleColor(pf::clGray);
+  setGeometry(0, 0, 200, 200);
+  InitialiserTitresGrille(*this, SemainesPeriode, DansZoom);
+  gabaritMeilleurePlace_ = std::make_unique<TGabaritMultiple>(this, 3, nullptr);
+  gabaritSelection_ = std::make_unique<TGabaritMultiple>(this, 1, nullptr);
+  SetNombreRangees(Direction() == velcor::controls::ssVertical ? ColCount() : RowCount());
+  SetSemaines(SemainesPeriode);
+}
+
+TGrilleZoom::~TGrilleZoom() {
+  EnDestruction = true;
+  DesinscrireGrilleAffichee(this);
+  gabaritSelection_.reset();
+  gabaritMeilleurePlace_.reset();
+  RelacherCurseursGrille(*this);
+  rangees_.clear();
+}
+
+// ---- Rows -----------------------------------------------------------------------------------------
+
+void TGrilleZoom::SetNombreRangees(int32_t n) {
+  CacherGabarits();
+  rangees_.clear();
+  const int32_t parJour = std::max(1, Geometrie.CreneauxParJour);
+  const int32_t jours = std::max(1, (Direction() == velcor::controls::ssVertical ? RowCount() : ColCount()) / parJour);
+  for (int32_t i = 0; i < n; ++i) {
+    auto r = std::make_unique<TOrzJourneeRessource>(this);
+    r->SetCreneauxParJour(parJour);
+    r->SetNombreJours(jours);
+    r->SetPremierJour(i);
+    rangees_.push_back(std::move(r));
+  }
+}
+
+TOrzJourneeRessource* TGrilleZoom::Rangee(int32_t i) const {
+  return i >= 0 && i < NombreRangees() ? rangees_[static_cast<size_t>(i)].get() : nullptr;
+}
+
+int32_t TGrilleZoom::IndiceRangee(const TOrzJourneeRessource* rangee) const {
+  for (size_t i = 0; i < rangees_.size(); ++i)
+    if (rangees_[i].get() == rangee) return static_cast<int32_t>(i);
+  return -1;
+}
+
+void TGrilleZoom::SetGenreRangee(int32_t i, uint8_t genre) {
+  if (TOrzJourneeRessource* r = Rangee(i)) {
+    if (r->Genre() == genre) r->Reconstruire();
+    else r->SetGenre(genre);
+  }
+}
+uint8_t TGrilleZoom::GenreRangee(int32_t i) const { return Rangee(i) != nullptr ? Rangee(i)->Genre() : 0; }
+
+void TGrilleZoom::SetRessourceRangee(int32_t i, uint32_t ressource) {
+  if (TOrzJourneeRessource* r = Rangee(i)) {
+    if (r->Ressource() == ressource) r->Reconstruire();
+    else r->SetRessource(ressource);
+  }
+}
+uint32_t TGrilleZoom::RessourceRangee(int32_t i) const { return Rangee(i) != nullptr ? Rangee(i)->Ressource() : 0; }
+
+void TGrilleZoom::SetJourRangee(int32_t i, int32_t jour) {
+  if (TOrzJourneeRessource* r = Rangee(i)) {
+    if (r->PremierJour() == jour) r->Reconstruire();
+    else r->SetPremierJour(jour);
+  }
+}
+
+void TGrilleZoom::SetSemainesRangee(int32_t i, const TypeDomaineHebdomadaire& semaines) {
+  if (TOrzJourneeRessource* r = Rangee(i)) {
+    r->SetSemaines(semaines);
+    r->Reconstruire();
+  }
+}
+TypeDomaineHebdomadaire TGrilleZoom::SemainesRangee(int32_t i) const {
+  return Rangee(i) != nullptr ? Rangee(i)->Semaines() : kDomaineVide;
+}
+
+void TGrilleZoom::SetGenreRangees(uint8_t genre) {
+  for (int32_t i = 0; i < NombreRangees(); ++i) SetGenreRangee(i, genre);
+}
+
+void TGrilleZoom::SetRessource(uint32_t ressource) {
+  CacherGabarits();
+  for (auto& r : rangees_) {
+    if (r->Ressource() == ressource) r->Reconstruire();
+    else r->SetRessource(ressource);
+  }
+  MarquerCoursSelectionnes(Description);
+}
+
+void TGrilleZoom::SetSemaines(const TypeDomaineHebdomadaire& semaines) {
+  for (auto& r : rangees_) {
+    r->SetSemaines(semaines);
+    r->Reconstruire();
+  }
+  InitialiserTitresGrille(*this, semaines, DansZoom);
+}
+
+uint8_t TGrilleZoom::GenrePremiereRangee() const { return NombreRangees() > 0 ? rangees_[0]->Genre() : 0; }
+uint32_t TGrilleZoom::RessourcePremiereRangee() const { return NombreRangees() > 0 ? rangees_[0]->Ressource() : 0; }
+TypeDomaineHebdomadaire TGrilleZoom::Semaines() const { return NombreRangees() > 0 ? rangees_[0]->Semaines() : kDomaineVide; }
+
+int32_t TGrilleZoom::PlaceDeCellule(int32_t colonne, int32_t ligne) const {
+  int32_t place = 0;
+  uint32_t ressource = 0;
+  RangeeEtPlaceDeCellule(colonne, ligne, place, ressource);
+  return place;
+}
+
+TOrzJourneeRessource* TGrilleZoom::RangeeEtPlaceDeCellule(int32_t colonne, int32_t ligne, int32_t& place,
+                                                          uint32_t& ressource) const {
+  const bool colonnes = Direction() == velcor::controls::ssVertical;
+  TOrzJourneeRessource* r = Rangee(colonnes ? colonne : ligne);
+  place = 0;
+  ressource = 0;
+  if (r == nullptr) return nullptr;
+  place = r->PremierCreneau() + (colonnes ? ligne : colonne);
+  ressource = r->Genre() == kGenreRangeeEleve ? 0 : r->Ressource();
+  return r;
+}
+
+TOrzJourneeRessource* TGrilleZoom::RangeeDuCoursCourant() const {
+  if (NombreRangees() == 0 || TableCours == nullptr || XiNumeroCourant(TableCours) == 0) return nullptr;
+  const int32_t parJour = std::max(1, Geometrie.CreneauxParJour);
+  auto rangeeDeLaPlace = [&](int32_t place) -> TOrzJourneeRessource* {
+    for (auto& r : rangees_)
+      if (place >= r->PremierCreneau() && place < r->PremierCreneau() + r->NombreCreneaux()) return r.get();
+    return nullptr;
+  };
+  if (EtatPlace(TableCours->Etat))
+    if (TOrzJourneeRessource* r = rangeeDeLaPlace(static_cast<int32_t>(TableCours->Place))) return r;
+  if (TableCours->MeilleurePlace < static_cast<uint32_t>(CreneauxParSemaine())) {
+    if (TOrzJourneeRessource* r = rangeeDeLaPlace(static_cast<int32_t>(TableCours->MeilleurePlace))) return r;
+    return Rangee(static_cast<int32_t>(TableCours->MeilleurePlace) / parJour);
+  }
+  return rangees_[0].get();
+}
+
+TRect TGrilleZoom::RectangleCreneaux(const TOrzJourneeRessource* rangee, int32_t relatif, int32_t longueur) const {
+  const int32_t i = std::max(0, IndiceRangee(rangee));
+  const int cw = ColWidth(), rh = RowHeight();
+  longueur = std::max(1, longueur);
+  if (Direction() == velcor::controls::ssVertical)
+    return TRect{i * cw + 1, relatif * rh + 1, (i + 1) * cw, (relatif + longueur) * rh};
+  return TRect{relatif * cw + 1, i * rh + 1, (relatif + longueur) * cw, (i + 1) * rh};
+}
+
+TCoordonneeGrille TGrilleZoom::CelluleDeCreneau(const TOrzJourneeRessource* rangee, int32_t relatif) const {
+  const int32_t i = std::max(0, IndiceRangee(rangee));
+  return Direction() == velcor::controls::ssVertical ? TCoordonneeGrille{i, relatif} : TCoordonneeGrille{relatif, i};
+}
+
+bool TGrilleZoom::CreneauEnPoint(int x, int y, TOrzJourneeRessource*& rangee, int32_t& relatif) const {
+  if (x < 0 || y < 0 || ColWidth() <= 0 || RowHeight() <= 0) return false;
+  const int32_t c = x / ColWidth(), l = y / RowHeight();
+  if (c >= ColCount() || l >= RowCount()) return false;
+  const bool colonnes = Direction() == velcor::controls::ssVertical;
+  rangee = Rangee(colonnes ? c : l);
+  relatif = colonnes ? l : c;
+  return rangee != nullptr && relatif < rangee->NombreCreneaux();
+}
+
+void TGrilleZoom::InvaliderRangee(const TOrzJourneeRessource* rangee) {
+  const int32_t i = IndiceRangee(rangee);
+  if (i < 0) return;
+  const int32_t n = std::max(1, rangee->NombreCreneaux());
+  InvaliderZone(Direction() == velcor::controls::ssVertical ? TRect{i, 0, i, n - 1} : TRect{0, i, n - 1, i});
+}
+
+// ---- Courses and blocks -------------------------------------------------------------------------
+
+void TGrilleZoom::RedessinerBlocs() {
+  for (auto& r : rangees_)
+    for (auto& b : r->Blocs()) b->Redessiner();
+}
+
+void TGrilleZoom::RedessinerCours(const EnsembleCardinaux& cours) {
+  EnsembleCardinaux numeros;
+  EnsembleInitialiser(numeros);
+  for (auto& r : rangees_)
+    for (int32_t k = 0; k < cours.Nombre; ++k) {
+      BlocsContenantCours(cours.Valeurs[k], *r, numeros);
+      for (int32_t i = 0; i < numeros.Nombre; ++i) r->Blocs()[numeros.Valeurs[i] - 1]->Redessiner();
+    }
+  EnsembleLiberer(numeros);
+}
+
+void TGrilleZoom::MarquerCoursSelectionnes(TDescriptionCours*) {
+  for (auto& r : rangees_)
+    for (auto& b : r->Blocs())
+      if (b->Shape != nullptr) b->Shape->Boutons->MontrerSelection();
+}
+
+void TGrilleZoom::MontrerBlocsCours(uint32_t cours, bool visible) {
+  EnsembleCardinaux numeros;
+  EnsembleInitialiser(numeros);
+  for (auto& r : rangees_) {
+    BlocsChevauchantCours(cours, *r, numeros);
+    for (int32_t i = 0; i < numeros.Nombre; ++i) AfficherBlocListe(*r, static_cast<int32_t>(numeros.Valeurs[i]), visible);
+  }
+  EnsembleLiberer(numeros);
+}
+
+void TGrilleZoom::AjouterCoursRangees(uint32_t cours) {
+  for (auto& r : rangees_) r->AjouterCours(cours);
+}
+
+void TGrilleZoom::RetirerCoursRangees(uint32_t cours) {
+  for (auto& r : rangees_) r->RetirerCours(cours);
+}
+
+bool TGrilleZoom::ContientCours(uint32_t cours) const {
+  for (auto& r : rangees_)
+    for (auto& b : r->Blocs())
+      if (b->RangCours(cours) > 0) return true;
+  return false;
+}
+
+void TGrilleZoom::CacherGabarits() {
+  for (TGabaritMultiple* g : {gabaritMeilleurePlace_.get(), gabaritSelection_.get()}) {
+    if (g == nullptr) continue;
+    g->SetVisible(false);
+    g->ViderCours();
+    g->ViderPaires();
+  }
+  gabaritSelectionAffiche_ = false;
+}
+
+void TGrilleZoom::RafraichirRangee(int32_t i) {
+  if (TOrzJourneeRessource* r = Rangee(i)) r->Reconstruire();
+}
+
+void TGrilleZoom::RafraichirRangees() {
+  for (auto& r : rangees_) r->Reconstruire();
+  MarquerCoursSelectionnes(Description);
+}
+
+void TGrilleZoom::RafraichirRangeesDuCours(uint32_t) {
+  // The diagnosis colours of every row may change with the course's templates.
+  for (auto& r : rangees_) InvaliderRangee(r.get());
+}
+
+std::vector<uint32_t> TGrilleZoom::CoursDesBlocsSelectionnes() const {
+  std::vector<uint32_t> cours;
+  for (auto& r : rangees_)
+    for (auto& b : r->Blocs()) {
+      if (b->Shape == nullptr) continue;
+      const EnsembleCardinaux& s = b->Shape->Boutons->Selectionnes;
+      for (int32_t i = 0; i < s.Nombre; ++i) {
+        const uint32_t c = b->NiemeCours(static_cast<int32_t>(s.Valeurs[i]));
+        if (c != 0 && std::find(cours.begin(), cours.end(), c) == cours.end()) cours.push_back(c);
+      }
+    }
+  std::sort(cours.begin(), cours.end());
+  return cours;
+}
+
+// ---- Selection and templates -------------------------------------------------------------------
+
+void TGrilleZoom::SelectionnerCours(TBloc* bloc, uint32_t cours, bool montrer, TShiftState shift) {
+  EnsembleVider(CoursToleresGrille);
+  const bool ctrl = (shift & Qt::ControlModifier) != 0, alt = (shift & Qt::AltModifier) != 0;
+  if ((ctrl && alt) || TableCours == nullptr || Description == nullptr || cours == 0) return;
+  for (TGrilleZoom* g : GrillesAffichees()) g->CacherGabarits();
+  CacherGabarits();
+  SauverPointeurCours();
+  if (!XiAllerA(TableCours, cours)) {
+    RestaurerPointeurCours();
+    return;
+  }
+  const bool parent = TableCours->Genre == kGenreCoursEntier;
+  int32_t position = 0;
+  if (ctrl) {
+    if (EnsembleChercher(cours, Description->Cours, position)) RetirerCoursDeDescription(cours, true, true, Description);
+    else AjouterCoursADescription(cours, true, true, Description);
+    MarquerCoursSelectionnes(Description);
+    for (TGrilleZoom* g : GrillesAffichees())
+      if (g != this) g->MarquerCoursSelectionnes(Description);
+  } else if (!(Description->Cours.Nombre == 1 && Description->Cours.Valeurs[0] == cours)) {
+    XiAllerA(TableCours, cours);
+    AjouterCoursCourantADescription(true, SemainesPeriode, true, true, Description);
+    MarquerCoursSelectionnes(Description);
+    for (TGrilleZoom* g : GrillesAffichees())
+      if (g != this) g->MarquerCoursSelectionnes(Description);
+  }
+  XiAllerA(TableCours, cours);
+  if ((!ctrl || parent) && Description->Cours.Nombre == 1 && Description->Cours.Valeurs[0] == cours && !alt) {
+    const TypeCours c = *TableCours;
+    const bool mobile = c.Mobile != 0;
+    const bool aucuneSemaine = c.SemainesPlacees.EstVide() &&
+                               (mobile ? c.DomaineSemaines.EstVide() : SemainesConsiderees.EstVide());
+    if (!aucuneSemaine && !parent) {
+      GenreAction = EtatPlace(c.Etat) ? TGenreActionPlacement::Deplacement : TGenreActionPlacement::Placement;
+      CalculerValeursPlacesCours(SemainesConsiderees, true, true, false, OptionsPlacementCalcul.JoursFeriesAutorises);
+      XiAllerA(TableCours, cours);
+      TOrzJourneeRessource* rangee = bloc != nullptr && bloc->Journee != nullptr ? bloc->Journee : RangeeDuCoursCourant();
+      // The best place, marked possible or not.
+      if (TableCours->MeilleurePlace < static_cast<uint32_t>(CreneauxParSemaine())) {
+        TOrzJourneeRessource* rm = RangeeDuCoursCourant();
+        const auto meilleure = static_cast<int32_t>(TableCours->MeilleurePlace);
+        for (auto& r : rangees_)
+          if (meilleure >= r->PremierCreneau() && meilleure < r->PremierCreneau() + r->NombreCreneaux()) rm = r.get();
+        gabaritMeilleurePlace_->Journee = rm;
+        gabaritMeilleurePlace_->Shape->Journee = rm;
+        gabaritMeilleurePlace_->AjouterCours(cours);
+        gabaritMeilleurePlace_->PremierCreneau = meilleure;
+        gabaritMeilleurePlace_->Longueur = static_cast<int32_t>(TableCours->Duree);
+        gabaritMeilleurePlace_->SetValide(ValeursPlaces != nullptr && ValeursPlaces->PlacePossible(meilleure) ? 1 : 0);
+        gabaritMeilleurePlace_->Positionner();
+        if (rm != nullptr) gabaritMeilleurePlace_->SetVisible(true);
+      }
+      PositionnerGabaritSelection(bloc);
+      (void)rangee;
+      if (montrer && gabaritSelection_->Shape != nullptr && gabaritSelection_->Visible()) {
+        const TCoordonneeGrille cellule = gabaritSelection_->Shape->Cellule;
+        RendreCelluleVisible(cellule);
+      }
+    }
+  }
+  RestaurerPointeurCours();
+}
+
+void TGrilleZoom::PositionnerGabaritMeilleurePlace() {
+  if (Description == nullptr || Description->Cours.Nombre == 0) return;
+  SelectionnerCours(nullptr, Description->Cours.Valeurs[0], false, {});
+}
+
+bool TGrilleZoom::PositionnerGabaritSelection(TBloc* bloc) {
+  if (TableCours == nullptr || XiNumeroCourant(TableCours) == 0) return false;
+  TOrzJourneeRessource* rangee = bloc != nullptr && bloc->Journee != nullptr ? bloc->Journee : RangeeDuCoursCourant();
+  if (rangee == nullptr) return false;
+  const uint32_t cours = XiNumeroCourant(TableCours);
+  gabaritSelection_->ViderCours();
+  gabaritSelection_->Journee = rangee;
+  gabaritSelection_->Shape->Journee = rangee;
+  gabaritSelection_->AjouterCours(cours);
+  XiAllerA(TableCours, cours);
+  gabaritSelection_->SetRedimensionnable(false);
+  gabaritSelection_->SetVisible(true);
+  gabaritSelection_->AuPremierPlan();
+  gabaritSelectionAffiche_ = true;
+  for (auto& r : rangees_) InvaliderRangee(r.get());
+  return true;
+}
+
+// ---- Placing -----------------------------------------------------------------------------------
+
+namespace {
+
+int MessageGrille(const std::string& texte, const std::string& titre, int genre) {
+  return ct::OrzMessageDlg(true, texte, titre, static_cast<ct::TypeGenreMessage>(genre), ct::mdbOk);
+}
+
+bool TousEnAccesLimite(const TDescriptionCours* d) {
+  return d != nullptr && d->Cours.Nombre > 0 && d->NombreCoursAccesLimite >= d->Cours.Nombre;
+}
+
+}  // namespace
+
+void TGrilleZoom::PlacerOuDeplacerCours(int32_t place) {
+  TypeDomaineHebdomadaire w = SemainesConsiderees;
+  bool forcer = false;
+  if (ConfirmerPlacement(place, w, forcer)) ExecuterPlacement(place, w, forcer);
+  if (ApresPlacement) ApresPlacement();
+}
+
+bool TGrilleZoom::ConfirmerPlacement(int32_t place, TypeDomaineHebdomadaire& semaines, bool& forcer) {
+  forcer = false;
+  if (TableCours == nullptr || Description == nullptr || Description->Cours.Nombre == 0) return false;
+  SauverPointeurCours();
+  const uint32_t cours = Description->Cours.Valeurs[0];
+  if (!XiAllerA(TableCours, cours)) {
+    RestaurerPointeurCours();
+    return false;
+  }
+  const TypeCours c = *TableCours;
+  bool confirme = false;
+  if (place < 0 || place + static_cast<int32_t>(c.Duree) > CreneauxParSemaine()) {
+    // A place that would run past the end of the week is refused without a word.
+  } else if (TousEnAccesLimite(Description)) {
+    MessageGrille(Traduire("SupGrillAccesProtegeAuCoursInterditChangerDePlace"), Traduire("SupConstPlacementImpossible"), 3);
+  } else if (!EnvironnementCours.DroitModifierCours()) {
+    MessageGrille(Traduire("SupRessourceSuppressionImpossibleDroitUtilisateur"), Traduire("SupConstPlacementImpossible"), 3);
+  } else {
+    TPlaceDuree r{place, static_cast<int32_t>(c.Duree), {}};
+    bool deplacement = false;
+    const uint8_t resultat = TManipulationCours::VerifierPlacement(semaines, r, deplacement);
+    XiAllerA(TableCours, cours);
+    if (resultat != kPlacementPossible) {
+      std::string texte, titre;
+      int genre = 3;
+      MessageRefusPlacement(resultat, texte, titre, genre);
+      MessageGrille(texte, titre, genre);
+    } else {
+      semaines = r.Semaines;
+      const int32_t nombre = TMethodesDomaine::NombreSemaines(semaines);
+      const bool moins = nombre < static_cast<int32_t>(c.NombreSemaines);
+      const TQualificatifSemaines qualificatif = QualifierSemaines(place, semaines, forcer);
+      const std::string texte =
+          TexteConfirmationPlacement(GenreAction, c.Etat == kEtatVerrouille, deplacement,
+                                     moins && c.Genre == kGenreCoursSimple, moins, nombre, qualificatif);
+      confirme = ct::DemanderConfirmation(texte, "", false, "") == ct::mrYes;
+    }
+  }
+  RestaurerPointeurCours();
+  return confirme;
+}
+
+void TGrilleZoom::ExecuterPlacement(int32_t place, const TypeDomaineHebdomadaire& semaines, bool forcer) {
+  if (TableCours == nullptr || Description == nullptr || Description->Cours.Nombre == 0) return;
+  std::unique_ptr<ct::TPatience2> attente(ct::TPatience2::CreerAvecMessage(nullptr, Traduire("SupConstTraitement_en_cours_...7")));
+  for (TGrilleZoom* g : GrillesAffichees()) g->CacherGabarits();
+  CacherGabarits();
+  SauverPointeurCours();
+  const uint32_t cours = Description->Cours.Valeurs[0];
+  if (XiAllerA(TableCours, cours)) {
+    PlacerCoursCourant(place, EtatCoursPlacesMain, semaines, OptionsPlacementCalcul.JoursFeriesAutorises ? 1 : 0,
+                       forcer, forcer);
+    const uint32_t resultat = XiNumeroCourant(TableCours) != 0 ? XiNumeroCourant(TableCours) : cours;
+    if (XiAllerA(TableCours, resultat)) {
+      CalculerValeursPlacesCoursEtFils(SemainesConsiderees, false, OptionsPlacementCalcul.JoursFeriesAutorises);
+      XiAllerA(TableCours, resultat);
+      AjouterCoursCourantADescription(true, SemainesPeriode, true, true, Description);
+    }
+    // Locally applied, the course moved in the table: the rows follow it at once.
+    if (EstHorsModeExclusif() == 0) RafraichirCoursDansGrilles(resultat, true);
+    if (!ContientCours(resultat)) {
+      RetirerCoursRangees(resultat);
+      AjouterCoursRangees(resultat);
+    }
+    MontrerBlocsCours(resultat, true);
+    MarquerCoursSelectionnes(Description);
+    if (velcor::reseau::CrochetsNet.RafraichirAffichageCourant) velcor::reseau::CrochetsNet.RafraichirAffichageCourant();
+    MarquerBaseModifiee();
+  }
+  RestaurerPointeurCours();
+}
+
+void TGrilleZoom::ChangerDureeCours(bool premierDeplace) {
+  if (Description == nullptr || Description->Cours.Nombre == 0 || TableCours == nullptr) return;
+  if (TousEnAccesLimite(Description)) {
+    MessageGrille(Traduire("SupGrillLAccesProtegeAuCours"), "", 3);
+  } else {
+    std::string texte;
+    SauverPointeurCours();
+    if (Description->Cours.Nombre == 1 && XiAllerA(TableCours, Description->Cours.Valeurs[0]) &&
+        TableCours->Etat == kEtatVerrouille)
+      texte = Traduire("SupConstAttention,_ce_cours_est_verrouill\xE9_!9") + "\r\n";
+    RestaurerPointeurCours();
+    texte += Traduire("SupGrillNouvelleDureeCours");
+    if (ct::DemanderConfirmation(texte, "", false, "") == ct::mrYes) {
+      const int32_t longueur = gabaritSelection_->Shape != nullptr ? gabaritSelection_->Shape->LongueurCourante
+                                                                     : gabaritSelection_->Longueur;
+      const uint32_t cours = gabaritSelection_->NiemeCours(1);
+      CacherGabarits();
+      RafraichirCoursDansGrilles(cours, false);
+      EnsembleCardinaux selection;
+      EnsembleInitialiser(selection);
+      EnsembleCopier(Description->Cours, selection);
+      ModifierDureeSelectionCours(selection, static_cast<uint32_t>(std::max(1, longueur)), premierDeplace, true);
+      EnsembleLiberer(selection);
+      RafraichirCoursDansGrilles(cours, true);
+      SauverPointeurCours();
+      if (XiAllerA(TableCours, cours)) {
+        CalculerValeursPlacesCoursEtFils(SemainesConsiderees, false, OptionsPlacementCalcul.JoursFeriesAutorises);
+        XiAllerA(TableCours, cours);
+        AjouterCoursCourantADescription(true, SemainesPeriode, true, true, Description);
+        MarquerCoursSelectionnes(Description);
+        if (velcor::reseau::CrochetsNet.RafraichirAffichageCourant) velcor::reseau::CrochetsNet.RafraichirAffichageCourant();
+      }
+      RestaurerPointeurCours();
+    }
+  }
+  CacherGabarits();
+}
+
+void TGrilleZoom::PlacerEtAmenagerALaPlaceDuGabarit() {
+  if (Description == nullptr || gabaritSelection_->NombreCours() == 0 || TableCours == nullptr) return;
+  const uint32_t cours = gabaritSelection_->NiemeCours(1);
+  const int32_t place = gabaritSelection_->PremierCreneau;
+  if (TousEnAccesLimite(Description)) {
+    MessageGrille(Traduire("SupGrillAccesProtegeAuCoursInterditChangerDePlace"), Traduire("SupConstPlacementImpossible"), 3);
+    return;
+  }
+  if (Description->NombreCoursRessourceAccesLimite > 0) {
+    MessageGrille(Traduire("SupGrillPresenceRessProtegeeDansCours"), "", 3);
+    return;
+  }
+  const std::string question =
+      Traduire("SupGrillConfirmationPlacerEtAmenager") + "\r\n" + Traduire("SupGrillConfirmationPlacerEtAmenager2");
+  if (ct::DemanderConfirmation(question, "", false, Traduire("SupConstPlacerEtAmenager")) != ct::mrYes) return;
+  if (!CrochetsGrille.PrendreUsageExclusif()) return;
+  SauverPointeurCours();
+  bool reussi = false;
+  if (XiAllerA(TableCours, cours)) reussi = PlacerEtAmenagerCours(place);
+  CacherGabarits();
+  RafraichirRangees();
+  if (XiAllerA(TableCours, cours)) AjouterCoursCourantADescription(true, SemainesPeriode, true, true, Description);
+  RestaurerPointeurCours();
+  if (reussi) {
+    MarquerBaseModifiee();
+    MessageGrille(Traduire("SupGrillPlacementEffectueAvecSucces"), Traduire("SupConstPlacerEtAmenager"), 3);
+  } else {
+    MessageGrille(Traduire("SupGrillPasSolutionCoursPasPlace") + "\r\n" + Traduire("SupGrillPasSolutionCoursPasPlace2"), "", 3);
+  }
+}
+
+// ---- Painting -----------------------------------------------------------------------------------
+
+bool TGrilleZoom::DiagnosticActif(const TOrzJourneeRessource* rangee) const {
+  if (!gabaritSelectionAffiche_ || Description == nullptr || Description->Cours.Nombre != 1 || rangee == nullptr ||
+      rangee->Ressource() == 0)
+    return false;
+  const uint32_t cours = Description->Cours.Valeurs[0];
+  const int32_t g = GenreDeLaRessource(rangee->Ressource());
+  const bool groupe = g == kGenreGroupe;
+  const bool partieParClasse = (g == kGenreTD || g == kGenreOption) && !PartieSeule;
+  return RessourceOccupeeALaPlace(groupe, partieParClasse, rangee->Ressource(), kDomaineComplet, cours);
+}
+
+TCelluleDiagnostic TGrilleZoom::DiagnosticCellule(int32_t place, TColor fond, bool indisponible,
+                                                  TColor couleurIndisponible) const {
+  TCelluleDiagnostic vide{fond, fond};
+  if (Description == nullptr || Description->Cours.Nombre != 1 || TableCours == nullptr) return vide;
+  const TypeDomaineHebdomadaire actives = SemainesConsiderees;
+  SauverPointeurCours();
+  int32_t n = 0;
+  TypeDomaineHebdomadaire w{};
+  int32_t duree = 0;
+  if (XiAllerA(TableCours, Description->Cours.Valeurs[0])) {
+    w = TableCours->DomaineSemaines & actives;
+    duree = static_cast<int32_t>(TableCours->Duree);
+    auto compter = [&](const TypeCours& c) {
+      if (EtatPlace(c.Etat)) return TMethodesDomaine::NombreSemaines(c.SemainesPlacees & actives);
+      return std::min<int32_t>(TMethodesDomaine::NombreSemaines(c.DomaineSemaines & actives),
+                               static_cast<int32_t>(c.NombreSemaines));
+    };
+    if (TableCours->Genre == kGenreCoursEntier) {
+      for (uint32_t f : FractionsDuCours(Description->Cours.Valeurs[0]))
+        if (XiAllerA(TableCours, f)) n += compter(*TableCours);
+    } else {
+      n = compter(*TableCours);
+    }
+  }
+  RestaurerPointeurCours();
+  if (Diagnostics == nullptr || place < 0 || place >= Diagnostics->NombrePlaces()) return vide;
+  const TypeDomaineHebdomadaire h = Diagnostics->SemainesMotifs(place, kMasqueMotifsOccupation | kMasqueMotifFerie, w);
+  const TypeDomaineHebdomadaire t = Diagnostics->SemainesMotifs(place, kMasqueMotifsToleres, w) - h;
+  const bool possible = ValeursPlaces != nullptr && place < ValeursPlaces->NombrePlaces() && ValeursPlaces->PlacePossible(place);
+  const int32_t parJour = std::max(1, Geometrie.CreneauxParJour);
+  return CalculerCelluleDiagnostic(w, n, h, t, possible, fond, indisponible, couleurIndisponible,
+                                   place % parJour + duree <= parJour);
+}
+
+void TGrilleZoom::DessinerCellule(QWidget*, Canevas& c, int col, int row, const TRect& rect) {
+  int32_t place = 0;
+  uint32_t ressource = 0;
+  TOrzJourneeRessource* rangee = RangeeEtPlaceDeCellule(col, row, place, ressource);
+  TColor fond = GrilleColor();
+  if (rangee == nullptr) {
+    c.Brush.Couleur = fond;
+    c.FillRect(rect);
+    return;
+  }
+  const int32_t relatif = place - rangee->PremierCreneau();
+  const int32_t parJour = std::max(1, rangee->CreneauxParJour());
+  const TypeMotCreneau mot = rangee->MotJour(relatif / parJour, relatif % parJour);
+  int32_t valeur = 0;
+  bool indispo = false, indispoToutes = false, voeu = false, voeuToutes = false;
+  DecoderMotCreneau(mot, valeur, indispo, indispoToutes, voeu, voeuToutes);
+  const TColor couleurIndispo = indispoToutes ? CouleurIndisponibleToutesSemaines : CouleurIndisponibleCertainesSemaines;
+  if (indispo) fond = couleurIndispo;
+  else if (voeu) fond = voeuToutes ? CouleurVoeuToutesSemaines : CouleurVoeuCertainesSemaines;
+  c.Brush.Couleur = fond;
+  c.FillRect(rect);
+  if (DiagnosticActif(rangee)) {
+    const TCelluleDiagnostic d = DiagnosticCellule(place, GrilleColor(), indispo, couleurIndispo);
+    const int w = rect.Largeur(), h = rect.Hauteur();
+    int iw = w * 6 / 10;
+    if (iw <= 0) iw = w;
+    int mx = (w - iw) / 2;
+    if (mx == 1 && w >= 6) mx = 2;
+    int ih = h * 8 / 10;
+    if (ih <= 0) ih = h;
+    int my = (h - ih) / 2;
+    if (my == 1 && h >= 6) my = 2;
+    const TRect interieur{rect.Left + mx, rect.Top + my, rect.Right - mx, rect.Bottom - my};
+    const int milieu = (interieur.Left + interieur.Right) / 2;
+    c.Brush.Couleur = d.Gauche;
+    c.FillRect(TRect{interieur.Left, interieur.Top, milieu, interieur.Bottom});
+    c.Brush.Couleur = d.Droite;
+    c.FillRect(TRect{milieu, interieur.Top, interieur.Right, interieur.Bottom});
+    if (d.AvecNombres) {
+      c.Font.Nom = "Arial";
+      const int hl = RowHeight();
+      c.Font.Hauteur = hl >= 16 ? 11 : hl >= 12 ? 9 : 8;
+      c.Font.Gras = hl < 16;
+      c.Fond = pf::ModeFond::Transparent;
+      if (d.Libres != 0) {
+        c.Font.Couleur = kCouleurCreme;
+        TRect bande{interieur.Right, rect.Top, rect.Right, rect.Bottom};
+        c.DrawText(bande, std::to_string(d.Libres), pf::DT_CENTER | pf::DT_VCENTER | pf::DT_SINGLELINE);
+      }
+      if (d.Supplementaires != 0) {
+        c.Font.Couleur = kCouleurTolere;
+        TRect bande{rect.Left, rect.Top, interieur.Left, rect.Bottom};
+        c.DrawText(bande, std::to_string(d.Supplementaires), pf::DT_CENTER | pf::DT_VCENTER | pf::DT_SINGLELINE);
+      }
+    }
+  }
+  const bool colonnes = Direction() == velcor::controls::ssVertical;
+  if (rangee->NombreJours() > 1 && relatif % parJour == 0 && relatif > 0) {
+    c.Brush.Couleur = pf::clYellow;
+    c.FillRect(colonnes ? TRect{rect.Left, rect.Top - 1, rect.Right, rect.Top + 2}
+                        : TRect{rect.Left - 1, rect.Top, rect.Left + 2, rect.Bottom});
+  }
+}
+
+void TGrilleZoom::ApresDessin() {
+  TCustomGrille::ApresDessin();
+}
+
+void TGrilleZoom::ApresRetaillageGrille() {
+  const bool affiche = gabaritSelectionAffiche_;
+  for (auto& r : rangees_) r->PositionnerBlocs();
+  for (TGabaritMultiple* g : {gabaritMeilleurePlace_.get(), gabaritSelection_.get()})
+    if (g != nullptr && g->NombreCours() > 0) g->Positionner();
+  gabaritSelectionAffiche_ = affiche;
+  TCustomGrille::ApresRetaillageGrille();
+}
+
+void TGrilleZoom::NombreColonnesChange() { AjusterRangees(); }
+void TGrilleZoom::NombreLignesChange() { AjusterRangees(); }
+
+void TGrilleZoom::AjusterRangees() {
+  if (rangees_.empty()) return;
+  const int32_t parJour = std::max(1, Geometrie.CreneauxParJour);
+  const int32_t travers = Direction() == velcor::controls::ssVertical ? RowCount() : ColCount();
+  const int32_t nombre = Direction() == velcor::controls::ssVertical ? ColCount() : RowCount();
+  if (nombre != NombreRangees()) {
+    const uint8_t genre = GenrePremiereRangee();
+    const uint32_t ressource = RessourcePremiereRangee();
+    const TypeDomaineHebdomadaire semaines = Semaines();
+    SetNombreRangees(nombre);
+    for (auto& r : rangees_) {
+      r->SetSemaines(semaines);
+      r->SetGenre(genre);
+      r->SetRessource(ressource);
+    }
+  }
+  for (auto& r : rangees_) {
+    r->SetCreneauxParJour(parJour);
+    r->SetNombreJours(std::max(1, travers / parJour));
+    r->Reconstruire();
+  }
+}

@@ -1,0 +1,183 @@
+#include "grid/GrillesAffichees.h"
+
+#include <algorithm>
+
+#include "controls/Curseurs.h"
+#include "controls/CustomGrille.h"
+#include "courses/Cours.h"
+#include "courses/Extraction.h"
+#include "data/base/GlobalesBase.h"
+#include "data/base/JoursOuvres.h"
+#include "data/base/LibellesHeures.h"
+#include "data/base/ParametresBase.h"
+#include "foundation/Xi.h"
+#include "grid/Bloc.h"
+#include "grid/DescriptionCours.h"
+#include "grid/GrilleZoom.h"
+#include "grid/JourneeRessource.h"
+#include "platform/core/CalendrierFrancais.h"
+
+using velcor::controls::TCustomGrille;
+
+namespace {
+
+std::vector<TGrilleZoom*>& ListeGrillesAffichees() {
+  static std::vector<TGrilleZoom*> grilles;
+  return grilles;
+}
+
+// The grids that took the cursors, so that a second titling does not count them twice.
+std::vector<const TCustomGrille*>& GrillesAvecCurseurs() {
+  static std::vector<const TCustomGrille*> grilles;
+  return grilles;
+}
+
+bool LibelleHeureAffiche(int32_t cote, int32_t creneau) {
+  return LibellesHeures[cote] != nullptr && creneau >= 0 && creneau < kNombreLibellesHeures &&
+         LibellesHeures[cote][creneau].VisibleEcran != 0;
+}
+
+// The blocks of the course (or of its fractions) on every row of the grid.
+void MontrerCoursGrille(TGrilleZoom& g, uint32_t cours, bool visible) { g.MontrerBlocsCours(cours, visible); }
+
+void RafraichirUnCoursGrille(TGrilleZoom& g, uint32_t cours, bool present) {
+  MontrerCoursGrille(g, cours, false);
+  if (present) g.AjouterCoursRangees(cours);
+  else g.RetirerCoursRangees(cours);
+  MontrerCoursGrille(g, cours, true);
+}
+
+}  // namespace
+
+void InitialiserTitresGrille(TCustomGrille& grille, const TypeDomaineHebdomadaire& semaines, bool zoom) {
+  if (LibellesHeures[0] == nullptr || LibellesHeures[1] == nullptr) return;
+  RelacherCurseursGrille(grille);
+  const int32_t lignes = std::max(1, Geometrie.CreneauxParJour);
+  grille.SetRowCount(lignes);
+  grille.SetColCount(std::max(1, Geometrie.JoursParSemaine));
+  grille.SetVisibleRow(lignes);
+  grille.SetVisibleCol(std::max(1, Geometrie.JoursParSemaine));
+  grille.SetCellulesParLigne(std::max(1, Geometrie.CreneauxParHeure));
+  grille.SetCellulesParColonne(1);
+  grille.FixerDirection(velcor::controls::ssVertical);
+
+  TParametresBase& parametres = ParametresDeLaBase();
+  const bool uneSemaine = TMethodesDomaine::NombreSemaines(semaines) == 1;
+  const int32_t semaine = std::max(1, TMethodesDomaine::PremiereSemaine(semaines));
+  std::vector<std::string> colonnes;
+  for (int32_t jour = 1; jour <= 7; ++jour) {
+    if (!parametres.JoursOuvresBase().JourEstOuvre(jour)) continue;
+    std::string titre = TJourTS::NomDuJour(jour, true, false, true);
+    if (uneSemaine) {
+      const TDateTime date = TJourTS::DateDuJourDeSemaine(jour, semaine, parametres.PremiereDate());
+      titre = zoom ? titre + " " + velcor::platform::FormaterDate("dd mmm", date)
+                   : velcor::platform::FormaterDate("dd/mm", date);
+    }
+    colonnes.push_back(std::move(titre));
+  }
+  grille.SetTitreColonnes(colonnes);
+
+  std::vector<std::string> lignesTitres;
+  for (int32_t i = 0; i <= lignes; ++i) {
+    if (i < lignes) {
+      lignesTitres.push_back(LibelleHeureAffiche(0, i) ? LibelleHeure(0, i) : std::string());
+    } else {
+      // The end of the last slot: its own flag, or that of a start label at the same position.
+      const int32_t fin = i - 1;
+      lignesTitres.push_back(LibelleHeureAffiche(1, fin) || LibelleHeureAffiche(0, i) ? LibelleHeure(1, fin)
+                                                                                      : std::string());
+    }
+  }
+  grille.SetTitreLignes(lignesTitres);
+  grille.SetTitreLignesTransparent(true);
+  grille.SetTitreColonnesTransparent(false);
+  velcor::controls::ChargerCurseurs();
+  GrillesAvecCurseurs().push_back(&grille);
+}
+
+void RelacherCurseursGrille(TCustomGrille& grille) {
+  auto& avec = GrillesAvecCurseurs();
+  const auto it = std::find(avec.begin(), avec.end(), &grille);
+  if (it == avec.end()) return;
+  avec.erase(it);
+  velcor::controls::LibererCurseurs();
+}
+
+void InscrireGrilleAffichee(TGrilleZoom* grille) {
+  auto& g = ListeGrillesAffichees();
+  if (grille != nullptr && std::find(g.begin(), g.end(), grille) == g.end()) g.push_back(grille);
+}
+
+void DesinscrireGrilleAffichee(TGrilleZoom* grille) {
+  auto& g = ListeGrillesAffichees();
+  g.erase(std::remove(g.begin(), g.end(), grille), g.end());
+}
+
+const std::vector<TGrilleZoom*>& GrillesAffichees() { return ListeGrillesAffichees(); }
+
+void RafraichirGrillesAffichees() {
+  for (TGrilleZoom* g : GrillesAffichees()) g->CacherGabarits();
+}
+
+void RafraichirCoursDansGrilles(uint32_t cours, bool present) {
+  if (TableCours == nullptr) return;
+  for (TGrilleZoom* g : GrillesAffichees()) {
+    SauverPointeurCours();
+    if (XiAllerA(TableCours, cours)) {
+      if (TableCours->Genre == kGenreCoursEntier) {
+        for (uint32_t f : FractionsDuCours(cours)) RafraichirUnCoursGrille(*g, f, present);
+      } else {
+        RafraichirUnCoursGrille(*g, cours, present);
+      }
+    } else if (!present) {
+      // A course deleted meanwhile: the rows still let go of it.
+      RafraichirUnCoursGrille(*g, cours, false);
+    }
+    RestaurerPointeurCours();
+  }
+}
+
+void ReconstruireGrillesAffichees() {
+  for (TGrilleZoom* g : GrillesAffichees()) g->RafraichirRangees();
+}
+
+void RepeindreGrillesAffichees() {
+  for (TGrilleZoom* g : GrillesAffichees()) {
+    g->Surface()->update();
+    g->RedessinerBlocs();
+  }
+}
+
+void DebutLotModifications() { EnsembleVider(CoursARedessiner); }
+
+void FinLotModifications() {
+  if (CoursARedessiner.Nombre == 0 || TableCours == nullptr) {
+    EnsembleVider(CoursARedessiner);
+    return;
+  }
+  // The set is taken over: redrawing may note courses again.
+  EnsembleCardinaux modifies = CoursARedessiner;
+  CoursARedessiner = EnsembleCardinaux{};
+  EnsembleInitialiser(CoursARedessiner);
+  SauverPointeurCours();
+  for (int32_t i = 0; i < modifies.Nombre; ++i) {
+    const uint32_t cours = modifies.Valeurs[i];
+    if (!XiAllerA(TableCours, cours)) continue;
+    RafraichirCoursDansGrilles(cours, true);
+    if (!XiAllerA(TableCours, cours)) continue;
+    int32_t position = 0;
+    const uint32_t entier = TableCours->Genre == kGenreFraction ? CoursEntierDe(cours) : 0;
+    if (entier != 0 && EnsembleChercher(entier, modifies, position)) continue;
+    if (TableCours->Genre == kGenreCoursEntier) {
+      bool dansExtraction = false;
+      for (uint32_t f : FractionsDuCours(cours)) {
+        SauverPointeurCours();
+        if (XiAllerA(TableCours, f) && TableCours->DansExtraction != 0) dansExtraction = true;
+        RestaurerPointeurCours();
+      }
+      if (XiAllerA(TableCours, cours)) ModifierExtractionCoursCourant(dansExtraction, false);
+    }
+  }
+  RestaurerPointeurCours();
+  EnsembleLiberer(modifies);
+}

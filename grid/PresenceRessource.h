@@ -1,0 +1,16 @@
+#pragma once
+// Whether a resource takes part in a course during given weeks: the test the timetable grids use to
+// decide whether a course belongs to the resource a row shows. A resource takes part through its link
+// to the course, whose presence weeks must meet the weeks considered for the course (its placed weeks
+// when placed, else its week set) within the weeks asked. A group never takes part on its own: only
+// through its members, when the linked resources are asked. A class may also take part through its
+// parts and options, and a part or option through its class, when asked.
+//
+// The resource and course tables' current records are put back before returning.
+
+#include <cstdint>
+
+#include "foundation/Domaine.h"
+
+bool RessourceOccupeeALaPlace(bool avecLiees, bool avecClasseOuParties, uint32_t ressource,
+                              const TypeDomaineHebdomadaire& semaines, uint32_t cours);
