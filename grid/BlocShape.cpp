@@ -631,7 +631,8 @@ void TBlocShape::mouseMoveEvent(QMouseEvent* e) {
   }
   if (Style != 1) return;
   // The pointer within the surface; the cell under it less the offset, within the row, never across a day.
-  const int sx = std::clamp(s.x(), 0, g->Surface()->width() - 1), sy = std::clamp(s.y(), 0, g->Surface()->height() - 1);
+  const int sx = std::clamp(s.x(), 0, std::max(0, g->ColCount() * g->ColWidth() - 1));
+  const int sy = std::clamp(s.y(), 0, std::max(0, g->RowCount() * g->RowHeight() - 1));
   TOrzJourneeRessource* rangee = nullptr;
   int32_t relatif = 0;
   if (!g->CreneauEnPoint(sx, sy, rangee, relatif) || rangee == nullptr) return;

@@ -71,11 +71,19 @@ uint32_t AvecBaseGrille::Ressource(uint8_t genre, const std::string& nom, int32_
   return XiNumeroCourant(TableRessources);
 }
 
-uint32_t AvecBaseGrille::Matiere(const std::string& code) {
+uint32_t AvecBaseGrille::Matiere(const std::string& code, int32_t couleur) {
   std::string m(228, '\0');
   m[0] = static_cast<char>(code.size());
   m.replace(1, code.size(), code);
-  m[224] = 1;
+  // Identifier and label as the code, so that several subjects stand side by side.
+  m[17] = static_cast<char>(code.size());
+  m.replace(18, code.size(), code);
+  m[98] = static_cast<char>(code.size());
+  m.replace(99, code.size(), code);
+  std::memcpy(&m[196], &couleur, 4);
+  // A sequence number of its own (the subjects' sequence index is unique).
+  const auto sequence = static_cast<uint32_t>(prochainIdent_);
+  std::memcpy(&m[224], &sequence, 4);
   EXPECT_TRUE(InsererStockeGrille(kEmplacementMatieres, m, 228 + prochainIdent_++));
   return XiNumeroCourant(TableMatieres);
 }

@@ -22,8 +22,8 @@ class AvecBaseGrille : public ::testing::Test {
 
   // A resource of the kind (rooms: the number of rooms it stands for); its record number.
   uint32_t Ressource(uint8_t genre, const std::string& nom, int32_t salles = 1);
-  // A subject; its record number.
-  uint32_t Matiere(const std::string& code);
+  // A subject (its code also its identifier and label) of a colour; its record number.
+  uint32_t Matiere(const std::string& code, int32_t couleur = 0);
   // A course placed at `place` for `duree` slots on the weeks (state 2, in the period and the
   // extraction, allowed by the filter); its record number, left current.
   uint32_t Cours(uint32_t matiere, const char* semaines, uint32_t place = 0, uint32_t duree = 2,

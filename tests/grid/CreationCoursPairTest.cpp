@@ -2,7 +2,7 @@
 // the data channel to the test peer on loopback, which reads them with its own code; their order and
 // bytes are compared with bytes written by hand.
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -36,12 +36,13 @@ class ApplicationCreation : public ::testing::Environment {
     static int argc = 1;
     static char nom[] = "test_grid";
     static char* argv[] = {nom, nullptr};
-    if (QCoreApplication::instance() == nullptr) application_ = std::make_unique<QCoreApplication>(argc, argv);
+    // Widgets too: the grid tests of this program show timetable grids.
+    if (QCoreApplication::instance() == nullptr) application_ = std::make_unique<QApplication>(argc, argv);
   }
   void TearDown() override { application_.reset(); }
 
  private:
-  std::unique_ptr<QCoreApplication> application_;
+  std::unique_ptr<QApplication> application_;
 };
 [[maybe_unused]] ::testing::Environment* const kApplicationCreation =
     ::testing::AddGlobalTestEnvironment(new ApplicationCreation);

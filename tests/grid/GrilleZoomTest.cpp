@@ -1,0 +1,273 @@
+// The timetable grid on screen (offscreen): a teacher's week with its blocks, the titles of week
+// grids, the button strip of a block of many courses, the templates and diagnosis colours of a
+// selected course, a template dragged across the end of a day, and the placement the user confirms
+// travelling to the server as its command.
+
+#include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BaseGrille.h"
+#include "controls/FicheModale.h"
+#include "controls/VclDialogue.h"
+#include "courses/Cours.h"
+#include "courses/EnvironnementCours.h"
+#include "courses/PeriodeTravail.h"
+#include "courses/RelationsCours.h"
+#include "data/base/LiaisonServeur.h"
+#include "data/base/LibellesHeures.h"
+#include "data/base/ParametresBase.h"
+#include "data/tables/Ressources.h"
+#include "foundation/Xi.h"
+#include "grid/Bloc.h"
+#include "grid/BlocShape.h"
+#include "grid/DescriptionCours.h"
+#include "grid/GrilleZoom.h"
+#include "grid/GrillesAffichees.h"
+#include "grid/JourneeRessource.h"
+#include "grid/PrecisionsCours.h"
+#include "network/client/CommandeServeur.h"
+#include "network/client/KvClient.h"
+#include "network/transport/CommunicationTcpClient.h"
+#include "network/transport/FormatRequete.h"
+#include "placement/CommandesPlacement.h"
+#include "platform/core/CalendrierFrancais.h"
+#include "tests/peer/PairServeur.h"
+
+namespace velcor::test {
+namespace {
+
+using namespace velcor::reseau;
+namespace ct = velcor::controls;
+
+void Enregistrer(QWidget& w, const char* nom) {
+  QDir().mkpath(QStringLiteral(VELCOR_BINARY_DIR "/screens"));
+  EXPECT_TRUE(w.grab().save(QStringLiteral(VELCOR_BINARY_DIR "/screens/") + nom));
+}
+
+class Grille : public AvecBaseGrille {
+ protected:
+  void SetUp() override {
+    AvecBaseGrille::SetUp();
+    ParametresDeLaBase().SetJoursOuvres(0x3E);  // Monday to Friday
+    ParametresDeLaBase().SetPremiereDate(*velcor::platform::EssayerTexteEnDate("31/08/2026"));
+    for (int32_t i = 0; i <= 10; ++i) {
+      const std::string debut = std::to_string(8 + i / 2) + (i % 2 ? "h30" : "h00");
+      EcrireTexteCourt(LibellesHeures[0][i].Libelle, kLongueurLibelleHeure, debut);
+      LibellesHeures[0][i].VisibleEcran = i % 2 == 0 ? 1 : 0;
+      EcrireTexteCourt(LibellesHeures[1][i].Libelle, kLongueurLibelleHeure,
+                       std::to_string(8 + (i + 1) / 2) + ((i + 1) % 2 ? "h30" : "h00"));
+      LibellesHeures[1][i].VisibleEcran = 0;
+    }
+    LibellesHeures[1][9].VisibleEcran = 1;
+    Matiere("--");
+    ma = Matiere("MATHS", 0xFFC080);
+    fr = Matiere("FRANC", 0x80C0FF);
+    prof = Ressource(kGenreEnseignant, "DURAND");
+    salle = Ressource(kGenreSalle, "B12");
+    classe = Ressource(kGenreClasse, "6A");
+    DefinirSemainesPeriode(kDomaineComplet);
+  }
+  void TearDown() override {
+    ct::OrzMessageDlgProc = nullptr;
+    EnvironnementCours.DroitModifierCours = nullptr;
+    grille.reset();
+    AvecBaseGrille::TearDown();
+  }
+  uint32_t CoursDe(uint32_t matiere, uint32_t place, uint32_t duree, const char* semaines = "[1..10]",
+                   uint8_t etat = kEtatPlace) {
+    const uint32_t c = Cours(matiere, semaines, place, duree, etat);
+    for (uint32_t r : {prof, salle, classe}) Lien(c, r);
+    return c;
+  }
+  void Montrer() {
+    grille = std::make_unique<TGrilleZoom>();
+    grille->resize(760, 420);
+    grille->SetGenreRangees(kGenreRangeeEnseignant);
+    grille->SetRessource(prof);
+    grille->show();
+    InscrireGrilleAffichee(grille.get());
+    QApplication::processEvents();
+  }
+  std::vector<int32_t> Premiers(int32_t rangee) {
+    std::vector<int32_t> v;
+    for (auto& b : grille->Rangee(rangee)->Blocs()) v.push_back(b->PremierCreneau);
+    return v;
+  }
+  std::unique_ptr<TGrilleZoom> grille;
+  uint32_t ma = 0, fr = 0, prof = 0, salle = 0, classe = 0;
+};
+
+TEST_F(Grille, WeekGridTitlesNameTheDaysAndDateThemForOneWeek) {
+  ct::TCustomGrille extraction;
+  InitialiserTitresGrille(extraction, S("[1]"), false);
+  Montrer();
+  grille->SetSemaines(S("[1]"));
+  ASSERT_EQ(grille->TitreColonnes().size(), 5u) << "Saturday is no working day";
+  EXPECT_EQ(grille->TitreColonnes()[2], "Mercredi 02 sept.");
+  EXPECT_EQ(extraction.TitreColonnes()[2], "02/09");
+  grille->SetSemaines(S("[1..2]"));
+  EXPECT_EQ(grille->TitreColonnes()[2], "Mercredi");
+  const auto& lignes = grille->TitreLignes();
+  ASSERT_EQ(lignes.size(), 11u);
+  EXPECT_EQ(lignes[0], "8h00");
+  EXPECT_EQ(lignes[1], "") << "a label not shown";
+  EXPECT_EQ(lignes[10], "13h00") << "the end of the day";
+  RelacherCurseursGrille(extraction);
+}
+
+TEST_F(Grille, ATeachersWeekShowsItsBlocksAndTheTemplatesOfTheSelectedCourse) {
+  const uint32_t a = CoursDe(ma, 2, 2);          // Monday 9h00-10h00
+  const uint32_t b = CoursDe(fr, 12, 3);         // Tuesday, overlapping c and d
+  const uint32_t c = CoursDe(ma, 14, 2);
+  const uint32_t d = CoursDe(fr, 13, 1, "[11..20]");
+  const uint32_t e = CoursDe(ma, 27, 2);         // Wednesday
+  Intervalle(prof, 1, 30, 39, "[1..52]");        // Thursday unavailable
+  Intervalle(prof, 0, 40, 43, "[1..52]");        // Friday morning wished
+  Montrer();
+  EXPECT_EQ(Premiers(0), (std::vector<int32_t>{2}));
+  ASSERT_EQ(grille->Rangee(1)->Blocs().size(), 1u) << "b, c and d in one block";
+  EXPECT_EQ(grille->Rangee(1)->Blocs()[0]->NombreCours(), 3);
+  EXPECT_EQ(grille->Rangee(1)->Blocs()[0]->Longueur, 4);
+  EXPECT_TRUE(grille->Rangee(1)->Blocs()[0]->Visible());
+  Enregistrer(*grille, "grille_semaine_enseignant.png");
+
+  grille->SelectionnerCours(grille->Rangee(0)->Blocs()[0].get(), a, true, {});
+  QApplication::processEvents();
+  ASSERT_TRUE(grille->GabaritSelection()->Visible());
+  EXPECT_EQ(grille->GabaritSelection()->PremierCreneau, 2);
+  EXPECT_TRUE(grille->DiagnosticActif(grille->Rangee(2)));
+  Enregistrer(*grille, "grille_gabarits_diagnostic.png");
+  (void)b, (void)c, (void)d, (void)e;
+}
+
+TEST(BoutonsBloc, TenCoursesInFourSquaresScroll) {
+  TBloc bloc(nullptr, nullptr);
+  TBlocShape forme(&bloc, nullptr);
+  TBlocBoutons& b = *forme.Boutons;
+  b.SetNombreCours(10);
+  velcor::platform::TRect r{0, 0, 40, 32};
+  b.Disposer(r, 8);
+  EXPECT_EQ(b.NombreVisibles, 4);
+  EXPECT_EQ(b.Defilement, 1);
+  EXPECT_EQ(b.PositionCarre(2), 1) << "squares 1 and 4 are arrows";
+  EXPECT_EQ(b.PositionCarre(3), 2);
+  int32_t position = 0;
+  EXPECT_FALSE(b.Clic(2, 28, false, position)) << "the forward arrow";
+  EXPECT_EQ(b.PositionCarre(2), 2);
+  // A number pressed, another added with Ctrl, the first released: the shown course follows.
+  ASSERT_TRUE(b.Clic(2, 12, false, position));
+  EXPECT_EQ(position, 2);
+  ASSERT_TRUE(b.Clic(2, 20, true, position));
+  EXPECT_EQ(b.Selectionnes.Nombre, 2);
+  ASSERT_TRUE(b.Clic(2, 12, true, position));
+  ASSERT_TRUE(b.Clic(2, 20, true, position));
+  EXPECT_EQ(b.Selectionnes.Nombre, 0);
+  EXPECT_EQ(b.NombreMontres(), 1);
+  EXPECT_EQ(b.NiemeMontre(1), 1) << "releasing the last one shows course 1 again";
+}
+
+TEST_F(Grille, ATemplateDraggedAcrossTheEndOfADayNeverSpansTwoDays) {
+  const uint32_t a = CoursDe(ma, 7, 2);  // Monday 11h30-12h30
+  Montrer();
+  grille->SelectionnerCours(grille->Rangee(0)->Blocs()[0].get(), a, false, {});
+  TBlocShape* forme = grille->GabaritSelection()->Shape;
+  ASSERT_TRUE(forme->isVisible());
+  const int h = grille->RowHeight(), w = grille->ColWidth();
+  auto envoyer = [&](QEvent::Type type, QPoint surface, Qt::MouseButtons boutons) {
+    const QPoint local = forme->mapFrom(grille->Surface(), surface);
+    QMouseEvent ev(type, local, forme->mapToGlobal(local), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                   boutons, Qt::NoModifier);
+    QApplication::sendEvent(forme, &ev);
+  };
+  // Grabbed by its second slot, pulled down past the last line of Monday.
+  envoyer(QEvent::MouseButtonPress, {w / 2, 8 * h + h / 2}, Qt::LeftButton);
+  envoyer(QEvent::MouseMove, {w / 2, 10 * h + 30}, Qt::LeftButton);
+  EXPECT_EQ(forme->PremierCreneau, 8) << "snapped to the end of Monday";
+  // Over to Tuesday's first line: the template goes to the start of Tuesday.
+  envoyer(QEvent::MouseMove, {w + w / 2, h / 2}, Qt::LeftButton);
+  EXPECT_EQ(forme->PremierCreneau, 10);
+  envoyer(QEvent::MouseButtonRelease, {w + w / 2, h / 2}, Qt::NoButton);
+  EXPECT_EQ(grille->GabaritSelection()->PremierCreneau, 10);
+  const int32_t premier = grille->GabaritSelection()->PremierCreneau;
+  EXPECT_EQ(premier / 10, (premier + grille->GabaritSelection()->Longueur - 1) / 10);
+}
+
+// The placement confirmed on the grid goes to the server as command 0x80190213.
+class PlacementPair : public Grille {
+ protected:
+  void SetUp() override {
+    Grille::SetUp();
+    liaison_ = Liaison;
+    auto tcp = std::make_unique<TCommunicationTcpClient>();
+    tcp->AdresseDistanteTexte = "127.0.0.1";
+    tcp->PortDistant = std::to_string(pair.Port());
+    canal.FixerClientTcp(std::move(tcp));
+    ASSERT_TRUE(canal.ActiverCanaux(kCanalTcp));
+    ASSERT_TRUE(pair_essai::PairServeur::Attendre([&] { return canal.ClientTcp()->IdentConnexion() != 0; }));
+    FixerCanalDonnees(&canal);
+    Liaison.EstHorsModeExclusif = [] { return 1; };
+    Liaison.EnvoyerCommandeServeur = velcor::reseau::EnvoyerCommandeServeur;
+    pair.Script = [&](pair_essai::Connexion& c, const pair_essai::MessageRecu& m) {
+      if (m.Code != CM_ENVOYER_REQUETE) return false;
+      commandes.push_back(static_cast<uint32_t>(pair_essai::LireInt32(m.Donnees, 2)));
+      parametres.push_back(pair_essai::LireInt32(m.Donnees, 11));
+      payloads.push_back(m.Donnees.substr(19));
+      pair.Envoyer(c, CM_REPONDRE_REQUETE, std::string(1, '\x01') + std::string(4, '\0'));
+      return true;
+    };
+  }
+  void TearDown() override {
+    FixerCanalDonnees(nullptr);
+    Liaison = liaison_;
+    Grille::TearDown();
+  }
+  pair_essai::PairServeur pair;
+  TKvClient canal;
+  std::vector<uint32_t> commandes;
+  std::vector<int32_t> parametres;
+  std::vector<std::string> payloads;
+  LiaisonServeur liaison_;
+};
+
+TEST_F(PlacementPair, AConfirmedMoveSendsThePlacementCommandWithItsBytes) {
+  const uint32_t a = CoursDe(ma, 2, 2, "[1..4]");
+  TableCours->Identifiant = 77;
+  XiModifier(TableCours);
+  Montrer();
+  EnvironnementCours.DroitModifierCours = [] { return true; };
+  std::string question;
+  ct::OrzMessageDlgProc = [&](bool, const std::string& texte, const std::string&, ct::TypeGenreMessage,
+                              ct::TypeBoutonsMessage, QWidget*, int32_t, int32_t, int32_t, bool) {
+    question = texte;
+    return static_cast<int>(ct::mrYes);
+  };
+  grille->SelectionnerCours(grille->Rangee(0)->Blocs()[0].get(), a, false, {});
+  int appels = 0;
+  grille->ApresPlacement = [&] { ++appels; };
+  grille->PlacerOuDeplacerCours(12);
+  EXPECT_EQ(question, "Confirmez-vous ce d\xE9placement ?");
+  EXPECT_EQ(appels, 1);
+  ASSERT_EQ(commandes.size(), 1u);
+  EXPECT_EQ(commandes[0], CM_PLACER_COURS);
+  EXPECT_EQ(parametres[0], 77);
+  const std::string attendu = std::string("\x0C\x00\x00\x00", 4) + "\x02" + std::string("\x1E\x00\x00\x00\x00\x00\x00", 7) +
+                              std::string("\xFE\xFF\xFF\xFF\xFF\xFF\x1F", 7) + std::string(5, '\0');
+  EXPECT_EQ(payloads[0], attendu);
+
+  // A place past the end of the week is refused without a word nor a command.
+  question.clear();
+  grille->PlacerOuDeplacerCours(49);
+  EXPECT_TRUE(question.empty());
+  EXPECT_EQ(commandes.size(), 1u);
+  EXPECT_EQ(appels, 2);
+}
+
+}  // namespace
+}  // namespace velcor::test
