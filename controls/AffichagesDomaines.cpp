@@ -9,7 +9,7 @@
 #include "controls/Patience.h"
 #include "courses/DomainesPresence.h"
 #include "data/base/ParametresBase.h"
-#include "placement/ModulesPlacement.h"
+#include "services/calcul/ModulesCalcul.h"
 #include "platform/core/CalendrierFrancais.h"
 
 namespace velcor::controls {
@@ -155,6 +155,6 @@ constexpr DescriptionModule kModulesControles[] = {
 }  // namespace
 
 std::span<const DescriptionModule> ModulesControles() { return kModulesControles; }
-ChaineDemarrage DemarrageControles() { return ChaineDemarrage({DemarragePlacement()}, ModulesControles()); }
+ChaineDemarrage DemarrageControles() { return ChaineDemarrage({DemarrageCalcul()}, ModulesControles()); }
 
 }  // namespace velcor::controls

@@ -4,7 +4,8 @@
 // Reads a timetable database, through the tables' own code, from SOURCE: a stand-alone base (its
 // ".SMP" file, beside its table files) or a database stream file. Prints one line per table (slot,
 // extension, table, stored record size, records); with --detail, then one line per subject, memo
-// and course; then, when DESTINATION is given, writes the base there: a stand-alone base when
+// and course, each teacher status and each teacher's weekly contributions (total and weeks); then,
+// when DESTINATION is given, writes the base there: a stand-alone base when
 // DESTINATION ends with ".SMP", a database stream otherwise.
 //
 // Database stream file, little-endian: a 256-byte name block (length byte, then the characters),
@@ -33,6 +34,8 @@
 #include "data/base/Emplacements.h"
 #include "data/base/NetXi.h"
 #include "data/base/ToutesTables.h"
+#include "data/tables/Ressources.h"
+#include "data/tables/Statuts.h"
 #include "foundation/KvFile.h"
 #include "foundation/NetBases.h"
 #include "foundation/Xi.h"
@@ -41,6 +44,9 @@
 #include "grid/DomainesDescription.h"
 #include "grid/ModulesGrille.h"
 #include "platform/core/Flux.h"
+#include "services/calcul/ModulesCalcul.h"
+#include "services/calcul/QuotitesProfesseurs.h"
+#include "foundation/Times.h"
 
 namespace {
 
@@ -168,6 +174,34 @@ void Detailler() {
     }
 }
 
+std::string HeuresOutil(int32_t centiemes) { return TCustomTime::CentiemesEnTexte(centiemes, false, true, ""); }
+
+// One line per teacher status and per teacher's weekly contributions, in record-number order.
+void DetaillerServices() {
+  if (TableStatuts != nullptr)
+    for (bool b = XiPremier(TableStatuts, 0); b; b = XiSuivant(TableStatuts, 0)) {
+      const TypeStatutProfesseur& s = *TableStatuts;
+      std::printf("Statut %d : %s | apport %s | T1 %s | T2 forfait %s | T3 %s | hebdomadaire %s | "
+                  "max T1 %s / %s | semaines %s%s\n",
+                  s.Ident, NomStatutCourant().c_str(), HeuresOutil(s.Apport).c_str(), HeuresOutil(s.T1).c_str(),
+                  HeuresOutil(s.T2Forfait).c_str(), HeuresOutil(s.T3).c_str(), HeuresOutil(s.ApportHebdomadaire).c_str(),
+                  HeuresOutil(s.MaxT1Semaine).c_str(), HeuresOutil(s.MaxT1Cycle).c_str(),
+                  TMethodesDomaine::EnTexte(s.DomaineApplication).c_str(), s.Defaut ? " | par d\xE9" "faut" : "");
+    }
+  if (TableQuotites != nullptr)
+    for (bool b = XiPremier(TableQuotites, 0); b; b = XiSuivant(TableQuotites, 0)) {
+      const TypeQuotitesProfesseur& q = *TableQuotites;
+      SauverPositionRessources();
+      const std::string nom = XiAllerA(TableRessources, q.Professeur) ? NomRessourceCourante() : std::string("?");
+      RestaurerPositionRessources();
+      TypeDomaineHebdomadaire semaines;
+      if (q.Quotites != nullptr) q.Quotites->DomaineValeursPositives(kDomaineComplet, semaines);
+      std::printf("Quotit\xE9s %d : enseignant %s | total %s | semaines %s\n", q.Ident, nom.c_str(),
+                  HeuresOutil(q.Quotites != nullptr ? q.Quotites->SommeSurDomaine(kDomaineComplet) : 0).c_str(),
+                  TMethodesDomaine::EnTexte(semaines).c_str());
+    }
+}
+
 bool EcrireFlux(const std::string& destination) {
   std::vector<uint8_t> sortie(kTailleBlocNom, 0);
   const size_t longueur = nomLu.size() < 255 ? nomLu.size() : 255;
@@ -272,14 +306,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage : outil_base [--detail] SOURCE [DESTINATION]\n");
     return 2;
   }
-  InitialiserModules(DemarrageCours());
+  InitialiserModules(DemarrageCalcul());
   int code = 0;
   if (!LireBase(argv[1])) {
     std::fprintf(stderr, "Lecture impossible : %s\n", argv[1]);
     code = 1;
   } else {
     Resumer();
-    if (detail) Detailler();
+    if (detail) {
+      Detailler();
+      DetaillerServices();
+    }
     if (argc == 3 && !EcrireBase(argv[2])) {
       std::fprintf(stderr, "\xC9" "criture impossible : %s\n", argv[2]);
       code = 1;

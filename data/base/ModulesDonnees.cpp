@@ -40,6 +40,7 @@
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/RessourcesAMettreAJour.h"
+#include "data/tables/Statuts.h"
 #include "kernel/ModulesNoyau.h"
 
 std::span<const DescriptionModule> ModulesDonnees() {
@@ -59,6 +60,7 @@ std::span<const DescriptionModule> ModulesDonnees() {
       {"VisibilitesRessources", InitialiserModuleVisibilitesRessources, FinaliserModuleVisibilitesRessources},
       {"RessourcesAMettreAJour", InitialiserModuleRessourcesAMettreAJour, FinaliserModuleRessourcesAMettreAJour},
       {"CommandesRessources", InitialiserModuleCommandesRessources, FinaliserModuleCommandesRessources},
+      {"Statuts", InitialiserModuleStatuts, FinaliserModuleStatuts},
       {"RelationsRessourcesMatieres", InitialiserModuleRelationsRessourcesMatieres,
        FinaliserModuleRelationsRessourcesMatieres},
       {"RelationsRessourcesPartitions", InitialiserModuleRelationsRessourcesPartitions,

@@ -35,6 +35,7 @@
 #include "data/tables/RelationsRessourcesMatieres.h"
 #include "data/tables/RelationsRessourcesPartitions.h"
 #include "data/tables/Sites.h"
+#include "data/tables/Statuts.h"
 #include "data/tables/TypologiesCours.h"
 #include "data/tables/VisibilitesRessources.h"
 #include "data/tables/LiensParties.h"
@@ -118,6 +119,8 @@ const UniteTable* Unite(int32_t emplacement) {
                                   SitesDeLaBase().RestaurerPositions();
                                   return true;
                                 }};
+  static const UniteTable statuts{CreerTableStatuts, LibererTableStatuts, InscrireTableStatuts, SauverPositionStatuts,
+                                  RestaurerPositionStatuts};
   static const UniteTable eleves{CreerTableEleves, LibererTableEleves, InscrireTableEleves, SauverPositionEleves,
                                  RestaurerPositionEleves};
   static const UniteTable relationsEleves{CreerTableRelationsEleves, LibererTableRelationsEleves,
@@ -176,6 +179,7 @@ const UniteTable* Unite(int32_t emplacement) {
     case kEmplacementRelationsCursusModules: return &relationsCursusModules;
     case kEmplacementRelationsApportsPeriodes: return &relationsApportsPeriodes;
     case kEmplacementCivilites: return &civilites;
+    case kEmplacementStatuts: return &statuts;
     case kEmplacementRelationsRessourcesMatieres: return &relationsRessourcesMatieres;
     case kEmplacementRelationsRessourcesPartitions: return &relationsRessourcesPartitions;
     case kEmplacementLibellesClasses: return &libellesClasses;

@@ -68,7 +68,8 @@ int32_t MulDiv(int32_t a, int32_t b, int32_t c) {
 int32_t T2DuStatut(const StatutEnseignant& statut, int32_t t1) {
   if (statut.T1 <= 0) return 0;
   const double r = static_cast<double>(statut.Quotite - statut.T1 - statut.T3 - statut.T2Forfaitaire) / statut.T1;
-  return static_cast<int32_t>(std::llround(r * t1));
+  // The conventional T2 of the statuses: halves go to the even integer (the default rounding mode).
+  return static_cast<int32_t>(std::nearbyint(r * t1));
 }
 
 uint32_t NumeroDeIdentTable(int32_t emplacement, int32_t ident) {

@@ -111,8 +111,8 @@ int32_t NombreElevesDeRessource(uint32_t ressource);
 // The system's MulDiv: a x b / c computed on 64 bits, rounded half away from zero; -1 when c is 0
 // or the result does not fit 32 bits.
 int32_t MulDiv(int32_t a, int32_t b, int32_t c);
-// T2 of a T1 value under a status: round(T1 x r), r = (quota - T1 - T3 - flat T2) / T1 of the status,
-// r = 0 when the status's T1 is 0 or less.
+// T2 of a T1 value under a status: T1 x r rounded to the nearest integer, halves to even, r = (quota -
+// T1 - T3 - flat T2) / T1 of the status, r = 0 when the status's T1 is 0 or less.
 int32_t T2DuStatut(const StatutEnseignant& statut, int32_t t1);
 
 // References to records of other tables, by slot. Record number of the record of that id (0 when

@@ -58,11 +58,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"ServicesCursus.SupprimerRelationsFamilleDeLElement", "data/tables/RelationsFamilles"},
 // data/tables/Ressources
     {"ServicesRelationsRM.GenreDeRessource", "data/tables/Ressources"},
-// data/tables/Statuts
-    {"ServicesRessources.LireStatut", "data/tables/Statuts"},
-    {"ServicesRessources.StatutDeRatioProche", "data/tables/Statuts"},
-    {"ServicesRessources.StatutParDefaut", "data/tables/Statuts"},
-    {"ServicesTextes.NomStatut", "data/tables/Statuts"},
 // data/tables/VisibilitesRessources
     {"CrochetsNet.AppliquerVisibiliteRessources", "data/tables/VisibilitesRessources"},
     {"LiensMatieres.CreerVisibilite", "data/tables/VisibilitesRessources"},
@@ -209,11 +204,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // screens/students/Partitions
     {"VuesDiplomes[9]", "screens/students/Partitions"},
 // services
-    {"CascadesRessources.AffecterQuotitesProfesseur", "services"},
-    {"CascadesRessources.CreerQuotitesProfesseur", "services"},
-    {"CascadesRessources.DefinirQuotitesSemaines", "services"},
-    {"CascadesRessources.SemainesStatut", "services"},
-    {"CascadesRessources.SupprimerQuotitesProfesseur", "services"},
     {"CrochetsNet.CalculerTotauxRessources", "services"},
     {"ExtractionRessources.DepassementT1EnseignantCourant", "services"},
 // services/Services
