@@ -100,6 +100,9 @@ void TFicheDonnees::OngletDonneesChange(int page) {
   FermerHotes();
   QuitterGenreDonnees();
   ZoneDonnees.PageDonnees = static_cast<uint8_t>(page);
+  // The page shown is the data tab's element, remembered for the next load.
+  ZoneDonnees.Onglets[1].Element = page;
+  NoterOngletConfiguration();
   switch (page) {
     case kPageEnseignants: ZoneDonnees.GenreRessourceListe = 0; break;
     case kPageDiplomes: ZoneDonnees.GenreRessourceListe = 2; break;

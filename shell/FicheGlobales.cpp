@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "data/base/ConfigurationUtilisateur.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/base/ParametresBase.h"
 #include "data/base/ParametresUtilisateur.h"
@@ -16,6 +17,7 @@
 #include "network/users/DroitsUtilisateur.h"
 #include "platform/core/CalendrierFrancais.h"
 #include "platform/core/TexteQt.h"
+#include "platform/ui/DialogueCouleur.h"
 #include "shell/BasesRecentes.h"
 #include "shell/ModesAffichage.h"
 
@@ -121,6 +123,29 @@ void TFicheGlobales::MenuFamilleClick(int tag) {
     if (CrochetsFicheGlobales.EditerFamilles(genre)) MarquerBaseModifiee();
   }
   RafraichirAffichageCourant(true, false, true, true);
+}
+
+bool AffichageCFA() { return ChampEnteteConfiguration(kOffsetAffichageCFA) != 0; }
+
+void TFicheGlobales::MenuAffichageCFAClick(int tag) {
+  const bool active = tag > 0;
+  if (active == AffichageCFA()) return;
+  FixerChampEnteteConfiguration(kOffsetAffichageCFA, active ? 1 : 0);
+  MarquerBaseModifiee();
+  const EtatZoneDonnees& z = ZoneDonnees;
+  if (z.OngletCourant != 1 || z.PageDonnees != 2) return;
+  // Copied: reconfiguring may replace the descriptor.
+  const TypeDescripteurListe d = z.Emplacements[z.GenreCourant].Descripteur;
+  if (d.Configurer) d.Configurer();
+  if (d.Rafraichir) d.Rafraichir(false);
+}
+
+bool TFicheGlobales::ChoisirCouleur(platform::TColor& couleur, QWidget* parent) {
+  std::array<int32_t, 16> personnalisees{};
+  CouleursPersonnaliseesVersListe(personnalisees);
+  const bool choisie = platform::ChoisirCouleur(parent ? parent : this, couleur, personnalisees);
+  ListeVersCouleursPersonnalisees(personnalisees);
+  return choisie;
 }
 
 void TFicheGlobales::ProgrammerClotureAutomatique() { Cloture->Programmer(); }

@@ -69,10 +69,22 @@ class TFicheGlobales : public QWidget {
   void AfficherMenuFamilles(uint8_t genre, bool avecNouveau, QPoint point);
   void MenuFamilleClick(int tag);
 
+  // The apprenticeship-centre display items: a Tag above 0 switches the display on. A change is
+  // stored, marks the base modified and, on the teachers' page, reconfigures and refreshes its list.
+  void MenuAffichageCFAClick(int tag);
+
+  // The colour dialog on a colour, with the configuration's custom colours; they are given back
+  // when it closes (ColorDialogClose), chosen or not. True with the chosen colour.
+  bool ChoisirCouleur(platform::TColor& couleur, QWidget* parent = nullptr);
+
   void ProgrammerClotureAutomatique();
   void ArreterClotureAutomatique();
   void ActualiserBasesRecentes();
 };
+
+// The apprenticeship-centre display: the user configuration's header field at offset 52 (0 or 1).
+inline constexpr int32_t kOffsetAffichageCFA = 52;
+bool AffichageCFA();
 
 // The holder of the run, nullptr outside it.
 inline TFicheGlobales* FicheGlobales = nullptr;

@@ -72,18 +72,20 @@ void SelectionnerRessourceCouranteDansListe(bool vider) {
     EnsembleVider(e.SelectionARestaurer);
     EnsembleVider(e.ElementsMemorises);
   }
+  // The sets hold the relations the list shows as rows, not the resources.
   SauverPositionRelationsRessources();
   const bool trouvee = ChercherRelationDansListe(ressource, genreRessource, ZoneDonnees.GenreRessourceListe);
-  if (trouvee) EnsembleAjouter(ressource, e.ElementsMemorises);
+  if (trouvee) EnsembleAjouter(XiNumeroCourant(TableRelationsRessources), e.ElementsMemorises);
   if (trouvee && RelationActive()) {
-    EnsembleAjouter(ressource, e.SelectionARestaurer);
+    EnsembleAjouter(XiNumeroCourant(TableRelationsRessources), e.SelectionARestaurer);
   } else if (EstPartie(genreRessource) && !ZoneDonnees.DrapeauxListes[ZoneDonnees.GenreRessourceListe]) {
     // The part has no row while the components are folded: its class is selected instead and
     // the components are shown.
     const uint32_t classe = ClasseDeLaRessourceDe(ressource);
     if (classe != 0 && ChercherRelationPropre(classe)) {
-      EnsembleAjouter(classe, e.ElementsMemorises);
-      if (RelationActive()) EnsembleAjouter(classe, e.SelectionARestaurer);
+      const uint32_t relation = XiNumeroCourant(TableRelationsRessources);
+      EnsembleAjouter(relation, e.ElementsMemorises);
+      if (RelationActive()) EnsembleAjouter(relation, e.SelectionARestaurer);
     }
     CrochetsListeCourante.BasculerAffichageComposantes();
     CrochetsListeCourante.AfficherBoutonDeploiement();
@@ -120,14 +122,12 @@ void RestaurerSelectionListeCourante() {
   EnsembleCardinaux lignes;
   if (selectionner) selectionner(lignes);  // the list's selection cleared
   bool manque = false;
-  if (TableRessources != nullptr) {
+  if (TableRelationsRessources != nullptr) {
     SauverPositionRelationsRessources();
     for (int32_t i = 0; i < aRestaurer.Nombre; ++i) {
-      const uint32_t ressource = aRestaurer.Valeurs[i];
-      const int32_t genreRessource = GenreDeLaRessource(ressource);
-      if (genreRessource >= 0 && ChercherRelationDansListe(ressource, genreRessource, ZoneDonnees.GenreRessourceListe) &&
-          RelationActive())
-        EnsembleAjouter(ressource, lignes);
+      const uint32_t relation = aRestaurer.Valeurs[i];
+      if (XiAllerA(TableRelationsRessources, relation) && RelationActive())
+        EnsembleAjouter(relation, lignes);
       else
         manque = true;
     }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "controls/SaisieSurPlace.h"
+#include "data/base/ConfigurationUtilisateur.h"
 #include "foundation/Fiches.h"
 
 namespace velcor::shell {
@@ -105,6 +106,14 @@ void ActiverOngletPrincipal(uint8_t onglet, int32_t element, bool force) {
   }
   z.Onglets[onglet].Element = element;
   if (z.Onglets[onglet].Afficher) z.Onglets[onglet].Afficher(nullptr, element);
+  NoterOngletConfiguration();
+}
+
+void NoterOngletConfiguration() {
+  const EtatZoneDonnees& z = ZoneDonnees;
+  if (z.OngletCourant == 0) return;
+  FixerChampEnteteConfiguration(kOffsetOngletConfiguration, z.OngletCourant);
+  FixerChampEnteteConfiguration(kOffsetElementConfiguration, z.Onglets[z.OngletCourant].Element);
 }
 
 void DimensionnerOngletCourant() {
@@ -215,6 +224,12 @@ void InitialiserZoneDonnees() {
   for (const CrochetHotePage& hote : CrochetsZone.Hotes)
     if (const auto initialiser = hote().Initialiser) initialiser();
   CrochetsZone.AppliquerVisibiliteRessources();
+  // The configuration read with the base holds the tab and element to come back to; a value out of
+  // range gives the defaults.
+  const int32_t onglet = ChampEnteteConfiguration(kOffsetOngletConfiguration);
+  const int32_t element = ChampEnteteConfiguration(kOffsetElementConfiguration);
+  z.OngletMemorise = onglet >= 0 && onglet <= 1 ? static_cast<uint8_t>(onglet) : 1;
+  z.ElementMemorise = element >= 0 && element < kNombrePagesDonnees ? element : 0;
   if (z.OngletMemorise != 0) ActiverOngletPrincipal(z.OngletMemorise, z.ElementMemorise, false);
   else ActiverOngletPrincipal(1, 0, false);
   z.OngletMemorise = 0;
@@ -224,6 +239,10 @@ void FermerZoneDonnees() {
   EtatZoneDonnees& z = ZoneDonnees;
   z.OngletMemorise = z.OngletCourant;
   z.ElementMemorise = z.Onglets[z.OngletCourant].Element;
+  if (z.OngletMemorise != 0) {
+    FixerChampEnteteConfiguration(kOffsetOngletConfiguration, z.OngletMemorise);
+    FixerChampEnteteConfiguration(kOffsetElementConfiguration, z.ElementMemorise);
+  }
   ActiverOngletPrincipal(0, 0, false);
   for (TypeEmplacementGenreDonnees& e : z.Emplacements) {
     const auto quitter = e.Descripteur.Quitter;

@@ -206,8 +206,13 @@ struct VueMemorisee {
 extern VueMemorisee VueRetour;
 void MemoriserVueRetour();
 
-// Main tabs.
+// Main tabs. The tab and element shown are kept in the user configuration's header (offsets 112
+// and 116: default tab 1, element 0), so that the next load of a base comes back to them.
+inline constexpr int32_t kOffsetOngletConfiguration = 112;
+inline constexpr int32_t kOffsetElementConfiguration = 116;
 void ActiverOngletPrincipal(uint8_t onglet, int32_t element, bool force);
+// Notes the current tab and its element in the configuration (nothing while no tab is shown).
+void NoterOngletConfiguration();
 void DimensionnerOngletCourant();
 // The redraw after any change: with `genreDabord` and a current kind, the kind's list refresh
 // under the lists-follow flag `garderSelection`; otherwise the current tab's refresh.

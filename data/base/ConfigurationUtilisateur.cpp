@@ -620,6 +620,16 @@ void FixerCritereTriImpression(int32_t i, uint8_t critere) {
 
 void InitialiserParametresUtilisateur() { DefautsConfigurationUtilisateur(true); }
 
+void CouleursPersonnaliseesVersListe(std::array<int32_t, 16>& couleurs) {
+  if (config.Couleurs.size() != 64) config.Couleurs.assign(64, 0);
+  std::memcpy(couleurs.data(), config.Couleurs.data(), 64);
+}
+
+void ListeVersCouleursPersonnalisees(const std::array<int32_t, 16>& couleurs) {
+  if (config.Couleurs.size() != 64) config.Couleurs.assign(64, 0);
+  std::memcpy(config.Couleurs.data(), couleurs.data(), 64);
+}
+
 namespace {
 
 void DefautsConfigurationUtilisateur(bool rafraichir) {

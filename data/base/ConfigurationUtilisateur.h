@@ -31,6 +31,7 @@
 // for the column's default); every other field carried for its owner.
 // Example: the header starts 05 00 00 00 00 00 00 00 06 00 00 00.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -106,6 +107,11 @@ void SetChoixCouleurCours(uint8_t valeur);
 // The calendar selected (rank in the calendars' index 1; 0 none) and the weeks selected.
 int32_t RangCalendrierSelectionne();
 const uint8_t* SemainesSelectionnees();
+
+// The sixteen custom colours of the colour dialog (item 2, int32 each, -1 for none): given to the
+// dialog before it shows and taken back when it closes.
+void CouleursPersonnaliseesVersListe(std::array<int32_t, 16>& couleurs);
+void ListeVersCouleursPersonnalisees(const std::array<int32_t, 16>& couleurs);
 
 // The header field at a byte offset (a multiple of 4 below 256), for the floors that own it.
 int32_t ChampEnteteConfiguration(int32_t offset);

@@ -1,5 +1,6 @@
 #include "screens/students/ListeClasses.h"
 
+#include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
 #include "foundation/EnsembleCardinaux.h"
 #include "foundation/Xi.h"
@@ -10,15 +11,30 @@ namespace velcor::ecrans {
 
 namespace {
 
+constexpr int kRoleClasseListe = Qt::UserRole + 1;
+
 struct LigneClasse {
-  uint32_t Numero;
+  uint32_t Relation;
+  uint32_t Classe;
   std::string Nom;
 };
 
+// A class is shown by its relation with itself, which the slot's sets name.
 bool NoterClasse(void* donnees) {
+  const uint32_t classe = XiNumeroCourant(TableRessources);
+  if (!ChercherRelationPropre(classe)) return false;
   static_cast<std::vector<LigneClasse>*>(donnees)->push_back(
-      {XiNumeroCourant(TableRessources), NomRessourceCourante()});
+      {XiNumeroCourant(TableRelationsRessources), classe, NomRessourceCourante()});
   return false;
+}
+
+// The resource a relation of the slot shows (0 when it is gone).
+uint32_t ClasseDeRelationListe(uint32_t relation) {
+  if (TableRelationsRessources == nullptr) return 0;
+  SauverPositionRelationsRessources();
+  const uint32_t classe = XiAllerA(TableRelationsRessources, relation) ? TableRelationsRessources->Seconde : 0;
+  RestaurerPositionRelationsRessources();
+  return classe;
 }
 
 shell::TypeEmplacementGenreDonnees& EmplacementClasses() {
@@ -46,12 +62,12 @@ void RafraichirListeClasses(bool) {
   if (!ListeClasses) return;
   shell::TypeEmplacementGenreDonnees& e = EmplacementClasses();
   if (shell::ZoneDonnees.ListesSuivent) {
-    const std::vector<uint32_t> garde = ListeClasses->ClassesSelectionnees();
+    const std::vector<uint32_t> garde = ListeClasses->RelationsSelectionnees();
     ListeClasses->Remplir();
-    ListeClasses->SelectionnerClasses(garde);
+    ListeClasses->SelectionnerRelations(garde);
   } else {
     ListeClasses->Remplir();
-    ListeClasses->SelectionnerClasses(VersVecteur(e.ElementsMemorises));
+    ListeClasses->SelectionnerRelations(VersVecteur(e.ElementsMemorises));
   }
 }
 
@@ -73,42 +89,57 @@ void TListeClasses::Remplir() {
   remplissage_ = true;
   clear();
   std::vector<LigneClasse> lignes;
-  if (TableRessources) ParcourirRessourcesDuGenre(kGenreClasse, &NoterClasse, &lignes);
+  if (TableRessources && TableRelationsRessources) {
+    SauverPositionRelationsRessources();
+    ParcourirRessourcesDuGenre(kGenreClasse, &NoterClasse, &lignes);
+    RestaurerPositionRelationsRessources();
+  }
   for (const LigneClasse& l : lignes) {
     auto* item = new QListWidgetItem(platform::VersQString(l.Nom), this);
-    item->setData(Qt::UserRole, l.Numero);
+    item->setData(Qt::UserRole, l.Relation);
+    item->setData(kRoleClasseListe, l.Classe);
   }
   remplissage_ = false;
 }
 
-std::vector<uint32_t> TListeClasses::ClassesSelectionnees() const {
-  std::vector<uint32_t> classes;
+std::vector<uint32_t> TListeClasses::Selectionnes(int role) const {
+  std::vector<uint32_t> valeurs;
   for (int i = 0; i < count(); ++i)
-    if (item(i)->isSelected()) classes.push_back(item(i)->data(Qt::UserRole).toUInt());
-  return classes;
+    if (item(i)->isSelected()) valeurs.push_back(item(i)->data(role).toUInt());
+  return valeurs;
 }
 
-void TListeClasses::SelectionnerClasses(const std::vector<uint32_t>& classes) {
+std::vector<uint32_t> TListeClasses::ClassesSelectionnees() const { return Selectionnes(kRoleClasseListe); }
+
+std::vector<uint32_t> TListeClasses::RelationsSelectionnees() const { return Selectionnes(Qt::UserRole); }
+
+void TListeClasses::Selectionner(int role, const std::vector<uint32_t>& valeurs) {
   remplissage_ = true;
   clearSelection();
   for (int i = 0; i < count(); ++i)
-    if (std::find(classes.begin(), classes.end(), item(i)->data(Qt::UserRole).toUInt()) != classes.end())
+    if (std::find(valeurs.begin(), valeurs.end(), item(i)->data(role).toUInt()) != valeurs.end())
       item(i)->setSelected(true);
   remplissage_ = false;
   SelectionChangee();
 }
 
+void TListeClasses::SelectionnerClasses(const std::vector<uint32_t>& classes) { Selectionner(kRoleClasseListe, classes); }
+
+void TListeClasses::SelectionnerRelations(const std::vector<uint32_t>& relations) {
+  Selectionner(Qt::UserRole, relations);
+}
+
 void TListeClasses::SelectionChangee() {
   if (remplissage_) return;
   shell::TypeEmplacementGenreDonnees& e = EmplacementClasses();
-  const std::vector<uint32_t> selection = ClassesSelectionnees();
-  VersEnsemble(selection, e.SelectionARestaurer);
+  VersEnsemble(RelationsSelectionnees(), e.SelectionARestaurer);
   if (shell::ZoneDonnees.ListesSuivent) {
     EnsembleLiberer(e.ElementsMemorises);
     EnsembleCopier(e.SelectionARestaurer, e.ElementsMemorises);
   }
-  e.ElementCourant = !selection.empty()                ? selection.front()
-                     : e.ElementsMemorises.Nombre > 0 ? e.ElementsMemorises.Valeurs[0]
+  const std::vector<uint32_t> classes = ClassesSelectionnees();
+  e.ElementCourant = !classes.empty()                   ? classes.front()
+                     : e.ElementsMemorises.Nombre > 0 ? ClasseDeRelationListe(e.ElementsMemorises.Valeurs[0])
                                                        : 0;
 }
 
@@ -120,10 +151,10 @@ void OuvrirListeClasses(QWidget* parent) {
   d.Liste = ListeClasses;
   d.Dimensionner = &DimensionnerListeClasses;
   d.SauverSelection = [](EnsembleCardinaux& ensemble) {
-    if (ListeClasses) VersEnsemble(ListeClasses->ClassesSelectionnees(), ensemble);
+    if (ListeClasses) VersEnsemble(ListeClasses->RelationsSelectionnees(), ensemble);
   };
   d.SelectionnerEnsemble = [](const EnsembleCardinaux& ensemble) {
-    if (ListeClasses) ListeClasses->SelectionnerClasses(VersVecteur(ensemble));
+    if (ListeClasses) ListeClasses->SelectionnerRelations(VersVecteur(ensemble));
   };
   d.Rafraichir = &RafraichirListeClasses;
   d.Quitter = &QuitterListeClasses;

@@ -151,6 +151,12 @@ TEST_F(ListeClassesTest, TheCurrentClassIsSelectedAndItsSelectionRestoredAfterAR
   EXPECT_EQ(ZoneDonnees.GenreRessourceListe, kGenreClasse);
   EXPECT_EQ(ecrans::ListeClasses->ClassesSelectionnees(), std::vector<uint32_t>{5});
   EXPECT_EQ(ZoneDonnees.Emplacements[kGenreDiplomes].ElementCourant, 5u);
+  // The sets name the class's row, its relation with itself.
+  ASSERT_TRUE(ChercherRelationPropre(5));
+  const uint32_t relation = XiNumeroCourant(TableRelationsRessources);
+  const EnsembleCardinaux& restaurer = ZoneDonnees.Emplacements[kGenreDiplomes].SelectionARestaurer;
+  ASSERT_EQ(restaurer.Nombre, 1);
+  EXPECT_EQ(restaurer.Valeurs[0], relation);
 
   ecrans::ListeClasses->Remplir();  // rebuilt: no row selected, the slot keeps what to restore
   ASSERT_TRUE(ecrans::ListeClasses->ClassesSelectionnees().empty());

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <limits>
 
+#include "data/base/ConfigurationUtilisateur.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/base/ParametresBase.h"
 #include "data/tables/Familles.h"
@@ -22,6 +23,11 @@
 #include "shell/BasesRecentes.h"
 #include "shell/ClotureAutomatique.h"
 #include "shell/FicheGlobales.h"
+#include "shell/ModesAffichage.h"
+#include "shell/TableNoms.h"
+#include "foundation/Xi.h"
+#include <QColorDialog>
+#include "platform/ui/DialogueCouleur.h"
 
 namespace velcor::shell {
 namespace {
@@ -268,6 +274,128 @@ TEST(FicheGlobales, TheFamilyMenuListsTheKindsFamiliesAndOnlyAnEditedFamilyMarks
   EXPECT_TRUE(globales.PopUpListe->actions().isEmpty());
   globales.PopUpListe->hide();
   reseau::ModeAccesCourant = 0;
+}
+
+}  // namespace
+}  // namespace velcor::shell
+
+namespace velcor::shell {
+namespace {
+
+TEST(FicheGlobales, TheApprenticeshipDisplayItemStoresAChangeMarksTheBaseAndRefreshesTheTeachersList) {
+  TFicheGlobales globales;
+  InitialiserParametresUtilisateur();
+  reseau::ModeAccesCourant = reseau::ModeModification;
+  Liaison.EstHorsModeExclusif = [] { return 0; };
+  int configures = 0, rafraichis = 0;
+  ZoneDonnees.OngletCourant = 1;
+  ZoneDonnees.PageDonnees = 2;
+  ZoneDonnees.GenreCourant = kGenreEnseignants;
+  TypeDescripteurListe& d = ZoneDonnees.Emplacements[kGenreEnseignants].Descripteur;
+  d.Configurer = [&] { ++configures; };
+  d.Rafraichir = [&](bool suivre) {
+    EXPECT_FALSE(suivre);
+    ++rafraichis;
+  };
+
+  EXPECT_FALSE(AffichageCFA());
+  globales.MenuAffichageCFAClick(0);  // unchanged: nothing
+  EXPECT_FALSE(globales.FichierOrz.Modifie());
+  EXPECT_EQ(rafraichis, 0);
+  globales.MenuAffichageCFAClick(1);
+  EXPECT_TRUE(AffichageCFA());
+  EXPECT_EQ(ChampEnteteConfiguration(kOffsetAffichageCFA), 1);
+  EXPECT_TRUE(globales.FichierOrz.Modifie());
+  EXPECT_EQ(configures, 1);
+  EXPECT_EQ(rafraichis, 1);
+  // Another page shown: stored, no list touched.
+  ZoneDonnees.PageDonnees = 3;
+  globales.MenuAffichageCFAClick(0);
+  EXPECT_FALSE(AffichageCFA());
+  EXPECT_EQ(rafraichis, 1);
+
+  d = TypeDescripteurListe{};
+  ZoneDonnees.OngletCourant = 0;
+  ZoneDonnees.GenreCourant = kGenreAucun;
+  Liaison.EstHorsModeExclusif = nullptr;
+  reseau::ModeAccesCourant = 0;
+  InitialiserParametresUtilisateur();
+}
+
+TEST(FicheGlobales, TheColourDialogTakesAndGivesBackTheConfigurationsCustomColoursEvenWhenCancelled) {
+  TFicheGlobales globales;
+  InitialiserParametresUtilisateur();
+  std::array<int32_t, 16> couleurs{};
+  for (int i = 0; i < 16; ++i) couleurs[static_cast<std::size_t>(i)] = 0x010101 * i;
+  couleurs[3] = 0x0000FF;  // red, stored blue-green-red
+  ListeVersCouleursPersonnalisees(couleurs);
+
+  QRgb vuDansLeDialogue = 0;
+  platform::SurDialogueCouleurAffiche = [&](QWidget* w) {
+    auto* dialogue = static_cast<QColorDialog*>(w);
+    vuDansLeDialogue = QColorDialog::customColor(3).rgb();
+    QColorDialog::setCustomColor(5, QColor(0, 128, 255));
+    dialogue->setCurrentColor(QColor(0, 255, 0));
+    dialogue->reject();
+  };
+  platform::TColor couleur = platform::clRed;
+  EXPECT_FALSE(globales.ChoisirCouleur(couleur));
+  EXPECT_EQ(couleur, platform::clRed);
+  EXPECT_EQ(vuDansLeDialogue, qRgb(255, 0, 0));
+  std::array<int32_t, 16> apres{};
+  CouleursPersonnaliseesVersListe(apres);
+  EXPECT_EQ(apres[5], 0xFF8000);  // the changed custom colour came back although cancelled
+  EXPECT_EQ(apres[3], 0x0000FF);
+
+  platform::SurDialogueCouleurAffiche = [](QWidget* w) {
+    auto* dialogue = static_cast<QColorDialog*>(w);
+    dialogue->setCurrentColor(QColor(0, 0, 255));
+    dialogue->accept();
+  };
+  EXPECT_TRUE(globales.ChoisirCouleur(couleur));
+  EXPECT_EQ(couleur, 0xFF0000);
+  platform::SurDialogueCouleurAffiche = nullptr;
+  InitialiserParametresUtilisateur();
+}
+
+std::vector<std::string> NomsDansLOrdre(TypeEnregistrementNom* t, int32_t index) {
+  std::vector<std::string> noms;
+  for (int32_t rang = 1; XiPositionner(t, index, rang); ++rang)
+    noms.emplace_back(reinterpret_cast<const char*>(t->Nom + 1), t->Nom[0]);
+  return noms;
+}
+
+TEST(TableNoms, ThreeOrdersNameIntegerAndNameDescendingWithoutCase) {
+  TypeEnregistrementNom* t = nullptr;
+  CreerTableNoms(t);
+  ASSERT_NE(t, nullptr);
+  struct Ligne {
+    std::string nom;
+    int32_t entier;
+  };
+  for (const Ligne& l : {Ligne{"\xe9" "cole", 3}, Ligne{"Dupont", -5}, Ligne{"dupont", 7}, Ligne{"Abel", 0}, Ligne{"Fran", 2}}) {
+    FixerNomTable(*t, l.nom.data(), static_cast<int32_t>(l.nom.size()));
+    t->Entier = l.entier;
+    t->Mot = 0xFFFFFFFFu;
+    ASSERT_TRUE(XiInserer(t));
+  }
+  // "é" sorts beside "e"; a case difference decides last, lower case first.
+  EXPECT_EQ(NomsDansLOrdre(t, kIndexNomsParNom),
+            (std::vector<std::string>{"Abel", "dupont", "Dupont", "\xe9" "cole", "Fran"}));
+  std::vector<int32_t> entiers;
+  for (int32_t rang = 1; XiPositionner(t, kIndexNomsParEntier, rang); ++rang) entiers.push_back(t->Entier);
+  EXPECT_EQ(entiers, (std::vector<int32_t>{-5, 0, 2, 3, 7}));
+  const std::vector<std::string> decroissant = NomsDansLOrdre(t, kIndexNomsParNomDecroissant);
+  ASSERT_EQ(decroissant.size(), 5u);
+  EXPECT_EQ(decroissant.front(), "Fran");
+  EXPECT_EQ(decroissant.back(), "Abel");
+  // A name is cut to 123 characters.
+  const std::string long_(200, 'x');
+  FixerNomTable(*t, long_.data(), 200);
+  EXPECT_EQ(t->Nom[0], 123);
+  LibererTableNoms(t);
+  EXPECT_EQ(t, nullptr);
+  LibererTableNoms(t);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <QTabBar>
 
 #include "data/base/CommandesParametresBase.h"
+#include "data/base/ConfigurationUtilisateur.h"
+#include "platform/core/Flux.h"
 #include "foundation/Fiches.h"
 #include "network/users/DroitsUtilisateur.h"
 #include "shell/EcrAffDonneeClasse.h"
@@ -200,6 +202,46 @@ TEST_F(ZoneDonneesTest, AClosedBaseRemembersTheTabAndPageAndTheNextLoadReopensTh
   InitialiserZoneDonnees();
   EXPECT_EQ(ouvertes, (std::vector<int>{6}));
   EXPECT_EQ(ZoneDonnees.OngletMemorise, 0);
+}
+
+TEST_F(ZoneDonneesTest, TheTabAndPageShownTravelInTheUserConfigurationToTheNextLoad) {
+  std::vector<int> ouvertes;
+  for (int page : {2, 5}) {
+    CrochetsZone.Hotes[static_cast<std::size_t>(page)] = [&ouvertes, page] {
+      HotePageDonnees hote;
+      hote.Ouvrir = [&ouvertes, page](QWidget*) { ouvertes.push_back(page); };
+      return hote;
+    };
+  }
+  InitialiserParametresUtilisateur();
+  CreerFicheDonnees();
+  FicheDonnees->AppliquerVisibilitePages({true, true, true, true});
+  InitialiserZoneDonnees();
+  // The user clicks the groupings' tab: that page is what the configuration keeps.
+  FicheDonnees->OngletDonnees->setCurrentIndex(5);
+  platform::TMemoryStream flux;
+  EcrireConfigurationUtilisateur(flux);
+  FermerZoneDonnees();
+
+  // Another process: the defaults, then the stored configuration, then the load.
+  InitialiserParametresUtilisateur();
+  EXPECT_EQ(ChampEnteteConfiguration(kOffsetOngletConfiguration), 1);
+  EXPECT_EQ(ChampEnteteConfiguration(kOffsetElementConfiguration), 0);
+  flux.SetPosition(0);
+  LireConfigurationUtilisateur(flux);
+  ouvertes.clear();
+  InitialiserZoneDonnees();
+  EXPECT_EQ(ouvertes, (std::vector<int>{5}));
+  EXPECT_EQ(ZoneDonnees.PageDonnees, 5);
+
+  // A value out of range gives tab 1 and page 0 (the subjects, empty here).
+  FermerZoneDonnees();
+  FixerChampEnteteConfiguration(kOffsetElementConfiguration, 42);
+  ouvertes.clear();
+  InitialiserZoneDonnees();
+  EXPECT_EQ(ZoneDonnees.OngletCourant, 1);
+  EXPECT_EQ(ZoneDonnees.PageDonnees, 0);
+  InitialiserParametresUtilisateur();
 }
 
 TEST_F(ZoneDonneesTest, DiplomaHostCodesAndModes) {

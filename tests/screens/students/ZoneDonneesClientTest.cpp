@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTabBar>
+#include <cstring>
 
 #include "columns/ColonnesListeEnseignants.h"
 #include "controls/EcranLicence.h"
@@ -16,6 +17,7 @@
 #include "data/base/LiaisonServeur.h"
 #include "data/base/MessagesDonnees.h"
 #include "data/tables/CompositionGroupe.h"
+#include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
 #include "kernel/Traduction.h"
 #include "network/users/DroitsUtilisateur.h"
@@ -65,8 +67,21 @@ std::string FluxBaseAvecClasses() {
   ressources += RessourceStockee("Martin", 1, kGenreEnseignant) + RessourceStockee("", 5, kGenreClasse) +
                 RessourceStockee("2nde A", 2, kGenreClasse) +
                 RessourceStockee("2nde B", 3, kGenreClasse) + RessourceStockee("1re S", 4, kGenreClasse);
+  // Every class is related to itself (a resource's id is its place times the record size); the
+  // teacher's relation is left out, so relation and resource numbers differ.
+  std::string relations(kTailleRelationStockee, '\xFF');
+  for (int32_t place = 2; place <= 5; ++place) {
+    std::string r(kTailleRelationStockee, '\0');
+    const int32_t id = place * kTailleRessourceStockee;
+    std::memcpy(r.data(), &id, 4);
+    std::memcpy(r.data() + 4, &id, 4);
+    relations += r;
+  }
   for (int32_t e = 0; e < kNombreEmplacements; ++e)
-    f += Bloc(e == kEmplacementCivilites ? civilites : e == kEmplacementRessources ? ressources : "");
+    f += Bloc(e == kEmplacementCivilites    ? civilites
+              : e == kEmplacementRessources ? ressources
+              : e == kEmplacementRelationsRessources ? relations
+                                                     : "");
   return f;
 }
 
@@ -133,7 +148,10 @@ TEST_F(ZoneDonneesClientTest, AfterLogInTheDataWindowShowsTheDiplomasAndCoursesP
   ListeClasses->item(1)->setSelected(true);
   const auto& emplacement = shell::ZoneDonnees.Emplacements[shell::kGenreDiplomes];
   EXPECT_EQ(emplacement.SelectionARestaurer.Nombre, 1);
-  EXPECT_EQ(emplacement.ElementCourant, ListeClasses->item(1)->data(Qt::UserRole).toUInt());
+  // The slot keeps the row's relation; its current element is the class itself.
+  EXPECT_EQ(emplacement.SelectionARestaurer.Valeurs[0], ListeClasses->RelationsSelectionnees().front());
+  EXPECT_EQ(emplacement.ElementCourant, ListeClasses->ClassesSelectionnees().front());
+  EXPECT_NE(ListeClasses->RelationsSelectionnees(), ListeClasses->ClassesSelectionnees());
   Capturer(*shell::EcranPrincipal, "zone_donnees_diplomes");
 
   // The courses page: its five buttons; the list mode chosen on the diplomas page carries over.
