@@ -9,6 +9,7 @@
 #include "screens/courses/BrancherAffichageCours.h"
 #include "screens/courses/BrancherCours.h"
 #include "screens/placement/BrancherPlacement.h"
+#include "screens/students/establishment/FicheParametresPrincipale.h"
 #include "screens/students/ListeClasses.h"
 #include "shell/BrancherZoneDonnees.h"
 #include "shell/ModulesShell.h"
@@ -24,6 +25,7 @@ void BrancherProgramme() {
   shell::InstallerZoneDonnees();
   ecrans::InstallerAffichageCours();
   ecrans::InstallerListeClasses();
+  ecrans::InstallerParametresEtablissement();
   publication::InstallerMessagerie();
   CrochetsGrille.PrendreUsageExclusif = [] {
     reseau::TFicheNetClient* module = ecrans::ModuleConnexion();

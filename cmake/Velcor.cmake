@@ -14,8 +14,9 @@ set(VELCOR_UNITY_DOSSIERS
   platform/core platform/ui foundation kernel network data courses placement controls shell app tools
   tests/platform/core tests/platform/ui tests/foundation tests/kernel tests/network tests/network/module tests/data
   tests/courses tests/placement tests/controls tests/shell tests/peer tests/support bench fuzz
-  screens/admin screens/courses screens/students screens/placement publication
-  tests/screens/admin tests/screens/courses tests/screens/students tests/screens/placement tests/publication
+  screens/admin screens/courses screens/students screens/students/establishment screens/placement publication
+  tests/screens/admin tests/screens/courses tests/screens/students tests/screens/students/establishment
+  tests/screens/placement tests/publication
   exchange tests/exchange
   columns tests/columns grid tests/grid services/calcul tests/services/calcul)
 set(VELCOR_UNITY_BATCH 16 CACHE STRING "Sources per batch of a unity build")

@@ -13,6 +13,7 @@
 #include "shell/FicheDonnees.h"
 #include "shell/FicheGlobales.h"
 #include "shell/Logo.h"
+#include "shell/MenuOptions.h"
 #include "shell/ModesAffichage.h"
 
 namespace velcor::shell {
@@ -29,6 +30,7 @@ void RafraichirCalendriersPrincipal() {
 
 // The base document file was loaded or unloaded: the data area opens or closes.
 void BaseDocumentChargee(bool charge) {
+  if (EcranPrincipal) AssurerMenuOptions(*EcranPrincipal, charge);
   if (charge) {
     InitialiserZoneDonnees();
     RafraichirCalendriersPrincipal();

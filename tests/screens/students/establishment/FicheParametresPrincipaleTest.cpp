@@ -1,0 +1,202 @@
+// The establishment window: opened from the Options menu through the program's wiring, its pages
+// made one at a time, the tab kept while a time is being entered, the establishment name, and the
+// screenshots of both pages.
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "controls/SaisieSurPlace.h"
+#include "data/base/CommandesParametresBase.h"
+#include "data/base/ConfigurationUtilisateur.h"
+#include "data/base/ParametresBase.h"
+#include "data/base/ParametresUtilisateur.h"
+#include "data/tables/JoursFeries.h"
+#include "kernel/Traduction.h"
+#include "platform/core/CalendrierFrancais.h"
+#include "platform/core/TexteQt.h"
+#include "screens/students/establishment/FeriesEtablissement.h"
+#include "screens/students/establishment/FicheParametresPrincipale.h"
+#include "screens/students/establishment/HorairesEtablissement.h"
+#include "shell/FicheGlobales.h"
+#include "shell/MenuOptions.h"
+#include "tests/controls/Capture.h"
+#include "tests/screens/students/establishment/EtablissementEssai.h"
+
+namespace velcor::ecrans {
+namespace {
+
+class FicheEtablissementTest : public essai::EtablissementTest {
+ protected:
+  void SetUp() override {
+    EtablissementTest::SetUp();
+    CreerTableJoursFeries();
+    ParametresDeLaBase().SetChargement(true);
+    ParametresDeLaBase().SetPremiereDate(platform::EncoderDate(2025, 9, 1));
+    ParametresDeLaBase().SetChargement(false);
+    Liaison.EstHorsModeExclusif = [] { return 0; };
+    AjouterJoursFeries(platform::EncoderDate(2025, 11, 10), platform::EncoderDate(2025, 11, 11));
+    AjouterJoursFeries(platform::EncoderDate(2025, 12, 22), platform::EncoderDate(2026, 1, 2));
+    Liaison.EstHorsModeExclusif = [] { return 1; };
+    shell::MaintenantGlobales = [] { return platform::EncoderDate(2025, 11, 3) + 0.4; };
+    NomEtablissementUtilisateur.clear();
+    Reglages.NomEtablissement = "Lyc\xe9" "e Jean Moulin";
+  }
+  void TearDown() override {
+    shell::MaintenantGlobales = nullptr;
+    NomEtablissementUtilisateur.clear();
+    Reglages.NomEtablissement.clear();
+    LibererTableJoursFeries();
+    ParametresDeLaBase().SetChargement(true);
+    ParametresDeLaBase().SetPremiereDate(0);
+    EtablissementTest::TearDown();
+  }
+  // Runs the window on a page; `pendant` acts on it once it shows, then it is closed with its button
+  // unless `pendant` closed it.
+  int Ouvrir(uint8_t page, const std::function<void(TFicheParametresPrincipale&)>& pendant) {
+    QTimer::singleShot(0, [pendant] {
+      TFicheParametresPrincipale* f = FicheParametresPrincipale;
+      ASSERT_NE(f, nullptr);
+      pendant(*f);
+      if (FicheParametresPrincipale && FicheParametresPrincipale->isVisible()) FicheParametresPrincipale->BtnFermer->click();
+    });
+    return EditerParametresEtablissement(page, 0);
+  }
+};
+
+TEST_F(FicheEtablissementTest, TheOptionsMenuOpensTheWindowOnThePageOfItsEntry) {
+  InstallerParametresEtablissement();  // what the program's wiring runs
+  QMainWindow fenetre;
+  shell::MenuOptions& menu = shell::AssurerMenuOptions(fenetre, true);
+  EXPECT_EQ(&shell::AssurerMenuOptions(fenetre, true), &menu);
+  EXPECT_EQ(platform::DepuisQString(menu.CmdParamAdminJoursFeries->text()), Traduire("EcrMenusParamAdminFeries"));
+  int page = -1;
+  QTimer::singleShot(0, [&] {
+    page = FicheParametresPrincipale ? FicheParametresPrincipale->Etablissement->OngletEtablissement->currentIndex() : -2;
+    EXPECT_NE(FicheParametresPrincipale->Etablissement->PageFeries, nullptr);
+    FicheParametresPrincipale->BtnFermer->click();
+  });
+  menu.CmdParamAdminJoursFeries->trigger();
+  EXPECT_EQ(page, 1);
+  EXPECT_EQ(PageEtablissementCourante, 1);
+  EXPECT_EQ(FicheParametresPrincipale, nullptr);
+  // Without a base the entries are disabled.
+  shell::AssurerMenuOptions(fenetre, false);
+  EXPECT_FALSE(menu.CmdParamAdminHoraires->isEnabled());
+  RetirerParametresEtablissement();
+}
+
+TEST_F(FicheEtablissementTest, OpeningAndClosingWithoutEditsSendsNothingAndPagesComeOneAtATime) {
+  const int resultat = Ouvrir(0, [](TFicheParametresPrincipale& f) {
+    TFicheEtablissement& h = *f.Etablissement;
+    EXPECT_FALSE(h.OngletEtablissement->isTabVisible(2));
+    EXPECT_FALSE(h.OngletEtablissement->isTabVisible(4));
+    EXPECT_NE(h.PageHoraires, nullptr);
+    EXPECT_EQ(h.PageFeries, nullptr);
+    h.OngletEtablissement->setCurrentIndex(1);
+    EXPECT_EQ(h.PageHoraires, nullptr);
+    EXPECT_NE(h.PageFeries, nullptr);
+    h.OngletEtablissement->setCurrentIndex(0);
+  });
+  EXPECT_EQ(resultat, QDialog::Accepted);
+  EXPECT_TRUE(envois.empty());
+  // A page asked for that has no form yet: the next visible one, wrapping to the hours.
+  Ouvrir(3, [](TFicheParametresPrincipale& f) { EXPECT_EQ(f.Etablissement->OngletEtablissement->currentIndex(), 0); });
+}
+
+TEST_F(FicheEtablissementTest, TheTabStaysWhileATimeIsEnteredAndTheClickEndsTheEntry) {
+  int ongletPendantSaisie = -1;
+  int ongletApres = -1;
+  Ouvrir(0, [&](TFicheParametresPrincipale& f) {
+    TFicheEtablissement& h = *f.Etablissement;
+    QLabel* debut = h.PageHoraires->Lignes[0].Debut;
+    QTimer::singleShot(0, [&, debut] {
+      EXPECT_TRUE(controls::EstSaisieSurPlaceEnCours());
+      EXPECT_FALSE(f.AnnulationActive);  // Escape belongs to the entry
+      h.OngletEtablissement->setCurrentIndex(1);
+      ongletPendantSaisie = h.OngletEtablissement->currentIndex();
+      (void)debut;
+    });
+    QTest::mouseDClick(debut, Qt::LeftButton);  // returns once the entry has ended
+    EXPECT_FALSE(controls::EstSaisieSurPlaceEnCours());
+    EXPECT_TRUE(f.AnnulationActive);
+    ongletApres = h.OngletEtablissement->currentIndex();
+    EXPECT_NE(h.PageHoraires, nullptr);
+  });
+  EXPECT_EQ(ongletPendantSaisie, 0);
+  EXPECT_EQ(ongletApres, 0);
+  EXPECT_TRUE(envois.empty());  // the time was validated unchanged
+}
+
+TEST_F(FicheEtablissementTest, TheNameGoesToTheBaseForAnAdministratorAndStaysTheUsersOtherwise) {
+  Ouvrir(0, [](TFicheParametresPrincipale& f) {
+    EXPECT_EQ(f.EditNomEtablissement->text(), QStringLiteral("Lyc\u00e9e Jean Moulin"));
+    f.EditNomEtablissement->setText(QStringLiteral("Lyc\u00e9e Moulin"));
+  });
+  ASSERT_EQ(Commandes(), (std::vector<uint32_t>{CM_MODIFIER_NOMETABLISSEMENTSPR}));
+  EXPECT_EQ(envois[0].Payload.substr(0, 13), std::string("\x0c" "Lyc\xe9" "e Moulin", 13));
+  envois.clear();
+
+  Connecter("DUP");
+  Ouvrir(0, [](TFicheParametresPrincipale& f) {
+    f.EditNomEtablissement->setText(QStringLiteral("Mon lyc\u00e9e"));
+    QTest::keyClick(f.EditNomEtablissement, Qt::Key_Return);  // applied at once
+  });
+  EXPECT_TRUE(envois.empty());
+  EXPECT_EQ(NomEtablissementUtilisateur, "Mon lyc\xe9" "e");
+  // The default name typed as it is stores an empty name: the base's shows again.
+  Ouvrir(0, [](TFicheParametresPrincipale& f) {
+    f.EditNomEtablissement->setText(platform::VersQString(TraduireCle("SupConstNomEtablissementParDefaut")));
+  });
+  EXPECT_EQ(NomEtablissementUtilisateur, "");
+}
+
+TEST_F(FicheEtablissementTest, BothPagesAsTheyShow) {
+  Ouvrir(0, [](TFicheParametresPrincipale& f) {
+    f.Etablissement->PageHoraires->Page.AppliquerHoraire(0, 0, "08h15", true);
+    QApplication::processEvents();
+    Capturer(f, "etablissement_horaires");
+    f.Etablissement->PageHoraires->Page = THorairesPage{};
+    f.Etablissement->PageHoraires->Page.Charger();
+  });
+  Ouvrir(1, [](TFicheParametresPrincipale& f) {
+    TFicheParametreEtablissementFeries& p = *f.Etablissement->PageFeries;
+    EXPECT_EQ(p.Edit1erLundi->text(), QStringLiteral("01/09/2025"));
+    EXPECT_EQ(p.TabSetMois->count(), 13);
+    EXPECT_EQ(p.TabSetMois->currentIndex(), 0);  // the page opens on the month of the first Monday
+    EXPECT_EQ(p.ListeJoursFeries->rowCount(), 2);
+    p.ListeJoursFeries->selectRow(1);
+    EXPECT_EQ(p.TabSetMois->currentIndex(), 3);  // the selected period's month
+    p.TabSetMois->setCurrentIndex(2);
+    QApplication::processEvents();
+    Capturer(f, "etablissement_feries");
+  });
+  EXPECT_TRUE(envois.empty());
+}
+
+TEST_F(FicheEtablissementTest, ThePlacementOnHolidaysBoxChangesOnlyTheUsersOwnParameters) {
+  ParametresUtilisateur().SetPlacementSurJoursFeries(0);
+  ParametresUtilisateur().SetModifie(false);
+  Connecter("DUP");
+  Ouvrir(1, [](TFicheParametresPrincipale& f) {
+    TFicheParametreEtablissementFeries& p = *f.Etablissement->PageFeries;
+    EXPECT_FALSE(p.findChild<QWidget*>(QStringLiteral("GrilleJoursFeries"))->isEnabled());
+    EXPECT_TRUE(p.CheckPlacementSurJourFerie->isEnabled());
+    p.CheckPlacementSurJourFerie->click();
+  });
+  EXPECT_EQ(ParametresUtilisateur().PlacementSurJoursFeries(), 1);
+  EXPECT_TRUE(ParametresUtilisateur().Modifie());
+  EXPECT_TRUE(envois.empty());
+  ParametresUtilisateur().SetPlacementSurJoursFeries(0);
+}
+
+}  // namespace
+}  // namespace velcor::ecrans
