@@ -1358,6 +1358,21 @@ int32_t XiNombre(const void* table) {
   return t ? t->Nombre : 0;
 }
 
+const void* XiEnregistrement(const void* table, uint32_t numero) {
+  const TableXi* t = XiEntete(table);
+  return t != nullptr && EnUsage(t, numero) ? Adresse(t, numero) : nullptr;
+}
+
+uint32_t XiPlusHautNumero(const void* table) {
+  const TableXi* t = XiEntete(table);
+  return t ? t->PlusHaut : 0;
+}
+
+uint32_t XiVersion(const void* table) {
+  const TableXi* t = XiEntete(table);
+  return t ? t->Version : 0;
+}
+
 namespace {
 
 bool Inserer(TableXi* t) {
@@ -1495,6 +1510,13 @@ void Rejouer(TableXi* t, const std::vector<uint32_t>& numeros, const std::vector
   std::vector<const uint8_t*> adresses;
   RecordsEnUsage(t, numeros, adresses);
   TriCleXi tri(numeros, adresses);
+  std::vector<const SegmentCleXi*> champs;
+  for (int32_t i = 1; i < t->NombreIndex; ++i) {
+    const IndexXi& ix = t->Index[i];
+    if (ix.EnRetard && TriCleXi::Triable(ix.Segments, ix.NombreSegments))
+      for (int32_t s = 0; s < ix.NombreSegments; ++s) champs.push_back(&ix.Segments[s]);
+  }
+  tri.Preparer(champs);
   std::vector<uint32_t> ordre;
   bool rejouer = false;
   for (int32_t i = 1; i < t->NombreIndex && !rejouer; ++i) {
@@ -1545,6 +1567,11 @@ void XiFinChargement(const void* table) {
   if (t == nullptr) return;
   if (t->IndexEnRetard) RattraperIndex(t);
   t->Chargement = 0;
+}
+
+bool XiEnChargement(const void* table) {
+  const TableXi* t = XiEntete(table);
+  return t != nullptr && t->Chargement != 0;
 }
 
 bool XiModifierDiffere(const void* table) {

@@ -165,6 +165,15 @@ int32_t XiRangDuNumero(const void* table, uint32_t numero, int32_t index);
 uint32_t XiNumeroAuRang(const void* table, int32_t rang, int32_t index);
 uint32_t XiNumeroCourant(const void* table);
 int32_t XiNombre(const void* table);
+// A record read in place, for a reader that must leave the cursor, the buffer and the statuses as
+// they are: the stored bytes of record n while it is in use (nil otherwise), good until the table's
+// next change. XiPlusHautNumero is the highest number in use (0 when empty), the end of a walk of
+// the numbers with XiEnregistrement.
+const void* XiEnregistrement(const void* table, uint32_t numero);
+uint32_t XiPlusHautNumero(const void* table);
+// Moves at every insertion, deletion and change of a record's key in some index (never at a move of
+// the cursor): what a reader drew from the keys stays good while the version is the one it read.
+uint32_t XiVersion(const void* table);
 
 // Changing records; the buffer is the source.
 bool XiInserer(const void* table);
@@ -185,6 +194,8 @@ bool XiModifier(const void* table);
 void XiDebutChargement(const void* table);
 bool XiModifierDiffere(const void* table);
 void XiFinChargement(const void* table);
+// Whether the table is being filled (between XiDebutChargement and the loading's end).
+bool XiEnChargement(const void* table);
 
 // Conversions between record numbers and ranks in an index.
 void XiNumerosEnRangs(EnsembleCardinaux& ensemble, const void* table, int32_t index);

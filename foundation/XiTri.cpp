@@ -60,115 +60,173 @@ bool TriCleXi::TriableToujours(const SegmentCleXi* segments, int32_t nombreSegme
   return true;
 }
 
+// A column being made: how its field turns into values, and what it gathers on the way.
+struct TriCleXi::Extraction {
+  enum Genre { kEntier, kReel, kDirect, kOctets } Genre = kEntier;
+  Colonne* C = nullptr;
+  ComparateurCle Comparer = nullptr;
+  int32_t Decalage = 0;
+  int32_t Longueur = 0;
+  bool Octet = false;             // integers: a one-byte field
+  uint32_t Minimum = ~0u, Maximum = 0;
+  std::vector<uint64_t> Reels;    // reals: the bits of each value, turned to sort as the values do
+  // Byte strings: each distinct string once, and each record's entry among them (in Valeurs).
+  std::unordered_map<std::string_view, uint32_t> Ids;
+  std::vector<const uint8_t*> Distincts;
+};
+
+void TriCleXi::Preparer(const std::vector<const SegmentCleXi*>& segments) {
+  PreparerListe(segments.data(), static_cast<int32_t>(segments.size()));
+}
+
+// The fields of every segment given that has no values yet are read in one pass over the records,
+// each record's bytes once for all of them, then each column is finished on its own.
+void TriCleXi::PreparerListe(const SegmentCleXi* const* segments, int32_t nombre) {
+  const std::size_t n = numeros_.size();
+  std::vector<Extraction> travaux;
+  travaux.reserve(static_cast<std::size_t>(nombre));
+  for (int32_t s = 0; s < nombre; ++s) {
+    const SegmentCleXi& g = *segments[s];
+    const auto cle = std::make_tuple(g.Comparateur, g.Decalage, g.Longueur);
+    if (colonnes_.count(cle) != 0) continue;
+    Colonne& c = colonnes_[cle];
+    c.Valeurs.resize(n);
+    Extraction e;
+    e.C = &c;
+    e.Comparer = g.Comparateur;
+    e.Decalage = g.Decalage;
+    e.Longueur = g.Longueur;
+    if (ComparateurEntier(g.Comparateur)) {
+      e.Genre = Extraction::kEntier;
+      e.Octet = g.Comparateur == ComparerOctet || g.Comparateur == ComparerOctetInverse;
+    } else if (ComparateurReel(g.Comparateur, g.Longueur)) {
+      if (g.Longueur < 8) continue;  // no real read: every value equal
+      e.Genre = Extraction::kReel;
+      e.Reels.resize(n);
+    } else if ((g.Comparateur == ComparerMemoire || g.Comparateur == ComparerMemoireInverse) && g.Longueur <= 4) {
+      // At most 4 bytes, in address order: a big-endian value.
+      e.Genre = Extraction::kDirect;
+      c.Bits = std::max(g.Longueur, 0) * 8;
+    } else {
+      e.Genre = Extraction::kOctets;
+      e.Ids.reserve(std::min<std::size_t>(n, 4096));
+    }
+    travaux.push_back(std::move(e));
+  }
+  if (travaux.empty()) return;
+  for (std::size_t k = 0; k < n; ++k) {
+    const uint8_t* enregistrement = adresses_[k];
+    for (Extraction& e : travaux) {
+      const uint8_t* champ = enregistrement + e.Decalage;
+      switch (e.Genre) {
+        case Extraction::kEntier: {
+          uint32_t v = 0;
+          if (e.Octet) {
+            v = champ[0];
+            if (e.Comparer == ComparerOctetInverse) v = 255 - v;
+          } else {
+            std::memcpy(&v, champ, 4);
+            if (e.Comparer == ComparerCardinalInverse) v = ~v;
+            else if (e.Comparer != ComparerCardinal) v ^= 0x80000000u;  // signed: the sign bit flipped
+          }
+          e.C->Valeurs[k] = v;
+          e.Minimum = std::min(e.Minimum, v);
+          e.Maximum = std::max(e.Maximum, v);
+          break;
+        }
+        case Extraction::kReel: {
+          uint64_t b = 0;
+          std::memcpy(&b, champ, 8);
+          e.Reels[k] = (b >> 63) != 0 ? ~b : (b | (uint64_t{1} << 63));
+          break;
+        }
+        case Extraction::kDirect: {
+          uint32_t v = 0;
+          for (int32_t o = 0; o < e.Longueur; ++o) v = (v << 8) | champ[o];
+          const uint32_t masque = e.C->Bits == 32 ? ~0u : (1u << e.C->Bits) - 1;
+          e.C->Valeurs[k] = e.Comparer == ComparerMemoire ? v : (~v & masque);
+          break;
+        }
+        case Extraction::kOctets: {
+          const std::size_t taille = e.Comparer == ComparerChaineCourte ? std::size_t{1} + champ[0]
+                                                                         : static_cast<std::size_t>(std::max(e.Longueur, 0));
+          const auto [it, nouveau] = e.Ids.emplace(std::string_view(reinterpret_cast<const char*>(champ), taille),
+                                                   static_cast<uint32_t>(e.Distincts.size()));
+          if (nouveau) e.Distincts.push_back(champ);
+          e.C->Valeurs[k] = it->second;
+          break;
+        }
+      }
+    }
+  }
+  for (Extraction& e : travaux) Finir(e);
+}
+
+void TriCleXi::Finir(Extraction& e) {
+  Colonne& c = *e.C;
+  const std::size_t n = c.Valeurs.size();
+  const ComparateurCle comparer = e.Comparer;
+  const int32_t longueur = e.Longueur;
+  switch (e.Genre) {
+    case Extraction::kDirect: return;
+    case Extraction::kEntier:
+      // Only the bits that vary above the smallest value are kept.
+      if (n > 0)
+        for (uint32_t& v : c.Valeurs) v -= e.Minimum;
+      c.Bits = n > 0 ? static_cast<int32_t>(std::bit_width(e.Maximum - e.Minimum)) : 0;
+      return;
+    case Extraction::kReel: {
+      std::vector<uint64_t> distincts = e.Reels;
+      std::sort(distincts.begin(), distincts.end());
+      distincts.erase(std::unique(distincts.begin(), distincts.end()), distincts.end());
+      auto reel = [](uint64_t b) {
+        b = (b >> 63) != 0 ? (b & ~(uint64_t{1} << 63)) : ~b;
+        double v = 0;
+        std::memcpy(&v, &b, 8);
+        return v;
+      };
+      for (std::size_t j = 1; j < distincts.size(); ++j) {
+        const double a = reel(distincts[j - 1]), b = reel(distincts[j]);
+        if (comparer(&a, &b, 8) != -1) {
+          c.Triable = false;
+          return;
+        }
+      }
+      for (std::size_t k = 0; k < n; ++k)
+        c.Valeurs[k] = static_cast<uint32_t>(std::lower_bound(distincts.begin(), distincts.end(), e.Reels[k]) - distincts.begin());
+      c.Bits = static_cast<int32_t>(std::bit_width(distincts.empty() ? 0 : distincts.size() - 1));
+      return;
+    }
+    case Extraction::kOctets: {
+      // The distinct strings ranked by the comparator: equal strings share one entry, and entries
+      // the comparator finds equal share one rank.
+      const std::vector<const uint8_t*>& distincts = e.Distincts;
+      std::vector<uint32_t> ordre(distincts.size());
+      for (uint32_t j = 0; j < ordre.size(); ++j) ordre[j] = j;
+      std::sort(ordre.begin(), ordre.end(), [&](uint32_t x, uint32_t y) {
+        const int32_t r = comparer(distincts[x], distincts[y], longueur);
+        return r != 0 && r != 1;
+      });
+      std::vector<uint32_t> rangDe(distincts.size());
+      uint32_t rang = 0;
+      for (std::size_t j = 0; j < ordre.size(); ++j) {
+        if (j > 0 && comparer(distincts[ordre[j - 1]], distincts[ordre[j]], longueur) != 0) ++rang;
+        rangDe[ordre[j]] = rang;
+      }
+      c.Bits = static_cast<int32_t>(std::bit_width(rang));
+      for (uint32_t& v : c.Valeurs) v = rangDe[v];
+      return;
+    }
+  }
+}
+
 const TriCleXi::Colonne& TriCleXi::ColonneDe(const SegmentCleXi& segment) {
-  const ComparateurCle comparateur = segment.Comparateur;
-  const bool direct = ComparateurEntier(comparateur) ||
-                      ((comparateur == ComparerMemoire || comparateur == ComparerMemoireInverse) && segment.Longueur <= 4);
-  const auto cle = std::make_tuple(comparateur, segment.Decalage, segment.Longueur);
+  const auto cle = std::make_tuple(segment.Comparateur, segment.Decalage, segment.Longueur);
   auto trouvee = colonnes_.find(cle);
   if (trouvee != colonnes_.end()) return trouvee->second;
-  Colonne& c = colonnes_[cle];
-  const std::size_t n = numeros_.size();
-  c.Valeurs.resize(n);
-  const ComparateurCle comparer = segment.Comparateur;
-  const int32_t decalage = segment.Decalage;
-  const int32_t longueur = segment.Longueur;
-  if (ComparateurEntier(comparer)) {
-    const bool octet = comparer == ComparerOctet || comparer == ComparerOctetInverse;
-    uint32_t minimum = ~0u, maximum = 0;
-    for (std::size_t k = 0; k < n; ++k) {
-      const uint8_t* champ = adresses_[k] + decalage;
-      uint32_t v = 0;
-      if (octet) {
-        v = champ[0];
-        if (comparer == ComparerOctetInverse) v = 255 - v;
-      } else {
-        std::memcpy(&v, champ, 4);
-        if (comparer == ComparerCardinalInverse) v = ~v;
-        else if (comparer != ComparerCardinal) v ^= 0x80000000u;  // signed: the sign bit flipped
-      }
-      c.Valeurs[k] = v;
-      minimum = std::min(minimum, v);
-      maximum = std::max(maximum, v);
-    }
-    // Only the bits that vary above the smallest value are kept.
-    if (n > 0)
-      for (uint32_t& v : c.Valeurs) v -= minimum;
-    c.Bits = n > 0 ? static_cast<int32_t>(std::bit_width(maximum - minimum)) : 0;
-    return c;
-  }
-  if (ComparateurReel(comparer, longueur)) {
-    if (longueur < 8) return c;  // no real read: every value equal
-    // The bits of a double, turned so that they sort as the values do.
-    std::vector<uint64_t> valeurs(n);
-    for (std::size_t k = 0; k < n; ++k) {
-      uint64_t b = 0;
-      std::memcpy(&b, adresses_[k] + decalage, 8);
-      valeurs[k] = (b >> 63) != 0 ? ~b : (b | (uint64_t{1} << 63));
-    }
-    std::vector<uint64_t> distincts = valeurs;
-    std::sort(distincts.begin(), distincts.end());
-    distincts.erase(std::unique(distincts.begin(), distincts.end()), distincts.end());
-    auto reel = [](uint64_t b) {
-      b = (b >> 63) != 0 ? (b & ~(uint64_t{1} << 63)) : ~b;
-      double v = 0;
-      std::memcpy(&v, &b, 8);
-      return v;
-    };
-    for (std::size_t j = 1; j < distincts.size(); ++j) {
-      const double a = reel(distincts[j - 1]), b = reel(distincts[j]);
-      if (comparer(&a, &b, 8) != -1) {
-        c.Triable = false;
-        return c;
-      }
-    }
-    for (std::size_t k = 0; k < n; ++k)
-      c.Valeurs[k] = static_cast<uint32_t>(std::lower_bound(distincts.begin(), distincts.end(), valeurs[k]) - distincts.begin());
-    c.Bits = static_cast<int32_t>(std::bit_width(distincts.empty() ? 0 : distincts.size() - 1));
-    return c;
-  }
-  if (direct) {
-    // At most 4 bytes, in address order: a big-endian value.
-    c.Bits = std::max(longueur, 0) * 8;
-    const uint32_t masque = c.Bits == 32 ? ~0u : (1u << c.Bits) - 1;
-    for (std::size_t k = 0; k < n; ++k) {
-      const uint8_t* champ = adresses_[k] + decalage;
-      uint32_t v = 0;
-      for (int32_t o = 0; o < longueur; ++o) v = (v << 8) | champ[o];
-      c.Valeurs[k] = comparer == ComparerMemoire ? v : (~v & masque);
-    }
-    return c;
-  }
-  // The distinct byte strings, ranked by the comparator: equal strings share one entry, and entries
-  // the comparator finds equal share one rank.
-  std::unordered_map<std::string_view, uint32_t> ids;
-  ids.reserve(n);
-  std::vector<const uint8_t*> distincts;
-  std::vector<uint32_t> idDe(n);
-  for (std::size_t k = 0; k < n; ++k) {
-    const uint8_t* champ = adresses_[k] + decalage;
-    const std::size_t taille =
-        comparer == ComparerChaineCourte ? std::size_t{1} + champ[0] : static_cast<std::size_t>(std::max(longueur, 0));
-    const auto [it, nouveau] =
-        ids.emplace(std::string_view(reinterpret_cast<const char*>(champ), taille), static_cast<uint32_t>(distincts.size()));
-    if (nouveau) distincts.push_back(champ);
-    idDe[k] = it->second;
-  }
-  std::vector<uint32_t> ordre(distincts.size());
-  for (uint32_t j = 0; j < ordre.size(); ++j) ordre[j] = j;
-  std::sort(ordre.begin(), ordre.end(), [&](uint32_t x, uint32_t y) {
-    const int32_t r = comparer(distincts[x], distincts[y], longueur);
-    return r != 0 && r != 1;
-  });
-  std::vector<uint32_t> rangDe(distincts.size());
-  uint32_t rang = 0;
-  for (std::size_t j = 0; j < ordre.size(); ++j) {
-    if (j > 0 && comparer(distincts[ordre[j - 1]], distincts[ordre[j]], longueur) != 0) ++rang;
-    rangDe[ordre[j]] = rang;
-  }
-  c.Bits = static_cast<int32_t>(std::bit_width(rang));
-  for (std::size_t k = 0; k < n; ++k) c.Valeurs[k] = rangDe[idDe[k]];
-  return c;
+  const SegmentCleXi* seul = &segment;
+  PreparerListe(&seul, 1);
+  return colonnes_.at(cle);
 }
 
 bool TriCleXi::Trier(const SegmentCleXi* segments, int32_t nombreSegments, std::vector<uint32_t>& ordre,
@@ -189,26 +247,34 @@ bool TriCleXi::Trier(const SegmentCleXi* segments, int32_t nombreSegments, std::
     doublons = n > 1;
     return true;
   }
-  const int32_t octets = (bits + 7) / 8;  // the key's bytes, the lowest first
-  // Least significant byte first; a stable pass per byte that differs between records keeps the
+  // Digits of at most 11 bits, as few as the key's width allows: a pass per digit, each pass's
+  // buckets few enough for the scatter to stay in the cache.
+  const int32_t chiffres = (bits + 10) / 11;
+  const int32_t largeur = (bits + chiffres - 1) / chiffres;
+  const std::size_t seaux = std::size_t{1} << largeur;
+  const uint64_t masque = seaux - 1;
+  // Least significant digit first; a stable pass per digit that differs between records keeps the
   // numbers' ascending order among equal keys.
-  auto trier = [&](auto* a, auto* b, std::size_t ligne, auto octet, bool enOrdre) {
+  auto trier = [&](auto* a, auto* b, std::size_t ligne, auto cleBasse, bool enOrdre) {
     if (enOrdre) return a;  // the records' order is already the keys' (often so for ids)
-    std::vector<uint32_t> comptes(static_cast<std::size_t>(octets) * 256);
+    std::vector<uint32_t> comptes(static_cast<std::size_t>(chiffres) * seaux);
+    auto chiffre = [&](const auto* x, int32_t o) {
+      return static_cast<std::size_t>((cleBasse(x, o * largeur)) & masque);
+    };
     for (std::size_t k = 0; k < n; ++k)
-      for (int32_t o = 0; o < octets; ++o) comptes[static_cast<std::size_t>(o) * 256 + octet(&a[k * ligne], o)]++;
-    for (int32_t o = 0; o < octets; ++o) {
-      uint32_t* h = &comptes[static_cast<std::size_t>(o) * 256];
-      if (std::any_of(h, h + 256, [&](uint32_t x) { return x == n; })) continue;
+      for (int32_t o = 0; o < chiffres; ++o) comptes[static_cast<std::size_t>(o) * seaux + chiffre(&a[k * ligne], o)]++;
+    for (int32_t o = 0; o < chiffres; ++o) {
+      uint32_t* h = &comptes[static_cast<std::size_t>(o) * seaux];
+      if (h[chiffre(&a[0], o)] == n) continue;  // one value of this digit for every record
       uint32_t debut = 0;
-      for (int32_t v = 0; v < 256; ++v) {
+      for (std::size_t v = 0; v < seaux; ++v) {
         const uint32_t c = h[v];
         h[v] = debut;
         debut += c;
       }
       for (std::size_t k = 0; k < n; ++k) {
         const auto* r = &a[k * ligne];
-        auto* vers = &b[static_cast<std::size_t>(h[octet(r, o)]++) * ligne];
+        auto* vers = &b[static_cast<std::size_t>(h[chiffre(r, o)]++) * ligne];
         for (std::size_t m = 0; m < ligne; ++m) vers[m] = r[m];
       }
       std::swap(a, b);
@@ -228,8 +294,7 @@ bool TriCleXi::Trier(const SegmentCleXi* segments, int32_t nombreSegments, std::
       if (k > 0 && a[k] < a[k - 1]) enOrdre = false;
     }
     const uint64_t* r = trier(
-        a.get(), b.get(), 1, [](const uint64_t* x, int32_t o) { return static_cast<uint32_t>((*x >> (32 + o * 8)) & 0xFF); },
-        enOrdre);
+        a.get(), b.get(), 1, [](const uint64_t* x, int32_t bit) { return *x >> (32 + bit); }, enOrdre);
     for (std::size_t k = 0; k < n; ++k) {
       ordre[k] = static_cast<uint32_t>(r[k]);
       if (k > 0 && (r[k - 1] >> 32) == (r[k] >> 32)) doublons = true;
@@ -250,8 +315,7 @@ bool TriCleXi::Trier(const SegmentCleXi* segments, int32_t nombreSegments, std::
       if (k > 0 && cle < a[k - 1].Cle) enOrdre = false;
     }
     const Paire* r = trier(
-        a.get(), b.get(), 1, [](const Paire* x, int32_t o) { return static_cast<uint32_t>((x->Cle >> (o * 8)) & 0xFF); },
-        enOrdre);
+        a.get(), b.get(), 1, [](const Paire* x, int32_t bit) { return x->Cle >> bit; }, enOrdre);
     for (std::size_t k = 0; k < n; ++k) {
       ordre[k] = r[k].Numero;
       if (k > 0 && r[k - 1].Cle == r[k].Cle) doublons = true;
@@ -267,9 +331,15 @@ bool TriCleXi::Trier(const SegmentCleXi* segments, int32_t nombreSegments, std::
     for (const Colonne* c : colonnes) PlacerBits(r, p, c->Valeurs[k], c->Bits);
     r[mots] = numeros_[k];
   }
+  // The bits from `bit` up, from the key's low end (the last word), across a word's edge.
   const uint64_t* r = trier(
       a.data(), b.data(), ligne,
-      [mots](const uint64_t* x, int32_t o) { return static_cast<uint32_t>((x[mots - 1 - o / 8] >> (o % 8 * 8)) & 0xFF); },
+      [mots](const uint64_t* x, int32_t bit) {
+        const int32_t m = mots - 1 - bit / 64, d = bit % 64;
+        uint64_t v = x[m] >> d;
+        if (d != 0 && m > 0) v |= x[m - 1] << (64 - d);
+        return v;
+      },
       false);
   for (std::size_t k = 0; k < n; ++k) {
     const uint64_t* x = &r[k * ligne];

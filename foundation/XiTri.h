@@ -33,14 +33,21 @@ class TriCleXi {
   // tolerance. The values of a field are kept for the next index that has the same segment.
   bool Trier(const SegmentCleXi* segments, int32_t nombreSegments, std::vector<uint32_t>& ordre, bool& doublons);
 
+  // Makes the values of these segments' fields at once, in one pass over the records, for the
+  // indexes about to be sorted (each record's bytes are read once rather than once per field).
+  void Preparer(const std::vector<const SegmentCleXi*>& segments);
+
  private:
   struct Colonne {
     std::vector<uint32_t> Valeurs;  // by record, in the order of the numbers
     int32_t Bits = 0;              // width of the widest value (at most 32)
     bool Triable = true;           // false: the comparator does not order these values totally
   };
+  struct Extraction;
   // The values of a field, made once for every index that has it.
   const Colonne& ColonneDe(const SegmentCleXi& segment);
+  void PreparerListe(const SegmentCleXi* const* segments, int32_t nombre);
+  static void Finir(Extraction& e);
 
   const std::vector<uint32_t>& numeros_;
   const std::vector<const uint8_t*>& adresses_;

@@ -2,7 +2,9 @@
 
 #include <climits>
 #include <cstring>
+#include <algorithm>
 #include <memory>
+#include <numeric>
 #include <vector>
 
 #include "data/base/Commandes.h"
@@ -148,6 +150,91 @@ void CopierCote(TypeRelationRessources& r, bool premier) {
 
 bool EstPartieRelationsRessources(int32_t genre) { return genre == kGenreTD || genre == kGenreOption; }
 
+// The resources by id while a base's relations are read. Each relation names its two resources by
+// id, and finding them through the id index, moving the resource table there and back, was most of
+// the reading of the relations. The ids of a read base are multiples of the stored record's size, so
+// a dense table by id / step answers in one read, without moving the resource table; it is made
+// again whenever the resource table changed. An id it cannot answer (none, shared by two resources,
+// ids too sparse) goes through the index as before.
+struct IdentsRessourcesLecture {
+  const void* Table = nullptr;
+  uint32_t Version = 0;
+  int32_t Nombre = -1;
+  uint32_t Pas = 0;               // 0: no dense table
+  std::vector<uint32_t> Numeros;  // by id / Pas: the record number, 0 for none
+};
+IdentsRessourcesLecture identsLectureRelations;
+
+void PreparerIdentsLectureRelations() {
+  IdentsRessourcesLecture& c = identsLectureRelations;
+  if (c.Table == TableRessources && c.Version == XiVersion(TableRessources) && c.Nombre == XiNombre(TableRessources))
+    return;
+  c.Table = TableRessources;
+  c.Version = XiVersion(TableRessources);
+  c.Nombre = XiNombre(TableRessources);
+  c.Pas = 0;
+  c.Numeros.clear();
+  const uint32_t haut = XiPlusHautNumero(TableRessources);
+  uint32_t pas = 0, plusGrand = 0;
+  for (uint32_t n = 1; n <= haut; ++n) {
+    const auto* r = static_cast<const TypeRessource*>(XiEnregistrement(TableRessources, n));
+    if (r == nullptr || r->Numero <= 0) continue;  // an id below 1 is never looked up here
+    const auto id = static_cast<uint32_t>(r->Numero);
+    pas = std::gcd(pas, id);
+    plusGrand = std::max(plusGrand, id);
+  }
+  if (pas == 0 || plusGrand / pas > 4 * static_cast<uint32_t>(c.Nombre) + 64) return;
+  c.Numeros.assign(plusGrand / pas + 1, 0);
+  for (uint32_t n = 1; n <= haut; ++n) {
+    const auto* r = static_cast<const TypeRessource*>(XiEnregistrement(TableRessources, n));
+    if (r == nullptr || r->Numero <= 0) continue;
+    uint32_t& place = c.Numeros[static_cast<uint32_t>(r->Numero) / pas];
+    if (place != 0) {  // two resources with one id: the index says which one is found
+      c.Numeros.clear();
+      return;
+    }
+    place = n;
+  }
+  c.Pas = pas;
+}
+
+// The resource of an id read in place, with its record number; nil when the dense table cannot say.
+const TypeRessource* RessourceLueRelations(int32_t ident, uint32_t& numero) {
+  const IdentsRessourcesLecture& c = identsLectureRelations;
+  if (c.Pas == 0 || ident <= 0 || static_cast<uint32_t>(ident) % c.Pas != 0) return nullptr;
+  const uint32_t k = static_cast<uint32_t>(ident) / c.Pas;
+  if (k >= c.Numeros.size() || c.Numeros[k] == 0) return nullptr;
+  numero = c.Numeros[k];
+  const auto* r = static_cast<const TypeRessource*>(XiEnregistrement(TableRessources, numero));
+  return r != nullptr && r->Numero == ident ? r : nullptr;
+}
+
+void CopierCoteLu(TypeRelationRessources& r, bool premier, uint32_t numero, const TypeRessource& s) {
+  if (premier) {
+    r.Premiere = numero;
+    r.GenrePremiere = s.Genre;
+    std::memcpy(r.CodePremiere, s.Code, sizeof r.CodePremiere);
+    std::memcpy(r.NomPremiere, s.Nom, sizeof r.NomPremiere);
+  } else {
+    r.Seconde = numero;
+    r.GenreSeconde = s.Genre;
+    std::memcpy(r.CodeSeconde, s.Code, sizeof r.CodeSeconde);
+    std::memcpy(r.NomSeconde, s.Nom, sizeof r.NomSeconde);
+  }
+}
+
+// Both sides of a relation being read, from the dense table; false when it cannot say for both.
+bool CotesLusRelations(TypeRelationRessources& lue, int32_t a, int32_t b) {
+  PreparerIdentsLectureRelations();
+  uint32_t na = 0, nb = 0;
+  const TypeRessource* ra = RessourceLueRelations(a, na);
+  const TypeRessource* rb = ra != nullptr ? RessourceLueRelations(b, nb) : nullptr;
+  if (rb == nullptr) return false;
+  CopierCoteLu(lue, true, na, *ra);
+  CopierCoteLu(lue, false, nb, *rb);
+  return true;
+}
+
 }  // namespace
 
 void LibererTableRelationsRessources() {
@@ -192,16 +279,19 @@ bool RelationStockeeVersMemoire(const void* stocke, void* table, int32_t ident, 
   std::memcpy(&b, o + 4, 4);
   const uint8_t extraite = r->Extraite, visible = r->Visible;
   TypeRelationRessources lue{};
-  bool present = false;
-  SauverPositionRessources();
-  if (PositionnerRessource(a)) {
-    CopierCote(lue, true);
-    if (PositionnerRessource(b)) {
-      CopierCote(lue, false);
-      present = true;
+  bool present = XiEnChargement(r) && CotesLusRelations(lue, a, b);
+  if (!present) {
+    lue = TypeRelationRessources{};
+    SauverPositionRessources();
+    if (PositionnerRessource(a)) {
+      CopierCote(lue, true);
+      if (PositionnerRessource(b)) {
+        CopierCote(lue, false);
+        present = true;
+      }
     }
+    RestaurerPositionRessources();
   }
-  RestaurerPositionRessources();
   if (!present) return false;
   lue.Ident = ident;
   lue.Extraite = operation == kOperationInsertion ? 0 : extraite;

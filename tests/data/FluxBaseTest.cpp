@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "data/base/ParametresBase.h"
 #include "data/base/ToutesTables.h"
 #include "data/tables/Civilites.h"
+#include "data/tables/RelationsRessources.h"
 #include "foundation/NetBases.h"
 #include "kernel/Traduction.h"
 #include "foundation/Xi.h"
@@ -239,3 +241,94 @@ TEST_F(FluxDeLaBase, UserInformationStream) {
 }
 
 }  // namespace
+
+namespace {
+
+// A record of `taille` zero bytes with an int32 at offset 0 and a short text at `decalageNom`.
+std::string EnregistrementFluxBaseTest(int32_t taille, int32_t valeur, int32_t decalageNom, const std::string& nom) {
+  std::string r(static_cast<size_t>(taille), '\0');
+  std::memcpy(r.data(), &valeur, 4);
+  r[static_cast<size_t>(decalageNom)] = static_cast<char>(nom.size());
+  r.replace(static_cast<size_t>(decalageNom) + 1, nom.size(), nom);
+  return r;
+}
+
+}  // namespace
+
+// A base read then written gives back the bytes it was read from: resources of every kind, relations
+// between them (each resource to itself and to others), students and courses, every record at its
+// place so that the writing gives each the id it was read with, and every other table empty (its
+// record 0 only). The general section is written as the base now holds it (its HTML root named after
+// the base), and that written stream read and written again is the same to the byte.
+TEST_F(FluxDeLaBase, ABaseReadThenWrittenGivesBackItsBytes) {
+  constexpr int32_t kRessources = 90, kEleves = 70, kCours = 50;
+  std::string flux = NomBloc("Ecole") + Bloc(Section());
+  for (int32_t e = 0; e < kNombreEmplacements; ++e) {
+    const int32_t taille = Emplacement(e).TailleStockee;
+    std::string b;
+    if (e == kEmplacementRessources) {
+      b.assign(static_cast<size_t>(taille), '\xFF');
+      for (int32_t i = 0; i < kRessources; ++i) {
+        std::string r = EnregistrementFluxBaseTest(taille, 0, 81, "R" + std::to_string(i));
+        const uint32_t ordre = static_cast<uint32_t>(i + 1);
+        std::memcpy(r.data() + 176, &ordre, 4);
+        r[180] = static_cast<char>(i % 6);
+        b += r;
+      }
+    } else if (e == kEmplacementRelationsRessources) {
+      b.assign(static_cast<size_t>(taille), '\xFF');
+      for (int32_t k = 0; k < 3; ++k)
+        for (int32_t i = 0; i < kRessources; ++i) {
+          const int32_t a = (i + 1) * Emplacement(kEmplacementRessources).TailleStockee;
+          const int32_t c = ((i + k * 37) % kRessources + 1) * Emplacement(kEmplacementRessources).TailleStockee;
+          std::string r(static_cast<size_t>(taille), '\0');
+          std::memcpy(r.data(), &a, 4);
+          std::memcpy(r.data() + 4, &c, 4);
+          r[8] = static_cast<char>((i + k) % 3);
+          b += r;
+        }
+    } else if (e == kEmplacementEleves) {
+      b.assign(static_cast<size_t>(taille), '\xFF');
+      for (int32_t i = 0; i < kEleves; ++i) b += EnregistrementFluxBaseTest(taille, i + 1, 85, "E" + std::to_string(i));
+    } else if (e == kEmplacementCours) {
+      b.assign(static_cast<size_t>(taille), '\xFF');
+      for (int32_t i = 0; i < kCours; ++i) {
+        std::string r(static_cast<size_t>(taille), '\0');
+        const int32_t valeur = i + 1;
+        std::memcpy(r.data(), &valeur, 4);
+        b += r;
+      }
+    } else {
+      b.assign(static_cast<size_t>(taille), '\xFF');
+    }
+    flux += Bloc(b);
+  }
+  ASSERT_TRUE(LireFluxBaseTest(flux));
+  ASSERT_EQ(XiNombre(TableRelationsRessources), 3 * kRessources);
+  velcor::platform::TMemoryStream ecrit;
+  ASSERT_TRUE(EcrireBaseDansFlux(ecrit));
+  const std::string octets(ecrit.Octets().begin(), ecrit.Octets().end());
+  const std::string attendu = flux.substr(kTailleBlocNomBase);
+  // Block by block, so that a difference names its table; the section's block is the base's own.
+  size_t position = 0, positionEcrite = 0;
+  for (int32_t b = -1; b < kNombreEmplacements && position + 4 <= attendu.size(); ++b) {
+    int32_t taille = 0, tailleEcrite = -1;
+    std::memcpy(&taille, attendu.data() + position, 4);
+    if (positionEcrite + 4 <= octets.size()) std::memcpy(&tailleEcrite, octets.data() + positionEcrite, 4);
+    if (b >= 0) {
+      EXPECT_EQ(tailleEcrite, taille) << "block " << b;
+      if (tailleEcrite == taille)
+        EXPECT_TRUE(octets.compare(positionEcrite, 4 + static_cast<size_t>(taille), attendu, position,
+                                   4 + static_cast<size_t>(taille)) == 0)
+            << "block " << b;
+    }
+    position += 4 + static_cast<size_t>(taille);
+    positionEcrite += 4 + static_cast<size_t>(std::max(tailleEcrite, 0));
+  }
+  EXPECT_EQ(position, attendu.size());
+  EXPECT_EQ(positionEcrite, octets.size());
+  ASSERT_TRUE(LireFluxBaseTest(NomBloc("Ecole") + octets));
+  velcor::platform::TMemoryStream encore;
+  ASSERT_TRUE(EcrireBaseDansFlux(encore));
+  EXPECT_TRUE(std::string(encore.Octets().begin(), encore.Octets().end()) == octets);
+}

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -275,6 +277,79 @@ TEST_F(TableDesRessources, RelationsKeepHeadcounts) {
   EXPECT_FALSE(EstComposanteDUnGroupe(kGenreTD, td2));
   EXPECT_EQ(NombreComposantesDuGroupe(groupe), 1);
   EXPECT_TRUE(RessourcesLiees(td, classe));
+}
+
+// Stored relations being read find each side by its id, whatever the ids look like: multiples of a
+// step (the ids of a read base), ids too far apart to be listed by id, an id two resources share,
+// ids below 1. Each relation gets what the id index finds for its two ids, and none is loaded when a
+// side is missing; the resource table stays where it was.
+TEST_F(TableDesRessources, StoredRelationsFindTheirResourcesById) {
+  const struct {
+    const char* nom;
+    std::vector<int32_t> ids;
+  } kCas[] = {
+      {"ids of a read base", {560, 1120, 1680, 2240}},
+      {"ids far apart", {7, 100000, 3, 900000}},
+      {"an id shared", {12, 24, 24, 36}},
+      {"ids below 1 among them", {0, -12, 24, 36}},
+  };
+  for (const auto& c : kCas) {
+    SCOPED_TRACE(c.nom);
+    LibererToutesLesTables();
+    CreerToutesLesTables();
+    InscrireToutesLesTables();
+    std::vector<uint32_t> numeros;
+    for (size_t k = 0; k < c.ids.size(); ++k) {
+      const uint32_t n = AjouterRessourcesTest(kGenreSalle, "S" + std::to_string(k));
+      ASSERT_NE(n, 0u);
+      ASSERT_TRUE(XiAllerA(TableRessources, n));
+      TableRessources->Numero = c.ids[k];
+      ASSERT_TRUE(XiModifier(TableRessources));
+      numeros.push_back(n);
+    }
+    // Every pair of distinct ids, and pairs with an id nobody has.
+    std::vector<int32_t> distincts;
+    for (int32_t id : c.ids)
+      if (std::find(distincts.begin(), distincts.end(), id) == distincts.end()) distincts.push_back(id);
+    std::vector<std::pair<int32_t, int32_t>> paires;
+    for (int32_t a : distincts)
+      for (int32_t b : distincts) paires.push_back({a, b});
+    paires.push_back({distincts[0], 999});
+    paires.push_back({999, distincts[1]});
+    std::vector<std::string> stockees;
+    for (size_t k = 0; k < paires.size(); ++k) {
+      std::string o(kTailleRelationStockee, '\0');
+      std::memcpy(o.data(), &paires[k].first, 4);
+      std::memcpy(o.data() + 4, &paires[k].second, 4);
+      o[8] = static_cast<char>(k % 3);
+      stockees.push_back(o);
+    }
+    // What the id index finds, one relation at a time: (ident, first, second, reserved, names).
+    using Ligne = std::tuple<int32_t, uint32_t, uint32_t, int, std::string, std::string>;
+    std::vector<Ligne> attendues;
+    for (size_t k = 0; k < paires.size(); ++k) {
+      if (!PositionnerRessource(paires[k].first)) continue;
+      const uint32_t a = XiNumeroCourant(TableRessources);
+      const std::string nomA = NomRessourceCourante();
+      if (!PositionnerRessource(paires[k].second)) continue;
+      attendues.push_back({static_cast<int32_t>((k + 1) * kTailleRelationStockee), a, XiNumeroCourant(TableRessources),
+                           static_cast<int>(k % 3), nomA, NomRessourceCourante()});
+    }
+    ASSERT_TRUE(XiAllerA(TableRessources, numeros[2]));
+    const std::string courant(reinterpret_cast<const char*>(TableRessources), sizeof(TypeRessource));
+    LireRessourcesTest(NumeroTableRelationsRessources(), stockees);
+    EXPECT_EQ(XiNumeroCourant(TableRessources), numeros[2]);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(TableRessources), sizeof(TypeRessource)), courant);
+    std::vector<Ligne> lues;
+    for (bool b = XiPremier(TableRelationsRessources, kIndexRelationIdent); b;
+         b = XiSuivant(TableRelationsRessources, kIndexRelationIdent)) {
+      const TypeRelationRessources& r = *TableRelationsRessources;
+      lues.push_back({r.Ident, r.Premiere, r.Seconde, r.Reserve, LireChaineCourte(r.NomPremiere, kLongueurNom),
+                      LireChaineCourte(r.NomSeconde, kLongueurNom)});
+    }
+    EXPECT_EQ(lues, attendues);
+    EXPECT_EQ(attendues.size(), distincts.size() * distincts.size()) << "every pair of ids found, the missing id not";
+  }
 }
 
 TEST_F(TableDesRessources, RelationsFindersAndCounts) {
