@@ -1,6 +1,7 @@
 #include "app/Programme.h"
 
 #include "grid/GrilleZoom.h"
+#include "grid/VueEmploiDuTemps.h"
 #include "network/module/FicheNetClient.h"
 
 #include "platform/ui/Canevas.h"
@@ -8,10 +9,12 @@
 #include "screens/admin/BrancherClient.h"
 #include "screens/courses/BrancherAffichageCours.h"
 #include "screens/courses/BrancherCours.h"
+#include "screens/courses/EcrAffDonneeCours.h"
 #include "screens/placement/BrancherPlacement.h"
 #include "screens/students/establishment/FicheParametresPrincipale.h"
 #include "screens/students/ListeClasses.h"
 #include "shell/BrancherZoneDonnees.h"
+#include "shell/EcrAffDonneeClasse.h"
 #include "shell/ModulesShell.h"
 
 namespace velcor::programme {
@@ -27,6 +30,17 @@ void BrancherProgramme() {
   ecrans::InstallerListeClasses();
   ecrans::InstallerParametresEtablissement();
   publication::InstallerMessagerie();
+  // The timetable mode of the courses and diplomas pages shows the grid of the current resource.
+  auto vueEmploiDuTemps = [](bool classes) {
+    shell::TModeAffichage mode;
+    mode.Afficher = [classes](QWidget* parent, int32_t) { AfficherVueEmploiDuTemps(parent, RessourceVueEmploiDuTemps(classes)); };
+    mode.Masquer = &MasquerVueEmploiDuTemps;
+    mode.Rafraichir = [classes](bool) { RafraichirVueEmploiDuTemps(RessourceVueEmploiDuTemps(classes)); };
+    mode.Dimensionner = &DimensionnerVueEmploiDuTemps;
+    return mode;
+  };
+  ecrans::VuesCours[1] = [vueEmploiDuTemps] { return vueEmploiDuTemps(false); };
+  shell::VuesDiplomes[1] = [vueEmploiDuTemps] { return vueEmploiDuTemps(true); };
   CrochetsGrille.PrendreUsageExclusif = [] {
     reseau::TFicheNetClient* module = ecrans::ModuleConnexion();
     return module != nullptr && module->ChangerModeUsageExclusif(false, 0, true);

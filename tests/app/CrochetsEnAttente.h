@@ -78,9 +78,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // grid/GrilleDisponibilites
     {"VuesCours[2]", "grid/GrilleDisponibilites"},
     {"VuesDiplomes[2]", "grid/GrilleDisponibilites"},
-// grid/GrilleZoom
-    {"VuesCours[3]", "grid/GrilleZoom"},
-    {"VuesDiplomes[3]", "grid/GrilleZoom"},
 // grid/Planning
     {"CrochetsZone.PlanningGeneralAffiche", "grid/Planning"},
     {"VuesCours[4]", "grid/Planning"},
