@@ -103,7 +103,7 @@ struct CrochetsNetClient {
   TCrochet<void()> ReinitialiserEtatCours{"CrochetsNet.ReinitialiserEtatCours", "screens/courses", NonBranche};
   TCrochet<void()> CreerFicheCours{"CrochetsNet.CreerFicheCours", "screens/courses", NonBranche};
   TCrochet<void()> ConstruireCatalogueColonnes{"CrochetsNet.ConstruireCatalogueColonnes", "screens/admin/BrancherClient", NonBranche};
-  TCrochet<void()> CalculerTotauxRessources{"CrochetsNet.CalculerTotauxRessources", "services", NonBranche};
+  TCrochet<void()> CalculerTotauxRessources{"CrochetsNet.CalculerTotauxRessources", "services/calcul", NonBranche};
   TCrochet<void()> AppliquerVisibiliteRessources{"CrochetsNet.AppliquerVisibiliteRessources", "data/tables/VisibilitesRessources", NonBranche};
   // The base's default course duration in slots; unset, one hour of the grid.
   TCrochet<uint32_t()> DureeCoursParDefaut{"CrochetsNet.DureeCoursParDefaut", "data/base/ParametresBase", NonBranche};

@@ -1,11 +1,37 @@
 #include "services/calcul/ModulesCalcul.h"
 
+#include "data/tables/ServicesRessources.h"
+#include "network/module/FicheNetClient.h"
 #include "placement/ModulesPlacement.h"
+#include "placement/PlacementAuto.h"
+#include "services/calcul/CumulsSousFamilles.h"
 #include "services/calcul/QuotitesProfesseurs.h"
+#include "services/calcul/TotauxRessources.h"
+
+namespace {
+
+// The totals are the update queue's routine, and are computed afresh once a base is received and
+// after every placement run.
+void DemarrerTotauxRessources() {
+  ReglagesOccupation = {};
+  RetrisListes = {};
+  ServicesRessources.CalculerTotauxRessourceCourante = CalculerTotauxRessourceCourante;
+  velcor::reseau::CrochetsNet.CalculerTotauxRessources = CalculerTotauxRessources;
+  EnvironnementCalcul.ApresCalcul = CalculerTotauxRessources;
+}
+void ArreterTotauxRessources() {
+  ServicesRessources.CalculerTotauxRessourceCourante = nullptr;
+  velcor::reseau::CrochetsNet.CalculerTotauxRessources = nullptr;
+  EnvironnementCalcul.ApresCalcul = nullptr;
+  ViderCumuls();
+}
+
+}  // namespace
 
 std::span<const DescriptionModule> ModulesCalcul() {
   static const DescriptionModule modules[] = {
       {"QuotitesProfesseurs", InitialiserModuleQuotitesProfesseurs, FinaliserModuleQuotitesProfesseurs},
+      {"TotauxRessources", DemarrerTotauxRessources, ArreterTotauxRessources},
   };
   return modules;
 }

@@ -201,15 +201,11 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // screens/students/Partitions
     {"VuesDiplomes[9]", "screens/students/Partitions"},
 // services
-    {"CrochetsNet.CalculerTotauxRessources", "services"},
     {"ExtractionRessources.DepassementT1EnseignantCourant", "services"},
 // services/Services
     {"CrochetsZone.GenreRessourceServices", "services/Services"},
     {"CrochetsZone.ServicesAffiches", "services/Services"},
     {"VuesDiplomes[8]", "services/Services"},
-// services/calcul
-    {"EnvironnementCalcul.ApresCalcul", "services/calcul"},
-    {"ServicesRessources.CalculerTotauxRessourceCourante", "services/calcul"},
 // shell/AboutBox
     {"OuvrirAdresse", "shell/AboutBox"},
 // shell/ApplicationClient

@@ -16,7 +16,7 @@
 #include "foundation/Xi.h"
 #include "kernel/ChangementDeLangue.h"
 #include "services/calcul/ModulesCalcul.h"
-#include "tests/data/DroitsTousAccordes.h"
+#include "tests/courses/DroitsTousAccordes.h"
 #include "tests/support/Demarrage.h"
 
 namespace velcor::test {
@@ -34,7 +34,7 @@ int32_t reponseServeur = 0;
 
 void AvecBaseCalcul::SetUp() {
   Liaison = {};
-  AccorderDroitsDonnees();
+  AccorderDroitsCours();
   Utilisateur("", false);
   ReglagesParDefaut();
   VersionBaseCourante();

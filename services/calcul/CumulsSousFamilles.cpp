@@ -1,0 +1,221 @@
+#include "services/calcul/CumulsSousFamilles.h"
+
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "courses/Matieres.h"
+#include "data/tables/Familles.h"
+#include "data/tables/RelationsFamilles.h"
+#include "data/tables/Ressources.h"
+#include "data/tables/ServicesRessources.h"
+#include "data/tables/SousFamilles.h"
+#include "data/tables/Statuts.h"
+#include "foundation/Xi.h"
+
+namespace {
+
+using CleCumul = std::tuple<uint8_t, uint32_t, uint32_t, uint32_t>;  // kind, teacher, family, sub-family
+
+struct LigneCumul {
+  TFixedArrayOfValeurHebdomadaire Semaines, SemainesT2;
+  TFixedArrayOfValeurMensuelle Mois, MoisT2;
+};
+
+std::map<CleCumul, std::unique_ptr<LigneCumul>> lignesCumuls;
+std::vector<uint32_t> famillesCumulees;
+
+void ViderLigneCumul(LigneCumul& l) {
+  l.Semaines.RemplirSurDomaine(0, TypeDomaineHebdomadaire{});
+  l.SemainesT2.RemplirSurDomaine(0, TypeDomaineHebdomadaire{});
+  for (int32_t m = 1; m <= kNombreMoisValeurs; ++m) {
+    l.Mois.ModifierValeur(m, 0);
+    l.MoisT2.ModifierValeur(m, 0);
+  }
+}
+
+uint32_t EnseignantCourantCumuls() { return TableRessources != nullptr ? XiNumeroCourant(TableRessources) : 0; }
+
+LigneCumul& LigneCumulee(const CleCumul& cle, bool& nouvelle) {
+  auto& l = lignesCumuls[cle];
+  nouvelle = !l;
+  if (!l) l = std::make_unique<LigneCumul>();
+  return *l;
+}
+
+// The family of subjects of that name (13 characters, without regard to case) and its sub-family.
+bool TrouverCumul(const std::string& famille, const std::string& sousFamille, uint32_t& f, uint32_t& s) {
+  f = s = 0;
+  if (TableFamilles == nullptr) return false;
+  SauverPositionFamilles();
+  if (ChercherFamille(kFamilleMatieres, famille)) f = XiNumeroCourant(TableFamilles);
+  RestaurerPositionFamilles();
+  if (f == 0) return false;
+  if (sousFamille.empty()) return true;
+  if (TableSousFamilles == nullptr) return false;
+  SauverPositionSousFamilles();
+  if (ChercherSousFamille(sousFamille, f)) s = XiNumeroCourant(TableSousFamilles);
+  RestaurerPositionSousFamilles();
+  return s != 0;
+}
+
+const LigneCumul* LigneLue(uint8_t genre, uint32_t enseignant, const std::string& famille, const std::string& sousFamille) {
+  uint32_t f = 0, s = 0;
+  if (!TrouverCumul(famille, sousFamille, f, s)) return nullptr;
+  const auto i = lignesCumuls.find({genre, enseignant, f, s});
+  return i == lignesCumuls.end() ? nullptr : i->second.get();
+}
+
+std::unique_ptr<TFixedArrayOfValeurHebdomadaire> SemainesLues(const TFixedArrayOfValeurHebdomadaire* source,
+                                                              const TypeDomaineHebdomadaire& semaines) {
+  auto t = std::make_unique<TFixedArrayOfValeurHebdomadaire>();
+  if (source != nullptr) t->AjouterSurDomaine(*source, semaines);
+  return t;
+}
+
+std::unique_ptr<TFixedArrayOfValeurMensuelle> MoisLus(const TFixedArrayOfValeurMensuelle* source, TypeEnsembleMois mois) {
+  auto t = std::make_unique<TFixedArrayOfValeurMensuelle>();
+  if (source != nullptr) t->AjouterSurMois(*source, mois);
+  return t;
+}
+
+std::string NomSousFamilleCumuls(uint32_t sousFamille) {
+  if (TableSousFamilles == nullptr) return std::string();
+  SauverPositionSousFamilles();
+  std::string nom;
+  if (XiAllerA(TableSousFamilles, sousFamille))
+    nom.assign(reinterpret_cast<const char*>(TableSousFamilles->Nom + 1), TableSousFamilles->Nom[0] > 13 ? 13 : TableSousFamilles->Nom[0]);
+  RestaurerPositionSousFamilles();
+  return nom;
+}
+
+// The larger of the subject's T2 coefficient (stored x 10000) and the teacher's status's.
+double CoefficientT2Cumuls(uint32_t matiere, uint32_t enseignant) {
+  double matiereCoef = 0.0;
+  if (TableMatieres != nullptr) {
+    SauverPointeurs();
+    if (XiAllerA(TableMatieres, matiere)) matiereCoef = TableMatieres->CoefficientDuvane / 10000.0;
+    RestaurerPointeurs();
+  }
+  double statutCoef = 0.0;
+  if (TableRessources != nullptr) {
+    SauverPositionRessources();
+    if (XiAllerA(TableRessources, enseignant)) statutCoef = CoefficientT2StatutNumero(TableRessources->Enseignant.Statut);
+    RestaurerPositionRessources();
+  }
+  return matiereCoef > statutCoef ? matiereCoef : statutCoef;
+}
+
+}  // namespace
+
+void ViderCumuls() {
+  lignesCumuls.clear();
+  famillesCumulees.clear();
+}
+
+void PreparerFamillesCFA() {
+  famillesCumulees.clear();
+  if (TableFamilles == nullptr) return;
+  SauverPositionFamilles();
+  for (bool b = XiPremier(TableFamilles, 0); b; b = XiSuivant(TableFamilles, 0))
+    if (TableFamilles->Genre == kFamilleMatieres && TableFamilles->Nom[0] == 3 &&
+        std::string(reinterpret_cast<const char*>(TableFamilles->Nom + 1), 3) == "CFA") {
+      famillesCumulees.push_back(XiNumeroCourant(TableFamilles));
+      break;
+    }
+  RestaurerPositionFamilles();
+}
+
+void ReinitialiserCumulsEnseignant() {
+  const uint32_t e = EnseignantCourantCumuls();
+  for (auto& [cle, ligne] : lignesCumuls)
+    if (std::get<0>(cle) == kGenreCumulEnseignant && std::get<1>(cle) == e) ViderLigneCumul(*ligne);
+}
+
+void CumulerHeuresCoursEnseignant(uint32_t matiere, const TFixedArrayOfValeurHebdomadaire& semaines,
+                                  const TFixedArrayOfValeurHebdomadaire& semainesT2,
+                                  const TFixedArrayOfValeurMensuelle& mois, const TFixedArrayOfValeurMensuelle& moisT2) {
+  CumulerHeuresCours(kGenreCumulEnseignant, EnseignantCourantCumuls(), matiere, semaines, semainesT2, mois, moisT2);
+}
+
+void CumulerHeuresCours(uint8_t genre, uint32_t enseignant, uint32_t matiere, const TFixedArrayOfValeurHebdomadaire& semaines,
+                        const TFixedArrayOfValeurHebdomadaire& semainesT2, const TFixedArrayOfValeurMensuelle& mois,
+                        const TFixedArrayOfValeurMensuelle& moisT2) {
+  for (uint32_t f : famillesCumulees) {
+    bool matieres = false;
+    if (TableFamilles != nullptr) {
+      SauverPositionFamilles();
+      matieres = XiAllerA(TableFamilles, f) && TableFamilles->Genre == kFamilleMatieres;
+      RestaurerPositionFamilles();
+    }
+    if (!matieres) continue;
+    const uint32_t u = SousFamilleDeLElement(f, matiere);
+    if (u == 0) continue;
+    bool nouvelle = false;
+    LigneCumul& l = LigneCumulee({genre, enseignant, f, u}, nouvelle);
+    l.Semaines.AjouterSurDomaine(semaines, kDomaineComplet);
+    l.SemainesT2.AjouterSurDomaine(semainesT2, kDomaineComplet);
+    l.Mois.AjouterSurMois(mois, kTousLesMoisCumuls);
+    l.MoisT2.AjouterSurMois(moisT2, kTousLesMoisCumuls);
+    // Only the sub-family named exactly "T1" earns the conventional T2.
+    if (NomSousFamilleCumuls(u) == "T1")
+      CumulerT2Converti(genre, enseignant, f, CoefficientT2Cumuls(matiere, enseignant), semainesT2, moisT2);
+  }
+}
+
+void CumulerT2Converti(uint8_t genre, uint32_t enseignant, uint32_t famille, double x,
+                       const TFixedArrayOfValeurHebdomadaire& semainesT2, const TFixedArrayOfValeurMensuelle& moisT2) {
+  TFixedArrayOfValeurHebdomadaire v;
+  TFixedArrayOfValeurMensuelle n;
+  for (int32_t w = 1; w <= kNombreSemainesValeurs; ++w) v.ModifierValeur(w, ArrondiT2Conventionnel(semainesT2.Valeur(w) * x));
+  for (int32_t m = 1; m <= kNombreMoisValeurs; ++m) n.ModifierValeur(m, ArrondiT2Conventionnel(x * moisT2.Valeur(m)));
+  bool nouvelle = false;
+  LigneCumul& l = LigneCumulee({genre, enseignant, famille, 0}, nouvelle);
+  l.Semaines.AjouterSurDomaine(v, kDomaineComplet);
+  l.Mois.AjouterSurMois(n, kTousLesMoisCumuls);
+  if (nouvelle) {
+    l.SemainesT2.Assigner(semainesT2);
+    l.MoisT2.Assigner(moisT2);
+  }
+}
+
+std::unique_ptr<TFixedArrayOfValeurHebdomadaire> CumulSousFamilleHebdo(const TypeDomaineHebdomadaire& semaines,
+                                                                        const std::string& famille,
+                                                                        const std::string& sousFamille) {
+  const LigneCumul* l = LigneLue(kGenreCumulEnseignant, EnseignantCourantCumuls(), famille, sousFamille);
+  return SemainesLues(l != nullptr ? &l->Semaines : nullptr, semaines);
+}
+
+std::unique_ptr<TFixedArrayOfValeurHebdomadaire> CumulSousFamilleHebdoPondereT2(const TypeDomaineHebdomadaire& semaines,
+                                                                                 const std::string& famille,
+                                                                                 const std::string& sousFamille) {
+  const LigneCumul* l = LigneLue(kGenreCumulEnseignant, EnseignantCourantCumuls(), famille, sousFamille);
+  return SemainesLues(l != nullptr ? &l->SemainesT2 : nullptr, semaines);
+}
+
+std::unique_ptr<TFixedArrayOfValeurMensuelle> CumulSousFamilleMensuel(TypeEnsembleMois mois, const std::string& famille,
+                                                                       const std::string& sousFamille) {
+  const LigneCumul* l = LigneLue(kGenreCumulEnseignant, EnseignantCourantCumuls(), famille, sousFamille);
+  return MoisLus(l != nullptr ? &l->Mois : nullptr, mois);
+}
+
+std::unique_ptr<TFixedArrayOfValeurMensuelle> CumulSousFamilleMensuelPondereT2(TypeEnsembleMois mois,
+                                                                                const std::string& famille,
+                                                                                const std::string& sousFamille) {
+  const LigneCumul* l = LigneLue(kGenreCumulEnseignant, EnseignantCourantCumuls(), famille, sousFamille);
+  return MoisLus(l != nullptr ? &l->MoisT2 : nullptr, mois);
+}
+
+std::unique_ptr<TFixedArrayOfValeurHebdomadaire> CumulT2ConvertiHebdo(uint8_t genre, const TypeDomaineHebdomadaire& semaines,
+                                                                       const std::string& famille) {
+  const LigneCumul* l = LigneLue(genre, genre != 0 ? EnseignantCourantCumuls() : 0, famille, std::string());
+  return SemainesLues(l != nullptr ? &l->Semaines : nullptr, semaines);
+}
+
+std::unique_ptr<TFixedArrayOfValeurMensuelle> CumulT2ConvertiMensuel(uint8_t genre, TypeEnsembleMois mois,
+                                                                      const std::string& famille) {
+  const LigneCumul* l = LigneLue(genre, genre != 0 ? EnseignantCourantCumuls() : 0, famille, std::string());
+  return MoisLus(l != nullptr ? &l->Mois : nullptr, mois);
+}
+
+int32_t NombreLignesCumuls() { return static_cast<int32_t>(lignesCumuls.size()); }
