@@ -6,6 +6,7 @@
 #include <map>
 
 #include "kernel/Traduction.h"
+#include "network/users/DroitsUtilisateur.h"
 #include "platform/core/TexteQt.h"
 
 namespace velcor::shell {
@@ -35,10 +36,16 @@ MenuOptions& AssurerMenuOptions(QMainWindow& fenetre, bool baseChargee) {
     m.Options1->setObjectName(QStringLiteral("Options1"));
     m.CmdParamAdminHoraires = EntreeMenuOptions(m.Options1, "EcrMenusParamAdminHoraires", 0);
     m.CmdParamAdminJoursFeries = EntreeMenuOptions(m.Options1, "EcrMenusParamAdminFeries", 1);
+    m.CmdParamAdminPension = EntreeMenuOptions(m.Options1, "EcrMenusParamAdminDemiP", 2);
+    m.CmdVerrouillerPeriode = EntreeMenuOptions(m.Options1,
+                                                reseau::ModeAccesCourant == reseau::ModeConsultation
+                                                    ? "EcrMenusParamAdminVerrouPeriodeConsult"
+                                                    : "EcrMenusParamAdminVerrouPeriode",
+                                                3);
     QObject::connect(&fenetre, &QObject::destroyed, [&fenetre] { MenusOptions().erase(&fenetre); });
   }
-  m.CmdParamAdminHoraires->setEnabled(baseChargee);
-  m.CmdParamAdminJoursFeries->setEnabled(baseChargee);
+  for (QAction* a : {m.CmdParamAdminHoraires, m.CmdParamAdminJoursFeries, m.CmdParamAdminPension, m.CmdVerrouillerPeriode})
+    a->setEnabled(baseChargee);
   return m;
 }
 

@@ -17,6 +17,8 @@
 #include "screens/students/establishment/DroitsEtablissement.h"
 #include "screens/students/establishment/FeriesEtablissement.h"
 #include "screens/students/establishment/HorairesEtablissement.h"
+#include "screens/students/establishment/PauseEtablissement.h"
+#include "screens/students/establishment/VerrouEtablissement.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/FicheGlobales.h"
 #include "shell/MenuOptions.h"
@@ -35,7 +37,7 @@ bool SaisieEtablissementOuverte() {
 }
 
 // The pages that have a form; the others keep their tab hidden.
-bool PageEtablissementConstruite(int page) { return page == 0 || page == 1; }
+bool PageEtablissementConstruite(int page) { return page >= 0 && page <= 3; }
 
 QString TexteEtablissement(const char* cle) { return platform::VersQString(Traduire(cle)); }
 
@@ -111,6 +113,12 @@ void TFicheEtablissement::OngletEtablissementChange(int page) {
       if (FicheParametresPrincipale) FicheParametresPrincipale->BtnFermer->setFocus();
     };
     DockerPageEtablissement(PageFeries.get(), Panels[1]);
+  } else if (page == 2) {
+    PagePause = std::make_unique<TFicheParametreEtablissementPauseDejeuner>();
+    DockerPageEtablissement(PagePause.get(), Panels[2]);
+  } else if (page == 3) {
+    PageVerrou = std::make_unique<TFicheParametreEtablissementVerrouPeriode>();
+    DockerPageEtablissement(PageVerrou.get(), Panels[3]);
   }
 }
 
@@ -121,6 +129,8 @@ void TFicheEtablissement::FermerPages() {
     PageHoraires.reset();
   }
   PageFeries.reset();
+  PagePause.reset();
+  PageVerrou.reset();
 }
 
 // --- The window. ---
@@ -129,7 +139,7 @@ TFicheParametresPrincipale::TFicheParametresPrincipale(QWidget* parent) : QDialo
   setObjectName(QStringLiteral("FicheParametresPrincipale"));
   setWindowTitle(TexteEtablissement("EcrparametreParametres"));
   setModal(true);
-  resize(680, 485);
+  resize(900, 485);
   PanelEtablissement = new QWidget(this);
   PanelEtablissement->setObjectName(QStringLiteral("PanelEtablissement"));
   PanelNomEtab = new QWidget(this);
@@ -140,10 +150,10 @@ TFicheParametresPrincipale::TFicheParametresPrincipale(QWidget* parent) : QDialo
   EditNomEtablissement = new QLineEdit(PanelNomEtab);
   EditNomEtablissement->setObjectName(QStringLiteral("EditNomEtablissement"));
   EditNomEtablissement->setMaxLength(kLongueurNomEtablissementFiche);
-  EditNomEtablissement->setGeometry(210, 10, 330, 22);
+  EditNomEtablissement->setGeometry(210, 10, 420, 22);
   BtnFermer = new QPushButton(TexteEtablissement("SupConstFermer"), PanelNomEtab);
   BtnFermer->setObjectName(QStringLiteral("BtnFermer"));
-  BtnFermer->setGeometry(560, 8, 100, 26);
+  BtnFermer->setGeometry(780, 8, 100, 26);
   BtnFermer->setAutoDefault(false);
   connect(BtnFermer, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
   auto* disposition = new QVBoxLayout(this);

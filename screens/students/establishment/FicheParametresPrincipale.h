@@ -1,8 +1,8 @@
 #pragma once
 // The establishment settings window: a modal dialog whose bottom strip holds the establishment name
 // printed in reports and whose page host docks one page at a time: 0 hours of the day, 1 first
-// Monday and public holidays (pages 2 lunch break, 3 locked period and 4 sites have no form yet:
-// their tabs stay hidden). A page form is made when its tab becomes current and released when
+// Monday and public holidays, 2 lunch break, 3 locked period (page 4, the sites, has no form yet: its
+// tab stays hidden). A page form is made when its tab becomes current and released when
 // another tab becomes current or the window closes; the hours page sends its labels then. While an
 // in-place entry is open the tab does not change (the click ends the entry) and the window does not
 // close. The close button, or Escape, closes with OK: the name is applied and the display redrawn.
@@ -22,6 +22,8 @@ namespace velcor::ecrans {
 
 class TFicheParametreEtablissementHoraires;
 class TFicheParametreEtablissementFeries;
+class TFicheParametreEtablissementPauseDejeuner;
+class TFicheParametreEtablissementVerrouPeriode;
 
 inline constexpr int kNombrePagesEtablissement = 5;
 
@@ -36,6 +38,8 @@ class TFicheEtablissement : public QWidget {
   uint8_t NouveauSite = 0;
   std::unique_ptr<TFicheParametreEtablissementHoraires> PageHoraires;
   std::unique_ptr<TFicheParametreEtablissementFeries> PageFeries;
+  std::unique_ptr<TFicheParametreEtablissementPauseDejeuner> PagePause;
+  std::unique_ptr<TFicheParametreEtablissementVerrouPeriode> PageVerrou;
 
   // The first visible page from `page` on, wrapping to page 0.
   int PageVisibleDepuis(int page) const;

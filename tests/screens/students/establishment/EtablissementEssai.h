@@ -12,6 +12,7 @@
 #include "data/base/GlobalesBase.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/base/LibellesHeures.h"
+#include "data/base/ParametresBase.h"
 #include "network/users/BaseUtilisateurs.h"
 #include "network/users/DroitsUtilisateur.h"
 #include "network/users/UtilisateurConnecte.h"
@@ -31,12 +32,13 @@ class EtablissementTest : public ::testing::Test {
     Geometrie.HeuresParJour = 10;
     Geometrie.CreneauxParHeure = 2;
     LibellesHeuresParDefaut();
+    ParametresDeLaBase().SetChargement(false);  // a base received: settings are sent, not stored
     reseau::ModeAccesCourant = reseau::ModeModification;
     Connecter("SPR");
     Liaison.EstHorsModeExclusif = [] { return 1; };
     Liaison.EnvoyerCommandeServeur = [this](uint32_t c, int32_t p, int32_t taille, const void* payload, bool, void*,
                                             int32_t) -> uint8_t {
-      envois.push_back({c, p, std::string(static_cast<const char*>(payload), static_cast<std::size_t>(taille))});
+      envois.push_back({c, p, payload ? std::string(static_cast<const char*>(payload), static_cast<std::size_t>(taille)) : ""});
       return 1;
     };
   }
@@ -48,6 +50,7 @@ class EtablissementTest : public ::testing::Test {
     reseau::CreerTablesUtilisateurs();
     GeometrieParDefaut();
     LibellesHeuresParDefaut();
+    ParametresDeLaBase().SetChargement(true);
   }
 
   // The user of that code connected to profile 500: the supervisor administers it, "DUP" does not.

@@ -19,6 +19,7 @@
 #include "data/base/ConfigurationUtilisateur.h"
 #include "data/base/ParametresBase.h"
 #include "data/base/ParametresUtilisateur.h"
+#include "data/base/PauseDejeuner.h"
 #include "data/tables/JoursFeries.h"
 #include "kernel/Traduction.h"
 #include "platform/core/CalendrierFrancais.h"
@@ -49,8 +50,19 @@ class FicheEtablissementTest : public essai::EtablissementTest {
     shell::MaintenantGlobales = [] { return platform::EncoderDate(2025, 11, 3) + 0.4; };
     NomEtablissementUtilisateur.clear();
     Reglages.NomEtablissement = "Lyc\xe9" "e Jean Moulin";
+    pause = PauseDejeuner;
+    PauseDejeuner = ReglagesPauseDejeuner{1, 8, 12, 2, 29};
+    TypeDomaineHebdomadaire verrou{};
+    verrou.Inclure(1, 8);
+    ParametresDeLaBase().SetChargement(true);
+    ParametresDeLaBase().SetDomaineVerrouillage(verrou);
+    ParametresDeLaBase().SetChargement(false);
   }
+  ReglagesPauseDejeuner pause;
   void TearDown() override {
+    PauseDejeuner = pause;
+    ParametresDeLaBase().SetChargement(true);
+    ParametresDeLaBase().SetDomaineVerrouillage(TypeDomaineHebdomadaire{});
     shell::MaintenantGlobales = nullptr;
     NomEtablissementUtilisateur.clear();
     Reglages.NomEtablissement.clear();
@@ -97,7 +109,7 @@ TEST_F(FicheEtablissementTest, TheOptionsMenuOpensTheWindowOnThePageOfItsEntry) 
 TEST_F(FicheEtablissementTest, OpeningAndClosingWithoutEditsSendsNothingAndPagesComeOneAtATime) {
   const int resultat = Ouvrir(0, [](TFicheParametresPrincipale& f) {
     TFicheEtablissement& h = *f.Etablissement;
-    EXPECT_FALSE(h.OngletEtablissement->isTabVisible(2));
+    EXPECT_TRUE(h.OngletEtablissement->isTabVisible(3));
     EXPECT_FALSE(h.OngletEtablissement->isTabVisible(4));
     EXPECT_NE(h.PageHoraires, nullptr);
     EXPECT_EQ(h.PageFeries, nullptr);
@@ -109,7 +121,7 @@ TEST_F(FicheEtablissementTest, OpeningAndClosingWithoutEditsSendsNothingAndPages
   EXPECT_EQ(resultat, QDialog::Accepted);
   EXPECT_TRUE(envois.empty());
   // A page asked for that has no form yet: the next visible one, wrapping to the hours.
-  Ouvrir(3, [](TFicheParametresPrincipale& f) { EXPECT_EQ(f.Etablissement->OngletEtablissement->currentIndex(), 0); });
+  Ouvrir(4, [](TFicheParametresPrincipale& f) { EXPECT_EQ(f.Etablissement->OngletEtablissement->currentIndex(), 0); });
 }
 
 TEST_F(FicheEtablissementTest, TheTabStaysWhileATimeIsEnteredAndTheClickEndsTheEntry) {
@@ -159,7 +171,7 @@ TEST_F(FicheEtablissementTest, TheNameGoesToTheBaseForAnAdministratorAndStaysThe
   EXPECT_EQ(NomEtablissementUtilisateur, "");
 }
 
-TEST_F(FicheEtablissementTest, BothPagesAsTheyShow) {
+TEST_F(FicheEtablissementTest, ThePagesAsTheyShow) {
   Ouvrir(0, [](TFicheParametresPrincipale& f) {
     f.Etablissement->PageHoraires->Page.AppliquerHoraire(0, 0, "08h15", true);
     QApplication::processEvents();
@@ -178,6 +190,14 @@ TEST_F(FicheEtablissementTest, BothPagesAsTheyShow) {
     p.TabSetMois->setCurrentIndex(2);
     QApplication::processEvents();
     Capturer(f, "etablissement_feries");
+  });
+  Ouvrir(2, [](TFicheParametresPrincipale& f) {
+    QApplication::processEvents();
+    Capturer(f, "etablissement_pause");
+  });
+  Ouvrir(3, [](TFicheParametresPrincipale& f) {
+    QApplication::processEvents();
+    Capturer(f, "etablissement_verrou");
   });
   EXPECT_TRUE(envois.empty());
 }
