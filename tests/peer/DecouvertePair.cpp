@@ -144,8 +144,8 @@ std::string HostPair(const std::string& nomHote, const std::string& nomApplicati
   return h;
 }
 
-DecouverteServeur::DecouverteServeur(PairServeur& pair) : pair_(pair) {
-  socket_.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0);
+DecouverteServeur::DecouverteServeur(PairServeur& pair, uint16_t port) : pair_(pair) {
+  socket_.bind(QHostAddress(QStringLiteral("127.0.0.1")), port);
   QObject::connect(&socket_, &QUdpSocket::readyRead, this, [this] { Lire(); });
 }
 

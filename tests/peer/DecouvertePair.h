@@ -55,7 +55,8 @@ std::string HostPair(const std::string& nomHote, const std::string& nomApplicati
 class DecouverteServeur : public QObject {
  public:
   // Answers for the TCP server `pair` (its port goes in the host record).
-  explicit DecouverteServeur(PairServeur& pair);
+  // Listens on 127.0.0.1, on `port` (0: a free port).
+  explicit DecouverteServeur(PairServeur& pair, uint16_t port = 0);
   uint16_t Port() const { return socket_.localPort(); }
   std::string NomHote = "pair-essai";
   std::string NomApplication = "Serveur";

@@ -179,8 +179,8 @@ std::string CleAuthentification(const std::string& code, const Compte& compte) {
   return "AU:" + code + "/" + compte.MotDePasse + "/" + compte.Nom + "/" + compte.Second;
 }
 
-PairServeur::PairServeur() {
-  serveur_.listen(QHostAddress::LocalHost, 0);
+PairServeur::PairServeur(uint16_t port) {
+  serveur_.listen(QHostAddress::LocalHost, port);
   QObject::connect(&serveur_, &QTcpServer::newConnection, this, [this] { Accepter(); });
 }
 
@@ -249,6 +249,14 @@ size_t PairServeur::Nombre(uint32_t code) const {
   return n;
 }
 
+bool PairServeur::Refuser(Connexion& c) {
+  if (!SurTrameInvalide) return false;
+  c.Recu.clear();
+  SurTrameInvalide(c);
+  Fermer(c);
+  return true;
+}
+
 void PairServeur::Lire(Connexion& c) {
   c.Recu.append(c.Socket->readAll());
   while (c.Recu.size() >= 6) {
@@ -256,6 +264,7 @@ void PairServeur::Lire(Connexion& c) {
     const int32_t l = LireInt32(tete, 2);
     if (tete[0] != 1 || l < 0 || l > kMax + 64) {  // the peer drops a broken stream and closes
       c.Recu.clear();
+      if (SurTrameInvalide) SurTrameInvalide(c);
       Fermer(c);
       return;
     }
@@ -267,12 +276,24 @@ void PairServeur::Lire(Connexion& c) {
     std::string zlib = donnees;
     if (tete[1] == 2) {
       std::string clair;
-      if (!c.Chiffre || !DechiffrerBloc(c.Cle, donnees, clair) || clair.size() < 6) continue;
+      if (!c.Chiffre || !DechiffrerBloc(c.Cle, donnees, clair) || clair.size() < 6 ||
+          LireInt32(clair, 2) < 0 || static_cast<size_t>(LireInt32(clair, 2)) > clair.size() - 6) {
+        if (!Refuser(c)) continue;
+        return;
+      }
       zlib = clair.substr(6, static_cast<size_t>(LireInt32(clair, 2)));
       m.Chiffre = true;
+    } else if (tete[1] != 1 && Refuser(c)) {
+      return;
     }
     std::string message;
-    if (!Inflater(zlib, message) || message.size() < 15) continue;
+    if (!Inflater(zlib, message) || message.size() < 15) {
+      if (!Refuser(c)) continue;
+      return;
+    }
+    if ((LireInt32(message, 11) < 0 || static_cast<size_t>(LireInt32(message, 11)) > message.size() - 15) &&
+        Refuser(c))
+      return;
     m.Code = static_cast<uint32_t>(LireInt32(message, 2));
     m.IdentAdresse = LireInt32(message, 6);
     m.Donnees = message.substr(15, static_cast<size_t>(LireInt32(message, 11)));

@@ -80,10 +80,16 @@ bool LireChargeReponseOrdre(const std::string& charge, std::string& nomClasse, s
 
 class PairServeur : public QObject {
  public:
-  PairServeur();
+  // Listens on 127.0.0.1, on `port` (0: a free port chosen by the system).
+  explicit PairServeur(uint16_t port = 0);
   ~PairServeur() override;
 
   uint16_t Port() const { return serveur_.serverPort(); }
+  bool Ecoute() const { return serveur_.isListening(); }
+  // A frame that cannot be read (bad header, length, cipher or compression): the connection is
+  // closed after this is called (a server says why first). Unset, a broken header closes and an
+  // unreadable frame is skipped, as the tests of the client expect.
+  std::function<void(Connexion&)> SurTrameInvalide;
 
   std::map<std::string, Compte> Comptes;
   std::function<bool(Connexion&, const MessageRecu&)> Script;
@@ -137,6 +143,8 @@ class PairServeur : public QObject {
  private:
   void Accepter();
   void Lire(Connexion& c);
+  // With SurTrameInvalide set: says so, closes and answers true.
+  bool Refuser(Connexion& c);
   void Traiter(Connexion& c, const MessageRecu& m);
   void TraiterStream(Connexion& c, const MessageRecu& m);
   std::map<uint8_t, int32_t> totauxRecus_;

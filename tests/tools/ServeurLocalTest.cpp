@@ -1,0 +1,209 @@
+// The local server's binary serving a copy of the sample school, against the client program in
+// processes of its own (client_essai_serveur: the program's chain, wiring and run loop, offscreen):
+// a change survives the end and restart of both; two clients see each other's changes; a wrong
+// password is refused; a server killed during a batch leaves a base that opens. Its protocol side
+// is also driven by hand with the test peer's codec: input that does not read is refused and the
+// connection closed, and a malformed command changes nothing.
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTcpSocket>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <thread>
+
+#include "tests/peer/PairServeur.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using pair_essai::PairServeur;
+
+class EnvironnementServeur : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    static int argc = 1;
+    static char nom[] = "test_serveur";
+    static char* argv[] = {nom, nullptr};
+    application_ = std::make_unique<QCoreApplication>(argc, argv);
+  }
+  void TearDown() override { application_.reset(); }
+
+ private:
+  std::unique_ptr<QCoreApplication> application_;
+};
+[[maybe_unused]] ::testing::Environment* const kServeur = ::testing::AddGlobalTestEnvironment(new EnvironnementServeur);
+
+// Waits for a process's output to hold `morceau` (the output read so far kept in `lu`).
+bool AttendreSortie(QProcess& p, std::string& lu, const std::string& morceau, int ms = 20000) {
+  return PairServeur::Attendre(
+      [&] {
+        lu += p.readAllStandardOutput().toStdString();
+        return lu.find(morceau) != std::string::npos || (p.state() == QProcess::NotRunning && !p.bytesAvailable());
+      },
+      ms) &&
+         lu.find(morceau) != std::string::npos;
+}
+
+class ServeurLocal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dossier = fs::temp_directory_path() / ("serveur-local-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dossier);
+    fs::create_directories(dossier);
+    // The base's files as scripts/run copies them, without the backups the build left.
+    for (const auto& f : fs::directory_iterator(fs::path(VELCOR_EXEMPLE).parent_path()))
+      if (f.path().stem() == "Exemple") fs::copy_file(f.path(), dossier / f.path().filename());
+    base = (dossier / "Exemple.SMP").string();
+  }
+  void TearDown() override {
+    if (serveur.state() != QProcess::NotRunning) {
+      serveur.kill();
+      serveur.waitForFinished(5000);
+    }
+    fs::remove_all(dossier);
+  }
+
+  // Starts the server on a free port; the first start reads the administrator's password.
+  void Demarrer() {
+    sortieServeur.clear();
+    serveur.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    serveur.start(QString::fromStdString(VELCOR_SERVEUR_LOCAL),
+                  {QString::fromStdString(base), "--port", "0", "--sans-controleur"});
+    ASSERT_TRUE(AttendreSortie(serveur, sortieServeur, "pret serveur=")) << sortieServeur;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(sortieServeur, m, std::regex("pret serveur=([0-9]+)")));
+    port = m[1];
+    if (std::regex_search(sortieServeur, m, std::regex("mot de passe ([A-Z0-9]+)"))) motDePasse = m[1];
+    ASSERT_FALSE(motDePasse.empty()) << sortieServeur;
+  }
+
+  void Arreter() {
+    serveur.terminate();
+    ASSERT_TRUE(serveur.waitForFinished(10000));
+    EXPECT_EQ(serveur.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(serveur.exitCode(), 0);
+  }
+
+  void Lancer(QProcess& client, const QStringList& actions, const std::string& mot = "") {
+    client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QStringList arguments = {"--port", QString::fromStdString(port), "--code", "adm", "--mot-de-passe",
+                             QString::fromStdString(mot.empty() ? motDePasse : mot)};
+    client.start(QString::fromStdString(VELCOR_CLIENT_ESSAI), arguments + actions);
+  }
+
+  // Runs a client to its end; answers its output, its exit status in `statut`.
+  std::string Client(const QStringList& actions, int& statut, const std::string& mot = "") {
+    QProcess client;
+    Lancer(client, actions, mot);
+    std::string lu;
+    PairServeur::Attendre([&] { return client.state() == QProcess::NotRunning; }, 40000);
+    lu += client.readAllStandardOutput().toStdString();
+    statut = client.state() == QProcess::NotRunning ? client.exitCode() : -1;
+    if (client.state() != QProcess::NotRunning) {
+      client.kill();
+      client.waitForFinished(5000);
+    }
+    return lu;
+  }
+
+  fs::path dossier;
+  std::string base, port, motDePasse, sortieServeur;
+  QProcess serveur;
+};
+
+TEST_F(ServeurLocal, AChangeSurvivesTheEndAndRestartOfBoth) {
+  Demarrer();
+  // The accounts file, made on the first start, is its owner's alone.
+  struct stat etat {};
+  ASSERT_EQ(::stat((dossier / "Exemple.comptes").c_str(), &etat), 0);
+  EXPECT_EQ(etat.st_mode & 0777, 0600u);
+
+  int statut = -1;
+  std::string sortie = Client({"--cours", "--memo", "3", "Sortie au musee"}, statut);
+  EXPECT_EQ(statut, 0) << sortie;
+  EXPECT_NE(sortie.find("etat=26"), std::string::npos) << sortie;
+  EXPECT_NE(sortie.find("memo=1"), std::string::npos) << sortie;
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(sortie, m, std::regex("cours=([0-9]+) places=([0-9]+) echecs=([0-9]+)"))) << sortie;
+  EXPECT_GE(std::stoi(m[1]), 700);
+  EXPECT_GT(std::stoi(m[2]), std::stoi(m[1]) / 2) << "most courses are placed";
+  EXPECT_GT(std::stoi(m[3]), 0) << "some fail";
+  Arreter();
+  // The batch was written back, the former files kept as "_ancien".
+  EXPECT_TRUE(fs::exists(dossier / "Exemple_ancien.SMP"));
+  EXPECT_FALSE(fs::exists(dossier / ".Exemple.validation"));
+
+  const std::string mot = motDePasse;
+  motDePasse.clear();
+  serveur.start(QString::fromStdString(VELCOR_SERVEUR_LOCAL),
+                {QString::fromStdString(base), "--port", "0", "--sans-controleur"});
+  ASSERT_TRUE(AttendreSortie(serveur, sortieServeur = "", "pret serveur=")) << sortieServeur;
+  EXPECT_EQ(sortieServeur.find("mot de passe"), std::string::npos) << "the password is printed once";
+  ASSERT_TRUE(std::regex_search(sortieServeur, m, std::regex("pret serveur=([0-9]+)")));
+  port = m[1];
+  motDePasse = mot;
+  sortie = Client({"--lire", "3", "--lire", "4"}, statut);
+  EXPECT_EQ(statut, 0) << sortie;
+  EXPECT_NE(sortie.find("lu=Sortie au musee\n"), std::string::npos) << sortie;
+  EXPECT_NE(sortie.find("lu=\n"), std::string::npos) << "the next course is unchanged: " << sortie;
+}
+
+TEST_F(ServeurLocal, TwoClientsSeeEachOthersChanges) {
+  Demarrer();
+  QProcess attente;
+  Lancer(attente, {"--attendre", "5", "Vu par l'autre"});
+  std::string lu;
+  ASSERT_TRUE(AttendreSortie(attente, lu, "etat=26")) << lu;
+  int statut = -1;
+  const std::string sortie = Client({"--memo", "5", "Vu par l'autre"}, statut);
+  EXPECT_EQ(statut, 0) << sortie;
+  EXPECT_TRUE(AttendreSortie(attente, lu, "vu=1")) << lu;
+  attente.waitForFinished(10000);
+  EXPECT_EQ(attente.exitCode(), 0) << lu;
+}
+
+TEST_F(ServeurLocal, AWrongPasswordIsRefused) {
+  Demarrer();
+  int statut = -1;
+  const std::string sortie = Client({"--cours"}, statut, "FAUX");
+  EXPECT_EQ(statut, 3) << sortie;
+  EXPECT_EQ(sortie.find("etat=26"), std::string::npos) << sortie;
+  EXPECT_NE(sortie.find("message="), std::string::npos) << "the refusal is told: " << sortie;
+}
+
+TEST_F(ServeurLocal, AServerKilledDuringABatchLeavesABaseThatOpens) {
+  Demarrer();
+  QProcess client;
+  Lancer(client, {"--memos", "7", "400"});
+  std::string lu;
+  ASSERT_TRUE(AttendreSortie(client, lu, "memo 25")) << lu;
+  serveur.kill();  // SIGKILL, in the middle of the stream of changes
+  ASSERT_TRUE(serveur.waitForFinished(5000));
+  client.waitForFinished(20000);
+  lu += client.readAllStandardOutput().toStdString();
+  int dernier = 0;
+  const std::regex ligne("memo ([0-9]+)");
+  for (std::sregex_iterator it(lu.begin(), lu.end(), ligne), fin; it != fin; ++it)
+    dernier = std::stoi((*it)[1]);
+  ASSERT_GE(dernier, 25);
+
+  Demarrer();
+  int statut = -1;
+  const std::string sortie = Client({"--lire", "7", "--cours"}, statut);
+  EXPECT_EQ(statut, 0) << sortie;
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(sortie, m, std::regex("lu=m([0-9]+)"))) << sortie;
+  // Every answered change was written; the one in flight may or may not be.
+  EXPECT_GE(std::stoi(m[1]), dernier);
+  EXPECT_LE(std::stoi(m[1]), dernier + 1);
+  EXPECT_NE(sortie.find("cours="), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+// The accounts of a local server, kept in a small settings file beside its base (D/N.SMP gives
+// D/N.comptes), readable and writable by its owner only. No account is built in: the file is made
+// on the first start with one administrator, "ADM", whose password is drawn from the system's
+// random source; the caller prints it once. One section per account, its code in brackets:
+//
+//   [ADM]
+//   Nom=Administrateur
+//   MotDePasse=K7QP2MXW9D
+//   Droits=administrateur        (or "consultation": the account reads the base, changes nothing)
+//
+// Codes and passwords are kept in capitals, as the client sends them.
+
+#include <map>
+#include <string>
+
+namespace serveur_local {
+
+struct CompteLocal {
+  std::string Nom;
+  std::string MotDePasse;
+  bool Administrateur = false;
+};
+
+std::string FichierComptes(const std::string& base);
+
+// Reads the file, or makes it with its administrator when it does not exist (`cree` then true and
+// `motDePasse` holds the password drawn). False with the reason when the file cannot be read, is
+// open to other users, holds no account, or cannot be made.
+bool ChargerComptes(const std::string& fichier, std::map<std::string, CompteLocal>& comptes, bool& cree,
+                    std::string& motDePasse, std::string& erreur);
+
+// A password of `longueur` capitals and digits (no 0, O, 1 or I) from the system's random source.
+std::string MotDePasseAleatoire(size_t longueur);
+
+}  // namespace serveur_local

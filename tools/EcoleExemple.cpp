@@ -1,0 +1,265 @@
+// velcor-ecole-exemple DESTINATION.SMP
+//
+// Writes the sample school, a stand-alone base made from a fixed seed (the same bytes on every
+// run), through the tables' own code: a secondary school of 60 teachers, 20 classes each with its
+// partition, 35 rooms on two sites, 14 subjects and 780 one-hour courses, each linked to its
+// class, its teacher and a room of the right site, none placed yet. The build then places them with
+// outil_calcul, which leaves most placed and some failed with their causes. Refuses to overwrite an
+// existing base.
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "courses/Cours.h"
+#include "courses/Matieres.h"
+#include "courses/ModulesCours.h"
+#include "courses/RelationsCours.h"
+#include "data/base/GlobalesBase.h"
+#include "data/base/ToutesTables.h"
+#include "data/tables/Partitions.h"
+#include "data/tables/RelationsRessources.h"
+#include "data/tables/Ressources.h"
+#include "data/tables/Sites.h"
+#include "foundation/NetBases.h"
+#include "foundation/TableModules.h"
+#include "foundation/Xi.h"
+#include "tools/SectionGeneraleOutil.h"
+
+namespace {
+
+// The seed of the sample school: changing it changes every generated base.
+constexpr uint32_t kGraine = 20260901;
+
+std::mt19937 alea(kGraine);  // its sequence is fixed by the standard, whatever the library
+int Tirer(int n) { return static_cast<int>(alea() % static_cast<uint32_t>(n)); }
+
+const char* const kNoms[] = {"Martin",  "Bernard", "Thomas",   "Petit",   "Robert",  "Richard", "Durand",  "Dubois",
+                             "Moreau",  "Laurent", "Simon",    "Michel",  "Lefebvre", "Leroy",  "Roux",    "David",
+                             "Bertrand", "Morel",  "Fournier", "Girard",  "Bonnet",  "Dupont",  "Lambert", "Fontaine",
+                             "Rousseau", "Vincent", "Muller",  "Lefevre", "Faure",   "Andre",   "Mercier", "Blanc",
+                             "Guerin",  "Boyer",   "Garnier",  "Chevalier", "Francois", "Legrand", "Gauthier", "Garcia",
+                             "Perrin",  "Robin",   "Clement",  "Morin",   "Nicolas", "Henry",   "Roussel", "Mathieu",
+                             "Gautier", "Masson",  "Marchand", "Duval",   "Denis",   "Dumont",  "Marie",   "Lemaire",
+                             "Noel",    "Meyer",   "Dufour",   "Meunier"};
+const char* const kPrenoms[] = {"Anne", "Paul", "Claire", "Marc", "Julie", "Luc", "Sophie", "Eric", "Nadia", "Hugo"};
+
+struct Matiere {
+  const char* Code;
+  const char* Libelle;
+  int HeuresParSemaine;  // per class
+  int Enseignants;       // teachers of the subject
+  bool Laboratoire;      // taught in a laboratory (the science site)
+};
+const Matiere kMatieres[] = {
+    {"FRA", "Fran\xE7" "ais", 6, 8, false},
+    {"MAT", "Math\xE9matiques", 5, 7, false},
+    {"HG", "Histoire-g\xE9ographie", 4, 6, false},
+    {"ANG", "Anglais", 4, 6, false},
+    {"ESP", "Espagnol", 3, 4, false},
+    {"ALL", "Allemand", 3, 2, false},
+    {"SVT", "Sciences de la vie et de la Terre", 3, 4, true},
+    {"PC", "Physique-chimie", 3, 4, true},
+    {"TEC", "Technologie", 2, 3, true},
+    {"EPS", "\xC9" "ducation physique et sportive", 4, 6, false},
+    {"ART", "Arts plastiques", 1, 3, false},
+    {"MUS", "\xC9" "ducation musicale", 1, 3, false},
+    {"AP", "Accompagnement personnalis\xE9", 2, 3, false},
+    {"LAT", "Latin", 2, 1, false},  // an option: every other class
+};
+constexpr int kClasses = 20, kSallesSite1 = 29, kSallesSite2 = 6;
+
+// The weeks of lessons of the school year (week 1 is the first of September): the year less the
+// autumn, Christmas, winter and spring holidays and the summer.
+TypeDomaineHebdomadaire SemainesDeCours() {
+  TypeDomaineHebdomadaire d = kDomaineComplet;
+  TMethodesDomaine::ExclureSemaines(9, 10, d);
+  TMethodesDomaine::ExclureSemaines(17, 18, d);
+  TMethodesDomaine::ExclureSemaines(25, 26, d);
+  TMethodesDomaine::ExclureSemaines(33, 34, d);
+  TMethodesDomaine::ExclureSemaines(45, 52, d);
+  return d;
+}
+
+uint32_t InsererRessource(TypeGenreRessource genre, const std::string& code, const std::string& nom,
+                          const std::string& prenom, uint32_t ordre, uint32_t site) {
+  std::memset(TableRessources, 0, sizeof *TableRessources);
+  TableRessources->Genre = genre;
+  TableRessources->Ordre = ordre;
+  EcrireChaineCourte(TableRessources->Code, kLongueurCode, code);
+  EcrireChaineCourte(TableRessources->Nom, kLongueurNom, nom);
+  EcrireChaineCourte(TableRessources->Prenom, kLongueurNom, prenom);
+  if (genre == kGenreSalle) {
+    TableRessources->Salle.NombreSalles = 1;
+    TableRessources->Salle.Site = site;
+  }
+  XiInserer(TableRessources);
+  const uint32_t r = XiNumeroCourant(TableRessources);
+  // Every resource is related to itself: the walks of a resource's courses start there.
+  CreerRelationRessources(r, r);
+  XiAllerA(TableRessources, r);
+  return r;
+}
+
+uint32_t InsererMatiere(const Matiere& m, int rang) {
+  std::memset(TableMatieres, 0, sizeof *TableMatieres);
+  TableMatieres->Code[0] = static_cast<uint8_t>(std::strlen(m.Code));
+  std::memcpy(TableMatieres->Code + 1, m.Code, std::strlen(m.Code));
+  const size_t n = std::min<size_t>(std::strlen(m.Libelle), kLongueurLibelleMatiere);
+  TableMatieres->Libelle[0] = static_cast<uint8_t>(n);
+  std::memcpy(TableMatieres->Libelle + 1, m.Libelle, n);
+  TableMatieres->Couleur = 0x404040 + 0x0B1327 * rang;
+  TableMatieres->CleTri = rang;
+  TableMatieres->DansExtraction = 1;
+  TableMatieres->Visible = 1;
+  TableMatieres->NumeroSequence = static_cast<uint32_t>(rang + 1);
+  XiInserer(TableMatieres);
+  return XiNumeroCourant(TableMatieres);
+}
+
+// A site through its own setter (a base without server: applied here); its record number.
+uint32_t CreerSite(const std::string& nom, int32_t couleur) {
+  TSites& sites = SitesDeLaBase();
+  if (!sites.CreerSite(nom, couleur)) return 0;
+  return XiNumeroCourant(sites.TableSites());
+}
+
+int32_t liens = 0;
+
+void Lier(uint32_t cours, uint32_t ressource, uint8_t genre, const TypeDomaineHebdomadaire& semaines) {
+  std::memset(TableRelationsCours, 0, sizeof *TableRelationsCours);
+  TableRelationsCours->Identifiant = IdentProvisoireRelation();
+  TableRelationsCours->Cours = cours;
+  TableRelationsCours->Ressource = ressource;
+  TableRelationsCours->Genre = genre;
+  TableRelationsCours->Semaines = semaines;
+  XiInserer(TableRelationsCours);
+  ++liens;
+}
+
+void Generer() {
+  // Monday to Friday, 8:00 to 18:00 in half-hours.
+  Geometrie.JoursParSemaine = 5;
+  Geometrie.HeuresParJour = 10;
+  Geometrie.CreneauxParHeure = 2;
+  Geometrie.CreneauxParJour = 20;
+  Geometrie.PlacesParSemaine = 100;
+  CreerToutesLesTables();
+  InscrireToutesLesTables();
+
+  const uint32_t sitePrincipal = CreerSite("Coll\xE8ge", 0x3060C0);
+  const uint32_t siteSciences = CreerSite("P\xF4le sciences", 0x30A060);
+
+  uint32_t ordre = 0;
+  // Rooms: general rooms and a gymnasium on the main site, laboratories on the science site.
+  std::vector<uint32_t> sallesGenerales, laboratoires, sport;
+  for (int i = 1; i <= kSallesSite1; ++i) {
+    // One gymnasium for every lesson of sport: the hours it cannot hold are the failures of the
+    // sample, each with its cause.
+    const bool sportive = i == kSallesSite1;
+    const std::string nom = sportive ? "Gymnase" : "Salle " + std::to_string(100 + i);
+    (sportive ? sport : sallesGenerales)
+        .push_back(InsererRessource(kGenreSalle, "S" + std::to_string(i), nom, "", ++ordre, sitePrincipal));
+  }
+  // Three laboratories and three technology workshops on the science site: the laboratories are
+  // the school's bottleneck, where some courses find no place.
+  std::vector<uint32_t> ateliers;
+  for (int i = 1; i <= kSallesSite2; ++i) {
+    const bool labo = i <= kSallesSite2 / 2;
+    (labo ? laboratoires : ateliers)
+        .push_back(InsererRessource(kGenreSalle, "L" + std::to_string(i),
+                                    (labo ? "Laboratoire " : "Atelier ") + std::to_string(labo ? i : i - kSallesSite2 / 2),
+                                    "", ++ordre, siteSciences));
+  }
+
+  // Teachers, by subject.
+  std::vector<std::vector<uint32_t>> enseignants(std::size(kMatieres));
+  int n = 0;
+  for (size_t m = 0; m < std::size(kMatieres); ++m)
+    for (int k = 0; k < kMatieres[m].Enseignants; ++k, ++n) {
+      const std::string code = std::string(kNoms[n % 60]).substr(0, 2) + std::to_string(n);
+      enseignants[m].push_back(
+          InsererRessource(kGenreEnseignant, code, kNoms[n % 60], kPrenoms[Tirer(10)], ++ordre, 0));
+    }
+
+  // Classes from 6e to 3e, five of each, each with its partition.
+  std::vector<uint32_t> classes;
+  const char* const niveaux[] = {"6e", "5e", "4e", "3e"};
+  for (int c = 0; c < kClasses; ++c) {
+    const std::string nom = std::string(niveaux[c / 5]) + " " + static_cast<char>('A' + c % 5);
+    const uint32_t r = InsererRessource(kGenreClasse, std::string(niveaux[c / 5]) + static_cast<char>('A' + c % 5),
+                                        nom, "", ++ordre, 0);
+    TableRessources->EffectifSaisi = 24 + Tirer(7);
+    XiModifier(TableRessources);
+    CreerPartition("", r);
+    classes.push_back(r);
+  }
+  SequenceRessources = ordre;
+
+  std::vector<uint32_t> matieres;
+  for (size_t m = 0; m < std::size(kMatieres); ++m) matieres.push_back(InsererMatiere(kMatieres[m], static_cast<int>(m)));
+  CompteursSequence[kCompteurMatieres] = static_cast<uint32_t>(std::size(kMatieres));
+
+  // The courses: each class its hours of each subject, one-hour courses over the whole year, the
+  // class's teacher of the subject and a room (a laboratory, the gymnasium, or a general room).
+  int32_t cours = 0;
+  const TypeDomaineHebdomadaire lecons = SemainesDeCours();
+  for (size_t c = 0; c < classes.size(); ++c) {
+    const bool allemand = c % 3 == 0;  // the other classes learn Spanish
+    for (size_t m = 0; m < std::size(kMatieres); ++m) {
+      const Matiere& matiere = kMatieres[m];
+      if (std::strcmp(matiere.Code, allemand ? "ESP" : "ALL") == 0) continue;
+      if (std::strcmp(matiere.Code, "LAT") == 0 && c % 2 != 0) continue;
+      const uint32_t enseignant = enseignants[m][c % enseignants[m].size()];
+      for (int h = 0; h < matiere.HeuresParSemaine; ++h) {
+        TypeCours k;
+        ValeursParDefautCours(k);
+        k.Identifiant = IdentProvisoireCours();
+        k.Matiere = matieres[m];
+        k.Duree = 2;
+        k.DomaineSemaines = lecons;
+        k.NombreSemaines = static_cast<uint32_t>(TMethodesDomaine::NombreSemaines(lecons));
+        k.Effectif = 24;
+        k.Site = matiere.Laboratoire ? siteSciences : sitePrincipal;
+        *TableCours = k;
+        XiInserer(TableCours);
+        const uint32_t numero = XiNumeroCourant(TableCours);
+        // The class's own room, a laboratory, a workshop or the gymnasium.
+        const uint32_t salle = std::strcmp(matiere.Code, "EPS") == 0 ? sport[0]
+                               : std::strcmp(matiere.Code, "TEC") == 0 ? ateliers[static_cast<size_t>(Tirer(3))]
+                               : matiere.Laboratoire ? laboratoires[static_cast<size_t>(Tirer(3))]
+                                                     : sallesGenerales[c];
+        Lier(numero, classes[c], kGenreClasse, lecons);
+        Lier(numero, enseignant, kGenreEnseignant, lecons);
+        Lier(numero, salle, kGenreSalle, lecons);
+        ++cours;
+      }
+    }
+  }
+  std::printf("%d enseignants, %d classes, %d salles, %zu mati\xC3\xA8res, %d cours, %d liens\n", n, kClasses,
+              kSallesSite1 + kSallesSite2, std::size(kMatieres), cours, liens);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage : velcor-ecole-exemple DESTINATION.SMP\n");
+    return 2;
+  }
+  const std::string destination = argv[1];
+  if (std::filesystem::exists(destination)) {
+    std::fprintf(stderr, "%s existe d\xC3\xA9j\xC3\xA0.\n", destination.c_str());
+    return 1;
+  }
+  InitialiserModules(DemarrageCours());
+  InstallerSectionGeneraleOutil();
+  Generer();
+  const bool ecrit = OuvrirBase(destination, 1, true) && SauvegarderBase();
+  if (!ecrit) std::fprintf(stderr, "\xC3\x89" "criture impossible : %s\n", destination.c_str());
+  FinaliserModules();
+  return ecrit ? 0 : 1;
+}

@@ -1,0 +1,295 @@
+#include "tools/ServeurLocal.h"
+
+#include <zlib.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "network/users/BaseUtilisateurs.h"
+#include "tools/CommandesServeurLocal.h"
+
+namespace serveur_local {
+
+using pair_essai::Connexion;
+using pair_essai::Int32;
+using pair_essai::LireInt32;
+using pair_essai::MessageRecu;
+
+namespace {
+
+constexpr uint32_t kDemanderHost = 3, kEnvoyerHost = 6, kEnvoyerMessage = 0x12;
+constexpr uint32_t kIdentification = 0x40101, kAuthentification = 0x40103;
+constexpr uint32_t kLogin = 0x40001, kRepLogin = 0x40003;
+constexpr uint32_t kDemanderInfosUtilisateurs = 0x10002, kFinInfosUtilisateurs = 0x10005;
+constexpr uint32_t kEnvoyerUtilisateur = 0x10004, kEnvoyerGroupe = 0xE0004, kEnvoyerAffectation = 0xF0002;
+constexpr uint32_t kDemanderStream = 0x50001;
+constexpr uint32_t kRequete = 0x70001, kReponseRequete = 0x70002;
+constexpr uint32_t kOrdreModif = 0x90001;
+constexpr uint32_t kDemanderExclusif = 0x60001, kReponseExclusif = 0x60002;
+constexpr uint32_t kLibererExclusif = 0x60003, kReponseLiberation = 0x60004, kExclusifModifie = 0x60005;
+constexpr uint8_t kAutoriseModif = 0, kAutoriseConsult = 2;
+constexpr int32_t kVersion[4] = {5, 0, 6, 1};
+constexpr uint32_t kGroupeAdministrateurs = 11, kGroupeConsultation = 12;
+constexpr int kDelaiAuthentification = 3000;
+
+std::string Deflater(const std::string& octets) {
+  uLongf n = compressBound(static_cast<uLong>(octets.size()));
+  std::string sortie(n, '\0');
+  compress2(reinterpret_cast<Bytef*>(sortie.data()), &n, reinterpret_cast<const Bytef*>(octets.data()),
+            static_cast<uLong>(octets.size()), Z_DEFAULT_COMPRESSION);
+  sortie.resize(n);
+  return sortie;
+}
+
+// The server profile of the base: loaded, in service, at 127.0.0.1.
+std::string Profil(const std::string& nom, uint16_t port) {
+  std::string p = pair_essai::ProfilServeur(kIdentProfilServeur, nom, std::to_string(port));
+  p[360] = 127, p[361] = 0, p[362] = 0, p[363] = 1;
+  p[372] = 1;
+  p[373] = 1;
+  return p;
+}
+
+// Messages a client may send before it is authenticated: its presence, the host records, the
+// list of server profiles (their names and ports, what discovery tells anyway), the
+// identification and the authentication.
+bool AvantAuthentification(uint32_t code) {
+  return code == kDemanderHost || code == kEnvoyerHost || code == kIdentification || code == kAuthentification ||
+         code == 1 || code == 2 || code == 0xD0001;
+}
+
+}  // namespace
+
+TServeurLocal::TServeurLocal(TBaseServie& base, std::map<std::string, CompteLocal> comptes,
+                             const ReglagesServeur& reglages)
+    : base_(base), comptes_(std::move(comptes)), serveur_(reglages.PortServeur) {
+  for (const auto& [code, compte] : comptes_)
+    serveur_.Comptes[code] = {compte.MotDePasse, "", velcor::reseau::kSansMotDePasse};
+  serveur_.HostTcp = pair_essai::HostPair("velcor-serveur-local", "Serveur", serveur_.Port(), kVersion,
+                                          static_cast<int32_t>(kIdentProfilServeur));
+  serveur_.ProfilsServeurs = {Profil(base_.Nom(), serveur_.Port())};
+  serveur_.FluxAServir[1] = Deflater(std::string(4, '\0'));  // the user information: none yet
+  serveur_.SurTrameInvalide = [this](Connexion& c) {
+    Refuser(c, "Le serveur local refuse un message illisible ; la connexion est ferm\xE9" "e.");
+  };
+  serveur_.Script = [this](Connexion& c, const MessageRecu& m) { return Script(c, m); };
+  if (reglages.PortControleur != 0 || reglages.PortDecouverte != 0) {
+    controleur_ = std::make_unique<pair_essai::PairServeur>(reglages.PortControleur);
+    controleur_->Comptes = serveur_.Comptes;
+    controleur_->HostTcp = pair_essai::HostPair("velcor-serveur-local", "Controleur", controleur_->Port(), kVersion, 0);
+    controleur_->ProfilsServeurs = serveur_.ProfilsServeurs;
+    controleur_->SurTrameInvalide = [this](Connexion& c) {
+      Refuser(c, "Le serveur local refuse un message illisible ; la connexion est ferm\xE9" "e.");
+    };
+    controleur_->Script = [this](Connexion& c, const MessageRecu& m) {
+      // The controller lists its one server; it serves no base and takes no command.
+      if (AvantAuthentification(m.Code) || (c.Chiffre && m.Code == kLogin)) return false;
+      Refuser(c, "Le contr\xF4leur local ne sert aucune base ; la connexion est ferm\xE9" "e.");
+      return true;
+    };
+    decouverte_ = std::make_unique<pair_essai::DecouverteServeur>(*controleur_, reglages.PortDecouverte);
+    decouverte_->NomHote = "velcor-serveur-local";
+    decouverte_->NomApplication = "Controleur";
+  }
+  surveillance_.setInterval(200);
+  QObject::connect(&surveillance_, &QTimer::timeout, this, [this] { Surveiller(); });
+  surveillance_.start();
+}
+
+TServeurLocal::~TServeurLocal() = default;
+
+bool TServeurLocal::Pret(std::string& erreur) const {
+  if (!serveur_.Ecoute()) {
+    erreur = "le port TCP du serveur est déjà pris";
+    return false;
+  }
+  if (controleur_ && !controleur_->Ecoute()) {
+    erreur = "le port TCP du contrôleur est déjà pris";
+    return false;
+  }
+  return true;
+}
+
+const CompteLocal* TServeurLocal::Compte(const Connexion& c) const {
+  if (!c.Chiffre) return nullptr;
+  const auto it = comptes_.find(c.Code);
+  return it == comptes_.end() ? nullptr : &it->second;
+}
+
+void TServeurLocal::Refuser(Connexion& c, const std::string& texte) {
+  if (c.Fermee) return;
+  // The server message: its text a string[255] at offset 24 of 288 bytes.
+  std::string p(288, '\0');
+  const std::string t = texte.substr(0, 255);
+  p[24] = static_cast<char>(t.size());
+  p.replace(25, t.size(), t);
+  serveur_.Envoyer(c, kEnvoyerMessage, p);
+  serveur_.Fermer(c);
+}
+
+void TServeurLocal::Diffuser(uint32_t code, const std::string& donnees) {
+  for (auto& c : serveur_.Connexions())
+    if (!c->Fermee && connectes_.count(c->Ident) != 0) serveur_.Envoyer(*c, code, donnees);
+}
+
+bool TServeurLocal::Script(Connexion& c, const MessageRecu& m) {
+  if (!AvantAuthentification(m.Code) && (!c.Chiffre || !m.Chiffre || Compte(c) == nullptr)) {
+    std::fprintf(stderr, "velcor-serveur-local : message %#x refusé avant l'authentification (connexion %d)\n",
+                 m.Code, c.Ident);
+    Refuser(c, "Le serveur local ne r\xE9pond qu'aux utilisateurs identifi\xE9s ; la connexion est ferm\xE9" "e.");
+    return true;
+  }
+  switch (m.Code) {
+    case kIdentification:
+      // A client whose password is wrong cannot open the answer and stays silent: without its
+      // authentication in a few seconds, it is told and the connection closed.
+      QTimer::singleShot(kDelaiAuthentification, this, [this, ident = c.Ident] {
+        for (auto& x : serveur_.Connexions())
+          if (x->Ident == ident && !x->Fermee && !x->Chiffre)
+            Refuser(*x, "Identification non aboutie : code ou mot de passe incorrect. La connexion est ferm\xE9" "e.");
+      });
+      return false;
+    case kLogin:
+      Login(c);
+      return true;
+    case kDemanderInfosUtilisateurs:
+      EnvoyerBaseUtilisateurs(c);
+      return true;
+    case kDemanderStream:
+      if (connectes_.count(c.Ident) == 0) {
+        Refuser(c, "La base n'est servie qu'apr\xE8s la connexion ; la connexion est ferm\xE9" "e.");
+        return true;
+      }
+      if (!m.Donnees.empty() && m.Donnees[0] == 0) serveur_.FluxAServir[0] = Deflater(base_.Flux());
+      return false;
+    case kRequete:
+      Requete(c, m);
+      return true;
+    case kDemanderExclusif:
+      DemanderExclusif(c, m);
+      return true;
+    case kLibererExclusif:
+      LibererExclusif(c, m, false);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TServeurLocal::Login(Connexion& c) {
+  const CompteLocal* compte = Compte(c);
+  connectes_[c.Ident] = true;
+  std::string r(1, static_cast<char>(compte->Administrateur ? kAutoriseModif : kAutoriseConsult));
+  r.push_back(0);
+  serveur_.Envoyer(c, kRepLogin, r);
+}
+
+// Every account as a user (its own password only), the two groups, and each user's assignment to
+// the base's server profile; then the end mark.
+void TServeurLocal::EnvoyerBaseUtilisateurs(Connexion& c) {
+  std::vector<int> tous;
+  for (int b = 1; b < 256; ++b) tous.push_back(b);
+  serveur_.Envoyer(c, kEnvoyerGroupe, pair_essai::FormeGroupe({kGroupeAdministrateurs, "Administrateurs", 1, tous}));
+  serveur_.Envoyer(c, kEnvoyerGroupe, pair_essai::FormeGroupe({kGroupeConsultation, "Consultation", 1, {}}));
+  uint32_t ident = 2, affectation = 20;
+  for (const auto& [code, compte] : comptes_) {
+    pair_essai::UtilisateurPair u;
+    u.Ident = ident;
+    u.Nom = compte.Nom.empty() ? code : compte.Nom;
+    u.Code = code;
+    u.Identifiant = code;
+    u.MotDePasse = code == c.Code ? compte.MotDePasse : std::string();
+    serveur_.Envoyer(c, kEnvoyerUtilisateur, pair_essai::FormeUtilisateur(u));
+    serveur_.Envoyer(c, kEnvoyerAffectation,
+                     pair_essai::Affectation(affectation++, kIdentProfilServeur,
+                                             compte.Administrateur ? kGroupeAdministrateurs : kGroupeConsultation,
+                                             ident));
+    ++ident;
+  }
+  serveur_.Envoyer(c, kFinInfosUtilisateurs, "");
+}
+
+// Request: 00 00 | command | sender address (5) | parameter | m | m bytes. The answer is the result
+// byte and what the command answers.
+void TServeurLocal::Requete(Connexion& c, const MessageRecu& m) {
+  const std::string& d = m.Donnees;
+  if (d.size() < 19 || LireInt32(d, 15) < 0 || static_cast<size_t>(LireInt32(d, 15)) != d.size() - 19) {
+    Refuser(c, "Le serveur local refuse une requ\xEAte mal form\xE9" "e ; la connexion est ferm\xE9" "e.");
+    return;
+  }
+  const auto commande = static_cast<uint32_t>(LireInt32(d, 2));
+  const int32_t parametre = LireInt32(d, 11);
+  const CompteLocal* compte = Compte(c);
+  if (connectes_.count(c.Ident) == 0 || !compte->Administrateur || (exclusif_ != 0 && exclusif_ != c.Ident)) {
+    serveur_.Envoyer(c, kReponseRequete, std::string(1, '\0'));
+    return;
+  }
+  codeCourant_ = c.Code;
+  ExecutionCommande e = ExecuterCommande(base_, commande, parametre, d.substr(19));
+  if (e.Resultat == Verdict::Malforme) {
+    serveur_.Envoyer(c, kReponseRequete, std::string(1, '\0'));
+    Refuser(c, "Le serveur local refuse une commande mal form\xE9" "e ; rien n'est chang\xE9 et la connexion est ferm\xE9" "e.");
+    return;
+  }
+  if (e.Resultat == Verdict::Refuse) {
+    serveur_.Envoyer(c, kReponseRequete, std::string(1, '\0'));
+    return;
+  }
+  // Written back before anyone hears of it: a change a client was told of is on disk.
+  if (!e.Ordres.empty()) {
+    modifiee_ = true;
+    EcrireSiModifiee();
+  }
+  for (const auto& ordre : e.Ordres) Diffuser(kOrdreModif, ordre);
+  serveur_.Envoyer(c, kReponseRequete, std::string(1, '\1') + e.Reponse);
+  ++acceptees_;
+}
+
+void TServeurLocal::DemanderExclusif(Connexion& c, const MessageRecu& m) {
+  const CompteLocal* compte = Compte(c);
+  const bool accorde = connectes_.count(c.Ident) != 0 && compte->Administrateur && exclusif_ == 0;
+  if (accorde) {
+    exclusif_ = c.Ident;
+    const uint8_t action = m.Donnees.empty() ? 0 : static_cast<uint8_t>(m.Donnees[0]);
+    std::string texte;
+    if (m.Donnees.size() >= 2)
+      texte = m.Donnees.substr(2, std::min<size_t>(static_cast<uint8_t>(m.Donnees[1]), m.Donnees.size() - 2));
+    Diffuser(kExclusifModifie, pair_essai::PairServeur::AvisModeExclusif(3, true, false, action, c.Ident, texte));
+  }
+  serveur_.Envoyer(c, kReponseExclusif, std::string(1, accorde ? '\1' : '\0'));
+}
+
+void TServeurLocal::LibererExclusif(Connexion& c, const MessageRecu& m, bool depart) {
+  if (exclusif_ != c.Ident) {
+    if (!depart) serveur_.Envoyer(c, kReponseLiberation, std::string(1, '\0'));
+    return;
+  }
+  exclusif_ = 0;
+  const bool validation = !m.Donnees.empty() && m.Donnees[0] != 0;
+  const uint8_t action = m.Donnees.size() >= 2 ? static_cast<uint8_t>(m.Donnees[1]) : 0;
+  Diffuser(kExclusifModifie, pair_essai::PairServeur::AvisModeExclusif(3, false, validation, action, c.Ident, ""));
+  if (!depart) serveur_.Envoyer(c, kReponseLiberation, std::string(1, '\1'));
+}
+
+// Connections that closed leave the logged-in list and give back the exclusive use.
+void TServeurLocal::Surveiller() {
+  for (auto& c : serveur_.Connexions()) {
+    if (!c->Fermee || connectes_.count(c->Ident) == 0) continue;
+    connectes_.erase(c->Ident);
+    if (exclusif_ == c->Ident) LibererExclusif(*c, MessageRecu{}, true);
+  }
+}
+
+bool TServeurLocal::EcrireSiModifiee() {
+  if (!modifiee_) return true;
+  std::string erreur;
+  if (!base_.Ecrire(erreur)) {
+    std::fprintf(stderr, "velcor-serveur-local : la base n'a pas pu être écrite (%s) ; nouvel essai au prochain changement.\n",
+                 erreur.c_str());
+    return false;
+  }
+  modifiee_ = false;
+  return true;
+}
+
+}  // namespace serveur_local

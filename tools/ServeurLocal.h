@@ -1,0 +1,83 @@
+#pragma once
+// A local server for trying and testing the client: one stand-alone base served over the wire
+// protocol on 127.0.0.1, as one controller (its discovery answered over UDP, its server profile
+// named after the base) and one planning server. It speaks the protocol through the test peer's
+// own codec (tests/peer), never through the client's network code, so each side still checks the
+// other.
+//
+// The planning server identifies and authenticates the accounts of the settings file beside the
+// base (ComptesServeurLocal.h), logs them in (administrators may change the base, the others only
+// read it) and sends each one the user base: every account as a user, only its own password. It
+// serves the database stream of the base as it stands, applies each command a client sends through
+// the tables' local path (CommandesServeurLocal.h), answers it and sends the changes as orders to
+// every logged-in client; it grants the exclusive use to one client at a time, tells every client,
+// and takes it back when that client releases it or leaves. Each accepted command (a batch: one
+// command may change a whole selection) is written back atomically before it is answered or
+// broadcast, so a server killed loses at most the command in flight; what is still pending when
+// the server is asked to stop (a write that failed) is written then.
+//
+// Input that does not read (a frame, a message or a command whose sizes disagree) is told to the
+// client as a server message, and its connection is closed; before the authentication only the
+// host request, the identification and the authentication are answered.
+
+#include <QObject>
+#include <QTimer>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "tests/peer/DecouvertePair.h"
+#include "tests/peer/PairServeur.h"
+#include "tools/BaseServie.h"
+#include "tools/ComptesServeurLocal.h"
+
+namespace serveur_local {
+
+struct ReglagesServeur {
+  uint16_t PortServeur = 49300;     // the planning server (TCP)
+  uint16_t PortControleur = 49301;  // the controller (TCP)
+  uint16_t PortDecouverte = 49200;  // discovery (UDP); 0 with PortControleur 0: none
+};
+
+inline constexpr uint32_t kIdentProfilServeur = 500;
+
+class TServeurLocal : public QObject {
+ public:
+  TServeurLocal(TBaseServie& base, std::map<std::string, CompteLocal> comptes, const ReglagesServeur& reglages);
+  ~TServeurLocal() override;
+
+  bool Pret(std::string& erreur) const;
+  uint16_t PortServeur() const { return serveur_.Port(); }
+  uint16_t PortControleur() const { return controleur_ ? controleur_->Port() : 0; }
+  // Writes what is pending now; false with the reason (said on standard error).
+  bool EcrireSiModifiee();
+  int32_t CommandesAcceptees() const { return acceptees_; }
+
+ private:
+  bool Script(pair_essai::Connexion& c, const pair_essai::MessageRecu& m);
+  void Requete(pair_essai::Connexion& c, const pair_essai::MessageRecu& m);
+  void Login(pair_essai::Connexion& c);
+  void EnvoyerBaseUtilisateurs(pair_essai::Connexion& c);
+  void DemanderExclusif(pair_essai::Connexion& c, const pair_essai::MessageRecu& m);
+  void LibererExclusif(pair_essai::Connexion& c, const pair_essai::MessageRecu& m, bool depart);
+  void Refuser(pair_essai::Connexion& c, const std::string& texte);
+  void Diffuser(uint32_t code, const std::string& donnees);
+  void Surveiller();
+  const CompteLocal* Compte(const pair_essai::Connexion& c) const;
+
+  TBaseServie& base_;
+  std::map<std::string, CompteLocal> comptes_;
+  pair_essai::PairServeur serveur_;
+  std::unique_ptr<pair_essai::PairServeur> controleur_;
+  std::unique_ptr<pair_essai::DecouverteServeur> decouverte_;
+  std::map<int32_t, bool> connectes_;  // logged-in connections
+  int32_t exclusif_ = 0;               // the connection holding the exclusive use
+  std::string codeCourant_;            // the account whose command runs
+  bool modifiee_ = false;
+  int32_t acceptees_ = 0;
+  QTimer surveillance_;
+};
+
+}  // namespace serveur_local
