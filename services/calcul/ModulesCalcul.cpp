@@ -5,6 +5,7 @@
 #include "placement/ModulesPlacement.h"
 #include "placement/PlacementAuto.h"
 #include "services/calcul/CumulsSousFamilles.h"
+#include "services/calcul/OccupationPlaces.h"
 #include "services/calcul/QuotitesProfesseurs.h"
 #include "services/calcul/TotauxRessources.h"
 
@@ -14,6 +15,8 @@ namespace {
 // after every placement run.
 void DemarrerTotauxRessources() {
   ReglagesOccupation = {};
+  InitialiserPlacesExclues();
+  InitialiserBlocAncienneConfiguration();
   RetrisListes = {};
   ServicesRessources.CalculerTotauxRessourceCourante = CalculerTotauxRessourceCourante;
   velcor::reseau::CrochetsNet.CalculerTotauxRessources = CalculerTotauxRessources;
@@ -24,6 +27,7 @@ void ArreterTotauxRessources() {
   velcor::reseau::CrochetsNet.CalculerTotauxRessources = nullptr;
   EnvironnementCalcul.ApresCalcul = nullptr;
   ViderCumuls();
+  LibererPlacesExclues();
 }
 
 }  // namespace
