@@ -286,13 +286,14 @@ void TGrilleZoom::MarquerCoursSelectionnes(TDescriptionCours*) {
 }
 
 void TGrilleZoom::MontrerBlocsCours(uint32_t cours, bool visible) {
-  EnsembleCardinaux numeros;
-  EnsembleInitialiser(numeros);
-  for (auto& r : rangees_) {
-    BlocsChevauchantCours(cours, *r, numeros);
-    for (int32_t i = 0; i < numeros.Nombre; ++i) AfficherBlocListe(*r, static_cast<int32_t>(numeros.Valeurs[i]), visible);
-  }
-  EnsembleLiberer(numeros);
+  const auto etendues = EtenduesDuCours(cours);
+  for (auto& r : rangees_)
+    for (auto& b : r->Blocs())
+      for (const auto& [debut, fin] : etendues)
+        if (b->PremierCreneau < fin && debut < b->PremierCreneau + b->Longueur) {
+          b->SetVisible(visible);
+          break;
+        }
 }
 
 void TGrilleZoom::AjouterCoursRangees(uint32_t cours) {
@@ -318,6 +319,7 @@ void TGrilleZoom::CacherGabarits() {
     g->ViderPaires();
   }
   gabaritSelectionAffiche_ = false;
+  diagnostic_.Valide = false;
 }
 
 void TGrilleZoom::RafraichirRangee(int32_t i) {
@@ -433,6 +435,7 @@ bool TGrilleZoom::PositionnerGabaritSelection(TBloc* bloc) {
   gabaritSelection_->SetVisible(true);
   gabaritSelection_->AuPremierPlan();
   gabaritSelectionAffiche_ = true;
+  CalculerCacheDiagnostic();
   for (auto& r : rangees_) InvaliderRangee(r.get());
   return true;
 }
@@ -601,49 +604,58 @@ void TGrilleZoom::PlacerEtAmenagerALaPlaceDuGabarit() {
 
 // ---- Painting -----------------------------------------------------------------------------------
 
-bool TGrilleZoom::DiagnosticActif(const TOrzJourneeRessource* rangee) const {
-  if (!gabaritSelectionAffiche_ || Description == nullptr || Description->Cours.Nombre != 1 || rangee == nullptr ||
-      rangee->Ressource() == 0)
-    return false;
+void TGrilleZoom::CalculerCacheDiagnostic() {
+  CacheDiagnostic& c = diagnostic_;
+  c = CacheDiagnostic{};
+  if (Description == nullptr || Description->Cours.Nombre != 1 || TableCours == nullptr) return;
   const uint32_t cours = Description->Cours.Valeurs[0];
-  const int32_t g = GenreDeLaRessource(rangee->Ressource());
-  const bool groupe = g == kGenreGroupe;
-  const bool partieParClasse = (g == kGenreTD || g == kGenreOption) && !PartieSeule;
-  return RessourceOccupeeALaPlace(groupe, partieParClasse, rangee->Ressource(), kDomaineComplet, cours);
+  const TypeDomaineHebdomadaire actives = SemainesConsiderees;
+  SauverPointeurCours();
+  if (XiAllerA(TableCours, cours)) {
+    c.W = TableCours->DomaineSemaines & actives;
+    c.Duree = static_cast<int32_t>(TableCours->Duree);
+    auto compter = [&](const TypeCours& k) {
+      if (EtatPlace(k.Etat)) return TMethodesDomaine::NombreSemaines(k.SemainesPlacees & actives);
+      return std::min<int32_t>(TMethodesDomaine::NombreSemaines(k.DomaineSemaines & actives),
+                               static_cast<int32_t>(k.NombreSemaines));
+    };
+    if (TableCours->Genre == kGenreCoursEntier) {
+      for (uint32_t f : FractionsDuCours(cours))
+        if (XiAllerA(TableCours, f)) c.N += compter(*TableCours);
+    } else {
+      c.N = compter(*TableCours);
+    }
+  }
+  RestaurerPointeurCours();
+  for (auto& r : rangees_) {
+    bool active = false;
+    if (r->Ressource() != 0 && r->Genre() != kGenreRangeeEleve) {
+      const int32_t g = GenreDeLaRessource(r->Ressource());
+      const bool partieParClasse = (g == kGenreTD || g == kGenreOption) && !PartieSeule;
+      active = RessourceOccupeeALaPlace(g == kGenreGroupe, partieParClasse, r->Ressource(), kDomaineComplet, cours);
+    }
+    c.Rangees.push_back(active ? 1 : 0);
+  }
+  c.Valide = true;
+}
+
+bool TGrilleZoom::DiagnosticActif(const TOrzJourneeRessource* rangee) const {
+  if (!gabaritSelectionAffiche_ || !diagnostic_.Valide) return false;
+  const int32_t i = IndiceRangee(rangee);
+  return i >= 0 && i < static_cast<int32_t>(diagnostic_.Rangees.size()) && diagnostic_.Rangees[static_cast<size_t>(i)] != 0;
 }
 
 TCelluleDiagnostic TGrilleZoom::DiagnosticCellule(int32_t place, TColor fond, bool indisponible,
                                                   TColor couleurIndisponible) const {
   TCelluleDiagnostic vide{fond, fond};
-  if (Description == nullptr || Description->Cours.Nombre != 1 || TableCours == nullptr) return vide;
-  const TypeDomaineHebdomadaire actives = SemainesConsiderees;
-  SauverPointeurCours();
-  int32_t n = 0;
-  TypeDomaineHebdomadaire w{};
-  int32_t duree = 0;
-  if (XiAllerA(TableCours, Description->Cours.Valeurs[0])) {
-    w = TableCours->DomaineSemaines & actives;
-    duree = static_cast<int32_t>(TableCours->Duree);
-    auto compter = [&](const TypeCours& c) {
-      if (EtatPlace(c.Etat)) return TMethodesDomaine::NombreSemaines(c.SemainesPlacees & actives);
-      return std::min<int32_t>(TMethodesDomaine::NombreSemaines(c.DomaineSemaines & actives),
-                               static_cast<int32_t>(c.NombreSemaines));
-    };
-    if (TableCours->Genre == kGenreCoursEntier) {
-      for (uint32_t f : FractionsDuCours(Description->Cours.Valeurs[0]))
-        if (XiAllerA(TableCours, f)) n += compter(*TableCours);
-    } else {
-      n = compter(*TableCours);
-    }
-  }
-  RestaurerPointeurCours();
-  if (Diagnostics == nullptr || place < 0 || place >= Diagnostics->NombrePlaces()) return vide;
+  if (!diagnostic_.Valide || Diagnostics == nullptr || place < 0 || place >= Diagnostics->NombrePlaces()) return vide;
+  const TypeDomaineHebdomadaire& w = diagnostic_.W;
   const TypeDomaineHebdomadaire h = Diagnostics->SemainesMotifs(place, kMasqueMotifsOccupation | kMasqueMotifFerie, w);
   const TypeDomaineHebdomadaire t = Diagnostics->SemainesMotifs(place, kMasqueMotifsToleres, w) - h;
   const bool possible = ValeursPlaces != nullptr && place < ValeursPlaces->NombrePlaces() && ValeursPlaces->PlacePossible(place);
   const int32_t parJour = std::max(1, Geometrie.CreneauxParJour);
-  return CalculerCelluleDiagnostic(w, n, h, t, possible, fond, indisponible, couleurIndisponible,
-                                   place % parJour + duree <= parJour);
+  return CalculerCelluleDiagnostic(w, diagnostic_.N, h, t, possible, fond, indisponible, couleurIndisponible,
+                                   place % parJour + diagnostic_.Duree <= parJour);
 }
 
 void TGrilleZoom::DessinerCellule(QWidget*, Canevas& c, int col, int row, const TRect& rect) {

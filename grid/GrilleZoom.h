@@ -161,4 +161,16 @@ class TGrilleZoom : public velcor::controls::TCustomGrille {
   std::unique_ptr<TGabaritMultiple> gabaritMeilleurePlace_;
   std::unique_ptr<TGabaritMultiple> gabaritSelection_;
   bool gabaritSelectionAffiche_ = false;
+  // What the diagnosis colours read of the selected course, computed when its templates are put in
+  // place, never while painting: its weeks within the active weeks, the weeks to place, its
+  // duration, and for each row whether the row takes part in it.
+  struct CacheDiagnostic {
+    bool Valide = false;
+    TypeDomaineHebdomadaire W{};
+    int32_t N = 0;
+    int32_t Duree = 0;
+    std::vector<uint8_t> Rangees;
+  };
+  CacheDiagnostic diagnostic_;
+  void CalculerCacheDiagnostic();
 };

@@ -25,7 +25,7 @@ bool BlocTientCours(const TBloc& bloc, uint32_t cours, const std::vector<uint32_
 }
 
 // The slots of the course (or of its fractions) that lie in the row, as absolute [debut, fin) spans.
-std::vector<std::pair<int32_t, int32_t>> EtenduesCours(uint32_t cours) {
+std::vector<std::pair<int32_t, int32_t>> EtenduesCoursJournee(uint32_t cours) {
   std::vector<std::pair<int32_t, int32_t>> etendues;
   if (TableCours == nullptr) return etendues;
   SauverPointeurCours();
@@ -243,10 +243,13 @@ bool TOrzJourneeRessource::ConcerneCours(uint32_t cours) const {
 }
 
 void TOrzJourneeRessource::AjouterCours(uint32_t cours) {
-  if (!visible_ || TableCours == nullptr || !ConcerneCours(cours)) return;
+  if (!visible_ || TableCours == nullptr) return;
   SauverPointeurCours();
+  // The course's own record first: most rows of a grid do not hold its place, and the presence test
+  // walks the links.
   if (XiAllerA(TableCours, cours) && TableCours->Genre != kGenreCoursEntier && EtatPlace(TableCours->Etat) &&
-      CoursDansLaRangee(static_cast<int32_t>(TableCours->Place), static_cast<int32_t>(TableCours->Duree))) {
+      CoursDansLaRangee(static_cast<int32_t>(TableCours->Place), static_cast<int32_t>(TableCours->Duree)) &&
+      ConcerneCours(cours) && XiAllerA(TableCours, cours)) {
     const auto place = static_cast<int32_t>(TableCours->Place);
     const auto duree = static_cast<int32_t>(TableCours->Duree);
     int32_t premier = 0;
@@ -261,6 +264,13 @@ void TOrzJourneeRessource::AjouterCours(uint32_t cours) {
 
 void TOrzJourneeRessource::RetirerCours(uint32_t cours) {
   if (!visible_ || TableCours == nullptr) return;
+  // Every slot holding a course lies in a block: a row without a block of the course holds none of it.
+  EnsembleCardinaux tenants;
+  EnsembleInitialiser(tenants);
+  BlocsContenantCours(cours, *this, tenants);
+  const bool tient = tenants.Nombre > 0;
+  EnsembleLiberer(tenants);
+  if (!tient) return;
   SauverPointeurCours();
   int32_t premier = 0;
   int32_t longueur = 0;
@@ -310,6 +320,8 @@ void TOrzJourneeRessource::PositionnerBlocs() {
   for (auto& b : blocs_) b->Positionner();
 }
 
+std::vector<std::pair<int32_t, int32_t>> EtenduesDuCours(uint32_t cours) { return EtenduesCoursJournee(cours); }
+
 // ---- Block lists ------------------------------------------------------------------------------------
 
 void AfficherBlocListe(TOrzJourneeRessource& rangee, int32_t i, bool visible) {
@@ -318,7 +330,7 @@ void AfficherBlocListe(TOrzJourneeRessource& rangee, int32_t i, bool visible) {
 
 void BlocsChevauchantCours(uint32_t cours, const TOrzJourneeRessource& rangee, EnsembleCardinaux& numeros) {
   EnsembleVider(numeros);
-  const auto etendues = EtenduesCours(cours);
+  const auto etendues = EtenduesCoursJournee(cours);
   for (size_t i = 0; i < rangee.Blocs().size(); ++i) {
     const TBloc& b = *rangee.Blocs()[i];
     for (const auto& [debut, fin] : etendues)

@@ -97,6 +97,8 @@ class TOrzJourneeRessource {
 // ---- Block lists of a row (blocks numbered from 1) --------------------------------------------------
 
 void AfficherBlocListe(TOrzJourneeRessource& rangee, int32_t i, bool visible);
+// The slots the course (a whole split course: each fraction) stands on, as absolute [start, end) spans.
+std::vector<std::pair<int32_t, int32_t>> EtenduesDuCours(uint32_t cours);
 // The numbers of the blocks whose slots overlap the course's (for a whole split course, those of
 // any of its fractions).
 void BlocsChevauchantCours(uint32_t cours, const TOrzJourneeRessource& rangee, EnsembleCardinaux& numeros);

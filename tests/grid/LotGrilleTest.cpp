@@ -1,0 +1,102 @@
+// The shown grids follow the server's batches through the program's units: each course an order
+// changes is erased before the order and drawn again when the batch closes; a split course is
+// redrawn through its fractions; a holiday of a one-week row is written across its day.
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "BaseGrille.h"
+#include "courses/Cours.h"
+#include "courses/PeriodeTravail.h"
+#include "data/base/NetXi.h"
+#include "data/tables/Ressources.h"
+#include "foundation/Xi.h"
+#include "grid/Bloc.h"
+#include "grid/GrilleZoom.h"
+#include "grid/GrillesAffichees.h"
+#include "grid/JourneeRessource.h"
+#include "grid/PrecisionsCours.h"
+#include "network/client/CommandeServeur.h"
+
+namespace velcor::test {
+namespace {
+
+class LotGrille : public AvecBaseGrille {
+ protected:
+  void SetUp() override {
+    AvecBaseGrille::SetUp();
+    ma = Matiere("MA");
+    prof = Ressource(kGenreEnseignant, "PROF");
+    DefinirSemainesPeriode(kDomaineComplet);
+  }
+  void TearDown() override {
+    for (auto& g : grilles) DesinscrireGrilleAffichee(g.get());
+    grilles.clear();
+    AvecBaseGrille::TearDown();
+  }
+  TGrilleZoom& Montrer() {
+    grilles.push_back(std::make_unique<TGrilleZoom>());
+    TGrilleZoom& g = *grilles.back();
+    g.resize(500, 300);
+    g.SetGenreRangees(kGenreRangeeEnseignant);
+    g.SetRessource(prof);
+    InscrireGrilleAffichee(&g);
+    return g;
+  }
+  std::vector<int32_t> Premiers(TGrilleZoom& g, int32_t rangee) {
+    std::vector<int32_t> v;
+    for (auto& b : g.Rangee(rangee)->Blocs()) v.push_back(b->PremierCreneau);
+    return v;
+  }
+  uint32_t ma = 0, prof = 0;
+  std::vector<std::unique_ptr<TGrilleZoom>> grilles;
+};
+
+TEST_F(LotGrille, ACourseMovedByTheServersOrdersIsDrawnAtItsNewPlaceWhenTheBatchCloses) {
+  const uint32_t cours = Cours(ma, "[1..4]", 2, 2);
+  Lien(cours, prof);
+  TGrilleZoom& g1 = Montrer();
+  TGrilleZoom& g2 = Montrer();
+  ASSERT_EQ(Premiers(g1, 0), (std::vector<int32_t>{2}));
+
+  velcor::reseau::DebutTraitementServeur();
+  // The order that moves the course to Wednesday, as the table registry applies it.
+  XiAllerA(TableCours, cours);
+  AvantOrdreCours(nullptr, nullptr, TableCours->Identifiant, kOperationModification);
+  EXPECT_TRUE(g1.Rangee(0)->Blocs().empty()) << "erased before the order";
+  XiAllerA(TableCours, cours);
+  TableCours->Place = 24;
+  XiModifier(TableCours);
+  ApresOrdreCours(nullptr, nullptr, TableCours->Identifiant, kOperationModification);
+  velcor::reseau::FinTraitementServeur();
+
+  for (TGrilleZoom* g : {&g1, &g2}) {
+    EXPECT_TRUE(g->Rangee(0)->Blocs().empty());
+    EXPECT_EQ(Premiers(*g, 2), (std::vector<int32_t>{24}));
+  }
+  EXPECT_EQ(CoursARedessiner.Nombre, 0) << "the batch's set is spent";
+}
+
+TEST_F(LotGrille, ASplitCourseIsRedrawnThroughEachOfItsFractions) {
+  const uint32_t entier = Cours(ma, "[1..4]", 2, 2, kEtatPlace, kGenreCoursEntier);
+  const uint32_t f1 = Cours(ma, "[1..2]", 2, 2, kEtatPlace, kGenreFraction);
+  const uint32_t f2 = Cours(ma, "[3..4]", 13, 2, kEtatPlace, kGenreFraction);
+  Fraction(entier, f1);
+  Fraction(entier, f2);
+  for (uint32_t c : {entier, f1, f2}) Lien(c, prof);
+  TGrilleZoom& g = Montrer();
+  EXPECT_EQ(Premiers(g, 0), (std::vector<int32_t>{2}));
+  EXPECT_EQ(Premiers(g, 1), (std::vector<int32_t>{13})) << "the whole course itself draws no block";
+  RafraichirCoursDansGrilles(entier, false);
+  EXPECT_TRUE(g.Rangee(0)->Blocs().empty());
+  EXPECT_TRUE(g.Rangee(1)->Blocs().empty());
+  RafraichirCoursDansGrilles(entier, true);
+  EXPECT_EQ(Premiers(g, 0), (std::vector<int32_t>{2}));
+  EXPECT_EQ(Premiers(g, 1), (std::vector<int32_t>{13}));
+}
+
+}  // namespace
+}  // namespace velcor::test
