@@ -1,13 +1,18 @@
 // velcor-ecole-exemple DESTINATION.SMP
 //
-// Writes the sample school, a stand-alone base made from a fixed seed (the same bytes on every
-// run), through the tables' own code: a secondary school of 60 teachers, 20 classes each with its
-// partition, 35 rooms on two sites, 14 subjects and 780 one-hour courses, each linked to its
-// class, its teacher and a room of the right site, none placed yet. The build then places them with
-// outil_calcul, which leaves most placed and some failed with their causes. Refuses to overwrite an
-// existing base.
+// Writes the sample school, a stand-alone base made from a fixed seed (the same records on every
+// run; only the first day follows the current school year), through the tables' own code: a
+// secondary school (collège) of 60 teachers, 20 classes each with its partition and a TD partition
+// of two half-groups, 500 students in their classes and half-groups, 35 rooms on two sites, 14
+// subjects in three families, the default typologies and weightings (and two more), the public
+// holidays of the year, the teachers' unavailabilities and wishes, and 780 one-hour courses over the
+// weeks of lessons (the holidays left out), each linked to its class, its teacher and a room, none
+// placed yet. The build then places them with outil_calcul, which places 760 and leaves the 20 that
+// the one gymnasium cannot hold failed, with their cause. Refuses to overwrite an existing base.
 
+#include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <cstring>
 #include <filesystem>
 #include <random>
@@ -19,8 +24,18 @@
 #include "courses/ModulesCours.h"
 #include "courses/RelationsCours.h"
 #include "data/base/GlobalesBase.h"
+#include "data/base/ParametresBase.h"
 #include "data/base/ToutesTables.h"
+#include "data/tables/Eleves.h"
+#include "data/tables/Familles.h"
+#include "data/tables/Indisponibilites.h"
+#include "data/tables/JoursFeries.h"
+#include "data/tables/Ponderations.h"
+#include "data/tables/RelationsFamilles.h"
+#include "data/tables/SousFamilles.h"
+#include "data/tables/TypologiesCours.h"
 #include "data/tables/Partitions.h"
+#include "data/tables/RelationsEleves.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/Sites.h"
@@ -84,9 +99,28 @@ TypeDomaineHebdomadaire SemainesDeCours() {
   return d;
 }
 
+// The Monday of the week of the first of September that opens the current school year (the
+// year before from January to July), as days since 30/12/1899.
+double PremierJourAnneeScolaire() {
+  const std::time_t maintenant = std::time(nullptr);
+  std::tm t{};
+  localtime_r(&maintenant, &t);
+  const int annee = t.tm_year + 1900 - (t.tm_mon < 7 ? 1 : 0);
+  std::tm septembre{};
+  septembre.tm_year = annee - 1900;
+  septembre.tm_mon = 8;
+  septembre.tm_mday = 1;
+  septembre.tm_hour = 12;
+  std::mktime(&septembre);
+  const int recul = (septembre.tm_wday + 6) % 7;  // days since Monday
+  // Days from 30/12/1899 to 1/1/1970 are 25569.
+  const double jours = std::floor(static_cast<double>(timegm(&septembre)) / 86400.0) + 25569.0;
+  return jours - recul;
+}
+
 uint32_t InsererRessource(TypeGenreRessource genre, const std::string& code, const std::string& nom,
                           const std::string& prenom, uint32_t ordre, uint32_t site) {
-  std::memset(TableRessources, 0, sizeof *TableRessources);
+  *TableRessources = TypeRessource{};
   TableRessources->Genre = genre;
   TableRessources->Ordre = ordre;
   EcrireChaineCourte(TableRessources->Code, kLongueurCode, code);
@@ -130,7 +164,7 @@ uint32_t CreerSite(const std::string& nom, int32_t couleur) {
 int32_t liens = 0;
 
 void Lier(uint32_t cours, uint32_t ressource, uint8_t genre, const TypeDomaineHebdomadaire& semaines) {
-  std::memset(TableRelationsCours, 0, sizeof *TableRelationsCours);
+  *TableRelationsCours = TypeRelationCours{};
   TableRelationsCours->Identifiant = IdentProvisoireRelation();
   TableRelationsCours->Cours = cours;
   TableRelationsCours->Ressource = ressource;
@@ -149,7 +183,18 @@ void Generer() {
   Geometrie.PlacesParSemaine = 100;
   CreerToutesLesTables();
   InscrireToutesLesTables();
+  ParametresDeLaBase().SetPremiereDate(PremierJourAnneeScolaire());
+  // The tool builds the base itself: no connected user whose rights would limit it.
+  ServicesEleves.Droit = [](DroitEleve) { return true; };
 
+  // Typologies, weightings, subject families and the public holidays of the year.
+  CreerTypologiesCoursParDefaut();
+  CreerPonderationsParDefaut();
+  CreerPonderation(150);
+  CreerPonderation(50);
+  const double rentree = ParametresDeLaBase().PremiereDate();
+  for (int jour : {61, 71, 115, 129, 246, 253, 262, 263, 273, 274})  // 1/11, 11/11, 25/12, Easter Monday...
+    AjouterJourFerie(rentree + jour);
   const uint32_t sitePrincipal = CreerSite("Coll\xE8ge", 0x3060C0);
   const uint32_t siteSciences = CreerSite("P\xF4le sciences", 0x30A060);
 
@@ -185,23 +230,83 @@ void Generer() {
           InsererRessource(kGenreEnseignant, code, kNoms[n % 60], kPrenoms[Tirer(10)], ++ordre, 0));
     }
 
+  // Unavailabilities and wishes, recorded as the interval editor records them (the intervals of
+  // places of a day): one teacher in four is away on Wednesday afternoon, one in five wishes to
+  // teach on Monday morning.
+  for (size_t m = 0; m < enseignants.size(); ++m)
+    for (size_t k = 0; k < enseignants[m].size(); ++k) {
+      const size_t i = m * 7 + k;
+      if (i % 4 != 0 && i % 5 != 0) continue;
+      *TableIndisponibilitesRessources = TypeIndisponibilite{};
+      TableIndisponibilitesRessources->Genre = i % 4 == 0 ? kGenreIndisponibilite : kGenreVoeu;
+      TableIndisponibilitesRessources->Proprietaire = enseignants[m][k];
+      const uint32_t jour = i % 4 == 0 ? 2 : 0;
+      TableIndisponibilitesRessources->Premier = jour * 20 + (i % 4 == 0 ? 10 : 0);
+      TableIndisponibilitesRessources->Dernier = jour * 20 + (i % 4 == 0 ? 19 : 7);
+      TableIndisponibilitesRessources->Semaines = kDomaineComplet;
+      XiInserer(TableIndisponibilitesRessources);
+    }
+
   // Classes from 6e to 3e, five of each, each with its partition.
   std::vector<uint32_t> classes;
+  int eleves = 0;
   const char* const niveaux[] = {"6e", "5e", "4e", "3e"};
   for (int c = 0; c < kClasses; ++c) {
     const std::string nom = std::string(niveaux[c / 5]) + " " + static_cast<char>('A' + c % 5);
-    const uint32_t r = InsererRessource(kGenreClasse, std::string(niveaux[c / 5]) + static_cast<char>('A' + c % 5),
-                                        nom, "", ++ordre, 0);
-    TableRessources->EffectifSaisi = 24 + Tirer(7);
+    const std::string code = std::string(niveaux[c / 5]) + static_cast<char>('A' + c % 5);
+    const uint32_t r = InsererRessource(kGenreClasse, code, nom, "", ++ordre, 0);
+    TableRessources->EffectifSaisi = 25;
     XiModifier(TableRessources);
     CreerPartition("", r);
     classes.push_back(r);
+    // Its TD partition: two half-groups, each a part of the class.
+    CreerPartition("Groupes", r);
+    const uint32_t partition = XiNumeroCourant(TablePartitions);
+    std::vector<uint32_t> groupes;
+    for (int g = 1; g <= 2; ++g) {
+      const uint32_t partie = InsererRessource(kGenreTD, code + "G" + std::to_string(g), nom + " groupe " + std::to_string(g),
+                                               "", ++ordre, 0);
+      TableRessources->NumeroPartition = partition;
+      TableRessources->EffectifSaisi = 13 - g % 2;
+      XiModifier(TableRessources);
+      CreerRelationRessources(r, partie);
+      groupes.push_back(partie);
+    }
+    // Its 25 students, each in one of the half-groups.
+    for (int e = 0; e < 25; ++e) {
+      const std::string nomEleve = kNoms[Tirer(60)];
+      const std::string prenom = kPrenoms[Tirer(10)] + std::string(1, static_cast<char>('a' + e % 26));
+      // Born in the year the level implies, on a day drawn (days since 30/12/1899).
+      const double naissance = 38000.0 + 365.25 * (3 - c / 5) + Tirer(365);
+      if (!CreerEleve(nomEleve, prenom, naissance)) continue;
+      const uint32_t eleve = XiNumeroCourant(TableEleves);
+      AjouterEleveARessourceUnique(eleve, r);
+      AjouterEleveARessourceUnique(eleve, groupes[static_cast<size_t>(e % 2)]);
+      ++eleves;
+    }
   }
   SequenceRessources = ordre;
 
   std::vector<uint32_t> matieres;
   for (size_t m = 0; m < std::size(kMatieres); ++m) matieres.push_back(InsererMatiere(kMatieres[m], static_cast<int>(m)));
   CompteursSequence[kCompteurMatieres] = static_cast<uint32_t>(std::size(kMatieres));
+  // The subjects' families: each subject in one sub-family of its family.
+  struct Famille {
+    const char* Nom;
+    const char* SousFamille;
+    std::vector<const char*> Codes;
+  };
+  const Famille familles[] = {{"Lettres et langues", "Langues vivantes", {"FRA", "ANG", "ESP", "ALL", "LAT"}},
+                              {"Sciences", "Sciences et techniques", {"MAT", "SVT", "PC", "TEC"}},
+                              {"Humanit\xE9s et arts", "Arts et sport", {"HG", "ART", "MUS", "EPS", "AP"}}};
+  for (const Famille& f : familles) {
+    if (!CreerFamille(kFamilleMatieres, f.Nom)) continue;
+    if (!CreerSousFamille(f.SousFamille, XiNumeroCourant(TableFamilles))) continue;
+    const uint32_t sousFamille = XiNumeroCourant(TableSousFamilles);
+    for (const char* code : f.Codes)
+      for (size_t m = 0; m < std::size(kMatieres); ++m)
+        if (std::strcmp(kMatieres[m].Code, code) == 0) CreerRelationFamille(sousFamille, matieres[m]);
+  }
 
   // The courses: each class its hours of each subject, one-hour courses over the whole year, the
   // class's teacher of the subject and a room (a laboratory, the gymnasium, or a general room).
@@ -239,8 +344,8 @@ void Generer() {
       }
     }
   }
-  std::printf("%d enseignants, %d classes, %d salles, %zu mati\xC3\xA8res, %d cours, %d liens\n", n, kClasses,
-              kSallesSite1 + kSallesSite2, std::size(kMatieres), cours, liens);
+  std::printf("%d enseignants, %d classes, %d \xC3\xA9l\xC3\xA8ves, %d salles, %zu mati\xC3\xA8res, %d cours, %d liens\n", n,
+              kClasses, eleves, kSallesSite1 + kSallesSite2, std::size(kMatieres), cours, liens);
 }
 
 }  // namespace
