@@ -42,9 +42,11 @@ MenuOptions& AssurerMenuOptions(QMainWindow& fenetre, bool baseChargee) {
                                                     ? "EcrMenusParamAdminVerrouPeriodeConsult"
                                                     : "EcrMenusParamAdminVerrouPeriode",
                                                 3);
+    m.CmdParamAdminSites = EntreeMenuOptions(m.Options1, "EcrMenusParamAdminSites", 4);
     QObject::connect(&fenetre, &QObject::destroyed, [&fenetre] { MenusOptions().erase(&fenetre); });
   }
-  for (QAction* a : {m.CmdParamAdminHoraires, m.CmdParamAdminJoursFeries, m.CmdParamAdminPension, m.CmdVerrouillerPeriode})
+  for (QAction* a : {m.CmdParamAdminHoraires, m.CmdParamAdminJoursFeries, m.CmdParamAdminPension, m.CmdVerrouillerPeriode,
+                     m.CmdParamAdminSites})
     a->setEnabled(baseChargee);
   return m;
 }

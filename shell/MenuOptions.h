@@ -1,7 +1,7 @@
 #pragma once
 // The main window's Options menu ("SupConst&options2") with the establishment settings' entries,
 // until the menus form is built: hours of the day (Tag 0) and first Monday and public holidays
-// (Tag 1), lunch break (Tag 2), locked period (Tag 3), each opening the establishment window on the page of its Tag (Tag mod 10), with no new
+// (Tag 1), lunch break (Tag 2), locked period (Tag 3) and sites (Tag 4), each opening the establishment window on the page of its Tag (Tag mod 10), with no new
 // site. The entries are usable while a base is loaded.
 
 #include <QMainWindow>
@@ -28,6 +28,7 @@ struct MenuOptions {
   QAction* CmdParamAdminJoursFeries = nullptr;
   QAction* CmdParamAdminPension = nullptr;
   QAction* CmdVerrouillerPeriode = nullptr;
+  QAction* CmdParamAdminSites = nullptr;
 };
 
 // Makes the menu in the window's menu bar once (later calls give the same menu) and enables its

@@ -18,6 +18,7 @@
 #include "screens/students/establishment/FeriesEtablissement.h"
 #include "screens/students/establishment/HorairesEtablissement.h"
 #include "screens/students/establishment/PauseEtablissement.h"
+#include "screens/students/establishment/SitesEtablissement.h"
 #include "screens/students/establishment/VerrouEtablissement.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/FicheGlobales.h"
@@ -37,7 +38,7 @@ bool SaisieEtablissementOuverte() {
 }
 
 // The pages that have a form; the others keep their tab hidden.
-bool PageEtablissementConstruite(int page) { return page >= 0 && page <= 3; }
+bool PageEtablissementConstruite(int page) { return page >= 0 && page < kNombrePagesEtablissement; }
 
 QString TexteEtablissement(const char* cle) { return platform::VersQString(Traduire(cle)); }
 
@@ -119,6 +120,9 @@ void TFicheEtablissement::OngletEtablissementChange(int page) {
   } else if (page == 3) {
     PageVerrou = std::make_unique<TFicheParametreEtablissementVerrouPeriode>();
     DockerPageEtablissement(PageVerrou.get(), Panels[3]);
+  } else if (page == 4) {
+    PageSites = std::make_unique<TFicheParametreEtablissementSites>(nullptr, NouveauSite);
+    DockerPageEtablissement(PageSites.get(), Panels[4]);
   }
 }
 
@@ -131,6 +135,7 @@ void TFicheEtablissement::FermerPages() {
   PageFeries.reset();
   PagePause.reset();
   PageVerrou.reset();
+  PageSites.reset();
 }
 
 // --- The window. ---

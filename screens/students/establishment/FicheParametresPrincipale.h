@@ -1,8 +1,8 @@
 #pragma once
 // The establishment settings window: a modal dialog whose bottom strip holds the establishment name
 // printed in reports and whose page host docks one page at a time: 0 hours of the day, 1 first
-// Monday and public holidays, 2 lunch break, 3 locked period (page 4, the sites, has no form yet: its
-// tab stays hidden). A page form is made when its tab becomes current and released when
+// Monday and public holidays, 2 lunch break, 3 locked period, 4 sites (which receives the new-site
+// byte). A page form is made when its tab becomes current and released when
 // another tab becomes current or the window closes; the hours page sends its labels then. While an
 // in-place entry is open the tab does not change (the click ends the entry) and the window does not
 // close. The close button, or Escape, closes with OK: the name is applied and the display redrawn.
@@ -24,6 +24,7 @@ class TFicheParametreEtablissementHoraires;
 class TFicheParametreEtablissementFeries;
 class TFicheParametreEtablissementPauseDejeuner;
 class TFicheParametreEtablissementVerrouPeriode;
+class TFicheParametreEtablissementSites;
 
 inline constexpr int kNombrePagesEtablissement = 5;
 
@@ -40,6 +41,7 @@ class TFicheEtablissement : public QWidget {
   std::unique_ptr<TFicheParametreEtablissementFeries> PageFeries;
   std::unique_ptr<TFicheParametreEtablissementPauseDejeuner> PagePause;
   std::unique_ptr<TFicheParametreEtablissementVerrouPeriode> PageVerrou;
+  std::unique_ptr<TFicheParametreEtablissementSites> PageSites;
 
   // The first visible page from `page` on, wrapping to page 0.
   int PageVisibleDepuis(int page) const;

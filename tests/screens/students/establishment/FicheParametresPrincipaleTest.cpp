@@ -27,6 +27,7 @@
 #include "screens/students/establishment/FeriesEtablissement.h"
 #include "screens/students/establishment/FicheParametresPrincipale.h"
 #include "screens/students/establishment/HorairesEtablissement.h"
+#include "screens/students/establishment/SitesEtablissement.h"
 #include "shell/FicheGlobales.h"
 #include "shell/MenuOptions.h"
 #include "tests/controls/Capture.h"
@@ -109,8 +110,7 @@ TEST_F(FicheEtablissementTest, TheOptionsMenuOpensTheWindowOnThePageOfItsEntry) 
 TEST_F(FicheEtablissementTest, OpeningAndClosingWithoutEditsSendsNothingAndPagesComeOneAtATime) {
   const int resultat = Ouvrir(0, [](TFicheParametresPrincipale& f) {
     TFicheEtablissement& h = *f.Etablissement;
-    EXPECT_TRUE(h.OngletEtablissement->isTabVisible(3));
-    EXPECT_FALSE(h.OngletEtablissement->isTabVisible(4));
+    EXPECT_TRUE(h.OngletEtablissement->isTabVisible(4));
     EXPECT_NE(h.PageHoraires, nullptr);
     EXPECT_EQ(h.PageFeries, nullptr);
     h.OngletEtablissement->setCurrentIndex(1);
@@ -120,8 +120,15 @@ TEST_F(FicheEtablissementTest, OpeningAndClosingWithoutEditsSendsNothingAndPages
   });
   EXPECT_EQ(resultat, QDialog::Accepted);
   EXPECT_TRUE(envois.empty());
-  // A page asked for that has no form yet: the next visible one, wrapping to the hours.
-  Ouvrir(4, [](TFicheParametresPrincipale& f) { EXPECT_EQ(f.Etablissement->OngletEtablissement->currentIndex(), 0); });
+  // The sites page receives the new-site byte.
+  QTimer::singleShot(0, [] {
+    TFicheEtablissement& h = *FicheParametresPrincipale->Etablissement;
+    EXPECT_EQ(h.OngletEtablissement->currentIndex(), 4);
+    ASSERT_NE(h.PageSites, nullptr);
+    EXPECT_EQ(h.PageSites->NouveauSite, 1);
+    FicheParametresPrincipale->BtnFermer->click();
+  });
+  EditerParametresEtablissement(4, 1);
 }
 
 TEST_F(FicheEtablissementTest, TheTabStaysWhileATimeIsEnteredAndTheClickEndsTheEntry) {
