@@ -1,6 +1,7 @@
 #include "foundation/Xi.h"
 
 #include "foundation/Memoire.h"
+#include "foundation/XiArbre.h"
 #include "foundation/XiTri.h"
 
 #include <algorithm>
@@ -33,481 +34,6 @@ inline TableXi* EnteteXi(const void* table) {
 
 TableXi* XiEntete(const void* table) { return EnteteXi(table); }
 
-// The tree of an index 1..k. Leaves and inner nodes live in two pools and are named by their place
-// there, so that a copy of the table copies the pools as they are. Every non-root leaf holds at
-// least a quarter of kFeuille numbers and every non-root inner node a quarter of kNoeud children:
-// a node that falls below is merged with a neighbour or shares its entries with it.
-namespace xi_arbre {
-
-constexpr int32_t kFeuille = 64;   // numbers per leaf: a binary search in it touches few cache lines
-constexpr int32_t kNoeud = 64;     // children per inner node
-constexpr uint32_t kAucun = 0xFFFFFFFFu;
-
-struct FeuilleXi {
-  int32_t Nombre = 0;
-  uint32_t Parent = kAucun;
-  uint32_t Precedente = kAucun;
-  uint32_t Suivante = kAucun;
-  uint32_t Numeros[kFeuille];
-};
-
-struct NoeudXi {
-  int32_t Nombre = 0;             // children
-  uint32_t Parent = kAucun;
-  uint32_t Fils[kNoeud];          // leaves at height 1, inner nodes above
-  int32_t Comptes[kNoeud];        // numbers below each child
-  uint32_t Premiers[kNoeud];      // first number below each child
-};
-
-// Storage of a tree's leaves, inner nodes and leaf-of-number table: blocks of 2^kDecalage entries
-// that never move once allocated. Growing never copies what is there, and blocks small enough for
-// the allocator's heap are reused from table to table instead of being mapped and faulted in anew.
-template <class T, int kDecalage>
-class PoolXi {
- public:
-  static constexpr uint32_t kParBloc = 1u << kDecalage;
-
-  PoolXi() = default;
-  PoolXi(const PoolXi& source) : taille_(source.taille_) {
-    blocs_.reserve(source.blocs_.size());
-    for (const T* b : source.blocs_) {
-      T* copie = new T[kParBloc];
-      std::copy(b, b + kParBloc, copie);
-      blocs_.push_back(copie);
-    }
-  }
-  PoolXi& operator=(const PoolXi&) = delete;
-  ~PoolXi() {
-    for (T* b : blocs_) delete[] b;
-  }
-
-  T& operator[](uint32_t i) { return blocs_[i >> kDecalage][i & (kParBloc - 1)]; }
-  const T& operator[](uint32_t i) const { return blocs_[i >> kDecalage][i & (kParBloc - 1)]; }
-
-  // A new entry at the end, default-valued; its place is answered.
-  uint32_t Ajouter() {
-    if (taille_ == blocs_.size() * kParBloc) blocs_.push_back(new T[kParBloc]);
-    (*this)[taille_] = T{};
-    return taille_++;
-  }
-
-  // Entries 0..taille - 1 can be used (values of new entries unspecified); one spare block is kept
-  // when shrinking, so a size moving to and fro across a block's edge allocates nothing.
-  void Couvrir(uint32_t taille) {
-    const std::size_t blocs = (static_cast<std::size_t>(taille) + kParBloc - 1) / kParBloc;
-    while (blocs_.size() < blocs) blocs_.push_back(new T[kParBloc]);
-    while (blocs_.size() > blocs + 1) {
-      delete[] blocs_.back();
-      blocs_.pop_back();
-    }
-    taille_ = taille;
-  }
-
- private:
-  std::vector<T*> blocs_;
-  uint32_t taille_ = 0;
-};
-
-// The way down to a leaf: the inner node and the child taken at each level, from the root.
-struct CheminXi {
-  static constexpr int32_t kMax = 12;  // a quarter-full tree of 2^32 numbers is lower
-  int32_t Profondeur = 0;
-  uint32_t Noeuds[kMax];
-  int32_t Fils[kMax];
-};
-
-}  // namespace xi_arbre
-
-using namespace xi_arbre;
-
-struct ArbreXi {
-  PoolXi<FeuilleXi, 7> Feuilles;      // 128 leaves (34 KB) a block
-  std::vector<uint32_t> FeuillesLibres;
-  PoolXi<NoeudXi, 5> Noeuds;          // 32 nodes (25 KB) a block
-  std::vector<uint32_t> NoeudsLibres;
-  uint32_t Racine = 0;
-  int32_t Hauteur = 0;                // 0: the root is a leaf
-  PoolXi<uint32_t, 12> FeuilleDe;     // by record number: the leaf holding it (capacity + 1 entries)
-
-  ArbreXi() { Racine = NouvelleFeuille(); }
-
-  uint32_t NouvelleFeuille() {
-    if (!FeuillesLibres.empty()) {
-      const uint32_t f = FeuillesLibres.back();
-      FeuillesLibres.pop_back();
-      Feuilles[f] = FeuilleXi{};
-      return f;
-    }
-    return Feuilles.Ajouter();
-  }
-  uint32_t NouveauNoeud() {
-    if (!NoeudsLibres.empty()) {
-      const uint32_t n = NoeudsLibres.back();
-      NoeudsLibres.pop_back();
-      Noeuds[n] = NoeudXi{};
-      return n;
-    }
-    return Noeuds.Ajouter();
-  }
-
-  // Parent of a node at a height (0 = leaf).
-  uint32_t& ParentDe(uint32_t x, int32_t hauteur) { return hauteur == 0 ? Feuilles[x].Parent : Noeuds[x].Parent; }
-
-  // Place of a child in its parent.
-  static int32_t PlaceDans(const NoeudXi& p, uint32_t fils) {
-    int32_t k = 0;
-    while (p.Fils[k] != fils) ++k;
-    return k;
-  }
-
-  // Numbers below a node.
-  int32_t Compte(uint32_t x, int32_t hauteur) const {
-    if (hauteur == 0) return Feuilles[x].Nombre;
-    const NoeudXi& n = Noeuds[x];
-    int32_t c = 0;
-    for (int32_t k = 0; k < n.Nombre; ++k) c += n.Comptes[k];
-    return c;
-  }
-  uint32_t Premier(uint32_t x, int32_t hauteur) const {
-    return hauteur == 0 ? Feuilles[x].Numeros[0] : Noeuds[x].Premiers[0];
-  }
-
-  // Adds delta to the counts on the way from a leaf to the root.
-  void AjouterAuxComptes(uint32_t feuille, int32_t delta) {
-    uint32_t fils = feuille;
-    uint32_t p = Feuilles[feuille].Parent;
-    while (p != kAucun) {
-      NoeudXi& n = Noeuds[p];
-      n.Comptes[PlaceDans(n, fils)] += delta;
-      fils = p;
-      p = n.Parent;
-    }
-  }
-
-  // A node's first number changed: the ancestors that start with it learn it.
-  void PropagerPremier(uint32_t x, int32_t hauteur) {
-    const uint32_t premier = Premier(x, hauteur);
-    uint32_t fils = x;
-    uint32_t p = ParentDe(x, hauteur);
-    while (p != kAucun) {
-      NoeudXi& n = Noeuds[p];
-      const int32_t k = PlaceDans(n, fils);
-      n.Premiers[k] = premier;
-      if (k != 0) break;
-      fils = p;
-      p = n.Parent;
-    }
-  }
-
-  // Rank (from 1) of the number at a place of a leaf.
-  int32_t RangDe(uint32_t feuille, int32_t place) const {
-    int32_t rang = place + 1;
-    uint32_t fils = feuille;
-    uint32_t p = Feuilles[feuille].Parent;
-    while (p != kAucun) {
-      const NoeudXi& n = Noeuds[p];
-      for (int32_t k = 0; n.Fils[k] != fils; ++k) rang += n.Comptes[k];
-      fils = p;
-      p = n.Parent;
-    }
-    return rang;
-  }
-
-  static int32_t PlaceDuNumero(const FeuilleXi& f, uint32_t numero) {
-    for (int32_t k = 0; k < f.Nombre; ++k)
-      if (f.Numeros[k] == numero) return k;
-    return -1;
-  }
-
-  // The leaf and place of a rank in 1..count.
-  void AuRang(int32_t rang, uint32_t& feuille, int32_t& place) const {
-    uint32_t x = Racine;
-    int32_t reste = rang - 1;
-    for (int32_t h = Hauteur; h > 0; --h) {
-      const NoeudXi& n = Noeuds[x];
-      int32_t k = 0;
-      while (k + 1 < n.Nombre && reste >= n.Comptes[k]) reste -= n.Comptes[k++];
-      x = n.Fils[k];
-    }
-    feuille = x;
-    place = reste;
-  }
-
-  // Puts a number at a place of a leaf (0..count of the leaf) reached by a path.
-  void Inserer(uint32_t feuille, int32_t place, uint32_t numero, const CheminXi& chemin) {
-    FeuilleXi* f = &Feuilles[feuille];
-    if (f->Nombre < kFeuille) {
-      std::memmove(f->Numeros + place + 1, f->Numeros + place, static_cast<std::size_t>(f->Nombre - place) * 4);
-      f->Numeros[place] = numero;
-      f->Nombre++;
-      FeuilleDe[numero] = feuille;
-      for (int32_t d = 0; d < chemin.Profondeur; ++d) Noeuds[chemin.Noeuds[d]].Comptes[chemin.Fils[d]]++;
-      if (place == 0) PropagerPremier(feuille, 0);
-      return;
-    }
-    // A full leaf splits first; the path no longer holds, the counts are found from the leaf up.
-    const uint32_t droite = Scinder(feuille);
-    f = &Feuilles[feuille];
-    if (place > f->Nombre) {
-      place -= f->Nombre;
-      feuille = droite;
-      f = &Feuilles[feuille];
-    }
-    std::memmove(f->Numeros + place + 1, f->Numeros + place, static_cast<std::size_t>(f->Nombre - place) * 4);
-    f->Numeros[place] = numero;
-    f->Nombre++;
-    FeuilleDe[numero] = feuille;
-    AjouterAuxComptes(feuille, 1);
-    if (place == 0) PropagerPremier(feuille, 0);
-  }
-
-  // Splits a full leaf: its upper half goes to a new leaf on its right, which is answered.
-  uint32_t Scinder(uint32_t feuille) {
-    const uint32_t droite = NouvelleFeuille();
-    FeuilleXi& g = Feuilles[feuille];
-    FeuilleXi& d = Feuilles[droite];
-    const int32_t garde = g.Nombre / 2;
-    d.Nombre = g.Nombre - garde;
-    std::memcpy(d.Numeros, g.Numeros + garde, static_cast<std::size_t>(d.Nombre) * 4);
-    g.Nombre = garde;
-    for (int32_t k = 0; k < d.Nombre; ++k) FeuilleDe[d.Numeros[k]] = droite;
-    d.Precedente = feuille;
-    d.Suivante = g.Suivante;
-    if (g.Suivante != kAucun) Feuilles[g.Suivante].Precedente = droite;
-    g.Suivante = droite;
-    AjouterFrere(feuille, droite, 0, d.Nombre);
-    return droite;
-  }
-
-  // Adds `droite` (height h, `compte` numbers) to the parent of `gauche`, right after it; a full
-  // parent splits first, and a root that splits gets a new root above it.
-  void AjouterFrere(uint32_t gauche, uint32_t droite, int32_t h, int32_t compte) {
-    uint32_t p = ParentDe(gauche, h);
-    if (p == kAucun) {
-      p = NouveauNoeud();
-      NoeudXi& r = Noeuds[p];
-      r.Nombre = 1;
-      r.Fils[0] = gauche;
-      r.Comptes[0] = Compte(gauche, h) + compte;
-      r.Premiers[0] = Premier(gauche, h);
-      ParentDe(gauche, h) = p;
-      Racine = p;
-      Hauteur = h + 1;
-    }
-    if (Noeuds[p].Nombre == kNoeud) {
-      ScinderNoeud(p, h + 1);
-      p = ParentDe(gauche, h);
-    }
-    NoeudXi& n = Noeuds[p];
-    const int32_t k = PlaceDans(n, gauche);
-    const std::size_t apres = static_cast<std::size_t>(n.Nombre - k - 1);
-    std::memmove(n.Fils + k + 2, n.Fils + k + 1, apres * 4);
-    std::memmove(n.Comptes + k + 2, n.Comptes + k + 1, apres * 4);
-    std::memmove(n.Premiers + k + 2, n.Premiers + k + 1, apres * 4);
-    n.Fils[k + 1] = droite;
-    n.Comptes[k + 1] = compte;
-    n.Comptes[k] -= compte;
-    n.Premiers[k + 1] = Premier(droite, h);
-    n.Nombre++;
-    ParentDe(droite, h) = p;
-  }
-
-  void ScinderNoeud(uint32_t noeud, int32_t h) {
-    const uint32_t droite = NouveauNoeud();
-    NoeudXi& g = Noeuds[noeud];
-    NoeudXi& d = Noeuds[droite];
-    const int32_t garde = g.Nombre / 2;
-    d.Nombre = g.Nombre - garde;
-    std::memcpy(d.Fils, g.Fils + garde, static_cast<std::size_t>(d.Nombre) * 4);
-    std::memcpy(d.Comptes, g.Comptes + garde, static_cast<std::size_t>(d.Nombre) * 4);
-    std::memcpy(d.Premiers, g.Premiers + garde, static_cast<std::size_t>(d.Nombre) * 4);
-    g.Nombre = garde;
-    int32_t compte = 0;
-    for (int32_t k = 0; k < d.Nombre; ++k) {
-      compte += d.Comptes[k];
-      ParentDe(d.Fils[k], h - 1) = droite;
-    }
-    AjouterFrere(noeud, droite, h, compte);
-  }
-
-  // Takes a number out of its leaf; a leaf or node left under a quarter full is merged with a
-  // neighbour or takes entries from it.
-  void Retirer(uint32_t numero) {
-    const uint32_t feuille = FeuilleDe[numero];
-    FeuilleXi& f = Feuilles[feuille];
-    const int32_t place = PlaceDuNumero(f, numero);
-    std::memmove(f.Numeros + place, f.Numeros + place + 1, static_cast<std::size_t>(f.Nombre - place - 1) * 4);
-    f.Nombre--;
-    AjouterAuxComptes(feuille, -1);
-    if (place == 0 && f.Nombre > 0) PropagerPremier(feuille, 0);
-    if (f.Nombre < kFeuille / 4) Reequilibrer(feuille, 0);
-  }
-
-  void Reequilibrer(uint32_t x, int32_t h) {
-    const uint32_t p = ParentDe(x, h);
-    if (p == kAucun) {
-      // A root with one child gives way to it.
-      while (Hauteur > 0 && Noeuds[Racine].Nombre == 1) {
-        const uint32_t ancienne = Racine;
-        Racine = Noeuds[ancienne].Fils[0];
-        --Hauteur;
-        ParentDe(Racine, Hauteur) = kAucun;
-        NoeudsLibres.push_back(ancienne);
-      }
-      return;
-    }
-    const NoeudXi& n = Noeuds[p];
-    if (n.Nombre >= 2) {
-      const int32_t k = PlaceDans(n, x);
-      const int32_t j = k > 0 ? k - 1 : k;  // the pair j, j + 1
-      if (h == 0)
-        ReequilibrerFeuilles(p, j);
-      else
-        ReequilibrerNoeuds(p, j, h);
-    }
-    if (Noeuds[p].Nombre < kNoeud / 4 || Noeuds[p].Parent == kAucun) Reequilibrer(p, h + 1);
-  }
-
-  void ReequilibrerFeuilles(uint32_t p, int32_t j) {
-    NoeudXi& n = Noeuds[p];
-    const uint32_t gi = n.Fils[j], di = n.Fils[j + 1];
-    FeuilleXi& g = Feuilles[gi];
-    FeuilleXi& d = Feuilles[di];
-    const int32_t total = g.Nombre + d.Nombre;
-    if (total <= kFeuille * 3 / 4) {
-      std::memcpy(g.Numeros + g.Nombre, d.Numeros, static_cast<std::size_t>(d.Nombre) * 4);
-      for (int32_t k = 0; k < d.Nombre; ++k) FeuilleDe[d.Numeros[k]] = gi;
-      g.Nombre = total;
-      n.Comptes[j] = total;
-      g.Suivante = d.Suivante;
-      if (d.Suivante != kAucun) Feuilles[d.Suivante].Precedente = gi;
-      FeuillesLibres.push_back(di);
-      RetirerFils(n, j);
-      return;
-    }
-    const int32_t cible = total / 2;
-    if (g.Nombre < cible) {  // the left takes the right's first numbers
-      const int32_t m = cible - g.Nombre;
-      std::memcpy(g.Numeros + g.Nombre, d.Numeros, static_cast<std::size_t>(m) * 4);
-      for (int32_t k = 0; k < m; ++k) FeuilleDe[d.Numeros[k]] = gi;
-      std::memmove(d.Numeros, d.Numeros + m, static_cast<std::size_t>(d.Nombre - m) * 4);
-      g.Nombre += m;
-      d.Nombre -= m;
-    } else {  // the right takes the left's last numbers
-      const int32_t m = g.Nombre - cible;
-      std::memmove(d.Numeros + m, d.Numeros, static_cast<std::size_t>(d.Nombre) * 4);
-      std::memcpy(d.Numeros, g.Numeros + cible, static_cast<std::size_t>(m) * 4);
-      for (int32_t k = 0; k < m; ++k) FeuilleDe[d.Numeros[k]] = di;
-      g.Nombre -= m;
-      d.Nombre += m;
-    }
-    n.Comptes[j] = g.Nombre;
-    n.Comptes[j + 1] = d.Nombre;
-    n.Premiers[j + 1] = d.Numeros[0];
-  }
-
-  void ReequilibrerNoeuds(uint32_t p, int32_t j, int32_t h) {
-    NoeudXi& n = Noeuds[p];
-    const uint32_t gi = n.Fils[j], di = n.Fils[j + 1];
-    NoeudXi& g = Noeuds[gi];
-    NoeudXi& d = Noeuds[di];
-    const int32_t total = g.Nombre + d.Nombre;
-    auto deplacer = [&](NoeudXi& vers, int32_t a, const NoeudXi& de, int32_t b, int32_t m, uint32_t nouveauParent) {
-      std::memmove(vers.Fils + a, de.Fils + b, static_cast<std::size_t>(m) * 4);
-      std::memmove(vers.Comptes + a, de.Comptes + b, static_cast<std::size_t>(m) * 4);
-      std::memmove(vers.Premiers + a, de.Premiers + b, static_cast<std::size_t>(m) * 4);
-      if (nouveauParent != kAucun)
-        for (int32_t k = 0; k < m; ++k) ParentDe(vers.Fils[a + k], h - 1) = nouveauParent;
-    };
-    if (total <= kNoeud * 3 / 4) {
-      deplacer(g, g.Nombre, d, 0, d.Nombre, gi);
-      g.Nombre = total;
-      n.Comptes[j] += n.Comptes[j + 1];
-      NoeudsLibres.push_back(di);
-      RetirerFils(n, j);
-      return;
-    }
-    const int32_t cible = total / 2;
-    if (g.Nombre < cible) {
-      const int32_t m = cible - g.Nombre;
-      deplacer(g, g.Nombre, d, 0, m, gi);
-      deplacer(d, 0, d, m, d.Nombre - m, kAucun);
-      g.Nombre += m;
-      d.Nombre -= m;
-    } else {
-      const int32_t m = g.Nombre - cible;
-      deplacer(d, m, d, 0, d.Nombre, kAucun);
-      deplacer(d, 0, g, cible, m, di);
-      g.Nombre -= m;
-      d.Nombre += m;
-    }
-    n.Comptes[j] = Compte(gi, h);
-    n.Comptes[j + 1] = Compte(di, h);
-    n.Premiers[j + 1] = d.Premiers[0];
-  }
-
-  // Builds the tree anew from numbers already in index order. Leaves and nodes are filled to seven
-  // eighths, evenly, so that the insertions that follow seldom split them.
-  void Batir(const uint32_t* numeros, std::size_t n) {
-    Feuilles.Couvrir(0);
-    FeuillesLibres.clear();
-    Noeuds.Couvrir(0);
-    NoeudsLibres.clear();
-    constexpr std::size_t kParFeuille = kFeuille - kFeuille / 8, kParNoeud = kNoeud - kNoeud / 8;
-    std::vector<uint32_t> niveau;
-    const std::size_t feuilles = std::max<std::size_t>(1, (n + kParFeuille - 1) / kParFeuille);
-    niveau.reserve(feuilles);
-    for (std::size_t k = 0, debut = 0; k < feuilles; ++k) {
-      const std::size_t fin = n * (k + 1) / feuilles;
-      const uint32_t x = Feuilles.Ajouter();
-      FeuilleXi& f = Feuilles[x];
-      f.Nombre = static_cast<int32_t>(fin - debut);
-      if (fin > debut) std::memcpy(f.Numeros, numeros + debut, (fin - debut) * 4);
-      for (std::size_t j = debut; j < fin; ++j) FeuilleDe[numeros[j]] = x;
-      if (!niveau.empty()) {
-        f.Precedente = niveau.back();
-        Feuilles[niveau.back()].Suivante = x;
-      }
-      niveau.push_back(x);
-      debut = fin;
-    }
-    int32_t h = 0;
-    while (niveau.size() > 1) {
-      const std::size_t m = niveau.size();
-      const std::size_t noeuds = (m + kParNoeud - 1) / kParNoeud;
-      std::vector<uint32_t> dessus;
-      dessus.reserve(noeuds);
-      for (std::size_t k = 0, debut = 0; k < noeuds; ++k) {
-        const std::size_t fin = m * (k + 1) / noeuds;
-        const uint32_t p = Noeuds.Ajouter();
-        NoeudXi& nd = Noeuds[p];
-        for (std::size_t j = debut; j < fin; ++j) {
-          const uint32_t fils = niveau[j];
-          nd.Fils[nd.Nombre] = fils;
-          nd.Comptes[nd.Nombre] = Compte(fils, h);
-          nd.Premiers[nd.Nombre] = Premier(fils, h);
-          nd.Nombre++;
-          ParentDe(fils, h) = p;
-        }
-        dessus.push_back(p);
-        debut = fin;
-      }
-      niveau.swap(dessus);
-      ++h;
-    }
-    Racine = niveau[0];
-    Hauteur = h;
-  }
-
-  // Drops child j + 1 of a node once its entries went to child j (whose count the caller set).
-  static void RetirerFils(NoeudXi& n, int32_t j) {
-    const std::size_t apres = static_cast<std::size_t>(n.Nombre - j - 2);
-    std::memmove(n.Fils + j + 1, n.Fils + j + 2, apres * 4);
-    std::memmove(n.Comptes + j + 1, n.Comptes + j + 2, apres * 4);
-    std::memmove(n.Premiers + j + 1, n.Premiers + j + 2, apres * 4);
-    n.Nombre--;
-  }
-};
 
 namespace {
 
@@ -832,6 +358,21 @@ PlaceXi Rechercher(const TableXi* t, int32_t i, const uint8_t* cle, uint32_t n) 
   return RechercherPlace<true>(t, i, cle, n);
 }
 
+uint32_t EntreeA(const ArbreXi& a, const PlaceXi& p);
+uint32_t EntreeAvant(const ArbreXi& a, const PlaceXi& p);
+
+// Puts number n, whose key is at `cle`, at its place in index i, with its marks and its successor's.
+void InsererAvecMarques(TableXi* t, int32_t i, const PlaceXi& p, uint32_t n, const uint8_t* cle) {
+  ArbreXi& a = *t->Index[i].Arbre;
+  bool avant = false, apres = false;
+  if (t->Index[i].Marques) {
+    const uint32_t e = EntreeAvant(a, p), f = EntreeA(a, p);
+    avant = e != 0 && ComparerCles(t, i, Adresse(t, e), cle) == 0;
+    apres = f != 0 && ComparerCles(t, i, Adresse(t, f), cle) == 0;
+  }
+  a.Inserer(p.Feuille, p.Place, n, p.Chemin, avant, apres);
+}
+
 // The entry at a place, or the first one after it (0 at the end).
 uint32_t EntreeA(const ArbreXi& a, const PlaceXi& p) {
   const FeuilleXi& f = a.Feuilles[p.Feuille];
@@ -969,6 +510,75 @@ bool Charger(TableXi* t, uint32_t n, bool verifier) {
 // (an index 1..k: a cursor with a leaf) and the next (sens 1) or previous (sens -1) entry lies in
 // that leaf. Answers false, having changed nothing, when that is not so; else the step is made
 // (the status as Positionner's).
+// Whether two records' keys are the same bytes, field by field, in pieces of 8 bytes where they fit.
+[[gnu::always_inline]] inline bool ClesIdentiques(const SegmentCleXi* s, int32_t nombre, const uint8_t* a,
+                                                  const uint8_t* b) {
+  for (int32_t k = 0; k < nombre; ++k) {
+    const uint8_t* x = a + s[k].Decalage;
+    const uint8_t* y = b + s[k].Decalage;
+    const auto n = static_cast<std::size_t>(std::max(s[k].Longueur, 0));
+    if (n >= 8) {
+      uint64_t u, v;
+      for (std::size_t o = 0; o + 8 <= n; o += 8) {
+        std::memcpy(&u, x + o, 8);
+        std::memcpy(&v, y + o, 8);
+        if (u != v) return false;
+      }
+      std::memcpy(&u, x + n - 8, 8);
+      std::memcpy(&v, y + n - 8, 8);
+      if (u != v) return false;
+    } else {
+      for (std::size_t o = 0; o < n; ++o)
+        if (x[o] != y[o]) return false;
+    }
+  }
+  return true;
+}
+
+// Whether two records up to 64 bytes are the same bytes, read in the pieces CopierEnregistrement
+// writes: the buffer was written so by the step before, and a read inside one of its pieces is
+// served from that store while a read across two waits for both to reach the cache.
+[[gnu::always_inline]] inline bool EnregistrementsIdentiques(const uint8_t* a, const uint8_t* b, std::size_t taille) {
+  auto egaux = [&](std::size_t k, std::size_t n) {
+    if (n == 8) {
+      uint64_t u, v;
+      std::memcpy(&u, a + k, 8);
+      std::memcpy(&v, b + k, 8);
+      return u == v;
+    }
+    if (n == 4) {
+      uint32_t u, v;
+      std::memcpy(&u, a + k, 4);
+      std::memcpy(&v, b + k, 4);
+      return u == v;
+    }
+    if (n == 2) {
+      uint16_t u, v;
+      std::memcpy(&u, a + k, 2);
+      std::memcpy(&v, b + k, 2);
+      return u == v;
+    }
+    return a[k] == b[k];
+  };
+  std::size_t k = 0;
+  for (; k + 16 <= taille; k += 16)
+    if (!egaux(k, 8) || !egaux(k + 8, 8)) return false;
+  if ((taille & 7) == 0) return k == taille || egaux(k, 8);
+  if (taille - k >= 8) {
+    if (!egaux(k, 8)) return false;
+    k += 8;
+  }
+  if (taille - k >= 4) {
+    if (!egaux(k, 4)) return false;
+    k += 4;
+  }
+  if (taille - k >= 2) {
+    if (!egaux(k, 2)) return false;
+    k += 2;
+  }
+  return taille == k || egaux(k, 1);
+}
+
 template <int kSens>
 [[gnu::always_inline]] inline bool PasDansLaFeuille(TableXi* t, int32_t index) {
   if (t->IndexRangCache != index) return false;
@@ -979,6 +589,8 @@ template <int kSens>
   const int32_t place = c.Place + kSens;
   // One unsigned test for both ends (a place below 0 wraps past any count).
   if (static_cast<uint32_t>(place) >= static_cast<uint32_t>(f.Nombre)) return false;
+  const int32_t ancienne = c.Place;
+  const uint8_t* precedent = f.Numeros[ancienne] == t->NumeroCourant ? t->AdresseCourante : nullptr;
   c.Place = place;
   c.Rang += kSens;
   t->RangCache = c.Rang;
@@ -996,7 +608,17 @@ template <int kSens>
     case kCleEntier: cmp = ComparerGenre<kCleEntier>(s, 1, adresse, t->Tampon); break;
     case kCleCardinal: cmp = ComparerGenre<kCleCardinal>(s, 1, adresse, t->Tampon); break;
     case kCleOctet: cmp = ComparerGenre<kCleOctet>(s, 1, adresse, t->Tampon); break;
-    default: cmp = ComparerGenre<kCleQuelconque>(s, ix.NombreSegments, adresse, t->Tampon); break;
+    default:
+      // The buffer still holding the key of the record left (the usual walk), the mark between the
+      // two entries tells whether the keys are equal.
+      if (ix.Marques && precedent != nullptr &&
+          (t->TailleEnregistrement <= 64
+               ? EnregistrementsIdentiques(t->Tampon, precedent, static_cast<std::size_t>(t->TailleEnregistrement))
+               : ClesIdentiques(s, ix.NombreSegments, t->Tampon, precedent)))
+        cmp = ((f.Egaux >> (kSens == 1 ? place : ancienne)) & 1u) ? 0 : 1;
+      else
+        cmp = ComparerGenre<kCleQuelconque>(s, ix.NombreSegments, adresse, t->Tampon);
+      break;
   }
   StatutXi = cmp == 0 ? XiTrouve : XiTrouveDifferent;
   CopierEnregistrement(t->Tampon, adresse, static_cast<std::size_t>(t->TailleEnregistrement));
@@ -1184,6 +806,7 @@ void XiDefinirIndex(const void* table, int32_t index, int32_t nombreSegments, bo
   if (index > 0) ix.Arbre = NouvelArbre(t);
   ix.Unique = unique ? 1 : 0;
   ix.Genre = kCleQuelconque;
+  ix.Marques = 0;
 }
 
 void XiDefinirSegment(const void* table, int32_t index, int32_t segment, const void* champ, int32_t longueur,
@@ -1195,6 +818,9 @@ void XiDefinirSegment(const void* table, int32_t index, int32_t segment, const v
   seg.Longueur = longueur;
   IndexXi& ix = t->Index[index];
   ix.Genre = ix.NombreSegments == 1 ? GenreDe(ix.Segments[0].Comparateur) : kCleQuelconque;
+  // Keys that the engine compares inline need no marks; others get them when their comparators
+  // order totally, so that equality is transitive.
+  ix.Marques = index > 0 && ix.Genre == kCleQuelconque && TriCleXi::TriableToujours(ix.Segments, ix.NombreSegments);
 }
 
 void XiDefinirIndexSegments(const void* table, int32_t index, bool unique, std::initializer_list<SegmentXi> segments) {
@@ -1394,18 +1020,29 @@ bool Inserer(TableXi* t) {
     placesEnPlus.resize(static_cast<std::size_t>(t->NombreIndex));
     places = placesEnPlus.data();
   }
+  uint8_t marquesFixes[8];
+  std::vector<uint8_t> marquesEnPlus;
+  uint8_t* marques = marquesFixes;  // bit 0: equal to the entry before, bit 1: to the entry after
+  if (t->NombreIndex > 8) {
+    marquesEnPlus.resize(static_cast<std::size_t>(t->NombreIndex));
+    marques = marquesEnPlus.data();
+  }
   for (int32_t i = 1; i < t->NombreIndex; ++i) {
     places[i] = RechercherPlace<false>(t, i, t->Tampon, candidat);
-    if (!t->Index[i].Unique) continue;
+    marques[i] = 0;
+    if (!t->Index[i].Unique && !t->Index[i].Marques) continue;
     const ArbreXi& a = *t->Index[i].Arbre;
     const uint32_t voisins[2] = {EntreeAvant(a, places[i]), EntreeA(a, places[i])};
-    for (uint32_t e : voisins) {
-      if (e != 0 && ComparerCles(t, i, Adresse(t, e), t->Tampon) == 0) {
+    for (int32_t v = 0; v < 2; ++v) {
+      const uint32_t e = voisins[v];
+      if (e == 0 || ComparerCles(t, i, Adresse(t, e), t->Tampon) != 0) continue;
+      if (t->Index[i].Unique) {
         XiIndexDoublon = i;
         t->NumeroCourant = ancienNumero;
         StatutXi = XiDoublonInsertion;
         return false;
       }
+      marques[i] |= static_cast<uint8_t>(1u << v);
     }
   }
   if (candidat > static_cast<uint32_t>(t->Capacite)) AjouterPage(t);
@@ -1414,7 +1051,9 @@ bool Inserer(TableXi* t) {
   Occuper(t, candidat, true);
   t->PlusHaut = std::max(t->PlusHaut, candidat);
   t->AdresseCourante = adresse;
-  for (int32_t i = 1; i < t->NombreIndex; ++i) t->Index[i].Arbre->Inserer(places[i].Feuille, places[i].Place, candidat, places[i].Chemin);
+  for (int32_t i = 1; i < t->NombreIndex; ++i)
+    t->Index[i].Arbre->Inserer(places[i].Feuille, places[i].Place, candidat, places[i].Chemin, marques[i] & 1u,
+                               (marques[i] >> 1) & 1u);
   t->Nombre++;
   t->Version++;
   ViderCacheRang(t);
@@ -1518,6 +1157,7 @@ void Rejouer(TableXi* t, const std::vector<uint32_t>& numeros, const std::vector
   }
   tri.Preparer(champs);
   std::vector<uint32_t> ordre;
+  std::vector<uint8_t> egaux;
   bool rejouer = false;
   for (int32_t i = 1; i < t->NombreIndex && !rejouer; ++i) {
     IndexXi& ix = t->Index[i];
@@ -1526,9 +1166,10 @@ void Rejouer(TableXi* t, const std::vector<uint32_t>& numeros, const std::vector
     ix.Curseur = CurseurXi{};
     ArbreXi& a = *ix.Arbre;
     bool doublons = false;
-    if (TriCleXi::Triable(ix.Segments, ix.NombreSegments) && tri.Trier(ix.Segments, ix.NombreSegments, ordre, doublons)) {
+    if (TriCleXi::Triable(ix.Segments, ix.NombreSegments) &&
+        tri.Trier(ix.Segments, ix.NombreSegments, ordre, doublons, ix.Marques ? &egaux : nullptr)) {
       if (chargement && ix.Unique && doublons) rejouer = true;
-      else a.Batir(ordre.data(), ordre.size());
+      else a.Batir(ordre.data(), ordre.size(), ix.Marques ? egaux.data() : nullptr);
       continue;
     }
     a.Batir(nullptr, 0);
@@ -1541,7 +1182,7 @@ void Rejouer(TableXi* t, const std::vector<uint32_t>& numeros, const std::vector
           if (e != 0 && ComparerCles(t, i, Adresse(t, e), adresses[k]) == 0) rejouer = true;
         if (rejouer) break;
       }
-      a.Inserer(p.Feuille, p.Place, n, p.Chemin);
+      InsererAvecMarques(t, i, p, n, adresses[k]);
     }
   }
   if (rejouer) Rejouer(t, numeros, adresses);
@@ -1607,8 +1248,7 @@ bool XiModifierDiffere(const void* table) {
       }
       ArbreXi& a = *ix.Arbre;
       a.Retirer(n);
-      const PlaceXi p = RechercherPlace<false>(t, i, t->Tampon, n);
-      a.Inserer(p.Feuille, p.Place, n, p.Chemin);
+      InsererAvecMarques(t, i, RechercherPlace<false>(t, i, t->Tampon, n), n, t->Tampon);
       arbres = true;
     }
     std::memcpy(stocke, t->Tampon, taille);
@@ -1651,8 +1291,7 @@ bool XiModifier(const void* table) {
     // Out of the tree first, so that the search for the new place never meets the record itself.
     ArbreXi& a = *t->Index[i].Arbre;
     a.Retirer(n);
-    const PlaceXi p = RechercherPlace<false>(t, i, t->Tampon, n);
-    a.Inserer(p.Feuille, p.Place, n, p.Chemin);
+    InsererAvecMarques(t, i, RechercherPlace<false>(t, i, t->Tampon, n), n, t->Tampon);
   }
   std::memcpy(stocke, t->Tampon, static_cast<std::size_t>(t->TailleEnregistrement));
   t->Version++;

@@ -73,6 +73,7 @@ struct IndexXi {
   uint8_t Unique = 0;
   uint8_t EnRetard = 0;          // the tree no longer follows the records: rebuilt before use
   uint8_t Genre = 0;             // a one-segment key of a comparator the engine knows (GenreCleXi)
+  uint8_t Marques = 0;           // the tree marks each entry whose key equals the one before it
 };
 
 struct PageXi {

@@ -230,7 +230,7 @@ const TriCleXi::Colonne& TriCleXi::ColonneDe(const SegmentCleXi& segment) {
 }
 
 bool TriCleXi::Trier(const SegmentCleXi* segments, int32_t nombreSegments, std::vector<uint32_t>& ordre,
-                     bool& doublons) {
+                     bool& doublons, std::vector<uint8_t>* egaux) {
   const std::size_t n = numeros_.size();
   std::vector<const Colonne*> colonnes;
   int32_t bits = 0;
@@ -242,9 +242,12 @@ bool TriCleXi::Trier(const SegmentCleXi* segments, int32_t nombreSegments, std::
     bits += c.Bits;
   }
   const int32_t mots = (bits + 63) / 64;
+  if (egaux != nullptr) egaux->assign(n, 0);
   if (mots == 0) {
     ordre = numeros_;
     doublons = n > 1;
+    if (egaux != nullptr)
+      for (std::size_t k = 1; k < n; ++k) (*egaux)[k] = 1;
     return true;
   }
   // Digits of at most 11 bits, as few as the key's width allows: a pass per digit, each pass's
@@ -297,7 +300,10 @@ bool TriCleXi::Trier(const SegmentCleXi* segments, int32_t nombreSegments, std::
         a.get(), b.get(), 1, [](const uint64_t* x, int32_t bit) { return *x >> (32 + bit); }, enOrdre);
     for (std::size_t k = 0; k < n; ++k) {
       ordre[k] = static_cast<uint32_t>(r[k]);
-      if (k > 0 && (r[k - 1] >> 32) == (r[k] >> 32)) doublons = true;
+      if (k > 0 && (r[k - 1] >> 32) == (r[k] >> 32)) {
+        doublons = true;
+        if (egaux != nullptr) (*egaux)[k] = 1;
+      }
     }
     return true;
   }
@@ -318,7 +324,10 @@ bool TriCleXi::Trier(const SegmentCleXi* segments, int32_t nombreSegments, std::
         a.get(), b.get(), 1, [](const Paire* x, int32_t bit) { return x->Cle >> bit; }, enOrdre);
     for (std::size_t k = 0; k < n; ++k) {
       ordre[k] = r[k].Numero;
-      if (k > 0 && r[k - 1].Cle == r[k].Cle) doublons = true;
+      if (k > 0 && r[k - 1].Cle == r[k].Cle) {
+        doublons = true;
+        if (egaux != nullptr) (*egaux)[k] = 1;
+      }
     }
     return true;
   }
@@ -344,7 +353,10 @@ bool TriCleXi::Trier(const SegmentCleXi* segments, int32_t nombreSegments, std::
   for (std::size_t k = 0; k < n; ++k) {
     const uint64_t* x = &r[k * ligne];
     ordre[k] = static_cast<uint32_t>(x[mots]);
-    if (k > 0 && std::memcmp(x - ligne, x, static_cast<std::size_t>(mots) * 8) == 0) doublons = true;
+    if (k > 0 && std::memcmp(x - ligne, x, static_cast<std::size_t>(mots) * 8) == 0) {
+      doublons = true;
+      if (egaux != nullptr) (*egaux)[k] = 1;
+    }
   }
   return true;
 }

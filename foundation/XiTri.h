@@ -28,10 +28,12 @@ class TriCleXi {
   // Whether Trier always succeeds on such an index (no field of reals).
   static bool TriableToujours(const SegmentCleXi* segments, int32_t nombreSegments);
 
-  // The numbers in index order; `doublons` tells whether two records have equal keys. False, with
-  // nothing sorted, when a field of reals holds two distinct values within the comparator's
+  // The numbers in index order; `doublons` tells whether two records have equal keys, and `egaux`,
+  // when given, which ones: egaux[k] is 1 when the k-th key in order equals the one before it. False,
+  // with nothing sorted, when a field of reals holds two distinct values within the comparator's
   // tolerance. The values of a field are kept for the next index that has the same segment.
-  bool Trier(const SegmentCleXi* segments, int32_t nombreSegments, std::vector<uint32_t>& ordre, bool& doublons);
+  bool Trier(const SegmentCleXi* segments, int32_t nombreSegments, std::vector<uint32_t>& ordre, bool& doublons,
+             std::vector<uint8_t>* egaux = nullptr);
 
   // Makes the values of these segments' fields at once, in one pass over the records, for the
   // indexes about to be sorted (each record's bytes are read once rather than once per field).

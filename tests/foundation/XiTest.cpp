@@ -824,7 +824,8 @@ TEST_F(Xi, ToutesLesOperationsContreUnModele) {
     Fiche f;
     std::memset(&f, 0, sizeof f);
     f.Id = id;
-    const std::string nom = "n" + std::to_string(alea() % 300);  // many equal names
+    // Many equal names, some of them equal only without case.
+    const std::string nom = (alea() % 2 ? "n" : "N") + std::to_string(alea() % 300);
     f.Nom[0] = static_cast<char>(nom.size());
     std::memcpy(f.Nom + 1, nom.data(), nom.size());
     f.Groupe = static_cast<uint8_t>(alea() % 5);
@@ -846,6 +847,18 @@ TEST_F(Xi, ToutesLesOperationsContreUnModele) {
       for (XiDernier(t, i); StatutXi > 0; XiPrecedent(t, i)) envers.push_back(XiNumeroCourant(t));
       std::reverse(envers.begin(), envers.end());
       ASSERT_EQ(envers, m.ordres[i]) << "index " << i << " etape " << etape;
+      // Each step of a walk, either way, tells whether the record reached has the key of the one left.
+      for (int sens : {1, -1}) {
+        const auto& o = m.ordres[i];
+        bool encore = sens == 1 ? XiPremier(t, i) : XiDernier(t, i);
+        for (std::size_t k = 1; encore && k < o.size(); ++k) {
+          const uint32_t quitte = XiNumeroCourant(t);
+          encore = sens == 1 ? XiSuivant(t, i) : XiPrecedent(t, i);
+          ASSERT_TRUE(encore);
+          const int32_t egal = i == 0 || Modele::Comparer(i, m.fiches[XiNumeroCourant(t)], m.fiches[quitte]) == 0;
+          ASSERT_EQ(StatutXi, egal ? 1 : 2) << "index " << i << " sens " << sens << " etape " << etape;
+        }
+      }
     }
   };
 
