@@ -11,12 +11,15 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "BaseBench.h"
+#include "BaseCalcul.h"
 #include "courses/Cours.h"
 #include "courses/Matieres.h"
 #include "courses/PeriodeTravail.h"
@@ -43,73 +46,40 @@ using Horloge = std::chrono::steady_clock;
 
 void Demarrer() { bench::Demarrer(DemarragePlacement); }
 
-using bench::Ressource;
-
 // The base of n courses; `charge` the load of the classes in percent of the grid.
-void Preparer(int n, int charge) {
-  CreerToutesLesTables();
-  InscrireToutesLesTables();
-  OptionDonneesVisibles = 0;
-  Geometrie.JoursParSemaine = 5;
-  Geometrie.CreneauxParJour = 10;
-  Geometrie.PlacesParSemaine = 50;
-  Reglages.PlaceDemiJournee = 5;
-  OptionsPlacementCalcul = {};
-  *TableMatieres = TypeMatiere{};
-  TableMatieres->Identifiant = 40;
-  TableMatieres->Code[0] = TableMatieres->Libelle[0] = TableMatieres->NomComplet[0] = 1;
-  TableMatieres->Code[1] = TableMatieres->Libelle[1] = TableMatieres->NomComplet[1] = 'M';
-  XiInserer(TableMatieres);
-  const uint32_t matiere = XiNumeroCourant(TableMatieres);
-  // 1.5 slots per course on average: a class of k courses fills 1.5 k of the 50 places.
-  const int parClasse = std::max(1, 50 * charge / 150);
-  const int classes = std::max(1, n / parClasse), profs = std::max(1, n / 16), salles = std::max(1, n / 21);
-  int r = 0;
-  std::vector<uint32_t> c, p, s;
-  for (int i = 0; i < classes; ++i) c.push_back(Ressource(kGenreClasse, ++r));
-  for (int i = 0; i < profs; ++i) p.push_back(Ressource(kGenreEnseignant, ++r));
-  for (int i = 0; i < salles; ++i) s.push_back(Ressource(kGenreSalle, ++r));
-  std::mt19937 alea(11);
-  const TypeDomaineHebdomadaire semaines = TMethodesDomaine::DepuisTexte("[1..36]");
-  for (int i = 0; i < n; ++i) {
-    TypeCours k{};
-    k.Identifiant = 102 * (i + 1);
-    k.Genre = kGenreCoursSimple;
-    k.Etat = kEtatAPlacer;
-    k.Place = 50;
-    k.Duree = 1 + (alea() % 2);
-    k.Matiere = matiere;
-    k.StatutPlace = 1;
-    k.DomaineSemaines = semaines;
-    k.NombreSemaines = 36;
-    k.DansPeriode = k.DansExtraction = k.Visible = 1;
-    *TableCours = k;
-    XiInserer(TableCours);
-    const uint32_t numero = XiNumeroCourant(TableCours);
-    // A class keeps a few teachers: its teachers are drawn from a window of the list.
-    const int classe = i % classes;
-    const uint32_t ressources[3] = {c[static_cast<size_t>(classe)],
-                                    p[static_cast<size_t>((classe * 3 + static_cast<int>(alea() % 4)) % profs)],
-                                    s[alea() % static_cast<uint32_t>(salles)]};
-    for (uint32_t res : ressources) {
-      TypeRelationCours l{};
-      l.Identifiant = IdentProvisoireRelation();
-      l.Cours = numero;
-      l.Ressource = res;
-      l.Genre = static_cast<uint8_t>(GenreDeLaRessource(res));
-      l.Semaines = semaines;
-      *TableRelationsCours = l;
-      XiInserer(TableRelationsCours);
-    }
-  }
-  SemainesCalculDefinies = false;
-  SemainesConsiderees = semaines;
-}
+void Preparer(int n, int charge) { bench::PreparerBaseCalcul(n, charge); }
 
 double PicMemoireMo() {
   rusage u{};
   getrusage(RUSAGE_SELF, &u);
   return static_cast<double>(u.ru_maxrss) / 1024.0;
+}
+
+// Each course's outcome written to $VELCOR_RESULTAT_CALCUL-<base>-<n>.txt when that variable is set,
+// so that two versions of the run can be compared course by course.
+void EcrireResultat(const char* base, int n) {
+  const char* prefixe = std::getenv("VELCOR_RESULTAT_CALCUL");
+  if (prefixe == nullptr || *prefixe == 0) return;
+  const std::string chemin = std::string(prefixe) + "-" + base + "-" + std::to_string(n) + ".txt";
+  if (FILE* f = std::fopen(chemin.c_str(), "w")) {
+    for (const std::string& ligne : bench::ResultatCalcul()) std::fprintf(f, "%s\n", ligne.c_str());
+    std::fclose(f);
+  }
+}
+
+// The outcome's digest (the richer base under -n) as the run gave it before its re-scoring kept what had not changed: 1 when
+// this run placed every course at the same place on the same weeks, 0 when not, -1 when unknown.
+double Identique(int n, double empreinte) {
+  struct Attendu {
+    int N;
+    uint64_t Empreinte;
+  };
+  static constexpr Attendu kAttendus[] = {{500, 97054252200649ull},    {2000, 212919304719421ull},
+                                          {10000, 210803313681972ull}, {-300, 146586620480977ull},
+                                          {-2000, 207287522831755ull}};
+  for (const Attendu& a : kAttendus)
+    if (a.N == n) return static_cast<double>(a.Empreinte) == empreinte ? 1 : 0;
+  return -1;
 }
 
 Horloge::time_point debutAmelioration;
@@ -124,22 +94,63 @@ void BM_Calcul(benchmark::State& state) {
   EnvironnementCalcul.FinAttente = [] {
     secondesAmelioration = std::chrono::duration<double>(Horloge::now() - debutAmelioration).count();
   };
+  double empreinte = 0, placesCours = 0;
   for (auto _ : state) {
     state.PauseTiming();
     Preparer(n, 70);
     state.ResumeTiming();
     LancerPlacementAutomatique(false, 0);
     state.PauseTiming();
+    empreinte = static_cast<double>(bench::EmpreinteCalcul());
+    placesCours = bench::CoursPlacesCalcul();
+    EcrireResultat("bench", n);
     LibererToutesLesTables();
     state.ResumeTiming();
   }
+  state.counters["empreinte"] = empreinte;
+  state.counters["identique"] = Identique(n, empreinte);
+  state.counters["cours_places"] = placesCours;
   state.counters["places"] = BilanDernierCalcul.Places;
   state.counters["echecs"] = BilanDernierCalcul.Echecs;
   state.counters["recalculs"] = BilanDernierCalcul.Recalculs;
+  state.counters["evaluations"] = static_cast<double>(BilanDernierCalcul.Evaluations);
+  state.counters["scores_repris"] = static_cast<double>(BilanDernierCalcul.ScoresRepris);
   state.counters["amelioration_s"] = secondesAmelioration;
   state.counters["pic_memoire_Mo"] = PicMemoireMo();
 }
-BENCHMARK(BM_Calcul)->Arg(500)->Arg(2000)->Arg(8000)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_Calcul)->Arg(500)->Arg(2000)->Arg(10000)->Arg(40000)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The run on the richer base (parts and part links, room groups, limits, lunch break, spacing,
+// unavailabilities, placed and locked courses, mobile courses split by the run), overloaded.
+void BM_CalculRiche(benchmark::State& state) {
+  Demarrer();
+  const int n = static_cast<int>(state.range(0));
+  EnvironnementCalcul = {};
+  EnvironnementCalcul.DemanderUsageExclusif = UsageExclusifLocal;
+  double empreinte = 0, placesCours = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    bench::PreparerBaseCalculRiche(n, 5);
+    state.ResumeTiming();
+    LancerPlacementAutomatique(false, 0);
+    state.PauseTiming();
+    empreinte = static_cast<double>(bench::EmpreinteCalcul());
+    placesCours = bench::CoursPlacesCalcul();
+    EcrireResultat("riche", n);
+    LibererToutesLesTables();
+    state.ResumeTiming();
+  }
+  state.counters["empreinte"] = empreinte;
+  state.counters["identique"] = Identique(-n, empreinte);
+  state.counters["cours_places"] = placesCours;
+  state.counters["places"] = BilanDernierCalcul.Places;
+  state.counters["echecs"] = BilanDernierCalcul.Echecs;
+  state.counters["recalculs"] = BilanDernierCalcul.Recalculs;
+  state.counters["evaluations"] = static_cast<double>(BilanDernierCalcul.Evaluations);
+  state.counters["scores_repris"] = static_cast<double>(BilanDernierCalcul.ScoresRepris);
+  state.counters["pic_memoire_Mo"] = PicMemoireMo();
+}
+BENCHMARK(BM_CalculRiche)->Arg(300)->Arg(2000)->Iterations(1)->Unit(benchmark::kSecond);
 
 // Baseline: one scoring pass over every course of the same base.
 void BM_ScoreTousLesCours(benchmark::State& state) {
@@ -160,7 +171,7 @@ void BM_ScoreTousLesCours(benchmark::State& state) {
   }
   state.counters["pic_memoire_Mo"] = PicMemoireMo();
 }
-BENCHMARK(BM_ScoreTousLesCours)->Arg(500)->Arg(2000)->Arg(8000)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_ScoreTousLesCours)->Arg(500)->Arg(2000)->Arg(10000)->Arg(40000)->Iterations(1)->Unit(benchmark::kSecond);
 
 // The resolver after a run on an overloaded base of 500 courses: one pass (depth 2) or two (depth 3).
 void BM_ResolveurPas(benchmark::State& state) {

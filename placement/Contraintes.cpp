@@ -24,6 +24,7 @@
 #include "placement/Diagnostics.h"
 #include "placement/EvalRess.h"
 #include "placement/PoidsPlacement.h"
+#include "placement/ScoresMemorises.h"
 #include "placement/ValPlaces.h"
 
 EnvironnementPlacementHooks EnvironnementPlacement;
@@ -245,6 +246,7 @@ void EvaluerPartiesDivision(TValPlaces&, const TypeDomaineHebdomadaire& semaines
   } d{semaines};
   for (uint32_t partie : parties.second) {
     SauverPositionRessources();
+    NoterRessourceLue(partie);
     if (XiAllerA(TableRessources, partie))
       ParcourirCoursRessourceCourante(
           [](void* p) {
@@ -553,12 +555,14 @@ bool CollecterCoursOccupant(void*) {
 void CollecterCoursRessourceCourante();
 
 bool CollecterSalle(void*) {
+  NoterRessourceLue(XiNumeroCourant(TableRessources));
   ParcourirCoursRessourceCourante(CollecterCoursOccupant, nullptr, true, e.SemainesEval, false);
   return false;
 }
 
 // The occupying courses of the current resource; a room group also walks its rooms.
 void CollecterCoursRessourceCourante() {
+  NoterRessourceLue(XiNumeroCourant(TableRessources));
   ParcourirCoursRessourceCourante(CollecterCoursOccupant, nullptr, true, e.SemainesEval, false);
   if (EstGroupeDeSalles()) ParcourirSallesDuGroupe(CollecterSalle, nullptr);
 }
@@ -691,6 +695,7 @@ bool EvaluerPlacesCoursCourant(const TypeDomaineHebdomadaire& semaines, bool dia
                                bool horsSemainesPropres, bool joursFeriesAutorises, int32_t& nombreRessources) {
   nombreRessources = 0;
   if (TableCours == nullptr || XiNumeroCourant(TableCours) == 0) return false;
+  OublierDernierScoreRepris();
   if (groupeC.empty()) InitialiserContraintes();
   if (ValeursPlaces == nullptr || ValeursPlaces->NombrePlaces() != Places()) CreerValeursPlaces(Places());
   if (diagnostiquer && (Diagnostics == nullptr || Diagnostics->NombrePlaces() != Places())) CreerDiagnostics(Places());

@@ -444,6 +444,7 @@ void TContraintesSitesRessource::Appliquer(const DS& semaines) {
   SauverPointeurRelations();
   SauverPositionRessources();
   for (uint32_t r : ressources) {
+    NoterRessourceLue(r);
     if (!XiAllerA(TableRessources, r)) continue;
     if (r != d.Ressource && (TableRessources->Genre < kGenreClasse || TableRessources->Genre > kGenreOption)) continue;
     ParcourirCoursRessourceCouranteParMethode(

@@ -11,6 +11,7 @@
 #include "placement/Contraintes.h"
 #include "placement/PoidsPlacement.h"
 #include "placement/ScoreCours.h"
+#include "placement/ScoresMemorises.h"
 
 EnsembleCardinaux CoursARecalculer;
 bool (*ProgressionRecalcul)(int32_t restants) = nullptr;
@@ -98,10 +99,19 @@ void RecalculerDernierCours(EnsembleCardinaux& ensemble) {
 void RecalculerCoursMarques(EnsembleCardinaux& ensemble, bool avecProgression) {
   if (TableCours == nullptr) return;
   SauverPointeurCours();
+  // During a run, a course may give back its kept scoring; when the last scoring was given back, that
+  // course is evaluated again, so that the place values left behind are those of the last course.
+  struct Reprise {
+    ~Reprise() { RepriseScoresPermise = false; }
+  } reprise;
+  OublierDernierScoreRepris();
   while (ensemble.Nombre > 0) {
+    RepriseScoresPermise = ScoresMemorisesActifs();
     RecalculerDernierCours(ensemble);
+    RepriseScoresPermise = false;
     if (avecProgression && ProgressionRecalcul != nullptr && !ProgressionRecalcul(ensemble.Nombre)) break;
   }
+  if (const uint32_t dernier = DernierScoreRepris(); dernier != 0 && XiAllerA(TableCours, dernier)) RecalculerCoursCourant();
   RestaurerPointeurCours();
 }
 

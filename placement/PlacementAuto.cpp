@@ -22,6 +22,7 @@
 #include "placement/PoserCours.h"
 #include "placement/Resoluteur.h"
 #include "placement/ScoreCours.h"
+#include "placement/ScoresMemorises.h"
 #include "placement/ValPlaces.h"
 
 CrochetsCalcul EnvironnementCalcul;
@@ -246,6 +247,16 @@ void LancerPlacementAutomatique(bool miseAJourFenetre, int32_t passes) {
   ArretDemande = false;
   CoursAReclasser.clear();
   if (!OptionsPlacementCalcul.ArretPremierEchec) ReinitialiserCoursEnEchec();
+  // The scorings of the run are kept while it lasts, and forgotten when it ends.
+  struct Memoire {
+    Memoire() { DemarrerScoresMemorises(); }
+    ~Memoire() {
+      BilanDernierCalcul.Evaluations = StatsScoresMemorises.Evaluations;
+      BilanDernierCalcul.ScoresRepris = StatsScoresMemorises.Reprises;
+      BilanDernierCalcul.EcartsScoresRepris = StatsScoresMemorises.Ecarts;
+      ArreterScoresMemorises();
+    }
+  } memoire;
 
   // Step 4: the courses that take part, re-scored over every week but the locked ones.
   InitialiserCoursARecalculer();
@@ -339,6 +350,8 @@ void LancerPlacementAutomatique(bool miseAJourFenetre, int32_t passes) {
       bool echec = true;
       if (passes > 0 && XiAllerA(TableCours, cours)) {
         echec = !ResoudreEchecCoursCourant(static_cast<uint32_t>(passes));
+        // The resolver compacts the courses it moved outside placing: nothing kept holds any more.
+        OublierScoresMemorises();
         // The resolver's interruption survives only when the user also asked to stop the run (the
         // window's question already answered): the run ends without asking again.
         if (InterruptionResolution) CalculInterrompu = true;

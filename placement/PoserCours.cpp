@@ -19,6 +19,7 @@
 #include "placement/Contraintes.h"
 #include "placement/CoursARecalculer.h"
 #include "placement/ScoreCours.h"
+#include "placement/ScoresMemorises.h"
 #include "placement/ValPlaces.h"
 
 EnvironnementPoseHooks EnvironnementPose;
@@ -207,6 +208,19 @@ bool PoserCoursCourant(uint8_t etat, uint8_t dansExtraction, int32_t place, cons
                        bool joursFeriesAutorises, TResultPoserCoursCourant* resultat, bool deplacer) {
   if (TableCours == nullptr || XiNumeroCourant(TableCours) == 0) return false;
   uint32_t c = XiNumeroCourant(TableCours);
+  // The courses touched, the course and its whole course's fractions as they were and as they end,
+  // change the scorings a run keeps for the courses of their resources.
+  struct Changement {
+    const uint32_t& Cours;
+    explicit Changement(const uint32_t& cours) : Cours(cours) {
+      OuvrirChangementPlacement();
+      NoterCoursTouche(Cours);
+    }
+    ~Changement() {
+      NoterCoursTouche(Cours);
+      FermerChangementPlacement();
+    }
+  } changement(c);
   XiAllerA(TableCours, c);
   int32_t mode = (EtatPlace(etat) ? 1 : 0) + (EtatPlace(TableCours->Etat) ? 2 : 0);
   if (mode == 0 && TableCours->Genre == kGenreCoursEntier) mode = 2;

@@ -1,6 +1,7 @@
 #include "placement/ScoreCours.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "courses/Cours.h"
@@ -8,6 +9,7 @@
 #include "foundation/Mathematique.h"
 #include "foundation/Xi.h"
 #include "placement/Contraintes.h"
+#include "placement/ScoresMemorises.h"
 #include "placement/ValPlaces.h"
 
 bool EvaluationSuspendue = false;
@@ -24,6 +26,10 @@ constexpr uint8_t kFractionAPart = 4;  // differs in duration, subject or resour
 int Nombre(const TypeDomaineHebdomadaire& d) { return TMethodesDomaine::NombreSemaines(d); }
 bool Placee(uint8_t etat) { return etat == kEtatVerrouille || etat == kEtatPlace || etat == kEtatVerrouilleSouple; }
 bool NonPlacee(uint8_t etat) { return etat == kEtatEchec || etat == kEtatAPlacer || etat == kEtatNonPlacable; }
+
+void CollecterReclassement(uint32_t numero, const TypeCours& c, const std::vector<TypeCours>& fractions,
+                           uint32_t meilleurePlace, const TypeDomaineHebdomadaire& meilleuresSemaines);
+void ReprendreScore(uint32_t numero, const TypeCours& c, const ResultatScore& r);
 
 std::vector<TypeCours> Fractions(uint32_t entier) {
   std::vector<TypeCours> v;
@@ -43,10 +49,26 @@ void CalculerValeursPlacesCours(const TypeDomaineHebdomadaire& semaines, bool di
   if (EvaluationSuspendue || TableCours == nullptr || XiNumeroCourant(TableCours) == 0) return;
   const uint32_t numero = XiNumeroCourant(TableCours);
   TypeCours c = *TableCours;
+  // During a run, a course that nothing has changed since its last scoring keeps that scoring.
+  const bool memorisable = ScoreMemorisable(c, diagnostiquer, complet);
+  std::optional<ResultatScore> repris;
+  if (memorisable) {
+    if (const ResultatScore* r = ScoreRepris(numero, *TableCours, semaines, horsSemainesPropres, joursFeriesAutorises)) {
+      if (!VerifierScoresMemorises) {
+        ReprendreScore(numero, c, *r);
+        return;
+      }
+      repris = *r;
+    }
+    DebuterLectureScore();
+  }
   TypeDomaineHebdomadaire e = horsSemainesPropres ? semaines : semaines & c.DomaineSemaines;
   int32_t n = 0;
   EvaluerPlacesCoursCourant(e, diagnostiquer, complet, horsSemainesPropres, joursFeriesAutorises, n);
-  if (!complet || ValeursPlaces == nullptr) return;
+  if (!complet || ValeursPlaces == nullptr) {
+    if (memorisable) AbandonnerLectureScore();
+    return;
+  }
   const bool parent = c.Genre == kGenreCoursEntier;
   const int plafond = Nombre(semaines & c.DomaineSemaines);
   const auto voulues = static_cast<int32_t>(c.NombreSemaines);
@@ -90,8 +112,29 @@ void CalculerValeursPlacesCours(const TypeDomaineHebdomadaire& semaines, bool di
       TableCours->ScoreOrdre = CalculerScoreOrdre(m.Valeur, m.SecondeValeur, static_cast<int32_t>(c.Duree), n,
                                                   m.Faisables, voulues);
     XiModifier(TableCours);
+    if (memorisable) {
+      const ResultatScore r{m.Place, m.Semaines, m.Valeur, TableCours->ScoreOrdre};
+      if (repris && !(*repris == r)) ++StatsScoresMemorises.Ecarts;
+      MemoriserScore(numero, c, semaines, horsSemainesPropres, joursFeriesAutorises, r);
+    }
+  } else if (memorisable) {
+    AbandonnerLectureScore();
   }
   RestaurerPointeurCours();
+  CollecterReclassement(numero, c, fractions, m.Place, m.Semaines);
+}
+
+namespace {
+
+// A course whose best place is not where it stands joins the courses to reclassify (its whole course
+// for a fraction), while a run collects them.
+void CollecterReclassement(uint32_t numero, const TypeCours& c, const std::vector<TypeCours>& fractions,
+                           uint32_t meilleurePlace, const TypeDomaineHebdomadaire& meilleuresSemaines) {
+  const bool parent = c.Genre == kGenreCoursEntier;
+  struct {
+    uint32_t Place;
+    TypeDomaineHebdomadaire Semaines;
+  } m{meilleurePlace, meilleuresSemaines};
   if (CollecterCoursAReclasser && (c.DifferencesFractions & kFractionAPart) == 0) {
     bool reclasser;
     if (parent) {
@@ -107,6 +150,26 @@ void CalculerValeursPlacesCours(const TypeDomaineHebdomadaire& semaines, bool di
     }
   }
 }
+
+// The kept scoring of a simple course written back as the evaluation would write it.
+void ReprendreScore(uint32_t numero, const TypeCours& c, const ResultatScore& r) {
+  SauverPointeurCours();
+  if (XiAllerA(TableCours, numero)) {
+    TypeCours& k = *TableCours;
+    if (k.MeilleurePlace != r.MeilleurePlace || !(k.SemainesMeilleurePlace == r.SemainesMeilleurePlace) ||
+        k.MeilleureValeur != r.MeilleureValeur || k.ScoreOrdre != r.ScoreOrdre) {
+      k.MeilleurePlace = r.MeilleurePlace;
+      k.SemainesMeilleurePlace = r.SemainesMeilleurePlace;
+      k.MeilleureValeur = r.MeilleureValeur;
+      k.ScoreOrdre = r.ScoreOrdre;
+      XiModifier(TableCours);
+    }
+  }
+  RestaurerPointeurCours();
+  CollecterReclassement(numero, c, {}, r.MeilleurePlace, r.SemainesMeilleurePlace);
+}
+
+}  // namespace
 
 void CalculerValeursPlacesSemainesCalcul(bool diagnostiquer, bool joursFeriesAutorises) {
   CalculerValeursPlacesCours(SemainesDeCalcul(), diagnostiquer, true, false, joursFeriesAutorises);

@@ -1,0 +1,79 @@
+#pragma once
+// The scorings a placement run keeps. A course's place values, best place and order score depend on
+// its own record and links and on the courses of the resources its evaluation walks: its resources,
+// the resources linked to them (a class's parts, a part's class and linked parts, a group's
+// components), the rooms of a room group and the group of a room, the parts of a division. While a
+// run lasts, each scoring of a simple course is kept with the resources it read; every change that
+// placing or unplacing makes is noted against the resources of the courses it touched. A re-scoring
+// of the marked courses gives back the kept result of a course when none of the resources it read has
+// changed since and its own record is the same, without evaluating it again.
+//
+// Only the re-scoring of the marked courses reuses a kept result, and it evaluates again the last
+// course it scored when that one was given back, so that the place values left behind
+// (`ValeursPlaces`, `DernierCoursEvalue`) are the ones an evaluation of every course would leave.
+// Outside a run nothing is kept.
+
+#include <cstdint>
+
+#include "foundation/Domaine.h"
+
+struct TypeCours;
+
+// The run's start and end: every kept scoring forgotten, keeping on or off.
+void DemarrerScoresMemorises();
+void ArreterScoresMemorises();
+bool ScoresMemorisesActifs();
+// Everything kept is forgotten (after work that changes courses outside placing, like the resolver's
+// compaction).
+void OublierScoresMemorises();
+
+// The evaluation of the current course notes each resource whose courses it walks.
+void NoterRessourceLue(uint32_t ressource);
+
+// Placing and unplacing: a change of the placement of courses opens (counting nested calls); every
+// course it touches is noted, with its whole course and that course's fractions, by their resources;
+// when the outermost change closes, those resources are marked changed.
+void OuvrirChangementPlacement();
+void NoterCoursTouche(uint32_t cours);
+void FermerChangementPlacement();
+
+// Whether the re-scoring of the marked courses may give back kept results (set by that re-scoring
+// around each course of its set).
+extern bool RepriseScoresPermise;
+// The course whose scoring was given back last, when no evaluation came after it (0 otherwise).
+uint32_t DernierScoreRepris();
+void OublierDernierScoreRepris();
+
+// The outcome of a scoring: what it writes into the course record.
+struct ResultatScore {
+  uint32_t MeilleurePlace = 0;
+  TypeDomaineHebdomadaire SemainesMeilleurePlace{};
+  int32_t MeilleureValeur = 0;
+  int32_t ScoreOrdre = 0;
+  friend bool operator==(const ResultatScore&, const ResultatScore&) = default;
+};
+
+// Whether a scoring of the course (its record `c` as it stands) over those weeks with those flags can
+// be kept or given back: a simple course, keeping on, no diagnosis, no displacement try, no
+// collection of occupants, the site rules the placement's own.
+bool ScoreMemorisable(const TypeCours& c, bool diagnostiquer, bool complet);
+// Starts noting the resources read by the evaluation of the course; `MemoriserScore` keeps the result
+// with them (a nested evaluation keeps nothing).
+void DebuterLectureScore();
+void MemoriserScore(uint32_t cours, const TypeCours& c, const TypeDomaineHebdomadaire& semaines, bool horsSemainesPropres,
+                    bool joursFeriesAutorises, const ResultatScore& resultat);
+// The evaluation begun ended without a result to keep.
+void AbandonnerLectureScore();
+// The kept result for the course when it still holds; nullptr otherwise.
+const ResultatScore* ScoreRepris(uint32_t cours, const TypeCours& c, const TypeDomaineHebdomadaire& semaines,
+                                 bool horsSemainesPropres, bool joursFeriesAutorises);
+
+// Counts of the current run: scorings evaluated while keeping was on, results given back, and, while
+// `VerifierScoresMemorises` is set (tests), results that an evaluation made anyway found different.
+struct StatistiquesScoresMemorises {
+  int64_t Evaluations = 0;
+  int64_t Reprises = 0;
+  int64_t Ecarts = 0;
+};
+extern bool VerifierScoresMemorises;
+extern StatistiquesScoresMemorises StatsScoresMemorises;

@@ -1,0 +1,90 @@
+// The run keeps its outcome while its re-scoring gives back the scorings that nothing changed: the
+// synthetic bases of the benchmark (500 courses) and the richer one (300 courses: parts and part
+// links, room groups, daily limits, incompatible subjects, lunch break, spacing, unavailabilities and
+// wishes, placed and locked courses, mobile courses split by the run, more courses than places) end
+// with every course in the state, at the place and on the weeks recorded from the run that evaluated
+// every course at every re-scoring. The richer base also runs with every given-back scoring checked
+// against a new evaluation.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "BasePlacement.h"
+#include "bench/BaseCalcul.h"
+#include "data/base/CommandesParametresBase.h"
+#include "data/base/PauseDejeuner.h"
+#include "placement/PlacementAuto.h"
+#include "placement/ScoresMemorises.h"
+
+namespace velcor::test {
+
+namespace {
+
+std::vector<std::string> LireResultat(const std::string& nom) {
+  std::vector<std::string> v;
+  std::ifstream f(std::string(VELCOR_RESULTATS_CALCUL) + "/" + nom);
+  for (std::string ligne; std::getline(f, ligne);) v.push_back(ligne);
+  return v;
+}
+
+}  // namespace
+
+class CalculConstant : public AvecBasePlacement {
+ protected:
+  void SetUp() override {
+    AvecBasePlacement::SetUp();
+    avant = EnvironnementCalcul;
+    EnvironnementCalcul = {};
+    EnvironnementCalcul.AjouterSemainesRessource = avant.AjouterSemainesRessource;
+    UsageExclusifSansServeur();
+    visibles = OptionDonneesVisibles;
+  }
+  void TearDown() override {
+    VerifierScoresMemorises = false;
+    EnvironnementCalcul = avant;
+    OptionDonneesVisibles = visibles;
+    AvecBasePlacement::TearDown();
+  }
+  // Runs the placement on the base made, and compares its outcome with the recorded one.
+  void Comparer(const std::string& nom) {
+    LancerPlacementAutomatique(false, 0);
+    const std::vector<std::string> obtenu = bench::ResultatCalcul();
+    // VELCOR_ENREGISTRER_CALCUL=1 records the outcome instead (from the run that evaluates every course).
+    if (const char* e = std::getenv("VELCOR_ENREGISTRER_CALCUL"); e != nullptr && *e == '1') {
+      std::ofstream f(std::string(VELCOR_RESULTATS_CALCUL) + "/" + nom);
+      for (const std::string& ligne : obtenu) f << ligne << "\n";
+      return;
+    }
+    const std::vector<std::string> attendu = LireResultat(nom);
+    ASSERT_FALSE(attendu.empty()) << nom;
+    ASSERT_EQ(obtenu.size(), attendu.size()) << "courses in the base";
+    int differents = 0;
+    for (size_t i = 0; i < attendu.size(); ++i)
+      if (obtenu[i] != attendu[i] && ++differents <= 5)
+        ADD_FAILURE() << "course " << i << ": \"" << obtenu[i] << "\", recorded \"" << attendu[i] << "\"";
+    EXPECT_EQ(differents, 0);
+    EXPECT_EQ(BilanDernierCalcul.EcartsScoresRepris, 0);
+  }
+  CrochetsCalcul avant;
+  uint8_t visibles = 0;
+};
+
+TEST_F(CalculConstant, BenchmarkBaseOf500Courses) {
+  bench::PreparerBaseCalcul(500, 70);
+  Comparer("calcul-bench-500.txt");
+  EXPECT_GT(BilanDernierCalcul.ScoresRepris, 0) << "scorings given back";
+}
+
+TEST_F(CalculConstant, RicherBaseEveryScoringGivenBackChecked) {
+  bench::PreparerBaseCalculRiche(300, 5);
+  VerifierScoresMemorises = true;
+  Comparer("calcul-riche-300.txt");
+  EXPECT_GT(BilanDernierCalcul.ScoresRepris, 0) << "scorings given back";
+  EXPECT_GT(BilanDernierCalcul.Echecs, 0) << "the base is overloaded";
+}
+
+}  // namespace velcor::test
