@@ -7,6 +7,7 @@
 #include "courses/Cours.h"
 #include "courses/Matieres.h"
 #include "courses/RelationsCours.h"
+#include "data/base/CommandesParametresBase.h"
 #include "data/base/GlobalesBase.h"
 #include "data/base/ParametresBase.h"
 #include "data/base/PauseDejeuner.h"
@@ -103,10 +104,9 @@ struct Etat {
   uint32_t Lien = 0;
   TypeDomaineHebdomadaire SemainesEval{};
   bool TrousRessource = false;
-  std::vector<uint32_t> LiensOccupants;
   uint32_t DernierLienEvaluateur = 0;
   int32_t NombreRessources = 0;
-  std::unique_ptr<TEvalRess> Evaluateur;
+  TEvalRess* Evaluateur = nullptr;  // the kept day evaluator, during an evaluation
   std::function<void(const TypeDomaineHebdomadaire&)> Sites;
   TValPlaces* Principal = nullptr;
   TValPlaces* Compteurs = nullptr;  // kind 1: the weeks each place ran out of
@@ -114,12 +114,46 @@ struct Etat {
 };
 Etat e;
 
+
 // The unavailability record being accounted (what the gap evaluator reads as the current one).
 int32_t indispoPremiere = 0, indispoDerniere = 0;
 
 int32_t W() { return std::max(1, Geometrie.CreneauxParJour); }
 int32_t Places() { return std::max(0, Geometrie.PlacesParSemaine); }
 int32_t Jours() { return std::max(0, Geometrie.JoursParSemaine); }
+
+// What every evaluation reuses rather than makes afresh: the links of the occupying courses of the
+// resource being evaluated, the two counter tables of a constraint, and the day evaluator, kept while
+// the grid and the sections of the day (lunch break, half-day) stay the same.
+std::vector<uint32_t> liensOccupantsEvaluation;
+std::unique_ptr<TValPlaces> compteursContrainte, refusContrainte;
+struct CleEvaluateur {
+  int32_t Places, Creneaux, DemiJournee;
+  uint8_t Pause;
+  uint32_t DebutPause;
+  int32_t FinPause;
+  friend bool operator==(const CleEvaluateur&, const CleEvaluateur&) = default;
+};
+std::unique_ptr<TEvalRess> evaluateurGarde;
+CleEvaluateur cleEvaluateurGarde{};
+
+TEvalRess* EvaluateurDuJour() {
+  const CleEvaluateur cle{Geometrie.PlacesParSemaine, Geometrie.CreneauxParJour, Reglages.PlaceDemiJournee,
+                          PauseDejeuner.Activation, PauseDejeuner.Debut,         PauseDejeuner.Fin};
+  if (!evaluateurGarde || !(cle == cleEvaluateurGarde)) {
+    evaluateurGarde = CreerEvaluateurRessource();
+    cleEvaluateurGarde = cle;
+  }
+  return evaluateurGarde.get();
+}
+
+// A kind-1 table of the grid's places, counters at `v` and no week refused: what a fresh table
+// filled with `v` holds for the counters' use.
+TValPlaces& TableCompteurs(std::unique_ptr<TValPlaces>& table, uint8_t v) {
+  if (!table || table->NombrePlaces() != Places()) table = std::make_unique<TValPlaces>(Places(), 1);
+  table->RemettreCompteurs(v);
+  return *table;
+}
 
 // The first start of the evaluated course that overlaps a slot on its day.
 int32_t DebutPlage(int32_t a) { return a - std::min(e.Duree - 1, a % W()); }
@@ -285,7 +319,7 @@ std::vector<Occupant> Occupants() {
   std::vector<Occupant> v;
   SauverPointeurRelations();
   SauverPointeurCours();
-  for (uint32_t lien : e.LiensOccupants) {
+  for (uint32_t lien : liensOccupantsEvaluation) {
     if (!XiAllerA(TableRelationsCours, lien) || !XiAllerA(TableCours, TableRelationsCours->Cours)) continue;
     const TypeCours& c = *TableCours;
     const bool limite = CoursLimite();
@@ -540,7 +574,7 @@ bool CollecterCoursOccupant(void*) {
   }
   if (!occupe) return false;
   const uint32_t lien = XiNumeroCourant(TableRelationsCours);
-  e.LiensOccupants.push_back(lien);
+  liensOccupantsEvaluation.push_back(lien);
   if (CollecterCoursOccupants) CoursOccupantsCollectes.insert(numero);
   if (e.TrousRessource && e.Evaluateur && lien != e.DernierLienEvaluateur) {
     const TypeDomaineHebdomadaire s = inter & o.SemainesPlacees;
@@ -571,7 +605,7 @@ void CollecterCoursRessourceCourante() {
 // part's classes and the parts joined to it by part links (which share its students, of any class),
 // a group's components. Each resource is walked once.
 void CollecterOccupants() {
-  e.LiensOccupants.clear();
+  liensOccupantsEvaluation.clear();
   ParcourirRessourceEtLiees(
       true, true,
       [](void*) {
@@ -584,7 +618,7 @@ void CollecterOccupants() {
 void AppliquerContrainteAuxCours(const TContrainte& c, TValPlaces& v) {
   SauverPointeurRelations();
   SauverPointeurCours();
-  for (uint32_t lien : e.LiensOccupants) {
+  for (uint32_t lien : liensOccupantsEvaluation) {
     if (!XiAllerA(TableRelationsCours, lien) || !XiAllerA(TableCours, TableRelationsCours->Cours)) continue;
     if (c.ConcerneCours && !c.ConcerneCours(e.Cours)) continue;
     const TypeDomaineHebdomadaire s = TableCours->SemainesPlacees & e.SemainesEval & TableRelationsCours->Semaines;
@@ -600,8 +634,8 @@ void EvaluerContrainteRessource(const TContrainte& c) {
     AppliquerContrainteAuxCours(c, *e.Principal);
     return;
   }
-  TValPlaces compteurs(Places(), 1), refus(Places(), 1);
-  if (c.ValeurInitiale) compteurs.Remplir(c.ValeurInitiale());
+  TValPlaces& compteurs = TableCompteurs(compteursContrainte, c.ValeurInitiale ? c.ValeurInitiale() : 0);
+  TValPlaces& refus = TableCompteurs(refusContrainte, 0);
   e.Compteurs = &compteurs;
   e.Refus = &refus;
   if (c.Preparer) c.Preparer(compteurs);
@@ -681,6 +715,10 @@ void InitialiserContraintes() {
 }
 
 void LibererContraintes() {
+  liensOccupantsEvaluation = {};
+  compteursContrainte.reset();
+  refusContrainte.reset();
+  evaluateurGarde.reset();
   groupeA.clear();
   groupeB.clear();
   groupeC.clear();
@@ -731,7 +769,7 @@ bool EvaluerPlacesCoursCourant(const TypeDomaineHebdomadaire& semaines, bool dia
     SauverPointeurCours();
     for (const TContrainte& c : groupeA)
       if (!c.ConcerneCours || c.ConcerneCours(e.Cours)) c.Evaluer(v, semaines);
-    e.Evaluateur = CreerEvaluateurRessource();
+    e.Evaluateur = EvaluateurDuJour();
     if (XiAllerA(TableCours, e.Cours)) {
       if (EnvironnementPlacement.CreerContraintesSites) {
         e.Sites = EnvironnementPlacement.CreerContraintesSites(v, semaines, EtatsFixes, horsSemainesPropres);
@@ -742,7 +780,7 @@ bool EvaluerPlacesCoursCourant(const TypeDomaineHebdomadaire& semaines, bool dia
       }
       ParcourirRessourcesCoursCourant(EvaluerRessourceDuCours, nullptr, false, e.Evalue.DomaineSemaines, false);
     }
-    e.Evaluateur.reset();
+    e.Evaluateur = nullptr;
     e.Sites = nullptr;
     RestaurerPointeurCours();
   }

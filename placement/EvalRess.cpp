@@ -9,12 +9,21 @@
 #include "data/base/PauseDejeuner.h"
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
+#include "placement/BitsSemaines.h"
 #include "placement/PoidsPlacement.h"
 
 TCrochet<bool(int32_t&, int32_t&)> PlacesIndisponibiliteCourante{"PlacesIndisponibiliteCourante", "placement/Contraintes", NonBranche};
 StatistiquesCacheTrous CacheTrous;
 
 namespace {
+
+// A set's seven bytes as a word, every bit kept, and written back.
+uint64_t MotEntierEvalRess(const TypeDomaineHebdomadaire& d) {
+  uint64_t v = 0;
+  std::memcpy(&v, d.Octets, kTailleDomaine);
+  return v;
+}
+void EcrireMotEvalRess(TypeDomaineHebdomadaire& d, uint64_t v) { std::memcpy(d.Octets, &v, kTailleDomaine); }
 
 // The last call and its answer. The key holds everything the cost reads, so that a cost computed
 // for another resource kind, other weights, another grid or other records at the course's last slot
@@ -84,60 +93,56 @@ void TEvalOldRess::Marquer(bool estCours, int32_t premiere, int32_t derniere, co
   const int32_t finJour = debutJour + W - 1;
   const int32_t longueur = std::min(derniere, finJour) - premiere + 1;
   auto abaisser = [](uint8_t& f, int32_t de) { f = static_cast<uint8_t>(std::max(0, f - de)); };
+  // The sets as whole words (every bit of their seven bytes, as the set operations keep them); the
+  // loops visit weeks 1..52 only.
+  const uint64_t s = MotEntierEvalRess(semaines);
+  constexpr uint64_t semainesSeules = kMasqueSemainesDomaine;
   {  // leftwards
-    TypeDomaineHebdomadaire x = semaines, y = semaines, z = estCours ? semaines : kDomaineVide;
-    for (int32_t j = premiere - 1; j >= debutJour && !(x.EstVide() && y.EstVide() && z.EstVide()); --j) {
+    uint64_t x = s, y = s, z = estCours ? s : 0;
+    for (int32_t j = premiere - 1; j >= debutJour && ((x | y | z) & semainesSeules) != 0; --j) {
       Jour& d = jours_[static_cast<size_t>(j)];
       const auto ecart = static_cast<uint8_t>(premiere - j - 1);
-      for (int w = 1; w <= 52; ++w) {
-        if (!x.Contient(w)) continue;
+      bits_semaines::PourChaque(x & semainesSeules, [&](int w) {
         if (d.H[w] > 0) d.H[w] = ecart;
-        else x.Exclure(w);
-      }
-      y -= d.A;
-      for (int w = 1; w <= 52; ++w)
-        if (y.Contient(w)) {
-          if (estCours) d.F[w] = ecart;
-          else abaisser(d.F[w], longueur);
-        }
+        else x &= ~(uint64_t{1} << w);
+      });
+      y &= ~MotEntierEvalRess(d.A);
       if (estCours) {
-        z -= d.B;
-        d.B |= z;
+        bits_semaines::PourChaque(y & semainesSeules, [&](int w) { d.F[w] = ecart; });
+        z &= ~MotEntierEvalRess(d.B);
+        EcrireMotEvalRess(d.B, MotEntierEvalRess(d.B) | z);
+      } else {
+        bits_semaines::PourChaque(y & semainesSeules, [&](int w) { abaisser(d.F[w], longueur); });
       }
     }
   }
   for (int32_t p = premiere; p <= derniere; ++p) {
     Jour& d = jours_[static_cast<size_t>(p)];
-    for (int w = 1; w <= 52; ++w)
-      if (semaines.Contient(w)) d.G[w] = d.H[w] = 0;
+    bits_semaines::PourChaque(s & semainesSeules, [&](int w) { d.G[w] = d.H[w] = 0; });
     if (estCours) {
-      d.A |= semaines;
-      d.B |= semaines;
+      EcrireMotEvalRess(d.A, MotEntierEvalRess(d.A) | s);
+      EcrireMotEvalRess(d.B, MotEntierEvalRess(d.B) | s);
     }
   }
   {  // rightwards, within the day of the last slot
     const int32_t debutDernier = derniere - derniere % W;
     const int32_t longueurDroite = derniere - std::max(premiere, debutDernier) + 1;
-    TypeDomaineHebdomadaire x = semaines, y = semaines, z = estCours ? semaines : kDomaineVide;
-    for (int32_t j = derniere + 1; j < std::min(debutDernier + W, nombrePlaces_) &&
-                                   !(x.EstVide() && y.EstVide() && z.EstVide());
-         ++j) {
+    uint64_t x = s, y = s, z = estCours ? s : 0;
+    for (int32_t j = derniere + 1;
+         j < std::min(debutDernier + W, nombrePlaces_) && ((x | y | z) & semainesSeules) != 0; ++j) {
       Jour& d = jours_[static_cast<size_t>(j)];
       const auto ecart = static_cast<uint8_t>(j - derniere - 1);
-      for (int w = 1; w <= 52; ++w) {
-        if (!x.Contient(w)) continue;
+      bits_semaines::PourChaque(x & semainesSeules, [&](int w) {
         if (d.G[w] > 0) d.G[w] = ecart;
-        else x.Exclure(w);
-      }
-      y -= d.B;
-      for (int w = 1; w <= 52; ++w)
-        if (y.Contient(w)) {
-          if (estCours) d.F[w] = ecart;
-          else abaisser(d.F[w], longueurDroite);
-        }
+        else x &= ~(uint64_t{1} << w);
+      });
+      y &= ~MotEntierEvalRess(d.B);
       if (estCours) {
-        z -= d.A;
-        d.A |= z;
+        bits_semaines::PourChaque(y & semainesSeules, [&](int w) { d.F[w] = ecart; });
+        z &= ~MotEntierEvalRess(d.A);
+        EcrireMotEvalRess(d.A, MotEntierEvalRess(d.A) | z);
+      } else {
+        bits_semaines::PourChaque(y & semainesSeules, [&](int w) { abaisser(d.F[w], longueurDroite); });
       }
     }
   }
@@ -156,20 +161,16 @@ void TEvalOldRess::AjouterCours(const TypeDomaineHebdomadaire& semaines) {
   Marquer(true, static_cast<int32_t>(place), static_cast<int32_t>(place + TableCours->Duree - 1), semaines);
 }
 
-int16_t TEvalOldRess::Evaluer(int32_t p, int32_t w, int32_t b) {
-  if (p < 0 || p >= nombrePlaces_ || w < 1 || w > 52 || b < 1) return 0;
+TEvalOldRess::PoidsTrous TEvalOldRess::PoidsDuGenre() const {
+  return {genre_ == kGenreEnseignant ? ::Poids(kPoidsTrousProfesseur) : ::Poids(kPoidsTrousClasse),
+          ::Poids(kPoidsDemiJourneesLibres), ::Poids(kPoidsTrousDemiHeure)};
+}
+
+int16_t TEvalOldRess::Cout(int32_t p, int32_t w, int32_t b, const PoidsTrous& poids) const {
   const Jour& d = jours_[static_cast<size_t>(p)];
   const Jour& fin = jours_[static_cast<size_t>(std::min(p + b - 1, nombrePlaces_ - 1))];
-  const int32_t k = genre_ == kGenreEnseignant ? Poids(kPoidsTrousProfesseur) : Poids(kPoidsTrousClasse);
-  const CleTrous cle{p,    b,    creneauxParJour_, k,       Poids(kPoidsDemiJourneesLibres), Poids(kPoidsTrousDemiHeure),
-                     d.A.Contient(w), d.B.Contient(w), d.F[w], d.G[w], d.H[w], fin.G[w], fin.H[w]};
-  ++CacheTrous.Appels;
-  if (cacheValide && cle == cleCache) {
-    ++CacheTrous.Succes;
-    return reponseCache;
-  }
-  const int64_t w1 = cle.W1;
-  int64_t c = ((p % creneauxParJour_) % 2 == 1 && b % 2 == 0) ? cle.W5 : 0;
+  const int64_t k = poids.K, w1 = poids.W1;
+  int64_t c = ((p % creneauxParJour_) % 2 == 1 && b % 2 == 0) ? poids.W5 : 0;
   const int64_t f = d.F[w], g = d.G[w], h = d.H[w];
   int64_t m = h - b + 1, o = 0;
   if (m < 0) {
@@ -177,21 +178,42 @@ int16_t TEvalOldRess::Evaluer(int32_t p, int32_t w, int32_t b) {
     o = fin.G[w] + fin.H[w] + 1;
   }
   const int64_t u = g + h + 1;
-  if (cle.A && cle.B) {
+  const bool a = d.A.Contient(w), apres = d.B.Contient(w);
+  if (a && apres) {
     c -= k * b;
-  } else if (cle.A) {
+  } else if (a) {
     c += (m * m - u * u - o * o) * w1 / 100 + k * f;
-  } else if (cle.B) {
+  } else if (apres) {
     c += (g * g - u * u - o * o) * w1 / 100 + (f - b + 1) * k;
   } else {
     c += (g * g + m * m - u * u - o * o - 100) * w1 / 100;
   }
   if (c > 32767) c = 32766;
   if (c < -32767) c = -32766;
+  return static_cast<int16_t>(c);
+}
+
+int16_t TEvalOldRess::Evaluer(int32_t p, int32_t w, int32_t b) {
+  if (p < 0 || p >= nombrePlaces_ || w < 1 || w > 52 || b < 1) return 0;
+  const Jour& d = jours_[static_cast<size_t>(p)];
+  const Jour& fin = jours_[static_cast<size_t>(std::min(p + b - 1, nombrePlaces_ - 1))];
+  const PoidsTrous poids = PoidsDuGenre();
+  const CleTrous cle{p,    b,    creneauxParJour_, poids.K, poids.W1, poids.W5,
+                     d.A.Contient(w), d.B.Contient(w), d.F[w], d.G[w], d.H[w], fin.G[w], fin.H[w]};
+  ++CacheTrous.Appels;
+  if (cacheValide && cle == cleCache) {
+    ++CacheTrous.Succes;
+    return reponseCache;
+  }
   cacheValide = true;
   cleCache = cle;
-  reponseCache = static_cast<int16_t>(c);
+  reponseCache = Cout(p, w, b, poids);
   return reponseCache;
+}
+
+void TEvalOldRess::Couts(int32_t p, int32_t b, uint64_t semaines, const PoidsTrous& poids, int16_t* couts) const {
+  if (p < 0 || p >= nombrePlaces_ || b < 1) return;
+  bits_semaines::PourChaque(semaines & kMasqueSemainesDomaine, [&](int w) { couts[w] = Cout(p, w, b, poids); });
 }
 
 std::unique_ptr<TEvalRess> CreerEvaluateurRessource() { return std::make_unique<TEvalOldRess>(); }

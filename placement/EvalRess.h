@@ -44,6 +44,14 @@ class TEvalOldRess : public TEvalRess {
   void AjouterIndisponibilite(const TypeDomaineHebdomadaire& semaines) override;
   void AjouterCours(const TypeDomaineHebdomadaire& semaines) override;
   int16_t Evaluer(int32_t place, int32_t semaine, int32_t duree) override;
+  // The gap weights the costs read for the resource's kind: its gaps, free half-days, half-hour gaps.
+  struct PoidsTrous {
+    int32_t K, W1, W5;
+  };
+  PoidsTrous PoidsDuGenre() const;
+  // The costs `Evaluer` answers at the place for each week of the word (bit w for week w), written to
+  // couts[w], without its cache.
+  void Couts(int32_t place, int32_t duree, uint64_t semaines, const PoidsTrous& poids, int16_t* couts) const;
   // Accounts an occupation of [premiere, derniere] for the weeks (a course or an unavailability).
   void Marquer(bool estCours, int32_t premiere, int32_t derniere, const TypeDomaineHebdomadaire& semaines);
 
@@ -58,6 +66,8 @@ class TEvalOldRess : public TEvalRess {
   const Jour& JourDe(int32_t place) const { return jours_[static_cast<size_t>(place)]; }
 
  private:
+  int16_t Cout(int32_t place, int32_t semaine, int32_t duree, const PoidsTrous& poids) const;
+
   int32_t nombrePlaces_;
   int32_t creneauxParJour_;
   int32_t plusLongueSection_ = 0;

@@ -1,11 +1,13 @@
 #include "placement/ValPlaces.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 
 #include "data/base/CommandesParametresBase.h"
 #include "data/base/GlobalesBase.h"
 #include "foundation/Mathematique.h"
+#include "placement/BitsSemaines.h"
 #include "placement/EvalRess.h"
 #include "placement/PoidsPlacement.h"
 
@@ -21,6 +23,30 @@ using M = TMethodesMathematique;
 int32_t Lue(int16_t v) { return v < M::kMoinsInfini16 ? M::kMoinsInfini16 + 1 : v; }
 
 int Compter(const TypeDomaineHebdomadaire& d) { return TMethodesDomaine::NombreSemaines(d); }
+
+using bits_semaines::Mot;
+using bits_semaines::PourChaque;
+
+// The foundation's saturating 16-bit addition (`TMethodesMathematique::AjouterSature16`), inline for
+// the loops over weeks.
+inline bool AjouterSemaineSature(int16_t& x, int16_t a) {
+  if (a == M::kPlusInfini16 || a == M::kMoinsInfini16) {
+    x = a;
+    return a == M::kMoinsInfini16;
+  }
+  if (x == M::kPlusInfini16 || x == M::kMoinsInfini16) return x == M::kMoinsInfini16;
+  const int32_t somme = x + a;
+  if (x >= 0) {
+    x = static_cast<int16_t>(somme >= M::kPlusInfini16 ? M::kPlusInfini16 : somme);
+    return false;
+  }
+  if (a < 0 && somme <= M::kMoinsInfini16) {
+    x = M::kMoinsInfini16 + 1;
+    return true;
+  }
+  x = static_cast<int16_t>(somme);
+  return false;
+}
 
 }  // namespace
 
@@ -87,6 +113,13 @@ void TValPlaces::Remplir(uint8_t v) {
   }
 }
 
+void TValPlaces::RemettreCompteurs(uint8_t v) {
+  for (Enregistrement& r : places_) {
+    r.Refusees = kDomaineVide;
+    std::fill(std::begin(r.Compteurs), std::end(r.Compteurs), v);
+  }
+}
+
 void TValPlaces::Repliquer() {
   for (size_t p = 1; p < places_.size(); ++p) places_[p] = places_[0];
 }
@@ -108,22 +141,22 @@ void TValPlaces::AjouterValeur(int32_t place, const TypeDomaineHebdomadaire& sem
                                uint32_t ressource, bool lie, TypeMotifDiagnostic motif, int32_t valeur) {
   Enregistrement* r = Rec(place);
   if (r == nullptr) return;
-  const TypeDomaineHebdomadaire libres = semaines - r->Refusees;
-  if (libres.EstVide()) return;
+  const uint64_t libres = Mot(semaines) & ~Mot(r->Refusees);
+  if (libres == 0) return;
   if (genre_ == 1) {
-    for (int w = 1; w <= 52; ++w)
-      if (libres.Contient(w)) r->Compteurs[w] = static_cast<uint8_t>(r->Compteurs[w] + (valeur & 0xFF));
+    PourChaque(libres, [&](int w) { r->Compteurs[w] = static_cast<uint8_t>(r->Compteurs[w] + (valeur & 0xFF)); });
     return;
   }
   // The sticky values pass as they are (-32767 makes a week impossible); a cost beyond the 16 bits
   // is brought to the largest finite one, and the sum saturates.
   const int16_t v = valeur == 32767 || valeur == -32767 ? static_cast<int16_t>(valeur) : CoutSature(valeur);
-  TypeDomaineHebdomadaire bloquees{};
-  for (int w = 1; w <= 52; ++w)
-    if (libres.Contient(w) && M::AjouterSature16(r->Valeurs[w], v)) bloquees.Inclure(w);
-  if (!bloquees.EstVide()) {
-    r->Refusees |= bloquees;
-    Consigner(place, bloquees, lien, ressource, lie, motif);
+  uint64_t bloquees = 0;
+  PourChaque(libres, [&](int w) {
+    if (AjouterSemaineSature(r->Valeurs[w], v)) bloquees |= uint64_t{1} << w;
+  });
+  if (bloquees != 0) {
+    bits_semaines::Inclure(r->Refusees, bloquees);
+    Consigner(place, bits_semaines::Domaine(bloquees), lien, ressource, lie, motif);
   }
 }
 
@@ -132,22 +165,26 @@ void TValPlaces::Decompter(int32_t place, const TypeDomaineHebdomadaire& semaine
   epuisees = kDomaineVide;
   Enregistrement* r = Rec(place);
   if (r == nullptr) return;
-  const TypeDomaineHebdomadaire libres = semaines - r->Refusees;
-  if (libres.EstVide()) return;
-  for (int w = 1; w <= 52; ++w) {
-    if (!libres.Contient(w)) continue;
-    if (genre_ == 1) {
+  const uint64_t libres = Mot(semaines) & ~Mot(r->Refusees);
+  if (libres == 0) return;
+  uint64_t ep = 0;
+  if (genre_ == 1) {
+    PourChaque(libres, [&](int w) {
       if (r->Compteurs[w] > quantite) {
         r->Compteurs[w] = static_cast<uint8_t>(r->Compteurs[w] - quantite);
       } else {
         r->Compteurs[w] = 0;
-        epuisees.Inclure(w);
+        ep |= uint64_t{1} << w;
       }
-    } else if (M::AjouterSature16(r->Valeurs[w], CoutSature(-static_cast<int64_t>(quantite)))) {
-      epuisees.Inclure(w);
-    }
+    });
+  } else {
+    const int16_t moins = CoutSature(-static_cast<int64_t>(quantite));
+    PourChaque(libres, [&](int w) {
+      if (AjouterSemaineSature(r->Valeurs[w], moins)) ep |= uint64_t{1} << w;
+    });
   }
-  r->Refusees |= epuisees;
+  epuisees = bits_semaines::Domaine(ep);
+  bits_semaines::Inclure(r->Refusees, ep);
 }
 
 void TValPlaces::Fusionner(const TValPlaces& autre) {
@@ -157,13 +194,24 @@ void TValPlaces::Fusionner(const TValPlaces& autre) {
 
 void TValPlaces::AjouterCoutsTrous(TEvalRess& evaluateur, const TypeDomaineHebdomadaire& semaines, int32_t duree) {
   if (genre_ != 2 || duree < 1) return;
+  // The day evaluator of the evaluation gives a place's costs for all its weeks at once.
+  const auto* jours = dynamic_cast<const TEvalOldRess*>(&evaluateur);
+  const TEvalOldRess::PoidsTrous poids = jours != nullptr ? jours->PoidsDuGenre() : TEvalOldRess::PoidsTrous{};
+  const uint64_t voulues = Mot(semaines);
+  int16_t couts[53];
   for (int32_t p = 0; p <= nombrePlaces_ - duree; ++p) {
     Enregistrement& r = places_[static_cast<size_t>(p)];
-    if (TMethodesDomaine::NombreSemaines(r.Refusees & kDomaineComplet) == 52) continue;
-    for (int w = 1; w <= 52; ++w) {
-      if (!semaines.Contient(w) || r.Refusees.Contient(w)) continue;
-      if (M::AjouterSature16(r.Valeurs[w], evaluateur.Evaluer(p, w, duree))) r.Refusees.Inclure(w);
-    }
+    const uint64_t refusees = Mot(r.Refusees);
+    if (refusees == bits_semaines::kSemaines) continue;
+    const uint64_t libres = voulues & ~refusees;
+    if (libres == 0) continue;
+    if (jours != nullptr) jours->Couts(p, duree, libres, poids, couts);
+    uint64_t bloquees = 0;
+    PourChaque(libres, [&](int w) {
+      const int16_t c = jours != nullptr ? couts[w] : evaluateur.Evaluer(p, w, duree);
+      if (AjouterSemaineSature(r.Valeurs[w], c)) bloquees |= uint64_t{1} << w;
+    });
+    if (bloquees != 0) bits_semaines::Inclure(r.Refusees, bloquees);
   }
 }
 
@@ -193,25 +241,22 @@ TValPlaces::ChoixSemaines TValPlaces::ChoisirSemaines(int32_t place, const TypeD
   }
   // Tiers of equal value, best first, while a whole tier fits; the search stops at the first empty
   // tier, so weeks below the impossible value never make it loop.
-  TypeDomaineHebdomadaire palier{};
+  uint64_t motPalier = 0;
   for (;;) {
+    const uint64_t restantes = Mot(candidates) & ~Mot(c.Retenues);
+    motPalier = 0;
+    if (restantes == 0) break;
     int32_t haut = M::kMoinsInfini16;
-    bool trouve = false;
-    for (int w = 1; w <= 52; ++w)
-      if (candidates.Contient(w) && !c.Retenues.Contient(w) && Lue(r->Valeurs[w]) >= haut) {
-        haut = Lue(r->Valeurs[w]);
-        trouve = true;
-      }
-    palier = kDomaineVide;
-    if (!trouve) break;
-    for (int w = 1; w <= 52; ++w)
-      if (candidates.Contient(w) && !c.Retenues.Contient(w) && Lue(r->Valeurs[w]) == haut) palier.Inclure(w);
-    if (n + Compter(palier) > requises) break;
-    for (int w = 1; w <= 52; ++w)
-      if (palier.Contient(w)) prendre(w);
-    palier = kDomaineVide;
+    PourChaque(restantes, [&](int w) { haut = std::max(haut, Lue(r->Valeurs[w])); });
+    PourChaque(restantes, [&](int w) {
+      if (Lue(r->Valeurs[w]) == haut) motPalier |= uint64_t{1} << w;
+    });
+    if (n + std::popcount(motPalier) > requises) break;
+    PourChaque(motPalier, prendre);
+    motPalier = 0;
     if (n >= requises) break;
   }
+  TypeDomaineHebdomadaire palier = bits_semaines::Domaine(motPalier);
   auto dansT = [&](int w) { return w < 1 || w > 52 || c.Retenues.Contient(w); };
   auto passe = [&](auto accepte) {
     for (int w = 1; w <= 52 && n < requises; ++w)
@@ -239,7 +284,8 @@ TValPlaces::MeilleurePlace TValPlaces::ChoisirMeilleurePlace(const TypeDomaineHe
   for (int32_t p = 0; p < nombrePlaces_; ++p) {
     Enregistrement& r = places_[static_cast<size_t>(p)];
     const TypeDomaineHebdomadaire libres = semaines - r.Refusees;
-    const int32_t c = Compter(libres);
+    const uint64_t motLibres = Mot(libres);
+    const int32_t c = std::popcount(motLibres);
     if (c == 0 && requises > 0) continue;
     int32_t valeur = 0;
     r.Possible = c >= requises ? 1 : 0;
@@ -257,8 +303,8 @@ TValPlaces::MeilleurePlace TValPlaces::ChoisirMeilleurePlace(const TypeDomaineHe
     if (c <= requises) {
       if (EvaluationDiagnostiquee || c >= meilleuresLibres) {
         if (c == requises) r.Retenues = libres;
-        for (int w = 1; w <= 52; ++w)
-          if (libres.Contient(w)) M::AjouterSature(valeur, Lue(r.Valeurs[w]));
+        // At most 52 week values within ±32767 from 0: the saturating sum never saturates.
+        PourChaque(motLibres, [&](int w) { valeur += Lue(r.Valeurs[w]); });
         if (c > meilleuresLibres || (c == meilleuresLibres && gagneEgalite(valeur, m.Valeur))) {
           m.Place = static_cast<uint32_t>(p);
           m.Semaines = libres;

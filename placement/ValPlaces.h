@@ -39,6 +39,8 @@ class TValPlaces {
   // 0: every record zeroed; kind 1: counters = v, refusals empty; kind 2: refusals empty, values = v.
   void Remplir(uint8_t v);
   void Repliquer();
+  // Kind 1: no week refused and every counter at v, what a new table filled with v holds for them.
+  void RemettreCompteurs(uint8_t v);
   // Refuses the weeks at the place; when diagnosing, records them under the code, against the
   // resource and link when `lie`, else against the course.
   void BloquerSemaines(int32_t place, const TypeDomaineHebdomadaire& semaines, uint32_t lien, uint32_t ressource,
