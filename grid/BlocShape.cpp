@@ -19,6 +19,7 @@
 #include "grid/JourneeRessource.h"
 #include "grid/PrecisionsCours.h"
 #include "kernel/Traduction.h"
+#include "platform/ui/Couleurs.h"
 #include "platform/ui/CurseursEcran.h"
 
 using velcor::platform::Canevas;
@@ -43,6 +44,20 @@ void CadreBloc(Canevas& c, TRect r, TColor couleur, int largeur) {
   c.Brush.Couleur = couleur;
   for (int i = 0; i < largeur && r.Largeur() > 0 && r.Hauteur() > 0; ++i) {
     c.FrameRect(r);
+    r = Reduire(r, 1);
+  }
+}
+
+// A 3D frame of `largeur` lines, top-left in `haut`, bottom-right in `bas`, drawn as one-pixel
+// rectangles; the rectangle shrinks by it.
+void Cadre3DBloc(Canevas& c, TRect& r, TColor haut, TColor bas, int largeur) {
+  for (; largeur > 0 && r.Largeur() > 1 && r.Hauteur() > 1; --largeur) {
+    c.Brush.Couleur = haut;
+    c.FillRect(TRect{r.Left, r.Top, r.Right - 1, r.Top + 1});
+    c.FillRect(TRect{r.Left, r.Top, r.Left + 1, r.Bottom - 1});
+    c.Brush.Couleur = bas;
+    c.FillRect(TRect{r.Right - 1, r.Top, r.Right, r.Bottom});
+    c.FillRect(TRect{r.Left, r.Bottom - 1, r.Right, r.Bottom});
     r = Reduire(r, 1);
   }
 }
@@ -181,7 +196,7 @@ void TBlocBoutons::Dessiner(Canevas& c, TRect& rectangle, int32_t taille) {
     c.Brush.Couleur = presse ? pf::clYellow : montre ? pf::clWhite : kFaceBouton;
     c.FillRect(carre);
     TRect cadre = carre;
-    c.Frame3D(cadre, presse || montre ? pf::clGray : pf::clWhite, presse || montre ? pf::clWhite : pf::clGray, 1);
+    Cadre3DBloc(c, cadre, presse || montre ? pf::clGray : pf::clWhite, presse || montre ? pf::clWhite : pf::clGray, 1);
     uint8_t etat = 0;
     const uint32_t cours = Shape->Bloc->NiemeCours(k);
     if (TableCours != nullptr && cours != 0) {
@@ -305,13 +320,13 @@ void TBlocShape::Peindre(Canevas& c) {
     Boutons->Dessiner(c, reste, taille);
   }
   DessinerCoursBloc(c, reste);
-  c.Pen.Couleur = pf::clWhite;
-  c.MoveTo(r.Left, r.Bottom - 1);
-  c.LineTo(r.Left, r.Top);
-  c.LineTo(r.Right - 1, r.Top);
-  c.Pen.Couleur = pf::clBlack;
-  c.LineTo(r.Right - 1, r.Bottom - 1);
-  c.LineTo(r.Left, r.Bottom - 1);
+  // A one-pixel frame, white top and left, black bottom and right (as rectangles: no point by point).
+  c.Brush.Couleur = pf::clWhite;
+  c.FillRect(TRect{r.Left, r.Top, r.Right - 1, r.Top + 1});
+  c.FillRect(TRect{r.Left, r.Top, r.Left + 1, r.Bottom - 1});
+  c.Brush.Couleur = pf::clBlack;
+  c.FillRect(TRect{r.Right - 1, r.Top, r.Right, r.Bottom});
+  c.FillRect(TRect{r.Left, r.Bottom - 1, r.Right, r.Bottom});
 }
 
 void TBlocShape::DessinerCoursBloc(Canevas& c, const TRect& rectangle) {
@@ -448,7 +463,7 @@ void TBlocShape::DessinerCours(Canevas& c, uint32_t cours, TRect rectangle, uint
       }
     }
     TRect cadre = rectangle;
-    c.Frame3D(cadre, pf::clWhite, pf::clBlack, e);
+    Cadre3DBloc(c, cadre, pf::clWhite, pf::clBlack, e);
     if (selectionne) {
       int32_t position = 0;
       const TColor couleur = leCours.Genre == kGenreFraction ? pf::clFuchsia
@@ -456,7 +471,7 @@ void TBlocShape::DessinerCours(Canevas& c, uint32_t cours, TRect rectangle, uint
                                                                                       : pf::clRed;
       CadreBloc(c, cadre, couleur, Epaisseur);
       cadre = Reduire(cadre, Epaisseur);
-      c.Frame3D(cadre, pf::clBlack, pf::clWhite, e);
+      Cadre3DBloc(c, cadre, pf::clBlack, pf::clWhite, e);
     }
   }
   RestaurerPointeurCours();
@@ -488,10 +503,13 @@ void TBlocShape::DessinerCadreGabarit(Canevas& c, TRect r) {
   r.Right -= perte;
   const TColor couleur = Bloc->Valide ? pf::clAqua : pf::clYellow;
   // Hatched inside, then the four sides stopping short of the corners, the corners dotted in blue.
-  c.Pen.Couleur = couleur;
-  for (int x = r.Left - r.Hauteur(); x < r.Right; x += 6) {
-    c.MoveTo(std::max(x, r.Left), std::max(r.Top, r.Top + (r.Left - x)));
-    c.LineTo(std::min(r.Right, x + r.Hauteur()), std::min(r.Bottom, r.Top + (r.Right - x)));
+  {
+    QPainter& p = c.Peintre();
+    p.save();
+    p.setClipRect(QRect(r.Left, r.Top, r.Largeur(), r.Hauteur()), Qt::IntersectClip);
+    p.setPen(QPen(pf::VersQColor(couleur), 1));
+    for (int x = r.Left - r.Hauteur(); x < r.Right; x += 6) p.drawLine(x, r.Top, x + r.Hauteur(), r.Bottom);
+    p.restore();
   }
   c.Brush.Couleur = couleur;
   const int coin = 2 * Epaisseur;

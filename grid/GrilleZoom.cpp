@@ -659,6 +659,7 @@ TCelluleDiagnostic TGrilleZoom::DiagnosticCellule(int32_t place, TColor fond, bo
 }
 
 void TGrilleZoom::DessinerCellule(QWidget*, Canevas& c, int col, int row, const TRect& rect) {
+  canevasPeinture_ = &c;
   int32_t place = 0;
   uint32_t ressource = 0;
   TOrzJourneeRessource* rangee = RangeeEtPlaceDeCellule(col, row, place, ressource);
@@ -723,7 +724,47 @@ void TGrilleZoom::DessinerCellule(QWidget*, Canevas& c, int col, int row, const 
 }
 
 void TGrilleZoom::ApresDessin() {
+  if (canevasPeinture_ != nullptr) DessinerFeries(*canevasPeinture_);
+  canevasPeinture_ = nullptr;
   TCustomGrille::ApresDessin();
+}
+
+void TGrilleZoom::DessinerFeries(Canevas& c) {
+  TParametresBase& parametres = ParametresDeLaBase();
+  const std::string texte = Traduire("SupGrilleFerie");
+  if (texte.empty()) return;
+  const bool colonnes = Direction() == velcor::controls::ssVertical;
+  for (auto& r : rangees_) {
+    if (TMethodesDomaine::NombreSemaines(r->Semaines()) != 1 || r->NombreJours() < 1 || r->PremierJour() < 0) continue;
+    const int32_t semaine = TMethodesDomaine::PremiereSemaine(r->Semaines());
+    for (int32_t i = 0; i < r->NombreJours(); ++i) {
+      const int32_t jour = parametres.JoursOuvresBase().JourOuvreDIndice(r->PremierJour() + i);
+      if (!EstJourFerie(TJourTS::DateDuJourDeSemaine(jour, semaine, parametres.PremiereDate()))) continue;
+      const TRect zone = RectangleCreneaux(r.get(), i * r->CreneauxParJour(), r->CreneauxParJour());
+      c.Font.Nom = "Arial";
+      c.Font.Gras = true;
+      c.Font.Couleur = 0xE1E1E1;
+      c.Fond = pf::ModeFond::Transparent;
+      // The largest font that leaves at least 5 pixels along the day.
+      const int longueur = colonnes ? zone.Hauteur() : zone.Largeur();
+      int hauteur = std::max(4, (colonnes ? zone.Largeur() - 9 : zone.Hauteur() - 4));
+      for (c.Font.Hauteur = hauteur; c.Font.Hauteur > 4 && c.TextWidth(texte) > longueur - 5; --c.Font.Hauteur) {
+      }
+      QPainter& p = c.Peintre();
+      p.save();
+      if (colonnes) {
+        // Written upwards along the day's column.
+        p.translate((zone.Left + zone.Right) / 2.0, (zone.Top + zone.Bottom) / 2.0);
+        p.rotate(-90);
+        TRect t{-longueur / 2, -zone.Largeur() / 2, longueur / 2, zone.Largeur() / 2};
+        c.DrawText(t, texte, pf::DT_CENTER | pf::DT_VCENTER | pf::DT_SINGLELINE);
+      } else {
+        TRect t = zone;
+        c.DrawText(t, texte, pf::DT_CENTER | pf::DT_VCENTER | pf::DT_SINGLELINE);
+      }
+      p.restore();
+    }
+  }
 }
 
 void TGrilleZoom::ApresRetaillageGrille() {

@@ -173,4 +173,7 @@ class TGrilleZoom : public velcor::controls::TCustomGrille {
   };
   CacheDiagnostic diagnostic_;
   void CalculerCacheDiagnostic();
+  // The canvas of the paint under way (set by the cell painter), for what is written over the cells.
+  velcor::platform::Canevas* canevasPeinture_ = nullptr;
+  void DessinerFeries(velcor::platform::Canevas& canevas);
 };

@@ -23,6 +23,7 @@
 #include "data/base/LiaisonServeur.h"
 #include "data/base/LibellesHeures.h"
 #include "data/base/ParametresBase.h"
+#include "data/tables/JoursFeries.h"
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
 #include "grid/Bloc.h"
@@ -145,6 +146,32 @@ TEST_F(Grille, ATeachersWeekShowsItsBlocksAndTheTemplatesOfTheSelectedCourse) {
   EXPECT_TRUE(grille->DiagnosticActif(grille->Rangee(2)));
   Enregistrer(*grille, "grille_gabarits_diagnostic.png");
   (void)b, (void)c, (void)d, (void)e;
+}
+
+TEST_F(Grille, AOneWeekRowWritesHolidayAcrossItsDay) {
+  ASSERT_TRUE(AjouterJourFerie(*velcor::platform::EssayerTexteEnDate("02/09/2026")));  // Wednesday of week 1
+  Montrer();
+  grille->SetSemaines(S("[1]"));
+  QApplication::processEvents();
+  const QImage image = grille->Surface()->grab().toImage();
+  auto pixelsFeries = [&](int colonne) {
+    int n = 0;
+    for (int x = colonne * grille->ColWidth() + 1; x < (colonne + 1) * grille->ColWidth(); ++x)
+      for (int y = 0; y < image.height(); ++y)
+        if (image.pixel(x, y) == qRgb(0xE1, 0xE1, 0xE1)) ++n;
+    return n;
+  };
+  EXPECT_GT(pixelsFeries(2), 20) << "Wednesday";
+  EXPECT_EQ(pixelsFeries(1), 0) << "Tuesday";
+  Enregistrer(*grille, "grille_jour_ferie.png");
+  grille->SetSemaines(S("[1..2]"));
+  QApplication::processEvents();
+  const QImage deux = grille->Surface()->grab().toImage();
+  int n = 0;
+  for (int x = 2 * grille->ColWidth() + 1; x < 3 * grille->ColWidth(); ++x)
+    for (int y = 0; y < deux.height(); ++y)
+      if (deux.pixel(x, y) == qRgb(0xE1, 0xE1, 0xE1)) ++n;
+  EXPECT_EQ(n, 0) << "two weeks shown: no holiday text";
 }
 
 TEST(BoutonsBloc, TenCoursesInFourSquaresScroll) {
