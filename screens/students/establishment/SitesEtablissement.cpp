@@ -488,6 +488,13 @@ void TFicheParametreEtablissementSites::ActiveSiteClick() {
     s.FixerGestionSitesActive(1, false);
   }
   ApresModification();
+  // The rooms' and courses' lists show the site column only while sites are managed.
+  const shell::EtatZoneDonnees& z = shell::ZoneDonnees;
+  if (z.OngletCourant == 1 && (z.GenreCourant == shell::kGenreSalles || z.GenreCourant == shell::kGenreCours)) {
+    const shell::TypeDescripteurListe d = z.Emplacements[z.GenreCourant].Descripteur;
+    if (d.Configurer) d.Configurer();
+    if (d.AppliquerColonnes) d.AppliquerColonnes(1);
+  }
 }
 
 bool TFicheParametreEtablissementSites::SaisirNomSite(int ligne, const std::string* donne) {

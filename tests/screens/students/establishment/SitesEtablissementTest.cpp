@@ -15,6 +15,7 @@
 #include "data/base/ToutesTables.h"
 #include "data/tables/Sites.h"
 #include "screens/students/establishment/SitesEtablissement.h"
+#include "shell/ModesAffichage.h"
 #include "tests/controls/Capture.h"
 #include "tests/screens/students/establishment/EtablissementEssai.h"
 
@@ -197,6 +198,26 @@ TEST_F(SitesTest, ACancelledCreationOnAPageForANewSiteLeavesTheBoxUnticked) {
   fiche.ActiveSite->click();
   EXPECT_TRUE(fiche.ActiveSite->isChecked());
   EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST_F(SitesTest, SwitchingManagementLaysOutTheRoomsListAgain) {
+  ASSERT_TRUE(SitesDeLaBase().CreerSite("Nord", 0));
+  int configures = 0, colonnes = -1;
+  shell::EtatZoneDonnees& z = shell::ZoneDonnees;
+  z.OngletCourant = 1;
+  z.GenreCourant = shell::kGenreSalles;
+  z.Emplacements[shell::kGenreSalles].Descripteur.Configurer = [&] { ++configures; };
+  z.Emplacements[shell::kGenreSalles].Descripteur.AppliquerColonnes = [&](int drapeau) { colonnes = drapeau; };
+  {
+    TFicheParametreEtablissementSites fiche(nullptr, 0);
+    fiche.ActiveSite->click();  // two sites: on, changes at any time
+    EXPECT_EQ(SitesDeLaBase().GestionSitesActive(), 1);
+    EXPECT_EQ(configures, 1);
+    EXPECT_EQ(colonnes, 1);
+  }
+  z.Emplacements[shell::kGenreSalles].Descripteur = shell::TypeDescripteurListe{};
+  z.GenreCourant = shell::kGenreAucun;
+  z.OngletCourant = 0;
 }
 
 TEST_F(SitesTest, ThePageAsItShows) {

@@ -1,0 +1,78 @@
+// The establishment window in the assembled client, against the test peer on 127.0.0.1: once the
+// user is identified and the base loaded, the main window's Options menu offers the establishment
+// entries, and the hours entry opens the window on the hours page.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "data/tables/Ressources.h"
+#include "screens/admin/BrancherClient.h"
+#include "screens/students/establishment/FicheParametresPrincipale.h"
+#include "shell/BrancherZoneDonnees.h"
+#include "shell/EcranPrincipal.h"
+#include "shell/MenuOptions.h"
+#include "tests/controls/Capture.h"
+#include "tests/network/module/FixtureModule.h"
+#include "tests/screens/admin/FixtureProgrammePair.h"
+
+namespace velcor::ecrans {
+namespace {
+
+using essai_module::Bloc;
+
+// A base with its two civilities and nothing else.
+std::string FluxBaseOptions() {
+  std::string f(kTailleBlocNomBase, '\0');
+  const std::string nom = "Lycee.Smp";
+  f[0] = static_cast<char>(nom.size());
+  f.replace(1, nom.size(), nom);
+  f += Bloc(essai_module::Section());
+  const std::string civilites = essai_module::kPlaceVide + essai_module::Civilite("M") + essai_module::Civilite("Mme");
+  for (int32_t e = 0; e < kNombreEmplacements; ++e) f += Bloc(e == kEmplacementCivilites ? civilites : "");
+  return f;
+}
+
+class OptionsClientTest : public essai_programme::FixtureProgrammePair {
+ protected:
+  void SetUp() override {
+    Servir({1, 2, 3, 4, 5, 54}, FluxBaseOptions());
+    pair.HostTcp = pair_essai::HostPair("serveur-essai.exe", "Serveur", pair.Port(), {5, 0, 6, 1}, 500);
+    // The program's installations that this window needs, in its order.
+    shell::InstallerZoneDonnees();
+    InstallerParametresEtablissement();
+    Demarrer();
+    ServeurDirect();
+  }
+  void RetirerApresFin() override {
+    RetirerParametresEtablissement();
+    shell::RetirerZoneDonnees();
+  }
+};
+
+TEST_F(OptionsClientTest, AfterLogInTheOptionsMenuOpensTheEstablishmentWindow) {
+  Identifier();
+  ASSERT_NE(shell::EcranPrincipal, nullptr);
+  shell::MenuOptions* menu = shell::MenuOptionsDe(*shell::EcranPrincipal);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->CmdParamAdminHoraires->isEnabled());
+  EXPECT_TRUE(shell::EcranPrincipal->menuBar()->actions().contains(menu->Options1->menuAction()));
+  int page = -1;
+  QTimer::singleShot(0, [&] {
+    ASSERT_NE(FicheParametresPrincipale, nullptr);
+    page = FicheParametresPrincipale->Etablissement->OngletEtablissement->currentIndex();
+    EXPECT_TRUE(FicheParametresPrincipale->isVisible());
+    EXPECT_EQ(FicheParametresPrincipale->parentWidget(), shell::EcranPrincipal);
+    Capturer(*FicheParametresPrincipale, "etablissement_depuis_menu");
+    FicheParametresPrincipale->BtnFermer->click();
+  });
+  menu->CmdParamAdminHoraires->trigger();
+  EXPECT_EQ(page, 0);
+  EXPECT_EQ(FicheParametresPrincipale, nullptr);
+}
+
+}  // namespace
+}  // namespace velcor::ecrans
