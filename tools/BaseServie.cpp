@@ -210,6 +210,37 @@ std::string TBaseServie::Flux() {
   return flux;
 }
 
+bool TBaseServie::Remplacer(const std::string& flux, std::string& erreur) {
+  const std::string avant = Flux();
+  auto lire = [](const std::string& octets, std::string* message) {
+    velcor::platform::TMemoryStream m;
+    m.Write(octets.data(), static_cast<int64_t>(octets.size()));
+    m.SetPosition(0);
+    return LireBaseDepuisFlux(m, message);
+  };
+  std::string message;
+  if (!lire(avant.substr(0, kTailleBlocNomBase) + flux, &message)) {
+    erreur = "flux illisible" + (message.empty() ? std::string() : " : " + message);
+    // What the tables held comes back: read again in position order, each record takes back its
+    // position, the k-th record of a table the k-th position held.
+    lire(avant, nullptr);
+    for (int32_t e = 0; e < kNombreEmplacements; ++e) {
+      DescripteurTablePersistante* d = DescripteurTable(NumerosTables[e]);
+      Image& image = images_[static_cast<size_t>(e)];
+      image.Positions.clear();
+      if (d == nullptr || d->VariableTable == nullptr || *d->VariableTable == nullptr) continue;
+      auto position = image.Octets.begin();
+      for (bool b = XiPremier(*d->VariableTable, 0); b && position != image.Octets.end();
+           b = XiSuivant(*d->VariableTable, 0), ++position)
+        image.Positions[XiNumeroCourant(*d->VariableTable)] = position->first;
+    }
+    return false;
+  }
+  images_.assign(kNombreEmplacements, Image{});
+  Differences();
+  return true;
+}
+
 void TBaseServie::Retenir() {
   InstantaneTables();
   retenu_ = true;

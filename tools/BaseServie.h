@@ -45,6 +45,11 @@ class TBaseServie {
   uint32_t Numero(int32_t emplacement, int32_t ident) const;
   int32_t Ident(int32_t emplacement, uint32_t numero) const;
 
+  // The base as a client sends it back (the database stream without its name block), read by the
+  // data floor in place of the tables, every record given a new position. False with the reason,
+  // the tables then as they were.
+  bool Remplacer(const std::string& flux, std::string& erreur);
+
   // The atomic write-back; false with the reason (the base on disk then unchanged).
   bool Ecrire(std::string& erreur);
 

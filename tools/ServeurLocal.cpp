@@ -32,6 +32,25 @@ constexpr int32_t kVersion[4] = {5, 0, 6, 1};
 constexpr uint32_t kGroupeAdministrateurs = 11, kGroupeConsultation = 12;
 constexpr int kDelaiAuthentification = 3000;
 
+// Inflates a stream a client sent, at most 256 MB.
+bool Inflater(const std::string& z, std::string& sortie) {
+  z_stream f{};
+  if (inflateInit(&f) != Z_OK) return false;
+  f.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(z.data()));
+  f.avail_in = static_cast<uInt>(z.size());
+  sortie.clear();
+  char morceau[65536];
+  int r = Z_OK;
+  while (r == Z_OK && sortie.size() <= (256u << 20)) {
+    f.next_out = reinterpret_cast<Bytef*>(morceau);
+    f.avail_out = sizeof morceau;
+    r = inflate(&f, Z_NO_FLUSH);
+    sortie.append(morceau, sizeof morceau - f.avail_out);
+  }
+  inflateEnd(&f);
+  return r == Z_STREAM_END;
+}
+
 std::string Deflater(const std::string& octets) {
   uLongf n = compressBound(static_cast<uLong>(octets.size()));
   std::string sortie(n, '\0');
@@ -73,7 +92,8 @@ TServeurLocal::TServeurLocal(TBaseServie& base, std::map<std::string, CompteLoca
     Refuser(c, "Le serveur local refuse un message illisible ; la connexion est ferm\xE9" "e.");
   };
   serveur_.Script = [this](Connexion& c, const MessageRecu& m) { return Script(c, m); };
-  if (reglages.PortControleur != 0 || reglages.PortDecouverte != 0) {
+  serveur_.SurFluxRecu = [this](Connexion& c, uint8_t genre) { return FluxRecu(c, genre); };
+  if (reglages.Controleur) {
     controleur_ = std::make_unique<pair_essai::PairServeur>(reglages.PortControleur);
     controleur_->Comptes = serveur_.Comptes;
     controleur_->HostTcp = pair_essai::HostPair("velcor-serveur-local", "Controleur", controleur_->Port(), kVersion, 0);
@@ -269,6 +289,28 @@ void TServeurLocal::LibererExclusif(Connexion& c, const MessageRecu& m, bool dep
   const uint8_t action = m.Donnees.size() >= 2 ? static_cast<uint8_t>(m.Donnees[1]) : 0;
   Diffuser(kExclusifModifie, pair_essai::PairServeur::AvisModeExclusif(3, false, validation, action, c.Ident, ""));
   if (!depart) serveur_.Envoyer(c, kReponseLiberation, std::string(1, '\1'));
+}
+
+// A base a client sends back is taken only from the client that holds the exclusive use, whose
+// changes were made on its side: it replaces the server's, is written back, and the other clients,
+// whose records no longer match, are told and disconnected. From any other client the server's own
+// base, already written, stands.
+bool TServeurLocal::FluxRecu(Connexion& c, uint8_t genre) {
+  if (genre != 0 || c.Ident != exclusif_ || exclusif_ == 0) return true;
+  std::string flux;
+  std::string erreur;
+  if (!Inflater(serveur_.FluxRecus[0], flux) || !base_.Remplacer(flux, erreur)) {
+    std::fprintf(stderr, "velcor-serveur-local : base renvoyée par la connexion %d refusée (%s)\n", c.Ident,
+                 erreur.empty() ? "flux illisible" : erreur.c_str());
+    Refuser(c, "Le serveur local n'a pas pu lire la base envoy\xE9" "e ; elle n'est pas enregistr\xE9" "e et la connexion est ferm\xE9" "e.");
+    return false;
+  }
+  modifiee_ = true;
+  EcrireSiModifiee();
+  for (auto& autre : serveur_.Connexions())
+    if (autre->Ident != c.Ident && !autre->Fermee && connectes_.count(autre->Ident) != 0)
+      Refuser(*autre, "La base a \xE9t\xE9 remplac\xE9" "e par un enregistrement en usage exclusif ; reconnectez-vous pour la recharger.");
+  return true;
 }
 
 // Connections that closed leave the logged-in list and give back the exclusive use.

@@ -11,7 +11,8 @@
 // serves the database stream of the base as it stands, applies each command a client sends through
 // the tables' local path (CommandesServeurLocal.h), answers it and sends the changes as orders to
 // every logged-in client; it grants the exclusive use to one client at a time, tells every client,
-// and takes it back when that client releases it or leaves. Each accepted command (a batch: one
+// takes it back when that client releases it or leaves, and takes the base that client sends back
+// when it saves (its changes were made on its side) in place of its own. Each accepted command (a batch: one
 // command may change a whole selection) is written back atomically before it is answered or
 // broadcast, so a server killed loses at most the command in flight; what is still pending when
 // the server is asked to stop (a write that failed) is written then.
@@ -37,8 +38,9 @@ namespace serveur_local {
 
 struct ReglagesServeur {
   uint16_t PortServeur = 49300;     // the planning server (TCP)
-  uint16_t PortControleur = 49301;  // the controller (TCP)
-  uint16_t PortDecouverte = 49200;  // discovery (UDP); 0 with PortControleur 0: none
+  uint16_t PortControleur = 49301;  // the controller (TCP); for each port, 0 takes a free one
+  uint16_t PortDecouverte = 49200;  // discovery (UDP)
+  bool Controleur = true;           // false: the planning server alone
 };
 
 inline constexpr uint32_t kIdentProfilServeur = 500;
@@ -51,6 +53,7 @@ class TServeurLocal : public QObject {
   bool Pret(std::string& erreur) const;
   uint16_t PortServeur() const { return serveur_.Port(); }
   uint16_t PortControleur() const { return controleur_ ? controleur_->Port() : 0; }
+  uint16_t PortDecouverte() const { return decouverte_ ? decouverte_->Port() : 0; }
   // Writes what is pending now; false with the reason (said on standard error).
   bool EcrireSiModifiee();
   int32_t CommandesAcceptees() const { return acceptees_; }
@@ -64,6 +67,7 @@ class TServeurLocal : public QObject {
   void LibererExclusif(pair_essai::Connexion& c, const pair_essai::MessageRecu& m, bool depart);
   void Refuser(pair_essai::Connexion& c, const std::string& texte);
   void Diffuser(uint32_t code, const std::string& donnees);
+  bool FluxRecu(pair_essai::Connexion& c, uint8_t genre);
   void Surveiller();
   const CompteLocal* Compte(const pair_essai::Connexion& c) const;
 

@@ -4,8 +4,8 @@
 // named after the base (TCP port 49300 by default) and a controller (TCP 49301, discovery on UDP
 // 49200), until SIGTERM or SIGINT. Port 0 takes a free port. Its accounts are in BASE.comptes
 // beside the base: made on the first start with one administrator whose password is printed
-// once. When it is ready, it prints one line "pret serveur=<port> controleur=<port>" on the
-// standard output. Each batch of accepted changes, and what is pending at the stop, is written
+// once. When it is ready, it prints one line "pret serveur=<port> controleur=<port>
+// decouverte=<port> base=<file>" on the standard output (0 for what does not run). Each batch of accepted changes, and what is pending at the stop, is written
 // back to the base (the former files kept as "_ancien").
 
 #include <QCoreApplication>
@@ -62,8 +62,7 @@ int main(int argc, char** argv) {
     if (port != nullptr) {
       if (i + 1 >= argc || !LirePort(argv[++i], *port)) return Usage();
     } else if (a == "--sans-controleur") {
-      reglages.PortControleur = 0;
-      reglages.PortDecouverte = 0;
+      reglages.Controleur = false;
     } else if (!a.empty() && a[0] != '-' && fichier.empty()) {
       fichier = a;
     } else {
@@ -108,8 +107,8 @@ int main(int argc, char** argv) {
           if (arretDemande) QCoreApplication::quit();
         });
         veille.start(50);
-        std::printf("pret serveur=%u controleur=%u base=%s\n", serveur.PortServeur(), serveur.PortControleur(),
-                    base.Fichier().c_str());
+        std::printf("pret serveur=%u controleur=%u decouverte=%u base=%s\n", serveur.PortServeur(),
+                    serveur.PortControleur(), serveur.PortDecouverte(), base.Fichier().c_str());
         std::fflush(stdout);
         application.exec();
         if (!serveur.EcrireSiModifiee()) sortie = 1;

@@ -369,6 +369,7 @@ void PairServeur::TraiterStream(Connexion& c, const MessageRecu& m) {
         Int32(p, 4096);
         Envoyer(c, 0x50004, p);
       } else {
+        if (SurFluxRecu && !SurFluxRecu(c, genre)) break;
         Envoyer(c, 0x50006, std::string(1, static_cast<char>(genre)));
         if (genre == 0 && sauvegardeEnCours_[c.Ident]) {
           sauvegardeEnCours_[c.Ident] = false;

@@ -124,6 +124,9 @@ class PairServeur : public QObject {
   //     3 action | 4 int32 requester connection | 8 string[200] requester text | 209 3 zero bytes
   bool AccorderModeExclusif = true;
   std::vector<uint8_t> Sauvegardes;  // the byte of each save asked, in order
+  // A stream the client sent is whole (its deflated bytes in FluxRecus): false keeps back the
+  // received mark (and the end of a save), as a server that could not take it.
+  std::function<bool(Connexion&, uint8_t genre)> SurFluxRecu;
   static std::string AvisModeExclusif(uint8_t genre, bool pris, bool validation, uint8_t action, int32_t demandeur,
                                       const std::string& texte);
 

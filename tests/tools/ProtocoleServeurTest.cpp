@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QNetworkDatagram>
 #include <QTcpSocket>
+#include <QUdpSocket>
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -76,11 +78,49 @@ class ConnexionManuelle {
         5000);
     return trouve;
   }
+  // The base's stream as the server serves it (kind 0): its deflated bytes, asked 4,096 at a time.
+  std::string Telecharger() {
+    Envoyer(0x50001, std::string(1, '\0'));
+    std::string r, flux;
+    if (!Attendre(0x50002, r) || r.size() < 8) return {};
+    const int32_t total = LireInt32(r, 4);
+    while (static_cast<int32_t>(flux.size()) < total) {
+      std::string suite(4, '\0');
+      Int32(suite, static_cast<int32_t>(flux.size()));
+      Int32(suite, 4096);
+      Envoyer(0x50004, suite);
+      if (!Attendre(0x50005, r) || r.size() < 8) return {};
+      flux += r.substr(8, static_cast<size_t>(LireInt32(r, 4)));
+    }
+    return flux;
+  }
+  // A save (0x80001): the server asks the base; its deflated bytes go back 4,100 at a time. True
+  // when the server marks it received.
+  bool Sauvegarder(const std::string& z) {
+    Envoyer(0x80001, std::string(1, '\0'));
+    std::string r;
+    if (!Attendre(0x50001, r)) return false;
+    std::string pret(4, '\0');
+    Int32(pret, static_cast<int32_t>(z.size()));
+    Envoyer(0x50002, pret);
+    while (Attendre(0x50004, r) && r.size() >= 12) {
+      const auto position = static_cast<size_t>(LireInt32(r, 4));
+      const std::string morceau = z.substr(std::min(position, z.size()), 4100);
+      std::string p(4, '\0');
+      Int32(p, static_cast<int32_t>(morceau.size()));
+      p += morceau;
+      p.resize(4108, '\0');
+      Envoyer(0x50005, p);
+      if (position + morceau.size() >= z.size()) return Attendre(0x50006, r);
+    }
+    return false;
+  }
   // Still open after `ms` of the server's time.
   bool Ouverte(int ms) {
     PairServeur::Attendre([] { return false; }, ms);
     return socket_.state() == QAbstractSocket::ConnectedState;
   }
+  void Fermer() { socket_.disconnectFromHost(); }
   bool Fermee() {
     PairServeur::Attendre([&] { return socket_.state() != QAbstractSocket::ConnectedState; }, 5000);
     return socket_.state() != QAbstractSocket::ConnectedState;
@@ -130,7 +170,7 @@ class ProtocoleServeur : public ::testing::Test {
       if (f.path().stem() == "Exemple") fs::copy_file(f.path(), dossier / f.path().filename());
     serveur.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     serveur.start(QString::fromStdString(VELCOR_SERVEUR_LOCAL),
-                  {QString::fromStdString((dossier / "Exemple.SMP").string()), "--port", "0", "--sans-controleur"});
+                  QStringList{QString::fromStdString((dossier / "Exemple.SMP").string()), "--port", "0"} + options);
     std::string lu;
     ASSERT_TRUE(PairServeur::Attendre(
         [&] {
@@ -140,8 +180,10 @@ class ProtocoleServeur : public ::testing::Test {
         20000))
         << lu;
     std::smatch m;
-    ASSERT_TRUE(std::regex_search(lu, m, std::regex("pret serveur=([0-9]+)")));
+    ASSERT_TRUE(std::regex_search(lu, m, std::regex("pret serveur=([0-9]+) controleur=([0-9]+) decouverte=([0-9]+)")));
     port = m[1];
+    portControleur = m[2];
+    portDecouverte = m[3];
     ASSERT_TRUE(std::regex_search(lu, m, std::regex("mot de passe ([A-Z0-9]+)")));
     motDePasse = m[1];
   }
@@ -156,7 +198,8 @@ class ProtocoleServeur : public ::testing::Test {
     return c.Attendre(0x12, m) && m.size() == 288 && m.substr(25, static_cast<uint8_t>(m[24])).find(morceau) != std::string::npos;
   }
   fs::path dossier;
-  std::string port, motDePasse;
+  std::string port, portControleur, portDecouverte, motDePasse;
+  QStringList options = {"--sans-controleur"};
   QProcess serveur;
 };
 
@@ -230,6 +273,122 @@ TEST_F(ProtocoleServeur, AMalformedCommandChangesNothingAndClosesTheConnection) 
 
   EXPECT_EQ(fs::last_write_time(dossier / "Exemple.SMP"), avant) << "nothing was written";
   EXPECT_FALSE(fs::exists(dossier / "Exemple_ancien.SMP"));
+}
+
+std::string Deflater(const std::string& octets) {
+  uLongf n = compressBound(static_cast<uLong>(octets.size()));
+  std::string sortie(n, '\0');
+  compress2(reinterpret_cast<Bytef*>(sortie.data()), &n, reinterpret_cast<const Bytef*>(octets.data()),
+            static_cast<uLong>(octets.size()), Z_DEFAULT_COMPRESSION);
+  sortie.resize(n);
+  return sortie;
+}
+
+// The exclusive use: to one client at a time, told to every client, refused to the others with
+// their commands, given back when its holder leaves.
+TEST_F(ProtocoleServeur, TheExclusiveUseGoesToOneClientAtATime) {
+  ConnexionManuelle a(port), b(port);
+  ASSERT_TRUE(a.Connecter("ADM", motDePasse));
+  ASSERT_TRUE(b.Connecter("ADM", motDePasse));
+  std::string demande(1, '\1');
+  demande += std::string(1, '\4') + "Calc";
+  demande.resize(202, '\0');
+  a.Envoyer(0x60001, demande);
+  std::string r;
+  ASSERT_TRUE(a.Attendre(0x60002, r));
+  EXPECT_EQ(r, std::string(1, '\1'));
+  ASSERT_TRUE(b.Attendre(0x60005, r));
+  ASSERT_EQ(r.size(), 212u);
+  EXPECT_EQ(r[1], 1) << "taken";
+  EXPECT_EQ(r.substr(9, 4), "Calc");
+  b.Envoyer(0x60001, demande);
+  ASSERT_TRUE(b.Attendre(0x60002, r));
+  EXPECT_EQ(r, std::string(1, '\0'));
+  // A command of another client is refused while the exclusive use is held.
+  std::string memo("\0\0", 2);
+  Int32(memo, static_cast<int32_t>(0x8019020B));
+  memo += std::string(5, '\0');
+  Int32(memo, 102);
+  Int32(memo, 263);
+  memo += std::string(1, '\1') + "x" + std::string(261, '\xFF');
+  b.Envoyer(0x70001, memo);
+  ASSERT_TRUE(b.Attendre(0x70002, r));
+  EXPECT_EQ(r, std::string(1, '\0'));
+  // Its holder leaves: the others hear it is released.
+  a.Fermer();
+  ASSERT_TRUE(b.Attendre(0x60005, r));
+  EXPECT_EQ(r[1], 0) << "released";
+}
+
+// The base its holder sends back when it saves replaces the server's; the others are told to
+// reload; a later client gets the new base.
+TEST_F(ProtocoleServeur, TheBaseSavedUnderExclusiveUseReplacesTheServersBase) {
+  ConnexionManuelle a(port), b(port);
+  ASSERT_TRUE(a.Connecter("ADM", motDePasse));
+  ASSERT_TRUE(b.Connecter("ADM", motDePasse));
+  const std::string servie = Inflater(a.Telecharger());
+  ASSERT_GT(servie.size(), 256u);
+  std::string demande(202, '\0');
+  a.Envoyer(0x60001, demande);
+  std::string r;
+  ASSERT_TRUE(a.Attendre(0x60002, r));
+  ASSERT_EQ(r, std::string(1, '\1'));
+  // The client's stream has no name block.
+  EXPECT_TRUE(a.Sauvegarder(Deflater(servie.substr(256))));
+  EXPECT_TRUE(MessageServeur(b, "remplac"));
+  EXPECT_TRUE(b.Fermee());
+  EXPECT_TRUE(fs::exists(dossier / "Exemple_ancien.SMP")) << "written back";
+  ConnexionManuelle c(port);
+  ASSERT_TRUE(c.Connecter("ADM", motDePasse));
+  EXPECT_EQ(Inflater(c.Telecharger()).size(), servie.size());
+  // A stream that does not read is refused and changes nothing.
+  EXPECT_FALSE(a.Sauvegarder(Deflater(std::string(300, 'x'))));
+  EXPECT_TRUE(a.Fermee());
+  ConnexionManuelle d(port);
+  ASSERT_TRUE(d.Connecter("ADM", motDePasse));
+  EXPECT_EQ(Inflater(d.Telecharger()).size(), servie.size());
+}
+
+class ControleurServeur : public ProtocoleServeur {
+ protected:
+  void SetUp() override {
+    options = {"--port-controleur", "0", "--port-udp", "0"};
+    ProtocoleServeur::SetUp();
+  }
+};
+
+// Discovery over UDP finds the controller, whose one server profile is the base's.
+TEST_F(ControleurServeur, DiscoveryFindsTheControllerWhichListsTheBase) {
+  QUdpSocket udp;
+  ASSERT_TRUE(udp.bind(QHostAddress::LocalHost, 0));
+  auto demander = [&](uint32_t code, std::string& message) {
+    const std::string t = TrameClaire(Message(code, 0, ""));
+    udp.writeDatagram(t.data(), static_cast<qint64>(t.size()), QHostAddress::LocalHost,
+                      static_cast<quint16>(std::stoi(portDecouverte)));
+    if (!PairServeur::Attendre([&] { return udp.hasPendingDatagrams(); })) return false;
+    const QByteArray d = udp.receiveDatagram().data();
+    message = Inflater(std::string(d.constData() + 6, static_cast<size_t>(d.size() - 6)));
+    return message.size() >= 15;
+  };
+  std::string m;
+  ASSERT_TRUE(demander(1, m));
+  EXPECT_EQ(LireInt32(m, 2), 2) << "presence answered";
+  ASSERT_TRUE(demander(3, m));
+  ASSERT_EQ(LireInt32(m, 2), 6);
+  const std::string host = m.substr(15);
+  ASSERT_GE(host.size(), 85u);
+  EXPECT_EQ(static_cast<uint8_t>(host[83]) | static_cast<uint8_t>(host[84]) << 8, std::stoi(portControleur));
+
+  ConnexionManuelle controleur(portControleur);
+  controleur.Envoyer(0xD0001, "");
+  std::string profil;
+  ASSERT_TRUE(controleur.Attendre(0xD0002, profil));
+  ASSERT_EQ(profil.size(), 640u);
+  EXPECT_EQ(profil.substr(5, static_cast<uint8_t>(profil[4])), "Exemple");
+  EXPECT_EQ(profil.substr(38, static_cast<uint8_t>(profil[37])), port);
+  // It serves no base: a stream asked there is refused and the connection closed.
+  controleur.Envoyer(0x50001, std::string(1, '\0'));
+  EXPECT_TRUE(controleur.Fermee());
 }
 
 }  // namespace
