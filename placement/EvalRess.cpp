@@ -213,7 +213,21 @@ int16_t TEvalOldRess::Evaluer(int32_t p, int32_t w, int32_t b) {
 
 void TEvalOldRess::Couts(int32_t p, int32_t b, uint64_t semaines, const PoidsTrous& poids, int16_t* couts) const {
   if (p < 0 || p >= nombrePlaces_ || b < 1) return;
-  bits_semaines::PourChaque(semaines & kMasqueSemainesDomaine, [&](int w) { couts[w] = Cout(p, w, b, poids); });
+  // The cost of a week reads only its day records at the place and at the course's last slot: weeks
+  // whose records match the week before cost the same.
+  const Jour& d = jours_[static_cast<size_t>(p)];
+  const Jour& fin = jours_[static_cast<size_t>(std::min(p + b - 1, nombrePlaces_ - 1))];
+  uint64_t cle = ~uint64_t{0};
+  int16_t cout = 0;
+  bits_semaines::PourChaque(semaines & kMasqueSemainesDomaine, [&](int w) {
+    const uint64_t k = uint64_t{d.F[w]} | uint64_t{d.G[w]} << 8 | uint64_t{d.H[w]} << 16 | uint64_t{fin.G[w]} << 24 |
+                       uint64_t{fin.H[w]} << 32 | uint64_t{d.A.Contient(w)} << 40 | uint64_t{d.B.Contient(w)} << 41;
+    if (k != cle) {
+      cle = k;
+      cout = Cout(p, w, b, poids);
+    }
+    couts[w] = cout;
+  });
 }
 
 std::unique_ptr<TEvalRess> CreerEvaluateurRessource() { return std::make_unique<TEvalOldRess>(); }
