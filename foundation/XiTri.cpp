@@ -231,7 +231,6 @@ const TriCleXi::Colonne& TriCleXi::ColonneDe(const SegmentCleXi& segment) {
 
 bool TriCleXi::Trier(const SegmentCleXi* segments, int32_t nombreSegments, std::vector<uint32_t>& ordre,
                      bool& doublons, std::vector<uint8_t>* egaux) {
-  const std::size_t n = numeros_.size();
   std::vector<const Colonne*> colonnes;
   int32_t bits = 0;
   for (int32_t s = 0; s < nombreSegments; ++s) {
@@ -241,14 +240,37 @@ bool TriCleXi::Trier(const SegmentCleXi* segments, int32_t nombreSegments, std::
     colonnes.push_back(&c);
     bits += c.Bits;
   }
+  // Indexes whose fields differ only by fields of one value for every record (flags and keys not
+  // set yet in a base just read) have one order: it is sorted once.
+  for (const Tri& t : tries_)
+    if (t.Colonnes == colonnes) {
+      ordre = t.Ordre;
+      doublons = t.Doublons;
+      if (egaux != nullptr) *egaux = t.Egaux;
+      return true;
+    }
+  Tri tri;
+  tri.Colonnes = colonnes;
+  TrierColonnes(colonnes, bits, tri.Ordre, tri.Doublons, tri.Egaux);
+  ordre = tri.Ordre;
+  doublons = tri.Doublons;
+  if (egaux != nullptr) *egaux = tri.Egaux;
+  tries_.push_back(std::move(tri));
+  return true;
+}
+
+void TriCleXi::TrierColonnes(const std::vector<const Colonne*>& colonnes, int32_t bits, std::vector<uint32_t>& ordre,
+                             bool& doublons, std::vector<uint8_t>& egauxListe) {
+  const std::size_t n = numeros_.size();
+  std::vector<uint8_t>* egaux = &egauxListe;
   const int32_t mots = (bits + 63) / 64;
-  if (egaux != nullptr) egaux->assign(n, 0);
+  egaux->assign(n, 0);
   if (mots == 0) {
     ordre = numeros_;
     doublons = n > 1;
     if (egaux != nullptr)
       for (std::size_t k = 1; k < n; ++k) (*egaux)[k] = 1;
-    return true;
+    return;
   }
   // Digits of at most 11 bits, as few as the key's width allows: a pass per digit, each pass's
   // buckets few enough for the scatter to stay in the cache.
@@ -305,7 +327,7 @@ bool TriCleXi::Trier(const SegmentCleXi* segments, int32_t nombreSegments, std::
         if (egaux != nullptr) (*egaux)[k] = 1;
       }
     }
-    return true;
+    return;
   }
   if (bits <= 64) {
     struct Paire {
@@ -329,7 +351,7 @@ bool TriCleXi::Trier(const SegmentCleXi* segments, int32_t nombreSegments, std::
         if (egaux != nullptr) (*egaux)[k] = 1;
       }
     }
-    return true;
+    return;
   }
   // A row: the key's words (its low bits in the last one), then the record's number.
   const std::size_t ligne = static_cast<std::size_t>(mots) + 1;
@@ -358,5 +380,4 @@ bool TriCleXi::Trier(const SegmentCleXi* segments, int32_t nombreSegments, std::
       if (egaux != nullptr) (*egaux)[k] = 1;
     }
   }
-  return true;
 }

@@ -53,5 +53,16 @@ class TriCleXi {
 
   const std::vector<uint32_t>& numeros_;
   const std::vector<const uint8_t*>& adresses_;
+  // An order sorted, for the next index whose varying fields are the same.
+  struct Tri {
+    std::vector<const Colonne*> Colonnes;
+    std::vector<uint32_t> Ordre;
+    std::vector<uint8_t> Egaux;
+    bool Doublons = false;
+  };
+  void TrierColonnes(const std::vector<const Colonne*>& colonnes, int32_t bits, std::vector<uint32_t>& ordre,
+                     bool& doublons, std::vector<uint8_t>& egaux);
+
   std::map<std::tuple<ComparateurCle, int32_t, int32_t>, Colonne> colonnes_;
+  std::vector<Tri> tries_;
 };

@@ -43,6 +43,17 @@ void LireBloc(TStream& flux, const Bloc& bloc, std::vector<uint8_t>& octets) {
   flux.ReadBuffer(octets.data(), bloc.Taille);
 }
 
+// A block's bytes: read in place from a stream in memory (ReperBloc found them all there), else
+// copied into `octets`. The stream is left after the block either way.
+const uint8_t* OctetsBloc(TStream& flux, const Bloc& bloc, std::vector<uint8_t>& octets) {
+  if (auto* memoire = dynamic_cast<TMemoryStream*>(&flux)) {
+    flux.SetPosition(bloc.Debut + bloc.Taille);
+    return memoire->Memory() + bloc.Debut;
+  }
+  LireBloc(flux, bloc, octets);
+  return octets.data();
+}
+
 // Back to no base: tables freed, the settings of the section at their defaults.
 void AucuneBase() {
   LibererToutesLesTables();
@@ -95,8 +106,8 @@ bool LireBaseDepuisFlux(TStream& flux, std::string* message) {
     InscrireToutesLesTables();
     for (int32_t e = 0; e < kNombreEmplacements; ++e) {
       if (ProgressionFluxBase) ProgressionFluxBase(kNombreEmplacements - 1, e);
-      LireBloc(flux, tables[e], octets);
-      LireEnregistrementsTable(NumerosTables[e], octets.data(), octets.size());
+      const uint8_t* enregistrements = OctetsBloc(flux, tables[e], octets);
+      LireEnregistrementsTable(NumerosTables[e], enregistrements, static_cast<size_t>(tables[e].Taille));
     }
   } catch (const EGrilleBaseInvalide& e) {
     return Echec(e.what(), message);

@@ -25,6 +25,7 @@ struct Ligne {
   double Reel;
   uint32_t Large;   // drawn over the whole range: keys of more than 32 and of more than 64 bits
   int32_t Large2;
+  uint8_t Zero;     // never set: a field of one value for every record
 };
 
 // A comparator of the table's own, which the sort cannot turn into values.
@@ -36,7 +37,7 @@ int32_t ComparerParite(const void* a, const void* b, int32_t) {
   return px != py ? (px < py ? -1 : 1) : (x < y ? -1 : (x > y ? 1 : 0));
 }
 
-constexpr int32_t kIndex = 11;
+constexpr int32_t kIndex = 13;
 
 Ligne* CreerLignes() {
   Ligne* t = nullptr;
@@ -53,6 +54,12 @@ Ligne* CreerLignes() {
   XiDefinirIndexSegments(t, 10, false, {{&t->Large, 4, ComparerCardinal}, {&t->C, 4, ComparerEntier}});
   XiDefinirIndexSegments(t, 11, false,
                          {{&t->Large, 4, ComparerCardinal}, {&t->Large2, 4, ComparerEntierLong}, {&t->A, 1, ComparerOctet}});
+  // Index 2's fields among fields of one value (sorted once for both), then the same fields the
+  // other way round (an order of its own).
+  XiDefinirIndexSegments(t, 12, false,
+                         {{&t->Zero, 1, ComparerOctet}, {&t->A, 1, ComparerOctet}, {&t->Zero, 1, ComparerOctetInverse},
+                          {t->Nom, 15, ComparerChaineCourte}});
+  XiDefinirIndexSegments(t, 13, false, {{t->Nom, 15, ComparerChaineCourte}, {&t->Zero, 1, ComparerOctet}, {&t->A, 1, ComparerOctet}});
   return t;
 }
 
