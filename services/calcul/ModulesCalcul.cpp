@@ -1,5 +1,6 @@
 #include "services/calcul/ModulesCalcul.h"
 
+#include "courses/ExtractionRessources.h"
 #include "data/tables/ServicesRessources.h"
 #include "network/module/FicheNetClient.h"
 #include "placement/ModulesPlacement.h"
@@ -7,6 +8,7 @@
 #include "services/calcul/CumulsSousFamilles.h"
 #include "services/calcul/OccupationPlaces.h"
 #include "services/calcul/QuotitesProfesseurs.h"
+#include "services/calcul/ServiceCFA.h"
 #include "services/calcul/TotauxRessources.h"
 
 namespace {
@@ -21,11 +23,16 @@ void DemarrerTotauxRessources() {
   ServicesRessources.CalculerTotauxRessourceCourante = CalculerTotauxRessourceCourante;
   velcor::reseau::CrochetsNet.CalculerTotauxRessources = CalculerTotauxRessources;
   EnvironnementCalcul.ApresCalcul = CalculerTotauxRessources;
+  // The extraction of teachers over their T1 limits asks the apprenticeship-centre computation.
+  ParametresCFA = {};
+  ServiceCFA = {};
+  ExtractionRessources.DepassementT1EnseignantCourant = DepassementT1EnseignantCourant;
 }
 void ArreterTotauxRessources() {
   ServicesRessources.CalculerTotauxRessourceCourante = nullptr;
   velcor::reseau::CrochetsNet.CalculerTotauxRessources = nullptr;
   EnvironnementCalcul.ApresCalcul = nullptr;
+  ExtractionRessources.DepassementT1EnseignantCourant = nullptr;
   ViderCumuls();
   LibererPlacesExclues();
 }

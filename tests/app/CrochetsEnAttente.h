@@ -200,8 +200,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"CrochetsFicheGlobales.EditerFamilles", "screens/students/FicheFamille"},
 // screens/students/Partitions
     {"VuesDiplomes[9]", "screens/students/Partitions"},
-// services
-    {"ExtractionRessources.DepassementT1EnseignantCourant", "services"},
 // services/Services
     {"CrochetsZone.GenreRessourceServices", "services/Services"},
     {"CrochetsZone.ServicesAffiches", "services/Services"},
