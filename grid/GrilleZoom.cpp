@@ -551,8 +551,7 @@ void TGrilleZoom::ChangerDureeCours(bool premierDeplace) {
       const uint32_t cours = gabaritSelection_->NiemeCours(1);
       CacherGabarits();
       RafraichirCoursDansGrilles(cours, false);
-      EnsembleCardinaux selection;
-      EnsembleInitialiser(selection);
+      EnsembleCardinaux selection{};  // a released set: the copy takes it over
       EnsembleCopier(Description->Cours, selection);
       ModifierDureeSelectionCours(selection, static_cast<uint32_t>(std::max(1, longueur)), premierDeplace, true);
       EnsembleLiberer(selection);

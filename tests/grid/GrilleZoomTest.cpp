@@ -18,6 +18,7 @@
 #include "controls/VclDialogue.h"
 #include "courses/Cours.h"
 #include "courses/EnvironnementCours.h"
+#include "courses/ModificationsCours.h"
 #include "courses/PeriodeTravail.h"
 #include "courses/RelationsCours.h"
 #include "data/base/LiaisonServeur.h"
@@ -294,6 +295,67 @@ TEST_F(PlacementPair, AConfirmedMoveSendsThePlacementCommandWithItsBytes) {
   EXPECT_TRUE(question.empty());
   EXPECT_EQ(commandes.size(), 1u);
   EXPECT_EQ(appels, 2);
+}
+
+// The user's own path: the template dragged to Tuesday, then double-clicked, places the course there;
+// its bottom edge pulled one slot down changes the course's duration.
+class SourisPair : public PlacementPair {
+ protected:
+  void SetUp() override {
+    PlacementPair::SetUp();
+    cours = CoursDe(ma, 2, 2, "[1..4]");
+    TableCours->Identifiant = 77;
+    XiModifier(TableCours);
+    Montrer();
+    EnvironnementCours.DroitModifierCours = [] { return true; };
+    ct::OrzMessageDlgProc = [&](bool, const std::string& texte, const std::string&, ct::TypeGenreMessage,
+                                ct::TypeBoutonsMessage, QWidget*, int32_t, int32_t, int32_t, bool) {
+      questions.push_back(texte);
+      return static_cast<int>(ct::mrYes);
+    };
+    grille->SelectionnerCours(grille->Rangee(0)->Blocs()[0].get(), cours, false, {});
+    forme = grille->GabaritSelection()->Shape;
+  }
+  void Envoyer(QEvent::Type type, QPoint surface, Qt::MouseButtons boutons) {
+    const QPoint local = forme->mapFrom(grille->Surface(), surface);
+    QMouseEvent ev(type, local, forme->mapToGlobal(local), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                   boutons, Qt::NoModifier);
+    QApplication::sendEvent(forme, &ev);
+  }
+  uint32_t cours = 0;
+  TBlocShape* forme = nullptr;
+  std::vector<std::string> questions;
+};
+
+TEST_F(SourisPair, ATemplateDraggedThenDoubleClickedPlacesTheCourseThere) {
+  const int h = grille->RowHeight(), w = grille->ColWidth();
+  Envoyer(QEvent::MouseButtonPress, {w / 2, 2 * h + h / 2}, Qt::LeftButton);
+  Envoyer(QEvent::MouseMove, {w + w / 2, 2 * h + h / 2}, Qt::LeftButton);
+  Envoyer(QEvent::MouseButtonRelease, {w + w / 2, 2 * h + h / 2}, Qt::NoButton);
+  EXPECT_EQ(grille->GabaritSelection()->PremierCreneau, 12);
+  EXPECT_TRUE(commandes.empty()) << "a drag alone places nothing";
+  Envoyer(QEvent::MouseButtonDblClick, {w + w / 2, 2 * h + h / 2}, Qt::LeftButton);
+  ASSERT_EQ(questions.size(), 1u);
+  ASSERT_EQ(commandes.size(), 1u);
+  EXPECT_EQ(commandes[0], CM_PLACER_COURS);
+  EXPECT_EQ(payloads[0].substr(0, 5), std::string("\x0C\x00\x00\x00\x02", 5));
+}
+
+TEST_F(SourisPair, TheBottomEdgePulledDownChangesTheDuration) {
+  const int h = grille->RowHeight(), w = grille->ColWidth();
+  const QRect cadre = forme->geometry();
+  ASSERT_NE(forme->CurseurEn(w / 2, cadre.height() - 2), 0) << "the bottom edge may move";
+  Envoyer(QEvent::MouseButtonPress, {w / 2, cadre.bottom() - 1}, Qt::LeftButton);
+  EXPECT_EQ(forme->Style, 2);
+  Envoyer(QEvent::MouseMove, {w / 2, cadre.bottom() + h}, Qt::LeftButton);
+  EXPECT_EQ(forme->LongueurCourante, 3);
+  Envoyer(QEvent::MouseButtonRelease, {w / 2, cadre.bottom() + h}, Qt::NoButton);
+  EXPECT_EQ(forme->Style, 1) << "back to the style before the resize";
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_EQ(questions[0], "Confirmez-vous la nouvelle dur\xE9" "e du cours ?");
+  ASSERT_EQ(commandes.size(), 1u);
+  EXPECT_EQ(commandes[0], CM_MODIFIER_DUREE_COURS + 1);
+  EXPECT_EQ(payloads[0].substr(0, 4), std::string("\x03\x00\x00\x00", 4));
 }
 
 }  // namespace
