@@ -17,6 +17,7 @@
 #include "platform/core/CalendrierFrancais.h"
 #include "platform/core/TexteQt.h"
 #include "screens/students/establishment/DroitsEtablissement.h"
+#include "shell/EcranPrincipal.h"
 #include "shell/FicheGlobales.h"
 #include "shell/ModesAffichage.h"
 
@@ -267,8 +268,9 @@ void TFicheParametreEtablissementHoraires::ConstruireLignesHoraires() {
   const int s = Page.NombreCreneaux();
   const bool administrateur = EtablissementAdministrateur();
   const bool saisie = administrateur && !EtablissementEnConsultation();
+  // The end times are small: 8 points when the main window reports large fonts, else 6.
   QFont petite = font();
-  petite.setPointSize(6);
+  petite.setPointSize(shell::EcranPrincipal && !shell::EcranPrincipal->PolicesNormales() ? 8 : 6);
   for (int i = 0; i < s; ++i) {
     const int y = 2 + kHauteurLigneHoraire * i;
     LigneHoraire l{};
