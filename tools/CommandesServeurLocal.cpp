@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "courses/CommandesCours.h"
 #include "courses/Cours.h"
 #include "courses/EnvironnementCours.h"
 #include "courses/ModificationsCours.h"
@@ -64,8 +65,61 @@ Application SurCours(TBaseServie& base, int32_t ident, const std::string& donnee
   return Selon(fait, kEmplacementCours);
 }
 
+// The course of the parameter made current; the weeks considered are not read.
+Application SurCoursSimple(TBaseServie& base, int32_t ident, const std::string& donnees, size_t taille,
+                           const std::function<bool()>& setter, int32_t emplacementReponse = -1) {
+  if (donnees.size() != taille || TableCours == nullptr) return Malforme();
+  const uint32_t numero = base.Numero(kEmplacementCours, ident);
+  if (numero == 0 || !XiAllerA(TableCours, numero)) return Malforme();
+  return Selon(setter(), emplacementReponse);
+}
+
+// A reference of the course to a record of a table (typology, weighting, site): its id then the
+// weeks considered; id 0 for none. The setter takes the record number.
+Applicateur Reference(int32_t emplacement, bool (*setter)(uint32_t)) {
+  return [emplacement, setter](TBaseServie& base, int32_t ident, const std::string& d) {
+    if (d.size() != 12) return Malforme();
+    int32_t reference = 0;
+    std::memcpy(&reference, d.data(), 4);
+    const uint32_t numero = reference == 0 ? 0 : base.Numero(emplacement, reference);
+    if (reference != 0 && numero == 0) return Malforme();
+    return SurCours(base, ident, d, 12, 4, [setter, numero] { return setter(numero); });
+  };
+}
+
+Applicateur Etat(bool (*setter)()) {
+  return [setter](TBaseServie& base, int32_t ident, const std::string& d) {
+    return SurCoursSimple(base, ident, d, 0, setter);
+  };
+}
+
 const std::map<uint32_t, Applicateur>& Applicateurs() {
   static const std::map<uint32_t, Applicateur> table = {
+      {CM_VERROUILLER_COURS, Etat(VerrouillerCoursCourant)},
+      {CM_VERROUILLER_SOUPLE_COURS, Etat(VerrouillerSoupleCoursCourant)},
+      {CM_DEVERROUILLER_COURS, Etat(DeverrouillerCoursCourant)},
+      {CM_RENDRE_NON_PLACABLE_COURS, Etat(RendreNonPlacableCoursCourant)},
+      {CM_RENDRE_PLACABLE_COURS, Etat(RendrePlacableCoursCourant)},
+      {CM_MODIFIER_TYPOLOGIE_DU_COURS, Reference(kEmplacementTypologies, ModifierTypologieCoursCourant)},
+      {CM_MODIFIER_PONDERATION_COURS, Reference(kEmplacementPonderations, ModifierPonderationCoursCourant)},
+      {CM_MODIFIER_PONDERATION_T2_COURS, Reference(kEmplacementPonderations, ModifierPonderationT2CoursCourant)},
+      {CM_MODIFIER_SITE_COURS, Reference(kEmplacementSites, ModifierSiteCoursCourant)},
+      {CM_MODIFIER_PROTECTION_COURS,
+       [](TBaseServie& base, int32_t ident, const std::string& d) {
+         std::string proprietaire;
+         if (d.size() != 5 || !LireChaine(d, 1, 3, proprietaire)) return Malforme();
+         const auto niveau = static_cast<uint8_t>(d[0]);
+         return SurCoursSimple(base, ident, d, 5, [niveau, proprietaire] {
+           return ModifierProtectionCoursCourant(niveau, proprietaire);
+         });
+       }},
+      {CM_MODIFIER_EFFECTIF_COURS,
+       [](TBaseServie& base, int32_t ident, const std::string& d) {
+         int32_t effectif = 0;
+         if (d.size() == 4) std::memcpy(&effectif, d.data(), 4);
+         if (effectif < 0) return Malforme();
+         return SurCoursSimple(base, ident, d, 4, [effectif] { return ModifierEffectifCoursCourant(effectif); });
+       }},
       {CM_CREER_CIVILITE,
        [](TBaseServie&, int32_t, const std::string& d) {
          std::string nom;

@@ -275,6 +275,53 @@ TEST_F(ProtocoleServeur, AMalformedCommandChangesNothingAndClosesTheConnection) 
   EXPECT_FALSE(fs::exists(dossier / "Exemple_ancien.SMP"));
 }
 
+// A request: command, the sender's address (unread), the record's id, the payload.
+std::string Requete(uint32_t commande, int32_t ident, const std::string& donnees) {
+  std::string r("\0\0", 2);
+  Int32(r, static_cast<int32_t>(commande));
+  r += std::string(5, '\0');
+  Int32(r, ident);
+  Int32(r, static_cast<int32_t>(donnees.size()));
+  return r + donnees;
+}
+
+// Accepted commands come back to every client as orders on the course's record, before the
+// answer; a reference to no record is malformed.
+TEST_F(ProtocoleServeur, AcceptedCommandsComeBackAsOrdersToEveryClient) {
+  ConnexionManuelle a(port), b(port);
+  ASSERT_TRUE(a.Connecter("ADM", motDePasse));
+  ASSERT_TRUE(b.Connecter("ADM", motDePasse));
+  struct Cas {
+    uint32_t commande;
+    std::string donnees;
+  };
+  std::string effectif;
+  Int32(effectif, 31);
+  const Cas cas[] = {{0x80190282, ""},            // lock
+                     {0x80190284, ""},            // unlock
+                     {0x80190216, effectif},      // headcount
+                     {0x80190209, std::string("\1\3ABC", 5)}};  // protection
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.commande);
+    a.Envoyer(0x70001, Requete(c.commande, 102, c.donnees));
+    std::string ordre, reponse;
+    ASSERT_TRUE(a.Attendre(0x90001, ordre));
+    ASSERT_TRUE(a.Attendre(0x70002, reponse));
+    EXPECT_EQ(reponse.substr(0, 1), std::string(1, '\1'));
+    EXPECT_EQ(ordre[0], 1) << "a change";
+    EXPECT_EQ(LireInt32(ordre, 5), 102);
+    ASSERT_TRUE(b.Attendre(0x90001, ordre));
+    EXPECT_EQ(LireInt32(ordre, 5), 102);
+  }
+  // Typology id 7: no typology's id (they are multiples of its record size).
+  const std::string typologie = std::string("\7\0\0\0", 4) + std::string(8, '\xFF');
+  a.Envoyer(0x70001, Requete(0x80190205, 102, typologie));
+  std::string r;
+  ASSERT_TRUE(a.Attendre(0x70002, r));
+  EXPECT_EQ(r, std::string(1, '\0'));
+  EXPECT_TRUE(a.Fermee());
+}
+
 std::string Deflater(const std::string& octets) {
   uLongf n = compressBound(static_cast<uLong>(octets.size()));
   std::string sortie(n, '\0');
