@@ -105,8 +105,9 @@ void Servir(benchmark::State& state) {
   }
   size_t octets = 0;
   for (auto _ : state) {
-    const std::string z = Deflater(base.Flux());
-    octets = base.Flux().size();
+    const std::string flux = base.Flux();
+    const std::string z = Deflater(flux);
+    octets = flux.size();
     benchmark::DoNotOptimize(z.data());
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * octets));
