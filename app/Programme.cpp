@@ -11,6 +11,7 @@
 #include "screens/courses/BrancherCours.h"
 #include "screens/courses/EcrAffDonneeCours.h"
 #include "screens/placement/BrancherPlacement.h"
+#include "screens/resources/BrancherListesRessources.h"
 #include "screens/students/establishment/FicheParametresPrincipale.h"
 #include "screens/students/ListeClasses.h"
 #include "shell/BrancherZoneDonnees.h"
@@ -29,6 +30,7 @@ void BrancherProgramme() {
   ecrans::InstallerAffichageCours();
   ecrans::InstallerListeClasses();
   ecrans::InstallerParametresEtablissement();
+  ecrans::InstallerListesRessources();
   publication::InstallerMessagerie();
   // The timetable mode of the courses and diplomas pages shows the grid of the current resource.
   auto vueEmploiDuTemps = [](bool classes) {

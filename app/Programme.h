@@ -11,7 +11,7 @@ namespace velcor::programme {
 ChaineDemarrage DemarrageProgramme();
 // Fills the hooks whose owners need their units started: the connection's forms, the placement
 // windows, the course screens' services, the data area, the course display, the classes list,
-// the e-mail. Once, after the chain has started.
+// the resource lists, the e-mail. Once, after the chain has started.
 void BrancherProgramme();
 // What the program does before its application object runs, once the QApplication exists: the
 // pinned fonts, the chain, the wiring.

@@ -191,7 +191,10 @@ LectureColonnes LireBlocColonnes(velcor::platform::TStream& flux, const velcor::
   // A negative count is no block this program writes.
   if (nombre < 0) return LectureColonnes::Refusee;
   const int64_t debut = flux.Position();
-  const int32_t lue = taille == kTailleColonne92 ? kTailleColonne92 : sous(4, 0, 99) ? kTailleColonne96 : kTailleColonne;
+  // The announced size alone picks the layout: a record is read as long as the block says, so the
+  // reading always ends at the header + N x S, whatever version wrote the file (a 96-byte block of a
+  // recent file read as 108-byte records would run into the blocks after it).
+  const int32_t lue = taille;
   uint8_t octets[kTailleColonne];
   for (int32_t i = 0; i < nombre; ++i) {
     if (flux.Read(octets, lue) != lue) {

@@ -8,8 +8,8 @@
 //   position
 // Writing gives each written copy the family's identifier in place of its record number (0 when it
 // names no family) and, within a kind, makes the positions of shown columns strictly increasing.
-// Reading takes record sizes 92, 96 and 108; the record size only picks the 92-byte layout, the
-// file's version picks 96 (below 4.0.99) or 108. A stored record updates the shown flag, position and
+// Reading takes record sizes 92, 96 and 108; the announced record size alone picks the layout, so
+// the reading ends at the header + N x S whatever the file's version. A stored record updates the shown flag, position and
 // widths of a column of the catalogue, is added whole when it names a static column missing from the
 // catalogue, and is dropped otherwise; records of the services lists are always dropped.
 //

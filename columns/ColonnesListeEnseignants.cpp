@@ -17,6 +17,7 @@ namespace {
 
 constexpr int32_t kOffsetCritereEcranEnseignants = 204;
 constexpr uint8_t kCritereNomEnseignant = 3;
+constexpr int32_t kDernierCritereEnseignant = 63;
 constexpr const char* kColonneMotDePasse = "ColProfMotDePasse";
 constexpr const char* kColonnePresents = "ColProfPresents";
 
@@ -85,12 +86,13 @@ int32_t IndiceLargeurEcranPour(int32_t largeur) {
 
 uint8_t CritereTriEcranEnseignants() {
   const int32_t v = ChampEnteteConfiguration(kOffsetCritereEcranEnseignants);
-  return v <= 0 || v > 255 ? kCritereNomEnseignant : static_cast<uint8_t>(v);
+  // A stored criterion indexes the teachers' column table: outside it, the name.
+  return v < 1 || v > kDernierCritereEnseignant ? kCritereNomEnseignant : static_cast<uint8_t>(v);
 }
 
 uint8_t CritereTriImpressionEnseignants() {
   const uint8_t v = CritereTriImpression(kCritereTriImpressionEnseignants);
-  return v == 0 ? kCritereNomEnseignant : v;
+  return v < 1 || v > kDernierCritereEnseignant ? kCritereNomEnseignant : v;
 }
 
 void PreparerColonnesListeEnseignants(IListeEnseignants& liste, bool sansCatalogue) {

@@ -161,7 +161,7 @@ struct RequetesCoursHooks {
   TCrochet<void()> TerminerDeparts{"RequetesCours.TerminerDeparts", "screens/courses/BrancherCours", NonBranche};
   // Recomputes the sort keys of the current course for the lists (the resource lists' routine);
   // unset, the keys stay as they are.
-  TCrochet<void()> CalculerClesTriCoursCourant{"RequetesCours.CalculerClesTriCoursCourant", "screens/courses", NonBranche};
+  TCrochet<void()> CalculerClesTriCoursCourant{"RequetesCours.CalculerClesTriCoursCourant", "screens/resources/BrancherListesRessources", NonBranche};
 };
 extern RequetesCoursHooks RequetesCours;
 

@@ -78,6 +78,8 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // grid/GrilleDisponibilites
     {"VuesCours[2]", "grid/GrilleDisponibilites"},
     {"VuesDiplomes[2]", "grid/GrilleDisponibilites"},
+// grid/FicheZoom
+    {"ServicesCadreListes.DeposerSurGrilleZoom", "grid/FicheZoom"},
 // grid/Planning
     {"CrochetsZone.PlanningGeneralAffiche", "grid/Planning"},
     {"VuesCours[4]", "grid/Planning"},
@@ -134,7 +136,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"CrochetsNet.ReinitialiserEtatCours", "screens/courses"},
     {"ExecuterFichePlacement", "screens/courses"},
     {"ModifierRessourceCoursEcrans", "screens/courses"},
-    {"RequetesCours.CalculerClesTriCoursCourant", "screens/courses"},
     {"ServicesExtractionMatieres.CacherFicheCours", "screens/courses"},
     {"ServicesExtractionMatieres.ViderDescriptionCriteres", "screens/courses"},
 // screens/courses/BrancherCours
@@ -151,9 +152,10 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"ServicesFichesPlacement.FicheCoursVisible", "screens/courses/FicheCours"},
     {"ServicesFichesPlacement.MontrerFicheCours", "screens/courses/FicheCours"},
 // screens/courses/ListeCours
+    {"ServicesTris.ListeCoursSelectionnes", "screens/courses/ListeCours"},
+    {"ServicesTris.SelectionnerListeCours", "screens/courses/ListeCours"},
     {"CrochetsListeCourante.SupprimerCoursListe", "screens/courses/ListeCours"},
     {"CrochetsZone.CreerListeCours", "screens/courses/ListeCours"},
-    {"EnvironnementPose.CalculerClesTriCoursCourant", "screens/courses/ListeCours"},
     {"ServicesFichesPlacement.ListeCoursSelectionnes", "screens/courses/ListeCours"},
     {"ServicesFichesPlacement.SelectionnerListeCours", "screens/courses/ListeCours"},
     {"ServicesFichesPlacement.TriCoursFixe", "screens/courses/ListeCours"},
@@ -164,27 +166,17 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"CrochetsListeCourante.AfficherBoutonDeploiement", "screens/resources"},
     {"CrochetsListeCourante.BasculerAffichageComposantes", "screens/resources"},
     {"CrochetsListeCourante.SupprimerSelectionMatieres", "screens/resources"},
-    {"CrochetsListeCourante.SupprimerSelectionRessources", "screens/resources"},
     {"CrochetsNet.ReinitialiserFiltresListes", "screens/resources"},
-    {"CrochetsZone.CreerListeEnseignants", "screens/resources"},
-    {"CrochetsZone.CreerListeGroupes", "screens/resources"},
     {"CrochetsZone.CreerListeMatieres", "screens/resources"},
-    {"CrochetsZone.CreerListeSalles", "screens/resources"},
     {"CrochetsZone.Hotes[0]", "screens/resources"},
-    {"CrochetsZone.Hotes[2]", "screens/resources"},
-    {"CrochetsZone.Hotes[5]", "screens/resources"},
-    {"CrochetsZone.Hotes[6]", "screens/resources"},
-    {"ExtractionRessources.LignesSelectionnees", "screens/resources"},
-    {"ExtractionRessources.SelectionnerLignes", "screens/resources"},
-    {"ExtractionRessources.TrierListes", "screens/resources"},
     {"ServicesDomainesPresence.GenreListeAffichee", "screens/resources"},
-    {"ServicesEnseignantsListe.TrierEnseignants", "screens/resources"},
     {"ServicesExtractionMatieres.ListeCouranteRetientFermeture", "screens/resources"},
 // screens/resources/DomainesPresence
     {"VuesDiplomes[12]", "screens/resources/DomainesPresence"},
 // screens/resources/EquipePedagogique
     {"VuesDiplomes[13]", "screens/resources/EquipePedagogique"},
 // screens/resources/Occupation
+    {"ServicesTris.TauxOccupationAffiche", "screens/resources/Occupation"},
     {"VuesDiplomes[7]", "screens/resources/Occupation"},
 // screens/resources/RechercheSallesLibres
     {"VuesCours[5]", "screens/resources/RechercheSallesLibres"},
@@ -200,6 +192,8 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"CrochetsFicheGlobales.EditerFamilles", "screens/students/FicheFamille"},
 // screens/students/Partitions
     {"VuesDiplomes[9]", "screens/students/Partitions"},
+// services
+    {"ServicesTris.ValeurHeuresEnseignant", "services"},
 // services/Services
     {"CrochetsZone.GenreRessourceServices", "services/Services"},
     {"CrochetsZone.ServicesAffiches", "services/Services"},

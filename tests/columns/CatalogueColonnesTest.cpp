@@ -299,13 +299,33 @@ TEST_F(CatalogueColonnes, OlderRecordLayoutsAreConvertedFieldByField) {
   EXPECT_EQ(Colonne(11, "ColSalleNom").Largeurs[7], 30);
 }
 
-TEST_F(CatalogueColonnes, TheVersionNotTheRecordSizeChoosesBetween96And108Bytes) {
+TEST_F(CatalogueColonnes, TheAnnouncedRecordSizeAloneChoosesTheLayoutAndTheBlockEndsWhereDeclared) {
+  // A 96-byte block written by a recent version: read as 96-byte records, it ends at 8 + 96, and the
+  // bytes after it (the next block of the configuration) are left for their reader.
+  const std::string r96 = OctetsColonnes(
+      "00 04  0A 43 6F 6C 50 72 6F 66 4E 6F 6D 0*20  00  0*9  0*22  0*3"
+      "  07 00 00 00  00 00 00 00  11 00 00 00 22 00 00 00 33 00 00 00 44 00 00 00 1E 00 00 00");
+  ASSERT_EQ(r96.size(), 96u);
   int64_t position = 0;
+  ASSERT_TRUE(LireBloc(Entier(1) + Entier(96) + r96 + "suite", kVersion5, &position));
+  EXPECT_EQ(position, 8 + 96);
+  EXPECT_EQ(Colonne(4, "ColProfNom").Position, 7u);
+  EXPECT_EQ(Colonne(4, "ColProfNom").Largeurs[0], 0x44);
+  EXPECT_EQ(Colonne(4, "ColProfNom").Largeurs[2], 0x22);
+  EXPECT_EQ(Colonne(4, "ColProfNom").Largeurs[3], 0x11);
+  EXPECT_EQ(Colonne(4, "ColProfNom").Largeurs[7], 0x1E);
+
+  // A 108-byte block in a file older than 4.0.99 is read in the current layout.
   std::string nom = kNomEnseignant108;
-  nom[76] = 0x11;  // width below 640
-  ASSERT_TRUE(LireBloc(Entier(1) + Entier(96) + nom, kVersion5, &position));
+  nom[76] = 0x12;  // width below 640
+  ASSERT_TRUE(LireBloc(Entier(1) + Entier(108) + nom + "suite", {"", 4, 0, 50, 0}, &position));
   EXPECT_EQ(position, 8 + 108);
-  EXPECT_EQ(Colonne(4, "ColProfNom").Largeurs[0], 0x11);
+  EXPECT_EQ(Colonne(4, "ColProfNom").Largeurs[0], 0x12);
+
+  // Two records of 96 bytes at version 5: both read whole, the end is exactly the declared one.
+  const std::string deux = Entier(2) + Entier(96) + r96 + r96 + "suite";
+  ASSERT_TRUE(LireBloc(deux, kVersion5, &position));
+  EXPECT_EQ(position, 8 + 2 * 96);
 }
 
 TEST_F(CatalogueColonnes, ARefusedHeaderOrAShortBlockAnswersFalse) {
@@ -322,11 +342,6 @@ TEST_F(CatalogueColonnes, ARefusedHeaderOrAShortBlockAnswersFalse) {
   EXPECT_EQ(Colonne(4, "ColProfNom").Position, 12u);
   EXPECT_EQ(position, 8 + 108 + 50);
 
-  // Records of 96 bytes announced but read as 108 (version 5): the second read is short while the
-  // block's end lies within the stream; the reading goes there and answers true.
-  const std::string deux = Entier(2) + Entier(96) + std::string(2 * 96, '\0') + "suite";
-  EXPECT_TRUE(LireBloc(deux, kVersion5, &position));
-  EXPECT_EQ(position, 8 + 2 * 96);
 
   // Files before 3.0.11 have no block.
   EXPECT_TRUE(LireBloc("", {"", 3, 0, 10, 0}, &position));

@@ -125,8 +125,9 @@ TEST_F(ListeEnseignants, SortCriteriaWhoseColumnIsNotShownFallBackToTheName) {
     uint8_t Ecran, Impression;
     uint8_t EcranAttendu, ImpressionAttendue;
   };
-  // 4 first name (in the list), 5 e-mail (not in it), 63 identifier (hidden), 61 subjects (not in it).
-  for (const Cas& c : {Cas{4, 2, 4, 2}, Cas{5, 61, 3, 3}, Cas{63, 4, 3, 4}, Cas{0, 0, 3, 3}}) {
+  // 4 first name (in the list), 5 e-mail (not in it), 63 identifier (hidden), 61 subjects (not in it);
+  // 64 and 200 index no column of the teachers' table: the name.
+  for (const Cas& c : {Cas{4, 2, 4, 2}, Cas{5, 61, 3, 3}, Cas{63, 4, 3, 4}, Cas{0, 0, 3, 3}, Cas{64, 200, 3, 3}}) {
     FixerChampEnteteConfiguration(204, c.Ecran);
     FixerCritereTriImpression(kCritereTriImpressionEnseignants, c.Impression);
     ListeEnseignantsFactice liste(kColonnesListe);

@@ -1,0 +1,15 @@
+#pragma once
+// The resource lists in the program: their creators and their pages in the data area, the sorts and
+// the lists' selection given to the floors below (the course table's sort keys, the teachers'
+// column set-up, the resource extraction, the deletion of the current page's selection).
+//
+// The teachers, groups and rooms pages are served here by a host that shows the list display mode
+// (the list of the page's kind beside nothing else) until those pages get their own hosts with their
+// other display modes.
+
+namespace velcor::ecrans {
+
+void InstallerListesRessources();
+void RetirerListesRessources();
+
+}  // namespace velcor::ecrans

@@ -1,0 +1,465 @@
+#include "screens/resources/ListeRessources.h"
+
+#include <QCursor>
+#include <QFontMetrics>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "columns/CatalogueColonnes.h"
+#include "columns/FormatColonne.h"
+#include "controls/Dessin.h"
+#include "courses/ExtractionRessources.h"
+#include "data/tables/LibellesRessources.h"
+#include "data/tables/ParcoursCoursRessources.h"
+#include "data/tables/RelationsRessources.h"
+#include "data/tables/Ressources.h"
+#include "data/tables/TexteCourt.h"
+#include "data/tables/TextesRessources.h"
+#include "data/tables/VisibilitesRessources.h"
+#include "foundation/EnsembleCardinaux.h"
+#include "foundation/Xi.h"
+#include "kernel/Traduction.h"
+#include "network/users/DroitsUtilisateur.h"
+#include "platform/core/TexteQt.h"
+#include "platform/ui/Canevas.h"
+#include "screens/resources/CadreListesRessources.h"
+#include "screens/resources/TrisListes.h"
+
+namespace velcor::ecrans {
+
+namespace {
+
+std::array<TListeRessources*, kNombreGenresRessource> listesOuvertes{};
+
+// 0xE1E1E1: a cell the user cannot edit, outside consultation mode and when its row is not selected.
+constexpr platform::TColor kCouleurLectureSeule = 0xE1E1E1;
+
+bool ModeConsultationListe() { return reseau::ModeAccesCourant == reseau::ModeConsultation; }
+
+std::string TexteListe(const uint8_t* champ, int32_t n) { return texte_court::Lire(champ, n); }
+
+std::string Entier(int64_t v) { return v == 0 ? std::string() : std::to_string(v); }
+
+// The text a known column shows for the current resource; nullopt for a column the frame does not
+// draw. `droite`: right-aligned.
+struct TexteCellule {
+  std::string texte;
+  bool droite = false;
+  bool gras = false;
+  bool italique = false;
+  int decalage = 0;
+};
+
+using Extraire = std::function<TexteCellule()>;
+
+const std::map<std::string, Extraire>& Extracteurs() {
+  static const std::map<std::string, Extraire> extracteurs = [] {
+    std::map<std::string, Extraire> m;
+    const Extraire code = [] {
+      TexteCellule t{TexteListe(TableRessources->Code, kLongueurCode)};
+      // A division part: italic and further in.
+      if (TableRessources->Genre == kGenreTD || TableRessources->Genre == kGenreOption) {
+        t.italique = true;
+        t.decalage = 20;
+      }
+      return t;
+    };
+    const Extraire nom = [] {
+      TexteCellule t{TexteListe(TableRessources->Nom, kLongueurNom)};
+      if (TableRessources->Genre == kGenreSalle) {
+        const uint32_t n = XiNumeroCourant(TableRessources);
+        const uint32_t groupe = GroupeDeSallesDe(n);
+        // Bold for a room standing for several rooms, italic and further in for a room of a group.
+        t.gras = TableRessources->Salle.NombreSalles >= 2;
+        if (groupe != 0 && groupe != n) {
+          t.italique = true;
+          t.decalage = 10;
+        }
+      }
+      return t;
+    };
+    const Extraire identifiant = [] { return TexteCellule{TexteListe(TableRessources->Identifiant, kLongueurIdentifiant)}; };
+    const Extraire proprietaire = [] { return TexteCellule{TexteListe(TableRessources->Proprietaire, kLongueurProprietaire)}; };
+    const Extraire mhj = [] { return TexteCellule{Entier(TableRessources->MaxHeuresJour), true}; };
+    const Extraire mhh = [] { return TexteCellule{Entier(TableRessources->MaxHeuresHebdo), true}; };
+    const Extraire effectif = [] { return TexteCellule{Entier(TableRessources->EffectifSaisi), true}; };
+    const Extraire effectifCalcule = [] { return TexteCellule{Entier(TableRessources->EffectifCalcule), true}; };
+    const Extraire volume = [] { return TexteCellule{TexteVolumeRessource(false, false), true}; };
+    for (const char* id : {"ColProfCode", "ColClasseCode", "ColGroupeCode", "ColSalleCode"}) m[id] = code;
+    for (const char* id : {"ColProfNom", "ColClasseNom", "ColGroupeNom", "ColSalleNom"}) m[id] = nom;
+    for (const char* id : {"ColProfIdentifiant", "ColClasseIdentifiant", "ColGroupeIdentifiant", "ColSalleIdentifiant"})
+      m[id] = identifiant;
+    for (const char* id : {"ColProfProprietaire", "ColClasseProprietaire", "ColGroupeProprietaire"}) m[id] = proprietaire;
+    for (const char* id : {"ColProfMHJ", "ColClasseMHJ"}) m[id] = mhj;
+    for (const char* id : {"ColProfMHH", "ColClasseMHH"}) m[id] = mhh;
+    for (const char* id : {"ColClasseEffSaisi", "ColClasseEffectif", "ColGroupeEffSaisi", "ColSalleEff"}) m[id] = effectif;
+    for (const char* id : {"ColClasseEffCalcule", "ColGroupeEffCalcule"}) m[id] = effectifCalcule;
+    for (const char* id : {"ColSalleOcc", "ColGroupeOcc", "ColProfOccAnnuel", "ColClasseOccAnnuel"}) m[id] = volume;
+    m["ColProfPrenom"] = [] { return TexteCellule{TexteListe(TableRessources->Prenom, kLongueurNom)}; };
+    m["ColProfEmail"] = [] { return TexteCellule{TexteListe(TableRessources->Enseignant.Email, kLongueurEmail)}; };
+    m["ColSalleNb"] = [] { return TexteCellule{Entier(TableRessources->Salle.NombreSalles), true}; };
+    m["ColSalleLibelleLong"] = [] { return TexteCellule{LibelleLongSalleDe(XiNumeroCourant(TableRessources))}; };
+    m["ColClasseLibelleLong"] = [] { return TexteCellule{LibelleLongClasseDe(XiNumeroCourant(TableRessources))}; };
+    return m;
+  }();
+  return extracteurs;
+}
+
+// The computed headcounts are shaded in every mode.
+bool ToujoursOmbre(const std::string& id) { return id == "ColClasseEffCalcule" || id == "ColGroupeEffCalcule"; }
+
+const char* CleTitreListe(int32_t genre) {
+  switch (genre) {
+    case kGenreEnseignant: return "SupConstEnseignants1";
+    case kGenreGroupe: return "SupConstRegroupements1";
+    case kGenreClasse: return "SupConstDiplomes2";
+    default: return "SupConstSalles1";
+  }
+}
+
+GenreTri GenreTriDe(int32_t genre) {
+  switch (genre) {
+    case kGenreEnseignant: return GenreTri::Enseignants;
+    case kGenreGroupe: return GenreTri::Groupes;
+    case kGenreClasse: return GenreTri::Diplomes;
+    default: return GenreTri::Salles;
+  }
+}
+
+uint8_t IndiceColonneDuGenre(int32_t genre, const std::string& id) {
+  switch (genre) {
+    case kGenreEnseignant: return colonnes::IndiceColonneEnseignant(id);
+    case kGenreGroupe: return colonnes::IndiceColonneGroupe(id);
+    case kGenreClasse: return colonnes::IndiceColonneClasse(id);
+    default: return colonnes::IndiceColonneSalle(id);
+  }
+}
+
+void Trier(int32_t genre, uint8_t quel, bool attente, bool rafraichir) {
+  switch (genre) {
+    case kGenreEnseignant: TrierEnseignants(quel, attente, rafraichir); break;
+    case kGenreGroupe: TrierGroupes(quel, attente, rafraichir); break;
+    case kGenreClasse: TrierDiplomes(quel, attente, rafraichir); break;
+    default: TrierSalles(quel, attente, rafraichir); break;
+  }
+}
+
+}  // namespace
+
+std::string TitreColonneSelonLargeur(const QFontMetrics& mesure, int32_t largeur, colonnes::TypeGenreListe genre,
+                                     const std::string& identifiant) {
+  if (TableCatalogueColonnes == nullptr || !colonnes::ChercherColonne(genre, identifiant)) return {};
+  const std::string longue = colonnes::TexteColonne(TableCatalogueColonnes->TitreLong, colonnes::kLongueurTitreLong);
+  const std::string courte = colonnes::TexteColonne(TableCatalogueColonnes->TitreCourt, colonnes::kLongueurTitreCourt);
+  return mesure.horizontalAdvance(platform::VersQString(longue)) <= largeur ? longue : courte;
+}
+
+TListeRessources* ListeRessourcesOuverte(int32_t genreRessource) {
+  return genreRessource >= 0 && genreRessource < kNombreGenresRessource ? listesOuvertes[genreRessource] : nullptr;
+}
+
+TListeRessources::TListeRessources(QWidget* parent, int32_t genreRessource)
+    : QWidget(parent), genreRessource_(genreRessource) {
+  setObjectName(QStringLiteral("ListeRessources%1").arg(genreRessource));
+  auto* disposition = new QVBoxLayout(this);
+  disposition->setContentsMargins(0, 0, 0, 0);
+  disposition->setSpacing(2);
+  LabelTitre = new QLabel(this);
+  LabelTitre->setObjectName(QStringLiteral("LabelTitre"));
+  disposition->addWidget(LabelTitre);
+  Liste = new controls::TOrzSortedStringList(this);
+  Liste->setObjectName(QStringLiteral("ListeRessources"));
+  disposition->addWidget(Liste, 1);
+  Liste->SetFixedCols(0);
+  Liste->SetFixedRows(1);
+  Liste->SetNombreTris(1);
+  // Editable only in modification mode; several rows may be selected.
+  static_cast<controls::TOrzCustomList*>(Liste->Liste)->Editable = reseau::ModeAccesCourant == 1;
+  Liste->SetOrzOptions(controls::AvecMultiSelec |
+                       (ModeConsultationListe() ? controls::TOrzOptions{0} : controls::AvecSuppression));
+  Liste->SurSelection = [this](controls::TOrzSortedStringList*) { SelectionChangee(); };
+  Liste->SurTrierColonnes = [this](controls::TOrzSortedStringList*, controls::TypeTrisChanges) { TrierSelonCurseur(); };
+  Liste->SurParseur = [this](controls::TOrzSortedStringList*, const std::string& texte) {
+    return RangLigneRessourceParNom(texte, genreRessource_) + Liste->FixedRows() - 1;
+  };
+  Liste->SurRequeteSuppression = [](controls::TOrzSortedStringList*, controls::TListCoord) {
+    // A drop on a zoom grid shows the element there and deletes nothing.
+    if (ServicesCadre.DeposerSurGrilleZoom && ServicesCadre.DeposerSurGrilleZoom()) return false;
+    SupprimerSelectionCourante();
+    return false;
+  };
+  Liste->SurAccederCouleursFantome = [this](controls::TOrzSortedStringList*, platform::TColor& fond, platform::TColor& forme) {
+    const bool dedans = Liste->rect().contains(Liste->mapFromGlobal(QCursor::pos()));
+    const CouleursGlisser c = CouleursGlisserRessource(Liste->Liste->ModeGeste(), dedans, false, false, ModeConsultationListe());
+    fond = c.Fantome;
+    forme = c.Seconde;
+  };
+  listesOuvertes[static_cast<size_t>(genreRessource)] = this;
+}
+
+TListeRessources::~TListeRessources() {
+  if (listesOuvertes[static_cast<size_t>(genreRessource_)] == this) listesOuvertes[static_cast<size_t>(genreRessource_)] = nullptr;
+}
+
+shell::TypeGenreDonnees TListeRessources::GenreDonnees() const { return shell::GenreDonneesDeGenreRessource(genreRessource_); }
+
+colonnes::TypeGenreListe TListeRessources::GenreListe() const {
+  switch (genreRessource_) {
+    case kGenreEnseignant: return colonnes::GenreListeEnseignants;
+    case kGenreGroupe: return colonnes::GenreListeGroupes;
+    case kGenreClasse: return colonnes::GenreListeClasses;
+    default: return colonnes::GenreListeSalles;
+  }
+}
+
+bool TListeRessources::PositionnerLigne(int32_t ligne) const {
+  if (TableRelationsRessources == nullptr || TableRessources == nullptr || ligne < 1) return false;
+  if (!AllerARelationDeRang(genreRessource_, 2, ligne)) return false;
+  if (!XiAllerA(TableRessources, TableRelationsRessources->Seconde)) return false;
+  return true;
+}
+
+void TListeRessources::DefinirColonnes() {
+  Liste->SupprimerColonnes();
+  if (TableCatalogueColonnes == nullptr) return;
+  const colonnes::TypeGenreListe genre = GenreListe();
+  const int32_t emplacement = std::clamp(shell::Travail.EmplacementColonne, 0, 6);
+  colonnes::SauverPositionColonnes();
+  std::vector<std::pair<std::string, int32_t>> colonnesDuGenre;
+  TableCatalogueColonnes->Genre = genre;
+  TableCatalogueColonnes->Position = 0;
+  for (bool ok = XiChercher(TableCatalogueColonnes, colonnes::kIndexColonneGenrePosition) > 0;
+       ok && TableCatalogueColonnes->Genre == genre; ok = XiSuivant(TableCatalogueColonnes, colonnes::kIndexColonneGenrePosition)) {
+    const std::string id = colonnes::IdentifiantColonneCourante();
+    if (Extracteurs().contains(id)) colonnesDuGenre.emplace_back(id, TableCatalogueColonnes->Largeurs[emplacement]);
+  }
+  colonnes::RestaurerPositionColonnes();
+  for (const auto& [id, largeur] : colonnesDuGenre) {
+    const Extraire extraire = Extracteurs().at(id);
+    const bool toujoursOmbre = ToujoursOmbre(id);
+    Liste->AjouterColonne(
+        id, largeur,
+        [this, id](controls::TOrzStringList* l, int, int, const platform::TRect& r, controls::TListOrzDrawState) {
+          platform::Canevas canevas(*l->Canvas());
+          canevas.Brush.Couleur = l->FixedColor;
+          canevas.Font.Couleur = platform::clWindowText;
+          const QFontMetrics mesure(canevas.Font.VersQFont());
+          const std::string titre = TitreColonneSelonLargeur(mesure, r.Right - r.Left - 4, GenreListe(), id);
+          controls::DessinerTexteCellule(canevas, r, 2, 2, titre, platform::DT_SINGLELINE | platform::DT_LEFT);
+        },
+        nullptr,
+        [this, extraire, toujoursOmbre](controls::TOrzStringList* l, int, int row, const platform::TRect& r,
+                                        controls::TListOrzDrawState etat) {
+          platform::Canevas canevas(*l->Canvas());
+          const bool choisie = (etat & controls::gdSelected) != 0;
+          // No edit routine is installed on these columns, so their cells are read-only.
+          const bool ombre = !choisie && (toujoursOmbre || !ModeConsultationListe());
+          canevas.Brush.Couleur = choisie ? platform::clHighlight : ombre ? kCouleurLectureSeule : platform::clWindow;
+          canevas.Font.Couleur = choisie ? platform::clHighlightText : platform::clWindowText;
+          TexteCellule t;
+          SauverPositionRessources();
+          SauverPositionRelationsRessources();
+          if (PositionnerLigne(row - l->FixedRows() + 1)) t = extraire();
+          RestaurerPositionRelationsRessources();
+          RestaurerPositionRessources();
+          canevas.Font.Gras = t.gras;
+          canevas.Font.Italique = t.italique;
+          platform::TRect cellule = r;
+          canevas.FillRect(cellule);
+          cellule.Left += t.decalage;
+          controls::DessinerTexteCellule(canevas, cellule, 2, 2, t.texte,
+                                         platform::DT_SINGLELINE | (t.droite ? platform::DT_RIGHT : platform::DT_LEFT));
+        },
+        nullptr, "");
+  }
+  AppliquerCatalogue();
+}
+
+void TListeRessources::AppliquerCatalogue() {
+  if (TableCatalogueColonnes == nullptr) return;
+  const colonnes::TypeGenreListe genre = GenreListe();
+  const int32_t emplacement = std::clamp(shell::Travail.EmplacementColonne, 0, 6);
+  colonnes::SauverPositionColonnes();
+  int32_t position = 0;
+  TableCatalogueColonnes->Genre = genre;
+  TableCatalogueColonnes->Position = 0;
+  for (bool ok = XiChercher(TableCatalogueColonnes, colonnes::kIndexColonneGenrePosition) > 0;
+       ok && TableCatalogueColonnes->Genre == genre; ok = XiSuivant(TableCatalogueColonnes, colonnes::kIndexColonneGenrePosition)) {
+    const std::string id = colonnes::IdentifiantColonneCourante();
+    if (Liste->NumeroColonne(id) <= 0) continue;
+    const uint8_t d = TableCatalogueColonnes->Drapeaux;
+    Liste->FixerLargeurColonneParNom(id, TableCatalogueColonnes->Largeurs[emplacement]);
+    Liste->DeplacerColonne(id, ++position);
+    Liste->SetColonneAffichable(id, (d & colonnes::DrapeauColonneAffichable) != 0);
+    Liste->AfficherColonne(id, (d & colonnes::DrapeauColonneAffichee) != 0);
+    Liste->SetColonneModifiable(id, (d & colonnes::DrapeauColonneModifiable) != 0 && !ModeConsultationListe());
+  }
+  colonnes::RestaurerPositionColonnes();
+  // The sort cursor on the screen criterion's column.
+  const GenreTri tri = GenreTriDe(genreRessource_);
+  const uint8_t critere = CritereTriEcran(tri);
+  for (int n = 1; n <= Liste->NombreColonnes(); ++n)
+    if (IndiceColonneDuGenre(genreRessource_, Liste->NomColonne(n)) == critere && critere != 0) {
+      // Placing the cursor is no request to sort.
+      placementCurseur_ = true;
+      Liste->SetColonneTriee(1, Liste->NomColonne(n));
+      placementCurseur_ = false;
+      break;
+    }
+}
+
+void TListeRessources::Dimensionner() {
+  const shell::ZoneTravail& t = shell::Travail;
+  if (t.LargeurPanelListe > 0 || t.HauteurPanelListe > 0)
+    setGeometry(0, 0, std::max(200, t.LargeurPanelListe > 0 ? t.LargeurPanelListe : t.Largeur), std::max(100, t.HauteurPanelListe));
+  Liste->Disposer();
+}
+
+std::string TListeRessources::TexteTitre() const {
+  return TraduireCle(CleTitreListe(genreRessource_)) + " : " + std::to_string(NombreRessourcesDuGenre(genreRessource_, 2)) + "/" +
+         std::to_string(NombreRessourcesDuGenre(genreRessource_, 1));
+}
+
+void TListeRessources::Rafraichir(bool garderSelection) {
+  shell::TypeEmplacementGenreDonnees& e = shell::ZoneDonnees.Emplacements[GenreDonnees()];
+  if (TriEnAttente(GenreTriDe(genreRessource_))) Trier(genreRessource_, 2, false, false);
+  const std::vector<uint32_t> garde = RelationsSelectionnees();
+  const bool composantes = genreRessource_ < static_cast<int32_t>(shell::ZoneDonnees.DrapeauxListes.size()) &&
+                           shell::ZoneDonnees.DrapeauxListes[static_cast<size_t>(genreRessource_)];
+  const int32_t lignes = NombreRessourcesAvecComposantes(genreRessource_, 2, composantes && genreRessource_ != kGenreSalle);
+  Liste->ActualiserLignes(lignes, 0, 0);
+  LabelTitre->setText(platform::VersQString(TexteTitre()));
+  if (garderSelection)
+    SelectionnerRelations(garde);
+  else
+    SelectionnerRelations(std::vector<uint32_t>(e.ElementsMemorises.Valeurs, e.ElementsMemorises.Valeurs + e.ElementsMemorises.Nombre));
+  Liste->update();
+  Liste->Liste->viewport()->update();
+}
+
+int32_t TListeRessources::LigneDeRelation(uint32_t relation) const {
+  if (TableRelationsRessources == nullptr) return 0;
+  SauverPositionRelationsRessources();
+  int32_t ligne = 0;
+  if (AllerARelationDeRang(genreRessource_, 2, 1)) {
+    const int32_t premier = XiRang(TableRelationsRessources, kIndexRelationVisibleExtraite);
+    const int32_t rang = XiRangDuNumero(TableRelationsRessources, relation, kIndexRelationVisibleExtraite);
+    if (XiAllerA(TableRelationsRessources, relation) && TableRelationsRessources->GenrePremiere == genreRessource_ &&
+        TableRelationsRessources->Visible == 1 && TableRelationsRessources->Extraite == 1 && rang >= premier)
+      ligne = rang - premier + 1;
+  }
+  RestaurerPositionRelationsRessources();
+  return ligne;
+}
+
+std::vector<uint32_t> TListeRessources::RelationsSelectionnees() const {
+  std::vector<uint32_t> relations;
+  SauverPositionRelationsRessources();
+  for (int n = 1; n <= Liste->NombreSelectionnes(); ++n) {
+    const int ligne = Liste->LigneSelectionnee(n) - Liste->FixedRows() + 1;
+    if (ligne >= 1 && AllerARelationDeRang(genreRessource_, 2, ligne)) relations.push_back(XiNumeroCourant(TableRelationsRessources));
+  }
+  RestaurerPositionRelationsRessources();
+  return relations;
+}
+
+void TListeRessources::SelectionnerRelations(const std::vector<uint32_t>& relations) {
+  remplissage_ = true;
+  Liste->ViderSelection();
+  for (uint32_t r : relations) {
+    const int32_t ligne = LigneDeRelation(r);
+    if (ligne > 0) Liste->SelectionnerLigne(ligne + Liste->FixedRows() - 1);
+  }
+  remplissage_ = false;
+  SelectionChangee();
+}
+
+void TListeRessources::SelectionChangee() {
+  if (remplissage_) return;
+  // The kind's sets hold the selected rows' relations, its current element the first one's resource.
+  shell::TypeEmplacementGenreDonnees& e = shell::ZoneDonnees.Emplacements[GenreDonnees()];
+  const std::vector<uint32_t> relations = RelationsSelectionnees();
+  EnsembleCardinaux lignes;
+  EnsembleInitialiser(lignes);
+  for (uint32_t r : relations) EnsembleAjouter(r, lignes);
+  EnsembleLiberer(e.SelectionARestaurer);
+  EnsembleCopier(lignes, e.SelectionARestaurer);
+  if (shell::ZoneDonnees.ListesSuivent) {
+    EnsembleLiberer(e.ElementsMemorises);
+    EnsembleCopier(lignes, e.ElementsMemorises);
+  }
+  EnsembleLiberer(lignes);
+  const uint32_t premiere = !relations.empty()            ? relations.front()
+                            : e.ElementsMemorises.Nombre > 0 ? e.ElementsMemorises.Valeurs[0]
+                                                             : 0;
+  e.ElementCourant = 0;
+  SauverPositionRelationsRessources();
+  if (premiere != 0 && XiAllerA(TableRelationsRessources, premiere)) e.ElementCourant = TableRelationsRessources->Seconde;
+  RestaurerPositionRelationsRessources();
+}
+
+void TListeRessources::TrierSelonCurseur() {
+  if (placementCurseur_) return;
+  const uint8_t critere = IndiceColonneDuGenre(genreRessource_, Liste->ColonneTriee(1));
+  const GenreTri tri = GenreTriDe(genreRessource_);
+  if (!CritereTriValide(tri, critere)) return;
+  FixerCritereTriEcran(tri, critere);
+  Trier(genreRessource_, 0, true, true);
+}
+
+void OuvrirListeRessources(QWidget* parent, int32_t genreRessource) {
+  if (genreRessource < 0 || genreRessource >= kNombreGenresRessource) return;
+  delete listesOuvertes[static_cast<size_t>(genreRessource)];
+  auto* liste = new TListeRessources(parent, genreRessource);
+  const shell::TypeGenreDonnees genre = liste->GenreDonnees();
+  shell::TypeDescripteurListe& d = shell::ZoneDonnees.Emplacements[genre].Descripteur;
+  d = shell::TypeDescripteurListe{};
+  d.Liste = liste;
+  d.Configurer = [genreRessource] {
+    if (auto* l = ListeRessourcesOuverte(genreRessource)) l->DefinirColonnes();
+  };
+  d.AppliquerColonnes = [genreRessource](int drapeau) {
+    if (auto* l = ListeRessourcesOuverte(genreRessource); l != nullptr && drapeau == 0) l->AppliquerCatalogue();
+  };
+  d.Dimensionner = [genreRessource] {
+    if (auto* l = ListeRessourcesOuverte(genreRessource)) l->Dimensionner();
+  };
+  d.SauverSelection = [genreRessource](EnsembleCardinaux& ensemble) {
+    auto* l = ListeRessourcesOuverte(genreRessource);
+    if (l == nullptr) return;
+    EnsembleVider(ensemble);
+    for (uint32_t r : l->RelationsSelectionnees()) EnsembleAjouter(r, ensemble);
+  };
+  d.SelectionnerEnsemble = [genreRessource](const EnsembleCardinaux& ensemble) {
+    if (auto* l = ListeRessourcesOuverte(genreRessource))
+      l->SelectionnerRelations(std::vector<uint32_t>(ensemble.Valeurs, ensemble.Valeurs + ensemble.Nombre));
+  };
+  d.Rafraichir = [genreRessource](bool garder) {
+    if (auto* l = ListeRessourcesOuverte(genreRessource)) l->Rafraichir(garder);
+  };
+  d.Quitter = [genreRessource] {
+    TListeRessources* l = ListeRessourcesOuverte(genreRessource);
+    if (l == nullptr) return;
+    listesOuvertes[static_cast<size_t>(genreRessource)] = nullptr;
+    l->hide();
+    l->deleteLater();
+    GenreListeExtraction = -1;
+    ServicesCadre.RelationsSelectionnees = nullptr;
+  };
+  GenreListeExtraction = genreRessource;
+  AffichageRessourcesLiees[genreRessource] = shell::ZoneDonnees.DrapeauxListes[static_cast<size_t>(genreRessource)] ? 1 : 0;
+  ServicesCadre.RelationsSelectionnees = [genreRessource] {
+    auto* l = ListeRessourcesOuverte(genreRessource);
+    return l != nullptr ? l->RelationsSelectionnees() : std::vector<uint32_t>{};
+  };
+  liste->DefinirColonnes();
+  liste->Dimensionner();
+  liste->show();
+}
+
+}  // namespace velcor::ecrans

@@ -1,0 +1,73 @@
+#pragma once
+// A resource list window (teachers, diplomas, groups, rooms): one sorted list control under a title,
+// opened by its kind's creator in the data area. It copies its slot into the kind's entry (the list,
+// then define the columns, apply the catalogue, lay out, collect the selection, restore it, an
+// empty entry, refresh, hide) and puts the empty slot back when it closes. Its columns are the
+// catalogue's columns of the list kind that the frame knows how to draw (code, name, first name,
+// e-mail, identifier, owner, maxima, headcounts, number of rooms, long label, occupancy, visible),
+// in the catalogue's order, widths and flags; its rows are pulled by rank from the relations of the
+// list's resource kind that are visible and extracted, in the order the sorts keyed; the sort cursor
+// sorts the list by the column it is dropped on.
+//
+// The data area's sets hold the selected rows' relations, the kind's current element the first
+// one's resource.
+
+#include <QLabel>
+#include <QWidget>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "columns/TablesColonnes.h"
+#include "controls/OrzSortedStringList.h"
+#include "shell/ModesAffichage.h"
+
+namespace velcor::ecrans {
+
+class TListeRessources : public QWidget {
+ public:
+  TListeRessources(QWidget* parent, int32_t genreRessource);
+  ~TListeRessources() override;
+
+  int32_t GenreRessource() const { return genreRessource_; }
+  shell::TypeGenreDonnees GenreDonnees() const;
+  colonnes::TypeGenreListe GenreListe() const;
+
+  QLabel* LabelTitre;
+  controls::TOrzSortedStringList* Liste;
+
+  // The slot's routines.
+  void DefinirColonnes();
+  void AppliquerCatalogue();
+  void Dimensionner();
+  void Rafraichir(bool garderSelection);
+  // The relations of the selected rows, and the rows of these relations selected.
+  std::vector<uint32_t> RelationsSelectionnees() const;
+  void SelectionnerRelations(const std::vector<uint32_t>& relations);
+  // The title: the kind's caption, shown / all.
+  std::string TexteTitre() const;
+  // The row of a relation (0 when it is not a row of the list).
+  int32_t LigneDeRelation(uint32_t relation) const;
+
+ private:
+  bool PositionnerLigne(int32_t ligne) const;
+  void SelectionChangee();
+  void TrierSelonCurseur();
+  int32_t genreRessource_;
+  bool remplissage_ = false;
+  bool placementCurseur_ = false;
+};
+
+// The open list of each resource kind (teachers 0, groups 1, classes 2, rooms 5); nil when closed.
+TListeRessources* ListeRessourcesOuverte(int32_t genreRessource);
+
+// The kind's creator: frees a list left from a previous opening, makes the list in the parent,
+// copies the slot into the kind's entry and sets the extraction's current list kind.
+void OuvrirListeRessources(QWidget* parent, int32_t genreRessource);
+
+// The long caption of a catalogue column when its width on the painter's font fits the rectangle's
+// width, else the short one.
+std::string TitreColonneSelonLargeur(const QFontMetrics& mesure, int32_t largeur, colonnes::TypeGenreListe genre,
+                                     const std::string& identifiant);
+
+}  // namespace velcor::ecrans

@@ -1,0 +1,109 @@
+#pragma once
+// The order of the resource lists, the subjects and the courses. A list is sorted by a column: the
+// criterion is the column's index in the kind's static column table. Sorting computes, for every
+// row, two keys from the value that column shows and writes them into the record standing for the
+// row (the resource relation, the subject, the course), so that the table's own sorted index gives
+// the rows in order; nothing is sorted in memory.
+//
+// Keys are computed in 64 bits: a value then a name is v x N + rank(name), N the number of
+// resources, and the room and owner rules v x M + rank with M = 16384, or N + 1 when the table
+// holds 16384 resources or more, so that values never mix. When a sort's keys all fit 32 bits they
+// are stored as they are; otherwise each key column is replaced by the dense rank of its values,
+// which keeps their order.
+//
+// Each kind keeps a current criterion (the last sort's), and reads its screen and print criteria
+// from the user configuration (header values and the nine-byte block); a stored criterion outside
+// the kind's table reads as the kind's default.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/Crochet.h"
+
+namespace velcor::ecrans {
+
+inline constexpr int32_t kCleTriDerniere = 2147483647;
+inline constexpr int32_t kCleTriPremiere = -2147483647;
+
+// The kinds the sort requests serve.
+enum class GenreTri : uint8_t { Enseignants, Groupes, Diplomes, Salles, Matieres, Cours, Eleves };
+
+// Criteria: the stored screen and print ones (range-checked, default outside the range) and the
+// current one each request sets. Courses and students keep a pair.
+uint8_t CritereTriEcran(GenreTri genre, int32_t niveau = 0);
+uint8_t CritereTriImpression(GenreTri genre, int32_t niveau = 0);
+void FixerCritereTriEcran(GenreTri genre, uint8_t critere, int32_t niveau = 0);
+void FixerCritereTriImpression(GenreTri genre, uint8_t critere, int32_t niveau = 0);
+uint8_t CritereTriCourant(GenreTri genre, int32_t niveau = 0);
+// The kind's table range and default.
+bool CritereTriValide(GenreTri genre, int32_t critere);
+uint8_t CritereTriParDefaut(GenreTri genre, int32_t niveau = 0);
+// Pending flags of the five resource kinds (set by the reading of a configuration and each request,
+// cleared once the keys are recomputed) and the courses' pending set (bit 1: key 1, bit 2: key 2).
+bool TriEnAttente(GenreTri genre);
+void MarquerTrisRessourcesEnAttente();
+extern uint8_t AttenteTriCours;
+
+// What the sorts ask of floors above or beside them.
+struct ServicesTrisListes {
+  // The wait window with the text of the key while the routine runs; unset, the routine runs alone.
+  TCrochet<void(const char* cle, const std::function<void()>& routine)> ExecuterAvecAttente{
+      "ServicesTris.ExecuterAvecAttente", "screens/resources/BrancherListesRessources", Repli([](const char*, const std::function<void()>& r) { r(); })};
+  // A value of the current teacher's hour accounting by criterion (the computed T hours, totals,
+  // weekly sums and remaining hours); unset, there is no accounting and every teacher has the same
+  // value, so the teachers stay in name order.
+  TCrochet<int64_t(uint8_t critere)> ValeurHeuresEnseignant{"ServicesTris.ValeurHeuresEnseignant", "services",
+                                                            Repli([](uint8_t) { return int64_t{0}; })};
+  // The occupancy-rate display is open and has a rate for the current resource (percent); unset, the
+  // display is not open.
+  TCrochet<bool(int32_t& taux)> TauxOccupationAffiche{"ServicesTris.TauxOccupationAffiche", "screens/resources/Occupation",
+                                                      false};
+  // The course list's selected courses and their selection again, kept across a course sort; unset,
+  // there is no course list and nothing to keep.
+  TCrochet<std::vector<uint32_t>()> ListeCoursSelectionnes{"ServicesTris.ListeCoursSelectionnes", "screens/courses/ListeCours",
+                                                           std::vector<uint32_t>{}};
+  TCrochet<void(const std::vector<uint32_t>& cours)> SelectionnerListeCours{"ServicesTris.SelectionnerListeCours",
+                                                                            "screens/courses/ListeCours", SansEffet};
+};
+extern ServicesTrisListes ServicesTris;
+// The subject list's option that shows subjects with their code: the courses' subject criterion then
+// follows the code index (set by the subject list's parameters).
+extern bool MatieresAvecCodeDansLesCours;
+
+// Sort requests: `quel` 0 takes the screen criterion as current, 1 the print one, 2 keeps the
+// current one; the wait window when asked; the list re-reads its row count when asked and shown.
+void TrierEnseignants(uint8_t quel, bool avecAttente, bool rafraichir);
+void TrierGroupes(uint8_t quel, bool avecAttente, bool rafraichir);
+void TrierDiplomes(uint8_t quel, bool avecAttente, bool rafraichir);
+void TrierSalles(uint8_t quel, bool avecAttente, bool rafraichir);
+void TrierMatieres(uint8_t quel, bool avecAttente, bool rafraichir);
+// Nothing when `attente` is empty; it is emptied after the sort.
+void TrierCours(uint8_t& attente, uint8_t quel, bool avecAttente, bool rafraichir, bool garderSelection);
+
+// The keys of the current course under the current pair, into the record buffer (its fractions are
+// written with its head values); MettreAJourClesTriCours writes the course too.
+void CalculerClesTriCoursCourant();
+void MettreAJourClesTriCours();
+
+// One key of the current record, in 64 bits (the sorts store them in 32, densely ranked when needed).
+int64_t CleTriEnseignant(uint8_t critere);
+int64_t CleTriGroupe(uint8_t critere);
+int64_t CleTriDiplome(uint8_t critere);
+int64_t CleTriSalle(uint8_t critere);
+int64_t CleTriMatiere(uint8_t critere);
+int64_t CleTriCours(uint8_t critere, int32_t niveau);
+
+// The keys of a list of rows stored into 32 bits: unchanged when all fit, else each column replaced
+// by the dense rank of its values (1..k), in the same order.
+void ComprimerClesTri(std::vector<int64_t>& cles);
+
+// The criteria of the sort, for the lists' hooks: sorts again every resource list after a change of
+// the extraction.
+void TrierListesRessources();
+
+void InitialiserModuleTrisListes();
+void FinaliserModuleTrisListes();
+
+}  // namespace velcor::ecrans

@@ -1,0 +1,292 @@
+// The sorts of the resource lists and of the courses: each kind's keys read back as the order of the
+// rows, the criteria kept in the configuration, the keys stored in 32 bits.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "courses/Cours.h"
+#include "courses/RequetesCours.h"
+#include "data/base/ConfigurationUtilisateur.h"
+#include "data/tables/RelationsRessources.h"
+#include "data/tables/Ressources.h"
+#include "data/tables/TexteCourt.h"
+#include "foundation/Xi.h"
+#include "platform/core/Flux.h"
+#include "screens/resources/TrisListes.h"
+#include "tests/placement/BasePlacement.h"
+
+namespace velcor::ecrans {
+namespace {
+
+class TrisListesTest : public test::AvecBasePlacement {
+ protected:
+  void SetUp() override {
+    AvecBasePlacement::SetUp();
+    InitialiserModuleTrisListes();
+    InitialiserParametresUtilisateur();
+  }
+  void TearDown() override {
+    FinaliserModuleTrisListes();
+    AvecBasePlacement::TearDown();
+  }
+
+  // A resource with its own relation; the code and the capacity when given.
+  uint32_t Ressource(uint8_t genre, const std::string& nom, const std::string& code = "", int32_t effectif = 0) {
+    const uint32_t r = test::InsererRessource(genre, nom, ++ordre_, 560 * static_cast<int32_t>(ordre_), genre == kGenreSalle ? 1 : 0);
+    EXPECT_NE(r, 0u) << nom;
+    XiAllerA(TableRessources, r);
+    texte_court::Ecrire(TableRessources->Code, kLongueurCode, code);
+    TableRessources->EffectifSaisi = effectif;
+    EXPECT_TRUE(XiModifier(TableRessources));
+    EXPECT_TRUE(CreerRelationRessources(r, r));
+    return r;
+  }
+
+  // The second names of the kind's rows in the lists' order (first kind, key 1, key 2, names).
+  static std::vector<std::string> Ordre(uint8_t genre) {
+    std::vector<std::string> noms;
+    for (bool ok = XiPremier(TableRelationsRessources, kIndexRelationAffichage); ok;
+         ok = XiSuivant(TableRelationsRessources, kIndexRelationAffichage))
+      if (TableRelationsRessources->GenrePremiere == genre)
+        noms.push_back(texte_court::Lire(TableRelationsRessources->NomSeconde, kLongueurNom));
+    return noms;
+  }
+
+  static void Trier(GenreTri g, uint8_t critere) {
+    FixerCritereTriEcran(g, critere);
+    switch (g) {
+      case GenreTri::Enseignants: TrierEnseignants(0, false, false); break;
+      case GenreTri::Groupes: TrierGroupes(0, false, false); break;
+      case GenreTri::Diplomes: TrierDiplomes(0, false, false); break;
+      default: TrierSalles(0, false, false); break;
+    }
+  }
+
+  uint32_t ordre_ = 0;
+};
+
+using Noms = std::vector<std::string>;
+
+TEST_F(TrisListesTest, TeachersByEachCriterionKeepNameOrderOnTiesAndPutEmptyCodesLast) {
+  Ressource(kGenreEnseignant, "Martin");
+  Ressource(kGenreEnseignant, "Dupont", "B");
+  Ressource(kGenreEnseignant, "Zola");
+  Ressource(kGenreEnseignant, "Albert", "A");
+  Ressource(kGenreEnseignant, "Bernard", "B2");
+  struct Cas {
+    uint8_t critere;
+    Noms attendu;
+  };
+  const Cas cas[] = {
+      {2, {"Albert", "Dupont", "Bernard", "Martin", "Zola"}},   // code; without code last, in name order
+      {3, {"Albert", "Bernard", "Dupont", "Martin", "Zola"}},   // name
+      {45, {"Albert", "Bernard", "Dupont", "Martin", "Zola"}},  // equal maxima: name order
+      {54, {"Albert", "Bernard", "Dupont", "Martin", "Zola"}},   // presence weeks: 0 for all
+  };
+  for (const Cas& c : cas) {
+    Trier(GenreTri::Enseignants, c.critere);
+    EXPECT_EQ(Ordre(kGenreEnseignant), c.attendu) << int(c.critere);
+    EXPECT_EQ(CritereTriCourant(GenreTri::Enseignants), c.critere);
+    // Sorting again gives the same order.
+    TrierEnseignants(2, false, false);
+    EXPECT_EQ(Ordre(kGenreEnseignant), c.attendu) << int(c.critere) << " again";
+  }
+  EXPECT_FALSE(TriEnAttente(GenreTri::Enseignants));
+}
+
+TEST_F(TrisListesTest, GroupsByHeadcountPutTheGroupsWithoutHeadcountLast) {
+  Ressource(kGenreGroupe, "G3", "", 0);
+  Ressource(kGenreGroupe, "G1", "", 30);
+  Ressource(kGenreGroupe, "G2", "", 12);
+  Trier(GenreTri::Groupes, 4);
+  EXPECT_EQ(Ordre(kGenreGroupe), (Noms{"G2", "G1", "G3"}));
+  Trier(GenreTri::Groupes, 1);  // no code: all last, in name order
+  EXPECT_EQ(Ordre(kGenreGroupe), (Noms{"G1", "G2", "G3"}));
+}
+
+TEST_F(TrisListesTest, ARoomGroupComesFirstFollowedByItsRoomsInCriterionOrder) {
+  const uint32_t labo = Ressource(kGenreSalle, "Labo", "", 40);
+  const uint32_t b1 = Ressource(kGenreSalle, "B1", "", 10);
+  const uint32_t a1 = Ressource(kGenreSalle, "A1", "", 20);
+  Ressource(kGenreSalle, "Amphi", "", 200);
+  XiAllerA(TableRessources, labo);
+  TableRessources->Salle.NombreSalles = 2;
+  ASSERT_TRUE(XiModifier(TableRessources));
+  ASSERT_TRUE(CreerRelationRessources(labo, b1));
+  ASSERT_TRUE(CreerRelationRessources(labo, a1));
+  ASSERT_EQ(GroupeDeSallesDe(b1), labo);
+
+  // By name: the group's own row, then its rooms (each listed by its own row and the group's).
+  Trier(GenreTri::Salles, 2);
+  EXPECT_EQ(Ordre(kGenreSalle), (Noms{"Amphi", "Labo", "A1", "A1", "B1", "B1"}));
+  // By capacity: the group sorts by its own capacity, its rooms by theirs under it.
+  Trier(GenreTri::Salles, 6);
+  EXPECT_EQ(Ordre(kGenreSalle), (Noms{"Labo", "B1", "B1", "A1", "A1", "Amphi"}));
+}
+
+TEST_F(TrisListesTest, KeysThatLeave32BitsAreStoredAsDenseRanksInTheSameOrder) {
+  std::vector<int64_t> petites{5, -2, 7, 7, 2147483647, -2147483647};
+  const std::vector<int64_t> avant = petites;
+  ComprimerClesTri(petites);
+  EXPECT_EQ(petites, avant) << "keys that fit are stored as they are";
+
+  // Column 1 leaves 32 bits, column 2 fits: only column 1 is ranked.
+  std::vector<int64_t> grandes{int64_t{1} << 40, 3, -(int64_t{1} << 35), 4, int64_t{1} << 40, 5, 12, 6};
+  ComprimerClesTri(grandes);
+  EXPECT_EQ(grandes, (std::vector<int64_t>{3, 3, 1, 4, 3, 5, 2, 6}));
+}
+
+TEST_F(TrisListesTest, RoomsBeyond16384ResourcesStillSortByValueBeforeName) {
+  // 16,400 rooms: the old v x 16384 + rank mixed a capacity-1 room of high name rank with the
+  // capacity-2 rooms; the values no longer mix.
+  constexpr int kNombre = 16400;
+  for (int i = 0; i < kNombre; ++i) {
+    const bool deux = i % 2 == 0;
+    char nom[16];
+    std::snprintf(nom, sizeof nom, "%c%05d", deux ? 'A' : 'Z', i);
+    test::InsererRessource(kGenreSalle, nom, static_cast<uint32_t>(i + 1), 560 * (i + 1), 1);
+    TableRessources->EffectifSaisi = deux ? 2 : 1;
+    ASSERT_TRUE(XiModifier(TableRessources));
+    ASSERT_TRUE(CreerRelationRessources(XiNumeroCourant(TableRessources), XiNumeroCourant(TableRessources)));
+  }
+  Trier(GenreTri::Salles, 6);
+  const Noms ordre = Ordre(kGenreSalle);
+  ASSERT_EQ(ordre.size(), static_cast<size_t>(kNombre));
+  for (int i = 0; i < kNombre / 2; ++i) ASSERT_EQ(ordre[static_cast<size_t>(i)][0], 'Z') << i;
+  for (int i = kNombre / 2; i < kNombre; ++i) ASSERT_EQ(ordre[static_cast<size_t>(i)][0], 'A') << i;
+  EXPECT_LT(ordre[0], ordre[1]) << "equal capacities in name order";
+}
+
+// ---- Courses -------------------------------------------------------------------------------------
+
+TEST_F(TrisListesTest, TheModificationDateKeyPutsTheMostRecentFirstFrom1January1995) {
+  const uint32_t matiere = test::InsererMatiereVisible();
+  int32_t ident = 0;
+  TypeCours c = test::CoursSimple(kEtatAPlacer, 0, matiere, ident);
+  test::InsererCoursEtLiens(c, {}, ident);
+  struct Cas {
+    double date;
+    int64_t cle;
+  };
+  const Cas cas[] = {
+      {0.0, 2147483647},                         // never modified: last
+      {34700.0, 2147483647},                     // 1 January 1995 at midnight: the same
+      {34700.5, 2147483647 - 43200},             // noon that day
+      {34701.0, 2147483647 - 86400},             // the next day, more recent: before
+      {34699.99, 2147483647},                    // before 1995: last
+  };
+  for (const Cas& k : cas) {
+    TableCours->DateModification = k.date;
+    EXPECT_EQ(CleTriCours(24, 1), k.cle) << k.date;
+  }
+}
+
+TEST_F(TrisListesTest, UnplacedCoursesFollowTheStateOrderAndTheCourseKeysAreHeadKeys) {
+  const uint32_t matiere = test::InsererMatiereVisible();
+  int32_t ident = 0;
+  struct Cas {
+    uint8_t etat;
+    int64_t cle;
+  };
+  const Cas cas[] = {{kEtatEchec, 0}, {kEtatAPlacer, 4}, {kEtatNonPlacable, 5}};
+  for (const Cas& k : cas) {
+    test::InsererCoursEtLiens(test::CoursSimple(k.etat, 0, matiere, ident), {}, ident);
+    EXPECT_EQ(CleTriCours(6, 1), k.cle) << int(k.etat);
+  }
+  // A placed course: its place + 6.
+  test::InsererCoursEtLiens(test::CoursSimple(kEtatPlace, 7, matiere, ident), {}, ident);
+  EXPECT_EQ(CleTriCours(6, 1), 13);
+  EXPECT_EQ(CleTriCours(26, 1), 32767) << "a criterion past the table";
+
+  // The course list's keys through the course table's hook: a simple course is its own head.
+  CalculerClesTriCoursCourant();
+  EXPECT_EQ(TableCours->ClesTri[0], 13);
+  EXPECT_EQ(TableCours->ClesTri[3], 13);
+  EXPECT_EQ(TableCours->ClesTri[2], static_cast<int32_t>(XiNumeroCourant(TableCours)));
+
+  // A full sort orders the course list index by place.
+  uint8_t attente = 6;
+  TrierCours(attente, 0, false, false, false);
+  EXPECT_EQ(attente, 0);
+  std::vector<uint8_t> etats;
+  for (bool ok = XiPremier(TableCours, kIndexCoursListe); ok; ok = XiSuivant(TableCours, kIndexCoursListe))
+    etats.push_back(TableCours->Etat);
+  EXPECT_EQ(etats, (std::vector<uint8_t>{kEtatEchec, kEtatAPlacer, kEtatNonPlacable, kEtatPlace}));
+  // An empty pending set sorts nothing.
+  TrierCours(attente, 0, false, false, false);
+  EXPECT_EQ(attente, 0);
+}
+
+// ---- Criteria ------------------------------------------------------------------------------------
+
+TEST_F(TrisListesTest, StoredCriteriaOutsideTheirKindsTableReadAsTheDefault) {
+  struct Cas {
+    GenreTri genre;
+    int32_t offset;
+    int32_t stocke;
+    uint8_t lu;
+  };
+  const Cas cas[] = {
+      {GenreTri::Enseignants, 204, 63, 63}, {GenreTri::Enseignants, 204, 64, 3},  {GenreTri::Enseignants, 204, -1, 3},
+      {GenreTri::Groupes, 224, 8, 8},       {GenreTri::Groupes, 224, 9, 2},       {GenreTri::Diplomes, 208, 21, 2},
+      {GenreTri::Salles, 212, 11, 11},      {GenreTri::Salles, 212, 12, 2},       {GenreTri::Matieres, 216, 13, 3},
+      {GenreTri::Cours, 196, 25, 25},       {GenreTri::Cours, 196, 26, 6},        {GenreTri::Eleves, 236, 14, 1},
+  };
+  for (const Cas& c : cas) {
+    FixerChampEnteteConfiguration(c.offset, c.stocke);
+    EXPECT_EQ(CritereTriEcran(c.genre), c.lu) << c.offset << " " << c.stocke;
+  }
+  // The second course criterion and the print block likewise.
+  FixerChampEnteteConfiguration(200, 99);
+  EXPECT_EQ(CritereTriEcran(GenreTri::Cours, 1), 13);
+  ::FixerCritereTriImpression(1, 200);
+  EXPECT_EQ(CritereTriImpression(GenreTri::Enseignants), 3);
+  ::FixerCritereTriImpression(8, 20);
+  EXPECT_EQ(CritereTriImpression(GenreTri::Cours, 1), 20);
+}
+
+TEST_F(TrisListesTest, CriteriaSurviveTheConfigurationAndOlderVersionsKeepTheirRules) {
+  FixerCritereTriEcran(GenreTri::Enseignants, 7);
+  FixerCritereTriEcran(GenreTri::Groupes, 4);
+  FixerCritereTriEcran(GenreTri::Salles, 6);
+  FixerCritereTriImpression(GenreTri::Enseignants, 5);
+  FixerCritereTriImpression(GenreTri::Cours, 12, 1);
+  platform::TMemoryStream flux;
+  EcrireConfigurationUtilisateur(flux);
+  const std::string octets(reinterpret_cast<const char*>(flux.Memory()), static_cast<size_t>(flux.Size()));
+
+  const auto relire = [&](int32_t majeur, int32_t mineur, int32_t version) {
+    std::string o = octets;
+    std::memcpy(o.data(), &majeur, 4);
+    std::memcpy(o.data() + 4, &mineur, 4);
+    std::memcpy(o.data() + 8, &version, 4);
+    InitialiserParametresUtilisateur();
+    platform::TMemoryStream lecture;
+    lecture.Write(o.data(), static_cast<int64_t>(o.size()));
+    lecture.SetPosition(0);
+    LireConfigurationUtilisateur(lecture);
+  };
+  // This version: every criterion back.
+  relire(5, 0, 6);
+  EXPECT_EQ(CritereTriEcran(GenreTri::Enseignants), 7);
+  EXPECT_EQ(CritereTriEcran(GenreTri::Groupes), 4);
+  EXPECT_EQ(CritereTriEcran(GenreTri::Salles), 6);
+  EXPECT_EQ(CritereTriImpression(GenreTri::Enseignants), 5);
+  EXPECT_EQ(CritereTriImpression(GenreTri::Cours, 1), 12);
+  // 3.1.98: the print block is not read, its criteria are the defaults.
+  relire(3, 1, 98);
+  EXPECT_EQ(CritereTriImpression(GenreTri::Enseignants), 3);
+  EXPECT_EQ(CritereTriImpression(GenreTri::Cours, 1), 13);
+  EXPECT_EQ(CritereTriEcran(GenreTri::Enseignants), 7);
+  // 3.0.30: the group criterion is not read; before 3.1.0 the teacher criterion above 1 and the
+  // room criterion move up by one (the code column came before the name).
+  relire(3, 0, 30);
+  EXPECT_EQ(CritereTriEcran(GenreTri::Groupes), 2);
+  EXPECT_EQ(CritereTriEcran(GenreTri::Enseignants), 8);
+  EXPECT_EQ(CritereTriEcran(GenreTri::Salles), 7);
+}
+
+}  // namespace
+}  // namespace velcor::ecrans

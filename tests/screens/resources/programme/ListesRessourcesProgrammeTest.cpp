@@ -1,0 +1,177 @@
+// The resource lists in the assembled client, against the test peer on 127.0.0.1: the program's
+// forms and hooks installed as the program installs them, the user identified and the base loaded;
+// then the teachers and rooms pages show their lists through the frame (catalogue columns, rows in
+// the order of the sort, the title's counts), the sort cursor reorders the rows, a typed name
+// selects its row and the selection fills the kind's slot.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTabWidget>
+
+#include "columns/TablesColonnes.h"
+#include "courses/ExtractionRessources.h"
+#include "data/base/Emplacements.h"
+#include "data/tables/RelationsRessources.h"
+#include "data/tables/Ressources.h"
+#include "data/tables/TexteCourt.h"
+#include "foundation/Xi.h"
+#include "kernel/Traduction.h"
+#include "platform/core/TexteQt.h"
+#include "screens/courses/BrancherAffichageCours.h"
+#include "screens/resources/BrancherListesRessources.h"
+#include "shell/BrancherZoneDonnees.h"
+#include "screens/resources/ListeRessources.h"
+#include "screens/resources/TrisListes.h"
+#include "shell/FicheDonnees.h"
+#include "shell/ModesAffichage.h"
+#include "tests/controls/Capture.h"
+#include "tests/network/module/FixtureModule.h"
+#include "tests/screens/admin/FixtureProgrammePair.h"
+
+namespace velcor::ecrans {
+namespace {
+
+using essai_module::Bloc;
+
+// A stored resource: zero but for its name, code, display order, kind and number of rooms.
+std::string RessourceStockee(const std::string& nom, const std::string& code, uint8_t ordre, uint8_t genre,
+                             int32_t salles = 0, int32_t effectif = 0) {
+  std::string o(kTailleRessourceStockee, '\0');
+  o[81] = static_cast<char>(nom.size());
+  o.replace(82, nom.size(), nom);
+  o[112] = static_cast<char>(code.size());
+  o.replace(113, code.size(), code);
+  std::memcpy(o.data() + 140, &effectif, 4);
+  o[176] = static_cast<char>(ordre);
+  o[180] = static_cast<char>(genre);
+  if (genre == kGenreSalle) std::memcpy(o.data() + 184, &salles, 4);
+  return o;
+}
+
+std::string Relation(int32_t premiere, int32_t seconde) {
+  std::string r(kTailleRelationStockee, '\0');
+  const int32_t a = premiere * kTailleRessourceStockee, b = seconde * kTailleRessourceStockee;
+  std::memcpy(r.data(), &a, 4);
+  std::memcpy(r.data() + 4, &b, 4);
+  return r;
+}
+
+// Three teachers and three rooms (a room group "Labo" of two rooms holding "B1"), each resource
+// related to itself.
+std::string FluxBaseRessources() {
+  std::string f(kTailleBlocNomBase, '\0');
+  const std::string nom = "Lycee.Smp";
+  f[0] = static_cast<char>(nom.size());
+  f.replace(1, nom.size(), nom);
+  f += Bloc(essai_module::Section());
+  const std::string civilites = essai_module::kPlaceVide + essai_module::Civilite("M");
+  std::string ressources(kTailleRessourceStockee, '\xFF');
+  ressources += RessourceStockee("Martin", "", 1, kGenreEnseignant) + RessourceStockee("Albert", "ZA", 2, kGenreEnseignant) +
+                RessourceStockee("Dupont", "AD", 3, kGenreEnseignant) + RessourceStockee("Labo", "L", 4, kGenreSalle, 2, 40) +
+                RessourceStockee("B1", "B", 5, kGenreSalle, 1, 20) + RessourceStockee("Amphi", "A", 6, kGenreSalle, 1, 200);
+  std::string relations(kTailleRelationStockee, '\xFF');
+  for (int32_t r = 1; r <= 6; ++r) relations += Relation(r, r);
+  relations += Relation(4, 5);
+  for (int32_t e = 0; e < kNombreEmplacements; ++e)
+    f += Bloc(e == kEmplacementCivilites     ? civilites
+              : e == kEmplacementRessources  ? ressources
+              : e == kEmplacementRelationsRessources ? relations
+                                               : "");
+  return f;
+}
+
+class ListesRessourcesProgrammeTest : public essai_programme::FixtureProgrammePair {
+ protected:
+  void SetUp() override {
+    Servir({1, 2, 3, 4, 5, 54}, FluxBaseRessources());
+    pair.HostTcp = pair_essai::HostPair("serveur-essai.exe", "Serveur", pair.Port(), {5, 0, 6, 1}, 500);
+    // The program's installations after the connection forms, in its order.
+    shell::InstallerZoneDonnees();
+    InstallerAffichageCours();
+    InstallerListesRessources();
+    Demarrer();
+    ServeurDirect();
+    shell::EcranPrincipal->resize(1024, 768);
+    QApplication::processEvents();
+  }
+
+  void RetirerApresFin() override {
+    RetirerListesRessources();
+    RetirerAffichageCours();
+    shell::RetirerZoneDonnees();
+  }
+
+  // The names the list shows, row by row, from its cells' resources.
+  static std::vector<std::string> Lignes(const TListeRessources& liste) {
+    std::vector<std::string> noms;
+    for (int32_t ligne = 1; ligne <= liste.Liste->RowCount() - liste.Liste->FixedRows(); ++ligne)
+      if (AllerARelationDeRang(liste.GenreRessource(), 2, ligne))
+        noms.push_back(texte_court::Lire(TableRelationsRessources->NomSeconde, kLongueurNom));
+    return noms;
+  }
+
+  TListeRessources* OuvrirPage(int page, int32_t genre) {
+    QTabWidget* onglets = shell::FicheDonnees->OngletDonnees;
+    onglets->setCurrentIndex(page);
+    QApplication::processEvents();
+    return ListeRessourcesOuverte(genre);
+  }
+};
+
+TEST_F(ListesRessourcesProgrammeTest, TheTeachersAndRoomsPagesShowTheirListsSortedByTheirCriteria) {
+  Identifier();
+  ASSERT_NE(shell::FicheDonnees, nullptr);
+  // The rows of a list are the relations in the extraction. The relations' flags of the user
+  // configuration are not read by the data floor yet, so a loaded relation starts outside it: the
+  // test puts every resource's own relation in, as a stored configuration listing them would.
+  for (bool ok = XiPremier(TableRelationsRessources, 0); ok; ok = XiSuivant(TableRelationsRessources, 0)) {
+    TableRelationsRessources->Extraite = TableRelationsRessources->Premiere == TableRelationsRessources->Seconde ? 1 : 0;
+    ASSERT_TRUE(XiModifier(TableRelationsRessources));
+  }
+  MarquerTrisRessourcesEnAttente();
+  QTabWidget* onglets = shell::FicheDonnees->OngletDonnees;
+  ASSERT_TRUE(onglets->isTabVisible(2));
+
+  // The teachers' page: the list with the catalogue's name column, rows by name.
+  TListeRessources* enseignants = OuvrirPage(2, kGenreEnseignant);
+  ASSERT_NE(enseignants, nullptr);
+  EXPECT_TRUE(enseignants->isVisible());
+  EXPECT_EQ(shell::ZoneDonnees.GenreCourant, shell::kGenreEnseignants);
+  EXPECT_EQ(GenreListeExtraction, kGenreEnseignant);
+  // The catalogue's columns the frame draws, in the catalogue's order: the code before the name.
+  EXPECT_EQ(enseignants->Liste->NomColonneAffichee(1), "ColProfCode");
+  EXPECT_EQ(enseignants->Liste->NomColonneAffichee(2), "ColProfNom");
+  EXPECT_EQ(Lignes(*enseignants), (std::vector<std::string>{"Albert", "Dupont", "Martin"}));
+  EXPECT_EQ(enseignants->TexteTitre(), Traduire("SupConstEnseignants1") + " : 3/3");
+  EXPECT_EQ(enseignants->Liste->ColonneTriee(1), "ColProfNom");
+  Capturer(*shell::EcranPrincipal, "listes_ressources_enseignants");
+
+  // The sort cursor dropped on the code column: teachers with a code first, by code.
+  enseignants->Liste->SetColonneTriee(1, "ColProfCode");
+  enseignants->Liste->SurTrierColonnes(enseignants->Liste, 1);
+  EXPECT_EQ(CritereTriEcran(GenreTri::Enseignants), colonnes::IndiceColonneEnseignant("ColProfCode"));
+  EXPECT_EQ(Lignes(*enseignants), (std::vector<std::string>{"Dupont", "Albert", "Martin"}));
+
+  // A typed name selects its row; the selection fills the kind's slot with its relation, the current
+  // element with its resource.
+  const int ligne = enseignants->Liste->SurParseur(enseignants->Liste, "Mar");
+  EXPECT_EQ(ligne, 3);
+  enseignants->SelectionnerRelations({});
+  ASSERT_TRUE(AllerARelationDeRang(kGenreEnseignant, 2, 3));
+  enseignants->SelectionnerRelations({XiNumeroCourant(TableRelationsRessources)});
+  const auto& e = shell::ZoneDonnees.Emplacements[shell::kGenreEnseignants];
+  ASSERT_EQ(e.SelectionARestaurer.Nombre, 1);
+  EXPECT_EQ(e.ElementCourant, TableRelationsRessources->Seconde);
+  EXPECT_EQ(ExtractionRessources.LignesSelectionnees().size(), 1u);
+
+  // The rooms' page: the room group before its room, the lone room by its own name.
+  TListeRessources* salles = OuvrirPage(6, kGenreSalle);
+  ASSERT_NE(salles, nullptr);
+  EXPECT_EQ(ListeRessourcesOuverte(kGenreEnseignant), nullptr) << "the teachers' list closed with its page";
+  EXPECT_EQ(GenreListeExtraction, kGenreSalle);
+  EXPECT_EQ(Lignes(*salles), (std::vector<std::string>{"Amphi", "Labo", "B1"}));
+  Capturer(*shell::EcranPrincipal, "listes_ressources_salles");
+}
+
+}  // namespace
+}  // namespace velcor::ecrans
