@@ -12,7 +12,9 @@
 #include "courses/EnvironnementCours.h"
 #include "courses/ModificationsCours.h"
 #include "courses/PeriodeTravail.h"
+#include "data/base/CommandesParametresBase.h"
 #include "data/base/GlobalesBase.h"
+#include "data/base/PauseDejeuner.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/base/ParametresBase.h"
 #include "data/base/JoursOuvres.h"
@@ -715,10 +717,37 @@ void TGrilleZoom::DessinerCellule(QWidget*, Canevas& c, int col, int row, const 
     }
   }
   const bool colonnes = Direction() == velcor::controls::ssVertical;
-  if (rangee->NombreJours() > 1 && relatif % parJour == 0 && relatif > 0) {
-    c.Brush.Couleur = pf::clYellow;
-    c.FillRect(colonnes ? TRect{rect.Left, rect.Top - 1, rect.Right, rect.Top + 2}
-                        : TRect{rect.Left - 1, rect.Top, rect.Left + 2, rect.Bottom});
+  const int32_t creneau = relatif % parJour;
+  if (creneau == 0) {
+    if (rangee->NombreJours() > 1 && relatif > 0) {
+      c.Brush.Couleur = pf::clYellow;
+      c.FillRect(colonnes ? TRect{rect.Left, rect.Top - 1, rect.Right, rect.Top + 2}
+                          : TRect{rect.Left - 1, rect.Top, rect.Left + 2, rect.Bottom});
+    }
+    return;
+  }
+  // The lunch break for the people the grid shows (teachers, or classes and their parts and groups),
+  // else the start of the afternoon.
+  const uint8_t premiere = GenrePremiereRangee();
+  uint8_t genres = 0;
+  if (premiere == kGenreRangeeEnseignant) genres = 1u << kGenreEnseignant;
+  else if (premiere == kGenreRangeeGroupe || premiere == kGenreRangeeClasse || premiere == kGenreRangeePartie ||
+           premiere == kGenreRangeeEleve)
+    genres = (1u << kGenreClasse) | (1u << kGenreTD) | (1u << kGenreOption);
+  const bool pause = PauseDejeuner.Activation != 0 && (PauseDejeuner.Genres & genres) != 0;
+  if (pause) {
+    c.Brush.Couleur = pf::clLime;
+    const int e = colonnes ? 2 : 1;
+    if (creneau == static_cast<int32_t>(PauseDejeuner.Debut))
+      c.FillRect(colonnes ? TRect{rect.Left, rect.Top + 2, rect.Right, rect.Top + 2 + e}
+                          : TRect{rect.Left + 2, rect.Top, rect.Left + 2 + e, rect.Bottom});
+    if (creneau == PauseDejeuner.Fin)
+      c.FillRect(colonnes ? TRect{rect.Left, rect.Bottom - 2 - e, rect.Right, rect.Bottom - 2}
+                          : TRect{rect.Right - 2 - e, rect.Top, rect.Right - 2, rect.Bottom});
+  } else if (creneau == Reglages.PlaceDemiJournee) {
+    c.Brush.Couleur = pf::clFuchsia;
+    c.FillRect(colonnes ? TRect{rect.Left, rect.Top, rect.Right, rect.Top + 2}
+                        : TRect{rect.Left + 1, rect.Top, rect.Left + 2, rect.Bottom});
   }
 }
 

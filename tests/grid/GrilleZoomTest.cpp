@@ -21,7 +21,9 @@
 #include "courses/ModificationsCours.h"
 #include "courses/PeriodeTravail.h"
 #include "courses/RelationsCours.h"
+#include "data/base/CommandesParametresBase.h"
 #include "data/base/LiaisonServeur.h"
+#include "data/base/PauseDejeuner.h"
 #include "data/base/LibellesHeures.h"
 #include "data/base/ParametresBase.h"
 #include "data/tables/JoursFeries.h"
@@ -173,6 +175,39 @@ TEST_F(Grille, AOneWeekRowWritesHolidayAcrossItsDay) {
     for (int y = 0; y < deux.height(); ++y)
       if (deux.pixel(x, y) == qRgb(0xE1, 0xE1, 0xE1)) ++n;
   EXPECT_EQ(n, 0) << "two weeks shown: no holiday text";
+}
+
+TEST_F(Grille, TheAfternoonOrTheTeachersLunchBreakIsMarkedInTheCells) {
+  const ReglagesBase reglages = Reglages;
+  const ReglagesPauseDejeuner pause = PauseDejeuner;
+  Reglages.PlaceDemiJournee = 6;
+  PauseDejeuner = ReglagesPauseDejeuner{};
+  Montrer();
+  const int h = grille->RowHeight(), x = grille->ColWidth() / 2;
+  // Whether a pixel of that colour lies in the lines y0..y1 of Monday's column.
+  auto trouve = [&](QRgb couleur, int y0, int y1) {
+    const QImage image = grille->Surface()->grab().toImage();
+    for (int y = y0; y <= y1; ++y)
+      if (image.pixel(x, y) == couleur) return true;
+    return false;
+  };
+  const QRgb fuchsia = qRgb(255, 0, 255), lime = qRgb(0, 255, 0);
+  EXPECT_TRUE(trouve(fuchsia, 6 * h, 6 * h + 3)) << "the afternoon starts";
+  PauseDejeuner.Activation = 1;
+  PauseDejeuner.Genres = 1;  // teachers
+  PauseDejeuner.Debut = 4;
+  PauseDejeuner.Fin = 5;
+  grille->Surface()->update();
+  EXPECT_TRUE(trouve(lime, 4 * h, 4 * h + 5)) << "the lunch break starts";
+  EXPECT_TRUE(trouve(lime, 6 * h - 4, 6 * h + 1)) << "the lunch break ends";
+  EXPECT_FALSE(trouve(fuchsia, 0, 10 * h));
+  Enregistrer(*grille, "grille_pause_dejeuner.png");
+  PauseDejeuner.Genres = 28;  // classes only: a teacher's grid shows the afternoon again
+  grille->Surface()->update();
+  EXPECT_TRUE(trouve(fuchsia, 6 * h, 6 * h + 3));
+  EXPECT_FALSE(trouve(lime, 0, 10 * h));
+  Reglages = reglages;
+  PauseDejeuner = pause;
 }
 
 TEST(BoutonsBloc, TenCoursesInFourSquaresScroll) {
