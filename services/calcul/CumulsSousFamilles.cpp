@@ -98,7 +98,9 @@ double CoefficientT2Cumuls(uint32_t matiere, uint32_t enseignant) {
     RestaurerPointeurs();
   }
   double statutCoef = 0.0;
-  if (TableRessources != nullptr) {
+  if (TableRessources != nullptr && XiNumeroCourant(TableRessources) == enseignant) {
+    statutCoef = CoefficientT2StatutNumero(TableRessources->Enseignant.Statut);
+  } else if (TableRessources != nullptr) {
     SauverPositionRessources();
     if (XiAllerA(TableRessources, enseignant)) statutCoef = CoefficientT2StatutNumero(TableRessources->Enseignant.Statut);
     RestaurerPositionRessources();
@@ -106,9 +108,61 @@ double CoefficientT2Cumuls(uint32_t matiere, uint32_t enseignant) {
   return matiereCoef > statutCoef ? matiereCoef : statutCoef;
 }
 
+// Answers kept within one resource's computation while their table does not change.
+struct CacheCumuls {
+  const void* Table = nullptr;
+  uint32_t Version = 0;
+  std::map<uint32_t, bool> Reponses;
+};
+CacheCumuls famillesMatieres, sousFamillesT1;
+
+// Whether a family record is still a family of subjects.
+bool FamilleDeMatieresCumuls(uint32_t famille) {
+  if (TableFamilles == nullptr) return false;
+  const void*& table = famillesMatieres.Table;
+  uint32_t& version = famillesMatieres.Version;
+  std::map<uint32_t, bool>& reponses = famillesMatieres.Reponses;
+  const uint32_t v = XiEntete(TableFamilles)->Version;
+  if (table != TableFamilles || version != v) {
+    reponses.clear();
+    table = TableFamilles;
+    version = v;
+  }
+  if (const auto i = reponses.find(famille); i != reponses.end()) return i->second;
+  SauverPositionFamilles();
+  const bool matieres = XiAllerA(TableFamilles, famille) && TableFamilles->Genre == kFamilleMatieres;
+  RestaurerPositionFamilles();
+  reponses[famille] = matieres;
+  return matieres;
+}
+
+// Whether a sub-family is named exactly "T1".
+bool SousFamilleT1Cumuls(uint32_t sousFamille) {
+  if (TableSousFamilles == nullptr) return false;
+  const void*& table = sousFamillesT1.Table;
+  uint32_t& version = sousFamillesT1.Version;
+  std::map<uint32_t, bool>& reponses = sousFamillesT1.Reponses;
+  const uint32_t v = XiEntete(TableSousFamilles)->Version;
+  if (table != TableSousFamilles || version != v) {
+    reponses.clear();
+    table = TableSousFamilles;
+    version = v;
+  }
+  if (const auto i = reponses.find(sousFamille); i != reponses.end()) return i->second;
+  const bool t1 = NomSousFamilleCumuls(sousFamille) == "T1";
+  reponses[sousFamille] = t1;
+  return t1;
+}
+
 }  // namespace
 
+void OublierCachesCumuls() {
+  famillesMatieres = CacheCumuls{};
+  sousFamillesT1 = CacheCumuls{};
+}
+
 void ViderCumuls() {
+  OublierCachesCumuls();
   lignesCumuls.clear();
   famillesCumulees.clear();
 }
@@ -128,8 +182,8 @@ void PreparerFamillesCFA() {
 
 void ReinitialiserCumulsEnseignant() {
   const uint32_t e = EnseignantCourantCumuls();
-  for (auto& [cle, ligne] : lignesCumuls)
-    if (std::get<0>(cle) == kGenreCumulEnseignant && std::get<1>(cle) == e) ViderLigneCumul(*ligne);
+  const auto fin = lignesCumuls.lower_bound({kGenreCumulEnseignant, e + 1, 0, 0});
+  for (auto i = lignesCumuls.lower_bound({kGenreCumulEnseignant, e, 0, 0}); i != fin; ++i) ViderLigneCumul(*i->second);
 }
 
 void CumulerHeuresCoursEnseignant(uint32_t matiere, const TFixedArrayOfValeurHebdomadaire& semaines,
@@ -142,13 +196,7 @@ void CumulerHeuresCours(uint8_t genre, uint32_t enseignant, uint32_t matiere, co
                         const TFixedArrayOfValeurHebdomadaire& semainesT2, const TFixedArrayOfValeurMensuelle& mois,
                         const TFixedArrayOfValeurMensuelle& moisT2) {
   for (uint32_t f : famillesCumulees) {
-    bool matieres = false;
-    if (TableFamilles != nullptr) {
-      SauverPositionFamilles();
-      matieres = XiAllerA(TableFamilles, f) && TableFamilles->Genre == kFamilleMatieres;
-      RestaurerPositionFamilles();
-    }
-    if (!matieres) continue;
+    if (!FamilleDeMatieresCumuls(f)) continue;
     const uint32_t u = SousFamilleDeLElement(f, matiere);
     if (u == 0) continue;
     bool nouvelle = false;
@@ -158,21 +206,22 @@ void CumulerHeuresCours(uint8_t genre, uint32_t enseignant, uint32_t matiere, co
     l.Mois.AjouterSurMois(mois, kTousLesMoisCumuls);
     l.MoisT2.AjouterSurMois(moisT2, kTousLesMoisCumuls);
     // Only the sub-family named exactly "T1" earns the conventional T2.
-    if (NomSousFamilleCumuls(u) == "T1")
+    if (SousFamilleT1Cumuls(u))
       CumulerT2Converti(genre, enseignant, f, CoefficientT2Cumuls(matiere, enseignant), semainesT2, moisT2);
   }
 }
 
 void CumulerT2Converti(uint8_t genre, uint32_t enseignant, uint32_t famille, double x,
                        const TFixedArrayOfValeurHebdomadaire& semainesT2, const TFixedArrayOfValeurMensuelle& moisT2) {
-  TFixedArrayOfValeurHebdomadaire v;
-  TFixedArrayOfValeurMensuelle n;
-  for (int32_t w = 1; w <= kNombreSemainesValeurs; ++w) v.ModifierValeur(w, ArrondiT2Conventionnel(semainesT2.Valeur(w) * x));
-  for (int32_t m = 1; m <= kNombreMoisValeurs; ++m) n.ModifierValeur(m, ArrondiT2Conventionnel(x * moisT2.Valeur(m)));
   bool nouvelle = false;
   LigneCumul& l = LigneCumulee({genre, enseignant, famille, 0}, nouvelle);
-  l.Semaines.AjouterSurDomaine(v, kDomaineComplet);
-  l.Mois.AjouterSurMois(n, kTousLesMoisCumuls);
+  // Each week and month converted and rounded on its own, then added to the family-level row.
+  for (int32_t w = 1; w <= kNombreSemainesValeurs; ++w)
+    if (const int32_t v = semainesT2.Valeur(w); v != 0)
+      l.Semaines.ModifierValeur(w, l.Semaines.Valeur(w) + ArrondiT2Conventionnel(v * x));
+  for (int32_t m = 1; m <= kNombreMoisValeurs; ++m)
+    if (const int32_t v = moisT2.Valeur(m); v != 0)
+      l.Mois.ModifierValeur(m, l.Mois.Valeur(m) + ArrondiT2Conventionnel(x * v));
   if (nouvelle) {
     l.SemainesT2.Assigner(semainesT2);
     l.MoisT2.Assigner(moisT2);

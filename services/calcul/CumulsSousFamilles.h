@@ -21,6 +21,8 @@ inline constexpr TypeEnsembleMois kTousLesMoisCumuls = 0x3FFE;
 
 // Every row removed and the family list emptied (a base closed or computed afresh).
 void ViderCumuls();
+// Forgets what the accumulation keeps of the families' and sub-families' tables between courses.
+void OublierCachesCumuls();
 // The family list: the subject family named "CFA", or nothing.
 void PreparerFamillesCFA();
 // The rows of the current teacher of the resource table keep their keys and get zero arrays.

@@ -30,6 +30,11 @@ class TFixedArrayOfValeurHebdomadaire : public TFixedArrayOfInteger {
   void DomaineValeursPositives(const TypeDomaineHebdomadaire& semaines, TypeDomaineHebdomadaire& resultat) const;
   // The smallest of the 52 values.
   int32_t Minimum() const;
+
+ private:
+  // The slots themselves: the accounting reads and writes them by the million.
+  int32_t& V(int32_t i) { return this->slots_[static_cast<size_t>(i)].v; }
+  int32_t V(int32_t i) const { return this->slots_[static_cast<size_t>(i)].v; }
 };
 
 class TFixedArrayOfValeurMensuelle : public TFixedArrayOfInteger {
@@ -46,6 +51,10 @@ class TFixedArrayOfValeurMensuelle : public TFixedArrayOfInteger {
   void Assigner(const TFixedArrayOfValeurMensuelle& autre);
   void AjouterSurMois(const TFixedArrayOfValeurMensuelle& autre, TypeEnsembleMois mois);
   int32_t SommeSurMois(TypeEnsembleMois mois) const;
+
+ private:
+  int32_t& V(int32_t i) { return this->slots_[static_cast<size_t>(i)].v; }
+  int32_t V(int32_t i) const { return this->slots_[static_cast<size_t>(i)].v; }
 };
 
 // The monthly arrays of the resources' hour totals: the same array.

@@ -1,6 +1,7 @@
 #include "services/calcul/TotauxRessources.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "courses/Cours.h"
@@ -41,19 +42,39 @@ int32_t MinutesHebdoTotaux(const TypeCours& c) {
 int32_t JourDeLaPlaceTotaux(uint32_t place) { return ParametresDeLaBase().JourDuCreneau(static_cast<int32_t>(place)); }
 
 int32_t SemainesFerieesTotaux(int32_t jour, const TypeDomaineHebdomadaire& semaines) {
+  if (NombreJoursFeries() == 0) return 0;
   const TParametresBase& p = ParametresDeLaBase();
   return NombreSemainesFerieesDuJour(jour, semaines, p.JoursOuvres(), p.PremiereDate());
 }
 
+// The weightings' coefficients asked within one resource's computation (every course asks its own).
+struct CachePonderations {
+  const void* Table = nullptr;
+  uint32_t Version = 0;
+  std::unordered_map<uint32_t, int32_t> Coefficients;
+};
+CachePonderations cachePonderations;
+
 // The coefficient of a weighting record, the neutral one standing in for a record not found.
 int32_t CoefficientPonderationTotaux(uint32_t ponderation) {
   if (TablePonderations == nullptr) return kCoefficientNeutreTotaux;
+  const void*& table = cachePonderations.Table;
+  uint32_t& version = cachePonderations.Version;
+  std::unordered_map<uint32_t, int32_t>& coefficients = cachePonderations.Coefficients;
+  const uint32_t v = XiEntete(TablePonderations)->Version;
+  if (table != TablePonderations || version != v) {
+    coefficients.clear();
+    table = TablePonderations;
+    version = v;
+  }
+  if (const auto i = coefficients.find(ponderation); i != coefficients.end()) return i->second;
   XiSauverPosition(TablePonderations);
   uint32_t numero = ponderation;
   if (!XiAllerA(TablePonderations, numero)) numero = PonderationNeutre();
   const int32_t c = numero != 0 && XiAllerA(TablePonderations, numero) ? static_cast<int32_t>(TablePonderations->Valeur)
                                                                        : kCoefficientNeutreTotaux;
   XiRestaurerPosition(TablePonderations);
+  coefficients[ponderation] = c;
   return c;
 }
 
@@ -106,8 +127,9 @@ void EtapeCoursTotaux(Accumulateurs& acc, bool enseignant) {
   const int32_t coefficient = CoefficientPonderationTotaux(c.Ponderation);
   acc.PW += Ponderer(p, coefficient);
   acc.AW += Ponderer(a, coefficient);
-  TFixedArrayOfValeurHebdomadaire h1, h2;
-  TFixedArrayOfValeurMensuelleTS m1, m2;
+  // Scratch arrays of one course step, reused: each step fills them whole.
+  static TFixedArrayOfValeurHebdomadaire h1, h2;
+  static TFixedArrayOfValeurMensuelleTS m1, m2;
   const uint32_t matiere = c.Matiere;
   CalculerValeursHebdoMensuellesCours(y, h1, h2, m1, m2);
   CumulerHeuresCoursEnseignant(matiere, h1, h2, m1, m2);
@@ -162,7 +184,7 @@ void CalculerValeursHebdoMensuellesCours(const TypeDomaineHebdomadaire& y, TFixe
   if (!sansPlace) {
     w &= c.SemainesPlacees;
     jour = JourDeLaPlaceTotaux(c.Place);
-    feriees = SemainesFerieesDuJour(jour, w, premiereDate);
+    if (NombreJoursFeries() != 0) feriees = SemainesFerieesDuJour(jour, w, premiereDate);
   } else if (c.Mobile != 0) {
     w &= c.DomaineSemaines;
     const int32_t d = TMethodesDomaine::NombreSemaines(c.DomaineSemaines);
@@ -179,8 +201,9 @@ void CalculerValeursHebdoMensuellesCours(const TypeDomaineHebdomadaire& y, TFixe
   const int32_t coefficientT2 = CoefficientPonderationTotaux(c.PonderationT2);
   TypeDomaineHebdomadaire e;
   if (r > 0) TMethodesDomaine::PremieresSemaines(w, r, e);
-  TFixedArrayOfValeurHebdomadaire eh1, eh2;
-  TFixedArrayOfValeurMensuelle em1, em2;
+  // The remainder's weeks (an unplaced course only), in scratch arrays reused and filled whole.
+  static TFixedArrayOfValeurHebdomadaire eh1, eh2;
+  static TFixedArrayOfValeurMensuelle em1, em2;
   if (!e.EstVide()) {
     const int32_t pw = Ponderer(m + 1, coefficient);
     const int32_t pt = Ponderer(pw, coefficientT2);
@@ -254,6 +277,9 @@ int32_t TauxOccupationSalle(int32_t minutesPeriode) {
 void CalculerTotauxRessourceCourante() {
   if (TableRessources == nullptr) return;
   const uint32_t numero = XiNumeroCourant(TableRessources);
+  // What was kept of the reference tables may belong to another base's tables at the same address.
+  cachePonderations = CachePonderations{};
+  OublierCachesCumuls();
   SauverPositionsTables();
   if (MiseAJourRessources != nullptr) RetirerRessourceCouranteAMettreAJour(MiseAJourRessources);
   if (numero == 0 || !XiAllerA(TableRessources, numero)) {

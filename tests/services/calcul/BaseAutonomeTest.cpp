@@ -12,6 +12,7 @@
 #include <string>
 
 #include "BaseCalcul.h"
+#include "data/base/GlobalesBase.h"
 #include "data/base/ToutesTables.h"
 #include "data/tables/CommandesRessources.h"
 #include "data/tables/Ressources.h"
@@ -31,10 +32,8 @@ class BaseAutonome : public velcor::test::AvecBaseCalcul {
     velcor::test::AvecBaseCalcul::SetUp();
     dossier_ = fs::temp_directory_path() / ("calcul-base-" + std::to_string(::getpid()));
     fs::create_directories(dossier_);
-    EcrireSectionGeneraleBase = [](velcor::platform::TStream& flux) {
-      uint8_t entete[64] = {5, 0, 0, 0, 6};
-      flux.Write(entete, sizeof entete);
-    };
+    // The base's real general section, as the client writes it: both tools read it.
+    EcrireSectionGeneraleBase = EcrireGlobalesBase;
   }
   void TearDown() override {
     EcrireSectionGeneraleBase = nullptr;
@@ -82,6 +81,18 @@ TEST_F(BaseAutonome, StatusesAndContributionsSurviveTheTableFilesAndTheToolPrint
   EXPECT_NE(texte.find(": PEG | apport 1435h00"), std::string::npos);
   EXPECT_NE(texte.find("par d\xE9" "faut"), std::string::npos);
   EXPECT_NE(texte.find(": enseignant GIRARD | total 70h00 | semaines [3..4]"), std::string::npos) << texte;
+
+  // The teacher's weekly apprenticeship-centre table.
+  const fs::path cfa = dossier_ / "cfa.txt";
+  const std::string commandeCfa = std::string("'") + VELCOR_BINARY_DIR + "/tools/outil_service_cfa' '" +
+                                  (dossier_ / "Ecole.SMP").string() + "' GIRARD > '" + cfa.string() + "' 2>&1";
+  ASSERT_EQ(std::system(commandeCfa.c_str()), 0);
+  std::ifstream fluxCfa(cfa, std::ios::binary);
+  const std::string tableau((std::istreambuf_iterator<char>(fluxCfa)), {});
+  EXPECT_NE(tableau.find("Enseignant GIRARD"), std::string::npos) << tableau;
+  EXPECT_NE(tableau.find("\n  3 | 35h00 | 0h00"), std::string::npos) << tableau;
+  EXPECT_NE(tableau.find("\n  5 | 0h00 |"), std::string::npos) << tableau;
+  EXPECT_NE(tableau.find("HSA 0h00 | HC"), std::string::npos) << tableau;
 }
 
 }  // namespace
