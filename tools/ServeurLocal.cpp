@@ -316,6 +316,10 @@ bool TServeurLocal::FluxRecu(Connexion& c, uint8_t genre) {
 // Connections that closed leave the logged-in list and give back the exclusive use.
 void TServeurLocal::Surveiller() {
   for (auto& c : serveur_.Connexions()) {
+    if (c->Ident > dernierVu_) {
+      dernierVu_ = c->Ident;
+      std::fprintf(stderr, "velcor-serveur-local : connexion %d ouverte\n", c->Ident);
+    }
     if (!c->Fermee || connectes_.count(c->Ident) == 0) continue;
     connectes_.erase(c->Ident);
     if (exclusif_ == c->Ident) LibererExclusif(*c, MessageRecu{}, true);

@@ -78,6 +78,7 @@ class TServeurLocal : public QObject {
   std::unique_ptr<pair_essai::DecouverteServeur> decouverte_;
   std::map<int32_t, bool> connectes_;  // logged-in connections
   int32_t exclusif_ = 0;               // the connection holding the exclusive use
+  int32_t dernierVu_ = 0;              // the last connection said opened
   std::string codeCourant_;            // the account whose command runs
   bool modifiee_ = false;
   int32_t acceptees_ = 0;

@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <fstream>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -71,9 +72,9 @@ class ServeurLocal : public ::testing::Test {
   }
 
   // Starts the server on a free port; the first start reads the administrator's password.
-  void Demarrer() {
+  void Demarrer(QProcess::ProcessChannelMode canaux = QProcess::ForwardedErrorChannel) {
     sortieServeur.clear();
-    serveur.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    serveur.setProcessChannelMode(canaux);
     serveur.start(QString::fromStdString(VELCOR_SERVEUR_LOCAL),
                   {QString::fromStdString(base), "--port", "0", "--sans-controleur"});
     ASSERT_TRUE(AttendreSortie(serveur, sortieServeur, "pret serveur=")) << sortieServeur;
@@ -117,6 +118,37 @@ class ServeurLocal : public ::testing::Test {
   std::string base, port, motDePasse, sortieServeur;
   QProcess serveur;
 };
+
+// The client program itself, given the connection in the machine's settings as scripts/run gives
+// it, goes straight to the server; asked to stop, it ends cleanly.
+TEST_F(ServeurLocal, TheClientProgramGoesStraightToTheServerGivenInTheMachineSettings) {
+  Demarrer(QProcess::SeparateChannels);
+  const fs::path reglages = dossier / "machine.ini";
+  {
+    std::ofstream f(reglages);
+    f << "[Software\\Velcor\\Tessaly\\Client\\Connexion]\n\"Derniere Sauvegarde\"=\"31/12/2099 00:00:00\"\n"
+      << "\"Mode Connexion Serveur\"=dword:00000002\n\"Adresse IP du Serveur\"=\"127.0.0.1\"\n"
+      << "\"Port TCP du Serveur\"=\"" << port << "\"\n";
+  }
+  QProcess client;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("VELCOR_REGISTRE_MACHINE", QString::fromStdString(reglages.string()));
+  client.setProcessEnvironment(env);
+  client.setProcessChannelMode(QProcess::ForwardedChannels);
+  client.start(QString::fromStdString(VELCOR_CLIENT));
+  std::string journal;
+  EXPECT_TRUE(PairServeur::Attendre(
+      [&] {
+        journal += serveur.readAllStandardError().toStdString();
+        return journal.find("connexion") != std::string::npos;
+      },
+      20000))
+      << journal;
+  client.terminate();
+  ASSERT_TRUE(client.waitForFinished(20000));
+  EXPECT_EQ(client.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(client.exitCode(), 0);
+}
 
 TEST_F(ServeurLocal, AChangeSurvivesTheEndAndRestartOfBoth) {
   Demarrer();
