@@ -1,5 +1,6 @@
 #include "columns/CatalogueColonnes.h"
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 #include <vector>
@@ -410,6 +411,33 @@ bool EcrireColonnes(velcor::platform::TStream& flux) {
   if (TableFamilles != nullptr) RestaurerPositionFamilles();
   XiAllerA(Catalogue(), courant);
   return complet;
+}
+
+void OrdonnerColonnesSelonListe(TypeGenreListe genre, const std::vector<std::string>& ordreListe) {
+  if (Catalogue() == nullptr) return;
+  SauverPositionColonnes();
+  std::vector<uint32_t> colonnes;
+  for (bool ok = XiPremier(Catalogue(), kIndexColonneGenrePosition); ok; ok = XiSuivant(Catalogue(), kIndexColonneGenrePosition))
+    if (Catalogue()->Genre == genre && Catalogue()->Position >= 1) colonnes.push_back(XiNumeroCourant(Catalogue()));
+  for (uint32_t n : colonnes) {
+    if (!XiAllerA(Catalogue(), n)) continue;
+    const auto it = std::find(ordreListe.begin(), ordreListe.end(), IdentifiantColonneCourante());
+    if (it == ordreListe.end()) continue;
+    Catalogue()->Position = static_cast<uint32_t>(it - ordreListe.begin()) + 1;
+    EcrireColonneCourante();
+  }
+  RestaurerPositionColonnes();
+}
+
+std::vector<std::pair<std::string, int32_t>> ColonnesImprimees(TypeGenreListe genre) {
+  std::vector<std::pair<std::string, int32_t>> colonnes;
+  if (Catalogue() == nullptr) return colonnes;
+  SauverPositionColonnes();
+  for (bool ok = XiPremier(Catalogue(), kIndexColonneGenrePosition); ok; ok = XiSuivant(Catalogue(), kIndexColonneGenrePosition))
+    if (Catalogue()->Genre == genre && (Catalogue()->Drapeaux & DrapeauColonneAffichee) != 0 && !EstColonneBidon())
+      colonnes.emplace_back(IdentifiantColonneCourante(), Catalogue()->Largeurs[kNombreLargeurs - 1]);
+  RestaurerPositionColonnes();
+  return colonnes;
 }
 
 void InitialiserModuleCatalogueColonnes() {

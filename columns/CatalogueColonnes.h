@@ -20,6 +20,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "columns/FormatColonne.h"
 #include "columns/TablesColonnes.h"
@@ -69,6 +71,14 @@ std::string IdentifiantColonneCourante();
 // The part of a family column's identifier before / after its first "/", cut to 13 characters.
 std::string FamilleDeColonne(const std::string& identifiant);
 std::string SousFamilleDeColonne(const std::string& identifiant);
+
+// For a list kind, the columns from position 1 in display order take as position the rank (from 1)
+// of their identifier in the list control's column order; a column the list does not have keeps its
+// position. The column editor calls it with its list's order.
+void OrdonnerColonnesSelonListe(TypeGenreListe genre, const std::vector<std::string>& ordreListe);
+// A printed list of kind `genre` (odd): its shown columns by position, each with its printed width in
+// millimetres.
+std::vector<std::pair<std::string, int32_t>> ColonnesImprimees(TypeGenreListe genre);
 
 void RenumeroterColonnesGenre(TypeGenreListe genre);
 void RenumeroterColonnes();

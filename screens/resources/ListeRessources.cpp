@@ -159,6 +159,15 @@ std::string TitreColonneSelonLargeur(const QFontMetrics& mesure, int32_t largeur
   return mesure.horizontalAdvance(platform::VersQString(longue)) <= largeur ? longue : courte;
 }
 
+bool RedefinirListeSallesOuCours() {
+  const shell::TypeGenreDonnees genre = shell::ZoneDonnees.GenreCourant;
+  if (genre != shell::kGenreSalles && genre != shell::kGenreCours) return false;
+  const shell::TypeDescripteurListe& d = shell::ZoneDonnees.Emplacements[genre].Descripteur;
+  if (d.Configurer) d.Configurer();
+  if (d.AppliquerColonnes) d.AppliquerColonnes(0);
+  return true;
+}
+
 TListeRessources* ListeRessourcesOuverte(int32_t genreRessource) {
   return genreRessource >= 0 && genreRessource < kNombreGenresRessource ? listesOuvertes[genreRessource] : nullptr;
 }

@@ -65,6 +65,11 @@ TListeRessources* ListeRessourcesOuverte(int32_t genreRessource);
 // copies the slot into the kind's entry and sets the extraction's current list kind.
 void OuvrirListeRessources(QWidget* parent, int32_t genreRessource);
 
+// When the current kind of data is the rooms or the courses, their list defines its columns again and
+// applies the catalogue (both lists have a site column, which follows the sites being switched on or
+// off); true then, false for any other kind.
+bool RedefinirListeSallesOuCours();
+
 // The long caption of a catalogue column when its width on the painter's font fits the rectangle's
 // width, else the short one.
 std::string TitreColonneSelonLargeur(const QFontMetrics& mesure, int32_t largeur, colonnes::TypeGenreListe genre,

@@ -39,6 +39,7 @@
 #include "foundation/Xi.h"
 #include "network/users/BaseUtilisateurs.h"
 #include "platform/core/Collation.h"
+#include "services/calcul/ServiceCFA.h"
 #include "shell/ModesAffichage.h"
 
 namespace velcor::ecrans {
@@ -194,6 +195,54 @@ int64_t PlusPetiteMatiere(uint32_t enseignant) {
   return plusPetit;
 }
 
+// The apprenticeship-centre values of the current teacher by criterion, from the hour accounting
+// computed for it; 0 for a criterion it has no value for.
+int64_t ValeurHeuresEnseignant(uint8_t critere) {
+  if (critere < 17 || critere > 59) return 0;
+  const auto somme = [](const SemainesCFA& semaines, const TypeDomaineHebdomadaire& periode) {
+    int64_t total = 0;
+    for (int s = kPremiereSemaineDomaine; s <= kDerniereSemaineDomaine; ++s)
+      if (periode.Contient(s)) total += semaines[static_cast<size_t>(s - 1)];
+    return total;
+  };
+  const int32_t restant = ParametresCFA.VolumeRestant;
+  switch (critere) {
+    case 17: return T1EnseignantCFA(true);
+    case 18: return T2EnseignantCFA(true);
+    case 19: return T3MinimumCFA();
+    case 20: return T3EnseignantCFA(true);
+    case 21: return TotalT3RetenuCFA();
+    case 22: return TotalA1CFA();
+    case 23: return TotalServiceCFA();
+    case 24: return ResteT1CFA();
+    case 25: return ResteT3CFA();
+    case 26: return TempsNonUtiliseRealiseCFA();
+    case 27: return HeuresSupSemainesCFA(kDomaineComplet);
+    case 28: return HeuresSupAnneeCFA();
+    case 29: return HeuresA2SemainesCFA(kDomaineComplet);
+    case 30: return HeuresComplementairesCFA();
+    case 31: return T1RealiseCFA();
+    case 32: return T2ConventionnelRealiseCFA();
+    case 33: return T3RealiseCFA();
+    case 34: return A1RealiseCFA();
+    case 35: return Total1RealiseCFA();
+    case 36: return A2RealiseCFA();
+    case 38: return VolumeRestantT1CFA(restant);
+    case 39: return VolumeRestantT2CFA(restant);
+    case 40: return VolumeRestantT3CFA(restant);
+    case 41: return VolumeRestantA1CFA(restant);
+    case 42:
+      return int64_t{VolumeRestantT1CFA(restant)} + VolumeRestantT2CFA(restant) + VolumeRestantT3CFA(restant) +
+             VolumeRestantA1CFA(restant);
+    case 43: return VolumeRestantA2CFA(restant);
+    case 56: return somme(ServiceCFA.T1, ServiceCFA.Periode);
+    case 57: return somme(ServiceCFA.T2Conv, ServiceCFA.Periode);
+    case 58: return somme(ServiceCFA.T2Reel, ServiceCFA.Periode);
+    case 59: return somme(ServiceCFA.T3, ServiceCFA.Periode);
+    default: return 0;
+  }
+}
+
 // ---- Storing the keys -----------------------------------------------------------------------------
 
 // The dense rank of each value of one column (stride 2, offset `colonne`).
@@ -243,7 +292,11 @@ struct ClesLigne {
 int64_t CleDeLaRessource(uint32_t ressource, GenreTri g, uint8_t critere) {
   if (!XiAllerA(TableRessources, ressource)) return kCleTriDerniere;
   switch (g) {
-    case GenreTri::Enseignants: return CleTriEnseignant(critere);
+    case GenreTri::Enseignants:
+      // The hour accounting's criteria read the teacher's service, computed for it first.
+      if ((critere >= 17 && critere <= 43) || (critere >= 56 && critere <= 59))
+        CalculerServiceEnseignantCFA(false);
+      return CleTriEnseignant(critere);
     case GenreTri::Groupes: return CleTriGroupe(critere);
     case GenreTri::Diplomes: return CleTriDiplome(critere);
     case GenreTri::Salles: return CleTriSalle(critere);
@@ -545,10 +598,7 @@ int64_t CleTriEnseignant(uint8_t critere) {
     case 61: return PlusPetiteMatiere(n);
     case 62: return -Visibilite(n);
     case 63: return IdentifiantVide() ? kCleTriDerniere : RangIdentifiant(n);
-    default:
-      // The hour accounting's values (17 to 43, 51, 53, 56 to 59).
-      if (critere >= 1 && critere <= 63 && ServicesTris.ValeurHeuresEnseignant) return ServicesTris.ValeurHeuresEnseignant(critere);
-      return 0;
+    default: return ValeurHeuresEnseignant(critere);
   }
 }
 

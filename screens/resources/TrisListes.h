@@ -51,11 +51,6 @@ struct ServicesTrisListes {
   // The wait window with the text of the key while the routine runs; unset, the routine runs alone.
   TCrochet<void(const char* cle, const std::function<void()>& routine)> ExecuterAvecAttente{
       "ServicesTris.ExecuterAvecAttente", "screens/resources/BrancherListesRessources", Repli([](const char*, const std::function<void()>& r) { r(); })};
-  // A value of the current teacher's hour accounting by criterion (the computed T hours, totals,
-  // weekly sums and remaining hours); unset, there is no accounting and every teacher has the same
-  // value, so the teachers stay in name order.
-  TCrochet<int64_t(uint8_t critere)> ValeurHeuresEnseignant{"ServicesTris.ValeurHeuresEnseignant", "services",
-                                                            Repli([](uint8_t) { return int64_t{0}; })};
   // The occupancy-rate display is open and has a rate for the current resource (percent); unset, the
   // display is not open.
   TCrochet<bool(int32_t& taux)> TauxOccupationAffiche{"ServicesTris.TauxOccupationAffiche", "screens/resources/Occupation",

@@ -192,8 +192,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"CrochetsFicheGlobales.EditerFamilles", "screens/students/FicheFamille"},
 // screens/students/Partitions
     {"VuesDiplomes[9]", "screens/students/Partitions"},
-// services
-    {"ServicesTris.ValeurHeuresEnseignant", "services"},
 // services/Services
     {"CrochetsZone.GenreRessourceServices", "services/Services"},
     {"CrochetsZone.ServicesAffiches", "services/Services"},

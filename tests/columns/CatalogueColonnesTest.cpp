@@ -423,3 +423,33 @@ TEST_F(CatalogueColonnes, AUserConfigurationWrittenAndReadBackRestoresTheColumns
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CatalogueColonnes, TheColumnEditorsOrderGivesThePositionsAndAPrintedListTakesItsShownColumns) {
+  // The rooms' screen list as a column editor shows it: name, code, then capacity; the other rooms'
+  // columns are not in the list and keep their positions.
+  const uint32_t site = Colonne(GenreListeSalles, "ColSalleSite").Position;
+  OrdonnerColonnesSelonListe(GenreListeSalles, {"ColSalleNom", "ColSalleCode", "ColSalleEff"});
+  EXPECT_EQ(Colonne(GenreListeSalles, "ColSalleNom").Position, 1u);
+  EXPECT_EQ(Colonne(GenreListeSalles, "ColSalleCode").Position, 2u);
+  EXPECT_EQ(Colonne(GenreListeSalles, "ColSalleEff").Position, 3u);
+  EXPECT_EQ(Colonne(GenreListeSalles, "ColSalleSite").Position, site);
+  EXPECT_EQ(Colonne(GenreListeSalles, "ColSalleBidon").Position, 0u) << "the dummy column stays first";
+  EXPECT_EQ(Colonne(GenreListeSalles + 1, "ColSalleNom").Position, 2u) << "the printed list is another kind";
+
+  // The printed rooms list: its shown columns by position with their printed widths; the dummy and
+  // the hidden identifier are not printed.
+  ModifierDrapeauxColonne(GenreListeSalles + 1, "ColSalleSite", false, DrapeauColonneAffichee);
+  const auto imprimees = ColonnesImprimees(GenreListeSalles + 1);
+  ASSERT_GE(imprimees.size(), 3u);
+  EXPECT_EQ(imprimees[0], (std::pair<std::string, int32_t>{"ColSalleCode", 50}));
+  EXPECT_EQ(imprimees[1], (std::pair<std::string, int32_t>{"ColSalleNom", 140}));
+  for (const auto& [id, largeur] : imprimees) {
+    EXPECT_NE(id, "ColSalleSite");
+    EXPECT_NE(id, "ColSalleIdentifiant");
+    EXPECT_NE(id, "ColSalleBidon");
+  }
+}
+
+}  // namespace

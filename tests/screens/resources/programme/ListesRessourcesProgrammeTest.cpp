@@ -8,7 +8,10 @@
 #include <QApplication>
 #include <QTabWidget>
 
+#include "columns/CatalogueColonnes.h"
+#include "columns/FormatColonne.h"
 #include "columns/TablesColonnes.h"
+#include <QFontMetrics>
 #include "courses/ExtractionRessources.h"
 #include "data/base/Emplacements.h"
 #include "data/tables/RelationsRessources.h"
@@ -170,7 +173,23 @@ TEST_F(ListesRessourcesProgrammeTest, TheTeachersAndRoomsPagesShowTheirListsSort
   EXPECT_EQ(ListeRessourcesOuverte(kGenreEnseignant), nullptr) << "the teachers' list closed with its page";
   EXPECT_EQ(GenreListeExtraction, kGenreSalle);
   EXPECT_EQ(Lignes(*salles), (std::vector<std::string>{"Amphi", "Labo", "B1"}));
+  EXPECT_TRUE(RedefinirListeSallesOuCours());
+  EXPECT_EQ(salles->Liste->NomColonneAffichee(2), "ColSalleNom") << "the columns defined again";
   Capturer(*shell::EcranPrincipal, "listes_ressources_salles");
+  OuvrirPage(2, kGenreEnseignant);
+  EXPECT_FALSE(RedefinirListeSallesOuCours()) << "the teachers are neither rooms nor courses";
+}
+
+TEST_F(ListesRessourcesProgrammeTest, AColumnTitleIsLongWhenItFitsTheCellExactlyAndShortWhenOnePixelWider) {
+  Identifier();
+  const QFontMetrics mesure(QApplication::font());
+  ASSERT_TRUE(colonnes::ChercherColonne(colonnes::GenreListeEnseignants, "ColProfMHJ"));
+  const std::string longue = Traduire("SupConstMax_hor._jour4").substr(0, colonnes::kLongueurTitreLong);
+  const std::string courte = Traduire("SupConstMhj3").substr(0, colonnes::kLongueurTitreCourt);
+  const int32_t largeur = mesure.horizontalAdvance(platform::VersQString(longue));
+  EXPECT_EQ(TitreColonneSelonLargeur(mesure, largeur, colonnes::GenreListeEnseignants, "ColProfMHJ"), longue);
+  EXPECT_EQ(TitreColonneSelonLargeur(mesure, largeur - 1, colonnes::GenreListeEnseignants, "ColProfMHJ"), courte);
+  EXPECT_EQ(TitreColonneSelonLargeur(mesure, 500, colonnes::GenreListeEnseignants, "ColInconnue"), "");
 }
 
 }  // namespace
