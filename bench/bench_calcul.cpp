@@ -1,7 +1,12 @@
 // The automatic placement run on a synthetic base: classes, teachers and rooms loaded at about 70 %
 // of a 5 x 10 grid over 36 weeks, one class, one teacher and one room per course (1 or 2 slots).
-// 2,000 courses come with 300 resources; the resources scale with the courses (500 ... 8,000).
-// Counters: courses placed and failed, re-scorings, seconds of the improvement pass, peak memory.
+// 2,000 courses come with 300 resources; the resources scale with the courses (500 ... 40,000). The
+// richer base (bench/BaseCalcul.h) adds parts, part links, room groups, limits and split courses.
+// Counters: courses placed and failed, re-scorings, scorings evaluated and given back unchanged,
+// seconds of the improvement pass, peak memory (of the process: run one size per process to read it
+// for that size), and the outcome's digest with `identique`: 1 when every course ends in the state,
+// at the place and on the weeks the run gave it before its re-scorings kept unchanged scorings, 0
+// when one differs, -1 for a size not recorded (40,000: the former run takes hours there).
 // The resolver's search steps per second are measured on an overloaded base at depths 2 and 3.
 // Baseline in the same run: one scoring pass over every course of the same base (what the run does
 // at its start), so the run's time reads as a number of such passes.
