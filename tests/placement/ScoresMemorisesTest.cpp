@@ -1,0 +1,117 @@
+// A scoring kept during a run is given back only while nothing it read has changed: placing a course
+// on one of its resources, on a part linked to its part, on the class of its part, in the room group
+// of its room or in another room of that group makes the course evaluated again; a course placed on
+// a resource it does not read lets it be given back.
+
+#include "placement/ScoresMemorises.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "BasePlacement.h"
+#include "courses/Cours.h"
+#include "data/tables/LiensParties.h"
+#include "data/tables/Partitions.h"
+#include "data/tables/RelationsRessources.h"
+#include "data/tables/Ressources.h"
+#include "foundation/Xi.h"
+#include "placement/PoserCours.h"
+#include "placement/ScoreCours.h"
+
+namespace velcor::test {
+
+class ScoresMemorises : public AvecBasePlacement {
+ protected:
+  void SetUp() override {
+    AvecBasePlacement::SetUp();
+    prof = InsererRessource(kGenreEnseignant, "P", 1, 560);
+    autreProf = InsererRessource(kGenreEnseignant, "Q", 2, 1120);
+    classe = InsererRessource(kGenreClasse, "6A", 3, 1680);
+    groupe = InsererRessource(kGenreSalle, "LABOS", 4, 2240, 2);
+    salle1 = InsererRessource(kGenreSalle, "L1", 5, 2800, 1);
+    salle2 = InsererRessource(kGenreSalle, "L2", 6, 3360, 1);
+    ASSERT_TRUE(CreerRelationRessources(groupe, salle1));
+    ASSERT_TRUE(CreerRelationRessources(groupe, salle2));
+    ASSERT_TRUE(CreerPartition("TD", classe));
+    t1 = Partie("T1", 7, 3920);
+    t2 = Partie("T2", 8, 4480);
+    int32_t id = 700;
+    for (auto [a, b] : {std::pair{t1, t2}, std::pair{t2, t1}}) {
+      *TableLiensParties = TypeLienParties{++id * 12, 1, a, b};
+      ASSERT_TRUE(XiInserer(TableLiensParties));
+    }
+    SemainesCalculDefinies = true;
+    SemainesCalcul = S("[1..4]");
+    DemarrerScoresMemorises();
+  }
+  void TearDown() override {
+    ArreterScoresMemorises();
+    SemainesCalculDefinies = false;
+    SemainesCalcul = {};
+    AvecBasePlacement::TearDown();
+  }
+  uint32_t Partie(const std::string& nom, uint32_t ordre, int32_t id) {
+    const auto partition = static_cast<uint32_t>(TablePartitions->Numero);
+    const uint32_t partie = InsererRessource(kGenreTD, nom, ordre, id);
+    EXPECT_TRUE(XiAllerA(TableRessources, partie));
+    TableRessources->NumeroPartition = partition;
+    EXPECT_TRUE(XiModifier(TableRessources));
+    EXPECT_TRUE(CreerRelationRessources(classe, partie));
+    return partie;
+  }
+  uint32_t Cours(std::initializer_list<uint32_t> ressources) {
+    return InsererCoursEtLiens(CoursSimple(kEtatAPlacer, 50, 0, ident), ressources, ident);
+  }
+  // Scores the course as the re-scoring of the marked courses does; whether its kept scoring was
+  // given back.
+  bool Redonne(uint32_t cours) {
+    const int64_t avant = StatsScoresMemorises.Reprises;
+    EXPECT_TRUE(XiAllerA(TableCours, cours));
+    RepriseScoresPermise = true;
+    CalculerScoreCoursEtFils(false);
+    RepriseScoresPermise = false;
+    return StatsScoresMemorises.Reprises > avant;
+  }
+  uint32_t prof = 0, autreProf = 0, classe = 0, groupe = 0, salle1 = 0, salle2 = 0, t1 = 0, t2 = 0;
+  int32_t ident = 0;
+};
+
+TEST_F(ScoresMemorises, GivenBackUntilAResourceItReadChanges) {
+  const uint32_t evalue = Cours({prof, t1, salle1});
+  struct Cas {
+    const char* Quoi;
+    std::vector<uint32_t> Ressources;
+    bool Redonne;
+  };
+  const Cas cas[] = {
+      {"its teacher", {prof}, false},
+      {"the part linked to its part", {t2}, false},
+      {"the class of its part", {classe}, false},
+      {"the room group of its room", {groupe}, false},
+      {"the other room of its room's group (the group's occupations count for its rooms)", {salle2}, false},
+      {"another teacher only", {autreProf}, true},
+  };
+  for (const Cas& c : cas) {
+    ASSERT_TRUE(XiAllerA(TableCours, evalue));
+    CalculerScoreCoursEtFils(false);
+    EXPECT_TRUE(Redonne(evalue)) << c.Quoi << ": nothing changed yet";
+    const uint32_t autre = InsererCoursEtLiens(CoursSimple(kEtatAPlacer, 50, 0, ident), c.Ressources, ident);
+    ASSERT_TRUE(XiAllerA(TableCours, autre));
+    ASSERT_TRUE(PoserCoursCourant(kEtatPlace, 1, 3, S("[1..4]"), false, nullptr, false)) << c.Quoi;
+    EXPECT_EQ(Redonne(evalue), c.Redonne) << "a course placed on " << c.Quoi;
+  }
+}
+
+TEST_F(ScoresMemorises, NothingKeptOutsideARunNorForAnotherWeekSet) {
+  const uint32_t evalue = Cours({prof});
+  ASSERT_TRUE(XiAllerA(TableCours, evalue));
+  CalculerScoreCoursEtFils(false);
+  SemainesCalcul = S("[1..2]");
+  EXPECT_FALSE(Redonne(evalue)) << "other weeks";
+  EXPECT_TRUE(Redonne(evalue));
+  ArreterScoresMemorises();
+  EXPECT_FALSE(Redonne(evalue)) << "the run is over";
+}
+
+}  // namespace velcor::test
