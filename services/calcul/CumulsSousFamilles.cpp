@@ -2,6 +2,7 @@
 
 #include <map>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "courses/Matieres.h"
@@ -115,6 +116,10 @@ struct CacheCumuls {
   std::map<uint32_t, bool> Reponses;
 };
 CacheCumuls famillesMatieres, sousFamillesT1;
+// Within one resource's computation (one teacher): the sub-family of a subject in a family and the
+// T2 coefficient of a subject for that teacher.
+std::map<std::pair<uint32_t, uint32_t>, uint32_t> sousFamillesMatieres;
+std::map<std::pair<uint32_t, uint32_t>, double> coefficientsT2;
 
 // Whether a family record is still a family of subjects.
 bool FamilleDeMatieresCumuls(uint32_t famille) {
@@ -159,6 +164,8 @@ bool SousFamilleT1Cumuls(uint32_t sousFamille) {
 void OublierCachesCumuls() {
   famillesMatieres = CacheCumuls{};
   sousFamillesT1 = CacheCumuls{};
+  sousFamillesMatieres.clear();
+  coefficientsT2.clear();
 }
 
 void ViderCumuls() {
@@ -197,7 +204,10 @@ void CumulerHeuresCours(uint8_t genre, uint32_t enseignant, uint32_t matiere, co
                         const TFixedArrayOfValeurMensuelle& moisT2) {
   for (uint32_t f : famillesCumulees) {
     if (!FamilleDeMatieresCumuls(f)) continue;
-    const uint32_t u = SousFamilleDeLElement(f, matiere);
+    const auto cle = std::make_pair(f, matiere);
+    auto connue = sousFamillesMatieres.find(cle);
+    if (connue == sousFamillesMatieres.end()) connue = sousFamillesMatieres.emplace(cle, SousFamilleDeLElement(f, matiere)).first;
+    const uint32_t u = connue->second;
     if (u == 0) continue;
     bool nouvelle = false;
     LigneCumul& l = LigneCumulee({genre, enseignant, f, u}, nouvelle);
@@ -206,8 +216,13 @@ void CumulerHeuresCours(uint8_t genre, uint32_t enseignant, uint32_t matiere, co
     l.Mois.AjouterSurMois(mois, kTousLesMoisCumuls);
     l.MoisT2.AjouterSurMois(moisT2, kTousLesMoisCumuls);
     // Only the sub-family named exactly "T1" earns the conventional T2.
-    if (SousFamilleT1Cumuls(u))
-      CumulerT2Converti(genre, enseignant, f, CoefficientT2Cumuls(matiere, enseignant), semainesT2, moisT2);
+    if (SousFamilleT1Cumuls(u)) {
+      const auto cleCoefficient = std::make_pair(matiere, enseignant);
+      auto coefficient = coefficientsT2.find(cleCoefficient);
+      if (coefficient == coefficientsT2.end())
+        coefficient = coefficientsT2.emplace(cleCoefficient, CoefficientT2Cumuls(matiere, enseignant)).first;
+      CumulerT2Converti(genre, enseignant, f, coefficient->second, semainesT2, moisT2);
+    }
   }
 }
 
