@@ -7,6 +7,7 @@
 #include "platform/ui/Canevas.h"
 #include "publication/BrancherMessagerie.h"
 #include "screens/admin/BrancherClient.h"
+#include "screens/admin/EcranMotDePasse.h"
 #include "screens/courses/BrancherAffichageCours.h"
 #include "screens/courses/BrancherCours.h"
 #include "screens/courses/EcrAffDonneeCours.h"
@@ -24,6 +25,7 @@ ChaineDemarrage DemarrageProgramme() { return shell::DemarrageClient(); }
 
 void BrancherProgramme() {
   ecrans::InstallerFichesConnexion();
+  ecrans::InstallerMotDePasse();
   ecrans::InstallerFichesPlacement();
   ecrans::InstallerServicesCours();
   shell::InstallerZoneDonnees();

@@ -13,6 +13,7 @@
 #include "shell/FicheDonnees.h"
 #include "shell/FicheGlobales.h"
 #include "shell/Logo.h"
+#include "shell/MenuFichier.h"
 #include "shell/MenuOptions.h"
 #include "shell/ModesAffichage.h"
 
@@ -30,7 +31,10 @@ void RafraichirCalendriersPrincipal() {
 
 // The base document file was loaded or unloaded: the data area opens or closes.
 void BaseDocumentChargee(bool charge) {
-  if (EcranPrincipal) AssurerMenuOptions(*EcranPrincipal, charge);
+  if (EcranPrincipal) {
+    AssurerMenuFichier(*EcranPrincipal);
+    AssurerMenuOptions(*EcranPrincipal, charge);
+  }
   if (charge) {
     InitialiserZoneDonnees();
     RafraichirCalendriersPrincipal();
