@@ -16,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <random>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -99,23 +100,29 @@ TypeDomaineHebdomadaire SemainesDeCours() {
   return d;
 }
 
-// The Monday of the week of the first of September that opens the current school year (the
-// year before from January to July), as days since 30/12/1899.
-double PremierJourAnneeScolaire() {
+// The year the current school year began in (the year before from January to July).
+int AnneeScolaire() {
   const std::time_t maintenant = std::time(nullptr);
   std::tm t{};
   localtime_r(&maintenant, &t);
-  const int annee = t.tm_year + 1900 - (t.tm_mon < 7 ? 1 : 0);
-  std::tm septembre{};
-  septembre.tm_year = annee - 1900;
-  septembre.tm_mon = 8;
-  septembre.tm_mday = 1;
-  septembre.tm_hour = 12;
-  std::mktime(&septembre);
-  const int recul = (septembre.tm_wday + 6) % 7;  // days since Monday
-  // Days from 30/12/1899 to 1/1/1970 are 25569.
-  const double jours = std::floor(static_cast<double>(timegm(&septembre)) / 86400.0) + 25569.0;
-  return jours - recul;
+  return t.tm_year + 1900 - (t.tm_mon < 7 ? 1 : 0);
+}
+
+// A date as days since 30/12/1899 (1/1/1970 is day 25569).
+double Date(int jour, int mois, int annee) {
+  std::tm t{};
+  t.tm_year = annee - 1900;
+  t.tm_mon = mois - 1;
+  t.tm_mday = jour;
+  t.tm_hour = 12;
+  return std::floor(static_cast<double>(timegm(&t)) / 86400.0) + 25569.0;
+}
+
+// The Monday of the week of the first of September that opens the current school year.
+double PremierJourAnneeScolaire() {
+  const double premier = Date(1, 9, AnneeScolaire());
+  // Day 0 (30/12/1899) was a Saturday: (day + 5) % 7 counts the days since Monday.
+  return premier - static_cast<double>((static_cast<int64_t>(premier) + 5) % 7);
 }
 
 uint32_t InsererRessource(TypeGenreRessource genre, const std::string& code, const std::string& nom,
@@ -192,9 +199,10 @@ void Generer() {
   CreerPonderationsParDefaut();
   CreerPonderation(150);
   CreerPonderation(50);
-  const double rentree = ParametresDeLaBase().PremiereDate();
-  for (int jour : {61, 71, 115, 129, 246, 253, 262, 263, 273, 274})  // 1/11, 11/11, 25/12, Easter Monday...
-    AjouterJourFerie(rentree + jour);
+  const int annee = AnneeScolaire();
+  for (const auto& [jour, mois, an] : {std::tuple{1, 11, annee}, {11, 11, annee}, {25, 12, annee}, {1, 1, annee + 1},
+                                       {1, 5, annee + 1}, {8, 5, annee + 1}, {14, 7, annee + 1}})
+    AjouterJourFerie(Date(jour, mois, an));
   const uint32_t sitePrincipal = CreerSite("Coll\xE8ge", 0x3060C0);
   const uint32_t siteSciences = CreerSite("P\xF4le sciences", 0x30A060);
 
