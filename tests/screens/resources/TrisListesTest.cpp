@@ -9,6 +9,7 @@
 #include "courses/Cours.h"
 #include "courses/RequetesCours.h"
 #include "data/base/ConfigurationUtilisateur.h"
+#include "data/tables/Partitions.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/TexteCourt.h"
@@ -157,6 +158,31 @@ TEST_F(TrisListesTest, RoomsBeyond16384ResourcesStillSortByValueBeforeName) {
   for (int i = 0; i < kNombre / 2; ++i) ASSERT_EQ(ordre[static_cast<size_t>(i)][0], 'Z') << i;
   for (int i = kNombre / 2; i < kNombre; ++i) ASSERT_EQ(ordre[static_cast<size_t>(i)][0], 'A') << i;
   EXPECT_LT(ordre[0], ordre[1]) << "equal capacities in name order";
+}
+
+TEST_F(TrisListesTest, ADiplomasOwnRowComesBeforeItsPartsAndItsOptionsLast) {
+  Ressource(kGenreClasse, "2nde A", "C2");
+  const uint32_t seconde = XiNumeroCourant(TableRessources);
+  Ressource(kGenreClasse, "1re S", "C1");
+  ASSERT_TRUE(CreerPartition("Groupes", seconde));
+  const uint32_t partition = XiNumeroCourant(TablePartitions);
+  const auto partie = [&](uint8_t genre, const std::string& nom, const std::string& code, uint32_t dans) {
+    const uint32_t r = Ressource(genre, nom, code);
+    XiAllerA(TableRessources, r);
+    TableRessources->NumeroPartition = dans;
+    EXPECT_TRUE(XiModifier(TableRessources));
+    EXPECT_TRUE(CreerRelationRessources(seconde, r));
+  };
+  // The parts' codes run against their names: key 2 orders them by code, not by name.
+  partie(kGenreOption, "Latin", "0", partition);
+  partie(kGenreTD, "TD2", "A1", partition);
+  partie(kGenreTD, "TD1", "Z1", partition);
+  // By name: the classes by name, each followed by its parts by code, then its options.
+  Trier(GenreTri::Diplomes, 2);
+  EXPECT_EQ(Ordre(kGenreClasse), (Noms{"1re S", "2nde A", "TD2", "TD1", "Latin"}));
+  // By code: the classes by code, the parts still under their class.
+  Trier(GenreTri::Diplomes, 1);
+  EXPECT_EQ(Ordre(kGenreClasse), (Noms{"1re S", "2nde A", "TD2", "TD1", "Latin"}));
 }
 
 // ---- Courses -------------------------------------------------------------------------------------
