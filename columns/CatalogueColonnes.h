@@ -44,7 +44,7 @@ inline constexpr int32_t kIndexColonneGenreFamille = 3;
 struct ServicesCatalogue {
   // The services option that counts hours on public holidays (its check box is on): the column of
   // those hours may then not be removed from the printed services by subject. Default: off.
-  TCrochet<bool()> ComptabiliserJoursFeries{"ServicesCatalogueColonnes.ComptabiliserJoursFeries", "data/base/ParametresBase", NonBranche};
+  TCrochet<bool()> ComptabiliserJoursFeries{"ServicesCatalogueColonnes.ComptabiliserJoursFeries", "services", NonBranche};
   // The session is in consultation mode. Default: the session mode of the network floor.
   TCrochet<bool()> ModeConsultation{"ServicesCatalogueColonnes.ModeConsultation", "shell/BrancherUtilisateurs", NonBranche};
 };

@@ -128,6 +128,6 @@ class TOrzPanelOmbre : public TOrzCustomPanel {
 // (a grid) does so through `RafraichirImmediat`, any other is invalidated.
 void RafraichirControles(QWidget* conteneur);
 // Set by the grid base so that `RafraichirControles` repaints grids at once.
-inline TCrochet<bool(QWidget*)> RafraichirImmediat{"RafraichirImmediat", "shell/EcranPrincipal", NonBranche};
+inline TCrochet<bool(QWidget*)> RafraichirImmediat{"RafraichirImmediat", "grid", NonBranche};
 
 }  // namespace velcor::controls

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "courses/AccesLimitesCours.h"
 #include "courses/Cours.h"
 #include "courses/PeriodeTravail.h"
 #include "courses/EnvironnementCours.h"
@@ -546,4 +547,18 @@ void InstallerCrochetsGroupesCours() {
   };
   if (!CrochetsGroupes.AjouterRessourceCours) CrochetsGroupes.AjouterRessourceCours = surCours(true);
   if (!CrochetsGroupes.RetirerRessourceCours) CrochetsGroupes.RetirerRessourceCours = surCours(false);
+  if (!CrochetsGroupes.SauverPointeurCours) CrochetsGroupes.SauverPointeurCours = [] { SauverPointeurCours(); };
+  if (!CrochetsGroupes.RestaurerPointeurCours) CrochetsGroupes.RestaurerPointeurCours = [] { RestaurerPointeurCours(); };
+  // The whole course standing for its fractions is left alone; a course closed to the user keeps
+  // its resources and has only its grouping adjusted.
+  if (!CrochetsGroupes.CoursParentDeCoupure)
+    CrochetsGroupes.CoursParentDeCoupure = [](uint32_t cours) {
+      if (TableCours == nullptr) return false;
+      SauverPointeurCours();
+      const bool parent = XiAllerA(TableCours, cours) && TableCours->Genre == kGenreCoursEntier;
+      RestaurerPointeurCours();
+      return parent;
+    };
+  if (!CrochetsGroupes.CoursEnAccesLimite)
+    CrochetsGroupes.CoursEnAccesLimite = [](uint32_t cours) { return CoursEnAccesLimitePour(cours); };
 }

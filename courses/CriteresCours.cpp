@@ -9,7 +9,8 @@
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
 
-TCrochet<bool(const std::string& utilisateur)> CoursAccessiblePour{"CoursAccessiblePour", "courses/AccesLimitesCours", NonBranche};
+// Unset, no course counts as accessible, so the criterion keeps none rather than all.
+TCrochet<bool(const std::string& utilisateur)> CoursAccessiblePour{"CoursAccessiblePour", "courses/AccesLimitesCours", false};
 
 namespace {
 
@@ -119,7 +120,7 @@ bool ResteSatisfait(const TCriteresCours& k) {
   if (!k.Regroupements.empty() && !ContientCritere(k.Regroupements, c.Regroupement)) return false;
   if (k.Ponderation != 0 && c.Ponderation != k.Ponderation) return false;
   if (!k.Proprietaire.empty() && LireTexteCourt(c.Proprietaire, 3) != k.Proprietaire) return false;
-  if (!k.Utilisateur.empty() && CoursAccessiblePour && !CoursAccessiblePour(k.Utilisateur)) return false;
+  if (!k.Utilisateur.empty() && !CoursAccessiblePour(k.Utilisateur)) return false;
   if (!CellulesSatisfaites(k, c)) return false;
   const bool liens = k.MinimumEnseignants > 0 || k.MinimumClasses > 0 || k.Sites.Nombre() > 0 || !k.Ressources.empty();
   if (!liens || TableRelationsCours == nullptr)

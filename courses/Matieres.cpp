@@ -7,13 +7,17 @@
 
 #include "courses/Cours.h"
 #include "courses/EnvironnementCours.h"
+#include "courses/RelationsCours.h"
 #include "data/base/Commandes.h"
 #include "data/base/ConfigurationUtilisateur.h"
 #include "data/base/Emplacements.h"
 #include "data/base/KvStream.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/base/NetXi.h"
+#include "data/tables/RelationsFamilles.h"
 #include "data/tables/RelationsMatieres.h"
+#include "data/tables/Ressources.h"
+#include "data/tables/RessourcesAMettreAJour.h"
 #include "foundation/Stockage.h"
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
@@ -740,8 +744,32 @@ std::string CodeMatiereCourante() {
   return MatiereCourante() ? Chaine(TableMatieres->Code, kLongueurCodeMatiere) : std::string();
 }
 
+namespace {
+
+// A subject changed family: every resource of each of its courses (a grouped room with its group)
+// goes back to the set awaiting recomputation.
+void MarquerRessourcesDeMatiere(uint32_t matiere) {
+  if (!ExisteMatieres() || TableCours == nullptr || TableRessources == nullptr || MiseAJourRessources == nullptr) return;
+  SauverPointeurs();
+  if (XiAllerA(TableMatieres, matiere)) {
+    const std::vector<uint32_t> cours = CoursDeLaMatiere();
+    SauverPositionRessources();
+    for (uint32_t c : cours)
+      ParcourirRelationsCours(c, [](void*) -> uint8_t {
+        if (XiAllerA(TableRessources, TableRelationsCours->Ressource))
+          AjouterRessourceEtGroupeAMettreAJour(MiseAJourRessources);
+        return 0;
+      }, nullptr);
+    RestaurerPositionRessources();
+  }
+  RestaurerPointeurs();
+}
+
+}  // namespace
+
 void InitialiserModuleMatieres() {
   pileMatieres = std::make_unique<TPile>();
+  MarquerRessourcesDeLaMatiere = &MarquerRessourcesDeMatiere;
   // A subject related to itself is incompatible with itself only while it has no daily maximum.
   MaximumHeuresParJourMatiere = [](uint32_t matiere) {
     if (TableMatieres == nullptr || matiere == 0) return 0;
@@ -757,6 +785,7 @@ void InitialiserModuleMatieres() {
 
 void FinaliserModuleMatieres() {
   MaximumHeuresParJourMatiere = nullptr;
+  MarquerRessourcesDeLaMatiere = nullptr;
   SectionsVisibilite[0] = SectionVisibilite{};
   LibererMatieres();
   pileMatieres.reset();

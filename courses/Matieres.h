@@ -85,8 +85,8 @@ extern TypeMatiere* TableMatieres;
 // What subjects need of other units; each optional (nothing is done without it).
 struct LiensMatieresHooks {
   // The subject's entry of the subject visibility table: created, removed (record number).
-  TCrochet<void(uint32_t matiere)> CreerVisibilite{"LiensMatieres.CreerVisibilite", "data/tables/VisibilitesRessources", NonBranche};
-  TCrochet<void(uint32_t matiere)> SupprimerVisibilite{"LiensMatieres.SupprimerVisibilite", "data/tables/VisibilitesRessources", NonBranche};
+  TCrochet<void(uint32_t matiere)> CreerVisibilite{"LiensMatieres.CreerVisibilite", "shell/VisibiliteDonnees", NonBranche};
+  TCrochet<void(uint32_t matiere)> SupprimerVisibilite{"LiensMatieres.SupprimerVisibilite", "shell/VisibiliteDonnees", NonBranche};
   // The relation of a subject with itself, and the deletion of its relations, contributions and
   // family memberships.
   TCrochet<void(uint32_t matiere)> CreerRelationPropre{"LiensMatieres.CreerRelationPropre", "data/tables/RelationsMatieres", NonBranche};

@@ -4,6 +4,7 @@
 #include "courses/Compactage.h"
 #include "courses/Cours.h"
 #include "courses/Deplacements.h"
+#include "courses/CriteresCours.h"
 #include "courses/EnvironnementCours.h"
 #include "courses/Extraction.h"
 #include "courses/ExtractionRessources.h"
@@ -21,6 +22,7 @@
 #include "data/base/Emplacements.h"
 #include "data/base/ModulesDonnees.h"
 #include "data/base/ToutesTables.h"
+#include "data/tables/AccesLimitesRessources.h"
 #include "data/tables/CommandesRessources.h"
 #include "data/tables/CompositionGroupe.h"
 #include "data/tables/ApportsMatieres.h"
@@ -45,6 +47,14 @@ void DemarrerMatieres() {
     SupprimerApportsDeLaMatiere(matiere);
     SupprimerRelationsFamilleDeLElement(matiere, kGenreElementMatieres);
   };
+  // Whether a subject carries contributions, asked of the contributions table.
+  LiensMatieres.AvecApports = [](uint32_t matiere) {
+    if (TableMatieres == nullptr) return false;
+    SauverPointeurs();
+    const bool avec = XiAllerA(TableMatieres, matiere) && NombreApportsDeLaMatiere() > 0;
+    RestaurerPointeurs();
+    return avec;
+  };
   InstallerUniteTable(kEmplacementMatieres, {CreerTableMatieres, LibererMatieres, EnregistrerTableMatieres,
                                              SauverPointeurs, +[] {
                                                RestaurerPointeurs();
@@ -54,6 +64,7 @@ void DemarrerMatieres() {
 void ArreterMatieres() {
   LiensMatieres.CreerRelationPropre = nullptr;
   LiensMatieres.SupprimerDependances = nullptr;
+  LiensMatieres.AvecApports = nullptr;
   FinaliserModuleMatieres();
   RetirerUniteTable(kEmplacementMatieres);
 }
@@ -108,12 +119,18 @@ void DemarrerAccesLimitesCours() {
   ServicesComposition.CollecterCoursEnAccesLimite = [](uint32_t groupe, EnsembleCardinaux& cours) {
     ListeCoursDeRessource(groupe, kCoursDeRessourceEnAccesLimite, cours, false);
   };
+  // The criteria's "accessible to a user" and the courses' question about a resource's limited access
+  // read the limited-access tables of courses and of rooms.
+  CoursAccessiblePour = [](const std::string& utilisateur) { return !CoursEnAccesLimitePourUtilisateur(utilisateur); };
+  EnvironnementCours.RessourceEnAccesLimitePour = [](uint32_t ressource) { return ::RessourceEnAccesLimitePour(ressource); };
   InstallerUniteTable(kEmplacementAccesLimitesCours,
                       {CreerTableAccesLimitesCours, LibererTableAccesLimitesCours, InscrireTableAccesLimitesCours,
                        SauverPositionAccesLimitesCours, RestaurerPositionAccesLimitesCours});
 }
 void ArreterAccesLimitesCours() {
   ServicesComposition.CollecterCoursEnAccesLimite = nullptr;
+  CoursAccessiblePour = nullptr;
+  EnvironnementCours.RessourceEnAccesLimitePour = nullptr;
   FinaliserModuleAccesLimitesCours();
   RetirerUniteTable(kEmplacementAccesLimitesCours);
 }

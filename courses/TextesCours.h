@@ -17,7 +17,7 @@
 
 struct TextesCoursHooks {
   // The label of a weighting record (record number of the weightings table).
-  TCrochet<std::string(uint32_t ponderation)> LibellePonderation{"ServicesTextesCours.LibellePonderation", "data/tables/Ponderations", NonBranche};
+  TCrochet<std::string(uint32_t ponderation)> LibellePonderation{"ServicesTextesCours.LibellePonderation", "screens/resources", NonBranche};
 };
 extern TextesCoursHooks ServicesTextesCours;
 

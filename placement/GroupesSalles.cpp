@@ -1,5 +1,7 @@
 #include "placement/GroupesSalles.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <map>
 #include <set>
@@ -13,6 +15,7 @@
 #include "data/base/GlobalesBase.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/base/NetXi.h"
+#include "data/tables/CommandesRessources.h"
 #include "data/tables/CommandesSelection.h"
 #include "data/tables/ParcoursCoursRessources.h"
 #include "data/tables/RelationsRessources.h"
@@ -169,6 +172,130 @@ bool DissocierSallesDuGroupe() {
   XiAllerA(TableRessources, groupe);
   MarquerBaseModifiee();
   return true;
+}
+
+// ---- What a room group's courses ask of it ------------------------------------------------------
+
+namespace {
+
+// One link of a course to the current room group (a course holds one per room of the group it takes).
+struct LienAuGroupe {
+  uint32_t Cours;
+  DP Semaines;
+  bool Place;
+  int32_t Debut;
+  int32_t Fin;
+  DP SemainesPlacees;
+};
+
+std::vector<LienAuGroupe> LiensAuGroupeCourant() {
+  std::vector<LienAuGroupe> liens;
+  if (TableRessources == nullptr || XiNumeroCourant(TableRessources) == 0 || TableCours == nullptr) return liens;
+  SauverPointeurCours();
+  SauverPointeurRelations();
+  SauverPositionRessources();
+  ParcourirCoursRessourceCourante(
+      [](void* p) {
+        const TypeCours& c = *TableCours;
+        // A split course's whole stands for its fractions, which carry the links that count.
+        if (c.Genre == kGenreCoursEntier) return false;
+        static_cast<std::vector<LienAuGroupe>*>(p)->push_back(
+            {XiNumeroCourant(TableCours), TableRelationsCours->Semaines, EtatPlace(c.Etat), static_cast<int32_t>(c.Place),
+             static_cast<int32_t>(c.Place + c.Duree), c.SemainesPlacees});
+        return false;
+      },
+      &liens, true, kDomaineComplet, true);
+  RestaurerPositionRessources();
+  RestaurerPointeurRelations();
+  RestaurerPointeurCours();
+  return liens;
+}
+
+// The most links one course has to the group in one week.
+int32_t PlusDeLiensEnUneSemaine(const std::vector<LienAuGroupe>& liens) {
+  std::map<uint32_t, std::array<int32_t, kDerniereSemaineDomaine + 1>> parCours;
+  int32_t plus = 0;
+  for (const LienAuGroupe& l : liens) {
+    auto& semaines = parCours.try_emplace(l.Cours).first->second;
+    for (int s = kPremiereSemaineDomaine; s <= kDerniereSemaineDomaine; ++s)
+      if (l.Semaines.Contient(s)) plus = std::max(plus, ++semaines[s]);
+  }
+  return plus;
+}
+
+}  // namespace
+
+int32_t NombreSallesNecessairesGroupe() {
+  int32_t attachees = 0;
+  SauverPositionRessources();
+  ParcourirSallesDuGroupe(
+      [](void* p) {
+        ++*static_cast<int32_t*>(p);
+        return false;
+      },
+      &attachees);
+  RestaurerPositionRessources();
+  return std::max(PlusDeLiensEnUneSemaine(LiensAuGroupeCourant()), attachees);
+}
+
+int32_t AnalyseCoursGroupeDeSalles() {
+  const std::vector<LienAuGroupe> liens = LiensAuGroupeCourant();
+  if (liens.empty()) return 4;
+  if (PlusDeLiensEnUneSemaine(liens) >= 2) return 8;
+  // One room can hold one course at a time: two placed courses of the group meeting on a week.
+  for (size_t i = 0; i < liens.size(); ++i) {
+    const LienAuGroupe& a = liens[i];
+    if (!a.Place) continue;
+    for (size_t j = i + 1; j < liens.size(); ++j) {
+      const LienAuGroupe& b = liens[j];
+      if (!b.Place || b.Cours == a.Cours || a.Debut >= b.Fin || b.Debut >= a.Fin) continue;
+      if (!((a.Semaines & a.SemainesPlacees) & (b.Semaines & b.SemainesPlacees)).EstVide()) return 9;
+    }
+  }
+  return 4;
+}
+
+namespace {
+
+// The rooms below the current room, detached here. Brought back to one room, the former group no
+// longer counts as a group, so its rooms are found by its relations rather than by its count.
+void LibererSallesDuGroupeCourant() {
+  if (TableRessources == nullptr || XiNumeroCourant(TableRessources) == 0 || TableRessources->Genre != kGenreSalle)
+    return;
+  struct Salles {
+    uint32_t Groupe;
+    std::vector<uint32_t> Liste;
+  } salles{XiNumeroCourant(TableRessources), {}};
+  ParcourirRelationsDuGenre(kGenreSalle, 0, [](void* p) {
+    auto& s = *static_cast<Salles*>(p);
+    if (XiNumeroCourant(TableRessources) != s.Groupe) s.Liste.push_back(XiNumeroCourant(TableRessources));
+    return false;
+  }, &salles);
+  XiAllerA(TableRessources, salles.Groupe);
+  if (salles.Liste.empty()) return;
+  for (uint32_t salle : salles.Liste)
+    if (ChercherRelationRessources(salles.Groupe, salle)) SupprimerRelationRessources();
+  XiAllerA(TableRessources, salles.Groupe);
+  MarquerBaseModifiee();
+}
+
+}  // namespace
+
+void InstallerCascadesGroupesSalles() {
+  // A room group deleted, or brought back to one room, lets its rooms go (the resource commands
+  // call it where the change is applied, never towards the server); a room made a group leaves
+  // the group it was in.
+  CascadesRessources.DissocierSallesDuGroupeDeSalles = &LibererSallesDuGroupeCourant;
+  CascadesRessources.DetacherSalleDeSonGroupe = [] { AffecterGroupeDeSallesASalle(0); };
+  CascadesRessources.AnalyseCoursGroupeDeSalles = &AnalyseCoursGroupeDeSalles;
+  CascadesRessources.NombreSallesNecessairesGroupe = &NombreSallesNecessairesGroupe;
+}
+
+void RetirerCascadesGroupesSalles() {
+  CascadesRessources.DissocierSallesDuGroupeDeSalles = nullptr;
+  CascadesRessources.DetacherSalleDeSonGroupe = nullptr;
+  CascadesRessources.AnalyseCoursGroupeDeSalles = nullptr;
+  CascadesRessources.NombreSallesNecessairesGroupe = nullptr;
 }
 
 // ---- Distribution ------------------------------------------------------------------------------

@@ -47,6 +47,16 @@ bool ModifierGroupeDeSallesListe(const EnsembleCardinaux& salles, uint32_t group
 bool AjouterGroupeDeSallesACours(uint32_t groupe, const TypeDomaineHebdomadaire& semaines);
 // On the current resource (a room group): every relation to its rooms is deleted.
 bool DissocierSallesDuGroupe();
+// On the current room group: the rooms it needs (the most links one of its courses has to it in
+// one week, or the rooms attached below it when more), and what its courses say of bringing it back
+// to one room: 4 nothing against it, 8 a course holds it twice in one week, 9 two of its placed
+// courses meet on a common week.
+int32_t NombreSallesNecessairesGroupe();
+int32_t AnalyseCoursGroupeDeSalles();
+// The resource commands' room-group cascades (deleting a group, changing a room's count), given
+// when the placement starts.
+void InstallerCascadesGroupesSalles();
+void RetirerCascadesGroupesSalles();
 // Distributes the rooms `salles` (1-based, at most 100 used) of the group to its placed courses.
 bool GenererSallesDuGroupe(uint32_t groupe, const TTableauCardinaux& salles);
 

@@ -1,5 +1,6 @@
 #include "placement/ModulesPlacement.h"
 
+#include "courses/AccesLimitesCours.h"
 #include "courses/Extraction.h"
 #include "courses/ModulesCours.h"
 #include "data/tables/CommandesRessources.h"
@@ -9,6 +10,7 @@
 #include "placement/PlacementAuto.h"
 #include "placement/PoserCours.h"
 #include "placement/Diagnostics.h"
+#include "placement/GroupesSalles.h"
 #include "placement/EvalRess.h"
 #include "placement/PoidsPlacement.h"
 #include "placement/ValPlaces.h"
@@ -42,6 +44,10 @@ void DemarrerPoserCours() {
 }
 void ArreterPoserCours() { EnvironnementPose.ModifierExtractionCoursCourant = nullptr; }
 
+// The constraints ask whether the current course is closed to the connected user.
+void DemarrerAccesLimitesPlacement() { EnvironnementPlacement.CoursEnAccesLimite = [] { return CoursEnAccesLimite(); }; }
+void ArreterAccesLimitesPlacement() { EnvironnementPlacement.CoursEnAccesLimite = nullptr; }
+
 }  // namespace
 
 std::span<const DescriptionModule> ModulesPlacement() {
@@ -51,6 +57,8 @@ std::span<const DescriptionModule> ModulesPlacement() {
       {"ValPlaces", ViderCacheTrous, ArreterValeurs},
       {"PoserCours", DemarrerPoserCours, ArreterPoserCours},
       {"PlacementAuto", DemarrerPlacementAuto, ArreterPlacementAuto},
+      {"GroupesSalles", InstallerCascadesGroupesSalles, RetirerCascadesGroupesSalles},
+      {"AccesLimitesPlacement", DemarrerAccesLimitesPlacement, ArreterAccesLimitesPlacement},
   };
   return modules;
 }

@@ -4,7 +4,14 @@
 #include <QIcon>
 #include <QScreen>
 
+#include <QDateTime>
+
 #include "controls/Patience.h"
+#include "courses/EnvironnementCours.h"
+#include "data/base/LibellesHeures.h"
+#include "data/base/ParametresBase.h"
+#include "network/transport/CommunicationIp.h"
+#include "network/users/NetUser.h"
 #include "controls/VclDialogue.h"
 #include "data/base/GlobalesBase.h"
 #include "data/base/ToutesTables.h"
@@ -24,6 +31,34 @@
 #include "shell/VersionProduit.h"
 
 namespace velcor::shell {
+
+double MaintenantLocal() {
+  static const QDateTime origine(QDate(1899, 12, 30), QTime(0, 0));
+  return static_cast<double>(origine.msecsTo(QDateTime::currentDateTime())) / 86400000.0;
+}
+
+void InstallerServicesApplication() {
+  DateDuJour = &MaintenantLocal;
+  // The forms' creation starts from the default hour labels ("8h00" onwards).
+  Crochets.InitialiserLibellesHeures = &LibellesHeuresParDefaut;
+  EnvironnementCours.Maintenant = &MaintenantLocal;
+  // No application object, or one whose loop has not been told to end: not ending.
+  reseau::ApplicationSeTermine = [] {
+    return TInstanceApplicationVelcor::Existe() && TInstanceApplicationVelcor::Instance()->Termine();
+  };
+  reseau::VersionProduit = [] {
+    const TypeVersion v = shell::VersionProduit();
+    return reseau::TypeVersion{v.Produit, v.Majeure, v.Mineure, v.Release, v.Build};
+  };
+}
+
+void RetirerServicesApplication() {
+  DateDuJour = nullptr;
+  Crochets.InitialiserLibellesHeures = nullptr;
+  EnvironnementCours.Maintenant = nullptr;
+  reseau::ApplicationSeTermine = nullptr;
+  reseau::VersionProduit = nullptr;
+}
 
 namespace {
 

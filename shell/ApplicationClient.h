@@ -50,7 +50,7 @@ struct CrochetsClient {
   // The small drop-down selection (a tracked form).
   CrochetFiche SrvSelection{"Crochets.SrvSelection.Creer", "Crochets.SrvSelection.Liberer", "shell/FicheSrvSelection"};
   // Leaves the tracked forms (the two pop-ups and the course sheet) for deferred freeing.
-  TCrochet<void()> OublierFichesSuivies{"Crochets.OublierFichesSuivies", "shell/EcranPrincipal", NonBranche};
+  TCrochet<void()> OublierFichesSuivies{"Crochets.OublierFichesSuivies", "shell/FicheSelection", NonBranche};
   // A replacement of the writer of the database's general section (tests); unset, the base globals'.
   std::function<void(platform::TStream&)> EcrireGlobalesBase;
   // The default hour labels of the base globals.
@@ -61,6 +61,14 @@ struct CrochetsClient {
   TCrochet<void(bool forcer)> AjusterZoneDeTravail{"Crochets.AjusterZoneDeTravail", "shell/EcranPrincipal", NonBranche};
 };
 inline CrochetsClient Crochets;
+
+// The program's clock: the local date and time now, as days since 30 December 1899.
+double MaintenantLocal();
+// Gives the lower floors the program's clock (today's date of the base parameters, the courses'
+// time stamps), whether the application is ending, and the program's version record; the unit's
+// end takes them back.
+void InstallerServicesApplication();
+void RetirerServicesApplication();
 
 // The screen must be at least 1024 × 768 pixels.
 bool ResolutionSuffisante(QSize ecran);

@@ -2,13 +2,17 @@
 
 #include <string>
 
+#include "columns/CatalogueColonnes.h"
+#include "columns/ColonnesListeEnseignants.h"
 #include "courses/AccesLimitesCours.h"
+#include "courses/EnvironnementCours.h"
 #include "data/tables/AccesLimitesRessources.h"
 #include "data/tables/CursusModules.h"
 #include "data/tables/Eleves.h"
 #include "data/tables/LibellesRessources.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/ServicesRessources.h"
+#include "data/tables/VisibilitesRessources.h"
 #include "foundation/Xi.h"
 #include "network/users/DroitsUtilisateur.h"
 #include "network/users/OperationsUtilisateurs.h"
@@ -51,6 +55,14 @@ bool DroitDuProfil(DroitRessource droit) {
   return false;
 }
 
+// -1 the code is no known user, 0 the supervisor, 1 another user; the users' cursor is kept.
+int32_t StatutDeLUtilisateur(const std::string& code) {
+  if (reseau::TableUtilisateurs == nullptr) return -1;
+  reseau::PositionBase utilisateurs(reseau::TableUtilisateurs);
+  if (!reseau::TrouverUtilisateurParCode(code)) return -1;
+  return code == reseau::kCodeSuperviseur ? 0 : 1;
+}
+
 bool DroitElevesDuProfil(DroitEleve droit) {
   switch (droit) {
     case DroitEleve::Creer: return reseau::DroitCreerEleves();
@@ -80,6 +92,17 @@ void InstallerServicesUtilisateurs() {
   };
   ServicesAccesLimites.GroupeDeLUtilisateur = GroupeDeLUtilisateurPourLeProfil;
   ServicesAccesLimites.UtilisateurCourantEstAdministrateur = [] { return reseau::UtilisateurCourantEstAdministrateur(); };
+  // A course or subject created here names the connected user as its owner.
+  EnvironnementCours.CodeUtilisateur = [] { return std::string(reseau::CodeUtilisateurConnecte); };
+  EnvironnementCours.CodeProprietaire = [] { return std::string(reseau::CodeUtilisateurConnecte); };
+  // The lists' columns: the session's mode and whether the user administers the server profile.
+  colonnes::ServicesCatalogueColonnes.ModeConsultation = [] {
+    return reseau::ModeAccesCourant == reseau::ModeConsultation;
+  };
+  colonnes::ServicesEnseignantsListe.EstAdministrateur = [] { return reseau::UtilisateurCourantEstAdministrateur(); };
+  // The default visibility of a new resource asks who its owner is and his group on this server.
+  Visibilites.StatutUtilisateur = &StatutDeLUtilisateur;
+  Visibilites.GroupeUtilisateur = &GroupeDeLUtilisateurPourLeProfil;
 
   // The rights on a course's resources ask whether the room or the course is closed to the user.
   reseau::AccesRessources& a = reseau::AccesRessourcesCours;
@@ -104,6 +127,12 @@ void RetirerServicesUtilisateurs() {
   ServicesLibelles.DroitModifierDiplomes = nullptr;
   ServicesLibelles.DroitModifierSalles = nullptr;
   ServicesAccesLimites = {};
+  EnvironnementCours.CodeUtilisateur = nullptr;
+  EnvironnementCours.CodeProprietaire = nullptr;
+  colonnes::ServicesCatalogueColonnes.ModeConsultation = nullptr;
+  colonnes::ServicesEnseignantsListe.EstAdministrateur = nullptr;
+  Visibilites.StatutUtilisateur = nullptr;
+  Visibilites.GroupeUtilisateur = nullptr;
   reseau::AccesRessourcesCours = {};
 }
 

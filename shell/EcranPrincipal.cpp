@@ -8,6 +8,13 @@
 #include <cmath>
 
 #include "controls/ExceptionApplication.h"
+#include "data/base/LiaisonServeur.h"
+#include "data/base/ParametresBase.h"
+#include "data/tables/Calendriers.h"
+#include "foundation/NetBases.h"
+#include "foundation/Xi.h"
+#include "network/module/FicheNetClient.h"
+#include "platform/core/CalendrierFrancais.h"
 #include "controls/SaisieSurPlace.h"
 #include "controls/VclDialogue.h"
 #include "foundation/Domaine.h"
@@ -227,6 +234,11 @@ void TEcranPrincipal::RafraichirCalendriers(int nombre, int courant) {
   ObjetDomaine->SetItemIndexCalendriers(courant > 0 ? courant - 1 : 0);
 }
 
+void TEcranPrincipal::ViderCalendriers() {
+  ObjetDomaine->SetNombreCalendriers(0);
+  ObjetDomaine->SetItemIndexCalendriers(-1);
+}
+
 void TEcranPrincipal::FichierOrzCharge(bool charge) {
   if (CrochetsPrincipal.FichierOrzCharge) CrochetsPrincipal.FichierOrzCharge(charge);
   if (!charge) ObjetDomaine->SetItemIndexCalendriers(-1);
@@ -258,7 +270,7 @@ bool TEcranPrincipal::AccepterFermeture() {
   if (CrochetsPrincipal.MasquerListeSelection) CrochetsPrincipal.MasquerListeSelection();
   EntreesFermeture e;
   e.SaisieOuverte = controls::EstSaisieSurPlaceEnCours();
-  e.HorsModeExclusif = CrochetsPrincipal.HorsModeExclusif ? CrochetsPrincipal.HorsModeExclusif() : true;
+  e.HorsModeExclusif = CrochetsPrincipal.HorsModeExclusif();
   e.BaseChargee = CrochetsPrincipal.BaseChargee && CrochetsPrincipal.BaseChargee();
   e.Confirmer = [] {
     if (CrochetsPrincipal.QuestionsAffichees && !CrochetsPrincipal.QuestionsAffichees()) return true;
@@ -299,6 +311,25 @@ void TEcranPrincipal::resizeEvent(QResizeEvent* e) {
   QMainWindow::resizeEvent(e);
   if (CrochetsPrincipal.AfficherResolution)
     CrochetsPrincipal.AfficherResolution(std::to_string(width()) + " * " + std::to_string(height()));
+}
+
+void InstallerServicesEcranPrincipal() {
+  // A calendar created, renamed or deleted: the week bar's list follows, on the current calendar.
+  ActualiserCalendriers = [] {
+    if (!EcranPrincipal) return;
+    const int32_t courant =
+        TableCalendriers && XiNumeroCourant(TableCalendriers) != 0 ? XiRang(TableCalendriers, 1) : 0;
+    EcranPrincipal->RafraichirCalendriers(NombreCalendriers(), courant);
+  };
+  CrochetsPrincipal.PremierJourBase = [] { return platform::DateCourte(ParametresDeLaBase().PremiereDate()); };
+  // Without a data channel no client can hold the exclusive use.
+  CrochetsPrincipal.HorsModeExclusif = [] { return !Liaison.EstHorsModeExclusif || Liaison.EstHorsModeExclusif() != 0; };
+}
+
+void RetirerServicesEcranPrincipal() {
+  ActualiserCalendriers = nullptr;
+  CrochetsPrincipal.PremierJourBase = nullptr;
+  CrochetsPrincipal.HorsModeExclusif = nullptr;
 }
 
 }  // namespace velcor::shell

@@ -26,7 +26,8 @@ struct CrochetsEcranPrincipal {
   TCrochet<void(bool& fini)> MachineEtats{"CrochetsPrincipal.MachineEtats", "screens/admin/BrancherClient", NonBranche};
   // A base is loaded; no client holds the exclusive use of the data server (TKvClient).
   TCrochet<bool()> BaseChargee{"CrochetsPrincipal.BaseChargee", "shell/EcranPrincipal", NonBranche};
-  TCrochet<bool()> HorsModeExclusif{"CrochetsPrincipal.HorsModeExclusif", "shell/EcranPrincipal", NonBranche};
+  // Unset, the exclusive use is taken as held, so closing goes through giving it up.
+  TCrochet<bool()> HorsModeExclusif{"CrochetsPrincipal.HorsModeExclusif", "shell/EcranPrincipal", false};
   // Gives up the exclusive use (with its own questions), then closes the base; true when done.
   TCrochet<bool()> QuitterExclusifEtFermerBase{"CrochetsPrincipal.QuitterExclusifEtFermerBase", "screens/admin/BrancherClient", NonBranche};
   // Closes the loaded base (log-out).
@@ -34,16 +35,16 @@ struct CrochetsEcranPrincipal {
   // The confirmation preference: false answers Yes to the questions without showing them.
   TCrochet<bool()> QuestionsAffichees{"CrochetsPrincipal.QuestionsAffichees", "data/base/ParametresUtilisateur", NonBranche};
   // Hides the pop-up selection list.
-  TCrochet<void()> MasquerListeSelection{"CrochetsPrincipal.MasquerListeSelection", "shell/EcranPrincipal", NonBranche};
+  TCrochet<void()> MasquerListeSelection{"CrochetsPrincipal.MasquerListeSelection", "shell/FicheSelection", NonBranche};
   // The base document file was loaded (true) or unloaded: data area, menus, tool buttons.
   TCrochet<void(bool charge)> FichierOrzCharge{"CrochetsPrincipal.FichierOrzCharge", "shell/EcranPrincipal", NonBranche};
   // FormShow: the data channel's server-profile name becomes the current profile.
   TCrochet<void()> PrendreProfilServeur{"CrochetsPrincipal.PrendreProfilServeur", "screens/admin/BrancherClient", NonBranche};
   // FormResize: the window's size shown in the menus form ("<width> * <height>").
-  TCrochet<void(const std::string&)> AfficherResolution{"CrochetsPrincipal.AfficherResolution", "shell/EcranPrincipal", NonBranche};
+  TCrochet<void(const std::string&)> AfficherResolution{"CrochetsPrincipal.AfficherResolution", "shell/FicheMenus", NonBranche};
   // The base's first date (short date text) and the user parameter that keeps holidays as
   // plain marks instead of soft crosses.
-  TCrochet<std::string()> PremierJourBase{"CrochetsPrincipal.PremierJourBase", "data/base/GlobalesBase", NonBranche};
+  TCrochet<std::string()> PremierJourBase{"CrochetsPrincipal.PremierJourBase", "shell/EcranPrincipal", NonBranche};
   TCrochet<bool()> FeriesSansCroixSouples{"CrochetsPrincipal.FeriesSansCroixSouples", "data/base/ParametresUtilisateur", NonBranche};
   // The week bar's events, forwarded to the week-domain display routines.
   TCrochet<void(int domaine)> PreModificationDomaine{"CrochetsPrincipal.PreModificationDomaine", "grid", NonBranche};
@@ -52,6 +53,12 @@ struct CrochetsEcranPrincipal {
   TCrochet<std::string(int semaine)> InfoSemaine{"CrochetsPrincipal.InfoSemaine", "grid", NonBranche};
 };
 inline CrochetsEcranPrincipal CrochetsPrincipal;
+
+// What the main window answers the floors below: the week bar's calendars refreshed after a
+// calendar change, the base's first date, whether the exclusive use is held, the open base's
+// name. Filled when the shell starts, emptied at its end.
+void InstallerServicesEcranPrincipal();
+void RetirerServicesEcranPrincipal();
 
 // The close query, in order: an open in-place entry refuses; without exclusive use a loaded base
 // asks "SupConstVoulez-vous_vraiment_quitter_?6" (Yes closes the base and accepts), no base
@@ -104,6 +111,8 @@ class TEcranPrincipal : public QMainWindow {
   void FichierOrzNomFichier() { RafraichirTitre(); }
   void RafraichirTitre();
   void RafraichirCalendriers(int nombre, int courant);
+  // A closed base: no calendar in the week bar, none chosen.
+  void ViderCalendriers();
   // The connection state machine; without one, the frame shows itself once, enabled.
   void Idle(bool& fini);
   // What FormCloseQuery decides.

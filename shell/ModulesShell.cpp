@@ -16,12 +16,22 @@ namespace {
 
 void InitialiserApplicationClient() {
   TInstanceApplicationVelcor::DefinirClasse(&TApplicationClient::ClasseStatique());
+  InstallerServicesApplication();
 }
-void FinaliserApplicationClient() { TInstanceApplicationVelcor::DefinirClasse(nullptr); }
+void FinaliserApplicationClient() {
+  RetirerServicesApplication();
+  TInstanceApplicationVelcor::DefinirClasse(nullptr);
+}
 
 // The first steady-state turn stores the window's place in the settings.
-void InitialiserEcranSup() { RectangleFichePrincipaleMemorise = QRect(); }
-void FinaliserEcranSup() { EcranPrincipal = nullptr; }
+void InitialiserEcranSup() {
+  RectangleFichePrincipaleMemorise = QRect();
+  InstallerServicesEcranPrincipal();
+}
+void FinaliserEcranSup() {
+  RetirerServicesEcranPrincipal();
+  EcranPrincipal = nullptr;
+}
 
 constexpr DescriptionModule kModules[] = {
     // The data and course floors' questions about the user base, answered by the network floor.

@@ -13,6 +13,7 @@
 #include "data/base/PauseDejeuner.h"
 #include "data/base/TextesCourts.h"
 #include "data/tables/Sites.h"
+#include "data/tables/TypologiesCours.h"
 #include "foundation/NetBases.h"
 #include "kernel/Traduction.h"
 #include "platform/core/CalendrierFrancais.h"
@@ -524,5 +525,7 @@ void LireGlobalesBase(TStream& flux) {
 
 void InitialiserModuleGlobalesBase() {
   GeometrieParDefaut();
+  // The typologies' hour totals count in the grid's slots per hour.
+  PasParHeureGrille = [] { return Geometrie.CreneauxParHeure; };
   InitialiserParametresGlobaux();
 }

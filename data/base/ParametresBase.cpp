@@ -10,6 +10,7 @@
 #include "data/base/GlobalesBase.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/base/MessagesDonnees.h"
+#include "data/tables/CommandesRessources.h"
 #include "data/tables/JoursFeries.h"
 #include "data/tables/ServicesRessources.h"
 #include "kernel/Traduction.h"
@@ -229,6 +230,10 @@ void InitialiserModuleParametresBase() {
   ServicesRessources.MinimumT3HeuresSupplementaires = [] { return Reglages.T3MinHSProfesseur; };
   ServicesRessources.GestionParEleves = [] { return Reglages.GestionParEleves != 0; };
   ServicesRessources.GestionEffectif = [] { return Reglages.GestionEffectif != 0; };
+  // A resource's modified weeks grow only while the base follows its changes for publication.
+  CascadesRessources.SuiviModificationsHTML = [] { return Reglages.SuiviModificationsHTML != 0; };
+  // Part links follow the students across classes when the base says so.
+  CascadesRessources.LiensAutresClassesSelonEleves = [] { return ParametresDeLaBase().LiensSelonAutresClasses() != 0; };
 }
 
 void FinaliserModuleParametresBase() {
@@ -237,6 +242,8 @@ void FinaliserModuleParametresBase() {
   ServicesRessources.MinimumT3HeuresSupplementaires = nullptr;
   ServicesRessources.GestionParEleves = nullptr;
   ServicesRessources.GestionEffectif = nullptr;
+  CascadesRessources.SuiviModificationsHTML = nullptr;
+  CascadesRessources.LiensAutresClassesSelonEleves = nullptr;
   parametresParametresBase.reset();
   joursOuvresGlobaux.reset();
 }

@@ -859,8 +859,7 @@ bool ModifierSiteRessource(uint32_t site) {
 
 bool ModifierDomaineModifieRessource(bool ajouter, const TypeDomaineHebdomadaire& semaines) {
   if (TableRessources == nullptr || CourantCommandesRessources() == 0) return false;
-  if (ajouter && !(CascadesRessources.SuiviModificationsHTML && CascadesRessources.SuiviModificationsHTML()))
-    return false;
+  if (ajouter && !CascadesRessources.SuiviModificationsHTML()) return false;
   PayloadCommandesRessources p;
   p.Octet(ajouter ? 1 : 0);
   p.octets.insert(p.octets.end(), semaines.Octets, semaines.Octets + kTailleDomaine);
@@ -905,8 +904,7 @@ bool AppliquerLiensSelonEleves(bool valeur) {
 bool ModifierLiensSelonElevesSelection(EnsembleCardinaux& selection, bool valeur) {
   if (selection.Nombre == 0) return true;
   if (!GestionParEleves() || !DroitUtilisateur(DroitRessource::ModifierDiplomes)) return false;
-  if (valeur && CascadesRessources.ProblemeElevesEnCommun && CascadesRessources.ProblemeElevesEnCommun(selection))
-    return false;
+  if (valeur && CascadesRessources.ProblemeElevesEnCommun(selection)) return false;
   if (EstHorsModeExclusif() == 1 && TableRessources != nullptr) {
     // The byte at 0, the id block from byte 1, three bytes not significant at the end.
     CommandeEnCours enCours(CM_MODIFIER_LIENSSELONELEVES_DU_TAB_RESS);
@@ -944,7 +942,7 @@ bool ModifierLiensSelonElevesClasse(bool valeur) {
 
 bool ModifierLiensAutresClasses(bool valeur) {
   if (!GestionParEleves()) return false;
-  if (valeur && CascadesRessources.ProblemeElevesEnCommun) {
+  if (valeur) {
     EnsembleCardinaux classes;
     EnsembleInitialiser(classes);
     ParcourirRessourcesDuGenre(kGenreClasse, AjouterRessourceAEnsemble, &classes);

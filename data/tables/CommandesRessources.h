@@ -72,11 +72,12 @@ struct CascadesRessourcesType {
   TCrochet<void()> RecalculerEffectifGroupe{"CascadesRessources.RecalculerEffectifGroupe", "data/tables/RelationsEleves", NonBranche};
   // Links by students: the students-in-common check of the classes (true: a problem), whether two
   // parts share a student, and the base setting that makes links follow students across classes.
-  TCrochet<bool(const EnsembleCardinaux& classes)> ProblemeElevesEnCommun{"CascadesRessources.ProblemeElevesEnCommun", "data/tables/RelationsEleves", NonBranche};
+  // Unset, the check cannot be made and reports a problem, so nothing is changed unchecked.
+  TCrochet<bool(const EnsembleCardinaux& classes)> ProblemeElevesEnCommun{"CascadesRessources.ProblemeElevesEnCommun", "screens/students", true};
   TCrochet<bool(uint32_t a, uint32_t b)> ElevesEnCommun{"CascadesRessources.ElevesEnCommun", "data/tables/RelationsEleves", NonBranche};
-  TCrochet<bool()> LiensAutresClassesSelonEleves{"CascadesRessources.LiensAutresClassesSelonEleves", "data/tables/RelationsEleves", NonBranche};
+  TCrochet<bool()> LiensAutresClassesSelonEleves{"CascadesRessources.LiensAutresClassesSelonEleves", "data/base/ParametresBase", NonBranche};
   // Adding modified weeks needs the base to follow the modified pages.
-  TCrochet<bool()> SuiviModificationsHTML{"CascadesRessources.SuiviModificationsHTML", "publication", NonBranche};
+  TCrochet<bool()> SuiviModificationsHTML{"CascadesRessources.SuiviModificationsHTML", "data/base/ParametresBase", false};
   // The refusal message: kind of message, text and title (translated), OK button.
   TCrochet<void(const std::string& texte, const std::string& titre)> MessageRefus{"CascadesRessources.MessageRefus", "screens/admin/BrancherClient", NonBranche};
   // The counting wait window over a selection: caption, text, count, and the steps.

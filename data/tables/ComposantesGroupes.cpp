@@ -102,12 +102,12 @@ bool GenresValides(uint32_t composante, uint32_t groupe) {
 void AppliquerAuxCoursDuGroupe(uint32_t groupe, uint32_t composante, bool ajouter) {
   if (!XiAllerA(TableRessources, groupe)) return;
   for (uint32_t cours : CoursDeLaRessourceCourante()) {
-    if (CrochetsGroupes.CoursParentDeCoupure && CrochetsGroupes.CoursParentDeCoupure(cours)) continue;
-    if (CrochetsGroupes.CoursEnAccesLimite && CrochetsGroupes.CoursEnAccesLimite(cours)) {
-      if (CrochetsGroupes.AjusterRegroupementDuCours) CrochetsGroupes.AjusterRegroupementDuCours(cours);
+    if (CrochetsGroupes.CoursParentDeCoupure(cours)) continue;
+    if (CrochetsGroupes.CoursEnAccesLimite(cours)) {
+      CrochetsGroupes.AjusterRegroupementDuCours(cours);
     } else if (ajouter) {
-      if (CrochetsGroupes.AjouterRessourceCours) CrochetsGroupes.AjouterRessourceCours(cours, composante);
-    } else if (CrochetsGroupes.RetirerRessourceCours) {
+      CrochetsGroupes.AjouterRessourceCours(cours, composante);
+    } else {
       CrochetsGroupes.RetirerRessourceCours(cours, composante);
     }
   }
@@ -134,7 +134,7 @@ int32_t TesterAjoutComposanteAuGroupe(uint32_t composante, uint32_t groupe) {
   for (uint32_t n : proches)
     if (ContientComposantesGroupes(duGroupe, n)) return kAjoutComposanteLiee;
 
-  if (SansConflitDeCours != nullptr && !SansConflitDeCours(composante, groupe)) return kAjoutComposanteCours;
+  if (!SansConflitDeCours(composante, groupe)) return kAjoutComposanteCours;
   if (!CrochetsGroupes.SansConflitDisponibilite(composante, groupe))
     return kAjoutComposanteIndisponible;
   return kAjoutComposantePossible;

@@ -31,25 +31,30 @@ inline constexpr int32_t kAjoutComposanteIndisponible = 4;// not free when the g
 inline constexpr int32_t kAjoutComposanteAbsente = 5;     // missing, or the group itself
 
 // What the group operations need of the courses and of the group screens, installed by those
-// floors. With nothing installed: no conflict, no course in limited access, no split course, and
-// the courses are not changed.
+// floors. Unset, a check refuses and no course is changed.
 struct CrochetsComposantesGroupes {
   // The week set of the current course selection (the payload's weeks); unset, no week.
   TCrochet<TypeDomaineHebdomadaire()> SemainesSelectionCours{"CrochetsGroupes.SemainesSelectionCours", "grid/ModulesGrille",
                                                               TypeDomaineHebdomadaire{}};
-  // Whether the component is free at the places of every course of the group on all its weeks.
-  std::function<bool(uint32_t composante, uint32_t groupe)> SansConflitDisponibilite;
+  // Whether the component is free at the places of every course of the group on all its weeks;
+  // unset, the check refuses.
+  TCrochet<bool(uint32_t composante, uint32_t groupe)> SansConflitDisponibilite{
+      "CrochetsGroupes.SansConflitDisponibilite", "courses/SemainesLibresCours", false};
   // The course table's position, kept around the changes.
-  std::function<void()> SauverPointeurCours;
-  std::function<void()> RestaurerPointeurCours;
-  // The course is the parent of a split course (left alone).
-  std::function<bool(uint32_t cours)> CoursParentDeCoupure;
-  // The course is under limited access for the connected user; then its grouping is adjusted.
-  std::function<bool(uint32_t cours)> CoursEnAccesLimite;
-  std::function<void(uint32_t cours)> AjusterRegroupementDuCours;
+  TCrochet<void()> SauverPointeurCours{"CrochetsGroupes.SauverPointeurCours", "courses/CommandesCours", NonBranche};
+  TCrochet<void()> RestaurerPointeurCours{"CrochetsGroupes.RestaurerPointeurCours", "courses/CommandesCours", NonBranche};
+  // The course is the parent of a split course (left alone); unset, every course is left alone.
+  TCrochet<bool(uint32_t cours)> CoursParentDeCoupure{"CrochetsGroupes.CoursParentDeCoupure", "courses/CommandesCours", true};
+  // The course is under limited access for the connected user; then only its grouping is adjusted.
+  // Unset, every course counts as closed to the user.
+  TCrochet<bool(uint32_t cours)> CoursEnAccesLimite{"CrochetsGroupes.CoursEnAccesLimite", "courses/CommandesCours", true};
+  TCrochet<void(uint32_t cours)> AjusterRegroupementDuCours{"CrochetsGroupes.AjusterRegroupementDuCours",
+                                                            "courses/GroupementsCours", NonBranche};
   // The resource added to or removed from the course over all weeks.
-  std::function<void(uint32_t cours, uint32_t ressource)> AjouterRessourceCours;
-  std::function<void(uint32_t cours, uint32_t ressource)> RetirerRessourceCours;
+  TCrochet<void(uint32_t cours, uint32_t ressource)> AjouterRessourceCours{"CrochetsGroupes.AjouterRessourceCours",
+                                                                          "courses/CommandesCours", NonBranche};
+  TCrochet<void(uint32_t cours, uint32_t ressource)> RetirerRessourceCours{"CrochetsGroupes.RetirerRessourceCours",
+                                                                          "courses/CommandesCours", NonBranche};
 };
 extern CrochetsComposantesGroupes CrochetsGroupes;
 

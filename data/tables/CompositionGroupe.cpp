@@ -134,9 +134,7 @@ std::string EffectifLigneComposition(int32_t ligne) {
 
 bool AjouterComposanteAuGroupeAvecMessages(uint32_t groupe, uint32_t composante) {
   if (!RessourceExiste(composante)) return false;
-  const uint8_t test = ServicesComposition.TesterAjoutComposanteAuGroupe
-                           ? ServicesComposition.TesterAjoutComposanteAuGroupe(groupe, composante)
-                           : 0;
+  const uint8_t test = ServicesComposition.TesterAjoutComposanteAuGroupe(groupe, composante);
   if (test != 0) {
     static const char* const kRefus[] = {"SupAffGroupeAjoutImpossibleComposanteLiee",
                                          "SupAffGroupeAjoutImpossibleComposanteAvoirCours1",
@@ -144,16 +142,15 @@ bool AjouterComposanteAuGroupeAvecMessages(uint32_t groupe, uint32_t composante)
     if (test >= 2 && test <= 4) Information(kRefus[test - 2], "SupAffGroupeAjoutImpossible");
     return false;
   }
-  return ChangerAvecAvertissement(groupe, composante, ServicesComposition.AjouterComposanteAuGroupe);
+  return ChangerAvecAvertissement(groupe, composante, ServicesComposition.AjouterComposanteAuGroupe.FonctionBranchee());
 }
 
 bool RetirerComposanteDuGroupeAvecMessages(uint32_t groupe, uint32_t composante) {
-  if (!ServicesComposition.PeutSoustraireComposanteDuGroupe ||
-      !ServicesComposition.PeutSoustraireComposanteDuGroupe(groupe, composante)) {
+  if (!ServicesComposition.PeutSoustraireComposanteDuGroupe(groupe, composante)) {
     Information("SupAffGroupeSuppressionComposanteImpossible", nullptr);
     return false;
   }
-  return ChangerAvecAvertissement(groupe, composante, ServicesComposition.SoustraireComposanteDuGroupe);
+  return ChangerAvecAvertissement(groupe, composante, ServicesComposition.SoustraireComposanteDuGroupe.FonctionBranchee());
 }
 
 int32_t ConfirmerRetraitComposantes(const EnsembleCardinaux& relations) {

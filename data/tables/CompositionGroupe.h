@@ -17,20 +17,27 @@
 
 struct ServicesCompositionGroupeType {
   // 0 when the component may be added; 2 it is linked, 3 it would have a course twice, 4 its
-  // unavailabilities forbid it; any other value a refusal without a message (0 by default).
-  std::function<uint8_t(uint32_t groupe, uint32_t composante)> TesterAjoutComposanteAuGroupe;
-  std::function<bool(uint32_t groupe, uint32_t composante)> AjouterComposanteAuGroupe;
-  std::function<bool(uint32_t groupe, uint32_t composante)> PeutSoustraireComposanteDuGroupe;
-  std::function<bool(uint32_t groupe, uint32_t composante)> SoustraireComposanteDuGroupe;
+  // unavailabilities forbid it; any other value a refusal without a message (1 while unset).
+  TCrochet<uint8_t(uint32_t groupe, uint32_t composante)> TesterAjoutComposanteAuGroupe{
+      "ServicesComposition.TesterAjoutComposanteAuGroupe", "data/tables/CompositionGroupe", uint8_t{1}};
+  TCrochet<bool(uint32_t groupe, uint32_t composante)> AjouterComposanteAuGroupe{
+      "ServicesComposition.AjouterComposanteAuGroupe", "data/tables/CompositionGroupe", NonBranche};
+  TCrochet<bool(uint32_t groupe, uint32_t composante)> PeutSoustraireComposanteDuGroupe{
+      "ServicesComposition.PeutSoustraireComposanteDuGroupe", "data/tables/CompositionGroupe", false};
+  TCrochet<bool(uint32_t groupe, uint32_t composante)> SoustraireComposanteDuGroupe{
+      "ServicesComposition.SoustraireComposanteDuGroupe", "data/tables/CompositionGroupe", NonBranche};
   // The group's courses in limited access for the connected user, added to the set.
-  std::function<void(uint32_t groupe, EnsembleCardinaux& cours)> CollecterCoursEnAccesLimite;
-  std::function<void(int32_t nombreCours, const std::string& texte)> AvertirCoursNonModifies;
+  TCrochet<void(uint32_t groupe, EnsembleCardinaux& cours)> CollecterCoursEnAccesLimite{
+      "ServicesComposition.CollecterCoursEnAccesLimite", "courses/AccesLimitesCours", NonBranche};
+  // The notice naming how many of the group's courses kept their former components.
+  TCrochet<void(int32_t nombreCours, const std::string& texte)> AvertirCoursNonModifies{
+      "ServicesComposition.AvertirCoursNonModifies", "screens/admin/BrancherClient", NonBranche};
   // Unset, no description is rebuilt (there is no selection to show).
   TCrochet<void()> RecalculerDescriptionCours{"ServicesComposition.RecalculerDescriptionCours", "grid/ModulesGrille",
                                               SansEffet};
-  // The message box with its title; the data units' box (no title) by default.
-  std::function<int32_t(const std::string& titre, const std::string& texte, uint8_t genre, uint8_t boutons)>
-      Message;
+  // The message box with its title; unset, the data units' box (no title).
+  TCrochet<int32_t(const std::string& titre, const std::string& texte, uint8_t genre, uint8_t boutons)> Message{
+      "ServicesComposition.Message", "screens/admin/BrancherClient", NonBranche};
 };
 extern ServicesCompositionGroupeType ServicesComposition;
 

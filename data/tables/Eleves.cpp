@@ -793,6 +793,9 @@ bool EnseignantDeLaVille(uint32_t lieu) {
 
 void InitialiserModuleEleves() {
   pileEleves = std::make_unique<TPile>();
+  // The reference lists have no default country nor place: a new student names none.
+  ServicesEleves.LieuParDefaut = [] { return uint32_t{0}; };
+  ServicesEleves.PaysParDefaut = [] { return uint32_t{0}; };
   LieuDesElevesOuEnseignants = [](uint32_t lieu) {
     return UnEleve(ParcourirElevesNesA, lieu) || UnEleve(ParcourirElevesDeLaVille, lieu) || EnseignantDeLaVille(lieu);
   };

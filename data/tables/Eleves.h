@@ -118,14 +118,14 @@ struct ServicesElevesType {
   // The visibility entries of the current student (created and deleted with it), the refresh of
   // the current display after a received deletion, and the student visibility option with the
   // visibility it gives the current student.
-  TCrochet<void()> CreerVisibiliteEleveCourant{"ServicesEleves.CreerVisibiliteEleveCourant", "data/tables/VisibilitesRessources", NonBranche};
-  TCrochet<void()> SupprimerVisibiliteEleveCourant{"ServicesEleves.SupprimerVisibiliteEleveCourant", "data/tables/VisibilitesRessources", NonBranche};
+  TCrochet<void()> CreerVisibiliteEleveCourant{"ServicesEleves.CreerVisibiliteEleveCourant", "shell/VisibiliteDonnees", NonBranche};
+  TCrochet<void()> SupprimerVisibiliteEleveCourant{"ServicesEleves.SupprimerVisibiliteEleveCourant", "shell/VisibiliteDonnees", NonBranche};
   TCrochet<void()> RafraichirAffichage{"ServicesEleves.RafraichirAffichage", "screens/students", NonBranche};
-  TCrochet<bool()> OptionVisibiliteEleves{"ServicesEleves.OptionVisibiliteEleves", "data/tables/VisibilitesRessources", NonBranche};
-  TCrochet<bool()> VisibiliteEleveCourant{"ServicesEleves.VisibiliteEleveCourant", "data/tables/VisibilitesRessources", NonBranche};
+  TCrochet<bool()> OptionVisibiliteEleves{"ServicesEleves.OptionVisibiliteEleves", "shell/VisibiliteDonnees", NonBranche};
+  TCrochet<bool()> VisibiliteEleveCourant{"ServicesEleves.VisibiliteEleveCourant", "shell/VisibiliteDonnees", NonBranche};
   // The default place of birth and country of a new student (0 none).
-  TCrochet<uint32_t()> LieuParDefaut{"ServicesEleves.LieuParDefaut", "data/base/ParametresBase", NonBranche};
-  TCrochet<uint32_t()> PaysParDefaut{"ServicesEleves.PaysParDefaut", "data/base/ParametresBase", NonBranche};
+  TCrochet<uint32_t()> LieuParDefaut{"ServicesEleves.LieuParDefaut", "data/tables/Eleves", NonBranche};
+  TCrochet<uint32_t()> PaysParDefaut{"ServicesEleves.PaysParDefaut", "data/tables/Eleves", NonBranche};
 };
 extern ServicesElevesType ServicesEleves;
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/base/Commandes.h"
+#include "data/base/CommandesParametresBase.h"
 #include "data/base/Emplacements.h"
 #include "data/base/KvStream.h"
 #include "data/base/LiaisonServeur.h"
@@ -18,7 +19,7 @@
 
 TypeLienParties* TableLiensParties = nullptr;
 uint8_t TamponLienPartiesStocke[kTailleLienPartiesStocke] = {};
-bool (*SansConflitDeCours)(uint32_t, uint32_t) = nullptr;
+TCrochet<bool(uint32_t, uint32_t)> SansConflitDeCours{"SansConflitDeCours", "courses/SemainesLibresCours", false};
 
 namespace {
 
@@ -159,7 +160,7 @@ int32_t VerifierLienParties(uint32_t a, uint32_t b) {
   for (int32_t i = 0; i < groupes.Nombre && !commun; ++i) commun = ChercherRelationGroupe(b, -1, groupes.Valeurs[i]);
   EnsembleLiberer(groupes);
   if (commun) return 2;
-  if (SansConflitDeCours != nullptr && !SansConflitDeCours(a, b)) return 3;
+  if (!SansConflitDeCours(a, b)) return 3;
   return 0;
 }
 
@@ -212,9 +213,19 @@ bool LienEntreClassesDifferentes() {
          RessourceDeRattachementDe(TableLiensParties->Seconde);
 }
 
-void InitialiserModuleLiensParties() { pileLiens = std::make_unique<TPile>(); }
+namespace {
+void SupprimerLiensEntreClassesDifferentes();
+}  // namespace
+
+void InitialiserModuleLiensParties() {
+  pileLiens = std::make_unique<TPile>();
+  // Management by students switched off: the links between parts of different resources go, here
+  // where the setting was applied (the server applies the same to its own base).
+  SupprimerLiensPartiesEntreRessources = &SupprimerLiensEntreClassesDifferentes;
+}
 
 void FinaliserModuleLiensParties() {
+  SupprimerLiensPartiesEntreRessources = nullptr;
   LibererTableLiensParties();
   pileLiens.reset();
 }
@@ -264,6 +275,17 @@ void SupprimerLienPositionne() {
   NotifierModificationTable(kOperationSuppression, NumeroTableLiensParties(), TableLiensParties->Ident);
   XiSupprimer(TableLiensParties);
   MarquerBaseModifiee();
+}
+
+void SupprimerLiensEntreClassesDifferentes() {
+  if (!ExisteLiens()) return;
+  std::vector<uint32_t> liens;
+  SauverPositionLiensParties();
+  for (bool b = XiPremier(TableLiensParties, 0); b; b = XiSuivant(TableLiensParties, 0))
+    if (LienEntreClassesDifferentes()) liens.push_back(XiNumeroCourant(TableLiensParties));
+  for (uint32_t l : liens)
+    if (XiAllerA(TableLiensParties, l)) SupprimerLienPositionne();
+  RestaurerPositionLiensParties();
 }
 
 std::vector<uint32_t> VecteurLiens(const EnsembleCardinaux& e) { return {e.Valeurs, e.Valeurs + e.Nombre}; }

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "data/tables/Ressources.h"
+#include "foundation/Crochet.h"
 #include "foundation/EnsembleCardinaux.h"
 
 inline constexpr int32_t kEmplacementLiensParties = 22;
@@ -50,8 +51,9 @@ bool PartiesLieesObligatoire(uint32_t a, uint32_t b, uint8_t& obligatoire);
 // Why a and b cannot be linked: 0 they can; 4 absent or the same; 1 a kind that takes no links;
 // 2 a class and its own part, or both in one group; 3 a course of a collides with b.
 int32_t VerifierLienParties(uint32_t a, uint32_t b);
-// Whether a's courses leave b free (the students' conflict check; true when nobody installed it).
-extern bool (*SansConflitDeCours)(uint32_t a, uint32_t b);
+// Whether a's courses leave b free (the students' conflict check); unset, the check refuses: the
+// two resources are taken as in conflict.
+extern TCrochet<bool(uint32_t a, uint32_t b)> SansConflitDeCours;
 
 // The resources linked to the current (or a given) resource, in index 1 order, the resource table
 // on each; links to itself and to absent resources are left out, and, as asked, those attached to

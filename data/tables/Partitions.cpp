@@ -1,5 +1,7 @@
 #include "data/tables/Partitions.h"
 
+#include "data/tables/RelationsRessourcesMatieres.h"
+
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -9,6 +11,8 @@
 #include "data/base/LiaisonServeur.h"
 #include "data/base/NetXi.h"
 #include "data/tables/CommandesRessources.h"
+#include "data/tables/RelationsRessourcesMatieres.h"
+#include "data/tables/Ressources.h"
 #include "foundation/Stockage.h"
 #include "foundation/Xi.h"
 
@@ -314,9 +318,17 @@ bool ParcourirPartitionsDeLaClasse(TypeGenreRessource genre, RoutineRessource ro
   return VisiterPartitions(PartitionsDeLaClasse(classe, genre == kGenreTD, genre == kGenreOption), routine, donnees);
 }
 
-void InitialiserModulePartitions() { pilePartitions = std::make_unique<TPile>(); }
+void InitialiserModulePartitions() {
+  pilePartitions = std::make_unique<TPile>();
+  // The walks of a resource's partitions: every partition of a class in name order, a part's or
+  // an option's own.
+  ServicesRelationsRM.PartitionsDeClasse = [](uint32_t classe) { return PartitionsDeLaClasse(classe, true, true); };
+  ServicesRelationsRM.PartitionDeRessource = [](uint32_t ressource) { return ::PartitionDeRessource(ressource); };
+}
 
 void FinaliserModulePartitions() {
+  ServicesRelationsRM.PartitionsDeClasse = nullptr;
+  ServicesRelationsRM.PartitionDeRessource = nullptr;
   LibererTablePartitions();
   pilePartitions.reset();
 }

@@ -433,7 +433,7 @@ bool PeutAjouterEleveARessource(uint32_t eleve, uint32_t ressource, EnsembleCard
     }
     if (!lier) continue;
     EnsembleAjouter(r, aLier);
-    if (GroupeCommun(r, ressource) || (SansConflitDeCours != nullptr && !SansConflitDeCours(r, ressource)))
+    if (GroupeCommun(r, ressource) || !SansConflitDeCours(r, ressource))
       return false;
   }
   return true;

@@ -10,6 +10,7 @@
 #include "data/base/LiaisonServeur.h"
 #include "data/base/NetXi.h"
 #include "data/tables/CommandesRessources.h"
+#include "data/tables/CursusModules.h"
 #include "data/tables/CommandesSelection.h"
 #include "data/tables/Eleves.h"
 #include "data/tables/Familles.h"
@@ -535,6 +536,10 @@ void HeriterFamillesDeLaClasse() {
 
 void InitialiserModuleRelationsFamilles() {
   pileRelationsFamilles = std::make_unique<TPile>();
+  // A deleted curriculum or module leaves its family memberships.
+  ServicesCursus.SupprimerRelationsFamilleDeLElement = [](uint32_t element, int32_t genre) {
+    SupprimerRelationsFamilleDeLElement(element, static_cast<uint8_t>(genre));
+  };
   CascadesRessources.AjouterPartieAuxFamillesDeLaClasse = [](uint32_t partie, uint32_t classe) {
     Heriter(partie, {classe});
   };
@@ -549,6 +554,7 @@ void InitialiserModuleRelationsFamilles() {
 }
 
 void FinaliserModuleRelationsFamilles() {
+  ServicesCursus.SupprimerRelationsFamilleDeLElement = nullptr;
   CascadesRessources.AjouterPartieAuxFamillesDeLaClasse = nullptr;
   CascadesRessources.SupprimerRelationsFamilleDeLElement = nullptr;
   SupprimerRelationsFamilleEleveCourant = nullptr;

@@ -13,6 +13,7 @@
 #include "data/tables/ParcoursCoursRessources.h"
 #include "data/tables/Partitions.h"
 #include "data/tables/RelationsRessources.h"
+#include "data/tables/RelationsRessourcesMatieres.h"
 #include "data/tables/RessourcesAMettreAJour.h"
 #include "data/tables/ServicesRessources.h"
 #include "foundation/Stockage.h"
@@ -903,6 +904,8 @@ int32_t DefautsTableRessources() {
 
 void InitialiserModuleRessources() {
   pileRessources = std::make_unique<TPile>();
+  // The resource-subject relations keep only the kinds they know, read here.
+  ServicesRelationsRM.GenreDeRessource = &GenreDeLaRessource;
   // The labels ask the kind of the current resource for the right to check, and leave the blank
   // resources without a label.
   ServicesLibelles.GenreRessourceCourante = []() -> int32_t {
@@ -920,6 +923,7 @@ void InitialiserModuleRessources() {
 }
 
 void FinaliserModuleRessources() {
+  ServicesRelationsRM.GenreDeRessource = nullptr;
   ServicesLibelles.GenreRessourceCourante = nullptr;
   ServicesLibelles.RessourceCouranteVide = nullptr;
   MarquerRessourcesAMettreAJourFeries = nullptr;

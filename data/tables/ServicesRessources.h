@@ -55,8 +55,8 @@ struct ServicesRessourcesType {
   // (false), the apprenticeship-centre variant of the hour accounting (false).
   TCrochet<int32_t()> ApportProfesseurParDefaut{"ServicesRessources.ApportProfesseurParDefaut", "data/base/ParametresBase", 0};
   TCrochet<int32_t()> NombreMoisParDefaut{"ServicesRessources.NombreMoisParDefaut", "data/base/ParametresBase", 12};
-  TCrochet<int32_t()> EffectifClasseParDefaut{"ServicesRessources.EffectifClasseParDefaut", "data/base/ParametresBase", 0};
-  TCrochet<int32_t()> EffectifSalleParDefaut{"ServicesRessources.EffectifSalleParDefaut", "data/base/ParametresBase", 0};
+  TCrochet<int32_t()> EffectifClasseParDefaut{"ServicesRessources.EffectifClasseParDefaut", "screens/resources", 0};
+  TCrochet<int32_t()> EffectifSalleParDefaut{"ServicesRessources.EffectifSalleParDefaut", "screens/resources", 0};
   TCrochet<bool()> GestionParEleves{"ServicesRessources.GestionParEleves", "data/base/ParametresBase", false};
   TCrochet<bool()> GestionEffectif{"ServicesRessources.GestionEffectif", "data/base/ParametresBase", false};
   TCrochet<bool()> VarianteCFA{"ServicesRessources.VarianteCFA", "data/base/ParametresBase", false};

@@ -343,10 +343,8 @@ std::string LibelleGroupeOuPartieComplet(bool avecCode, bool libelleComplet, boo
   const std::string libelleLong = avecLibelleClasse ? Rogner(LibelleLongClasseCourante()) : std::string();
   return LibelleComplet(avecCode, libelleComplet, libelleLong, separateur, [&] {
     if (!EstPartieTextesRessources()) return NomRessourceCourante();
-    const bool partition =
-        avecPartition && (!ServicesTextes.ListeClassesAvecPartition || ServicesTextes.ListeClassesAvecPartition());
-    const bool classe =
-        avecClasse && (!ServicesTextes.ListeClassesAvecClasse || ServicesTextes.ListeClassesAvecClasse());
+    const bool partition = avecPartition && ServicesTextes.ListeClassesAvecPartition();
+    const bool classe = avecClasse && ServicesTextes.ListeClassesAvecClasse();
     return LibelleGroupeOuPartie(false, partition, classe);
   });
 }

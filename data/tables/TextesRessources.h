@@ -27,12 +27,13 @@ struct ServicesTextesRessourcesType {
   // The heading of the current resource in the family of that rank for its element kind ("").
   TCrochet<std::string(int32_t genreElement, int32_t rangFamille)> EnteteSousFamille{"ServicesTextes.EnteteSousFamille", "data/tables/TextesRessources", NonBranche};
   // A subject's label in one of four forms: 0 label with code, 1 name, 2 full label, 3 code ("").
-  TCrochet<std::string(uint32_t matiere, int32_t forme)> LibelleMatiere{"ServicesTextes.LibelleMatiere", "courses/Matieres", NonBranche};
+  TCrochet<std::string(uint32_t matiere, int32_t forme)> LibelleMatiere{"ServicesTextes.LibelleMatiere", "screens/resources", NonBranche};
   // A subject's rank in the subjects' first index (its record number by default).
   TCrochet<int32_t(uint32_t matiere)> RangMatiere{"ServicesTextes.RangMatiere", "courses/ModulesCours", NonBranche};
-  // The classes list's preferences: show the partition, show the class of a part (both on).
-  TCrochet<bool()> ListeClassesAvecPartition{"ServicesTextes.ListeClassesAvecPartition", "data/tables/Partitions", NonBranche};
-  TCrochet<bool()> ListeClassesAvecClasse{"ServicesTextes.ListeClassesAvecClasse", "data/tables/Partitions", NonBranche};
+  // The classes list's preferences: show the partition, show the class of a part (both off by
+  // default, as in a new user configuration).
+  TCrochet<bool()> ListeClassesAvecPartition{"ServicesTextes.ListeClassesAvecPartition", "screens/resources", false};
+  TCrochet<bool()> ListeClassesAvecClasse{"ServicesTextes.ListeClassesAvecClasse", "screens/resources", false};
   // The courses of a resource over all weeks, with their place, state, kind and the link's weeks
   // (none).
   TCrochet<void(uint32_t ressource, const std::function<void(uint32_t place, uint8_t etat, uint8_t genre,

@@ -48,7 +48,7 @@ struct CrochetsVisibilites {
   TCrochet<std::string(const std::string& code)> GroupeUtilisateur{"Visibilites.GroupeUtilisateur", "shell/BrancherUtilisateurs", NonBranche};
   // The byte of the new-data settings: the supervisor's own entry (empty group) or a group's entry;
   // -1 when there is none.
-  TCrochet<int32_t(const std::string& groupe)> VisibiliteNouvellesDonnees{"Visibilites.VisibiliteNouvellesDonnees", "shell/BrancherUtilisateurs", NonBranche};
+  TCrochet<int32_t(const std::string& groupe)> VisibiliteNouvellesDonnees{"Visibilites.VisibiliteNouvellesDonnees", "shell/VisibiliteDonnees", NonBranche};
 };
 extern CrochetsVisibilites Visibilites;
 

@@ -452,9 +452,8 @@ void TFicheNetClient::LireStream(const std::string& flux, uint8_t genre) {
       XiSauverPosition(TableCours);
       for (bool ok = XiPremier(TableCours, 0); ok; ok = XiSuivant(TableCours, 0))
         if (TableCours->Duree == 0) sansDuree.push_back(XiNumeroCourant(TableCours));
-      const uint32_t duree = CrochetsNet.DureeCoursParDefaut
-                                 ? CrochetsNet.DureeCoursParDefaut()
-                                 : static_cast<uint32_t>(std::max<int32_t>(1, Geometrie.CreneauxParHeure));
+      // The base's default course duration: one hour of its grid.
+      const uint32_t duree = static_cast<uint32_t>(std::max<int32_t>(1, Geometrie.CreneauxParHeure));
       for (uint32_t numero : sansDuree) {
         if (!XiAllerA(TableCours, numero)) continue;
         TableCours->Duree = duree;
@@ -784,7 +783,9 @@ bool TFicheNetClient::ChangerModeUsageExclusif(bool quitter, uint8_t action, boo
   if (reponse != kReponseOui) return false;
   attenteExclusif_ = true;
   ClientDonnees.DemanderModeExclusif(action, "");
-  if (CrochetsNet.AttendreModal) {
+  if (!attenteExclusif_) {
+    // Answered already, while the request went out.
+  } else if (CrochetsNet.AttendreModal) {
     CrochetsNet.AttendreModal();
   } else {
     // No modal window: the answer, the loss of the connection or the end of the application.

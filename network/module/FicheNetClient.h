@@ -63,15 +63,15 @@ struct CrochetsNetClient {
   TCrochet<int()> OngletCourant{"CrochetsNet.OngletCourant", "shell/EcranPrincipal", NonBranche};
   TCrochet<void(int onglet, bool force)> ActiverOngletPrincipal{"CrochetsNet.ActiverOngletPrincipal", "shell/EcranPrincipal", NonBranche};
   TCrochet<void()> AfficherFiltreSemaines{"CrochetsNet.AfficherFiltreSemaines", "shell/EcranPrincipal", NonBranche};
-  TCrochet<void()> ViderCalendriers{"CrochetsNet.ViderCalendriers", "data/tables/Calendriers", NonBranche};
-  TCrochet<void()> DesactiverCommandesModification{"CrochetsNet.DesactiverCommandesModification", "shell/EcranPrincipal", NonBranche};
+  TCrochet<void()> ViderCalendriers{"CrochetsNet.ViderCalendriers", "shell/EcranPrincipal", NonBranche};
+  TCrochet<void()> DesactiverCommandesModification{"CrochetsNet.DesactiverCommandesModification", "shell/FicheMenus", NonBranche};
   TCrochet<void()> RafraichirAffichageCourant{"CrochetsNet.RafraichirAffichageCourant", "shell/EcranPrincipal", NonBranche};
   TCrochet<void()> RafraichirFenetrePrincipale{"CrochetsNet.RafraichirFenetrePrincipale", "shell/EcranPrincipal", NonBranche};
   // The idle loop is asked to call AppliquerAvisDiffere on a later turn.
   TCrochet<void()> DemanderTourInactif{"CrochetsNet.DemanderTourInactif", "screens/admin/BrancherClient", NonBranche};
   // The access-rights relation of users and groups kept by the administration.
-  TCrochet<void(uint32_t groupe)> RetirerGroupeDesDroitsAcces{"CrochetsNet.RetirerGroupeDesDroitsAcces", "data/tables/AccesLimitesRessources", NonBranche};
-  TCrochet<void(uint32_t groupe, bool marque)> AjouterGroupeAuxDroitsAcces{"CrochetsNet.AjouterGroupeAuxDroitsAcces", "data/tables/AccesLimitesRessources", NonBranche};
+  TCrochet<void(uint32_t groupe)> RetirerGroupeDesDroitsAcces{"CrochetsNet.RetirerGroupeDesDroitsAcces", "shell/RelationsDroits", NonBranche};
+  TCrochet<void(uint32_t groupe, bool marque)> AjouterGroupeAuxDroitsAcces{"CrochetsNet.AjouterGroupeAuxDroitsAcces", "shell/RelationsDroits", NonBranche};
 
   // The control library's messages and windows.
   TCrochet<void(const std::string& texte, const std::string& titre, uint32_t delai)> MessageTemporise{"CrochetsNet.MessageTemporise", "screens/admin/BrancherClient", NonBranche};
@@ -104,9 +104,7 @@ struct CrochetsNetClient {
   TCrochet<void()> CreerFicheCours{"CrochetsNet.CreerFicheCours", "screens/courses", NonBranche};
   TCrochet<void()> ConstruireCatalogueColonnes{"CrochetsNet.ConstruireCatalogueColonnes", "screens/admin/BrancherClient", NonBranche};
   TCrochet<void()> CalculerTotauxRessources{"CrochetsNet.CalculerTotauxRessources", "services/calcul", NonBranche};
-  TCrochet<void()> AppliquerVisibiliteRessources{"CrochetsNet.AppliquerVisibiliteRessources", "data/tables/VisibilitesRessources", NonBranche};
-  // The base's default course duration in slots; unset, one hour of the grid.
-  TCrochet<uint32_t()> DureeCoursParDefaut{"CrochetsNet.DureeCoursParDefaut", "data/base/ParametresBase", NonBranche};
+  TCrochet<void()> AppliquerVisibiliteRessources{"CrochetsNet.AppliquerVisibiliteRessources", "shell/VisibiliteDonnees", NonBranche};
   // A version's text; `controleur` picks the word of a controller, else of a server.
   TCrochet<std::string(const TypeVersion& version, bool controleur)> TexteVersion{"CrochetsNet.TexteVersion", "screens/admin/BrancherClient", NonBranche};
   TCrochet<std::string()> TexteVersionClient{"CrochetsNet.TexteVersionClient", "screens/admin/BrancherClient", NonBranche};

@@ -3,24 +3,34 @@
 #include "columns/CatalogueColonnes.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QTimer>
+
+#include <filesystem>
+#include <memory>
 
 #include "controls/EcranLicence.h"
 #include "controls/FicheParametresClient.h"
+#include "controls/Patienc3.h"
+#include "controls/Progression.h"
 #include "controls/PasswordDlg.h"
 #include "controls/SaisieSurPlace.h"
 #include "controls/TexteCle.h"
 #include "controls/VclDialogue.h"
 #include "data/base/MessagesDonnees.h"
+#include "data/base/FluxBase.h"
 #include "data/base/NetXi.h"
 #include "data/tables/CommandesRessources.h"
 #include "data/tables/CompositionGroupe.h"
+#include "data/tables/RelationsRessourcesMatieres.h"
 #include "foundation/Fiches.h"
 #include "foundation/NetBases.h"
 #include "foundation/Registre.h"
 #include "foundation/Xi.h"
 #include "network/client/EcranLicence.h"
 #include "network/module/FicheNetClient.h"
+#include "network/client/KvClientServeur.h"
+#include "network/transport/CommunicationIp.h"
 #include "network/transport/CommunicationTcpClient.h"
 #include "network/users/BaseUtilisateurs.h"
 #include "network/users/DroitsUtilisateur.h"
@@ -32,10 +42,13 @@
 #include "screens/admin/FicheProtocole.h"
 #include "screens/admin/ListeProfilsServeur.h"
 #include "screens/admin/ListeSimpleProfilsServeur.h"
+#include "platform/core/TexteQt.h"
+#include "platform/ui/Boucle.h"
 #include "platform/ui/ServicesFenetresQt.h"
 #include "shell/ApplicationClient.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/EtatMenus.h"
+#include "shell/VersionProduit.h"
 
 namespace velcor::ecrans {
 
@@ -54,6 +67,42 @@ void MasquerIdentification() {
 
 void MasquerAttenteConnexion() {
   if (patience) patience->hide();
+}
+
+// While a synchronous request waits for its answer, the windows take no input; nested waits
+// share the outer one's disabling.
+std::unique_ptr<platform::DesactivationFenetres> fenetresDesactivees;
+int profondeurDesactivation = 0;
+
+void DesactiverSaisie(bool desactiver) {
+  if (desactiver) {
+    if (profondeurDesactivation++ == 0) fenetresDesactivees = std::make_unique<platform::DesactivationFenetres>();
+  } else if (profondeurDesactivation > 0 && --profondeurDesactivation == 0) {
+    fenetresDesactivees.reset();
+  }
+}
+
+// The exclusive-use request's wait: the wait window until the module closes it, the data
+// connection ends or the application ends.
+bool attenteModale = false;
+
+void AttendreReponseModale() {
+  attenteModale = true;
+  if (patience) patience->Afficher(controls::TexteCle("SupConstVeuillez_patienter_...6"));
+  while (attenteModale && module && module->ClientDonnees.TcpActif() &&
+         !(reseau::ApplicationSeTermine && reseau::ApplicationSeTermine()))
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+  attenteModale = false;
+  MasquerAttenteConnexion();
+}
+
+// The counting wait window of the subject's links to its teachers.
+std::unique_ptr<controls::TPatienceCompteur> patienceRelations;
+
+std::string TexteVersionClient() {
+  std::string texte;
+  shell::FormaterVersion(shell::VersionProduit(), 4, true, false, shell::GenreProduitClient, texte);
+  return texte;
 }
 
 // The profile found by the server-profile table's current record.
@@ -278,6 +327,42 @@ void BrancherModule() {
     if (patience) patience->Afficher(texte);
   };
   c.FermerAttente = &MasquerAttenteConnexion;
+  c.AttendreModal = &AttendreReponseModale;
+  c.FermerAttenteModale = [] { attenteModale = false; };
+  // The base's transfer and reading show the program's one progress window.
+  c.AfficherProgression = [](const std::string& texte, int32_t) {
+    controls::AfficherProgression(shell::EcranPrincipal, texte);
+  };
+  c.Progresser = [](int32_t maximum, int32_t position) {
+    controls::MettreAJourProgression(std::string(), position, maximum, false);
+  };
+  c.FermerProgression = [] { controls::FermerProgression(); };
+  c.ChoisirFichierCopie = [](const std::string& titre, const std::string& propose, std::string& choisi) {
+    const QString nom = QFileDialog::getSaveFileName(shell::EcranPrincipal, platform::VersQString(titre),
+                                                     platform::VersQString(propose));
+    if (nom.isEmpty()) return false;
+    choisi = platform::DepuisQString(nom);
+    return true;
+  };
+  c.EspaceLibre = [](const std::string& dossier) {
+    std::error_code erreur;
+    const auto espace = std::filesystem::space(dossier.empty() ? std::filesystem::path(".") : std::filesystem::path(dossier), erreur);
+    // A disk that cannot be asked has no room for a copy.
+    return erreur ? int64_t{0} : static_cast<int64_t>(espace.available);
+  };
+  c.Maintenant = &shell::MaintenantLocal;
+  c.TexteVersion = [](const reseau::TypeVersion& v, bool controleur) {
+    std::string texte;
+    shell::FormaterVersion(TypeVersion{v.Produit, v.Majeure, v.Mineure, v.Revision, v.Construction}, 4, true, false,
+                           controleur ? shell::GenreProduitControleur : shell::GenreProduitServeur, texte);
+    return texte;
+  };
+  c.TexteVersionClient = &TexteVersionClient;
+  c.ViderCalendriers = [] {
+    if (shell::EcranPrincipal) shell::EcranPrincipal->ViderCalendriers();
+  };
+  // The open base's full name without its extension, where a copy is proposed.
+  c.NomBaseOuverte = [] { return ChangerExtension(NomFichierBase, ""); };
   // A received base gets the lists' column catalogue built from the static column tables.
   c.ConstruireCatalogueColonnes = [] { colonnes::ConstruireCatalogueColonnes(false); };
   // A server of another version is refused and its channel closed by this client, which the
@@ -314,6 +399,17 @@ void InstallerFichesConnexion() {
                                    uint8_t boutons) {
     return static_cast<int32_t>(controls::OrzMessageDlg(true, texte, titre, genre, boutons));
   };
+  // A group's composition changed while some of its courses are closed to the user: how many kept
+  // their former components.
+  ServicesComposition.AvertirCoursNonModifies = [](int32_t nombre, const std::string& texte) {
+    if (nombre <= 0) return;
+    const std::string tete =
+        nombre == 1 ? controls::TexteCle("SupAffCoursProtegeAucuneModifAffectee")
+                    : controls::TexteCle("SupConstAttention_:3") + " " +
+                          controls::TexteCle("SupConstVous_navez_pas_de_droit_dacc\xE9s_sur8") + " " +
+                          std::to_string(nombre) + " " + controls::TexteCle("SupAffCoursDesCoursProtegesAucuneModifAffectees");
+    controls::OrzMessageDlg(true, tete + "\n" + texte, std::string(), controls::GM_Information, controls::mdbOk);
+  };
   // A resource change refused for lack of a right is told.
   CascadesRessources.MessageRefus = [](const std::string& texte, const std::string& titre) {
     controls::OrzMessageDlg(true, texte, titre, controls::GM_Information, controls::mdbOk);
@@ -325,6 +421,34 @@ void InstallerFichesConnexion() {
   // The stand-alone base files' refusals (a read-only base or table file) are told to the user.
   AfficherMessageFichiers = [](const std::string& texte, const std::string& titre) {
     controls::OrzMessageDlg(true, texte, titre, controls::GM_Information, controls::mdbOk);
+  };
+  // A socket error outside a channel's own handler: five seconds, without title.
+  reseau::AfficherMessageTemporiseReseau = [](const std::string& texte, uint32_t delai) {
+    controls::OrzMessageTemporise(texte, std::string(), delai, controls::GM_Information, controls::mdbOk);
+  };
+  reseau::DesactiverAutresFenetres = &DesactiverSaisie;
+  // The base stream's reading moves the progress window the module opened.
+  ProgressionFluxBase = [](int32_t total, int32_t position) {
+    controls::MettreAJourProgression(std::string(), position, total, false);
+  };
+  // Linking a subject to several teachers counts down in the counting wait window.
+  ServicesRelationsRM.AfficherMessage = [](const std::string& texte) {
+    controls::OrzMessageDlg(true, texte, std::string(), controls::GM_Alerte, controls::mdbOk);
+  };
+  ServicesRelationsRM.DebutAttente = [](int32_t total) {
+    patienceRelations = std::make_unique<controls::TPatienceCompteur>(
+        shell::EcranPrincipal, controls::TexteCle("SupConstTraitement_en_cours_...7"));
+    patienceRelations->FixerCompteur(static_cast<uint32_t>(total));
+    patienceRelations->AfficherEtPeindre();
+  };
+  ServicesRelationsRM.ProgressionAttente = [](int32_t) {
+    if (patienceRelations) patienceRelations->Decrementer();
+  };
+  ServicesRelationsRM.FinAttente = [] { patienceRelations.reset(); };
+  // Leaving the exclusive use (with its questions) closes the base; closing without it.
+  shell::CrochetsPrincipal.QuitterExclusifEtFermerBase = [] { return module && module->QuitterConnexion(true); };
+  shell::CrochetsPrincipal.FermerBase = [] {
+    if (module) module->FermerBase(true);
   };
   controls::InstallerDialogueIdentification();
   // The protocol trace window, which the start window's command shows.

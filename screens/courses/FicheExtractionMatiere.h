@@ -29,7 +29,7 @@ namespace velcor::ecrans {
 struct ServicesExtractionMatieresType {
   TCrochet<void()> CacherFicheCours{"ServicesExtractionMatieres.CacherFicheCours", "screens/courses", NonBranche};
   TCrochet<void()> ViderDescriptionCriteres{"ServicesExtractionMatieres.ViderDescriptionCriteres", "screens/courses", NonBranche};
-  TCrochet<void()> CacherSelectionPopup{"ServicesExtractionMatieres.CacherSelectionPopup", "shell/EcranPrincipal", NonBranche};
+  TCrochet<void()> CacherSelectionPopup{"ServicesExtractionMatieres.CacherSelectionPopup", "shell/FicheSelection", NonBranche};
   TCrochet<bool()> ListeCouranteRetientFermeture{"ServicesExtractionMatieres.ListeCouranteRetientFermeture", "screens/resources", NonBranche};
 };
 extern ServicesExtractionMatieresType ServicesExtractionMatieres;

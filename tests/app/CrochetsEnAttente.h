@@ -9,123 +9,45 @@ struct CrochetEnAttente {
 };
 
 inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
-// courses/AccesLimitesCours
-    {"CoursAccessiblePour", "courses/AccesLimitesCours"},
-    {"EnvironnementPlacement.CoursEnAccesLimite", "courses/AccesLimitesCours"},
-// courses/Matieres
-    {"MarquerRessourcesDeLaMatiere", "courses/Matieres"},
-    {"ServicesTextes.LibelleMatiere", "courses/Matieres"},
 // courses/SitesCours
     {"CascadesRessources.ReevaluerSitesCours", "courses/SitesCours"},
-// data/base/GlobalesBase
-    {"CrochetsPrincipal.PremierJourBase", "data/base/GlobalesBase"},
-    {"PasParHeureGrille", "data/base/GlobalesBase"},
-// data/base/LibellesHeures
-    {"Crochets.InitialiserLibellesHeures", "data/base/LibellesHeures"},
 // data/base/ParametresBase
-    {"CrochetsNet.DureeCoursParDefaut", "data/base/ParametresBase"},
-    {"ServicesCatalogueColonnes.ComptabiliserJoursFeries", "data/base/ParametresBase"},
-    {"ServicesEleves.LieuParDefaut", "data/base/ParametresBase"},
-    {"ServicesEleves.PaysParDefaut", "data/base/ParametresBase"},
-    {"ServicesRessources.EffectifClasseParDefaut", "data/base/ParametresBase"},
-    {"ServicesRessources.EffectifSalleParDefaut", "data/base/ParametresBase"},
     {"ServicesRessources.VarianteCFA", "data/base/ParametresBase"},
 // data/base/ParametresUtilisateur
     {"CrochetsPrincipal.FeriesSansCroixSouples", "data/base/ParametresUtilisateur"},
     {"CrochetsPrincipal.QuestionsAffichees", "data/base/ParametresUtilisateur"},
     {"SemainesCalendairesUtilisateur", "data/base/ParametresUtilisateur"},
-// data/tables/AccesLimitesRessources
-    {"CrochetsNet.AjouterGroupeAuxDroitsAcces", "data/tables/AccesLimitesRessources"},
-    {"CrochetsNet.RetirerGroupeDesDroitsAcces", "data/tables/AccesLimitesRessources"},
-    {"EnvironnementCours.RessourceEnAccesLimitePour", "data/tables/AccesLimitesRessources"},
-// data/tables/ApportsMatieres
-    {"LiensMatieres.AvecApports", "data/tables/ApportsMatieres"},
-// data/tables/Calendriers
-    {"CrochetsNet.ViderCalendriers", "data/tables/Calendriers"},
-// data/tables/LiensParties
-    {"SupprimerLiensPartiesEntreRessources", "data/tables/LiensParties"},
-// data/tables/Partitions
-    {"ServicesRelationsRM.PartitionDeRessource", "data/tables/Partitions"},
-    {"ServicesRelationsRM.PartitionsDeClasse", "data/tables/Partitions"},
-    {"ServicesTextes.ListeClassesAvecClasse", "data/tables/Partitions"},
-    {"ServicesTextes.ListeClassesAvecPartition", "data/tables/Partitions"},
-// data/tables/Ponderations
-    {"ServicesTextesCours.LibellePonderation", "data/tables/Ponderations"},
-// data/tables/RelationsEleves
-    {"CascadesRessources.LiensAutresClassesSelonEleves", "data/tables/RelationsEleves"},
-    {"CascadesRessources.ProblemeElevesEnCommun", "data/tables/RelationsEleves"},
-// data/tables/RelationsFamilles
-    {"ServicesCursus.SupprimerRelationsFamilleDeLElement", "data/tables/RelationsFamilles"},
-// data/tables/Ressources
-    {"ServicesRelationsRM.GenreDeRessource", "data/tables/Ressources"},
-// data/tables/VisibilitesRessources
-    {"CrochetsNet.AppliquerVisibiliteRessources", "data/tables/VisibilitesRessources"},
-    {"LiensMatieres.CreerVisibilite", "data/tables/VisibilitesRessources"},
-    {"LiensMatieres.SupprimerVisibilite", "data/tables/VisibilitesRessources"},
-    {"ServicesEleves.CreerVisibiliteEleveCourant", "data/tables/VisibilitesRessources"},
-    {"ServicesEleves.OptionVisibiliteEleves", "data/tables/VisibilitesRessources"},
-    {"ServicesEleves.SupprimerVisibiliteEleveCourant", "data/tables/VisibilitesRessources"},
-    {"ServicesEleves.VisibiliteEleveCourant", "data/tables/VisibilitesRessources"},
 // grid
     {"CrochetsPrincipal.InfoSemaine", "grid"},
     {"CrochetsPrincipal.PostModificationDomaine", "grid"},
     {"CrochetsPrincipal.PreModificationDomaine", "grid"},
     {"CrochetsPrincipal.SaisieValeurHorsInterval", "grid"},
+    {"RafraichirImmediat", "grid"},
     {"ServicesIndisponibilites.AjouterIntervalle", "grid"},
     {"ServicesIndisponibilites.ConvertirIntervalle", "grid"},
     {"ServicesIndisponibilites.RetirerIntervalle", "grid"},
     {"TestSaisieEnCours", "grid"},
+// grid/FicheZoom
+    {"ServicesCadreListes.DeposerSurGrilleZoom", "grid/FicheZoom"},
 // grid/GrilleDisponibilites
     {"VuesCours[2]", "grid/GrilleDisponibilites"},
     {"VuesDiplomes[2]", "grid/GrilleDisponibilites"},
-// grid/FicheZoom
-    {"ServicesCadreListes.DeposerSurGrilleZoom", "grid/FicheZoom"},
 // grid/Planning
     {"CrochetsZone.PlanningGeneralAffiche", "grid/Planning"},
     {"VuesCours[4]", "grid/Planning"},
     {"VuesDiplomes[4]", "grid/Planning"},
 // grid/PlanningHebdomadaire
     {"VuesDiplomes[5]", "grid/PlanningHebdomadaire"},
-// network/module/FicheNetClient
-    {"Liaison.EnvoyerCommandeServeur", "network/module/FicheNetClient"},
-    {"Liaison.EstHorsModeExclusif", "network/module/FicheNetClient"},
 // placement/ContraintesSites
     {"EnvironnementPlacement.CreerContraintesSites", "placement/ContraintesSites"},
 // placement/CoursARecalculer
     {"EnvironnementPlacement.PeutDeplacerCoursOccupant", "placement/CoursARecalculer"},
-// placement/GroupesSalles
-    {"CascadesRessources.AnalyseCoursGroupeDeSalles", "placement/GroupesSalles"},
-    {"CascadesRessources.DetacherSalleDeSonGroupe", "placement/GroupesSalles"},
-    {"CascadesRessources.DissocierSallesDuGroupeDeSalles", "placement/GroupesSalles"},
-    {"CascadesRessources.NombreSallesNecessairesGroupe", "placement/GroupesSalles"},
-// publication
-    {"CascadesRessources.SuiviModificationsHTML", "publication"},
 // reports/courses
     {"CrochetsListeCourante.SupprimerSelectionModulesCursus", "reports/courses"},
     {"CrochetsZone.Hotes[1]", "reports/courses"},
     {"CrochetsZone.ListeModulesAffichee", "reports/courses"},
 // reports/resources/Liens
     {"VuesDiplomes[11]", "reports/resources/Liens"},
-// screens/admin/BrancherClient
-    {"AfficherMessageTemporiseReseau", "screens/admin/BrancherClient"},
-    {"CrochetsNet.AfficherProgression", "screens/admin/BrancherClient"},
-    {"CrochetsNet.AttendreModal", "screens/admin/BrancherClient"},
-    {"CrochetsNet.ChoisirFichierCopie", "screens/admin/BrancherClient"},
-    {"CrochetsNet.EspaceLibre", "screens/admin/BrancherClient"},
-    {"CrochetsNet.FermerAttenteModale", "screens/admin/BrancherClient"},
-    {"CrochetsNet.FermerProgression", "screens/admin/BrancherClient"},
-    {"CrochetsNet.Maintenant", "screens/admin/BrancherClient"},
-    {"CrochetsNet.Progresser", "screens/admin/BrancherClient"},
-    {"CrochetsNet.TexteVersion", "screens/admin/BrancherClient"},
-    {"CrochetsNet.TexteVersionClient", "screens/admin/BrancherClient"},
-    {"CrochetsPrincipal.FermerBase", "screens/admin/BrancherClient"},
-    {"CrochetsPrincipal.QuitterExclusifEtFermerBase", "screens/admin/BrancherClient"},
-    {"DesactiverAutresFenetres", "screens/admin/BrancherClient"},
-    {"ProgressionFluxBase", "screens/admin/BrancherClient"},
-    {"ServicesRelationsRM.AfficherMessage", "screens/admin/BrancherClient"},
-    {"ServicesRelationsRM.DebutAttente", "screens/admin/BrancherClient"},
-    {"ServicesRelationsRM.FinAttente", "screens/admin/BrancherClient"},
-    {"ServicesRelationsRM.ProgressionAttente", "screens/admin/BrancherClient"},
 // screens/admin/EcranSelec
     {"ChoisirAdministrateursServeur", "screens/admin/EcranSelec"},
 // screens/admin/SelectionUtilisateurs
@@ -152,14 +74,14 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"ServicesFichesPlacement.FicheCoursVisible", "screens/courses/FicheCours"},
     {"ServicesFichesPlacement.MontrerFicheCours", "screens/courses/FicheCours"},
 // screens/courses/ListeCours
-    {"ServicesTris.ListeCoursSelectionnes", "screens/courses/ListeCours"},
-    {"ServicesTris.SelectionnerListeCours", "screens/courses/ListeCours"},
     {"CrochetsListeCourante.SupprimerCoursListe", "screens/courses/ListeCours"},
     {"CrochetsZone.CreerListeCours", "screens/courses/ListeCours"},
     {"ServicesFichesPlacement.ListeCoursSelectionnes", "screens/courses/ListeCours"},
     {"ServicesFichesPlacement.SelectionnerListeCours", "screens/courses/ListeCours"},
     {"ServicesFichesPlacement.TriCoursFixe", "screens/courses/ListeCours"},
     {"ServicesFichesPlacement.TrierCoursApresCalcul", "screens/courses/ListeCours"},
+    {"ServicesTris.ListeCoursSelectionnes", "screens/courses/ListeCours"},
+    {"ServicesTris.SelectionnerListeCours", "screens/courses/ListeCours"},
 // screens/resources
     {"AvertissementColonne", "screens/resources"},
     {"CascadesRessources.FicheSalleEditeGroupeSeul", "screens/resources"},
@@ -171,6 +93,12 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"CrochetsZone.Hotes[0]", "screens/resources"},
     {"ServicesDomainesPresence.GenreListeAffichee", "screens/resources"},
     {"ServicesExtractionMatieres.ListeCouranteRetientFermeture", "screens/resources"},
+    {"ServicesRessources.EffectifClasseParDefaut", "screens/resources"},
+    {"ServicesRessources.EffectifSalleParDefaut", "screens/resources"},
+    {"ServicesTextes.LibelleMatiere", "screens/resources"},
+    {"ServicesTextes.ListeClassesAvecClasse", "screens/resources"},
+    {"ServicesTextes.ListeClassesAvecPartition", "screens/resources"},
+    {"ServicesTextesCours.LibellePonderation", "screens/resources"},
 // screens/resources/DomainesPresence
     {"VuesDiplomes[12]", "screens/resources/DomainesPresence"},
 // screens/resources/EquipePedagogique
@@ -181,6 +109,7 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // screens/resources/RechercheSallesLibres
     {"VuesCours[5]", "screens/resources/RechercheSallesLibres"},
 // screens/students
+    {"CascadesRessources.ProblemeElevesEnCommun", "screens/students"},
     {"CrochetsListeCourante.SupprimerSelectionEleves", "screens/students"},
     {"CrochetsZone.CreerListeEleves", "screens/students"},
     {"CrochetsZone.Hotes[4]", "screens/students"},
@@ -192,39 +121,18 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"CrochetsFicheGlobales.EditerFamilles", "screens/students/FicheFamille"},
 // screens/students/Partitions
     {"VuesDiplomes[9]", "screens/students/Partitions"},
+// services
+    {"ServicesCatalogueColonnes.ComptabiliserJoursFeries", "services"},
 // services/Services
     {"CrochetsZone.GenreRessourceServices", "services/Services"},
     {"CrochetsZone.ServicesAffiches", "services/Services"},
     {"VuesDiplomes[8]", "services/Services"},
 // shell/AboutBox
     {"OuvrirAdresse", "shell/AboutBox"},
-// shell/ApplicationClient
-    {"DateDuJour", "shell/ApplicationClient"},
-    {"EnvironnementCours.Maintenant", "shell/ApplicationClient"},
-// shell/ApplicationVelcor
-    {"ApplicationSeTermine", "shell/ApplicationVelcor"},
-// shell/BrancherUtilisateurs
-    {"EnvironnementCours.CodeProprietaire", "shell/BrancherUtilisateurs"},
-    {"EnvironnementCours.CodeUtilisateur", "shell/BrancherUtilisateurs"},
-    {"ServicesCatalogueColonnes.ModeConsultation", "shell/BrancherUtilisateurs"},
-    {"ServicesEnseignantsListe.EstAdministrateur", "shell/BrancherUtilisateurs"},
-    {"Visibilites.GroupeUtilisateur", "shell/BrancherUtilisateurs"},
-    {"Visibilites.StatutUtilisateur", "shell/BrancherUtilisateurs"},
-    {"Visibilites.VisibiliteNouvellesDonnees", "shell/BrancherUtilisateurs"},
 // shell/EcranPrincipal
-    {"ActualiserCalendriers", "shell/EcranPrincipal"},
     {"ConfirmationsDemandees", "shell/EcranPrincipal"},
-    {"Crochets.OublierFichesSuivies", "shell/EcranPrincipal"},
     {"CrochetsNet.AfficherFiltreSemaines", "shell/EcranPrincipal"},
-    {"CrochetsNet.DesactiverCommandesModification", "shell/EcranPrincipal"},
-    {"CrochetsNet.NomBaseOuverte", "shell/EcranPrincipal"},
-    {"CrochetsPrincipal.AfficherResolution", "shell/EcranPrincipal"},
-    {"CrochetsPrincipal.HorsModeExclusif", "shell/EcranPrincipal"},
-    {"CrochetsPrincipal.MasquerListeSelection", "shell/EcranPrincipal"},
-    {"Liaison.MarquerBaseModifiee", "shell/EcranPrincipal"},
     {"RafraichirApresConfiguration", "shell/EcranPrincipal"},
-    {"RafraichirImmediat", "shell/EcranPrincipal"},
-    {"ServicesExtractionMatieres.CacherSelectionPopup", "shell/EcranPrincipal"},
     {"StructuresAnnexes.Creer", "shell/EcranPrincipal"},
     {"StructuresAnnexes.Liberer", "shell/EcranPrincipal"},
     {"StructuresAnnexes.ReinitialiserChoixAffichage", "shell/EcranPrincipal"},
@@ -233,14 +141,28 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // shell/FicheMenus
     {"Crochets.Menus.Creer", "shell/FicheMenus"},
     {"Crochets.Menus.Liberer", "shell/FicheMenus"},
+    {"CrochetsNet.DesactiverCommandesModification", "shell/FicheMenus"},
+    {"CrochetsPrincipal.AfficherResolution", "shell/FicheMenus"},
 // shell/FicheSelection
+    {"Crochets.OublierFichesSuivies", "shell/FicheSelection"},
     {"Crochets.Selection.Creer", "shell/FicheSelection"},
     {"Crochets.Selection.Liberer", "shell/FicheSelection"},
+    {"CrochetsPrincipal.MasquerListeSelection", "shell/FicheSelection"},
+    {"ServicesExtractionMatieres.CacherSelectionPopup", "shell/FicheSelection"},
 // shell/FicheSrvSelection
     {"Crochets.SrvSelection.Creer", "shell/FicheSrvSelection"},
     {"Crochets.SrvSelection.Liberer", "shell/FicheSrvSelection"},
-// shell/VersionProduit
-    {"VersionProduit", "shell/VersionProduit"},
+// shell/RelationsDroits
+    {"CrochetsNet.AjouterGroupeAuxDroitsAcces", "shell/RelationsDroits"},
+    {"CrochetsNet.RetirerGroupeDesDroitsAcces", "shell/RelationsDroits"},
 // shell/VisibiliteDonnees
+    {"CrochetsNet.AppliquerVisibiliteRessources", "shell/VisibiliteDonnees"},
     {"CrochetsZone.AppliquerVisibiliteRessources", "shell/VisibiliteDonnees"},
+    {"LiensMatieres.CreerVisibilite", "shell/VisibiliteDonnees"},
+    {"LiensMatieres.SupprimerVisibilite", "shell/VisibiliteDonnees"},
+    {"ServicesEleves.CreerVisibiliteEleveCourant", "shell/VisibiliteDonnees"},
+    {"ServicesEleves.OptionVisibiliteEleves", "shell/VisibiliteDonnees"},
+    {"ServicesEleves.SupprimerVisibiliteEleveCourant", "shell/VisibiliteDonnees"},
+    {"ServicesEleves.VisibiliteEleveCourant", "shell/VisibiliteDonnees"},
+    {"Visibilites.VisibiliteNouvellesDonnees", "shell/VisibiliteDonnees"},
 };

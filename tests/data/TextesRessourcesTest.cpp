@@ -173,6 +173,9 @@ TEST_F(TextesRessources, LabelsOfGroupsPartsAndRooms) {
   EXPECT_EQ(LibelleGroupeOuPartieComplet(true, false, true, "-", true, true), "3e - Troisieme generale");
   EXPECT_EQ(LibelleGroupeOuPartieComplet(false, false, false, "-", true, true), "C") << "nothing else: the name";
   Sur(td1);
+  EXPECT_EQ(LibelleGroupeOuPartieComplet(false, false, false, "-", true, true), "TD1")
+      << "a new user configuration writes the part's name only";
+  ServicesTextes.ListeClassesAvecPartition = [] { return true; };
   ServicesTextes.ListeClassesAvecClasse = [] { return false; };
   EXPECT_EQ(LibelleGroupeOuPartieComplet(false, false, false, "-", true, true), "<P> TD1")
       << "the class list's preference hides the class";

@@ -12,6 +12,7 @@
 #include "courses/Cours.h"
 #include "courses/RelationsCours.h"
 #include "data/base/LiaisonServeur.h"
+#include "data/tables/CommandesRessources.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/TableauCardinaux.h"
@@ -50,6 +51,17 @@ class GroupesSalles : public AvecBasePlacement {
     c.NombreSemaines = static_cast<uint32_t>(TMethodesDomaine::NombreSemaines(c.DomaineSemaines));
     c.DansPeriode = c.DansExtraction = c.Visible = 1;
     return InsererCoursEtLiens(c, ressources, ident);
+  }
+  // One more link of the course to the resource, on those weeks.
+  void AjouterLien(uint32_t cours, uint32_t ressource, const char* semaines) {
+    TypeRelationCours l{};
+    l.Identifiant = ++ident * 16;
+    l.Cours = cours;
+    l.Ressource = ressource;
+    l.Genre = static_cast<uint8_t>(GenreDeLaRessource(ressource));
+    l.Semaines = S(semaines);
+    *TableRelationsCours = l;
+    ASSERT_TRUE(XiInserer(TableRelationsCours));
   }
   // The weeks of the course's links to the resource.
   TypeDomaineHebdomadaire Semaines(uint32_t cours, uint32_t ressource) {
@@ -176,6 +188,66 @@ TEST_F(GroupesSalles, DistributionEndsWhenNoRoomIsLeft) {
   EXPECT_EQ(Semaines(b, groupe), S("[1..6]")) << "weeks 5 and 6 lie outside the calculation";
   EXPECT_EQ(BilanDerniereDistribution.SemainesSansSalle, 4);
   EXPECT_EQ(BilanDerniereDistribution.Parcours, 1);
+}
+
+// A room group brought back to one room (the resources' command, here where no server is): its
+// attached rooms first refuse it; without them, what its courses hold decides, and an accepted
+// change lets the rooms of the group go.
+TEST_F(GroupesSalles, ARoomGroupGoesBackToOneRoomOnlyWhenItsCoursesAllowIt) {
+  auto nombreSalles = [](uint32_t salle) {
+    return XiAllerA(TableRessources, salle) ? TableRessources->Salle.NombreSalles : -1;
+  };
+  ASSERT_TRUE(XiAllerA(TableRessources, groupe));
+  EXPECT_FALSE(ModifierNombreSallesRessource(1)) << "two rooms are attached below it";
+  EXPECT_EQ(nombreSalles(groupe), 2);
+
+  // A group without attached rooms, held by courses as each case says.
+  struct Cas {
+    const char* quoi;
+    int32_t demande;
+    bool accepte;
+  };
+  const Cas cas[] = {
+      {"a course holding it twice in one week", 1, false},
+      {"two placed courses meeting on a week", 1, false},
+      {"two courses at different places", 1, true},
+      {"fewer rooms than a course holds in one week", 2, false},
+      {"as many rooms as a course holds in one week", 3, true},
+  };
+  for (size_t i = 0; i < std::size(cas); ++i) {
+    const Cas& c = cas[i];
+    const uint32_t g = InsererRessource(kGenreSalle, "G" + std::to_string(i), 10 + static_cast<uint32_t>(i),
+                                        4000 + 10 * static_cast<int32_t>(i), 4);
+    switch (i) {
+      case 0:
+        AjouterLien(Cours(3, {g}), g, "[2..3]");
+        break;
+      case 1:
+        Cours(3, {g}, "[1..4]");
+        Cours(3, {g}, "[4..6]");
+        break;
+      case 2:
+        Cours(3, {g});
+        Cours(4, {g});
+        break;
+      default: {
+        const uint32_t cours = Cours(3, {g});
+        AjouterLien(cours, g, "[2]");
+        AjouterLien(cours, g, "[2]");
+      }
+    }
+    ASSERT_TRUE(XiAllerA(TableRessources, g));
+    EXPECT_EQ(ModifierNombreSallesRessource(c.demande), c.accepte) << c.quoi;
+    EXPECT_EQ(nombreSalles(g), c.accepte ? c.demande : 4) << c.quoi;
+  }
+
+  // Accepted for a group with one attached room: the room leaves the group.
+  const uint32_t seule = InsererRessource(kGenreSalle, "G9", 30, 5000, 3);
+  const uint32_t s3 = InsererRessource(kGenreSalle, "S3", 31, 5010, 1);
+  ASSERT_TRUE(CreerRelationRessources(seule, s3));
+  ASSERT_TRUE(XiAllerA(TableRessources, seule));
+  ASSERT_TRUE(ModifierNombreSallesRessource(1));
+  EXPECT_FALSE(ChercherRelationRessources(seule, s3)) << "the room still hangs below the former group";
 }
 
 }  // namespace velcor::test

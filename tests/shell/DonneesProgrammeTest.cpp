@@ -26,11 +26,15 @@
 #include "data/tables/CommandesRessources.h"
 #include "data/tables/CursusModules.h"
 #include "data/tables/Eleves.h"
+#include "data/tables/Familles.h"
 #include "data/tables/LibellesRessources.h"
 #include "data/tables/Partitions.h"
+#include "data/tables/RelationsFamilles.h"
 #include "data/tables/RelationsMatieres.h"
 #include "data/tables/Ressources.h"
+#include "data/tables/RessourcesAMettreAJour.h"
 #include "data/tables/Sites.h"
+#include "data/tables/SousFamilles.h"
 #include "foundation/EnsembleCardinaux.h"
 #include "foundation/NetBases.h"
 #include "foundation/Xi.h"
@@ -277,6 +281,40 @@ TEST_F(DonneesProgramme, ADeletedRoomOrSubjectLeavesNoLabelCourseLinkNorRelation
   ASSERT_TRUE(SupprimerMatiere(maths));
   EXPECT_FALSE(MatieresLiees(francais, maths));
   EXPECT_EQ(XiNombre(TableRelationsMatieres), 1) << "only French's relation with itself is left";
+}
+
+// A subject joining a sub-family may change how its courses count: the teacher and the room of its
+// course go back to the resources whose totals are recomputed, the other teacher does not.
+TEST_F(DonneesProgramme, ASubjectChangingFamilyHasTheResourcesOfItsCoursesRecomputed) {
+  ASSERT_NE(MiseAJourRessources, nullptr);
+  ASSERT_TRUE(CreerRessourcesParDefaut());
+  ASSERT_TRUE(CreerMatiere("MA", "Maths"));
+  const uint32_t maths = XiNumeroCourant(TableMatieres);
+  ASSERT_TRUE(CreerRessource(kGenreEnseignant, "DUPONT", "DU", "", 0, true));
+  const uint32_t professeur = XiNumeroCourant(TableRessources);
+  ASSERT_TRUE(CreerRessource(kGenreEnseignant, "MARTIN", "MA", "", 0, true));
+  const uint32_t autre = XiNumeroCourant(TableRessources);
+  ASSERT_TRUE(CreerRessource(kGenreSalle, "S1", "B12", "", 0, true));
+  const uint32_t salle = XiNumeroCourant(TableRessources);
+  ASSERT_TRUE(CreerCours(maths, 2, 1, kDomaineComplet, TypeDomaineHebdomadaire{}, true));
+  const uint32_t cours = XiNumeroCourant(TableCours);
+  ASSERT_TRUE(AjouterRessourceAuCours(cours, professeur, kDomaineComplet));
+  ASSERT_TRUE(AjouterRessourceAuCours(cours, salle, kDomaineComplet));
+  ASSERT_TRUE(CreerFamille(kFamilleMatieres, "Pole"));
+  const uint32_t famille = XiNumeroCourant(TableFamilles);
+  ASSERT_TRUE(CreerSousFamille("Sciences", famille));
+  const uint32_t sciences = XiNumeroCourant(TableSousFamilles);
+  ViderMiseAJour(MiseAJourRessources);
+
+  ASSERT_TRUE(CreerRelationFamille(sciences, maths));
+  auto aRecalculer = [](uint32_t ressource) {
+    int32_t position = 0;
+    return EnsembleChercher(ressource, MiseAJourRessources->Ensemble, position);
+  };
+  EXPECT_TRUE(aRecalculer(professeur));
+  EXPECT_TRUE(aRecalculer(salle));
+  EXPECT_FALSE(aRecalculer(autre));
+  ViderMiseAJour(MiseAJourRessources);
 }
 
 }  // namespace
