@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "courses/Cours.h"
@@ -52,6 +53,9 @@ std::string Ressource(uint8_t genre, const std::string& nom, uint32_t ordre, int
 class ListeCouranteTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The program's channel, given back at the end so that the program stays wired for the
+    // other tests of this program.
+    programme_.emplace(Liaison);
     Liaison = {};
     Liaison.MarquerBaseModifiee = [] {};
     VersionBaseCourante();
@@ -70,9 +74,13 @@ class ListeCouranteTest : public ::testing::Test {
     QuitterGenreDonnees();
     CrochetsListeCourante.BasculerAffichageComposantes = nullptr;
     Liaison = {};
+    if (programme_) Liaison = *programme_;
+    programme_.reset();
     LibererToutesLesTables();
     VersionBaseCourante();
   }
+  // A copy: its hooks carry the functions, outside the catalogue.
+  std::optional<LiaisonServeur> programme_;
   // A course of `genre` in `etat`, placed at `place` for `duree` slots on the weeks, linked to the
   // resources on those weeks.
   uint32_t Cours(int32_t ident, const char* semaines, uint32_t place, uint32_t duree,

@@ -385,7 +385,7 @@ TEST_F(CommandesRessources, PartLinkReasonsAndRules) {
       {a, autreClasse, 2} /* one group holds both */,      {a, b, 3} /* the courses collide */,
   };
   for (const Cas& c : cas) EXPECT_EQ(VerifierLienParties(c.x, c.y), c.raison) << c.x << "-" << c.y;
-  SansConflitDeCours = nullptr;
+  SansConflitDeCours = [](uint32_t, uint32_t) { return true; };
   EXPECT_EQ(VerifierLienParties(a, b), 0);
   (void)conflit;
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "EnvironnementDonnees.h"
+#include "tests/data/DroitsTousAccordes.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/base/ToutesTables.h"
 #include "data/tables/Calendriers.h"
@@ -43,7 +44,7 @@ class ComposantesGroupes : public ::testing::Test {
     CascadesRessources = {};
     CrochetsGroupes = {};
     // No course stands in the way of a component (the course floor is above).
-    CrochetsGroupes.SansConflitDisponibilite = [](uint32_t, uint32_t) { return true; };
+    velcor::test::CoursSansObstacle();
     VersionBaseCourante();
     CreerToutesLesTables();
     InscrireToutesLesTables();
@@ -88,7 +89,7 @@ class ComposantesGroupes : public ::testing::Test {
     velcor::test::AccorderTousLesDroits();
     CascadesRessources = {};
     CrochetsGroupes = {};
-    SansConflitDeCours = nullptr;
+    velcor::test::CoursSansObstacle();
     LiensCours = {};
     XiDetruireTable(liens);
     XiDetruireTable(cours);
@@ -139,7 +140,7 @@ TEST_F(ComposantesGroupes, AdditionTestAnswersItsReasons) {
   // The screens' conflict tests: courses first, then availability.
   SansConflitDeCours = [](uint32_t, uint32_t) { return false; };
   EXPECT_EQ(TesterAjoutComposanteAuGroupe(classe, groupe), 3);
-  SansConflitDeCours = nullptr;
+  SansConflitDeCours = [](uint32_t, uint32_t) { return true; };
   CrochetsGroupes.SansConflitDisponibilite = [this](uint32_t c, uint32_t g) { return !(c == classe && g == groupe); };
   EXPECT_EQ(TesterAjoutComposanteAuGroupe(classe, groupe), 4);
   EXPECT_EQ(TesterAjoutComposanteAuGroupe(autreClasse, groupe), 0);

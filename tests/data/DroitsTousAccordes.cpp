@@ -2,7 +2,6 @@
 // user base that answers them in the program is a floor above.
 #include <gtest/gtest.h>
 
-#include "data/tables/ComposantesGroupes.h"
 #include "data/tables/Sites.h"
 #include "tests/data/DroitsTousAccordes.h"
 
@@ -13,8 +12,7 @@ class DroitsTousAccordes : public ::testing::Environment {
   void SetUp() override {
     velcor::test::AccorderDroitsDonnees();
 
-    // The course floor's answers for a base where no course stands in the way.
-    CrochetsGroupes.SansConflitDisponibilite = [](uint32_t, uint32_t) { return true; };
+    velcor::test::CoursSansObstacle();
     UtilisateursSites.CoursDuSite = [](uint32_t) { return false; };
     UtilisateursSites.RessourcesDuSite = [](uint32_t) { return false; };
   }

@@ -10,6 +10,7 @@
 #include "BasePlacement.h"
 #include "courses/Cours.h"
 #include "courses/Matieres.h"
+#include "data/base/CommandesParametresBase.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/VisibilitesRessources.h"
 #include "foundation/Noyau.h"
@@ -71,12 +72,12 @@ TEST_F(Calcul, PlacedWeeksGoToTheResourcesModifiedWeeks) {
     EXPECT_TRUE(XiAllerA(TableRessources, r));
     return TableRessources->DomaineModifie;
   };
+  Reglages.SuiviModificationsHTML = 0;
   LancerPlacementAutomatique(false, 0);
   EXPECT_EQ(modifiees(p), kDomaineVide) << "the base does not follow them";
-  CascadesRessources.SuiviModificationsHTML = [] { return true; };
+  Reglages.SuiviModificationsHTML = 1;
   Cours(kEtatAPlacer, 50, {p, k});
   LancerPlacementAutomatique(false, 0);
-  CascadesRessources.SuiviModificationsHTML = nullptr;
   EXPECT_EQ(BilanDernierCalcul.Places, 1);
   EXPECT_EQ(modifiees(p), S("[1..4]"));
   EXPECT_EQ(modifiees(k), S("[1..4]"));

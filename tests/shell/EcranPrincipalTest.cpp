@@ -64,6 +64,8 @@ class FenetrePrincipale : public ::testing::Test {
  protected:
   void TearDown() override {
     CrochetsPrincipal = CrochetsEcranPrincipal{};
+    // What the shell's start gives the lower floors, back for the next tests.
+    InstallerServicesEcranPrincipal();
     SurFermetureFichePrincipale = nullptr;
   }
 };

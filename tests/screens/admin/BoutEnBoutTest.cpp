@@ -127,7 +127,8 @@ TEST_F(ConnexionClientTest, ARefusedVersionShowsItsMessageAndStops) {
   ServeurDirect();
   ASSERT_TRUE(Tourner([&] { return Etat() == 1; })) << Etat();
   EXPECT_TRUE(ModuleConnexion()->ReconnexionBloqueeDonnees);
-  EXPECT_TRUE(Message("5.0.7")) << (messages.empty() ? "" : messages.front());
+  // The server's version as the program writes versions: major 5 is the year 2007.
+  EXPECT_TRUE(Message("Serveur 2007 - 0.7.0")) << (messages.empty() ? "" : messages.front());
   EXPECT_TRUE(EcranClientNouveau->isVisible());
   // The refusal flag keeps the client from reconnecting by itself.
   for (int i = 0; i < 20; ++i) {
