@@ -27,14 +27,17 @@ inline constexpr uint32_t CM_COMPACTER_TABLEAU_COURS = 0x80190401;
 struct CompactageHooks {
   // Places or unplaces the current course (state, weeks, place); by default the fields are written,
   // the course rewritten and its change notified.
-  std::function<void(uint8_t etat, const TypeDomaineHebdomadaire& semaines, uint32_t place)> PoserCoursCourant;
+  TCrochet<void(uint8_t etat, const TypeDomaineHebdomadaire& semaines, uint32_t place)> PoserCoursCourant{
+      "Compactage.PoserCoursCourant", "screens/courses/BrancherCours", NonBranche};
   // The calculation window's hour counters follow every change of state while this is set.
   bool* MiseAJourFenetreCalcul = nullptr;
-  std::function<void()> CalculerClesTri;               // the current course's sort keys
+  // The current course's sort keys.
+  TCrochet<void()> CalculerClesTri{"Compactage.CalculerClesTri", "screens/courses/ListeCours", NonBranche};
   // The grouping of the current course.
   TCrochet<void()> AjusterRegroupementDuCours{"Compactage.AjusterRegroupementDuCours", "courses/GroupementsCours",
                                               SansEffet};
-  std::function<void(uint32_t cours)> SupprimerIndisponibilitesCours;
+  TCrochet<void(uint32_t cours)> SupprimerIndisponibilitesCours{"Compactage.SupprimerIndisponibilitesCours",
+                                                                "courses/ModulesCours", NonBranche};
 };
 extern CompactageHooks Compactage;
 

@@ -203,7 +203,7 @@ namespace {
 // The grid gives blocks and the user confirmed the text of the key.
 bool BlocsConfirmes(const char* cle) {
   if (TableCours == nullptr || !Extraction.CoursDesBlocsSelectionnes) return false;
-  return !Extraction.Confirmer || Extraction.Confirmer(TraduireCle(cle));
+  return Extraction.Confirmer(TraduireCle(cle));
 }
 
 void MontrerLesCours() {

@@ -28,36 +28,38 @@ extern bool LimiterAuxExtraits;
 // Which extraction window is open (0: none; 3: the subject extraction window).
 extern uint8_t ContexteFenetreExtraction;
 
-// What the extraction needs of the windows above; each optional (nothing shown without it; a
-// confirmation without its hook is granted).
+// What the extraction needs of the windows above: a window or a message missing shows nothing, a
+// confirmation missing is refused.
 struct ExtractionHooks {
   // The wait window with the text of the key, and its end.
-  std::function<void(const char* cle)> MontrerPatience;
-  std::function<void()> CacherPatience;
+  TCrochet<void(const char* cle)> MontrerPatience{"Extraction.MontrerPatience", "screens/courses/BrancherCours", SansEffet};
+  TCrochet<void()> CacherPatience{"Extraction.CacherPatience", "screens/courses/BrancherCours", SansEffet};
   // A confirmation with {Yes, Cancel}: true for Yes.
-  std::function<bool(const std::string& texte)> Confirmer;
+  TCrochet<bool(const std::string& texte)> Confirmer{"Extraction.Confirmer", "screens/courses/BrancherCours", false};
   // An information with {OK}.
-  std::function<void(const std::string& texte)> Informer;
+  TCrochet<void(const std::string& texte)> Informer{"Extraction.Informer", "screens/courses/BrancherCours", NonBranche};
   // The selection of courses becomes these courses (record numbers).
-  std::function<void(const std::vector<uint32_t>& cours)> SelectionnerCours;
+  TCrochet<void(const std::vector<uint32_t>& cours)> SelectionnerCours{"Extraction.SelectionnerCours",
+                                                                      "screens/courses/ListeCours", NonBranche};
   // The selection of courses is rebuilt and the course list refreshed after a change.
-  std::function<void()> RafraichirCours;
+  TCrochet<void()> RafraichirCours{"Extraction.RafraichirCours", "screens/courses/ListeCours", NonBranche};
   // The main window shows its courses tab.
-  std::function<void()> MontrerOngletCours;
+  TCrochet<void()> MontrerOngletCours{"Extraction.MontrerOngletCours", "screens/courses/BrancherAffichageCours", NonBranche};
   // After the period's weeks change: whether a weekly planning or the zoomed grid is shown (the
   // selection is then kept whole), the courses of the selection's description, and what the
   // screens refresh afterwards (the filter's date range, the description and its place values,
   // the lists of teachers and classes when shown, the view).
-  std::function<bool()> PlanningOuZoomAffiche;
+  TCrochet<bool()> PlanningOuZoomAffiche{"Extraction.PlanningOuZoomAffiche", "grid", false};
   TCrochet<std::vector<uint32_t>()> CoursDeLaSelection{"Extraction.CoursDeLaSelection", "grid/ModulesGrille",
                                                       std::vector<uint32_t>{}};
-  std::function<void()> ApresFiltreSemaines;
+  TCrochet<void()> ApresFiltreSemaines{"Extraction.ApresFiltreSemaines", "screens/courses", NonBranche};
   // The grid or planning shown: the courses of its selected blocks (record numbers).
   std::function<std::vector<uint32_t>()> CoursDesBlocsSelectionnes;
   // The small "Patientez 2" window with the text of the key while the routine runs.
-  std::function<void(const char* cle, const std::function<void()>& routine)> ExecuterAvecPatience;
+  TCrochet<void(const char* cle, const std::function<void()>& routine)> ExecuterAvecPatience{
+      "Extraction.ExecuterAvecPatience", "screens/courses/BrancherCours", NonBranche};
   // The subjects list sorted again, and the selection of the current list emptied.
-  std::function<void()> TrierListeMatieres;
+  TCrochet<void()> TrierListeMatieres{"Extraction.TrierListeMatieres", "screens/resources", NonBranche};
   std::function<void()> ViderSelectionListe;
 };
 extern ExtractionHooks Extraction;

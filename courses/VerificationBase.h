@@ -67,13 +67,14 @@ inline constexpr uint8_t kCibleAutre = 2;
 // What the verification needs of the floors above; each optional.
 struct VerificationHooks {
   // The wait window around a verification that asks for one (the text's key).
-  std::function<void(const char* cle)> MontrerPatience;
-  std::function<void()> CacherPatience;
+  TCrochet<void(const char* cle)> MontrerPatience{"Verification.MontrerPatience", "screens/courses/BrancherCours", SansEffet};
+  TCrochet<void()> CacherPatience{"Verification.CacherPatience", "screens/courses/BrancherCours", SansEffet};
   // The selection of courses (saved before a repair, made again after).
-  std::function<void(EnsembleCardinaux&)> LireSelection;
-  std::function<void(const EnsembleCardinaux&)> FixerSelection;
+  TCrochet<void(EnsembleCardinaux&)> LireSelection{"Verification.LireSelection", "screens/courses/ListeCours", NonBranche};
+  TCrochet<void(const EnsembleCardinaux&)> FixerSelection{"Verification.FixerSelection", "screens/courses/ListeCours",
+                                                          NonBranche};
   // The default course duration; one hour of the grid by default.
-  std::function<uint32_t()> DureeParDefaut;
+  TCrochet<uint32_t()> DureeParDefaut{"Verification.DureeParDefaut", "screens/courses/BrancherCours", NonBranche};
   // Whether the grouping of the current course is not the one its parts give, adjusted when asked;
   // unset, every grouping is taken as right.
   TCrochet<bool(bool ajuster)> AjusterRegroupementDuCours{"Verification.AjusterRegroupementDuCours",
@@ -84,14 +85,14 @@ struct VerificationHooks {
       "Verification.SemainesEnConflit", "courses/SemainesLibresCours", TypeDomaineHebdomadaire{}};
   // Unplaces the current course to state 0 over its domain; unset, its state and place are
   // written here.
-  std::function<void()> DeplacerCoursCourant;
+  TCrochet<void()> DeplacerCoursCourant{"Verification.DeplacerCoursCourant", "screens/courses/BrancherCours", NonBranche};
   // Deletes the current course on every week, a whole course with its fractions, a fraction's whole
   // course recomputed from the fractions left (the course deletion command); unset, the course and
   // its fractions are deleted here with their links, fraction records and unavailabilities.
-  std::function<void()> SupprimerCoursCourant;
+  TCrochet<void()> SupprimerCoursCourant{"Verification.SupprimerCoursCourant", "screens/courses/BrancherCours", NonBranche};
   // The version texts of the base and of the program for the report; empty by default.
-  std::function<std::string()> VersionBase;
-  std::function<std::string()> VersionProgramme;
+  TCrochet<std::string()> VersionBase{"Verification.VersionBase", "screens/courses/BrancherCours", NonBranche};
+  TCrochet<std::string()> VersionProgramme{"Verification.VersionProgramme", "screens/courses/BrancherCours", NonBranche};
 };
 extern VerificationHooks Verification;
 

@@ -189,8 +189,8 @@ struct CrochetsZoneDonnees {
   // The shell's own: the data window's routines of main tab 1, and the main window's client size
   // (the height less tool bar and week bar).
   TModeAffichage OngletDonnees;
-  std::function<int32_t()> LargeurClient;
-  std::function<int32_t()> HauteurDisponible;
+  TCrochet<int32_t()> LargeurClient{"CrochetsZone.LargeurClient", "shell/BrancherZoneDonnees", NonBranche};
+  TCrochet<int32_t()> HauteurDisponible{"CrochetsZone.HauteurDisponible", "shell/BrancherZoneDonnees", NonBranche};
 };
 // The creator of a kind's list, empty for a kind without one.
 std::function<void(QWidget*)> CreateurListe(TypeGenreDonnees genre);

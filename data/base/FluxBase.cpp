@@ -155,24 +155,25 @@ bool LireInfosUtilisateurDepuisFlux(TStream& flux) {
   Bloc bloc;
   std::vector<uint8_t> octets;
   if (!ReperBloc(flux, bloc)) {
-    if (InfosUtilisateurParDefaut) InfosUtilisateurParDefaut();
+    InfosUtilisateurParDefaut();
     return false;
   }
   LireBloc(flux, bloc, octets);
   if (octets.empty()) {
-    if (InfosUtilisateurParDefaut) InfosUtilisateurParDefaut();
+    InfosUtilisateurParDefaut();
     return true;
   }
   TMemoryStream infos;
   infos.Write(octets.data(), static_cast<int64_t>(octets.size()));
   infos.SetPosition(0);
-  if (LireInfosUtilisateur) LireInfosUtilisateur(infos);
+  LireInfosUtilisateur(infos);
   return true;
 }
 
 bool EcrireInfosUtilisateurDansFlux(TStream& flux) {
   TMemoryStream infos;
-  if (EcrireInfosUtilisateur) EcrireInfosUtilisateur(infos);
+  // Unset, it raises rather than send an empty configuration as the user's.
+  EcrireInfosUtilisateur(infos);
   EcrireBlocFluxBase(flux, infos.Memory(), static_cast<size_t>(infos.Size()));
   return true;
 }

@@ -10,10 +10,15 @@
 #include "kernel/Traduction.h"
 #include "platform/core/Flux.h"
 
-std::function<void(const std::string&, const std::string&, uint32_t)> MessageTemporiseRegistre;
-std::function<void(velcor::platform::TStream&)> LireInfosUtilisateur;
-std::function<void(velcor::platform::TStream&)> EcrireInfosUtilisateur;
-std::function<void()> InfosUtilisateurParDefaut;
+// Unset (a tool, a start not finished), a refusal still leaves a trace on the standard error.
+TCrochet<void(const std::string&, const std::string&, uint32_t)> MessageTemporiseRegistre{
+    "MessageTemporiseRegistre", "screens/admin/BrancherClient",
+    Repli([](const std::string& texte, const std::string&, uint32_t) { std::cerr << texte << std::endl; })};
+TCrochet<void(velcor::platform::TStream&)> LireInfosUtilisateur{"LireInfosUtilisateur", "data/base/ConfigurationUtilisateur",
+                                                                NonBranche};
+TCrochet<void(velcor::platform::TStream&)> EcrireInfosUtilisateur{"EcrireInfosUtilisateur",
+                                                                  "data/base/ConfigurationUtilisateur", NonBranche};
+TCrochet<void()> InfosUtilisateurParDefaut{"InfosUtilisateurParDefaut", "data/base/ConfigurationUtilisateur", NonBranche};
 
 namespace {
 
@@ -38,12 +43,7 @@ void MessageRefus(const DescripteurTablePersistante* d = nullptr, int32_t ident 
   std::string texte = TraduireCle("netmodifP") + " " + TraduireCle("netmodifd");
   if (d != nullptr) texte += "\r\n" + TraduireFormat("netmodifE", {d->Extension, ident});
   ++ordresRefuses;
-  if (MessageTemporiseRegistre) {
-    MessageTemporiseRegistre(texte, std::string(), kDelaiMessageRefus);
-  } else {
-    // No message box yet (a tool, a start not finished): the refusal still leaves a trace.
-    std::cerr << texte << std::endl;
-  }
+  MessageTemporiseRegistre(texte, std::string(), kDelaiMessageRefus);
 }
 
 int32_t NombreFichiers() { return NombreTablesPersistantes(); }
@@ -245,9 +245,6 @@ bool PositionnerTablePersistante(int32_t numero, int32_t ident) {
 void InitialiserModuleNetXi() {
   RegistreTablesFichiers = {NombreFichiers, EntreeFichier, EcrireTableFichier};
   TraduireCleFichiers = [](std::string_view cle) { return TraduireCle(cle); };
-  if (!LireInfosUtilisateur) LireInfosUtilisateur = [](velcor::platform::TStream&) {};
-  if (!EcrireInfosUtilisateur) EcrireInfosUtilisateur = [](velcor::platform::TStream&) {};
-  if (!InfosUtilisateurParDefaut) InfosUtilisateurParDefaut = [] {};
 }
 
 void FinaliserModuleNetXi() {

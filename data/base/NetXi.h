@@ -24,6 +24,7 @@
 #include <functional>
 #include <string>
 
+#include "foundation/Crochet.h"
 #include "foundation/EnsembleCardinaux.h"
 #include "foundation/netfichi.h"
 
@@ -125,15 +126,15 @@ bool PositionnerTablePersistante(int32_t numero, int32_t ident);
 // the table itself), shown for 15 s without waiting for the user (text, title, delay in ms), with
 // the table's extension and the record's id when they are known; written to the standard error
 // until the program installs its timed message. The table is left as it was.
-extern std::function<void(const std::string&, const std::string&, uint32_t)> MessageTemporiseRegistre;
+extern TCrochet<void(const std::string&, const std::string&, uint32_t)> MessageTemporiseRegistre;
 // How many received orders were refused since the program started.
 int32_t NombreOrdresRefuses();
 inline constexpr uint32_t kDelaiMessageRefus = 15000;
 
 // The routines of the user-information stream, installed by the user parameters unit.
-extern std::function<void(velcor::platform::TStream&)> LireInfosUtilisateur;
-extern std::function<void(velcor::platform::TStream&)> EcrireInfosUtilisateur;
-extern std::function<void()> InfosUtilisateurParDefaut;
+extern TCrochet<void(velcor::platform::TStream&)> LireInfosUtilisateur;
+extern TCrochet<void(velcor::platform::TStream&)> EcrireInfosUtilisateur;
+extern TCrochet<void()> InfosUtilisateurParDefaut;
 
 void InitialiserModuleNetXi();
 void FinaliserModuleNetXi();

@@ -267,8 +267,7 @@ bool TSites::EstSiteParDefaut(uint32_t site) {
 
 // Unset, a question is answered "used", so that no deletion leaves a course or a room on the site.
 bool TSites::SiteUtilise(uint32_t site) {
-  return !UtilisateursSites.CoursDuSite || !UtilisateursSites.RessourcesDuSite || UtilisateursSites.CoursDuSite(site) ||
-         UtilisateursSites.RessourcesDuSite(site);
+  return UtilisateursSites.CoursDuSite(site) || UtilisateursSites.RessourcesDuSite(site);
 }
 
 bool TSites::PauseActive(int32_t pause) const {

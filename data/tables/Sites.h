@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Crochet.h"
 #include "platform/core/Flux.h"
 
 inline constexpr uint32_t CM_CREER_SITES_PAR_DEFAUT = 0x80300000;
@@ -85,11 +86,15 @@ ParametresSites DecoderParametresSites(const uint8_t (&octets)[kTailleParametres
 // What the courses and resources tell of their sites, installed by their units: whether one names a
 // site; the courses of a site set to none (the course command 0x8019021E on the selection); the rooms
 // of a site moved to the default site ("CM_MODIFIER_SITE_RESSOURCE").
+// Unset, a site counts as named, so that no deletion leaves a course or a room on it.
 struct LienSitesUtilisateurs {
-  std::function<bool(uint32_t site)> CoursDuSite;
-  std::function<bool(uint32_t site)> RessourcesDuSite;
-  std::function<void(uint32_t site)> RetirerSiteDesCours;
-  std::function<void(uint32_t site, uint32_t parDefaut)> RepointerSallesSite;
+  TCrochet<bool(uint32_t site)> CoursDuSite{"UtilisateursSites.CoursDuSite", "courses/ModificationsCours", true};
+  TCrochet<bool(uint32_t site)> RessourcesDuSite{"UtilisateursSites.RessourcesDuSite", "data/tables/CommandesRessources",
+                                                 true};
+  TCrochet<void(uint32_t site)> RetirerSiteDesCours{"UtilisateursSites.RetirerSiteDesCours", "courses/ModificationsCours",
+                                                    NonBranche};
+  TCrochet<void(uint32_t site, uint32_t parDefaut)> RepointerSallesSite{"UtilisateursSites.RepointerSallesSite",
+                                                                        "data/tables/CommandesRessources", NonBranche};
 };
 extern LienSitesUtilisateurs UtilisateursSites;
 

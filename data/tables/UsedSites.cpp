@@ -423,10 +423,10 @@ bool SitesUtilisesCoursCourant(std::unique_ptr<TUsedSites>& utilises, const DS& 
 
 std::unique_ptr<TUsedSites> SitesDesCours(const DS& semaines, const EnsembleCardinaux& cours, uint32_t salleExclue) {
   auto utilises = std::make_unique<TUsedSites>(&SitesDeLaBase(), true, kAucunSite, semaines);
-  if (CoursSites.ParcourirCoursSelection)
-    CoursSites.ParcourirCoursSelection(cours, [&] {
-      if (SitePropre() == kAucunSite) AjouterSalles(*utilises, semaines, salleExclue, false);
-    });
+  // Unset, the walk raises rather than answer "no site", which would read as "no constraint".
+  CoursSites.ParcourirCoursSelection(cours, [&] {
+    if (SitePropre() == kAucunSite) AjouterSalles(*utilises, semaines, salleExclue, false);
+  });
   if (utilises->NombreSites() == 0) utilises.reset();
   return utilises;
 }
