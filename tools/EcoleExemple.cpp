@@ -206,6 +206,12 @@ void Generer() {
   const uint32_t sitePrincipal = CreerSite("Coll\xE8ge", 0x3060C0);
   const uint32_t siteSciences = CreerSite("P\xF4le sciences", 0x30A060);
 
+  // Each kind's blank resource, the empty entry of the lists, as a new base has it.
+  for (TypeGenreRessource g = 0; g < kNombreGenresRessource; ++g) {
+    *TableRessources = TypeRessource{};
+    TableRessources->Genre = g;
+    XiInserer(TableRessources);
+  }
   uint32_t ordre = 0;
   // Rooms: general rooms and a gymnasium on the main site, laboratories on the science site.
   std::vector<uint32_t> sallesGenerales, laboratoires, sport;

@@ -707,10 +707,11 @@ bool ParcourirRessourcesDuGenre(TypeGenreRessource genre, RoutineRessource routi
   if (!ExisteRessources()) return false;
   std::vector<uint32_t> numeros;
   SauverPositionRessources();
-  // From the kind's first record in name order, which is its blank resource, and after it.
+  // From the kind's first record in name order, which is its blank resource, and after it. A base
+  // written without its blank resources must not lose its first real one: skip only a blank record.
   PositionnerSurGenreRessource(genre);
-  bool b = XiNumeroCourant(TableRessources) != 0 && TableRessources->Genre == genre &&
-           XiSuivant(TableRessources, kIndexRessourceGenreNom);
+  bool b = XiNumeroCourant(TableRessources) != 0 && TableRessources->Genre == genre;
+  if (b && RessourceCouranteVide()) b = XiSuivant(TableRessources, kIndexRessourceGenreNom);
   for (; b && TableRessources->Genre == genre; b = XiSuivant(TableRessources, kIndexRessourceGenreNom))
     numeros.push_back(XiNumeroCourant(TableRessources));
   RestaurerPositionRessources();

@@ -48,7 +48,7 @@ std::string Ressource(uint8_t genre, const std::string& nom, uint32_t ordre, int
   return r;
 }
 
-// Records: teacher PROF 1, room B12 2 (standing for 3 rooms), the classes' template 3 (never listed),
+// Records: teacher PROF 1, room B12 2 (standing for 3 rooms), the classes' blank resource 3 (never listed),
 // classes 6A 4 and 6B 5, the TD part 6A-1 6 of 6A.
 class ListeCouranteTest : public ::testing::Test {
  protected:
@@ -63,7 +63,7 @@ class ListeCouranteTest : public ::testing::Test {
     InscrireToutesLesTables();
     ASSERT_TRUE(InsererStocke(kEmplacementRessources, Ressource(kGenreEnseignant, "PROF", 1), 560));
     ASSERT_TRUE(InsererStocke(kEmplacementRessources, Ressource(kGenreSalle, "B12", 2, 3), 1120));
-    ASSERT_TRUE(InsererStocke(kEmplacementRessources, Ressource(kGenreClasse, "0", 3), 1680));
+    ASSERT_TRUE(InsererStocke(kEmplacementRessources, Ressource(kGenreClasse, "", 3), 1680));
     ASSERT_TRUE(InsererStocke(kEmplacementRessources, Ressource(kGenreClasse, "6A", 4), 2240));
     ASSERT_TRUE(InsererStocke(kEmplacementRessources, Ressource(kGenreClasse, "6B", 5), 2800));
     ASSERT_TRUE(InsererStocke(kEmplacementRessources, Ressource(kGenreTD, "6A-1", 6), 3360));

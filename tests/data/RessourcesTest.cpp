@@ -215,6 +215,13 @@ TEST_F(TableDesRessources, SeeksAndWalksSkipTheBlankResources) {
   EXPECT_EQ(NomsVisites([](RoutineRessource r, void* d) { return ParcourirRessourcesDuGenre(kGenreSalle, r, d); }),
             (std::vector<std::string>{"A1", "B2"}));
   EXPECT_EQ(NomsVisites(ParcourirRessources).size(), 9u) << "every record, the blank ones included";
+  // A base written without a kind's blank resource keeps its first real one in the walks.
+  AjouterRessourcesTest(kGenreSalle, "A0");
+  ASSERT_TRUE(XiAllerA(TableRessources, NumeroPremiereRessourceDuGenre(kGenreSalle)));
+  XiSupprimer(TableRessources);
+  EXPECT_EQ(NomsVisites([](RoutineRessource r, void* d) { return ParcourirRessourcesDuGenre(kGenreSalle, r, d); }),
+            (std::vector<std::string>{"A0", "A1", "B2"}));
+  AjouterRessourcesTest(kGenreSalle, "");
 
   ASSERT_TRUE(XiAllerA(TableRessources, NumeroPremiereRessourceDuGenre(kGenreSalle)));
   EXPECT_TRUE(RessourceCouranteVide());
