@@ -845,8 +845,17 @@ void InitialiserModuleConfigurationUtilisateur() {
     std::vector<uint32_t> lignes;
     for (bool b = XiPremier(TableRelationsRessources, 0); b; b = XiSuivant(TableRelationsRessources, 0))
       lignes.push_back(XiNumeroCourant(TableRelationsRessources));
-    for (uint32_t n : lignes)
-      if (XiAllerA(TableRelationsRessources, n)) AppliquerVisibiliteRelation(OptionDonneesVisibles);
+    // A loaded relation starts outside the extraction: until the user extracts, each resource's own
+    // line is in it and its links are not, so a freshly loaded base lists every resource once.
+    for (uint32_t n : lignes) {
+      if (!XiAllerA(TableRelationsRessources, n)) continue;
+      const uint8_t extraite = TableRelationsRessources->Premiere == TableRelationsRessources->Seconde ? 1 : 0;
+      if (TableRelationsRessources->Extraite != extraite) {
+        TableRelationsRessources->Extraite = extraite;
+        XiModifier(TableRelationsRessources);
+      }
+      AppliquerVisibiliteRelation(OptionDonneesVisibles);
+    }
     XiRestaurerPosition(TableRelationsRessources);
   };
   const int32_t emplacements[kNombreSectionsVisibilite] = {11, kEmplacementRelationsRessources, kEmplacementCours,

@@ -124,13 +124,8 @@ class ListesRessourcesProgrammeTest : public essai_programme::FixtureProgrammePa
 TEST_F(ListesRessourcesProgrammeTest, TheTeachersAndRoomsPagesShowTheirListsSortedByTheirCriteria) {
   Identifier();
   ASSERT_NE(shell::FicheDonnees, nullptr);
-  // The rows of a list are the relations in the extraction. The relations' flags of the user
-  // configuration are not read by the data floor yet, so a loaded relation starts outside it: the
-  // test puts every resource's own relation in, as a stored configuration listing them would.
-  for (bool ok = XiPremier(TableRelationsRessources, 0); ok; ok = XiSuivant(TableRelationsRessources, 0)) {
-    TableRelationsRessources->Extraite = TableRelationsRessources->Premiere == TableRelationsRessources->Seconde ? 1 : 0;
-    ASSERT_TRUE(XiModifier(TableRelationsRessources));
-  }
+  // The rows of a list are the relations in the extraction: a loaded base has each resource's own
+  // relation in it, so every list shows its resources without any extraction run.
   MarquerTrisRessourcesEnAttente();
   QTabWidget* onglets = shell::FicheDonnees->OngletDonnees;
   ASSERT_TRUE(onglets->isTabVisible(2));
