@@ -31,6 +31,7 @@ velcor::TypeVersion VersionConfiguration{"", 5, 0, 6, 1};
 SectionVisibilite SectionsVisibilite[kNombreSectionsVisibilite];
 TCrochet<void()> RafraichirApresConfiguration{"RafraichirApresConfiguration", "shell/EcranPrincipal", NonBranche};
 ServicesColonnesConfiguration ColonnesConfiguration;
+ServicesPlacesExcluesConfiguration PlacesExcluesConfiguration;
 
 namespace {
 
@@ -568,7 +569,9 @@ void LireConfigurationSansReprise(TStream& flux) {
     if (SousConfigurationUtilisateur(4, 0, 99) && p.Numero == 63) defaut = 1;
     if (p.Numero == 64) defaut = Globales.CodeMatiereFacultatif;
     config.Petits[static_cast<size_t>(p.Numero)] = LirePetit(flux, p, defaut);
-    if (p.Numero == 37 && !SousConfigurationUtilisateur(4, 0, 4)) {
+    if (p.Numero == 37 && !SousConfigurationUtilisateur(4, 0, 4) && PlacesExcluesConfiguration.Lire) {
+      PlacesExcluesConfiguration.Lire(flux);
+    } else if (p.Numero == 37 && !SousConfigurationUtilisateur(4, 0, 4)) {
       int32_t taille = 0;
       if (LireEntierConfigurationUtilisateur(flux, taille) && taille == kTaillePlaces && flux.Restant() >= kTaillePlaces) {
         flux.ReadBuffer(config.Places.data(), kTaillePlaces);
@@ -660,6 +663,7 @@ void DefautsConfigurationUtilisateur(bool rafraichir) {
   ParametresImpressionPlanningsParDefaut();
   ParametresImpressionGrilles2ParDefaut();
   if (ColonnesConfiguration.Construire) ColonnesConfiguration.Construire();
+  if (PlacesExcluesConfiguration.Defauts) PlacesExcluesConfiguration.Defauts();
   OrdrePlanningParDefaut();
   if (TableVisibilites == nullptr) CreerTableVisibilites();
   if (rafraichir) Rafraichir();
@@ -742,7 +746,9 @@ void EcrireConfigurationUtilisateur(TStream& flux) {
     } else {
       EcrireBlocConfigurationUtilisateur(flux, &v, 4);
     }
-    if (p.Numero == 37) {
+    if (p.Numero == 37 && PlacesExcluesConfiguration.Ecrire) {
+      PlacesExcluesConfiguration.Ecrire(flux);
+    } else if (p.Numero == 37) {
       EcrireEntierConfigurationUtilisateur(flux, kTaillePlaces);
       flux.WriteBuffer(config.Places.data(), kTaillePlaces);
     }

@@ -88,6 +88,16 @@ struct ServicesColonnesConfiguration {
 };
 extern ServicesColonnesConfiguration ColonnesConfiguration;
 
+// The excluded places of the occupancy counts (item 38) belong to the hour accounting, which fills
+// these when it starts; until then the block is kept as read and written back unchanged. `Lire`
+// reads the length and the places; `Defauts` leaves no place excluded.
+struct ServicesPlacesExcluesConfiguration {
+  TCrochet<bool(velcor::platform::TStream&)> Lire{"PlacesExcluesConfiguration.Lire", "services/calcul/ModulesCalcul", NonBranche};
+  TCrochet<bool(velcor::platform::TStream&)> Ecrire{"PlacesExcluesConfiguration.Ecrire", "services/calcul/ModulesCalcul", NonBranche};
+  TCrochet<void()> Defauts{"PlacesExcluesConfiguration.Defauts", "services/calcul/ModulesCalcul", NonBranche};
+};
+extern ServicesPlacesExcluesConfiguration PlacesExcluesConfiguration;
+
 // What the floors above do after a configuration was read or given its defaults.
 extern TCrochet<void()> RafraichirApresConfiguration;
 

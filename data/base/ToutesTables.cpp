@@ -325,6 +325,7 @@ void CreerToutesLesTables() {
   CreerTableVisibilites();
   CreerTableOrdrePlanning();
   if (StructuresAnnexes.Creer) StructuresAnnexes.Creer();
+  if (StructuresAnnexes.CreerComptesHeures) StructuresAnnexes.CreerComptesHeures();
   // The print settings held on this floor start from their defaults with every base.
   ParametresImpressionGrillesParDefaut();
   ParametresImpressionPlanningsParDefaut();
@@ -337,6 +338,7 @@ void LibererToutesLesTables() {
   ViderRegistre();
   for (int32_t& n : NumerosTables) n = 0;
   if (StructuresAnnexes.Liberer) StructuresAnnexes.Liberer();
+  if (StructuresAnnexes.LibererComptesHeures) StructuresAnnexes.LibererComptesHeures();
   DetruireTableDisciplines();
   for (int32_t e = 0; e < kNombreEmplacements; ++e) {
     if (const UniteTable* u = Unite(e)) {

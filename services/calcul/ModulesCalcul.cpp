@@ -1,6 +1,8 @@
 #include "services/calcul/ModulesCalcul.h"
 
 #include "courses/ExtractionRessources.h"
+#include "data/base/ConfigurationUtilisateur.h"
+#include "data/base/ToutesTables.h"
 #include "data/tables/ServicesRessources.h"
 #include "network/module/FicheNetClient.h"
 #include "placement/ModulesPlacement.h"
@@ -27,12 +29,31 @@ void DemarrerTotauxRessources() {
   ParametresCFA = {};
   ServiceCFA = {};
   ExtractionRessources.DepassementT1EnseignantCourant = DepassementT1EnseignantCourant;
+  // The excluded places live here; the user configuration reads and writes them at their place in
+  // its stream.
+  PlacesExcluesConfiguration.Lire = [](velcor::platform::TStream& flux) { return LirePlacesExclues(flux, true); };
+  PlacesExcluesConfiguration.Ecrire = [](velcor::platform::TStream& flux) { return EcrirePlacesExclues(flux); };
+  PlacesExcluesConfiguration.Defauts = InitialiserPlacesExclues;
+  StructuresAnnexes.CreerComptesHeures = [] {
+    InitialiserPlacesExclues();
+    InitialiserBlocAncienneConfiguration();
+    ViderCumuls();
+  };
+  StructuresAnnexes.LibererComptesHeures = [] {
+    ViderCumuls();
+    LibererPlacesExclues();
+  };
 }
 void ArreterTotauxRessources() {
   ServicesRessources.CalculerTotauxRessourceCourante = nullptr;
   velcor::reseau::CrochetsNet.CalculerTotauxRessources = nullptr;
   EnvironnementCalcul.ApresCalcul = nullptr;
   ExtractionRessources.DepassementT1EnseignantCourant = nullptr;
+  PlacesExcluesConfiguration.Lire = nullptr;
+  PlacesExcluesConfiguration.Ecrire = nullptr;
+  PlacesExcluesConfiguration.Defauts = nullptr;
+  StructuresAnnexes.CreerComptesHeures = nullptr;
+  StructuresAnnexes.LibererComptesHeures = nullptr;
   ViderCumuls();
   LibererPlacesExclues();
 }

@@ -9,7 +9,9 @@
 
 #include "BaseCalcul.h"
 #include "courses/Cours.h"
+#include "data/base/ConfigurationUtilisateur.h"
 #include "data/base/GlobalesBase.h"
+#include "data/base/ToutesTables.h"
 #include "data/base/ParametresBase.h"
 #include "data/base/PauseDejeuner.h"
 #include "data/tables/Indisponibilites.h"
@@ -18,6 +20,7 @@
 #include "foundation/Xi.h"
 #include "platform/core/CalendrierFrancais.h"
 #include "platform/core/Flux.h"
+#include "services/calcul/CumulsSousFamilles.h"
 #include "services/calcul/TotauxRessources.h"
 
 namespace {
@@ -170,6 +173,33 @@ TEST_F(OccupationPlaces, TheExcludedPlacesBlockReadsItsDeclaredLengthAndKeepsThe
   uint8_t tete[6] = {};
   ecrit.Read(tete, 6);
   EXPECT_EQ(std::vector<uint8_t>(tete, tete + 6), (std::vector<uint8_t>{0xF0, 0x03, 0, 0, 1, 0}));
+}
+
+// The places a user excluded travel in his configuration and come back with it; a configuration
+// given its defaults excludes none; a closed base leaves neither places nor accumulation behind.
+TEST_F(OccupationPlaces, TheUserConfigurationCarriesTheExcludedPlacesAndAClosedBaseForgetsThem) {
+  PlacesExcluesOccupation.set(7);
+  PlacesExcluesOccupation.set(42);
+  velcor::platform::TMemoryStream flux;
+  EcrireConfigurationUtilisateur(flux);
+  InitialiserPlacesExclues();
+  flux.SetPosition(0);
+  LireConfigurationUtilisateur(flux);
+  EXPECT_TRUE(PlacesExcluesOccupation.test(7));
+  EXPECT_TRUE(PlacesExcluesOccupation.test(42));
+  EXPECT_EQ(PlacesExcluesOccupation.count(), 2u);
+
+  InitialiserParametresUtilisateur();
+  EXPECT_EQ(PlacesExcluesOccupation.count(), 0u);
+
+  PlacesExcluesOccupation.set(7);
+  CumulerT2Converti(kGenreCumulEnseignant, enseignant_, 1, 1.0, TFixedArrayOfValeurHebdomadaire{}, TFixedArrayOfValeurMensuelle{});
+  ASSERT_GT(NombreLignesCumuls(), 0);
+  LibererToutesLesTables();
+  EXPECT_EQ(NombreLignesCumuls(), 0);
+  EXPECT_FALSE(PlacesExcluesOccupation.test(7));
+  CreerToutesLesTables();
+  InscrireToutesLesTables();
 }
 
 TEST_F(OccupationPlaces, TheLegacyBlockIsReadOnlyFromOlderFiles) {
