@@ -174,7 +174,8 @@ Identifiants TKvClient::IdentifiantsMemorises() const { return {CodeUtilisateur,
 
 bool TKvClient::VerifierVersion(const TypeVersion& serveur) {
   if (OnVerifierVersionServeur) return OnVerifierVersionServeur(this, serveur);
-  if (!VersionProduit) return true;
+  // Without the program's own version no server can be judged compatible.
+  if (!VersionProduit) return false;
   const TypeVersion moi = VersionProduit();
   return serveur.Majeure == moi.Majeure && serveur.Mineure == moi.Mineure && serveur.Revision == moi.Revision;
 }

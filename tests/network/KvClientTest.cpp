@@ -11,6 +11,7 @@
 #include "foundation/Formateur.h"
 #include "network/client/CommandeServeur.h"
 #include "network/transport/Codage.h"
+#include "network/users/NetUser.h"
 #include "tests/peer/PairServeur.h"
 
 namespace {
@@ -71,6 +72,27 @@ class KvClientTest : public ::testing::Test {
     };
   }
 };
+
+// A client that does not know its own version accepts no server; once it does, only its own
+// major, minor and revision numbers.
+TEST_F(KvClientTest, TheServerVersionIsCheckedAgainstTheProgramsOwnAndRefusedWithoutIt) {
+  TypeVersion serveur;
+  serveur.Majeure = 5;
+  serveur.Revision = 6;
+  serveur.Construction = 9;
+  EXPECT_FALSE(canal.VerifierVersion(serveur));
+  VersionProduit = [] {
+    TypeVersion v;
+    v.Majeure = 5;
+    v.Revision = 6;
+    v.Construction = 1;
+    return v;
+  };
+  EXPECT_TRUE(canal.VerifierVersion(serveur));
+  serveur.Revision = 7;
+  EXPECT_FALSE(canal.VerifierVersion(serveur));
+  VersionProduit = nullptr;
+}
 
 TEST_F(KvClientTest, CommandsCopyTheAnswerAfterTheResultIntoTheCallersBuffer) {
   Repondre(0x80090100, std::string("\x01\x2A\x00\x00\x00", 5));  // a creation: result 1, new id 42
