@@ -8,11 +8,16 @@
 #include "publication/BrancherMessagerie.h"
 #include "screens/admin/BrancherClient.h"
 #include "screens/admin/EcranMotDePasse.h"
+#include "screens/courses/ActionsSelectionCours.h"
+#include "screens/courses/BrancherActionsCours.h"
 #include "screens/courses/BrancherAffichageCours.h"
 #include "screens/courses/BrancherCours.h"
 #include "screens/courses/EcrAffDonneeCours.h"
 #include "screens/placement/BrancherPlacement.h"
+#include "screens/placement/FichePlacement.h"
+#include "screens/placement/ServicesFichesPlacement.h"
 #include "screens/resources/BrancherListesRessources.h"
+#include "screens/resources/TrisListes.h"
 #include "screens/students/establishment/FicheParametresPrincipale.h"
 #include "screens/students/ListeClasses.h"
 #include "shell/BrancherZoneDonnees.h"
@@ -34,6 +39,28 @@ void BrancherProgramme() {
   ecrans::InstallerParametresEtablissement();
   ecrans::InstallerListesRessources();
   publication::InstallerMessagerie();
+  ecrans::InstallerActionsCours();
+  // The course actions sort the course list again and open the placement-properties window; the
+  // sorts and the placement windows keep or set the selection of courses through the actions' frame.
+  ecrans::ServicesActionsCours.CritereTriListeCours = [](int32_t niveau) {
+    return ecrans::CritereTriCourant(ecrans::GenreTri::Cours, niveau);
+  };
+  ecrans::ServicesActionsCours.TrierListeCours = [](uint8_t niveaux) {
+    ecrans::TrierCours(niveaux, 2, true, true, true);
+  };
+  ecrans::ServicesActionsSelection.ChoisirProprietesPlacement = &ecrans::ChoisirProprietesPlacement;
+  auto selectionCours = [] { return ecrans::ListeCoursSelectionnes().Valeurs(); };
+  auto selectionnerCours = [](bool reconstruire) {
+    return [reconstruire](const std::vector<uint32_t>& cours) {
+      ecrans::TListeCours liste;
+      for (uint32_t c : cours) liste.Ajouter(c);
+      ecrans::SelectionnerListeCours(liste, reconstruire);
+    };
+  };
+  ecrans::ServicesTris.ListeCoursSelectionnes = selectionCours;
+  ecrans::ServicesTris.SelectionnerListeCours = selectionnerCours(false);
+  ecrans::ServicesFichesPlacement.ListeCoursSelectionnes = selectionCours;
+  ecrans::ServicesFichesPlacement.SelectionnerListeCours = selectionnerCours(true);
   // The timetable mode of the courses and diplomas pages shows the grid of the current resource.
   auto vueEmploiDuTemps = [](bool classes) {
     shell::TModeAffichage mode;

@@ -5,6 +5,7 @@
 #include "kernel/Traduction.h"
 #include "network/users/DroitsUtilisateur.h"
 #include "platform/core/TexteQt.h"
+#include "screens/courses/BrancherActionsCours.h"
 #include "shell/ImagesModes.h"
 
 namespace velcor::ecrans {
@@ -225,6 +226,8 @@ TFicheAffichageDonneeCours::TFicheAffichageDonneeCours() {
     x = gauche + bouton->width() + 3;
   }
   PanelBoutonsDonneeCours->setFixedWidth(x + 3);
+  // The actions on the selected courses, from the page itself until the menus offer them.
+  AttacherMenuActionsCours(PanelDonneeCours);
 }
 
 void TFicheAffichageDonneeCours::FixerBoutonsEnfonces() {

@@ -29,6 +29,7 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"ServicesIndisponibilites.RetirerIntervalle", "grid"},
     {"TestSaisieEnCours", "grid"},
 // grid/FicheZoom
+    {"ServicesActionsCours.VueHorsExtraction", "grid/FicheZoom"},
     {"ServicesCadreListes.DeposerSurGrilleZoom", "grid/FicheZoom"},
 // grid/GrilleDisponibilites
     {"VuesCours[2]", "grid/GrilleDisponibilites"},
@@ -77,16 +78,10 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"ServicesFichesPlacement.MontrerFicheCours", "screens/courses/FicheCours"},
 // screens/courses/ListeCours
     {"Compactage.CalculerClesTri", "screens/courses/ListeCours"},
-    {"CrochetsListeCourante.SupprimerCoursListe", "screens/courses/ListeCours"},
     {"CrochetsZone.CreerListeCours", "screens/courses/ListeCours"},
     {"Extraction.RafraichirCours", "screens/courses/ListeCours"},
-    {"Extraction.SelectionnerCours", "screens/courses/ListeCours"},
-    {"ServicesFichesPlacement.ListeCoursSelectionnes", "screens/courses/ListeCours"},
-    {"ServicesFichesPlacement.SelectionnerListeCours", "screens/courses/ListeCours"},
     {"ServicesFichesPlacement.TriCoursFixe", "screens/courses/ListeCours"},
     {"ServicesFichesPlacement.TrierCoursApresCalcul", "screens/courses/ListeCours"},
-    {"ServicesTris.ListeCoursSelectionnes", "screens/courses/ListeCours"},
-    {"ServicesTris.SelectionnerListeCours", "screens/courses/ListeCours"},
     {"Verification.FixerSelection", "screens/courses/ListeCours"},
     {"Verification.LireSelection", "screens/courses/ListeCours"},
 // screens/resources
