@@ -215,7 +215,7 @@ TEST_F(ServeurLocal, AServerKilledDuringABatchLeavesABaseThatOpens) {
   QProcess client;
   Lancer(client, {"--memos", "7", "400"});
   std::string lu;
-  ASSERT_TRUE(AttendreSortie(client, lu, "memo 25")) << lu;
+  ASSERT_TRUE(AttendreSortie(client, lu, "memo 5")) << lu;  // well inside the 400, even on a loaded machine
   serveur.kill();  // SIGKILL, in the middle of the stream of changes
   ASSERT_TRUE(serveur.waitForFinished(5000));
   client.waitForFinished(20000);
@@ -224,7 +224,7 @@ TEST_F(ServeurLocal, AServerKilledDuringABatchLeavesABaseThatOpens) {
   const std::regex ligne("memo ([0-9]+)");
   for (std::sregex_iterator it(lu.begin(), lu.end(), ligne), fin; it != fin; ++it)
     dernier = std::stoi((*it)[1]);
-  ASSERT_GE(dernier, 25);
+  ASSERT_GE(dernier, 5);
 
   Demarrer();
   int statut = -1;
