@@ -18,6 +18,7 @@
 #include "screens/placement/ServicesFichesPlacement.h"
 #include "screens/resources/BrancherListesRessources.h"
 #include "screens/resources/TrisListes.h"
+#include "screens/resources/EcrAffDonneeSalle.h"
 #include "screens/students/establishment/FicheParametresPrincipale.h"
 #include "screens/students/ListeClasses.h"
 #include "shell/BrancherZoneDonnees.h"
@@ -72,6 +73,16 @@ void BrancherProgramme() {
   };
   ecrans::VuesCours[1] = [vueEmploiDuTemps] { return vueEmploiDuTemps(false); };
   shell::VuesDiplomes[1] = [vueEmploiDuTemps] { return vueEmploiDuTemps(true); };
+  // The rooms page's timetable shows the current room's grid.
+  ecrans::VuesSalles[1] = [] {
+    shell::TModeAffichage mode;
+    const auto salle = [] { return shell::ZoneDonnees.Emplacements[shell::kGenreSalles].ElementCourant; };
+    mode.Afficher = [salle](QWidget* parent, int32_t) { AfficherVueEmploiDuTemps(parent, salle()); };
+    mode.Masquer = &MasquerVueEmploiDuTemps;
+    mode.Rafraichir = [salle](bool) { RafraichirVueEmploiDuTemps(salle()); };
+    mode.Dimensionner = &DimensionnerVueEmploiDuTemps;
+    return mode;
+  };
   CrochetsGrille.PrendreUsageExclusif = [] {
     reseau::TFicheNetClient* module = ecrans::ModuleConnexion();
     return module != nullptr && module->ChangerModeUsageExclusif(false, 0, true);

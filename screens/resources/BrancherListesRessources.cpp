@@ -12,6 +12,7 @@
 #include "data/tables/Ressources.h"
 #include "placement/PoserCours.h"
 #include "screens/resources/CadreListesRessources.h"
+#include "screens/resources/EcrAffDonneeSalle.h"
 #include "screens/resources/ListeRessources.h"
 #include "screens/resources/TrisListes.h"
 #include "shell/ListeCourante.h"
@@ -29,7 +30,7 @@ struct HoteListe {
   shell::TModeAffichage Mode;
 };
 
-std::array<HoteListe, 3> hotesListes{{{shell::kGenreEnseignants}, {shell::kGenreRegroupements}, {shell::kGenreSalles}}};
+std::array<HoteListe, 2> hotesListes{{{shell::kGenreEnseignants}, {shell::kGenreRegroupements}}};
 
 HoteListe& HoteDuGenre(shell::TypeGenreDonnees genre) {
   for (HoteListe& h : hotesListes)
@@ -104,7 +105,7 @@ void InstallerListesRessources() {
   shell::CrochetsZone.CreerListeSalles = [](QWidget* parent) { OuvrirListeRessources(parent, kGenreSalle); };
   shell::CrochetsZone.Hotes[2] = [] { return HoteDeListe(shell::kGenreEnseignants); };
   shell::CrochetsZone.Hotes[5] = [] { return HoteDeListe(shell::kGenreRegroupements); };
-  shell::CrochetsZone.Hotes[6] = [] { return HoteDeListe(shell::kGenreSalles); };
+  shell::CrochetsZone.Hotes[6] = &HoteSalles;
   shell::CrochetsListeCourante.SupprimerSelectionRessources = [](shell::TypeGenreDonnees) {
     return SupprimerSelectionCourante();
   };
@@ -112,6 +113,7 @@ void InstallerListesRessources() {
 
 void RetirerListesRessources() {
   for (HoteListe& h : hotesListes) FermerHoteListe(h);
+  FermerHoteSalle();
   RequetesCours.CalculerClesTriCoursCourant = nullptr;
   EnvironnementPose.CalculerClesTriCoursCourant = nullptr;
   colonnes::ServicesEnseignantsListe.TrierEnseignants = nullptr;

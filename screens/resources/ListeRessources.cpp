@@ -1,6 +1,7 @@
 #include "screens/resources/ListeRessources.h"
 
 #include <QCursor>
+#include <QMenu>
 #include <QFontMetrics>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -14,7 +15,9 @@
 #include "columns/FormatColonne.h"
 #include "controls/Dessin.h"
 #include "courses/ExtractionRessources.h"
+#include "data/tables/Familles.h"
 #include "data/tables/LibellesRessources.h"
+#include "data/tables/Sites.h"
 #include "data/tables/ParcoursCoursRessources.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
@@ -28,6 +31,7 @@
 #include "platform/core/TexteQt.h"
 #include "platform/ui/Canevas.h"
 #include "screens/resources/CadreListesRessources.h"
+#include "screens/resources/EditionListes.h"
 #include "screens/resources/TrisListes.h"
 
 namespace velcor::ecrans {
@@ -53,6 +57,9 @@ struct TexteCellule {
   bool gras = false;
   bool italique = false;
   int decalage = 0;
+  bool rouge = false;              // drawn in red ("<<>>" of a room without site)
+  bool grise = false;              // an inert cell (the site of a room of a room group)
+  platform::TColor carre = -1;     // a colour square before the text (-1: none)
 };
 
 using Extraire = std::function<TexteCellule()>;
@@ -100,6 +107,35 @@ const std::map<std::string, Extraire>& Extracteurs() {
     for (const char* id : {"ColClasseEffSaisi", "ColClasseEffectif", "ColGroupeEffSaisi", "ColSalleEff"}) m[id] = effectif;
     for (const char* id : {"ColClasseEffCalcule", "ColGroupeEffCalcule"}) m[id] = effectifCalcule;
     for (const char* id : {"ColSalleOcc", "ColGroupeOcc", "ColProfOccAnnuel", "ColClasseOccAnnuel"}) m[id] = volume;
+    for (const char* id : {"ColProfFamille", "ColClasseFamille", "ColSalleFamille"})
+      m[id] = [] { return TexteCellule{SousFamilleRessourceCourante(RangsFamillesAffichees)}; };
+    for (const char* id : {"ColProfVisible", "ColClasseVisible", "ColGroupeVisible", "ColSalleVisible"})
+      m[id] = [] { return TexteCellule{VisibiliteRessourceDe(XiNumeroCourant(TableRessources)) != 0 ? "X" : ""}; };
+    m["ColSalleAcces"] = [] {
+      return TexteCellule{TableRessources->Salle.Protection != 0
+                              ? "[" + TexteListe(TableRessources->Proprietaire, kLongueurProprietaire) + "]"
+                              : std::string()};
+    };
+    m["ColSalleSite"] = [] {
+      const uint32_t n = XiNumeroCourant(TableRessources);
+      const uint32_t groupe = GroupeDeSallesDe(n);
+      TexteCellule t;
+      if (groupe != 0 && groupe != n) {
+        // A room of a room group takes its group's site: the cell is inert.
+        t.grise = true;
+        return t;
+      }
+      TSites& sites = SitesDeLaBase();
+      const uint32_t site = TableRessources->Salle.Site;
+      t.texte = site != 0 ? sites.NomDuSite(site) : std::string();
+      if (t.texte.empty()) {
+        t.texte = "<<>>";
+        t.rouge = true;
+      } else if (sites.CouleurDuSite(site) != kCouleurFaceBouton) {
+        t.carre = static_cast<platform::TColor>(sites.CouleurDuSite(site));
+      }
+      return t;
+    };
     m["ColProfPrenom"] = [] { return TexteCellule{TexteListe(TableRessources->Prenom, kLongueurNom)}; };
     m["ColProfEmail"] = [] { return TexteCellule{TexteListe(TableRessources->Enseignant.Email, kLongueurEmail)}; };
     m["ColSalleNb"] = [] { return TexteCellule{Entier(TableRessources->Salle.NombreSalles), true}; };
@@ -208,6 +244,9 @@ TListeRessources::TListeRessources(QWidget* parent, int32_t genreRessource)
     fond = c.Fantome;
     forme = c.Seconde;
   };
+  // The selection commands, also reached from the menus.
+  Liste->Liste->viewport()->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(Liste->Liste->viewport(), &QWidget::customContextMenuRequested, this, [this](QPoint p) { MenuSelection(p); });
   listesOuvertes[static_cast<size_t>(genreRessource)] = this;
 }
 
@@ -245,12 +284,15 @@ void TListeRessources::DefinirColonnes() {
   for (bool ok = XiChercher(TableCatalogueColonnes, colonnes::kIndexColonneGenrePosition) > 0;
        ok && TableCatalogueColonnes->Genre == genre; ok = XiSuivant(TableCatalogueColonnes, colonnes::kIndexColonneGenrePosition)) {
     const std::string id = colonnes::IdentifiantColonneCourante();
+    // Without site management the rooms have no site column.
+    if (id == "ColSalleSite" && !SitesDeLaBase().SitesActifs()) continue;
     if (Extracteurs().contains(id)) colonnesDuGenre.emplace_back(id, TableCatalogueColonnes->Largeurs[emplacement]);
   }
   colonnes::RestaurerPositionColonnes();
   for (const auto& [id, largeur] : colonnesDuGenre) {
     const Extraire extraire = Extracteurs().at(id);
-    const bool toujoursOmbre = ToujoursOmbre(id);
+    const RoutineEdition routine = RoutineEditionDeColonne(id);
+    const bool toujoursOmbre = ToujoursOmbre(id) || routine == nullptr;
     Liste->AjouterColonne(
         id, largeur,
         [this, id](controls::TOrzStringList* l, int, int, const platform::TRect& r, controls::TListOrzDrawState) {
@@ -266,8 +308,8 @@ void TListeRessources::DefinirColonnes() {
                                         controls::TListOrzDrawState etat) {
           platform::Canevas canevas(*l->Canvas());
           const bool choisie = (etat & controls::gdSelected) != 0;
-          // No edit routine is installed on these columns, so their cells are read-only.
-          const bool ombre = !choisie && (toujoursOmbre || !ModeConsultationListe());
+          // A cell without an edit routine is read-only: shaded, except in consultation mode.
+          const bool ombre = !choisie && toujoursOmbre && !ModeConsultationListe();
           canevas.Brush.Couleur = choisie ? platform::clHighlight : ombre ? kCouleurLectureSeule : platform::clWindow;
           canevas.Font.Couleur = choisie ? platform::clHighlightText : platform::clWindowText;
           TexteCellule t;
@@ -278,13 +320,28 @@ void TListeRessources::DefinirColonnes() {
           RestaurerPositionRessources();
           canevas.Font.Gras = t.gras;
           canevas.Font.Italique = t.italique;
+          if (t.grise && !choisie) canevas.Brush.Couleur = kCouleurLectureSeule;
+          if (t.rouge && !choisie) canevas.Font.Couleur = platform::clRed;
           platform::TRect cellule = r;
           canevas.FillRect(cellule);
           cellule.Left += t.decalage;
+          if (t.carre >= 0) {
+            const platform::TColor fond = canevas.Brush.Couleur;
+            canevas.Brush.Couleur = t.carre;
+            canevas.FillRect({cellule.Left + 2, cellule.Top + 3, cellule.Left + 12, cellule.Top + 13});
+            canevas.Brush.Couleur = fond;
+            cellule.Left += 14;
+          }
           controls::DessinerTexteCellule(canevas, cellule, 2, 2, t.texte,
                                          platform::DT_SINGLELINE | (t.droite ? platform::DT_RIGHT : platform::DT_LEFT));
         },
-        nullptr, "");
+        routine == nullptr ? controls::TActivationColonne{}
+                           : [this, routine](controls::TOrzStringList* l, int col, int row,
+                                             controls::TypeToucheDeValidation& touche, bool& continuer) {
+                               continuer = ActiverCellule(routine, l, col, row).Continuer;
+                               touche = continuer ? controls::tvRetour : controls::tvAucune;
+                             },
+        "");
   }
   AppliquerCatalogue();
 }
@@ -306,7 +363,9 @@ void TListeRessources::AppliquerCatalogue() {
     Liste->DeplacerColonne(id, ++position);
     Liste->SetColonneAffichable(id, (d & colonnes::DrapeauColonneAffichable) != 0);
     Liste->AfficherColonne(id, (d & colonnes::DrapeauColonneAffichee) != 0);
-    Liste->SetColonneModifiable(id, (d & colonnes::DrapeauColonneModifiable) != 0 && !ModeConsultationListe());
+    // In consultation only the visibility toggles stay editable.
+    const bool visibilite = id.size() > 7 && id.compare(id.size() - 7, 7, "Visible") == 0;
+    Liste->SetColonneModifiable(id, (d & colonnes::DrapeauColonneModifiable) != 0 && (!ModeConsultationListe() || visibilite));
   }
   colonnes::RestaurerPositionColonnes();
   // The sort cursor on the screen criterion's column.
@@ -410,6 +469,50 @@ void TListeRessources::SelectionChangee() {
   SauverPositionRelationsRessources();
   if (premiere != 0 && XiAllerA(TableRelationsRessources, premiere)) e.ElementCourant = TableRelationsRessources->Seconde;
   RestaurerPositionRelationsRessources();
+  PrendreCopieDeTravail(genreRessource_, e.ElementCourant);
+}
+
+ResultatEdition TListeRessources::ActiverCellule(RoutineEdition routine, controls::TOrzStringList* l, int col, int row) {
+  ContexteEdition c;
+  c.Liste = l;
+  c.Col = col;
+  c.Row = row;
+  c.GenreListe = genreRessource_;
+  c.Creation = row < l->FixedRows();
+  c.DerniereLigne = row == l->RowCount() - 1;
+  const platform::TRect r = l->RectangleCellule(col, row);
+  const QPoint haut = l->viewport()->mapToGlobal(QPoint(r.Left, r.Top));
+  c.CelluleEcran = {haut.x(), haut.y(), haut.x() + (r.Right - r.Left), haut.y() + (r.Bottom - r.Top)};
+  SauverPositionRessources();
+  SauverPositionRelationsRessources();
+  if (!c.Creation && PositionnerLigne(row - l->FixedRows() + 1)) {
+    c.Ressource = XiNumeroCourant(TableRessources);
+    c.Composante = TableRelationsRessources->GenrePremiere != TableRelationsRessources->GenreSeconde;
+  }
+  RestaurerPositionRelationsRessources();
+  RestaurerPositionRessources();
+  if (!c.Creation && c.Ressource == 0) return {};
+  SauverPositionRessources();
+  const ResultatEdition resultat = routine(c);
+  RestaurerPositionRessources();
+  if (resultat.Change) Liste->Liste->viewport()->update();
+  return resultat;
+}
+
+void TListeRessources::MenuSelection(QPoint point) {
+  const std::vector<CommandeSelection> commandes = CommandesSelectionCourantes();
+  if (commandes.empty()) return;
+  QMenu menu(this);
+  menu.setObjectName(QStringLiteral("MenuSelectionListe"));
+  for (const CommandeSelection& c : commandes) {
+    QAction* action = menu.addAction(platform::VersQString(TraduireCle(c.Cle)));
+    action->setEnabled(c.Permise && c.Permise());
+    const auto executer = c.Executer;
+    QObject::connect(action, &QAction::triggered, this, [executer] {
+      if (executer) executer();
+    });
+  }
+  menu.exec(Liste->Liste->viewport()->mapToGlobal(point));
 }
 
 void TListeRessources::TrierSelonCurseur() {

@@ -20,6 +20,7 @@
 
 #include "columns/TablesColonnes.h"
 #include "controls/OrzSortedStringList.h"
+#include "screens/resources/EditionListes.h"
 #include "shell/ModesAffichage.h"
 
 namespace velcor::ecrans {
@@ -48,6 +49,10 @@ class TListeRessources : public QWidget {
   std::string TexteTitre() const;
   // The row of a relation (0 when it is not a row of the list).
   int32_t LigneDeRelation(uint32_t relation) const;
+  // Runs a column's edit routine on a cell (the creation row above the data rows).
+  ResultatEdition ActiverCellule(RoutineEdition routine, controls::TOrzStringList* liste, int col, int row);
+  // The list's own menu of the selection commands, at a point of its rows.
+  void MenuSelection(QPoint point);
 
  private:
   bool PositionnerLigne(int32_t ligne) const;

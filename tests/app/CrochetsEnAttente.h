@@ -34,12 +34,15 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // grid/GrilleDisponibilites
     {"VuesCours[2]", "grid/GrilleDisponibilites"},
     {"VuesDiplomes[2]", "grid/GrilleDisponibilites"},
+    {"VuesSalles[2]", "grid/GrilleDisponibilites"},
 // grid/Planning
     {"CrochetsZone.PlanningGeneralAffiche", "grid/Planning"},
     {"VuesCours[4]", "grid/Planning"},
     {"VuesDiplomes[4]", "grid/Planning"},
+    {"VuesSalles[4]", "grid/Planning"},
 // grid/PlanningHebdomadaire
     {"VuesDiplomes[5]", "grid/PlanningHebdomadaire"},
+    {"VuesSalles[5]", "grid/PlanningHebdomadaire"},
 // placement/ContraintesSites
     {"EnvironnementPlacement.CreerContraintesSites", "placement/ContraintesSites"},
 // placement/CoursARecalculer
@@ -70,6 +73,8 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // screens/courses/EcrFicheCours
     {"CrochetsDescriptionCours.MultiSelectionListesFiche", "screens/courses/EcrFicheCours"},
     {"CrochetsDescriptionCours.RafraichirNombresListesFiche", "screens/courses/EcrFicheCours"},
+// screens/courses/FicheProtection
+    {"ServicesEditionListes.EditerAccesSalle", "screens/courses/FicheProtection"},
 // screens/courses/FicheCours
     {"AfficherFicheCoursSelection", "screens/courses/FicheCours"},
     {"CrochetsListeCourante.SelectionnerCoursRessourceEtLiees", "screens/courses/FicheCours"},
@@ -106,11 +111,20 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"VuesDiplomes[12]", "screens/resources/DomainesPresence"},
 // screens/resources/EquipePedagogique
     {"VuesDiplomes[13]", "screens/resources/EquipePedagogique"},
+    {"VuesSalles[8]", "screens/resources/EquipePedagogique"},
 // screens/resources/Occupation
     {"ServicesTris.TauxOccupationAffiche", "screens/resources/Occupation"},
     {"VuesDiplomes[7]", "screens/resources/Occupation"},
+    {"VuesSalles[6]", "screens/resources/Occupation"},
 // screens/resources/RechercheSallesLibres
     {"VuesCours[5]", "screens/resources/RechercheSallesLibres"},
+    {"VuesSalles[9]", "screens/resources/RechercheSallesLibres"},
+// screens/resources/GroupesSalles
+    {"VuesSalles[10]", "screens/resources/GroupesSalles"},
+// screens/resources/ListeMatieres
+    {"ServicesEditionListes.ChoisirMatieresEnseignants", "screens/resources/ListeMatieres"},
+// screens/resources/Proprietaires
+    {"ServicesEditionListes.EditerProprietaire", "screens/resources/Proprietaires"},
 // screens/students
     {"CascadesRessources.ProblemeElevesEnCommun", "screens/students"},
     {"CrochetsListeCourante.SupprimerSelectionEleves", "screens/students"},
@@ -122,6 +136,7 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"VuesDiplomes[14]", "screens/students/ElevesDePartie"},
 // screens/students/FicheFamille
     {"CrochetsFicheGlobales.EditerFamilles", "screens/students/FicheFamille"},
+    {"ServicesChoixFamille.EditerFamilles", "screens/students/FicheFamille"},
 // screens/students/Partitions
     {"VuesDiplomes[9]", "screens/students/Partitions"},
 // services
@@ -130,6 +145,7 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"CrochetsZone.GenreRessourceServices", "services/Services"},
     {"CrochetsZone.ServicesAffiches", "services/Services"},
     {"VuesDiplomes[8]", "services/Services"},
+    {"VuesSalles[7]", "services/Services"},
 // shell/AboutBox
     {"OuvrirAdresse", "shell/AboutBox"},
 // shell/EcranPrincipal

@@ -22,6 +22,9 @@
 #include "platform/core/TexteQt.h"
 #include "screens/courses/BrancherAffichageCours.h"
 #include "screens/resources/BrancherListesRessources.h"
+#include "screens/resources/EcrAffDonneeSalle.h"
+#include "screens/resources/EditionListes.h"
+#include "data/tables/Sites.h"
 #include "shell/BrancherZoneDonnees.h"
 #include "screens/resources/ListeRessources.h"
 #include "screens/resources/TrisListes.h"
@@ -173,6 +176,48 @@ TEST_F(ListesRessourcesProgrammeTest, TheTeachersAndRoomsPagesShowTheirListsSort
   Capturer(*shell::EcranPrincipal, "listes_ressources_salles");
   OuvrirPage(2, kGenreEnseignant);
   EXPECT_FALSE(RedefinirListeSallesOuCours()) << "the teachers are neither rooms nor courses";
+}
+
+TEST_F(ListesRessourcesProgrammeTest, TheRoomsPageIsTheRoomHostWithItsListAndItsCommandsCheckTheRights) {
+  Identifier();
+  MarquerTrisRessourcesEnAttente();
+  TListeRessources* salles = OuvrirPage(6, kGenreSalle);
+  ASSERT_NE(salles, nullptr);
+  TFicheAffichageDonneeSalle* hote = FicheAffichageDonneeSalle;
+  ASSERT_NE(hote, nullptr);
+  // The grid's view is not given here: its button stays hidden and the first showing falls back to the list.
+  EXPECT_EQ(DonneeSalle.ModeSalleCourant, 1);
+  EXPECT_FALSE(hote->Boutons[1]->isHidden());
+  EXPECT_TRUE(hote->Boutons[1]->isChecked());
+  for (int mode = 2; mode < kNombreModesSalle; ++mode) EXPECT_TRUE(hote->Boutons[static_cast<size_t>(mode)]->isHidden()) << mode;
+  EXPECT_TRUE(hote->PanelBoutonsDonneeSalle->isVisible());
+  // Without site management the rooms have no site column; with it, the column comes.
+  EXPECT_LE(salles->Liste->NumeroColonne("ColSalleSite"), 0);
+  EXPECT_GT(salles->Liste->NumeroColonne("ColSalleNom"), 0);
+  ASSERT_TRUE(SitesDeLaBase().FixerGestionSitesActive(1, true));
+  EXPECT_TRUE(RedefinirListeSallesOuCours());
+  EXPECT_GT(salles->Liste->NumeroColonne("ColSalleSite"), 0);
+  Capturer(*shell::EcranPrincipal, "hote_salles_liste");
+
+  // The room commands of the page, each with its test; the user's group may not modify rooms, so the
+  // family command refuses before anything with the rights message.
+  ASSERT_TRUE(AllerARelationDeRang(kGenreSalle, 2, 1));
+  salles->SelectionnerRelations({XiNumeroCourant(TableRelationsRessources)});
+  std::vector<std::string> cles;
+  for (const CommandeSelection& c : CommandesSelectionCourantes()) cles.push_back(c.Cle);
+  EXPECT_EQ(cles, (std::vector<std::string>{"EcrRessoAffecterUneFamille", "EcrRessoAffecterNombreSalles",
+                                            "EcrRessoModifierLeSite", "EcrRessoAffecterUneCapacite"}));
+  messages.clear();
+  EXPECT_FALSE(AffecterFamilleSelection());
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], Traduire("SupRessourceSuppressionImpossibleDroitUtilisateur") + " | " +
+                             Traduire("SupRessourceModificationImpossible"));
+  // Leaving the page remembers the list; coming back shows it again.
+  OuvrirPage(2, kGenreEnseignant);
+  EXPECT_EQ(FicheAffichageDonneeSalle->PanelBoutonsDonneeSalle->parent(), FicheAffichageDonneeSalle);
+  EXPECT_EQ(DonneeSalle.DernierModeSalle, 1);
+  EXPECT_NE(OuvrirPage(6, kGenreSalle), nullptr);
+  EXPECT_EQ(DonneeSalle.ModeSalleCourant, 1);
 }
 
 TEST_F(ListesRessourcesProgrammeTest, AColumnTitleIsLongWhenItFitsTheCellExactlyAndShortWhenOnePixelWider) {
