@@ -34,6 +34,9 @@ struct BaseActions {
     // The question above 500 courses answered Yes: the courses are selected again.
     velcor::controls::OrzMessageDlgProc = [](bool, const std::string&, const std::string&, uint8_t, uint8_t, QWidget*,
                                              int32_t, int32_t, int32_t, bool) { return 6; };
+    // The base has no subject, so its courses are not visible once changed: the grid-wide selection
+    // mode selects them all the same.
+    velcor::ecrans::ServicesActionsCours.VueHorsExtraction = [] { return true; };
     int32_t lien = 0;
     for (int i = 1; i <= kNombreCours; ++i) {
       TypeCours c;
@@ -56,6 +59,7 @@ struct BaseActions {
   }
   ~BaseActions() {
     velcor::controls::OrzMessageDlgProc = nullptr;
+    velcor::ecrans::ServicesActionsCours.VueHorsExtraction = nullptr;
     LibererDescriptionCours(DescriptionSelection);
     bench::LibererBaseCours();
   }
