@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <functional>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -14,6 +17,7 @@
 #include "controls/VclDialogue.h"
 #include "courses/CommandesCours.h"
 #include "courses/Cours.h"
+#include "courses/EnvironnementCours.h"
 #include "courses/FractionsCours.h"
 #include "courses/MemosCours.h"
 #include "courses/ModificationsCours.h"
@@ -423,6 +427,54 @@ TEST_F(ActionsCours, DuplicationAsksOnlyWhenSomethingCanBeCopied) {
   EXPECT_EQ(XiNombre(TableCours), avant + 1);
 }
 
+// What the bulk actions refuse, course by course: a copy without the right to create courses, a
+// duration of 0 or longer than a day, a deletion without the right nor being the owner.
+TEST_F(ActionsCours, BulkActionsRefuseCourseByCourse) {
+  const uint32_t c = Cours(kEtatPlace);
+  struct Cas {
+    const char* nom;
+    std::function<void()> preparer;
+    std::function<bool()> agir;
+    std::string message;
+  };
+  const std::vector<Cas> cas = {
+      {"copy without the right", [] { ::DroitCreerCours = [] { return false; }; },
+       [c] { return DupliquerListeCours(TListeCours{c}); }, T("SupAffCoursAucunCoursNaPuEtreDuplique")},
+      {"duration 0", [] {},
+       [c] {
+         TListeCours l{c};
+         return AppliquerDureeCours(true, 0, l, 0, 0);
+       },
+       T("SupAffCoursAucunCoursEtreModifie")},
+      {"duration above a day", [] {},
+       [c] {
+         TListeCours l{c};
+         return AppliquerDureeCours(true, 0, l, 11, 0);
+       },
+       T("SupAffCoursAucunCoursEtreModifie")},
+      {"deletion without the right nor being the owner",
+       [this, c] {
+         EnvironnementCours.DroitSupprimerCours = [] { return false; };
+         std::memcpy(Aller(c).Proprietaire, "\x03" "ABC", 4);
+         XiModifier(TableCours);
+       },
+       [c] { return SupprimerListeCours(true, TListeCours{c}); },
+       T("SupConstAucun_cours_na_pu_\xEAtre_supprim\xE9_!10")},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    messages.clear();
+    k.preparer();
+    EXPECT_FALSE(k.agir());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].texte, k.message);
+    AccorderDroitsCours();
+    ::DroitCreerCours = [] { return true; };
+  }
+  EXPECT_EQ(Aller(c).Duree, 1u);
+  EXPECT_TRUE(XiAllerA(TableCours, c));
+}
+
 // A grouping name is looked up and made on its first 8 characters.
 TEST_F(ActionsCours, AGroupingNameIsCutToEightCharacters) {
   const uint32_t a = Cours(kEtatPlace), b = Cours(kEtatPlace);
@@ -539,6 +591,19 @@ TEST_F(ActionsCours, MenuHandlersRunTheActions) {
   EXPECT_TRUE(ExecuterCommandeActionCours("CmdDeverrouillerSelectionClick", 4));
   EXPECT_EQ(Etat(a), kEtatPlace);
   EXPECT_EQ(CommandeActionCoursDe("CmdModifierProprietesPlacementCoursClick", 12)->Tag, 12);
+  // The courses page's context menu offers them, enabled by the same tests.
+  QMenu menu;
+  RemplirMenuActionsCours(menu, nullptr);
+  QAction* etat = menu.findChild<QAction*>(QStringLiteral("CmdModifierEtatSelectionClick"));
+  ASSERT_NE(etat, nullptr);
+  EXPECT_EQ(etat->text().toStdString(), "Modifier l'\xC3\xA9tat du cours");
+  EXPECT_TRUE(etat->isEnabled());
+  QAction* auto_ = menu.findChild<QAction*>(QStringLiteral("CmdGrouperCoursExtraitsAutoClick"));
+  ASSERT_NE(auto_, nullptr);
+  reseau::ModeAccesCourant = reseau::ModeConsultation;
+  QMenu consultation;
+  RemplirMenuActionsCours(consultation, nullptr);
+  for (QAction* a : consultation.actions()) EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
   EXPECT_EQ(CommandeActionCoursDe("CmdInconnuClick", 0), nullptr);
 }
 
