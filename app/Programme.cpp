@@ -23,6 +23,9 @@
 #include "screens/students/ListeClasses.h"
 #include "shell/BrancherZoneDonnees.h"
 #include "shell/EcrAffDonneeClasse.h"
+#include "shell/CommandesMenus.h"
+#include "shell/EntreesEtatMenus.h"
+#include "shell/FicheMenus.h"
 #include "shell/ModulesShell.h"
 
 namespace velcor::programme {
@@ -83,6 +86,30 @@ void BrancherProgramme() {
     mode.Dimensionner = &DimensionnerVueEmploiDuTemps;
     return mode;
   };
+  // The menus form, the commands built so far and what the connection module tells its state.
+  shell::InstallerFicheMenus();
+  shell::CrochetsEntreesMenus& menus = shell::EntreesMenusCrochets;
+  menus.BaseRecue = [] {
+    const reseau::TFicheNetClient* module = ecrans::ModuleConnexion();
+    return module != nullptr && module->BaseDejaRecue;
+  };
+  menus.ControleurPerdu = [] {
+    const reseau::TFicheNetClient* module = ecrans::ModuleConnexion();
+    return module == nullptr || !module->ClientLicences.TcpActif();
+  };
+  menus.ModeExclusifModifiable = [] {
+    const reseau::TFicheNetClient* module = ecrans::ModuleConnexion();
+    return module != nullptr && module->DemandeModeExclusifPossible();
+  };
+  shell::InstallerCommandeMenu(
+      "CmdMessagerieElectroniqueClick", [](int32_t) { ecrans::OuvrirMessagerieElectronique(); },
+      [] { return static_cast<bool>(ecrans::OuvrirMessagerieElectronique); });
+  shell::InstallerCommandeMenu(
+      "CmdMessagerieElectroniqueDebutClick", [](int32_t) { ecrans::OuvrirMessagerieElectronique(); },
+      [] { return static_cast<bool>(ecrans::OuvrirMessagerieElectronique); });
+  shell::InstallerCommandeMenu(
+      "CmdEnvoiBaseAssistanceClick", [](int32_t) { ecrans::OuvrirEnvoiBaseAssistance(); },
+      [] { return static_cast<bool>(ecrans::OuvrirEnvoiBaseAssistance); });
   CrochetsGrille.PrendreUsageExclusif = [] {
     reseau::TFicheNetClient* module = ecrans::ModuleConnexion();
     return module != nullptr && module->ChangerModeUsageExclusif(false, 0, true);

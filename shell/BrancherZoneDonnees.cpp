@@ -13,8 +13,7 @@
 #include "shell/FicheDonnees.h"
 #include "shell/FicheGlobales.h"
 #include "shell/Logo.h"
-#include "shell/MenuFichier.h"
-#include "shell/MenuOptions.h"
+#include "shell/FicheMenus.h"
 #include "shell/ModesAffichage.h"
 
 namespace velcor::shell {
@@ -31,10 +30,8 @@ void RafraichirCalendriersPrincipal() {
 
 // The base document file was loaded or unloaded: the data area opens or closes.
 void BaseDocumentChargee(bool charge) {
-  if (EcranPrincipal) {
-    AssurerMenuFichier(*EcranPrincipal);
-    AssurerMenuOptions(*EcranPrincipal, charge);
-  }
+  // The main window's menus follow the base: MenuCharge with one, MenuDebut without.
+  if (FicheMenus) FicheMenus->AfficherMenus(charge);
   if (charge) {
     InitialiserZoneDonnees();
     RafraichirCalendriersPrincipal();

@@ -12,7 +12,7 @@
 #include "network/users/UtilisateurConnecte.h"
 #include "screens/admin/EcranMotDePasse.h"
 #include "screens/admin/OutilsAdministration.h"
-#include "shell/MenuFichier.h"
+#include "shell/EntreesEtatMenus.h"
 #include "shell/PositionBaseUtilisateurs.h"
 #include "tests/controls/Capture.h"
 #include "tests/screens/admin/FixtureAdministration.h"
@@ -167,16 +167,11 @@ TEST_F(MotDePasseTest, WithoutAConnectedUserTheCodeIsTypedAndALockedRecordCloses
   EXPECT_EQ(Modifications(), 0u);
 }
 
-TEST_F(MotDePasseTest, TheFichierMenuItemFollowsTheConnectedUsersRecord) {
-  QMainWindow fenetre;
+TEST_F(MotDePasseTest, ThePasswordItemsFollowTheConnectedUsersRecord) {
   reseau::CodeUtilisateurConnecte = "MAR";
-  shell::MenuFichier& menu = shell::AssurerMenuFichier(fenetre);
-  EXPECT_EQ(&shell::AssurerMenuFichier(fenetre), &menu);
-  EXPECT_TRUE(menu.CmdModifierMotDePasse->isEnabled());
-  EXPECT_EQ(menu.Fichier1->title(), CleQ("SupConstFichier1"));
+  EXPECT_TRUE(shell::PeutModifierMotDePasse());
   reseau::CodeUtilisateurConnecte = "ZZZ";
-  shell::AssurerMenuFichier(fenetre);
-  EXPECT_FALSE(menu.CmdModifierMotDePasse->isEnabled());
+  EXPECT_FALSE(shell::PeutModifierMotDePasse());
 }
 
 }  // namespace

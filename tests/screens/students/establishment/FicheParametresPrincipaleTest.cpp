@@ -85,25 +85,18 @@ class FicheEtablissementTest : public essai::EtablissementTest {
   }
 };
 
-TEST_F(FicheEtablissementTest, TheOptionsMenuOpensTheWindowOnThePageOfItsEntry) {
+TEST_F(FicheEtablissementTest, TheOptionsItemsOpenTheWindowOnThePageOfTheirTag) {
   InstallerParametresEtablissement();  // what the program's wiring runs
-  QMainWindow fenetre;
-  shell::MenuOptions& menu = shell::AssurerMenuOptions(fenetre, true);
-  EXPECT_EQ(&shell::AssurerMenuOptions(fenetre, true), &menu);
-  EXPECT_EQ(platform::DepuisQString(menu.CmdParamAdminJoursFeries->text()), Traduire("EcrMenusParamAdminFeries"));
   int page = -1;
   QTimer::singleShot(0, [&] {
     page = FicheParametresPrincipale ? FicheParametresPrincipale->Etablissement->OngletEtablissement->currentIndex() : -2;
     EXPECT_NE(FicheParametresPrincipale->Etablissement->PageFeries, nullptr);
     FicheParametresPrincipale->BtnFermer->click();
   });
-  menu.CmdParamAdminJoursFeries->trigger();
+  shell::CmdParametresClick(11);  // the page is the Tag modulo 10
   EXPECT_EQ(page, 1);
   EXPECT_EQ(PageEtablissementCourante, 1);
   EXPECT_EQ(FicheParametresPrincipale, nullptr);
-  // Without a base the entries are disabled.
-  shell::AssurerMenuOptions(fenetre, false);
-  EXPECT_FALSE(menu.CmdParamAdminHoraires->isEnabled());
   RetirerParametresEtablissement();
 }
 

@@ -3,6 +3,7 @@
 // entries, and the hours entry opens the window on the hours page.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QMenuBar>
 #include <QPushButton>
@@ -14,7 +15,7 @@
 #include "screens/students/establishment/FicheParametresPrincipale.h"
 #include "shell/BrancherZoneDonnees.h"
 #include "shell/EcranPrincipal.h"
-#include "shell/MenuOptions.h"
+#include "shell/FicheMenus.h"
 #include "tests/controls/Capture.h"
 #include "tests/network/module/FixtureModule.h"
 #include "tests/screens/admin/FixtureProgrammePair.h"
@@ -43,12 +44,14 @@ class OptionsClientTest : public essai_programme::FixtureProgrammePair {
     pair.HostTcp = pair_essai::HostPair("serveur-essai.exe", "Serveur", pair.Port(), {5, 0, 6, 1}, 500);
     // The program's installations that this window needs, in its order.
     shell::InstallerZoneDonnees();
+    shell::InstallerFicheMenus();
     InstallerParametresEtablissement();
     Demarrer();
     ServeurDirect();
   }
   void RetirerApresFin() override {
     RetirerParametresEtablissement();
+    shell::RetirerFicheMenus();
     shell::RetirerZoneDonnees();
   }
 };
@@ -56,10 +59,11 @@ class OptionsClientTest : public essai_programme::FixtureProgrammePair {
 TEST_F(OptionsClientTest, AfterLogInTheOptionsMenuOpensTheEstablishmentWindow) {
   Identifier();
   ASSERT_NE(shell::EcranPrincipal, nullptr);
-  shell::MenuOptions* menu = shell::MenuOptionsDe(*shell::EcranPrincipal);
-  ASSERT_NE(menu, nullptr);
-  EXPECT_TRUE(menu->CmdParamAdminHoraires->isEnabled());
-  EXPECT_TRUE(shell::EcranPrincipal->menuBar()->actions().contains(menu->Options1->menuAction()));
+  ASSERT_NE(shell::FicheMenus, nullptr);
+  shell::FicheMenus->MettreAJourEtatMenus();  // an idle turn
+  QAction* horaires = shell::FicheMenus->Element("CmdParamAdminHoraires");
+  EXPECT_TRUE(horaires->isEnabled());
+  EXPECT_TRUE(shell::EcranPrincipal->menuBar()->actions().contains(shell::FicheMenus->Menu("Options1")->menuAction()));
   int page = -1;
   QTimer::singleShot(0, [&] {
     ASSERT_NE(FicheParametresPrincipale, nullptr);
@@ -69,7 +73,7 @@ TEST_F(OptionsClientTest, AfterLogInTheOptionsMenuOpensTheEstablishmentWindow) {
     Capturer(*FicheParametresPrincipale, "etablissement_depuis_menu");
     FicheParametresPrincipale->BtnFermer->click();
   });
-  menu->CmdParamAdminHoraires->trigger();
+  horaires->trigger();
   EXPECT_EQ(page, 0);
   EXPECT_EQ(FicheParametresPrincipale, nullptr);
 }

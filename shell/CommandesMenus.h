@@ -1,0 +1,37 @@
+#pragma once
+// The handlers of the menu items, by the handler name the inventory gives each item
+// ("CmdParametresClick"): the unit that builds a command installs it in the program's wiring, and
+// an item whose handler is not installed stays disabled, so no click ever does nothing. A
+// handler receives the clicked item's Tag. The commands other units are building at the same
+// time are declared hooks here, with their owners; the form reaches them through the registry.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "foundation/Crochet.h"
+
+namespace velcor::shell {
+
+using CommandeMenu = std::function<void(int32_t tag)>;
+
+// Installs (or, with an empty routine, removes) the handler of that name. With `presente`, the
+// handler counts as installed only while it answers true (a command that calls a hook).
+void InstallerCommandeMenu(const std::string& gestionnaire, CommandeMenu commande,
+                           std::function<bool()> presente = nullptr);
+// The handler of that name, empty when none is installed (or its hook is unset).
+CommandeMenu CommandeMenuInstallee(const std::string& gestionnaire);
+bool CommandeMenuPresente(const std::string& gestionnaire);
+// Empties the registry (the end of the program's wiring).
+void RetirerCommandesMenus();
+
+struct CrochetsCommandesMenus {
+  // Fichier: the general preferences window (its own unit).
+  TCrochet<void()> PreferencesGenerales{"CommandesMenus.PreferencesGenerales", "shell/PreferencesGenerales",
+                                        NonBranche};
+  // Extraire: the list reduction (data filtering) window.
+  TCrochet<void()> ReduireContenuListes{"CommandesMenus.ReduireContenuListes", "shell/ReductionListe", NonBranche};
+};
+extern CrochetsCommandesMenus CommandesMenus;
+
+}  // namespace velcor::shell
