@@ -103,13 +103,20 @@ void BrancherProgramme() {
   };
   shell::InstallerCommandeMenu(
       "CmdMessagerieElectroniqueClick", [](int32_t) { ecrans::OuvrirMessagerieElectronique(); },
-      [] { return static_cast<bool>(ecrans::OuvrirMessagerieElectronique); });
+      [](int32_t) { return static_cast<bool>(ecrans::OuvrirMessagerieElectronique); });
   shell::InstallerCommandeMenu(
       "CmdMessagerieElectroniqueDebutClick", [](int32_t) { ecrans::OuvrirMessagerieElectronique(); },
-      [] { return static_cast<bool>(ecrans::OuvrirMessagerieElectronique); });
+      [](int32_t) { return static_cast<bool>(ecrans::OuvrirMessagerieElectronique); });
   shell::InstallerCommandeMenu(
       "CmdEnvoiBaseAssistanceClick", [](int32_t) { ecrans::OuvrirEnvoiBaseAssistance(); },
-      [] { return static_cast<bool>(ecrans::OuvrirEnvoiBaseAssistance); });
+      [](int32_t) { return static_cast<bool>(ecrans::OuvrirEnvoiBaseAssistance); });
+  // The course actions (state changes and bulk actions), by handler and Tag.
+  for (const ecrans::CommandeActionCours& c : ecrans::CommandesActionsCours()) {
+    const std::string gestionnaire = c.Gestionnaire;
+    shell::InstallerCommandeMenu(
+        gestionnaire, [gestionnaire](int32_t tag) { ecrans::ExecuterCommandeActionCours(gestionnaire, tag); },
+        [gestionnaire](int32_t tag) { return ecrans::CommandeActionCoursDe(gestionnaire, tag) != nullptr; });
+  }
   CrochetsGrille.PrendreUsageExclusif = [] {
     reseau::TFicheNetClient* module = ecrans::ModuleConnexion();
     return module != nullptr && module->ChangerModeUsageExclusif(false, 0, true);

@@ -12,6 +12,7 @@
 #include "BaseBench.h"
 #include "courses/Cours.h"
 #include "courses/PeriodeTravail.h"
+#include "data/base/GlobalesBase.h"
 #include "data/tables/Eleves.h"
 #include "foundation/Xi.h"
 #include "grid/DescriptionCours.h"
@@ -45,6 +46,9 @@ struct BaseMenus {
       TableEleves->Ordre = static_cast<uint32_t>(i);
       XiInserer(TableEleves);
     }
+    Geometrie.JoursParSemaine = 5;
+    Geometrie.PlacesParSemaine = 100;
+    Geometrie.MotsParPlaces = 4;
     DefinirSemainesPeriode(kDomaineComplet);
     int32_t lien = 0;
     for (int i = 1; i <= kCours; ++i) {
@@ -53,6 +57,12 @@ struct BaseMenus {
       c.Identifiant = 102 * i;
       c.Etat = i % 4 == 0 ? kEtatAPlacer : kEtatPlace;
       c.Duree = 1;
+      c.Place = c.Etat == kEtatPlace ? static_cast<uint32_t>(i % 90) : bench::kAucunePlace;
+      const int premiere = 1 + i % 40;
+      c.DomaineSemaines.Inclure(premiere, premiere + 5);
+      if (c.Etat == kEtatPlace) c.SemainesPlacees = c.DomaineSemaines;
+      c.NombreSemaines = 6;
+      c.DansPeriode = 1;
       uint32_t ressources[3];
       for (int k = 0; k < 3; ++k)
         ressources[k] = static_cast<uint32_t>(3 * ((i * 7 + k * 13) % (bench::kRessources / 3)) + 1 + k);
@@ -84,9 +94,10 @@ struct BaseMenus {
   std::unique_ptr<TFicheMenus> fiche;
 };
 
+// Made once and kept to the end of the process: the units it needs end after the benchmarks.
 BaseMenus& Base() {
-  static BaseMenus base;
-  return base;
+  static BaseMenus* base = new BaseMenus();
+  return *base;
 }
 
 // Kept out of line so that an instruction count can be taken on it alone (callgrind --toggle-collect).

@@ -10,7 +10,7 @@ namespace {
 
 struct EntreeCommande {
   CommandeMenu Commande;
-  std::function<bool()> Presente;
+  std::function<bool(int32_t)> Presente;
 };
 
 std::unordered_map<std::string, EntreeCommande>& Registre() {
@@ -29,23 +29,24 @@ CommandeMenu CommandeDeCrochet(const std::string& gestionnaire) {
 
 }  // namespace
 
-void InstallerCommandeMenu(const std::string& gestionnaire, CommandeMenu commande, std::function<bool()> presente) {
+void InstallerCommandeMenu(const std::string& gestionnaire, CommandeMenu commande,
+                           std::function<bool(int32_t)> presente) {
   if (commande) Registre()[gestionnaire] = {std::move(commande), std::move(presente)};
   else Registre().erase(gestionnaire);
 }
 
-CommandeMenu CommandeMenuInstallee(const std::string& gestionnaire) {
+CommandeMenu CommandeMenuInstallee(const std::string& gestionnaire, int32_t tag) {
   if (CommandeMenu c = CommandeDeCrochet(gestionnaire)) return c;
   const auto it = Registre().find(gestionnaire);
-  if (it == Registre().end() || (it->second.Presente && !it->second.Presente())) return {};
+  if (it == Registre().end() || (it->second.Presente && !it->second.Presente(tag))) return {};
   return it->second.Commande;
 }
 
-bool CommandeMenuPresente(const std::string& gestionnaire) {
+bool CommandeMenuPresente(const std::string& gestionnaire, int32_t tag) {
   if (gestionnaire == "cmdPreferencesGeneralesClick") return static_cast<bool>(CommandesMenus.PreferencesGenerales);
   if (gestionnaire == "CmdReduireContenuListesClick") return static_cast<bool>(CommandesMenus.ReduireContenuListes);
   const auto it = Registre().find(gestionnaire);
-  return it != Registre().end() && (!it->second.Presente || it->second.Presente());
+  return it != Registre().end() && (!it->second.Presente || it->second.Presente(tag));
 }
 
 void RetirerCommandesMenus() { Registre().clear(); }

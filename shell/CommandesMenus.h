@@ -16,12 +16,13 @@ namespace velcor::shell {
 using CommandeMenu = std::function<void(int32_t tag)>;
 
 // Installs (or, with an empty routine, removes) the handler of that name. With `presente`, the
-// handler counts as installed only while it answers true (a command that calls a hook).
+// handler counts as installed only for the Tags it answers true for (a command that calls a hook,
+// a handler built for some of its items only).
 void InstallerCommandeMenu(const std::string& gestionnaire, CommandeMenu commande,
-                           std::function<bool()> presente = nullptr);
-// The handler of that name, empty when none is installed (or its hook is unset).
-CommandeMenu CommandeMenuInstallee(const std::string& gestionnaire);
-bool CommandeMenuPresente(const std::string& gestionnaire);
+                           std::function<bool(int32_t tag)> presente = nullptr);
+// The handler of that name for an item of that Tag, empty when none is installed.
+CommandeMenu CommandeMenuInstallee(const std::string& gestionnaire, int32_t tag = 0);
+bool CommandeMenuPresente(const std::string& gestionnaire, int32_t tag = 0);
 // Empties the registry (the end of the program's wiring).
 void RetirerCommandesMenus();
 

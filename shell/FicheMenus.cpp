@@ -321,7 +321,7 @@ void TFicheMenus::Cliquer(int rang) {
   const ElementMenu& e = ElementsMenus()[static_cast<std::size_t>(rang)];
   // An in-place entry is ended before a command; when one had to be ended, the command is dropped.
   if (controls::TerminerSaisieSurPlace(false)) return;
-  if (CommandeMenu c = CommandeMenuInstallee(e.Gestionnaire)) c(e.Tag);
+  if (CommandeMenu c = CommandeMenuInstallee(e.Gestionnaire, e.Tag)) c(e.Tag);
 }
 
 void TFicheMenus::SortieEditionListe(QMenu* menu) {
@@ -386,7 +386,7 @@ void TFicheMenus::Appliquer() {
     // the item follows them once its handler comes.
     if (s.Actif != -1) actifRegle_[i] = s.Actif == 1;
     bool actif = actifRegle_[i];
-    if (actif && aGestionnaire_[i] && !CommandeMenuPresente(elements[i].Gestionnaire)) actif = false;
+    if (actif && aGestionnaire_[i] && !CommandeMenuPresente(elements[i].Gestionnaire, elements[i].Tag)) actif = false;
     if (a->isEnabled() != actif) a->setEnabled(actif);
     if (s.Coche != -1 && a->isChecked() != (s.Coche == 1)) a->setChecked(s.Coche == 1);
     if (s.Legende) {
@@ -470,10 +470,10 @@ void InstallerFicheMenus() {
   // The commands built so far.
   InstallerCommandeMenu(
       "CmdModifierMotDePasseClick", [](int32_t) { CrochetsFichier.ModifierMotDePasse(); },
-      [] { return static_cast<bool>(CrochetsFichier.ModifierMotDePasse); });
+      [](int32_t) { return static_cast<bool>(CrochetsFichier.ModifierMotDePasse); });
   InstallerCommandeMenu(
       "CmdParametresClick", [](int32_t tag) { CmdParametresClick(tag); },
-      [] { return static_cast<bool>(CrochetsOptions.EditerParametresEtablissement); });
+      [](int32_t) { return static_cast<bool>(CrochetsOptions.EditerParametresEtablissement); });
   InstallerCommandeMenu("CmdQuitterClick", [](int32_t) {
     if (EcranPrincipal) EcranPrincipal->close();
   });
