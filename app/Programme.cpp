@@ -13,6 +13,7 @@
 #include "screens/courses/BrancherAffichageCours.h"
 #include "screens/courses/BrancherCours.h"
 #include "screens/courses/EcrAffDonneeCours.h"
+#include "screens/courses/ModulesEcransCours.h"
 #include "screens/placement/BrancherPlacement.h"
 #include "screens/placement/FichePlacement.h"
 #include "screens/placement/ServicesFichesPlacement.h"
@@ -30,7 +31,7 @@
 
 namespace velcor::programme {
 
-ChaineDemarrage DemarrageProgramme() { return shell::DemarrageClient(); }
+ChaineDemarrage DemarrageProgramme() { return ecrans::DemarrageEcransCours(); }
 
 void BrancherProgramme() {
   ecrans::InstallerFichesConnexion();
