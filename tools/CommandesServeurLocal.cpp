@@ -13,9 +13,14 @@
 #include "data/base/Commandes.h"
 #include "data/base/Emplacements.h"
 #include "data/base/GlobalesBase.h"
+#include "data/base/CommandesParametresBase.h"
 #include "data/base/LiaisonServeur.h"
+#include "data/base/LibellesHeures.h"
 #include "data/base/ParametresBase.h"
+#include "data/base/PauseDejeuner.h"
+#include "data/tables/Sites.h"
 #include "data/tables/Civilites.h"
+#include "data/tables/JoursFeries.h"
 #include "foundation/Xi.h"
 
 namespace serveur_local {
@@ -93,6 +98,29 @@ Applicateur Etat(bool (*setter)()) {
   };
 }
 
+// A date of the payload (days from 30/12/1899, a little-endian double): false unless it is a day
+// of the years 1900 to 9999.
+bool LireDate(const std::string& donnees, size_t debut, double& date) {
+  if (donnees.size() < debut + 8) return false;
+  std::memcpy(&date, donnees.data() + debut, 8);
+  return date >= 1.0 && date < 2958466.0;
+}
+
+// Holidays: one date (8 bytes) or a range (16 bytes, from ≤ to).
+Applicateur Jours(size_t taille, bool (*unJour)(TDateTime), bool (*plage)(TDateTime, TDateTime)) {
+  return [=](TBaseServie&, int32_t, const std::string& d) {
+    double depuis = 0, jusqua = 0;
+    if (d.size() != taille || !LireDate(d, 0, depuis)) return Malforme();
+    if (taille == 8) return Selon(unJour(depuis));
+    if (!LireDate(d, 8, jusqua) || jusqua < depuis) return Malforme();
+    return Selon(plage(depuis, jusqua));
+  };
+}
+
+// The site or travel record of the parameter: its record number, 0 when none.
+uint32_t Site(TBaseServie& base, int32_t ident) { return base.Numero(kEmplacementSites, ident); }
+uint32_t Trajet(TBaseServie& base, int32_t ident) { return base.Numero(kEmplacementTrajets, ident); }
+
 const std::map<uint32_t, Applicateur>& Applicateurs() {
   static const std::map<uint32_t, Applicateur> table = {
       {CM_VERROUILLER_COURS, Etat(VerrouillerCoursCourant)},
@@ -148,6 +176,74 @@ const std::map<uint32_t, Applicateur>& Applicateurs() {
          if (d.size() != 263 || !LireChaine(d, 0, 255, texte)) return Malforme();
          return SurCours(base, ident, d, 263, 256, [&texte] { return ModifierMemoCoursCourant(texte); });
        }},
+      {CM_AJOUTER_UN_JOUR_FERIE, Jours(8, AjouterJourFerie, nullptr)},
+      {CM_SUPPRIMER_UN_JOUR_FERIE, Jours(8, SupprimerUnJourFerie, nullptr)},
+      {CM_AJOUTER_JOURS_FERIES, Jours(16, nullptr, AjouterJoursFeries)},
+      {CM_SUPPRIMER_JOURS_FERIES, Jours(16, nullptr, SupprimerJoursFeries)},
+      {CM_SUPPRIMER_JOURS_FERIES_HORS_DATES, Jours(16, nullptr, SupprimerJoursFeriesHorsDates)},
+      {CM_SUPPRIMER_JOUR_FERIE,
+       [](TBaseServie& base, int32_t ident, const std::string& d) {
+         const uint32_t numero = base.Numero(kEmplacementJoursFeries, ident);
+         if (!d.empty() || numero == 0 || !XiAllerA(TableJoursFeries, numero)) return Malforme();
+         return Selon(SupprimerJourFerie());
+       }},
+      {CM_CREER_SITE,
+       [](TBaseServie&, int32_t, const std::string& d) {
+         std::string nom;
+         if (d.size() != 36 || !LireChaine(d, 0, kLongueurNomSite, nom)) return Malforme();
+         int32_t couleur = 0;
+         std::memcpy(&couleur, d.data() + 32, 4);
+         return Selon(SitesDeLaBase().CreerSite(nom, couleur), kEmplacementSites);
+       }},
+      {CM_MODIFIER_NOM_SITE,
+       [](TBaseServie& base, int32_t ident, const std::string& d) {
+         std::string nom;
+         const uint32_t site = Site(base, ident);
+         if (d.size() != kLongueurNomSite + 1 || !LireChaine(d, 0, kLongueurNomSite, nom) || site == 0)
+           return Malforme();
+         return Selon(SitesDeLaBase().RenommerSite(site, nom));
+       }},
+      {CM_MODIFIER_COULEUR_SITE,
+       [](TBaseServie& base, int32_t ident, const std::string& d) {
+         const uint32_t site = Site(base, ident);
+         if (d.size() != 4 || site == 0) return Malforme();
+         int32_t couleur = 0;
+         std::memcpy(&couleur, d.data(), 4);
+         return Selon(SitesDeLaBase().ModifierCouleurSite(site, couleur));
+       }},
+      {CM_SUPPRIMER_SITE,
+       [](TBaseServie& base, int32_t ident, const std::string& d) {
+         const uint32_t site = Site(base, ident);
+         if (!d.empty() || site == 0) return Malforme();
+         return Selon(SitesDeLaBase().SupprimerSite(site));
+       }},
+      {CM_CREER_TRAJETSITE,
+       [](TBaseServie&, int32_t, const std::string& d) {
+         if (d.size() != 12) return Malforme();
+         int32_t v[3];
+         std::memcpy(v, d.data(), 12);
+         uint32_t origine = 0, destination = 0;
+         TSites& sites = SitesDeLaBase();
+         if (v[0] <= 0 || v[1] <= 0 || !sites.SiteDuNumero(static_cast<uint32_t>(v[0]), -1, origine) ||
+             !sites.SiteDuNumero(static_cast<uint32_t>(v[1]), -1, destination) || origine == 0 || destination == 0)
+           return Malforme();
+         return Selon(CreerTrajet(origine, destination, v[2]), kEmplacementTrajets);
+       }},
+      {CM_MODIFIER_DUREETRAJET_TRAJETSITE,
+       [](TBaseServie& base, int32_t ident, const std::string& d) {
+         const uint32_t trajet = Trajet(base, ident);
+         if (d.size() != 4 || trajet == 0) return Malforme();
+         int32_t delai = 0;
+         std::memcpy(&delai, d.data(), 4);
+         return Selon(SitesDeLaBase().ModifierDelaiTrajet(trajet, delai));
+       }},
+      {CM_SUPPRIMER_TRAJETSITE,
+       [](TBaseServie& base, int32_t ident, const std::string& d) {
+         const uint32_t trajet = Trajet(base, ident);
+         TypeTrajetSite* t = SitesDeLaBase().TableTrajets();
+         if (!d.empty() || trajet == 0 || t == nullptr || !XiAllerA(t, trajet)) return Malforme();
+         return Selon(SupprimerTrajetCourant());
+       }},
       {CM_MODIFIER_DUREE_COURS,
        [](TBaseServie& base, int32_t ident, const std::string& d) {
          if (d.size() != 16) return Malforme();
@@ -163,7 +259,46 @@ const std::map<uint32_t, Applicateur>& Applicateurs() {
   return table;
 }
 
+// A setting of the whole base (families 0x0001 to 0x0005 and the sites' settings, 0x0032) through
+// the dispatcher a client runs when the server sends the command back; false when the command is
+// not one of them or its payload does not hold its value.
+bool AppliquerReglage(uint32_t commande, int32_t parametre, const std::string& donnees) {
+  const void* d = donnees.data();
+  const auto n = static_cast<int32_t>(donnees.size());
+  switch (commande & 0x0FFF0000u) {
+    case 0x010000:
+      return TraiterCommandeParametresBase(commande, parametre, n, d);
+    case 0x020000:
+      return ParametresDeLaBase().TraiterCommandeJoursOuvres(commande, d, n);
+    case 0x030000:
+      return TraiterCommandePauseDejeuner(commande, parametre, d, n);
+    case 0x040000:
+      return TraiterCommandeLibellesHeures(commande, d, n);
+    case 0x050000:
+      return TraiterCommandeOptions(commande, d, n);
+    case 0x320000:
+      return TraiterCommandeParametresSites(commande, d, n, parametre);
+    default:
+      return false;
+  }
+}
+
 }  // namespace
+
+bool EstReglageBase(uint32_t commande) {
+  if ((commande & 0xF0000000u) != 0x80000000u) return false;
+  switch (commande & 0x0FFF0000u) {
+    case 0x010000:
+    case 0x020000:
+    case 0x030000:
+    case 0x040000:
+    case 0x050000:
+    case 0x320000:
+      return true;
+    default:
+      return false;
+  }
+}
 
 void InstallerEnvironnementServeur(const std::string* code) {
   Liaison.EstHorsModeExclusif = [] { return 0; };
@@ -182,6 +317,27 @@ void InstallerEnvironnementServeur(const std::string* code) {
 
 ExecutionCommande ExecuterCommande(TBaseServie& base, uint32_t commande, int32_t parametre, const std::string& donnees) {
   ExecutionCommande r;
+  if (EstReglageBase(commande)) {
+    // Every client applies the setting itself when the command comes back to it, with the same
+    // local effects on its tables as here: only the command goes out, and the tables' image moves
+    // on without orders.
+    base.Retenir();
+    bool fait = false;
+    try {
+      fait = AppliquerReglage(commande, parametre, donnees);
+    } catch (const std::exception&) {
+      fait = false;
+    }
+    if (!fait) {  // a number the dispatcher does not know, or a value it does not apply
+      base.Revenir();
+      return r;
+    }
+    base.Oublier();
+    base.Differences();
+    r.Resultat = Verdict::Accepte;
+    r.Renvoyer = true;
+    return r;
+  }
   const auto it = Applicateurs().find(commande);
   if (it == Applicateurs().end()) return r;
   base.Retenir();

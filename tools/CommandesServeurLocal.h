@@ -20,6 +20,24 @@
 //   CM_RENDRE_NON_PLACABLE_COURS   course id      none
 //   CM_MODIFIER_PROTECTION_COURS   course id      level | owner string[3] (5)
 //   CM_MODIFIER_EFFECTIF_COURS     course id      int32 headcount (4)
+//   CM_AJOUTER_UN_JOUR_FERIE, CM_SUPPRIMER_UN_JOUR_FERIE
+//                                  0              date (8: a double, days from 30/12/1899)
+//   CM_AJOUTER_JOURS_FERIES, CM_SUPPRIMER_JOURS_FERIES, CM_SUPPRIMER_JOURS_FERIES_HORS_DATES
+//                                  0              from | to (16), from ≤ to
+//   CM_SUPPRIMER_JOUR_FERIE        holiday id     none
+//   CM_CREER_SITE                  0              name string[30] | 0 | int32 colour (36)   answer: site id
+//   CM_MODIFIER_NOM_SITE           site id        name string[30] (31)
+//   CM_MODIFIER_COULEUR_SITE       site id        int32 colour (4)
+//   CM_SUPPRIMER_SITE              site id        none
+//   CM_CREER_TRAJETSITE            0              origin and destination sites' numbers | int32 delay
+//                                                 (12)                                 answer: travel id
+//   CM_MODIFIER_DUREETRAJET_TRAJETSITE  travel id int32 delay (4)
+//   CM_SUPPRIMER_TRAJETSITE        travel id      none
+//
+// The settings of the whole base (base settings, working days, lunch break, hour labels, placement
+// options, the sites' settings: entities 0x0001 to 0x0005 and 0x0032) go through the dispatcher a
+// client runs when its server sends such a command back; accepted, the command itself is what goes
+// back to every client (each applies it as the server did), and the base is written.
 
 #include <cstdint>
 #include <string>
@@ -34,7 +52,11 @@ struct ExecutionCommande {
   Verdict Resultat = Verdict::Refuse;
   std::string Reponse;             // the answer's bytes after the result byte
   std::vector<std::string> Ordres;  // the modification orders to broadcast
+  bool Renvoyer = false;            // the command itself goes back to every client as a request
 };
+
+// Whether the command is a setting of the whole base (sent back rather than turned into orders).
+bool EstReglageBase(uint32_t commande);
 
 // The hooks the setters' local path reaches, filled for a server: changes applied here, the
 // sender's code as the connected user's, the base's grid and locked weeks. `code` is read at each

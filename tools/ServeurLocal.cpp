@@ -256,11 +256,12 @@ void TServeurLocal::Requete(Connexion& c, const MessageRecu& m) {
     return;
   }
   // Written back before anyone hears of it: a change a client was told of is on disk.
-  if (!e.Ordres.empty()) {
+  if (!e.Ordres.empty() || e.Renvoyer) {
     modifiee_ = true;
     EcrireSiModifiee();
   }
   for (const auto& ordre : e.Ordres) Diffuser(kOrdreModif, ordre);
+  if (e.Renvoyer) Diffuser(kRequete, d);
   serveur_.Envoyer(c, kReponseRequete, std::string(1, '\1') + e.Reponse);
   ++acceptees_;
 }

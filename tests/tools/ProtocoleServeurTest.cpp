@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <cstring>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -168,6 +169,10 @@ class ProtocoleServeur : public ::testing::Test {
     // The base's files as scripts/run copies them, without the backups the build left.
     for (const auto& f : fs::directory_iterator(fs::path(VELCOR_EXEMPLE).parent_path()))
       if (f.path().stem() == "Exemple") fs::copy_file(f.path(), dossier / f.path().filename());
+    Demarrer();
+  }
+  // Starts the server; the first start gives the administrator's password.
+  void Demarrer() {
     serveur.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     serveur.start(QString::fromStdString(VELCOR_SERVEUR_LOCAL),
                   QStringList{QString::fromStdString((dossier / "Exemple.SMP").string()), "--port", "0"} + options);
@@ -184,8 +189,10 @@ class ProtocoleServeur : public ::testing::Test {
     port = m[1];
     portControleur = m[2];
     portDecouverte = m[3];
-    ASSERT_TRUE(std::regex_search(lu, m, std::regex("mot de passe ([A-Z0-9]+)")));
-    motDePasse = m[1];
+    if (motDePasse.empty()) {
+      ASSERT_TRUE(std::regex_search(lu, m, std::regex("mot de passe ([A-Z0-9]+)")));
+      motDePasse = m[1];
+    }
   }
   void TearDown() override {
     serveur.terminate();
@@ -316,6 +323,98 @@ TEST_F(ProtocoleServeur, AcceptedCommandsComeBackAsOrdersToEveryClient) {
   // Typology id 7: no typology's id (they are multiples of its record size).
   const std::string typologie = std::string("\7\0\0\0", 4) + std::string(8, '\xFF');
   a.Envoyer(0x70001, Requete(0x80190205, 102, typologie));
+  std::string r;
+  ASSERT_TRUE(a.Attendre(0x70002, r));
+  EXPECT_EQ(r, std::string(1, '\0'));
+  EXPECT_TRUE(a.Fermee());
+}
+
+// A setting of the whole base goes back to every client, the sender included, as the command
+// itself, which each client applies; the base is written, so it is served after a restart. A number
+// the settings do not know is refused, the connection kept.
+TEST_F(ProtocoleServeur, BaseSettingsComeBackAsTheCommandItselfAndAreWritten) {
+  ConnexionManuelle a(port), b(port);
+  ASSERT_TRUE(a.Connecter("ADM", motDePasse));
+  ASSERT_TRUE(b.Connecter("ADM", motDePasse));
+  std::string nom = std::string(1, '\x10') + "Lyc\xE9" "e du Vercors";
+  nom.resize(256, '\0');
+  // The end label of slot 3 (side 1): "10h45".
+  std::string libelle("\1\0\0\0", 4);
+  Int32(libelle, 3);
+  libelle += std::string("\x05" "10h45", 6);
+  libelle.resize(16, '\0');
+  const std::string cas[] = {Requete(0x80010002, 0, nom), Requete(0x80040000, 0, libelle),
+                             Requete(0x80010302, 2, "")};  // a teacher's minimum spacing, as the parameter
+  for (const std::string& requete : cas) {
+    SCOPED_TRACE(LireInt32(requete, 2));
+    a.Envoyer(0x70001, requete);
+    std::string renvoi, reponse;
+    ASSERT_TRUE(a.Attendre(0x70001, renvoi));
+    EXPECT_EQ(renvoi.substr(2, 4), requete.substr(2, 4));
+    EXPECT_EQ(renvoi.substr(11), requete.substr(11)) << "parameter and payload as sent";
+    ASSERT_TRUE(a.Attendre(0x70002, reponse));
+    EXPECT_EQ(reponse, std::string(1, '\1'));
+    ASSERT_TRUE(b.Attendre(0x70001, renvoi));
+    EXPECT_EQ(renvoi.substr(11), requete.substr(11));
+  }
+  std::string r;
+  a.Envoyer(0x70001, Requete(0x80010FFF, 0, std::string(4, '\0')));
+  ASSERT_TRUE(a.Attendre(0x70002, r));
+  EXPECT_EQ(r, std::string(1, '\0'));
+  EXPECT_TRUE(a.Ouverte(300));
+  EXPECT_TRUE(fs::exists(dossier / "Exemple_ancien.SMP")) << "written back";
+
+  a.Fermer();
+  b.Fermer();
+  serveur.terminate();
+  ASSERT_TRUE(serveur.waitForFinished(10000));
+  Demarrer();
+  ConnexionManuelle c(port);
+  ASSERT_TRUE(c.Connecter("ADM", motDePasse));
+  const std::string servie = Inflater(c.Telecharger());
+  EXPECT_NE(servie.find("\x10Lyc\xE9" "e du Vercors"), std::string::npos);
+  EXPECT_NE(servie.find("\x05" "10h45"), std::string::npos);
+}
+
+std::string Date(double jour) {
+  std::string r(8, '\0');
+  std::memcpy(r.data(), &jour, 8);
+  return r;
+}
+
+// Sites and holidays change through their tables' own setters: a new site answers its id, which
+// the next commands name; each change comes back as orders to every client; a range of holidays
+// that ends before it starts is malformed.
+TEST_F(ProtocoleServeur, SitesAndHolidaysChangeThroughTheirTables) {
+  ConnexionManuelle a(port), b(port);
+  ASSERT_TRUE(a.Connecter("ADM", motDePasse));
+  ASSERT_TRUE(b.Connecter("ADM", motDePasse));
+  auto accepter = [&](const std::string& requete) {
+    a.Envoyer(0x70001, requete);
+    std::string ordre, reponse;
+    EXPECT_TRUE(a.Attendre(0x90001, ordre));
+    EXPECT_TRUE(a.Attendre(0x70002, reponse));
+    EXPECT_TRUE(b.Attendre(0x90001, ordre));
+    EXPECT_FALSE(reponse.empty());
+    EXPECT_EQ(reponse.substr(0, 1), std::string(1, '\1'));
+    return reponse;
+  };
+  std::string site = std::string(1, '\x07') + "Annexe ";
+  site.resize(32, '\0');
+  Int32(site, 0x4080C0);
+  const std::string reponse = accepter(Requete(0x80300100, 0, site));
+  ASSERT_EQ(reponse.size(), 5u) << "the new site's id";
+  const int32_t ident = LireInt32(reponse, 1);
+  std::string nom = std::string(1, '\x09') + "Annexe Sud";
+  nom.resize(31, '\0');
+  accepter(Requete(0x80300201, ident, nom));
+  std::string couleur;
+  Int32(couleur, 0x102030);
+  accepter(Requete(0x80300203, ident, couleur));
+  accepter(Requete(0x80090101, 0, Date(46300) + Date(46302)));  // three days of holidays
+  accepter(Requete(0x80090301, 0, Date(46301)));                // less the middle one
+
+  a.Envoyer(0x70001, Requete(0x80090101, 0, Date(46310) + Date(46305)));
   std::string r;
   ASSERT_TRUE(a.Attendre(0x70002, r));
   EXPECT_EQ(r, std::string(1, '\0'));

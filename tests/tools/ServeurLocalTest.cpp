@@ -1,6 +1,6 @@
-// The local server's binary serving a copy of the sample school, against the client program in
-// processes of its own (client_essai_serveur: the program's chain, wiring and run loop, offscreen):
-// a change survives the end and restart of both; two clients see each other's changes; a wrong
+// The local server's binary serving a copy of the sample school, against the client program
+// velcor-client itself in processes of its own, offscreen, driven by the test's input plugin
+// (tests/tools/pilote: the identification typed into its log-in window, then actions): a change survives the end and restart of both; two clients see each other's changes; a wrong
 // password is refused; a server killed during a batch leaves a base that opens. Its protocol side
 // is also driven by hand with the test peer's codec: input that does not read is refused and the
 // connection closed, and a malformed command changes nothing.
@@ -92,11 +92,28 @@ class ServeurLocal : public ::testing::Test {
     EXPECT_EQ(serveur.exitCode(), 0);
   }
 
+  // The client program itself, reaching the server through the connection scripts/run gives in
+  // the machine's settings, with the test's input plugin loaded: the identification and the actions
+  // go to the plugin on the program's standard input.
   void Lancer(QProcess& client, const QStringList& actions, const std::string& mot = "") {
+    const fs::path reglages = dossier / "machine.ini";
+    {
+      std::ofstream f(reglages);
+      f << "[Software\\Velcor\\Tessaly\\Client\\Connexion]\n\"Derniere Sauvegarde\"=\"31/12/2099 00:00:00\"\n"
+        << "\"Mode Connexion Serveur\"=dword:00000002\n\"Adresse IP du Serveur\"=\"127.0.0.1\"\n"
+        << "\"Port TCP du Serveur\"=\"" << port << "\"\n";
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VELCOR_REGISTRE_MACHINE", QString::fromStdString(reglages.string()));
+    env.insert("QT_PLUGIN_PATH", VELCOR_PILOTES);
+    env.insert("QT_QPA_GENERIC_PLUGINS", "velcorpilote");
+    client.setProcessEnvironment(env);
     client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QStringList arguments = {"--port", QString::fromStdString(port), "--code", "adm", "--mot-de-passe",
-                             QString::fromStdString(mot.empty() ? motDePasse : mot)};
-    client.start(QString::fromStdString(VELCOR_CLIENT_ESSAI), arguments + actions);
+    client.start(QString::fromStdString(VELCOR_CLIENT));
+    std::string script = "adm\n" + (mot.empty() ? motDePasse : mot) + "\n";
+    for (const QString& action : actions) script += action.toStdString() + "\n";
+    client.write(script.data(), static_cast<qint64>(script.size()));
+    client.closeWriteChannel();
   }
 
   // Runs a client to its end; answers its output, its exit status in `statut`.
@@ -106,7 +123,11 @@ class ServeurLocal : public ::testing::Test {
     std::string lu;
     PairServeur::Attendre([&] { return client.state() == QProcess::NotRunning; }, 40000);
     lu += client.readAllStandardOutput().toStdString();
-    statut = client.state() == QProcess::NotRunning ? client.exitCode() : -1;
+    std::smatch m;
+    statut = -1;
+    if (client.state() == QProcess::NotRunning && client.exitStatus() == QProcess::NormalExit &&
+        client.exitCode() == 0 && std::regex_search(lu, m, std::regex("fin=([0-9]+)")))
+      statut = std::stoi(m[1]);
     if (client.state() != QProcess::NotRunning) {
       client.kill();
       client.waitForFinished(5000);
@@ -158,7 +179,7 @@ TEST_F(ServeurLocal, AChangeSurvivesTheEndAndRestartOfBoth) {
   EXPECT_EQ(etat.st_mode & 0777, 0600u);
 
   int statut = -1;
-  std::string sortie = Client({"--cours", "--memo", "3", "Sortie au musee"}, statut);
+  std::string sortie = Client({"cours", "memo\t3\tSortie au musee"}, statut);
   EXPECT_EQ(statut, 0) << sortie;
   EXPECT_NE(sortie.find("etat=26"), std::string::npos) << sortie;
   EXPECT_NE(sortie.find("memo=1"), std::string::npos) << sortie;
@@ -181,7 +202,7 @@ TEST_F(ServeurLocal, AChangeSurvivesTheEndAndRestartOfBoth) {
   ASSERT_TRUE(std::regex_search(sortieServeur, m, std::regex("pret serveur=([0-9]+)")));
   port = m[1];
   motDePasse = mot;
-  sortie = Client({"--lire", "3", "--lire", "4"}, statut);
+  sortie = Client({"lire\t3", "lire\t4"}, statut);
   EXPECT_EQ(statut, 0) << sortie;
   EXPECT_NE(sortie.find("lu=Sortie au musee\n"), std::string::npos) << sortie;
   EXPECT_NE(sortie.find("lu=\n"), std::string::npos) << "the next course is unchanged: " << sortie;
@@ -190,13 +211,14 @@ TEST_F(ServeurLocal, AChangeSurvivesTheEndAndRestartOfBoth) {
 TEST_F(ServeurLocal, TwoClientsSeeEachOthersChanges) {
   Demarrer();
   QProcess attente;
-  Lancer(attente, {"--attendre", "5", "Vu par l'autre"});
+  Lancer(attente, {"attendre\t5\tVu par l'autre"});
   std::string lu;
   ASSERT_TRUE(AttendreSortie(attente, lu, "etat=26")) << lu;
   int statut = -1;
-  const std::string sortie = Client({"--memo", "5", "Vu par l'autre"}, statut);
+  const std::string sortie = Client({"memo\t5\tVu par l'autre"}, statut);
   EXPECT_EQ(statut, 0) << sortie;
   EXPECT_TRUE(AttendreSortie(attente, lu, "vu=1")) << lu;
+  EXPECT_TRUE(AttendreSortie(attente, lu, "fin=0")) << lu;
   attente.waitForFinished(10000);
   EXPECT_EQ(attente.exitCode(), 0) << lu;
 }
@@ -204,7 +226,7 @@ TEST_F(ServeurLocal, TwoClientsSeeEachOthersChanges) {
 TEST_F(ServeurLocal, AWrongPasswordIsRefused) {
   Demarrer();
   int statut = -1;
-  const std::string sortie = Client({"--cours"}, statut, "FAUX");
+  const std::string sortie = Client({"cours"}, statut, "FAUX");
   EXPECT_EQ(statut, 3) << sortie;
   EXPECT_EQ(sortie.find("etat=26"), std::string::npos) << sortie;
   EXPECT_NE(sortie.find("message="), std::string::npos) << "the refusal is told: " << sortie;
@@ -213,7 +235,7 @@ TEST_F(ServeurLocal, AWrongPasswordIsRefused) {
 TEST_F(ServeurLocal, AServerKilledDuringABatchLeavesABaseThatOpens) {
   Demarrer();
   QProcess client;
-  Lancer(client, {"--memos", "7", "400"});
+  Lancer(client, {"memos\t7\t400"});
   std::string lu;
   ASSERT_TRUE(AttendreSortie(client, lu, "memo 5")) << lu;  // well inside the 400, even on a loaded machine
   serveur.kill();  // SIGKILL, in the middle of the stream of changes
@@ -228,7 +250,7 @@ TEST_F(ServeurLocal, AServerKilledDuringABatchLeavesABaseThatOpens) {
 
   Demarrer();
   int statut = -1;
-  const std::string sortie = Client({"--lire", "7", "--cours"}, statut);
+  const std::string sortie = Client({"lire\t7", "cours"}, statut);
   EXPECT_EQ(statut, 0) << sortie;
   std::smatch m;
   ASSERT_TRUE(std::regex_search(sortie, m, std::regex("lu=m([0-9]+)"))) << sortie;
