@@ -2,12 +2,14 @@
 //
 // Writes the sample school, a stand-alone base made from a fixed seed (the same records on every
 // run; only the first day follows the current school year), through the tables' own code: a
-// secondary school (collège) of 60 teachers, 20 classes each with its partition and a TD partition
-// of two half-groups, 500 students in their classes and half-groups, 35 rooms on two sites, 14
-// subjects in three families, the default typologies and weightings (and two more), the public
-// holidays of the year, the teachers' unavailabilities and wishes, and 780 one-hour courses over the
-// weeks of lessons (the holidays left out), each linked to its class, its teacher and a room, none
-// placed yet. The build then places them with outil_calcul, which places 760 and leaves the 20 that
+// secondary school (collège) of 60 teachers, 20 classes each with its options partition (the Latin
+// option in every other class) and a TD partition of two half-groups, 500 students in their
+// classes, half-groups and options, 35 rooms on two sites (the three laboratories also a room group),
+// 14 subjects in three families, the default typologies and weightings (and two more), the public
+// holidays of the year, the teachers' unavailabilities and wishes, the courses' unavailabilities (no
+// personal support on Friday afternoon), and 780 one-hour courses over the weeks of lessons (the
+// holidays left out), each linked to its class (or option), its teacher and a room (the life and
+// earth sciences take any room of the laboratories' group), none placed yet. The build then places them with outil_calcul, which places 760 and leaves the 20 that
 // the one gymnasium cannot hold failed, with their cause. Refuses to overwrite an existing base.
 
 #include <cmath>
@@ -234,6 +236,13 @@ void Generer() {
                                     "", ++ordre, siteSciences));
   }
 
+  // The laboratories' room group: a room resource counting three rooms, related to each of them.
+  const uint32_t groupeLaboratoires =
+      InsererRessource(kGenreSalle, "LABOS", "Laboratoires", "", ++ordre, siteSciences);
+  TableRessources->Salle.NombreSalles = static_cast<int32_t>(laboratoires.size());
+  XiModifier(TableRessources);
+  for (uint32_t labo : laboratoires) CreerRelationRessources(groupeLaboratoires, labo);
+
   // Teachers, by subject.
   std::vector<std::vector<uint32_t>> enseignants(std::size(kMatieres));
   int n = 0;
@@ -262,7 +271,7 @@ void Generer() {
     }
 
   // Classes from 6e to 3e, five of each, each with its partition.
-  std::vector<uint32_t> classes;
+  std::vector<uint32_t> classes, optionsLatin;
   int eleves = 0;
   const char* const niveaux[] = {"6e", "5e", "4e", "3e"};
   for (int c = 0; c < kClasses; ++c) {
@@ -272,7 +281,18 @@ void Generer() {
     TableRessources->EffectifSaisi = 25;
     XiModifier(TableRessources);
     CreerPartition("", r);
+    const uint32_t partitionOptions = XiNumeroCourant(TablePartitions);
     classes.push_back(r);
+    // Every other class has a Latin option in its options partition.
+    uint32_t latin = 0;
+    if (c % 2 == 0) {
+      latin = InsererRessource(kGenreOption, code + "LAT", nom + " latin", "", ++ordre, 0);
+      TableRessources->NumeroPartition = partitionOptions;
+      TableRessources->EffectifSaisi = 9;
+      XiModifier(TableRessources);
+      CreerRelationRessources(r, latin);
+    }
+    optionsLatin.push_back(latin);
     // Its TD partition: two half-groups, each a part of the class.
     CreerPartition("Groupes", r);
     const uint32_t partition = XiNumeroCourant(TablePartitions);
@@ -296,6 +316,7 @@ void Generer() {
       const uint32_t eleve = XiNumeroCourant(TableEleves);
       AjouterEleveARessourceUnique(eleve, r);
       AjouterEleveARessourceUnique(eleve, groupes[static_cast<size_t>(e % 2)]);
+      if (latin != 0 && e % 3 == 0) AjouterEleveARessourceUnique(eleve, latin);
       ++eleves;
     }
   }
@@ -324,7 +345,7 @@ void Generer() {
 
   // The courses: each class its hours of each subject, one-hour courses over the whole year, the
   // class's teacher of the subject and a room (a laboratory, the gymnasium, or a general room).
-  int32_t cours = 0;
+  int32_t cours = 0, indisponibilitesCours = 0;
   const TypeDomaineHebdomadaire lecons = SemainesDeCours();
   for (size_t c = 0; c < classes.size(); ++c) {
     const bool allemand = c % 3 == 0;  // the other classes learn Spanish
@@ -333,6 +354,7 @@ void Generer() {
       if (std::strcmp(matiere.Code, allemand ? "ESP" : "ALL") == 0) continue;
       if (std::strcmp(matiere.Code, "LAT") == 0 && c % 2 != 0) continue;
       const uint32_t enseignant = enseignants[m][c % enseignants[m].size()];
+      const bool latin = std::strcmp(matiere.Code, "LAT") == 0;  // the option's students only
       for (int h = 0; h < matiere.HeuresParSemaine; ++h) {
         TypeCours k;
         ValeursParDefautCours(k);
@@ -341,25 +363,40 @@ void Generer() {
         k.Duree = 2;
         k.DomaineSemaines = lecons;
         k.NombreSemaines = static_cast<uint32_t>(TMethodesDomaine::NombreSemaines(lecons));
-        k.Effectif = 24;
+        k.Effectif = latin ? 9 : 24;
         k.Site = matiere.Laboratoire ? siteSciences : sitePrincipal;
         *TableCours = k;
         XiInserer(TableCours);
         const uint32_t numero = XiNumeroCourant(TableCours);
-        // The class's own room, a laboratory, a workshop or the gymnasium.
+        // The class's own room, a laboratory (any of them for the life and earth sciences, through
+        // the laboratories' group), a workshop or the gymnasium.
         const uint32_t salle = std::strcmp(matiere.Code, "EPS") == 0 ? sport[0]
                                : std::strcmp(matiere.Code, "TEC") == 0 ? ateliers[static_cast<size_t>(Tirer(3))]
+                               : std::strcmp(matiere.Code, "SVT") == 0 ? groupeLaboratoires
                                : matiere.Laboratoire ? laboratoires[static_cast<size_t>(Tirer(3))]
                                                      : sallesGenerales[c];
-        Lier(numero, classes[c], kGenreClasse, lecons);
+        // No personal support on Friday afternoon (the places of that half-day, on every week).
+        if (std::strcmp(matiere.Code, "AP") == 0) {
+          *TableIndisponibilitesCours = TypeIndisponibilite{};
+          TableIndisponibilitesCours->Genre = kGenreIndisponibilite;
+          TableIndisponibilitesCours->Proprietaire = numero;
+          TableIndisponibilitesCours->Premier = 4 * 20 + 10;
+          TableIndisponibilitesCours->Dernier = 4 * 20 + 19;
+          TableIndisponibilitesCours->Semaines = kDomaineComplet;
+          XiInserer(TableIndisponibilitesCours);
+          ++indisponibilitesCours;
+        }
+        if (latin) Lier(numero, optionsLatin[c], kGenreOption, lecons);
+        else Lier(numero, classes[c], kGenreClasse, lecons);
         Lier(numero, enseignant, kGenreEnseignant, lecons);
         Lier(numero, salle, kGenreSalle, lecons);
         ++cours;
       }
     }
   }
-  std::printf("%d enseignants, %d classes, %d \xC3\xA9l\xC3\xA8ves, %d salles, %zu mati\xC3\xA8res, %d cours, %d liens\n", n,
-              kClasses, eleves, kSallesSite1 + kSallesSite2, std::size(kMatieres), cours, liens);
+  std::printf("%d enseignants, %d classes, %d \xC3\xA9l\xC3\xA8ves, %d salles et un groupe de salles, %zu mati\xC3\xA8res, "
+              "%d cours, %d liens, %d indisponibilit\xC3\xA9s de cours\n",
+              n, kClasses, eleves, kSallesSite1 + kSallesSite2, std::size(kMatieres), cours, liens, indisponibilitesCours);
 }
 
 }  // namespace

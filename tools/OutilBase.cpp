@@ -2,7 +2,8 @@
 // outil_base --description SOURCE ID [ID...]
 //
 // Reads a timetable database, through the tables' own code, from SOURCE: a stand-alone base (its
-// ".SMP" file, beside its table files) or a database stream file. Prints one line per table (slot,
+// ".SMP" file, beside its table files) or a database stream file. Prints the base's version and grid,
+// then one line per table (slot,
 // extension, table, stored record size, records); with --detail, then one line per subject, memo
 // and course, each teacher status and each teacher's weekly contributions (total and weeks); then,
 // when DESTINATION is given, writes the base there: a stand-alone base when
@@ -13,7 +14,8 @@
 // order, each holding the table's stored records end to end, record 0 all 0xFF. A stream that ends
 // where a block's size is expected leaves the remaining tables empty.
 //
-// The general section is carried as it was read; only its version is interpreted.
+// The general section is read whole (grid, counters, settings), as the client reads it, so that the
+// courses are described on the base's own grid; it is written to the destination as it was read.
 //
 // With --description, prints the description of the courses given by id, as the grid and the course
 // sheet see a selection of them: its counters, weeks, nodes (kind, label, count, presence weeks) and
@@ -32,6 +34,7 @@
 #include "courses/ModulesCours.h"
 #include "courses/PeriodeTravail.h"
 #include "data/base/Emplacements.h"
+#include "data/base/GlobalesBase.h"
 #include "data/base/NetXi.h"
 #include "data/base/ToutesTables.h"
 #include "data/tables/Ressources.h"
@@ -47,6 +50,7 @@
 #include "services/calcul/ModulesCalcul.h"
 #include "services/calcul/QuotitesProfesseurs.h"
 #include "foundation/Times.h"
+#include "tools/SectionGeneraleOutil.h"
 
 namespace {
 
@@ -130,6 +134,8 @@ bool LireBase(const std::string& source) {
 void Resumer() {
   std::printf("Base %s, version %d.%d.%d\n", nomLu.c_str(), VersionBase.Majeure, VersionBase.Mineure,
               VersionBase.Release);
+  std::printf("Grille : %d jours, %d cr\xE9neaux par jour, %d par heure\n", Geometrie.JoursParSemaine,
+              Geometrie.CreneauxParJour, Geometrie.CreneauxParHeure);
   int64_t total = 0;
   for (int32_t e = 0; e < kNombreEmplacements; ++e) {
     const DescripteurTablePersistante* d = DescripteurTable(NumerosTables[e]);
@@ -287,6 +293,7 @@ int main(int argc, char** argv) {
       return 2;
     }
     InitialiserModules(DemarrageGrille());
+    InstallerSectionGeneraleOutil();
     int code = 0;
     if (!LireBase(argv[2])) {
       std::fprintf(stderr, "Lecture impossible : %s\n", argv[2]);
@@ -307,6 +314,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   InitialiserModules(DemarrageCalcul());
+  InstallerSectionGeneraleOutil();
   int code = 0;
   if (!LireBase(argv[1])) {
     std::fprintf(stderr, "Lecture impossible : %s\n", argv[1]);

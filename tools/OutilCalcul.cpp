@@ -5,9 +5,12 @@
 // the terminal (optionally with the failure resolver in two passes, optionally stopping at the first
 // failure), prints the placed courses and the failed ones with their causes, and saves the base.
 // Without screens there is no working selection: every course of the base takes part and shows.
+// The causes' texts come from the program's language module: beside the tool, or in the build
+// tree's app/ folder beside tools/.
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "courses/Cours.h"
@@ -18,6 +21,7 @@
 #include "data/tables/VisibilitesRessources.h"
 #include "foundation/TableModules.h"
 #include "foundation/Xi.h"
+#include "kernel/ChangementDeLangue.h"
 #include "placement/CauseEchec.h"
 #include "placement/ModulesPlacement.h"
 #include "placement/PlacementAuto.h"
@@ -84,6 +88,14 @@ void Imprimer() {
   }
 }
 
+// The folder of the language module the tool reads its texts from.
+void ChoisirModuleLangue() {
+  const std::string propre = RepertoireDuProgramme();
+  const std::string construction = propre + "../app/";
+  if (!std::filesystem::exists(propre + "Config.lng") && std::filesystem::exists(construction + "Config.lng"))
+    DefinirRepertoireProgramme(construction);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -103,6 +115,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  ChoisirModuleLangue();
   InitialiserModules(DemarragePlacement());
   InstallerSectionGeneraleOutil();
   int code = 0;

@@ -15,6 +15,7 @@
 #include "courses/Matieres.h"
 #include "courses/MemosCours.h"
 #include "data/base/Emplacements.h"
+#include "data/base/GlobalesBase.h"
 #include "data/base/NetXi.h"
 #include "data/base/ToutesTables.h"
 #include "foundation/NetBases.h"
@@ -31,7 +32,11 @@ TEST_F(OutilBaseCours, DetailOfSubjectsMemosAndCourses) {
   fs::remove_all(dossier);
   fs::create_directories(dossier);
   EnvironnementCours.CodeUtilisateur = [] { return std::string("USR"); };
-  ASSERT_TRUE(OuvrirBase((dossier / "Ecole").string(), 1, true));
+  // The base file holds the whole general section, as the client writes it: the tool reads it whole.
+  EcrireSectionGeneraleBase = EcrireGlobalesBase;
+  const bool ouverte = OuvrirBase((dossier / "Ecole").string(), 1, true);
+  EcrireSectionGeneraleBase = nullptr;
+  ASSERT_TRUE(ouverte);
   ASSERT_TRUE(CreerMatieresParDefaut());
   ASSERT_TRUE(CreerMatiere("MA", "Maths"));
   std::string cours(102, '\0');

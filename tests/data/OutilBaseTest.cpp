@@ -10,6 +10,7 @@
 
 #include "EnvironnementDonnees.h"
 #include "data/base/Emplacements.h"
+#include "data/base/GlobalesBase.h"
 #include "data/base/NetXi.h"
 #include "data/base/ToutesTables.h"
 #include "data/tables/Civilites.h"
@@ -29,10 +30,14 @@ int Lancer(const std::string& arguments, const std::string& sortie) {
 TEST(OutilBase, StandAloneBaseToStreamAndBack) {
   velcor::test::DossierTemporaire dossier;
   fs::create_directories(dossier.Chemin() / "b");
-  EcrireSectionGeneraleBase = [](velcor::platform::TStream& flux) {
-    uint8_t entete[64] = {5, 0, 0, 0, 6};
-    flux.Write(entete, sizeof entete);
-  };
+  // The whole general section, as the client writes it, on a grid of its own: the tool reads it whole.
+  EcrireSectionGeneraleBase = EcrireGlobalesBase;
+  const GeometrieGrille grille = Geometrie;
+  Geometrie.JoursParSemaine = 6;
+  Geometrie.HeuresParJour = 9;
+  Geometrie.CreneauxParHeure = 3;
+  Geometrie.CreneauxParJour = 27;
+  Geometrie.PlacesParSemaine = 162;
   CreerToutesLesTables();
   InscrireToutesLesTables();
   ASSERT_TRUE(OuvrirBase(dossier / "Ecole", 1, true));
@@ -44,13 +49,18 @@ TEST(OutilBase, StandAloneBaseToStreamAndBack) {
     ASSERT_TRUE(AppliquerModificationTable(notice));
   }
   ASSERT_TRUE(SauvegarderBase());
+  const std::string version = "version " + std::to_string(VersionBase.Majeure) + "." +
+                              std::to_string(VersionBase.Mineure) + "." + std::to_string(VersionBase.Release);
   LibererToutesLesTables();
   EcrireSectionGeneraleBase = nullptr;
+  Geometrie = grille;
+  const std::string section = LireOctets(dossier / "Ecole.SMP");
 
   ASSERT_EQ(Lancer("'" + (dossier / "Ecole.SMP") + "' '" + (dossier / "flux.bin") + "'", dossier / "resume1"), 0)
       << LireOctets(dossier / "resume1");
   const std::string resume = LireOctets(dossier / "resume1");
-  EXPECT_NE(resume.find("version 5.0.6"), std::string::npos) << resume;
+  EXPECT_NE(resume.find(version), std::string::npos) << resume;
+  EXPECT_NE(resume.find("Grille : 6 jours, 27 cr\xE9neaux par jour, 3 par heure\n"), std::string::npos) << resume;
   EXPECT_NE(resume.find(".CIV civilities                           6 octets        4 enregistrements"),
             std::string::npos)
       << resume;
@@ -58,10 +68,13 @@ TEST(OutilBase, StandAloneBaseToStreamAndBack) {
             std::string::npos)
       << resume;
   const std::string flux = LireOctets(dossier / "flux.bin");
-  ASSERT_GT(flux.size(), 256u + 4 + 64 + 4 + 30u);
+  ASSERT_GT(flux.size(), 256u + 4 + section.size() + 4 + 30u);
   EXPECT_EQ(flux.substr(0, 6), std::string("\x05" "Ecole"));
-  EXPECT_EQ(flux.substr(256, 4), std::string("\x40\0\0\0", 4)) << "the general section as one block";
-  EXPECT_EQ(flux.substr(256 + 4 + 64, 4 + 30), std::string("\x1E\0\0\0", 4) + LireOctets(dossier / "Ecole.CIV"));
+  const auto n = static_cast<uint32_t>(section.size());
+  const std::string taille{static_cast<char>(n), static_cast<char>(n >> 8), static_cast<char>(n >> 16), '\0'};
+  EXPECT_EQ(flux.substr(256, 4 + section.size()), taille + section) << "the general section as one block";
+  EXPECT_EQ(flux.substr(256 + 4 + section.size(), 4 + 30),
+            std::string("\x1E\0\0\0", 4) + LireOctets(dossier / "Ecole.CIV"));
 
   ASSERT_EQ(Lancer("'" + (dossier / "flux.bin") + "' '" + (dossier / "b/Ecole.SMP") + "'", dossier / "resume2"), 0)
       << LireOctets(dossier / "resume2");

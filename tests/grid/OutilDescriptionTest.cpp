@@ -11,6 +11,7 @@
 
 #include "BaseGrille.h"
 #include "courses/Matieres.h"
+#include "data/base/GlobalesBase.h"
 #include "data/tables/Ressources.h"
 #include "foundation/NetBases.h"
 #include "foundation/Xi.h"
@@ -26,7 +27,11 @@ TEST_F(OutilDescription, PrintsTheDescriptionOfTheCoursesGiven) {
   const fs::path dossier = fs::temp_directory_path() / ("velcor_outil_description_" + std::to_string(::getpid()));
   fs::remove_all(dossier);
   fs::create_directories(dossier);
-  ASSERT_TRUE(OuvrirBase((dossier / "Ecole").string(), 1, true));
+  // The base file holds the whole general section, as the client writes it: the tool reads it whole.
+  EcrireSectionGeneraleBase = EcrireGlobalesBase;
+  const bool ouverte = OuvrirBase((dossier / "Ecole").string(), 1, true);
+  EcrireSectionGeneraleBase = nullptr;
+  ASSERT_TRUE(ouverte);
   const uint32_t prof = Ressource(kGenreEnseignant, "DUPONT");
   const uint32_t salle = Ressource(kGenreSalle, "B12");
   const uint32_t a = Cours(0, "[1..10]", 2, 2);

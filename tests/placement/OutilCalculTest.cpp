@@ -89,7 +89,10 @@ TEST_F(OutilCalcul, PlacesPrintsAndSaves) {
   EXPECT_NE(texte.find("\rPlac\xE9s 2, \xE9" "checs 1"), std::string::npos) << texte;
   EXPECT_NE(texte.find("2 cours plac\xE9s"), std::string::npos) << texte;
   EXPECT_NE(texte.find("  cours 102 : place"), std::string::npos) << texte;
-  EXPECT_NE(texte.find("1 cours en \xE9" "chec\n  cours 306 : cause 2"), std::string::npos) << texte;
+  // The cause's text, from the program's language module.
+  EXPECT_NE(texte.find("1 cours en \xE9" "chec\n  cours 306 : cause 2 Aucune plage libre ne peut contenir le cours.\n"),
+            std::string::npos)
+      << texte;
 
   // The saved base holds the placements: a second run finds nothing left to place.
   const std::string texte2 = Executer();
