@@ -176,6 +176,43 @@ const std::map<uint32_t, Applicateur>& Applicateurs() {
          if (d.size() != 263 || !LireChaine(d, 0, 255, texte)) return Malforme();
          return SurCours(base, ident, d, 263, 256, [&texte] { return ModifierMemoCoursCourant(texte); });
        }},
+      {CM_CREER_COURS,
+       [](TBaseServie& base, int32_t, const std::string& d) {
+         if (d.size() != 28) return Malforme();
+         int32_t v[3];
+         std::memcpy(v, d.data(), 12);
+         const uint32_t matiere = v[0] == 0 ? 0 : base.Numero(kEmplacementMatieres, v[0]);
+         if ((v[0] != 0 && matiere == 0) || v[1] <= 0 || v[2] < 0) return Malforme();
+         return Selon(CreerCours(matiere, static_cast<uint32_t>(v[1]), static_cast<uint32_t>(v[2]), Semaines(d, 12),
+                                 Semaines(d, 19), d[26] != 0),
+                      kEmplacementCours);
+       }},
+      {CM_AJOUTER_RESSOURCE_COURS_COURANT,
+       [](TBaseServie& base, int32_t ident, const std::string& d) {
+         if (d.size() != 28) return Malforme();
+         int32_t id = 0;
+         std::memcpy(&id, d.data(), 4);
+         const uint32_t ressource = base.Numero(kEmplacementRessources, id);
+         if (ressource == 0) return Malforme();
+         const TypeDomaineHebdomadaire semaines = Semaines(d, 4);
+         const auto a = static_cast<uint8_t>(d[24]), b = static_cast<uint8_t>(d[25]);
+         return SurCoursSimple(base, ident, d, 28,
+                               [=] { return AjouterRessourceCoursCourant(ressource, semaines, a, b); });
+       }},
+      {CM_RETIRER_RESSOURCE_COURS_COURANT,
+       [](TBaseServie& base, int32_t ident, const std::string& d) {
+         if (d.size() != 28) return Malforme();
+         int32_t id = 0, idLien = 0;
+         std::memcpy(&id, d.data(), 4);
+         std::memcpy(&idLien, d.data() + 20, 4);
+         const uint32_t ressource = base.Numero(kEmplacementRessources, id);
+         const uint32_t lien = idLien == 0 ? 0 : base.Numero(kEmplacementRelationsCours, idLien);
+         if (ressource == 0 || (idLien != 0 && lien == 0)) return Malforme();
+         const TypeDomaineHebdomadaire semaines = Semaines(d, 4);
+         const auto b = static_cast<uint8_t>(d[24]), a = static_cast<uint8_t>(d[25]);
+         return SurCours(base, ident, d, 28, 11,
+                         [=] { return RetirerRessourceCoursCourant(ressource, semaines, lien, a, b); });
+       }},
       {CM_AJOUTER_UN_JOUR_FERIE, Jours(8, AjouterJourFerie, nullptr)},
       {CM_SUPPRIMER_UN_JOUR_FERIE, Jours(8, SupprimerUnJourFerie, nullptr)},
       {CM_AJOUTER_JOURS_FERIES, Jours(16, nullptr, AjouterJoursFeries)},

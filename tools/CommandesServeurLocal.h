@@ -20,6 +20,14 @@
 //   CM_RENDRE_NON_PLACABLE_COURS   course id      none
 //   CM_MODIFIER_PROTECTION_COURS   course id      level | owner string[3] (5)
 //   CM_MODIFIER_EFFECTIF_COURS     course id      int32 headcount (4)
+//   CM_CREER_COURS                 0              subject id (0 none) | int32 duration | int32 wanted
+//                                                 weeks | domain (7) | placed weeks (7) | mobile | 0
+//                                                 (28)                                 answer: course id
+//   CM_AJOUTER_RESSOURCE_COURS_COURANT  course id resource id | weeks (7) | 13 unused | option A |
+//                                                 option B | 2 unused (28)
+//   CM_RETIRER_RESSOURCE_COURS_COURANT  course id resource id | its weeks (7) | weeks considered (7) |
+//                                                 2 unused | link id (0 none) | option B | option A |
+//                                                 2 unused (28)
 //   CM_AJOUTER_UN_JOUR_FERIE, CM_SUPPRIMER_UN_JOUR_FERIE
 //                                  0              date (8: a double, days from 30/12/1899)
 //   CM_AJOUTER_JOURS_FERIES, CM_SUPPRIMER_JOURS_FERIES, CM_SUPPRIMER_JOURS_FERIES_HORS_DATES

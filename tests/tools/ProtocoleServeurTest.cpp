@@ -421,6 +421,52 @@ TEST_F(ProtocoleServeur, SitesAndHolidaysChangeThroughTheirTables) {
   EXPECT_TRUE(a.Fermee());
 }
 
+// A course is created (its id answered) and takes a room then gives it back, each change through the
+// course table's own setters and back to every client as orders; a room id that names no resource
+// is malformed.
+TEST_F(ProtocoleServeur, ACourseIsCreatedAndTakesAndGivesBackARoom) {
+  ConnexionManuelle a(port), b(port);
+  ASSERT_TRUE(a.Connecter("ADM", motDePasse));
+  ASSERT_TRUE(b.Connecter("ADM", motDePasse));
+  auto accepter = [&](const std::string& requete) {
+    a.Envoyer(0x70001, requete);
+    std::string ordre, reponse;
+    EXPECT_TRUE(a.Attendre(0x90001, ordre));
+    EXPECT_TRUE(a.Attendre(0x70002, reponse));
+    EXPECT_TRUE(b.Attendre(0x90001, ordre));
+    EXPECT_FALSE(reponse.empty());
+    EXPECT_EQ(reponse.substr(0, 1), std::string(1, '\1'));
+    return reponse;
+  };
+  const std::string semaines("\x0E\0\0\0\0\0\0", 7);  // weeks 1 to 3
+  std::string creation;
+  Int32(creation, 0);  // no subject
+  Int32(creation, 2);
+  Int32(creation, 3);
+  creation += semaines + semaines + std::string(2, '\0');  // domain and placed weeks
+  const std::string reponse = accepter(Requete(0x80190100, 0, creation));
+  ASSERT_EQ(reponse.size(), 5u) << "the new course's id";
+  const int32_t cours = LireInt32(reponse, 1);
+  // The sample's first room after the six blank resources: position 7 of 560-byte records.
+  std::string ajout;
+  Int32(ajout, 7 * 560);
+  ajout += semaines + std::string(17, '\0');
+  accepter(Requete(0x80190501, cours, ajout));
+  std::string retrait;
+  Int32(retrait, 7 * 560);
+  retrait += semaines + std::string("\xFE\xFF\xFF\xFF\xFF\xFF\x1F", 7) + std::string(10, '\0');
+  accepter(Requete(0x80190503, cours, retrait));
+
+  std::string inconnue;
+  Int32(inconnue, 7 * 560 + 1);
+  inconnue += semaines + std::string(17, '\0');
+  a.Envoyer(0x70001, Requete(0x80190501, cours, inconnue));
+  std::string r;
+  ASSERT_TRUE(a.Attendre(0x70002, r));
+  EXPECT_EQ(r, std::string(1, '\0'));
+  EXPECT_TRUE(a.Fermee());
+}
+
 std::string Deflater(const std::string& octets) {
   uLongf n = compressBound(static_cast<uLong>(octets.size()));
   std::string sortie(n, '\0');

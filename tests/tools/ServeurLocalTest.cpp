@@ -41,7 +41,7 @@ class EnvironnementServeur : public ::testing::Environment {
 [[maybe_unused]] ::testing::Environment* const kServeur = ::testing::AddGlobalTestEnvironment(new EnvironnementServeur);
 
 // Waits for a process's output to hold `morceau` (the output read so far kept in `lu`).
-bool AttendreSortie(QProcess& p, std::string& lu, const std::string& morceau, int ms = 20000) {
+bool AttendreSortie(QProcess& p, std::string& lu, const std::string& morceau, int ms = 40000) {
   return PairServeur::Attendre(
       [&] {
         lu += p.readAllStandardOutput().toStdString();
@@ -121,7 +121,7 @@ class ServeurLocal : public ::testing::Test {
     QProcess client;
     Lancer(client, actions, mot);
     std::string lu;
-    PairServeur::Attendre([&] { return client.state() == QProcess::NotRunning; }, 40000);
+    PairServeur::Attendre([&] { return client.state() == QProcess::NotRunning; }, 60000);
     lu += client.readAllStandardOutput().toStdString();
     std::smatch m;
     statut = -1;
@@ -211,13 +211,19 @@ TEST_F(ServeurLocal, AChangeSurvivesTheEndAndRestartOfBoth) {
 TEST_F(ServeurLocal, TwoClientsSeeEachOthersChanges) {
   Demarrer();
   QProcess attente;
-  Lancer(attente, {"attendre\t5\tVu par l'autre"});
+  Lancer(attente, {"attendre\t5\tVu par l'autre", "attendre-etablissement\tCollege des Tilleuls"});
   std::string lu;
   ASSERT_TRUE(AttendreSortie(attente, lu, "etat=26")) << lu;
   int statut = -1;
-  const std::string sortie = Client({"memo\t5\tVu par l'autre"}, statut);
+  // A course's memo comes back as an order; a setting of the base as the command itself, which the
+  // sender applies too.
+  const std::string sortie = Client(
+      {"memo\t5\tVu par l'autre", "etablissement\tCollege des Tilleuls", "attendre-etablissement\tCollege des Tilleuls"},
+      statut);
   EXPECT_EQ(statut, 0) << sortie;
+  EXPECT_NE(sortie.find("etablissement=1\nvu-etablissement=1\n"), std::string::npos) << sortie;
   EXPECT_TRUE(AttendreSortie(attente, lu, "vu=1")) << lu;
+  EXPECT_TRUE(AttendreSortie(attente, lu, "vu-etablissement=1")) << lu;
   EXPECT_TRUE(AttendreSortie(attente, lu, "fin=0")) << lu;
   attente.waitForFinished(10000);
   EXPECT_EQ(attente.exitCode(), 0) << lu;

@@ -14,11 +14,16 @@
 //   memos K N        N memos "m1".."mN" on course K, one request each ("memo i" after each)
 //   lire K           prints "lu=<memo of course K>"
 //   attendre K TEXT  waits (10 s at most) until course K's memo is TEXT, then prints "vu=1"
+//   etablissement NAME          the establishment's name set through the server ("etablissement=1"
+//                               when accepted)
+//   attendre-etablissement NAME waits (10 s at most) until the establishment's name is NAME, then
+//                               prints "vu-etablissement=1"
 //   cours            prints "cours=<courses> places=<placed> echecs=<failed>" and the classes
 //   diplomes         the diplomas page in list mode, as a user clicks it ("classes=<rows>")
 //   ecran FILE.png   the main window saved as a picture
-// Prints "etat=26" once loaded and "fin=<status>" last: 0 done, 3 the log-in did not lead to a
-// loaded base within 15 s, 4 an action failed.
+// Prints "etat=26" once loaded and "fin=<status>" last: 0 done, 3 a message came before the base
+// was loaded (the log-in refused) or no base was loaded within 30 s (a machine under load starts
+// a sanitized program slowly), 4 an action failed.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -44,6 +49,7 @@
 #include "courses/MemosCours.h"
 #include "courses/ModificationsCours.h"
 #include "courses/PeriodeTravail.h"
+#include "data/base/CommandesParametresBase.h"
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
 #include "screens/admin/EcranClientNouveau.h"
@@ -60,6 +66,11 @@ void Dire(const std::string& ligne) {
   std::printf("%s\n", ligne.c_str());
   std::fflush(stdout);
 }
+
+// A message shown before the base is loaded: the log-in was refused.
+bool messageAvantChargement = false;
+
+int EtatClient() { return ecrans::EcranClientNouveau ? ecrans::EcranClientNouveau->EtatClient() : -1; }
 
 std::vector<std::string> Champs(const std::string& ligne) {
   std::vector<std::string> r;
@@ -109,6 +120,24 @@ bool Executer(const std::vector<std::string>& a) {
     while (t.elapsed() < 10000) {
       if (AllerAuCours(arg(1)) && TexteMemoCours() == arg(2)) {
         Dire("vu=1");
+        return true;
+      }
+      QApplication::processEvents(QEventLoop::AllEvents, 20);
+      QThread::msleep(10);
+    }
+    return false;
+  }
+  if (nom == "etablissement") {
+    const bool fait = ModifierNomEtablissementBase(arg(1), false);
+    Dire("etablissement=" + std::string(fait ? "1" : "0"));
+    return fait;
+  }
+  if (nom == "attendre-etablissement") {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 10000) {
+      if (Reglages.NomEtablissement == arg(1)) {
+        Dire("vu-etablissement=1");
         return true;
       }
       QApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -191,15 +220,19 @@ class TPilote : public QObject {
       // The screen stood in for: the program's wiring has set its message boxes by now.
       controls::OrzMessageDlgProc = [](bool, const std::string& texte, const std::string&, controls::TypeGenreMessage,
                                        controls::TypeBoutonsMessage, QWidget*, int32_t, int32_t, int32_t, bool) {
+        if (EtatClient() != 26) messageAvantChargement = true;
         Dire("message=" + texte);
         return static_cast<int>(controls::mrYes);
       };
       controls::OrzMessageTemporiseProc = [](const std::string& texte, const std::string&, uint32_t,
                                              controls::TypeGenreMessage, controls::TypeBoutonsMessage, int32_t,
-                                             bool) { Dire("message=" + texte); };
+                                             bool) {
+        if (EtatClient() != 26) messageAvantChargement = true;
+        Dire("message=" + texte);
+      };
       installe_ = true;
     }
-    const int etat = ecrans::EcranClientNouveau ? ecrans::EcranClientNouveau->EtatClient() : -1;
+    const int etat = EtatClient();
     if (!tape_) {
       tape_ = Taper();
     } else if (etat == 26) {
@@ -213,7 +246,7 @@ class TPilote : public QObject {
       Terminer(0);
       return;
     }
-    if (horloge_.elapsed() > 15000) {
+    if (horloge_.elapsed() > 30000 || (tape_ && messageAvantChargement && etat != 26)) {
       Dire("etat=" + std::to_string(etat));
       Terminer(3);
       return;
