@@ -17,10 +17,17 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <array>
 #include <charconv>
 #include <string_view>
 
 #include "controls/SaisieSurPlace.h"
+#include "courses/Cours.h"
+#include "courses/Matieres.h"
+#include "courses/RelationsCours.h"
+#include "data/tables/RelationsRessources.h"
+#include "data/tables/Ressources.h"
+#include "foundation/Xi.h"
 #include "data/base/CommandesParametresBase.h"
 #include "data/base/ParametresBase.h"
 #include "kernel/ChangementDeLangue.h"
@@ -66,6 +73,28 @@ QString LegendeCreation(const ElementMenu& e) {
 }
 
 bool EstTitre(QAction* a) { return a->property("titreSection").toBool(); }
+
+// The current records of the course, resource, subject, resource-relation and course-link tables,
+// kept for the turn and made current again at its end.
+class PositionsTablesMenus {
+ public:
+  PositionsTablesMenus() {
+    for (const void* t : Tables())
+      if (t) XiSauverPosition(t);
+  }
+  ~PositionsTablesMenus() {
+    for (const void* t : Tables())
+      if (t) XiRestaurerPosition(t);
+  }
+  PositionsTablesMenus(const PositionsTablesMenus&) = delete;
+  PositionsTablesMenus& operator=(const PositionsTablesMenus&) = delete;
+
+ private:
+  // Read once: a table made or freed during the turn is not one this turn saved.
+  std::array<const void*, 5> tables_{TableCours, TableRessources, TableMatieres, TableRelationsRessources,
+                                     TableRelationsCours};
+  const std::array<const void*, 5>& Tables() const { return tables_; }
+};
 
 }  // namespace
 
@@ -365,15 +394,20 @@ void TFicheMenus::MettreAJourEtatMenus() {
     menuARetablir_->menuAction()->setEnabled(true);
     menuARetablir_ = nullptr;
   }
-  LireEntreesMenus(entrees_);
   if (EntreesMenusCrochets.MettreAJourPanneauExclusif) EntreesMenusCrochets.MettreAJourPanneauExclusif();
-  CalculerEtatsMenus(entrees_, etats_);
-  Appliquer();
-  // The Editer update wrote its titles' bare captions (only with a base loaded).
-  if (entrees_.BaseChargee) PresenterTitresDeSection(Menu("Editer1"));
-  if (EntreesMenusCrochets.MettreAJourBarreSemaines) EntreesMenusCrochets.MettreAJourBarreSemaines();
-  if (EntreesMenusCrochets.MettreAJourBoutonsPlanning) EntreesMenusCrochets.MettreAJourBoutonsPlanning();
-  if (EntreesMenusCrochets.MettreAJourCreationCours) EntreesMenusCrochets.MettreAJourCreationCours();
+  {
+    // The rules read the tables freely: whatever record they leave current, the screens find their
+    // own again after the turn.
+    PositionsTablesMenus garde;
+    LireEntreesMenus(entrees_);
+    CalculerEtatsMenus(entrees_, etats_);
+    Appliquer();
+    // The Editer update wrote its titles' bare captions (only with a base loaded).
+    if (entrees_.BaseChargee) PresenterTitresDeSection(Menu("Editer1"));
+    if (EntreesMenusCrochets.MettreAJourBarreSemaines) EntreesMenusCrochets.MettreAJourBarreSemaines();
+    if (EntreesMenusCrochets.MettreAJourBoutonsPlanning) EntreesMenusCrochets.MettreAJourBoutonsPlanning();
+    if (EntreesMenusCrochets.MettreAJourCreationCours) EntreesMenusCrochets.MettreAJourCreationCours();
+  }
 }
 
 void TFicheMenus::Appliquer() {

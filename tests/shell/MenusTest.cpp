@@ -6,10 +6,12 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QToolButton>
 #include <map>
 #include <set>
 
+#include "controls/SaisieSurPlace.h"
 #include "kernel/Traduction.h"
 #include "network/users/DroitsUtilisateur.h"
 #include "platform/core/TexteQt.h"
@@ -363,6 +365,53 @@ TEST_F(FicheMenusTest, TheMainWindowShowsMenuDebutThenMenuChargeAndTheStripSitsO
   f.AfficherResolution("1024 * 700");
   EXPECT_EQ(f.LabelResolution->text(), QStringLiteral("1024 * 700"));
   EXPECT_EQ(f.PanelHeure->text().size(), 5);
+}
+
+TEST_F(FicheMenusTest, TheLanguageModulesLocaleIsTheOnlyTickedLanguage) {
+  TFicheMenus& f = *FicheMenus;
+  f.MarquerLangue();
+  // The French module says 1036.
+  std::vector<std::string> cochees;
+  for (QAction* a : f.Menu("CmdLangue")->actions())
+    if (a->isChecked()) cochees.push_back(platform::DepuisQString(a->objectName()));
+  EXPECT_EQ(cochees, std::vector<std::string>{"CmdLangueFrancaisFrance"});
+}
+
+TEST_F(FicheMenusTest, A640PixelWideMainWindowShowsNoClock) {
+  LibererFicheMenus();
+  EcranPrincipal->resize(640, 480);
+  CreerFicheMenus();
+  EXPECT_TRUE(FicheMenus->PanelHeure->isHidden());
+  FicheMenus->PanelHeure->setText(QStringLiteral("--:--"));
+  FicheMenus->MettreAJourHeure();
+  EXPECT_EQ(FicheMenus->PanelHeure->text(), QStringLiteral("--:--"));
+}
+
+TEST_F(FicheMenusTest, OpeningAMenuWhileAListCellIsEditedEndsTheEditAndKeepsTheMenuClosedForOneTurn) {
+  TFicheMenus& f = *FicheMenus;
+  f.AfficherMenus(true);
+  EcranPrincipal->show();
+  QMenu* editer = f.Menu("Editer1");
+  bool ouverteAvant = false, desactivee = false;
+  QTimer::singleShot(0, [&] {
+    ouverteAvant = controls::EstSaisieSurPlaceEnCours();
+    f.SortieEditionListe(editer);
+    desactivee = !editer->menuAction()->isEnabled();
+  });
+  controls::TypeToucheDeValidation finale;
+  std::string texte = "cellule";
+  // The entry returns once the menu has ended it.
+  controls::SaisieSurPlaceTexte(EcranPrincipal, platform::sftString, platform::TRect{10, 10, 130, 34}, 20, false, false,
+                                true, nullptr, finale, texte);
+  EXPECT_TRUE(ouverteAvant);
+  EXPECT_FALSE(controls::EstSaisieSurPlaceEnCours());
+  EXPECT_TRUE(desactivee);
+  f.MettreAJourEtatMenus();
+  EXPECT_TRUE(editer->menuAction()->isEnabled());
+  // Without an entry the menu simply opens.
+  f.SortieEditionListe(editer);
+  EXPECT_TRUE(editer->menuAction()->isEnabled());
+  EcranPrincipal->hide();
 }
 
 TEST_F(FicheMenusTest, AnItemWhoseHandlerIsNotInstalledStaysDisabled) {
