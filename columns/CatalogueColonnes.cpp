@@ -307,6 +307,14 @@ std::string SousFamilleDeColonne(const std::string& identifiant) {
   return barre == std::string::npos ? std::string() : identifiant.substr(barre + 1, 13);
 }
 
+bool ChercherFamilleDeColonne() {
+  if (TableCatalogueColonnes == nullptr || TableFamilles == nullptr || XiNumeroCourant(TableCatalogueColonnes) == 0)
+    return false;
+  const bool classes =
+      ServicesCatalogueColonnes.FamillesDeClassesEnColonnes && ServicesCatalogueColonnes.FamillesDeClassesEnColonnes();
+  return ChercherFamille(classes ? kFamilleClasses : kFamilleMatieres, FamilleDeColonne(IdentifiantColonneCourante()));
+}
+
 void RenumeroterColonnesGenre(TypeGenreListe genre) {
   if (Catalogue() == nullptr) return;
   uint32_t plusHaute = 0;

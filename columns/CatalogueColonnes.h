@@ -47,6 +47,10 @@ struct ServicesCatalogue {
   TCrochet<bool()> ComptabiliserJoursFeries{"ServicesCatalogueColonnes.ComptabiliserJoursFeries", "services", NonBranche};
   // The session is in consultation mode. Default: the session mode of the network floor.
   TCrochet<bool()> ModeConsultation{"ServicesCatalogueColonnes.ModeConsultation", "shell/BrancherUtilisateurs", NonBranche};
+  // The services are viewed by teacher and the column editor's family columns are class families.
+  // Unset: the family columns are subject families.
+  TCrochet<bool()> FamillesDeClassesEnColonnes{"ServicesCatalogueColonnes.FamillesDeClassesEnColonnes",
+                                               "services/Services", false};
 };
 extern ServicesCatalogue ServicesCatalogueColonnes;
 
@@ -71,6 +75,9 @@ std::string IdentifiantColonneCourante();
 // The part of a family column's identifier before / after its first "/", cut to 13 characters.
 std::string FamilleDeColonne(const std::string& identifiant);
 std::string SousFamilleDeColonne(const std::string& identifiant);
+// The family named by the current catalogue record's family column (class families when the
+// services show them, else subject families): true with the families table on it.
+bool ChercherFamilleDeColonne();
 
 // For a list kind, the columns from position 1 in display order take as position the rank (from 1)
 // of their identifier in the list control's column order; a column the list does not have keeps its

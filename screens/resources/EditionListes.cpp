@@ -162,14 +162,19 @@ ResultatEdition EditerTexteSurPlace(const ContexteEdition& c, std::string valeur
 
 std::string NomDeTable(const uint8_t* nom, int32_t longueur) { return texte_court::Lire(nom, longueur); }
 
-// Another resource of the kind than `sauf` has that name.
-bool NomDejaPris(const std::string& nom, uint32_t sauf, uint8_t genre) {
-  if (TableRessources == nullptr) return false;
+// Another resource than `sauf` would have the same identity with that name: same kind, partition,
+// first name and code (what the table's unique index of names holds).
+bool NomDejaPris(const std::string& nom, uint32_t sauf) {
+  if (TableRessources == nullptr || !XiAllerA(TableRessources, sauf)) return false;
+  const TypeRessource moi = *TableRessources;
   SauverPositionRessources();
   bool pris = false;
-  for (bool ok = XiPremier(TableRessources, 0); ok && !pris; ok = XiSuivant(TableRessources, 0))
-    pris = XiNumeroCourant(TableRessources) != sauf && TableRessources->Genre == genre &&
-           NomDeTable(TableRessources->Nom, kLongueurNom) == nom;
+  for (bool ok = XiPremier(TableRessources, 0); ok && !pris; ok = XiSuivant(TableRessources, 0)) {
+    const TypeRessource& r = *TableRessources;
+    pris = XiNumeroCourant(TableRessources) != sauf && r.Genre == moi.Genre && r.NumeroPartition == moi.NumeroPartition &&
+           NomDeTable(r.Nom, kLongueurNom) == nom && NomDeTable(r.Prenom, kLongueurNom) == NomDeTable(moi.Prenom, kLongueurNom) &&
+           NomDeTable(r.Code, kLongueurCode) == NomDeTable(moi.Code, kLongueurCode);
+  }
   RestaurerPositionRessources();
   return pris;
 }
@@ -351,14 +356,16 @@ ResultatEdition EditerNomRessource(const ContexteEdition& c) {
   if (c.Composante) return r;
   TypeRessource& copie = CopieDeTravail(c.GenreListe);
   if (!c.Creation && (!PositionnerRessource(c) || RefuserSalleProtegee(c.Annoncer))) return r;
+  // A new row starts from a blank record, not from the row selected before.
+  if (c.Creation) copie = TypeRessource{};
   const std::string depart = c.Creation ? std::string() : NomDeTable(copie.Nom, kLongueurNom);
   r = EditerTexteSurPlace(
       c, depart, kLongueurNom, true, true,
       [&](const std::string& t) {
         texte_court::Ecrire(copie.Nom, kLongueurNom, t);
         if (c.Creation) return true;
-        // Names are unique within a kind; the table keeps no index that would refuse a duplicate.
-        if (!PositionnerRessource(c) || NomDejaPris(t, c.Ressource, TableRessources->Genre)) return false;
+        // A rename that would give the resource another's identity is refused before it is sent.
+        if (NomDejaPris(t, c.Ressource)) return false;
         return PositionnerRessource(c) && ModifierNomRessource(t);
       },
       "SupConstCe_nom_est_d\xE9j\xE0_dans_la_liste.10",

@@ -1,7 +1,13 @@
 #include "screens/resources/ListeRessources.h"
 
 #include <QCursor>
+#include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolTip>
 #include <QFontMetrics>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -15,9 +21,15 @@
 #include "columns/FormatColonne.h"
 #include "controls/Dessin.h"
 #include "courses/ExtractionRessources.h"
+#include "controls/VclDialogue.h"
+#include "courses/ExtractionRessources.h"
+#include "data/base/LiaisonServeur.h"
+#include "data/tables/CommandesRessources.h"
 #include "data/tables/Familles.h"
 #include "data/tables/LibellesRessources.h"
 #include "data/tables/Sites.h"
+#include "data/tables/Calendriers.h"
+#include "data/tables/CursusModules.h"
 #include "data/tables/ParcoursCoursRessources.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
@@ -33,6 +45,7 @@
 #include "screens/resources/CadreListesRessources.h"
 #include "screens/resources/EditionListes.h"
 #include "screens/resources/TrisListes.h"
+#include "shell/FicheGlobales.h"
 
 namespace velcor::ecrans {
 
@@ -60,7 +73,31 @@ struct TexteCellule {
   bool rouge = false;              // drawn in red ("<<>>" of a room without site)
   bool grise = false;              // an inert cell (the site of a room of a room group)
   platform::TColor carre = -1;     // a colour square before the text (-1: none)
+  enum class ImageCellule { Aucune, Oeil, Cadenas } image = ImageCellule::Aucune;
 };
+using ImageCellule = TexteCellule::ImageCellule;
+
+// The small pictures of the cells: an eye for a visible resource, a padlock for a protected room.
+void DessinerImageCellule(QPainter& p, const QRect& r, ImageCellule image, const QColor& couleur) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setPen(QPen(couleur, 1.2));
+  const QPoint c(r.left() + 9, r.center().y());
+  if (image == ImageCellule::Oeil) {
+    QPainterPath oeil;
+    oeil.moveTo(c.x() - 7, c.y());
+    oeil.quadTo(c.x(), c.y() - 7, c.x() + 7, c.y());
+    oeil.quadTo(c.x(), c.y() + 7, c.x() - 7, c.y());
+    p.drawPath(oeil);
+    p.setBrush(couleur);
+    p.drawEllipse(c, 2, 2);
+  } else if (image == ImageCellule::Cadenas) {
+    p.drawArc(QRect(c.x() - 4, c.y() - 8, 8, 9), 0, 180 * 16);
+    p.setBrush(QColor(200, 160, 40));
+    p.drawRect(QRect(c.x() - 6, c.y() - 3, 12, 9));
+  }
+  p.restore();
+}
 
 using Extraire = std::function<TexteCellule()>;
 
@@ -110,12 +147,22 @@ const std::map<std::string, Extraire>& Extracteurs() {
     for (const char* id : {"ColProfFamille", "ColClasseFamille", "ColSalleFamille"})
       m[id] = [] { return TexteCellule{SousFamilleRessourceCourante(RangsFamillesAffichees)}; };
     for (const char* id : {"ColProfVisible", "ColClasseVisible", "ColGroupeVisible", "ColSalleVisible"})
-      m[id] = [] { return TexteCellule{VisibiliteRessourceDe(XiNumeroCourant(TableRessources)) != 0 ? "X" : ""}; };
+      m[id] = [] {
+        TexteCellule t;
+        t.image = VisibiliteRessourceDe(XiNumeroCourant(TableRessources)) != 0 ? ImageCellule::Oeil : ImageCellule::Aucune;
+        return t;
+      };
     m["ColSalleAcces"] = [] {
-      return TexteCellule{TableRessources->Salle.Protection != 0
-                              ? "[" + TexteListe(TableRessources->Proprietaire, kLongueurProprietaire) + "]"
-                              : std::string()};
+      TexteCellule t;
+      // The padlock of a protected room, its owner's code beside it.
+      if (TableRessources->Salle.Protection != 0) {
+        t.image = ImageCellule::Cadenas;
+        t.texte = TexteListe(TableRessources->Proprietaire, kLongueurProprietaire);
+      }
+      return t;
     };
+    m["ColClasseCursus"] = [] { return TexteCellule{LibelleCursus(TableRessources->Classe.Cursus)}; };
+    m["ColClasseCalendrier"] = [] { return TexteCellule{NomCalendrier(TableRessources->Classe.Calendrier)}; };
     m["ColSalleSite"] = [] {
       const uint32_t n = XiNumeroCourant(TableRessources);
       const uint32_t groupe = GroupeDeSallesDe(n);
@@ -167,6 +214,14 @@ GenreTri GenreTriDe(int32_t genre) {
   }
 }
 
+uint8_t GenreFamilleListe(int32_t genre) {
+  switch (genre) {
+    case kGenreEnseignant: return kFamilleEnseignants;
+    case kGenreSalle: return kFamilleSalles;
+    default: return kFamilleClasses;
+  }
+}
+
 uint8_t IndiceColonneDuGenre(int32_t genre, const std::string& id) {
   switch (genre) {
     case kGenreEnseignant: return colonnes::IndiceColonneEnseignant(id);
@@ -214,9 +269,17 @@ TListeRessources::TListeRessources(QWidget* parent, int32_t genreRessource)
   auto* disposition = new QVBoxLayout(this);
   disposition->setContentsMargins(0, 0, 0, 0);
   disposition->setSpacing(2);
+  auto* titre = new QHBoxLayout();
+  titre->setContentsMargins(0, 0, 0, 0);
+  TitreSelection = new QLabel(QStringLiteral("0"), this);
+  TitreSelection->setObjectName(QStringLiteral("TitreSelectionListe"));
+  TitreSelection->setFixedWidth(40);
+  TitreSelection->setAlignment(Qt::AlignCenter);
+  titre->addWidget(TitreSelection);
   LabelTitre = new QLabel(this);
   LabelTitre->setObjectName(QStringLiteral("LabelTitre"));
-  disposition->addWidget(LabelTitre);
+  titre->addWidget(LabelTitre, 1);
+  disposition->addLayout(titre);
   Liste = new controls::TOrzSortedStringList(this);
   Liste->setObjectName(QStringLiteral("ListeRessources"));
   disposition->addWidget(Liste, 1);
@@ -227,6 +290,15 @@ TListeRessources::TListeRessources(QWidget* parent, int32_t genreRessource)
   static_cast<controls::TOrzCustomList*>(Liste->Liste)->Editable = reseau::ModeAccesCourant == 1;
   Liste->SetOrzOptions(controls::AvecMultiSelec |
                        (ModeConsultationListe() ? controls::TOrzOptions{0} : controls::AvecSuppression));
+  if (AvecCreation()) {
+    // The creation row under the titles: a room is typed there and made when its chain ends.
+    Liste->SetFixedRows(2);
+    Liste->SetOrzOptions(Liste->OrzOptions() | controls::AvecCreation);
+    Liste->SurRequeteCreation = [](controls::TOrzSortedStringList*, controls::TListCoord) { return true; };
+    Liste->SurTerminerCreation = [this](controls::TOrzCustomList*) { return TerminerCreation(); };
+  }
+  Liste->Liste->viewport()->installEventFilter(this);
+  Liste->Liste->viewport()->setMouseTracking(true);
   Liste->SurSelection = [this](controls::TOrzSortedStringList*) { SelectionChangee(); };
   Liste->SurTrierColonnes = [this](controls::TOrzSortedStringList*, controls::TypeTrisChanges) { TrierSelonCurseur(); };
   Liste->SurParseur = [this](controls::TOrzSortedStringList*, const std::string& texte) {
@@ -300,10 +372,25 @@ void TListeRessources::DefinirColonnes() {
           canevas.Brush.Couleur = l->FixedColor;
           canevas.Font.Couleur = platform::clWindowText;
           const QFontMetrics mesure(canevas.Font.VersQFont());
-          const std::string titre = TitreColonneSelonLargeur(mesure, r.Right - r.Left - 4, GenreListe(), id);
+          std::string titre = TitreColonneSelonLargeur(mesure, r.Right - r.Left - 4, GenreListe(), id);
+          if (id.ends_with("Famille")) {
+            // The family the list shows, chosen in the family menu of this title.
+            const uint8_t genreFamille = GenreFamilleListe(genreRessource_);
+            const std::string famille = NomFamilleDeRang(RangsFamillesAffichees[genreFamille], genreFamille);
+            titre = famille.empty() ? TraduireCle("SupConstFamille1") : famille;
+          }
           controls::DessinerTexteCellule(canevas, r, 2, 2, titre, platform::DT_SINGLELINE | platform::DT_LEFT);
         },
-        nullptr,
+        [this, id](controls::TOrzStringList* l, int, int, const platform::TRect& r, controls::TListOrzDrawState) {
+          // The creation row shows what is being typed.
+          platform::Canevas canevas(*l->Canvas());
+          const TypeRessource& copie = CopieDeTravail(genreRessource_);
+          const std::string texte = id.ends_with("Nom")    ? TexteListe(copie.Nom, kLongueurNom)
+                                    : id.ends_with("Code") ? TexteListe(copie.Code, kLongueurCode)
+                                                           : std::string();
+          canevas.Font.Couleur = platform::clWindowText;
+          controls::DessinerTexteCellule(canevas, r, 2, 2, texte, platform::DT_SINGLELINE | platform::DT_LEFT);
+        },
         [this, extraire, toujoursOmbre](controls::TOrzStringList* l, int, int row, const platform::TRect& r,
                                         controls::TListOrzDrawState etat) {
           platform::Canevas canevas(*l->Canvas());
@@ -325,6 +412,11 @@ void TListeRessources::DefinirColonnes() {
           platform::TRect cellule = r;
           canevas.FillRect(cellule);
           cellule.Left += t.decalage;
+          if (t.image != ImageCellule::Aucune) {
+            DessinerImageCellule(*l->Canvas(), QRect(cellule.Left, cellule.Top, 18, cellule.Bottom - cellule.Top),
+                                 t.image, platform::VersQColor(canevas.Font.Couleur));
+            cellule.Left += 18;
+          }
           if (t.carre >= 0) {
             const platform::TColor fond = canevas.Brush.Couleur;
             canevas.Brush.Couleur = t.carre;
@@ -342,6 +434,11 @@ void TListeRessources::DefinirColonnes() {
                                touche = continuer ? controls::tvRetour : controls::tvAucune;
                              },
         "");
+  }
+  if (AvecCreation()) {
+    // The creation row asks for the name, then the code.
+    Liste->FixerOrdreSaisie(Liste->NumeroColonne("ColSalleNom"), 1);
+    Liste->FixerOrdreSaisie(Liste->NumeroColonne("ColSalleCode"), 2);
   }
   AppliquerCatalogue();
 }
@@ -470,6 +567,7 @@ void TListeRessources::SelectionChangee() {
   if (premiere != 0 && XiAllerA(TableRelationsRessources, premiere)) e.ElementCourant = TableRelationsRessources->Seconde;
   RestaurerPositionRelationsRessources();
   PrendreCopieDeTravail(genreRessource_, e.ElementCourant);
+  TitreSelection->setText(QString::number(relations.size()));
 }
 
 ResultatEdition TListeRessources::ActiverCellule(RoutineEdition routine, controls::TOrzStringList* l, int col, int row) {
@@ -497,6 +595,87 @@ ResultatEdition TListeRessources::ActiverCellule(RoutineEdition routine, control
   RestaurerPositionRessources();
   if (resultat.Change) Liste->Liste->viewport()->update();
   return resultat;
+}
+
+bool TListeRessources::AvecCreation() const {
+  return genreRessource_ == kGenreSalle && !ModeConsultationListe() && reseau::DroitCreerSalles();
+}
+
+bool TListeRessources::TerminerCreation() {
+  TypeRessource& copie = CopieDeTravail(genreRessource_);
+  const std::string nom = TexteListe(copie.Nom, kLongueurNom);
+  const std::string code = TexteListe(copie.Code, kLongueurCode);
+  if (nom.empty()) return true;
+  SauverPositionRessources();
+  const bool cree = CreerRessource(static_cast<TypeGenreRessource>(genreRessource_), code, nom, std::string(), 0, true);
+  if (cree) {
+    AjouterRessourceAExtraction(1);
+    TrierSalles(0, false, false);
+    MarquerBaseModifiee();
+  }
+  RestaurerPositionRessources();
+  if (cree) {
+    shell::RafraichirAffichageCourant(true, true, true, false);
+    copie = TypeRessource{};
+  } else {
+    if (Ecran.Bip) Ecran.Bip();
+    controls::OrzMessageDlg(true, TraduireCle("EcrSalleRessourceExistante"), std::string(), controls::GM_Information,
+                            controls::mdbOk);
+  }
+  Liste->Liste->viewport()->update();
+  return true;
+}
+
+std::string TListeRessources::TexteCompletCellule(int col, int row, bool& tient) const {
+  tient = true;
+  const std::string id = Liste->NomColonneAffichee(col + 1);
+  const auto it = Extracteurs().find(id);
+  if (it == Extracteurs().end() || row < Liste->FixedRows()) return {};
+  TexteCellule t;
+  SauverPositionRessources();
+  SauverPositionRelationsRessources();
+  if (PositionnerLigne(row - Liste->FixedRows() + 1)) t = it->second();
+  RestaurerPositionRelationsRessources();
+  RestaurerPositionRessources();
+  // 16 pixels for a site's colour square, 18 for a picture.
+  const int reserve = (t.carre >= 0 ? 16 : 0) + (t.image != ImageCellule::Aucune ? 18 : 0) + t.decalage;
+  QFont police = Liste->Liste->font();
+  police.setBold(t.gras);
+  police.setItalic(t.italique);
+  const int largeur = QFontMetrics(police).horizontalAdvance(platform::VersQString(t.texte));
+  tient = Liste->Liste->GetColWidths(col) - 4 >= largeur + reserve;
+  return t.texte;
+}
+
+bool TListeRessources::eventFilter(QObject* objet, QEvent* e) {
+  if (objet != Liste->Liste->viewport() || genreRessource_ != kGenreSalle) return QWidget::eventFilter(objet, e);
+  if (e->type() == QEvent::MouseMove) {
+    // A truncated cell shows its whole text as a hint.
+    const auto* souris = static_cast<QMouseEvent*>(e);
+    const QPoint p = souris->position().toPoint();
+    const controls::TListCoord c = Liste->Liste->CelluleSousSouris(p.x(), p.y());
+    bool tient = true;
+    const std::string texte = c.X >= 0 && c.Y >= Liste->FixedRows() ? TexteCompletCellule(c.X, c.Y, tient) : std::string();
+    if (tient || texte.empty())
+      QToolTip::hideText();
+    else
+      QToolTip::showText(souris->globalPosition().toPoint(), platform::VersQString(texte), Liste->Liste->viewport());
+  } else if (e->type() == QEvent::MouseButtonRelease) {
+    // A left click on the family column's title opens the family menu of the rooms under it.
+    const auto* souris = static_cast<QMouseEvent*>(e);
+    const QPoint p = souris->position().toPoint();
+    const controls::TListCoord c = Liste->Liste->CelluleSousSouris(p.x(), p.y());
+    if (souris->button() == Qt::LeftButton && c.Y == 0 && c.X >= 0 && Liste->NomColonneAffichee(c.X + 1) == "ColSalleFamille" &&
+        shell::FicheGlobales != nullptr) {
+      const platform::TRect r = Liste->Liste->RectangleCellule(c.X, 0);
+      const bool bulles = Liste->Liste->ShowHint;
+      Liste->Liste->ShowHint = false;
+      shell::FicheGlobales->AfficherMenuFamilles(kFamilleSalles, true, Liste->Liste->viewport()->mapToGlobal(QPoint(r.Left, r.Bottom)));
+      Liste->Liste->ShowHint = bulles;
+      Liste->Liste->viewport()->update();
+    }
+  }
+  return QWidget::eventFilter(objet, e);
 }
 
 void TListeRessources::MenuSelection(QPoint point) {

@@ -12,6 +12,7 @@
 // The data area's sets hold the selected rows' relations, the kind's current element the first
 // one's resource.
 
+#include <QEvent>
 #include <QLabel>
 #include <QWidget>
 #include <cstdint>
@@ -35,6 +36,7 @@ class TListeRessources : public QWidget {
   colonnes::TypeGenreListe GenreListe() const;
 
   QLabel* LabelTitre;
+  QLabel* TitreSelection;  // the number of selected rows
   controls::TOrzSortedStringList* Liste;
 
   // The slot's routines.
@@ -53,9 +55,17 @@ class TListeRessources : public QWidget {
   ResultatEdition ActiverCellule(RoutineEdition routine, controls::TOrzStringList* liste, int col, int row);
   // The list's own menu of the selection commands, at a point of its rows.
   void MenuSelection(QPoint point);
+  // The end of the creation row's chain: the room typed is created (true: the chain is over).
+  bool TerminerCreation();
+  // The full text of a data cell and whether it fits its column (the hint of a truncated cell).
+  std::string TexteCompletCellule(int col, int row, bool& tient) const;
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
   bool PositionnerLigne(int32_t ligne) const;
+  bool AvecCreation() const;
   void SelectionChangee();
   void TrierSelonCurseur();
   int32_t genreRessource_;

@@ -142,6 +142,7 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // services
     {"ServicesCatalogueColonnes.ComptabiliserJoursFeries", "services"},
 // services/Services
+    {"ServicesCatalogueColonnes.FamillesDeClassesEnColonnes", "services/Services"},
     {"CrochetsZone.GenreRessourceServices", "services/Services"},
     {"CrochetsZone.ServicesAffiches", "services/Services"},
     {"VuesDiplomes[8]", "services/Services"},

@@ -453,3 +453,40 @@ TEST_F(CatalogueColonnes, TheColumnEditorsOrderGivesThePositionsAndAPrintedListT
 }
 
 }  // namespace
+
+namespace {
+
+// A family of a kind (identifier `id`) with that name; answers its record number.
+uint32_t FamilleNommee(uint8_t genre, int32_t id, const std::string& nom) {
+  std::memset(TableFamilles, 0, sizeof *TableFamilles);
+  TableFamilles->Numero = id;
+  TableFamilles->Genre = genre;
+  TableFamilles->Nom[0] = static_cast<uint8_t>(nom.size());
+  std::memcpy(TableFamilles->Nom + 1, nom.data(), nom.size());
+  EXPECT_TRUE(XiInserer(TableFamilles));
+  return XiNumeroCourant(TableFamilles);
+}
+
+}  // namespace
+
+TEST_F(CatalogueColonnes, AFamilyColumnFindsItsSubjectFamilyOrTheClassFamilyWhenTheServicesShowThem) {
+  CreerTableFamilles();
+  const uint32_t matieres = FamilleNommee(kFamilleMatieres, 10, "Sciences");
+  const uint32_t classes = FamilleNommee(kFamilleClasses, 11, "Sciences");
+  FamilleNommee(kFamilleMatieres, 12, "Lettres");
+  ASSERT_TRUE(XiPremier(TableCatalogueColonnes, kIndexColonneGenrePosition));
+  const std::string id = "Sciences/Physique";
+  TableCatalogueColonnes->Identifiant[0] = static_cast<uint8_t>(id.size());
+  std::memcpy(TableCatalogueColonnes->Identifiant + 1, id.data(), id.size());
+  EXPECT_TRUE(ChercherFamilleDeColonne());
+  EXPECT_EQ(XiNumeroCourant(TableFamilles), matieres);
+  ServicesCatalogueColonnes.FamillesDeClassesEnColonnes = [] { return true; };
+  EXPECT_TRUE(ChercherFamilleDeColonne());
+  EXPECT_EQ(XiNumeroCourant(TableFamilles), classes);
+  // A family no kind has: false, the families table left where it was.
+  const std::string autre = "Arts/Dessin";
+  TableCatalogueColonnes->Identifiant[0] = static_cast<uint8_t>(autre.size());
+  std::memcpy(TableCatalogueColonnes->Identifiant + 1, autre.data(), autre.size());
+  EXPECT_FALSE(ChercherFamilleDeColonne());
+  EXPECT_EQ(XiNumeroCourant(TableFamilles), classes);
+}

@@ -28,6 +28,7 @@
 #include "screens/resources/ChoixFamille.h"
 #include "screens/resources/EcrAffDonneeSalle.h"
 #include "screens/resources/EditionListes.h"
+#include "screens/resources/ListeRessources.h"
 #include "screens/resources/TrisListes.h"
 #include "shell/BrancherUtilisateurs.h"
 #include "shell/ModesAffichage.h"
@@ -212,12 +213,22 @@ TEST_F(EditionListesTest, ADuplicateCodeOrNameIsRefusedAndTheWorkingCopyTakesThe
   EXPECT_EQ(texte_court::Lire(CopieDeTravail(kGenreEnseignant).Code, kLongueurCode), "BE");
   EXPECT_EQ(longueurs.back(), kLongueurCode);
 
+  // A name is refused when the resource would then be another's twin (same kind, code, first name).
+  const uint32_t d1 = Ressource(kGenreEnseignant, "Dupont");
+  const uint32_t d2 = Ressource(kGenreEnseignant, "Durand");
+  messages.clear();
+  reponses = {"  Dupont  "};
+  EXPECT_FALSE(EditerNomRessource(Ligne(kGenreEnseignant, d2)).Change);
+  EXPECT_EQ(messages, std::vector<std::string>{T("SupConstCe_nom_est_d\xE9j\xE0_dans_la_liste.10")});
+  EXPECT_EQ(Champ(d1, false), "Dupont");
+  EXPECT_EQ(Champ(d2, false), "Durand");
+  EXPECT_EQ(texte_court::Lire(CopieDeTravail(kGenreEnseignant).Nom, kLongueurNom), "Durand");
+  // The same name with another code is another resource: accepted.
   messages.clear();
   reponses = {"  Albert  "};
-  EXPECT_FALSE(EditerNomRessource(c).Change);
-  EXPECT_EQ(messages, std::vector<std::string>{T("SupConstCe_nom_est_d\xE9j\xE0_dans_la_liste.10")});
-  EXPECT_EQ(Champ(b, false), "Bernard");
-  EXPECT_EQ(texte_court::Lire(CopieDeTravail(kGenreEnseignant).Nom, kLongueurNom), "Bernard");
+  EXPECT_TRUE(EditerNomRessource(c).Change);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(Champ(b, false), "Albert") << "trimmed on both sides";
 
   // A cleared name beeps and keeps the old one; a new name is trimmed on both sides.
   messages.clear();
@@ -225,6 +236,7 @@ TEST_F(EditionListesTest, ADuplicateCodeOrNameIsRefusedAndTheWorkingCopyTakesThe
   EXPECT_FALSE(EditerNomRessource(c).Change);
   EXPECT_EQ(bips, 3);
   EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(Champ(b, false), "Albert");
   reponses = {"  Berthe "};
   EXPECT_TRUE(EditerNomRessource(c).Change);
   EXPECT_EQ(Champ(b, false), "Berthe");
@@ -392,6 +404,40 @@ TEST_F(ChoixFamilleTest, TheWindowStaysBesideTheCellAndJumpsOffItWhenMovedOverIt
   TFicheChoixFamille vide(kFamilleEnseignants, {r1});
   EXPECT_FALSE(vide.BtnValider->isEnabled());
   EXPECT_FALSE(vide.PanelAucuneFamille->isHidden());
+}
+
+TEST_F(EditionListesTest, TheCreationRowMakesTheRoomTypedAndRefusesOneThatExists) {
+  Ressource(kGenreSalle, "B12", "S1");
+  TListeRessources liste(nullptr, kGenreSalle);
+  EXPECT_EQ(liste.Liste->FixedRows(), 2) << "titles, then the creation row";
+  // The row selected before leaves nothing in the new row: its code entry starts empty.
+  PrendreCopieDeTravail(kGenreSalle, 1);
+  ContexteEdition creation = Ligne(kGenreSalle, 0);
+  creation.Creation = true;
+  PrendreCopieDeTravail(kGenreSalle, 1);
+  reponses = {" Amphi 2 "};
+  EXPECT_FALSE(EditerNomRessource(creation).Change) << "nothing is made before the chain ends";
+  reponses = {"A2"};
+  std::string codeInitial = "?";
+  Ecran.SaisirCellule = [&](controls::TOrzStringList*, int, int, int32_t, bool, bool, std::string& texte, bool& suite) {
+    codeInitial = texte;
+    texte = "A2";
+    suite = false;
+    return true;
+  };
+  EditerCodeRessource(creation);
+  EXPECT_EQ(codeInitial, "");
+  EXPECT_TRUE(liste.TerminerCreation());
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(Ordre(kGenreSalle), (std::vector<std::string>{"Amphi 2", "B12"}));
+  EXPECT_EQ(texte_court::Lire(CopieDeTravail(kGenreSalle).Nom, kLongueurNom), "") << "the buffer is cleared";
+  // The same room again (name and code): a beep and the message, nothing made.
+  texte_court::Ecrire(CopieDeTravail(kGenreSalle).Nom, kLongueurNom, "B12");
+  texte_court::Ecrire(CopieDeTravail(kGenreSalle).Code, kLongueurCode, "S1");
+  EXPECT_TRUE(liste.TerminerCreation());
+  EXPECT_EQ(messages, std::vector<std::string>{T("EcrSalleRessourceExistante")});
+  EXPECT_EQ(bips, 1);
+  EXPECT_EQ(Ordre(kGenreSalle).size(), 2u);
 }
 
 TEST_F(EditionListesTest, ThePasswordWindowHidesWhatIsTyped) {
