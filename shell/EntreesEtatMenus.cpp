@@ -126,6 +126,22 @@ void ParcourirSelectionCours(EntreesMenus& e, const TDescriptionCours& d) {
   RestaurerPointeurCours();
 }
 
+// Some element of the kind hidden: a walk of a whole table, asked again only after a change (every
+// change is followed by the one redraw) or for another kind.
+bool ExisteNonVisibleEnCache(uint8_t genre) {
+  static struct {
+    uint8_t Genre = 0xFF;
+    uint64_t Rafraichissements = 0;
+    bool Branche = false;
+    bool Valeur = false;
+  } cache;
+  const bool branche = static_cast<bool>(EntreesMenusCrochets.ExisteElementNonVisible);
+  if (cache.Genre != genre || cache.Rafraichissements != RafraichissementsAffichage || cache.Branche != branche) {
+    cache = {genre, RafraichissementsAffichage, branche, EntreesMenusCrochets.ExisteElementNonVisible(genre)};
+  }
+  return cache.Valeur;
+}
+
 }  // namespace
 
 bool PeutModifierMotDePasse() {
@@ -219,7 +235,7 @@ void LireEntreesMenus(EntreesMenus& e) {
   if (e.Genre != kGenreAucun) {
     e.NonVisibleDansSelection = h.SelectionContientNonVisible(e.Genre);
     e.VisibleDansSelection = h.SelectionContientVisible(e.Genre);
-    e.ExisteNonVisible = h.ExisteElementNonVisible(e.Genre);
+    e.ExisteNonVisible = ExisteNonVisibleEnCache(e.Genre);
   }
   e.ApportsAnnuels = Reglages.ApportProfesseurAnnuel != 0;
   e.LongueurCycle = Reglages.CycleT1Professeur;

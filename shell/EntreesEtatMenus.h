@@ -31,7 +31,8 @@ struct CrochetsEntreesMenus {
   // Every data row of the current kind's list selected.
   TCrochet<bool()> ToutSelectionne{"EntreesMenus.ToutSelectionne", "screens/resources", false};
   // The visibility of the current kind's elements: a selected one hidden, a selected one shown,
-  // one hidden anywhere; and the filtering option that shows only visible elements.
+  // one hidden anywhere (asked again only after a change: RafraichissementsAffichage); and the
+  // filtering option that shows only visible elements.
   TCrochet<bool(uint8_t genre)> SelectionContientNonVisible{"EntreesMenus.SelectionContientNonVisible",
                                                             "shell/VisibiliteDonnees", false};
   TCrochet<bool(uint8_t genre)> SelectionContientVisible{"EntreesMenus.SelectionContientVisible",

@@ -123,6 +123,7 @@ void DimensionnerOngletCourant() {
 }
 
 void RafraichirAffichageCourant(bool genreDabord, bool garderSelection, bool argumentGenre, bool argumentOnglet) {
+  ++RafraichissementsAffichage;
   TerminerSaisieZone(false);
   EtatZoneDonnees& z = ZoneDonnees;
   if (genreDabord && z.GenreCourant != kGenreAucun) {

@@ -217,6 +217,9 @@ void DimensionnerOngletCourant();
 // The redraw after any change: with `genreDabord` and a current kind, the kind's list refresh
 // under the lists-follow flag `garderSelection`; otherwise the current tab's refresh.
 void RafraichirAffichageCourant(bool genreDabord, bool garderSelection, bool argumentGenre, bool argumentOnglet);
+// Counts the redraws after a change: what was computed over whole tables since the last one
+// still holds (the menus keep such answers between changes by it).
+inline uint64_t RafraichissementsAffichage = 0;
 void ChangerGenreDonnees(TypeGenreDonnees genre, QWidget* parent, const std::function<void(QWidget*)>& createur);
 void QuitterGenreDonnees();
 void NotifierModeAffichage(uint8_t code);

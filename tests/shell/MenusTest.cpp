@@ -450,6 +450,28 @@ TEST_F(FicheMenusTest, FramingTheEditerTitlesNeverAccumulates) {
   FicheGlobales = nullptr;
 }
 
+TEST_F(FicheMenusTest, WhetherSomeElementIsHiddenIsAskedAgainOnlyAfterARedrawOrForAnotherKind) {
+  int questions = 0;
+  EntreesMenusCrochets.ExisteElementNonVisible = [&](uint8_t) {
+    ++questions;
+    return true;
+  };
+  ZoneDonnees.GenreCourant = kGenreSalles;
+  EntreesMenus e;
+  LireEntreesMenus(e);
+  LireEntreesMenus(e);
+  EXPECT_TRUE(e.ExisteNonVisible);
+  EXPECT_EQ(questions, 1);
+  RafraichirAffichageCourant(false, false, false, false);
+  LireEntreesMenus(e);
+  EXPECT_EQ(questions, 2);
+  ZoneDonnees.GenreCourant = kGenreEnseignants;
+  LireEntreesMenus(e);
+  EXPECT_EQ(questions, 3);
+  ZoneDonnees.GenreCourant = kGenreAucun;
+  EntreesMenusCrochets.ExisteElementNonVisible = nullptr;
+}
+
 TEST_F(FicheMenusTest, ADeferredRoutineRunsOnceOnTheNextIdleTurn) {
   TEtatMenus etat;
   etat.SaisieOuverte = [] { return false; };
