@@ -475,6 +475,35 @@ TEST_F(ActionsCours, BulkActionsRefuseCourseByCourse) {
   EXPECT_TRUE(XiAllerA(TableCours, c));
 }
 
+// The placement properties reach only courses whose properties change; making fixed courses fixed
+// again changes none and tells the rule of determined courses.
+TEST_F(ActionsCours, PlacementPropertiesChangeOnlyWhatDiffers) {
+  const uint32_t fixe = Cours(kEtatAPlacer), autre = Cours(kEtatAPlacer);
+  Selectionner({fixe, autre});
+  EXPECT_FALSE(ModifierProprietesPlacementSelection(true, false, 0));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].texte,
+            T("SupAffCoursAucunCoursEtreModifie") + "\r\n" + T("SupAffCoursVerifierRegleRendreCoursDetermine"));
+  messages.clear();
+  EXPECT_TRUE(ModifierProprietesPlacementSelection(true, true, 1));
+  EXPECT_EQ(Aller(fixe).StatutPlace, 1);
+  EXPECT_EQ(Aller(autre).Mobile, 1);
+  EXPECT_TRUE(messages.empty());
+}
+
+// A course of the selection merged away during an action gives way to its remembered whole course.
+TEST_F(ActionsCours, VanishedCoursesGiveWayToTheirWholeCourse) {
+  std::vector<uint32_t> f;
+  const uint32_t entier = CoursFractionne({{kEtatPlace, "[1..4]"}, {kEtatPlace, "[5..8]"}}, &f);
+  const uint32_t seul = Cours(kEtatPlace);
+  TListeCours selection{f[0], seul};
+  const std::vector<uint32_t> entiers = MemoriserCoursEntiers(selection);
+  ASSERT_TRUE(XiAllerA(TableCours, f[0]));
+  ASSERT_TRUE(XiSupprimer(TableCours));
+  RemplacerCoursDisparus(selection, entiers);
+  EXPECT_EQ(selection.Valeurs(), (std::vector<uint32_t>{entier, seul}));
+}
+
 // A grouping name is looked up and made on its first 8 characters.
 TEST_F(ActionsCours, AGroupingNameIsCutToEightCharacters) {
   const uint32_t a = Cours(kEtatPlace), b = Cours(kEtatPlace);
