@@ -149,7 +149,7 @@ bool CommandeActionCoursPermise(const std::string& gestionnaire, int32_t tag) {
 
 bool ExecuterCommandeActionCours(const std::string& gestionnaire, int32_t tag, QWidget* controle) {
   const CommandeActionCours* c = CommandeActionCoursDe(gestionnaire, tag);
-  if (c == nullptr || !c->Permise()) return false;
+  if (c == nullptr) return false;
   c->Executer(controle);
   return true;
 }

@@ -28,7 +28,9 @@ struct CommandeActionCours {
 std::span<const CommandeActionCours> CommandesActionsCours();
 // The command of a handler and Tag; nullptr when none is built.
 const CommandeActionCours* CommandeActionCoursDe(const std::string& gestionnaire, int32_t tag);
-// Runs it when it exists and its test allows it; true when it ran.
+// Runs it when it exists; true when it ran. The menus enable their items by their own rules, and a
+// click always runs its action, which asks, refuses and tells as its frame says (an empty selection
+// still asks its question); the enabled test serves the courses page's context menu.
 bool ExecuterCommandeActionCours(const std::string& gestionnaire, int32_t tag, QWidget* controle = nullptr);
 bool CommandeActionCoursPermise(const std::string& gestionnaire, int32_t tag);
 
