@@ -8,6 +8,8 @@
 #include "courses/CommandesCours.h"
 #include "courses/Cours.h"
 #include "courses/EnvironnementCours.h"
+#include "courses/Matieres.h"
+#include "courses/ModePlacementCours.h"
 #include "courses/ModificationsCours.h"
 #include "courses/PeriodeTravail.h"
 #include "data/base/Commandes.h"
@@ -212,6 +214,35 @@ const std::map<uint32_t, Applicateur>& Applicateurs() {
          const auto b = static_cast<uint8_t>(d[24]), a = static_cast<uint8_t>(d[25]);
          return SurCours(base, ident, d, 28, 11,
                          [=] { return RetirerRessourceCoursCourant(ressource, semaines, lien, a, b); });
+       }},
+      {CM_MODIFIER_MATIERE_COURS_SUR_SEMAINES, Reference(kEmplacementMatieres, ModifierMatiereCoursCourantSurSemaines)},
+      {CM_MODIFIER_MATIERE_COURS,
+       [](TBaseServie& base, int32_t ident, const std::string& d) {
+         if (d.size() != 12 || TableMatieres == nullptr) return Malforme();
+         int32_t id = 0;
+         std::memcpy(&id, d.data(), 4);
+         const uint32_t matiere = base.Numero(kEmplacementMatieres, id);
+         if (matiere == 0 || !XiAllerA(TableMatieres, matiere)) return Malforme();
+         return SurCours(base, ident, d, 12, 4, [] { return ModifierMatiereCoursCourant(); });
+       }},
+      {CM_MODIFIER_STATUT_PLACE_COURS,
+       [](TBaseServie& base, int32_t ident, const std::string& d) {
+         if (d.size() != 1) return Malforme();
+         const auto variable = static_cast<uint8_t>(d[0]);
+         return SurCoursSimple(base, ident, d, 1, [variable] { return ModifierStatutPlaceCoursCourant(variable); });
+       }},
+      {CM_MODIFIER_MOBILITE_COURS,
+       [](TBaseServie& base, int32_t ident, const std::string& d) {
+         if (d.size() != 1) return Malforme();
+         const auto mode = static_cast<uint8_t>(d[0]);
+         return SurCoursSimple(base, ident, d, 1, [mode] { return ModifierMobiliteCoursCourant(mode); });
+       }},
+      {CM_MODIFIER_MODE_PLACEMENT_COURS,
+       [](TBaseServie& base, int32_t ident, const std::string& d) {
+         if (d.size() != 2) return Malforme();
+         const auto variable = static_cast<uint8_t>(d[0]), mode = static_cast<uint8_t>(d[1]);
+         return SurCoursSimple(base, ident, d, 2,
+                               [variable, mode] { return ModifierModePlacementCoursCourant(variable, mode); });
        }},
       {CM_AJOUTER_UN_JOUR_FERIE, Jours(8, AjouterJourFerie, nullptr)},
       {CM_SUPPRIMER_UN_JOUR_FERIE, Jours(8, SupprimerUnJourFerie, nullptr)},

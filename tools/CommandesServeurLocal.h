@@ -14,12 +14,17 @@
 //   CM_MODIFIER_DUREE_COURS        course id      int32 duration | from start | diagnosis | 6 weeks (7)
 //                                                 | 3 zero bytes (16)                  answer: course id
 //   CM_MODIFIER_TYPOLOGIE_DU_COURS, CM_MODIFIER_PONDERATION_COURS, CM_MODIFIER_PONDERATION_T2_COURS,
-//   CM_MODIFIER_SITE_COURS         course id      int32 id of the record (0 none) | 4 weeks (7) | 1 zero
+//   CM_MODIFIER_SITE_COURS, CM_MODIFIER_MATIERE_COURS_SUR_SEMAINES,
+//   CM_MODIFIER_MATIERE_COURS (a subject, never none)
+//                                  course id      int32 id of the record (0 none) | 4 weeks (7) | 1 zero
 //                                                 byte (12)                            answer: course id
 //   CM_VERROUILLER_COURS, CM_VERROUILLER_SOUPLE_COURS, CM_DEVERROUILLER_COURS, CM_RENDRE_PLACABLE_COURS,
 //   CM_RENDRE_NON_PLACABLE_COURS   course id      none
 //   CM_MODIFIER_PROTECTION_COURS   course id      level | owner string[3] (5)
 //   CM_MODIFIER_EFFECTIF_COURS     course id      int32 headcount (4)
+//   CM_MODIFIER_STATUT_PLACE_COURS, CM_MODIFIER_MOBILITE_COURS
+//                                  course id      variable place, or mobility mode (1)
+//   CM_MODIFIER_MODE_PLACEMENT_COURS  course id   variable place | mobility mode (2)
 //   CM_CREER_COURS                 0              subject id (0 none) | int32 duration | int32 wanted
 //                                                 weeks | domain (7) | placed weeks (7) | mobile | 0
 //                                                 (28)                                 answer: course id

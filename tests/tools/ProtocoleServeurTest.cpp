@@ -467,6 +467,41 @@ TEST_F(ProtocoleServeur, ACourseIsCreatedAndTakesAndGivesBackARoom) {
   EXPECT_TRUE(a.Fermee());
 }
 
+// A course's subject (the sample's second subject: position 2 of 228-byte records), on the weeks
+// considered or whole, and its place made variable, each through the course table's own setters and
+// back to every client as orders on the course.
+TEST_F(ProtocoleServeur, ACoursesSubjectAndPlacementModeChangeThroughItsTable) {
+  ConnexionManuelle a(port), b(port);
+  ASSERT_TRUE(a.Connecter("ADM", motDePasse));
+  ASSERT_TRUE(b.Connecter("ADM", motDePasse));
+  const std::string toutes("\xFE\xFF\xFF\xFF\xFF\xFF\x1F", 7);
+  std::string matiere, autre;
+  Int32(matiere, 2 * 228);
+  matiere += toutes + std::string(1, '\0');
+  Int32(autre, 3 * 228);
+  autre += toutes + std::string(1, '\0');
+  for (const std::string& requete :
+       {Requete(0x8019020D, 102, matiere), Requete(0x8019020E, 102, autre), Requete(0x80190207, 102, "\1")}) {
+    SCOPED_TRACE(LireInt32(requete, 2));
+    a.Envoyer(0x70001, requete);
+    std::string ordre, reponse;
+    ASSERT_TRUE(a.Attendre(0x90001, ordre));
+    EXPECT_EQ(LireInt32(ordre, 5), 102);
+    ASSERT_TRUE(a.Attendre(0x70002, reponse));
+    EXPECT_EQ(reponse.substr(0, 1), std::string(1, '\1'));
+    ASSERT_TRUE(b.Attendre(0x90001, ordre));
+  }
+  // A subject id that names no subject is malformed.
+  std::string aucune;
+  Int32(aucune, 2 * 228 + 5);
+  aucune += toutes + std::string(1, '\0');
+  a.Envoyer(0x70001, Requete(0x8019020E, 102, aucune));
+  std::string r;
+  ASSERT_TRUE(a.Attendre(0x70002, r));
+  EXPECT_EQ(r, std::string(1, '\0'));
+  EXPECT_TRUE(a.Fermee());
+}
+
 std::string Deflater(const std::string& octets) {
   uLongf n = compressBound(static_cast<uLong>(octets.size()));
   std::string sortie(n, '\0');
