@@ -22,7 +22,10 @@
 #include "data/base/PauseDejeuner.h"
 #include "data/tables/Sites.h"
 #include "data/tables/Civilites.h"
+#include "data/tables/CommandesRessources.h"
 #include "data/tables/JoursFeries.h"
+#include "data/tables/Ressources.h"
+#include "data/tables/ServicesRessources.h"
 #include "foundation/Xi.h"
 
 namespace serveur_local {
@@ -116,6 +119,40 @@ Applicateur Jours(size_t taille, bool (*unJour)(TDateTime), bool (*plage)(TDateT
     if (taille == 8) return Selon(unJour(depuis));
     if (!LireDate(d, 8, jusqua) || jusqua < depuis) return Malforme();
     return Selon(plage(depuis, jusqua));
+  };
+}
+
+// The resource commands' numbers (entity 0x0011) the server applies.
+constexpr uint32_t kModifierNomRessource = 0x80110201, kModifierCodeRessource = 0x80110202,
+                   kModifierMaxHeuresJourRessource = 0x80110203, kModifierMaxHeuresHebdoRessource = 0x80110204,
+                   kModifierPrenomRessource = 0x80110217, kModifierEffectifSaisiRessource = 0x8011021A;
+
+// The resource of the parameter (its id) made current, the payload of `taille` bytes.
+Application SurRessource(TBaseServie& base, int32_t ident, const std::string& donnees, size_t taille,
+                         const std::function<bool()>& setter) {
+  if (donnees.size() != taille || TableRessources == nullptr) return Malforme();
+  const uint32_t numero = base.Numero(kEmplacementRessources, ident);
+  if (numero == 0 || !XiAllerA(TableRessources, numero)) return Malforme();
+  return Selon(setter());
+}
+
+// A text of the resource: string[longueur].
+Applicateur TexteRessource(int32_t longueur, bool (*setter)(const std::string&)) {
+  return [=](TBaseServie& base, int32_t ident, const std::string& d) {
+    std::string texte;
+    const auto taille = static_cast<size_t>(longueur) + 1;
+    if (d.size() != taille || !LireChaine(d, 0, static_cast<size_t>(longueur), texte)) return Malforme();
+    return SurRessource(base, ident, d, taille, [&] { return setter(texte); });
+  };
+}
+
+// A number of the resource: int32, never negative.
+Applicateur EntierRessource(bool (*setter)(int32_t)) {
+  return [=](TBaseServie& base, int32_t ident, const std::string& d) {
+    int32_t v = 0;
+    if (d.size() == 4) std::memcpy(&v, d.data(), 4);
+    if (d.size() != 4 || v < 0) return Malforme();
+    return SurRessource(base, ident, d, 4, [=] { return setter(v); });
   };
 }
 
@@ -244,6 +281,12 @@ const std::map<uint32_t, Applicateur>& Applicateurs() {
          return SurCoursSimple(base, ident, d, 2,
                                [variable, mode] { return ModifierModePlacementCoursCourant(variable, mode); });
        }},
+      {kModifierNomRessource, TexteRessource(kLongueurNom, ModifierNomRessource)},
+      {kModifierCodeRessource, TexteRessource(kLongueurCode, ModifierCodeRessource)},
+      {kModifierPrenomRessource, TexteRessource(kLongueurNom, ModifierPrenomRessource)},
+      {kModifierMaxHeuresJourRessource, EntierRessource(ModifierMaxHeuresJourRessource)},
+      {kModifierMaxHeuresHebdoRessource, EntierRessource(ModifierMaxHeuresHebdoRessource)},
+      {kModifierEffectifSaisiRessource, EntierRessource(ModifierEffectifSaisiRessource)},
       {CM_AJOUTER_UN_JOUR_FERIE, Jours(8, AjouterJourFerie, nullptr)},
       {CM_SUPPRIMER_UN_JOUR_FERIE, Jours(8, SupprimerUnJourFerie, nullptr)},
       {CM_AJOUTER_JOURS_FERIES, Jours(16, nullptr, AjouterJoursFeries)},
@@ -381,6 +424,8 @@ void InstallerEnvironnementServeur(const std::string* code) {
   EnvironnementCours.DroitCreerMatieres = [] { return true; };
   EnvironnementCours.DroitSupprimerMatieres = [] { return true; };
   EnvironnementCours.DroitModifierMatieres = [] { return true; };
+  ServicesRessources.Droit = [](DroitRessource) { return true; };
+  ServicesRessources.CodeUtilisateurConnecte = [code] { return *code; };
 }
 
 ExecutionCommande ExecuterCommande(TBaseServie& base, uint32_t commande, int32_t parametre, const std::string& donnees) {

@@ -33,6 +33,11 @@
 //   CM_RETIRER_RESSOURCE_COURS_COURANT  course id resource id | its weeks (7) | weeks considered (7) |
 //                                                 2 unused | link id (0 none) | option B | option A |
 //                                                 2 unused (28)
+//   resource's name, first name (0x80110201, 0x80110217)
+//                                  resource id    string[30] (31)
+//   resource's code (0x80110202)   resource id    string[16] (17)
+//   resource's daily and weekly maximum hours, typed headcount (0x80110203, 0x80110204, 0x8011021A)
+//                                  resource id    int32, not negative (4)
 //   CM_AJOUTER_UN_JOUR_FERIE, CM_SUPPRIMER_UN_JOUR_FERIE
 //                                  0              date (8: a double, days from 30/12/1899)
 //   CM_AJOUTER_JOURS_FERIES, CM_SUPPRIMER_JOURS_FERIES, CM_SUPPRIMER_JOURS_FERIES_HORS_DATES

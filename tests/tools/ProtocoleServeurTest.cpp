@@ -502,6 +502,41 @@ TEST_F(ProtocoleServeur, ACoursesSubjectAndPlacementModeChangeThroughItsTable) {
   EXPECT_TRUE(a.Fermee());
 }
 
+// A resource's name, code, maximum hours and typed headcount (the sample's first room, position 7
+// of 560-byte records) change through the resource table's own setters and come back as orders; a
+// negative number is malformed.
+TEST_F(ProtocoleServeur, AResourceChangesThroughItsTable) {
+  ConnexionManuelle a(port), b(port);
+  ASSERT_TRUE(a.Connecter("ADM", motDePasse));
+  ASSERT_TRUE(b.Connecter("ADM", motDePasse));
+  const int32_t salle = 7 * 560;
+  std::string nom = std::string(1, '\x10') + "Salle des cartes";
+  nom.resize(31, '\0');
+  std::string code = std::string(1, '\x03') + "S1C";
+  code.resize(17, '\0');
+  std::string heures, effectif;
+  Int32(heures, 12);
+  Int32(effectif, 32);
+  for (const std::string& requete : {Requete(0x80110201, salle, nom), Requete(0x80110202, salle, code),
+                                     Requete(0x80110203, salle, heures), Requete(0x80110204, salle, heures),
+                                     Requete(0x8011021A, salle, effectif)}) {
+    SCOPED_TRACE(LireInt32(requete, 2));
+    a.Envoyer(0x70001, requete);
+    std::string ordre, reponse;
+    ASSERT_TRUE(a.Attendre(0x90001, ordre));
+    ASSERT_TRUE(a.Attendre(0x70002, reponse));
+    EXPECT_EQ(reponse.substr(0, 1), std::string(1, '\1'));
+    ASSERT_TRUE(b.Attendre(0x90001, ordre));
+  }
+  std::string negatif;
+  Int32(negatif, -1);
+  a.Envoyer(0x70001, Requete(0x8011021A, salle, negatif));
+  std::string r;
+  ASSERT_TRUE(a.Attendre(0x70002, r));
+  EXPECT_EQ(r, std::string(1, '\0'));
+  EXPECT_TRUE(a.Fermee());
+}
+
 std::string Deflater(const std::string& octets) {
   uLongf n = compressBound(static_cast<uLong>(octets.size()));
   std::string sortie(n, '\0');
