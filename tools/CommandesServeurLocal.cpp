@@ -52,6 +52,7 @@ TypeDomaineHebdomadaire Semaines(const std::string& donnees, size_t debut) {
 struct Application {
   Verdict Resultat = Verdict::Refuse;
   int32_t EmplacementReponse = -1;
+  std::string Reponse;  // an answer of its own (a selection's), when not empty
 };
 
 using Applicateur = std::function<Application(TBaseServie&, int32_t, const std::string&)>;
@@ -120,6 +121,47 @@ Applicateur Jours(size_t taille, bool (*unJour)(TDateTime), bool (*plage)(TDateT
     if (!LireDate(d, 8, jusqua) || jusqua < depuis) return Malforme();
     return Selon(plage(depuis, jusqua));
   };
+}
+
+void AjouterEntier(std::string& s, int32_t v) { s.append(reinterpret_cast<const char*>(&v), 4); }
+
+// A selection of courses: `entete` bytes, then an int32 count and the courses' ids. Each course is
+// made current and given to the setter; the answer lists the courses it changed (an int32 count
+// and their ids), after the number changed when `avecCompte`. An id that names no course is
+// malformed.
+Applicateur SelectionCours(size_t entete, bool avecCompte,
+                           std::function<bool(const std::string& entete)> setter) {
+  return [=](TBaseServie& base, int32_t, const std::string& d) {
+    if (d.size() < entete + 4 || TableCours == nullptr) return Malforme();
+    int32_t n = 0;
+    std::memcpy(&n, d.data() + entete, 4);
+    if (n < 0 || d.size() != entete + 4 + 4 * static_cast<size_t>(n)) return Malforme();
+    std::vector<std::pair<int32_t, uint32_t>> cours;
+    for (int32_t i = 0; i < n; ++i) {
+      int32_t id = 0;
+      std::memcpy(&id, d.data() + entete + 4 + 4 * static_cast<size_t>(i), 4);
+      const uint32_t numero = base.Numero(kEmplacementCours, id);
+      if (numero == 0) return Malforme();
+      cours.emplace_back(id, numero);
+    }
+    const std::string tete = d.substr(0, entete);
+    std::string ids;
+    int32_t changes = 0;
+    for (const auto& [id, numero] : cours)
+      if (XiAllerA(TableCours, numero) && setter(tete)) {
+        AjouterEntier(ids, id);
+        ++changes;
+      }
+    Application a = Selon(true);
+    if (avecCompte) AjouterEntier(a.Reponse, changes);
+    AjouterEntier(a.Reponse, changes);
+    a.Reponse += ids;
+    return a;
+  };
+}
+
+Applicateur EtatSelection(bool (*setter)()) {
+  return SelectionCours(0, false, [setter](const std::string&) { return setter(); });
 }
 
 // The resource commands' numbers (entity 0x0011) the server applies.
@@ -287,6 +329,30 @@ const std::map<uint32_t, Applicateur>& Applicateurs() {
       {kModifierMaxHeuresJourRessource, EntierRessource(ModifierMaxHeuresJourRessource)},
       {kModifierMaxHeuresHebdoRessource, EntierRessource(ModifierMaxHeuresHebdoRessource)},
       {kModifierEffectifSaisiRessource, EntierRessource(ModifierEffectifSaisiRessource)},
+      {CM_VERROUILLER_COURS + 1, EtatSelection(VerrouillerCoursCourant)},
+      {CM_VERROUILLER_SOUPLE_COURS + 1, EtatSelection(VerrouillerSoupleCoursCourant)},
+      {CM_DEVERROUILLER_COURS + 1, EtatSelection(DeverrouillerCoursCourant)},
+      {CM_RENDRE_NON_PLACABLE_COURS + 1, EtatSelection(RendreNonPlacableCoursCourant)},
+      {CM_RENDRE_PLACABLE_COURS + 1, EtatSelection(RendrePlacableCoursCourant)},
+      {CM_MODIFIER_EFFECTIF_SELECTION_COURS, SelectionCours(4, false,
+                                                            [](const std::string& e) {
+                                                              int32_t effectif = 0;
+                                                              std::memcpy(&effectif, e.data(), 4);
+                                                              return effectif >= 0 && TableCours->Effectif != effectif &&
+                                                                     ModifierEffectifCoursCourant(effectif);
+                                                            })},
+      {CM_MODIFIER_MEMO_COURS + 1, SelectionCours(263, true,
+                                                  [](const std::string& e) {
+                                                    std::string texte;
+                                                    if (!LireChaine(e, 0, 255, texte)) return false;
+                                                    const TypeDomaineHebdomadaire avant = SemainesConsiderees;
+                                                    SemainesConsiderees = Semaines(e, 256);
+                                                    const bool fait =
+                                                        !(TableCours->DomaineSemaines & SemainesConsiderees).EstVide() &&
+                                                        ModifierMemoCoursCourant(texte);
+                                                    SemainesConsiderees = avant;
+                                                    return fait;
+                                                  })},
       {CM_AJOUTER_UN_JOUR_FERIE, Jours(8, AjouterJourFerie, nullptr)},
       {CM_SUPPRIMER_UN_JOUR_FERIE, Jours(8, SupprimerUnJourFerie, nullptr)},
       {CM_AJOUTER_JOURS_FERIES, Jours(16, nullptr, AjouterJoursFeries)},
@@ -478,6 +544,7 @@ ExecutionCommande ExecuterCommande(TBaseServie& base, uint32_t commande, int32_t
     const int32_t ident = base.Ident(a.EmplacementReponse, courant);
     r.Reponse.assign(reinterpret_cast<const char*>(&ident), 4);
   }
+  if (!a.Reponse.empty()) r.Reponse = a.Reponse;
   return r;
 }
 

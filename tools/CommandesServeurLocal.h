@@ -20,6 +20,11 @@
 //                                                 byte (12)                            answer: course id
 //   CM_VERROUILLER_COURS, CM_VERROUILLER_SOUPLE_COURS, CM_DEVERROUILLER_COURS, CM_RENDRE_PLACABLE_COURS,
 //   CM_RENDRE_NON_PLACABLE_COURS   course id      none
+//   the same for a selection (+1)  0              int32 count | the courses' ids     answer: int32
+//                                                 count | the ids of the courses changed
+//   CM_MODIFIER_EFFECTIF_SELECTION_COURS  0       int32 headcount | the selection   answer: the same
+//   CM_MODIFIER_MEMO_COURS + 1     0              the memo's payload (263) | the selection
+//                                                 answer: int32 number changed | the courses changed
 //   CM_MODIFIER_PROTECTION_COURS   course id      level | owner string[3] (5)
 //   CM_MODIFIER_EFFECTIF_COURS     course id      int32 headcount (4)
 //   CM_MODIFIER_STATUT_PLACE_COURS, CM_MODIFIER_MOBILITE_COURS

@@ -537,6 +537,42 @@ TEST_F(ProtocoleServeur, AResourceChangesThroughItsTable) {
   EXPECT_TRUE(a.Fermee());
 }
 
+// The selection variants: each course of the selection goes through the single course's setter,
+// the answer names the courses changed, and an id naming no course is malformed.
+TEST_F(ProtocoleServeur, ASelectionOfCoursesChangesCourseByCourse) {
+  ConnexionManuelle a(port), b(port);
+  ASSERT_TRUE(a.Connecter("ADM", motDePasse));
+  ASSERT_TRUE(b.Connecter("ADM", motDePasse));
+  std::string selection;
+  Int32(selection, 2);
+  Int32(selection, 102);
+  Int32(selection, 204);
+  std::string effectif;
+  Int32(effectif, 20);
+  for (const std::string& requete : {Requete(0x80190283, 0, selection), Requete(0x80190217, 0, effectif + selection)}) {
+    SCOPED_TRACE(LireInt32(requete, 2));
+    a.Envoyer(0x70001, requete);
+    std::string ordre, reponse;
+    ASSERT_TRUE(a.Attendre(0x90001, ordre));
+    ASSERT_TRUE(a.Attendre(0x70002, reponse));
+    EXPECT_EQ(reponse, std::string(1, '\1') + selection) << "both courses changed";
+    ASSERT_TRUE(b.Attendre(0x90001, ordre));
+  }
+  // Locked already: nothing changes, an empty selection comes back.
+  a.Envoyer(0x70001, Requete(0x80190283, 0, selection));
+  std::string r;
+  ASSERT_TRUE(a.Attendre(0x70002, r));
+  EXPECT_EQ(r, std::string("\1\0\0\0\0", 5));
+
+  std::string inconnue;
+  Int32(inconnue, 1);
+  Int32(inconnue, 103);
+  a.Envoyer(0x70001, Requete(0x80190283, 0, inconnue));
+  ASSERT_TRUE(a.Attendre(0x70002, r));
+  EXPECT_EQ(r, std::string(1, '\0'));
+  EXPECT_TRUE(a.Fermee());
+}
+
 std::string Deflater(const std::string& octets) {
   uLongf n = compressBound(static_cast<uLong>(octets.size()));
   std::string sortie(n, '\0');
