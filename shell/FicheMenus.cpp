@@ -148,6 +148,11 @@ TFicheMenus::TFicheMenus(QWidget* parent) : QWidget(parent) {
   TimerException = new QTimer(this);
   TimerException->setInterval(5000);
   MettreAJourHeure();
+  // Before the first idle turn (all the time MenuDebut is shown) the items keep their design
+  // state, less the commands not built.
+  etats_.Elements.assign(actions_.size(), EtatElementMenu{});
+  etats_.Boutons.assign(boutons_.size(), EtatElementMenu{});
+  Appliquer();
 }
 
 TFicheMenus::~TFicheMenus() {
@@ -222,9 +227,10 @@ void TFicheMenus::CreerMenus() {
     // Items that tick by state are checkable; Données leaves and sub-menus, Options' pages and languages.
     if (e.Tag >= 1000 || parent == "MenuAfficher" || (parent == "Options1" && e.Gestionnaire) || parent == "CmdLangue")
       a->setCheckable(true);
-    if (e.Gestionnaire && !(e.Drapeaux & kSansAction)) {
+    // An item whose handler does nothing in this client is never installed, so it stays disabled.
+    if (e.Gestionnaire) {
       aGestionnaire_[static_cast<std::size_t>(rang)] = true;
-      connect(a, &QAction::triggered, this, [this, rang] { Cliquer(rang); });
+      if (!(e.Drapeaux & kSansAction)) connect(a, &QAction::triggered, this, [this, rang] { Cliquer(rang); });
     }
     actions_[static_cast<std::size_t>(rang)] = a;
   }
@@ -342,7 +348,8 @@ void TFicheMenus::AfficherMenus(bool charge) {
   for (QMenu* m : charge ? menuCharge_ : menuDebut_) barre->addAction(m->menuAction());
   for (std::size_t i : {std::size_t{3}, std::size_t{4}}) {  // SaveBtn, PrintBtn
     boutonActifRegle_[i] = charge;
-    boutons_[i]->setEnabled(charge && CommandeMenuPresente(BoutonsOutils()[i].Gestionnaire));
+    boutons_[i]->setEnabled(charge && !BoutonsOutils()[i].SansAction &&
+                            CommandeMenuPresente(BoutonsOutils()[i].Gestionnaire));
   }
 }
 
@@ -445,8 +452,8 @@ void TFicheMenus::Appliquer() {
     if (s.Actif != -1) boutonActifRegle_[i] = s.Actif == 1;
     bool actif = boutonActifRegle_[i];
     const BoutonOutil& bo = BoutonsOutils()[i];
-    if (actif && !bo.SansAction && std::string(bo.Gestionnaire) != "ReouvreBtnClick" &&
-        !CommandeMenuPresente(bo.Gestionnaire))
+    if (actif && std::string(bo.Gestionnaire) != "ReouvreBtnClick" &&
+        (bo.SansAction || !CommandeMenuPresente(bo.Gestionnaire)))
       actif = false;
     if (b->isEnabled() != actif) b->setEnabled(actif);
     if (s.Gauche >= 0 && b->x() != s.Gauche) b->move(s.Gauche, b->y());

@@ -416,6 +416,11 @@ TEST_F(FicheMenusTest, OpeningAMenuWhileAListCellIsEditedEndsTheEditAndKeepsTheM
 
 TEST_F(FicheMenusTest, AnItemWhoseHandlerIsNotInstalledStaysDisabled) {
   TFicheMenus& f = *FicheMenus;
+  // MenuDebut before any idle turn: quitting is built, opening a base does nothing in this client.
+  EXPECT_TRUE(f.Element("QuitterDebut")->isEnabled());
+  EXPECT_TRUE(f.Element("NouvelleBaseDebut")->isVisible());
+  EXPECT_FALSE(f.Element("NouvelleBaseDebut")->isEnabled());
+  EXPECT_FALSE(f.Element("CmdRecupererBaseDebut")->isEnabled());
   f.AfficherMenus(true);
   f.MettreAJourEtatMenus();
   // The rules enable them, but no command is installed for them yet.
