@@ -20,6 +20,7 @@
 #include "screens/resources/BrancherListesRessources.h"
 #include "screens/resources/TrisListes.h"
 #include "screens/resources/EcrAffDonneeSalle.h"
+#include "screens/resources/EditionListes.h"
 #include "screens/students/establishment/FicheParametresPrincipale.h"
 #include "screens/students/ListeClasses.h"
 #include "shell/BrancherZoneDonnees.h"
@@ -118,6 +119,9 @@ void BrancherProgramme() {
         gestionnaire, [gestionnaire](int32_t tag) { ecrans::ExecuterCommandeActionCours(gestionnaire, tag); },
         [gestionnaire](int32_t tag) { return ecrans::CommandeActionCoursDe(gestionnaire, tag) != nullptr; });
   }
+  // The resource lists' selection commands (families, civilities, maxima, rooms, sites, ...).
+  for (const ecrans::CommandeMenuListe& c : ecrans::CommandesMenusListes())
+    shell::InstallerCommandeMenu(c.Gestionnaire, c.Executer, c.Presente);
   CrochetsGrille.PrendreUsageExclusif = [] {
     reseau::TFicheNetClient* module = ecrans::ModuleConnexion();
     return module != nullptr && module->ChangerModeUsageExclusif(false, 0, true);

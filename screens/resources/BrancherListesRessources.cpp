@@ -30,7 +30,7 @@ struct HoteListe {
   shell::TModeAffichage Mode;
 };
 
-std::array<HoteListe, 2> hotesListes{{{shell::kGenreEnseignants}, {shell::kGenreRegroupements}}};
+std::array<HoteListe, 2> hotesListes{{{shell::kGenreEnseignants, false, nullptr, {}}, {shell::kGenreRegroupements, false, nullptr, {}}}};
 
 HoteListe& HoteDuGenre(shell::TypeGenreDonnees genre) {
   for (HoteListe& h : hotesListes)

@@ -985,4 +985,42 @@ std::vector<CommandeSelection> CommandesSelectionCourantes() {
   return c;
 }
 
+std::vector<CommandeMenuListe> CommandesMenusListes() {
+  // Only the resource pages' commands are built here: on another page the item does nothing.
+  const auto pageRessources = [] {
+    const shell::TypeGenreDonnees g = shell::ZoneDonnees.GenreCourant;
+    return g == shell::kGenreEnseignants || g == shell::kGenreDiplomes || g == shell::kGenreRegroupements ||
+           g == shell::kGenreSalles;
+  };
+  const auto toujours = [](int32_t) { return true; };
+  const auto sur = [pageRessources](bool (*commande)()) {
+    return [pageRessources, commande](int32_t) {
+      if (pageRessources()) commande();
+    };
+  };
+  return {
+      {"CmdAffecterFamilleClick", sur(&AffecterFamilleSelection), toujours},
+      {"CmdAffecterCiviliteClick", sur(&AffecterCiviliteSelection), toujours},
+      {"CmdAffecterMaxHeuresClick",
+       [pageRessources](int32_t tag) {
+         if (pageRessources()) AffecterMaxHeuresSelection(tag == 1);
+       },
+       [](int32_t tag) { return tag == 1 || tag == 2; }},
+      {"CmdAffecterCursusClick", sur(&AffecterCursusSelection), toujours},
+      {"CmdAffecterCalendrierClick", sur(&AffecterCalendrierSelection), toujours},
+      {"CmdPrendreEnCompteOuNonElevesClick",
+       [pageRessources](int32_t tag) {
+         if (pageRessources()) PrendreEnCompteElevesSelection(tag == 1);
+       },
+       [](int32_t tag) { return tag == 1 || tag == 2; }},
+      {"CmdAffecterMotDePasseClick", sur(&AffecterMotDePasseSelection), toujours},
+      {"CmdAffecterNbSallesClick", sur(&AffecterNombreSallesSelection), toujours},
+      {"CmdModifierUnSiteSalleClick", sur(&AffecterSiteSelection), toujours},
+      {"CmdAffecterEffectifClick", sur(&AffecterEffectifSelection), toujours},
+      // The taught subjects only once their window is built.
+      {"CmdModifierMatiereClick", sur(&AffecterMatieresSelection),
+       [](int32_t) { return static_cast<bool>(ServicesEdition.ChoisirMatieresEnseignants); }},
+  };
+}
+
 }  // namespace velcor::ecrans

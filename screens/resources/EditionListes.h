@@ -166,6 +166,15 @@ struct CommandeSelection {
 // menus' order; empty for another kind.
 std::vector<CommandeSelection> CommandesSelectionCourantes();
 
+// The same commands as the menus reach them: the menu item's handler name, its run for the item's
+// Tag, and whether the handler serves that Tag (the program installs them in the menus).
+struct CommandeMenuListe {
+  const char* Gestionnaire;
+  std::function<void(int32_t tag)> Executer;
+  std::function<bool(int32_t tag)> Presente;
+};
+std::vector<CommandeMenuListe> CommandesMenusListes();
+
 // The resources of the current kind's selected rows (record numbers of the resource table).
 std::vector<uint32_t> RessourcesSelectionnees();
 
