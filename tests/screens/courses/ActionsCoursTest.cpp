@@ -504,6 +504,25 @@ TEST_F(ActionsCours, VanishedCoursesGiveWayToTheirWholeCourse) {
   EXPECT_EQ(selection.Valeurs(), (std::vector<uint32_t>{entier, seul}));
 }
 
+// The automatic grouping sends the extracted courses that are not fractions, up to the first course
+// of the list's order that is not visible, in the working weeks and extracted.
+TEST_F(ActionsCours, AutomaticGroupingStopsAtTheFirstCourseNotExtracted) {
+  const uint32_t a = Cours(kEtatPlace), b = Cours(kEtatPlace), horsExtraction = Cours(kEtatPlace);
+  std::vector<uint32_t> f;
+  const uint32_t entier = CoursFractionne({{kEtatPlace, "[1..4]"}, {kEtatPlace, "[5..8]"}}, &f);
+  Aller(horsExtraction).DansExtraction = 0;
+  TableCours->ClesTri[0] = -5;  // first of the list but for the extraction flags
+  XiModifier(TableCours);
+  ServeurEnregistreur();
+  EXPECT_TRUE(GrouperCoursExtraitsAuto());
+  ASSERT_EQ(recues.size(), 1u);
+  EXPECT_EQ(recues[0].commande, 0x8019021Au);
+  std::vector<uint8_t> attendu;
+  AjouterInt32(attendu, 3);
+  for (uint32_t c : {a, b, entier}) AjouterInt32(attendu, Aller(c).Identifiant);
+  EXPECT_EQ(recues[0].payload, attendu);
+}
+
 // A grouping name is looked up and made on its first 8 characters.
 TEST_F(ActionsCours, AGroupingNameIsCutToEightCharacters) {
   const uint32_t a = Cours(kEtatPlace), b = Cours(kEtatPlace);
