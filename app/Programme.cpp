@@ -26,6 +26,9 @@
 #include "shell/BrancherZoneDonnees.h"
 #include "shell/EcrAffDonneeClasse.h"
 #include "shell/CommandesMenus.h"
+#include "shell/FichePreferencesGenerales.h"
+#include "shell/FicheReductionListe.h"
+#include "shell/VisibiliteDonnees.h"
 #include "shell/EntreesEtatMenus.h"
 #include "shell/FicheMenus.h"
 #include "shell/ModulesShell.h"
@@ -90,6 +93,10 @@ void BrancherProgramme() {
   };
   // The menus form, the commands built so far and what the connection module tells its state.
   shell::InstallerFicheMenus();
+  // The general preferences, the data filtering and the visibility items.
+  shell::InstallerPreferencesGenerales();
+  shell::InstallerReductionListe();
+  shell::InstallerVisibiliteMenus();
   shell::CrochetsEntreesMenus& menus = shell::EntreesMenusCrochets;
   menus.BaseRecue = [] {
     const reseau::TFicheNetClient* module = ecrans::ModuleConnexion();

@@ -28,10 +28,11 @@ void RetirerCommandesMenus();
 
 struct CrochetsCommandesMenus {
   // Fichier: the general preferences window (its own unit).
-  TCrochet<void()> PreferencesGenerales{"CommandesMenus.PreferencesGenerales", "shell/PreferencesGenerales",
+  TCrochet<void()> PreferencesGenerales{"CommandesMenus.PreferencesGenerales", "shell/FichePreferencesGenerales",
                                         NonBranche};
   // Extraire: the list reduction (data filtering) window.
-  TCrochet<void()> ReduireContenuListes{"CommandesMenus.ReduireContenuListes", "shell/ReductionListe", NonBranche};
+  TCrochet<void()> ReduireContenuListes{"CommandesMenus.ReduireContenuListes", "shell/FicheReductionListe",
+                                        NonBranche};
 };
 extern CrochetsCommandesMenus CommandesMenus;
 

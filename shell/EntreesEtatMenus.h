@@ -39,7 +39,7 @@ struct CrochetsEntreesMenus {
                                                          "shell/VisibiliteDonnees", false};
   TCrochet<bool(uint8_t genre)> ExisteElementNonVisible{"EntreesMenus.ExisteElementNonVisible",
                                                         "shell/VisibiliteDonnees", false};
-  TCrochet<bool()> OptionVisiblesSeuls{"EntreesMenus.OptionVisiblesSeuls", "shell/ReductionListe", false};
+  TCrochet<bool()> OptionVisiblesSeuls{"EntreesMenus.OptionVisiblesSeuls", "shell/FicheReductionListe", false};
   // Printing and mailing the current view (asked in test mode).
   TCrochet<bool()> ImpressionContexte{"EntreesMenus.ImpressionContexte", "reports/engine", false};
   TCrochet<bool()> EnvoiMailContexte{"EntreesMenus.EnvoiMailContexte", "publication", false};

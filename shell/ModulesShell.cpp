@@ -8,7 +8,9 @@
 #include "shell/ApplicationClient.h"
 #include "shell/BrancherUtilisateurs.h"
 #include "shell/EcranPrincipal.h"
+#include "shell/FichePreferencesGenerales.h"
 #include "shell/ModesAffichage.h"
+#include "shell/VisibiliteDonnees.h"
 
 namespace velcor::shell {
 
@@ -40,6 +42,11 @@ constexpr DescriptionModule kModules[] = {
     {"EcranSup", &InitialiserEcranSup, &FinaliserEcranSup},
     // The data area's tabs, kinds and slots (emptied at the end).
     {"ModesAffichage", &InitialiserModuleModesAffichage, &FinaliserModuleModesAffichage},
+    // The students' and subjects' visibility and the new-data defaults (after the data area, whose
+    // hook it fills).
+    {"VisibiliteDonnees", &InitialiserModuleVisibiliteDonnees, &FinaliserModuleVisibiliteDonnees},
+    // The general preferences' settings held for the run (the confirmation questions ask them).
+    {"PreferencesGenerales", &InitialiserModulePreferencesGenerales, &FinaliserModulePreferencesGenerales},
 };
 
 }  // namespace

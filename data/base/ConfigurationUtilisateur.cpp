@@ -29,6 +29,7 @@
 
 velcor::TypeVersion VersionConfiguration{"", 5, 0, 6, 1};
 SectionVisibilite SectionsVisibilite[kNombreSectionsVisibilite];
+ServicesListesVisibilite ListesVisibilite;
 TCrochet<void()> RafraichirApresConfiguration{"RafraichirApresConfiguration", "shell/EcranPrincipal", NonBranche};
 ServicesColonnesConfiguration ColonnesConfiguration;
 ServicesPlacesExcluesConfiguration PlacesExcluesConfiguration;
@@ -422,6 +423,10 @@ void SemainesParDefaut() {
 }
 
 void Rafraichir() {
+  ListesVisibilite.Prendre(kListeVisibiliteMatieres, config.VisibiliteMatieres);
+  ListesVisibilite.Prendre(kListeVisibiliteEleves, config.VisibiliteEleves);
+  ListesVisibilite.Prendre(kListeVisibiliteDefauts, config.VisibiliteUtilisateurs);
+  ListesVisibilite.Completer();
   CreerVisibilitesManquantes();
   if (RafraichirApresConfiguration) RafraichirApresConfiguration();
 }
@@ -732,6 +737,11 @@ void EcrireConfigurationUtilisateur(TStream& flux) {
   EcrireBlocConfigurationUtilisateur(flux, &niveau, 1);
   EcrireBlocConfigurationUtilisateur(flux, &config.RangCalendrier, 4);
   EcrireBlocConfigurationUtilisateur(flux, &OptionDonneesVisibles, 1);
+  if (ListesVisibilite.Donner) {
+    config.VisibiliteMatieres = ListesVisibilite.Donner(kListeVisibiliteMatieres);
+    config.VisibiliteEleves = ListesVisibilite.Donner(kListeVisibiliteEleves);
+    config.VisibiliteUtilisateurs = ListesVisibilite.Donner(kListeVisibiliteDefauts);
+  }
   EcrireListeBrute(flux, config.VisibiliteMatieres, 8);
   EcrireVisibilitesRessources(flux);
   EcrireListeBrute(flux, config.VisibiliteEleves, 8);

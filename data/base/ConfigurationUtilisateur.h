@@ -35,6 +35,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "foundation/Crochet.h"
 #include "foundation/Version.h"
@@ -97,6 +98,19 @@ struct ServicesPlacesExcluesConfiguration {
   TCrochet<void()> Defauts{"PlacesExcluesConfiguration.Defauts", "services/calcul/ModulesCalcul", NonBranche};
 };
 extern ServicesPlacesExcluesConfiguration PlacesExcluesConfiguration;
+
+// The three record lists of the data visibility (items 27 subjects, 29 students, 30 new-data
+// defaults) are kept here as the bytes read, so that a list of another record size is passed over
+// whole and the items after it are read from their place. Their owner parses them into its tables
+// after every read or reset (`Prendre`, then `Completer` before the resources' missing entries are
+// made) and gives the bytes to write (`Donner`); until it is installed they are written as read.
+inline constexpr int32_t kListeVisibiliteMatieres = 27, kListeVisibiliteEleves = 29, kListeVisibiliteDefauts = 30;
+struct ServicesListesVisibilite {
+  TCrochet<void(int32_t liste, const std::vector<uint8_t>& octets)> Prendre{"ListesVisibilite.Prendre", "shell/VisibiliteDonnees", SansEffet};
+  TCrochet<void()> Completer{"ListesVisibilite.Completer", "shell/VisibiliteDonnees", SansEffet};
+  TCrochet<std::vector<uint8_t>(int32_t liste)> Donner{"ListesVisibilite.Donner", "shell/VisibiliteDonnees", NonBranche};
+};
+extern ServicesListesVisibilite ListesVisibilite;
 
 // What the floors above do after a configuration was read or given its defaults.
 extern TCrochet<void()> RafraichirApresConfiguration;

@@ -128,6 +128,7 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // screens/students
     {"CascadesRessources.ProblemeElevesEnCommun", "screens/students"},
     {"CrochetsListeCourante.SupprimerSelectionEleves", "screens/students"},
+    {"CrochetsPreferences.ConfirmerArretGestionEleves", "screens/students"},
     {"CrochetsZone.CreerListeEleves", "screens/students"},
     {"CrochetsZone.Hotes[4]", "screens/students"},
 // screens/students/ApportsMatieres
@@ -150,7 +151,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // shell/AboutBox
     {"OuvrirAdresse", "shell/AboutBox"},
 // shell/EcranPrincipal
-    {"ConfirmationsDemandees", "shell/EcranPrincipal"},
     {"CrochetsNet.AfficherFiltreSemaines", "shell/EcranPrincipal"},
     {"RafraichirApresConfiguration", "shell/EcranPrincipal"},
     {"StructuresAnnexes.Creer", "shell/EcranPrincipal"},
@@ -170,16 +170,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // shell/RelationsDroits
     {"CrochetsNet.AjouterGroupeAuxDroitsAcces", "shell/RelationsDroits"},
     {"CrochetsNet.RetirerGroupeDesDroitsAcces", "shell/RelationsDroits"},
-// shell/VisibiliteDonnees
-    {"CrochetsNet.AppliquerVisibiliteRessources", "shell/VisibiliteDonnees"},
-    {"CrochetsZone.AppliquerVisibiliteRessources", "shell/VisibiliteDonnees"},
-    {"LiensMatieres.CreerVisibilite", "shell/VisibiliteDonnees"},
-    {"LiensMatieres.SupprimerVisibilite", "shell/VisibiliteDonnees"},
-    {"ServicesEleves.CreerVisibiliteEleveCourant", "shell/VisibiliteDonnees"},
-    {"ServicesEleves.OptionVisibiliteEleves", "shell/VisibiliteDonnees"},
-    {"ServicesEleves.SupprimerVisibiliteEleveCourant", "shell/VisibiliteDonnees"},
-    {"ServicesEleves.VisibiliteEleveCourant", "shell/VisibiliteDonnees"},
-    {"Visibilites.VisibiliteNouvellesDonnees", "shell/VisibiliteDonnees"},
 // The menu state's inputs and commands, by owner
     {"EntreesMenus.GabaritSurUnePlace", "grid/FicheZoom"},
     {"EntreesMenus.GrilleZoom", "grid/FicheZoom"},
@@ -199,10 +189,4 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"EntreesMenus.SelectionSuivi", "services/Services"},
     {"EntreesMenus.MettreAJourBarreSemaines", "shell/BarreSemaines"},
     {"EntreesMenus.MettreAJourPanneauExclusif", "shell/BarreSemaines"},
-    {"CommandesMenus.PreferencesGenerales", "shell/PreferencesGenerales"},
-    {"CommandesMenus.ReduireContenuListes", "shell/ReductionListe"},
-    {"EntreesMenus.OptionVisiblesSeuls", "shell/ReductionListe"},
-    {"EntreesMenus.ExisteElementNonVisible", "shell/VisibiliteDonnees"},
-    {"EntreesMenus.SelectionContientNonVisible", "shell/VisibiliteDonnees"},
-    {"EntreesMenus.SelectionContientVisible", "shell/VisibiliteDonnees"},
 };
