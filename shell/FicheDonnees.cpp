@@ -148,8 +148,7 @@ void TFicheDonnees::Masquer() {
 
 void TFicheDonnees::Rafraichir(bool argument) {
   VisibilitePages v = LireVisibilitePages();
-  OngletDonnees->setTabVisible(kPageEleves, v.Eleves);
-  OngletDonnees->setTabVisible(kPageModules, v.Modules);
+  // Before the students' tab is hidden, which would move the data window to the next page itself.
   if (ElevesDesactives) {
     const int page = ZoneDonnees.PageDonnees;
     const bool eleves = page == kPageEleves || (page == kPageRegroupements && ModeHote(page) == 6) ||
@@ -160,6 +159,8 @@ void TFicheDonnees::Rafraichir(bool argument) {
       ChoisirModeAffichageClasse(1);
     }
   }
+  OngletDonnees->setTabVisible(kPageEleves, v.Eleves);
+  OngletDonnees->setTabVisible(kPageModules, v.Modules);
   for (int page = 0; page < kNombrePagesDonnees; ++page)
     if (const auto rafraichir = HoteDePage(page).Rafraichir) rafraichir(argument);
 }

@@ -26,6 +26,9 @@
 #include "network/users/UtilisateurConnecte.h"
 #include "platform/core/TexteQt.h"
 #include "shell/CommandesMenus.h"
+#include "controls/VCLEdDom.h"
+#include "shell/BarreDomaines.h"
+#include "shell/EcranPrincipal.h"
 #include "shell/FicheDonnees.h"
 #include "shell/FicheMenus.h"
 #include "shell/FicheGlobales.h"
@@ -142,6 +145,11 @@ void TFichePreferencesGenerales::ChangerPage(int page) {
 void TFichePreferencesGenerales::done(int resultat) {
   if (!ferme_) {
     ferme_ = true;
+    // The week bar numbers its weeks as the display page says.
+    if (EcranPrincipal != nullptr && EcranPrincipal->ObjetDomaine != nullptr)
+      for (int i = 0; i <= EcranPrincipal->ObjetDomaine->NombreDomaines(); ++i)
+        if (controls::TCustomDomaine* domaine = EcranPrincipal->ObjetDomaine->GetDomaine(i))
+          domaine->SetSemainesCalendaires(Preferences.SemainesCalendaires);
     RafraichirAffichageCourant(true, true, true, false);
     if (ZoneDonnees.Onglets[1].Rafraichir) ZoneDonnees.Onglets[1].Rafraichir(false);
     FermerPages();

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "courses/Matieres.h"
+#include "data/base/CommandesParametresBase.h"
 #include "data/base/ConfigurationUtilisateur.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/base/ToutesTables.h"
@@ -39,6 +41,8 @@
 #include "shell/EcranPrincipal.h"
 #include "shell/EntreesEtatMenus.h"
 #include "shell/FicheMenus.h"
+#include "shell/FicheDonnees.h"
+#include "shell/ModesAffichage.h"
 #include "shell/FicheReductionListe.h"
 #include "shell/VisibiliteDonnees.h"
 #include "controls/FichePanelORZMessage.h"
@@ -134,6 +138,9 @@ class VisibiliteDonnees : public ::testing::Test {
     sh::CreerTablesVisibiliteDonnees();
   }
   void TearDown() override {
+    // The configuration read or noted here (the data area's remembered page) goes back to its
+    // defaults for the tests after these.
+    InitialiserParametresUtilisateur();
     r::CodeUtilisateurConnecte.clear();
     r::IdentProfilServeurCourant = 0;
     OptionDonneesVisibles = 0;
@@ -506,6 +513,50 @@ TEST_F(VisibiliteDonnees, TheMenuItemsOpenThePreferencesAndTheFilteringAndHideTh
   sh::RetirerFicheMenus();
   delete sh::EcranPrincipal;
   sh::EcranPrincipal = nullptr;
+  r::ModeAccesCourant = 0;
+}
+
+}  // namespace
+
+namespace {
+
+// Students management switched off while the students page shows: the question of the students
+// screens first (unanswered, the switch is refused); accepted, closing the window brings the data
+// window to the diplomas page.
+TEST_F(VisibiliteDonnees, SwitchingStudentsOffWhileTheirPageShowsMovesToTheDiplomasOnClosing) {
+  r::CodeUtilisateurConnecte = "ADM";
+  r::ModeAccesCourant = r::ModeModification;
+  Reglages.GestionParEleves = 1;
+  sh::FinaliserModuleModesAffichage();
+  sh::InitialiserModuleModesAffichage();
+  sh::CreerFicheDonnees();
+  sh::InitialiserZoneDonnees();
+  sh::ActiverOngletPrincipal(1, 4, false);
+  ASSERT_EQ(sh::ZoneDonnees.PageDonnees, 4);
+  {
+    sh::TFichePreferencesGenerales fenetre;
+    fenetre.PageControl->setCurrentIndex(sh::kPagePreferencesAffichage);
+    QCheckBox* eleves = fenetre.PageAffichage()->CBGestionEleves;
+    ASSERT_TRUE(eleves->isEnabled());
+    // Nobody to ask: refused, the box ticked again.
+    eleves->click();
+    EXPECT_TRUE(eleves->isChecked());
+    EXPECT_EQ(Reglages.GestionParEleves, 1);
+    // The students screens stand in for the user who accepts.
+    sh::CrochetsPreferences.ConfirmerArretGestionEleves = [] { return true; };
+    eleves->click();
+    EXPECT_FALSE(eleves->isChecked());
+    EXPECT_EQ(Reglages.GestionParEleves, 0);
+    EXPECT_FALSE(fenetre.PageAffichage()->RBEffectifs1->isEnabled());
+    fenetre.reject();
+  }
+  sh::CrochetsPreferences.ConfirmerArretGestionEleves = nullptr;
+  EXPECT_EQ(sh::ZoneDonnees.PageDonnees, 3);
+  EXPECT_FALSE(sh::FicheDonnees->OngletDonnees->isTabVisible(4));
+  sh::LibererFicheDonnees();
+  sh::FinaliserModuleModesAffichage();
+  sh::InitialiserModuleModesAffichage();
+  Reglages.GestionParEleves = 0;
   r::ModeAccesCourant = 0;
 }
 
