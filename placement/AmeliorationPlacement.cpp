@@ -111,6 +111,6 @@ void AmeliorerPlacement(const DP& semainesCalcul) {
     }
     SemainesCalcul = travail;
   }
-  if (MiseAJourFenetre && EnvironnementCalcul.ActualiserCompteurs) EnvironnementCalcul.ActualiserCompteurs();
+  if (MiseAJourFenetre) EnvironnementCalcul.ActualiserCompteurs();
   RestaurerPointeurCours();
 }

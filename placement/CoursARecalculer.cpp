@@ -1,6 +1,8 @@
 #include "placement/CoursARecalculer.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 #include <set>
 
 #include "courses/Cours.h"
@@ -53,7 +55,44 @@ bool ADeplace(uint32_t deplaceur, uint32_t cours) {
   return trouve;
 }
 
+// How many times two courses may displace each other (each way) in one run.
+constexpr int32_t kDeplacementsMutuelsMax = 3;
+
+// (displaced course, displacer) by the identifiers of their whole courses: how many times.
+std::map<std::pair<int32_t, int32_t>, int32_t> deplacementsEntreCours;
+
+// The identifier of the whole course a record stands for (its own when it is not a fraction);
+// 0 when the record does not exist. The course cursor moves.
+int32_t IdentCoursDe(uint32_t cours) {
+  if (!XiAllerA(TableCours, cours)) return 0;
+  if (TableCours->Genre == kGenreFraction)
+    if (const uint32_t entier = CoursEntierDe(cours); entier != 0 && XiAllerA(TableCours, entier))
+      return TableCours->Identifiant;
+  return TableCours->Identifiant;
+}
+
 }  // namespace
+
+void OublierDeplacementsEntreCours() { deplacementsEntreCours.clear(); }
+
+void NoterDeplacementEntreCours(uint32_t placant, uint32_t deplace) {
+  if (TableCours == nullptr) return;
+  SauverPointeurCours();
+  const int32_t a = IdentCoursDe(placant), d = IdentCoursDe(deplace);
+  RestaurerPointeurCours();
+  if (a != 0 && d != 0 && a != d) ++deplacementsEntreCours[{d, a}];
+}
+
+bool DeplacesMutuellement(uint32_t a, uint32_t b) {
+  if (deplacementsEntreCours.empty() || TableCours == nullptr) return false;
+  SauverPointeurCours();
+  const int32_t x = IdentCoursDe(a), y = IdentCoursDe(b);
+  RestaurerPointeurCours();
+  if (x == 0 || y == 0) return false;
+  const auto xy = deplacementsEntreCours.find({x, y}), yx = deplacementsEntreCours.find({y, x});
+  return xy != deplacementsEntreCours.end() && yx != deplacementsEntreCours.end() &&
+         std::min(xy->second, yx->second) >= kDeplacementsMutuelsMax;
+}
 
 bool PlacementEnCours() { return SemainesCalculDefinies; }
 
@@ -147,5 +186,5 @@ bool PeutDeplacerCoursOccupant(uint32_t evalue) {
     return false;
   if (cede > 0 && besoin < cede) return false;
   if (ADeplace(evalue, occupant) || ADeplace(occupant, evalue)) return false;
-  return true;
+  return !DeplacesMutuellement(evalue, occupant);
 }

@@ -42,3 +42,16 @@ TypeDomaineHebdomadaire UnirSemaines(TAssociationCardinalDomaine& association, u
 // With the occupying course current in the course table and the occupied resource current in the
 // resource table: whether the course `evalue` (record number) may displace it.
 bool PeutDeplacerCoursOccupant(uint32_t evalue);
+
+// The displacements of a run between whole courses: a split course is one course whatever record
+// stands for it (a fraction, its whole course, the simple course it becomes again). Splitting and
+// compaction hand the records' displaced-by pairs to other records, so two split courses may push
+// each other away again and again, each time through new fractions that the records' pairs do not
+// name: the test refuses a displacement between two courses that have already displaced each other
+// three times each way, which no ordinary run reaches, so that every run ends. Forgotten at the
+// start of each run.
+void OublierDeplacementsEntreCours();
+// The course `deplace` was displaced by `placant` (record numbers); the course cursor is kept.
+void NoterDeplacementEntreCours(uint32_t placant, uint32_t deplace);
+// Whether the courses of `a` and `b` (record numbers) have displaced each other during the run.
+bool DeplacesMutuellement(uint32_t a, uint32_t b);

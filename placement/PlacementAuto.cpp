@@ -79,8 +79,7 @@ bool PremierCoursAPlacer() {
 bool TraiterArret() {
   TraiterMessages();
   if (ArretDemande) {
-    const bool oui = EnvironnementCalcul.ConfirmerInterruption ? EnvironnementCalcul.ConfirmerInterruption() : true;
-    if (oui) CalculInterrompu = true;
+    if (EnvironnementCalcul.ConfirmerInterruption()) CalculInterrompu = true;
   }
   ArretDemande = false;
   return CalculInterrompu;
@@ -101,12 +100,11 @@ void RecalculerAvecCollecte() {
 bool FenetreRun() { return MiseAJourFenetre; }
 
 void ActualiserFenetre() {
-  if (FenetreRun() && EnvironnementCalcul.ActualiserCompteurs) EnvironnementCalcul.ActualiserCompteurs();
+  if (FenetreRun()) EnvironnementCalcul.ActualiserCompteurs();
 }
 
 // Gives the resources of each course of the association the weeks the run gave it.
 void EtendreSemainesRessources(const TAssociationCardinalDomaine& association) {
-  if (!EnvironnementCalcul.AjouterSemainesRessource) return;
   association.Trouver([](const uint32_t& cours, const DP& semaines) {
     const uint32_t entier = CoursEntierDe(cours);
     if (!XiAllerA(TableCours, entier != 0 ? entier : cours)) return false;
@@ -239,7 +237,7 @@ void LancerPlacementAutomatique(bool miseAJourFenetre, int32_t passes) {
   if (TableCours == nullptr) return;
   CommandeEnCours commande(kCommandePlacementAutomatique);
   // Without the exclusive use the changes would go to a server one by one: no run.
-  if (!EnvironnementCalcul.DemanderUsageExclusif || !EnvironnementCalcul.DemanderUsageExclusif()) return;
+  if (!EnvironnementCalcul.DemanderUsageExclusif()) return;
   const DP semainesRun = SemainesDeCalcul() - VerrouilleesRun();
   if (semainesRun.EstVide()) return;
   BilanDernierCalcul = {};
@@ -271,9 +269,10 @@ void LancerPlacementAutomatique(bool miseAJourFenetre, int32_t passes) {
   RecalculerCoursMarques(CoursARecalculer, false);
   ViderCoursARecalculer();
   CreerTableDeplacements();
+  OublierDeplacementsEntreCours();
 
-  MiseAJourFenetre = miseAJourFenetre && EnvironnementCalcul.FenetreExiste && EnvironnementCalcul.FenetreExiste();
-  if (FenetreRun() && EnvironnementCalcul.InitialiserCompteurs) EnvironnementCalcul.InitialiserCompteurs(semainesRun);
+  MiseAJourFenetre = miseAJourFenetre && EnvironnementCalcul.FenetreExiste();
+  if (FenetreRun()) EnvironnementCalcul.InitialiserCompteurs(semainesRun);
 
   int32_t k = CompterAvantReclassement();
   TAssociationCardinalDomaine association;
@@ -300,9 +299,9 @@ void LancerPlacementAutomatique(bool miseAJourFenetre, int32_t passes) {
     }
     if (!PremierCoursAPlacer() || (TableCours->DomaineSemaines & semainesRun).EstVide()) {
       ActualiserFenetre();
-      if (EnvironnementCalcul.DebutAttente) EnvironnementCalcul.DebutAttente("SupCalcuOptimisationEnCours");
+      EnvironnementCalcul.DebutAttente("SupCalcuOptimisationEnCours");
       AmeliorerPlacement(semainesRun);
-      if (EnvironnementCalcul.FinAttente) EnvironnementCalcul.FinAttente();
+      EnvironnementCalcul.FinAttente();
       break;
     }
     const uint32_t cours = XiNumeroCourant(TableCours);
@@ -329,16 +328,21 @@ void LancerPlacementAutomatique(bool miseAJourFenetre, int32_t passes) {
       DernierCoursEvalue = 0;
       XiAllerA(TableCours, cours);
       if (CoursPlacable()) {
-        placer(true);
+        const bool placeEnDeplacant = placer(true);
+        // A fraction placed beside its sister at the same place is merged into it by the
+        // compaction: the course is placed, and gone.
+        const bool fondu = placeEnDeplacant && !XiAllerA(TableCours, cours);
         UnirSemaines(association, cours, semainesCours);
         if (XiAllerA(TableCours, cours))
           PoserCoursCourant(kEtatAPlacer, 1, PlacesSemaineRun(), semainesCours, jf, nullptr, false);
         if (XiAllerA(TableCours, cours)) CalculerScoreCoursEtFils(jf);
         XiAllerA(TableCours, cours);
-        if (CoursPlacable()) {
+        if (fondu) {
+          place = true;
+        } else if (CoursPlacable()) {
           place = placer(false);
-          if (place) ++BilanDernierCalcul.SecondsEssais;
         }
+        if (place) ++BilanDernierCalcul.SecondsEssais;
       }
     }
     if (place) {
@@ -366,7 +370,7 @@ void LancerPlacementAutomatique(bool miseAJourFenetre, int32_t passes) {
         if (OptionsPlacementCalcul.ArretPremierEchec) {
           arretSurEchec = true;
           BilanDernierCalcul.ArretSurEchec = true;
-          if (FenetreRun() && EnvironnementCalcul.MontrerCours) EnvironnementCalcul.MontrerCours(cours);
+          if (FenetreRun()) EnvironnementCalcul.MontrerCours(cours);
         }
       }
     }
@@ -389,7 +393,7 @@ void ExecuterCalcul(int32_t passes) {
   CalculEnCours = true;
   LancerPlacementAutomatique(true, passes);
   CalculEnCours = false;
-  if (EnvironnementCalcul.ApresCalcul) EnvironnementCalcul.ApresCalcul();
+  EnvironnementCalcul.ApresCalcul();
   RestaurerPointeurCours();
   RestaurerPositionRessources();
 }

@@ -17,36 +17,42 @@
 
 class TValPlaces;
 
-// What the run needs of the calculation window and of the units above; each optional but the
-// exclusive use.
+// What the run needs of the calculation window and of the units above. Filled by the placement
+// screens' wiring, unless named otherwise; unset, a window hook does nothing, the exclusive use is
+// refused and an interruption asked is confirmed.
 struct CrochetsCalcul {
   // Asks the exclusive use of the base for the automatic placement (reason 1); the program fills it
   // with the network module's request, a tool on a base without server with `UsageExclusifLocal`.
   // Unset: refused, and the run does nothing.
   TCrochet<bool()> DemanderUsageExclusif{"EnvironnementCalcul.DemanderUsageExclusif", "screens/placement/BrancherPlacement",
                                         false};
-  // The question "SupConstVoulez-vous_interrompre_le_placement_aut6"; true for yes. Unset: yes.
-  std::function<bool()> ConfirmerInterruption;
-  // Whether the calculation window exists (its counters follow the run only then).
-  std::function<bool()> FenetreExiste;
+  // The question "SupConstVoulez-vous_interrompre_le_placement_aut6"; true for yes. Unset: yes, so
+  // that a stop asked is never ignored.
+  TCrochet<bool()> ConfirmerInterruption{"EnvironnementCalcul.ConfirmerInterruption",
+                                         "screens/placement/BrancherPlacement", true};
+  // Whether the calculation window exists (its counters follow the run only then). Unset: no window.
+  TCrochet<bool()> FenetreExiste{"EnvironnementCalcul.FenetreExiste", "screens/placement/BrancherPlacement", false};
   // The window's counters: recomputed for the run weeks, then refreshed after each course.
-  std::function<void(const TypeDomaineHebdomadaire& semainesRun)> InitialiserCompteurs;
-  std::function<void()> ActualiserCompteurs;
+  TCrochet<void(const TypeDomaineHebdomadaire& semainesRun)> InitialiserCompteurs{
+      "EnvironnementCalcul.InitialiserCompteurs", "screens/placement/BrancherPlacement", SansEffet};
+  TCrochet<void()> ActualiserCompteurs{"EnvironnementCalcul.ActualiserCompteurs", "screens/placement/BrancherPlacement",
+                                       SansEffet};
   // Shows the course that stopped the run (stop at the first failure).
-  std::function<void(uint32_t cours)> MontrerCours;
+  TCrochet<void(uint32_t cours)> MontrerCours{"EnvironnementCalcul.MontrerCours", "screens/placement/BrancherPlacement",
+                                              SansEffet};
   // A wait window with a text key around the improvement pass.
-  std::function<void(const char* cle)> DebutAttente;
-  std::function<void()> FinAttente;
+  TCrochet<void(const char* cle)> DebutAttente{"EnvironnementCalcul.DebutAttente", "screens/placement/BrancherPlacement",
+                                               SansEffet};
+  TCrochet<void()> FinAttente{"EnvironnementCalcul.FinAttente", "screens/placement/BrancherPlacement", SansEffet};
   // The resources' hour totals, the shown list and grids, once the run is over.
   TCrochet<void()> ApresCalcul{"EnvironnementCalcul.ApresCalcul", "services/calcul", SansEffet};
   // Command 0x80110400: extends a resource's weeks (changes nothing unless the base asks it).
   TCrochet<void(uint32_t ressource, const TypeDomaineHebdomadaire& semaines)> AjouterSemainesRessource{
       "EnvironnementCalcul.AjouterSemainesRessource", "placement/ModulesPlacement", SansEffet};
   // The window switches to its resolver display (starting its time budget) and back.
-  std::function<void()> BasculerResolution;
-  std::function<void()> FinResolution;
-  // Whether the window's resolver time budget is spent.
-  std::function<bool()> BudgetResolutionEpuise;
+  TCrochet<void()> BasculerResolution{"EnvironnementCalcul.BasculerResolution", "screens/placement/BrancherPlacement",
+                                      SansEffet};
+  TCrochet<void()> FinResolution{"EnvironnementCalcul.FinResolution", "screens/placement/BrancherPlacement", SansEffet};
 };
 extern CrochetsCalcul EnvironnementCalcul;
 

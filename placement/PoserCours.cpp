@@ -125,7 +125,6 @@ void CompacterNumero(uint32_t cours) {
 // Splits the current course so that the weeks form a course of their own; the first course produced
 // becomes current.
 bool Scinder(const DP& semaines, int32_t n, uint32_t& premier, uint32_t& second) {
-  if (EnvironnementPose.ScinderCoursParSemaines) return EnvironnementPose.ScinderCoursParSemaines(semaines, n, premier, second);
   uint32_t produits[2] = {0, 0};
   if (!FractionnerCoursSurSemaines(semaines, n, produits) || produits[0] == 0) return false;
   premier = produits[0];
@@ -167,7 +166,11 @@ bool DeplacerCoursGenants(int32_t place, int32_t duree, const DP& semaines, Ense
 
 void LibererCoursDeplace(uint32_t placant, const DP& semaines, bool joursFeriesAutorises, EnsembleCardinaux& deplaces) {
   const uint32_t o = XiNumeroCourant(TableCours);
-  if (EnvironnementPose.RafraichirCoursDansGrilles) EnvironnementPose.RafraichirCoursDansGrilles(o);
+  if (PlacementEnCours()) {
+    NoterDeplacementEntreCours(placant, o);
+    XiAllerA(TableCours, o);
+  }
+  EnvironnementPose.RafraichirCoursDansGrilles(o);
   DP s = semaines;
   if (TableCours->StatutPlace == 0) s = TableCours->SemainesPlacees - Verrouillees();
   const uint8_t extraction = PlacementEnCours() ? 1 : TableCours->DansPeriode;
@@ -183,7 +186,7 @@ void LibererCoursDeplace(uint32_t placant, const DP& semaines, bool joursFeriesA
     TableCours->Marques |= kMarqueDeplace | kMarqueDeloge;
   }
   EcrireCoursCourant();
-  if (TableCours->Genre == kGenreFraction && EnvironnementPose.RafraichirCoursDansGrilles)
+  if (TableCours->Genre == kGenreFraction)
     if (const uint32_t entier = CoursEntierDe(o); entier != 0) EnvironnementPose.RafraichirCoursDansGrilles(entier);
 }
 
@@ -353,13 +356,11 @@ bool PoserCoursCourant(uint8_t etat, uint8_t dansExtraction, int32_t place, cons
   TableCours->CauseEchec = 0;
   EcrireCoursCourant();
   CalculerDansPeriodeCoursCourant();
-  if (EnvironnementPose.CalculerClesTriCoursCourant) EnvironnementPose.CalculerClesTriCoursCourant();
+  EnvironnementPose.CalculerClesTriCoursCourant();
   XiModifier(TableCours);
-  if (EnvironnementPose.MettreAJourCompteurs) EnvironnementPose.MettreAJourCompteurs(ancienEtat, anciennes);
-  if (EnvironnementPose.ModifierExtractionCoursCourant) {
-    EnvironnementPose.ModifierExtractionCoursCourant(dansExtraction);
-    XiAllerA(TableCours, c);
-  }
+  EnvironnementPose.MettreAJourCompteurs(ancienEtat, anciennes);
+  EnvironnementPose.ModifierExtractionCoursCourant(dansExtraction);
+  XiAllerA(TableCours, c);
   // A fraction leaving or reaching an unplaced state changes its whole course's state.
   if (TableCours->Genre == kGenreFraction && !(EtatPlace(ancienEtat) && EtatPlace(etat))) {
     if (const uint32_t entier = CoursEntierDe(c); entier != 0) {

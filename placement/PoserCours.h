@@ -10,7 +10,6 @@
 // unplaced and are listed in the result, so the caller knows what the attempt cost.
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "foundation/Crochet.h"
@@ -29,21 +28,18 @@ struct TResultPoserCoursCourant {
 inline constexpr uint8_t kMarqueDeplace = 1u << 4;
 inline constexpr uint8_t kMarqueDeloge = 1u << 5;
 
-// What placing needs of units not built here; each optional.
+// What placing needs of the floors above.
 struct EnvironnementPoseHooks {
-  // Splits the current course so that the weeks form a course of their own (n weeks of it placed);
-  // true when it split, the current course being the first course produced. By default the split of
-  // the course units.
-  std::function<bool(const TypeDomaineHebdomadaire& semaines, int32_t n, uint32_t& premier, uint32_t& second)>
-      ScinderCoursParSemaines;
   // The calculation window's counters, from the course's old state and old placed weeks.
-  std::function<void(uint8_t ancienEtat, const TypeDomaineHebdomadaire& anciennesSemaines)> MettreAJourCompteurs;
+  TCrochet<void(uint8_t ancienEtat, const TypeDomaineHebdomadaire& anciennesSemaines)> MettreAJourCompteurs{
+      "EnvironnementPose.MettreAJourCompteurs", "screens/placement/BrancherPlacement", SansEffet};
   TCrochet<void(uint8_t dansExtraction)> ModifierExtractionCoursCourant{
       "EnvironnementPose.ModifierExtractionCoursCourant", "placement/ModulesPlacement", SansEffet};
   TCrochet<void()> CalculerClesTriCoursCourant{"EnvironnementPose.CalculerClesTriCoursCourant",
                                                "screens/courses/ListeCours", SansEffet};
   // Redraws a course on the shown grids.
-  std::function<void(uint32_t cours)> RafraichirCoursDansGrilles;
+  TCrochet<void(uint32_t cours)> RafraichirCoursDansGrilles{"EnvironnementPose.RafraichirCoursDansGrilles", "grid",
+                                                           SansEffet};
 };
 extern EnvironnementPoseHooks EnvironnementPose;
 

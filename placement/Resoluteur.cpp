@@ -319,8 +319,7 @@ bool RechercherPlaceAvecDeplacements(uint32_t niveau, const std::vector<uint32_t
       PomperResolution();
       if (BudgetResolutionEpuise()) InterruptionResolution = true;
       if (InterruptionResolution) break;
-      if (ModeResolution == kModeResolutionAmenagement && niveau == 2 && avecProgression &&
-          EnvironnementResolution.AvancerJauge)
+      if (ModeResolution == kModeResolutionAmenagement && niveau == 2 && avecProgression)
         EnvironnementResolution.AvancerJauge();
       if (!XiAllerA(TableCours, c)) break;
       if (PlaceAcceptable(copie, p)) {
@@ -347,8 +346,7 @@ bool RechercherPlaceAvecDeplacements(uint32_t niveau, const std::vector<uint32_t
       k.Maximum = maximum;
       k.Cours = c;
       if (!CollecterCoursGenants(k, semaines)) continue;
-      if (ModeResolution == kModeResolutionAmenagement && niveau == 1 && EnvironnementResolution.RedemarrerJauge)
-        EnvironnementResolution.RedemarrerJauge(n);
+      if (ModeResolution == kModeResolutionAmenagement && niveau == 1) EnvironnementResolution.RedemarrerJauge(n);
       std::vector<uint32_t> liste;
       for (uint32_t d : k.Liste) {
         if (!XiAllerA(TableCours, d)) continue;
@@ -395,8 +393,7 @@ bool RechercherPlaceAvecDeplacements(uint32_t niveau, const std::vector<uint32_t
 namespace {
 
 void ProgressionResolution(uint32_t total, uint32_t restants, uint32_t sansSolution, uint32_t aTraiter, uint32_t traites) {
-  if (EnvironnementResolution.AfficherProgression)
-    EnvironnementResolution.AfficherProgression(total, restants, sansSolution, aTraiter, traites);
+  EnvironnementResolution.AfficherProgression(total, restants, sansSolution, aTraiter, traites);
 }
 
 // Clears the causes of the failed courses and places those that have become placeable.
@@ -449,7 +446,7 @@ bool ResoudreEchecsParPasses(uint32_t cours, uint32_t passesMax) {
   while (change && restants > 0 && !InterruptionResolution && (passesMax == 0 || passe < passesMax)) {
     ++LimiteNiveau;
     ++passe;
-    if (EnvironnementResolution.AfficherPasse) EnvironnementResolution.AfficherPasse(passe, passesMax);
+    EnvironnementResolution.AfficherPasse(passe, passesMax);
     uint32_t traites = 0;
     const uint32_t aTraiter = restants;
     bool courant = PositionnerResolution(cours);
@@ -517,7 +514,7 @@ bool ResoudreEchecsParPasses(uint32_t cours, uint32_t passesMax) {
 }
 
 bool LancerResolutionEchecs(uint32_t cours, uint32_t passesMax) {
-  if (!EnvironnementResolution.DemanderUsageExclusif || !EnvironnementResolution.DemanderUsageExclusif()) return false;
+  if (!EnvironnementResolution.DemanderUsageExclusif()) return false;
   EnsembleLiberer(coursBouges);
   EnsembleInitialiser(coursBouges);
   SuspendreCompactage();
@@ -526,7 +523,7 @@ bool LancerResolutionEchecs(uint32_t cours, uint32_t passesMax) {
   ReprendreCompactage();
   CompacterCours(coursBouges);
   EnsembleLiberer(coursBouges);
-  if (EnvironnementResolution.RafraichirAffichage) EnvironnementResolution.RafraichirAffichage();
+  EnvironnementResolution.RafraichirAffichage();
   return resultat;
 }
 
@@ -534,7 +531,7 @@ bool ResoudreEchecCoursCourant(uint32_t passesMax) {
   if (TableCours == nullptr || XiNumeroCourant(TableCours) == 0) return false;
   const bool dansCalcul = CalculEnCours || PlacementEnCours();
   if (dansCalcul) {
-    if (EnvironnementCalcul.BasculerResolution) EnvironnementCalcul.BasculerResolution();
+    EnvironnementCalcul.BasculerResolution();
     DemarrerBudgetResolution();
   }
   NombreEchecsResolution = 1;
@@ -545,7 +542,7 @@ bool ResoudreEchecCoursCourant(uint32_t passesMax) {
     ArretDemande = false;
   if (dansCalcul) {
     ArreterBudgetResolution();
-    if (EnvironnementCalcul.FinResolution) EnvironnementCalcul.FinResolution();
+    EnvironnementCalcul.FinResolution();
   }
   return resultat;
 }
@@ -574,7 +571,7 @@ uint32_t CompterCoursEnEchec() {
 bool PlacerEtAmenagerCours(int32_t place) {
   if (TableCours == nullptr || XiNumeroCourant(TableCours) == 0) return false;
   ModeResolution = kModeResolutionAmenagement;
-  if (EnvironnementResolution.MontrerFenetreAmenagement) EnvironnementResolution.MontrerFenetreAmenagement();
+  EnvironnementResolution.MontrerFenetreAmenagement();
   InterruptionResolution = false;
   LimiteNiveau = 1;
   LimiteNiveauAtteinte = true;
@@ -588,7 +585,7 @@ bool PlacerEtAmenagerCours(int32_t place) {
   while (!InterruptionResolution && LimiteNiveau <= 10 && LimiteNiveauAtteinte && !solution) {
     ++LimiteNiveau;
     LimiteNiveauAtteinte = false;
-    if (EnvironnementResolution.AfficherNiveau) EnvironnementResolution.AfficherNiveau(LimiteNiveau - 1);
+    EnvironnementResolution.AfficherNiveau(LimiteNiveau - 1);
     if (!XiAllerA(TableCours, cours)) break;
     const TypeCours c = *TableCours;
     TableSauvegardes table;
@@ -609,10 +606,10 @@ bool PlacerEtAmenagerCours(int32_t place) {
   CompacterCours(coursBouges);
   if (!XiAllerA(TableCours, cours) || XiNumeroCourant(TableCours) != cours) XiAllerA(TableCours, entier);
   EnsembleLiberer(coursBouges);
-  if (EnvironnementResolution.SelectionnerCours) EnvironnementResolution.SelectionnerCours(XiNumeroCourant(TableCours));
+  EnvironnementResolution.SelectionnerCours(XiNumeroCourant(TableCours));
   CalculerScoreCoursEtFils(JoursFeriesResolution());
-  if (EnvironnementResolution.CacherFenetreAmenagement) EnvironnementResolution.CacherFenetreAmenagement();
+  EnvironnementResolution.CacherFenetreAmenagement();
   ModeResolution = kModeResolutionAucun;
-  if (EnvironnementResolution.RafraichirAffichage) EnvironnementResolution.RafraichirAffichage();
+  EnvironnementResolution.RafraichirAffichage();
   return solution;
 }

@@ -11,33 +11,42 @@
 // flag can be set, and inside a placement run a time budget (300 s on a monotonic clock) ends the
 // resolution of one course.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "foundation/Crochet.h"
 #include "foundation/EnsembleCardinaux.h"
 
-// What the resolver needs of its windows and of the units above; each optional.
+inline constexpr const char* kProprietaireFichesResolution = "screens/placement/BrancherPlacement";
+
+// What the resolver needs of its windows, filled by the placement screens' wiring; unset, the
+// exclusive use is refused and a window hook does nothing.
 struct CrochetsResolution {
   // The exclusive use of the base for placement, filled as the run's; unset: refused, nothing done.
   TCrochet<bool()> DemanderUsageExclusif{"EnvironnementResolution.DemanderUsageExclusif",
                                         "screens/placement/BrancherPlacement", false};
   // The resolver window's figures (total, remaining, without solution, to treat, treated).
-  std::function<void(uint32_t total, uint32_t restants, uint32_t sansSolution, uint32_t aTraiter, uint32_t traites)>
-      AfficherProgression;
+  TCrochet<void(uint32_t total, uint32_t restants, uint32_t sansSolution, uint32_t aTraiter, uint32_t traites)>
+      AfficherProgression{"EnvironnementResolution.AfficherProgression", kProprietaireFichesResolution, SansEffet};
   // The pass caption (pass number, maximum of passes).
-  std::function<void(uint32_t passe, uint32_t maximum)> AfficherPasse;
+  TCrochet<void(uint32_t passe, uint32_t maximum)> AfficherPasse{"EnvironnementResolution.AfficherPasse",
+                                                                 kProprietaireFichesResolution, SansEffet};
   // Place and rearrange: the window shown for the call, its level caption and its gauge.
-  std::function<void()> MontrerFenetreAmenagement;
-  std::function<void()> CacherFenetreAmenagement;
-  std::function<void(uint32_t niveau)> AfficherNiveau;
-  std::function<void(int32_t fin)> RedemarrerJauge;
-  std::function<void()> AvancerJauge;
+  TCrochet<void()> MontrerFenetreAmenagement{"EnvironnementResolution.MontrerFenetreAmenagement",
+                                             kProprietaireFichesResolution, SansEffet};
+  TCrochet<void()> CacherFenetreAmenagement{"EnvironnementResolution.CacherFenetreAmenagement",
+                                            kProprietaireFichesResolution, SansEffet};
+  TCrochet<void(uint32_t niveau)> AfficherNiveau{"EnvironnementResolution.AfficherNiveau",
+                                                 kProprietaireFichesResolution, SansEffet};
+  TCrochet<void(int32_t fin)> RedemarrerJauge{"EnvironnementResolution.RedemarrerJauge", kProprietaireFichesResolution,
+                                              SansEffet};
+  TCrochet<void()> AvancerJauge{"EnvironnementResolution.AvancerJauge", kProprietaireFichesResolution, SansEffet};
   // The shown display, refreshed at the end.
-  std::function<void()> RafraichirAffichage;
+  TCrochet<void()> RafraichirAffichage{"EnvironnementResolution.RafraichirAffichage", kProprietaireFichesResolution,
+                                       SansEffet};
   // The course becomes the selection of the course list (place and rearrange).
-  std::function<void(uint32_t cours)> SelectionnerCours;
+  TCrochet<void(uint32_t cours)> SelectionnerCours{"EnvironnementResolution.SelectionnerCours",
+                                                   kProprietaireFichesResolution, SansEffet};
 };
 extern CrochetsResolution EnvironnementResolution;
 

@@ -93,7 +93,6 @@ void InstallerFichesPlacement() {
     FicheCalcul->AvancerHorlogeResolution(true);
     FicheCalcul->BasculerResolution(false);
   };
-  c.BudgetResolutionEpuise = [] { return CalculEnFenetre() && FicheCalcul->AvancerHorlogeResolution(false); };
 
   // The counters follow the run's placements, and the splits made while the window is open.
   EnvironnementPose.MettreAJourCompteurs = [](uint8_t ancienEtat, const TypeDomaineHebdomadaire& anciennes) {
@@ -163,7 +162,6 @@ void RetirerFichesPlacement() {
   c.FinAttente = nullptr;
   c.BasculerResolution = nullptr;
   c.FinResolution = nullptr;
-  c.BudgetResolutionEpuise = nullptr;
   EnvironnementPose.MettreAJourCompteurs = nullptr;
   EnvironnementFractionnement.MettreAJourHeures = nullptr;
   EnvironnementResolution = {};

@@ -17,6 +17,7 @@
 #include "bench/BaseCalcul.h"
 #include "data/base/CommandesParametresBase.h"
 #include "data/base/PauseDejeuner.h"
+#include "foundation/Noyau.h"
 #include "placement/PlacementAuto.h"
 #include "placement/ScoresMemorises.h"
 
@@ -85,6 +86,24 @@ TEST_F(CalculConstant, RicherBaseEveryScoringGivenBackChecked) {
   Comparer("calcul-riche-300.txt");
   EXPECT_GT(BilanDernierCalcul.ScoresRepris, 0) << "scorings given back";
   EXPECT_GT(BilanDernierCalcul.Echecs, 0) << "the base is overloaded";
+}
+
+// On this base two split courses took each other's place for ever: each displacement made new
+// fractions that the displaced-by pairs no longer named. The run now ends by itself, far below the
+// bound that stops it here.
+TEST_F(CalculConstant, SplitCoursesDisplacingEachOtherEnd) {
+  bench::PreparerBaseCalculRiche(150, 5);
+  static int32_t tours = 0;
+  tours = 0;
+  AvantTraiterMessages = [] {
+    if (++tours == 20000) ArretDemande = true;
+  };
+  LancerPlacementAutomatique(false, 0);
+  AvantTraiterMessages = nullptr;
+  EXPECT_FALSE(CalculInterrompu) << "stopped after " << tours << " turns";
+  EXPECT_LT(tours, 20000);
+  EXPECT_GT(BilanDernierCalcul.SecondsEssais, 0);
+  EXPECT_GT(BilanDernierCalcul.Echecs, 0);
 }
 
 }  // namespace velcor::test
