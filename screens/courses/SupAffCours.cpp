@@ -8,6 +8,7 @@
 #include "courses/CommandesCours.h"
 #include "courses/Cours.h"
 #include "courses/FractionsCours.h"
+#include "courses/ModificationsCours.h"
 #include "courses/PeriodeTravail.h"
 #include "courses/RequetesCours.h"
 #include "data/base/LiaisonServeur.h"
