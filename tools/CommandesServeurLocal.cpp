@@ -57,9 +57,9 @@ struct Application {
 
 using Applicateur = std::function<Application(TBaseServie&, int32_t, const std::string&)>;
 
-Application Malforme() { return {Verdict::Malforme, -1}; }
+Application Malforme() { return {Verdict::Malforme, -1, {}}; }
 Application Selon(bool accepte, int32_t emplacement = -1) {
-  return {accepte ? Verdict::Accepte : Verdict::Refuse, emplacement};
+  return {accepte ? Verdict::Accepte : Verdict::Refuse, emplacement, {}};
 }
 
 // The course of the parameter made current and the weeks considered taken from the payload; the
@@ -162,6 +162,32 @@ Applicateur SelectionCours(size_t entete, bool avecCompte,
 
 Applicateur EtatSelection(bool (*setter)()) {
   return SelectionCours(0, false, [setter](const std::string&) { return setter(); });
+}
+
+// The subject of the parameter (its id) made current, the payload of `taille` bytes.
+Application SurMatiere(TBaseServie& base, int32_t ident, const std::string& donnees, size_t taille,
+                       const std::function<bool()>& setter) {
+  if (donnees.size() != taille || TableMatieres == nullptr) return Malforme();
+  const uint32_t numero = base.Numero(kEmplacementMatieres, ident);
+  if (numero == 0 || !XiAllerA(TableMatieres, numero)) return Malforme();
+  return Selon(setter());
+}
+
+Applicateur TexteMatiere(int32_t longueur, bool (*setter)(const std::string&)) {
+  return [=](TBaseServie& base, int32_t ident, const std::string& d) {
+    std::string texte;
+    const auto taille = static_cast<size_t>(longueur) + 1;
+    if (d.size() != taille || !LireChaine(d, 0, static_cast<size_t>(longueur), texte)) return Malforme();
+    return SurMatiere(base, ident, d, taille, [&] { return setter(texte); });
+  };
+}
+
+Applicateur EntierMatiere(bool (*setter)(int32_t)) {
+  return [=](TBaseServie& base, int32_t ident, const std::string& d) {
+    int32_t v = 0;
+    if (d.size() == 4) std::memcpy(&v, d.data(), 4);
+    return SurMatiere(base, ident, d, 4, [=] { return setter(v); });
+  };
 }
 
 // The resource commands' numbers (entity 0x0011) the server applies.
@@ -353,6 +379,21 @@ const std::map<uint32_t, Applicateur>& Applicateurs() {
                                                     SemainesConsiderees = avant;
                                                     return fait;
                                                   })},
+      {CM_CREER_MATIERE,
+       [](TBaseServie&, int32_t, const std::string& d) {
+         std::string code, libelle;
+         if (d.size() != 48 || !LireChaine(d, 0, kLongueurCodeMatiere, code) ||
+             !LireChaine(d, 17, kLongueurLibelleMatiere, libelle))
+           return Malforme();
+         return Selon(CreerMatiere(code, libelle), kEmplacementMatieres);
+       }},
+      {CM_MODIFIER_CODE_MATIERE, TexteMatiere(kLongueurCodeMatiere, ModifierCodeMatiere)},
+      {CM_MODIFIER_LIBELLE_MATIERE, TexteMatiere(kLongueurLibelleMatiere, ModifierLibelleMatiere)},
+      {CM_MODIFIER_NOM_COMPLET_MATIERE, TexteMatiere(kLongueurNomCompletMatiere, ModifierNomCompletMatiere)},
+      {CM_MODIFIER_MAXHEURESJOUR_MATIERE, EntierMatiere(ModifierMaxHeuresJourMatiere)},
+      {CM_MODIFIER_MAXHEURESHEBDO_MATIERE, EntierMatiere(ModifierMaxHeuresHebdoMatiere)},
+      {CM_MODIFIER_COULEUR_MATIERE, EntierMatiere(ModifierCouleurMatiere)},
+      {CM_MODIFIER_COEFF_DUVANE_MATIERE, EntierMatiere(ModifierCoefficientMatiere)},
       {CM_AJOUTER_UN_JOUR_FERIE, Jours(8, AjouterJourFerie, nullptr)},
       {CM_SUPPRIMER_UN_JOUR_FERIE, Jours(8, SupprimerUnJourFerie, nullptr)},
       {CM_AJOUTER_JOURS_FERIES, Jours(16, nullptr, AjouterJoursFeries)},

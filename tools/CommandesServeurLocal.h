@@ -38,6 +38,11 @@
 //   CM_RETIRER_RESSOURCE_COURS_COURANT  course id resource id | its weeks (7) | weeks considered (7) |
 //                                                 2 unused | link id (0 none) | option B | option A |
 //                                                 2 unused (28)
+//   CM_CREER_MATIERE               0              code string[16] | label string[30] (48)   answer: id
+//   CM_MODIFIER_CODE_MATIERE, CM_MODIFIER_LIBELLE_MATIERE, CM_MODIFIER_NOM_COMPLET_MATIERE
+//                                  subject id     string[16], [30], [65]
+//   CM_MODIFIER_MAXHEURESJOUR_MATIERE, CM_MODIFIER_MAXHEURESHEBDO_MATIERE, CM_MODIFIER_COULEUR_MATIERE,
+//   CM_MODIFIER_COEFF_DUVANE_MATIERE  subject id  int32 (4)
 //   resource's name, first name (0x80110201, 0x80110217)
 //                                  resource id    string[30] (31)
 //   resource's code (0x80110202)   resource id    string[16] (17)

@@ -573,6 +573,46 @@ TEST_F(ProtocoleServeur, ASelectionOfCoursesChangesCourseByCourse) {
   EXPECT_TRUE(a.Fermee());
 }
 
+// A subject is created (its id answered), renamed, recoloured and limited through the subject
+// table's own setters, each change back to every client as orders; a label longer than its field
+// is malformed.
+TEST_F(ProtocoleServeur, ASubjectIsCreatedAndChangedThroughItsTable) {
+  ConnexionManuelle a(port), b(port);
+  ASSERT_TRUE(a.Connecter("ADM", motDePasse));
+  ASSERT_TRUE(b.Connecter("ADM", motDePasse));
+  auto accepter = [&](const std::string& requete) {
+    a.Envoyer(0x70001, requete);
+    std::string ordre, reponse;
+    EXPECT_TRUE(a.Attendre(0x90001, ordre));
+    EXPECT_TRUE(a.Attendre(0x70002, reponse));
+    EXPECT_TRUE(b.Attendre(0x90001, ordre));
+    EXPECT_EQ(reponse.substr(0, 1), std::string(1, '\1'));
+    return reponse;
+  };
+  std::string creation = std::string(1, '\x03') + "CHI";
+  creation.resize(17, '\0');
+  creation += std::string(1, '\x07') + "Chinois";
+  creation.resize(48, '\0');
+  const std::string reponse = accepter(Requete(0x800E0100, 0, creation));
+  ASSERT_EQ(reponse.size(), 5u) << "the new subject's id";
+  const int32_t matiere = LireInt32(reponse, 1);
+  std::string libelle = std::string(1, '\x10') + "Chinois mandarin";
+  libelle.resize(31, '\0');
+  accepter(Requete(0x800E0202, matiere, libelle));
+  std::string couleur, heures;
+  Int32(couleur, 0x2040A0);
+  Int32(heures, 4);
+  accepter(Requete(0x800E0206, matiere, couleur));
+  accepter(Requete(0x800E0205, matiere, heures));
+
+  std::string long_ = std::string(1, '\x1F') + std::string(30, 'x');
+  a.Envoyer(0x70001, Requete(0x800E0202, matiere, long_));
+  std::string r;
+  ASSERT_TRUE(a.Attendre(0x70002, r));
+  EXPECT_EQ(r, std::string(1, '\0'));
+  EXPECT_TRUE(a.Fermee());
+}
+
 std::string Deflater(const std::string& octets) {
   uLongf n = compressBound(static_cast<uLong>(octets.size()));
   std::string sortie(n, '\0');
