@@ -24,8 +24,10 @@
 #include "data/tables/Civilites.h"
 #include "data/tables/CommandesRessources.h"
 #include "data/tables/JoursFeries.h"
+#include "data/tables/Ponderations.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/ServicesRessources.h"
+#include "data/tables/TypologiesCours.h"
 #include "foundation/Xi.h"
 
 namespace serveur_local {
@@ -188,6 +190,22 @@ Applicateur EntierMatiere(bool (*setter)(int32_t)) {
     if (d.size() == 4) std::memcpy(&v, d.data(), 4);
     return SurMatiere(base, ident, d, 4, [=] { return setter(v); });
   };
+}
+
+// A record of a reference table (weightings, typologies) made current by its id, the payload of
+// `taille` bytes.
+Application SurReference(TBaseServie& base, int32_t emplacement, void* table, int32_t ident,
+                         const std::string& donnees, size_t taille, const std::function<bool()>& setter) {
+  if (donnees.size() != taille || table == nullptr) return Malforme();
+  const uint32_t numero = base.Numero(emplacement, ident);
+  if (numero == 0 || !XiAllerA(table, numero)) return Malforme();
+  return Selon(setter());
+}
+
+int32_t EntierDe(const std::string& d, size_t debut = 0) {
+  int32_t v = 0;
+  if (d.size() >= debut + 4) std::memcpy(&v, d.data() + debut, 4);
+  return v;
 }
 
 // The resource commands' numbers (entity 0x0011) the server applies.
@@ -394,6 +412,50 @@ const std::map<uint32_t, Applicateur>& Applicateurs() {
       {CM_MODIFIER_MAXHEURESHEBDO_MATIERE, EntierMatiere(ModifierMaxHeuresHebdoMatiere)},
       {CM_MODIFIER_COULEUR_MATIERE, EntierMatiere(ModifierCouleurMatiere)},
       {CM_MODIFIER_COEFF_DUVANE_MATIERE, EntierMatiere(ModifierCoefficientMatiere)},
+      {CM_CREER_PONDERATION,
+       [](TBaseServie&, int32_t, const std::string& d) {
+         if (d.size() != 4 || EntierDe(d) <= 0) return Malforme();
+         return Selon(CreerPonderation(static_cast<uint32_t>(EntierDe(d))), kEmplacementPonderations);
+       }},
+      {CM_MODIFIER_VALEUR_PONDERATION,
+       [](TBaseServie& base, int32_t ident, const std::string& d) {
+         if (EntierDe(d) <= 0) return Malforme();
+         return SurReference(base, kEmplacementPonderations, TablePonderations, ident, d, 4,
+                             [&] { return ModifierValeurPonderation(static_cast<uint32_t>(EntierDe(d))); });
+       }},
+      {CM_SUPPRIMER_PONDERATION,
+       [](TBaseServie& base, int32_t ident, const std::string& d) {
+         return SurReference(base, kEmplacementPonderations, TablePonderations, ident, d, 0, SupprimerPonderation);
+       }},
+      {CM_CREER_TYPOLOGIE_COURS,
+       [](TBaseServie&, int32_t, const std::string& d) {
+         std::string nom;
+         if (d.size() != kTaillePayloadCreationTypologie || !LireChaine(d, 8, kLongueurNomTypologie, nom))
+           return Malforme();
+         return Selon(CreerTypologieCours(nom, static_cast<uint8_t>(d[28])), kEmplacementTypologies);
+       }},
+      {CM_MODIFIER_NOM_TYPOLOGIE_COURS,
+       [](TBaseServie& base, int32_t ident, const std::string& d) {
+         std::string nom;
+         if (!LireChaine(d, 0, kLongueurNomTypologie, nom)) return Malforme();
+         return SurReference(base, kEmplacementTypologies, TableTypologiesCours, ident, d, kLongueurNomTypologie + 1,
+                             [&] { return ModifierNomTypologieCours(nom); });
+       }},
+      {CM_MODIFIER_DUREE_TYPOLOGIE_COURS,
+       [](TBaseServie& base, int32_t ident, const std::string& d) {
+         if (EntierDe(d) < 0) return Malforme();
+         return SurReference(base, kEmplacementTypologies, TableTypologiesCours, ident, d, 4,
+                             [&] { return ModifierDureeTypologieCours(EntierDe(d)); });
+       }},
+      {CM_MODIFIER_STRUCTURE_TYPOLOGIE_COURS,
+       [](TBaseServie& base, int32_t ident, const std::string& d) {
+         return SurReference(base, kEmplacementTypologies, TableTypologiesCours, ident, d, 1,
+                             [&] { return ModifierStructureTypologieCours(static_cast<uint8_t>(d[0])); });
+       }},
+      {CM_SUPPRIMER_TYPOLOGIE_COURS,
+       [](TBaseServie& base, int32_t ident, const std::string& d) {
+         return SurReference(base, kEmplacementTypologies, TableTypologiesCours, ident, d, 0, SupprimerTypologieCours);
+       }},
       {CM_AJOUTER_UN_JOUR_FERIE, Jours(8, AjouterJourFerie, nullptr)},
       {CM_SUPPRIMER_UN_JOUR_FERIE, Jours(8, SupprimerUnJourFerie, nullptr)},
       {CM_AJOUTER_JOURS_FERIES, Jours(16, nullptr, AjouterJoursFeries)},

@@ -38,6 +38,15 @@
 //   CM_RETIRER_RESSOURCE_COURS_COURANT  course id resource id | its weeks (7) | weeks considered (7) |
 //                                                 2 unused | link id (0 none) | option B | option A |
 //                                                 2 unused (28)
+//   CM_CREER_PONDERATION           0              uint32 value > 0 (4)                answer: its id
+//   CM_MODIFIER_VALEUR_PONDERATION  weighting id  uint32 value > 0 (4)
+//   CM_SUPPRIMER_PONDERATION       weighting id   none
+//   CM_CREER_TYPOLOGIE_COURS       0              4 unused | colour | name string[13] at 8 | steps per
+//                                                 hour at 24 | structure at 28 (32)  answer: its id
+//   CM_MODIFIER_NOM_TYPOLOGIE_COURS  typology id  string[13] (14)
+//   CM_MODIFIER_DUREE_TYPOLOGIE_COURS  typology id  int32 duration (4)
+//   CM_MODIFIER_STRUCTURE_TYPOLOGIE_COURS  typology id  structure (1)
+//   CM_SUPPRIMER_TYPOLOGIE_COURS   typology id    none
 //   CM_CREER_MATIERE               0              code string[16] | label string[30] (48)   answer: id
 //   CM_MODIFIER_CODE_MATIERE, CM_MODIFIER_LIBELLE_MATIERE, CM_MODIFIER_NOM_COMPLET_MATIERE
 //                                  subject id     string[16], [30], [65]

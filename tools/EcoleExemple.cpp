@@ -199,8 +199,10 @@ void Generer() {
   // Typologies, weightings, subject families and the public holidays of the year.
   CreerTypologiesCoursParDefaut();
   CreerPonderationsParDefaut();
-  CreerPonderation(150);
-  CreerPonderation(50);
+  // Two more beyond the defaults (0 to 2 hours in steps of 3000): 2.5 and 3 hours for one taught,
+  // a value counting 36000 per hour.
+  CreerPonderation(90000);
+  CreerPonderation(108000);
   const int annee = AnneeScolaire();
   for (const auto& [jour, mois, an] : {std::tuple{1, 11, annee}, {11, 11, annee}, {25, 12, annee}, {1, 1, annee + 1},
                                        {1, 5, annee + 1}, {8, 5, annee + 1}, {14, 7, annee + 1}})

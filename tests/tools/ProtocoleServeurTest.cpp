@@ -613,6 +613,50 @@ TEST_F(ProtocoleServeur, ASubjectIsCreatedAndChangedThroughItsTable) {
   EXPECT_TRUE(a.Fermee());
 }
 
+// A weighting and a typology are created (their ids answered), changed and deleted through their
+// tables' own setters, each change back to every client as orders; a weighting of 0 is malformed.
+TEST_F(ProtocoleServeur, WeightingsAndTypologiesChangeThroughTheirTables) {
+  ConnexionManuelle a(port), b(port);
+  ASSERT_TRUE(a.Connecter("ADM", motDePasse));
+  ASSERT_TRUE(b.Connecter("ADM", motDePasse));
+  auto accepter = [&](const std::string& requete) {
+    a.Envoyer(0x70001, requete);
+    std::string ordre, reponse;
+    EXPECT_TRUE(a.Attendre(0x90001, ordre));
+    EXPECT_TRUE(a.Attendre(0x70002, reponse));
+    EXPECT_TRUE(b.Attendre(0x90001, ordre));
+    EXPECT_EQ(reponse.substr(0, 1), std::string(1, '\1'));
+    return reponse;
+  };
+  std::string valeur, autre;
+  Int32(valeur, 75000);  // not among the sample's
+  Int32(autre, 78000);
+  std::string reponse = accepter(Requete(0x80070100, 0, valeur));
+  ASSERT_EQ(reponse.size(), 5u);
+  const int32_t ponderation = LireInt32(reponse, 1);
+  accepter(Requete(0x80070201, ponderation, autre));
+  accepter(Requete(0x80070300, ponderation, ""));
+
+  std::string typologie(8, '\0');
+  typologie += std::string(1, '\x07') + "Atelier";
+  typologie.resize(24, '\0');
+  Int32(typologie, 2);
+  typologie.resize(32, '\0');
+  reponse = accepter(Requete(0x800D0100, 0, typologie));
+  ASSERT_EQ(reponse.size(), 5u);
+  const int32_t ident = LireInt32(reponse, 1);
+  std::string nom = std::string(1, '\x09') + "Ateliers2";
+  nom.resize(14, '\0');
+  accepter(Requete(0x800D0201, ident, nom));
+  accepter(Requete(0x800D0300, ident, ""));
+
+  a.Envoyer(0x70001, Requete(0x80070100, 0, std::string(4, '\0')));
+  std::string r;
+  ASSERT_TRUE(a.Attendre(0x70002, r));
+  EXPECT_EQ(r, std::string(1, '\0'));
+  EXPECT_TRUE(a.Fermee());
+}
+
 std::string Deflater(const std::string& octets) {
   uLongf n = compressBound(static_cast<uLong>(octets.size()));
   std::string sortie(n, '\0');
