@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -293,6 +294,56 @@ TEST(ReglesMenus, DeletingTheSelectionAsksTheRightOfEachKind) {
   EXPECT_EQ(Calcul(e)["CmdSupprimerSelection"].Actif, 0);
   e.DernierCoursSupprimable = true;
   EXPECT_EQ(Calcul(e)["CmdSupprimerSelection"].Actif, 1);
+}
+
+TEST(ReglesMenus, ExtractionPlacementAndWebItemsFollowTheKindTheSelectionAndTheRights) {
+  struct Cas {
+    const char* nom;
+    std::function<void(EntreesMenus&)> etat;
+    int8_t visible, actif;
+  };
+  const std::vector<Cas> cas = {
+      {"CmdExtraireSelection", [](EntreesMenus& e) { e.Genre = 0; }, 0, 0},
+      {"CmdExtraireSelection", [](EntreesMenus& e) { e.Genre = 3; }, 1, 0},
+      {"CmdExtraireSelection", [](EntreesMenus& e) { e.Genre = 3; e.SelectionListe[3] = 2; }, 1, 1},
+      {"CmdExtraireSelection", [](EntreesMenus& e) { e.Genre = 3; e.VueServices = true; e.SelectionListe[3] = 2; }, 1, 0},
+      {"CmdExtraireSelection", [](EntreesMenus& e) { e.Genre = 9; e.SelectionListe[9] = 1; }, 1, 1},
+      {"CmdEnleverSelection", [](EntreesMenus& e) { e.Genre = 8; e.NombreCours = 1; }, 1, 1},
+      {"CmdDefinirExtraction", [](EntreesMenus& e) { e.Genre = 5; }, 0, 0},
+      {"CmdDefinirExtraction", [](EntreesMenus& e) { e.Genre = 0; e.Planning = true; }, 0, 0},
+      {"CmdDefinirExtraction", [](EntreesMenus& e) { e.Genre = 7; }, 1, 1},
+      {"CmdAjouterSelection", [](EntreesMenus& e) { e.Genre = 8; e.NombreCours = 1; }, 1, 0},
+      {"CmdAjouterSelection",
+       [](EntreesMenus& e) { e.Genre = 8; e.NombreCours = 1; e.GrilleZoom = true; e.SelectionSurGrille = true; }, 1, 1},
+      {"CmdExtraireEnseignantsMaxT1ParCycle", [](EntreesMenus& e) { e.Genre = 3; e.LongueurCycle = 0; }, 1, 0},
+      {"CmdExtraireCoursDeSelection",
+       [](EntreesMenus& e) { e.Genre = 7; e.SelectionListe[7] = 1; e.Droits = Sans(DroitConsulterCoursM); }, 1, 0},
+      {"CmdExtraireCoursDeSelection", [](EntreesMenus& e) { e.Genre = 7; e.SelectionListe[7] = 1; }, 1, 1},
+      {"CmdExtrairelescoursdujour", [](EntreesMenus& e) { e.NombreCoursTable = 0; }, 1, 0},
+      {"CmdExtrairelescoursdujour", [](EntreesMenus& e) { e.NombreCoursTable = 5; }, 1, 1},
+      {"MenuPlacement", [](EntreesMenus& e) { e.NombreCoursTable = 0; }, 1, 0},
+      {"CmdPlacerAmenager", [](EntreesMenus& e) { e.NombreCours = 1; e.GabaritSurUnePlace = true; }, 1, 1},
+      {"CmdPlacerAmenager",
+       [](EntreesMenus& e) { e.NombreCours = 1; e.GabaritSurUnePlace = true; e.PereFractionne = true; }, 1, 0},
+      {"CmdPlacerAmenager",
+       [](EntreesMenus& e) { e.NombreCours = 1; e.GabaritSurUnePlace = true; e.Droits = Sans(DroitLancerPlacementAutomatiqueM); },
+       0, 0},
+      {"CmdLancerUnCalcul", [](EntreesMenus& e) { e.Droits = Sans(DroitLancerPlacementAutomatiqueM); }, -1, 0},
+      {"CmdPlacementManuel", [](EntreesMenus& e) { e.Genre = 8; e.NombreCours = 1; }, -1, 1},
+      {"CmdPlacementManuel", [](EntreesMenus& e) { e.Genre = 3; e.NombreCours = 1; }, -1, 0},
+      {"CmdCreationHTML2", [](EntreesMenus& e) { e.Genre = 4; }, -1, 1},
+      {"CmdCreationHTML2", [](EntreesMenus& e) { e.Genre = 1; }, -1, 0},
+      {"CmdPublicationNet", [](EntreesMenus& e) { e.Administrateur = false; }, 0, 0},
+      {"MenuWebDebut", [](EntreesMenus& e) { e.Administrateur = true; }, 1, 1},
+  };
+  for (const Cas& k : cas) {
+    EntreesMenus e = Base();
+    e.NombreCoursTable = 10;
+    k.etat(e);
+    Calcul c(e);
+    EXPECT_EQ(c[k.nom].Visible, k.visible) << k.nom << " case " << (&k - cas.data());
+    EXPECT_EQ(c[k.nom].Actif, k.actif) << k.nom << " case " << (&k - cas.data());
+  }
 }
 
 TEST(ReglesMenus, ToolButtonsCloseUpFromLeftToRight) {
