@@ -297,6 +297,9 @@ TListeRessources::TListeRessources(QWidget* parent, int32_t genreRessource)
     Liste->SurRequeteCreation = [](controls::TOrzSortedStringList*, controls::TListCoord) { return true; };
     Liste->SurTerminerCreation = [this](controls::TOrzCustomList*) { return TerminerCreation(); };
   }
+  // The user's widths and order of columns are kept in the catalogue.
+  Liste->SurTailleColonneChangee = [this](controls::TOrzSortedStringList*, int numero) { GarderLargeurColonne(numero); };
+  Liste->OnColumnMoved = [this](controls::TOrzSortedStringList*, int, int) { GarderOrdreColonnes(); };
   Liste->Liste->viewport()->installEventFilter(this);
   Liste->Liste->viewport()->setMouseTracking(true);
   Liste->SurSelection = [this](controls::TOrzSortedStringList*) { SelectionChangee(); };
@@ -345,6 +348,13 @@ bool TListeRessources::PositionnerLigne(int32_t ligne) const {
 }
 
 void TListeRessources::DefinirColonnes() {
+  const bool avant = appliquant_;
+  appliquant_ = true;
+  DefinirColonnesDuCatalogue();
+  appliquant_ = avant;
+}
+
+void TListeRessources::DefinirColonnesDuCatalogue() {
   Liste->SupprimerColonnes();
   if (TableCatalogueColonnes == nullptr) return;
   const colonnes::TypeGenreListe genre = GenreListe();
@@ -444,6 +454,13 @@ void TListeRessources::DefinirColonnes() {
 }
 
 void TListeRessources::AppliquerCatalogue() {
+  const bool avant = appliquant_;
+  appliquant_ = true;
+  AppliquerCatalogueDeLaListe();
+  appliquant_ = avant;
+}
+
+void TListeRessources::AppliquerCatalogueDeLaListe() {
   if (TableCatalogueColonnes == nullptr) return;
   const colonnes::TypeGenreListe genre = GenreListe();
   const int32_t emplacement = std::clamp(shell::Travail.EmplacementColonne, 0, 6);
@@ -465,8 +482,16 @@ void TListeRessources::AppliquerCatalogue() {
     Liste->SetColonneModifiable(id, (d & colonnes::DrapeauColonneModifiable) != 0 && (!ModeConsultationListe() || visibilite));
   }
   colonnes::RestaurerPositionColonnes();
-  // The sort cursor on the screen criterion's column.
+  // The sort cursor on the screen criterion's column; a room criterion whose column the list lacks
+  // falls back to the name.
   const GenreTri tri = GenreTriDe(genreRessource_);
+  if (genreRessource_ == kGenreSalle)
+    for (int32_t niveau = 0; niveau < 2; ++niveau) {
+      bool present = false;
+      for (int n = 1; n <= Liste->NombreColonnes() && !present; ++n)
+        present = IndiceColonneDuGenre(genreRessource_, Liste->NomColonne(n)) == CritereTriEcran(tri, niveau);
+      if (!present) FixerCritereTriEcran(tri, colonnes::IndiceColonneSalle("ColSalleNom"), niveau);
+    }
   const uint8_t critere = CritereTriEcran(tri);
   for (int n = 1; n <= Liste->NombreColonnes(); ++n)
     if (IndiceColonneDuGenre(genreRessource_, Liste->NomColonne(n)) == critere && critere != 0) {
@@ -595,6 +620,24 @@ ResultatEdition TListeRessources::ActiverCellule(RoutineEdition routine, control
   RestaurerPositionRessources();
   if (resultat.Change) Liste->Liste->viewport()->update();
   return resultat;
+}
+
+void TListeRessources::GarderLargeurColonne(int numero) {
+  if (appliquant_ || TableCatalogueColonnes == nullptr) return;
+  const std::string id = Liste->NomColonne(numero);
+  colonnes::SauverPositionColonnes();
+  if (colonnes::ChercherColonne(GenreListe(), id)) {
+    TableCatalogueColonnes->Largeurs[std::clamp(shell::Travail.EmplacementColonne, 0, 6)] = Liste->LargeurColonne(numero);
+    colonnes::EcrireColonneCourante();
+  }
+  colonnes::RestaurerPositionColonnes();
+}
+
+void TListeRessources::GarderOrdreColonnes() {
+  if (appliquant_ || TableCatalogueColonnes == nullptr) return;
+  std::vector<std::string> ordre;
+  for (int rang = 1; rang <= Liste->NombreColonnes(); ++rang) ordre.push_back(Liste->Liste->NomColonne(Liste->Liste->NumeroColonneAuRang(rang)));
+  colonnes::OrdonnerColonnesSelonListe(GenreListe(), ordre);
 }
 
 bool TListeRessources::AvecCreation() const {

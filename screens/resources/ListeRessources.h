@@ -66,10 +66,15 @@ class TListeRessources : public QWidget {
  private:
   bool PositionnerLigne(int32_t ligne) const;
   bool AvecCreation() const;
+  void GarderLargeurColonne(int numero);
+  void GarderOrdreColonnes();
+  void DefinirColonnesDuCatalogue();
+  void AppliquerCatalogueDeLaListe();
   void SelectionChangee();
   void TrierSelonCurseur();
   int32_t genreRessource_;
   bool remplissage_ = false;
+  bool appliquant_ = false;  // the catalogue is being applied: its changes are not the user's
   bool placementCurseur_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <QTabWidget>
 
 #include "columns/CatalogueColonnes.h"
@@ -212,6 +213,26 @@ TEST_F(ListesRessourcesProgrammeTest, TheRoomsPageIsTheRoomHostWithItsListAndIts
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], Traduire("SupRessourceSuppressionImpossibleDroitUtilisateur") + " | " +
                              Traduire("SupRessourceModificationImpossible"));
+  // A width or an order the user gives the columns is kept in the catalogue, for the current width slot.
+  const int32_t emplacement = std::clamp(shell::Travail.EmplacementColonne, 0, 6);
+  // The code's column dragged to 77 pixels on the grid.
+  ASSERT_EQ(salles->Liste->NomColonneAffichee(1), "ColSalleCode");
+  salles->Liste->Liste->FixerLargeurColonneGrille(0, 77);
+  ASSERT_TRUE(colonnes::ChercherColonne(colonnes::GenreListeSalles, "ColSalleCode"));
+  EXPECT_EQ(TableCatalogueColonnes->Largeurs[emplacement], 77);
+  // The code dragged after the name: the list moves it, then tells its handler.
+  salles->Liste->DeplacerColonne("ColSalleCode", 2);
+  salles->Liste->OnColumnMoved(salles->Liste, 0, 1);
+  EXPECT_EQ(salles->Liste->NomColonneAffichee(2), "ColSalleCode");
+  ASSERT_TRUE(colonnes::ChercherColonne(colonnes::GenreListeSalles, "ColSalleCode"));
+  const uint32_t positionCode = TableCatalogueColonnes->Position;
+  ASSERT_TRUE(colonnes::ChercherColonne(colonnes::GenreListeSalles, "ColSalleNom"));
+  EXPECT_LT(TableCatalogueColonnes->Position, positionCode) << "the name now before the code";
+  // Defined again from the catalogue, the list keeps them.
+  EXPECT_TRUE(RedefinirListeSallesOuCours());
+  EXPECT_EQ(salles->Liste->LargeurColonneParNom("ColSalleCode"), 77);
+  EXPECT_EQ(salles->Liste->NomColonneAffichee(2), "ColSalleCode");
+
   // Leaving the page remembers the list; coming back shows it again.
   OuvrirPage(2, kGenreEnseignant);
   EXPECT_EQ(FicheAffichageDonneeSalle->PanelBoutonsDonneeSalle->parent(), FicheAffichageDonneeSalle);
