@@ -1,8 +1,21 @@
 #include "app/Programme.h"
 
 #include "grid/GrilleZoom.h"
-#include "grid/VueEmploiDuTemps.h"
+#include "grid/FicheZoom.h"
+#include "grid/Bloc.h"
+#include "grid/GrillesAffichees.h"
+#include "grid/MotsCreneaux.h"
+#include "shell/EntreesEtatMenus.h"
 #include "network/module/FicheNetClient.h"
+
+#include <QGuiApplication>
+#include <QCursor>
+#include <QScreen>
+
+#include "data/tables/Ressources.h"
+#include "foundation/Xi.h"
+#include "shell/ListeCourante.h"
+#include "shell/ModesAffichage.h"
 
 #include "platform/ui/Canevas.h"
 #include "publication/BrancherMessagerie.h"
@@ -14,6 +27,10 @@
 #include "screens/courses/BrancherCours.h"
 #include "screens/courses/EcrAffDonneeCours.h"
 #include "screens/courses/ModulesEcransCours.h"
+#include "screens/courses/EcrFicheCours.h"
+#include "screens/courses/SupAffCours.h"
+#include "screens/placement/ServicesFichesPlacement.h"
+#include "grid/DescriptionCours.h"
 #include "screens/placement/BrancherPlacement.h"
 #include "screens/placement/FichePlacement.h"
 #include "screens/placement/ServicesFichesPlacement.h"
@@ -21,6 +38,7 @@
 #include "screens/resources/TrisListes.h"
 #include "screens/resources/EcrAffDonneeSalle.h"
 #include "screens/resources/EditionListes.h"
+#include "screens/resources/CadreListesRessources.h"
 #include "screens/students/establishment/FicheParametresPrincipale.h"
 #include "screens/students/ListeClasses.h"
 #include "shell/BrancherZoneDonnees.h"
@@ -34,6 +52,47 @@
 #include "shell/ModulesShell.h"
 
 namespace velcor::programme {
+
+namespace {
+
+// The element of the current list that the zoom window shows: the resource table's current record
+// when it is of the kind of data shown.
+uint32_t ElementCourantZoom() {
+  const shell::TypeGenreDonnees genre = shell::ZoneDonnees.GenreCourant;
+  if (TableRessources == nullptr || genre >= shell::kNombreGenresDonnees) return 0;
+  // The element the kind's list keeps, else the resource table's current record.
+  uint32_t courante = shell::ZoneDonnees.Emplacements[genre].ElementCourant;
+  if (courante == 0 || GenreDeLaRessource(courante) < 0) courante = XiNumeroCourant(TableRessources);
+  if (courante == 0) return 0;
+  const int32_t k = GenreDeLaRessource(courante);
+  if (k < 0) return 0;
+  const shell::TypeGenreDonnees genreRessource =
+      shell::GenreDonneesDeGenreRessource(k == kGenreTD || k == kGenreOption ? kGenreClasse : k);
+  return genreRessource == genre ? courante : 0;
+}
+
+// What the zoom window asks of the data area and the screen.
+void BrancherGrilleZoom() {
+  ServicesZoom.GenreDonnees = [] { return shell::ZoneDonnees.GenreCourant; };
+  ServicesZoom.ElementCourant = &ElementCourantZoom;
+  ServicesZoom.LargeurEcran = [] {
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    return ecran != nullptr ? ecran->size().width() : 640;
+  };
+  ServicesZoom.ClasseLargeur = [] { return shell::Travail.ClasseLargeur; };
+  ServicesZoom.RafraichirAffichageCourant = [] { shell::RafraichirAffichageCourant(false, true, true, true); };
+  ServicesZoom.DimensionnerOngletCourant = &shell::DimensionnerOngletCourant;
+  ServicesZoom.MontrerRessourceDansListe = [](uint32_t ressource) {
+    // The list of the kind shown selects it; another kind's list is not opened from here.
+    if (TableRessources == nullptr || !XiAllerA(TableRessources, ressource)) return false;
+    if (ElementCourantZoom() != ressource) return false;
+    shell::SelectionnerRessourceCouranteDansListe(true);
+    shell::RafraichirAffichageCourant(false, true, true, true);
+    return true;
+  };
+}
+
+}  // namespace
 
 ChaineDemarrage DemarrageProgramme() { return ecrans::DemarrageEcransCours(); }
 
@@ -70,26 +129,57 @@ void BrancherProgramme() {
   ecrans::ServicesTris.SelectionnerListeCours = selectionnerCours(false);
   ecrans::ServicesFichesPlacement.ListeCoursSelectionnes = selectionCours;
   ecrans::ServicesFichesPlacement.SelectionnerListeCours = selectionnerCours(true);
-  // The timetable mode of the courses and diplomas pages shows the grid of the current resource.
-  auto vueEmploiDuTemps = [](bool classes) {
+  // The timetable mode of the courses, diplomas and rooms pages is the zoom window.
+  auto vueZoom = [] {
     shell::TModeAffichage mode;
-    mode.Afficher = [classes](QWidget* parent, int32_t) { AfficherVueEmploiDuTemps(parent, RessourceVueEmploiDuTemps(classes)); };
-    mode.Masquer = &MasquerVueEmploiDuTemps;
-    mode.Rafraichir = [classes](bool) { RafraichirVueEmploiDuTemps(RessourceVueEmploiDuTemps(classes)); };
-    mode.Dimensionner = &DimensionnerVueEmploiDuTemps;
+    mode.Afficher = [](QWidget* parent, int32_t) { AfficherGrilleZoom(parent); };
+    mode.Masquer = &MasquerGrilleZoom;
+    mode.Rafraichir = &RafraichirGrilleZoom;
+    mode.Dimensionner = &DimensionnerGrilleZoom;
     return mode;
   };
-  ecrans::VuesCours[1] = [vueEmploiDuTemps] { return vueEmploiDuTemps(false); };
-  shell::VuesDiplomes[1] = [vueEmploiDuTemps] { return vueEmploiDuTemps(true); };
-  // The rooms page's timetable shows the current room's grid.
-  ecrans::VuesSalles[1] = [] {
-    shell::TModeAffichage mode;
-    const auto salle = [] { return shell::ZoneDonnees.Emplacements[shell::kGenreSalles].ElementCourant; };
-    mode.Afficher = [salle](QWidget* parent, int32_t) { AfficherVueEmploiDuTemps(parent, salle()); };
-    mode.Masquer = &MasquerVueEmploiDuTemps;
-    mode.Rafraichir = [salle](bool) { RafraichirVueEmploiDuTemps(salle()); };
-    mode.Dimensionner = &DimensionnerVueEmploiDuTemps;
-    return mode;
+  ecrans::VuesCours[1] = vueZoom;
+  shell::VuesDiplomes[1] = vueZoom;
+  ecrans::VuesSalles[1] = vueZoom;
+  BrancherGrilleZoom();
+  // The zoom window shows every course of its resources, extracted or not.
+  ecrans::ServicesActionsCours.VueHorsExtraction = [] { return GrilleZoomAffichee(); };
+  ecrans::InstallerFicheCours();
+  // An element of a resource list dropped on a zoom grid is shown there, and nothing is deleted.
+  ecrans::ServicesCadre.DeposerSurGrilleZoom = [] {
+    TFicheAffichageGrilleZoom* zoom = FicheGrilleZoom();
+    if (!GrilleZoomAffichee() || zoom == nullptr) return false;
+    const QPoint pointeur = QCursor::pos();
+    if (zoom->GrilleEnPoint(pointeur.x(), pointeur.y()) == 0) return false;
+    const uint32_t element = ElementCourantZoom();
+    return zoom->DeposerRessource(element, pointeur.x(), pointeur.y(), element == 0);
+  };
+  // What the menu state reads of the zoom window and the course sheet.
+  shell::EntreesMenusCrochets.GrilleZoom = [] { return GrilleZoomAffichee(); };
+  shell::EntreesMenusCrochets.SelectionSurGrille = [] {
+    if (!GrilleZoomAffichee() || DescriptionSelection == nullptr || DescriptionSelection->Cours.Nombre == 0) return false;
+    for (TGrilleZoom* g : GrillesAffichees())
+      if (g->GabaritSelectionAffiche()) return true;
+    return false;
+  };
+  shell::EntreesMenusCrochets.GabaritSurUnePlace = [] {
+    if (!GrilleZoomAffichee()) return false;
+    for (TGrilleZoom* g : GrillesAffichees())
+      if (g->GabaritSelectionAffiche() && g->GabaritSelection() != nullptr && g->GabaritSelection()->Visible() &&
+          g->GabaritSelection()->PremierCreneau < CreneauxParSemaine())
+        return true;
+    return false;
+  };
+  shell::EntreesMenusCrochets.FicheCoursVisible = [] {
+    return ecrans::FicheCours() != nullptr && ecrans::FicheCours()->isVisible();
+  };
+  // The placement windows hide the course sheet while they compute and show it again after.
+  ecrans::ServicesFichesPlacement.FicheCoursVisible = [] {
+    return ecrans::FicheCours() != nullptr && ecrans::FicheCours()->isVisible();
+  };
+  ecrans::ServicesFichesPlacement.MontrerFicheCours = [](bool visible) {
+    if (visible) ecrans::AfficherFicheCours(DescriptionSelection, true);
+    else ecrans::MasquerFicheCours(DescriptionSelection);
   };
   // The menus form, the commands built so far and what the connection module tells its state.
   shell::InstallerFicheMenus();

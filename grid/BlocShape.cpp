@@ -15,6 +15,7 @@
 #include "foundation/Xi.h"
 #include "grid/Bloc.h"
 #include "grid/DescriptionCours.h"
+#include "grid/FicheZoom.h"
 #include "grid/GrilleZoom.h"
 #include "grid/JourneeRessource.h"
 #include "grid/PrecisionsCours.h"
@@ -164,11 +165,30 @@ void TBlocBoutons::Disposer(TRect& rectangle, int32_t taille) {
   }
 }
 
+namespace {
+
+// Button face hatched with diagonal lines in the shadow colour.
+void HachurerFaceBouton(Canevas& c, const TRect& r) {
+  if (r.Largeur() <= 0 || r.Hauteur() <= 0) return;
+  c.Brush.Couleur = pf::clBtnFace;
+  c.FillRect(r);
+  QPainter& p = c.Peintre();
+  p.save();
+  p.setClipRect(QRect(r.Left, r.Top, r.Largeur(), r.Hauteur()));
+  p.setPen(QPen(pf::VersQColor(pf::clBtnShadow), 1));
+  for (int x = r.Left - r.Hauteur(); x < r.Right; x += 6) p.drawLine(x, r.Bottom, x + r.Hauteur(), r.Top);
+  p.restore();
+}
+
+}  // namespace
+
 void TBlocBoutons::Dessiner(Canevas& c, TRect& rectangle, int32_t taille) {
   Disposer(rectangle, taille);
   const bool colonne = Shape->Bloc->Grille == nullptr || Shape->Bloc->Grille->Direction() == velcor::controls::ssVertical;
+  // The band: button face hatched over black, as the rest of a block of several courses.
   c.Brush.Couleur = pf::clBlack;
   c.FillRect(Bande);
+  HachurerFaceBouton(c, Bande);
   const int32_t n = std::min(NombreCours, NombreVisibles);
   for (int32_t i = 1; i <= n; ++i) {
     TRect carre = colonne ? TRect{Bande.Left, Bande.Top + (i - 1) * taille, Bande.Right, Bande.Top + i * taille}
@@ -318,6 +338,9 @@ void TBlocShape::Peindre(Canevas& c) {
     c.Brush.Couleur = pf::clBlack;
     c.FillRect(r);
     Boutons->Dessiner(c, reste, taille);
+    // What the shown course does not cover is the block's own background, button face hatched,
+    // not the black under the strip.
+    HachurerFaceBouton(c, reste);
   }
   DessinerCoursBloc(c, reste);
   // A one-pixel frame, white top and left, black bottom and right (as rectangles: no point by point).
@@ -556,11 +579,15 @@ void TBlocShape::Presser(QMouseEvent* e, bool doubleClic) {
       if (Boutons->Clic(e->pos().x(), e->pos().y(), (shift & Qt::ControlModifier) != 0, position)) {
         g->SelectionnerCours(Bloc, Bloc->NiemeCours(position), true, shift);
         update();
+        CrochetsFicheCours.Afficher(false);
       }
       return;
     }
-    if (Boutons->NombreMontres() == 1 || Boutons->MemeCoursEntier())
+    if (Boutons->NombreMontres() == 1 || Boutons->MemeCoursEntier()) {
       g->SelectionnerCours(Bloc, Bloc->NiemeCours(std::max(1, Boutons->NiemeMontre(1))), true, shift);
+      // The course sheet shows the grid's description.
+      CrochetsFicheCours.Afficher(false);
+    }
     return;
   }
   // A template: this shape becomes the main one; the grabbed cell gives the offset from the first slot.
@@ -591,7 +618,10 @@ void TBlocShape::Presser(QMouseEvent* e, bool doubleClic) {
       g->PlacerOuDeplacerCours(PremierCreneau);
       return;
     }
-    if (!doubleClic) Bloc->Deplace();
+    if (!doubleClic) {
+      Bloc->Deplace();
+      CrochetsFicheCours.BlocDeplacement(Bloc);
+    }
     return;
   }
   // Resizing: the edge under the pointer moves within one cell of the opposite edge and the day.
@@ -675,6 +705,7 @@ void TBlocShape::mouseMoveEvent(QMouseEvent* e) {
   Cellule = g->CelluleDeCreneau(rangee, premier);
   if (auto* gabarit = dynamic_cast<TGabaritMultiple*>(Bloc)) gabarit->AfficherRangSemaine();
   Bloc->Deplace();
+  CrochetsFicheCours.Rafraichir();
 }
 
 void TBlocShape::mouseReleaseEvent(QMouseEvent* e) {
@@ -683,6 +714,7 @@ void TBlocShape::mouseReleaseEvent(QMouseEvent* e) {
   setCursor(Qt::ArrowCursor);
   TGrilleZoom* g = Grille();
   if (Style == 1) {
+    CrochetsFicheCours.BlocDeplacement(nullptr);
     Bloc->PremierCreneau = PremierCreneau;
     if (auto* gabarit = dynamic_cast<TGabaritMultiple*>(Bloc)) gabarit->Positionner();
     Bloc->Redessiner();

@@ -1,5 +1,6 @@
 #include "grid/GrillesAffichees.h"
 
+#include <QFontMetrics>
 #include <algorithm>
 
 #include "controls/Curseurs.h"
@@ -16,6 +17,7 @@
 #include "grid/GrilleZoom.h"
 #include "grid/JourneeRessource.h"
 #include "platform/core/CalendrierFrancais.h"
+#include "platform/core/TexteQt.h"
 
 using velcor::controls::TCustomGrille;
 
@@ -89,6 +91,13 @@ void InitialiserTitresGrille(TCustomGrille& grille, const TypeDomaineHebdomadair
     }
   }
   grille.SetTitreLignes(lignesTitres);
+  // The title column is as wide as its widest title in the grid's font ("10h00" whole), never
+  // narrower than the thickness the grid asked for.
+  const QFontMetrics mesures(grille.Font().VersQFont());
+  int largeur = 0;
+  for (const std::string& titre : lignesTitres)
+    largeur = std::max(largeur, mesures.horizontalAdvance(velcor::platform::VersQString(titre)));
+  if (largeur + 10 > grille.EpaisseurTitreLignes()) grille.SetEpaisseurTitreLignes(largeur + 10);
   grille.SetTitreLignesTransparent(true);
   grille.SetTitreColonnesTransparent(false);
   velcor::controls::ChargerCurseurs();

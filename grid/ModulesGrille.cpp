@@ -7,6 +7,8 @@
 #include "data/tables/ComposantesGroupes.h"
 #include "data/tables/CompositionGroupe.h"
 #include "grid/DescriptionCours.h"
+#include "grid/FicheZoom.h"
+#include "grid/OrdreInformations.h"
 #include "grid/GrilleZoom.h"
 #include "grid/GrillesAffichees.h"
 #include "grid/MotsCreneaux.h"
@@ -68,10 +70,23 @@ void FinaliserGrillesAffichees() {
   Extraction.CoursDesBlocsSelectionnes = nullptr;
 }
 
+// The extraction keeps the grids' selection while the zoom window shows timetables (the plannings
+// will say the same when they are built); the blocks show the user's display choices.
+void InitialiserFicheZoom() {
+  Extraction.PlanningOuZoomAffiche = [] { return GrilleZoomAffichee(); };
+  OrdreInformationsParDefaut();
+}
+
+void FinaliserFicheZoom() {
+  if (GrilleZoomAffichee()) MasquerGrilleZoom();
+  Extraction.PlanningOuZoomAffiche = nullptr;
+}
+
 constexpr DescriptionModule kModules[] = {
     {"MotsCreneaux", &InitialiserModuleMotsCreneaux, &FinaliserModuleMotsCreneaux},
     {"DescriptionCours", &InitialiserSelectionCours, &FinaliserSelectionCours},
     {"GrillesAffichees", &InitialiserGrillesAffichees, &FinaliserGrillesAffichees},
+    {"FicheZoom", &InitialiserFicheZoom, &FinaliserFicheZoom},
 };
 
 }  // namespace

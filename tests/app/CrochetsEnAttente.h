@@ -22,15 +22,11 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"CrochetsPrincipal.PostModificationDomaine", "grid"},
     {"CrochetsPrincipal.PreModificationDomaine", "grid"},
     {"CrochetsPrincipal.SaisieValeurHorsInterval", "grid"},
-    {"Extraction.PlanningOuZoomAffiche", "grid"},
     {"RafraichirImmediat", "grid"},
     {"ServicesIndisponibilites.AjouterIntervalle", "grid"},
     {"ServicesIndisponibilites.ConvertirIntervalle", "grid"},
     {"ServicesIndisponibilites.RetirerIntervalle", "grid"},
     {"TestSaisieEnCours", "grid"},
-// grid/FicheZoom
-    {"ServicesActionsCours.VueHorsExtraction", "grid/FicheZoom"},
-    {"ServicesCadreListes.DeposerSurGrilleZoom", "grid/FicheZoom"},
 // grid/GrilleDisponibilites
     {"VuesCours[2]", "grid/GrilleDisponibilites"},
     {"VuesDiplomes[2]", "grid/GrilleDisponibilites"},
@@ -58,30 +54,24 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // screens/admin/SelectionUtilisateurs
     {"AffecterAdministrateurServeur", "screens/admin/SelectionUtilisateurs"},
 // screens/courses
-    {"Crochets.ReafficherFicheCoursSurActivation", "screens/courses"},
-    {"CrochetsNet.CreerFicheCours", "screens/courses"},
     {"CrochetsNet.ReinitialiserEtatCours", "screens/courses"},
     {"ExecuterFichePlacement", "screens/courses"},
     {"Extraction.ApresFiltreSemaines", "screens/courses"},
     {"ModifierRessourceCoursEcrans", "screens/courses"},
-    {"ServicesExtractionMatieres.CacherFicheCours", "screens/courses"},
     {"ServicesExtractionMatieres.ViderDescriptionCriteres", "screens/courses"},
 // screens/courses/BrancherCours
     {"PatienterAvecCompteurMiseAJour", "screens/courses/BrancherCours"},
 // screens/courses/CoursDeRessource
     {"VuesDiplomes[6]", "screens/courses/CoursDeRessource"},
-// screens/courses/EcrFicheCours
-    {"CrochetsDescriptionCours.MultiSelectionListesFiche", "screens/courses/EcrFicheCours"},
-    {"CrochetsDescriptionCours.RafraichirNombresListesFiche", "screens/courses/EcrFicheCours"},
 // screens/courses/FicheProtection
     {"ServicesEditionListes.EditerAccesSalle", "screens/courses/FicheProtection"},
 // screens/courses/FicheCours
-    {"AfficherFicheCoursSelection", "screens/courses/FicheCours"},
     {"CrochetsListeCourante.SelectionnerCoursRessourceEtLiees", "screens/courses/FicheCours"},
     {"CrochetsListeCourante.VueCoursAffichee", "screens/courses/FicheCours"},
-    {"ServicesFichesPlacement.FicheCoursVisible", "screens/courses/FicheCours"},
-    {"ServicesFichesPlacement.MontrerFicheCours", "screens/courses/FicheCours"},
+// screens/courses/DomaineCours
+    {"ServicesFicheCours.AppliquerEditionSemaines", "screens/courses/DomaineCours"},
 // screens/courses/ListeCours
+    {"ServicesZoom.AfficherCoursNonPlacesDe", "screens/courses/ListeCours"},
     {"Compactage.CalculerClesTri", "screens/courses/ListeCours"},
     {"CrochetsZone.CreerListeCours", "screens/courses/ListeCours"},
     {"Extraction.RafraichirCours", "screens/courses/ListeCours"},
@@ -89,6 +79,9 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"ServicesFichesPlacement.TrierCoursApresCalcul", "screens/courses/ListeCours"},
     {"Verification.FixerSelection", "screens/courses/ListeCours"},
     {"Verification.LireSelection", "screens/courses/ListeCours"},
+// screens/courses/OperationsCours
+    {"ServicesFicheCours.EditerLigne", "screens/courses/OperationsCours"},
+    {"ServicesFicheCours.EnleverRessourceSelection", "screens/courses/OperationsCours"},
 // screens/resources
     {"AvertissementColonne", "screens/resources"},
     {"CascadesRessources.FicheSalleEditeGroupeSeul", "screens/resources"},
@@ -159,7 +152,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"StructuresAnnexes.RestaurerPositions", "shell/EcranPrincipal"},
     {"StructuresAnnexes.SauverPositions", "shell/EcranPrincipal"},
 // shell/FicheSelection
-    {"Crochets.OublierFichesSuivies", "shell/FicheSelection"},
     {"Crochets.Selection.Creer", "shell/FicheSelection"},
     {"Crochets.Selection.Liberer", "shell/FicheSelection"},
     {"CrochetsPrincipal.MasquerListeSelection", "shell/FicheSelection"},
@@ -171,16 +163,12 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"CrochetsNet.AjouterGroupeAuxDroitsAcces", "shell/RelationsDroits"},
     {"CrochetsNet.RetirerGroupeDesDroitsAcces", "shell/RelationsDroits"},
 // The menu state's inputs and commands, by owner
-    {"EntreesMenus.GabaritSurUnePlace", "grid/FicheZoom"},
-    {"EntreesMenus.GrilleZoom", "grid/FicheZoom"},
-    {"EntreesMenus.SelectionSurGrille", "grid/FicheZoom"},
     {"EntreesMenus.MettreAJourBoutonsPlanning", "grid/Planning"},
     {"EntreesMenus.Planning", "grid/Planning"},
     {"EntreesMenus.PlanningHebdo", "grid/PlanningHebdomadaire"},
     {"EntreesMenus.EnvoiMailContexte", "publication"},
     {"EntreesMenus.ImpressionContexte", "reports/engine"},
     {"EntreesMenus.MettreAJourCreationCours", "screens/courses/CreationCours"},
-    {"EntreesMenus.FicheCoursVisible", "screens/courses/FicheCours"},
     {"EntreesMenus.ListeCoursExiste", "screens/courses/ListeCours"},
     {"EntreesMenus.EtatsVerrouilles", "screens/placement"},
     {"EntreesMenus.ToutSelectionne", "screens/resources"},

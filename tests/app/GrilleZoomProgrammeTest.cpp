@@ -1,0 +1,189 @@
+// The diplomas page's timetable button, in the program as main wires it, shows the zoom window: the
+// current class's week on its first grid, then up to four grids, which come back after a hide.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QComboBox>
+#include <QToolButton>
+#include <QWidget>
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "courses/Cours.h"
+#include "courses/PeriodeTravail.h"
+#include "courses/RelationsCours.h"
+#include "data/base/Emplacements.h"
+#include "data/base/GlobalesBase.h"
+#include "data/base/LiaisonServeur.h"
+#include "data/base/NetXi.h"
+#include "data/base/ToutesTables.h"
+#include "data/tables/Ressources.h"
+#include "foundation/Xi.h"
+#include "grid/Bloc.h"
+#include "grid/GrilleZoom.h"
+#include "grid/GrillesAffichees.h"
+#include "grid/JourneeRessource.h"
+#include "grid/PrecisionsCours.h"
+#include "grid/FicheZoom.h"
+#include "grid/DescriptionCours.h"
+#include "grid/BlocShape.h"
+#include "controls/VclDialogue.h"
+#include "kernel/Traduction.h"
+#include "screens/courses/EcrFicheCours.h"
+#include <QTest>
+#include <vector>
+#include "grid/GrilleZoomAvecLabel.h"
+#include "shell/EcrAffDonneeClasse.h"
+
+namespace velcor::shell {
+namespace {
+
+bool InsererStockeVue(int32_t emplacement, const std::string& stocke, int32_t ident) {
+  DescripteurTablePersistante* d = DescripteurTable(NumerosTables[emplacement]);
+  if (d == nullptr) return false;
+  std::memset(d->TamponStocke, 0, static_cast<size_t>(d->TailleStockee));
+  std::memcpy(d->TamponStocke, stocke.data(), std::min(stocke.size(), static_cast<size_t>(d->TailleStockee)));
+  if (!d->StockeVersMemoire(d->TamponStocke, *d->VariableTable, ident, kOperationInsertion)) return false;
+  return XiInserer(*d->VariableTable);
+}
+
+std::string RessourceVue(uint8_t genre, const std::string& nom, uint32_t ordre) {
+  std::string r(560, '\0');
+  r[81] = static_cast<char>(nom.size());
+  r.replace(82, nom.size(), nom);
+  std::memcpy(&r[176], &ordre, 4);
+  r[180] = static_cast<char>(genre);
+  return r;
+}
+
+TEST(GrilleZoomProgramme, TheDiplomasPagesTimetableButtonShowsTheCurrentClassesWeekOnTheZoomWindow) {
+  // This base has no server: changes apply here. The wiring's link comes back at the end.
+  const auto liaison = Liaison;
+  Liaison = {};
+  Liaison.MarquerBaseModifiee = [] {};
+  VersionBaseCourante();
+  CreerToutesLesTables();
+  InscrireToutesLesTables();
+  Geometrie.JoursParSemaine = 5;
+  Geometrie.CreneauxParJour = 10;
+  Geometrie.PlacesParSemaine = 50;
+  DefinirSemainesPeriode(kDomaineComplet);
+  // The selection's slot sets are sized by the grid's geometry.
+  InitialiserDescriptionCours(SemainesPeriode, DescriptionSelection);
+  ASSERT_TRUE(InsererStockeVue(kEmplacementRessources, RessourceVue(kGenreClasse, "6A", 1), 560));
+  const uint32_t classe = XiNumeroCourant(TableRessources);
+  ASSERT_TRUE(InsererStockeVue(kEmplacementCours, std::string(102, '\0'), 7));
+  TableCours->Genre = kGenreCoursSimple;
+  TableCours->Etat = kEtatPlace;
+  TableCours->SemainesPlacees = TableCours->DomaineSemaines = TMethodesDomaine::DepuisTexte("[1..4]");
+  TableCours->Place = 13;
+  TableCours->Duree = 2;
+  XiModifier(TableCours);
+  const uint32_t cours = XiNumeroCourant(TableCours);
+  ASSERT_TRUE(AjouterRessourceAuCours(cours, classe, TMethodesDomaine::DepuisTexte("[1..4]")));
+  XiAllerA(TableRessources, classe);
+
+  // The page host takes its modes' views as the data window makes it.
+  InitialiserModesClasse();
+  QWidget page;
+  page.resize(900, 560);
+  OuvrirDonneeClasse(&page);
+  page.show();
+  ASSERT_NE(FicheAffichageDonneeClasse, nullptr);
+  FicheAffichageDonneeClasse->resize(page.size());
+  FicheAffichageDonneeClasse->PanelDonneeClasse->setGeometry(0, 40, 880, 500);
+  FicheAffichageDonneeClasse->Boutons[3]->click();
+  QApplication::processEvents();
+  TFicheAffichageGrilleZoom* zoom = FicheGrilleZoom();
+  ASSERT_NE(zoom, nullptr);
+  TGrilleZoom* grille = zoom->Grilles[0]->Grille;
+  EXPECT_EQ(grille->RessourcePremiereRangee(), classe);
+  ASSERT_EQ(grille->Rangee(1)->Blocs().size(), 1u);
+  EXPECT_EQ(grille->Rangee(1)->Blocs()[0]->PremierCreneau, 13);
+  EXPECT_NE(std::find(GrillesAffichees().begin(), GrillesAffichees().end(), grille), GrillesAffichees().end());
+  EXPECT_EQ(zoom->LabelMessageAucuneSelection->isVisible(), false);
+  // The line titles are whole: the title column is as wide as "10h00" in the grid's font.
+  const QFontMetrics mesures(grille->Font().VersQFont());
+  EXPECT_GE(grille->EpaisseurTitreLignes(), mesures.horizontalAdvance(QStringLiteral("10h00")) + 10);
+  QDir().mkpath(QStringLiteral(VELCOR_BINARY_DIR "/screens"));
+  EXPECT_TRUE(page.grab().save(QStringLiteral(VELCOR_BINARY_DIR "/screens/page_diplomes_zoom_1.png")));
+
+  // A click on the course shows the course sheet of the selection.
+  TBloc* bloc = grille->Rangee(1)->Blocs()[0].get();
+  QTest::mouseClick(bloc->Shape, Qt::LeftButton, {}, QPoint(bloc->Shape->width() / 2, bloc->Shape->height() / 2));
+  QApplication::processEvents();
+  ASSERT_NE(ecrans::FicheCours(), nullptr);
+  EXPECT_TRUE(ecrans::FicheCours()->isVisible());
+  ASSERT_NE(DescriptionSelection, nullptr);
+  EXPECT_EQ(DescriptionSelection->Cours.Nombre, 1);
+  EXPECT_TRUE(ecrans::FicheCours()->grab().save(QStringLiteral(VELCOR_BINARY_DIR "/screens/fiche_cours_depuis_zoom.png")));
+
+  // On a screen 800 pixels wide, four grids are refused and the combo goes back.
+  std::vector<std::string> messages;
+  controls::OrzMessageDlgProc = [&](bool, const std::string& texte, const std::string&, controls::TypeGenreMessage,
+                                    controls::TypeBoutonsMessage, QWidget*, std::int32_t, std::int32_t, std::int32_t, bool) {
+    messages.push_back(texte);
+    return 1;
+  };
+  const auto largeurEcran = ServicesZoom.LargeurEcran;
+  ServicesZoom.LargeurEcran = [] { return 800; };
+  zoom->ChoixZoom->setCurrentIndex(3);
+  zoom->ChoixZoomChange();
+  EXPECT_EQ(DispositionGrilleZoom(), 0);
+  EXPECT_EQ(zoom->ChoixZoom->currentIndex(), 0);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], Traduire("EcrAffGrilleZoomAffichageAccessibleEn1024768"));
+  ServicesZoom.LargeurEcran = largeurEcran;
+  controls::OrzMessageDlgProc = nullptr;
+
+  // Four grids on this screen; the second shows the class too, the others stay empty (" ???").
+  zoom->ChoixZoom->setCurrentIndex(3);
+  zoom->ChoixZoomChange();
+  EXPECT_EQ(DispositionGrilleZoom(), 3);
+  zoom->Grilles[1]->SetGenre(kGenreRangeeClasse);
+  zoom->Grilles[1]->SetRessource(classe);
+  RafraichirGrilleZoom(true);
+  QApplication::processEvents();
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(zoom->Grilles[static_cast<size_t>(i)]->isHidden()) << i;
+  EXPECT_EQ(zoom->Grilles[2]->LabelTitre->text().toStdString(), " ???");
+  EXPECT_TRUE(page.grab().save(QStringLiteral(VELCOR_BINARY_DIR "/screens/page_diplomes_zoom_4.png")));
+  // The class alone or with its parts: the switch of one grid goes to all four.
+  const bool avant = zoom->Grilles[1]->Grille->ClasseSeule;
+  ASSERT_FALSE(zoom->Grilles[1]->BtnComposantes->isHidden());
+  zoom->Grilles[1]->BtnComposantes->click();
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(zoom->Grilles[static_cast<size_t>(i)]->Grille->ClasseSeule, !avant) << i;
+
+  // Leaving the page and coming back gives each grid what it showed.
+  FermerDonneeClasse();
+  QApplication::processEvents();
+  EXPECT_EQ(FicheGrilleZoom(), nullptr);
+  EXPECT_FALSE(GrilleZoomAffichee());
+  EXPECT_TRUE(GrillesAffichees().empty());
+  XiAllerA(TableRessources, classe);
+  OuvrirDonneeClasse(&page);
+  FicheAffichageDonneeClasse->resize(page.size());
+  FicheAffichageDonneeClasse->PanelDonneeClasse->setGeometry(0, 40, 880, 500);
+  FicheAffichageDonneeClasse->Boutons[3]->click();
+  QApplication::processEvents();
+  zoom = FicheGrilleZoom();
+  ASSERT_NE(zoom, nullptr);
+  EXPECT_EQ(zoom->Grilles[1]->Ressource(), classe);
+  EXPECT_EQ(zoom->Grilles[0]->Ressource(), classe);
+  zoom->ChoixZoom->setCurrentIndex(0);
+  zoom->ChoixZoomChange();
+  FermerDonneeClasse();
+  QApplication::processEvents();
+  EXPECT_EQ(FicheGrilleZoom(), nullptr);
+  Liaison = liaison;
+  LibererToutesLesTables();
+  GeometrieParDefaut();
+  InitialiserDescriptionCours(SemainesPeriode, DescriptionSelection);
+  VersionBaseCourante();
+}
+
+}  // namespace
+}  // namespace velcor::shell
