@@ -91,8 +91,8 @@ void InverserLigneReductionListe(const LigneReductionListe& ligne) {
     if (ligne.Genre == kDefautProfil) FixerVisibiliteParProfil(e, visible, ligne.Nom);
     else FixerVisibiliteParUtilisateur(e, visible, ligne.Nom);
   }
-  if (ligne.Genre == kDefautProfil) RendreVisibleParGroupeUtilisateurs(visible, ligne.Nom);
-  else RendreVisibleParProprietaire(visible, ligne.Nom);
+  if (ligne.Genre == kDefautProfil) FixerVisibiliteRessourcesParProfil(visible, ligne.Nom);
+  else FixerVisibiliteRessourcesParUtilisateur(visible, ligne.Nom);
   AppliquerVisibiliteRessources();
 }
 

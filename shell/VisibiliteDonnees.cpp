@@ -222,13 +222,40 @@ void FixerSi(ElementsVisibles e, uint8_t visible, Condition condition) {
   el.Sauver();
   XiSauverPosition(t);
   bool modifie = false;
-  std::vector<uint32_t> idents;
-  for (bool b = XiPremier(t, kIndexVisibiliteDonnees); b; b = XiSuivant(t, kIndexVisibiliteDonnees))
-    idents.push_back(t->Ident);
-  for (uint32_t ident : idents)
-    if (el.AllerAIdent(ident) && condition() && ChercherVisibilite(t, ident)) Fixer(t, visible, modifie);
+  std::vector<uint32_t> numeros;
+  for (bool b = XiPremier(t, 0); b; b = XiSuivant(t, 0)) numeros.push_back(XiNumeroCourant(t));
+  for (uint32_t n : numeros) {
+    // A record that already has the value needs no look at its item.
+    if (!XiAllerA(t, n) || t->Visible == visible) continue;
+    if (el.AllerAIdent(t->Ident) && condition() && XiAllerA(t, n)) Fixer(t, visible, modifie);
+  }
   XiRestaurerPosition(t);
   el.Restaurer();
+  if (modifie) MarquerModifie();
+}
+
+// The same over the resources' visibility entries, the condition given the owner's code.
+template <typename Condition>
+void FixerRessourcesSi(uint8_t visible, Condition condition) {
+  if (TableVisibilites == nullptr || TableRessources == nullptr) return;
+  SauverPositionRessources();
+  SauverPositionVisibilites();
+  std::vector<uint32_t> numeros;
+  for (bool b = XiPremier(TableVisibilites, 0); b; b = XiSuivant(TableVisibilites, 0))
+    numeros.push_back(XiNumeroCourant(TableVisibilites));
+  bool modifie = false;
+  for (uint32_t n : numeros) {
+    if (!XiAllerA(TableVisibilites, n) || TableVisibilites->Visible == visible) continue;
+    const uint8_t genre = TableVisibilites->Genre;
+    if (!PositionnerSurOrdre(TableVisibilites->Ordre) || TableRessources->Genre != genre) continue;
+    if (!condition(LireChaineCourte(TableRessources->Proprietaire, kLongueurProprietaire))) continue;
+    XiAllerA(TableVisibilites, n);
+    TableVisibilites->Visible = visible;
+    XiModifier(TableVisibilites);
+    modifie = true;
+  }
+  RestaurerPositionVisibilites();
+  RestaurerPositionRessources();
   if (modifie) MarquerModifie();
 }
 
@@ -511,6 +538,26 @@ void FixerVisibiliteParProfil(ElementsVisibles e, uint8_t visible, const std::st
     const InfosProprietaire& p = cache.De(el.Proprietaire());
     return p.Profil && *p.Profil == ident;
   });
+}
+
+void FixerVisibiliteRessourcesParProfil(uint8_t visible, const std::string& profil) {
+  if (reseau::TableGroupesUtilisateurs == nullptr) return;
+  uint32_t ident = 0;
+  {
+    PositionBase garde(reseau::TableGroupesUtilisateurs);
+    if (!reseau::TrouverGroupeParNom(profil)) return;
+    ident = reseau::TableGroupesUtilisateurs->Ident;
+  }
+  CacheProprietaires cache;
+  FixerRessourcesSi(visible, [&](const std::string& code) {
+    const InfosProprietaire& p = cache.De(code);
+    return p.Profil && *p.Profil == ident;
+  });
+}
+
+void FixerVisibiliteRessourcesParUtilisateur(uint8_t visible, const std::string& code) {
+  if (!ProprietaireDuCode(code).Connu) return;
+  FixerRessourcesSi(visible, [&](const std::string& proprietaire) { return proprietaire == code; });
 }
 
 void FixerVisibiliteParUtilisateur(ElementsVisibles e, uint8_t visible, const std::string& code) {

@@ -95,6 +95,10 @@ void FixerVisibiliteTous(ElementsVisibles elements, uint8_t visible);
 // name; every item whose owner is the user of that code.
 void FixerVisibiliteParProfil(ElementsVisibles elements, uint8_t visible, const std::string& profil);
 void FixerVisibiliteParUtilisateur(ElementsVisibles elements, uint8_t visible, const std::string& code);
+// The same for the resources (teachers, classes and their parts, groups, rooms), through their own
+// visibility table, each owner looked up once.
+void FixerVisibiliteRessourcesParProfil(uint8_t visible, const std::string& profil);
+void FixerVisibiliteRessourcesParUtilisateur(uint8_t visible, const std::string& code);
 // What the menus ask: a selected item visible, a selected item not visible, some item not visible.
 bool SelectionAvecVisible(ElementsVisibles elements, const EnsembleCardinaux& selection);
 bool SelectionAvecNonVisible(ElementsVisibles elements, const EnsembleCardinaux& selection);

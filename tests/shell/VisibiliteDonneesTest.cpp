@@ -359,6 +359,19 @@ TEST_F(VisibiliteDonnees, FilteringRowsListProfilesThenTheSupervisorAndAClickTwi
   // The consultation profile has no row; profiles by name without case, then the supervisor.
   EXPECT_EQ(NomsDesLignes(sh::ConstruireLignesReductionListe()),
             (std::vector<std::string>{"Direction-", "Profs+", "Vie scolaire-", "SPR+"}));
+  // Two teachers, DUP's shown and MAR's hidden, as their owners' defaults give them.
+  uint32_t enseignants[2] = {};
+  const char* auteurs[2] = {"DUP", "MAR"};
+  for (int i = 0; i < 2; ++i) {
+    *TableRessources = TypeRessource{};
+    TableRessources->Ordre = static_cast<uint32_t>(900 + i);
+    TableRessources->Genre = kGenreEnseignant;
+    EcrireChaineCourte(TableRessources->Nom, kLongueurNom, std::string("Prof ") + auteurs[i]);
+    EcrireChaineCourte(TableRessources->Proprietaire, kLongueurProprietaire, auteurs[i]);
+    ASSERT_TRUE(XiInserer(TableRessources));
+    enseignants[i] = XiNumeroCourant(TableRessources);
+    ASSERT_TRUE(CreerVisibiliteRessource(enseignants[i], i == 0 ? 1 : 0));
+  }
   sh::TFicheReductionListe fiche(false);
   ASSERT_EQ(fiche.ListeGroupesUtilisateurs->rowCount(), 4);
   EXPECT_FALSE(fiche.LabelAffichagePersonnalise->isVisibleTo(&fiche));
@@ -369,7 +382,11 @@ TEST_F(VisibiliteDonnees, FilteringRowsListProfilesThenTheSupervisorAndAClickTwi
   EXPECT_EQ(NomsDesLignes(fiche.Lignes()), (std::vector<std::string>{"Direction-", "Profs+", "Vie scolaire+", "SPR+"}));
   EXPECT_EQ(Etats(ElementsVisibles::Eleves), (std::vector<int>{1, 1, 1, 1}));
   EXPECT_EQ(Etats(ElementsVisibles::Matieres), (std::vector<int>{1, 1, 1, 1}));
+  EXPECT_EQ(VisibiliteRessourceDe(enseignants[0]), 1);
+  EXPECT_EQ(VisibiliteRessourceDe(enseignants[1]), 1);
   fiche.SelectionnerLigne(2);
+  EXPECT_EQ(VisibiliteRessourceDe(enseignants[0]), 1);
+  EXPECT_EQ(VisibiliteRessourceDe(enseignants[1]), 0);
   EXPECT_EQ(NomsDesLignes(fiche.Lignes()), (std::vector<std::string>{"Direction-", "Profs+", "Vie scolaire-", "SPR+"}));
   EXPECT_EQ(Etats(ElementsVisibles::Eleves), (std::vector<int>{1, 0, 1, 1}));
 
