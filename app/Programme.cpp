@@ -192,9 +192,11 @@ void BrancherProgramme() {
     const reseau::TFicheNetClient* module = ecrans::ModuleConnexion();
     return module != nullptr && module->BaseDejaRecue;
   };
+  // The controller's link is lost once its reconnection is refused (an idle link closed by the
+  // search timer reopens on the next request).
   menus.ControleurPerdu = [] {
     const reseau::TFicheNetClient* module = ecrans::ModuleConnexion();
-    return module == nullptr || !module->ClientLicences.TcpActif();
+    return module == nullptr || module->ReconnexionBloqueeControleur;
   };
   menus.ModeExclusifModifiable = [] {
     const reseau::TFicheNetClient* module = ecrans::ModuleConnexion();
