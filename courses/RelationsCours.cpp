@@ -251,8 +251,12 @@ bool AjouterRessourceAuCours(uint32_t cours, uint32_t ressource, const TypeDomai
   return true;
 }
 
-bool ModifierPresenceRessource(const TypeDomaineHebdomadaire& semaines) {
-  if (!Courante() || !Droit(EnvironnementCours.DroitModifierCours)) return false;
+namespace {
+
+// The presence change of the current link, the right aside: what a course's own split, compaction
+// and link copy do to keep its links within its weeks, under whatever right started them.
+bool ModifierPresenceLienCourant(const TypeDomaineHebdomadaire& semaines) {
+  if (!Courante()) return false;
   CommandeEnCours c(CM_MODIFIER_PRESENCE_RESSOURCE);
   SauverPointeurCours();
   const bool coursTrouve = TableCours != nullptr && XiAllerA(TableCours, TableRelationsCours->Cours);
@@ -277,6 +281,13 @@ bool ModifierPresenceRessource(const TypeDomaineHebdomadaire& semaines) {
   // A stand-alone base must not lose the change at close.
   MarquerBaseModifiee();
   return true;
+}
+
+}  // namespace
+
+bool ModifierPresenceRessource(const TypeDomaineHebdomadaire& semaines) {
+  if (!Courante() || !Droit(EnvironnementCours.DroitModifierCours)) return false;
+  return ModifierPresenceLienCourant(semaines);
 }
 
 bool SupprimerRelationCoursCourante() {
@@ -402,7 +413,7 @@ bool DupliquerRessourcesCours(uint32_t source, uint32_t cible, const TypeDomaine
         TableRelationsCours->Cours = cible;
         XiModifier(TableRelationsCours);
         Notifier(kOperationModification, TableRelationsCours->Identifiant);
-        ModifierPresenceRessource(w);
+        ModifierPresenceLienCourant(w);
       }
       RestaurerPointeurRelations();
     } else {
@@ -489,7 +500,7 @@ void RestreindrePresencesAuxSemainesDuCours() {
     if ((w & placees).EstVide()) {
       SupprimerRelationCoursCourante();
     } else {
-      ModifierPresenceRessource(w & placees);
+      ModifierPresenceLienCourant(w & placees);
     }
     return 0;
   };

@@ -15,6 +15,7 @@
 
 #include "BasePlacement.h"
 #include "bench/BaseCalcul.h"
+#include "courses/EnvironnementCours.h"
 #include "data/base/CommandesParametresBase.h"
 #include "data/base/PauseDejeuner.h"
 #include "foundation/Noyau.h"
@@ -86,6 +87,17 @@ TEST_F(CalculConstant, RicherBaseEveryScoringGivenBackChecked) {
   Comparer("calcul-riche-300.txt");
   EXPECT_GT(BilanDernierCalcul.ScoresRepris, 0) << "scorings given back";
   EXPECT_GT(BilanDernierCalcul.Echecs, 0) << "the base is overloaded";
+}
+
+// A run made by no user (a tool, a benchmark) holds no right to change courses: the splits and
+// compactions of the run still keep each course's links within its placed weeks, so the outcome is
+// the same. Before, those narrowings went through the user's command and were skipped.
+TEST_F(CalculConstant, RicherBaseWithoutTheRightToChangeCourses) {
+  const auto droit = EnvironnementCours.DroitModifierCours;
+  EnvironnementCours.DroitModifierCours = nullptr;
+  bench::PreparerBaseCalculRiche(300, 5);
+  Comparer("calcul-riche-300.txt");
+  EnvironnementCours.DroitModifierCours = droit;
 }
 
 // On this base two split courses took each other's place for ever: each displacement made new
