@@ -21,6 +21,7 @@
 #include "data/base/ParametresBase.h"
 #include "data/base/PauseDejeuner.h"
 #include "data/tables/Sites.h"
+#include "data/tables/Calendriers.h"
 #include "data/tables/Civilites.h"
 #include "data/tables/CommandesRessources.h"
 #include "data/tables/JoursFeries.h"
@@ -455,6 +456,30 @@ const std::map<uint32_t, Applicateur>& Applicateurs() {
       {CM_SUPPRIMER_TYPOLOGIE_COURS,
        [](TBaseServie& base, int32_t ident, const std::string& d) {
          return SurReference(base, kEmplacementTypologies, TableTypologiesCours, ident, d, 0, SupprimerTypologieCours);
+       }},
+      {CM_CREER_CALENDRIER,
+       [](TBaseServie& base, int32_t modele, const std::string& d) {
+         std::string nom;
+         const uint32_t numeroModele = modele == 0 ? 0 : base.Numero(kEmplacementCalendriers, modele);
+         if (d.size() != kLongueurNomCalendrier + 1 || !LireChaine(d, 0, kLongueurNomCalendrier, nom) ||
+             (modele != 0 && numeroModele == 0))
+           return Malforme();
+         return Selon(CreerCalendrier(nom, numeroModele), kEmplacementCalendriers);
+       }},
+      {CM_MODIFIER_LIBELLE_CALENDRIER,
+       [](TBaseServie& base, int32_t ident, const std::string& d) {
+         std::string nom;
+         if (!LireChaine(d, 0, kLongueurNomCalendrier, nom)) return Malforme();
+         return SurReference(base, kEmplacementCalendriers, TableCalendriers, ident, d, kLongueurNomCalendrier + 1,
+                             [&] { return RenommerCalendrier(nom); });
+       }},
+      {CM_SUPPRIMER_CALENDRIER,
+       [](TBaseServie& base, int32_t ident, const std::string& d) {
+         const uint32_t numero = base.Numero(kEmplacementCalendriers, ident);
+         return SurReference(base, kEmplacementCalendriers, TableCalendriers, ident, d, 0, [numero] {
+           SupprimerCalendrierCourant();
+           return !XiAllerA(TableCalendriers, numero);
+         });
        }},
       {CM_AJOUTER_UN_JOUR_FERIE, Jours(8, AjouterJourFerie, nullptr)},
       {CM_SUPPRIMER_UN_JOUR_FERIE, Jours(8, SupprimerUnJourFerie, nullptr)},

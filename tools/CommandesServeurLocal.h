@@ -38,6 +38,9 @@
 //   CM_RETIRER_RESSOURCE_COURS_COURANT  course id resource id | its weeks (7) | weeks considered (7) |
 //                                                 2 unused | link id (0 none) | option B | option A |
 //                                                 2 unused (28)
+//   CM_CREER_CALENDRIER            model's id (0 none)  name string[10] (11)         answer: its id
+//   CM_MODIFIER_LIBELLE_CALENDRIER  calendar id   name string[10] (11)
+//   CM_SUPPRIMER_CALENDRIER        calendar id    none (refused while a class or part names it)
 //   CM_CREER_PONDERATION           0              uint32 value > 0 (4)                answer: its id
 //   CM_MODIFIER_VALEUR_PONDERATION  weighting id  uint32 value > 0 (4)
 //   CM_SUPPRIMER_PONDERATION       weighting id   none

@@ -29,6 +29,7 @@
 #include "data/base/GlobalesBase.h"
 #include "data/base/ParametresBase.h"
 #include "data/base/ToutesTables.h"
+#include "data/tables/Calendriers.h"
 #include "data/tables/Eleves.h"
 #include "data/tables/Familles.h"
 #include "data/tables/Indisponibilites.h"
@@ -196,7 +197,8 @@ void Generer() {
   // The tool builds the base itself: no connected user whose rights would limit it.
   ServicesEleves.Droit = [](DroitEleve) { return true; };
 
-  // Typologies, weightings, subject families and the public holidays of the year.
+  // The default calendar, typologies, weightings, subject families and the public holidays of the year.
+  CreerCalendriersParDefaut();
   CreerTypologiesCoursParDefaut();
   CreerPonderationsParDefaut();
   // Two more beyond the defaults (0 to 2 hours in steps of 3000): 2.5 and 3 hours for one taught,

@@ -613,9 +613,10 @@ TEST_F(ProtocoleServeur, ASubjectIsCreatedAndChangedThroughItsTable) {
   EXPECT_TRUE(a.Fermee());
 }
 
-// A weighting and a typology are created (their ids answered), changed and deleted through their
-// tables' own setters, each change back to every client as orders; a weighting of 0 is malformed.
-TEST_F(ProtocoleServeur, WeightingsAndTypologiesChangeThroughTheirTables) {
+// A weighting, a typology and a calendar are created (their ids answered), changed and deleted
+// through their tables' own setters, each change back to every client as orders; a weighting of 0
+// is malformed.
+TEST_F(ProtocoleServeur, WeightingsTypologiesAndCalendarsChangeThroughTheirTables) {
   ConnexionManuelle a(port), b(port);
   ASSERT_TRUE(a.Connecter("ADM", motDePasse));
   ASSERT_TRUE(b.Connecter("ADM", motDePasse));
@@ -649,6 +650,17 @@ TEST_F(ProtocoleServeur, WeightingsAndTypologiesChangeThroughTheirTables) {
   nom.resize(14, '\0');
   accepter(Requete(0x800D0201, ident, nom));
   accepter(Requete(0x800D0300, ident, ""));
+
+  // A calendar made from none, renamed, deleted.
+  std::string calendrier = std::string(1, '\x07') + "Stages ";
+  calendrier.resize(11, '\0');
+  reponse = accepter(Requete(0x80080100, 0, calendrier));
+  ASSERT_EQ(reponse.size(), 5u);
+  const int32_t idCalendrier = LireInt32(reponse, 1);
+  std::string autreNom = std::string(1, '\x06') + "Stages";
+  autreNom.resize(11, '\0');
+  accepter(Requete(0x80080201, idCalendrier, autreNom));
+  accepter(Requete(0x80080300, idCalendrier, ""));
 
   a.Envoyer(0x70001, Requete(0x80070100, 0, std::string(4, '\0')));
   std::string r;
