@@ -198,6 +198,8 @@ void BrancherProgramme() {
     const reseau::TFicheNetClient* module = ecrans::ModuleConnexion();
     return module == nullptr || module->ReconnexionBloqueeControleur;
   };
+  // The Options items tick the establishment window's page.
+  menus.PageEtablissement = [] { return static_cast<int32_t>(ecrans::PageEtablissementCourante); };
   menus.ModeExclusifModifiable = [] {
     const reseau::TFicheNetClient* module = ecrans::ModuleConnexion();
     return module != nullptr && module->DemandeModeExclusifPossible();

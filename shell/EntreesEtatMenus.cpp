@@ -17,6 +17,7 @@
 #include "foundation/EnsembleCardinaux.h"
 #include "foundation/Xi.h"
 #include "grid/DescriptionCours.h"
+#include "grid/ManipulationCours.h"
 #include "network/users/BaseUtilisateurs.h"
 #include "network/users/DroitsUtilisateur.h"
 #include "network/users/UtilisateurConnecte.h"
@@ -223,7 +224,8 @@ void LireEntreesMenus(EntreesMenus& e) {
   }
   e.SelectionSurGrille = h.SelectionSurGrille();
   e.FicheCoursVisible = h.FicheCoursVisible();
-  e.EtatsVerrouilles = h.EtatsVerrouilles();
+  // The course states whose locks are enforced (the manual placement settings).
+  e.EtatsVerrouilles = EtatsCoursProteges;
   e.GabaritSurUnePlace = h.GabaritSurUnePlace();
 
   e.SaisieOuverte = controls::EstSaisieSurPlaceEnCours();

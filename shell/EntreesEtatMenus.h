@@ -48,9 +48,6 @@ struct CrochetsEntreesMenus {
   // The hour-count screens: rows selected in the services display and in the follow-up list.
   TCrochet<bool()> SelectionServices{"EntreesMenus.SelectionServices", "services/Services", false};
   TCrochet<bool()> SelectionSuivi{"EntreesMenus.SelectionSuivi", "services/Services", false};
-  // The course states whose locks are enforced (bit s for state s); unset, states 1 and 5.
-  TCrochet<uint8_t()> EtatsVerrouilles{"EntreesMenus.EtatsVerrouilles", "screens/placement",
-                                       static_cast<uint8_t>((1u << 1) | (1u << 5))};
 
   // What the idle update runs after the items: the exclusive-use panel, the week bar, the
   // planning view's buttons, the course creation window's own update.
