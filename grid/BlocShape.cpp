@@ -16,6 +16,9 @@
 #include "grid/Bloc.h"
 #include "grid/DescriptionCours.h"
 #include "grid/FicheZoom.h"
+#include "grid/OrdreInformations.h"
+#include "data/tables/Sites.h"
+#include "data/tables/UsedSites.h"
 #include "grid/GrilleZoom.h"
 #include "grid/JourneeRessource.h"
 #include "grid/PrecisionsCours.h"
@@ -391,12 +394,20 @@ void TBlocShape::DessinerCours(Canevas& c, uint32_t cours, TRect rectangle, uint
       rectangle.Right = rectangle.Left + duree * g->ColWidth() - 2;
     }
   }
-  // The background by the colour choice: the subject's colour (the typology's and the site's are
-  // kept by the display choices).
+  // The background by the colour choice: the subject's colour, the typology's, or the site's over
+  // the working weeks the course is placed on.
   TColor fond = pf::clWhite;
-  SauverPointeurs();
-  if (TableMatieres != nullptr && XiAllerA(TableMatieres, leCours.Matiere)) fond = TableMatieres->Couleur & 0xFFFFFF;
-  RestaurerPointeurs();
+  const uint8_t choixCouleur = LireCouleurCours(SitesDeLaBase().SitesActifs());
+  if (choixCouleur == 1) {
+    fond = static_cast<TColor>(CouleurTypologieCoursCourant() & 0xFFFFFF);
+  } else if (choixCouleur == 2) {
+    const int32_t site = CouleurSiteCoursCourant(SemainesFiltreTravail() & leCours.SemainesPlacees, true);
+    if (site >= 0) fond = static_cast<TColor>(site & 0xFFFFFF);
+  } else {
+    SauverPointeurs();
+    if (TableMatieres != nullptr && XiAllerA(TableMatieres, leCours.Matiere)) fond = TableMatieres->Couleur & 0xFFFFFF;
+    RestaurerPointeurs();
+  }
   c.Brush.Couleur = fond;
   c.FillRect(rectangle);
   c.Font.Nom = "Arial";

@@ -36,6 +36,8 @@
 #include "grid/GrillesAffichees.h"
 #include "grid/JourneeRessource.h"
 #include "grid/PrecisionsCours.h"
+#include "grid/OrdreInformations.h"
+#include "courses/TextesCours.h"
 #include "network/client/CommandeServeur.h"
 #include "network/client/KvClient.h"
 #include "network/transport/CommunicationTcpClient.h"
@@ -49,6 +51,15 @@ namespace {
 
 using namespace velcor::reseau;
 namespace ct = velcor::controls;
+
+// The typology colour of a course, as the block painter reads it.
+int32_t CouleurTypologieCoursCourantDe(uint32_t cours) {
+  SauverPointeurCours();
+  XiAllerA(TableCours, cours);
+  const int32_t c = static_cast<int32_t>(CouleurTypologieCoursCourant() & 0xFFFFFF);
+  RestaurerPointeurCours();
+  return c;
+}
 
 void Enregistrer(QWidget& w, const char* nom) {
   QDir().mkpath(QStringLiteral(VELCOR_BINARY_DIR "/screens"));
@@ -149,6 +160,27 @@ TEST_F(Grille, ATeachersWeekShowsItsBlocksAndTheTemplatesOfTheSelectedCourse) {
   EXPECT_TRUE(grille->DiagnosticActif(grille->Rangee(2)));
   Enregistrer(*grille, "grille_gabarits_diagnostic.png");
   (void)b, (void)c, (void)d, (void)e;
+}
+
+TEST_F(Grille, TheBlocksBackgroundFollowsTheColourChoice) {
+  Liaison.MarquerBaseModifiee = [] {};
+  const uint32_t a = CoursDe(ma, 2, 2);
+  (void)a;
+  Montrer();
+  TBlocShape* shape = grille->Rangee(0)->Blocs()[0]->Shape;
+  auto fond = [&] {
+    shape->update();
+    QApplication::processEvents();
+    const QImage image = shape->grab().toImage();
+    return image.pixelColor(8, image.height() / 2);
+  };
+  EXPECT_EQ(fond(), velcor::platform::VersQColor(0xFFC080));  // the subject's
+  FixerCouleurCours(1);  // the typology's: none, the typologies' default
+  ASSERT_NE(CouleurTypologieCoursCourantDe(a), 0xFFC080);
+  EXPECT_EQ(fond(), velcor::platform::VersQColor(static_cast<velcor::platform::TColor>(CouleurTypologieCoursCourantDe(a))));
+  FixerCouleurCours(0);
+  EXPECT_EQ(fond(), velcor::platform::VersQColor(0xFFC080));
+  Liaison = {};
 }
 
 TEST_F(Grille, AOneWeekRowWritesHolidayAcrossItsDay) {

@@ -38,6 +38,8 @@ namespace velcor::test {
 
 namespace {
 
+namespace ct = velcor::controls;
+
 const auto* const kDemarrageGrilleFiche = DemarrerPourLeProgramme(DemarrageGrille);
 
 // The sheet's texts are the system's (Windows-1252); the expectations are written in UTF-8.
@@ -248,6 +250,13 @@ TEST_F(FicheCoursTest, TheSheetShowsTheSelectionCollapsedExpandedAndWithItsLegen
   EXPECT_EQ(fiche->MultiListes->NombreLignes(3), 1);
   EXPECT_GE(fiche->LargeurNoms, 100);
   EnregistrerFiche(*fiche, "fiche_cours.png");
+
+  // A row dragged out: navy over its own list, red elsewhere while no zoom grid can take it.
+  const ct::TOrzStringList* enseignants = fiche->MultiListes->GetListe(2);
+  const QPoint surListe = enseignants->mapToGlobal(enseignants->rect().center());
+  EXPECT_EQ(fiche->CouleurFantome(surListe.x(), surListe.y(), 2), velcor::platform::clNavy);
+  EXPECT_EQ(fiche->CouleurFantome(surListe.x(), surListe.y(), 7), velcor::platform::clRed);
+  EXPECT_EQ(fiche->CouleurFantome(-500, -500, 2), velcor::platform::clRed);
 
   fiche->BtnEtendreClick();
   QApplication::processEvents();
