@@ -23,6 +23,7 @@
 #include "data/tables/Ressources.h"
 #include "data/tables/TextesRessources.h"
 #include "data/tables/Sites.h"
+#include "foundation/Fiches.h"
 #include "foundation/Xi.h"
 #include "grid/Bloc.h"
 #include "grid/DescriptionCours.h"
@@ -688,7 +689,8 @@ void TFicheCours::SupprimerParGlisser(ct::TOrzStringList* l) {
 // ---- Entries ------------------------------------------------------------------------------------------
 
 void AfficherFicheCours(TDescriptionCours* description, bool masquerSiVide) {
-  if (ficheCours == nullptr) ficheCours = new TFicheCours();
+  // A tracked form: a disconnection or the program's end closes and frees it.
+  if (ficheCours == nullptr) CreerFiche(ficheCours);
   TFicheCours& f = *ficheCours;
   f.Description = description != nullptr ? description : DescriptionSelection;
   SauverPositionRessources();
@@ -763,8 +765,13 @@ void ReafficherFicheCoursSurActivation() {
 }
 
 void LibererFicheCours() {
-  delete ficheCours;
-  ficheCours = nullptr;
+  if (ficheCours == nullptr) return;
+  if (DetruireFiche(ficheCours)) {
+    LibererDifferes();
+  } else {
+    delete ficheCours;
+    ficheCours = nullptr;
+  }
 }
 
 void InstallerFicheCours() {
@@ -786,7 +793,7 @@ void InstallerFicheCours() {
   shell::Crochets.ReafficherFicheCoursSurActivation = &ReafficherFicheCoursSurActivation;
   // A base loaded: the sheet exists from then on, hidden until a selection shows it.
   reseau::CrochetsNet.CreerFicheCours = [] {
-    if (ficheCours == nullptr) ficheCours = new TFicheCours();
+    if (ficheCours == nullptr) CreerFiche(ficheCours);
   };
   ServicesExtractionMatieres.CacherFicheCours = [] { MasquerFicheCours(DescriptionSelection); };
   AfficherFicheCoursSelection = [] { AfficherFicheCours(DescriptionSelection, true); };
@@ -794,8 +801,8 @@ void InstallerFicheCours() {
     // The course sheet is the tracked form built so far; the pop-ups come with their own forms.
     if (ficheCours != nullptr) {
       ficheCours->hide();
-      ficheCours->deleteLater();
-      ficheCours = nullptr;
+      // Freed with the other deferred forms, never inside an event under way.
+      if (!DetruireFiche(ficheCours)) DifererLiberation(ficheCours);
     }
   };
 }
