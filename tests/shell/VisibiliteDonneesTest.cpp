@@ -11,7 +11,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDate>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -42,6 +44,9 @@
 #include "shell/EntreesEtatMenus.h"
 #include "shell/FicheMenus.h"
 #include "shell/FicheDonnees.h"
+#include "shell/FicheGlobales.h"
+#include "shell/PreferencesJournal.h"
+#include "platform/core/TexteQt.h"
 #include "shell/ModesAffichage.h"
 #include "shell/FicheReductionListe.h"
 #include "shell/VisibiliteDonnees.h"
@@ -575,6 +580,38 @@ TEST_F(VisibiliteDonnees, SwitchingStudentsOffWhileTheirPageShowsMovesToTheDiplo
   sh::InitialiserModuleModesAffichage();
   Reglages.GestionParEleves = 0;
   r::ModeAccesCourant = 0;
+}
+
+}  // namespace
+
+namespace {
+
+// The journal page names today's journal file of the open base, and stores the days kept.
+TEST_F(VisibiliteDonnees, TheJournalPageShowsTheOpenBasesJournalFile) {
+  r::CodeUtilisateurConnecte = "ADM";
+  sh::TFicheGlobales globales;
+  globales.FichierOrz.SetRepertoire(VELCOR_BINARY_DIR "/ecole");
+  globales.FichierOrz.SetNomFichier("C2007.smp");
+  sh::FicheGlobales = &globales;
+  {
+    sh::TFichePreferencesGenerales fenetre;
+    fenetre.PageControl->setCurrentIndex(sh::kPagePreferencesJournal);
+    ASSERT_NE(fenetre.PageJournal(), nullptr);
+    const QDate aujourdhui = QDate::currentDate();
+    const std::string attendu = sh::NomFichierJournal(VELCOR_BINARY_DIR "/ecole/C2007.smp", aujourdhui.year(),
+                                                      aujourdhui.month(), aujourdhui.day());
+    EXPECT_EQ(velcor::platform::DepuisQString(fenetre.PageJournal()->LabelChemin->toolTip()), attendu);
+    EXPECT_NE(attendu.find("/Journal_C2007/"), std::string::npos);
+    EXPECT_EQ(fenetre.PageJournal()->CBJours->currentIndex(), 4);  // 5 days
+    // Without a server the setter stores the value here.
+    fenetre.PageJournal()->CBJours->setCurrentIndex(0);
+    emit fenetre.PageJournal()->CBJours->activated(0);
+    EXPECT_EQ(Reglages.JoursConservationJournal, 1);
+    CapturerReduction(fenetre, "preferences_journal");
+    fenetre.reject();
+  }
+  Reglages.JoursConservationJournal = 5;
+  sh::FicheGlobales = nullptr;
 }
 
 }  // namespace
