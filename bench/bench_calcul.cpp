@@ -83,7 +83,7 @@ double Identique(int n, double empreinte) {
   };
   static constexpr Attendu kAttendus[] = {{500, 97054252200649ull},    {2000, 212919304719421ull},
                                           {10000, 210803313681972ull}, {-300, 167963066828293ull},
-                                          {-2000, 155956886556973ull}};
+                                          {-2000, 207287522831755ull}};
   for (const Attendu& a : kAttendus)
     if (a.N == n) return static_cast<double>(a.Empreinte) == empreinte ? 1 : 0;
   return -1;

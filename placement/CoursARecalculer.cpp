@@ -56,7 +56,7 @@ bool ADeplace(uint32_t deplaceur, uint32_t cours) {
 }
 
 // How many times two courses may displace each other (each way) in one run.
-constexpr int32_t kDeplacementsMutuelsMax = 3;
+constexpr int32_t kDeplacementsMutuelsMax = 8;
 
 // (displaced course, displacer) by the identifiers of their whole courses: how many times.
 std::map<std::pair<int32_t, int32_t>, int32_t> deplacementsEntreCours;

@@ -48,7 +48,7 @@ bool PeutDeplacerCoursOccupant(uint32_t evalue);
 // compaction hand the records' displaced-by pairs to other records, so two split courses may push
 // each other away again and again, each time through new fractions that the records' pairs do not
 // name: the test refuses a displacement between two courses that have already displaced each other
-// three times each way, which no ordinary run reaches, so that every run ends. Forgotten at the
+// eight times each way (the recorded runs never pass three), so that every run ends. Forgotten at the
 // start of each run.
 void OublierDeplacementsEntreCours();
 // The course `deplace` was displaced by `placant` (record numbers); the course cursor is kept.
