@@ -140,6 +140,23 @@ TEST(GrilleZoomProgramme, TheDiplomasPagesTimetableButtonShowsTheCurrentClassesW
   ServicesZoom.LargeurEcran = largeurEcran;
   controls::OrzMessageDlgProc = nullptr;
 
+  // Two grids side by side, then three (the first at full height, two stacked on its right).
+  zoom->ChoixZoom->setCurrentIndex(1);
+  zoom->ChoixZoomChange();
+  QApplication::processEvents();
+  EXPECT_FALSE(zoom->Grilles[1]->isHidden());
+  EXPECT_TRUE(zoom->Grilles[2]->isHidden());
+  EXPECT_EQ(zoom->Grilles[1]->y(), zoom->Grilles[0]->y());
+  EXPECT_TRUE(page.grab().save(QStringLiteral(VELCOR_BINARY_DIR "/screens/page_diplomes_zoom_2.png")));
+  zoom->ChoixZoom->setCurrentIndex(2);
+  zoom->ChoixZoomChange();
+  QApplication::processEvents();
+  EXPECT_FALSE(zoom->Grilles[2]->isHidden());
+  EXPECT_TRUE(zoom->Grilles[3]->isHidden());
+  EXPECT_GT(zoom->Grilles[2]->y(), zoom->Grilles[1]->y());
+  EXPECT_GT(zoom->Grilles[0]->height(), zoom->Grilles[1]->height());
+  EXPECT_TRUE(page.grab().save(QStringLiteral(VELCOR_BINARY_DIR "/screens/page_diplomes_zoom_3.png")));
+
   // Four grids on this screen; the second shows the class too, the others stay empty (" ???").
   zoom->ChoixZoom->setCurrentIndex(3);
   zoom->ChoixZoomChange();
