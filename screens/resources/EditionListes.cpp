@@ -18,6 +18,8 @@
 #include "controls/VclDialogue.h"
 #include "data/base/GlobalesBase.h"
 #include "data/base/LiaisonServeur.h"
+#include "controls/FicheModale.h"
+#include "data/tables/ApportsMatieres.h"
 #include "data/tables/Calendriers.h"
 #include "data/tables/Civilites.h"
 #include "data/tables/CommandesRessources.h"
@@ -50,6 +52,7 @@ namespace {
 // Keys whose accented letter is followed by a letter that would continue the escape.
 constexpr char kClePeutEditerEdition[] = "SupConstPeut_l\xE9" "diter_!4";
 constexpr char kCleDefautEdition[] = "SupConstD\xE9" "faut2";
+constexpr char kCleConfirmezEdition[] = "SupConstConfirmez-vous_cette_modification_?6";
 
 std::array<TypeRessource, kNombreGenresRessource> copiesTravail{};
 
@@ -177,6 +180,24 @@ bool NomDejaPris(const std::string& nom, uint32_t sauf) {
   }
   RestaurerPositionRessources();
   return pris;
+}
+
+// One of the contributions a class receives is brought by that curriculum or one of its modules.
+bool ContributionsDansCursus(uint32_t classe, uint32_t cursus) {
+  if (TableApportsMatieres == nullptr) return false;
+  std::vector<std::pair<uint32_t, uint32_t>> apports;
+  SauverPositionApportsMatieres();
+  ParcourirApportsDeRessource(
+      classe,
+      [&apports](void*) {
+        apports.emplace_back(TableApportsMatieres->Matiere, TableApportsMatieres->Typologie);
+        return false;
+      },
+      nullptr);
+  RestaurerPositionApportsMatieres();
+  for (const auto& [matiere, typologie] : apports)
+    if (ApportDejaDansCursus({cursus}, matiere, typologie)) return true;
+  return false;
 }
 
 // Another resource than `sauf` has that code.
@@ -528,8 +549,18 @@ ResultatEdition EditerCursusClasse(const ContexteEdition& c) {
   }
   r.Change = true;
   r.Continuer = true;
-  if (PositionnerRessource(c) && ModifierCursusRessource(CursusDuChoix(choix))) Rafraichir();
-  if (c.DerniereLigne) TrierListe(c.GenreListe);
+  const uint32_t cursus = CursusDuChoix(choix);
+  bool confirme = true;
+  if (cursus != 0 && ContributionsDansCursus(c.Ressource, cursus)) {
+    // Contributions the class already receives would come from the new curriculum too: ask first.
+    const std::string texte = TraduireCle("SupConstLeDiplome") + " " + NomDeTable(TableRessources->Nom, kLongueurNom) + " " +
+                              TraduireCle("EcrRessoMessageConfirmationModificationCursus") + "\n" +
+                              TraduireCle(kCleConfirmezEdition);
+    confirme = controls::OrzMessageDlg(true, texte, std::string(), controls::GM_Confirmation,
+                                       controls::mdbYes | controls::mdbNo) != controls::mrNo;
+  }
+  if (confirme && PositionnerRessource(c) && ModifierCursusRessource(cursus)) Rafraichir();
+  if (!confirme || c.DerniereLigne) TrierListe(c.GenreListe);
   return r;
 }
 

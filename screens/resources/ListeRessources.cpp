@@ -593,6 +593,12 @@ void TListeRessources::SelectionChangee() {
   RestaurerPositionRelationsRessources();
   PrendreCopieDeTravail(genreRessource_, e.ElementCourant);
   TitreSelection->setText(QString::number(relations.size()));
+  if (genreRessource_ == kGenreSalle) {
+    // One selected room standing for several rooms: the data window works with its number of rooms.
+    const TypeRessource& salle = CopieDeTravail(genreRessource_);
+    shell::ZoneDonnees.NombreSallesListe = salle.Salle.NombreSalles;
+    shell::ZoneDonnees.AvecNombreSalles = relations.size() == 1 && salle.Genre == kGenreSalle && salle.Salle.NombreSalles > 1;
+  }
 }
 
 ResultatEdition TListeRessources::ActiverCellule(RoutineEdition routine, controls::TOrzStringList* l, int col, int row) {

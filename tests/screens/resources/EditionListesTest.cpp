@@ -440,6 +440,32 @@ TEST_F(EditionListesTest, TheCreationRowMakesTheRoomTypedAndRefusesOneThatExists
   EXPECT_EQ(Ordre(kGenreSalle).size(), 2u);
 }
 
+TEST_F(EditionListesTest, OneSelectedRoomStandingForSeveralRoomsSetsTheRoomGroupFlag) {
+  const uint32_t labo = Ressource(kGenreSalle, "Labo");
+  const uint32_t b1 = Ressource(kGenreSalle, "B1");
+  XiAllerA(TableRessources, labo);
+  TableRessources->Salle.NombreSalles = 3;
+  ASSERT_TRUE(XiModifier(TableRessources));
+  std::vector<uint32_t> relations;
+  for (uint32_t r : {labo, b1}) {
+    ASSERT_TRUE(ChercherRelationPropre(r));
+    TableRelationsRessources->Visible = 1;
+    TableRelationsRessources->Extraite = 1;
+    ASSERT_TRUE(XiModifier(TableRelationsRessources));
+    relations.push_back(XiNumeroCourant(TableRelationsRessources));
+  }
+  TListeRessources liste(nullptr, kGenreSalle);
+  liste.Rafraichir(true);
+  liste.SelectionnerRelations({relations[0]});
+  EXPECT_TRUE(shell::ZoneDonnees.AvecNombreSalles);
+  EXPECT_EQ(shell::ZoneDonnees.NombreSallesListe, 3);
+  EXPECT_EQ(liste.TitreSelection->text().toStdString(), "1");
+  liste.SelectionnerRelations(relations);
+  EXPECT_FALSE(shell::ZoneDonnees.AvecNombreSalles) << "two rooms never do";
+  liste.SelectionnerRelations({relations[1]});
+  EXPECT_FALSE(shell::ZoneDonnees.AvecNombreSalles);
+}
+
 TEST_F(EditionListesTest, ThePasswordWindowHidesWhatIsTyped) {
   QLineEdit::EchoMode echo = QLineEdit::Normal;
   QTimer::singleShot(0, [&] {
