@@ -14,7 +14,10 @@
 
 #include "controls/SaisirTexte.h"
 #include "controls/VclDialogue.h"
+#include "controls/FicheModale.h"
+#include "data/tables/ApportsMatieres.h"
 #include "data/tables/CursusModules.h"
+#include "data/tables/TypologiesCours.h"
 #include "data/tables/Familles.h"
 #include "data/tables/RelationsFamilles.h"
 #include "data/tables/RelationsRessources.h"
@@ -268,6 +271,52 @@ TEST_F(EditionListesTest, TheFirstCurriculumRowRemovesTheCurriculumOfEverySelect
   // Closed without a choice: nothing.
   ligneChoisie = 0;
   EXPECT_FALSE(AffecterCursusSelection());
+}
+
+TEST_F(EditionListesTest, ACurriculumBringingWhatTheClassReceivesIsAskedForFirst) {
+  const uint32_t classe = Ressource(kGenreClasse, "3e A");
+  const uint32_t matiere = test::InsererMatiereVisible();
+  ASSERT_NE(matiere, 0u);
+  ASSERT_TRUE(CreerTypologieCours("Cours", kStructureClasse));
+  const uint32_t typologie = XiNumeroCourant(TableTypologiesCours);
+  ASSERT_TRUE(CreerCursus("Ancien", "AN"));
+  const uint32_t ancien = XiNumeroCourant(TableCursus);
+  ASSERT_TRUE(CreerCursus("Nouveau", "NO"));
+  const uint32_t nouveau = XiNumeroCourant(TableCursus);
+  ASSERT_TRUE(AjouterApportMatiere(3000, matiere, ancien, kGenreApportCursus, typologie));
+  ASSERT_TRUE(AjouterApportMatiere(3000, matiere, nouveau, kGenreApportCursus, typologie));
+  XiAllerA(TableRessources, classe);
+  TableRessources->Classe.Cursus = ancien;
+  ASSERT_TRUE(XiModifier(TableRessources));
+  ligneChoisie = 0;
+  for (int32_t r = 2; r <= NombreChoixCursus(); ++r)
+    if (CursusDuChoix(r) == nouveau) ligneChoisie = r;
+  ASSERT_NE(ligneChoisie, 0);
+  // Answered no: the curriculum stays, the row still counts as changed.
+  int32_t reponse = controls::mrNo;
+  controls::OrzMessageDlgProc = [&](bool, const std::string& texte, const std::string&, controls::TypeGenreMessage genre,
+                                    controls::TypeBoutonsMessage, QWidget*, int32_t, int32_t, int32_t, bool) {
+    messages.push_back(texte);
+    EXPECT_EQ(genre, controls::GM_Confirmation);
+    return reponse;
+  };
+  EXPECT_TRUE(EditerCursusClasse(Ligne(kGenreClasse, classe)).Change);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], T("SupConstLeDiplome") + " 3e A " + T("EcrRessoMessageConfirmationModificationCursus") + "\n" +
+                             T("SupConstConfirmez-vous_cette_modification_?6"));
+  XiAllerA(TableRessources, classe);
+  EXPECT_EQ(TableRessources->Classe.Cursus, ancien);
+  reponse = controls::mrYes;
+  EXPECT_TRUE(EditerCursusClasse(Ligne(kGenreClasse, classe)).Change);
+  XiAllerA(TableRessources, classe);
+  EXPECT_EQ(TableRessources->Classe.Cursus, nouveau);
+  // Back to none: nothing to ask.
+  messages.clear();
+  ligneChoisie = 1;
+  EXPECT_TRUE(EditerCursusClasse(Ligne(kGenreClasse, classe)).Change);
+  EXPECT_TRUE(messages.empty());
+  XiAllerA(TableRessources, classe);
+  EXPECT_EQ(TableRessources->Classe.Cursus, 0u);
 }
 
 TEST_F(EditionListesTest, ZeroRoomsIsRefusedInTheCommandAndInTheCellWhichOpensAgain) {
