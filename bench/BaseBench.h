@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "courses/Cours.h"
 #include "courses/EnvironnementCours.h"
+#include "courses/PeriodeTravail.h"
 #include "courses/RelationsCours.h"
 #include "data/base/Emplacements.h"
 #include "data/base/GlobalesBase.h"
@@ -101,6 +103,37 @@ inline uint32_t InsererCours(const TypeCours& c, const uint32_t (&ressources)[3]
     XiInserer(TableRelationsCours);
   }
   return numero;
+}
+
+// The grids' and lists' synthetic week (5 days of 20 slots, the whole year as period) and `nombre`
+// courses, each linked to a class, a room and a teacher: three in four placed on six weeks, the
+// others to place; `duree(i)` gives course i's length in slots. The courses' record numbers, in order.
+template <class Duree>
+std::vector<uint32_t> InsererCoursSynthetiques(int nombre, Duree duree) {
+  Geometrie.JoursParSemaine = 5;
+  Geometrie.PlacesParSemaine = 100;
+  Geometrie.MotsParPlaces = 4;
+  DefinirSemainesPeriode(kDomaineComplet);
+  std::vector<uint32_t> numeros;
+  numeros.reserve(static_cast<size_t>(nombre));
+  int32_t lien = 0;
+  for (int i = 1; i <= nombre; ++i) {
+    TypeCours c;
+    ValeursParDefautCours(c);
+    c.Identifiant = 102 * i;
+    c.Etat = i % 4 == 0 ? kEtatAPlacer : kEtatPlace;
+    c.Duree = duree(i);
+    c.Place = c.Etat == kEtatPlace ? static_cast<uint32_t>(i % 90) : kAucunePlace;
+    const int premiere = 1 + i % 40;
+    c.DomaineSemaines.Inclure(premiere, premiere + 5);
+    if (c.Etat == kEtatPlace) c.SemainesPlacees = c.DomaineSemaines;
+    c.NombreSemaines = 6;
+    c.DansPeriode = 1;
+    uint32_t ressources[3];
+    for (int k = 0; k < 3; ++k) ressources[k] = static_cast<uint32_t>(3 * ((i * 7 + k * 13) % (kRessources / 3)) + 1 + k);
+    numeros.push_back(InsererCours(c, ressources, {kGenreClasse, kGenreSalle, kGenreEnseignant}, lien));
+  }
+  return numeros;
 }
 
 // The baseline: every course by record number and, with `liens`, each of its links by the course

@@ -21,28 +21,7 @@ struct BaseDescription {
   explicit BaseDescription(int nombre) {
     bench::Demarrer(DemarrageGrille);
     bench::PreparerBaseCours(false);
-    Geometrie.JoursParSemaine = 5;
-    Geometrie.PlacesParSemaine = 100;
-    Geometrie.MotsParPlaces = 4;
-    DefinirSemainesPeriode(kDomaineComplet);
-    int32_t lien = 0;
-    for (int i = 1; i <= nombre; ++i) {
-      TypeCours c;
-      ValeursParDefautCours(c);
-      c.Identifiant = 102 * i;
-      c.Etat = i % 4 == 0 ? kEtatAPlacer : kEtatPlace;
-      c.Duree = 1 + i % 3;
-      c.Place = c.Etat == kEtatPlace ? static_cast<uint32_t>(i % 90) : 100;
-      const int premiere = 1 + i % 40;
-      c.DomaineSemaines.Inclure(premiere, premiere + 5);
-      if (c.Etat == kEtatPlace) c.SemainesPlacees = c.DomaineSemaines;
-      c.NombreSemaines = 6;
-      c.DansPeriode = 1;
-      uint32_t ressources[3];
-      for (int k = 0; k < 3; ++k)
-        ressources[k] = static_cast<uint32_t>(3 * ((i * 7 + k * 13) % (bench::kRessources / 3)) + 1 + k);
-      bench::InsererCours(c, ressources, {kGenreClasse, kGenreSalle, kGenreEnseignant}, lien);
-    }
+    bench::InsererCoursSynthetiques(nombre, [](int i) { return static_cast<uint32_t>(1 + i % 3); });
   }
   ~BaseDescription() {
     LibererDescriptionCours(DescriptionSelection);

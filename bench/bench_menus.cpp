@@ -46,28 +46,7 @@ struct BaseMenus {
       TableEleves->Ordre = static_cast<uint32_t>(i);
       XiInserer(TableEleves);
     }
-    Geometrie.JoursParSemaine = 5;
-    Geometrie.PlacesParSemaine = 100;
-    Geometrie.MotsParPlaces = 4;
-    DefinirSemainesPeriode(kDomaineComplet);
-    int32_t lien = 0;
-    for (int i = 1; i <= kCours; ++i) {
-      TypeCours c;
-      ValeursParDefautCours(c);
-      c.Identifiant = 102 * i;
-      c.Etat = i % 4 == 0 ? kEtatAPlacer : kEtatPlace;
-      c.Duree = 1;
-      c.Place = c.Etat == kEtatPlace ? static_cast<uint32_t>(i % 90) : bench::kAucunePlace;
-      const int premiere = 1 + i % 40;
-      c.DomaineSemaines.Inclure(premiere, premiere + 5);
-      if (c.Etat == kEtatPlace) c.SemainesPlacees = c.DomaineSemaines;
-      c.NombreSemaines = 6;
-      c.DansPeriode = 1;
-      uint32_t ressources[3];
-      for (int k = 0; k < 3; ++k)
-        ressources[k] = static_cast<uint32_t>(3 * ((i * 7 + k * 13) % (bench::kRessources / 3)) + 1 + k);
-      numeros.push_back(bench::InsererCours(c, ressources, {kGenreClasse, kGenreSalle, kGenreEnseignant}, lien));
-    }
+    numeros = bench::InsererCoursSynthetiques(kCours, [](int) { return 1u; });
     ZoneDonnees.GenreCourant = kGenreCours;
     fiche = std::make_unique<TFicheMenus>();
   }
