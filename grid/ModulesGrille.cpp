@@ -74,12 +74,13 @@ void FinaliserGrillesAffichees() {
 // will say the same when they are built); the blocks show the user's display choices.
 void InitialiserFicheZoom() {
   Extraction.PlanningOuZoomAffiche = [] { return GrilleZoomAffichee(); };
-  OrdreInformationsParDefaut();
+  InitialiserModuleOrdreInformations();
 }
 
 void FinaliserFicheZoom() {
   if (GrilleZoomAffichee()) MasquerGrilleZoom();
   Extraction.PlanningOuZoomAffiche = nullptr;
+  FinaliserModuleOrdreInformations();
 }
 
 constexpr DescriptionModule kModules[] = {

@@ -212,5 +212,26 @@ void FixerCouleurCours(uint8_t couleur) {
   SetChoixCouleurCours(couleur);
 }
 
+// The configuration's header keeps the lesson number choice; the painter's copy follows it.
+constexpr int32_t kOffsetNumeroOrdreSeance = 60;
+
 bool NumeroOrdreSeance() { return AffichageBlocs.NumerosSeances; }
-void FixerNumeroOrdreSeance(bool numeros) { AffichageBlocs.NumerosSeances = numeros; }
+
+void FixerNumeroOrdreSeance(bool numeros) {
+  AffichageBlocs.NumerosSeances = numeros;
+  FixerChampEnteteConfiguration(kOffsetNumeroOrdreSeance, numeros ? 1 : 0);
+}
+
+void InitialiserModuleOrdreInformations() {
+  OrdreInformationsParDefaut();
+  OrdreInformationsConfiguration.Prendre = [](const std::string& bloc) {
+    AffichageBlocs.NumerosSeances = ChampEnteteConfiguration(kOffsetNumeroOrdreSeance) != 0;
+    return LireBlocOrdreInformations(bloc);
+  };
+  OrdreInformationsConfiguration.Donner = [] { return EcrireBlocOrdreInformations(); };
+}
+
+void FinaliserModuleOrdreInformations() {
+  OrdreInformationsConfiguration.Prendre = nullptr;
+  OrdreInformationsConfiguration.Donner = nullptr;
+}

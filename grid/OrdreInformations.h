@@ -58,8 +58,13 @@ bool LireBlocOrdreInformations(const std::string& bloc);
 // The colour of course blocks (0 subject, 1 typology, 2 site; 2 reads as 0 while sites are inactive).
 uint8_t LireCouleurCours(bool sitesActifs);
 void FixerCouleurCours(uint8_t couleur);
-// Lesson order numbers on the blocks.
+// Lesson order numbers on the blocks, kept in the user configuration's header.
 bool NumeroOrdreSeance();
 void FixerNumeroOrdreSeance(bool numeros);
 // Days down the rows of the weekly planning (memory only).
 extern bool JoursVerticaux;
+
+// The defaults, and the user configuration's reader and writer given the order table and the lesson
+// number choice (until then the configuration keeps its own copy of the order).
+void InitialiserModuleOrdreInformations();
+void FinaliserModuleOrdreInformations();

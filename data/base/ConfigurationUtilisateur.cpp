@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "data/base/CommandesParametresBase.h"
@@ -31,6 +32,8 @@ velcor::TypeVersion VersionConfiguration{"", 5, 0, 6, 1};
 SectionVisibilite SectionsVisibilite[kNombreSectionsVisibilite];
 ServicesListesVisibilite ListesVisibilite;
 TCrochet<void()> RafraichirApresConfiguration{"RafraichirApresConfiguration", "shell/EcranPrincipal", NonBranche};
+TCrochet<void()> TrisApresConfiguration{"TrisApresConfiguration", "screens/resources/TrisListes", SansEffet};
+ServicesOrdreInformationsConfiguration OrdreInformationsConfiguration;
 ServicesColonnesConfiguration ColonnesConfiguration;
 ServicesPlacesExcluesConfiguration PlacesExcluesConfiguration;
 
@@ -241,6 +244,19 @@ void DefautsEntete() {
 void DefautsPetits() {
   config.Petits.fill(0);
   for (const Petit& p : kPetits) config.Petits[static_cast<size_t>(p.Numero)] = p.Defaut;
+}
+
+// Item 16 as the planning lines hold it, to the grids' display choices (an empty block for the
+// defaults); a block they refuse gives both their defaults.
+void DonnerOrdreInformations(bool defauts) {
+  if (!OrdreInformationsConfiguration.Prendre) return;
+  std::string bloc;
+  if (!defauts) {
+    TMemoryStream tampon;
+    EcrireOrdrePlanning(tampon);
+    bloc.assign(reinterpret_cast<const char*>(tampon.Memory()), static_cast<size_t>(tampon.Size()));
+  }
+  if (!OrdreInformationsConfiguration.Prendre(bloc)) OrdrePlanningParDefaut();
 }
 
 // Item 17, one section.
@@ -531,6 +547,7 @@ void LireConfigurationSansReprise(TStream& flux) {
 
   // Items 16 to 21.
   LireOrdrePlanning(flux, VersionConfiguration);
+  DonnerOrdreInformations(false);
   for (int32_t s = 0; s < kNombreSectionsVisibilite; ++s) {
     if (s == 3 && SousConfigurationUtilisateur(3, 1, 99)) continue;
     if (s >= 4 && SousConfigurationUtilisateur(4, 0, 99)) continue;
@@ -670,6 +687,7 @@ void DefautsConfigurationUtilisateur(bool rafraichir) {
   if (ColonnesConfiguration.Construire) ColonnesConfiguration.Construire();
   if (PlacesExcluesConfiguration.Defauts) PlacesExcluesConfiguration.Defauts();
   OrdrePlanningParDefaut();
+  DonnerOrdreInformations(true);
   if (TableVisibilites == nullptr) CreerTableVisibilites();
   if (rafraichir) Rafraichir();
 }
@@ -684,6 +702,7 @@ void LireConfigurationUtilisateur(TStream& flux) {
     Rafraichir();
   }
   VersionConfiguration = velcor::TypeVersion{"", kVersionCourante[0], kVersionCourante[1], kVersionCourante[2], 1};
+  TrisApresConfiguration();
 }
 
 void EcrireConfigurationUtilisateur(TStream& flux) {
@@ -721,7 +740,12 @@ void EcrireConfigurationUtilisateur(TStream& flux) {
   EcrireBlocConfigurationUtilisateur(flux, config.TextesImportExport[0].data(), 256);
   EcrireBlocConfigurationUtilisateur(flux, config.TextesImportExport[1].data(), 256);
 
-  EcrireOrdrePlanning(flux);
+  if (OrdreInformationsConfiguration.Donner) {
+    const std::string bloc = OrdreInformationsConfiguration.Donner();
+    flux.WriteBuffer(bloc.data(), static_cast<int64_t>(bloc.size()));
+  } else {
+    EcrireOrdrePlanning(flux);
+  }
   for (int32_t s = 0; s < kNombreSectionsVisibilite; ++s) EcrireSection(flux, s);
   if (ColonnesConfiguration.Ecrire)
     ColonnesConfiguration.Ecrire(flux);

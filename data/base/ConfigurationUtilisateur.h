@@ -14,7 +14,7 @@
 //              components shown by kind (6), placement options (36), planning prints (2844), list
 //              prints (7808), notice prints (4428), common planning prints (604), planning print
 //              choices (6), two import/export texts (256 each)
-//   list       item 16: planning lines (8-byte records)
+//   list       item 16: planning lines (8-byte records), also the grids' course-information order
 //   sections   item 17: record visibilities of subjects, resource relations, courses, students,
 //              modules, curricula: each int32 count, int32 stored record size S, int32 entry size (8),
 //              entries (int32 id, 4 bytes of flags)
@@ -26,7 +26,7 @@
 //              after item 26
 //   38         int32 1008, then one byte per place of the week (not a block)
 //   67, 68     the grid print properties and a number after them, carried as they stand
-// Header offsets: 0, 4, 8 version; 28 build (1); 56 placement on public holidays; 76, 80, 84 first
+// Header offsets: 0, 4, 8 version; 28 build (1); 56 placement on public holidays; 60 lesson numbers; 76, 80, 84 first
 // day, last day and number of days shown; 48 colouring of courses; 196 to 240 sort columns (0 stands
 // for the column's default); every other field carried for its owner.
 // Example: the header starts 05 00 00 00 00 00 00 00 06 00 00 00.
@@ -112,8 +112,23 @@ struct ServicesListesVisibilite {
 };
 extern ServicesListesVisibilite ListesVisibilite;
 
+// The course-information order of the course blocks and of the plannings (item 16) is also held by
+// the grid's display choices, which fill these when they start. After item 16 is read, or given its
+// defaults, `Prendre` gets the block in its current layout (count, size 8, the records; empty for the
+// defaults) and answers false when it refused it (both then take the defaults); `Donner` gives the
+// block to write. Until they are filled, item 16 is written as read. The grids also take the lesson
+// number choice (header offset 60) at each `Prendre`.
+struct ServicesOrdreInformationsConfiguration {
+  TCrochet<bool(const std::string& bloc)> Prendre{"OrdreInformationsConfiguration.Prendre", "grid/OrdreInformations", NonBranche};
+  TCrochet<std::string()> Donner{"OrdreInformationsConfiguration.Donner", "grid/OrdreInformations", NonBranche};
+};
+extern ServicesOrdreInformationsConfiguration OrdreInformationsConfiguration;
+
 // What the floors above do after a configuration was read or given its defaults.
 extern TCrochet<void()> RafraichirApresConfiguration;
+// What the resource lists do after a configuration was read: their sort criteria come from it, so
+// their sorts are to be made again.
+extern TCrochet<void()> TrisApresConfiguration;
 
 void InitialiserParametresUtilisateur();
 // Reads a configuration from the stream's position; never fails: what cannot be read takes its

@@ -966,9 +966,11 @@ void InitialiserModuleTrisListes() {
   trisEnAttente.fill(false);
   AttenteTriCours = 6;
   MatieresAvecCodeDansLesCours = false;
+  ::TrisApresConfiguration = &MarquerTrisRessourcesEnAttente;
 }
 
 void FinaliserModuleTrisListes() {
+  ::TrisApresConfiguration = nullptr;
   ServicesTris = {};
   contexte = {};
 }
