@@ -17,6 +17,7 @@
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/ServicesRessources.h"
 #include "data/tables/Sites.h"
+#include "foundation/Comparai.h"
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
 
@@ -271,6 +272,57 @@ int32_t GenreElementFamille(int32_t genre) {
 // Whether the last local creation failed on a name already taken (index 1).
 bool nomPris = false;
 
+// Searches the resource table with a key written into its record buffer, then gives back the
+// buffer and the position the caller had: the setters go on with the current record.
+class RechercheRessources {
+ public:
+  RechercheRessources() : courant_(XiNumeroCourant(TableRessources)), tampon_(*Res()) {
+    std::memset(static_cast<void*>(Res()), 0, sizeof(TypeRessource));
+  }
+  ~RechercheRessources() {
+    if (courant_ != 0) XiAllerA(TableRessources, courant_);
+    *Res() = tampon_;
+  }
+  RechercheRessources(const RechercheRessources&) = delete;
+  RechercheRessources& operator=(const RechercheRessources&) = delete;
+
+ private:
+  uint32_t courant_;
+  TypeRessource tampon_;
+};
+
+// Another resource than `sauf` already has this identity: kind, partition, name, first name and
+// code, compared as the table's unique index compares them (case aside). The server road must
+// refuse it before sending, as the local table would.
+bool JumelleExiste(TypeGenreRessource genre, uint32_t numeroPartition, const std::string& nom,
+                   const std::string& prenom, const std::string& code, uint32_t sauf) {
+  RechercheRessources recherche;
+  Res()->Genre = genre;
+  Res()->NumeroPartition = numeroPartition;
+  EcrireChaineCourte(Res()->Nom, kLongueurNom, nom);
+  EcrireChaineCourte(Res()->Prenom, kLongueurNom, prenom);
+  EcrireChaineCourte(Res()->Code, kLongueurCode, code);
+  XiChercher(TableRessources, kIndexRessourceNomUnique);
+  return StatutXi == XiTrouve && XiNumeroCourant(TableRessources) != sauf;
+}
+
+// Another resource of the kind than `sauf` holds this code. An empty code is no code: the blank
+// resources and every resource created without one share it.
+bool CodeTenuParUneAutre(TypeGenreRessource genre, const std::string& code, uint32_t sauf) {
+  if (code.empty()) return false;
+  uint8_t cle[kLongueurCode + 1] = {};
+  EcrireChaineCourte(cle, kLongueurCode, code);
+  RechercheRessources recherche;
+  Res()->Genre = genre;
+  std::memcpy(Res()->Code, cle, sizeof cle);
+  XiChercher(TableRessources, kIndexRessourceGenreCode);
+  for (bool b = XiNumeroCourant(TableRessources) != 0; b; b = XiSuivant(TableRessources, kIndexRessourceGenreCode)) {
+    if (Res()->Genre != genre || ComparerChaineCourte(Res()->Code, cle, kLongueurCode + 1) != 0) break;
+    if (XiNumeroCourant(TableRessources) != sauf) return true;
+  }
+  return false;
+}
+
 void AppelerCommandesRessources(const TCrochet<void()>& f) {
   if (f) f();
 }
@@ -310,6 +362,17 @@ bool CreerRessource(TypeGenreRessource genre, const std::string& codeDonne, cons
     RestaurerPositionPartitions();
     return false;
   }
+  uint32_t classe = 0;
+  int32_t numeroPartition = 0;
+  if (partie && partition != 0) {
+    classe = TablePartitions->Classe;
+    numeroPartition = TablePartitions->Numero;
+  }
+  if (JumelleExiste(genre, static_cast<uint32_t>(numeroPartition), nom, second, code, 0)) {
+    nomPris = true;
+    RestaurerPositionPartitions();
+    return false;
+  }
   if (EstHorsModeExclusif() == 1) {
     PayloadCommandesRessources p;
     p.Octet(genre).Texte(nom, kLongueurNom).Texte(second, kLongueurNom).Texte(code, kLongueurCode);
@@ -324,11 +387,8 @@ bool CreerRessource(TypeGenreRessource genre, const std::string& codeDonne, cons
     RestaurerPositionPartitions();
     return cree;
   }
-  uint32_t calendrier = 1, classe = 0;
-  int32_t numeroPartition = 0;
+  uint32_t calendrier = 1;
   if (partie && partition != 0) {
-    classe = TablePartitions->Classe;
-    numeroPartition = TablePartitions->Numero;
     SauverPositionRessources();
     if (XiAllerA(TableRessources, classe)) calendrier = Res()->Classe.Calendrier;
     RestaurerPositionRessources();
@@ -496,7 +556,10 @@ bool ModifierRessource(const TypeRessource& ressource) {
 
 namespace {
 
-bool ModifierTexteNom(uint32_t commande, uint8_t* champ, int32_t longueur, const std::string& texte) {
+// `doublon` tells whether the new text would clash with another resource: refused without
+// message (the caller knows the duplicate) and without the rights flag.
+template <class Doublon>
+bool ModifierTexteNom(uint32_t commande, uint8_t* champ, int32_t longueur, const std::string& texte, Doublon doublon) {
   if (TableRessources == nullptr || CourantCommandesRessources() == 0) return false;
   const std::string t = texte.substr(0, static_cast<size_t>(longueur));
   if (LireChaineCourte(champ, longueur) == t) return true;
@@ -505,6 +568,7 @@ bool ModifierTexteNom(uint32_t commande, uint8_t* champ, int32_t longueur, const
     RefusModificationRessource = true;
     return Refuser(false);
   }
+  if (doublon(t)) return false;
   CommandeEnCours enCours(commande);
   PayloadCommandesRessources p;
   p.Texte(t, longueur);
@@ -518,11 +582,24 @@ bool ModifierTexteNom(uint32_t commande, uint8_t* champ, int32_t longueur, const
 }  // namespace
 
 bool ModifierNomRessource(const std::string& nom) {
-  return ModifierTexteNom(CM_MODIFIER_NOM_RESSOURCE, TableRessources ? Res()->Nom : nullptr, kLongueurNom, nom);
+  return ModifierTexteNom(CM_MODIFIER_NOM_RESSOURCE, TableRessources ? Res()->Nom : nullptr, kLongueurNom, nom,
+                          [](const std::string& t) {
+                            const TypeRessource& r = *Res();
+                            return JumelleExiste(r.Genre, r.NumeroPartition, t, LireChaineCourte(r.Prenom, kLongueurNom),
+                                                 LireChaineCourte(r.Code, kLongueurCode), XiNumeroCourant(TableRessources));
+                          });
 }
 
+// A code names one resource of its kind.
 bool ModifierCodeRessource(const std::string& code) {
-  return ModifierTexteNom(CM_MODIFIER_CODE_RESSOURCE, TableRessources ? Res()->Code : nullptr, kLongueurCode, code);
+  return ModifierTexteNom(CM_MODIFIER_CODE_RESSOURCE, TableRessources ? Res()->Code : nullptr, kLongueurCode, code,
+                          [](const std::string& t) {
+                            const TypeRessource r = *Res();
+                            const uint32_t moi = XiNumeroCourant(TableRessources);
+                            return CodeTenuParUneAutre(r.Genre, t, moi) ||
+                                   JumelleExiste(r.Genre, r.NumeroPartition, LireChaineCourte(r.Nom, kLongueurNom),
+                                                 LireChaineCourte(r.Prenom, kLongueurNom), t, moi);
+                          });
 }
 
 bool ModifierMaxHeuresJourRessource(int32_t valeur) {

@@ -193,4 +193,52 @@ TEST_F(CommandesRessourcesPair, RenamingToItsOwnNameSendsNothing) {
   EnsembleLiberer(vide);
 }
 
+
+// A code held by another resource of the kind, and a name or a creation that would give a
+// resource another's whole identity, are refused before anything reaches the server; the same
+// texts that clash with nothing are sent.
+TEST_F(CommandesRessourcesPair, DuplicatesAreRefusedBeforeSending) {
+  reponseEnPlus = Hex("C0 08 00 00");
+  const uint32_t classe = Numero(1120), salle = Numero(2240), salle2 = Numero(2800);
+  struct Cas {
+    const char* nom;
+    const char* codeB13;  // the code the room B13 holds for the case
+    uint32_t sur;
+    std::function<bool()> appel;
+    uint32_t envoyee;  // 0: refused, nothing sent
+  };
+  const std::vector<Cas> cas = {
+      {"code of another room", "S1", salle, [] { return ModifierCodeRessource("S1"); }, 0},
+      {"code of another room, other case", "S1", salle, [] { return ModifierCodeRessource("s1"); }, 0},
+      {"code held by another kind", "S1", classe, [] { return ModifierCodeRessource("S1"); }, 0x80110202},
+      {"free code", "S1", salle, [] { return ModifierCodeRessource("S2"); }, 0x80110202},
+      {"rename into a twin", "", salle, [] { return ModifierNomRessource("B13"); }, 0},
+      {"rename into a twin, other case", "", salle, [] { return ModifierNomRessource("b13"); }, 0},
+      {"same name, other code", "S1", salle, [] { return ModifierNomRessource("B13"); }, 0x80110201},
+      {"same name, other kind", "", classe, [] { return ModifierNomRessource("B13"); }, 0x80110201},
+      {"create a twin", "", 0, [] { return CreerRessource(kGenreSalle, "", "B13", "", 0, true); }, 0},
+      {"create same name, other code", "S1", 0, [] { return CreerRessource(kGenreSalle, "", "B13", "", 0, true); },
+       0x80110100},
+  };
+  for (const Cas& c : cas) {
+    ASSERT_TRUE(XiAllerA(TableRessources, salle2));
+    EcrireChaineCourte(TableRessources->Code, kLongueurCode, c.codeB13);
+    ASSERT_TRUE(XiModifier(TableRessources));
+    ASSERT_TRUE(XiAllerA(TableRessources, c.sur != 0 ? c.sur : salle));
+    const TypeRessource avant = *TableRessources;
+    recues.clear();
+    EXPECT_EQ(c.appel(), c.envoyee != 0) << c.nom;
+    if (c.envoyee == 0) {
+      EXPECT_TRUE(recues.empty()) << c.nom;
+      EXPECT_EQ(XiNumeroCourant(TableRessources), c.sur != 0 ? c.sur : salle) << c.nom << ": the table stays put";
+      EXPECT_EQ(std::memcmp(&avant, TableRessources, sizeof avant), 0) << c.nom << ": the record is unchanged";
+    } else {
+      ASSERT_EQ(recues.size(), 1u) << c.nom;
+      EXPECT_EQ(recues[0].commande, c.envoyee) << c.nom;
+    }
+  }
+  EXPECT_EQ(XiNombre(TableRessources), 5) << "nothing changed here";
+  EXPECT_EQ(PileCommandesCourante().Profondeur, 0u);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,47 @@ TEST_F(CommandesRessources, CopiesAreNamedUntilOneIsFree) {
     return false;
   }, &noms);
   EXPECT_EQ(noms, (std::vector<std::string>{"A", copie + " A", copie + " A (2)"}));
+}
+
+// On the local road too: a code another resource of the kind holds, a rename or a creation that
+// makes a twin (same kind, partition, name, first name and code) answer false and change nothing.
+// The cases run in turn, each on the state the previous ones left.
+TEST_F(CommandesRessources, DuplicateCodesAndTwinsAreRefused) {
+  const uint32_t b12 = Creer(kGenreSalle, "B12", 0, "S1"), b13 = Creer(kGenreSalle, "B13");
+  const uint32_t classe = Creer(kGenreClasse, "6A");
+  ASSERT_NE(b12 * b13 * classe, 0u);
+  struct Cas {
+    const char* nom;
+    uint32_t sur;
+    std::function<bool()> appel;
+    bool accepte;
+  };
+  const std::vector<Cas> cas = {
+      {"code of another room", b13, [] { return ModifierCodeRessource("S1"); }, false},
+      {"code of another room, other case", b13, [] { return ModifierCodeRessource("s1"); }, false},
+      {"code held by another kind", classe, [] { return ModifierCodeRessource("S1"); }, true},
+      {"same name as a room of another code", b13, [] { return ModifierNomRessource("B12"); }, true},
+      {"dropping the code makes a twin", b12, [] { return ModifierCodeRessource(""); }, false},
+      {"create a twin", b12, [] { return CreerRessource(kGenreSalle, "", "B12", "", 0, true); }, false},
+      {"create a room of a taken name, other code", b12, [] { return CreerRessource(kGenreSalle, "S9", "B12", "", 0, true); },
+       true},
+  };
+  for (const Cas& c : cas) {
+    ASSERT_TRUE(XiAllerA(TableRessources, c.sur)) << c.nom;
+    const TypeRessource avant = *TableRessources;
+    const int32_t nombre = XiNombre(TableRessources);
+    EXPECT_EQ(c.appel(), c.accepte) << c.nom;
+    if (c.accepte) continue;
+    EXPECT_EQ(XiNumeroCourant(TableRessources), c.sur) << c.nom << ": the table stays on the resource";
+    EXPECT_EQ(XiNombre(TableRessources), nombre) << c.nom;
+    ASSERT_TRUE(XiAllerA(TableRessources, c.sur));
+    EXPECT_EQ(std::memcmp(&avant, TableRessources, sizeof avant), 0) << c.nom << ": the stored record is unchanged";
+  }
+  // A copy keeps its source's code: only its name moves on until it is free.
+  ASSERT_TRUE(XiAllerA(TableRessources, b12));
+  ASSERT_TRUE(DupliquerRessource(0));
+  EXPECT_EQ(NomRessourceCourante(), "B12 (2)");
+  EXPECT_EQ(LireChaineCourte(TableRessources->Code, kLongueurCode), "S1");
 }
 
 TEST_F(CommandesRessources, DeletionCascadesInOrder) {
