@@ -1017,40 +1017,42 @@ std::vector<CommandeSelection> CommandesSelectionCourantes() {
 }
 
 std::vector<CommandeMenuListe> CommandesMenusListes() {
-  // Only the resource pages' commands are built here: on another page the item does nothing.
+  // Only the resource pages' commands are built here: on another page (subjects, students,
+  // modules...) the item counts as not installed, so the menus keep it disabled rather than
+  // offering a click that does nothing.
   const auto pageRessources = [] {
     const shell::TypeGenreDonnees g = shell::ZoneDonnees.GenreCourant;
     return g == shell::kGenreEnseignants || g == shell::kGenreDiplomes || g == shell::kGenreRegroupements ||
            g == shell::kGenreSalles;
   };
-  const auto toujours = [](int32_t) { return true; };
+  const auto surPage = [pageRessources](int32_t) { return pageRessources(); };
   const auto sur = [pageRessources](bool (*commande)()) {
     return [pageRessources, commande](int32_t) {
       if (pageRessources()) commande();
     };
   };
   return {
-      {"CmdAffecterFamilleClick", sur(&AffecterFamilleSelection), toujours},
-      {"CmdAffecterCiviliteClick", sur(&AffecterCiviliteSelection), toujours},
+      {"CmdAffecterFamilleClick", sur(&AffecterFamilleSelection), surPage},
+      {"CmdAffecterCiviliteClick", sur(&AffecterCiviliteSelection), surPage},
       {"CmdAffecterMaxHeuresClick",
        [pageRessources](int32_t tag) {
          if (pageRessources()) AffecterMaxHeuresSelection(tag == 1);
        },
-       [](int32_t tag) { return tag == 1 || tag == 2; }},
-      {"CmdAffecterCursusClick", sur(&AffecterCursusSelection), toujours},
-      {"CmdAffecterCalendrierClick", sur(&AffecterCalendrierSelection), toujours},
+       [pageRessources](int32_t tag) { return pageRessources() && (tag == 1 || tag == 2); }},
+      {"CmdAffecterCursusClick", sur(&AffecterCursusSelection), surPage},
+      {"CmdAffecterCalendrierClick", sur(&AffecterCalendrierSelection), surPage},
       {"CmdPrendreEnCompteOuNonElevesClick",
        [pageRessources](int32_t tag) {
          if (pageRessources()) PrendreEnCompteElevesSelection(tag == 1);
        },
-       [](int32_t tag) { return tag == 1 || tag == 2; }},
-      {"CmdAffecterMotDePasseClick", sur(&AffecterMotDePasseSelection), toujours},
-      {"CmdAffecterNbSallesClick", sur(&AffecterNombreSallesSelection), toujours},
-      {"CmdModifierUnSiteSalleClick", sur(&AffecterSiteSelection), toujours},
-      {"CmdAffecterEffectifClick", sur(&AffecterEffectifSelection), toujours},
+       [pageRessources](int32_t tag) { return pageRessources() && (tag == 1 || tag == 2); }},
+      {"CmdAffecterMotDePasseClick", sur(&AffecterMotDePasseSelection), surPage},
+      {"CmdAffecterNbSallesClick", sur(&AffecterNombreSallesSelection), surPage},
+      {"CmdModifierUnSiteSalleClick", sur(&AffecterSiteSelection), surPage},
+      {"CmdAffecterEffectifClick", sur(&AffecterEffectifSelection), surPage},
       // The taught subjects only once their window is built.
       {"CmdModifierMatiereClick", sur(&AffecterMatieresSelection),
-       [](int32_t) { return static_cast<bool>(ServicesEdition.ChoisirMatieresEnseignants); }},
+       [pageRessources](int32_t) { return pageRessources() && static_cast<bool>(ServicesEdition.ChoisirMatieresEnseignants); }},
   };
 }
 

@@ -1,6 +1,7 @@
 // The resource lists' selection commands and the rooms page's views in the program as main wires
 // it: the menu items reach the commands through their handlers, by Tag where the items share one,
-// and the taught subjects wait for their window; the rooms page's timetable is the program's.
+// only on the resource pages, and the taught subjects wait for their window; the rooms page's
+// timetable is the program's.
 #include <gtest/gtest.h>
 
 #include "screens/resources/EcrAffDonneeSalle.h"
@@ -10,6 +11,7 @@ namespace velcor::shell {
 namespace {
 
 TEST(CommandesListes, TheMenusReachTheSelectionCommandsAndTheRoomsTimetable) {
+  ZoneDonnees.GenreCourant = kGenreSalles;
   for (const char* gestionnaire : {"CmdAffecterFamilleClick", "CmdAffecterCiviliteClick", "CmdAffecterCursusClick",
                                    "CmdAffecterCalendrierClick", "CmdAffecterMotDePasseClick", "CmdAffecterNbSallesClick",
                                    "CmdModifierUnSiteSalleClick", "CmdAffecterEffectifClick"})
@@ -21,9 +23,11 @@ TEST(CommandesListes, TheMenusReachTheSelectionCommandsAndTheRoomsTimetable) {
     EXPECT_FALSE(CommandeMenuPresente(gestionnaire, 3)) << gestionnaire;
   }
   EXPECT_FALSE(CommandeMenuPresente("CmdModifierMatiereClick", 0)) << "the taught-subjects window is not built";
-  // On a page that is no resource list the command does nothing.
+  // On a page that is no resource list the items stay disabled: no click that does nothing.
   ZoneDonnees.GenreCourant = kGenreMatieres;
-  CommandeMenuInstallee("CmdAffecterNbSallesClick", 0)(0);
+  for (const char* gestionnaire : {"CmdAffecterFamilleClick", "CmdAffecterNbSallesClick"})
+    EXPECT_FALSE(CommandeMenuPresente(gestionnaire, 0)) << gestionnaire;
+  EXPECT_FALSE(CommandeMenuPresente("CmdAffecterMaxHeuresClick", 1));
 
   ecrans::InitialiserModesSalle();
   EXPECT_TRUE(ecrans::ModeSalleDisponible(1));
