@@ -33,6 +33,9 @@ void BaseDocumentChargee(bool charge) {
   // The main window's menus follow the base: MenuCharge with one, MenuDebut without.
   if (FicheMenus) FicheMenus->AfficherMenus(charge);
   if (charge) {
+    // The selection's slot sets are sized by the grid of the base just loaded, which may be larger
+    // than the closed base's.
+    InitialiserDescriptionCours(SemainesFiltreTravail(), DescriptionSelection);
     InitialiserZoneDonnees();
     RafraichirCalendriersPrincipal();
   } else {

@@ -30,6 +30,8 @@
 #include "grid/PrecisionsCours.h"
 #include "grid/FicheZoom.h"
 #include "grid/DescriptionCours.h"
+#include "grid/MotsCreneaux.h"
+#include "shell/EcranPrincipal.h"
 #include "grid/BlocShape.h"
 #include "controls/VclDialogue.h"
 #include "kernel/Traduction.h"
@@ -200,6 +202,23 @@ TEST(GrilleZoomProgramme, TheDiplomasPagesTimetableButtonShowsTheCurrentClassesW
   GeometrieParDefaut();
   InitialiserDescriptionCours(SemainesPeriode, DescriptionSelection);
   VersionBaseCourante();
+}
+
+// A base whose grid has more places than the one closed before it: the selection's slot sets are
+// made again at its loading, so every place of the new grid can be written (the sanitizer catches
+// a write past the old size).
+TEST(GrilleZoomProgramme, TheSelectionsSlotSetsFollowTheGridOfTheBaseLoaded) {
+  GeometrieParDefaut();
+  CrochetsPrincipal.FichierOrzCharge(false);
+  Geometrie.JoursParSemaine = 6;
+  Geometrie.CreneauxParJour = 48;
+  Geometrie.PlacesParSemaine = 288;
+  CrochetsPrincipal.FichierOrzCharge(true);
+  ASSERT_NE(DescriptionSelection->OccupationRessources, nullptr);
+  DescriptionSelection->OccupationRessources[MotsEnsembleCreneaux() - 1] = 1;
+  CrochetsPrincipal.FichierOrzCharge(false);
+  GeometrieParDefaut();
+  InitialiserDescriptionCours(SemainesPeriode, DescriptionSelection);
 }
 
 }  // namespace
