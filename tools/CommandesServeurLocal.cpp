@@ -1,11 +1,17 @@
 #include "tools/CommandesServeurLocal.h"
 
+#include "tools/ApplicationCommandes.h"
+#include "tools/CommandesServeurCours.h"
+#include "tools/CommandesServeurRessources.h"
+
 #include <algorithm>
 #include <cstring>
 #include <functional>
 #include <map>
 
 #include "courses/CommandesCours.h"
+#include "courses/Compactage.h"
+#include "courses/FractionnementCours.h"
 #include "courses/Cours.h"
 #include "courses/EnvironnementCours.h"
 #include "courses/Matieres.h"
@@ -18,6 +24,7 @@
 #include "data/base/CommandesParametresBase.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/base/LibellesHeures.h"
+#include "data/base/NetXi.h"
 #include "data/base/ParametresBase.h"
 #include "data/base/PauseDejeuner.h"
 #include "data/tables/Sites.h"
@@ -27,43 +34,18 @@
 #include "data/tables/JoursFeries.h"
 #include "data/tables/Ponderations.h"
 #include "data/tables/Ressources.h"
+#include "data/tables/CommandesSelection.h"
+#include "data/tables/Indisponibilites.h"
 #include "data/tables/ServicesRessources.h"
 #include "data/tables/TypologiesCours.h"
 #include "foundation/Xi.h"
+#include "placement/CommandesPlacement.h"
+#include "placement/PoidsPlacement.h"
+#include "placement/PoserCours.h"
 
 namespace serveur_local {
 
 namespace {
-
-// A string[N] field: a length byte, then N characters; false when the length passes N.
-bool LireChaine(const std::string& donnees, size_t debut, size_t largeur, std::string& texte) {
-  if (donnees.size() < debut + 1 + largeur) return false;
-  const size_t n = static_cast<uint8_t>(donnees[debut]);
-  if (n > largeur) return false;
-  texte = donnees.substr(debut + 1, n);
-  return true;
-}
-
-TypeDomaineHebdomadaire Semaines(const std::string& donnees, size_t debut) {
-  TypeDomaineHebdomadaire d{};
-  std::memcpy(d.Octets, donnees.data() + debut, kTailleDomaine);
-  return d;
-}
-
-// What a command did: accepted or refused by its setter, or malformed; the slot whose current
-// record's id is the answer (-1: no answer beyond the result).
-struct Application {
-  Verdict Resultat = Verdict::Refuse;
-  int32_t EmplacementReponse = -1;
-  std::string Reponse;  // an answer of its own (a selection's), when not empty
-};
-
-using Applicateur = std::function<Application(TBaseServie&, int32_t, const std::string&)>;
-
-Application Malforme() { return {Verdict::Malforme, -1, {}}; }
-Application Selon(bool accepte, int32_t emplacement = -1) {
-  return {accepte ? Verdict::Accepte : Verdict::Refuse, emplacement, {}};
-}
 
 // The course of the parameter made current and the weeks considered taken from the payload; the
 // weeks considered put back afterwards.
@@ -125,8 +107,6 @@ Applicateur Jours(size_t taille, bool (*unJour)(TDateTime), bool (*plage)(TDateT
     return Selon(plage(depuis, jusqua));
   };
 }
-
-void AjouterEntier(std::string& s, int32_t v) { s.append(reinterpret_cast<const char*>(&v), 4); }
 
 // A selection of courses: `entete` bytes, then an int32 count and the courses' ids. Each course is
 // made current and given to the setter; the answer lists the courses it changed (an int32 count
@@ -203,12 +183,6 @@ Application SurReference(TBaseServie& base, int32_t emplacement, void* table, in
   return Selon(setter());
 }
 
-int32_t EntierDe(const std::string& d, size_t debut = 0) {
-  int32_t v = 0;
-  if (d.size() >= debut + 4) std::memcpy(&v, d.data() + debut, 4);
-  return v;
-}
-
 // The resource commands' numbers (entity 0x0011) the server applies.
 constexpr uint32_t kModifierNomRessource = 0x80110201, kModifierCodeRessource = 0x80110202,
                    kModifierMaxHeuresJourRessource = 0x80110203, kModifierMaxHeuresHebdoRessource = 0x80110204,
@@ -247,8 +221,9 @@ Applicateur EntierRessource(bool (*setter)(int32_t)) {
 uint32_t Site(TBaseServie& base, int32_t ident) { return base.Numero(kEmplacementSites, ident); }
 uint32_t Trajet(TBaseServie& base, int32_t ident) { return base.Numero(kEmplacementTrajets, ident); }
 
-const std::map<uint32_t, Applicateur>& Applicateurs() {
-  static const std::map<uint32_t, Applicateur> table = {
+const TableApplicateurs& Applicateurs() {
+  static const TableApplicateurs table = [] {
+  TableApplicateurs t = {
       {CM_VERROUILLER_COURS, Etat(VerrouillerCoursCourant)},
       {CM_VERROUILLER_SOUPLE_COURS, Etat(VerrouillerSoupleCoursCourant)},
       {CM_DEVERROUILLER_COURS, Etat(DeverrouillerCoursCourant)},
@@ -561,6 +536,10 @@ const std::map<uint32_t, Applicateur>& Applicateurs() {
          });
        }},
   };
+  AjouterCommandesCours(t);
+  AjouterCommandesRessources(t);
+  return t;
+  }();
   return table;
 }
 
@@ -620,6 +599,32 @@ void InstallerEnvironnementServeur(const std::string* code) {
   EnvironnementCours.DroitModifierMatieres = [] { return true; };
   ServicesRessources.Droit = [](DroitRessource) { return true; };
   ServicesRessources.CodeUtilisateurConnecte = [code] { return *code; };
+  ::DroitCreerCours = [] { return true; };
+  ::DroitSupprimerCours = [] { return true; };
+  // Placing and unplacing inside compaction, mode changes, splits and copies: the placement's own
+  // routine, as the client's course screens give it; no resolver runs here.
+  Compactage.PoserCoursCourant = [](uint8_t etat, const TypeDomaineHebdomadaire& semaines, uint32_t place) {
+    PoserCoursCourant(etat, TableCours->DansExtraction, static_cast<int32_t>(place), semaines,
+                      OptionsPlacementCalcul.JoursFeriesAutorises, nullptr, false);
+  };
+  ModePlacement.MettreAPlacer = [] {
+    if (TableCours == nullptr || XiNumeroCourant(TableCours) == 0) return;
+    PoserCoursCourant(kEtatAPlacer, TableCours->DansExtraction, Geometrie.PlacesParSemaine, TableCours->DomaineSemaines,
+                      OptionsPlacementCalcul.JoursFeriesAutorises, nullptr, false);
+  };
+  EnvironnementFractionnement.ResolveurEnCours = [] { return false; };
+  // A copied course takes the unavailabilities and wishes of the course it copies.
+  EnvironnementDuplication.CopierIndisponibilitesCours = [](uint32_t source, uint32_t copie) {
+    CopierIntervalles(kEmplacementIndisponibilitesCours, source, copie);
+  };
+  // Selections are treated in one go: nobody waits in front of this server.
+  const auto sansAttente = [](int32_t nombre, const std::function<bool(int32_t)>& etape) {
+    for (int32_t i = 0; i < nombre; ++i)
+      if (etape(i)) return;
+  };
+  PatienterAvecCompteurSelection = sansAttente;
+  CascadesRessources.PatienterAvecCompteur = sansAttente;
+  InstallerEnvironnementRessources();
 }
 
 ExecutionCommande ExecuterCommande(TBaseServie& base, uint32_t commande, int32_t parametre, const std::string& donnees) {
@@ -650,6 +655,8 @@ ExecutionCommande ExecuterCommande(TBaseServie& base, uint32_t commande, int32_t
   base.Retenir();
   Application a;
   try {
+    // The weeks considered are the command's own: whatever a setter leaves there goes with it.
+    const SemainesPour semaines(SemainesConsiderees);
     a = it->second(base, parametre, donnees);
   } catch (const std::exception&) {
     a = Malforme();
@@ -668,11 +675,28 @@ ExecutionCommande ExecuterCommande(TBaseServie& base, uint32_t commande, int32_t
       courant = XiNumeroCourant(*d->VariableTable);
   }
   r.Ordres = base.Differences();
+  if (a.RefusSiInchange && r.Ordres.empty()) {
+    r.Resultat = Verdict::Refuse;
+    return r;
+  }
   if (a.EmplacementReponse >= 0) {
     const int32_t ident = base.Ident(a.EmplacementReponse, courant);
     r.Reponse.assign(reinterpret_cast<const char*>(&ident), 4);
   }
   if (!a.Reponse.empty()) r.Reponse = a.Reponse;
+  if (a.Liste) {
+    std::string ids;
+    int32_t n = 0;
+    for (uint32_t numero : a.Numeros) {
+      const int32_t ident = base.Ident(a.EmplacementListe, numero);
+      if (ident == 0 && !a.Fixes) continue;
+      AjouterEntier(ids, ident);
+      ++n;
+    }
+    r.Reponse = a.Prefixe;
+    if (!a.SansNombre) AjouterEntier(r.Reponse, n);
+    r.Reponse += ids;
+  }
   return r;
 }
 

@@ -3,8 +3,9 @@
 // opened without a server (the tables' local path): the payload is read back into the setter's
 // arguments, the record named by the parameter is made current, the setter runs, and the tables'
 // differences become the orders the server broadcasts. A command whose payload does not have its
-// size or whose parameter names no record is malformed; a command not listed here is refused; in
-// both cases the tables are left as they were.
+// size or whose parameter names no record is malformed; a command listed neither here nor in
+// tools/CommandesServeurCours.h and tools/CommandesServeurRessources.h is refused; in both cases the
+// tables are left as they were.
 //
 //   command                        parameter      payload
 //   CM_CREER_CIVILITE              0              name string[5] (6)         answer: int32 new id
@@ -82,11 +83,10 @@
 #include <cstdint>
 #include <string>
 
+#include "tools/ApplicationCommandes.h"
 #include "tools/BaseServie.h"
 
 namespace serveur_local {
-
-enum class Verdict { Accepte, Refuse, Malforme };
 
 struct ExecutionCommande {
   Verdict Resultat = Verdict::Refuse;

@@ -18,8 +18,8 @@
 #include <cstring>
 #include <string>
 
-#include "courses/ModulesCours.h"
 #include "foundation/TableModules.h"
+#include "services/calcul/ModulesCalcul.h"
 #include "tools/BaseServie.h"
 #include "tools/CommandesServeurLocal.h"
 #include "tools/ComptesServeurLocal.h"
@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
   if (fichier.empty()) return Usage();
 
   QCoreApplication application(argc, argv);
-  InitialiserModules(DemarrageCours());
+  InitialiserModules(DemarrageCalcul());
   InstallerSectionGeneraleOutil();
   std::string code;
   serveur_local::InstallerEnvironnementServeur(&code);

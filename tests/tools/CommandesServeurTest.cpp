@@ -1,0 +1,205 @@
+// The course and resource commands the local server applies through the tables' own setters,
+// driven by hand with the test peer's codec: two clients logged in, one sending; what it changes
+// comes back to both as modification orders before the answer, the answer names the records as the
+// client's setter reads them, and a malformed command changes nothing and closes the connection.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/tools/ServeurManuel.h"
+
+namespace {
+
+using namespace essai_serveur;
+
+// Weeks 1 to 52, and weeks 1 to 3.
+const std::string kToutes("\xFE\xFF\xFF\xFF\xFF\xFF\x1F", 7);
+const std::string kTrois("\x0E\0\0\0\0\0\0", 7);
+// Records of the sample school by their ids (position × stored size): two placed courses, a room.
+constexpr int32_t kCours = 102, kAutreCours = 204, kSalle = 7 * 560;
+
+std::string Entier(int32_t v) {
+  std::string s;
+  Int32(s, v);
+  return s;
+}
+
+std::string Selection(const std::vector<int32_t>& ids) {
+  std::string s = Entier(static_cast<int32_t>(ids.size()));
+  for (int32_t id : ids) Int32(s, id);
+  return s;
+}
+
+struct Echange {
+  bool Accepte = false;
+  std::string Reponse;  // after the result byte
+  std::vector<std::string> Ordres;
+};
+
+class CommandesServeur : public ProtocoleServeur {
+ protected:
+  void SetUp() override {
+    ProtocoleServeur::SetUp();
+    a = std::make_unique<ConnexionManuelle>(port);
+    b = std::make_unique<ConnexionManuelle>(port);
+    ASSERT_TRUE(a->Connecter("ADM", motDePasse));
+    ASSERT_TRUE(b->Connecter("ADM", motDePasse));
+  }
+  // Client a sends the command; what it receives up to the answer. Accepted, b receives the same
+  // orders.
+  Echange Envoyer(uint32_t commande, int32_t ident, const std::string& donnees) {
+    Echange e;
+    std::string r;
+    a->Envoyer(0x70001, Requete(commande, ident, donnees));
+    if (!a->Attendre(0x70002, r, &e.Ordres) || r.empty()) return e;
+    e.Accepte = r[0] == 1;
+    e.Reponse = r.substr(1);
+    for (const std::string& ordre : e.Ordres) {
+      std::string recu;
+      EXPECT_TRUE(b->Attendre(0x90001, recu));
+      EXPECT_EQ(recu, ordre);
+    }
+    return e;
+  }
+  // Accepted with orders; its answer.
+  std::string Accepter(uint32_t commande, int32_t ident, const std::string& donnees) {
+    SCOPED_TRACE(commande);
+    const Echange e = Envoyer(commande, ident, donnees);
+    EXPECT_TRUE(e.Accepte);
+    EXPECT_FALSE(e.Ordres.empty());
+    return e.Reponse;
+  }
+  // Malformed: refused, the connection closed, nothing sent to the other client.
+  void Refuser(uint32_t commande, int32_t ident, const std::string& donnees) {
+    SCOPED_TRACE(commande);
+    const Echange e = Envoyer(commande, ident, donnees);
+    EXPECT_FALSE(e.Accepte);
+    EXPECT_TRUE(e.Ordres.empty());
+    EXPECT_TRUE(a->Fermee());
+  }
+  // The operations of the orders on the table, in order (0 insert, 1 change, 2 delete).
+  static std::vector<int> Operations(const std::vector<std::string>& ordres, int32_t ident) {
+    std::vector<int> ops;
+    for (const std::string& o : ordres)
+      if (LireInt32(o, 5) == ident) ops.push_back(o[0]);
+    return ops;
+  }
+  std::unique_ptr<ConnexionManuelle> a, b;
+};
+
+// A course copied (the copy's id answered), part of the copy placed by force, then the copy deleted
+// whole; a placed course
+// unplaced on every week, then its selection: each through the placement's own commands.
+TEST_F(CommandesServeur, CoursesAreCopiedPlacedUnplacedAndDeleted) {
+  const std::string copie = Accepter(0x80190101, kCours, kToutes);
+  ASSERT_EQ(copie.size(), 4u) << "the copy's id";
+  const int32_t ident = LireInt32(copie, 0);
+  EXPECT_NE(ident, kCours);
+
+  // At the first place of the grid, placed, on weeks 1-3 of its 52, forced: those weeks become a
+  // fraction of their own, which the answer names.
+  std::string placer = Entier(0) + std::string(1, '\2') + kTrois + kToutes + std::string("\0\1\1\0\0", 5);
+  const int32_t fraction = LireInt32(Accepter(0x80190213, ident, placer), 0);
+  EXPECT_NE(fraction, 0);
+  EXPECT_NE(fraction, ident);
+
+  const Echange suppression = Envoyer(0x80190300, ident, std::string("\1\x3F", 2) + kToutes + std::string(7, '\0'));
+  EXPECT_TRUE(suppression.Accepte);
+  const std::vector<int> ops = Operations(suppression.Ordres, ident);
+  EXPECT_NE(std::find(ops.begin(), ops.end(), 2), ops.end()) << "the copy deleted";
+  EXPECT_FALSE(Operations(suppression.Ordres, fraction).empty()) << "with its fractions";
+
+  const std::string deplacer = std::string("\0\0", 2) + kToutes;
+  EXPECT_EQ(LireInt32(Accepter(0x80190280, kCours, deplacer), 0), kCours);
+  // Unplaced already, a selection of it and another placed course: the two courses come back.
+  EXPECT_EQ(Accepter(0x80190281, 0, deplacer + Selection({kCours, kAutreCours})), Selection({kCours, kAutreCours}));
+
+  // A place beyond the grid is malformed.
+  Refuser(0x80190213, kCours, Entier(100000) + placer.substr(4));
+}
+
+// A course split on weeks 1-3 (both fractions answered) and compacted back; a weighting, a room put
+// in and a grouping given to a selection of courses, each answering the courses changed; a
+// grouping created and deleted. A split asking more than 52 weeks is malformed.
+TEST_F(CommandesServeur, SplitCompactionAndSelectionsOfCourses) {
+  const std::string fractions = Accepter(0x80190402, kCours, kTrois + std::string(1, '\0') + Entier(3));
+  ASSERT_EQ(fractions.size(), 8u);
+  EXPECT_NE(LireInt32(fractions, 0), 0);
+  EXPECT_NE(LireInt32(fractions, 4), 0);
+  EXPECT_EQ(Accepter(0x80190400, kCours, "").size(), 4u) << "the course standing for the fractions";
+
+  const std::string ponderation = Accepter(0x80070100, 0, Entier(75000));
+  const std::string pondere = Accepter(0x80190202, 0, ponderation + kToutes + std::string(1, '\0') +
+                                                          Selection({kCours, kAutreCours}));
+  EXPECT_EQ(pondere, Entier(2) + Selection({kCours, kAutreCours})) << "both changed, then which";
+
+  // Nothing taken out, the room put in, one pass over all weeks.
+  const std::string entete = Entier(0) + std::string(1, '\0') + kToutes + std::string(4, '\0') + Entier(1) +
+                             std::string(4, '\0');
+  EXPECT_EQ(Accepter(0x80190502, 0, entete + Selection({kCours}) + Selection({kSalle})), Selection({kCours}));
+
+  const std::string regroupement = Accepter(0x80180100, 0, std::string("\2G1", 3) + std::string(6, '\0'));
+  ASSERT_EQ(regroupement.size(), 4u);
+  const int32_t idRegroupement = LireInt32(regroupement, 0);
+  Accepter(0x80190218, kCours, regroupement);
+  EXPECT_EQ(Accepter(0x80190219, idRegroupement, Selection({kAutreCours})), Selection({kAutreCours}));
+  Accepter(0x80180300, idRegroupement, "");
+
+  Refuser(0x80190402, kCours, kTrois + std::string(1, '\0') + Entier(53));
+}
+
+std::string Texte(const std::string& t, size_t largeur) {
+  std::string s(1, static_cast<char>(t.size()));
+  s += t;
+  s.resize(largeur + 1, '\0');
+  return s;
+}
+
+// A creation record: kind, name, second label, code, partition id, default headcount, link flag.
+std::string CreationRessource(char genre, const std::string& nom, const std::string& code) {
+  return std::string(1, genre) + Texte(nom, 30) + Texte("", 30) + Texte(code, 16) + Entier(0) + Entier(24) +
+         std::string("\1\0\0\0", 4);
+}
+
+// Resources created (their ids answered), copied, protected and deleted; a class given a new
+// calendar; a room made a group of three, joined by another room, then letting it go; a class added
+// to a group of students and taken out again; a teacher's unavailabilities copied onto the new room
+// and cleared there. A kind that is not one is malformed.
+TEST_F(CommandesServeur, ResourcesRoomGroupsCompositionAndIntervals) {
+  const int32_t salle = LireInt32(Accepter(0x80110100, 0, CreationRessource(5, "Salle neuve", "SN1")), 0);
+  ASSERT_NE(salle, 0);
+  const int32_t copie = LireInt32(Accepter(0x80110101, salle, Entier(0)), 0);
+  ASSERT_NE(copie, 0);
+  EXPECT_NE(copie, salle);
+  Accepter(0x80110215, copie, std::string(1, '\1') + Texte("ADM", 3));
+  const Echange suppression = Envoyer(0x80110300, copie, "");
+  EXPECT_TRUE(suppression.Accepte);
+  EXPECT_EQ(Operations(suppression.Ordres, copie), std::vector<int>{2});
+
+  const int32_t classe = LireInt32(Accepter(0x80110100, 0, CreationRessource(2, "Seconde 9", "2NDE9")), 0);
+  const int32_t calendrier = LireInt32(Accepter(0x80080100, 0, Texte("Stages", 10)), 0);
+  Accepter(0x80110213, classe, Entier(calendrier));
+
+  Accepter(0x80110214, salle, Entier(3));
+  Accepter(0x80240100, kSalle, Entier(salle));
+  Accepter(0x80240500, salle, "");
+
+  const int32_t groupe = LireInt32(Accepter(0x80110100, 0, CreationRessource(1, "Chorale", "CHO")), 0);
+  const std::string composante = Entier(classe) + Entier(groupe) + kToutes + std::string(1, '\0');
+  Accepter(0x80230400, 0, composante);
+  Accepter(0x80230500, 0, composante);
+
+  // The sample's first teacher (after the six blank resources and the 36 rooms) is away on
+  // Wednesday afternoons.
+  const int32_t enseignant = 43 * 560;
+  Accepter(0x801F0101, 0, std::string("\x1E\0\0\0", 4) + Entier(enseignant) + Entier(salle));
+  Accepter(0x801F0301, 0, Entier(salle) + std::string("\x1E\0\0\0", 4));
+
+  Refuser(0x80110100, 0, CreationRessource(6, "Nulle part", "X"));
+}
+
+}  // namespace

@@ -1,0 +1,281 @@
+#include "tools/CommandesServeurRessources.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "courses/Cours.h"
+#include "data/base/Emplacements.h"
+#include "data/tables/Calendriers.h"
+#include "data/tables/Civilites.h"
+#include "data/tables/CommandesRessources.h"
+#include "data/tables/ComposantesGroupes.h"
+#include "data/tables/Indisponibilites.h"
+#include "data/tables/Partitions.h"
+#include "data/tables/RelationsRessources.h"
+#include "data/tables/Ressources.h"
+#include "data/tables/ServicesRessources.h"
+#include "data/tables/Sites.h"
+#include "foundation/Xi.h"
+#include "placement/GroupesSalles.h"
+
+namespace serveur_local {
+
+namespace {
+
+// The default headcount the client sent with a creation; the resource setters read it as the
+// client's own setting.
+int32_t effectifParDefautRessources = 0;
+
+bool RessourceDuParametre(const TBaseServie& base, int32_t ident, const std::string& d, size_t taille) {
+  return d.size() == taille && TableRessources != nullptr && RendreCourant(base, kEmplacementRessources, ident);
+}
+
+// The record number of an id of the slot's table, 0 for none; false when the id names no record.
+bool NumeroOuAucun(const TBaseServie& base, int32_t emplacement, int32_t ident, uint32_t& numero) {
+  numero = ident == 0 ? 0 : base.Numero(emplacement, ident);
+  return ident == 0 || numero != 0;
+}
+
+// A site of the payload is its number among the sites (0 none).
+bool SiteDuNumeroRessources(int32_t numero, uint32_t& site) {
+  site = 0;
+  return numero == 0 || (numero > 0 && SitesDeLaBase().SiteDuNumero(static_cast<uint32_t>(numero), -1, site) && site != 0);
+}
+
+Application CreerRessourceServie(TBaseServie& base, int32_t, const std::string& d) {
+  std::string nom, second, code;
+  uint32_t partition = 0;
+  if (d.size() != kTailleCreationRessource || static_cast<uint8_t>(d[0]) >= kNombreGenresRessource ||
+      !LireChaine(d, 1, kLongueurNom, nom) || !LireChaine(d, 32, kLongueurNom, second) ||
+      !LireChaine(d, 63, kLongueurCode, code) || !NumeroOuAucun(base, kEmplacementPartitions, EntierDe(d, 80), partition) ||
+      EntierDe(d, 84) < 0)
+    return Malforme();
+  effectifParDefautRessources = EntierDe(d, 84);
+  const bool cree = CreerRessource(static_cast<TypeGenreRessource>(d[0]), code, nom, second, partition, d[88] != 0);
+  effectifParDefautRessources = 0;
+  return Selon(cree, kEmplacementRessources);
+}
+
+Application DupliquerRessourceServie(TBaseServie& base, int32_t ident, const std::string& d) {
+  uint32_t partition = 0;
+  if (!RessourceDuParametre(base, ident, d, 4) || !NumeroOuAucun(base, kEmplacementPartitions, EntierDe(d), partition))
+    return Malforme();
+  return Selon(DupliquerRessource(partition), kEmplacementRessources);
+}
+
+Application SupprimerRessourceServie(TBaseServie& base, int32_t ident, const std::string& d) {
+  if (!RessourceDuParametre(base, ident, d, 0)) return Malforme();
+  const uint32_t numero = XiNumeroCourant(TableRessources);
+  SupprimerRessource();
+  return Selon(!XiAllerA(TableRessources, numero));
+}
+
+Application SupprimerListeRessources(TBaseServie& base, int32_t, const std::string& d) {
+  std::vector<uint32_t> relations;
+  size_t fin = 0;
+  if (TableRelationsRessources == nullptr || !LireSelection(base, kEmplacementRelationsRessources, d, 0, relations, fin) ||
+      fin != d.size())
+    return Malforme();
+  Ensemble selection(relations);
+  Application a = Selon(true);
+  a.RefusSiInchange = !SupprimerRessourcesSelection(*selection);
+  return a;
+}
+
+// A setter of the current resource taking a record of another table by its id (0 none).
+Applicateur ReferenceRessource(int32_t emplacement, bool (*setter)(uint32_t)) {
+  return [=](TBaseServie& base, int32_t ident, const std::string& d) {
+    uint32_t numero = 0;
+    if (!RessourceDuParametre(base, ident, d, 4) || !NumeroOuAucun(base, emplacement, EntierDe(d), numero))
+      return Malforme();
+    return Selon(setter(numero));
+  };
+}
+
+Application NombreSallesServie(TBaseServie& base, int32_t ident, const std::string& d) {
+  if (!RessourceDuParametre(base, ident, d, 4) || EntierDe(d) <= 0) return Malforme();
+  return Selon(ModifierNombreSallesRessource(EntierDe(d)));
+}
+
+Application SiteRessourceServie(TBaseServie& base, int32_t ident, const std::string& d) {
+  uint32_t site = 0;
+  if (!RessourceDuParametre(base, ident, d, 4) || !SiteDuNumeroRessources(EntierDe(d), site)) return Malforme();
+  return Selon(ModifierSiteRessource(site));
+}
+
+Application ProtectionRessourceServie(TBaseServie& base, int32_t ident, const std::string& d) {
+  std::string proprietaire;
+  if (!RessourceDuParametre(base, ident, d, kLongueurProprietaire + 2) ||
+      !LireChaine(d, 1, kLongueurProprietaire, proprietaire))
+    return Malforme();
+  return Selon(ModifierProtectionRessource(d[0] != 0, proprietaire));
+}
+
+// A selection setter of resources: `taille` bytes of value, then the selection. `preparer` reads
+// the value and answers the setter to run on the selection, or nothing when the value is malformed.
+// The local setter empties the selection; the answer names the resources asked.
+using ActionSelection = std::function<void(EnsembleCardinaux&)>;
+Applicateur SelectionRessources(size_t taille,
+                                std::function<std::optional<ActionSelection>(const TBaseServie&, const std::string&)> preparer) {
+  return [=](TBaseServie& base, int32_t, const std::string& d) {
+    std::vector<uint32_t> ressources;
+    size_t fin = 0;
+    if (TableRessources == nullptr || !LireSelection(base, kEmplacementRessources, d, taille, ressources, fin) ||
+        fin != d.size())
+      return Malforme();
+    const std::optional<ActionSelection> action = preparer(base, d.substr(0, taille));
+    if (!action) return Malforme();
+    Ensemble selection(ressources);
+    (*action)(*selection);
+    return ListeDe(kEmplacementRessources, ressources);
+  };
+}
+
+// The value is a number not below `minimum`.
+Applicateur EntierSelectionRessources(int32_t minimum, bool (*setter)(EnsembleCardinaux&, int32_t)) {
+  return SelectionRessources(4, [=](const TBaseServie&, const std::string& v) -> std::optional<ActionSelection> {
+    const int32_t valeur = EntierDe(v);
+    if (valeur < minimum) return std::nullopt;
+    return [=](EnsembleCardinaux& e) { setter(e, valeur); };
+  });
+}
+
+// The value is the id of a record of the slot's table (0 none).
+Applicateur ReferenceSelectionRessources(int32_t emplacement, bool (*setter)(EnsembleCardinaux&, uint32_t)) {
+  return SelectionRessources(4, [=](const TBaseServie& base, const std::string& v) -> std::optional<ActionSelection> {
+    uint32_t numero = 0;
+    if (!NumeroOuAucun(base, emplacement, EntierDe(v), numero)) return std::nullopt;
+    return [=](EnsembleCardinaux& e) { setter(e, numero); };
+  });
+}
+
+// ---- Room groups and the composition of groups ---------------------------------------------------
+
+Application GroupeDeLaSalle(TBaseServie& base, int32_t ident, const std::string& d) {
+  uint32_t groupe = 0;
+  if (!RessourceDuParametre(base, ident, d, 4) || !NumeroOuAucun(base, kEmplacementRessources, EntierDe(d), groupe))
+    return Malforme();
+  Application a = Selon(AffecterGroupeDeSallesASalle(groupe));
+  a.RefusSiInchange = true;
+  return a;
+}
+
+Application GroupeDesSalles(TBaseServie& base, int32_t, const std::string& d) {
+  std::vector<uint32_t> salles;
+  size_t fin = 0;
+  uint32_t groupe = 0;
+  if (TableRessources == nullptr || !LireSelection(base, kEmplacementRessources, d, 4, salles, fin) || fin != d.size() ||
+      !NumeroOuAucun(base, kEmplacementRessources, EntierDe(d), groupe))
+    return Malforme();
+  Ensemble selection(salles);
+  if (!ModifierGroupeDeSallesDesSalles(*selection, groupe)) return Selon(false);
+  return ListeDe(kEmplacementRessources, salles);
+}
+
+Application GroupeAuCours(TBaseServie& base, int32_t ident, const std::string& d) {
+  uint32_t groupe = 0;
+  if (d.size() != 12 || TableCours == nullptr || !RendreCourant(base, kEmplacementCours, ident) ||
+      !NumeroOuAucun(base, kEmplacementRessources, EntierDe(d), groupe) || groupe == 0)
+    return Malforme();
+  return Selon(AjouterGroupeDeSallesACours(groupe, Semaines(d, 4)));
+}
+
+Application DissocierGroupe(TBaseServie& base, int32_t ident, const std::string& d) {
+  if (!RessourceDuParametre(base, ident, d, 0)) return Malforme();
+  return Selon(DissocierSallesDuGroupe());
+}
+
+// The composition setters answer true once the records have the right kinds, whether or not the
+// component could join or leave: the change stands only when the tables changed.
+Applicateur Composante(bool (*setter)(uint32_t, uint32_t)) {
+  return [setter](TBaseServie& base, int32_t, const std::string& d) {
+    const uint32_t composante = base.Numero(kEmplacementRessources, EntierDe(d, 0));
+    const uint32_t groupe = base.Numero(kEmplacementRessources, EntierDe(d, 4));
+    if (d.size() != kTaillePayloadComposante || TableRessources == nullptr || composante == 0 || groupe == 0)
+      return Malforme();
+    const TypeDomaineHebdomadaire semaines = Semaines(d, 8);
+    CrochetsGroupes.SemainesSelectionCours = [semaines] { return semaines; };
+    const bool fait = setter(composante, groupe);
+    CrochetsGroupes.SemainesSelectionCours = nullptr;
+    Application a = Selon(fait);
+    a.RefusSiInchange = true;
+    return a;
+  };
+}
+
+// ---- Intervals ---------------------------------------------------------------------------------
+
+bool TableIntervalles(uint8_t table) {
+  return table == kEmplacementIndisponibilitesRessources || table == kEmplacementIndisponibilitesCours;
+}
+
+// Owners of intervals: resources for table 30, courses for table 31.
+int32_t EmplacementProprietaires(uint8_t table) {
+  return table == kEmplacementIndisponibilitesRessources ? kEmplacementRessources : kEmplacementCours;
+}
+
+Application CopierIntervallesServeur(TBaseServie& base, int32_t, const std::string& d) {
+  if (d.size() != 12 || !TableIntervalles(static_cast<uint8_t>(d[0]))) return Malforme();
+  const int32_t proprietaires = EmplacementProprietaires(static_cast<uint8_t>(d[0]));
+  const uint32_t source = base.Numero(proprietaires, EntierDe(d, 4)), cible = base.Numero(proprietaires, EntierDe(d, 8));
+  if (source == 0 || cible == 0) return Malforme();
+  Application a = Selon(CopierIntervalles(static_cast<uint8_t>(d[0]), source, cible) != 0);
+  a.RefusSiInchange = true;
+  return a;
+}
+
+Application ViderIntervallesServeur(TBaseServie& base, int32_t, const std::string& d) {
+  if (d.size() != 8 || !TableIntervalles(static_cast<uint8_t>(d[4]))) return Malforme();
+  const uint32_t proprietaire = base.Numero(EmplacementProprietaires(static_cast<uint8_t>(d[4])), EntierDe(d, 0));
+  if (proprietaire == 0) return Malforme();
+  Application a = Selon(ViderIntervalles(proprietaire, static_cast<uint8_t>(d[4])) != 0);
+  a.RefusSiInchange = true;
+  return a;
+}
+
+}  // namespace
+
+void InstallerEnvironnementRessources() {
+  ServicesRessources.EffectifSalleParDefaut = [] { return effectifParDefautRessources; };
+  ServicesRessources.EffectifClasseParDefaut = [] { return effectifParDefautRessources; };
+}
+
+void AjouterCommandesRessources(TableApplicateurs& t) {
+  t[0x80110100] = CreerRessourceServie;
+  t[0x80110101] = DupliquerRessourceServie;
+  t[0x80110300] = SupprimerRessourceServie;
+  t[0x80110301] = SupprimerListeRessources;
+  t[0x80110207] = ReferenceRessource(kEmplacementCivilites, ModifierCiviliteRessource);
+  t[0x80110213] = ReferenceRessource(kEmplacementCalendriers, ModifierCalendrierRessource);
+  t[0x80110214] = NombreSallesServie;
+  t[0x80110215] = ProtectionRessourceServie;
+  t[0x80110230] = SiteRessourceServie;
+  t[0x80110224] = EntierSelectionRessources(0, ModifierMaxHeuresJourSelection);
+  t[0x80110225] = EntierSelectionRessources(0, ModifierMaxHeuresHebdoSelection);
+  t[0x80110226] = EntierSelectionRessources(0, ModifierEffectifSelection);
+  t[0x80110227] = EntierSelectionRessources(1, ModifierNombreSallesSelection);
+  t[0x80110228] = ReferenceSelectionRessources(kEmplacementCivilites, ModifierCiviliteSelection);
+  t[0x8011022A] = ReferenceSelectionRessources(kEmplacementCalendriers, ModifierCalendrierSelection);
+  t[0x8011022E] = SelectionRessources(
+      kLongueurProprietaire + 1, [](const TBaseServie&, const std::string& v) -> std::optional<ActionSelection> {
+        std::string p;
+        if (!LireChaine(v, 0, kLongueurProprietaire, p)) return std::nullopt;
+        return [p](EnsembleCardinaux& e) { ModifierProprietaireSelection(e, p); };
+      });
+  t[0x80110231] = SelectionRessources(4, [](const TBaseServie&, const std::string& v) -> std::optional<ActionSelection> {
+    uint32_t site = 0;
+    if (!SiteDuNumeroRessources(EntierDe(v), site)) return std::nullopt;
+    return [site](EnsembleCardinaux& e) { ModifierSiteSelection(e, site); };
+  });
+  t[CM_AFFECTER_GROUPE_DE_SALLES_A_SALLE] = GroupeDeLaSalle;
+  t[CM_MODIFIER_GROUPE_DE_SALLE_DU_TABLEAU_SALLE] = GroupeDesSalles;
+  t[CM_AJOUTER_GROUPE_DE_SALLES_A_COURS] = GroupeAuCours;
+  t[CM_DISSOCIER_SALLES_DU_GROUPE_DE_SALLES] = DissocierGroupe;
+  t[CM_AJOUTER_COMPOSANTE_AU_GROUPE] = Composante(AjouterComposanteAuGroupe);
+  t[CM_SOUSTRAIRE_COMPOSANTE_DU_GROUPE] = Composante(SoustraireComposanteDuGroupe);
+  t[CM_COPIER_INTERVALLES] = CopierIntervallesServeur;
+  t[CM_VIDER_INTERVALLES] = ViderIntervallesServeur;
+}
+
+}  // namespace serveur_local

@@ -1,0 +1,46 @@
+#pragma once
+// The resource commands of the local server beyond a resource's texts and numbers: creating,
+// copying and deleting resources (one or those of a list), their calendar, protection, owner, room
+// count, site and civility, one or a selection; room groups (a room joining a group, a course given a
+// group, a group let go of its rooms), the composition of student groups; copying and clearing the
+// unavailability intervals of an owner. Payloads are those the client's setters send
+// (data/tables/CommandesRessources.h, placement/GroupesSalles.h, data/tables/ComposantesGroupes.h,
+// data/tables/Indisponibilites.h).
+//
+//   command                              parameter      payload                        answer
+//   0x80110100 create                    0              92: kind, name, second label,  the new id
+//                                                       code, partition id, default
+//                                                       headcount, link flag
+//   0x80110101 copy                      resource id    int32 partition id (0 none)    the copy's id
+//   0x80110300 delete                    resource id    none
+//   0x80110301 delete those of a list    0              a selection of resource
+//                                                       relations
+//   0x80110207 civility, 0x80110213 calendar, 0x80110214 room count, 0x80110230 site
+//                                        resource id    int32 id (0 none)
+//   0x80110215 protection                resource id    flag, owner string[3] (5)
+//   selection variants 0x80110224/25/26/27/28/2A/2E/31 (daily and weekly hours, headcount, room
+//   count, civility, calendar, owner, site)
+//                                        0              the value, a selection         the selection
+//   0x80240100 room's group              room id        int32 group id (0 none)
+//   0x80240101 rooms' group              0              int32 group id, a selection    the selection
+//   0x80240400 group to a course         course id      12: group id, weeks, 0
+//   0x80240500 group lets its rooms go   group id       none
+//   0x80230400/0x80230500 component added to / taken from a group
+//                                        0              16: component id, group id,
+//                                                       weeks, 0
+//   0x801F0101 copy intervals            0              12: table, 0 0 0, source id, target id
+//   0x801F0301 clear intervals           0              8: owner id, table, 0 0 0
+//
+// Adding and taking out single unavailabilities needs the grid's interval editor, which the client
+// does not have yet either: those commands stay refused.
+
+#include "tools/ApplicationCommandes.h"
+
+namespace serveur_local {
+
+void AjouterCommandesRessources(TableApplicateurs& table);
+
+// What the resource setters read of the client that sends a creation: its default headcounts.
+void InstallerEnvironnementRessources();
+
+}  // namespace serveur_local
