@@ -37,6 +37,7 @@
 #include "placement/Resoluteur.h"
 #include "placement/ScoreCours.h"
 #include "placement/ValPlaces.h"
+#include "screens/courses/ModificationPeriodeLocale.h"
 #include "shell/VersionProduit.h"
 
 namespace velcor::ecrans {
@@ -153,6 +154,8 @@ std::string TexteVersionProgramme() {
 }  // namespace
 
 void InstallerServicesCours() {
+  // A course's resources changed in exclusive use follow the rules of the resource changes.
+  InstallerModificationRessourceLocale();
   // The base's grid, locked weeks and the connected user's rights.
   EnvironnementCours.NombrePlacesSemaine = [] {
     return static_cast<uint32_t>(std::max(0, Geometrie.PlacesParSemaine));
@@ -218,6 +221,7 @@ void InstallerServicesCours() {
 }
 
 void RetirerServicesCours() {
+  RetirerModificationRessourceLocale();
   TerminerDeparts();
   CacherAttente();
   CacherCompteur();

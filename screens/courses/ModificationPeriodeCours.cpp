@@ -9,6 +9,7 @@
 #include "data/base/KvStream.h"
 #include "data/base/LiaisonServeur.h"
 #include "foundation/Xi.h"
+#include "screens/courses/ModificationPeriodeLocale.h"
 
 namespace velcor::ecrans {
 
@@ -161,9 +162,7 @@ bool ModifierPeriodeListe(ModificationPeriode& m, TListeCours& liste, TListeCour
     change = EnvoyerModification(CM_MODIFIER_PERIODE_COURS, 0, octets, liste, refuses);
     LireEnregistrementPeriode(octets.data(), m);
   } else {
-    // Not applied here yet: every course is refused.
-    for (uint32_t c : liste) refuses.Ajouter(c);
-    liste.Vider();
+    change = ModifierPeriodeListeLocale(m, liste, refuses);
   }
   if (rendreCompte) {
     EtendreAuxFractions(liste, false);
@@ -190,9 +189,7 @@ bool ModifierRessourceListe(uint32_t ressource, ModificationRessource& m, TListe
     LireEnregistrementRessource(octets.data(), m);
     if (!change) m.NombreTraites = 0;
   } else {
-    for (uint32_t c : liste) refuses.Ajouter(c);
-    liste.Vider();
-    m.NombreTraites = 0;
+    change = ModifierRessourceListeLocale(ressource, m, liste);
   }
   RemplacerCoursDisparus(selection, entiers);
   if (rendreCompte) RendreCompteEtReselectionner(selection, m.NombreTraites, demandes.Nombre(), false);
@@ -215,7 +212,7 @@ bool ModifierRessourceCoursCourant(uint32_t ressource, ModificationRessource& m,
     LireEnregistrementRessource(octets.data(), m);
     if (!change) m.NombreTraites = 0;
   } else {
-    m.NombreTraites = 0;
+    change = ModifierRessourceCoursCourantLocal(ressource, m);
   }
   if (rendreCompte) {
     for (uint32_t c : refuses) liste.Ajouter(c);

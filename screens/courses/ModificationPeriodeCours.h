@@ -13,8 +13,7 @@
 //   00 x14 | 08 00 00 00 00 00 00 | 00 x7 | 00 | 00 00 00 | 00 00 00 00 | 00 | 00 | 00 | 00 |
 //   0A 00 00 00 | 08 00 00 00 | 01 00 00 00 66 00 00 00 | 04 00 00 00 | 00 00 00 00
 //
-// The local application of these changes (exclusive use) is not built yet: there every course is
-// refused and nothing changes, so that no caller takes a change as made.
+// In exclusive use the changes are applied here (screens/courses/ModificationPeriodeLocale.h).
 
 #include <cstdint>
 #include <vector>
@@ -72,7 +71,7 @@ bool LireListesModification(const uint8_t* reponse, int32_t taille, int32_t tail
 
 // The period change of the list `liste`; `refuses` receives the courses refused. True at once when
 // the record asks for nothing. With `rendreCompte`, the counts are told and the selection taken
-// again. Answers whether a course changed.
+// again. Answers whether any course changed.
 bool ModifierPeriodeListe(ModificationPeriode& m, TListeCours& liste, TListeCours& refuses, bool rendreCompte);
 
 // The resource change (resource record number) of a list of courses, and of the current course.

@@ -57,7 +57,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"CrochetsNet.ReinitialiserEtatCours", "screens/courses"},
     {"ExecuterFichePlacement", "screens/courses"},
     {"Extraction.ApresFiltreSemaines", "screens/courses"},
-    {"ModifierRessourceCoursEcrans", "screens/courses"},
     {"ServicesExtractionMatieres.ViderDescriptionCriteres", "screens/courses"},
 // screens/courses/BrancherCours
     {"PatienterAvecCompteurMiseAJour", "screens/courses/BrancherCours"},
