@@ -270,13 +270,14 @@ bool AppliquerSoeur(void* donnees) {
   return false;
 }
 
-// The weeks of `semaines` free at `place` for the current course, from its place values computed
-// over all weeks: those blocked for other reasons, and the tolerated ones unless holidays are allowed,
-// are left out.
+// The weeks of `semaines` free at `place` for the current course, from its place values: those
+// blocked for other reasons, and the tolerated ones unless holidays are allowed, are left out. Each
+// week's reasons stand alone, so the values are computed over the weeks asked only, without the gap
+// costs (which refuse nothing).
 D LibresALaPlace(int32_t place, const D& semaines, bool feries) {
   if (semaines.EstVide()) return semaines;
   const uint32_t cours = CoursCourant();
-  CalculerValeursPlacesCours(kDomaineComplet, true, true, true, feries);
+  CalculerValeursPlacesCours(semaines, true, false, true, feries);
   XiAllerA(TableCours, cours);
   if (Diagnostics == nullptr || place < 0 || place >= Diagnostics->NombrePlaces()) return kDomaineVide;
   D libres = semaines - Diagnostics->SemainesAutresMotifs(place, kFiltreDomaine);
@@ -576,7 +577,7 @@ uint8_t ConsequencesAjoutSemaines(int32_t place, const D& semaines, bool feriesA
       continue;
     }
     const bool place1 = EtatPlace(TableCours->Etat);
-    CalculerValeursPlacesCours(semaines, true, true, true, feriesAutorises);
+    CalculerValeursPlacesCours(semaines, true, false, true, feriesAutorises);
     XiAllerA(TableCours, f);
     D b = Diagnostics != nullptr && place < Diagnostics->NombrePlaces()
               ? Diagnostics->SemainesAutresMotifs(place, kFiltreAucun)
