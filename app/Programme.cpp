@@ -12,6 +12,7 @@
 #include <QCursor>
 #include <QScreen>
 
+#include "data/tables/Eleves.h"
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
 #include "shell/ListeCourante.h"
@@ -59,6 +60,15 @@ namespace {
 // when it is of the kind of data shown.
 uint32_t ElementCourantZoom() {
   const shell::TypeGenreDonnees genre = shell::ZoneDonnees.GenreCourant;
+  if (genre == shell::kGenreEleves) {
+    // The students' list keeps a student, whom the zoom shows on a student's row.
+    const uint32_t eleve = shell::ZoneDonnees.Emplacements[genre].ElementCourant;
+    if (eleve == 0 || TableEleves == nullptr) return 0;
+    SauverPositionEleves();
+    const bool existe = XiAllerA(TableEleves, eleve);
+    RestaurerPositionEleves();
+    return existe ? eleve : 0;
+  }
   if (TableRessources == nullptr || genre >= shell::kNombreGenresDonnees) return 0;
   // The element the kind's list keeps, else the resource table's current record.
   uint32_t courante = shell::ZoneDonnees.Emplacements[genre].ElementCourant;

@@ -296,7 +296,8 @@ void InitialiserDescriptionCours(const TypeDomaineHebdomadaire& semaines, TDescr
   RemettreCompteursAZero(d);
   d->Fractionnable = 1;
   d->Mobilite = 0;
-  if (CoursToleresGrille.Nombre > 0) EnsembleVider(CoursToleresGrille);
+  // An exchange search fills the description with what it found: its tolerated candidates stay.
+  if (CoursToleresGrille.Nombre > 0 && !RechercheEchangeEnCours) EnsembleVider(CoursToleresGrille);
 }
 
 TNoeudRessource* CreerNoeud(bool avecCreneaux) {

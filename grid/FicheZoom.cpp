@@ -10,6 +10,7 @@
 #include "courses/RelationsCours.h"
 #include "data/base/GlobalesBase.h"
 #include "data/base/LiaisonServeur.h"
+#include "data/tables/RelationsEleves.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/Sites.h"
 #include "foundation/Xi.h"
@@ -104,6 +105,23 @@ void MontrerSurGrille(TGrilleZoomAvecLabel* g, uint32_t ressource) {
   g->SetRessource(ressource);
 }
 
+void MontrerEleveSurGrille(TGrilleZoomAvecLabel* g, uint32_t eleve) {
+  g->SetGenre(eleve != 0 ? kGenreRangeeEleve : kGenreRangeeAucune);
+  g->SetRessource(eleve);
+}
+
+// The classes, TD parts and options the student belongs to join the set.
+void AjouterRessourcesEleveZoom(uint32_t eleve, EnsembleCardinaux& ensemble) {
+  if (TableRelationsEleves == nullptr || TableRessources == nullptr || eleve == 0) return;
+  ParcourirRessourcesEleve(
+      eleve,
+      [](void* e) {
+        EnsembleAjouter(XiNumeroCourant(TableRessources), *static_cast<EnsembleCardinaux*>(e));
+        return false;
+      },
+      &ensemble);
+}
+
 }  // namespace
 
 bool GrilleZoomAffichee() { return zoomAffiche; }
@@ -126,6 +144,33 @@ uint32_t ChoisirRessourceGrilleZoom(const TDescriptionCours* d) {
   for (uint8_t g = kGenreNoeudEnseignant; g <= kGenreNoeudSalle; ++g)
     if (const uint32_t r = premierDuGenre(g)) return r;
   return 0;
+}
+
+void ViderGrillesZoomSansLien(const TDescriptionCours* d) {
+  if (!zoomAffiche || ficheZoom == nullptr || d == nullptr || d->Cours.Nombre == 0 || TableRessources == nullptr) return;
+  const TypeDomaineHebdomadaire travail = SemainesFiltreTravail();
+  for (int i = 1; i < kNombreGrillesZoom; ++i) {
+    TGrilleZoomAvecLabel* g = ficheZoom->Grilles[static_cast<size_t>(i)];
+    if (g == nullptr || g->Ressource() == 0 || g->Genre() == kGenreRangeeEleve) continue;
+    const int32_t genre = GenreDeLaRessource(g->Ressource());
+    auto famille = [genre](uint8_t noeud) {
+      switch (genre) {
+        case kGenreEnseignant: return noeud == kGenreNoeudEnseignant;
+        case kGenreSalle: return noeud == kGenreNoeudSalle;
+        case kGenreGroupe:
+          return noeud == kGenreNoeudGroupe || noeud == kGenreNoeudClasse || noeud == kGenreNoeudTD ||
+                 noeud == kGenreNoeudOption;
+        case kGenreClasse:
+        case kGenreTD:
+        case kGenreOption: return noeud == kGenreNoeudClasse || noeud == kGenreNoeudTD || noeud == kGenreNoeudOption;
+        default: return false;
+      }
+    };
+    bool garder = false;
+    for (const TNoeudRessource* n = d->PremierNoeud; n != nullptr && !garder; n = n->Suivant)
+      garder = n->Ressource != 0 && n->HorsFiltre == 0 && famille(n->Genre) && !(n->SemainesPresence & travail).EstVide();
+    if (!garder) g->Vider();
+  }
 }
 
 // ---- The window --------------------------------------------------------------------------------
@@ -166,7 +211,7 @@ void TFicheAffichageGrilleZoom::CreerGrilles() {
       ServicesZoom.RafraichirAffichageCourant();
     };
     g->SurDemandeTitre = [](TGrilleZoomAvecLabel* grille) {
-      return TitreGrilleZoom(NomRessourceGrilleZoom(grille->Ressource()));
+      return TitreGrilleZoom(NomRessourceGrilleZoom(grille->Ressource(), grille->Genre()));
     };
     g->Grille->SetMargeDroite(2);
     g->Grille->SetMargeBasse(8);
@@ -408,7 +453,17 @@ void RafraichirGrilleZoom(bool complet) {
     if (DescriptionSelection != nullptr) RestreindreDescriptionAuxRessources(DescriptionSelection, -1, montrees);
     EnsembleLiberer(montrees);
     MontrerSurGrille(g1, element);
+  } else if (genreDonnees == kZoomGenreEleves) {
+    // The selected student's courses: those of his classes, TD parts and options.
+    const uint32_t eleve = ServicesZoom.ElementCourant();
+    EnsembleCardinaux montrees;
+    EnsembleInitialiser(montrees);
+    AjouterRessourcesEleveZoom(eleve, montrees);
+    if (DescriptionSelection != nullptr && eleve != 0) RestreindreDescriptionAuxRessources(DescriptionSelection, -1, montrees);
+    EnsembleLiberer(montrees);
+    MontrerEleveSurGrille(g1, eleve);
   } else if (genreDonnees == kZoomGenreCours) {
+    ViderGrillesZoomSansLien(DescriptionSelection);
     const uint32_t r = ChoisirRessourceGrilleZoom(DescriptionSelection);
     if (r != 0) dernierGenreZoom = GenreDeLaRessource(r);
     MontrerSurGrille(g1, r);

@@ -29,7 +29,7 @@ inline constexpr uint8_t kZoomGenreEnseignants = 3, kZoomGenreDiplomes = 4, kZoo
 struct ServicesZoomType {
   // The current kind of data; unset, none (the window shows its no-selection text).
   TCrochet<uint8_t()> GenreDonnees{"ServicesZoom.GenreDonnees", "app/Programme", uint8_t{0}};
-  // The resource of the current list's element (0 none); unset, none.
+  // The resource of the current list's element (0 none; for students, the student); unset, none.
   TCrochet<uint32_t()> ElementCourant{"ServicesZoom.ElementCourant", "app/Programme", uint32_t{0}};
   // The screen's width; unset, the smallest screen (one grid only).
   TCrochet<int32_t()> LargeurEcran{"ServicesZoom.LargeurEcran", "app/Programme", int32_t{640}};
@@ -104,6 +104,11 @@ bool GrilleZoomEnCreation();
 TFicheAffichageGrilleZoom* FicheGrilleZoom();
 // The layout (0 to 3), kept while the program runs.
 int32_t DispositionGrilleZoom();
+
+// While the kind of data is courses: grids 2 to 4 keep their resource only while the description
+// holds a node of its family (a teacher, a room; a class, its parts and options; a grouping and the
+// classes and parts below it) visible and present on the working weeks; the others are emptied.
+void ViderGrillesZoomSansLien(const TDescriptionCours* description);
 
 // The resource grid 1 shows while the kind of data is courses: the first resource of the selection,
 // of the last resource kind shown first, then from teachers to rooms, present on the working weeks.

@@ -1,6 +1,8 @@
 #include "grid/GrilleZoom.h"
 
+#include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QTransform>
 #include <algorithm>
 
@@ -19,19 +21,27 @@
 #include "data/base/ParametresBase.h"
 #include "data/base/JoursOuvres.h"
 #include "data/tables/JoursFeries.h"
+#include "data/tables/RelationsEleves.h"
+#include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
 #include "grid/Bloc.h"
 #include "grid/BlocShape.h"
+#include "grid/CreationBlocManuelleCours.h"
 #include "grid/DescriptionCours.h"
+#include "grid/DomainesDescription.h"
+#include "grid/FicheZoom.h"
 #include "grid/GrillesAffichees.h"
 #include "grid/JourneeRessource.h"
 #include "grid/PrecisionsCours.h"
 #include "grid/PresenceRessource.h"
+#include "grid/RechercheEchange.h"
 #include "kernel/Traduction.h"
 #include "network/module/FicheNetClient.h"
 #include "placement/CommandesPlacement.h"
+#include "platform/core/TexteQt.h"
 #include "placement/Diagnostics.h"
 #include "placement/PoidsPlacement.h"
+#include "placement/PoserCours.h"
 #include "placement/Resoluteur.h"
 #include "placement/ScoreCours.h"
 #include "placement/ValPlaces.h"
@@ -101,10 +111,49 @@ TGrilleZoom::TGrilleZoom(QWidget* parent) : TCustomGrille(parent) {
   gabaritSelection_ = std::make_unique<TGabaritMultiple>(this, 1, nullptr);
   SetNombreRangees(Direction() == velcor::controls::ssVertical ? ColCount() : RowCount());
   SetSemaines(SemainesPeriode);
+  // A new course is drawn with the mouse on an empty stretch of a row.
+  SetCreationBlocManuelle(std::make_shared<TCreationBlocManuelleCours>(this));
+  // The dates of the row's weeks for the day under the pointer, at once.
+  SurGrilleMouseMove = [this](QWidget*, TShiftState, int x, int y, TCoordonneeGrille cellule) {
+    if (cellule == derniereCelluleAide_) return;
+    derniereCelluleAide_ = cellule;
+    const std::string texte = TexteAideCellule(x, y);
+    Surface()->setToolTip(velcor::platform::VersQString(texte));
+    if (!texte.empty() && Surface()->isVisible())
+      QToolTip::showText(Surface()->mapToGlobal(QPoint(x, y)), Surface()->toolTip(), Surface());
+  };
+  // A double click on a cell asks which courses could move there.
+  if (Surface() != nullptr) Surface()->installEventFilter(this);
+}
+
+std::string TGrilleZoom::TexteAideCellule(int x, int y) const {
+  TOrzJourneeRessource* rangee = nullptr;
+  int32_t relatif = 0;
+  if (!CreneauEnPoint(x, y, rangee, relatif) || rangee->PremierJour() < 0) return {};
+  TParametresBase& parametres = ParametresDeLaBase();
+  const int32_t parJour = std::max(1, rangee->CreneauxParJour());
+  const int32_t jour = parametres.JoursOuvresBase().JourOuvreDIndice(rangee->PremierJour() + relatif / parJour);
+  return TMethodesDomaineTS::TexteDomaineEntreJours(rangee->Semaines(), jour, "au dd mmm", jour,
+                                                    parametres.PremiereDate());
+}
+
+bool TGrilleZoom::eventFilter(QObject* objet, QEvent* e) {
+  if (objet == Surface() && e->type() == QEvent::MouseButtonDblClick) {
+    auto* m = static_cast<QMouseEvent*>(e);
+    TOrzJourneeRessource* rangee = nullptr;
+    int32_t relatif = 0;
+    const QPoint p = m->position().toPoint();
+    if (m->button() == Qt::LeftButton && DansZoom && CreneauEnPoint(p.x(), p.y(), rangee, relatif)) {
+      RechercherEchanges(0, rangee->PremierCreneau() + relatif, rangee);
+      return true;
+    }
+  }
+  return TCustomGrille::eventFilter(objet, e);
 }
 
 TGrilleZoom::~TGrilleZoom() {
   EnDestruction = true;
+  SetCreationBlocManuelle(nullptr);
   DesinscrireGrilleAffichee(this);
   gabaritSelection_.reset();
   gabaritMeilleurePlace_.reset();
@@ -367,6 +416,9 @@ void TGrilleZoom::SelectionnerCours(TBloc* bloc, uint32_t cours, bool montrer, T
     return;
   }
   const bool parent = TableCours->Genre == kGenreCoursEntier;
+  // An Alt-click searches exchanges for the course already selected alone; on another course it only
+  // selects it.
+  const bool seulDejaSelectionne = Description->Cours.Nombre == 1 && Description->Cours.Valeurs[0] == cours;
   int32_t position = 0;
   if (ctrl) {
     if (EnsembleChercher(cours, Description->Cours, position)) RetirerCoursDeDescription(cours, true, true, Description);
@@ -382,7 +434,12 @@ void TGrilleZoom::SelectionnerCours(TBloc* bloc, uint32_t cours, bool montrer, T
       if (g != this) g->MarquerCoursSelectionnes(Description);
   }
   XiAllerA(TableCours, cours);
-  if ((!ctrl || parent) && Description->Cours.Nombre == 1 && Description->Cours.Valeurs[0] == cours && !alt) {
+  if ((!ctrl || parent) && Description->Cours.Nombre == 1 && Description->Cours.Valeurs[0] == cours && alt) {
+    if (seulDejaSelectionne && DansZoom && !RechercheEchangeEnCours) {
+      TOrzJourneeRessource* rangee = bloc != nullptr && bloc->Journee != nullptr ? bloc->Journee : RangeeDuCoursCourant();
+      RechercherEchanges(cours, static_cast<int32_t>(TableCours->Place), rangee);
+    }
+  } else if ((!ctrl || parent) && Description->Cours.Nombre == 1 && Description->Cours.Valeurs[0] == cours && !alt) {
     const TypeCours c = *TableCours;
     const bool mobile = c.Mobile != 0;
     const bool aucuneSemaine = c.SemainesPlacees.EstVide() &&
@@ -409,6 +466,8 @@ void TGrilleZoom::SelectionnerCours(TBloc* bloc, uint32_t cours, bool montrer, T
       }
       PositionnerGabaritSelection(bloc);
       (void)rangee;
+      RecopierGabaritMeilleurePlace();
+      RecopierGabaritSelection();
       if (montrer && gabaritSelection_->Shape != nullptr && gabaritSelection_->Visible()) {
         const TCoordonneeGrille cellule = gabaritSelection_->Shape->Cellule;
         RendreCelluleVisible(cellule);
@@ -416,6 +475,78 @@ void TGrilleZoom::SelectionnerCours(TBloc* bloc, uint32_t cours, bool montrer, T
     }
   }
   RestaurerPointeurCours();
+}
+
+void TGrilleZoom::RechercherEchanges(uint32_t cours, int32_t place, const TOrzJourneeRessource* rangee) {
+  if (RechercheEchangeEnCours || TableCours == nullptr || TableRessources == nullptr || Description == nullptr ||
+      rangee == nullptr || rangee->Ressource() == 0)
+    return;
+  // In a student's grid the search runs for each of his classes.
+  std::vector<uint32_t> ressources;
+  if (rangee->Genre() == kGenreRangeeEleve) {
+    ParcourirClassesEleve(
+        rangee->Ressource(),
+        [](void* v) {
+          static_cast<std::vector<uint32_t>*>(v)->push_back(XiNumeroCourant(TableRessources));
+          return false;
+        },
+        &ressources);
+  } else {
+    ressources.push_back(rangee->Ressource());
+  }
+  RechercheEchangeEnCours = true;
+  for (TGrilleZoom* g : GrillesAffichees()) g->CacherGabarits();
+  CacherGabarits();
+  if (cours == 0) {
+    // The courses shown so far are set aside: the description will hold what the search finds.
+    EnsembleCardinaux anciens{};
+    EnsembleCopier(Description->Cours, anciens);
+    InitialiserDescriptionCours(SemainesPeriode, Description);
+    for (TGrilleZoom* g : GrillesAffichees()) g->RedessinerCours(anciens);
+    RedessinerCours(anciens);
+    EnsembleLiberer(anciens);
+    CrochetsFicheCours.Masquer();
+  }
+  EnsembleVider(CoursToleresGrille);
+  EnsembleCardinaux trouves, toleres, tous;
+  EnsembleInitialiser(trouves);
+  EnsembleInitialiser(toleres);
+  EnsembleInitialiser(tous);
+  {
+    std::unique_ptr<ct::TPatience2> attente(
+        ct::TPatience2::CreerAvecMessage(nullptr, Traduire("SupConstRecherche_en_cours_...7")));
+    // The search puts every course back where it was: the shown grids keep their blocks meanwhile
+    // (the clicked block among them, whose handler is still running).
+    struct GrillesFigees {
+      decltype(EnvironnementPose.RafraichirCoursDansGrilles) Garde = EnvironnementPose.RafraichirCoursDansGrilles;
+      GrillesFigees() { EnvironnementPose.RafraichirCoursDansGrilles = nullptr; }
+      ~GrillesFigees() { EnvironnementPose.RafraichirCoursDansGrilles = Garde; }
+    } figees;
+    SauverPointeurCours();
+    SauverPositionRessources();
+    for (uint32_t r : ressources) {
+      if (!XiAllerA(TableRessources, r)) continue;
+      ChercherCoursEchangeables(cours, place, trouves, toleres);
+      EnsembleUnion(trouves, tous);
+      EnsembleUnion(toleres, CoursToleresGrille);
+    }
+    RestaurerPositionRessources();
+    RestaurerPointeurCours();
+  }
+  for (int32_t i = 0; i < tous.Nombre; ++i) AjouterCoursADescription(tous.Valeurs[i], false, false, Description);
+  CalculerDomainesDescription(Description);
+  for (TGrilleZoom* g : GrillesAffichees()) {
+    g->RedessinerCours(tous);
+    g->MarquerCoursSelectionnes(Description);
+  }
+  RedessinerCours(tous);
+  MarquerCoursSelectionnes(Description);
+  EnsembleLiberer(trouves);
+  EnsembleLiberer(toleres);
+  EnsembleLiberer(tous);
+  RechercheEchangeEnCours = false;
+  CrochetsFicheCours.Afficher(false);
+  if (velcor::reseau::CrochetsNet.RafraichirAffichageCourant) velcor::reseau::CrochetsNet.RafraichirAffichageCourant();
 }
 
 void TGrilleZoom::PositionnerGabaritMeilleurePlace() {
@@ -628,16 +759,51 @@ void TGrilleZoom::CalculerCacheDiagnostic() {
     }
   }
   RestaurerPointeurCours();
-  for (auto& r : rangees_) {
-    bool active = false;
-    if (r->Ressource() != 0 && r->Genre() != kGenreRangeeEleve) {
-      const int32_t g = GenreDeLaRessource(r->Ressource());
-      const bool partieParClasse = (g == kGenreTD || g == kGenreOption) && !PartieSeule;
-      active = RessourceOccupeeALaPlace(g == kGenreGroupe, partieParClasse, r->Ressource(), kDomaineComplet, cours);
-    }
-    c.Rangees.push_back(active ? 1 : 0);
-  }
+  for (auto& r : rangees_) c.Rangees.push_back(RangeePrendPart(*r, cours) ? 1 : 0);
   c.Valide = true;
+}
+
+bool TGrilleZoom::RangeePrendPart(const TOrzJourneeRessource& r, uint32_t cours) const {
+  if (r.Ressource() == 0) return false;
+  if (r.Genre() == kGenreRangeeEleve) return EleveSuitCours(r.Ressource(), kDomaineComplet, cours);
+  const int32_t g = GenreDeLaRessource(r.Ressource());
+  const bool partieParClasse = (g == kGenreTD || g == kGenreOption) && !PartieSeule;
+  return RessourceOccupeeALaPlace(g == kGenreGroupe, partieParClasse, r.Ressource(), kDomaineComplet, cours);
+}
+
+void TGrilleZoom::RecopierGabarit(bool selection) {
+  TGabaritMultiple* source = selection ? gabaritSelection_.get() : gabaritMeilleurePlace_.get();
+  if (!DansZoom || source == nullptr || !source->Visible() || source->NombreCours() == 0) return;
+  const uint32_t cours = source->NiemeCours(1);
+  const int32_t indice = std::max(0, IndiceRangee(source->Journee));
+  for (TGrilleZoom* g : GrillesAffichees()) {
+    if (g == this || !g->DansZoom || g->NombreRangees() == 0 || g->Rangee(0)->Ressource() == 0) continue;
+    TOrzJourneeRessource* rangee = g->Rangee(std::min(indice, g->NombreRangees() - 1));
+    TGabaritMultiple* copie = selection ? g->gabaritSelection_.get() : g->gabaritMeilleurePlace_.get();
+    if (copie == nullptr) continue;
+    // Only the grids whose resource takes part in the course show where it stands or may go.
+    if (!g->RangeePrendPart(*g->Rangee(0), cours)) {
+      copie->SetVisible(false);
+      continue;
+    }
+    copie->ViderCours();
+    copie->ViderPaires();
+    copie->Journee = rangee;
+    if (copie->Shape != nullptr) copie->Shape->Journee = rangee;
+    copie->AjouterCours(cours);
+    copie->PremierCreneau = source->PremierCreneau;
+    copie->Longueur = source->Longueur;
+    copie->SetValide(source->Valide);
+    copie->Positionner();
+    if (selection) copie->SetRedimensionnable(false);
+    copie->SetVisible(true);
+    copie->AuPremierPlan();
+    if (selection) {
+      g->gabaritSelectionAffiche_ = true;
+      g->CalculerCacheDiagnostic();
+      for (auto& r : g->rangees_) g->InvaliderRangee(r.get());
+    }
+  }
 }
 
 bool TGrilleZoom::DiagnosticActif(const TOrzJourneeRessource* rangee) const {
@@ -802,6 +968,17 @@ void TGrilleZoom::ApresRetaillageGrille() {
     if (g != nullptr && g->NombreCours() > 0) g->Positionner();
   gabaritSelectionAffiche_ = affiche;
   TCustomGrille::ApresRetaillageGrille();
+}
+
+void TGrilleZoom::TopLeftChange() {
+  TCustomGrille::TopLeftChange();
+  if (!AffichagePartiel) return;
+  const bool colonnes = Direction() == velcor::controls::ssVertical;
+  const TCoordonneeGrille premier = GetTopLeft();
+  const int32_t debut = colonnes ? premier.X : premier.Y;
+  const int32_t nombre = colonnes ? VisibleCol() : VisibleRow();
+  for (int32_t i = 0; i < NombreRangees(); ++i) rangees_[static_cast<size_t>(i)]->SetVisible(i >= debut && i < debut + nombre);
+  MarquerCoursSelectionnes(Description);
 }
 
 void TGrilleZoom::NombreColonnesChange() { AjusterRangees(); }

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "controls/CustomGrille.h"
@@ -117,6 +118,10 @@ class TGrilleZoom : public velcor::controls::TCustomGrille {
   void RafraichirRangee(int32_t i);
   void RafraichirRangees();
   void RafraichirRangeesDuCours(uint32_t cours);
+  // The search of the courses that could take the course's place and give it theirs (a course given:
+  // Alt-click) or could move to the free place (0: double click), for the row's resource or each of a
+  // student's classes; what it finds joins the description. Nothing while a search runs.
+  void RechercherEchanges(uint32_t cours, int32_t place, const TOrzJourneeRessource* rangee);
   // The courses of the blocks whose buttons are pressed (or the first course of a one-course block
   // that holds a course of the description), on every row.
   std::vector<uint32_t> CoursDesBlocsSelectionnes() const;
@@ -128,6 +133,12 @@ class TGrilleZoom : public velcor::controls::TCustomGrille {
   void SetGabaritSelectionAffiche(bool affiche) { gabaritSelectionAffiche_ = affiche; }
   void PositionnerGabaritMeilleurePlace();
   bool PositionnerGabaritSelection(TBloc* bloc);
+  // The template put on the other shown zoom grids whose first row takes part in its course, at the
+  // same row number; hidden on the others.
+  void RecopierGabaritSelection() { RecopierGabarit(true); }
+  void RecopierGabaritMeilleurePlace() { RecopierGabarit(false); }
+  // Whether the row's resource (or student) takes part in the course, as the diagnosis colours ask.
+  bool RangeePrendPart(const TOrzJourneeRessource& rangee, uint32_t cours) const;
 
   // ---- Placing --------------------------------------------------------------------------------------
   // Asks, then places or moves the current course at the place on the active weeks; `ApresPlacement`
@@ -151,12 +162,18 @@ class TGrilleZoom : public velcor::controls::TCustomGrille {
   void DessinerCellule(QWidget* sender, velcor::platform::Canevas& canevas, int col, int row,
                        const velcor::platform::TRect& rect) override;
   void ApresDessin() override;
+  bool eventFilter(QObject* objet, QEvent* e) override;
+  // The hint of a surface point: the dates of the row's weeks for that day ("au dd mmm").
+  std::string TexteAideCellule(int x, int y) const;
   void ApresRetaillageGrille() override;
   void NombreColonnesChange() override;
+  // With `AffichagePartiel`, only the rows in view keep their courses after a scroll.
+  void TopLeftChange() override;
   void NombreLignesChange() override;
 
  private:
   void AjusterRangees();
+  void RecopierGabarit(bool selection);
   std::vector<std::unique_ptr<TOrzJourneeRessource>> rangees_;
   std::unique_ptr<TGabaritMultiple> gabaritMeilleurePlace_;
   std::unique_ptr<TGabaritMultiple> gabaritSelection_;
@@ -172,6 +189,7 @@ class TGrilleZoom : public velcor::controls::TCustomGrille {
     std::vector<uint8_t> Rangees;
   };
   CacheDiagnostic diagnostic_;
+  velcor::controls::TCoordonneeGrille derniereCelluleAide_{-1, -1};
   void CalculerCacheDiagnostic();
   // The canvas of the paint under way (set by the cell painter), for what is written over the cells.
   velcor::platform::Canevas* canevasPeinture_ = nullptr;

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "courses/PeriodeTravail.h"
+#include "data/tables/Eleves.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/TextesRessources.h"
 #include "foundation/Xi.h"
@@ -59,8 +60,10 @@ std::string TexteQ(const std::string& cle) { return Traduire(cle); }
 
 }  // namespace
 
-std::string NomRessourceGrilleZoom(uint32_t ressource) {
-  if (ressource == 0 || TableRessources == nullptr) return {};
+std::string NomRessourceGrilleZoom(uint32_t ressource, uint8_t genreRangee) {
+  if (ressource == 0) return {};
+  if (genreRangee == kGenreRangeeEleve) return TableEleves != nullptr ? NomEleve(ressource) : std::string();
+  if (TableRessources == nullptr) return {};
   const int32_t genre = GenreDeLaRessource(ressource);
   if (genre == kGenreEnseignant) return NomCompletEnseignantDe(ressource, false, true);
   if (genre == kGenreTD || genre == kGenreOption) return LibelleGroupeOuPartieDe(ressource, false, true, true);
@@ -134,7 +137,7 @@ void TGrilleZoomAvecLabel::SetRessource(uint32_t ressource) {
 void TGrilleZoomAvecLabel::MettreAJourTitre() {
   std::string titre;
   if (Ressource() == 0) titre = " ???";
-  else titre = SurDemandeTitre ? SurDemandeTitre(this) : NomRessourceGrilleZoom(Ressource());
+  else titre = SurDemandeTitre ? SurDemandeTitre(this) : NomRessourceGrilleZoom(Ressource(), Genre());
   LabelTitre->setText(velcor::platform::VersQString(titre));
 }
 
@@ -211,7 +214,18 @@ bool TGrilleZoomAvecLabel::eventFilter(QObject* objet, QEvent* e) {
 
 void TGrilleZoomAvecLabel::Rafraichir() {
   const uint32_t r = Ressource();
-  if (r != 0 && (TableRessources == nullptr || GenreDeLaRessource(r) < 0)) Vider();
+  // A grid whose resource (or student) was deleted meanwhile becomes empty.
+  if (r != 0 && Genre() == kGenreRangeeEleve) {
+    bool existe = false;
+    if (TableEleves != nullptr) {
+      SauverPositionEleves();
+      existe = XiAllerA(TableEleves, r);
+      RestaurerPositionEleves();
+    }
+    if (!existe) Vider();
+  } else if (r != 0 && (TableRessources == nullptr || GenreDeLaRessource(r) < 0)) {
+    Vider();
+  }
   ActualiserBoutonComposantes();
   Grille->RafraichirRangees();
 }

@@ -84,5 +84,5 @@ class TGrilleZoomAvecLabel : public velcor::controls::TOrzCustomPanel {
 };
 
 // The title of a resource in a zoom grid: a teacher's full name, a class part's label, otherwise
-// the resource's name (a student is named by the student unit's own title).
-std::string NomRessourceGrilleZoom(uint32_t ressource);
+// the resource's name; on a student's grid (row kind 6), the student's name.
+std::string NomRessourceGrilleZoom(uint32_t ressource, uint8_t genreRangee = 0);

@@ -14,6 +14,7 @@
 #include "foundation/Xi.h"
 #include "grid/Bloc.h"
 #include "grid/DescriptionCours.h"
+#include "grid/FicheZoom.h"
 #include "grid/GrilleZoom.h"
 #include "grid/JourneeRessource.h"
 #include "platform/core/CalendrierFrancais.h"
@@ -169,8 +170,13 @@ void FinLotModifications() {
   CoursARedessiner = EnsembleCardinaux{};
   EnsembleInitialiser(CoursARedessiner);
   SauverPointeurCours();
+  bool selectionTouchee = false;
   for (int32_t i = 0; i < modifies.Nombre; ++i) {
     const uint32_t cours = modifies.Valeurs[i];
+    int32_t rang = 0;
+    // A selected course deleted by the batch counts too: the selection must let it go.
+    if (DescriptionSelection != nullptr && EnsembleChercher(cours, DescriptionSelection->Cours, rang))
+      selectionTouchee = true;
     if (!XiAllerA(TableCours, cours)) continue;
     RafraichirCoursDansGrilles(cours, true);
     if (!XiAllerA(TableCours, cours)) continue;
@@ -189,4 +195,12 @@ void FinLotModifications() {
   }
   RestaurerPointeurCours();
   EnsembleLiberer(modifies);
+  // On the courses page the sheet and the list follow what the batch changed in the selection.
+  if (ServicesZoom.GenreDonnees() != kZoomGenreCours) return;
+  if (selectionTouchee) {
+    CrochetsFicheCours.Masquer();
+    RecalculerDescriptionCours(DescriptionSelection);
+    CrochetsFicheCours.Afficher(true);
+  }
+  if (ServicesZoom.RafraichirAffichageCourant) ServicesZoom.RafraichirAffichageCourant();
 }

@@ -4,7 +4,9 @@
 
 #include "courses/Cours.h"
 #include "courses/RelationsCours.h"
+#include "data/tables/Eleves.h"
 #include "data/tables/FiltresRessources.h"
+#include "data/tables/RelationsEleves.h"
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
 #include "grid/Bloc.h"
@@ -166,13 +168,25 @@ void TOrzJourneeRessource::Reconstruire() {
   if (!visible_ || ressource_ == 0 || premierJour_ < 0 || premierJour_ >= 7 ||
       premierCreneau_ + NombreCreneaux() > CreneauxParSemaine() || TableRessources == nullptr)
     return;
-  if (genre_ == kGenreRangeeEleve) {
-    // Students' rows are built by the student screens' walk of memberships, not available here.
-    return;
-  }
+  if (genre_ == kGenreRangeeEleve && TableEleves == nullptr) return;
   TypeMotsCreneaux travail = AllouerMotsCreneaux();
   SauverPositionRessources();
-  if (XiAllerA(TableRessources, ressource_)) {
+  if (genre_ == kGenreRangeeEleve) {
+    // A student's row: the day step for each class, TD part and option he belongs to.
+    SauverPositionEleves();
+    if (XiAllerA(TableEleves, ressource_)) {
+      EtapeJourContexte ctx{this, travail};
+      ParcourirRessourcesEleve(
+          ressource_,
+          [](void* d) {
+            auto* c = static_cast<EtapeJourContexte*>(d);
+            c->Rangee->EtapeJour(XiNumeroCourant(TableRessources), c->Travail);
+            return false;
+          },
+          &ctx);
+    }
+    RestaurerPositionEleves();
+  } else if (XiAllerA(TableRessources, ressource_)) {
     const int32_t g = GenreDeLaRessource(ressource_);
     const bool seule = (g == kGenreClasse && ClasseSeule()) ||
                        ((g == kGenreTD || g == kGenreOption) && PartieSeule()) || (g == kGenreGroupe && GroupeSeul());
@@ -234,7 +248,8 @@ void TOrzJourneeRessource::EtapeJour(uint32_t ressource, TypeMotsCreneaux travai
 }
 
 bool TOrzJourneeRessource::ConcerneCours(uint32_t cours) const {
-  if (genre_ == kGenreRangeeEleve || ressource_ == 0) return false;
+  if (ressource_ == 0) return false;
+  if (genre_ == kGenreRangeeEleve) return EleveSuitCours(ressource_, semaines_, cours);
   const int32_t g = GenreDeLaRessource(ressource_);
   const bool avecLiees = grille_ != nullptr && grille_->GenrePremiereRangee() == kGenreRangeeGroupe;
   const bool avecClasseOuParties = (g == kGenreClasse && !ClasseSeule()) ||

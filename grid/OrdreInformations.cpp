@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "data/base/ConfigurationUtilisateur.h"
+#include "data/base/ParametresUtilisateur.h"
 #include "grid/BlocShape.h"
 
 bool JoursVerticaux = false;
@@ -218,8 +219,11 @@ constexpr int32_t kOffsetNumeroOrdreSeance = 60;
 bool NumeroOrdreSeance() { return AffichageBlocs.NumerosSeances; }
 
 void FixerNumeroOrdreSeance(bool numeros) {
+  const bool change = ChampEnteteConfiguration(kOffsetNumeroOrdreSeance) != (numeros ? 1 : 0);
   AffichageBlocs.NumerosSeances = numeros;
   FixerChampEnteteConfiguration(kOffsetNumeroOrdreSeance, numeros ? 1 : 0);
+  // The choice lives in the user configuration, which is written again only when marked modified.
+  if (change) ParametresUtilisateur().SetModifie(true);
 }
 
 void InitialiserModuleOrdreInformations() {

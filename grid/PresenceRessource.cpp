@@ -4,6 +4,7 @@
 #include "courses/RelationsCours.h"
 #include "data/tables/FiltresRessources.h"
 #include "data/tables/RelationsRessources.h"
+#include "data/tables/RelationsEleves.h"
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
 
@@ -43,6 +44,15 @@ bool RessourceOccupeeALaPlace(bool avecLiees, bool avecClasseOuParties, uint32_t
       }
     }
   }
+  RestaurerPositionRessources();
+  return reponse;
+}
+
+bool EleveSuitCours(uint32_t eleve, const TypeDomaineHebdomadaire& semaines, uint32_t cours) {
+  if (TableRessources == nullptr || TableCours == nullptr || TableRelationsEleves == nullptr || eleve == 0) return false;
+  CoursEtSemaines d{cours, semaines};
+  SauverPositionRessources();
+  const bool reponse = ParcourirRessourcesEleve(eleve, &PresencePartieVisitee, &d);
   RestaurerPositionRessources();
   return reponse;
 }

@@ -14,3 +14,7 @@
 
 bool RessourceOccupeeALaPlace(bool avecLiees, bool avecClasseOuParties, uint32_t ressource,
                               const TypeDomaineHebdomadaire& semaines, uint32_t cours);
+
+// Whether a student follows a course during the weeks: one of the classes, TD parts or options he
+// belongs to takes part in it.
+bool EleveSuitCours(uint32_t eleve, const TypeDomaineHebdomadaire& semaines, uint32_t cours);

@@ -30,6 +30,8 @@
 #include "grid/FicheZoom.h"
 #include "grid/GrilleZoom.h"
 #include "grid/GrilleZoomAvecLabel.h"
+#include "grid/JourneeRessource.h"
+#include "grid/BlocShape.h"
 #include "grid/MotsCreneaux.h"
 #include "kernel/Traduction.h"
 #include "network/users/DroitsUtilisateur.h"
@@ -118,6 +120,43 @@ void DessinerImageGenre(QPainter& p, int x, int y, bool matiere) {
 bool DroitModifierCoursFiche() { return EnvironnementCours.DroitModifierCours && EnvironnementCours.DroitModifierCours(); }
 
 bool ConsultationFiche() { return reseau::ModeAccesCourant == reseau::ModeConsultation; }
+
+// The screen rectangle of the first course's block on the zoom window's main grid: the cells of its
+// place for a placed course, its selection template otherwise; empty when the grid shows neither.
+QRect RectangleBlocZoomFiche(const TDescriptionCours& d) {
+  TFicheAffichageGrilleZoom* zoom = FicheGrilleZoom();
+  if (zoom == nullptr || zoom->Grilles[0] == nullptr || d.Cours.Nombre == 0 || TableCours == nullptr) return {};
+  TGrilleZoom* grille = zoom->Grilles[0]->Grille;
+  int32_t place = -1, duree = 0;
+  SauverPointeurCours();
+  if (XiAllerA(TableCours, d.Cours.Valeurs[0]) && EtatPlace(TableCours->Etat)) {
+    place = static_cast<int32_t>(TableCours->Place);
+    duree = static_cast<int32_t>(TableCours->Duree);
+  }
+  RestaurerPointeurCours();
+  if (place >= 0) {
+    for (int32_t i = 0; i < grille->NombreRangees(); ++i) {
+      const TOrzJourneeRessource* r = grille->Rangee(i);
+      if (place < r->PremierCreneau() || place >= r->PremierCreneau() + r->NombreCreneaux()) continue;
+      const pf::TRect c = grille->RectangleCreneaux(r, place - r->PremierCreneau(), duree);
+      return QRect(grille->Surface()->mapToGlobal(QPoint(c.Left, c.Top)), QSize(c.Largeur(), c.Hauteur()));
+    }
+    return {};
+  }
+  TGabaritMultiple* gabarit = grille->GabaritSelection();
+  if (gabarit != nullptr && gabarit->Visible() && gabarit->Shape != nullptr)
+    return QRect(gabarit->Shape->mapToGlobal(QPoint(0, 0)), gabarit->Shape->size());
+  return {};
+}
+
+// A sheet shown over the selected course's block on the zoom window moves to the block's left.
+void GarderBlocVisibleFiche(TFicheCours& f) {
+  if (!GrilleZoomAffichee() || f.Etendue || f.Description == nullptr) return;
+  const QRect bloc = RectangleBlocZoomFiche(*f.Description);
+  const QRect cadre = f.frameGeometry();
+  if (bloc.isEmpty() || !cadre.intersects(bloc)) return;
+  f.move(std::max(0, bloc.left() - cadre.width()), std::max(0, cadre.top()));
+}
 
 }  // namespace
 
@@ -701,7 +740,10 @@ void AfficherFicheCours(TDescriptionCours* description, bool masquerSiVide) {
     ReselectionnerRessourcesFicheCours();
     f.InitialiserLargeurFiche();
     f.InitialiserHauteurFiche();
-    if (!f.isVisible()) f.show();
+    if (!f.isVisible()) {
+      f.show();
+      GarderBlocVisibleFiche(f);
+    }
     f.MultiListes->InvaliderListes();
     f.update();
   } else {

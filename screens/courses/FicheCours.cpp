@@ -5,6 +5,7 @@
 #include "courses/AccesLimitesCours.h"
 #include "courses/Cours.h"
 #include "courses/FractionsCours.h"
+#include "courses/PeriodeTravail.h"
 #include "courses/RequetesCours.h"
 #include "data/base/GlobalesBase.h"
 #include "data/base/JoursOuvres.h"
@@ -13,6 +14,7 @@
 #include "data/tables/Ressources.h"
 #include "data/tables/Sites.h"
 #include "data/tables/TextesHeures.h"
+#include "data/tables/UsedSites.h"
 #include "foundation/Xi.h"
 #include "grid/DescriptionCours.h"
 #include "grid/MotsCreneaux.h"
@@ -33,6 +35,23 @@ std::string SansBlancsDevant(const std::string& s) {
 std::string ProprietaireCoursFiche(const TypeCours& c) {
   const size_t n = std::min<size_t>(c.Proprietaire[0], 3);
   return std::string(reinterpret_cast<const char*>(c.Proprietaire + 1), n);
+}
+
+// The site of the current course on the working weeks: its own, else its rooms' (one between << and >>,
+// several on separate weeks, or sites that meet in the same weeks, which cannot hold).
+std::string TexteSiteCoursCourant() {
+  EnsembleCardinaux sites;
+  EnsembleInitialiser(sites);
+  uint32_t site = kAucunSite;
+  const bool coherent = SitesDuCoursCourant(site, &sites, SemainesFiltreTravail());
+  std::string texte;
+  if (!coherent) texte = CleFiche("EcrFicheCoursSiteDuCoursIncoherent");
+  else if (TableCours->Site != kAucunSite) texte = SitesDeLaBase().NomDuSite(TableCours->Site);
+  else if (sites.Nombre == 0) texte = CleFiche("EcrFicheCoursSiteDuCoursAucun");
+  else if (sites.Nombre == 1) texte = "<<" + SitesDeLaBase().NomDuSite(sites.Valeurs[0]) + ">>";
+  else texte = CleFiche("EcrFicheCoursSiteDuCoursSitesDesSalles");
+  EnsembleLiberer(sites);
+  return texte;
 }
 
 // The rows of one course, the current record of the course table.
@@ -74,10 +93,7 @@ void InfosUnCours(const TDescriptionCours* d, TInfosFicheCours& infos) {
   const int32_t mobilite = (c.Mobile != 0 ? 1 : 0) + (c.StatutPlace == 2 ? 1 : 0);
   if (mobilite == 1) infos.ProprietesPlacement += ", " + CleFiche("EcrFicheCoursSeancesMobiles");
   else if (mobilite == 2) infos.ProprietesPlacement += ", " + CleFiche("EcrFicheCoursSeancesCumulables");
-  if (SitesDeLaBase().SitesActifs()) {
-    const std::string site = c.Site != kAucunSite ? SitesDeLaBase().NomDuSite(c.Site) : CleFiche("EcrFicheCoursSiteDuCoursAucun");
-    infos.Site = CleFiche("EcrFicheCoursSiteDuCours") + " " + site;
-  }
+  if (SitesDeLaBase().SitesActifs()) infos.Site = CleFiche("EcrFicheCoursSiteDuCours") + " " + TexteSiteCoursCourant();
 }
 
 void InfosPlusieursCours(const TDescriptionCours* d, TInfosFicheCours& infos) {

@@ -21,6 +21,8 @@
 #include "data/base/LiaisonServeur.h"
 #include "data/base/NetXi.h"
 #include "data/base/ToutesTables.h"
+#include "data/tables/Eleves.h"
+#include "data/tables/RelationsEleves.h"
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
 #include "grid/Bloc.h"
@@ -32,9 +34,11 @@
 #include "grid/DescriptionCours.h"
 #include "grid/MotsCreneaux.h"
 #include "shell/EcranPrincipal.h"
+#include "shell/ModesAffichage.h"
 #include "grid/BlocShape.h"
 #include "controls/VclDialogue.h"
 #include "kernel/Traduction.h"
+#include "platform/core/TexteQt.h"
 #include "screens/courses/EcrFicheCours.h"
 #include <QTest>
 #include <vector>
@@ -123,6 +127,17 @@ TEST(GrilleZoomProgramme, TheDiplomasPagesTimetableButtonShowsTheCurrentClassesW
   ASSERT_NE(DescriptionSelection, nullptr);
   EXPECT_EQ(DescriptionSelection->Cours.Nombre, 1);
   EXPECT_TRUE(ecrans::FicheCours()->grab().save(QStringLiteral(VELCOR_BINARY_DIR "/screens/fiche_cours_depuis_zoom.png")));
+  // Shown again over the course's block, the sheet moves to the block's left (not past the screen's).
+  ecrans::FicheCours()->hide();
+  ASSERT_FALSE(grille->Rangee(1)->Blocs().empty());
+  const QWidget* forme = grille->Rangee(1)->Blocs()[0]->Shape;
+  const QRect surBloc(forme->mapToGlobal(QPoint(0, 0)), forme->size());
+  ecrans::FicheCours()->move(surBloc.topLeft());
+  ecrans::AfficherFicheCours(DescriptionSelection, false);
+  QApplication::processEvents();
+  const QRect cadre = ecrans::FicheCours()->frameGeometry();
+  EXPECT_EQ(cadre.left(), std::max(0, surBloc.left() - cadre.width()));
+  EXPECT_EQ(cadre.top(), surBloc.top());
 
   // On a screen 800 pixels wide, four grids are refused and the combo goes back.
   std::vector<std::string> messages;
@@ -197,6 +212,98 @@ TEST(GrilleZoomProgramme, TheDiplomasPagesTimetableButtonShowsTheCurrentClassesW
   FermerDonneeClasse();
   QApplication::processEvents();
   EXPECT_EQ(FicheGrilleZoom(), nullptr);
+  Liaison = liaison;
+  LibererToutesLesTables();
+  GeometrieParDefaut();
+  InitialiserDescriptionCours(SemainesPeriode, DescriptionSelection);
+  VersionBaseCourante();
+}
+
+// The students' list keeps a student: the zoom window shows his week on a student's row, the
+// courses of his class and of his TD part, titled with his name.
+TEST(GrilleZoomProgramme, AStudentsWeekShowsTheCoursesOfHisClassAndParts) {
+  const auto liaison = Liaison;
+  Liaison = {};
+  Liaison.MarquerBaseModifiee = [] {};
+  VersionBaseCourante();
+  CreerToutesLesTables();
+  InscrireToutesLesTables();
+  Geometrie.JoursParSemaine = 5;
+  Geometrie.CreneauxParJour = 10;
+  Geometrie.PlacesParSemaine = 50;
+  DefinirSemainesPeriode(kDomaineComplet);
+  InitialiserDescriptionCours(SemainesPeriode, DescriptionSelection);
+  ASSERT_TRUE(InsererStockeVue(kEmplacementRessources, RessourceVue(kGenreClasse, "6A", 1), 560));
+  const uint32_t classe = XiNumeroCourant(TableRessources);
+  ASSERT_TRUE(InsererStockeVue(kEmplacementRessources, RessourceVue(kGenreTD, "6A G1", 2), 561));
+  const uint32_t g1 = XiNumeroCourant(TableRessources);
+  ASSERT_TRUE(InsererStockeVue(kEmplacementRessources, RessourceVue(kGenreTD, "6A G2", 3), 562));
+  const uint32_t g2 = XiNumeroCourant(TableRessources);
+  TypeEleve e{};
+  e.Ident = 70;
+  e.Ordre = 70;
+  const std::string nom = "MARTIN";
+  e.Nom[0] = static_cast<uint8_t>(nom.size());
+  std::memcpy(&e.Nom[1], nom.data(), nom.size());
+  e.Visible = 1;
+  *TableEleves = e;
+  ASSERT_TRUE(XiInserer(TableEleves));
+  const uint32_t eleve = XiNumeroCourant(TableEleves);
+  int32_t ident = 71;
+  for (uint32_t r : {classe, g1}) {
+    TypeRelationRessourceEleve m{};
+    m.Ident = ident++;
+    m.Genre = r == classe ? kGenreClasse : kGenreTD;
+    m.Ressource = r;
+    m.Eleve = eleve;
+    *TableRelationsEleves = m;
+    ASSERT_TRUE(XiInserer(TableRelationsEleves));
+  }
+  // One course of the class on Tuesday, one of each part on Wednesday.
+  std::vector<uint32_t> cours;
+  const std::pair<uint32_t, uint32_t> places[] = {{classe, 11}, {g1, 21}, {g2, 24}};
+  for (const auto& [ressource, place] : places) {
+    ASSERT_TRUE(InsererStockeVue(kEmplacementCours, std::string(102, '\0'), ident++));
+    TableCours->Genre = kGenreCoursSimple;
+    TableCours->Etat = kEtatPlace;
+    TableCours->SemainesPlacees = TableCours->DomaineSemaines = TMethodesDomaine::DepuisTexte("[1..4]");
+    TableCours->Place = place;
+    TableCours->Duree = 2;
+    XiModifier(TableCours);
+    cours.push_back(XiNumeroCourant(TableCours));
+    ASSERT_TRUE(AjouterRessourceAuCours(cours.back(), ressource, TMethodesDomaine::DepuisTexte("[1..4]")));
+  }
+
+  const TypeGenreDonnees genreAvant = ZoneDonnees.GenreCourant;
+  ZoneDonnees.GenreCourant = kGenreEleves;
+  ZoneDonnees.Emplacements[kGenreEleves].ElementCourant = eleve;
+  QWidget page;
+  page.resize(900, 560);
+  page.show();
+  AfficherGrilleZoom(&page);
+  QApplication::processEvents();
+  TFicheAffichageGrilleZoom* zoom = FicheGrilleZoom();
+  ASSERT_NE(zoom, nullptr);
+  TGrilleZoom* grille = zoom->Grilles[0]->Grille;
+  EXPECT_EQ(grille->GenrePremiereRangee(), kGenreRangeeEleve);
+  EXPECT_EQ(grille->RessourcePremiereRangee(), eleve);
+  EXPECT_FALSE(zoom->LabelMessageAucuneSelection->isVisible());
+  EXPECT_NE(zoom->Grilles[0]->LabelTitre->text().toStdString().find("MARTIN"), std::string::npos);
+  EXPECT_TRUE(zoom->BtnCoursNonPlaces->isHidden()) << "no unplaced-courses button for a student";
+  ASSERT_EQ(grille->Rangee(1)->Blocs().size(), 1u);
+  EXPECT_EQ(grille->Rangee(1)->Blocs()[0]->NiemeCours(1), cours[0]);
+  ASSERT_EQ(grille->Rangee(2)->Blocs().size(), 1u) << "his part's course, not the other part's";
+  EXPECT_EQ(grille->Rangee(2)->Blocs()[0]->NiemeCours(1), cours[1]);
+  QDir().mkpath(QStringLiteral(VELCOR_BINARY_DIR "/screens"));
+  EXPECT_TRUE(page.grab().save(QStringLiteral(VELCOR_BINARY_DIR "/screens/zoom_eleve.png")));
+
+  // With no student kept, the students' no-selection text.
+  ZoneDonnees.Emplacements[kGenreEleves].ElementCourant = 0;
+  RafraichirGrilleZoom(true);
+  EXPECT_EQ(zoom->LabelMessageAucuneSelection->text(), velcor::platform::VersQString(Traduire("EcrAffGrilleZoomAucuneSelectionEleve")));
+  MasquerGrilleZoom();
+  QApplication::processEvents();
+  ZoneDonnees.GenreCourant = genreAvant;
   Liaison = liaison;
   LibererToutesLesTables();
   GeometrieParDefaut();

@@ -11,7 +11,9 @@
 #include "data/base/LiaisonServeur.h"
 #include "data/base/NetXi.h"
 #include "data/base/ToutesTables.h"
+#include "data/tables/Eleves.h"
 #include "data/tables/Indisponibilites.h"
+#include "data/tables/RelationsEleves.h"
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
 #include "grid/DescriptionCours.h"
@@ -148,6 +150,32 @@ void AvecBaseGrille::Fraction(uint32_t entier, uint32_t fraction) {
   f.Fraction = fraction;
   *TableFractionsCours = f;
   EXPECT_TRUE(XiInserer(TableFractionsCours));
+}
+
+uint32_t AvecBaseGrille::Eleve(const std::string& nom) {
+  TypeEleve e{};
+  e.Ident = prochainIdent_++;
+  e.Ordre = static_cast<uint32_t>(e.Ident);
+  e.Nom[0] = static_cast<uint8_t>(nom.size());
+  std::memcpy(&e.Nom[1], nom.data(), nom.size());
+  e.Visible = 1;
+  *TableEleves = e;
+  EXPECT_TRUE(XiInserer(TableEleves));
+  return XiNumeroCourant(TableEleves);
+}
+
+void AvecBaseGrille::Membre(uint32_t eleve, uint32_t ressource) {
+  SauverPositionRessources();
+  XiAllerA(TableRessources, ressource);
+  const uint8_t genre = TableRessources->Genre;
+  RestaurerPositionRessources();
+  TypeRelationRessourceEleve r{};
+  r.Ident = prochainIdent_++;
+  r.Genre = genre;
+  r.Ressource = ressource;
+  r.Eleve = eleve;
+  *TableRelationsEleves = r;
+  EXPECT_TRUE(XiInserer(TableRelationsEleves));
 }
 
 }  // namespace velcor::test

@@ -34,6 +34,10 @@ class AvecBaseGrille : public ::testing::Test {
   void Intervalle(uint32_t ressource, uint8_t genre, uint32_t premier, uint32_t dernier, const char* semaines);
   // The fraction joins the whole course (both of the right kinds already).
   void Fraction(uint32_t entier, uint32_t fraction);
+  // A student of that name; his record number.
+  uint32_t Eleve(const std::string& nom);
+  // The student belongs to the class, TD part or option.
+  void Membre(uint32_t eleve, uint32_t ressource);
 
   int32_t prochainIdent_ = 100;
 };

@@ -14,6 +14,7 @@
 #include "BaseGrille.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/base/ParametresBase.h"
+#include "data/base/ParametresUtilisateur.h"
 #include "grid/BlocShape.h"
 #include "grid/ChoixAffichageCours.h"
 #include "grid/ConfigurerPlanning.h"
@@ -223,8 +224,10 @@ TEST_F(OrdreInformations, TheGridsChoicesDialogHostsBothWindowsAndAppliesAtOnce)
   EXPECT_FALSE(fiche.ChoixAffichage->RadioBtnCouleurSite->isVisibleTo(&fiche));
   EXPECT_FALSE(fiche.ChoixAffichage->PanelJours->isVisibleTo(&fiche));
   EXPECT_TRUE(fiche.ChoixAffichage->RadioBtnCouleurMatiere->isChecked());
+  ParametresUtilisateur().SetModifie(false);
   fiche.ChoixAffichage->CheckBoxNumeroOrdreSession->setChecked(true);
   EXPECT_TRUE(AffichageBlocs.NumerosSeances);
+  EXPECT_TRUE(ParametresUtilisateur().Modifie()) << "the user configuration is to be written again";
   fiche.ChoixAffichage->RadioBtnCouleurTypologie->click();
   EXPECT_EQ(LireCouleurCours(false), 1);
   fiche.ChoixOrdre->SelectionnerLigne(3);

@@ -4,6 +4,7 @@
 // travelling to the server as its command.
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QDir>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
@@ -160,6 +161,66 @@ TEST_F(Grille, ATeachersWeekShowsItsBlocksAndTheTemplatesOfTheSelectedCourse) {
   EXPECT_TRUE(grille->DiagnosticActif(grille->Rangee(2)));
   Enregistrer(*grille, "grille_gabarits_diagnostic.png");
   (void)b, (void)c, (void)d, (void)e;
+}
+
+// The templates of the selected course also stand on the other zoom grids whose resource takes part
+// in it, at the same row; a grid of a resource outside the course shows none.
+TEST_F(Grille, TheTemplatesGoToTheOtherZoomGridsWhoseResourceTakesPart) {
+  const uint32_t a = CoursDe(ma, 12, 2);  // Tuesday, with the teacher, the room and the class
+  const uint32_t autreProf = Ressource(kGenreEnseignant, "MARTIN");
+  Montrer();
+  auto deClasse = std::make_unique<TGrilleZoom>();
+  auto deMartin = std::make_unique<TGrilleZoom>();
+  for (auto* g : {deClasse.get(), deMartin.get()}) {
+    g->resize(760, 420);
+    g->SetGenreRangees(g == deClasse.get() ? kGenreRangeeClasse : kGenreRangeeEnseignant);
+    g->SetRessource(g == deClasse.get() ? classe : autreProf);
+    g->show();
+    InscrireGrilleAffichee(g);
+  }
+  QApplication::processEvents();
+  grille->SelectionnerCours(grille->Rangee(1)->Blocs()[0].get(), a, false, {});
+  ASSERT_TRUE(deClasse->GabaritSelection()->Visible());
+  EXPECT_EQ(deClasse->GabaritSelection()->PremierCreneau, 12);
+  EXPECT_EQ(deClasse->GabaritSelection()->Journee, deClasse->Rangee(1));
+  EXPECT_TRUE(deClasse->DiagnosticActif(deClasse->Rangee(3))) << "the copy brings the diagnosis colours";
+  EXPECT_FALSE(deMartin->GabaritSelection()->Visible());
+  // Selecting again on the class's grid hides the copies first.
+  grille->CacherGabarits();
+  deClasse->SelectionnerCours(deClasse->Rangee(1)->Blocs()[0].get(), a, false, {});
+  EXPECT_TRUE(grille->GabaritSelection()->Visible());
+  for (auto* g : {deClasse.get(), deMartin.get()}) DesinscrireGrilleAffichee(g);
+}
+
+// A grid that updates only the rows in view (the plannings' choice): after a scroll the rows out of
+// view hold no course and no block, those in view are built.
+TEST_F(Grille, WithPartialDisplayOnlyTheRowsInViewKeepTheirCourses) {
+  CoursDe(ma, 2, 2);   // Monday
+  CoursDe(ma, 32, 2);  // Thursday
+  Montrer();
+  grille->AffichagePartiel = true;
+  grille->SetVisibleCol(2);
+  QApplication::processEvents();
+  // The user scrolls two columns to the right.
+  QScrollBar* barre = grille->GetScrollBox()->horizontalScrollBar();
+  for (int i = 0; i < 10 && grille->GetTopLeft().X < 2; ++i) barre->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  QApplication::processEvents();
+  ASSERT_EQ(grille->GetTopLeft().X, 2);
+  EXPECT_FALSE(grille->Rangee(0)->Visible());
+  EXPECT_TRUE(grille->Rangee(0)->Blocs().empty());
+  EXPECT_TRUE(grille->Rangee(3)->Visible());
+  EXPECT_EQ(grille->Rangee(3)->Blocs().size(), 1u);
+  EXPECT_FALSE(grille->Rangee(4)->Visible());
+}
+
+TEST_F(Grille, TheHintOfACellDatesTheRowsWeeksForItsDay) {
+  Montrer();
+  grille->SetSemaines(S("[1..2]"));
+  const int x = grille->ColWidth() + grille->ColWidth() / 2, y = grille->RowHeight() / 2;  // Tuesday
+  const std::string texte = grille->TexteAideCellule(x, y);
+  EXPECT_NE(texte.find("01"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("08"), std::string::npos) << texte;
+  EXPECT_TRUE(grille->TexteAideCellule(-5, y).empty());
 }
 
 TEST_F(Grille, TheBlocksBackgroundFollowsTheColourChoice) {

@@ -199,6 +199,52 @@ TEST_F(Precisions, EachRowKindListsWhatItDoesNotShowItself) {
         << "detail " << int(c.Precision) << ", course " << c.Cours << ", row " << c.Rangee;
 }
 
+TEST_F(Journee, AStudentsRowHoldsTheCoursesOfHisClassesAndPartsOnly) {
+  const uint32_t classe = Ressource(kGenreClasse, "6A");
+  const uint32_t g1 = Ressource(kGenreTD, "6A-G1");
+  const uint32_t g2 = Ressource(kGenreTD, "6A-G2");
+  const uint32_t latin = Ressource(kGenreOption, "LATIN");
+  const uint32_t eleve = Eleve("MARTIN");
+  Membre(eleve, classe);
+  Membre(eleve, g1);
+  const uint32_t deClasse = Cours(ma, "[1..4]", 11, 2);  // Tuesday
+  Lien(deClasse, classe);
+  const uint32_t deG1 = Cours(ma, "[1..4]", 14, 1);
+  Lien(deG1, g1);
+  const uint32_t deG2 = Cours(ma, "[1..4]", 16, 1);
+  Lien(deG2, g2);
+  const uint32_t horsSemaines = Cours(ma, "[20..30]", 18, 1);
+  Lien(horsSemaines, classe);
+  Intervalle(g1, 1, 10, 10, "[1..52]");
+
+  auto r = std::make_unique<TOrzJourneeRessource>();
+  r->SetCreneauxParJour(10);
+  r->SetSemaines(S("[1..10]"));
+  r->SetGenre(kGenreRangeeEleve);
+  r->SetPremierJour(1);
+  r->SetRessource(eleve);
+  EXPECT_EQ(Blocs(*r), (std::vector<BlocVu>{{11, 2, {deClasse}}, {14, 1, {deG1}}}))
+      << "not the other part's course nor a course outside the weeks";
+  int32_t valeur = 0;
+  bool indispo = false, toutes = false, voeu = false, voeuToutes = false;
+  DecoderMotCreneau(r->MotJour(0, 0), valeur, indispo, toutes, voeu, voeuToutes);
+  EXPECT_TRUE(indispo) << "his part's unavailability";
+
+  // A course added later joins the row only when he follows it.
+  const uint32_t deLatin = Cours(ma, "[1..4]", 17, 1);
+  Lien(deLatin, latin);
+  r->AjouterCours(deLatin);
+  EXPECT_EQ(r->Blocs().size(), 2u);
+  Membre(eleve, latin);
+  EXPECT_TRUE(EleveSuitCours(eleve, kDomaineComplet, deLatin));
+  EXPECT_FALSE(EleveSuitCours(eleve, kDomaineComplet, deG2));
+  EXPECT_FALSE(EleveSuitCours(eleve, S("[1..10]"), horsSemaines));
+  r->AjouterCours(deLatin);
+  EXPECT_EQ(Blocs(*r).back(), (BlocVu{17, 1, {deLatin}}));
+  r->RetirerCours(deG1);
+  EXPECT_EQ(Blocs(*r), (std::vector<BlocVu>{{11, 2, {deClasse}}, {17, 1, {deLatin}}}));
+}
+
 TEST(GenreRangee, FollowsTheResourceKind) {
   const uint8_t attendu[] = {1, 2, 3, 4, 4, 5, 0, 0};
   for (uint8_t g = 0; g < 8; ++g) EXPECT_EQ(GenreRangeeDeGenreRessource(g), attendu[g]) << int(g);

@@ -15,6 +15,8 @@
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
 #include "grid/Bloc.h"
+#include "grid/DescriptionCours.h"
+#include "grid/FicheZoom.h"
 #include "grid/GrilleZoom.h"
 #include "grid/GrillesAffichees.h"
 #include "grid/JourneeRessource.h"
@@ -78,6 +80,44 @@ TEST_F(LotGrille, ACourseMovedByTheServersOrdersIsDrawnAtItsNewPlaceWhenTheBatch
     EXPECT_EQ(Premiers(*g, 2), (std::vector<int32_t>{24}));
   }
   EXPECT_EQ(CoursARedessiner.Nombre, 0) << "the batch's set is spent";
+}
+
+// On the courses page, a batch that changed a selected course gives the sheet the selection again,
+// which no longer holds a course the batch deleted; the list is refreshed after every batch.
+TEST_F(LotGrille, OnTheCoursesPageTheSheetFollowsTheSelectionsChangedCourses) {
+  const uint32_t garde = Cours(ma, "[1..4]", 2, 2);
+  const uint32_t supprime = Cours(ma, "[1..4]", 14, 2);
+  for (uint32_t c : {garde, supprime}) Lien(c, prof);
+  InitialiserDescriptionCours(SemainesPeriode, DescriptionSelection);
+  for (uint32_t c : {garde, supprime}) AjouterCoursADescription(c, true, true, DescriptionSelection);
+  int fiches = 0, listes = 0;
+  ServicesZoom.GenreDonnees = [] { return kZoomGenreCours; };
+  ServicesZoom.RafraichirAffichageCourant = [&] { ++listes; };
+  CrochetsFicheCours.Afficher = [&](bool) { ++fiches; };
+
+  velcor::reseau::DebutTraitementServeur();
+  XiAllerA(TableCours, supprime);
+  AvantOrdreCours(nullptr, nullptr, TableCours->Identifiant, kOperationSuppression);
+  XiAllerA(TableCours, supprime);
+  XiSupprimer(TableCours);
+  velcor::reseau::FinTraitementServeur();
+  EXPECT_EQ(fiches, 1);
+  EXPECT_EQ(listes, 1);
+  EXPECT_EQ(DescriptionSelection->Cours.Nombre, 1);
+  EXPECT_EQ(DescriptionSelection->Cours.Valeurs[0], garde);
+
+  // A batch that leaves the selection alone only refreshes the list.
+  const uint32_t autre = Cours(ma, "[1..4]", 24, 2);
+  velcor::reseau::DebutTraitementServeur();
+  XiAllerA(TableCours, autre);
+  AvantOrdreCours(nullptr, nullptr, TableCours->Identifiant, kOperationModification);
+  ApresOrdreCours(nullptr, nullptr, TableCours->Identifiant, kOperationModification);
+  velcor::reseau::FinTraitementServeur();
+  EXPECT_EQ(fiches, 1);
+  EXPECT_EQ(listes, 2);
+  ServicesZoom.GenreDonnees = nullptr;
+  ServicesZoom.RafraichirAffichageCourant = nullptr;
+  CrochetsFicheCours.Afficher = nullptr;
 }
 
 TEST_F(LotGrille, ASplitCourseIsRedrawnThroughEachOfItsFractions) {

@@ -14,6 +14,7 @@
 #include "grid/GrilleZoom.h"
 #include "grid/ManipulationCours.h"
 #include "grid/MotsCreneaux.h"
+#include "kernel/Traduction.h"
 
 namespace velcor::test {
 namespace {
@@ -66,6 +67,24 @@ TEST_F(Verification, OutcomesOfTheCheckOfAPlace) {
   EnvironnementCours.SemainesVerrouillees = [] { return S("[1..6]"); };
   DefinirSemainesPeriode(kDomaineComplet);
   EXPECT_EQ(Verifier(cours, 12, w, deplacement), kPlacementSemainesVerrouillees);
+}
+
+// A room standing for two rooms, both taken at the target on every week by courses that may move:
+// the place is refused for want of free rooms (outcome 2).
+TEST_F(Verification, ARoomOfTwoUnitsTakenTwiceRefusesWithOutcomeTwo) {
+  const uint32_t salles = Ressource(kGenreSalle, "LABOS", 2);
+  const uint32_t cours = CoursDuProf("[1..4]", 0);
+  Lien(cours, salles);
+  for (int i = 0; i < 2; ++i) Lien(Cours(ma, "[1..4]", 22, 2), salles);
+  TypeDomaineHebdomadaire w;
+  bool deplacement = true;
+  EXPECT_EQ(Verifier(cours, 22, w, deplacement), kPlacementSallesInsuffisantes);
+  std::string texte, titre;
+  int genre = 0;
+  MessageRefusPlacement(kPlacementSallesInsuffisantes, texte, titre, genre);
+  EXPECT_EQ(texte, Traduire("SupGrillPasAssezSallesLibresPourGroupe") + "\r\n" +
+                       Traduire("SupGrillACettePlaceHorairePourPlacerCours"));
+  EXPECT_EQ(titre, Traduire("SupConstPlacementImpossible"));
 }
 
 TEST_F(Verification, ACourseLeftWithNoWeekToPlaceIsRefused) {
