@@ -12,6 +12,7 @@
 #include <QCursor>
 #include <QScreen>
 
+#include "data/base/ParametresUtilisateur.h"
 #include "data/tables/Eleves.h"
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
@@ -43,6 +44,7 @@
 #include "screens/students/establishment/FicheParametresPrincipale.h"
 #include "screens/students/ListeClasses.h"
 #include "shell/BrancherZoneDonnees.h"
+#include "shell/EcranPrincipal.h"
 #include "shell/EcrAffDonneeClasse.h"
 #include "shell/CommandesMenus.h"
 #include "shell/FichePreferencesGenerales.h"
@@ -195,6 +197,8 @@ void BrancherProgramme() {
   shell::InstallerFicheMenus();
   // The general preferences, the data filtering and the visibility items.
   shell::InstallerPreferencesGenerales();
+  // The week bar draws holidays as soft crosses while placing on them is not allowed.
+  shell::CrochetsPrincipal.FeriesSansCroixSouples = [] { return ParametresUtilisateur().PlacementSurJoursFeries() != 0; };
   shell::InstallerReductionListe();
   shell::InstallerVisibiliteMenus();
   shell::CrochetsEntreesMenus& menus = shell::EntreesMenusCrochets;

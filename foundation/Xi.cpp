@@ -1,5 +1,7 @@
 #include "foundation/Xi.h"
 
+#include <atomic>
+
 #include "foundation/Memoire.h"
 #include "foundation/XiArbre.h"
 #include "foundation/XiTri.h"
@@ -765,7 +767,15 @@ ArbreXi* NouvelArbre(const TableXi* t) {
 
 }  // namespace
 
+namespace {
+std::atomic<uint64_t> compteurModifications{0};
+void Compter() { compteurModifications.fetch_add(1, std::memory_order_relaxed); }
+}  // namespace
+
+uint64_t XiCompteurModifications() { return compteurModifications.load(std::memory_order_relaxed); }
+
 void XiCreerTable(void*& variable, int32_t maximum, int32_t tailleEnregistrement, int32_t nombreIndex) {
+  Compter();
   const int64_t taille = (int64_t(tailleEnregistrement) + 1) & ~int64_t(1);
   if (taille < 1 || taille > XiTaillePageMax || nombreIndex < 0) {
     variable = nullptr;
@@ -830,6 +840,7 @@ void XiDefinirIndexSegments(const void* table, int32_t index, bool unique, std::
 }
 
 void XiDetruireTable(const void* table) {
+  Compter();
   TableXi* t = XiEntete(table);
   if (!t) return;
   for (int32_t i = 0; i < t->NombreIndex; ++i) LibererIndex(t->Index[i]);
@@ -844,6 +855,7 @@ void XiDetruireTable(const void* table) {
 }
 
 void XiCopierTable(const void* source, void*& copie) {
+  Compter();
   if (!source) return;
   const TableXi* s = RendreCourante(source);
   const std::size_t taille = static_cast<std::size_t>(s->TailleEnregistrement);
@@ -1192,6 +1204,7 @@ void Rejouer(TableXi* t, const std::vector<uint32_t>& numeros, const std::vector
 }  // namespace
 
 bool XiInserer(const void* table) {
+  Compter();
   TableXi* t = RendreCouranteSansIndex(table);
   if (t->Chargement) return Ajouter(t);
   if (t->IndexEnRetard) RattraperIndex(t);
@@ -1204,6 +1217,7 @@ void XiDebutChargement(const void* table) {
 }
 
 void XiFinChargement(const void* table) {
+  Compter();
   TableXi* t = EnteteXi(table);
   if (t == nullptr) return;
   if (t->IndexEnRetard) RattraperIndex(t);
@@ -1216,6 +1230,7 @@ bool XiEnChargement(const void* table) {
 }
 
 bool XiModifierDiffere(const void* table) {
+  Compter();
   TableXi* t = RendreCouranteSansIndex(table);
   if (t->Chargement) XiFinChargement(table);
   const uint32_t n = t->NumeroCourant;
@@ -1262,6 +1277,7 @@ bool XiModifierDiffere(const void* table) {
 }
 
 bool XiSupprimer(const void* table) {
+  Compter();
   TableXi* t = RendreCourante(table);
   if (!EnUsage(t, t->NumeroCourant)) {
     StatutXi = XiPasDeCourantSuppression;
@@ -1274,6 +1290,7 @@ bool XiSupprimer(const void* table) {
 }
 
 bool XiModifier(const void* table) {
+  Compter();
   TableXi* t = RendreCourante(table);
   const uint32_t n = t->NumeroCourant;
   if (!EnUsage(t, n)) {

@@ -176,6 +176,11 @@ uint32_t XiPlusHautNumero(const void* table);
 // the cursor): what a reader drew from the keys stays good while the version is the one it read.
 uint32_t XiVersion(const void* table);
 
+// Moves at every change of any table of the process (a record inserted, deleted or rewritten, a
+// table made, copied, destroyed or loaded), whatever the change: a result drawn from the records
+// stays good while the count is the one read before it was drawn.
+uint64_t XiCompteurModifications();
+
 // Changing records; the buffer is the source.
 bool XiInserer(const void* table);
 bool XiSupprimer(const void* table);

@@ -411,8 +411,6 @@ bool Deplacable(const TypeDomaineHebdomadaire& semaines) {
   const bool fixe = !o.Mobile && o.StatutPlace == 0 && !OptionsPlacementCalcul.TraiterFixesSurFiltre &&
                     !(o.DomaineSemaines & SemainesResolveur).EstVide();
   if (!fixe && !(semaines - SemainesResolveur).EstVide()) return false;
-  if (EnvironnementPlacement.PeutDeplacerCoursOccupant)
-    return EnvironnementPlacement.PeutDeplacerCoursOccupant(XiNumeroCourant(TableCours));
   return PeutDeplacerCoursOccupant(e.Cours);
 }
 
@@ -771,10 +769,7 @@ bool EvaluerPlacesCoursCourant(const TypeDomaineHebdomadaire& semaines, bool dia
       if (!c.ConcerneCours || c.ConcerneCours(e.Cours)) c.Evaluer(v, semaines);
     e.Evaluateur = EvaluateurDuJour();
     if (XiAllerA(TableCours, e.Cours)) {
-      if (EnvironnementPlacement.CreerContraintesSites) {
-        e.Sites = EnvironnementPlacement.CreerContraintesSites(v, semaines, EtatsFixes, horsSemainesPropres);
-      } else if (auto sites = TContraintesSites::CreerContraintesSitesRessource(v, semaines, EtatsFixes,
-                                                                                 horsSemainesPropres)) {
+      if (auto sites = TContraintesSites::CreerContraintesSitesRessource(v, semaines, EtatsFixes, horsSemainesPropres)) {
         std::shared_ptr<TContraintesSitesRessource> partage(std::move(sites));
         e.Sites = [partage](const TypeDomaineHebdomadaire& s) { partage->Appliquer(s); };
       }

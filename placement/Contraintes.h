@@ -61,15 +61,6 @@ struct EnvironnementPlacementHooks {
   // Whether the current course is in limited access for the connected user; unset: the course
   // unit's own answer.
   TCrochet<bool()> CoursEnAccesLimite{"EnvironnementPlacement.CoursEnAccesLimite", "courses/AccesLimitesCours", NonBranche};
-  // The site constraints of the evaluation: made for the place values, weeks, fixed states and the
-  // outside-own-weeks flag; applied for each resource with its evaluation weeks. Unset: the site
-  // rules of placement/ContraintesSites.h.
-  TCrochet<std::function<void(const TypeDomaineHebdomadaire&)>(TValPlaces&, const TypeDomaineHebdomadaire&,
-                                                                      uint8_t etatsFixes, bool horsSemaines)>
-      CreerContraintesSites{"EnvironnementPlacement.CreerContraintesSites", "placement/ContraintesSites", NonBranche};
-  // During a placement run's second try: whether the occupying course (current) may be moved.
-  // Unset: the displacement test of placement/CoursARecalculer.h for the evaluated course.
-  TCrochet<bool(uint32_t cours)> PeutDeplacerCoursOccupant{"EnvironnementPlacement.PeutDeplacerCoursOccupant", "placement/CoursARecalculer", NonBranche};
 };
 extern EnvironnementPlacementHooks EnvironnementPlacement;
 

@@ -131,7 +131,7 @@ void FermerChangementPlacement() {
 
 bool ScoreMemorisable(const TypeCours& c, bool diagnostiquer, bool complet) {
   return memoireScoresActive && complet && !diagnostiquer && c.Genre == kGenreCoursSimple && !EssaiDeplacementActif &&
-         !CollecterCoursOccupants && !EnvironnementPlacement.CreerContraintesSites;
+         !CollecterCoursOccupants;
 }
 
 void DebuterLectureScore() {

@@ -40,7 +40,8 @@ class TAboutBox : public QDialog {
   bool eventFilter(QObject* objet, QEvent* e) override;
 };
 
-// Opens an address ("http…", "mailto:…") with the desktop's program; replaceable by a test.
-inline TCrochet<void(const std::string&)> OuvrirAdresse{"OuvrirAdresse", "shell/AboutBox", NonBranche};
+// Where a test catches the addresses ("http…", "mailto:…") the window would open; empty, as in the
+// program, they go to the desktop's program.
+inline std::function<void(const std::string&)> OuvrirAdresse;
 
 }  // namespace velcor::shell

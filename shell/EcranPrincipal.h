@@ -33,7 +33,7 @@ struct CrochetsEcranPrincipal {
   // Closes the loaded base (log-out).
   TCrochet<void()> FermerBase{"CrochetsPrincipal.FermerBase", "screens/admin/BrancherClient", NonBranche};
   // The confirmation preference: false answers Yes to the questions without showing them.
-  TCrochet<bool()> QuestionsAffichees{"CrochetsPrincipal.QuestionsAffichees", "data/base/ParametresUtilisateur", NonBranche};
+  TCrochet<bool()> QuestionsAffichees{"CrochetsPrincipal.QuestionsAffichees", "shell/FichePreferencesGenerales", NonBranche};
   // Hides the pop-up selection list.
   TCrochet<void()> MasquerListeSelection{"CrochetsPrincipal.MasquerListeSelection", "shell/FicheSelection", NonBranche};
   // The base document file was loaded (true) or unloaded: data area, menus, tool buttons.

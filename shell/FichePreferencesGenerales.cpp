@@ -17,8 +17,10 @@
 
 #include "controls/FichePanelORZMessage.h"
 #include "data/base/CommandesParametresBase.h"
+#include "data/base/ConfigurationUtilisateur.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/base/ParametresBase.h"
+#include "data/tables/Calendriers.h"
 #include "data/tables/Eleves.h"
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
@@ -288,9 +290,10 @@ TFicheParametrePreferencesGeneralesImpression::TFicheParametrePreferencesGeneral
   l->addStretch();
   colonne->addWidget(entete);
   colonne->addStretch();
-  CBImprimerDates->setChecked(Preferences.ImprimerDates != 0);
+  CBImprimerDates->setChecked(ImprimerDates());
   connect(CBImprimerDates, &QCheckBox::toggled, this, [](bool coche) {
-    Preferences.ImprimerDates = coche ? 1 : 0;
+    if (coche == ImprimerDates()) return;
+    FixerChampEnteteConfiguration(kOffsetImprimerDates, coche ? 1 : 0);
     MarquerBaseModifiee();
   });
 }
@@ -344,9 +347,20 @@ TFicheParametrePreferencesGeneralesJournal::TFicheParametrePreferencesGeneralesJ
   connect(CBConserverTrace, &QCheckBox::clicked, this, [](bool coche) { ModifierConserverTrace(coche ? 1 : 0, false); });
 }
 
-void InstallerPreferencesGenerales() { CommandesMenus.PreferencesGenerales = &CmdPreferencesGenerales; }
+bool ImprimerDates() { return ChampEnteteConfiguration(kOffsetImprimerDates) != 0; }
 
-void RetirerPreferencesGenerales() { CommandesMenus.PreferencesGenerales = nullptr; }
+void InstallerPreferencesGenerales() {
+  CommandesMenus.PreferencesGenerales = &CmdPreferencesGenerales;
+  // The calendars label weeks and the main window asks its questions as the display page says.
+  SemainesCalendairesUtilisateur = [] { return Preferences.SemainesCalendaires; };
+  CrochetsPrincipal.QuestionsAffichees = [] { return Preferences.MessagesConfirmation != 0; };
+}
+
+void RetirerPreferencesGenerales() {
+  CommandesMenus.PreferencesGenerales = nullptr;
+  SemainesCalendairesUtilisateur = nullptr;
+  CrochetsPrincipal.QuestionsAffichees = nullptr;
+}
 
 void InitialiserModulePreferencesGenerales() {
   Preferences = ReglagesPreferences{};

@@ -21,15 +21,17 @@ class QTabWidget;
 
 namespace velcor::shell {
 
-// The settings of the display and print pages held for the run: calendar week numbers on screen
-// (false: weeks renumbered from 1), the confirmation questions (0: answered Yes without showing)
-// and the dates on every print.
+// The settings of the display page held for the run: calendar week numbers on screen (false: weeks
+// renumbered from 1) and the confirmation questions (0: answered Yes without showing). The dates on
+// every print are kept in the user configuration's header (offset 128).
 struct ReglagesPreferences {
   bool SemainesCalendaires = false;
   uint8_t MessagesConfirmation = 1;
-  uint8_t ImprimerDates = 1;
 };
 extern ReglagesPreferences Preferences;
+
+inline constexpr int32_t kOffsetImprimerDates = 128;
+bool ImprimerDates();
 
 // What the window asks of the screens above the shell.
 struct CrochetsPreferencesGenerales {

@@ -15,6 +15,7 @@
 #include "data/tables/ServicesRessources.h"
 #include "kernel/Traduction.h"
 #include "platform/core/CalendrierFrancais.h"
+#include "platform/core/MagasinReglages.h"
 
 TCrochet<TDateTime()> DateDuJour{"DateDuJour", "shell/ApplicationClient", NonBranche};
 
@@ -220,8 +221,18 @@ TJoursOuvres& JoursOuvresGlobaux() {
   return *joursOuvresGlobaux;
 }
 
+bool LireVarianteCFAInstallation() {
+  using namespace velcor::platform;
+  ValeurReglage valeur;
+  valeur.type = TypeReglage::Entier;
+  return LireReglage(PorteeReglages::Machine, kCleInstallation, kValeurVarianteCFA, valeur) == ResultatReglage::Ok &&
+         valeur.entier == 1;
+}
+
 void InitialiserModuleParametresBase() {
   parametresParametresBase = std::make_unique<TParametresBase>();
+  const bool cfa = LireVarianteCFAInstallation();
+  ServicesRessources.VarianteCFA = [cfa] { return cfa; };
   joursOuvresGlobaux = std::make_unique<TJoursOuvres>(false);
   // The resource setters take the teachers' defaults and the head-count management from the base's
   // settings.
@@ -237,6 +248,7 @@ void InitialiserModuleParametresBase() {
 }
 
 void FinaliserModuleParametresBase() {
+  ServicesRessources.VarianteCFA = nullptr;
   ServicesRessources.ApportProfesseurParDefaut = nullptr;
   ServicesRessources.NombreMoisParDefaut = nullptr;
   ServicesRessources.MinimumT3HeuresSupplementaires = nullptr;

@@ -133,5 +133,12 @@ TJoursOuvres& JoursOuvresGlobaux();
 // Today's date, replaceable for tests; the local date of the machine by default.
 extern TCrochet<TDateTime()> DateDuJour;
 
+// The apprenticeship-centre variant of the hour accounting is a switch of the whole installation,
+// not of a base: the integer "Variante CFA" (1 on) of the key below in the machine's settings, off
+// when absent or of another type. The unit reads it once when it starts.
+inline constexpr char kCleInstallation[] = "Software\\Velcor\\Tessaly\\Installation";
+inline constexpr char kValeurVarianteCFA[] = "Variante CFA";
+bool LireVarianteCFAInstallation();
+
 void InitialiserModuleParametresBase();
 void FinaliserModuleParametresBase();

@@ -18,7 +18,7 @@ uint8_t TamponCalendrierStocke[kTailleCalendrierStocke] = {};
 uint32_t CalendrierChoisi = 0;
 LienRessourcesCalendriers RessourcesCalendriers;
 TCrochet<void()> ActualiserCalendriers{"ActualiserCalendriers", "shell/EcranPrincipal", NonBranche};
-TCrochet<bool()> SemainesCalendairesUtilisateur{"SemainesCalendairesUtilisateur", "data/base/ParametresUtilisateur", NonBranche};
+TCrochet<bool()> SemainesCalendairesUtilisateur{"SemainesCalendairesUtilisateur", "shell/FichePreferencesGenerales", NonBranche};
 
 namespace {
 

@@ -77,11 +77,11 @@ class TFicheListeProfilsServeur : public QWidget {
   bool enSelection_ = false;
 };
 
-// What the users administration gives every opening of the page: the choice of a server's
-// administrators (true when validated), and the assignment of the user who created a server to
-// its administration profile.
-inline TCrochet<bool(uint32_t profil)> ChoisirAdministrateursServeur{"ChoisirAdministrateursServeur", "screens/admin/EcranSelec", NonBranche};
-inline TCrochet<void(uint32_t utilisateur, uint32_t profil)> AffecterAdministrateurServeur{"AffecterAdministrateurServeur", "screens/admin/SelectionUtilisateurs", NonBranche};
+// Where a test puts its own choice of a server's administrators (true when validated) and its own
+// assignment of the user who created a server to its administration profile; empty, as in the
+// program, the page uses the users administration's pop-up and assignment.
+inline std::function<bool(uint32_t profil)> ChoisirAdministrateursServeur;
+inline std::function<void(uint32_t utilisateur, uint32_t profil)> AffecterAdministrateurServeur;
 
 // The page's life in the start window: open into a host panel (nothing without a server-profile
 // table or when already open), close, and refresh when the user base changed.

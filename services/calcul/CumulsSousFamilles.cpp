@@ -24,6 +24,7 @@ struct LigneCumul {
 };
 
 std::map<CleCumul, std::unique_ptr<LigneCumul>> lignesCumuls;
+uint64_t generationCumuls = 0;
 std::vector<uint32_t> famillesCumulees;
 
 void ViderLigneCumul(LigneCumul& l) {
@@ -161,6 +162,8 @@ bool SousFamilleT1Cumuls(uint32_t sousFamille) {
 
 }  // namespace
 
+uint64_t GenerationCumuls() { return generationCumuls; }
+
 void OublierCachesCumuls() {
   famillesMatieres = CacheCumuls{};
   sousFamillesT1 = CacheCumuls{};
@@ -169,12 +172,14 @@ void OublierCachesCumuls() {
 }
 
 void ViderCumuls() {
+  ++generationCumuls;
   OublierCachesCumuls();
   lignesCumuls.clear();
   famillesCumulees.clear();
 }
 
 void PreparerFamillesCFA() {
+  ++generationCumuls;
   famillesCumulees.clear();
   if (TableFamilles == nullptr) return;
   SauverPositionFamilles();
@@ -188,6 +193,7 @@ void PreparerFamillesCFA() {
 }
 
 void ReinitialiserCumulsEnseignant() {
+  ++generationCumuls;
   const uint32_t e = EnseignantCourantCumuls();
   const auto fin = lignesCumuls.lower_bound({kGenreCumulEnseignant, e + 1, 0, 0});
   for (auto i = lignesCumuls.lower_bound({kGenreCumulEnseignant, e, 0, 0}); i != fin; ++i) ViderLigneCumul(*i->second);
@@ -202,6 +208,7 @@ void CumulerHeuresCoursEnseignant(uint32_t matiere, const TFixedArrayOfValeurHeb
 void CumulerHeuresCours(uint8_t genre, uint32_t enseignant, uint32_t matiere, const TFixedArrayOfValeurHebdomadaire& semaines,
                         const TFixedArrayOfValeurHebdomadaire& semainesT2, const TFixedArrayOfValeurMensuelle& mois,
                         const TFixedArrayOfValeurMensuelle& moisT2) {
+  ++generationCumuls;
   for (uint32_t f : famillesCumulees) {
     if (!FamilleDeMatieresCumuls(f)) continue;
     const auto cle = std::make_pair(f, matiere);
@@ -228,6 +235,7 @@ void CumulerHeuresCours(uint8_t genre, uint32_t enseignant, uint32_t matiere, co
 
 void CumulerT2Converti(uint8_t genre, uint32_t enseignant, uint32_t famille, double x,
                        const TFixedArrayOfValeurHebdomadaire& semainesT2, const TFixedArrayOfValeurMensuelle& moisT2) {
+  ++generationCumuls;
   bool nouvelle = false;
   LigneCumul& l = LigneCumulee({genre, enseignant, famille, 0}, nouvelle);
   // Each week and month converted and rounded on its own, then added to the family-level row.

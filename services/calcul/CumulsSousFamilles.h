@@ -19,6 +19,8 @@ inline constexpr uint8_t kGenreCumulEnseignant = 1;
 // Months 1 to 13 as a month set.
 inline constexpr TypeEnsembleMois kTousLesMoisCumuls = 0x3FFE;
 
+// Moves at every change of the rows or of the family list, so that a reader may keep what it drew.
+uint64_t GenerationCumuls();
 // Every row removed and the family list emptied (a base closed or computed afresh).
 void ViderCumuls();
 // Forgets what the accumulation keeps of the families' and sub-families' tables between courses.

@@ -1,6 +1,7 @@
 #include "services/calcul/ServiceCFA.h"
 
 #include <algorithm>
+#include <cstring>
 #include <ctime>
 
 #include "data/base/CommandesParametresBase.h"
@@ -97,19 +98,66 @@ std::string MinutesPositivesCFA(int32_t minutes) { return minutes > 0 ? MinutesC
 std::string CentiemesCFA(int32_t centiemes) { return TCustomTime::CentiemesEnTexte(centiemes, false, true, std::string()); }
 std::string CentiemesPositifsCFA(int32_t centiemes) { return centiemes > 0 ? CentiemesCFA(centiemes) : std::string(); }
 
+// What a whole computation read besides the records: the results stay good while the same teacher
+// is asked again and none of it, no record and no accumulated row has changed since.
+struct CleServiceCFA {
+  const void* Table = nullptr;
+  uint32_t Enseignant = 0;
+  uint64_t Modifications = 0, Cumuls = 0;
+  TypeEnseignantRessource Fiche{};
+  int32_t PeriodeRealise = 0, T3Min = 0, Cycle = 0, SeuilHSS = 0, MaxHSS = 0, SeuilHSA = 0;
+  TypeDomaineHebdomadaire Periode;
+
+  bool operator==(const CleServiceCFA& a) const {
+    return Table == a.Table && Enseignant == a.Enseignant && Modifications == a.Modifications && Cumuls == a.Cumuls &&
+           std::memcmp(&Fiche, &a.Fiche, sizeof Fiche) == 0 && PeriodeRealise == a.PeriodeRealise && T3Min == a.T3Min &&
+           Cycle == a.Cycle && SeuilHSS == a.SeuilHSS && MaxHSS == a.MaxHSS && SeuilHSA == a.SeuilHSA &&
+           Periode == a.Periode;
+  }
+};
+bool resultatsValides = false;
+CleServiceCFA cleResultats;
+uint64_t calculsEffectues = 0;
+
+CleServiceCFA CleCourante(const TypeDomaineHebdomadaire& periode) {
+  CleServiceCFA c;
+  c.Table = TableRessources;
+  c.Enseignant = XiNumeroCourant(TableRessources);
+  c.Modifications = XiCompteurModifications();
+  c.Cumuls = GenerationCumuls();
+  c.Fiche = TableRessources->Enseignant;
+  c.PeriodeRealise = ParametresCFA.PeriodeRealise;
+  c.T3Min = Reglages.T3MinHSProfesseur;
+  c.Cycle = Reglages.CycleT1Professeur;
+  c.SeuilHSS = Reglages.SeuilHSSProfesseur;
+  c.MaxHSS = Reglages.MaxHSSProfesseur;
+  c.SeuilHSA = Reglages.SeuilHSAProfesseur;
+  c.Periode = periode;
+  return c;
+}
+
 }  // namespace
+
+uint64_t CalculsServiceCFAEffectues() { return calculsEffectues; }
 
 void CalculerServiceEnseignantCFA(bool reinitialiser) {
   if (!EnseignantCourantCFA()) return;
   ResultatsCFA& r = ServiceCFA;
+  TypeDomaineHebdomadaire periode;
+  PeriodeRealiseeCFA(periode);
+  const CleServiceCFA cle = CleCourante(periode);
+  if (reinitialiser && resultatsValides && cle == cleResultats) return;
+  ++calculsEffectues;
+  // A partial computation starts from the arrays of the last one, whatever teacher they were for.
+  resultatsValides = reinitialiser;
+  cleResultats = cle;
   const TypeEnseignantRessource e = TableRessources->Enseignant;
-  PeriodeRealiseeCFA(r.Periode);
+  r.Periode = periode;
   SauverPointeurQuotite();
   const bool avecQuotites = AllerAuxQuotitesEnseignantCourant();
   SauverPointeurStatut();
   if (TableStatuts != nullptr) XiAllerA(TableStatuts, e.Statut);
   if (reinitialiser) {
-    const TypeDomaineHebdomadaire periode = r.Periode;
     r = ResultatsCFA{};
     r.Periode = periode;
     CopierCumul(r.T1, *CumulSousFamilleHebdo(kDomaineComplet, kFamilleCFA, "T1"));

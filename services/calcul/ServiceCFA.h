@@ -40,7 +40,11 @@ struct ResultatsCFA {
 extern ResultatsCFA ServiceCFA;
 
 // Recomputes every result for the current record of the resource table; nothing for a non-teacher.
+// Asked again for the same teacher while no record, accumulated row, setting or realised period has
+// changed, a whole computation keeps the results it made.
 void CalculerServiceEnseignantCFA(bool reinitialiser);
+// How many computations were made (not kept) since the program started.
+uint64_t CalculsServiceCFAEffectues();
 // The weeks over the teacher's T1 limit per cycle (or per week), after a computation for it.
 TypeDomaineHebdomadaire DepassementT1EnseignantCourant(bool parCycle);
 

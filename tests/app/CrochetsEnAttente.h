@@ -11,12 +11,6 @@ struct CrochetEnAttente {
 inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // courses/SitesCours
     {"CascadesRessources.ReevaluerSitesCours", "courses/SitesCours"},
-// data/base/ParametresBase
-    {"ServicesRessources.VarianteCFA", "data/base/ParametresBase"},
-// data/base/ParametresUtilisateur
-    {"CrochetsPrincipal.FeriesSansCroixSouples", "data/base/ParametresUtilisateur"},
-    {"CrochetsPrincipal.QuestionsAffichees", "data/base/ParametresUtilisateur"},
-    {"SemainesCalendairesUtilisateur", "data/base/ParametresUtilisateur"},
 // grid
     {"CrochetsPrincipal.InfoSemaine", "grid"},
     {"CrochetsPrincipal.PostModificationDomaine", "grid"},
@@ -39,20 +33,12 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // grid/PlanningHebdomadaire
     {"VuesDiplomes[5]", "grid/PlanningHebdomadaire"},
     {"VuesSalles[5]", "grid/PlanningHebdomadaire"},
-// placement/ContraintesSites
-    {"EnvironnementPlacement.CreerContraintesSites", "placement/ContraintesSites"},
-// placement/CoursARecalculer
-    {"EnvironnementPlacement.PeutDeplacerCoursOccupant", "placement/CoursARecalculer"},
 // reports/courses
     {"CrochetsListeCourante.SupprimerSelectionModulesCursus", "reports/courses"},
     {"CrochetsZone.Hotes[1]", "reports/courses"},
     {"CrochetsZone.ListeModulesAffichee", "reports/courses"},
 // reports/resources/Liens
     {"VuesDiplomes[11]", "reports/resources/Liens"},
-// screens/admin/EcranSelec
-    {"ChoisirAdministrateursServeur", "screens/admin/EcranSelec"},
-// screens/admin/SelectionUtilisateurs
-    {"AffecterAdministrateurServeur", "screens/admin/SelectionUtilisateurs"},
 // screens/courses
     {"CrochetsNet.ReinitialiserEtatCours", "screens/courses"},
     {"ExecuterFichePlacement", "screens/courses"},
@@ -140,8 +126,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"CrochetsZone.ServicesAffiches", "services/Services"},
     {"VuesDiplomes[8]", "services/Services"},
     {"VuesSalles[7]", "services/Services"},
-// shell/AboutBox
-    {"OuvrirAdresse", "shell/AboutBox"},
 // shell/EcranPrincipal
     {"CrochetsNet.AfficherFiltreSemaines", "shell/EcranPrincipal"},
     {"RafraichirApresConfiguration", "shell/EcranPrincipal"},

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "EnvironnementDonnees.h"
@@ -12,6 +14,7 @@
 #include "data/base/LiaisonServeur.h"
 #include "data/base/LibellesHeures.h"
 #include "data/base/ParametresBase.h"
+#include "platform/core/MagasinReglages.h"
 
 namespace {
 
@@ -226,6 +229,33 @@ TEST_F(Reglages, LabelAndOptionSetters) {
   EXPECT_EQ(OptionsPlacement[8], -10);
   EXPECT_FALSE(TraiterCommandeOptions(0x80050002, nullptr, 0));
   EXPECT_TRUE(envois.empty());
+}
+
+// The apprenticeship-centre variant is read from the machine's settings: only the integer 1 turns it on.
+TEST(VarianteCFA, OnlyTheIntegerOneInTheMachinesSettingsTurnsItOn) {
+  using namespace velcor::platform;
+  const std::filesystem::path fichier =
+      std::filesystem::temp_directory_path() / ("variante-cfa-" + std::to_string(::getpid()) + ".ini");
+  std::filesystem::remove(fichier);
+  DefinirFichierReglages(PorteeReglages::Machine, fichier);
+  EXPECT_FALSE(LireVarianteCFAInstallation());
+  struct Cas {
+    ValeurReglage valeur;
+    bool attendu;
+  };
+  ValeurReglage texte;
+  texte.type = TypeReglage::Texte;
+  texte.octets = "1";
+  ValeurReglage un, deux, zero;
+  un.type = deux.type = zero.type = TypeReglage::Entier;
+  un.entier = 1;
+  deux.entier = 2;
+  for (const Cas& c : {Cas{un, true}, Cas{zero, false}, Cas{deux, false}, Cas{texte, false}}) {
+    ASSERT_EQ(EcrireReglage(PorteeReglages::Machine, kCleInstallation, kValeurVarianteCFA, c.valeur), ResultatReglage::Ok);
+    EXPECT_EQ(LireVarianteCFAInstallation(), c.attendu) << static_cast<int>(c.valeur.type) << " " << c.valeur.entier;
+  }
+  DefinirFichierReglages(PorteeReglages::Machine, {});
+  std::filesystem::remove(fichier);
 }
 
 }  // namespace

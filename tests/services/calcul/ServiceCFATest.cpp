@@ -154,6 +154,48 @@ TEST_F(ServiceCFA, AbsencesAdjustTheYearAndAServiceOfZeroLeavesNothing) {
   EXPECT_EQ(T3EnseignantCFA(true), 0);
 }
 
+// A reader asking again for the same teacher on an unchanged base keeps the results; any change it
+// read (a record, an accumulated row, a setting, another teacher, the realised period) computes anew.
+TEST_F(ServiceCFA, AnUnchangedBaseAndTeacherKeepTheResultsAnyChangeComputesAnew) {
+  Heures("T1", 1, 37 * kHeure);
+  CalculerServiceEnseignantCFA(true);
+  const uint64_t n = CalculsServiceCFAEffectues();
+  const ResultatsCFA avant = ::ServiceCFA;
+  CalculerServiceEnseignantCFA(true);
+  EXPECT_EQ(ExtractionRessources.DepassementT1EnseignantCourant(false), avant.DepassementT1Semaine);
+  EXPECT_EQ(CalculsServiceCFAEffectues(), n);
+  EXPECT_EQ(::ServiceCFA.HSS, avant.HSS);
+
+  Heures("T1", 2, 40 * kHeure);
+  CalculerServiceEnseignantCFA(true);
+  EXPECT_EQ(CalculsServiceCFAEffectues(), n + 1);
+  EXPECT_EQ(::ServiceCFA.HSS[S(2)], 3 * kHeure) << "the new row is read";
+
+  ASSERT_TRUE(ModifierMaxT1HebdoRessource(100));
+  XiAllerA(TableRessources, enseignant_);
+  CalculerServiceEnseignantCFA(true);
+  EXPECT_EQ(CalculsServiceCFAEffectues(), n + 2);
+
+  Reglages.MaxHSSProfesseur = 100;
+  CalculerServiceEnseignantCFA(true);
+  EXPECT_EQ(CalculsServiceCFAEffectues(), n + 3);
+  EXPECT_EQ(::ServiceCFA.HSS[S(2)], 1 * kHeure);
+  Reglages.MaxHSSProfesseur = ReglagesBase{}.MaxHSSProfesseur;
+
+  ParametresCFA.PeriodeRealise = 2;
+  CalculerServiceEnseignantCFA(true);
+  EXPECT_EQ(CalculsServiceCFAEffectues(), n + 4);
+
+  const uint32_t autre = CreerEnseignant("MARTY");
+  XiAllerA(TableRessources, autre);
+  CalculerServiceEnseignantCFA(true);
+  EXPECT_EQ(CalculsServiceCFAEffectues(), n + 5);
+  EXPECT_EQ(::ServiceCFA.ST1, 0);
+  XiAllerA(TableRessources, enseignant_);
+  CalculerServiceEnseignantCFA(true);
+  EXPECT_EQ(::ServiceCFA.ST1, 77 * kHeure);
+}
+
 TEST_F(ServiceCFA, TheRealisedPeriodByModeAndTheRealT3) {
   struct Cas {
     int32_t mode;
