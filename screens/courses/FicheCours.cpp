@@ -1,6 +1,7 @@
 #include "screens/courses/FicheCours.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "courses/AccesLimitesCours.h"
 #include "courses/Cours.h"
@@ -40,18 +41,15 @@ std::string ProprietaireCoursFiche(const TypeCours& c) {
 // The site of the current course on the working weeks: its own, else its rooms' (one between << and >>,
 // several on separate weeks, or sites that meet in the same weeks, which cannot hold).
 std::string TexteSiteCoursCourant() {
-  EnsembleCardinaux sites;
-  EnsembleInitialiser(sites);
+  if (TableCours->Site != kAucunSite) return SitesDeLaBase().NomDuSite(TableCours->Site);
   uint32_t site = kAucunSite;
-  const bool coherent = SitesDuCoursCourant(site, &sites, SemainesFiltreTravail());
-  std::string texte;
-  if (!coherent) texte = CleFiche("EcrFicheCoursSiteDuCoursIncoherent");
-  else if (TableCours->Site != kAucunSite) texte = SitesDeLaBase().NomDuSite(TableCours->Site);
-  else if (sites.Nombre == 0) texte = CleFiche("EcrFicheCoursSiteDuCoursAucun");
-  else if (sites.Nombre == 1) texte = "<<" + SitesDeLaBase().NomDuSite(sites.Valeurs[0]) + ">>";
-  else texte = CleFiche("EcrFicheCoursSiteDuCoursSitesDesSalles");
-  EnsembleLiberer(sites);
-  return texte;
+  std::unique_ptr<TUsedSites> salles;
+  SiteUniqueCoursCourant(site, salles, SemainesFiltreTravail());
+  if (salles == nullptr || salles->NombreSites() == 0) return CleFiche("EcrFicheCoursSiteDuCoursAucun");
+  TypeDomaineHebdomadaire communes;
+  bool disjoints = true;
+  if (salles->SiteUnique(site, communes, disjoints)) return "<<" + SitesDeLaBase().NomDuSite(site) + ">>";
+  return CleFiche(disjoints ? "EcrFicheCoursSiteDuCoursSitesDesSalles" : "EcrFicheCoursSiteDuCoursIncoherent");
 }
 
 // The rows of one course, the current record of the course table.

@@ -311,6 +311,73 @@ TEST(GrilleZoomProgramme, AStudentsWeekShowsTheCoursesOfHisClassAndParts) {
   VersionBaseCourante();
 }
 
+// On the courses page, grids 2 to 4 keep a resource only while the selection holds a course of its
+// family; the first grid shows the selection's first resource.
+TEST(GrilleZoomProgramme, OnTheCoursesPageGridsWithoutLinkToTheSelectionAreEmptied) {
+  const auto liaison = Liaison;
+  Liaison = {};
+  Liaison.MarquerBaseModifiee = [] {};
+  VersionBaseCourante();
+  CreerToutesLesTables();
+  InscrireToutesLesTables();
+  Geometrie.JoursParSemaine = 5;
+  Geometrie.CreneauxParJour = 10;
+  Geometrie.PlacesParSemaine = 50;
+  DefinirSemainesPeriode(kDomaineComplet);
+  InitialiserDescriptionCours(SemainesPeriode, DescriptionSelection);
+  ASSERT_TRUE(InsererStockeVue(kEmplacementRessources, RessourceVue(kGenreClasse, "6A", 1), 560));
+  const uint32_t classe = XiNumeroCourant(TableRessources);
+  ASSERT_TRUE(InsererStockeVue(kEmplacementRessources, RessourceVue(kGenreTD, "6A G1", 2), 561));
+  const uint32_t partie = XiNumeroCourant(TableRessources);
+  ASSERT_TRUE(InsererStockeVue(kEmplacementRessources, RessourceVue(kGenreEnseignant, "DURAND", 3), 562));
+  const uint32_t prof = XiNumeroCourant(TableRessources);
+  ASSERT_TRUE(InsererStockeVue(kEmplacementRessources, RessourceVue(kGenreSalle, "B12", 4), 563));
+  const uint32_t salle = XiNumeroCourant(TableRessources);
+  ASSERT_TRUE(InsererStockeVue(kEmplacementCours, std::string(102, '\0'), 7));
+  TableCours->Genre = kGenreCoursSimple;
+  TableCours->Etat = kEtatPlace;
+  TableCours->SemainesPlacees = TableCours->DomaineSemaines = TMethodesDomaine::DepuisTexte("[1..4]");
+  TableCours->Place = 13;
+  TableCours->Duree = 2;
+  XiModifier(TableCours);
+  const uint32_t cours = XiNumeroCourant(TableCours);
+  for (uint32_t r : {classe, prof}) ASSERT_TRUE(AjouterRessourceAuCours(cours, r, TMethodesDomaine::DepuisTexte("[1..4]")));
+  AjouterCoursADescription(cours, true, true, DescriptionSelection);
+
+  const TypeGenreDonnees genreAvant = ZoneDonnees.GenreCourant;
+  ZoneDonnees.GenreCourant = kGenreCours;
+  QWidget page;
+  page.resize(900, 560);
+  page.show();
+  AfficherGrilleZoom(&page);
+  TFicheAffichageGrilleZoom* zoom = FicheGrilleZoom();
+  ASSERT_NE(zoom, nullptr);
+  zoom->ChoixZoom->setCurrentIndex(3);
+  zoom->ChoixZoomChange();
+  ASSERT_EQ(DispositionGrilleZoom(), 3);
+  const std::pair<uint8_t, uint32_t> montrees[] = {
+      {kGenreRangeePartie, partie}, {kGenreRangeeSalle, salle}, {kGenreRangeeEnseignant, prof}};
+  for (int i = 0; i < 3; ++i) {
+    zoom->Grilles[static_cast<size_t>(i + 1)]->SetGenre(montrees[i].first);
+    zoom->Grilles[static_cast<size_t>(i + 1)]->SetRessource(montrees[i].second);
+  }
+  RafraichirGrilleZoom(true);
+  EXPECT_NE(zoom->Grilles[0]->Ressource(), 0u) << "the selection's first resource";
+  EXPECT_EQ(zoom->Grilles[1]->Ressource(), partie) << "a part of the course's class";
+  EXPECT_EQ(zoom->Grilles[2]->Ressource(), 0u) << "no room in the course";
+  EXPECT_EQ(zoom->Grilles[3]->Ressource(), prof);
+  zoom->ChoixZoom->setCurrentIndex(0);
+  zoom->ChoixZoomChange();
+  MasquerGrilleZoom();
+  QApplication::processEvents();
+  ZoneDonnees.GenreCourant = genreAvant;
+  Liaison = liaison;
+  LibererToutesLesTables();
+  GeometrieParDefaut();
+  InitialiserDescriptionCours(SemainesPeriode, DescriptionSelection);
+  VersionBaseCourante();
+}
+
 // A base whose grid has more places than the one closed before it: the selection's slot sets are
 // made again at its loading, so every place of the new grid can be written (the sanitizer catches
 // a write past the old size).

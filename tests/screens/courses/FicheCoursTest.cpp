@@ -14,10 +14,12 @@
 #include "controls/MultiListes.h"
 #include "courses/Cours.h"
 #include "courses/PeriodeTravail.h"
+#include "courses/RelationsCours.h"
 #include "data/base/LibellesHeures.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/base/ParametresBase.h"
 #include "data/tables/Ressources.h"
+#include "data/tables/Sites.h"
 #include "foundation/Xi.h"
 #include "grid/Bloc.h"
 #include "grid/DescriptionCours.h"
@@ -26,6 +28,7 @@
 #include "grid/JourneeRessource.h"
 #include "grid/PrecisionsCours.h"
 #include "grid/ModulesGrille.h"
+#include "kernel/Traduction.h"
 #include "placement/Diagnostics.h"
 #include "platform/core/CalendrierFrancais.h"
 #include "platform/core/TexteQt.h"
@@ -118,6 +121,46 @@ TEST_F(FicheCoursTest, CaptionAndRowsOfOneCourse) {
     EXPECT_EQ(U8(i.Effectif), "Effectif non précisé");
     EXPECT_EQ(i.CouleurInfos, velcor::platform::clHighlight);
   }
+}
+
+// With sites managed, the site row names the course's own site, else its rooms' on the working weeks:
+// one between << and >>, several on separate weeks, or sites that meet in the same weeks.
+TEST_F(FicheCoursTest, TheSiteRowNamesTheCoursesSiteOrItsRooms) {
+  SitesDeLaBase().ParametresParDefaut();
+  ASSERT_TRUE(CreerSitesParDefaut());
+  ASSERT_TRUE(SitesDeLaBase().CreerSite("Nord", 1));
+  ASSERT_TRUE(SitesDeLaBase().CreerSite("Sud", 2));
+  uint32_t nord = 0, sud = 0;
+  for (int32_t i = 0; i < SitesDeLaBase().NombreSites(); ++i) {
+    if (SitesDeLaBase().NomSiteDIndice(i) == "Nord") nord = SitesDeLaBase().SiteDIndice(i);
+    if (SitesDeLaBase().NomSiteDIndice(i) == "Sud") sud = SitesDeLaBase().SiteDIndice(i);
+  }
+  SitesDeLaBase().FixerGestionSitesActive(1, true);
+  auto salleDuSite = [&](const char* nom, uint32_t site, int32_t numero) {
+    const uint32_t r = InsererRessource(kGenreSalle, nom, static_cast<uint32_t>(numero), 560 * numero, 1);
+    EXPECT_TRUE(XiAllerA(TableRessources, r));
+    TableRessources->Salle.Site = site;
+    EXPECT_TRUE(XiModifier(TableRessources));
+    return r;
+  };
+  const uint32_t an = salleDuSite("N1", nord, 20), as = salleDuSite("S1", sud, 21);
+  auto cours = [&](uint32_t site, std::vector<std::pair<uint32_t, const char*>> salles) {
+    TypeCours c = CoursSimple(kEtatPlace, 12, matiere, ident, 2);
+    c.DomaineSemaines = c.SemainesPlacees = S("[1..4]");
+    c.Site = site;
+    const uint32_t n = InsererCoursEtLiens(c, {prof}, ident);
+    for (const auto& [salle, semaines] : salles) EXPECT_TRUE(AjouterRessourceAuCours(n, salle, S(semaines)));
+    return n;
+  };
+  const std::string prefixe = U8(Traduire("EcrFicheCoursSiteDuCours")) + " ";
+  EXPECT_EQ(U8(Infos({cours(kAucunSite, {{an, "[1..4]"}})}).Site), prefixe + "<<Nord>>");
+  EXPECT_EQ(U8(Infos({cours(kAucunSite, {})}).Site), prefixe + U8(Traduire("EcrFicheCoursSiteDuCoursAucun")));
+  EXPECT_EQ(U8(Infos({cours(sud, {{an, "[1..4]"}})}).Site), prefixe + "Sud");
+  EXPECT_EQ(U8(Infos({cours(kAucunSite, {{an, "[1..4]"}, {as, "[1..4]"}})}).Site),
+            prefixe + U8(Traduire("EcrFicheCoursSiteDuCoursIncoherent")));
+  EXPECT_EQ(U8(Infos({cours(kAucunSite, {{an, "[1]"}, {as, "[4]"}})}).Site),
+            prefixe + U8(Traduire("EcrFicheCoursSiteDuCoursSitesDesSalles")));
+  SitesDeLaBase().ParametresParDefaut();
 }
 
 TEST_F(FicheCoursTest, PropertiesHeadcountAndNoCourse) {
