@@ -2,9 +2,11 @@
 
 #include "tools/ApplicationCommandes.h"
 #include "tools/CommandesServeurCours.h"
+#include "tools/CommandesServeurEleves.h"
 #include "tools/CommandesServeurRessources.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -34,6 +36,7 @@
 #include "data/tables/JoursFeries.h"
 #include "data/tables/Ponderations.h"
 #include "data/tables/Ressources.h"
+#include "data/tables/Eleves.h"
 #include "data/tables/CommandesSelection.h"
 #include "data/tables/Indisponibilites.h"
 #include "data/tables/ServicesRessources.h"
@@ -538,6 +541,7 @@ const TableApplicateurs& Applicateurs() {
   };
   AjouterCommandesCours(t);
   AjouterCommandesRessources(t);
+  AjouterCommandesEleves(t);
   return t;
   }();
   return table;
@@ -597,6 +601,7 @@ void InstallerEnvironnementServeur(const std::string* code) {
   EnvironnementCours.DroitCreerMatieres = [] { return true; };
   EnvironnementCours.DroitSupprimerMatieres = [] { return true; };
   EnvironnementCours.DroitModifierMatieres = [] { return true; };
+  ServicesEleves.Droit = [](DroitEleve) { return true; };
   ServicesRessources.Droit = [](DroitRessource) { return true; };
   ServicesRessources.CodeUtilisateurConnecte = [code] { return *code; };
   ::DroitCreerCours = [] { return true; };
@@ -658,7 +663,10 @@ ExecutionCommande ExecuterCommande(TBaseServie& base, uint32_t commande, int32_t
     // The weeks considered are the command's own: whatever a setter leaves there goes with it.
     const SemainesPour semaines(SemainesConsiderees);
     a = it->second(base, parametre, donnees);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    // A setter that fails half-way changes nothing (the tables are put back); the reason is kept in
+    // the server's log.
+    std::fprintf(stderr, "velcor-serveur-local : commande 0x%08X refus\xC3\xA9" "e : %s\n", commande, e.what());
     a = Malforme();
   }
   r.Resultat = a.Resultat;

@@ -4,13 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "courses/AccesLimitesCours.h"
 #include "courses/Cours.h"
 #include "data/base/Emplacements.h"
 #include "data/tables/Calendriers.h"
 #include "data/tables/Civilites.h"
 #include "data/tables/CommandesRessources.h"
 #include "data/tables/ComposantesGroupes.h"
+#include "data/tables/AccesLimitesRessources.h"
 #include "data/tables/Indisponibilites.h"
+#include "data/tables/LibellesRessources.h"
 #include "data/tables/Partitions.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
@@ -234,9 +237,79 @@ Application ViderIntervallesServeur(TBaseServie& base, int32_t, const std::strin
   return a;
 }
 
+// ---- Labels and limited access --------------------------------------------------------------------
+
+// 0x80170100, 0x802C0100: the label [72], 3 unused bytes, the resource's id; the resource is made
+// current, as the lists do, for the right of its kind.
+Applicateur Libelle(bool (*setter)(uint32_t, const std::string&)) {
+  return [setter](TBaseServie& base, int32_t, const std::string& d) {
+    std::string libelle;
+    const uint32_t ressource = base.Numero(kEmplacementRessources, EntierDe(d, 76));
+    if (d.size() != kTailleLibelleStocke || TableRessources == nullptr || ressource == 0 ||
+        !LireChaine(d, 0, kLongueurLibelleRessource, libelle) || !XiAllerA(TableRessources, ressource))
+      return Malforme();
+    return Selon(setter(ressource, libelle));
+  };
+}
+
+Applicateur SansLibelle(bool (*setter)(uint32_t)) {
+  return [setter](TBaseServie& base, int32_t ident, const std::string& d) {
+    if (!RessourceDuParametre(base, ident, d, 0)) return Malforme();
+    return Selon(setter(XiNumeroCourant(TableRessources)));
+  };
+}
+
+// An entry of limited access: its kind (user or group) and its name [32].
+bool LireEntreeAcces(const std::string& d, std::string& nom) {
+  return d.size() == kTaillePayloadAcces && static_cast<uint8_t>(d[0]) <= kEntreeUtilisateur &&
+         LireChaine(d, 1, kLongueurNomAcces, nom);
+}
+
+Application AjouterAccesRessourceServie(TBaseServie& base, int32_t ident, const std::string& d) {
+  std::string nom;
+  const uint32_t ressource = base.Numero(kEmplacementRessources, ident);
+  if (!LireEntreeAcces(d, nom) || ressource == 0 || TableAccesLimitesRessources == nullptr) return Malforme();
+  return Selon(AppliquerAjoutAccesRessource(ressource, static_cast<uint8_t>(d[0]), nom),
+               kEmplacementAccesLimitesRessources);
+}
+
+Application SupprimerAccesRessourceServie(TBaseServie& base, int32_t ident, const std::string& d) {
+  if (!d.empty() || TableAccesLimitesRessources == nullptr ||
+      !RendreCourant(base, kEmplacementAccesLimitesRessources, ident))
+    return Malforme();
+  return Selon(AppliquerSuppressionAccesRessource());
+}
+
+Application SupprimerAccesDeLaRessourceServie(TBaseServie& base, int32_t ident, const std::string& d) {
+  const uint32_t ressource = base.Numero(kEmplacementRessources, ident);
+  if (!d.empty() || ressource == 0 || TableAccesLimitesRessources == nullptr) return Malforme();
+  return Selon(AppliquerSuppressionAccesDeLaRessource(ressource));
+}
+
+Application AjouterAccesCoursServie(TBaseServie& base, int32_t ident, const std::string& d) {
+  std::string nom;
+  const uint32_t cours = base.Numero(kEmplacementCours, ident);
+  if (!LireEntreeAcces(d, nom) || cours == 0 || TableAccesLimitesCours == nullptr) return Malforme();
+  return Selon(AjouterAccesCours(cours, static_cast<uint8_t>(d[0]), nom), kEmplacementAccesLimitesCours);
+}
+
+Application SupprimerAccesCoursServie(TBaseServie& base, int32_t ident, const std::string& d) {
+  if (!d.empty() || TableAccesLimitesCours == nullptr || !RendreCourant(base, kEmplacementAccesLimitesCours, ident))
+    return Malforme();
+  return Selon(SupprimerAccesCours());
+}
+
 }  // namespace
 
 void InstallerEnvironnementRessources() {
+  // The entries of limited access a client only sends are applied here; a resource deleted here
+  // takes its entries with it.
+  CascadesRessources.SupprimerAccesDeLaRessource = [] {
+    if (TableRessources != nullptr) AppliquerSuppressionAccesDeLaRessource(XiNumeroCourant(TableRessources));
+  };
+  ServicesLibelles.DroitModifierTD = [] { return true; };
+  ServicesLibelles.DroitModifierDiplomes = [] { return true; };
+  ServicesLibelles.DroitModifierSalles = [] { return true; };
   ServicesRessources.EffectifSalleParDefaut = [] { return effectifParDefautRessources; };
   ServicesRessources.EffectifClasseParDefaut = [] { return effectifParDefautRessources; };
 }
@@ -276,6 +349,15 @@ void AjouterCommandesRessources(TableApplicateurs& t) {
   t[CM_SOUSTRAIRE_COMPOSANTE_DU_GROUPE] = Composante(SoustraireComposanteDuGroupe);
   t[CM_COPIER_INTERVALLES] = CopierIntervallesServeur;
   t[CM_VIDER_INTERVALLES] = ViderIntervallesServeur;
+  t[CM_AFFECTER_LIBELLE_CLASSE] = Libelle(AffecterLibelleClasse);
+  t[CM_SUPPRIMER_LIBELLE_CLASSE] = SansLibelle(SupprimerLibelleClasse);
+  t[CM_AFFECTER_LIBELLE_SALLE] = Libelle(AffecterLibelleSalle);
+  t[CM_SUPPRIMER_LIBELLE_SALLE] = SansLibelle(SupprimerLibelleSalle);
+  t[CM_AJOUTER_ACCES_RESSOURCE] = AjouterAccesRessourceServie;
+  t[CM_SUPPRIMER_ACCES_RESSOURCE] = SupprimerAccesRessourceServie;
+  t[CM_SUPPRIMER_ACCES_DE_LA_RESSOURCE] = SupprimerAccesDeLaRessourceServie;
+  t[CM_AJOUTER_ACCES_COURS] = AjouterAccesCoursServie;
+  t[CM_SUPPRIMER_ACCES_COURS] = SupprimerAccesCoursServie;
 }
 
 }  // namespace serveur_local

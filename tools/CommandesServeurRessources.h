@@ -3,7 +3,7 @@
 // copying and deleting resources (one or those of a list), their calendar, protection, owner, room
 // count, site and civility, one or a selection; room groups (a room joining a group, a course given a
 // group, a group let go of its rooms), the composition of student groups; copying and clearing the
-// unavailability intervals of an owner. Payloads are those the client's setters send
+// unavailability intervals of an owner; labels and limited access. Payloads are those the client's setters send
 // (data/tables/CommandesRessources.h, placement/GroupesSalles.h, data/tables/ComposantesGroupes.h,
 // data/tables/Indisponibilites.h).
 //
@@ -30,6 +30,17 @@
 //                                                       weeks, 0
 //   0x801F0101 copy intervals            0              12: table, 0 0 0, source id, target id
 //   0x801F0301 clear intervals           0              8: owner id, table, 0 0 0
+//   0x80170100/0x802C0100 a class's or room's label
+//                                        0              80: label [72], 0 0 0, resource id
+//   0x80170300/0x802C0300 label removed  resource id    none
+//   0x80200100 limited access of a room  resource id    34: entry kind, name [32]      the entry's id
+//   0x80200300 an entry removed          entry id       none
+//   0x80200302 every entry of a resource resource id    none
+//   0x80210100 limited access of a course course id     34: entry kind, name [32]      the entry's id
+//   0x80210300 an entry removed          entry id       none
+//
+// A client only sends the room entries (it has no local road for them): they are applied here by
+// the data floor's own routines for a server, and a resource deleted here takes its entries along.
 //
 // Adding and taking out single unavailabilities needs the grid's interval editor, which the client
 // does not have yet either: those commands stay refused.

@@ -199,6 +199,43 @@ bool SupprimerAccesDeLaRessource(uint32_t ressource) {
   return true;
 }
 
+bool AppliquerAjoutAccesRessource(uint32_t ressource, uint8_t genreEntree, const std::string& nom) {
+  if (!ExisteAccesLimitesRessources() || TableRessources == nullptr) return false;
+  SauverPositionRessources();
+  const bool existe = XiAllerA(TableRessources, ressource);
+  const uint8_t genre = existe ? TableRessources->Genre : 0;
+  RestaurerPositionRessources();
+  if (!existe) return false;
+  if (ChercherAccesLimitesRessources(genre, ressource, genreEntree, CouperAccesLimitesRessources(nom))) return true;
+  RAccesLimitesRessources() = TypeAccesRessource{0, genre, ressource, genreEntree, {}};
+  texte_court::Ecrire(RAccesLimitesRessources().Nom, kLongueurNomAcces, CouperAccesLimitesRessources(nom));
+  XiInserer(TableAccesLimitesRessources);
+  if (StatutXi != XiTrouve) return false;
+  NotifierModificationTable(kOperationInsertion, NumeroTableAccesLimitesRessources(), 0);
+  MarquerBaseModifiee();
+  return true;
+}
+
+bool AppliquerSuppressionAccesRessource() {
+  if (CourantAccesLimitesRessources() == 0) return false;
+  NotifierModificationTable(kOperationSuppression, NumeroTableAccesLimitesRessources(), RAccesLimitesRessources().Ident);
+  XiSupprimer(TableAccesLimitesRessources);
+  MarquerBaseModifiee();
+  return true;
+}
+
+bool AppliquerSuppressionAccesDeLaRessource(uint32_t ressource) {
+  if (!ExisteAccesLimitesRessources() || ressource == 0) return false;
+  std::vector<uint32_t> entrees;
+  SauverPositionAccesLimitesRessources();
+  for (bool b = XiPremier(TableAccesLimitesRessources, 0); b; b = XiSuivant(TableAccesLimitesRessources, 0))
+    if (RAccesLimitesRessources().Ressource == ressource) entrees.push_back(CourantAccesLimitesRessources());
+  for (uint32_t e : entrees)
+    if (XiAllerA(TableAccesLimitesRessources, e)) AppliquerSuppressionAccesRessource();
+  RestaurerPositionAccesLimitesRessources();
+  return !entrees.empty();
+}
+
 bool AccesRessourceAutorise(uint8_t genreEntree, const std::string& nomDonne) {
   if (TableRessources == nullptr || XiNumeroCourant(TableRessources) == 0) return true;
   const TypeRessource& r = *TableRessources;

@@ -94,6 +94,14 @@ bool SupprimerAccesRessource();
 // True when the resource exists.
 bool SupprimerAccesDeLaRessource(uint32_t ressource);
 
+// What a server applies for those commands, which a client only sends: the entry added (kept when
+// it exists; false when the resource does not), the current entry removed, every entry of the
+// resource removed; each change notified, the base marked modified, the table left on the entry
+// added.
+bool AppliquerAjoutAccesRessource(uint32_t ressource, uint8_t genreEntree, const std::string& nom);
+bool AppliquerSuppressionAccesRessource();
+bool AppliquerSuppressionAccesDeLaRessource(uint32_t ressource);
+
 // Predicates on the current resource (cursors of the tables they read are restored).
 bool AccesRessourceAutorise(uint8_t genreEntree, const std::string& nom);
 bool RessourceEnAccesLimite();

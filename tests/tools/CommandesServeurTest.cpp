@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -200,6 +201,54 @@ TEST_F(CommandesServeur, ResourcesRoomGroupsCompositionAndIntervals) {
   Accepter(0x801F0301, 0, Entier(salle) + std::string("\x1E\0\0\0", 4));
 
   Refuser(0x80110100, 0, CreationRessource(6, "Nulle part", "X"));
+}
+
+std::string Jour(double jour) {
+  std::string s(8, '\0');
+  std::memcpy(s.data(), &jour, 8);
+  return s;
+}
+
+// A student created (its id answered), renamed, put in a class and taken out of it again, then
+// deleted; a family of teachers with a sub-family taking in a teacher; a class's label given and
+// taken back; limited access of a room and of a course given and taken back. A student's name
+// longer than its field is malformed.
+TEST_F(CommandesServeur, StudentsFamiliesLabelsAndLimitedAccess) {
+  const int32_t eleve = LireInt32(Accepter(0x802A0001, 0, Texte("Roy", 25) + Texte("Ana", 25) + Entier(0) + Jour(36526)), 0);
+  ASSERT_NE(eleve, 0);
+  Accepter(0x802A0200, eleve, Texte("Royer", 25));
+  Accepter(0x802A0206, eleve, std::string(1, '\1'));
+  const int32_t classe = LireInt32(Accepter(0x80110100, 0, CreationRessource(2, "Seconde 9", "2NDE9")), 0);
+  EXPECT_EQ(Accepter(0x802B0002, 0, Entier(classe) + Entier(0) + Selection({eleve})), Selection({eleve}));
+  EXPECT_EQ(Accepter(0x802B0302, 0, Entier(0) + Entier(classe) + Selection({eleve})), Selection({eleve}));
+
+  const int32_t famille = LireInt32(Accepter(0x800B0100, 0, std::string(1, '\1') + Texte("Langues", 13)), 0);
+  ASSERT_NE(famille, 0);
+  const int32_t sousFamille =
+      LireInt32(Accepter(0x800C0100, 0, Entier(famille) + Texte("Anglais", 13) + std::string(2, '\0')), 0);
+  const int32_t enseignant = 43 * 560;
+  const int32_t appartenance = LireInt32(Accepter(0x80130100, 0, Entier(enseignant) + Entier(sousFamille)), 0);
+  ASSERT_NE(appartenance, 0);
+  Accepter(0x80130300, appartenance, "");
+  Accepter(0x800B0201, famille, Texte("Langues viv.", 13));
+  Accepter(0x800B0300, famille, "");
+
+  Accepter(0x80170100, 0, Texte("Seconde neuf", 72) + std::string(3, '\0') + Entier(classe));
+  Accepter(0x80170300, classe, "");
+
+  const int32_t accesSalle = LireInt32(Accepter(0x80200100, kSalle, std::string(1, '\1') + Texte("DUP", 32)), 0);
+  ASSERT_NE(accesSalle, 0);
+  Accepter(0x80200300, accesSalle, "");
+  const int32_t accesCours = LireInt32(Accepter(0x80210100, kCours, std::string(1, '\0') + Texte("Profs", 32)), 0);
+  ASSERT_NE(accesCours, 0);
+  Accepter(0x80210300, accesCours, "");
+
+  const Echange suppression = Envoyer(0x802A0300, eleve, std::string(1, '\0'));
+  EXPECT_TRUE(suppression.Accepte);
+  EXPECT_FALSE(Operations(suppression.Ordres, eleve).empty());
+
+  const int32_t autre = LireInt32(Accepter(0x802A0001, 0, Texte("Roux", 25) + Texte("L\xE9" "a", 25) + Entier(0) + Jour(36600)), 0);
+  Refuser(0x802A0200, autre, std::string(1, '\x1E') + std::string(25, 'x'));
 }
 
 }  // namespace
