@@ -30,6 +30,7 @@
 #include "screens/courses/EcrAffDonneeCours.h"
 #include "screens/courses/ModulesEcransCours.h"
 #include "screens/courses/EcrFicheCours.h"
+#include "screens/courses/OperationsCours.h"
 #include "screens/courses/SupAffCours.h"
 #include "screens/placement/ServicesFichesPlacement.h"
 #include "grid/DescriptionCours.h"
@@ -52,6 +53,9 @@
 #include "shell/VisibiliteDonnees.h"
 #include "shell/EntreesEtatMenus.h"
 #include "shell/FicheMenus.h"
+#include "shell/FicheSelection.h"
+#include "controls/EcrSelec.h"
+#include "screens/courses/FicheExtractionMatiere.h"
 #include "shell/ModulesShell.h"
 
 namespace velcor::programme {
@@ -157,6 +161,8 @@ void BrancherProgramme() {
   // The zoom window shows every course of its resources, extracted or not.
   ecrans::ServicesActionsCours.VueHorsExtraction = [] { return GrilleZoomAffichee(); };
   ecrans::InstallerFicheCours();
+  // The sheet's edit row and removal, and what the pop-up asks of the edited courses.
+  ecrans::InstallerOperationsCours();
   // An element of a resource list dropped on a zoom grid is shown there, and nothing is deleted.
   ecrans::ServicesCadre.DeposerSurGrilleZoom = [] {
     TFicheAffichageGrilleZoom* zoom = FicheGrilleZoom();
@@ -195,6 +201,9 @@ void BrancherProgramme() {
   };
   // The menus form, the commands built so far and what the connection module tells its state.
   shell::InstallerFicheMenus();
+  // The pop-up selection list, which the subject extraction hides too.
+  shell::InstallerFicheSelection();
+  ecrans::ServicesExtractionMatieres.CacherSelectionPopup = &controls::MasquerFicheSelection;
   // The general preferences, the data filtering and the visibility items.
   shell::InstallerPreferencesGenerales();
   // The week bar draws holidays as soft crosses while placing on them is not allowed.

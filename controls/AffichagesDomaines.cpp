@@ -1,5 +1,7 @@
 #include "controls/AffichagesDomaines.h"
 
+#include "controls/TableSelection.h"
+
 #include <QCoreApplication>
 #include <QPointer>
 #include <array>
@@ -150,6 +152,7 @@ void FinaliserAffichagesDomaines() {
 constexpr DescriptionModule kModulesControles[] = {
     {"Patiences", &InitialiserPatiences, nullptr},
     {"AffichagesDomaines", &InitialiserAffichagesDomaines, &FinaliserAffichagesDomaines},
+    {"EcrSelec", &InitialiserModuleEcrSelec, &FinaliserModuleEcrSelec},
 };
 
 }  // namespace

@@ -213,13 +213,21 @@ CalculSLC* calculCourant = nullptr;
 
 TypeDomaineHebdomadaire SemainesLibresALaPlace(bool avecIndisponibilites, const TypeDomaineHebdomadaire& semaines,
                                                int32_t unites, uint32_t lienExclu) {
+  std::vector<uint32_t> exclus;
+  if (lienExclu != 0) exclus.push_back(lienExclu);
+  return SemainesLibresALaPlaceHors(avecIndisponibilites, semaines, unites, exclus);
+}
+
+TypeDomaineHebdomadaire SemainesLibresALaPlaceHors(bool avecIndisponibilites, const TypeDomaineHebdomadaire& semaines,
+                                                   int32_t unites, const std::vector<uint32_t>& liensExclus) {
   if (TableRessources == nullptr || TableCours == nullptr || TableRelationsCours == nullptr) return {};
   const uint32_t ressource = XiNumeroCourant(TableRessources), cours = XiNumeroCourant(TableCours);
   if (ressource == 0 || cours == 0) return {};
   CalculSLC c;
   c.AvecIndisponibilites = avecIndisponibilites;
   c.Unites = unites;
-  if (lienExclu != 0) c.Exclus.insert(lienExclu);
+  for (uint32_t l : liensExclus)
+    if (l != 0) c.Exclus.insert(l);
   c.Demandees = semaines;
   DSL travail = semaines;
   const bool groupement = TableRessources->Genre == kGenreGroupe;
@@ -268,6 +276,94 @@ TypeDomaineHebdomadaire SemainesLibresALaPlace(bool avecIndisponibilites, const 
   RestaurerPointeurCours();
   calculCourant = precedent;
   return (c.Libres | travail) & semaines;
+}
+
+namespace {
+
+// The links of a resource (and of the resources linked to it) to a course.
+void ExclureLiensRessourceEtLieesSLC(uint32_t ressource, uint32_t cours, std::vector<uint32_t>& exclus) {
+  struct D {
+    uint32_t Cours;
+    std::vector<uint32_t>* Exclus;
+  } d{cours, &exclus};
+  SauverPositionRessources();
+  if (XiAllerA(TableRessources, ressource))
+    ParcourirRessourceEtLiees(
+        true, true,
+        [](void* p) {
+          auto& x = *static_cast<D*>(p);
+          for (uint32_t l : ListerRelationsRessourceCours(x.Cours, XiNumeroCourant(TableRessources))) x.Exclus->push_back(l);
+          return false;
+        },
+        &d);
+  RestaurerPositionRessources();
+}
+
+}  // namespace
+
+TClassementCours ClasserCoursPourRessource(const std::vector<uint32_t>& cours, uint32_t remplacee,
+                                           const TypeDomaineHebdomadaire& semaines, bool (*droitModifier)(),
+                                           bool avecIndisponibilites, bool intersection) {
+  TClassementCours r;
+  r.SemainesLibres = intersection ? semaines : DSL{};
+  if (TableRessources == nullptr || TableCours == nullptr || TableRelationsCours == nullptr) return r;
+  const uint32_t candidat = XiNumeroCourant(TableRessources);
+  if (candidat == 0) return r;
+  const bool salleMultiple = TableRessources->Genre == kGenreSalle && TableRessources->Salle.NombreSalles > 1;
+  const bool remplaceeGroupement = remplacee != 0 && GenreDeLaRessource(remplacee) == kGenreGroupe;
+  SauverPointeurCours();
+  SauverPointeurRelations();
+  SauverPositionRessources();
+  for (uint32_t c : cours) {
+    if (!XiAllerA(TableCours, c)) continue;
+    if (droitModifier != nullptr && !droitModifier()) continue;
+    const std::vector<uint32_t> travailles =
+        TableCours->Genre == kGenreCoursEntier ? FractionsDuCours(c) : std::vector<uint32_t>{c};
+    for (uint32_t s : travailles) {
+      if (!XiAllerA(TableCours, s)) continue;
+      const TypeCours x = *TableCours;
+      const bool fractionMobile = x.Genre == kGenreFraction && x.Mobile != 0;
+      DSL domaineEntier = x.DomaineSemaines;
+      if (fractionMobile) {
+        const uint32_t entier = CoursEntierDe(s);
+        const auto* e = entier != 0 ? static_cast<const TypeCours*>(XiEnregistrement(TableCours, entier)) : nullptr;
+        if (e != nullptr) domaineEntier = e->DomaineSemaines;
+      }
+      DSL w = semaines & domaineEntier;
+      std::vector<uint32_t> exclus;
+      if (remplacee != 0) {
+        const std::vector<uint32_t> liens = ListerRelationsRessourceCours(s, remplacee);
+        if (liens.empty()) continue;
+        if (remplaceeGroupement) {
+          ExclureLiensRessourceEtLieesSLC(remplacee, s, exclus);
+        } else {
+          SauverPointeurRelations();
+          if (XiAllerA(TableRelationsCours, liens.front())) w &= TableRelationsCours->Semaines;
+          RestaurerPointeurRelations();
+          exclus.push_back(liens.front());
+        }
+      }
+      r.Consideres.push_back(s);
+      const DSL a = fractionMobile ? domaineEntier : EtatPlace(x.Etat) ? x.SemainesPlacees : x.DomaineSemaines;
+      const DSL p = SemainesPresenceRessourceCours(candidat, s, false, true, false);
+      if (!(w & a).EstVide() && (w - p).EstVide() && !salleMultiple) continue;
+      w = w - p;
+      XiAllerA(TableRessources, candidat);
+      XiAllerA(TableCours, s);
+      const DSL f = SemainesLibresALaPlaceHors(avecIndisponibilites, w, 1, exclus);
+      if (!(p & a).EstVide()) {
+        if (!(f & a).EstVide()) r.PartiellementLibres.push_back(s);
+      } else if (w.EstVide() || !(f & a).EstVide()) {
+        if (((w & a) - f).EstVide()) r.ToutLibres.push_back(s);
+        else r.PartiellementLibres.push_back(s);
+      }
+      r.SemainesLibres = intersection ? (r.SemainesLibres & f) : (r.SemainesLibres | f);
+    }
+  }
+  RestaurerPositionRessources();
+  RestaurerPointeurRelations();
+  RestaurerPointeurCours();
+  return r;
 }
 
 namespace {

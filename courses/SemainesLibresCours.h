@@ -13,6 +13,7 @@
 // students and group composition; `CrochetsGroupes.SansConflitDisponibilite`).
 
 #include <cstdint>
+#include <vector>
 
 #include "foundation/Domaine.h"
 
@@ -22,6 +23,26 @@
 // none). The tables keep their current records.
 TypeDomaineHebdomadaire SemainesLibresALaPlace(bool avecIndisponibilites, const TypeDomaineHebdomadaire& semaines,
                                                int32_t unites, uint32_t lienExclu);
+
+// The same with a set of links left out of the search (record numbers).
+TypeDomaineHebdomadaire SemainesLibresALaPlaceHors(bool avecIndisponibilites, const TypeDomaineHebdomadaire& semaines,
+                                                   int32_t unites, const std::vector<uint32_t>& liensExclus);
+
+// How a candidate resource (the current resource) fits a list of courses, on the weeks asked of each:
+// the courses considered (the list, split courses by their fractions, less those that vanished, whose
+// resource may not be changed (`droitModifier` on the current course and resource, when given), or that lack the resource being replaced), those
+// where it is free on every week it needs, those where it is free on some only; a course that already
+// holds it on every week it needs is in neither. `semainesLibres` gets the free weeks of each course
+// intersected (`intersection`) or united. The tables keep their current records.
+struct TClassementCours {
+  std::vector<uint32_t> Consideres;
+  std::vector<uint32_t> PartiellementLibres;
+  std::vector<uint32_t> ToutLibres;
+  TypeDomaineHebdomadaire SemainesLibres;
+};
+TClassementCours ClasserCoursPourRessource(const std::vector<uint32_t>& cours, uint32_t remplacee,
+                                           const TypeDomaineHebdomadaire& semaines, bool (*droitModifier)(),
+                                           bool avecIndisponibilites, bool intersection);
 
 // Whether no course of resource `a` (all weeks) collides with resource `b`: a placed course where b
 // is busy at its place on the course's link weeks, an unplaced one that b is already in.

@@ -91,7 +91,7 @@ struct CrochetsNetClient {
   TCrochet<void(const std::string& texte, int32_t maximum)> AfficherProgression{"CrochetsNet.AfficherProgression", "screens/admin/BrancherClient", NonBranche};
   TCrochet<void(int32_t maximum, int32_t position)> Progresser{"CrochetsNet.Progresser", "screens/admin/BrancherClient", NonBranche};
   TCrochet<void()> FermerProgression{"CrochetsNet.FermerProgression", "screens/admin/BrancherClient", NonBranche};
-  TCrochet<void()> ReinitialiserFiltresListes{"CrochetsNet.ReinitialiserFiltresListes", "screens/resources", NonBranche};
+  TCrochet<void()> ReinitialiserFiltresListes{"CrochetsNet.ReinitialiserFiltresListes", "shell/FicheSelection", NonBranche};
 
   // The identification windows.
   TCrochet<void(const std::string& nomServeur)> AfficherIdentification{"CrochetsNet.AfficherIdentification", "screens/admin/BrancherClient", NonBranche};

@@ -720,8 +720,9 @@ void TFicheCours::SupprimerParGlisser(ct::TOrzStringList* l) {
   int position = 1;
   for (int k = 1; k < liste; ++k) position += MultiListes->NombreLignes(k);
   position += l->LigneSelectionnee(1);
+  // The empty first row of a kind holds no resource to remove.
   uint8_t genrePosition = 0;
-  if (!GenreDePosition(position, Description, genrePosition)) return;
+  if (GenreDePosition(position, Description, genrePosition)) return;
   if (ServicesFicheCours.EnleverRessourceSelection) ServicesFicheCours.EnleverRessourceSelection(position);
 }
 

@@ -44,6 +44,8 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"ExecuterFichePlacement", "screens/courses"},
     {"Extraction.ApresFiltreSemaines", "screens/courses"},
     {"ServicesExtractionMatieres.ViderDescriptionCriteres", "screens/courses"},
+// screens/courses/CreationCours
+    {"ServicesSelectionCours.LibrePourCreation", "screens/courses/CreationCours"},
 // screens/courses/BrancherCours
     {"PatienterAvecCompteurMiseAJour", "screens/courses/BrancherCours"},
 // screens/courses/CoursDeRessource
@@ -64,16 +66,12 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"ServicesFichesPlacement.TrierCoursApresCalcul", "screens/courses/ListeCours"},
     {"Verification.FixerSelection", "screens/courses/ListeCours"},
     {"Verification.LireSelection", "screens/courses/ListeCours"},
-// screens/courses/OperationsCours
-    {"ServicesFicheCours.EditerLigne", "screens/courses/OperationsCours"},
-    {"ServicesFicheCours.EnleverRessourceSelection", "screens/courses/OperationsCours"},
 // screens/resources
     {"AvertissementColonne", "screens/resources"},
     {"CascadesRessources.FicheSalleEditeGroupeSeul", "screens/resources"},
     {"CrochetsListeCourante.AfficherBoutonDeploiement", "screens/resources"},
     {"CrochetsListeCourante.BasculerAffichageComposantes", "screens/resources"},
     {"CrochetsListeCourante.SupprimerSelectionMatieres", "screens/resources"},
-    {"CrochetsNet.ReinitialiserFiltresListes", "screens/resources"},
     {"CrochetsZone.CreerListeMatieres", "screens/resources"},
     {"CrochetsZone.Hotes[0]", "screens/resources"},
     {"Extraction.TrierListeMatieres", "screens/resources"},
@@ -88,6 +86,8 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // screens/resources/DomainesPresence
     {"VuesDiplomes[12]", "screens/resources/DomainesPresence"},
 // screens/resources/EquipePedagogique
+    {"ServicesSelectionCours.MatieresDuCursus", "screens/resources/EquipePedagogique"},
+    {"ServicesSelectionCours.DansEquipePedagogique", "screens/resources/EquipePedagogique"},
     {"VuesDiplomes[13]", "screens/resources/EquipePedagogique"},
     {"VuesSalles[8]", "screens/resources/EquipePedagogique"},
 // screens/resources/Occupation
@@ -134,11 +134,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"StructuresAnnexes.ReinitialiserChoixAffichage", "shell/EcranPrincipal"},
     {"StructuresAnnexes.RestaurerPositions", "shell/EcranPrincipal"},
     {"StructuresAnnexes.SauverPositions", "shell/EcranPrincipal"},
-// shell/FicheSelection
-    {"Crochets.Selection.Creer", "shell/FicheSelection"},
-    {"Crochets.Selection.Liberer", "shell/FicheSelection"},
-    {"CrochetsPrincipal.MasquerListeSelection", "shell/FicheSelection"},
-    {"ServicesExtractionMatieres.CacherSelectionPopup", "shell/FicheSelection"},
 // shell/FicheSrvSelection
     {"Crochets.SrvSelection.Creer", "shell/FicheSrvSelection"},
     {"Crochets.SrvSelection.Liberer", "shell/FicheSrvSelection"},
