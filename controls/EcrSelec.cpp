@@ -435,13 +435,14 @@ void TFicheSelection::ListeClic() {
   const TypeElementSelection* e = t.Ligne(n);
   if (e != nullptr && Genre != 0) {
     const bool ctrl = QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier;
+    const bool entete = e->Entete;
     bool change = false;
-    if (e->Entete) change = t.BasculerRubrique(n);
+    if (entete) change = t.BasculerRubrique(n);
     else if ((e->LigneClasse || e->LignePartition) && !ctrl) change = t.BasculerPartitions(n);
     if (change) {
       Rafraichir(NombreElementsSelection());
       CalculTailleFenetre(false);
-      if (e->Entete) {
+      if (entete) {
         BoutonValider->setEnabled(false);
         return;
       }

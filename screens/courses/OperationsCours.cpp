@@ -43,6 +43,8 @@ namespace {
 namespace ct = controls;
 using DSL = TypeDomaineHebdomadaire;
 
+constexpr char kCleAjouterRessourceOC[] = "SupConstAjouter_la_ressource_\xE0" "4";
+
 void InformerOC(const std::string& texte, const std::string& titre = {}) {
   ct::OrzMessageDlg(true, texte, titre, ct::GM_Information, ct::mdbOk);
 }
@@ -274,7 +276,7 @@ bool ValiderChoixRessources() {
   if (!EtatOperations.ModeAjout)
     question += TraduireCle("SupConstRemplacer_la_ressource_de3") + " " + TraduireCle("SupConstLa_s\xE9lection_?4");
   else if (choisies.size() <= 1)
-    question += TraduireCle("SupConstAjouter_la_ressource_\xE0" "4") + " " + TraduireCle("SupConstLa_s\xE9lection_?4");
+    question += TraduireCle(kCleAjouterRessourceOC) + " " + TraduireCle("SupConstLa_s\xE9lection_?4");
   else
     question += TraduireCle("SupEditeAjouterRessourcesSelectionnees");
   if (nombre >= 1 && !ConfirmerActionCours(question, true)) return true;

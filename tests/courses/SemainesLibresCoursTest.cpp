@@ -121,6 +121,8 @@ TEST_F(SemainesLibres, RoomOfSeveralUnits) {
   const uint32_t x = CoursA(4, 1, "[1..3]", {1});
   for (const char* s : {"[1..2]", "[1..2]", "[1]"}) CoursA(4, 1, s, {2});
   EXPECT_EQ(Libres(2, x, "[1..3]", true, 1), S("[2..3]"));
+  // Two units wanted: the week where two of the three are taken is busy too.
+  EXPECT_EQ(Libres(2, x, "[1..3]", true, 2), S("[3]"));
   // One unit already held by the course: a second one is missing in week 2 too.
   Lier(x, 2, "[1..3]");
   EXPECT_EQ(Libres(2, x, "[1..3]", true, 1), S("[3]"));
@@ -136,6 +138,36 @@ TEST_F(SemainesLibres, SplitCourseByItsFractions) {
   CoursA(8, 1, "[3]", {1});
   CoursA(4, 1, "[3..4]", {1});
   EXPECT_EQ(Libres(1, entier, "[1..4]"), S("[1..2,4]"));
+}
+
+// A candidate against a list of courses: a split course by its fractions (never its parent), each
+// wholly or partly free; a course that already holds it on every week it needs in neither; the free
+// weeks intersected or united.
+TEST_F(SemainesLibres, CoursesClassifiedForACandidate) {
+  const uint32_t entier = CoursA(20, 1, "[1..4]", {}, kEtatAPlacer, kGenreCoursEntier);
+  const uint32_t f1 = CoursA(4, 1, "[1..2]", {}, kEtatPlace, kGenreFraction);
+  const uint32_t f2 = CoursA(8, 1, "[3..4]", {}, kEtatPlace, kGenreFraction);
+  const std::vector<std::pair<uint32_t, uint32_t>> fractions{{f1, entier}, {f2, entier}};
+  FractionsDepuisListe(fractions);
+  CoursA(8, 1, "[3]", {1});
+  const uint32_t deja = CoursA(12, 1, "[1..4]", {1});
+  ASSERT_TRUE(XiAllerA(TableRessources, 1));
+  const TClassementCours c = ClasserCoursPourRessource({entier, deja}, 0, S("[1..4]"), nullptr, true, false);
+  EXPECT_EQ(c.Consideres, (std::vector<uint32_t>{f1, f2, deja}));
+  EXPECT_EQ(c.ToutLibres, (std::vector<uint32_t>{f1}));
+  EXPECT_EQ(c.PartiellementLibres, (std::vector<uint32_t>{f2}));
+  EXPECT_EQ(c.SemainesLibres, S("[1..2,4]"));
+  const TClassementCours i = ClasserCoursPourRessource({entier}, 0, S("[1..4]"), nullptr, true, true);
+  EXPECT_EQ(i.SemainesLibres, kDomaineVide) << "f1 and f2 free on different weeks";
+  // A course that lacks the resource being replaced is left out; one that has it is judged without
+  // that link.
+  const uint32_t avecB12 = CoursA(14, 1, "[1..4]", {5});
+  const TClassementCours r = ClasserCoursPourRessource({deja, avecB12}, 5, S("[1..4]"), nullptr, true, false);
+  EXPECT_EQ(r.Consideres, (std::vector<uint32_t>{avecB12}));
+  EXPECT_EQ(r.ToutLibres, (std::vector<uint32_t>{avecB12}));
+  // The rights refuse: nothing is considered.
+  const TClassementCours d = ClasserCoursPourRessource({deja}, 0, S("[1..4]"), [] { return false; }, true, false);
+  EXPECT_TRUE(d.Consideres.empty());
 }
 
 // What the other floors ask, through the hooks the courses' start filled.

@@ -299,7 +299,9 @@ TEST(TApplicationClient, FormsAreCreatedInOrderAndFreedWithTheGlobalsHolderLast)
 
   ordre.clear();
   app.Finaliser();
-  const std::vector<std::string> liberation = {"-Menus", "-Donnees avec fenetre principale",
+  // The selection pop-up goes before the menus, the reverse of their creation.
+  const std::vector<std::string> liberation = {"-Selection avec fenetre principale", "-Menus",
+                                               "-Donnees avec fenetre principale",
                                                "-PatienceConnexion avec fenetre principale",
                                                "-EcranLicence avec fenetre principale",
                                                "-EcranClient avec fenetre principale", "-ModuleReseau",

@@ -1,0 +1,211 @@
+// The course operations in the program as main wires it, against our test server on loopback: a
+// room of the selected courses replaced by another travels as one replacement command, whose bytes
+// the peer reads with its own code; with one course the protected states are the user's, with
+// several the locked ones. The course sheet's edit row and drag-out reach the operations, and the
+// pop-up is the program's one. The message box is the screen, faked.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "controls/EcrSelec.h"
+#include "controls/TableSelection.h"
+#include "controls/VclDialogue.h"
+#include "courses/Cours.h"
+#include "courses/Extraction.h"
+#include "courses/PeriodeTravail.h"
+#include "courses/RelationsCours.h"
+#include "data/base/Emplacements.h"
+#include "data/base/LiaisonServeur.h"
+#include "data/base/NetXi.h"
+#include "data/base/ToutesTables.h"
+#include "data/tables/Ressources.h"
+#include "foundation/Xi.h"
+#include "grid/DescriptionCours.h"
+#include "grid/ManipulationCours.h"
+#include "network/client/CommandeServeur.h"
+#include "network/client/KvClient.h"
+#include "network/transport/CommunicationTcpClient.h"
+#include "network/transport/FormatRequete.h"
+#include "screens/courses/EcrFicheCours.h"
+#include "screens/courses/OperationsCours.h"
+#include "screens/courses/SupAffCours.h"
+#include "tests/peer/PairServeur.h"
+
+namespace velcor::ecrans {
+namespace {
+
+using pair_essai::PairServeur;
+
+std::string OctetsOCP(std::initializer_list<int> v) {
+  std::string s;
+  for (int x : v) s.push_back(static_cast<char>(x));
+  return s;
+}
+
+std::string Int32OCP(int32_t x) {
+  std::string s(4, '\0');
+  std::memcpy(s.data(), &x, 4);
+  return s;
+}
+
+class OperationsCoursProgramme : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    programme_.emplace(Liaison);
+    Liaison = {};
+    Liaison.MarquerBaseModifiee = [] {};
+    VersionBaseCourante();
+    CreerToutesLesTables();
+    InscrireToutesLesTables();
+    DefinirSemainesPeriode(kDomaineComplet);
+    etats_ = EtatsCoursProteges;
+    controls::OrzMessageDlgProc = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t,
+                                         QWidget*, int32_t, int32_t, int32_t, bool) {
+      messages.push_back(texte);
+      return 6;
+    };
+    salle = Ressource(kGenreSalle, "B12", 1, 560);
+    autre = Ressource(kGenreSalle, "C01", 2, 1120);
+  }
+  void TearDown() override {
+    FixerCanalDonnees(canalAvant_);
+    canal_.reset();
+    controls::OrzMessageDlgProc = nullptr;
+    EtatsCoursProteges = etats_;
+    EtatOperations = {};
+    InitialiserDescriptionCours(kDomaineComplet, DescriptionSelection);
+    Liaison = {};
+    if (programme_) Liaison = *programme_;
+    programme_.reset();
+    LibererToutesLesTables();
+    VersionBaseCourante();
+  }
+  uint32_t Ressource(uint8_t genre, const char* nom, uint32_t ordre, int32_t ident) {
+    DescripteurTablePersistante* d = DescripteurTable(NumerosTables[kEmplacementRessources]);
+    auto* o = static_cast<uint8_t*>(d->TamponStocke);
+    std::memset(o, 0, static_cast<size_t>(d->TailleStockee));
+    o[81] = static_cast<uint8_t>(std::strlen(nom));
+    std::memcpy(o + 82, nom, std::strlen(nom));
+    std::memcpy(o + 176, &ordre, 4);
+    o[180] = genre;
+    const int32_t un = 1;
+    std::memcpy(o + 184, &un, 4);
+    EXPECT_TRUE(d->StockeVersMemoire(o, *d->VariableTable, ident, kOperationInsertion));
+    EXPECT_TRUE(XiInserer(*d->VariableTable));
+    return XiNumeroCourant(TableRessources);
+  }
+  // A course to place on weeks 1 to 4, visible and extracted, holding the room.
+  uint32_t Cours(int32_t ident) {
+    DescripteurTablePersistante* d = DescripteurTable(NumerosTables[kEmplacementCours]);
+    std::memset(d->TamponStocke, 0, static_cast<size_t>(d->TailleStockee));
+    EXPECT_TRUE(d->StockeVersMemoire(d->TamponStocke, *d->VariableTable, ident, kOperationInsertion));
+    EXPECT_TRUE(XiInserer(*d->VariableTable));
+    TableCours->Genre = kGenreCoursSimple;
+    TableCours->Etat = kEtatAPlacer;
+    TableCours->DomaineSemaines = TMethodesDomaine::DepuisTexte("[1..4]");
+    TableCours->NombreSemaines = 4;
+    TableCours->Duree = 1;
+    TableCours->DansPeriode = TableCours->DansExtraction = TableCours->Visible = 1;
+    XiModifier(TableCours);
+    const uint32_t c = XiNumeroCourant(TableCours);
+    TypeRelationCours l{};
+    l.Identifiant = ident * 16;
+    l.Cours = c;
+    l.Ressource = salle;
+    l.Genre = kGenreSalle;
+    l.Semaines = TableCours->DomaineSemaines;
+    *TableRelationsCours = l;
+    EXPECT_TRUE(XiInserer(TableRelationsCours));
+    return c;
+  }
+  // From here the changes go to the peer, which answers each request with the course ids given.
+  void VersLePair(const std::string& reponse) {
+    canal_ = std::make_unique<reseau::TKvClient>();
+    auto tcp = std::make_unique<reseau::TCommunicationTcpClient>();
+    tcp->AdresseDistanteTexte = "127.0.0.1";
+    tcp->PortDistant = std::to_string(pair_.Port());
+    canal_->FixerClientTcp(std::move(tcp));
+    ASSERT_TRUE(canal_->ActiverCanaux(reseau::kCanalTcp));
+    ASSERT_TRUE(PairServeur::Attendre([&] { return canal_->ClientTcp()->IdentConnexion() != 0; }));
+    canalAvant_ = reseau::CanalDonnees();
+    FixerCanalDonnees(canal_.get());
+    Liaison.EstHorsModeExclusif = [] { return 1; };
+    Liaison.EnvoyerCommandeServeur = reseau::EnvoyerCommandeServeur;
+    pair_.Script = [this, reponse](pair_essai::Connexion& c, const pair_essai::MessageRecu& m) {
+      if (m.Code != reseau::CM_ENVOYER_REQUETE) return false;
+      requetes.push_back({static_cast<uint32_t>(pair_essai::LireInt32(m.Donnees, 2)), m.Donnees.substr(19)});
+      pair_.Envoyer(c, reseau::CM_REPONDRE_REQUETE, std::string(1, '\x01') + reponse);
+      return true;
+    };
+  }
+  const std::string* Remplacement() const {
+    for (const auto& r : requetes)
+      if (r.first == 0x80190502u) return &r.second;
+    return nullptr;
+  }
+
+  std::optional<LiaisonServeur> programme_;
+  PairServeur pair_;
+  std::unique_ptr<reseau::TKvClient> canal_;
+  reseau::TKvClient* canalAvant_ = nullptr;
+  uint8_t etats_ = 0;
+  uint32_t salle = 0, autre = 0;
+  std::vector<std::string> messages;
+  std::vector<std::pair<uint32_t, std::string>> requetes;
+};
+
+TEST_F(OperationsCoursProgramme, ARoomReplacedOnTheSelectionTravelsAsOneReplacementCommand) {
+  const uint32_t a = Cours(102), b = Cours(204);
+  ASSERT_TRUE(Extraction.SelectionnerCours);
+  SemainesConsiderees = TMethodesDomaine::DepuisTexte("[1..3]");
+  EtatsCoursProteges = 0x02;
+  EtatOperations.GenreEnEdition = kGenreSalle;
+  EtatOperations.ModeAjout = false;
+  EtatOperations.RessourceRemplacee = salle;
+  EtatOperations.NombreAjouts = 1;
+  VersLePair(Int32OCP(1) + Int32OCP(102));
+  // One course: the user's protected states.
+  Extraction.SelectionnerCours({a});
+  AffecterRessourcesSelection({autre}, 1);
+  const std::string semaines = OctetsOCP({0x0E, 0, 0, 0, 0, 0, 0});
+  const std::string entete = Int32OCP(560) + OctetsOCP({kGenreSalle}) + semaines + OctetsOCP({1, 0, 0, 0}) +
+                             Int32OCP(1) + OctetsOCP({0x02, 0, 0, 0});
+  ASSERT_NE(Remplacement(), nullptr);
+  EXPECT_EQ(*Remplacement(), entete + Int32OCP(1) + Int32OCP(102) + Int32OCP(1) + Int32OCP(1120));
+  // Two courses: the locked states, whatever the user chose; the selection is the courses answered.
+  requetes.clear();
+  Extraction.SelectionnerCours({a, b});
+  AffecterRessourcesSelection({autre}, 0);
+  const std::string entete2 = Int32OCP(560) + OctetsOCP({kGenreSalle}) + semaines + OctetsOCP({0, 0, 0, 0}) +
+                              Int32OCP(1) + OctetsOCP({0x22, 0, 0, 0});
+  ASSERT_NE(Remplacement(), nullptr);
+  EXPECT_EQ(*Remplacement(), entete2 + Int32OCP(2) + Int32OCP(102) + Int32OCP(204) + Int32OCP(1) + Int32OCP(1120));
+  EXPECT_EQ(ListeCoursSelectionnes().Valeurs(), (std::vector<uint32_t>{a, b}));
+  // Nothing was changed here: the server's orders bring the change back.
+  EXPECT_FALSE(ListerRelationsRessourceCours(a, salle).empty());
+  SemainesConsiderees = kDomaineComplet;
+}
+
+TEST_F(OperationsCoursProgramme, TheSheetAndThePopUpAreWiredToTheOperations) {
+  ASSERT_TRUE(ServicesFicheCours.EditerLigne);
+  ASSERT_TRUE(ServicesFicheCours.EnleverRessourceSelection);
+  ASSERT_TRUE(controls::ServicesSelectionCours.Origine);
+  ASSERT_TRUE(controls::ServicesSelectionCours.DisponibiliteRessource);
+  ASSERT_NE(controls::FicheSelection(), nullptr) << "made with the selection pop-ups at start-up";
+  const uint32_t a = Cours(102);
+  Extraction.SelectionnerCours({a});
+  EXPECT_EQ(controls::ServicesSelectionCours.Origine(), controls::kOrigineFicheCours);
+  // The room the course holds is already there on every week: neither wholly nor partly free.
+  const controls::TDisponibiliteRessource d = controls::ServicesSelectionCours.DisponibiliteRessource(salle);
+  EXPECT_EQ(d.Consideres, 1);
+  EXPECT_EQ(d.ToutLibres + d.PartiellementLibres, 0);
+  EXPECT_EQ(controls::ServicesSelectionCours.DisponibiliteRessource(autre).ToutLibres, 1);
+}
+
+}  // namespace
+}  // namespace velcor::ecrans
