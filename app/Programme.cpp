@@ -99,10 +99,24 @@ void BrancherGrilleZoom() {
   ServicesZoom.RafraichirAffichageCourant = [] { shell::RafraichirAffichageCourant(false, true, true, true); };
   ServicesZoom.DimensionnerOngletCourant = &shell::DimensionnerOngletCourant;
   ServicesZoom.MontrerRessourceDansListe = [](uint32_t ressource) {
-    // The list of the kind shown selects it; another kind's list is not opened from here.
+    // The main list moves to the resource's kind, in the place of the list shown, and selects it.
     if (TableRessources == nullptr || !XiAllerA(TableRessources, ressource)) return false;
-    if (ElementCourantZoom() != ressource) return false;
-    shell::SelectionnerRessourceCouranteDansListe(true);
+    const int32_t k = GenreDeLaRessource(ressource);
+    const shell::TypeGenreDonnees genre =
+        shell::GenreDonneesDeGenreRessource(k == kGenreTD || k == kGenreOption ? kGenreClasse : k);
+    shell::EtatZoneDonnees& zone = shell::ZoneDonnees;
+    if (genre == shell::kGenreAucun) return false;
+    if (genre != zone.GenreCourant) {
+      const QWidget* liste = zone.Emplacements[zone.GenreCourant].Descripteur.Liste;
+      QWidget* parent = liste != nullptr ? liste->parentWidget() : nullptr;
+      const auto createur = shell::CreateurListe(genre);
+      if (parent == nullptr || !createur) return false;
+      shell::ChangerGenreDonnees(genre, parent, createur);
+      if (!XiAllerA(TableRessources, ressource)) return false;
+    }
+    shell::ChoisirListeRessourceCourante(true);
+    // A resource the list does not show (filtered out) goes on the grid without the list.
+    if (zone.Emplacements[genre].ElementCourant != ressource) return false;
     shell::RafraichirAffichageCourant(false, true, true, true);
     return true;
   };

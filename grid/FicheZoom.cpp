@@ -383,7 +383,9 @@ bool TFicheAffichageGrilleZoom::DeposerRessource(uint32_t ressource, int x, int 
       GenreDeLaRessource(g->Ressource()) == kGenreClasse && PartieDeLaClasseZoom(ressource, g->Ressource()))
     montree = g->Ressource();
   if (n == 1 && GenreRessourceListe(ServicesZoom.GenreDonnees())) {
-    if (!ServicesZoom.MontrerRessourceDansListe(montree)) MontrerSurGrille(g, montree);
+    // The list moved to the resource's kind and selected it: grid 1 shows the list's element.
+    if (ServicesZoom.MontrerRessourceDansListe(montree)) RafraichirGrilleZoom(false);
+    else MontrerSurGrille(g, montree);
   } else {
     MontrerSurGrille(g, montree);
   }

@@ -23,6 +23,7 @@
 #include "data/base/ToutesTables.h"
 #include "data/tables/Eleves.h"
 #include "data/tables/RelationsEleves.h"
+#include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
 #include "grid/Bloc.h"
@@ -212,6 +213,80 @@ TEST(GrilleZoomProgramme, TheDiplomasPagesTimetableButtonShowsTheCurrentClassesW
   FermerDonneeClasse();
   QApplication::processEvents();
   EXPECT_EQ(FicheGrilleZoom(), nullptr);
+  Liaison = liaison;
+  LibererToutesLesTables();
+  GeometrieParDefaut();
+  InitialiserDescriptionCours(SemainesPeriode, DescriptionSelection);
+  VersionBaseCourante();
+}
+
+// A teacher of the course sheet dropped on the first grid of the diplomas page's zoom window: the main
+// list becomes the teachers' list with the teacher selected, and the grid shows his week.
+TEST(GrilleZoomProgramme, ATeacherDroppedOnTheFirstGridMovesTheMainListToTheTeachers) {
+  const auto liaison = Liaison;
+  Liaison = {};
+  Liaison.MarquerBaseModifiee = [] {};
+  VersionBaseCourante();
+  CreerToutesLesTables();
+  InscrireToutesLesTables();
+  Geometrie.JoursParSemaine = 5;
+  Geometrie.CreneauxParJour = 10;
+  Geometrie.PlacesParSemaine = 50;
+  DefinirSemainesPeriode(kDomaineComplet);
+  InitialiserDescriptionCours(SemainesPeriode, DescriptionSelection);
+  ASSERT_TRUE(InsererStockeVue(kEmplacementRessources, RessourceVue(kGenreClasse, "6A", 1), 560));
+  const uint32_t classe = XiNumeroCourant(TableRessources);
+  ASSERT_TRUE(InsererStockeVue(kEmplacementRessources, RessourceVue(kGenreEnseignant, "DURAND", 2), 561));
+  const uint32_t prof = XiNumeroCourant(TableRessources);
+  ASSERT_TRUE(InsererStockeVue(kEmplacementCours, std::string(102, '\0'), 7));
+  TableCours->Genre = kGenreCoursSimple;
+  TableCours->Etat = kEtatPlace;
+  TableCours->SemainesPlacees = TableCours->DomaineSemaines = TMethodesDomaine::DepuisTexte("[1..4]");
+  TableCours->Place = 13;
+  TableCours->Duree = 2;
+  XiModifier(TableCours);
+  const uint32_t cours = XiNumeroCourant(TableCours);
+  for (uint32_t r : {classe, prof}) {
+    ASSERT_TRUE(AjouterRessourceAuCours(cours, r, TMethodesDomaine::DepuisTexte("[1..4]")));
+    ASSERT_TRUE(CreerRelationRessources(r, r));  // each a row of its list
+  }
+  XiAllerA(TableRessources, classe);
+
+  InitialiserModesClasse();
+  // The data window's list panel, which shows the diplomas' list beside the page.
+  QWidget panneauListe;
+  ChangerGenreDonnees(kGenreDiplomes, &panneauListe, CreateurListe(kGenreDiplomes));
+  QWidget page;
+  page.resize(900, 560);
+  OuvrirDonneeClasse(&page);
+  page.show();
+  ASSERT_NE(FicheAffichageDonneeClasse, nullptr);
+  FicheAffichageDonneeClasse->resize(page.size());
+  FicheAffichageDonneeClasse->PanelDonneeClasse->setGeometry(0, 40, 880, 500);
+  FicheAffichageDonneeClasse->Boutons[3]->click();
+  QApplication::processEvents();
+  // A mode change closes every window the program tracks: this test's page stands alone as one, where
+  // the program's page lies inside the main window.
+  page.show();
+  QApplication::processEvents();
+  TFicheAffichageGrilleZoom* zoom = FicheGrilleZoom();
+  ASSERT_NE(zoom, nullptr);
+  ASSERT_EQ(ZoneDonnees.GenreCourant, kGenreDiplomes);
+  const QWidget* g1 = zoom->Grilles[0];
+  const QPoint centre = g1->mapToGlobal(g1->rect().center());
+  EXPECT_TRUE(zoom->DeposerRessource(prof, centre.x(), centre.y(), false));
+  QApplication::processEvents();
+  EXPECT_EQ(ZoneDonnees.GenreCourant, kGenreEnseignants);
+  EXPECT_EQ(ZoneDonnees.Emplacements[kGenreEnseignants].ElementCourant, prof);
+  ASSERT_NE(FicheGrilleZoom(), nullptr);
+  EXPECT_EQ(FicheGrilleZoom()->Grilles[0]->Ressource(), prof);
+  EXPECT_EQ(FicheGrilleZoom()->Grilles[0]->Genre(), kGenreRangeeEnseignant);
+  EXPECT_EQ(ZoneDonnees.Emplacements[kGenreEnseignants].Descripteur.Liste->parentWidget(), &panneauListe)
+      << "the teachers' list in the place of the diplomas' one";
+  EXPECT_TRUE(page.grab().save(QStringLiteral(VELCOR_BINARY_DIR "/screens/zoom_depot_enseignant.png")));
+  FermerDonneeClasse();
+  QuitterGenreDonnees();
+  QApplication::processEvents();
   Liaison = liaison;
   LibererToutesLesTables();
   GeometrieParDefaut();
