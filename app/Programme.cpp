@@ -5,6 +5,8 @@
 #include "grid/Bloc.h"
 #include "grid/GrillesAffichees.h"
 #include "grid/MotsCreneaux.h"
+#include "screens/courses/DomaineCours.h"
+#include "shell/BarreSemaines.h"
 #include "shell/EntreesEtatMenus.h"
 #include "network/module/FicheNetClient.h"
 
@@ -47,6 +49,7 @@
 #include "shell/BrancherZoneDonnees.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/EcrAffDonneeClasse.h"
+#include "shell/EcranPrincipal.h"
 #include "shell/CommandesMenus.h"
 #include "shell/FichePreferencesGenerales.h"
 #include "shell/FicheReductionListe.h"
@@ -209,6 +212,10 @@ void BrancherProgramme() {
   ecrans::ServicesFichesPlacement.FicheCoursVisible = [] {
     return ecrans::FicheCours() != nullptr && ecrans::FicheCours()->isVisible();
   };
+  // The week bar draws holidays as soft crosses while placing on them is not allowed.
+  ecrans::ServicesFichesPlacement.MontrerFeries = [](bool autorises) {
+    if (shell::EcranPrincipal) shell::EcranPrincipal->ObjetDomaine->SetFeriesSurCroixSouples(!autorises);
+  };
   ecrans::ServicesFichesPlacement.MontrerFicheCours = [](bool visible) {
     if (visible) ecrans::AfficherFicheCours(DescriptionSelection, true);
     else ecrans::MasquerFicheCours(DescriptionSelection);
@@ -218,6 +225,10 @@ void BrancherProgramme() {
   // The pop-up selection list, which the subject extraction hides too.
   shell::InstallerFicheSelection();
   ecrans::ServicesExtractionMatieres.CacherSelectionPopup = &controls::MasquerFicheSelection;
+  // The week bar and the exclusive-use panel, brought up to date after the menu items.
+  shell::InstallerBarreSemaines();
+  // What a change typed in the week bar does to the courses, and its calendar list.
+  ecrans::InstallerDomaineCours();
   // The general preferences, the data filtering and the visibility items.
   shell::InstallerPreferencesGenerales();
   // The week bar draws holidays as soft crosses while placing on them is not allowed.

@@ -99,7 +99,7 @@ TEcranPrincipal::TEcranPrincipal(QWidget* parent) : QMainWindow(parent) {
   ZoneDonnees = new QWidget(centre);
   ZoneDonnees->setObjectName(QStringLiteral("ZoneDonnees"));
   disposition->addWidget(ZoneDonnees, 1);
-  ObjetDomaine = new TBarreDomaines(centre);
+  ObjetDomaine = new controls::TObjetDomaine(centre);
   ObjetDomaine->setObjectName(QStringLiteral("ObjetDomaine"));
   ObjetDomaine->setFixedHeight(80);
   disposition->addWidget(ObjetDomaine);
@@ -114,25 +114,40 @@ TEcranPrincipal::TEcranPrincipal(QWidget* parent) : QMainWindow(parent) {
   PanelFocus->setGeometry(0, 0, 1, 1);
   PanelFocus->setFocusPolicy(Qt::StrongFocus);
 
+  ObjetDomaine->SetBevelInner(platform::bvLowered);
+  ObjetDomaine->SetBevelOuter(platform::bvLowered);
+  ObjetDomaine->SetBevelWidth(2);
+  ObjetDomaine->SetAfficherTotal(true);
+  ObjetDomaine->SetAvecCopie(true);
+  ObjetDomaine->SetCellHint(true);
+  ObjetDomaine->SetOptionDomaine(controls::OdEdition);
+  ObjetDomaine->SetOrientationBoutons(controls::ObDroite);
   ObjetDomaine->SetLeftDomaines(125);
-  ObjetDomaine->SetPolice(PoliceArial(11, true));
-  ObjetDomaine->SetPoliceMois(PoliceArial(11, true));
-  ObjetDomaine->SetPoliceNombres(PoliceArial(9, false));
+  ObjetDomaine->SetFont(PoliceArial(11, true));
+  ObjetDomaine->SetFontInfosMois(PoliceArial(11, true));
+  ObjetDomaine->SetFontNombres(PoliceArial(9, false));
+  ObjetDomaine->SetFontLibelleBouton(PoliceArial(11, true));
   ObjetDomaine->SetCouleurFondMois(8454143);
   ObjetDomaine->SetFeriesSurCroixSouples(false);
   ObjetDomaine->SetNombreDomaines(3);
   ObjetDomaine->SetLibelleDomaines({"Filtre de travail", "P\xE9riode du cours", "Ressource ..."});
-  ObjetDomaine->SurPreModificationDomaine = [](int n) {
+  ObjetDomaine->SurPreModificationDomaine = [](controls::TObjetDomaine*, int n) {
     if (CrochetsPrincipal.PreModificationDomaine) CrochetsPrincipal.PreModificationDomaine(n);
   };
-  ObjetDomaine->SurPostModificationDomaine = [](int n) {
+  ObjetDomaine->SurPostModificationDomaine = [](controls::TObjetDomaine*, int n) {
     if (CrochetsPrincipal.PostModificationDomaine) CrochetsPrincipal.PostModificationDomaine(n);
   };
-  ObjetDomaine->SurSaisieValeurHorsInterval = [](int n) {
+  ObjetDomaine->SurSaisieValeurHorsInterval = [](controls::TObjetDomaine*, int n) {
     if (CrochetsPrincipal.SaisieValeurHorsInterval) CrochetsPrincipal.SaisieValeurHorsInterval(n);
   };
-  ObjetDomaine->SurAccederInfoFantome = [](int, int semaine) {
+  ObjetDomaine->SurAccederInfoFantome = [](controls::TObjetDomaine*, int, int semaine) {
     return CrochetsPrincipal.InfoSemaine ? CrochetsPrincipal.InfoSemaine(semaine) : std::string();
+  };
+  ObjetDomaine->SurDrawItemCalendrier = [](controls::TObjetDomaine*, QPainter& p, int index, const QRect& r) {
+    if (CrochetsPrincipal.DessinerCalendrier) CrochetsPrincipal.DessinerCalendrier(p, index, r);
+  };
+  ObjetDomaine->SurChangeCalendrier = [](controls::TObjetDomaine* panel, int index) {
+    if (CrochetsPrincipal.ChangerCalendrier) CrochetsPrincipal.ChangerCalendrier(panel, index);
   };
 
   // FormCreate.
@@ -140,9 +155,9 @@ TEcranPrincipal::TEcranPrincipal(QWidget* parent) : QMainWindow(parent) {
   if (!PolicesNormales()) {
     const int dpi = logicalDpiY();
     const int sept = static_cast<int>(std::lround(7 * dpi / 72.0));
-    ObjetDomaine->SetPolice(PoliceArial(sept, true));
-    ObjetDomaine->SetPoliceMois(PoliceArial(sept, true));
-    ObjetDomaine->SetPoliceNombres(PoliceArial(std::max(1, sept - static_cast<int>(std::lround(2 * dpi / 72.0))), false));
+    ObjetDomaine->SetFont(PoliceArial(sept, true));
+    ObjetDomaine->SetFontInfosMois(PoliceArial(sept, true));
+    ObjetDomaine->SetFontNombres(PoliceArial(std::max(1, sept - static_cast<int>(std::lround(2 * dpi / 72.0))), false));
     ObjetDomaine->hide();
   }
   ChargerImages();

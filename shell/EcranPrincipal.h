@@ -17,7 +17,7 @@
 
 #include "foundation/Crochet.h"
 #include "platform/ui/ListeImages.h"
-#include "shell/BarreDomaines.h"
+#include "controls/ObjetDomaine.h"
 
 namespace velcor::shell {
 
@@ -47,10 +47,15 @@ struct CrochetsEcranPrincipal {
   TCrochet<std::string()> PremierJourBase{"CrochetsPrincipal.PremierJourBase", "shell/EcranPrincipal", NonBranche};
   TCrochet<bool()> FeriesSansCroixSouples{"CrochetsPrincipal.FeriesSansCroixSouples", "data/base/ParametresUtilisateur", NonBranche};
   // The week bar's events, forwarded to the week-domain display routines.
-  TCrochet<void(int domaine)> PreModificationDomaine{"CrochetsPrincipal.PreModificationDomaine", "grid", NonBranche};
-  TCrochet<void(int domaine)> PostModificationDomaine{"CrochetsPrincipal.PostModificationDomaine", "grid", NonBranche};
-  TCrochet<void(int domaine)> SaisieValeurHorsInterval{"CrochetsPrincipal.SaisieValeurHorsInterval", "grid", NonBranche};
-  TCrochet<std::string(int semaine)> InfoSemaine{"CrochetsPrincipal.InfoSemaine", "grid", NonBranche};
+  TCrochet<void(int domaine)> PreModificationDomaine{"CrochetsPrincipal.PreModificationDomaine", "screens/courses/DomaineCours", NonBranche};
+  TCrochet<void(int domaine)> PostModificationDomaine{"CrochetsPrincipal.PostModificationDomaine", "screens/courses/DomaineCours", NonBranche};
+  TCrochet<void(int domaine)> SaisieValeurHorsInterval{"CrochetsPrincipal.SaisieValeurHorsInterval", "screens/courses/DomaineCours", NonBranche};
+  TCrochet<std::string(int semaine)> InfoSemaine{"CrochetsPrincipal.InfoSemaine", "screens/courses/DomaineCours", NonBranche};
+  // The calendar list of the week bar: an item drawn, a calendar chosen (its presets applied).
+  TCrochet<void(QPainter& p, int index, const QRect& r)> DessinerCalendrier{
+      "CrochetsPrincipal.DessinerCalendrier", "screens/courses/DomaineCours", NonBranche};
+  TCrochet<void(controls::TObjetDomaine* panel, int index)> ChangerCalendrier{
+      "CrochetsPrincipal.ChangerCalendrier", "screens/courses/DomaineCours", NonBranche};
 };
 inline CrochetsEcranPrincipal CrochetsPrincipal;
 
@@ -94,7 +99,7 @@ class TEcranPrincipal : public QMainWindow {
   QWidget* PanelFocus;
   // Where the splash and the data area go.
   QWidget* ZoneDonnees;
-  TBarreDomaines* ObjetDomaine;
+  controls::TObjetDomaine* ObjetDomaine;
 
   // The pictures shared with the screens: a single picture by name, an image list by the name of
   // its first picture (2 × 2 stand-ins for pictures the program does not carry).

@@ -29,7 +29,7 @@
 #include "platform/core/TexteQt.h"
 #include "shell/CommandesMenus.h"
 #include "controls/VCLEdDom.h"
-#include "shell/BarreDomaines.h"
+#include "controls/ObjetDomaine.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/FicheDonnees.h"
 #include "shell/FicheMenus.h"

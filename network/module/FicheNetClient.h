@@ -62,7 +62,7 @@ struct CrochetsNetClient {
   TCrochet<void()> RafraichirBasesRecentes{"CrochetsNet.RafraichirBasesRecentes", "shell/EcranPrincipal", NonBranche};
   TCrochet<int()> OngletCourant{"CrochetsNet.OngletCourant", "shell/EcranPrincipal", NonBranche};
   TCrochet<void(int onglet, bool force)> ActiverOngletPrincipal{"CrochetsNet.ActiverOngletPrincipal", "shell/EcranPrincipal", NonBranche};
-  TCrochet<void()> AfficherFiltreSemaines{"CrochetsNet.AfficherFiltreSemaines", "shell/EcranPrincipal", NonBranche};
+  TCrochet<void()> AfficherFiltreSemaines{"CrochetsNet.AfficherFiltreSemaines", "shell/BarreSemaines", NonBranche};
   TCrochet<void()> ViderCalendriers{"CrochetsNet.ViderCalendriers", "shell/EcranPrincipal", NonBranche};
   TCrochet<void()> DesactiverCommandesModification{"CrochetsNet.DesactiverCommandesModification", "shell/FicheMenus", NonBranche};
   TCrochet<void()> RafraichirAffichageCourant{"CrochetsNet.RafraichirAffichageCourant", "shell/EcranPrincipal", NonBranche};

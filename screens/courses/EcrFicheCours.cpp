@@ -43,7 +43,7 @@
 #include "screens/courses/FicheExtractionMatiere.h"
 #include "platform/ui/Couleurs.h"
 #include "shell/ApplicationClient.h"
-#include "shell/BarreDomaines.h"
+#include "controls/ObjetDomaine.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/ModesAffichage.h"
 
@@ -640,7 +640,7 @@ void TFicheCours::MultiListesSurSelection() {
   ComptesSemaines.fill(0);
   if (Description == nullptr) return;
   // The main window's resource week editor (the last of its week bar) follows the selected rows.
-  shell::TBarreDomaines* barre = shell::EcranPrincipal != nullptr ? shell::EcranPrincipal->ObjetDomaine : nullptr;
+  controls::TObjetDomaine* barre = shell::EcranPrincipal != nullptr ? shell::EcranPrincipal->ObjetDomaine : nullptr;
   ct::TCustomDomaine* editeur = barre != nullptr ? barre->GetDomaine(barre->NombreDomaines()) : nullptr;
   const TypeDomaineHebdomadaire editables = Description->Recapitulatif.Periode;
   TypeDomaineHebdomadaire valeur = kDomaineVide, hachurees = kDomaineVide;

@@ -12,16 +12,13 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // courses/SitesCours
     {"CascadesRessources.ReevaluerSitesCours", "courses/SitesCours"},
 // grid
-    {"CrochetsPrincipal.InfoSemaine", "grid"},
-    {"CrochetsPrincipal.PostModificationDomaine", "grid"},
-    {"CrochetsPrincipal.PreModificationDomaine", "grid"},
-    {"CrochetsPrincipal.SaisieValeurHorsInterval", "grid"},
     {"RafraichirImmediat", "grid"},
     {"ServicesIndisponibilites.AjouterIntervalle", "grid"},
     {"ServicesIndisponibilites.ConvertirIntervalle", "grid"},
     {"ServicesIndisponibilites.RetirerIntervalle", "grid"},
     {"TestSaisieEnCours", "grid"},
 // grid/GrilleDisponibilites
+    {"CreneauSousLaSouris", "grid/GrilleDisponibilites"},
     {"VuesCours[2]", "grid/GrilleDisponibilites"},
     {"VuesDiplomes[2]", "grid/GrilleDisponibilites"},
     {"VuesSalles[2]", "grid/GrilleDisponibilites"},
@@ -42,7 +39,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // screens/courses
     {"CrochetsNet.ReinitialiserEtatCours", "screens/courses"},
     {"ExecuterFichePlacement", "screens/courses"},
-    {"Extraction.ApresFiltreSemaines", "screens/courses"},
     {"ServicesExtractionMatieres.ViderDescriptionCriteres", "screens/courses"},
 // screens/courses/CreationCours
     {"ServicesSelectionCours.LibrePourCreation", "screens/courses/CreationCours"},
@@ -127,7 +123,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"VuesDiplomes[8]", "services/Services"},
     {"VuesSalles[7]", "services/Services"},
 // shell/EcranPrincipal
-    {"CrochetsNet.AfficherFiltreSemaines", "shell/EcranPrincipal"},
     {"RafraichirApresConfiguration", "shell/EcranPrincipal"},
     {"StructuresAnnexes.Creer", "shell/EcranPrincipal"},
     {"StructuresAnnexes.Liberer", "shell/EcranPrincipal"},
@@ -151,6 +146,4 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"EntreesMenus.ToutSelectionne", "screens/resources"},
     {"EntreesMenus.SelectionServices", "services/Services"},
     {"EntreesMenus.SelectionSuivi", "services/Services"},
-    {"EntreesMenus.MettreAJourBarreSemaines", "shell/BarreSemaines"},
-    {"EntreesMenus.MettreAJourPanneauExclusif", "shell/BarreSemaines"},
 };

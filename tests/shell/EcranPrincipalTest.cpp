@@ -196,16 +196,16 @@ TEST(GrandesPolices, TheWeekBarGetsSmallerFontsAndIsHidden) {
   EXPECT_FALSE(fenetre.PolicesNormales());
   EXPECT_FALSE(fenetre.ObjetDomaine->isVisibleTo(&fenetre));
   // Size 7 points at 120 pixels per inch, numbers 2 points smaller.
-  EXPECT_EQ(fenetre.ObjetDomaine->Police().Hauteur, 12);
-  EXPECT_EQ(fenetre.ObjetDomaine->PoliceNombres().Hauteur, 9);
+  EXPECT_EQ(fenetre.ObjetDomaine->Font().Hauteur, 12);
+  EXPECT_EQ(fenetre.ObjetDomaine->FontNombres().Hauteur, 9);
   EXPECT_EQ(fenetre.ObjetDomaine->GetDomaine(1)->FontNombres().Hauteur, 9);
 }
 
 TEST_F(FenetrePrincipale, NormalFontsKeepTheDesignedFonts) {
   TEcranPrincipalClient fenetre;
-  EXPECT_EQ(fenetre.ObjetDomaine->Police().Hauteur, 11);
-  EXPECT_TRUE(fenetre.ObjetDomaine->Police().Gras);
-  EXPECT_EQ(fenetre.ObjetDomaine->PoliceNombres().Hauteur, 9);
+  EXPECT_EQ(fenetre.ObjetDomaine->Font().Hauteur, 11);
+  EXPECT_TRUE(fenetre.ObjetDomaine->Font().Gras);
+  EXPECT_EQ(fenetre.ObjetDomaine->FontNombres().Hauteur, 9);
   EXPECT_EQ(fenetre.ObjetDomaine->GetDomaine(1)->FontLibelle().Nom, "Arial");
 }
 
