@@ -9,6 +9,7 @@
 #include "courses/Cours.h"
 #include "courses/EnvironnementCours.h"
 #include "courses/FractionnementCours.h"
+#include "courses/ModePlacementCours.h"
 #include "courses/ModificationsCours.h"
 #include "data/base/Emplacements.h"
 #include "data/base/GlobalesBase.h"
@@ -211,6 +212,22 @@ Application RegroupementSelectionCours(TBaseServie& base, int32_t ident, const s
   return ListeDe(kEmplacementCours, selection.Numeros());
 }
 
+// The placement mode of a selection: `taille` bytes of mode, then the courses; the answer names the
+// courses changed.
+Applicateur ModeSelectionCours(size_t taille, std::function<bool(EnsembleCardinaux&, const std::string&)> setter) {
+  return [=](TBaseServie& base, int32_t, const std::string& d) {
+    std::vector<uint32_t> cours;
+    if (!SelectionApres(base, d, taille, cours) || (taille == 2 && static_cast<uint8_t>(d[1]) > 2) ||
+        (taille == 1 && static_cast<uint8_t>(d[0]) > 2))
+      return Malforme();
+    Ensemble selection(cours);
+    setter(*selection, d.substr(0, taille));
+    Application a = ListeDe(kEmplacementCours, selection.Numeros());
+    a.RefusSiInchange = true;
+    return a;
+  };
+}
+
 Application CreerRegroupementServeur(TBaseServie&, int32_t, const std::string& d) {
   std::string nom;
   if (d.size() != static_cast<size_t>(kTailleRegroupementStocke) || !LireChaine(d, 0, kLongueurNomRegroupement, nom))
@@ -258,6 +275,13 @@ void AjouterCommandesCours(TableApplicateurs& t) {
   t[CM_MODIFIER_REGROUPEMENT_SELECTION_COURS] = RegroupementSelectionCours;
   t[CM_GENERER_REGROUPEMENTS_COURS] = RegroupementsAutomatiquesCours;
   t[CM_CREER_REGROUPEMENT_COURS] = CreerRegroupementServeur;
+  t[CM_MODIFIER_STATUT_PLACE_SELECTION] = ModeSelectionCours(
+      1, [](EnsembleCardinaux& e, const std::string& v) { return ModifierStatutPlaceCours(e, static_cast<uint8_t>(v[0])); });
+  t[CM_MODIFIER_MOBILITE_SELECTION] = ModeSelectionCours(
+      1, [](EnsembleCardinaux& e, const std::string& v) { return ModifierMobiliteCours(e, static_cast<uint8_t>(v[0])); });
+  t[CM_MODIFIER_MODE_PLACEMENT_SELECTION] = ModeSelectionCours(2, [](EnsembleCardinaux& e, const std::string& v) {
+    return ModifierModePlacementCours(e, static_cast<uint8_t>(v[0]), static_cast<uint8_t>(v[1]));
+  });
   t[CM_SUPPRIMER_REGROUPEMENT_COURS] = SupprimerRegroupementServeur;
 }
 

@@ -29,6 +29,8 @@
 //   0x80190218 grouping              course id    4: grouping id (0 none)           none
 //   0x80190219 grouping              grouping id  a selection                        a selection
 //   0x8019021A automatic groupings   0            a selection                        none
+//   0x80190208/15/1C placement mode   0            1 or 2 bytes of 0x80190207/14/1B,   the courses changed
+//                                                 a selection
 //   0x80180100 create a grouping     0            name string[8] (9)                 its id
 //   0x80180300 delete a grouping     grouping id  none
 //

@@ -1,5 +1,7 @@
 #include "tools/CommandesServeurRessources.h"
 
+#include <cmath>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -237,6 +239,38 @@ Application ViderIntervallesServeur(TBaseServie& base, int32_t, const std::strin
   return a;
 }
 
+// A text of the current resource [n], a number (not negative), a byte, a date.
+Applicateur TexteDeRessource(size_t largeur, bool (*setter)(const std::string&)) {
+  return [=](TBaseServie& base, int32_t ident, const std::string& d) {
+    std::string texte;
+    if (!RessourceDuParametre(base, ident, d, largeur + 1) || !LireChaine(d, 0, largeur, texte)) return Malforme();
+    return Selon(setter(texte));
+  };
+}
+
+Applicateur NombreDeRessource(bool (*setter)(int32_t)) {
+  return [=](TBaseServie& base, int32_t ident, const std::string& d) {
+    if (!RessourceDuParametre(base, ident, d, 4) || EntierDe(d) < 0) return Malforme();
+    return Selon(setter(EntierDe(d)));
+  };
+}
+
+template <class T>
+Applicateur OctetDeRessource(bool (*setter)(T)) {
+  return [=](TBaseServie& base, int32_t ident, const std::string& d) {
+    if (!RessourceDuParametre(base, ident, d, 1)) return Malforme();
+    return Selon(setter(static_cast<T>(static_cast<uint8_t>(d[0]))));
+  };
+}
+
+Application DateDeRessource(TBaseServie& base, int32_t ident, const std::string& d) {
+  double date = 0;
+  if (d.size() == 8) std::memcpy(&date, d.data(), 8);
+  if (!RessourceDuParametre(base, ident, d, 8) || !std::isfinite(date) || date < 0.0 || date >= 2958466.0)
+    return Malforme();
+  return Selon(ModifierDateRessource(date));
+}
+
 // ---- Labels and limited access --------------------------------------------------------------------
 
 // 0x80170100, 0x802C0100: the label [72], 3 unused bytes, the resource's id; the resource is made
@@ -324,6 +358,27 @@ void AjouterCommandesRessources(TableApplicateurs& t) {
   t[0x80110214] = NombreSallesServie;
   t[0x80110215] = ProtectionRessourceServie;
   t[0x80110230] = SiteRessourceServie;
+  t[0x80110206] = OctetDeRessource<bool>(ModifierHorsEnseignementRessource);
+  t[0x80110208] = NombreDeRessource(ModifierQuotiteServiceRessource);
+  t[0x8011020A] = NombreDeRessource(ModifierNombreMoisRessource);
+  t[0x8011020B] = OctetDeRessource<uint8_t>(ModifierModeCalculHSRessource);
+  t[0x8011020C] = NombreDeRessource(ModifierQuotiteMensuelleRessource);
+  t[0x8011020D] = NombreDeRessource(ModifierQuotiteT1Ressource);
+  t[0x8011020F] = NombreDeRessource(ModifierQuotiteT3Ressource);
+  t[0x80110210] = NombreDeRessource(ModifierMaxT1HebdoRessource);
+  t[0x80110211] = NombreDeRessource(ModifierMaxT1CycleRessource);
+  t[0x80110212] = ReferenceRessource(kEmplacementCursus, ModifierCursusRessource);
+  t[0x80110218] = TexteDeRessource(kLongueurEmail, ModifierEmailRessource);
+  t[0x8011021C] = TexteDeRessource(kLongueurNom, ModifierNomJeuneFilleRessource);
+  t[0x8011021D] = DateDeRessource;
+  t[0x8011021E] = TexteDeRessource(kLongueurAdresse, ModifierAdresse1Ressource);
+  t[0x8011021F] = TexteDeRessource(kLongueurAdresse, ModifierAdresse2Ressource);
+  t[0x80110220] = TexteDeRessource(kLongueurCodePostal, ModifierCodePostalRessource);
+  t[0x80110221] = ReferenceRessource(kEmplacementLieux, ModifierVilleRessource);
+  t[0x80110222] = TexteDeRessource(kLongueurTelephone, ModifierTelPortableRessource);
+  t[0x80110223] = TexteDeRessource(kLongueurTelephone, ModifierTelFixeRessource);
+  t[0x8011022F] = TexteDeRessource(kLongueurIdentifiant, ModifierIdentifiantRessource);
+  t[0x80110229] = ReferenceSelectionRessources(kEmplacementCursus, ModifierCursusSelection);
   t[0x80110224] = EntierSelectionRessources(0, ModifierMaxHeuresJourSelection);
   t[0x80110225] = EntierSelectionRessources(0, ModifierMaxHeuresHebdoSelection);
   t[0x80110226] = EntierSelectionRessources(0, ModifierEffectifSelection);

@@ -18,6 +18,12 @@
 //   0x80110207 civility, 0x80110213 calendar, 0x80110214 room count, 0x80110230 site
 //                                        resource id    int32 id (0 none)
 //   0x80110215 protection                resource id    flag, owner string[3] (5)
+//   a teacher's fields: 0x80110206 outside teaching, 0x8011020B overtime mode (a byte); 0x80110208
+//   service, 0x8011020A months, 0x8011020C/0D/0F/10/11 monthly, T1, T3 and T1 maxima (int32, not
+//   negative); 0x80110212 curriculum, 0x80110221 town (int32 id); 0x8011021D date (8); e-mail [50],
+//   maiden name [30], addresses [60], postal code [5], telephones [20], identifier [80] (0x80110218,
+//   1C, 1E, 1F, 20, 22, 23, 2F)         resource id
+//   0x80110229 curriculum of a selection 0              int32 id, a selection          the selection
 //   selection variants 0x80110224/25/26/27/28/2A/2E/31 (daily and weekly hours, headcount, room
 //   count, civility, calendar, owner, site)
 //                                        0              the value, a selection         the selection

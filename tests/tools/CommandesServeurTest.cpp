@@ -150,6 +150,9 @@ TEST_F(CommandesServeur, SplitCompactionAndSelectionsOfCourses) {
   EXPECT_EQ(Accepter(0x80190219, idRegroupement, Selection({kAutreCours})), Selection({kAutreCours}));
   Accepter(0x80180300, idRegroupement, "");
 
+  // Mobile, for a selection of it alone.
+  EXPECT_EQ(Accepter(0x80190215, 0, std::string(1, '\1') + Selection({kCours})), Selection({kCours}));
+
   Refuser(0x80190402, kCours, kTrois + std::string(1, '\0') + Entier(53));
 }
 
@@ -199,6 +202,9 @@ TEST_F(CommandesServeur, ResourcesRoomGroupsCompositionAndIntervals) {
   const int32_t enseignant = 43 * 560;
   Accepter(0x801F0101, 0, std::string("\x1E\0\0\0", 4) + Entier(enseignant) + Entier(salle));
   Accepter(0x801F0301, 0, Entier(salle) + std::string("\x1E\0\0\0", 4));
+  // The teacher's e-mail and service.
+  Accepter(0x80110218, enseignant, Texte("prof@lycee.example", 50));
+  Accepter(0x80110208, enseignant, Entier(1080));
 
   Refuser(0x80110100, 0, CreationRessource(6, "Nulle part", "X"));
 }
