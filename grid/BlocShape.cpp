@@ -421,8 +421,9 @@ void TBlocShape::DessinerCours(Canevas& c, uint32_t cours, TRect rectangle, uint
   const uint32_t ressource = Bloc->Journee != nullptr ? Bloc->Journee->Ressource() : 0;
   const TypeDomaineHebdomadaire semaines =
       (Bloc->Journee != nullptr ? Bloc->Journee->Semaines() : kDomaineComplet) & leCours.SemainesPlacees;
-  TPrecisionsDuCours precisions[3];
-  for (uint8_t k = 0; k < 3; ++k) precisions[k].Calculer(k, ressource, semaines, 0);
+  TPrecisionsDuCours precisions[4];
+  for (uint8_t k = 0; k < 4; ++k)
+    if (k != kPrecisionSites || SitesDeLaBase().SitesActifs()) precisions[k].Calculer(k, ressource, semaines, 0);
   std::vector<std::string> lignes;
   for (uint8_t info : infos) {
     switch (info) {
@@ -454,6 +455,16 @@ void TBlocShape::DessinerCours(Canevas& c, uint32_t cours, TRect rectangle, uint
       case 4: lignes.push_back(TextePonderationCoursCourant(true)); break;
       case 5: lignes.push_back(TexteUneLigneMemoCoursCourant()); break;
       case 6: lignes.push_back(TexteTypologieCoursCourant()); break;
+      case 7: {
+        const TPrecisionsDuCours& p = precisions[kPrecisionSites];
+        std::string sites;
+        for (int32_t i = 1; i <= p.Nombre(); ++i) {
+          if (!sites.empty()) sites += ", ";
+          sites += SitesDeLaBase().NomDuSite(p.Nieme(i));
+        }
+        if (!sites.empty()) lignes.push_back(sites);
+        break;
+      }
       default: break;
     }
   }

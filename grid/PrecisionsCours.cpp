@@ -4,6 +4,8 @@
 #include "data/tables/ParcoursCoursRessources.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
+#include "data/tables/Sites.h"
+#include "data/tables/UsedSites.h"
 #include "foundation/Xi.h"
 #include "grid/JourneeRessource.h"
 #include "kernel/Traduction.h"
@@ -138,8 +140,14 @@ void TPrecisionsDuCours::Calculer(uint8_t precision, uint32_t ressourceRangee, c
     case kPrecisionSalles:
       if (k != kGenreSalle) CollecterGenre(kGenreSalle, semaines, Ressources);
       break;
+    case kPrecisionSites: {
+      // The course's own site, else its rooms'; a room's row leaves the default site out.
+      CollecterSitesCoursCourant(Ressources, semaines, false);
+      const uint32_t parDefaut = SitesDeLaBase().SiteParDefautOuAucun(0);
+      if (k == kGenreSalle && parDefaut != kAucunSite) EnsembleRetirer(parDefaut, Ressources);
+      break;
+    }
     default:
-      // Sites: the base keeps no per-resource site walk yet; a block lists none.
       break;
   }
   RestaurerPositionRessources();

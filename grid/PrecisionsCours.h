@@ -7,7 +7,7 @@
 // Row kinds: 0 none, 1 teacher, 2 grouping, 3 class, 4 class part, 5 room, 6 student.
 // Detail kinds: 0 teachers, 1 groups (groupings, classes and class parts), 2 rooms, 3 sites.
 // Detail resources are kept as their rank in the resource table's first sort order (kind, then
-// display order), so that a walk of the set gives them in display order.
+// display order), so that a walk of the set gives them in display order; sites as site numbers.
 
 #include <cstdint>
 #include <string>

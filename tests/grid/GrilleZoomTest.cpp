@@ -35,6 +35,7 @@
 #include "grid/DescriptionCours.h"
 #include "grid/GrilleZoom.h"
 #include "grid/GrillesAffichees.h"
+#include "data/tables/Sites.h"
 #include "grid/JourneeRessource.h"
 #include "grid/PrecisionsCours.h"
 #include "grid/OrdreInformations.h"
@@ -221,6 +222,27 @@ TEST_F(Grille, TheHintOfACellDatesTheRowsWeeksForItsDay) {
   EXPECT_NE(texte.find("01"), std::string::npos) << texte;
   EXPECT_NE(texte.find("08"), std::string::npos) << texte;
   EXPECT_TRUE(grille->TexteAideCellule(-5, y).empty());
+}
+
+// With sites managed, a teacher's block names the course's site on its own line.
+TEST_F(Grille, ABlockNamesTheCoursesSiteWhenSitesAreManaged) {
+  SitesDeLaBase().ParametresParDefaut();
+  ASSERT_TRUE(CreerSitesParDefaut());
+  ASSERT_TRUE(SitesDeLaBase().CreerSite("Nord", 0x80FF80));
+  uint32_t nord = 0;
+  for (int32_t i = 0; i < SitesDeLaBase().NombreSites(); ++i)
+    if (SitesDeLaBase().NomSiteDIndice(i) == "Nord") nord = SitesDeLaBase().SiteDIndice(i);
+  SitesDeLaBase().FixerGestionSitesActive(1, true);
+  AppliquerOrdreInformations();
+  const uint32_t a = CoursDe(ma, 12, 4);
+  XiAllerA(TableCours, a);
+  TableCours->Site = nord;
+  XiModifier(TableCours);
+  Montrer();
+  ASSERT_EQ(grille->Rangee(1)->Blocs().size(), 1u);
+  Enregistrer(*grille, "grille_site_du_cours.png");
+  SitesDeLaBase().ParametresParDefaut();
+  AppliquerOrdreInformations();
 }
 
 TEST_F(Grille, TheBlocksBackgroundFollowsTheColourChoice) {

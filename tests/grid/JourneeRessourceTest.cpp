@@ -11,6 +11,7 @@
 #include "courses/Cours.h"
 #include "courses/RelationsCours.h"
 #include "data/tables/Ressources.h"
+#include "data/tables/Sites.h"
 #include "foundation/Xi.h"
 #include "grid/Bloc.h"
 #include "grid/JourneeRessource.h"
@@ -197,6 +198,42 @@ TEST_F(Precisions, EachRowKindListsWhatItDoesNotShowItself) {
   for (const Cas& c : cas)
     EXPECT_EQ(Liste(c.Precision, c.Cours, c.Rangee), c.Attendu)
         << "detail " << int(c.Precision) << ", course " << c.Cours << ", row " << c.Rangee;
+}
+
+TEST_F(Precisions, SitesAreTheCoursesOwnElseItsRoomsAndARoomsRowLeavesTheDefaultSiteOut) {
+  SitesDeLaBase().ParametresParDefaut();
+  ASSERT_TRUE(CreerSitesParDefaut());
+  ASSERT_TRUE(SitesDeLaBase().CreerSite("Nord", 1));
+  uint32_t nord = 0;
+  for (int32_t i = 0; i < SitesDeLaBase().NombreSites(); ++i)
+    if (SitesDeLaBase().NomSiteDIndice(i) == "Nord") nord = SitesDeLaBase().SiteDIndice(i);
+  SitesDeLaBase().FixerGestionSitesActive(1, true);
+  const uint32_t parDefaut = SitesDeLaBase().SiteParDefautOuAucun(0);
+  const uint32_t n1 = Ressource(kGenreSalle, "N1");
+  XiAllerA(TableRessources, n1);
+  TableRessources->Salle.Site = nord;
+  XiModifier(TableRessources);
+  const uint32_t b12 = Ressource(kGenreSalle, "B12");
+  auto sites = [&](uint32_t cours, uint32_t rangee) {
+    TPrecisionsDuCours p;
+    p.CalculerPour(kPrecisionSites, cours, kDomaineComplet, rangee);
+    std::vector<uint32_t> v;
+    for (int32_t i = 1; i <= p.Nombre(); ++i) v.push_back(p.Nieme(i));
+    return v;
+  };
+  const uint32_t auNord = Cours(ma, "[1..4]", 3, 1);
+  for (uint32_t r : {prof, n1}) Lien(auNord, r);
+  const uint32_t enB12 = Cours(ma, "[1..4]", 5, 1);
+  for (uint32_t r : {prof, b12}) Lien(enB12, r);
+  const uint32_t propre = Cours(ma, "[1..4]", 7, 1);
+  TableCours->Site = nord;
+  XiModifier(TableCours);
+  for (uint32_t r : {prof, b12}) Lien(propre, r);
+  EXPECT_EQ(sites(auNord, prof), std::vector<uint32_t>{nord});
+  EXPECT_EQ(sites(enB12, prof), std::vector<uint32_t>{parDefaut});
+  EXPECT_EQ(sites(enB12, b12), std::vector<uint32_t>{}) << "a room's row leaves the default site out";
+  EXPECT_EQ(sites(propre, b12), std::vector<uint32_t>{nord}) << "the course's own site first";
+  SitesDeLaBase().ParametresParDefaut();
 }
 
 TEST_F(Journee, AStudentsRowHoldsTheCoursesOfHisClassesAndPartsOnly) {
