@@ -10,6 +10,19 @@
 #include "courses/PeriodeTravail.h"
 #include "grid/DescriptionCours.h"
 #include "grid/DomainesDescription.h"
+#include "grid/Bloc.h"
+#include "grid/FicheZoom.h"
+#include "grid/GrilleZoom.h"
+#include "grid/GrillesAffichees.h"
+#include "grid/MotsCreneaux.h"
+#include "courses/Cours.h"
+#include "courses/FractionsCours.h"
+#include "data/base/GlobalesBase.h"
+#include "data/base/ParametresUtilisateur.h"
+#include "data/tables/JoursFeries.h"
+#include "foundation/Xi.h"
+#include "placement/Diagnostics.h"
+#include "placement/ScoreCours.h"
 #include "data/tables/Calendriers.h"
 #include "kernel/Traduction.h"
 #include "network/module/FicheNetClient.h"
@@ -109,6 +122,84 @@ EtatsLignes CalculerEtatsLignes(const EntreesLignes& e, const LignesBarreSemaine
   else if (r.Filtre)
     r.Active = lignes.Filtre;
   return r;
+}
+
+// ---- The place under the template ---------------------------------------------------------------------
+
+int32_t PlaceSousGabarit() {
+  if (!GrilleZoomAffichee()) return -1;
+  for (TGrilleZoom* g : GrillesAffichees())
+    if (g->GabaritSelectionAffiche() && g->GabaritSelection() != nullptr && g->GabaritSelection()->Visible() &&
+        g->GabaritSelection()->PremierCreneau < CreneauxParSemaine())
+      return g->GabaritSelection()->PremierCreneau;
+  return -1;
+}
+
+namespace {
+
+void ViderMarques(TCustomDomaine* d) {
+  if (d == nullptr) return;
+  d->SetSemainesCroix(kDomaineVide);
+  d->SetSemainesCroixSouples(kDomaineVide);
+  d->SetSemainesSurlignees(kDomaineVide);
+  d->SetSemainesSignalees(kDomaineVide);
+}
+
+}  // namespace
+
+void MarquerPlaceSousGabarit(TCustomDomaine* potentiel, TCustomDomaine* periode, TCustomDomaine* ressource,
+                             bool avecPotentiel) {
+  const TDescriptionCours* d = DescriptionSelection;
+  const int32_t place = PlaceSousGabarit();
+  const bool seul = d != nullptr && d->Cours.Nombre == 1;
+  ViderMarques(potentiel);
+  ViderMarques(ressource);
+  if (periode) {
+    ViderMarques(periode);
+    periode->SetSemainesFeriees(kDomaineVide);
+  }
+  if (!seul || TableCours == nullptr) return;
+  SauverPointeurCours();
+  if (!XiAllerA(TableCours, d->Cours.Valeurs[0])) {
+    RestaurerPointeurCours();
+    return;
+  }
+  const uint8_t etat = TableCours->Etat;
+  const bool place_ = etat == 1 || etat == 2 || etat == 5;
+  const int32_t parJour = std::max(Geometrie.CreneauxParJour, 1);
+  // A single placed course: the weeks in which its day falls on a public holiday.
+  if (periode && place_ && static_cast<int32_t>(TableCours->Place) < CreneauxParSemaine())
+    periode->SetSemainesFeriees(SemainesFerieesDuJour(static_cast<int32_t>(TableCours->Place) / parJour,
+                                                      TableCours->SemainesPlacees, ParametresDeLaBase().PremiereDate()));
+  if (place >= 0 && Diagnostics != nullptr) {
+    const D verrouillees = SemainesVerrouillees();
+    const bool feries = ParametresUtilisateur().PlacementSurJoursFeries() != 0;
+    CalculerValeursPlacesCours(kDomaineComplet - verrouillees, true, true, false, feries);
+    // The weeks the other fractions of a split course already hold.
+    D soeurs;
+    if (TableCours->Genre == kGenreFraction) {
+      const uint32_t moi = XiNumeroCourant(TableCours);
+      const uint32_t entier = CoursEntierDe(moi);
+      if (entier != 0 && XiAllerA(TableCours, entier)) {
+        soeurs = TableCours->SemainesPlacees;
+        XiAllerA(TableCours, moi);
+        soeurs -= TableCours->SemainesPlacees;
+      }
+    }
+    const D tolerees = Diagnostics->SemainesTolerees(place, kFiltreDomaine) - soeurs;
+    const D autres = Diagnostics->SemainesAutresMotifs(place, kFiltreDomaine) - soeurs;
+    const D bloquantes = Diagnostics->SemainesBloquantes(place, kFiltreDomaine) - soeurs;
+    if (periode) {
+      periode->SetSemainesFeriees(tolerees);
+      periode->SetSemainesCroixSouples(autres);
+      periode->SetSemainesCroix(bloquantes);
+      if (TableCours->Genre != kGenreCoursEntier && (!avecPotentiel || place_))
+        periode->SetSemainesSurlignees(((SemainesPeriode - verrouillees - TableCours->SemainesPlacees) - soeurs) -
+                                       bloquantes - autres);
+    }
+    if (potentiel) potentiel->SetSemainesSurlignees(TableCours->DomaineSemaines - bloquantes - autres);
+  }
+  RestaurerPointeurCours();
 }
 
 // ---- The updater ------------------------------------------------------------------------------------
@@ -327,7 +418,7 @@ void TBarreSemaines::Remplir(const Cibles& c, const EntreesMenus& e, const Drape
     potentiel->SetDomaine(recap.Potentiel);
     potentiel->SetSemainesHachurees(recap.PotentielDiffer & recap.Potentiel);
   }
-  // The markings of the place under the template are not computed here: they stay empty.
+  MarquerPlaceSousGabarit(potentiel, periode, ressource, recap.Mobiles != 0);
   if (e.Consultation) {
     Inerte(potentiel);
     Inerte(periode);

@@ -86,6 +86,14 @@ struct EtatsLignes {
 };
 EtatsLignes CalculerEtatsLignes(const EntreesLignes& e, const LignesBarreSemaines& lignes);
 
+// The place under the zoom grid's placement template (the first grid whose template stands on a
+// place), -1 for none; and the markings of that place for a single selected course: its tolerated,
+// other-reason and blocking weeks there (less the weeks its sister fractions hold), the weeks it could
+// still be placed on, and for a placed course the weeks its day falls on a public holiday.
+int32_t PlaceSousGabarit();
+void MarquerPlaceSousGabarit(controls::TCustomDomaine* potentiel, controls::TCustomDomaine* periode,
+                             controls::TCustomDomaine* ressource, bool avecPotentiel);
+
 // ---- The updater ------------------------------------------------------------------------------------
 
 class TBarreSemaines {

@@ -16,6 +16,9 @@
 #include "data/base/ParametresUtilisateur.h"
 #include "data/tables/AccesLimitesRessources.h"
 #include "data/tables/Calendriers.h"
+#include "data/tables/Ressources.h"
+#include "courses/SemainesLibresCours.h"
+#include "network/users/DroitsUtilisateur.h"
 #include "foundation/Xi.h"
 #include "grid/DescriptionCours.h"
 #include "grid/DomainesDescription.h"
@@ -23,6 +26,7 @@
 #include "placement/CommandesPlacement.h"
 #include "kernel/Traduction.h"
 #include "platform/core/TexteQt.h"
+#include "screens/courses/EcrFicheCours.h"
 #include "screens/courses/ModificationPeriodeLocale.h"
 #include "screens/courses/SaisieDomaine.h"
 #include "shell/BarreSemaines.h"
@@ -223,6 +227,7 @@ bool AppliquerEditeurSemaines(bool nombre, int genre, TObjetDomaine* panel, TCus
         break;
       case 2:
       case 3: resultat = AppliquerSemainesAuxCours(false, genre, panel, editeur, autre); break;
+      case 4: resultat = AppliquerPresenceRessource(editeur); break;
       default: break;
     }
   }
@@ -382,6 +387,127 @@ bool AppliquerSemainesAuxCours(bool nombre, int genre, TObjetDomaine* panel, TCu
   return fait;
 }
 
+// ---- The presence weeks of a resource of the selected courses -----------------------------------------
+
+namespace {
+
+// The node at a 1-based rank of the description's list.
+TNoeudRessource* NoeudDomaineAuRang(TDescriptionCours* d, int32_t rang) {
+  int32_t i = 1;
+  for (TNoeudRessource* n = d ? d->PremierNoeud : nullptr; n != nullptr; n = n->Suivant, ++i)
+    if (i == rang) return n;
+  return nullptr;
+}
+
+}  // namespace
+
+bool VerifierPresenceRessource(uint32_t ressource, ModificationRessource& m, TListeCours& liste, TListeCours& refuses) {
+  const bool ajout = !m.SemainesAjout.EstVide();
+  const bool retrait = !m.SemainesRetrait.EstVide();
+  bool indisponible = false;
+  const bool salle = XiAllerA(TableRessources, ressource) && TableRessources->Genre == kGenreSalle;
+  const bool salleLimitee = salle && RessourceEnAccesLimitePour(ressource);
+  SauverPointeurCours();
+  for (uint32_t c : liste.Valeurs()) {
+    if (!XiAllerA(TableCours, c)) continue;
+    const bool coursLimite = CoursEnAccesLimite();
+    // A room: refused when it is in limited access, or the course is and the user may not manage the
+    // rooms of protected courses; another resource: when the course is in limited access.
+    const bool interdit = salle ? (salleLimitee || (coursLimite && !reseau::DroitGererSallesCoursProteges())) : coursLimite;
+    if ((ajout || retrait) && interdit) {
+      liste.Retirer(c);
+      refuses.Ajouter(c);
+      continue;
+    }
+    if (!ajout || !XiAllerA(TableRessources, ressource)) continue;
+    const D x = m.SemainesAjout & TableCours->SemainesPlacees;
+    if (!x.EstVide() && SemainesLibresALaPlace(true, m.SemainesAjout, 0, 0) != m.SemainesAjout) indisponible = true;
+  }
+  RestaurerPointeurCours();
+  if (liste.Vide()) {
+    Informer("SupAffDomaineAucunCoursSelectionnesNePeutEtreModifies");
+    return false;
+  }
+  if (indisponible)
+    return controls::OrzMessageDlg(true,
+                                   Traduire("SupConstLa_ressource_nest_pas_disponible_pendan6") + "\r\n" +
+                                       Traduire("SupConstVoulez-vous_laffecter_lorsquelle_est_d6"),
+                                   std::string(), controls::GM_Confirmation, controls::mdbYes | controls::mdbNo) == 6;
+  return ConfirmerActionCours(Traduire("SupConstConfirmez-vous_cette_modification_?6"));
+}
+
+bool AppliquerPresenceNoeud(TNoeudRessource* noeud, const D& valeur, const D& editables, const D& hachurees) {
+  TDescriptionCours* description = DescriptionSelection;
+  if (description == nullptr || noeud == nullptr) return false;
+  const uint32_t ressource = noeud->Ressource;
+  const D auMoinsUn = noeud->SemainesPresence;
+  const D tous = noeud->SemainesPresence - noeud->SemainesAbsence;
+  const D e = editables & (valeur - hachurees);
+  const D f = editables - valeur;
+  D ajout = e - tous, retrait = f & auMoinsUn;
+  const std::vector<uint32_t> selection(description->Cours.Valeurs, description->Cours.Valeurs + description->Cours.Nombre);
+  bool abandon = false;
+  if (valeur.EstVide()) {
+    bool entier = false;
+    SauverPointeurCours();
+    for (uint32_t c : selection)
+      if (XiAllerA(TableCours, c) && TableCours->Genre == kGenreCoursEntier) entier = true;
+    RestaurerPointeurCours();
+    if (selection.size() > 1 || entier) {
+      Informer("SupAffDomaineUnCoursPoseProbleme");
+      abandon = true;
+    } else if (!selection.empty()) {
+      // One course: its resource's weeks are chosen again in the week-domain window.
+      SauverPointeurCours();
+      SauverPositionRessources();
+      XiAllerA(TableCours, selection.front());
+      XiAllerA(TableRessources, ressource);
+      D semaines = valeur;
+      int32_t nombre = 0;
+      bool cumulable = false, enlever = false;
+      const D vide;
+      controls::TCustomDomaine source;
+      source.SetDomaineActif(editables);
+      source.SetSemainesHachurees(hachurees);
+      if (!EditerPeriode(4, false, &source, cumulable, enlever, false, false, vide, vide, vide, semaines, nombre)) {
+        abandon = true;
+      } else {
+        // Taken away: the resource leaves every week it holds in the course.
+        if (enlever) semaines = kDomaineVide;
+        ajout = (semaines & editables) - tous;
+        retrait = (editables - semaines) & auMoinsUn;
+        if (enlever) retrait = auMoinsUn;
+      }
+      RestaurerPositionRessources();
+      RestaurerPointeurCours();
+    }
+  }
+  if (abandon) {
+    shell::RafraichirAffichageCourant(true, true, true, false);
+    return false;
+  }
+  if (ajout.EstVide() && retrait.EstVide()) return true;
+  const D verrouillees = ParametresDeLaBase().DomaineVerrouillage();
+  ModificationRessource m;
+  m.SemainesAjout = ajout - verrouillees;
+  m.SemainesRetrait = retrait - verrouillees;
+  m.AjouterSiAbsente = false;
+  m.GarderLibres = true;
+  TListeCours liste, refuses;
+  for (uint32_t c : selection) liste.Ajouter(c);
+  bool fait = false;
+  if (VerifierPresenceRessource(ressource, m, liste, refuses)) fait = ModifierRessourceListe(ressource, m, liste, refuses, true);
+  MarquerModifiee();
+  return fait;
+}
+
+bool AppliquerPresenceRessource(controls::TCustomDomaine* editeur) {
+  TFicheCours* fiche = FicheCours();
+  if (editeur == nullptr || fiche == nullptr || fiche->PositionsSelectionnees.Nombre != 1) return true;
+  TNoeudRessource* noeud = NoeudDomaineAuRang(DescriptionSelection, static_cast<int32_t>(fiche->PositionsSelectionnees.Valeurs[0]));
+  return AppliquerPresenceNoeud(noeud, editeur->Domaine(), editeur->DomaineActif(), editeur->Etat().SemainesHachurees);
+}
+
 void SignalerNombreSeancesInvalide(TObjetDomaine* panel, int editeur) {
   TDescriptionCours* d = DescriptionSelection;
   TCustomDomaine* e = panel ? panel->GetDomaine(editeur) : nullptr;
@@ -451,6 +577,22 @@ void InstallerDomaineCours() {
   c.InfoSemaine = [](int semaine) { return TexteSemaine(semaine); };
   c.DessinerCalendrier = [](QPainter& p, int index, const QRect& r) { DessinerCalendrierCombo(p, index, r); };
   c.ChangerCalendrier = [](TObjetDomaine* panel, int index) { AppliquerCalendrierAuDomaine(panel, index); };
+  // The course sheet's week editors: its subject row stands for the course period (mode 3) or the week
+  // domain (mode 2), a resource row for that resource's presence weeks (mode 4).
+  ServicesFicheCours.AppliquerEditionSemaines = [](uint8_t mode, int32_t position, const D& semaines) {
+    TDescriptionCours* d = DescriptionSelection;
+    if (d == nullptr) return;
+    const TRecapitulatifSemaines& r = d->Recapitulatif;
+    if (mode == 4) {
+      if (TNoeudRessource* n = NoeudDomaineAuRang(d, position)) AppliquerPresenceNoeud(n, semaines, r.Periode, n->SemainesAbsence);
+      return;
+    }
+    TCustomDomaine editeur;
+    editeur.SetDomaineActif(mode == 3 ? r.PlaceesLibres : r.PotentielLibre);
+    editeur.SetSemainesHachurees(mode == 3 ? r.PlaceesDiffer : r.PotentielDiffer);
+    editeur.SetDomaine(semaines);
+    AppliquerSemainesAuxCours(false, mode, nullptr, &editeur, &editeur);
+  };
   // After the period's weeks changed: the selection's description and the view follow.
   Extraction.ApresFiltreSemaines = [] { MontrerDescriptionEtRafraichir(); };
 }
@@ -464,6 +606,7 @@ void RetirerDomaineCours() {
   c.DessinerCalendrier = nullptr;
   c.ChangerCalendrier = nullptr;
   Extraction.ApresFiltreSemaines = nullptr;
+  ServicesFicheCours.AppliquerEditionSemaines = nullptr;
 }
 
 }  // namespace velcor::ecrans

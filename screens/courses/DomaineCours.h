@@ -18,6 +18,7 @@
 #include "screens/courses/ModificationPeriodeCours.h"
 
 class QPainter;
+struct TNoeudRessource;
 
 namespace velcor::ecrans {
 
@@ -45,6 +46,15 @@ bool AppliquerEditeurSemaines(bool nombre, int genre, controls::TObjetDomaine* p
 // The week domain (kind 2), the placed weeks (kind 3) or the number of lessons of the selected courses.
 bool AppliquerSemainesAuxCours(bool nombre, int genre, controls::TObjetDomaine* panel,
                                controls::TCustomDomaine* editeur, controls::TCustomDomaine* autre);
+// The presence weeks of the resource chosen in the course sheet (one node only; several: nothing to
+// do) for the selected courses, from the bar's resource row; and the same for a given node of the
+// selection's description.
+bool AppliquerPresenceRessource(controls::TCustomDomaine* editeur);
+bool AppliquerPresenceNoeud(TNoeudRessource* noeud, const TypeDomaineHebdomadaire& valeur,
+                            const TypeDomaineHebdomadaire& editables, const TypeDomaineHebdomadaire& hachurees);
+// Refuses the courses the user may not give or take the resource in; asks whether to go on (the
+// resource's availability at the courses' places first). True for Yes.
+bool VerifierPresenceRessource(uint32_t ressource, ModificationRessource& m, TListeCours& liste, TListeCours& refuses);
 // The period of work becomes `semaines`.
 void AppliquerSemainesPeriode(const TypeDomaineHebdomadaire& semaines);
 // The information shown when a typed number of lessons is refused.

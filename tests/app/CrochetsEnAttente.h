@@ -51,8 +51,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // screens/courses/FicheCours
     {"CrochetsListeCourante.SelectionnerCoursRessourceEtLiees", "screens/courses/FicheCours"},
     {"CrochetsListeCourante.VueCoursAffichee", "screens/courses/FicheCours"},
-// screens/courses/DomaineCours
-    {"ServicesFicheCours.AppliquerEditionSemaines", "screens/courses/DomaineCours"},
 // screens/courses/ListeCours
     {"ServicesZoom.AfficherCoursNonPlacesDe", "screens/courses/ListeCours"},
     {"Compactage.CalculerClesTri", "screens/courses/ListeCours"},

@@ -281,6 +281,31 @@ TEST_F(DomaineCours_, QuitterUneLigneSansChangementAvecOuSansHachures) {
   Liaison.EnvoyerCommandeServeur = nullptr;
 }
 
+// A resource's presence weeks typed for the selected courses: emptied for two courses, the change is
+// refused with the problem message; a week taken away goes to the server as a resource change.
+TEST_F(DomaineCours_, LaPresenceDUneRessourcePourLesCoursSelectionnes) {
+  const uint32_t a = Cours(kEtatPlace, 4), b = Cours(kEtatPlace, 4);
+  AjouterCoursADescription(a, true, false, DescriptionSelection);
+  AjouterCoursADescription(b, true, false, DescriptionSelection);
+  Serveur();
+  TNoeudRessource* n = DescriptionSelection->PremierNoeud;
+  while (n != nullptr && !(n->Ressource == prof && n->Genre == kGenreNoeudEnseignant)) n = n->Suivant;
+  ASSERT_NE(n, nullptr);
+  EXPECT_FALSE(AppliquerPresenceNoeud(n, kDomaineVide, kDomaineComplet, kDomaineVide));
+  EXPECT_EQ(messages, (std::vector<std::string>{Traduire("SupAffDomaineUnCoursPoseProbleme")}));
+  EXPECT_TRUE(recues.empty());
+  messages.clear();
+  AppliquerPresenceNoeud(n, S("[1..3]"), kDomaineComplet, kDomaineVide);
+  ASSERT_EQ(recues.size(), 1u);
+  EXPECT_EQ(recues[0].commande, CM_MODIFIER_RESSOURCE_LISTE_COURS);
+  ASSERT_GE(recues[0].payload.size(), 24u);
+  // Weeks added: none; weeks taken away: week 4.
+  EXPECT_EQ(std::vector<uint8_t>(recues[0].payload.begin(), recues[0].payload.begin() + 14),
+            (std::vector<uint8_t>{0, 0, 0, 0, 0, 0, 0, 0x10, 0, 0, 0, 0, 0, 0}));
+  Liaison.EstHorsModeExclusif = nullptr;
+  Liaison.EnvoyerCommandeServeur = nullptr;
+}
+
 // The window in its three modes, answered by its buttons.
 TEST_F(DomaineCours_, FenetreDeSaisieDansSesTroisModes) {
   const uint32_t a = Cours(kEtatAPlacer, 4);
