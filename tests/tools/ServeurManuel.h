@@ -34,6 +34,11 @@ inline std::string Inflater(const std::string& z) {
   return sortie;
 }
 
+// How long an answer or a closing may take. The server writes the base back before it answers, which
+// a sanitizer build on a loaded machine can stretch past several seconds; a wait ends as soon as
+// what it waits for comes.
+inline constexpr int kAttenteServeur = 60000;
+
 // One client connection spoken by hand: frames read whole, clear or under the session key.
 class ConnexionManuelle {
  public:
@@ -50,7 +55,7 @@ class ConnexionManuelle {
     socket_.flush();
   }
   // The next message of that code (others passed over, the modification orders among them kept in
-  // `ordres` when given); false at a closed connection or after 5 s.
+  // `ordres` when given); false at a closed connection or after `kAttenteServeur`.
   bool Attendre(uint32_t code, std::string& donnees, std::vector<std::string>* ordres = nullptr) {
     bool trouve = false;
     PairServeur::Attendre(
@@ -79,7 +84,7 @@ class ConnexionManuelle {
           }
           return trouve || socket_.state() != QAbstractSocket::ConnectedState;
         },
-        5000);
+        kAttenteServeur);
     return trouve;
   }
   // The base's stream as the server serves it (kind 0): its deflated bytes, asked 4,096 at a time.
@@ -126,7 +131,7 @@ class ConnexionManuelle {
   }
   void Fermer() { socket_.disconnectFromHost(); }
   bool Fermee() {
-    PairServeur::Attendre([&] { return socket_.state() != QAbstractSocket::ConnectedState; }, 5000);
+    PairServeur::Attendre([&] { return socket_.state() != QAbstractSocket::ConnectedState; }, kAttenteServeur);
     return socket_.state() != QAbstractSocket::ConnectedState;
   }
   // Identification, authentication and log-in of the account, as the byte tables give them.
