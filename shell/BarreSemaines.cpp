@@ -14,12 +14,17 @@
 #include "grid/FicheZoom.h"
 #include "grid/GrilleZoom.h"
 #include "grid/GrillesAffichees.h"
+#include "grid/ManipulationCours.h"
 #include "grid/MotsCreneaux.h"
 #include "courses/Cours.h"
 #include "courses/FractionsCours.h"
 #include "data/base/GlobalesBase.h"
 #include "data/base/ParametresUtilisateur.h"
 #include "data/tables/JoursFeries.h"
+#include "data/tables/RelationsRessources.h"
+#include "data/tables/Ressources.h"
+#include "foundation/EnsembleCardinaux.h"
+#include "services/calcul/ServiceCFA.h"
 #include "foundation/Xi.h"
 #include "placement/Diagnostics.h"
 #include "placement/ScoreCours.h"
@@ -33,6 +38,7 @@
 #include "shell/EcranPrincipal.h"
 #include "shell/EntreesEtatMenus.h"
 #include "shell/FicheMenus.h"
+#include "shell/ModesAffichage.h"
 
 namespace velcor::shell {
 
@@ -149,8 +155,13 @@ void ViderMarques(TCustomDomaine* d) {
 
 void MarquerPlaceSousGabarit(TCustomDomaine* potentiel, TCustomDomaine* periode, TCustomDomaine* ressource,
                              bool avecPotentiel) {
+  MarquerPlace(PlaceSousGabarit(), potentiel, periode, ressource, avecPotentiel);
+}
+
+void MarquerPlace(int32_t place, TCustomDomaine* potentiel, TCustomDomaine* periode, TCustomDomaine* ressource,
+                  bool avecPotentiel) {
   const TDescriptionCours* d = DescriptionSelection;
-  const int32_t place = PlaceSousGabarit();
+  if (place >= CreneauxParSemaine()) place = -1;
   const bool seul = d != nullptr && d->Cours.Nombre == 1;
   ViderMarques(potentiel);
   ViderMarques(ressource);
@@ -171,10 +182,14 @@ void MarquerPlaceSousGabarit(TCustomDomaine* potentiel, TCustomDomaine* periode,
   if (periode && place_ && static_cast<int32_t>(TableCours->Place) < CreneauxParSemaine())
     periode->SetSemainesFeriees(SemainesFerieesDuJour(static_cast<int32_t>(TableCours->Place) / parJour,
                                                       TableCours->SemainesPlacees, ParametresDeLaBase().PremiereDate()));
-  if (place >= 0 && Diagnostics != nullptr) {
-    const D verrouillees = SemainesVerrouillees();
-    const bool feries = ParametresUtilisateur().PlacementSurJoursFeries() != 0;
-    CalculerValeursPlacesCours(kDomaineComplet - verrouillees, true, true, false, feries);
+  const D verrouillees = SemainesVerrouillees();
+  // The evaluation with diagnosis makes the diagnostics when none exist yet.
+  if (place >= 0) {
+    CalculerValeursPlacesCours(kDomaineComplet - verrouillees, true, true, false,
+                               ParametresUtilisateur().PlacementSurJoursFeries() != 0);
+    XiAllerA(TableCours, d->Cours.Valeurs[0]);
+  }
+  if (place >= 0 && Diagnostics != nullptr && place < Diagnostics->NombrePlaces()) {
     // The weeks the other fractions of a split course already hold.
     D soeurs;
     if (TableCours->Genre == kGenreFraction) {
@@ -193,14 +208,72 @@ void MarquerPlaceSousGabarit(TCustomDomaine* potentiel, TCustomDomaine* periode,
       periode->SetSemainesFeriees(tolerees);
       periode->SetSemainesCroixSouples(autres);
       periode->SetSemainesCroix(bloquantes);
-      if (TableCours->Genre != kGenreCoursEntier && (!avecPotentiel || place_))
+      if (TableCours->Genre != kGenreCoursEntier && (!avecPotentiel || place_)) {
         periode->SetSemainesSurlignees(((SemainesPeriode - verrouillees - TableCours->SemainesPlacees) - soeurs) -
                                        bloquantes - autres);
+        // The weeks in which the course's room links find no room of their group free there.
+        periode->SetSemainesSignalees(
+            Diagnostics->SemainesMotifs(place, 1 << MD_GroupeSallesComplet, kDomaineComplet) - soeurs);
+      }
     }
-    if (potentiel) potentiel->SetSemainesSurlignees(TableCours->DomaineSemaines - bloquantes - autres);
+    // The resource chosen in the course sheet: its own hindrances at that place.
+    const FicheCoursPourBarre fiche = FicheCoursBarre();
+    if (ressource && fiche.Ressource != 0) {
+      const uint32_t lien = Diagnostics->ParRessource() ? 0 : fiche.Lien;
+      ressource->SetSemainesCroixSouples(
+          Diagnostics->SemainesAutresMotifsRessource(place, fiche.Ressource, lien, kFiltreDomaine) - soeurs);
+      ressource->SetSemainesCroix(Diagnostics->SemainesBloquantesRessource(place, fiche.Ressource, lien,
+                                                                           kFiltreDomaine) -
+                                  soeurs);
+    }
+    if (potentiel && avecPotentiel) {
+      // The weeks the course would take there, moved on the work filter; none when refused. Last: the
+      // check evaluates the places again over the weeks worked on.
+      TPlaceDuree r{place, static_cast<int32_t>(TableCours->Duree), {}};
+      bool deplacement = false;
+      potentiel->SetSemainesSurlignees(TManipulationCours::VerifierPlacement(SemainesPeriode, r, deplacement) ==
+                                               kPlacementPossible
+                                           ? r.Semaines
+                                           : kDomaineVide);
+    }
   }
   RestaurerPointeurCours();
 }
+
+// ---- T1 mode ---------------------------------------------------------------------------------------------
+
+bool SemainesT1Enseignant(uint32_t relation, D& parCycle, D& parSemaine) {
+  parCycle = kDomaineVide;
+  parSemaine = kDomaineVide;
+  if (TableRessources == nullptr) return false;
+  SauverPositionRessources();
+  const bool trouve = AllerARelationEtRessource(relation);
+  if (trouve) {
+    CalculerServiceEnseignantCFA(false);
+    parCycle = DepassementT1EnseignantCourant(true);
+    parSemaine = DepassementT1EnseignantCourant(false);
+  }
+  RestaurerPositionRessources();
+  return trouve;
+}
+
+namespace {
+
+// The one teacher selected in the teachers' list (a relation record number), 0 when not exactly one.
+uint32_t EnseignantSelectionne() {
+  const TypeDescripteurListe& liste = ZoneDonnees.Emplacements[kGenreEnseignants].Descripteur;
+  if (liste.Liste == nullptr || !liste.SauverSelection) return 0;
+  static EnsembleCardinaux selection{};
+  selection.Nombre = 0;
+  liste.SauverSelection(selection);
+  return selection.Nombre == 1 ? selection.Valeurs[0] : 0;
+}
+
+void SemainesT1EnseignantSelectionne(D& parCycle, D& parSemaine) {
+  if (const uint32_t relation = EnseignantSelectionne()) SemainesT1Enseignant(relation, parCycle, parSemaine);
+}
+
+}  // namespace
 
 // ---- The updater ------------------------------------------------------------------------------------
 
@@ -228,6 +301,7 @@ void TBarreSemaines::MettreAJour(const Cibles& c, const EntreesMenus& e, const D
   const bool t1 = ModeT1Actif(e, d, false);
   t1Cycle_ = kDomaineVide;
   t1Semaine_ = kDomaineVide;
+  if (t1 && e.SelectionListe[kGenreEnseignants] == 1) SemainesT1EnseignantSelectionne(t1Cycle_, t1Semaine_);
   if (t1 != modeT1_) {
     modeT1_ = t1;
     RedessinerBarreSemaines = true;
@@ -302,6 +376,9 @@ void TBarreSemaines::MettreAJour(const Cibles& c, const EntreesMenus& e, const D
   el.AvecPotentiel = LignesBarre.Potentiel > 0;
   el.Consultation = e.Consultation;
   el.SourisTenue = creneau.Tenu;
+  const FicheCoursPourBarre fiche = FicheCoursBarre();
+  el.FicheAvecListes = fiche.AvecListes;
+  el.PremiereListeSansSelection = fiche.PremiereListeSansSelection;
   const EtatsLignes etats = CalculerEtatsLignes(el, LignesBarre);
   if (filtre) filtre->setEnabled(true);
   if (periode) periode->setEnabled(etats.Periode);

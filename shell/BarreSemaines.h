@@ -47,6 +47,18 @@ struct CreneauDisponibilites {
 // Unset, no slot is held.
 inline TCrochet<CreneauDisponibilites()> CreneauSousLaSouris{"CreneauSousLaSouris", "grid/GrilleDisponibilites",
                                                              CreneauDisponibilites{}};
+// What the course sheet shows that the bar follows: whether it is there with its lists, whether its
+// first list (the subject) has no selected row, and the one resource row chosen in it (its resource
+// and the link of the course to it; 0 when none or several are chosen).
+struct FicheCoursPourBarre {
+  bool AvecListes = false;
+  bool PremiereListeSansSelection = false;
+  uint32_t Ressource = 0;
+  uint32_t Lien = 0;
+};
+// Unset, there is no course sheet.
+inline TCrochet<FicheCoursPourBarre()> FicheCoursBarre{"FicheCoursBarre", "screens/courses/DomaineCours",
+                                                       FicheCoursPourBarre{}};
 // The week-domain entry window is open: the bar is left alone meanwhile.
 extern bool SaisieDomaineOuverte;
 
@@ -90,9 +102,19 @@ EtatsLignes CalculerEtatsLignes(const EntreesLignes& e, const LignesBarreSemaine
 // place), -1 for none; and the markings of that place for a single selected course: its tolerated,
 // other-reason and blocking weeks there (less the weeks its sister fractions hold), the weeks it could
 // still be placed on, and for a placed course the weeks its day falls on a public holiday.
+// With potential weeks, the potential row shows the weeks the selection would take if moved to that
+// place on the work filter (none when the move is refused). The resource row shows the diagnostics at
+// that place of the resource chosen in the course sheet. `MarquerPlace` does it for a given place.
 int32_t PlaceSousGabarit();
 void MarquerPlaceSousGabarit(controls::TCustomDomaine* potentiel, controls::TCustomDomaine* periode,
                              controls::TCustomDomaine* ressource, bool avecPotentiel);
+void MarquerPlace(int32_t place, controls::TCustomDomaine* potentiel, controls::TCustomDomaine* periode,
+                  controls::TCustomDomaine* ressource, bool avecPotentiel);
+
+// T1 mode's two week sets for the teacher of a teachers' list row (a relation record number): the
+// weeks over its T1 maximum per cycle and per week, from its service computed afresh when its data
+// changed. False (both empty) when the row leads to no resource. The resource table is left where it was.
+bool SemainesT1Enseignant(uint32_t relation, TypeDomaineHebdomadaire& parCycle, TypeDomaineHebdomadaire& parSemaine);
 
 // ---- The updater ------------------------------------------------------------------------------------
 

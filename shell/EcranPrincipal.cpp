@@ -23,6 +23,7 @@
 #include "platform/core/TexteQt.h"
 #include "platform/ui/Ressources.h"
 #include "platform/ui/ServicesFenetresQt.h"
+#include "shell/LegendeDiagnosticDomaine.h"
 #include "shell/Titre.h"
 
 namespace velcor::shell {
@@ -149,6 +150,7 @@ TEcranPrincipal::TEcranPrincipal(QWidget* parent) : QMainWindow(parent) {
   ObjetDomaine->SurChangeCalendrier = [](controls::TObjetDomaine* panel, int index) {
     if (CrochetsPrincipal.ChangerCalendrier) CrochetsPrincipal.ChangerCalendrier(panel, index);
   };
+  ObjetDomaine->SurClickInfoDomaine = [](controls::TObjetDomaine*) { OuvrirLegendeDiagnosticDomaine(); };
 
   // FormCreate.
   hide();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "controls/FichePanelORZMessage.h"
+#include "controls/MultiListes.h"
 #include "controls/VclDialogue.h"
 #include "courses/AccesLimitesCours.h"
 #include "courses/Cours.h"
@@ -595,6 +596,22 @@ void InstallerDomaineCours() {
   };
   // After the period's weeks changed: the selection's description and the view follow.
   Extraction.ApresFiltreSemaines = [] { MontrerDescriptionEtRafraichir(); };
+  // The bar's resource row follows the course sheet: enabled while its subject row is not chosen,
+  // marked with the diagnostics of the one resource row chosen.
+  shell::FicheCoursBarre = [] {
+    shell::FicheCoursPourBarre r;
+    TFicheCours* fiche = FicheCours();
+    if (fiche == nullptr || !fiche->isVisible() || fiche->MultiListes == nullptr) return r;
+    r.AvecListes = true;
+    r.PremiereListeSansSelection = fiche->MultiListes->GetListe(1)->NombreSelectionnes() == 0;
+    if (fiche->PositionsSelectionnees.Nombre == 1)
+      if (const TNoeudRessource* n =
+              NoeudDomaineAuRang(DescriptionSelection, static_cast<int32_t>(fiche->PositionsSelectionnees.Valeurs[0]))) {
+        r.Ressource = n->Ressource;
+        r.Lien = n->Relation;
+      }
+    return r;
+  };
 }
 
 void RetirerDomaineCours() {
@@ -607,6 +624,7 @@ void RetirerDomaineCours() {
   c.ChangerCalendrier = nullptr;
   Extraction.ApresFiltreSemaines = nullptr;
   ServicesFicheCours.AppliquerEditionSemaines = nullptr;
+  shell::FicheCoursBarre = nullptr;
 }
 
 }  // namespace velcor::ecrans

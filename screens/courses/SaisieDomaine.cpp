@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTextEdit>
@@ -72,6 +73,13 @@ TFicheSaisieDomaine::TFicheSaisieDomaine(QWidget* parent) : QDialog(parent) {
   LabelMessage->setReadOnly(true);
   LabelMessage->setEnabled(false);
   LabelMessage->setFrameStyle(QFrame::NoFrame);
+  // Disabled so that it takes no focus nor click, the explanation still reads as plain text.
+  {
+    QPalette p = LabelMessage->palette();
+    p.setColor(QPalette::Disabled, QPalette::Text, p.color(QPalette::Active, QPalette::WindowText));
+    p.setColor(QPalette::Disabled, QPalette::Base, p.color(QPalette::Active, QPalette::Window));
+    LabelMessage->setPalette(p);
+  }
   LabelMessage->setGeometry(10, 8, kLargeur - 20, 90);
   DomaineEnSaisie = new controls::TObjetDomaine(this);
   DomaineEnSaisie->setObjectName(QStringLiteral("DomaineEnSaisie"));

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "controls/EcrSelec.h"
+#include "controls/ObjetDomaine.h"
 #include "controls/TableSelection.h"
 #include "controls/VclDialogue.h"
 #include "courses/Cours.h"
@@ -31,9 +32,11 @@
 #include "network/client/KvClient.h"
 #include "network/transport/CommunicationTcpClient.h"
 #include "network/transport/FormatRequete.h"
+#include "screens/courses/DomaineCours.h"
 #include "screens/courses/EcrFicheCours.h"
 #include "screens/courses/OperationsCours.h"
 #include "screens/courses/SupAffCours.h"
+#include "shell/BarreSemaines.h"
 #include "tests/peer/PairServeur.h"
 
 namespace velcor::ecrans {
@@ -189,6 +192,52 @@ TEST_F(OperationsCoursProgramme, ARoomReplacedOnTheSelectionTravelsAsOneReplacem
   // Nothing was changed here: the server's orders bring the change back.
   EXPECT_FALSE(ListerRelationsRessourceCours(a, salle).empty());
   SemainesConsiderees = kDomaineComplet;
+}
+
+// Week 5 added in the week bar's course-period row for one placed course: once the user said Yes, the
+// change leaves for the server as one period command whose bytes the peer reads: week 5 in the placed
+// weeks added and nothing else, the locked states the user allows, the course by its id.
+TEST_F(OperationsCoursProgramme, AWeekAddedInTheWeekBarTravelsAsOnePeriodCommand) {
+  const uint32_t a = Cours(102);
+  XiAllerA(TableCours, a);
+  TableCours->Etat = kEtatPlace;
+  TableCours->Place = 3;
+  TableCours->SemainesPlacees = TableCours->DomaineSemaines;
+  XiModifier(TableCours);
+  EtatsCoursProteges = 0;
+  Extraction.SelectionnerCours({a});
+  ASSERT_EQ(DescriptionSelection->Cours.Nombre, 1);
+  VersLePair(std::string());
+  // The server changes every course asked: its answer is the request itself.
+  pair_.Script = [this](pair_essai::Connexion& c, const pair_essai::MessageRecu& m) {
+    if (m.Code != reseau::CM_ENVOYER_REQUETE) return false;
+    requetes.push_back({static_cast<uint32_t>(pair_essai::LireInt32(m.Donnees, 2)), m.Donnees.substr(19)});
+    pair_.Envoyer(c, reseau::CM_REPONDRE_REQUETE, std::string(1, '\x01') + m.Donnees.substr(19));
+    return true;
+  };
+  shell::NumeroterLignesBarreSemaines(false);
+  controls::TObjetDomaine barre;
+  barre.SetNombreDomaines(3);
+  controls::TCustomDomaine* periode = barre.GetDomaine(shell::LignesBarre.Periode);
+  periode->SetDomaineActif(kDomaineComplet);
+  periode->SetDomaine(TMethodesDomaine::DepuisTexte("[1..4]"));
+  barre.SetItemIndexDomaines(shell::LignesBarre.Periode);
+  EntrerEditeurSemaines(&barre, shell::LignesBarre.Periode);
+  periode->SetDomaine(TMethodesDomaine::DepuisTexte("[1..5]"));
+  QuitterEditeurSemaines(&barre);
+
+  const std::string* periodeEnvoyee = nullptr;
+  for (const auto& r : requetes)
+    if (r.first == 0x801C0200u) periodeEnvoyee = &r.second;
+  ASSERT_NE(periodeEnvoyee, nullptr) << (messages.empty() ? std::string() : messages.back());
+  ASSERT_EQ(periodeEnvoyee->size(), 44u + 20u);
+  const std::string enregistrement = std::string(14, '\0') + OctetsOCP({0x20, 0, 0, 0, 0, 0, 0}) +
+                                     std::string(7, '\0') + OctetsOCP({0, 0, 0, 0}) + Int32OCP(0) +
+                                     OctetsOCP({0, 0x22});
+  EXPECT_EQ(periodeEnvoyee->substr(0, 38), enregistrement);
+  EXPECT_EQ(periodeEnvoyee->substr(44), Int32OCP(8) + Int32OCP(1) + Int32OCP(102) + Int32OCP(4) + Int32OCP(0));
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.front(), TexteQuestionSemaines(kEffetUneSeancePlacee, false, false));
 }
 
 TEST_F(OperationsCoursProgramme, TheSheetAndThePopUpAreWiredToTheOperations) {

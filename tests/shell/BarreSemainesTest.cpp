@@ -3,14 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include "controls/ObjetDomaine.h"
 #include "courses/PeriodeTravail.h"
 #include "grid/DescriptionCours.h"
 #include "grid/DomainesDescription.h"
 #include "kernel/Traduction.h"
+#include "platform/core/TexteQt.h"
 #include "shell/EcranPrincipal.h"
+#include "shell/LegendeDiagnosticDomaine.h"
 #include "tests/controls/Capture.h"
 
 namespace velcor::shell {
@@ -267,6 +273,35 @@ TEST_F(BarreDeLaFenetre, ModeT1ReconstruitLaBarreAvecSesTitres) {
   EXPECT_FALSE(BarreSemaines.ModeT1());
   EXPECT_TRUE(fenetre_.ObjetDomaine->AvecCopie());
   EXPECT_EQ(fenetre_.ObjetDomaine->GetDomaine(LignesBarre.Periode)->CouleurSelection(), 65280);
+}
+
+// The bar's information button opens the legend of its markings, drawn by the week-set editor itself.
+TEST_F(BarreDeLaFenetre, LeBoutonInformationOuvreLaLegende) {
+  Selectionner(2);
+  Tour();
+  QToolButton* info = fenetre_.ObjetDomaine->BoutonInfo();
+  ASSERT_TRUE(info->isVisibleTo(fenetre_.ObjetDomaine));
+  int montree = 0;
+  SurLegendeDiagnosticMontree = [&](TFicheLegendeDiagnosticDomaine& f) {
+    ++montree;
+    EXPECT_EQ(f.windowTitle(), platform::VersQString(Traduire("EcrInfosDiagnosticDomaine")));
+    EXPECT_EQ(f.size(), QSize(813, 361));
+    EXPECT_EQ(f.ImageLegende->geometry(), QRect(0, 0, 805, 300));
+    EXPECT_EQ(f.BtnFermer->text(), platform::VersQString(Traduire("SupConstFermer1")));
+    Capturer(f, "legende_diagnostic_domaine");
+    f.BtnFermer->click();
+  };
+  QTest::mouseClick(info, Qt::LeftButton);
+  SurLegendeDiagnosticMontree = nullptr;
+  EXPECT_EQ(montree, 1);
+  // The legend's rows are not blank: the picture holds more than its background.
+  const QImage image = ImageLegendeDiagnostic();
+  EXPECT_EQ(image.size(), QSize(805, 300));
+  const QRgb fond = image.pixel(2, 2);
+  int autres = 0;
+  for (int x = 560; x < 800; x += 3)
+    if (image.pixel(x, 20) != fond) ++autres;
+  EXPECT_GT(autres, 10);
 }
 
 TEST_F(BarreDeLaFenetre, LaFenetreDeSaisieOuverteFigeLaBarre) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include "data/tables/Calendriers.h"
 #include "foundation/Xi.h"
 #include "grid/DescriptionCours.h"
+#include "grid/DomainesDescription.h"
 #include "grid/ManipulationCours.h"
 #include "kernel/Traduction.h"
 #include "network/users/DroitsUtilisateur.h"
@@ -25,6 +27,8 @@
 #include "screens/courses/DomaineCours.h"
 #include "screens/courses/SaisieDomaine.h"
 #include "shell/BarreSemaines.h"
+#include "shell/EcranPrincipal.h"
+#include "shell/ReglesMenus.h"
 #include "tests/controls/Capture.h"
 #include "tests/courses/DroitsTousAccordes.h"
 #include "tests/placement/BasePlacement.h"
@@ -304,6 +308,64 @@ TEST_F(DomaineCours_, LaPresenceDUneRessourcePourLesCoursSelectionnes) {
             (std::vector<uint8_t>{0, 0, 0, 0, 0, 0, 0, 0x10, 0, 0, 0, 0, 0, 0}));
   Liaison.EstHorsModeExclusif = nullptr;
   Liaison.EnvoyerCommandeServeur = nullptr;
+}
+
+// The bar for one selected course with potential weeks (four rows), and the markings of a place:
+// its teacher is held there on weeks 1 to 4 by a locked course, so those weeks are marked on the
+// course-period row, not offered among the placeable ones, and not among the weeks the potential row
+// says a move there would take.
+TEST_F(DomaineCours_, LaBarreMarqueLesSemainesDUnePlace) {
+  const uint32_t occupant = Cours(kEtatVerrouille, 4);  // at place 3, weeks 1 to 4
+  ASSERT_NE(occupant, 0u);
+  TypeCours c = CoursSimple(kEtatPlace, 10u, matiere, ident);
+  c.Mobile = 1;
+  c.DomaineSemaines = S("[1..12]");
+  c.SemainesPlacees = S("[5..8]");
+  c.NombreSemaines = 4;
+  const uint32_t cours = InsererCoursEtLiens(c, {prof}, ident);
+  AjouterCoursADescription(cours, true, false, DescriptionSelection);
+  const TypeDomaineHebdomadaire periodeAvant = SemainesPeriode;
+  SemainesPeriode = S("[1..30]");
+
+  shell::TEcranPrincipalClient fenetre;
+  fenetre.resize(1100, 300);
+  fenetre.show();
+  shell::TBarreSemaines::Cibles cibles;
+  cibles.Barre = fenetre.ObjetDomaine;
+  cibles.PanelFocus = fenetre.PanelFocus;
+  cibles.Reconstruire = [&fenetre](bool p, bool e, int v) { fenetre.InitialiserObjetDomaine(p, e, v); };
+  shell::EntreesMenus entrees;
+  entrees.BaseChargee = true;
+  entrees.Genre = 8;
+  shell::BarreSemaines = shell::TBarreSemaines{};
+  shell::NumeroterLignesBarreSemaines(false);
+  shell::BarreSemaines.MettreAJour(cibles, entrees, shell::CalculerDrapeaux(entrees));
+  ASSERT_EQ(fenetre.ObjetDomaine->NombreDomaines(), 4);
+  controls::TCustomDomaine* potentiel = fenetre.ObjetDomaine->GetDomaine(shell::LignesBarre.Potentiel);
+  controls::TCustomDomaine* periode = fenetre.ObjetDomaine->GetDomaine(shell::LignesBarre.Periode);
+  controls::TCustomDomaine* ressource = fenetre.ObjetDomaine->GetDomaine(shell::LignesBarre.Ressource);
+  EXPECT_EQ(periode->Domaine(), S("[5..8]"));
+  EXPECT_EQ(potentiel->Domaine(), S("[1..12]"));
+
+  shell::MarquerPlace(3, potentiel, periode, ressource, true);
+  const controls::TEtatDomaine& e = periode->Etat();
+  const TypeDomaineHebdomadaire genees = e.SemainesCroix | e.SemainesCroixSouples;
+  EXPECT_EQ(genees & S("[1..12]"), S("[1..4]")) << TMethodesDomaine::EnTexte(genees);
+  EXPECT_FALSE(e.SemainesSurlignees.EstVide());
+  EXPECT_TRUE((e.SemainesSurlignees & (S("[1..8]"))).EstVide()) << TMethodesDomaine::EnTexte(e.SemainesSurlignees);
+  EXPECT_TRUE((potentiel->Etat().SemainesSurlignees & S("[1..4]")).EstVide())
+      << TMethodesDomaine::EnTexte(potentiel->Etat().SemainesSurlignees);
+  // A place off the grid marks nothing.
+  shell::MarquerPlace(-1, potentiel, periode, ressource, true);
+  EXPECT_TRUE(periode->Etat().SemainesCroix.EstVide());
+  shell::MarquerPlace(3, potentiel, periode, ressource, true);
+  QApplication::processEvents();
+  Capturer(fenetre, "barre_semaines_marques");
+
+  SemainesPeriode = periodeAvant;
+  shell::BarreSemaines = shell::TBarreSemaines{};
+  shell::NumeroterLignesBarreSemaines(false);
+  RedessinerBarreSemaines = false;
 }
 
 // The window in its three modes, answered by its buttons.
