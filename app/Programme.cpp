@@ -58,6 +58,7 @@
 #include "shell/FicheMenus.h"
 #include "shell/FicheSelection.h"
 #include "controls/EcrSelec.h"
+#include "screens/courses/DefinirExtraction.h"
 #include "screens/courses/FicheExtractionMatiere.h"
 #include "shell/ModulesShell.h"
 
@@ -225,6 +226,8 @@ void BrancherProgramme() {
   // The pop-up selection list, which the subject extraction hides too.
   shell::InstallerFicheSelection();
   ecrans::ServicesExtractionMatieres.CacherSelectionPopup = &controls::MasquerFicheSelection;
+  // "Définir une extraction..." and the extraction description the extraction windows share.
+  ecrans::InstallerDefinirExtraction();
   // The week bar and the exclusive-use panel, brought up to date after the menu items.
   shell::InstallerBarreSemaines();
   // What a change typed in the week bar does to the courses, and its calendar list.

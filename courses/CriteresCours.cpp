@@ -36,7 +36,8 @@ bool EtatPermis(const TCriteresCours& k, uint8_t etat) {
 }
 
 bool ProprietesPlacementSatisfaites(const TCriteresCours& k, const TypeCours& c) {
-  if (c.Etat == kEtatNonPlacable) return !k.PlaceFixe && !k.PlaceVariable;
+  if (k.ToutesProprietes) return true;
+  if (c.Etat == kEtatNonPlacable) return false;
   if (c.StatutPlace == 0) return k.PlaceFixe && (c.Mobile == 0 ? k.FixeNonMobiles : k.FixeMobiles);
   if (!k.PlaceVariable) return false;
   switch ((c.Mobile != 0 ? 1 : 0) + (c.StatutPlace == 2 ? 1 : 0)) {
@@ -91,19 +92,24 @@ LiensCriteres LireLiensCriteres(const TCriteresCours& k) {
   return l;
 }
 
+// A course with a site needs it ticked; a course without one needs one of its rooms' sites ticked,
+// or, when its rooms have no site at all, the choice of the courses without a site (site 0).
 bool SitesSatisfaits(const TCriteresCours& k, const TypeCours& c, const std::vector<uint32_t>& salles) {
-  if (k.Sites.Nombre() == 0) return true;
+  if (k.Sites.Nombre() == 0 && !k.Sites.Drapeau()) return true;
   if (c.Site != 0) return k.Sites.Contient(c.Site);
-  if (TableRessources == nullptr) return false;
-  bool trouve = false;
+  if (TableRessources == nullptr) return k.Sites.Contient(0);
+  bool trouve = false, avecSite = false;
   SauverPositionRessourceCourante();
-  for (uint32_t s : salles)
-    if (AllerARessource(s) && k.Sites.Contient(TableRessources->Salle.Site)) {
+  for (uint32_t s : salles) {
+    if (!AllerARessource(s) || TableRessources->Salle.Site == 0) continue;
+    avecSite = true;
+    if (k.Sites.Contient(TableRessources->Salle.Site)) {
       trouve = true;
       break;
     }
+  }
   RestaurerPositionRessourceCourante();
-  return trouve;
+  return trouve || (!avecSite && k.Sites.Contient(0));
 }
 
 // Criteria 4 to 8, on the current course (a fraction, a simple course or a whole course's fraction).
@@ -122,9 +128,10 @@ bool ResteSatisfait(const TCriteresCours& k) {
   if (!k.Proprietaire.empty() && LireTexteCourt(c.Proprietaire, 3) != k.Proprietaire) return false;
   if (!k.Utilisateur.empty() && !CoursAccessiblePour(k.Utilisateur)) return false;
   if (!CellulesSatisfaites(k, c)) return false;
-  const bool liens = k.MinimumEnseignants > 0 || k.MinimumClasses > 0 || k.Sites.Nombre() > 0 || !k.Ressources.empty();
+  const bool sites = k.Sites.Nombre() > 0 || k.Sites.Drapeau();
+  const bool liens = k.MinimumEnseignants > 0 || k.MinimumClasses > 0 || sites || !k.Ressources.empty();
   if (!liens || TableRelationsCours == nullptr)
-    return k.MinimumEnseignants <= 0 && k.MinimumClasses <= 0 && k.Sites.Nombre() == 0 && k.Ressources.empty();
+    return k.MinimumEnseignants <= 0 && k.MinimumClasses <= 0 && !sites && k.Ressources.empty();
   const LiensCriteres l = LireLiensCriteres(k);
   if (l.Enseignants < k.MinimumEnseignants || l.Classes < k.MinimumClasses) return false;
   if (!SitesSatisfaits(k, c, l.Salles)) return false;

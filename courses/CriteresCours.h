@@ -32,6 +32,9 @@ struct TCriteresCours {
   bool Fractionnes = true;
   // Placement properties: "Place fixe" with "Séances non mobiles" and "Séances mobiles"; "Place
   // variable" with "Séances ni mobiles ni cumulables", "Séances mobiles" and "Séances cumulables".
+  // With `ToutesProprietes` (neither parent box ticked) every course passes, the not-placeable ones
+  // included; otherwise a not-placeable course never passes and the others need their pair.
+  bool ToutesProprietes = true;
   bool PlaceFixe = true;
   bool FixeNonMobiles = true;
   bool FixeMobiles = true;

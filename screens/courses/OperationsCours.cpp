@@ -6,6 +6,7 @@
 
 #include "controls/EcrSelec.h"
 #include "controls/FicheModale.h"
+#include "controls/MultiListes.h"
 #include "controls/Patience.h"
 #include "controls/Patienc3.h"
 #include "controls/TableSelection.h"

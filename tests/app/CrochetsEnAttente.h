@@ -39,7 +39,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // screens/courses
     {"CrochetsNet.ReinitialiserEtatCours", "screens/courses"},
     {"ExecuterFichePlacement", "screens/courses"},
-    {"ServicesExtractionMatieres.ViderDescriptionCriteres", "screens/courses"},
 // screens/courses/CreationCours
     {"ServicesSelectionCours.LibrePourCreation", "screens/courses/CreationCours"},
 // screens/courses/BrancherCours

@@ -387,10 +387,18 @@ TEST_F(Extractions, CriteriaPickTheCoursesOfEachMode) {
       {"simple courses only", [](TCriteresCours& k) { k.Fractionnes = false; }, kModeExtraire, false, tous,
        {simple, autre}},
       {"split courses only", [](TCriteresCours& k) { k.NonFractionnes = false; }, kModeExtraire, false, {}, split},
-      {"fixed and mobile", [](TCriteresCours& k) { k.FixeNonMobiles = false; k.PlaceVariable = false; },
+      {"fixed and mobile", [](TCriteresCours& k) {
+         k.ToutesProprietes = false;
+         k.FixeNonMobiles = false;
+         k.PlaceVariable = false;
+       },
        kModeExtraire, false, {}, {simple}},
-      {"variable cumulative", [](TCriteresCours& k) { k.PlaceFixe = false; }, kModeExtraire, false, {}, {autre}},
-      {"variable, not cumulative", [](TCriteresCours& k) { k.PlaceFixe = false; k.VariableCumulables = false; },
+      {"variable cumulative", [](TCriteresCours& k) { k.ToutesProprietes = false; k.PlaceFixe = false; }, kModeExtraire, false, {}, {autre}},
+      {"variable, not cumulative", [](TCriteresCours& k) {
+         k.ToutesProprietes = false;
+         k.PlaceFixe = false;
+         k.VariableCumulables = false;
+       },
        kModeExtraire, false, {}, {}},
       {"weeks meet", [](TCriteresCours& k) { k.Semaines = S("[6..7]"); }, kModeExtraire, false, {}, {entier, f1, f2, f3, autre}},
       {"weeks of one fraction", [](TCriteresCours& k) { k.Semaines = S("[25]"); }, kModeExtraire, false, {}, split},

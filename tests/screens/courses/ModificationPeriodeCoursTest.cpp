@@ -488,6 +488,30 @@ TEST_F(ModificationPeriode_, TheForecastOfAddedWeeks) {
   EXPECT_EQ(ConsequencesAjoutSemaines(3, S("[5..7]"), false), 0x01 | 0x08);
 }
 
+// A split course's forecast gathers what each fraction would do: the first fraction, whose teacher
+// is away on week 6, loses a session there; the second, without a teacher, places them all. The
+// answer keeps the first fraction's lost session.
+TEST_F(ModificationPeriode_, TheForecastOfASplitCourseGathersEveryFraction) {
+  TypeCours e = CoursSimple(kEtatAPlacer, 3u, matiere, ident);
+  e.Genre = kGenreCoursEntier;
+  const uint32_t entier = InsererCoursEtLiens(e, {}, ident);
+  TypeCours f = CoursSimple(kEtatPlace, 3u, matiere, ident);
+  f.Genre = kGenreFraction;
+  const uint32_t f1 = InsererCoursEtLiens(f, {prof}, ident);
+  const uint32_t f2 = InsererCoursEtLiens(f, {}, ident);
+  for (uint32_t x : {f1, f2}) {
+    ASSERT_TRUE(XiAllerA(TableCours, entier));
+    ASSERT_TRUE(LierFractionAuCoursEntier(entier, x));
+  }
+  InsererIndisponibilite(true, prof, 1, 3, 3, "[6]");
+  ASSERT_TRUE(XiAllerA(TableCours, f1));
+  EXPECT_EQ(ConsequencesAjoutSemaines(3, S("[5..7]"), false), 0x01 | 0x08);
+  ASSERT_TRUE(XiAllerA(TableCours, f2));
+  EXPECT_EQ(ConsequencesAjoutSemaines(3, S("[5..7]"), false), 0x08);
+  ASSERT_TRUE(XiAllerA(TableCours, entier));
+  EXPECT_EQ(ConsequencesAjoutSemaines(3, S("[5..7]"), false), 0x01 | 0x08);
+}
+
 // A room standing for two rooms is booked at most twice a week: a course already holding both
 // bookings gets no third one, and a course with one booking gets its second.
 TEST_F(ModificationPeriode_, RoomGroupBookingsStopAtTheirNumberOfRooms) {
