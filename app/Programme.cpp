@@ -1,5 +1,8 @@
 #include "app/Programme.h"
 
+#include "commands/BrancherCommandes.h"
+#include "commands/ModulesCommandes.h"
+
 #include "grid/GrilleZoom.h"
 #include "grid/FicheZoom.h"
 #include "grid/Bloc.h"
@@ -128,7 +131,7 @@ void BrancherGrilleZoom() {
 
 }  // namespace
 
-ChaineDemarrage DemarrageProgramme() { return ecrans::DemarrageEcransCours(); }
+ChaineDemarrage DemarrageProgramme() { return commandes::DemarrageCommandes(); }
 
 void BrancherProgramme() {
   ecrans::InstallerFichesConnexion();
@@ -278,6 +281,8 @@ void BrancherProgramme() {
     reseau::TFicheNetClient* module = ecrans::ModuleConnexion();
     return module != nullptr && module->ChangerModeUsageExclusif(false, 0, true);
   };
+  // The menu commands, over every floor whose operations they call.
+  commandes::InstallerCommandes();
 }
 
 void DemarrerProgramme() {

@@ -143,4 +143,12 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"EntreesMenus.ToutSelectionne", "screens/resources"},
     {"EntreesMenus.SelectionServices", "services/Services"},
     {"EntreesMenus.SelectionSuivi", "services/Services"},
+// The menu commands' work, by owner
+    {"CommandesFichier.ImprimerContexte", "reports/engine"},
+    {"CommandesFichier.ImprimerPlanningContexte", "reports/timetable"},
+    {"CommandesFichier.ChoisirExportMarquel", "exchange/ExportMarquel"},
+    {"CommandesFichier.ExporterVersMarquel", "exchange/ExportMarquel"},
+    {"CommandesEditer.SuiviHebdomadaireAffiche", "services/Services"},
+    {"CommandesEditer.SaisirApportHebdomadaire", "services/Services"},
+    {"CommandesEditer.SaisirApport", "services/Services"},
 };

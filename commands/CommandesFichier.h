@@ -1,0 +1,72 @@
+#pragma once
+// The Fichier menu's and the tool strip's commands that decide something themselves: the check and
+// repair of the base with the extraction of the repaired courses, the check of the selected courses
+// and the figures of the last check, the support folder before archiving, the print of the current
+// view with the older planning path and its no-printer message, the exclusive use changed by hand,
+// and the export to the sibling product under the exclusive use. The work itself belongs to the
+// floors below; what is not built yet is a hook here, whose command stays disabled while unset.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/Crochet.h"
+#include "foundation/Calendrier.h"
+
+namespace velcor::commandes {
+
+struct CrochetsCommandesFichierType {
+  // The print of the current view (the report engine): true when it printed; unset, the older
+  // path is taken.
+  TCrochet<bool()> ImprimerContexte{"CommandesFichier.ImprimerContexte", "reports/engine", false};
+  // The older path that prints the planning or the weekly planning (the timetable printing), given
+  // the menus form's Tag; unset, nothing prints.
+  TCrochet<void(int32_t tag)> ImprimerPlanningContexte{"CommandesFichier.ImprimerPlanningContexte",
+                                                       "reports/timetable", NonBranche};
+  // The export window to the sibling product (it may change the date and the folder; false when not
+  // validated) and the export itself (import and export).
+  TCrochet<bool(TDateTime& date, std::string& dossier)> ChoisirExportMarquel{"CommandesFichier.ChoisirExportMarquel",
+                                                                             "exchange/ExportMarquel", false};
+  TCrochet<void(const std::string& dossier, TDateTime date)> ExporterVersMarquel{
+      "CommandesFichier.ExporterVersMarquel", "exchange/ExportMarquel", NonBranche};
+};
+extern CrochetsCommandesFichierType CrochetsCommandesFichier;
+
+// The printers the system offers; replaceable by the tests (the system).
+inline std::function<std::vector<std::string>()> ImprimantesDisponibles;
+
+// "Vérifier la base": check, then on agreement repair; the repaired courses may become the
+// extraction and the selection.
+void CmdVerifierBaseClick();
+// The first selected course checked (nothing with no selection).
+void CmdVerifierCoursSelectionnesClick();
+// The five lines of the last check's figures; the message shows them.
+std::string TexteStatistiquesVerification();
+void CmdStatistiquesVerificationBaseClick();
+// A date and time as the format "c" writes it: the short date, then the long time unless the time
+// is exactly midnight.
+std::string DateHeureC(TDateTime date);
+
+// The support folder is made when missing; false, after its message, when it cannot be.
+bool VerifierDossierAssistance();
+// Tag 0 archive, Tag 1 recover.
+void CmdArchiveBaseClick(int32_t tag);
+
+// Print the current view; `tag` is the menus form's.
+void CmdImpressionContexteClick(int32_t tag);
+bool ImpressionContextePresente();
+
+// The exclusive use taken when no client holds it, left when this client holds it.
+void BtnModeFonctionnementClick();
+// Export to the sibling product: the exclusive use taken first (its question says why).
+void CmdExporterVersMarquelClick();
+bool ExportMarquelPresent();
+
+void CmdEnregistrerClick();
+void CmdCreerCopieBaseClick();
+void AproposClick();
+// A language item (Tag: its locale).
+void CmdUneLangueClick(int32_t tag);
+
+}  // namespace velcor::commandes
