@@ -14,6 +14,7 @@
 #include "commands/FicheCriteresCalcul.h"
 #include "courses/Extraction.h"
 #include "courses/ExtractionRessources.h"
+#include "network/users/DroitsUtilisateur.h"
 #include "screens/admin/BrancherClient.h"
 #include "screens/courses/EcrAffDonneeCours.h"
 #include "shell/CommandesMenus.h"
@@ -77,6 +78,9 @@ void InstallerCommandes() {
   InstallerSansTest("BtnModeFonctionnementClick", [](int32_t) { BtnModeFonctionnementClick(); },
                     &ModuleConnexionPresent);
   Installer("AproposClick", [](int32_t) { AproposClick(); });
+  Installer("cmdAdminUtilisateursClick", [](int32_t) { CmdAdminUtilisateursClick(); }, &ModuleConnexionPresent);
+  Installer("CmdCreerRaccourciClick", [](int32_t) { CmdCreerRaccourciClick(); },
+            [](int32_t) { return reseau::IdentProfilServeurCourant != 0; });
   Installer("CmdUneLangueClick", &CmdUneLangueClick);
 
   // Editer.

@@ -22,7 +22,10 @@
 #include "network/transport/CommunicationTcp.h"
 #include "platform/core/CalendrierFrancais.h"
 #include "platform/core/TexteQt.h"
+#include "network/users/NetUser.h"
+#include "network/users/UtilisateurConnecte.h"
 #include "screens/admin/BrancherClient.h"
+#include "screens/admin/FicheAdminUtilisateurs.h"
 #include "screens/courses/DomaineCours.h"
 #include "screens/courses/SupAffCours.h"
 #include "shell/AboutBox.h"
@@ -30,6 +33,7 @@
 #include "shell/EcranPrincipal.h"
 #include "shell/FicheMenus.h"
 #include "shell/ModesAffichage.h"
+#include "shell/PositionBaseUtilisateurs.h"
 
 namespace velcor::commandes {
 
@@ -222,6 +226,17 @@ void CmdEnregistrerClick() {
   }
   reseau::CrochetsNet.FermerAttente();
 }
+
+void CmdAdminUtilisateursClick() {
+  reseau::TFicheNetClient* module = ecrans::ModuleConnexion();
+  if (module == nullptr) return;
+  shell::PositionBase garde(reseau::TableUtilisateurs);
+  if (!reseau::ControlerUtilisateur(static_cast<uint32_t>(module->ClientLicences.IdentProfilServeur), 1)) return;
+  ecrans::ExecuterAffectationUtilisateurs(ecrans::UtilisateurAdministrant(reseau::CodeUtilisateurConnecte),
+                                          shell::EcranPrincipal);
+}
+
+void CmdCreerRaccourciClick() { reseau::CreerRaccourciProfilServeur(static_cast<uint32_t>(reseau::IdentProfilServeurCourant)); }
 
 void CmdCreerCopieBaseClick() {
   if (reseau::TFicheNetClient* module = ecrans::ModuleConnexion()) module->CreerCopieBase();

@@ -64,6 +64,11 @@ void CmdExporterVersMarquelClick();
 bool ExportMarquelPresent();
 
 void CmdEnregistrerClick();
+// The user administration: an administrator of the server profile confirms his identity, then the
+// users' window, modal; the users table's record is kept.
+void CmdAdminUtilisateursClick();
+// The desktop shortcut of the server profile in use.
+void CmdCreerRaccourciClick();
 void CmdCreerCopieBaseClick();
 void AproposClick();
 // A language item (Tag: its locale).
