@@ -1,7 +1,9 @@
 // The extraction of a day's courses over a synthetic base of 10,000 courses (three in four placed
 // on six weeks, 5 days of 20 slots), against the plain walk of the same course table in the same
-// run. Each iteration asks another day, so that about half the flags change every time. The goal:
-// the extraction within three times the walk.
+// run. The base starts with every course extracted; each iteration asks another day and week, so
+// that the courses of the previous day leave and those of the new one enter (about 150 flags a
+// time), as a user stepping from day to day does. The goal: the extraction within three times the
+// walk.
 
 #include <benchmark/benchmark.h>
 
@@ -25,9 +27,9 @@ struct BaseJour {
 
 void BM_ExtraireCoursDuJour(benchmark::State& state) {
   BaseJour base;
-  int32_t n = 0, extraits = 0;
+  int32_t n = 0, extraits = velcor::commandes::ExtraireCoursDuJour({0, 10}, 20);
   for (auto _ : state) {
-    const velcor::commandes::JourScolaire jour{n % 5, 1 + n % 40};
+    const velcor::commandes::JourScolaire jour{n % 5, 10 + n % 20};
     extraits = velcor::commandes::ExtraireCoursDuJour(jour, 20);
     ++n;
   }

@@ -7,6 +7,7 @@
 #include "courses/EnvironnementCours.h"
 #include "courses/Extraction.h"
 #include "courses/ExtractionRessources.h"
+#include "data/base/LiaisonServeur.h"
 #include "data/tables/FiltresRessources.h"
 #include "data/tables/ParcoursCoursRessources.h"
 #include "data/tables/RelationsRessources.h"
@@ -40,6 +41,29 @@ bool CoursOuFractionSurLeJour(const JourScolaire& jour, uint32_t creneauxParJour
   }
   XiAllerA(TableCours, entier);
   return trouve;
+}
+
+// The current course and, for a whole course, its fractions take the value (a whole course and its
+// fractions always carry one value); true when a flag changed. The table's indexes are put back in
+// order at their next use rather than at each record, so that a day over the whole table costs
+// about one walk. The course table ends on the course it started on.
+bool EcrireExtractionJour(bool valeur) {
+  const uint8_t v = valeur ? 1 : 0;
+  bool change = false;
+  const auto ecrire = [v, &change] {
+    if (TableCours->DansExtraction == v) return;
+    TableCours->DansExtraction = v;
+    XiModifierDiffere(TableCours);
+    change = true;
+  };
+  ecrire();
+  if (TableCours->Genre == kGenreCoursEntier) {
+    const uint32_t entier = XiNumeroCourant(TableCours);
+    for (uint32_t f : FractionsDuCours(entier))
+      if (XiAllerA(TableCours, f)) ecrire();
+    XiAllerA(TableCours, entier);
+  }
+  return change;
 }
 
 struct ContexteRessourcesJour {
@@ -104,15 +128,17 @@ bool CoursCourantSurLeJour(const JourScolaire& jour, uint32_t creneauxParJour) {
 int32_t ExtraireCoursDuJour(const JourScolaire& jour, uint32_t creneauxParJour) {
   if (TableCours == nullptr) return 0;
   int32_t dedans = 0;
+  bool change = false;
   SauverPointeurCours();
   // Record order; a change of the flag moves no record, so the walk is not disturbed.
   for (bool b = XiPremier(TableCours, 0); b; b = XiSuivant(TableCours, 0)) {
     if (TableCours->Genre == kGenreFraction) continue;
     const bool valeur = CoursOuFractionSurLeJour(jour, creneauxParJour);
-    ModifierExtractionCoursCourant(valeur, false);
+    change = EcrireExtractionJour(valeur) || change;
     dedans += valeur ? 1 : 0;
   }
   RestaurerPointeurCours();
+  if (change) MarquerBaseModifiee();
   return dedans;
 }
 
