@@ -299,9 +299,12 @@ void TBarreSemaines::MettreAJour(const Cibles& c, const EntreesMenus& e, const D
 
   // 3. T1 mode.
   const bool t1 = ModeT1Actif(e, d, false);
+  const D cycleAvant = t1Cycle_, semaineAvant = t1Semaine_;
   t1Cycle_ = kDomaineVide;
   t1Semaine_ = kDomaineVide;
   if (t1 && e.SelectionListe[kGenreEnseignants] == 1) SemainesT1EnseignantSelectionne(t1Cycle_, t1Semaine_);
+  // Another teacher chosen, or the same one's service changed: the two rows are filled again.
+  if (t1 && (t1Cycle_ != cycleAvant || t1Semaine_ != semaineAvant)) RedessinerBarreSemaines = true;
   if (t1 != modeT1_) {
     modeT1_ = t1;
     RedessinerBarreSemaines = true;
