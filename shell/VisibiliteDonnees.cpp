@@ -11,6 +11,7 @@
 #include "courses/Matieres.h"
 #include "data/base/ConfigurationUtilisateur.h"
 #include "data/base/LiaisonServeur.h"
+#include "data/base/ToutesTables.h"
 #include "data/tables/Eleves.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
@@ -785,6 +786,13 @@ void RetirerVisibiliteMenus() {
 
 void InitialiserModuleVisibiliteDonnees() {
   CreerTablesVisibiliteDonnees();
+  // A base brings its own students and subjects: the records of the one closed before would name
+  // other items under the same numbers. Its user configuration, read after it, fills them again.
+  StructuresAnnexes.Creer = &CreerTablesVisibiliteDonnees;
+  // Emptied rather than freed: the menus' idle turn asks them between two bases.
+  StructuresAnnexes.Liberer = &CreerTablesVisibiliteDonnees;
+  StructuresAnnexes.SauverPositions = &SauverPositionsVisibiliteDonnees;
+  StructuresAnnexes.RestaurerPositions = &RestaurerPositionsVisibiliteDonnees;
   ListesVisibilite.Prendre = [](int32_t liste, const std::vector<uint8_t>& octets) { LireListeVisibilites(liste, octets); };
   ListesVisibilite.Donner = &EcrireListeVisibilites;
   ListesVisibilite.Completer = &CompleterToutesVisibilites;
@@ -823,6 +831,10 @@ void FinaliserModuleVisibiliteDonnees() {
   ServicesEleves.OptionVisibiliteEleves = nullptr;
   ServicesEleves.VisibiliteEleveCourant = nullptr;
   ListesVisibilite = {};
+  StructuresAnnexes.Creer = nullptr;
+  StructuresAnnexes.Liberer = nullptr;
+  StructuresAnnexes.SauverPositions = nullptr;
+  StructuresAnnexes.RestaurerPositions = nullptr;
   LibererTablesVisibiliteDonnees();
 }
 

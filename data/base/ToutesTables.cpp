@@ -368,6 +368,7 @@ void SauverPositionsTables() {
       XiSauverPosition(t);
     }
   }
+  if (TableVisibilites != nullptr) XiSauverPosition(TableVisibilites);
   if (StructuresAnnexes.SauverPositions) StructuresAnnexes.SauverPositions();
 }
 
@@ -379,6 +380,7 @@ void RestaurerPositionsTables() {
       XiRestaurerPosition(t);
     }
   }
+  if (TableVisibilites != nullptr) XiRestaurerPosition(TableVisibilites);
   if (StructuresAnnexes.RestaurerPositions) StructuresAnnexes.RestaurerPositions();
 }
 

@@ -20,14 +20,16 @@ namespace velcor::platform {
 class TStream;
 }
 
-// What the floors above create with the tables and free with them (working structures, visibility
-// and print-settings tables, column catalogue...), their position saving, and the reset of their
-// display choices when a base is closed. Each is optional.
+// What the floors above create with the tables and free with them, their position saving, and the
+// reset of their display choices when a base is closed. Each is optional. The first four are the
+// user's visibility tables of students, subjects and new-data defaults: made empty with every base
+// (the user configuration read after it fills them), and their current records saved and restored
+// with every table's.
 struct StructuresAnnexesTables {
-  TCrochet<void()> Creer{"StructuresAnnexes.Creer", "shell/EcranPrincipal", NonBranche};
-  TCrochet<void()> Liberer{"StructuresAnnexes.Liberer", "shell/EcranPrincipal", NonBranche};
-  TCrochet<void()> SauverPositions{"StructuresAnnexes.SauverPositions", "shell/EcranPrincipal", NonBranche};
-  TCrochet<void()> RestaurerPositions{"StructuresAnnexes.RestaurerPositions", "shell/EcranPrincipal", NonBranche};
+  TCrochet<void()> Creer{"StructuresAnnexes.Creer", "shell/VisibiliteDonnees", NonBranche};
+  TCrochet<void()> Liberer{"StructuresAnnexes.Liberer", "shell/VisibiliteDonnees", NonBranche};
+  TCrochet<void()> SauverPositions{"StructuresAnnexes.SauverPositions", "shell/VisibiliteDonnees", NonBranche};
+  TCrochet<void()> RestaurerPositions{"StructuresAnnexes.RestaurerPositions", "shell/VisibiliteDonnees", NonBranche};
   TCrochet<void()> ReinitialiserChoixAffichage{"StructuresAnnexes.ReinitialiserChoixAffichage", "shell/EcranPrincipal", NonBranche};
   // The hour accounting's working state (excluded places, sub-family accumulation), started empty
   // with every base and dropped with it, so nothing of a closed base is counted in the next one.

@@ -14,6 +14,8 @@
 #include "grid/OrdreInformations.h"
 #include "platform/core/Flux.h"
 #include "screens/resources/TrisListes.h"
+#include "shell/VisibiliteDonnees.h"
+#include "foundation/Xi.h"
 
 namespace {
 
@@ -119,3 +121,41 @@ TEST(ConfigurationProgramme, ReadingAUserConfigurationLeavesTheResourceListsToBe
 }
 
 }  // namespace
+
+// The students' and subjects' visibility records name items by their numbers in one base: a base
+// made after another starts them empty (its configuration, read after it, fills them), and their
+// current records are saved and restored with every table's, as a list walk inside a walk needs.
+TEST(ConfigurationProgramme, TheVisibilityRecordsStartEmptyWithEveryBaseAndFollowThePositionsOfEveryTable) {
+  namespace sh = velcor::shell;
+  CreerToutesLesTables();
+  InscrireToutesLesTables();
+  ASSERT_NE(sh::TableVisibilitesMatieres, nullptr);
+  auto inserer = [](uint32_t ident) {
+    std::memset(sh::TableVisibilitesMatieres, 0, sizeof(sh::TypeVisibiliteElement));
+    sh::TableVisibilitesMatieres->Ident = ident;
+    sh::TableVisibilitesMatieres->Visible = 0;
+    return XiInserer(sh::TableVisibilitesMatieres);
+  };
+  ASSERT_TRUE(inserer(7));
+  ASSERT_TRUE(inserer(9));
+  ASSERT_TRUE(XiPremier(sh::TableVisibilitesMatieres, 1));
+  EXPECT_EQ(sh::TableVisibilitesMatieres->Ident, 7u);
+
+  SauverPositionsTables();
+  ASSERT_TRUE(XiDernier(sh::TableVisibilitesMatieres, 1));
+  EXPECT_EQ(sh::TableVisibilitesMatieres->Ident, 9u);
+  RestaurerPositionsTables();
+  EXPECT_EQ(sh::TableVisibilitesMatieres->Ident, 7u);
+
+  // Closing the base leaves the tables empty but there (the menus ask them between two bases), and
+  // the next base starts with none of the closed one's records.
+  LibererToutesLesTables();
+  ASSERT_NE(sh::TableVisibilitesMatieres, nullptr);
+  EXPECT_EQ(XiNombre(sh::TableVisibilitesMatieres), 0);
+  CreerToutesLesTables();
+  InscrireToutesLesTables();
+  ASSERT_TRUE(inserer(7));
+  CreerToutesLesTables();
+  EXPECT_EQ(XiNombre(sh::TableVisibilitesMatieres), 0);
+  EXPECT_EQ(XiNombre(sh::TableVisibilitesEleves), 0);
+}

@@ -121,11 +121,7 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"VuesSalles[7]", "services/Services"},
 // shell/EcranPrincipal
     {"RafraichirApresConfiguration", "shell/EcranPrincipal"},
-    {"StructuresAnnexes.Creer", "shell/EcranPrincipal"},
-    {"StructuresAnnexes.Liberer", "shell/EcranPrincipal"},
     {"StructuresAnnexes.ReinitialiserChoixAffichage", "shell/EcranPrincipal"},
-    {"StructuresAnnexes.RestaurerPositions", "shell/EcranPrincipal"},
-    {"StructuresAnnexes.SauverPositions", "shell/EcranPrincipal"},
 // shell/FicheSrvSelection
     {"Crochets.SrvSelection.Creer", "shell/FicheSrvSelection"},
     {"Crochets.SrvSelection.Liberer", "shell/FicheSrvSelection"},
