@@ -485,36 +485,42 @@ namespace {
 
 bool ContientRessourceCritere(const std::vector<uint32_t>& v, uint32_t x) { return std::find(v.begin(), v.end(), x) != v.end(); }
 
-// Some slot of the current course (placed, not a whole course) lies in the cells.
-bool CoursSurCellules(const std::vector<uint32_t>& cellules) {
+// Some slot of the current course (placed, not a whole course, on one of the weeks when some are
+// given) lies in the cells.
+bool CoursSurCellules(const std::vector<uint32_t>& cellules, const TypeDomaineHebdomadaire& semaines) {
   const TypeCours& c = *TableCours;
   if (!EtatPlace(c.Etat) || c.Genre == kGenreCoursEntier) return false;
+  if (!semaines.EstVide() && (c.SemainesPlacees & semaines).EstVide()) return false;
   const uint32_t duree = std::max<uint32_t>(c.Duree, 1);
   for (uint32_t p = c.Place; p < c.Place + duree; ++p)
     if (ContientRessourceCritere(cellules, p)) return true;
   return false;
 }
 
-bool CoursDeLaRessourceSurCellules(const std::vector<uint32_t>& cellules) {
+bool CoursDeLaRessourceSurCellules(const std::vector<uint32_t>& cellules, const TypeDomaineHebdomadaire& semaines) {
   if (TableCours == nullptr || TableRelationsCours == nullptr) return false;
   struct Cellules {
     const std::vector<uint32_t>* Valeurs;
-  } d{&cellules};
+    const TypeDomaineHebdomadaire* Semaines;
+  } d{&cellules, &semaines};
+  const bool toutes = semaines.EstVide();
   SauverPointeurCours();
   const bool trouve = ParcourirRelationsRessource(XiNumeroCourant(TableRessources), [](void* p) -> uint8_t {
-    return CoursSurCellules(*static_cast<Cellules*>(p)->Valeurs) ? 1 : 0;
-  }, &d, true, true, true, kDomaineComplet) != 0;
+    const auto* c = static_cast<Cellules*>(p);
+    return CoursSurCellules(*c->Valeurs, *c->Semaines) ? 1 : 0;
+  }, &d, true, toutes, true, toutes ? kDomaineComplet : semaines) != 0;
   RestaurerPointeurCours();
   return trouve;
 }
 
-bool IndisponibiliteSurCellules(const std::vector<uint32_t>& cellules) {
+bool IndisponibiliteSurCellules(const std::vector<uint32_t>& cellules, const TypeDomaineHebdomadaire& semaines) {
   if (TableIndisponibilitesRessources == nullptr) return false;
+  const bool toutes = semaines.EstVide();
   return ParcourirIndisponibilitesRessource([&cellules](void*) {
     for (uint32_t p : cellules)
       if (TableIndisponibilitesRessources->Premier <= p && p <= TableIndisponibilitesRessources->Dernier) return true;
     return false;
-  }, nullptr, kGenreIndisponibilite, kDomaineComplet, true);
+  }, nullptr, kGenreIndisponibilite, toutes ? kDomaineComplet : semaines, toutes);
 }
 
 bool FamilleSatisfaite(const TCriteresRessources& k) {
@@ -535,9 +541,10 @@ bool RessourcePropreSatisfait(const TCriteresRessources& k) {
   const TypeRessource& r = *TableRessources;
   if (!k.Proprietaire.empty() && LireChaineCourte(r.Proprietaire, kLongueurProprietaire) != k.Proprietaire) return false;
   if (!k.Utilisateur.empty() && !AccesRessourceAutorise(kEntreeUtilisateur, k.Utilisateur)) return false;
-  if (!k.CellulesOccupees.empty() && !CoursDeLaRessourceSurCellules(k.CellulesOccupees)) return false;
+  if (!k.CellulesOccupees.empty() && !CoursDeLaRessourceSurCellules(k.CellulesOccupees, k.Semaines)) return false;
   if (!k.CellulesLibres.empty() &&
-      (CoursDeLaRessourceSurCellules(k.CellulesLibres) || IndisponibiliteSurCellules(k.CellulesLibres)))
+      (CoursDeLaRessourceSurCellules(k.CellulesLibres, k.Semaines) ||
+       IndisponibiliteSurCellules(k.CellulesLibres, k.Semaines)))
     return false;
   return FamilleSatisfaite(k) && SiteSatisfait(k);
 }

@@ -121,6 +121,8 @@ struct TCriteresRessources {
   // and neither a course nor an unavailability on any of `CellulesLibres`.
   std::vector<uint32_t> CellulesOccupees;
   std::vector<uint32_t> CellulesLibres;
+  // The weeks the occupation is looked at (the window's working weeks); empty: every week.
+  TypeDomaineHebdomadaire Semaines;
   // The family (record number; 0 none), its chosen sub-families and the choice without sub-family;
   // the family filters when a sub-family or the choice without one is made.
   uint32_t Famille = 0;

@@ -4,6 +4,7 @@
 
 #include "courses/CriteresCours.h"
 #include "courses/Extraction.h"
+#include "courses/PeriodeTravail.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/tables/Familles.h"
 #include "data/tables/Sites.h"
@@ -204,6 +205,7 @@ TCriteresRessources TExtractionRessource::LireCriteres() const {
   }
   k.CellulesOccupees = DescriptionExtraction.CellulesOccupees;
   k.CellulesLibres = DescriptionExtraction.CellulesLibres;
+  k.Semaines = SemainesPeriode;
   if (famille_ != 0 && (sansSousFamille_ || !sousFamillesChoisies_.empty())) {
     k.Famille = famille_;
     k.SousFamilles = sousFamillesChoisies_;

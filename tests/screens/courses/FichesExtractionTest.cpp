@@ -277,6 +277,11 @@ TEST_F(FichesExtraction, ResourceOccupationAndModes) {
   // Occupied at 2, free at 3: the teacher of `place` (at 2) only.
   x.Extraire(kModeExtraire);
   EXPECT_EQ(RessourcesExtraites(kGenreEnseignant), (V{prof}));
+  // Over working weeks that hold none of its course's weeks the teacher is not occupied there.
+  DefinirSemainesPeriode(S("[20..30]"));
+  x.Extraire(kModeExtraire);
+  EXPECT_EQ(RessourcesExtraites(kGenreEnseignant), V{});
+  DefinirSemainesPeriode(S("[1..10]"));
   x.Preparer();
   EXPECT_FALSE(x.Occupee(2)) << "showing empties both sets";
   x.Extraire(kModeAjouter);
