@@ -113,6 +113,10 @@ std::vector<std::string> EcrireCouleursPersonnalisees(const std::array<TColor, 1
   return lignes;
 }
 
+void AjusterPoliceALaLargeur(Canevas& canevas, std::string_view texte, int largeur, int hauteurMinimum) {
+  while (canevas.Font.Hauteur > hauteurMinimum && canevas.TextWidth(texte) > largeur) --canevas.Font.Hauteur;
+}
+
 void DessinerTexte(Canevas& canevas, TRect r, std::string_view texte, std::uint16_t format) {
   unsigned f = format;
   if ((f & DT_CENTER) && r.Largeur() + 1 < canevas.TextWidth(texte) + 4) {

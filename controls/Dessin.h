@@ -39,6 +39,9 @@ void LireCouleursPersonnalisees(const std::vector<std::string>& lignes, std::arr
 std::vector<std::string> EcrireCouleursPersonnalisees(const std::array<TColor, 16>& couleurs);
 
 void DessinerTexte(platform::Canevas& canevas, TRect r, std::string_view texte, std::uint16_t format);
+// Lowers the canvas font's height, one pixel at a time down to `hauteurMinimum`, until the text
+// fits in `largeur` pixels: a title in a cell of fixed width stays whole with any font.
+void AjusterPoliceALaLargeur(platform::Canevas& canevas, std::string_view texte, int largeur, int hauteurMinimum);
 void DessinerTexteCellule(platform::Canevas& canevas, const TRect& r, int margeHorizontale, int margeHaut,
                           std::string_view texte, std::uint16_t format);
 void DessinerTexteDecale(platform::Canevas& canevas, const TRect& r, int margeHorizontale, int margeHaut,

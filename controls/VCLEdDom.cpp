@@ -1092,6 +1092,8 @@ void TCustomDomaine::PeindreLibelle(TGraphicPanel* p, Canevas& c) {
   if (alignementLibelle_ == taCenter) format |= DT_CENTER;
   if (alignementLibelle_ == taRightJustify) format |= DT_RIGHT;
   c.Font.Gras = selectionne_;
+  // The bold of the selected row widens the title past its fixed cell: the font gives way first.
+  AjusterPoliceALaLargeur(c, libelle_, texte.Right - texte.Left - 4, 8);
   DessinerTexte(c, Decaler(texte, 2, 0), libelle_, static_cast<std::uint16_t>(format));
   const int cote = std::max(h - 2, 15);
   const TRect boite{3, 1, 3 + cote, 1 + cote};

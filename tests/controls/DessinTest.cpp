@@ -127,3 +127,22 @@ TEST(Dessin, PointInRectangleIncludesItsEdges) {
   EXPECT_FALSE(PointDansRectangle(6, 5, r));
   EXPECT_FALSE(PointDansRectangle(0, 3, r));
 }
+
+TEST(Dessin, AFixedWidthTitleGetsASmallerFontUntilItFitsButNotBelowTheMinimum) {
+  Dessiner([](Canevas& c) {
+    c.Font.Gras = true;
+    const std::string titre = "Période du cours";
+    const int large = c.TextWidth(titre);
+    // Room enough: the font is kept.
+    AjusterPoliceALaLargeur(c, titre, large, 8);
+    EXPECT_EQ(c.Font.Hauteur, 12);
+    // A cell a fifth narrower: smaller, and the title now fits.
+    AjusterPoliceALaLargeur(c, titre, large * 4 / 5, 8);
+    EXPECT_LT(c.Font.Hauteur, 12);
+    EXPECT_GE(c.Font.Hauteur, 8);
+    EXPECT_LE(c.TextWidth(titre), large * 4 / 5);
+    // No room at all: the minimum, never less.
+    AjusterPoliceALaLargeur(c, titre, 1, 8);
+    EXPECT_EQ(c.Font.Hauteur, 8);
+  });
+}
