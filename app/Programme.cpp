@@ -33,6 +33,7 @@
 #include "screens/courses/BrancherAffichageCours.h"
 #include "screens/courses/BrancherCours.h"
 #include "screens/courses/EcrAffDonneeCours.h"
+#include "screens/courses/EcrCreat.h"
 #include "screens/courses/ModulesEcransCours.h"
 #include "screens/courses/EcrFicheCours.h"
 #include "screens/courses/OperationsCours.h"
@@ -154,6 +155,10 @@ void BrancherProgramme() {
     ecrans::TrierCours(niveaux, 2, true, true, true);
   };
   ecrans::ServicesActionsSelection.ChoisirProprietesPlacement = &ecrans::ChoisirProprietesPlacement;
+  ecrans::ServicesCreationCours.AfficherAideProprietesPlacement = [] {
+    ecrans::TFicheInfosProprietesPlacement aide;
+    aide.exec();
+  };
   auto selectionCours = [] { return ecrans::ListeCoursSelectionnes().Valeurs(); };
   auto selectionnerCours = [](bool reconstruire) {
     return [reconstruire](const std::vector<uint32_t>& cours) {
@@ -184,6 +189,9 @@ void BrancherProgramme() {
   ecrans::InstallerFicheCours();
   // The sheet's edit row and removal, and what the pop-up asks of the edited courses.
   ecrans::InstallerOperationsCours();
+  // The course creation window: the "new course" command, the pop-up's filter while it composes,
+  // and its week editors' idle update.
+  ecrans::InstallerCreationCours();
   // An element of a resource list dropped on a zoom grid is shown there, and nothing is deleted.
   ecrans::ServicesCadre.DeposerSurGrilleZoom = [] {
     TFicheAffichageGrilleZoom* zoom = FicheGrilleZoom();

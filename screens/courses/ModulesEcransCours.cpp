@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "screens/courses/CreationCours.h"
 #include "screens/courses/EcrAffDonneeCours.h"
 #include "screens/courses/EcrAffEnListe.h"
 #include "screens/courses/EcrEtatCours.h"
@@ -22,10 +23,11 @@ void InitialiserDonneeCours() {
 
 void InitialiserEtatCours() { ExecuterFicheEtatCours = nullptr; }
 
-constexpr std::array<DescriptionModule, 3> kModulesEcransCours{{
+constexpr std::array<DescriptionModule, 4> kModulesEcransCours{{
     {"EcrAffEnListe", &InitialiserEnListe, nullptr},
     {"EcrAffDonneeCours", &InitialiserDonneeCours, nullptr},
     {"EcrEtatCours", &InitialiserEtatCours, nullptr},
+    {"EcrCreat", &InitialiserModuleCreationCours, &FinaliserModuleCreationCours},
 }};
 
 }  // namespace

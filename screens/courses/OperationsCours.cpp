@@ -34,6 +34,7 @@
 #include "network/users/DroitsUtilisateur.h"
 #include "platform/core/TexteQt.h"
 #include "screens/courses/EcrFicheCours.h"
+#include "screens/courses/EditionDescription.h"
 
 namespace velcor::ecrans {
 
@@ -532,8 +533,11 @@ void InstallerOperationsCours() {
   ct::ServicesSelectionCours.NombreCours = [] {
     return DescriptionSelection == nullptr ? 0 : DescriptionSelection->Cours.Nombre;
   };
+  // The course being composed in the creation window, else the selection.
   ct::ServicesSelectionCours.EffectifCours = [] {
-    return DescriptionSelection == nullptr ? 0 : static_cast<int32_t>(DescriptionSelection->Effectif);
+    const TDescriptionCours* d =
+        EtatOperations.ContexteEdition == 1 && DescriptionEnEdition != nullptr ? DescriptionEnEdition : DescriptionSelection;
+    return d == nullptr ? 0 : static_cast<int32_t>(d->Effectif);
   };
   // The common site of the selected courses; none when they differ.
   ct::ServicesSelectionCours.SiteCours = [] {

@@ -39,8 +39,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // screens/courses
     {"CrochetsNet.ReinitialiserEtatCours", "screens/courses"},
     {"ExecuterFichePlacement", "screens/courses"},
-// screens/courses/CreationCours
-    {"ServicesSelectionCours.LibrePourCreation", "screens/courses/CreationCours"},
 // screens/courses/BrancherCours
     {"PatienterAvecCompteurMiseAJour", "screens/courses/BrancherCours"},
 // screens/courses/CoursDeRessource
@@ -134,7 +132,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"EntreesMenus.PlanningHebdo", "grid/PlanningHebdomadaire"},
     {"EntreesMenus.EnvoiMailContexte", "publication"},
     {"EntreesMenus.ImpressionContexte", "reports/engine"},
-    {"EntreesMenus.MettreAJourCreationCours", "screens/courses/CreationCours"},
     {"EntreesMenus.ListeCoursExiste", "screens/courses/ListeCours"},
     {"EntreesMenus.ToutSelectionne", "screens/resources"},
     {"EntreesMenus.SelectionServices", "services/Services"},
