@@ -68,6 +68,7 @@ constexpr const char* kTitresListesCreat[kNombreListesFiche] = {
 constexpr pf::TColor kGrisPanneauCreation = 14803425;
 constexpr pf::TColor kCouleurPotentielCreation = 0xBD7C42;
 constexpr int kHauteurLigneCreation = 17;
+constexpr const char* kCleNombreSeancesCreation = "SupConstNombre_de_s\xE9" "ances4";
 
 QString TexteCreat(const std::string& cle) { return pf::VersQString(TraduireCle(cle)); }
 
@@ -845,7 +846,7 @@ void TFicheCreation::MettreAJourDomaineCreation() {
   const TypeDomaineHebdomadaire verrouillees = SemainesVerrouilleesBase();
   std::vector<std::string> libelles;
   if (mobiles) {
-    libelles = {TraduireCle("SupConstPotentiel1"), TraduireCle("SupConstNombre_de_s\xE9""ances4")};
+    libelles = {TraduireCle("SupConstPotentiel1"), TraduireCle(kCleNombreSeancesCreation)};
   } else {
     libelles = {TraduireCle("SupConstCours_:3") + " "};
   }
