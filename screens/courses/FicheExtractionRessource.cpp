@@ -45,16 +45,16 @@ namespace {
 const QColor kCouleurOccupee(240, 120, 110);
 const QColor kCouleurLibre(130, 210, 130);
 
-QString Texte(const char* cle) { return VersQString(TraduireCle(cle)); }
+QString TexteER(const char* cle) { return VersQString(TraduireCle(cle)); }
 
-QLabel* Libelle(QWidget* parent, const char* cle, int x, int y) {
-  auto* l = new QLabel(Texte(cle), parent);
+QLabel* LibelleER(QWidget* parent, const char* cle, int x, int y) {
+  auto* l = new QLabel(TexteER(cle), parent);
   l->move(x, y);
   l->adjustSize();
   return l;
 }
 
-TOrzDrawList* Liste(QWidget* parent, const char* nom, int lignes, const QRect& g) {
+TOrzDrawList* ListeER(QWidget* parent, const char* nom, int lignes, const QRect& g) {
   auto* l = new TOrzDrawList(parent);
   l->setObjectName(QString::fromLatin1(nom));
   l->Editable = false;
@@ -70,7 +70,7 @@ TOrzDrawList* Liste(QWidget* parent, const char* nom, int lignes, const QRect& g
   return l;
 }
 
-QComboBox* Boite(QWidget* parent, const char* nom, const std::vector<std::string>& items, const QRect& g) {
+QComboBox* BoiteER(QWidget* parent, const char* nom, const std::vector<std::string>& items, const QRect& g) {
   auto* b = new QComboBox(parent);
   b->setObjectName(QString::fromLatin1(nom));
   for (const std::string& t : items) b->addItem(VersQString(t));
@@ -121,7 +121,7 @@ const char* CleLimiteExtractionRessources(int32_t genre) {
 TFicheExtractionRessource::TFicheExtractionRessource(int32_t genre, QWidget* parent)
     : TFicheModale(parent), logique_(std::make_unique<TExtractionRessource>(genre)) {
   setObjectName(QStringLiteral("FicheExtractionRessource"));
-  setWindowTitle(Texte(CleTitreExtractionRessources(genre)));
+  setWindowTitle(TexteER(CleTitreExtractionRessources(genre)));
   coche_ = controls::ChargerImageRessource("Check");
   TExtractionRessource& x = *logique_;
   const bool enseignants = genre == kGenreEnseignant, salles = genre == kGenreSalle, groupes = genre == kGenreGroupe;
@@ -134,16 +134,16 @@ TFicheExtractionRessource::TFicheExtractionRessource(int32_t genre, QWidget* par
   PanelFamille = new TOrzPanel(PanelExtraction);
   PanelFamille->setObjectName(QStringLiteral("PanelFamille"));
   PanelFamille->setGeometry(8, 8, 220, hauteurFamille);
-  Libelle(PanelFamille, "SupConstFamille1", 4, 4);
+  LibelleER(PanelFamille, "SupConstFamille1", 4, 4);
   ComboBoxFamille = new QComboBox(PanelFamille);
   ComboBoxFamille->setObjectName(QStringLiteral("ComboBoxFamille"));
   ComboBoxFamille->setGeometry(4, 22, 212, 22);
-  Libelle(PanelFamille, "SupConstRubriques1", 4, 50);
-  ListeSousFamille = Liste(PanelFamille, "ListeSousFamille", 1, QRect(4, 68, 212, hauteurFamille - 72));
+  LibelleER(PanelFamille, "SupConstRubriques1", 4, 50);
+  ListeSousFamille = ListeER(PanelFamille, "ListeSousFamille", 1, QRect(4, 68, 212, hauteurFamille - 72));
 
   // ---- Occupation: the two painting modes and the slot grid ----
   const int xg = groupes ? 8 : 236;
-  LabelOccupation = Libelle(PanelExtraction, "EcrExtRsOccRessources", xg, 8);
+  LabelOccupation = LibelleER(PanelExtraction, "EcrExtRsOccRessources", xg, 8);
   SpeedBoutonOccupe = new TOrzSpeedButton(PanelExtraction);
   SpeedBoutonOccupe->setObjectName(QStringLiteral("SpeedBoutonOccupe"));
   SpeedBoutonOccupe->SetCaption(TraduireCle("EcrExtRsOccupees"));
@@ -164,23 +164,23 @@ TFicheExtractionRessource::TFicheExtractionRessource(int32_t genre, QWidget* par
   // ---- Owner and access, sites (rooms) ----
   int xd = xg + 372;
   if (salles) {
-    Libelle(PanelExtraction, "SupConstPropri\xE9t\xE9_de4", xd, 8);
-    ComboBoxProprietaire = Boite(PanelExtraction, "ComboBoxProprietaire", x.CodesProprietaires(), QRect(xd, 26, 180, 22));
-    Libelle(PanelExtraction, "SupConstAccessible_\xE0" "3", xd, 54);
-    ComboBoxAcces = Boite(PanelExtraction, "ComboBoxAcces", x.CodesAcces(), QRect(xd, 72, 180, 22));
+    LibelleER(PanelExtraction, "SupConstPropri\xE9t\xE9_de4", xd, 8);
+    ComboBoxProprietaire = BoiteER(PanelExtraction, "ComboBoxProprietaire", x.CodesProprietaires(), QRect(xd, 26, 180, 22));
+    LibelleER(PanelExtraction, "SupConstAccessible_\xE0" "3", xd, 54);
+    ComboBoxAcces = BoiteER(PanelExtraction, "ComboBoxAcces", x.CodesAcces(), QRect(xd, 72, 180, 22));
     QObject::connect(ComboBoxProprietaire, &QComboBox::currentIndexChanged, this,
                      [this](int i) { logique_->ChoisirProprietaire(i); });
     QObject::connect(ComboBoxAcces, &QComboBox::currentIndexChanged, this, [this](int i) { logique_->ChoisirAcces(i); });
     PanelSites = new TOrzPanel(PanelExtraction);
     PanelSites->setObjectName(QStringLiteral("PanelSites"));
     PanelSites->setGeometry(xd, 102, 180, hauteurFamille - 102);
-    Libelle(PanelSites, "EcrExtRessourceSites", 0, 0);
-    auto* aide = new QLabel(Texte("EcrExtRessourceActiverRecherche") + QLatin1Char(' ') +
-                                Texte("EcrExtRessourceParSites") + QLatin1Char(' ') + Texte("EcrExtRessourceEnLesCochant"),
+    LibelleER(PanelSites, "EcrExtRessourceSites", 0, 0);
+    auto* aide = new QLabel(TexteER("EcrExtRessourceActiverRecherche") + QLatin1Char(' ') +
+                                TexteER("EcrExtRessourceParSites") + QLatin1Char(' ') + TexteER("EcrExtRessourceEnLesCochant"),
                             PanelSites);
     aide->setWordWrap(true);
     aide->setGeometry(0, 18, 180, 48);
-    ListeSite = Liste(PanelSites, "ListeSite", x.NombreLignesSites(), QRect(0, 68, 180, hauteurFamille - 170));
+    ListeSite = ListeER(PanelSites, "ListeSite", x.NombreLignesSites(), QRect(0, 68, 180, hauteurFamille - 170));
     ListeSite->OnDrawCell = [this](controls::TOrzCustomList*, int, int row, platform::TRect& r,
                                    controls::TListOrzDrawState) {
       DessinerLigne(ListeSite, coche_, r, row < logique_->NombreLignesSites(), logique_->SiteChoisi(row),
@@ -210,11 +210,11 @@ TFicheExtractionRessource::TFicheExtractionRessource(int32_t genre, QWidget* par
   DomaineExtraction->setFont(petite);
   DomaineExtraction->SurAccederInfoFantome = [](QWidget*, int semaine) { return TexteSemaine(semaine); };
   y += 42;
-  BtnDepuisListeCrs = new QCheckBox(Texte(CleLimiteExtractionRessources(genre)), PanelExtraction);
+  BtnDepuisListeCrs = new QCheckBox(TexteER(CleLimiteExtractionRessources(genre)), PanelExtraction);
   BtnDepuisListeCrs->setObjectName(QStringLiteral("BtnDepuisListeCrs"));
   BtnDepuisListeCrs->setGeometry(10, y, largeur - 20, 20);
   y += 24;
-  CBAvecParties = new QCheckBox(Texte("EcrExtRsCBAvecParties"), PanelExtraction);
+  CBAvecParties = new QCheckBox(TexteER("EcrExtRsCBAvecParties"), PanelExtraction);
   CBAvecParties->setObjectName(QStringLiteral("CBAvecParties"));
   CBAvecParties->setGeometry(10, y, largeur - 20, 20);
   if (genre == kGenreClasse) {
