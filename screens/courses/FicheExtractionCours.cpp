@@ -38,6 +38,7 @@
 #include "kernel/Traduction.h"
 #include "platform/core/CalendrierFrancais.h"
 #include "platform/core/TexteQt.h"
+#include "screens/courses/ControlesExtraction.h"
 #include "screens/courses/FicheExtractionMatiere.h"
 #include "screens/courses/GrilleExtraction.h"
 #include "shell/ModesAffichage.h"
@@ -63,57 +64,11 @@ constexpr const char* kClesListes[kNombreListesExtraction] = {
 // The remembered selection of courses, selected again when the window hides.
 TListeCours selectionMemorisee;
 
-QString Texte(const char* cle) { return VersQString(TraduireCle(cle)); }
-
 QCheckBox* Case(QWidget* parent, const char* nom, const char* cle, int x, int y, int largeur = 180) {
-  auto* c = new QCheckBox(Texte(cle), parent);
+  auto* c = new QCheckBox(extraction::Texte(cle), parent);
   c->setObjectName(QString::fromLatin1(nom));
   c->setGeometry(x, y, largeur, 20);
   return c;
-}
-
-QLabel* Libelle(QWidget* parent, const char* cle, int x, int y, int largeur = 0) {
-  auto* l = new QLabel(Texte(cle), parent);
-  l->move(x, y);
-  l->adjustSize();
-  if (largeur > 0) l->resize(largeur, l->height());
-  return l;
-}
-
-QComboBox* Boite(QWidget* parent, const char* nom, const std::vector<std::string>& items, int x, int y, int largeur) {
-  auto* b = new QComboBox(parent);
-  b->setObjectName(QString::fromLatin1(nom));
-  for (const std::string& t : items) b->addItem(VersQString(t));
-  b->setGeometry(x, y, largeur, 22);
-  return b;
-}
-
-TOrzDrawList* Liste(QWidget* parent, const char* nom, int lignes, const QRect& g) {
-  auto* l = new TOrzDrawList(parent);
-  l->setObjectName(QString::fromLatin1(nom));
-  l->Editable = false;
-  l->CreateBitmap = controls::cbNone;
-  l->SetColCount(1);
-  l->SetFixedCols(0);
-  l->SetRowCount(std::max(lignes, 1));
-  l->SetFixedRows(0);
-  l->SetDefaultColWidth(g.width() - 20);
-  l->SetDefaultRowHeight(18);
-  l->SetScrollBars(controls::ssVertical);
-  l->setGeometry(g);
-  return l;
-}
-
-// A row with the check picture when chosen and its text.
-void DessinerLigneCochee(TOrzDrawList* l, const QImage& coche, const platform::TRect& r, bool existe, bool choisie,
-                         const std::string& texte, const QColor& couleur = Qt::black) {
-  QPainter* p = l->Canvas();
-  const QRect q = platform::VersQRect(r);
-  p->fillRect(q, Qt::white);
-  if (!existe) return;
-  if (choisie) p->drawImage(q.left() + 4, q.top() + 1, coche);
-  p->setPen(couleur);
-  p->drawText(q.adjusted(22, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, VersQString(texte));
 }
 
 Qt::CheckState EtatQt(TCoche c) {
@@ -143,7 +98,7 @@ std::string NomElement(int liste, uint32_t numero) {
 TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
     : TFicheModale(parent), logique_(std::make_unique<TExtractionCours>()) {
   setObjectName(QStringLiteral("FicheExtractionCours"));
-  setWindowTitle(Texte("EcrExtCrExtractionDesCours"));
+  setWindowTitle(extraction::Texte("EcrExtCrExtractionDesCours"));
   coche_ = controls::ChargerImageRessource("Check");
   TExtractionCours& x = *logique_;
 
@@ -151,7 +106,7 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
   PanelExtraction->setObjectName(QStringLiteral("PanelExtraction"));
 
   // ---- Left column: states, kinds, placement properties, boxes, counts ----
-  GroupeEtats = new QGroupBox(Texte("SupConstEtat_des_cours3"), PanelExtraction);
+  GroupeEtats = new QGroupBox(extraction::Texte("SupConstEtat_des_cours3"), PanelExtraction);
   GroupeEtats->setGeometry(8, 8, 254, 196);
   CheckBoxVerouilles = Case(GroupeEtats, "CheckBoxVerouilles", "SupConstVerrouill\xE9s2", 10, 20);
   CheckBoxPlaces = Case(GroupeEtats, "CheckBoxPlaces", "SupConstPlac\xE9s2", 10, 42);
@@ -161,7 +116,7 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
   CheckBoxFractionnes = Case(GroupeEtats, "CheckBoxFractionnes", "EcrExtCrFractionnes", 10, 142, 230);
   CheckBoxNonFractionnes = Case(GroupeEtats, "CheckBoxNonFractionnes", "EcrExtCrNonFractionnes", 10, 164, 230);
 
-  GroupePlacement = new QGroupBox(Texte("SupConstPropri\xE9t\xE9s_de_placement5"), PanelExtraction);
+  GroupePlacement = new QGroupBox(extraction::Texte("SupConstPropri\xE9t\xE9s_de_placement5"), PanelExtraction);
   GroupePlacement->setGeometry(8, 210, 254, 196);
   CheckBoxFixe = Case(GroupePlacement, "CheckBoxFixe", "SupConstPlace_fixe2", 10, 20);
   CheckBoxFixe->setTristate(true);
@@ -177,58 +132,58 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
   CheckBoxDeterminesVariable =
       Case(GroupePlacement, "CheckBoxDeterminesVariable", "EcrExtCrVariableDetermines", 30, 160, 220);
 
-  Libelle(PanelExtraction, "SupConstDur\xE9" "e", 10, 418);
-  ComboBoxDuree = Boite(PanelExtraction, "ComboBoxDuree", x.TextesDurees(), 110, 414, 148);
-  Libelle(PanelExtraction, "SupConstPond\xE9ration2", 10, 446);
-  ComboBoxPonderation = Boite(PanelExtraction, "ComboBoxPonderation", x.TextesPonderations(), 110, 442, 148);
-  Libelle(PanelExtraction, "SupConstPropri\xE9t\xE9_de4", 10, 474);
-  ComboBoxProprietaire = Boite(PanelExtraction, "ComboBoxProprietaire", x.CodesProprietaires(), 110, 470, 148);
-  Libelle(PanelExtraction, "SupConstAccessible_\xE0" "3", 10, 502);
-  ComboBoxAcces = Boite(PanelExtraction, "ComboBoxAcces", x.CodesAcces(), 110, 498, 148);
+  extraction::Libelle(PanelExtraction, "SupConstDur\xE9" "e", 10, 418);
+  ComboBoxDuree = extraction::Boite(PanelExtraction, "ComboBoxDuree", x.TextesDurees(), QRect(110, 414, 148, 22));
+  extraction::Libelle(PanelExtraction, "SupConstPond\xE9ration2", 10, 446);
+  ComboBoxPonderation = extraction::Boite(PanelExtraction, "ComboBoxPonderation", x.TextesPonderations(), QRect(110, 442, 148, 22));
+  extraction::Libelle(PanelExtraction, "SupConstPropri\xE9t\xE9_de4", 10, 474);
+  ComboBoxProprietaire = extraction::Boite(PanelExtraction, "ComboBoxProprietaire", x.CodesProprietaires(), QRect(110, 470, 148, 22));
+  extraction::Libelle(PanelExtraction, "SupConstAccessible_\xE0" "3", 10, 502);
+  ComboBoxAcces = extraction::Boite(PanelExtraction, "ComboBoxAcces", x.CodesAcces(), QRect(110, 498, 148, 22));
 
   // "Cours ayant au moins [n] professeurs et au moins [n] diplômes"
-  Libelle(PanelExtraction, "EcrExtCrCoursAyant", 10, 534);
-  Libelle(PanelExtraction, "EcrExtCrauMoins", 10, 558);
+  extraction::Libelle(PanelExtraction, "EcrExtCrCoursAyant", 10, 534);
+  extraction::Libelle(PanelExtraction, "EcrExtCrauMoins", 10, 558);
   EditAuMoinsUnProf = new QLineEdit(QStringLiteral("0"), PanelExtraction);
   EditAuMoinsUnProf->setObjectName(QStringLiteral("EditAuMoinsUnProf"));
   EditAuMoinsUnProf->setGeometry(70, 555, 36, 22);
-  Libelle(PanelExtraction, "EcrExtCrProfesseurs", 112, 558);
-  Libelle(PanelExtraction, "EcrExtCrauMoins", 10, 584);
+  extraction::Libelle(PanelExtraction, "EcrExtCrProfesseurs", 112, 558);
+  extraction::Libelle(PanelExtraction, "EcrExtCrauMoins", 10, 584);
   EditAuMoinsUneClasse = new QLineEdit(QStringLiteral("0"), PanelExtraction);
   EditAuMoinsUneClasse->setObjectName(QStringLiteral("EditAuMoinsUneClasse"));
   EditAuMoinsUneClasse->setGeometry(70, 581, 36, 22);
-  Libelle(PanelExtraction, "EcrExtCrDiplomes", 112, 584);
+  extraction::Libelle(PanelExtraction, "EcrExtCrDiplomes", 112, 584);
 
   // ---- Middle column: typologies, groupings, sites ----
-  Libelle(PanelExtraction, "SupConstTypologie1", 270, 8);
-  ListeTypologie = Liste(PanelExtraction, "ListeTypologie", x.NombreLignesTypologies(), QRect(270, 26, 190, 150));
-  Libelle(PanelExtraction, "EcrExtCrRegroupement", 270, 184);
+  extraction::Libelle(PanelExtraction, "SupConstTypologie1", 270, 8);
+  ListeTypologie = extraction::Liste(PanelExtraction, "ListeTypologie", x.NombreLignesTypologies(), QRect(270, 26, 190, 150));
+  extraction::Libelle(PanelExtraction, "EcrExtCrRegroupement", 270, 184);
   ListeRegroupementCours =
-      Liste(PanelExtraction, "ListeRegroupementCours", x.NombreLignesRegroupements(), QRect(270, 202, 190, 150));
+      extraction::Liste(PanelExtraction, "ListeRegroupementCours", x.NombreLignesRegroupements(), QRect(270, 202, 190, 150));
   PanelSites = new TOrzPanel(PanelExtraction);
   PanelSites->setObjectName(QStringLiteral("PanelSites"));
   PanelSites->setGeometry(270, 360, 190, 246);
-  Libelle(PanelSites, "EcrExtRessourceSites", 0, 0);
-  auto* aide = new QLabel(Texte("EcrExtRessourceActiverRecherche") + QLatin1Char(' ') + Texte("EcrExtRessourceParSites") +
-                              QLatin1Char(' ') + Texte("EcrExtRessourceEnLesCochant"),
+  extraction::Libelle(PanelSites, "EcrExtRessourceSites", 0, 0);
+  auto* aide = new QLabel(extraction::Texte("EcrExtRessourceActiverRecherche") + QLatin1Char(' ') + extraction::Texte("EcrExtRessourceParSites") +
+                              QLatin1Char(' ') + extraction::Texte("EcrExtRessourceEnLesCochant"),
                           PanelSites);
   aide->setWordWrap(true);
   aide->setGeometry(0, 18, 190, 48);
-  ListeSite = Liste(PanelSites, "ListeSite", x.NombreLignesSites(), QRect(0, 68, 190, 178));
+  ListeSite = extraction::Liste(PanelSites, "ListeSite", x.NombreLignesSites(), QRect(0, 68, 190, 178));
 
   // ---- Right column: the slot grid and the overlap rule, subjects and resources ----
-  Libelle(PanelExtraction, "EcrExtCrChoixPlage", 472, 8);
+  extraction::Libelle(PanelExtraction, "EcrExtCrChoixPlage", 472, 8);
   GrilleExtraction = new TGrilleExtraction(PanelExtraction);
   GrilleExtraction->setGeometry(472, 26, 280, 250);
   RadioGroupChevauchement = new QGroupBox(PanelExtraction);
   RadioGroupChevauchement->setObjectName(QStringLiteral("RadioGroupChevauchement"));
   RadioGroupChevauchement->setGeometry(760, 26, 232, 70);
-  RadioChevauchants = new QRadioButton(Texte("EcrExtCrCoursChevauchantPlage"), RadioGroupChevauchement);
+  RadioChevauchants = new QRadioButton(extraction::Texte("EcrExtCrCoursChevauchantPlage"), RadioGroupChevauchement);
   RadioChevauchants->setGeometry(8, 12, 220, 22);
-  RadioDansLaPlage = new QRadioButton(Texte("EcrExtCrCoursDansLaPlage"), RadioGroupChevauchement);
+  RadioDansLaPlage = new QRadioButton(extraction::Texte("EcrExtCrCoursDansLaPlage"), RadioGroupChevauchement);
   RadioDansLaPlage->setGeometry(8, 38, 220, 22);
 
-  Libelle(PanelExtraction, "SupConstMati\xE8resEtRessources", 472, 286);
+  extraction::Libelle(PanelExtraction, "SupConstMati\xE8resEtRessources", 472, 286);
   for (int i = 0; i < kNombreListesExtraction; ++i) {
     const int colonne = i % 4, rang = i / 4;
     const int xl = 472 + colonne * 124, yl = 306 + rang * 150;
@@ -237,7 +192,7 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
     BoutonsListes[i]->SetCaption(TraduireCle(kClesListes[i]));
     BoutonsListes[i]->setGeometry(xl, yl, 118, 20);
     BoutonsListes[i]->OnClick = [this, i](TOrzSpeedButton*) { AjouterAListe(i); };
-    MultiListesExtraction[i] = Liste(PanelExtraction, "MultiListesExtraction", 1, QRect(xl, yl + 22, 118, 118));
+    MultiListesExtraction[i] = extraction::Liste(PanelExtraction, "MultiListesExtraction", 1, QRect(xl, yl + 22, 118, 118));
     MultiListesExtraction[i]->setObjectName(QStringLiteral("MultiListesExtraction%1").arg(i));
     MultiListesExtraction[i]->installEventFilter(this);
     MultiListesExtraction[i]->OnDrawCell = [i](controls::TOrzCustomList* l, int, int row, platform::TRect& r,
@@ -252,13 +207,13 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
                   VersQString(NomElement(i, v[static_cast<size_t>(row)])));
     };
   }
-  BtnRadioToutesLesRessources = new QRadioButton(Texte("EcrExtCrToutesLesRessources"), PanelExtraction);
+  BtnRadioToutesLesRessources = new QRadioButton(extraction::Texte("EcrExtCrToutesLesRessources"), PanelExtraction);
   BtnRadioToutesLesRessources->setObjectName(QStringLiteral("BtnRadioToutesLesRessources"));
   BtnRadioToutesLesRessources->setGeometry(846, 458, 150, 22);
-  BtnRadioAuMoinsUneRessource = new QRadioButton(Texte("EcrExtCrAuMoinsUneRessource"), PanelExtraction);
+  BtnRadioAuMoinsUneRessource = new QRadioButton(extraction::Texte("EcrExtCrAuMoinsUneRessource"), PanelExtraction);
   BtnRadioAuMoinsUneRessource->setObjectName(QStringLiteral("BtnRadioAuMoinsUneRessource"));
   BtnRadioAuMoinsUneRessource->setGeometry(846, 482, 150, 22);
-  LabelRessource = Libelle(PanelExtraction, "EcrExtCrRessource", 864, 506, 130);
+  LabelRessource = extraction::Libelle(PanelExtraction, "EcrExtCrRessource", 864, 506, 130);
   auto* groupeRessources = new QButtonGroup(this);
   groupeRessources->addButton(BtnRadioToutesLesRessources);
   groupeRessources->addButton(BtnRadioAuMoinsUneRessource);
@@ -278,7 +233,7 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
   DomaineExtraction->setFont(petite);
   DomaineExtraction->SurAccederInfoFantome = [](QWidget*, int semaine) { return TexteSemaine(semaine); };
 
-  BtnDepuisListeCrs = new QCheckBox(Texte("EcrExtCrLimiterRechercheCoursDejaExtraits"), PanelExtraction);
+  BtnDepuisListeCrs = new QCheckBox(extraction::Texte("EcrExtCrLimiterRechercheCoursDejaExtraits"), PanelExtraction);
   BtnDepuisListeCrs->setObjectName(QStringLiteral("BtnDepuisListeCrs"));
   BtnDepuisListeCrs->setGeometry(10, 678, 480, 20);
   BtnExtraire = controls::CreerBoutonDialogue(PanelExtraction, "BtnExtraire", TraduireCle("SupConstExtraire1"), controls::mrOk);
@@ -375,7 +330,7 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
 
   ListeTypologie->OnDrawCell = [this](controls::TOrzCustomList*, int, int row, platform::TRect& r,
                                       controls::TListOrzDrawState) {
-    DessinerLigneCochee(ListeTypologie, coche_, r, row < logique_->NombreLignesTypologies(),
+    extraction::DessinerLigneCochee(ListeTypologie, coche_, r, row < logique_->NombreLignesTypologies(),
                         logique_->TypologieChoisie(row), logique_->TexteTypologie(row));
   };
   ListeTypologie->OnSelectCell = [this](controls::TOrzCustomList* l, int, int row, bool& peut) {
@@ -385,7 +340,7 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
   };
   ListeRegroupementCours->OnDrawCell = [this](controls::TOrzCustomList*, int, int row, platform::TRect& r,
                                               controls::TListOrzDrawState) {
-    DessinerLigneCochee(ListeRegroupementCours, coche_, r, row < logique_->NombreLignesRegroupements(),
+    extraction::DessinerLigneCochee(ListeRegroupementCours, coche_, r, row < logique_->NombreLignesRegroupements(),
                         logique_->RegroupementChoisi(row), logique_->TexteRegroupement(row));
   };
   ListeRegroupementCours->OnSelectCell = [this](controls::TOrzCustomList* l, int, int row, bool& peut) {
@@ -395,7 +350,7 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
   };
   ListeSite->OnDrawCell = [this](controls::TOrzCustomList*, int, int row, platform::TRect& r,
                                  controls::TListOrzDrawState) {
-    DessinerLigneCochee(ListeSite, coche_, r, row < logique_->NombreLignesSites(), logique_->SiteChoisi(row),
+    extraction::DessinerLigneCochee(ListeSite, coche_, r, row < logique_->NombreLignesSites(), logique_->SiteChoisi(row),
                         logique_->TexteSite(row), row == 1 ? QColor(Qt::red) : QColor(Qt::black));
   };
   ListeSite->OnSelectCell = [this](controls::TOrzCustomList* l, int, int row, bool& peut) {
@@ -514,7 +469,7 @@ void TFicheExtractionCours::AjouterAListe(int liste) {
   f->hide();
   const int32_t genreRessource = liste - 1;
   f->Preparer(liste == 0 ? 1 : controls::GenreSelectionDeRessource(genreRessource), false, false, false, 0, false);
-  f->setWindowTitle(Texte(kClesListes[liste]));
+  f->setWindowTitle(extraction::Texte(kClesListes[liste]));
   f->DefinirColonneNom(180);
   f->ListeSelection->SetOrzOptions(f->ListeSelection->OrzOptions() | controls::AvecMultiSelec);
   std::vector<uint32_t> choisis;

@@ -28,6 +28,7 @@
 #include "kernel/Traduction.h"
 #include "platform/core/CalendrierFrancais.h"
 #include "platform/core/TexteQt.h"
+#include "screens/courses/ControlesExtraction.h"
 #include "screens/courses/FicheExtractionMatiere.h"
 #include "screens/courses/GrilleExtraction.h"
 #include "shell/ModesAffichage.h"
@@ -45,39 +46,6 @@ namespace {
 const QColor kCouleurOccupee(240, 120, 110);
 const QColor kCouleurLibre(130, 210, 130);
 
-QString TexteER(const char* cle) { return VersQString(TraduireCle(cle)); }
-
-QLabel* LibelleER(QWidget* parent, const char* cle, int x, int y) {
-  auto* l = new QLabel(TexteER(cle), parent);
-  l->move(x, y);
-  l->adjustSize();
-  return l;
-}
-
-TOrzDrawList* ListeER(QWidget* parent, const char* nom, int lignes, const QRect& g) {
-  auto* l = new TOrzDrawList(parent);
-  l->setObjectName(QString::fromLatin1(nom));
-  l->Editable = false;
-  l->CreateBitmap = controls::cbNone;
-  l->SetColCount(1);
-  l->SetFixedCols(0);
-  l->SetRowCount(std::max(lignes, 1));
-  l->SetFixedRows(0);
-  l->SetDefaultColWidth(g.width() - 20);
-  l->SetDefaultRowHeight(18);
-  l->SetScrollBars(controls::ssVertical);
-  l->setGeometry(g);
-  return l;
-}
-
-QComboBox* BoiteER(QWidget* parent, const char* nom, const std::vector<std::string>& items, const QRect& g) {
-  auto* b = new QComboBox(parent);
-  b->setObjectName(QString::fromLatin1(nom));
-  for (const std::string& t : items) b->addItem(VersQString(t));
-  b->setGeometry(g);
-  return b;
-}
-
 QImage Pastille(const QColor& couleur) {
   QImage image(14, 14, QImage::Format_ARGB32);
   image.fill(couleur);
@@ -85,17 +53,6 @@ QImage Pastille(const QColor& couleur) {
   p.setPen(Qt::black);
   p.drawRect(0, 0, 13, 13);
   return image;
-}
-
-void DessinerLigne(TOrzDrawList* l, const QImage& coche, const platform::TRect& r, bool existe, bool choisie,
-                   const std::string& texte) {
-  QPainter* p = l->Canvas();
-  const QRect q = platform::VersQRect(r);
-  p->fillRect(q, Qt::white);
-  if (!existe) return;
-  if (choisie) p->drawImage(q.left() + 4, q.top() + 1, coche);
-  p->setPen(Qt::black);
-  p->drawText(q.adjusted(22, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, VersQString(texte));
 }
 
 }  // namespace
@@ -121,7 +78,7 @@ const char* CleLimiteExtractionRessources(int32_t genre) {
 TFicheExtractionRessource::TFicheExtractionRessource(int32_t genre, QWidget* parent)
     : TFicheModale(parent), logique_(std::make_unique<TExtractionRessource>(genre)) {
   setObjectName(QStringLiteral("FicheExtractionRessource"));
-  setWindowTitle(TexteER(CleTitreExtractionRessources(genre)));
+  setWindowTitle(extraction::Texte(CleTitreExtractionRessources(genre)));
   coche_ = controls::ChargerImageRessource("Check");
   TExtractionRessource& x = *logique_;
   const bool enseignants = genre == kGenreEnseignant, salles = genre == kGenreSalle, groupes = genre == kGenreGroupe;
@@ -134,16 +91,16 @@ TFicheExtractionRessource::TFicheExtractionRessource(int32_t genre, QWidget* par
   PanelFamille = new TOrzPanel(PanelExtraction);
   PanelFamille->setObjectName(QStringLiteral("PanelFamille"));
   PanelFamille->setGeometry(8, 8, 220, hauteurFamille);
-  LibelleER(PanelFamille, "SupConstFamille1", 4, 4);
+  extraction::Libelle(PanelFamille, "SupConstFamille1", 4, 4);
   ComboBoxFamille = new QComboBox(PanelFamille);
   ComboBoxFamille->setObjectName(QStringLiteral("ComboBoxFamille"));
   ComboBoxFamille->setGeometry(4, 22, 212, 22);
-  LibelleER(PanelFamille, "SupConstRubriques1", 4, 50);
-  ListeSousFamille = ListeER(PanelFamille, "ListeSousFamille", 1, QRect(4, 68, 212, hauteurFamille - 72));
+  extraction::Libelle(PanelFamille, "SupConstRubriques1", 4, 50);
+  ListeSousFamille = extraction::Liste(PanelFamille, "ListeSousFamille", 1, QRect(4, 68, 212, hauteurFamille - 72));
 
   // ---- Occupation: the two painting modes and the slot grid ----
   const int xg = groupes ? 8 : 236;
-  LabelOccupation = LibelleER(PanelExtraction, "EcrExtRsOccRessources", xg, 8);
+  LabelOccupation = extraction::Libelle(PanelExtraction, "EcrExtRsOccRessources", xg, 8);
   SpeedBoutonOccupe = new TOrzSpeedButton(PanelExtraction);
   SpeedBoutonOccupe->setObjectName(QStringLiteral("SpeedBoutonOccupe"));
   SpeedBoutonOccupe->SetCaption(TraduireCle("EcrExtRsOccupees"));
@@ -164,26 +121,26 @@ TFicheExtractionRessource::TFicheExtractionRessource(int32_t genre, QWidget* par
   // ---- Owner and access, sites (rooms) ----
   int xd = xg + 372;
   if (salles) {
-    LibelleER(PanelExtraction, "SupConstPropri\xE9t\xE9_de4", xd, 8);
-    ComboBoxProprietaire = BoiteER(PanelExtraction, "ComboBoxProprietaire", x.CodesProprietaires(), QRect(xd, 26, 180, 22));
-    LibelleER(PanelExtraction, "SupConstAccessible_\xE0" "3", xd, 54);
-    ComboBoxAcces = BoiteER(PanelExtraction, "ComboBoxAcces", x.CodesAcces(), QRect(xd, 72, 180, 22));
+    extraction::Libelle(PanelExtraction, "SupConstPropri\xE9t\xE9_de4", xd, 8);
+    ComboBoxProprietaire = extraction::Boite(PanelExtraction, "ComboBoxProprietaire", x.CodesProprietaires(), QRect(xd, 26, 180, 22));
+    extraction::Libelle(PanelExtraction, "SupConstAccessible_\xE0" "3", xd, 54);
+    ComboBoxAcces = extraction::Boite(PanelExtraction, "ComboBoxAcces", x.CodesAcces(), QRect(xd, 72, 180, 22));
     QObject::connect(ComboBoxProprietaire, &QComboBox::currentIndexChanged, this,
                      [this](int i) { logique_->ChoisirProprietaire(i); });
     QObject::connect(ComboBoxAcces, &QComboBox::currentIndexChanged, this, [this](int i) { logique_->ChoisirAcces(i); });
     PanelSites = new TOrzPanel(PanelExtraction);
     PanelSites->setObjectName(QStringLiteral("PanelSites"));
     PanelSites->setGeometry(xd, 102, 180, hauteurFamille - 102);
-    LibelleER(PanelSites, "EcrExtRessourceSites", 0, 0);
-    auto* aide = new QLabel(TexteER("EcrExtRessourceActiverRecherche") + QLatin1Char(' ') +
-                                TexteER("EcrExtRessourceParSites") + QLatin1Char(' ') + TexteER("EcrExtRessourceEnLesCochant"),
+    extraction::Libelle(PanelSites, "EcrExtRessourceSites", 0, 0);
+    auto* aide = new QLabel(extraction::Texte("EcrExtRessourceActiverRecherche") + QLatin1Char(' ') +
+                                extraction::Texte("EcrExtRessourceParSites") + QLatin1Char(' ') + extraction::Texte("EcrExtRessourceEnLesCochant"),
                             PanelSites);
     aide->setWordWrap(true);
     aide->setGeometry(0, 18, 180, 48);
-    ListeSite = ListeER(PanelSites, "ListeSite", x.NombreLignesSites(), QRect(0, 68, 180, hauteurFamille - 170));
+    ListeSite = extraction::Liste(PanelSites, "ListeSite", x.NombreLignesSites(), QRect(0, 68, 180, hauteurFamille - 170));
     ListeSite->OnDrawCell = [this](controls::TOrzCustomList*, int, int row, platform::TRect& r,
                                    controls::TListOrzDrawState) {
-      DessinerLigne(ListeSite, coche_, r, row < logique_->NombreLignesSites(), logique_->SiteChoisi(row),
+      extraction::DessinerLigneCochee(ListeSite, coche_, r, row < logique_->NombreLignesSites(), logique_->SiteChoisi(row),
                     logique_->TexteSite(row));
     };
     ListeSite->OnSelectCell = [this](controls::TOrzCustomList* l, int, int row, bool& peut) {
@@ -210,11 +167,11 @@ TFicheExtractionRessource::TFicheExtractionRessource(int32_t genre, QWidget* par
   DomaineExtraction->setFont(petite);
   DomaineExtraction->SurAccederInfoFantome = [](QWidget*, int semaine) { return TexteSemaine(semaine); };
   y += 42;
-  BtnDepuisListeCrs = new QCheckBox(TexteER(CleLimiteExtractionRessources(genre)), PanelExtraction);
+  BtnDepuisListeCrs = new QCheckBox(extraction::Texte(CleLimiteExtractionRessources(genre)), PanelExtraction);
   BtnDepuisListeCrs->setObjectName(QStringLiteral("BtnDepuisListeCrs"));
   BtnDepuisListeCrs->setGeometry(10, y, largeur - 20, 20);
   y += 24;
-  CBAvecParties = new QCheckBox(TexteER("EcrExtRsCBAvecParties"), PanelExtraction);
+  CBAvecParties = new QCheckBox(extraction::Texte("EcrExtRsCBAvecParties"), PanelExtraction);
   CBAvecParties->setObjectName(QStringLiteral("CBAvecParties"));
   CBAvecParties->setGeometry(10, y, largeur - 20, 20);
   if (genre == kGenreClasse) {
@@ -257,7 +214,7 @@ TFicheExtractionRessource::TFicheExtractionRessource(int32_t genre, QWidget* par
   });
   ListeSousFamille->OnDrawCell = [this](controls::TOrzCustomList*, int, int row, platform::TRect& r,
                                         controls::TListOrzDrawState) {
-    DessinerLigne(ListeSousFamille, coche_, r, row < logique_->NombreLignesSousFamilles(),
+    extraction::DessinerLigneCochee(ListeSousFamille, coche_, r, row < logique_->NombreLignesSousFamilles(),
                   logique_->SousFamilleChoisie(row), logique_->TexteSousFamille(row));
   };
   ListeSousFamille->OnSelectCell = [this](controls::TOrzCustomList* l, int, int row, bool& peut) {
