@@ -36,6 +36,7 @@
 #include "screens/courses/EcrCreat.h"
 #include "screens/courses/ModulesEcransCours.h"
 #include "screens/courses/EcrFicheCours.h"
+#include "screens/courses/FicheProtection.h"
 #include "screens/courses/OperationsCours.h"
 #include "screens/courses/SupAffCours.h"
 #include "screens/placement/ServicesFichesPlacement.h"
@@ -285,6 +286,12 @@ void BrancherProgramme() {
   // The resource lists' selection commands (families, civilities, maxima, rooms, sites, ...).
   for (const ecrans::CommandeMenuListe& c : ecrans::CommandesMenusListes())
     shell::InstallerCommandeMenu(c.Gestionnaire, c.Executer, c.Presente);
+  // The rooms list's access column opens the access-rights window on its room, and the window
+  // sorts the rooms again when they are sorted on their protection.
+  ecrans::ServicesEdition.EditerAccesSalle = &ecrans::EditerDroitsSalle;
+  ecrans::ServicesProtection.TrierSallesSurProtection = [] {
+    if (ecrans::CritereTriCourant(ecrans::GenreTri::Salles) == 9) ecrans::TrierSalles(2, true, true);
+  };
   CrochetsGrille.PrendreUsageExclusif = [] {
     reseau::TFicheNetClient* module = ecrans::ModuleConnexion();
     return module != nullptr && module->ChangerModeUsageExclusif(false, 0, true);

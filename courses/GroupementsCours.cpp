@@ -75,6 +75,35 @@ uint32_t TrouverRegroupementDesComposantes(const std::set<uint32_t>& composantes
   return 0;
 }
 
+bool ComposantesEgales(const std::set<uint32_t>& composantes, uint32_t groupement) {
+  return ComposantesRC(groupement, true) == composantes;
+}
+
+uint32_t RegroupementDesPartiesDuCours(uint32_t cours) {
+  if (TableCours == nullptr || TableRelationsCours == nullptr) return 0;
+  SauverPointeurCours();
+  const bool existe = XiAllerA(TableCours, cours);
+  const DRC d = existe ? TableCours->DomaineSemaines : DRC{};
+  RestaurerPointeurCours();
+  if (!existe) return 0;
+  std::set<uint32_t> parties;
+  for (const LienRC& l : LiensRC(cours))
+    if (ClasseOuPartieRC(l.Genre) && !(l.Semaines & d).EstVide()) parties.insert(l.Ressource);
+  return TrouverRegroupementDesComposantes(parties, 0);
+}
+
+bool EstComposanteDuRegroupement(uint32_t groupement) {
+  if (TableRessources == nullptr || XiNumeroCourant(TableRessources) == 0) return false;
+  if (!ClasseOuPartieRC(TableRessources->Genre)) return false;
+  const uint32_t ressource = XiNumeroCourant(TableRessources);
+  return ComposantesRC(groupement, true).count(ressource) != 0;
+}
+
+bool AjusterRegroupementFraction(void* donnee) {
+  AjusterRegroupementDuCours(donnee != nullptr && *static_cast<const bool*>(donnee));
+  return false;
+}
+
 bool AjusterRegroupementDuCours(bool appliquer) {
   if (TableCours == nullptr || TableRelationsCours == nullptr || XiNumeroCourant(TableCours) == 0) return false;
   const uint32_t cours = XiNumeroCourant(TableCours);

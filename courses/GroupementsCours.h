@@ -20,6 +20,16 @@ bool MemesComposantes(uint32_t a, uint32_t b);
 // The first grouping, in the resources' order, other than `exclu`, whose class and part components
 // are exactly `composantes`; 0 when none.
 uint32_t TrouverRegroupementDesComposantes(const std::set<uint32_t>& composantes, uint32_t exclu);
+// The grouping's class and part components are exactly `composantes`.
+bool ComposantesEgales(const std::set<uint32_t>& composantes, uint32_t groupement);
+// The grouping whose class and part components are exactly the course's classes and parts present
+// on its weeks; 0 when none. The course table's position is kept.
+uint32_t RegroupementDesPartiesDuCours(uint32_t cours);
+// The current resource is a class or part that the grouping holds among its components.
+bool EstComposanteDuRegroupement(uint32_t groupement);
+// The fraction walk's routine: adjusts the current course (a fraction) when `donnee` points to a
+// true bool; never stops the walk.
+bool AjusterRegroupementFraction(void* donnee);
 
 void InitialiserModuleGroupementsCours();
 void FinaliserModuleGroupementsCours();

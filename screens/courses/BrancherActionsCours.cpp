@@ -22,8 +22,12 @@
 #include "platform/core/TexteQt.h"
 #include "screens/courses/ActionsSelectionCours.h"
 #include "screens/courses/EcrEtatCours.h"
+#include "screens/courses/FicheProtection.h"
+#include "screens/courses/PermutationRegroupements.h"
+#include "screens/courses/RegroupementsSelection.h"
 #include "screens/courses/SupAffCours.h"
 #include "shell/ListeCourante.h"
+#include "shell/ModesAffichage.h"
 
 namespace velcor::ecrans {
 
@@ -97,6 +101,16 @@ const std::vector<CommandeActionCours>& TableCommandesBac() {
       ProprietesBac(10),
       ProprietesBac(11),
       ProprietesBac(12),
+      // The access rights of the selected courses, or of the rooms list's selected rooms.
+      {"CmdModifierProtectionClick", -1, nullptr,
+       [](QWidget*) { ModifierDroitsAcces(shell::ZoneDonnees.GenreCourant == shell::kGenreCours); },
+       [] { return EnModificationBac(); }},
+      {"CmdNommerRegroupementClick", -1, nullptr, [](QWidget*) { CreerRegroupementSelection(); },
+       &ModifierSelectionBac},
+      {"CmdModifierNomGroupeClick", -1, nullptr, [](QWidget*) { RenommerRegroupementSelection(); },
+       &ModifierSelectionBac},
+      // Kept hidden by the menus.
+      {"CmdPermuterGroupesClick", -1, nullptr, [](QWidget*) { PermuterRegroupements(); }, &ModifierSelectionBac},
       {"CmdSupprimerCoursClick", -1, "EcrMenusSupprimerCours", [](QWidget*) { SupprimerCours(true, false); },
        [] { return EnModificationBac() && SelectionBac(); }},
   };

@@ -21,6 +21,8 @@
 
 #include "screens/courses/SupAffCours.h"
 
+class QWidget;
+
 namespace velcor::ecrans {
 
 // What the operations and the resource choice share for the whole run.

@@ -43,8 +43,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"PatienterAvecCompteurMiseAJour", "screens/courses/BrancherCours"},
 // screens/courses/CoursDeRessource
     {"VuesDiplomes[6]", "screens/courses/CoursDeRessource"},
-// screens/courses/FicheProtection
-    {"ServicesEditionListes.EditerAccesSalle", "screens/courses/FicheProtection"},
 // screens/courses/FicheCours
     {"CrochetsListeCourante.SelectionnerCoursRessourceEtLiees", "screens/courses/FicheCours"},
     {"CrochetsListeCourante.VueCoursAffichee", "screens/courses/FicheCours"},
