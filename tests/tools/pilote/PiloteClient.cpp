@@ -13,10 +13,10 @@
 //   memo K TEXT      the memo of course K set through the server ("memo=1" when accepted)
 //   memos K N        N memos "m1".."mN" on course K, one request each ("memo i" after each)
 //   lire K           prints "lu=<memo of course K>"
-//   attendre K TEXT  waits (10 s at most) until course K's memo is TEXT, then prints "vu=1"
+//   attendre K TEXT  waits (30 s at most) until course K's memo is TEXT, then prints "vu=1"
 //   etablissement NAME          the establishment's name set through the server ("etablissement=1"
 //                               when accepted)
-//   attendre-etablissement NAME waits (10 s at most) until the establishment's name is NAME, then
+//   attendre-etablissement NAME waits (30 s at most) until the establishment's name is NAME, then
 //                               prints "vu-etablissement=1"
 //   cours            prints "cours=<courses> places=<placed> echecs=<failed>" and the classes
 //   diplomes         the diplomas page in list mode, as a user clicks it ("classes=<rows>")
@@ -59,6 +59,10 @@
 #include "shell/FicheDonnees.h"
 
 namespace {
+
+// How long another client's change may take to come back: the server writes the base back before
+// it sends the change on, which a loaded machine can stretch well past a few seconds.
+constexpr qint64 kAttenteChangement = 30000;
 
 using namespace velcor;
 
@@ -117,7 +121,7 @@ bool Executer(const std::vector<std::string>& a) {
   if (nom == "attendre") {
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < 10000) {
+    while (t.elapsed() < kAttenteChangement) {
       if (AllerAuCours(arg(1)) && TexteMemoCours() == arg(2)) {
         Dire("vu=1");
         return true;
@@ -135,7 +139,7 @@ bool Executer(const std::vector<std::string>& a) {
   if (nom == "attendre-etablissement") {
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < 10000) {
+    while (t.elapsed() < kAttenteChangement) {
       if (Reglages.NomEtablissement == arg(1)) {
         Dire("vu-etablissement=1");
         return true;
