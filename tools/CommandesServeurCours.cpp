@@ -11,6 +11,7 @@
 #include "courses/FractionnementCours.h"
 #include "courses/ModePlacementCours.h"
 #include "courses/ModificationsCours.h"
+#include "courses/VerificationBase.h"
 #include "data/base/Emplacements.h"
 #include "data/base/GlobalesBase.h"
 #include "data/tables/Ponderations.h"
@@ -250,9 +251,25 @@ Application RegroupementsAutomatiquesCours(TBaseServie& base, int32_t, const std
   return a;
 }
 
+// The check of the whole base, run here for a client that holds no exclusive use: payload {mode,
+// 1 when the repaired courses are wanted}. The result byte is the check's own answer (1: faults
+// found, and in repair mode repaired), so a base without faults answers 0 like a refusal; in repair
+// mode the answer then lists the courses repaired (those the repair deleted left out).
+Application VerifierBaseServeur(TBaseServie&, int32_t, const std::string& d) {
+  if (d.size() != 2 || TableCours == nullptr) return Malforme();
+  const auto mode = static_cast<uint8_t>(d[0]);
+  if (mode != kModeReparer && mode != kModeVerifierTout && mode != kModeVerifierRapide) return Malforme();
+  const bool avecCours = d[1] != 0;
+  Ensemble repares;
+  if (VerifierBase(mode, 0, avecCours ? &*repares : nullptr) == 0) return Selon(false);
+  if (!avecCours) return Selon(true);
+  return ListeDe(kEmplacementCours, repares.Numeros());
+}
+
 }  // namespace
 
 void AjouterCommandesCours(TableApplicateurs& t) {
+  t[CM_VERIFIER_BASE] = VerifierBaseServeur;
   t[CM_PLACER_COURS] = PlacerCours;
   t[CM_DEPOSITIONNER_COURS] = DepositionnerCours;
   t[CM_DEPOSITIONNER_SELECTION_COURS] = DepositionnerSelectionCours;

@@ -20,6 +20,7 @@
 #include "courses/ModePlacementCours.h"
 #include "courses/ModificationsCours.h"
 #include "courses/PeriodeTravail.h"
+#include "courses/VerificationBase.h"
 #include "data/base/Commandes.h"
 #include "data/base/Emplacements.h"
 #include "data/base/GlobalesBase.h"
@@ -618,6 +619,17 @@ void InstallerEnvironnementServeur(const std::string* code) {
                       OptionsPlacementCalcul.JoursFeriesAutorises, nullptr, false);
   };
   EnvironnementFractionnement.ResolveurEnCours = [] { return false; };
+  // The check's repairs: a course that cannot stay where it is fails, a course beyond repair goes
+  // whole, a duration of 0 becomes an hour, as the client's own repair does them.
+  Verification.DeplacerCoursCourant = [] {
+    if (TableCours == nullptr || XiNumeroCourant(TableCours) == 0) return;
+    PoserCoursCourant(kEtatEchec, TableCours->DansExtraction, Geometrie.PlacesParSemaine, TableCours->DomaineSemaines,
+                      OptionsPlacementCalcul.JoursFeriesAutorises, nullptr, false);
+  };
+  Verification.SupprimerCoursCourant = [] {
+    if (TableCours != nullptr && XiNumeroCourant(TableCours) != 0) SupprimerCoursCourant(true, 0x3F, true);  // whatever its state
+  };
+  Verification.DureeParDefaut = [] { return static_cast<uint32_t>(std::max(1, Geometrie.CreneauxParHeure)); };
   // A copied course takes the unavailabilities and wishes of the course it copies.
   EnvironnementDuplication.CopierIndisponibilitesCours = [](uint32_t source, uint32_t copie) {
     CopierIntervalles(kEmplacementIndisponibilitesCours, source, copie);

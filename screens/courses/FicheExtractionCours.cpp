@@ -392,10 +392,7 @@ void TFicheExtractionCours::hideEvent(QHideEvent* e) {
 }
 
 void TFicheExtractionCours::done(int resultat) {
-  if (ServicesExtractionMatieres.CacherSelectionPopup) ServicesExtractionMatieres.CacherSelectionPopup();
-  if (ServicesExtractionMatieres.ListeCouranteRetientFermeture &&
-      ServicesExtractionMatieres.ListeCouranteRetientFermeture())
-    return;
+  if (FermetureExtractionRetenue()) return;
   TFicheModale::done(resultat);
 }
 

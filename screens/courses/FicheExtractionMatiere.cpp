@@ -205,11 +205,14 @@ void TFicheExtractionMatiere::hideEvent(QHideEvent* e) {
   TFicheModale::hideEvent(e);
 }
 
-void TFicheExtractionMatiere::done(int resultat) {
+bool FermetureExtractionRetenue() {
   if (ServicesExtractionMatieres.CacherSelectionPopup) ServicesExtractionMatieres.CacherSelectionPopup();
-  if (ServicesExtractionMatieres.ListeCouranteRetientFermeture &&
-      ServicesExtractionMatieres.ListeCouranteRetientFermeture())
-    return;
+  return ServicesExtractionMatieres.ListeCouranteRetientFermeture &&
+         ServicesExtractionMatieres.ListeCouranteRetientFermeture();
+}
+
+void TFicheExtractionMatiere::done(int resultat) {
+  if (FermetureExtractionRetenue()) return;
   TFicheModale::done(resultat);
 }
 

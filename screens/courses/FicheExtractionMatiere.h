@@ -34,6 +34,10 @@ struct ServicesExtractionMatieresType {
 };
 extern ServicesExtractionMatieresType ServicesExtractionMatieres;
 
+// What every extraction window does when asked to close: hides the pop-up selection, then asks the
+// current list whether it holds the window open (true: the window stays).
+bool FermetureExtractionRetenue();
+
 class TFicheExtractionMatiere : public controls::TFicheModale {
  public:
   // `pageDonnees`: the current data page of the main window (2 makes the sub-family list taller, 5

@@ -253,10 +253,7 @@ void TFicheExtractionRessource::hideEvent(QHideEvent* e) {
 }
 
 void TFicheExtractionRessource::done(int resultat) {
-  if (ServicesExtractionMatieres.CacherSelectionPopup) ServicesExtractionMatieres.CacherSelectionPopup();
-  if (ServicesExtractionMatieres.ListeCouranteRetientFermeture &&
-      ServicesExtractionMatieres.ListeCouranteRetientFermeture())
-    return;
+  if (FermetureExtractionRetenue()) return;
   TFicheModale::done(resultat);
 }
 

@@ -258,3 +258,29 @@ TEST_F(CommandesServeur, StudentsFamiliesLabelsAndLimitedAccess) {
 }
 
 }  // namespace
+
+// The check of the base runs on the server for a client without the exclusive use: once repaired,
+// the base checks clean (answer 0, nothing sent); a protected course without owner is a fault the
+// check finds without changing anything, and the repair mends it, tells every client and names it.
+TEST_F(CommandesServeur, TheCheckOfTheBaseRunsOnTheServer) {
+  const auto verifier = [this](uint8_t mode, bool avecCours) {
+    return Envoyer(0x80260000, 0, std::string{static_cast<char>(mode), static_cast<char>(avecCours ? 1 : 0)});
+  };
+  verifier(0, false);
+  Echange e = verifier(1, false);
+  EXPECT_FALSE(e.Accepte) << "no fault left";
+  EXPECT_TRUE(e.Ordres.empty());
+
+  Accepter(0x80190209, kCours, std::string("\2\0\0\0\0", 5));
+  e = verifier(1, false);
+  EXPECT_TRUE(e.Accepte) << "the ownerless protection found";
+  EXPECT_TRUE(e.Ordres.empty()) << "a check changes nothing";
+
+  e = verifier(0, true);
+  EXPECT_TRUE(e.Accepte);
+  EXPECT_EQ(e.Reponse, Selection({kCours}));
+  EXPECT_FALSE(Operations(e.Ordres, kCours).empty()) << "the repair goes to every client";
+  EXPECT_FALSE(verifier(1, false).Accepte) << "clean after the repair";
+
+  Refuser(0x80260000, 0, std::string("\7\0", 2));
+}
