@@ -109,8 +109,17 @@ void RestaurerPositionVisibilites() {
 bool LireVisibilitesRessources(velcor::platform::TStream& flux, const velcor::TypeVersion& version) {
   if (velcor::VersionInferieureA(version, 3, 1, 14, 0, 3)) return true;
   int32_t nombre = 0, taille = 0;
-  if (flux.Read(&nombre, 4) != 4 || flux.Read(&taille, 4) != 4 || taille != kTailleVisibilite || nombre < 0)
+  if (flux.Read(&nombre, 4) != 4 || flux.Read(&taille, 4) != 4 || nombre < 0) return false;
+  if (taille != kTailleVisibilite) {
+    // Entries of another size: none is read, and the items after the block are read from their
+    // place; a block that does not fit what is left leaves nothing after it to place.
+    const int64_t saut = static_cast<int64_t>(nombre) * taille;
+    if (taille >= 0 && saut <= flux.Restant())
+      flux.Seek(saut, velcor::platform::OrigineFlux::Courante);
+    else
+      flux.SetPosition(flux.Size());
     return false;
+  }
   if (!ExisteVisibilitesRessources()) CreerTableVisibilites();
   const int64_t fin = flux.Position() + static_cast<int64_t>(nombre) * kTailleVisibilite;
   const bool ressources = TableRessources != nullptr;
