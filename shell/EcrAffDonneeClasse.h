@@ -21,6 +21,7 @@
 namespace velcor::shell {
 
 inline constexpr int kNombreModesClasse = 15;  // mode 0 (none) and the 14 modes
+inline constexpr uint8_t kModeClasseApports = 10;  // the subject contributions
 
 // The views of the modes 2 to 14, at index mode - 2 (owners: the grids, plannings, course,
 // resource, student and report screens); unset, an empty mode. Mode 1 is CrochetsZone.ModeEnListe.

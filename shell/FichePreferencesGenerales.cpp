@@ -30,6 +30,7 @@
 #include "shell/CommandesMenus.h"
 #include "controls/VCLEdDom.h"
 #include "controls/ObjetDomaine.h"
+#include "shell/EcrAffDonneeClasse.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/FicheDonnees.h"
 #include "shell/FicheMenus.h"
@@ -144,6 +145,14 @@ void TFichePreferencesGenerales::ChangerPage(int page) {
   }
 }
 
+std::vector<const char*> ElementsMenusApresPreferences(bool elevesActives, TypeGenreDonnees genre, uint8_t modeClasse) {
+  std::vector<const char*> elements;
+  if (elevesActives) elements.push_back("CmdDonneeEleveFicheEleve");
+  if (genre == kGenreModules || genre == kGenreCursus || (genre == kGenreDiplomes && modeClasse == kModeClasseApports))
+    elements.push_back("CmdListeClasses");
+  return elements;
+}
+
 void TFichePreferencesGenerales::done(int resultat) {
   if (!ferme_) {
     ferme_ = true;
@@ -156,14 +165,12 @@ void TFichePreferencesGenerales::done(int resultat) {
     if (ZoneDonnees.Onglets[1].Rafraichir) ZoneDonnees.Onglets[1].Rafraichir(false);
     FermerPages();
     // The menus' student-sheet and class-list items, brought up to date first.
-    const TypeGenreDonnees genre = ZoneDonnees.GenreCourant;
-    auto declencher = [](const char* element) {
-      if (FicheMenus == nullptr) return;
+    const uint8_t modeClasse = DonneeClasse.Ouvert ? DonneeClasse.ModeCourant : uint8_t{0};
+    for (const char* element : ElementsMenusApresPreferences(ElevesActives, ZoneDonnees.GenreCourant, modeClasse)) {
+      if (FicheMenus == nullptr) break;
       FicheMenus->MettreAJourEtatMenus();
       if (QAction* a = FicheMenus->Element(element)) a->trigger();
-    };
-    if (ElevesActives) declencher("CmdDonneeEleveFicheEleve");
-    if (genre == kGenreModules || genre == kGenreCursus) declencher("CmdListeClasses");
+    }
   }
   QDialog::done(resultat);
 }
@@ -232,6 +239,9 @@ TFicheParametrePreferencesGeneralesAffichage::TFicheParametrePreferencesGenerale
   connect(CBGestionCursus, &QCheckBox::clicked, this, [this](bool coche) {
     ParametresDeLaBase().SetGestionModulesEtCursus(coche ? 1 : 0);
     MettreAJour();
+    // The diplomas page shows its subject-contributions button as the setting now says.
+    RafraichirDonneeClasse(false);
+    DimensionnerDonneeClasse();
   });
   connect(CBMessages, &QCheckBox::clicked, this, [](bool coche) {
     // Ticked, the questions are answered Yes without showing.
@@ -269,6 +279,13 @@ void TFicheParametrePreferencesGeneralesAffichage::GestionElevesCliquee() {
   if (!actif && FicheDonnees != nullptr) FicheDonnees->ElevesDesactives = true;
   if (actif) fenetre_.ElevesActives = true;
   MettreAJour();
+  // The current list takes the columns the setting allows, and the diplomas page its
+  // students-of-a-part button.
+  const TypeGenreDonnees genre = ZoneDonnees.GenreCourant;
+  if (genre < kNombreGenresDonnees)
+    if (const auto configurer = ZoneDonnees.Emplacements[genre].Descripteur.Configurer) configurer();
+  RafraichirDonneeClasse(false);
+  DimensionnerDonneeClasse();
   RafraichirAffichageCourant(true, true, true, false);
 }
 

@@ -9,8 +9,10 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <vector>
 
 #include "foundation/Crochet.h"
+#include "shell/ModesAffichage.h"
 
 class QCheckBox;
 class QComboBox;
@@ -47,6 +49,12 @@ inline constexpr int kPagePreferencesAffichage = 0, kPagePreferencesImpression =
 // Whether the connected user may change the students and curricula switches: he administers the
 // server profile and does not consult only.
 bool PeutModifierGestionDonnees();
+
+// The items of the menus that closing the window runs: the students' sheet when the students
+// management was switched on during the visit, the class list when the modules or curricula are
+// shown, or the diplomas' subject contributions (`modeClasse`, the diplomas page's mode, 0 when it
+// is closed), since those pages follow the switches.
+std::vector<const char*> ElementsMenusApresPreferences(bool elevesActives, TypeGenreDonnees genre, uint8_t modeClasse);
 
 class TFicheParametrePreferencesGeneralesAffichage;
 class TFicheParametrePreferencesGeneralesImpression;

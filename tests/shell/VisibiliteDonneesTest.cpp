@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 
 #include <cstring>
 #include <initializer_list>
@@ -29,10 +30,12 @@
 #include "data/base/CommandesParametresBase.h"
 #include "data/base/ConfigurationUtilisateur.h"
 #include "data/base/LiaisonServeur.h"
+#include "data/base/ParametresBase.h"
 #include "data/base/ToutesTables.h"
 #include "data/tables/Eleves.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/VisibilitesRessources.h"
+#include "foundation/Fiches.h"
 #include "foundation/Xi.h"
 #include "network/users/BaseUtilisateurs.h"
 #include "network/users/DroitsUtilisateur.h"
@@ -40,6 +43,7 @@
 #include "platform/core/Flux.h"
 #include "shell/FichePreferencesGenerales.h"
 #include "shell/CommandesMenus.h"
+#include "shell/EcrAffDonneeClasse.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/EntreesEtatMenus.h"
 #include "shell/FicheMenus.h"
@@ -612,6 +616,77 @@ TEST_F(VisibiliteDonnees, TheJournalPageShowsTheOpenBasesJournalFile) {
   }
   Reglages.JoursConservationJournal = 5;
   sh::FicheGlobales = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// The students and curricula switches bring the diplomas page's buttons (students of a part,
+// subject contributions) and the current list's columns up to date while the window is open.
+TEST_F(VisibiliteDonnees, TheSwitchesBringTheDiplomasPageButtonsUpToDateAtOnce) {
+  r::CodeUtilisateurConnecte = "ADM";
+  r::ModeAccesCourant = r::ModeModification;
+  Reglages.GestionParEleves = 0;
+  ParametresDeLaBase().SetGestionModulesEtCursus(0);
+  sh::DonneeClasse = sh::EtatDonneeClasse{};
+  sh::InitialiserModesClasse();
+  QWidget page;
+  sh::OuvrirDonneeClasse(&page);
+  ASSERT_NE(sh::FicheAffichageDonneeClasse, nullptr);
+  ASSERT_EQ(sh::ZoneDonnees.GenreCourant, sh::kGenreDiplomes);
+  QToolButton* apports = sh::FicheAffichageDonneeClasse->Boutons[sh::kModeClasseApports];
+  QToolButton* elevesPartie = sh::FicheAffichageDonneeClasse->Boutons[14];
+  EXPECT_TRUE(apports->isHidden());
+  EXPECT_TRUE(elevesPartie->isHidden());
+  int configurations = 0;
+  sh::ZoneDonnees.Emplacements[sh::kGenreDiplomes].Descripteur.Configurer = [&configurations] { ++configurations; };
+  {
+    sh::TFichePreferencesGenerales fenetre;
+    fenetre.PageControl->setCurrentIndex(sh::kPagePreferencesAffichage);
+    fenetre.PageAffichage()->CBGestionCursus->click();
+    EXPECT_EQ(ParametresDeLaBase().GestionModulesEtCursus(), 1);
+    EXPECT_FALSE(apports->isHidden());
+    fenetre.PageAffichage()->CBGestionEleves->click();
+    EXPECT_EQ(Reglages.GestionParEleves, 1);
+    EXPECT_FALSE(elevesPartie->isHidden());
+    EXPECT_EQ(configurations, 1);
+    fenetre.PageAffichage()->CBGestionCursus->click();
+    EXPECT_TRUE(apports->isHidden());
+    fenetre.reject();
+  }
+  sh::ZoneDonnees.Emplacements[sh::kGenreDiplomes].Descripteur = sh::TypeDescripteurListe{};
+  sh::FermerDonneeClasse();
+  velcor::LibererDifferes();
+  sh::DonneeClasse = sh::EtatDonneeClasse{};
+  sh::ZoneDonnees.GenreCourant = sh::kGenreAucun;
+  Reglages.GestionParEleves = 0;
+  r::ModeAccesCourant = 0;
+}
+
+// Closing the window runs the students' sheet when the students were switched on, and the class
+// list while the modules, the curricula or the diplomas' subject contributions are shown.
+TEST(PreferencesGenerales, ClosingRunsTheStudentSheetAndTheClassListAsThePagesShownNeed) {
+  struct Cas {
+    bool eleves;
+    sh::TypeGenreDonnees genre;
+    uint8_t mode;
+    std::vector<std::string> attendu;
+  } const cas[] = {
+      {false, sh::kGenreEnseignants, 0, {}},
+      {false, sh::kGenreModules, 0, {"CmdListeClasses"}},
+      {false, sh::kGenreCursus, 0, {"CmdListeClasses"}},
+      {false, sh::kGenreDiplomes, sh::kModeClasseApports, {"CmdListeClasses"}},
+      {false, sh::kGenreDiplomes, 1, {}},
+      {false, sh::kGenreEnseignants, sh::kModeClasseApports, {}},
+      {true, sh::kGenreEleves, 0, {"CmdDonneeEleveFicheEleve"}},
+      {true, sh::kGenreDiplomes, sh::kModeClasseApports, {"CmdDonneeEleveFicheEleve", "CmdListeClasses"}},
+  };
+  for (const Cas& c : cas) {
+    std::vector<std::string> elements;
+    for (const char* e : sh::ElementsMenusApresPreferences(c.eleves, c.genre, c.mode)) elements.emplace_back(e);
+    EXPECT_EQ(elements, c.attendu) << c.eleves << " " << int{c.genre} << " " << int{c.mode};
+  }
 }
 
 }  // namespace
