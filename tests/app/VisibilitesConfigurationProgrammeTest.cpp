@@ -1,6 +1,7 @@
 // The visibility blocks of the user configuration in the program as main wires it: a block whose
 // records are of another size gives its table nothing (the completion then gives its items their
-// owners' defaults) and every block after it is read from its place.
+// owners' defaults) and every block after it is read from its place; a configuration older than the
+// students' block gives the students no record.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -193,6 +194,35 @@ TEST_F(VisibilitesConfiguration, ABlockOfAnotherRecordSizeEmptiesItsTableAndTheB
     LireConfiguration(ecrit);
     EXPECT_EQ(Etat(), (std::vector<int>{0, 0, 0, 0})) << c.bloc;
   }
+}
+
+// A configuration written before the students' block existed (3.1.98): the subjects', resources' and
+// defaults' blocks are read, the students get no record from it, then each student his owner's
+// default.
+TEST_F(VisibilitesConfiguration, AConfigurationOlderThanTheStudentsBlockGivesTheStudentsTheirOwnersDefaults) {
+  auto entier = [](int32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); };
+  const std::string vide = entier(0);  // a block of no bytes: the item keeps its default
+  std::string entete(kTailleEnteteConfiguration, '\0');
+  entete.replace(0, 12, entier(3) + entier(1) + entier(98));
+  std::string o = entete;
+  // Items 1 to 8, the first older timetable print block, items 9 and 10, the older totals, items 11
+  // to 15 and the second older timetable print block.
+  for (int i = 0; i < 8 + 1 + 2 + 1 + 5 + 1; ++i) o += vide;
+  o += entier(0) + entier(8);                                      // item 16, no planning line
+  for (int s = 0; s < 3; ++s) o += entier(0) + entier(0) + entier(8);  // item 17: subjects, relations, courses
+  o += entier(0) + entier(108);                                    // item 18, no column
+  o += entier(0) + entier(1004);                                   // item 19, no print setting
+  for (int i = 0; i < 4; ++i) o += vide;                           // items 22 to 26
+  TMemoryStream ressources;
+  ASSERT_TRUE(EcrireVisibilitesRessources(ressources));
+  o += entier(1) + std::string(1, '\x01') + Liste(sh::EcrireListeVisibilites(kListeVisibiliteMatieres)) +
+       OctetsDe(ressources) + Liste(sh::EcrireListeVisibilites(kListeVisibiliteDefauts));
+  OptionDonneesVisibles = 0;
+  LireConfiguration(o);
+  EXPECT_EQ(OptionDonneesVisibles, 1);
+  // The student was hidden by hand; with no record read he takes his profile's default again.
+  EXPECT_EQ(Etat(), (std::vector<int>{1, 0, 0, 0}));
+  EXPECT_EQ(XiNombre(sh::TableVisibilitesEleves), 1);
 }
 
 }  // namespace
