@@ -200,17 +200,6 @@ bool ContributionsDansCursus(uint32_t classe, uint32_t cursus) {
   return false;
 }
 
-// Another resource than `sauf` has that code.
-bool CodeDejaPris(const std::string& code, uint32_t sauf) {
-  if (TableRessources == nullptr) return false;
-  SauverPositionRessources();
-  bool pris = false;
-  for (bool ok = XiPremier(TableRessources, 0); ok && !pris; ok = XiSuivant(TableRessources, 0))
-    pris = XiNumeroCourant(TableRessources) != sauf && NomDeTable(TableRessources->Code, kLongueurCode) == code;
-  RestaurerPositionRessources();
-  return pris;
-}
-
 // The record at rank `rang` (from 1) of an index, 0 when none.
 uint32_t RecordDeRang(void* table, int32_t index, int32_t rang) {
   if (table == nullptr || rang < 1 || rang > XiNombre(table)) return 0;
@@ -359,9 +348,8 @@ ResultatEdition EditerCodeRessource(const ContexteEdition& c) {
       c, NomDeTable(TableRessources->Code, kLongueurCode), kLongueurCode, false, false,
       [&](const std::string& t) {
         texte_court::Ecrire(copie.Code, kLongueurCode, t);
-        // A code names one resource: one held by another resource is refused here, as the table
-        // keeps no index that would refuse it.
-        if (!t.empty() && CodeDejaPris(t, c.Ressource)) return false;
+        // The setter refuses a code another resource of the same kind holds; a teacher and a room
+        // may share one.
         return PositionnerRessource(c) && ModifierCodeRessource(t);
       },
       "EcrRessoCodeDejaDansListe",

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QToolTip>
 #include <QFontMetrics>
 #include <QVBoxLayout>
@@ -45,6 +46,7 @@
 #include "screens/resources/CadreListesRessources.h"
 #include "screens/resources/EditionListes.h"
 #include "screens/resources/TrisListes.h"
+#include "services/calcul/TotauxRessources.h"
 #include "shell/FicheGlobales.h"
 
 namespace velcor::ecrans {
@@ -250,6 +252,25 @@ std::string TitreColonneSelonLargeur(const QFontMetrics& mesure, int32_t largeur
   return mesure.horizontalAdvance(platform::VersQString(longue)) <= largeur ? longue : courte;
 }
 
+std::string BulleColonneListe(int32_t genreRessource, const std::string& id) {
+  if (genreRessource != kGenreSalle) return {};
+  const auto cle = [](const char* c) { return TraduireCle(c); };
+  if (id == "ColSalleSite") return cle("EcrSalleHintSite");
+  if (id == "ColSalleFamille") return cle("EcrSalleHintFamille");
+  if (id == "ColSalleEff") return cle("EcrSalleHintEffectif");
+  if (id == "ColSalleNb") return cle("EcrSalleHintNBSalle1") + " " + cle("EcrSalleHintNBSalle2");
+  if (id == "ColSalleOcc")
+    // The rate's base follows the occupancy counting mode: every place, or those left once the
+    // room's unavailabilities are removed.
+    return cle("EcrSalleHintOcc1") + " " +
+           cle(ReglagesOccupation.OccupationTotale ? "EcrParametrePreferenceDonneesApportOccTotale"
+                                                   : "EcrParametrePreferenceDonneesApportOccPartielle") +
+           "\n" + cle("EcrSalleHintOcc2") + " " + cle("EcrSalleHintOcc3");
+  if (id == "ColSalleAcces") return cle("EcrSalleHintProprietaire");
+  if (id == "ColSalleVisible") return cle("EcrSalleHintColProfVisible");
+  return {};
+}
+
 bool RedefinirListeSallesOuCours() {
   const shell::TypeGenreDonnees genre = shell::ZoneDonnees.GenreCourant;
   if (genre != shell::kGenreSalles && genre != shell::kGenreCours) return false;
@@ -278,7 +299,22 @@ TListeRessources::TListeRessources(QWidget* parent, int32_t genreRessource)
   titre->addWidget(TitreSelection);
   LabelTitre = new QLabel(this);
   LabelTitre->setObjectName(QStringLiteral("LabelTitre"));
-  titre->addWidget(LabelTitre, 1);
+  titre->addWidget(LabelTitre);
+  // The eye after the title says that the lists show only the visible data.
+  ImageOeil = new QLabel(this);
+  ImageOeil->setObjectName(QStringLiteral("ImageOeil"));
+  {
+    QPixmap oeil(20, 16);
+    oeil.fill(Qt::transparent);
+    QPainter p(&oeil);
+    DessinerImageCellule(p, QRect(0, 0, 20, 16), ImageCellule::Oeil, QColor(0, 0, 128));
+    ImageOeil->setPixmap(oeil);
+  }
+  ImageOeil->setToolTip(platform::VersQString(TraduireCle("SupConstReductionContenuListesActive")));
+  ImageOeil->hide();
+  titre->addSpacing(5);
+  titre->addWidget(ImageOeil);
+  titre->addStretch(1);
   disposition->addLayout(titre);
   Liste = new controls::TOrzSortedStringList(this);
   Liste->setObjectName(QStringLiteral("ListeRessources"));
@@ -443,7 +479,7 @@ void TListeRessources::DefinirColonnesDuCatalogue() {
                                continuer = ActiverCellule(routine, l, col, row).Continuer;
                                touche = continuer ? controls::tvRetour : controls::tvAucune;
                              },
-        "");
+        BulleColonneListe(genreRessource_, id));
   }
   if (AvecCreation()) {
     // The creation row asks for the name, then the code.
@@ -524,6 +560,7 @@ void TListeRessources::Rafraichir(bool garderSelection) {
   const int32_t lignes = NombreRessourcesAvecComposantes(genreRessource_, 2, composantes && genreRessource_ != kGenreSalle);
   Liste->ActualiserLignes(lignes, 0, 0);
   LabelTitre->setText(platform::VersQString(TexteTitre()));
+  ImageOeil->setVisible(OptionDonneesVisibles != 0);
   if (garderSelection)
     SelectionnerRelations(garde);
   else

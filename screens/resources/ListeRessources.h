@@ -37,6 +37,7 @@ class TListeRessources : public QWidget {
 
   QLabel* LabelTitre;
   QLabel* TitreSelection;  // the number of selected rows
+  QLabel* ImageOeil;       // shown while the lists hold only the visible data
   controls::TOrzSortedStringList* Liste;
 
   // The slot's routines.
@@ -89,6 +90,10 @@ void OuvrirListeRessources(QWidget* parent, int32_t genreRessource);
 // applies the catalogue (both lists have a site column, which follows the sites being switched on or
 // off); true then, false for any other kind.
 bool RedefinirListeSallesOuCours();
+
+// The hint of a list's column title (the rooms' site, family, capacity, number of rooms, occupancy,
+// access and visibility columns); empty for a column without one.
+std::string BulleColonneListe(int32_t genreRessource, const std::string& identifiant);
 
 // The long caption of a catalogue column when its width on the painter's font fits the rectangle's
 // width, else the short one.

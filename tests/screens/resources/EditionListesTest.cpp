@@ -24,6 +24,7 @@
 #include "data/tables/Ressources.h"
 #include "data/tables/SousFamilles.h"
 #include "data/tables/TexteCourt.h"
+#include "data/tables/VisibilitesRessources.h"
 #include "data/base/ConfigurationUtilisateur.h"
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
@@ -33,6 +34,7 @@
 #include "screens/resources/EditionListes.h"
 #include "screens/resources/ListeRessources.h"
 #include "screens/resources/TrisListes.h"
+#include "services/calcul/TotauxRessources.h"
 #include "shell/BrancherUtilisateurs.h"
 #include "shell/ModesAffichage.h"
 #include "tests/controls/Capture.h"
@@ -215,6 +217,20 @@ TEST_F(EditionListesTest, ADuplicateCodeOrNameIsRefusedAndTheWorkingCopyTakesThe
   EXPECT_EQ(Champ(b, true), "BE");
   EXPECT_EQ(texte_court::Lire(CopieDeTravail(kGenreEnseignant).Code, kLongueurCode), "BE");
   EXPECT_EQ(longueurs.back(), kLongueurCode);
+  // A code is unique within its kind only: a room may take a teacher's code, another room not then.
+  const uint32_t s1 = Ressource(kGenreSalle, "Salle 1", "S1");
+  const uint32_t s2 = Ressource(kGenreSalle, "Salle 2", "S2");
+  messages.clear();
+  reponses = {"AL"};
+  EXPECT_TRUE(EditerCodeRessource(Ligne(kGenreSalle, s1)).Change);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(Champ(s1, true), "AL");
+  reponses = {"AL"};
+  EXPECT_FALSE(EditerCodeRessource(Ligne(kGenreSalle, s2)).Change);
+  EXPECT_EQ(messages, std::vector<std::string>{T("EcrRessoCodeDejaDansListe")});
+  EXPECT_EQ(Champ(s2, true), "S2");
+  EXPECT_EQ(bips, 2);
+  bips = 1;
 
   // A name is refused when the resource would then be another's twin (same kind, code, first name).
   const uint32_t d1 = Ressource(kGenreEnseignant, "Dupont");
@@ -487,6 +503,35 @@ TEST_F(EditionListesTest, TheCreationRowMakesTheRoomTypedAndRefusesOneThatExists
   EXPECT_EQ(messages, std::vector<std::string>{T("EcrSalleRessourceExistante")});
   EXPECT_EQ(bips, 1);
   EXPECT_EQ(Ordre(kGenreSalle).size(), 2u);
+}
+
+TEST_F(EditionListesTest, TheRoomColumnTitlesHintsAndTheTitlesEyeWhileOnlyVisibleDataShow) {
+  EXPECT_EQ(BulleColonneListe(kGenreSalle, "ColSalleEff"), T("EcrSalleHintEffectif"));
+  EXPECT_EQ(BulleColonneListe(kGenreSalle, "ColSalleNb"), T("EcrSalleHintNBSalle1") + " " + T("EcrSalleHintNBSalle2"));
+  EXPECT_EQ(BulleColonneListe(kGenreSalle, "ColSalleNom"), "");
+  // The occupancy's hint names the counting mode in force when the columns were defined.
+  const bool totale = ReglagesOccupation.OccupationTotale;
+  for (bool mode : {true, false}) {
+    ReglagesOccupation.OccupationTotale = mode;
+    EXPECT_EQ(BulleColonneListe(kGenreSalle, "ColSalleOcc"),
+              T("EcrSalleHintOcc1") + " " +
+                  T(mode ? "EcrParametrePreferenceDonneesApportOccTotale" : "EcrParametrePreferenceDonneesApportOccPartielle") +
+                  "\n" + T("EcrSalleHintOcc2") + " " + T("EcrSalleHintOcc3"));
+  }
+  ReglagesOccupation.OccupationTotale = totale;
+  EXPECT_EQ(BulleColonneListe(kGenreEnseignant, "ColSalleEff"), "") << "the rooms' hints only";
+  for (const char* id : {"ColSalleSite", "ColSalleFamille", "ColSalleAcces", "ColSalleVisible"})
+    EXPECT_FALSE(BulleColonneListe(kGenreSalle, id).empty()) << id;
+  // The eye follows the reduction of the lists to the visible data.
+  TListeRessources liste(nullptr, kGenreSalle);
+  const uint8_t option = OptionDonneesVisibles;
+  OptionDonneesVisibles = 1;
+  liste.Rafraichir(false);
+  EXPECT_FALSE(liste.ImageOeil->isHidden());
+  OptionDonneesVisibles = 0;
+  liste.Rafraichir(false);
+  EXPECT_TRUE(liste.ImageOeil->isHidden());
+  OptionDonneesVisibles = option;
 }
 
 TEST_F(EditionListesTest, OneSelectedRoomStandingForSeveralRoomsSetsTheRoomGroupFlag) {

@@ -20,6 +20,7 @@
 #include "data/tables/TexteCourt.h"
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
+#include "network/users/DroitsUtilisateur.h"
 #include "platform/core/TexteQt.h"
 #include "screens/courses/BrancherAffichageCours.h"
 #include "screens/resources/BrancherListesRessources.h"
@@ -198,6 +199,10 @@ TEST_F(ListesRessourcesProgrammeTest, TheRoomsPageIsTheRoomHostWithItsListAndIts
   ASSERT_TRUE(SitesDeLaBase().FixerGestionSitesActive(1, true));
   EXPECT_TRUE(RedefinirListeSallesOuCours());
   EXPECT_GT(salles->Liste->NumeroColonne("ColSalleSite"), 0);
+  // The room columns' titles carry their hints.
+  for (const char* id : {"ColSalleSite", "ColSalleEff", "ColSalleNb", "ColSalleNom"})
+    EXPECT_EQ(salles->Liste->Liste->InfoColonne(salles->Liste->NumeroColonne(id)), BulleColonneListe(kGenreSalle, id)) << id;
+  EXPECT_EQ(salles->Liste->Liste->InfoColonne(salles->Liste->NumeroColonne("ColSalleSite")), Traduire("EcrSalleHintSite"));
   Capturer(*shell::EcranPrincipal, "hote_salles_liste");
 
   // The room commands of the page, each with its test; the user's group may not modify rooms, so the
@@ -239,6 +244,26 @@ TEST_F(ListesRessourcesProgrammeTest, TheRoomsPageIsTheRoomHostWithItsListAndIts
   EXPECT_EQ(DonneeSalle.DernierModeSalle, 1);
   EXPECT_NE(OuvrirPage(6, kGenreSalle), nullptr);
   EXPECT_EQ(DonneeSalle.ModeSalleCourant, 1);
+}
+
+TEST_F(ListesRessourcesProgrammeTest, TheRoomModeCodesReadBackFollowTheSignedInUsersRights) {
+  Identifier();
+  // The user's group may reserve rooms, but neither see the rooms' services nor view reservations.
+  ASSERT_EQ(reseau::ModeAccesCourant, reseau::ModeModification);
+  ASSERT_TRUE(reseau::DroitReserverSalles());
+  ASSERT_FALSE(reseau::DroitServicesSalles());
+  ASSERT_FALSE(reseau::DroitVisualiserReservationsSalles());
+  const uint8_t dernier = DonneeSalle.DernierModeSalle;
+  DonneeSalle.DernierModeSalle = 3;
+  for (uint8_t mode : {1, 2, 3, 4, 5, 6, 8}) EXPECT_EQ(ModeSalleDeCode(CodeDeModeSalle(mode)), mode) << int(mode);
+  EXPECT_EQ(ModeSalleDeCode(CodeDeModeSalle(7)), 3) << "the services without their right: the last mode";
+  EXPECT_EQ(ModeSalleDeCode(CodeDeModeSalle(9)), 9) << "the free-room search with the right to reserve";
+  EXPECT_FALSE(ModeSalleDisponible(7));
+  reseau::ModeAccesCourant = reseau::ModeConsultation;
+  EXPECT_EQ(ModeSalleDeCode(CodeDeModeSalle(9)), 1) << "consulting without viewing reservations: the list";
+  EXPECT_FALSE(ModeSalleDisponible(9));
+  reseau::ModeAccesCourant = reseau::ModeModification;
+  DonneeSalle.DernierModeSalle = dernier;
 }
 
 TEST_F(ListesRessourcesProgrammeTest, AColumnTitleIsLongWhenItFitsTheCellExactlyAndShortWhenOnePixelWider) {
