@@ -13,6 +13,7 @@
 #include "data/base/ToutesTables.h"
 #include "data/tables/AccesLimitesRessources.h"
 #include "data/tables/CommandesRessources.h"
+#include "data/tables/Eleves.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/ServicesRessources.h"
 #include "foundation/Xi.h"
@@ -173,6 +174,11 @@ TEST_F(BrancherUtilisateurs, TheResourceSettersAskTheConnectedUsersProfileForThe
     donnerDroits(tous);
     for (int d = 0; d <= static_cast<int>(DroitRessource::SupprimerSalles); ++d)
       EXPECT_EQ(DroitUtilisateur(static_cast<DroitRessource>(d)), tous) << "right " << d << (tous ? " held" : " not held");
+    // The students' setters ask the same profile: a student is created only while it says so.
+    for (DroitEleve d : {DroitEleve::Creer, DroitEleve::Modifier, DroitEleve::Supprimer})
+      EXPECT_EQ(ServicesEleves.Droit(d), tous) << "student right " << static_cast<int>(d);
+    EXPECT_EQ(CreerEleve(tous ? "Admis" : "Refuse", "Eleve", 40000.0), tous);
+    EXPECT_EQ(XiNombre(TableEleves), tous ? 1 : 0);
   }
 }
 
