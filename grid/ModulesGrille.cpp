@@ -11,6 +11,7 @@
 #include "grid/OrdreInformations.h"
 #include "grid/GrilleZoom.h"
 #include "grid/GrillesAffichees.h"
+#include "grid/Intervalles.h"
 #include "grid/MotsCreneaux.h"
 #include "network/ModulesReseau.h"
 #include "network/client/CommandeServeur.h"
@@ -85,6 +86,7 @@ void FinaliserFicheZoom() {
 
 constexpr DescriptionModule kModules[] = {
     {"MotsCreneaux", &InitialiserModuleMotsCreneaux, &FinaliserModuleMotsCreneaux},
+    {"Intervalles", &InitialiserModuleIntervalles, &FinaliserModuleIntervalles},
     {"DescriptionCours", &InitialiserSelectionCours, &FinaliserSelectionCours},
     {"GrillesAffichees", &InitialiserGrillesAffichees, &FinaliserGrillesAffichees},
     {"FicheZoom", &InitialiserFicheZoom, &FinaliserFicheZoom},

@@ -6,6 +6,7 @@
 #include "courses/Cours.h"
 #include "courses/RelationsCours.h"
 #include "data/base/GlobalesBase.h"
+#include "data/tables/FiltresRessources.h"
 #include "data/tables/Indisponibilites.h"
 #include "data/tables/ParcoursCoursRessources.h"
 #include "data/tables/RelationsRessources.h"

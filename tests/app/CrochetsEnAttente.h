@@ -13,9 +13,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"CascadesRessources.ReevaluerSitesCours", "courses/SitesCours"},
 // grid
     {"RafraichirImmediat", "grid"},
-    {"ServicesIndisponibilites.AjouterIntervalle", "grid"},
-    {"ServicesIndisponibilites.ConvertirIntervalle", "grid"},
-    {"ServicesIndisponibilites.RetirerIntervalle", "grid"},
     {"TestSaisieEnCours", "grid"},
 // grid/GrilleDisponibilites
     {"CreneauSousLaSouris", "grid/GrilleDisponibilites"},
