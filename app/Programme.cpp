@@ -10,6 +10,7 @@
 #include "grid/MotsCreneaux.h"
 #include "screens/courses/DomaineCours.h"
 #include "shell/BarreSemaines.h"
+#include "shell/EcrStand.h"
 #include "shell/EntreesEtatMenus.h"
 #include "network/module/FicheNetClient.h"
 
@@ -240,6 +241,8 @@ void BrancherProgramme() {
   ecrans::ServicesExtractionMatieres.CacherSelectionPopup = &controls::MasquerFicheSelection;
   // "Définir une extraction..." and the extraction description the extraction windows share.
   ecrans::InstallerDefinirExtraction();
+  // Editer > "Grille standard": the reference week of the teachers or the diplomas.
+  shell::InstallerGrilleStandard();
   // The week bar and the exclusive-use panel, brought up to date after the menu items.
   shell::InstallerBarreSemaines();
   // What a change typed in the week bar does to the courses, and its calendar list.

@@ -42,6 +42,7 @@
 #include "grid/DescriptionCours.h"
 #include "grid/DomainesDescription.h"
 #include "grid/MotsCreneaux.h"
+#include "grid/PeintureDisponibilites.h"
 #include "kernel/Traduction.h"
 #include "platform/core/CalendrierFrancais.h"
 #include "platform/core/TexteQt.h"
@@ -174,8 +175,7 @@ void TGrilleCreation::paintEvent(QPaintEvent*) {
                pf::VersQString(LibelleHeure(0, c)));
   }
   // The hatch is phased by the cell so that neighbouring cells join.
-  const int decalageX = w <= 12 ? 12 % std::max(w, 1) : 12 - w % 12;
-  const int decalageY = h <= 12 ? 12 % std::max(h, 1) : 12 - h % 12;
+  const int decalageX = DecalageHachures(w), decalageY = DecalageHachures(h);
   for (int32_t j = 0; j < Jours(); ++j)
     for (int32_t c = 0; c < Creneaux(); ++c) {
       const int32_t place = j * Creneaux() + c;
@@ -183,17 +183,8 @@ void TGrilleCreation::paintEvent(QPaintEvent*) {
       if (Description != nullptr) {
         if (ContientCreneau(place, Description->IndisponibilitesCours)) p.fillRect(r, Qt::red);
         else if (ContientCreneau(place, Description->VoeuxCours)) p.fillRect(r, QColor(0, 128, 0));
-        if (ContientCreneau(place, Description->IndisponibilitesRessources)) {
-          p.save();
-          p.setClipRect(r);
-          p.setPen(pf::VersQColor(CouleurCreneauBlanc));
-          const int phase = (j * decalageX + c * decalageY) % 10;
-          for (int x = r.left() - r.height() - phase; x < r.right(); x += 10) {
-            p.drawLine(x, r.bottom(), x + r.height(), r.top());
-            p.drawLine(x + 2, r.bottom(), x + 2 + r.height(), r.top());
-          }
-          p.restore();
-        }
+        if (ContientCreneau(place, Description->IndisponibilitesRessources))
+          HachurerCellule(p, r, j, c, decalageX, decalageY, CouleurCreneauBlanc, CouleurCreneauGrise);
       }
       p.setPen(QColor(160, 160, 160));
       p.drawRect(r);
