@@ -4,6 +4,7 @@
 #include "commands/ModulesCommandes.h"
 
 #include "grid/GrilleZoom.h"
+#include "grid/GrilleDisponibilites.h"
 #include "grid/FicheZoom.h"
 #include "grid/Bloc.h"
 #include "grid/GrillesAffichees.h"
@@ -42,6 +43,8 @@
 #include "screens/courses/SupAffCours.h"
 #include "screens/placement/ServicesFichesPlacement.h"
 #include "grid/DescriptionCours.h"
+#include "data/base/ParametresBase.h"
+#include "kernel/Traduction.h"
 #include "screens/placement/BrancherPlacement.h"
 #include "screens/placement/FichePlacement.h"
 #include "screens/placement/ServicesFichesPlacement.h"
@@ -185,6 +188,51 @@ void BrancherProgramme() {
   ecrans::VuesCours[1] = vueZoom;
   shell::VuesDiplomes[1] = vueZoom;
   ecrans::VuesSalles[1] = vueZoom;
+  // The availability mode of the courses, diplomas and rooms pages: the grid of what the list chose.
+  auto vueDisponibilites = [] {
+    shell::TModeAffichage mode;
+    mode.Afficher = [](QWidget* parent, int32_t) { AfficherDonneeGrilleOrz(parent); };
+    mode.Masquer = &MasquerDonneeGrilleOrz;
+    mode.Rafraichir = [](bool) { RafraichirDonneeGrilleOrz(); };
+    mode.Dimensionner = [] { shell::Travail.LargeurGrille = shell::Travail.ClasseLargeur <= 1 ? 400 : 540; };
+    return mode;
+  };
+  ecrans::VuesCours[0] = vueDisponibilites;
+  shell::VuesDiplomes[0] = vueDisponibilites;
+  ecrans::VuesSalles[0] = vueDisponibilites;
+  ServicesDisponibilites.Entrees = [] {
+    EntreesDisponibilites e;
+    const shell::EtatZoneDonnees& z = shell::ZoneDonnees;
+    e.GenreDonnees = z.GenreCourant;
+    if (z.GenreCourant < z.Emplacements.size()) {
+      const EnsembleCardinaux& choisis = z.Emplacements[z.GenreCourant].ElementsMemorises;
+      if (choisis.Valeurs != nullptr) e.Elements.assign(choisis.Valeurs, choisis.Valeurs + choisis.Nombre);
+    }
+    e.GenreRessourceListe = z.GenreRessourceListe;
+    e.AvecNombreSalles = z.AvecNombreSalles;
+    // The weeks shown are the working weeks; the active ones leave the locked weeks out.
+    e.SemainesAffichees = SemainesFiltreTravail();
+    e.SemainesActives = e.SemainesAffichees - ParametresDeLaBase().DomaineVerrouillage();
+    return e;
+  };
+  ServicesDisponibilites.RafraichirBarre = [] { shell::BarreSemaines.Oublier(); };
+  ServicesDisponibilites.ApresModification = [] {
+    const shell::EtatZoneDonnees& z = shell::ZoneDonnees;
+    if (z.GenreCourant < z.Emplacements.size() && z.Emplacements[z.GenreCourant].Descripteur.Rafraichir)
+      z.Emplacements[z.GenreCourant].Descripteur.Rafraichir(true);
+    if (GrilleZoomAffichee()) RafraichirGrilleZoom(true);
+    shell::BarreSemaines.Oublier();
+  };
+  // The slot held with Alt on the availability grid: its unavailability's weeks in the week bar.
+  shell::CreneauSousLaSouris = [] {
+    shell::CreneauDisponibilites c;
+    const TFicheAffichageDonneeGrilleOrz* fiche = FicheDonneeGrilleOrz();
+    if (fiche == nullptr || !fiche->Logique.Tenu) return c;
+    c.Tenu = c.Valide = true;
+    c.Texte = TraduireCle("SupConstIndisponibilit\xE9s2");
+    c.Semaines = fiche->Logique.SemainesTenues;
+    return c;
+  };
   BrancherGrilleZoom();
   // The zoom window shows every course of its resources, extracted or not.
   ecrans::ServicesActionsCours.VueHorsExtraction = [] { return GrilleZoomAffichee(); };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "data/base/Commandes.h"
@@ -165,29 +166,51 @@ void RetirerEnMemoire(ChangementIntervalles& c, int32_t a, int32_t b, const Type
 }
 
 // Writes a worked-out change: the room is checked first, the new records go in before anything is
-// changed or deleted, and an insertion refused midway takes the new ones out again.
-bool EcrireChangement(TypeIndisponibilite* t, int32_t table, uint32_t proprietaire, const ChangementIntervalles& c) {
+// changed or deleted, and an insertion refused midway takes the new ones out again. A record the
+// change drops takes one of the new intervals instead (a modification), so that a merge or a split
+// needs no more room than the pieces it adds. `numeros` gets the records of the new intervals, in
+// the order of the kinds and of the lists.
+bool EcrireChangement(TypeIndisponibilite* t, int32_t table, uint32_t proprietaire, const ChangementIntervalles& c,
+                      std::vector<uint32_t>& numeros) {
   if (c.Echec) return false;
-  size_t nouveaux = 0;
-  for (const auto& liste : c.Genres)
-    for (const IntervalleEnCours& i : liste) nouveaux += i.Numero == 0 ? 1 : 0;
-  const TableXi* entete = XiEntete(t);
-  if (entete->Maximum != -1 && static_cast<size_t>(entete->Nombre) + nouveaux > static_cast<size_t>(entete->Maximum)) return false;
-  const int32_t numeroTable = NumerosTables[table];
-  std::vector<uint32_t> inseres;
+  std::vector<std::pair<uint8_t, const IntervalleEnCours*>> nouveaux;
   for (uint8_t genre : {kGenreVoeu, kGenreIndisponibilite})
-    for (const IntervalleEnCours& i : c.Genres[genre]) {
-      if (i.Numero != 0) continue;
-      *t = TypeIndisponibilite{0, genre, proprietaire, static_cast<uint32_t>(i.Premier), static_cast<uint32_t>(i.Dernier), i.Semaines};
-      if (!XiInserer(t)) {
-        for (uint32_t n : inseres)
-          if (XiAllerA(t, n)) XiSupprimer(t);
-        return false;
-      }
-      inseres.push_back(XiNumeroCourant(t));
+    for (const IntervalleEnCours& i : c.Genres[genre])
+      if (i.Numero == 0) nouveaux.emplace_back(genre, &i);
+  const size_t repris = std::min(nouveaux.size(), c.Supprimes.size());
+  const size_t aInserer = nouveaux.size() - repris;
+  const TableXi* entete = XiEntete(t);
+  if (entete->Maximum != -1 && static_cast<size_t>(entete->Nombre) + aInserer > static_cast<size_t>(entete->Maximum)) return false;
+  const int32_t numeroTable = NumerosTables[table];
+  const auto remplir = [&](uint8_t genre, const IntervalleEnCours& i) {
+    t->Genre = genre;
+    t->Proprietaire = proprietaire;
+    t->Premier = static_cast<uint32_t>(i.Premier);
+    t->Dernier = static_cast<uint32_t>(i.Dernier);
+    t->Semaines = i.Semaines;
+  };
+  numeros.assign(nouveaux.size(), 0);
+  std::vector<uint32_t> inseres;
+  for (size_t k = repris; k < nouveaux.size(); ++k) {
+    *t = TypeIndisponibilite{};
+    remplir(nouveaux[k].first, *nouveaux[k].second);
+    if (!XiInserer(t)) {
+      for (uint32_t n : inseres)
+        if (XiAllerA(t, n)) XiSupprimer(t);
+      numeros.clear();
+      return false;
     }
+    numeros[k] = XiNumeroCourant(t);
+    inseres.push_back(numeros[k]);
+  }
   for (uint32_t n : inseres)
     if (XiAllerA(t, n)) NotifierModificationTable(kOperationInsertion, numeroTable, t->Ident);
+  for (size_t k = 0; k < repris; ++k) {
+    if (!XiAllerA(t, c.Supprimes[k])) continue;
+    remplir(nouveaux[k].first, *nouveaux[k].second);
+    if (XiModifier(t)) NotifierModificationTable(kOperationModification, numeroTable, t->Ident);
+    numeros[k] = c.Supprimes[k];
+  }
   for (const auto& liste : c.Genres)
     for (const IntervalleEnCours& i : liste) {
       if (i.Numero == 0 || !i.Modifie || !XiAllerA(t, i.Numero)) continue;
@@ -196,12 +219,46 @@ bool EcrireChangement(TypeIndisponibilite* t, int32_t table, uint32_t proprietai
       t->Semaines = i.Semaines;
       if (XiModifier(t)) NotifierModificationTable(kOperationModification, numeroTable, t->Ident);
     }
-  for (uint32_t n : c.Supprimes) {
+  for (size_t k = repris; k < c.Supprimes.size(); ++k) {
+    const uint32_t n = c.Supprimes[k];
     if (!XiAllerA(t, n)) continue;
     NotifierModificationTable(kOperationSuppression, numeroTable, t->Ident);
     if (XiAllerA(t, n)) XiSupprimer(t);
   }
   return true;
+}
+
+// The last owner's intervals as written here: a run of changes on one owner (a drag, a standard
+// week written back) reads them once. Any change of any table since makes it stale.
+struct MemoireIntervalles {
+  const TypeIndisponibilite* Table = nullptr;
+  uint32_t Proprietaire = 0;
+  uint64_t Modifications = 0;
+  ChangementIntervalles Intervalles;
+};
+MemoireIntervalles memoireIntervalles;
+
+ChangementIntervalles IntervallesDuProprietaire(TypeIndisponibilite* t, uint32_t proprietaire) {
+  MemoireIntervalles& m = memoireIntervalles;
+  const bool valable = m.Table == t && m.Proprietaire == proprietaire && m.Modifications == XiCompteurModifications();
+  // Taken out rather than copied: the change puts it back once written.
+  ChangementIntervalles c = valable ? std::move(m.Intervalles) : ChargerIntervalles(t, proprietaire);
+  m = {};
+  return c;
+}
+
+// After a change written whole: the owner's intervals with the numbers of the new records.
+void RetenirIntervalles(TypeIndisponibilite* t, uint32_t proprietaire, ChangementIntervalles c,
+                        const std::vector<uint32_t>& numeros) {
+  size_t k = 0;
+  for (auto& liste : c.Genres)
+    for (IntervalleEnCours& i : liste) {
+      if (i.Numero == 0) i.Numero = k < numeros.size() ? numeros[k++] : 0;
+      i.Modifie = false;
+    }
+  c.Supprimes.clear();
+  c.Pas = 0;
+  memoireIntervalles = {t, proprietaire, XiCompteurModifications(), std::move(c)};
 }
 
 bool ChangerLocal(bool ajouter, uint32_t proprietaire, int32_t table, uint32_t premier, uint32_t dernier,
@@ -211,13 +268,16 @@ bool ChangerLocal(bool ajouter, uint32_t proprietaire, int32_t table, uint32_t p
     return false;
   if (premier > static_cast<uint32_t>(INT32_MAX) || dernier > static_cast<uint32_t>(INT32_MAX)) return false;
   const uint32_t courant = XiNumeroCourant(t);
-  ChangementIntervalles c = ChargerIntervalles(t, proprietaire);
+  ChangementIntervalles c = IntervallesDuProprietaire(t, proprietaire);
   if (ajouter)
     AjouterEnMemoire(c, static_cast<int32_t>(premier), static_cast<int32_t>(dernier), semaines, genre);
   else
     RetirerEnMemoire(c, static_cast<int32_t>(premier), static_cast<int32_t>(dernier), semaines, genre);
-  const bool fait = EcrireChangement(t, table, proprietaire, c);
+  std::vector<uint32_t> numeros;
+  const bool fait = EcrireChangement(t, table, proprietaire, c, numeros);
   if (courant != 0) XiAllerA(t, courant);
+  if (fait) RetenirIntervalles(t, proprietaire, std::move(c), numeros);
+  else memoireIntervalles = {};
   return fait;
 }
 
@@ -514,6 +574,7 @@ void InitialiserModuleIntervalles() {
 }
 
 void FinaliserModuleIntervalles() {
+  memoireIntervalles = {};
   ServicesIndisponibilites.AjouterIntervalle = nullptr;
   ServicesIndisponibilites.RetirerIntervalle = nullptr;
   ServicesIndisponibilites.ConvertirIntervalle = nullptr;

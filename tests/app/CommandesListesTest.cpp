@@ -32,7 +32,7 @@ TEST(CommandesListes, TheMenusReachTheSelectionCommandsAndTheRoomsTimetable) {
   ecrans::InitialiserModesSalle();
   EXPECT_TRUE(ecrans::ModeSalleDisponible(1));
   EXPECT_TRUE(ecrans::ModeSalleDisponible(3)) << "the timetable of the current room";
-  EXPECT_FALSE(ecrans::ModeSalleDisponible(2)) << "the occupation grid is not built";
+  EXPECT_TRUE(ecrans::ModeSalleDisponible(2)) << "the availability grid of the chosen rooms";
   ZoneDonnees.GenreCourant = kGenreAucun;
 }
 

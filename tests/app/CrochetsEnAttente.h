@@ -14,11 +14,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // grid
     {"RafraichirImmediat", "grid"},
     {"TestSaisieEnCours", "grid"},
-// grid/GrilleDisponibilites
-    {"CreneauSousLaSouris", "grid/GrilleDisponibilites"},
-    {"VuesCours[2]", "grid/GrilleDisponibilites"},
-    {"VuesDiplomes[2]", "grid/GrilleDisponibilites"},
-    {"VuesSalles[2]", "grid/GrilleDisponibilites"},
 // grid/Planning
     {"CrochetsZone.PlanningGeneralAffiche", "grid/Planning"},
     {"VuesCours[4]", "grid/Planning"},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BaseGrille.h"
@@ -16,6 +17,7 @@
 #include "foundation/Xi.h"
 #include "grid/DescriptionCours.h"
 #include "grid/DomainesDescription.h"
+#include "grid/Intervalles.h"
 
 namespace velcor::test {
 namespace {
@@ -253,8 +255,8 @@ TEST_F(Description, FiltersTakeOutTheCoursesTheyDoNotKeep) {
 }
 
 // Without a server the course is made here: not placeable, with the nodes' resources on their
-// weeks, splitting, headcount and the local flags. Its own unavailabilities go through the grid's
-// interval editor, which is not there yet: that step is refused and reported, the rest is done.
+// weeks, splitting, headcount and the local flags, and its own unavailabilities through the grid's
+// interval rules.
 TEST_F(Description, ACourseIsMadeFromADescriptionWithoutServer) {
   const uint32_t ma = Matiere("MA"), prof = Ressource(kGenreEnseignant, "PROF"), salle = Ressource(kGenreSalle, "B12");
   AjouterRessourceADescription(ma, 0, 0, kGenreNoeudMatiere, kDomaineVide, kDomaineVide, 0, false, d);
@@ -266,8 +268,12 @@ TEST_F(Description, ACourseIsMadeFromADescriptionWithoutServer) {
   d->Effectif = 25;
   InclureCreneaux(0, 1, d->IndisponibilitesCours);
   TResultatCreationCours resultat;
-  EXPECT_FALSE(CreerCoursDepuisDescription(d, false, &resultat));
-  EXPECT_EQ(resultat.CommandesRefusees, std::vector<uint32_t>{CM_AJOUTER_INDISPONIBILITE_COURS});
+  EXPECT_TRUE(CreerCoursDepuisDescription(d, false, &resultat));
+  EXPECT_TRUE(resultat.CommandesRefusees.empty());
+  const std::vector<IntervalleLu> intervalles = IntervallesDe(resultat.Cours, kEmplacementIndisponibilitesCours);
+  ASSERT_EQ(intervalles.size(), 1u);
+  EXPECT_EQ(intervalles[0].Genre, kGenreIndisponibilite);
+  EXPECT_EQ(std::make_pair(intervalles[0].Premier, intervalles[0].Dernier), std::make_pair(0u, 1u));
   ASSERT_TRUE(XiAllerA(TableCours, resultat.Cours));
   EXPECT_EQ(TableCours->Etat, kEtatNonPlacable);
   EXPECT_EQ(TableCours->Matiere, ma);
