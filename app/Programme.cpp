@@ -39,6 +39,8 @@
 #include "screens/courses/ModulesEcransCours.h"
 #include "screens/courses/EcrFicheCours.h"
 #include "screens/courses/FicheProtection.h"
+#include "screens/courses/ListeCours.h"
+#include "screens/courses/ListeCoursRegles.h"
 #include "screens/courses/OperationsCours.h"
 #include "screens/courses/SupAffCours.h"
 #include "screens/placement/ServicesFichesPlacement.h"
@@ -284,6 +286,26 @@ void BrancherProgramme() {
   };
   // The menus form, the commands built so far and what the connection module tells its state.
   shell::InstallerFicheMenus();
+  // The course list: the courses page's list mode, its selection and its menu commands; its sorts
+  // are the resource lists' floor's, whose stored criteria and pending levels it reads.
+  ecrans::InstallerListeCours();
+  ecrans::ServicesListeCours.CritereTri = [](int32_t niveau) {
+    return ecrans::CritereTriEcran(ecrans::GenreTri::Cours, niveau);
+  };
+  ecrans::ServicesListeCours.TrisEnAttente = [] { return ecrans::AttenteTriCours; };
+  ecrans::ServicesListeCours.TrierSurCriteres = [](uint8_t critere1, uint8_t critere2, uint8_t niveaux) {
+    ecrans::FixerCritereTriEcran(ecrans::GenreTri::Cours, critere1, 0);
+    ecrans::FixerCritereTriEcran(ecrans::GenreTri::Cours, critere2, 1);
+    uint8_t attente = static_cast<uint8_t>(niveaux | ecrans::AttenteTriCours);
+    ecrans::TrierCours(attente, 0, true, false, true);
+    ecrans::AttenteTriCours = 0;
+  };
+  // After a placement run the list follows the run's order, unless both its levels wait for a sort
+  // of their own anyway.
+  ecrans::ServicesFichesPlacement.TriCoursFixe = [] { return (ecrans::AttenteTriCours & 6) == 6; };
+  ecrans::ServicesFichesPlacement.TrierCoursApresCalcul = [] {
+    ecrans::ServicesListeCours.TrierSurCriteres(6, ecrans::CritereTriEcran(ecrans::GenreTri::Cours, 1), 2);
+  };
   // The pop-up selection list, which the subject extraction hides too.
   shell::InstallerFicheSelection();
   ecrans::ServicesExtractionMatieres.CacherSelectionPopup = &controls::MasquerFicheSelection;

@@ -40,13 +40,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"CrochetsListeCourante.VueCoursAffichee", "screens/courses/FicheCours"},
 // screens/courses/ListeCours
     {"ServicesZoom.AfficherCoursNonPlacesDe", "screens/courses/ListeCours"},
-    {"Compactage.CalculerClesTri", "screens/courses/ListeCours"},
-    {"CrochetsZone.CreerListeCours", "screens/courses/ListeCours"},
-    {"Extraction.RafraichirCours", "screens/courses/ListeCours"},
-    {"ServicesFichesPlacement.TriCoursFixe", "screens/courses/ListeCours"},
-    {"ServicesFichesPlacement.TrierCoursApresCalcul", "screens/courses/ListeCours"},
-    {"Verification.FixerSelection", "screens/courses/ListeCours"},
-    {"Verification.LireSelection", "screens/courses/ListeCours"},
 // screens/resources
     {"AvertissementColonne", "screens/resources"},
     {"CascadesRessources.FicheSalleEditeGroupeSeul", "screens/resources"},
@@ -80,6 +73,8 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"VuesSalles[9]", "screens/resources/RechercheSallesLibres"},
 // screens/resources/GroupesSalles
     {"VuesSalles[10]", "screens/resources/GroupesSalles"},
+// screens/resources/ParametresListes
+    {"ServicesListeCours.EditerColonnes", "screens/resources/ParametresListes"},
 // screens/resources/ListeMatieres
     {"ServicesEditionListes.ChoisirMatieresEnseignants", "screens/resources/ListeMatieres"},
 // screens/resources/Proprietaires
@@ -122,7 +117,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"EntreesMenus.PlanningHebdo", "grid/PlanningHebdomadaire"},
     {"EntreesMenus.EnvoiMailContexte", "publication"},
     {"EntreesMenus.ImpressionContexte", "reports/engine"},
-    {"EntreesMenus.ListeCoursExiste", "screens/courses/ListeCours"},
     {"EntreesMenus.ToutSelectionne", "screens/resources"},
     {"EntreesMenus.SelectionServices", "services/Services"},
     {"EntreesMenus.SelectionSuivi", "services/Services"},

@@ -1,0 +1,538 @@
+// The course list in the program as main wires it: its title counts, the cells of a split course,
+// the sort fall-back, the reasons of failed courses, the edit guards, and the edits whose commands
+// our test server on loopback captures; the placement detail, the headcount and grouping entries.
+// The message box and the clock are the screen's, faked; the entry windows are driven as a user
+// would, through their posted clicks.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <cstring>
+#include <set>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "controls/SaisieSurPlace.h"
+#include "controls/VclDialogue.h"
+#include "courses/Cours.h"
+#include "courses/FractionsCours.h"
+#include "courses/Matieres.h"
+#include "courses/ModificationsCours.h"
+#include "courses/PeriodeTravail.h"
+#include "data/base/Emplacements.h"
+#include "data/base/GlobalesBase.h"
+#include "data/base/LiaisonServeur.h"
+#include "data/base/NetXi.h"
+#include "data/base/ToutesTables.h"
+#include "data/tables/RegroupementsCours.h"
+#include "data/tables/Ressources.h"
+#include "foundation/Xi.h"
+#include "grid/DescriptionCours.h"
+#include "grid/ManipulationCours.h"
+#include "kernel/Traduction.h"
+#include "network/client/CommandeServeur.h"
+#include "network/client/KvClient.h"
+#include "network/transport/CommunicationTcpClient.h"
+#include "network/transport/FormatRequete.h"
+#include "network/users/DroitsUtilisateur.h"
+#include "screens/courses/DetailPlaceCours.h"
+#include "screens/courses/ListeCours.h"
+#include "screens/courses/ListeCoursRegles.h"
+#include "screens/courses/SaisieEffectifCours.h"
+#include "screens/courses/SupAffCours.h"
+#include "shell/ModesAffichage.h"
+#include "tests/peer/PairServeur.h"
+
+namespace velcor::ecrans {
+namespace {
+
+using pair_essai::PairServeur;
+
+std::string Int32LC(int32_t x) {
+  std::string s(4, '\0');
+  std::memcpy(s.data(), &x, 4);
+  return s;
+}
+
+// Runs the action on the entry field once a window's posted click has opened it.
+void QuandSaisieOuverte(const std::function<void(QWidget*)>& action, int essais = 200) {
+  QTimer::singleShot(5, [action, essais] {
+    QWidget* champ = controls::ChampSimpleCourant();
+    if (champ != nullptr && champ->isVisible()) {
+      action(champ);
+    } else if (essais > 0) {
+      QuandSaisieOuverte(action, essais - 1);
+    }
+  });
+}
+
+// Types the text into the open entry, validates it, then clicks the window's Valider.
+template <class Fiche>
+void TaperPuisValider(const std::string& texte, const std::function<void(Fiche&)>& avant = nullptr) {
+  QuandSaisieOuverte([texte, avant](QWidget* champ) {
+    auto* f = dynamic_cast<Fiche*>(QApplication::activeModalWidget());
+    ASSERT_NE(f, nullptr);
+    if (avant) avant(*f);
+    QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
+    if (texte.empty())
+      QTest::keyClick(champ, Qt::Key_Delete);
+    else
+      QTest::keyClicks(champ, QString::fromLatin1(texte.c_str()));
+    QTest::keyClick(champ, Qt::Key_Return);
+    QTimer::singleShot(0, [] {
+      if (auto* g = dynamic_cast<Fiche*>(QApplication::activeModalWidget())) g->BtnValider->Click();
+    });
+  });
+}
+
+class ListeCoursProgramme : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    programme_.emplace(Liaison);
+    Liaison = {};
+    Liaison.MarquerBaseModifiee = [] {};
+    VersionBaseCourante();
+    CreerToutesLesTables();
+    InscrireToutesLesTables();
+    DefinirSemainesPeriode(kDomaineComplet);
+    etats_ = EtatsCoursProteges;
+    mode_ = reseau::ModeAccesCourant;
+    reseau::ModeAccesCourant = reseau::ModeModification;
+    controls::OrzMessageDlgProc = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t,
+                                         QWidget*, int32_t, int32_t, int32_t, bool) {
+      messages.push_back(texte);
+      return 6;
+    };
+  }
+  void TearDown() override {
+    if (auto* f = FicheListeCours()) delete f;
+    delete page_;
+    FixerCanalDonnees(canalAvant_);
+    canal_.reset();
+    controls::OrzMessageDlgProc = nullptr;
+    EtatsCoursProteges = etats_;
+    reseau::ModeAccesCourant = mode_;
+    InitialiserDescriptionCours(kDomaineComplet, DescriptionSelection);
+    Liaison = {};
+    if (programme_) Liaison = *programme_;
+    programme_.reset();
+    LibererToutesLesTables();
+    VersionBaseCourante();
+    GeometrieParDefaut();
+  }
+  uint32_t Ressource(uint8_t genre, const char* nom, int32_t ident) {
+    DescripteurTablePersistante* d = DescripteurTable(NumerosTables[kEmplacementRessources]);
+    auto* o = static_cast<uint8_t*>(d->TamponStocke);
+    std::memset(o, 0, static_cast<size_t>(d->TailleStockee));
+    o[81] = static_cast<uint8_t>(std::strlen(nom));
+    std::memcpy(o + 82, nom, std::strlen(nom));
+    const uint32_t ordre = static_cast<uint32_t>(ident);
+    std::memcpy(o + 176, &ordre, 4);
+    o[180] = genre;
+    const int32_t un = 1;
+    std::memcpy(o + 184, &un, 4);
+    EXPECT_TRUE(d->StockeVersMemoire(o, *d->VariableTable, ident, kOperationInsertion));
+    EXPECT_TRUE(XiInserer(*d->VariableTable));
+    return XiNumeroCourant(TableRessources);
+  }
+  uint32_t Regroupement(const char* nom, int32_t ident) {
+    DescripteurTablePersistante* d = DescripteurTable(NumerosTables[kEmplacementRegroupementsCours]);
+    auto* o = static_cast<uint8_t*>(d->TamponStocke);
+    std::memset(o, 0, static_cast<size_t>(d->TailleStockee));
+    o[0] = static_cast<uint8_t>(std::strlen(nom));
+    std::memcpy(o + 1, nom, std::strlen(nom));
+    EXPECT_TRUE(d->StockeVersMemoire(o, *d->VariableTable, ident, kOperationInsertion));
+    EXPECT_TRUE(XiInserer(*d->VariableTable));
+    return XiNumeroCourant(TableRegroupementsCours);
+  }
+  // A course on weeks 1 to 4, visible, in the working weeks and extracted.
+  uint32_t Cours(int32_t ident, uint8_t genre = kGenreCoursSimple, uint32_t duree = 1) {
+    DescripteurTablePersistante* d = DescripteurTable(NumerosTables[kEmplacementCours]);
+    std::memset(d->TamponStocke, 0, static_cast<size_t>(d->TailleStockee));
+    EXPECT_TRUE(d->StockeVersMemoire(d->TamponStocke, *d->VariableTable, ident, kOperationInsertion));
+    EXPECT_TRUE(XiInserer(*d->VariableTable));
+    TableCours->Genre = genre;
+    TableCours->Etat = kEtatAPlacer;
+    TableCours->DomaineSemaines = TMethodesDomaine::DepuisTexte("[1..4]");
+    TableCours->NombreSemaines = 4;
+    TableCours->Duree = duree;
+    TableCours->Matiere = 0;
+    TableCours->DansPeriode = TableCours->DansExtraction = TableCours->Visible = 1;
+    XiModifier(TableCours);
+    return XiNumeroCourant(TableCours);
+  }
+  void Modifier(uint32_t cours, const std::function<void(TypeCours&)>& changer) {
+    ASSERT_TRUE(XiAllerA(TableCours, cours));
+    changer(*TableCours);
+    XiModifier(TableCours);
+  }
+  // A whole course of two fractions of durations 1 and 2.
+  void CoursFractionne(uint32_t& entier, uint32_t& f1, uint32_t& f2) {
+    entier = Cours(300, kGenreCoursEntier);
+    f1 = Cours(301, kGenreFraction, 1);
+    f2 = Cours(302, kGenreFraction, 2);
+    ASSERT_TRUE(LierFractionAuCoursEntier(entier, f1));
+    ASSERT_TRUE(LierFractionAuCoursEntier(entier, f2));
+  }
+  // The list, shown in a page of the data window's size.
+  TFicheListeCours* OuvrirListe() {
+    page_ = new QWidget();
+    page_->resize(1000, 360);
+    AfficherListeCours(page_);
+    page_->show();
+    return FicheListeCours();
+  }
+  // From here the changes go to the peer, which answers every request.
+  void VersLePair() {
+    canal_ = std::make_unique<reseau::TKvClient>();
+    auto tcp = std::make_unique<reseau::TCommunicationTcpClient>();
+    tcp->AdresseDistanteTexte = "127.0.0.1";
+    tcp->PortDistant = std::to_string(pair_.Port());
+    canal_->FixerClientTcp(std::move(tcp));
+    ASSERT_TRUE(canal_->ActiverCanaux(reseau::kCanalTcp));
+    ASSERT_TRUE(PairServeur::Attendre([&] { return canal_->ClientTcp()->IdentConnexion() != 0; }));
+    canalAvant_ = reseau::CanalDonnees();
+    FixerCanalDonnees(canal_.get());
+    Liaison.EstHorsModeExclusif = [] { return 1; };
+    Liaison.EnvoyerCommandeServeur = reseau::EnvoyerCommandeServeur;
+    pair_.Script = [this](pair_essai::Connexion& c, const pair_essai::MessageRecu& m) {
+      if (m.Code != reseau::CM_ENVOYER_REQUETE) return false;
+      requetes.push_back({static_cast<uint32_t>(pair_essai::LireInt32(m.Donnees, 2)), m.Donnees.substr(19)});
+      pair_.Envoyer(c, reseau::CM_REPONDRE_REQUETE, std::string(1, '\x01') + Int32LC(0));
+      return true;
+    };
+  }
+  std::vector<std::string> Commandes(uint32_t code) const {
+    std::vector<std::string> r;
+    for (const auto& q : requetes)
+      if (q.first == code) r.push_back(q.second);
+    return r;
+  }
+
+  std::optional<LiaisonServeur> programme_;
+  PairServeur pair_;
+  std::unique_ptr<reseau::TKvClient> canal_;
+  reseau::TKvClient* canalAvant_ = nullptr;
+  uint8_t etats_ = 0, mode_ = 0;
+  QWidget* page_ = nullptr;
+  std::vector<std::string> messages;
+  std::vector<std::pair<uint32_t, std::string>> requetes;
+};
+
+TEST_F(ListeCoursProgramme, TheTitleCountsExtractedOverWorkingWeeksOverAllowed) {
+  struct Cas {
+    int32_t tous, dansSemaines, extraits;
+    std::string attendu, court;
+  };
+  const std::string cours = TraduireCle("SupConstCours1");
+  const Cas cas[] = {
+      {0, 0, 0, TraduireCle("EcrCoursAucunCoursCree"), "0/0"},
+      {3, 2, 0, TraduireCle("EcrCoursAucunCoursExtraitSur") + " 3.", "0/3"},
+      {3, 2, 1, cours + " : 1 / 2   (3)", cours + " : 1 / 2   (3)"},
+  };
+  for (const Cas& c : cas) {
+    ComptesListeCours comptes{c.tous, c.dansSemaines, c.extraits};
+    EXPECT_EQ(TexteLabelTitreListeCours(comptes, false), c.attendu);
+    EXPECT_EQ(TexteLabelTitreListeCours(comptes, true), c.court);
+  }
+  // Counted from the table: a hidden course is not allowed, one outside the weeks is not in them.
+  Cours(10);
+  Modifier(Cours(11), [](TypeCours& c) { c.DansExtraction = 0; });
+  Modifier(Cours(12), [](TypeCours& c) { c.DansPeriode = 0; });
+  Modifier(Cours(13), [](TypeCours& c) { c.Visible = 0; });
+  const ComptesListeCours lu = CompterCoursListe();
+  EXPECT_EQ(lu.Tous, 3);
+  EXPECT_EQ(lu.DansSemaines, 2);
+  EXPECT_EQ(lu.Extraits, 1);
+  TFicheListeCours* liste = OuvrirListe();
+  ASSERT_NE(liste, nullptr);
+  EXPECT_EQ(liste->ListeCours->RowCount() - liste->ListeCours->FixedRows(), 1);
+  EXPECT_EQ(liste->LabelTitreCours->text().toStdString(), TexteTitreListeCours(lu));
+}
+
+TEST_F(ListeCoursProgramme, ASplitCourseWhoseFractionsDifferShowsTheirValuesOnTheFractionRows) {
+  uint32_t entier = 0, f1 = 0, f2 = 0;
+  CoursFractionne(entier, f1, f2);
+  Modifier(entier, [](TypeCours& c) { c.DifferencesFractions = kDifferenceDureeMatiereRessources; });
+  Modifier(f1, [](TypeCours& c) { c.Etat = kEtatEchec; });
+  ASSERT_TRUE(XiAllerA(TableCours, entier));
+  const CelluleCours e = CelluleListeCours("ColCoursDuree", false);
+  EXPECT_TRUE(e.Texte.empty()) << "the durations differ: the whole course shows none";
+  EXPECT_TRUE(e.Italique);
+  EXPECT_EQ(e.Fond, 0x5913EA) << "its fractions differ in duration";
+  ASSERT_TRUE(XiAllerA(TableCours, f1));
+  const CelluleCours a = CelluleListeCours("ColCoursDuree", false);
+  EXPECT_FALSE(a.Texte.empty());
+  EXPECT_EQ(a.Fond, 0xE8B753);
+  EXPECT_EQ(a.Decalage, 10);
+  EXPECT_EQ(CelluleListeCours("ColCoursMatiere", false).Fond, kFondFraction);
+  EXPECT_EQ(a.CouleurTexte, 255) << "a failed fraction is red";
+  ASSERT_TRUE(XiAllerA(TableCours, f2));
+  const CelluleCours b = CelluleListeCours("ColCoursDuree", false);
+  EXPECT_NE(b.Texte, a.Texte);
+  EXPECT_EQ(b.CouleurTexte, 0xFF0000) << "a fraction to place is blue";
+  EXPECT_TRUE(CelluleListeCours("ColCoursRegroupement", false).Texte.empty()) << "fraction rows are only filled";
+  // Once both last the same, the whole course shows it and the fractions none.
+  Modifier(f2, [](TypeCours& c) { c.Duree = 1; });
+  ASSERT_TRUE(XiAllerA(TableCours, entier));
+  EXPECT_FALSE(CelluleListeCours("ColCoursDuree", false).Texte.empty());
+  ASSERT_TRUE(XiAllerA(TableCours, f2));
+  EXPECT_TRUE(CelluleListeCours("ColCoursDuree", false).Texte.empty());
+  // A named grouping on the list sorted by grouping: white and bold on its stored colour.
+  const uint32_t g = Regroupement("G1", 77);
+  const uint32_t simple = Cours(20);
+  Modifier(simple, [g](TypeCours& c) {
+    c.Regroupement = g;
+    c.CouleurRegroupement = kCouleurRegroupementB;
+  });
+  const CelluleCours r = CelluleListeCours("ColCoursRegroupement", true);
+  EXPECT_EQ(r.Texte, "G1");
+  EXPECT_EQ(r.Fond, kCouleurRegroupementB);
+  EXPECT_TRUE(r.Gras);
+  EXPECT_EQ(CelluleListeCours("ColCoursRegroupement", false).Fond, -1);
+  // The list with the split course: a screenshot to look at.
+  TFicheListeCours* liste = OuvrirListe();
+  ASSERT_NE(liste, nullptr);
+  QApplication::processEvents();
+  EXPECT_TRUE(page_->grab().save(QStringLiteral(VELCOR_BINARY_DIR "/screens/liste_cours.png")));
+}
+
+TEST_F(ListeCoursProgramme, ACriterionWhoseColumnIsMissingFallsBackToSubjectsOrTeachers) {
+  const auto presentes = [](std::initializer_list<uint8_t> c) {
+    std::vector<uint8_t> v(c);
+    return [v](uint8_t x) { return std::find(v.begin(), v.end(), x) != v.end(); };
+  };
+  struct Cas {
+    uint8_t critere, autre, attendu;
+  };
+  // Criterion 5 (dates) has its column, 17 (headcount) not.
+  const Cas cas[] = {{5, 13, 5}, {17, 1, 12}, {17, 13, 12}, {17, 12, 13}, {12, 13, 12}};
+  for (const Cas& c : cas)
+    EXPECT_EQ(CritereListeCoursAvecRepli(c.critere, c.autre, presentes({5, 12, 13})), c.attendu)
+        << int(c.critere) << " with " << int(c.autre);
+}
+
+TEST_F(ListeCoursProgramme, AFailedCourseTellsWhyPlacementFoundNoSolution) {
+  const uint32_t salle = Ressource(kGenreSalle, "B12", 560);
+  const uint32_t classe = Ressource(kGenreClasse, "3A", 561);
+  struct Cas {
+    uint8_t etat, raison;
+    uint32_t ressource;
+    std::string attendu;
+  };
+  const Cas cas[] = {
+      {kEtatEchec, 1, 0, TraduireCle("EcrCoursAucuneSolutionRaison1") + " " + TraduireCle("EcrCoursAucuneSolutionRaison2")},
+      {kEtatEchec, 2, 0, "Aucune plage libre ne peut contenir le cours."},
+      {kEtatEchec, 3, salle, "Pas assez de places disponibles pour la salle B12."},
+      {kEtatEchec, 4, classe, "Le maximum d'heures par semaine de la classe 3A serait d\xE9pass\xE9."},
+      {kEtatEchec, 0, 0, ""},
+      {kEtatAPlacer, 3, salle, ""},
+  };
+  const uint32_t c = Cours(30);
+  for (const Cas& k : cas) {
+    Modifier(c, [&k](TypeCours& x) {
+      x.Etat = k.etat;
+      x.CauseEchec = k.raison;
+      x.RessourceEchec = k.ressource;
+    });
+    EXPECT_EQ(RaisonAucuneSolution(), k.attendu) << int(k.raison);
+  }
+  // Reason 1 marks the state cell red, the others green.
+  Modifier(c, [](TypeCours& x) {
+    x.Etat = kEtatEchec;
+    x.CauseEchec = 1;
+  });
+  EXPECT_EQ(CelluleListeCours("ColCoursEtat", false).ImageSecondaire, ImageCelluleCours::InfoRouge);
+  Modifier(c, [](TypeCours& x) { x.CauseEchec = 2; });
+  EXPECT_EQ(CelluleListeCours("ColCoursEtat", false).ImageSecondaire, ImageCelluleCours::InfoVerte);
+}
+
+TEST_F(ListeCoursProgramme, TheGuardsRefuseEditsWithTheirMessagesAndSendNothing) {
+  uint32_t entier = 0, f1 = 0, f2 = 0;
+  CoursFractionne(entier, f1, f2);
+  const uint32_t verrouille = Cours(40);
+  Modifier(verrouille, [](TypeCours& c) { c.Etat = kEtatVerrouille; });
+  const uint32_t protege = Cours(41);
+  Modifier(protege, [](TypeCours& c) {
+    c.NiveauProtection = 1;
+    std::memcpy(c.Proprietaire, "\x03XYZ", 4);
+  });
+  EtatsCoursProteges = kEtatsCoursProtegesDefaut;
+  TFicheListeCours* liste = OuvrirListe();
+  ASSERT_NE(liste, nullptr);
+  VersLePair();
+  struct Cas {
+    uint32_t cours;
+    const char* colonne;
+    std::string message;  // empty: refused silently
+  };
+  const Cas cas[] = {
+      {verrouille, "ColCoursDuree",
+       TraduireCle("EcrCoursPasEditerCoursVerouille") + "\n" + TraduireCle("EcrCoursIlVousFaudraDeverouiller")},
+      {protege, "ColCoursEff",
+       TraduireCle("EcrCoursAccesProtege") + " XYZ " + TraduireCle("SupConstPeut_l\xE9" "diter_!4")},
+      {protege, "ColCoursRegroupement",
+       TraduireCle("EcrCoursAccesProtege") + " XYZ " + TraduireCle("SupConstPeut_l\xE9" "diter_!4")},
+      {f1, "ColCoursRegroupement", ""},
+      {f1, "ColCoursMobile", ""},
+      {entier, "ColCoursEtat", ""},
+      {f1, "ColCoursMatiere", ""},
+  };
+  for (const Cas& c : cas) {
+    messages.clear();
+    const int32_t ligne = liste->LigneDuCours(c.cours);
+    ASSERT_GT(ligne, 0);
+    EXPECT_FALSE(liste->EditerCellule(c.colonne, ligne)) << c.colonne;
+    if (c.message.empty())
+      EXPECT_TRUE(messages.empty()) << c.colonne << ": " << messages.front();
+    else
+      EXPECT_EQ(messages, std::vector<std::string>{c.message}) << c.colonne;
+  }
+  EXPECT_TRUE(requetes.empty());
+  // In consultation nothing is edited.
+  reseau::ModeAccesCourant = reseau::ModeConsultation;
+  EXPECT_FALSE(liste->EditerCellule("ColCoursEff", liste->LigneDuCours(f2)));
+  EXPECT_TRUE(requetes.empty());
+}
+
+TEST_F(ListeCoursProgramme, EditsInTheListSendTheirCourseCommands) {
+  const uint32_t g = Regroupement("G1", 77);
+  const uint32_t a = Cours(102), b = Cours(204);
+  Modifier(a, [g](TypeCours& c) { c.Regroupement = g; });
+  const uint32_t entier = Cours(300, kGenreCoursEntier);
+  ASSERT_TRUE(CreerMatiere("MA", "Maths"));
+  const int32_t identMatiere = TableMatieres->Identifiant;
+  TFicheListeCours* liste = OuvrirListe();
+  ASSERT_NE(liste, nullptr);
+  VersLePair();
+  // The grouping window: the same name validated for one course is not worth applying; for two
+  // courses it is.
+  std::string nom;
+  TaperPuisValider<TFicheSaisieGroupementCours>("G1");
+  EXPECT_FALSE(SaisirNomRegroupement("G1", 1, nom));
+  EXPECT_TRUE(nom.empty());
+  TaperPuisValider<TFicheSaisieGroupementCours>("G1", [](TFicheSaisieGroupementCours& f) {
+    EXPECT_EQ(f.Nom, "G1") << "the first course's grouping is proposed";
+    EXPECT_TRUE(f.grab().save(QStringLiteral(VELCOR_BINARY_DIR "/screens/saisie_groupement_cours.png")));
+  });
+  EXPECT_TRUE(SaisirNomRegroupement("G1", 2, nom));
+  EXPECT_EQ(nom, "G1");
+  EXPECT_TRUE(requetes.empty());
+  // The grouping cell of a course without one: the name typed is set on it.
+  TaperPuisValider<TFicheSaisieGroupementCours>("G1");
+  EXPECT_TRUE(EditerRegroupementCoursListe(b, 1));
+  ASSERT_EQ(Commandes(0x80190218u).size(), 1u);
+  EXPECT_EQ(Commandes(0x80190218u)[0].substr(Commandes(0x80190218u)[0].size() - 4), Int32LC(77));
+  // The headcount typed in the cell.
+  TaperPuisValider<TFicheSaisieEffectifCours>("25");
+  EXPECT_TRUE(EditerEffectifCoursListe(b));
+  ASSERT_EQ(Commandes(0x80190216u).size(), 1u);
+  EXPECT_EQ(Commandes(0x80190216u)[0].substr(Commandes(0x80190216u)[0].size() - 4), Int32LC(25));
+  // The subject of a split course's whole course, chosen in the subject pop-up.
+  QTimer::singleShot(20, [] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* maths = nullptr;
+    for (QAction* a : menu->actions())
+      if (a->text() == QStringLiteral("Maths")) maths = a;
+    ASSERT_NE(maths, nullptr);
+    maths->trigger();
+    menu->close();
+  });
+  EXPECT_TRUE(liste->EditerCellule("ColCoursMatiere", liste->LigneDuCours(entier)));
+  ASSERT_EQ(Commandes(0x8019020Eu).size(), 1u);
+  EXPECT_NE(Commandes(0x8019020Eu)[0].find(Int32LC(identMatiere)), std::string::npos) << "the subject by its id";
+  // A simple course's subject cell does nothing.
+  EXPECT_FALSE(liste->EditerCellule("ColCoursMatiere", liste->LigneDuCours(b)));
+  EXPECT_EQ(Commandes(0x8019020Eu).size(), 1u);
+}
+
+TEST_F(ListeCoursProgramme, LettersTypedAsAHeadcountGiveNoHeadcount) {
+  TaperPuisValider<TFicheSaisieEffectifCours>("abc");
+  int32_t effectif = 12;
+  EXPECT_TRUE(SaisirEffectifCours(effectif));
+  EXPECT_EQ(effectif, 0);
+  EXPECT_EQ(TexteEffectifSaisi(effectif), "-");
+  TaperPuisValider<TFicheSaisieEffectifCours>("31", [](TFicheSaisieEffectifCours& f) {
+    EXPECT_EQ(f.PanelSaisieEffectif->Caption(), "-");
+    EXPECT_TRUE(f.grab().save(QStringLiteral(VELCOR_BINARY_DIR "/screens/saisie_effectif_cours.png")));
+  });
+  EXPECT_TRUE(SaisirEffectifCours(effectif));
+  EXPECT_EQ(effectif, 31);
+}
+
+TEST_F(ListeCoursProgramme, CtrlCompletesOrGivesUpSplitCoursesAsAWhole) {
+  const std::vector<CoursParent> parents = {{10, {11, 12}}, {20, {21, 22, 23}}, {30, {31}}};
+  struct Cas {
+    std::set<uint32_t> selection, attendu;
+  };
+  const Cas cas[] = {
+      // Whole course 10 selected without all of its fractions: its row goes; 20's row is not
+      // selected among several rows: its fractions come.
+      {{10, 11}, {11, 21, 22, 23}},
+      {{11, 5}, {5, 11, 12, 21, 22, 23}},
+      // Alone, nothing is completed; a whole course with one fraction is left as it is.
+      {{5}, {5}},
+      {{10, 11, 12, 20, 21, 22, 23}, {10, 11, 12, 20, 21, 22, 23}},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(CompleterSelectionCtrl(c.selection, parents), c.attendu);
+}
+
+TEST_F(ListeCoursProgramme, ThePlacementDetailListsLessonsAndCountsByPlaceAndDuration) {
+  Geometrie.JoursParSemaine = 5;
+  Geometrie.CreneauxParJour = 20;
+  Geometrie.PlacesParSemaine = 100;
+  // 60 lessons over every week: the walk goes on from week 1 after week 52.
+  const uint32_t c = Cours(50, kGenreCoursSimple, 2);
+  Modifier(c, [](TypeCours& k) {
+    k.Etat = kEtatPlace;
+    k.Place = 22;
+    k.SemainesPlacees = kDomaineComplet;
+    k.NombreSemaines = 60;
+  });
+  std::vector<LigneDetailPlace> lignes = RemplirDetailPlace(c);
+  ASSERT_EQ(lignes.size(), 61u);
+  EXPECT_EQ(lignes.back().Seances, 60);
+  EXPECT_EQ(lignes[52].Date, lignes[0].Date) << "week 1 again";
+  // Two fractions at one place with different durations, and one unplaced.
+  uint32_t entier = 0, f1 = 0, f2 = 0;
+  CoursFractionne(entier, f1, f2);
+  const uint32_t f3 = Cours(303, kGenreFraction, 1);
+  ASSERT_TRUE(LierFractionAuCoursEntier(entier, f3));
+  for (uint32_t f : {f1, f2})
+    Modifier(f, [](TypeCours& k) {
+      k.Etat = kEtatPlace;
+      k.Place = 3;
+      k.SemainesPlacees = k.DomaineSemaines;
+    });
+  lignes = RemplirDetailPlace(entier);
+  int32_t resumes = 0;
+  for (const LigneDetailPlace& l : lignes) resumes += l.Resume() ? 1 : 0;
+  EXPECT_EQ(resumes, 3) << "two durations at one place, and the unplaced lessons";
+  EXPECT_EQ(TrierDetailPlace(lignes, 1), 11);
+  EXPECT_TRUE(lignes.front().Resume()) << "the unplaced summary first, then each place's summaries";
+  EXPECT_EQ(TexteJourEtHeureDetail(lignes.front(), 1), TraduireCle("SupConstNon_plac\xE9" "3"));
+  EXPECT_EQ(TexteDateDetail(lignes.front()), "4 " + TraduireCle("SupConstSeances"));
+  // On the dates the placed summaries hide; the unplaced one stays.
+  EXPECT_EQ(TrierDetailPlace(lignes, 2), 9);
+  // An unplaced simple course has no detail.
+  EXPECT_TRUE(RemplirDetailPlace(Cours(60)).empty());
+  TFicheDetailPlaceCours fiche(entier);
+  fiche.show();
+  EXPECT_EQ(fiche.ListeDetail->rowCount(), 11);
+  fiche.ListeDetailSurTrierColonnes(3);
+  EXPECT_EQ(fiche.ColonneTri(), 2) << "the filler column sorts on the dates";
+  EXPECT_EQ(fiche.ListeDetail->rowCount(), 9);
+  fiche.ListeDetailSurTrierColonnes(1);
+  QApplication::processEvents();
+  EXPECT_TRUE(fiche.grab().save(QStringLiteral(VELCOR_BINARY_DIR "/screens/detail_place_cours.png")));
+}
+
+}  // namespace
+}  // namespace velcor::ecrans
