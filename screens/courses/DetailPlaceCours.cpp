@@ -27,6 +27,9 @@ namespace velcor::ecrans {
 namespace {
 
 constexpr int kSemainesAnneeDetail = 52;
+// Keys whose accented letter is followed by a hexadecimal digit are written in two literals.
+constexpr char kCleNonPlaceDetail[] = "SupConstNon_plac\xE9" "3";
+constexpr char kCleADetail[] = "SupConst\xE0" "1";
 // Light yellow behind the summary rows when sorted on the place.
 const QColor kFondResumeDetail(0xFF, 0xFF, 0xC1);
 
@@ -118,13 +121,13 @@ int32_t TrierDetailPlace(std::vector<LigneDetailPlace>& lignes, int32_t colonne)
 
 std::string TexteJourEtHeureDetail(const LigneDetailPlace& l, int32_t colonne) {
   if (colonne == 1 && !l.Resume()) return {};
-  if (l.Place >= PlaceNonPlaceDetail()) return TraduireCle("SupConstNon_plac\xE9" "3");
+  if (l.Place >= PlaceNonPlaceDetail()) return TraduireCle(kCleNonPlaceDetail);
   const int32_t parJour = std::max(1, Geometrie.CreneauxParJour);
   const int32_t jour = ParametresDeLaBase().JourDuCreneau(l.Place);
   const int32_t debut = l.Place % parJour;
   const int32_t fin = (l.Place + std::max(1, l.Duree) - 1) % parJour;
   return TJourTS::NomDuJour(jour, true, false, true) + " " + TraduireCle("SupConstDe") + " " + LibelleHeure(0, debut) +
-         " " + TraduireCle("SupConst\xE0" "1") + " " + LibelleHeure(1, fin) + " ";
+         " " + TraduireCle(kCleADetail) + " " + LibelleHeure(1, fin) + " ";
 }
 
 std::string TexteDateDetail(const LigneDetailPlace& l) {

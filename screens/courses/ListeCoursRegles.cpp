@@ -68,6 +68,9 @@ constexpr ColonneListeCours kColonnesListeCoursDefaut[] = {
     {"ColCoursDerniereModif", 180, "SupConstModif.2", "SupCoursDerniereModifLong", "EcrCoursDerniereModif"},
 };
 
+// Keys whose accented letter is followed by a hexadecimal digit are written in two literals.
+constexpr char kClePeutEditer[] = "SupConstPeut_l\xE9" "diter_!4";
+
 // A date before 1 January 1995 means the course was never changed since the stamps began.
 constexpr double kDebutDatesModification = 34700.0;
 
@@ -203,7 +206,7 @@ bool CoursProtegeListe(bool avecMessage) {
   if (TableCours == nullptr || !CoursEnAccesLimite()) return false;
   if (avecMessage)
     InformerListeCours(TraduireCle("EcrCoursAccesProtege") + " " + TexteProprietaireCoursCourant() + " " +
-             TraduireCle("SupConstPeut_l\xE9" "diter_!4"));
+             TraduireCle(kClePeutEditer));
   return true;
 }
 

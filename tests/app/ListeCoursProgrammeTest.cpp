@@ -54,6 +54,9 @@ namespace {
 
 using pair_essai::PairServeur;
 
+constexpr char kClePeutEditerEssai[] = "SupConstPeut_l\xE9" "diter_!4";
+constexpr char kCleNonPlaceEssai[] = "SupConstNon_plac\xE9" "3";
+
 std::string Int32LC(int32_t x) {
   std::string s(4, '\0');
   std::memcpy(s.data(), &x, 4);
@@ -376,9 +379,9 @@ TEST_F(ListeCoursProgramme, TheGuardsRefuseEditsWithTheirMessagesAndSendNothing)
       {verrouille, "ColCoursDuree",
        TraduireCle("EcrCoursPasEditerCoursVerouille") + "\n" + TraduireCle("EcrCoursIlVousFaudraDeverouiller")},
       {protege, "ColCoursEff",
-       TraduireCle("EcrCoursAccesProtege") + " XYZ " + TraduireCle("SupConstPeut_l\xE9" "diter_!4")},
+       TraduireCle("EcrCoursAccesProtege") + " XYZ " + TraduireCle(kClePeutEditerEssai)},
       {protege, "ColCoursRegroupement",
-       TraduireCle("EcrCoursAccesProtege") + " XYZ " + TraduireCle("SupConstPeut_l\xE9" "diter_!4")},
+       TraduireCle("EcrCoursAccesProtege") + " XYZ " + TraduireCle(kClePeutEditerEssai)},
       {f1, "ColCoursRegroupement", ""},
       {f1, "ColCoursMobile", ""},
       {entier, "ColCoursEtat", ""},
@@ -517,7 +520,7 @@ TEST_F(ListeCoursProgramme, ThePlacementDetailListsLessonsAndCountsByPlaceAndDur
   EXPECT_EQ(resumes, 3) << "two durations at one place, and the unplaced lessons";
   EXPECT_EQ(TrierDetailPlace(lignes, 1), 11);
   EXPECT_TRUE(lignes.front().Resume()) << "the unplaced summary first, then each place's summaries";
-  EXPECT_EQ(TexteJourEtHeureDetail(lignes.front(), 1), TraduireCle("SupConstNon_plac\xE9" "3"));
+  EXPECT_EQ(TexteJourEtHeureDetail(lignes.front(), 1), TraduireCle(kCleNonPlaceEssai));
   EXPECT_EQ(TexteDateDetail(lignes.front()), "4 " + TraduireCle("SupConstSeances"));
   // On the dates the placed summaries hide; the unplaced one stays.
   EXPECT_EQ(TrierDetailPlace(lignes, 2), 9);
