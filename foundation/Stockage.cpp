@@ -35,8 +35,10 @@ void* TStockage::Depiler() {
     std::memmove(Entrees, Entrees + 1, static_cast<std::size_t>(Nombre - 1) * sizeof(void*));
   }
   Entrees[--Nombre] = nullptr;
+  // The first block stays until the store goes: a position saved and restored around every record
+  // read would otherwise allocate and free it each time.
   if (Blocs <= kSeuilBlocs) {
-    if (Nombre <= (Blocs - 1) * kEntreesParBloc) Reallouer(Blocs - 1);
+    if (Blocs > 1 && Nombre <= (Blocs - 1) * kEntreesParBloc) Reallouer(Blocs - 1);
   } else if (Nombre <= Blocs * kEntreesParBloc / 4) {
     Reallouer(std::max(kSeuilBlocs, Blocs / 2));
   }

@@ -38,7 +38,7 @@ TEST(Stockage, BlocsDeDixEntrees) {
   pile.Depiler();  // ten left: they fit in one block less
   EXPECT_EQ(pile.NombreBlocs(), 1);
   for (int i = 0; i < 10; ++i) pile.Depiler();
-  EXPECT_EQ(pile.NombreBlocs(), 0);
+  EXPECT_EQ(pile.NombreBlocs(), 1) << "emptied, the store keeps its first block for the next save";
   // Large stores grow by half: few reallocations, and every entry comes back.
   int changements = 0;
   for (uintptr_t v = 1; v <= 100000; ++v) {
@@ -48,7 +48,7 @@ TEST(Stockage, BlocsDeDixEntrees) {
   }
   EXPECT_LT(changements, 40);
   for (uintptr_t v = 100000; v >= 1; --v) ASSERT_EQ(V(pile.Depiler()), v);
-  EXPECT_EQ(pile.NombreBlocs(), 0);
+  EXPECT_EQ(pile.NombreBlocs(), 1);
 }
 
 TEST(Stockage, AjouterTout) {
