@@ -12,6 +12,7 @@
 #include "courses/PeriodeTravail.h"
 #include "data/base/Commandes.h"
 #include "data/base/Emplacements.h"
+#include "data/base/ToutesTables.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/base/NetXi.h"
 #include "data/tables/LiensParties.h"
@@ -38,6 +39,7 @@ int32_t IdRessource(uint32_t ressource) { return NumeroRessource(ressource); }
 // The record number of a resource id, the resource table's current record unchanged; 0 when none.
 uint32_t RessourceParIdent(int32_t ident) {
   if (TableRessources == nullptr) return 0;
+  if (const uint32_t lu = NumeroLuParIdent(NumeroTableRessources(), ident)) return lu;
   SauverPositionRessources();
   const uint32_t numero = PositionnerRessource(ident) ? XiNumeroCourant(TableRessources) : 0;
   RestaurerPositionRessources();

@@ -104,6 +104,7 @@ bool LireBaseDepuisFlux(TStream& flux, std::string* message) {
     LireGlobalesBase(section);
     CreerToutesLesTables();
     InscrireToutesLesTables();
+    const LectureBaseEnCours lectureEnCours;
     for (int32_t e = 0; e < kNombreEmplacements; ++e) {
       if (ProgressionFluxBase) ProgressionFluxBase(kNombreEmplacements - 1, e);
       const uint8_t* enregistrements = OctetsBloc(flux, tables[e], octets);

@@ -234,12 +234,48 @@ bool UniteTableInstallee(int32_t emplacement) {
   return emplacement >= 0 && emplacement < kNombreEmplacements && Unite(emplacement) != nullptr;
 }
 
+namespace {
+
+// The record numbers of the tables read so far by stored position (index: table number), while a
+// base is read.
+bool lectureBaseEnCours = false;
+std::vector<std::vector<uint32_t>> numerosLus;
+
+}  // namespace
+
+LectureBaseEnCours::LectureBaseEnCours() {
+  numerosLus.clear();
+  lectureBaseEnCours = true;
+}
+
+LectureBaseEnCours::~LectureBaseEnCours() {
+  lectureBaseEnCours = false;
+  numerosLus.clear();
+  numerosLus.shrink_to_fit();
+}
+
+uint32_t NumeroLuParIdent(int32_t numero, int32_t ident) {
+  if (!lectureBaseEnCours || ident <= 0 || numero < 0 || static_cast<size_t>(numero) >= numerosLus.size()) return 0;
+  const std::vector<uint32_t>& numeros = numerosLus[static_cast<size_t>(numero)];
+  const DescripteurTablePersistante* d = DescripteurTable(numero);
+  if (numeros.empty() || d == nullptr || d->TailleStockee <= 0 || ident % d->TailleStockee != 0) return 0;
+  const auto position = static_cast<size_t>(ident / d->TailleStockee);
+  return position < numeros.size() ? numeros[position] : 0;
+}
+
 void LireEnregistrementsTable(int32_t numero, const uint8_t* octets, size_t tailleOctets) {
   DescripteurTablePersistante* d = DescripteurTable(numero);
   if (d == nullptr || *d->VariableTable == nullptr) return;
   const size_t taille = static_cast<size_t>(d->TailleStockee);
+  std::vector<uint32_t>* lus = nullptr;
+  if (lectureBaseEnCours && numero >= 0 && taille > 0) {
+    if (numerosLus.size() <= static_cast<size_t>(numero)) numerosLus.resize(static_cast<size_t>(numero) + 1);
+    lus = &numerosLus[static_cast<size_t>(numero)];
+    lus->assign(tailleOctets / taille, 0);
+  }
   // The records are appended and each index is sorted once at the end.
   XiDebutChargement(*d->VariableTable);
+  int32_t inseres = 0;
   for (size_t k = 1; (k + 1) * taille <= tailleOctets; ++k) {
     const uint8_t* enregistrement = octets + k * taille;
     bool vide = true;
@@ -247,10 +283,16 @@ void LireEnregistrementsTable(int32_t numero, const uint8_t* octets, size_t tail
     if (vide) continue;
     std::memcpy(d->TamponStocke, enregistrement, taille);
     if (d->StockeVersMemoire(d->TamponStocke, *d->VariableTable, static_cast<int32_t>(k * taille),
-                             kOperationInsertion))
-      XiInserer(*d->VariableTable);
+                             kOperationInsertion) &&
+        XiInserer(*d->VariableTable)) {
+      ++inseres;
+      if (lus != nullptr) (*lus)[k] = XiNumeroCourant(*d->VariableTable);
+    }
   }
   XiFinChargement(*d->VariableTable);
+  // Records a unique index refused were dropped when the indexes were built, and the numbers after
+  // them moved: the references of that table are then searched.
+  if (lus != nullptr && XiNombre(*d->VariableTable) != inseres) lus->clear();
 }
 
 void EcrireEnregistrementsTable(int32_t numero, std::vector<uint8_t>& octets) {
@@ -486,6 +528,7 @@ bool LireBaseFichiers(const std::string& nom) {
   }
   CreerToutesLesTables();
   InscrireToutesLesTables();
+  const LectureBaseEnCours lectureEnCours;
   for (int32_t e = 0; e < kNombreEmplacements; ++e) {
     DescripteurTablePersistante* d = DescripteurTable(NumerosTables[e]);
     if (d == nullptr) continue;

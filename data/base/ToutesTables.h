@@ -84,6 +84,20 @@ void LireSectionGenerale(velcor::platform::TStream& flux);
 // The stored records of a registered table given end to end, record 0 first (a table file or a
 // table block): inserted as the reading of a base does.
 void LireEnregistrementsTable(int32_t numero, const uint8_t* octets, size_t taille);
+// For the time of a base's reading (one object on the reader's stack), every table read keeps its
+// record numbers by stored position: a reference read after it in the same base (a link's course
+// and resource) finds its record without an index search. Records read have the id of their
+// position, so the id gives the position.
+class LectureBaseEnCours {
+ public:
+  LectureBaseEnCours();
+  ~LectureBaseEnCours();
+  LectureBaseEnCours(const LectureBaseEnCours&) = delete;
+  LectureBaseEnCours& operator=(const LectureBaseEnCours&) = delete;
+};
+// The record of a registered table read with this id during the current reading of a base; 0 when
+// no base is being read, the table was not read yet, or no record was read with that id.
+uint32_t NumeroLuParIdent(int32_t numero, int32_t ident);
 // The mirror: the all-0xFF record 0, then the table's records in record-number order, each given
 // the id of its position (in memory too).
 void EcrireEnregistrementsTable(int32_t numero, std::vector<uint8_t>& octets);

@@ -118,6 +118,28 @@ TEST_F(FluxDeLaBase, RecordsAreTakenAtTheirPlacesAndEmptyPlacesSkipped) {
   EXPECT_EQ(CivilitesFluxBaseTest(), (std::vector<std::pair<int32_t, std::string>>{{6, "M"}}));
 }
 
+// While the base is read, a table already read answers the record read at an id's position (records
+// numbered from 1 as read, the empty places skipped), which is how references of later tables find
+// their records; nothing once the reading ends, for an id between positions, or for a table whose
+// unique index dropped a record (its numbers moved).
+TEST_F(FluxDeLaBase, ReferencesFindTheRecordsReadAtTheirPositions) {
+  std::vector<std::vector<uint32_t>> vus;
+  ProgressionFluxBase = [&](int32_t, int32_t position) {
+    const int32_t civilites = NumerosTables[kEmplacementCivilites];
+    if (position == kEmplacementCivilites + 1)
+      vus.push_back({NumeroLuParIdent(civilites, 6), NumeroLuParIdent(civilites, 12), NumeroLuParIdent(civilites, 18),
+                     NumeroLuParIdent(civilites, 7), NumeroLuParIdent(civilites, 24)});
+  };
+  ASSERT_TRUE(LireFluxBaseTest(Flux(kVide + kM + kVide + kMme)));
+  ASSERT_TRUE(LireFluxBaseTest(Flux(kVide + kM + kM + kMme)));
+  ProgressionFluxBase = nullptr;
+  ASSERT_EQ(vus.size(), 2u);
+  EXPECT_EQ(vus[0], (std::vector<uint32_t>{1, 0, 2, 0, 0}));
+  ASSERT_EQ(XiNombre(TableCivilites), 2) << "the second M dropped by the unique name";
+  EXPECT_EQ(vus[1], (std::vector<uint32_t>{0, 0, 0, 0, 0}));
+  EXPECT_EQ(NumeroLuParIdent(NumerosTables[kEmplacementCivilites], 6), 0u) << "the reading is over";
+}
+
 TEST_F(FluxDeLaBase, WritingRenumbersRecordsToTheirPositions) {
   ASSERT_TRUE(LireFluxBaseTest(Flux(kVide + kVide + kVide + kM + kVide + kVide + kVide + kMme)));
   EXPECT_EQ(CivilitesFluxBaseTest(), (std::vector<std::pair<int32_t, std::string>>{{18, "M"}, {42, "Mme"}}));
