@@ -154,8 +154,9 @@ TFicheSelection::TFicheSelection(QWidget* parent)
   ListeSelection->SurSelection = [this](TOrzCustomList*) {
     const int32_t n = ListeSelection->Current().Y - ListeSelection->FixedRows() + 1;
     const TypeElementSelection* e = TableSelection().Ligne(n);
-    BoutonValider->setEnabled(e != nullptr && !e->Entete && reseau::ModeAccesCourant != reseau::ModeConsultation &&
-                              !ConsultationSeule && (Genre == 0 || LignesChoisiesSelectionnables()));
+    // The caller's own rows (kind 0) are not in the candidate table: any of them may be chosen.
+    BoutonValider->setEnabled(reseau::ModeAccesCourant != reseau::ModeConsultation && !ConsultationSeule &&
+                              (Genre == 0 || (e != nullptr && !e->Entete && LignesChoisiesSelectionnables())));
     if (SurChangementSelection) SurChangementSelection();
   };
   ListeSelection->SurRequeteModification = [this](TOrzCustomList*, TListCoord) {
@@ -179,6 +180,8 @@ void TFicheSelection::Preparer(TypeGenreSelection genre, bool inclureAucun, bool
   if (genre >= kNombreGenresSelection) genre = 0;
   preparation_ = {genre, inclureAucun, nouveauAffiche, modeDisponibilite, lignesFixes, contexteCours};
   SurChangementSelection = nullptr;
+  // The caller may give the cancel button another caption before showing.
+  BoutonAnnuler->setText(TexteES("SupConstAnnuler"));
   Genre = genre;
   InclureAucun = inclureAucun;
   NouveauAffiche = nouveauAffiche;
@@ -525,7 +528,7 @@ int TFicheSelection::Afficher(const QRect& rectangle, int32_t lignes, std::funct
     ListeSelection->SetOrzOptions(ListeSelection->OrzOptions() &
                                   static_cast<TOrzOptions>(~(AvecCreation | AvecSuppression | AvecModification | AvecDeplacement)));
   BoutonValider->setVisible(!consultationSeule);
-  BoutonAnnuler->setText(TexteES(consultationSeule ? "SupConstFermer" : "SupConstAnnuler"));
+  if (consultationSeule) BoutonAnnuler->setText(TexteES("SupConstFermer"));
   Rafraichir(lignes);
   DisposerFiltres();
   const QRect principal = ServicesFicheSelection.RectanglePrincipal();

@@ -74,8 +74,9 @@ std::vector<uint32_t> CoursDeLaRessourceCourante() {
 
 bool AuMoinsUnCours(void*) { return true; }
 
-// The request of both operations: the two ids and the selection's weeks.
-bool EnvoyerComposante(uint32_t commande, uint32_t composante, uint32_t groupe) {
+// The request of both operations: the two ids and the weeks given, else the selection's weeks.
+bool EnvoyerComposante(uint32_t commande, uint32_t composante, uint32_t groupe,
+                       const TypeDomaineHebdomadaire* donnees = nullptr) {
   if (!XiAllerA(TableRessources, composante)) return false;
   const int32_t idComposante = TableRessources->Numero;
   if (!XiAllerA(TableRessources, groupe)) return false;
@@ -83,7 +84,9 @@ bool EnvoyerComposante(uint32_t commande, uint32_t composante, uint32_t groupe) 
   uint8_t payload[kTaillePayloadComposante] = {};
   std::memcpy(payload, &idComposante, 4);
   std::memcpy(payload + 4, &idGroupe, 4);
-  if (CrochetsGroupes.SemainesSelectionCours) {
+  if (donnees != nullptr) {
+    std::memcpy(payload + 8, donnees->Octets, sizeof donnees->Octets);
+  } else if (CrochetsGroupes.SemainesSelectionCours) {
     const TypeDomaineHebdomadaire semaines = CrochetsGroupes.SemainesSelectionCours();
     std::memcpy(payload + 8, semaines.Octets, sizeof semaines.Octets);
   }
@@ -140,11 +143,13 @@ int32_t TesterAjoutComposanteAuGroupe(uint32_t composante, uint32_t groupe) {
   return kAjoutComposantePossible;
 }
 
-bool AjouterComposanteAuGroupe(uint32_t composante, uint32_t groupe) {
+namespace {
+
+bool AjouterComposante(uint32_t composante, uint32_t groupe, const TypeDomaineHebdomadaire* semaines) {
   CommandeEnCours commande(CM_AJOUTER_COMPOSANTE_AU_GROUPE);
   if (TableRessources == nullptr) return false;
   PositionRessourcesGardee garde;
-  if (EstHorsModeExclusif() == 1) return EnvoyerComposante(CM_AJOUTER_COMPOSANTE_AU_GROUPE, composante, groupe);
+  if (EstHorsModeExclusif() == 1) return EnvoyerComposante(CM_AJOUTER_COMPOSANTE_AU_GROUPE, composante, groupe, semaines);
   if (!GenresValides(composante, groupe)) return false;
   PositionCoursGardee gardeCours;
   if (TesterAjoutComposanteAuGroupe(composante, groupe) != kAjoutComposantePossible) return false;
@@ -153,6 +158,16 @@ bool AjouterComposanteAuGroupe(uint32_t composante, uint32_t groupe) {
     MarquerBaseModifiee();
   }
   return true;
+}
+
+}  // namespace
+
+bool AjouterComposanteAuGroupe(uint32_t composante, uint32_t groupe) {
+  return AjouterComposante(composante, groupe, nullptr);
+}
+
+bool AjouterComposanteAuGroupeSurSemaines(uint32_t composante, uint32_t groupe, const TypeDomaineHebdomadaire& semaines) {
+  return AjouterComposante(composante, groupe, &semaines);
 }
 
 bool SoustraireComposanteDuGroupe(uint32_t composante, uint32_t groupe) {

@@ -62,8 +62,10 @@ extern CrochetsComposantesGroupes CrochetsGroupes;
 // reason above. The resource table's position is kept.
 int32_t TesterAjoutComposanteAuGroupe(uint32_t composante, uint32_t groupe);
 // True when the change was made here or the request succeeded; false for records of the wrong
-// kinds or a refused addition.
+// kinds or a refused addition. The request carries the weeks of the current course selection, or
+// those given.
 bool AjouterComposanteAuGroupe(uint32_t composante, uint32_t groupe);
+bool AjouterComposanteAuGroupeSurSemaines(uint32_t composante, uint32_t groupe, const TypeDomaineHebdomadaire& semaines);
 bool SoustraireComposanteDuGroupe(uint32_t composante, uint32_t groupe);
 // False when the group has exactly one component and at least one course: its last component
 // cannot go.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 #include <set>
 
 #include "controls/VclDialogue.h"
@@ -25,8 +26,8 @@
 #include "grid/DescriptionCours.h"
 #include "grid/DomainesDescription.h"
 #include "kernel/Traduction.h"
-#include "network/users/BaseUtilisateurs.h"
 #include "network/users/UtilisateurConnecte.h"
+#include "screens/courses/DroitsAcces.h"
 #include "screens/courses/EditionDescription.h"
 #include "screens/courses/OperationsCours.h"
 #include "screens/courses/SupAffCours.h"
@@ -36,8 +37,7 @@ namespace velcor::ecrans {
 
 TDescriptionCours* DescriptionCreation = nullptr;
 TChoixCreation ChoixCreation;
-std::vector<TLigneDroitCreation> LignesDroitsCreation;
-std::string ProprietaireCreation;
+uint32_t SiteEnCreation = 0;
 std::function<void()> MiseAJourFicheCreation;
 ServicesCreationCoursType ServicesCreationCours;
 
@@ -417,8 +417,7 @@ bool PreparerCreationCours(TNoeudRessource*& premier) {
   d->Fractionnable = 0;
   d->Mobilite = 0;
   d->Effectif = 0;
-  LignesDroitsCreation.clear();
-  ProprietaireCreation.clear();
+  OublierDroitsCreation();
   PreRemplir(premier);
   NoeudCourantEdition = premier;
   return true;
@@ -433,6 +432,7 @@ void TerminerCreationCours() {
   ContexteEditionDescription = 0;
   DescriptionEnEdition = nullptr;
   NoeudCourantEdition = nullptr;
+  SiteEnCreation = 0;
 }
 
 bool RessourceLibrePourCreation(uint32_t ressource) {
@@ -454,73 +454,25 @@ std::string RognerCC(const std::string& texte) {
   return texte.substr(debut, fin - debut);
 }
 
-// The user group of the connected user among the groups of category 1 (empty when none).
-std::string GroupeDeLUtilisateurConnecte() {
-  using reseau::TableAffectations;
-  using reseau::TableGroupesUtilisateurs;
-  using reseau::TableUtilisateurs;
-  if (TableUtilisateurs == nullptr || TableAffectations == nullptr || TableGroupesUtilisateurs == nullptr) return {};
-  const std::string code = ::CodeUtilisateurConnecte();
-  if (code.empty() || !reseau::TrouverUtilisateurParCode(code)) return {};
-  const uint32_t utilisateur = TableUtilisateurs->Ident;
-  std::string nom;
-  XiSauverPosition(TableAffectations);
-  XiSauverPosition(TableGroupesUtilisateurs);
-  for (bool b = XiPremier(TableAffectations, 0); b && nom.empty(); b = XiSuivant(TableAffectations, 0)) {
-    if (TableAffectations->Utilisateur != utilisateur) continue;
-    const uint32_t groupe = TableAffectations->Groupe;
-    for (bool g = XiPremier(TableGroupesUtilisateurs, 0); g; g = XiSuivant(TableGroupesUtilisateurs, 0))
-      if (TableGroupesUtilisateurs->Ident == groupe) {
-        if (TableGroupesUtilisateurs->Categorie == 1)
-          nom = reseau::LireChaineCourte(TableGroupesUtilisateurs->Nom, reseau::kLongueurNomGroupe);
-        break;
-      }
-  }
-  XiRestaurerPosition(TableGroupesUtilisateurs);
-  XiRestaurerPosition(TableAffectations);
-  return nom;
-}
-
-// The default rows: the connected user's group and its users allowed, nobody else touched.
-std::vector<TLigneDroitCreation> LignesParDefaut() {
-  std::vector<TLigneDroitCreation> v;
-  const std::string groupe = GroupeDeLUtilisateurConnecte();
-  if (!groupe.empty()) v.push_back({true, groupe, 1});
-  return v;
-}
-
-// The access entries of the current course from the rows, in their order.
-void AppliquerLignesDroits(uint32_t cours, const std::vector<TLigneDroitCreation>& lignes, const std::string& proprietaire) {
-  uint8_t etatGroupe = 0;
-  for (const TLigneDroitCreation& l : lignes) {
-    XiAllerA(TableCours, cours);
-    const uint8_t genre = l.Groupe ? 0 : 1;
-    const bool existe = ChercherAccesCours(genre, l.Nom);
-    if (l.Groupe) {
-      etatGroupe = l.Etat;
-      if (existe && l.Etat == 3) SupprimerAccesCours();
-      else if (!existe && etatGroupe == 1) AjouterAccesCours(cours, genre, l.Nom);
-      continue;
-    }
-    if (existe) {
-      if (l.Etat == 3 || l.Nom == proprietaire || etatGroupe == 1) SupprimerAccesCours();
-    } else if (l.Etat == 1) {
-      AjouterAccesCours(cours, genre, l.Nom);
-    }
-  }
-}
-
+// Protects the new course and writes its access entries from the rows the access-rights window
+// left (with its owner), or from the default rows when it left none or the user/group choice is on.
 void ProtegerCours(uint32_t cours, const TParametresCreation& p) {
-  std::vector<TLigneDroitCreation> lignes =
-      p.Personnalise && !LignesDroitsCreation.empty() ? LignesDroitsCreation : LignesParDefaut();
+  const bool personnalise = p.Personnalise && DroitsDeCreation.Lignes && DroitsDeCreation.Lignes->Nombre() > 0;
+  std::unique_ptr<TTableDroits> parDefaut;
+  if (!personnalise) {
+    CreerTableDroits(parDefaut);
+    LignesDroitsParDefaut(*parDefaut);
+  }
+  const TTableDroits& lignes = personnalise ? *DroitsDeCreation.Lignes : *parDefaut;
   XiAllerA(TableCours, cours);
   const std::string code = ::CodeUtilisateurConnecte();
   const std::string proprietaireCours(reinterpret_cast<const char*>(TableCours->Proprietaire + 1),
                                       std::min<size_t>(TableCours->Proprietaire[0], 3));
   if (!reseau::UtilisateurCourantEstAdministrateur() && proprietaireCours != code) return;
-  ModifierProtectionCoursCourant(1, p.Personnalise ? ProprietaireCreation : std::string());
-  XiAllerA(TableCours, cours);
-  AppliquerLignesDroits(cours, lignes, proprietaireCours);
+  const std::string proprietaire = p.Personnalise ? DroitsDeCreation.Proprietaire : std::string();
+  ModifierProtectionCoursCourant(1, proprietaire);
+  if (!XiAllerA(TableCours, cours)) return;
+  EcrireAccesCoursCourant(lignes, true, proprietaire.empty() ? proprietaireCours : proprietaire.substr(0, 3));
 }
 
 }  // namespace
@@ -589,15 +541,13 @@ void MettreAJourEditeursCreation() {
 
 void InitialiserModuleCreationCours() {
   ChoixCreation = {};
-  LignesDroitsCreation.clear();
-  ProprietaireCreation.clear();
+  OublierDroitsCreation();
 }
 
 void FinaliserModuleCreationCours() {
   if (DescriptionCreation != nullptr) DetruireDescriptionCours(DescriptionCreation);
   DescriptionCreation = nullptr;
-  LignesDroitsCreation.clear();
-  ProprietaireCreation.clear();
+  OublierDroitsCreation();
 }
 
 }  // namespace velcor::ecrans

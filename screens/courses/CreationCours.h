@@ -44,16 +44,9 @@ struct TChoixCreation {
 };
 extern TChoixCreation ChoixCreation;
 
-// A row of the access rights the access-rights window leaves in creation mode: a user group or a
-// user (by code) and its state (1 allowed, 3 refused, 0 untouched), in the window's order (each group
-// followed by its users).
-struct TLigneDroitCreation {
-  bool Groupe = false;
-  std::string Nom;
-  uint8_t Etat = 0;
-};
-extern std::vector<TLigneDroitCreation> LignesDroitsCreation;
-extern std::string ProprietaireCreation;
+// The site chosen in the open creation window (0 none, and while it is closed): the rooms the
+// selection pop-up offers are compared with it.
+extern uint32_t SiteEnCreation;
 
 // ---- Weeks ---------------------------------------------------------------------------------------
 
@@ -145,7 +138,9 @@ struct TParametresCreation {
   int32_t Exemplaires = 1;
   std::string Memo;
   bool Protection = false;
-  bool Personnalise = false;  // the rows of the access-rights window, else the default ones
+  // The owner and rows the access-rights window left in creation mode (`DroitsDeCreation`), else
+  // the default rows: the connected user's group and its users allowed.
+  bool Personnalise = false;
 };
 struct TResultatCreationCopies {
   std::vector<uint32_t> Cours;

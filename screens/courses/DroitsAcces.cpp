@@ -22,6 +22,11 @@ namespace velcor::ecrans {
 
 DroitsCreation DroitsDeCreation;
 
+void OublierDroitsCreation() {
+  DroitsDeCreation.Proprietaire.clear();
+  DetruireTableDroits(DroitsDeCreation.Lignes);
+}
+
 namespace {
 
 using namespace velcor::reseau;

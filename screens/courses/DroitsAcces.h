@@ -90,6 +90,8 @@ struct DroitsCreation {
   std::unique_ptr<TTableDroits> Lignes;
 };
 extern DroitsCreation DroitsDeCreation;
+// A new creation starts without them.
+void OublierDroitsCreation();
 
 class TDroitsAcces {
  public:

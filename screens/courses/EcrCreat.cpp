@@ -33,6 +33,7 @@
 #include "data/base/JoursOuvres.h"
 #include "data/base/LibellesHeures.h"
 #include "data/base/ParametresBase.h"
+#include "data/tables/Calendriers.h"
 #include "data/tables/Ponderations.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/Sites.h"
@@ -46,11 +47,14 @@
 #include "kernel/Traduction.h"
 #include "platform/core/CalendrierFrancais.h"
 #include "platform/core/TexteQt.h"
+#include "platform/ui/Canevas.h"
 #include "platform/ui/Couleurs.h"
 #include "screens/courses/EcrFicheCours.h"
 #include "screens/courses/EditionDescription.h"
+#include "screens/courses/FicheProtection.h"
 #include "screens/courses/OperationsCours.h"
 #include "shell/CommandesMenus.h"
+#include "shell/EcranPrincipal.h"
 #include "shell/EntreesEtatMenus.h"
 #include "shell/ModesAffichage.h"
 
@@ -289,6 +293,19 @@ void TFicheCreation::CreerListes() {
     const TNoeudRessource* n = NoeudDeLigne(MultiListesCreation->NumeroListe(l), row);
     return n != nullptr ? LibelleNoeud(n) : TraduireCle("SupConstS\xE9lection2");
   };
+  // The hint over a row: the whole text of its node, which a narrow list may cut.
+  MultiListesCreation->SurListeMouseMove = [this](ct::TMListe* l, pf::TShiftState, int noListe, int x, int y) {
+    const ct::TListCoord c = l->CelluleSousSouris(x, y);
+    const TNoeudRessource* n = c.Y >= 1 ? NoeudDeLigne(noListe + 1, c.Y) : nullptr;
+    const QString texte =
+        n != nullptr ? QStringLiteral("<span style=\"font-family:Arial; font-size:8pt; font-weight:bold\">") +
+                           pf::VersQString(LibelleNoeud(n)).toHtmlEscaped() + QStringLiteral("</span>")
+                     : QString();
+    if (l->viewport()->toolTip() != texte) {
+      l->viewport()->setToolTip(texte);
+      l->setToolTip(texte);
+    }
+  };
   PanelFicheCours->setFixedWidth(kLargeurListe + 3);
   auto* v = new QVBoxLayout(OrzPanelRessources);
   v->setContentsMargins(0, 0, 0, 0);
@@ -483,6 +500,10 @@ void TFicheCreation::CreerChamps() {
   connect(CheckBoxProtection, &QCheckBox::toggled, this, protection);
   connect(RBPersonnalise, &QRadioButton::toggled, this, protection);
   protection();
+  // The owner and the users allowed of the course about to be made, chosen in the access-rights
+  // window; the creation takes what it leaves.
+  connect(RBPersonnalise, &QRadioButton::clicked, this, [] { ChoisirDroitsCreation(); });
+  connect(BtnAccesLimite, &QPushButton::clicked, this, [] { ChoisirDroitsCreation(); });
   ComboBoxExemplaire = new QComboBox(PanelCreationCours);
   for (int i = 1; i <= 10; ++i) ComboBoxExemplaire->addItem(QString::number(i));
   LabelNombre = new QLabel(TexteCreat("EcrCreatNombreExemplaires"), PanelCreationCours);
@@ -494,6 +515,7 @@ void TFicheCreation::CreerChamps() {
   connect(BtnCreer, &QPushButton::clicked, this, [this] { BtnCreerClick(); });
   connect(BtnAnnuler, &QPushButton::clicked, this, [this] { reject(); });
   connect(ComboBoxSite, &QComboBox::currentIndexChanged, this, [this](int) {
+    SiteEnCreation = SiteChoisi();
     if (ct::TMListe* l = MultiListesCreation->GetListe(7)) l->update();
   });
   connect(BtnAccesType, &QToolButton::clicked, this, [this] {
@@ -586,6 +608,7 @@ void TFicheCreation::InitialiserChamps(TNoeudRessource* courant) {
     const auto i = std::find(Sites.begin(), Sites.end(), ChoixCreation.Site);
     ComboBoxSite->setCurrentIndex(ChoixCreation.Memorises && i != Sites.end() ? static_cast<int>(i - Sites.begin()) : 0);
   }
+  SiteEnCreation = SiteChoisi();
   ComboBoxDuree->clear();
   for (int32_t n = 1; n <= std::max(1, Geometrie.CreneauxParJour); ++n) ComboBoxDuree->addItem(pf::VersQString(TexteHeure(2 * n)));
   const int32_t duree = ChoixCreation.Memorises ? ChoixCreation.Duree : DureeTypologieParDefaut() - 1;
@@ -596,6 +619,7 @@ void TFicheCreation::InitialiserChamps(TNoeudRessource* courant) {
   MemoTexte->clear();
   BtnPlaceFixe->setChecked(true);
   CheckBoxProtection->setChecked(false);
+  RBUtilisateurGroupe->setChecked(true);
   CheckBoxNonPlacable->setChecked(false);
   GrilleCreation->SourisActive = true;
   PanelDisponibilites->setEnabled(true);
@@ -605,11 +629,33 @@ void TFicheCreation::InitialiserChamps(TNoeudRessource* courant) {
     } catch (const pf::EConvertError&) {
     }
   }
+  // The base's calendars, on the main window's choice; weeks numbered as the user prefers.
+  DomaineCreation->SetNombreCalendriers(NombreCalendriers());
+  DomaineCreation->SetSemainesCalendaires(SemainesCalendairesUtilisateur && SemainesCalendairesUtilisateur());
+  if (shell::EcranPrincipal != nullptr)
+    DomaineCreation->SetItemIndexCalendriers(shell::EcranPrincipal->ObjetDomaine->ItemIndexCalendriers());
   premiereMiseAJour_ = true;
   AppliquerProprietes();
   FixerNoeudCourant(courant);
   remplissage_ = false;
   Rafraichir();
+  SelectionnerNoeudCourant();
+}
+
+void TFicheCreation::SelectionnerNoeudCourant() {
+  if (Description == nullptr || courant_ == nullptr) return;
+  const int32_t liste = courant_->Genre + 1;
+  ct::TMListe* l = MultiListesCreation->GetListe(liste);
+  if (l == nullptr) return;
+  for (int32_t ligne = 1; ligne < Description->NombreNoeudsGenre[courant_->Genre]; ++ligne) {
+    if (NoeudDeLigne(liste, ligne) != courant_) continue;
+    MultiListesCreation->ViderSelections();
+    if (ligne >= l->RowCount()) return;
+    l->SelectionnerLigne(ligne - l->FixedRows() + 1);
+    l->ChangerCelluleCourante(0, ligne, true, true);
+    l->viewport()->update();
+    return;
+  }
 }
 
 void TFicheCreation::showEvent(QShowEvent* e) {
@@ -651,6 +697,15 @@ TNoeudRessource* TFicheCreation::NoeudCourant() const { return courant_; }
 void TFicheCreation::FixerNoeudCourant(TNoeudRessource* noeud) {
   courant_ = noeud != nullptr && noeud->Genre == kGenreNoeudMatiere ? nullptr : noeud;
   NoeudCourantEdition = courant_;
+  // A class or a part shows its weeks on its own calendar.
+  uint32_t calendrier = 0;
+  if (courant_ != nullptr && courant_->Ressource != 0 && TableCalendriers != nullptr &&
+      RessourcesCalendriers.CalendrierDeRessource &&
+      RessourcesCalendriers.CalendrierDeRessource(courant_->Ressource, calendrier) && calendrier != 0) {
+    SauverPositionCalendriers();
+    if (XiAllerA(TableCalendriers, calendrier)) DomaineCreation->SetItemIndexCalendriers(XiRang(TableCalendriers, 1) - 1);
+    RestaurerPositionCalendriers();
+  }
   MettreAJourDomaineCreation();
 }
 
@@ -936,6 +991,15 @@ void TFicheCreation::DomaineApresModification(int numero) {
 void TFicheCreation::VerifierCreationPossible() {
   const bool alerte = AlerteSeancesCreation(Description);
   BtnCreer->setEnabled(CreationPossible(Description));
+  // The session count turns red while it asks more sessions than the potential holds.
+  if (ct::TCustomDomaine* seances = Proprietes.SeancesMobiles() ? DomaineCreation->GetDomaine(2) : nullptr) {
+    pf::Police police = seances->FontValeur();
+    const pf::TColor couleur = alerte ? pf::clRed : pf::clBlack;
+    if (police.Couleur != couleur) {
+      police.Couleur = couleur;
+      seances->SetFontValeur(police);
+    }
+  }
   if (alerte)
     ct::OrzMessageDlg(true, TraduireCle("EcrCreatAlerte1") + "\r\n" + TraduireCle("EcrCreatAlerte2"),
                       TraduireCle("EcrCreatAlerteTitre"), ct::GM_Information, ct::mdbOk);
@@ -943,12 +1007,16 @@ void TFicheCreation::VerifierCreationPossible() {
 
 // ---- Creation -------------------------------------------------------------------------------------------
 
+uint32_t TFicheCreation::SiteChoisi() const {
+  const int site = ComboBoxSite->currentIndex();
+  return site > 0 && site < static_cast<int>(Sites.size()) ? Sites[static_cast<size_t>(site)] : 0;
+}
+
 TParametresCreation TFicheCreation::Parametres() const {
   TParametresCreation p;
   p.Duree = ComboBoxDuree->currentIndex() + 1;
   p.Typologie = Typologie;
-  const int site = ComboBoxSite->currentIndex();
-  p.Site = site > 0 && site < static_cast<int>(Sites.size()) ? Sites[static_cast<size_t>(site)] : 0;
+  p.Site = SiteChoisi();
   const int ponderation = ComboBoxPonderation->currentIndex();
   p.Ponderation = ponderation >= 0 && ponderation < static_cast<int>(Ponderations.size())
                       ? Ponderations[static_cast<size_t>(ponderation)]

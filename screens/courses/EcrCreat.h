@@ -158,6 +158,10 @@ class TFicheCreation : public QDialog {
   // the pop-up. `ressource` given (tests) skips the pop-up.
   void EditerLigne(int32_t liste, uint32_t ressource = 0);
   void SupprimerNoeudCourant();
+  // The list of the current node's kind selects its row (the others none).
+  void SelectionnerNoeudCourant();
+  // The site of the combo (0 none).
+  uint32_t SiteChoisi() const;
   TParametresCreation Parametres() const;
 
  protected:

@@ -33,6 +33,7 @@
 #include "kernel/Traduction.h"
 #include "network/users/DroitsUtilisateur.h"
 #include "platform/core/TexteQt.h"
+#include "screens/courses/CreationCours.h"
 #include "screens/courses/EcrFicheCours.h"
 #include "screens/courses/EditionDescription.h"
 
@@ -539,8 +540,10 @@ void InstallerOperationsCours() {
         EtatOperations.ContexteEdition == 1 && DescriptionEnEdition != nullptr ? DescriptionEnEdition : DescriptionSelection;
     return d == nullptr ? 0 : static_cast<int32_t>(d->Effectif);
   };
-  // The common site of the selected courses; none when they differ.
+  // The site chosen for the course being created, else the common site of the selected courses;
+  // none when they differ.
   ct::ServicesSelectionCours.SiteCours = [] {
+    if (EtatOperations.ContexteEdition == 1) return SiteEnCreation;
     uint32_t site = TSites::SiteNonDefini();
     bool premier = true;
     for (uint32_t c : CoursDescriptionOC()) {

@@ -1,15 +1,16 @@
 #include "screens/courses/PermutationRegroupements.h"
 
-#include <QApplication>
-#include <QDialog>
+#include <QColor>
+#include <QCursor>
 #include <QFont>
-#include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <map>
 #include <set>
 #include <tuple>
 
+#include "controls/EcrSelec.h"
+#include "controls/OrzStringList.h"
 #include "controls/Patience.h"
 #include "controls/VclDialogue.h"
 #include "courses/CommandesCours.h"
@@ -21,6 +22,7 @@
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
 #include "grid/DescriptionCours.h"
+#include "grid/FicheZoom.h"
 #include "grid/MotsCreneaux.h"
 #include "kernel/Traduction.h"
 #include "placement/PoidsPlacement.h"
@@ -32,8 +34,6 @@
 #include "shell/ModesAffichage.h"
 
 namespace velcor::ecrans {
-
-std::function<int32_t(const std::vector<LignePermutation>& lignes)> ChoisirLignePermutation;
 
 namespace {
 
@@ -92,30 +92,48 @@ std::map<uint32_t, uint32_t> RangsRessources() {
   return rangs;
 }
 
-int32_t ChoisirDansListe(const std::vector<LignePermutation>& lignes) {
-  QDialog fiche(QApplication::activeWindow());
-  fiche.setObjectName(QStringLiteral("FichePermutation"));
-  fiche.setWindowTitle(platform::VersQString(TraduireCle("SupConstRegroupements1")));
-  auto* disposition = new QVBoxLayout(&fiche);
-  auto* liste = new QListWidget(&fiche);
-  for (const LignePermutation& l : lignes) {
-    auto* item = new QListWidgetItem(platform::VersQString(TexteLignePermutation(l)), liste);
-    QFont police = item->font();
-    police.setBold(l.Genre == 0);
-    item->setFont(police);
-    if (l.Genre != 0) item->setText(QStringLiteral("     ") + item->text());
+// The rows in the selection pop-up: a grouping in bold, its components regular and set in; beside
+// the zoom window's grids when they are shown. The row validated, -1 when none.
+int32_t ChoisirDansPopup(const std::vector<LignePermutation>& lignes) {
+  controls::CreerFicheSelection();
+  controls::TFicheSelection* f = controls::FicheSelection();
+  if (f == nullptr) return -1;
+  f->hide();
+  f->Preparer(0, false, false, false, 0, false);
+  f->setWindowTitle(platform::VersQString(TraduireCle("SupConstRegroupements1")));
+  f->BoutonAnnuler->setText(platform::VersQString(TraduireCle("SupConstFermer")));
+  controls::TOrzStringList* liste = f->ListeSelection;
+  liste->SupprimerColonnes();
+  liste->AjouterColonne(
+      "1", 180, nullptr, nullptr,
+      [&lignes](controls::TOrzStringList* l, int, int row, const platform::TRect& r, controls::TListOrzDrawState etat) {
+        QPainter* p = l->Canvas();
+        const int32_t n = row - l->FixedRows();
+        if (p == nullptr || n < 0 || n >= static_cast<int32_t>(lignes.size())) return;
+        const LignePermutation& ligne = lignes[static_cast<size_t>(n)];
+        const QRect q(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+        const bool choisie = (etat & controls::gdSelected) != 0;
+        p->save();
+        if (choisie) p->fillRect(q, QColor(0, 0, 128));
+        QFont police = p->font();
+        police.setBold(ligne.Genre == 0);
+        p->setFont(police);
+        p->setPen(choisie ? Qt::white : Qt::black);
+        p->drawText(q.adjusted(ligne.Genre == 0 ? 4 : 15, 0, -2, 0), Qt::AlignVCenter | Qt::TextSingleLine,
+                    platform::VersQString(TexteLignePermutation(ligne)));
+        p->restore();
+      },
+      nullptr, "");
+  liste->SetOrzOptions(controls::AvecModification);
+  liste->SetOptions(controls::goHorzLine);
+  QRect rectangle(QCursor::pos(), QSize(0, 17));
+  if (GrilleZoomAffichee() && FicheGrilleZoom() != nullptr && FicheGrilleZoom()->PanelGrilleZoom != nullptr) {
+    const QWidget* panneau = FicheGrilleZoom()->PanelGrilleZoom;
+    rectangle = QRect(panneau->mapToGlobal(QPoint(0, 0)), QSize(0, 100));
   }
-  liste->setMinimumWidth(180);
-  disposition->addWidget(liste);
-  auto* fermer = new QPushButton(platform::VersQString(TraduireCle("SupConstFermer")), &fiche);
-  disposition->addWidget(fermer);
-  int32_t choisie = -1;
-  QObject::connect(fermer, &QPushButton::clicked, &fiche, &QDialog::reject);
-  QObject::connect(liste, &QListWidget::itemActivated, &fiche, [&](QListWidgetItem* item) {
-    choisie = liste->row(item);
-    fiche.accept();
-  });
-  return fiche.exec() == QDialog::Accepted ? choisie : -1;
+  const int32_t nombre = static_cast<int32_t>(lignes.size());
+  if (f->Afficher(rectangle, nombre, nullptr, nullptr, true, false, false) != controls::mrOk) return -1;
+  return liste->Current().Y - liste->FixedRows();
 }
 
 struct PlaceP {
@@ -203,7 +221,7 @@ bool PermuterRegroupements() {
                             controls::GM_Information, controls::mdbOk);
     return false;
   }
-  const int32_t choisie = ChoisirLignePermutation ? ChoisirLignePermutation(lignes) : ChoisirDansListe(lignes);
+  const int32_t choisie = ChoisirDansPopup(lignes);
   if (choisie < 0 || choisie >= static_cast<int32_t>(lignes.size()) || lignes[static_cast<size_t>(choisie)].Genre != 0)
     return false;
   if (DescriptionSelection != nullptr) MasquerFicheCours(DescriptionSelection);

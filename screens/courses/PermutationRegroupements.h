@@ -3,10 +3,10 @@
 // current course and another at its place, of its duration, taught to another grouping. The
 // candidates are listed grouping by grouping with their components; the chosen course and the
 // current one are taken off their places, swap their groupings with the classes and parts that
-// make them up, have their grouping adjusted and go back to their places in their states.
+// make them up, have their grouping adjusted and go back to their places in their states. The
+// candidates are shown in the selection pop-up, beside the zoom window's grids when they are shown.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,8 +29,5 @@ std::string TexteLignePermutation(const LignePermutation& ligne);
 
 // On the current course; true when two groupings were exchanged.
 bool PermuterRegroupements();
-
-// The list shown; the row validated, -1 when none. Unset, a pop-up list of the rows.
-extern std::function<int32_t(const std::vector<LignePermutation>& lignes)> ChoisirLignePermutation;
 
 }  // namespace velcor::ecrans

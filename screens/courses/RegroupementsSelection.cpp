@@ -73,7 +73,9 @@ bool CreerRegroupementSelection() {
     });
   const uint32_t cours = !liste.Vide() ? liste[0] : TableCours != nullptr ? XiNumeroCourant(TableCours) : 0;
   controls::ExecuterAvecPatience(TraduireCle("SupConstTraitement_en_cours_...7"), [&] {
-    for (const auto& [genre, ressource] : composantes) AjouterComposanteDuNoeud(genre, ressource, groupement);
+    // The classes and parts join the grouping on the active weeks.
+    const TypeDomaineHebdomadaire actives = SemainesConsiderees;
+    for (const auto& [genre, ressource] : composantes) AjouterComposanteAuGroupeSurSemaines(ressource, groupement, actives);
     if (cours != 0 && TableCours != nullptr && XiAllerA(TableCours, cours) && DescriptionSelection != nullptr)
       AjouterCoursCourantADescription(true, SemainesFiltreTravail(), true, true, DescriptionSelection);
   });

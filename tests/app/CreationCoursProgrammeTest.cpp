@@ -171,8 +171,12 @@ TEST_F(CreationCoursProgramme, TheNewCourseCommandAndTheCreationHooksAreWired) {
   EXPECT_TRUE(controls::ServicesSelectionCours.LibrePourCreation(prof));
   RemplacerNoeudDescription(nullptr, prof);
   EXPECT_FALSE(controls::ServicesSelectionCours.LibrePourCreation(prof)) << "already there on every week";
+  // The rooms are compared with the site chosen for the new course.
+  SiteEnCreation = 3;
+  EXPECT_EQ(controls::ServicesSelectionCours.SiteCours(), 3u);
   TerminerCreationCours();
   EXPECT_EQ(controls::ServicesSelectionCours.Origine(), controls::kSansCours);
+  EXPECT_EQ(controls::ServicesSelectionCours.SiteCours(), 0u) << "no course selected: no site";
 }
 
 TEST_F(CreationCoursProgramme, TenCopiesSendTheirCommandsInOrder) {

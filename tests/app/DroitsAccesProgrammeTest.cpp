@@ -4,12 +4,15 @@
 // the limited-access entries to add and delete, whose bytes the peer reads with its own code; a
 // user who owns some of the selected courses only is told so and works on his own; the naming
 // command creates the grouping, makes the course's classes its components and adds it to the
-// course. The message box is the screen, faked.
+// course on the active weeks; the creation window's custom rights, chosen in the same window in
+// its creation mode, protect the course it makes. The message box is the screen, faked.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QPoint>
 #include <cstring>
 #include <memory>
@@ -22,11 +25,13 @@
 #include "courses/AccesLimitesCours.h"
 #include "courses/Cours.h"
 #include "courses/Extraction.h"
+#include "courses/Matieres.h"
 #include "courses/PeriodeTravail.h"
 #include "courses/RelationsCours.h"
 #include "data/base/Emplacements.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/base/NetXi.h"
+#include "data/base/ParametresBase.h"
 #include "data/base/ToutesTables.h"
 #include "data/tables/AccesLimitesRessources.h"
 #include "data/tables/Ressources.h"
@@ -38,6 +43,8 @@
 #include "network/transport/FormatRequete.h"
 #include "network/users/BaseUtilisateurs.h"
 #include "network/users/DroitsUtilisateur.h"
+#include "screens/courses/CreationCours.h"
+#include "screens/courses/EcrCreat.h"
 #include "screens/courses/EcrSsGrp.h"
 #include "screens/courses/FicheProtection.h"
 #include "screens/resources/EditionListes.h"
@@ -144,6 +151,10 @@ class DroitsAccesProgramme : public ::testing::Test {
     FixerCanalDonnees(canalAvant_);
     canal_.reset();
     ExecuterFicheProtection = nullptr;
+    TerminerCreationCours();
+    OublierDroitsCreation();
+    ParametresDeLaBase().SetDomaineVerrouillage(kDomaineVide);
+    DefinirSemainesPeriode(kDomaineComplet);
     controls::OrzMessageDlgProc = nullptr;
     CodeUtilisateurConnecte.clear();
     IdentProfilServeurCourant = 0;
@@ -353,6 +364,9 @@ TEST_F(DroitsAccesProgramme, TheNamingCommandMakesTheCoursesClassesComponentsOfT
     *TableRelationsCours = l;
     ASSERT_TRUE(XiInserer(TableRelationsCours));
   }
+  // Working weeks 1 to 10, week 3 locked: the active weeks are 1, 2 and 4 to 10.
+  ParametresDeLaBase().SetDomaineVerrouillage(TMethodesDomaine::DepuisTexte("[3]"));
+  DefinirSemainesPeriode(TMethodesDomaine::DepuisTexte("[1..10]"));
   Extraction.SelectionnerCours({c});
   ExecuterFicheSaisieGroupe = [](TFicheSaisieGroupe& f) {
     f.SaisieNomGroupe->setText(QStringLiteral("Sciences"));
@@ -372,12 +386,77 @@ TEST_F(DroitsAccesProgramme, TheNamingCommandMakesTheCoursesClassesComponentsOfT
     EXPECT_EQ(vues[i].commande, 0x80230400u);
     ASSERT_EQ(vues[i].payload.size(), 16u);
     EXPECT_EQ(vues[i].payload.substr(4, 4), Int32DA(999)) << "made a component of the new grouping";
+    const TypeDomaineHebdomadaire actives = TMethodesDomaine::DepuisTexte("[1..2,4..10]");
+    EXPECT_EQ(vues[i].payload.substr(8, 7), std::string(reinterpret_cast<const char*>(actives.Octets), 7))
+        << "on the active weeks";
   }
   EXPECT_EQ(vues[1].payload.substr(0, 4) + vues[2].payload.substr(0, 4), Int32DA(1120) + Int32DA(1680));
   EXPECT_EQ(vues[3].commande, 0x80190501u);
   EXPECT_EQ(vues[3].parametre, 102);
   EXPECT_EQ(vues[3].payload.substr(0, 4), Int32DA(999)) << "the grouping added to the course";
   ExecuterFicheSaisieGroupe = nullptr;
+}
+
+// "Personnalisé" opens the access-rights window in its creation mode; the owner and rows validated
+// there protect the course the creation makes, and the rights button opens it again on them.
+TEST_F(DroitsAccesProgramme, TheCreationWindowsCustomRightsProtectTheNewCourse) {
+  *TableMatieres = TypeMatiere{};
+  TableMatieres->Identifiant = 40;
+  TableMatieres->Code[0] = TableMatieres->Libelle[0] = TableMatieres->NomComplet[0] = 1;
+  TableMatieres->Code[1] = TableMatieres->Libelle[1] = TableMatieres->NomComplet[1] = 'M';
+  ASSERT_TRUE(XiInserer(TableMatieres));
+  const uint32_t matiere = XiNumeroCourant(TableMatieres);
+  // The course the server will make (it answers the id 999), as its orders would have made it.
+  Cours(999, "SPR");
+  TableCours->NiveauProtection = 0;
+  XiModifier(TableCours);
+  TNoeudRessource* premier = nullptr;
+  ASSERT_TRUE(PreparerCreationCours(premier));
+  TFicheCreation f;
+  f.InitialiserChamps(premier);
+  f.EditerLigne(1, matiere);
+  f.EditerLigne(7, salle);
+  ASSERT_TRUE(f.BtnCreer->isEnabled());
+  int ouvertures = 0;
+  std::vector<uint8_t> etats;
+  ExecuterFicheProtection = [&](TFicheProtection& w) {
+    ++ouvertures;
+    EXPECT_TRUE(w.Logique.Creation);
+    EXPECT_FALSE(w.CheckProtege->isEnabled());
+    etats.clear();
+    for (const LigneDroits& l : w.Logique.Table.Lignes()) etats.push_back(l.Etat);
+    if (ouvertures > 1) return int(controls::mrCancel);
+    // MAR owns the course; the group Vie (and so its user LEC) may change it.
+    w.ComboBoxProprietaire->setCurrentText(QStringLiteral("MAR"));
+    w.ListeUtilisateursSurSelection(3);
+    w.BtnValider->Click();
+    return w.result();
+  };
+  f.CheckBoxProtection->click();
+  EXPECT_FALSE(f.BtnAccesLimite->isEnabled());
+  f.RBPersonnalise->click();
+  EXPECT_EQ(ouvertures, 1);
+  EXPECT_TRUE(f.BtnAccesLimite->isEnabled());
+  EXPECT_EQ(etats, (std::vector<uint8_t>(5, kEtatNonAutorise))) << "nobody allowed but the owner's group";
+  ASSERT_TRUE(DroitsDeCreation.Lignes);
+  EXPECT_EQ(DroitsDeCreation.Proprietaire, "MAR");
+  f.BtnAccesLimite->click();
+  EXPECT_EQ(ouvertures, 2);
+  EXPECT_EQ(etats, (std::vector<uint8_t>{kEtatNonAutorise, kEtatNonAutorise, kEtatNonAutorise, kEtatAutorise,
+                                         kEtatAutorise}))
+      << "the rows validated before";
+  VersLePair();
+  f.BtnCreerClick();
+  std::vector<RequeteDA> droits;
+  for (const RequeteDA& r : requetes)
+    if (r.commande == 0x80190209 || (r.commande & 0xFFFF0000u) == 0x80210000) droits.push_back(r);
+  ASSERT_EQ(droits.size(), 3u);
+  EXPECT_EQ(droits[0].commande, 0x80190209u) << "the course made protected";
+  const std::vector<RequeteDA> attendues = {
+      {0x80190209, 999, std::string("\x01\x03MAR", 5)},
+      {0x80210100, 999, EntreeDA(kEntreeGroupeUtilisateurs, "Vie")},  // LEC is covered by it
+  };
+  EXPECT_EQ(std::vector<RequeteDA>(droits.begin() + 1, droits.end()), attendues);
 }
 
 }  // namespace

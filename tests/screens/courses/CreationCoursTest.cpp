@@ -16,7 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "controls/MultiListes.h"
 #include "controls/ObjetDomaine.h"
+#include "controls/VCLEdDom.h"
 #include "controls/VclDialogue.h"
 #include "courses/AccesLimitesCours.h"
 #include "courses/Cours.h"
@@ -32,9 +34,12 @@
 #include "grid/ModulesGrille.h"
 #include "grid/MotsCreneaux.h"
 #include "screens/courses/CreationCours.h"
+#include "screens/courses/DroitsAcces.h"
 #include "screens/courses/EcrCreat.h"
 #include "screens/courses/EditionDescription.h"
 #include "screens/courses/OperationsCours.h"
+#include "platform/ui/Canevas.h"
+#include "platform/ui/Couleurs.h"
 #include "shell/ModesAffichage.h"
 #include "tests/placement/BasePlacement.h"
 #include "tests/support/Demarrage.h"
@@ -85,6 +90,7 @@ class CreationCoursTest : public AvecBasePlacement {
     DetruireDescriptionCours(d);
     TerminerCreationCours();
     ChoixCreation = {};
+    OublierDroitsCreation();
     controls::OrzMessageDlgProc = nullptr;
     EnvironnementCours.SemainesVerrouillees = nullptr;
     shell::ZoneDonnees.GenreCourant = shell::kGenreAucun;
@@ -363,8 +369,22 @@ TEST_F(CreationCoursTest, AProtectedCopyTakesTheAccessRowsInTheirOrder) {
   DescriptionCreation->NombreCoursAccesLimite = 1;
   // The connected user owns what he creates.
   ServicesRessources.CodeUtilisateurConnecte = [] { return std::string("ROB"); };
-  LignesDroitsCreation = {{true, "PROFS", 1}, {false, "DUP", 0}, {true, "AUTRES", 0}, {false, "MAR", 1},
-                          {false, "LEA", 3}};
+  // As the access-rights window leaves them: each group's row, then its users.
+  CreerTableDroits(DroitsDeCreation.Lignes);
+  auto ligne = [](uint8_t genre, int32_t rang, int32_t groupe, const char* nom, uint8_t etat) {
+    LigneDroits l;
+    l.Genre = genre;
+    l.RangUtilisateur = rang;
+    l.Groupe = groupe;
+    l.Nom = nom;
+    l.Etat = etat;
+    DroitsDeCreation.Lignes->Inserer(l);
+  };
+  ligne(kLigneGroupe, 0, 1, "PROFS", kEtatAutorise);
+  ligne(kLigneUtilisateur, 1, 1, "DUP", kEtatIntact);
+  ligne(kLigneGroupe, 0, 2, "AUTRES", kEtatIntact);
+  ligne(kLigneUtilisateur, 2, 2, "MAR", kEtatAutorise);
+  ligne(kLigneUtilisateur, 3, 2, "LEA", kEtatNonAutorise);
   TParametresCreation p;
   p.Protection = true;
   p.Personnalise = true;
@@ -408,9 +428,34 @@ TEST_F(CreationCoursTest, TheWindowWithFixedAndWithMobileSessions) {
   EXPECT_EQ(DescriptionCreation->Mobilite, 1);
   EXPECT_EQ(f.DomaineCreation->NombreDomaines(), 3);
   EXPECT_TRUE(f.grab().save(QStringLiteral(VELCOR_BINARY_DIR "/screens/creation-cours-seances-mobiles.png")));
+  // More sessions than potential weeks: the alert, no creation, the session count in red.
+  auto couleurSeances = [&f] { return f.DomaineCreation->GetDomaine(2)->FontValeur().Couleur; };
+  messages.clear();
+  DescriptionCreation->NombreSeances = 11;
+  f.VerifierCreationPossible();
+  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_FALSE(f.BtnCreer->isEnabled());
+  EXPECT_EQ(couleurSeances(), platform::clRed);
+  DescriptionCreation->NombreSeances = 10;
+  f.VerifierCreationPossible();
+  EXPECT_TRUE(f.BtnCreer->isEnabled());
+  EXPECT_EQ(couleurSeances(), platform::clBlack);
   f.SaisirEffectif("abc");
   EXPECT_EQ(f.EffectifSaisi(), 0);
   EXPECT_EQ(f.PanelEffectif->text(), QStringLiteral("-"));
+  // A row's hint is its node's whole text.
+  controls::TMListe* enseignants = f.MultiListesCreation->GetListe(2);
+  ASSERT_NE(enseignants, nullptr);
+  f.MultiListesCreation->SurListeMouseMove(enseignants, 0, 1, 10, 17 + 8);
+  EXPECT_TRUE(enseignants->viewport()->toolTip().contains(QStringLiteral("DURAND")));
+  // Opening on a node selects its row in its list.
+  TNoeudRessource* classe = NoeudRessourceDeGenre(2, kGenreNoeudClasse, DescriptionCreation);
+  ASSERT_NE(classe, nullptr);
+  f.InitialiserChamps(classe);
+  controls::TMListe* diplomes = f.MultiListesCreation->GetListe(kGenreNoeudClasse + 1);
+  ASSERT_EQ(diplomes->NombreSelectionnes(), 1);
+  EXPECT_EQ(f.NoeudDeLigne(kGenreNoeudClasse + 1, diplomes->LigneSelectionnee(1)), classe);
+  EXPECT_EQ(f.NoeudCourant(), classe);
   f.hide();
 }
 

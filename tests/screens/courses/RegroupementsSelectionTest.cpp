@@ -8,11 +8,14 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "tests/placement/BasePlacement.h"
+#include "controls/EcrSelec.h"
 #include "controls/OrzSpeedButton.h"
 #include "controls/VclDialogue.h"
 #include "courses/Cours.h"
@@ -51,7 +54,7 @@ class Regroupements : public test::AvecBasePlacement {
     AjouterCoursADescription(cours, true, true, DescriptionSelection);
   }
   void TearDown() override {
-    ChoisirLignePermutation = nullptr;
+    controls::LibererFicheSelection();
     ExecuterFicheSaisieGroupe = nullptr;
     BipRegroupement = nullptr;
     controls::OrzMessageDlgProc = nullptr;
@@ -138,9 +141,27 @@ TEST_F(Regroupements, ThePermutationExchangesTheGroupingsOfTwoCoursesAtOnePlace)
   EXPECT_EQ(TexteLignePermutation(lignes[0]), "G2");
   EXPECT_EQ(lignes[0].Cours, autre);
   EXPECT_EQ(TexteLignePermutation(lignes[1]), "6C");
-  ChoisirLignePermutation = [](const std::vector<LignePermutation>&) { return 0; };
+  // The selection pop-up shows them: the grouping's row is chosen and validated.
+  controls::TFicheSelection* popup = nullptr;
+  int lignesVues = 0;
+  QString titre, fermer;
+  QTimer::singleShot(0, [&] {
+    popup = controls::FicheSelection();
+    ASSERT_NE(popup, nullptr);
+    titre = popup->windowTitle();
+    fermer = popup->BoutonAnnuler->text();
+    lignesVues = popup->ListeSelection->RowCount();
+    popup->ListeSelection->ChangerCelluleCourante(0, 0, true, true);
+    popup->ListeClic();
+    Capturer(*popup, "permutation_regroupements");
+    ASSERT_TRUE(popup->BoutonValider->isEnabled());
+    popup->BoutonValiderClick();
+  });
   ASSERT_TRUE(XiAllerA(TableCours, cours));
   EXPECT_TRUE(PermuterRegroupements());
+  EXPECT_EQ(lignesVues, 2);
+  EXPECT_EQ(titre, QStringLiteral("Regroupements"));
+  EXPECT_EQ(fermer, QStringLiteral("Fermer"));
   auto ressources = [](uint32_t k) {
     std::set<uint32_t> r;
     for (bool ok = XiPremier(TableRelationsCours, 0); ok; ok = XiSuivant(TableRelationsCours, 0))
@@ -155,7 +176,6 @@ TEST_F(Regroupements, ThePermutationExchangesTheGroupingsOfTwoCoursesAtOnePlace)
     EXPECT_EQ(TableCours->Etat, kEtatPlace);
   }
   // No other course at the place: nothing to exchange, and the user is told.
-  ChoisirLignePermutation = nullptr;
   ASSERT_TRUE(XiAllerA(TableCours, autre));
   TableCours->Place = 5;
   XiModifier(TableCours);
