@@ -84,8 +84,13 @@ TNoeudRessource* AjouterNoeudRessource(uint32_t ressource, TypeDomaineHebdomadai
     acces = RessourceEnAccesLimitePour(ressource) ? 1 : 0;
     const int32_t unites = UnitesSalleED(ressource);
     const std::vector<TNoeudRessource*> noeuds = NoeudsDeRessourceED(ressource);
-    if (unites > 1 && static_cast<int32_t>(noeuds.size()) >= unites) {
-      // Every unit has its node: each node takes the weeks it lacks, the rest goes on.
+    // Its units are held by its own nodes and by those of the rooms of the group it stands for.
+    int32_t tenues = static_cast<int32_t>(noeuds.size());
+    for (const TNoeudRessource* p = d->PremierNoeud; p != nullptr; p = p->Suivant)
+      if (p->Genre == kGenreNoeudSalle && p->Ressource != 0 && p->Ressource != ressource && p->GroupeSalles == ressource)
+        ++tenues;
+    if (unites > 1 && tenues >= unites) {
+      // Every unit is held: its own nodes, in order, each take the weeks they lack, the rest going on.
       TNoeudRessource* dernier = nullptr;
       for (TNoeudRessource* n : noeuds) {
         if (semaines.EstVide()) break;

@@ -403,6 +403,26 @@ TEST_F(CreationCoursTest, AProtectedCopyTakesTheAccessRowsInTheirOrder) {
   ServicesRessources.CodeUtilisateurConnecte = nullptr;
 }
 
+// A room group whose units are all held, by its own node and a node of one of its rooms, takes the
+// weeks asked on its own node rather than on a node too many.
+TEST_F(CreationCoursTest, AFullRoomGroupSpreadsTheWeeksOverItsOwnNodes) {
+  const uint32_t labos = InsererRessource(kGenreSalle, "LABOS", 7, 3920, 2);
+  const uint32_t labo1 = InsererRessource(kGenreSalle, "LABO1", 8, 4480, 1);
+  for (uint32_t r : {labos, labo1}) ASSERT_TRUE(CreerRelationRessources(r, r));
+  ASSERT_TRUE(CreerRelationRessources(labos, labo1));
+  TNoeudRessource* unite = RemplacerNoeudDescription(nullptr, labo1);
+  ASSERT_NE(unite, nullptr);
+  EXPECT_EQ(unite->GroupeSalles, labos);
+  TNoeudRessource* groupeSalles = RemplacerNoeudDescription(nullptr, labos);
+  ASSERT_NE(groupeSalles, nullptr);
+  groupeSalles->SemainesPresence = S("[1..5]");
+  const int32_t salles = d->NombreNoeudsGenre[kGenreNoeudSalle];
+  TNoeudRessource* encore = RemplacerNoeudDescription(nullptr, labos);
+  EXPECT_EQ(encore, groupeSalles);
+  EXPECT_EQ(groupeSalles->SemainesPresence, S("[1..10]"));
+  EXPECT_EQ(d->NombreNoeudsGenre[kGenreNoeudSalle], salles) << "no node beyond its units";
+}
+
 // ---- The window ------------------------------------------------------------------------------------
 
 TEST_F(CreationCoursTest, TheWindowWithFixedAndWithMobileSessions) {
