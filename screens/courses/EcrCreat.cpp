@@ -116,6 +116,28 @@ std::string LibelleTypologieCreat(uint32_t numero) {
   return t == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(t->Nom + 1), t->Nom[0]);
 }
 
+// The site square of a room's name, drawn by the sites' own routine on the list's painter.
+class TCanevasSiteCreat : public ICanevasSite {
+ public:
+  explicit TCanevasSiteCreat(QPainter& p) : p_(p) {}
+  int32_t CouleurPinceau() const override { return pinceau_; }
+  void FixerCouleurPinceau(int32_t couleur) override { pinceau_ = couleur; }
+  void RemplirRectangle(int32_t gauche, int32_t haut, int32_t droite, int32_t bas) override {
+    p_.fillRect(QRect(gauche, haut, droite - gauche, bas - haut), pf::VersQColor(static_cast<pf::TColor>(pinceau_)));
+  }
+  int32_t LargeurTexte(const std::string& texte) override {
+    return QFontMetrics(p_.font()).horizontalAdvance(pf::VersQString(texte));
+  }
+  void DessinerTexte(const std::string& texte, int32_t gauche, int32_t haut, int32_t droite, int32_t bas) override {
+    p_.drawText(QRect(gauche, haut, droite - gauche, bas - haut), Qt::AlignVCenter | Qt::TextSingleLine,
+                pf::VersQString(texte));
+  }
+
+ private:
+  QPainter& p_;
+  int32_t pinceau_ = 0;
+};
+
 }  // namespace
 
 // ---- Grid ---------------------------------------------------------------------------------------------
@@ -518,21 +540,69 @@ void TFicheCreation::CreerChamps() {
     SiteEnCreation = SiteChoisi();
     if (ct::TMListe* l = MultiListesCreation->GetListe(7)) l->update();
   });
-  connect(BtnAccesType, &QToolButton::clicked, this, [this] {
-    if (TableTypologiesCours == nullptr) return;
-    QMenu menu(this);
-    menu.setWindowTitle(TexteCreat("EcrEditionTypes"));
-    XiSauverPosition(TableTypologiesCours);
-    for (bool b = XiPremier(TableTypologiesCours, 0); b; b = XiSuivant(TableTypologiesCours, 0)) {
-      const uint32_t numero = XiNumeroCourant(TableTypologiesCours);
-      menu.addAction(pf::VersQString(LibelleTypologieCreat(numero)), this, [this, numero] {
-        Typologie = numero;
-        PanelTypologie->setText(pf::VersQString(LibelleTypologieCreat(numero)));
-      });
-    }
-    XiRestaurerPosition(TableTypologiesCours);
-    menu.exec(PanelTypologie->mapToGlobal(QPoint(0, PanelTypologie->height())));
-  });
+  connect(BtnAccesType, &QToolButton::clicked, this, [this] { ChoisirTypologie(); });
+}
+
+bool TFicheCreation::ChoisirTypologie() {
+  if (TableTypologiesCours == nullptr) return false;
+  std::vector<uint32_t> typologies;
+  XiSauverPosition(TableTypologiesCours);
+  for (bool b = XiPremier(TableTypologiesCours, 0); b; b = XiSuivant(TableTypologiesCours, 0))
+    typologies.push_back(XiNumeroCourant(TableTypologiesCours));
+  XiRestaurerPosition(TableTypologiesCours);
+  ct::CreerFicheSelection();
+  ct::TFicheSelection* f = ct::FicheSelection();
+  if (f == nullptr || typologies.empty()) return false;
+  f->hide();
+  f->Preparer(0, false, false, false, 0, false);
+  f->setWindowTitle(TexteCreat("EcrEditionTypes"));
+  f->BoutonAnnuler->setText(TexteCreat("SupConstFermer"));
+  ct::TOrzStringList* liste = f->ListeSelection;
+  liste->SupprimerColonnes();
+  // The typology's colour, its name, and what it is taught to (a class, parts, an option).
+  auto colonne = [&typologies](int quoi) {
+    return [&typologies, quoi](ct::TOrzStringList* l, int, int row, const pf::TRect& r, ct::TListOrzDrawState etat) {
+      QPainter* p = l->Canvas();
+      const int32_t n = row - l->FixedRows();
+      if (p == nullptr || n < 0 || n >= static_cast<int32_t>(typologies.size())) return;
+      const auto* t = static_cast<const TypeTypologieCours*>(
+          XiEnregistrement(TableTypologiesCours, typologies[static_cast<size_t>(n)]));
+      if (t == nullptr) return;
+      const QRect q(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+      const bool choisie = (etat & ct::gdSelected) != 0;
+      p->save();
+      p->fillRect(q, choisie ? QColor(0, 0, 128) : QColor(Qt::white));
+      p->setPen(choisie ? Qt::white : Qt::black);
+      if (quoi == 0) {
+        p->fillRect(q.adjusted(4, 3, -4, -3), pf::VersQColor(static_cast<pf::TColor>(t->Couleur)));
+      } else {
+        static constexpr const char* kStructures[4] = {"", "SupConstClasse", "SupConstParties", "SupConstOption1"};
+        const QString texte = quoi == 1 ? pf::VersQString(LibelleTypologieCreat(typologies[static_cast<size_t>(n)]))
+                              : t->Structure >= 1 && t->Structure <= 3 ? TexteCreat(kStructures[t->Structure])
+                                                                       : QString();
+        p->drawText(q.adjusted(4, 0, -2, 0), Qt::AlignVCenter | Qt::TextSingleLine, texte);
+      }
+      p->restore();
+    };
+  };
+  liste->AjouterColonne("0", 30, nullptr, nullptr, colonne(0), nullptr, "");
+  liste->AjouterColonne("1", 140, nullptr, nullptr, colonne(1), nullptr, "");
+  liste->AjouterColonne("3", 100, nullptr, nullptr, colonne(3), nullptr, "");
+  liste->SetOrzOptions(ct::AvecModification);
+  const auto courant = std::find(typologies.begin(), typologies.end(), Typologie);
+  if (courant != typologies.end()) {
+    const int ligne = static_cast<int>(courant - typologies.begin()) + liste->FixedRows();
+    liste->SelectionnerLigne(ligne - liste->FixedRows() + 1);
+    liste->ChangerCelluleCourante(0, ligne, true, true);
+  }
+  const QRect sous(PanelTypologie->mapToGlobal(QPoint(0, PanelTypologie->height())), QSize(PanelTypologie->width(), 17));
+  if (f->Afficher(sous, static_cast<int32_t>(typologies.size()), nullptr, nullptr, true, false, false) != ct::mrOk)
+    return false;
+  const int32_t n = liste->Current().Y - liste->FixedRows();
+  if (n < 0 || n >= static_cast<int32_t>(typologies.size())) return false;
+  Typologie = typologies[static_cast<size_t>(n)];
+  PanelTypologie->setText(pf::VersQString(LibelleTypologieCreat(Typologie)));
+  return true;
 }
 
 void TFicheCreation::Disposer() {
@@ -750,8 +820,18 @@ void TFicheCreation::DessinerNom(ct::TOrzStringList* l, int row, const QRect& r,
       droite -= 12;
     }
   }
-  p->drawText(QRect(r.left() + 5, r.top(), droite - r.left() - 5, r.height()), Qt::AlignVCenter | Qt::TextSingleLine,
-              pf::VersQString(LibelleNoeud(n)));
+  if (liste == 7 && n->Ressource != 0 && SitesDeLaBase().SitesActifs() && SiteChoisi() == 0) {
+    // No site chosen for the course: each room shows the colour of its own.
+    uint32_t site = 0;
+    if (const auto* salle = static_cast<const TypeRessource*>(XiEnregistrement(TableRessources, n->Ressource)))
+      site = salle->Salle.Site;
+    TCanevasSiteCreat canevas(*p);
+    SitesDeLaBase().DessinerNomSite(canevas, r.left() + 5, r.top(), droite, r.bottom() + 1, false, site, site != 0,
+                                    LibelleNoeud(n));
+  } else {
+    p->drawText(QRect(r.left() + 5, r.top(), droite - r.left() - 5, r.height()), Qt::AlignVCenter | Qt::TextSingleLine,
+                pf::VersQString(LibelleNoeud(n)));
+  }
   p->restore();
 }
 

@@ -160,6 +160,8 @@ class TFicheCreation : public QDialog {
   void SupprimerNoeudCourant();
   // The list of the current node's kind selects its row (the others none).
   void SelectionnerNoeudCourant();
+  // The typology pop-up under its panel; true when a typology was chosen.
+  bool ChoisirTypologie();
   // The site of the combo (0 none).
   uint32_t SiteChoisi() const;
   TParametresCreation Parametres() const;

@@ -11,11 +11,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <array>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "controls/EcrSelec.h"
 #include "controls/MultiListes.h"
 #include "controls/ObjetDomaine.h"
 #include "controls/VCLEdDom.h"
@@ -29,6 +31,7 @@
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/ServicesRessources.h"
+#include "data/tables/TypologiesCours.h"
 #include "foundation/Xi.h"
 #include "grid/DescriptionCours.h"
 #include "grid/ModulesGrille.h"
@@ -476,6 +479,29 @@ TEST_F(CreationCoursTest, TheWindowWithFixedAndWithMobileSessions) {
   ASSERT_EQ(diplomes->NombreSelectionnes(), 1);
   EXPECT_EQ(f.NoeudDeLigne(kGenreNoeudClasse + 1, diplomes->LigneSelectionnee(1)), classe);
   EXPECT_EQ(f.NoeudCourant(), classe);
+  // The typology pop-up under its panel: the row validated becomes the course's typology.
+  TypeTypologieCours tp;
+  tp.Ident = 77;
+  tp.Couleur = 0x00C0FF;
+  tp.Nom[0] = 2;
+  std::memcpy(tp.Nom + 1, "TP", 2);
+  tp.Duree = 2;
+  tp.Structure = 2;
+  *TableTypologiesCours = tp;
+  ASSERT_TRUE(XiInserer(TableTypologiesCours));
+  const uint32_t typologie = XiNumeroCourant(TableTypologiesCours);
+  QTimer::singleShot(0, [] {
+    controls::TFicheSelection* popup = controls::FicheSelection();
+    ASSERT_NE(popup, nullptr);
+    popup->ListeSelection->ChangerCelluleCourante(0, popup->ListeSelection->RowCount() - 1, true, true);
+    popup->ListeClic();
+    EXPECT_TRUE(popup->grab().save(QStringLiteral(VELCOR_BINARY_DIR "/screens/creation-cours-typologie.png")));
+    popup->BoutonValiderClick();
+  });
+  EXPECT_TRUE(f.ChoisirTypologie());
+  EXPECT_EQ(f.Typologie, typologie);
+  EXPECT_EQ(f.PanelTypologie->text(), QStringLiteral("TP"));
+  controls::LibererFicheSelection();
   f.hide();
 }
 
