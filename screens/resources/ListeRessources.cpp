@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QHelpEvent>
+#include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -43,6 +44,7 @@
 #include "network/users/DroitsUtilisateur.h"
 #include "platform/core/TexteQt.h"
 #include "platform/ui/Canevas.h"
+#include "platform/ui/Ressources.h"
 #include "screens/resources/CadreListesRessources.h"
 #include "screens/resources/EditionListes.h"
 #include "screens/resources/TrisListes.h"
@@ -303,13 +305,7 @@ TListeRessources::TListeRessources(QWidget* parent, int32_t genreRessource)
   // The eye after the title says that the lists show only the visible data.
   ImageOeil = new QLabel(this);
   ImageOeil->setObjectName(QStringLiteral("ImageOeil"));
-  {
-    QPixmap oeil(20, 16);
-    oeil.fill(Qt::transparent);
-    QPainter p(&oeil);
-    DessinerImageCellule(p, QRect(0, 0, 20, 16), ImageCellule::Oeil, QColor(0, 0, 128));
-    ImageOeil->setPixmap(oeil);
-  }
+  ImageOeil->setPixmap(QPixmap::fromImage(platform::ChargerImageNommee("OEIL")));
   ImageOeil->setToolTip(platform::VersQString(TraduireCle("SupConstReductionContenuListesActive")));
   ImageOeil->hide();
   titre->addSpacing(5);
@@ -419,6 +415,14 @@ void TListeRessources::DefinirColonnesDuCatalogue() {
           canevas.Font.Couleur = platform::clWindowText;
           const QFontMetrics mesure(canevas.Font.VersQFont());
           std::string titre = TitreColonneSelonLargeur(mesure, r.Right - r.Left - 4, GenreListe(), id);
+          if (id == "ColSalleVisible") {
+            // The rooms' visibility column is titled with the eye alone.
+            canevas.FillRect(r);
+            const QImage oeil = platform::ChargerImageNommee("OEIL");
+            const QRect cellule(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+            l->Canvas()->drawImage(QPoint(cellule.center().x() - oeil.width() / 2, cellule.center().y() - oeil.height() / 2), oeil);
+            return;
+          }
           if (id.ends_with("Famille")) {
             // The family the list shows, chosen in the family menu of this title.
             const uint8_t genreFamille = GenreFamilleListe(genreRessource_);

@@ -458,7 +458,7 @@ TEST_F(ChoixFamilleTest, TheWindowStaysBesideTheCellAndJumpsOffItWhenMovedOverIt
   // The window with its matrix, one column per family.
   ASSERT_TRUE(CreerFamille(kFamilleSalles, "Etage"));
   const uint32_t etage = XiNumeroCourant(TableFamilles);
-  for (const char* n : {"1er", "2e", "Rez-de-chaussé" "e"}) ASSERT_TRUE(CreerSousFamille(n, etage));
+  for (const char* n : {"1er", "2e", "Sous-sol"}) ASSERT_TRUE(CreerSousFamille(n, etage));
   TFicheChoixFamille fiche(kFamilleSalles, {r1, r2});
   EXPECT_EQ(fiche.ListeFamille->NombreColonnes(), 2);
   fiche.show();
