@@ -12,6 +12,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/VclDialogue.h"
@@ -254,6 +255,44 @@ TEST_F(GrilleDisponibilitesProgramme, ACoursesOwnSetsAndPicture) {
   const std::vector<IntervalleLu> apres = IntervallesDe(cours, kEmplacementIndisponibilitesCours);
   EXPECT_NE(std::find(apres.begin(), apres.end(), IntervalleLu{1, 40, 41, kDomaineComplet}), apres.end());
   EXPECT_TRUE(ContientCreneau(41, DescriptionSelection->IndisponibilitesCours));
+}
+
+// A single room of a room group cannot be less available than its group: the drag's preview paints
+// only where the group is unavailable, and the data floor's refusal comes back as the room's message.
+TEST_F(GrilleDisponibilitesProgramme, ASingleRoomOfAGroupIsToldItsGroupsRule) {
+  const uint32_t relationSalle = Ressource(kGenreSalle, "B12", 600);
+  const uint32_t salle = ressources.back();
+  DescripteurTablePersistante* d = DescripteurTable(NumerosTables[kEmplacementRessources]);
+  auto* o = static_cast<uint8_t*>(d->TamponStocke);
+  std::memset(o, 0, static_cast<size_t>(d->TailleStockee));
+  o[81] = 2;
+  std::memcpy(o + 82, "GB", 2);
+  const int32_t ordre = 601, nombre = 2;
+  std::memcpy(o + 176, &ordre, 4);
+  o[180] = kGenreSalle;
+  std::memcpy(o + 184, &nombre, 4);
+  ASSERT_TRUE(d->StockeVersMemoire(o, *d->VariableTable, 601, kOperationInsertion));
+  ASSERT_TRUE(XiInserer(*d->VariableTable));
+  const uint32_t groupe = XiNumeroCourant(TableRessources);
+  ASSERT_TRUE(CreerRelationRessources(groupe, groupe));
+  ASSERT_TRUE(CreerRelationRessources(groupe, salle));
+  // The group is unavailable on Monday's slot 0 only.
+  AjouterIntervalleLocal(groupe, kEmplacementIndisponibilitesRessources, 0, 0, kDomaineComplet, kGenreIndisponibilite);
+  Choisir(kGenreSalles, {relationSalle});
+  Afficher(VuesDiplomes);
+  TGrilleDisponibilites& l = Fiche()->Logique;
+  TGrilleSemaine* g = Fiche()->GrilleOrzRessource;
+  Fiche()->BtnIndispClick(1);
+  QTest::mousePress(g, Qt::LeftButton, Qt::NoModifier, Centre(0, 0));
+  Bouger(0, 2);
+  EXPECT_NE(l.MotsCreneaux[0] & kBitIndispo, 0u);
+  EXPECT_EQ(l.MotsCreneaux[1] & kBitIndispo, 0u) << "the group is free there";
+  QTest::mouseRelease(g, Qt::LeftButton, Qt::NoModifier, Centre(0, 2));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], TraduireCle("SupConstCette_salle_ne_peut_pas_\xEAtre_moins_dispo9"));
+  const std::vector<IntervalleLu> apres = IntervallesDe(salle, kEmplacementIndisponibilitesRessources);
+  ASSERT_EQ(apres.size(), 1u);
+  EXPECT_EQ(std::make_pair(apres[0].Premier, apres[0].Dernier), std::make_pair(0u, 0u));
 }
 
 TEST(MessagesDisponibilites, RefusalsAndProtectedResourcesMakeOneMessage) {
