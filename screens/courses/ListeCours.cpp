@@ -30,12 +30,14 @@
 #include "data/tables/TexteCourt.h"
 #include "foundation/EnsembleCardinaux.h"
 #include "foundation/Xi.h"
+#include "grid/FicheZoom.h"
 #include "grid/DescriptionCours.h"
 #include "kernel/Traduction.h"
 #include "network/users/DroitsUtilisateur.h"
 #include "platform/core/TexteQt.h"
 #include "platform/ui/Canevas.h"
 #include "screens/courses/ActionsSelectionCours.h"
+#include "screens/courses/CoursNonPlaces.h"
 #include "screens/courses/DetailPlaceCours.h"
 #include "screens/courses/EcrAffEnListe.h"
 #include "screens/courses/ListeCoursRegles.h"
@@ -758,6 +760,8 @@ void InstallerListeCours() {
     return SaisirEffectifCours(effectif);
   };
   ServicesListeCours.ChoisirMatiere = &ChoisirMatiereMenu;
+  // The zoom window's button of the unplaced courses of its first grid's resource.
+  ::ServicesZoom.AfficherCoursNonPlacesDe = &AfficherCoursNonPlacesDe;
   // The extraction changed: the list reads its rows and the selection again.
   Extraction.RafraichirCours = [] {
     if (TFicheListeCours* f = FicheListeCours()) f->ActualiserListeCours(false);

@@ -38,8 +38,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // screens/courses/FicheCours
     {"CrochetsListeCourante.SelectionnerCoursRessourceEtLiees", "screens/courses/FicheCours"},
     {"CrochetsListeCourante.VueCoursAffichee", "screens/courses/FicheCours"},
-// screens/courses/ListeCours
-    {"ServicesZoom.AfficherCoursNonPlacesDe", "screens/courses/ListeCours"},
 // screens/resources
     {"AvertissementColonne", "screens/resources"},
     {"CascadesRessources.FicheSalleEditeGroupeSeul", "screens/resources"},

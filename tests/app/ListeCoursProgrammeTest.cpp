@@ -25,6 +25,7 @@
 #include "courses/Matieres.h"
 #include "courses/ModificationsCours.h"
 #include "courses/PeriodeTravail.h"
+#include "courses/RelationsCours.h"
 #include "data/base/Emplacements.h"
 #include "data/base/GlobalesBase.h"
 #include "data/base/LiaisonServeur.h"
@@ -34,6 +35,7 @@
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
 #include "grid/DescriptionCours.h"
+#include "grid/FicheZoom.h"
 #include "grid/ManipulationCours.h"
 #include "kernel/Traduction.h"
 #include "network/client/CommandeServeur.h"
@@ -41,6 +43,7 @@
 #include "network/transport/CommunicationTcpClient.h"
 #include "network/transport/FormatRequete.h"
 #include "network/users/DroitsUtilisateur.h"
+#include "screens/courses/CoursNonPlaces.h"
 #include "screens/courses/DetailPlaceCours.h"
 #include "screens/courses/ListeCours.h"
 #include "screens/courses/ListeCoursRegles.h"
@@ -535,6 +538,53 @@ TEST_F(ListeCoursProgramme, ThePlacementDetailListsLessonsAndCountsByPlaceAndDur
   fiche.ListeDetailSurTrierColonnes(1);
   QApplication::processEvents();
   EXPECT_TRUE(fiche.grab().save(QStringLiteral(VELCOR_BINARY_DIR "/screens/detail_place_cours.png")));
+}
+
+TEST_F(ListeCoursProgramme, TheUnplacedCoursesOfAResourceOpenFromTheZoomWindowAndSelectTheChosenOne) {
+  ASSERT_TRUE(ServicesZoom.AfficherCoursNonPlacesDe) << "the zoom window's button reaches the list";
+  const uint32_t salle = Ressource(kGenreSalle, "B12", 560);
+  const auto lier = [salle](uint32_t cours, int32_t ident) {
+    TypeRelationCours l{};
+    l.Identifiant = ident;
+    l.Cours = cours;
+    l.Ressource = salle;
+    l.Genre = kGenreSalle;
+    l.Semaines = TMethodesDomaine::DepuisTexte("[1..4]");
+    *TableRelationsCours = l;
+    ASSERT_TRUE(XiInserer(TableRelationsCours));
+  };
+  const uint32_t place = Cours(70), aPlacer = Cours(71), echec = Cours(72), entier = Cours(73, kGenreCoursEntier);
+  const uint32_t horsExtraction = Cours(74);
+  Modifier(place, [](TypeCours& c) {
+    c.Etat = kEtatPlace;
+    c.SemainesPlacees = c.DomaineSemaines;
+  });
+  Modifier(echec, [](TypeCours& c) { c.Etat = kEtatEchec; });
+  Modifier(horsExtraction, [](TypeCours& c) { c.DansExtraction = 0; });
+  lier(place, 16);
+  lier(aPlacer, 32);
+  lier(echec, 48);
+  lier(entier, 64);
+  lier(horsExtraction, 80);
+  std::vector<uint32_t> attendus{aPlacer, echec, horsExtraction};
+  std::vector<uint32_t> lus = CoursNonPlacesDe(salle);
+  std::sort(lus.begin(), lus.end());
+  EXPECT_EQ(lus, attendus) << "neither the placed course nor the whole course";
+  EXPECT_EQ(TitreCoursNonPlacesDe(salle), TraduireCle("EcrCoursNonPlacesDe") + " B12");
+  // Chosen in the pop-up: a course outside the extraction comes into it and becomes the selection.
+  QTimer::singleShot(0, [horsExtraction] {
+    auto* f = dynamic_cast<TFicheCoursNonPlaces*>(QApplication::activeModalWidget());
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->grab().save(QStringLiteral(VELCOR_BINARY_DIR "/screens/cours_non_places.png")));
+    const auto& c = f->Cours();
+    const auto it = std::find(c.begin(), c.end(), horsExtraction);
+    ASSERT_NE(it, c.end());
+    f->ValiderLigne(static_cast<int>(it - c.begin()));
+  });
+  ServicesZoom.AfficherCoursNonPlacesDe(salle);
+  ASSERT_TRUE(XiAllerA(TableCours, horsExtraction));
+  EXPECT_EQ(TableCours->DansExtraction, 1);
+  EXPECT_EQ(ListeCoursSelectionnes().Valeurs(), std::vector<uint32_t>{horsExtraction});
 }
 
 }  // namespace
