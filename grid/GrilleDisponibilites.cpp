@@ -379,13 +379,6 @@ QPointer<TFicheAffichageDonneeGrilleOrz> ficheDisponibilites;
 
 QString QTexteDispo(const std::string& cle) { return velcor::platform::VersQString(TraduireCle(cle)); }
 
-void ColorerDispo(QWidget* w, uint32_t couleur) {
-  w->setAutoFillBackground(true);
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, velcor::platform::VersQColor(static_cast<velcor::platform::TColor>(couleur)));
-  w->setPalette(p);
-}
-
 // The course picture: a small sheet with lines, what marks a slot a course takes.
 void PeindreImageCours(QPainter& p, const QRect& r) {
   const int w = std::min(12, r.width() - 2), h = std::min(14, r.height() - 2);
@@ -412,24 +405,11 @@ TFicheAffichageDonneeGrilleOrz::TFicheAffichageDonneeGrilleOrz(QWidget* parent) 
   LabelMessageAucuneSelection->setAlignment(Qt::AlignCenter);
   LabelMessageAucuneSelection->setWordWrap(true);
   PanelDisponibilites = new QWidget(PanelAffichageDonneeGrilleOrz);
-  PanelBtnIndisp = new QWidget(PanelDisponibilites);
-  PanelBtnVoeux = new QWidget(PanelDisponibilites);
-  ColorerDispo(PanelBtnIndisp, CouleurIndisponibleToutesSemaines);
-  ColorerDispo(PanelBtnVoeux, CouleurVoeuToutesSemaines);
-  BtnIndisp = new QRadioButton(QTexteDispo("SupConstIndisponibilit\xE9s2"), PanelBtnIndisp);
-  BtnVoeux = new QRadioButton(QTexteDispo("SupConstVoeux1"), PanelBtnVoeux);
-  for (QRadioButton* b : {BtnIndisp, BtnVoeux}) {
-    QPalette pal = b->palette();
-    pal.setColor(QPalette::WindowText, Qt::white);
-    b->setPalette(pal);
-    b->setFont(gras);
-  }
-  (new QHBoxLayout(PanelBtnIndisp))->addWidget(BtnIndisp);
-  (new QHBoxLayout(PanelBtnVoeux))->addWidget(BtnVoeux);
-  auto* boutons = new QHBoxLayout(PanelDisponibilites);
-  boutons->setContentsMargins(0, 0, 0, 0);
-  boutons->addWidget(PanelBtnIndisp);
-  boutons->addWidget(PanelBtnVoeux);
+  const ChoixDisponibilites choix = CreerChoixDisponibilites(PanelDisponibilites, gras);
+  PanelBtnIndisp = choix.PanelIndisp;
+  BtnIndisp = choix.Indisp;
+  PanelBtnVoeux = choix.PanelVoeux;
+  BtnVoeux = choix.Voeux;
   GrilleOrzRessource = new TGrilleSemaine(PanelAffichageDonneeGrilleOrz);
   LabelAide = new QLabel(QStringLiteral(" ") + QTexteDispo("EcrAffDonneeGrilleORZAltClick"), PanelAffichageDonneeGrilleOrz);
   auto* v = new QVBoxLayout(PanelAffichageDonneeGrilleOrz);

@@ -1,7 +1,9 @@
 #include "grid/GrilleSemaine.h"
 
+#include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRadioButton>
 #include <algorithm>
 #include <string>
 
@@ -9,7 +11,10 @@
 #include "data/base/JoursOuvres.h"
 #include "data/base/LibellesHeures.h"
 #include "data/base/ParametresBase.h"
+#include "grid/MotsCreneaux.h"
+#include "kernel/Traduction.h"
 #include "platform/core/TexteQt.h"
+#include "platform/ui/Couleurs.h"
 
 namespace {
 constexpr int kLargeurTitresSemaine = 44;
@@ -103,4 +108,28 @@ void TGrilleSemaine::mouseReleaseEvent(QMouseEvent* e) {
   if (e->button() != Qt::LeftButton || !enfonce_) return;
   enfonce_ = false;
   if (SurMouseUp) SurMouseUp();
+}
+
+ChoixDisponibilites CreerChoixDisponibilites(QWidget* parent, const QFont& gras) {
+  ChoixDisponibilites c;
+  const auto panneau = [&](uint32_t couleur, const char* cle, QWidget*& panel, QRadioButton*& bouton) {
+    panel = new QWidget(parent);
+    panel->setAutoFillBackground(true);
+    QPalette fond = panel->palette();
+    fond.setColor(QPalette::Window, velcor::platform::VersQColor(static_cast<velcor::platform::TColor>(couleur)));
+    panel->setPalette(fond);
+    bouton = new QRadioButton(velcor::platform::VersQString(TraduireCle(cle)), panel);
+    QPalette texte = bouton->palette();
+    texte.setColor(QPalette::WindowText, Qt::white);
+    bouton->setPalette(texte);
+    bouton->setFont(gras);
+    (new QHBoxLayout(panel))->addWidget(bouton);
+  };
+  panneau(CouleurIndisponibleToutesSemaines, "SupConstIndisponibilit\xE9s2", c.PanelIndisp, c.Indisp);
+  panneau(CouleurVoeuToutesSemaines, "SupConstVoeux1", c.PanelVoeux, c.Voeux);
+  auto* boutons = new QHBoxLayout(parent);
+  boutons->setContentsMargins(0, 0, 0, 0);
+  boutons->addWidget(c.PanelIndisp);
+  boutons->addWidget(c.PanelVoeux);
+  return c;
 }

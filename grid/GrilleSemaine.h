@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <functional>
 
+class QFont;
 class QPainter;
+class QRadioButton;
 
 class TGrilleSemaine : public QWidget {
  public:
@@ -42,3 +44,13 @@ class TGrilleSemaine : public QWidget {
   bool enfonce_ = false;
   int32_t dernierJour_ = -1, dernierCreneau_ = -1;
 };
+
+// The two choices above an availability grid, "Indisponibilités" and "Voeux": white bold radio
+// buttons on panels of the all-weeks colours, side by side in `parent` (its layout made here).
+struct ChoixDisponibilites {
+  QWidget* PanelIndisp = nullptr;
+  QRadioButton* Indisp = nullptr;
+  QWidget* PanelVoeux = nullptr;
+  QRadioButton* Voeux = nullptr;
+};
+ChoixDisponibilites CreerChoixDisponibilites(QWidget* parent, const QFont& gras);

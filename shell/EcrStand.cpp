@@ -28,13 +28,6 @@ namespace {
 
 QString TexteStand(const char* cle) { return platform::VersQString(TraduireCle(cle)); }
 
-void ColorerStand(QWidget* w, uint32_t couleur) {
-  w->setAutoFillBackground(true);
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, platform::VersQColor(static_cast<platform::TColor>(couleur)));
-  w->setPalette(p);
-}
-
 }  // namespace
 
 TEditionGrilleStandard::TEditionGrilleStandard() : Mots(AllouerMotsCreneaux()) {}
@@ -106,24 +99,11 @@ TFicheStandard::TFicheStandard(TypeGenreRessource genre, QWidget* parent) : QDia
   LabelCommentaire = new QLabel(TexteStand(diplomes ? "EcrStandCommentaire1" : "EcrStandCommentaire2"), PanelFondGStandard);
   LabelCommentaire->setWordWrap(true);
   PanelDisponibilites = new QWidget(PanelFondGStandard);
-  PanelBtnIndisp = new QWidget(PanelDisponibilites);
-  PanelBtnVoeux = new QWidget(PanelDisponibilites);
-  ColorerStand(PanelBtnIndisp, CouleurIndisponibleToutesSemaines);
-  ColorerStand(PanelBtnVoeux, CouleurVoeuToutesSemaines);
-  BtnIndisp = new QRadioButton(TexteStand("SupConstIndisponibilit\xE9s2"), PanelBtnIndisp);
-  BtnVoeux = new QRadioButton(TexteStand("SupConstVoeux1"), PanelBtnVoeux);
-  for (QRadioButton* b : {BtnIndisp, BtnVoeux}) {
-    QPalette p = b->palette();
-    p.setColor(QPalette::WindowText, Qt::white);
-    b->setPalette(p);
-    b->setFont(gras);
-  }
-  (new QHBoxLayout(PanelBtnIndisp))->addWidget(BtnIndisp);
-  (new QHBoxLayout(PanelBtnVoeux))->addWidget(BtnVoeux);
-  auto* boutons = new QHBoxLayout(PanelDisponibilites);
-  boutons->setContentsMargins(0, 0, 0, 0);
-  boutons->addWidget(PanelBtnIndisp);
-  boutons->addWidget(PanelBtnVoeux);
+  const ChoixDisponibilites choix = CreerChoixDisponibilites(PanelDisponibilites, gras);
+  PanelBtnIndisp = choix.PanelIndisp;
+  BtnIndisp = choix.Indisp;
+  PanelBtnVoeux = choix.PanelVoeux;
+  BtnVoeux = choix.Voeux;
   GrilleStandard = new TGrilleSemaine(PanelFondGStandard);
   // Lines at least 15, 8 or 7 pixels high with 2, 4 or 6 slots an hour.
   GrilleStandard->HauteurMinimaleLigne = Geometrie.CreneauxParHeure >= 6 ? 7 : Geometrie.CreneauxParHeure >= 4 ? 8 : 15;
