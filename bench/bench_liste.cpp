@@ -62,12 +62,3 @@ BENCHMARK(BM_Liste10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Liste100000Debut)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Liste100000Milieu)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Liste100000Fin)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

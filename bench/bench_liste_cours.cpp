@@ -174,12 +174,3 @@ BENCHMARK(BM_StdSortMemesCles)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TriDeuxCriteres)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ToutSelectionnerListeSeule)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ToutSelectionner)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -78,12 +78,3 @@ void BM_ListeSalles2000Defilement(benchmark::State& s) { Peindre(s, 2000, true);
 
 BENCHMARK(BM_ListeSalles10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListeSalles2000Defilement)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
