@@ -23,54 +23,18 @@
 #include "screens/courses/SupAffCours.h"
 #include "screens/resources/TrisListes.h"
 #include "shell/ListeCourante.h"
+#include "tests/app/BaseProgramme.h"
 
 namespace velcor::ecrans {
 namespace {
 
-class ActionsCoursProgramme : public ::testing::Test {
+class ActionsCoursProgramme : public essai::BaseProgramme {
  protected:
   void SetUp() override {
-    programme_.emplace(Liaison);
-    Liaison = {};
-    Liaison.MarquerBaseModifiee = [] {};
-    VersionBaseCourante();
-    CreerToutesLesTables();
-    InscrireToutesLesTables();
-    DefinirSemainesPeriode(kDomaineComplet);
-    controls::OrzMessageDlgProc = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t,
-                                         QWidget*, int32_t, int32_t, int32_t, bool) {
-      messages.push_back(texte);
-      return 6;
-    };
+    BaseProgramme::SetUp();
+    reponseMessage = 6;
   }
-  void TearDown() override {
-    controls::OrzMessageDlgProc = nullptr;
-    InitialiserDescriptionCours(kDomaineComplet, DescriptionSelection);
-    Liaison = {};
-    if (programme_) Liaison = *programme_;
-    programme_.reset();
-    LibererToutesLesTables();
-    VersionBaseCourante();
-  }
-  // A simple course in the state, at place 3 when placed, on weeks 1 to 4, visible and extracted.
-  uint32_t Cours(int32_t ident, uint8_t etat) {
-    DescripteurTablePersistante* d = DescripteurTable(NumerosTables[kEmplacementCours]);
-    std::memset(d->TamponStocke, 0, static_cast<size_t>(d->TailleStockee));
-    EXPECT_TRUE(d->StockeVersMemoire(d->TamponStocke, *d->VariableTable, ident, kOperationInsertion));
-    EXPECT_TRUE(XiInserer(*d->VariableTable));
-    TableCours->Genre = kGenreCoursSimple;
-    TableCours->Etat = etat;
-    TableCours->DomaineSemaines = TMethodesDomaine::DepuisTexte("[1..4]");
-    TableCours->SemainesPlacees = EtatPlace(etat) ? TableCours->DomaineSemaines : kDomaineVide;
-    TableCours->NombreSemaines = 4;
-    TableCours->Place = EtatPlace(etat) ? 3 : 0;
-    TableCours->Duree = 1;
-    TableCours->DansPeriode = TableCours->DansExtraction = TableCours->Visible = 1;
-    XiModifier(TableCours);
-    return XiNumeroCourant(TableCours);
-  }
-  std::optional<LiaisonServeur> programme_;
-  std::vector<std::string> messages;
+  uint32_t Cours(int32_t ident, uint8_t etat) { return BaseProgramme::Cours(ident, kGenreCoursSimple, etat); }
 };
 
 TEST_F(ActionsCoursProgramme, TheExtractionsSelectionAndThePagesDeletionGoThroughTheFrame) {

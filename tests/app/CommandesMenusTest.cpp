@@ -46,77 +46,42 @@
 #include "shell/EtatMenus.h"
 #include "shell/FicheMenus.h"
 #include "shell/ModesAffichage.h"
+#include "tests/app/BaseProgramme.h"
 #include "tests/controls/Capture.h"
 
 namespace velcor::commandes {
 namespace {
 
-class CommandesMenus : public ::testing::Test {
+class CommandesMenus : public essai::BaseProgramme {
  protected:
   void SetUp() override {
-    liaison_.emplace(Liaison);
-    Liaison = {};
-    Liaison.MarquerBaseModifiee = [] {};
-    geometrie_ = Geometrie;
+    BaseProgramme::SetUp();
     Geometrie.JoursParSemaine = 6;
     Geometrie.CreneauxParJour = 20;
     Geometrie.PlacesParSemaine = 120;
-    VersionBaseCourante();
-    CreerToutesLesTables();
-    InscrireToutesLesTables();
-    DefinirSemainesPeriode(kDomaineComplet);
+    reponseMessage = controls::mrYes;
     // The courses' subject, which the check takes as visible.
-    *TableMatieres = TypeMatiere{};
-    TableMatieres->Identifiant = 40;
-    TableMatieres->Code[0] = TableMatieres->Libelle[0] = TableMatieres->NomComplet[0] = 1;
-    TableMatieres->Code[1] = TableMatieres->Libelle[1] = TableMatieres->NomComplet[1] = 'M';
-    ASSERT_TRUE(XiInserer(TableMatieres));
-    matiere_ = XiNumeroCourant(TableMatieres);
-    controls::OrzMessageDlgProc = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t,
-                                         QWidget*, int32_t, int32_t, int32_t, bool) {
-      messages.push_back(texte);
-      const int reponse = reponses.empty() ? controls::mrYes : reponses.front();
-      if (!reponses.empty()) reponses.erase(reponses.begin());
-      return reponse;
-    };
+    matiere_ = Matiere();
   }
   void TearDown() override {
-    controls::OrzMessageDlgProc = nullptr;
-    InitialiserDescriptionCours(kDomaineComplet, DescriptionSelection);
     shell::ZoneDonnees.GenreCourant = shell::kGenreAucun;
-    Liaison = {};
-    if (liaison_) Liaison = *liaison_;
-    liaison_.reset();
-    LibererToutesLesTables();
-    Geometrie = geometrie_;
-    VersionBaseCourante();
+    BaseProgramme::TearDown();
   }
   // A course of the kind and state at the place, on the weeks, visible, in the period and extracted.
   uint32_t Cours(int32_t ident, uint8_t genre, uint8_t etat, uint32_t place, const char* semaines) {
-    DescripteurTablePersistante* d = DescripteurTable(NumerosTables[kEmplacementCours]);
-    std::memset(d->TamponStocke, 0, static_cast<size_t>(d->TailleStockee));
-    EXPECT_TRUE(d->StockeVersMemoire(d->TamponStocke, *d->VariableTable, ident, kOperationInsertion));
-    EXPECT_TRUE(XiInserer(*d->VariableTable));
-    TableCours->Genre = genre;
-    TableCours->Etat = etat;
+    const uint32_t c = BaseProgramme::Cours(ident, genre, etat);
     TableCours->DomaineSemaines = TMethodesDomaine::DepuisTexte(semaines);
     TableCours->SemainesPlacees = EtatPlace(etat) ? TableCours->DomaineSemaines : kDomaineVide;
     TableCours->NombreSemaines = 0;
     for (int w = 1; w <= 52; ++w) TableCours->NombreSemaines += TableCours->DomaineSemaines.Contient(w) ? 1 : 0;
     TableCours->Matiere = matiere_;
     TableCours->Place = EtatPlace(etat) ? place : 120;
-    TableCours->Duree = 1;
-    TableCours->DansPeriode = TableCours->DansExtraction = TableCours->Visible = 1;
     XiModifier(TableCours);
-    return XiNumeroCourant(TableCours);
+    return c;
   }
   bool Extrait(uint32_t cours) { return XiAllerA(TableCours, cours) && TableCours->DansExtraction != 0; }
 
-  std::optional<LiaisonServeur> liaison_;
-  GeometrieGrille geometrie_;
   uint32_t matiere_ = 0;
-  std::vector<std::string> messages;
-  std::vector<int> reponses;
 };
 
 // ---- Données ----------------------------------------------------------------------------------------

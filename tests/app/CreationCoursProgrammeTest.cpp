@@ -36,6 +36,7 @@
 #include "screens/courses/OperationsCours.h"
 #include "shell/CommandesMenus.h"
 #include "shell/EntreesEtatMenus.h"
+#include "tests/app/BaseProgramme.h"
 #include "tests/peer/PairServeur.h"
 
 namespace velcor::ecrans {
@@ -49,55 +50,19 @@ std::string Le32CCP(int32_t x) {
   return s;
 }
 
-struct RequeteCCP {
-  uint32_t Commande;
-  int32_t Parametre;
-};
 
-class CreationCoursProgramme : public ::testing::Test {
+class CreationCoursProgramme : public essai::BaseProgramme {
  protected:
   void SetUp() override {
-    programme_.emplace(Liaison);
-    Liaison = {};
-    Liaison.MarquerBaseModifiee = [] {};
-    VersionBaseCourante();
-    CreerToutesLesTables();
-    InscrireToutesLesTables();
+    BaseProgramme::SetUp();
     DefinirSemainesPeriode(TMethodesDomaine::DepuisTexte("[1..10]"));
-    controls::OrzMessageDlgProc = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t,
-                                         QWidget*, int32_t, int32_t, int32_t, bool) {
-      messages.push_back(texte);
-      return 1;
-    };
-    *TableMatieres = TypeMatiere{};
-    TableMatieres->Identifiant = 40;
-    TableMatieres->Code[0] = TableMatieres->Libelle[0] = TableMatieres->NomComplet[0] = 1;
-    TableMatieres->Code[1] = TableMatieres->Libelle[1] = TableMatieres->NomComplet[1] = 'M';
-    ASSERT_TRUE(XiInserer(TableMatieres));
-    matiere = XiNumeroCourant(TableMatieres);
-    DescripteurTablePersistante* d = DescripteurTable(NumerosTables[kEmplacementRessources]);
-    auto* o = static_cast<uint8_t*>(d->TamponStocke);
-    std::memset(o, 0, static_cast<size_t>(d->TailleStockee));
-    o[81] = 4;
-    std::memcpy(o + 82, "PROF", 4);
-    o[180] = kGenreEnseignant;
-    ASSERT_TRUE(d->StockeVersMemoire(o, *d->VariableTable, 560, kOperationInsertion));
-    ASSERT_TRUE(XiInserer(*d->VariableTable));
-    prof = XiNumeroCourant(TableRessources);
+    matiere = Matiere();
+    prof = Ressource(kGenreEnseignant, "PROF", 560);
   }
   void TearDown() override {
-    FixerCanalDonnees(canalAvant_);
-    canal_.reset();
     TerminerCreationCours();
-    controls::OrzMessageDlgProc = nullptr;
     EtatOperations = {};
-    InitialiserDescriptionCours(kDomaineComplet, DescriptionSelection);
-    Liaison = {};
-    if (programme_) Liaison = *programme_;
-    programme_.reset();
-    LibererToutesLesTables();
-    DefinirSemainesPeriode(kDomaineComplet);
-    VersionBaseCourante();
+    BaseProgramme::TearDown();
   }
   // What the server's orders would have made: the course of that id with its link to the teacher.
   void CoursDuServeur(int32_t ident, int32_t lien) {
@@ -123,39 +88,17 @@ class CreationCoursProgramme : public ::testing::Test {
     ASSERT_TRUE(XiInserer(TableRelationsCours));
   }
   void VersLePair() {
-    canal_ = std::make_unique<reseau::TKvClient>();
-    auto tcp = std::make_unique<reseau::TCommunicationTcpClient>();
-    tcp->AdresseDistanteTexte = "127.0.0.1";
-    tcp->PortDistant = std::to_string(pair_.Port());
-    canal_->FixerClientTcp(std::move(tcp));
-    ASSERT_TRUE(canal_->ActiverCanaux(reseau::kCanalTcp));
-    ASSERT_TRUE(PairServeur::Attendre([&] { return canal_->ClientTcp()->IdentConnexion() != 0; }));
-    canalAvant_ = reseau::CanalDonnees();
-    FixerCanalDonnees(canal_.get());
-    Liaison.EstHorsModeExclusif = [] { return 1; };
-    Liaison.MarquerBaseModifiee = [] {};
-    Liaison.EnvoyerCommandeServeur = reseau::EnvoyerCommandeServeur;
-    pair_.Script = [this](pair_essai::Connexion& c, const pair_essai::MessageRecu& m) {
-      if (m.Code != reseau::CM_ENVOYER_REQUETE) return false;
-      const auto commande = static_cast<uint32_t>(pair_essai::LireInt32(m.Donnees, 2));
-      requetes.push_back({commande, pair_essai::LireInt32(m.Donnees, 11)});
-      std::string reponse;
-      if (commande == CM_CREER_COURS) reponse = Le32CCP(306 + cours_++);
-      if (commande == CM_AJOUTER_RESSOURCE_COURS) reponse = Le32CCP(9000 + liens_++);
-      if (commande == 0x801E0001) reponse = std::string(1, '\0');
-      pair_.Envoyer(c, reseau::CM_REPONDRE_REQUETE, std::string(1, '\x01') + reponse);
-      return true;
+    Reponse = [this](uint32_t commande, const std::string&) {
+      if (commande == CM_CREER_COURS) return Le32CCP(306 + cours_++);
+      if (commande == CM_AJOUTER_RESSOURCE_COURS) return Le32CCP(9000 + liens_++);
+      if (commande == 0x801E0001) return std::string(1, '\0');
+      return std::string();
     };
+    BaseProgramme::VersLePair();
   }
 
-  std::optional<LiaisonServeur> programme_;
-  PairServeur pair_;
-  std::unique_ptr<reseau::TKvClient> canal_;
-  reseau::TKvClient* canalAvant_ = nullptr;
   uint32_t matiere = 0, prof = 0;
   int32_t cours_ = 0, liens_ = 0;
-  std::vector<std::string> messages;
-  std::vector<RequeteCCP> requetes;
 };
 
 TEST_F(CreationCoursProgramme, TheNewCourseCommandAndTheCreationHooksAreWired) {
@@ -194,26 +137,26 @@ TEST_F(CreationCoursProgramme, TenCopiesSendTheirCommandsInOrder) {
   const TResultatCreationCopies r = CreerCoursDeCreation(DescriptionCreation, p);
   ASSERT_EQ(r.Cours.size(), 10u);
   // Cut the requests into copies at each creation.
-  std::vector<std::vector<RequeteCCP>> copies;
-  for (const RequeteCCP& q : requetes) {
-    if (q.Commande == CM_CREER_COURS) copies.emplace_back();
+  std::vector<std::vector<essai::RequeteRecue>> copies;
+  for (const essai::RequeteRecue& q : requetes) {
+    if (q.commande == CM_CREER_COURS) copies.emplace_back();
     ASSERT_FALSE(copies.empty()) << "nothing is sent before the first creation";
     copies.back().push_back(q);
   }
   ASSERT_EQ(copies.size(), 10u);
-  const std::vector<RequeteCCP>& un = copies.front();
+  const std::vector<essai::RequeteRecue>& un = copies.front();
   // The course's making (course, protection, teacher), then its site and its memo.
   const std::vector<uint32_t> attendu = {CM_CREER_COURS, CM_MODIFIER_PROTECTION_COURS, CM_AJOUTER_RESSOURCE_COURS,
                                          CM_MODIFIER_SITE_COURS, CM_MODIFIER_MEMO_COURS};
   ASSERT_EQ(un.size(), attendu.size());
-  for (size_t k = 0; k < attendu.size(); ++k) EXPECT_EQ(un[k].Commande, attendu[k]) << k;
+  for (size_t k = 0; k < attendu.size(); ++k) EXPECT_EQ(un[k].commande, attendu[k]) << k;
   for (size_t i = 0; i < copies.size(); ++i) {
     ASSERT_EQ(copies[i].size(), un.size()) << i;
     for (size_t k = 0; k < un.size(); ++k) {
-      EXPECT_EQ(copies[i][k].Commande, un[k].Commande) << i << " " << k;
+      EXPECT_EQ(copies[i][k].commande, un[k].commande) << i << " " << k;
       // The commands on the course name the copy's own course.
-      if (copies[i][k].Parametre != 0) {
-        EXPECT_EQ(copies[i][k].Parametre, 306 + static_cast<int32_t>(i)) << i << " " << k;
+      if (copies[i][k].parametre != 0) {
+        EXPECT_EQ(copies[i][k].parametre, 306 + static_cast<int32_t>(i)) << i << " " << k;
       }
     }
   }

@@ -50,6 +50,7 @@
 #include "screens/resources/EditionListes.h"
 #include "shell/CommandesMenus.h"
 #include "shell/ModesAffichage.h"
+#include "tests/app/BaseProgramme.h"
 #include "tests/peer/PairServeur.h"
 
 namespace velcor::ecrans {
@@ -75,36 +76,14 @@ std::string EntreeDA(uint8_t genre, const std::string& nom) {
   return s;
 }
 
-struct RequeteDA {
-  uint32_t commande;
-  int32_t parametre;
-  std::string payload;
-  bool operator==(const RequeteDA&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& o, const RequeteDA& r) {
-  o << std::hex << r.commande << std::dec << " (" << r.parametre << ") ";
-  for (unsigned char c : r.payload) o << std::hex << int(c) << ' ';
-  return o << std::dec;
-}
+using RequeteDA = essai::RequeteRecue;
 
 // Users SPR, DUP and MAR (group "Profs", modification), LEC (group "Vie", modification); the
 // courses 102 and 204 and the room B12 (id 560) owned by DUP.
-class DroitsAccesProgramme : public ::testing::Test {
+class DroitsAccesProgramme : public essai::BaseProgramme {
  protected:
   void SetUp() override {
-    programme_.emplace(Liaison);
-    Liaison = {};
-    Liaison.MarquerBaseModifiee = [] {};
-    VersionBaseCourante();
-    CreerToutesLesTables();
-    InscrireToutesLesTables();
-    DefinirSemainesPeriode(kDomaineComplet);
-    controls::OrzMessageDlgProc = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t,
-                                         QWidget*, int32_t, int32_t, int32_t, bool) {
-      messages.push_back(texte);
-      return 1;
-    };
+    BaseProgramme::SetUp();
     CreerTablesUtilisateurs();
     NomGroupeAdministration = "Administration";
     int32_t n = 0;
@@ -148,38 +127,19 @@ class DroitsAccesProgramme : public ::testing::Test {
     salle = Salle();
   }
   void TearDown() override {
-    FixerCanalDonnees(canalAvant_);
-    canal_.reset();
     ExecuterFicheProtection = nullptr;
     TerminerCreationCours();
     OublierDroitsCreation();
     ParametresDeLaBase().SetDomaineVerrouillage(kDomaineVide);
-    DefinirSemainesPeriode(kDomaineComplet);
-    controls::OrzMessageDlgProc = nullptr;
     CodeUtilisateurConnecte.clear();
     IdentProfilServeurCourant = 0;
     CreerTablesUtilisateurs();
     shell::ZoneDonnees.GenreCourant = shell::kGenreAucun;
-    InitialiserDescriptionCours(kDomaineComplet, DescriptionSelection);
-    Liaison = {};
-    if (programme_) Liaison = *programme_;
-    programme_.reset();
-    LibererToutesLesTables();
-    VersionBaseCourante();
+    BaseProgramme::TearDown();
   }
   // The room B12, owned by DUP, not protected, with an entry for LEC.
   uint32_t Salle() {
-    DescripteurTablePersistante* d = DescripteurTable(NumerosTables[kEmplacementRessources]);
-    auto* o = static_cast<uint8_t*>(d->TamponStocke);
-    std::memset(o, 0, static_cast<size_t>(d->TailleStockee));
-    std::memcpy(o + 81, "\x03" "B12", 4);
-    const uint32_t un = 1;
-    std::memcpy(o + 176, &un, 4);
-    o[180] = kGenreSalle;
-    std::memcpy(o + 184, &un, 4);
-    EXPECT_TRUE(d->StockeVersMemoire(o, *d->VariableTable, 560, kOperationInsertion));
-    EXPECT_TRUE(XiInserer(*d->VariableTable));
-    const uint32_t r = XiNumeroCourant(TableRessources);
+    const uint32_t r = Ressource(kGenreSalle, "B12", 560, 1);
     std::memcpy(TableRessources->Proprietaire, "\x03" "DUP", 4);
     XiModifier(TableRessources);
     DescripteurTablePersistante* a = DescripteurTable(NumerosTables[kEmplacementAccesLimitesRessources]);
@@ -194,16 +154,7 @@ class DroitsAccesProgramme : public ::testing::Test {
   }
   // A course on weeks 1 to 4, visible and extracted, protected and owned by `proprietaire`.
   uint32_t Cours(int32_t ident, const char* proprietaire) {
-    DescripteurTablePersistante* d = DescripteurTable(NumerosTables[kEmplacementCours]);
-    std::memset(d->TamponStocke, 0, static_cast<size_t>(d->TailleStockee));
-    EXPECT_TRUE(d->StockeVersMemoire(d->TamponStocke, *d->VariableTable, ident, kOperationInsertion));
-    EXPECT_TRUE(XiInserer(*d->VariableTable));
-    TableCours->Genre = kGenreCoursSimple;
-    TableCours->Etat = kEtatAPlacer;
-    TableCours->DomaineSemaines = TMethodesDomaine::DepuisTexte("[1..4]");
-    TableCours->NombreSemaines = 4;
-    TableCours->Duree = 1;
-    TableCours->DansPeriode = TableCours->DansExtraction = TableCours->Visible = 1;
+    BaseProgramme::Cours(ident);
     TableCours->NiveauProtection = 1;
     TableCours->Proprietaire[0] = static_cast<uint8_t>(std::strlen(proprietaire));
     std::memcpy(TableCours->Proprietaire + 1, proprietaire, std::strlen(proprietaire));
@@ -218,33 +169,11 @@ class DroitsAccesProgramme : public ::testing::Test {
   // From here the changes go to the peer, which answers each request with a result of 1 and the id
   // 999 (the grouping a creation makes).
   void VersLePair() {
-    canal_ = std::make_unique<TKvClient>();
-    auto tcp = std::make_unique<TCommunicationTcpClient>();
-    tcp->AdresseDistanteTexte = "127.0.0.1";
-    tcp->PortDistant = std::to_string(pair_.Port());
-    canal_->FixerClientTcp(std::move(tcp));
-    ASSERT_TRUE(canal_->ActiverCanaux(kCanalTcp));
-    ASSERT_TRUE(PairServeur::Attendre([&] { return canal_->ClientTcp()->IdentConnexion() != 0; }));
-    canalAvant_ = CanalDonnees();
-    FixerCanalDonnees(canal_.get());
-    Liaison.EstHorsModeExclusif = [] { return 1; };
-    Liaison.EnvoyerCommandeServeur = EnvoyerCommandeServeur;
-    pair_.Script = [this](pair_essai::Connexion& c, const pair_essai::MessageRecu& m) {
-      if (m.Code != CM_ENVOYER_REQUETE) return false;
-      requetes.push_back({static_cast<uint32_t>(pair_essai::LireInt32(m.Donnees, 2)),
-                          pair_essai::LireInt32(m.Donnees, 11), m.Donnees.substr(19)});
-      pair_.Envoyer(c, CM_REPONDRE_REQUETE, std::string(1, '\x01') + Int32DA(999));
-      return true;
-    };
+    Reponse = [](uint32_t, const std::string&) { return Int32DA(999); };
+    BaseProgramme::VersLePair();
   }
 
-  std::optional<LiaisonServeur> programme_;
-  PairServeur pair_;
-  std::unique_ptr<TKvClient> canal_;
-  TKvClient* canalAvant_ = nullptr;
   uint32_t salle = 0;
-  std::vector<std::string> messages;
-  std::vector<RequeteDA> requetes;
 };
 
 TEST_F(DroitsAccesProgramme, TheCourseMenuCommandSendsTheOwnerAndTheEntriesToChange) {

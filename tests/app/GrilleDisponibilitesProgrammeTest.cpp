@@ -38,31 +38,16 @@
 #include "shell/BarreSemaines.h"
 #include "shell/EcrAffDonneeClasse.h"
 #include "shell/ModesAffichage.h"
+#include "tests/app/BaseProgramme.h"
 
 namespace velcor::shell {
 namespace {
 
-class GrilleDisponibilitesProgramme : public ::testing::Test {
+class GrilleDisponibilitesProgramme : public essai::BaseProgramme {
  protected:
   void SetUp() override {
-    liaison_.emplace(Liaison);
-    Liaison = {};
-    Liaison.MarquerBaseModifiee = [] {};
-    VersionBaseCourante();
-    CreerToutesLesTables();
-    InscrireToutesLesTables();
-    Geometrie.JoursParSemaine = 5;
-    Geometrie.CreneauxParJour = 10;
-    Geometrie.HeuresParJour = 5;
-    Geometrie.CreneauxParHeure = 2;
-    Geometrie.PlacesParSemaine = 50;
-    Geometrie.MotsParPlaces = 2;
-    DefinirSemainesPeriode(kDomaineComplet);
-    controls::OrzMessageDlgProc = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*,
-                                         int32_t, int32_t, int32_t, bool) {
-      messages.push_back(texte);
-      return 1;
-    };
+    BaseProgramme::SetUp();
+    GrilleCinqJoursDixCreneaux();
     hote_ = new QWidget;
     new QVBoxLayout(hote_);
     hote_->resize(560, 620);
@@ -73,27 +58,11 @@ class GrilleDisponibilitesProgramme : public ::testing::Test {
     delete hote_;
     ZoneDonnees.GenreCourant = kGenreAucun;
     for (auto& e : ZoneDonnees.Emplacements) EnsembleVider(e.ElementsMemorises);
-    if (DescriptionSelection != nullptr) InitialiserDescriptionCours(kDomaineComplet, DescriptionSelection);
-    controls::OrzMessageDlgProc = nullptr;
-    LibererToutesLesTables();
-    GeometrieParDefaut();
-    VersionBaseCourante();
-    Liaison = *liaison_;
+    BaseProgramme::TearDown();
   }
   // A resource of the kind with its relation to itself; answers the relation.
   uint32_t Ressource(uint8_t genre, const std::string& nom, int32_t ident) {
-    DescripteurTablePersistante* d = DescripteurTable(NumerosTables[kEmplacementRessources]);
-    auto* o = static_cast<uint8_t*>(d->TamponStocke);
-    std::memset(o, 0, static_cast<size_t>(d->TailleStockee));
-    o[81] = static_cast<uint8_t>(nom.size());
-    std::memcpy(o + 82, nom.data(), nom.size());
-    std::memcpy(o + 176, &ident, 4);
-    o[180] = genre;
-    const int32_t salles = 1;
-    if (genre == kGenreSalle) std::memcpy(o + 184, &salles, 4);
-    EXPECT_TRUE(d->StockeVersMemoire(o, *d->VariableTable, ident, kOperationInsertion));
-    EXPECT_TRUE(XiInserer(*d->VariableTable));
-    const uint32_t r = XiNumeroCourant(TableRessources);
+    const uint32_t r = BaseProgramme::Ressource(genre, nom, ident);
     ressources.push_back(r);
     EXPECT_TRUE(CreerRelationRessources(r, r));
     return XiNumeroCourant(TableRelationsRessources);
@@ -122,8 +91,6 @@ class GrilleDisponibilitesProgramme : public ::testing::Test {
     hote_->grab().save(QStringLiteral(VELCOR_BINARY_DIR "/screens/") + QString::fromLatin1(nom));
   }
 
-  std::optional<LiaisonServeur> liaison_;
-  std::vector<std::string> messages;
   std::vector<uint32_t> ressources;
   std::vector<uint32_t> choisis_;
   QWidget* hote_ = nullptr;

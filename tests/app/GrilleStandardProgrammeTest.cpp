@@ -27,54 +27,21 @@
 #include "grid/MotsCreneaux.h"
 #include "shell/CommandesMenus.h"
 #include "shell/EcrStand.h"
+#include "tests/app/BaseProgramme.h"
 
 namespace velcor::shell {
 namespace {
 
-class GrilleStandardProgramme : public ::testing::Test {
+class GrilleStandardProgramme : public essai::BaseProgramme {
  protected:
   void SetUp() override {
-    liaison_.emplace(Liaison);
-    Liaison = {};
-    Liaison.MarquerBaseModifiee = [] {};
-    VersionBaseCourante();
-    CreerToutesLesTables();
-    InscrireToutesLesTables();
-    Geometrie.JoursParSemaine = 5;
-    Geometrie.CreneauxParJour = 10;
-    Geometrie.HeuresParJour = 5;
-    Geometrie.CreneauxParHeure = 2;
-    Geometrie.PlacesParSemaine = 50;
-    Geometrie.MotsParPlaces = 2;
-    controls::OrzMessageDlgProc = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*,
-                                         int32_t, int32_t, int32_t, bool) {
-      messages.push_back(texte);
-      return 1;
-    };
+    BaseProgramme::SetUp();
+    GrilleCinqJoursDixCreneaux();
     // The teachers' reference resource (no code, no name), then a teacher.
-    modele = Ressource("", 560);
-    Ressource("PROF", 561);
+    modele = Ressource(kGenreEnseignant, "", 560);
+    Ressource(kGenreEnseignant, "PROF", 561);
     ASSERT_TRUE(XiAllerA(TableRessources, modele));
     ASSERT_EQ(AjouterIntervalleLocal(modele, kEmplacementIndisponibilitesRessources, 0, 1, kDomaineComplet, 1), true);
-  }
-  void TearDown() override {
-    controls::OrzMessageDlgProc = nullptr;
-    LibererToutesLesTables();
-    GeometrieParDefaut();
-    VersionBaseCourante();
-    Liaison = *liaison_;
-  }
-  uint32_t Ressource(const std::string& nom, int32_t ident) {
-    DescripteurTablePersistante* d = DescripteurTable(NumerosTables[kEmplacementRessources]);
-    auto* o = static_cast<uint8_t*>(d->TamponStocke);
-    std::memset(o, 0, static_cast<size_t>(d->TailleStockee));
-    o[81] = static_cast<uint8_t>(nom.size());
-    std::memcpy(o + 82, nom.data(), nom.size());
-    o[180] = kGenreEnseignant;
-    std::memcpy(o + 176, &ident, 4);  // the order, unique
-    EXPECT_TRUE(d->StockeVersMemoire(o, *d->VariableTable, ident, kOperationInsertion));
-    EXPECT_TRUE(XiInserer(*d->VariableTable));
-    return XiNumeroCourant(TableRessources);
   }
   static QPoint Centre(TGrilleSemaine* g, int32_t jour, int32_t creneau) { return g->RectangleCellule(jour, creneau).center(); }
   static void Glisser(TGrilleSemaine* g, std::initializer_list<std::pair<int, int>> cellules) {
@@ -89,8 +56,6 @@ class GrilleStandardProgramme : public ::testing::Test {
     QTest::mouseRelease(g, Qt::LeftButton, Qt::NoModifier, Centre(g, dernier.first, dernier.second));
   }
 
-  std::optional<LiaisonServeur> liaison_;
-  std::vector<std::string> messages;
   uint32_t modele = 0;
 };
 

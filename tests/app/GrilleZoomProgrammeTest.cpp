@@ -45,6 +45,7 @@
 #include <vector>
 #include "grid/GrilleZoomAvecLabel.h"
 #include "shell/EcrAffDonneeClasse.h"
+#include "tests/app/BaseProgramme.h"
 
 namespace velcor::shell {
 namespace {
@@ -67,20 +68,18 @@ std::string RessourceVue(uint8_t genre, const std::string& nom, uint32_t ordre) 
   return r;
 }
 
-TEST(GrilleZoomProgramme, TheDiplomasPagesTimetableButtonShowsTheCurrentClassesWeekOnTheZoomWindow) {
-  // This base has no server: changes apply here. The wiring's link comes back at the end.
-  const auto liaison = Liaison;
-  Liaison = {};
-  Liaison.MarquerBaseModifiee = [] {};
-  VersionBaseCourante();
-  CreerToutesLesTables();
-  InscrireToutesLesTables();
-  Geometrie.JoursParSemaine = 5;
-  Geometrie.CreneauxParJour = 10;
-  Geometrie.PlacesParSemaine = 50;
-  DefinirSemainesPeriode(kDomaineComplet);
-  // The selection's slot sets are sized by the grid's geometry.
-  InitialiserDescriptionCours(SemainesPeriode, DescriptionSelection);
+// A base without a server on a grid of five days of ten slots: changes apply here.
+class GrilleZoomProgramme : public essai::BaseProgramme {
+ protected:
+  void SetUp() override {
+    BaseProgramme::SetUp();
+    GrilleCinqJoursDixCreneaux();
+    // The selection's slot sets are sized by the grid's geometry.
+    InitialiserDescriptionCours(SemainesPeriode, DescriptionSelection);
+  }
+};
+
+TEST_F(GrilleZoomProgramme, TheDiplomasPagesTimetableButtonShowsTheCurrentClassesWeekOnTheZoomWindow) {
   ASSERT_TRUE(InsererStockeVue(kEmplacementRessources, RessourceVue(kGenreClasse, "6A", 1), 560));
   const uint32_t classe = XiNumeroCourant(TableRessources);
   ASSERT_TRUE(InsererStockeVue(kEmplacementCours, std::string(102, '\0'), 7));
@@ -213,27 +212,11 @@ TEST(GrilleZoomProgramme, TheDiplomasPagesTimetableButtonShowsTheCurrentClassesW
   FermerDonneeClasse();
   QApplication::processEvents();
   EXPECT_EQ(FicheGrilleZoom(), nullptr);
-  Liaison = liaison;
-  LibererToutesLesTables();
-  GeometrieParDefaut();
-  InitialiserDescriptionCours(SemainesPeriode, DescriptionSelection);
-  VersionBaseCourante();
 }
 
 // A teacher of the course sheet dropped on the first grid of the diplomas page's zoom window: the main
 // list becomes the teachers' list with the teacher selected, and the grid shows his week.
-TEST(GrilleZoomProgramme, ATeacherDroppedOnTheFirstGridMovesTheMainListToTheTeachers) {
-  const auto liaison = Liaison;
-  Liaison = {};
-  Liaison.MarquerBaseModifiee = [] {};
-  VersionBaseCourante();
-  CreerToutesLesTables();
-  InscrireToutesLesTables();
-  Geometrie.JoursParSemaine = 5;
-  Geometrie.CreneauxParJour = 10;
-  Geometrie.PlacesParSemaine = 50;
-  DefinirSemainesPeriode(kDomaineComplet);
-  InitialiserDescriptionCours(SemainesPeriode, DescriptionSelection);
+TEST_F(GrilleZoomProgramme, ATeacherDroppedOnTheFirstGridMovesTheMainListToTheTeachers) {
   ASSERT_TRUE(InsererStockeVue(kEmplacementRessources, RessourceVue(kGenreClasse, "6A", 1), 560));
   const uint32_t classe = XiNumeroCourant(TableRessources);
   ASSERT_TRUE(InsererStockeVue(kEmplacementRessources, RessourceVue(kGenreEnseignant, "DURAND", 2), 561));
@@ -287,27 +270,11 @@ TEST(GrilleZoomProgramme, ATeacherDroppedOnTheFirstGridMovesTheMainListToTheTeac
   FermerDonneeClasse();
   QuitterGenreDonnees();
   QApplication::processEvents();
-  Liaison = liaison;
-  LibererToutesLesTables();
-  GeometrieParDefaut();
-  InitialiserDescriptionCours(SemainesPeriode, DescriptionSelection);
-  VersionBaseCourante();
 }
 
 // The students' list keeps a student: the zoom window shows his week on a student's row, the
 // courses of his class and of his TD part, titled with his name.
-TEST(GrilleZoomProgramme, AStudentsWeekShowsTheCoursesOfHisClassAndParts) {
-  const auto liaison = Liaison;
-  Liaison = {};
-  Liaison.MarquerBaseModifiee = [] {};
-  VersionBaseCourante();
-  CreerToutesLesTables();
-  InscrireToutesLesTables();
-  Geometrie.JoursParSemaine = 5;
-  Geometrie.CreneauxParJour = 10;
-  Geometrie.PlacesParSemaine = 50;
-  DefinirSemainesPeriode(kDomaineComplet);
-  InitialiserDescriptionCours(SemainesPeriode, DescriptionSelection);
+TEST_F(GrilleZoomProgramme, AStudentsWeekShowsTheCoursesOfHisClassAndParts) {
   ASSERT_TRUE(InsererStockeVue(kEmplacementRessources, RessourceVue(kGenreClasse, "6A", 1), 560));
   const uint32_t classe = XiNumeroCourant(TableRessources);
   ASSERT_TRUE(InsererStockeVue(kEmplacementRessources, RessourceVue(kGenreTD, "6A G1", 2), 561));
@@ -379,27 +346,11 @@ TEST(GrilleZoomProgramme, AStudentsWeekShowsTheCoursesOfHisClassAndParts) {
   MasquerGrilleZoom();
   QApplication::processEvents();
   ZoneDonnees.GenreCourant = genreAvant;
-  Liaison = liaison;
-  LibererToutesLesTables();
-  GeometrieParDefaut();
-  InitialiserDescriptionCours(SemainesPeriode, DescriptionSelection);
-  VersionBaseCourante();
 }
 
 // On the courses page, grids 2 to 4 keep a resource only while the selection holds a course of its
 // family; the first grid shows the selection's first resource.
-TEST(GrilleZoomProgramme, OnTheCoursesPageGridsWithoutLinkToTheSelectionAreEmptied) {
-  const auto liaison = Liaison;
-  Liaison = {};
-  Liaison.MarquerBaseModifiee = [] {};
-  VersionBaseCourante();
-  CreerToutesLesTables();
-  InscrireToutesLesTables();
-  Geometrie.JoursParSemaine = 5;
-  Geometrie.CreneauxParJour = 10;
-  Geometrie.PlacesParSemaine = 50;
-  DefinirSemainesPeriode(kDomaineComplet);
-  InitialiserDescriptionCours(SemainesPeriode, DescriptionSelection);
+TEST_F(GrilleZoomProgramme, OnTheCoursesPageGridsWithoutLinkToTheSelectionAreEmptied) {
   ASSERT_TRUE(InsererStockeVue(kEmplacementRessources, RessourceVue(kGenreClasse, "6A", 1), 560));
   const uint32_t classe = XiNumeroCourant(TableRessources);
   ASSERT_TRUE(InsererStockeVue(kEmplacementRessources, RessourceVue(kGenreTD, "6A G1", 2), 561));
@@ -446,17 +397,12 @@ TEST(GrilleZoomProgramme, OnTheCoursesPageGridsWithoutLinkToTheSelectionAreEmpti
   MasquerGrilleZoom();
   QApplication::processEvents();
   ZoneDonnees.GenreCourant = genreAvant;
-  Liaison = liaison;
-  LibererToutesLesTables();
-  GeometrieParDefaut();
-  InitialiserDescriptionCours(SemainesPeriode, DescriptionSelection);
-  VersionBaseCourante();
 }
 
 // A base whose grid has more places than the one closed before it: the selection's slot sets are
 // made again at its loading, so every place of the new grid can be written (the sanitizer catches
 // a write past the old size).
-TEST(GrilleZoomProgramme, TheSelectionsSlotSetsFollowTheGridOfTheBaseLoaded) {
+TEST_F(GrilleZoomProgramme, TheSelectionsSlotSetsFollowTheGridOfTheBaseLoaded) {
   GeometrieParDefaut();
   CrochetsPrincipal.FichierOrzCharge(false);
   Geometrie.JoursParSemaine = 6;

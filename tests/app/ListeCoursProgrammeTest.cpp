@@ -50,6 +50,7 @@
 #include "screens/courses/SaisieEffectifCours.h"
 #include "screens/courses/SupAffCours.h"
 #include "shell/ModesAffichage.h"
+#include "tests/app/BaseProgramme.h"
 #include "tests/peer/PairServeur.h"
 
 namespace velcor::ecrans {
@@ -59,12 +60,6 @@ using pair_essai::PairServeur;
 
 constexpr char kClePeutEditerEssai[] = "SupConstPeut_l\xE9" "diter_!4";
 constexpr char kCleNonPlaceEssai[] = "SupConstNon_plac\xE9" "3";
-
-std::string Int32LC(int32_t x) {
-  std::string s(4, '\0');
-  std::memcpy(s.data(), &x, 4);
-  return s;
-}
 
 // Runs the action on the entry field once a window's posted click has opened it.
 void QuandSaisieOuverte(const std::function<void(QWidget*)>& action, int essais = 200) {
@@ -97,56 +92,23 @@ void TaperPuisValider(const std::string& texte, const std::function<void(Fiche&)
   });
 }
 
-class ListeCoursProgramme : public ::testing::Test {
+class ListeCoursProgramme : public essai::BaseProgramme {
  protected:
   void SetUp() override {
-    programme_.emplace(Liaison);
-    Liaison = {};
-    Liaison.MarquerBaseModifiee = [] {};
-    VersionBaseCourante();
-    CreerToutesLesTables();
-    InscrireToutesLesTables();
-    DefinirSemainesPeriode(kDomaineComplet);
+    BaseProgramme::SetUp();
     etats_ = EtatsCoursProteges;
     mode_ = reseau::ModeAccesCourant;
     reseau::ModeAccesCourant = reseau::ModeModification;
-    controls::OrzMessageDlgProc = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t,
-                                         QWidget*, int32_t, int32_t, int32_t, bool) {
-      messages.push_back(texte);
-      return 6;
-    };
+    reponseMessage = 6;
   }
   void TearDown() override {
     if (auto* f = FicheListeCours()) delete f;
     delete page_;
-    FixerCanalDonnees(canalAvant_);
-    canal_.reset();
-    controls::OrzMessageDlgProc = nullptr;
     EtatsCoursProteges = etats_;
     reseau::ModeAccesCourant = mode_;
-    InitialiserDescriptionCours(kDomaineComplet, DescriptionSelection);
-    Liaison = {};
-    if (programme_) Liaison = *programme_;
-    programme_.reset();
-    LibererToutesLesTables();
-    VersionBaseCourante();
-    GeometrieParDefaut();
+    BaseProgramme::TearDown();
   }
-  uint32_t Ressource(uint8_t genre, const char* nom, int32_t ident) {
-    DescripteurTablePersistante* d = DescripteurTable(NumerosTables[kEmplacementRessources]);
-    auto* o = static_cast<uint8_t*>(d->TamponStocke);
-    std::memset(o, 0, static_cast<size_t>(d->TailleStockee));
-    o[81] = static_cast<uint8_t>(std::strlen(nom));
-    std::memcpy(o + 82, nom, std::strlen(nom));
-    const uint32_t ordre = static_cast<uint32_t>(ident);
-    std::memcpy(o + 176, &ordre, 4);
-    o[180] = genre;
-    const int32_t un = 1;
-    std::memcpy(o + 184, &un, 4);
-    EXPECT_TRUE(d->StockeVersMemoire(o, *d->VariableTable, ident, kOperationInsertion));
-    EXPECT_TRUE(XiInserer(*d->VariableTable));
-    return XiNumeroCourant(TableRessources);
-  }
+  uint32_t Ressource(uint8_t genre, const char* nom, int32_t ident) { return BaseProgramme::Ressource(genre, nom, ident); }
   uint32_t Regroupement(const char* nom, int32_t ident) {
     DescripteurTablePersistante* d = DescripteurTable(NumerosTables[kEmplacementRegroupementsCours]);
     auto* o = static_cast<uint8_t*>(d->TamponStocke);
@@ -157,21 +119,8 @@ class ListeCoursProgramme : public ::testing::Test {
     EXPECT_TRUE(XiInserer(*d->VariableTable));
     return XiNumeroCourant(TableRegroupementsCours);
   }
-  // A course on weeks 1 to 4, visible, in the working weeks and extracted.
   uint32_t Cours(int32_t ident, uint8_t genre = kGenreCoursSimple, uint32_t duree = 1) {
-    DescripteurTablePersistante* d = DescripteurTable(NumerosTables[kEmplacementCours]);
-    std::memset(d->TamponStocke, 0, static_cast<size_t>(d->TailleStockee));
-    EXPECT_TRUE(d->StockeVersMemoire(d->TamponStocke, *d->VariableTable, ident, kOperationInsertion));
-    EXPECT_TRUE(XiInserer(*d->VariableTable));
-    TableCours->Genre = genre;
-    TableCours->Etat = kEtatAPlacer;
-    TableCours->DomaineSemaines = TMethodesDomaine::DepuisTexte("[1..4]");
-    TableCours->NombreSemaines = 4;
-    TableCours->Duree = duree;
-    TableCours->Matiere = 0;
-    TableCours->DansPeriode = TableCours->DansExtraction = TableCours->Visible = 1;
-    XiModifier(TableCours);
-    return XiNumeroCourant(TableCours);
+    return BaseProgramme::Cours(ident, genre, kEtatAPlacer, duree);
   }
   void Modifier(uint32_t cours, const std::function<void(TypeCours&)>& changer) {
     ASSERT_TRUE(XiAllerA(TableCours, cours));
@@ -194,41 +143,9 @@ class ListeCoursProgramme : public ::testing::Test {
     page_->show();
     return FicheListeCours();
   }
-  // From here the changes go to the peer, which answers every request.
-  void VersLePair() {
-    canal_ = std::make_unique<reseau::TKvClient>();
-    auto tcp = std::make_unique<reseau::TCommunicationTcpClient>();
-    tcp->AdresseDistanteTexte = "127.0.0.1";
-    tcp->PortDistant = std::to_string(pair_.Port());
-    canal_->FixerClientTcp(std::move(tcp));
-    ASSERT_TRUE(canal_->ActiverCanaux(reseau::kCanalTcp));
-    ASSERT_TRUE(PairServeur::Attendre([&] { return canal_->ClientTcp()->IdentConnexion() != 0; }));
-    canalAvant_ = reseau::CanalDonnees();
-    FixerCanalDonnees(canal_.get());
-    Liaison.EstHorsModeExclusif = [] { return 1; };
-    Liaison.EnvoyerCommandeServeur = reseau::EnvoyerCommandeServeur;
-    pair_.Script = [this](pair_essai::Connexion& c, const pair_essai::MessageRecu& m) {
-      if (m.Code != reseau::CM_ENVOYER_REQUETE) return false;
-      requetes.push_back({static_cast<uint32_t>(pair_essai::LireInt32(m.Donnees, 2)), m.Donnees.substr(19)});
-      pair_.Envoyer(c, reseau::CM_REPONDRE_REQUETE, std::string(1, '\x01') + Int32LC(0));
-      return true;
-    };
-  }
-  std::vector<std::string> Commandes(uint32_t code) const {
-    std::vector<std::string> r;
-    for (const auto& q : requetes)
-      if (q.first == code) r.push_back(q.second);
-    return r;
-  }
 
-  std::optional<LiaisonServeur> programme_;
-  PairServeur pair_;
-  std::unique_ptr<reseau::TKvClient> canal_;
-  reseau::TKvClient* canalAvant_ = nullptr;
   uint8_t etats_ = 0, mode_ = 0;
   QWidget* page_ = nullptr;
-  std::vector<std::string> messages;
-  std::vector<std::pair<uint32_t, std::string>> requetes;
 };
 
 TEST_F(ListeCoursProgramme, TheTitleCountsExtractedOverWorkingWeeksOverAllowed) {
@@ -434,12 +351,12 @@ TEST_F(ListeCoursProgramme, EditsInTheListSendTheirCourseCommands) {
   TaperPuisValider<TFicheSaisieGroupementCours>("G1");
   EXPECT_TRUE(EditerRegroupementCoursListe(b, 1));
   ASSERT_EQ(Commandes(0x80190218u).size(), 1u);
-  EXPECT_EQ(Commandes(0x80190218u)[0].substr(Commandes(0x80190218u)[0].size() - 4), Int32LC(77));
+  EXPECT_EQ(Commandes(0x80190218u)[0].substr(Commandes(0x80190218u)[0].size() - 4), essai::Int32Octets(77));
   // The headcount typed in the cell.
   TaperPuisValider<TFicheSaisieEffectifCours>("25");
   EXPECT_TRUE(EditerEffectifCoursListe(b));
   ASSERT_EQ(Commandes(0x80190216u).size(), 1u);
-  EXPECT_EQ(Commandes(0x80190216u)[0].substr(Commandes(0x80190216u)[0].size() - 4), Int32LC(25));
+  EXPECT_EQ(Commandes(0x80190216u)[0].substr(Commandes(0x80190216u)[0].size() - 4), essai::Int32Octets(25));
   // The subject of a split course's whole course, chosen in the subject pop-up.
   QTimer::singleShot(20, [] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -453,7 +370,7 @@ TEST_F(ListeCoursProgramme, EditsInTheListSendTheirCourseCommands) {
   });
   EXPECT_TRUE(liste->EditerCellule("ColCoursMatiere", liste->LigneDuCours(entier)));
   ASSERT_EQ(Commandes(0x8019020Eu).size(), 1u);
-  EXPECT_NE(Commandes(0x8019020Eu)[0].find(Int32LC(identMatiere)), std::string::npos) << "the subject by its id";
+  EXPECT_NE(Commandes(0x8019020Eu)[0].find(essai::Int32Octets(identMatiere)), std::string::npos) << "the subject by its id";
   // A simple course's subject cell does nothing.
   EXPECT_FALSE(liste->EditerCellule("ColCoursMatiere", liste->LigneDuCours(b)));
   EXPECT_EQ(Commandes(0x8019020Eu).size(), 1u);

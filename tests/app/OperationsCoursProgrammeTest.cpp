@@ -37,6 +37,7 @@
 #include "screens/courses/OperationsCours.h"
 #include "screens/courses/SupAffCours.h"
 #include "shell/BarreSemaines.h"
+#include "tests/app/BaseProgramme.h"
 #include "tests/peer/PairServeur.h"
 
 namespace velcor::ecrans {
@@ -56,66 +57,23 @@ std::string Int32OCP(int32_t x) {
   return s;
 }
 
-class OperationsCoursProgramme : public ::testing::Test {
+class OperationsCoursProgramme : public essai::BaseProgramme {
  protected:
   void SetUp() override {
-    programme_.emplace(Liaison);
-    Liaison = {};
-    Liaison.MarquerBaseModifiee = [] {};
-    VersionBaseCourante();
-    CreerToutesLesTables();
-    InscrireToutesLesTables();
-    DefinirSemainesPeriode(kDomaineComplet);
+    BaseProgramme::SetUp();
     etats_ = EtatsCoursProteges;
-    controls::OrzMessageDlgProc = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t,
-                                         QWidget*, int32_t, int32_t, int32_t, bool) {
-      messages.push_back(texte);
-      return 6;
-    };
-    salle = Ressource(kGenreSalle, "B12", 1, 560);
-    autre = Ressource(kGenreSalle, "C01", 2, 1120);
+    reponseMessage = 6;
+    salle = Ressource(kGenreSalle, "B12", 560, 1);
+    autre = Ressource(kGenreSalle, "C01", 1120, 2);
   }
   void TearDown() override {
-    FixerCanalDonnees(canalAvant_);
-    canal_.reset();
-    controls::OrzMessageDlgProc = nullptr;
     EtatsCoursProteges = etats_;
     EtatOperations = {};
-    InitialiserDescriptionCours(kDomaineComplet, DescriptionSelection);
-    Liaison = {};
-    if (programme_) Liaison = *programme_;
-    programme_.reset();
-    LibererToutesLesTables();
-    VersionBaseCourante();
-  }
-  uint32_t Ressource(uint8_t genre, const char* nom, uint32_t ordre, int32_t ident) {
-    DescripteurTablePersistante* d = DescripteurTable(NumerosTables[kEmplacementRessources]);
-    auto* o = static_cast<uint8_t*>(d->TamponStocke);
-    std::memset(o, 0, static_cast<size_t>(d->TailleStockee));
-    o[81] = static_cast<uint8_t>(std::strlen(nom));
-    std::memcpy(o + 82, nom, std::strlen(nom));
-    std::memcpy(o + 176, &ordre, 4);
-    o[180] = genre;
-    const int32_t un = 1;
-    std::memcpy(o + 184, &un, 4);
-    EXPECT_TRUE(d->StockeVersMemoire(o, *d->VariableTable, ident, kOperationInsertion));
-    EXPECT_TRUE(XiInserer(*d->VariableTable));
-    return XiNumeroCourant(TableRessources);
+    BaseProgramme::TearDown();
   }
   // A course to place on weeks 1 to 4, visible and extracted, holding the room.
   uint32_t Cours(int32_t ident) {
-    DescripteurTablePersistante* d = DescripteurTable(NumerosTables[kEmplacementCours]);
-    std::memset(d->TamponStocke, 0, static_cast<size_t>(d->TailleStockee));
-    EXPECT_TRUE(d->StockeVersMemoire(d->TamponStocke, *d->VariableTable, ident, kOperationInsertion));
-    EXPECT_TRUE(XiInserer(*d->VariableTable));
-    TableCours->Genre = kGenreCoursSimple;
-    TableCours->Etat = kEtatAPlacer;
-    TableCours->DomaineSemaines = TMethodesDomaine::DepuisTexte("[1..4]");
-    TableCours->NombreSemaines = 4;
-    TableCours->Duree = 1;
-    TableCours->DansPeriode = TableCours->DansExtraction = TableCours->Visible = 1;
-    XiModifier(TableCours);
-    const uint32_t c = XiNumeroCourant(TableCours);
+    const uint32_t c = BaseProgramme::Cours(ident);
     TypeRelationCours l{};
     l.Identifiant = ident * 16;
     l.Cours = c;
@@ -128,38 +86,17 @@ class OperationsCoursProgramme : public ::testing::Test {
   }
   // From here the changes go to the peer, which answers each request with the course ids given.
   void VersLePair(const std::string& reponse) {
-    canal_ = std::make_unique<reseau::TKvClient>();
-    auto tcp = std::make_unique<reseau::TCommunicationTcpClient>();
-    tcp->AdresseDistanteTexte = "127.0.0.1";
-    tcp->PortDistant = std::to_string(pair_.Port());
-    canal_->FixerClientTcp(std::move(tcp));
-    ASSERT_TRUE(canal_->ActiverCanaux(reseau::kCanalTcp));
-    ASSERT_TRUE(PairServeur::Attendre([&] { return canal_->ClientTcp()->IdentConnexion() != 0; }));
-    canalAvant_ = reseau::CanalDonnees();
-    FixerCanalDonnees(canal_.get());
-    Liaison.EstHorsModeExclusif = [] { return 1; };
-    Liaison.EnvoyerCommandeServeur = reseau::EnvoyerCommandeServeur;
-    pair_.Script = [this, reponse](pair_essai::Connexion& c, const pair_essai::MessageRecu& m) {
-      if (m.Code != reseau::CM_ENVOYER_REQUETE) return false;
-      requetes.push_back({static_cast<uint32_t>(pair_essai::LireInt32(m.Donnees, 2)), m.Donnees.substr(19)});
-      pair_.Envoyer(c, reseau::CM_REPONDRE_REQUETE, std::string(1, '\x01') + reponse);
-      return true;
-    };
+    Reponse = [reponse](uint32_t, const std::string&) { return reponse; };
+    BaseProgramme::VersLePair();
   }
   const std::string* Remplacement() const {
     for (const auto& r : requetes)
-      if (r.first == 0x80190502u) return &r.second;
+      if (r.commande == 0x80190502u) return &r.payload;
     return nullptr;
   }
 
-  std::optional<LiaisonServeur> programme_;
-  PairServeur pair_;
-  std::unique_ptr<reseau::TKvClient> canal_;
-  reseau::TKvClient* canalAvant_ = nullptr;
   uint8_t etats_ = 0;
   uint32_t salle = 0, autre = 0;
-  std::vector<std::string> messages;
-  std::vector<std::pair<uint32_t, std::string>> requetes;
 };
 
 TEST_F(OperationsCoursProgramme, ARoomReplacedOnTheSelectionTravelsAsOneReplacementCommand) {
@@ -207,14 +144,9 @@ TEST_F(OperationsCoursProgramme, AWeekAddedInTheWeekBarTravelsAsOnePeriodCommand
   EtatsCoursProteges = 0;
   Extraction.SelectionnerCours({a});
   ASSERT_EQ(DescriptionSelection->Cours.Nombre, 1);
-  VersLePair(std::string());
   // The server changes every course asked: its answer is the request itself.
-  pair_.Script = [this](pair_essai::Connexion& c, const pair_essai::MessageRecu& m) {
-    if (m.Code != reseau::CM_ENVOYER_REQUETE) return false;
-    requetes.push_back({static_cast<uint32_t>(pair_essai::LireInt32(m.Donnees, 2)), m.Donnees.substr(19)});
-    pair_.Envoyer(c, reseau::CM_REPONDRE_REQUETE, std::string(1, '\x01') + m.Donnees.substr(19));
-    return true;
-  };
+  Reponse = [](uint32_t, const std::string& payload) { return payload; };
+  BaseProgramme::VersLePair();
   shell::NumeroterLignesBarreSemaines(false);
   controls::TObjetDomaine barre;
   barre.SetNombreDomaines(3);
@@ -228,7 +160,7 @@ TEST_F(OperationsCoursProgramme, AWeekAddedInTheWeekBarTravelsAsOnePeriodCommand
 
   const std::string* periodeEnvoyee = nullptr;
   for (const auto& r : requetes)
-    if (r.first == 0x801C0200u) periodeEnvoyee = &r.second;
+    if (r.commande == 0x801C0200u) periodeEnvoyee = &r.payload;
   ASSERT_NE(periodeEnvoyee, nullptr) << (messages.empty() ? std::string() : messages.back());
   ASSERT_EQ(periodeEnvoyee->size(), 44u + 20u);
   const std::string enregistrement = std::string(14, '\0') + OctetsOCP({0x20, 0, 0, 0, 0, 0, 0}) +

@@ -1,0 +1,147 @@
+#include "tests/app/BaseProgramme.h"
+
+#include <cstring>
+
+#include "controls/VclDialogue.h"
+#include "courses/PeriodeTravail.h"
+#include "data/base/Emplacements.h"
+#include "data/base/NetXi.h"
+#include "data/base/ToutesTables.h"
+#include "courses/Matieres.h"
+#include "data/tables/Ressources.h"
+#include "foundation/Xi.h"
+#include "grid/DescriptionCours.h"
+#include "network/client/CommandeServeur.h"
+#include "network/client/KvClient.h"
+#include "network/transport/CommunicationTcpClient.h"
+#include "network/transport/FormatRequete.h"
+
+namespace velcor::essai {
+
+std::string Int32Octets(int32_t x) {
+  std::string s(4, '\0');
+  std::memcpy(s.data(), &x, 4);
+  return s;
+}
+
+std::ostream& operator<<(std::ostream& o, const RequeteRecue& r) {
+  o << std::hex << r.commande << std::dec << " (" << r.parametre << ") ";
+  for (unsigned char c : r.payload) o << std::hex << int(c) << ' ';
+  return o << std::dec;
+}
+
+void BaseProgramme::SetUp() {
+  programme_.emplace(Liaison);
+  Liaison = {};
+  Liaison.MarquerBaseModifiee = [] {};
+  geometrie_ = Geometrie;
+  VersionBaseCourante();
+  CreerToutesLesTables();
+  InscrireToutesLesTables();
+  DefinirSemainesPeriode(kDomaineComplet);
+  controls::OrzMessageDlgProc = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*,
+                                       int32_t, int32_t, int32_t, bool) {
+    messages.push_back(texte);
+    if (reponses.empty()) return reponseMessage;
+    const int32_t reponse = reponses.front();
+    reponses.erase(reponses.begin());
+    return reponse;
+  };
+}
+
+void BaseProgramme::TearDown() {
+  if (canal_) reseau::FixerCanalDonnees(canalAvant_);
+  canal_.reset();
+  controls::OrzMessageDlgProc = nullptr;
+  InitialiserDescriptionCours(kDomaineComplet, DescriptionSelection);
+  Liaison = {};
+  if (programme_) Liaison = *programme_;
+  programme_.reset();
+  LibererToutesLesTables();
+  Geometrie = geometrie_;
+  DefinirSemainesPeriode(kDomaineComplet);
+  VersionBaseCourante();
+}
+
+void BaseProgramme::GrilleCinqJoursDixCreneaux() {
+  Geometrie.JoursParSemaine = 5;
+  Geometrie.CreneauxParJour = 10;
+  Geometrie.HeuresParJour = 5;
+  Geometrie.CreneauxParHeure = 2;
+  Geometrie.PlacesParSemaine = 50;
+  Geometrie.MotsParPlaces = 2;
+}
+
+uint32_t BaseProgramme::Ressource(uint8_t genre, const std::string& nom, int32_t ident, uint32_t ordre) {
+  DescripteurTablePersistante* d = DescripteurTable(NumerosTables[kEmplacementRessources]);
+  auto* o = static_cast<uint8_t*>(d->TamponStocke);
+  std::memset(o, 0, static_cast<size_t>(d->TailleStockee));
+  o[81] = static_cast<uint8_t>(nom.size());
+  std::memcpy(o + 82, nom.data(), nom.size());
+  if (ordre == 0) ordre = static_cast<uint32_t>(ident);
+  std::memcpy(o + 176, &ordre, 4);
+  o[180] = genre;
+  const int32_t unites = 1;
+  if (genre == kGenreSalle) std::memcpy(o + 184, &unites, 4);
+  EXPECT_TRUE(d->StockeVersMemoire(o, *d->VariableTable, ident, kOperationInsertion));
+  EXPECT_TRUE(XiInserer(*d->VariableTable));
+  return XiNumeroCourant(TableRessources);
+}
+
+uint32_t BaseProgramme::Cours(int32_t ident, uint8_t genre, uint8_t etat, uint32_t duree) {
+  DescripteurTablePersistante* d = DescripteurTable(NumerosTables[kEmplacementCours]);
+  std::memset(d->TamponStocke, 0, static_cast<size_t>(d->TailleStockee));
+  EXPECT_TRUE(d->StockeVersMemoire(d->TamponStocke, *d->VariableTable, ident, kOperationInsertion));
+  EXPECT_TRUE(XiInserer(*d->VariableTable));
+  TableCours->Genre = genre;
+  TableCours->Etat = etat;
+  TableCours->DomaineSemaines = TMethodesDomaine::DepuisTexte("[1..4]");
+  TableCours->SemainesPlacees = EtatPlace(etat) ? TableCours->DomaineSemaines : kDomaineVide;
+  TableCours->NombreSemaines = 4;
+  TableCours->Place = EtatPlace(etat) ? 3 : 0;
+  TableCours->Duree = duree;
+  TableCours->DansPeriode = TableCours->DansExtraction = TableCours->Visible = 1;
+  XiModifier(TableCours);
+  return XiNumeroCourant(TableCours);
+}
+
+uint32_t BaseProgramme::Matiere() {
+  *TableMatieres = TypeMatiere{};
+  TableMatieres->Identifiant = 40;
+  TableMatieres->Code[0] = TableMatieres->Libelle[0] = TableMatieres->NomComplet[0] = 1;
+  TableMatieres->Code[1] = TableMatieres->Libelle[1] = TableMatieres->NomComplet[1] = 'M';
+  EXPECT_TRUE(XiInserer(TableMatieres));
+  return XiNumeroCourant(TableMatieres);
+}
+
+void BaseProgramme::VersLePair() {
+  canal_ = std::make_unique<reseau::TKvClient>();
+  auto tcp = std::make_unique<reseau::TCommunicationTcpClient>();
+  tcp->AdresseDistanteTexte = "127.0.0.1";
+  tcp->PortDistant = std::to_string(pair_.Port());
+  canal_->FixerClientTcp(std::move(tcp));
+  ASSERT_TRUE(canal_->ActiverCanaux(reseau::kCanalTcp));
+  ASSERT_TRUE(pair_essai::PairServeur::Attendre([&] { return canal_->ClientTcp()->IdentConnexion() != 0; }));
+  canalAvant_ = reseau::CanalDonnees();
+  reseau::FixerCanalDonnees(canal_.get());
+  Liaison.EstHorsModeExclusif = [] { return 1; };
+  Liaison.EnvoyerCommandeServeur = reseau::EnvoyerCommandeServeur;
+  pair_.Script = [this](pair_essai::Connexion& c, const pair_essai::MessageRecu& m) {
+    if (m.Code != reseau::CM_ENVOYER_REQUETE) return false;
+    RequeteRecue q{static_cast<uint32_t>(pair_essai::LireInt32(m.Donnees, 2)), pair_essai::LireInt32(m.Donnees, 11),
+                   m.Donnees.substr(19)};
+    const std::string reponse = Reponse ? Reponse(q.commande, q.payload) : Int32Octets(0);
+    requetes.push_back(std::move(q));
+    pair_.Envoyer(c, reseau::CM_REPONDRE_REQUETE, std::string(1, '\x01') + reponse);
+    return true;
+  };
+}
+
+std::vector<std::string> BaseProgramme::Commandes(uint32_t commande) const {
+  std::vector<std::string> r;
+  for (const auto& q : requetes)
+    if (q.commande == commande) r.push_back(q.payload);
+  return r;
+}
+
+}  // namespace velcor::essai

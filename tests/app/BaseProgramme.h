@@ -1,0 +1,74 @@
+#pragma once
+// The fixture of the tests that drive the program's windows through its own wiring: an empty base
+// without a server, opened as the program opens one. Changes apply to the base itself until
+// `VersLePair` sends them to our test server on loopback, which records each request and answers
+// it. The wiring's link to the server is kept aside and given back at the end, so the other tests of
+// the program still find the program as main wires it. Messages are recorded and answered with
+// `reponses` in turn, then `reponseMessage`.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "courses/Cours.h"
+#include "data/base/GlobalesBase.h"
+#include "data/base/LiaisonServeur.h"
+#include "network/client/KvClient.h"
+#include "tests/peer/PairServeur.h"
+
+namespace velcor::essai {
+
+// A request the test server received: the command, its parameter and its payload.
+struct RequeteRecue {
+  uint32_t commande = 0;
+  int32_t parametre = 0;
+  std::string payload;
+  bool operator==(const RequeteRecue&) const = default;
+};
+// Printed by the tests' failures: the command in hexadecimal, the parameter, the payload's bytes.
+std::ostream& operator<<(std::ostream& o, const RequeteRecue& r);
+
+// Four bytes of a little-endian int32, as the requests and answers carry them.
+std::string Int32Octets(int32_t x);
+
+class BaseProgramme : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // A grid of five days of ten half-hour slots.
+  void GrilleCinqJoursDixCreneaux();
+  // A resource of the kind at `ordre` in the display order (the ident when 0); a room has one unit.
+  uint32_t Ressource(uint8_t genre, const std::string& nom, int32_t ident, uint32_t ordre = 0);
+  // A course of the kind and state on weeks 1 to 4, visible, in the working weeks and extracted;
+  // placed at place 3 on those weeks when the state is a placed one.
+  uint32_t Cours(int32_t ident, uint8_t genre = kGenreCoursSimple, uint8_t etat = kEtatAPlacer, uint32_t duree = 1);
+  // The subject "M" of id 40, which the check takes as visible.
+  uint32_t Matiere();
+  // From here the changes go to the test server; `Reponse` makes the answer's bytes after the
+  // success byte (by default an int32 0).
+  void VersLePair();
+  // The payloads of the requests of that command, in the order they came.
+  std::vector<std::string> Commandes(uint32_t commande) const;
+
+  std::function<std::string(uint32_t commande, const std::string& payload)> Reponse;
+  std::vector<std::string> messages;
+  int32_t reponseMessage = 1;
+  // Answers taken one by one before `reponseMessage`.
+  std::vector<int32_t> reponses;
+  std::vector<RequeteRecue> requetes;
+  pair_essai::PairServeur pair_;
+
+ private:
+  std::optional<LiaisonServeur> programme_;
+  GeometrieGrille geometrie_{};
+  std::unique_ptr<reseau::TKvClient> canal_;
+  reseau::TKvClient* canalAvant_ = nullptr;
+};
+
+}  // namespace velcor::essai
