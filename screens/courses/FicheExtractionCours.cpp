@@ -40,7 +40,7 @@
 #include "platform/core/TexteQt.h"
 #include "screens/courses/ControlesExtraction.h"
 #include "screens/courses/FicheExtractionMatiere.h"
-#include "screens/courses/GrilleExtraction.h"
+#include "grid/GrilleSemaine.h"
 #include "shell/ModesAffichage.h"
 #include "screens/courses/SupAffCours.h"
 
@@ -173,7 +173,7 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
 
   // ---- Right column: the slot grid and the overlap rule, subjects and resources ----
   extraction::Libelle(PanelExtraction, "EcrExtCrChoixPlage", 472, 8);
-  GrilleExtraction = new TGrilleExtraction(PanelExtraction);
+  GrilleExtraction = new TGrilleSemaine(PanelExtraction);
   GrilleExtraction->setGeometry(472, 26, 280, 250);
   RadioGroupChevauchement = new QGroupBox(PanelExtraction);
   RadioGroupChevauchement->setObjectName(QStringLiteral("RadioGroupChevauchement"));
@@ -359,15 +359,23 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
     l->viewport()->update();
   };
 
-  GrilleExtraction->CouleurCellule = [](uint32_t place) {
-    return PlaceDans(DescriptionExtraction.Cellules, place) ? kCouleurPlage : QColor();
+  GrilleExtraction->PeindreCellule = [](QPainter& p, const QRect& r, int32_t j, int32_t s) {
+    const auto place = static_cast<uint32_t>(j * Geometrie.CreneauxParJour + s);
+    p.fillRect(r, PlaceDans(DescriptionExtraction.Cellules, place) ? kCouleurPlage : QColor(Qt::white));
   };
-  GrilleExtraction->SurMouseDown = [this](int32_t j, int32_t s) {
+  GrilleExtraction->SurMouseDown = [this](int32_t j, int32_t s, Qt::KeyboardModifiers) {
     logique_->CommencerGlissement(j, s);
     MontrerBoites();
+    GrilleExtraction->update();
   };
-  GrilleExtraction->SurMouseMove = [this](int32_t j, int32_t s) { logique_->EtendreGlissement(j, s); };
-  GrilleExtraction->SurMouseUp = [this] { RadioGroupChevauchement->setEnabled(logique_->TerminerGlissement()); };
+  GrilleExtraction->SurMouseMove = [this](int32_t j, int32_t s) {
+    logique_->EtendreGlissement(j, s);
+    GrilleExtraction->update();
+  };
+  GrilleExtraction->SurMouseUp = [this] {
+    RadioGroupChevauchement->setEnabled(logique_->TerminerGlissement());
+    GrilleExtraction->update();
+  };
 }
 
 TFicheExtractionCours::~TFicheExtractionCours() = default;

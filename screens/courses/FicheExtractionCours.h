@@ -26,9 +26,9 @@ class TOrzPanel;
 class TOrzSpeedButton;
 }  // namespace velcor::controls
 
-namespace velcor::ecrans {
+class TGrilleSemaine;
 
-class TGrilleExtraction;
+namespace velcor::ecrans {
 
 class TFicheExtractionCours : public controls::TFicheModale {
  public:
@@ -67,7 +67,7 @@ class TFicheExtractionCours : public controls::TFicheModale {
   controls::TOrzDrawList* ListeRegroupementCours = nullptr;
   controls::TOrzPanel* PanelSites = nullptr;
   controls::TOrzDrawList* ListeSite = nullptr;
-  TGrilleExtraction* GrilleExtraction = nullptr;
+  TGrilleSemaine* GrilleExtraction = nullptr;
   QGroupBox* RadioGroupChevauchement = nullptr;
   QRadioButton* RadioChevauchants = nullptr;
   QRadioButton* RadioDansLaPlage = nullptr;

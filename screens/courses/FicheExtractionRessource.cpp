@@ -30,7 +30,7 @@
 #include "platform/core/TexteQt.h"
 #include "screens/courses/ControlesExtraction.h"
 #include "screens/courses/FicheExtractionMatiere.h"
-#include "screens/courses/GrilleExtraction.h"
+#include "grid/GrilleSemaine.h"
 #include "shell/ModesAffichage.h"
 
 namespace velcor::ecrans {
@@ -115,7 +115,7 @@ TFicheExtractionRessource::TFicheExtractionRessource(int32_t genre, QWidget* par
     b->SetGroupIndex(1);
     b->SetAllowAllUp(false);
   }
-  GrilleExtraction = new TGrilleExtraction(PanelExtraction);
+  GrilleExtraction = new TGrilleSemaine(PanelExtraction);
   GrilleExtraction->setGeometry(xg, 58, 362, hauteurFamille - 58);
 
   // ---- Owner and access, sites (rooms) ----
@@ -224,14 +224,22 @@ TFicheExtractionRessource::TFicheExtractionRessource(int32_t genre, QWidget* par
   };
   SpeedBoutonOccupe->OnClick = [this](TOrzSpeedButton*) { SpeedBoutonOccupeClick(); };
   SpeedBoutonLibre->OnClick = [this](TOrzSpeedButton*) { SpeedBoutonLibreClick(); };
-  GrilleExtraction->CouleurCellule = [this](uint32_t place) {
-    if (logique_->Occupee(place)) return kCouleurOccupee;
-    if (logique_->Libre(place)) return kCouleurLibre;
-    return QColor();
+  GrilleExtraction->PeindreCellule = [this](QPainter& p, const QRect& r, int32_t j, int32_t s) {
+    const auto place = static_cast<uint32_t>(j * Geometrie.CreneauxParJour + s);
+    p.fillRect(r, logique_->Occupee(place) ? kCouleurOccupee : logique_->Libre(place) ? kCouleurLibre : QColor(Qt::white));
   };
-  GrilleExtraction->SurMouseDown = [this](int32_t j, int32_t s) { logique_->CommencerGlissement(j, s); };
-  GrilleExtraction->SurMouseMove = [this](int32_t j, int32_t s) { logique_->EtendreGlissement(j, s); };
-  GrilleExtraction->SurMouseUp = [this] { logique_->TerminerGlissement(); };
+  GrilleExtraction->SurMouseDown = [this](int32_t j, int32_t s, Qt::KeyboardModifiers) {
+    logique_->CommencerGlissement(j, s);
+    GrilleExtraction->update();
+  };
+  GrilleExtraction->SurMouseMove = [this](int32_t j, int32_t s) {
+    logique_->EtendreGlissement(j, s);
+    GrilleExtraction->update();
+  };
+  GrilleExtraction->SurMouseUp = [this] {
+    logique_->TerminerGlissement();
+    GrilleExtraction->update();
+  };
   QObject::connect(BtnDepuisListeCrs, &QCheckBox::toggled, this, [this](bool c) { logique_->DefinirLimite(c); });
   QObject::connect(CBAvecParties, &QCheckBox::toggled, this, [this](bool c) { logique_->DefinirAvecParties(c); });
   MontrerMode();

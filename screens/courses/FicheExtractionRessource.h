@@ -24,9 +24,9 @@ class TOrzPanel;
 class TOrzSpeedButton;
 }  // namespace velcor::controls
 
-namespace velcor::ecrans {
+class TGrilleSemaine;
 
-class TGrilleExtraction;
+namespace velcor::ecrans {
 
 class TFicheExtractionRessource : public controls::TFicheModale {
  public:
@@ -47,7 +47,7 @@ class TFicheExtractionRessource : public controls::TFicheModale {
   QLabel* LabelOccupation = nullptr;
   controls::TOrzSpeedButton* SpeedBoutonOccupe = nullptr;
   controls::TOrzSpeedButton* SpeedBoutonLibre = nullptr;
-  TGrilleExtraction* GrilleExtraction = nullptr;
+  TGrilleSemaine* GrilleExtraction = nullptr;
   controls::TCustomDomaine* DomaineExtraction = nullptr;
   QComboBox* ComboBoxProprietaire = nullptr;
   QComboBox* ComboBoxAcces = nullptr;

@@ -37,7 +37,7 @@
 #include "screens/courses/FicheExtractionCours.h"
 #include "screens/courses/FicheExtractionMatiere.h"
 #include "screens/courses/FicheExtractionRessource.h"
-#include "screens/courses/GrilleExtraction.h"
+#include "grid/GrilleSemaine.h"
 #include "shell/CommandesMenus.h"
 #include "shell/ModesAffichage.h"
 #include "tests/controls/Capture.h"
@@ -307,7 +307,7 @@ TEST_F(FichesExtraction, TheCourseWindow) {
   EXPECT_FALSE(fiche.BtnRadioAuMoinsUneRessource->isEnabled());
   EXPECT_EQ(fiche.ComboBoxDuree->count(), Geometrie.CreneauxParJour + 1);
   // Drag from slot 1 to slot 2 of the first day.
-  TGrilleExtraction* g = fiche.GrilleExtraction;
+  TGrilleSemaine* g = fiche.GrilleExtraction;
   QTest::mousePress(g, Qt::LeftButton, {}, g->RectangleCellule(0, 1).center());
   QTest::mouseMove(g, g->RectangleCellule(0, 2).center());
   QTest::mouseRelease(g, Qt::LeftButton, {}, g->RectangleCellule(0, 2).center());
@@ -354,7 +354,7 @@ TEST_F(FichesExtraction, TheResourceWindows) {
     fiche.SpeedBoutonLibre->Click();
     EXPECT_TRUE(fiche.SpeedBoutonLibre->Down());
     EXPECT_FALSE(fiche.SpeedBoutonOccupe->Down());
-    TGrilleExtraction* g = fiche.GrilleExtraction;
+    TGrilleSemaine* g = fiche.GrilleExtraction;
     QTest::mousePress(g, Qt::LeftButton, {}, g->RectangleCellule(1, 1).center());
     QTest::mouseRelease(g, Qt::LeftButton, {}, g->RectangleCellule(1, 1).center());
     fiche.SpeedBoutonOccupe->Click();
