@@ -209,7 +209,7 @@ void TFicheSelection::Preparer(TypeGenreSelection genre, bool inclureAucun, bool
                                        ServicesSelectionCours.NombreCours() < 2
                                    ? 1
                                    : 0;
-  config.AvecTypeAdequat = 0;
+  config.AvecTypeAdequat = genre == 11 && !ServicesSelectionCours.TypologiesCompatibles().empty() ? 1 : 0;
   Recherche = nullptr;
   if (genre >= 1 && genre <= 9 && config.RubriqueFamille == 0)
     Recherche = [](const std::string& texte) { return TableSelection().Chercher(texte); };

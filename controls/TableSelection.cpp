@@ -9,6 +9,7 @@
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/Sites.h"
+#include "data/tables/TypologiesCours.h"
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
 #include "platform/core/Collation.h"
@@ -179,7 +180,8 @@ void TTableSelection::Remplir(const TPreparationSelection& p, const TypeConfigur
   nombreEntetes_ = 0;
   force_ = true;
   switch (p.Genre) {
-    case 0: case 10: case 11: break;
+    case 0: break;
+    case 10: case 11: RemplirTypologies(config); break;
     case 1: RemplirMatieres(config); break;
     case 8: case 9: RemplirClassesArborescence(config); break;
     default:
@@ -238,6 +240,33 @@ void TTableSelection::RemplirMatieres(const TypeConfigurationSelection& c) {
     e.CleTri = rang + kFacteurRubrique * rubrique;
     e.Visible = RubriqueOuverte(rubrique);
   }
+}
+
+// ---- Typologies -----------------------------------------------------------------------------------
+
+void TTableSelection::RemplirTypologies(const TypeConfigurationSelection& c) {
+  if (TableTypologiesCours == nullptr) return;
+  std::vector<uint32_t> compatibles;
+  const bool parCursus = preparation_.Genre == 11 && c.AvecTypeAdequat && c.TypesAdequatsSeulement;
+  if (parCursus) {
+    compatibles = ServicesSelectionCours.TypologiesCompatibles();
+    std::sort(compatibles.begin(), compatibles.end());
+  }
+  SauverPositionTypologiesCours();
+  int32_t rang = 0;
+  for (bool b = XiPremier(TableTypologiesCours, kIndexNomTypologie); b;
+       b = XiSuivant(TableTypologiesCours, kIndexNomTypologie)) {
+    const uint32_t numero = XiNumeroCourant(TableTypologiesCours);
+    if (preparation_.Genre == 10 && TableTypologiesCours->Structure == 0) continue;
+    if (parCursus && !std::binary_search(compatibles.begin(), compatibles.end(), numero)) continue;
+    TypeElementSelection e;
+    e.Selectionnable = e.DessineSelectionnable = true;
+    e.Visible = true;
+    e.Element = numero;
+    e.CleTri = ++rang;
+    lignes_.push_back(e);
+  }
+  RestaurerPositionTypologiesCours();
 }
 
 // ---- Resources ------------------------------------------------------------------------------------

@@ -122,6 +122,10 @@ struct ServicesSelectionCoursType {
                                                             "screens/resources/EquipePedagogique", false};
   TCrochet<bool(uint32_t enseignant)> EnseigneLaMatiere{"ServicesSelectionCours.EnseigneLaMatiere",
                                                         "screens/courses/OperationsCours", false};
+  // The typologies (record numbers) that the subject contributions of the course's curriculum part
+  // give its subject; none leaves the compatible-type box hidden and every typology listed.
+  TCrochet<std::vector<uint32_t>()> TypologiesCompatibles{"ServicesSelectionCours.TypologiesCompatibles",
+                                                          "screens/courses/OperationsCours", std::vector<uint32_t>{}};
 };
 extern ServicesSelectionCoursType ServicesSelectionCours;
 
@@ -193,6 +197,9 @@ class TTableSelection {
   void RemplirRessources(const TypeConfigurationSelection& c);
   void RemplirRessourcesDisponibles(const TypeConfigurationSelection& c);
   void RemplirClassesArborescence(const TypeConfigurationSelection& c);
+  // Kind 10: the typologies taught to a class, parts or an option; kind 11: every typology, or with
+  // the compatible box ticked only those of the course's curriculum part.
+  void RemplirTypologies(const TypeConfigurationSelection& c);
   void AjouterEntetesRubriques(const TypeConfigurationSelection& c);
   bool RubriqueOuverte(int32_t rubrique) const;
   void AjouterLigneRessource(const TypeConfigurationSelection& c, int32_t rang, int32_t genre, uint32_t numero,

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "controls/ChoixSelection.h"
 #include "controls/SaisirMemo.h"
 #include "controls/SaisirTexte.h"
 #include "courses/CommandesCours.h"
@@ -117,18 +118,14 @@ const std::vector<CommandeActionCours>& TableCommandesBac() {
   return table;
 }
 
-// The duration pop-up: one line per duration of a day, line n being n slots.
+// The duration pop-up under the control, on the first selected course's duration.
 bool ChoisirDureeBac(QWidget* controle, uint32_t& duree) {
-  QMenu menu(controle);
-  for (int32_t n = 1; n <= Geometrie.CreneauxParJour; ++n) {
-    QAction* a = menu.addAction(platform::VersQString(TexteHeure(2 * n)));
-    a->setData(n);
+  const TListeCours selection = ListeCoursSelectionnes();
+  duree = 0;
+  if (!selection.Vide() && TableCours != nullptr) {
+    if (const auto* c = static_cast<const TypeCours*>(XiEnregistrement(TableCours, selection[0]))) duree = c->Duree;
   }
-  const QPoint ou = controle ? controle->mapToGlobal(QPoint(0, controle->height())) : QCursor::pos();
-  QAction* choisie = menu.exec(ou);
-  if (choisie == nullptr) return false;
-  duree = static_cast<uint32_t>(choisie->data().toInt());
-  return true;
+  return controls::ChoisirDuree(controle, duree);
 }
 
 // The grouping of the first selected course, proposed in the grouping window.

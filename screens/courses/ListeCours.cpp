@@ -16,6 +16,7 @@
 
 #include "columns/CatalogueColonnes.h"
 #include "columns/FormatColonne.h"
+#include "controls/ChoixSelection.h"
 #include "controls/Dessin.h"
 #include "controls/Patience.h"
 #include "controls/SaisieSurPlace.h"
@@ -68,7 +69,86 @@ bool ConsultationListeCours() { return reseau::ModeAccesCourant == reseau::ModeC
 bool ColonneEditableCours(const std::string& id) {
   return id == "ColCoursRegroupement" || id == "ColCoursDuree" || id == "ColCoursJourHeure" || id == "ColCoursMobile" ||
          id == "ColCoursFractionnement" || id == "ColCoursEtat" || id == "ColCoursMatiere" || id == "ColCoursEff" ||
-         id == "ColCoursMemo";
+         id == "ColCoursMemo" || id == "ColCoursTypologie" || id == "ColCoursPond" || id == "ColCoursPondT2" ||
+         id == "ColCoursSite";
+}
+
+// The values of a course chosen in a pop-up and given to several courses at once.
+enum class ValeurListe : uint8_t { Typologie, Ponderation, PonderationT2, Site };
+
+bool ValeurListeDeColonne(const std::string& id, ValeurListe& v) {
+  if (id == "ColCoursTypologie") v = ValeurListe::Typologie;
+  else if (id == "ColCoursPond") v = ValeurListe::Ponderation;
+  else if (id == "ColCoursPondT2") v = ValeurListe::PonderationT2;
+  else if (id == "ColCoursSite") v = ValeurListe::Site;
+  else return false;
+  return true;
+}
+
+// The selection with each split course replaced by its fractions in the working weeks.
+TListeCours SelectionEtendueListe() {
+  TListeCours liste = ListeCoursSelectionnes();
+  EtendreAuxFractions(liste, true);
+  return liste;
+}
+
+uint32_t ValeurDuCoursListe(ValeurListe v, uint32_t cours) {
+  if (TableCours == nullptr) return 0;
+  const auto* c = static_cast<const TypeCours*>(XiEnregistrement(TableCours, cours));
+  if (c == nullptr) return 0;
+  switch (v) {
+    case ValeurListe::Typologie: return c->Typologie;
+    case ValeurListe::Ponderation: return c->Ponderation;
+    case ValeurListe::PonderationT2: return c->PonderationT2;
+    case ValeurListe::Site: return c->Site;
+  }
+  return 0;
+}
+
+// The pop-up of the value under the control (or the zone of it), starting from `valeur`.
+bool ChoisirValeurListe(ValeurListe v, QWidget* controle, const QRect& zone, uint32_t& valeur) {
+  switch (v) {
+    case ValeurListe::Typologie: return controls::ChoisirType(controle, valeur, zone);
+    case ValeurListe::Ponderation:
+    case ValeurListe::PonderationT2: return controls::ChoisirPonderation(controle, valeur, zone);
+    case ValeurListe::Site: return controls::ChoisirSite(controle, true, valeur, zone);
+  }
+  return false;
+}
+
+bool AppliquerValeurListe(ValeurListe v, const TListeCours& liste, uint32_t valeur) {
+  bool fait = false;
+  switch (v) {
+    case ValeurListe::Typologie: fait = ModifierTypologieCours(liste, valeur); break;
+    case ValeurListe::Ponderation: fait = ModifierPonderationCours(liste, valeur); break;
+    case ValeurListe::PonderationT2: fait = ModifierPonderationT2Cours(liste, valeur); break;
+    case ValeurListe::Site:
+      fait = ModifierSiteCours(liste, valeur);
+      if (fait && AfficherFicheCoursSelection) AfficherFicheCoursSelection();
+      break;
+  }
+  return fait;
+}
+
+// The pop-up, then (from the menu: `cleQuestion`) the question, then the value for the selection.
+bool ModifierValeurSelectionListe(ValeurListe v, QWidget* controle, const QRect& zone, const char* cleQuestion) {
+  const TListeCours liste = SelectionEtendueListe();
+  if (liste.Vide()) return false;
+  uint32_t valeur = ValeurDuCoursListe(v, liste[0]);
+  if (!ChoisirValeurListe(v, controle, zone, valeur)) return false;
+  if (cleQuestion != nullptr) {
+    std::string question = TraduireCle(cleQuestion);
+    ConfirmationSurSemainesActives(question);
+    if (!ConfirmerActionCours(question, true)) return false;
+  }
+  return AppliquerValeurListe(v, liste, valeur);
+}
+
+// The menus' pop-ups open under the course list when it shows, else at the mouse.
+QWidget* ControleMenuListe(QWidget* controle) {
+  if (controle != nullptr) return controle;
+  if (TFicheListeCours* f = FicheListeCours()) return f->ListeCours;
+  return nullptr;
 }
 
 const ColonneListeCours* ColonneParDefautCours(const std::string& id) {
@@ -608,6 +688,19 @@ bool TFicheListeCours::EditerCellule(const std::string& id, int32_t ligne) {
     if (CoursProtegeListe(true)) return false;
     return AffecterMemoSelection(false);
   }
+  ValeurListe valeur;
+  if (ValeurListeDeColonne(id, valeur)) {
+    if (CoursProtegeListe(true)) return false;
+    // Under the clicked cell.
+    QRect zone;
+    QWidget* controle = ListeCours->Liste->viewport();
+    if (celluleEditee.Liste != nullptr) {
+      const platform::TRect r = celluleEditee.Liste->RectangleCellule(celluleEditee.Col, celluleEditee.Row);
+      zone = QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+      controle = celluleEditee.Liste->viewport();
+    }
+    return ModifierValeurSelectionListe(valeur, controle, zone, nullptr);
+  }
   return false;
 }
 
@@ -745,7 +838,31 @@ bool ModifierMatiereCoursSelectionnes() {
   return true;
 }
 
+bool ModifierTypologieSelection(QWidget* controle) {
+  return ModifierValeurSelectionListe(ValeurListe::Typologie, ControleMenuListe(controle), QRect(),
+                                      "EcrCoursConfirmerChangerTypologie");
+}
+
+bool ModifierPonderationSelection(QWidget* controle) {
+  return ModifierValeurSelectionListe(ValeurListe::Ponderation, ControleMenuListe(controle), QRect(),
+                                      "EcrCoursVVChangerPonderationSelection");
+}
+
+bool ModifierPonderationT2Selection(QWidget* controle) {
+  return ModifierValeurSelectionListe(ValeurListe::PonderationT2, ControleMenuListe(controle), QRect(),
+                                      "EcrCoursVVChangerPonderationSelection");
+}
+
+bool ModifierSiteSelection(QWidget* controle) {
+  return ModifierValeurSelectionListe(ValeurListe::Site, ControleMenuListe(controle), QRect(),
+                                      "EcrCoursConfirmerChangerSite");
+}
+
 void InstallerListeCours() {
+  shell::InstallerCommandeMenu("CmdModifierUneTypologieClick", [](int32_t) { ModifierTypologieSelection(nullptr); });
+  shell::InstallerCommandeMenu("CmdModifierPonderationClick", [](int32_t) { ModifierPonderationSelection(nullptr); });
+  shell::InstallerCommandeMenu("CmdModifierPonderationT2Click", [](int32_t) { ModifierPonderationT2Selection(nullptr); });
+  shell::InstallerCommandeMenu("CmdModifierUnSiteCoursClick", [](int32_t) { ModifierSiteSelection(nullptr); });
   shell::InstallerCommandeMenu("CmdModifierEffectifCoursClick", [](int32_t) { ModifierEffectifSelection(); });
   shell::InstallerCommandeMenu("CmdModifierMatiereCoursPereClick", [](int32_t) { ModifierMatiereCoursSelectionnes(); });
   shell::CrochetsZone.CreerListeCours = &AfficherListeCours;

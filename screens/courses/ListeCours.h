@@ -90,6 +90,14 @@ int32_t NombreCoursNonFractions(const std::vector<uint32_t>& cours);
 // command for the selection. True when something changed.
 bool ModifierEffectifSelection();
 bool ModifierMatiereCoursSelectionnes();
+// The typology, weighting, second weighting or site pop-up under the control (nil: the course list,
+// else the mouse), with the first course's value current; then the question with the active weeks
+// and the value given to the selection widened to its fractions in the working weeks. True when
+// something changed.
+bool ModifierTypologieSelection(QWidget* controle);
+bool ModifierPonderationSelection(QWidget* controle);
+bool ModifierPonderationT2Selection(QWidget* controle);
+bool ModifierSiteSelection(QWidget* controle);
 
 // Installs the list's hooks: the courses page's list creator, the extraction's refresh, the sort
 // keys of compaction, the placement windows' sort, the verification's selection, the menu state.

@@ -21,6 +21,7 @@
 #include "courses/SemainesLibresCours.h"
 #include "grid/ManipulationCours.h"
 #include "data/tables/AccesLimitesRessources.h"
+#include "data/tables/ApportsMatieres.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/RessourcesAMettreAJour.h"
@@ -565,6 +566,30 @@ void InstallerOperationsCours() {
     const int32_t* n = DescriptionSelection->NombreNoeudsGenre;
     return n[kGenreNoeudClasse] + n[kGenreNoeudTD] + n[kGenreNoeudOption] == 4;
   };
+  // The typologies the contributions of the course's curriculum part give its subject: the part is
+  // the description's one part, else its one option, else its one class.
+  ct::ServicesSelectionCours.TypologiesCompatibles = [] {
+    std::vector<uint32_t> typologies;
+    const TDescriptionCours* d = DescriptionSelection;
+    if (d == nullptr || TableApportsMatieres == nullptr || !ct::ServicesSelectionCours.ConditionCursus()) return typologies;
+    const uint8_t genre = d->NombreNoeudsGenre[kGenreNoeudTD] == 2       ? kGenreNoeudTD
+                          : d->NombreNoeudsGenre[kGenreNoeudOption] == 2 ? kGenreNoeudOption
+                                                                         : kGenreNoeudClasse;
+    const TNoeudRessource* partie = NoeudRessourceDeGenre(2, genre, d);
+    const TNoeudRessource* matiere =
+        d->NombreNoeudsGenre[kGenreNoeudMatiere] == 2 ? NoeudRessourceDeGenre(2, kGenreNoeudMatiere, d) : nullptr;
+    if (partie == nullptr || matiere == nullptr) return typologies;
+    ParcourirApportsDeRessourcePourMatiere(
+        partie->Ressource, matiere->Ressource,
+        [](void* v) {
+          static_cast<std::vector<uint32_t>*>(v)->push_back(TableApportsMatieres->Typologie);
+          return false;
+        },
+        &typologies);
+    std::sort(typologies.begin(), typologies.end());
+    typologies.erase(std::unique(typologies.begin(), typologies.end()), typologies.end());
+    return typologies;
+  };
   ct::ServicesSelectionCours.DisponibiliteRessource = [](uint32_t ressource) {
     ct::TDisponibiliteRessource d;
     if (TableRessources == nullptr) return d;
@@ -610,6 +635,7 @@ void RetirerOperationsCours() {
   ct::ServicesSelectionCours.ConditionCursus = nullptr;
   ct::ServicesSelectionCours.DisponibiliteRessource = nullptr;
   ct::ServicesSelectionCours.EnseigneLaMatiere = nullptr;
+  ct::ServicesSelectionCours.TypologiesCompatibles = nullptr;
 }
 
 }  // namespace velcor::ecrans

@@ -18,7 +18,10 @@
 #include <string>
 #include <vector>
 
+#include "controls/ChoixSelection.h"
+#include "controls/EcrSelec.h"
 #include "controls/SaisieSurPlace.h"
+#include "controls/TableSelection.h"
 #include "controls/VclDialogue.h"
 #include "courses/Cours.h"
 #include "courses/FractionsCours.h"
@@ -31,8 +34,13 @@
 #include "data/base/LiaisonServeur.h"
 #include "data/base/NetXi.h"
 #include "data/base/ToutesTables.h"
+#include "data/tables/Calendriers.h"
+#include "data/tables/Ponderations.h"
 #include "data/tables/RegroupementsCours.h"
 #include "data/tables/Ressources.h"
+#include "data/tables/Sites.h"
+#include "data/tables/TextesHeures.h"
+#include "data/tables/TypologiesCours.h"
 #include "foundation/Xi.h"
 #include "grid/DescriptionCours.h"
 #include "grid/FicheZoom.h"
@@ -49,6 +57,7 @@
 #include "screens/courses/ListeCoursRegles.h"
 #include "screens/courses/SaisieEffectifCours.h"
 #include "screens/courses/SupAffCours.h"
+#include "shell/CommandesMenus.h"
 #include "shell/ModesAffichage.h"
 #include "tests/app/BaseProgramme.h"
 #include "tests/peer/PairServeur.h"
@@ -62,6 +71,36 @@ constexpr char kClePeutEditerEssai[] = "SupConstPeut_l\xE9" "diter_!4";
 constexpr char kCleNonPlaceEssai[] = "SupConstNon_plac\xE9" "3";
 
 // Runs the action on the entry field once a window's posted click has opened it.
+// Once the selection pop-up shows, makes the row of `element` current (the caller's rows: its rank
+// among `elements`; the candidates: the typology's row), saves a screenshot when asked, and
+// validates it; `element` 0 closes it with Annuler.
+void ValiderDansPopup(uint32_t element, const std::vector<uint32_t>& elements, const char* capture = nullptr) {
+  QTimer::singleShot(0, [element, elements, capture] {
+    controls::TFicheSelection* f = controls::FicheSelection();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->isVisible());
+    if (capture != nullptr) {
+      EXPECT_TRUE(f->grab().save(QStringLiteral(VELCOR_BINARY_DIR "/screens/") + QString::fromLatin1(capture)));
+    }
+    if (element == 0) {
+      f->BoutonAnnulerClick();
+      return;
+    }
+    int32_t rang = -1;
+    if (f->Genre == 0) {
+      const auto it = std::find(elements.begin(), elements.end(), element);
+      ASSERT_NE(it, elements.end());
+      rang = static_cast<int32_t>(it - elements.begin());
+    } else {
+      rang = controls::TableSelection().RangElement(element) - 1;
+    }
+    ASSERT_GE(rang, 0);
+    f->ListeSelection->ChangerCelluleCourante(0, rang + f->ListeSelection->FixedRows(), true, true);
+    f->ListeClic();
+    f->BoutonValiderClick();
+  });
+}
+
 void QuandSaisieOuverte(const std::function<void(QWidget*)>& action, int essais = 200) {
   QTimer::singleShot(5, [action, essais] {
     QWidget* champ = controls::ChampSimpleCourant();
@@ -126,6 +165,31 @@ class ListeCoursProgramme : public essai::BaseProgramme {
     ASSERT_TRUE(XiAllerA(TableCours, cours));
     changer(*TableCours);
     XiModifier(TableCours);
+  }
+  uint32_t Ponderation(int32_t ident, uint32_t valeur) {
+    TypePonderation p;
+    p.Ident = ident;
+    p.Valeur = valeur;
+    *TablePonderations = p;
+    EXPECT_TRUE(XiInserer(TablePonderations));
+    return XiNumeroCourant(TablePonderations);
+  }
+  uint32_t Typologie(int32_t ident, const char* nom, uint8_t structure, uint32_t couleur) {
+    TypeTypologieCours t;
+    t.Ident = ident;
+    t.Couleur = couleur;
+    t.Nom[0] = static_cast<uint8_t>(std::strlen(nom));
+    std::memcpy(t.Nom + 1, nom, std::strlen(nom));
+    t.Duree = 2;
+    t.Structure = structure;
+    *TableTypologiesCours = t;
+    EXPECT_TRUE(XiInserer(TableTypologiesCours));
+    return XiNumeroCourant(TableTypologiesCours);
+  }
+  void Selectionner(std::initializer_list<uint32_t> cours) {
+    TListeCours l;
+    for (uint32_t c : cours) l.Ajouter(c);
+    SelectionnerListeCours(l, true);
   }
   // A whole course of two fractions of durations 1 and 2.
   void CoursFractionne(uint32_t& entier, uint32_t& f1, uint32_t& f2) {
@@ -306,6 +370,12 @@ TEST_F(ListeCoursProgramme, TheGuardsRefuseEditsWithTheirMessagesAndSendNothing)
       {f1, "ColCoursMobile", ""},
       {entier, "ColCoursEtat", ""},
       {f1, "ColCoursMatiere", ""},
+      {protege, "ColCoursTypologie",
+       TraduireCle("EcrCoursAccesProtege") + " XYZ " + TraduireCle(kClePeutEditerEssai)},
+      {protege, "ColCoursPond",
+       TraduireCle("EcrCoursAccesProtege") + " XYZ " + TraduireCle(kClePeutEditerEssai)},
+      {protege, "ColCoursSite",
+       TraduireCle("EcrCoursAccesProtege") + " XYZ " + TraduireCle(kClePeutEditerEssai)},
   };
   for (const Cas& c : cas) {
     messages.clear();
@@ -502,6 +572,122 @@ TEST_F(ListeCoursProgramme, TheUnplacedCoursesOfAResourceOpenFromTheZoomWindowAn
   ASSERT_TRUE(XiAllerA(TableCours, horsExtraction));
   EXPECT_EQ(TableCours->DansExtraction, 1);
   EXPECT_EQ(ListeCoursSelectionnes().Valeurs(), std::vector<uint32_t>{horsExtraction});
+}
+
+TEST_F(ListeCoursProgramme, TheChoosersOfTheSelectionPopupListTheirRowsInOrder) {
+  using controls::GenreChoixSelection;
+  using controls::ElementsChoixSelection;
+  using controls::TextesChoixSelection;
+  // Weightings by value, each with its factor and what an hour so weighted counts for.
+  const uint32_t demi = Ponderation(91, 54000), heure = Ponderation(90, kPonderationUneHeure);
+  EXPECT_EQ(ElementsChoixSelection(GenreChoixSelection::Ponderation), (std::vector<uint32_t>{heure, demi}));
+  EXPECT_EQ(TextesChoixSelection(GenreChoixSelection::Ponderation, demi), (std::vector<std::string>{"1,5", "1h30"}));
+  EXPECT_EQ(TextesChoixSelection(GenreChoixSelection::Ponderation, heure)[1], "1h");
+  // Periods: none then the five of the calendar; structures: none, class, parts, option.
+  const std::vector<uint32_t> periodes = ElementsChoixSelection(GenreChoixSelection::Periode);
+  ASSERT_EQ(periodes.size(), 6u);
+  EXPECT_EQ(TextesChoixSelection(GenreChoixSelection::Periode, 0)[0], TraduireCle("SupConstAucun1"));
+  EXPECT_EQ(TextesChoixSelection(GenreChoixSelection::Periode, 5)[0], NomPeriodeCalendrier(4));
+  EXPECT_EQ(ElementsChoixSelection(GenreChoixSelection::Structure).size(), 4u);
+  EXPECT_EQ(TextesChoixSelection(GenreChoixSelection::Structure, 2)[0], TraduireCle("SupConstParties"));
+  // One duration per slot of a day, row n lasting n slots.
+  const std::vector<uint32_t> durees = ElementsChoixSelection(GenreChoixSelection::Duree);
+  ASSERT_EQ(static_cast<int32_t>(durees.size()), Geometrie.CreneauxParJour);
+  EXPECT_EQ(durees.front(), 1u);
+  EXPECT_EQ(TextesChoixSelection(GenreChoixSelection::Duree, 3)[0], TexteHeure(6));
+  // Sites in name order, after the row of none when it is asked for.
+  ASSERT_TRUE(SitesDeLaBase().CreerSite("Sud", 0x00FF00));
+  ASSERT_TRUE(SitesDeLaBase().CreerSite("Nord", 0x0000FF));
+  const std::vector<uint32_t> sites = ElementsChoixSelection(GenreChoixSelection::SiteOuAucun);
+  ASSERT_EQ(sites.size(), 3u);
+  EXPECT_EQ(sites[0], TSites::SiteNonDefini());
+  EXPECT_EQ(TextesChoixSelection(GenreChoixSelection::Site, sites[1])[0], "Nord");
+  EXPECT_EQ(ElementsChoixSelection(GenreChoixSelection::Site), (std::vector<uint32_t>{sites[1], sites[2]}));
+  // Typologies: kind 11 lists them all, kind 10 only those taught to a class, parts or an option.
+  const uint32_t td = Typologie(81, "TD", 2, 0x00C0FF), visite = Typologie(82, "Visite", 0, 0xFF00FF);
+  controls::CreerFicheSelection();
+  controls::TFicheSelection* f = controls::FicheSelection();
+  ASSERT_NE(f, nullptr);
+  f->Preparer(11, false, false, false, 1, false);
+  EXPECT_NE(controls::TableSelection().RangElement(visite), 0);
+  EXPECT_NE(controls::TableSelection().RangElement(td), 0);
+  f->Preparer(10, false, false, false, 1, false);
+  EXPECT_EQ(controls::TableSelection().RangElement(visite), 0) << "no structure";
+  EXPECT_NE(controls::TableSelection().RangElement(td), 0);
+  // A chooser with nothing to choose tells so and answers false.
+  messages.clear();
+  uint32_t regroupement = 0;
+  EXPECT_FALSE(controls::ChoisirRegroupement(nullptr, regroupement));
+  EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcrSelecPasElementCorrespondantSelection")});
+  // Closed without validating, the value stays.
+  uint32_t duree = 2;
+  ValiderDansPopup(0, durees);
+  EXPECT_FALSE(controls::ChoisirDuree(nullptr, duree));
+  EXPECT_EQ(duree, 2u);
+  ValiderDansPopup(4, durees, "choix_duree.png");
+  EXPECT_TRUE(controls::ChoisirDuree(nullptr, duree));
+  EXPECT_EQ(duree, 4u);
+}
+
+TEST_F(ListeCoursProgramme, TheTypologyWeightingAndSiteCellsOpenTheirPopupsAndSendTheirCommands) {
+  const uint32_t heure = Ponderation(90, kPonderationUneHeure), demi = Ponderation(91, 54000);
+  const uint32_t td = Typologie(81, "TD", 2, 0x00C0FF);
+  Typologie(82, "Visite", 0, 0xFF00FF);
+  ASSERT_TRUE(SitesDeLaBase().CreerSite("Nord", 0x0000FF));
+  const uint32_t nord = SitesDeLaBase().SiteDeRang(1);
+  const int32_t identNord = static_cast<const TypeSite*>(XiEnregistrement(SitesDeLaBase().TableSites(), nord))->Ident;
+  uint32_t entier = 0, f1 = 0, f2 = 0;
+  CoursFractionne(entier, f1, f2);
+  const uint32_t simple = Cours(20);
+  Modifier(simple, [heure](TypeCours& c) { c.Ponderation = heure; });
+  TFicheListeCours* liste = OuvrirListe();
+  ASSERT_NE(liste, nullptr);
+  // The split course selected: its fractions take the value, the whole course does not.
+  Selectionner({entier});
+  VersLePair();
+  // The server tells how many courses it changed.
+  Reponse = [](uint32_t, const std::string&) { return essai::Int32Octets(1); };
+  const auto idents = [](std::initializer_list<uint32_t> cours) {
+    std::string s;
+    for (uint32_t c : cours) s += essai::Int32Octets(static_cast<const TypeCours*>(XiEnregistrement(TableCours, c))->Identifiant);
+    return s;
+  };
+  ValiderDansPopup(td, {}, "choix_typologie.png");
+  EXPECT_TRUE(liste->EditerCellule("ColCoursTypologie", liste->LigneDuCours(entier)));
+  ASSERT_EQ(Commandes(0x80190206u).size(), 1u);
+  const std::string typologie = Commandes(0x80190206u)[0];
+  EXPECT_EQ(typologie.substr(0, 4), essai::Int32Octets(81)) << "the typology by its id";
+  EXPECT_EQ(typologie.substr(typologie.size() - 8), idents({f1, f2})) << "the fractions, not the whole course";
+  ValiderDansPopup(demi, controls::ElementsChoixSelection(controls::GenreChoixSelection::Ponderation), "choix_ponderation.png");
+  EXPECT_TRUE(liste->EditerCellule("ColCoursPondT2", liste->LigneDuCours(entier)));
+  ASSERT_EQ(Commandes(0x80190204u).size(), 1u);
+  EXPECT_EQ(Commandes(0x80190204u)[0].substr(0, 4), essai::Int32Octets(91));
+  ValiderDansPopup(nord, controls::ElementsChoixSelection(controls::GenreChoixSelection::SiteOuAucun));
+  EXPECT_TRUE(liste->EditerCellule("ColCoursSite", liste->LigneDuCours(entier)));
+  ASSERT_EQ(Commandes(0x8019021Eu).size(), 1u);
+  EXPECT_EQ(Commandes(0x8019021Eu)[0].substr(0, 4), essai::Int32Octets(identNord));
+  // Closing the pop-up sends nothing.
+  ValiderDansPopup(0, {});
+  EXPECT_FALSE(liste->EditerCellule("ColCoursPond", liste->LigneDuCours(entier)));
+  EXPECT_TRUE(Commandes(0x80190202u).empty());
+  // From the course menu: the pop-up, then the question with the active weeks, then the command.
+  Selectionner({simple});
+  messages.clear();
+  ValiderDansPopup(demi, controls::ElementsChoixSelection(controls::GenreChoixSelection::Ponderation));
+  EXPECT_TRUE(ModifierPonderationSelection(nullptr));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].rfind(TraduireCle("EcrCoursVVChangerPonderationSelection"), 0), 0u) << messages[0];
+  ASSERT_EQ(Commandes(0x80190202u).size(), 1u);
+  EXPECT_EQ(Commandes(0x80190202u)[0].substr(Commandes(0x80190202u)[0].size() - 4), idents({simple}));
+  // Said No to, nothing goes.
+  reponseMessage = 7;
+  ValiderDansPopup(td, {});
+  EXPECT_FALSE(ModifierTypologieSelection(nullptr));
+  EXPECT_EQ(Commandes(0x80190206u).size(), 1u);
+  // The menu items are the program's.
+  for (const char* g : {"CmdModifierUneTypologieClick", "CmdModifierPonderationClick", "CmdModifierPonderationT2Click",
+                        "CmdModifierUnSiteCoursClick"})
+    EXPECT_TRUE(shell::CommandeMenuPresente(g)) << g;
 }
 
 }  // namespace
