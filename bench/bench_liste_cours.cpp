@@ -74,13 +74,16 @@ struct BaseListe {
   std::vector<uint32_t> cours;
 };
 
-// The list in a page 40 rows high.
+// The list in a page 40 rows high, shown (offscreen) so that its layout gives the list its height:
+// a page never shown lays out a single row and the repaint would measure nothing.
 ecrans::TFicheListeCours* OuvrirListe(QWidget& page) {
   page.resize(1024, 60 + 40 * 20);
   ecrans::AfficherListeCours(&page);
   ecrans::TFicheListeCours* liste = ecrans::FicheListeCours();
   liste->setGeometry(page.rect());
   liste->ListeCours->SetDefaultRowHeight(20);
+  page.show();
+  QApplication::processEvents();
   liste->ActualiserListeCours(false);
   return liste;
 }
@@ -96,6 +99,11 @@ void Repeindre(benchmark::State& state, int nombre) {
   QWidget page;
   ecrans::TFicheListeCours* liste = OuvrirListe(page);
   const int pas = std::max(1, liste->ListeCours->Liste->VisibleRowCount());
+  if (liste->ListeCours->Liste->viewport()->height() < 30 * 20) {
+    state.SkipWithError("the page holds fewer than 30 rows: the list was not laid out");
+    Fermer();
+    return;
+  }
   QPixmap image(liste->size());
   int haut = 1;
   for (auto _ : state) {
@@ -107,6 +115,7 @@ void Repeindre(benchmark::State& state, int nombre) {
     benchmark::DoNotOptimize(image);
   }
   state.counters["lignes_page"] = pas;
+  state.counters["hauteur_liste"] = liste->ListeCours->Liste->viewport()->height();
   Fermer();
 }
 

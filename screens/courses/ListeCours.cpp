@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -28,6 +29,7 @@
 #include "courses/RequetesCours.h"
 #include "courses/VerificationBase.h"
 #include "data/tables/Sites.h"
+#include "data/tables/VisibilitesRessources.h"
 #include "data/tables/TexteCourt.h"
 #include "foundation/EnsembleCardinaux.h"
 #include "foundation/Xi.h"
@@ -37,6 +39,7 @@
 #include "network/users/DroitsUtilisateur.h"
 #include "platform/core/TexteQt.h"
 #include "platform/ui/Canevas.h"
+#include "platform/ui/Ressources.h"
 #include "screens/courses/ActionsSelectionCours.h"
 #include "screens/courses/CoursNonPlaces.h"
 #include "screens/courses/DetailPlaceCours.h"
@@ -323,7 +326,16 @@ TFicheListeCours::TFicheListeCours(QWidget* parent) : QWidget(parent) {
   QFont gras = LabelTitreCours->font();
   gras.setBold(true);
   LabelTitreCours->setFont(gras);
-  titre->addWidget(LabelTitreCours, 1);
+  titre->addWidget(LabelTitreCours);
+  // The eye after the title says that the lists show only the visible data.
+  ImageOeil = new QLabel(PanelTitreCours);
+  ImageOeil->setObjectName(QStringLiteral("ImageOeil"));
+  ImageOeil->setPixmap(QPixmap::fromImage(platform::ChargerImageNommee("OEIL")));
+  ImageOeil->setToolTip(platform::VersQString(TraduireCle("SupConstReductionContenuListesActive")));
+  ImageOeil->hide();
+  ImageOeil->setContentsMargins(1, 0, 0, 0);  // 5 pixels after the title with the row's spacing
+  titre->addWidget(ImageOeil);
+  titre->addStretch(1);
   disposition->addWidget(PanelTitreCours);
 
   ListeCours = new controls::TOrzSortedStringList(this);
@@ -536,9 +548,12 @@ void TFicheListeCours::MettreAJourTitre() {
   const QString complet = platform::VersQString(TexteLabelTitreListeCours(c, false));
   const QFontMetrics mesure(LabelTitreCours->font());
   const int largeur = std::max(PanelTitreCours->width(), width());
-  const int place = largeur - TitreSelectionListeCours->width() - SButtonEditerColonnesCours->width() - 40;
+  const bool oeil = OptionDonneesVisibles != 0;
+  const int place = largeur - TitreSelectionListeCours->width() - SButtonEditerColonnesCours->width() - 40 -
+                    (oeil ? ImageOeil->sizeHint().width() + 5 : 0);
   const bool tient = mesure.horizontalAdvance(complet) <= place;
   LabelTitreCours->setText(tient ? complet : platform::VersQString(TexteLabelTitreListeCours(c, true)));
+  ImageOeil->setVisible(oeil);
 }
 
 uint32_t TFicheListeCours::CoursDeLigne(int32_t ligne) const {

@@ -28,6 +28,8 @@ class TFicheListeCours : public QWidget {
   QToolButton* SButtonEditerColonnesCours;
   QLabel* TitreSelectionListeCours;
   QLabel* LabelTitreCours;
+  // Shown while the lists hold only the visible data.
+  QLabel* ImageOeil;
   controls::TOrzSortedStringList* ListeCours;
 
   void CreerColonnesListeCours();

@@ -41,6 +41,7 @@
 #include "data/tables/Sites.h"
 #include "data/tables/TextesHeures.h"
 #include "data/tables/TypologiesCours.h"
+#include "data/tables/VisibilitesRessources.h"
 #include "foundation/Xi.h"
 #include "grid/DescriptionCours.h"
 #include "grid/FicheZoom.h"
@@ -51,6 +52,7 @@
 #include "network/transport/CommunicationTcpClient.h"
 #include "network/transport/FormatRequete.h"
 #include "network/users/DroitsUtilisateur.h"
+#include "platform/core/TexteQt.h"
 #include "screens/courses/CoursNonPlaces.h"
 #include "screens/courses/DetailPlaceCours.h"
 #include "screens/courses/ListeCours.h"
@@ -241,6 +243,19 @@ TEST_F(ListeCoursProgramme, TheTitleCountsExtractedOverWorkingWeeksOverAllowed) 
   ASSERT_NE(liste, nullptr);
   EXPECT_EQ(liste->ListeCours->RowCount() - liste->ListeCours->FixedRows(), 1);
   EXPECT_EQ(liste->LabelTitreCours->text().toStdString(), TexteTitreListeCours(lu));
+  // The eye follows the title while the lists hold only the visible data.
+  EXPECT_FALSE(liste->ImageOeil->isVisibleTo(liste));
+  OptionDonneesVisibles = 1;
+  liste->MettreAJourTitre();
+  QApplication::processEvents();
+  EXPECT_TRUE(liste->ImageOeil->isVisibleTo(liste));
+  EXPECT_EQ(liste->ImageOeil->toolTip().toStdString(), platform::VersQString(TraduireCle("SupConstReductionContenuListesActive")).toStdString());
+  EXPECT_EQ(liste->ImageOeil->x() - (liste->LabelTitreCours->x() + liste->LabelTitreCours->width()), 4)
+      << "right after the title";
+  EXPECT_TRUE(liste->PanelTitreCours->grab().save(QStringLiteral(VELCOR_BINARY_DIR "/screens/liste_cours_titre_oeil.png")));
+  OptionDonneesVisibles = 0;
+  liste->MettreAJourTitre();
+  EXPECT_FALSE(liste->ImageOeil->isVisibleTo(liste));
 }
 
 TEST_F(ListeCoursProgramme, ASplitCourseWhoseFractionsDifferShowsTheirValuesOnTheFractionRows) {
