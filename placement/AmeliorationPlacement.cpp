@@ -104,7 +104,9 @@ void AmeliorerPlacement(const DP& semainesCalcul) {
     if (!XiAllerA(TableCours, cours)) continue;
     SemainesCalcul = SemainesDuCours(semainesCalcul);
     CalculerScoreCoursEtFils(OptionsPlacementCalcul.JoursFeriesAutorises);
-    if (XiAllerA(TableCours, cours) && AMeilleurePlaceAmelioration(*TableCours) && !TableCours->SemainesMeilleurePlace.EstVide()) {
+    // Placeable as the run itself judges it: a fixed course whose best place misses some of its
+    // weeks stays failed whole, rather than being split with the missing weeks left failed apart.
+    if (XiAllerA(TableCours, cours) && AMeilleurePlaceAmelioration(*TableCours) && CoursPlacable()) {
       const TypeCours c = *TableCours;
       PoserCoursCourant(kEtatPlace, 1, static_cast<int32_t>(c.MeilleurePlace), c.SemainesMeilleurePlace,
                         OptionsPlacementCalcul.JoursFeriesAutorises, nullptr, false);

@@ -185,7 +185,7 @@ void Lier(uint32_t cours, uint32_t ressource, uint8_t genre, const TypeDomaineHe
 }
 
 void Generer() {
-  // Monday to Friday, 8:00 to 18:00 in half-hours.
+  // Monday to Friday (the working days the stored grid takes its days from), 8:00 to 18:00 in half-hours.
   Geometrie.JoursParSemaine = 5;
   Geometrie.HeuresParJour = 10;
   Geometrie.CreneauxParHeure = 2;
@@ -193,6 +193,7 @@ void Generer() {
   Geometrie.PlacesParSemaine = 100;
   CreerToutesLesTables();
   InscrireToutesLesTables();
+  ParametresDeLaBase().SetJoursOuvres(62);  // bits 1 to 5: Monday to Friday
   ParametresDeLaBase().SetPremiereDate(PremierJourAnneeScolaire());
   // The tool builds the base itself: no connected user whose rights would limit it.
   ServicesEleves.Droit = [](DroitEleve) { return true; };
@@ -366,6 +367,7 @@ void Generer() {
         k.Matiere = matieres[m];
         k.Duree = 2;
         k.DomaineSemaines = lecons;
+        k.SemainesPlacees = lecons;
         k.NombreSemaines = static_cast<uint32_t>(TMethodesDomaine::NombreSemaines(lecons));
         k.Effectif = latin ? 9 : 24;
         k.Site = matiere.Laboratoire ? siteSciences : sitePrincipal;

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "courses/Cours.h"
 #include "courses/PeriodeTravail.h"
@@ -77,6 +78,7 @@ void Imprimer() {
   std::printf("%zu cours en \xE9" "chec\n", echecs.size());
   for (uint32_t n : echecs) {
     if (!XiAllerA(TableCours, n)) continue;
+    // The cause is not stored with the course: the analysis names it again.
     if (TableCours->CauseEchec == 0) {
       AnalyserCauseEchec();
       XiAllerA(TableCours, n);
@@ -135,10 +137,17 @@ int main(int argc, char** argv) {
     ExecuterCalcul(passes);
     Progression();
     std::fprintf(stderr, "\n");
-    Imprimer();
+    // The courses the run split hold provisional ids until the base is saved: the report reads the
+    // saved base again, so that it names every course by the id the base keeps.
     if (!SauvegarderBase()) {
       std::fprintf(stderr, "Enregistrement impossible : %s\n", argv[1]);
       code = 1;
+      Imprimer();
+    } else if (!LireBaseFichiers(argv[1])) {
+      std::fprintf(stderr, "Lecture impossible : %s\n", argv[1]);
+      code = 1;
+    } else {
+      Imprimer();
     }
   }
   FinaliserModules();

@@ -237,4 +237,23 @@ TEST_F(Calcul, ImprovementMovesAndPlacesFailures) {
   EXPECT_EQ(Lire(echec).Place, 0u);
 }
 
+// A fixed course that no place holds on all its weeks stays failed whole after the pass: placing it
+// on the weeks its best place has would split it and leave the others failed apart, with no cause.
+TEST_F(Calcul, ImprovementLeavesAFixedCourseWithoutAWholePlaceFailed) {
+  Grille(1, 2, 1);
+  const uint32_t p = InsererRessource(kGenreEnseignant, "P", 1, 560);
+  TypeCours c = CoursSimple(kEtatEchec, 2, matiere, ident, 1);
+  c.StatutPlace = 0;
+  c.SemainesPlacees = c.DomaineSemaines;
+  const uint32_t echec = InsererCoursEtLiens(c, {p}, ident);
+  InsererIndisponibilite(true, p, kGenreIndisponibilite, 0, 1, "[4]");
+  const int32_t nombre = XiNombre(TableCours);
+  AmeliorerPlacement(S("[1..4]"));
+  const TypeCours apres = Lire(echec);
+  EXPECT_EQ(apres.Etat, kEtatEchec);
+  EXPECT_EQ(apres.Genre, kGenreCoursSimple) << "not split";
+  EXPECT_EQ(apres.DomaineSemaines, S("[1..4]"));
+  EXPECT_EQ(XiNombre(TableCours), nombre);
+}
+
 }  // namespace velcor::test

@@ -1,0 +1,63 @@
+// The sample school the build makes and places (what the local server serves), opened by the
+// program as main wires it: its grid is the one it was made on, the placement left no course split
+// or half-placed, and the check of the base finds nothing to repair.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "courses/Cours.h"
+#include "courses/VerificationBase.h"
+#include "data/base/Emplacements.h"
+#include "data/base/GlobalesBase.h"
+#include "data/base/LiaisonServeur.h"
+#include "data/base/ParametresBase.h"
+#include "data/base/ToutesTables.h"
+#include "foundation/Xi.h"
+
+
+namespace {
+
+TEST(EcoleExemple, PlacedSampleSchoolChecksClean) {
+  const GeometrieGrille geometrie = Geometrie;
+  // A base of its own, without server: the check runs here.
+  const LiaisonServeur liaison = Liaison;
+  Liaison = {};
+  Liaison.MarquerBaseModifiee = [] {};
+  ASSERT_TRUE(LireBaseFichiers(VELCOR_EXEMPLE));
+  EXPECT_EQ(Geometrie.JoursParSemaine, 5) << "Monday to Friday";
+  EXPECT_EQ(Geometrie.PlacesParSemaine, 100);
+  EXPECT_EQ(ParametresDeLaBase().NombreJoursOuvres(), 5);
+
+  int32_t places = 0, echecs = 0, autres = 0, enPartie = 0;
+  for (bool b = XiPremier(TableCours, 0); b; b = XiSuivant(TableCours, 0)) {
+    const TypeCours& c = *TableCours;
+    if (c.Genre != kGenreCoursSimple) ++autres;
+    else if (c.Etat == kEtatPlace) {
+      ++places;
+      if (!(c.SemainesPlacees == c.DomaineSemaines)) ++enPartie;
+    } else if (c.Etat == kEtatEchec) {
+      ++echecs;
+    } else {
+      ++autres;
+    }
+  }
+  EXPECT_EQ(autres, 0) << "no course split, none left to place";
+  EXPECT_EQ(enPartie, 0) << "placed courses hold all their weeks";
+  EXPECT_GT(places, 700);
+  EXPECT_GT(echecs, 0) << "the gymnasium and the laboratories cannot hold every lesson";
+
+  EXPECT_EQ(VerifierBase(kModeVerifierTout, 0, nullptr), 0);
+  EXPECT_EQ(DerniereVerification.Anomalies, 0u) << TexteRapportReparation();
+  EXPECT_EQ(DerniereVerification.AnomaliesCours, 0u);
+  EXPECT_EQ(DerniereVerification.AnomaliesRessources, 0u);
+
+  LibererToutesLesTables();
+  Liaison = liaison;
+  Geometrie = geometrie;
+  VersionBaseCourante();
+}
+
+}  // namespace
+
