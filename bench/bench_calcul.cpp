@@ -75,15 +75,16 @@ void EcrireResultat(const char* base, int n) {
 // The outcome's digest (the richer base under -n) as the run gave it before its re-scoring kept what had not changed: 1 when
 // this run placed every course at the same place on the same weeks, 0 when not, -1 when unknown. The richer base's
 // digests are those of a run that keeps the links of the courses it splits within their weeks without the right to
-// change courses (this benchmark holds none), as a user holding it always did.
+// change courses (this benchmark holds none), as a user holding it always did, and whose improvement pass leaves a
+// failed fixed course whole when its best place misses some of its weeks.
 double Identique(int n, double empreinte) {
   struct Attendu {
     int N;
     uint64_t Empreinte;
   };
   static constexpr Attendu kAttendus[] = {{500, 97054252200649ull},    {2000, 212919304719421ull},
-                                          {10000, 210803313681972ull}, {-300, 167963066828293ull},
-                                          {-2000, 207287522831755ull}};
+                                          {10000, 210803313681972ull}, {-300, 116975161792082ull},
+                                          {-2000, 99457233532037ull}};
   for (const Attendu& a : kAttendus)
     if (a.N == n) return static_cast<double>(a.Empreinte) == empreinte ? 1 : 0;
   return -1;

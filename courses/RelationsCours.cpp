@@ -710,12 +710,21 @@ void OccupationSalleCoursCourantParSemaine(uint32_t salle, int32_t (&occupation)
   AvecLambda(compter, [](RoutineRelation r, void* d) { return ParcourirRelationsCoursCourant(r, d, true); });
 }
 
+// Read straight from the (course, kind, resource) index: every placement of a run asks this of the
+// course it changes, and the walker's copy of the links (a table made and freed per call) cost more
+// than the placement itself.
 void RessourcesCoursCourant(EnsembleCardinaux& ressources) {
-  auto ajouter = [&]() -> uint8_t {
+  if (TableCours == nullptr || TableRelationsCours == nullptr || XiNumeroCourant(TableCours) == 0) return;
+  const uint32_t cours = XiNumeroCourant(TableCours);
+  SauverPointeurRelations();
+  TableRelationsCours->Cours = cours;
+  TableRelationsCours->Genre = 0;
+  TableRelationsCours->Ressource = 0;
+  XiChercher(TableRelationsCours, kIndexRelationCoursGenre);
+  for (bool b = StatutXi == XiTrouve || StatutXi == XiTrouveDifferent; b && TableRelationsCours->Cours == cours;
+       b = XiSuivant(TableRelationsCours, kIndexRelationCoursGenre))
     EnsembleAjouter(TableRelationsCours->Ressource, ressources);
-    return 0;
-  };
-  AvecLambda(ajouter, [](RoutineRelation r, void* d) { return ParcourirRelationsCoursCourant(r, d, true); });
+  RestaurerPointeurRelations();
 }
 
 void ClassesEtPartiesCoursCourant(EnsembleCardinaux& ressources) {

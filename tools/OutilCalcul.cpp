@@ -3,7 +3,8 @@
 // Opens the stand-alone base (its ".SMP" file, beside its table files) through the tables' own code,
 // runs the automatic placement over the weeks considered, without window, with a progress line on
 // the terminal (optionally with the failure resolver in two passes, optionally stopping at the first
-// failure), prints the placed courses and the failed ones with their causes, and saves the base.
+// failure), saves the base, then prints the placed courses and the failed ones with their causes, read
+// from the saved base so that each goes by the id it keeps there.
 // Without screens there is no working selection: every course of the base takes part and shows.
 // The causes' texts come from the program's language module: beside the tool, or in the build
 // tree's app/ folder beside tools/.
