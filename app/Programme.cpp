@@ -48,6 +48,7 @@
 #include "data/base/ParametresBase.h"
 #include "kernel/Traduction.h"
 #include "screens/placement/BrancherPlacement.h"
+#include "screens/students/diplomas/FichePartieElevesEnCommun.h"
 #include "screens/placement/FichePlacement.h"
 #include "screens/placement/ServicesFichesPlacement.h"
 #include "screens/resources/BrancherListesRessources.h"
@@ -149,6 +150,7 @@ void BrancherProgramme() {
   shell::InstallerZoneDonnees();
   ecrans::InstallerAffichageCours();
   ecrans::InstallerListeClasses();
+  ecrans::InstallerPartiesElevesEnCommun();
   ecrans::InstallerParametresEtablissement();
   ecrans::InstallerListesRessources();
   publication::InstallerMessagerie();

@@ -78,7 +78,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // screens/resources/Proprietaires
     {"ServicesEditionListes.EditerProprietaire", "screens/resources/Proprietaires"},
 // screens/students
-    {"CascadesRessources.ProblemeElevesEnCommun", "screens/students"},
     {"CrochetsListeCourante.SupprimerSelectionEleves", "screens/students"},
     {"CrochetsPreferences.ConfirmerArretGestionEleves", "screens/students"},
     {"CrochetsZone.CreerListeEleves", "screens/students"},
