@@ -6,6 +6,8 @@
 #include "grid/GrilleZoom.h"
 #include "grid/GrilleDisponibilites.h"
 #include "grid/FicheZoom.h"
+#include "grid/Planning.h"
+#include "grid/PlanningHebdomadaire.h"
 #include "grid/Bloc.h"
 #include "grid/GrillesAffichees.h"
 #include "grid/MotsCreneaux.h"
@@ -138,6 +140,91 @@ void BrancherGrilleZoom() {
   };
 }
 
+
+// The planning (mode 4) and weekly planning (mode 5) of the courses, diplomas and rooms pages, and
+// what they ask of the data area and of the pop-up selection.
+void BrancherPlannings() {
+  auto vuePlanning = [] {
+    shell::TModeAffichage mode;
+    mode.Afficher = [](QWidget* parent, int32_t) { AfficherPlanning(parent); };
+    mode.Masquer = &MasquerPlanning;
+    mode.Rafraichir = [](bool) { RafraichirPlanning(false); };
+    mode.Dimensionner = [] {
+      const auto taille = TaillePlanningDemandee();
+      shell::Travail.LargeurGrille = taille.first != 0 ? taille.first : shell::Travail.Largeur;
+      shell::Travail.HauteurGrille = taille.first != 0 ? 0 : shell::Travail.Hauteur;
+      DimensionnerPlanning();
+    };
+    return mode;
+  };
+  ecrans::VuesCours[2] = vuePlanning;
+  shell::VuesDiplomes[2] = vuePlanning;
+  ecrans::VuesSalles[2] = vuePlanning;
+  auto vueHebdomadaire = [] {
+    shell::TModeAffichage mode;
+    mode.Afficher = [](QWidget* parent, int32_t) { AfficherPlanningHebdomadaire(parent); };
+    mode.Masquer = &MasquerPlanningHebdomadaire;
+    mode.Rafraichir = [](bool) { RafraichirPlanningHebdomadaire(); };
+    mode.Dimensionner = [] {
+      shell::Travail.LargeurGrille = LargeurPlanningDuGenre(shell::Travail.ClasseLargeur);
+      DimensionnerPlanningHebdomadaire();
+    };
+    return mode;
+  };
+  shell::VuesDiplomes[3] = vueHebdomadaire;
+  ecrans::VuesSalles[3] = vueHebdomadaire;
+  shell::CrochetsZone.PlanningGeneralAffiche = [] {
+    return PlanningAffiche() && FichePlanning() != nullptr && FichePlanning()->PlanningGeneral;
+  };
+  shell::EntreesMenusCrochets.Planning = [] { return PlanningAffiche(); };
+  shell::EntreesMenusCrochets.PlanningHebdo = [] { return PlanningHebdomadaireAffiche(); };
+  shell::EntreesMenusCrochets.MettreAJourBoutonsPlanning = [] {
+    if (FichePlanning() != nullptr) FichePlanning()->MettreAJourBoutonCoursNonPlaces();
+    if (FichePlanningHebdomadaire() != nullptr) FichePlanningHebdomadaire()->MettreAJourBoutonCoursNonPlaces();
+  };
+  ServicesPlanning.CoursMemorises = [] {
+    const EnsembleCardinaux& choisis = shell::ZoneDonnees.Emplacements[shell::kGenreCours].ElementsMemorises;
+    return choisis.Valeurs != nullptr ? std::vector<uint32_t>(choisis.Valeurs, choisis.Valeurs + choisis.Nombre)
+                                      : std::vector<uint32_t>{};
+  };
+  ServicesPlanning.FixerGenreDonnees = [](uint8_t genre) {
+    shell::ZoneDonnees.GenreCourant = static_cast<shell::TypeGenreDonnees>(genre);
+  };
+  ServicesPlanning.ListeAvecComposantes = [] {
+    const uint8_t g = shell::ZoneDonnees.GenreRessourceListe;
+    return g == kGenreSalle || (g < shell::ZoneDonnees.DrapeauxListes.size() && shell::ZoneDonnees.DrapeauxListes[g]);
+  };
+  // Until the resource lists give their own choice by selection, the pop-up selection of the kind,
+  // several rows at a time, over the main window.
+  ServicesPlanning.ChoisirRessourcesParSelection = [](uint8_t genre) {
+    std::vector<uint32_t> choisies;
+    controls::CreerFicheSelection();
+    controls::TFicheSelection* f = controls::FicheSelection();
+    if (f == nullptr) return choisies;
+    f->hide();
+    f->Preparer(controls::GenreSelectionDeRessource(genre), false, false, false, 0, false);
+    f->DefinirColonneNom(genre == kGenreEnseignant ? 260 : genre == kGenreClasse ? 360 : 400);
+    f->ListeSelection->SetOrzOptions(f->ListeSelection->OrzOptions() | controls::AvecMultiSelec);
+    const QRect principal = controls::ServicesFicheSelection.RectanglePrincipal();
+    std::vector<uint32_t>* sortie = &choisies;
+    auto valider = [f, sortie, genre] {
+      controls::TOrzStringList* l = f->ListeSelection;
+      std::vector<int32_t> lignes;
+      for (int i = 1; i <= l->NombreSelectionnes(); ++i) lignes.push_back(l->LigneSelectionnee(i));
+      if (lignes.empty() && l->Current().Y >= l->FixedRows()) lignes.push_back(l->Current().Y);
+      for (int32_t ligne : lignes) {
+        const controls::TypeElementSelection* e = controls::TableSelection().Ligne(ligne - l->FixedRows() + 1);
+        if (e != nullptr && !e->Entete && e->Element != 0) sortie->push_back(e->Element);
+      }
+      (void)genre;
+      return true;
+    };
+    if (f->Afficher(QRect(principal.topLeft(), QSize(principal.width(), 17)), controls::NombreElementsSelection(),
+                    valider, nullptr, false, true, false) != controls::mrOk)
+      choisies.clear();
+    return choisies;
+  };
+}
 }  // namespace
 
 ChaineDemarrage DemarrageProgramme() { return commandes::DemarrageCommandes(); }
@@ -204,6 +291,7 @@ void BrancherProgramme() {
   ecrans::VuesCours[0] = vueDisponibilites;
   shell::VuesDiplomes[0] = vueDisponibilites;
   ecrans::VuesSalles[0] = vueDisponibilites;
+  BrancherPlannings();
   ServicesDisponibilites.Entrees = [] {
     EntreesDisponibilites e;
     const shell::EtatZoneDonnees& z = shell::ZoneDonnees;

@@ -14,14 +14,8 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // grid
     {"RafraichirImmediat", "grid"},
     {"TestSaisieEnCours", "grid"},
-// grid/Planning
-    {"CrochetsZone.PlanningGeneralAffiche", "grid/Planning"},
-    {"VuesCours[4]", "grid/Planning"},
-    {"VuesDiplomes[4]", "grid/Planning"},
-    {"VuesSalles[4]", "grid/Planning"},
-// grid/PlanningHebdomadaire
-    {"VuesDiplomes[5]", "grid/PlanningHebdomadaire"},
-    {"VuesSalles[5]", "grid/PlanningHebdomadaire"},
+// screens/resources/ParametresListes
+    {"ServicesPlanning.EditerColonnesCours", "screens/resources/ParametresListes"},
 // reports/courses
     {"CrochetsListeCourante.SupprimerSelectionModulesCursus", "reports/courses"},
     {"CrochetsZone.Hotes[1]", "reports/courses"},
@@ -109,9 +103,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"CrochetsNet.AjouterGroupeAuxDroitsAcces", "shell/RelationsDroits"},
     {"CrochetsNet.RetirerGroupeDesDroitsAcces", "shell/RelationsDroits"},
 // The menu state's inputs and commands, by owner
-    {"EntreesMenus.MettreAJourBoutonsPlanning", "grid/Planning"},
-    {"EntreesMenus.Planning", "grid/Planning"},
-    {"EntreesMenus.PlanningHebdo", "grid/PlanningHebdomadaire"},
     {"EntreesMenus.EnvoiMailContexte", "publication"},
     {"EntreesMenus.ImpressionContexte", "reports/engine"},
     {"EntreesMenus.ToutSelectionne", "screens/resources"},
