@@ -210,9 +210,8 @@ bool TCreationBlocManuelleCours::CommencerBloc(const ct::TPositionBloc&) {
   if (rangee_ == nullptr || ressource_ == 0 || matiere_ == 0 || TableCours == nullptr ||
       grilleZoom_->Description == nullptr)
     return false;
-  uint32_t cours = 0;
-  if (!CreerCoursDiagnostic(matiere_, duree_, semaines_, ressource_, cours) || cours == 0) return false;
-  temporaire_ = cours;
+  if (!CreerCoursTemporaire(matiere_, duree_, semaines_, temporaire_, ressource_)) return false;
+  const uint32_t cours = temporaire_.Cours;
   TDescriptionCours* d = grilleZoom_->Description;
   SauverPointeurCours();
   InitialiserDescriptionCours(semaines_, d);
@@ -242,7 +241,7 @@ bool TCreationBlocManuelleCours::CommencerBloc(const ct::TPositionBloc&) {
 }
 
 void TCreationBlocManuelleCours::EtendreBloc(const ct::TPositionBloc& position) {
-  if (temporaire_ == 0 || rangee_ == nullptr) return;
+  if (!CoursTemporaireExiste(temporaire_) || rangee_ == nullptr) return;
   const int32_t place = grilleZoom_->PlaceDeCellule(position.Col, position.Row);
   const int32_t parJour = std::max(1, rangee_->CreneauxParJour());
   // Never across a day.
@@ -258,10 +257,10 @@ void TCreationBlocManuelleCours::EtendreBloc(const ct::TPositionBloc& position) 
     return;
   }
   SauverPointeurCours();
-  if (XiAllerA(TableCours, temporaire_)) {
+  if (XiAllerA(TableCours, temporaire_.Cours)) {
     TableCours->Duree = static_cast<uint32_t>(duree_);
     XiModifier(TableCours);
-    XiAllerA(TableCours, temporaire_);
+    XiAllerA(TableCours, temporaire_.Cours);
     CalculerValeursPlacesCours(semaines_, true, true, false, OptionsPlacementCalcul.JoursFeriesAutorises);
   }
   RestaurerPointeurCours();
@@ -278,7 +277,10 @@ void TCreationBlocManuelleCours::EtendreBloc(const ct::TPositionBloc& position) 
 }
 
 void TCreationBlocManuelleCours::TerminerBloc() {
-  if (temporaire_ == 0) return;
+  if (!CoursTemporaireExiste(temporaire_)) {
+    Annuler();
+    return;
+  }
   TypeDomaineHebdomadaire semaines = semaines_;
   bool forcer = false;
   if (!grilleZoom_->ConfirmerPlacement(debut_, semaines, forcer)) {
@@ -286,7 +288,7 @@ void TCreationBlocManuelleCours::TerminerBloc() {
     return;
   }
   // The temporary course leaves the description and the templates before it is deleted.
-  if (grilleZoom_->Description != nullptr) RetirerCoursDeDescription(temporaire_, true, true, grilleZoom_->Description);
+  if (grilleZoom_->Description != nullptr) RetirerCoursDeDescription(temporaire_.Cours, true, true, grilleZoom_->Description);
   for (TGrilleZoom* g : GrillesAffichees()) g->CacherGabarits();
   grilleZoom_->CacherGabarits();
   uint32_t cours = 0;
@@ -309,9 +311,9 @@ void TCreationBlocManuelleCours::TerminerBloc() {
 
 void TCreationBlocManuelleCours::Annuler() {
   TCreationBlocManuelle::Annuler();
-  const bool dessinait = temporaire_ != 0;
+  const bool dessinait = static_cast<bool>(temporaire_);
   if (dessinait && grilleZoom_->Description != nullptr)
-    RetirerCoursDeDescription(temporaire_, true, true, grilleZoom_->Description);
+    RetirerCoursDeDescription(temporaire_.Cours, true, true, grilleZoom_->Description);
   SupprimerTemporaire();
   if (!dessinait) return;
   CrochetsFicheCours.Masquer();
@@ -323,13 +325,7 @@ void TCreationBlocManuelleCours::Annuler() {
   grilleZoom_->Surface()->update();
 }
 
-void TCreationBlocManuelleCours::SupprimerTemporaire() {
-  if (temporaire_ == 0) return;
-  SauverPointeurCours();
-  SupprimerCoursDiagnostic(temporaire_);
-  RestaurerPointeurCours();
-  temporaire_ = 0;
-}
+void TCreationBlocManuelleCours::SupprimerTemporaire() { SupprimerCoursTemporaire(temporaire_); }
 
 uint32_t TCreationBlocManuelleCours::CreerCoursDessine() {
   if (ressource_ == 0 || matiere_ == 0) return 0;

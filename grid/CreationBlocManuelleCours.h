@@ -14,6 +14,7 @@
 
 #include "controls/CreationBlocManuelle.h"
 #include "foundation/Domaine.h"
+#include "placement/CoursTemporaire.h"
 
 class TGrilleZoom;
 class TOrzJourneeRessource;
@@ -62,7 +63,7 @@ class TCreationBlocManuelleCours : public velcor::controls::TCreationBlocManuell
   int32_t PlaceDebut() const { return debut_; }
   int32_t Duree() const { return duree_; }
   const TypeDomaineHebdomadaire& Semaines() const { return semaines_; }
-  uint32_t CoursTemporaire() const { return temporaire_; }
+  uint32_t CoursTemporaire() const { return temporaire_.Cours; }
 
  private:
   void SupprimerTemporaire();
@@ -73,5 +74,6 @@ class TCreationBlocManuelleCours : public velcor::controls::TCreationBlocManuell
   int32_t debut_ = 0;
   int32_t duree_ = 1;
   TypeDomaineHebdomadaire semaines_{};
-  uint32_t temporaire_ = 0;
+  // In memory only; removed on every way out (cancel, No, a failed creation, the grid freed).
+  TCoursTemporaire temporaire_;
 };

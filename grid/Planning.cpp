@@ -1,5 +1,6 @@
 #include "grid/Planning.h"
 
+#include <QFontMetrics>
 #include <QResizeEvent>
 #include <algorithm>
 #include <memory>
@@ -265,6 +266,12 @@ TFicheAffichagePlanning::TFicheAffichagePlanning() {
 }
 
 TFicheAffichagePlanning::~TFicheAffichagePlanning() {
+  Liberer();
+  if (fichePlanning == this) fichePlanning = nullptr;
+}
+
+void TFicheAffichagePlanning::Liberer() {
+  if (Grille == nullptr) return;
   SwitchesGrillesParDefaut.PartieSeule = PartiesSeules;
   SwitchesGrillesParDefaut.ClasseSeule = ClassesSeules;
   SwitchesGrillesParDefaut.GroupeSeul = GroupesSeuls;
@@ -272,7 +279,6 @@ TFicheAffichagePlanning::~TFicheAffichagePlanning() {
   DesinscrireGrilleAffichee(Grille);
   delete Grille;
   Grille = nullptr;
-  if (fichePlanning == this) fichePlanning = nullptr;
 }
 
 void TFicheAffichagePlanning::resizeEvent(QResizeEvent* e) {
@@ -384,7 +390,8 @@ void TFicheAffichagePlanning::AfficherPlanningDuGenre(uint8_t genre) {
   Grille->SetLinesColor(pf::clWhite);
   Grille->SetGrilleOption(ct::go_ColSelection);
   Grille->SetEpaisseurTitreColonnes(26);
-  Grille->SetEpaisseurTitreLignes(45);
+  // The hour labels whole, whatever the font the screen gives.
+  Grille->SetEpaisseurTitreLignes(std::max(45, QFontMetrics(Grille->font()).horizontalAdvance(QStringLiteral("00h00")) + 10));
   Grille->SetTitreLignesTransparent(true);
   Grille->SetTitreColonnesTransparent(false);
   Grille->SetColCount(std::max(1, n));
@@ -462,6 +469,7 @@ uint32_t TFicheAffichagePlanning::RessourceSelectionnee() const {
 }
 
 void TFicheAffichagePlanning::MettreAJourBoutonCoursNonPlaces() {
+  if (Grille == nullptr) return;
   const uint32_t r = Grille->isVisible() ? RessourceSelectionnee() : 0;
   BtnCoursNonPlaces->setEnabled(r != 0 && ServicesZoom.AfficherCoursNonPlacesDe && CoursNonPlaceDeRessource(r));
 }
@@ -478,6 +486,7 @@ void TFicheAffichagePlanning::MettreAJourBoutonParente() {
 }
 
 void TFicheAffichagePlanning::PanelPlanningPreResize() {
+  if (Grille == nullptr) return;
   const int w = PanelPlanning->width(), h = PanelPlanning->height();
   const int haut = PlanningGeneral ? 5 : 0;
   const int largeurTitre = std::max(0, w - BtnConfigurerRessource->width() - 8);
@@ -674,10 +683,11 @@ void MasquerPlanning() {
   AjouterCoursMemorisesPlanning();
   CrochetsFicheCours.BlocDeplacement(nullptr);
   if (genreDonneesAvantPlanning == kZoomGenreCours) ServicesPlanning.FixerGenreDonnees(kZoomGenreCours);
-  DesinscrireGrilleAffichee(fiche->Grille);
+  // The grid goes now, while the base it shows is still there; the window once the events under
+  // way are handled, so that none meets a freed window.
+  fiche->Liberer();
   fiche->hide();
   fiche->setParent(nullptr);
-  // Freed once the events under way are handled, so that none meets a freed window.
   fiche->deleteLater();
 }
 

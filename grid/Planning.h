@@ -93,6 +93,9 @@ class TFicheAffichagePlanning : public QWidget {
   void GrilleColSelectionChange(int32_t colonne);
   // The resource of the selected line (general) or column (planning of a kind); 0 without one.
   uint32_t RessourceSelectionnee() const;
+  // What the window's end does, at once when the mode is hidden: the kinship choices and the
+  // resources kept for the next showing, the grid freed. Nothing the second time.
+  void Liberer();
 
  protected:
   void resizeEvent(QResizeEvent* e) override;

@@ -175,13 +175,18 @@ TFicheAffichagePlanningHebdomadaire::TFicheAffichagePlanningHebdomadaire() {
 }
 
 TFicheAffichagePlanningHebdomadaire::~TFicheAffichagePlanningHebdomadaire() {
+  Liberer();
+  if (ficheHebdo == this) ficheHebdo = nullptr;
+}
+
+void TFicheAffichagePlanningHebdomadaire::Liberer() {
+  if (Grille == nullptr) return;
   SwitchesGrillesParDefaut.PartieSeule = Grille->PartieSeule;
   SwitchesGrillesParDefaut.ClasseSeule = Grille->ClasseSeule;
   SwitchesGrillesParDefaut.GroupeSeul = Grille->GroupeSeul;
   DesinscrireGrilleAffichee(Grille);
   delete Grille;
   Grille = nullptr;
-  if (ficheHebdo == this) ficheHebdo = nullptr;
 }
 
 void TFicheAffichagePlanningHebdomadaire::resizeEvent(QResizeEvent* e) {
@@ -359,6 +364,7 @@ void TFicheAffichagePlanningHebdomadaire::BtnConfigurerClick() {
 }
 
 void TFicheAffichagePlanningHebdomadaire::PanelPlanningHebdomadairePreResize() {
+  if (Grille == nullptr) return;
   const int w = PanelPlanningHebdomadaire->width(), h = PanelPlanningHebdomadaire->height();
   const int titre = 20;
   TitrePlanningHebdomadaire->setGeometry(0, 0, std::max(0, w - BtnConfigurer->width() - 8), titre);
@@ -401,7 +407,7 @@ void MasquerPlanningHebdomadaire() {
   if (fiche == nullptr) return;
   fiche->PanelPlanningHebdomadaire->hide();
   CrochetsFicheCours.BlocDeplacement(nullptr);
-  DesinscrireGrilleAffichee(fiche->Grille);
+  fiche->Liberer();
   fiche->hide();
   fiche->setParent(nullptr);
   fiche->deleteLater();

@@ -44,6 +44,8 @@ class TFicheAffichagePlanningHebdomadaire : public QWidget {
   std::string SurvolTitreSemaine(int32_t titre);
   // The week of a line (0 when out of range).
   int32_t SemaineDeLigne(int32_t ligne) const;
+  // The kinship preferences written back and the grid freed, at once when the mode is hidden.
+  void Liberer();
 
  protected:
   void resizeEvent(QResizeEvent* e) override;

@@ -1,6 +1,7 @@
 #include "grid/RechercheEchange.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "courses/Compactage.h"
@@ -8,6 +9,7 @@
 #include "courses/PeriodeTravail.h"
 #include "courses/RelationsCours.h"
 #include "data/base/GlobalesBase.h"
+#include "data/base/LiaisonServeur.h"
 #include "data/tables/FiltresRessources.h"
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
@@ -19,6 +21,7 @@
 #include "placement/ValPlaces.h"
 
 uint32_t CoursExamineEchange = 0;
+uint64_t NombreEvaluationsEchange = 0;
 
 namespace {
 
@@ -28,7 +31,8 @@ struct CoursSuiviEchange {
   uint8_t Etat = 0;
   uint8_t DansExtraction = 0;
   int32_t Place = 0;
-  TypeDomaineHebdomadaire Semaines{};  // placed weeks within the active weeks
+  TypeDomaineHebdomadaire Semaines{};  // placed weeks within the active weeks: what is evaluated
+  TypeDomaineHebdomadaire Placees{};   // all its placed weeks: what is moved, so that nothing splits
 };
 
 struct CollecteEchange {
@@ -64,15 +68,18 @@ CoursSuiviEchange SuivreCoursEchange(const TypeDomaineHebdomadaire& actives) {
   s.DansExtraction = TableCours->DansExtraction;
   s.Place = static_cast<int32_t>(TableCours->Place);
   s.Semaines = TableCours->SemainesPlacees & actives;
+  s.Placees = TableCours->SemainesPlacees;
   return s;
 }
 
-// Places (or, with a state that is not placed, unplaces) the followed course, split courses' compaction
-// held off so that the fractions stay as they were.
+// Places (or, with a state that is not placed, unplaces) the followed course on all its placed weeks,
+// split courses' compaction held off so that the fractions stay as they were. Moving the whole course
+// rather than its active weeks splits nothing, and changes no evaluation: those run over the active
+// weeks only, where both agree.
 void PoserCoursEchange(const CoursSuiviEchange& c, uint8_t etat, int32_t place, bool feries) {
   if (!PositionnerCours(c.Ident)) return;
   SuspendreCompactage();
-  PoserCoursCourant(etat, c.DansExtraction, EtatPlace(etat) ? place : Geometrie.PlacesParSemaine, c.Semaines, feries,
+  PoserCoursCourant(etat, c.DansExtraction, EtatPlace(etat) ? place : Geometrie.PlacesParSemaine, c.Placees, feries,
                     nullptr, false);
   ReprendreCompactage();
 }
@@ -90,6 +97,26 @@ bool RefuseEchange(int32_t motifs) { return (motifs & ~kMasqueMotifsToleresEchan
 constexpr int32_t kMasqueMotifsBloquantsEchange =
     0x00FFFFFF & ~kMasqueMotifsIgnoresEchange & ~kMasqueMotifsToleresEchange;
 
+// While the search runs, every change is made in memory and none is sent: the tries are undone before
+// anyone could see them. With no request under way no message is pumped either, so the server's
+// orders wait in the channel until the table is back as it was.
+class TravailLocalEchange {
+ public:
+  TravailLocalEchange() : sauvee_(Liaison) {
+    Liaison.EstHorsModeExclusif = [] { return 0; };
+    Liaison.EnvoyerCommandeServeur = [](uint32_t, int32_t, int32_t, const void*, bool, void*, int32_t) -> uint8_t {
+      return 0;
+    };
+    Liaison.MarquerBaseModifiee = [] {};
+  }
+  ~TravailLocalEchange() { Liaison = sauvee_; }
+  TravailLocalEchange(const TravailLocalEchange&) = delete;
+  TravailLocalEchange& operator=(const TravailLocalEchange&) = delete;
+
+ private:
+  LiaisonServeur sauvee_;
+};
+
 }  // namespace
 
 void ChercherCoursEchangeables(uint32_t cours, int32_t place, EnsembleCardinaux& trouves, EnsembleCardinaux& toleres) {
@@ -99,6 +126,7 @@ void ChercherCoursEchangeables(uint32_t cours, int32_t place, EnsembleCardinaux&
       XiNumeroCourant(TableRessources) == 0)
     return;
   const bool feries = OptionsPlacementCalcul.JoursFeriesAutorises;
+  const TravailLocalEchange local;
   CollecteEchange collecte{SemainesConsiderees, {}};
   CoursExamineEchange = cours;
   const uint32_t ressource = XiNumeroCourant(TableRessources);
@@ -107,6 +135,15 @@ void ChercherCoursEchangeables(uint32_t cours, int32_t place, EnsembleCardinaux&
     ParcourirRessourceEtLiees(true, false, &CandidatsDeRessourceEchange, &collecte);
   else
     CandidatsDeRessourceEchange(&collecte);
+
+  // The records of every course the search may move, whole, to be written back at the end: marks,
+  // place values and scores come back with the places.
+  std::vector<std::pair<uint32_t, TypeCours>> enregistrements;
+  SauverPointeurCours();
+  if (cours != 0 && XiAllerA(TableCours, cours)) enregistrements.emplace_back(cours, *TableCours);
+  for (uint32_t k : collecte.Candidats)
+    if (XiAllerA(TableCours, k)) enregistrements.emplace_back(k, *TableCours);
+  RestaurerPointeurCours();
 
   std::vector<CoursSuiviEchange> candidats;
   std::vector<bool> toleresCandidats;
@@ -117,6 +154,7 @@ void ChercherCoursEchangeables(uint32_t cours, int32_t place, EnsembleCardinaux&
     examine = SuivreCoursEchange(collecte.Actives);
     place = examine.Place;
     // One evaluation of the course rules out most candidates before the costly exchanges.
+    ++NombreEvaluationsEchange;
     EvaluerPlacesCoursCourant(examine.Semaines, true, false, false, feries, nombreRessources);
     for (uint32_t k : collecte.Candidats) {
       if (!XiAllerA(TableCours, k) || (examine.Semaines & TableCours->SemainesPlacees).EstVide()) continue;
@@ -145,6 +183,7 @@ void ChercherCoursEchangeables(uint32_t cours, int32_t place, EnsembleCardinaux&
       if (PositionnerCours(examine.Ident)) {
         // Blocked for the course at the candidate's place: the weeks a reason neither ignored nor
         // tolerated refuses there (what the course would only tolerate was told by the first pass).
+        ++NombreEvaluationsEchange;
         EvaluerPlacesCoursCourant(examine.Semaines, true, false, false, feries, nombreRessources);
         const bool bloque = Diagnostics == nullptr || k.Place >= Diagnostics->NombrePlaces() ||
                             !Diagnostics
@@ -159,6 +198,7 @@ void ChercherCoursEchangeables(uint32_t cours, int32_t place, EnsembleCardinaux&
       }
     }
     if (motifs == 0 && PositionnerCours(k.Ident)) {
+      ++NombreEvaluationsEchange;
       EvaluerPlacesCoursCourant(k.Semaines, true, false, false, feries, nombreRessources);
       motifs = MotifsEchange(place, k.Semaines, true);
     }
@@ -175,6 +215,11 @@ void ChercherCoursEchangeables(uint32_t cours, int32_t place, EnsembleCardinaux&
     CalculerValeursPlacesCours(collecte.Actives, false, true, false, feries);
     PoserCoursEchange(examine, examine.Etat, examine.Place, feries);
   }
+  for (const auto& [numero, enregistrement] : enregistrements)
+    if (XiAllerA(TableCours, numero) && TableCours->Identifiant == enregistrement.Identifiant) {
+      *TableCours = enregistrement;
+      XiModifier(TableCours);
+    }
   for (int32_t ident : gardes)
     if (PositionnerCours(ident)) EnsembleAjouter(XiNumeroCourant(TableCours), trouves);
   for (int32_t ident : gardesToleres)

@@ -20,6 +20,9 @@ inline constexpr int32_t kMasqueMotifsIgnoresEchange = (1 << 0) | (1 << 9) | (1 
 inline constexpr int32_t kMasqueMotifsToleresEchange =
     (1 << 7) | (1 << 11) | (1 << 12) | (1 << 13) | (1 << 16) | (1 << 17);
 
+// The place evaluations the searches made since the program started (what a search costs).
+extern uint64_t NombreEvaluationsEchange;
+
 // The course under examination while a search runs (0 otherwise): the walk of candidates skips it.
 extern uint32_t CoursExamineEchange;
 

@@ -25,6 +25,7 @@
 #include "grid/GrillesAffichees.h"
 #include "grid/JourneeRessource.h"
 #include "grid/PrecisionsCours.h"
+#include "controls/KvHint.h"
 #include "kernel/Traduction.h"
 
 namespace velcor::test {
@@ -67,6 +68,19 @@ TEST(TexteRefusCreation, TheFirstReasonNamesTheRefusal) {
   for (const Cas& c : cas)
     EXPECT_EQ(TexteRefusCreation(c.Motifs, c.Etat, c.Genre), c.Attendu) << c.Motifs << " " << int(c.Etat);
   EXPECT_FALSE(Traduire("SupCreationBlocManuelleAPartirEleve").empty());
+}
+
+// The hint of a refusal as the user sees it: its first line as a bold title, within 250 pixels.
+TEST(TexteRefusCreation, TheHintShowsItsFirstLineAsATitle) {
+  const std::string texte = TexteRefusCreation(1 << 3, 0, kGenreTD);
+  ct::TKvHintArrondiBlancAvecTitre aide;
+  const QRect r = aide.CalcHintRect(250, texte);
+  EXPECT_LE(r.width(), 250 + 16);
+  aide.ActivateHint(r.translated(100, 100), texte);
+  QApplication::processEvents();
+  EXPECT_EQ(aide.Caption(), texte);
+  QDir().mkpath(QStringLiteral(VELCOR_BINARY_DIR "/screens"));
+  EXPECT_TRUE(aide.grab().save(QStringLiteral(VELCOR_BINARY_DIR "/screens/refus_creation_bloc.png")));
 }
 
 class CreationBloc : public AvecBaseGrille {

@@ -3,6 +3,7 @@
 // planning of a kind laid out on screen, and the weekly planning in both orientations with its week
 // hints told once per title.
 
+#include <QApplication>
 #include <QDir>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -77,6 +78,7 @@ class Plannings : public AvecBaseGrille {
   void TearDown() override {
     MasquerPlanning();
     MasquerPlanningHebdomadaire();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     RessourcesPlanningMemorisees().Vider();
     ServicesZoom.GenreDonnees = nullptr;
     ServicesZoom.ElementCourant = nullptr;
@@ -125,7 +127,7 @@ TEST_F(Plannings, TheGeneralPlanningKeepsItsResourcesWhenOthersAreCreatedOrDelet
 TEST_F(Plannings, TheGeneralPlanningLaysOutOneLinePerResource) {
   QWidget hote;
   hote.resize(1000, 600);
-  const uint32_t m = Matiere("MATH");
+  const uint32_t m = Matiere("MATH", 0xFFC080);
   std::vector<uint32_t> profs;
   for (const char* nom : {"BERT", "DUPONT", "MARTIN"}) profs.push_back(AvecRelation(kGenreEnseignant, nom));
   const uint32_t c = Cours(m, "[1..4]", 2, 2);
@@ -194,7 +196,7 @@ TEST_F(Plannings, APlanningOfAKindHasAColumnPerResourceOfTheList) {
 TEST_F(Plannings, TheWeeklyPlanningSwitchesOrientationAndTellsEachWeekOnce) {
   QWidget hote;
   hote.resize(900, 600);
-  const uint32_t m = Matiere("HIST");
+  const uint32_t m = Matiere("HIST", 0x80C0FF);
   const uint32_t prof = AvecRelation(kGenreEnseignant, "DUPONT");
   Lien(Cours(m, "[1..4]", 12, 2), prof);
   genreDonnees_ = kZoomGenreEnseignants;

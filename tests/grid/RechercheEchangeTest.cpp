@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QMouseEvent>
+#include <cstring>
+#include <string>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -23,9 +25,18 @@
 #include "grid/JourneeRessource.h"
 #include "grid/PrecisionsCours.h"
 #include "grid/RechercheEchange.h"
+#include "courses/RelationsCours.h"
+#include "data/base/LiaisonServeur.h"
+#include "network/client/CommandeServeur.h"
+#include "network/client/KvClient.h"
+#include "network/transport/CommunicationTcpClient.h"
+#include "network/transport/FormatRequete.h"
+#include "tests/peer/PairServeur.h"
 
 namespace velcor::test {
 namespace {
+
+using namespace velcor::reseau;
 
 class Echange : public AvecBaseGrille {
  protected:
@@ -141,6 +152,83 @@ TEST_F(Echange, AnAltClickOrADoubleClickSelectsTheCandidates) {
   QApplication::sendEvent(grille->Surface(), &double_);
   EXPECT_EQ(Valeurs(DescriptionSelection->Cours), (std::vector<uint32_t>{c}));
   DesinscrireGrilleAffichee(grille.get());
+}
+
+
+// On a shared base, with the working weeks a part of the courses' weeks: the search tries every
+// exchange in memory, splits nothing, sends nothing to the server, and every course record and link
+// is byte for byte what it was.
+class EchangePair : public Echange {
+ protected:
+  void SetUp() override {
+    Echange::SetUp();
+    liaison_ = Liaison;
+    auto tcp = std::make_unique<TCommunicationTcpClient>();
+    tcp->AdresseDistanteTexte = "127.0.0.1";
+    tcp->PortDistant = std::to_string(pair.Port());
+    canal.FixerClientTcp(std::move(tcp));
+    ASSERT_TRUE(canal.ActiverCanaux(kCanalTcp));
+    ASSERT_TRUE(pair_essai::PairServeur::Attendre([&] { return canal.ClientTcp()->IdentConnexion() != 0; }));
+    FixerCanalDonnees(&canal);
+    Liaison.EstHorsModeExclusif = [] { return 1; };
+    Liaison.EnvoyerCommandeServeur = EnvoyerCommandeServeur;
+    Liaison.MarquerBaseModifiee = [this] { ++modifiee; };
+    pair.Script = [&](pair_essai::Connexion& c, const pair_essai::MessageRecu& m) {
+      if (m.Code != CM_ENVOYER_REQUETE) return false;
+      commandes.push_back(static_cast<uint32_t>(pair_essai::LireInt32(m.Donnees, 2)));
+      pair.Envoyer(c, CM_REPONDRE_REQUETE, std::string(1, '\x01') + std::string(16, '\0'));
+      return true;
+    };
+    consideres_ = SemainesConsiderees;
+  }
+  void TearDown() override {
+    SemainesConsiderees = consideres_;
+    FixerCanalDonnees(nullptr);
+    Liaison = liaison_;
+    Echange::TearDown();
+  }
+  // Every record of the course table and of the links, whole.
+  static std::vector<std::string> Enregistrements() {
+    std::vector<std::string> v;
+    for (bool b = XiPremier(TableCours, 0); b; b = XiSuivant(TableCours, 0))
+      v.emplace_back(reinterpret_cast<const char*>(TableCours), sizeof(TypeCours));
+    for (bool b = XiPremier(TableRelationsCours, 0); b; b = XiSuivant(TableRelationsCours, 0))
+      v.emplace_back(reinterpret_cast<const char*>(TableRelationsCours), sizeof(TypeRelationCours));
+    return v;
+  }
+  pair_essai::PairServeur pair;
+  TKvClient canal;
+  std::vector<uint32_t> commandes;
+  int modifiee = 0;
+  LiaisonServeur liaison_;
+  TypeDomaineHebdomadaire consideres_{};
+};
+
+TEST_F(EchangePair, ASearchOnASharedBaseSendsNothingAndLeavesEveryRecordAsItWas) {
+  SemainesConsiderees = S("[1..2]");
+  const uint32_t c = CoursDuProf("[1..4]", 0);
+  Lien(c, classe);
+  const uint32_t libre = CoursDuProf("[1..4]", 12);
+  const uint32_t tiers = Cours(ma, "[1..4]", 32, 2);
+  Lien(tiers, classe);
+  CoursDuProf("[1..4]", 32);
+  const auto avant = Enregistrements();
+  const int32_t nombreCours = XiNombre(TableCours);
+
+  Chercher(prof, c, 0);
+  EXPECT_EQ(Valeurs(trouves), (std::vector<uint32_t>{libre}));
+  EXPECT_EQ(XiNombre(TableCours), nombreCours) << "no course was split";
+  const auto apres = Enregistrements();
+  ASSERT_EQ(apres.size(), avant.size());
+  for (size_t i = 0; i < avant.size(); ++i) EXPECT_EQ(apres[i], avant[i]) << "record " << i;
+  // A free place too.
+  Chercher(prof, 0, 42);
+  EXPECT_EQ(Enregistrements(), avant);
+  QApplication::processEvents();
+  EXPECT_TRUE(commandes.empty()) << "the peer received " << commandes.size() << " commands";
+  EXPECT_EQ(modifiee, 0);
+  // The link to the server is back once the search is over.
+  EXPECT_EQ(EstHorsModeExclusif(), 1);
 }
 
 }  // namespace
