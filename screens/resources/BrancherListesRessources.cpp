@@ -1,5 +1,6 @@
 #include "screens/resources/BrancherListesRessources.h"
 
+#include <QCursor>
 #include <QWidget>
 #include <array>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "placement/PoserCours.h"
 #include "screens/resources/CadreListesRessources.h"
 #include "screens/resources/EcrAffDonneeSalle.h"
+#include "screens/resources/EcrProprio.h"
+#include "screens/resources/EditionListes.h"
 #include "screens/resources/ListeRessources.h"
 #include "screens/resources/TrisListes.h"
 #include "shell/ListeCourante.h"
@@ -109,6 +112,13 @@ void InstallerListesRessources() {
   shell::CrochetsListeCourante.SupprimerSelectionRessources = [](shell::TypeGenreDonnees) {
     return SupprimerSelectionCourante();
   };
+  // The owner column of the teacher, diploma and group lists: the owner window at the list's
+  // top-right corner.
+  ServicesEdition.EditerProprietaire = [](uint32_t) {
+    QPoint coin = QCursor::pos();
+    if (TListeRessources* l = ListeRessourcesOuverte(GenreListeExtraction)) coin = l->mapToGlobal(l->rect().topRight());
+    return EditerProprietaireListe(coin);
+  };
 }
 
 void RetirerListesRessources() {
@@ -127,6 +137,7 @@ void RetirerListesRessources() {
   shell::CrochetsZone.Hotes[5] = nullptr;
   shell::CrochetsZone.Hotes[6] = nullptr;
   shell::CrochetsListeCourante.SupprimerSelectionRessources = nullptr;
+  ServicesEdition.EditerProprietaire = nullptr;
   FinaliserModuleTrisListes();
 }
 

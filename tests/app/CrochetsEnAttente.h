@@ -49,6 +49,8 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"ServicesTextes.ListeClassesAvecClasse", "screens/resources"},
     {"ServicesTextes.ListeClassesAvecPartition", "screens/resources"},
     {"ServicesTextesCours.LibellePonderation", "screens/resources"},
+// screens/resources/DetailCours
+    {"ServicesColonnesCFA.OuvrirDetailCours", "screens/resources/DetailCours"},
 // screens/resources/DomainesPresence
     {"VuesDiplomes[12]", "screens/resources/DomainesPresence"},
 // screens/resources/EquipePedagogique
@@ -69,8 +71,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"ServicesListeCours.EditerColonnes", "screens/resources/ParametresListes"},
 // screens/resources/ListeMatieres
     {"ServicesEditionListes.ChoisirMatieresEnseignants", "screens/resources/ListeMatieres"},
-// screens/resources/Proprietaires
-    {"ServicesEditionListes.EditerProprietaire", "screens/resources/Proprietaires"},
 // screens/students
     {"CrochetsListeCourante.SupprimerSelectionEleves", "screens/students"},
     {"CrochetsPreferences.ConfirmerArretGestionEleves", "screens/students"},
@@ -88,6 +88,8 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // services
     {"ServicesCatalogueColonnes.ComptabiliserJoursFeries", "services"},
 // services/Services
+    {"ServicesColonnesCFA.RecapitulatifAnnuelAffiche", "services/Services"},
+    {"ServicesColonnesCFA.SemaineSuiviDeListe", "services/Services"},
     {"ServicesCatalogueColonnes.FamillesDeClassesEnColonnes", "services/Services"},
     {"CrochetsZone.GenreRessourceServices", "services/Services"},
     {"CrochetsZone.ServicesAffiches", "services/Services"},
