@@ -13,7 +13,9 @@
 #include "data/tables/Ressources.h"
 #include "placement/PoserCours.h"
 #include "screens/resources/CadreListesRessources.h"
+#include "screens/resources/ColonnesCFA.h"
 #include "screens/resources/EcrAffDonneeSalle.h"
+#include "screens/resources/EcrDetailCours.h"
 #include "screens/resources/EcrProprio.h"
 #include "screens/resources/EditionListes.h"
 #include "screens/resources/ListeRessources.h"
@@ -119,6 +121,7 @@ void InstallerListesRessources() {
     if (TListeRessources* l = ListeRessourcesOuverte(GenreListeExtraction)) coin = l->mapToGlobal(l->rect().topRight());
     return EditerProprietaireListe(coin);
   };
+  ServicesColonnesCFA.OuvrirDetailCours = &OuvrirDetailCours;
 }
 
 void RetirerListesRessources() {
@@ -138,6 +141,7 @@ void RetirerListesRessources() {
   shell::CrochetsZone.Hotes[6] = nullptr;
   shell::CrochetsListeCourante.SupprimerSelectionRessources = nullptr;
   ServicesEdition.EditerProprietaire = nullptr;
+  ServicesColonnesCFA.OuvrirDetailCours = nullptr;
   FinaliserModuleTrisListes();
 }
 

@@ -41,7 +41,7 @@ struct ServicesColonnesCFAType {
   // The course detail window of a heading over weeks, for a teacher (0: everybody). Unset, no
   // detail opens.
   TCrochet<void(uint32_t rubrique, const TypeDomaineHebdomadaire& semaines, uint32_t enseignant)> OuvrirDetailCours{
-      "ServicesColonnesCFA.OuvrirDetailCours", "screens/resources/DetailCours", SansEffet};
+      "ServicesColonnesCFA.OuvrirDetailCours", "screens/resources/EcrDetailCours", SansEffet};
 };
 extern ServicesColonnesCFAType ServicesColonnesCFA;
 

@@ -36,6 +36,11 @@ constexpr std::array<std::string_view, 12> kOccupation = {
     "ColProfT1Periode", "ColProfT2ThPeriode", "ColProfT2ThRealisePeriode", "ColProfT3RealisePeriode",
     "ColProfMHJ",       "ColProfMHH",         "ColProfApportAnnuel",       "ColProfOccAnnuel",
     "ColProfPond",      "ColProfOccPond",     "ColProfEcartAnnuel",        "ColProfOccPeriode"};
+// The other columns of the list mode.
+constexpr std::array<std::string_view, 12> kModeListe = {
+    "ColProfCivilite",       "ColProfCode",    "ColProfNom",          "ColProfPrenom",
+    "ColProfIdentifiant",    "ColProfMotDePasse", "ColProfEmail",     "ColProfFamille",
+    "ColProfNbJoursPresent", "ColProfProprietaire", "ColProfMatiere", "ColProfVisible"};
 constexpr std::array<std::string_view, 7> kModePresence = {"ColProfCivilite",    "ColProfCode",
                                                            "ColProfNom",         "ColProfPrenom",
                                                            "ColProfIdentifiant", "ColProfNbJoursPresent",
@@ -97,9 +102,9 @@ bool& ModePresenceEnseignants() {
 
 bool ColonneListeEnseignantsDefinie(std::string_view id, bool modePresence, bool droitOccupation) {
   if (modePresence) return Dans(kModePresence, id);
-  if (id == "ColProfPresents") return false;
   if (Dans(kOccupation, id)) return droitOccupation;
-  return true;
+  // The apprenticeship-centre columns belong to the centre's own list, not to this one.
+  return Dans(kModeListe, id);
 }
 
 std::string TexteMotDePasseEnseignant(const uint8_t* motDePasse) {

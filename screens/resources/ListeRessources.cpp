@@ -20,6 +20,7 @@
 #include <string>
 
 #include "columns/CatalogueColonnes.h"
+#include "columns/ColonnesListeEnseignants.h"
 #include "columns/FormatColonne.h"
 #include "controls/Dessin.h"
 #include "courses/ExtractionRessources.h"
@@ -420,6 +421,10 @@ void TListeRessources::DefinirColonnesDuCatalogue() {
     if (id == "ColSalleSite" && !SitesDeLaBase().SitesActifs()) continue;
     if (genreRessource_ == kGenreEnseignant &&
         !ColonneListeEnseignantsDefinie(id, ModePresenceEnseignants(), reseau::DroitConsulterOccupationEnseignants()))
+      continue;
+    // The password column (which shows only whether one is set) is an administrator's.
+    if (id == "ColProfMotDePasse" &&
+        !(colonnes::ServicesEnseignantsListe.EstAdministrateur && colonnes::ServicesEnseignantsListe.EstAdministrateur()))
       continue;
     if (ExtracteurDe(genreRessource_, id)) colonnesDuGenre.emplace_back(id, TableCatalogueColonnes->Largeurs[emplacement]);
   }

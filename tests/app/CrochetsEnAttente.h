@@ -49,8 +49,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"ServicesTextes.ListeClassesAvecClasse", "screens/resources"},
     {"ServicesTextes.ListeClassesAvecPartition", "screens/resources"},
     {"ServicesTextesCours.LibellePonderation", "screens/resources"},
-// screens/resources/DetailCours
-    {"ServicesColonnesCFA.OuvrirDetailCours", "screens/resources/DetailCours"},
 // screens/resources/DomainesPresence
     {"VuesDiplomes[12]", "screens/resources/DomainesPresence"},
 // screens/resources/EquipePedagogique

@@ -272,7 +272,8 @@ TEST_F(ColonnesEnseignantsTest, TheListDefinesItsColumnsByModeAndOccupationRight
       {"ColProfT1Periode", true, false, false},      {"ColProfT3RealisePeriode", true, false, false},
       {"ColProfMHJ", true, false, false},            {"ColProfApportAnnuel", true, false, false},
       {"ColProfEcartAnnuel", true, false, false},    {"ColProfOccPeriode", true, false, false},
-      {"ColProfPresents", false, false, true},
+      {"ColProfPresents", false, false, true},      {"ColProfNbMois", false, false, false},
+      {"ColProfT1", false, false, false},
   };
   for (const Cas& c : cas) {
     EXPECT_EQ(ColonneListeEnseignantsDefinie(c.colonne, false, true), c.liste) << c.colonne;
