@@ -80,7 +80,10 @@ void Peindre(benchmark::State& state, bool heures) {
     benchmark::DoNotOptimize(image);
   }
   int colonnesHeures = 0;
-  for (const char* id : kColonnesHeures) colonnesHeures += liste->Liste->NumeroColonne(id) > 0 ? 1 : 0;
+  for (const char* id : kColonnesHeures) {
+    const int numero = liste->Liste->NumeroColonne(id);
+    colonnesHeures += numero > 0 && liste->Liste->Liste->EstAffichee(numero) ? 1 : 0;
+  }
   state.counters["colonnes_heures"] = colonnesHeures;
   const auto& d = shell::ZoneDonnees.Emplacements[shell::kGenreEnseignants].Descripteur;
   if (d.Quitter) d.Quitter();

@@ -796,12 +796,14 @@ bool TListeRessources::eventFilter(QObject* objet, QEvent* e) {
     const auto* souris = static_cast<QMouseEvent*>(e);
     const QPoint p = souris->position().toPoint();
     const controls::TListCoord c = Liste->Liste->CelluleSousSouris(p.x(), p.y());
-    if (souris->button() == Qt::LeftButton && c.Y == 0 && c.X >= 0 && Liste->NomColonneAffichee(c.X + 1) == "ColSalleFamille" &&
+    const std::string colonne = c.X >= 0 ? Liste->NomColonneAffichee(c.X + 1) : std::string();
+    if (souris->button() == Qt::LeftButton && c.Y == 0 && (colonne == "ColSalleFamille" || colonne == "ColProfFamille") &&
         shell::FicheGlobales != nullptr) {
       const platform::TRect r = Liste->Liste->RectangleCellule(c.X, 0);
       const bool bulles = Liste->Liste->ShowHint;
       Liste->Liste->ShowHint = false;
-      shell::FicheGlobales->AfficherMenuFamilles(kFamilleSalles, true, Liste->Liste->viewport()->mapToGlobal(QPoint(r.Left, r.Bottom)));
+      shell::FicheGlobales->AfficherMenuFamilles(colonne == "ColProfFamille" ? kFamilleEnseignants : kFamilleSalles, true,
+                                                 Liste->Liste->viewport()->mapToGlobal(QPoint(r.Left, r.Bottom)));
       Liste->Liste->ShowHint = bulles;
       Liste->Liste->viewport()->update();
     }

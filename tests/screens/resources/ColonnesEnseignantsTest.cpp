@@ -280,11 +280,17 @@ TEST_F(ColonnesEnseignantsTest, TheListDefinesItsColumnsByModeAndOccupationRight
     EXPECT_EQ(ColonneListeEnseignantsDefinie(c.colonne, false, false), c.listeSansDroit) << c.colonne;
     EXPECT_EQ(ColonneListeEnseignantsDefinie(c.colonne, true, true), c.presence) << c.colonne;
   }
-  // Consultation mode: the teacher's own cells take no entry.
+  // The titles' hints, one of them a key holding "=".
+  EXPECT_EQ(BulleColonneEnseignant("ColProfT2ThPeriode"), T("SupConstT2_conventionnel_=_t1_*_coeff._du_statut15"));
+  EXPECT_FALSE(BulleColonneEnseignant("ColProfT2ThPeriode").empty());
+  EXPECT_EQ(BulleColonneEnseignant("ColProfMHJ"), T("EcrProfesseurHintMH"));
+  EXPECT_EQ(BulleColonneEnseignant("ColProfNom"), "");
+  // Consultation mode: the teacher's own cells take no entry, the family title has no hint.
   reseau::ModeAccesCourant = reseau::ModeConsultation;
   for (const char* id : {"ColProfPrenom", "ColProfEmail", "ColProfMotDePasse", "ColProfCivilite", "ColProfNbMois"})
     EXPECT_EQ(RoutineEditionEnseignant(id), nullptr) << id;
   EXPECT_NE(RoutineEditionEnseignant("ColProfT1Periode"), nullptr) << "a detail changes nothing";
+  EXPECT_EQ(BulleColonneEnseignant("ColProfFamille"), "");
 }
 
 TEST_F(ColonnesEnseignantsTest, APasswordIsShownOnlyAsSetAndTypedInAHiddenEntryThatStartsEmpty) {
