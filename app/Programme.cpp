@@ -50,6 +50,7 @@
 #include "data/base/ParametresBase.h"
 #include "kernel/Traduction.h"
 #include "screens/placement/BrancherPlacement.h"
+#include "screens/students/diplomas/FichePartieElevesEnCommun.h"
 #include "screens/placement/FichePlacement.h"
 #include "screens/placement/ServicesFichesPlacement.h"
 #include "screens/resources/BrancherListesRessources.h"
@@ -236,6 +237,7 @@ void BrancherProgramme() {
   shell::InstallerZoneDonnees();
   ecrans::InstallerAffichageCours();
   ecrans::InstallerListeClasses();
+  ecrans::InstallerPartiesElevesEnCommun();
   ecrans::InstallerParametresEtablissement();
   ecrans::InstallerListesRessources();
   publication::InstallerMessagerie();

@@ -31,6 +31,16 @@ std::string Echapper(const std::string& texte, bool guillemets) {
   return sortie;
 }
 
+// A key as written in the file, its "\=" back to "=".
+std::string CleSansEchappement(const std::string& cle) {
+  std::string sortie;
+  for (size_t i = 0; i < cle.size(); ++i) {
+    if (cle[i] == '\\' && i + 1 < cle.size() && cle[i + 1] == '=') continue;
+    sortie += cle[i];
+  }
+  return sortie;
+}
+
 std::string Deseclater(const std::string& texte) {
   std::string sortie;
   for (size_t i = 0; i < texte.size(); ++i) {
@@ -75,12 +85,14 @@ int main(int argc, char** argv) {
     ++numero;
     if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
     if (ligne.empty() || ligne[0] == '#') continue;
-    const size_t egal = ligne.find('=');
+    // A key holding "=" writes it "\=": the first "=" not escaped ends the key.
+    size_t egal = ligne.find('=');
+    while (egal != std::string::npos && egal > 0 && ligne[egal - 1] == '\\') egal = ligne.find('=', egal + 1);
     if (egal == std::string::npos || egal == 0) {
       std::cerr << argv[1] << ":" << numero << " : ligne sans \"cl\xC3\xA9=texte\"\n";
       return 1;
     }
-    const std::string cle = ligne.substr(0, egal);
+    const std::string cle = CleSansEchappement(ligne.substr(0, egal));
     if (!cles.insert(EnMajuscules(cle)).second) {
       std::cerr << argv[1] << ":" << numero << " : cl\xC3\xA9 en double : " << cle << "\n";
       return 1;

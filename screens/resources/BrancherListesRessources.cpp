@@ -1,5 +1,6 @@
 #include "screens/resources/BrancherListesRessources.h"
 
+#include <QCursor>
 #include <QWidget>
 #include <array>
 #include <vector>
@@ -12,7 +13,11 @@
 #include "data/tables/Ressources.h"
 #include "placement/PoserCours.h"
 #include "screens/resources/CadreListesRessources.h"
+#include "screens/resources/ColonnesCFA.h"
 #include "screens/resources/EcrAffDonneeSalle.h"
+#include "screens/resources/EcrDetailCours.h"
+#include "screens/resources/EcrProprio.h"
+#include "screens/resources/EditionListes.h"
 #include "screens/resources/ListeRessources.h"
 #include "screens/resources/TrisListes.h"
 #include "shell/ListeCourante.h"
@@ -109,6 +114,14 @@ void InstallerListesRessources() {
   shell::CrochetsListeCourante.SupprimerSelectionRessources = [](shell::TypeGenreDonnees) {
     return SupprimerSelectionCourante();
   };
+  // The owner column of the teacher, diploma and group lists: the owner window at the list's
+  // top-right corner.
+  ServicesEdition.EditerProprietaire = [](uint32_t) {
+    QPoint coin = QCursor::pos();
+    if (TListeRessources* l = ListeRessourcesOuverte(GenreListeExtraction)) coin = l->mapToGlobal(l->rect().topRight());
+    return EditerProprietaireListe(coin);
+  };
+  ServicesColonnesCFA.OuvrirDetailCours = &OuvrirDetailCours;
 }
 
 void RetirerListesRessources() {
@@ -127,6 +140,8 @@ void RetirerListesRessources() {
   shell::CrochetsZone.Hotes[5] = nullptr;
   shell::CrochetsZone.Hotes[6] = nullptr;
   shell::CrochetsListeCourante.SupprimerSelectionRessources = nullptr;
+  ServicesEdition.EditerProprietaire = nullptr;
+  ServicesColonnesCFA.OuvrirDetailCours = nullptr;
   FinaliserModuleTrisListes();
 }
 

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <map>
 
+#include "controls/ChampsSaisieDuree.h"
 #include "controls/FicheModale.h"
 #include "controls/SaisieSurPlace.h"
 #include "controls/SaisirNombre.h"
@@ -40,6 +41,7 @@
 #include "platform/core/TexteQt.h"
 #include "screens/resources/CadreListesRessources.h"
 #include "screens/resources/ChoixFamille.h"
+#include "screens/resources/EcrProprio.h"
 #include "screens/resources/TrisListes.h"
 #include "shell/ModesAffichage.h"
 
@@ -298,6 +300,26 @@ EcranEdition EcranEditionReel() {
   };
   e.ChoisirFamilles = &ChoisirFamilles;
   e.Bip = [] { QApplication::beep(); };
+  e.SaisirMotDePasseCellule = [](controls::TOrzStringList* liste, int col, int row, int32_t longueur, std::string& texte,
+                                 bool& suite) {
+    if (liste == nullptr) return false;
+    controls::TypeToucheDeValidation touche = controls::tvAucune;
+    texte.clear();
+    const bool ok = controls::SaisieSurPlaceMotDePasse(liste, platform::sftString, col, row, longueur, false,
+                                                       controls::ValiderSurEntreeOuTab, touche, texte);
+    suite = ok && touche != controls::tvAucune;
+    return ok;
+  };
+  e.SaisirDureeCellule = [](controls::TOrzStringList* liste, int col, int row, int32_t maximum, int32_t& minutes,
+                            bool& suite) {
+    if (liste == nullptr) return false;
+    const platform::TRect r = liste->RectangleCellule(col, row);
+    int32_t duree = minutes;
+    const bool ok = controls::SaisieSurPlaceDuree(liste->viewport(), r, true, false, 0, 0, maximum, duree);
+    if (ok) minutes = duree;
+    suite = ok;
+    return ok;
+  };
   return e;
 }
 
@@ -1035,6 +1057,13 @@ std::vector<CommandeMenuListe> CommandesMenusListes() {
        },
        [pageRessources](int32_t tag) { return pageRessources() && (tag == 1 || tag == 2); }},
       {"CmdAffecterMotDePasseClick", sur(&AffecterMotDePasseSelection), surPage},
+      // The owners: subjects, students, teachers, diplomas and groups.
+      {"CmdModifierProprioClick", [](int32_t) { OuvrirProprietaire(); },
+       [](int32_t) {
+         const shell::TypeGenreDonnees g = shell::ZoneDonnees.GenreCourant;
+         return g == shell::kGenreMatieres || g == shell::kGenreEleves || g == shell::kGenreEnseignants ||
+                g == shell::kGenreDiplomes || g == shell::kGenreRegroupements;
+       }},
       {"CmdAffecterNbSallesClick", sur(&AffecterNombreSallesSelection), surPage},
       {"CmdModifierUnSiteSalleClick", sur(&AffecterSiteSelection), surPage},
       {"CmdAffecterEffectifClick", sur(&AffecterEffectifSelection), surPage},

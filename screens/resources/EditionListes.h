@@ -48,6 +48,15 @@ struct EcranEdition {
   std::function<bool(uint8_t genre, const std::vector<uint32_t>& elements, const platform::TRect& cellule)>
       ChoisirFamilles;
   std::function<void()> Bip;
+  // An in-place password entry on a cell (echo hidden, starting empty, at most `longueur`
+  // characters). True when validated; `suite` as for SaisirCellule.
+  std::function<bool(controls::TOrzStringList* liste, int col, int row, int32_t longueur, std::string& texte,
+                     bool& suite)>
+      SaisirMotDePasseCellule;
+  // An in-place duration entry on a cell, in minutes from `minutes`, at most `maximum`. True when
+  // validated; `suite` as for SaisirCellule, false also when the entry was left without a key.
+  std::function<bool(controls::TOrzStringList* liste, int col, int row, int32_t maximum, int32_t& minutes, bool& suite)>
+      SaisirDureeCellule;
 };
 extern EcranEdition Ecran;
 // The real widgets.
@@ -57,7 +66,7 @@ EcranEdition EcranEditionReel();
 struct ServicesEditionListes {
   // The owner window of a resource (mode 2), at the list's right edge; true when closed with OK.
   TCrochet<bool(uint32_t ressource)> EditerProprietaire{"ServicesEditionListes.EditerProprietaire",
-                                                        "screens/resources/Proprietaires", false};
+                                                        "screens/resources/EcrProprio", false};
   // The taught-subjects window for teacher relations; true when subjects changed.
   // The access-rights window of a room (resource mode, read-only unless `modifiable`), its top-left
   // corner at a screen point; true when closed with OK.

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "columns/CatalogueColonnes.h"
+#include "columns/ColonnesListeEnseignants.h"
 #include "columns/FormatColonne.h"
 #include "controls/Dessin.h"
 #include "courses/ExtractionRessources.h"
@@ -47,6 +48,7 @@
 #include "platform/ui/Ressources.h"
 #include "screens/resources/CadreListesRessources.h"
 #include "screens/resources/EditionListes.h"
+#include "screens/resources/ListeEnseignants.h"
 #include "screens/resources/TrisListes.h"
 #include "services/calcul/TotauxRessources.h"
 #include "shell/FicheGlobales.h"
@@ -198,6 +200,22 @@ const std::map<std::string, Extraire>& Extracteurs() {
 }
 
 // The computed headcounts are shaded in every mode.
+// The extractor of a column of the list of a resource kind: the frame's, or the teacher list's own.
+Extraire ExtracteurDe(int32_t genre, const std::string& id) {
+  const auto it = Extracteurs().find(id);
+  if (it != Extracteurs().end()) return it->second;
+  if (genre == kGenreEnseignant && EstColonneListeEnseignants(id))
+    return [id] {
+      CelluleEnseignant c;
+      CelluleListeEnseignants(id, c);
+      TexteCellule t{c.Texte, c.Droite};
+      t.grise = c.Ombre;
+      t.rouge = c.Rouge;
+      return t;
+    };
+  return {};
+}
+
 bool ToujoursOmbre(const std::string& id) { return id == "ColClasseEffCalcule" || id == "ColGroupeEffCalcule"; }
 
 const char* CleTitreListe(int32_t genre) {
@@ -255,6 +273,7 @@ std::string TitreColonneSelonLargeur(const QFontMetrics& mesure, int32_t largeur
 }
 
 std::string BulleColonneListe(int32_t genreRessource, const std::string& id) {
+  if (genreRessource == kGenreEnseignant) return BulleColonneEnseignant(id);
   if (genreRessource != kGenreSalle) return {};
   const auto cle = [](const char* c) { return TraduireCle(c); };
   if (id == "ColSalleSite") return cle("EcrSalleHintSite");
@@ -400,12 +419,20 @@ void TListeRessources::DefinirColonnesDuCatalogue() {
     const std::string id = colonnes::IdentifiantColonneCourante();
     // Without site management the rooms have no site column.
     if (id == "ColSalleSite" && !SitesDeLaBase().SitesActifs()) continue;
-    if (Extracteurs().contains(id)) colonnesDuGenre.emplace_back(id, TableCatalogueColonnes->Largeurs[emplacement]);
+    if (genreRessource_ == kGenreEnseignant &&
+        !ColonneListeEnseignantsDefinie(id, ModePresenceEnseignants(), reseau::DroitConsulterOccupationEnseignants()))
+      continue;
+    // The password column (which shows only whether one is set) is an administrator's.
+    if (id == "ColProfMotDePasse" &&
+        !(colonnes::ServicesEnseignantsListe.EstAdministrateur && colonnes::ServicesEnseignantsListe.EstAdministrateur()))
+      continue;
+    if (ExtracteurDe(genreRessource_, id)) colonnesDuGenre.emplace_back(id, TableCatalogueColonnes->Largeurs[emplacement]);
   }
   colonnes::RestaurerPositionColonnes();
   for (const auto& [id, largeur] : colonnesDuGenre) {
-    const Extraire extraire = Extracteurs().at(id);
-    const RoutineEdition routine = RoutineEditionDeColonne(id);
+    const Extraire extraire = ExtracteurDe(genreRessource_, id);
+    RoutineEdition routine = RoutineEditionDeColonne(id);
+    if (routine == nullptr && genreRessource_ == kGenreEnseignant) routine = RoutineEditionEnseignant(id);
     const bool toujoursOmbre = ToujoursOmbre(id) || routine == nullptr;
     Liste->AjouterColonne(
         id, largeur,
@@ -435,9 +462,10 @@ void TListeRessources::DefinirColonnesDuCatalogue() {
           // The creation row shows what is being typed.
           platform::Canevas canevas(*l->Canvas());
           const TypeRessource& copie = CopieDeTravail(genreRessource_);
-          const std::string texte = id.ends_with("Nom")    ? TexteListe(copie.Nom, kLongueurNom)
-                                    : id.ends_with("Code") ? TexteListe(copie.Code, kLongueurCode)
-                                                           : std::string();
+          const std::string texte = id.ends_with("Nom")       ? TexteListe(copie.Nom, kLongueurNom)
+                                    : id.ends_with("Code")    ? TexteListe(copie.Code, kLongueurCode)
+                                    : id.ends_with("Prenom")  ? TexteListe(copie.Prenom, kLongueurNom)
+                                                              : std::string();
           canevas.Font.Couleur = platform::clWindowText;
           controls::DessinerTexteCellule(canevas, r, 2, 2, texte, platform::DT_SINGLELINE | platform::DT_LEFT);
         },
@@ -485,7 +513,11 @@ void TListeRessources::DefinirColonnesDuCatalogue() {
                              },
         BulleColonneListe(genreRessource_, id));
   }
-  if (AvecCreation()) {
+  if (AvecCreation() && genreRessource_ == kGenreEnseignant) {
+    // A teacher's name, then first name.
+    Liste->FixerOrdreSaisie(Liste->NumeroColonne("ColProfNom"), 1);
+    Liste->FixerOrdreSaisie(Liste->NumeroColonne("ColProfPrenom"), 2);
+  } else if (AvecCreation()) {
     // The creation row asks for the name, then the code.
     Liste->FixerOrdreSaisie(Liste->NumeroColonne("ColSalleNom"), 1);
     Liste->FixerOrdreSaisie(Liste->NumeroColonne("ColSalleCode"), 2);
@@ -688,19 +720,26 @@ void TListeRessources::GarderOrdreColonnes() {
 }
 
 bool TListeRessources::AvecCreation() const {
-  return genreRessource_ == kGenreSalle && !ModeConsultationListe() && reseau::DroitCreerSalles();
+  if (ModeConsultationListe()) return false;
+  if (genreRessource_ == kGenreEnseignant) return !ModePresenceEnseignants() && reseau::DroitCreerEnseignants();
+  return genreRessource_ == kGenreSalle && reseau::DroitCreerSalles();
 }
 
 bool TListeRessources::TerminerCreation() {
   TypeRessource& copie = CopieDeTravail(genreRessource_);
   const std::string nom = TexteListe(copie.Nom, kLongueurNom);
   const std::string code = TexteListe(copie.Code, kLongueurCode);
+  const bool enseignant = genreRessource_ == kGenreEnseignant;
   if (nom.empty()) return true;
   SauverPositionRessources();
-  const bool cree = CreerRessource(static_cast<TypeGenreRessource>(genreRessource_), code, nom, std::string(), 0, true);
+  const bool cree = CreerRessource(static_cast<TypeGenreRessource>(genreRessource_), code, nom,
+                                   enseignant ? TexteListe(copie.Prenom, kLongueurNom) : std::string(), 0, true);
   if (cree) {
     AjouterRessourceAExtraction(1);
-    TrierSalles(0, false, false);
+    if (enseignant)
+      TrierEnseignants(0, true, false);
+    else
+      TrierSalles(0, false, false);
     MarquerBaseModifiee();
   }
   RestaurerPositionRessources();
@@ -709,7 +748,9 @@ bool TListeRessources::TerminerCreation() {
     copie = TypeRessource{};
   } else {
     if (Ecran.Bip) Ecran.Bip();
-    controls::OrzMessageDlg(true, TraduireCle("EcrSalleRessourceExistante"), std::string(), controls::GM_Information,
+    // The typed values stay in the creation row.
+    controls::OrzMessageDlg(true, TraduireCle(enseignant ? "EcrProfesseurRessourceExistante" : "EcrSalleRessourceExistante"),
+                            std::string(), controls::GM_Information,
                             controls::mdbOk);
   }
   Liste->Liste->viewport()->update();
@@ -719,12 +760,12 @@ bool TListeRessources::TerminerCreation() {
 std::string TListeRessources::TexteCompletCellule(int col, int row, bool& tient) const {
   tient = true;
   const std::string id = Liste->NomColonneAffichee(col + 1);
-  const auto it = Extracteurs().find(id);
-  if (it == Extracteurs().end() || row < Liste->FixedRows()) return {};
+  const Extraire extraire = ExtracteurDe(genreRessource_, id);
+  if (!extraire || row < Liste->FixedRows()) return {};
   TexteCellule t;
   SauverPositionRessources();
   SauverPositionRelationsRessources();
-  if (PositionnerLigne(row - Liste->FixedRows() + 1)) t = it->second();
+  if (PositionnerLigne(row - Liste->FixedRows() + 1)) t = extraire();
   RestaurerPositionRelationsRessources();
   RestaurerPositionRessources();
   // 16 pixels for a site's colour square, 18 for a picture.
@@ -755,12 +796,14 @@ bool TListeRessources::eventFilter(QObject* objet, QEvent* e) {
     const auto* souris = static_cast<QMouseEvent*>(e);
     const QPoint p = souris->position().toPoint();
     const controls::TListCoord c = Liste->Liste->CelluleSousSouris(p.x(), p.y());
-    if (souris->button() == Qt::LeftButton && c.Y == 0 && c.X >= 0 && Liste->NomColonneAffichee(c.X + 1) == "ColSalleFamille" &&
+    const std::string colonne = c.X >= 0 ? Liste->NomColonneAffichee(c.X + 1) : std::string();
+    if (souris->button() == Qt::LeftButton && c.Y == 0 && (colonne == "ColSalleFamille" || colonne == "ColProfFamille") &&
         shell::FicheGlobales != nullptr) {
       const platform::TRect r = Liste->Liste->RectangleCellule(c.X, 0);
       const bool bulles = Liste->Liste->ShowHint;
       Liste->Liste->ShowHint = false;
-      shell::FicheGlobales->AfficherMenuFamilles(kFamilleSalles, true, Liste->Liste->viewport()->mapToGlobal(QPoint(r.Left, r.Bottom)));
+      shell::FicheGlobales->AfficherMenuFamilles(colonne == "ColProfFamille" ? kFamilleEnseignants : kFamilleSalles, true,
+                                                 Liste->Liste->viewport()->mapToGlobal(QPoint(r.Left, r.Bottom)));
       Liste->Liste->ShowHint = bulles;
       Liste->Liste->viewport()->update();
     }

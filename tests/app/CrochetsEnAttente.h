@@ -69,10 +69,7 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"ServicesListeCours.EditerColonnes", "screens/resources/ParametresListes"},
 // screens/resources/ListeMatieres
     {"ServicesEditionListes.ChoisirMatieresEnseignants", "screens/resources/ListeMatieres"},
-// screens/resources/Proprietaires
-    {"ServicesEditionListes.EditerProprietaire", "screens/resources/Proprietaires"},
 // screens/students
-    {"CascadesRessources.ProblemeElevesEnCommun", "screens/students"},
     {"CrochetsListeCourante.SupprimerSelectionEleves", "screens/students"},
     {"CrochetsPreferences.ConfirmerArretGestionEleves", "screens/students"},
     {"CrochetsZone.CreerListeEleves", "screens/students"},
@@ -89,6 +86,8 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // services
     {"ServicesCatalogueColonnes.ComptabiliserJoursFeries", "services"},
 // services/Services
+    {"ServicesColonnesCFA.RecapitulatifAnnuelAffiche", "services/Services"},
+    {"ServicesColonnesCFA.SemaineSuiviDeListe", "services/Services"},
     {"ServicesCatalogueColonnes.FamillesDeClassesEnColonnes", "services/Services"},
     {"CrochetsZone.GenreRessourceServices", "services/Services"},
     {"CrochetsZone.ServicesAffiches", "services/Services"},

@@ -48,9 +48,13 @@ std::set<std::string> ClesDuFichierDeTextes() {
   std::string ligne;
   while (std::getline(flux, ligne)) {
     if (ligne.empty() || ligne[0] == '#') continue;
-    const size_t egal = ligne.find('=');
+    // A key holding "=" writes it "\=".
+    size_t egal = ligne.find('=');
+    while (egal != std::string::npos && egal > 0 && ligne[egal - 1] == '\\') egal = ligne.find('=', egal + 1);
     if (egal == std::string::npos || egal + 1 >= ligne.size() || ligne[egal + 1] == '\r') continue;
-    cles.insert(CleEnMajuscules(velcor::platform::Utf8VersCp1252(ligne.substr(0, egal))));
+    std::string cle = ligne.substr(0, egal);
+    for (size_t i = cle.find("\\="); i != std::string::npos; i = cle.find("\\=", i)) cle.erase(i, 1);
+    cles.insert(CleEnMajuscules(velcor::platform::Utf8VersCp1252(cle)));
   }
   return cles;
 }

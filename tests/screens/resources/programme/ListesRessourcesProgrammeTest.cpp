@@ -141,9 +141,16 @@ TEST_F(ListesRessourcesProgrammeTest, TheTeachersAndRoomsPagesShowTheirListsSort
   EXPECT_TRUE(enseignants->isVisible());
   EXPECT_EQ(shell::ZoneDonnees.GenreCourant, shell::kGenreEnseignants);
   EXPECT_EQ(GenreListeExtraction, kGenreEnseignant);
-  // The catalogue's columns the frame draws, in the catalogue's order: the code before the name.
-  EXPECT_EQ(enseignants->Liste->NomColonneAffichee(1), "ColProfCode");
-  EXPECT_EQ(enseignants->Liste->NomColonneAffichee(2), "ColProfNom");
+  // The catalogue's columns the list draws, in the catalogue's order: the civility, then the code
+  // before the name; the period hours with the occupation right the user's group holds; no password
+  // column for a user who does not administer the server profile, no apprenticeship-centre column.
+  EXPECT_EQ(enseignants->Liste->NomColonneAffichee(1), "ColProfCivilite");
+  EXPECT_EQ(enseignants->Liste->NomColonneAffichee(2), "ColProfCode");
+  EXPECT_EQ(enseignants->Liste->NomColonneAffichee(3), "ColProfNom");
+  EXPECT_GT(enseignants->Liste->NumeroColonne("ColProfT1Periode"), 0);
+  EXPECT_LE(enseignants->Liste->NumeroColonne("ColProfMotDePasse"), 0);
+  EXPECT_LE(enseignants->Liste->NumeroColonne("ColProfNbMois"), 0);
+  EXPECT_EQ(enseignants->Liste->FixedRows(), 1) << "the user's group may not create teachers: no creation row";
   EXPECT_EQ(Lignes(*enseignants), (std::vector<std::string>{"Albert", "Dupont", "Martin"}));
   EXPECT_EQ(enseignants->TexteTitre(), Traduire("SupConstEnseignants1") + " : 3/3");
   EXPECT_EQ(enseignants->Liste->ColonneTriee(1), "ColProfNom");

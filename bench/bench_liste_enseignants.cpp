@@ -1,0 +1,100 @@
+// Painting the teacher list offscreen while it scrolls, with the apprenticeship-centre and period
+// columns shown (each of their cells recomputes its row's hour accounting, kept while the row's
+// teacher does not change): the teachers page's list 1,024 x 700 pixels with 2,000 teachers; each
+// iteration scrolls by a page (back to the top at the end) and paints the whole list into a pixmap.
+// The baseline, in the same run, is the same 2,000 teachers scrolled with the hour columns hidden.
+// The goal is a frame in under 16 ms.
+
+#include <QApplication>
+#include <QPixmap>
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "BaseBench.h"
+#include "columns/CatalogueColonnes.h"
+#include "columns/FormatColonne.h"
+#include "data/tables/RelationsRessources.h"
+#include "data/tables/Ressources.h"
+#include "data/tables/TexteCourt.h"
+#include "foundation/Xi.h"
+#include "screens/resources/ListeRessources.h"
+#include "shell/ModesAffichage.h"
+#include "shell/ModulesShell.h"
+
+namespace {
+
+using namespace velcor;
+
+constexpr const char* kColonnesHeures[] = {"ColProfT1Periode", "ColProfT2ThPeriode", "ColProfT2ThRealisePeriode",
+                                           "ColProfT3RealisePeriode"};
+
+void BaseEnseignants(int enseignants) {
+  bench::Demarrer(shell::DemarrageClient);
+  CreerToutesLesTables();
+  InscrireToutesLesTables();
+  for (int i = 1; i <= enseignants; ++i) {
+    const uint32_t r = bench::Ressource(kGenreEnseignant, i);
+    XiAllerA(TableRessources, r);
+    const int melange = (i * 7919) % enseignants;
+    texte_court::Ecrire(TableRessources->Nom, kLongueurNom, "Enseignant " + std::to_string(1000 + melange));
+    texte_court::Ecrire(TableRessources->Code, kLongueurCode, "E" + std::to_string(melange));
+    TableRessources->Enseignant.NombreMois = 1 + i % 12;
+    TableRessources->Enseignant.QuotiteT1 = 100 * (i % 40);
+    XiModifier(TableRessources);
+    CreerRelationRessources(r, r);
+    TableRelationsRessources->Visible = 1;
+    TableRelationsRessources->Extraite = 1;
+    XiModifier(TableRelationsRessources);
+  }
+}
+
+// The hour columns shown or hidden in the teachers' screen list.
+void MontrerColonnesHeures(bool montrer) {
+  for (const char* id : kColonnesHeures) {
+    if (!colonnes::ChercherColonne(colonnes::GenreListeEnseignants, id)) continue;
+    uint8_t& d = TableCatalogueColonnes->Drapeaux;
+    d = montrer ? static_cast<uint8_t>(d | colonnes::DrapeauColonneAffichable | colonnes::DrapeauColonneAffichee)
+                : static_cast<uint8_t>(d & ~colonnes::DrapeauColonneAffichee);
+    colonnes::EcrireColonneCourante();
+  }
+}
+
+void Peindre(benchmark::State& state, bool heures) {
+  const int enseignants = 2000;
+  BaseEnseignants(enseignants);
+  MontrerColonnesHeures(heures);
+  QWidget parent;
+  parent.resize(1024, 700);
+  ecrans::OuvrirListeRessources(&parent, kGenreEnseignant);
+  ecrans::TListeRessources* liste = ecrans::ListeRessourcesOuverte(kGenreEnseignant);
+  liste->setGeometry(0, 0, 1024, 700);
+  liste->Rafraichir(true);
+  const int page = std::max(1, liste->Liste->Liste->VisibleRowCount());
+  QPixmap image(liste->size());
+  int haut = 1;
+  for (auto _ : state) {
+    haut = haut + page > enseignants ? 1 : haut + page;
+    liste->Liste->Liste->SetTopRow(haut);
+    liste->render(&image);
+    benchmark::DoNotOptimize(image);
+  }
+  int colonnesHeures = 0;
+  for (const char* id : kColonnesHeures) {
+    const int numero = liste->Liste->NumeroColonne(id);
+    colonnesHeures += numero > 0 && liste->Liste->Liste->EstAffichee(numero) ? 1 : 0;
+  }
+  state.counters["colonnes_heures"] = colonnesHeures;
+  const auto& d = shell::ZoneDonnees.Emplacements[shell::kGenreEnseignants].Descripteur;
+  if (d.Quitter) d.Quitter();
+  QApplication::processEvents();
+  LibererToutesLesTables();
+}
+
+void BM_ListeEnseignants2000SansHeures(benchmark::State& s) { Peindre(s, false); }
+void BM_ListeEnseignants2000AvecHeures(benchmark::State& s) { Peindre(s, true); }
+
+}  // namespace
+
+BENCHMARK(BM_ListeEnseignants2000SansHeures)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListeEnseignants2000AvecHeures)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,248 @@
+#include "screens/resources/EcrDetailCours.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <set>
+
+#include "controls/Dessin.h"
+#include "controls/OrzSpeedButton.h"
+#include "courses/Cours.h"
+#include "courses/RelationsCours.h"
+#include "courses/RequetesCours.h"
+#include "courses/TextesCours.h"
+#include "data/base/GlobalesBase.h"
+#include "data/tables/RelationsFamilles.h"
+#include "data/tables/Ressources.h"
+#include "data/tables/SousFamilles.h"
+#include "data/tables/TexteCourt.h"
+#include "foundation/Times.h"
+#include "foundation/Xi.h"
+#include "kernel/Traduction.h"
+#include "platform/core/TexteQt.h"
+#include "platform/ui/Canevas.h"
+#include "screens/courses/ListeCoursRegles.h"
+#include "services/calcul/TotauxRessources.h"
+
+namespace velcor::ecrans {
+
+namespace {
+
+bool Place(uint8_t etat) { return etat == kEtatVerrouille || etat == kEtatPlace || etat == kEtatVerrouilleSouple; }
+
+int32_t MinutesCours(const TypeCours& c) {
+  const int32_t parHeure = Geometrie.CreneauxParHeure > 0 ? Geometrie.CreneauxParHeure : 1;
+  return static_cast<int32_t>(c.Duree) * 60 / parHeure;
+}
+
+// The subjects (record numbers) of a heading: the memberships of its family and sub-family.
+std::set<uint32_t> MatieresDeRubrique(uint32_t rubrique) {
+  std::set<uint32_t> matieres;
+  if (TableSousFamilles == nullptr || TableRelationsFamilles == nullptr) return matieres;
+  XiSauverPosition(TableSousFamilles);
+  const bool trouvee = XiAllerA(TableSousFamilles, rubrique);
+  const uint32_t famille = trouvee ? TableSousFamilles->Famille : 0;
+  XiRestaurerPosition(TableSousFamilles);
+  if (!trouvee) return matieres;
+  SauverPositionRelationsFamilles();
+  for (bool ok = XiPremier(TableRelationsFamilles, kIndexRelationFamilleIdent); ok;
+       ok = XiSuivant(TableRelationsFamilles, kIndexRelationFamilleIdent))
+    if (TableRelationsFamilles->Famille == famille && TableRelationsFamilles->SousFamille == rubrique &&
+        TableRelationsFamilles->Element != 0)
+      matieres.insert(TableRelationsFamilles->Element);
+  RestaurerPositionRelationsFamilles();
+  return matieres;
+}
+
+std::string Cle(const char* cle) { return TraduireCle(cle); }
+
+}  // namespace
+
+std::vector<LigneDetailCours> LignesDetailCours(uint32_t rubrique, const TypeDomaineHebdomadaire& semaines,
+                                                uint32_t enseignant) {
+  std::vector<LigneDetailCours> lignes;
+  const std::set<uint32_t> matieres = MatieresDeRubrique(rubrique);
+  if (matieres.empty() || TableCours == nullptr) return lignes;
+  SauverPointeurCours();
+  for (bool ok = XiPremier(TableCours, 0); ok; ok = XiSuivant(TableCours, 0)) {
+    const TypeCours& c = *TableCours;
+    // The parent of a split course stands for its parts, which are listed themselves.
+    if (c.Genre == kGenreCoursEntier || !matieres.contains(c.Matiere)) continue;
+    const bool place = Place(c.Etat);
+    TypeDomaineHebdomadaire rencontre = (place ? c.SemainesPlacees : c.DomaineSemaines) & semaines;
+    if (enseignant != 0)
+      rencontre &= SemainesPresenceRessourceCours(enseignant, XiNumeroCourant(TableCours), place, false, false);
+    if (rencontre.EstVide()) continue;
+    LigneDetailCours l;
+    l.Cours = XiNumeroCourant(TableCours);
+    l.Cle1 = c.ClesTri[0];
+    l.Cle2 = c.ClesTri[1];
+    if (place) {
+      l.Total = DureeCoursSurSemaines(rencontre, true);
+    } else {
+      // An unplaced course counts its average share of each week met.
+      const int32_t n = TMethodesDomaine::NombreSemaines(c.DomaineSemaines);
+      l.Total = n == 0 ? 0
+                       : static_cast<int32_t>(static_cast<int64_t>(MinutesCours(c)) * c.NombreSemaines *
+                                              TMethodesDomaine::NombreSemaines(rencontre) / n);
+    }
+    lignes.push_back(l);
+  }
+  RestaurerPointeurCours();
+  std::stable_sort(lignes.begin(), lignes.end(), [](const LigneDetailCours& a, const LigneDetailCours& b) {
+    return a.Cle1 != b.Cle1 ? a.Cle1 < b.Cle1 : a.Cle2 < b.Cle2;
+  });
+  return lignes;
+}
+
+int32_t MoyenneNonPlaceeCours(const TypeCours& c, const TypeDomaineHebdomadaire& semaines) {
+  if (Place(c.Etat) || c.Mobile == 0) return -1;
+  const int32_t n = TMethodesDomaine::NombreSemaines(c.DomaineSemaines);
+  if (n == 0) return 0;
+  const int64_t total = static_cast<int64_t>(MinutesCours(c)) * static_cast<int64_t>(c.NombreSemaines);
+  int32_t moyenne = static_cast<int32_t>(total / n);
+  const int32_t reste = static_cast<int32_t>(total % n);
+  if (reste > 0 && TMethodesDomaine::NombreSemaines(semaines) == 1) {
+    TypeDomaineHebdomadaire premieres;
+    TMethodesDomaine::PremieresSemaines(c.DomaineSemaines, reste, premieres);
+    if (!(premieres & semaines).EstVide()) ++moyenne;
+  }
+  return moyenne;
+}
+
+std::vector<std::string> ColonnesDetailCours(bool avecEnseignant) {
+  std::vector<std::string> colonnes = {"1", "0", "14", "2", "3", "4", "5", "7"};
+  if (!avecEnseignant) colonnes.push_back("8");
+  for (const char* c : {"9", "10", "13"}) colonnes.push_back(c);
+  return colonnes;
+}
+
+bool TFicheDetailCours::PositionnerLigne(int32_t ligne) const {
+  if (ligne < 1 || ligne > static_cast<int32_t>(lignes_.size()) || TableCours == nullptr) return false;
+  return XiAllerA(TableCours, lignes_[static_cast<size_t>(ligne - 1)].Cours);
+}
+
+std::string TFicheDetailCours::TexteCellule(const std::string& colonne, int32_t ligne) const {
+  SauverPointeurCours();
+  std::string t;
+  if (PositionnerLigne(ligne)) {
+    if (colonne == "1") t = TexteDureeCoursCourant();
+    else if (colonne == "0") t = TCustomTime::MinutesEnTexte(lignes_[static_cast<size_t>(ligne - 1)].Total);
+    else if (colonne == "14") t = TextePonderationCoursCourant();
+    else if (colonne == "2") t = TexteDatesCoursCourant(semaines_);
+    else if (colonne == "3") t = TextePlaceCoursCourant(false);
+    else if (colonne == "4") t = TexteTypologieCoursCourant();
+    else if (colonne == "7") t = TexteMatiereCoursCourant();
+    else if (colonne == "8") t = TexteEnseignantsCoursCourant(semaines_, 0);
+    else if (colonne == "9") t = TexteGroupesCoursCourant(semaines_, false, true, true);
+    else if (colonne == "10") t = TexteSallesCoursCourant(semaines_, 0);
+  }
+  RestaurerPointeurCours();
+  return t;
+}
+
+TFicheDetailCours::TFicheDetailCours(uint32_t rubrique, const TypeDomaineHebdomadaire& semaines, uint32_t enseignant,
+                                     QWidget* parent)
+    : controls::TFicheModale(parent), rubrique_(rubrique), enseignant_(enseignant), semaines_(semaines) {
+  setObjectName(QStringLiteral("FicheDetailCours"));
+  lignes_ = LignesDetailCours(rubrique, semaines, enseignant);
+  // The title names the heading and, for one teacher, the teacher.
+  std::string titre = Cle("EcrDetailCoursTitreFenetre");
+  if (TableSousFamilles != nullptr) {
+    XiSauverPosition(TableSousFamilles);
+    if (XiAllerA(TableSousFamilles, rubrique)) titre += texte_court::Lire(TableSousFamilles->Nom, 13);
+    XiRestaurerPosition(TableSousFamilles);
+  }
+  titre += "'";
+  if (enseignant != 0 && TableRessources != nullptr) {
+    SauverPositionRessources();
+    if (XiAllerA(TableRessources, enseignant))
+      titre += " " + Cle("EcrDetailCoursTitreFenetrePourLeProf") + texte_court::Lire(TableRessources->Nom, kLongueurNom) + "'";
+    RestaurerPositionRessources();
+  }
+  setWindowTitle(platform::VersQString(titre));
+
+  auto* disposition = new QVBoxLayout(this);
+  disposition->setContentsMargins(6, 6, 6, 6);
+  ListeDetail = new controls::TOrzSortedStringList(this);
+  ListeDetail->setObjectName(QStringLiteral("ListeDetail"));
+  ListeDetail->SetFixedCols(0);
+  ListeDetail->SetFixedRows(1);
+  disposition->addWidget(ListeDetail, 1);
+  struct Colonne {
+    const char* id;
+    int largeur;
+    const char* titre;
+    bool droite;
+  };
+  static const Colonne kColonnes[] = {
+      {"1", 50, "SupConstDur\xE9" "e2", true},
+      {"0", 60, "EcrDetailCoursTitreCumulDureeCours", true},
+      {"14", 50, "SupConstPond.2", true},
+      {"2", 170, "SupConstDu-au3", false},
+      {"3", 110, "SupConstPlace1", true},
+      {"4", 80, "SupConstType1", false},
+      {"5", 40, "SupConstEtat1", false},
+      {"7", 110, "SupConstMati\xE8re2", false},
+      {"8", 120, "SupConstEnseignant1", false},
+      {"9", 120, "SupConstDiplome2", false},
+      {"10", 90, "SupConstSalle1", false},
+      {"13", 16, nullptr, false},
+  };
+  const std::vector<std::string> ids = ColonnesDetailCours(enseignant != 0);
+  int largeurTotale = 0;
+  for (const Colonne& c : kColonnes) {
+    const std::string id = c.id;
+    if (std::find(ids.begin(), ids.end(), id) == ids.end()) continue;
+    largeurTotale += c.largeur;
+    const std::string titreColonne = c.titre != nullptr ? Cle(c.titre) : std::string();
+    const bool droite = c.droite;
+    ListeDetail->AjouterColonne(
+        id, c.largeur,
+        [titreColonne](controls::TOrzStringList* l, int, int, const platform::TRect& r, controls::TListOrzDrawState) {
+          platform::Canevas canevas(*l->Canvas());
+          canevas.Brush.Couleur = l->FixedColor;
+          canevas.Font.Gras = true;
+          canevas.FillRect(r);
+          controls::DessinerTexteCellule(canevas, r, 2, 2, titreColonne, platform::DT_SINGLELINE | platform::DT_LEFT);
+        },
+        nullptr,
+        [this, id, droite](controls::TOrzStringList* l, int, int row, const platform::TRect& r,
+                           controls::TListOrzDrawState etat) {
+          platform::Canevas canevas(*l->Canvas());
+          const bool choisie = (etat & controls::gdSelected) != 0;
+          const int32_t ligne = row - l->FixedRows() + 1;
+          if (id == "13") {
+            canevas.Brush.Couleur = platform::clBtnFace;
+            canevas.FillRect(r);
+            return;
+          }
+          uint8_t etatCours = kEtatAPlacer;
+          SauverPointeurCours();
+          if (PositionnerLigne(ligne)) etatCours = TableCours->Etat;
+          RestaurerPointeurCours();
+          canevas.Brush.Couleur = choisie ? platform::clHighlight : platform::clWindow;
+          canevas.Font.Couleur = choisie ? platform::clHighlightText : CouleurEtatCours(etatCours);
+          canevas.FillRect(r);
+          controls::DessinerTexteCellule(canevas, r, 3, 2, TexteCellule(id, ligne),
+                                         platform::DT_SINGLELINE | (droite ? platform::DT_RIGHT : platform::DT_LEFT));
+        },
+        {}, std::string());
+  }
+  ListeDetail->ActualiserLignes(static_cast<int>(lignes_.size()), 2, 0);
+
+  auto* boutons = new QHBoxLayout();
+  boutons->addStretch(1);
+  BtnFermer = controls::CreerBoutonDialogue(this, "BtnFermer", Cle("SupConstFermer1"), controls::mrOk);
+  boutons->addWidget(BtnFermer);
+  disposition->addLayout(boutons);
+  // The window is as wide as its columns need.
+  resize(largeurTotale + 30, 360);
+}
+
+void OuvrirDetailCours(uint32_t rubrique, const TypeDomaineHebdomadaire& semaines, uint32_t enseignant) {
+  TFicheDetailCours fiche(rubrique, semaines, enseignant);
+  fiche.exec();
+}
+
+}  // namespace velcor::ecrans
