@@ -36,6 +36,7 @@ TCrochet<void()> TrisApresConfiguration{"TrisApresConfiguration", "screens/resou
 ServicesOrdreInformationsConfiguration OrdreInformationsConfiguration;
 ServicesColonnesConfiguration ColonnesConfiguration;
 ServicesPlacesExcluesConfiguration PlacesExcluesConfiguration;
+ServicesOccupationConfiguration OccupationConfiguration;
 
 namespace {
 
@@ -68,8 +69,8 @@ constexpr Petit kPetits[] = {
     {35, 1, {3, 1, 99}, 0}, {36, 1, {3, 1, 99}, 0}, {37, 1, {4, 0, 2}, 0},
     // 38 is the places block, between 37 and 39.
     {39, 1, {4, 0, 5}, 0},  {40, 1, {4, 0, 10}, 0}, {41, 1, {4, 0, 99}, 0}, {42, 1, {4, 0, 99}, 0},
-    {43, 1, {4, 0, 99}, 0}, {44, 1, {4, 0, 99}, 0}, {45, 1, {4, 0, 99}, 0}, {46, 1, {4, 0, 99}, 0},
-    {47, 4, {4, 0, 99}, 0}, {48, 1, {4, 0, 99}, 0}, {49, 1, {4, 0, 99}, 0}, {50, 1, {4, 0, 99}, 0},
+    {43, 1, {4, 0, 99}, 0}, {44, 1, {4, 0, 99}, 0}, {45, 1, {4, 0, 99}, 1}, {46, 1, {4, 0, 99}, 0},
+    {47, 4, {4, 0, 99}, 0}, {48, 1, {4, 0, 99}, 0}, {49, 1, {4, 0, 99}, 0}, {50, 1, {4, 0, 99}, 1},
     {51, 1, {4, 0, 99}, 0}, {52, 1, {4, 0, 99}, 1}, {53, 1, {4, 0, 99}, 1}, {54, 1, {4, 0, 99}, 0},
     {55, 1, {4, 0, 99}, 0}, {56, 1, {4, 0, 99}, 0}, {57, 4, {4, 0, 99}, 3}, {58, 1, {4, 0, 99}, 0},
     {59, 4, {4, 0, 99}, 2}, {60, 4, {4, 0, 99}, 3}, {61, 4, {4, 0, 99}, 2}, {62, 4, {4, 0, 99}, 1},
@@ -232,6 +233,7 @@ void EcrireListeBrute(TStream& flux, const OctetsConfigurationUtilisateur& liste
 void DefautsEntete() {
   std::memset(config.Entete, 0, sizeof config.Entete);
   config.Entete[44 / 4] = 1;
+  config.Entete[kOffsetOccupationTotaleConfiguration / 4] = 1;
   config.Entete[24 / 4] = 1;
   config.Entete[96 / 4] = 6;
   config.Entete[112 / 4] = 1;
@@ -438,7 +440,20 @@ void SemainesParDefaut() {
   std::memcpy(config.Semaines, semaines.Octets, 7);
 }
 
+// The occupancy options to their holder.
+void DonnerOptionsOccupation() {
+  if (!OccupationConfiguration.Prendre) return;
+  OptionsOccupationConfiguration o;
+  o.Totale = config.Entete[kOffsetOccupationTotaleConfiguration / 4] == 1;
+  o.Taux = config.Petits[45] != 0;
+  o.CoursExtraits = config.Petits[48] != 0;
+  o.JoursFeries = config.Petits[49] != 0;
+  o.CoursNonPlaces = config.Petits[50] != 0;
+  OccupationConfiguration.Prendre(o);
+}
+
 void Rafraichir() {
+  DonnerOptionsOccupation();
   ListesVisibilite.Prendre(kListeVisibiliteMatieres, config.VisibiliteMatieres);
   ListesVisibilite.Prendre(kListeVisibiliteEleves, config.VisibiliteEleves);
   ListesVisibilite.Prendre(kListeVisibiliteDefauts, config.VisibiliteUtilisateurs);
@@ -689,7 +704,10 @@ void DefautsConfigurationUtilisateur(bool rafraichir) {
   OrdrePlanningParDefaut();
   DonnerOrdreInformations(true);
   if (TableVisibilites == nullptr) CreerTableVisibilites();
-  if (rafraichir) Rafraichir();
+  if (rafraichir)
+    Rafraichir();
+  else
+    DonnerOptionsOccupation();
 }
 
 }  // namespace
@@ -716,6 +734,14 @@ void EcrireConfigurationUtilisateur(TStream& flux) {
   e[76 / 4] = u.PremierJourAffiche();
   e[80 / 4] = u.DernierJourAffiche();
   e[84 / 4] = u.NombreJoursAffiches();
+  if (OccupationConfiguration.Donner) {
+    const OptionsOccupationConfiguration o = OccupationConfiguration.Donner();
+    e[kOffsetOccupationTotaleConfiguration / 4] = o.Totale ? 1 : 0;
+    config.Petits[45] = o.Taux ? 1 : 0;
+    config.Petits[48] = o.CoursExtraits ? 1 : 0;
+    config.Petits[49] = o.JoursFeries ? 1 : 0;
+    config.Petits[50] = o.CoursNonPlaces ? 1 : 0;
+  }
   int32_t entete[kChamps];
   std::memcpy(entete, e, sizeof entete);
   for (const ColonneTri& c : kColonnesTri)
@@ -824,6 +850,15 @@ void SetChoixCouleurCours(uint8_t valeur) {
 int32_t RangCalendrierSelectionne() { return config.RangCalendrier; }
 
 const uint8_t* SemainesSelectionnees() { return config.Semaines; }
+
+int32_t EffectifSalleParDefautConfiguration() { return config.Entete[kOffsetEffectifSalleConfiguration / 4]; }
+
+void FixerEffectifSalleParDefautConfiguration(int32_t effectif) {
+  if (config.Entete[kOffsetEffectifSalleConfiguration / 4] == effectif) return;
+  config.Entete[kOffsetEffectifSalleConfiguration / 4] = effectif;
+  ParametresUtilisateur().SetModifie(true);
+  MarquerBaseModifiee();
+}
 
 int32_t ChampEnteteConfiguration(int32_t offset) {
   return offset >= 0 && offset < kTailleEnteteConfiguration && offset % 4 == 0 ? config.Entete[offset / 4] : 0;

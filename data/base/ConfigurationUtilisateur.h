@@ -99,6 +99,32 @@ struct ServicesPlacesExcluesConfiguration {
 };
 extern ServicesPlacesExcluesConfiguration PlacesExcluesConfiguration;
 
+// The occupancy options: the counting mode is the header's offset 32 (1: every place counts, else
+// only the available ones), the default capacity of a new room the header's offset 72; item 45 is
+// the display of rates (1) or of hour volumes (0), items 48, 49 and 50 count only the courses of the
+// extraction, count public holidays, count unplaced courses. Files older than 4.0.99 hold none of the
+// items and give their defaults: rates, no, no, yes. The hour accounting holds the options while the
+// program runs: it takes them after every read or reset and gives them back before a write; until it
+// is installed they are written as read.
+inline constexpr int32_t kOffsetOccupationTotaleConfiguration = 32;
+inline constexpr int32_t kOffsetEffectifSalleConfiguration = 72;
+struct OptionsOccupationConfiguration {
+  bool Totale = true;
+  bool Taux = true;
+  bool CoursExtraits = false;
+  bool JoursFeries = false;
+  bool CoursNonPlaces = true;
+};
+struct ServicesOccupationConfiguration {
+  TCrochet<void(const OptionsOccupationConfiguration&)> Prendre{"OccupationConfiguration.Prendre", "services/calcul/ModulesCalcul", NonBranche};
+  TCrochet<OptionsOccupationConfiguration()> Donner{"OccupationConfiguration.Donner", "services/calcul/ModulesCalcul", NonBranche};
+};
+extern ServicesOccupationConfiguration OccupationConfiguration;
+// The default capacity of a new room (header offset 72); a change marks the configuration and the
+// base modified.
+int32_t EffectifSalleParDefautConfiguration();
+void FixerEffectifSalleParDefautConfiguration(int32_t effectif);
+
 // The three record lists of the data visibility (items 27 subjects, 29 students, 30 new-data
 // defaults) are kept here as the bytes read, so that a list of another record size is passed over
 // whole and the items after it are read from their place. Their owner parses them into its tables

@@ -10,7 +10,9 @@
 #include "controls/TexteCle.h"
 #include "courses/ExtractionRessources.h"
 #include "courses/RequetesCours.h"
+#include "data/base/ConfigurationUtilisateur.h"
 #include "data/tables/Ressources.h"
+#include "data/tables/ServicesRessources.h"
 #include "placement/PoserCours.h"
 #include "screens/resources/CadreListesRessources.h"
 #include "screens/resources/ColonnesCFA.h"
@@ -122,6 +124,8 @@ void InstallerListesRessources() {
     return EditerProprietaireListe(coin);
   };
   ServicesColonnesCFA.OuvrirDetailCours = &OuvrirDetailCours;
+  // A new room takes the capacity the rooms' preferences set.
+  ServicesRessources.EffectifSalleParDefaut = &EffectifSalleParDefautConfiguration;
 }
 
 void RetirerListesRessources() {
@@ -142,6 +146,7 @@ void RetirerListesRessources() {
   shell::CrochetsListeCourante.SupprimerSelectionRessources = nullptr;
   ServicesEdition.EditerProprietaire = nullptr;
   ServicesColonnesCFA.OuvrirDetailCours = nullptr;
+  ServicesRessources.EffectifSalleParDefaut = nullptr;
   FinaliserModuleTrisListes();
 }
 

@@ -34,6 +34,23 @@ void DemarrerTotauxRessources() {
   PlacesExcluesConfiguration.Lire = [](velcor::platform::TStream& flux) { return LirePlacesExclues(flux, true); };
   PlacesExcluesConfiguration.Ecrire = [](velcor::platform::TStream& flux) { return EcrirePlacesExclues(flux); };
   PlacesExcluesConfiguration.Defauts = InitialiserPlacesExclues;
+  // So are the occupancy options.
+  OccupationConfiguration.Prendre = [](const OptionsOccupationConfiguration& o) {
+    ReglagesOccupation.OccupationTotale = o.Totale;
+    ReglagesOccupation.AffichageTauxOccupation = o.Taux;
+    ReglagesOccupation.OccupationCoursExtraits = o.CoursExtraits;
+    ReglagesOccupation.OccupationJoursFeries = o.JoursFeries;
+    ReglagesOccupation.OccupationCoursNonPlaces = o.CoursNonPlaces;
+  };
+  OccupationConfiguration.Donner = [] {
+    OptionsOccupationConfiguration o;
+    o.Totale = ReglagesOccupation.OccupationTotale;
+    o.Taux = ReglagesOccupation.AffichageTauxOccupation;
+    o.CoursExtraits = ReglagesOccupation.OccupationCoursExtraits;
+    o.JoursFeries = ReglagesOccupation.OccupationJoursFeries;
+    o.CoursNonPlaces = ReglagesOccupation.OccupationCoursNonPlaces;
+    return o;
+  };
   StructuresAnnexes.CreerComptesHeures = [] {
     InitialiserPlacesExclues();
     InitialiserBlocAncienneConfiguration();
@@ -52,6 +69,8 @@ void ArreterTotauxRessources() {
   PlacesExcluesConfiguration.Lire = nullptr;
   PlacesExcluesConfiguration.Ecrire = nullptr;
   PlacesExcluesConfiguration.Defauts = nullptr;
+  OccupationConfiguration.Prendre = nullptr;
+  OccupationConfiguration.Donner = nullptr;
   StructuresAnnexes.CreerComptesHeures = nullptr;
   StructuresAnnexes.LibererComptesHeures = nullptr;
   ViderCumuls();

@@ -15,11 +15,12 @@
 
 // The occupancy settings: the room rate against every place of the period (true) or the places left
 // once the room's unavailabilities are removed; the occupancy screen shows rates or hour volumes;
-// public holidays count as ordinary days; courses without a place count. The last two are the
-// user's, held here until the user parameters carry them.
+// only the courses of the extraction count on the occupancy screen; public holidays count as ordinary
+// days; courses without a place count. The user configuration gives them after each read or reset.
 struct ReglagesOccupationType {
   bool OccupationTotale = true;
   bool AffichageTauxOccupation = true;
+  bool OccupationCoursExtraits = false;
   bool OccupationJoursFeries = false;
   bool OccupationCoursNonPlaces = false;
 };

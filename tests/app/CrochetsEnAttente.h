@@ -44,7 +44,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"ServicesDomainesPresence.GenreListeAffichee", "screens/resources"},
     {"ServicesExtractionMatieres.ListeCouranteRetientFermeture", "screens/resources"},
     {"ServicesRessources.EffectifClasseParDefaut", "screens/resources"},
-    {"ServicesRessources.EffectifSalleParDefaut", "screens/resources"},
     {"ServicesTextes.LibelleMatiere", "screens/resources"},
     {"ServicesTextes.ListeClassesAvecClasse", "screens/resources"},
     {"ServicesTextes.ListeClassesAvecPartition", "screens/resources"},
