@@ -17,6 +17,7 @@
 #include "network/users/DroitsUtilisateur.h"
 #include "screens/admin/BrancherClient.h"
 #include "screens/courses/EcrAffDonneeCours.h"
+#include "screens/resources/EcrSalleTauxOccupation.h"
 #include "shell/CommandesMenus.h"
 #include "shell/ListeCourante.h"
 #include "shell/ModesAffichage.h"
@@ -112,6 +113,8 @@ void InstallerCommandes() {
   Installer("CmdChoisirFamilleClick", [](int32_t tag) { ChoisirExtraction(static_cast<uint8_t>(tag)); },
             [](int32_t tag) { return tag >= 1 && tag <= 5; });
   Installer("CmdExtraireCoursSurFeriesClick", [](int32_t) { ExtraireCoursSurFeries(); });
+  Installer("CmdExtraireRessourcesOccupeesPlusDe100Click", [](int32_t) { ecrans::ExtraireRessourcesSurOccupees(); },
+            [](int32_t) { return ecrans::OccupationAffichee(); });
   Installer("CmdExtraireCoursAvecPbCapaciteClick", [](int32_t) { ExtraireCoursProblemeCapacite(); });
   Installer("CmdExtraireCoursSansRessourceClick", [](int32_t) { ExtraireCoursSansRessource(); });
   Installer("CmdExtraireCoursComplexesClick", [](int32_t) { ExtraireCoursComplexes(); });

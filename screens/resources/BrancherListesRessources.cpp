@@ -20,6 +20,7 @@
 #include "screens/resources/EcrDetailCours.h"
 #include "screens/resources/EcrProprio.h"
 #include "screens/resources/EditionListes.h"
+#include "screens/resources/EcrSalleTauxOccupation.h"
 #include "screens/resources/ListeRessources.h"
 #include "screens/resources/TrisListes.h"
 #include "shell/ListeCourante.h"
@@ -126,6 +127,7 @@ void InstallerListesRessources() {
   ServicesColonnesCFA.OuvrirDetailCours = &OuvrirDetailCours;
   // A new room takes the capacity the rooms' preferences set.
   ServicesRessources.EffectifSalleParDefaut = &EffectifSalleParDefautConfiguration;
+  InstallerOccupation();
 }
 
 void RetirerListesRessources() {
@@ -147,6 +149,7 @@ void RetirerListesRessources() {
   ServicesEdition.EditerProprietaire = nullptr;
   ServicesColonnesCFA.OuvrirDetailCours = nullptr;
   ServicesRessources.EffectifSalleParDefaut = nullptr;
+  RetirerOccupation();
   FinaliserModuleTrisListes();
 }
 

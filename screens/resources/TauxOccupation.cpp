@@ -341,11 +341,16 @@ void TTraiterCalculTotal::operator()(TAffichageOccupation& l) const {
   l.Total = 0;
   if (TableRessources == nullptr || !XiAllerA(TableRessources, l.Ressource)) return;
   const bool feriesRetires = !ReglagesOccupation.OccupationJoursFeries;
-  // The places of each week for this resource, kept for the cells and the extraction.
+  // The places of each week for this resource, kept for the cells and the extraction; a resource
+  // with none over the whole period has none in any of its weeks.
+  l.Indisponibles.fill(0);
+  l.Retirees.fill(0);
+  const bool indisponibles = NombrePlacesIndisponibles(periode_) != 0;
+  const bool retirees = NombrePlacesExclues(periode_) != 0;
   PourChaqueSemaine(periode_, [&](int32_t w) {
     const TypeDomaineHebdomadaire s = SemaineSeule(w);
-    l.Indisponibles[static_cast<size_t>(w - 1)] = static_cast<int32_t>(NombrePlacesIndisponibles(s));
-    l.Retirees[static_cast<size_t>(w - 1)] = static_cast<int32_t>(NombrePlacesExclues(s));
+    if (indisponibles) l.Indisponibles[static_cast<size_t>(w - 1)] = static_cast<int32_t>(NombrePlacesIndisponibles(s));
+    if (retirees) l.Retirees[static_cast<size_t>(w - 1)] = static_cast<int32_t>(NombrePlacesExclues(s));
   });
   if (l.Groupe()) {
     PourChaqueSemaine(periode_, [&](int32_t w) { l.Total = std::max(l.Total, l.Valeurs[static_cast<size_t>(w - 1)]); });

@@ -55,10 +55,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"ServicesSelectionCours.DansEquipePedagogique", "screens/resources/EquipePedagogique"},
     {"VuesDiplomes[13]", "screens/resources/EquipePedagogique"},
     {"VuesSalles[8]", "screens/resources/EquipePedagogique"},
-// screens/resources/Occupation
-    {"ServicesTris.TauxOccupationAffiche", "screens/resources/Occupation"},
-    {"VuesDiplomes[7]", "screens/resources/Occupation"},
-    {"VuesSalles[6]", "screens/resources/Occupation"},
 // screens/resources/RechercheSallesLibres
     {"VuesCours[5]", "screens/resources/RechercheSallesLibres"},
     {"VuesSalles[9]", "screens/resources/RechercheSallesLibres"},

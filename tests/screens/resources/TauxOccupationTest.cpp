@@ -46,7 +46,8 @@ class TauxOccupationTest : public test::AvecBasePlacement {
 
   // A resource of the list: its own relation, visible and extracted.
   uint32_t Ressource(uint8_t genre, const std::string& nom, int32_t salles = 1) {
-    const uint32_t r = test::InsererRessource(genre, nom, ++ordre_, 560 * static_cast<int32_t>(ordre_), genre == kGenreSalle ? salles : 0);
+    ++ordre_;
+    const uint32_t r = test::InsererRessource(genre, nom, ordre_, 560 * static_cast<int32_t>(ordre_), genre == kGenreSalle ? salles : 0);
     EXPECT_NE(r, 0u);
     EXPECT_TRUE(CreerRelationRessources(r, r));
     EXPECT_TRUE(ChercherRelationPropre(r));
