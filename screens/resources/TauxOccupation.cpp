@@ -63,18 +63,19 @@ int32_t AjouterSature(int32_t a, int64_t b) {
 // ---- The table ----------------------------------------------------------------------------------
 
 TAffichageOccupation* TTableAffichageOccupation::DeRessource(uint32_t ressource) {
-  const auto i = parRessource_.find(ressource);
-  return i == parRessource_.end() ? nullptr : &lignes_[i->second];
+  if (ressource >= parRessource_.size() || parRessource_[ressource] == 0) return nullptr;
+  return &lignes_[parRessource_[ressource] - 1];
 }
 
 const TAffichageOccupation* TTableAffichageOccupation::DeRessource(uint32_t ressource) const {
-  const auto i = parRessource_.find(ressource);
-  return i == parRessource_.end() ? nullptr : &lignes_[i->second];
+  if (ressource >= parRessource_.size() || parRessource_[ressource] == 0) return nullptr;
+  return &lignes_[parRessource_[ressource] - 1];
 }
 
 TAffichageOccupation& TTableAffichageOccupation::Ajouter(uint32_t ressource) {
   if (TAffichageOccupation* l = DeRessource(ressource)) return *l;
-  parRessource_.emplace(ressource, lignes_.size());
+  if (ressource >= parRessource_.size()) parRessource_.resize(static_cast<size_t>(ressource) + 1, 0);
+  parRessource_[ressource] = static_cast<uint32_t>(lignes_.size() + 1);
   lignes_.emplace_back();
   lignes_.back().Ressource = ressource;
   classe_ = false;
@@ -229,7 +230,11 @@ bool CalculerOccupation(TTableAffichageOccupation& table, const ParametresOccupa
   if (TableCours == nullptr || TableRessources == nullptr || TableRelationsCours == nullptr) return true;
   const bool taux = p.Genre == GenreOccupation::Salles || ReglagesOccupation.AffichageTauxOccupation;
   const std::vector<uint32_t> listees = RessourcesListees(p.Genre, p.Composantes);
-  const std::unordered_set<uint32_t> listeesEnsemble(listees.begin(), listees.end());
+  std::vector<char> listeesEnsemble;
+  for (uint32_t r : listees) {
+    if (r >= listeesEnsemble.size()) listeesEnsemble.resize(static_cast<size_t>(r) + 1, 0);
+    listeesEnsemble[r] = 1;
+  }
   const TTraiterTrieListe cles(p.Genre, p.Composantes, p.ParCode);
   bool interrompu = false;
   auto pomper = [&] {
@@ -260,11 +265,12 @@ bool CalculerOccupation(TTableAffichageOccupation& table, const ParametresOccupa
         MinutesHebdomadairesCoursCourant(semainesCours, minutes);
       }
     }
-    if (!coursCompte || listeesEnsemble.count(lien.Ressource) == 0) continue;
+    if (!coursCompte || lien.Ressource >= listeesEnsemble.size() || listeesEnsemble[lien.Ressource] == 0) continue;
     pomper();
     if (interrompu) break;
-    const bool nouvelle = table.DeRessource(lien.Ressource) == nullptr;
-    TAffichageOccupation& ligne = table.Ajouter(lien.Ressource);
+    TAffichageOccupation* trouvee = table.DeRessource(lien.Ressource);
+    const bool nouvelle = trouvee == nullptr;
+    TAffichageOccupation& ligne = nouvelle ? table.Ajouter(lien.Ressource) : *trouvee;
     if (nouvelle) {
       cles(ligne);
       if (p.Genre == GenreOccupation::Salles && XiAllerA(TableRessources, lien.Ressource) &&
@@ -335,7 +341,10 @@ TTraiterCalculTotal::TTraiterCalculTotal(const TypeDomaineHebdomadaire& periode,
       genre_(genre),
       taux_(taux || genre == GenreOccupation::Salles),
       pomper_(std::move(pomper)),
-      interrompu_(std::move(interrompu)) {}
+      interrompu_(std::move(interrompu)) {
+  if (!ReglagesOccupation.OccupationJoursFeries)
+    PourChaqueSemaine(periode_, [&](int32_t w) { feriees_[static_cast<size_t>(w - 1)] = SemaineEntierementFeriee(w); });
+}
 
 void TTraiterCalculTotal::operator()(TAffichageOccupation& l) const {
   l.Total = 0;
@@ -344,14 +353,22 @@ void TTraiterCalculTotal::operator()(TAffichageOccupation& l) const {
   // The places of each week for this resource, kept for the cells and the extraction; a resource
   // with none over the whole period has none in any of its weeks.
   l.Indisponibles.fill(0);
-  l.Retirees.fill(0);
   const bool indisponibles = NombrePlacesIndisponibles(periode_) != 0;
-  const bool retirees = NombrePlacesExclues(periode_) != 0;
-  PourChaqueSemaine(periode_, [&](int32_t w) {
-    const TypeDomaineHebdomadaire s = SemaineSeule(w);
-    if (indisponibles) l.Indisponibles[static_cast<size_t>(w - 1)] = static_cast<int32_t>(NombrePlacesIndisponibles(s));
-    if (retirees) l.Retirees[static_cast<size_t>(w - 1)] = static_cast<int32_t>(NombrePlacesExclues(s));
-  });
+  const size_t genre = std::min<size_t>(TableRessources->Genre, retirees_.size() - 1);
+  if (!retireesCalculees_[genre]) {
+    // The places taken off depend on the kind (its lunch break), not on the resource.
+    retireesCalculees_[genre] = true;
+    retirees_[genre].fill(0);
+    if (NombrePlacesExclues(periode_) != 0)
+      PourChaqueSemaine(periode_, [&](int32_t w) {
+        retirees_[genre][static_cast<size_t>(w - 1)] = static_cast<int32_t>(NombrePlacesExclues(SemaineSeule(w)));
+      });
+  }
+  l.Retirees = retirees_[genre];
+  if (indisponibles)
+    PourChaqueSemaine(periode_, [&](int32_t w) {
+      l.Indisponibles[static_cast<size_t>(w - 1)] = static_cast<int32_t>(NombrePlacesIndisponibles(SemaineSeule(w)));
+    });
   if (l.Groupe()) {
     PourChaqueSemaine(periode_, [&](int32_t w) { l.Total = std::max(l.Total, l.Valeurs[static_cast<size_t>(w - 1)]); });
     return;
@@ -374,7 +391,7 @@ void TTraiterCalculTotal::operator()(TAffichageOccupation& l) const {
   int32_t somme = 0;
   PourChaqueSemaine(periode_, [&](int32_t w) {
     if (interrompu()) return;
-    if (feriesRetires && SemaineEntierementFeriee(w)) {
+    if (feriesRetires && feriees_[static_cast<size_t>(w - 1)]) {
       ++ecartees;
       return;
     }

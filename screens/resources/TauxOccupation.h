@@ -70,7 +70,8 @@ class TTableAffichageOccupation {
  private:
   void Classer() const;
   std::vector<TAffichageOccupation> lignes_;
-  std::unordered_map<uint32_t, size_t> parRessource_;
+  // Row + 1 by resource record number (0: none); record numbers are small and dense.
+  std::vector<uint32_t> parRessource_;
   mutable std::vector<size_t> parRang_;
   mutable bool classe_ = false;
 };
@@ -121,6 +122,11 @@ class TTraiterCalculTotal {
   bool taux_;
   std::function<void()> pomper_;
   std::function<bool()> interrompu_;
+  // What does not depend on the resource, computed once: the weeks made only of public holidays, and
+  // the places taken off each week, the same for every resource of a kind (index kind).
+  std::array<bool, 52> feriees_{};
+  mutable std::array<std::array<int32_t, 52>, 8> retirees_{};
+  mutable std::array<bool, 8> retireesCalculees_{};
 };
 
 // The two order keys of a row: by code (the rank in the code order shifted by 14 bits, an empty code
