@@ -198,7 +198,9 @@ TEST_F(ListesRessourcesProgrammeTest, TheRoomsPageIsTheRoomHostWithItsListAndIts
   EXPECT_EQ(DonneeSalle.ModeSalleCourant, 1);
   EXPECT_FALSE(hote->Boutons[1]->isHidden());
   EXPECT_TRUE(hote->Boutons[1]->isChecked());
-  for (int mode = 2; mode < kNombreModesSalle; ++mode) EXPECT_TRUE(hote->Boutons[static_cast<size_t>(mode)]->isHidden()) << mode;
+  // The occupancy (mode 6) is the resource lists' own view: its button shows.
+  for (int mode = 2; mode < kNombreModesSalle; ++mode)
+    EXPECT_EQ(hote->Boutons[static_cast<size_t>(mode)]->isHidden(), mode != 6) << mode;
   EXPECT_TRUE(hote->PanelBoutonsDonneeSalle->isVisible());
   // Without site management the rooms have no site column; with it, the column comes.
   EXPECT_LE(salles->Liste->NumeroColonne("ColSalleSite"), 0);
