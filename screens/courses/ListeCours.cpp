@@ -19,8 +19,10 @@
 #include "columns/FormatColonne.h"
 #include "controls/ChoixSelection.h"
 #include "controls/Dessin.h"
+#include "controls/EcrSelec.h"
 #include "controls/Patience.h"
 #include "controls/SaisieSurPlace.h"
+#include "controls/TableSelection.h"
 #include "courses/Compactage.h"
 #include "courses/Cours.h"
 #include "courses/Extraction.h"
@@ -798,27 +800,29 @@ void AfficherListeCours(QWidget* parent) {
 
 namespace {
 
-// The subjects by label in a menu at the cursor: the subject chosen.
-bool ChoisirMatiereMenu(uint32_t& matiere) {
+// The subjects' pop-up beside a 200 x 500 rectangle whose left edge is at the middle of the list,
+// 50 pixels below its top: the subject validated.
+bool ChoisirMatierePopup(uint32_t& matiere) {
   if (TableMatieres == nullptr) return false;
+  controls::CreerFicheSelection();
+  controls::TFicheSelection* f = controls::FicheSelection();
+  if (f == nullptr) return false;
+  controls::MasquerFicheSelection();
+  f->Preparer(1, false, false, false, 0, false);
+  f->setWindowTitle(platform::VersQString(TraduireCle("SupConstMati\xE8re2")));
+  f->BoutonAnnuler->setText(platform::VersQString(TraduireCle("SupConstFermer")));
+  f->DefinirColonneNom(180);
+  f->OuvrirRubriqueUnique();
   QWidget* parent = FicheListeCours();
-  QMenu menu(parent);
-  menu.setObjectName(QStringLiteral("MenuMatieresCours"));
-  XiSauverPosition(TableMatieres);
-  for (bool ok = XiPremier(TableMatieres, kIndexMatiereLibelleCode); ok; ok = XiSuivant(TableMatieres, kIndexMatiereLibelleCode)) {
-    const uint32_t numero = XiNumeroCourant(TableMatieres);
-    const std::string libelle = texte_court::Lire(TableMatieres->Libelle, kLongueurLibelleMatiere);
-    if (libelle.empty()) continue;
-    QAction* a = menu.addAction(platform::VersQString(libelle));
-    QObject::connect(a, &QAction::triggered, &menu, [&matiere, numero] { matiere = numero; });
-  }
-  XiRestaurerPosition(TableMatieres);
-  // Beside a 200 x 500 rectangle from the middle of the list, 50 pixels below its top.
-  QPoint point = QCursor::pos();
-  if (parent != nullptr) point = parent->mapToGlobal(QPoint(parent->width() / 2 + 200, 50));
-  matiere = 0;
-  menu.exec(point);
-  return matiere != 0;
+  const QPoint coin = parent != nullptr ? parent->mapToGlobal(QPoint(parent->width() / 2, 50)) : QCursor::pos();
+  if (f->Afficher(QRect(coin, QSize(200, 500)), controls::NombreElementsSelection(), nullptr, nullptr, false, false,
+                  false) != controls::mrOk)
+    return false;
+  const controls::TypeElementSelection* e =
+      controls::TableSelection().Ligne(f->ListeSelection->Current().Y - f->ListeSelection->FixedRows() + 1);
+  if (e == nullptr || e->Entete || e->Element == 0) return false;
+  matiere = e->Element;
+  return true;
 }
 
 }  // namespace
@@ -891,7 +895,7 @@ void InstallerListeCours() {
     if (celluleEditee.Liste != nullptr) return SaisirEffectifCellule(celluleEditee.Liste, celluleEditee.Col, celluleEditee.Row, effectif);
     return SaisirEffectifCours(effectif);
   };
-  ServicesListeCours.ChoisirMatiere = &ChoisirMatiereMenu;
+  ServicesListeCours.ChoisirMatiere = &ChoisirMatierePopup;
   // The zoom window's button of the unplaced courses of its first grid's resource.
   ::ServicesZoom.AfficherCoursNonPlacesDe = &AfficherCoursNonPlacesDe;
   // The extraction changed: the list reads its rows and the selection again.

@@ -416,6 +416,7 @@ TEST_F(ListeCoursProgramme, EditsInTheListSendTheirCourseCommands) {
   const uint32_t entier = Cours(300, kGenreCoursEntier);
   ASSERT_TRUE(CreerMatiere("MA", "Maths"));
   const int32_t identMatiere = TableMatieres->Identifiant;
+  const uint32_t maths = XiNumeroCourant(TableMatieres);
   TFicheListeCours* liste = OuvrirListe();
   ASSERT_NE(liste, nullptr);
   VersLePair();
@@ -442,17 +443,8 @@ TEST_F(ListeCoursProgramme, EditsInTheListSendTheirCourseCommands) {
   EXPECT_TRUE(EditerEffectifCoursListe(b));
   ASSERT_EQ(Commandes(0x80190216u).size(), 1u);
   EXPECT_EQ(Commandes(0x80190216u)[0].substr(Commandes(0x80190216u)[0].size() - 4), essai::Int32Octets(25));
-  // The subject of a split course's whole course, chosen in the subject pop-up.
-  QTimer::singleShot(20, [] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr);
-    QAction* maths = nullptr;
-    for (QAction* a : menu->actions())
-      if (a->text() == QStringLiteral("Maths")) maths = a;
-    ASSERT_NE(maths, nullptr);
-    maths->trigger();
-    menu->close();
-  });
+  // The subject of a split course's whole course, chosen in the subject pop-up (its one rubric open).
+  ValiderDansPopup(maths, {}, "choix_matiere_liste_cours.png");
   EXPECT_TRUE(liste->EditerCellule("ColCoursMatiere", liste->LigneDuCours(entier)));
   ASSERT_EQ(Commandes(0x8019020Eu).size(), 1u);
   EXPECT_NE(Commandes(0x8019020Eu)[0].find(essai::Int32Octets(identMatiere)), std::string::npos) << "the subject by its id";
