@@ -108,22 +108,6 @@ std::vector<uint32_t> RessourcesDuGenrePlanning(uint8_t genre) {
   return ressources;
 }
 
-bool CoursNonPlaceDeRessource(uint32_t ressource) {
-  if (TableCours == nullptr || TableRelationsCours == nullptr || ressource == 0) return false;
-  bool trouve = false;
-  auto routine = [](void* p) -> uint8_t {
-    SauverPointeurCours();
-    const bool oui = XiAllerA(TableCours, TableRelationsCours->Cours) && TableCours->Genre != kGenreCoursEntier &&
-                     !EtatPlace(TableCours->Etat);
-    RestaurerPointeurCours();
-    if (oui) *static_cast<bool*>(p) = true;
-    return oui ? 1 : 0;
-  };
-  ParcourirRelationsRessource(ressource, routine, &trouve, false, false, true,
-                              SemainesPeriode - ParametresDeLaBase().DomaineVerrouillage());
-  return trouve;
-}
-
 void AjouterCoursMemorisesPlanning() {
   if (DescriptionSelection == nullptr || TableCours == nullptr) return;
   SauverPointeurCours();
@@ -153,6 +137,22 @@ QToolButton* BoutonParametresPlanning(QWidget* parent) {
 }
 
 }  // namespace
+
+bool CoursNonPlaceDeRessource(uint32_t ressource) {
+  if (TableCours == nullptr || TableRelationsCours == nullptr || ressource == 0) return false;
+  bool trouve = false;
+  auto routine = [](void* p) -> uint8_t {
+    SauverPointeurCours();
+    const bool oui = XiAllerA(TableCours, TableRelationsCours->Cours) && TableCours->Genre != kGenreCoursEntier &&
+                     !EtatPlace(TableCours->Etat);
+    RestaurerPointeurCours();
+    if (oui) *static_cast<bool*>(p) = true;
+    return oui ? 1 : 0;
+  };
+  ParcourirRelationsRessource(ressource, routine, &trouve, false, false, true,
+                              SemainesPeriode - ParametresDeLaBase().DomaineVerrouillage());
+  return trouve;
+}
 
 bool PlanningAffiche() { return planningAffiche; }
 TFicheAffichagePlanning* FichePlanning() { return fichePlanning; }

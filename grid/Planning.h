@@ -118,3 +118,6 @@ int32_t& OngletJourCourant();
 TRessourcesPlanning& RessourcesPlanningMemorisees();
 // The size the mode asks of the data area (width, and height for the general planning; 0 = all).
 std::pair<int32_t, int32_t> TaillePlanningDemandee();
+// Whether the resource has a course (not a whole divided course) left unplaced in the working weeks
+// outside the locked ones: the plannings' "Cours non placés" button is enabled on it.
+bool CoursNonPlaceDeRessource(uint32_t ressource);

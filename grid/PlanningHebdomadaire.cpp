@@ -66,22 +66,6 @@ JoursHebdo JoursHebdoUtilisateur() {
 
 bool SemainesCalendairesHebdo() { return SemainesCalendairesUtilisateur ? SemainesCalendairesUtilisateur() : false; }
 
-bool CoursNonPlaceHebdo(uint32_t ressource) {
-  if (TableCours == nullptr || TableRelationsCours == nullptr || ressource == 0) return false;
-  bool trouve = false;
-  auto routine = [](void* p) -> uint8_t {
-    SauverPointeurCours();
-    const bool oui = XiAllerA(TableCours, TableRelationsCours->Cours) && TableCours->Genre != kGenreCoursEntier &&
-                     !EtatPlace(TableCours->Etat);
-    RestaurerPointeurCours();
-    if (oui) *static_cast<bool*>(p) = true;
-    return oui ? 1 : 0;
-  };
-  ParcourirRelationsRessource(ressource, routine, &trouve, false, false, true,
-                              SemainesPeriode - ParametresDeLaBase().DomaineVerrouillage());
-  return trouve;
-}
-
 }  // namespace
 
 bool PlanningHebdomadaireAffiche() { return hebdoAffiche; }
@@ -344,7 +328,7 @@ void TFicheAffichagePlanningHebdomadaire::AfficherParenteOnClick() {
 
 void TFicheAffichagePlanningHebdomadaire::MettreAJourBoutonCoursNonPlaces() {
   BtnCoursNonPlaces->setVisible(RessourceAffichee != 0 && LabelMessageAucuneSelection->isHidden());
-  BtnCoursNonPlaces->setEnabled(ServicesZoom.AfficherCoursNonPlacesDe && CoursNonPlaceHebdo(RessourceAffichee));
+  BtnCoursNonPlaces->setEnabled(ServicesZoom.AfficherCoursNonPlacesDe && CoursNonPlaceDeRessource(RessourceAffichee));
 }
 
 void TFicheAffichagePlanningHebdomadaire::BtnConfigurerClick() {
