@@ -1,5 +1,6 @@
 #include "courses/SemainesLibresCours.h"
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -409,6 +410,47 @@ bool ComposanteSansConflitDisponibilite(uint32_t composante, uint32_t groupe) {
   return LibrePourLesCoursSLC(groupe, composante, true, 0, [](const LienSLC& l, const CoursSLC& x) {
     return EtatPlace(x.Etat) ? l.Semaines & x.Placees : DSL{};
   });
+}
+
+bool IndisponibilitesCompatibles(uint32_t a, uint32_t b) {
+  if (TableRessources == nullptr || TableCours == nullptr || a == 0 || b == 0) return false;
+  SauverPositionRessources();
+  uint32_t porteur = 0;
+  if (XiAllerA(TableRessources, a) && XiAllerA(TableRessources, b)) {
+    const int32_t genre = GenreDeLaRessource(a);
+    porteur = genre == kGenreTD || genre == kGenreOption ? RessourceDeRattachementDe(a) : a;
+  }
+  bool compatibles = porteur != 0;
+  SauverPointeurCours();
+  for (const LienSLC& l : compatibles ? LiensSLC(b, true) : std::vector<LienSLC>{}) {
+    const CoursSLC x = LireCoursSLC(l.Cours);
+    if (x.Numero == 0 || x.Genre == kGenreCoursEntier || !EtatPlace(x.Etat) || x.Placees.EstVide()) continue;
+    if (!XiAllerA(TableRessources, porteur)) break;
+    const int32_t dernier = x.Place + std::max(x.Duree, 1) - 1;
+    DSL restantes = x.Placees;
+    ParcourirIndisponibilitesRessource(
+        [&](void*) {
+          const TypeIndisponibilite& i = *TableIndisponibilitesRessources;
+          if (static_cast<int32_t>(i.Premier) <= dernier && static_cast<int32_t>(i.Dernier) >= x.Place)
+            restantes = restantes - i.Semaines;
+          return false;
+        },
+        nullptr, kGenreIndisponibilite, x.Placees, false);
+    if (restantes != x.Placees) {
+      compatibles = false;
+      break;
+    }
+  }
+  RestaurerPointeurCours();
+  RestaurerPositionRessources();
+  return compatibles;
+}
+
+bool RessourcesIncompatibles(void* x) {
+  const uint32_t r = XiNumeroCourant(TableRessources);
+  const uint32_t autre = *static_cast<const uint32_t*>(x);
+  if (r == autre) return false;
+  return DansUnMemeGroupe(r, autre) || !RessourcesSansConflitDeCours(r, autre);
 }
 
 void InitialiserModuleSemainesLibresCours() {

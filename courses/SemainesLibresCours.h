@@ -50,6 +50,13 @@ bool RessourcesSansConflitDeCours(uint32_t a, uint32_t b);
 // Whether the component is free, unavailabilities counted, at the place of every course of the
 // group on all of the course's weeks.
 bool ComposanteSansConflitDisponibilite(uint32_t composante, uint32_t groupe);
+// Whether no placed course of b falls, in one of its placed weeks, on an unavailability of a (of
+// a's class when a is a part or an option). False when either resource is missing.
+bool IndisponibilitesCompatibles(uint32_t a, uint32_t b);
+// A resource walk's test against the resource `*x` (a uint32_t): whether the current resource
+// cannot be brought together with it: never for itself; when a group holds both; or when one of
+// its courses clashes with it.
+bool RessourcesIncompatibles(void* x);
 
 void InitialiserModuleSemainesLibresCours();
 void FinaliserModuleSemainesLibresCours();

@@ -19,3 +19,26 @@ inline constexpr int32_t kResultatOui = 6;
 extern TCrochet<int32_t(const std::string& texte, uint8_t genre, uint8_t boutons)> MessageDlgDonnees;
 
 int32_t MessageDonnees(const std::string& texte, uint8_t genre, uint8_t boutons);
+
+// The question asked before deleting the n elements of a selection of which `utilises` are in use,
+// from the element kind's own keys joined to the common ones:
+//  - none in use: "Voulez-vous supprimer" + Selection1 (n = 1) or SelectionN;
+//  - some: UnSur (one in use) or "u " + PlusieursSur, then "n", "est utilisé(e) !" or
+//    "sont utilisé(e)s !", a line break and "Voulez-vous supprimer les autres ?";
+//  - all: "Suppression impossible :", a line break and Utilise1 (n = 1) or UtilisesN; only informs.
+struct ClesSuppression {
+  const char* Selection1;
+  const char* SelectionN;
+  const char* UnSur;
+  const char* PlusieursSur;
+  const char* Utilise1;
+  const char* UtilisesN;
+  bool Feminin;
+};
+struct QuestionSuppression {
+  std::string Texte;  // empty for an empty selection
+  bool Question = false;  // Yes/No; otherwise an information (OK)
+};
+QuestionSuppression PreparerQuestionSuppression(int32_t n, int32_t utilises, const ClesSuppression& cles);
+// Shows that question; true only when it was one and the user answered Yes.
+bool PoserQuestionSuppression(int32_t n, int32_t utilises, const ClesSuppression& cles);

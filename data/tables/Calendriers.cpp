@@ -375,30 +375,14 @@ bool SupprimerCalendriersSelectionnes(const EnsembleCardinaux& numeros) {
   EnsembleInitialiser(supprimables);
   for (int32_t i = 0; i < numeros.Nombre; ++i)
     if (!CalendrierUtilise(numeros.Valeurs[i])) EnsembleAjouter(numeros.Valeurs[i], supprimables);
-  const int32_t n = numeros.Nombre;
-  const int32_t utilises = n - supprimables.Nombre;
+  static constexpr ClesSuppression kCles{"SupAffCalendrierSuppressionDuCalSelectionne",
+                                         "SupAffCalendrierSuppressionDesCalSelectionnes", "SupAffCalendrierUnCalendrierSur",
+                                         "SupAffCalendrierCalendriersSur", "SupAffCalendrierILEstUtilise",
+                                         "SupAffCalendrierILsSontUtilises", false};
   bool resultat = false;
-  if (utilises == n) {
-    MessageDonnees(TraduireCle("SupConstSuppression_impossible_:4") + " \r\n" +
-                       TraduireCle(n == 1 ? "SupAffCalendrierILEstUtilise" : "SupAffCalendrierILsSontUtilises"),
-                   kGenreMessageInformationOuConfirmation, kBoutonsOk);
-  } else {
-    std::string texte;
-    if (utilises == 0) {
-      texte = TraduireCle("SupConstVoulez-vous_supprimer3") + " " +
-              TraduireCle(n == 1 ? "SupAffCalendrierSuppressionDuCalSelectionne"
-                                 : "SupAffCalendrierSuppressionDesCalSelectionnes");
-    } else {
-      texte = utilises == 1 ? TraduireCle("SupAffCalendrierUnCalendrierSur")
-                            : std::to_string(utilises) + " " + TraduireCle("SupAffCalendrierCalendriersSur");
-      texte += " " + std::to_string(n) + " " +
-               TraduireCle(utilises == 1 ? "SupConstEst_utilis\xE9_!4" : "SupConstSont_utilis\xE9s_!4") + "\r\n" +
-               TraduireCle("SupConstVoulez-vous_supprimer_les_autres_?7");
-    }
-    if (MessageDonnees(texte, kGenreMessageConfirmation, kBoutonsOuiNon) == kResultatOui) {
-      SupprimerCalendriers(supprimables);
-      resultat = true;
-    }
+  if (PoserQuestionSuppression(numeros.Nombre, numeros.Nombre - supprimables.Nombre, kCles)) {
+    SupprimerCalendriers(supprimables);
+    resultat = true;
   }
   EnsembleLiberer(supprimables);
   return resultat;

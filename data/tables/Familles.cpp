@@ -406,29 +406,13 @@ bool SupprimerFamillesAvecConfirmation(const EnsembleCardinaux& selection) {
   EnsembleInitialiser(libres);
   for (int32_t i = 0; i < selection.Nombre; ++i)
     if (!FamilleUtiliseeDe(selection.Valeurs[i])) EnsembleAjouter(selection.Valeurs[i], libres);
-  const int32_t t = selection.Nombre;
-  const int32_t u = t - libres.Nombre;
+  static constexpr ClesSuppression kCles{"SupAffFamilleLaFamilleSelectionnee", "SupAffFamilleLesFamillesSelectionnees",
+                                         "SupAffFamilleUneFamilleSur", "SupAffFamilleFamillesSur",
+                                         "SupAffFamilleCetteFamilleEstUtilisee", "SupAffFamilleCesFamillesSontUtilisees", true};
   bool confirme = false;
-  if (u == t) {
-    MessageDonnees(TraduireCle("SupConstSuppression_impossible_:4") + " \r\n" +
-                       TraduireCle(t == 1 ? "SupAffFamilleCetteFamilleEstUtilisee" : "SupAffFamilleCesFamillesSontUtilisees"),
-                   kGenreMessageInformationOuConfirmation, kBoutonsOk);
-  } else {
-    std::string texte;
-    if (u == 0) {
-      texte = TraduireCle("SupConstVoulez-vous_supprimer3") + " " +
-              TraduireCle(t == 1 ? "SupAffFamilleLaFamilleSelectionnee" : "SupAffFamilleLesFamillesSelectionnees");
-    } else {
-      texte = u == 1 ? TraduireCle("SupAffFamilleUneFamilleSur")
-                     : std::to_string(u) + " " + TraduireCle("SupAffFamilleFamillesSur");
-      texte += " " + std::to_string(t) + " " +
-               TraduireCle(u == 1 ? "SupConstEst_utilis\xE9" "e_!4" : "SupConstSont_utilis\xE9" "es_!4") + "\r\n" +
-               TraduireCle("SupConstVoulez-vous_supprimer_les_autres_?7");
-    }
-    if (MessageDonnees(texte, kGenreMessageConfirmation, kBoutonsOuiNon) == kResultatOui) {
-      SupprimerFamillesSelection(libres);
-      confirme = true;
-    }
+  if (PoserQuestionSuppression(selection.Nombre, selection.Nombre - libres.Nombre, kCles)) {
+    SupprimerFamillesSelection(libres);
+    confirme = true;
   }
   EnsembleLiberer(libres);
   return confirme;

@@ -143,23 +143,26 @@ bool PartiesLiees(uint32_t a, uint32_t b) {
   return PartiesLieesObligatoire(a, b, obligatoire);
 }
 
+bool DansUnMemeGroupe(uint32_t a, uint32_t b) {
+  if (TableRessources == nullptr || a == 0 || b == 0) return false;
+  EnsembleCardinaux groupes;
+  EnsembleInitialiser(groupes);
+  SauverPositionRessources();
+  if (XiAllerA(TableRessources, a)) ParcourirRessourcesMeres(kGenreGroupe, AjouterRessourceAEnsemble, &groupes);
+  RestaurerPositionRessources();
+  bool commun = false;
+  for (int32_t i = 0; i < groupes.Nombre && !commun; ++i) commun = ChercherRelationGroupe(b, -1, groupes.Valeurs[i]);
+  EnsembleLiberer(groupes);
+  return commun;
+}
+
 int32_t VerifierLienParties(uint32_t a, uint32_t b) {
   const int32_t ga = GenreDeLaRessource(a), gb = GenreDeLaRessource(b);
   if (ga < 0 || gb < 0 || a == b) return 4;
   if (!EstClasseOuPartieLien(ga) || !EstClasseOuPartieLien(gb)) return 1;
   if (ga == kGenreClasse && RessourceDeRattachementDe(b) == a) return 2;
   if (ga != kGenreClasse && gb == kGenreClasse && RessourceDeRattachementDe(a) == b) return 2;
-  // A group that holds both.
-  EnsembleCardinaux groupes;
-  EnsembleInitialiser(groupes);
-  SauverPositionRessources();
-  XiAllerA(TableRessources, a);
-  ParcourirRessourcesMeres(kGenreGroupe, AjouterRessourceAEnsemble, &groupes);
-  RestaurerPositionRessources();
-  bool commun = false;
-  for (int32_t i = 0; i < groupes.Nombre && !commun; ++i) commun = ChercherRelationGroupe(b, -1, groupes.Valeurs[i]);
-  EnsembleLiberer(groupes);
-  if (commun) return 2;
+  if (DansUnMemeGroupe(a, b)) return 2;
   if (!SansConflitDeCours(a, b)) return 3;
   return 0;
 }

@@ -48,6 +48,8 @@ bool AllerALienPartiesParId(int32_t ident);
 bool ChercherLienParties(uint32_t a, uint32_t b, bool classesEtParties);
 bool PartiesLiees(uint32_t a, uint32_t b);
 bool PartiesLieesObligatoire(uint32_t a, uint32_t b, uint8_t& obligatoire);
+// Whether a group holds both a and b.
+bool DansUnMemeGroupe(uint32_t a, uint32_t b);
 // Why a and b cannot be linked: 0 they can; 4 absent or the same; 1 a kind that takes no links;
 // 2 a class and its own part, or both in one group; 3 a course of a collides with b.
 int32_t VerifierLienParties(uint32_t a, uint32_t b);

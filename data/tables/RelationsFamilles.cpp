@@ -288,6 +288,32 @@ uint32_t SousFamilleDeLElement(uint32_t famille, uint32_t element) {
   return sousFamille;
 }
 
+uint32_t SousFamilleDeElement(int32_t rangFamille, uint8_t genre) {
+  if (TableFamilles == nullptr || TableRelationsFamilles == nullptr || genre >= kNombreGenresFamille) return 0;
+  void* elements = TableDeLEmplacement(EmplacementElementsFamille(genre));
+  if (elements == nullptr) return 0;
+  const uint32_t element = XiNumeroCourant(elements);
+  if (element == 0) return 0;
+  uint32_t sousFamille = 0;
+  SauverPositionFamilles();
+  if (AllerAFamilleDeRang(rangFamille, static_cast<TypeGenreElementFamille>(genre)))
+    sousFamille = SousFamilleDeLElement(XiNumeroCourant(TableFamilles), element);
+  RestaurerPositionFamilles();
+  return sousFamille;
+}
+
+std::string NomSousFamille(uint32_t sousFamille) {
+  if (TableSousFamilles == nullptr || sousFamille == 0) return std::string();
+  SauverPositionSousFamilles();
+  const std::string nom = XiAllerA(TableSousFamilles, sousFamille) ? NomSousFamilleCourante() : std::string();
+  RestaurerPositionSousFamilles();
+  return nom;
+}
+
+std::string LibelleSousFamilleElement(int32_t rangFamille, uint8_t genre) {
+  return NomSousFamille(SousFamilleDeElement(rangFamille, genre));
+}
+
 bool CreerRelationsFamilleParDefaut() {
   CommandeEnCours enCours(CM_CREER_RELATIONS_FAMILLE_PAR_DEFAUT);
   if (EstHorsModeExclusif() == 1)

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "foundation/Crochet.h"
 #include "foundation/EnsembleCardinaux.h"
@@ -64,6 +65,15 @@ bool FamilleNommeeParUneRelation(uint32_t famille);
 bool SousFamilleNommeeParUneRelation(uint32_t sousFamille);
 // The sub-family of the element in the family (0 none).
 uint32_t SousFamilleDeLElement(uint32_t famille, uint32_t element);
+// The sub-family that the current element of the kind's table has in the kind's family of that
+// rank (1-based); 0 when the family does not exist, has no name, or holds no membership of the
+// element. The families table keeps its record.
+uint32_t SousFamilleDeElement(int32_t rangFamille, uint8_t genre);
+// A sub-family's name; empty when it does not exist. The sub-families table keeps its record.
+std::string NomSousFamille(uint32_t sousFamille);
+// NomSousFamille(SousFamilleDeElement(rang, genre)): the heading of the current element in a
+// family, empty when it has none.
+std::string LibelleSousFamilleElement(int32_t rangFamille, uint8_t genre);
 
 bool CreerRelationsFamilleParDefaut();
 bool CreerRelationFamille(uint32_t sousFamille, uint32_t element);

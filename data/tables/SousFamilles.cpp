@@ -8,6 +8,7 @@
 #include "data/base/Commandes.h"
 #include "data/base/Emplacements.h"
 #include "data/base/LiaisonServeur.h"
+#include "data/base/MessagesDonnees.h"
 #include "data/base/NetXi.h"
 #include "data/base/TextesCourts.h"
 #include "data/tables/CommandesSelection.h"
@@ -353,6 +354,21 @@ bool SupprimerSousFamillesSelection(EnsembleCardinaux& selection) {
     RestaurerPositionSousFamilles();
   }
   return true;
+}
+
+bool ConfirmerSuppressionSousFamilles(const EnsembleCardinaux& selection) {
+  if (!ExisteSousFamilles() || selection.Nombre == 0) return false;
+  EnsembleCardinaux libres;
+  EnsembleInitialiser(libres);
+  for (int32_t i = 0; i < selection.Nombre; ++i)
+    if (!SousFamilleUtiliseeDe(selection.Valeurs[i])) EnsembleAjouter(selection.Valeurs[i], libres);
+  static constexpr ClesSuppression kCles{"SupAffSousFamilleRubriqueSelectionnee", "SupAffSousFamilleRubriquesSelectionnees",
+                                         "SupAffSousFamilleUneRubriqueSur", "SupAffSousFamilleRubriquesSur",
+                                         "SupAffSousFamilleRubriqueUtilisee", "SupAffSousFamilleRubriquesUtilisees", true};
+  const bool confirme = PoserQuestionSuppression(selection.Nombre, selection.Nombre - libres.Nombre, kCles);
+  if (confirme) SupprimerSousFamillesSelection(libres);
+  EnsembleLiberer(libres);
+  return confirme;
 }
 
 void InitialiserModuleSousFamilles() { pileSousFamilles = std::make_unique<TPile>(); }

@@ -66,6 +66,9 @@ bool ModifierNomSousFamille(const std::string& nom);
 bool SupprimerSousFamille();
 bool SupprimerSousFamilleDe(uint32_t sousFamille);
 bool SupprimerSousFamillesSelection(EnsembleCardinaux& selection);
+// Asks before deleting the selected sub-families, those in use left out (all in use: says so and
+// answers false); on Yes deletes the others in one command and answers true.
+bool ConfirmerSuppressionSousFamilles(const EnsembleCardinaux& selection);
 
 void InitialiserModuleSousFamilles();
 void FinaliserModuleSousFamilles();

@@ -439,21 +439,10 @@ double RatioT2DuStatut(const StatutEnseignant& statut) {
 namespace {
 
 // The name of the current resource's sub-family in the family of that rank for the element kind;
-// empty when the family or the membership does not exist. Both family tables keep their records.
+// empty when the family or the membership does not exist.
 std::string EnteteSousFamilleRessourceCourante(int32_t genreElement, int32_t rangFamille) {
-  if (!Present() || TableFamilles == nullptr || TableSousFamilles == nullptr || genreElement < 0 ||
-      genreElement >= kNombreGenresFamille)
-    return std::string();
-  std::string nom;
-  SauverPositionFamilles();
-  if (AllerAFamilleDeRang(rangFamille, static_cast<TypeGenreElementFamille>(genreElement))) {
-    const uint32_t sousFamille = SousFamilleDeLElement(XiNumeroCourant(TableFamilles), XiNumeroCourant(TableRessources));
-    SauverPositionSousFamilles();
-    if (sousFamille != 0 && XiAllerA(TableSousFamilles, sousFamille)) nom = NomSousFamilleCourante();
-    RestaurerPositionSousFamilles();
-  }
-  RestaurerPositionFamilles();
-  return nom;
+  if (!Present() || genreElement < 0 || genreElement >= kNombreGenresFamille) return std::string();
+  return LibelleSousFamilleElement(rangFamille, static_cast<uint8_t>(genreElement));
 }
 
 }  // namespace

@@ -57,31 +57,19 @@ std::string TexteCoefficientT2StatutNumero(uint32_t numero) {
 }
 
 QuestionSuppressionStatuts PreparerSuppressionStatuts(const EnsembleCardinaux& selection) {
-  QuestionSuppressionStatuts q;
-  if (selection.Nombre == 0) return q;
-  const auto supprimables = SupprimablesTextesStatuts(selection);
+  if (selection.Nombre == 0) return {};
   const int32_t n = selection.Nombre;
-  const int32_t u = n - static_cast<int32_t>(supprimables.size());
-  if (u == 0) {
-    q.Question = true;
-    q.Texte = TraduireCle("SupConstVoulez-vous_supprimer3") + " " +
-              TraduireCle(n == 1 ? "SupAffStatutVoulezVousSupprimerStatutSelectionne"
-                                 : "SupAffStatutVoulezVousSupprimerStatutsSelectionnes");
-  } else if (!supprimables.empty()) {
-    q.Question = true;
-    q.Texte = (u == 1 ? TraduireCle("SupAffStatut1StatutSur")
-                      : std::to_string(u) + " " + TraduireCle("SupAffStatutStatutsSur")) +
-              " " + std::to_string(n) + " " +
-              TraduireCle(u == 1 ? "SupConstEst_utilis\xE9_!4" : "SupConstSont_utilis\xE9s_!4") + "\r\n" +
-              TraduireCle("SupConstVoulez-vous_supprimer_les_autres_?7");
-  } else {
-    q.Texte = TraduireCle("SupConstSuppression_impossible_:4") + " \r\n";
-    if (n > 1)
-      q.Texte += TraduireCle("SupAffStatutsUtilises");
-    else
-      q.Texte += TraduireCle(StatutPredefini(selection.Valeurs[0]) ? "SupAffStatutDefaut" : "SupAffStatututilise");
-  }
-  return q;
+  const int32_t u = n - static_cast<int32_t>(SupprimablesTextesStatuts(selection).size());
+  // A single status that cannot go is either the predefined one or one given to a teacher.
+  const char* utilise1 = n == 1 && StatutPredefini(selection.Valeurs[0]) ? "SupAffStatutDefaut" : "SupAffStatututilise";
+  const ClesSuppression cles{"SupAffStatutVoulezVousSupprimerStatutSelectionne",
+                             "SupAffStatutVoulezVousSupprimerStatutsSelectionnes",
+                             "SupAffStatut1StatutSur",
+                             "SupAffStatutStatutsSur",
+                             utilise1,
+                             "SupAffStatutsUtilises",
+                             false};
+  return PreparerQuestionSuppression(n, u, cles);
 }
 
 bool ConfirmerSuppressionStatuts(const EnsembleCardinaux& selection) {

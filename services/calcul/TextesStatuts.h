@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/base/MessagesDonnees.h"
 #include "foundation/EnsembleCardinaux.h"
 
 // Texts of the current status (empty without one).
@@ -22,10 +23,7 @@ std::string TexteCoefficientT2StatutNumero(uint32_t numero);
 
 // The message the confirmation shows for a selection of statuses (record numbers), and whether it
 // asks a question (Yes/No) or only informs (OK). Empty for an empty selection.
-struct QuestionSuppressionStatuts {
-  std::string Texte;
-  bool Question = false;
-};
+using QuestionSuppressionStatuts = QuestionSuppression;
 QuestionSuppressionStatuts PreparerSuppressionStatuts(const EnsembleCardinaux& selection);
 // Asks the user; on Yes deletes the statuses of the selection that are neither predefined nor given to
 // a teacher, in selection order. True when it deleted.

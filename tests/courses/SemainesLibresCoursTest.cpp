@@ -205,4 +205,42 @@ TEST_F(SemainesLibres, ChecksOfTheOtherFloors) {
   EXPECT_EQ(TesterAjoutComposanteAuGroupe(classeC, 4), kAjoutComposanteIndisponible);
 }
 
+// Bringing two resources together: a placed course of b on an unavailability of a (or of a's
+// class for a part) refuses, an unplaced one or another slot does not; a group holding both, or a
+// clash of courses, makes them incompatible; a resource is never incompatible with itself.
+TEST_F(SemainesLibres, UnavailabilitiesAndIncompatibleResources) {
+  const uint32_t td = Partie(3, "TD1", 8, 4480);
+  CoursA(6, 2, "[1..4]", {1});
+  CoursA(9, 1, "[1..4]", {1}, kEtatAPlacer);
+  EXPECT_TRUE(IndisponibilitesCompatibles(3, 1));
+  Indisponible(3, 9, 12, "[1..4]");
+  EXPECT_TRUE(IndisponibilitesCompatibles(3, 1)) << "the course there is not placed";
+  Indisponible(3, 7, 7, "[5..6]");
+  EXPECT_TRUE(IndisponibilitesCompatibles(td, 1)) << "other weeks than the course's";
+  Indisponible(3, 7, 8, "[4]");
+  EXPECT_FALSE(IndisponibilitesCompatibles(td, 1)) << "the class's unavailability holds for its part";
+  EXPECT_FALSE(IndisponibilitesCompatibles(3, 1));
+  EXPECT_FALSE(IndisponibilitesCompatibles(3, 999)) << "a missing resource";
+
+  uint32_t x = 1;
+  ASSERT_TRUE(XiAllerA(TableRessources, 1));
+  EXPECT_FALSE(RessourcesIncompatibles(&x));
+  ASSERT_TRUE(XiAllerA(TableRessources, 5));
+  EXPECT_FALSE(RessourcesIncompatibles(&x));
+  CoursA(7, 1, "[2]", {5});
+  ASSERT_TRUE(XiAllerA(TableRessources, 5));
+  EXPECT_TRUE(RessourcesIncompatibles(&x)) << "a course of B12 at the teacher's course";
+  ASSERT_TRUE(InsererStocke(kEmplacementRessources, Ressource(kGenreClasse, "6B", 7), 3920));
+  const uint32_t classeB = XiNumeroCourant(TableRessources);
+  ASSERT_TRUE(CreerRelationRessources(classeB, classeB));
+  x = 3;
+  ASSERT_TRUE(XiAllerA(TableRessources, classeB));
+  EXPECT_FALSE(RessourcesIncompatibles(&x));
+  ASSERT_TRUE(CreerRelationRessources(4, 3));
+  ASSERT_TRUE(CreerRelationRessources(4, classeB));
+  ASSERT_TRUE(XiAllerA(TableRessources, classeB));
+  EXPECT_TRUE(RessourcesIncompatibles(&x)) << "both in the group G1";
+  EXPECT_EQ(XiNumeroCourant(TableRessources), classeB);
+}
+
 }  // namespace velcor::test

@@ -298,4 +298,52 @@ TEST_F(DesFamilles, DeletionWithConfirmation) {
   EnsembleLiberer(selection);
 }
 
+// Sub-families chosen in a list: the used one is left out of the question and of the deletion, No
+// deletes nothing, and all in use only informs. The heading of an element is its sub-family's name
+// in the family of that rank, empty without membership or for a rank that does not exist.
+TEST_F(DesFamilles, SubFamiliesDeletedWithConfirmationAndElementHeadings) {
+  const uint32_t famille = Famille(kFamilleEleves, "Sport");
+  const uint32_t foot = SousFamille("Foot", famille), judo = SousFamille("Judo", famille), golf = SousFamille("Golf", famille);
+  const uint32_t e1 = Eleve("A"), e2 = Eleve("B");
+  ASSERT_TRUE(CreerRelationFamille(judo, e1));
+  ASSERT_TRUE(XiAllerA(TableEleves, e1));
+  EXPECT_EQ(SousFamilleDeElement(1, kFamilleEleves), judo);
+  EXPECT_EQ(LibelleSousFamilleElement(1, kFamilleEleves), "Judo");
+  EXPECT_EQ(LibelleSousFamilleElement(2, kFamilleEleves), "") << "no second family of students";
+  EXPECT_EQ(LibelleSousFamilleElement(1, kFamilleSalles), "") << "no family of rooms";
+  EXPECT_EQ(XiNumeroCourant(TableEleves), e1);
+  ASSERT_TRUE(XiAllerA(TableEleves, e2));
+  EXPECT_EQ(LibelleSousFamilleElement(1, kFamilleEleves), "") << "no membership";
+  EXPECT_EQ(NomSousFamille(0), "");
+
+  std::vector<std::string> textes;
+  int32_t reponse = 7;  // No
+  MessageDlgDonnees = [&](const std::string& t, uint8_t, uint8_t) {
+    textes.push_back(t);
+    return reponse;
+  };
+  EnsembleCardinaux selection;
+  EnsembleInitialiser(selection);
+  for (uint32_t f : {foot, judo, golf}) EnsembleAjouter(f, selection);
+  EXPECT_FALSE(ConfirmerSuppressionSousFamilles(selection));
+  EXPECT_EQ(XiNombre(TableSousFamilles), 3);
+  reponse = kResultatOui;
+  ASSERT_TRUE(ConfirmerSuppressionSousFamilles(selection));
+  ASSERT_EQ(textes.size(), 2u);
+  EXPECT_EQ(textes[1], "Une rubrique sur 3 est utilis\xE9" "e !\r\nVoulez-vous supprimer les autres ?");
+  EXPECT_EQ(XiNombre(TableSousFamilles), 1);
+  EXPECT_EQ(NomSousFamille(judo), "Judo");
+
+  EnsembleVider(selection);
+  EnsembleAjouter(judo, selection);
+  EXPECT_FALSE(ConfirmerSuppressionSousFamilles(selection));
+  EXPECT_EQ(textes.back(), TraduireCle("SupConstSuppression_impossible_:4") + " \r\n" +
+                               TraduireCle("SupAffSousFamilleRubriqueUtilisee"));
+  EXPECT_EQ(XiNombre(TableSousFamilles), 1);
+  EnsembleVider(selection);
+  EXPECT_FALSE(ConfirmerSuppressionSousFamilles(selection));
+  EXPECT_EQ(textes.size(), 3u) << "nothing asked for an empty selection";
+  EnsembleLiberer(selection);
+}
+
 }  // namespace

@@ -10,6 +10,8 @@
 #include "BaseGrille.h"
 #include "courses/Cours.h"
 #include "courses/RelationsCours.h"
+#include "data/tables/Partitions.h"
+#include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/Sites.h"
 #include "foundation/Xi.h"
@@ -154,6 +156,39 @@ TEST_F(Journee, APresenceCountsOnlyTheCoursesWeeksAndNeverAGroupAlone) {
   EXPECT_FALSE(RessourceOccupeeALaPlace(false, false, groupe, kDomaineComplet, c));
   const uint32_t salle = Ressource(kGenreSalle, "B12");
   EXPECT_FALSE(RessourceOccupeeALaPlace(true, true, salle, kDomaineComplet, c));
+}
+
+// The weeks of presence come from the links alone, a class's through its parts and a part's through
+// its class; a group has none. The walk form answers the same test for the resource it stands on.
+TEST_F(Journee, PresenceWeeksThroughTheClassOrItsParts) {
+  const uint32_t classe = Ressource(kGenreClasse, "6A");
+  const uint32_t partie = Ressource(kGenreTD, "6A-G1");
+  const uint32_t groupe = Ressource(kGenreGroupe, "G1");
+  for (uint32_t r : {classe, partie, groupe}) ASSERT_TRUE(CreerRelationRessources(r, r));
+  ASSERT_TRUE(CreerPartition("TD", classe));
+  const auto partition = static_cast<uint32_t>(TablePartitions->Numero);
+  ASSERT_TRUE(XiAllerA(TableRessources, partie));
+  TableRessources->NumeroPartition = partition;
+  ASSERT_TRUE(XiModifier(TableRessources));
+  ASSERT_TRUE(CreerRelationRessources(classe, partie));
+  const uint32_t c = Cours(ma, "[1..4]", 3, 1);
+  Lien(c, prof, "[3..6]");
+  Lien(c, partie, "[2..3]");
+  Lien(c, groupe);
+  EXPECT_EQ(SemainesPresenceRessourceDansCours(prof, c, S("[1..5]")), S("[3..5]")) << "not cut by the course's weeks";
+  EXPECT_EQ(SemainesPresenceRessourceDansCours(classe, c, kDomaineComplet), S("[2..3]"));
+  EXPECT_EQ(SemainesPresenceRessourceDansCours(partie, c, S("[3..9]")), S("[3]"));
+  EXPECT_EQ(SemainesPresenceRessourceDansCours(groupe, c, kDomaineComplet), kDomaineVide);
+  Lien(c, classe, "[1]");
+  EXPECT_EQ(SemainesPresenceRessourceDansCours(partie, c, kDomaineComplet), S("[1..3]"));
+
+  EXPECT_FALSE(RessourceOccupeeALaPlace(false, false, classe, S("[2]"), c));
+  ParcoursOccupation p{false, true, c, S("[2]")};
+  ASSERT_TRUE(XiAllerA(TableRessources, classe));
+  EXPECT_TRUE(RessourceOccupeeALaPlaceParcours(&p)) << "through its part";
+  p.AvecClasseOuParties = false;
+  EXPECT_FALSE(RessourceOccupeeALaPlaceParcours(&p));
+  EXPECT_EQ(XiNumeroCourant(TableRessources), classe);
 }
 
 // The detail resources a block lists, as seen from the row's resource.
