@@ -60,6 +60,7 @@
 #include "screens/resources/CadreListesRessources.h"
 #include "screens/students/establishment/FicheParametresPrincipale.h"
 #include "screens/students/ListeClasses.h"
+#include "screens/students/ServicesEleves.h"
 #include "shell/BrancherZoneDonnees.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/EcrAffDonneeClasse.h"
@@ -237,6 +238,7 @@ void BrancherProgramme() {
   shell::InstallerZoneDonnees();
   ecrans::InstallerAffichageCours();
   ecrans::InstallerListeClasses();
+  ecrans::InstallerServicesEleves();
   ecrans::InstallerPartiesElevesEnCommun();
   ecrans::InstallerParametresEtablissement();
   ecrans::InstallerListesRessources();

@@ -30,6 +30,7 @@ set(VELCOR_HORS_UNITY
   tests/foundation/DomaineTest.cpp      # kRentree
   tests/kernel/ProprietePublieeTest.cpp # Octets
   tests/controls/AffichagesDomainesTest.cpp # the data tables' global names (MulDiv, EcrireChaineCourte)
+  tests/screens/students/ServicesElevesTest.cpp # CodeUtilisateurConnecte, against the module fixture
 )
 
 # Every library and imported target that `target` links, directly or through another.

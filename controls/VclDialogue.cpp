@@ -1,5 +1,6 @@
 #include "controls/VclDialogue.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -374,6 +375,15 @@ int OrzMessageDlg(bool interactif, const std::string& texte, const std::string& 
                   bool afficherMaintenant) {
   if (!OrzMessageDlgProc) OrzMessageDlgProc = MessageDlgEnFile;
   return OrzMessageDlgProc(interactif, texte, titre, genre, boutons, controle, a, b, c, afficherMaintenant);
+}
+
+int ConfirmerAvecCaseACocher(const std::string& texte, const std::string& legendeCase, bool& coche) {
+  QCheckBox caseACocher(platform::VersQString(legendeCase));
+  caseACocher.setObjectName(QStringLiteral("CaseConfirmation"));
+  caseACocher.setChecked(coche);
+  const int resultat = OrzMessageDlg(true, texte, std::string(), GM_Confirmation, mdbYes | mdbNo, &caseACocher);
+  coche = caseACocher.isChecked();
+  return resultat;
 }
 
 void OrzMessageTemporise(const std::string& texte, const std::string& titre, std::uint32_t delai,

@@ -124,6 +124,9 @@ int OrzMessageDlg(bool interactif, const std::string& texte, const std::string& 
 void OrzMessageTemporise(const std::string& texte, const std::string& titre, std::uint32_t delai,
                          TypeGenreMessage genre, TypeBoutonsMessage boutons = mdbOk, std::int32_t = 0,
                          bool afficherMaintenant = true);
+// A Yes/No confirmation with a check box under its text, ticked as `coche` says at first; answers the
+// modal result and leaves the box's state in `coche`.
+int ConfirmerAvecCaseACocher(const std::string& texte, const std::string& legendeCase, bool& coche);
 int MessageDlgEnFile(bool interactif, const std::string& texte, const std::string& titre, TypeGenreMessage genre,
                      TypeBoutonsMessage boutons, QWidget* controle, std::int32_t, std::int32_t, std::int32_t,
                      bool afficherMaintenant);

@@ -65,8 +65,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // screens/resources/ListeMatieres
     {"ServicesEditionListes.ChoisirMatieresEnseignants", "screens/resources/ListeMatieres"},
 // screens/students
-    {"CrochetsListeCourante.SupprimerSelectionEleves", "screens/students"},
-    {"CrochetsPreferences.ConfirmerArretGestionEleves", "screens/students"},
     {"CrochetsZone.CreerListeEleves", "screens/students"},
     {"CrochetsZone.Hotes[4]", "screens/students"},
 // screens/students/ApportsMatieres
