@@ -50,6 +50,7 @@
 #include "data/base/ParametresBase.h"
 #include "kernel/Traduction.h"
 #include "screens/placement/BrancherPlacement.h"
+#include "screens/students/diplomas/EcrAffParties.h"
 #include "screens/students/diplomas/FichePartieElevesEnCommun.h"
 #include "screens/placement/FichePlacement.h"
 #include "screens/placement/ServicesFichesPlacement.h"
@@ -240,6 +241,8 @@ void BrancherProgramme() {
   ecrans::InstallerListeClasses();
   ecrans::InstallerServicesEleves();
   ecrans::InstallerPartiesElevesEnCommun();
+  // The diplomas page's partitions mode.
+  ecrans::InstallerPartitions();
   ecrans::InstallerParametresEtablissement();
   ecrans::InstallerListesRessources();
   publication::InstallerMessagerie();

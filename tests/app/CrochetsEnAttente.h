@@ -74,8 +74,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // screens/students/FicheFamille
     {"CrochetsFicheGlobales.EditerFamilles", "screens/students/FicheFamille"},
     {"ServicesChoixFamille.EditerFamilles", "screens/students/FicheFamille"},
-// screens/students/Partitions
-    {"VuesDiplomes[9]", "screens/students/Partitions"},
 // services
     {"ServicesCatalogueColonnes.ComptabiliserJoursFeries", "services"},
 // services/Services
