@@ -51,6 +51,7 @@
 #include "kernel/Traduction.h"
 #include "screens/placement/BrancherPlacement.h"
 #include "screens/students/diplomas/EcrAffParties.h"
+#include "screens/students/diplomas/EcrClasse.h"
 #include "screens/students/diplomas/FichePartieElevesEnCommun.h"
 #include "screens/placement/FichePlacement.h"
 #include "screens/placement/ServicesFichesPlacement.h"
@@ -60,7 +61,6 @@
 #include "screens/resources/EditionListes.h"
 #include "screens/resources/CadreListesRessources.h"
 #include "screens/students/establishment/FicheParametresPrincipale.h"
-#include "screens/students/ListeClasses.h"
 #include "screens/students/ServicesEleves.h"
 #include "shell/BrancherZoneDonnees.h"
 #include "shell/EcranPrincipal.h"
@@ -238,7 +238,8 @@ void BrancherProgramme() {
   ecrans::InstallerServicesCours();
   shell::InstallerZoneDonnees();
   ecrans::InstallerAffichageCours();
-  ecrans::InstallerListeClasses();
+  // The diplomas page's list.
+  ecrans::InstallerListeDiplomes();
   ecrans::InstallerServicesEleves();
   ecrans::InstallerPartiesElevesEnCommun();
   // The diplomas page's partitions mode.
