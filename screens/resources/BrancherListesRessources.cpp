@@ -22,6 +22,7 @@
 #include "screens/resources/EditionListes.h"
 #include "screens/resources/EcrSalleTauxOccupation.h"
 #include "screens/resources/ListeRessources.h"
+#include "screens/resources/OptionsListes.h"
 #include "screens/resources/TrisListes.h"
 #include "shell/ListeCourante.h"
 #include "shell/ModesAffichage.h"
@@ -128,6 +129,7 @@ void InstallerListesRessources() {
   // A new room takes the capacity the rooms' preferences set.
   ServicesRessources.EffectifSalleParDefaut = &EffectifSalleParDefautConfiguration;
   InstallerOccupation();
+  InstallerOptionsListes();
 }
 
 void RetirerListesRessources() {
@@ -150,6 +152,7 @@ void RetirerListesRessources() {
   ServicesColonnesCFA.OuvrirDetailCours = nullptr;
   ServicesRessources.EffectifSalleParDefaut = nullptr;
   RetirerOccupation();
+  RetirerOptionsListes();
   FinaliserModuleTrisListes();
 }
 

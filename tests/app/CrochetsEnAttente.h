@@ -43,11 +43,7 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"Extraction.TrierListeMatieres", "screens/resources"},
     {"ServicesDomainesPresence.GenreListeAffichee", "screens/resources"},
     {"ServicesExtractionMatieres.ListeCouranteRetientFermeture", "screens/resources"},
-    {"ServicesRessources.EffectifClasseParDefaut", "screens/resources"},
     {"ServicesTextes.LibelleMatiere", "screens/resources"},
-    {"ServicesTextes.ListeClassesAvecClasse", "screens/resources"},
-    {"ServicesTextes.ListeClassesAvecPartition", "screens/resources"},
-    {"ServicesTextesCours.LibellePonderation", "screens/resources"},
 // screens/resources/DomainesPresence
     {"VuesDiplomes[12]", "screens/resources/DomainesPresence"},
 // screens/resources/EquipePedagogique
