@@ -56,6 +56,7 @@
 #include "screens/placement/FichePlacement.h"
 #include "screens/placement/ServicesFichesPlacement.h"
 #include "screens/resources/BrancherListesRessources.h"
+#include "screens/resources/ParametresListes.h"
 #include "screens/resources/TrisListes.h"
 #include "screens/resources/EcrAffDonneeSalle.h"
 #include "screens/resources/EditionListes.h"
@@ -407,6 +408,8 @@ void BrancherProgramme() {
   ecrans::ServicesExtractionMatieres.CacherSelectionPopup = &controls::MasquerFicheSelection;
   // "Définir une extraction..." and the extraction description the extraction windows share.
   ecrans::InstallerDefinirExtraction();
+  // The list preferences window: the lists' column buttons, the planning's and the Editer menu's item.
+  ecrans::InstallerParametresListes();
   // Editer > "Grille standard": the reference week of the teachers or the diplomas.
   shell::InstallerGrilleStandard();
   // The week bar and the exclusive-use panel, brought up to date after the menu items.

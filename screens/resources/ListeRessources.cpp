@@ -1,4 +1,5 @@
 #include "screens/resources/ListeRessources.h"
+#include "screens/resources/ParametresListes.h"
 
 #include <QCursor>
 #include <QHBoxLayout>
@@ -11,6 +12,7 @@
 #include <QPixmap>
 #include <QToolTip>
 #include <QFontMetrics>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -342,6 +344,15 @@ TListeRessources::TListeRessources(QWidget* parent, int32_t genreRessource)
   titre->addSpacing(5);
   titre->addWidget(ImageOeil);
   titre->addStretch(1);
+  // The list's preferences: its default values and its columns.
+  auto* parametres = new QToolButton(this);
+  parametres->setObjectName(QStringLiteral("SButtonEditerColonnes"));
+  parametres->setText(QStringLiteral("\u2261"));
+  parametres->setToolTip(platform::VersQString(TraduireCle(genreRessource == kGenreEnseignant ? "EcrParametresListesPreferencesEnseignants"
+                                                           : genreRessource == kGenreSalle    ? "EcrParametresListesPreferencesSalles"
+                                                                                               : "EcrParametresListesPreferencesGroupes")));
+  connect(parametres, &QToolButton::clicked, this, [] { EditerParametresListes(false); });
+  titre->addWidget(parametres);
   disposition->addLayout(titre);
   Liste = new controls::TOrzSortedStringList(this);
   Liste->setObjectName(QStringLiteral("ListeRessources"));

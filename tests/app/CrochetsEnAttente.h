@@ -14,8 +14,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // grid
     {"RafraichirImmediat", "grid"},
     {"TestSaisieEnCours", "grid"},
-// screens/resources/ParametresListes
-    {"ServicesPlanning.EditerColonnesCours", "screens/resources/ParametresListes"},
 // reports/courses
     {"CrochetsListeCourante.SupprimerSelectionModulesCursus", "reports/courses"},
     {"CrochetsZone.Hotes[1]", "reports/courses"},
@@ -56,8 +54,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"VuesSalles[9]", "screens/resources/RechercheSallesLibres"},
 // screens/resources/GroupesSalles
     {"VuesSalles[10]", "screens/resources/GroupesSalles"},
-// screens/resources/ParametresListes
-    {"ServicesListeCours.EditerColonnes", "screens/resources/ParametresListes"},
 // screens/resources/ListeMatieres
     {"ServicesEditionListes.ChoisirMatieresEnseignants", "screens/resources/ListeMatieres"},
 // screens/students
