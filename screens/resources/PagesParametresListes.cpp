@@ -49,6 +49,9 @@ namespace {
 
 QWidget* pageParametresDockee = nullptr;
 constexpr int32_t kOffsetTousLesFilsPages = 64;
+// Keys whose accented letter is followed by a hexadecimal digit, written in two literals.
+constexpr const char* kCleEnDecimalPages = "SupConstEn_d\xE9" "cimal3";
+constexpr const char* kCleDureePages = "SupConstDur\xE9" "e";
 
 QString QPages(const std::string& s) { return platform::VersQString(s); }
 QString CadrePages(const char* cle) { return QPages(" " + TraduireCle(cle) + " "); }
@@ -243,7 +246,7 @@ void TFicheParametresListeValeurs::PageCours() {
   auto* c = new QVBoxLayout(gb);
   RadioButtonAffichagePonderationFraction =
       new QRadioButton(QPages(TraduireCle("EcrParametreGenerauxParametresDonneesSousFormeFraction")), gb);
-  RadioButtonAffichagePonderationDecimal = new QRadioButton(QPages(TraduireCle("SupConstEn_d\xE9" "cimal3")), gb);
+  RadioButtonAffichagePonderationDecimal = new QRadioButton(QPages(TraduireCle(kCleEnDecimalPages)), gb);
   (FormatPonderationParDefaut() == kFormatPonderationDecimal ? RadioButtonAffichagePonderationDecimal
                                                              : RadioButtonAffichagePonderationFraction)
       ->setChecked(true);
@@ -524,7 +527,7 @@ void TFicheParametresListeReference::Colonnes() {
     l->AjouterColonne("1", 30, titre(""), rien, cellule(1), consultation ? controls::TActivationColonne{} : activer, "");
     l->AjouterColonne("2", 120, titre(TraduireCle("SupConstNom")), nouveau, cellule(2),
                       consultation ? controls::TActivationColonne{} : activer, TraduireCle("EcrEditionHintTypeColonneNom"));
-    l->AjouterColonne("3", 60, titre(TraduireCle("SupConstDur\xE9" "e")), rien, cellule(3),
+    l->AjouterColonne("3", 60, titre(TraduireCle(kCleDureePages)), rien, cellule(3),
                       consultation ? controls::TActivationColonne{} : activer, TraduireCle("EcrEditionHintTypeColonneDuree"));
     l->AjouterColonne("4", 100, titre(TraduireCle("SupConstStructure")), rien, cellule(4),
                       consultation ? controls::TActivationColonne{} : activer, TraduireCle("EcrEditionHintTypeColonneStructure"));
