@@ -23,6 +23,7 @@
 #include "screens/resources/EcrSalleTauxOccupation.h"
 #include "screens/resources/ListeRessources.h"
 #include "screens/resources/OptionsListes.h"
+#include "screens/resources/RechercheSallesLibresFenetre.h"
 #include "screens/resources/TrisListes.h"
 #include "shell/ListeCourante.h"
 #include "shell/ModesAffichage.h"
@@ -130,6 +131,7 @@ void InstallerListesRessources() {
   ServicesRessources.EffectifSalleParDefaut = &EffectifSalleParDefautConfiguration;
   InstallerOccupation();
   InstallerOptionsListes();
+  InstallerRechercheSallesLibres();
 }
 
 void RetirerListesRessources() {

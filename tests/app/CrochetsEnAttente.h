@@ -49,9 +49,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"ServicesSelectionCours.DansEquipePedagogique", "screens/resources/EquipePedagogique"},
     {"VuesDiplomes[13]", "screens/resources/EquipePedagogique"},
     {"VuesSalles[8]", "screens/resources/EquipePedagogique"},
-// screens/resources/RechercheSallesLibres
-    {"VuesCours[5]", "screens/resources/RechercheSallesLibres"},
-    {"VuesSalles[9]", "screens/resources/RechercheSallesLibres"},
 // screens/resources/GroupesSalles
     {"VuesSalles[10]", "screens/resources/GroupesSalles"},
 // screens/resources/ListeMatieres
