@@ -21,6 +21,7 @@
 #include "controls/OrzStringList.h"
 #include "controls/VCLEdDom.h"
 #include "controls/VclDialogue.h"
+#include "courses/AccesLimitesCours.h"
 #include "courses/Cours.h"
 #include "courses/EnvironnementCours.h"
 #include "courses/PeriodeTravail.h"
@@ -514,6 +515,8 @@ void TFicRechercheSallesLibres::Rafraichir() {
     const int32_t n = DescriptionSelection != nullptr ? DescriptionSelection->Cours.Nombre : 0;
     const char* cle = nullptr;
     if (n == 0) cle = "EcrLibreAucuneSelection";
+    else if (CoursEnAccesLimitePour(DescriptionSelection->Cours.Valeurs[0]) && !reseau::DroitGererSallesCoursProteges())
+      cle = "EcrMenusAccesProteges";
     else if (n >= 2) cle = "EcrLibreRechercheSalleMultiSelection";
     if (cle != nullptr) {
       LabelMessageAucuneSelection2->setText(Texte(cle));

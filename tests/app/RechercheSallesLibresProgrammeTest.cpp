@@ -33,6 +33,7 @@
 #include "grid/ManipulationCours.h"
 #include "kernel/Traduction.h"
 #include "network/users/DroitsUtilisateur.h"
+#include "platform/core/TexteQt.h"
 #include "screens/courses/EcrAffDonneeCours.h"
 #include "screens/resources/EcrAffDonneeSalle.h"
 #include "screens/resources/RechercheSallesLibres.h"
@@ -509,6 +510,52 @@ TEST_F(RechercheSallesProgramme, TheRoomsScreenSearchesChoosesAPlaceAndRefusesAn
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], Traduire("EcrLibreDomaineDoitPasEtreVide") + " ");
   EXPECT_EQ(f->DomaineCours->Domaine(), m_.SemainesRecherche);
+}
+
+TEST_F(RechercheSallesProgramme, DraggingOverPlacesRefillsTheListAndUnchecksTheRooms) {
+  Salle("A", 501);
+  Salle("B", 502);
+  Occuper(Salle("C", 503), 102, 23, 1);
+  shell::ZoneDonnees.GenreCourant = shell::kGenreSalles;
+  Montrer(false);
+  TFicRechercheSallesLibres* f = FicheRechercheSallesLibres();
+  ASSERT_NE(f, nullptr);
+  f->SaisieDuree->setCurrentIndex(0);
+  f->SaisieDureeChange();
+  f->RechercherClick();
+  f->ChoisirPlace(1, 2);
+  ASSERT_EQ(m_.NombreSallesPlace(12), 3);
+  f->CliquerLigne(1);
+  ASSERT_TRUE(f->PlacerCreerLeCours->isEnabled());
+  f->GlisserSurPlace(2, 3);
+  EXPECT_EQ(m_.PlaceCourante, 23);
+  EXPECT_EQ(f->RechercheListeSalles->RowCount() - f->RechercheListeSalles->FixedRows(), 2) << "C is taken there";
+  EXPECT_FALSE(f->PlacerCreerLeCours->isEnabled());
+  for (const TypeSalleTrouvee& e : m_.SallesTrouveesTable()) EXPECT_EQ(e.Cochee, 0);
+  EXPECT_TRUE(f->TitreListeSalles->text().endsWith(QStringLiteral("(2)")));
+  f->RelacherGrille();
+}
+
+TEST_F(RechercheSallesProgramme, TheCoursesScreenCoversItselfWithoutOneSelectedCourse) {
+  Matiere();
+  const uint32_t a = Salle("A", 501);
+  const uint32_t un = Occuper(a, 102, 3, 1), deux = Occuper(a, 103, 5, 1);
+  struct Cas {
+    std::vector<uint32_t> cours;
+    const char* cle;
+  } cas[] = {{{}, "EcrLibreAucuneSelection"}, {{un, deux}, "EcrLibreRechercheSalleMultiSelection"}, {{un}, nullptr}};
+  shell::ZoneDonnees.GenreCourant = shell::kGenreCours;
+  Montrer(true);
+  TFicRechercheSallesLibres* f = FicheRechercheSallesLibres();
+  ASSERT_NE(f, nullptr);
+  for (const Cas& c : cas) {
+    InitialiserDescriptionCours(kDomaineComplet, DescriptionSelection);
+    for (uint32_t cours : c.cours) AjouterCoursADescription(cours, true, true, DescriptionSelection);
+    f->Rafraichir();
+    EXPECT_EQ(f->LabelMessageAucuneSelection->isVisible(), c.cle != nullptr);
+    if (c.cle != nullptr)
+      EXPECT_EQ(platform::DepuisQString(f->LabelMessageAucuneSelection2->text()), Traduire(c.cle));
+  }
 }
 
 TEST_F(RechercheSallesProgramme, TheCoursesScreenShowsTheSelectedCourse) {
