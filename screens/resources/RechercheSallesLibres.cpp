@@ -27,6 +27,7 @@
 #include "data/tables/VisibilitesRessources.h"
 #include "foundation/Xi.h"
 #include "grid/DescriptionCours.h"
+#include "grid/DomainesDescription.h"
 #include "grid/GrillesAffichees.h"
 #include "grid/ManipulationCours.h"
 #include "grid/MotsCreneaux.h"
@@ -60,43 +61,48 @@ void InformerRecherche(const std::string& texte, const std::string& titre = {}) 
 }
 
 // The words of the current resource, week by week (index 1..52) and over every week (index 0), in
-// one walk of its intervals and courses; the occupation the grids share is left as it was.
-struct MotsParSemaine {
-  std::vector<uint32_t> Mots;  // 53 x places
-  int32_t Places = 0;
-  const uint32_t* Semaine(int w) const { return Mots.data() + static_cast<size_t>(w) * static_cast<size_t>(Places); }
-};
-
-void CalculerMotsParSemaine(const TypeDomaineHebdomadaire& semaines, MotsParSemaine& r) {
-  r.Places = CreneauxParSemaine();
-  r.Mots.assign(static_cast<size_t>(r.Places) * 53, 0);
-  TypeOccupationRessource* tenue = OccupationRessource;
-  OccupationRessource = nullptr;
-  CalculerOccupationRessource(true, semaines);
-  const bool comptage = TableRessources->Genre == kGenreSalle && TableRessources->Salle.NombreSalles > 1;
-  for (int w = 1; w <= 52; ++w) {
-    if (!semaines.Contient(w)) continue;
-    std::memcpy(r.Mots.data() + static_cast<size_t>(w) * static_cast<size_t>(r.Places), OccupationRessource->Mots[w],
-                static_cast<size_t>(r.Places) * sizeof(uint32_t));
+// one walk of its intervals and courses, into arrays made once per search; the occupation the grids
+// share is left as it was.
+class MotsParSemaine {
+ public:
+  MotsParSemaine() {
+    for (auto& m : occupation_.Mots) m = AllouerMotsCreneaux();
   }
-  uint32_t* tous = r.Mots.data();
-  if (comptage) {
-    std::memcpy(tous, OccupationRessource->Mots[0], static_cast<size_t>(r.Places) * sizeof(uint32_t));
-  } else {
+  ~MotsParSemaine() {
+    for (auto& m : occupation_.Mots) LibererMotsCreneaux(m);
+  }
+  MotsParSemaine(const MotsParSemaine&) = delete;
+  MotsParSemaine& operator=(const MotsParSemaine&) = delete;
+  const uint32_t* Semaine(int w) const { return occupation_.Mots[w]; }
+
+  // Over all the weeks at once (index 0 only): the resource's own slot words, as every grid reads them.
+  void CalculerSurToutes(const TypeDomaineHebdomadaire& semaines) {
+    CalculerIndisponibilitesRessource(nullptr, semaines, occupation_.Mots[0], true);
+  }
+  // Week by week.
+  void Calculer(const TypeDomaineHebdomadaire& semaines) {
+    TypeOccupationRessource* tenue = OccupationRessource;
+    OccupationRessource = &occupation_;
+    CalculerOccupationRessource(true, semaines);
+    OccupationRessource = tenue;
+    if (TableRessources->Genre == kGenreSalle && TableRessources->Salle.NombreSalles > 1) return;
     // One room: a slot is taken when some week has a course there, unavailable when some week is.
+    const int32_t places = CreneauxParSemaine();
+    uint32_t* tous = occupation_.Mots[0];
     for (int w = 1; w <= 52; ++w) {
       if (!semaines.Contient(w)) continue;
-      const uint32_t* m = r.Semaine(w);
-      for (int32_t s = 0; s < r.Places; ++s) {
-        const uint32_t bits = m[s] & ~kMasqueValeurMot;
-        tous[s] |= bits;
+      const uint32_t* m = occupation_.Mots[w];
+      for (int32_t s = 0; s < places; ++s) {
+        if (m[s] == 0) continue;
+        tous[s] |= m[s] & ~kMasqueValeurMot;
         if ((tous[s] & kMasqueValeurMot) == 0) tous[s] |= m[s] & kMasqueValeurMot;
       }
     }
   }
-  LibererOccupationRessource();
-  OccupationRessource = tenue;
-}
+
+ private:
+  TypeOccupationRessource occupation_;
+};
 
 // The course of a one-course search, changed in memory for the evaluation of its places over the
 // period and put back whatever happens: its placed weeks, week set and number of weeks, and the
@@ -199,6 +205,7 @@ void TRechercheSallesLibres::ViderTablesPlaces() {
 
 void TRechercheSallesLibres::DetruireTablesRecherche() {
   sallesTrouvees_.clear();
+  premiereEntree_.clear();
   ViderTablesPlaces();
   tablesCreees_ = false;
 }
@@ -418,9 +425,9 @@ void TRechercheSallesLibres::ParcourirSallesCandidates() {
   const int32_t places = CreneauxParSemaine();
   scoreSalle_.assign(static_cast<size_t>(places), 0);
   unitesSalle_.assign(static_cast<size_t>(places), 0);
-  semainesSalle_.assign(static_cast<size_t>(places), TypeDomaineHebdomadaire{});
+  semainesSalle_.assign(static_cast<size_t>(places), 0);
   accepteeSalle_.assign(static_cast<size_t>(places), 0);
-  std::unordered_map<uint32_t, MotsParSemaine> groupes;
+  std::unordered_map<uint32_t, std::unique_ptr<MotsParSemaine>> groupes;
   MotsParSemaine mots;
   for (uint32_t salle : candidates) {
     if (!XiAllerA(TableRessources, salle)) continue;
@@ -439,7 +446,8 @@ void TRechercheSallesLibres::ParcourirSallesCandidates() {
     // 4. Site.
     if (SiteRecherche != 0 && SiteDeLaSalle() != SiteRecherche) continue;
     const uint8_t accesLimite = RessourceEnAccesLimite() ? 1 : 0;
-    CalculerMotsParSemaine(w, mots);
+    if (ModeUneSemaine) mots.Calculer(w);
+    else mots.CalculerSurToutes(w);
     const uint32_t groupe = GroupeDeSallesDe(salle);
     const MotsParSemaine* motsGroupe = nullptr;
     int32_t g = 0;
@@ -447,10 +455,11 @@ void TRechercheSallesLibres::ParcourirSallesCandidates() {
       g = std::max(TableRessources->Salle.NombreSalles, 1);
       auto it = groupes.find(groupe);
       if (it == groupes.end()) {
-        it = groupes.emplace(groupe, MotsParSemaine{}).first;
-        CalculerMotsParSemaine(w, it->second);
+        it = groupes.emplace(groupe, std::make_unique<MotsParSemaine>()).first;
+        if (ModeUneSemaine) it->second->Calculer(w);
+        else it->second->CalculerSurToutes(w);
       }
-      motsGroupe = &it->second;
+      motsGroupe = it->second.get();
       XiAllerA(TableRessources, salle);
     }
     std::fill(accepteeSalle_.begin(), accepteeSalle_.end(), 0);
@@ -461,12 +470,42 @@ void TRechercheSallesLibres::ParcourirSallesCandidates() {
                           plusieurs, a, w);
     };
     if (ModeUneSemaine) {
+      // Weeks whose words (the room's and its group's) are alike give alike places: each set of
+      // such weeks is searched once, in the order of its last week, its scores counted per week.
+      const int32_t places = CreneauxParSemaine();
+      const size_t octets = static_cast<size_t>(places) * sizeof(uint32_t);
+      std::vector<std::pair<int, TypeDomaineHebdomadaire>> classes;  // a week of the set, the set
+      std::unordered_multimap<uint64_t, size_t> parEmpreinte;
+      auto empreinte = [places](const uint32_t* m, uint64_t h) {
+        for (int32_t i = 0; i < places; ++i) h = (h ^ m[i]) * 0x100000001B3ull;
+        return h;
+      };
       for (int s = 1; s <= 52; ++s) {
         if (!w.Contient(s)) continue;
-        TypeDomaineHebdomadaire a;
-        a.Inclure(s);
-        chercher(s, a);
+        uint64_t h = empreinte(mots.Semaine(s), 0xCBF29CE484222325ull);
+        if (motsGroupe != nullptr) h = empreinte(motsGroupe->Semaine(s), h);
+        bool rangee = false;
+        const auto [debut, fin] = parEmpreinte.equal_range(h);
+        for (auto it = debut; it != fin && !rangee; ++it) {
+          auto& [representant, semaines] = classes[it->second];
+          if (std::memcmp(mots.Semaine(s), mots.Semaine(representant), octets) != 0) continue;
+          if (motsGroupe != nullptr &&
+              std::memcmp(motsGroupe->Semaine(s), motsGroupe->Semaine(representant), octets) != 0)
+            continue;
+          semaines.Inclure(s);
+          rangee = true;
+        }
+        if (!rangee) {
+          TypeDomaineHebdomadaire a;
+          a.Inclure(s);
+          parEmpreinte.emplace(h, classes.size());
+          classes.emplace_back(s, a);
+        }
       }
+      std::sort(classes.begin(), classes.end(), [](const auto& x, const auto& y) {
+        return TMethodesDomaine::DerniereSemaine(x.second) < TMethodesDomaine::DerniereSemaine(y.second);
+      });
+      for (const auto& [representant, semaines] : classes) chercher(representant, semaines);
     } else {
       chercher(0, w);
     }
@@ -480,24 +519,47 @@ void TRechercheSallesLibres::ChercherPlacesSalle(const uint32_t* mots, const uin
                                                  int32_t unitesGroupe, bool plusieurs, const TypeDomaineHebdomadaire& a,
                                                  const TypeDomaineHebdomadaire& semainesControles) {
   if (mots == nullptr) return;
+  (void)semainesControles;  // the holidays of the search weeks are read once per search
   const int32_t d = Duree();
   const int32_t parJour = CreneauxParJourRecherche();
-  (void)semainesControles;  // the holidays of the search weeks are read once per search
+  const int32_t places = std::min(CreneauxParSemaine(), static_cast<int32_t>(PlacesPossiblesCours.size()));
+  // Per slot, counted from the week's start: the slots taken or unavailable (a place is free when
+  // its span holds none), and the slots that reach their day's running peak of units in use (the
+  // day counts as taken for a place of several units when its span holds none of them). So a
+  // place is judged and scored without walking its span or its day again.
+  bloques_.assign(static_cast<size_t>(places) + 1, 0);
+  atteintes_.assign(static_cast<size_t>(places) + 1, 0);
+  int32_t* bloc = bloques_.data();
+  int32_t* att = atteintes_.data();
+  uint8_t jourPris[7] = {};
+  for (int32_t jour = 0; jour < JoursRecherche(); ++jour) {
+    uint32_t m = 0;
+    const int32_t debut = jour * parJour, fin = std::min((jour + 1) * parJour, places);
+    for (int32_t i = debut; i < fin; ++i) {
+      const uint32_t v = mots[i] & kMasqueValeurMot;
+      if (v > 0) jourPris[jour] = 1;
+      att[i + 1] = att[i] + (v >= m ? 1 : 0);
+      if (v > m) m = v;
+      bloc[i + 1] = bloc[i] + ((mots[i] & kMasqueIndisponibleRecherche) != 0 || v > 0 ? 1 : 0);
+    }
+  }
+  // In one-week mode `a` holds weeks whose words are alike: the place counts once for each.
+  const int32_t nombreSemaines = ModeUneSemaine ? std::max(TMethodesDomaine::NombreSemaines(a), 1) : 1;
+  uint64_t semainesA = 0;
+  std::memcpy(&semainesA, a.Octets, kTailleDomaine);
+  const bool edition = ContexteEditionDescription != 0;
+  const uint8_t* possibles = PlacesPossiblesCours.data();
+  int32_t* scores = scoreSalle_.data();
+  int32_t* unites = unitesSalle_.data();
+  uint64_t* semaines = semainesSalle_.data();
+  uint8_t* acceptees = accepteeSalle_.data();
   for (int32_t jour = 0; jour < JoursRecherche(); ++jour) {
     if (joursFeries_[static_cast<size_t>(jour)] != 0) continue;
     for (int32_t s = 0; s + d <= parJour; ++s) {
       const int32_t p = jour * parJour + s;
-      if (p + d > static_cast<int32_t>(PlacesPossiblesCours.size())) break;
-      // a. The course's own reasons, 11 and 12 left aside.
-      if (PlacesPossiblesCours[static_cast<size_t>(p)] == 0) continue;
-      // c. The room itself.
-      bool refusee = false;
-      uint32_t maximum = 0;
-      for (int32_t i = p; i < p + d && !refusee; ++i) {
-        if ((mots[i] & kMasqueIndisponibleRecherche) != 0) refusee = true;
-        maximum = std::max(maximum, mots[i] & kMasqueValeurMot);
-      }
-      if (refusee || maximum > 0) continue;
+      if (p + d > places) break;
+      // a. The course's own reasons, 11 and 12 left aside; c. the room itself.
+      if (possibles[p] == 0 || bloc[p + d] != bloc[p]) continue;
       // d. Its room group's free units.
       int32_t libres = 1;
       if (motsGroupe != nullptr) {
@@ -511,30 +573,39 @@ void TRechercheSallesLibres::ChercherPlacesSalle(const uint32_t* mots, const uin
         }
         if (libres <= 0) continue;
       }
-      // e. Accepted.
+      // e. Accepted, scored as ScorePlace scores it.
       SallesTrouvees = true;
-      const int32_t score = ScorePlace(p, d, mots, plusieurs);
-      const auto i = static_cast<size_t>(p);
-      if (accepteeSalle_[i] == 0) {
-        accepteeSalle_[i] = 1;
-        scoreSalle_[i] = score;
-        semainesSalle_[i] = a;
-      } else {
-        scoreSalle_[i] += score;
-        semainesSalle_[i] |= a;
+      int32_t points = 0;
+      if (!edition) {
+        const bool occupe = plusieurs ? att[p + d] == att[p] : jourPris[jour] != 0;
+        points = kScorePlaceSemaine + (occupe ? kBonusJourOccupe : 0);
+        const uint32_t ici = mots[p] & kMasqueValeurMot;
+        if (s != 0) {
+          const uint32_t avant = mots[p - 1] & kMasqueValeurMot;
+          if (plusieurs ? avant > ici : avant != 0) points += kBonusCreneauVoisin;
+        }
+        if (s + d < parJour) {
+          const uint32_t apres = mots[p + d] & kMasqueValeurMot;
+          if (plusieurs ? apres > ici : apres != 0) points += kBonusCreneauVoisin;
+        }
+        points *= nombreSemaines;
       }
-      unitesSalle_[i] = libres;
+      if (acceptees[p] == 0) {
+        acceptees[p] = 1;
+        scores[p] = points;
+        semaines[p] = semainesA;
+      } else {
+        scores[p] += points;
+        semaines[p] |= semainesA;
+      }
+      unites[p] = libres;
     }
   }
 }
 
 void TRechercheSallesLibres::AjouterResultatsSalle(uint32_t salle, int32_t unites, uint8_t accesLimite, uint32_t groupe) {
   int32_t premiere = -1;
-  for (size_t e = 0; e < sallesTrouvees_.size(); ++e)
-    if (sallesTrouvees_[e].Salle == salle) {
-      premiere = static_cast<int32_t>(e);
-      break;
-    }
+  if (const auto it = premiereEntree_.find(salle); it != premiereEntree_.end()) premiere = static_cast<int32_t>(it->second);
   bool aucune = true;
   for (uint8_t a : accepteeSalle_)
     if (a != 0) {
@@ -544,6 +615,7 @@ void TRechercheSallesLibres::AjouterResultatsSalle(uint32_t salle, int32_t unite
   if (aucune) return;
   if (premiere < 0) {
     premiere = static_cast<int32_t>(sallesTrouvees_.size());
+    premiereEntree_[salle] = static_cast<uint32_t>(premiere);
     for (int32_t u = 0; u < unites; ++u) {
       TypeSalleTrouvee e;
       e.Salle = salle;
@@ -556,13 +628,16 @@ void TRechercheSallesLibres::AjouterResultatsSalle(uint32_t salle, int32_t unite
   for (size_t p = 0; p < accepteeSalle_.size() && p < places_.size(); ++p) {
     if (accepteeSalle_[p] == 0) continue;
     auto& table = places_[p];
-    if (!table) table = std::make_unique<std::vector<TypeSallePlace>>();
+    if (!table) {
+      table = std::make_unique<std::vector<TypeSallePlace>>();
+      table->reserve(16);
+    }
     for (int32_t u = 0; u < unites; ++u) {
       TypeSallePlace r;
       r.Entree = static_cast<uint32_t>(premiere + u);
       r.UnitesLibres = unitesSalle_[p];
       r.Score = scoreSalle_[p];
-      r.SemainesLibres = semainesSalle_[p];
+      std::memcpy(r.SemainesLibres.Octets, &semainesSalle_[p], kTailleDomaine);
       table->push_back(r);
     }
   }

@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/Domaine.h"
@@ -172,9 +173,11 @@ class TRechercheSallesLibres {
   bool tablesCreees_ = false;
   // The room being searched: its accepted places, summed over the weeks of one-week mode.
   std::vector<int32_t> scoreSalle_, unitesSalle_;
-  std::vector<TypeDomaineHebdomadaire> semainesSalle_;
+  std::vector<uint64_t> semainesSalle_;  // week sets as their 7 bytes
   std::vector<uint8_t> accepteeSalle_;
   std::array<uint8_t, 7> joursFeries_{};  // the days refused as holidays in some search week
+  std::unordered_map<uint32_t, uint32_t> premiereEntree_;  // a room's first unit among the found rooms
+  std::vector<int32_t> bloques_, atteintes_;
 };
 
 // The engine of the run, its description made by the unit's start.

@@ -283,6 +283,9 @@ TEST_F(RechercheSallesProgramme, TheFiveOrdersOfAPlacesRooms) {
   const uint32_t b = Salle("B", 501, 1, 20), a = Salle("A", 502, 1, 50), c = Salle("C", 503, 1, 30);
   Occuper(c, 102, 1, 1);  // C scores 115 at place 0: its day taken, a course just after
   ASSERT_TRUE(Lancer(1));
+  ASSERT_NE(Entree(0, c), nullptr);
+  EXPECT_EQ(Entree(0, c)->Score, 115);
+  EXPECT_EQ(Entree(0, a)->Score, 100);
   struct Cas {
     uint8_t critere;
     std::vector<uint32_t> ordre;
@@ -553,8 +556,9 @@ TEST_F(RechercheSallesProgramme, TheCoursesScreenCoversItselfWithoutOneSelectedC
     for (uint32_t cours : c.cours) AjouterCoursADescription(cours, true, true, DescriptionSelection);
     f->Rafraichir();
     EXPECT_EQ(f->LabelMessageAucuneSelection->isVisible(), c.cle != nullptr);
-    if (c.cle != nullptr)
+    if (c.cle != nullptr) {
       EXPECT_EQ(platform::DepuisQString(f->LabelMessageAucuneSelection2->text()), Traduire(c.cle));
+    }
   }
 }
 
