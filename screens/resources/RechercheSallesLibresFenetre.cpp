@@ -58,6 +58,8 @@ TFicRechercheSallesLibres* ficheRecherche = nullptr;
 // The duration last chosen in free mode, kept between showings.
 int32_t DureeChoisie = 0;
 
+// "Durée" ends a hexadecimal escape early, hence the two literals.
+constexpr const char* kCleDureeRecherche = "SupConstDur\xE9" "e2";
 constexpr int kLargeurGrilleRecherche = 330;
 constexpr int kHauteurLigneRecherche = 18;
 constexpr int kLargeurSemainesRecherche = 475;
@@ -136,7 +138,7 @@ TFicRechercheSallesLibres::TFicRechercheSallesLibres(bool modeCours, QWidget* pa
   DomaineCours->SetSemainesCalendaires(shell::Preferences.SemainesCalendaires);
   DomaineCours->SurAccederInfoFantome = [](QWidget*, int semaine) { return TexteSemaine(semaine); };
   DomaineCours->SurPostModificationDomaine = [this](QWidget*) { ModificationDomaineCours(); };
-  LabelDuree = new QLabel(TexteDeux("SupConstDur\xE9" "e2"), GroupBoxPeriodeConcernee);
+  LabelDuree = new QLabel(TexteDeux(kCleDureeRecherche), GroupBoxPeriodeConcernee);
   LabelDuree->setObjectName(QStringLiteral("LabelDuree"));
   SaisieDuree = new QComboBox(GroupBoxPeriodeConcernee);
   SaisieDuree->setObjectName(QStringLiteral("SaisieDuree"));
@@ -458,7 +460,7 @@ void TFicRechercheSallesLibres::FormShow() {
     m.InitialiserCumulCours();
     DomaineCours->SetDomaine(m.Periode);
     DomaineCours->SetDomaineEditable(fraction ? TypeDomaineHebdomadaire{} : editables);
-    LabelDuree->setText(platform::VersQString(Traduire("SupConstDur\xE9" "e2") + " : " +
+    LabelDuree->setText(platform::VersQString(Traduire(kCleDureeRecherche) + " : " +
                                               TexteHeure(static_cast<int32_t>(m.DescriptionRecherche->Duree) * 2)));
     SaisieDuree->hide();
     CBFamille->setCurrentIndex(0);
@@ -476,7 +478,7 @@ void TFicRechercheSallesLibres::FormShow() {
     duree = std::min(duree, parJour);
     SaisieDuree->setCurrentIndex(duree - 1);
     m.DescriptionRecherche->Duree = static_cast<uint32_t>(duree);
-    LabelDuree->setText(TexteDeux("SupConstDur\xE9" "e2"));
+    LabelDuree->setText(TexteDeux(kCleDureeRecherche));
     siteSurligne_ = 0;
   }
   DomaineCumul->SetDomaine(m.SemainesSallesCours);
