@@ -58,6 +58,7 @@
 #include "screens/resources/BrancherListesRessources.h"
 #include "screens/resources/ParametresListes.h"
 #include "screens/resources/TrisListes.h"
+#include "screens/resources/EcrAffDonneeProfesseur.h"
 #include "screens/resources/EcrAffDonneeSalle.h"
 #include "screens/resources/EditionListes.h"
 #include "screens/resources/CadreListesRessources.h"
@@ -176,6 +177,8 @@ void BrancherPlannings() {
   };
   shell::VuesDiplomes[3] = vueHebdomadaire;
   ecrans::VuesSalles[3] = vueHebdomadaire;
+  ecrans::VuesEnseignants[3] = vuePlanning;
+  ecrans::VuesEnseignants[4] = vueHebdomadaire;
   shell::CrochetsZone.PlanningGeneralAffiche = [] {
     return PlanningAffiche() && FichePlanning() != nullptr && FichePlanning()->PlanningGeneral;
   };
@@ -286,6 +289,7 @@ void BrancherProgramme() {
   ecrans::VuesCours[1] = vueZoom;
   shell::VuesDiplomes[1] = vueZoom;
   ecrans::VuesSalles[1] = vueZoom;
+  ecrans::VuesEnseignants[2] = vueZoom;
   // The availability mode of the courses, diplomas and rooms pages: the grid of what the list chose.
   auto vueDisponibilites = [] {
     shell::TModeAffichage mode;
@@ -298,6 +302,7 @@ void BrancherProgramme() {
   ecrans::VuesCours[0] = vueDisponibilites;
   shell::VuesDiplomes[0] = vueDisponibilites;
   ecrans::VuesSalles[0] = vueDisponibilites;
+  ecrans::VuesEnseignants[1] = vueDisponibilites;
   BrancherPlannings();
   ServicesDisponibilites.Entrees = [] {
     EntreesDisponibilites e;

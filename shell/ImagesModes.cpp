@@ -42,6 +42,13 @@ QImage ImageModeAffichage(std::string_view nom) {
   } else if (n == "AFFICHAGEPLANNING" || n == "AFFICHAGEPLANNINGHEBDO") {
     for (int i = 0; i < 4; ++i) p.fillRect(3 + (i * 3) % 7, 4 + i * 3, 7 + i, 2, QColor(0, 128, 0));
     if (n == "AFFICHAGEPLANNINGHEBDO") p.drawRect(2, 2, 15, 15);
+  } else if (n == "AFFICHAGEPROF") {
+    // A card with a face and lines of text.
+    p.drawRect(2, 4, 16, 12);
+    p.drawEllipse(4, 6, 5, 5);
+    p.drawLine(11, 8, 16, 8);
+    p.drawLine(11, 11, 16, 11);
+    p.drawLine(4, 14, 16, 14);
   } else if (n == "AFFICHAGECOURS") {
     p.fillRect(4, 4, 5, 12, QColor(0, 128, 255));
     p.fillRect(11, 8, 5, 8, QColor(255, 128, 0));

@@ -21,6 +21,7 @@
 #include "foundation/Crochet.h"
 #include "foundation/Domaine.h"
 #include "foundation/EnsembleCardinaux.h"
+#include "platform/ui/Geometrie.h"
 #include "screens/courses/FicheCours.h"
 
 namespace velcor::controls {

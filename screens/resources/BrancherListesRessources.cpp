@@ -16,6 +16,7 @@
 #include "placement/PoserCours.h"
 #include "screens/resources/CadreListesRessources.h"
 #include "screens/resources/ColonnesCFA.h"
+#include "screens/resources/EcrAffDonneeProfesseur.h"
 #include "screens/resources/EcrAffDonneeSalle.h"
 #include "screens/resources/EcrDetailCours.h"
 #include "screens/resources/EcrProprio.h"
@@ -40,7 +41,7 @@ struct HoteListe {
   shell::TModeAffichage Mode;
 };
 
-std::array<HoteListe, 2> hotesListes{{{shell::kGenreEnseignants, false, nullptr, {}}, {shell::kGenreRegroupements, false, nullptr, {}}}};
+std::array<HoteListe, 1> hotesListes{{{shell::kGenreRegroupements, false, nullptr, {}}}};
 
 HoteListe& HoteDuGenre(shell::TypeGenreDonnees genre) {
   for (HoteListe& h : hotesListes)
@@ -113,7 +114,7 @@ void InstallerListesRessources() {
   shell::CrochetsZone.CreerListeEnseignants = [](QWidget* parent) { OuvrirListeRessources(parent, kGenreEnseignant); };
   shell::CrochetsZone.CreerListeGroupes = [](QWidget* parent) { OuvrirListeRessources(parent, kGenreGroupe); };
   shell::CrochetsZone.CreerListeSalles = [](QWidget* parent) { OuvrirListeRessources(parent, kGenreSalle); };
-  shell::CrochetsZone.Hotes[2] = [] { return HoteDeListe(shell::kGenreEnseignants); };
+  shell::CrochetsZone.Hotes[2] = &HoteEnseignants;
   shell::CrochetsZone.Hotes[5] = [] { return HoteDeListe(shell::kGenreRegroupements); };
   shell::CrochetsZone.Hotes[6] = &HoteSalles;
   shell::CrochetsListeCourante.SupprimerSelectionRessources = [](shell::TypeGenreDonnees) {
@@ -137,6 +138,7 @@ void InstallerListesRessources() {
 void RetirerListesRessources() {
   for (HoteListe& h : hotesListes) FermerHoteListe(h);
   FermerHoteSalle();
+  FermerDonneeProfesseur();
   RequetesCours.CalculerClesTriCoursCourant = nullptr;
   EnvironnementPose.CalculerClesTriCoursCourant = nullptr;
   colonnes::ServicesEnseignantsListe.TrierEnseignants = nullptr;

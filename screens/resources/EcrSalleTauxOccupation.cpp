@@ -36,6 +36,7 @@
 #include "platform/core/TexteQt.h"
 #include "platform/ui/Couleurs.h"
 #include "platform/ui/Ressources.h"
+#include "screens/resources/EcrAffDonneeProfesseur.h"
 #include "screens/resources/EcrAffDonneeSalle.h"
 #include "screens/resources/EcrParametresListeSalles.h"
 #include "screens/resources/ParametresListes.h"
@@ -754,6 +755,9 @@ shell::TModeAffichage ModeOccupation(GenreOccupation genre, std::function<void()
 void InstallerOccupation() {
   VuesSalles[4] = [] { return ModeOccupation(GenreOccupation::Salles, [] { SelectionnerModeSalle(1); }); };
   shell::VuesDiplomes[5] = [] { return ModeOccupation(GenreOccupation::Classes, [] { shell::ChoisirModeAffichageClasse(1); }); };
+  VuesEnseignants[kModeEnseignantOccupation - 2] = [] {
+    return ModeOccupation(GenreOccupation::Enseignants, [] { ActiverModeEnseignant(1); });
+  };
   // The sort by occupancy reads the screen's totals while it shows.
   ServicesTris.TauxOccupationAffiche = [](int32_t& taux) {
     if (ficheOccupation == nullptr || TableRessources == nullptr) return false;
@@ -768,6 +772,7 @@ void RetirerOccupation() {
   MasquerOccupation();
   VuesSalles[4] = nullptr;
   shell::VuesDiplomes[5] = nullptr;
+  VuesEnseignants[kModeEnseignantOccupation - 2] = nullptr;
   ServicesTris.TauxOccupationAffiche = nullptr;
 }
 

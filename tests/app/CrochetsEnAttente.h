@@ -96,4 +96,13 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"CommandesEditer.SuiviHebdomadaireAffiche", "services/Services"},
     {"CommandesEditer.SaisirApportHebdomadaire", "services/Services"},
     {"CommandesEditer.SaisirApport", "services/Services"},
+// The teachers page host's views, by owner
+    {"VuesEnseignants[2]", "screens/resources/EcrAffInfosProfIdent"},
+    {"VuesEnseignants[7]", "screens/courses/CoursDeRessource"},
+    {"VuesEnseignants[9]", "services/Services"},
+    {"VuesEnseignants[10]", "screens/resources/DomainesPresence"},
+    {"VuesEnseignants[11]", "services/ServicesCFA"},
+    {"VuesEnseignants[12]", "services/ServicesCFA"},
+    {"VuesEnseignants[13]", "services/ServicesCFA"},
+    {"VuesEnseignants[14]", "services/ServicesCFA"},
 };
