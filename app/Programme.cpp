@@ -55,6 +55,7 @@
 #include "screens/students/diplomas/FichePartieElevesEnCommun.h"
 #include "screens/placement/FichePlacement.h"
 #include "screens/placement/ServicesFichesPlacement.h"
+#include "screens/courses/EcrAffCoursDeRessource.h"
 #include "screens/resources/BrancherListesRessources.h"
 #include "screens/resources/ParametresListes.h"
 #include "screens/resources/TrisListes.h"
@@ -250,6 +251,7 @@ void BrancherProgramme() {
   ecrans::InstallerPartitions();
   ecrans::InstallerParametresEtablissement();
   ecrans::InstallerListesRessources();
+  ecrans::InstallerCoursDeRessource();
   publication::InstallerMessagerie();
   ecrans::InstallerActionsCours();
   // The course actions sort the course list again and open the placement-properties window; the

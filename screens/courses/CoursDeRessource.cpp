@@ -161,7 +161,7 @@ void TTableCoursDeRessource::Vider() {
   lignes_.clear();
   parCours_.clear();
   chronologique_.clear();
-  ordonne_ = false;
+  ordonne_ = ordonneChrono_ = false;
 }
 
 void TTableCoursDeRessource::Construire(const DemandeCoursDeRessource& d) {
@@ -440,36 +440,75 @@ void TTableCoursDeRessource::Construire(const DemandeCoursDeRessource& d) {
   XiRestaurerPosition(TableRessources);
 }
 
-void TTableCoursDeRessource::Ordonner() const {
-  if (ordonne_) return;
-  parCours_.clear();
-  chronologique_.clear();
+namespace {
+
+// A row's place in an order, computed once per sort: the fields compared in turn.
+struct CleCDR {
+  int32_t A = 0, B = 0, C = 0, D = 0, E = 0;
+  double Date = 0;
+  int32_t Place = 0;
+  uint32_t Cours = 0;
+  int32_t Niveau = 0, Rang = 0;
+};
+
+bool AvantCDR(const CleCDR& x, const CleCDR& y) {
+  if (x.A != y.A) return x.A < y.A;
+  if (x.B != y.B) return x.B < y.B;
+  if (x.C != y.C) return x.C < y.C;
+  if (x.D != y.D) return x.D < y.D;
+  if (x.E != y.E) return x.E < y.E;
+  if (x.Date != y.Date) return x.Date < y.Date;
+  if (x.Place != y.Place) return x.Place < y.Place;
+  if (x.Cours != y.Cours) return x.Cours < y.Cours;
+  if (x.Niveau != y.Niveau) return x.Niveau < y.Niveau;
+  return x.Rang < y.Rang;
+}
+
+}  // namespace
+
+void TTableCoursDeRessource::Ordonner(uint8_t ordre) const {
+  const bool chrono = ordre == kOrdreChronologique;
+  if (chrono ? ordonneChrono_ : ordonne_) return;
+  std::vector<CleCDR> cles;
+  cles.reserve(lignes_.size());
   for (size_t i = 0; i < lignes_.size(); ++i) {
-    chronologique_.push_back(static_cast<int32_t>(i));
-    if (lignes_[i].Affiche != 0) parCours_.push_back(static_cast<int32_t>(i));
+    const TypeLigneCoursDeRessource& l = lignes_[i];
+    if (!chrono && l.Affiche == 0) continue;
+    CleCDR c;
+    if (chrono) {
+      // Attachment, level, date, place, course.
+      c.A = l.RangRattachement;
+      c.B = l.Niveau;
+    } else {
+      // Attachment, resource, grouping, subject, then a total (no date) before the sessions under it.
+      c.A = l.RangRattachement;
+      c.B = l.RangRessource;
+      c.C = l.RangRegroupement;
+      c.D = l.RangMatiere;
+      c.E = l.Niveau == kNiveauSeance ? 1 : 0;
+      c.Niveau = l.Niveau;
+    }
+    c.Date = l.Date;
+    c.Place = l.Place;
+    c.Cours = l.Cours;
+    c.Rang = static_cast<int32_t>(i);
+    cles.push_back(c);
   }
-  auto cleParCours = [this](int32_t i) {
-    const TypeLigneCoursDeRessource& l = lignes_[static_cast<size_t>(i)];
-    // A total (no date) before the sessions under it, whatever the dates of the year.
-    return std::make_tuple(l.RangRattachement, l.RangRessource, l.RangRegroupement, l.RangMatiere,
-                           l.Niveau == kNiveauSeance, static_cast<double>(l.Date), l.Place, l.Cours, l.Niveau, i);
-  };
-  auto cleChrono = [this](int32_t i) {
-    const TypeLigneCoursDeRessource& l = lignes_[static_cast<size_t>(i)];
-    return std::make_tuple(l.RangRattachement, l.Niveau, static_cast<double>(l.Date), l.Place, l.Cours, i);
-  };
-  std::sort(parCours_.begin(), parCours_.end(), [&](int32_t a, int32_t b) { return cleParCours(a) < cleParCours(b); });
-  std::sort(chronologique_.begin(), chronologique_.end(), [&](int32_t a, int32_t b) { return cleChrono(a) < cleChrono(b); });
-  ordonne_ = true;
+  std::sort(cles.begin(), cles.end(), AvantCDR);
+  std::vector<int32_t>& v = chrono ? chronologique_ : parCours_;
+  v.clear();
+  v.reserve(cles.size());
+  for (const CleCDR& c : cles) v.push_back(c.Rang);
+  (chrono ? ordonneChrono_ : ordonne_) = true;
 }
 
 int32_t TTableCoursDeRessource::Nombre(uint8_t ordre) const {
-  Ordonner();
+  Ordonner(ordre);
   return static_cast<int32_t>(ordre == kOrdreChronologique ? chronologique_.size() : parCours_.size());
 }
 
 const TypeLigneCoursDeRessource* TTableCoursDeRessource::Ligne(uint8_t ordre, int32_t rang) const {
-  Ordonner();
+  Ordonner(ordre);
   const std::vector<int32_t>& v = ordre == kOrdreChronologique ? chronologique_ : parCours_;
   if (rang < 1 || rang > static_cast<int32_t>(v.size())) return nullptr;
   return &lignes_[static_cast<size_t>(v[static_cast<size_t>(rang - 1)])];

@@ -115,10 +115,11 @@ class TTableCoursDeRessource {
   TDateTime DateFin() const { return dateFin_; }
 
  private:
-  void Ordonner() const;
+  // Each order is sorted when first asked after a change.
+  void Ordonner(uint8_t ordre) const;
   std::vector<TypeLigneCoursDeRessource> lignes_;
   mutable std::vector<int32_t> parCours_, chronologique_;
-  mutable bool ordonne_ = false;
+  mutable bool ordonne_ = false, ordonneChrono_ = false;
   TDateTime dateDebut_ = 0, dateFin_ = 0;
 };
 

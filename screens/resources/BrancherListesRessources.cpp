@@ -14,9 +14,11 @@
 #include "data/tables/Ressources.h"
 #include "data/tables/ServicesRessources.h"
 #include "placement/PoserCours.h"
+#include "screens/courses/EcrAffCoursDeRessource.h"
 #include "screens/resources/CadreListesRessources.h"
 #include "screens/resources/ColonnesCFA.h"
 #include "screens/resources/EcrAffDonneeProfesseur.h"
+#include "screens/resources/EcrAffInfosProfIdent.h"
 #include "screens/resources/EcrAffDonneeSalle.h"
 #include "screens/resources/EcrDetailCours.h"
 #include "screens/resources/EcrProprio.h"
@@ -115,6 +117,8 @@ void InstallerListesRessources() {
   shell::CrochetsZone.CreerListeGroupes = [](QWidget* parent) { OuvrirListeRessources(parent, kGenreGroupe); };
   shell::CrochetsZone.CreerListeSalles = [](QWidget* parent) { OuvrirListeRessources(parent, kGenreSalle); };
   shell::CrochetsZone.Hotes[2] = &HoteEnseignants;
+  VuesEnseignants[kModeEnseignantCours - 2] = &ModeCoursDeRessource;
+  VuesEnseignants[kModeEnseignantIdentite - 2] = &ModeIdentiteEnseignant;
   shell::CrochetsZone.Hotes[5] = [] { return HoteDeListe(shell::kGenreRegroupements); };
   shell::CrochetsZone.Hotes[6] = &HoteSalles;
   shell::CrochetsListeCourante.SupprimerSelectionRessources = [](shell::TypeGenreDonnees) {
@@ -139,6 +143,8 @@ void RetirerListesRessources() {
   for (HoteListe& h : hotesListes) FermerHoteListe(h);
   FermerHoteSalle();
   FermerDonneeProfesseur();
+  VuesEnseignants[kModeEnseignantCours - 2] = nullptr;
+  VuesEnseignants[kModeEnseignantIdentite - 2] = nullptr;
   RequetesCours.CalculerClesTriCoursCourant = nullptr;
   EnvironnementPose.CalculerClesTriCoursCourant = nullptr;
   colonnes::ServicesEnseignantsListe.TrierEnseignants = nullptr;

@@ -25,8 +25,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"ExecuterFichePlacement", "screens/courses"},
 // screens/courses/BrancherCours
     {"PatienterAvecCompteurMiseAJour", "screens/courses/BrancherCours"},
-// screens/courses/CoursDeRessource
-    {"VuesDiplomes[6]", "screens/courses/CoursDeRessource"},
 // screens/courses/FicheCours
     {"CrochetsListeCourante.SelectionnerCoursRessourceEtLiees", "screens/courses/FicheCours"},
     {"CrochetsListeCourante.VueCoursAffichee", "screens/courses/FicheCours"},
@@ -97,8 +95,7 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"CommandesEditer.SaisirApportHebdomadaire", "services/Services"},
     {"CommandesEditer.SaisirApport", "services/Services"},
 // The teachers page host's views, by owner
-    {"VuesEnseignants[2]", "screens/resources/EcrAffInfosProfIdent"},
-    {"VuesEnseignants[7]", "screens/courses/CoursDeRessource"},
+    {"ServicesIdentiteEnseignant.ChoisirVille", "screens/students/EditionVilles"},
     {"VuesEnseignants[9]", "services/Services"},
     {"VuesEnseignants[10]", "screens/resources/DomainesPresence"},
     {"VuesEnseignants[11]", "services/ServicesCFA"},

@@ -1,6 +1,12 @@
 // The rows of the courses of a resource: sessions by week, a class with its parts, sessions shared
 // between selected resources, the totals and what counts in them, deployment levels.
 #include "screens/courses/CoursDeRessource.h"
+#include "screens/courses/EcrAffCoursDeRessource.h"
+#include "screens/courses/EcrParamCoursDeRessource.h"
+#include "data/base/ParametresUtilisateur.h"
+#include "services/calcul/TotauxRessources.h"
+#include "tests/controls/Capture.h"
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +21,7 @@
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
+#include "shell/ModesAffichage.h"
 #include "tests/placement/BasePlacement.h"
 
 namespace velcor::ecrans {
@@ -187,6 +194,157 @@ TEST_F(CoursDeRessourceTest, ATeachersQuotaIsItsContributionAndTheGapIsTheWeight
   const TypeLigneCoursDeRessource* total = t.Ligne(kOrdreParCours, 1);
   EXPECT_EQ(total->Apport, 3 * 3600);
   EXPECT_EQ(total->Ecart, 4 * 2 * seance - 3 * 3600);
+}
+
+}  // namespace
+}  // namespace velcor::ecrans
+
+namespace velcor::ecrans {
+namespace {
+
+using NomsColonnesCDR = std::vector<std::string>;
+
+TEST(ColonnesCoursDeRessourceTest, ColumnsFollowTheKindTheOrderAndTheColumnsOption) {
+  struct Cas {
+    uint8_t genre, ordre, colonnes, regroupement;
+    NomsColonnesCDR attendues;
+  };
+  const Cas cas[] = {
+      {shell::kGenreEnseignants, kOrdreParCours, 15, 0,
+       {"RessourcePrincipale", "DeploiementNiveau2", "Matiere", "RessourceSecondaire", "Salle", "Etat", "Place", "Duree",
+        "DureePonderee", "DureeTotale", "ApportDuree", "ApportEcart"}},
+      {shell::kGenreEnseignants, kOrdreChronologique, 15, 0,
+       {"RessourcePrincipale", "Place", "Etat", "Duree", "DureePonderee", "DureeTotale", "DeploiementNiveau2", "Matiere",
+        "RessourceSecondaire", "Salle", "ApportDuree", "ApportEcart"}},
+      {shell::kGenreEnseignants, kOrdreParCours, 0, 0,
+       {"RessourcePrincipale", "DeploiementNiveau2", "Matiere", "RessourceSecondaire", "Etat", "Place", "Duree"}},
+      // The curriculum columns: classes only, by course and by typology.
+      {shell::kGenreDiplomes, kOrdreParCours, 8, kRegroupementTypologie,
+       {"RessourcePrincipale", "DeploiementNiveau2", "Matiere", "RessourceSecondaire", "Etat", "Place", "Duree",
+        "CursusDuree", "CursusEcart"}},
+      {shell::kGenreDiplomes, kOrdreParCours, 8, kRegroupementFamille,
+       {"RessourcePrincipale", "DeploiementNiveau2", "Matiere", "RessourceSecondaire", "Etat", "Place", "Duree"}},
+      {shell::kGenreDiplomes, kOrdreChronologique, 9, kRegroupementTypologie,
+       {"RessourcePrincipale", "Place", "Etat", "Duree", "DeploiementNiveau2", "Matiere", "RessourceSecondaire", "Salle"}},
+      {shell::kGenreRegroupements, kOrdreParCours, 15, kRegroupementTypologie,
+       {"RessourcePrincipale", "DeploiementNiveau2", "Matiere", "RessourceSecondaire", "Salle", "Etat", "Place", "Duree"}},
+      {shell::kGenreEleves, kOrdreChronologique, 1, 0,
+       {"RessourcePrincipaleEleve", "Place", "Etat", "Duree", "DeploiementNiveau2", "Matiere", "RessourceSecondaire",
+        "Salle"}},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(ColonnesCoursDeRessource(c.genre, c.ordre, c.colonnes, c.regroupement), c.attendues)
+        << int(c.genre) << " " << int(c.ordre) << " " << int(c.colonnes) << " " << int(c.regroupement);
+}
+
+TEST(ColonnesCoursDeRessourceTest, WidthsComeFromTheScreenSlotAndTheColumnsAsked) {
+  // Slot 4: duration 50, name 145, extra 60, subject 120, secondary 80.
+  EXPECT_EQ(LargeurColonneCoursDeRessource("RessourcePrincipale", 4, 0, shell::kGenreEnseignants), 195);
+  EXPECT_EQ(LargeurColonneCoursDeRessource("RessourcePrincipale", 4, 1, shell::kGenreEnseignants), 125);
+  EXPECT_EQ(LargeurColonneCoursDeRessource("Matiere", 4, 0, shell::kGenreEnseignants), 180);
+  EXPECT_EQ(LargeurColonneCoursDeRessource("Salle", 4, 1, shell::kGenreEnseignants), 110);
+  EXPECT_EQ(LargeurColonneCoursDeRessource("Salle", 4, 9, shell::kGenreEnseignants), 60);
+  EXPECT_EQ(LargeurColonneCoursDeRessource("RessourceSecondaire", 4, 1, shell::kGenreEnseignants), 80 + 3 * 50);
+  EXPECT_EQ(LargeurColonneCoursDeRessource("RessourceSecondaire", 4, 15, shell::kGenreEnseignants), 80);
+  EXPECT_EQ(LargeurColonneCoursDeRessource("RessourceSecondaire", 4, 1, shell::kGenreDiplomes), 120 + 50);
+  EXPECT_EQ(LargeurColonneCoursDeRessource("ApportEcart", 7, 8, shell::kGenreEnseignants), 60);
+  EXPECT_EQ(LargeurColonneCoursDeRessource("ApportEcart", 7, 7, shell::kGenreEnseignants), 0);
+  EXPECT_EQ(LargeurColonneCoursDeRessource("Place", 1, 0, shell::kGenreEnseignants), 85);
+}
+
+class PeriodeCoursDeRessourceTest : public test::AvecBasePlacement {};
+
+TEST_F(PeriodeCoursDeRessourceTest, TheTwoDaysPullEachOther) {
+  // One working week: both lists hold its working days.
+  const TypeDomaineHebdomadaire semaines = S("[3]");
+  const std::vector<int32_t> jours = JoursOuvresCDR();
+  ASSERT_GE(jours.size(), 4u);
+  PeriodeCDR p;
+  RemplirPeriodeCDR(p, semaines);
+  EXPECT_EQ(p.IndexDebut, 0) << "the first working day by default";
+  EXPECT_EQ(p.IndexFin, static_cast<int32_t>(jours.size()) - 1) << "the last working day by default";
+  EXPECT_LT(p.Debut, p.Fin);
+  ChoisirFinCDR(p, semaines, 1);
+  EXPECT_EQ(p.IndexFin, 1);
+  // A start after the end is pulled back to it; an end before the start is raised to it.
+  ChoisirDebutCDR(p, semaines, 3);
+  EXPECT_EQ(p.Debut, p.Fin);
+  EXPECT_EQ(p.IndexDebut, 1);
+  ChoisirFinCDR(p, semaines, 0);
+  EXPECT_EQ(p.Fin, p.Debut);
+  EXPECT_EQ(p.IndexFin, 1);
+  // Filled again, the stored days are kept.
+  RemplirPeriodeCDR(p, semaines);
+  EXPECT_EQ(p.IndexDebut, 1);
+  EXPECT_EQ(p.IndexFin, 1);
+  // No working week: both lists empty.
+  PeriodeCDR vide;
+  RemplirPeriodeCDR(vide, kDomaineVide);
+  EXPECT_EQ(vide.IndexDebut, -1);
+  EXPECT_EQ(vide.IndexFin, -1);
+}
+
+}  // namespace
+}  // namespace velcor::ecrans
+
+namespace velcor::ecrans {
+namespace {
+
+// The options window writes each option at once; what it offers depends on the kind of data.
+class OptionsCoursDeRessourceTest : public test::AvecBasePlacement {
+ protected:
+  void SetUp() override {
+    AvecBasePlacement::SetUp();
+    avant_ = ReglagesOccupation;
+    NouveauxParametresUtilisateur();
+  }
+  void TearDown() override {
+    ReglagesOccupation = avant_;
+    NouveauxParametresUtilisateur();
+    AvecBasePlacement::TearDown();
+  }
+  ReglagesOccupationType avant_;
+};
+
+TEST_F(OptionsCoursDeRessourceTest, EachKindOffersItsColumnsAndTheCurriculumBoxFollowsTheOrderAndGrouping) {
+  {
+    TFicheParamCoursDeRessource eleves(shell::kGenreEleves);
+    EXPECT_FALSE(eleves.CheckBoxColSalle->isHidden());
+    EXPECT_TRUE(eleves.CheckBoxColPonderation->isHidden());
+    EXPECT_TRUE(eleves.CheckBoxTotal->isHidden());
+    EXPECT_TRUE(eleves.CheckBoxCursus->isHidden());
+  }
+  TFicheParamCoursDeRessource classes(shell::kGenreDiplomes);
+  EXPECT_TRUE(classes.CheckBoxColPonderation->isHidden());
+  EXPECT_FALSE(classes.CheckBoxCursus->isHidden());
+  EXPECT_EQ(classes.CheckBoxCursus->parentWidget(), classes.PanelChoixAffichage2) << "under the by-course typology";
+  EXPECT_TRUE(classes.CheckBoxCursus->isEnabled()) << "by course and by typology at start";
+  // The chronological order, then the family grouping, disable it without changing its bit.
+  classes.RBOrdreChrono->click();
+  EXPECT_EQ(ParametresUtilisateur().OrdreRapport(), kOrdreChronologique);
+  EXPECT_FALSE(classes.CheckBoxCursus->isEnabled());
+  EXPECT_EQ(ParametresUtilisateur().ColonnesRapport() & 8, 8);
+  classes.RBParCumul->click();
+  EXPECT_TRUE(classes.CheckBoxCursus->isEnabled());
+  // A grouping button under one order moves the matching one under the other.
+  classes.RBFamille1->click();
+  EXPECT_EQ(ParametresUtilisateur().NiveauRegroupementRapport(), kRegroupementFamille);
+  EXPECT_TRUE(classes.RBFamille2->isChecked());
+  EXPECT_FALSE(classes.RBTypologie2->isChecked());
+  EXPECT_FALSE(classes.CheckBoxCursus->isEnabled());
+  // A column box and a counting box write their options at once.
+  classes.CheckBoxColSalle->click();
+  EXPECT_EQ(ParametresUtilisateur().ColonnesRapport() & 1, 0);
+  const bool feries = ReglagesOccupation.OccupationJoursFeries;
+  classes.CheckBoxComptabiliserJoursFeries->click();
+  EXPECT_NE(ReglagesOccupation.OccupationJoursFeries, feries);
+  classes.show();
+  QApplication::processEvents();
+  Capturer(classes, "options_cours_de_ressource_classes");
+  TFicheParamCoursDeRessource enseignants(shell::kGenreEnseignants);
+  enseignants.show();
+  QApplication::processEvents();
+  Capturer(enseignants, "options_cours_de_ressource_enseignants");
 }
 
 }  // namespace

@@ -1,0 +1,111 @@
+// The rows of the courses of 50 teachers over 1,000 placed courses (each linked to a teacher, a
+// class and a room, on 6 weeks), in the by-course and in the chronological order, against one walk
+// of those teachers' links in the same run (each link's course and resource read). The goal is
+// rows within three such walks.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "BaseBench.h"
+#include "courses/Cours.h"
+#include "courses/RelationsCours.h"
+#include "data/tables/Ressources.h"
+#include "foundation/Xi.h"
+#include "screens/courses/CoursDeRessource.h"
+#include "services/calcul/ModulesCalcul.h"
+
+namespace {
+
+using namespace velcor;
+
+constexpr int kEnseignantsCDR = 50;
+constexpr int kAutresCDR = 20;
+constexpr int kCoursCDR = 1000;
+
+struct BaseCoursDeRessource {
+  BaseCoursDeRessource() {
+    bench::Demarrer(DemarrageCalcul);
+    CreerToutesLesTables();
+    InscrireToutesLesTables();
+    Geometrie.JoursParSemaine = 5;
+    Geometrie.CreneauxParJour = 20;
+    Geometrie.PlacesParSemaine = 100;
+    Geometrie.CreneauxParHeure = 2;
+    for (int r = 1; r <= kEnseignantsCDR; ++r) enseignants.push_back(bench::Ressource(kGenreEnseignant, r));
+    for (int r = 1; r <= kAutresCDR; ++r) {
+      classes.push_back(bench::Ressource(kGenreClasse, kEnseignantsCDR + r));
+      salles.push_back(bench::Ressource(kGenreSalle, kEnseignantsCDR + kAutresCDR + r));
+    }
+    int32_t lien = 0;
+    for (int i = 1; i <= kCoursCDR; ++i) {
+      TypeCours c;
+      ValeursParDefautCours(c);
+      c.Identifiant = 102 * i;
+      c.Etat = kEtatPlace;
+      c.Duree = 1 + i % 3;
+      c.Place = static_cast<uint32_t>(i % 98);
+      const int premiere = 1 + i % 40;
+      c.SemainesPlacees.Inclure(premiere, premiere + 5);
+      c.DomaineSemaines = c.SemainesPlacees;
+      c.NombreSemaines = 6;
+      c.DansExtraction = 1;
+      const uint32_t ressources[3] = {enseignants[static_cast<size_t>(i % kEnseignantsCDR)],
+                                      classes[static_cast<size_t>(i % kAutresCDR)],
+                                      salles[static_cast<size_t>((i * 7) % kAutresCDR)]};
+      bench::InsererCours(c, ressources, {kGenreEnseignant, kGenreClasse, kGenreSalle}, lien);
+    }
+  }
+  ~BaseCoursDeRessource() { bench::LibererBaseCours(); }
+  std::vector<uint32_t> enseignants, classes, salles;
+};
+
+void Lignes(benchmark::State& state, uint8_t ordre) {
+  BaseCoursDeRessource base;
+  ecrans::DemandeCoursDeRessource d;
+  d.Ressources = base.enseignants;
+  d.Ordre = ordre;
+  d.NiveauDeploiement = 3;
+  d.Semaines = kDomaineComplet;
+  ecrans::TTableCoursDeRessource table;
+  for (auto _ : state) {
+    table.Construire(d);
+    benchmark::DoNotOptimize(table.Nombre(ordre));
+  }
+  state.counters["lignes"] = table.Nombre(ordre);
+  state.SetItemsProcessed(state.iterations() * kCoursCDR);
+}
+
+void BM_CoursDeRessourceParCours(benchmark::State& state) { Lignes(state, ecrans::kOrdreParCours); }
+BENCHMARK(BM_CoursDeRessourceParCours)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CoursDeRessourceChronologique(benchmark::State& state) { Lignes(state, ecrans::kOrdreChronologique); }
+BENCHMARK(BM_CoursDeRessourceChronologique)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Baseline: each teacher's links in their resource order, each one's course and resource read.
+void BM_ParcoursLiensEnseignants(benchmark::State& state) {
+  BaseCoursDeRessource base;
+  for (auto _ : state) {
+    uint64_t somme = 0;
+    for (uint32_t e : base.enseignants) {
+      std::memset(static_cast<void*>(TableRelationsCours), 0, sizeof(TypeRelationCours));
+      TableRelationsCours->Ressource = e;
+      XiChercher(TableRelationsCours, kIndexRelationRessourceCours);
+      for (bool ok = XiNumeroCourant(TableRelationsCours) != 0 && TableRelationsCours->Ressource == e; ok;
+           ok = XiSuivant(TableRelationsCours, kIndexRelationRessourceCours) && TableRelationsCours->Ressource == e) {
+        const TypeRelationCours l = *TableRelationsCours;
+        if (XiAllerA(TableCours, l.Cours)) somme += TableCours->Duree;
+        if (XiAllerA(TableRessources, l.Ressource)) somme += TableRessources->Genre;
+        somme += l.Semaines.Octets[1];
+      }
+    }
+    benchmark::DoNotOptimize(somme);
+  }
+  state.SetItemsProcessed(state.iterations() * kCoursCDR);
+}
+BENCHMARK(BM_ParcoursLiensEnseignants)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

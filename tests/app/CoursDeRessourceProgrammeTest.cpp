@@ -1,0 +1,200 @@
+// The courses of a resource and the teacher's identity sheet in the program as main wires it: the
+// teachers page's modes 7 and 2 show them beside the teachers list, the display follows the list's
+// selection in both orders and its deployment buttons, the groups' page gives back the columns option
+// it clears, and the identity sheet's birth date is cleared by today's date.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDate>
+#include <QWidget>
+
+#include "courses/Cours.h"
+#include "courses/PeriodeTravail.h"
+#include "courses/RelationsCours.h"
+#include "data/base/ParametresUtilisateur.h"
+#include "data/tables/RelationsRessources.h"
+#include "data/tables/Ressources.h"
+#include "foundation/Xi.h"
+#include "platform/core/CalendrierFrancais.h"
+#include "screens/courses/EcrAffCoursDeRessource.h"
+#include "screens/resources/EcrAffDonneeProfesseur.h"
+#include "screens/resources/EcrAffInfosProfIdent.h"
+#include "screens/resources/ListeRessources.h"
+#include "shell/EcrAffDonneeClasse.h"
+#include "shell/ModesAffichage.h"
+#include "tests/app/BaseProgramme.h"
+#include "tests/controls/Capture.h"
+
+namespace velcor::ecrans {
+namespace {
+
+class CoursDeRessourceProgramme : public essai::BaseProgramme {
+ protected:
+  void SetUp() override {
+    BaseProgramme::SetUp();
+    GrilleCinqJoursDixCreneaux();
+    periode_ = SemainesPeriode;
+    SemainesPeriode = TMethodesDomaine::DepuisTexte("[1..6]");
+    memorise_ = DonneeProfesseur.ModeMemorise;
+    parametres_ = ParametresUtilisateur().ColonnesRapport();
+    ordre_ = ParametresUtilisateur().OrdreRapport();
+    page_ = new QWidget;
+    page_->resize(1200, 600);
+    prof_ = Ressource(kGenreEnseignant, "Martin", 560);
+    classe_ = Ressource(kGenreClasse, "6A", 1120);
+    for (uint32_t r : {prof_, classe_}) {
+      if (!ChercherRelationPropre(r)) ASSERT_TRUE(CreerRelationRessources(r, r));
+      ASSERT_TRUE(ChercherRelationPropre(r));
+      TableRelationsRessources->Extraite = 1;
+      ASSERT_TRUE(XiModifier(TableRelationsRessources));
+    }
+    ASSERT_TRUE(ChercherRelationPropre(prof_));
+    relationProf_ = XiNumeroCourant(TableRelationsRessources);
+    const uint32_t matiere = Matiere();
+    cours_ = Cours(102, kGenreCoursSimple, kEtatPlace, 2);
+    XiAllerA(TableCours, cours_);
+    TableCours->Matiere = matiere;
+    XiModifier(TableCours);
+    int32_t ident = 16;
+    for (uint32_t r : {prof_, classe_}) {
+      TypeRelationCours l{};
+      l.Identifiant = ident;
+      ident += 16;
+      l.Cours = cours_;
+      l.Ressource = r;
+      l.Genre = static_cast<uint8_t>(GenreDeLaRessource(r));
+      l.Semaines = TMethodesDomaine::DepuisTexte("[1..4]");
+      *TableRelationsCours = l;
+      ASSERT_TRUE(XiInserer(TableRelationsCours));
+    }
+  }
+  void TearDown() override {
+    FermerDonneeProfesseur();
+    MasquerCoursDeRessource();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete page_;
+    DonneeProfesseur.ModeMemorise = memorise_;
+    ParametresUtilisateur().SetColonnesRapport(parametres_);
+    ParametresUtilisateur().SetOrdreRapport(ordre_);
+    CoursDeRessourceEtat.NiveauDeploiement = 0;
+    SemainesPeriode = periode_;
+    shell::ZoneDonnees.GenreCourant = shell::kGenreAucun;
+    BaseProgramme::TearDown();
+  }
+
+  void OuvrirMode(uint8_t mode) {
+    DonneeProfesseur.ModeMemorise = mode;
+    InitialiserModesEnseignant();
+    OuvrirDonneeProfesseur(page_);
+    page_->show();
+    shell::Travail.Largeur = 1200;
+    shell::Travail.Hauteur = 600;
+    shell::Travail.ClasseLargeur = 5;
+    DimensionnerDonneeProfesseur();
+    QApplication::processEvents();
+  }
+
+  void SelectionnerProf() {
+    TListeRessources* liste = ListeRessourcesOuverte(kGenreEnseignant);
+    ASSERT_NE(liste, nullptr);
+    liste->SelectionnerRelations({relationProf_});
+    shell::ZoneDonnees.Emplacements[shell::kGenreEnseignants].ElementCourant = prof_;
+  }
+
+  QWidget* page_ = nullptr;
+  TypeDomaineHebdomadaire periode_;
+  uint8_t memorise_ = 0, parametres_ = 15, ordre_ = 1;
+  uint32_t prof_ = 0, classe_ = 0, relationProf_ = 0, cours_ = 0;
+};
+
+TEST_F(CoursDeRessourceProgramme, TheTeachersCoursesModeFollowsTheListInBothOrdersAndItsDeployment) {
+  ASSERT_TRUE(static_cast<bool>(VuesEnseignants[kModeEnseignantCours - 2])) << "mode 7 of the teachers";
+  ASSERT_TRUE(static_cast<bool>(shell::VuesDiplomes[4])) << "mode 6 of the diplomas";
+  ParametresUtilisateur().SetOrdreRapport(kOrdreParCours);
+  OuvrirMode(kModeEnseignantCours);
+  ASSERT_EQ(DonneeProfesseur.ModeCourant, kModeEnseignantCours);
+  TFicheAffichageCoursDeRessource* f = FicheCoursDeRessource();
+  ASSERT_NE(f, nullptr);
+  ASSERT_NE(ListeRessourcesOuverte(kGenreEnseignant), nullptr) << "the teachers list beside the courses";
+  ListeRessourcesOuverte(kGenreEnseignant)->SelectionnerRelations({});
+  RafraichirCoursDeRessource(true);
+  EXPECT_TRUE(f->LabelMessageAucuneSelection->isVisibleTo(f->PanelCoursRessource)) << "no teacher selected";
+  EXPECT_FALSE(f->PanelFenetreCoursRessource->isVisibleTo(f->PanelCoursRessource));
+
+  SelectionnerProf();
+  RafraichirCoursDeRessource(true);
+  EXPECT_TRUE(f->PanelFenetreCoursRessource->isVisibleTo(f->PanelCoursRessource));
+  ASSERT_EQ(f->NombreLignes(), 1) << "deployment 0: the teacher's total";
+  EXPECT_EQ(f->LigneDeRang(1)->Duree, 4 * 2 * 1800);
+  f->BtnCoursRessourceNiv[3]->click();
+  EXPECT_EQ(CoursDeRessourceEtat.NiveauDeploiement, 3);
+  EXPECT_EQ(f->NombreLignes(), 1 + 1 + 1 + 4);
+  EXPECT_EQ(f->ListeCoursRessource->model()->rowCount(), 2 + 7) << "two title rows";
+  // A session selected: its course becomes the selection of courses, and every row of it is selected.
+  f->ListeCoursRessource->selectRow(2 + 3);
+  EXPECT_EQ(f->CoursSelectionnes(), (std::vector<uint32_t>{cours_}));
+  EXPECT_EQ(f->ListeCoursRessource->selectionModel()->selectedRows().size(), 4);
+  DimensionnerDonneeProfesseur();
+  Capturer(*page_, "cours_de_ressource_par_cours");
+
+  // The chronological order: the total then the sessions by date; the deployment buttons hidden.
+  ParametresUtilisateur().SetOrdreRapport(kOrdreChronologique);
+  RafraichirCoursDeRessource(true);
+  EXPECT_EQ(f->NombreLignes(), 1 + 4);
+  EXPECT_TRUE(f->CoursSelectionnes().empty()) << "a new order drops the selection";
+  EXPECT_FALSE(f->PanelDeploiementCoursRessource->isVisibleTo(f->PanelTitreCoursRessource));
+  EXPECT_EQ(f->Colonnes.front(), "RessourcePrincipale");
+  EXPECT_EQ(f->Colonnes[1], "Place");
+  Capturer(*page_, "cours_de_ressource_chronologique");
+}
+
+TEST_F(CoursDeRessourceProgramme, TheGroupsDisplayClearsTheCurriculumBitAndGivesItBackWhenHidden) {
+  ParametresUtilisateur().SetColonnesRapport(15);
+  shell::ZoneDonnees.GenreCourant = shell::kGenreRegroupements;
+  AfficherCoursDeRessource(page_, 0);
+  EXPECT_EQ(ParametresUtilisateur().ColonnesRapport(), 7);
+  ASSERT_NE(FicheCoursDeRessource(), nullptr);
+  for (const std::string& c : FicheCoursDeRessource()->Colonnes) EXPECT_EQ(c.find("Apport"), std::string::npos) << c;
+  MasquerCoursDeRessource();
+  EXPECT_EQ(ParametresUtilisateur().ColonnesRapport(), 15);
+}
+
+TEST_F(CoursDeRessourceProgramme, TheIdentitySheetShowsTheTeacherAndTodaysDateClearsTheBirthDate) {
+  OuvrirMode(kModeEnseignantIdentite);
+  ASSERT_EQ(DonneeProfesseur.ModeCourant, kModeEnseignantIdentite);
+  TFicheAffichageInfosProfIdent* f = FicheIdentiteEnseignant();
+  ASSERT_NE(f, nullptr);
+  ASSERT_NE(ListeRessourcesOuverte(kGenreEnseignant), nullptr) << "the teachers list beside the sheet";
+  ListeRessourcesOuverte(kGenreEnseignant)->SelectionnerRelations({});
+  RafraichirIdentiteEnseignant(true);
+  EXPECT_FALSE(f->PanelProf->isVisibleTo(f->PanelInfosProf)) << "no teacher selected: only the message";
+  EXPECT_TRUE(f->LabelMessageAucuneSelection->isVisibleTo(f->PanelInfosProf));
+  SelectionnerProf();
+  RafraichirIdentiteEnseignant(true);
+  EXPECT_TRUE(f->PanelProf->isVisibleTo(f->PanelInfosProf));
+  EXPECT_EQ(f->OrzPanelNom->text(), QStringLiteral(" Martin"));
+
+  ASSERT_EQ(ModifierChampIdentite(ChampIdentite::Prenoms, "Paul"), ResultatIdentite::Fait);
+  EXPECT_EQ(ModifierChampIdentite(ChampIdentite::Nom, "   "), ResultatIdentite::Ignore) << "an empty name is ignored";
+  ASSERT_EQ(ModifierChampIdentite(ChampIdentite::Nom, "  Martinez "), ResultatIdentite::Fait);
+  const QDate jour = QDate::currentDate();
+  const TDateTime aujourdhui = platform::EncoderDate(jour.year(), jour.month(), jour.day());
+  ASSERT_EQ(ModifierDateNaissanceIdentite(platform::EncoderDate(1980, 5, 17), aujourdhui), ResultatIdentite::Fait);
+  f->Rafraichir();
+  EXPECT_EQ(f->OrzPanelNom->text(), QStringLiteral(" Martinez"));
+  EXPECT_EQ(f->OrzPanelPrenoms->text(), QStringLiteral(" Paul"));
+  EXPECT_EQ(f->OrzPanelDateNaissance->text(), QStringLiteral(" 17/05/1980"));
+  DimensionnerDonneeProfesseur();
+  Capturer(*page_, "identite_enseignant");
+  ASSERT_EQ(ModifierDateNaissanceIdentite(aujourdhui, aujourdhui), ResultatIdentite::Fait);
+  ASSERT_TRUE(XiAllerA(TableRessources, prof_));
+  EXPECT_EQ(TableRessources->Enseignant.Date, 0.0);
+  f->Rafraichir();
+  EXPECT_EQ(f->OrzPanelDateNaissance->text(), QStringLiteral(" "));
+  // A class is no teacher: nothing changes.
+  shell::ZoneDonnees.Emplacements[shell::kGenreEnseignants].ElementCourant = classe_;
+  EXPECT_EQ(ModifierChampIdentite(ChampIdentite::Prenoms, "X"), ResultatIdentite::Ignore);
+}
+
+}  // namespace
+}  // namespace velcor::ecrans
