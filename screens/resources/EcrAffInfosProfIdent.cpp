@@ -72,7 +72,7 @@ class SurEnseignantIdentite {
 
 std::string TexteCourtIdentite(const uint8_t* champ) { return std::string(reinterpret_cast<const char*>(champ + 1), champ[0]); }
 
-std::string Rogner(const std::string& s) {
+std::string RognerIdentite(const std::string& s) {
   const auto debut = s.find_first_not_of(" \t");
   if (debut == std::string::npos) return {};
   const auto fin = s.find_last_not_of(" \t");
@@ -162,7 +162,7 @@ ResultatIdentite ModifierChampIdentite(ChampIdentite champ, const std::string& t
   if (!IdentiteModifiable()) return ResultatIdentite::Ignore;
   std::string texte = texteSaisi.substr(0, static_cast<size_t>(LongueurChampIdentite(champ)));
   if (champ == ChampIdentite::Nom) {
-    texte = Rogner(texte);
+    texte = RognerIdentite(texte);
     if (texte.empty()) return ResultatIdentite::Ignore;
   }
   SurEnseignantIdentite sur;
