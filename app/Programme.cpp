@@ -50,18 +50,20 @@
 #include "data/base/ParametresBase.h"
 #include "kernel/Traduction.h"
 #include "screens/placement/BrancherPlacement.h"
+#include "screens/students/diplomas/EcrAffParties.h"
+#include "screens/students/diplomas/EcrClasse.h"
 #include "screens/students/diplomas/FichePartieElevesEnCommun.h"
 #include "screens/placement/FichePlacement.h"
 #include "screens/placement/ServicesFichesPlacement.h"
 #include "screens/courses/EcrAffCoursDeRessource.h"
 #include "screens/resources/BrancherListesRessources.h"
+#include "screens/resources/ParametresListes.h"
 #include "screens/resources/TrisListes.h"
 #include "screens/resources/EcrAffDonneeProfesseur.h"
 #include "screens/resources/EcrAffDonneeSalle.h"
 #include "screens/resources/EditionListes.h"
 #include "screens/resources/CadreListesRessources.h"
 #include "screens/students/establishment/FicheParametresPrincipale.h"
-#include "screens/students/ListeClasses.h"
 #include "screens/students/ServicesEleves.h"
 #include "shell/BrancherZoneDonnees.h"
 #include "shell/EcranPrincipal.h"
@@ -241,9 +243,12 @@ void BrancherProgramme() {
   ecrans::InstallerServicesCours();
   shell::InstallerZoneDonnees();
   ecrans::InstallerAffichageCours();
-  ecrans::InstallerListeClasses();
+  // The diplomas page's list.
+  ecrans::InstallerListeDiplomes();
   ecrans::InstallerServicesEleves();
   ecrans::InstallerPartiesElevesEnCommun();
+  // The diplomas page's partitions mode.
+  ecrans::InstallerPartitions();
   ecrans::InstallerParametresEtablissement();
   ecrans::InstallerListesRessources();
   ecrans::InstallerCoursDeRessource();
@@ -410,6 +415,8 @@ void BrancherProgramme() {
   ecrans::ServicesExtractionMatieres.CacherSelectionPopup = &controls::MasquerFicheSelection;
   // "Définir une extraction..." and the extraction description the extraction windows share.
   ecrans::InstallerDefinirExtraction();
+  // The list preferences window: the lists' column buttons, the planning's and the Editer menu's item.
+  ecrans::InstallerParametresListes();
   // Editer > "Grille standard": the reference week of the teachers or the diplomas.
   shell::InstallerGrilleStandard();
   // The week bar and the exclusive-use panel, brought up to date after the menu items.

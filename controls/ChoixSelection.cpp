@@ -97,12 +97,17 @@ std::vector<int> LargeursChoix(GenreChoixSelection genre) {
 }
 
 // Hides the pop-up and prepares it for the kind, with its caption and a "Fermer" cancel button.
-TFicheSelection* PreparerChoix(TypeGenreSelection genre, bool inclureAucun, int32_t lignesFixes, const char* cleTitre) {
+TFicheSelection* PreparerChoix(TypeGenreSelection genre, bool inclureAucun, int32_t lignesFixes, const char* cleTitre,
+                               int32_t listeNouveau = 0) {
   CreerFicheSelection();
   TFicheSelection* f = FicheSelection();
   if (f == nullptr) return nullptr;
   MasquerFicheSelection();
-  f->Preparer(genre, inclureAucun, false, false, lignesFixes, false);
+  // "Nouveau" opens the editor of the reference list the pop-up offers, when there is one.
+  f->ActionNouveau = listeNouveau;
+  f->NouveauDemande = false;
+  f->Preparer(genre, inclureAucun, listeNouveau != 0 && static_cast<bool>(ServicesFicheSelection.EditerListeReference),
+              false, lignesFixes, false);
   f->setWindowTitle(platform::VersQString(TraduireCle(cleTitre)));
   f->BoutonAnnuler->setText(platform::VersQString(TraduireCle("SupConstFermer")));
   f->ListeSelection->SupprimerColonnes();
@@ -157,13 +162,29 @@ int32_t MontrerChoix(TFicheSelection* f, QWidget* controle, const QRect& zone, i
 }
 
 // A chooser of the caller's own rows (kind 0).
+bool ChoisirElementUneFois(GenreChoixSelection genre, QWidget* controle, const QRect& zone, uint32_t& valeur,
+                           bool& nouveau);
+
 bool ChoisirElement(GenreChoixSelection genre, QWidget* controle, const QRect& zone, uint32_t& valeur) {
+  bool nouveau = false;
+  for (;;) {
+    const bool choisi = ChoisirElementUneFois(genre, controle, zone, valeur, nouveau);
+    if (!nouveau) return choisi;
+    // The editor of the list, then the pop-up again with what it holds now.
+    ServicesFicheSelection.EditerListeReference(2);
+  }
+}
+
+bool ChoisirElementUneFois(GenreChoixSelection genre, QWidget* controle, const QRect& zone, uint32_t& valeur,
+                           bool& nouveau) {
+  nouveau = false;
   const std::vector<uint32_t> elements = ElementsChoixSelection(genre);
   if (elements.empty()) {
     OrzMessageDlg(true, TraduireCle("EcrSelecPasElementCorrespondantSelection"), "", GM_Information, mdbOk);
     return false;
   }
-  TFicheSelection* f = PreparerChoix(0, genre == GenreChoixSelection::SiteOuAucun, 0, CleTitre(genre));
+  TFicheSelection* f = PreparerChoix(0, genre == GenreChoixSelection::SiteOuAucun, 0, CleTitre(genre),
+                                     genre == GenreChoixSelection::Ponderation ? 2 : 0);
   if (f == nullptr) return false;
   const std::vector<int> largeurs = LargeursChoix(genre);
   for (std::size_t c = 0; c < largeurs.size(); ++c) {
@@ -190,14 +211,30 @@ bool ChoisirElement(GenreChoixSelection genre, QWidget* controle, const QRect& z
   const auto courant = std::find(elements.begin(), elements.end(), valeur);
   const int32_t n = MontrerChoix(f, controle, zone, static_cast<int32_t>(elements.size()),
                                  courant == elements.end() ? -1 : static_cast<int32_t>(courant - elements.begin()), true);
+  nouveau = f->NouveauDemande;
+  f->NouveauDemande = false;
   if (n < 0) return false;
   valeur = elements[static_cast<std::size_t>(n)];
   return true;
 }
 
 // The typology choosers: the candidates of kind 10 or 11 under a title row.
+bool ChoisirTypologieUneFois(TypeGenreSelection genre, QWidget* controle, const QRect& zone, uint32_t& typologie,
+                             bool& nouveau);
+
 bool ChoisirTypologie(TypeGenreSelection genre, QWidget* controle, const QRect& zone, uint32_t& typologie) {
-  TFicheSelection* f = PreparerChoix(genre, false, 1, "EcrEditionTypes");
+  bool nouveau = false;
+  for (;;) {
+    const bool choisi = ChoisirTypologieUneFois(genre, controle, zone, typologie, nouveau);
+    if (!nouveau) return choisi;
+    ServicesFicheSelection.EditerListeReference(1);
+  }
+}
+
+bool ChoisirTypologieUneFois(TypeGenreSelection genre, QWidget* controle, const QRect& zone, uint32_t& typologie,
+                             bool& nouveau) {
+  nouveau = false;
+  TFicheSelection* f = PreparerChoix(genre, false, 1, "EcrEditionTypes", 1);
   if (f == nullptr) return false;
   auto titre = [](const char* cle) {
     return [cle](TOrzStringList* l, int, int, const platform::TRect& r, TListOrzDrawState) {
@@ -231,6 +268,8 @@ bool ChoisirTypologie(TypeGenreSelection genre, QWidget* controle, const QRect& 
   f->ListeSelection->AjouterColonne("3", 100, titre("SupConstStructure"), nullptr, cellule(3), nullptr, "");
   const int32_t lignes = NombreElementsSelection();
   const int32_t n = MontrerChoix(f, controle, zone, lignes, TableSelection().RangElement(typologie) - 1, false);
+  nouveau = f->NouveauDemande;
+  f->NouveauDemande = false;
   const TypeElementSelection* e = n < 0 ? nullptr : TableSelection().Ligne(n + 1);
   if (e == nullptr || e->Entete) return false;
   typologie = e->Element;

@@ -168,6 +168,7 @@ TFicheSelection::TFicheSelection(QWidget* parent)
   };
   ListeSelection->installEventFilter(this);
   PanelTri->installEventFilter(this);
+  PanelNouveau->installEventFilter(this);
   ImageMenu->installEventFilter(this);
   LabelMenu->installEventFilter(this);
   PanelBoutons->resize(100, 33);
@@ -474,6 +475,12 @@ void TFicheSelection::ToucheVerticale() {
 bool TFicheSelection::eventFilter(QObject* objet, QEvent* e) {
   if ((objet == PanelTri || objet == ImageMenu || objet == LabelMenu) && e->type() == QEvent::MouseButtonPress) {
     MenuTri();
+    return true;
+  }
+  if (objet == PanelNouveau && e->type() == QEvent::MouseButtonPress && NouveauAffiche) {
+    NouveauDemande = true;
+    ModalResult = mrCancel;
+    reject();
     return true;
   }
   if (objet == ListeSelection && e->type() == QEvent::KeyPress) {

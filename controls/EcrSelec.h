@@ -31,6 +31,10 @@ struct ServicesFicheSelectionType {
   // The main window's frame on the screen, which the pop-up stays inside.
   TCrochet<QRect()> RectanglePrincipal{"ServicesFicheSelection.RectanglePrincipal", "shell/FicheSelection",
                                        Repli([] { return QRect(0, 0, 1024, 768); })};
+  // The editor of a reference list (1 typologies, 2 weightings, 3 civilities), shown modally from the
+  // pop-up's "Nouveau" panel; true when it was shown. Unset, the panel is not offered.
+  TCrochet<bool(int32_t liste)> EditerListeReference{"ServicesFicheSelection.EditerListeReference",
+                                                     "screens/resources/ParametresListes", false};
 };
 extern ServicesFicheSelectionType ServicesFicheSelection;
 
@@ -78,6 +82,9 @@ class TFicheSelection : public QDialog {
   bool ContexteCours = false;
   TypeGenreSelection Genre = 0;
   int32_t ActionNouveau = 0;
+  // The "Nouveau" panel was clicked: the pop-up closed so that its caller opens the editor and shows
+  // the pop-up again.
+  bool NouveauDemande = false;
   int32_t NombreLignesFixes = 0;
   int ModalResult = 0;
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "controls/OrzCustomList.h"
 #include "courses/Cours.h"
 #include "courses/RelationsCours.h"
 #include "data/tables/ParcoursCoursRessources.h"
@@ -147,6 +148,16 @@ void ToutSelectionnerListeCourante() {
     CrochetsListeCourante.SelectionnerCoursRessourceEtLiees();
   } else if (auto* vue = qobject_cast<QAbstractItemView*>(Emplacement(genre).Descripteur.Liste)) {
     vue->selectAll();
+  } else if (QWidget* cadre = Emplacement(genre).Descripteur.Liste) {
+    // An owner-drawn list of several selected rows: every data row, then its selection event.
+    auto* liste = dynamic_cast<controls::TOrzCustomList*>(cadre);
+    for (QWidget* w : cadre->findChildren<QWidget*>())
+      if (liste == nullptr) liste = dynamic_cast<controls::TOrzCustomList*>(w);
+    if (liste != nullptr && (liste->OrzOptions() & controls::AvecMultiSelec)) {
+      for (int ligne = 1; ligne <= liste->RowCount() - liste->FixedRows(); ++ligne) liste->SelectionnerLigne(ligne);
+      liste->viewport()->update();
+      if (liste->SurSelection) liste->SurSelection(liste);
+    }
   }
   RafraichirGenre(genre, true);
 }

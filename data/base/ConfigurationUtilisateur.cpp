@@ -868,6 +868,15 @@ void FixerChampEnteteConfiguration(int32_t offset, int32_t valeur) {
   if (offset >= 12 && offset < kTailleEnteteConfiguration && offset % 4 == 0) config.Entete[offset / 4] = valeur;
 }
 
+int32_t PetitConfiguration(int32_t item) {
+  return item >= 31 && item < static_cast<int32_t>(config.Petits.size()) ? config.Petits[static_cast<size_t>(item)] : 0;
+}
+
+void FixerPetitConfiguration(int32_t item, int32_t valeur) {
+  if (item < 31 || item >= static_cast<int32_t>(config.Petits.size()) || item == 38) return;
+  config.Petits[static_cast<size_t>(item)] = valeur;
+}
+
 void InstallerSectionDrapeaux(int32_t s, int32_t emplacement, void** table, int32_t decalage, int32_t decalage2) {
   SectionVisibilite& section = SectionsVisibilite[s];
   section.Emplacement = emplacement;

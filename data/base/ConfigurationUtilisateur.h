@@ -181,6 +181,9 @@ void ListeVersCouleursPersonnalisees(const std::array<int32_t, 16>& couleurs);
 // The header field at a byte offset (a multiple of 4 below 256), for the floors that own it.
 int32_t ChampEnteteConfiguration(int32_t offset);
 void FixerChampEnteteConfiguration(int32_t offset, int32_t valeur);
+// A small item (31 to 66, not 38) for the floor that owns it; 0 for another number.
+int32_t PetitConfiguration(int32_t item);
+void FixerPetitConfiguration(int32_t item, int32_t valeur);
 
 void InitialiserModuleConfigurationUtilisateur();
 void FinaliserModuleConfigurationUtilisateur();

@@ -25,6 +25,7 @@
 #include "screens/resources/EditionListes.h"
 #include "screens/resources/EcrSalleTauxOccupation.h"
 #include "screens/resources/ListeRessources.h"
+#include "screens/resources/OptionsListes.h"
 #include "screens/resources/RechercheSallesLibresFenetre.h"
 #include "screens/resources/TrisListes.h"
 #include "shell/ListeCourante.h"
@@ -134,6 +135,7 @@ void InstallerListesRessources() {
   // A new room takes the capacity the rooms' preferences set.
   ServicesRessources.EffectifSalleParDefaut = &EffectifSalleParDefautConfiguration;
   InstallerOccupation();
+  InstallerOptionsListes();
   InstallerRechercheSallesLibres();
 }
 
@@ -160,6 +162,7 @@ void RetirerListesRessources() {
   ServicesColonnesCFA.OuvrirDetailCours = nullptr;
   ServicesRessources.EffectifSalleParDefaut = nullptr;
   RetirerOccupation();
+  RetirerOptionsListes();
   FinaliserModuleTrisListes();
 }
 

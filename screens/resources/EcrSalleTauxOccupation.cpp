@@ -39,6 +39,7 @@
 #include "screens/resources/EcrAffDonneeProfesseur.h"
 #include "screens/resources/EcrAffDonneeSalle.h"
 #include "screens/resources/EcrParametresListeSalles.h"
+#include "screens/resources/ParametresListes.h"
 #include "screens/resources/EcrParametresTauxOccupation.h"
 #include "screens/resources/TrisListes.h"
 #include "services/calcul/OccupationPlaces.h"
@@ -586,18 +587,10 @@ void TFicheListeSallesTauxOccupation::BtnParamClick() {
 }
 
 void TFicheListeSallesTauxOccupation::SButtonEditerColonnesSallesTauxOccupationClick() {
-  // The list preferences' room page in a window of its own.
-  QDialog fenetre(this);
-  fenetre.setObjectName(QStringLiteral("FicheParametresListes"));
-  fenetre.setWindowTitle(Q(TraduireCle("EcrParametresListesPreferencesSalles")));
-  auto* cadre = new QVBoxLayout(&fenetre);
-  auto* hote = new QWidget(&fenetre);
-  new QVBoxLayout(hote);
-  hote->setMinimumSize(380, 200);
-  cadre->addWidget(hote);
-  DockerParametresListeSalles(hote);
-  fenetre.exec();
-  LibererParametresListeSalles();
+  // The list preferences of the rooms, their page on the first tab.
+  ContexteParametresListes c;
+  c.Genre = shell::kGenreSalles;
+  EditerParametresListesContexte(c);
   DimensionnerOccupation();
 }
 

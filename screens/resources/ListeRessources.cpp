@@ -1,4 +1,5 @@
 #include "screens/resources/ListeRessources.h"
+#include "screens/resources/ParametresListes.h"
 
 #include <QCursor>
 #include <QHBoxLayout>
@@ -11,6 +12,7 @@
 #include <QPixmap>
 #include <QToolTip>
 #include <QFontMetrics>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -34,6 +36,7 @@
 #include "data/tables/Calendriers.h"
 #include "data/tables/CursusModules.h"
 #include "data/tables/ParcoursCoursRessources.h"
+#include "data/tables/Partitions.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/TexteCourt.h"
@@ -116,6 +119,10 @@ const std::map<std::string, Extraire>& Extracteurs() {
       if (TableRessources->Genre == kGenreTD || TableRessources->Genre == kGenreOption) {
         t.italique = true;
         t.decalage = 20;
+        // The square of its partition's colour.
+        SauverPositionPartitions();
+        if (AllerAPartitionDeLaPartie(XiNumeroCourant(TableRessources))) t.carre = TablePartitions->Couleur;
+        RestaurerPositionPartitions();
       }
       return t;
     };
@@ -130,6 +137,13 @@ const std::map<std::string, Extraire>& Extracteurs() {
           t.italique = true;
           t.decalage = 10;
         }
+      } else if (TableRessources->Genre == kGenreTD || TableRessources->Genre == kGenreOption) {
+        t.italique = true;
+        t.decalage = 20;
+      } else if (TableRessources->Genre == kGenreClasse) {
+        // A class in bold with its parts shown under it, or, folded, when it has parts.
+        const uint32_t n = XiNumeroCourant(TableRessources);
+        t.gras = AffichageRessourcesLiees[kGenreClasse] != 0 || NombreTDDeLaClasse(n) + NombreOptionsDeLaClasse(n) > 0;
       }
       return t;
     };
@@ -330,6 +344,15 @@ TListeRessources::TListeRessources(QWidget* parent, int32_t genreRessource)
   titre->addSpacing(5);
   titre->addWidget(ImageOeil);
   titre->addStretch(1);
+  // The list's preferences: its default values and its columns.
+  auto* parametres = new QToolButton(this);
+  parametres->setObjectName(QStringLiteral("SButtonEditerColonnes"));
+  parametres->setText(QStringLiteral("\u2261"));
+  parametres->setToolTip(platform::VersQString(TraduireCle(genreRessource == kGenreEnseignant ? "EcrParametresListesPreferencesEnseignants"
+                                                           : genreRessource == kGenreSalle    ? "EcrParametresListesPreferencesSalles"
+                                                                                               : "EcrParametresListesPreferencesGroupes")));
+  connect(parametres, &QToolButton::clicked, this, [] { EditerParametresListes(false); });
+  titre->addWidget(parametres);
   disposition->addLayout(titre);
   Liste = new controls::TOrzSortedStringList(this);
   Liste->setObjectName(QStringLiteral("ListeRessources"));
@@ -624,7 +647,8 @@ std::vector<uint32_t> TListeRessources::RelationsSelectionnees() const {
   std::vector<uint32_t> relations;
   SauverPositionRelationsRessources();
   for (int n = 1; n <= Liste->NombreSelectionnes(); ++n) {
-    const int ligne = Liste->LigneSelectionnee(n) - Liste->FixedRows() + 1;
+    // The selection holds data rows (from 1), under the fixed rows whatever their number.
+    const int ligne = Liste->LigneSelectionnee(n);
     if (ligne >= 1 && AllerARelationDeRang(genreRessource_, 2, ligne)) relations.push_back(XiNumeroCourant(TableRelationsRessources));
   }
   RestaurerPositionRelationsRessources();
@@ -636,7 +660,7 @@ void TListeRessources::SelectionnerRelations(const std::vector<uint32_t>& relati
   Liste->ViderSelection();
   for (uint32_t r : relations) {
     const int32_t ligne = LigneDeRelation(r);
-    if (ligne > 0) Liste->SelectionnerLigne(ligne + Liste->FixedRows() - 1);
+    if (ligne > 0) Liste->SelectionnerLigne(ligne);
   }
   remplissage_ = false;
   SelectionChangee();

@@ -14,8 +14,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // grid
     {"RafraichirImmediat", "grid"},
     {"TestSaisieEnCours", "grid"},
-// screens/resources/ParametresListes
-    {"ServicesPlanning.EditerColonnesCours", "screens/resources/ParametresListes"},
 // reports/courses
     {"CrochetsListeCourante.SupprimerSelectionModulesCursus", "reports/courses"},
     {"CrochetsZone.Hotes[1]", "reports/courses"},
@@ -41,11 +39,7 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"Extraction.TrierListeMatieres", "screens/resources"},
     {"ServicesDomainesPresence.GenreListeAffichee", "screens/resources"},
     {"ServicesExtractionMatieres.ListeCouranteRetientFermeture", "screens/resources"},
-    {"ServicesRessources.EffectifClasseParDefaut", "screens/resources"},
     {"ServicesTextes.LibelleMatiere", "screens/resources"},
-    {"ServicesTextes.ListeClassesAvecClasse", "screens/resources"},
-    {"ServicesTextes.ListeClassesAvecPartition", "screens/resources"},
-    {"ServicesTextesCours.LibellePonderation", "screens/resources"},
 // screens/resources/DomainesPresence
     {"VuesDiplomes[12]", "screens/resources/DomainesPresence"},
 // screens/resources/EquipePedagogique
@@ -55,8 +49,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"VuesSalles[8]", "screens/resources/EquipePedagogique"},
 // screens/resources/GroupesSalles
     {"VuesSalles[10]", "screens/resources/GroupesSalles"},
-// screens/resources/ParametresListes
-    {"ServicesListeCours.EditerColonnes", "screens/resources/ParametresListes"},
 // screens/resources/ListeMatieres
     {"ServicesEditionListes.ChoisirMatieresEnseignants", "screens/resources/ListeMatieres"},
 // screens/students
@@ -69,8 +61,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // screens/students/FicheFamille
     {"CrochetsFicheGlobales.EditerFamilles", "screens/students/FicheFamille"},
     {"ServicesChoixFamille.EditerFamilles", "screens/students/FicheFamille"},
-// screens/students/Partitions
-    {"VuesDiplomes[9]", "screens/students/Partitions"},
 // services
     {"ServicesCatalogueColonnes.ComptabiliserJoursFeries", "services"},
 // services/Services

@@ -19,7 +19,7 @@
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
-#include "screens/students/ListeClasses.h"
+#include "screens/resources/ListeRessources.h"
 #include "shell/ListeCourante.h"
 #include "shell/ModesAffichage.h"
 
@@ -146,9 +146,23 @@ class ListeClassesTest : public ListeCouranteTest {
  protected:
   void SetUp() override {
     ListeCouranteTest::SetUp();
+    // A base's blank class has no row of its own: its creation makes it no relation.
+    ASSERT_TRUE(ChercherRelationRessources(3, 3));
+    XiSupprimer(TableRelationsRessources);
     ZoneDonnees.GenreRessourceListe = kGenreEnseignant;
     ChangerGenreDonnees(kGenreDiplomes, &panneau, CreateurListe(kGenreDiplomes));
-    ASSERT_NE(ecrans::ListeClasses, nullptr);  // the program's wiring gave the class list
+    ASSERT_NE(ecrans::ListeRessourcesOuverte(kGenreClasse), nullptr);  // the program's wiring gave the class list
+  }
+  void TearDown() override {
+    QuitterGenreDonnees();
+    ListeCouranteTest::TearDown();
+  }
+  // The classes of the class list's selected rows (each row a class's relation).
+  static std::vector<uint32_t> ClassesSelectionnees() {
+    std::vector<uint32_t> classes;
+    for (uint32_t r : ecrans::ListeRessourcesOuverte(kGenreClasse)->RelationsSelectionnees())
+      if (XiAllerA(TableRelationsRessources, r)) classes.push_back(TableRelationsRessources->Seconde);
+    return classes;
   }
   QWidget panneau;
 };
@@ -157,7 +171,7 @@ TEST_F(ListeClassesTest, TheCurrentClassIsSelectedAndItsSelectionRestoredAfterAR
   ASSERT_TRUE(XiAllerA(TableRessources, 5));
   ChoisirListeRessourceCourante(true);
   EXPECT_EQ(ZoneDonnees.GenreRessourceListe, kGenreClasse);
-  EXPECT_EQ(ecrans::ListeClasses->ClassesSelectionnees(), std::vector<uint32_t>{5});
+  EXPECT_EQ(ClassesSelectionnees(), std::vector<uint32_t>{5});
   EXPECT_EQ(ZoneDonnees.Emplacements[kGenreDiplomes].ElementCourant, 5u);
   // The sets name the class's row, its relation with itself.
   ASSERT_TRUE(ChercherRelationPropre(5));
@@ -166,13 +180,14 @@ TEST_F(ListeClassesTest, TheCurrentClassIsSelectedAndItsSelectionRestoredAfterAR
   ASSERT_EQ(restaurer.Nombre, 1);
   EXPECT_EQ(restaurer.Valeurs[0], relation);
 
-  ecrans::ListeClasses->Remplir();  // rebuilt: no row selected, the slot keeps what to restore
-  ASSERT_TRUE(ecrans::ListeClasses->ClassesSelectionnees().empty());
+  // The rows lose their selection (as a rebuild does), the slot keeps what to restore.
+  ecrans::ListeRessourcesOuverte(kGenreClasse)->Liste->ViderSelection();
+  ASSERT_TRUE(ClassesSelectionnees().empty());
   RestaurerSelectionListeCourante();
-  EXPECT_EQ(ecrans::ListeClasses->ClassesSelectionnees(), std::vector<uint32_t>{5});
+  EXPECT_EQ(ClassesSelectionnees(), std::vector<uint32_t>{5});
 
   ToutSelectionnerListeCourante();
-  std::vector<uint32_t> toutes = ecrans::ListeClasses->ClassesSelectionnees();
+  std::vector<uint32_t> toutes = ClassesSelectionnees();
   std::sort(toutes.begin(), toutes.end());
   EXPECT_EQ(toutes, (std::vector<uint32_t>{4, 5}));
 }
@@ -190,7 +205,7 @@ TEST_F(ListeClassesTest, APartWithoutItsRowSelectsItsClassAndShowsTheComponents)
   ASSERT_EQ(ClasseDeLaRessourceDe(6), 4u);
   SelectionnerRessourceCouranteDansListe(true);
   EXPECT_EQ(composantes, 1);
-  EXPECT_EQ(ecrans::ListeClasses->ClassesSelectionnees(), std::vector<uint32_t>{4});
+  EXPECT_EQ(ClassesSelectionnees(), std::vector<uint32_t>{4});
 }
 
 }  // namespace

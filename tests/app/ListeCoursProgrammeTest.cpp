@@ -585,10 +585,11 @@ TEST_F(ListeCoursProgramme, TheChoosersOfTheSelectionPopupListTheirRowsInOrder) 
   using controls::GenreChoixSelection;
   using controls::ElementsChoixSelection;
   using controls::TextesChoixSelection;
-  // Weightings by value, each with its factor and what an hour so weighted counts for.
+  // Weightings by value, each with its label in the default format (a fraction) and what an hour so
+  // weighted counts for.
   const uint32_t demi = Ponderation(91, 54000), heure = Ponderation(90, kPonderationUneHeure);
   EXPECT_EQ(ElementsChoixSelection(GenreChoixSelection::Ponderation), (std::vector<uint32_t>{heure, demi}));
-  EXPECT_EQ(TextesChoixSelection(GenreChoixSelection::Ponderation, demi), (std::vector<std::string>{"1,5", "1h30"}));
+  EXPECT_EQ(TextesChoixSelection(GenreChoixSelection::Ponderation, demi), (std::vector<std::string>{"3/2", "1h30"}));
   EXPECT_EQ(TextesChoixSelection(GenreChoixSelection::Ponderation, heure)[1], "1h");
   // Periods: none then the five of the calendar; structures: none, class, parts, option.
   const std::vector<uint32_t> periodes = ElementsChoixSelection(GenreChoixSelection::Periode);

@@ -30,6 +30,7 @@
 #include <QGenericPlugin>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QThread>
@@ -53,7 +54,7 @@
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
 #include "screens/admin/EcranClientNouveau.h"
-#include "screens/students/ListeClasses.h"
+#include "screens/resources/ListeRessources.h"
 #include "shell/EcrAffDonneeClasse.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/FicheDonnees.h"
@@ -171,8 +172,9 @@ bool Executer(const std::vector<std::string>& a) {
     if (shell::FicheAffichageDonneeClasse == nullptr) return false;
     QTest::mouseClick(shell::FicheAffichageDonneeClasse->Boutons[1], Qt::LeftButton);
     for (int i = 0; i < 20; ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
-    Dire("classes=" + std::to_string(ecrans::ListeClasses ? ecrans::ListeClasses->count() : -1));
-    return ecrans::ListeClasses != nullptr;
+    ecrans::TListeRessources* liste = ecrans::ListeRessourcesOuverte(kGenreClasse);
+    Dire("classes=" + std::to_string(liste ? liste->Liste->RowCount() - liste->Liste->FixedRows() : -1));
+    return liste != nullptr;
   }
   if (nom == "ecran")
     return shell::EcranPrincipal != nullptr && shell::EcranPrincipal->grab().save(QString::fromStdString(arg(1)));
