@@ -53,6 +53,21 @@ inline uint32_t Ressource(uint8_t genre, int r) {
   return XiNumeroCourant(TableRessources);
 }
 
+// The week's geometry: `jours` days of `creneaux` half-hour slots.
+inline void DefinirSemaine(int jours, int creneaux) {
+  Geometrie.JoursParSemaine = jours;
+  Geometrie.CreneauxParJour = creneaux;
+  Geometrie.PlacesParSemaine = jours * creneaux;
+  Geometrie.CreneauxParHeure = 2;
+}
+
+// Every table created and registered, empty, on that week.
+inline void PreparerBaseVide(int jours, int creneaux) {
+  CreerToutesLesTables();
+  InscrireToutesLesTables();
+  DefinirSemaine(jours, creneaux);
+}
+
 // ---- The base of courses ---------------------------------------------------------------------------
 
 inline constexpr int kRessources = 200;

@@ -27,12 +27,7 @@ constexpr int kCoursCDR = 1000;
 struct BaseCoursDeRessource {
   BaseCoursDeRessource() {
     bench::Demarrer(DemarrageCalcul);
-    CreerToutesLesTables();
-    InscrireToutesLesTables();
-    Geometrie.JoursParSemaine = 5;
-    Geometrie.CreneauxParJour = 20;
-    Geometrie.PlacesParSemaine = 100;
-    Geometrie.CreneauxParHeure = 2;
+    bench::PreparerBaseVide(5, 20);
     for (int r = 1; r <= kEnseignantsCDR; ++r) enseignants.push_back(bench::Ressource(kGenreEnseignant, r));
     for (int r = 1; r <= kAutresCDR; ++r) {
       classes.push_back(bench::Ressource(kGenreClasse, kEnseignantsCDR + r));

@@ -39,11 +39,8 @@ struct BaseGrilles {
   BaseGrilles() {
     bench::Demarrer(DemarrageGrille);
     bench::PreparerBaseCours(false);
-    Geometrie.CreneauxParJour = kCreneaux;
-    Geometrie.CreneauxParHeure = 2;
+    bench::DefinirSemaine(kJours, kCreneaux);
     ParametresDeLaBase().SetJoursOuvres(0x7E);  // Monday to Saturday
-    Geometrie.JoursParSemaine = kJours;
-    Geometrie.PlacesParSemaine = kJours * kCreneaux;
     EnvironnementCours.NombrePlacesSemaine = [] { return static_cast<uint32_t>(kJours * kCreneaux); };
     DefinirSemainesPeriode(kDomaineComplet);
     for (uint32_t r = 1; r <= static_cast<uint32_t>(bench::kRessources); ++r)

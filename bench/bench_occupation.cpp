@@ -28,12 +28,7 @@ constexpr int kCoursOccupation = 20000;
 struct BaseOccupation {
   BaseOccupation() {
     bench::Demarrer(DemarrageCalcul);
-    CreerToutesLesTables();
-    InscrireToutesLesTables();
-    Geometrie.JoursParSemaine = 5;
-    Geometrie.CreneauxParJour = 20;
-    Geometrie.PlacesParSemaine = 100;
-    Geometrie.CreneauxParHeure = 2;
+    bench::PreparerBaseVide(5, 20);
     for (int r = 1; r <= kSallesOccupation; ++r) {
       salles[r - 1] = bench::Ressource(kGenreSalle, r);
       CreerRelationRessources(salles[r - 1], salles[r - 1]);

@@ -44,10 +44,7 @@ struct BasePlanning {
   BasePlanning() {
     bench::Demarrer(DemarrageGrille);
     bench::PreparerBaseCours(true);
-    Geometrie.CreneauxParJour = kCreneauxPlanning;
-    Geometrie.CreneauxParHeure = 2;
-    Geometrie.JoursParSemaine = kJoursPlanning;
-    Geometrie.PlacesParSemaine = kJoursPlanning * kCreneauxPlanning;
+    bench::DefinirSemaine(kJoursPlanning, kCreneauxPlanning);
     ParametresDeLaBase().SetJoursOuvres(0x3E);  // Monday to Friday
     EnvironnementCours.NombrePlacesSemaine = [] { return static_cast<uint32_t>(kJoursPlanning * kCreneauxPlanning); };
     DefinirSemainesPeriode(kDomaineComplet);

@@ -33,13 +33,8 @@ constexpr int kCoursRecherche = 10000;
 struct BaseRecherche {
   BaseRecherche() {
     bench::Demarrer(DemarrageCalcul);
-    CreerToutesLesTables();
-    InscrireToutesLesTables();
-    Geometrie.JoursParSemaine = 7;
-    Geometrie.CreneauxParJour = 48;
+    bench::PreparerBaseVide(7, 48);
     Geometrie.HeuresParJour = 24;
-    Geometrie.PlacesParSemaine = 336;
-    Geometrie.CreneauxParHeure = 2;
     Geometrie.MotsParPlaces = 11;
     for (int r = 1; r <= kSallesRecherche; ++r) {
       salles.push_back(bench::Ressource(kGenreSalle, r));
