@@ -21,7 +21,9 @@
 #include <QCursor>
 #include <QScreen>
 
+#include "columns/CatalogueColonnes.h"
 #include "data/base/ParametresUtilisateur.h"
+#include "services/calcul/TableServices.h"
 #include "data/tables/Eleves.h"
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
@@ -475,6 +477,9 @@ void BrancherProgramme() {
     reseau::TFicheNetClient* module = ecrans::ModuleConnexion();
     return module != nullptr && module->ChangerModeUsageExclusif(false, 0, true);
   };
+  // Whether the services count hours on public holidays decides whether their holidays column
+  // may leave the printed services.
+  colonnes::ServicesCatalogueColonnes.ComptabiliserJoursFeries = [] { return ReglagesServices.ServicesJoursFeries; };
   // The menu commands, over every floor whose operations they call.
   commandes::InstallerCommandes();
 }

@@ -61,8 +61,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // screens/students/FicheFamille
     {"CrochetsFicheGlobales.EditerFamilles", "screens/students/FicheFamille"},
     {"ServicesChoixFamille.EditerFamilles", "screens/students/FicheFamille"},
-// services
-    {"ServicesCatalogueColonnes.ComptabiliserJoursFeries", "services"},
 // services/Services
     {"ServicesColonnesCFA.RecapitulatifAnnuelAffiche", "services/Services"},
     {"ServicesColonnesCFA.SemaineSuiviDeListe", "services/Services"},
