@@ -23,6 +23,7 @@
 
 #include "columns/CatalogueColonnes.h"
 #include "data/base/ParametresUtilisateur.h"
+#include "services/BrancherServices.h"
 #include "services/calcul/TableServices.h"
 #include "data/tables/Eleves.h"
 #include "data/tables/Ressources.h"
@@ -482,6 +483,8 @@ void BrancherProgramme() {
   colonnes::ServicesCatalogueColonnes.ComptabiliserJoursFeries = [] { return ReglagesServices.ServicesJoursFeries; };
   // The menu commands, over every floor whose operations they call.
   commandes::InstallerCommandes();
+  // The teaching-services window in the pages, and its own "define an extraction" while shown.
+  services::InstallerServices();
 }
 
 void DemarrerProgramme() {

@@ -18,7 +18,7 @@ set(VELCOR_UNITY_DOSSIERS
   tests/screens/admin tests/screens/courses tests/screens/students tests/screens/students/establishment
   tests/screens/placement tests/publication
   exchange tests/exchange commands tests/commands
-  columns tests/columns grid tests/grid services/calcul tests/services/calcul)
+  columns tests/columns grid tests/grid services/calcul tests/services/calcul services tests/services)
 set(VELCOR_UNITY_BATCH 16 CACHE STRING "Sources per batch of a unity build")
 # A batch is one translation unit: a name in an anonymous namespace, a static function or a
 # file-scope `using namespace` is seen by the sources after it in the batch. Sources whose

@@ -335,22 +335,24 @@ CleLigneService CleDe(const TypeLigneService& l) {
   return {l.SousFamille, l.Matiere, l.Niveau, l.Ressource, l.AutresRessources, l.RessourcesQuatrieme, l.Cours};
 }
 
-// Inserts a row; 0 when its key is already taken (the row is then left out).
+// Inserts a row; a total row whose key is already taken is left out (0). Detail rows are unique by
+// construction (a course's rows are added once per computation), so only totals are keyed.
 uint32_t InsererLigne(TypeLigneService ligne) {
-  auto cle = CleDe(ligne);
-  if (tableServices.Cles.count(cle) != 0) return 0;
   const uint32_t n = static_cast<uint32_t>(tableServices.Lignes.size());
-  if (ligne.Cours != 0) tableServices.ParCours[ligne.Cours].push_back(n);
+  if (ligne.Cours == 0) {
+    if (!tableServices.Cles.emplace(CleDe(ligne), n).second) return 0;
+  } else {
+    tableServices.ParCours[ligne.Cours].push_back(n);
+  }
   tableServices.Lignes.push_back(std::move(ligne));
   tableServices.Supprimees.push_back(false);
-  tableServices.Cles.emplace(std::move(cle), n);
   return n;
 }
 
 void SupprimerLigne(uint32_t n) {
   if (n == 0 || n >= tableServices.Lignes.size() || tableServices.Supprimees[n]) return;
   TypeLigneService& l = LigneTS(n);
-  tableServices.Cles.erase(CleDe(l));
+  if (l.Cours == 0) tableServices.Cles.erase(CleDe(l));
   if (l.Cours != 0) {
     auto& v = tableServices.ParCours[l.Cours];
     v.erase(std::remove(v.begin(), v.end(), n), v.end());
@@ -462,17 +464,19 @@ void LignesCoursRessource(ContexteCalculServices& cx, const TypeCours& c, uint32
   if (details.empty()) {
     groupes.push_back({{}, semaines});
   } else {
-    std::map<std::vector<std::pair<uint32_t, uint32_t>>, TypeDomaineHebdomadaire> parEnsemble;
+    std::vector<std::pair<uint32_t, uint32_t>> ensemble;
     for (int s = 1; s <= 52; ++s) {
       if (!semaines.Contient(s)) continue;
-      std::vector<std::pair<uint32_t, uint32_t>> ensemble;
+      ensemble.clear();
       for (const auto& d : details)
         if (semainesCours.Contient(s) && d.Semaines.Contient(s)) ensemble.push_back({d.Rang, d.Numero});
       std::sort(ensemble.begin(), ensemble.end());
       ensemble.erase(std::unique(ensemble.begin(), ensemble.end()), ensemble.end());
-      parEnsemble[ensemble].Inclure(s);
+      auto g = std::find_if(groupes.begin(), groupes.end(), [&](const auto& x) { return x.first == ensemble; });
+      if (g == groupes.end()) groupes.push_back({ensemble, TypeDomaineHebdomadaire{}}), g = groupes.end() - 1;
+      g->second.Inclure(s);
     }
-    for (auto& [e, d] : parEnsemble) groupes.push_back({e, d});
+    std::sort(groupes.begin(), groupes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   }
 
   const bool place = c.Place < static_cast<uint32_t>(Geometrie.PlacesParSemaine);
@@ -693,7 +697,8 @@ std::vector<uint32_t> TousLesEnseignants() {
   const uint32_t haut = XiPlusHautNumero(TableRessources);
   for (uint32_t n = 1; n <= haut; ++n) {
     const auto* r = static_cast<const TypeRessource*>(XiEnregistrement(TableRessources, n));
-    if (r != nullptr && r->Genre == kGenreEnseignant) v.push_back(n);
+    // The blank teacher of a new base stands for nobody.
+    if (r != nullptr && r->Genre == kGenreEnseignant && r->Nom[0] != 0) v.push_back(n);
   }
   return v;
 }
@@ -766,8 +771,10 @@ void TotauxParRessource(ContexteCalculServices& cx, const std::vector<uint32_t>&
   std::sort(details.begin(), details.end(), [](uint32_t a, uint32_t b) {
     return LigneTS(a).Cours != LigneTS(b).Cours ? LigneTS(a).Cours > LigneTS(b).Cours : a < b;
   });
+  // At most three totals per detail row: the rows never move while a detail row is read in place.
+  tableServices.Lignes.reserve(tableServices.Lignes.size() + 3 * details.size() + 1);
   for (uint32_t n : details) {
-    const TypeLigneService d = LigneTS(n);
+    const TypeLigneService& d = LigneTS(n);
     uint32_t n0 = TrouverOuCreerTotal(ModeleTotal(d, 0));
     if (n0 != 0) AjouterDans(LigneTS(n0), d);
     TypeLigneService m1 = ModeleTotal(d, 1);
@@ -823,8 +830,9 @@ void TotauxParMatiere() {
   for (uint32_t n = 1; n < tableServices.Lignes.size(); ++n)
     if (!tableServices.Supprimees[n] && LigneTS(n).Cours != 0) details.push_back(n);
   const bool colonneMatieres = ReglagesServices.ServicesColonneMatieres;
+  tableServices.Lignes.reserve(tableServices.Lignes.size() + 4 * details.size() + 1);
   for (uint32_t n : details) {
-    const TypeLigneService d = LigneTS(n);
+    const TypeLigneService& d = LigneTS(n);
     uint32_t parent = TrouverOuCreerTotal(ModeleTotal(d, 0));
     if (parent != 0) AjouterDans(LigneTS(parent), d);
     auto etape = [&](TypeLigneService m) {
@@ -1201,6 +1209,12 @@ void FixerVisibiliteLigneService(uint32_t numero, bool visible) {
   FiltrerVisibles();
 }
 
+void FixerVisibiliteLignesService(const std::vector<uint32_t>& numeros, bool visible) {
+  for (uint32_t n : numeros)
+    if (n != 0 && n < tableServices.Lignes.size() && !tableServices.Supprimees[n]) LigneTS(n).Visible = visible;
+  FiltrerVisibles();
+}
+
 void DeployerServices(int32_t niveau) {
   for (uint32_t n : tableServices.Ordre) LigneTS(n).Visible = niveau >= static_cast<int32_t>(LigneTS(n).Niveau);
   FiltrerVisibles();
@@ -1233,7 +1247,8 @@ std::string TexteRessourceLigneService(int32_t colonne) {
     return l->NumeroRessource != 0 ? NomRessourceService(l->NumeroRessource) : TexteSansRessource(genrePrincipal);
   }
   if (l->Niveau < niveauAutres) return {};
-  if (vue == kVueServicesSalles && colonne == 4) return JoindreNoms(l->NumerosQuatrieme, ColonnesServices[vue][4]);
+  if (vue == kVueServicesSalles && colonne == 4)
+    return l->Niveau == kNiveauServiceDetail ? JoindreNoms(l->NumerosQuatrieme, ColonnesServices[vue][4]) : std::string();
   const size_t pos = static_cast<size_t>(vue == kVueServicesMatieres ? 3 : std::min<int32_t>(colonne, 4));
   uint8_t genre = ColonnesServices[vue][pos];
   if (genre == kColonneServiceMatiere) genre = ColonnesServices[vue][pos + 1 < 5 ? pos + 1 : pos];

@@ -164,6 +164,7 @@ std::vector<uint32_t> LignesServiceDuCours(uint32_t cours);
 std::vector<uint32_t> EnfantsLigneService(uint32_t numero);
 // Sets the shown flag of a row, or of every row to (expansion >= its level); the display order follows.
 void FixerVisibiliteLigneService(uint32_t numero, bool visible);
+void FixerVisibiliteLignesService(const std::vector<uint32_t>& numeros, bool visible);
 void DeployerServices(int32_t niveau);
 
 // The grand totals (teachers view).

@@ -64,11 +64,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // services/Services
     {"ServicesColonnesCFA.RecapitulatifAnnuelAffiche", "services/Services"},
     {"ServicesColonnesCFA.SemaineSuiviDeListe", "services/Services"},
-    {"ServicesCatalogueColonnes.FamillesDeClassesEnColonnes", "services/Services"},
-    {"CrochetsZone.GenreRessourceServices", "services/Services"},
-    {"CrochetsZone.ServicesAffiches", "services/Services"},
-    {"VuesDiplomes[8]", "services/Services"},
-    {"VuesSalles[7]", "services/Services"},
 // shell/EcranPrincipal
     {"RafraichirApresConfiguration", "shell/EcranPrincipal"},
     {"StructuresAnnexes.ReinitialiserChoixAffichage", "shell/EcranPrincipal"},
@@ -82,7 +77,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"EntreesMenus.EnvoiMailContexte", "publication"},
     {"EntreesMenus.ImpressionContexte", "reports/engine"},
     {"EntreesMenus.ToutSelectionne", "screens/resources"},
-    {"EntreesMenus.SelectionServices", "services/Services"},
     {"EntreesMenus.SelectionSuivi", "services/Services"},
 // The menu commands' work, by owner
     {"CommandesFichier.ImprimerContexte", "reports/engine"},
@@ -94,7 +88,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"CommandesEditer.SaisirApport", "services/Services"},
 // The teachers page host's views, by owner
     {"ServicesIdentiteEnseignant.ChoisirVille", "screens/students/EditionVilles"},
-    {"VuesEnseignants[9]", "services/Services"},
     {"VuesEnseignants[10]", "screens/resources/DomainesPresence"},
     {"VuesEnseignants[11]", "services/ServicesCFA"},
     {"VuesEnseignants[12]", "services/ServicesCFA"},

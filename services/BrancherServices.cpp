@@ -1,0 +1,48 @@
+#include "services/BrancherServices.h"
+
+#include "columns/CatalogueColonnes.h"
+#include "screens/courses/DefinirExtraction.h"
+#include "screens/resources/EcrAffDonneeProfesseur.h"
+#include "screens/resources/EcrAffDonneeSalle.h"
+#include "services/FicheAffichageServices.h"
+#include "services/FicheExtractionService.h"
+#include "services/ServicesAffichage.h"
+#include "services/calcul/TableServices.h"
+#include "shell/CommandesMenus.h"
+#include "shell/EcrAffDonneeClasse.h"
+#include "shell/EntreesEtatMenus.h"
+#include "shell/ModesAffichage.h"
+
+namespace velcor::services {
+
+namespace {
+
+shell::TModeAffichage ModeServices() {
+  shell::TModeAffichage m;
+  m.Afficher = [](QWidget* parent, int32_t) { AfficherServices(parent); };
+  m.Masquer = &MasquerServices;
+  m.Rafraichir = [](bool) { ActualiserAffichageServices(); };
+  m.Dimensionner = &TailleParDefautServices;
+  return m;
+}
+
+}  // namespace
+
+void InstallerServices() {
+  ecrans::VuesEnseignants[ecrans::kModeEnseignantServices - 2] = &ModeServices;
+  shell::VuesDiplomes[8 - 2] = &ModeServices;
+  ecrans::VuesSalles[7 - 2] = &ModeServices;
+  shell::CrochetsZone.ServicesAffiches = [] { return AffichageServicesOuvert; };
+  shell::CrochetsZone.GenreRessourceServices = [] { return GenreRessourceDeLaVue(VueServices); };
+  shell::EntreesMenusCrochets.SelectionServices = [] { return AffichageServicesOuvert && !LignesServicesSelectionnees.empty(); };
+  colonnes::ServicesCatalogueColonnes.FamillesDeClassesEnColonnes = [] {
+    return AffichageServicesOuvert && VueServices == kVueServicesEnseignants && ReglagesServices.DureesParFamille == 2;
+  };
+  // While the services are shown, "define an extraction" opens their own dialog.
+  shell::InstallerCommandeMenu("CmdDefinirExtractionClick", [](int32_t) {
+    if (AffichageServicesOuvert) DefinirExtractionServices();
+    else ecrans::DefinirExtraction();
+  });
+}
+
+}  // namespace velcor::services
