@@ -68,6 +68,7 @@
 #include "screens/resources/CadreListesRessources.h"
 #include "screens/students/establishment/FicheParametresPrincipale.h"
 #include "screens/students/ServicesEleves.h"
+#include "screens/students/students/BrancherEcransEleves.h"
 #include "shell/BrancherZoneDonnees.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/EcrAffDonneeClasse.h"
@@ -254,6 +255,7 @@ void BrancherProgramme() {
   ecrans::InstallerPartitions();
   ecrans::InstallerParametresEtablissement();
   ecrans::InstallerListesRessources();
+  ecrans::InstallerEcransEleves();
   ecrans::InstallerCoursDeRessource();
   publication::InstallerMessagerie();
   ecrans::InstallerActionsCours();

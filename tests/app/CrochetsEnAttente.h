@@ -40,6 +40,7 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"ServicesDomainesPresence.GenreListeAffichee", "screens/resources"},
     {"ServicesExtractionMatieres.ListeCouranteRetientFermeture", "screens/resources"},
     {"ServicesTextes.LibelleMatiere", "screens/resources"},
+    {"VueComposantesGroupes", "screens/resources"},
 // screens/resources/DomainesPresence
     {"VuesDiplomes[12]", "screens/resources/DomainesPresence"},
 // screens/resources/EquipePedagogique
@@ -51,13 +52,13 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"VuesSalles[10]", "screens/resources/GroupesSalles"},
 // screens/resources/ListeMatieres
     {"ServicesEditionListes.ChoisirMatieresEnseignants", "screens/resources/ListeMatieres"},
-// screens/students
-    {"CrochetsZone.CreerListeEleves", "screens/students"},
-    {"CrochetsZone.Hotes[4]", "screens/students"},
 // screens/students/ApportsMatieres
     {"VuesDiplomes[10]", "screens/students/ApportsMatieres"},
 // screens/students/ElevesDePartie
+    {"VueElevesDeGroupe", "screens/students/ElevesDePartie"},
     {"VuesDiplomes[14]", "screens/students/ElevesDePartie"},
+// screens/students/students/EcrAffInfosEleve
+    {"VueIdentiteEleve", "screens/students/students/EcrAffInfosEleve"},
 // screens/students/FicheFamille
     {"CrochetsFicheGlobales.EditerFamilles", "screens/students/FicheFamille"},
     {"ServicesChoixFamille.EditerFamilles", "screens/students/FicheFamille"},

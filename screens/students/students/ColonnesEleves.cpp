@@ -1,0 +1,49 @@
+#include "screens/students/students/ColonnesEleves.h"
+
+#include <cstdio>
+
+#include "data/tables/Eleves.h"
+#include "data/tables/Familles.h"
+#include "data/tables/RelationsFamilles.h"
+#include "foundation/Xi.h"
+#include "screens/students/ServicesEleves.h"
+
+namespace velcor::ecrans {
+
+int32_t NumeroColonneEleve(const std::string& identifiant) {
+  for (int32_t n = 0; n < kNombreColonnesEleves; ++n)
+    if (identifiant == kColonnesEleves[n]) return n;
+  return -1;
+}
+
+std::string TexteColonneEleve(int32_t colonne) {
+  if (TableEleves == nullptr || XiNumeroCourant(TableEleves) == 0) return std::string();
+  switch (colonne) {
+    case 1: return NomEleveCourant();
+    case 2: return PrenomEleveCourant();
+    case 3: return TexteDateNaissanceEleve();
+    case 4: return TexteSexeEleve(false);
+    case 5: return ListeClassesEleveCourant();
+    case 6: return TexteMajeurEleve();
+    case 7: return NumeroNationalEleveCourant();
+    case 8: return LibelleSousFamilleElement(RangsFamillesAffichees[kFamilleEleves], kFamilleEleves);
+    case 9: return ListeGroupesEleveCourant();
+    case 10: return ProprietaireEleveCourant();
+    case 12: return EmailEleveCourant();
+    case 13: return IdentifiantExterneEleveCourant();
+    default: return std::string();
+  }
+}
+
+std::string CleTriColonneEleve(int32_t colonne) {
+  if (colonne == 3) {
+    const double date = TableEleves != nullptr && XiNumeroCourant(TableEleves) != 0 ? TableEleves->DateNaissance : 0;
+    char tampon[24];
+    std::snprintf(tampon, sizeof tampon, "%012.0f", date > 0 ? date : 0.0);
+    return tampon;
+  }
+  if (colonne == 11) return TableEleves != nullptr && TableEleves->Visible != 0 ? "1" : "0";
+  return TexteColonneEleve(colonne);
+}
+
+}  // namespace velcor::ecrans

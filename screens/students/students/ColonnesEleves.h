@@ -1,0 +1,26 @@
+#pragma once
+// The thirteen student columns of the lists, by their catalogue identifier (list kind 12, numbers
+// 1 to 13; 0 is the catalogue's placeholder "ColEleveBidon"): the text a cell shows for the
+// students table's current student, and the sort key of that value.
+
+#include <cstdint>
+#include <string>
+
+namespace velcor::ecrans {
+
+inline constexpr int32_t kNombreColonnesEleves = 14;  // with the placeholder 0
+inline constexpr const char* kColonnesEleves[kNombreColonnesEleves] = {
+    "ColEleveBidon",     "ColEleveNom",    "ColElevePrenom",       "ColEleveNaissance", "ColEleveSexe",
+    "ColEleveClasse",    "ColEleveMajeur", "ColEleveNoNation",     "ColEleveFamille",   "ColEleveGroupes",
+    "ColEleveProprietaire", "ColEleveVisible", "ColEleveEmail",    "ColEleveIdentifiant"};
+inline constexpr int32_t kColEleveNom = 1, kColElevePrenom = 2, kColEleveNaissance = 3, kColEleveClasse = 5,
+                         kColEleveFamille = 8, kColEleveProprietaire = 10;
+
+// The number of a column identifier, -1 when it is none of them.
+int32_t NumeroColonneEleve(const std::string& identifiant);
+// What the cell of that column shows for the current student (empty for the picture column).
+std::string TexteColonneEleve(int32_t colonne);
+// The value's sort key: the text, or a fixed-width number for the birth date.
+std::string CleTriColonneEleve(int32_t colonne);
+
+}  // namespace velcor::ecrans

@@ -1,0 +1,63 @@
+#pragma once
+// The student list, the list of the students page: a title strip (the number of selected rows, the
+// column editor's button, the title with the filter's caption and counts, the eye of the list
+// reduction, the two filter boxes) above a list of the listed students with the thirteen student
+// columns as the catalogue lays them out, two sort levels, a creation row (surname, first names,
+// birth date, sex) and in-place edits chained down to the next row missing a value. What it shows
+// and how it sorts are TLignesListeEleves and FiltresEleves; this form shows and forwards.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QToolButton>
+#include <QWidget>
+#include <cstdint>
+
+#include "controls/OrzSortedStringList.h"
+#include "foundation/EnsembleCardinaux.h"
+#include "screens/students/students/LignesListeEleves.h"
+
+namespace velcor::ecrans {
+
+class TFicheListeEleves : public QWidget {
+ public:
+  TFicheListeEleves();
+
+  QWidget* PanelFenetreEleves;
+  QWidget* PanelListeEleves;
+  controls::TOrzSortedStringList* ListeEleves;
+  QWidget* PanelTitreEleves;
+  QLabel* TitreSelectionListeEleves;
+  QToolButton* SButtonEditerColonnesEleves;
+  QWidget* TitreListeEleves;
+  QLabel* LabelEleves;
+  QLabel* ImageOeil;
+  QComboBox* ComboBoxGenreRessource;
+  QComboBox* ComboBoxRessources;
+  TLignesListeEleves Lignes;
+
+  void DefinirColonnesEleves();
+  void DisposerColonnesEleves();
+  void RedimensionnerListeEleves();
+  void RafraichirListeEleves(bool garderLigne);
+  void AfficherTitreListeEleves();
+  void SelectionListeElevesChangee();
+  void LireSelectionListeEleves(EnsembleCardinaux& ensemble) const;
+  void EcrireSelectionListeEleves(const EnsembleCardinaux& ensemble);
+  // The filter boxes shown as FiltresEleves holds them.
+  void AfficherFiltres();
+  // The row of the list (data rows from 1) on which a chained entry in the column goes on.
+  int32_t LigneSuivanteSaisie(const std::string& colonne, int32_t ligne) const;
+
+ private:
+  void TrierSelonCurseurs();
+  bool Positionner(int row) const;
+  bool remplissageFiltres_ = false;
+};
+
+inline TFicheListeEleves* FicheListeEleves = nullptr;
+
+// The students kind's creator (the page's list), and its close routine.
+void OuvrirListeEleves(QWidget* hote);
+void FermerListeEleves();
+
+}  // namespace velcor::ecrans

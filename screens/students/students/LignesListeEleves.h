@@ -1,0 +1,63 @@
+#pragma once
+// The rows of the student list and what the list does with them, without a widget: one row per
+// listed student (visible and marked), sorted on two levels by student columns, found again by a
+// typed surname, walked down by a chained entry to the next row missing a value; the list's title;
+// and the creation row's new student.
+//
+// Sort levels: level 1 on the first stored criterion's column when that column is shown, else on
+// the surname; level 2 on the second's, else on the first names; then surname, first names and
+// record number break ties. Criteria are column numbers (ColonnesEleves.h).
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/tables/Eleves.h"
+
+namespace velcor::ecrans {
+
+struct LigneListeEleve {
+  std::string Cles[3];
+  uint32_t Eleve = 0;
+};
+
+class TLignesListeEleves {
+ public:
+  // Every listed student (`seulementMarques`), or every visible one.
+  void Remplir(bool seulementMarques);
+  // Sorts on the two levels; `affichee` tells whether a column is shown (unset: every one is).
+  void Trier(int32_t critere1, int32_t critere2, const std::function<bool(int32_t colonne)>& affichee = nullptr);
+  int32_t Nombre() const { return static_cast<int32_t>(lignes_.size()); }
+  // The student of a row (1-based), 0 past the end; the row of a student, 0 when absent.
+  uint32_t EleveDeLigne(int32_t ligne) const;
+  int32_t LigneDeEleve(uint32_t eleve) const;
+  // The columns the last sort used.
+  int32_t Critere1() const { return critere1_; }
+  int32_t Critere2() const { return critere2_; }
+
+  // The row of the first listed student whose surname is not below the text; -1 when none is a row.
+  int32_t Chercher(const std::string& texte) const;
+  // The row where a chained entry in the column goes on after `ligne`; 0 when it ends there.
+  int32_t LigneSuivante(int32_t colonne, int32_t ligne) const;
+
+ private:
+  std::vector<LigneListeEleve> lignes_;
+  int32_t critere1_ = 1, critere2_ = 2;
+};
+
+// Positions the students table on the first listed student whose surname is not below the text
+// (cut to 25 characters), else on the last of that order. Always true.
+bool ChercherEleveParNom(const std::string& texte);
+
+// "<caption> : <rows>/<visible students>", or only the counts when `complet` is false.
+std::string TexteTitreListeEleves(int32_t lignes, bool complet);
+
+// The creation row's student, entered field by field; reset to a new student's defaults.
+extern TypeEleve EleveEnSaisie;
+void ReinitialiserEleveEnSaisie();
+// Creates the student entered (surname, first names, birth date): marked, the filter cleared for a
+// creation, the base marked modified. False when refused (a duplicate of name and birth date).
+bool CreerEleveEnSaisie();
+
+}  // namespace velcor::ecrans

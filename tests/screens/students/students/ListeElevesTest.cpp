@@ -1,0 +1,322 @@
+// The student list over a small base: the filter's marks and the title it gives, a creation that
+// keeps or clears the filter, the sort that falls back to the surname when its column is hidden,
+// the typed search, and the chained entry that goes down to the next row missing a value. Then the
+// parts list of the selected students, and the windows drawn.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <string>
+#include <vector>
+
+#include "controls/VclDialogue.h"
+#include "data/base/LiaisonServeur.h"
+#include "data/base/ToutesTables.h"
+#include "data/tables/Calendriers.h"
+#include "data/tables/ComposantesGroupes.h"
+#include "data/tables/CommandesRessources.h"
+#include "data/tables/Eleves.h"
+#include "data/tables/Partitions.h"
+#include "data/tables/RelationsEleves.h"
+#include "data/tables/RelationsRessources.h"
+#include "data/tables/Ressources.h"
+#include "data/tables/ServicesRessources.h"
+#include "data/tables/TexteCourt.h"
+#include "data/tables/TextesRessources.h"
+#include "foundation/EnsembleCardinaux.h"
+#include "foundation/Xi.h"
+#include "kernel/Traduction.h"
+#include "network/users/DroitsUtilisateur.h"
+#include "platform/core/TexteQt.h"
+#include "screens/students/students/ColonnesEleves.h"
+#include "screens/students/students/EcrAffDonneeEleve.h"
+#include "screens/students/students/EcrAffDonneeGroupe.h"
+#include "screens/students/students/EcrAffLstParties.h"
+#include "screens/students/students/FicheListeEleves.h"
+#include "screens/students/students/FiltresEleves.h"
+#include "screens/students/students/LignesListeEleves.h"
+#include "shell/ModesAffichage.h"
+#include "tests/controls/Capture.h"
+#include "tests/data/DroitsTousAccordes.h"
+
+namespace velcor::ecrans {
+namespace {
+
+class ListeEleves : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    liaison_ = Liaison;
+    services_ = ServicesRessources;
+    eleves_ = ServicesEleves;
+    Liaison = {};
+    Liaison.MarquerBaseModifiee = [] {};
+    test::AccorderDroitsDonnees();
+    test::CoursSansObstacle();
+    ServicesRessources.GestionParEleves = [] { return true; };
+    reseau::ModeAccesCourant = reseau::ModeModification;
+    controls::OrzMessageDlgProc = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t,
+                                         QWidget*, int32_t, int32_t, int32_t, bool) {
+      messages.push_back(texte);
+      return 1;
+    };
+    EtatListeEleves = {};
+    FiltresEleves = {};
+    VersionBaseCourante();
+    CreerToutesLesTables();
+    InscrireToutesLesTables();
+    ASSERT_TRUE(CreerCalendriersParDefaut());
+    ASSERT_TRUE(CreerRessourcesParDefaut());
+    a = Ressource(kGenreClasse, "6A");
+    b = Ressource(kGenreClasse, "6B");
+    ASSERT_TRUE(CreerPartition("TD", a));
+    g1 = Ressource(kGenreTD, "G1", XiNumeroCourant(TablePartitions));
+    ASSERT_TRUE(CreerPartition("TD", b));
+    h1 = Ressource(kGenreTD, "H1", XiNumeroCourant(TablePartitions));
+    latin = Ressource(kGenreOption, "Latin", PartitionOptionsDeClasse(a));
+    groupe = Ressource(kGenreGroupe, "Chorale");
+    // DURAND (6A, G1), MARTIN (6A, G1, Latin; born), BERNARD (6B; born), ALBERT (no class).
+    struct E {
+      const char* nom;
+      const char* prenom;
+      double naissance;
+    } const liste[] = {{"DURAND", "Zoe", 0}, {"MARTIN", "Adam", 40000}, {"BERNARD", "Lea", 39000}, {"ALBERT", "Max", 0}};
+    for (const E& e : liste) {
+      ASSERT_TRUE(CreerEleve(e.nom, e.prenom, e.naissance));
+      eleves.push_back(XiNumeroCourant(TableEleves));
+    }
+    for (uint32_t e : {eleves[0], eleves[1]}) {
+      ASSERT_TRUE(AjouterEleveARessourceUnique(e, a));
+      ASSERT_TRUE(AjouterEleveARessourceUnique(e, g1));
+    }
+    ASSERT_TRUE(AjouterEleveARessourceUnique(eleves[1], latin));
+    ASSERT_TRUE(AjouterEleveARessourceUnique(eleves[2], b));
+  }
+  void TearDown() override {
+    controls::OrzMessageDlgProc = nullptr;
+    EnsembleLiberer(shell::ZoneDonnees.Emplacements[shell::kGenreEleves].ElementsMemorises);
+    EnsembleLiberer(shell::ZoneDonnees.Emplacements[shell::kGenreEleves].SelectionARestaurer);
+    LibererToutesLesTables();
+    Liaison = liaison_;
+    ServicesRessources = services_;
+    ServicesEleves = eleves_;
+  }
+  static uint32_t Ressource(TypeGenreRessource genre, const std::string& nom, uint32_t partition = 0) {
+    return CreerRessource(genre, "", nom, "", partition, true) ? XiNumeroCourant(TableRessources) : 0;
+  }
+  // The surnames of the listed students, in the list's order.
+  static std::vector<std::string> Listes(int32_t c1 = 1, int32_t c2 = 2) {
+    TLignesListeEleves l;
+    l.Remplir(true);
+    l.Trier(c1, c2);
+    std::vector<std::string> noms;
+    for (int32_t n = 1; n <= l.Nombre(); ++n) noms.push_back(NomEleve(l.EleveDeLigne(n)));
+    return noms;
+  }
+  // The item of a class or group in the resource box.
+  static int32_t Item(uint32_t ressource) {
+    for (size_t i = 0; i < RessourcesFiltreEleves.size(); ++i)
+      if (RessourcesFiltreEleves[i] == ressource) return static_cast<int32_t>(i + 3);
+    return -1;
+  }
+  void Selectionner(std::initializer_list<uint32_t> liste) {
+    EnsembleCardinaux& s = shell::ZoneDonnees.Emplacements[shell::kGenreEleves].ElementsMemorises;
+    EnsembleVider(s);
+    for (uint32_t e : liste) EnsembleAjouter(e, s);
+  }
+
+  LiaisonServeur liaison_;
+  ServicesRessourcesType services_;
+  ServicesElevesType eleves_;
+  uint32_t a = 0, b = 0, g1 = 0, h1 = 0, latin = 0, groupe = 0;
+  std::vector<uint32_t> eleves;
+  std::vector<std::string> messages;
+};
+
+TEST_F(ListeEleves, TheFilterMarksTheStudentsItLetsThroughAndTitlesTheList) {
+  ASSERT_TRUE(AjouterComposanteAuGroupe(latin, groupe));
+  const auto titre = [](const char* cle) { return TraduireCle(cle); };
+  struct Cas {
+    int32_t genre;
+    int32_t item;  // -2: the class 6A, -3: the group
+    std::vector<std::string> listes;
+    std::string libelle;
+  };
+  const std::vector<Cas> cas = {
+      {0, 0, {"ALBERT", "BERNARD", "DURAND", "MARTIN"}, titre("EcrListeEleveConstEleves")},
+      {0, 1, {"BERNARD", "DURAND", "MARTIN"}, titre("EcrListeEleveToutesLesClasses")},
+      {0, 2, {"ALBERT"}, titre("EcrListeEleveElevesSansClasse")},
+      {0, -2, {"DURAND", "MARTIN"}, titre("EcrListeEleveConstElevesDeLaClasse") + " 6A"},
+      {1, 1, {"MARTIN"}, titre("EcrListeEleveTousLesGroupes")},
+      {1, 2, {"ALBERT", "BERNARD", "DURAND"}, titre("EcrListeEleveElevesSansGroupe")},
+      {1, -3, {"MARTIN"}, titre("EcrListeEleveConstElevesDuGroupe") + " Chorale"},
+  };
+  for (const Cas& c : cas) {
+    ChoisirGenreFiltreEleves(c.genre);
+    ChoisirFiltreEleves(c.item == -2 ? Item(a) : c.item == -3 ? Item(groupe) : c.item);
+    EXPECT_EQ(Listes(), c.listes) << c.libelle;
+    EXPECT_EQ(LibelleFiltreEleves(), c.libelle);
+    EXPECT_FALSE(LibelleFiltreEleves().empty());
+  }
+  // The title: the caption, the rows and the visible students; only the counts when short of room.
+  EXPECT_EQ(TexteTitreListeEleves(1, true), titre("EcrListeEleveConstElevesDuGroupe") + " Chorale : 1/4");
+  EXPECT_EQ(TexteTitreListeEleves(1, false), "1/4");
+}
+
+TEST_F(ListeEleves, CreatingAStudentKeepsTheFilterOnStudentsWithoutClassAndClearsAClassFilter) {
+  ChoisirFiltreEleves(2);
+  ReinitialiserEleveEnSaisie();
+  texte_court::Ecrire(EleveEnSaisie.Nom, 25, "NOUVEAU");
+  ASSERT_TRUE(CreerEleveEnSaisie());
+  EXPECT_EQ(FiltresEleves.Item, 2) << "kept";
+  EXPECT_EQ(Listes(), (std::vector<std::string>{"ALBERT", "NOUVEAU"}));
+
+  RemplirRessourcesFiltreEleves(false);
+  ChoisirFiltreEleves(Item(a));
+  ReinitialiserEleveEnSaisie();
+  texte_court::Ecrire(EleveEnSaisie.Nom, 25, "AUTRE");
+  ASSERT_TRUE(CreerEleveEnSaisie());
+  EXPECT_EQ(FiltresEleves.Item, -1) << "cleared";
+  EXPECT_EQ(FiltresEleves.Genre, -1);
+  EXPECT_FALSE(FiltresEleves.Actif);
+  EXPECT_EQ(LibelleFiltreEleves(), TraduireCle("EcrListeEleveConstEleves"));
+  EXPECT_EQ(Listes(), (std::vector<std::string>{"AUTRE", "DURAND", "MARTIN"})) << "the new one listed too";
+  // The same name and birth date again is refused.
+  ReinitialiserEleveEnSaisie();
+  texte_court::Ecrire(EleveEnSaisie.Nom, 25, "AUTRE");
+  EXPECT_FALSE(CreerEleveEnSaisie());
+}
+
+TEST_F(ListeEleves, ASortOnAHiddenColumnFallsBackToSurnameThenFirstNames) {
+  ASSERT_TRUE(CreerEleve("DURAND", "Alain", 0));
+  TLignesListeEleves l;
+  l.Remplir(true);
+  // By class first: the students without class, then 6A, then 6B.
+  l.Trier(kColEleveClasse, kColEleveNom);
+  EXPECT_EQ(NomEleve(l.EleveDeLigne(1)), "ALBERT");
+  EXPECT_EQ(NomEleve(l.EleveDeLigne(l.Nombre())), "BERNARD");
+  // The class column hidden: surname, then first names.
+  l.Trier(kColEleveClasse, kColEleveFamille, [](int32_t c) { return c <= 2; });
+  EXPECT_EQ(l.Critere1(), kColEleveNom);
+  EXPECT_EQ(l.Critere2(), kColElevePrenom);
+  std::vector<std::string> ordre;
+  for (int32_t n = 1; n <= l.Nombre(); ++n) ordre.push_back(NomEleve(l.EleveDeLigne(n)) + " " + PrenomEleve(l.EleveDeLigne(n)));
+  EXPECT_EQ(ordre, (std::vector<std::string>{"ALBERT Max", "BERNARD Lea", "DURAND Alain", "DURAND Zoe", "MARTIN Adam"}));
+  // Typed search: the first surname not below the text.
+  EXPECT_EQ(l.Chercher("dur"), 3);
+  EXPECT_EQ(l.Chercher("c"), 3);
+}
+
+TEST_F(ListeEleves, AChainedEntryGoesDownToTheNextRowMissingItsValue) {
+  TLignesListeEleves l;
+  l.Remplir(true);
+  l.Trier(kColEleveNom, kColElevePrenom);  // ALBERT, BERNARD (born), DURAND, MARTIN (born)
+  EXPECT_EQ(l.LigneSuivante(kColEleveNaissance, 1), 3) << "past BERNARD, who has a birth date";
+  EXPECT_EQ(l.LigneSuivante(kColEleveNaissance, 3), 0) << "MARTIN has one too: the entry ends";
+  EXPECT_EQ(l.LigneSuivante(kColEleveClasse, 1), 0) << "everyone after ALBERT has a class";
+  EXPECT_EQ(l.LigneSuivante(kColEleveFamille, 1), 2) << "the next row, whatever it holds";
+  EXPECT_EQ(l.LigneSuivante(kColEleveFamille, 4), 0);
+  EXPECT_EQ(l.LigneSuivante(12, 1), 0) << "the e-mail ends the entry";
+}
+
+TEST_F(ListeEleves, ThePartsListMarksWhatOnlySomeSelectedStudentsHaveAndListsPartsOutsideTheirClasses) {
+  // DURAND and MARTIN share 6A and G1; only MARTIN has Latin. MARTIN also sits in H1 of 6B.
+  ASSERT_TRUE(AjouterEleveARessourceUnique(eleves[1], h1));
+  const std::vector<LignePartiesEleves> lignes = ConstruireLignesPartiesEleves({eleves[0], eleves[1]});
+  std::vector<std::string> vues;
+  for (const LignePartiesEleves& l : lignes)
+    vues.push_back((l.Entete ? "# " : "  ") + (l.Ressource ? NomRessource(l.Ressource) : std::string("-")) + " " +
+                   std::to_string(l.Nombre));
+  EXPECT_EQ(vues, (std::vector<std::string>{"# 6A 2", "  G1 2", "  Latin 1", "# - 1", "  H1 1"}));
+}
+
+TEST_F(ListeEleves, TheListAndThePartsModeDrawInThePage) {
+  shell::Travail.Largeur = 1000;
+  shell::Travail.Hauteur = 560;
+  QWidget page;
+  page.resize(1000, 600);
+  OuvrirListeEleves(&page);
+  ASSERT_NE(FicheListeEleves, nullptr);
+  TFicheListeEleves& f = *FicheListeEleves;
+  EXPECT_EQ(f.Lignes.Nombre(), 4);
+  EXPECT_EQ(f.ListeEleves->RowCount(), 2 + 4) << "title, creation row and the students";
+  f.ListeEleves->SelectionnerLigne(3);
+  f.SelectionListeElevesChangee();
+  EXPECT_EQ(f.TitreSelectionListeEleves->text(), QStringLiteral("1"));
+  page.show();
+  QApplication::processEvents();
+  Capturer(page, "liste_eleves");
+  // A narrow title shows only the counts.
+  f.TitreListeEleves->resize(60, 20);
+  f.AfficherTitreListeEleves();
+  EXPECT_EQ(f.LabelEleves->text(), QStringLiteral("4/4"));
+
+  // The parts of the two selected students, in the page's mode area.
+  Selectionner({eleves[0], eleves[1]});
+  QWidget hote(&page);
+  hote.setGeometry(560, 30, 420, 500);
+  shell::Travail.ClasseLargeur = 4;
+  AfficherPartiesEleves(nullptr);
+  ASSERT_NE(FicheAffLstParties, nullptr);
+  FicheAffLstParties->PanelPartie->setParent(&hote);
+  FicheAffLstParties->PanelPartie->setGeometry(hote.rect());
+  FicheAffLstParties->PanelPartie->show();
+  RafraichirPartiesEleves();
+  hote.show();
+  QApplication::processEvents();
+  EXPECT_EQ(FicheAffLstParties->NombreEleves, 2);
+  EXPECT_TRUE(FicheAffLstParties->PanelDiplomeEleve->text().contains(
+      platform::VersQString(TraduireCle("FicheAffLstPartiesDiplomeTDOptionDeLaSelection"))));
+  Capturer(page, "liste_eleves_parties");
+  Selectionner({});
+  RafraichirPartiesEleves();
+  EXPECT_TRUE(FicheAffLstParties->LabelCommentaire->isVisibleTo(FicheAffLstParties->PanelPartie));
+  EXPECT_FALSE(FicheAffLstParties->PanelDiplomeEleve->isVisibleTo(FicheAffLstParties->PanelPartie));
+  MasquerPartiesEleves();
+  FermerListeEleves();
+}
+
+TEST_F(ListeEleves, TheStudentWindowTradesModeCodesAndFirstShowsTheTimetable) {
+  const struct {
+    uint8_t mode, code;
+  } codes[] = {{1, 1}, {2, 0}, {3, 13}, {4, 3}, {5, 6}};
+  for (const auto& c : codes) EXPECT_EQ(CodeDeModeEleve(c.mode), c.code);
+  EXPECT_EQ(DonneeEleve.ModeMemorise, kModeEleveGrille) << "the timetable at the first showing";
+  for (const auto& c : codes) {
+    if (c.code != 0) {
+      EXPECT_EQ(ModeEleveDeCode(c.code), c.mode);
+    }
+  }
+  EXPECT_EQ(ModeEleveDeCode(17), kModeEleveGrille) << "another code keeps the last mode";
+  MemoriserModeEleve(13);
+  EXPECT_EQ(DonneeEleve.ModeMemorise, kModeEleveParties);
+  MemoriserModeEleve(3);
+}
+
+TEST_F(ListeEleves, TheGroupWindowTradesModeCodesAndHidesTheStudentsWithoutTheirManagement) {
+  const struct {
+    uint8_t mode, code;
+  } codes[] = {{1, 1}, {2, 2}, {3, 3}, {4, 6}, {5, 13}, {6, 17}};
+  for (const auto& c : codes) {
+    EXPECT_EQ(CodeDeModeGroupe(c.mode), c.code);
+    EXPECT_EQ(ModeGroupeDeCode(c.code), c.mode);
+  }
+  EXPECT_EQ(ModeGroupeDeCode(9), DonneeGroupe.ModeMemorise) << "another code keeps the remembered mode";
+  // With every view given, the students' button depends on the management by students only.
+  InitialiserModesGroupe();
+  DonneeGroupe.Modes[6].Afficher = [](QWidget*, int32_t) {};
+  DonneeGroupe.Modes[5].Afficher = [](QWidget*, int32_t) {};
+  {
+    TFicheAffichageDonneeGroupe f;
+    EXPECT_FALSE(f.Boutons[6]->isHidden());
+  }
+  ServicesRessources.GestionParEleves = [] { return false; };
+  TFicheAffichageDonneeGroupe f;
+  EXPECT_TRUE(f.Boutons[6]->isHidden());
+  EXPECT_FALSE(f.Boutons[2]->isHidden());
+  // The visible buttons from left 3, 6 pixels apart.
+  EXPECT_EQ(f.Boutons[2]->x(), 3);
+  EXPECT_EQ(f.Boutons[3]->x(), 3 + 25 + 6);
+  DonneeGroupe = EtatDonneeGroupe{};
+}
+
+}  // namespace
+}  // namespace velcor::ecrans
