@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
 
 #include "data/tables/RelationsEleves.h"
+#include "data/tables/Ressources.h"
 #include "data/tables/TexteCourt.h"
 #include "foundation/Xi.h"
 #include "platform/core/Collation.h"
@@ -33,18 +38,136 @@ bool ValeurManquanteLignes(int32_t colonne) {
 
 }  // namespace
 
+int ComparerCleListeEleves(std::string_view a, std::string_view b) {
+  // Letters, digits and blanks only: the locale's order is the order of their capitals' codes
+  // (blank, digits, letters), taken character by character; anything else goes to the locale.
+  const auto simple = [](unsigned char c) {
+    return c == ' ' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+  };
+  const size_t n = std::min(a.size(), b.size());
+  for (size_t i = 0; i < n; ++i) {
+    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (!simple(x) || !simple(y)) return platform::ComparerTexteSansCasse(a, b);
+    if (x >= 'a') x = static_cast<unsigned char>(x - 'a' + 'A');
+    if (y >= 'a') y = static_cast<unsigned char>(y - 'a' + 'A');
+    if (x != y) return x < y ? -1 : 1;
+  }
+  for (size_t i = n; i < a.size(); ++i)
+    if (!simple(static_cast<unsigned char>(a[i]))) return platform::ComparerTexteSansCasse(a, b);
+  for (size_t i = n; i < b.size(); ++i)
+    if (!simple(static_cast<unsigned char>(b[i]))) return platform::ComparerTexteSansCasse(a, b);
+  return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+}
+
 void TLignesListeEleves::Remplir(bool seulementMarques) {
   lignes_.clear();
   if (TableEleves == nullptr) return;
-  XiSauverPosition(TableEleves);
-  for (bool ok = XiPremier(TableEleves, kIndexEleveOrdre); ok; ok = XiSuivant(TableEleves, kIndexEleveOrdre)) {
-    if (TableEleves->Visible == 0 || (seulementMarques && TableEleves->Marque == 0)) continue;
+  // The records read in place, by number: the sort gives the order.
+  const uint32_t haut = XiPlusHautNumero(TableEleves);
+  lignes_.reserve(static_cast<size_t>(XiNombre(TableEleves)));
+  for (uint32_t n = 1; n <= haut; ++n) {
+    const auto* e = static_cast<const TypeEleve*>(XiEnregistrement(TableEleves, n));
+    if (e == nullptr || e->Visible == 0 || (seulementMarques && e->Marque == 0)) continue;
     LigneListeEleve l;
-    l.Eleve = XiNumeroCourant(TableEleves);
-    lignes_.push_back(l);
+    l.Eleve = n;
+    lignes_.push_back(std::move(l));
   }
-  XiRestaurerPosition(TableEleves);
 }
+
+namespace {
+
+// The classes' texts of every student at once, from one pass over the memberships: the names of a
+// student's classes by display rank, then name, joined by ", " (as the classes' column shows them),
+// and the rank of each student's text among the distinct texts (0 for none).
+struct ClassesDesEleves {
+  std::vector<std::string> Textes;
+  std::vector<int32_t> Rangs;
+};
+
+ClassesDesEleves TextesClassesLignes(uint32_t haut) {
+  ClassesDesEleves r;
+  r.Textes.resize(static_cast<size_t>(haut) + 1);
+  r.Rangs.assign(static_cast<size_t>(haut) + 1, 0);
+  if (TableRelationsEleves == nullptr || TableRessources == nullptr) return r;
+  struct Classe {
+    uint32_t Ordre = 0;
+    std::string Nom;
+    int32_t Texte = -1;  // its distinct text when it is a student's only class
+    bool Lue = false;
+  };
+  // Classes by record number, a student's first class apart from his others (most have one).
+  std::vector<Classe> classes(static_cast<size_t>(XiPlusHautNumero(TableRessources)) + 1);
+  std::vector<Classe*> premiere(static_cast<size_t>(haut) + 1, nullptr);
+  std::unordered_map<uint32_t, std::vector<Classe*>> autres;
+  const uint32_t hautRelations = XiPlusHautNumero(TableRelationsEleves);
+  for (uint32_t n = 1; n <= hautRelations; ++n) {
+    const auto* m = static_cast<const TypeRelationRessourceEleve*>(XiEnregistrement(TableRelationsEleves, n));
+    if (m == nullptr || m->Genre != kGenreClasse || m->Eleve == 0 || m->Eleve > haut || m->Ressource == 0 ||
+        m->Ressource >= classes.size())
+      continue;
+    Classe& c = classes[m->Ressource];
+    if (!c.Lue) {
+      c.Lue = true;
+      if (const auto* r = static_cast<const TypeRessource*>(XiEnregistrement(TableRessources, m->Ressource))) {
+        c.Ordre = r->Ordre;
+        c.Nom = texte_court::Lire(r->Nom, kLongueurNom);
+      }
+    }
+    if (premiere[m->Eleve] == nullptr) premiere[m->Eleve] = &c;
+    else autres[m->Eleve].push_back(&c);
+  }
+  // The distinct texts: a class alone is found by its record, several classes by their joined text.
+  std::vector<std::string> distincts{std::string()};
+  std::unordered_map<std::string, int32_t> plusieurs;
+  std::vector<int32_t> texteDeEleve(static_cast<size_t>(haut) + 1, 0);
+  for (uint32_t e = 1; e <= haut; ++e) {
+    Classe* seule = premiere[e];
+    if (seule == nullptr) continue;
+    const auto it = autres.find(e);
+    if (it == autres.end()) {
+      if (seule->Texte < 0) {
+        seule->Texte = static_cast<int32_t>(distincts.size());
+        distincts.push_back(seule->Nom);
+      }
+      texteDeEleve[e] = seule->Texte;
+      continue;
+    }
+    std::vector<Classe*> v = it->second;
+    v.push_back(seule);
+    std::sort(v.begin(), v.end(), [](const Classe* a, const Classe* b) {
+      return std::tie(a->Ordre, a->Nom) < std::tie(b->Ordre, b->Nom);
+    });
+    std::string t;
+    for (const Classe* c : v) {
+      if (!t.empty()) t += ", ";
+      t += c->Nom;
+    }
+    auto [trouve, nouveau] = plusieurs.try_emplace(t, static_cast<int32_t>(distincts.size()));
+    if (nouveau) distincts.push_back(t);
+    texteDeEleve[e] = trouve->second;
+  }
+  // Ranks of the distinct texts in the list's order (texts equal without case share one).
+  std::vector<int32_t> ordre(distincts.size());
+  for (size_t i = 0; i < ordre.size(); ++i) ordre[i] = static_cast<int32_t>(i);
+  std::sort(ordre.begin(), ordre.end(), [&](int32_t a, int32_t b) {
+    return platform::ComparerTexteSansCasse(distincts[static_cast<size_t>(a)], distincts[static_cast<size_t>(b)]) < 0;
+  });
+  std::vector<int32_t> rangDuTexte(distincts.size(), 0);
+  int32_t rang = 0;
+  for (size_t k = 0; k < ordre.size(); ++k) {
+    if (k > 0 && platform::ComparerTexteSansCasse(distincts[static_cast<size_t>(ordre[k - 1])],
+                                                  distincts[static_cast<size_t>(ordre[k])]) != 0)
+      ++rang;
+    rangDuTexte[static_cast<size_t>(ordre[k])] = rang;
+  }
+  for (uint32_t e = 1; e <= haut; ++e) {
+    r.Textes[e] = distincts[static_cast<size_t>(texteDeEleve[e])];
+    r.Rangs[e] = rangDuTexte[static_cast<size_t>(texteDeEleve[e])];
+  }
+  return r;
+}
+
+}  // namespace
 
 void TLignesListeEleves::Trier(int32_t critere1, int32_t critere2, const std::function<bool(int32_t)>& affichee) {
   const auto valable = [&](int32_t c) {
@@ -52,22 +175,57 @@ void TLignesListeEleves::Trier(int32_t critere1, int32_t critere2, const std::fu
   };
   critere1_ = valable(critere1) ? critere1 : kColEleveNom;
   critere2_ = valable(critere2) ? critere2 : kColElevePrenom;
-  if (TableEleves == nullptr) return;
+  if (TableEleves == nullptr || lignes_.empty()) return;
+  // The keys: names and classes read in place; the other columns through their cell text.
+  const uint32_t haut = XiPlusHautNumero(TableEleves);
+  ClassesDesEleves classes;
+  if (critere1_ == kColEleveClasse || critere2_ == kColEleveClasse) classes = TextesClassesLignes(haut);
+  const auto cle = [&](int32_t colonne, uint32_t eleve, const TypeEleve& e) {
+    switch (colonne) {
+      case kColEleveNom: return texte_court::Lire(e.Nom, 25);
+      case kColElevePrenom: return texte_court::Lire(e.Prenom, 25);
+      case kColEleveClasse: return classes.Textes[eleve];
+      default: XiAllerA(TableEleves, eleve); return CleTriColonneEleve(colonne);
+    }
+  };
+  // The classes' level compares the ranks of the texts (as many as there are distinct sets of
+  // classes): most comparisons of the sort are then of two integers.
+  const bool rangsClasses = critere1_ == kColEleveClasse;
+  const bool parNoms = critere1_ == kColEleveNom && critere2_ == kColElevePrenom;
   XiSauverPosition(TableEleves);
   for (LigneListeEleve& l : lignes_) {
-    if (!XiAllerA(TableEleves, l.Eleve)) continue;
-    l.Cles[0] = CleTriColonneEleve(critere1_);
-    l.Cles[1] = CleTriColonneEleve(critere2_);
-    l.Cles[2] = NomLignes() + '\x01' + PrenomLignes();
+    const auto* e = static_cast<const TypeEleve*>(XiEnregistrement(TableEleves, l.Eleve));
+    if (e == nullptr) continue;
+    if (!rangsClasses) l.Cles[0] = cle(critere1_, l.Eleve, *e);
+    l.Cles[1] = cle(critere2_, l.Eleve, *e);
+    // Surname and first names break ties, unless they are the two levels already.
+    if (!parNoms) l.Cles[2] = texte_court::Lire(e->Nom, 25) + '\x01' + texte_court::Lire(e->Prenom, 25);
   }
   XiRestaurerPosition(TableEleves);
-  std::stable_sort(lignes_.begin(), lignes_.end(), [](const LigneListeEleve& a, const LigneListeEleve& b) {
+  struct Ordre {
+    int32_t Rang;
+    uint32_t Ligne;
+  };
+  std::vector<Ordre> ordre(lignes_.size());
+  for (size_t i = 0; i < lignes_.size(); ++i)
+    ordre[i] = {rangsClasses ? classes.Rangs[lignes_[i].Eleve] : 0, static_cast<uint32_t>(i)};
+  std::sort(ordre.begin(), ordre.end(), [this](const Ordre& a, const Ordre& b) {
+    if (a.Rang != b.Rang) return a.Rang < b.Rang;
+    const LigneListeEleve& x = lignes_[a.Ligne];
+    const LigneListeEleve& y = lignes_[b.Ligne];
     for (int i = 0; i < 3; ++i) {
-      const int c = platform::ComparerTexteSansCasse(a.Cles[i], b.Cles[i]);
+      const int c = ComparerCleListeEleves(x.Cles[i], y.Cles[i]);
       if (c != 0) return c < 0;
     }
-    return a.Eleve < b.Eleve;
+    return x.Eleve < y.Eleve;
   });
+  std::vector<LigneListeEleve> triees;
+  triees.reserve(lignes_.size());
+  for (const Ordre& o : ordre) {
+    triees.push_back(std::move(lignes_[o.Ligne]));
+    if (rangsClasses) triees.back().Cles[0] = classes.Textes[triees.back().Eleve];
+  }
+  lignes_ = std::move(triees);
 }
 
 uint32_t TLignesListeEleves::EleveDeLigne(int32_t ligne) const {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/tables/Eleves.h"
@@ -45,6 +46,10 @@ class TLignesListeEleves {
   std::vector<LigneListeEleve> lignes_;
   int32_t critere1_ = 1, critere2_ = 2;
 };
+
+// The list's comparison of two keys: the locale's order without case (platform::ComparerTexteSansCasse),
+// with texts made only of letters, digits and blanks compared by their capitals' codes directly.
+int ComparerCleListeEleves(std::string_view a, std::string_view b);
 
 // Positions the students table on the first listed student whose surname is not below the text
 // (cut to 25 characters), else on the last of that order. Always true.

@@ -26,6 +26,7 @@
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
 #include "network/users/DroitsUtilisateur.h"
+#include "platform/core/Collation.h"
 #include "platform/core/TexteQt.h"
 #include "screens/students/students/ColonnesEleves.h"
 #include "screens/students/students/EcrAffDonneeEleve.h"
@@ -203,6 +204,23 @@ TEST_F(ListeEleves, ASortOnAHiddenColumnFallsBackToSurnameThenFirstNames) {
   // Typed search: the first surname not below the text.
   EXPECT_EQ(l.Chercher("dur"), 3);
   EXPECT_EQ(l.Chercher("c"), 3);
+}
+
+TEST(ComparaisonListeEleves, TheShortcutForPlainTextsKeepsTheLocalesOrder) {
+  // Random texts over letters of both cases, digits, blanks and a few others (accents, hyphen,
+  // apostrophe, punctuation), compared both ways.
+  const std::string alphabet = std::string("aAbBzZ09 5") + "\xE9\xC9-'.:_";
+  uint32_t graine = 12345;
+  const auto suivant = [&] { return graine = graine * 1103515245u + 12345u; };
+  for (int n = 0; n < 20000; ++n) {
+    std::string a, b;
+    for (uint32_t i = suivant() % 6; i > 0; --i) a += alphabet[suivant() % alphabet.size()];
+    b = a.substr(0, suivant() % (a.size() + 1));
+    for (uint32_t i = suivant() % 4; i > 0; --i) b += alphabet[suivant() % alphabet.size()];
+    const int attendu = platform::ComparerTexteSansCasse(a, b);
+    EXPECT_EQ(ComparerCleListeEleves(a, b), attendu) << "[" << a << "] [" << b << "]";
+    if (ComparerCleListeEleves(a, b) != attendu) break;
+  }
 }
 
 TEST_F(ListeEleves, AChainedEntryGoesDownToTheNextRowMissingItsValue) {
