@@ -37,6 +37,7 @@ ServicesOrdreInformationsConfiguration OrdreInformationsConfiguration;
 ServicesColonnesConfiguration ColonnesConfiguration;
 ServicesPlacesExcluesConfiguration PlacesExcluesConfiguration;
 ServicesOccupationConfiguration OccupationConfiguration;
+ServicesPeriodesConfiguration PeriodesServicesConfiguration;
 
 namespace {
 
@@ -454,6 +455,7 @@ void DonnerOptionsOccupation() {
 
 void Rafraichir() {
   DonnerOptionsOccupation();
+  if (PeriodesServicesConfiguration.Prendre) PeriodesServicesConfiguration.Prendre(config.PeriodeServices);
   ListesVisibilite.Prendre(kListeVisibiliteMatieres, config.VisibiliteMatieres);
   ListesVisibilite.Prendre(kListeVisibiliteEleves, config.VisibiliteEleves);
   ListesVisibilite.Prendre(kListeVisibiliteDefauts, config.VisibiliteUtilisateurs);
@@ -741,6 +743,10 @@ void EcrireConfigurationUtilisateur(TStream& flux) {
     config.Petits[48] = o.CoursExtraits ? 1 : 0;
     config.Petits[49] = o.JoursFeries ? 1 : 0;
     config.Petits[50] = o.CoursNonPlaces ? 1 : 0;
+  }
+  if (PeriodesServicesConfiguration.Donner) {
+    const std::vector<uint8_t> periodes = PeriodesServicesConfiguration.Donner();
+    if (periodes.size() == kTaillePeriodesServicesConfiguration) config.PeriodeServices = periodes;
   }
   int32_t entete[kChamps];
   std::memcpy(entete, e, sizeof entete);

@@ -120,6 +120,16 @@ struct ServicesOccupationConfiguration {
   TCrochet<OptionsOccupationConfiguration()> Donner{"OccupationConfiguration.Donner", "services/calcul/ModulesCalcul", NonBranche};
 };
 extern ServicesOccupationConfiguration OccupationConfiguration;
+// The teaching services' periods (item 6, 64 bytes): for each of the four views (subjects, teachers,
+// diplomas, rooms) its first then last date, little-endian doubles, 0 when not set. The services'
+// table holds them while the program runs: it takes them after every read or reset and gives them
+// back before a write; until it is installed they are written as read.
+inline constexpr size_t kTaillePeriodesServicesConfiguration = 64;
+struct ServicesPeriodesConfiguration {
+  TCrochet<void(const std::vector<uint8_t>&)> Prendre{"PeriodesServicesConfiguration.Prendre", "services/calcul/ModulesCalcul", NonBranche};
+  TCrochet<std::vector<uint8_t>()> Donner{"PeriodesServicesConfiguration.Donner", "services/calcul/ModulesCalcul", NonBranche};
+};
+extern ServicesPeriodesConfiguration PeriodesServicesConfiguration;
 // The default capacity of a new room (header offset 72); a change marks the configuration and the
 // base modified.
 int32_t EffectifSalleParDefautConfiguration();

@@ -11,6 +11,7 @@
 #include "services/calcul/OccupationPlaces.h"
 #include "services/calcul/QuotitesProfesseurs.h"
 #include "services/calcul/ServiceCFA.h"
+#include "services/calcul/TableServices.h"
 #include "services/calcul/TotauxRessources.h"
 
 namespace {
@@ -51,6 +52,9 @@ void DemarrerTotauxRessources() {
     o.CoursNonPlaces = ReglagesOccupation.OccupationCoursNonPlaces;
     return o;
   };
+  // And the teaching services' periods.
+  PeriodesServicesConfiguration.Prendre = &LirePeriodesServices;
+  PeriodesServicesConfiguration.Donner = &EcrirePeriodesServices;
   StructuresAnnexes.CreerComptesHeures = [] {
     InitialiserPlacesExclues();
     InitialiserBlocAncienneConfiguration();
@@ -71,6 +75,8 @@ void ArreterTotauxRessources() {
   PlacesExcluesConfiguration.Defauts = nullptr;
   OccupationConfiguration.Prendre = nullptr;
   OccupationConfiguration.Donner = nullptr;
+  PeriodesServicesConfiguration.Prendre = nullptr;
+  PeriodesServicesConfiguration.Donner = nullptr;
   StructuresAnnexes.CreerComptesHeures = nullptr;
   StructuresAnnexes.LibererComptesHeures = nullptr;
   ViderCumuls();

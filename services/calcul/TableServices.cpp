@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <tuple>
 #include <unordered_map>
 #include <unordered_set>
@@ -965,6 +966,26 @@ void ColonnesServicesParDefaut() {
 
 namespace {
 [[maybe_unused]] const bool kColonnesServicesInitiales = (ColonnesServicesParDefaut(), true);
+}
+
+static_assert(sizeof(TDateTime) == 8, "a period's date is stored as an 8-byte double");
+
+void LirePeriodesServices(const std::vector<uint8_t>& octets) {
+  PeriodeServices = {};
+  if (octets.size() != 16 * kNombreVuesServices) return;
+  for (size_t v = 0; v < PeriodeServices.size(); ++v) {
+    std::memcpy(&PeriodeServices[v].Debut, octets.data() + 16 * v, 8);
+    std::memcpy(&PeriodeServices[v].Fin, octets.data() + 16 * v + 8, 8);
+  }
+}
+
+std::vector<uint8_t> EcrirePeriodesServices() {
+  std::vector<uint8_t> octets(16 * kNombreVuesServices);
+  for (size_t v = 0; v < PeriodeServices.size(); ++v) {
+    std::memcpy(octets.data() + 16 * v, &PeriodeServices[v].Debut, 8);
+    std::memcpy(octets.data() + 16 * v + 8, &PeriodeServices[v].Fin, 8);
+  }
+  return octets;
 }
 
 void RecalerPeriodesServices() {

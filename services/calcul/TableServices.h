@@ -65,6 +65,11 @@ extern std::array<std::array<uint8_t, 5>, kNombreVuesServices> ColonnesServices;
 // Puts the column kinds back to the catalogue's first order.
 void ColonnesServicesParDefaut();
 
+// The periods as the user configuration keeps them: four (first, last) pairs of little-endian doubles.
+// A block of another size leaves every period unset.
+void LirePeriodesServices(const std::vector<uint8_t>& octets);
+std::vector<uint8_t> EcrirePeriodesServices();
+
 // Moves each view's period into the working weeks keeping its weekdays (the first and last working
 // days when a date is 0); both dates 0 when the working weeks are empty.
 void RecalerPeriodesServices();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "courses/Matieres.h"
 #include "courses/PeriodeTravail.h"
 #include "courses/RelationsCours.h"
+#include "data/base/ConfigurationUtilisateur.h"
 #include "data/base/GlobalesBase.h"
 #include "data/base/ParametresBase.h"
 #include "data/tables/CommandesRessources.h"
@@ -23,6 +25,7 @@
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
 #include "platform/core/CalendrierFrancais.h"
+#include "platform/core/Flux.h"
 
 namespace {
 
@@ -409,6 +412,30 @@ TEST_F(TableServices, AnInterruptedComputationStopsAndSaysSo) {
   EXPECT_EQ(appels, 2);
   EXPECT_TRUE(CalculerServices([] { return false; }));
   EXPECT_EQ(Lignes(kNiveauServiceDetail).size(), 5u);
+}
+
+TEST_F(TableServices, ThePeriodsGoThroughTheUserConfiguration) {
+  // View 1 from Monday 1 to Friday 26 September 2008; the others unset.
+  const double debut = velcor::platform::EncoderDate(2008, 9, 1), fin = velcor::platform::EncoderDate(2008, 9, 26);
+  PeriodeServices[kVueServicesEnseignants] = {debut, fin};
+  velcor::platform::TMemoryStream flux;
+  EcrireConfigurationUtilisateur(flux);
+  const std::string octets(reinterpret_cast<const char*>(flux.Memory()), static_cast<size_t>(flux.Size()));
+  // The block: its size 64, then view 0's two zero dates, then view 1's first and last dates.
+  unsigned char attendu[4 + 32];
+  const int32_t taille = 64;
+  std::memcpy(attendu, &taille, 4);
+  std::memset(attendu + 4, 0, 16);
+  std::memcpy(attendu + 20, &debut, 8);
+  std::memcpy(attendu + 28, &fin, 8);
+  EXPECT_NE(octets.find(std::string(reinterpret_cast<const char*>(attendu), sizeof attendu)), std::string::npos);
+  PeriodeServices = {};
+  flux.SetPosition(0);
+  LireConfigurationUtilisateur(flux);
+  EXPECT_EQ(PeriodeServices[kVueServicesEnseignants].Debut, debut);
+  EXPECT_EQ(PeriodeServices[kVueServicesEnseignants].Fin, fin);
+  EXPECT_EQ(PeriodeServices[kVueServicesSalles].Debut, 0);
+  InitialiserParametresUtilisateur();
 }
 
 }  // namespace
