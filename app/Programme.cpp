@@ -20,6 +20,15 @@
 #include <QGuiApplication>
 #include <QCursor>
 #include <QScreen>
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "controls/CustomGrille.h"
+#include "controls/OrzPanel.h"
+#include "controls/Patienc3.h"
+#include "controls/SaisieSurPlace.h"
+#include "data/tables/RessourcesAMettreAJour.h"
 
 #include "columns/CatalogueColonnes.h"
 #include "data/base/ParametresUtilisateur.h"
@@ -236,11 +245,30 @@ void BrancherPlannings() {
     return choisies;
   };
 }
+
+// What the control library leaves to the program: the grids repainted at once among a container's
+// children, the in-place entry test, the counting wait window of the stale resources' flush, and
+// the menus' "everything selected" input.
+void BrancherControles() {
+  controls::RafraichirImmediat = [](QWidget* w) {
+    auto* grille = dynamic_cast<controls::TCustomGrille*>(w);
+    if (grille == nullptr) return false;
+    grille->RafraichirGrille();
+    return true;
+  };
+  controls::TestSaisieEnCours = &controls::EstSaisieSurPlaceEnCours;
+  PatienterAvecCompteurMiseAJour = [](const std::string& texte, int32_t nombre, const std::function<void()>& etape) {
+    controls::PatienterAvecCompteur(texte, etape, static_cast<uint32_t>(std::max(nombre, 0)));
+  };
+  shell::EntreesMenusCrochets.ToutSelectionne = &shell::ToutSelectionneDansListeCourante;
+}
+
 }  // namespace
 
 ChaineDemarrage DemarrageProgramme() { return commandes::DemarrageCommandes(); }
 
 void BrancherProgramme() {
+  BrancherControles();
   ecrans::InstallerFichesConnexion();
   ecrans::InstallerMotDePasse();
   ecrans::InstallerFichesPlacement();

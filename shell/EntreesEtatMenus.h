@@ -29,7 +29,7 @@ struct CrochetsEntreesMenus {
   TCrochet<bool()> FicheCoursVisible{"EntreesMenus.FicheCoursVisible", "screens/courses/FicheCours", false};
   TCrochet<bool()> ListeCoursExiste{"EntreesMenus.ListeCoursExiste", "screens/courses/ListeCours", false};
   // Every data row of the current kind's list selected.
-  TCrochet<bool()> ToutSelectionne{"EntreesMenus.ToutSelectionne", "screens/resources", false};
+  TCrochet<bool()> ToutSelectionne{"EntreesMenus.ToutSelectionne", "shell/ListeCourante", false};
   // The visibility of the current kind's elements: a selected one hidden, a selected one shown,
   // one hidden anywhere (asked again only after a change: RafraichissementsAffichage); and the
   // filtering option that shows only visible elements.

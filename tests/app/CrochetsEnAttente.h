@@ -11,9 +11,6 @@ struct CrochetEnAttente {
 inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // courses/SitesCours
     {"CascadesRessources.ReevaluerSitesCours", "courses/SitesCours"},
-// grid
-    {"RafraichirImmediat", "grid"},
-    {"TestSaisieEnCours", "grid"},
 // reports/courses
     {"CrochetsListeCourante.SupprimerSelectionModulesCursus", "reports/courses"},
     {"CrochetsZone.Hotes[1]", "reports/courses"},
@@ -23,8 +20,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // screens/courses
     {"CrochetsNet.ReinitialiserEtatCours", "screens/courses"},
     {"ExecuterFichePlacement", "screens/courses"},
-// screens/courses/BrancherCours
-    {"PatienterAvecCompteurMiseAJour", "screens/courses/BrancherCours"},
 // screens/courses/FicheCours
     {"CrochetsListeCourante.SelectionnerCoursRessourceEtLiees", "screens/courses/FicheCours"},
     {"CrochetsListeCourante.VueCoursAffichee", "screens/courses/FicheCours"},
@@ -68,16 +63,12 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // shell/EcranPrincipal
     {"RafraichirApresConfiguration", "shell/EcranPrincipal"},
     {"StructuresAnnexes.ReinitialiserChoixAffichage", "shell/EcranPrincipal"},
-// shell/FicheSrvSelection
-    {"Crochets.SrvSelection.Creer", "shell/FicheSrvSelection"},
-    {"Crochets.SrvSelection.Liberer", "shell/FicheSrvSelection"},
 // shell/RelationsDroits
     {"CrochetsNet.AjouterGroupeAuxDroitsAcces", "shell/RelationsDroits"},
     {"CrochetsNet.RetirerGroupeDesDroitsAcces", "shell/RelationsDroits"},
 // The menu state's inputs and commands, by owner
     {"EntreesMenus.EnvoiMailContexte", "publication"},
     {"EntreesMenus.ImpressionContexte", "reports/engine"},
-    {"EntreesMenus.ToutSelectionne", "screens/resources"},
     {"EntreesMenus.SelectionSuivi", "services/Services"},
 // The menu commands' work, by owner
     {"CommandesFichier.ImprimerContexte", "reports/engine"},

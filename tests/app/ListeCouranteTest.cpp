@@ -20,6 +20,7 @@
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
 #include "screens/resources/ListeRessources.h"
+#include "shell/EntreesEtatMenus.h"
 #include "shell/ListeCourante.h"
 #include "shell/ModesAffichage.h"
 
@@ -186,7 +187,10 @@ TEST_F(ListeClassesTest, TheCurrentClassIsSelectedAndItsSelectionRestoredAfterAR
   RestaurerSelectionListeCourante();
   EXPECT_EQ(ClassesSelectionnees(), std::vector<uint32_t>{5});
 
+  // The menus' "everything selected" input follows the list, as the program wires it.
+  EXPECT_FALSE(EntreesMenusCrochets.ToutSelectionne());
   ToutSelectionnerListeCourante();
+  EXPECT_TRUE(EntreesMenusCrochets.ToutSelectionne());
   std::vector<uint32_t> toutes = ClassesSelectionnees();
   std::sort(toutes.begin(), toutes.end());
   EXPECT_EQ(toutes, (std::vector<uint32_t>{4, 5}));
