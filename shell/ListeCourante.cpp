@@ -90,8 +90,19 @@ void SelectionnerRessourceCouranteDansListe(bool vider) {
       EnsembleAjouter(relation, e.ElementsMemorises);
       if (RelationActive()) EnsembleAjouter(relation, e.SelectionARestaurer);
     }
+    // The switch selects the list's rows again, which writes the list's old selection into the
+    // slot's sets: the sets built here are put back after it.
+    EnsembleCardinaux aRestaurer{}, memorises{};
+    EnsembleCopier(e.SelectionARestaurer, aRestaurer);
+    EnsembleCopier(e.ElementsMemorises, memorises);
     CrochetsListeCourante.BasculerAffichageComposantes();
     CrochetsListeCourante.AfficherBoutonDeploiement();
+    EnsembleLiberer(e.SelectionARestaurer);
+    EnsembleLiberer(e.ElementsMemorises);
+    EnsembleCopier(aRestaurer, e.SelectionARestaurer);
+    EnsembleCopier(memorises, e.ElementsMemorises);
+    EnsembleLiberer(aRestaurer);
+    EnsembleLiberer(memorises);
   }
   RestaurerPositionRelationsRessources();
   const auto& selectionner = e.Descripteur.SelectionnerEnsemble;

@@ -19,15 +19,12 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"VuesDiplomes[11]", "reports/resources/Liens"},
 // screens/courses
     {"CrochetsNet.ReinitialiserEtatCours", "screens/courses"},
-    {"ExecuterFichePlacement", "screens/courses"},
 // screens/courses/FicheCours
     {"CrochetsListeCourante.SelectionnerCoursRessourceEtLiees", "screens/courses/FicheCours"},
     {"CrochetsListeCourante.VueCoursAffichee", "screens/courses/FicheCours"},
 // screens/resources
-    {"AvertissementColonne", "screens/resources"},
     {"CascadesRessources.FicheSalleEditeGroupeSeul", "screens/resources"},
     {"CrochetsListeCourante.AfficherBoutonDeploiement", "screens/resources"},
-    {"CrochetsListeCourante.BasculerAffichageComposantes", "screens/resources"},
     {"CrochetsListeCourante.SupprimerSelectionMatieres", "screens/resources"},
     {"CrochetsZone.CreerListeMatieres", "screens/resources"},
     {"CrochetsZone.Hotes[0]", "screens/resources"},
