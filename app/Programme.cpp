@@ -69,6 +69,7 @@
 #include "screens/placement/ServicesFichesPlacement.h"
 #include "screens/courses/EcrAffCoursDeRessource.h"
 #include "screens/resources/BrancherListesRessources.h"
+#include "screens/resources/BrancherMatieres.h"
 #include "screens/resources/ParametresListes.h"
 #include "screens/resources/TrisListes.h"
 #include "screens/resources/EcrAffDonneeProfesseur.h"
@@ -284,6 +285,8 @@ void BrancherProgramme() {
   ecrans::InstallerParametresEtablissement();
   ecrans::InstallerListesRessources();
   ecrans::InstallerEcransEleves();
+  // The subjects page, its list and incompatibilities, and the subjects taught by teachers.
+  ecrans::InstallerMatieres();
   ecrans::InstallerCoursDeRessource();
   publication::InstallerMessagerie();
   ecrans::InstallerActionsCours();

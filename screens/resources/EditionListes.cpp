@@ -1,4 +1,6 @@
 #include "screens/resources/EditionListes.h"
+#include "screens/resources/EcrMatiere.h"
+#include "screens/resources/ListeMatieres.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -1044,11 +1046,16 @@ std::vector<CommandeMenuListe> CommandesMenusListes() {
   return {
       {"CmdAffecterFamilleClick", sur(&AffecterFamilleSelection), surPage},
       {"CmdAffecterCiviliteClick", sur(&AffecterCiviliteSelection), surPage},
+      // The maxima also on the subjects page, for its selected subjects.
       {"CmdAffecterMaxHeuresClick",
        [pageRessources](int32_t tag) {
          if (pageRessources()) AffecterMaxHeuresSelection(tag == 1);
+         else if (shell::ZoneDonnees.GenreCourant == shell::kGenreMatieres && (tag == 1 || tag == 2))
+           AffecterMaxHeuresMatieres(tag == 1, MatieresSelectionnees());
        },
-       [pageRessources](int32_t tag) { return pageRessources() && (tag == 1 || tag == 2); }},
+       [pageRessources](int32_t tag) {
+         return (pageRessources() || shell::ZoneDonnees.GenreCourant == shell::kGenreMatieres) && (tag == 1 || tag == 2);
+       }},
       {"CmdAffecterCursusClick", sur(&AffecterCursusSelection), surPage},
       {"CmdAffecterCalendrierClick", sur(&AffecterCalendrierSelection), surPage},
       {"CmdPrendreEnCompteOuNonElevesClick",

@@ -29,9 +29,8 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"CrochetsZone.CreerListeMatieres", "screens/resources"},
     {"CrochetsZone.Hotes[0]", "screens/resources"},
     {"Extraction.TrierListeMatieres", "screens/resources"},
+    {"CrochetsListeCourante.BasculerAffichageComposantes", "screens/resources"},
     {"ServicesDomainesPresence.GenreListeAffichee", "screens/resources"},
-    {"ServicesExtractionMatieres.ListeCouranteRetientFermeture", "screens/resources"},
-    {"ServicesTextes.LibelleMatiere", "screens/resources"},
     {"VueComposantesGroupes", "screens/resources"},
 // screens/resources/DomainesPresence
     {"VuesDiplomes[12]", "screens/resources/DomainesPresence"},
@@ -42,8 +41,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"VuesSalles[8]", "screens/resources/EquipePedagogique"},
 // screens/resources/GroupesSalles
     {"VuesSalles[10]", "screens/resources/GroupesSalles"},
-// screens/resources/ListeMatieres
-    {"ServicesEditionListes.ChoisirMatieresEnseignants", "screens/resources/ListeMatieres"},
 // screens/students/ApportsMatieres
     {"VuesDiplomes[10]", "screens/students/ApportsMatieres"},
 // screens/students/ElevesDePartie
@@ -57,6 +54,7 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // services/Services
     {"ServicesColonnesCFA.RecapitulatifAnnuelAffiche", "services/Services"},
     {"ServicesColonnesCFA.SemaineSuiviDeListe", "services/Services"},
+    {"VuesMatieres[3]", "services/Services"},
 // shell/EcranPrincipal
     {"RafraichirApresConfiguration", "shell/EcranPrincipal"},
     {"StructuresAnnexes.ReinitialiserChoixAffichage", "shell/EcranPrincipal"},

@@ -1,0 +1,528 @@
+#include "screens/resources/EcrSelectionAvecCocheEtDeploiePourMatiereEnseignant.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCursor>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPolygon>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
+
+#include "controls/Dessin.h"
+#include "controls/TableSelection.h"
+#include "controls/VclDialogue.h"
+#include "courses/Matieres.h"
+#include "data/base/LiaisonServeur.h"
+#include "data/tables/Familles.h"
+#include "data/tables/RelationsFamilles.h"
+#include "data/tables/RelationsRessources.h"
+#include "data/tables/RelationsRessourcesMatieres.h"
+#include "data/tables/TexteCourt.h"
+#include "data/tables/VisibilitesRessources.h"
+#include "foundation/EnsembleCardinaux.h"
+#include "foundation/Xi.h"
+#include "kernel/Traduction.h"
+#include "network/users/DroitsUtilisateur.h"
+#include "platform/core/Collation.h"
+#include "platform/core/TexteQt.h"
+#include "platform/ui/Canevas.h"
+#include "platform/ui/Ressources.h"
+#include "screens/resources/AffichageMatieres.h"
+
+namespace velcor::ecrans {
+
+int32_t TChoixMatieresEnseignants::Critere = kTriMatieresParNom;
+ServicesChoixMatieresType ServicesChoixMatieres;
+
+namespace {
+
+constexpr int kLargeurMarqueChoix = 30;
+constexpr int kLargeurTexteChoix = 200;
+constexpr const char* kEnteteSansCodeChoix = "...";
+// The pop-up selection's kind for subjects, whose "extracted only" setting the window shares.
+constexpr controls::TypeGenreSelection kGenreSelectionChoixMatieres = 1;
+
+bool MatiereExtraiteChoix() { return TableMatieres->DansExtraction != 0; }
+
+}  // namespace
+
+bool TChoixMatieresEnseignants::Remplir(const std::vector<uint32_t>& relations, bool extraitsSeulement) {
+  lignes_.clear();
+  visibles_.clear();
+  enseignants_.clear();
+  extraitsSeulement_ = extraitsSeulement;
+  if (TableMatieres == nullptr) return false;
+  // The chosen teachers, each once.
+  if (TableRelationsRessources != nullptr) {
+    SauverPositionRelationsRessources();
+    for (uint32_t r : relations)
+      if (XiAllerA(TableRelationsRessources, r)) enseignants_.push_back(TableRelationsRessources->Seconde);
+    RestaurerPositionRelationsRessources();
+  }
+  std::sort(enseignants_.begin(), enseignants_.end());
+  enseignants_.erase(std::unique(enseignants_.begin(), enseignants_.end()), enseignants_.end());
+  // How many of them teach each subject: one walk of their links, counted by record number.
+  std::vector<int32_t> comptes(static_cast<size_t>(XiPlusHautNumero(TableMatieres)) + 1, 0);
+  if (TableRelationsRessourcesMatieres != nullptr)
+    for (uint32_t e : enseignants_)
+      ParcourirMatieresDeRessource(
+          kGenreEnseignant, e,
+          [&comptes](void*) {
+            const uint32_t m = TableRelationsRessourcesMatieres->Matiere;
+            if (m < comptes.size()) ++comptes[m];
+            return false;
+          },
+          nullptr);
+  const int32_t tous = static_cast<int32_t>(enseignants_.size());
+  const uint32_t vide = NumeroMatiereVide();
+  XiSauverPosition(TableMatieres);
+  lignes_.reserve(static_cast<size_t>(XiNombre(TableMatieres)) + 64);
+  for (bool ok = XiPremier(TableMatieres, kIndexMatiereLibelleCode); ok; ok = XiSuivant(TableMatieres, kIndexMatiereLibelleCode)) {
+    const uint32_t m = XiNumeroCourant(TableMatieres);
+    if (m == vide) continue;
+    // The reduction of the lists leaves out the subjects the user hid.
+    if (OptionDonneesVisibles != 0 && TableMatieres->Visible == 0) continue;
+    LigneChoixMatiere& l = lignes_.emplace_back();
+    l.Matiere = m;
+    const int32_t n = m < comptes.size() ? comptes[m] : 0;
+    l.Coche = tous > 0 && n >= tous;
+    l.Partiel = n > 0 && n < tous;
+    l.Garde = !extraitsSeulement || MatiereExtraiteChoix();
+    l.Rang = static_cast<int32_t>(lignes_.size());
+    // The first characters give the letter headings without reading the subject again.
+    l.InitialeNom = TableMatieres->Libelle[0] != 0 ? static_cast<char>(TableMatieres->Libelle[1]) : ' ';
+    l.InitialeCode = TableMatieres->Code[0] != 0 ? static_cast<char>(TableMatieres->Code[1]) : '\0';
+  }
+  XiRestaurerPosition(TableMatieres);
+  Trier(Critere);
+  return !lignes_.empty();
+}
+
+void TChoixMatieresEnseignants::Trier(int32_t critere) {
+  Critere = critere;
+  std::erase_if(lignes_, [](const LigneChoixMatiere& l) { return l.Matiere == 0; });
+  XiSauverPosition(TableMatieres);
+  std::vector<LigneChoixMatiere> entetes;
+  std::vector<int32_t> enteteDe(lignes_.size(), 0), rangDe(lignes_.size(), 0);
+  size_t derniere = 0;  // the heading found last: the subjects come in name order, often under it
+  auto indiceEntete = [&entetes, &derniere](const std::string& entete) {
+    // One heading per text, as the collation compares texts.
+    if (derniere < entetes.size() && (entetes[derniere].Texte == entete ||
+                                      platform::ComparerTexteSansCasse(entetes[derniere].Texte, entete) == 0))
+      return static_cast<int32_t>(derniere);
+    for (size_t i = 0; i < entetes.size(); ++i)
+      if (platform::ComparerTexteSansCasse(entetes[i].Texte, entete) == 0) {
+        derniere = i;
+        return static_cast<int32_t>(i);
+      }
+    derniere = entetes.size();
+    LigneChoixMatiere e;
+    e.Affiche = true;
+    e.Garde = true;
+    e.Texte = entete;
+    entetes.push_back(e);
+    return static_cast<int32_t>(derniere);
+  };
+  for (size_t i = 0; i < lignes_.size(); ++i) {
+    LigneChoixMatiere& l = lignes_[i];
+    // Under its heading a subject keeps the order of the index its text follows: the codes by
+    // code, the others by name. Only the heading is needed here; the text is made when asked.
+    rangDe[i] = l.Rang;
+    std::string entete;
+    if (critere == kTriMatieresParCode) {
+      entete = l.InitialeCode == '\0' ? std::string(kEnteteSansCodeChoix) : std::string(1, l.InitialeCode);
+      rangDe[i] = XiRangDuNumero(TableMatieres, l.Matiere, kIndexMatiereCodeLibelle);
+    } else if (critere > 0) {
+      const uint32_t sous = SousFamilleDeLElement(static_cast<uint32_t>(critere), l.Matiere);
+      entete = sous != 0 ? NomSousFamille(sous) : std::string();
+      if (entete.empty()) entete = " ";
+    } else {
+      entete = std::string(1, l.InitialeNom);
+    }
+    enteteDe[i] = indiceEntete(entete);
+  }
+  XiRestaurerPosition(TableMatieres);
+  // The headings in text order (a few), then every row by (heading, heading first, rank): integer
+  // keys, so the thousands of subjects are never compared as texts.
+  std::vector<int32_t> ordre(entetes.size());
+  for (size_t k = 0; k < ordre.size(); ++k) ordre[k] = static_cast<int32_t>(k);
+  std::sort(ordre.begin(), ordre.end(), [&entetes](int32_t a, int32_t b) {
+    const int c = platform::ComparerTexteSansCasse(entetes[static_cast<size_t>(a)].Texte, entetes[static_cast<size_t>(b)].Texte);
+    return c != 0 ? c < 0 : a < b;
+  });
+  std::vector<int32_t> rangEntete(entetes.size());
+  for (size_t k = 0; k < ordre.size(); ++k) rangEntete[static_cast<size_t>(ordre[k])] = static_cast<int32_t>(k);
+  struct Cle {
+    int32_t Entete, Genre, Rang;
+    uint32_t Source;
+  };
+  std::vector<Cle> cles;
+  cles.reserve(lignes_.size() + entetes.size());
+  for (size_t i = 0; i < lignes_.size(); ++i)
+    cles.push_back({rangEntete[static_cast<size_t>(enteteDe[i])], 1, rangDe[i], static_cast<uint32_t>(i)});
+  for (size_t k = 0; k < entetes.size(); ++k) cles.push_back({rangEntete[k], 0, 0, static_cast<uint32_t>(k)});
+  std::sort(cles.begin(), cles.end(), [](const Cle& a, const Cle& b) {
+    if (a.Entete != b.Entete) return a.Entete < b.Entete;
+    if (a.Genre != b.Genre) return a.Genre < b.Genre;
+    if (a.Rang != b.Rang) return a.Rang < b.Rang;
+    return a.Source < b.Source;
+  });
+  std::vector<LigneChoixMatiere> triees;
+  triees.reserve(cles.size());
+  for (const Cle& c : cles) triees.push_back(std::move(c.Genre == 0 ? entetes[c.Source] : lignes_[c.Source]));
+  lignes_ = std::move(triees);
+  Compter();
+}
+
+void TChoixMatieresEnseignants::FiltrerExtraits(bool extraitsSeulement) {
+  extraitsSeulement_ = extraitsSeulement;
+  XiSauverPosition(TableMatieres);
+  for (LigneChoixMatiere& l : lignes_)
+    if (l.Matiere != 0) l.Garde = !extraitsSeulement || (XiAllerA(TableMatieres, l.Matiere) && MatiereExtraiteChoix());
+  XiRestaurerPosition(TableMatieres);
+  Trier(Critere);
+}
+
+void TChoixMatieresEnseignants::ChoisirTri(int32_t critere) {
+  for (LigneChoixMatiere& l : lignes_)
+    if (l.Matiere != 0) l.Affiche = false;
+  Trier(critere);
+}
+
+void TChoixMatieresEnseignants::Compter() {
+  visibles_.clear();
+  for (size_t i = 0; i < lignes_.size(); ++i)
+    if (lignes_[i].Garde && lignes_[i].Affiche) visibles_.push_back(i);
+}
+
+void TChoixMatieresEnseignants::Basculer(int32_t r) {
+  if (r < 0 || r >= NombreLignes()) return;
+  const size_t i = visibles_[static_cast<size_t>(r)];
+  LigneChoixMatiere& l = lignes_[i];
+  if (l.Matiere != 0) {
+    // A (grey) mark is cleared; no mark becomes a check.
+    const bool marque = l.Coche || l.Partiel;
+    l.Coche = !marque;
+    l.Partiel = false;
+    l.Touche = true;
+    return;
+  }
+  // The kept subjects under the heading open or close together, following the first of them.
+  size_t fin = i + 1;
+  while (fin < lignes_.size() && lignes_[fin].Matiere != 0) ++fin;
+  bool premier = true, affiche = false;
+  for (size_t j = i + 1; j < fin; ++j) {
+    if (!lignes_[j].Garde) continue;
+    if (premier) affiche = !lignes_[j].Affiche;
+    premier = false;
+    lignes_[j].Affiche = affiche;
+  }
+  Compter();
+}
+
+bool TChoixMatieresEnseignants::Appliquer() {
+  // Changing what teachers teach changes the teachers: their right, not only the mode.
+  if (reseau::ModeAccesCourant == reseau::ModeConsultation || !reseau::DroitModifierEnseignants()) return false;
+  if (enseignants_.empty()) return true;
+  std::vector<const LigneChoixMatiere*> touchees;
+  for (const LigneChoixMatiere& l : lignes_)
+    if (l.Matiere != 0 && l.Touche) touchees.push_back(&l);
+  std::sort(touchees.begin(), touchees.end(), [](auto* a, auto* b) { return a->Matiere < b->Matiere; });
+  EnsembleCardinaux retirees;
+  EnsembleInitialiser(retirees);
+  for (const LigneChoixMatiere* l : touchees) {
+    if (l->Coche) {
+      EnsembleCardinaux ressources;
+      EnsembleInitialiser(ressources);
+      for (uint32_t e : enseignants_) EnsembleAjouter(e, ressources);
+      LierMatiereAuxProfesseurs(ressources, l->Matiere);
+      EnsembleLiberer(ressources);
+    } else if (!l->Partiel) {
+      EnsembleAjouter(l->Matiere, retirees);
+    }
+  }
+  if (retirees.Nombre > 0) {
+    EnsembleCardinaux ressources;
+    EnsembleInitialiser(ressources);
+    for (uint32_t e : enseignants_) EnsembleAjouter(e, ressources);
+    DelierMatieresDesProfesseurs(retirees, ressources);
+    EnsembleLiberer(ressources);
+  }
+  EnsembleLiberer(retirees);
+  return true;
+}
+
+std::string TexteEnteteChoixMatiere(const LigneChoixMatiere& ligne) {
+  return ligne.Texte == " " ? TraduireCle("SupConstSans_rubrique2") : ligne.Texte;
+}
+
+std::string TexteLigneChoixMatiere(const LigneChoixMatiere& ligne, int32_t critere) {
+  if (ligne.Matiere == 0 || TableMatieres == nullptr) return ligne.Texte;
+  XiSauverPosition(TableMatieres);
+  std::string texte;
+  if (XiAllerA(TableMatieres, ligne.Matiere)) {
+    const std::string nom = texte_court::Lire(TableMatieres->Libelle, kLongueurLibelleMatiere);
+    const std::string code = texte_court::Lire(TableMatieres->Code, kLongueurCodeMatiere);
+    if (critere == kTriMatieresParCode) {
+      texte = (code.empty() ? std::string(kEnteteSansCodeChoix) : code) + " " + nom;
+    } else if (critere > 0) {
+      const uint32_t sous = SousFamilleDeLElement(static_cast<uint32_t>(critere), ligne.Matiere);
+      std::string entete = sous != 0 ? NomSousFamille(sous) : std::string();
+      if (entete.empty()) entete = " ";
+      texte = entete + " " + nom + " " + code;
+    } else {
+      texte = nom + " " + code;
+    }
+  }
+  XiRestaurerPosition(TableMatieres);
+  return texte;
+}
+
+std::string TexteTriChoixMatiere(int32_t critere) {
+  if (critere == kTriMatieresParCode) return TraduireCle("EcrSelecCode2");
+  if (critere == kTriMatieresParNom || critere < 0) return TraduireCle("EcrSelecNom2");
+  SauverPositionFamilles();
+  const std::string nom = XiAllerA(TableFamilles, static_cast<uint32_t>(critere)) ? NomFamilleCourante() : std::string();
+  RestaurerPositionFamilles();
+  return nom;
+}
+
+TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant::TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant(
+    QWidget* parent)
+    : QDialog(parent) {
+  setObjectName(QStringLiteral("FicheSelectionAvecCocheEtDeploiePourMatiereEnseignant"));
+  setWindowTitle(platform::VersQString(TraduireCle("SupConstMati\xE8res2")));
+  PanelEntete = new QWidget(this);
+  PanelEntete->setObjectName(QStringLiteral("PanelEntete"));
+  CheckBoxExtrait = new QCheckBox(platform::VersQString(TraduireCle("EcrSelecUniquementExtraits")), PanelEntete);
+  CheckBoxExtrait->setObjectName(QStringLiteral("CheckBoxExtrait"));
+  PanelTri = new QWidget(this);
+  PanelTri->setObjectName(QStringLiteral("PanelTri"));
+  ImageMenu = new QLabel(PanelTri);
+  ImageMenu->setObjectName(QStringLiteral("ImageMenu"));
+  QImage menu = platform::ChargerImageNommee("IMAGEPOPUP");
+  if (!platform::ImageNommeeExiste("IMAGEPOPUP")) {
+    // A small arrow pointing down: the menu of the sorts.
+    menu = QImage(16, 12, QImage::Format_ARGB32);
+    menu.fill(Qt::transparent);
+    QPainter p(&menu);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setBrush(Qt::black);
+    p.setPen(Qt::NoPen);
+    p.drawPolygon(QPolygon({QPoint(3, 3), QPoint(13, 3), QPoint(8, 9)}));
+  }
+  ImageMenu->setPixmap(QPixmap::fromImage(menu));
+  LabelMenu = new QLabel(platform::VersQString(TraduireCle("EcrSelecTriPar")), PanelTri);
+  LabelMenu->setObjectName(QStringLiteral("LabelMenu"));
+  LabelTri = new QLabel(platform::VersQString(TexteTriChoixMatiere(TChoixMatieresEnseignants::Critere)), PanelTri);
+  LabelTri->setObjectName(QStringLiteral("LabelTri"));
+  QFont gras = LabelTri->font();
+  gras.setBold(true);
+  LabelTri->setFont(gras);
+  for (QWidget* w : {static_cast<QWidget*>(PanelTri), static_cast<QWidget*>(ImageMenu), static_cast<QWidget*>(LabelMenu),
+                     static_cast<QWidget*>(LabelTri)}) {
+    w->installEventFilter(this);
+    w->setCursor(Qt::PointingHandCursor);
+  }
+  ListeSelection = new controls::TOrzStringList(this);
+  ListeSelection->setObjectName(QStringLiteral("ListeSelection"));
+  ListeSelection->SetFixedCols(0);
+  ListeSelection->SetFixedRows(0);
+  ListeSelection->SetOrzOptions(controls::SansSelection);
+  ListeSelection->SetDefaultRowHeight(19);
+  ListeSelection->viewport()->installEventFilter(this);
+  for (const char* nom : {"1", "2"})
+    ListeSelection->AjouterColonne(
+        nom, nom[0] == '1' ? kLargeurMarqueChoix : kLargeurTexteChoix, [](auto*, int, int, const auto&, auto) {},
+        nullptr,
+        [this](controls::TOrzStringList* l, int col, int row, const platform::TRect& r, controls::TListOrzDrawState etat) {
+          DessinerChoixMatiere(l, col, row, r, etat);
+        },
+        nullptr, "");
+  PopUpTri = new QMenu(this);
+  PopUpTri->setObjectName(QStringLiteral("PopUpTri"));
+  PanelBoutons = new QWidget(this);
+  PanelBoutons->setObjectName(QStringLiteral("PanelBoutons"));
+  BoutonAnnuler = new QPushButton(platform::VersQString(TraduireCle("SupConstFermer")), PanelBoutons);
+  BoutonAnnuler->setObjectName(QStringLiteral("BoutonAnnuler"));
+  BoutonValider = new QPushButton(platform::VersQString(TraduireCle("SupConstValider")), PanelBoutons);
+  BoutonValider->setObjectName(QStringLiteral("BoutonValider"));
+  BoutonValider->setDefault(true);
+  connect(BoutonAnnuler, &QPushButton::clicked, this, [this] { reject(); });
+  connect(BoutonValider, &QPushButton::clicked, this, [this] { BoutonValiderClick(); });
+  connect(CheckBoxExtrait, &QCheckBox::clicked, this, [this] { CheckBoxExtraitClick(); });
+}
+
+void TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant::DessinerChoixMatiere(controls::TOrzStringList* l, int col,
+                                                                                 int row, const platform::TRect& r,
+                                                                                 controls::TListOrzDrawState) {
+  platform::Canevas canevas(*l->Canvas());
+  if (row < 0 || row >= Choix.NombreLignes()) return;
+  const LigneChoixMatiere& ligne = Choix.Ligne(row);
+  const bool texte = l->NomColonneAffichee(col + 1) == "2";
+  canevas.Font.Couleur = platform::clWindowText;
+  if (ligne.Matiere == 0) {
+    canevas.Brush.Couleur = platform::clYellow;
+    canevas.FillRect(r);
+    canevas.Font.Gras = true;
+    if (texte)
+      controls::DessinerTexteCellule(canevas, r, 2, 2, TexteEnteteChoixMatiere(ligne),
+                                     platform::DT_SINGLELINE | platform::DT_LEFT);
+    return;
+  }
+  canevas.Brush.Couleur = platform::clWindow;
+  canevas.FillRect(r);
+  if (!texte) {
+    if (ligne.Coche || ligne.Partiel) {
+      const char* nom = ligne.Coche ? "COCHEVERTE" : "CHECKGRIS";
+      if (platform::ImageNommeeExiste(nom)) {
+        l->Canvas()->drawImage(QPoint(r.Left + 12, r.Top), platform::ChargerImageNommee(nom));
+      } else {
+        // A green tick, or a grey one for some of the teachers.
+        QPainter& p = *l->Canvas();
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(QPen(ligne.Coche ? QColor(0, 150, 0) : QColor(150, 150, 150), 2));
+        const QRect c(r.Left + 12, r.Top + 3, 12, r.Bottom - r.Top - 6);
+        p.drawLine(c.left(), c.center().y(), c.center().x() - 1, c.bottom());
+        p.drawLine(c.center().x() - 1, c.bottom(), c.right(), c.top());
+        p.restore();
+      }
+    }
+    return;
+  }
+  const std::string libelle = LibelleMatiere(ligne.Matiere);
+  controls::DessinerTexteCellule(canevas, r, 2, 2, libelle, platform::DT_SINGLELINE | platform::DT_LEFT);
+}
+
+void TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant::Actualiser() {
+  ListeSelection->SetRowCount(Choix.NombreLignes());
+  ListeSelection->viewport()->update();
+  LabelTri->setText(platform::VersQString(TexteTriChoixMatiere(TChoixMatieresEnseignants::Critere)));
+  LabelTri->adjustSize();
+}
+
+void TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant::ListeSelectionSurSelection(int32_t ligne) {
+  // In consultation, or without the right to change teachers, the marks are only shown.
+  const bool heading = ligne >= 0 && ligne < Choix.NombreLignes() && Choix.Ligne(ligne).Matiere == 0;
+  if (!heading && (reseau::ModeAccesCourant == reseau::ModeConsultation || !reseau::DroitModifierEnseignants())) return;
+  Choix.Basculer(ligne);
+  Actualiser();
+}
+
+void TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant::CheckBoxExtraitClick() {
+  Choix.FiltrerExtraits(CheckBoxExtrait->isChecked());
+  controls::ConfigurationsSelection[kGenreSelectionChoixMatieres].ExtraitsSeulement = CheckBoxExtrait->isChecked() ? 1 : 0;
+  Actualiser();
+}
+
+void TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant::ChoisirTri(int32_t critere) {
+  Choix.ChoisirTri(critere);
+  Actualiser();
+}
+
+void TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant::BoutonValiderClick() {
+  Choix.Appliquer();
+  hide();
+  accept();
+}
+
+std::vector<std::pair<std::string, int32_t>> TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant::EntreesMenuTri() const {
+  std::vector<std::pair<std::string, int32_t>> entrees{{TraduireCle("EcrSelecCode"), kTriMatieresParCode},
+                                                       {TraduireCle("EcrSelecNom"), kTriMatieresParNom}};
+  if (TableFamilles == nullptr) return entrees;
+  SauverPositionFamilles();
+  const int32_t n = NombreFamillesDuGenre(kFamilleMatieres);
+  for (int32_t rang = 1; rang <= n; ++rang)
+    if (AllerAFamilleDeRang(rang, kFamilleMatieres))
+      entrees.emplace_back("- " + NomFamilleCourante().substr(0, 15), static_cast<int32_t>(XiNumeroCourant(TableFamilles)));
+  RestaurerPositionFamilles();
+  return entrees;
+}
+
+void TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant::CalculTailleFenetre() {
+  const int ligne = ListeSelection->DefaultRowHeight() + 1;
+  const int haut = 24, tri = 20, boutons = 32;
+  const int cadre = 2 * ListeSelection->frameWidth() + 4;
+  const int minimum = 5 * ligne + haut + tri + boutons + 8 + cadre;
+  int hauteur = std::max(Choix.NombreLignes(), 5) * ligne + haut + tri + boutons + 8 + cadre;
+  // At most two thirds of the main window's height.
+  QRect principale(0, 0, 1024, 768);
+  if (QWidget* w = parentWidget()) principale = w->window()->frameGeometry();
+  hauteur = std::max(minimum, std::min(hauteur, principale.height() * 2 / 3));
+  const bool defilement = Choix.NombreLignes() * ligne > hauteur - haut - tri - boutons - 8 - cadre;
+  const int barre = defilement ? ListeSelection->verticalScrollBar()->sizeHint().width() : 0;
+  const int largeur = std::max(kLargeurMarqueChoix + kLargeurTexteChoix + 2, 200) + barre + 4;
+  setMinimumHeight(minimum);
+  setFixedWidth(largeur);
+  resize(largeur, hauteur);
+  PanelEntete->setGeometry(1, 1, largeur - 2, haut);
+  CheckBoxExtrait->setGeometry(2, 2, largeur - 6, haut - 4);
+  PanelTri->setGeometry(1, haut + 1, largeur - 2, tri);
+  ImageMenu->setGeometry(2, (tri - 12) / 2, 16, 12);
+  LabelMenu->adjustSize();
+  LabelMenu->move(ImageMenu->geometry().right() + 5, (tri - LabelMenu->height()) / 2);
+  LabelTri->adjustSize();
+  LabelTri->move(LabelMenu->geometry().right() + 4, LabelMenu->y());
+  ListeSelection->setGeometry(1, haut + tri + 2, largeur - 2, hauteur - haut - tri - boutons - 4);
+  PanelBoutons->setGeometry(0, hauteur - boutons, largeur, boutons);
+  BoutonAnnuler->setGeometry(3, 3, largeur / 2 - 5, boutons - 6);
+  BoutonValider->setGeometry(largeur / 2 + 2, 3, largeur / 2 - 5, boutons - 6);
+}
+
+bool TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant::eventFilter(QObject* objet, QEvent* e) {
+  if (ListeSelection != nullptr && objet == ListeSelection->viewport() && e->type() == QEvent::MouseButtonPress) {
+    const auto* souris = static_cast<QMouseEvent*>(e);
+    const QPoint p = souris->position().toPoint();
+    const controls::TListCoord c = ListeSelection->CelluleSousSouris(p.x(), p.y());
+    if (c.Y >= 0) ListeSelectionSurSelection(c.Y);
+    return true;
+  }
+  if (e->type() == QEvent::MouseButtonPress && ListeSelection != nullptr &&
+      (objet == PanelTri || objet == ImageMenu || objet == LabelMenu || objet == LabelTri)) {
+    PopUpTri->clear();
+    for (const auto& [texte, critere] : EntreesMenuTri()) {
+      QAction* a = PopUpTri->addAction(platform::VersQString(texte));
+      const int32_t c = critere;
+      connect(a, &QAction::triggered, this, [this, c] { ChoisirTri(c); });
+    }
+    PopUpTri->popup(ListeSelection->mapToGlobal(QPoint(0, 0)));
+    return true;
+  }
+  return QDialog::eventFilter(objet, e);
+}
+
+bool ChoisirMatieresEnseignants(const std::vector<uint32_t>& relations) {
+  if (relations.empty()) return false;
+  TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant fiche(QApplication::activeWindow());
+  const bool extraits = controls::ConfigurationsSelection[kGenreSelectionChoixMatieres].ExtraitsSeulement != 0;
+  fiche.CheckBoxExtrait->setChecked(extraits);
+  if (!fiche.Choix.Remplir(relations, extraits)) {
+    const std::string texte = TraduireCle("EcrSelecPasElementCorrespondantSelection");
+    if (ServicesChoixMatieres.Informer)
+      ServicesChoixMatieres.Informer(texte);
+    else
+      controls::OrzMessageDlg(true, texte, std::string(), controls::GM_Information, controls::mdbOk);
+    return false;
+  }
+  fiche.Actualiser();
+  fiche.CalculTailleFenetre();
+  if (QWidget* w = fiche.parentWidget()) {
+    const QRect principale = w->window()->frameGeometry();
+    fiche.move(principale.center() - QPoint(fiche.width() / 2, fiche.height() / 2));
+  }
+  const bool ok = ServicesChoixMatieres.Executer ? ServicesChoixMatieres.Executer(fiche)
+                                                 : fiche.exec() == QDialog::Accepted;
+  if (ok) MarquerBaseModifiee();
+  return ok;
+}
+
+}  // namespace velcor::ecrans
