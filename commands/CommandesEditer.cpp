@@ -111,14 +111,14 @@ void CmdSelectionnerToutClick(int32_t tag) {
   SelectionFaiteSurGrille = false;
   const TypeGenreDonnees k = ZoneDonnees.GenreCourant;
   if (k == kGenreCours) ToutSelectionnerCoursListes(ToutSelectionneCoursListe());
-  else if (EstListeRessourcesEditer(k)) ToutSelectionnerListeCourante();
+  else if (EstListeRessourcesEditer(k) || k == kGenreMatieres) ToutSelectionnerListeCourante();
   FocusSurListeCourante();
 }
 
 bool SelectionnerToutPresent(int32_t tag) {
   if (tag == 1) return true;
   const TypeGenreDonnees k = ZoneDonnees.GenreCourant;
-  return k == kGenreCours || EstListeRessourcesEditer(k);
+  return k == kGenreCours || k == kGenreMatieres || EstListeRessourcesEditer(k);
 }
 
 // ---- Duplication of classes ----------------------------------------------------------------------------

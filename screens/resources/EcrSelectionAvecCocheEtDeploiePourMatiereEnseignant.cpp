@@ -83,23 +83,26 @@ bool TChoixMatieresEnseignants::Remplir(const std::vector<uint32_t>& relations, 
           nullptr);
   const int32_t tous = static_cast<int32_t>(enseignants_.size());
   const uint32_t vide = NumeroMatiereVide();
+  // The subjects in name order, read in place: no record is copied to the table's buffer.
+  const int32_t nombre = XiNombre(TableMatieres);
+  lignes_.reserve(static_cast<size_t>(nombre) + 64);
   XiSauverPosition(TableMatieres);
-  lignes_.reserve(static_cast<size_t>(XiNombre(TableMatieres)) + 64);
-  for (bool ok = XiPremier(TableMatieres, kIndexMatiereLibelleCode); ok; ok = XiSuivant(TableMatieres, kIndexMatiereLibelleCode)) {
-    const uint32_t m = XiNumeroCourant(TableMatieres);
-    if (m == vide) continue;
+  for (int32_t rang = 1; rang <= nombre; ++rang) {
+    const uint32_t m = XiNumeroAuRang(TableMatieres, rang, kIndexMatiereLibelleCode);
+    const auto* matiere = static_cast<const TypeMatiere*>(XiEnregistrement(TableMatieres, m));
+    if (m == 0 || m == vide || matiere == nullptr) continue;
     // The reduction of the lists leaves out the subjects the user hid.
-    if (OptionDonneesVisibles != 0 && TableMatieres->Visible == 0) continue;
+    if (OptionDonneesVisibles != 0 && matiere->Visible == 0) continue;
     LigneChoixMatiere& l = lignes_.emplace_back();
     l.Matiere = m;
     const int32_t n = m < comptes.size() ? comptes[m] : 0;
     l.Coche = tous > 0 && n >= tous;
     l.Partiel = n > 0 && n < tous;
-    l.Garde = !extraitsSeulement || MatiereExtraiteChoix();
+    l.Garde = !extraitsSeulement || matiere->DansExtraction != 0;
     l.Rang = static_cast<int32_t>(lignes_.size());
     // The first characters give the letter headings without reading the subject again.
-    l.InitialeNom = TableMatieres->Libelle[0] != 0 ? static_cast<char>(TableMatieres->Libelle[1]) : ' ';
-    l.InitialeCode = TableMatieres->Code[0] != 0 ? static_cast<char>(TableMatieres->Code[1]) : '\0';
+    l.InitialeNom = matiere->Libelle[0] != 0 ? static_cast<char>(matiere->Libelle[1]) : ' ';
+    l.InitialeCode = matiere->Code[0] != 0 ? static_cast<char>(matiere->Code[1]) : '\0';
   }
   XiRestaurerPosition(TableMatieres);
   Trier(Critere);

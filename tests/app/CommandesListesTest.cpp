@@ -1,7 +1,7 @@
 // The resource lists' selection commands and the rooms page's views in the program as main wires
 // it: the menu items reach the commands through their handlers, by Tag where the items share one,
-// only on the resource pages, and the taught subjects wait for their window; the rooms page's
-// timetable is the program's.
+// only on the resource pages (the maxima on the subjects page too), and the taught subjects open
+// their window; the rooms page's timetable is the program's.
 #include <gtest/gtest.h>
 
 #include "screens/resources/EcrAffDonneeSalle.h"
@@ -22,11 +22,13 @@ TEST(CommandesListes, TheMenusReachTheSelectionCommandsAndTheRoomsTimetable) {
     EXPECT_TRUE(CommandeMenuPresente(gestionnaire, 2)) << gestionnaire;
     EXPECT_FALSE(CommandeMenuPresente(gestionnaire, 3)) << gestionnaire;
   }
-  EXPECT_FALSE(CommandeMenuPresente("CmdModifierMatiereClick", 0)) << "the taught-subjects window is not built";
+  EXPECT_TRUE(CommandeMenuPresente("CmdModifierMatiereClick", 0)) << "the taught-subjects window";
   // On a page that is no resource list the items stay disabled: no click that does nothing.
   ZoneDonnees.GenreCourant = kGenreMatieres;
   for (const char* gestionnaire : {"CmdAffecterFamilleClick", "CmdAffecterNbSallesClick"})
     EXPECT_FALSE(CommandeMenuPresente(gestionnaire, 0)) << gestionnaire;
+  EXPECT_TRUE(CommandeMenuPresente("CmdAffecterMaxHeuresClick", 1)) << "the subjects' maxima";
+  ZoneDonnees.GenreCourant = kGenreEleves;
   EXPECT_FALSE(CommandeMenuPresente("CmdAffecterMaxHeuresClick", 1));
 
   ecrans::InitialiserModesSalle();

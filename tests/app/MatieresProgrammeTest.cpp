@@ -35,7 +35,9 @@
 #include "screens/resources/EditionListes.h"
 #include "screens/resources/ListeMatieres.h"
 #include "screens/resources/OptionsListes.h"
+#include "screens/resources/TrisListes.h"
 #include "shell/ModesAffichage.h"
+#include "shell/VisibiliteDonnees.h"
 #include "tests/app/BaseProgramme.h"
 #include "tests/controls/Capture.h"
 
@@ -479,6 +481,56 @@ TEST_F(MatieresProgramme, TheSubjectLabelsFollowTheCodeOptionWhereverTeachersSho
   EXPECT_EQ(ServicesTextes.LibelleMatiere(m, 1), Cp("Mathématiques"));
   EXPECT_EQ(ServicesTextes.LibelleMatiere(m, 3), "MA");
   EXPECT_EQ(ServicesTextes.LibelleMatiere(0, 0), "");
+}
+
+TEST_F(MatieresProgramme, TypingANamePrefixGoesToTheFirstExtractedSubjectNotBeforeIt) {
+  Matiere("AL", "Allemand");
+  const uint32_t anglais = Matiere("AN", "Anglais");
+  const uint32_t biologie = Matiere("BI", "Biologie");
+  const uint32_t chimie = Matiere("CH", "Chimie");
+  ASSERT_TRUE(XiAllerA(TableMatieres, biologie));
+  TableMatieres->DansExtraction = 0;
+  XiModifier(TableMatieres);
+  TrierMatieres(0, false, false);
+  EXPECT_EQ(ChercherLigneMatiere("an"), LigneDeMatiere(anglais) - 1);
+  EXPECT_EQ(LigneDeMatiere(biologie), 0) << "out of the extraction, not a row";
+  EXPECT_EQ(ChercherLigneMatiere("B"), LigneDeMatiere(chimie) - 1) << "the subject out of the extraction is passed";
+  EXPECT_EQ(ChercherLigneMatiere("Zoologie"), NombreMatieres(2)) << "after every name: the end of the list";
+  EXPECT_EQ(MatiereDeLigne(LigneDeMatiere(chimie)), chimie);
+}
+
+TEST_F(MatieresProgramme, InConsultationTheListIsReadOnlyButTheUsersOwnVisibility) {
+  const uint32_t m = Matiere("MA", "Maths");
+  reseau::ModeAccesCourant = reseau::ModeConsultation;
+  QWidget page;
+  page.resize(900, 500);
+  OuvrirListeMatieres(&page);
+  TFicheListeMatieres* l = ListeMatieresOuverte();
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ(l->ListeMatieres->FixedRows(), 1) << "no creation row";
+  EXPECT_EQ(l->ListeMatieres->OrzOptions() & (controls::AvecCreation | controls::AvecSuppression), 0);
+  auto colonne = [l](const std::string& id) {
+    for (int p = 1; p <= l->ListeMatieres->NombreColonnes(); ++p)
+      if (l->ListeMatieres->NomColonneAffichee(p) == id) return p - 1;
+    return -1;
+  };
+  const int code = colonne("ColMatiereCode");
+  ASSERT_GE(code, 0);
+  EXPECT_FALSE(l->ListeMatieres->SurRequeteModification(l->ListeMatieres, {code, 1}));
+  if (const int visible = colonne("ColMatiereVisible"); visible >= 0) {
+    EXPECT_TRUE(l->ListeMatieres->SurRequeteModification(l->ListeMatieres, {visible, 1}));
+  }
+  // The visibility changes without a command; a code entry does nothing.
+  const uint8_t avant = shell::MatiereVisible(m);
+  const int ligne = LigneDeMatiere(m) + l->ListeMatieres->FixedRows() - 1;
+  l->ActiverColonneMatiere("ColMatiereVisible", ligne);
+  EXPECT_NE(shell::MatiereVisible(m), avant);
+  saisies = {"XX"};
+  EXPECT_FALSE(l->ActiverColonneMatiere("ColMatiereCode", ligne));
+  EXPECT_TRUE(Existe("MA", "Maths"));
+  EXPECT_EQ(saisies.size(), 1u) << "no entry opened";
+  shell::ZoneDonnees.Emplacements[shell::kGenreMatieres].Descripteur.Quitter();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(MatieresProgramme, TheSubjectsPageShowsTheIncompatibilitiesFirstAndTheListMode) {
