@@ -1,6 +1,7 @@
 #include "app/Programme.h"
 
 #include "commands/BrancherCommandes.h"
+#include "commands/CommandesEditer.h"
 #include "commands/ModulesCommandes.h"
 
 #include "grid/GrilleZoom.h"
@@ -80,6 +81,7 @@
 #include "screens/students/ServicesEleves.h"
 #include "screens/students/students/BrancherEcransEleves.h"
 #include "shell/BrancherZoneDonnees.h"
+#include "services/ServicesCFA.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/EcrAffDonneeClasse.h"
 #include "shell/EcranPrincipal.h"
@@ -288,6 +290,12 @@ void BrancherProgramme() {
   // The subjects page, its list and incompatibilities, and the subjects taught by teachers.
   ecrans::InstallerMatieres();
   ecrans::InstallerCoursDeRessource();
+  // The teachers page's apprenticeship-centre pages (statutory base, follow-up, T3 gaps,
+  // recapitulation).
+  services::InstallerServicesCFA();
+  // Editer > "Affecter un apport hebdomadaire aux semaines sélectionnées" while the follow-up shows.
+  commandes::CrochetsCommandesEditer.SuiviHebdomadaireAffiche = &services::SuiviHebdomadaireAffiche;
+  commandes::CrochetsCommandesEditer.SaisirApportHebdomadaire = &services::SaisirApportHebdomadaire;
   publication::InstallerMessagerie();
   ecrans::InstallerActionsCours();
   // The course actions sort the course list again and open the placement-properties window; the

@@ -47,7 +47,7 @@ struct CrochetsEntreesMenus {
   TCrochet<int32_t()> PageEtablissement{"EntreesMenus.PageEtablissement", "screens/students/establishment", -1};
   // The hour-count screens: rows selected in the services display and in the follow-up list.
   TCrochet<bool()> SelectionServices{"EntreesMenus.SelectionServices", "services/Services", false};
-  TCrochet<bool()> SelectionSuivi{"EntreesMenus.SelectionSuivi", "services/Services", false};
+  TCrochet<bool()> SelectionSuivi{"EntreesMenus.SelectionSuivi", "services/ServicesCFA", false};
 
   // What the idle update runs after the items: the exclusive-use panel, the week bar, the
   // planning view's buttons, the course creation window's own update.

@@ -65,19 +65,14 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"EntreesMenus.EnvoiMailContexte", "publication"},
     {"EntreesMenus.ImpressionContexte", "reports/engine"},
     {"EntreesMenus.SelectionSuivi", "services/Services"},
+    {"EntreesMenus.ToutSelectionne", "screens/resources"},
 // The menu commands' work, by owner
     {"CommandesFichier.ImprimerContexte", "reports/engine"},
     {"CommandesFichier.ImprimerPlanningContexte", "reports/timetable"},
     {"CommandesFichier.ChoisirExportMarquel", "exchange/ExportMarquel"},
     {"CommandesFichier.ExporterVersMarquel", "exchange/ExportMarquel"},
-    {"CommandesEditer.SuiviHebdomadaireAffiche", "services/Services"},
-    {"CommandesEditer.SaisirApportHebdomadaire", "services/Services"},
     {"CommandesEditer.SaisirApport", "services/Services"},
 // The teachers page host's views, by owner
     {"ServicesIdentiteEnseignant.ChoisirVille", "screens/students/EditionVilles"},
     {"VuesEnseignants[10]", "screens/resources/DomainesPresence"},
-    {"VuesEnseignants[11]", "services/ServicesCFA"},
-    {"VuesEnseignants[12]", "services/ServicesCFA"},
-    {"VuesEnseignants[13]", "services/ServicesCFA"},
-    {"VuesEnseignants[14]", "services/ServicesCFA"},
 };
