@@ -25,6 +25,7 @@
 #include "network/users/DroitsUtilisateur.h"
 #include "platform/core/TexteQt.h"
 #include "platform/ui/Ressources.h"
+#include "screens/resources/ColonnesCFA.h"
 #include "screens/resources/EditionListes.h"
 #include "services/EcrListeProfesseurCFA.h"
 #include "services/calcul/ServiceCFA.h"
@@ -254,6 +255,15 @@ void TFicheSuiviHebdomadaireCFA::InitialiserListes() {
           continuer = ModifierApportCelluleSuivi(row - l->FixedRows() + 1, col, row);
           touche = continuer ? controls::tvRetour : controls::tvAucune;
         };
+      const std::string categorie = totaux ? std::string() : CategorieColonneSuivi(c);
+      if (!categorie.empty())
+        // A category's value cell opens that week's courses of the category.
+        activation = [this, categorie](controls::TOrzStringList* l, int col, int row, controls::TypeToucheDeValidation& touche,
+                                       bool& continuer) {
+          continuer = false;
+          touche = controls::tvAucune;
+          OuvrirDetailSuivi(categorie, l, col, row);
+        };
       liste->AjouterColonne(
           NomColonneSuivi(c), largeur,
           [c](controls::TOrzStringList* l, int, int, const platform::TRect& r, controls::TListOrzDrawState) {
@@ -273,7 +283,7 @@ void TFicheSuiviHebdomadaireCFA::InitialiserListes() {
                                                       controls::TListOrzDrawState) { DessinerTotal(l, row, r, c); })
                  : controls::TDessinColonne([this, c](controls::TOrzStringList* l, int, int row, const platform::TRect& r,
                                                       controls::TListOrzDrawState etat) { DessinerCellule(l, row, r, etat, c); }),
-          activation, std::string());
+          activation, totaux ? std::string() : BulleColonneSuivi(c));
     }
     liste->SetFixedRows(totaux ? 0 : 1);
   }
@@ -340,6 +350,25 @@ void TFicheSuiviHebdomadaireCFA::AffecterApportSemainesSelectionnees() {
     if (SaisirApport(valeur) && AffecterApportSuivi(Enseignants, valeur, semaines)) MarquerSuiviModifie();
   }
   Rafraichir();
+}
+
+void TFicheSuiviHebdomadaireCFA::OuvrirDetailSuivi(const std::string& categorie, controls::TOrzStringList* l, int col,
+                                                   int row) {
+  if (Enseignants.size() != 1) return;
+  // The week clicked is the one whose courses open.
+  ListeSuiviHebdomadaireCFA->ViderSelection();
+  ListeSuiviHebdomadaireCFA->SelectionnerLigne(row - l->FixedRows() + 1);
+  ecrans::ContexteEdition c;
+  c.Liste = l;
+  c.Col = col;
+  c.Row = row;
+  c.GenreListe = kGenreEnseignant;
+  c.Ressource = Enseignants.front();
+  if (categorie == "T1") ecrans::OuvrirDetailT1(c);
+  if (categorie == "T2") ecrans::OuvrirDetailT2(c);
+  if (categorie == "T3") ecrans::OuvrirDetailT3(c);
+  if (categorie == "A1") ecrans::OuvrirDetailA1(c);
+  if (categorie == "A2") ecrans::OuvrirDetailA2(c);
 }
 
 void TFicheSuiviHebdomadaireCFA::BtnParamClick() {

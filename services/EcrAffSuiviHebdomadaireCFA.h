@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "controls/FicheModale.h"
@@ -51,6 +52,8 @@ class TFicheSuiviHebdomadaireCFA : public QWidget {
   // The in-place change of a week's contribution, and the entry for the selected weeks.
   bool ModifierApportCelluleSuivi(int32_t semaine, int col, int row);
   void AffecterApportSemainesSelectionnees();
+  // The courses of a category of the centre in the week of a row (one teacher shown).
+  void OuvrirDetailSuivi(const std::string& categorie, controls::TOrzStringList* l, int col, int row);
   void BtnParamClick();
 
  protected:

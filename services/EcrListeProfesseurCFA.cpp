@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <string>
 
+#include "columns/CatalogueColonnes.h"
+#include "columns/TablesColonnes.h"
 #include "controls/FichePanelORZMessage.h"
 #include "controls/OrzCustomList.h"
 #include "controls/OrzSpeedButton.h"
@@ -194,6 +196,8 @@ TFicheListeProfesseursCFA::TFicheListeProfesseursCFA(QWidget* parent, ContexteCF
   };
   liste->SurRequeteCreation = [](controls::TOrzSortedStringList*, controls::TListCoord) { return true; };
   liste->SurTerminerCreation = [this](controls::TOrzCustomList*) { return TerminerCreation(); };
+  liste->SurTrierColonnes = [this](controls::TOrzSortedStringList*, controls::TypeTrisChanges) { TrierSelonColonne(); };
+  liste->SurTailleColonneChangee = [this](controls::TOrzSortedStringList*, int numero) { GarderLargeurColonne(numero); };
   liste->Liste->viewport()->installEventFilter(this);
   liste->Liste->viewport()->setMouseTracking(true);
   listeCFA = this;
@@ -346,7 +350,7 @@ void TFicheListeProfesseursCFA::DefinirColonnesProfesseursCFA(bool disposer) {
         BulleColonneProfesseurCFA(rang, e));
   }
   liste->SetFixedRows(3);
-  liste->SetNombreTris(0);
+  liste->SetNombreTris(1);
   // The creation row asks for the name and the first name.
   const int nom = liste->NumeroColonne("ColProfNom"), prenom = liste->NumeroColonne("ColProfPrenom");
   const int civilite = liste->NumeroColonne("ColProfCivilite");
@@ -448,7 +452,7 @@ void TFicheListeProfesseursCFA::DefinirColonnesEcartsT3() {
         routine == nullptr ? controls::TActivationColonne{} : ActivationCFA(routine), BulleColonneEcartsT3(rang));
   }
   liste->SetFixedRows(3);
-  liste->SetNombreTris(0);
+  liste->SetNombreTris(1);
   liste->FixerOrdreSaisie(1, 1);
   liste->FixerOrdreSaisie(2, 2);
   SButtonEditerColonnesProfesseurs->show();
@@ -473,6 +477,26 @@ void TFicheListeProfesseursCFA::DisposerListeProfesseursCFA() {
     }
   }
   ListeProfesseursCFA->Disposer();
+}
+
+void TFicheListeProfesseursCFA::TrierSelonColonne() {
+  if (remplissage_ || TableRessources == nullptr) return;
+  const uint8_t critere = colonnes::IndiceColonneEnseignant(ListeProfesseursCFA->ColonneTriee(1));
+  if (!ecrans::CritereTriValide(ecrans::GenreTri::Enseignants, critere)) return;
+  ecrans::FixerCritereTriEcran(ecrans::GenreTri::Enseignants, critere);
+  ecrans::TrierEnseignants(0, true, false);
+  ActualiserListeProfesseursCFA(true);
+}
+
+void TFicheListeProfesseursCFA::GarderLargeurColonne(int numero) {
+  if (remplissage_ || TableCatalogueColonnes == nullptr) return;
+  const std::string id = ListeProfesseursCFA->NomColonne(numero);
+  colonnes::SauverPositionColonnes();
+  if (colonnes::ChercherColonne(colonnes::GenreListeEnseignants, id)) {
+    TableCatalogueColonnes->Largeurs[std::clamp(shell::Travail.EmplacementColonne, 0, 6)] = ListeProfesseursCFA->LargeurColonne(numero);
+    colonnes::EcrireColonneCourante();
+  }
+  colonnes::RestaurerPositionColonnes();
 }
 
 void TFicheListeProfesseursCFA::MettreAJourTitre() {

@@ -65,6 +65,9 @@ class TFicheListeProfesseursCFA : public QWidget {
   bool PositionnerLigne(int32_t ligne) const;
   // The T3 gaps supervision's columns.
   void DefinirColonnesEcartsT3();
+  // The teachers sorted on the column under the sort cursor; a column's width kept for the lists.
+  void TrierSelonColonne();
+  void GarderLargeurColonne(int numero);
   controls::TActivationColonne ActivationCFA(ecrans::RoutineEdition routine);
   int32_t LigneDeRelation(uint32_t relation) const;
   void SelectionChangee();

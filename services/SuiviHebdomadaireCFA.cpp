@@ -1,5 +1,6 @@
 #include "services/SuiviHebdomadaireCFA.h"
 
+#include "data/base/CommandesParametresBase.h"
 #include "data/base/ParametresBase.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/Statuts.h"
@@ -152,6 +153,36 @@ const char* NomColonneSuivi(ColonneSuivi c) {
     case ColonneSuivi::HCM: return "HCM";
   }
   return "";
+}
+
+std::string BulleColonneSuivi(ColonneSuivi c) {
+  const std::string seuil = TCustomTime::MinutesEnTexte(TCustomTime::CentiemesEnMinutes(Reglages.SeuilHSSProfesseur));
+  switch (c) {
+    case ColonneSuivi::T2Th: return TraduireCle("EcrQuotiteCFAHintT2TheoriqueHebdo");
+    case ColonneSuivi::T2Realise:
+      return TraduireCle("SupConstSi_(t1_+_t2_programm\xE9_+_t3_+_a1)_>25") + " " + seuil + "\n" +
+             TraduireCle("EcrQuotiteCFAHintT2RealiseHebdo2") + "\n" + TraduireCle("EcrQuotiteCFAHintT2RealiseHebdo3");
+    case ColonneSuivi::EcartT2:
+      return TraduireCle("EcrQuotiteCFAHintEcartT2Hebdo1") + "\n" + TraduireCle("EcrQuotiteCFAHintEcartT2Hebdo2");
+    case ColonneSuivi::Total1: return TraduireCle("EcrQuotiteCFAHintTotal1Hebdo");
+    case ColonneSuivi::HSS:
+      return TraduireCle("EcrQuotiteCFAHintHSHebdo") + " " + seuil + " " + TraduireCle("EcrQuotiteCFAHintHSHebdo2") + " " +
+             TCustomTime::MinutesEnTexte(TCustomTime::CentiemesEnMinutes(Reglages.MaxHSSProfesseur)) + " ]";
+    case ColonneSuivi::Total2: return TraduireCle("EcrQuotiteCFAHintTotal2Hebdo");
+    case ColonneSuivi::HCM: return TraduireCle("EcrQuotiteCFAHintHCM");
+    default: return {};
+  }
+}
+
+std::string CategorieColonneSuivi(ColonneSuivi c) {
+  switch (c) {
+    case ColonneSuivi::T1: return "T1";
+    case ColonneSuivi::T2: return "T2";
+    case ColonneSuivi::T3: return "T3";
+    case ColonneSuivi::A1: return "A1";
+    case ColonneSuivi::A2: return "A2";
+    default: return {};
+  }
 }
 
 bool ColonneHCMSuivi(const std::vector<uint32_t>& enseignants) {

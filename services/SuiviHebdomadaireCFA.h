@@ -45,6 +45,11 @@ enum class ColonneSuivi : uint8_t { Semaine, Quotite, T1, T2Th, T2, T2Realise, E
 std::vector<ColonneSuivi> ColonnesSuivi(int32_t options, bool avecHCM);
 const char* CleColonneSuivi(ColonneSuivi c);
 const char* NomColonneSuivi(ColonneSuivi c);
+// The hint of a column's title; empty without one.
+std::string BulleColonneSuivi(ColonneSuivi c);
+// The category of the centre whose courses a click on a value cell of the column opens ("T1", "T2",
+// "T3", "A1", "A2"); empty for the other columns.
+std::string CategorieColonneSuivi(ColonneSuivi c);
 // The HCM column is shown for one selected teacher whose monthly quotity is above 0.
 bool ColonneHCMSuivi(const std::vector<uint32_t>& enseignants);
 

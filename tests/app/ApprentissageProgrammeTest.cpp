@@ -34,6 +34,7 @@
 #include "services/SupervisionEcartsT3CFA.h"
 #include "network/users/BaseUtilisateurs.h"
 #include "network/users/DroitsUtilisateur.h"
+#include "screens/resources/ColonnesCFA.h"
 #include "screens/resources/EditionListes.h"
 #include "data/base/ParametresUtilisateur.h"
 #include "platform/core/Flux.h"
@@ -353,6 +354,20 @@ TEST_F(ApprentissageProgramme, TheMonthlyColumnIsForATeacherWithAMonthlyQuota) {
   ecrans::DimensionnerDonneeProfesseur();
   QApplication::processEvents();
   Capturer(*page_, "apprentissage_suivi_hebdomadaire");
+  // A category's cell opens that week's courses of the category for the teacher shown.
+  uint32_t rubrique = 0, enseignant = 0;
+  TypeDomaineHebdomadaire semaines;
+  const auto detail = ecrans::ServicesColonnesCFA.OuvrirDetailCours;
+  ecrans::ServicesColonnesCFA.OuvrirDetailCours = [&](uint32_t r, const TypeDomaineHebdomadaire& s, uint32_t e) {
+    rubrique = r;
+    semaines = s;
+    enseignant = e;
+  };
+  f->OuvrirDetailSuivi("T1", f->ListeSuiviHebdomadaireCFA->Liste, 2, 2);
+  ecrans::ServicesColonnesCFA.OuvrirDetailCours = detail;
+  EXPECT_EQ(rubrique, ecrans::RubriqueCFA("T1"));
+  EXPECT_EQ(enseignant, enseignants_[0]);
+  EXPECT_EQ(TMethodesDomaine::EnTexte(semaines), "[2]");
   TFicheParamSuiviHebdomadaireCFA param;
   param.show();
   QApplication::processEvents();
