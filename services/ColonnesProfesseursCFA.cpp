@@ -242,7 +242,7 @@ std::vector<GroupeTitreCFA> GroupesTitresCFA(const EtatListeCFA& e, int32_t nomb
       groupes.push_back({2, std::min(5, derniere),
                          e.BaseActualisee ? "EcrProfesseurBaseAnnuelleActualisee" : "SupConstBase_annuelle_statutaire3",
                          true});
-    if (derniere >= 6) groupes.push_back({6, std::min(15, derniere), "SupConstR\xE9" "capitulatif_annuel3", false});
+    if (derniere >= 6) groupes.push_back({6, std::min(15, derniere), "SupConstR\xE9""capitulatif_annuel3", false});
   }
   return groupes;
 }

@@ -159,7 +159,7 @@ TFicheListeProfesseursCFA::TFicheListeProfesseursCFA(QWidget* parent, ContexteCF
   LabelSousTitre = new QLabel(PanelSousTitre);
   LabelSousTitre->setObjectName(QStringLiteral("LabelSousTitre"));
   LabelSousTitre->setText(platform::VersQString(
-      " " + TraduireCle(contexte == ContexteCFA::Recapitulatif ? "SupConstR\xE9" "capitulatif_annuel3"
+      " " + TraduireCle(contexte == ContexteCFA::Recapitulatif ? "SupConstR\xE9""capitulatif_annuel3"
                         : contexte == ContexteCFA::Supervision ? "EcrAffDonneeProfesseurHintSupervisionEcartsT3CFA"
                                                                : "SupConstBase_annuelle_statutaire3")));
   sousTitre->addWidget(LabelSousTitre, 1);

@@ -122,7 +122,7 @@ const char* CleColonneSuivi(ColonneSuivi c) {
     case ColonneSuivi::T1: return "SupConstT12";
     case ColonneSuivi::T2Th: return "SupConstT2_conv.5";
     case ColonneSuivi::T2: return "SupConstT2_prog.5";
-    case ColonneSuivi::T2Realise: return "SupConstT2_r\xE9" "al.6";
+    case ColonneSuivi::T2Realise: return "SupConstT2_r\xE9""al.6";
     case ColonneSuivi::EcartT2: return "SupConstEcart_t24";
     case ColonneSuivi::T3: return "SupConstT32";
     case ColonneSuivi::A1: return "SupConstA12";

@@ -15,7 +15,7 @@ const std::array<ColonneEcartsT3CFA, 14> kColonnesEcartsT3CFA{{
     {"ColProfNom", "SupConstNomProf"},
     {"ColProfPrenom", "SupConstPr\xE9nom2"},
     {"ColProfT1Realise", "SupConstT12"},
-    {"ColProfT2ThRealise", "SupConstT2_r\xE9" "al.6"},
+    {"ColProfT2ThRealise", "SupConstT2_r\xE9""al.6"},
     {"ColProfT3Realise", "SupConstT32"},
     {"ColProfA1Realise", "SupConstA12"},
     {"ColProfTotal1Realise", "SupConstTotal12"},
@@ -48,10 +48,15 @@ std::string BulleColonneEcartsT3(int32_t rang) {
 
 bool TitreEcartsT3SurDeuxLignes(int32_t rang) { return rang == 1 || rang == 2 || rang == 9; }
 
+namespace {
+constexpr const char* kCleRealiseSemaineDerniere = "SupConstR\xE9""alis\xE9_\xE0_la_fin_de_la_semaine_derni\xE8re12";
+constexpr const char* kCleRealiseCetteSemaine = "SupConstR\xE9""alis\xE9_\xE0_la_fin_de_cette_semaine10";
+}  // namespace
+
 std::string TitreGroupeRealiseEcartsT3(int32_t periodeRealise, const TypeDomaineHebdomadaire& periodeAffichee) {
   switch (periodeRealise) {
-    case 0: return TraduireCle("SupConstR\xE9" "alis\xE9_\xE0_la_fin_de_la_semaine_derni\xE8re12");
-    case 1: return TraduireCle("SupConstR\xE9" "alis\xE9_\xE0_la_fin_de_cette_semaine10");
+    case 0: return TraduireCle(kCleRealiseSemaineDerniere);
+    case 1: return TraduireCle(kCleRealiseCetteSemaine);
     default:
       // The last working day of the period shown; nothing while no week is shown.
       if (TMethodesDomaine::NombreSemaines(periodeAffichee) == 0) return {};
