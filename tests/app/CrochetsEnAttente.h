@@ -25,11 +25,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // screens/resources
     {"CascadesRessources.FicheSalleEditeGroupeSeul", "screens/resources"},
     {"CrochetsListeCourante.AfficherBoutonDeploiement", "screens/resources"},
-    {"CrochetsListeCourante.SupprimerSelectionMatieres", "screens/resources"},
-    {"CrochetsZone.CreerListeMatieres", "screens/resources"},
-    {"CrochetsZone.Hotes[0]", "screens/resources"},
-    {"Extraction.TrierListeMatieres", "screens/resources"},
-    {"CrochetsListeCourante.BasculerAffichageComposantes", "screens/resources"},
     {"ServicesDomainesPresence.GenreListeAffichee", "screens/resources"},
     {"VueComposantesGroupes", "screens/resources"},
 // screens/resources/DomainesPresence
@@ -51,10 +46,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // screens/students/FicheFamille
     {"CrochetsFicheGlobales.EditerFamilles", "screens/students/FicheFamille"},
     {"ServicesChoixFamille.EditerFamilles", "screens/students/FicheFamille"},
-// services/Services
-    {"ServicesColonnesCFA.RecapitulatifAnnuelAffiche", "services/Services"},
-    {"ServicesColonnesCFA.SemaineSuiviDeListe", "services/Services"},
-    {"VuesMatieres[3]", "services/Services"},
 // shell/EcranPrincipal
     {"RafraichirApresConfiguration", "shell/EcranPrincipal"},
     {"StructuresAnnexes.ReinitialiserChoixAffichage", "shell/EcranPrincipal"},
@@ -64,8 +55,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // The menu state's inputs and commands, by owner
     {"EntreesMenus.EnvoiMailContexte", "publication"},
     {"EntreesMenus.ImpressionContexte", "reports/engine"},
-    {"EntreesMenus.SelectionSuivi", "services/Services"},
-    {"EntreesMenus.ToutSelectionne", "screens/resources"},
 // The menu commands' work, by owner
     {"CommandesFichier.ImprimerContexte", "reports/engine"},
     {"CommandesFichier.ImprimerPlanningContexte", "reports/timetable"},
