@@ -1,6 +1,7 @@
 #include "app/Programme.h"
 
 #include "commands/BrancherCommandes.h"
+#include "commands/CommandesEditer.h"
 #include "commands/ModulesCommandes.h"
 
 #include "grid/GrilleZoom.h"
@@ -20,6 +21,15 @@
 #include <QGuiApplication>
 #include <QCursor>
 #include <QScreen>
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "controls/CustomGrille.h"
+#include "controls/OrzPanel.h"
+#include "controls/Patienc3.h"
+#include "controls/SaisieSurPlace.h"
+#include "data/tables/RessourcesAMettreAJour.h"
 
 #include "columns/CatalogueColonnes.h"
 #include "data/base/ParametresUtilisateur.h"
@@ -71,6 +81,7 @@
 #include "screens/students/ServicesEleves.h"
 #include "screens/students/students/BrancherEcransEleves.h"
 #include "shell/BrancherZoneDonnees.h"
+#include "services/ServicesCFA.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/EcrAffDonneeClasse.h"
 #include "shell/EcranPrincipal.h"
@@ -237,11 +248,30 @@ void BrancherPlannings() {
     return choisies;
   };
 }
+
+// What the control library leaves to the program: the grids repainted at once among a container's
+// children, the in-place entry test, the counting wait window of the stale resources' flush, and
+// the menus' "everything selected" input.
+void BrancherControles() {
+  controls::RafraichirImmediat = [](QWidget* w) {
+    auto* grille = dynamic_cast<controls::TCustomGrille*>(w);
+    if (grille == nullptr) return false;
+    grille->RafraichirGrille();
+    return true;
+  };
+  controls::TestSaisieEnCours = &controls::EstSaisieSurPlaceEnCours;
+  PatienterAvecCompteurMiseAJour = [](const std::string& texte, int32_t nombre, const std::function<void()>& etape) {
+    controls::PatienterAvecCompteur(texte, etape, static_cast<uint32_t>(std::max(nombre, 0)));
+  };
+  shell::EntreesMenusCrochets.ToutSelectionne = &shell::ToutSelectionneDansListeCourante;
+}
+
 }  // namespace
 
 ChaineDemarrage DemarrageProgramme() { return commandes::DemarrageCommandes(); }
 
 void BrancherProgramme() {
+  BrancherControles();
   ecrans::InstallerFichesConnexion();
   ecrans::InstallerMotDePasse();
   ecrans::InstallerFichesPlacement();
@@ -260,6 +290,12 @@ void BrancherProgramme() {
   // The subjects page, its list and incompatibilities, and the subjects taught by teachers.
   ecrans::InstallerMatieres();
   ecrans::InstallerCoursDeRessource();
+  // The teachers page's apprenticeship-centre pages (statutory base, follow-up, T3 gaps,
+  // recapitulation).
+  services::InstallerServicesCFA();
+  // Editer > "Affecter un apport hebdomadaire aux semaines sélectionnées" while the follow-up shows.
+  commandes::CrochetsCommandesEditer.SuiviHebdomadaireAffiche = &services::SuiviHebdomadaireAffiche;
+  commandes::CrochetsCommandesEditer.SaisirApportHebdomadaire = &services::SaisirApportHebdomadaire;
   publication::InstallerMessagerie();
   ecrans::InstallerActionsCours();
   // The course actions sort the course list again and open the placement-properties window; the

@@ -95,8 +95,11 @@ void InstallerCommandes() {
                      static_cast<bool>(ExtractionRessources.LignesSelectionnees);
             });
   Installer("CmdEffacerlesidentifiantsClick", [](int32_t) { CmdEffacerlesidentifiantsClick(); });
-  Installer("CmdAffecterUnApportClick", &CmdAffecterUnApportClick,
-            [](int32_t) { return static_cast<bool>(CrochetsCommandesEditer.SaisirApport); });
+  // Tag 1 is the weekly follow-up's item, served by the follow-up itself.
+  Installer("CmdAffecterUnApportClick", &CmdAffecterUnApportClick, [](int32_t tag) {
+    return static_cast<bool>(CrochetsCommandesEditer.SaisirApport) ||
+           (tag == 1 && static_cast<bool>(CrochetsCommandesEditer.SaisirApportHebdomadaire));
+  });
 
   // Données: the item checks itself after remembering the view.
   InstallerSansTest("CmdAfficherClick", &CmdAfficherClick, &AffichagePresent);

@@ -53,8 +53,8 @@ void CmdEffacerlesidentifiantsClick();
 int32_t ModeSaisieApport(int32_t tag);
 struct CrochetsCommandesEditerType {
   // The weekly follow-up view is shown, and its weekly contribution entry (hour accounting).
-  TCrochet<bool()> SuiviHebdomadaireAffiche{"CommandesEditer.SuiviHebdomadaireAffiche", "services/Services", false};
-  TCrochet<void()> SaisirApportHebdomadaire{"CommandesEditer.SaisirApportHebdomadaire", "services/Services", NonBranche};
+  TCrochet<bool()> SuiviHebdomadaireAffiche{"CommandesEditer.SuiviHebdomadaireAffiche", "services/ServicesCFA", false};
+  TCrochet<void()> SaisirApportHebdomadaire{"CommandesEditer.SaisirApportHebdomadaire", "services/ServicesCFA", NonBranche};
   // The contribution window shown modally in an entry mode (-1: its default).
   TCrochet<void(int32_t mode)> SaisirApport{"CommandesEditer.SaisirApport", "services/Services", NonBranche};
 };

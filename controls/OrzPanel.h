@@ -127,7 +127,7 @@ class TOrzPanelOmbre : public TOrzCustomPanel {
 // Repaints every child control of a container: a child that knows how to refresh itself at once
 // (a grid) does so through `RafraichirImmediat`, any other is invalidated.
 void RafraichirControles(QWidget* conteneur);
-// Set by the grid base so that `RafraichirControles` repaints grids at once.
-inline TCrochet<bool(QWidget*)> RafraichirImmediat{"RafraichirImmediat", "grid", NonBranche};
+// Set by the program to the grids' own refresh so that `RafraichirControles` repaints grids at once.
+inline TCrochet<bool(QWidget*)> RafraichirImmediat{"RafraichirImmediat", "controls/CustomGrille", NonBranche};
 
 }  // namespace velcor::controls

@@ -7,6 +7,7 @@
 // cells' in-place editors, chained over a row to create a record or to modify one.
 
 #include <QCursor>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,9 @@ struct TColonneListe {
   std::string Info;  // at most 255 characters
 };
 
-// Shows the warnings about empty and duplicate column names (the message box by default).
-inline TCrochet<void(const std::string&)> AvertissementColonne{"AvertissementColonne", "screens/resources", NonBranche};
+// A test's stand-in for the warnings about empty and duplicate column names (not a hook of the
+// program: unset, the message box shows them).
+inline std::function<void(const std::string&)> AvertissementColonne;
 
 class TOrzStringList : public TOrzDrawList {
  public:

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <algorithm>
+#include <memory>
 
 #include "controls/FicheModale.h"
 #include "controls/TexteCle.h"
@@ -174,5 +175,17 @@ bool TSrvFicheSelection::SrvListeSelectionSurRequeteModification(TOrzCustomList*
 int TSrvFicheSelection::SrvListeSelectionSurParseur(TOrzCustomList*, const std::string& texte) {
   return Parseur ? Parseur(texte) : -1;
 }
+
+namespace {
+std::unique_ptr<TSrvFicheSelection> ficheSrvSelectionUnique;
+}  // namespace
+
+void CreerFicheSrvSelection() {
+  if (!ficheSrvSelectionUnique) ficheSrvSelectionUnique = std::make_unique<TSrvFicheSelection>();
+}
+
+void LibererFicheSrvSelection() { ficheSrvSelectionUnique.reset(); }
+
+TSrvFicheSelection* FicheSrvSelection() { return ficheSrvSelectionUnique.get(); }
 
 }  // namespace velcor::controls

@@ -85,4 +85,10 @@ class TSrvFicheSelection : public QDialog {
   bool disposition_ = false;
 };
 
+// The program's one small drop-down selection, kept from the start of the client to its end like
+// the pop-up selection: created on first call of `CreerFicheSrvSelection`, nil before and after.
+void CreerFicheSrvSelection();
+void LibererFicheSrvSelection();
+TSrvFicheSelection* FicheSrvSelection();
+
 }  // namespace velcor::controls

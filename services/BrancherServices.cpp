@@ -2,6 +2,7 @@
 
 #include "columns/CatalogueColonnes.h"
 #include "screens/courses/DefinirExtraction.h"
+#include "screens/resources/EcrAffDonneeMatiere.h"
 #include "screens/resources/EcrAffDonneeProfesseur.h"
 #include "screens/resources/EcrAffDonneeSalle.h"
 #include "services/FicheAffichageServices.h"
@@ -32,6 +33,7 @@ void InstallerServices() {
   ecrans::VuesEnseignants[ecrans::kModeEnseignantServices - 2] = &ModeServices;
   shell::VuesDiplomes[8 - 2] = &ModeServices;
   ecrans::VuesSalles[7 - 2] = &ModeServices;
+  ecrans::VuesMatieres[3 - 3] = &ModeServices;  // the subjects' hour accounts
   shell::CrochetsZone.ServicesAffiches = [] { return AffichageServicesOuvert; };
   shell::CrochetsZone.GenreRessourceServices = [] { return GenreRessourceDeLaVue(VueServices); };
   shell::EntreesMenusCrochets.SelectionServices = [] { return AffichageServicesOuvert && !LignesServicesSelectionnees.empty(); };

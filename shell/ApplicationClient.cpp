@@ -143,6 +143,7 @@ void TApplicationClient::Finaliser() {
     fichesCreees_ = false;
     if (Crochets.OublierFichesSuivies) Crochets.OublierFichesSuivies();
     LibererDifferes();
+    LibererFicheCrochet(Crochets.SrvSelection);
     LibererFicheCrochet(Crochets.Selection);
     LibererFicheCrochet(Crochets.Menus);
     delete FicheLogo;

@@ -48,7 +48,7 @@ struct CrochetsClient {
   // The pop-up selection list (a tracked form).
   CrochetFiche Selection{"Crochets.Selection.Creer", "Crochets.Selection.Liberer", "shell/FicheSelection"};
   // The small drop-down selection (a tracked form).
-  CrochetFiche SrvSelection{"Crochets.SrvSelection.Creer", "Crochets.SrvSelection.Liberer", "shell/FicheSrvSelection"};
+  CrochetFiche SrvSelection{"Crochets.SrvSelection.Creer", "Crochets.SrvSelection.Liberer", "shell/FicheSelection"};
   // Leaves the tracked forms (the two pop-ups and the course sheet) for deferred freeing.
   TCrochet<void()> OublierFichesSuivies{"Crochets.OublierFichesSuivies", "shell/FicheSelection", NonBranche};
   // A replacement of the writer of the database's general section (tests); unset, the base globals'.

@@ -29,7 +29,7 @@ struct CrochetsEntreesMenus {
   TCrochet<bool()> FicheCoursVisible{"EntreesMenus.FicheCoursVisible", "screens/courses/FicheCours", false};
   TCrochet<bool()> ListeCoursExiste{"EntreesMenus.ListeCoursExiste", "screens/courses/ListeCours", false};
   // Every data row of the current kind's list selected.
-  TCrochet<bool()> ToutSelectionne{"EntreesMenus.ToutSelectionne", "screens/resources", false};
+  TCrochet<bool()> ToutSelectionne{"EntreesMenus.ToutSelectionne", "shell/ListeCourante", false};
   // The visibility of the current kind's elements: a selected one hidden, a selected one shown,
   // one hidden anywhere (asked again only after a change: RafraichissementsAffichage); and the
   // filtering option that shows only visible elements.
@@ -47,7 +47,7 @@ struct CrochetsEntreesMenus {
   TCrochet<int32_t()> PageEtablissement{"EntreesMenus.PageEtablissement", "screens/students/establishment", -1};
   // The hour-count screens: rows selected in the services display and in the follow-up list.
   TCrochet<bool()> SelectionServices{"EntreesMenus.SelectionServices", "services/Services", false};
-  TCrochet<bool()> SelectionSuivi{"EntreesMenus.SelectionSuivi", "services/Services", false};
+  TCrochet<bool()> SelectionSuivi{"EntreesMenus.SelectionSuivi", "services/ServicesCFA", false};
 
   // What the idle update runs after the items: the exclusive-use panel, the week bar, the
   // planning view's buttons, the course creation window's own update.

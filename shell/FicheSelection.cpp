@@ -1,6 +1,7 @@
 #include "shell/FicheSelection.h"
 
 #include "controls/EcrSelec.h"
+#include "controls/SrvFicheSelection.h"
 #include "controls/TableSelection.h"
 #include "network/module/FicheNetClient.h"
 #include "shell/ApplicationClient.h"
@@ -11,6 +12,8 @@ namespace velcor::shell {
 void InstallerFicheSelection() {
   Crochets.Selection.Creer = &controls::CreerFicheSelection;
   Crochets.Selection.Liberer = &controls::LibererFicheSelection;
+  Crochets.SrvSelection.Creer = &controls::CreerFicheSrvSelection;
+  Crochets.SrvSelection.Liberer = &controls::LibererFicheSrvSelection;
   CrochetsPrincipal.MasquerListeSelection = &controls::MasquerFicheSelection;
   // A new base starts with every kind's filters at their defaults.
   reseau::CrochetsNet.ReinitialiserFiltresListes = &controls::ReinitialiserConfigurationsSelection;
@@ -23,6 +26,8 @@ void InstallerFicheSelection() {
 void RetirerFicheSelection() {
   Crochets.Selection.Creer = nullptr;
   Crochets.Selection.Liberer = nullptr;
+  Crochets.SrvSelection.Creer = nullptr;
+  Crochets.SrvSelection.Liberer = nullptr;
   CrochetsPrincipal.MasquerListeSelection = nullptr;
   reseau::CrochetsNet.ReinitialiserFiltresListes = nullptr;
   controls::ServicesFicheSelection.RectanglePrincipal = nullptr;

@@ -1,6 +1,8 @@
 #include "shell/ListeCourante.h"
 
+#include <QAbstractItemModel>
 #include <QAbstractItemView>
+#include <QItemSelectionModel>
 #include <algorithm>
 #include <map>
 #include <set>
@@ -88,8 +90,19 @@ void SelectionnerRessourceCouranteDansListe(bool vider) {
       EnsembleAjouter(relation, e.ElementsMemorises);
       if (RelationActive()) EnsembleAjouter(relation, e.SelectionARestaurer);
     }
+    // The switch selects the list's rows again, which writes the list's old selection into the
+    // slot's sets: the sets built here are put back after it.
+    EnsembleCardinaux aRestaurer{}, memorises{};
+    EnsembleCopier(e.SelectionARestaurer, aRestaurer);
+    EnsembleCopier(e.ElementsMemorises, memorises);
     CrochetsListeCourante.BasculerAffichageComposantes();
     CrochetsListeCourante.AfficherBoutonDeploiement();
+    EnsembleLiberer(e.SelectionARestaurer);
+    EnsembleLiberer(e.ElementsMemorises);
+    EnsembleCopier(aRestaurer, e.SelectionARestaurer);
+    EnsembleCopier(memorises, e.ElementsMemorises);
+    EnsembleLiberer(aRestaurer);
+    EnsembleLiberer(memorises);
   }
   RestaurerPositionRelationsRessources();
   const auto& selectionner = e.Descripteur.SelectionnerEnsemble;
@@ -142,6 +155,19 @@ void RestaurerSelectionListeCourante() {
   RafraichirGenre(genre, manque || genre == kGenreDiplomes);
 }
 
+namespace {
+
+// The owner-drawn list of a kind's slot: the slot's widget itself or the first such list inside it.
+controls::TOrzCustomList* ListeDessinee(QWidget* cadre) {
+  if (cadre == nullptr) return nullptr;
+  auto* liste = dynamic_cast<controls::TOrzCustomList*>(cadre);
+  for (QWidget* w : cadre->findChildren<QWidget*>())
+    if (liste == nullptr) liste = dynamic_cast<controls::TOrzCustomList*>(w);
+  return liste;
+}
+
+}  // namespace
+
 void ToutSelectionnerListeCourante() {
   const TypeGenreDonnees genre = ZoneDonnees.GenreCourant;
   if (CrochetsListeCourante.VueCoursAffichee()) {
@@ -150,9 +176,7 @@ void ToutSelectionnerListeCourante() {
     vue->selectAll();
   } else if (QWidget* cadre = Emplacement(genre).Descripteur.Liste) {
     // An owner-drawn list of several selected rows: every data row, then its selection event.
-    auto* liste = dynamic_cast<controls::TOrzCustomList*>(cadre);
-    for (QWidget* w : cadre->findChildren<QWidget*>())
-      if (liste == nullptr) liste = dynamic_cast<controls::TOrzCustomList*>(w);
+    controls::TOrzCustomList* liste = ListeDessinee(cadre);
     if (liste != nullptr && (liste->OrzOptions() & controls::AvecMultiSelec)) {
       for (int ligne = 1; ligne <= liste->RowCount() - liste->FixedRows(); ++ligne) liste->SelectionnerLigne(ligne);
       liste->viewport()->update();
@@ -160,6 +184,19 @@ void ToutSelectionnerListeCourante() {
     }
   }
   RafraichirGenre(genre, true);
+}
+
+bool ToutSelectionneDansListeCourante() {
+  QWidget* cadre = Emplacement(ZoneDonnees.GenreCourant).Descripteur.Liste;
+  if (auto* vue = qobject_cast<QAbstractItemView*>(cadre)) {
+    const int lignes = vue->model() != nullptr ? vue->model()->rowCount(vue->rootIndex()) : 0;
+    return lignes > 0 && vue->selectionModel() != nullptr &&
+           vue->selectionModel()->selectedRows().size() == lignes;
+  }
+  const controls::TOrzCustomList* liste = ListeDessinee(cadre);
+  if (liste == nullptr) return false;
+  const int lignes = liste->RowCount() - liste->FixedRows();
+  return lignes > 0 && liste->NombreSelectionnes() == lignes;
 }
 
 bool SupprimerSelectionPageCourante() {

@@ -52,6 +52,8 @@ void ChoisirListeRessourceCourante(bool vider);
 // Selects again in the current kind's list the slot's selection to restore.
 void RestaurerSelectionListeCourante();
 void ToutSelectionnerListeCourante();
+// The current kind's list exists and every one of its data rows is selected.
+bool ToutSelectionneDansListeCourante();
 // False when nothing was deleted (no page shown, or the page's deletion refused or missing).
 bool SupprimerSelectionPageCourante();
 

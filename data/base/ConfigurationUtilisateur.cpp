@@ -874,6 +874,11 @@ void FixerChampEnteteConfiguration(int32_t offset, int32_t valeur) {
   if (offset >= 12 && offset < kTailleEnteteConfiguration && offset % 4 == 0) config.Entete[offset / 4] = valeur;
 }
 
+int32_t OptionsSuiviHebdomadaire() { return config.SuiviCFA; }
+void FixerOptionsSuiviHebdomadaire(int32_t options) { config.SuiviCFA = options; }
+int32_t OptionsRecapitulatifAnnuelCFA() { return config.RecapitulatifCFA; }
+void FixerOptionsRecapitulatifAnnuelCFA(int32_t options) { config.RecapitulatifCFA = options; }
+
 int32_t PetitConfiguration(int32_t item) {
   return item >= 31 && item < static_cast<int32_t>(config.Petits.size()) ? config.Petits[static_cast<size_t>(item)] : 0;
 }

@@ -191,6 +191,13 @@ void ListeVersCouleursPersonnalisees(const std::array<int32_t, 16>& couleurs);
 // The header field at a byte offset (a multiple of 4 below 256), for the floors that own it.
 int32_t ChampEnteteConfiguration(int32_t offset);
 void FixerChampEnteteConfiguration(int32_t offset, int32_t valeur);
+// The apprenticeship-centre weekly follow-up's option bits (255 at first; an older file gains the
+// columns it did not know) and the annual recapitulation's (1 weekly overtime, 2 annual overtime,
+// 4 complementary hours; 7 at first).
+int32_t OptionsSuiviHebdomadaire();
+void FixerOptionsSuiviHebdomadaire(int32_t options);
+int32_t OptionsRecapitulatifAnnuelCFA();
+void FixerOptionsRecapitulatifAnnuelCFA(int32_t options);
 // A small item (31 to 66, not 38) for the floor that owns it; 0 for another number.
 int32_t PetitConfiguration(int32_t item);
 void FixerPetitConfiguration(int32_t item, int32_t valeur);

@@ -64,8 +64,8 @@ class TFicheInfosProprietesPlacement : public controls::TFicheModale {
 // Shows the dialog; true when it closed with OK, `placeVariable` and `mobilite` then holding the
 // answers (unchanged otherwise). The course's own mobility is always allowed.
 bool ChoisirProprietesPlacement(bool placeModifiable, uint8_t permises, bool& placeVariable, uint8_t& mobilite);
-// Whatever the dialog answers in tests and headless runs; unset, the dialog is shown.
-inline TCrochet<int(TFichePlacement&)> ExecuterFichePlacement{"ExecuterFichePlacement", "screens/courses", NonBranche};
+// A test's stand-in for the dialog's answer (not a hook of the program: unset, the dialog is shown).
+inline std::function<int(TFichePlacement&)> ExecuterFichePlacement;
 
 // Deletes a pop-up menu's items one by one, the first each time.
 void ViderMenuSurgissant(QMenu* menu);

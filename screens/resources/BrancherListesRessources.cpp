@@ -121,6 +121,7 @@ void InstallerListesRessources() {
   VuesEnseignants[kModeEnseignantIdentite - 2] = &ModeIdentiteEnseignant;
   shell::CrochetsZone.Hotes[5] = [] { return HoteDeListe(shell::kGenreRegroupements); };
   shell::CrochetsZone.Hotes[6] = &HoteSalles;
+  shell::CrochetsListeCourante.BasculerAffichageComposantes = &BasculerAffichageComposantes;
   shell::CrochetsListeCourante.SupprimerSelectionRessources = [](shell::TypeGenreDonnees) {
     return SupprimerSelectionCourante();
   };

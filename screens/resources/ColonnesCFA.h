@@ -32,12 +32,12 @@ struct CelluleCFA {
 // What the weekly follow-up and the annual recapitulation (their screens are above this floor)
 // and the course detail window tell these routines.
 struct ServicesColonnesCFAType {
-  TCrochet<bool()> RecapitulatifAnnuelAffiche{"ServicesColonnesCFA.RecapitulatifAnnuelAffiche", "services/Services",
+  TCrochet<bool()> RecapitulatifAnnuelAffiche{"ServicesColonnesCFA.RecapitulatifAnnuelAffiche", "services/ServicesCFA",
                                               false};
   // The week of the first selected row of the follow-up's list when `liste` is that list and the
   // follow-up is open; 0 otherwise.
   TCrochet<int32_t(const controls::TOrzStringList* liste)> SemaineSuiviDeListe{
-      "ServicesColonnesCFA.SemaineSuiviDeListe", "services/Services", 0};
+      "ServicesColonnesCFA.SemaineSuiviDeListe", "services/ServicesCFA", 0};
   // The course detail window of a heading over weeks, for a teacher (0: everybody). Unset, no
   // detail opens.
   TCrochet<void(uint32_t rubrique, const TypeDomaineHebdomadaire& semaines, uint32_t enseignant)> OuvrirDetailCours{

@@ -24,6 +24,7 @@
 #include "columns/CatalogueColonnes.h"
 #include "columns/ColonnesListeEnseignants.h"
 #include "columns/FormatColonne.h"
+#include "controls/AffichagesDomaines.h"
 #include "controls/Dessin.h"
 #include "courses/ExtractionRessources.h"
 #include "controls/VclDialogue.h"
@@ -908,6 +909,20 @@ void OuvrirListeRessources(QWidget* parent, int32_t genreRessource) {
   liste->DefinirColonnes();
   liste->Dimensionner();
   liste->show();
+}
+
+void BasculerAffichageComposantes() {
+  const int32_t genre = shell::ZoneDonnees.GenreRessourceListe;
+  if (genre < 0 || genre >= static_cast<int32_t>(shell::ZoneDonnees.DrapeauxListes.size()) ||
+      genre >= kNombreGenresRessource)
+    return;
+  // The presence weeks' editors sit over cells that the new rows move.
+  controls::DetacherAffichagesDomaines();
+  bool& composantes = shell::ZoneDonnees.DrapeauxListes[static_cast<size_t>(genre)];
+  composantes = !composantes;
+  AffichageRessourcesLiees[genre] = composantes ? 1 : 0;
+  if (genre == kGenreClasse || genre == kGenreGroupe) ReappliquerExtractionRessources(genre);
+  if (TListeRessources* l = ListeRessourcesOuverte(genre)) l->Rafraichir(true);
 }
 
 }  // namespace velcor::ecrans

@@ -82,6 +82,11 @@ class TListeRessources : public QWidget {
 // The open list of each resource kind (teachers 0, groups 1, classes 2, rooms 5); nil when closed.
 TListeRessources* ListeRessourcesOuverte(int32_t genreRessource);
 
+// Switches whether the current list kind shows its components (the parts and options under each
+// class, the components under each group), brings the extraction's lines in line and refreshes the
+// open list keeping its selection.
+void BasculerAffichageComposantes();
+
 // The kind's creator: frees a list left from a previous opening, makes the list in the parent,
 // copies the slot into the kind's entry and sets the extraction's current list kind.
 void OuvrirListeRessources(QWidget* parent, int32_t genreRessource);

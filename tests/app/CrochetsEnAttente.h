@@ -11,9 +11,6 @@ struct CrochetEnAttente {
 inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // courses/SitesCours
     {"CascadesRessources.ReevaluerSitesCours", "courses/SitesCours"},
-// grid
-    {"RafraichirImmediat", "grid"},
-    {"TestSaisieEnCours", "grid"},
 // reports/courses
     {"CrochetsListeCourante.SupprimerSelectionModulesCursus", "reports/courses"},
     {"CrochetsZone.Hotes[1]", "reports/courses"},
@@ -22,17 +19,12 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"VuesDiplomes[11]", "reports/resources/Liens"},
 // screens/courses
     {"CrochetsNet.ReinitialiserEtatCours", "screens/courses"},
-    {"ExecuterFichePlacement", "screens/courses"},
-// screens/courses/BrancherCours
-    {"PatienterAvecCompteurMiseAJour", "screens/courses/BrancherCours"},
 // screens/courses/FicheCours
     {"CrochetsListeCourante.SelectionnerCoursRessourceEtLiees", "screens/courses/FicheCours"},
     {"CrochetsListeCourante.VueCoursAffichee", "screens/courses/FicheCours"},
 // screens/resources
-    {"AvertissementColonne", "screens/resources"},
     {"CascadesRessources.FicheSalleEditeGroupeSeul", "screens/resources"},
     {"CrochetsListeCourante.AfficherBoutonDeploiement", "screens/resources"},
-    {"CrochetsListeCourante.BasculerAffichageComposantes", "screens/resources"},
     {"ServicesDomainesPresence.GenreListeAffichee", "screens/resources"},
     {"VueComposantesGroupes", "screens/resources"},
 // screens/resources/DomainesPresence
@@ -54,37 +46,22 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // screens/students/FicheFamille
     {"CrochetsFicheGlobales.EditerFamilles", "screens/students/FicheFamille"},
     {"ServicesChoixFamille.EditerFamilles", "screens/students/FicheFamille"},
-// services/Services
-    {"ServicesColonnesCFA.RecapitulatifAnnuelAffiche", "services/Services"},
-    {"ServicesColonnesCFA.SemaineSuiviDeListe", "services/Services"},
-    {"VuesMatieres[3]", "services/Services"},
 // shell/EcranPrincipal
     {"RafraichirApresConfiguration", "shell/EcranPrincipal"},
     {"StructuresAnnexes.ReinitialiserChoixAffichage", "shell/EcranPrincipal"},
-// shell/FicheSrvSelection
-    {"Crochets.SrvSelection.Creer", "shell/FicheSrvSelection"},
-    {"Crochets.SrvSelection.Liberer", "shell/FicheSrvSelection"},
 // shell/RelationsDroits
     {"CrochetsNet.AjouterGroupeAuxDroitsAcces", "shell/RelationsDroits"},
     {"CrochetsNet.RetirerGroupeDesDroitsAcces", "shell/RelationsDroits"},
 // The menu state's inputs and commands, by owner
     {"EntreesMenus.EnvoiMailContexte", "publication"},
     {"EntreesMenus.ImpressionContexte", "reports/engine"},
-    {"EntreesMenus.ToutSelectionne", "screens/resources"},
-    {"EntreesMenus.SelectionSuivi", "services/Services"},
 // The menu commands' work, by owner
     {"CommandesFichier.ImprimerContexte", "reports/engine"},
     {"CommandesFichier.ImprimerPlanningContexte", "reports/timetable"},
     {"CommandesFichier.ChoisirExportMarquel", "exchange/ExportMarquel"},
     {"CommandesFichier.ExporterVersMarquel", "exchange/ExportMarquel"},
-    {"CommandesEditer.SuiviHebdomadaireAffiche", "services/Services"},
-    {"CommandesEditer.SaisirApportHebdomadaire", "services/Services"},
     {"CommandesEditer.SaisirApport", "services/Services"},
 // The teachers page host's views, by owner
     {"ServicesIdentiteEnseignant.ChoisirVille", "screens/students/EditionVilles"},
     {"VuesEnseignants[10]", "screens/resources/DomainesPresence"},
-    {"VuesEnseignants[11]", "services/ServicesCFA"},
-    {"VuesEnseignants[12]", "services/ServicesCFA"},
-    {"VuesEnseignants[13]", "services/ServicesCFA"},
-    {"VuesEnseignants[14]", "services/ServicesCFA"},
 };

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "courses/Cours.h"
+#include "courses/ExtractionRessources.h"
 #include "courses/RelationsCours.h"
 #include "data/base/Emplacements.h"
 #include "data/base/LiaisonServeur.h"
@@ -20,6 +21,7 @@
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
 #include "screens/resources/ListeRessources.h"
+#include "shell/EntreesEtatMenus.h"
 #include "shell/ListeCourante.h"
 #include "shell/ModesAffichage.h"
 
@@ -72,7 +74,8 @@ class ListeCouranteTest : public ::testing::Test {
   }
   void TearDown() override {
     QuitterGenreDonnees();
-    CrochetsListeCourante.BasculerAffichageComposantes = nullptr;
+    ZoneDonnees.DrapeauxListes[kGenreClasse] = false;
+    AffichageRessourcesLiees[kGenreClasse] = 0;
     Liaison = {};
     if (programme_) Liaison = *programme_;
     programme_.reset();
@@ -186,15 +189,16 @@ TEST_F(ListeClassesTest, TheCurrentClassIsSelectedAndItsSelectionRestoredAfterAR
   RestaurerSelectionListeCourante();
   EXPECT_EQ(ClassesSelectionnees(), std::vector<uint32_t>{5});
 
+  // The menus' "everything selected" input follows the list, as the program wires it.
+  EXPECT_FALSE(EntreesMenusCrochets.ToutSelectionne());
   ToutSelectionnerListeCourante();
+  EXPECT_TRUE(EntreesMenusCrochets.ToutSelectionne());
   std::vector<uint32_t> toutes = ClassesSelectionnees();
   std::sort(toutes.begin(), toutes.end());
   EXPECT_EQ(toutes, (std::vector<uint32_t>{4, 5}));
 }
 
 TEST_F(ListeClassesTest, APartWithoutItsRowSelectsItsClassAndShowsTheComponents) {
-  int composantes = 0;
-  CrochetsListeCourante.BasculerAffichageComposantes = [&] { ++composantes; };
   ZoneDonnees.GenreRessourceListe = kGenreClasse;
   ZoneDonnees.DrapeauxListes[kGenreClasse] = false;  // the components folded
   // The part belongs to 6A through the class's partition.
@@ -203,8 +207,15 @@ TEST_F(ListeClassesTest, APartWithoutItsRowSelectsItsClassAndShowsTheComponents)
   TableRessources->NumeroPartition = static_cast<uint32_t>(TablePartitions->Numero);
   XiModifier(TableRessources);
   ASSERT_EQ(ClasseDeLaRessourceDe(6), 4u);
+  const auto lignes = [] {
+    const auto* liste = ecrans::ListeRessourcesOuverte(kGenreClasse)->Liste->Liste;
+    return liste->RowCount() - liste->FixedRows();
+  };
+  ASSERT_EQ(lignes(), 2);  // 6A and 6B
   SelectionnerRessourceCouranteDansListe(true);
-  EXPECT_EQ(composantes, 1);
+  // The components are shown now: the part has its row under its class, whose row is selected.
+  EXPECT_TRUE(ZoneDonnees.DrapeauxListes[kGenreClasse]);
+  EXPECT_EQ(lignes(), 3);
   EXPECT_EQ(ClassesSelectionnees(), std::vector<uint32_t>{4});
 }
 

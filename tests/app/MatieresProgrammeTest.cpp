@@ -557,7 +557,8 @@ TEST_F(MatieresProgramme, TheSubjectsPageShowsTheIncompatibilitiesFirstAndTheLis
   EXPECT_EQ(DonneeMatiere.ModeCourant, 2) << "the incompatibilities at the first showing";
   EXPECT_EQ(shell::ZoneDonnees.GenreCourant, shell::kGenreMatieres);
   EXPECT_TRUE(f->BtnAffDonneeContrainte->isChecked());
-  EXPECT_TRUE(f->BtnAffServices->isHidden()) << "the hour accounts are not given yet";
+  // The hour accounts are the teaching-services window's subjects view, as the program gives it.
+  EXPECT_FALSE(f->BtnAffServices->isHidden());
   EXPECT_TRUE(f->BtnAffDonneeCursus->isHidden());
   ASSERT_NE(ListeMatieresOuverte(), nullptr);
   ASSERT_NE(FicheContraintesMatiere(), nullptr);
@@ -584,6 +585,11 @@ TEST_F(MatieresProgramme, TheSubjectsPageShowsTheIncompatibilitiesFirstAndTheLis
   ASSERT_NE(ListeMatieresOuverte(), nullptr);
   EXPECT_TRUE(ListeMatieresOuverte()->LabelTitreMatieres->text().startsWith(QStringLiteral("Matières :")));
   Capturer(page, "hote_matieres_liste");
+  f->BtnAffServices->click();
+  QApplication::processEvents();
+  EXPECT_EQ(DonneeMatiere.ModeCourant, 3) << "the subjects' hour accounts";
+  f->BtnAffDonneeEnListe->click();
+  QApplication::processEvents();
   hote.Fermer();
   EXPECT_EQ(DonneeMatiere.ModeParDefaut, 1);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

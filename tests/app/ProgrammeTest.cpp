@@ -9,6 +9,9 @@
 #include <string>
 
 #include "app/Programme.h"
+#include "controls/SaisieSurPlace.h"
+#include "controls/SrvFicheSelection.h"
+#include "data/tables/RessourcesAMettreAJour.h"
 #include "foundation/Crochet.h"
 #include "kernel/ChangementDeLangue.h"
 #include "shell/ApplicationVelcor.h"
@@ -82,6 +85,18 @@ TEST(Programme, EveryHookIsFilledExceptThoseWaitingForAnOwnerNotBuiltYet) {
   }
   std::cout << catalogue.size() << " hooks declared, " << nonBranches.size() << " unset in the running program\n";
   for (const auto& [proprietaire, nombre] : parProprietaire) std::cout << "  " << proprietaire << ": " << nombre << "\n";
+}
+
+// What the control library leaves to the program, as the application's start left it: the small
+// drop-down selection made, the stale resources flushed one step per count under the counting
+// window, and no in-place entry to end when none is open.
+TEST(Programme, TheControlLibrarysPiecesAreThereAsTheStartLeftThem) {
+  EXPECT_NE(velcor::controls::FicheSrvSelection(), nullptr);
+  int etapes = 0;
+  ASSERT_TRUE(PatienterAvecCompteurMiseAJour);
+  PatienterAvecCompteurMiseAJour("mettre \xE0 jour", 3, [&] { ++etapes; });
+  EXPECT_EQ(etapes, 3);
+  EXPECT_FALSE(velcor::controls::TerminerSaisieSurPlace(false));
 }
 
 }  // namespace

@@ -299,8 +299,9 @@ TEST(TApplicationClient, FormsAreCreatedInOrderAndFreedWithTheGlobalsHolderLast)
 
   ordre.clear();
   app.Finaliser();
-  // The selection pop-up goes before the menus, the reverse of their creation.
-  const std::vector<std::string> liberation = {"-Selection avec fenetre principale", "-Menus",
+  // The two selection pop-ups go before the menus, the reverse of their creation.
+  const std::vector<std::string> liberation = {"-SrvSelection avec fenetre principale",
+                                               "-Selection avec fenetre principale", "-Menus",
                                                "-Donnees avec fenetre principale",
                                                "-PatienceConnexion avec fenetre principale",
                                                "-EcranLicence avec fenetre principale",

@@ -178,6 +178,9 @@ void DimensionnerDonneeEleve() {
   if (!DonneeEleve.Ouvert) return;
   shell::ZoneTravail& t = shell::Travail;
   t.HauteurPanelListe = t.Hauteur - 20;
+  // The host panel first: the mode lays itself out inside it.
+  if (TFicheAffichageDonneeEleve* f = FicheAffichageDonneeEleve)
+    f->PanelDonneeEleve->setGeometry(0, 30, std::max(t.Largeur, 1), std::max(t.HauteurPanelListe - 10, 1));
   const shell::TModeAffichage& m = DonneeEleve.Modes[DonneeEleve.ModeCourant];
   if (m.Dimensionner) m.Dimensionner();
   const int32_t reste = t.Largeur - t.LargeurPanelListe;
@@ -186,7 +189,6 @@ void DimensionnerDonneeEleve() {
   t.HauteurGrille = t.HauteurReste;
   if (TFicheAffichageDonneeEleve* f = FicheAffichageDonneeEleve) {
     f->PanelBoutonsDonneeEleve->move(t.Largeur - f->PanelBoutonsDonneeEleve->width() - 5, 0);
-    f->PanelDonneeEleve->setGeometry(0, 30, std::max(t.Largeur, 1), std::max(t.HauteurPanelListe - 10, 1));
   }
   const auto dimensionner = shell::ZoneDonnees.Emplacements[shell::kGenreEleves].Descripteur.Dimensionner;
   if (dimensionner) dimensionner();

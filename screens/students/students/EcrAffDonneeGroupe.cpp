@@ -181,6 +181,9 @@ void DimensionnerDonneeGroupe() {
   if (!DonneeGroupe.Ouvert) return;
   shell::ZoneTravail& t = shell::Travail;
   t.HauteurPanelListe = t.Hauteur - 20;
+  // The host panel first: the mode lays itself out inside it.
+  if (TFicheAffichageDonneeGroupe* f = FicheAffichageDonneeGroupe)
+    f->PanelDonneeGroupe->setGeometry(0, 30, std::max(t.Largeur, 1), std::max(t.Hauteur - 30, 1));
   const shell::TModeAffichage& m = DonneeGroupe.Modes[DonneeGroupe.ModeCourant];
   if (m.Dimensionner) m.Dimensionner();
   const int32_t reste = t.Largeur - t.LargeurPanelListe;
@@ -190,7 +193,6 @@ void DimensionnerDonneeGroupe() {
   if (TFicheAffichageDonneeGroupe* f = FicheAffichageDonneeGroupe) {
     f->PlacerBoutons();
     f->PanelBoutonsDonneeGroupe->move(t.Largeur - f->PanelBoutonsDonneeGroupe->width() - 5, 0);
-    f->PanelDonneeGroupe->setGeometry(0, 30, std::max(t.Largeur, 1), std::max(t.Hauteur - 30, 1));
   }
   const auto dimensionner = shell::ZoneDonnees.Emplacements[shell::kGenreRegroupements].Descripteur.Dimensionner;
   if (dimensionner) dimensionner();

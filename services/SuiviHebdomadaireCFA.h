@@ -1,0 +1,95 @@
+#pragma once
+// The weekly follow-up of apprenticeship-centre teachers without its window: the option bits of its
+// columns and total rows, the contributions shown for the selected teachers ("xx" where they
+// differ), the cell texts of a week and their red marks, the total rows over the realised period,
+// the selected weeks and the year with their red rules, the month cells of the monthly
+// complementary hours, and the change of the contributions of one week or of several weeks.
+//
+// Values are the centre's accounting of the first selected teacher (services/calcul/ServiceCFA.h):
+// minutes, except the contributions and the teacher's yearly values, in hundredths of an hour.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/Domaine.h"
+
+namespace velcor::services {
+
+// Option bits (a set of bits numbered from 0; only 1 to 7 are used).
+inline constexpr int32_t kSuiviTotalRealise = 1 << 1;
+inline constexpr int32_t kSuiviTotalSelection = 1 << 2;
+inline constexpr int32_t kSuiviTotalAnnee = 1 << 3;
+inline constexpr int32_t kSuiviT2Theorique = 1 << 4;
+inline constexpr int32_t kSuiviT2Realise = 1 << 5;
+inline constexpr int32_t kSuiviEcartT2 = 1 << 6;
+inline constexpr int32_t kSuiviT2Programme = 1 << 7;
+inline constexpr int32_t OptionsSuiviHebdomadaireParDefaut = 255;
+
+// The shown contribution of a week where the selected teachers differ.
+inline constexpr int32_t kApportsDifferents = -1;
+
+struct TypeAffichageSuiviHebdomadaireProfesseur {
+  std::string Titre;
+  std::array<int32_t, 52> Apports{};  // hundredths, by week - 1
+};
+
+// The title and the contributions of the selected teachers (in selection order): the first one's
+// name and contributions, then, for each further teacher, "la sélection" as title and every week
+// whose contribution differs marked. A teacher without contributions counts as all zero.
+TypeAffichageSuiviHebdomadaireProfesseur PreparerApportsSuiviHebdomadaire(const std::vector<uint32_t>& enseignants);
+
+enum class ColonneSuivi : uint8_t { Semaine, Quotite, T1, T2Th, T2, T2Realise, EcartT2, T3, A1, Total1, HSS, A2, Total2, HCM };
+// The columns shown, in their order.
+std::vector<ColonneSuivi> ColonnesSuivi(int32_t options, bool avecHCM);
+const char* CleColonneSuivi(ColonneSuivi c);
+const char* NomColonneSuivi(ColonneSuivi c);
+// The hint of a column's title; empty without one.
+std::string BulleColonneSuivi(ColonneSuivi c);
+// The category of the centre whose courses a click on a value cell of the column opens ("T1", "T2",
+// "T3", "A1", "A2"); empty for the other columns.
+std::string CategorieColonneSuivi(ColonneSuivi c);
+// The HCM column is shown for one selected teacher whose monthly quotity is above 0.
+bool ColonneHCMSuivi(const std::vector<uint32_t>& enseignants);
+
+// The total rows' kinds in order: 1 realised period, 2 selected weeks, 3 whole year.
+std::vector<int32_t> LignesTotauxSuivi(int32_t options);
+
+// Cell texts of a week (the accounting of the current teacher must have been computed).
+std::string TexteApportSemaineSuivi(const TypeAffichageSuiviHebdomadaireProfesseur& a, int32_t semaine);
+std::string TexteCelluleSuivi(ColonneSuivi c, int32_t semaine);
+bool CelluleSuiviRouge(ColonneSuivi c, int32_t semaine, const TypeAffichageSuiviHebdomadaireProfesseur& a);
+
+// The week set of a total row kind.
+TypeDomaineHebdomadaire SemainesLigneTotauxSuivi(int32_t genre, const TypeDomaineHebdomadaire& selection);
+// A total cell over weeks: the text and whether it is red.
+std::string TexteApportSemainesSuivi(const TypeAffichageSuiviHebdomadaireProfesseur& a, const TypeDomaineHebdomadaire& semaines);
+std::string TexteTotalSuivi(ColonneSuivi c, const TypeDomaineHebdomadaire& semaines,
+                            const TypeAffichageSuiviHebdomadaireProfesseur& a);
+bool TotalSuiviRouge(ColonneSuivi c, const TypeDomaineHebdomadaire& semaines,
+                     const TypeAffichageSuiviHebdomadaireProfesseur& a);
+std::string TexteHCMMoisCompletsSuivi(const TypeDomaineHebdomadaire& semaines);
+
+// A month of the HCM column: its weeks (one merged cell), its name, whether every week of it is in
+// the realised period and its complementary hours.
+struct MoisSuiviCFA {
+  int32_t Premiere = 0, Derniere = 0, MoisScolaire = 0;
+  std::string Nom;
+  bool Realise = false;
+  int32_t HCM = 0;
+};
+std::vector<MoisSuiviCFA> MoisHCMSuivi();
+
+// The first value of the in-place entry of a week: its shown contribution, or, where the teachers
+// differ, the first teacher's status share (annual contribution over its application weeks).
+int32_t ApportInitialSuivi(const TypeAffichageSuiviHebdomadaireProfesseur& a, int32_t semaine, uint32_t premier);
+// The first value of the entry for the selected weeks: the one selected week's contribution when it
+// is shown, else the first teacher's status share.
+int32_t ApportInitialSemainesSuivi(const TypeAffichageSuiviHebdomadaireProfesseur& a,
+                                   const TypeDomaineHebdomadaire& semaines, uint32_t premier);
+// Gives every teacher the contribution (hundredths) on the weeks. Refused (false, nothing sent)
+// without the right to modify teachers or in consultation.
+bool AffecterApportSuivi(const std::vector<uint32_t>& enseignants, int32_t valeur, const TypeDomaineHebdomadaire& semaines);
+
+}  // namespace velcor::services

@@ -1,0 +1,454 @@
+// The apprenticeship-centre pages of the teachers in the program as main wires it: the teachers page
+// offers them, each shows the centre's teacher list as the teachers' list of the data area with the
+// columns of its context, the recapitulation switches between the statutory and the updated base and
+// its options add their columns at once. Screenshots under build/screens/.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QToolButton>
+#include <QWidget>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "courses/Matieres.h"
+#include "courses/PeriodeTravail.h"
+#include "data/base/ConfigurationUtilisateur.h"
+#include "data/base/ParametresBase.h"
+#include "data/tables/CommandesRessources.h"
+#include "data/tables/Familles.h"
+#include "data/tables/RelationsFamilles.h"
+#include "data/tables/RelationsRessources.h"
+#include "data/tables/Ressources.h"
+#include "data/tables/SousFamilles.h"
+#include "data/tables/Statuts.h"
+#include "foundation/Times.h"
+#include "foundation/Xi.h"
+#include "kernel/Traduction.h"
+#include "platform/core/CalendrierFrancais.h"
+#include "screens/resources/EcrAffDonneeProfesseur.h"
+#include "services/EcrAffSuiviHebdomadaireCFA.h"
+#include "services/EcrListeProfesseurCFA.h"
+#include "services/EcrParamSupervisionEcartsT3CFA.h"
+#include "services/SupervisionEcartsT3CFA.h"
+#include "network/users/BaseUtilisateurs.h"
+#include "network/users/DroitsUtilisateur.h"
+#include "screens/resources/ColonnesCFA.h"
+#include "screens/resources/EditionListes.h"
+#include "data/base/ParametresUtilisateur.h"
+#include "platform/core/Flux.h"
+#include "commands/CommandesEditer.h"
+#include "shell/EntreesEtatMenus.h"
+#include "services/ServicesCFA.h"
+#include "services/calcul/CumulsSousFamilles.h"
+#include "services/calcul/QuotitesProfesseurs.h"
+#include "services/calcul/ServiceCFA.h"
+#include "services/calcul/TableauxValeurs.h"
+#include "shell/FicheGlobales.h"
+#include "shell/ModesAffichage.h"
+#include "tests/app/BaseProgramme.h"
+#include "tests/controls/Capture.h"
+
+namespace velcor::services {
+namespace {
+
+constexpr int32_t kHeureCFA = 60;
+
+// The mode button of the teachers page.
+QToolButton* FicheAffichageDonneeProfesseurBouton(int mode) {
+  return ecrans::FicheAffichageDonneeProfesseur->Boutons[static_cast<size_t>(mode)];
+}
+
+class ApprentissageProgramme : public essai::BaseProgramme {
+ protected:
+  void SetUp() override {
+    BaseProgramme::SetUp();
+    GrilleCinqJoursDixCreneaux();
+    periode_ = SemainesPeriode;
+    SemainesPeriode = kDomaineComplet;
+    ParametresCFA = {};
+    options_ = OptionsRecapitulatifAnnuelCFA();
+    ecran_ = ecrans::Ecran;
+    actualisee_ = shell::AffichageCFA();
+    ParametresDeLaBase().SetPremiereDate(platform::EncoderDate(2008, 9, 1));
+    ASSERT_TRUE(CreerFamille(kFamilleMatieres, "CFA"));
+    const uint32_t cfa = XiNumeroCourant(TableFamilles);
+    for (const char* categorie : {"T1", "T2", "T3", "A1", "A2"}) {
+      ASSERT_TRUE(CreerSousFamille(categorie, cfa));
+      const uint32_t sousFamille = XiNumeroCourant(TableSousFamilles);
+      ASSERT_TRUE(CreerMatiere(categorie, categorie));
+      matieres_[categorie[0] == 'T' ? categorie[1] - '1' : 3 + categorie[1] - '1'] = XiNumeroCourant(TableMatieres);
+      ASSERT_TRUE(CreerRelationFamille(sousFamille, XiNumeroCourant(TableMatieres)));
+    }
+    ViderCumuls();
+    PreparerFamillesCFA();
+    ASSERT_TRUE(CreerStatut("Formateur", 150000, 100000, 0));
+    statut_ = XiNumeroCourant(TableStatuts);
+    int32_t ident = 700;
+    for (const char* nom : {"BERTIN", "VIDAL"}) {
+      const uint32_t e = Ressource(kGenreEnseignant, nom, ident++);
+      ASSERT_TRUE(CreerRelationRessources(e, e));
+      ASSERT_TRUE(ChercherRelationPropre(e));
+      TableRelationsRessources->Visible = 1;
+      TableRelationsRessources->Extraite = 1;
+      ASSERT_TRUE(XiModifier(TableRelationsRessources));
+      XiAllerA(TableRessources, e);
+      ASSERT_TRUE(ModifierStatutRessource(statut_, false));
+      XiAllerA(TableRessources, e);
+      ASSERT_TRUE(ModifierQuotiteServiceRessource(150000));
+      XiAllerA(TableRessources, e);
+      ASSERT_TRUE(ModifierQuotiteT1Ressource(80000));
+      XiAllerA(TableRessources, e);
+      ASSERT_TRUE(ModifierQuotiteHebdomadaireProfesseur(3500, kDomaineComplet));
+      enseignants_.push_back(e);
+    }
+    // VIDAL has already given more T1 than the year holds.
+    for (int semaine = 1; semaine <= 30; ++semaine) Heures(enseignants_[1], 0, semaine, 30 * kHeureCFA);
+    Heures(enseignants_[0], 0, 2, 20 * kHeureCFA);
+    Heures(enseignants_[0], 3, 2, 4 * kHeureCFA);
+    page_ = new QWidget;
+    page_->resize(1100, 500);
+    shell::Travail.Largeur = 1100;
+    shell::Travail.Hauteur = 500;
+  }
+  void TearDown() override {
+    ecrans::FermerDonneeProfesseur();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete page_;
+    FixerOptionsRecapitulatifAnnuelCFA(options_);
+    ecrans::Ecran = ecran_;
+    SaisieApportSuivi = nullptr;
+    ParametresUtilisateur().SetSemaineSuiviCFA(1);
+    ParametresUtilisateur().SetVolumeEcartsT3(0);
+    if (shell::FicheGlobales && shell::AffichageCFA() != actualisee_) shell::FicheGlobales->MenuAffichageCFAClick(actualisee_ ? 1 : 0);
+    SemainesPeriode = periode_;
+    ParametresCFA = {};
+    shell::ZoneDonnees.GenreCourant = shell::kGenreAucun;
+    BaseProgramme::TearDown();
+  }
+  void Heures(uint32_t enseignant, int categorie, int semaine, int32_t minutes) {
+    TFixedArrayOfValeurHebdomadaire w;
+    TFixedArrayOfValeurMensuelle m;
+    w.ModifierValeur(semaine, minutes);
+    m.ModifierValeur(1, minutes);
+    CumulerHeuresCours(kGenreCumulEnseignant, enseignant, matieres_[categorie], w, w, m, m);
+  }
+  // The teachers page in a mode, as the user's button shows it.
+  TFicheListeProfesseursCFA* Montrer(uint8_t mode) {
+    ecrans::InitialiserModesEnseignant();
+    ecrans::OuvrirDonneeProfesseur(page_);
+    ecrans::ActiverModeEnseignant(mode);
+    // Showing a mode closes the windows shown (the page stands for the main window here) and lays
+    // the work area out from the main window, which the test has not.
+    page_->show();
+    shell::Travail.Largeur = page_->width();
+    shell::Travail.Hauteur = page_->height();
+    ecrans::DimensionnerDonneeProfesseur();
+    QApplication::processEvents();
+    return ListeProfesseursCFAOuverte();
+  }
+  static std::vector<std::string> Colonnes(TFicheListeProfesseursCFA* l) {
+    std::vector<std::string> ids;
+    for (int pos = 1; pos <= l->ListeProfesseursCFA->Liste->ColCount(); ++pos)
+      ids.push_back(l->ListeProfesseursCFA->NomColonneAffichee(pos));
+    return ids;
+  }
+  // The cell of a column for a teacher, as the row draws it.
+  static CelluleProfesseurCFA Cellule(TFicheListeProfesseursCFA* l, uint32_t enseignant, const char* id) {
+    int32_t rang = 0;
+    for (int32_t r = 1; r <= 24; ++r)
+      if (std::string(kColonnesProfesseursCFA[static_cast<size_t>(r - 1)].Identifiant) == id) rang = r;
+    XiAllerA(TableRessources, enseignant);
+    return CelluleColonneProfesseurCFA(rang, l->Etat());
+  }
+
+  QWidget* page_ = nullptr;
+  TypeDomaineHebdomadaire periode_;
+  ecrans::EcranEdition ecran_;
+  int32_t options_ = 7;
+  bool actualisee_ = false;
+  uint32_t statut_ = 0;
+  uint32_t matieres_[5] = {};
+  std::vector<uint32_t> enseignants_;
+};
+
+TEST_F(ApprentissageProgramme, TheStatutoryBaseAndTheRecapitulationAreTeacherModes) {
+  TFicheListeProfesseursCFA* l = Montrer(11);
+  ASSERT_NE(l, nullptr);
+  for (uint8_t mode : {11, 12, 13, 14}) EXPECT_TRUE(ecrans::ModeEnseignantDisponible(mode)) << int(mode);
+  EXPECT_TRUE(FicheAffichageDonneeProfesseurBouton(11)->isVisibleTo(page_)) << "its button on the teachers page";
+  EXPECT_EQ(ContexteCFAAffiche(), ContexteCFA::Base);
+  EXPECT_EQ(shell::ZoneDonnees.Emplacements[shell::kGenreEnseignants].Descripteur.Liste, l);
+  EXPECT_EQ(Colonnes(l).size(), 14u);
+  EXPECT_EQ(l->ListeProfesseursCFA->RowCount(), 3 + 2) << "two title rows, the creation row, two teachers";
+  EXPECT_TRUE(l->PanelSousTitre->isVisibleTo(l));
+  EXPECT_FALSE(l->BtnParam->isVisibleTo(l));
+  EXPECT_EQ(Cellule(l, enseignants_[0], "ColProfStatut").Texte, "Formateur");
+  EXPECT_EQ(Cellule(l, enseignants_[0], "ColProfT1").Texte, "800h00");
+  Capturer(*page_, "apprentissage_base_statutaire");
+
+  l = Montrer(14);
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ(ContexteCFAAffiche(), ContexteCFA::Recapitulatif);
+  EXPECT_TRUE(l->BtnParam->isVisibleTo(l));
+  EXPECT_EQ(Colonnes(l).size(), 16u);
+  // VIDAL's realised T1 (900 h) is above its T1: red, and so is its negative available T1.
+  EXPECT_TRUE(Cellule(l, enseignants_[1], "ColProfT1Annuel").Rouge);
+  EXPECT_FALSE(Cellule(l, enseignants_[0], "ColProfT1Annuel").Rouge);
+  EXPECT_TRUE(Cellule(l, enseignants_[1], "ColProfT1Disponible").Rouge);
+  Capturer(*page_, "apprentissage_recapitulatif_annuel");
+  ecrans::ActiverModeEnseignant(1);
+  EXPECT_EQ(ListeProfesseursCFAOuverte(), nullptr) << "the list leaves with its page";
+  EXPECT_EQ(ContexteCFAAffiche(), ContexteCFA::Aucun);
+}
+
+TEST_F(ApprentissageProgramme, TheUpdatedBaseShowsOnlyInTheRecapitulation) {
+  ASSERT_NE(shell::FicheGlobales, nullptr);
+  // A weekly A1 makes the adjusted T1 differ from the stored one.
+  for (int semaine = 1; semaine <= 10; ++semaine) Heures(enseignants_[0], 3, semaine, 10 * kHeureCFA);
+  shell::FicheGlobales->MenuAffichageCFAClick(1);
+  TFicheListeProfesseursCFA* l = Montrer(11);
+  ASSERT_NE(l, nullptr);
+  const std::string statutaire = Cellule(l, enseignants_[0], "ColProfT1").Texte;
+  EXPECT_EQ(statutaire, "800h00") << "the base page always shows the stored values";
+  l = Montrer(14);
+  ASSERT_NE(l, nullptr);
+  XiAllerA(TableRessources, enseignants_[0]);
+  CalculerServiceEnseignantCFA(true);
+  EXPECT_EQ(Cellule(l, enseignants_[0], "ColProfT1").Texte, TexteT1EnseignantCFA(true));
+  EXPECT_NE(TexteT1EnseignantCFA(true), statutaire);
+  Capturer(*page_, "apprentissage_recapitulatif_base_actualisee");
+  shell::FicheGlobales->MenuAffichageCFAClick(0);
+  EXPECT_EQ(Cellule(l, enseignants_[0], "ColProfT1").Texte, statutaire);
+}
+
+TEST_F(ApprentissageProgramme, TheRecapitulationOptionsAddTheirColumnAtOnce) {
+  FixerOptionsRecapitulatifAnnuelCFA(0);
+  TFicheListeProfesseursCFA* l = Montrer(14);
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ(Colonnes(l).size(), 13u) << "six base columns and seven computed ones";
+  TFicheParamRecapitulatifAnnuelCFA fiche;
+  EXPECT_FALSE(fiche.CheckBoxHSA->isChecked());
+  fiche.CheckBoxHSA->click();
+  EXPECT_EQ(OptionsRecapitulatifAnnuelCFA(), kOptionRecapHSA);
+  l = ListeProfesseursCFAOuverte();
+  ASSERT_NE(l, nullptr);
+  EXPECT_GT(l->ListeProfesseursCFA->NumeroColonne("ColProfHSA"), 0);
+  EXPECT_EQ(Colonnes(l).size(), 14u);
+  fiche.show();
+  QApplication::processEvents();
+  Capturer(fiche, "apprentissage_options_recapitulatif");
+}
+
+// The teachers picked in the list, by row (from 1).
+void Choisir(TFicheListeProfesseursCFA* l, std::initializer_list<int> lignes) {
+  l->ListeProfesseursCFA->ViderSelection();
+  for (int ligne : lignes) l->ListeProfesseursCFA->SelectionnerLigne(ligne);
+  if (l->ListeProfesseursCFA->SurSelection) l->ListeProfesseursCFA->SurSelection(l->ListeProfesseursCFA);
+  QApplication::processEvents();
+}
+
+int32_t Apport(uint32_t enseignant, int32_t semaine) {
+  XiAllerA(TableRessources, enseignant);
+  return AllerAuxQuotitesEnseignantCourant() ? QuotiteSemaineCourante(semaine) : 0;
+}
+
+TEST_F(ApprentissageProgramme, TheFollowUpShowsTheSelectedTeachersAndGivesThemTheirContributions) {
+  TFicheListeProfesseursCFA* l = Montrer(12);
+  ASSERT_NE(l, nullptr);
+  TFicheSuiviHebdomadaireCFA* f = FicheSuiviHebdomadaireCFA();
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(l->Rangs().size(), 3u) << "the list only serves to pick teachers";
+  Choisir(l, {});
+  EXPECT_TRUE(f->LabelMessageAucuneSelection->isVisibleTo(f));
+  EXPECT_FALSE(f->PanelFenetreSuiviHebdomadaireCFA->isVisibleTo(f));
+  EXPECT_FALSE(commandes::CrochetsCommandesEditer.SuiviHebdomadaireAffiche() && shell::EntreesMenusCrochets.SelectionSuivi());
+
+  // Week 10 differs between the two teachers.
+  XiAllerA(TableRessources, enseignants_[1]);
+  TypeDomaineHebdomadaire dix;
+  dix.Inclure(10, 10);
+  ASSERT_TRUE(ModifierQuotiteHebdomadaireProfesseur(2000, dix));
+  Choisir(l, {1, 2});
+  EXPECT_FALSE(f->LabelMessageAucuneSelection->isVisibleTo(f));
+  EXPECT_EQ(f->Enseignants.size(), 2u);
+  EXPECT_EQ(TexteApportSemaineSuivi(f->Affichage, 10), "xx");
+  EXPECT_EQ(TexteApportSemaineSuivi(f->Affichage, 11), "35h00");
+  EXPECT_FALSE(f->AvecHCM) << "the monthly column is one teacher's";
+  // Its entry starts from the first teacher's status share: 1500 h over the status's 41 weeks.
+  EXPECT_EQ(ApportInitialSuivi(f->Affichage, 10, f->Enseignants.front()), 150000 / 41);
+  int32_t depart = -1;
+  ecrans::Ecran.SaisirDureeCellule = [&depart](controls::TOrzStringList*, int, int, int32_t, int32_t& minutes, bool& suite) {
+    depart = minutes;
+    minutes = 30 * 60;
+    suite = false;
+    return true;
+  };
+  f->ModifierApportCelluleSuivi(10, 1, 10);
+  EXPECT_EQ(depart, TCustomTime::CentiemesEnMinutes(150000 / 41));
+  EXPECT_EQ(Apport(enseignants_[0], 10), 3000);
+  EXPECT_EQ(Apport(enseignants_[1], 10), 3000);
+  EXPECT_EQ(TexteApportSemaineSuivi(f->Affichage, 10), "30h00");
+
+  // The Editer menu's command gives the selected weeks a contribution.
+  f->ListeSuiviHebdomadaireCFA->ViderSelection();
+  for (int w : {3, 4}) f->ListeSuiviHebdomadaireCFA->SelectionnerLigne(w);
+  EXPECT_TRUE(commandes::CrochetsCommandesEditer.SuiviHebdomadaireAffiche());
+  EXPECT_TRUE(shell::EntreesMenusCrochets.SelectionSuivi());
+  SaisieApportSuivi = [](int32_t& valeur) {
+    valeur = 1200;
+    return true;
+  };
+  commandes::CmdAffecterUnApportClick(1);
+  SaisieApportSuivi = nullptr;
+  for (uint32_t e : enseignants_)
+    for (int w : {3, 4}) EXPECT_EQ(Apport(e, w), 1200) << e << " " << w;
+  EXPECT_EQ(Apport(enseignants_[0], 5), 3500);
+}
+
+TEST_F(ApprentissageProgramme, AContributionChangeNeedsTheRightToModifyTeachers) {
+  TFicheListeProfesseursCFA* l = Montrer(12);
+  ASSERT_NE(l, nullptr);
+  Choisir(l, {1});
+  const std::string avant = reseau::CodeUtilisateurConnecte;
+  // A user the base does not know holds the consultation rights only.
+  reseau::CodeUtilisateurConnecte = "INCONNU";
+  ASSERT_FALSE(reseau::DroitModifierEnseignants());
+  TypeDomaineHebdomadaire semaines;
+  semaines.Inclure(6, 7);
+  EXPECT_FALSE(AffecterApportSuivi(FicheSuiviHebdomadaireCFA()->Enseignants, 100, semaines));
+  reseau::CodeUtilisateurConnecte = avant;
+  EXPECT_EQ(Apport(enseignants_[0], 6), 3500) << "nothing changed";
+  reseau::ModeAccesCourant = reseau::ModeConsultation;
+  EXPECT_FALSE(AffecterApportSuivi(FicheSuiviHebdomadaireCFA()->Enseignants, 100, semaines));
+  reseau::ModeAccesCourant = reseau::ModeModification;
+  EXPECT_TRUE(AffecterApportSuivi(FicheSuiviHebdomadaireCFA()->Enseignants, 100, semaines));
+  EXPECT_EQ(Apport(enseignants_[0], 6), 100);
+}
+
+TEST_F(ApprentissageProgramme, TheMonthlyColumnIsForATeacherWithAMonthlyQuota) {
+  XiAllerA(TableRessources, enseignants_[0]);
+  ASSERT_TRUE(ModifierQuotiteMensuelleRessource(14000));
+  Heures(enseignants_[0], 2, 5, 200 * kHeureCFA);
+  TFicheListeProfesseursCFA* l = Montrer(12);
+  ASSERT_NE(l, nullptr);
+  TFicheSuiviHebdomadaireCFA* f = FicheSuiviHebdomadaireCFA();
+  Choisir(l, {2});
+  EXPECT_FALSE(f->AvecHCM) << "VIDAL has no monthly quota";
+  Choisir(l, {1});
+  EXPECT_TRUE(f->AvecHCM);
+  EXPECT_GT(f->ListeSuiviHebdomadaireCFA->NumeroColonne("HCM"), 0);
+  // One merged cell per month, the weeks of the year covered once.
+  const std::vector<MoisSuiviCFA> mois = MoisHCMSuivi();
+  ASSERT_GE(mois.size(), 12u);
+  EXPECT_EQ(mois.front().Premiere, 1);
+  EXPECT_EQ(mois.back().Derniere, 52);
+  for (size_t i = 1; i < mois.size(); ++i) EXPECT_EQ(mois[i].Premiere, mois[i - 1].Derniere + 1);
+  int32_t hcm = 0;
+  for (const MoisSuiviCFA& m : mois) hcm += m.HCM;
+  EXPECT_GT(hcm, 0);
+  page_->resize(1250, 700);
+  shell::Travail.Largeur = 1250;
+  shell::Travail.Hauteur = 700;
+  ecrans::DimensionnerDonneeProfesseur();
+  QApplication::processEvents();
+  Capturer(*page_, "apprentissage_suivi_hebdomadaire");
+  // A category's cell opens that week's courses of the category for the teacher shown.
+  uint32_t rubrique = 0, enseignant = 0;
+  TypeDomaineHebdomadaire semaines;
+  const auto detail = ecrans::ServicesColonnesCFA.OuvrirDetailCours;
+  ecrans::ServicesColonnesCFA.OuvrirDetailCours = [&](uint32_t r, const TypeDomaineHebdomadaire& s, uint32_t e) {
+    rubrique = r;
+    semaines = s;
+    enseignant = e;
+  };
+  f->OuvrirDetailSuivi("T1", f->ListeSuiviHebdomadaireCFA->Liste, 2, 2);
+  ecrans::ServicesColonnesCFA.OuvrirDetailCours = detail;
+  EXPECT_EQ(rubrique, ecrans::RubriqueCFA("T1"));
+  EXPECT_EQ(enseignant, enseignants_[0]);
+  EXPECT_EQ(TMethodesDomaine::EnTexte(semaines), "[2]");
+  TFicheParamSuiviHebdomadaireCFA param;
+  param.show();
+  QApplication::processEvents();
+  Capturer(param, "apprentissage_parametres_suivi");
+}
+
+TEST_F(ApprentissageProgramme, TheFollowUpOptionsAreUpgradedFromOlderFiles) {
+  // What an empty configuration gives, then the header and items 1 to 3 of older files.
+  InitialiserParametresUtilisateur();
+  EXPECT_EQ(OptionsSuiviHebdomadaire(), OptionsSuiviHebdomadaireParDefaut);
+  auto lire = [](int32_t a, int32_t b, int32_t c, int32_t suivi) {
+    std::string o(256, '\0');
+    std::memcpy(o.data(), &a, 4);
+    std::memcpy(o.data() + 4, &b, 4);
+    std::memcpy(o.data() + 8, &c, 4);
+    auto bloc = [&o](const std::string& d) {
+      const auto n = static_cast<int32_t>(d.size());
+      o.append(reinterpret_cast<const char*>(&n), 4);
+      o += d;
+    };
+    bloc(std::string(7, '\0'));
+    bloc(std::string(64, '\0'));
+    bloc(std::string(reinterpret_cast<const char*>(&suivi), 4));
+    platform::TMemoryStream flux;
+    flux.Write(o.data(), static_cast<int64_t>(o.size()));
+    flux.SetPosition(0);
+    LireConfigurationUtilisateur(flux);
+    return OptionsSuiviHebdomadaire();
+  };
+  const int32_t totaux = kSuiviTotalRealise | kSuiviTotalAnnee;
+  EXPECT_EQ(lire(3, 0, 24, totaux), totaux | kSuiviT2Theorique | kSuiviT2Realise | kSuiviEcartT2 | kSuiviT2Programme);
+  EXPECT_EQ(lire(3, 0, 30, totaux), totaux | kSuiviEcartT2 | kSuiviT2Programme);
+  EXPECT_EQ(lire(3, 1, 0, totaux), totaux);
+  InitialiserParametresUtilisateur();
+}
+
+TEST_F(ApprentissageProgramme, TheSupervisionListsRemainingVolumesByTheKindChosen) {
+  EXPECT_TRUE(ecrans::ModeEnseignantDisponible(13));
+  TFicheListeProfesseursCFA* l = Montrer(13);
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ(ContexteCFAAffiche(), ContexteCFA::Supervision);
+  EXPECT_EQ(l->ListeProfesseursCFA->Liste->ColCount(), 14);
+  EXPECT_TRUE(l->BtnParam->isVisibleTo(l));
+  EXPECT_EQ(CleColonneEcartsT3(11, 0), "SupConstT22");
+  EXPECT_EQ(CleColonneEcartsT3(11, 2), "SupConstT22");
+  EXPECT_EQ(CleColonneEcartsT3(11, 1), "SupConstT2_conv.5");
+  // The remaining-volume kind is the user's, given by the settings window.
+  TFicheParamSupervisionEcartsT3CFA param;
+  struct Cas {
+    QRadioButton* bouton;
+    uint8_t genre;
+    const char* cle;
+  };
+  for (const Cas& c : {Cas{param.RBVolumeRestantTheorique, 1, "EcrListeEcartsT3ProfesseurCFAVolumeHoraireTheoriqueRestant"},
+                       Cas{param.RBVolumeRestantTheoriqueNonProgramme, 2,
+                           "EcrListeEcartsT3ProfesseurCFAVolumeHoraireTheoriqueNonProgrammeRestant"},
+                       Cas{param.RBVolumeRestantProgramme, 0, "EcrListeEcartsT3ProfesseurCFAVolumeHoraireProgrammeRestant"}}) {
+    c.bouton->click();
+    EXPECT_EQ(ParametresUtilisateur().VolumeEcartsT3(), c.genre);
+    EXPECT_EQ(ParametresCFA.VolumeRestant, c.genre);
+    EXPECT_EQ(TitreGroupeRestantEcartsT3(c.genre), TraduireCle(c.cle));
+  }
+  // VIDAL's realised T1 is above its year's T1: its remaining T1 is negative, in red, in kinds 1 and 2.
+  for (uint8_t genre : {1, 2}) {
+    ParametresCFA.VolumeRestant = genre;
+    XiAllerA(TableRessources, enseignants_[1]);
+    const CelluleEcartsT3CFA c = CelluleColonneEcartsT3(10);
+    EXPECT_TRUE(c.Rouge) << int(genre);
+    EXPECT_EQ(c.Texte.substr(0, 1), "-") << int(genre);
+  }
+  // The realised period ending with the period shown: nothing shown while it is empty.
+  EXPECT_EQ(TitreGroupeRealiseEcartsT3(2, TypeDomaineHebdomadaire{}), "");
+  EXPECT_NE(TitreGroupeRealiseEcartsT3(2, kDomaineComplet), "");
+  ParametresCFA.VolumeRestant = 1;
+  l->ListeProfesseursCFA->Liste->viewport()->update();
+  QApplication::processEvents();
+  Capturer(*page_, "apprentissage_supervision_ecarts_t3");
+  param.show();
+  QApplication::processEvents();
+  Capturer(param, "apprentissage_parametres_supervision");
+}
+
+}  // namespace
+}  // namespace velcor::services
