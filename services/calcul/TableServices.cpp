@@ -1,8 +1,10 @@
 #include "services/calcul/TableServices.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
+#include <span>
 #include <tuple>
 #include <unordered_map>
 #include <unordered_set>
@@ -40,26 +42,66 @@ namespace {
 
 constexpr int64_t kCoefficientNeutreServices = 36000;
 
-// The table: rows by record number (0 unused), the display order of every row (visible or not, in
-// the view's order without the shown flag) and the visible ones, the find-or-create keys.
+// Weeks 1..52 of a set as the bits 1..52 of a word.
+constexpr uint64_t kSemainesAnnee = ((uint64_t{1} << 53) - 1) & ~uint64_t{1};  // bits 1..52
+uint64_t MasqueSemaines(const TypeDomaineHebdomadaire& d) {
+  uint64_t m = 0;
+  for (int i = 0; i < kTailleDomaine; ++i) m |= uint64_t{d.Octets[i]} << (8 * i);
+  return m & kSemainesAnnee;
+}
+int64_t NombreDans(uint64_t masque) { return static_cast<int64_t>(std::popcount(masque)); }
+bool SemaineValide(int semaine) { return semaine >= 1 && semaine <= 52; }
+
+// The find-or-create key of a total row, read in place from a row or a detail row (nothing copied).
 struct CleLigneService {
-  uint32_t SousFamille, Matiere, Niveau, Ressource;
-  std::vector<uint32_t> Autres, Quatrieme;
-  uint32_t Cours;
-  bool operator<(const CleLigneService& b) const {
-    return std::tie(SousFamille, Matiere, Niveau, Ressource, Autres, Quatrieme, Cours) <
-           std::tie(b.SousFamille, b.Matiere, b.Niveau, b.Ressource, b.Autres, b.Quatrieme, b.Cours);
-  }
+  uint32_t SousFamille = 0, Matiere = 0, Niveau = 0, Ressource = 0;
+  const std::vector<uint32_t>* Autres = nullptr;
+  const std::vector<uint32_t>* Quatrieme = nullptr;
+  uint32_t Cours = 0;
 };
 
+const std::vector<uint32_t>& EnsembleCle(const std::vector<uint32_t>* v) {
+  static const std::vector<uint32_t> vide;
+  return v != nullptr ? *v : vide;
+}
+
+uint64_t HacherCle(const CleLigneService& k) {
+  uint64_t h = 1469598103934665603ull;
+  auto melanger = [&](uint64_t x) { h = (h ^ x) * 1099511628211ull; };
+  melanger(k.SousFamille);
+  melanger(k.Matiere);
+  melanger(k.Niveau);
+  melanger(k.Ressource);
+  melanger(k.Cours);
+  for (uint32_t r : EnsembleCle(k.Autres)) melanger(r);
+  melanger(0xFFFFFFFFull);
+  for (uint32_t r : EnsembleCle(k.Quatrieme)) melanger(r);
+  return h;
+}
+
+bool MemeCle(const CleLigneService& a, const CleLigneService& b) {
+  return a.SousFamille == b.SousFamille && a.Matiere == b.Matiere && a.Niveau == b.Niveau && a.Ressource == b.Ressource &&
+         a.Cours == b.Cours && EnsembleCle(a.Autres) == EnsembleCle(b.Autres) && EnsembleCle(a.Quatrieme) == EnsembleCle(b.Quatrieme);
+}
+
+CleLigneService CleDe(const TypeLigneService& l) {
+  return {l.SousFamille, l.Matiere, l.Niveau, l.Ressource, &l.AutresRessources, &l.RessourcesQuatrieme, l.Cours};
+}
+
+// The table: rows by record number (0 unused), the display order of every row (visible or not, in
+// the view's order without the shown flag) and the visible ones, the find-or-create keys of the
+// totals by their hash, and each course's detail rows (made together, so one run of record numbers).
+struct PlageCours {
+  uint32_t Premiere = 0, Nombre = 0;
+};
 struct TableServicesType {
   std::vector<TypeLigneService> Lignes{1};
   std::vector<bool> Supprimees{false};
-  std::map<CleLigneService, uint32_t> Cles;
+  std::unordered_multimap<uint64_t, uint32_t> Cles;
   std::vector<uint32_t> Ordre;     // every row, display order without the shown flag
   std::vector<uint32_t> Visibles;  // the shown rows in that order
   std::vector<int32_t> RangVisible;  // by record number: rank among the visible (0: hidden)
-  std::unordered_map<uint32_t, std::vector<uint32_t>> ParCours;
+  std::vector<PlageCours> ParCours;  // by course record number
   uint32_t Courante = 0;
   TotauxServicesType Totaux;
   std::vector<std::string> NomsDurees;
@@ -111,33 +153,42 @@ struct ContexteCalculServices {
     bool T2DeT1 = false;  // the CFA "T2" entry: takes the conventional T2 of the T1 value before it
   };
   std::vector<EntreeDuree> Durees;
-  std::unordered_map<uint32_t, uint32_t> RangsRessources, RangsSousFamilles, RangsMatieres;
+  std::unordered_map<uint32_t, uint32_t> RangsSousFamilles, RangsMatieres;
   std::unordered_map<uint32_t, uint32_t> SousFamillesElements;
   std::unordered_map<uint32_t, int32_t> Coefficients;
-  std::unordered_map<uint32_t, const TypeRessource*> Ressources;
-  // Links of every course, in one walk of the link table.
-  std::unordered_map<uint32_t, std::vector<const TypeRelationCours*>> Liens;
+  // Links of every course, in one walk of the link table: course n's links, in record order, are
+  // Liens[DebutLiens[n] .. DebutLiens[n + 1]).
+  std::vector<const TypeRelationCours*> Liens;
+  std::vector<uint32_t> DebutLiens;
+  // Resources and their ranks by record number (ranks looked up on first use).
+  std::vector<const TypeRessource*> ParNumero;
+  std::vector<uint32_t> RangsParNumero;
   std::unordered_map<uint32_t, std::vector<uint32_t>> CoursDeRessource;
   std::unordered_map<uint32_t, std::vector<uint32_t>> CoursDeMatiere;
   // The contribution recorded per (sub-family, resource) by its first detail row.
-  std::map<std::pair<uint32_t, uint32_t>, int64_t> ApportsReleves;
+  std::unordered_map<uint64_t, int64_t> ApportsReleves;  // key: sub-family << 32 | resource
 };
 
-const TypeRessource* RessourceCS(ContexteCalculServices& cx, uint32_t n) {
-  auto i = cx.Ressources.find(n);
-  if (i != cx.Ressources.end()) return i->second;
-  const auto* r = TableRessources != nullptr ? static_cast<const TypeRessource*>(XiEnregistrement(TableRessources, n)) : nullptr;
-  cx.Ressources[n] = r;
-  return r;
+using LiensCours = std::span<const TypeRelationCours* const>;
+
+LiensCours LiensDuCoursCS(const ContexteCalculServices& cx, uint32_t cours) {
+  if (size_t{cours} + 1 >= cx.DebutLiens.size()) return {};
+  return {cx.Liens.data() + cx.DebutLiens[cours], cx.DebutLiens[size_t{cours} + 1] - cx.DebutLiens[cours]};
 }
 
+const TypeRessource* RessourceCS(ContexteCalculServices& cx, uint32_t n) {
+  if (n < cx.ParNumero.size()) return cx.ParNumero[n];
+  return TableRessources != nullptr ? static_cast<const TypeRessource*>(XiEnregistrement(TableRessources, n)) : nullptr;
+}
+
+constexpr uint32_t kRangInconnu = 0xFFFFFFFF;
+
 uint32_t RangRessourceCS(ContexteCalculServices& cx, uint32_t n) {
-  if (n == 0) return 0;
-  auto i = cx.RangsRessources.find(n);
-  if (i != cx.RangsRessources.end()) return i->second;
+  if (n == 0 || TableRessources == nullptr) return 0;
+  if (n < cx.RangsParNumero.size() && cx.RangsParNumero[n] != kRangInconnu) return cx.RangsParNumero[n];
   const int32_t r = XiRangDuNumero(TableRessources, n, kIndexRessourceGenreNom);
   const uint32_t v = r > 0 ? static_cast<uint32_t>(r) : 0;
-  cx.RangsRessources[n] = v;
+  if (n < cx.RangsParNumero.size()) cx.RangsParNumero[n] = v;
   return v;
 }
 
@@ -280,25 +331,43 @@ void PreparerContexte(ContexteCalculServices& cx) {
     RestaurerPositionSousFamilles();
     RestaurerPositionFamilles();
   }
-  // One walk of the links: each course's links and each resource's courses.
+  // The resources by record number.
+  cx.ParNumero.clear();
+  cx.RangsParNumero.clear();
+  if (TableRessources != nullptr) {
+    const uint32_t haut = XiPlusHautNumero(TableRessources);
+    cx.ParNumero.resize(size_t{haut} + 1, nullptr);
+    cx.RangsParNumero.assign(size_t{haut} + 1, kRangInconnu);
+    for (uint32_t n = 1; n <= haut; ++n) cx.ParNumero[n] = static_cast<const TypeRessource*>(XiEnregistrement(TableRessources, n));
+  }
+  // Two walks of the links: each course's count, then the links in their course's slice.
   cx.Liens.clear();
+  cx.DebutLiens.clear();
   cx.CoursDeRessource.clear();
+  const uint32_t hautCours = TableCours != nullptr ? XiPlusHautNumero(TableCours) : 0;
+  cx.DebutLiens.assign(size_t{hautCours} + 2, 0);
   if (TableRelationsCours != nullptr) {
     const uint32_t haut = XiPlusHautNumero(TableRelationsCours);
-    cx.Liens.reserve(haut / 2 + 1);
+    std::vector<const TypeRelationCours*> liens;
+    liens.reserve(haut);
     for (uint32_t n = 1; n <= haut; ++n) {
       const auto* l = static_cast<const TypeRelationCours*>(XiEnregistrement(TableRelationsCours, n));
-      if (l == nullptr) continue;
-      cx.Liens[l->Cours].push_back(l);
+      if (l == nullptr || l->Cours > hautCours) continue;
+      liens.push_back(l);
+      ++cx.DebutLiens[size_t{l->Cours} + 1];
     }
+    for (size_t i = 1; i < cx.DebutLiens.size(); ++i) cx.DebutLiens[i] += cx.DebutLiens[i - 1];
+    cx.Liens.resize(liens.size());
+    std::vector<uint32_t> suivant(cx.DebutLiens.begin(), cx.DebutLiens.end() - 1);
+    for (const auto* l : liens) cx.Liens[suivant[l->Cours]++] = l;
   }
 }
 
 // The courses linked to a resource (built on first use: the steps that name resources need them).
 const std::vector<uint32_t>& CoursDeRessourceCS(ContexteCalculServices& cx, uint32_t ressource) {
   if (cx.CoursDeRessource.empty()) {
-    for (const auto& [cours, liens] : cx.Liens)
-      for (const auto* l : liens) cx.CoursDeRessource[l->Ressource].push_back(cours);
+    for (uint32_t cours = 0; size_t{cours} + 1 < cx.DebutLiens.size(); ++cours)
+      for (const auto* l : LiensDuCoursCS(cx, cours)) cx.CoursDeRessource[l->Ressource].push_back(cours);
     cx.CoursDeRessource[0];
   }
   static const std::vector<uint32_t> vide;
@@ -325,6 +394,10 @@ void RecreerTable() {
   tableServices.Supprimees.assign(1, false);
   tableServices.Cles.clear();
   tableServices.ParCours.clear();
+  // About one row per course and a few totals: room made once rather than rows moved at each growth.
+  const size_t cours = TableCours != nullptr ? XiPlusHautNumero(TableCours) : 0;
+  tableServices.Lignes.reserve(cours + cours / 4 + 16);
+  tableServices.ParCours.reserve(cours + 1);
   tableServices.Ordre.clear();
   tableServices.Visibles.clear();
   tableServices.RangVisible.clear();
@@ -332,31 +405,58 @@ void RecreerTable() {
   tableServices.Totaux = {};
 }
 
-CleLigneService CleDe(const TypeLigneService& l) {
-  return {l.SousFamille, l.Matiere, l.Niveau, l.Ressource, l.AutresRessources, l.RessourcesQuatrieme, l.Cours};
+uint32_t ChercherTotal(const CleLigneService& cle, uint64_t h) {
+  auto [debut, fin] = tableServices.Cles.equal_range(h);
+  for (auto i = debut; i != fin; ++i)
+    if (MemeCle(CleDe(tableServices.Lignes[i->second]), cle)) return i->second;
+  return 0;
 }
 
 // Inserts a row; a total row whose key is already taken is left out (0). Detail rows are unique by
-// construction (a course's rows are added once per computation), so only totals are keyed.
+// construction (a course's rows are added once per computation, all together), so only totals are keyed.
 uint32_t InsererLigne(TypeLigneService ligne) {
   const uint32_t n = static_cast<uint32_t>(tableServices.Lignes.size());
   if (ligne.Cours == 0) {
-    if (!tableServices.Cles.emplace(CleDe(ligne), n).second) return 0;
+    const CleLigneService cle = CleDe(ligne);
+    const uint64_t h = HacherCle(cle);
+    if (ChercherTotal(cle, h) != 0) return 0;
+    tableServices.Cles.emplace(h, n);
   } else {
-    tableServices.ParCours[ligne.Cours].push_back(n);
+    if (tableServices.ParCours.size() <= ligne.Cours) tableServices.ParCours.resize(size_t{ligne.Cours} + 1);
+    PlageCours& p = tableServices.ParCours[ligne.Cours];
+    if (p.Nombre != 0 && p.Premiere + p.Nombre == n) ++p.Nombre;
+    else p = {n, 1};
   }
   tableServices.Lignes.push_back(std::move(ligne));
   tableServices.Supprimees.push_back(false);
   return n;
 }
 
+// The rows still in the table of a course.
+template <class F>
+void PourLignesDuCours(uint32_t cours, F&& f) {
+  if (cours >= tableServices.ParCours.size()) return;
+  const PlageCours p = tableServices.ParCours[cours];
+  for (uint32_t n = p.Premiere; n < p.Premiere + p.Nombre; ++n)
+    if (!tableServices.Supprimees[n]) f(n);
+}
+
+bool CoursSansLigne(uint32_t cours) {
+  bool aucune = true;
+  PourLignesDuCours(cours, [&](uint32_t) { aucune = false; });
+  return aucune;
+}
+
 void SupprimerLigne(uint32_t n) {
   if (n == 0 || n >= tableServices.Lignes.size() || tableServices.Supprimees[n]) return;
   TypeLigneService& l = LigneTS(n);
-  if (l.Cours == 0) tableServices.Cles.erase(CleDe(l));
-  if (l.Cours != 0) {
-    auto& v = tableServices.ParCours[l.Cours];
-    v.erase(std::remove(v.begin(), v.end(), n), v.end());
+  if (l.Cours == 0) {
+    auto [debut, fin] = tableServices.Cles.equal_range(HacherCle(CleDe(l)));
+    for (auto i = debut; i != fin; ++i)
+      if (i->second == n) {
+        tableServices.Cles.erase(i);
+        break;
+      }
   }
   tableServices.Supprimees[n] = true;
   l = TypeLigneService{};
@@ -364,11 +464,6 @@ void SupprimerLigne(uint32_t n) {
 
 bool VisibleAuNiveau(uint32_t niveau) { return DeploiementServices[tableServices.Vue] >= static_cast<int32_t>(niveau); }
 
-bool DejaVisite(std::vector<uint32_t>& vus, uint32_t v) {
-  if (std::find(vus.begin(), vus.end(), v) != vus.end()) return true;
-  vus.push_back(v);
-  return false;
-}
 
 struct DetailRessource {
   uint32_t Numero, Rang;
@@ -376,7 +471,7 @@ struct DetailRessource {
 };
 
 // The detail resources of the course seen from the row's resource (of the other resources' kind).
-std::vector<DetailRessource> DetailsDuCours(ContexteCalculServices& cx, const std::vector<const TypeRelationCours*>& liens,
+std::vector<DetailRessource> DetailsDuCours(ContexteCalculServices& cx, LiensCours liens,
                                             uint32_t principale) {
   std::vector<DetailRessource> d;
   if (cx.AutresCoteDiplome) {
@@ -430,7 +525,7 @@ void AjouterDuree(ContexteCalculServices& cx, TypeLigneService& ligne, const Typ
 
 // The rows of the current course for one main resource (0: none) over the weeks W.
 void LignesCoursRessource(ContexteCalculServices& cx, const TypeCours& c, uint32_t numeroCours,
-                          const std::vector<const TypeRelationCours*>& liens, uint32_t principale,
+                          LiensCours liens, uint32_t principale,
                           const TypeDomaineHebdomadaire& semaines, const TypeDomaineHebdomadaire& semainesCours) {
   const uint8_t vue = cx.Vue;
   TypeLigneService modele;
@@ -462,8 +557,18 @@ void LignesCoursRessource(ContexteCalculServices& cx, const TypeCours& c, uint32
   // Merge the detail resources by equal week sets.
   const std::vector<DetailRessource> details = DetailsDuCours(cx, liens, principale);
   std::vector<std::pair<std::vector<std::pair<uint32_t, uint32_t>>, TypeDomaineHebdomadaire>> groupes;
-  if (details.empty()) {
-    groupes.push_back({{}, semaines});
+  const uint64_t masqueLigne = MasqueSemaines(semaines);
+  const bool memesSemaines =
+      (masqueLigne & ~MasqueSemaines(semainesCours)) == 0 &&
+      std::all_of(details.begin(), details.end(), [&](const DetailRessource& d) { return (masqueLigne & ~MasqueSemaines(d.Semaines)) == 0; });
+  if (details.empty() || (memesSemaines && masqueLigne != 0)) {
+    // Every detail resource is there every week of the row (the usual case): one row with them all.
+    groupes.emplace_back();
+    groupes.back().second = semaines;
+    for (const auto& d : details) groupes.back().first.push_back({d.Rang, d.Numero});
+    auto& ensemble = groupes.back().first;
+    std::sort(ensemble.begin(), ensemble.end());
+    ensemble.erase(std::unique(ensemble.begin(), ensemble.end()), ensemble.end());
   } else {
     std::vector<std::pair<uint32_t, uint32_t>> ensemble;
     for (int s = 1; s <= 52; ++s) {
@@ -512,16 +617,17 @@ void LignesCoursRessource(ContexteCalculServices& cx, const TypeCours& c, uint32
       ligne.NumerosQuatrieme.push_back(numero);
     }
     if (place) {
+      // The same seconds every week: on working days, or on holidays when they count.
       const int64_t s = static_cast<int64_t>(c.Duree) * 3600 / cx.CreneauxParHeure;
-      for (int w = 1; w <= 52; ++w) {
-        if (!semainesLigne.Contient(w)) continue;
-        if (!feriees.Contient(w)) ligne.JoursOuvres.Fixer(w, s);
-        else if (ReglagesServices.ServicesJoursFeries) ligne.JoursFeries.Fixer(w, s);
-        if (ponderee) {
-          const int64_t brut = ligne.JoursOuvres.Valeur(w) + ligne.JoursFeries.Valeur(w);
-          ligne.PartPonderation.Fixer(w, MulDivServices(brut, coefficient, kCoefficientNeutreServices) - brut);
-        }
+      TypeDomaineHebdomadaire comptees = semainesLigne;
+      comptees -= feriees;
+      ligne.JoursOuvres.RemplirSurDomaine(s, comptees);
+      if (ReglagesServices.ServicesJoursFeries) {
+        const TypeDomaineHebdomadaire surFeries = semainesLigne & feriees;
+        ligne.JoursFeries.RemplirSurDomaine(s, surFeries);
+        comptees |= surFeries;
       }
+      if (ponderee) ligne.PartPonderation.RemplirSurDomaine(MulDivServices(s, coefficient, kCoefficientNeutreServices) - s, comptees);
     } else {
       for (int w = 1; w <= 52; ++w) {
         if (!semainesLigne.Contient(w)) continue;
@@ -575,17 +681,19 @@ bool EstPrincipale(const ContexteCalculServices& cx, uint8_t genre) {
 void LignesDuCours(ContexteCalculServices& cx, uint32_t numeroCours) {
   if (TableCours == nullptr || !XiAllerA(TableCours, numeroCours)) return;
   const TypeCours c = *TableCours;
-  static const std::vector<const TypeRelationCours*> aucun;
-  auto il = cx.Liens.find(numeroCours);
-  const auto& liens = il != cx.Liens.end() ? il->second : aucun;
+  const LiensCours liens = LiensDuCoursCS(cx, numeroCours);
   const TypeDomaineHebdomadaire w0 = SemainesDansPeriodeVue(c);
   TypeDomaineHebdomadaire reste = w0;
   reste &= SemainesPeriode;
   TypeDomaineHebdomadaire semainesCours = w0;
   semainesCours &= SemainesPeriode;
-  std::vector<uint32_t> vues;
-  for (const auto* l : liens) {
-    if (!EstPrincipale(cx, l->Genre) || DejaVisite(vues, l->Ressource)) continue;
+  for (size_t i = 0; i < liens.size(); ++i) {
+    const TypeRelationCours* l = liens[i];
+    if (!EstPrincipale(cx, l->Genre)) continue;
+    // A resource is counted once, at its first link.
+    if (std::any_of(liens.begin(), liens.begin() + static_cast<std::ptrdiff_t>(i),
+                    [&](const TypeRelationCours* m) { return m->Ressource == l->Ressource && EstPrincipale(cx, m->Genre); }))
+      continue;
     TypeDomaineHebdomadaire s = semainesCours;
     s &= l->Semaines;
     // A resource with several links (a room standing for several) counts the union of its weeks.
@@ -732,8 +840,8 @@ void AjouterDans(TypeLigneService& total, const TypeLigneService& d) {
 // Finds or creates a total row of the given key fields; 0 when it cannot be inserted.
 uint32_t TrouverOuCreerTotal(TypeLigneService modele) {
   modele.Visible = VisibleAuNiveau(modele.Niveau);
-  auto i = tableServices.Cles.find(CleDe(modele));
-  if (i != tableServices.Cles.end()) return i->second;
+  const CleLigneService cle = CleDe(modele);
+  if (const uint32_t n = ChercherTotal(cle, HacherCle(cle))) return n;
   return InsererLigne(std::move(modele));
 }
 
@@ -743,6 +851,38 @@ TypeLigneService ModeleTotal(const TypeLigneService& d, uint32_t niveau) {
   t.SousFamille = d.SousFamille;
   t.NumeroSousFamille = d.NumeroSousFamille;
   return t;
+}
+
+// What a total row takes from its detail rows besides their sub-family.
+inline constexpr uint8_t kTotalParMatiere = 1, kTotalParRessource = 2, kTotalParAutres = 4;
+
+// Finds or creates the total of a detail row at a level, keyed on the detail's sub-family and the
+// parts asked; the key is read in place and the row built only when it is new. 0 when it cannot be
+// inserted. Rows move when one is added: callers read the detail row again after each call.
+uint32_t TotalDuDetail(uint32_t detail, uint32_t niveau, uint8_t parts) {
+  const TypeLigneService& d = LigneTS(detail);
+  CleLigneService cle;
+  cle.SousFamille = d.SousFamille;
+  cle.Niveau = niveau;
+  if ((parts & kTotalParMatiere) != 0) cle.Matiere = d.Matiere;
+  if ((parts & kTotalParRessource) != 0) cle.Ressource = d.Ressource;
+  if ((parts & kTotalParAutres) != 0) cle.Autres = &d.AutresRessources;
+  if (const uint32_t n = ChercherTotal(cle, HacherCle(cle))) return n;
+  TypeLigneService t = ModeleTotal(d, niveau);
+  t.Visible = VisibleAuNiveau(niveau);
+  if ((parts & kTotalParMatiere) != 0) {
+    t.Matiere = d.Matiere;
+    t.NumeroMatiere = d.NumeroMatiere;
+  }
+  if ((parts & kTotalParRessource) != 0) {
+    t.Ressource = d.Ressource;
+    t.NumeroRessource = d.NumeroRessource;
+  }
+  if ((parts & kTotalParAutres) != 0) {
+    t.AutresRessources = d.AutresRessources;
+    t.NumerosAutres = d.NumerosAutres;
+  }
+  return InsererLigne(std::move(t));
 }
 
 void TotauxParRessource(ContexteCalculServices& cx, const std::vector<uint32_t>& enseignantsEtapes) {
@@ -772,40 +912,26 @@ void TotauxParRessource(ContexteCalculServices& cx, const std::vector<uint32_t>&
   std::sort(details.begin(), details.end(), [](uint32_t a, uint32_t b) {
     return LigneTS(a).Cours != LigneTS(b).Cours ? LigneTS(a).Cours > LigneTS(b).Cours : a < b;
   });
-  // At most three totals per detail row: the rows never move while a detail row is read in place.
-  tableServices.Lignes.reserve(tableServices.Lignes.size() + 3 * details.size() + 1);
+  const uint8_t parts2 = kTotalParRessource | (vue == kVueServicesSalles || cx.Niveau2ParMatiere ? kTotalParMatiere : 0) |
+                        (vue == kVueServicesSalles || !cx.Niveau2ParMatiere ? kTotalParAutres : 0);
   for (uint32_t n : details) {
-    const TypeLigneService& d = LigneTS(n);
-    uint32_t n0 = TrouverOuCreerTotal(ModeleTotal(d, 0));
-    if (n0 != 0) AjouterDans(LigneTS(n0), d);
-    TypeLigneService m1 = ModeleTotal(d, 1);
-    m1.Ressource = d.Ressource;
-    m1.NumeroRessource = d.NumeroRessource;
-    uint32_t n1 = TrouverOuCreerTotal(m1);
+    const uint32_t n0 = TotalDuDetail(n, 0, 0);
+    if (n0 != 0) AjouterDans(LigneTS(n0), LigneTS(n));
+    const uint32_t n1 = TotalDuDetail(n, 1, kTotalParRessource);
     if (n1 != 0) {
       TypeLigneService& t1 = LigneTS(n1);
-      AjouterDans(t1, d);
-      t1.Apport = d.Apport;
+      AjouterDans(t1, LigneTS(n));
+      t1.Apport = LigneTS(n).Apport;
       t1.Parent = n0;
     }
-    TypeLigneService m2 = ModeleTotal(d, 2);
-    m2.Ressource = d.Ressource;
-    m2.NumeroRessource = d.NumeroRessource;
-    if (vue == kVueServicesSalles || cx.Niveau2ParMatiere) {
-      m2.Matiere = d.Matiere;
-      m2.NumeroMatiere = d.NumeroMatiere;
-    }
-    if (vue == kVueServicesSalles || !cx.Niveau2ParMatiere) {
-      m2.AutresRessources = d.AutresRessources;
-      m2.NumerosAutres = d.NumerosAutres;
-    }
-    uint32_t n2 = TrouverOuCreerTotal(m2);
+    const uint32_t n2 = TotalDuDetail(n, 2, parts2);
     if (n2 != 0) {
-      AjouterDans(LigneTS(n2), d);
+      AjouterDans(LigneTS(n2), LigneTS(n));
       LigneTS(n2).Parent = n1;
     }
+    const TypeLigneService& d = LigneTS(n);
     LigneTS(n).Parent = n2;
-    cx.ApportsReleves.emplace(std::make_pair(d.SousFamille, d.Ressource), d.Apport);
+    cx.ApportsReleves.emplace((uint64_t{d.SousFamille} << 32) | d.Ressource, d.Apport);
   }
   if (vue != kVueServicesEnseignants) return;
   TotauxServicesType& g = tableServices.Totaux;
@@ -816,7 +942,7 @@ void TotauxParRessource(ContexteCalculServices& cx, const std::vector<uint32_t>&
     TypeLigneService& t = LigneTS(n);
     t.Apport = 0;
     for (const auto& [cle, apport] : cx.ApportsReleves)
-      if (cle.first == t.SousFamille) t.Apport += apport;
+      if ((cle >> 32) == t.SousFamille) t.Apport += apport;
     g.JoursOuvres += t.JoursOuvres.Somme();
     g.NonPlaces += t.NonPlaces.Somme();
     g.PartPonderation += t.PartPonderation.Somme();
@@ -831,72 +957,68 @@ void TotauxParMatiere() {
   for (uint32_t n = 1; n < tableServices.Lignes.size(); ++n)
     if (!tableServices.Supprimees[n] && LigneTS(n).Cours != 0) details.push_back(n);
   const bool colonneMatieres = ReglagesServices.ServicesColonneMatieres;
-  tableServices.Lignes.reserve(tableServices.Lignes.size() + 4 * details.size() + 1);
   for (uint32_t n : details) {
-    const TypeLigneService& d = LigneTS(n);
-    uint32_t parent = TrouverOuCreerTotal(ModeleTotal(d, 0));
-    if (parent != 0) AjouterDans(LigneTS(parent), d);
-    auto etape = [&](TypeLigneService m) {
-      const uint32_t k = TrouverOuCreerTotal(std::move(m));
+    uint32_t parent = TotalDuDetail(n, 0, 0);
+    if (parent != 0) AjouterDans(LigneTS(parent), LigneTS(n));
+    auto etape = [&](uint32_t niveau, uint8_t parts) {
+      const uint32_t k = TotalDuDetail(n, niveau, parts);
       if (k != 0) {
-        AjouterDans(LigneTS(k), d);
+        AjouterDans(LigneTS(k), LigneTS(n));
         LigneTS(k).Parent = parent;
         parent = k;
       }
     };
-    if (colonneMatieres) {
-      TypeLigneService m = ModeleTotal(d, 1);
-      m.Matiere = d.Matiere;
-      m.NumeroMatiere = d.NumeroMatiere;
-      etape(m);
-    }
-    TypeLigneService m = ModeleTotal(d, colonneMatieres ? 2 : 1);
-    m.Matiere = d.Matiere;
-    m.NumeroMatiere = d.NumeroMatiere;
-    m.Ressource = d.Ressource;
-    m.NumeroRessource = d.NumeroRessource;
-    etape(m);
-    if (!colonneMatieres) {
-      TypeLigneService m2 = ModeleTotal(d, 2);
-      m2.Ressource = d.Ressource;
-      m2.NumeroRessource = d.NumeroRessource;
-      m2.AutresRessources = d.AutresRessources;
-      m2.NumerosAutres = d.NumerosAutres;
-      etape(m2);
-    }
+    if (colonneMatieres) etape(1, kTotalParMatiere);
+    etape(colonneMatieres ? 2 : 1, kTotalParMatiere | kTotalParRessource);
+    if (!colonneMatieres) etape(2, kTotalParRessource | kTotalParAutres);
     LigneTS(n).Parent = parent;
   }
 }
 
 // --- Display order ----------------------------------------------------------------------------------
 
-bool AvantDansLOrdre(uint32_t a, uint32_t b) {
-  const TypeLigneService& x = LigneTS(a);
-  const TypeLigneService& y = LigneTS(b);
+// A row's sort fields, copied side by side so that sorting reads no row.
+struct CleOrdreService {
+  uint32_t SousFamille, Ressource, Matiere, Niveau, Cours, Numero;
+  const std::vector<uint32_t>* Autres;
+};
+
+// The display order of the view (without the shown flag): sub-family and the view's key columns,
+// then level, course and record number.
+bool AvantDansLOrdre(const CleOrdreService& x, const CleOrdreService& y) {
   const uint8_t vue = tableServices.Vue;
+  const auto& ax = *x.Autres;
+  const auto& ay = *y.Autres;
   if (vue == kVueServicesMatieres) {
     if (ReglagesServices.ServicesColonneMatieres)
-      return std::tie(x.SousFamille, x.Matiere, x.Ressource, x.Niveau, x.AutresRessources, x.Cours, a) <
-             std::tie(y.SousFamille, y.Matiere, y.Ressource, y.Niveau, y.AutresRessources, y.Cours, b);
-    return std::tie(x.SousFamille, x.Matiere, x.Ressource, x.AutresRessources, x.Niveau, x.Cours, a) <
-           std::tie(y.SousFamille, y.Matiere, y.Ressource, y.AutresRessources, y.Niveau, y.Cours, b);
+      return std::tie(x.SousFamille, x.Matiere, x.Ressource, x.Niveau, ax, x.Cours, x.Numero) <
+             std::tie(y.SousFamille, y.Matiere, y.Ressource, y.Niveau, ay, y.Cours, y.Numero);
+    return std::tie(x.SousFamille, x.Matiere, x.Ressource, ax, x.Niveau, x.Cours, x.Numero) <
+           std::tie(y.SousFamille, y.Matiere, y.Ressource, ay, y.Niveau, y.Cours, y.Numero);
   }
   if (vue == kVueServicesSalles)
-    return std::tie(x.SousFamille, x.Ressource, x.Matiere, x.AutresRessources, x.Niveau, x.Cours, a) <
-           std::tie(y.SousFamille, y.Ressource, y.Matiere, y.AutresRessources, y.Niveau, y.Cours, b);
+    return std::tie(x.SousFamille, x.Ressource, x.Matiere, ax, x.Niveau, x.Cours, x.Numero) <
+           std::tie(y.SousFamille, y.Ressource, y.Matiere, ay, y.Niveau, y.Cours, y.Numero);
   const bool autresAvant = ColonnesServices[vue][2] != kColonneServiceMatiere;
   if (autresAvant)
-    return std::tie(x.SousFamille, x.Ressource, x.AutresRessources, x.Matiere, x.Niveau, x.Cours, a) <
-           std::tie(y.SousFamille, y.Ressource, y.AutresRessources, y.Matiere, y.Niveau, y.Cours, b);
-  return std::tie(x.SousFamille, x.Ressource, x.Matiere, x.AutresRessources, x.Niveau, x.Cours, a) <
-         std::tie(y.SousFamille, y.Ressource, y.Matiere, y.AutresRessources, y.Niveau, y.Cours, b);
+    return std::tie(x.SousFamille, x.Ressource, ax, x.Matiere, x.Niveau, x.Cours, x.Numero) <
+           std::tie(y.SousFamille, y.Ressource, ay, y.Matiere, y.Niveau, y.Cours, y.Numero);
+  return std::tie(x.SousFamille, x.Ressource, x.Matiere, ax, x.Niveau, x.Cours, x.Numero) <
+         std::tie(y.SousFamille, y.Ressource, y.Matiere, ay, y.Niveau, y.Cours, y.Numero);
 }
 
 void TrierServices() {
-  tableServices.Ordre.clear();
+  std::vector<CleOrdreService> cles;
+  cles.reserve(tableServices.Lignes.size());
   for (uint32_t n = 1; n < tableServices.Lignes.size(); ++n)
-    if (!tableServices.Supprimees[n]) tableServices.Ordre.push_back(n);
-  std::sort(tableServices.Ordre.begin(), tableServices.Ordre.end(), AvantDansLOrdre);
+    if (!tableServices.Supprimees[n]) {
+      const TypeLigneService& l = LigneTS(n);
+      cles.push_back({l.SousFamille, l.Ressource, l.Matiere, l.Niveau, l.Cours, n, &l.AutresRessources});
+    }
+  std::sort(cles.begin(), cles.end(), AvantDansLOrdre);
+  tableServices.Ordre.clear();
+  tableServices.Ordre.reserve(cles.size());
+  for (const auto& k : cles) tableServices.Ordre.push_back(k.Numero);
 }
 
 void FiltrerVisibles() {
@@ -1005,26 +1127,100 @@ void RecalerPeriodesServices() {
   }
 }
 
-int64_t TypeArrayOfInt64AvecCumul::SommeSurDomaine(const TypeDomaineHebdomadaire& semaines) const {
-  int64_t s = 0;
-  for (int w = 1; w <= 52; ++w)
-    if (semaines.Contient(w)) s += v_[static_cast<size_t>(w - 1)];
-  return s;
+TypeArrayOfInt64AvecCumul::TypeArrayOfInt64AvecCumul(const TypeArrayOfInt64AvecCumul& autre)
+    : semaines_(autre.semaines_), valeur_(autre.valeur_), cumul_(autre.cumul_) {
+  if (autre.v_) v_ = std::make_unique<std::array<int64_t, 52>>(*autre.v_);
 }
 
-int64_t TypeArrayOfInt64AvecCumul::Somme() const {
+TypeArrayOfInt64AvecCumul& TypeArrayOfInt64AvecCumul::operator=(const TypeArrayOfInt64AvecCumul& autre) {
+  if (this != &autre) {
+    semaines_ = autre.semaines_;
+    valeur_ = autre.valeur_;
+    cumul_ = autre.cumul_;
+    v_ = autre.v_ ? std::make_unique<std::array<int64_t, 52>>(*autre.v_) : nullptr;
+  }
+  return *this;
+}
+
+void TypeArrayOfInt64AvecCumul::Deplier() {
+  if (v_) return;
+  v_ = std::make_unique<std::array<int64_t, 52>>();
+  for (int w = 1; w <= 52; ++w) (*v_)[static_cast<size_t>(w - 1)] = ((semaines_ >> w) & 1) != 0 ? valeur_ : 0;
+  semaines_ = 0;
+  valeur_ = 0;
+}
+
+int64_t TypeArrayOfInt64AvecCumul::Valeur(int semaine) const {
+  if (!SemaineValide(semaine)) return 0;
+  if (v_) return (*v_)[static_cast<size_t>(semaine - 1)];
+  return ((semaines_ >> semaine) & 1) != 0 ? valeur_ : 0;
+}
+
+void TypeArrayOfInt64AvecCumul::Fixer(int semaine, int64_t valeur) {
+  if (!SemaineValide(semaine)) return;
+  const int64_t avant = Valeur(semaine);
+  cumul_ += valeur - avant;
+  const uint64_t bit = uint64_t{1} << semaine;
+  if (!v_) {
+    if (valeur == 0) {
+      semaines_ &= ~bit;
+      return;
+    }
+    if ((semaines_ & ~bit) == 0 || valeur == valeur_) {
+      semaines_ |= bit;
+      valeur_ = valeur;
+      return;
+    }
+    Deplier();
+  }
+  (*v_)[static_cast<size_t>(semaine - 1)] = valeur;
+}
+
+int64_t TypeArrayOfInt64AvecCumul::SommeSurDomaine(const TypeDomaineHebdomadaire& semaines) const {
+  const uint64_t m = MasqueSemaines(semaines);
+  if (!v_) return NombreDans(semaines_ & m) * valeur_;
   int64_t s = 0;
-  for (int64_t v : v_) s += v;
+  for (int w = 1; w <= 52; ++w)
+    if (((m >> w) & 1) != 0) s += (*v_)[static_cast<size_t>(w - 1)];
   return s;
 }
 
 void TypeArrayOfInt64AvecCumul::AjouterSurDomaine(const TypeArrayOfInt64AvecCumul& autre, const TypeDomaineHebdomadaire& semaines) {
+  const uint64_t m = MasqueSemaines(semaines);
+  if (!autre.v_) {
+    const uint64_t ajout = autre.semaines_ & m;
+    if (ajout == 0 || autre.valeur_ == 0) return;
+    cumul_ += NombreDans(ajout) * autre.valeur_;
+    if (!v_ && semaines_ == 0) {
+      semaines_ = ajout;
+      valeur_ = autre.valeur_;
+      return;
+    }
+    if (!v_ && semaines_ == ajout) {
+      valeur_ += autre.valeur_;
+      if (valeur_ == 0) semaines_ = 0;
+      return;
+    }
+    Deplier();
+    for (int w = 1; w <= 52; ++w)
+      if (((ajout >> w) & 1) != 0) (*v_)[static_cast<size_t>(w - 1)] += autre.valeur_;
+    return;
+  }
+  Deplier();
   for (int w = 1; w <= 52; ++w)
-    if (semaines.Contient(w)) v_[static_cast<size_t>(w - 1)] += autre.v_[static_cast<size_t>(w - 1)];
+    if (((m >> w) & 1) != 0) {
+      const int64_t x = (*autre.v_)[static_cast<size_t>(w - 1)];
+      (*v_)[static_cast<size_t>(w - 1)] += x;
+      cumul_ += x;
+    }
 }
 
 void TypeArrayOfInt64AvecCumul::RemplirSurDomaine(int64_t valeur, const TypeDomaineHebdomadaire& semaines) {
-  for (int w = 1; w <= 52; ++w) v_[static_cast<size_t>(w - 1)] = semaines.Contient(w) ? valeur : 0;
+  v_.reset();
+  const uint64_t m = MasqueSemaines(semaines);
+  semaines_ = valeur != 0 ? m : 0;
+  valeur_ = valeur != 0 ? valeur : 0;
+  cumul_ = NombreDans(semaines_) * valeur_;
 }
 
 uint8_t GenreElementServices(uint8_t vue) {
@@ -1107,7 +1303,7 @@ bool CalculerServices(const std::function<bool()>& interrompre) {
     auto ajouterCours = [&] {
       for (uint32_t n : cours) {
         if (interrompu) return;
-        if (tableServices.ParCours.count(n) == 0 || tableServices.ParCours[n].empty()) LignesDuCours(cx, n);
+        if (CoursSansLigne(n)) LignesDuCours(cx, n);
         if (interrompre && interrompre()) interrompu = true;
       }
     };
@@ -1126,13 +1322,10 @@ bool CalculerServices(const std::function<bool()>& interrompre) {
       }
       case kEtapeEnlever: {
         if (premiere && !depuisTout) TousLesCours(cx, interrompre, interrompu);
-        for (uint32_t c : cours) {
-          auto i = tableServices.ParCours.find(c);
-          if (i == tableServices.ParCours.end()) continue;
-          const std::vector<uint32_t> lignes = i->second;
-          for (uint32_t n : lignes)
+        for (uint32_t c : cours)
+          PourLignesDuCours(c, [&](uint32_t n) {
             if (LigneConcernee(cx, LigneTS(n), e)) SupprimerLigne(n);
-        }
+          });
         break;
       }
       default: break;
@@ -1213,8 +1406,9 @@ const TypeLigneService* LigneService(uint32_t numero) {
 }
 
 std::vector<uint32_t> LignesServiceDuCours(uint32_t cours) {
-  auto i = tableServices.ParCours.find(cours);
-  return i != tableServices.ParCours.end() ? i->second : std::vector<uint32_t>{};
+  std::vector<uint32_t> v;
+  PourLignesDuCours(cours, [&](uint32_t n) { v.push_back(n); });
+  return v;
 }
 
 std::vector<uint32_t> EnfantsLigneService(uint32_t numero) {

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -74,21 +75,34 @@ std::vector<uint8_t> EcrirePeriodesServices();
 // days when a date is 0); both dates 0 when the working weeks are empty.
 void RecalerPeriodesServices();
 
-// Weekly values in seconds: element w - 1 is week w.
+// Weekly values in seconds, week w (1..52) at element w - 1, with their sum kept as they change.
+// A detail row holds one value on a set of weeks (a course's duration on its weeks), so that form is
+// kept as (weeks, value) in a few bytes; only an array whose values differ from week to week (a total
+// adding rows of other weeks) unfolds into its 52 values. Weeks outside 1..52 hold nothing.
 class TypeArrayOfInt64AvecCumul {
  public:
-  int64_t Valeur(int semaine) const { return v_[static_cast<size_t>(semaine - 1)]; }
-  void Fixer(int semaine, int64_t valeur) { v_[static_cast<size_t>(semaine - 1)] = valeur; }
+  TypeArrayOfInt64AvecCumul() = default;
+  TypeArrayOfInt64AvecCumul(const TypeArrayOfInt64AvecCumul& autre);
+  TypeArrayOfInt64AvecCumul& operator=(const TypeArrayOfInt64AvecCumul& autre);
+  TypeArrayOfInt64AvecCumul(TypeArrayOfInt64AvecCumul&&) noexcept = default;
+  TypeArrayOfInt64AvecCumul& operator=(TypeArrayOfInt64AvecCumul&&) noexcept = default;
+
+  int64_t Valeur(int semaine) const;
+  void Fixer(int semaine, int64_t valeur);
   // The sum over the weeks of the set, in 64 bits.
   int64_t SommeSurDomaine(const TypeDomaineHebdomadaire& semaines) const;
-  int64_t Somme() const;
+  int64_t Somme() const { return cumul_; }
   // Adds the other array's values on the weeks of the set.
   void AjouterSurDomaine(const TypeArrayOfInt64AvecCumul& autre, const TypeDomaineHebdomadaire& semaines);
   // The value on the weeks of the set, 0 elsewhere.
   void RemplirSurDomaine(int64_t valeur, const TypeDomaineHebdomadaire& semaines);
 
  private:
-  std::array<int64_t, 52> v_{};
+  void Deplier();
+  uint64_t semaines_ = 0;  // while folded: bit w set for each week holding valeur_
+  int64_t valeur_ = 0;
+  int64_t cumul_ = 0;
+  std::unique_ptr<std::array<int64_t, 52>> v_;  // unfolded values
 };
 
 // One duration per family: the name (family, "/", sub-family) and its seconds.

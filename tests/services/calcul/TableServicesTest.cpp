@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -402,6 +403,77 @@ TEST_F(TableServices, SumsPastTwoToTheThirtyOneSecondsKeepTheirValue) {
     if (LigneService(n)->Niveau == kNiveauServiceDetail) EXPECT_EQ(TexteDureeTotaleLigneService(), "1 040 000h00");
     return false;
   });
+}
+
+// The weekly arrays keep one value on a set of weeks until their values differ by week; every
+// operation must read as a plain array of 52 values would, whichever form it is in.
+TEST(TableauServices, AnyMixOfOperationsReadsAsAPlainArrayOfFiftyTwoWeeks) {
+  struct Modele {
+    std::array<int64_t, 53> v{};
+    int64_t Somme(const TypeDomaineHebdomadaire& d) const {
+      int64_t s = 0;
+      for (int w = 1; w <= 52; ++w) s += d.Contient(w) ? v[static_cast<size_t>(w)] : 0;
+      return s;
+    }
+  };
+  auto verifier = [](const TypeArrayOfInt64AvecCumul& a, const Modele& m, int etape) {
+    for (int w = 1; w <= 52; ++w) ASSERT_EQ(a.Valeur(w), m.v[static_cast<size_t>(w)]) << "step " << etape << " week " << w;
+    ASSERT_EQ(a.Somme(), m.Somme(kDomaineComplet)) << "step " << etape;
+    ASSERT_EQ(a.SommeSurDomaine(SemainesTS(5, 20)), m.Somme(SemainesTS(5, 20))) << "step " << etape;
+    ASSERT_EQ(a.Valeur(0), 0);
+    ASSERT_EQ(a.Valeur(53), 0);
+  };
+  const int64_t valeurs[] = {0, 3600, 1800, -50, int64_t{3} << 40};
+  uint32_t graine = 12345;
+  auto hasard = [&](uint32_t n) {
+    graine = graine * 1103515245u + 12345u;
+    return (graine >> 16) % n;
+  };
+  TypeArrayOfInt64AvecCumul a;
+  Modele m;
+  for (int etape = 0; etape < 400; ++etape) {
+    const int64_t x = valeurs[hasard(5)];
+    const int p = 1 + static_cast<int>(hasard(52)), q = p + static_cast<int>(hasard(20));
+    const TypeDomaineHebdomadaire d = SemainesTS(p, q);
+    switch (hasard(5)) {
+      case 0:
+        a.Fixer(p, x);
+        m.v[static_cast<size_t>(p)] = x;
+        break;
+      case 1:
+        a.RemplirSurDomaine(x, d);
+        for (int w = 1; w <= 52; ++w) m.v[static_cast<size_t>(w)] = d.Contient(w) ? x : 0;
+        break;
+      case 2: {  // adding a one-value array (a detail row into its total)
+        TypeArrayOfInt64AvecCumul b;
+        b.RemplirSurDomaine(x, SemainesTS(q - 5, q + 3));
+        const TypeDomaineHebdomadaire sur = hasard(2) == 0 ? d : kDomaineComplet;
+        a.AjouterSurDomaine(b, sur);
+        for (int w = 1; w <= 52; ++w)
+          if (sur.Contient(w)) m.v[static_cast<size_t>(w)] += b.Valeur(w);
+        break;
+      }
+      case 3: {  // adding an array of values by week (a total into another)
+        TypeArrayOfInt64AvecCumul b;
+        b.Fixer(p, x);
+        b.Fixer(q <= 52 ? q : 52, 7);
+        a.AjouterSurDomaine(b, kDomaineComplet);
+        for (int w = 1; w <= 52; ++w) m.v[static_cast<size_t>(w)] += b.Valeur(w);
+        break;
+      }
+      default: {  // a copy is independent of its source, both ways
+        TypeArrayOfInt64AvecCumul copie = a;
+        copie.Fixer(p, x + 1);
+        verifier(a, m, etape);
+        a.Fixer(53, 99);  // outside the year: nothing
+        TypeArrayOfInt64AvecCumul autre;
+        autre = copie;
+        ASSERT_EQ(autre.Valeur(p), x + 1);
+        break;
+      }
+    }
+    verifier(a, m, etape);
+  }
 }
 
 TEST_F(TableServices, AnInterruptedComputationStopsAndSaysSo) {
