@@ -79,6 +79,7 @@
 #include "screens/resources/CadreListesRessources.h"
 #include "screens/students/establishment/FicheParametresPrincipale.h"
 #include "screens/students/ServicesEleves.h"
+#include "screens/students/students/ActivationGestionEleves.h"
 #include "screens/students/students/BrancherEcransEleves.h"
 #include "shell/BrancherZoneDonnees.h"
 #include "services/ServicesCFA.h"
@@ -282,6 +283,8 @@ void BrancherProgramme() {
   ecrans::InstallerListeDiplomes();
   ecrans::InstallerServicesEleves();
   ecrans::InstallerPartiesElevesEnCommun();
+  // Ticking the management by students in the preferences checks the parts sharing students.
+  ecrans::InstallerActivationGestionEleves();
   // The diplomas page's partitions mode.
   ecrans::InstallerPartitions();
   ecrans::InstallerParametresEtablissement();

@@ -276,6 +276,13 @@ void TFicheParametrePreferencesGeneralesAffichage::GestionElevesCliquee() {
     return;
   }
   ModifierGestionParEleves(actif ? 1 : 0, false);
+  // Switched on, the memberships must agree with the part links: a cancelled check leaves the
+  // management off, as it was.
+  if (actif && !CrochetsPreferences.ActiverGestionEleves()) {
+    ModifierGestionParEleves(0, false);
+    MettreAJour();
+    return;
+  }
   if (!actif && FicheDonnees != nullptr) FicheDonnees->ElevesDesactives = true;
   if (actif) fenetre_.ElevesActives = true;
   MettreAJour();

@@ -40,6 +40,10 @@ struct CrochetsPreferencesGenerales {
   // Switching the students management off while students exist: the students screens ask whether to
   // delete them (true: go on). Unset, the switch is refused.
   TCrochet<bool()> ConfirmerArretGestionEleves{"CrochetsPreferences.ConfirmerArretGestionEleves", "screens/students", false};
+  // Switching it on: the students screens check the parts that share students without a link (false:
+  // the user cancelled that check). Unset, the switch is refused.
+  TCrochet<bool()> ActiverGestionEleves{"CrochetsPreferences.ActiverGestionEleves",
+                                        "screens/students/students/ActivationGestionEleves", false};
 };
 extern CrochetsPreferencesGenerales CrochetsPreferences;
 

@@ -1,6 +1,7 @@
 #include "screens/students/ServicesEleves.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -160,6 +161,18 @@ bool SupprimerElevesAvecConfirmation(const EnsembleCardinaux& eleves) {
   SupprimerElevesAvecSelection(copie);
   EnsembleLiberer(copie);
   return true;
+}
+
+bool AllerAEleveSelectionne(int32_t n) {
+  const EnsembleCardinaux& selection = shell::ZoneDonnees.Emplacements[shell::kGenreEleves].ElementsMemorises;
+  if (TableEleves == nullptr || n < 1 || n > selection.Nombre) return false;
+  std::set<int32_t> rangs;
+  for (int32_t i = 0; i < selection.Nombre; ++i) {
+    const int32_t rang = XiRangDuNumero(TableEleves, selection.Valeurs[i], kIndexEleveNomPrenomDate);
+    if (rang > 0) rangs.insert(rang);
+  }
+  if (n > static_cast<int32_t>(rangs.size())) return false;
+  return XiPositionner(TableEleves, kIndexEleveNomPrenomDate, *std::next(rangs.begin(), n - 1));
 }
 
 bool SupprimerElevesSelectionnes() {

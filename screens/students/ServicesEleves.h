@@ -32,6 +32,11 @@ std::string ListeOptionsEleveCourantEnLignes();
 std::string ListeGroupesEleveCourant();
 std::string EmailEleveCourant();
 
+// Positions the students table on the n-th (from 1) student of the students kind's remembered
+// selection, taken in name order (surname, first names, birth date). False, the table where it was,
+// when the selection holds fewer than n students.
+bool AllerAEleveSelectionne(int32_t n);
+
 // Asks "Voulez-vous supprimer l'élève sélectionné ?" (or the plural) and on Yes deletes the set
 // (one command connected). False without asking for an empty set, and on No.
 bool SupprimerElevesAvecConfirmation(const EnsembleCardinaux& eleves);

@@ -647,6 +647,12 @@ TEST_F(VisibiliteDonnees, TheSwitchesBringTheDiplomasPageButtonsUpToDateAtOnce) 
     fenetre.PageAffichage()->CBGestionCursus->click();
     EXPECT_EQ(ParametresDeLaBase().GestionModulesEtCursus(), 1);
     EXPECT_FALSE(apports->isHidden());
+    // Nobody to run the students' check: switching on is refused.
+    fenetre.PageAffichage()->CBGestionEleves->click();
+    EXPECT_EQ(Reglages.GestionParEleves, 0);
+    EXPECT_FALSE(fenetre.PageAffichage()->CBGestionEleves->isChecked());
+    // The students screens stand in for a check that found nothing to ask.
+    sh::CrochetsPreferences.ActiverGestionEleves = [] { return true; };
     fenetre.PageAffichage()->CBGestionEleves->click();
     EXPECT_EQ(Reglages.GestionParEleves, 1);
     EXPECT_FALSE(elevesPartie->isHidden());
@@ -655,6 +661,7 @@ TEST_F(VisibiliteDonnees, TheSwitchesBringTheDiplomasPageButtonsUpToDateAtOnce) 
     EXPECT_TRUE(apports->isHidden());
     fenetre.reject();
   }
+  sh::CrochetsPreferences.ActiverGestionEleves = nullptr;
   sh::ZoneDonnees.Emplacements[sh::kGenreDiplomes].Descripteur = sh::TypeDescripteurListe{};
   sh::FermerDonneeClasse();
   velcor::LibererDifferes();

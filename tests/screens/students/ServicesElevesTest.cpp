@@ -26,6 +26,7 @@
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
 #include "shell/FichePreferencesGenerales.h"
+#include "shell/ModesAffichage.h"
 #include "tests/data/DroitsTousAccordes.h"
 
 namespace velcor::ecrans {
@@ -148,6 +149,24 @@ TEST_F(ServicesElevesTest, DeletionAsksOnceAndDeletesOnYes) {
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[1], "Voulez-vous supprimer les \xE9l\xE8ves s\xE9lectionn\xE9s ?");
   EnsembleLiberer(selection);
+}
+
+// The n-th selected student in name order, whatever the order of their record numbers.
+TEST_F(ServicesElevesTest, TheNthSelectedStudentIsTakenInNameOrder) {
+  ASSERT_TRUE(CreerEleve("AARON", "x", 0));
+  const uint32_t aaron = XiNumeroCourant(TableEleves);
+  EnsembleCardinaux& selection = shell::ZoneDonnees.Emplacements[shell::kGenreEleves].ElementsMemorises;
+  EnsembleVider(selection);
+  for (uint32_t e : {eleves[1], aaron}) EnsembleAjouter(e, selection);
+  const uint32_t attendus[] = {aaron, eleves[1]};
+  for (int32_t n = 1; n <= 2; ++n) {
+    ASSERT_TRUE(AllerAEleveSelectionne(n)) << n;
+    EXPECT_EQ(XiNumeroCourant(TableEleves), attendus[n - 1]) << n;
+  }
+  EXPECT_FALSE(AllerAEleveSelectionne(3));
+  EXPECT_FALSE(AllerAEleveSelectionne(0));
+  EXPECT_EQ(XiNumeroCourant(TableEleves), eleves[1]) << "left where it was";
+  EnsembleVider(selection);
 }
 
 // Giving up the management through the preferences' hook: No refuses; Yes with the box unticked,
