@@ -2,14 +2,9 @@
 
 #include <utility>
 
-#include "controls/SaisieSurPlace.h"
 #include "data/base/CommandesParametresBase.h"
 #include "data/base/ParametresBase.h"
-#include "foundation/Fiches.h"
-#include "kernel/Traduction.h"
 #include "network/users/DroitsUtilisateur.h"
-#include "platform/core/TexteQt.h"
-#include "shell/ImagesModes.h"
 
 namespace velcor::shell {
 
@@ -26,15 +21,8 @@ EtatDonneeClasse DonneeClasse;
 
 namespace {
 
-struct BoutonModeClasse {
-  const char* Nom;
-  const char* Image;
-  const char* Cle;
-  uint8_t Code;
-};
-
 // By mode, 1 to 14 (index 0 unused); also the buttons' order from left to right.
-constexpr std::array<BoutonModeClasse, kNombreModesClasse> kBoutonsClasse{{
+constexpr std::array<TBoutonMode, kNombreModesClasse> kBoutonsClasse{{
     {"", "", "", 0},
     {"BtnAffDonneeEnListe", "AFFICHAGELISTE", "EcrAffDonneeClasseHintListeClasses", kCodeListe},
     {"BtnAffDonneeGrilleOrz", "AFFICHAGEGRILLE", "EcrAffDonneeClasseHintGrilleOccClasse", kCodeGrilleDisponibilite},
@@ -56,12 +44,15 @@ constexpr std::array<BoutonModeClasse, kNombreModesClasse> kBoutonsClasse{{
 }};
 
 constexpr int kModeDecomptes = 8, kModeCoursRessource = 6, kModeApports = 10, kModeElevesPartie = 14;
-constexpr int kTailleBouton = 25;
 
 bool DecomptesPermis() { return reseau::DroitServicesDiplomes(); }
 
 void FixerBoutons() {
   if (FicheAffichageDonneeClasse) FicheAffichageDonneeClasse->FixerBoutonsEnfonces();
+}
+
+TVueHoteModes VueHoteClasse() {
+  return {kGenreDiplomes, DonneeClasse.Modes, DonneeClasse.ModeCourant, &CodeDeModeClasse, FicheAffichageDonneeClasse};
 }
 
 }  // namespace
@@ -95,30 +86,9 @@ void InitialiserModesClasse() {
   }
 }
 
-void ChangerModeClasse(uint8_t mode, int32_t element) {
-  EtatDonneeClasse& d = DonneeClasse;
-  if (mode >= kNombreModesClasse) return;
-  if (mode == d.ModeCourant && element == d.Modes[mode].Element) return;
-  FermerToutesLesFiches();
-  for (uint8_t m = 1; m < kNombreModesClasse; ++m)
-    if (m != mode && d.Modes[m].Masquer) d.Modes[m].Masquer();
-  d.ModeCourant = mode;
-  NotifierModeAffichage(CodeDeModeClasse(mode));
-  if (mode == 0) return;
-  ZoneDonnees.GenreCourant = kGenreDiplomes;
-  d.Modes[mode].Element = element;
-  QWidget* panel = FicheAffichageDonneeClasse ? FicheAffichageDonneeClasse->PanelDonneeClasse : nullptr;
-  if (d.Modes[mode].Afficher) d.Modes[mode].Afficher(panel, element);
-  if (FicheAffichageDonneeClasse) FicheAffichageDonneeClasse->PanelBoutons->raise();
-}
+void ChangerModeClasse(uint8_t mode, int32_t element) { ChangerModeHote(VueHoteClasse(), mode, element); }
 
-void ChoisirModeAffichageClasse(uint8_t mode) {
-  if (mode != DonneeClasse.ModeCourant) {
-    ChangerModeClasse(mode, DonneeClasse.Modes[mode < kNombreModesClasse ? mode : 0].Element);
-    AjusterZoneDeTravail(true);
-  }
-  FixerBoutons();
-}
+void ChoisirModeAffichageClasse(uint8_t mode) { ChoisirModeHote(VueHoteClasse(), mode); }
 
 void ActiverDonneeClasse() {
   ZoneDonnees.GenreCourant = kGenreDiplomes;
@@ -129,37 +99,18 @@ void ActiverDonneeClasse() {
 
 void OuvrirDonneeClasse(QWidget* page) {
   if (DonneeClasse.Ouvert) return;
-  if (AnnulerLiberationDifferee(FicheAffichageDonneeClasse)) {
-    delete FicheAffichageDonneeClasse;
-    FicheAffichageDonneeClasse = nullptr;
-  }
   DonneeClasse.Ouvert = true;
-  FicheAffichageDonneeClasse = new TFicheAffichageDonneeClasse();
-  TFicheAffichageDonneeClasse* f = FicheAffichageDonneeClasse;
-  if (page) {
-    f->PanelDonneeClasse->setParent(page);
-    f->PanelBoutons->setParent(page);
-  }
+  RecreerFicheHote(FicheAffichageDonneeClasse)->Docker(page);
   ActiverDonneeClasse();
-  f->PanelDonneeClasse->show();
-  f->PanelBoutons->show();
-  f->PanelBoutons->raise();
+  FicheAffichageDonneeClasse->Montrer();
 }
 
 void FermerDonneeClasse() {
   if (!DonneeClasse.Ouvert) return;
-  TFicheAffichageDonneeClasse* f = FicheAffichageDonneeClasse;
-  if (f) {
-    f->PanelDonneeClasse->hide();
-    f->PanelBoutons->hide();
-  }
-  DonneeClasse.ModeMemorise = DonneeClasse.ModeCourant != 0 ? DonneeClasse.ModeCourant : DonneeClasse.ModeMemorise;
+  if (FicheAffichageDonneeClasse) FicheAffichageDonneeClasse->Cacher();
+  if (DonneeClasse.ModeCourant != 0) DonneeClasse.ModeMemorise = DonneeClasse.ModeCourant;
   ChangerModeClasse(0, 0);
-  if (f) {
-    f->PanelDonneeClasse->setParent(f);
-    f->PanelBoutons->setParent(f);
-    DifererLiberation(FicheAffichageDonneeClasse);
-  }
+  RelacherFicheHote(FicheAffichageDonneeClasse);
   DonneeClasse.Ouvert = false;
 }
 
@@ -169,90 +120,30 @@ void RafraichirDonneeClasse(bool argument) {
     FicheAffichageDonneeClasse->AppliquerVisibiliteBoutons();
     FicheAffichageDonneeClasse->PlacerBoutons();
   }
-  const TModeAffichage& m = DonneeClasse.Modes[DonneeClasse.ModeCourant];
-  if (m.Rafraichir) m.Rafraichir(argument);
+  RafraichirModeHote(VueHoteClasse(), argument);
 }
 
 void DimensionnerDonneeClasse() {
-  if (!DonneeClasse.Ouvert) return;
-  ZoneTravail& t = Travail;
-  t.HauteurPanelListe = t.Hauteur - 30;
-  const TModeAffichage& m = DonneeClasse.Modes[DonneeClasse.ModeCourant];
-  if (m.Dimensionner) m.Dimensionner();
-  const int32_t reste = t.Largeur - t.LargeurPanelListe;
-  t.LargeurReste = reste > 10 ? reste - 10 : reste;
-  t.LargeurGrille = reste > 10 ? t.LargeurReste : 0;
-  t.HauteurGrille = t.HauteurReste;
-  if (TFicheAffichageDonneeClasse* f = FicheAffichageDonneeClasse) {
-    f->PanelBoutons->move(t.Largeur - f->PanelBoutons->width() - 5, 0);
-    f->PanelDonneeClasse->setGeometry(t.Largeur - t.LargeurPanelListe, 30, t.LargeurPanelListe, t.HauteurPanelListe);
-  }
-  const auto dimensionner = ZoneDonnees.Emplacements[kGenreDiplomes].Descripteur.Dimensionner;
-  if (dimensionner) dimensionner();
+  if (DonneeClasse.Ouvert) DimensionnerHote(VueHoteClasse(), 30, PlacePanelHote::ADroiteDeLaListe);
 }
 
-TFicheAffichageDonneeClasse::TFicheAffichageDonneeClasse() {
-  setObjectName(QStringLiteral("FicheAffichageDonneeClasse"));
-  PanelDonneeClasse = new QWidget(this);
-  PanelDonneeClasse->setObjectName(QStringLiteral("PanelDonneeClasse"));
-  PanelBoutons = new QWidget(this);
-  PanelBoutons->setObjectName(QStringLiteral("PanelBoutonsDonneeClasse"));
-  PanelBoutons->setFixedHeight(kTailleBouton + 1);
-  PanelDonneeClasse->hide();
-  PanelBoutons->hide();
-  for (int mode = 1; mode < kNombreModesClasse; ++mode) {
-    const BoutonModeClasse& b = kBoutonsClasse[static_cast<std::size_t>(mode)];
-    auto* bouton = new QToolButton(PanelBoutons);
-    bouton->setObjectName(QString::fromLatin1(b.Nom));
-    bouton->setProperty("Tag", mode);
-    bouton->setCheckable(true);
-    bouton->setAutoRaise(true);
-    bouton->setFixedSize(kTailleBouton, kTailleBouton);
-    bouton->setIcon(QIcon(QPixmap::fromImage(ImageModeAffichage(b.Image))));
-    std::string bulle = Traduire(b.Cle);
-    if (mode == 11) bulle += " ";
-    bouton->setToolTip(platform::VersQString(bulle));
-    connect(bouton, &QToolButton::clicked, this, [this, bouton] { BtnAfficherClick(bouton); });
-    Boutons[static_cast<std::size_t>(mode)] = bouton;
-  }
+TFicheAffichageDonneeClasse::TFicheAffichageDonneeClasse()
+    : TFicheHoteModes("FicheAffichageDonneeClasse", "PanelDonneeClasse", "PanelBoutonsDonneeClasse", kBoutonsClasse,
+                      DonneeClasse.ModeCourant),
+      PanelDonneeClasse(PanelDonnee) {
+  // The links' hint ends with a space: it must not read as the partitions' one.
+  Boutons[11]->setToolTip(Boutons[11]->toolTip() + QStringLiteral(" "));
   Boutons[kModeCoursRessource]->setVisible(reseau::DroitConsulterCours());
   Boutons[kModeDecomptes]->setVisible(DecomptesPermis());
   AppliquerVisibiliteBoutons();
   PlacerBoutons();
 }
 
+void TFicheAffichageDonneeClasse::ChoisirMode(uint8_t mode) { ChoisirModeAffichageClasse(mode); }
+
 void TFicheAffichageDonneeClasse::AppliquerVisibiliteBoutons() {
   Boutons[kModeElevesPartie]->setVisible(Reglages.GestionParEleves != 0);
   Boutons[kModeApports]->setVisible(ParametresDeLaBase().GestionModulesEtCursus() != 0);
-}
-
-void TFicheAffichageDonneeClasse::PlacerBoutons() {
-  int x = 0;
-  for (int mode = 1; mode < kNombreModesClasse; ++mode) {
-    QToolButton* b = Boutons[static_cast<std::size_t>(mode)];
-    // Hidden buttons take no room; visibility is asked of the button itself, not of its window.
-    if (b->isHidden()) continue;
-    const int gauche = x + 3;
-    b->move(gauche, 0);
-    x = gauche + b->width() + 3;
-  }
-  PanelBoutons->setFixedWidth(x + 3);
-}
-
-void TFicheAffichageDonneeClasse::FixerBoutonsEnfonces() {
-  for (int mode = 1; mode < kNombreModesClasse; ++mode)
-    Boutons[static_cast<std::size_t>(mode)]->setChecked(mode == DonneeClasse.ModeCourant);
-}
-
-void TFicheAffichageDonneeClasse::BtnAfficherClick(QToolButton* bouton) {
-  MemoriserVueRetour();
-  if (controls::TerminerSaisieSurPlace(true)) {
-    bouton->setChecked(false);
-    FixerBoutonsEnfonces();
-    return;
-  }
-  bouton->setChecked(true);
-  ChoisirModeAffichageClasse(static_cast<uint8_t>(bouton->property("Tag").toInt()));
 }
 
 HotePageDonnees HoteDiplomes() {

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 
+#include "shell/HoteModes.h"
 #include "shell/ModesAffichage.h"
 
 namespace velcor::shell {
@@ -50,17 +51,14 @@ void ChoisirModeAffichageClasse(uint8_t mode);
 void RafraichirDonneeClasse(bool argument);
 void DimensionnerDonneeClasse();
 
-class TFicheAffichageDonneeClasse : public QWidget {
+class TFicheAffichageDonneeClasse : public TFicheHoteModes {
  public:
   TFicheAffichageDonneeClasse();
   QWidget* PanelDonneeClasse;
-  QWidget* PanelBoutons;
-  // Buttons by mode (index 0 unused).
-  std::array<QToolButton*, kNombreModesClasse> Boutons{};
-  void PlacerBoutons();
-  void FixerBoutonsEnfonces();
-  void BtnAfficherClick(QToolButton* bouton);
   void AppliquerVisibiliteBoutons();
+
+ protected:
+  void ChoisirMode(uint8_t mode) override;
 };
 
 // The hook names and owners of the views.

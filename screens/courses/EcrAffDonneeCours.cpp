@@ -1,12 +1,7 @@
 #include "screens/courses/EcrAffDonneeCours.h"
 
-#include "controls/SaisieSurPlace.h"
-#include "foundation/Fiches.h"
-#include "kernel/Traduction.h"
 #include "network/users/DroitsUtilisateur.h"
-#include "platform/core/TexteQt.h"
 #include "screens/courses/BrancherActionsCours.h"
-#include "shell/ImagesModes.h"
 
 namespace velcor::ecrans {
 
@@ -20,22 +15,15 @@ EtatDonneeCours DonneeCours;
 
 namespace {
 
-struct BoutonModeCours {
-  const char* Nom;
-  const char* Image;
-  const char* Cle;
-};
-
-constexpr std::array<BoutonModeCours, kNombreModesCours> kBoutonsCours{{
-    {"", "", ""},
-    {"BtnAffDonneeEnListe", "AFFICHAGELISTE", "EcrAffDonneeCoursHintListeCours"},
-    {"BtnAffDonneeGrilleOrz", "AFFICHAGEGRILLE", "EcrAffDonneeCoursHintGrilleOccCours"},
-    {"BtnAffGrilleZoom", "AFFICHAGEORZ", "SupConstLemploi_du_temps3"},
-    {"BtnAffPlanningGeneral", "AFFICHAGEPLANNING", "EcrAffDonneeCoursPlanningGeneral"},
-    {"BtnRechercheSalle", "AFFICHAGESALLELIBRE", "EcrAffDonneeCoursHintRechercheSalle"},
+// By mode (index 0 unused); also the buttons' order from left to right.
+constexpr std::array<shell::TBoutonMode, kNombreModesCours> kBoutonsCours{{
+    {"", "", "", shell::kCodeAucun},
+    {"BtnAffDonneeEnListe", "AFFICHAGELISTE", "EcrAffDonneeCoursHintListeCours", shell::kCodeListe},
+    {"BtnAffDonneeGrilleOrz", "AFFICHAGEGRILLE", "EcrAffDonneeCoursHintGrilleOccCours", shell::kCodeGrilleDisponibilite},
+    {"BtnAffGrilleZoom", "AFFICHAGEORZ", "SupConstLemploi_du_temps3", shell::kCodeEmploiDuTemps},
+    {"BtnAffPlanningGeneral", "AFFICHAGEPLANNING", "EcrAffDonneeCoursPlanningGeneral", shell::kCodePlanningListe},
+    {"BtnRechercheSalle", "AFFICHAGESALLELIBRE", "EcrAffDonneeCoursHintRechercheSalle", shell::kCodeRechercheSalles},
 }};
-
-constexpr int kTailleBoutonCours = 25;
 
 bool RechercheSallesPermise() {
   return reseau::ModeAccesCourant == reseau::ModeModification && reseau::DroitRechercherSalles();
@@ -45,18 +33,15 @@ void FixerBoutonsCours() {
   if (FicheAffichageDonneeCours) FicheAffichageDonneeCours->FixerBoutonsEnfonces();
 }
 
+// The element shown is not kept: a mode button shows its mode's first element again.
+shell::TVueHoteModes VueHoteCours() {
+  return {shell::kGenreCours, DonneeCours.Modes, DonneeCours.ModeCourant, &CodeDeModeCours, FicheAffichageDonneeCours,
+          false};
+}
+
 }  // namespace
 
-uint8_t CodeDeModeCours(uint8_t mode) {
-  switch (mode) {
-    case 1: return shell::kCodeListe;
-    case 2: return shell::kCodeGrilleDisponibilite;
-    case 3: return shell::kCodeEmploiDuTemps;
-    case 4: return shell::kCodePlanningListe;
-    case 5: return shell::kCodeRechercheSalles;
-    default: return shell::kCodeAucun;
-  }
-}
+uint8_t CodeDeModeCours(uint8_t mode) { return mode < kNombreModesCours ? kBoutonsCours[mode].Code : shell::kCodeAucun; }
 
 uint8_t ModeCoursDeCode(uint8_t code) {
   switch (code) {
@@ -86,29 +71,9 @@ void InitialiserModesCours() {
   }
 }
 
-void ChangerModeCours(uint8_t mode, int32_t element) {
-  EtatDonneeCours& d = DonneeCours;
-  if (mode >= kNombreModesCours) return;
-  if (mode == d.ModeCourant && element == d.Modes[mode].Element) return;
-  FermerToutesLesFiches();
-  for (uint8_t m = 1; m < kNombreModesCours; ++m)
-    if (m != mode && d.Modes[m].Masquer) d.Modes[m].Masquer();
-  d.ModeCourant = mode;
-  shell::NotifierModeAffichage(CodeDeModeCours(mode));
-  if (mode == 0) return;
-  shell::ZoneDonnees.GenreCourant = shell::kGenreCours;
-  QWidget* panel = FicheAffichageDonneeCours ? FicheAffichageDonneeCours->PanelDonneeCours : nullptr;
-  if (d.Modes[mode].Afficher) d.Modes[mode].Afficher(panel, element);
-  if (FicheAffichageDonneeCours) FicheAffichageDonneeCours->PanelBoutonsDonneeCours->raise();
-}
+void ChangerModeCours(uint8_t mode, int32_t element) { shell::ChangerModeHote(VueHoteCours(), mode, element); }
 
-void ChoisirModeAffichageCours(uint8_t mode) {
-  if (mode < kNombreModesCours && mode != DonneeCours.ModeCourant) {
-    ChangerModeCours(mode, DonneeCours.Modes[mode].Element);
-    shell::AjusterZoneDeTravail(true);
-  }
-  FixerBoutonsCours();
-}
+void ChoisirModeAffichageCours(uint8_t mode) { shell::ChoisirModeHote(VueHoteCours(), mode); }
 
 void AfficherModeCourantCours() {
   shell::ZoneDonnees.GenreCourant = shell::kGenreCours;
@@ -126,124 +91,44 @@ void FermerModesCours() { ChangerModeCours(0, 0); }
 
 void AfficherDonneeCours(QWidget* page) {
   if (DonneeCours.Affiche) return;
-  if (AnnulerLiberationDifferee(FicheAffichageDonneeCours)) {
-    delete FicheAffichageDonneeCours;
-    FicheAffichageDonneeCours = nullptr;
-  }
   DonneeCours.Affiche = true;
-  FicheAffichageDonneeCours = new TFicheAffichageDonneeCours();
-  TFicheAffichageDonneeCours* f = FicheAffichageDonneeCours;
-  f->PanelDonneeCours->hide();
-  f->PanelBoutonsDonneeCours->hide();
-  if (page) {
-    f->PanelDonneeCours->setParent(page);
-    f->PanelBoutonsDonneeCours->setParent(page);
-  }
+  shell::RecreerFicheHote(FicheAffichageDonneeCours)->Docker(page);
   AfficherModeCourantCours();
-  f->PanelDonneeCours->show();
-  f->PanelBoutonsDonneeCours->show();
-  f->PanelBoutonsDonneeCours->raise();
+  FicheAffichageDonneeCours->Montrer();
 }
 
 void MasquerDonneeCours() {
   if (!DonneeCours.Affiche) return;
-  TFicheAffichageDonneeCours* f = FicheAffichageDonneeCours;
-  if (f) {
-    f->PanelDonneeCours->hide();
-    f->PanelBoutonsDonneeCours->hide();
-  }
+  if (FicheAffichageDonneeCours) FicheAffichageDonneeCours->Cacher();
   QuitterModeCours();
-  if (f) {
-    f->PanelDonneeCours->setParent(f);
-    f->PanelBoutonsDonneeCours->setParent(f);
-    f->PanelDonneeCours->show();
-    f->PanelBoutonsDonneeCours->show();
-    DifererLiberation(FicheAffichageDonneeCours);
-  }
+  shell::RelacherFicheHote(FicheAffichageDonneeCours);
   DonneeCours.Affiche = false;
 }
 
 void RafraichirAffichageCours(bool argument) {
-  if (!DonneeCours.Affiche) return;
-  const shell::TModeAffichage& m = DonneeCours.Modes[DonneeCours.ModeCourant];
-  if (m.Rafraichir) m.Rafraichir(argument);
+  if (DonneeCours.Affiche) shell::RafraichirModeHote(VueHoteCours(), argument);
 }
 
 void DimensionnerDonneeCours() {
-  if (!DonneeCours.Affiche) return;
-  shell::ZoneTravail& t = shell::Travail;
-  t.HauteurPanelListe = t.Hauteur - 30;
-  const shell::TModeAffichage& m = DonneeCours.Modes[DonneeCours.ModeCourant];
-  if (m.Dimensionner) m.Dimensionner();
-  const int32_t reste = t.Largeur - t.LargeurPanelListe;
-  t.LargeurReste = reste > 10 ? reste - 10 : reste;
-  t.LargeurGrille = reste > 10 ? t.LargeurReste : 0;
-  t.HauteurGrille = t.HauteurReste;
-  if (TFicheAffichageDonneeCours* f = FicheAffichageDonneeCours) {
-    QWidget* boutons = f->PanelBoutonsDonneeCours;
-    boutons->move(t.Largeur - boutons->width() - 5, 0);
-    f->PanelDonneeCours->setGeometry(t.Largeur - t.LargeurPanelListe, t.Hauteur - t.HauteurPanelListe,
-                                     t.LargeurPanelListe, t.HauteurPanelListe);
-  }
-  const auto dimensionner = shell::ZoneDonnees.Emplacements[shell::kGenreCours].Descripteur.Dimensionner;
-  if (dimensionner) dimensionner();
+  if (DonneeCours.Affiche) shell::DimensionnerHote(VueHoteCours(), 30, shell::PlacePanelHote::ADroiteDeLaListe);
 }
 
-TFicheAffichageDonneeCours::TFicheAffichageDonneeCours() {
-  setObjectName(QStringLiteral("FicheAffichageDonneeCours"));
-  PanelDonneeCours = new QWidget(this);
-  PanelDonneeCours->setObjectName(QStringLiteral("PanelDonneeCours"));
-  PanelBoutonsDonneeCours = new QWidget(this);
-  PanelBoutonsDonneeCours->setObjectName(QStringLiteral("PanelBoutonsDonneeCours"));
-  PanelBoutonsDonneeCours->setFixedHeight(26);
-  PanelDonneeCours->hide();
-  PanelBoutonsDonneeCours->hide();
-  for (int mode = 1; mode < kNombreModesCours; ++mode) {
-    const BoutonModeCours& b = kBoutonsCours[static_cast<std::size_t>(mode)];
-    auto* bouton = new QToolButton(PanelBoutonsDonneeCours);
-    bouton->setObjectName(QString::fromLatin1(b.Nom));
-    bouton->setProperty("Tag", mode);
-    bouton->setCheckable(true);
-    bouton->setAutoRaise(true);
-    bouton->setFixedSize(kTailleBoutonCours, kTailleBoutonCours);
-    bouton->setIcon(QIcon(QPixmap::fromImage(shell::ImageModeAffichage(b.Image))));
-    bouton->setToolTip(platform::VersQString(Traduire(b.Cle)));
-    connect(bouton, &QToolButton::clicked, this, [this, bouton] { BtnAfficherClick(bouton); });
-    Boutons[static_cast<std::size_t>(mode)] = bouton;
-  }
+TFicheAffichageDonneeCours::TFicheAffichageDonneeCours()
+    : TFicheHoteModes("FicheAffichageDonneeCours", "PanelDonneeCours", "PanelBoutonsDonneeCours", kBoutonsCours,
+                      DonneeCours.ModeCourant, {.Haut = 1, .AnnulerSaisie = false}),
+      PanelDonneeCours(PanelDonnee),
+      PanelBoutonsDonneeCours(PanelBoutons) {
   BtnAffDonneeEnListe = Boutons[1];
   BtnAffDonneeGrilleOrz = Boutons[2];
   BtnAffGrilleZoom = Boutons[3];
   BtnAffPlanningGeneral = Boutons[4];
   BtnRechercheSalle = Boutons[5];
   BtnRechercheSalle->setVisible(reseau::ModeAccesCourant != reseau::ModeConsultation && reseau::DroitRechercherSalles());
-  int x = 0;
-  for (int mode = 1; mode < kNombreModesCours; ++mode) {
-    QToolButton* bouton = Boutons[static_cast<std::size_t>(mode)];
-    if (bouton->isHidden()) continue;
-    const int gauche = x + 3;
-    bouton->move(gauche, 1);
-    x = gauche + bouton->width() + 3;
-  }
-  PanelBoutonsDonneeCours->setFixedWidth(x + 3);
+  PlacerBoutons();
   // The actions on the selected courses, from the page itself until the menus offer them.
   AttacherMenuActionsCours(PanelDonneeCours);
 }
 
-void TFicheAffichageDonneeCours::FixerBoutonsEnfonces() {
-  for (int mode = 1; mode < kNombreModesCours; ++mode)
-    Boutons[static_cast<std::size_t>(mode)]->setChecked(mode == DonneeCours.ModeCourant);
-}
-
-void TFicheAffichageDonneeCours::BtnAfficherClick(QToolButton* bouton) {
-  shell::MemoriserVueRetour();
-  if (controls::TerminerSaisieSurPlace(false)) {
-    bouton->setChecked(false);
-    FixerBoutonsEnfonces();
-    return;
-  }
-  bouton->setChecked(true);
-  ChoisirModeAffichageCours(static_cast<uint8_t>(bouton->property("Tag").toInt()));
-}
+void TFicheAffichageDonneeCours::ChoisirMode(uint8_t mode) { ChoisirModeAffichageCours(mode); }
 
 }  // namespace velcor::ecrans

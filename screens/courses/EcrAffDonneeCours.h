@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 
+#include "shell/HoteModes.h"
 #include "shell/ModesAffichage.h"
 
 namespace velcor::ecrans {
@@ -47,7 +48,7 @@ void ChangerModeCours(uint8_t mode, int32_t element);
 void AfficherModeCourantCours();
 void QuitterModeCours();
 
-class TFicheAffichageDonneeCours : public QWidget {
+class TFicheAffichageDonneeCours : public shell::TFicheHoteModes {
  public:
   TFicheAffichageDonneeCours();
   QWidget* PanelDonneeCours;
@@ -57,9 +58,9 @@ class TFicheAffichageDonneeCours : public QWidget {
   QToolButton* BtnAffGrilleZoom;
   QToolButton* BtnAffPlanningGeneral;
   QToolButton* BtnRechercheSalle;
-  std::array<QToolButton*, kNombreModesCours> Boutons{};  // by mode, index 0 unused
-  void FixerBoutonsEnfonces();
-  void BtnAfficherClick(QToolButton* bouton);
+
+ protected:
+  void ChoisirMode(uint8_t mode) override;
 };
 
 inline TFicheAffichageDonneeCours* FicheAffichageDonneeCours = nullptr;

@@ -1,31 +1,14 @@
 #include "screens/resources/EcrAffDonneeMatiere.h"
 
-#include <QIcon>
-#include <QPixmap>
-#include <algorithm>
-#include <utility>
-
-#include "controls/SaisieSurPlace.h"
-#include "foundation/Fiches.h"
-#include "kernel/Traduction.h"
 #include "network/users/DroitsUtilisateur.h"
-#include "platform/core/TexteQt.h"
 #include "screens/resources/EcrAffContraintesMatiere.h"
-#include "shell/ImagesModes.h"
 
 namespace velcor::ecrans {
 
 namespace {
 
-struct BoutonModeMatiere {
-  const char* Nom;
-  const char* Image;
-  const char* Cle;
-  uint8_t Code;
-};
-
 // By mode (index 0 unused); also the buttons' order from left to right.
-constexpr std::array<BoutonModeMatiere, kNombreModesMatiere> kBoutonsMatiere{{
+constexpr std::array<shell::TBoutonMode, kNombreModesMatiere> kBoutonsMatiere{{
     {"", "", "", shell::kCodeAucun},
     {"BtnAffDonneeEnListe", "AFFICHAGELISTE", "EcrAffDonneeMatiereHintListeMatieres", shell::kCodeListe},
     {"BtnAffDonneeContrainte", "AFFICHAGECONTRAINTE", "EcrAffDonneeMatiereHintContraintesMatieres", kCodeContraintesMatiere},
@@ -33,10 +16,13 @@ constexpr std::array<BoutonModeMatiere, kNombreModesMatiere> kBoutonsMatiere{{
 }};
 
 constexpr uint8_t kModeListeMatiere = 1, kModeContraintesMatiere = 2, kModeServicesMatiere = 3;
-constexpr int kTailleBoutonMatiere = 25;
-
 void FixerBoutonsMatiere() {
   if (FicheAffichageDonneeMatiere) FicheAffichageDonneeMatiere->FixerBoutonsEnfonces();
+}
+
+shell::TVueHoteModes VueHoteMatiere() {
+  return {shell::kGenreMatieres, DonneeMatiere.Modes, DonneeMatiere.ModeCourant, &CodeDeModeMatiere,
+          FicheAffichageDonneeMatiere};
 }
 
 }  // namespace
@@ -79,22 +65,7 @@ void InitialiserModesMatiere() {
   }
 }
 
-void ChoisirModeMatiere(uint8_t mode, int32_t parametre) {
-  EtatDonneeMatiere& d = DonneeMatiere;
-  if (mode >= kNombreModesMatiere) return;
-  if (mode == d.ModeCourant && parametre == d.Modes[mode].Element) return;
-  FermerToutesLesFiches();
-  for (uint8_t m = 1; m < kNombreModesMatiere; ++m)
-    if (m != mode && d.Modes[m].Masquer) d.Modes[m].Masquer();
-  d.ModeCourant = mode;
-  shell::NotifierModeAffichage(CodeDeModeMatiere(mode));
-  if (mode == 0) return;
-  shell::ZoneDonnees.GenreCourant = shell::kGenreMatieres;
-  d.Modes[mode].Element = parametre;
-  QWidget* panel = FicheAffichageDonneeMatiere ? FicheAffichageDonneeMatiere->PanelDonneeMatiere : nullptr;
-  if (d.Modes[mode].Afficher) d.Modes[mode].Afficher(panel, parametre);
-  if (FicheAffichageDonneeMatiere) FicheAffichageDonneeMatiere->PanelBoutonsDonneeMatiere->raise();
-}
+void ChoisirModeMatiere(uint8_t mode, int32_t parametre) { shell::ChangerModeHote(VueHoteMatiere(), mode, parametre); }
 
 void MasquerModesMatiere() {
   if (DonneeMatiere.ModeCourant != 0) DonneeMatiere.ModeParDefaut = DonneeMatiere.ModeCourant;
@@ -112,87 +83,36 @@ void AfficherDonneeMatiere() {
 
 void OuvrirDonneeMatiere(QWidget* page) {
   if (DonneeMatiere.Cree) return;
-  if (AnnulerLiberationDifferee(FicheAffichageDonneeMatiere)) {
-    delete FicheAffichageDonneeMatiere;
-    FicheAffichageDonneeMatiere = nullptr;
-  }
   DonneeMatiere.Cree = true;
   if (!DonneeMatiere.Modes[1].Afficher) InitialiserModesMatiere();
-  FicheAffichageDonneeMatiere = new TFicheAffichageDonneeMatiere();
-  TFicheAffichageDonneeMatiere* f = FicheAffichageDonneeMatiere;
-  if (page) {
-    f->PanelDonneeMatiere->setParent(page);
-    f->PanelBoutonsDonneeMatiere->setParent(page);
-  }
+  shell::RecreerFicheHote(FicheAffichageDonneeMatiere)->Docker(page);
   AfficherDonneeMatiere();
-  f->PanelDonneeMatiere->show();
-  f->PanelBoutonsDonneeMatiere->show();
-  f->PanelBoutonsDonneeMatiere->raise();
+  FicheAffichageDonneeMatiere->Montrer();
 }
 
 void FermerDonneeMatiere() {
   if (!DonneeMatiere.Cree) return;
-  TFicheAffichageDonneeMatiere* f = FicheAffichageDonneeMatiere;
-  if (f) {
-    f->PanelDonneeMatiere->hide();
-    f->PanelBoutonsDonneeMatiere->hide();
-  }
+  if (FicheAffichageDonneeMatiere) FicheAffichageDonneeMatiere->Cacher();
   MasquerModesMatiere();
-  if (f) {
-    f->PanelDonneeMatiere->setParent(f);
-    f->PanelBoutonsDonneeMatiere->setParent(f);
-    DifererLiberation(FicheAffichageDonneeMatiere);
-  }
+  shell::RelacherFicheHote(FicheAffichageDonneeMatiere);
   DonneeMatiere.Cree = false;
 }
 
 void RafraichirDonneeMatiere(bool drapeau) {
-  if (!DonneeMatiere.Cree) return;
-  const shell::TModeAffichage& m = DonneeMatiere.Modes[DonneeMatiere.ModeCourant];
-  if (m.Rafraichir) m.Rafraichir(drapeau);
+  if (DonneeMatiere.Cree) shell::RafraichirModeHote(VueHoteMatiere(), drapeau);
 }
 
 void DimensionnerDonneeMatiere() {
-  if (!DonneeMatiere.Cree) return;
-  shell::ZoneTravail& t = shell::Travail;
-  t.HauteurPanelListe = t.Hauteur - 30;
-  const shell::TModeAffichage& m = DonneeMatiere.Modes[DonneeMatiere.ModeCourant];
-  if (m.Dimensionner) m.Dimensionner();
-  const int32_t reste = t.Largeur - t.LargeurPanelListe;
-  t.LargeurReste = reste > 10 ? reste - 10 : reste;
-  t.LargeurGrille = reste > 10 ? t.LargeurReste : 0;
-  t.HauteurGrille = t.HauteurReste;
-  if (TFicheAffichageDonneeMatiere* f = FicheAffichageDonneeMatiere) {
-    f->PanelBoutonsDonneeMatiere->move(t.Largeur - f->PanelBoutonsDonneeMatiere->width() - 5, 0);
-    f->PanelDonneeMatiere->setGeometry(0, 30, std::max(t.Largeur, 1), std::max(t.HauteurPanelListe, 1));
-  }
-  const auto dimensionner = shell::ZoneDonnees.Emplacements[shell::kGenreMatieres].Descripteur.Dimensionner;
-  if (dimensionner) dimensionner();
+  if (DonneeMatiere.Cree) shell::DimensionnerHote(VueHoteMatiere(), 30, shell::PlacePanelHote::ToutLeLarge);
 }
 
-TFicheAffichageDonneeMatiere::TFicheAffichageDonneeMatiere() {
-  setObjectName(QStringLiteral("FicheAffichageDonneeMatiere"));
-  PanelDonneeMatiere = new QWidget(this);
-  PanelDonneeMatiere->setObjectName(QStringLiteral("PanelDonneeMatiere"));
-  PanelBoutonsDonneeMatiere = new QWidget(this);
-  PanelBoutonsDonneeMatiere->setObjectName(QStringLiteral("PanelBoutonsDonneeMatiere"));
-  PanelBoutonsDonneeMatiere->setFixedHeight(kTailleBoutonMatiere + 1);
-  PanelDonneeMatiere->hide();
-  PanelBoutonsDonneeMatiere->hide();
-  for (int mode = 1; mode < kNombreModesMatiere; ++mode) {
-    const BoutonModeMatiere& b = kBoutonsMatiere[static_cast<std::size_t>(mode)];
-    auto* bouton = new QToolButton(PanelBoutonsDonneeMatiere);
-    bouton->setObjectName(QString::fromLatin1(b.Nom));
-    bouton->setProperty("Tag", mode);
-    bouton->setCheckable(true);
-    bouton->setAutoRaise(true);
-    bouton->setFixedSize(kTailleBoutonMatiere, kTailleBoutonMatiere);
-    bouton->setIcon(QIcon(QPixmap::fromImage(shell::ImageModeAffichage(b.Image))));
-    bouton->setToolTip(platform::VersQString(TraduireCle(b.Cle)));
-    connect(bouton, &QToolButton::clicked, this, [this, bouton] { BtnAfficherClick(bouton); });
-    bouton->setVisible(ModeMatiereDisponible(static_cast<uint8_t>(mode)));
-    Boutons[static_cast<std::size_t>(mode)] = bouton;
-  }
+TFicheAffichageDonneeMatiere::TFicheAffichageDonneeMatiere()
+    : TFicheHoteModes("FicheAffichageDonneeMatiere", "PanelDonneeMatiere", "PanelBoutonsDonneeMatiere", kBoutonsMatiere,
+                      DonneeMatiere.ModeCourant),
+      PanelDonneeMatiere(PanelDonnee),
+      PanelBoutonsDonneeMatiere(PanelBoutons) {
+  for (int mode = 1; mode < kNombreModesMatiere; ++mode)
+    Boutons[static_cast<std::size_t>(mode)]->setVisible(ModeMatiereDisponible(static_cast<uint8_t>(mode)));
   BtnAffDonneeEnListe = Boutons[1];
   BtnAffDonneeContrainte = Boutons[2];
   BtnAffServices = Boutons[3];
@@ -203,39 +123,7 @@ TFicheAffichageDonneeMatiere::TFicheAffichageDonneeMatiere() {
   PlacerBoutons();
 }
 
-void TFicheAffichageDonneeMatiere::PlacerBoutons() {
-  // The visible buttons from left to right, 3 pixels from the left, 6 between them.
-  int droite = -3;
-  for (int mode = 1; mode < kNombreModesMatiere; ++mode) {
-    QToolButton* b = Boutons[static_cast<std::size_t>(mode)];
-    if (b->isHidden()) continue;
-    const int gauche = droite + 6;
-    b->move(gauche, 0);
-    droite = gauche + b->width();
-  }
-  PanelBoutonsDonneeMatiere->setFixedWidth(std::max(droite + 6, 1));
-}
-
-void TFicheAffichageDonneeMatiere::FixerBoutonsEnfonces() {
-  for (int mode = 1; mode < kNombreModesMatiere; ++mode)
-    Boutons[static_cast<std::size_t>(mode)]->setChecked(mode == DonneeMatiere.ModeCourant);
-}
-
-void TFicheAffichageDonneeMatiere::BtnAfficherClick(QToolButton* bouton) {
-  shell::MemoriserVueRetour();
-  if (controls::TerminerSaisieSurPlace(true)) {
-    bouton->setChecked(false);
-    FixerBoutonsEnfonces();
-    return;
-  }
-  bouton->setChecked(true);
-  const auto mode = static_cast<uint8_t>(bouton->property("Tag").toInt());
-  if (mode != DonneeMatiere.ModeCourant) {
-    ChoisirModeMatiere(mode, DonneeMatiere.Modes[mode].Element);
-    shell::AjusterZoneDeTravail(true);
-  }
-  FixerBoutonsEnfonces();
-}
+void TFicheAffichageDonneeMatiere::ChoisirMode(uint8_t mode) { shell::ChoisirModeHote(VueHoteMatiere(), mode); }
 
 shell::HotePageDonnees HoteMatieres() {
   shell::HotePageDonnees hote;

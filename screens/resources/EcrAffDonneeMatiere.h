@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "foundation/Crochet.h"
+#include "shell/HoteModes.h"
 #include "shell/ModesAffichage.h"
 
 namespace velcor::ecrans {
@@ -47,7 +48,7 @@ void MasquerModesMatiere();
 void RafraichirDonneeMatiere(bool drapeau);
 void DimensionnerDonneeMatiere();
 
-class TFicheAffichageDonneeMatiere : public QWidget {
+class TFicheAffichageDonneeMatiere : public shell::TFicheHoteModes {
  public:
   TFicheAffichageDonneeMatiere();
   QWidget* PanelDonneeMatiere;
@@ -56,10 +57,9 @@ class TFicheAffichageDonneeMatiere : public QWidget {
   QToolButton* BtnAffDonneeContrainte;
   QToolButton* BtnAffServices;
   QToolButton* BtnAffDonneeCursus;  // served by no mode: never shown
-  std::array<QToolButton*, kNombreModesMatiere> Boutons{};  // by mode, index 0 unused
-  void PlacerBoutons();
-  void FixerBoutonsEnfonces();
-  void BtnAfficherClick(QToolButton* bouton);
+
+ protected:
+  void ChoisirMode(uint8_t mode) override;
 };
 
 inline TFicheAffichageDonneeMatiere* FicheAffichageDonneeMatiere = nullptr;

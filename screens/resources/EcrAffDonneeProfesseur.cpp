@@ -4,12 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "controls/SaisieSurPlace.h"
-#include "foundation/Fiches.h"
-#include "kernel/Traduction.h"
 #include "network/users/DroitsUtilisateur.h"
-#include "platform/core/TexteQt.h"
-#include "shell/ImagesModes.h"
 
 namespace velcor::ecrans {
 
@@ -31,15 +26,8 @@ std::array<CrochetVueEnseignant, kNombreModesEnseignant - 2> FaireVuesEnseignant
   return {CrochetVueEnseignant(kNomsVuesEnseignants[I], kProprietairesVuesEnseignants[I], shell::TModeAffichage{})...};
 }
 
-struct BoutonModeEnseignant {
-  const char* Nom;
-  const char* Image;
-  const char* Cle;
-  uint8_t Code;
-};
-
 // By mode, 1 to 14 (index 0 unused); also the buttons' order from left to right.
-constexpr std::array<BoutonModeEnseignant, kNombreModesEnseignant> kBoutonsEnseignant{{
+constexpr std::array<shell::TBoutonMode, kNombreModesEnseignant> kBoutonsEnseignant{{
     {"", "", "", shell::kCodeAucun},
     {"BtnAffDonneeEnListe", "AFFICHAGELISTE", "EcrAffDonneeProfesseurHintListeprofesseurs", shell::kCodeListe},
     {"BtnAffIdentiteProf", "AFFICHAGEPROF", "EcrAffDonneeProfesseurHintIdentite", shell::kCodeAucun},
@@ -62,7 +50,6 @@ constexpr std::array<BoutonModeEnseignant, kNombreModesEnseignant> kBoutonsEnsei
 }};
 
 constexpr uint8_t kPremierModeCFA = 11, kDernierModeCFA = 14;
-constexpr int kTailleBoutonEnseignant = 25;
 
 // What a mode asks of the user's rights: the courses, the services and the four
 // apprenticeship-centre views each have their own.
@@ -75,6 +62,11 @@ bool DroitDuModeEnseignant(uint8_t mode) {
 
 void FixerBoutonsEnseignant() {
   if (FicheAffichageDonneeProfesseur) FicheAffichageDonneeProfesseur->FixerBoutonsEnfonces();
+}
+
+shell::TVueHoteModes VueHoteEnseignant() {
+  return {shell::kGenreEnseignants, DonneeProfesseur.Modes, DonneeProfesseur.ModeCourant, &CodeDeModeEnseignant,
+          FicheAffichageDonneeProfesseur};
 }
 
 }  // namespace
@@ -125,30 +117,9 @@ void InitialiserModesEnseignant() {
   }
 }
 
-void ChoisirModeEnseignant(uint8_t mode, int32_t argument) {
-  EtatDonneeProfesseur& d = DonneeProfesseur;
-  if (mode >= kNombreModesEnseignant) return;
-  if (mode == d.ModeCourant && argument == d.Modes[mode].Element) return;
-  FermerToutesLesFiches();
-  for (uint8_t m = 1; m < kNombreModesEnseignant; ++m)
-    if (m != mode && d.Modes[m].Masquer) d.Modes[m].Masquer();
-  d.ModeCourant = mode;
-  shell::NotifierModeAffichage(CodeDeModeEnseignant(mode));
-  if (mode == 0) return;
-  shell::ZoneDonnees.GenreCourant = shell::kGenreEnseignants;
-  d.Modes[mode].Element = argument;
-  QWidget* panel = FicheAffichageDonneeProfesseur ? FicheAffichageDonneeProfesseur->PanelDonneeProfesseur : nullptr;
-  if (d.Modes[mode].Afficher) d.Modes[mode].Afficher(panel, argument);
-  if (FicheAffichageDonneeProfesseur) FicheAffichageDonneeProfesseur->PanelBoutonsDonneeProfesseur->raise();
-}
+void ChoisirModeEnseignant(uint8_t mode, int32_t argument) { shell::ChangerModeHote(VueHoteEnseignant(), mode, argument); }
 
-void ActiverModeEnseignant(uint8_t mode) {
-  if (mode < kNombreModesEnseignant && mode != DonneeProfesseur.ModeCourant) {
-    ChoisirModeEnseignant(mode, DonneeProfesseur.Modes[mode].Element);
-    shell::AjusterZoneDeTravail(true);
-  }
-  FixerBoutonsEnseignant();
-}
+void ActiverModeEnseignant(uint8_t mode) { shell::ChoisirModeHote(VueHoteEnseignant(), mode); }
 
 void RestaurerModeEnseignant() {
   shell::ZoneDonnees.GenreCourant = shell::kGenreEnseignants;
@@ -161,123 +132,42 @@ void RestaurerModeEnseignant() {
 
 void OuvrirDonneeProfesseur(QWidget* page) {
   if (DonneeProfesseur.Ouvert) return;
-  if (AnnulerLiberationDifferee(FicheAffichageDonneeProfesseur)) {
-    delete FicheAffichageDonneeProfesseur;
-    FicheAffichageDonneeProfesseur = nullptr;
-  }
   DonneeProfesseur.Ouvert = true;
   // A page opened before any base was loaded has not taken its modes yet.
   if (!DonneeProfesseur.Modes[1].Afficher) InitialiserModesEnseignant();
-  FicheAffichageDonneeProfesseur = new TFicheAffichageDonneeProfesseur();
-  TFicheAffichageDonneeProfesseur* f = FicheAffichageDonneeProfesseur;
-  if (page) {
-    f->PanelDonneeProfesseur->setParent(page);
-    f->PanelBoutonsDonneeProfesseur->setParent(page);
-  }
+  shell::RecreerFicheHote(FicheAffichageDonneeProfesseur)->Docker(page);
   RestaurerModeEnseignant();
-  f->PanelDonneeProfesseur->show();
-  f->PanelBoutonsDonneeProfesseur->show();
-  f->PanelBoutonsDonneeProfesseur->raise();
+  FicheAffichageDonneeProfesseur->Montrer();
 }
 
 void FermerDonneeProfesseur() {
   if (!DonneeProfesseur.Ouvert) return;
-  TFicheAffichageDonneeProfesseur* f = FicheAffichageDonneeProfesseur;
-  if (f) {
-    f->PanelDonneeProfesseur->hide();
-    f->PanelBoutonsDonneeProfesseur->hide();
-  }
+  if (FicheAffichageDonneeProfesseur) FicheAffichageDonneeProfesseur->Cacher();
   if (DonneeProfesseur.ModeCourant != 0) DonneeProfesseur.ModeMemorise = DonneeProfesseur.ModeCourant;
   ChoisirModeEnseignant(0, 0);
-  if (f) {
-    f->PanelDonneeProfesseur->setParent(f);
-    f->PanelBoutonsDonneeProfesseur->setParent(f);
-    DifererLiberation(FicheAffichageDonneeProfesseur);
-  }
+  shell::RelacherFicheHote(FicheAffichageDonneeProfesseur);
   DonneeProfesseur.Ouvert = false;
 }
 
 void RafraichirDonneeProfesseur(bool drapeau) {
-  if (!DonneeProfesseur.Ouvert) return;
-  const shell::TModeAffichage& m = DonneeProfesseur.Modes[DonneeProfesseur.ModeCourant];
-  if (m.Rafraichir) m.Rafraichir(drapeau);
+  if (DonneeProfesseur.Ouvert) shell::RafraichirModeHote(VueHoteEnseignant(), drapeau);
 }
 
 void DimensionnerDonneeProfesseur() {
-  if (!DonneeProfesseur.Ouvert) return;
-  shell::ZoneTravail& t = shell::Travail;
-  t.HauteurPanelListe = t.Hauteur - 30;
-  const shell::TModeAffichage& m = DonneeProfesseur.Modes[DonneeProfesseur.ModeCourant];
-  if (m.Dimensionner) m.Dimensionner();
-  const int32_t reste = t.Largeur - t.LargeurPanelListe;
-  t.LargeurReste = reste > 10 ? reste - 10 : reste;
-  t.LargeurGrille = reste > 10 ? t.LargeurReste : 0;
-  t.HauteurGrille = t.HauteurReste;
-  if (TFicheAffichageDonneeProfesseur* f = FicheAffichageDonneeProfesseur) {
-    f->PanelBoutonsDonneeProfesseur->move(t.Largeur - f->PanelBoutonsDonneeProfesseur->width() - 5, 0);
-    f->PanelDonneeProfesseur->setGeometry(0, 30, std::max(t.Largeur, 1), std::max(t.HauteurPanelListe, 1));
-  }
-  const auto dimensionner = shell::ZoneDonnees.Emplacements[shell::kGenreEnseignants].Descripteur.Dimensionner;
-  if (dimensionner) dimensionner();
+  if (DonneeProfesseur.Ouvert) shell::DimensionnerHote(VueHoteEnseignant(), 30, shell::PlacePanelHote::ToutLeLarge);
 }
 
-TFicheAffichageDonneeProfesseur::TFicheAffichageDonneeProfesseur() {
-  setObjectName(QStringLiteral("FicheAffichageDonneeProfesseur"));
-  PanelDonneeProfesseur = new QWidget(this);
-  PanelDonneeProfesseur->setObjectName(QStringLiteral("PanelDonneeProfesseur"));
-  PanelBoutonsDonneeProfesseur = new QWidget(this);
-  PanelBoutonsDonneeProfesseur->setObjectName(QStringLiteral("PanelBoutonsDonneeProfesseur"));
-  PanelBoutonsDonneeProfesseur->setFixedHeight(kTailleBoutonEnseignant + 1);
-  PanelDonneeProfesseur->hide();
-  PanelBoutonsDonneeProfesseur->hide();
-  for (int mode = 1; mode < kNombreModesEnseignant; ++mode) {
-    const BoutonModeEnseignant& b = kBoutonsEnseignant[static_cast<std::size_t>(mode)];
-    auto* bouton = new QToolButton(PanelBoutonsDonneeProfesseur);
-    bouton->setObjectName(QString::fromLatin1(b.Nom));
-    bouton->setProperty("Tag", mode);
-    bouton->setCheckable(true);
-    bouton->setAutoRaise(true);
-    bouton->setFixedSize(kTailleBoutonEnseignant, kTailleBoutonEnseignant);
-    bouton->setIcon(QIcon(QPixmap::fromImage(shell::ImageModeAffichage(b.Image))));
-    bouton->setToolTip(platform::VersQString(Traduire(b.Cle)));
-    connect(bouton, &QToolButton::clicked, this, [this, bouton] { BtnAfficherClick(bouton); });
-    bouton->setVisible(ModeEnseignantDisponible(static_cast<uint8_t>(mode)));
-    Boutons[static_cast<std::size_t>(mode)] = bouton;
-  }
+TFicheAffichageDonneeProfesseur::TFicheAffichageDonneeProfesseur()
+    : TFicheHoteModes("FicheAffichageDonneeProfesseur", "PanelDonneeProfesseur", "PanelBoutonsDonneeProfesseur",
+                      kBoutonsEnseignant, DonneeProfesseur.ModeCourant, {.Fin = 3}),
+      PanelDonneeProfesseur(PanelDonnee),
+      PanelBoutonsDonneeProfesseur(PanelBoutons) {
+  for (int mode = 1; mode < kNombreModesEnseignant; ++mode)
+    Boutons[static_cast<std::size_t>(mode)]->setVisible(ModeEnseignantDisponible(static_cast<uint8_t>(mode)));
   PlacerBoutons();
 }
 
-void TFicheAffichageDonneeProfesseur::PlacerBoutons() {
-  // The visible buttons from left to right: the first at 3, each next 3 pixels after the previous
-  // one's right edge plus 3; the row ends 3 pixels after the last.
-  int droite = -3;
-  for (int mode = 1; mode < kNombreModesEnseignant; ++mode) {
-    QToolButton* b = Boutons[static_cast<std::size_t>(mode)];
-    if (b->isHidden()) continue;
-    const int gauche = droite + 6;
-    b->move(gauche, 0);
-    droite = gauche + b->width();
-  }
-  PanelBoutonsDonneeProfesseur->setFixedWidth(std::max(droite + 3, 1));
-}
-
-void TFicheAffichageDonneeProfesseur::FixerBoutonsEnfonces() {
-  for (int mode = 1; mode < kNombreModesEnseignant; ++mode)
-    Boutons[static_cast<std::size_t>(mode)]->setChecked(mode == DonneeProfesseur.ModeCourant);
-}
-
-void TFicheAffichageDonneeProfesseur::BtnAfficherClick(QToolButton* bouton) {
-  shell::MemoriserVueRetour();
-  if (controls::TerminerSaisieSurPlace(true)) {
-    bouton->setChecked(false);
-    FixerBoutonsEnfonces();
-    return;
-  }
-  const auto mode = static_cast<uint8_t>(bouton->property("Tag").toInt());
-  // The services are activated without pressing their button first: their display presses it.
-  if (mode != kModeEnseignantServices) bouton->setChecked(true);
-  ActiverModeEnseignant(mode);
-}
+void TFicheAffichageDonneeProfesseur::ChoisirMode(uint8_t mode) { ActiverModeEnseignant(mode); }
 
 shell::HotePageDonnees HoteEnseignants() {
   shell::HotePageDonnees hote;

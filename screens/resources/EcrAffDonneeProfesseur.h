@@ -19,6 +19,7 @@
 #include <cstdint>
 
 #include "foundation/Crochet.h"
+#include "shell/HoteModes.h"
 #include "shell/ModesAffichage.h"
 
 namespace velcor::ecrans {
@@ -58,15 +59,16 @@ void ActiverModeEnseignant(uint8_t mode);
 void RafraichirDonneeProfesseur(bool drapeau);
 void DimensionnerDonneeProfesseur();
 
-class TFicheAffichageDonneeProfesseur : public QWidget {
+class TFicheAffichageDonneeProfesseur : public shell::TFicheHoteModes {
  public:
   TFicheAffichageDonneeProfesseur();
   QWidget* PanelDonneeProfesseur;
   QWidget* PanelBoutonsDonneeProfesseur;
-  std::array<QToolButton*, kNombreModesEnseignant> Boutons{};  // by mode, index 0 unused
-  void PlacerBoutons();
-  void FixerBoutonsEnfonces();
-  void BtnAfficherClick(QToolButton* bouton);
+
+ protected:
+  void ChoisirMode(uint8_t mode) override;
+  // The services are activated without pressing their button first: their display presses it.
+  bool PresseParSonAffichage(uint8_t mode) const override { return mode == kModeEnseignantServices; }
 };
 
 inline TFicheAffichageDonneeProfesseur* FicheAffichageDonneeProfesseur = nullptr;

@@ -2,12 +2,7 @@
 
 #include <utility>
 
-#include "controls/SaisieSurPlace.h"
-#include "foundation/Fiches.h"
-#include "kernel/Traduction.h"
 #include "network/users/DroitsUtilisateur.h"
-#include "platform/core/TexteQt.h"
-#include "shell/ImagesModes.h"
 
 namespace velcor::ecrans {
 
@@ -26,15 +21,8 @@ std::array<CrochetVueSalle, kNombreModesSalle - 2> FaireVuesSalles(std::index_se
   return {CrochetVueSalle(kNomsVuesSalles[I], kProprietairesVuesSalles[I], shell::TModeAffichage{})...};
 }
 
-struct BoutonModeSalle {
-  const char* Nom;
-  const char* Image;
-  const char* Cle;
-  uint8_t Code;
-};
-
 // By mode, 1 to 10 (index 0 unused); also the buttons' order from left to right.
-constexpr std::array<BoutonModeSalle, kNombreModesSalle> kBoutonsSalle{{
+constexpr std::array<shell::TBoutonMode, kNombreModesSalle> kBoutonsSalle{{
     {"", "", "", shell::kCodeAucun},
     {"BtnAffDonneeEnListe", "AFFICHAGELISTE", "EcrAffDonneeSalleHintListeSalles", shell::kCodeListe},
     {"BtnAffDonneeGrilleZeV", "AFFICHAGEGRILLE", "EcrAffDonneeSalleHintGrilleOccSalles", shell::kCodeGrilleDisponibilite},
@@ -51,7 +39,6 @@ constexpr std::array<BoutonModeSalle, kNombreModesSalle> kBoutonsSalle{{
 }};
 
 constexpr uint8_t kModeServicesSalle = 7, kModeRechercheSalle = 9;
-constexpr int kTailleBoutonSalle = 25;
 
 bool ServicesSallesPermis() { return reseau::DroitServicesSalles(); }
 
@@ -62,6 +49,11 @@ bool RecherchePermise() {
 
 void FixerBoutonsSalle() {
   if (FicheAffichageDonneeSalle) FicheAffichageDonneeSalle->FixerBoutonsEnfonces();
+}
+
+shell::TVueHoteModes VueHoteSalle() {
+  return {shell::kGenreSalles, DonneeSalle.Modes, DonneeSalle.ModeSalleCourant, &CodeDeModeSalle,
+          FicheAffichageDonneeSalle};
 }
 
 }  // namespace
@@ -110,30 +102,9 @@ void InitialiserModesSalle() {
   }
 }
 
-void ChangerModeSalle(uint8_t mode, int32_t parametre) {
-  EtatDonneeSalle& d = DonneeSalle;
-  if (mode >= kNombreModesSalle) return;
-  if (mode == d.ModeSalleCourant && parametre == d.Modes[mode].Element) return;
-  FermerToutesLesFiches();
-  for (uint8_t m = 1; m < kNombreModesSalle; ++m)
-    if (m != mode && d.Modes[m].Masquer) d.Modes[m].Masquer();
-  d.ModeSalleCourant = mode;
-  shell::NotifierModeAffichage(CodeDeModeSalle(mode));
-  if (mode == 0) return;
-  shell::ZoneDonnees.GenreCourant = shell::kGenreSalles;
-  d.Modes[mode].Element = parametre;
-  QWidget* panel = FicheAffichageDonneeSalle ? FicheAffichageDonneeSalle->PanelDonneeSalle : nullptr;
-  if (d.Modes[mode].Afficher) d.Modes[mode].Afficher(panel, parametre);
-  if (FicheAffichageDonneeSalle) FicheAffichageDonneeSalle->PanelBoutonsDonneeSalle->raise();
-}
+void ChangerModeSalle(uint8_t mode, int32_t parametre) { shell::ChangerModeHote(VueHoteSalle(), mode, parametre); }
 
-void SelectionnerModeSalle(uint8_t mode) {
-  if (mode < kNombreModesSalle && mode != DonneeSalle.ModeSalleCourant) {
-    ChangerModeSalle(mode, DonneeSalle.Modes[mode].Element);
-    shell::AjusterZoneDeTravail(true);
-  }
-  FixerBoutonsSalle();
-}
+void SelectionnerModeSalle(uint8_t mode) { shell::ChoisirModeHote(VueHoteSalle(), mode); }
 
 void MasquerModesSalle() { ChangerModeSalle(0, 0); }
 
@@ -148,120 +119,42 @@ void AfficherHoteSalle() {
 
 void OuvrirHoteSalle(QWidget* page) {
   if (DonneeSalle.Ouvert) return;
-  if (AnnulerLiberationDifferee(FicheAffichageDonneeSalle)) {
-    delete FicheAffichageDonneeSalle;
-    FicheAffichageDonneeSalle = nullptr;
-  }
   DonneeSalle.Ouvert = true;
   // A page opened before any base was loaded has not taken its modes yet.
   if (!DonneeSalle.Modes[1].Afficher) InitialiserModesSalle();
-  FicheAffichageDonneeSalle = new TFicheAffichageDonneeSalle();
-  TFicheAffichageDonneeSalle* f = FicheAffichageDonneeSalle;
-  if (page) {
-    f->PanelDonneeSalle->setParent(page);
-    f->PanelBoutonsDonneeSalle->setParent(page);
-  }
+  shell::RecreerFicheHote(FicheAffichageDonneeSalle)->Docker(page);
   AfficherHoteSalle();
-  f->PanelDonneeSalle->show();
-  f->PanelBoutonsDonneeSalle->show();
-  f->PanelBoutonsDonneeSalle->raise();
+  FicheAffichageDonneeSalle->Montrer();
 }
 
 void FermerHoteSalle() {
   if (!DonneeSalle.Ouvert) return;
-  TFicheAffichageDonneeSalle* f = FicheAffichageDonneeSalle;
-  if (f) {
-    f->PanelDonneeSalle->hide();
-    f->PanelBoutonsDonneeSalle->hide();
-  }
+  if (FicheAffichageDonneeSalle) FicheAffichageDonneeSalle->Cacher();
   if (DonneeSalle.ModeSalleCourant != 0) DonneeSalle.DernierModeSalle = DonneeSalle.ModeSalleCourant;
   ChangerModeSalle(0, 0);
-  if (f) {
-    f->PanelDonneeSalle->setParent(f);
-    f->PanelBoutonsDonneeSalle->setParent(f);
-    DifererLiberation(FicheAffichageDonneeSalle);
-  }
+  shell::RelacherFicheHote(FicheAffichageDonneeSalle);
   DonneeSalle.Ouvert = false;
 }
 
 void RafraichirModeSalle(bool drapeau) {
-  if (!DonneeSalle.Ouvert) return;
-  const shell::TModeAffichage& m = DonneeSalle.Modes[DonneeSalle.ModeSalleCourant];
-  if (m.Rafraichir) m.Rafraichir(drapeau);
+  if (DonneeSalle.Ouvert) shell::RafraichirModeHote(VueHoteSalle(), drapeau);
 }
 
 void DimensionnerHoteSalle() {
-  if (!DonneeSalle.Ouvert) return;
-  shell::ZoneTravail& t = shell::Travail;
-  t.HauteurPanelListe = t.Hauteur - 30;
-  const shell::TModeAffichage& m = DonneeSalle.Modes[DonneeSalle.ModeSalleCourant];
-  if (m.Dimensionner) m.Dimensionner();
-  const int32_t reste = t.Largeur - t.LargeurPanelListe;
-  t.LargeurReste = reste > 10 ? reste - 10 : reste;
-  t.LargeurGrille = reste > 10 ? t.LargeurReste : 0;
-  t.HauteurGrille = t.HauteurReste;
-  if (TFicheAffichageDonneeSalle* f = FicheAffichageDonneeSalle) {
-    f->PanelBoutonsDonneeSalle->move(t.Largeur - f->PanelBoutonsDonneeSalle->width() - 5, 0);
-    f->PanelDonneeSalle->setGeometry(0, 30, std::max(t.Largeur, 1), std::max(t.HauteurPanelListe, 1));
-  }
-  const auto dimensionner = shell::ZoneDonnees.Emplacements[shell::kGenreSalles].Descripteur.Dimensionner;
-  if (dimensionner) dimensionner();
+  if (DonneeSalle.Ouvert) shell::DimensionnerHote(VueHoteSalle(), 30, shell::PlacePanelHote::ToutLeLarge);
 }
 
-TFicheAffichageDonneeSalle::TFicheAffichageDonneeSalle() {
-  setObjectName(QStringLiteral("FicheAffichageDonneeSalle"));
-  PanelDonneeSalle = new QWidget(this);
-  PanelDonneeSalle->setObjectName(QStringLiteral("PanelDonneeSalle"));
-  PanelBoutonsDonneeSalle = new QWidget(this);
-  PanelBoutonsDonneeSalle->setObjectName(QStringLiteral("PanelBoutonsDonneeSalle"));
-  PanelBoutonsDonneeSalle->setFixedHeight(kTailleBoutonSalle + 1);
-  PanelDonneeSalle->hide();
-  PanelBoutonsDonneeSalle->hide();
-  for (int mode = 1; mode < kNombreModesSalle; ++mode) {
-    const BoutonModeSalle& b = kBoutonsSalle[static_cast<std::size_t>(mode)];
-    auto* bouton = new QToolButton(PanelBoutonsDonneeSalle);
-    bouton->setObjectName(QString::fromLatin1(b.Nom));
-    bouton->setProperty("Tag", mode);
-    bouton->setCheckable(true);
-    bouton->setAutoRaise(true);
-    bouton->setFixedSize(kTailleBoutonSalle, kTailleBoutonSalle);
-    bouton->setIcon(QIcon(QPixmap::fromImage(shell::ImageModeAffichage(b.Image))));
-    bouton->setToolTip(platform::VersQString(Traduire(b.Cle)));
-    connect(bouton, &QToolButton::clicked, this, [this, bouton] { BtnAfficherClick(bouton); });
-    bouton->setVisible(ModeSalleDisponible(static_cast<uint8_t>(mode)));
-    Boutons[static_cast<std::size_t>(mode)] = bouton;
-  }
+TFicheAffichageDonneeSalle::TFicheAffichageDonneeSalle()
+    : TFicheHoteModes("FicheAffichageDonneeSalle", "PanelDonneeSalle", "PanelBoutonsDonneeSalle", kBoutonsSalle,
+                      DonneeSalle.ModeSalleCourant),
+      PanelDonneeSalle(PanelDonnee),
+      PanelBoutonsDonneeSalle(PanelBoutons) {
+  for (int mode = 1; mode < kNombreModesSalle; ++mode)
+    Boutons[static_cast<std::size_t>(mode)]->setVisible(ModeSalleDisponible(static_cast<uint8_t>(mode)));
   PlacerBoutons();
 }
 
-void TFicheAffichageDonneeSalle::PlacerBoutons() {
-  // The visible buttons from left to right, 3 pixels from the left, 6 between them.
-  int droite = -3;
-  for (int mode = 1; mode < kNombreModesSalle; ++mode) {
-    QToolButton* b = Boutons[static_cast<std::size_t>(mode)];
-    if (b->isHidden()) continue;
-    const int gauche = droite + 6;
-    b->move(gauche, 0);
-    droite = gauche + b->width();
-  }
-  PanelBoutonsDonneeSalle->setFixedWidth(std::max(droite + 6, 1));
-}
-
-void TFicheAffichageDonneeSalle::FixerBoutonsEnfonces() {
-  for (int mode = 1; mode < kNombreModesSalle; ++mode)
-    Boutons[static_cast<std::size_t>(mode)]->setChecked(mode == DonneeSalle.ModeSalleCourant);
-}
-
-void TFicheAffichageDonneeSalle::BtnAfficherClick(QToolButton* bouton) {
-  shell::MemoriserVueRetour();
-  if (controls::TerminerSaisieSurPlace(true)) {
-    bouton->setChecked(false);
-    FixerBoutonsEnfonces();
-    return;
-  }
-  bouton->setChecked(true);
-  SelectionnerModeSalle(static_cast<uint8_t>(bouton->property("Tag").toInt()));
-}
+void TFicheAffichageDonneeSalle::ChoisirMode(uint8_t mode) { SelectionnerModeSalle(mode); }
 
 shell::HotePageDonnees HoteSalles() {
   shell::HotePageDonnees hote;

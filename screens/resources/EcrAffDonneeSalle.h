@@ -10,12 +10,12 @@
 //   mode  1  2  3  4  5  6  7  8  9 10
 //   code  1  2  3  4  5  7  8 15 16  0
 
-#include <QToolButton>
 #include <QWidget>
 #include <array>
 #include <cstdint>
 
 #include "foundation/Crochet.h"
+#include "shell/HoteModes.h"
 #include "shell/ModesAffichage.h"
 
 namespace velcor::ecrans {
@@ -52,15 +52,14 @@ void MasquerModesSalle();
 void RafraichirModeSalle(bool drapeau);
 void DimensionnerHoteSalle();
 
-class TFicheAffichageDonneeSalle : public QWidget {
+class TFicheAffichageDonneeSalle : public shell::TFicheHoteModes {
  public:
   TFicheAffichageDonneeSalle();
   QWidget* PanelDonneeSalle;
   QWidget* PanelBoutonsDonneeSalle;
-  std::array<QToolButton*, kNombreModesSalle> Boutons{};  // by mode, index 0 unused
-  void PlacerBoutons();
-  void FixerBoutonsEnfonces();
-  void BtnAfficherClick(QToolButton* bouton);
+
+ protected:
+  void ChoisirMode(uint8_t mode) override;
 };
 
 inline TFicheAffichageDonneeSalle* FicheAffichageDonneeSalle = nullptr;

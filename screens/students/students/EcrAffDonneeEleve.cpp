@@ -2,14 +2,9 @@
 
 #include <algorithm>
 
-#include "controls/SaisieSurPlace.h"
-#include "foundation/Fiches.h"
 #include "grid/FicheZoom.h"
-#include "kernel/Traduction.h"
-#include "platform/core/TexteQt.h"
 #include "screens/courses/EcrAffCoursDeRessource.h"
 #include "screens/students/students/EcrAffLstParties.h"
-#include "shell/ImagesModes.h"
 
 namespace velcor::ecrans {
 
@@ -19,14 +14,7 @@ EtatDonneeEleve DonneeEleve;
 
 namespace {
 
-struct BoutonModeEleve {
-  const char* Nom;
-  const char* Image;
-  const char* Cle;
-  uint8_t Code;
-};
-
-constexpr std::array<BoutonModeEleve, kNombreModesEleve> kBoutonsEleve{{
+constexpr std::array<shell::TBoutonMode, kNombreModesEleve> kBoutonsEleve{{
     {"", "", "", shell::kCodeAucun},
     {"BtnListeEleve", "AFFICHAGELISTE", "EcrAffDonneeEleveHintListe", shell::kCodeListe},
     {"BtnIdentiteEleve", "AFFICHAGEELEVE", "EcrAffDonneeEleveHintIdentite", shell::kCodeAucun},
@@ -35,10 +23,12 @@ constexpr std::array<BoutonModeEleve, kNombreModesEleve> kBoutonsEleve{{
     {"BtnCoursRessource", "AFFICHAGECOURS", "SupConstLes_cours2", shell::kCodeCoursRessource},
 }};
 
-constexpr int kTailleBoutonEleve = 25;
-
 void FixerBoutonsEleve() {
   if (FicheAffichageDonneeEleve) FicheAffichageDonneeEleve->FixerBoutonsEnfonces();
+}
+
+shell::TVueHoteModes VueHoteEleve() {
+  return {shell::kGenreEleves, DonneeEleve.Modes, DonneeEleve.ModeCourant, &CodeDeModeEleve, FicheAffichageDonneeEleve};
 }
 
 shell::TModeAffichage ModeGrilleEleve() {
@@ -96,30 +86,9 @@ void InitialiserModesEleve() {
   }
 }
 
-void ChangerModeEleve(uint8_t mode, int32_t argument) {
-  EtatDonneeEleve& d = DonneeEleve;
-  if (mode >= kNombreModesEleve) return;
-  if (mode == d.ModeCourant && argument == d.Modes[mode].Element) return;
-  FermerToutesLesFiches();
-  for (uint8_t m = 1; m < kNombreModesEleve; ++m)
-    if (m != mode && d.Modes[m].Masquer) d.Modes[m].Masquer();
-  d.ModeCourant = mode;
-  shell::NotifierModeAffichage(CodeDeModeEleve(mode));
-  if (mode == 0) return;
-  shell::ZoneDonnees.GenreCourant = shell::kGenreEleves;
-  d.Modes[mode].Element = argument;
-  QWidget* panel = FicheAffichageDonneeEleve ? FicheAffichageDonneeEleve->PanelDonneeEleve : nullptr;
-  if (d.Modes[mode].Afficher) d.Modes[mode].Afficher(panel, argument);
-  if (FicheAffichageDonneeEleve) FicheAffichageDonneeEleve->PanelBoutonsDonneeEleve->raise();
-}
+void ChangerModeEleve(uint8_t mode, int32_t argument) { shell::ChangerModeHote(VueHoteEleve(), mode, argument); }
 
-void ChoisirModeAffichageEleve(uint8_t mode) {
-  if (mode < kNombreModesEleve && mode != DonneeEleve.ModeCourant) {
-    ChangerModeEleve(mode, DonneeEleve.Modes[mode].Element);
-    shell::AjusterZoneDeTravail(true);
-  }
-  FixerBoutonsEleve();
-}
+void ChoisirModeAffichageEleve(uint8_t mode) { shell::ChoisirModeHote(VueHoteEleve(), mode); }
 
 void AfficherDonneeEleve() {
   shell::ZoneDonnees.GenreCourant = shell::kGenreEleves;
@@ -131,121 +100,43 @@ void AfficherDonneeEleve() {
 
 void OuvrirDonneeEleve(QWidget* page) {
   if (DonneeEleve.Ouvert) return;
-  if (AnnulerLiberationDifferee(FicheAffichageDonneeEleve)) {
-    delete FicheAffichageDonneeEleve;
-    FicheAffichageDonneeEleve = nullptr;
-  }
   DonneeEleve.Ouvert = true;
   if (!DonneeEleve.Modes[1].Afficher) InitialiserModesEleve();
-  FicheAffichageDonneeEleve = new TFicheAffichageDonneeEleve();
-  TFicheAffichageDonneeEleve* f = FicheAffichageDonneeEleve;
-  if (page) {
-    f->PanelDonneeEleve->setParent(page);
-    f->PanelBoutonsDonneeEleve->setParent(page);
-  }
+  shell::RecreerFicheHote(FicheAffichageDonneeEleve)->Docker(page);
   AfficherDonneeEleve();
-  f->PanelDonneeEleve->show();
-  f->PanelBoutonsDonneeEleve->show();
-  f->PanelBoutonsDonneeEleve->raise();
+  FicheAffichageDonneeEleve->Montrer();
 }
 
 void FermerDonneeEleve() {
   if (!DonneeEleve.Ouvert) return;
-  TFicheAffichageDonneeEleve* f = FicheAffichageDonneeEleve;
-  if (f) {
-    f->PanelDonneeEleve->hide();
-    f->PanelBoutonsDonneeEleve->hide();
-  }
+  if (FicheAffichageDonneeEleve) FicheAffichageDonneeEleve->Cacher();
   if (DonneeEleve.ModeCourant != 0) DonneeEleve.ModeMemorise = DonneeEleve.ModeCourant;
   ChangerModeEleve(0, 0);
-  if (f) {
-    f->PanelDonneeEleve->setParent(f);
-    f->PanelBoutonsDonneeEleve->setParent(f);
-    DifererLiberation(FicheAffichageDonneeEleve);
-  }
+  shell::RelacherFicheHote(FicheAffichageDonneeEleve);
   DonneeEleve.Ouvert = false;
 }
 
 void ViderModeEleve() { ChangerModeEleve(0, 0); }
 
 void ActualiserModeAffichageEleve(bool argument) {
-  if (!DonneeEleve.Ouvert) return;
-  const shell::TModeAffichage& m = DonneeEleve.Modes[DonneeEleve.ModeCourant];
-  if (m.Rafraichir) m.Rafraichir(argument);
+  if (DonneeEleve.Ouvert) shell::RafraichirModeHote(VueHoteEleve(), argument);
 }
 
 void DimensionnerDonneeEleve() {
-  if (!DonneeEleve.Ouvert) return;
-  shell::ZoneTravail& t = shell::Travail;
-  t.HauteurPanelListe = t.Hauteur - 20;
-  // The host panel first: the mode lays itself out inside it.
-  if (TFicheAffichageDonneeEleve* f = FicheAffichageDonneeEleve)
-    f->PanelDonneeEleve->setGeometry(0, 30, std::max(t.Largeur, 1), std::max(t.HauteurPanelListe - 10, 1));
-  const shell::TModeAffichage& m = DonneeEleve.Modes[DonneeEleve.ModeCourant];
-  if (m.Dimensionner) m.Dimensionner();
-  const int32_t reste = t.Largeur - t.LargeurPanelListe;
-  t.LargeurReste = reste > 10 ? reste - 10 : reste;
-  t.LargeurGrille = reste > 10 ? t.LargeurReste : 0;
-  t.HauteurGrille = t.HauteurReste;
-  if (TFicheAffichageDonneeEleve* f = FicheAffichageDonneeEleve) {
-    f->PanelBoutonsDonneeEleve->move(t.Largeur - f->PanelBoutonsDonneeEleve->width() - 5, 0);
-  }
-  const auto dimensionner = shell::ZoneDonnees.Emplacements[shell::kGenreEleves].Descripteur.Dimensionner;
-  if (dimensionner) dimensionner();
+  if (DonneeEleve.Ouvert) shell::DimensionnerHote(VueHoteEleve(), 20, shell::PlacePanelHote::ToutLeLarge);
 }
 
-TFicheAffichageDonneeEleve::TFicheAffichageDonneeEleve() {
-  setObjectName(QStringLiteral("FicheAffichageDonneeEleve"));
-  PanelDonneeEleve = new QWidget(this);
-  PanelDonneeEleve->setObjectName(QStringLiteral("PanelDonneeEleve"));
-  PanelBoutonsDonneeEleve = new QWidget(this);
-  PanelBoutonsDonneeEleve->setObjectName(QStringLiteral("PanelBoutonsDonneeEleve"));
-  PanelBoutonsDonneeEleve->setFixedHeight(kTailleBoutonEleve + 1);
-  PanelDonneeEleve->hide();
-  PanelBoutonsDonneeEleve->hide();
-  for (int mode = 1; mode < kNombreModesEleve; ++mode) {
-    const BoutonModeEleve& b = kBoutonsEleve[static_cast<size_t>(mode)];
-    auto* bouton = new QToolButton(PanelBoutonsDonneeEleve);
-    bouton->setObjectName(QString::fromLatin1(b.Nom));
-    bouton->setProperty("Tag", mode);
-    bouton->setCheckable(true);
-    bouton->setAutoRaise(true);
-    bouton->setFixedSize(kTailleBoutonEleve, kTailleBoutonEleve);
-    bouton->setIcon(QIcon(QPixmap::fromImage(shell::ImageModeAffichage(b.Image))));
-    bouton->setToolTip(platform::VersQString(TraduireCle(b.Cle)));
-    connect(bouton, &QToolButton::clicked, this, [this, bouton] { BtnAfficherClick(bouton); });
-    bouton->setVisible(ModeEleveDisponible(static_cast<uint8_t>(mode)));
-    Boutons[static_cast<size_t>(mode)] = bouton;
-  }
+TFicheAffichageDonneeEleve::TFicheAffichageDonneeEleve()
+    : TFicheHoteModes("FicheAffichageDonneeEleve", "PanelDonneeEleve", "PanelBoutonsDonneeEleve", kBoutonsEleve,
+                      DonneeEleve.ModeCourant, {.Ecart = 3, .Fin = 3}),
+      PanelDonneeEleve(PanelDonnee),
+      PanelBoutonsDonneeEleve(PanelBoutons) {
+  for (int mode = 1; mode < kNombreModesEleve; ++mode)
+    Boutons[static_cast<size_t>(mode)]->setVisible(ModeEleveDisponible(static_cast<uint8_t>(mode)));
   PlacerBoutons();
 }
 
-void TFicheAffichageDonneeEleve::PlacerBoutons() {
-  // From the left, 3 pixels apart; the panel 3 pixels wider than the last visible button.
-  int droite = 0;
-  for (int mode = 1; mode < kNombreModesEleve; ++mode) {
-    QToolButton* b = Boutons[static_cast<size_t>(mode)];
-    if (b->isHidden()) continue;
-    b->move(droite + 3, 0);
-    droite = b->x() + b->width();
-  }
-  PanelBoutonsDonneeEleve->setFixedWidth(std::max(droite + 3, 1));
-}
-
-void TFicheAffichageDonneeEleve::FixerBoutonsEnfonces() {
-  for (int mode = 1; mode < kNombreModesEleve; ++mode)
-    Boutons[static_cast<size_t>(mode)]->setChecked(mode == DonneeEleve.ModeCourant);
-}
-
-void TFicheAffichageDonneeEleve::BtnAfficherClick(QToolButton* bouton) {
-  shell::MemoriserVueRetour();
-  if (controls::TerminerSaisieSurPlace(true)) {
-    FixerBoutonsEnfonces();
-    return;
-  }
-  bouton->setChecked(true);
-  ChoisirModeAffichageEleve(static_cast<uint8_t>(bouton->property("Tag").toInt()));
-}
+void TFicheAffichageDonneeEleve::ChoisirMode(uint8_t mode) { ChoisirModeAffichageEleve(mode); }
 
 shell::HotePageDonnees HoteEleves() {
   shell::HotePageDonnees hote;

@@ -9,12 +9,12 @@
 // The first showing is the timetable (mode 4). A mode whose view is not given keeps its button
 // hidden and is never shown (the host falls back to the list).
 
-#include <QToolButton>
 #include <QWidget>
 #include <array>
 #include <cstdint>
 
 #include "foundation/Crochet.h"
+#include "shell/HoteModes.h"
 #include "shell/ModesAffichage.h"
 
 namespace velcor::ecrans {
@@ -51,15 +51,14 @@ void ActualiserModeAffichageEleve(bool argument);
 void DimensionnerDonneeEleve();
 void ViderModeEleve();
 
-class TFicheAffichageDonneeEleve : public QWidget {
+class TFicheAffichageDonneeEleve : public shell::TFicheHoteModes {
  public:
   TFicheAffichageDonneeEleve();
   QWidget* PanelDonneeEleve;
   QWidget* PanelBoutonsDonneeEleve;
-  std::array<QToolButton*, kNombreModesEleve> Boutons{};  // by mode, index 0 unused
-  void PlacerBoutons();
-  void FixerBoutonsEnfonces();
-  void BtnAfficherClick(QToolButton* bouton);
+
+ protected:
+  void ChoisirMode(uint8_t mode) override;
 };
 
 inline TFicheAffichageDonneeEleve* FicheAffichageDonneeEleve = nullptr;

@@ -2,16 +2,11 @@
 
 #include <algorithm>
 
-#include "controls/SaisieSurPlace.h"
 #include "data/tables/ServicesRessources.h"
-#include "foundation/Fiches.h"
 #include "grid/FicheZoom.h"
 #include "grid/GrilleDisponibilites.h"
-#include "kernel/Traduction.h"
 #include "network/users/DroitsUtilisateur.h"
-#include "platform/core/TexteQt.h"
 #include "screens/courses/EcrAffCoursDeRessource.h"
-#include "shell/ImagesModes.h"
 
 namespace velcor::ecrans {
 
@@ -23,14 +18,7 @@ EtatDonneeGroupe DonneeGroupe;
 
 namespace {
 
-struct BoutonModeGroupe {
-  const char* Nom;
-  const char* Image;
-  const char* Cle;
-  uint8_t Code;
-};
-
-constexpr std::array<BoutonModeGroupe, kNombreModesGroupe> kBoutonsGroupe{{
+constexpr std::array<shell::TBoutonMode, kNombreModesGroupe> kBoutonsGroupe{{
     {"", "", "", shell::kCodeAucun},
     {"BtnAffDonneeEnListe", "AFFICHAGELISTE", "EcrAffDonneeGroupeHintListeGroupes", shell::kCodeListe},
     {"BtnAffDonneeGrilleZeV", "AFFICHAGEGRILLE", "EcrAffDonneeGroupeHintGrilleOccGroupes",
@@ -41,8 +29,6 @@ constexpr std::array<BoutonModeGroupe, kNombreModesGroupe> kBoutonsGroupe{{
     {"BtnAffElevesDeGroupe", "AFFICHAGEELEVE", "EcrAffDonneeGroupeHintEleves", shell::kCodeElevesPartie},
 }};
 
-constexpr int kTailleBoutonGroupe = 25;
-
 // Students without their management, courses without the right to see them: no button.
 bool DroitDuModeGroupe(uint8_t mode) {
   if (mode == 6) return GestionParEleves();
@@ -52,6 +38,12 @@ bool DroitDuModeGroupe(uint8_t mode) {
 
 void FixerBoutonsGroupe() {
   if (FicheAffichageDonneeGroupe) FicheAffichageDonneeGroupe->FixerBoutonsEnfonces();
+}
+
+// The element shown is not kept: a mode button shows its mode's first element again.
+shell::TVueHoteModes VueHoteGroupe() {
+  return {shell::kGenreRegroupements, DonneeGroupe.Modes, DonneeGroupe.ModeCourant, &CodeDeModeGroupe,
+          FicheAffichageDonneeGroupe, false};
 }
 
 }  // namespace
@@ -98,70 +90,29 @@ void InitialiserModesGroupe() {
   }
 }
 
-void ChangerModeGroupe(uint8_t mode, int32_t element) {
-  EtatDonneeGroupe& d = DonneeGroupe;
-  if (mode >= kNombreModesGroupe) return;
-  if (mode == d.ModeCourant && element == d.Modes[mode].Element) return;
-  FermerToutesLesFiches();
-  for (uint8_t m = 1; m < kNombreModesGroupe; ++m)
-    if (m != mode && d.Modes[m].Masquer) d.Modes[m].Masquer();
-  d.ModeCourant = mode;
-  shell::NotifierModeAffichage(CodeDeModeGroupe(mode));
-  if (mode == 0) return;
-  shell::ZoneDonnees.GenreCourant = shell::kGenreRegroupements;
-  QWidget* panel = FicheAffichageDonneeGroupe ? FicheAffichageDonneeGroupe->PanelDonneeGroupe : nullptr;
-  if (d.Modes[mode].Afficher) d.Modes[mode].Afficher(panel, element);
-  if (FicheAffichageDonneeGroupe) FicheAffichageDonneeGroupe->PanelBoutonsDonneeGroupe->raise();
-}
+void ChangerModeGroupe(uint8_t mode, int32_t element) { shell::ChangerModeHote(VueHoteGroupe(), mode, element); }
 
-void ChoisirModeAffichageGroupe(uint8_t mode) {
-  if (mode < kNombreModesGroupe && mode != DonneeGroupe.ModeCourant) {
-    ChangerModeGroupe(mode, DonneeGroupe.Modes[mode].Element);
-    shell::AjusterZoneDeTravail(true);
-  }
-  FixerBoutonsGroupe();
-}
+void ChoisirModeAffichageGroupe(uint8_t mode) { shell::ChoisirModeHote(VueHoteGroupe(), mode); }
 
 void OuvrirDonneeGroupe(QWidget* page) {
   if (DonneeGroupe.Ouvert) return;
-  if (AnnulerLiberationDifferee(FicheAffichageDonneeGroupe)) {
-    delete FicheAffichageDonneeGroupe;
-    FicheAffichageDonneeGroupe = nullptr;
-  }
   DonneeGroupe.Ouvert = true;
   if (!DonneeGroupe.Modes[1].Afficher) InitialiserModesGroupe();
-  FicheAffichageDonneeGroupe = new TFicheAffichageDonneeGroupe();
-  TFicheAffichageDonneeGroupe* f = FicheAffichageDonneeGroupe;
-  f->PanelDonneeGroupe->hide();
-  f->PanelBoutonsDonneeGroupe->hide();
-  if (page) {
-    f->PanelDonneeGroupe->setParent(page);
-    f->PanelBoutonsDonneeGroupe->setParent(page);
-  }
+  shell::RecreerFicheHote(FicheAffichageDonneeGroupe)->Docker(page);
   shell::ZoneDonnees.GenreCourant = shell::kGenreRegroupements;
   uint8_t mode = DonneeGroupe.ModeCourant != 0 ? DonneeGroupe.ModeCourant : DonneeGroupe.ModeMemorise;
   if (!ModeGroupeDisponible(mode)) mode = 1;
   ChangerModeGroupe(mode, 0);
   FixerBoutonsGroupe();
-  f->PanelDonneeGroupe->show();
-  f->PanelBoutonsDonneeGroupe->show();
-  f->PanelBoutonsDonneeGroupe->raise();
+  FicheAffichageDonneeGroupe->Montrer();
 }
 
 void FermerDonneeGroupe() {
   if (!DonneeGroupe.Ouvert) return;
-  TFicheAffichageDonneeGroupe* f = FicheAffichageDonneeGroupe;
-  if (f) {
-    f->PanelDonneeGroupe->hide();
-    f->PanelBoutonsDonneeGroupe->hide();
-  }
+  if (FicheAffichageDonneeGroupe) FicheAffichageDonneeGroupe->Cacher();
   if (DonneeGroupe.ModeCourant != 0) DonneeGroupe.ModeMemorise = DonneeGroupe.ModeCourant;
   ChangerModeGroupe(0, 0);
-  if (f) {
-    f->PanelDonneeGroupe->setParent(f);
-    f->PanelBoutonsDonneeGroupe->setParent(f);
-    DifererLiberation(FicheAffichageDonneeGroupe);
-  }
+  shell::RelacherFicheHote(FicheAffichageDonneeGroupe);
   DonneeGroupe.Ouvert = false;
 }
 
@@ -169,8 +120,8 @@ void QuitterModeGroupe() { ChangerModeGroupe(0, 0); }
 
 void ActualiserModeAffichageGroupe(bool argument) {
   if (!DonneeGroupe.Ouvert) return;
-  const shell::TModeAffichage& m = DonneeGroupe.Modes[DonneeGroupe.ModeCourant];
-  if (m.Rafraichir) m.Rafraichir(argument);
+  shell::RafraichirModeHote(VueHoteGroupe(), argument);
+  // The students' button follows the management by students, which can change meanwhile.
   if (FicheAffichageDonneeGroupe) {
     FicheAffichageDonneeGroupe->Boutons[6]->setVisible(ModeGroupeDisponible(6));
     FicheAffichageDonneeGroupe->PlacerBoutons();
@@ -178,79 +129,20 @@ void ActualiserModeAffichageGroupe(bool argument) {
 }
 
 void DimensionnerDonneeGroupe() {
-  if (!DonneeGroupe.Ouvert) return;
-  shell::ZoneTravail& t = shell::Travail;
-  t.HauteurPanelListe = t.Hauteur - 20;
-  // The host panel first: the mode lays itself out inside it.
-  if (TFicheAffichageDonneeGroupe* f = FicheAffichageDonneeGroupe)
-    f->PanelDonneeGroupe->setGeometry(0, 30, std::max(t.Largeur, 1), std::max(t.Hauteur - 30, 1));
-  const shell::TModeAffichage& m = DonneeGroupe.Modes[DonneeGroupe.ModeCourant];
-  if (m.Dimensionner) m.Dimensionner();
-  const int32_t reste = t.Largeur - t.LargeurPanelListe;
-  t.LargeurReste = reste > 10 ? reste - 10 : reste;
-  t.LargeurGrille = reste > 10 ? t.LargeurReste : 0;
-  t.HauteurGrille = t.HauteurReste;
-  if (TFicheAffichageDonneeGroupe* f = FicheAffichageDonneeGroupe) {
-    f->PlacerBoutons();
-    f->PanelBoutonsDonneeGroupe->move(t.Largeur - f->PanelBoutonsDonneeGroupe->width() - 5, 0);
-  }
-  const auto dimensionner = shell::ZoneDonnees.Emplacements[shell::kGenreRegroupements].Descripteur.Dimensionner;
-  if (dimensionner) dimensionner();
+  if (DonneeGroupe.Ouvert) shell::DimensionnerHote(VueHoteGroupe(), 20, shell::PlacePanelHote::ToutLeLarge);
 }
 
-TFicheAffichageDonneeGroupe::TFicheAffichageDonneeGroupe() {
-  setObjectName(QStringLiteral("FicheAffichageDonneeGroupe"));
-  PanelDonneeGroupe = new QWidget(this);
-  PanelDonneeGroupe->setObjectName(QStringLiteral("PanelDonneeGroupe"));
-  PanelBoutonsDonneeGroupe = new QWidget(this);
-  PanelBoutonsDonneeGroupe->setObjectName(QStringLiteral("PanelBoutonsDonneeGroupe"));
-  PanelBoutonsDonneeGroupe->setFixedHeight(kTailleBoutonGroupe + 1);
-  PanelDonneeGroupe->hide();
-  PanelBoutonsDonneeGroupe->hide();
-  for (int mode = 1; mode < kNombreModesGroupe; ++mode) {
-    const BoutonModeGroupe& b = kBoutonsGroupe[static_cast<size_t>(mode)];
-    auto* bouton = new QToolButton(PanelBoutonsDonneeGroupe);
-    bouton->setObjectName(QString::fromLatin1(b.Nom));
-    bouton->setProperty("Tag", mode);
-    bouton->setCheckable(true);
-    bouton->setAutoRaise(true);
-    bouton->setFixedSize(kTailleBoutonGroupe, kTailleBoutonGroupe);
-    bouton->setIcon(QIcon(QPixmap::fromImage(shell::ImageModeAffichage(b.Image))));
-    bouton->setToolTip(platform::VersQString(TraduireCle(b.Cle)));
-    connect(bouton, &QToolButton::clicked, this, [this, bouton] { BtnAfficherClick(bouton); });
-    bouton->setVisible(ModeGroupeDisponible(static_cast<uint8_t>(mode)));
-    Boutons[static_cast<size_t>(mode)] = bouton;
-  }
+TFicheAffichageDonneeGroupe::TFicheAffichageDonneeGroupe()
+    : TFicheHoteModes("FicheAffichageDonneeGroupe", "PanelDonneeGroupe", "PanelBoutonsDonneeGroupe", kBoutonsGroupe,
+                      DonneeGroupe.ModeCourant),
+      PanelDonneeGroupe(PanelDonnee),
+      PanelBoutonsDonneeGroupe(PanelBoutons) {
+  for (int mode = 1; mode < kNombreModesGroupe; ++mode)
+    Boutons[static_cast<size_t>(mode)]->setVisible(ModeGroupeDisponible(static_cast<uint8_t>(mode)));
   PlacerBoutons();
 }
 
-void TFicheAffichageDonneeGroupe::PlacerBoutons() {
-  // From left 3, each next one 6 pixels right of the previous one's right edge; the panel 6 wider.
-  int droite = -3;
-  for (int mode = 1; mode < kNombreModesGroupe; ++mode) {
-    QToolButton* b = Boutons[static_cast<size_t>(mode)];
-    if (b->isHidden()) continue;
-    b->move(droite + 6, 0);
-    droite = b->x() + b->width();
-  }
-  PanelBoutonsDonneeGroupe->setFixedWidth(std::max(droite + 6, 1));
-}
-
-void TFicheAffichageDonneeGroupe::FixerBoutonsEnfonces() {
-  for (int mode = 1; mode < kNombreModesGroupe; ++mode)
-    Boutons[static_cast<size_t>(mode)]->setChecked(mode == DonneeGroupe.ModeCourant);
-}
-
-void TFicheAffichageDonneeGroupe::BtnAfficherClick(QToolButton* bouton) {
-  shell::MemoriserVueRetour();
-  if (controls::TerminerSaisieSurPlace(true)) {
-    bouton->setChecked(false);
-    FixerBoutonsEnfonces();
-    return;
-  }
-  bouton->setChecked(true);
-  ChoisirModeAffichageGroupe(static_cast<uint8_t>(bouton->property("Tag").toInt()));
-}
+void TFicheAffichageDonneeGroupe::ChoisirMode(uint8_t mode) { ChoisirModeAffichageGroupe(mode); }
 
 shell::HotePageDonnees HoteGroupes() {
   shell::HotePageDonnees hote;

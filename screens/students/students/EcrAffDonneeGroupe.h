@@ -9,12 +9,12 @@
 // The first showing is the availability grid (mode 2). A mode whose view is not given keeps its
 // button hidden and is never shown (the host falls back to the list).
 
-#include <QToolButton>
 #include <QWidget>
 #include <array>
 #include <cstdint>
 
 #include "foundation/Crochet.h"
+#include "shell/HoteModes.h"
 #include "shell/ModesAffichage.h"
 
 namespace velcor::ecrans {
@@ -48,15 +48,14 @@ void ActualiserModeAffichageGroupe(bool argument);
 void DimensionnerDonneeGroupe();
 void QuitterModeGroupe();
 
-class TFicheAffichageDonneeGroupe : public QWidget {
+class TFicheAffichageDonneeGroupe : public shell::TFicheHoteModes {
  public:
   TFicheAffichageDonneeGroupe();
   QWidget* PanelDonneeGroupe;
   QWidget* PanelBoutonsDonneeGroupe;
-  std::array<QToolButton*, kNombreModesGroupe> Boutons{};
-  void PlacerBoutons();
-  void FixerBoutonsEnfonces();
-  void BtnAfficherClick(QToolButton* bouton);
+
+ protected:
+  void ChoisirMode(uint8_t mode) override;
 };
 
 inline TFicheAffichageDonneeGroupe* FicheAffichageDonneeGroupe = nullptr;
