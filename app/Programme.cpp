@@ -345,7 +345,10 @@ void BrancherProgramme() {
     mode.Afficher = [](QWidget* parent, int32_t) { AfficherDonneeGrilleOrz(parent); };
     mode.Masquer = &MasquerDonneeGrilleOrz;
     mode.Rafraichir = [](bool) { RafraichirDonneeGrilleOrz(); };
-    mode.Dimensionner = [] { shell::Travail.LargeurGrille = shell::Travail.ClasseLargeur <= 1 ? 400 : 540; };
+    mode.Dimensionner = [] {
+      shell::Travail.LargeurGrille = shell::Travail.ClasseLargeur <= 1 ? 400 : 540;
+      DimensionnerDonneeGrilleOrz();
+    };
     return mode;
   };
   ecrans::VuesCours[0] = vueDisponibilites;

@@ -513,5 +513,12 @@ void RafraichirDonneeGrilleOrz() {
   if (ficheDisponibilites != nullptr) ficheDisponibilites->RafraichirDonneeGrilleOrz();
 }
 
+void DimensionnerDonneeGrilleOrz() {
+  if (ficheDisponibilites == nullptr || ficheDisponibilites->parentWidget() == nullptr) return;
+  // A grid in a layout follows its host by itself.
+  if (ficheDisponibilites->parentWidget()->layout() != nullptr) return;
+  ficheDisponibilites->setGeometry(ficheDisponibilites->parentWidget()->rect());
+}
+
 bool DonneeGrilleOrzAffichee() { return ficheDisponibilites != nullptr; }
 TFicheAffichageDonneeGrilleOrz* FicheDonneeGrilleOrz() { return ficheDisponibilites; }

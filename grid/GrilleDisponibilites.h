@@ -124,5 +124,7 @@ class TFicheAffichageDonneeGrilleOrz : public QWidget {
 void AfficherDonneeGrilleOrz(QWidget* hote);
 void MasquerDonneeGrilleOrz();
 void RafraichirDonneeGrilleOrz();
+// The shown grid over the whole of its host panel, after the page has laid the panel out.
+void DimensionnerDonneeGrilleOrz();
 bool DonneeGrilleOrzAffichee();
 TFicheAffichageDonneeGrilleOrz* FicheDonneeGrilleOrz();

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QRect>
 #include <QToolButton>
 #include <QWidget>
 
 #include "courses/PeriodeTravail.h"
 #include "foundation/Domaine.h"
+#include "grid/GrilleDisponibilites.h"
 #include "network/users/DroitsUtilisateur.h"
 #include "screens/resources/EcrAffDonneeProfesseur.h"
 #include "shell/ModesAffichage.h"
@@ -91,6 +93,10 @@ TEST_F(HoteEnseignantsProgramme, TheFirstOpeningShowsTheGridAndTheModeLeftIsShow
     x = b->x() + b->width();
   }
   EXPECT_EQ(f->PanelBoutonsDonneeProfesseur->width(), x + 3);
+  // The grid shown at the opening covers the page's panel once the page is laid out.
+  ASSERT_NE(FicheDonneeGrilleOrz(), nullptr);
+  EXPECT_EQ(FicheDonneeGrilleOrz()->geometry(), f->PanelDonneeProfesseur->rect());
+  EXPECT_EQ(f->PanelDonneeProfesseur->geometry(), QRect(0, 30, 1000, 570));
   Capturer(*page_, "hote_enseignants_grille");
 
   // A click on the occupancy button shows it; closing the page remembers it, reopening shows it.

@@ -72,7 +72,10 @@ void InitialiserModesGroupe() {
   grille.Afficher = [](QWidget* parent, int32_t) { AfficherDonneeGrilleOrz(parent); };
   grille.Masquer = &MasquerDonneeGrilleOrz;
   grille.Rafraichir = [](bool) { RafraichirDonneeGrilleOrz(); };
-  grille.Dimensionner = [] { shell::Travail.LargeurGrille = shell::Travail.ClasseLargeur <= 1 ? 400 : 540; };
+  grille.Dimensionner = [] {
+    shell::Travail.LargeurGrille = shell::Travail.ClasseLargeur <= 1 ? 400 : 540;
+    DimensionnerDonneeGrilleOrz();
+  };
   shell::TModeAffichage zoom;
   zoom.Afficher = [](QWidget* parent, int32_t) { AfficherGrilleZoom(parent); };
   zoom.Masquer = &MasquerGrilleZoom;
