@@ -18,6 +18,7 @@
 #include "screens/admin/BrancherClient.h"
 #include "screens/courses/EcrAffDonneeCours.h"
 #include "screens/resources/EcrSalleTauxOccupation.h"
+#include "screens/students/students/AppartenancesEleves.h"
 #include "shell/CommandesMenus.h"
 #include "shell/ListeCourante.h"
 #include "shell/ModesAffichage.h"
@@ -94,6 +95,9 @@ void InstallerCommandes() {
               return shell::ZoneDonnees.GenreCourant == shell::kGenreDiplomes &&
                      static_cast<bool>(ExtractionRessources.LignesSelectionnees);
             });
+  // "Modifier la classe..." on the students page: the selected students' classes, parts and options.
+  Installer("CmdModifierClasseClick", [](int32_t) { ecrans::EditerAppartenancesSelection(); },
+            [](int32_t) { return shell::ZoneDonnees.GenreCourant == shell::kGenreEleves; });
   Installer("CmdEffacerlesidentifiantsClick", [](int32_t) { CmdEffacerlesidentifiantsClick(); });
   // Tag 1 is the weekly follow-up's item, served by the follow-up itself.
   Installer("CmdAffecterUnApportClick", &CmdAffecterUnApportClick, [](int32_t tag) {

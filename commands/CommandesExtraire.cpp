@@ -7,6 +7,7 @@
 #include "courses/ExtractionRessources.h"
 #include "grid/GrillesAffichees.h"
 #include "screens/courses/SupAffCours.h"
+#include "screens/students/students/FiltresEleves.h"
 #include "shell/EntreesEtatMenus.h"
 #include "shell/ModesAffichage.h"
 
@@ -57,17 +58,20 @@ void ExtraireRessourcesListe(int32_t tag) {
 
 bool ExtrairePresent() {
   const TypeGenreDonnees k = ZoneDonnees.GenreCourant;
-  return k == kGenreCours || EstListeRessourcesExtraire(k);
+  return k == kGenreCours || k == kGenreEleves || EstListeRessourcesExtraire(k);
 }
 
 void CmdExtraireClick(int32_t tag) {
   if (GardeSaisie()) return;
   if (ZoneDonnees.OngletCourant != 1) return;
-  // The plannings', the services view's and the subjects', modules', curricula's and students'
-  // extractions belong to pages not built: their items are not offered there.
+  // The plannings', the services view's and the subjects', modules' and curricula's extractions
+  // belong to pages not built: their items are not offered there.
   const TypeGenreDonnees k = ZoneDonnees.GenreCourant;
   if (k == kGenreCours) ExtraireCoursListe(tag);
-  else if (EstListeRessourcesExtraire(k)) ExtraireRessourcesListe(tag);
+  else if (k == kGenreEleves) {
+    // The students' list keeps all, the selection only, or all but the selection.
+    if (tag >= 0 && tag <= 2) ecrans::AppliquerExtractionEleves(tag);
+  } else if (EstListeRessourcesExtraire(k)) ExtraireRessourcesListe(tag);
 }
 
 bool CoursDeSelectionPresent() { return EstListeRessourcesExtraire(ZoneDonnees.GenreCourant); }

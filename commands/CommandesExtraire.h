@@ -1,6 +1,7 @@
 #pragma once
 // The Extraire menu's commands on the current page: the extraction of courses on the course page
-// (from the selection), of resources on the resource lists (from their selected rows), the courses
+// (from the selection), of resources on the resource lists (from their selected rows), of students
+// on the student list (from its selection), the courses
 // of the selected rows, the resources of the selected courses; each command tells whether the page
 // it works on is built, so that its item stays disabled elsewhere.
 

@@ -1,6 +1,10 @@
 #include "screens/students/students/FicheListeEleves.h"
 
 #include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolTip>
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -24,6 +28,7 @@
 #include "platform/core/CalendrierFrancais.h"
 #include "platform/core/TexteQt.h"
 #include "platform/ui/Canevas.h"
+#include "screens/resources/EcrProprio.h"
 #include "screens/resources/EditionListes.h"
 #include "screens/resources/ParametresListes.h"
 #include "screens/resources/TrisListes.h"
@@ -33,6 +38,7 @@
 #include "screens/students/students/FiltresEleves.h"
 #include "shell/FicheGlobales.h"
 #include "shell/ModesAffichage.h"
+#include "shell/VisibiliteDonnees.h"
 
 namespace velcor::ecrans {
 
@@ -80,6 +86,27 @@ bool LireDateListeEleves(const std::string& texte, double& date) {
 }
 
 double AujourdhuiListeEleves() { return DateDuJour ? static_cast<double>(static_cast<int64_t>(DateDuJour())) : 0; }
+
+// The visibility column's picture: an open eye for a student the user sees, a closed one otherwise.
+void DessinerOeilListeEleves(QPainter& p, const QRect& r, bool ouvert, const QColor& couleur) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setPen(QPen(couleur, 1.2));
+  const QPoint c = r.center();
+  if (ouvert) {
+    QPainterPath oeil;
+    oeil.moveTo(c.x() - 7, c.y());
+    oeil.quadTo(c.x(), c.y() - 7, c.x() + 7, c.y());
+    oeil.quadTo(c.x(), c.y() + 7, c.x() - 7, c.y());
+    p.drawPath(oeil);
+    p.setBrush(couleur);
+    p.drawEllipse(c, 2, 2);
+  } else {
+    p.drawLine(c.x() - 7, c.y(), c.x() + 7, c.y());
+    for (int dx : {-5, 0, 5}) p.drawLine(c.x() + dx, c.y(), c.x() + dx + (dx > 0 ? 1 : dx < 0 ? -1 : 0), c.y() + 3);
+  }
+  p.restore();
+}
 
 }  // namespace
 
@@ -166,7 +193,85 @@ TFicheListeEleves::TFicheListeEleves()
     offset.X = 0;
     offset.Y = suivante > 0 ? suivante - ligne : liste->RowCount();
   };
+  // Moved or resized columns are kept in the column catalogue for the next showing.
+  l->SurTailleColonneChangee = [this](controls::TOrzSortedStringList*, int numero) { GarderLargeurColonne(numero); };
+  l->OnColumnMoved = [this](controls::TOrzSortedStringList*, int, int) { GarderOrdreColonnes(); };
+  vueListe_ = ListeEleves->Liste->viewport();
+  vueListe_->installEventFilter(this);
   DefinirColonnesEleves();
+}
+
+std::string TFicheListeEleves::TexteCellule(int col, int row) const {
+  if (TableEleves == nullptr || row < ListeEleves->FixedRows()) return {};
+  const int32_t numero = NumeroColonneEleve(ListeEleves->NomColonneAffichee(col + 1));
+  if (numero <= 0 || numero == 11) return {};
+  XiSauverPosition(TableEleves);
+  const std::string texte = Positionner(row) ? TexteColonneEleve(numero) : std::string();
+  XiRestaurerPosition(TableEleves);
+  return texte;
+}
+
+void TFicheListeEleves::GarderLargeurColonne(int numero) {
+  if (appliquant_ || TableCatalogueColonnes == nullptr) return;
+  const std::string id = ListeEleves->NomColonne(numero);
+  colonnes::SauverPositionColonnes();
+  if (colonnes::ChercherColonne(colonnes::GenreListeEleves, id)) {
+    TableCatalogueColonnes->Largeurs[std::clamp(shell::Travail.EmplacementColonne, 0, 6)] = ListeEleves->LargeurColonne(numero);
+    colonnes::EcrireColonneCourante();
+  }
+  colonnes::RestaurerPositionColonnes();
+}
+
+void TFicheListeEleves::GarderOrdreColonnes() {
+  if (appliquant_ || TableCatalogueColonnes == nullptr) return;
+  std::vector<std::string> ordre;
+  for (int rang = 1; rang <= ListeEleves->NombreColonnes(); ++rang)
+    ordre.push_back(ListeEleves->Liste->NomColonne(ListeEleves->Liste->NumeroColonneAuRang(rang)));
+  // A catalogue built afresh has no positions yet: they are numbered before the new order is given.
+  colonnes::RenumeroterColonnesGenre(colonnes::GenreListeEleves);
+  colonnes::OrdonnerColonnesSelonListe(colonnes::GenreListeEleves, ordre);
+}
+
+void TFicheListeEleves::MontrerBulle(QPoint point, QPoint global) {
+  // A cut cell shows its whole text as a hint.
+  const controls::TListCoord c = ListeEleves->Liste->CelluleSousSouris(point.x(), point.y());
+  const std::string texte = c.X >= 0 ? TexteCellule(c.X, c.Y) : std::string();
+  const int largeur = texte.empty() ? 0 : QFontMetrics(ListeEleves->Liste->font()).horizontalAdvance(platform::VersQString(texte));
+  if (texte.empty() || largeur <= ListeEleves->Liste->GetColWidths(c.X) - 4) {
+    QToolTip::hideText();
+    Bulle.clear();
+  } else {
+    Bulle = texte;
+    QToolTip::showText(global, platform::VersQString(texte), ListeEleves->Liste->viewport());
+  }
+}
+
+bool TFicheListeEleves::OuvrirMenuFamilles(QPoint point) {
+  // The family column's title opens the students' family menu under it.
+  const controls::TListCoord c = ListeEleves->Liste->CelluleSousSouris(point.x(), point.y());
+  if (c.Y != 0 || c.X < 0 || ListeEleves->NomColonneAffichee(c.X + 1) != "ColEleveFamille" || shell::FicheGlobales == nullptr)
+    return false;
+  const platform::TRect r = ListeEleves->Liste->RectangleCellule(c.X, 0);
+  const bool bulles = ListeEleves->Liste->ShowHint;
+  ListeEleves->Liste->ShowHint = false;
+  shell::FicheGlobales->AfficherMenuFamilles(kFamilleEleves, true,
+                                             ListeEleves->Liste->viewport()->mapToGlobal(QPoint(r.Left, r.Bottom)));
+  ListeEleves->Liste->ShowHint = bulles;
+  ListeEleves->Liste->viewport()->update();
+  return true;
+}
+
+bool TFicheListeEleves::eventFilter(QObject* objet, QEvent* e) {
+  if (objet == vueListe_) {
+    if (e->type() == QEvent::MouseMove) {
+      const auto* souris = static_cast<QMouseEvent*>(e);
+      MontrerBulle(souris->position().toPoint(), souris->globalPosition().toPoint());
+    } else if (e->type() == QEvent::MouseButtonRelease) {
+      const auto* souris = static_cast<QMouseEvent*>(e);
+      if (souris->button() == Qt::LeftButton) OuvrirMenuFamilles(souris->position().toPoint());
+    }
+  }
+  return QWidget::eventFilter(objet, e);
 }
 
 bool TFicheListeEleves::Positionner(int row) const {
@@ -223,18 +328,26 @@ void TFicheListeEleves::DefinirColonnesEleves() {
       if (TableEleves == nullptr) return;
       XiSauverPosition(TableEleves);
       std::string texte;
-      bool rouge = false, italique = false;
+      bool rouge = false, italique = false, oeil = false;
       if (Positionner(row)) {
         texte = TexteColonneEleve(numero);
         if (numero == kColEleveNom && EleveCourantSansClasse()) {
           rouge = true;
           italique = NombrePartiesEleveCourant() == 0 && NombreOptionsEleveCourant() == 0;
         }
-        if (numero == 11) texte = TableEleves->Visible != 0 ? "o" : "";
+        if (numero == 11) {
+          texte.clear();
+          oeil = shell::EleveCourantVisible() != 0;
+        }
       }
       XiRestaurerPosition(TableEleves);
       cv.Brush.Couleur = choisie ? platform::clHighlight : platform::clWindow;
       cv.FillRect(r);
+      if (numero == 11) {
+        DessinerOeilListeEleves(*liste->Canvas(), QRect(r.Left, r.Top, r.Largeur(), r.Hauteur()), oeil,
+                                platform::VersQColor(choisie ? platform::clHighlightText : platform::clBlack));
+        return;
+      }
       cv.Font.Couleur = choisie ? platform::clHighlightText : rouge ? platform::clRed : platform::clBlack;
       cv.Font.Italique = italique;
       controls::DessinerTexteCellule(cv, r, numero == 13 ? 3 : 2, 2, texte, platform::DT_SINGLELINE | platform::DT_LEFT);
@@ -271,9 +384,29 @@ void TFicheListeEleves::DefinirColonnesEleves() {
               InformerListeEleves(TexteListeEleves("SupAffEleveDejaDansListe"));
               return;
             }
-            ReinitialiserEleveEnSaisie();
+            // The new student is listed at once; his sex, the creation's last step, comes next.
+            RafraichirListeEleves(false);
+            continuer = suite;
+            if (!suite) {
+              ReinitialiserEleveEnSaisie();
+              RafraichirListeEleves(true);
+            }
+          } else if (numero == 4) {
+            if (EleveCreeEnSaisie() == 0) return;
+            std::string texte = "M";
+            bool suite = false;
+            uint8_t sexe = 0;
+            bool lu = false;
+            while (!lu && Ecran.SaisirCellule && Ecran.SaisirCellule(ListeEleves->Liste, col, row, 1, false, true, texte, suite)) {
+              lu = LireSexeSaisi(texte, sexe);
+              if (!lu) {
+                BipListeEleves();
+                InformerListeEleves(texte + " " + TexteListeEleves("SupAffEleveNEstPasValide"));
+              }
+            }
+            // Left without a valid sex, the student keeps the default one; the creation ends.
+            if (!lu || !FixerSexeEleveCree(sexe)) ReinitialiserEleveEnSaisie();
             RafraichirListeEleves(true);
-            continuer = false;
           }
           return;
         }
@@ -360,6 +493,26 @@ void TFicheListeEleves::DefinirColonnesEleves() {
             }
             continuer = true;
             return;
+          case kColEleveProprietaire: {
+            if (ConsultationListeEleves()) return;
+            const platform::TRect r = ListeEleves->Liste->RectangleCellule(col, row);
+            TFicheProprio fiche(kProprioEleves);
+            fiche.move(ListeEleves->Liste->viewport()->mapToGlobal(QPoint(r.Right, r.Top)));
+            continuer = fiche.exec() == controls::mrOk;
+            RafraichirListeEleves(false);
+            return;
+          }
+          case 11: {
+            // The user's own view of the student: kept locally, no command.
+            EnsembleCardinaux seul;
+            EnsembleInitialiser(seul);
+            EnsembleAjouter(eleve, seul);
+            shell::FixerVisibiliteSelection(shell::ElementsVisibles::Eleves, seul, shell::EleveCourantVisible() != 0 ? 0 : 1);
+            EnsembleLiberer(seul);
+            if (shell::FicheGlobales != nullptr) shell::FicheGlobales->MarquerBaseModifiee();
+            shell::AppliquerVisibiliteRessources();
+            return;
+          }
           default:
             return;
         }
@@ -367,7 +520,7 @@ void TFicheListeEleves::DefinirColonnesEleves() {
     l->AjouterColonne(id, c.Largeur, titre, creationDessin, cellule, activation, c.Info ? TexteListeEleves(c.Info) : std::string());
   }
   int etape = 0;
-  for (int32_t numero : {kColEleveNom, kColElevePrenom, kColEleveNaissance}) l->FixerOrdreSaisie(l->NumeroColonne(kColonnesEleves[numero]), ++etape);
+  for (int32_t numero : {kColEleveNom, kColElevePrenom, kColEleveNaissance, 4}) l->FixerOrdreSaisie(l->NumeroColonne(kColonnesEleves[numero]), ++etape);
   if (creation) {
     if (l->RowCount() < 2) l->SetRowCount(2);
     l->SetFixedRows(2);
@@ -381,6 +534,7 @@ void TFicheListeEleves::DefinirColonnesEleves() {
 void TFicheListeEleves::DisposerColonnesEleves() {
   controls::TOrzSortedStringList* l = ListeEleves;
   if (TableCatalogueColonnes != nullptr) {
+    appliquant_ = true;
     const int32_t emplacement = std::clamp(shell::Travail.EmplacementColonne, 0, 6);
     colonnes::SauverPositionColonnes();
     int position = 0;
@@ -399,6 +553,7 @@ void TFicheListeEleves::DisposerColonnesEleves() {
       l->SetColonneModifiable(id, (d & colonnes::DrapeauColonneModifiable) != 0);
     }
     colonnes::RestaurerPositionColonnes();
+    appliquant_ = false;
   }
   TrierSelonCurseurs();
 }

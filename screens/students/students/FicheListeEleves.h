@@ -7,10 +7,13 @@
 // and how it sorts are TLignesListeEleves and FiltresEleves; this form shows and forwards.
 
 #include <QComboBox>
+#include <QEvent>
+#include <QPoint>
 #include <QLabel>
 #include <QToolButton>
 #include <QWidget>
 #include <cstdint>
+#include <string>
 
 #include "controls/OrzSortedStringList.h"
 #include "foundation/EnsembleCardinaux.h"
@@ -47,11 +50,26 @@ class TFicheListeEleves : public QWidget {
   void AfficherFiltres();
   // The row of the list (data rows from 1) on which a chained entry in the column goes on.
   int32_t LigneSuivanteSaisie(const std::string& colonne, int32_t ligne) const;
+  // The whole text of a data cell (grid column and row); empty elsewhere.
+  std::string TexteCellule(int col, int row) const;
+  // The hint over a point of the list: the cell's whole text when the column cuts it.
+  void MontrerBulle(QPoint point, QPoint global);
+  std::string Bulle;
+  // A click on the family column's title: the students' family menu; false elsewhere.
+  bool OuvrirMenuFamilles(QPoint point);
+  // The catalogue keeps a column's width (its grid number) and the columns' order.
+  void GarderLargeurColonne(int numero);
+  void GarderOrdreColonnes();
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
   void TrierSelonCurseurs();
   bool Positionner(int row) const;
   bool remplissageFiltres_ = false;
+  bool appliquant_ = false;
+  QObject* vueListe_ = nullptr;  // the list's viewport, whose mouse moves and clicks are watched
 };
 
 inline TFicheListeEleves* FicheListeEleves = nullptr;

@@ -22,6 +22,9 @@ TypeEleve EleveEnSaisie{};
 
 namespace {
 
+// The student the creation row made, until its sex is given.
+uint32_t eleveCreeEnSaisie = 0;
+
 std::string NomLignes() { return texte_court::Lire(TableEleves->Nom, 25); }
 std::string PrenomLignes() { return texte_court::Lire(TableEleves->Prenom, 25); }
 
@@ -68,37 +71,52 @@ void TLignesListeEleves::Remplir(bool seulementMarques) {
   for (uint32_t n = 1; n <= haut; ++n) {
     const auto* e = static_cast<const TypeEleve*>(XiEnregistrement(TableEleves, n));
     if (e == nullptr || e->Visible == 0 || (seulementMarques && e->Marque == 0)) continue;
-    LigneListeEleve l;
-    l.Eleve = n;
-    lignes_.push_back(std::move(l));
+    lignes_.push_back(n);
   }
 }
 
 namespace {
 
-// The classes' texts of every student at once, from one pass over the memberships: the names of a
-// student's classes by display rank, then name, joined by ", " (as the classes' column shows them),
-// and the rank of each student's text among the distinct texts (0 for none).
-struct ClassesDesEleves {
-  std::vector<std::string> Textes;
-  std::vector<int32_t> Rangs;
-};
+// A short text field of a record seen in place.
+std::string_view VueTexteCourt(const uint8_t* champ, int32_t maximum) {
+  return {reinterpret_cast<const char*>(champ + 1), std::min<size_t>(champ[0], static_cast<size_t>(maximum))};
+}
 
-ClassesDesEleves TextesClassesLignes(uint32_t haut) {
-  ClassesDesEleves r;
-  r.Textes.resize(static_cast<size_t>(haut) + 1);
-  r.Rangs.assign(static_cast<size_t>(haut) + 1, 0);
-  if (TableRelationsEleves == nullptr || TableRessources == nullptr) return r;
+// The first eight characters of a key made of letters, digits and blanks, as their capitals' codes
+// packed high byte first (0 past the end): two such prefixes compare as ComparerCleListeEleves
+// compares their texts, as long as they differ. kSansPrefixe when a character is of another kind.
+constexpr uint64_t kSansPrefixe = ~uint64_t{0};
+
+uint64_t PrefixeCle(std::string_view t) {
+  uint64_t p = 0;
+  for (size_t i = 0; i < 8; ++i) {
+    unsigned char c = i < t.size() ? static_cast<unsigned char>(t[i]) : 0;
+    if (i < t.size()) {
+      if (c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 'a' + 'A');
+      else if (!(c == ' ' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'))) return kSansPrefixe;
+    }
+    p = (p << 8) | c;
+  }
+  return p;
+}
+
+// The rank of each student's classes' text (by record number; 0 for none) in the list's order,
+// from one pass over the memberships. The text is the names of a student's classes by display rank,
+// then name, joined by ", ", as the classes' column shows them; texts equal without case share a
+// rank, so the sort compares two integers where it would compare two texts.
+std::vector<int32_t> RangsClassesLignes(uint32_t haut) {
+  std::vector<int32_t> rangs(static_cast<size_t>(haut) + 1, 0);
+  if (TableRelationsEleves == nullptr || TableRessources == nullptr) return rangs;
   struct Classe {
     uint32_t Ordre = 0;
     std::string Nom;
     int32_t Texte = -1;  // its distinct text when it is a student's only class
     bool Lue = false;
   };
-  // Classes by record number, a student's first class apart from his others (most have one).
+  // Classes by record number; a student's first class kept apart from his others (most have one).
   std::vector<Classe> classes(static_cast<size_t>(XiPlusHautNumero(TableRessources)) + 1);
-  std::vector<Classe*> premiere(static_cast<size_t>(haut) + 1, nullptr);
-  std::unordered_map<uint32_t, std::vector<Classe*>> autres;
+  std::vector<uint32_t> premiere(static_cast<size_t>(haut) + 1, 0);
+  std::unordered_map<uint32_t, std::vector<uint32_t>> autres;
   const uint32_t hautRelations = XiPlusHautNumero(TableRelationsEleves);
   for (uint32_t n = 1; n <= hautRelations; ++n) {
     const auto* m = static_cast<const TypeRelationRessourceEleve*>(XiEnregistrement(TableRelationsEleves, n));
@@ -113,27 +131,27 @@ ClassesDesEleves TextesClassesLignes(uint32_t haut) {
         c.Nom = texte_court::Lire(r->Nom, kLongueurNom);
       }
     }
-    if (premiere[m->Eleve] == nullptr) premiere[m->Eleve] = &c;
-    else autres[m->Eleve].push_back(&c);
+    if (premiere[m->Eleve] == 0) premiere[m->Eleve] = m->Ressource;
+    else autres[m->Eleve].push_back(m->Ressource);
   }
   // The distinct texts: a class alone is found by its record, several classes by their joined text.
+  // A student's entry holds his text's number until it becomes its rank.
   std::vector<std::string> distincts{std::string()};
   std::unordered_map<std::string, int32_t> plusieurs;
-  std::vector<int32_t> texteDeEleve(static_cast<size_t>(haut) + 1, 0);
   for (uint32_t e = 1; e <= haut; ++e) {
-    Classe* seule = premiere[e];
-    if (seule == nullptr) continue;
+    if (premiere[e] == 0) continue;
+    Classe& seule = classes[premiere[e]];
     const auto it = autres.find(e);
     if (it == autres.end()) {
-      if (seule->Texte < 0) {
-        seule->Texte = static_cast<int32_t>(distincts.size());
-        distincts.push_back(seule->Nom);
+      if (seule.Texte < 0) {
+        seule.Texte = static_cast<int32_t>(distincts.size());
+        distincts.push_back(seule.Nom);
       }
-      texteDeEleve[e] = seule->Texte;
+      rangs[e] = seule.Texte;
       continue;
     }
-    std::vector<Classe*> v = it->second;
-    v.push_back(seule);
+    std::vector<const Classe*> v{&seule};
+    for (uint32_t r : it->second) v.push_back(&classes[r]);
     std::sort(v.begin(), v.end(), [](const Classe* a, const Classe* b) {
       return std::tie(a->Ordre, a->Nom) < std::tie(b->Ordre, b->Nom);
     });
@@ -144,9 +162,9 @@ ClassesDesEleves TextesClassesLignes(uint32_t haut) {
     }
     auto [trouve, nouveau] = plusieurs.try_emplace(t, static_cast<int32_t>(distincts.size()));
     if (nouveau) distincts.push_back(t);
-    texteDeEleve[e] = trouve->second;
+    rangs[e] = trouve->second;
   }
-  // Ranks of the distinct texts in the list's order (texts equal without case share one).
+  // Ranks of the distinct texts in the list's order.
   std::vector<int32_t> ordre(distincts.size());
   for (size_t i = 0; i < ordre.size(); ++i) ordre[i] = static_cast<int32_t>(i);
   std::sort(ordre.begin(), ordre.end(), [&](int32_t a, int32_t b) {
@@ -160,11 +178,8 @@ ClassesDesEleves TextesClassesLignes(uint32_t haut) {
       ++rang;
     rangDuTexte[static_cast<size_t>(ordre[k])] = rang;
   }
-  for (uint32_t e = 1; e <= haut; ++e) {
-    r.Textes[e] = distincts[static_cast<size_t>(texteDeEleve[e])];
-    r.Rangs[e] = rangDuTexte[static_cast<size_t>(texteDeEleve[e])];
-  }
-  return r;
+  for (uint32_t e = 1; e <= haut; ++e) rangs[e] = rangDuTexte[static_cast<size_t>(rangs[e])];
+  return rangs;
 }
 
 }  // namespace
@@ -176,65 +191,81 @@ void TLignesListeEleves::Trier(int32_t critere1, int32_t critere2, const std::fu
   critere1_ = valable(critere1) ? critere1 : kColEleveNom;
   critere2_ = valable(critere2) ? critere2 : kColElevePrenom;
   if (TableEleves == nullptr || lignes_.empty()) return;
-  // The keys: names and classes read in place; the other columns through their cell text.
+  // The keys of a row: the classes' level as a rank, names seen in the record, any other column's
+  // sort text computed once per row.
   const uint32_t haut = XiPlusHautNumero(TableEleves);
-  ClassesDesEleves classes;
-  if (critere1_ == kColEleveClasse || critere2_ == kColEleveClasse) classes = TextesClassesLignes(haut);
-  const auto cle = [&](int32_t colonne, uint32_t eleve, const TypeEleve& e) {
-    switch (colonne) {
-      case kColEleveNom: return texte_court::Lire(e.Nom, 25);
-      case kColElevePrenom: return texte_court::Lire(e.Prenom, 25);
-      case kColEleveClasse: return classes.Textes[eleve];
-      default: XiAllerA(TableEleves, eleve); return CleTriColonneEleve(colonne);
+  std::vector<int32_t> rangsClasses;
+  if (critere1_ == kColEleveClasse || critere2_ == kColEleveClasse) rangsClasses = RangsClassesLignes(haut);
+  const int32_t criteres[2] = {critere1_, critere2_};
+  std::vector<std::string> textes[2];
+  for (int niveau = 0; niveau < 2; ++niveau) {
+    const int32_t c = criteres[niveau];
+    if (c == kColEleveNom || c == kColElevePrenom || c == kColEleveClasse) continue;
+    textes[niveau].reserve(lignes_.size());
+    XiSauverPosition(TableEleves);
+    for (uint32_t eleve : lignes_) {
+      XiAllerA(TableEleves, eleve);
+      textes[niveau].push_back(CleTriColonneEleve(c));
+    }
+    XiRestaurerPosition(TableEleves);
+  }
+  struct Cle {
+    uint64_t Prefixe[2];
+    int32_t Rang[2];
+    uint32_t Eleve;
+    uint32_t Ligne;
+    const TypeEleve* E;
+  };
+  std::vector<Cle> cles;
+  cles.reserve(lignes_.size());
+  for (size_t i = 0; i < lignes_.size(); ++i) {
+    const uint32_t eleve = lignes_[i];
+    const auto* e = static_cast<const TypeEleve*>(XiEnregistrement(TableEleves, eleve));
+    if (e == nullptr) continue;
+    cles.push_back(Cle{{0, 0}, {0, 0}, eleve, static_cast<uint32_t>(i), e});
+  }
+  const auto texte = [&](int niveau, const Cle& k) -> std::string_view {
+    switch (criteres[niveau]) {
+      case kColEleveNom: return VueTexteCourt(k.E->Nom, 25);
+      case kColElevePrenom: return VueTexteCourt(k.E->Prenom, 25);
+      case kColEleveClasse: return {};
+      default: return textes[niveau][k.Ligne];
     }
   };
-  // The classes' level compares the ranks of the texts (as many as there are distinct sets of
-  // classes): most comparisons of the sort are then of two integers.
-  const bool rangsClasses = critere1_ == kColEleveClasse;
+  // Most comparisons then end on two integers: the classes' ranks, the texts' prefixes.
+  for (Cle& k : cles)
+    for (int niveau = 0; niveau < 2; ++niveau) {
+      if (criteres[niveau] == kColEleveClasse) k.Rang[niveau] = rangsClasses[k.Eleve];
+      else k.Prefixe[niveau] = PrefixeCle(texte(niveau, k));
+    }
+  // Surname and first names break ties, unless they are the two levels already.
   const bool parNoms = critere1_ == kColEleveNom && critere2_ == kColElevePrenom;
-  XiSauverPosition(TableEleves);
-  for (LigneListeEleve& l : lignes_) {
-    const auto* e = static_cast<const TypeEleve*>(XiEnregistrement(TableEleves, l.Eleve));
-    if (e == nullptr) continue;
-    if (!rangsClasses) l.Cles[0] = cle(critere1_, l.Eleve, *e);
-    l.Cles[1] = cle(critere2_, l.Eleve, *e);
-    // Surname and first names break ties, unless they are the two levels already.
-    if (!parNoms) l.Cles[2] = texte_court::Lire(e->Nom, 25) + '\x01' + texte_court::Lire(e->Prenom, 25);
-  }
-  XiRestaurerPosition(TableEleves);
-  struct Ordre {
-    int32_t Rang;
-    uint32_t Ligne;
-  };
-  std::vector<Ordre> ordre(lignes_.size());
-  for (size_t i = 0; i < lignes_.size(); ++i)
-    ordre[i] = {rangsClasses ? classes.Rangs[lignes_[i].Eleve] : 0, static_cast<uint32_t>(i)};
-  std::sort(ordre.begin(), ordre.end(), [this](const Ordre& a, const Ordre& b) {
-    if (a.Rang != b.Rang) return a.Rang < b.Rang;
-    const LigneListeEleve& x = lignes_[a.Ligne];
-    const LigneListeEleve& y = lignes_[b.Ligne];
-    for (int i = 0; i < 3; ++i) {
-      const int c = ComparerCleListeEleves(x.Cles[i], y.Cles[i]);
+  std::sort(cles.begin(), cles.end(), [&](const Cle& a, const Cle& b) {
+    for (int niveau = 0; niveau < 2; ++niveau) {
+      if (a.Rang[niveau] != b.Rang[niveau]) return a.Rang[niveau] < b.Rang[niveau];
+      const uint64_t p = a.Prefixe[niveau], q = b.Prefixe[niveau];
+      if (p != q && p != kSansPrefixe && q != kSansPrefixe) return p < q;
+      const int c = ComparerCleListeEleves(texte(niveau, a), texte(niveau, b));
       if (c != 0) return c < 0;
     }
-    return x.Eleve < y.Eleve;
+    if (!parNoms) {
+      int c = ComparerCleListeEleves(VueTexteCourt(a.E->Nom, 25), VueTexteCourt(b.E->Nom, 25));
+      if (c == 0) c = ComparerCleListeEleves(VueTexteCourt(a.E->Prenom, 25), VueTexteCourt(b.E->Prenom, 25));
+      if (c != 0) return c < 0;
+    }
+    return a.Eleve < b.Eleve;
   });
-  std::vector<LigneListeEleve> triees;
-  triees.reserve(lignes_.size());
-  for (const Ordre& o : ordre) {
-    triees.push_back(std::move(lignes_[o.Ligne]));
-    if (rangsClasses) triees.back().Cles[0] = classes.Textes[triees.back().Eleve];
-  }
-  lignes_ = std::move(triees);
+  lignes_.clear();
+  for (const Cle& k : cles) lignes_.push_back(k.Eleve);
 }
 
 uint32_t TLignesListeEleves::EleveDeLigne(int32_t ligne) const {
-  return ligne >= 1 && ligne <= Nombre() ? lignes_[static_cast<size_t>(ligne - 1)].Eleve : 0;
+  return ligne >= 1 && ligne <= Nombre() ? lignes_[static_cast<size_t>(ligne - 1)] : 0;
 }
 
 int32_t TLignesListeEleves::LigneDeEleve(uint32_t eleve) const {
   for (size_t i = 0; i < lignes_.size(); ++i)
-    if (lignes_[i].Eleve == eleve) return static_cast<int32_t>(i + 1);
+    if (lignes_[i] == eleve) return static_cast<int32_t>(i + 1);
   return 0;
 }
 
@@ -285,7 +316,10 @@ std::string TexteTitreListeEleves(int32_t lignes, bool complet) {
   return complet ? LibelleFiltreEleves() + " : " + compte : compte;
 }
 
+uint32_t EleveCreeEnSaisie() { return eleveCreeEnSaisie; }
+
 void ReinitialiserEleveEnSaisie() {
+  eleveCreeEnSaisie = 0;
   EleveEnSaisie = TypeEleve{};
   EleveEnSaisie.Visible = 1;
   EleveEnSaisie.Marque = 1;
@@ -295,10 +329,31 @@ bool CreerEleveEnSaisie() {
   if (!CreerEleve(texte_court::Lire(EleveEnSaisie.Nom, 25), texte_court::Lire(EleveEnSaisie.Prenom, 25),
                   EleveEnSaisie.DateNaissance))
     return false;
+  eleveCreeEnSaisie = XiNumeroCourant(TableEleves);
   MarquerEleve(true);
   AnnulerFiltreEleves(1);
   if (shell::FicheGlobales != nullptr) shell::FicheGlobales->MarquerBaseModifiee();
   return true;
+}
+
+bool LireSexeSaisi(const std::string& texte, uint8_t& sexe) {
+  const size_t debut = texte.find_first_not_of(' ');
+  const size_t fin = texte.find_last_not_of(' ');
+  if (debut == std::string::npos || fin != debut) return false;
+  switch (texte[debut]) {
+    case 'M':
+    case 'm': sexe = 0; return true;
+    case 'F':
+    case 'f': sexe = 1; return true;
+    default: return false;
+  }
+}
+
+bool FixerSexeEleveCree(uint8_t sexe) {
+  const uint32_t eleve = eleveCreeEnSaisie;
+  ReinitialiserEleveEnSaisie();
+  if (eleve == 0 || TableEleves == nullptr || !XiAllerA(TableEleves, eleve)) return false;
+  return TableEleves->Sexe == sexe || ModifierSexeEleve(sexe);
 }
 
 }  // namespace velcor::ecrans

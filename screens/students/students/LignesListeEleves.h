@@ -6,7 +6,8 @@
 //
 // Sort levels: level 1 on the first stored criterion's column when that column is shown, else on
 // the surname; level 2 on the second's, else on the first names; then surname, first names and
-// record number break ties. Criteria are column numbers (ColonnesEleves.h).
+// record number break ties. Criteria are column numbers (ColonnesEleves.h). A row is its student's
+// record number; the keys live only for the sort (names read in the records, classes as ranks).
 
 #include <cstdint>
 #include <functional>
@@ -17,11 +18,6 @@
 #include "data/tables/Eleves.h"
 
 namespace velcor::ecrans {
-
-struct LigneListeEleve {
-  std::string Cles[3];
-  uint32_t Eleve = 0;
-};
 
 class TLignesListeEleves {
  public:
@@ -43,7 +39,7 @@ class TLignesListeEleves {
   int32_t LigneSuivante(int32_t colonne, int32_t ligne) const;
 
  private:
-  std::vector<LigneListeEleve> lignes_;
+  std::vector<uint32_t> lignes_;  // the students, in the list's order
   int32_t critere1_ = 1, critere2_ = 2;
 };
 
@@ -58,11 +54,20 @@ bool ChercherEleveParNom(const std::string& texte);
 // "<caption> : <rows>/<visible students>", or only the counts when `complet` is false.
 std::string TexteTitreListeEleves(int32_t lignes, bool complet);
 
-// The creation row's student, entered field by field; reset to a new student's defaults.
+// The creation row's student, entered field by field; reset to a new student's defaults (which
+// also ends a creation waiting for its sex).
 extern TypeEleve EleveEnSaisie;
 void ReinitialiserEleveEnSaisie();
+// The student the creation row made and whose sex is still to be given; 0 when none.
+uint32_t EleveCreeEnSaisie();
 // Creates the student entered (surname, first names, birth date): marked, the filter cleared for a
 // creation, the base marked modified. False when refused (a duplicate of name and birth date).
 bool CreerEleveEnSaisie();
+// The creation row's last step, the sex: "M" or "m" male (0), "F" or "f" female (1), blanks around
+// dropped; false for any other text.
+bool LireSexeSaisi(const std::string& texte, uint8_t& sexe);
+// Gives the student the last CreerEleveEnSaisie created that sex, then resets the buffer: the
+// creation ends there. False when no creation is under way or the change was refused.
+bool FixerSexeEleveCree(uint8_t sexe);
 
 }  // namespace velcor::ecrans

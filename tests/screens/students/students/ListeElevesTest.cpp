@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenu>
+#include <QTest>
 #include <string>
 #include <vector>
 
+#include "columns/CatalogueColonnes.h"
+#include "columns/TablesColonnes.h"
 #include "controls/VclDialogue.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/base/ToutesTables.h"
@@ -15,6 +19,7 @@
 #include "data/tables/ComposantesGroupes.h"
 #include "data/tables/CommandesRessources.h"
 #include "data/tables/Eleves.h"
+#include "data/tables/Familles.h"
 #include "data/tables/Partitions.h"
 #include "data/tables/RelationsEleves.h"
 #include "data/tables/RelationsRessources.h"
@@ -36,6 +41,10 @@
 #include "screens/students/students/FiltresEleves.h"
 #include "screens/students/students/LignesListeEleves.h"
 #include "shell/ModesAffichage.h"
+#include "screens/resources/EditionListes.h"
+#include "screens/students/ServicesEleves.h"
+#include "shell/FicheGlobales.h"
+#include "shell/VisibiliteDonnees.h"
 #include "tests/controls/Capture.h"
 #include "tests/data/DroitsTousAccordes.h"
 
@@ -48,6 +57,7 @@ class ListeEleves : public ::testing::Test {
     liaison_ = Liaison;
     services_ = ServicesRessources;
     eleves_ = ServicesEleves;
+    ecran_ = Ecran;
     Liaison = {};
     Liaison.MarquerBaseModifiee = [] {};
     test::AccorderDroitsDonnees();
@@ -99,6 +109,7 @@ class ListeEleves : public ::testing::Test {
     Liaison = liaison_;
     ServicesRessources = services_;
     ServicesEleves = eleves_;
+    Ecran = ecran_;
   }
   static uint32_t Ressource(TypeGenreRessource genre, const std::string& nom, uint32_t partition = 0) {
     return CreerRessource(genre, "", nom, "", partition, true) ? XiNumeroCourant(TableRessources) : 0;
@@ -124,9 +135,41 @@ class ListeEleves : public ::testing::Test {
     for (uint32_t e : liste) EnsembleAjouter(e, s);
   }
 
+  // The student list opened in a page of the data area's size.
+  TFicheListeEleves& Ouvrir(QWidget& page) {
+    // The whole width for the list, every column on screen.
+    shell::Travail = shell::ZoneTravail{};
+    shell::Travail.Largeur = 1270;
+    shell::Travail.Hauteur = 560;
+    page.resize(1280, 600);
+    OuvrirListeEleves(&page);
+    page.show();
+    QApplication::processEvents();
+    return *FicheListeEleves;
+  }
+  // The centre of a cell of the list (grid row: 0 titles, 1 creation row, then the students).
+  static QPoint Centre(TFicheListeEleves& f, const char* colonne, int row) {
+    const int col = f.ListeEleves->Liste->PositionAffichage(f.ListeEleves->NumeroColonne(colonne)) - 1;
+    const platform::TRect r = f.ListeEleves->Liste->RectangleCellule(col, row);
+    return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+  }
+  // In-place entries answered from `saisies` in turn, each closed by Enter (the chain goes on).
+  void SaisiesEnFile() {
+    Ecran.Bip = [] {};
+    Ecran.SaisirCellule = [this](controls::TOrzStringList*, int, int, int32_t, bool, bool, std::string& texte, bool& suite) {
+      if (saisies.empty()) return false;
+      texte = saisies.front();
+      saisies.erase(saisies.begin());
+      suite = true;
+      return true;
+    };
+  }
+
   LiaisonServeur liaison_;
   ServicesRessourcesType services_;
   ServicesElevesType eleves_;
+  EcranEdition ecran_;
+  std::vector<std::string> saisies;
   uint32_t a = 0, b = 0, g1 = 0, h1 = 0, latin = 0, groupe = 0;
   std::vector<uint32_t> eleves;
   std::vector<std::string> messages;
@@ -220,6 +263,55 @@ TEST(ComparaisonListeEleves, TheShortcutForPlainTextsKeepsTheLocalesOrder) {
     const int attendu = platform::ComparerTexteSansCasse(a, b);
     EXPECT_EQ(ComparerCleListeEleves(a, b), attendu) << "[" << a << "] [" << b << "]";
     if (ComparerCleListeEleves(a, b) != attendu) break;
+  }
+}
+
+TEST_F(ListeEleves, TheSortKeepsTheLocalesOrderOverPlainAndAccentedNamesOfAnyLength) {
+  // Surnames and first names that share long prefixes, end where others go on, differ past the
+  // eighth character, or carry accents, hyphens and apostrophes; some students in two classes.
+  const std::string alphabet = std::string("abzAZ09  ") + "\xE9\xC9-'";
+  uint32_t graine = 777;
+  const auto suivant = [&] { return graine = graine * 1103515245u + 12345u; };
+  for (int n = 0; n < 300; ++n) {
+    std::string nom = n % 3 == 0 ? "DUPONTEL" : n % 3 == 1 ? "DUPONT" : "";
+    for (uint32_t i = suivant() % 5; i > 0; --i) nom += alphabet[suivant() % alphabet.size()];
+    std::string prenom = n % 2 ? "Jean-Marc" : "Jean";
+    for (uint32_t i = suivant() % 3; i > 0; --i) prenom += alphabet[suivant() % alphabet.size()];
+    if (!CreerEleve(nom.empty() ? "X" : nom, prenom, 0)) continue;
+    const uint32_t e = XiNumeroCourant(TableEleves);
+    if (n % 4 != 0) ASSERT_TRUE(AjouterEleveARessourceUnique(e, n % 4 == 1 ? a : b));
+    if (n % 8 == 3) ASSERT_TRUE(AjouterEleveARessourceUnique(e, a));
+  }
+  const auto noms = [](uint32_t e) {
+    XiAllerA(TableEleves, e);
+    return std::pair(texte_court::Lire(TableEleves->Nom, 25), texte_court::Lire(TableEleves->Prenom, 25));
+  };
+  const auto classes = [](uint32_t e) {
+    XiAllerA(TableEleves, e);
+    return ListeClassesEleveCourant();
+  };
+  for (const auto& [c1, c2] : {std::pair(kColEleveNom, kColElevePrenom), std::pair(kColEleveClasse, kColEleveNom),
+                               std::pair(kColElevePrenom, kColEleveNom)}) {
+    TLignesListeEleves l;
+    l.Remplir(true);
+    l.Trier(c1, c2);
+    for (int32_t n = 1; n < l.Nombre(); ++n) {
+      const uint32_t x = l.EleveDeLigne(n), y = l.EleveDeLigne(n + 1);
+      const auto [nx, px] = noms(x);
+      const auto [ny, py] = noms(y);
+      int c = 0;
+      if (c1 == kColEleveClasse) c = platform::ComparerTexteSansCasse(classes(x), classes(y));
+      const std::string& ax = c1 == kColElevePrenom ? px : nx;
+      const std::string& ay = c1 == kColElevePrenom ? py : ny;
+      const std::string& bx = c1 == kColElevePrenom ? nx : c1 == kColEleveNom ? px : nx;
+      const std::string& by = c1 == kColElevePrenom ? ny : c1 == kColEleveNom ? py : ny;
+      if (c == 0 && c1 != kColEleveClasse) c = platform::ComparerTexteSansCasse(ax, ay);
+      if (c == 0) c = platform::ComparerTexteSansCasse(bx, by);
+      if (c == 0 && c1 == kColEleveClasse) c = platform::ComparerTexteSansCasse(px, py);
+      EXPECT_LE(c, 0) << "criteria " << c1 << "," << c2 << " row " << n << ": [" << nx << " " << px << "] before [" << ny
+                      << " " << py << "]";
+      if (c > 0) break;
+    }
   }
 }
 
@@ -334,6 +426,98 @@ TEST_F(ListeEleves, TheGroupWindowTradesModeCodesAndHidesTheStudentsWithoutTheir
   EXPECT_EQ(f.Boutons[2]->x(), 3);
   EXPECT_EQ(f.Boutons[3]->x(), 3 + 25 + 6);
   DonneeGroupe = EtatDonneeGroupe{};
+}
+
+TEST(SaisieSexeEleve, OnlyOneLetterMOrFOfEitherCaseGivesASex) {
+  const struct {
+    const char* texte;
+    bool lu;
+    uint8_t sexe;
+  } cas[] = {{"M", true, 0}, {"m", true, 0}, {"F", true, 1}, {" f ", true, 1}, {"x", false, 0}, {"", false, 0}, {"MF", false, 0}};
+  for (const auto& c : cas) {
+    uint8_t sexe = 9;
+    EXPECT_EQ(LireSexeSaisi(c.texte, sexe), c.lu) << "[" << c.texte << "]";
+    if (c.lu) EXPECT_EQ(sexe, c.sexe) << "[" << c.texte << "]";
+  }
+  EXPECT_FALSE(FixerSexeEleveCree(1)) << "no creation under way";
+}
+
+TEST_F(ListeEleves, TheCreationRowEndsOnTheSexAfterTheBirthDateAndRefusesAnyOtherLetter) {
+  SaisiesEnFile();
+  saisies = {"NOUVEAU", "Paul", "", "x", "f"};
+  QWidget page;
+  TFicheListeEleves& f = Ouvrir(page);
+  QTest::mouseClick(f.ListeEleves->Liste->viewport(), Qt::LeftButton, {}, Centre(f, "ColEleveNom", 1));
+  EXPECT_TRUE(saisies.empty()) << "surname, first names, birth date, then the sex twice";
+  EXPECT_EQ(messages, (std::vector<std::string>{"x " + TraduireCle("SupAffEleveNEstPasValide")}));
+  ASSERT_EQ(f.Lignes.Nombre(), 5);
+  uint32_t nouveau = 0;
+  for (int32_t n = 1; n <= f.Lignes.Nombre(); ++n)
+    if (NomEleve(f.Lignes.EleveDeLigne(n)) == "NOUVEAU") nouveau = f.Lignes.EleveDeLigne(n);
+  ASSERT_NE(nouveau, 0u);
+  ASSERT_TRUE(XiAllerA(TableEleves, nouveau));
+  EXPECT_EQ(TableEleves->Sexe, 1) << "female";
+  EXPECT_EQ(EleveCreeEnSaisie(), 0u) << "the creation ended there";
+  EXPECT_EQ(texte_court::Lire(EleveEnSaisie.Nom, 25), "");
+  FermerListeEleves();
+}
+
+TEST_F(ListeEleves, TheVisibilityCellTogglesTheUsersOwnViewOfTheStudent) {
+  // Every student gets his visibility record, as after reading the configuration.
+  shell::CompleterVisibilites(shell::ElementsVisibles::Eleves);
+  QWidget page;
+  TFicheListeEleves& f = Ouvrir(page);
+  f.ListeEleves->AfficherColonne("ColEleveVisible", true);
+  const uint32_t premier = f.Lignes.EleveDeLigne(1);
+  ASSERT_TRUE(XiAllerA(TableEleves, premier));
+  const uint8_t avant = shell::EleveCourantVisible();
+
+  QTest::mouseDClick(f.ListeEleves->Liste->viewport(), Qt::LeftButton, {}, Centre(f, "ColEleveVisible", 2));
+  ASSERT_TRUE(XiAllerA(TableEleves, premier));
+  EXPECT_NE(shell::EleveCourantVisible(), avant);
+  QApplication::processEvents();
+  Capturer(page, "liste_eleves_visibilite");
+  FermerListeEleves();
+}
+
+TEST_F(ListeEleves, ACutCellShowsItsWholeTextAndTheFamilyTitleOpensTheStudentsFamilyMenu) {
+  QWidget page;
+  TFicheListeEleves& f = Ouvrir(page);
+  const int nom = f.ListeEleves->NumeroColonne("ColEleveNom");
+  f.ListeEleves->FixerLargeurColonne(nom, 20);
+  f.MontrerBulle(Centre(f, "ColEleveNom", 2), QPoint(100, 100));
+  EXPECT_EQ(f.Bulle, NomEleve(f.Lignes.EleveDeLigne(1)));
+  f.ListeEleves->FixerLargeurColonne(nom, 200);
+  f.MontrerBulle(Centre(f, "ColEleveNom", 2), QPoint(100, 100));
+  EXPECT_EQ(f.Bulle, "") << "the whole surname fits";
+  f.MontrerBulle(Centre(f, "ColEleveNom", 0), QPoint(100, 100));
+  EXPECT_EQ(f.Bulle, "") << "no cell hint over the titles";
+
+  shell::TFicheGlobales globales;
+  shell::FicheGlobales = &globales;
+  f.ListeEleves->AfficherColonne("ColEleveFamille", true);
+  EXPECT_FALSE(f.OuvrirMenuFamilles(Centre(f, "ColEleveNom", 0)));
+  EXPECT_TRUE(f.OuvrirMenuFamilles(Centre(f, "ColEleveFamille", 0)));
+  EXPECT_EQ(globales.GenreMenuFamilles, kFamilleEleves);
+  globales.PopUpListe->hide();
+  shell::FicheGlobales = nullptr;
+  FermerListeEleves();
+}
+
+TEST_F(ListeEleves, AResizedOrMovedColumnIsKeptInTheCatalogueForTheNextShowing) {
+  ASSERT_NE(TableCatalogueColonnes, nullptr);
+  QWidget page;
+  TFicheListeEleves& f = Ouvrir(page);
+  const int prenom = f.ListeEleves->NumeroColonne("ColElevePrenom");
+  f.ListeEleves->FixerLargeurColonne(prenom, 133);
+  f.GarderLargeurColonne(prenom);
+  f.ListeEleves->DeplacerColonne("ColElevePrenom", 1);
+  f.GarderOrdreColonnes();
+  FermerListeEleves();
+  TFicheListeEleves& g = Ouvrir(page);
+  EXPECT_EQ(g.ListeEleves->LargeurColonne(g.ListeEleves->NumeroColonne("ColElevePrenom")), 133);
+  EXPECT_EQ(g.ListeEleves->NomColonneAffichee(1), "ColElevePrenom");
+  FermerListeEleves();
 }
 
 }  // namespace
