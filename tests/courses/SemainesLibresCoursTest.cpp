@@ -243,4 +243,25 @@ TEST_F(SemainesLibres, UnavailabilitiesAndIncompatibleResources) {
   EXPECT_EQ(XiNumeroCourant(TableRessources), classeB);
 }
 
+// Whether A's courses leave B free, as a membership or a link bringing them together asks: a placed
+// course clashes only where B is busy at its slots on its weeks (another placed course of B, or of
+// B's part for a class), never on an unavailability of B (the other test's) nor beside its slots; an
+// unplaced course clashes only when B is already in it.
+TEST_F(SemainesLibres, ClashesOfPlacedAndUnplacedCourses) {
+  const uint32_t td = Partie(3, "TD1", 6, 3360);
+  CoursA(6, 2, "[1..4]", {1});
+  CoursA(8, 1, "[1..4]", {5});
+  CoursA(7, 1, "[5..6]", {5});
+  Indisponible(5, 6, 7, "[1..4]");
+  EXPECT_TRUE(RessourcesSansConflitDeCours(1, 5)) << "beside its slots, other weeks, an unavailability";
+  EXPECT_FALSE(IndisponibilitesCompatibles(5, 1));
+  CoursA(7, 1, "[3]", {td});
+  EXPECT_FALSE(RessourcesSansConflitDeCours(1, td));
+  EXPECT_FALSE(RessourcesSansConflitDeCours(1, 3)) << "the class through its part";
+  CoursA(0, 1, "[1..4]", {1}, kEtatAPlacer);
+  EXPECT_TRUE(RessourcesSansConflitDeCours(1, 5));
+  CoursA(0, 1, "[1..4]", {1, 5}, kEtatAPlacer);
+  EXPECT_FALSE(RessourcesSansConflitDeCours(1, 5)) << "an unplaced course B is already in";
+}
+
 }  // namespace velcor::test

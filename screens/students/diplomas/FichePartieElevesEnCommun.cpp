@@ -69,7 +69,8 @@ const QColor kOmbre(0xE1, 0xE1, 0xE1);
 
 struct Nommee {
   std::string Texte;
-  QColor Couleur;  // invalid for a class
+  std::string Nom;  // the part's or class's own name
+  QColor Couleur;   // invalid for a class
 };
 
 // " " + partition name + " " + name, after "<class> " for a part, with its partition's colour.
@@ -78,6 +79,7 @@ Nommee NomDePartie(uint32_t r) {
   SauverPositionRessources();
   if (XiAllerA(TableRessources, r)) {
     const std::string nom = texte_court::Lire(TableRessources->Nom, kLongueurNom);
+    n.Nom = nom;
     if (TableRessources->Genre == kGenreClasse) {
       n.Texte = " " + nom;
     } else {
@@ -263,8 +265,12 @@ void TFichePartieElevesEnCommun::RemplirEleves() {
   ListeEleves->setRowCount(static_cast<int>(lignesEleves_.size()));
   if (paire_ < 0) return;
   const LignePaire& p = logique_.Paires()[static_cast<size_t>(paire_)];
+  // The parts' columns are narrow: their own names head them, the whole labels show as hints.
+  const Nommee a = NomDePartie(p.A), b = NomDePartie(p.B);
   ListeEleves->setHorizontalHeaderLabels(
-      {Texte("SupConstEtudiants"), platform::VersQString(NomDePartie(p.A).Texte), platform::VersQString(NomDePartie(p.B).Texte)});
+      {Texte("SupConstEtudiants"), platform::VersQString(a.Nom), platform::VersQString(b.Nom)});
+  ListeEleves->horizontalHeaderItem(1)->setToolTip(platform::VersQString(a.Texte));
+  ListeEleves->horizontalHeaderItem(2)->setToolTip(platform::VersQString(b.Texte));
   const QIcon coche = Image(Dessin::Coche);
   const QIcon membre = Image(Dessin::Membre);
   for (int ligne = 0; ligne < static_cast<int>(lignesEleves_.size()); ++ligne) {

@@ -93,14 +93,19 @@ std::vector<uint32_t> RessourcesDuGenre(TypeGenreRessource genre) {
 std::vector<std::pair<size_t, size_t>> PairesAvecElevesCommuns(
     const std::vector<uint32_t>& ressources, const std::function<const std::vector<uint32_t>&(uint32_t)>& elevesDe,
     const std::function<bool(size_t, size_t)>& garder) {
-  std::unordered_map<uint32_t, std::vector<size_t>> parEleve;
+  // (student, resource index), sorted: each student's resources side by side, by index.
+  std::vector<std::pair<uint32_t, uint32_t>> parEleve;
   for (size_t i = 0; i < ressources.size(); ++i)
-    for (uint32_t e : elevesDe(ressources[i])) parEleve[e].push_back(i);
+    for (uint32_t e : elevesDe(ressources[i])) parEleve.emplace_back(e, static_cast<uint32_t>(i));
+  std::sort(parEleve.begin(), parEleve.end());
   std::vector<std::pair<size_t, size_t>> paires;
-  for (const auto& [eleve, siennes] : parEleve)
-    for (size_t x = 0; x < siennes.size(); ++x)
-      for (size_t y = x + 1; y < siennes.size(); ++y)
-        if (garder(siennes[x], siennes[y])) paires.emplace_back(siennes[x], siennes[y]);
+  for (size_t debut = 0, fin = 0; debut < parEleve.size(); debut = fin) {
+    for (fin = debut + 1; fin < parEleve.size() && parEleve[fin].first == parEleve[debut].first; ++fin) {
+    }
+    for (size_t x = debut; x < fin; ++x)
+      for (size_t y = x + 1; y < fin; ++y)
+        if (garder(parEleve[x].second, parEleve[y].second)) paires.emplace_back(parEleve[x].second, parEleve[y].second);
+  }
   std::sort(paires.begin(), paires.end());
   paires.erase(std::unique(paires.begin(), paires.end()), paires.end());
   return paires;
@@ -174,28 +179,26 @@ void TPartiesElevesEnCommun::LireToutesLesAppartenances() {
   appartenancesLues_ = TableRelationsEleves != nullptr;
   if (!appartenancesLues_) return;
   SauverPositionRelationsEleves();
+  // Record order: one pass, each resource's students gathered, then sorted once each.
   for (bool suite = XiPremier(TableRelationsEleves, 0); suite; suite = XiSuivant(TableRelationsEleves, 0))
     appartenances_[(uint64_t{TableRelationsEleves->Genre} << 32) | TableRelationsEleves->Ressource].push_back(
         TableRelationsEleves->Eleve);
+  for (auto& [cle, eleves] : appartenances_)
+    if (!std::is_sorted(eleves.begin(), eleves.end())) std::sort(eleves.begin(), eleves.end());
   RestaurerPositionRelationsEleves();
 }
 
 const std::vector<uint32_t>& TPartiesElevesEnCommun::ElevesDe(uint32_t ressource) {
+  const uint8_t genre = InfosDe(ressource).Genre;
+  // During a collection every list is already read, sorted, in place.
+  if (appartenancesLues_) {
+    static const std::vector<uint32_t> aucun;
+    const auto lues = appartenances_.find((uint64_t{genre} << 32) | ressource);
+    return lues != appartenances_.end() ? lues->second : aucun;
+  }
   auto it = elevesDe_.find(ressource);
   if (it != elevesDe_.end()) return it->second;
-  const uint8_t genre = InfosDe(ressource).Genre;
-  std::vector<uint32_t> eleves;
-  if (appartenancesLues_) {
-    const auto lues = appartenances_.find((uint64_t{genre} << 32) | ressource);
-    if (lues != appartenances_.end()) {
-      eleves = std::move(lues->second);
-      std::sort(eleves.begin(), eleves.end());
-      eleves.erase(std::unique(eleves.begin(), eleves.end()), eleves.end());
-    }
-  } else {
-    eleves = velcor::ecrans::ElevesDe(ressource, genre);
-  }
-  return elevesDe_.emplace(ressource, std::move(eleves)).first->second;
+  return elevesDe_.emplace(ressource, velcor::ecrans::ElevesDe(ressource, genre)).first->second;
 }
 
 const TPartiesElevesEnCommun::Infos& TPartiesElevesEnCommun::InfosDe(uint32_t ressource) {
@@ -222,7 +225,11 @@ void TPartiesElevesEnCommun::AjouterPaire(uint32_t classe, uint32_t a, uint32_t 
 // made in theirs (those of B only, those of A only, those of both, each by student), straight into
 // place: no row is moved afterwards.
 void TPartiesElevesEnCommun::Ordonner() {
+  uint32_t precedente = ~0u;
   for (const LignePaire& p : attente_) {
+    // The pairs of one class come together: only a change of class can need a heading.
+    if (p.Classe == precedente) continue;
+    precedente = p.Classe;
     if (!entetes_.insert(p.Classe).second) continue;
     LignePaire entete;
     entete.Classe = p.Classe;
@@ -253,13 +260,25 @@ void TPartiesElevesEnCommun::Ordonner() {
     if (!p.Entete()) {
       const std::vector<uint32_t>& a = ElevesDe(p.A);
       const std::vector<uint32_t>& b = ElevesDe(p.B);
-      const auto dans = [](const std::vector<uint32_t>& v, uint32_t e) { return std::binary_search(v.begin(), v.end(), e); };
-      for (uint32_t e : b)
-        if (!dans(a, e)) eleves.push_back({index, 1, e, 1});
-      for (uint32_t e : a)
-        if (!dans(b, e)) eleves.push_back({index, 2, e, 2});
-      for (uint32_t e : a)
-        if (dans(b, e)) eleves.push_back({index, 3, e, 3});
+      // One merge of the two sorted lists: B's own first, then A's own, then both (the rows' key
+      // order), the last two held back until B's own are written.
+      communs_.clear();
+      seulsA_.clear();
+      size_t i = 0, j = 0;
+      while (i < a.size() || j < b.size()) {
+        if (j == b.size() || (i < a.size() && a[i] < b[j])) {
+          seulsA_.push_back(a[i++]);
+        } else if (i == a.size() || b[j] < a[i]) {
+          eleves.push_back({index, 1, b[j], 1});
+          ++j;
+        } else {
+          communs_.push_back(a[i]);
+          ++i;
+          ++j;
+        }
+      }
+      for (uint32_t e : seulsA_) eleves.push_back({index, 2, e, 2});
+      for (uint32_t e : communs_) eleves.push_back({index, 3, e, 3});
     }
     plages.emplace_back(premier, eleves.size());
   }

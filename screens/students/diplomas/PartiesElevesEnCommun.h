@@ -103,6 +103,8 @@ class TPartiesElevesEnCommun {
   std::unordered_map<uint32_t, std::vector<uint32_t>> elevesDe_;
   std::unordered_map<uint64_t, std::vector<uint32_t>> appartenances_;
   bool appartenancesLues_ = false;
+  // The merge's work lists of the student rows, kept from pair to pair.
+  std::vector<uint32_t> communs_, seulsA_;
   std::unordered_map<uint32_t, Infos> infos_;
 };
 
