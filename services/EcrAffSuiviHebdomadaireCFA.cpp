@@ -1,7 +1,10 @@
 #include "services/EcrAffSuiviHebdomadaireCFA.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,6 +20,7 @@
 #include "data/base/ConfigurationUtilisateur.h"
 #include "data/base/ParametresBase.h"
 #include "data/base/ParametresUtilisateur.h"
+#include "data/tables/Calendriers.h"
 #include "data/tables/Ressources.h"
 #include "foundation/Calendrier.h"
 #include "foundation/Times.h"
@@ -103,6 +107,13 @@ TFicheSuiviHebdomadaireCFA::TFicheSuiviHebdomadaireCFA(QWidget* parent) : QWidge
     static_cast<controls::TOrzCustomList*>(l->Liste)->Editable = reseau::ModeAccesCourant == reseau::ModeModification;
   }
   ListeSuiviHebdomadaireCFA->SetOrzOptions(controls::AvecMultiSelec);
+  // The totals scroll with the week list, column for column.
+  ListeSuiviHebdomadaireCFA->OnTopLeftChanged = [this](controls::TOrzSortedStringList* semaines) {
+    const int gauche = semaines->Liste->TopLeft().X;
+    if (ListeTotauxSuiviHebdomadaireCFA->Liste->TopLeft().X != gauche) ListeTotauxSuiviHebdomadaireCFA->SetLeftCol(gauche);
+  };
+  ListeSuiviHebdomadaireCFA->Liste->viewport()->setMouseTracking(true);
+  ListeSuiviHebdomadaireCFA->Liste->viewport()->installEventFilter(this);
   ListeSuiviHebdomadaireCFA->SurSelection = [this](controls::TOrzSortedStringList*) {
     // The selected weeks' total row follows the selection.
     if (OptionsSuiviHebdomadaire() & kSuiviTotalSelection) ListeTotauxSuiviHebdomadaireCFA->Liste->viewport()->update();
@@ -369,6 +380,49 @@ void TFicheSuiviHebdomadaireCFA::OuvrirDetailSuivi(const std::string& categorie,
   if (categorie == "T3") ecrans::OuvrirDetailT3(c);
   if (categorie == "A1") ecrans::OuvrirDetailA1(c);
   if (categorie == "A2") ecrans::OuvrirDetailA2(c);
+}
+
+std::string TFicheSuiviHebdomadaireCFA::BulleSuivi(int col, int row) const {
+  const int fixes = ListeSuiviHebdomadaireCFA->Liste->FixedRows();
+  if (row < fixes || col < 0 || col >= static_cast<int>(Colonnes.size())) return {};
+  if (Colonnes[static_cast<size_t>(col)] != ColonneSuivi::Semaine) return {};
+  return TexteSemaine(row - fixes + 1);
+}
+
+bool TFicheSuiviHebdomadaireCFA::CelluleCliquableSuivi(int col, int row) const {
+  const int fixes = ListeSuiviHebdomadaireCFA->Liste->FixedRows();
+  if (Enseignants.size() != 1 || row < fixes || row >= fixes + 52) return false;
+  if (col < 0 || col >= static_cast<int>(Colonnes.size())) return false;
+  return !CategorieColonneSuivi(Colonnes[static_cast<size_t>(col)]).empty();
+}
+
+bool TFicheSuiviHebdomadaireCFA::eventFilter(QObject* objet, QEvent* e) {
+  QWidget* vue = ListeSuiviHebdomadaireCFA->Liste->viewport();
+  if (objet != vue) return QWidget::eventFilter(objet, e);
+  if (e->type() == QEvent::ToolTip) {
+    auto* aide = static_cast<QHelpEvent*>(e);
+    const controls::TListCoord c = ListeSuiviHebdomadaireCFA->Liste->CelluleSousSouris(aide->pos().x(), aide->pos().y());
+    // The header's own hints stay the list's.
+    if (c.Y < ListeSuiviHebdomadaireCFA->Liste->FixedRows()) return false;
+    const std::string texte = BulleSuivi(c.X, c.Y);
+    if (texte.empty())
+      QToolTip::hideText();
+    else
+      QToolTip::showText(aide->globalPos(), platform::VersQString(texte), vue);
+    return true;
+  }
+  if (e->type() == QEvent::MouseMove && !relaisSouris_) {
+    // The list sets its own cursor at every move (column sizing, header hints): it handles the move
+    // first, then the hand goes over a category's cell.
+    relaisSouris_ = true;
+    QApplication::sendEvent(vue, e);
+    relaisSouris_ = false;
+    const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
+    const controls::TListCoord c = ListeSuiviHebdomadaireCFA->Liste->CelluleSousSouris(p.x(), p.y());
+    if (CelluleCliquableSuivi(c.X, c.Y)) vue->setCursor(Qt::PointingHandCursor);
+    return true;
+  }
+  return false;
 }
 
 void TFicheSuiviHebdomadaireCFA::BtnParamClick() {

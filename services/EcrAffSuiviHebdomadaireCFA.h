@@ -55,15 +55,21 @@ class TFicheSuiviHebdomadaireCFA : public QWidget {
   // The courses of a category of the centre in the week of a row (one teacher shown).
   void OuvrirDetailSuivi(const std::string& categorie, controls::TOrzStringList* l, int col, int row);
   void BtnParamClick();
+  // The hint of a cell of the week list (the week's dates on the week column, nothing elsewhere) and
+  // whether a click on it opens courses (a category's value cell, one teacher shown).
+  std::string BulleSuivi(int col, int row) const;
+  bool CelluleCliquableSuivi(int col, int row) const;
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
   void DessinerCellule(controls::TOrzStringList* l, int row, const platform::TRect& r, controls::TListOrzDrawState etat,
                        ColonneSuivi c);
   void DessinerTotal(controls::TOrzStringList* l, int row, const platform::TRect& r, ColonneSuivi c);
   void Disposer();
+  bool relaisSouris_ = false;
 };
 
 // The settings of the follow-up: its optional columns, its total rows and where the realised period

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QToolButton>
 #include <QWidget>
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -16,6 +18,7 @@
 #include "courses/PeriodeTravail.h"
 #include "data/base/ConfigurationUtilisateur.h"
 #include "data/base/ParametresBase.h"
+#include "data/tables/Calendriers.h"
 #include "data/tables/CommandesRessources.h"
 #include "data/tables/Familles.h"
 #include "data/tables/RelationsFamilles.h"
@@ -305,6 +308,51 @@ TEST_F(ApprentissageProgramme, TheFollowUpShowsTheSelectedTeachersAndGivesThemTh
   for (uint32_t e : enseignants_)
     for (int w : {3, 4}) EXPECT_EQ(Apport(e, w), 1200) << e << " " << w;
   EXPECT_EQ(Apport(enseignants_[0], 5), 3500);
+}
+
+TEST_F(ApprentissageProgramme, TheFollowUpsWeeksHaveTheirDatesAsHintsCategoriesAreClickedAndTheTotalsScrollAlong) {
+  TFicheListeProfesseursCFA* l = Montrer(12);
+  ASSERT_NE(l, nullptr);
+  TFicheSuiviHebdomadaireCFA* f = FicheSuiviHebdomadaireCFA();
+  ASSERT_NE(f, nullptr);
+  Choisir(l, {1});
+  const int fixes = f->ListeSuiviHebdomadaireCFA->Liste->FixedRows();
+  auto colonne = [f](ColonneSuivi c) {
+    return static_cast<int>(std::find(f->Colonnes.begin(), f->Colonnes.end(), c) - f->Colonnes.begin());
+  };
+  // The week column's hint is the week with its dates; the other cells and the header have none.
+  EXPECT_EQ(f->BulleSuivi(colonne(ColonneSuivi::Semaine), fixes + 4), TexteSemaine(5));
+  EXPECT_FALSE(TexteSemaine(5).empty());
+  EXPECT_EQ(f->BulleSuivi(colonne(ColonneSuivi::T1), fixes + 4), "");
+  EXPECT_EQ(f->BulleSuivi(colonne(ColonneSuivi::Semaine), 0), "");
+  // The five categories' cells open courses, with one teacher shown only.
+  for (ColonneSuivi c : {ColonneSuivi::T1, ColonneSuivi::T3, ColonneSuivi::A1, ColonneSuivi::A2})
+    EXPECT_TRUE(f->CelluleCliquableSuivi(colonne(c), fixes)) << static_cast<int>(c);
+  for (ColonneSuivi c : {ColonneSuivi::Semaine, ColonneSuivi::Quotite, ColonneSuivi::Total1})
+    EXPECT_FALSE(f->CelluleCliquableSuivi(colonne(c), fixes)) << static_cast<int>(c);
+  // The hand shows over a category's cell and goes away elsewhere.
+  QWidget* vue = f->ListeSuiviHebdomadaireCFA->Liste->viewport();
+  auto survoler = [vue](int col, int row, controls::TOrzStringList* liste) {
+    const platform::TRect r = liste->RectangleCellule(col, row);
+    const QPointF p((r.Left + r.Right) / 2.0, (r.Top + r.Bottom) / 2.0);
+    QMouseEvent e(QEvent::MouseMove, p, vue->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(vue, &e);
+  };
+  f->ListeSuiviHebdomadaireCFA->Liste->SetTopRow(fixes);
+  survoler(colonne(ColonneSuivi::T1), fixes + 1, f->ListeSuiviHebdomadaireCFA->Liste);
+  EXPECT_EQ(vue->cursor().shape(), Qt::PointingHandCursor);
+  survoler(colonne(ColonneSuivi::Semaine), fixes + 1, f->ListeSuiviHebdomadaireCFA->Liste);
+  EXPECT_NE(vue->cursor().shape(), Qt::PointingHandCursor);
+  Choisir(l, {1, 2});
+  EXPECT_FALSE(f->CelluleCliquableSuivi(colonne(ColonneSuivi::T1), fixes)) << "several teachers: no course list";
+
+  // Scrolled sideways, the totals keep their columns under the weeks'.
+  f->resize(260, f->height());
+  QApplication::processEvents();
+  f->ListeSuiviHebdomadaireCFA->SetLeftCol(3);
+  QApplication::processEvents();
+  ASSERT_GT(f->ListeSuiviHebdomadaireCFA->Liste->TopLeft().X, 0) << "the week list scrolls at this width";
+  EXPECT_EQ(f->ListeTotauxSuiviHebdomadaireCFA->Liste->TopLeft().X, f->ListeSuiviHebdomadaireCFA->Liste->TopLeft().X);
 }
 
 TEST_F(ApprentissageProgramme, AContributionChangeNeedsTheRightToModifyTeachers) {
