@@ -9,6 +9,7 @@
 #include "screens/courses/SupAffCours.h"
 #include "screens/students/students/FiltresEleves.h"
 #include "shell/EntreesEtatMenus.h"
+#include "services/ServicesAffichage.h"
 #include "shell/ModesAffichage.h"
 
 namespace velcor::commandes {
@@ -57,12 +58,18 @@ void ExtraireRessourcesListe(int32_t tag) {
 }  // namespace
 
 bool ExtrairePresent() {
+  if (services::AffichageServicesOuvert) return true;
   const TypeGenreDonnees k = ZoneDonnees.GenreCourant;
   return k == kGenreCours || k == kGenreEleves || EstListeRessourcesExtraire(k);
 }
 
 void CmdExtraireClick(int32_t tag) {
   if (GardeSaisie()) return;
+  // While the teaching services are shown, the extract commands start them again from every course.
+  if (services::AffichageServicesOuvert) {
+    services::ExtraireToutServices();
+    return;
+  }
   if (ZoneDonnees.OngletCourant != 1) return;
   // The plannings', the services view's and the subjects', modules' and curricula's extractions
   // belong to pages not built: their items are not offered there.

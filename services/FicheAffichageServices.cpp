@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
 
@@ -150,6 +151,65 @@ std::string TexteTotal(const ColonneService& c) {
 }
 
 }  // namespace
+
+// --- Header ----------------------------------------------------------------------------------------
+
+// The list's two header rows. A caption that one pair of columns shares (the taught and holidays
+// durations, the contribution and its gap) is written once across both in the first row, over a
+// rule; a caption of one column stands centred over both rows, or split over them when too long.
+class EnteteServices : public QHeaderView {
+ public:
+  explicit EnteteServices(const TFicheAffichageServices* fiche) : QHeaderView(Qt::Horizontal), fiche_(fiche) {}
+
+ protected:
+  void paintSection(QPainter* p, const QRect& r, int section) const override {
+    const std::vector<ColonneService>& colonnes = fiche_->Colonnes;
+    if (section < 0 || section >= static_cast<int>(colonnes.size())) return;
+    auto partagent = [&](int a, int b) {
+      using C = ContenuColonneService;
+      const ColonneService& x = colonnes[static_cast<size_t>(a)];
+      const ColonneService& y = colonnes[static_cast<size_t>(b)];
+      const auto paire = [](C c) { return c == C::Enseignee || c == C::Feries ? 1 : c == C::Apport || c == C::Ecart ? 2 : 0; };
+      return !x.TitreHaut.empty() && x.TitreHaut == y.TitreHaut && paire(x.Contenu) != 0 && paire(x.Contenu) == paire(y.Contenu);
+    };
+    int premiere = section, derniere = section;
+    while (premiere > 0 && partagent(premiere - 1, section)) --premiere;
+    while (derniere + 1 < static_cast<int>(colonnes.size()) && partagent(derniere + 1, section)) ++derniere;
+    const ColonneService& c = colonnes[static_cast<size_t>(section)];
+    p->save();
+    p->setClipRect(r);
+    p->fillRect(r, palette().button());
+    QFont gras = font();
+    gras.setBold(true);
+    p->setFont(gras);
+    const int milieu = r.top() + r.height() / 2;
+    const QRect haut(r.left(), r.top(), r.width(), milieu - r.top());
+    const QRect bas(r.left(), milieu, r.width(), r.bottom() - milieu + 1);
+    p->setPen(palette().mid().color());
+    p->drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+    p->drawLine(r.right(), section == derniere ? r.top() : milieu, r.right(), r.bottom());
+    p->setPen(palette().buttonText().color());
+    if (premiere != derniere) {
+      int largeur = 0;
+      for (int i = premiere; i <= derniere; ++i) largeur += sectionSize(i);
+      const QRect commun(sectionViewportPosition(premiere), r.top(), largeur, haut.height());
+      p->drawText(commun, Qt::AlignCenter, platform::VersQString(c.TitreHaut));
+      p->setPen(palette().mid().color());
+      p->drawLine(r.left(), milieu, r.right(), milieu);
+      p->setPen(palette().buttonText().color());
+      p->drawText(bas, Qt::AlignCenter, platform::VersQString(c.TitreBas));
+    } else if (c.TitreHaut.empty()) {
+      p->drawText(r, Qt::AlignCenter, platform::VersQString(c.TitreBas));
+    } else {
+      p->drawText(haut, Qt::AlignHCenter | Qt::AlignBottom, platform::VersQString(c.TitreHaut));
+      p->drawText(bas, Qt::AlignHCenter | Qt::AlignTop, platform::VersQString(c.TitreBas));
+    }
+    p->restore();
+  }
+
+ private:
+  const TFicheAffichageServices* fiche_;
+};
 
 // --- Models ----------------------------------------------------------------------------------------
 
@@ -335,19 +395,28 @@ std::vector<ColonneService> ColonnesAfficheesServices() {
   // Titles: the family column names the chosen family; a long caption that does not fit goes on two
   // rows, split at its first blank.
   const QFontMetrics fm(QApplication::font());
+  QFont gras = QApplication::font();
+  gras.setBold(true);
+  const QFontMetrics fmGras(gras);
   for (ColonneService& c : r) {
     std::string titre = c.Contenu == ContenuColonneService::ParFamille ? c.Identifiant : TraduireCle(CleServices(c.CleTitre.c_str()));
     if (c.Contenu == ContenuColonneService::Rubrique) titre = TitreColonneFamilleServices(genreListe);
     if (c.Contenu == ContenuColonneService::Ponderee && vue == kVueServicesEnseignants)
       titre = TraduireCle(DetailPonderation ? "EcrAffServicesPond" : "EcrAffServicesEcartP");
+    // The taught and holidays pair under their shared caption: the long caption, or the short one
+    // when the long one does not fit the column.
+    const auto courtOuLong = [&](const char* court, const char* long_) {
+      const std::string l = TraduireCle(long_);
+      return fmGras.horizontalAdvance(QServices(l)) <= c.Largeur - 4 ? l : TraduireCle(court);
+    };
     if (feries && c.Contenu == ContenuColonneService::Enseignee) {
       c.TitreHaut = TraduireCle(CleServices("SupConstPlacés2"));
-      c.TitreBas = TraduireCle("SupColonSurOuvresL");
+      c.TitreBas = courtOuLong("SupColonSurOuvresC", "SupColonSurOuvresL");
       continue;
     }
     if (feries && c.Contenu == ContenuColonneService::Feries) {
       c.TitreHaut = TraduireCle(CleServices("SupConstPlacés2"));
-      c.TitreBas = TraduireCle("SupColonSurFeriesL");
+      c.TitreBas = courtOuLong("SupColonSurFeriesC", "SupColonSurFeriesL");
       continue;
     }
     if (c.Contenu == ContenuColonneService::Apport || c.Contenu == ContenuColonneService::Ecart) {
@@ -451,6 +520,7 @@ TFicheAffichageServices::TFicheAffichageServices() {
   PanelListeServices = new QWidget(PanelListeDesServices);
   ListeServices = new QTableView(PanelListeServices);
   ListeServices->setObjectName(QStringLiteral("ListeServices"));
+  ListeServices->setHorizontalHeader(new EnteteServices(this));
   ListeServices->setSelectionBehavior(QAbstractItemView::SelectRows);
   ListeServices->setSelectionMode(QAbstractItemView::ExtendedSelection);
   ListeServices->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -510,12 +580,15 @@ TFicheAffichageServices::TFicheAffichageServices() {
     if (controls::TerminerSaisieSurPlace(false)) return;
     ecrans::ContexteParametresListes c;
     c.Genre = shell::ZoneDonnees.GenreCourant;
-    c.VueServices = !ressources;
+    // The settings button opens on the view's services page, the columns button on its kind's lists.
+    c.VueServices = true;
     c.GenreServices = VueServices;
-    c.PreferencesListes = true;
+    c.PreferencesListes = ressources;
     EditionColonnesRessources = ressources;
     ecrans::EditerParametresListesContexte(c);
     EditionColonnesRessources = false;
+    // Settings or columns may have changed while the preferences were shown.
+    ActualiserAffichageServices();
   };
   connect(SButtonColonneService, &QToolButton::clicked, this, [preferences] { preferences(false); });
   connect(SButtonEditerColonnesServices, &QToolButton::clicked, this, [preferences] { preferences(true); });

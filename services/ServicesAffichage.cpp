@@ -71,6 +71,7 @@ uint8_t GenreRessourceDeLaVue(uint8_t vue) {
 }
 
 void InitialiserVueServices(uint8_t genreDonnees) {
+  PrendreReglagesServicesConfiguration();
   VueServices = VueDuGenreDonnees(genreDonnees);
   if (EtapesServicesParDefaut()) {
     ReinitialiserEtapesServices();

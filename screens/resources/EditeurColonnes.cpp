@@ -53,6 +53,11 @@ auto SurColonneEditeur(uint32_t numero, F lire) -> decltype(lire()) {
 
 // The list on screen of the edited kind takes the catalogue again.
 void AppliquerCatalogueListeEditee() {
+  if (genreEditeColonnes >= 16 && genreEditeColonnes <= 23) {
+    // A teaching-services list: the services shown lay their columns out again from the catalogue.
+    if (shell::CrochetsZone.ServicesAffiches()) shell::RafraichirAffichageCourant(true, true, false, true);
+    return;
+  }
   colonnes::TypeGenreListe genre = 0;
   const shell::TypeGenreDonnees donnees = shell::ZoneDonnees.GenreCourant;
   if (!GenreListeDeGenreDonnees(donnees, genre) || genre != genreEditeColonnes) return;

@@ -40,6 +40,8 @@
 #include "screens/resources/OptionsListes.h"
 #include "screens/resources/ParametresTauxOccupation.h"
 #include "screens/resources/SaisiePonderation.h"
+#include "data/tables/SousFamilles.h"
+#include "services/calcul/TableServices.h"
 #include "services/calcul/TotauxRessources.h"
 #include "shell/ModesAffichage.h"
 
@@ -169,7 +171,8 @@ void TGroupeOccupationListes::Apres() {
 
 // ---- Default values -------------------------------------------------------------------------------
 
-TFicheParametresListeValeurs::TFicheParametresListeValeurs(PageValeurs page) : Page(page) {
+TFicheParametresListeValeurs::TFicheParametresListeValeurs(PageValeurs page, uint8_t vueServices)
+    : Page(page), VueServicesPage(std::min<uint8_t>(vueServices, 3)) {
   controls::TerminerSaisieSurPlace(true);
   setObjectName(QStringLiteral("FicheParametresListeValeurs"));
   PanelParametres = new QWidget(this);
@@ -184,6 +187,7 @@ TFicheParametresListeValeurs::TFicheParametresListeValeurs(PageValeurs page) : P
     case PageValeurs::Matieres: PageMatieres(); break;
     case PageValeurs::Cursus: PageCursus(); break;
     case PageValeurs::Enseignants: PageEnseignants(); break;
+    case PageValeurs::Services: PageServices(); break;
     case PageValeurs::Groupes:
       GBCalculTauxOccup = new TGroupeOccupationListes(PanelParametres, shell::kGenreRegroupements, true);
       PanelParametres->layout()->addWidget(GBCalculTauxOccup);
@@ -304,6 +308,51 @@ void TFicheParametresListeValeurs::PageMatieres() {
   });
   PanelParametres->layout()->addWidget(gb);
   PanelParametres->layout()->addWidget(gb2);
+}
+
+void TFicheParametresListeValeurs::PageServices() {
+  const uint8_t vue = VueServicesPage;
+  auto boite = [this](QGroupBox* gb, const char* nom, const std::string& cle, ReglageServices reglage, bool inverse) {
+    auto* b = new QCheckBox(QPages(TraduireCle(cle)), gb);
+    b->setObjectName(QString::fromLatin1(nom));
+    b->setChecked(ReglageServicesActif(reglage) != inverse);
+    gb->layout()->addWidget(b);
+    connect(b, &QCheckBox::clicked, this, [reglage, inverse](bool coche) {
+      // The setting changes, then the services on screen are computed again with it.
+      if (FixerReglageServices(reglage, coche != inverse)) shell::RafraichirAffichageCourant(true, true, false, true);
+    });
+    return b;
+  };
+  GB_Options = new QGroupBox(CadrePages("SupConstPreferencesDeCalcul"), PanelParametres);
+  GB_Options->setObjectName(QStringLiteral("GB_Options"));
+  new QVBoxLayout(GB_Options);
+  CheckBoxUniquementDesCoursExtraits = boite(GB_Options, "CheckBoxUniquementDesCoursExtraits", "EcrParamServicesUnqtDesCoursExtraits",
+                                             ReglageServices::CoursExtraitsSeulement, false);
+  // Rooms hold no hours on holidays of their own: the box is not offered for them.
+  if (vue != kVueServicesSalles)
+    CheckBoxComptabiliserJoursFeries = boite(GB_Options, "CheckBoxComptabiliserJoursFeries", "SupConstComptabiliser_les_jours_f\xE9ri\xE9s6",
+                                             ReglageServices::JoursFeries, false);
+  CBCompterCoursnonPlaces =
+      boite(GB_Options, "CBCompterCoursnonPlaces", "SupConstComptabiliserCoursNonPlac\xE9s", ReglageServices::CoursNonPlaces, false);
+  GB_Options2 = new QGroupBox(CadrePages("SupConstPreferencesDAffichage"), PanelParametres);
+  GB_Options2->setObjectName(QStringLiteral("GB_Options2"));
+  new QVBoxLayout(GB_Options2);
+  static const char* const kClesSansRubrique[] = {
+      "EcrParamServicesNePasAfficherSansRubriquesMatiere", "EcrParamServicesNePasAfficherSansRubriquesProfesseur",
+      "EcrParamServicesNePasAfficherSansRubriquesClasse", "EcrParamServicesNePasAfficherSansRubriquesSalle"};
+  CheckBoxPasSansRubrique =
+      boite(GB_Options2, "CheckBoxPasSansRubrique", kClesSansRubrique[vue], ReglageServices::SansRubrique, true);
+  // Without sub-families for the kind every row is without one: nothing to leave out, the box stays
+  // ticked and cannot change.
+  if (NombreSousFamillesDuGenre(GenreElementServices(vue)) == 0) {
+    CheckBoxPasSansRubrique->setChecked(true);
+    CheckBoxPasSansRubrique->setEnabled(false);
+  }
+  if (vue == kVueServicesMatieres)
+    CheckBoxSansColonneMatiere = boite(GB_Options2, "CheckBoxSansColonneMatiere", "EcrParamServicesSansColonneMatiere",
+                                       ReglageServices::ColonneMatieres, false);
+  PanelParametres->layout()->addWidget(GB_Options);
+  PanelParametres->layout()->addWidget(GB_Options2);
 }
 
 void TFicheParametresListeValeurs::PageCursus() {
@@ -694,6 +743,11 @@ void DockerPageValeurs(PageValeurs page, QWidget* hote) {
   }
   if (page == PageValeurs::Aucune || page == PageValeurs::Services) return;
   DockerPages(new TFicheParametresListeValeurs(page), hote);
+}
+
+void DockerPageServices(uint8_t vue, QWidget* hote) {
+  LibererPagesParametres();
+  DockerPages(new TFicheParametresListeValeurs(PageValeurs::Services, vue), hote);
 }
 
 void DockerPageReference(ListeReference liste, QWidget* hote) {

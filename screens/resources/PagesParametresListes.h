@@ -38,11 +38,15 @@ class TGroupeOccupationListes : public QGroupBox {
   shell::TypeGenreDonnees genre_;
 };
 
-// A page of default values: its main panel holds what the case shows.
+// A page of default values: its main panel holds what the case shows. The services page is the
+// counting and display settings of the teaching services for the view `vueServices` (0 subjects,
+// 1 teachers, 2 diplomas, 3 rooms); each of its boxes sets its setting when clicked and the services
+// shown are computed again.
 class TFicheParametresListeValeurs : public QWidget {
  public:
-  TFicheParametresListeValeurs(PageValeurs page);
+  explicit TFicheParametresListeValeurs(PageValeurs page, uint8_t vueServices = 1);
   PageValeurs Page;
+  uint8_t VueServicesPage;
   QWidget* PanelParametres;
   // Classes
   QLineEdit* PanelSaisieEffectifParDefaut = nullptr;
@@ -63,6 +67,14 @@ class TFicheParametresListeValeurs : public QWidget {
   // Teachers
   QLineEdit* PanelSaisieQuotiteProf = nullptr;
   TGroupeOccupationListes* GBCalculTauxOccup = nullptr;
+  // Services
+  QGroupBox* GB_Options = nullptr;
+  QGroupBox* GB_Options2 = nullptr;
+  QCheckBox* CheckBoxUniquementDesCoursExtraits = nullptr;
+  QCheckBox* CheckBoxComptabiliserJoursFeries = nullptr;  // not for rooms
+  QCheckBox* CBCompterCoursnonPlaces = nullptr;
+  QCheckBox* CheckBoxPasSansRubrique = nullptr;
+  QCheckBox* CheckBoxSansColonneMatiere = nullptr;  // subjects only
 
   void PanelSaisieEffectifParDefautValide();
   void RadioPartiesClick();
@@ -74,6 +86,7 @@ class TFicheParametresListeValeurs : public QWidget {
   void PageMatieres();
   void PageCursus();
   void PageEnseignants();
+  void PageServices();
 };
 
 // The effect of the entries, without widgets. The default headcount typed (blanks removed; the
@@ -114,6 +127,8 @@ class TFicheParametresListeReference : public QWidget {
 
 // Docks a page in the host (only one at a time) and gives every page back.
 void DockerPageValeurs(PageValeurs page, QWidget* hote);
+// The services page of a view (0 subjects, 1 teachers, 2 diplomas, 3 rooms).
+void DockerPageServices(uint8_t vue, QWidget* hote);
 void DockerPageReference(ListeReference liste, QWidget* hote);
 void LibererPagesParametres();
 QWidget* PageParametresDockee();

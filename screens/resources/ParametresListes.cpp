@@ -19,6 +19,7 @@
 #include "screens/resources/ListesReference.h"
 #include "screens/resources/PagesParametresListes.h"
 #include "screens/resources/StatutsEnseignants.h"
+#include "services/calcul/TableServices.h"
 #include "shell/CommandesMenus.h"
 #include "shell/ModesAffichage.h"
 
@@ -205,12 +206,18 @@ void TFicheParametresListes::OngletParametresChange(int32_t position) {
   if (position < 0 || position >= kNombreOngletsParametres) return;
   QWidget* panel = Panels[static_cast<size_t>(position)];
   switch (position) {
-    case kTabValeurs: DockerPageValeurs(Cas.Page, panel); break;
+    case kTabValeurs:
+      if (Cas.Page == PageValeurs::Services) DockerPageServices(Contexte.GenreServices, panel);
+      else DockerPageValeurs(Cas.Page, panel);
+      break;
     case kTabCompositions: {
       OuvrirEditionDesListes(panel);
       // The window's kind of data is the one edited (the planning opens it on the courses).
+      // Over the teaching services it edits the view's screen list (kinds 16, 18, 20, 22).
       colonnes::TypeGenreListe genre = 0;
-      if (GenreListeDeGenreDonnees(Contexte.Genre, genre) && FicheEditionDesListes() != nullptr) {
+      const bool listeServices = Contexte.VueServices && !Contexte.PreferencesListes;
+      if (listeServices) genre = static_cast<colonnes::TypeGenreListe>(16 + 2 * std::min<uint8_t>(Contexte.GenreServices, 3));
+      if ((listeServices || GenreListeDeGenreDonnees(Contexte.Genre, genre)) && FicheEditionDesListes() != nullptr) {
         FixerGenreEditeColonnes(genre);
         FicheEditionDesListes()->RemplirEditionDesListes();
       }
@@ -264,6 +271,7 @@ void EditerParametresListes(bool preferences) {
   c.Genre = shell::ZoneDonnees.GenreCourant;
   c.PreferencesListes = preferences;
   c.VueServices = shell::CrochetsZone.ServicesAffiches ? shell::CrochetsZone.ServicesAffiches() : false;
+  c.GenreServices = VueServices;
   c.PlanningAffiche = shell::CrochetsZone.PlanningGeneralAffiche ? shell::CrochetsZone.PlanningGeneralAffiche() : false;
   EditerParametresListesContexte(c);
 }

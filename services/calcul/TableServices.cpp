@@ -14,7 +14,10 @@
 #include "courses/PeriodeTravail.h"
 #include "courses/RelationsCours.h"
 #include "courses/TextesCours.h"
+#include "data/base/ConfigurationUtilisateur.h"
 #include "data/base/GlobalesBase.h"
+#include "data/base/LiaisonServeur.h"
+#include "data/base/ParametresUtilisateur.h"
 #include "data/base/ParametresBase.h"
 #include "data/base/ToutesTables.h"
 #include "data/tables/Familles.h"
@@ -26,6 +29,7 @@
 #include "data/tables/SousFamilles.h"
 #include "data/tables/Statuts.h"
 #include "data/tables/TextesRessources.h"
+#include "data/tables/VisibilitesRessources.h"
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
 #include "network/users/DroitsUtilisateur.h"
@@ -41,6 +45,8 @@ std::array<std::array<uint8_t, 5>, kNombreVuesServices> ColonnesServices{};
 namespace {
 
 constexpr int64_t kCoefficientNeutreServices = 36000;
+// The user configuration's header field telling that the lists show the subjects' codes.
+constexpr int32_t kOffsetCodeMatiereServices = 104;
 
 // Weeks 1..52 of a set as the bits 1..52 of a word.
 constexpr uint64_t kSemainesAnnee = ((uint64_t{1} << 53) - 1) & ~uint64_t{1};  // bits 1..52
@@ -141,6 +147,7 @@ struct ContexteCalculServices {
   bool AutresCoteDiplome = true;                        // other resources: diploma side, else teachers
   uint8_t GenreQuatrieme = 0;                            // rooms view: teacher or diploma
   bool Niveau2ParMatiere = true;                         // views 1, 2: level-2 totals per subject
+  int32_t IndexMatieres = kIndexMatiereLibelleCode;       // code order while the lists show subject codes
   bool AutresAvantMatiere = false;                       // views 1, 2: sort others before subject
   bool DroitEnseignants = true;
   int32_t CreneauxParHeure = 2;
@@ -206,7 +213,7 @@ uint32_t RangMatiereCS(ContexteCalculServices& cx, uint32_t n) {
   if (n == 0 || TableMatieres == nullptr) return 0;
   auto i = cx.RangsMatieres.find(n);
   if (i != cx.RangsMatieres.end()) return i->second;
-  const int32_t r = XiRangDuNumero(TableMatieres, n, kIndexMatiereLibelleCode);
+  const int32_t r = XiRangDuNumero(TableMatieres, n, cx.IndexMatieres);
   const uint32_t v = r > 0 ? static_cast<uint32_t>(r) : 0;
   cx.RangsMatieres[n] = v;
   return v;
@@ -281,6 +288,7 @@ void PreparerContexte(ContexteCalculServices& cx) {
     cx.AutresAvantMatiere = !cx.Niveau2ParMatiere;
   }
   cx.DroitEnseignants = velcor::reseau::DroitConsulterEnseignants();
+  cx.IndexMatieres = ChampEnteteConfiguration(kOffsetCodeMatiereServices) != 0 ? kIndexMatiereCodeLibelle : kIndexMatiereLibelleCode;
   cx.CreneauxParHeure = Geometrie.CreneauxParHeure > 0 ? Geometrie.CreneauxParHeure : 1;
   cx.PonderationNeutre = PonderationParDefaut();
   cx.PremiereDate = ParametresDeLaBase().PremiereDate();
@@ -471,9 +479,8 @@ struct DetailRessource {
 };
 
 // The detail resources of the course seen from the row's resource (of the other resources' kind).
-std::vector<DetailRessource> DetailsDuCours(ContexteCalculServices& cx, LiensCours liens,
-                                            uint32_t principale) {
-  std::vector<DetailRessource> d;
+void DetailsDuCours(ContexteCalculServices& cx, LiensCours liens, uint32_t principale, std::vector<DetailRessource>& d) {
+  d.clear();
   if (cx.AutresCoteDiplome) {
     bool groupes = false;
     for (const auto* l : liens)
@@ -491,7 +498,6 @@ std::vector<DetailRessource> DetailsDuCours(ContexteCalculServices& cx, LiensCou
     for (const auto* l : liens)
       if (l->Genre == kGenreEnseignant) d.push_back({l->Ressource, RangRessourceCS(cx, l->Ressource), l->Semaines});
   }
-  return d;
 }
 
 void AjouterDuree(ContexteCalculServices& cx, TypeLigneService& ligne, const TypeCours& c) {
@@ -555,7 +561,8 @@ void LignesCoursRessource(ContexteCalculServices& cx, const TypeCours& c, uint32
   if (modele.SousFamille == 0 && !ReglagesServices.ServicesSansRubrique && cx.FamillesExistent) return;
 
   // Merge the detail resources by equal week sets.
-  const std::vector<DetailRessource> details = DetailsDuCours(cx, liens, principale);
+  static std::vector<DetailRessource> details;  // kept from course to course: no allocation each time
+  DetailsDuCours(cx, liens, principale, details);
   std::vector<std::pair<std::vector<std::pair<uint32_t, uint32_t>>, TypeDomaineHebdomadaire>> groupes;
   const uint64_t masqueLigne = MasqueSemaines(semaines);
   const bool memesSemaines =
@@ -906,12 +913,11 @@ void TotauxParRessource(ContexteCalculServices& cx, const std::vector<uint32_t>&
     }
   }
   // The detail rows, by course descending (totals last, not walked).
+  // The detail rows by course descending, each course's rows in record order (totals last, not walked).
   std::vector<uint32_t> details;
-  for (uint32_t n = 1; n < tableServices.Lignes.size(); ++n)
-    if (!tableServices.Supprimees[n] && LigneTS(n).Cours != 0) details.push_back(n);
-  std::sort(details.begin(), details.end(), [](uint32_t a, uint32_t b) {
-    return LigneTS(a).Cours != LigneTS(b).Cours ? LigneTS(a).Cours > LigneTS(b).Cours : a < b;
-  });
+  details.reserve(tableServices.Lignes.size());
+  for (size_t c = tableServices.ParCours.size(); c-- > 1;)
+    PourLignesDuCours(static_cast<uint32_t>(c), [&](uint32_t n) { details.push_back(n); });
   const uint8_t parts2 = kTotalParRessource | (vue == kVueServicesSalles || cx.Niveau2ParMatiere ? kTotalParMatiere : 0) |
                         (vue == kVueServicesSalles || !cx.Niveau2ParMatiere ? kTotalParAutres : 0);
   for (uint32_t n : details) {
@@ -977,45 +983,63 @@ void TotauxParMatiere() {
 
 // --- Display order ----------------------------------------------------------------------------------
 
-// A row's sort fields, copied side by side so that sorting reads no row.
+// A row's place in the display order as three words and its record number, so that sorting reads no
+// row: the sub-family and the view's key columns (the other resources by the rank of their set among
+// the table's sets), then level and course.
 struct CleOrdreService {
-  uint32_t SousFamille, Ressource, Matiere, Niveau, Cours, Numero;
-  const std::vector<uint32_t>* Autres;
+  uint64_t A, B, C;
+  uint32_t Numero;
+  bool operator<(const CleOrdreService& y) const { return std::tie(A, B, C, Numero) < std::tie(y.A, y.B, y.C, y.Numero); }
 };
 
-// The display order of the view (without the shown flag): sub-family and the view's key columns,
-// then level, course and record number.
-bool AvantDansLOrdre(const CleOrdreService& x, const CleOrdreService& y) {
-  const uint8_t vue = tableServices.Vue;
-  const auto& ax = *x.Autres;
-  const auto& ay = *y.Autres;
-  if (vue == kVueServicesMatieres) {
-    if (ReglagesServices.ServicesColonneMatieres)
-      return std::tie(x.SousFamille, x.Matiere, x.Ressource, x.Niveau, ax, x.Cours, x.Numero) <
-             std::tie(y.SousFamille, y.Matiere, y.Ressource, y.Niveau, ay, y.Cours, y.Numero);
-    return std::tie(x.SousFamille, x.Matiere, x.Ressource, ax, x.Niveau, x.Cours, x.Numero) <
-           std::tie(y.SousFamille, y.Matiere, y.Ressource, ay, y.Niveau, y.Cours, y.Numero);
+struct HacheEnsembleServices {
+  size_t operator()(const std::vector<uint32_t>& v) const {
+    uint64_t h = 1469598103934665603ull;
+    for (uint32_t x : v) h = (h ^ x) * 1099511628211ull;
+    return static_cast<size_t>(h ^ v.size());
   }
-  if (vue == kVueServicesSalles)
-    return std::tie(x.SousFamille, x.Ressource, x.Matiere, ax, x.Niveau, x.Cours, x.Numero) <
-           std::tie(y.SousFamille, y.Ressource, y.Matiere, ay, y.Niveau, y.Cours, y.Numero);
-  const bool autresAvant = ColonnesServices[vue][2] != kColonneServiceMatiere;
-  if (autresAvant)
-    return std::tie(x.SousFamille, x.Ressource, ax, x.Matiere, x.Niveau, x.Cours, x.Numero) <
-           std::tie(y.SousFamille, y.Ressource, ay, y.Matiere, y.Niveau, y.Cours, y.Numero);
-  return std::tie(x.SousFamille, x.Ressource, x.Matiere, ax, x.Niveau, x.Cours, x.Numero) <
-         std::tie(y.SousFamille, y.Ressource, y.Matiere, ay, y.Niveau, y.Cours, y.Numero);
-}
+};
 
 void TrierServices() {
+  // The rank of each distinct set of other resources, in the sets' order.
+  std::unordered_map<std::vector<uint32_t>, uint32_t, HacheEnsembleServices> ensembles;
+  std::vector<const std::vector<uint32_t>*> distincts;
+  std::vector<uint32_t> ensembleDe(tableServices.Lignes.size(), 0);
+  for (uint32_t n = 1; n < tableServices.Lignes.size(); ++n) {
+    if (tableServices.Supprimees[n]) continue;
+    auto [i, nouveau] = ensembles.try_emplace(LigneTS(n).AutresRessources, static_cast<uint32_t>(distincts.size()));
+    if (nouveau) distincts.push_back(&i->first);
+    ensembleDe[n] = i->second;
+  }
+  std::vector<uint32_t> parRang(distincts.size());
+  for (uint32_t k = 0; k < parRang.size(); ++k) parRang[k] = k;
+  std::sort(parRang.begin(), parRang.end(), [&](uint32_t x, uint32_t y) { return *distincts[x] < *distincts[y]; });
+  std::vector<uint32_t> rangEnsemble(distincts.size());
+  for (uint32_t r = 0; r < parRang.size(); ++r) rangEnsemble[parRang[r]] = r;
+
+  const uint8_t vue = tableServices.Vue;
+  const bool autresAvant = (vue == kVueServicesEnseignants || vue == kVueServicesDiplomes) && ColonnesServices[vue][2] != kColonneServiceMatiere;
+  auto paire = [](uint32_t x, uint32_t y) { return (uint64_t{x} << 32) | y; };
   std::vector<CleOrdreService> cles;
   cles.reserve(tableServices.Lignes.size());
-  for (uint32_t n = 1; n < tableServices.Lignes.size(); ++n)
-    if (!tableServices.Supprimees[n]) {
-      const TypeLigneService& l = LigneTS(n);
-      cles.push_back({l.SousFamille, l.Ressource, l.Matiere, l.Niveau, l.Cours, n, &l.AutresRessources});
+  for (uint32_t n = 1; n < tableServices.Lignes.size(); ++n) {
+    if (tableServices.Supprimees[n]) continue;
+    const TypeLigneService& l = LigneTS(n);
+    const uint32_t autres = rangEnsemble[ensembleDe[n]];
+    CleOrdreService k{};
+    k.Numero = n;
+    if (vue == kVueServicesMatieres) {
+      k.A = paire(l.SousFamille, l.Matiere);
+      k.B = ReglagesServices.ServicesColonneMatieres ? paire(l.Ressource, l.Niveau) : paire(l.Ressource, autres);
+      k.C = ReglagesServices.ServicesColonneMatieres ? paire(autres, l.Cours) : paire(l.Niveau, l.Cours);
+    } else {
+      k.A = paire(l.SousFamille, l.Ressource);
+      k.B = autresAvant ? paire(autres, l.Matiere) : paire(l.Matiere, autres);
+      k.C = paire(l.Niveau, l.Cours);
     }
-  std::sort(cles.begin(), cles.end(), AvantDansLOrdre);
+    cles.push_back(k);
+  }
+  std::sort(cles.begin(), cles.end());
   tableServices.Ordre.clear();
   tableServices.Ordre.reserve(cles.size());
   for (const auto& k : cles) tableServices.Ordre.push_back(k.Numero);
@@ -1074,6 +1098,53 @@ int64_t TotalLigne(const TypeLigneService& l) {
 }  // namespace
 
 // --- Settings and view state --------------------------------------------------------------------------
+
+namespace {
+constexpr int32_t kOffsetJoursFeriesServices = 88;
+constexpr int32_t kOffsetSansRubriqueServices = 92;
+constexpr int32_t kOffsetSansColonneMatieresServices = 100;
+constexpr int32_t kOffsetCoursExtraitsServices = 144;
+constexpr int32_t kItemCoursNonPlacesServices = 40;
+
+bool& ReglageTenu(ReglageServices r) {
+  switch (r) {
+    case ReglageServices::CoursExtraitsSeulement: return ReglagesServices.ServicesCoursExtraitsSeulement;
+    case ReglageServices::JoursFeries: return ReglagesServices.ServicesJoursFeries;
+    case ReglageServices::CoursNonPlaces: return ReglagesServices.ServicesCoursNonPlaces;
+    case ReglageServices::SansRubrique: return ReglagesServices.ServicesSansRubrique;
+    default: return ReglagesServices.ServicesColonneMatieres;
+  }
+}
+}  // namespace
+
+void PrendreReglagesServicesConfiguration() {
+  ReglagesServices.ServicesJoursFeries = ChampEnteteConfiguration(kOffsetJoursFeriesServices) != 0;
+  ReglagesServices.ServicesSansRubrique = ChampEnteteConfiguration(kOffsetSansRubriqueServices) == 0;
+  ReglagesServices.ServicesColonneMatieres = ChampEnteteConfiguration(kOffsetSansColonneMatieresServices) == 0;
+  ReglagesServices.ServicesCoursExtraitsSeulement = ChampEnteteConfiguration(kOffsetCoursExtraitsServices) != 0;
+  ReglagesServices.ServicesCoursNonPlaces = PetitConfiguration(kItemCoursNonPlacesServices) != 0;
+}
+
+bool ReglageServicesActif(ReglageServices reglage) { return ReglageTenu(reglage); }
+
+bool FixerReglageServices(ReglageServices reglage, bool valeur) {
+  bool& tenu = ReglageTenu(reglage);
+  if (tenu == valeur) return false;
+  tenu = valeur;
+  switch (reglage) {
+    case ReglageServices::CoursExtraitsSeulement:
+      AppliquerEtapeCoursExtraits();
+      FixerChampEnteteConfiguration(kOffsetCoursExtraitsServices, valeur ? 1 : 0);
+      break;
+    case ReglageServices::JoursFeries: FixerChampEnteteConfiguration(kOffsetJoursFeriesServices, valeur ? 1 : 0); break;
+    case ReglageServices::CoursNonPlaces: FixerPetitConfiguration(kItemCoursNonPlacesServices, valeur ? 1 : 0); break;
+    case ReglageServices::SansRubrique: FixerChampEnteteConfiguration(kOffsetSansRubriqueServices, valeur ? 0 : 1); break;
+    case ReglageServices::ColonneMatieres: FixerChampEnteteConfiguration(kOffsetSansColonneMatieresServices, valeur ? 0 : 1); break;
+  }
+  ParametresUtilisateur().SetModifie(true);
+  MarquerBaseModifiee();
+  return true;
+}
 
 void ColonnesServicesParDefaut() {
   ColonnesServices[kVueServicesMatieres] = {kColonneServiceSousFamille, kColonneServiceMatiere, kColonneServiceEnseignant,
@@ -1202,17 +1273,15 @@ void TypeArrayOfInt64AvecCumul::AjouterSurDomaine(const TypeArrayOfInt64AvecCumu
       return;
     }
     Deplier();
-    for (int w = 1; w <= 52; ++w)
-      if (((ajout >> w) & 1) != 0) (*v_)[static_cast<size_t>(w - 1)] += autre.valeur_;
+    for (uint64_t b = ajout; b != 0; b &= b - 1) (*v_)[static_cast<size_t>(std::countr_zero(b) - 1)] += autre.valeur_;
     return;
   }
   Deplier();
-  for (int w = 1; w <= 52; ++w)
-    if (((m >> w) & 1) != 0) {
-      const int64_t x = (*autre.v_)[static_cast<size_t>(w - 1)];
-      (*v_)[static_cast<size_t>(w - 1)] += x;
-      cumul_ += x;
-    }
+  for (uint64_t b = m; b != 0; b &= b - 1) {
+    const size_t i = static_cast<size_t>(std::countr_zero(b) - 1);
+    (*v_)[i] += (*autre.v_)[i];
+    cumul_ += (*autre.v_)[i];
+  }
 }
 
 void TypeArrayOfInt64AvecCumul::RemplirSurDomaine(int64_t valeur, const TypeDomaineHebdomadaire& semaines) {
@@ -1348,6 +1417,15 @@ bool CalculerServices(const std::function<bool()>& interrompre) {
       enseignants = std::move(u);
     }
     premiere = false;
+  }
+  if (!interrompu && OptionDonneesVisibles != 0) {
+    // Lists reduced to the viewable resources: only the rows of courses of a viewable resource stay.
+    for (uint32_t n = 1; n < tableServices.Lignes.size(); ++n) {
+      if (tableServices.Supprimees[n] || LigneTS(n).Cours == 0) continue;
+      const LiensCours liens = LiensDuCoursCS(cx, LigneTS(n).Cours);
+      if (std::none_of(liens.begin(), liens.end(), [](const TypeRelationCours* l) { return VisibiliteRessourceDe(l->Ressource) != 0; }))
+        SupprimerLigne(n);
+    }
   }
   if (!interrompu) {
     // Totals are built only over a whole selection; an interrupted one keeps its detail rows.

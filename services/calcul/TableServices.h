@@ -51,6 +51,18 @@ struct ReglagesServicesType {
 };
 extern ReglagesServicesType ReglagesServices;
 
+// The settings as the user configuration keeps them: header offsets 88 (hours on holidays counted),
+// 92 (rows without sub-family left out), 100 (subject column hidden) and 144 (only extracted
+// courses), item 40 (unplaced courses counted). The services take them when their window opens.
+void PrendreReglagesServicesConfiguration();
+
+// The settings the services page of the list preferences shows. Setting one holds it, writes it into
+// the user configuration (which, with the base, is marked modified) and, for only extracted courses,
+// keeps the limited extraction step in step first. False when the setting already had that value.
+enum class ReglageServices : uint8_t { CoursExtraitsSeulement, JoursFeries, CoursNonPlaces, SansRubrique, ColonneMatieres };
+bool ReglageServicesActif(ReglageServices reglage);
+bool FixerReglageServices(ReglageServices reglage, bool valeur);
+
 // The view state that outlives the window.
 extern uint8_t VueServices;                                        // 1 at start
 extern std::array<int32_t, kNombreVuesServices> DeploiementServices;  // expansion level 0..3 per view

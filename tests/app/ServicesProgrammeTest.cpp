@@ -7,11 +7,15 @@
 #include <QAbstractItemModel>
 #include <algorithm>
 #include <QApplication>
+#include <QCheckBox>
+#include <tuple>
 #include <QTimer>
 #include <QWidget>
 
+#include "commands/CommandesExtraire.h"
 #include "controls/FicheImpressionPatienter.h"
 #include "controls/FicheModale.h"
+#include "data/base/ConfigurationUtilisateur.h"
 #include "courses/Cours.h"
 #include "courses/FractionsCours.h"
 #include "courses/PeriodeTravail.h"
@@ -288,6 +292,78 @@ TEST_F(ServicesProgramme, DefiningAnExtractionFromTheMenuReplacesTheSteps) {
   EXPECT_EQ(EtapesServices().begin()->second.Enseignants.size(), 1u);
   const std::string detail = platform::DepuisQString(FicheAffichageServices()->LabelDetail->text());
   EXPECT_EQ(detail.rfind(TraduireCle("EcrAffServicesPersonnalise"), 0), 0u) << detail;
+  // The menu's extract commands are offered, and start the services again from every course.
+  ASSERT_TRUE(shell::CommandeMenuPresente("CmdExtraireClick", 0));
+  commandes::CmdExtraireClick(0);
+  EXPECT_FALSE(ExtractionServicesPersonnalisee());
+  ASSERT_EQ(EtapesServices().size(), 1u);
+  EXPECT_TRUE(EtapesServices().begin()->second.Enseignants.empty());
+  EXPECT_EQ(platform::DepuisQString(FicheAffichageServices()->LabelDetail->text()), " " + TraduireCle("EcrAffServicesAPartirTousCours"));
+}
+
+// The settings button opens the view's services page: a box changes the setting, the user
+// configuration keeps it and the services are computed again with it; the rooms' page offers no
+// holidays box, the subjects' page the subject column's.
+TEST_F(ServicesProgramme, TheSettingsPageChangesTheServicesAndTheConfigurationKeepsThem) {
+  OuvrirServicesEnseignants();
+  const int colonnes = FicheAffichageServices()->ListeServices->model()->columnCount();
+  bool montree = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* fenetre = QApplication::activeModalWidget();
+    ASSERT_NE(fenetre, nullptr);
+    auto* feries = fenetre->findChild<QCheckBox*>(QStringLiteral("CheckBoxComptabiliserJoursFeries"));
+    auto* extraits = fenetre->findChild<QCheckBox*>(QStringLiteral("CheckBoxUniquementDesCoursExtraits"));
+    auto* rubrique = fenetre->findChild<QCheckBox*>(QStringLiteral("CheckBoxPasSansRubrique"));
+    montree = feries != nullptr && extraits != nullptr && rubrique != nullptr;
+    EXPECT_EQ(fenetre->findChild<QCheckBox*>(QStringLiteral("CheckBoxSansColonneMatiere")), nullptr) << "subjects only";
+    if (montree) {
+      EXPECT_FALSE(feries->isChecked());
+      // No teacher family has sub-families here: every row is without one, the box stays ticked.
+      EXPECT_TRUE(rubrique->isChecked());
+      EXPECT_FALSE(rubrique->isEnabled());
+      Capturer(*fenetre, "services_preferences_enseignants");
+      feries->click();
+      extraits->click();
+    }
+    fenetre->close();
+  });
+  FicheAffichageServices()->SButtonColonneService->click();
+  ASSERT_TRUE(montree);
+  EXPECT_TRUE(ReglagesServices.ServicesJoursFeries);
+  EXPECT_EQ(ChampEnteteConfiguration(88), 1);
+  EXPECT_EQ(ChampEnteteConfiguration(144), 1);
+  // Only extracted courses: the limited keep-only step is there, and the window says so.
+  EXPECT_TRUE(std::any_of(EtapesServices().begin(), EtapesServices().end(), [](const auto& e) { return e.second.Limitee != 0; }));
+  const std::string detail = platform::DepuisQString(FicheAffichageServices()->LabelDetail->text());
+  EXPECT_NE(detail.find(TraduireCle("EcrAffServicesAPartirCoursExtraits")), std::string::npos) << detail;
+  // Holidays counted apart: the taught column is split in two.
+  EXPECT_EQ(FicheAffichageServices()->ListeServices->model()->columnCount(), colonnes + 1);
+  ecrans::DimensionnerDonneeProfesseur();
+  Capturer(*page_, "services_enseignants_feries");
+  // Held by the configuration: the services take the choices back when they open again.
+  ReglagesServices = {};
+  OuvrirVue(shell::kGenreEnseignants);
+  EXPECT_TRUE(ReglagesServices.ServicesJoursFeries);
+  EXPECT_TRUE(ReglagesServices.ServicesCoursExtraitsSeulement);
+
+  for (const auto& [genre, holidays, matieres, image] :
+       {std::tuple{shell::kGenreSalles, false, false, "services_preferences_salles"},
+        std::tuple{shell::kGenreMatieres, true, true, "services_preferences_matieres"}}) {
+    OuvrirVue(genre);
+    bool vue = false;
+    QTimer::singleShot(0, [&, holidays = holidays, matieres = matieres, image = image] {
+      QWidget* fenetre = QApplication::activeModalWidget();
+      ASSERT_NE(fenetre, nullptr);
+      vue = true;
+      EXPECT_EQ(fenetre->findChild<QCheckBox*>(QStringLiteral("CheckBoxComptabiliserJoursFeries")) != nullptr, holidays) << image;
+      EXPECT_EQ(fenetre->findChild<QCheckBox*>(QStringLiteral("CheckBoxSansColonneMatiere")) != nullptr, matieres) << image;
+      Capturer(*fenetre, image);
+      fenetre->close();
+    });
+    FicheAffichageServices()->SButtonColonneService->click();
+    EXPECT_TRUE(vue) << image;
+  }
+  for (int32_t offset : {88, 92, 100, 144}) FixerChampEnteteConfiguration(offset, 0);
 }
 
 TEST_F(ServicesProgramme, AnInterruptedComputationClosesTheWindow) {

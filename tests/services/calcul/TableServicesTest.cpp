@@ -9,6 +9,7 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BaseCalcul.h"
@@ -23,6 +24,7 @@
 #include "data/tables/JoursFeries.h"
 #include "data/tables/Ponderations.h"
 #include "data/tables/Ressources.h"
+#include "data/tables/VisibilitesRessources.h"
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
 #include "platform/core/CalendrierFrancais.h"
@@ -403,6 +405,47 @@ TEST_F(TableServices, SumsPastTwoToTheThirtyOneSecondsKeepTheirValue) {
     if (LigneService(n)->Niveau == kNiveauServiceDetail) EXPECT_EQ(TexteDureeTotaleLigneService(), "1 040 000h00");
     return false;
   });
+}
+
+// The subjects' rows follow their name order, or their code order while the lists show the codes.
+TEST_F(TableServices, SubjectsFollowTheirCodesWhileTheListsShowThem) {
+  ASSERT_TRUE(CreerMatiere("AA", "Zoologie"));
+  const uint32_t m2 = XiNumeroCourant(TableMatieres);
+  Cours(0, 2, SemainesTS(1, 1), {{t1_, {}}});
+  const uint32_t c2 = Cours(2, 2, SemainesTS(1, 1), {{t1_, {}}});
+  ASSERT_TRUE(XiAllerA(TableCours, c2));
+  TableCours->Matiere = m2;
+  ASSERT_TRUE(XiModifier(TableCours));
+  VueServices = kVueServicesMatieres;
+  for (const auto& [codes, premiere] : {std::pair{0, m1_}, std::pair{1, m2}}) {
+    FixerChampEnteteConfiguration(104, codes);
+    ASSERT_TRUE(CalculerServices());
+    const auto parMatiere = Lignes(1);
+    ASSERT_EQ(parMatiere.size(), 2u);
+    EXPECT_EQ(parMatiere[0]->NumeroMatiere, premiere) << "codes shown: " << codes;
+  }
+  FixerChampEnteteConfiguration(104, 0);
+}
+
+// With the lists reduced to the viewable resources, only the courses of a viewable resource count.
+TEST_F(TableServices, ReducedListsKeepOnlyTheCoursesOfViewableResources) {
+  for (const auto& [r, visible] : {std::pair{t1_, uint8_t{1}}, std::pair{t2_, uint8_t{0}}}) {
+    if (AllerAVisibiliteRessource(r)) ModifierVisibiliteCourante(visible);
+    else ASSERT_TRUE(CreerVisibiliteRessource(r, visible));
+    ASSERT_EQ(VisibiliteRessourceDe(r), visible);
+  }
+  Cours(0, 2, SemainesTS(1, 2), {{t1_, {}}, {c1_, {}}});
+  Cours(2, 2, SemainesTS(1, 2), {{t2_, {}}});
+  VueServices = kVueServicesEnseignants;
+  for (uint8_t reduites : {0, 1}) {
+    OptionDonneesVisibles = reduites;
+    ASSERT_TRUE(CalculerServices());
+    const auto details = Lignes(kNiveauServiceDetail);
+    ASSERT_EQ(details.size(), reduites != 0 ? 1u : 2u);
+    if (reduites != 0) EXPECT_EQ(details[0]->NumeroRessource, t1_);
+    EXPECT_EQ(TotauxServices().JoursOuvres, (reduites != 0 ? 2 : 4) * 3600);
+  }
+  OptionDonneesVisibles = 0;
 }
 
 // The weekly arrays keep one value on a set of weeks until their values differ by week; every
