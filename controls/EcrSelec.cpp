@@ -423,9 +423,9 @@ bool TFicheSelection::LignesChoisiesSelectionnables() const {
     const TypeElementSelection* e = TableSelection().Ligne(ListeSelection->Current().Y - ListeSelection->FixedRows() + 1);
     return e != nullptr && !e->Entete && e->Selectionnable && e->DessineSelectionnable;
   }
+  // The selection holds rows counted from 1 below the fixed rows, as the candidates are.
   for (int i = 1; i <= n; ++i) {
-    const TypeElementSelection* e =
-        TableSelection().Ligne(ListeSelection->LigneSelectionnee(i) - ListeSelection->FixedRows() + 1);
+    const TypeElementSelection* e = TableSelection().Ligne(ListeSelection->LigneSelectionnee(i));
     if (e == nullptr || e->Entete || !e->Selectionnable || !e->DessineSelectionnable) return false;
   }
   return true;
@@ -454,7 +454,7 @@ void TFicheSelection::ListeClic() {
     if (Genre == 8) {
       std::vector<int32_t> choisis;
       for (int i = 1; i <= ListeSelection->NombreSelectionnes(); ++i)
-        choisis.push_back(ListeSelection->LigneSelectionnee(i) - ListeSelection->FixedRows() + 1);
+        choisis.push_back(ListeSelection->LigneSelectionnee(i));
       t.RecalculerDessinArborescence(choisis);
       ListeSelection->viewport()->update();
     }

@@ -1317,6 +1317,28 @@ bool XiModifier(const void* table) {
   return true;
 }
 
+void XiNumerosDansOrdre(const void* table, int32_t index, std::vector<uint32_t>& numeros) {
+  numeros.clear();
+  if (!table) return;
+  TableXi* t = EnteteXi(table);
+  if (index < 0 || index >= t->NombreIndex) return;
+  numeros.reserve(static_cast<std::size_t>(t->Nombre));
+  if (index == 0) {
+    for (uint32_t n = 1; n <= t->PlusHaut; ++n)
+      if (EnUsage(t, n)) numeros.push_back(n);
+    return;
+  }
+  if (t->IndexEnRetard) RattraperIndex(t);
+  // The leftmost leaf, then the linked leaves.
+  const ArbreXi& a = *t->Index[index].Arbre;
+  uint32_t x = a.Racine;
+  for (int32_t h = a.Hauteur; h > 0; --h) x = a.Noeuds[x].Fils[0];
+  for (; x != kAucun; x = a.Feuilles[x].Suivante) {
+    const FeuilleXi& f = a.Feuilles[x];
+    numeros.insert(numeros.end(), f.Numeros, f.Numeros + f.Nombre);
+  }
+}
+
 void XiNumerosEnRangs(EnsembleCardinaux& ensemble, const void* table, int32_t index) {
   if (!table || ensemble.Nombre <= 0) return;
   std::vector<uint32_t> rangs;

@@ -24,6 +24,7 @@
 #include "foundation/Stockage.h"
 
 #include <cstdint>
+#include <vector>
 #include <initializer_list>
 
 // StatutXi values.
@@ -202,6 +203,10 @@ bool XiModifierDiffere(const void* table);
 void XiFinChargement(const void* table);
 // Whether the table is being filled (between XiDebutChargement and the loading's end).
 bool XiEnChargement(const void* table);
+
+// The record numbers of an index in its order (index 0: ascending), read from the index itself:
+// the cursor, the buffer, the position stack and the statuses stay as they are.
+void XiNumerosDansOrdre(const void* table, int32_t index, std::vector<uint32_t>& numeros);
 
 // Conversions between record numbers and ranks in an index.
 void XiNumerosEnRangs(EnsembleCardinaux& ensemble, const void* table, int32_t index);

@@ -1,6 +1,7 @@
 #include "screens/resources/CadreListesRessources.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -141,6 +142,17 @@ bool SupprimerSelectionCourante() {
   ::MarquerBaseModifiee();
   RafraichirAffichageCourant(true, true, true, true);
   return true;
+}
+
+int32_t TaillePoliceListe(int32_t classeLargeur, bool grandesPolices) {
+  static constexpr std::array<int32_t, 7> kNormales{6, 7, 7, 7, 7, 7, 7}, kGrandes{8, 8, 8, 9, 9, 9, 9};
+  const auto i = static_cast<size_t>(std::clamp(classeLargeur, 1, 7) - 1);
+  return grandesPolices ? kGrandes[i] : kNormales[i];
+}
+
+int32_t HauteurLigneListe(int32_t classeHauteur) {
+  static constexpr std::array<int32_t, 7> kHauteurs{16, 17, 18, 19, 19, 19, 19};
+  return kHauteurs[static_cast<size_t>(std::clamp(classeHauteur, 1, 7) - 1)];
 }
 
 int32_t RangLigneRessourceParNom(const std::string& texte, int32_t genreRessource) {

@@ -42,6 +42,12 @@ std::vector<uint32_t> SupprimerSelectionRelations(const std::vector<uint32_t>& r
 // relations); the kind's sets then hold the rows left. True when anything was selected.
 bool SupprimerSelectionCourante();
 
+// The lists' font size in points by the work area's width class (1 to 7), larger with the system's
+// large fonts, and their row height in pixels by its height class (1 to 7); classes outside are
+// taken as the nearest.
+int32_t TaillePoliceListe(int32_t classeLargeur, bool grandesPolices);
+int32_t HauteurLigneListe(int32_t classeHauteur);
+
 // The row a typed name selects in the list of a resource kind (1-based among the kind's rows in the
 // list order); the number of resources (past the last row) when no resource of the kind has a name
 // at or after the text.

@@ -1,18 +1,17 @@
 #include "screens/resources/EcrAffContraintesMatiere.h"
 
-#include <QApplication>
-#include <QDialog>
-#include <QListWidget>
+#include <QFont>
 #include <QMouseEvent>
-#include <QPushButton>
+#include <QPoint>
+#include <QRect>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QToolTip>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <array>
 
 #include "controls/Dessin.h"
+#include "controls/FicheModale.h"
 #include "controls/VclDialogue.h"
 #include "courses/Matieres.h"
 #include "data/base/LiaisonServeur.h"
@@ -24,7 +23,9 @@
 #include "platform/core/TexteQt.h"
 #include "platform/ui/Canevas.h"
 #include "screens/resources/AffichageMatieres.h"
+#include "screens/resources/CadreListesRessources.h"
 #include "screens/resources/EcrMatiere.h"
+#include "shell/ApplicationClient.h"
 #include "shell/ModesAffichage.h"
 
 namespace velcor::ecrans {
@@ -47,38 +48,6 @@ int32_t MaxJourDe(uint32_t matiere) {
   const int32_t v = XiAllerA(TableMatieres, matiere) ? TableMatieres->MaxHeuresJour : 0;
   XiRestaurerPosition(TableMatieres);
   return v;
-}
-
-// The pop-up of subjects, several at once: every subject but the empty one, in name order.
-std::vector<uint32_t> ChoisirMatieresPopup() {
-  QDialog fiche(QApplication::activeWindow());
-  fiche.setObjectName(QStringLiteral("FicheChoixMatieresIncompatibles"));
-  fiche.setWindowTitle(platform::VersQString(TraduireCle("SupConstMati\xE8re2")));
-  auto* disposition = new QVBoxLayout(&fiche);
-  auto* liste = new QListWidget(&fiche);
-  liste->setSelectionMode(QAbstractItemView::MultiSelection);
-  std::vector<uint32_t> numeros;
-  XiSauverPosition(TableMatieres);
-  const uint32_t vide = NumeroMatiereVide();
-  for (bool ok = XiPremier(TableMatieres, kIndexMatiereLibelleCode); ok; ok = XiSuivant(TableMatieres, kIndexMatiereLibelleCode)) {
-    if (XiNumeroCourant(TableMatieres) == vide) continue;
-    numeros.push_back(XiNumeroCourant(TableMatieres));
-    liste->addItem(platform::VersQString(texte_court::Lire(TableMatieres->Code, kLongueurCodeMatiere) + "\t" +
-                                         texte_court::Lire(TableMatieres->Libelle, kLongueurLibelleMatiere)));
-  }
-  XiRestaurerPosition(TableMatieres);
-  liste->setMinimumWidth(220);
-  disposition->addWidget(liste);
-  auto* valider = new QPushButton(platform::VersQString(TraduireCle("SupConstValider")), &fiche);
-  auto* fermer = new QPushButton(platform::VersQString(TraduireCle("SupConstFermer1")), &fiche);
-  disposition->addWidget(valider);
-  disposition->addWidget(fermer);
-  QObject::connect(valider, &QPushButton::clicked, &fiche, &QDialog::accept);
-  QObject::connect(fermer, &QPushButton::clicked, &fiche, &QDialog::reject);
-  std::vector<uint32_t> choisies;
-  if (fiche.exec() == QDialog::Accepted)
-    for (const QModelIndex& i : liste->selectionModel()->selectedRows()) choisies.push_back(numeros[static_cast<size_t>(i.row())]);
-  return choisies;
 }
 
 std::vector<uint32_t> MatieresAffichees() {
@@ -255,8 +224,16 @@ TFicheAffichageContraintesMatiere::TFicheAffichageContraintesMatiere(QWidget* pa
 bool TFicheAffichageContraintesMatiere::AjouterDepuisCreation() {
   const std::vector<uint32_t> selection = MatieresAffichees();
   if (selection.empty() || !ContraintesMatieresModifiables()) return false;
-  const std::vector<uint32_t> choisies = ChoisirMatieresIncompatibles ? ChoisirMatieresIncompatibles() : ChoisirMatieresPopup();
-  if (choisies.empty()) return false;
+  // The program's pop-up of subjects, several at once, beside the incompatibility list.
+  PresentationChoixMatiere presentation;
+  presentation.CleTitre = "SupConstMati\xE8re2";
+  presentation.CleFermer = "SupConstFermer1";
+  presentation.LargeurCode = 70;
+  presentation.LargeurNom = 150;
+  presentation.Plusieurs = true;
+  const QRect rectangle(ListeContraintesMatiere->mapToGlobal(QPoint(0, 0)), ListeContraintesMatiere->size());
+  std::vector<uint32_t> choisies;
+  if (MontrerChoixMatiere(presentation, rectangle, choisies) != controls::mrOk || choisies.empty()) return false;
   const bool change = AjouterIncompatibilites(selection, choisies);
   Rafraichir();
   return change;
@@ -284,6 +261,11 @@ void TFicheAffichageContraintesMatiere::Rafraichir() {
 
 void TFicheAffichageContraintesMatiere::Disposer() {
   const int largeur = width(), hauteur = height();
+  // The font and the rows by the work area's classes, as the lists.
+  QFont police = ListeContraintesMatiere->font();
+  police.setPointSize(TaillePoliceListe(shell::Travail.ClasseLargeur, !shell::PolicesNormales));
+  ListeContraintesMatiere->setFont(police);
+  ListeContraintesMatiere->SetDefaultRowHeight(HauteurLigneListe(shell::Travail.ClasseHauteur));
   PanelFenetreContraintesMatiere->setGeometry(0, 0, largeur, hauteur);
   TitreListeContraintesMatiere->setGeometry(0, 0, largeur, 20);
   ListeContraintesMatiere->setGeometry(0, 22, largeur, std::max(hauteur - 22, 40));

@@ -65,10 +65,6 @@ class TFicheAffichageContraintesMatiere : public QWidget {
   bool eventFilter(QObject* objet, QEvent* e) override;
 };
 
-// The chooser of the subjects to make incompatible (record numbers); empty when closed without a
-// choice. Replaced by a test that answers for the user; unset, a multiple choice pop-up.
-inline std::function<std::vector<uint32_t>()> ChoisirMatieresIncompatibles;
-
 // The four routines of mode 2 of the subjects page.
 void AfficherContraintesMatiere(QWidget* parent, int32_t parametre);
 void MasquerContraintesMatiere();

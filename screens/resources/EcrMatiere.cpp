@@ -1,5 +1,6 @@
 #include "screens/resources/EcrMatiere.h"
 
+#include <QFont>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QImage>
@@ -17,7 +18,11 @@
 #include "columns/FormatColonne.h"
 #include "columns/TablesColonnes.h"
 #include "controls/Dessin.h"
+#include "controls/FicheModale.h"
+#include "controls/EcrSelec.h"
 #include "controls/SaisieSurPlace.h"
+#include "controls/TableSelection.h"
+#include "controls/VclDialogue.h"
 #include "courses/Matieres.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/tables/Familles.h"
@@ -33,6 +38,7 @@
 #include "platform/ui/Canevas.h"
 #include "platform/ui/Ressources.h"
 #include "screens/resources/AffichageMatieres.h"
+#include "screens/resources/CadreListesRessources.h"
 #include "screens/resources/ChoixFamille.h"
 #include "screens/resources/EcrProprio.h"
 #include "screens/resources/EditionListes.h"
@@ -41,6 +47,7 @@
 #include "screens/resources/ParametresListes.h"
 #include "screens/resources/TrisListes.h"
 #include "services/calcul/TotauxRessources.h"
+#include "shell/ApplicationClient.h"
 #include "shell/FicheGlobales.h"
 #include "shell/ModesAffichage.h"
 #include "shell/VisibiliteDonnees.h"
@@ -491,11 +498,14 @@ void TFicheListeMatieres::AppliquerCatalogueMatieres(bool triSeul) {
     }
     colonnes::RestaurerPositionColonnes();
   }
-  // A criterion whose column is hidden falls back to the name.
+  // A criterion, of the screen or of the prints, whose column is hidden falls back to the name.
   const uint8_t nom = colonnes::IndiceColonneMatiere("ColMatiereLibelle");
-  for (const ColonneMatiere& c : kColonnesMatieres)
-    if (colonnes::IndiceColonneMatiere(c.Identifiant) == CritereTriEcran(GenreTri::Matieres) && !ListeMatieres->ColonneVisible(c.Identifiant))
-      FixerCritereTriEcran(GenreTri::Matieres, nom);
+  for (const ColonneMatiere& c : kColonnesMatieres) {
+    if (ListeMatieres->ColonneVisible(c.Identifiant)) continue;
+    const uint8_t indice = colonnes::IndiceColonneMatiere(c.Identifiant);
+    if (indice == CritereTriEcran(GenreTri::Matieres)) FixerCritereTriEcran(GenreTri::Matieres, nom);
+    if (indice == CritereTriImpression(GenreTri::Matieres)) FixerCritereTriImpression(GenreTri::Matieres, nom);
+  }
   if (TableMatieres != nullptr) TrierMatieres(0, true, false);
   for (const ColonneMatiere& c : kColonnesMatieres)
     if (colonnes::IndiceColonneMatiere(c.Identifiant) == CritereTriEcran(GenreTri::Matieres)) {
@@ -503,14 +513,26 @@ void TFicheListeMatieres::AppliquerCatalogueMatieres(bool triSeul) {
       ListeMatieres->SetColonneTriee(1, c.Identifiant);
       placementCurseur_ = false;
     }
-  // The creation row's chain: the name, then the code when asked.
-  ListeMatieres->FixerOrdreSaisie(ListeMatieres->NumeroColonne("ColMatiereLibelle"), 1);
-  if (CreationAvecCodeMatiere()) ListeMatieres->FixerOrdreSaisie(ListeMatieres->NumeroColonne("ColMatiereCode"), 2);
+  // The creation row's chain: the name, then the code, colour and identifier when the code is asked,
+  // else the identifier. The subject is made at the name or the code; the later steps do nothing on
+  // the creation row.
+  int etape = 0;
+  ListeMatieres->FixerOrdreSaisie(ListeMatieres->NumeroColonne("ColMatiereLibelle"), ++etape);
+  if (CreationAvecCodeMatiere()) {
+    ListeMatieres->FixerOrdreSaisie(ListeMatieres->NumeroColonne("ColMatiereCode"), ++etape);
+    ListeMatieres->FixerOrdreSaisie(ListeMatieres->NumeroColonne("ColMatiereCouleur"), ++etape);
+  }
+  ListeMatieres->FixerOrdreSaisie(ListeMatieres->NumeroColonne("ColMatiereIdentifiant"), ++etape);
   appliquant_ = avant;
 }
 
 void TFicheListeMatieres::DimensionnerListeMatieres() {
   const shell::ZoneTravail& t = shell::Travail;
+  // The font and the rows by the work area's classes, as every list.
+  QFont police = ListeMatieres->Liste->font();
+  police.setPointSize(TaillePoliceListe(t.ClasseLargeur, !shell::PolicesNormales));
+  ListeMatieres->Liste->setFont(police);
+  ListeMatieres->SetDefaultRowHeight(HauteurLigneListe(t.ClasseHauteur));
   if (t.LargeurPanelListe > 0 || t.HauteurPanelListe > 0)
     setGeometry(0, 0, std::max(200, t.LargeurPanelListe > 0 ? t.LargeurPanelListe : t.Largeur), std::max(100, t.HauteurPanelListe));
   ListeMatieres->Disposer();
@@ -705,6 +727,86 @@ void OuvrirListeMatieres(QWidget* parent) {
   liste->RestaurerSelectionMatieres(std::vector<uint32_t>(memorises.Valeurs, memorises.Valeurs + memorises.Nombre));
   liste->DimensionnerListeMatieres();
   liste->show();
+}
+
+namespace {
+
+// The subjects' kind of the pop-up selection.
+constexpr controls::TypeGenreSelection kGenreSelectionMatieres = 1;
+
+// Paints a cell of the subjects' pop-up: a heading row yellow (unless selected) with its heading in
+// the name column; a subject row with its code in column "1" and its name in column "2".
+void DessinerCelluleChoixMatiere(controls::TOrzStringList* l, int col, int row, const platform::TRect& r,
+                                 controls::TListOrzDrawState etat) {
+  const int32_t n = row - l->FixedRows() + 1;
+  const controls::TypeElementSelection* e = controls::TableSelection().Ligne(n);
+  if (e == nullptr || l->Canvas() == nullptr) return;
+  platform::Canevas canevas(*l->Canvas());
+  const bool choisie = (etat & controls::gdSelected) != 0;
+  const bool nom = l->NomColonneAffichee(col + 1) == "2";
+  canevas.Brush.Couleur = choisie ? platform::clHighlight : e->Entete ? platform::clYellow : platform::clWindow;
+  canevas.FillRect(r);
+  canevas.Font.Couleur = choisie ? platform::clHighlightText : platform::clWindowText;
+  std::string texte;
+  if (e->Entete) {
+    canevas.Font.Gras = true;
+    if (nom) texte = controls::LibelleRubrique(n);
+  } else if (const auto* m = static_cast<const TypeMatiere*>(XiEnregistrement(TableMatieres, e->Element)); m != nullptr) {
+    texte = nom ? texte_court::Lire(m->Libelle, kLongueurLibelleMatiere) : texte_court::Lire(m->Code, kLongueurCodeMatiere);
+  }
+  controls::DessinerTexteCellule(canevas, r, nom ? 3 : 5, 2, texte, platform::DT_SINGLELINE | platform::DT_LEFT);
+}
+
+}  // namespace
+
+int MontrerChoixMatiere(const PresentationChoixMatiere& presentation, const QRect& rectangle,
+                        std::vector<uint32_t>& choisies) {
+  choisies.clear();
+  if (TableMatieres == nullptr) return controls::mrCancel;
+  controls::CreerFicheSelection();
+  controls::TFicheSelection* f = controls::FicheSelection();
+  if (f == nullptr) return controls::mrCancel;
+  controls::MasquerFicheSelection();
+  f->Preparer(kGenreSelectionMatieres, false, false, false, 0, false);
+  f->setWindowTitle(platform::VersQString(TraduireCle(presentation.CleTitre)));
+  f->BoutonAnnuler->setText(platform::VersQString(TraduireCle(presentation.CleFermer)));
+  controls::TOrzStringList* l = f->ListeSelection;
+  l->SupprimerColonnes();
+  l->AjouterColonne("1", presentation.LargeurCode, nullptr, nullptr, &DessinerCelluleChoixMatiere, nullptr, "");
+  l->AjouterColonne("2", presentation.LargeurNom, nullptr, nullptr, &DessinerCelluleChoixMatiere, nullptr, "");
+  l->SetOptions(l->Options() | controls::goVertLine | controls::goHorzLine);
+  controls::TOrzOptions options = l->OrzOptions();
+  options = presentation.Plusieurs ? (options | controls::AvecMultiSelec)
+                                   : static_cast<controls::TOrzOptions>(options & ~controls::AvecMultiSelec);
+  l->SetOrzOptions(options);
+  l->ViderSelection();
+  const int resultat = f->Afficher(rectangle, controls::NombreElementsSelection(), nullptr, nullptr, false, false, false);
+  if (resultat != controls::mrOk) return resultat;
+  // The selected rows are counted from 1 below the fixed rows, as the candidates are.
+  std::vector<int32_t> rangs;
+  for (int i = 1; i <= l->NombreSelectionnes(); ++i) rangs.push_back(l->LigneSelectionnee(i));
+  if (rangs.empty() && l->Current().Y >= l->FixedRows()) rangs.push_back(l->Current().Y - l->FixedRows() + 1);
+  for (int32_t rang : rangs) {
+    const controls::TypeElementSelection* e = controls::TableSelection().Ligne(rang);
+    if (e != nullptr && !e->Entete && e->Element != 0 && !e->ElementAucun) choisies.push_back(e->Element);
+  }
+  return resultat;
+}
+
+int ChoisirMatiere(bool plusieurs, EnsembleCardinaux& rangs, const QRect& rectangle) {
+  PresentationChoixMatiere presentation;
+  presentation.Plusieurs = plusieurs;
+  std::vector<uint32_t> choisies;
+  const int resultat = MontrerChoixMatiere(presentation, rectangle, choisies);
+  if (resultat != controls::mrOk) return resultat;
+  if (plusieurs) {
+    for (uint32_t m : choisies)
+      if (const int32_t rang = XiRangDuNumero(TableMatieres, m, kIndexMatiereLibelleCode); rang > 0)
+        EnsembleAjouter(static_cast<uint32_t>(rang), rangs);
+  } else if (!choisies.empty()) {
+    XiAllerA(TableMatieres, choisies.front());
+  }
+  return resultat;
 }
 
 }  // namespace velcor::ecrans

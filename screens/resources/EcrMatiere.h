@@ -11,6 +11,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QRect>
 #include <QToolButton>
 #include <QWidget>
 #include <cstdint>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "controls/OrzSortedStringList.h"
+#include "foundation/EnsembleCardinaux.h"
 #include "platform/ui/Geometrie.h"
 
 namespace velcor::ecrans {
@@ -74,5 +76,25 @@ void SelectionnerToutesMatieres();
 bool SupprimerMatieresSelectionnees();
 // The subjects selected in the list (record numbers).
 std::vector<uint32_t> MatieresSelectionnees();
+
+// How the subjects' pop-up selection is presented: its title and close-button keys, the widths of
+// its code column "1" and name column "2", and whether several subjects may be chosen.
+struct PresentationChoixMatiere {
+  const char* CleTitre = "SupConstMati\xE8res2";
+  const char* CleFermer = "SupConstFermer";
+  int LargeurCode = 200;
+  int LargeurNom = 310;
+  bool Plusieurs = false;
+};
+// Shows the program's pop-up selection prepared for subjects beside a screen rectangle: the
+// subjects under their headings, heading rows yellow with the heading in the name column, grid
+// lines. Answers the modal result (controls::mrOk when confirmed) and, then, the chosen subjects'
+// record numbers (the current row when none is selected), headings left out.
+int MontrerChoixMatiere(const PresentationChoixMatiere& presentation, const QRect& rectangle,
+                        std::vector<uint32_t>& choisies);
+// The subjects' pop-up of the other screens: with `plusieurs`, the rank in the subjects' name index
+// of each chosen subject is added to `rangs`; with one, the subject table is left on the chosen
+// subject. Answers the modal result (controls::mrOk when confirmed).
+int ChoisirMatiere(bool plusieurs, EnsembleCardinaux& rangs, const QRect& rectangle);
 
 }  // namespace velcor::ecrans

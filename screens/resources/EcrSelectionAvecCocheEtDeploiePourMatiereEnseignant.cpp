@@ -11,10 +11,12 @@
 #include <QPixmap>
 #include <QPolygon>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
+#include <array>
 
 #include "controls/Dessin.h"
 #include "controls/TableSelection.h"
@@ -83,12 +85,11 @@ bool TChoixMatieresEnseignants::Remplir(const std::vector<uint32_t>& relations, 
           nullptr);
   const int32_t tous = static_cast<int32_t>(enseignants_.size());
   const uint32_t vide = NumeroMatiereVide();
-  // The subjects in name order, read in place: no record is copied to the table's buffer.
-  const int32_t nombre = XiNombre(TableMatieres);
-  lignes_.reserve(static_cast<size_t>(nombre) + 64);
-  XiSauverPosition(TableMatieres);
-  for (int32_t rang = 1; rang <= nombre; ++rang) {
-    const uint32_t m = XiNumeroAuRang(TableMatieres, rang, kIndexMatiereLibelleCode);
+  // The subjects in name order, read in place: neither the cursor nor the buffer moves.
+  std::vector<uint32_t> ordre;
+  XiNumerosDansOrdre(TableMatieres, kIndexMatiereLibelleCode, ordre);
+  lignes_.reserve(ordre.size() + 64);
+  for (uint32_t m : ordre) {
     const auto* matiere = static_cast<const TypeMatiere*>(XiEnregistrement(TableMatieres, m));
     if (m == 0 || m == vide || matiere == nullptr) continue;
     // The reduction of the lists leaves out the subjects the user hid.
@@ -104,7 +105,6 @@ bool TChoixMatieresEnseignants::Remplir(const std::vector<uint32_t>& relations, 
     l.InitialeNom = matiere->Libelle[0] != 0 ? static_cast<char>(matiere->Libelle[1]) : ' ';
     l.InitialeCode = matiere->Code[0] != 0 ? static_cast<char>(matiere->Code[1]) : '\0';
   }
-  XiRestaurerPosition(TableMatieres);
   Trier(Critere);
   return !lignes_.empty();
 }
@@ -112,75 +112,85 @@ bool TChoixMatieresEnseignants::Remplir(const std::vector<uint32_t>& relations, 
 void TChoixMatieresEnseignants::Trier(int32_t critere) {
   Critere = critere;
   std::erase_if(lignes_, [](const LigneChoixMatiere& l) { return l.Matiere == 0; });
-  XiSauverPosition(TableMatieres);
+  // The subjects back in name order: a subject's rank is its place.
+  const size_t n = lignes_.size();
+  {
+    std::vector<LigneChoixMatiere> parRang(n);
+    for (LigneChoixMatiere& l : lignes_) parRang[static_cast<size_t>(l.Rang - 1)] = std::move(l);
+    lignes_.swap(parRang);
+  }
+  // Each subject's heading. A letter heading is one character (or "..." without a code): it is
+  // looked up once per character, one heading per text as the collation compares texts.
   std::vector<LigneChoixMatiere> entetes;
-  std::vector<int32_t> enteteDe(lignes_.size(), 0), rangDe(lignes_.size(), 0);
-  size_t derniere = 0;  // the heading found last: the subjects come in name order, often under it
-  auto indiceEntete = [&entetes, &derniere](const std::string& entete) {
-    // One heading per text, as the collation compares texts.
-    if (derniere < entetes.size() && (entetes[derniere].Texte == entete ||
-                                      platform::ComparerTexteSansCasse(entetes[derniere].Texte, entete) == 0))
-      return static_cast<int32_t>(derniere);
+  std::vector<int32_t> enteteDe(n, 0);
+  auto indiceEntete = [&entetes](const std::string& entete) {
     for (size_t i = 0; i < entetes.size(); ++i)
-      if (platform::ComparerTexteSansCasse(entetes[i].Texte, entete) == 0) {
-        derniere = i;
+      if (entetes[i].Texte == entete || platform::ComparerTexteSansCasse(entetes[i].Texte, entete) == 0)
         return static_cast<int32_t>(i);
-      }
-    derniere = entetes.size();
     LigneChoixMatiere e;
     e.Affiche = true;
     e.Garde = true;
     e.Texte = entete;
-    entetes.push_back(e);
-    return static_cast<int32_t>(derniere);
+    entetes.push_back(std::move(e));
+    return static_cast<int32_t>(entetes.size() - 1);
   };
-  for (size_t i = 0; i < lignes_.size(); ++i) {
-    LigneChoixMatiere& l = lignes_[i];
-    // Under its heading a subject keeps the order of the index its text follows: the codes by
-    // code, the others by name. Only the heading is needed here; the text is made when asked.
-    rangDe[i] = l.Rang;
-    std::string entete;
-    if (critere == kTriMatieresParCode) {
-      entete = l.InitialeCode == '\0' ? std::string(kEnteteSansCodeChoix) : std::string(1, l.InitialeCode);
-      rangDe[i] = XiRangDuNumero(TableMatieres, l.Matiere, kIndexMatiereCodeLibelle);
-    } else if (critere > 0) {
-      const uint32_t sous = SousFamilleDeLElement(static_cast<uint32_t>(critere), l.Matiere);
-      entete = sous != 0 ? NomSousFamille(sous) : std::string();
-      if (entete.empty()) entete = " ";
-    } else {
-      entete = std::string(1, l.InitialeNom);
+  if (critere > 0) {
+    std::vector<std::pair<uint32_t, int32_t>> parSousFamille;  // (sub-family, heading), a few
+    for (size_t i = 0; i < n; ++i) {
+      const uint32_t sous = SousFamilleDeLElement(static_cast<uint32_t>(critere), lignes_[i].Matiere);
+      auto it = std::find_if(parSousFamille.begin(), parSousFamille.end(), [sous](const auto& p) { return p.first == sous; });
+      if (it == parSousFamille.end()) {
+        std::string entete = sous != 0 ? NomSousFamille(sous) : std::string();
+        if (entete.empty()) entete = " ";
+        parSousFamille.emplace_back(sous, indiceEntete(entete));
+        it = parSousFamille.end() - 1;
+      }
+      enteteDe[i] = it->second;
     }
-    enteteDe[i] = indiceEntete(entete);
+  } else {
+    std::array<int32_t, 257> parCaractere;  // 256: no code
+    parCaractere.fill(-1);
+    for (size_t i = 0; i < n; ++i) {
+      const LigneChoixMatiere& l = lignes_[i];
+      const bool code = critere == kTriMatieresParCode;
+      const size_t c = code && l.InitialeCode == '\0' ? 256 : static_cast<uint8_t>(code ? l.InitialeCode : l.InitialeNom);
+      if (parCaractere[c] < 0)
+        parCaractere[c] = indiceEntete(c == 256 ? std::string(kEnteteSansCodeChoix) : std::string(1, static_cast<char>(c)));
+      enteteDe[i] = parCaractere[c];
+    }
   }
-  XiRestaurerPosition(TableMatieres);
-  // The headings in text order (a few), then every row by (heading, heading first, rank): integer
-  // keys, so the thousands of subjects are never compared as texts.
+  // Under its heading a subject keeps the order of the index its text follows: the codes by code,
+  // the others by name (the order they are in now).
+  std::vector<uint32_t> suite(n);
+  for (size_t i = 0; i < n; ++i) suite[i] = static_cast<uint32_t>(i);
+  if (critere == kTriMatieresParCode && n > 0) {
+    std::vector<uint32_t> parCode;
+    XiNumerosDansOrdre(TableMatieres, kIndexMatiereCodeLibelle, parCode);
+    std::vector<int32_t> ligneDe(static_cast<size_t>(XiPlusHautNumero(TableMatieres)) + 1, -1);
+    for (size_t i = 0; i < n; ++i)
+      if (lignes_[i].Matiere < ligneDe.size()) ligneDe[lignes_[i].Matiere] = static_cast<int32_t>(i);
+    suite.clear();
+    for (uint32_t m : parCode)
+      if (m < ligneDe.size() && ligneDe[m] >= 0) suite.push_back(static_cast<uint32_t>(ligneDe[m]));
+  }
+  // The headings in text order (a few), then each heading followed by its subjects: a counting
+  // placement, so the thousands of subjects are never compared.
   std::vector<int32_t> ordre(entetes.size());
   for (size_t k = 0; k < ordre.size(); ++k) ordre[k] = static_cast<int32_t>(k);
   std::sort(ordre.begin(), ordre.end(), [&entetes](int32_t a, int32_t b) {
     const int c = platform::ComparerTexteSansCasse(entetes[static_cast<size_t>(a)].Texte, entetes[static_cast<size_t>(b)].Texte);
     return c != 0 ? c < 0 : a < b;
   });
-  std::vector<int32_t> rangEntete(entetes.size());
-  for (size_t k = 0; k < ordre.size(); ++k) rangEntete[static_cast<size_t>(ordre[k])] = static_cast<int32_t>(k);
-  struct Cle {
-    int32_t Entete, Genre, Rang;
-    uint32_t Source;
-  };
-  std::vector<Cle> cles;
-  cles.reserve(lignes_.size() + entetes.size());
-  for (size_t i = 0; i < lignes_.size(); ++i)
-    cles.push_back({rangEntete[static_cast<size_t>(enteteDe[i])], 1, rangDe[i], static_cast<uint32_t>(i)});
-  for (size_t k = 0; k < entetes.size(); ++k) cles.push_back({rangEntete[k], 0, 0, static_cast<uint32_t>(k)});
-  std::sort(cles.begin(), cles.end(), [](const Cle& a, const Cle& b) {
-    if (a.Entete != b.Entete) return a.Entete < b.Entete;
-    if (a.Genre != b.Genre) return a.Genre < b.Genre;
-    if (a.Rang != b.Rang) return a.Rang < b.Rang;
-    return a.Source < b.Source;
-  });
-  std::vector<LigneChoixMatiere> triees;
-  triees.reserve(cles.size());
-  for (const Cle& c : cles) triees.push_back(std::move(c.Genre == 0 ? entetes[c.Source] : lignes_[c.Source]));
+  std::vector<size_t> nombreSous(entetes.size(), 0), debut(entetes.size(), 0);
+  for (size_t i = 0; i < n; ++i) ++nombreSous[static_cast<size_t>(enteteDe[i])];
+  size_t place = 0;
+  for (int32_t k : ordre) {
+    debut[static_cast<size_t>(k)] = place;
+    place += 1 + nombreSous[static_cast<size_t>(k)];
+  }
+  std::vector<LigneChoixMatiere> triees(place);
+  for (size_t k = 0; k < entetes.size(); ++k) triees[debut[k]++] = std::move(entetes[k]);
+  for (uint32_t i : suite) triees[debut[static_cast<size_t>(enteteDe[i])]++] = std::move(lignes_[i]);
   lignes_ = std::move(triees);
   Compter();
 }
@@ -451,22 +461,30 @@ std::vector<std::pair<std::string, int32_t>> TFicheSelectionAvecCocheEtDeploiePo
   return entrees;
 }
 
-void TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant::CalculTailleFenetre() {
+void TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant::CalculTailleFenetre(bool ouverture) {
   const int ligne = ListeSelection->DefaultRowHeight() + 1;
   const int haut = 24, tri = 20, boutons = 32;
   const int cadre = 2 * ListeSelection->frameWidth() + 4;
-  const int minimum = 5 * ligne + haut + tri + boutons + 8 + cadre;
-  int hauteur = std::max(Choix.NombreLignes(), 5) * ligne + haut + tri + boutons + 8 + cadre;
-  // At most two thirds of the main window's height.
-  QRect principale(0, 0, 1024, 768);
-  if (QWidget* w = parentWidget()) principale = w->window()->frameGeometry();
-  hauteur = std::max(minimum, std::min(hauteur, principale.height() * 2 / 3));
-  const bool defilement = Choix.NombreLignes() * ligne > hauteur - haut - tri - boutons - 8 - cadre;
+  const int reste = haut + tri + boutons + 8 + cadre;
+  const int minimum = 5 * ligne + reste;
+  int hauteur = height();
+  if (ouverture) {
+    hauteur = std::max(Choix.NombreLignes(), 5) * ligne + reste;
+    // At most two thirds of the main window's height.
+    QRect principale(0, 0, 1024, 768);
+    if (QWidget* w = parentWidget()) principale = w->window()->frameGeometry();
+    hauteur = std::min(hauteur, principale.height() * 2 / 3);
+  }
+  // The user changes the height, never below the minimum; the width follows the rows.
+  hauteur = std::max(minimum, hauteur);
+  const bool defilement = Choix.NombreLignes() * ligne > hauteur - reste;
   const int barre = defilement ? ListeSelection->verticalScrollBar()->sizeHint().width() : 0;
   const int largeur = std::max(kLargeurMarqueChoix + kLargeurTexteChoix + 2, 200) + barre + 4;
+  disposition_ = true;
   setMinimumHeight(minimum);
   setFixedWidth(largeur);
-  resize(largeur, hauteur);
+  if (height() != hauteur) resize(largeur, hauteur);
+  disposition_ = false;
   PanelEntete->setGeometry(1, 1, largeur - 2, haut);
   CheckBoxExtrait->setGeometry(2, 2, largeur - 6, haut - 4);
   PanelTri->setGeometry(1, haut + 1, largeur - 2, tri);
@@ -479,6 +497,12 @@ void TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant::CalculTailleFenetre
   PanelBoutons->setGeometry(0, hauteur - boutons, largeur, boutons);
   BoutonAnnuler->setGeometry(3, 3, largeur / 2 - 5, boutons - 6);
   BoutonValider->setGeometry(largeur / 2 + 2, 3, largeur / 2 - 5, boutons - 6);
+}
+
+void TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant::resizeEvent(QResizeEvent* e) {
+  QDialog::resizeEvent(e);
+  // The user stretched the window: the list takes the new height.
+  if (!disposition_ && e->size().height() != e->oldSize().height()) CalculTailleFenetre(false);
 }
 
 bool TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant::eventFilter(QObject* objet, QEvent* e) {

@@ -21,6 +21,7 @@ class QCheckBox;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QResizeEvent;
 
 namespace velcor::ecrans {
 
@@ -110,14 +111,18 @@ class TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant : public QDialog {
   void BoutonValiderClick();
   // The sort menu's items: (text, criterion).
   std::vector<std::pair<std::string, int32_t>> EntreesMenuTri() const;
-  void CalculTailleFenetre();
+  // The window's size: on opening from the rows (at most two thirds of the main window), else from
+  // the height the user gave it; the width only the program sets.
+  void CalculTailleFenetre(bool ouverture = true);
 
  protected:
   bool eventFilter(QObject* objet, QEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   void DessinerChoixMatiere(controls::TOrzStringList* liste, int col, int row, const platform::TRect& rect,
                             controls::TListOrzDrawState etat);
+  bool disposition_ = false;
 };
 
 // What the window shows through: the modal run, replaced by a test that answers for the user.

@@ -5,13 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPushButton>
+#include <QRect>
+#include <QTimer>
 #include <QToolButton>
 #include <QWidget>
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "controls/EcrSelec.h"
 #include "controls/FicheModale.h"
+#include "controls/TableSelection.h"
 #include "courses/Cours.h"
 #include "courses/Matieres.h"
 #include "data/base/ParametresUtilisateur.h"
@@ -20,14 +25,18 @@
 #include "data/tables/RelationsRessourcesMatieres.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/TextesRessources.h"
+#include "foundation/EnsembleCardinaux.h"
 #include "foundation/Times.h"
 #include "data/base/TextesCourts.h"
 #include "platform/core/Cp1252.h"
+#include "platform/core/TexteQt.h"
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
 #include "network/users/BaseUtilisateurs.h"
 #include "network/users/DroitsUtilisateur.h"
+#include "columns/TablesColonnes.h"
 #include "screens/resources/AffichageMatieres.h"
+#include "screens/resources/CadreListesRessources.h"
 #include "screens/resources/EcrAffContraintesMatiere.h"
 #include "screens/resources/EcrAffDonneeMatiere.h"
 #include "screens/resources/EcrMatiere.h"
@@ -48,6 +57,45 @@ using namespace velcor::reseau;
 
 // The texts travel in Windows-1252, as the program holds them.
 std::string Cp(const char* utf8) { return platform::Utf8VersCp1252(utf8); }
+
+// Once the program's pop-up selection shows the subjects, opens the headings of these subjects with
+// a click, selects their rows, saves a screenshot and validates; with no subject it closes.
+void ChoisirDansPopupMatieres(const std::vector<uint32_t>& matieres, const char* capture) {
+  QTimer::singleShot(0, [matieres, capture] {
+    controls::TFicheSelection* f = controls::FicheSelection();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->isVisible());
+    if (matieres.empty()) {
+      f->BoutonAnnulerClick();
+      return;
+    }
+    controls::TTableSelection& t = controls::TableSelection();
+    controls::TOrzStringList* l = f->ListeSelection;
+    for (uint32_t m : matieres) {
+      const int32_t rang = t.RangElement(m);
+      ASSERT_GT(rang, 0);
+      if (rang <= t.NombreVisibles()) continue;
+      const int32_t rubrique = t.Ligne(rang)->CleTri / controls::kFacteurRubrique;
+      for (int32_t n = 1; n <= t.NombreVisibles(); ++n)
+        if (t.Ligne(n)->Entete && t.Ligne(n)->CleTri / controls::kFacteurRubrique == rubrique) {
+          l->ChangerCelluleCourante(0, n - 1 + l->FixedRows(), true, true);
+          f->ListeClic();
+          break;
+        }
+      ASSERT_LE(t.RangElement(m), t.NombreVisibles()) << "its heading opened";
+    }
+    l->ViderSelection();
+    for (uint32_t m : matieres) l->SelectionnerLigne(t.RangElement(m));
+    l->ChangerCelluleCourante(0, t.RangElement(matieres.back()) - 1 + l->FixedRows(), false, false);
+    // The click on the last row: the chosen rows are all subjects, so Validate is offered.
+    f->ListeClic();
+    EXPECT_TRUE(f->BoutonValider->isEnabled());
+    l->viewport()->update();
+    QApplication::processEvents();
+    if (capture != nullptr) Capturer(*f, capture);
+    f->BoutonValiderClick();
+  });
+}
 
 class MatieresProgramme : public essai::BaseProgramme {
  protected:
@@ -74,7 +122,6 @@ class MatieresProgramme : public essai::BaseProgramme {
   }
   void TearDown() override {
     ServicesChoixMatieres = {};
-    ChoisirMatieresIncompatibles = nullptr;
     Ecran = ecran_;
     reseau::ModeAccesCourant = mode_;
     ParametresUtilisateur().SetCodeMatiereFacultatif(0);
@@ -533,9 +580,39 @@ TEST_F(MatieresProgramme, InConsultationTheListIsReadOnlyButTheUsersOwnVisibilit
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+TEST_F(MatieresProgramme, TheSubjectsPopUpLeavesTheTableOnTheChosenSubjectOrGivesTheRanksOfSeveral) {
+  Matiere("AL", "Allemand");
+  const uint32_t anglais = Matiere("AN", "Anglais"), zinc = Matiere("", "Zinc");
+  const QRect rectangle(300, 200, 100, 20);
+  EnsembleCardinaux rangs;
+  EnsembleInitialiser(rangs);
+  // One subject: the table is left on it.
+  ASSERT_TRUE(XiPremier(TableMatieres, kIndexMatiereLibelleCode));
+  ChoisirDansPopupMatieres({zinc}, "choix_matiere");
+  EXPECT_EQ(ChoisirMatiere(false, rangs, rectangle), controls::mrOk);
+  EXPECT_EQ(XiNumeroCourant(TableMatieres), zinc);
+  EXPECT_EQ(rangs.Nombre, 0);
+  const controls::TFicheSelection* f = controls::FicheSelection();
+  EXPECT_EQ(f->windowTitle(), platform::VersQString(TraduireCle("SupConstMati\xE8res2")));
+  EXPECT_EQ(f->ListeSelection->NumeroColonne("1"), 1);
+  EXPECT_EQ(f->ListeSelection->LargeurColonneParNom("2"), 310);
+  // Several: their ranks in the name index are added to the caller's set.
+  ChoisirDansPopupMatieres({anglais, zinc}, nullptr);
+  EXPECT_EQ(ChoisirMatiere(true, rangs, rectangle), controls::mrOk);
+  ASSERT_EQ(rangs.Nombre, 2);
+  EXPECT_EQ(XiNumeroAuRang(TableMatieres, static_cast<int32_t>(rangs.Valeurs[0]), kIndexMatiereLibelleCode), anglais);
+  EXPECT_EQ(XiNumeroAuRang(TableMatieres, static_cast<int32_t>(rangs.Valeurs[1]), kIndexMatiereLibelleCode), zinc);
+  // Closed: its result, and nothing added.
+  ChoisirDansPopupMatieres({}, nullptr);
+  EXPECT_NE(ChoisirMatiere(true, rangs, rectangle), controls::mrOk);
+  EXPECT_EQ(rangs.Nombre, 2);
+  EnsembleLiberer(rangs);
+}
+
 TEST_F(MatieresProgramme, TheSubjectsPageShowsTheIncompatibilitiesFirstAndTheListMode) {
   const uint32_t s = Matiere("S", "Sciences");
-  Matiere("T", "Technologie");
+  const uint32_t t = Matiere("T", "Technologie");
+  const uint32_t x = Matiere("X", "Xylographie"), y = Matiere("Y", "Yoga");
   DonneeMatiere = EtatDonneeMatiere{};
   const shell::ZoneTravail travail = shell::Travail;
   ASSERT_TRUE(shell::CrochetsZone.Hotes[0]);
@@ -549,6 +626,7 @@ TEST_F(MatieresProgramme, TheSubjectsPageShowsTheIncompatibilitiesFirstAndTheLis
   shell::Travail.Largeur = 1100;
   shell::Travail.Hauteur = 600;
   shell::Travail.ClasseLargeur = 4;
+  shell::Travail.ClasseHauteur = 3;
   shell::Travail.EmplacementColonne = 3;
   hote.Dimensionner();
   QApplication::processEvents();
@@ -569,6 +647,24 @@ TEST_F(MatieresProgramme, TheSubjectsPageShowsTheIncompatibilitiesFirstAndTheLis
   hote.Rafraichir(true);
   QApplication::processEvents();
   EXPECT_EQ(FicheContraintesMatiere()->Lignes.size(), 1u);
+
+  // With Sciences and Technologie selected, the creation row's pop-up: Xylographie and Yoga chosen
+  // under their headings give the four pairs, each both ways.
+  l->RestaurerSelectionMatieres({s, t});
+  l->RafraichirListeMatieres(true);
+  ChoisirDansPopupMatieres({x, y}, "choix_matieres_incompatibles");
+  EXPECT_TRUE(FicheContraintesMatiere()->AjouterDepuisCreation());
+  EXPECT_EQ(controls::FicheSelection()->windowTitle(), platform::VersQString(TraduireCle("SupConstMati\xE8re2")));
+  for (uint32_t a : {s, t})
+    for (uint32_t b : {x, y}) {
+      EXPECT_TRUE(MatieresLiees(a, b)) << a << " " << b;
+      EXPECT_TRUE(MatieresLiees(b, a)) << b << " " << a;
+    }
+  EXPECT_EQ(FicheContraintesMatiere()->Lignes.size(), 6u) << "each subject itself, then X and Y";
+  // Closed without a choice: nothing.
+  ChoisirDansPopupMatieres({}, nullptr);
+  EXPECT_FALSE(FicheContraintesMatiere()->AjouterDepuisCreation());
+  QApplication::processEvents();
   Capturer(page, "hote_matieres_incompatibilites");
 
   // The list mode; the mode left is the next default.
@@ -577,14 +673,34 @@ TEST_F(MatieresProgramme, TheSubjectsPageShowsTheIncompatibilitiesFirstAndTheLis
   shell::Travail.Largeur = 1100;
   shell::Travail.Hauteur = 600;
   shell::Travail.ClasseLargeur = 4;
+  shell::Travail.ClasseHauteur = 3;
   shell::Travail.EmplacementColonne = 3;
   hote.Dimensionner();
   QApplication::processEvents();
   EXPECT_EQ(DonneeMatiere.ModeCourant, 1);
   EXPECT_EQ(FicheContraintesMatiere(), nullptr);
   ASSERT_NE(ListeMatieresOuverte(), nullptr);
-  EXPECT_TRUE(ListeMatieresOuverte()->LabelTitreMatieres->text().startsWith(QStringLiteral("Matières :")));
+  TFicheListeMatieres* liste = ListeMatieresOuverte();
+  EXPECT_TRUE(liste->LabelTitreMatieres->text().startsWith(QStringLiteral("Matières :")));
+  // The rows and the font by the work area's classes, as every list.
+  EXPECT_EQ(liste->ListeMatieres->Liste->DefaultRowHeight(), HauteurLigneListe(shell::Travail.ClasseHauteur));
+  EXPECT_EQ(liste->ListeMatieres->Liste->font().pointSize(), TaillePoliceListe(shell::Travail.ClasseLargeur, false));
+  // The creation chain: name, code, colour, identifier.
+  const controls::TOrzStringList* l2 = liste->ListeMatieres->Liste;
+  EXPECT_EQ(l2->OrdreSaisie(1), l2->NumeroColonne("ColMatiereLibelle"));
+  EXPECT_EQ(l2->OrdreSaisie(2), l2->NumeroColonne("ColMatiereCode"));
+  EXPECT_EQ(l2->OrdreSaisie(3), l2->NumeroColonne("ColMatiereCouleur"));
+  EXPECT_EQ(l2->OrdreSaisie(4), l2->NumeroColonne("ColMatiereIdentifiant"));
   Capturer(page, "hote_matieres_liste");
+  // A sort criterion of the screen or of the prints whose column is hidden falls back to the name.
+  const uint8_t code = colonnes::IndiceColonneMatiere("ColMatiereCode");
+  FixerCritereTriEcran(GenreTri::Matieres, code);
+  FixerCritereTriImpression(GenreTri::Matieres, code);
+  liste->ListeMatieres->AfficherColonne("ColMatiereCode", false);
+  liste->AppliquerCatalogueMatieres(true);
+  EXPECT_EQ(CritereTriEcran(GenreTri::Matieres), colonnes::IndiceColonneMatiere("ColMatiereLibelle"));
+  EXPECT_EQ(CritereTriImpression(GenreTri::Matieres), colonnes::IndiceColonneMatiere("ColMatiereLibelle"));
+  liste->ListeMatieres->AfficherColonne("ColMatiereCode", true);
   f->BtnAffServices->click();
   QApplication::processEvents();
   EXPECT_EQ(DonneeMatiere.ModeCourant, 3) << "the subjects' hour accounts";

@@ -843,6 +843,12 @@ TEST_F(Xi, ToutesLesOperationsContreUnModele) {
     ASSERT_EQ(h->NombrePages, static_cast<int32_t>((plusHaut + 49) / 50)) << etape;
     for (int i = 0; i < 4; ++i) {
       ASSERT_EQ(Ordre(t, i), m.ordres[i]) << "index " << i << " etape " << etape;
+      // Read from the index itself, the cursor left where it was.
+      const uint32_t courant = XiNumeroCourant(t);
+      std::vector<uint32_t> lus;
+      XiNumerosDansOrdre(t, i, lus);
+      ASSERT_EQ(lus, m.ordres[i]) << "index " << i << " etape " << etape;
+      ASSERT_EQ(XiNumeroCourant(t), courant);
       std::vector<uint32_t> envers;
       for (XiDernier(t, i); StatutXi > 0; XiPrecedent(t, i)) envers.push_back(XiNumeroCourant(t));
       std::reverse(envers.begin(), envers.end());
