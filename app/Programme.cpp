@@ -232,14 +232,8 @@ void BrancherPlannings() {
     const QRect principal = controls::ServicesFicheSelection.RectanglePrincipal();
     std::vector<uint32_t>* sortie = &choisies;
     auto valider = [f, sortie, genre] {
-      controls::TOrzStringList* l = f->ListeSelection;
-      std::vector<int32_t> lignes;
-      for (int i = 1; i <= l->NombreSelectionnes(); ++i) lignes.push_back(l->LigneSelectionnee(i));
-      if (lignes.empty() && l->Current().Y >= l->FixedRows()) lignes.push_back(l->Current().Y);
-      for (int32_t ligne : lignes) {
-        const controls::TypeElementSelection* e = controls::TableSelection().Ligne(ligne - l->FixedRows() + 1);
-        if (e != nullptr && !e->Entete && e->Element != 0) sortie->push_back(e->Element);
-      }
+      for (const controls::TypeElementSelection* e : f->LignesChoisies())
+        if (!e->Entete && e->Element != 0) sortie->push_back(e->Element);
       (void)genre;
       return true;
     };

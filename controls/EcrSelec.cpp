@@ -417,17 +417,25 @@ void TFicheSelection::FiltreClique(QWidget* controle) {
   ListeSelection->setFocus();
 }
 
-bool TFicheSelection::LignesChoisiesSelectionnables() const {
+std::vector<const TypeElementSelection*> TFicheSelection::LignesChoisies() const {
+  std::vector<const TypeElementSelection*> lignes;
   const int n = ListeSelection->NombreSelectionnes();
+  // The selection holds rows counted from 1 below the fixed rows, as the candidates are; the current
+  // cell is a row of the whole grid.
   if (n == 0) {
     const TypeElementSelection* e = TableSelection().Ligne(ListeSelection->Current().Y - ListeSelection->FixedRows() + 1);
-    return e != nullptr && !e->Entete && e->Selectionnable && e->DessineSelectionnable;
+    if (e != nullptr) lignes.push_back(e);
   }
-  // The selection holds rows counted from 1 below the fixed rows, as the candidates are.
-  for (int i = 1; i <= n; ++i) {
-    const TypeElementSelection* e = TableSelection().Ligne(ListeSelection->LigneSelectionnee(i));
-    if (e == nullptr || e->Entete || !e->Selectionnable || !e->DessineSelectionnable) return false;
-  }
+  for (int i = 1; i <= n; ++i)
+    if (const TypeElementSelection* e = TableSelection().Ligne(ListeSelection->LigneSelectionnee(i))) lignes.push_back(e);
+  return lignes;
+}
+
+bool TFicheSelection::LignesChoisiesSelectionnables() const {
+  const std::vector<const TypeElementSelection*> lignes = LignesChoisies();
+  if (static_cast<int>(lignes.size()) != std::max(1, ListeSelection->NombreSelectionnes())) return false;
+  for (const TypeElementSelection* e : lignes)
+    if (e->Entete || !e->Selectionnable || !e->DessineSelectionnable) return false;
   return true;
 }
 

@@ -14,6 +14,7 @@
 #include <QRect>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "controls/OrzStringList.h"
 #include "controls/TableSelection.h"
@@ -114,6 +115,9 @@ class TFicheSelection : public QDialog {
   bool CtrlALaPerteDeFocus() const { return ctrlPerte_; }
   // The sort label's text for the kind's configuration.
   std::string TexteTri() const;
+  // The candidate rows the user chose: the selected rows, or the current row when none is selected
+  // (rows of the candidate table, headings included: the caller keeps what it can take).
+  std::vector<const TypeElementSelection*> LignesChoisies() const;
 
  protected:
   void resizeEvent(QResizeEvent* e) override;

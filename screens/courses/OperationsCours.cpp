@@ -235,14 +235,8 @@ bool ValiderChoixRessources() {
   std::vector<uint32_t> choisies;
   ct::TFicheSelection* f = ct::FicheSelection();
   if (f != nullptr) {
-    ct::TOrzStringList* l = f->ListeSelection;
-    std::vector<int32_t> lignes;
-    for (int i = 1; i <= l->NombreSelectionnes(); ++i) lignes.push_back(l->LigneSelectionnee(i));
-    if (lignes.empty() && l->Current().Y >= l->FixedRows()) lignes.push_back(l->Current().Y);
-    for (int32_t ligne : lignes) {
-      const ct::TypeElementSelection* e = ct::TableSelection().Ligne(ligne - l->FixedRows() + 1);
-      if (e != nullptr && !e->Entete && e->GenreRessource == EtatOperations.GenreEnEdition) choisies.push_back(e->Element);
-    }
+    for (const ct::TypeElementSelection* e : f->LignesChoisies())
+      if (!e->Entete && e->GenreRessource == EtatOperations.GenreEnEdition) choisies.push_back(e->Element);
     f->hide();
   }
   const TListeCours travail = ListeTravailSelectionOC();

@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTimer>
 #include <string>
 #include <vector>
 
+#include "controls/EcrSelec.h"
+#include "controls/OrzStringList.h"
 #include "controls/TableSelection.h"
 #include "controls/VclDialogue.h"
 #include "courses/Cours.h"
@@ -208,6 +211,42 @@ TEST_F(OperationsCoursTest, ProtectedCoursesRefuseTheResourceChoiceWithTheTextOf
   }
   // Nothing was changed.
   EXPECT_EQ(RessourcesDe(a), (std::vector<uint32_t>{prof, salle}));
+}
+
+TEST_F(OperationsCoursTest, SeveralRoomsChosenInThePopUpAreTheRowsSelected) {
+  const uint32_t troisieme = InsererRessource(kGenreSalle, "D02", 4, 2240, 1);
+  const uint32_t c = Cours({prof});
+  Selectionner({c});
+  EtatOperations.GenreEnEdition = kGenreSalle;
+  EtatOperations.ModeAjout = true;
+  // Every room, not only those already in some course.
+  controls::TypeConfigurationSelection& config = controls::ConfigurationsSelection[controls::GenreSelectionDeRessource(kGenreSalle)];
+  const controls::TypeConfigurationSelection garde = config;
+  config.ExtraitsSeulement = 0;
+  config.TotalementLibre = 0;
+  // The first and the third room, with the second between them left out.
+  QTimer::singleShot(0, [&] {
+    controls::TFicheSelection* f = controls::FicheSelection();
+    ASSERT_NE(f, nullptr);
+    controls::TTableSelection& t = controls::TableSelection();
+    controls::TOrzStringList* l = f->ListeSelection;
+    ASSERT_GT(t.RangElement(salle), 0);
+    ASSERT_GT(t.RangElement(troisieme), 0);
+    l->ViderSelection();
+    for (uint32_t r : {salle, troisieme}) l->SelectionnerLigne(t.RangElement(r));
+    l->ChangerCelluleCourante(0, t.RangElement(troisieme) - 1 + l->FixedRows(), false, false);
+    f->ListeClic();
+    EXPECT_TRUE(f->BoutonValider->isEnabled());
+    f->BoutonValiderClick();
+  });
+  // The pop-up is not modal: the choice is made once it shows.
+  ChoisirRessourceFicheCours(kGenreSalle, nullptr);
+  QApplication::processEvents();
+  config = garde;
+  EXPECT_EQ(EtatOperations.RessourcesChoisies, (std::vector<uint32_t>{salle, troisieme}));
+  EXPECT_TRUE(ListerRelationsRessourceCours(c, autreSalle).empty());
+  EXPECT_FALSE(ListerRelationsRessourceCours(c, salle).empty());
+  EXPECT_FALSE(ListerRelationsRessourceCours(c, troisieme).empty());
 }
 
 TEST_F(OperationsCoursTest, TheLastResourceOfACourseStays) {
