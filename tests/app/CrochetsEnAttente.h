@@ -41,8 +41,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // screens/students/ElevesDePartie
     {"VueElevesDeGroupe", "screens/students/ElevesDePartie"},
     {"VuesDiplomes[14]", "screens/students/ElevesDePartie"},
-// screens/students/students/EcrAffInfosEleve
-    {"VueIdentiteEleve", "screens/students/students/EcrAffInfosEleve"},
 // screens/students/FicheFamille
     {"CrochetsFicheGlobales.EditerFamilles", "screens/students/FicheFamille"},
     {"ServicesChoixFamille.EditerFamilles", "screens/students/FicheFamille"},
@@ -62,6 +60,5 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"CommandesFichier.ExporterVersMarquel", "exchange/ExportMarquel"},
     {"CommandesEditer.SaisirApport", "services/Services"},
 // The teachers page host's views, by owner
-    {"ServicesIdentiteEnseignant.ChoisirVille", "screens/students/EditionVilles"},
     {"VuesEnseignants[10]", "screens/resources/DomainesPresence"},
 };

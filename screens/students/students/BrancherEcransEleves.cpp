@@ -1,6 +1,9 @@
 #include "screens/students/students/BrancherEcransEleves.h"
 
+#include "screens/resources/EcrAffInfosProfIdent.h"
 #include "screens/students/students/EcrAffDonneeEleve.h"
+#include "screens/students/students/EcrAffInfosEleve.h"
+#include "screens/students/students/EcrLstEdition.h"
 #include "screens/students/students/EcrAffDonneeGroupe.h"
 #include "screens/students/students/FicheListeEleves.h"
 #include "shell/ModesAffichage.h"
@@ -9,6 +12,10 @@ namespace velcor::ecrans {
 
 void InstallerEcransEleves() {
   shell::CrochetsZone.CreerListeEleves = &OuvrirListeEleves;
+  // The identity and schooling sheets are mode 2 of the students page; the towns' reference list
+  // serves the teacher identity sheet too.
+  VueIdentiteEleve = &ModeInfosEleve;
+  ServicesIdentiteEnseignant.ChoisirVille = &ChoisirVilleListeEdition;
   shell::CrochetsZone.Hotes[4] = &HoteEleves;
   // The groupings page shows its modes through the group window (after the resource lists, which
   // give it a host of their list alone).
@@ -18,6 +25,8 @@ void InstallerEcransEleves() {
 void RetirerEcransEleves() {
   FermerDonneeEleve();
   FermerListeEleves();
+  VueIdentiteEleve = nullptr;
+  ServicesIdentiteEnseignant.ChoisirVille = nullptr;
   FermerDonneeGroupe();
   shell::CrochetsZone.CreerListeEleves = nullptr;
   shell::CrochetsZone.Hotes[4] = nullptr;
