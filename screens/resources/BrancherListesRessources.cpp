@@ -23,6 +23,7 @@
 #include "screens/resources/EcrDetailCours.h"
 #include "screens/resources/EcrProprio.h"
 #include "screens/resources/EditionListes.h"
+#include "screens/resources/EcrAffEquipePedagogique.h"
 #include "screens/resources/EcrSalleTauxOccupation.h"
 #include "screens/resources/ListeRessources.h"
 #include "screens/resources/OptionsListes.h"
@@ -136,6 +137,7 @@ void InstallerListesRessources() {
   // A new room takes the capacity the rooms' preferences set.
   ServicesRessources.EffectifSalleParDefaut = &EffectifSalleParDefautConfiguration;
   InstallerOccupation();
+  InstallerEquipePedagogique();
   InstallerOptionsListes();
   InstallerRechercheSallesLibres();
 }
@@ -163,6 +165,7 @@ void RetirerListesRessources() {
   ServicesColonnesCFA.OuvrirDetailCours = nullptr;
   ServicesRessources.EffectifSalleParDefaut = nullptr;
   RetirerOccupation();
+  RetirerEquipePedagogique();
   RetirerOptionsListes();
   FinaliserModuleTrisListes();
 }
