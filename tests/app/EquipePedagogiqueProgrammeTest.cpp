@@ -142,10 +142,8 @@ TEST_F(EquipePedagogiqueProgramme, TheDiplomasPageShowsTheTeamOfTheDisplayedClas
   shell::Travail.Largeur = 1000;
   shell::Travail.Hauteur = 500;
   shell::Travail.ClasseLargeur = 3;
-  // The class's own row, as the diplomas list would give it.
   ASSERT_TRUE(ChercherRelationPropre(classe));
-  EnsembleCardinaux& affiches = shell::ZoneDonnees.Emplacements[shell::kGenreDiplomes].ElementsMemorises;
-  EnsembleAjouter(XiNumeroCourant(TableRelationsRessources), affiches);
+  const uint32_t ligne = XiNumeroCourant(TableRelationsRessources);
   mode.Afficher(&page, 0);
   page.show();
   TFicheAffEquipePedagogique* f = FicheEquipePedagogique();
@@ -154,6 +152,10 @@ TEST_F(EquipePedagogiqueProgramme, TheDiplomasPageShowsTheTeamOfTheDisplayedClas
   mode.Dimensionner();
   if (shell::ZoneDonnees.Emplacements[shell::kGenreDiplomes].Descripteur.Dimensionner)
     shell::ZoneDonnees.Emplacements[shell::kGenreDiplomes].Descripteur.Dimensionner();
+  // The class's own row displayed, as the diplomas list gives it.
+  EnsembleCardinaux& affiches = shell::ZoneDonnees.Emplacements[shell::kGenreDiplomes].ElementsMemorises;
+  EnsembleVider(affiches);
+  EnsembleAjouter(ligne, affiches);
   mode.Rafraichir(true);
   QApplication::processEvents();
   // The title names the class when it fits, else counts the selection.
