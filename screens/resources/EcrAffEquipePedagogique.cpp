@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -192,7 +193,13 @@ void TFicheAffEquipePedagogique::RafraichirEquipePedagogique() {
       titre = " " + TraduireCle("EcrAffEquipePedagogiqueTitreMultiSelection");
     }
   }
-  LabelTitreEquipePedagogique->setText(platform::VersQString(titre));
+  // A count still wider than the title is cut with an ellipsis; its whole text stays the hint.
+  const QString complet = platform::VersQString(titre);
+  const QFontMetrics mesure(LabelTitreEquipePedagogique->font());
+  LabelTitreEquipePedagogique->setText(mesure.horizontalAdvance(complet) > place
+                                           ? mesure.elidedText(complet, Qt::ElideRight, place)
+                                           : complet);
+  LabelTitreEquipePedagogique->setToolTip(complet);
   DisposerColonnes();
   ListeEquipePedagogique->viewport()->update();
 }
