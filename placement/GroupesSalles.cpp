@@ -111,8 +111,8 @@ bool ModifierGroupeDeSallesDesSalles(EnsembleCardinaux& salles, uint32_t groupe)
 }
 
 bool ModifierGroupeDeSallesListe(const EnsembleCardinaux& salles, uint32_t groupe) {
+  // The copy allocates its own storage: the destination is not initialised first.
   EnsembleCardinaux copie{};
-  EnsembleInitialiser(copie);
   EnsembleCopier(salles, copie);
   const bool r = copie.Nombre != 0 && ModifierGroupeDeSallesDesSalles(copie, groupe);
   EnsembleLiberer(copie);

@@ -79,6 +79,11 @@ QImage ImageModeAffichage(std::string_view nom) {
     p.drawEllipse(7, 3, 6, 6);
     p.drawLine(10, 9, 10, 15);
     p.drawLine(6, 12, 14, 12);
+  } else if (n == "AFFICHAGEGROUPESALLES") {
+    // Three doors under one roof.
+    p.drawLine(2, 6, 10, 2);
+    p.drawLine(10, 2, 18, 6);
+    for (int i = 0; i < 3; ++i) p.drawRect(3 + i * 5, 8, 4, 9);
   } else if (n == "AFFICHAGESALLELIBRE") {
     p.drawRect(5, 3, 10, 14);
     p.drawPoint(12, 10);

@@ -24,6 +24,7 @@
 #include "screens/resources/EcrProprio.h"
 #include "screens/resources/EditionListes.h"
 #include "screens/resources/EcrAffEquipePedagogique.h"
+#include "screens/resources/EcrGener.h"
 #include "screens/resources/EcrSalleTauxOccupation.h"
 #include "screens/resources/ListeRessources.h"
 #include "screens/resources/OptionsListes.h"
@@ -140,6 +141,7 @@ void InstallerListesRessources() {
   InstallerEquipePedagogique();
   InstallerOptionsListes();
   InstallerRechercheSallesLibres();
+  InstallerGroupeSalles();
 }
 
 void RetirerListesRessources() {
@@ -166,6 +168,7 @@ void RetirerListesRessources() {
   ServicesRessources.EffectifSalleParDefaut = nullptr;
   RetirerOccupation();
   RetirerEquipePedagogique();
+  RetirerGroupeSalles();
   RetirerOptionsListes();
   FinaliserModuleTrisListes();
 }

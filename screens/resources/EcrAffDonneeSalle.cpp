@@ -14,7 +14,7 @@ inline constexpr const char* kNomsVuesSalles[kNombreModesSalle - 2] = {
 inline constexpr const char* kProprietairesVuesSalles[kNombreModesSalle - 2] = {
     "grid/GrilleDisponibilites", "app/Programme",          "grid/Planning",
     "grid/PlanningHebdomadaire", "screens/resources/Occupation", "services/Services",
-    "screens/resources/EquipePedagogique", "screens/resources/RechercheSallesLibres", "screens/resources/GroupesSalles"};
+    "screens/resources/EquipePedagogique", "screens/resources/RechercheSallesLibres", "screens/resources/EcrGener"};
 
 template <std::size_t... I>
 std::array<CrochetVueSalle, kNombreModesSalle - 2> FaireVuesSalles(std::index_sequence<I...>) {

@@ -32,8 +32,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // screens/resources/EquipePedagogique
     {"ServicesSelectionCours.MatieresDuCursus", "screens/resources/EquipePedagogique"},
     {"ServicesSelectionCours.DansEquipePedagogique", "screens/resources/EquipePedagogique"},
-// screens/resources/GroupesSalles
-    {"VuesSalles[10]", "screens/resources/GroupesSalles"},
 // screens/students/ApportsMatieres
     {"VuesDiplomes[10]", "screens/students/ApportsMatieres"},
 // screens/students/ElevesDePartie

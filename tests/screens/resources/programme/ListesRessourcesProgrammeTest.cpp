@@ -198,10 +198,10 @@ TEST_F(ListesRessourcesProgrammeTest, TheRoomsPageIsTheRoomHostWithItsListAndIts
   EXPECT_EQ(DonneeSalle.ModeSalleCourant, 1);
   EXPECT_FALSE(hote->Boutons[1]->isHidden());
   EXPECT_TRUE(hote->Boutons[1]->isChecked());
-  // The occupancy (mode 6), the teaching team (mode 8) and the free-room search (mode 9) are the
-  // resource lists' own views: their buttons show.
+  // The occupancy (mode 6), the teaching team (mode 8), the free-room search (mode 9) and the group
+  // rooms (mode 10) are the resource lists' own views: their buttons show.
   for (int mode = 2; mode < kNombreModesSalle; ++mode)
-    EXPECT_EQ(hote->Boutons[static_cast<size_t>(mode)]->isHidden(), mode != 6 && mode != 8 && mode != 9) << mode;
+    EXPECT_EQ(hote->Boutons[static_cast<size_t>(mode)]->isHidden(), mode != 6 && mode < 8) << mode;
   EXPECT_TRUE(hote->PanelBoutonsDonneeSalle->isVisible());
   // Without site management the rooms have no site column; with it, the column comes.
   EXPECT_LE(salles->Liste->NumeroColonne("ColSalleSite"), 0);
