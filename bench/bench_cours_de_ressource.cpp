@@ -1,11 +1,14 @@
 // The rows of the courses of 50 teachers over 1,000 placed courses (each linked to a teacher, a
-// class and a room, on 6 weeks), in the by-course and in the chronological order, against one walk
-// of those teachers' links in the same run (each link's course and resource read). The goal is
-// rows within three such walks.
+// class and a room, on 6 weeks), in the by-course and in the chronological order, as the display
+// needs them: built, counted and the first screen of 40 rows read; against one walk of those
+// teachers' links in the same run (each link's course and resource read). The goal is rows within
+// three such walks. Reading every one of the 6,000 session rows is measured apart.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "BaseBench.h"
@@ -56,7 +59,7 @@ struct BaseCoursDeRessource {
   std::vector<uint32_t> enseignants, classes, salles;
 };
 
-void Lignes(benchmark::State& state, uint8_t ordre) {
+void Lignes(benchmark::State& state, uint8_t ordre, int32_t lues) {
   BaseCoursDeRessource base;
   ecrans::DemandeCoursDeRessource d;
   d.Ressources = base.enseignants;
@@ -66,17 +69,30 @@ void Lignes(benchmark::State& state, uint8_t ordre) {
   ecrans::TTableCoursDeRessource table;
   for (auto _ : state) {
     table.Construire(d);
-    benchmark::DoNotOptimize(table.Nombre(ordre));
+    const int32_t n = table.Nombre(ordre);
+    int64_t somme = 0;
+    for (int32_t i = 1; i <= std::min(n, lues); ++i) somme += table.Ligne(ordre, i)->Duree;
+    benchmark::DoNotOptimize(somme);
   }
   state.counters["lignes"] = table.Nombre(ordre);
   state.SetItemsProcessed(state.iterations() * kCoursCDR);
 }
 
-void BM_CoursDeRessourceParCours(benchmark::State& state) { Lignes(state, ecrans::kOrdreParCours); }
+constexpr int32_t kEcranCDR = 40;
+
+void BM_CoursDeRessourceParCours(benchmark::State& state) { Lignes(state, ecrans::kOrdreParCours, kEcranCDR); }
 BENCHMARK(BM_CoursDeRessourceParCours)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_CoursDeRessourceChronologique(benchmark::State& state) { Lignes(state, ecrans::kOrdreChronologique); }
+void BM_CoursDeRessourceChronologique(benchmark::State& state) {
+  Lignes(state, ecrans::kOrdreChronologique, kEcranCDR);
+}
 BENCHMARK(BM_CoursDeRessourceChronologique)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Every row read, each session row made with its resources of the week.
+void BM_CoursDeRessourceToutesLignes(benchmark::State& state) {
+  Lignes(state, ecrans::kOrdreParCours, 1 << 30);
+}
+BENCHMARK(BM_CoursDeRessourceToutesLignes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Baseline: each teacher's links in their resource order, each one's course and resource read.
 void BM_ParcoursLiensEnseignants(benchmark::State& state) {

@@ -1,6 +1,8 @@
 #include "screens/courses/CoursDeRessource.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <deque>
 #include <cstring>
 #include <map>
@@ -29,15 +31,8 @@ namespace velcor::ecrans {
 
 namespace {
 
-// One link of a course: its resource, the resource's kind and the link's weeks.
-struct LienCoursDeRessource {
-  uint32_t Ressource;
-  uint8_t Genre;
-  TypeDomaineHebdomadaire Semaines;
-};
-
-std::vector<LienCoursDeRessource> LiensDuCoursCDR(uint32_t cours) {
-  std::vector<LienCoursDeRessource> liens;
+const std::vector<LienCoursDeRessource>& LiensDuCoursCDR(uint32_t cours, std::vector<LienCoursDeRessource>& liens) {
+  liens.clear();
   if (TableRelationsCours == nullptr) return liens;
   XiSauverPosition(TableRelationsCours);
   std::memset(static_cast<void*>(TableRelationsCours), 0, sizeof(TypeRelationCours));
@@ -51,9 +46,9 @@ std::vector<LienCoursDeRessource> LiensDuCoursCDR(uint32_t cours) {
 }
 
 // The links of a resource: course and weeks, a room group's several links to one course merged.
-std::vector<std::pair<uint32_t, TypeDomaineHebdomadaire>> LiensDeLaRessourceCDR(uint32_t ressource) {
-  std::vector<std::pair<uint32_t, TypeDomaineHebdomadaire>> liens;
-  if (TableRelationsCours == nullptr) return liens;
+void LiensDeLaRessourceCDR(uint32_t ressource, std::vector<std::pair<uint32_t, TypeDomaineHebdomadaire>>& liens) {
+  liens.clear();
+  if (TableRelationsCours == nullptr) return;
   XiSauverPosition(TableRelationsCours);
   std::memset(static_cast<void*>(TableRelationsCours), 0, sizeof(TypeRelationCours));
   TableRelationsCours->Ressource = ressource;
@@ -66,7 +61,6 @@ std::vector<std::pair<uint32_t, TypeDomaineHebdomadaire>> LiensDeLaRessourceCDR(
       liens.emplace_back(TableRelationsCours->Cours, TableRelationsCours->Semaines);
   }
   XiRestaurerPosition(TableRelationsCours);
-  return liens;
 }
 
 struct RessourceCDR {
@@ -157,11 +151,35 @@ int32_t SemaineDeDate(TDateTime date) {
   return s <= kDerniereSemaineDomaine ? s : 0;
 }
 
+
+namespace {
+
+// A week set as a mask: bit w for week w.
+uint64_t MasqueSemainesCDR(const TypeDomaineHebdomadaire& semaines) {
+  uint64_t m = 0;
+  for (int i = 0; i < kTailleDomaine; ++i) m |= static_cast<uint64_t>(semaines.Octets[i]) << (8 * i);
+  return m;
+}
+
+}  // namespace
+
 void TTableCoursDeRessource::Vider() {
-  lignes_.clear();
+  series_.clear();
+  seances_.clear();
+  premiereSeance_.clear();
+  totaux_.clear();
+  rattachements_.clear();
+  fusionnee_.clear();
+  coPrincipales_.clear();
+  seancesRattachement_.clear();
+  groupes_.clear();
+  seancesGroupes_.clear();
+  elements_.clear();
   parCours_.clear();
   chronologique_.clear();
-  ordonne_ = ordonneChrono_ = false;
+  faites_.clear();
+  lignesFaites_.clear();
+  classeParCours_ = listeParCours_ = classeChrono_ = false;
 }
 
 void TTableCoursDeRessource::Construire(const DemandeCoursDeRessource& d) {
@@ -211,23 +229,40 @@ void TTableCoursDeRessource::Construire(const DemandeCoursDeRessource& d) {
 
   const int32_t parHeure = CreneauxParHeureCDR();
   const int32_t placesSemaine = Geometrie.PlacesParSemaine;
-  std::unordered_map<uint32_t, std::vector<LienCoursDeRessource>> liensDesCours;
-  // A chronological session already listed: (attachment, date, place, course) -> row.
-  std::map<std::tuple<uint32_t, double, int32_t, uint32_t>, size_t> seancesVues;
+  const bool feries = !d.JoursFeries && !d.Impression && NombreJoursFeries() != 0;
+  std::vector<int32_t> jours(static_cast<size_t>(std::max(placesSemaine, 0)), -1);
+  std::unordered_map<uint32_t, int32_t> coefficients;
+  auto coefficient = [&](uint32_t ponderation) {
+    if (ponderation == 0) return 36000;
+    const auto it = coefficients.find(ponderation);
+    if (it != coefficients.end()) return it->second;
+    return coefficients[ponderation] = CoefficientPonderationCDR(ponderation);
+  };
 
+  std::vector<std::pair<uint32_t, TypeDomaineHebdomadaire>> liensRessource;
+  // One series per course and resource, its sessions laid on its weeks.
   for (const RessourceCDR& r : ressources) {
-    for (const auto& [cours, semainesLien] : LiensDeLaRessourceCDR(r.Numero)) {
+    // The resource's subject groups: few, found by a short search.
+    std::vector<std::pair<uint64_t, int32_t>> groupesRessource;
+    LiensDeLaRessourceCDR(r.Numero, liensRessource);
+    for (const auto& [cours, semainesLien] : liensRessource) {
       if ((semainesLien & d.Semaines).EstVide()) continue;
       if (!XiAllerA(TableCours, cours)) continue;
-      const TypeCours c = *TableCours;
+      const TypeCours& c = *TableCours;
       const bool place = EtatPlace(c.Etat) && c.Place < static_cast<uint32_t>(placesSemaine);
       const bool variable = !place && c.StatutPlace == 1;
       if (variable && !(c.DomaineSemaines - periode).EstVide()) continue;
       if (d.CoursExtraits && c.DansExtraction == 0) continue;
       if (!d.CoursNonPlaces && !place) continue;
-      if (d.Impression && TableMatieres != nullptr && XiAllerA(TableMatieres, c.Matiere) && TableMatieres->NonImprimable != 0)
+      const uint32_t matiere = c.Matiere;
+      if (d.Impression && TableMatieres != nullptr && XiAllerA(TableMatieres, matiere) && TableMatieres->NonImprimable != 0)
         continue;
-      const int32_t jour = place ? p.JourDuCreneau(static_cast<int32_t>(c.Place)) : 0;
+      int32_t jour = 0;
+      if (place) {
+        int32_t& connu = jours[c.Place];
+        if (connu < 0) connu = p.JourDuCreneau(static_cast<int32_t>(c.Place));
+        jour = connu;
+      }
       TypeDomaineHebdomadaire semaines = periode;
       if (place) {
         if (jour < jourDebut) semaines.Exclure(semaineDebut);
@@ -236,73 +271,67 @@ void TTableCoursDeRessource::Construire(const DemandeCoursDeRessource& d) {
       semaines &= place ? c.SemainesPlacees : c.DomaineSemaines;
       semaines &= d.Semaines;
       semaines &= semainesLien;
-      if (place && !d.JoursFeries && !d.Impression && NombreJoursFeries() != 0)
-        semaines -= SemainesFerieesDuJour(jour, semaines, p.PremiereDate());
-      const int32_t nombreSemaines = TMethodesDomaine::NombreSemaines(semaines);
+      if (place && feries) semaines -= SemainesFerieesDuJour(jour, semaines, p.PremiereDate());
+      uint64_t masque = MasqueSemainesCDR(semaines) & (((uint64_t{1} << (kDerniereSemaineDomaine + 1)) - 1) & ~uint64_t{1});
+      const int32_t nombreSemaines = std::popcount(masque);
       if (nombreSemaines == 0) continue;
-      int32_t seances = nombreSemaines;
-      if (!place) {
-        seances = static_cast<int32_t>(c.NombreSemaines);
-        if (c.Mobile != kModeCumulatif) seances = std::min(seances, nombreSemaines);
+      Serie& s = series_.emplace_back();
+      s.Cours = cours;
+      s.Ressource = r.Numero;
+      s.Rattachement = r.Rattachement;
+      s.Genre = r.Genre;
+      s.Matiere = matiere;
+      s.Regroupement = d.Regroupement == kRegroupementFamille
+                           ? (d.Famille != 0 ? SousFamilleDeLElement(d.Famille, matiere) : 0)
+                           : c.Typologie;
+      s.Duree = static_cast<int32_t>(static_cast<int64_t>(c.Duree) * 3600 / parHeure);
+      s.DureePonderee = static_cast<int32_t>(static_cast<int64_t>(s.Duree) * coefficient(c.Ponderation) / 36000);
+      s.Etat = c.Etat;
+      s.HorsDecompte = r.HorsDecompte ? 1 : 0;
+      s.Placee = place ? 1 : 0;
+      s.Variable = variable ? 1 : 0;
+      s.Jour = jour;
+      s.Place = place ? static_cast<int32_t>(c.Place) : placesSemaine;
+      s.RangRessource = r.Rang;
+      s.RangRattachement = rangDe(r.Rattachement);
+      const uint64_t cleGroupe = (static_cast<uint64_t>(s.Regroupement) << 32) | s.Matiere;
+      for (const auto& [cle, groupe] : groupesRessource)
+        if (cle == cleGroupe) s.Groupe = groupe;
+      if (s.Groupe < 0) {
+        GroupeSeances g;
+        g.Rattachement = r.Rattachement;
+        g.Ressource = r.Numero;
+        g.Regroupement = s.Regroupement;
+        g.Matiere = s.Matiere;
+        g.A = s.RangRattachement;
+        g.B = r.Rang;
+        g.Affiche = d.NiveauDeploiement >= kNiveauSeance ? 1 : 0;
+        s.Groupe = static_cast<int32_t>(groupes_.size());
+        groupes_.push_back(std::move(g));
+        groupesRessource.emplace_back(cleGroupe, s.Groupe);
       }
-      const int32_t duree = static_cast<int32_t>(static_cast<int64_t>(c.Duree) * 3600 / parHeure);
-      const int32_t ponderee =
-          static_cast<int32_t>(static_cast<int64_t>(duree) * CoefficientPonderationCDR(c.Ponderation) / 36000);
-      const uint32_t regroupement = d.Regroupement == kRegroupementFamille
-                                        ? (d.Famille != 0 ? SousFamilleDeLElement(d.Famille, c.Matiere) : 0)
-                                        : c.Typologie;
-      auto& liens = liensDesCours[cours];
-      if (liens.empty()) liens = LiensDuCoursCDR(cours);
-      int32_t passe = 0;
-      while (seances > 0) {
-        for (int32_t w = kPremiereSemaineDomaine; w <= kDerniereSemaineDomaine && seances > 0; ++w) {
-          if (!semaines.Contient(w)) continue;
-          --seances;
-          TypeLigneCoursDeRessource l;
-          l.Niveau = kNiveauSeance;
-          l.Cours = cours;
-          l.Ressource = r.Numero;
-          l.Rattachement = r.Rattachement;
-          l.Regroupement = regroupement;
-          l.Matiere = c.Matiere;
-          l.Duree = duree;
-          l.DureePonderee = ponderee;
-          l.Etat = c.Etat;
-          l.HorsDecompte = r.HorsDecompte ? 1 : 0;
-          if (place) {
-            l.Date = TJourTS::DateDuJourDeSemaine(jour, w, p.PremiereDate());
-            l.Place = static_cast<int32_t>(c.Place);
-          } else {
-            l.Date = DernierJourOuvreSemaine(w);
-            l.Place = placesSemaine + (variable ? passe : 0);
-          }
-          if (d.Ordre == kOrdreChronologique) {
-            const auto cle = std::make_tuple(r.Rattachement, static_cast<double>(l.Date), l.Place, cours);
-            const auto vue = seancesVues.find(cle);
-            if (vue != seancesVues.end()) {
-              lignes_[vue->second].Principales.push_back(r.Numero);
-              continue;
-            }
-            seancesVues[cle] = lignes_.size();
-          }
-          l.Principales.push_back(r.Numero);
-          for (const LienCoursDeRessource& lien : liens) {
-            if (!lien.Semaines.Contient(w) || lien.Ressource == r.Numero) continue;
-            if (lien.Genre == kGenreSalle) {
-              l.Salles.push_back(lien.Ressource);
-            } else if (r.Genre == kGenreEnseignant ? (lien.Genre == kGenreClasse || lien.Genre == kGenreTD ||
-                                                      lien.Genre == kGenreOption)
-                                                   : lien.Genre == kGenreEnseignant) {
-              l.Secondaires.push_back(lien.Ressource);
-            }
-          }
-          l.Affiche = d.NiveauDeploiement >= kNiveauSeance ? 1 : 0;
-          lignes_.push_back(std::move(l));
-        }
-        ++passe;
+      const auto serie = static_cast<uint32_t>(series_.size() - 1);
+      premiereSeance_.push_back(static_cast<int32_t>(seances_.size()));
+      if (place) {
+        for (uint64_t m = masque; m != 0; m &= m - 1)
+          seances_.push_back({serie, static_cast<uint16_t>(std::countr_zero(m)), 0});
+      } else {
+        // Its wanted number of sessions, at most one a week unless cumulative, laid on the weeks in
+        // order from the first again while some remain.
+        int32_t reste = static_cast<int32_t>(c.NombreSemaines);
+        if (c.Mobile != kModeCumulatif) reste = std::min(reste, nombreSemaines);
+        for (uint16_t passe = 0; reste > 0; ++passe)
+          for (uint64_t m = masque; m != 0 && reste > 0; m &= m - 1, --reste)
+            seances_.push_back({serie, static_cast<uint16_t>(std::countr_zero(m)), passe});
       }
     }
   }
+  premiereSeance_.push_back(static_cast<int32_t>(seances_.size()));
+  fusionnee_.assign(seances_.size(), 0);
+  // Chronologically, a session already listed under another selected resource of the same
+  // attachment is that row: the totals count it once.
+  const bool parCours = d.Ordre == kOrdreParCours;
+  if (!parCours) ClasserChronologique(true);
 
   // The totals.
   auto cleTotal = [](uint32_t rattachement, uint32_t ressource, int32_t niveau, uint32_t regroupement, uint32_t matiere) {
@@ -324,10 +353,8 @@ void TTableCoursDeRessource::Construire(const DemandeCoursDeRessource& d) {
     t.Matiere = matiere;
     t.SansCours = 1;
     t.Affiche = d.NiveauDeploiement >= niveau ? 1 : 0;
-    const RessourceCDR* r = nullptr;
-    for (const RessourceCDR& x : ressources)
-      if (x.Numero == ressource) r = &x;
-    t.HorsDecompte = r != nullptr && r->HorsDecompte ? 1 : 0;
+    const int32_t rang = rangDe(ressource);
+    t.HorsDecompte = rang > 0 && ressources[static_cast<size_t>(rang) - 1].HorsDecompte ? 1 : 0;
     totaux[cle] = lignesTotaux.size();
     lignesTotaux.push_back(t);
     return lignesTotaux.back();
@@ -335,26 +362,43 @@ void TTableCoursDeRessource::Construire(const DemandeCoursDeRessource& d) {
   // Every attachment gets its resource total, courses or not.
   for (const RessourceCDR& r : ressources)
     if (r.Rattachement == r.Numero) total(r.Numero, r.Numero, kNiveauTotalRessource, 0, 0);
-  const bool parCours = d.Ordre == kOrdreParCours;
-  for (TypeLigneCoursDeRessource& s : lignes_) {
-    const bool compte = s.HorsDecompte == 0;
+  // Each group's sessions summed once, then carried to its totals.
+  struct Somme {
+    int64_t Duree = 0, DureePonderee = 0;
+    bool Seances = false;
+  };
+  std::vector<Somme> sommes(groupes_.size());
+  for (size_t i = 0; i < series_.size(); ++i) {
+    const Serie& s = series_[i];
+    int64_t n = premiereSeance_[i + 1] - premiereSeance_[i];
+    if (!coPrincipales_.empty())
+      for (int32_t k = premiereSeance_[i]; k < premiereSeance_[i + 1]; ++k) n -= fusionnee_[static_cast<size_t>(k)];
+    if (n == 0) continue;
+    Somme& g = sommes[static_cast<size_t>(s.Groupe)];
+    g.Seances = true;
+    if (s.HorsDecompte == 0) {
+      g.Duree += n * s.Duree;
+      g.DureePonderee += n * s.DureePonderee;
+    }
+  }
+  for (size_t i = 0; i < groupes_.size(); ++i) {
+    const GroupeSeances& g = groupes_[i];
+    const Somme& somme = sommes[i];
+    if (!somme.Seances) continue;
+    const auto duree = static_cast<int32_t>(somme.Duree), ponderee = static_cast<int32_t>(somme.DureePonderee);
     if (parCours) {
-      TypeLigneCoursDeRessource& m = total(s.Rattachement, s.Ressource, kNiveauTotalMatiere, s.Regroupement, s.Matiere);
-      TypeLigneCoursDeRessource& g = total(s.Rattachement, s.Ressource, kNiveauTotalRegroupement, s.Regroupement, 0);
-      if (compte) {
-        m.Duree += s.Duree;
-        m.DureePonderee += s.DureePonderee;
-        g.Duree += s.Duree;
-        g.DureePonderee += s.DureePonderee;
-      }
-      m.SansCours = g.SansCours = 0;
+      TypeLigneCoursDeRessource& m = total(g.Rattachement, g.Ressource, kNiveauTotalMatiere, g.Regroupement, g.Matiere);
+      TypeLigneCoursDeRessource& gr = total(g.Rattachement, g.Ressource, kNiveauTotalRegroupement, g.Regroupement, 0);
+      m.Duree += duree;
+      m.DureePonderee += ponderee;
+      gr.Duree += duree;
+      gr.DureePonderee += ponderee;
+      m.SansCours = gr.SansCours = 0;
     }
-    TypeLigneCoursDeRessource& t = total(s.Rattachement, s.Rattachement, kNiveauTotalRessource, 0, 0);
+    TypeLigneCoursDeRessource& t = total(g.Rattachement, g.Rattachement, kNiveauTotalRessource, 0, 0);
     t.SansCours = 0;
-    if (compte) {
-      t.Duree += s.Duree;
-      t.DureePonderee += s.DureePonderee;
-    }
+    t.Duree += duree;
+    t.DureePonderee += ponderee;
   }
   // A teacher's quota and the gap to it; a class's curriculum contributions by subject.
   for (const RessourceCDR& r : ressources) {
@@ -402,25 +446,27 @@ void TTableCoursDeRessource::Construire(const DemandeCoursDeRessource& d) {
       const bool garder = g == kGenreEnseignant ? (d.AvecApport && t.Apport != 0) : true;
       if (!garder) continue;
     }
-    lignes_.push_back(std::move(t));
+    totaux_.push_back(std::move(t));
   }
 
   // Sort keys: resources by their rank among those asked, groupings and subjects by name.
   std::map<uint32_t, std::string> nomsRegroupements, nomsMatieres;
-  for (const TypeLigneCoursDeRessource& l : lignes_) {
-    if (l.Regroupement != 0 && nomsRegroupements.count(l.Regroupement) == 0) {
+  auto nommer = [&](uint32_t regroupement, uint32_t matiere) {
+    if (regroupement != 0 && nomsRegroupements.count(regroupement) == 0) {
       std::string nom;
       if (d.Regroupement == kRegroupementFamille) {
-        if (TableSousFamilles != nullptr && XiAllerA(TableSousFamilles, l.Regroupement)) nom = NomSousFamilleCourante();
-      } else if (TableTypologiesCours != nullptr && XiAllerA(TableTypologiesCours, l.Regroupement)) {
+        if (TableSousFamilles != nullptr && XiAllerA(TableSousFamilles, regroupement)) nom = NomSousFamilleCourante();
+      } else if (TableTypologiesCours != nullptr && XiAllerA(TableTypologiesCours, regroupement)) {
         nom = NomDeTexteCourtCDR(TableTypologiesCours->Nom);
       }
-      nomsRegroupements[l.Regroupement] = nom;
+      nomsRegroupements[regroupement] = nom;
     }
-    if (l.Matiere != 0 && nomsMatieres.count(l.Matiere) == 0)
-      nomsMatieres[l.Matiere] =
-          TableMatieres != nullptr && XiAllerA(TableMatieres, l.Matiere) ? NomDeTexteCourtCDR(TableMatieres->Libelle) : "";
-  }
+    if (matiere != 0 && nomsMatieres.count(matiere) == 0)
+      nomsMatieres[matiere] =
+          TableMatieres != nullptr && XiAllerA(TableMatieres, matiere) ? NomDeTexteCourtCDR(TableMatieres->Libelle) : "";
+  };
+  for (const TypeLigneCoursDeRessource& l : totaux_) nommer(l.Regroupement, l.Matiere);
+  for (const GroupeSeances& g : groupes_) nommer(g.Regroupement, g.Matiere);
   auto rangsParNom = [](const std::map<uint32_t, std::string>& noms) {
     std::vector<std::pair<std::string, uint32_t>> v;
     for (const auto& [n, nom] : noms) v.emplace_back(nom, n);
@@ -430,11 +476,20 @@ void TTableCoursDeRessource::Construire(const DemandeCoursDeRessource& d) {
     return rangs;
   };
   const auto rangsRegroupements = rangsParNom(nomsRegroupements), rangsMatieres = rangsParNom(nomsMatieres);
-  for (TypeLigneCoursDeRessource& l : lignes_) {
+  for (TypeLigneCoursDeRessource& l : totaux_) {
     l.RangRessource = rangDe(l.Ressource);
     l.RangRattachement = rangDe(l.Rattachement);
     l.RangRegroupement = l.Regroupement != 0 ? rangsRegroupements.at(l.Regroupement) : 0;
     l.RangMatiere = l.Matiere != 0 ? rangsMatieres.at(l.Matiere) : 0;
+  }
+  for (GroupeSeances& g : groupes_) {
+    g.C = g.Regroupement != 0 ? rangsRegroupements.at(g.Regroupement) : 0;
+    g.D = g.Matiere != 0 ? rangsMatieres.at(g.Matiere) : 0;
+  }
+  for (Serie& s : series_) {
+    const GroupeSeances& g = groupes_[static_cast<size_t>(s.Groupe)];
+    s.RangRegroupement = g.C;
+    s.RangMatiere = g.D;
   }
   XiRestaurerPosition(TableCours);
   XiRestaurerPosition(TableRessources);
@@ -442,81 +497,263 @@ void TTableCoursDeRessource::Construire(const DemandeCoursDeRessource& d) {
 
 namespace {
 
-// A row's place in an order, computed once per sort: the fields compared in turn.
-struct CleCDR {
-  int32_t A = 0, B = 0, C = 0, D = 0, E = 0;
-  double Date = 0;
-  int32_t Place = 0;
-  uint32_t Cours = 0;
-  int32_t Niveau = 0, Rang = 0;
+// Where a session stands in its week: the place (unplaced: after every place, by pass when its
+// place varies), the course, the pass.
+struct CleSemaineCDR {
+  int32_t Place;
+  uint32_t Cours;
+  uint16_t Passe;
+  bool operator<(const CleSemaineCDR& o) const {
+    if (Place != o.Place) return Place < o.Place;
+    if (Cours != o.Cours) return Cours < o.Cours;
+    return Passe < o.Passe;
+  }
 };
-
-bool AvantCDR(const CleCDR& x, const CleCDR& y) {
-  if (x.A != y.A) return x.A < y.A;
-  if (x.B != y.B) return x.B < y.B;
-  if (x.C != y.C) return x.C < y.C;
-  if (x.D != y.D) return x.D < y.D;
-  if (x.E != y.E) return x.E < y.E;
-  if (x.Date != y.Date) return x.Date < y.Date;
-  if (x.Place != y.Place) return x.Place < y.Place;
-  if (x.Cours != y.Cours) return x.Cours < y.Cours;
-  if (x.Niveau != y.Niveau) return x.Niveau < y.Niveau;
-  return x.Rang < y.Rang;
-}
 
 }  // namespace
 
-void TTableCoursDeRessource::Ordonner(uint8_t ordre) const {
-  const bool chrono = ordre == kOrdreChronologique;
-  if (chrono ? ordonneChrono_ : ordonne_) return;
-  std::vector<CleCDR> cles;
-  cles.reserve(lignes_.size());
-  for (size_t i = 0; i < lignes_.size(); ++i) {
-    const TypeLigneCoursDeRessource& l = lignes_[i];
-    if (!chrono && l.Affiche == 0) continue;
-    CleCDR c;
-    if (chrono) {
-      // Attachment, level, date, place, course.
-      c.A = l.RangRattachement;
-      c.B = l.Niveau;
-    } else {
-      // Attachment, resource, grouping, subject, then a total (no date) before the sessions under it.
-      c.A = l.RangRattachement;
-      c.B = l.RangRessource;
-      c.C = l.RangRegroupement;
-      c.D = l.RangMatiere;
-      c.E = l.Niveau == kNiveauSeance ? 1 : 0;
-      c.Niveau = l.Niveau;
+// The sessions of series already in (place, course) order, by week: counted per week, then laid out;
+// a week holding several passes of an unplaced course is put in order apart.
+template <typename Cle>
+static void RangerParSemaineCDR(const std::vector<int32_t>& series, const std::vector<int32_t>& premiereSeance,
+                                const std::vector<TTableCoursDeRessource::Seance>& seances,
+                                const std::vector<uint8_t>& exclues, std::vector<int32_t>& sortie, Cle cle) {
+  std::array<int32_t, kDerniereSemaineDomaine + 2> debut{};
+  bool passes = false;
+  for (int32_t s : series)
+    for (int32_t i = premiereSeance[static_cast<size_t>(s)]; i < premiereSeance[static_cast<size_t>(s) + 1]; ++i) {
+      if (exclues[static_cast<size_t>(i)] != 0) continue;
+      ++debut[static_cast<size_t>(seances[static_cast<size_t>(i)].Semaine) + 1];
+      passes = passes || seances[static_cast<size_t>(i)].Passe != 0;
     }
-    c.Date = l.Date;
-    c.Place = l.Place;
-    c.Cours = l.Cours;
-    c.Rang = static_cast<int32_t>(i);
-    cles.push_back(c);
+  for (size_t w = 1; w < debut.size(); ++w) debut[w] += debut[w - 1];
+  const size_t base = sortie.size();
+  sortie.resize(base + static_cast<size_t>(debut.back()));
+  std::array<int32_t, kDerniereSemaineDomaine + 2> curseur = debut;
+  for (int32_t s : series)
+    for (int32_t i = premiereSeance[static_cast<size_t>(s)]; i < premiereSeance[static_cast<size_t>(s) + 1]; ++i)
+      if (exclues[static_cast<size_t>(i)] == 0)
+        sortie[base + static_cast<size_t>(curseur[seances[static_cast<size_t>(i)].Semaine]++)] = i;
+  if (!passes) return;
+  for (size_t w = 0; w + 1 < debut.size(); ++w)
+    std::stable_sort(sortie.begin() + static_cast<std::ptrdiff_t>(base + static_cast<size_t>(debut[w])),
+                     sortie.begin() + static_cast<std::ptrdiff_t>(base + static_cast<size_t>(debut[w + 1])),
+                     [&cle](int32_t a, int32_t b) { return cle(a) < cle(b); });
+}
+
+void TTableCoursDeRessource::ClasserChronologique(bool fusionner) const {
+  // The series by attachment (counted, then laid out), then by place and course; the selected
+  // resources' order (the series' order) kept between the series of one course.
+  int32_t rangMax = 0;
+  for (const Serie& s : series_) rangMax = std::max(rangMax, s.RangRattachement);
+  std::vector<int32_t> debuts(static_cast<size_t>(rangMax) + 2, 0), ordre(series_.size());
+  for (const Serie& s : series_) ++debuts[static_cast<size_t>(s.RangRattachement) + 1];
+  for (size_t r = 1; r < debuts.size(); ++r) debuts[r] += debuts[r - 1];
+  {
+    std::vector<int32_t> curseur(debuts.begin(), debuts.end() - 1);
+    for (size_t i = 0; i < series_.size(); ++i)
+      ordre[static_cast<size_t>(curseur[static_cast<size_t>(series_[i].RangRattachement)]++)] = static_cast<int32_t>(i);
   }
-  std::sort(cles.begin(), cles.end(), AvantCDR);
-  std::vector<int32_t>& v = chrono ? chronologique_ : parCours_;
-  v.clear();
-  v.reserve(cles.size());
-  for (const CleCDR& c : cles) v.push_back(c.Rang);
-  (chrono ? ordonneChrono_ : ordonne_) = true;
+  seancesRattachement_.assign(static_cast<size_t>(rangMax) + 1, {});
+  auto cle = [this](int32_t i) {
+    const Seance& x = seances_[static_cast<size_t>(i)];
+    const Serie& s = series_[x.Serie];
+    return CleSemaineCDR{s.Place + (s.Variable != 0 ? x.Passe : 0), s.Cours, x.Passe};
+  };
+  std::vector<int32_t> series;
+  for (int32_t rang = 0; rang <= rangMax; ++rang) {
+    series.assign(ordre.begin() + debuts[static_cast<size_t>(rang)], ordre.begin() + debuts[static_cast<size_t>(rang) + 1]);
+    if (series.empty()) continue;
+    std::sort(series.begin(), series.end(), [this](int32_t a, int32_t b) {
+      const Serie &x = series_[static_cast<size_t>(a)], &y = series_[static_cast<size_t>(b)];
+      if (x.Place != y.Place) return x.Place < y.Place;
+      if (x.Cours != y.Cours) return x.Cours < y.Cours;
+      return a < b;
+    });
+    std::vector<int32_t>& sortie = seancesRattachement_[static_cast<size_t>(rang)];
+    RangerParSemaineCDR(series, premiereSeance_, seances_, fusionnee_, sortie, cle);
+    if (fusionner) {
+      // The same course at the same week and pass under the same attachment: one row.
+      size_t garde = 0;
+      for (size_t k = 0; k < sortie.size(); ++k) {
+        const int32_t i = sortie[k];
+        if (garde > 0) {
+          const int32_t j = sortie[garde - 1];
+          const Seance &a = seances_[static_cast<size_t>(j)], &b = seances_[static_cast<size_t>(i)];
+          const Serie &sa = series_[a.Serie], &sb = series_[b.Serie];
+          if (sa.Cours == sb.Cours && a.Semaine == b.Semaine && a.Passe == b.Passe && sa.Rattachement == sb.Rattachement) {
+            coPrincipales_[j].push_back(sb.Ressource);
+            fusionnee_[static_cast<size_t>(i)] = 1;
+            continue;
+          }
+        }
+        sortie[garde++] = i;
+      }
+      sortie.resize(garde);
+    }
+  }
+}
+
+void TTableCoursDeRessource::ListerChronologique() const {
+  if (seancesRattachement_.empty() && !series_.empty()) ClasserChronologique(false);
+  // Attachment, level, then the sessions by date, place and course.
+  std::vector<std::pair<std::pair<int32_t, int32_t>, int32_t>> totaux;
+  for (size_t i = 0; i < totaux_.size(); ++i)
+    totaux.push_back({{totaux_[i].RangRattachement, totaux_[i].Niveau}, static_cast<int32_t>(i)});
+  std::sort(totaux.begin(), totaux.end());
+  chronologique_.clear();
+  chronologique_.reserve(totaux.size() + seances_.size());
+  size_t t = 0;
+  const int32_t rangs = std::max(static_cast<int32_t>(seancesRattachement_.size()) - 1,
+                                 totaux.empty() ? 0 : totaux.back().first.first);
+  for (int32_t rang = 0; rang <= rangs; ++rang) {
+    for (; t < totaux.size() && totaux[t].first.first == rang; ++t) chronologique_.push_back(totaux[t].second);
+    if (static_cast<size_t>(rang) < seancesRattachement_.size())
+      for (int32_t i : seancesRattachement_[static_cast<size_t>(rang)]) chronologique_.push_back(-1 - i);
+  }
+  classeChrono_ = true;
+}
+
+void TTableCoursDeRessource::ClasserParCours() const {
+  seancesGroupes_.clear();
+  seancesGroupes_.reserve(seances_.size());
+  // Each group's series in place and course order (they were made in course order): the series
+  // counted by group, then laid out group after group.
+  std::vector<int32_t> debuts(groupes_.size() + 1, 0), ordre(series_.size());
+  for (const Serie& s : series_) ++debuts[static_cast<size_t>(s.Groupe) + 1];
+  for (size_t g = 1; g < debuts.size(); ++g) debuts[g] += debuts[g - 1];
+  {
+    std::vector<int32_t> curseur(debuts.begin(), debuts.end() - 1);
+    for (size_t i = 0; i < series_.size(); ++i)
+      ordre[static_cast<size_t>(curseur[static_cast<size_t>(series_[i].Groupe)]++)] = static_cast<int32_t>(i);
+  }
+  std::vector<int32_t> serieGroupe;
+  auto cle = [this](int32_t i) {
+    const Seance& x = seances_[static_cast<size_t>(i)];
+    const Serie& s = series_[x.Serie];
+    return CleSemaineCDR{s.Place + (s.Variable != 0 ? x.Passe : 0), s.Cours, x.Passe};
+  };
+  for (size_t g = 0; g < groupes_.size(); ++g) {
+    serieGroupe.assign(ordre.begin() + debuts[g], ordre.begin() + debuts[g + 1]);
+    std::sort(serieGroupe.begin(), serieGroupe.end(), [this](int32_t a, int32_t b) {
+      const int32_t pa = series_[static_cast<size_t>(a)].Place, pb = series_[static_cast<size_t>(b)].Place;
+      return pa != pb ? pa < pb : a < b;
+    });
+    groupes_[g].Debut = static_cast<int32_t>(seancesGroupes_.size());
+    RangerParSemaineCDR(serieGroupe, premiereSeance_, seances_, fusionnee_, seancesGroupes_, cle);
+    groupes_[g].Fin = static_cast<int32_t>(seancesGroupes_.size());
+  }
+  // The totals and the groups: attachment, resource, grouping, subject, the totals before the
+  // sessions, by level.
+  struct Element {
+    int32_t A, B, C, D, E, Niveau, Rang;
+    CodeLigne Code;
+  };
+  std::vector<Element> v;
+  v.reserve(totaux_.size() + groupes_.size());
+  for (size_t i = 0; i < totaux_.size(); ++i) {
+    const TypeLigneCoursDeRessource& l = totaux_[i];
+    v.push_back({l.RangRattachement, l.RangRessource, l.RangRegroupement, l.RangMatiere, 0, l.Niveau,
+                 static_cast<int32_t>(i), static_cast<CodeLigne>(i)});
+  }
+  for (size_t g = 0; g < groupes_.size(); ++g) {
+    const GroupeSeances& x = groupes_[g];
+    v.push_back({x.A, x.B, x.C, x.D, 1, kNiveauSeance, static_cast<int32_t>(g), -1 - static_cast<CodeLigne>(g)});
+  }
+  std::sort(v.begin(), v.end(), [](const Element& x, const Element& y) {
+    return std::tie(x.A, x.B, x.C, x.D, x.E, x.Niveau, x.Rang) < std::tie(y.A, y.B, y.C, y.D, y.E, y.Niveau, y.Rang);
+  });
+  elements_.clear();
+  for (const Element& e : v) elements_.push_back(e.Code);
+  classeParCours_ = true;
+  listeParCours_ = false;
+}
+
+void TTableCoursDeRessource::ListerParCours() const {
+  if (!classeParCours_) ClasserParCours();
+  parCours_.clear();
+  for (CodeLigne e : elements_) {
+    if (e >= 0) {
+      if (totaux_[static_cast<size_t>(e)].Affiche != 0) parCours_.push_back(e);
+      continue;
+    }
+    const GroupeSeances& g = groupes_[static_cast<size_t>(-1 - e)];
+    if (g.Affiche != 0)
+      for (int32_t k = g.Debut; k < g.Fin; ++k) parCours_.push_back(-1 - seancesGroupes_[static_cast<size_t>(k)]);
+  }
+  listeParCours_ = true;
 }
 
 int32_t TTableCoursDeRessource::Nombre(uint8_t ordre) const {
-  Ordonner(ordre);
-  return static_cast<int32_t>(ordre == kOrdreChronologique ? chronologique_.size() : parCours_.size());
+  if (ordre == kOrdreChronologique) {
+    if (!classeChrono_) ListerChronologique();
+    return static_cast<int32_t>(chronologique_.size());
+  }
+  if (!listeParCours_) ListerParCours();
+  return static_cast<int32_t>(parCours_.size());
 }
 
 const TypeLigneCoursDeRessource* TTableCoursDeRessource::Ligne(uint8_t ordre, int32_t rang) const {
-  Ordonner(ordre);
-  const std::vector<int32_t>& v = ordre == kOrdreChronologique ? chronologique_ : parCours_;
-  if (rang < 1 || rang > static_cast<int32_t>(v.size())) return nullptr;
-  return &lignes_[static_cast<size_t>(v[static_cast<size_t>(rang - 1)])];
+  const int32_t n = Nombre(ordre);
+  if (rang < 1 || rang > n) return nullptr;
+  const std::vector<CodeLigne>& v = ordre == kOrdreChronologique ? chronologique_ : parCours_;
+  return Materialiser(v[static_cast<size_t>(rang - 1)]);
+}
+
+const TypeLigneCoursDeRessource* TTableCoursDeRessource::Materialiser(CodeLigne code) const {
+  if (code >= 0) return &totaux_[static_cast<size_t>(code)];
+  const auto [place, nouvelle] = faites_.try_emplace(code, faites_.size());
+  if (!nouvelle) return &lignesFaites_[place->second];
+  const auto i = static_cast<size_t>(-1 - code);
+  const Seance& x = seances_[i];
+  const Serie& s = series_[x.Serie];
+  TypeLigneCoursDeRessource* l = &lignesFaites_.emplace_back();
+  l->Niveau = kNiveauSeance;
+  l->Cours = s.Cours;
+  l->Ressource = s.Ressource;
+  l->Rattachement = s.Rattachement;
+  l->Regroupement = s.Regroupement;
+  l->Matiere = s.Matiere;
+  l->Duree = s.Duree;
+  l->DureePonderee = s.DureePonderee;
+  l->Etat = s.Etat;
+  l->HorsDecompte = s.HorsDecompte;
+  if (s.Placee != 0) {
+    l->Date = TJourTS::DateDuJourDeSemaine(s.Jour, x.Semaine, ParametresDeLaBase().PremiereDate());
+    l->Place = s.Place;
+  } else {
+    l->Date = DernierJourOuvreSemaine(x.Semaine);
+    l->Place = s.Place + (s.Variable != 0 ? x.Passe : 0);
+  }
+  l->Principales.push_back(s.Ressource);
+  const auto autres = coPrincipales_.find(static_cast<int32_t>(i));
+  if (autres != coPrincipales_.end())
+    l->Principales.insert(l->Principales.end(), autres->second.begin(), autres->second.end());
+  // The course's other resources of that week: its rooms, and the teachers (or, for a teacher, the
+  // classes and parts).
+  for (const LienCoursDeRessource& lien : LiensDuCoursCDR(s.Cours, liensCours_)) {
+    if (!lien.Semaines.Contient(x.Semaine) || lien.Ressource == s.Ressource) continue;
+    if (lien.Genre == kGenreSalle) {
+      l->Salles.push_back(lien.Ressource);
+    } else if (s.Genre == kGenreEnseignant
+                   ? (lien.Genre == kGenreClasse || lien.Genre == kGenreTD || lien.Genre == kGenreOption)
+                   : lien.Genre == kGenreEnseignant) {
+      l->Secondaires.push_back(lien.Ressource);
+    }
+  }
+  l->Affiche = groupes_[static_cast<size_t>(s.Groupe)].Affiche;
+  l->RangRessource = s.RangRessource;
+  l->RangRattachement = s.RangRattachement;
+  l->RangRegroupement = s.RangRegroupement;
+  l->RangMatiere = s.RangMatiere;
+  return l;
 }
 
 void TTableCoursDeRessource::Deployer(int32_t niveau) {
-  for (TypeLigneCoursDeRessource& l : lignes_) l.Affiche = l.Niveau <= niveau ? 1 : 0;
-  ordonne_ = false;
+  for (TypeLigneCoursDeRessource& l : totaux_) l.Affiche = l.Niveau <= niveau ? 1 : 0;
+  for (GroupeSeances& g : groupes_) g.Affiche = kNiveauSeance <= niveau ? 1 : 0;
+  for (TypeLigneCoursDeRessource& l : lignesFaites_) l.Affiche = kNiveauSeance <= niveau ? 1 : 0;
+  listeParCours_ = false;
 }
 
 void TTableCoursDeRessource::Basculer(int32_t rang) {
@@ -525,28 +762,36 @@ void TTableCoursDeRessource::Basculer(int32_t rang) {
   const TypeLigneCoursDeRessource c = *choisie;
   // The rows below the clicked total: the same attachment and resource (a resource total: every
   // row of the attachment), the same grouping under a grouping total, the same subject under a
-  // subject total.
-  auto dessous = [&c](const TypeLigneCoursDeRessource& l) {
-    if (l.Niveau <= c.Niveau || l.Rattachement != c.Rattachement) return false;
+  // subject total. A group of sessions stands for its sessions, which are shown together.
+  auto dessous = [&c](int32_t niveau, uint32_t rattachement, uint32_t ressource, uint32_t regroupement, uint32_t matiere) {
+    if (niveau <= c.Niveau || rattachement != c.Rattachement) return false;
     if (c.Niveau == kNiveauTotalRessource) return true;
-    if (l.Ressource != c.Ressource || l.Regroupement != c.Regroupement) return false;
-    return c.Niveau == kNiveauTotalRegroupement || l.Matiere == c.Matiere;
+    if (ressource != c.Ressource || regroupement != c.Regroupement) return false;
+    return c.Niveau == kNiveauTotalRegroupement || matiere == c.Matiere;
   };
   int8_t nouvel = -1;
-  for (const TypeLigneCoursDeRessource& l : lignes_)
-    if (dessous(l) && l.Niveau == c.Niveau + 1) {
+  for (const TypeLigneCoursDeRessource& l : totaux_)
+    if (nouvel < 0 && l.Niveau == c.Niveau + 1 && dessous(l.Niveau, l.Rattachement, l.Ressource, l.Regroupement, l.Matiere))
       nouvel = l.Affiche != 0 ? 0 : 1;
-      break;
-    }
+  for (const GroupeSeances& g : groupes_)
+    if (nouvel < 0 && kNiveauSeance == c.Niveau + 1 &&
+        dessous(kNiveauSeance, g.Rattachement, g.Ressource, g.Regroupement, g.Matiere))
+      nouvel = g.Affiche != 0 ? 0 : 1;
   if (nouvel < 0) return;
-  for (TypeLigneCoursDeRessource& l : lignes_) {
-    if (!dessous(l)) continue;
-    if (l.Niveau == c.Niveau + 1)
-      l.Affiche = static_cast<uint8_t>(nouvel);
+  auto appliquer = [&](int32_t niveau, uint8_t& affiche) {
+    if (niveau == c.Niveau + 1)
+      affiche = static_cast<uint8_t>(nouvel);
     else if (nouvel == 0)
-      l.Affiche = 0;
-  }
-  ordonne_ = false;
+      affiche = 0;
+  };
+  for (TypeLigneCoursDeRessource& l : totaux_)
+    if (dessous(l.Niveau, l.Rattachement, l.Ressource, l.Regroupement, l.Matiere)) appliquer(l.Niveau, l.Affiche);
+  for (GroupeSeances& g : groupes_)
+    if (dessous(kNiveauSeance, g.Rattachement, g.Ressource, g.Regroupement, g.Matiere)) appliquer(kNiveauSeance, g.Affiche);
+  for (const auto& [code, k] : faites_)
+    lignesFaites_[k].Affiche =
+        groupes_[static_cast<size_t>(series_[seances_[static_cast<size_t>(-1 - code)].Serie].Groupe)].Affiche;
+  listeParCours_ = false;
 }
 
 }  // namespace velcor::ecrans

@@ -25,8 +25,11 @@
 // the first again while some remain.
 
 #include <cstdint>
+#include <deque>
 #include <map>
+#include <unordered_map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "foundation/Calendrier.h"
@@ -90,20 +93,25 @@ struct DemandeCoursDeRessource {
   bool CoursExtraits = false;
 };
 
+// One link of a course: its resource, the resource's kind and the link's weeks.
+struct LienCoursDeRessource {
+  uint32_t Ressource = 0;
+  uint8_t Genre = 0;
+  TypeDomaineHebdomadaire Semaines;
+};
+
 class TTableCoursDeRessource {
  public:
   // Frees the rows and builds them again; the dates are moved into the weeks.
   void Construire(const DemandeCoursDeRessource& demande);
   void Vider();
 
-  // The rows listed in an order (by course: shown rows only), 1-based.
+  // The rows listed in an order (by course: shown rows only), 1-based. A session row is made when
+  // first asked and stays valid until the table is built again or emptied.
   int32_t Nombre(uint8_t ordre) const;
   const TypeLigneCoursDeRessource* Ligne(uint8_t ordre, int32_t rang) const;
-  // Every row, in building order.
-  const std::vector<TypeLigneCoursDeRessource>& Lignes() const { return lignes_; }
-  std::vector<TypeLigneCoursDeRessource>& Lignes() { return lignes_; }
   // After a change of shown flags.
-  void Reordonner() { ordonne_ = false; }
+  void Reordonner() { listeParCours_ = false; }
 
   // Deployment: every row shown up to the level.
   void Deployer(int32_t niveau);
@@ -114,12 +122,54 @@ class TTableCoursDeRessource {
   TDateTime DateDebut() const { return dateDebut_; }
   TDateTime DateFin() const { return dateFin_; }
 
+  // One course for one resource: what its sessions share. Sessions are not stored as rows: a session
+  // is a run and a week (and a pass, for an unplaced course laid on its weeks more than once).
+  struct Serie {
+    uint32_t Cours = 0, Ressource = 0, Rattachement = 0, Regroupement = 0, Matiere = 0;
+    int32_t Duree = 0, DureePonderee = 0;
+    int32_t Place = 0;       // the course's place (placed), the number of places (unplaced)
+    int32_t Jour = 0;        // the course's day (placed)
+    uint8_t Etat = 0, Genre = 0, HorsDecompte = 0, Placee = 0, Variable = 0;
+    int32_t RangRessource = 0, RangRattachement = 0, RangRegroupement = 0, RangMatiere = 0;
+    int32_t Groupe = -1;     // its subject group in the by-course order
+  };
+  struct Seance {
+    uint32_t Serie = 0;
+    uint16_t Semaine = 0, Passe = 0;
+  };
+
  private:
-  // Each order is sorted when first asked after a change.
-  void Ordonner(uint8_t ordre) const;
-  std::vector<TypeLigneCoursDeRessource> lignes_;
-  mutable std::vector<int32_t> parCours_, chronologique_;
-  mutable bool ordonne_ = false, ordonneChrono_ = false;
+  // Orders hold a row code: a total's index, or -1 - a session's index.
+  using CodeLigne = int32_t;
+  struct GroupeSeances {
+    uint32_t Rattachement = 0, Ressource = 0, Regroupement = 0, Matiere = 0;
+    int32_t A = 0, B = 0, C = 0, D = 0;
+    uint8_t Affiche = 0;
+    int32_t Debut = 0, Fin = 0;  // its sessions in date, place and course order, in seancesGroupes_
+  };
+  void ClasserChronologique(bool fusionner) const;
+  void ListerChronologique() const;
+  void ClasserParCours() const;
+  void ListerParCours() const;
+  const TypeLigneCoursDeRessource* Materialiser(CodeLigne code) const;
+
+  std::vector<Serie> series_;
+  std::vector<Seance> seances_;  // each series' sessions in a run, by week and pass
+  std::vector<int32_t> premiereSeance_;  // per series, then the end
+  std::vector<TypeLigneCoursDeRessource> totaux_;
+  std::vector<uint32_t> rattachements_;  // by attachment rank - 1
+  mutable std::vector<uint8_t> fusionnee_;  // a session listed in another's row
+  mutable std::map<int32_t, std::vector<uint32_t>> coPrincipales_;  // a shared session's other resources
+  mutable std::vector<std::vector<int32_t>> seancesRattachement_;  // chronological, by attachment rank - 1
+  mutable std::vector<GroupeSeances> groupes_;
+  mutable std::vector<int32_t> seancesGroupes_;
+  mutable std::vector<CodeLigne> elements_;  // by course: totals and groups (-1 - group) in order
+  mutable std::vector<CodeLigne> parCours_, chronologique_;
+  mutable bool classeParCours_ = false, listeParCours_ = false, classeChrono_ = false;
+  // The session rows made, at their code; a deque keeps the rows where they are as more are made.
+  mutable std::unordered_map<CodeLigne, size_t> faites_;
+  mutable std::deque<TypeLigneCoursDeRessource> lignesFaites_;
+  mutable std::vector<LienCoursDeRessource> liensCours_;
   TDateTime dateDebut_ = 0, dateFin_ = 0;
 };
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "courses/Cours.h"
+#include "courses/ModePlacementCours.h"
 #include "courses/RelationsCours.h"
 #include "data/base/GlobalesBase.h"
 #include "data/tables/Partitions.h"
@@ -183,6 +184,31 @@ TEST_F(CoursDeRessourceTest, DeploymentLevelsShowTheTotalsDownToTheirLevelAndACl
   t.Deployer(3);
   t.Basculer(4);
   EXPECT_EQ(t.Nombre(kOrdreParCours), 14);
+}
+
+TEST_F(CoursDeRessourceTest, AnUnplacedCumulativeCourseKeepsEverySessionInBothOrders) {
+  // Six sessions wanted on four weeks: weeks 1 to 4, then weeks 1 and 2 again.
+  TypeCours c{};
+  c.Identifiant = ++ident * 102;
+  c.Genre = kGenreCoursSimple;
+  c.Etat = kEtatAPlacer;
+  c.Duree = 1;
+  c.DomaineSemaines = S("[1..4]");
+  c.NombreSemaines = 6;
+  c.Mobile = kModeCumulatif;
+  c.DansPeriode = c.DansExtraction = c.Visible = 1;
+  const uint32_t cumule = InsererCoursEtLiens(c, {prof1, prof2}, ident);
+  for (uint8_t ordre : {kOrdreChronologique, kOrdreParCours}) {
+    const TTableCoursDeRessource t = Construire({prof1, prof2}, ordre);
+    int32_t seances = 0;
+    for (const TypeLigneCoursDeRessource* l : Rangs(t, ordre)) {
+      if (l->Niveau == kNiveauTotalRessource) EXPECT_EQ(l->Duree, 4 * 2 * seance + 6 * seance) << int(ordre);
+      if (l->Cours != cumule || l->Ressource != prof1) continue;
+      ++seances;
+      EXPECT_EQ(l->Principales, (std::vector<uint32_t>{prof1})) << int(ordre);
+    }
+    EXPECT_EQ(seances, 6) << int(ordre);
+  }
 }
 
 TEST_F(CoursDeRessourceTest, ATeachersQuotaIsItsContributionAndTheGapIsTheWeightedTotalLessIt) {
