@@ -21,6 +21,8 @@
 #include "platform/core/TexteQt.h"
 #include "platform/ui/Canevas.h"
 #include "platform/ui/Couleurs.h"
+#include "shell/ApplicationClient.h"
+#include "screens/resources/CadreListesRessources.h"
 #include "screens/students/ServicesEleves.h"
 #include "screens/students/students/EcrLstEdition.h"
 
@@ -170,6 +172,11 @@ void DefinirListePartiesInfosEleve(controls::TOrzStringList* l, const std::vecto
   l->SetFixedRows(0);
   l->SetFixedCols(0);
   l->SetOrzOptions(0);
+  // The rows and font of every list, by the work area's classes.
+  QFont police = l->font();
+  police.setPointSize(TaillePoliceListe(shell::Travail.ClasseLargeur, !shell::PolicesNormales));
+  l->setFont(police);
+  l->SetDefaultRowHeight(HauteurLigneListe(shell::Travail.ClasseHauteur));
   l->SupprimerColonnes();
   l->AjouterColonne("1", largeur, nullptr, nullptr,
                     [lignes](controls::TOrzStringList* liste, int, int row, const platform::TRect& r,

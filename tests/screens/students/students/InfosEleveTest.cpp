@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTimer>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "platform/core/CalendrierFrancais.h"
 #include "platform/core/TexteQt.h"
 #include "screens/students/students/EcrAffInfosEleve.h"
+#include "screens/students/students/EcrLstEdition.h"
 #include "screens/students/students/InfosEleve.h"
 #include "shell/ModesAffichage.h"
 #include "tests/controls/Capture.h"
@@ -186,6 +188,18 @@ TEST_F(InfosEleve, PartsAndOptionsStandUnderTheirClassesAndBothSheetsAreDrawn) {
   EXPECT_EQ(ident->CBNationalite->currentText(), platform::VersQString("fran\xE7""aise"));
   EXPECT_EQ(ident->CBNationalite->itemText(0), QString()) << "the empty first item";
   EXPECT_TRUE(ident->PanelEleveIdent->isEnabled());
+  // The "..." beside the town: the towns' list, whose validated row becomes the student's town.
+  ASSERT_TRUE(CreerLieu("Quimper"));
+  const uint32_t quimper = XiNumeroCourant(TableLieux);
+  QTimer::singleShot(0, [] {
+    ASSERT_NE(FicheListeEdition, nullptr);
+    FicheListeEdition->ListeEdition->SelectionnerLigne(1);
+    FicheListeEdition->BtnValider->click();
+  });
+  ident->BtnVille->click();
+  EXPECT_EQ(ElementEleveAffiche(ListeDeroulanteEleve::Ville), quimper);
+  EXPECT_EQ(ident->CBVille->currentText(), QStringLiteral("Quimper")) << "the list refilled on the student's town";
+  EXPECT_EQ(ident->CBVille->count(), 2);
   page.show();
   QApplication::processEvents();
   Capturer(page, "infos_eleve_identite");
