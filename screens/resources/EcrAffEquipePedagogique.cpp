@@ -225,7 +225,9 @@ void TFicheAffEquipePedagogique::DisposerColonnes() {
 
 void TFicheAffEquipePedagogique::Disposer() {
   const int largeur = width(), hauteur = height();
-  const int fenetre = std::min(largeur, ListeEquipePedagogique->LargeurTotale() + 2 + 8);
+  // As wide as the list, and never narrower than its two choices, which would be cut.
+  const int fenetre = std::min(
+      largeur, std::max(ListeEquipePedagogique->LargeurTotale() + 2 + 8, PanelOptions->sizeHint().width()));
   PanelFenetreEquipe->setGeometry(std::max(0, (largeur - fenetre) / 2), 0, fenetre, std::max(hauteur - 8, 40));
   const int fl = PanelFenetreEquipe->width(), fh = PanelFenetreEquipe->height();
   Panel1->setGeometry(0, 0, fl, 22);
