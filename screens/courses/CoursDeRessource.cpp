@@ -161,6 +161,18 @@ uint64_t MasqueSemainesCDR(const TypeDomaineHebdomadaire& semaines) {
   return m;
 }
 
+// The series counted by a key, then laid out key after key, keeping their order within a key.
+template <typename Cle>
+void RepartirSeriesCDR(size_t nombreSeries, size_t nombreCles, Cle cle, std::vector<int32_t>& debuts,
+                              std::vector<int32_t>& ordre) {
+  debuts.assign(nombreCles + 1, 0);
+  ordre.resize(nombreSeries);
+  for (size_t i = 0; i < nombreSeries; ++i) ++debuts[static_cast<size_t>(cle(i)) + 1];
+  for (size_t k = 1; k < debuts.size(); ++k) debuts[k] += debuts[k - 1];
+  std::vector<int32_t> curseur(debuts.begin(), debuts.end() - 1);
+  for (size_t i = 0; i < nombreSeries; ++i) ordre[static_cast<size_t>(curseur[static_cast<size_t>(cle(i))]++)] = static_cast<int32_t>(i);
+}
+
 }  // namespace
 
 void TTableCoursDeRessource::Vider() {
@@ -168,10 +180,16 @@ void TTableCoursDeRessource::Vider() {
   seances_.clear();
   premiereSeance_.clear();
   totaux_.clear();
-  rattachements_.clear();
   fusionnee_.clear();
   coPrincipales_.clear();
   seancesRattachement_.clear();
+  rattachementClasse_.clear();
+  nombreRattachement_.clear();
+  seriesParGroupe_.clear();
+  debutsGroupes_.clear();
+  seriesParRattachement_.clear();
+  debutsRattachements_.clear();
+  nombreParCours_ = nombreChrono_ = 0;
   groupes_.clear();
   seancesGroupes_.clear();
   elements_.clear();
@@ -179,6 +197,8 @@ void TTableCoursDeRessource::Vider() {
   chronologique_.clear();
   faites_.clear();
   lignesFaites_.clear();
+  liensLus_.clear();
+  liensCours_.clear();
   classeParCours_ = listeParCours_ = classeChrono_ = false;
 }
 
@@ -239,14 +259,17 @@ void TTableCoursDeRessource::Construire(const DemandeCoursDeRessource& d) {
     return coefficients[ponderation] = CoefficientPonderationCDR(ponderation);
   };
 
+  // Weeks 1 to 52 of the weeks asked.
+  const uint64_t masqueDemande = MasqueSemainesCDR(d.Semaines) & (((uint64_t{1} << (kDerniereSemaineDomaine + 1)) - 1) & ~uint64_t{1});
   std::vector<std::pair<uint32_t, TypeDomaineHebdomadaire>> liensRessource;
   // One series per course and resource, its sessions laid on its weeks.
   for (const RessourceCDR& r : ressources) {
     // The resource's subject groups: few, found by a short search.
     std::vector<std::pair<uint64_t, int32_t>> groupesRessource;
+    const int32_t rangRattachement = rangDe(r.Rattachement);
     LiensDeLaRessourceCDR(r.Numero, liensRessource);
     for (const auto& [cours, semainesLien] : liensRessource) {
-      if ((semainesLien & d.Semaines).EstVide()) continue;
+      if ((MasqueSemainesCDR(semainesLien) & masqueDemande) == 0) continue;
       if (!XiAllerA(TableCours, cours)) continue;
       const TypeCours& c = *TableCours;
       const bool place = EtatPlace(c.Etat) && c.Place < static_cast<uint32_t>(placesSemaine);
@@ -272,7 +295,7 @@ void TTableCoursDeRessource::Construire(const DemandeCoursDeRessource& d) {
       semaines &= d.Semaines;
       semaines &= semainesLien;
       if (place && feries) semaines -= SemainesFerieesDuJour(jour, semaines, p.PremiereDate());
-      uint64_t masque = MasqueSemainesCDR(semaines) & (((uint64_t{1} << (kDerniereSemaineDomaine + 1)) - 1) & ~uint64_t{1});
+      const uint64_t masque = MasqueSemainesCDR(semaines) & masqueDemande;
       const int32_t nombreSemaines = std::popcount(masque);
       if (nombreSemaines == 0) continue;
       Serie& s = series_.emplace_back();
@@ -293,7 +316,7 @@ void TTableCoursDeRessource::Construire(const DemandeCoursDeRessource& d) {
       s.Jour = jour;
       s.Place = place ? static_cast<int32_t>(c.Place) : placesSemaine;
       s.RangRessource = r.Rang;
-      s.RangRattachement = rangDe(r.Rattachement);
+      s.RangRattachement = rangRattachement;
       const uint64_t cleGroupe = (static_cast<uint64_t>(s.Regroupement) << 32) | s.Matiere;
       for (const auto& [cle, groupe] : groupesRessource)
         if (cle == cleGroupe) s.Groupe = groupe;
@@ -328,10 +351,26 @@ void TTableCoursDeRessource::Construire(const DemandeCoursDeRessource& d) {
   }
   premiereSeance_.push_back(static_cast<int32_t>(seances_.size()));
   fusionnee_.assign(seances_.size(), 0);
+  // The series by group and by attachment, each put in order only when its rows are asked for.
+  RepartirSeriesCDR(series_.size(), groupes_.size(), [this](size_t i) { return series_[i].Groupe; }, debutsGroupes_,
+                    seriesParGroupe_);
+  RepartirSeriesCDR(series_.size(), ressources.size() + 1, [this](size_t i) { return series_[i].RangRattachement; },
+                    debutsRattachements_, seriesParRattachement_);
+  seancesRattachement_.assign(ressources.size() + 1, {});
+  rattachementClasse_.assign(ressources.size() + 1, 0);
   // Chronologically, a session already listed under another selected resource of the same
-  // attachment is that row: the totals count it once.
+  // attachment is that row: the totals count it once. Only an attachment whose series are of
+  // several resources can have such sessions.
   const bool parCours = d.Ordre == kOrdreParCours;
-  if (!parCours) ClasserChronologique(true);
+  if (!parCours)
+    for (size_t rang = 0; rang + 1 < debutsRattachements_.size(); ++rang) {
+      bool plusieurs = false;
+      for (int32_t k = debutsRattachements_[rang] + 1; k < debutsRattachements_[rang + 1] && !plusieurs; ++k)
+        plusieurs = series_[static_cast<size_t>(seriesParRattachement_[static_cast<size_t>(k)])].Ressource !=
+                    series_[static_cast<size_t>(seriesParRattachement_[static_cast<size_t>(debutsRattachements_[rang])])].Ressource;
+      if (plusieurs) ClasserRattachement(static_cast<int32_t>(rang), true);
+    }
+  nombreRattachement_.assign(ressources.size() + 1, 0);
 
   // The totals.
   auto cleTotal = [](uint32_t rattachement, uint32_t ressource, int32_t niveau, uint32_t regroupement, uint32_t matiere) {
@@ -373,6 +412,8 @@ void TTableCoursDeRessource::Construire(const DemandeCoursDeRessource& d) {
     int64_t n = premiereSeance_[i + 1] - premiereSeance_[i];
     if (!coPrincipales_.empty())
       for (int32_t k = premiereSeance_[i]; k < premiereSeance_[i + 1]; ++k) n -= fusionnee_[static_cast<size_t>(k)];
+    groupes_[static_cast<size_t>(s.Groupe)].Nombre += static_cast<int32_t>(n);
+    nombreRattachement_[static_cast<size_t>(s.RangRattachement)] += static_cast<int32_t>(n);
     if (n == 0) continue;
     Somme& g = sommes[static_cast<size_t>(s.Groupe)];
     g.Seances = true;
@@ -541,108 +582,87 @@ static void RangerParSemaineCDR(const std::vector<int32_t>& series, const std::v
                      [&cle](int32_t a, int32_t b) { return cle(a) < cle(b); });
 }
 
-void TTableCoursDeRessource::ClasserChronologique(bool fusionner) const {
-  // The series by attachment (counted, then laid out), then by place and course; the selected
-  // resources' order (the series' order) kept between the series of one course.
-  int32_t rangMax = 0;
-  for (const Serie& s : series_) rangMax = std::max(rangMax, s.RangRattachement);
-  std::vector<int32_t> debuts(static_cast<size_t>(rangMax) + 2, 0), ordre(series_.size());
-  for (const Serie& s : series_) ++debuts[static_cast<size_t>(s.RangRattachement) + 1];
-  for (size_t r = 1; r < debuts.size(); ++r) debuts[r] += debuts[r - 1];
-  {
-    std::vector<int32_t> curseur(debuts.begin(), debuts.end() - 1);
-    for (size_t i = 0; i < series_.size(); ++i)
-      ordre[static_cast<size_t>(curseur[static_cast<size_t>(series_[i].RangRattachement)]++)] = static_cast<int32_t>(i);
-  }
-  seancesRattachement_.assign(static_cast<size_t>(rangMax) + 1, {});
+void TTableCoursDeRessource::ClasserRattachement(int32_t rang, bool fusionner) const {
+  // The attachment's series by place and course; the selected resources' order (the series' order)
+  // kept between the series of one course.
+  std::vector<int32_t> series(seriesParRattachement_.begin() + debutsRattachements_[static_cast<size_t>(rang)],
+                              seriesParRattachement_.begin() + debutsRattachements_[static_cast<size_t>(rang) + 1]);
+  std::sort(series.begin(), series.end(), [this](int32_t a, int32_t b) {
+    const Serie &x = series_[static_cast<size_t>(a)], &y = series_[static_cast<size_t>(b)];
+    if (x.Place != y.Place) return x.Place < y.Place;
+    if (x.Cours != y.Cours) return x.Cours < y.Cours;
+    return a < b;
+  });
   auto cle = [this](int32_t i) {
     const Seance& x = seances_[static_cast<size_t>(i)];
     const Serie& s = series_[x.Serie];
     return CleSemaineCDR{s.Place + (s.Variable != 0 ? x.Passe : 0), s.Cours, x.Passe};
   };
-  std::vector<int32_t> series;
-  for (int32_t rang = 0; rang <= rangMax; ++rang) {
-    series.assign(ordre.begin() + debuts[static_cast<size_t>(rang)], ordre.begin() + debuts[static_cast<size_t>(rang) + 1]);
-    if (series.empty()) continue;
-    std::sort(series.begin(), series.end(), [this](int32_t a, int32_t b) {
-      const Serie &x = series_[static_cast<size_t>(a)], &y = series_[static_cast<size_t>(b)];
-      if (x.Place != y.Place) return x.Place < y.Place;
-      if (x.Cours != y.Cours) return x.Cours < y.Cours;
-      return a < b;
-    });
-    std::vector<int32_t>& sortie = seancesRattachement_[static_cast<size_t>(rang)];
-    RangerParSemaineCDR(series, premiereSeance_, seances_, fusionnee_, sortie, cle);
-    if (fusionner) {
-      // The same course at the same week and pass under the same attachment: one row.
-      size_t garde = 0;
-      for (size_t k = 0; k < sortie.size(); ++k) {
-        const int32_t i = sortie[k];
-        if (garde > 0) {
-          const int32_t j = sortie[garde - 1];
-          const Seance &a = seances_[static_cast<size_t>(j)], &b = seances_[static_cast<size_t>(i)];
-          const Serie &sa = series_[a.Serie], &sb = series_[b.Serie];
-          if (sa.Cours == sb.Cours && a.Semaine == b.Semaine && a.Passe == b.Passe && sa.Rattachement == sb.Rattachement) {
-            coPrincipales_[j].push_back(sb.Ressource);
-            fusionnee_[static_cast<size_t>(i)] = 1;
-            continue;
-          }
+  std::vector<int32_t>& sortie = seancesRattachement_[static_cast<size_t>(rang)];
+  sortie.clear();
+  RangerParSemaineCDR(series, premiereSeance_, seances_, fusionnee_, sortie, cle);
+  if (fusionner) {
+    // The same course at the same week and pass under the same attachment: one row.
+    size_t garde = 0;
+    for (size_t k = 0; k < sortie.size(); ++k) {
+      const int32_t i = sortie[k];
+      if (garde > 0) {
+        const int32_t j = sortie[garde - 1];
+        const Seance &a = seances_[static_cast<size_t>(j)], &b = seances_[static_cast<size_t>(i)];
+        const Serie &sa = series_[a.Serie], &sb = series_[b.Serie];
+        if (sa.Cours == sb.Cours && a.Semaine == b.Semaine && a.Passe == b.Passe && sa.Rattachement == sb.Rattachement) {
+          coPrincipales_[j].push_back(sb.Ressource);
+          fusionnee_[static_cast<size_t>(i)] = 1;
+          continue;
         }
-        sortie[garde++] = i;
       }
-      sortie.resize(garde);
+      sortie[garde++] = i;
     }
+    sortie.resize(garde);
   }
+  rattachementClasse_[static_cast<size_t>(rang)] = 1;
+}
+
+void TTableCoursDeRessource::ClasserGroupe(size_t g) const {
+  // The group's series in place and course order (they were made in course order).
+  std::vector<int32_t> series(seriesParGroupe_.begin() + debutsGroupes_[g], seriesParGroupe_.begin() + debutsGroupes_[g + 1]);
+  std::sort(series.begin(), series.end(), [this](int32_t a, int32_t b) {
+    const int32_t pa = series_[static_cast<size_t>(a)].Place, pb = series_[static_cast<size_t>(b)].Place;
+    return pa != pb ? pa < pb : a < b;
+  });
+  auto cle = [this](int32_t i) {
+    const Seance& x = seances_[static_cast<size_t>(i)];
+    const Serie& s = series_[x.Serie];
+    return CleSemaineCDR{s.Place + (s.Variable != 0 ? x.Passe : 0), s.Cours, x.Passe};
+  };
+  groupes_[g].Debut = static_cast<int32_t>(seancesGroupes_.size());
+  RangerParSemaineCDR(series, premiereSeance_, seances_, fusionnee_, seancesGroupes_, cle);
+  groupes_[g].Fin = static_cast<int32_t>(seancesGroupes_.size());
+  groupes_[g].Classe = 1;
 }
 
 void TTableCoursDeRessource::ListerChronologique() const {
-  if (seancesRattachement_.empty() && !series_.empty()) ClasserChronologique(false);
-  // Attachment, level, then the sessions by date, place and course.
+  // Attachment, level, then the attachment's sessions by date, place and course.
   std::vector<std::pair<std::pair<int32_t, int32_t>, int32_t>> totaux;
   for (size_t i = 0; i < totaux_.size(); ++i)
     totaux.push_back({{totaux_[i].RangRattachement, totaux_[i].Niveau}, static_cast<int32_t>(i)});
   std::sort(totaux.begin(), totaux.end());
   chronologique_.clear();
-  chronologique_.reserve(totaux.size() + seances_.size());
+  int32_t debut = 0;
   size_t t = 0;
-  const int32_t rangs = std::max(static_cast<int32_t>(seancesRattachement_.size()) - 1,
-                                 totaux.empty() ? 0 : totaux.back().first.first);
-  for (int32_t rang = 0; rang <= rangs; ++rang) {
-    for (; t < totaux.size() && totaux[t].first.first == rang; ++t) chronologique_.push_back(totaux[t].second);
-    if (static_cast<size_t>(rang) < seancesRattachement_.size())
-      for (int32_t i : seancesRattachement_[static_cast<size_t>(rang)]) chronologique_.push_back(-1 - i);
+  const auto rangs = static_cast<int32_t>(nombreRattachement_.size());
+  for (int32_t rang = 0; rang < rangs || t < totaux.size(); ++rang) {
+    for (; t < totaux.size() && totaux[t].first.first == rang; ++t) chronologique_.push_back({totaux[t].second, debut++});
+    if (rang < rangs && nombreRattachement_[static_cast<size_t>(rang)] > 0) {
+      chronologique_.push_back({-1 - rang, debut});
+      debut += nombreRattachement_[static_cast<size_t>(rang)];
+    }
   }
+  nombreChrono_ = debut;
   classeChrono_ = true;
 }
 
-void TTableCoursDeRessource::ClasserParCours() const {
-  seancesGroupes_.clear();
-  seancesGroupes_.reserve(seances_.size());
-  // Each group's series in place and course order (they were made in course order): the series
-  // counted by group, then laid out group after group.
-  std::vector<int32_t> debuts(groupes_.size() + 1, 0), ordre(series_.size());
-  for (const Serie& s : series_) ++debuts[static_cast<size_t>(s.Groupe) + 1];
-  for (size_t g = 1; g < debuts.size(); ++g) debuts[g] += debuts[g - 1];
-  {
-    std::vector<int32_t> curseur(debuts.begin(), debuts.end() - 1);
-    for (size_t i = 0; i < series_.size(); ++i)
-      ordre[static_cast<size_t>(curseur[static_cast<size_t>(series_[i].Groupe)]++)] = static_cast<int32_t>(i);
-  }
-  std::vector<int32_t> serieGroupe;
-  auto cle = [this](int32_t i) {
-    const Seance& x = seances_[static_cast<size_t>(i)];
-    const Serie& s = series_[x.Serie];
-    return CleSemaineCDR{s.Place + (s.Variable != 0 ? x.Passe : 0), s.Cours, x.Passe};
-  };
-  for (size_t g = 0; g < groupes_.size(); ++g) {
-    serieGroupe.assign(ordre.begin() + debuts[g], ordre.begin() + debuts[g + 1]);
-    std::sort(serieGroupe.begin(), serieGroupe.end(), [this](int32_t a, int32_t b) {
-      const int32_t pa = series_[static_cast<size_t>(a)].Place, pb = series_[static_cast<size_t>(b)].Place;
-      return pa != pb ? pa < pb : a < b;
-    });
-    groupes_[g].Debut = static_cast<int32_t>(seancesGroupes_.size());
-    RangerParSemaineCDR(serieGroupe, premiereSeance_, seances_, fusionnee_, seancesGroupes_, cle);
-    groupes_[g].Fin = static_cast<int32_t>(seancesGroupes_.size());
-  }
+void TTableCoursDeRessource::OrdonnerElements() const {
   // The totals and the groups: attachment, resource, grouping, subject, the totals before the
   // sessions, by level.
   struct Element {
@@ -670,34 +690,50 @@ void TTableCoursDeRessource::ClasserParCours() const {
 }
 
 void TTableCoursDeRessource::ListerParCours() const {
-  if (!classeParCours_) ClasserParCours();
+  if (!classeParCours_) OrdonnerElements();
   parCours_.clear();
+  int32_t debut = 0;
   for (CodeLigne e : elements_) {
     if (e >= 0) {
-      if (totaux_[static_cast<size_t>(e)].Affiche != 0) parCours_.push_back(e);
+      if (totaux_[static_cast<size_t>(e)].Affiche != 0) parCours_.push_back({e, debut++});
       continue;
     }
     const GroupeSeances& g = groupes_[static_cast<size_t>(-1 - e)];
-    if (g.Affiche != 0)
-      for (int32_t k = g.Debut; k < g.Fin; ++k) parCours_.push_back(-1 - seancesGroupes_[static_cast<size_t>(k)]);
+    if (g.Affiche != 0 && g.Nombre > 0) {
+      parCours_.push_back({e, debut});
+      debut += g.Nombre;
+    }
   }
+  nombreParCours_ = debut;
   listeParCours_ = true;
 }
 
 int32_t TTableCoursDeRessource::Nombre(uint8_t ordre) const {
   if (ordre == kOrdreChronologique) {
     if (!classeChrono_) ListerChronologique();
-    return static_cast<int32_t>(chronologique_.size());
+    return nombreChrono_;
   }
   if (!listeParCours_) ListerParCours();
-  return static_cast<int32_t>(parCours_.size());
+  return nombreParCours_;
 }
 
 const TypeLigneCoursDeRessource* TTableCoursDeRessource::Ligne(uint8_t ordre, int32_t rang) const {
   const int32_t n = Nombre(ordre);
   if (rang < 1 || rang > n) return nullptr;
-  const std::vector<CodeLigne>& v = ordre == kOrdreChronologique ? chronologique_ : parCours_;
-  return Materialiser(v[static_cast<size_t>(rang - 1)]);
+  const bool chrono = ordre == kOrdreChronologique;
+  const std::vector<Bloc>& blocs = chrono ? chronologique_ : parCours_;
+  // The block holding the row: the last starting at or before it.
+  const auto it = std::upper_bound(blocs.begin(), blocs.end(), rang - 1,
+                                   [](int32_t r, const Bloc& b) { return r < b.Debut; }) - 1;
+  if (it->Code >= 0) return Materialiser(it->Code);
+  const auto decalage = static_cast<size_t>(rang - 1 - it->Debut);
+  const auto numero = static_cast<size_t>(-1 - it->Code);
+  if (chrono) {
+    if (rattachementClasse_[numero] == 0) ClasserRattachement(static_cast<int32_t>(numero), false);
+    return Materialiser(-1 - seancesRattachement_[numero][decalage]);
+  }
+  if (groupes_[numero].Classe == 0) ClasserGroupe(numero);
+  return Materialiser(-1 - seancesGroupes_[static_cast<size_t>(groupes_[numero].Debut) + decalage]);
 }
 
 const TypeLigneCoursDeRessource* TTableCoursDeRessource::Materialiser(CodeLigne code) const {
@@ -731,7 +767,16 @@ const TypeLigneCoursDeRessource* TTableCoursDeRessource::Materialiser(CodeLigne 
     l->Principales.insert(l->Principales.end(), autres->second.begin(), autres->second.end());
   // The course's other resources of that week: its rooms, and the teachers (or, for a teacher, the
   // classes and parts).
-  for (const LienCoursDeRessource& lien : LiensDuCoursCDR(s.Cours, liensCours_)) {
+  // A course's links are read once: its sessions of other weeks are rows too.
+  auto [lus, nouveau] = liensLus_.try_emplace(s.Cours, liensCours_.size(), 0);
+  if (nouveau) {
+    std::vector<LienCoursDeRessource> liens;
+    LiensDuCoursCDR(s.Cours, liens);
+    liensCours_.insert(liensCours_.end(), liens.begin(), liens.end());
+    lus->second.second = liensCours_.size();
+  }
+  for (size_t k = lus->second.first; k < lus->second.second; ++k) {
+    const LienCoursDeRessource& lien = liensCours_[k];
     if (!lien.Semaines.Contient(x.Semaine) || lien.Ressource == s.Ressource) continue;
     if (lien.Genre == kGenreSalle) {
       l->Salles.push_back(lien.Ressource);

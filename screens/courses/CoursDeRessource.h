@@ -123,7 +123,7 @@ class TTableCoursDeRessource {
   TDateTime DateFin() const { return dateFin_; }
 
   // One course for one resource: what its sessions share. Sessions are not stored as rows: a session
-  // is a run and a week (and a pass, for an unplaced course laid on its weeks more than once).
+  // is its series and a week (and a pass, for an unplaced course laid on its weeks more than once).
   struct Serie {
     uint32_t Cours = 0, Ressource = 0, Rattachement = 0, Regroupement = 0, Matiere = 0;
     int32_t Duree = 0, DureePonderee = 0;
@@ -139,17 +139,25 @@ class TTableCoursDeRessource {
   };
 
  private:
-  // Orders hold a row code: a total's index, or -1 - a session's index.
+  // A row code: a total's index, or -1 - a session's index.
   using CodeLigne = int32_t;
   struct GroupeSeances {
     uint32_t Rattachement = 0, Ressource = 0, Regroupement = 0, Matiere = 0;
     int32_t A = 0, B = 0, C = 0, D = 0;
-    uint8_t Affiche = 0;
+    uint8_t Affiche = 0, Classe = 0;
+    int32_t Nombre = 0;          // its sessions
     int32_t Debut = 0, Fin = 0;  // its sessions in date, place and course order, in seancesGroupes_
   };
-  void ClasserChronologique(bool fusionner) const;
+  // An order is a list of blocks: a total's row, or a group's (by course) or an attachment's
+  // (chronological) sessions, put in order when a row of theirs is first asked for.
+  struct Bloc {
+    CodeLigne Code = 0;  // a total's index, or -1 - the group or the attachment rank
+    int32_t Debut = 0;   // its first row, from 0
+  };
+  void ClasserRattachement(int32_t rang, bool fusionner) const;
+  void ClasserGroupe(size_t groupe) const;
   void ListerChronologique() const;
-  void ClasserParCours() const;
+  void OrdonnerElements() const;
   void ListerParCours() const;
   const TypeLigneCoursDeRessource* Materialiser(CodeLigne code) const;
 
@@ -157,19 +165,23 @@ class TTableCoursDeRessource {
   std::vector<Seance> seances_;  // each series' sessions in a run, by week and pass
   std::vector<int32_t> premiereSeance_;  // per series, then the end
   std::vector<TypeLigneCoursDeRessource> totaux_;
-  std::vector<uint32_t> rattachements_;  // by attachment rank - 1
   mutable std::vector<uint8_t> fusionnee_;  // a session listed in another's row
   mutable std::map<int32_t, std::vector<uint32_t>> coPrincipales_;  // a shared session's other resources
-  mutable std::vector<std::vector<int32_t>> seancesRattachement_;  // chronological, by attachment rank - 1
+  mutable std::vector<std::vector<int32_t>> seancesRattachement_;  // chronological, by attachment rank
+  mutable std::vector<uint8_t> rattachementClasse_;
+  std::vector<int32_t> nombreRattachement_;
+  std::vector<int32_t> seriesParGroupe_, debutsGroupes_, seriesParRattachement_, debutsRattachements_;
   mutable std::vector<GroupeSeances> groupes_;
   mutable std::vector<int32_t> seancesGroupes_;
   mutable std::vector<CodeLigne> elements_;  // by course: totals and groups (-1 - group) in order
-  mutable std::vector<CodeLigne> parCours_, chronologique_;
+  mutable std::vector<Bloc> parCours_, chronologique_;
+  mutable int32_t nombreParCours_ = 0, nombreChrono_ = 0;
   mutable bool classeParCours_ = false, listeParCours_ = false, classeChrono_ = false;
   // The session rows made, at their code; a deque keeps the rows where they are as more are made.
   mutable std::unordered_map<CodeLigne, size_t> faites_;
   mutable std::deque<TypeLigneCoursDeRessource> lignesFaites_;
-  mutable std::vector<LienCoursDeRessource> liensCours_;
+  mutable std::vector<LienCoursDeRessource> liensCours_;  // the links read, course after course
+  mutable std::unordered_map<uint32_t, std::pair<size_t, size_t>> liensLus_;  // a course's links there
   TDateTime dateDebut_ = 0, dateFin_ = 0;
 };
 

@@ -211,6 +211,26 @@ TEST_F(CoursDeRessourceTest, AnUnplacedCumulativeCourseKeepsEverySessionInBothOr
   }
 }
 
+TEST_F(CoursDeRessourceTest, RowsReadFromTheEndAreTheRowsReadFromTheStart) {
+  // Rows are made and groups put in order when first asked for: the order asked must not matter.
+  auto cle = [](const TypeLigneCoursDeRessource* l) {
+    return std::to_string(l->Niveau) + ":" + std::to_string(l->Ressource) + ":" + std::to_string(l->Cours) + ":" +
+           std::to_string(l->Date) + ":" + std::to_string(l->Principales.size());
+  };
+  for (uint8_t ordre : {kOrdreChronologique, kOrdreParCours}) {
+    const TTableCoursDeRessource avant = Construire({classe, prof1}, ordre);
+    const TTableCoursDeRessource arriere = Construire({classe, prof1}, ordre);
+    const int32_t n = avant.Nombre(ordre);
+    ASSERT_EQ(arriere.Nombre(ordre), n);
+    std::vector<std::string> a, b(static_cast<size_t>(n));
+    for (int32_t i = 1; i <= n; ++i) a.push_back(cle(avant.Ligne(ordre, i)));
+    for (int32_t i = n; i >= 1; --i) b[static_cast<size_t>(i - 1)] = cle(arriere.Ligne(ordre, i));
+    EXPECT_EQ(a, b) << int(ordre);
+    EXPECT_EQ(avant.Ligne(ordre, 0), nullptr);
+    EXPECT_EQ(avant.Ligne(ordre, n + 1), nullptr);
+  }
+}
+
 TEST_F(CoursDeRessourceTest, ATeachersQuotaIsItsContributionAndTheGapIsTheWeightedTotalLessIt) {
   ASSERT_TRUE(XiAllerA(TableRessources, prof1));
   TableRessources->Enseignant.QuotiteService = 300;  // 3 hours
