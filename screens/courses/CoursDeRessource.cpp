@@ -18,8 +18,10 @@
 #include "data/base/JoursOuvres.h"
 #include "data/base/ParametresBase.h"
 #include "data/tables/ApportsMatieres.h"
+#include "data/tables/Eleves.h"
 #include "data/tables/JoursFeries.h"
 #include "data/tables/Ponderations.h"
+#include "data/tables/RelationsEleves.h"
 #include "data/tables/RelationsFamilles.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
@@ -73,7 +75,19 @@ struct RessourceCDR {
   uint32_t Cursus = 0;   // a class's curriculum
 };
 
-bool LireRessourceCDR(uint32_t numero, RessourceCDR& r) {
+bool LireRessourceCDR(uint32_t numero, bool eleve, RessourceCDR& r) {
+  if (eleve) {
+    // A student stands for itself: its rows are the courses of the classes, parts and options it
+    // belongs to.
+    if (TableEleves == nullptr) return false;
+    XiSauverPosition(TableEleves);
+    const bool existe = XiAllerA(TableEleves, numero);
+    XiRestaurerPosition(TableEleves);
+    if (!existe) return false;
+    r.Numero = r.Rattachement = numero;
+    r.Genre = kGenreEleveCDR;
+    return true;
+  }
   if (TableRessources == nullptr || !XiAllerA(TableRessources, numero)) return false;
   r.Numero = numero;
   r.Genre = TableRessources->Genre;
@@ -93,6 +107,24 @@ bool LireRessourceCDR(uint32_t numero, RessourceCDR& r) {
     if (classe != 0) r.Rattachement = classe;
   }
   return true;
+}
+
+// The links of a student: those of each resource it belongs to, each course once over the union of
+// its links' weeks, in course order.
+void LiensDeLEleveCDR(uint32_t eleve, std::vector<std::pair<uint32_t, TypeDomaineHebdomadaire>>& liens) {
+  liens.clear();
+  std::vector<uint32_t> ressources;
+  ParcourirRessourcesEleve(eleve, [](void* d) {
+    static_cast<std::vector<uint32_t>*>(d)->push_back(XiNumeroCourant(TableRessources));
+    return false;
+  }, &ressources);
+  std::map<uint32_t, TypeDomaineHebdomadaire> parCours;
+  std::vector<std::pair<uint32_t, TypeDomaineHebdomadaire>> liensRessource;
+  for (uint32_t r : ressources) {
+    LiensDeLaRessourceCDR(r, liensRessource);
+    for (const auto& [cours, semaines] : liensRessource) parCours[cours] |= semaines;
+  }
+  liens.assign(parCours.begin(), parCours.end());
 }
 
 bool AjouterPartieCDR(void* donnees) {
@@ -232,14 +264,14 @@ void TTableCoursDeRessource::Construire(const DemandeCoursDeRessource& d) {
   auto ajouter = [&](uint32_t numero) {
     if (rangs.count(numero) != 0) return;
     RessourceCDR r;
-    if (!LireRessourceCDR(numero, r)) return;
+    if (!LireRessourceCDR(numero, d.Eleves, r)) return;
     r.Rang = static_cast<int32_t>(ressources.size()) + 1;
     rangs[numero] = r.Rang;
     ressources.push_back(r);
   };
   for (uint32_t r : d.Ressources) {
     ajouter(r);
-    if (d.AvecParties && GenreDeLaRessource(r) == kGenreClasse)
+    if (!d.Eleves && d.AvecParties && GenreDeLaRessource(r) == kGenreClasse)
       for (uint32_t partie : PartiesDeLaClasseCDR(r)) ajouter(partie);
   }
   auto rangDe = [&](uint32_t numero) {
@@ -267,7 +299,10 @@ void TTableCoursDeRessource::Construire(const DemandeCoursDeRessource& d) {
     // The resource's subject groups: few, found by a short search.
     std::vector<std::pair<uint64_t, int32_t>> groupesRessource;
     const int32_t rangRattachement = rangDe(r.Rattachement);
-    LiensDeLaRessourceCDR(r.Numero, liensRessource);
+    if (d.Eleves)
+      LiensDeLEleveCDR(r.Numero, liensRessource);
+    else
+      LiensDeLaRessourceCDR(r.Numero, liensRessource);
     for (const auto& [cours, semainesLien] : liensRessource) {
       if ((MasqueSemainesCDR(semainesLien) & masqueDemande) == 0) continue;
       if (!XiAllerA(TableCours, cours)) continue;
@@ -483,7 +518,7 @@ void TTableCoursDeRessource::Construire(const DemandeCoursDeRessource& d) {
   for (TypeLigneCoursDeRessource& t : lignesTotaux) {
     // A resource total without course is kept only for a teacher with a quota asked for.
     if (t.Niveau == kNiveauTotalRessource && t.SansCours != 0) {
-      const int32_t g = GenreDeLaRessource(t.Ressource);
+      const int32_t g = d.Eleves ? kGenreEleveCDR : GenreDeLaRessource(t.Ressource);
       const bool garder = g == kGenreEnseignant ? (d.AvecApport && t.Apport != 0) : true;
       if (!garder) continue;
     }
@@ -777,7 +812,7 @@ const TypeLigneCoursDeRessource* TTableCoursDeRessource::Materialiser(CodeLigne 
   }
   for (size_t k = lus->second.first; k < lus->second.second; ++k) {
     const LienCoursDeRessource& lien = liensCours_[k];
-    if (!lien.Semaines.Contient(x.Semaine) || lien.Ressource == s.Ressource) continue;
+    if (!lien.Semaines.Contient(x.Semaine) || (s.Genre != kGenreEleveCDR && lien.Ressource == s.Ressource)) continue;
     if (lien.Genre == kGenreSalle) {
       l->Salles.push_back(lien.Ressource);
     } else if (s.Genre == kGenreEnseignant

@@ -91,7 +91,13 @@ struct DemandeCoursDeRessource {
   bool JoursFeries = false;
   bool CoursNonPlaces = true;
   bool CoursExtraits = false;
+  // The resources are students (record numbers of the students' table), each standing for itself
+  // with the courses of the classes, parts and options it belongs to, each course once.
+  bool Eleves = false;
 };
+
+// The kind a student's rows carry (no resource kind has it).
+inline constexpr uint8_t kGenreEleveCDR = 0xFE;
 
 // One link of a course: its resource, the resource's kind and the link's weeks.
 struct LienCoursDeRessource {

@@ -16,6 +16,7 @@
 #include "courses/Cours.h"
 #include "courses/Matieres.h"
 #include "courses/PeriodeTravail.h"
+#include "data/tables/Eleves.h"
 #include "data/base/GlobalesBase.h"
 #include "data/base/JoursOuvres.h"
 #include "data/base/LibellesHeures.h"
@@ -246,7 +247,9 @@ CelluleCDR CelluleCoursDeRessource(const std::string& n, const TypeLigneCoursDeR
         c.Texte += " " + TraduireCle("SupAffCoursDeRessourceEtSesParties");
     }
   } else if (n == "RessourcePrincipaleEleve") {
-    c.Texte = ListeNomsCDR(l.Principales);
+    // The students of the row; a total names its student.
+    const std::vector<uint32_t> eleves = l.Niveau == kNiveauSeance ? l.Principales : std::vector<uint32_t>{l.Ressource};
+    for (uint32_t e : eleves) c.Texte += (c.Texte.empty() ? "" : ", ") + NomCompletEleve(e);
   } else if (n == "DeploiementNiveau2") {
     if (l.Niveau != kNiveauTotalRessource) {
       c.Texte = LibelleRegroupementCDR(l.Regroupement, regroupement);
@@ -689,7 +692,10 @@ void TFicheAffichageCoursDeRessource::Rafraichir() {
     const auto& d = shell::ZoneDonnees.Emplacements[Genre].Descripteur;
     EnsembleCardinaux selection;
     if (d.SauverSelection) d.SauverSelection(selection);
-    if (TableRelationsRessources != nullptr && Genre != shell::kGenreEleves) {
+    if (Genre == shell::kGenreEleves) {
+      // The students list selects the students themselves.
+      for (int32_t i = 0; i < selection.Nombre; ++i) ressources.push_back(selection.Valeurs[i]);
+    } else if (TableRelationsRessources != nullptr) {
       XiSauverPosition(TableRelationsRessources);
       for (int32_t i = 0; i < selection.Nombre; ++i)
         if (XiAllerA(TableRelationsRessources, selection.Valeurs[i])) ressources.push_back(TableRelationsRessources->Seconde);
@@ -697,7 +703,10 @@ void TFicheAffichageCoursDeRessource::Rafraichir() {
     }
     EnsembleLiberer(selection);
   }
-  std::sort(ressources.begin(), ressources.end(), [](uint32_t a, uint32_t b) { return NomRessourceCDR(a) < NomRessourceCDR(b); });
+  const bool eleves = Genre == shell::kGenreEleves;
+  std::sort(ressources.begin(), ressources.end(), [eleves](uint32_t a, uint32_t b) {
+    return eleves ? NomCompletEleve(a) < NomCompletEleve(b) : NomRessourceCDR(a) < NomRessourceCDR(b);
+  });
   ressources.erase(std::unique(ressources.begin(), ressources.end()), ressources.end());
   const bool abandonner = ressources != e.RessourcesMemorisees || u.OrdreRapport() != e.DernierOrdre;
   e.RessourcesMemorisees = ressources;
@@ -712,7 +721,9 @@ void TFicheAffichageCoursDeRessource::Rafraichir() {
     if (ressources.size() == 1) {
       const uint32_t r = ressources.front();
       std::string nom;
-      if (GenreDeLaRessource(r) == kGenreEnseignant)
+      if (eleves)
+        nom = NomCompletEleve(r);
+      else if (GenreDeLaRessource(r) == kGenreEnseignant)
         nom = NomCompletEnseignantDe(r, true, true);
       else
         nom = LibelleGroupeOuPartieDe(r, false, false, true);
@@ -746,6 +757,7 @@ void TFicheAffichageCoursDeRessource::Rafraichir() {
   d.JoursFeries = ReglagesOccupation.OccupationJoursFeries;
   d.CoursNonPlaces = ReglagesOccupation.OccupationCoursNonPlaces;
   d.CoursExtraits = ReglagesOccupation.OccupationCoursExtraits;
+  d.Eleves = eleves;
   const std::vector<uint32_t> gardes = abandonner ? std::vector<uint32_t>{} : CoursSelectionnes();
   Table.Construire(d);
   // 6-7. The columns and rows; the selection dropped or its courses selected again.

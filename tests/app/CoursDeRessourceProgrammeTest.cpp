@@ -12,12 +12,17 @@
 #include "courses/PeriodeTravail.h"
 #include "courses/RelationsCours.h"
 #include "data/base/ParametresUtilisateur.h"
+#include "data/tables/Eleves.h"
+#include "data/tables/RelationsEleves.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
+#include "foundation/EnsembleCardinaux.h"
 #include "foundation/Xi.h"
 #include "platform/core/CalendrierFrancais.h"
 #include "screens/courses/EcrAffCoursDeRessource.h"
 #include "screens/resources/EcrAffDonneeProfesseur.h"
+#include "screens/students/students/EcrAffDonneeEleve.h"
+#include "screens/students/students/FicheListeEleves.h"
 #include "screens/resources/EcrAffInfosProfIdent.h"
 #include "screens/resources/ListeRessources.h"
 #include "shell/EcrAffDonneeClasse.h"
@@ -146,6 +151,41 @@ TEST_F(CoursDeRessourceProgramme, TheTeachersCoursesModeFollowsTheListInBothOrde
   EXPECT_EQ(f->Colonnes.front(), "RessourcePrincipale");
   EXPECT_EQ(f->Colonnes[1], "Place");
   Capturer(*page_, "cours_de_ressource_chronologique");
+}
+
+TEST_F(CoursDeRessourceProgramme, TheStudentsCoursesModeShowsTheCoursesOfTheSelectedStudentsClass) {
+  ASSERT_NE(TableEleves, nullptr);
+  ASSERT_TRUE(CreerEleve("DURAND", "Anne", 0));
+  const uint32_t eleve = XiNumeroCourant(TableEleves);
+  ASSERT_TRUE(AjouterEleveARessourceUnique(eleve, classe_));
+  ParametresUtilisateur().SetOrdreRapport(kOrdreChronologique);
+  const uint8_t memorise = DonneeEleve.ModeMemorise;
+  DonneeEleve.ModeMemorise = kModeEleveCours;
+  InitialiserModesEleve();
+  OuvrirDonneeEleve(page_);
+  page_->show();
+  shell::Travail.Largeur = 1200;
+  shell::Travail.Hauteur = 600;
+  shell::Travail.ClasseLargeur = 5;
+  DimensionnerDonneeEleve();
+  QApplication::processEvents();
+  TFicheAffichageCoursDeRessource* f = FicheCoursDeRessource();
+  ASSERT_NE(f, nullptr);
+  ASSERT_NE(FicheListeEleves, nullptr) << "the students list beside the courses";
+  EnsembleCardinaux selection;
+  EnsembleInitialiser(selection);
+  EnsembleAjouter(eleve, selection);
+  FicheListeEleves->EcrireSelectionListeEleves(selection);
+  EnsembleLiberer(selection);
+  RafraichirCoursDeRessource(true);
+  EXPECT_TRUE(f->PanelFenetreCoursRessource->isVisibleTo(f->PanelCoursRessource)) << "a student selected";
+  ASSERT_EQ(f->NombreLignes(), 1 + 4) << "the student's total and its class's four sessions";
+  EXPECT_EQ(f->LigneDeRang(1)->Duree, 4 * 2 * 1800);
+  EXPECT_EQ(f->Colonnes.front(), "RessourcePrincipaleEleve");
+  EXPECT_NE(f->TitreCoursRessource->text().toStdString().find("DURAND Anne"), std::string::npos);
+  Capturer(*page_, "cours_de_ressource_eleve");
+  FermerDonneeEleve();
+  DonneeEleve.ModeMemorise = memorise;
 }
 
 TEST_F(CoursDeRessourceProgramme, TheGroupsDisplayClearsTheCurriculumBitAndGivesItBackWhenHidden) {

@@ -18,7 +18,9 @@
 #include "courses/ModePlacementCours.h"
 #include "courses/RelationsCours.h"
 #include "data/base/GlobalesBase.h"
+#include "data/tables/Eleves.h"
 #include "data/tables/Partitions.h"
+#include "data/tables/RelationsEleves.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
@@ -228,6 +230,39 @@ TEST_F(CoursDeRessourceTest, RowsReadFromTheEndAreTheRowsReadFromTheStart) {
     EXPECT_EQ(a, b) << int(ordre);
     EXPECT_EQ(avant.Ligne(ordre, 0), nullptr);
     EXPECT_EQ(avant.Ligne(ordre, n + 1), nullptr);
+  }
+}
+
+TEST_F(CoursDeRessourceTest, AStudentHasTheCoursesOfItsClassAndPartEachOnceWithItsTeachers) {
+  ASSERT_NE(TableEleves, nullptr);
+  ASSERT_TRUE(CreerEleve("DURAND", "Anne", 0));
+  const uint32_t eleve = XiNumeroCourant(TableEleves);
+  ASSERT_TRUE(AjouterEleveARessourceUnique(eleve, classe));
+  ASSERT_TRUE(AjouterEleveARessourceUnique(eleve, partie));
+  for (uint8_t ordre : {kOrdreChronologique, kOrdreParCours}) {
+    DemandeCoursDeRessource d;
+    d.Ressources = {eleve};
+    d.Eleves = true;
+    d.Ordre = ordre;
+    d.NiveauDeploiement = 3;
+    d.Semaines = S("[1..52]");
+    TTableCoursDeRessource t;
+    t.Construire(d);
+    int32_t a = 0, b = 0;
+    for (const TypeLigneCoursDeRessource* l : Rangs(t, ordre)) {
+      EXPECT_EQ(l->Ressource, eleve);
+      if (l->Niveau == kNiveauTotalRessource) EXPECT_EQ(l->Duree, 4 * 2 * seance + 4 * seance) << int(ordre);
+      if (l->Niveau != kNiveauSeance) continue;
+      EXPECT_EQ(l->Principales, (std::vector<uint32_t>{eleve}));
+      if (l->Cours == coursA) {
+        ++a;
+        EXPECT_EQ(l->Secondaires, (std::vector<uint32_t>{prof1, prof2})) << "its teachers";
+        EXPECT_EQ(l->Salles, (std::vector<uint32_t>{salle}));
+      }
+      if (l->Cours == coursB) ++b;
+    }
+    EXPECT_EQ(a, 4) << "course A once, though reached through the class and the part";
+    EXPECT_EQ(b, 4);
   }
 }
 
