@@ -124,6 +124,10 @@ void InstallerListesRessources() {
   shell::CrochetsZone.Hotes[5] = [] { return HoteDeListe(shell::kGenreRegroupements); };
   shell::CrochetsZone.Hotes[6] = &HoteSalles;
   shell::CrochetsListeCourante.BasculerAffichageComposantes = &BasculerAffichageComposantes;
+  shell::CrochetsListeCourante.AfficherBoutonDeploiement = [] {
+    for (int32_t genre : {kGenreGroupe, kGenreClasse})
+      if (TListeRessources* l = ListeRessourcesOuverte(genre)) l->MettreAJourBoutonComposantes();
+  };
   shell::CrochetsListeCourante.SupprimerSelectionRessources = [](shell::TypeGenreDonnees) {
     return SupprimerSelectionCourante();
   };
@@ -163,6 +167,7 @@ void RetirerListesRessources() {
   shell::CrochetsZone.Hotes[5] = nullptr;
   shell::CrochetsZone.Hotes[6] = nullptr;
   shell::CrochetsListeCourante.SupprimerSelectionRessources = nullptr;
+  shell::CrochetsListeCourante.AfficherBoutonDeploiement = nullptr;
   ServicesEdition.EditerProprietaire = nullptr;
   ServicesColonnesCFA.OuvrirDetailCours = nullptr;
   ServicesRessources.EffectifSalleParDefaut = nullptr;

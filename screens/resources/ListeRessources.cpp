@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QHelpEvent>
+#include <QIcon>
 #include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
@@ -26,6 +27,7 @@
 #include "columns/FormatColonne.h"
 #include "controls/AffichagesDomaines.h"
 #include "controls/Dessin.h"
+#include "controls/SaisieSurPlace.h"
 #include "courses/ExtractionRessources.h"
 #include "controls/VclDialogue.h"
 #include "courses/ExtractionRessources.h"
@@ -43,12 +45,15 @@
 #include "data/tables/TexteCourt.h"
 #include "data/tables/TextesRessources.h"
 #include "data/tables/VisibilitesRessources.h"
+#include "data/tables/ServicesRessources.h"
 #include "foundation/EnsembleCardinaux.h"
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
 #include "network/users/DroitsUtilisateur.h"
 #include "platform/core/TexteQt.h"
 #include "platform/ui/Canevas.h"
+#include "grid/FicheZoom.h"
+#include "grid/Planning.h"
 #include "platform/ui/Ressources.h"
 #include "screens/resources/CadreListesRessources.h"
 #include "screens/resources/EditionListes.h"
@@ -56,6 +61,7 @@
 #include "screens/resources/TrisListes.h"
 #include "services/calcul/TotauxRessources.h"
 #include "shell/FicheGlobales.h"
+#include "shell/ImagesModes.h"
 
 namespace velcor::ecrans {
 
@@ -233,6 +239,31 @@ Extraire ExtracteurDe(int32_t genre, const std::string& id) {
 
 bool ToujoursOmbre(const std::string& id) { return id == "ColClasseEffCalcule" || id == "ColGroupeEffCalcule"; }
 
+// What the groups list draws otherwise than the frame (the resource table on the row's resource):
+// a component row is shaded and further in, shows no entered headcount and takes its class or
+// part's headcount; a group row is bold while the components are shown, and its name red when it
+// has no component.
+void AjusterCelluleGroupe(const std::string& id, TexteCellule& t) {
+  const uint32_t n = XiNumeroCourant(TableRessources);
+  if (TableRessources->Genre == kGenreGroupe) {
+    const bool composantes = shell::ZoneDonnees.DrapeauxListes[kGenreGroupe];
+    if (id == "ColGroupeCode" || id == "ColGroupeNom") t.gras = composantes;
+    if (id == "ColGroupeNom" && NombreComposantesDuGroupe(n) == 0) t.rouge = true;
+    return;
+  }
+  if (id == "ColGroupeCode" || id == "ColGroupeNom") {
+    t.grise = true;
+    t.decalage = std::max(t.decalage, 20);
+  }
+  if (id == "ColGroupeNom")
+    t.texte = LibelleGroupeOuPartieDe(n, false, ServicesTextes.ListeClassesAvecPartition(), ServicesTextes.ListeClassesAvecClasse());
+  if (id == "ColGroupeEffSaisi") {
+    t.texte.clear();
+    t.grise = true;
+  }
+  if (id == "ColGroupeEffCalcule") t.texte = std::to_string(EffectifRessource());
+}
+
 const char* CleTitreListe(int32_t genre) {
   switch (genre) {
     case kGenreEnseignant: return "SupConstEnseignants1";
@@ -307,6 +338,13 @@ std::string BulleColonneListe(int32_t genreRessource, const std::string& id) {
   return {};
 }
 
+CrochetsPanneauElevesType CrochetsPanneauEleves;
+std::array<bool, 6> PanneauElevesVoulu{};
+
+bool PanneauElevesDisponible() {
+  return static_cast<bool>(CrochetsPanneauEleves.Ouvrir) && GestionParEleves() && (GrilleZoomAffichee() || PlanningAffiche());
+}
+
 bool RedefinirListeSallesOuCours() {
   const shell::TypeGenreDonnees genre = shell::ZoneDonnees.GenreCourant;
   if (genre != shell::kGenreSalles && genre != shell::kGenreCours) return false;
@@ -333,6 +371,23 @@ TListeRessources::TListeRessources(QWidget* parent, int32_t genreRessource)
   TitreSelection->setFixedWidth(40);
   TitreSelection->setAlignment(Qt::AlignCenter);
   titre->addWidget(TitreSelection);
+  if (genreRessource == kGenreGroupe || genreRessource == kGenreClasse) {
+    // Shows or hides the components under each group (the parts under each class).
+    BoutonDeployerComposantes = new QToolButton(this);
+    BoutonDeployerComposantes->setObjectName(QStringLiteral("BoutonDeployerComposantes"));
+    BoutonDeployerComposantes->setAutoRaise(true);
+    titre->addWidget(BoutonDeployerComposantes);
+    connect(BoutonDeployerComposantes, &QToolButton::clicked, this, [this] {
+      if (controls::EstSaisieSurPlaceEnCours()) {
+        controls::TerminerSaisieSurPlace(false);
+        return;
+      }
+      shell::ZoneDonnees.GenreRessourceListe = static_cast<uint8_t>(genreRessource_);
+      BasculerAffichageComposantes();
+      MettreAJourBoutonComposantes();
+    });
+    MettreAJourBoutonComposantes();
+  }
   LabelTitre = new QLabel(this);
   LabelTitre->setObjectName(QStringLiteral("LabelTitre"));
   titre->addWidget(LabelTitre);
@@ -394,13 +449,57 @@ TListeRessources::TListeRessources(QWidget* parent, int32_t genreRessource)
     fond = c.Fantome;
     forme = c.Seconde;
   };
+  if (genreRessource == kGenreGroupe || genreRessource == kGenreClasse) {
+    // Under the rows, the students of the selected ones while a timetable is shown.
+    BtnAfficherMasquerEleves = new QPushButton(this);
+    BtnAfficherMasquerEleves->setObjectName(QStringLiteral("BtnAfficherMasquerEleves"));
+    BtnAfficherMasquerEleves->setFixedHeight(25);
+    disposition->addWidget(BtnAfficherMasquerEleves);
+    PanelListeEleve = new QWidget(this);
+    PanelListeEleve->setObjectName(QStringLiteral("PanelListeEleve"));
+    disposition->addWidget(PanelListeEleve, 1);
+    connect(BtnAfficherMasquerEleves, &QPushButton::clicked, this, [this] {
+      PanneauElevesVoulu[static_cast<size_t>(genreRessource_)] = !PanneauElevesVoulu[static_cast<size_t>(genreRessource_)];
+      MettreAJourPanneauEleves();
+    });
+  }
   // The selection commands, also reached from the menus.
   Liste->Liste->viewport()->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(Liste->Liste->viewport(), &QWidget::customContextMenuRequested, this, [this](QPoint p) { MenuSelection(p); });
   listesOuvertes[static_cast<size_t>(genreRessource)] = this;
+  MettreAJourPanneauEleves();
+}
+
+void TListeRessources::MettreAJourBoutonComposantes() {
+  if (BoutonDeployerComposantes == nullptr) return;
+  const bool montrees = shell::ZoneDonnees.DrapeauxListes[static_cast<size_t>(genreRessource_)];
+  const bool groupes = genreRessource_ == kGenreGroupe;
+  BoutonDeployerComposantes->setIcon(
+      QIcon(QPixmap::fromImage(shell::ImageModeAffichage(montrees ? "FLEHAUTDEPLOIEMENT" : "FLEBASDEPLOIEMENT"))));
+  BoutonDeployerComposantes->setToolTip(platform::VersQString(TraduireCle(
+      montrees ? (groupes ? "EcrGroupeBoutonAfficherComposantes" : "EcrClasseBoutonAfficherComposantes")
+               : (groupes ? "EcrGroupBoutonMasquerComposantes" : "EcrClasseBoutonMasquerComposantes"))));
+}
+
+void TListeRessources::MettreAJourPanneauEleves() {
+  if (BtnAfficherMasquerEleves == nullptr) return;
+  const bool disponible = PanneauElevesDisponible();
+  const bool ouvert = disponible && PanneauElevesVoulu[static_cast<size_t>(genreRessource_)];
+  BtnAfficherMasquerEleves->setText(platform::VersQString(TraduireCle(ouvert ? "EcrClasseMasquerEleves" : "EcrClasseAfficherEleves")));
+  BtnAfficherMasquerEleves->setVisible(disponible);
+  PanelListeEleve->setVisible(ouvert);
+  if (ouvert && panneauOuvert_) {
+    CrochetsPanneauEleves.Remplir(true);
+  } else if (ouvert) {
+    CrochetsPanneauEleves.Ouvrir(PanelListeEleve);
+  } else if (panneauOuvert_) {
+    CrochetsPanneauEleves.Fermer();
+  }
+  panneauOuvert_ = ouvert;
 }
 
 TListeRessources::~TListeRessources() {
+  if (panneauOuvert_) CrochetsPanneauEleves.Fermer();
   if (listesOuvertes[static_cast<size_t>(genreRessource_)] == this) listesOuvertes[static_cast<size_t>(genreRessource_)] = nullptr;
 }
 
@@ -493,8 +592,8 @@ void TListeRessources::DefinirColonnesDuCatalogue() {
           canevas.Font.Couleur = platform::clWindowText;
           controls::DessinerTexteCellule(canevas, r, 2, 2, texte, platform::DT_SINGLELINE | platform::DT_LEFT);
         },
-        [this, extraire, toujoursOmbre](controls::TOrzStringList* l, int, int row, const platform::TRect& r,
-                                        controls::TListOrzDrawState etat) {
+        [this, id, extraire, toujoursOmbre](controls::TOrzStringList* l, int, int row, const platform::TRect& r,
+                                            controls::TListOrzDrawState etat) {
           platform::Canevas canevas(*l->Canvas());
           const bool choisie = (etat & controls::gdSelected) != 0;
           // A cell without an edit routine is read-only: shaded, except in consultation mode.
@@ -504,7 +603,10 @@ void TListeRessources::DefinirColonnesDuCatalogue() {
           TexteCellule t;
           SauverPositionRessources();
           SauverPositionRelationsRessources();
-          if (PositionnerLigne(row - l->FixedRows() + 1)) t = extraire();
+          if (PositionnerLigne(row - l->FixedRows() + 1)) {
+            t = extraire();
+            if (genreRessource_ == kGenreGroupe) AjusterCelluleGroupe(id, t);
+          }
           RestaurerPositionRelationsRessources();
           RestaurerPositionRessources();
           canevas.Font.Gras = t.gras;
@@ -541,6 +643,9 @@ void TListeRessources::DefinirColonnesDuCatalogue() {
     // A teacher's name, then first name.
     Liste->FixerOrdreSaisie(Liste->NumeroColonne("ColProfNom"), 1);
     Liste->FixerOrdreSaisie(Liste->NumeroColonne("ColProfPrenom"), 2);
+  } else if (AvecCreation() && genreRessource_ == kGenreGroupe) {
+    // A group is made from its name alone.
+    Liste->FixerOrdreSaisie(Liste->NumeroColonne("ColGroupeNom"), 1);
   } else if (AvecCreation()) {
     // The creation row asks for the name, then the code.
     Liste->FixerOrdreSaisie(Liste->NumeroColonne("ColSalleNom"), 1);
@@ -627,6 +732,8 @@ void TListeRessources::Rafraichir(bool garderSelection) {
     SelectionnerRelations(std::vector<uint32_t>(e.ElementsMemorises.Valeurs, e.ElementsMemorises.Valeurs + e.ElementsMemorises.Nombre));
   Liste->update();
   Liste->Liste->viewport()->update();
+  // The grid may have been shown or the management switched since: the panel follows.
+  MettreAJourPanneauEleves();
 }
 
 int32_t TListeRessources::LigneDeRelation(uint32_t relation) const {
@@ -697,6 +804,8 @@ void TListeRessources::SelectionChangee() {
     shell::ZoneDonnees.NombreSallesListe = salle.Salle.NombreSalles;
     shell::ZoneDonnees.AvecNombreSalles = relations.size() == 1 && salle.Genre == kGenreSalle && salle.Salle.NombreSalles > 1;
   }
+  // The students under the list follow the selected rows.
+  if (panneauOuvert_) CrochetsPanneauEleves.Remplir(false);
 }
 
 ResultatEdition TListeRessources::ActiverCellule(RoutineEdition routine, controls::TOrzStringList* l, int col, int row) {
@@ -747,6 +856,8 @@ void TListeRessources::GarderOrdreColonnes() {
 bool TListeRessources::AvecCreation() const {
   if (ModeConsultationListe()) return false;
   if (genreRessource_ == kGenreEnseignant) return !ModePresenceEnseignants() && reseau::DroitCreerEnseignants();
+  // Groups need no right of their own.
+  if (genreRessource_ == kGenreGroupe) return true;
   return genreRessource_ == kGenreSalle && reseau::DroitCreerSalles();
 }
 
@@ -759,22 +870,39 @@ bool TListeRessources::TerminerCreation() {
   SauverPositionRessources();
   const bool cree = CreerRessource(static_cast<TypeGenreRessource>(genreRessource_), code, nom,
                                    enseignant ? TexteListe(copie.Prenom, kLongueurNom) : std::string(), 0, true);
+  const bool groupe = genreRessource_ == kGenreGroupe;
+  uint32_t relationCreee = 0;
   if (cree) {
+    const uint32_t nouvelle = XiNumeroCourant(TableRessources);
     AjouterRessourceAExtraction(1);
-    if (enseignant)
+    if (groupe) {
+      SauverPositionRelationsRessources();
+      if (ChercherRelationPropre(nouvelle)) relationCreee = XiNumeroCourant(TableRelationsRessources);
+      RestaurerPositionRelationsRessources();
+      TrierGroupes(0, false, false);
+    } else if (enseignant) {
       TrierEnseignants(0, true, false);
-    else
+    } else {
       TrierSalles(0, false, false);
+    }
     MarquerBaseModifiee();
   }
   RestaurerPositionRessources();
   if (cree) {
     shell::RafraichirAffichageCourant(true, true, true, false);
+    if (relationCreee != 0) {
+      // The new group becomes the selection.
+      Rafraichir(true);
+      SelectionnerRelations({relationCreee});
+      SelectionChangee();
+    }
     copie = TypeRessource{};
   } else {
     if (Ecran.Bip) Ecran.Bip();
     // The typed values stay in the creation row.
-    controls::OrzMessageDlg(true, TraduireCle(enseignant ? "EcrProfesseurRessourceExistante" : "EcrSalleRessourceExistante"),
+    controls::OrzMessageDlg(true, TraduireCle(enseignant ? "EcrProfesseurRessourceExistante"
+                                              : groupe   ? "EcrGroupeRessourceExistante"
+                                                         : "EcrSalleRessourceExistante"),
                             std::string(), controls::GM_Information,
                             controls::mdbOk);
   }

@@ -14,17 +14,39 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "columns/TablesColonnes.h"
+#include "foundation/Crochet.h"
 #include "controls/OrzSortedStringList.h"
 #include "screens/resources/EditionListes.h"
 #include "shell/ModesAffichage.h"
 
 namespace velcor::ecrans {
+
+// The panel of the students of the selected rows that the groups' and classes' lists can show
+// under their rows (its owner builds it above this floor). Unset, the panel is never offered.
+struct CrochetsPanneauElevesType {
+  TCrochet<void(QWidget* hote)> Ouvrir{"CrochetsPanneauEleves.Ouvrir", "screens/students/students/EcrLstSelectionEleves",
+                                       SansEffet};
+  TCrochet<void()> Fermer{"CrochetsPanneauEleves.Fermer", "screens/students/students/EcrLstSelectionEleves", SansEffet};
+  // Filled again from the list's selection, keeping its own selected students when asked.
+  TCrochet<void(bool garderSelection)> Remplir{"CrochetsPanneauEleves.Remplir",
+                                               "screens/students/students/EcrLstSelectionEleves", SansEffet};
+};
+extern CrochetsPanneauElevesType CrochetsPanneauEleves;
+
+// Whether the groups' and classes' lists offer their student panel: the base manages students and
+// a timetable grid or a planning is shown (and the panel is given).
+bool PanneauElevesDisponible();
+// The user's wish to see it, by resource kind (groups 1, classes 2), kept while the program runs.
+extern std::array<bool, 6> PanneauElevesVoulu;
 
 class TListeRessources : public QWidget {
  public:
@@ -39,6 +61,15 @@ class TListeRessources : public QWidget {
   QLabel* TitreSelection;  // the number of selected rows
   QLabel* ImageOeil;       // shown while the lists hold only the visible data
   controls::TOrzSortedStringList* Liste;
+  // The groups' and classes' lists: the button showing or hiding their components.
+  QToolButton* BoutonDeployerComposantes = nullptr;
+  void MettreAJourBoutonComposantes();
+  // The groups' and classes' lists: the button showing or hiding their students, and the panel
+  // that receives them (null for the other kinds).
+  QPushButton* BtnAfficherMasquerEleves = nullptr;
+  QWidget* PanelListeEleve = nullptr;
+  // Shows or hides the button and the panel as the wish and the conditions say.
+  void MettreAJourPanneauEleves();
 
   // The slot's routines.
   void DefinirColonnes();
@@ -77,6 +108,7 @@ class TListeRessources : public QWidget {
   bool remplissage_ = false;
   bool appliquant_ = false;  // the catalogue is being applied: its changes are not the user's
   bool placementCurseur_ = false;
+  bool panneauOuvert_ = false;  // the student panel shows in PanelListeEleve
 };
 
 // The open list of each resource kind (teachers 0, groups 1, classes 2, rooms 5); nil when closed.

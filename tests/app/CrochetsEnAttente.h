@@ -24,7 +24,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"CrochetsListeCourante.VueCoursAffichee", "screens/courses/FicheCours"},
 // screens/resources
     {"CascadesRessources.FicheSalleEditeGroupeSeul", "screens/resources"},
-    {"CrochetsListeCourante.AfficherBoutonDeploiement", "screens/resources"},
     {"ServicesDomainesPresence.GenreListeAffichee", "screens/resources"},
     {"VueComposantesGroupes", "screens/resources"},
 // screens/resources/DomainesPresence
@@ -34,9 +33,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"ServicesSelectionCours.DansEquipePedagogique", "screens/resources/EquipePedagogique"},
 // screens/students/ApportsMatieres
     {"VuesDiplomes[10]", "screens/students/ApportsMatieres"},
-// screens/students/ElevesDePartie
-    {"VueElevesDeGroupe", "screens/students/ElevesDePartie"},
-    {"VuesDiplomes[14]", "screens/students/ElevesDePartie"},
 // screens/students/FicheFamille
     {"CrochetsFicheGlobales.EditerFamilles", "screens/students/FicheFamille"},
     {"ServicesChoixFamille.EditerFamilles", "screens/students/FicheFamille"},

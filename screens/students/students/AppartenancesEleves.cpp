@@ -45,6 +45,16 @@ bool FiltrerElevesCompatibles(EnsembleCardinaux& eleves, uint32_t ressource, int
   return n == 0;
 }
 
+bool AjouterElevesARessource(const EnsembleCardinaux& eleves, uint32_t ressource) {
+  EnsembleCardinaux admis;
+  EnsembleInitialiser(admis);
+  EnsembleCopier(eleves, admis);
+  const bool tous = FiltrerElevesCompatibles(admis, ressource);
+  const bool fait = tous && ::AjouterElevesARessourceParEleve(admis, ressource);
+  EnsembleLiberer(admis);
+  return fait;
+}
+
 void EditerAppartenancesEleves(const EnsembleCardinaux& eleves) {
   if (eleves.Nombre == 0) return;
   TFicheSelectionAvecCocheEtDeploie fiche(std::vector<uint32_t>(eleves.Valeurs, eleves.Valeurs + eleves.Nombre));

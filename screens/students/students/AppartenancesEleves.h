@@ -17,6 +17,12 @@ bool EleveAdmissibleDansRessource(uint32_t eleve, uint32_t ressource);
 // `retires`, when given, is increased by the number taken out.
 bool FiltrerElevesCompatibles(EnsembleCardinaux& eleves, uint32_t ressource, int32_t* retires = nullptr);
 
+// Adds the students to the class, TD part or option when every one of them may join it, all in one
+// command; nothing is added when one may not. False then, or when the command was refused.
+// Call it qualified (ecrans::): the data floor's setter of the same name, which checks no
+// partition, is also found through the set's type.
+bool AjouterElevesARessource(const EnsembleCardinaux& eleves, uint32_t ressource);
+
 // Opens the membership editor on the students (nothing for an empty set).
 void EditerAppartenancesEleves(const EnsembleCardinaux& eleves);
 // The same on the students page's selection, then the redraw of the current display.

@@ -4,8 +4,12 @@
 #include "screens/students/students/EcrAffDonneeEleve.h"
 #include "screens/students/students/EcrAffInfosEleve.h"
 #include "screens/students/students/EcrLstEdition.h"
+#include "screens/students/students/EcrAffEleves.h"
+#include "screens/students/students/EcrLstSelectionEleves.h"
 #include "screens/students/students/EcrAffDonneeGroupe.h"
 #include "screens/students/students/FicheListeEleves.h"
+#include "screens/resources/ListeRessources.h"
+#include "shell/EcrAffDonneeClasse.h"
 #include "shell/ModesAffichage.h"
 
 namespace velcor::ecrans {
@@ -20,6 +24,13 @@ void InstallerEcransEleves() {
   // The groupings page shows its modes through the group window (after the resource lists, which
   // give it a host of their list alone).
   shell::CrochetsZone.Hotes[5] = &HoteGroupes;
+  // The students of the selected classes or parts (diplomas, mode 14) and groups (groupings, mode 6).
+  shell::VuesDiplomes[14 - 2] = [] { return ModeElevesAffiches(2); };
+  VueElevesDeGroupe = [] { return ModeElevesAffiches(1); };
+  // The students of the rows selected in the groups' and classes' lists, under those lists.
+  CrochetsPanneauEleves.Ouvrir = &OuvrirPanneauEleves;
+  CrochetsPanneauEleves.Fermer = &FermerPanneauEleves;
+  CrochetsPanneauEleves.Remplir = &RemplirPanneauEleves;
 }
 
 void RetirerEcransEleves() {
@@ -28,6 +39,13 @@ void RetirerEcransEleves() {
   VueIdentiteEleve = nullptr;
   ServicesIdentiteEnseignant.ChoisirVille = nullptr;
   FermerDonneeGroupe();
+  MasquerElevesAffiches();
+  shell::VuesDiplomes[14 - 2] = nullptr;
+  VueElevesDeGroupe = nullptr;
+  FermerPanneauEleves();
+  CrochetsPanneauEleves.Ouvrir = nullptr;
+  CrochetsPanneauEleves.Fermer = nullptr;
+  CrochetsPanneauEleves.Remplir = nullptr;
   shell::CrochetsZone.CreerListeEleves = nullptr;
   shell::CrochetsZone.Hotes[4] = nullptr;
   shell::CrochetsZone.Hotes[5] = nullptr;

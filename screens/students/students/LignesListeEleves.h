@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/tables/Eleves.h"
@@ -23,6 +24,8 @@ class TLignesListeEleves {
  public:
   // Every listed student (`seulementMarques`), or every visible one.
   void Remplir(bool seulementMarques);
+  // Those students, as they are given (the sort gives the order).
+  void RemplirAvec(std::vector<uint32_t> eleves) { lignes_ = std::move(eleves); }
   // Sorts on the two levels; `affichee` tells whether a column is shown (unset: every one is).
   void Trier(int32_t critere1, int32_t critere2, const std::function<bool(int32_t colonne)>& affichee = nullptr);
   int32_t Nombre() const { return static_cast<int32_t>(lignes_.size()); }
@@ -46,6 +49,12 @@ class TLignesListeEleves {
 // The list's comparison of two keys: the locale's order without case (platform::ComparerTexteSansCasse),
 // with texts made only of letters, digits and blanks compared by their capitals' codes directly.
 int ComparerCleListeEleves(std::string_view a, std::string_view b);
+
+// Sorts students on one key each (`cles[i]` is the key of `eleves[i]`) in that comparison, equal
+// keys by record number; both vectors come back in the new order. Most comparisons end on the
+// keys' first eight characters packed in an integer, so a sort costs about what std::sort of the
+// same texts costs.
+void TrierElevesSurCles(std::vector<uint32_t>& eleves, std::vector<std::string>& cles);
 
 // Positions the students table on the first listed student whose surname is not below the text
 // (cut to 25 characters), else on the last of that order. Always true.

@@ -381,7 +381,7 @@ int32_t TSelectionAvecCocheEtDeploie::AppliquerAffectations() {
       if (l.Partie != 0) {
         if (ajouts) {
           if (!l.Option) FiltrerElevesCompatibles(s.e, l.Partie, &problemes);
-          AjouterElevesARessource(s.e, l.Partie);
+          ::AjouterElevesARessource(s.e, l.Partie);
         } else {
           RetirerElevesDeRessource(s.e, l.Partie, l.Option ? kGenreOption : kGenreTD, gestion);
         }
