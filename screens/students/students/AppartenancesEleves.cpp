@@ -46,8 +46,8 @@ bool FiltrerElevesCompatibles(EnsembleCardinaux& eleves, uint32_t ressource, int
 }
 
 bool AjouterElevesARessource(const EnsembleCardinaux& eleves, uint32_t ressource) {
-  EnsembleCardinaux admis;
-  EnsembleInitialiser(admis);
+  // The copy makes its own storage.
+  EnsembleCardinaux admis{};
   EnsembleCopier(eleves, admis);
   const bool tous = FiltrerElevesCompatibles(admis, ressource);
   const bool fait = tous && ::AjouterElevesARessourceParEleve(admis, ressource);
