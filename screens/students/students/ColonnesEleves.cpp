@@ -1,12 +1,17 @@
 #include "screens/students/students/ColonnesEleves.h"
 
+#include <algorithm>
 #include <cstdio>
 
+#include "columns/CatalogueColonnes.h"
+#include "columns/TablesColonnes.h"
+#include "controls/OrzSortedStringList.h"
 #include "data/tables/Eleves.h"
 #include "data/tables/Familles.h"
 #include "data/tables/RelationsFamilles.h"
 #include "foundation/Xi.h"
 #include "screens/students/ServicesEleves.h"
+#include "shell/ModesAffichage.h"
 
 namespace velcor::ecrans {
 
@@ -44,6 +49,28 @@ std::string CleTriColonneEleve(int32_t colonne) {
   }
   if (colonne == 11) return TableEleves != nullptr && TableEleves->Visible != 0 ? "1" : "0";
   return TexteColonneEleve(colonne);
+}
+
+void AppliquerCatalogueColonnesEleves(controls::TOrzSortedStringList& l, bool modifiables) {
+  if (TableCatalogueColonnes == nullptr) return;
+  const int32_t emplacement = std::clamp(shell::Travail.EmplacementColonne, 0, 6);
+  colonnes::SauverPositionColonnes();
+  int position = 0;
+  TableCatalogueColonnes->Genre = colonnes::GenreListeEleves;
+  TableCatalogueColonnes->Position = 0;
+  for (bool ok = XiChercher(TableCatalogueColonnes, colonnes::kIndexColonneGenrePosition) > 0;
+       ok && TableCatalogueColonnes->Genre == colonnes::GenreListeEleves;
+       ok = XiSuivant(TableCatalogueColonnes, colonnes::kIndexColonneGenrePosition)) {
+    const std::string id = colonnes::IdentifiantColonneCourante();
+    if (l.NumeroColonne(id) <= 0) continue;
+    const uint8_t d = TableCatalogueColonnes->Drapeaux;
+    if (TableCatalogueColonnes->Largeurs[emplacement] > 0) l.FixerLargeurColonneParNom(id, TableCatalogueColonnes->Largeurs[emplacement]);
+    l.DeplacerColonne(id, ++position);
+    l.SetColonneAffichable(id, (d & colonnes::DrapeauColonneAffichable) != 0);
+    l.AfficherColonne(id, (d & colonnes::DrapeauColonneAffichee) != 0);
+    if (modifiables) l.SetColonneModifiable(id, (d & colonnes::DrapeauColonneModifiable) != 0);
+  }
+  colonnes::RestaurerPositionColonnes();
 }
 
 }  // namespace velcor::ecrans

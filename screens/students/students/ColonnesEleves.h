@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <string>
 
+namespace velcor::controls {
+class TOrzSortedStringList;
+}
+
 namespace velcor::ecrans {
 
 inline constexpr int32_t kNombreColonnesEleves = 14;  // with the placeholder 0
@@ -22,5 +26,10 @@ int32_t NumeroColonneEleve(const std::string& identifiant);
 std::string TexteColonneEleve(int32_t colonne);
 // The value's sort key: the text, or a fixed-width number for the birth date.
 std::string CleTriColonneEleve(int32_t colonne);
+
+// The catalogue's order, shown columns and widths (those of the screen's width slot; a width not
+// set keeps the list's own) of the students' lists, applied to a list showing these columns; the
+// in-place edit flags too when the list edits in place.
+void AppliquerCatalogueColonnesEleves(controls::TOrzSortedStringList& liste, bool modifiables);
 
 }  // namespace velcor::ecrans

@@ -158,25 +158,7 @@ void TFicheListeElevesSelection::DefinirColonnes() {
                       c.Info != nullptr ? TraduireCle(c.Info) : std::string());
   }
   // The catalogue's widths, order and shown columns of the students' lists.
-  if (TableCatalogueColonnes != nullptr) {
-    const int32_t emplacement = std::clamp(shell::Travail.EmplacementColonne, 0, 6);
-    colonnes::SauverPositionColonnes();
-    int32_t position = 0;
-    TableCatalogueColonnes->Genre = colonnes::GenreListeEleves;
-    TableCatalogueColonnes->Position = 0;
-    for (bool ok = XiChercher(TableCatalogueColonnes, colonnes::kIndexColonneGenrePosition) > 0;
-         ok && TableCatalogueColonnes->Genre == colonnes::GenreListeEleves;
-         ok = XiSuivant(TableCatalogueColonnes, colonnes::kIndexColonneGenrePosition)) {
-      const std::string id = colonnes::IdentifiantColonneCourante();
-      if (l->NumeroColonne(id) <= 0) continue;
-      const uint8_t d = TableCatalogueColonnes->Drapeaux;
-      l->FixerLargeurColonneParNom(id, TableCatalogueColonnes->Largeurs[emplacement]);
-      l->DeplacerColonne(id, ++position);
-      l->SetColonneAffichable(id, (d & colonnes::DrapeauColonneAffichable) != 0);
-      l->AfficherColonne(id, (d & colonnes::DrapeauColonneAffichee) != 0);
-    }
-    colonnes::RestaurerPositionColonnes();
-  }
+  AppliquerCatalogueColonnesEleves(*l, false);
 }
 
 void TFicheListeElevesSelection::TrierSelonCurseurs() {

@@ -532,29 +532,9 @@ void TFicheListeEleves::DefinirColonnesEleves() {
 }
 
 void TFicheListeEleves::DisposerColonnesEleves() {
-  controls::TOrzSortedStringList* l = ListeEleves;
-  if (TableCatalogueColonnes != nullptr) {
-    appliquant_ = true;
-    const int32_t emplacement = std::clamp(shell::Travail.EmplacementColonne, 0, 6);
-    colonnes::SauverPositionColonnes();
-    int position = 0;
-    TableCatalogueColonnes->Genre = colonnes::GenreListeEleves;
-    TableCatalogueColonnes->Position = 0;
-    for (bool ok = XiChercher(TableCatalogueColonnes, colonnes::kIndexColonneGenrePosition) > 0;
-         ok && TableCatalogueColonnes->Genre == colonnes::GenreListeEleves;
-         ok = XiSuivant(TableCatalogueColonnes, colonnes::kIndexColonneGenrePosition)) {
-      const std::string id = colonnes::IdentifiantColonneCourante();
-      if (l->NumeroColonne(id) <= 0) continue;
-      const uint8_t d = TableCatalogueColonnes->Drapeaux;
-      if (TableCatalogueColonnes->Largeurs[emplacement] > 0) l->FixerLargeurColonneParNom(id, TableCatalogueColonnes->Largeurs[emplacement]);
-      l->DeplacerColonne(id, ++position);
-      l->SetColonneAffichable(id, (d & colonnes::DrapeauColonneAffichable) != 0);
-      l->AfficherColonne(id, (d & colonnes::DrapeauColonneAffichee) != 0);
-      l->SetColonneModifiable(id, (d & colonnes::DrapeauColonneModifiable) != 0);
-    }
-    colonnes::RestaurerPositionColonnes();
-    appliquant_ = false;
-  }
+  appliquant_ = true;
+  AppliquerCatalogueColonnesEleves(*ListeEleves, true);
+  appliquant_ = false;
   TrierSelonCurseurs();
 }
 
