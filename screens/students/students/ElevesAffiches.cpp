@@ -11,6 +11,7 @@
 #include "data/tables/RelationsEleves.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
+#include "data/tables/TexteCourt.h"
 #include "data/tables/TextesRessources.h"
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
@@ -30,6 +31,14 @@ namespace {
 std::string Cle40ElevesAffiches(std::string t) {
   if (t.empty()) return kCleEleveAfficheVide;
   if (t.size() > static_cast<size_t>(kLongueurCleEleveAffiche)) t.resize(kLongueurCleEleveAffiche);
+  return t;
+}
+
+std::string CleDateNaissance(double date) {
+  if (date <= 0) return kCleEleveAfficheVide;
+  const platform::DateCivile d = platform::DecoderDate(date);
+  char t[16];
+  std::snprintf(t, sizeof t, "%04d%02d%02d", d.Annee, d.Mois, d.Jour);
   return t;
 }
 
@@ -99,45 +108,78 @@ std::string CleTriEleveAffiche(const std::string& colonne) {
   if (colonne == "55") return Cle40ElevesAffiches(ListeOptionsEleveCourant());
   if (colonne == "ColEleveNom") return Cle40ElevesAffiches(NomEleveCourant());
   if (colonne == "ColEleveClasse") return Cle40ElevesAffiches(ListeClassesEleveCourant());
-  if (colonne == "ColEleveNaissance") {
-    if (TableEleves->DateNaissance <= 0) return kCleEleveAfficheVide;
-    const platform::DateCivile d = platform::DecoderDate(TableEleves->DateNaissance);
-    char t[16];
-    std::snprintf(t, sizeof t, "%04d%02d%02d", d.Annee, d.Mois, d.Jour);
-    return t;
-  }
+  if (colonne == "ColEleveNaissance") return CleDateNaissance(TableEleves->DateNaissance);
   return kCleEleveAfficheVide;
 }
 
 void TElevesAffiches::RemplirElevesDesRessources(const std::vector<uint32_t>& ressources, bool seulementMarques) {
   eleves_.clear();
+  cles_.clear();
   existe_ = true;
-  if (TableEleves == nullptr || TableRelationsEleves == nullptr || TableRessources == nullptr) return;
-  std::unordered_set<uint32_t> vus;
-  CollecteElevesAffiches collecte{&eleves_, &vus, seulementMarques};
+  if (TableEleves != nullptr && TableRelationsEleves != nullptr && TableRessources != nullptr) {
+    std::unordered_set<uint32_t> vus;
+    CollecteElevesAffiches collecte{&eleves_, &vus, seulementMarques};
+    XiSauverPosition(TableEleves);
+    for (uint32_t r : ressources) ElevesDeRessourceAffichee(r, collecte);
+    XiRestaurerPosition(TableEleves);
+  }
+  remplis_ = eleves_;
+}
+
+const TElevesAffiches::ClesColonne& TElevesAffiches::ClesDe(const std::string& colonne) {
+  // A change of any table may have changed what a key reads (a name, a date, a membership, a
+  // class's name): the kept keys go.
+  if (const uint64_t m = XiCompteurModifications(); m != modificationsCles_) {
+    cles_.clear();
+    modificationsCles_ = m;
+  }
+  for (const ClesColonne& c : cles_)
+    if (c.Colonne == colonne) return c;
+  ClesColonne c;
+  c.Colonne = colonne;
+  c.Cles.reserve(remplis_.size());
+  c.Prefixes.reserve(remplis_.size());
+  const bool nom = colonne == "ColEleveNom", naissance = colonne == "ColEleveNaissance";
   XiSauverPosition(TableEleves);
-  for (uint32_t r : ressources) ElevesDeRessourceAffichee(r, collecte);
+  for (uint32_t e : remplis_) {
+    if (nom || naissance) {
+      // Names and dates are read in the record in place; the other columns walk memberships.
+      const auto* r = static_cast<const TypeEleve*>(XiEnregistrement(TableEleves, e));
+      c.Cles.push_back(r == nullptr ? kCleEleveAfficheVide
+                       : nom        ? Cle40ElevesAffiches(texte_court::Lire(r->Nom, 25))
+                                    : CleDateNaissance(r->DateNaissance));
+    } else {
+      c.Cles.push_back(XiAllerA(TableEleves, e) ? CleTriEleveAffiche(colonne) : kCleEleveAfficheVide);
+    }
+    c.Prefixes.push_back(PrefixeCleListeEleves(c.Cles.back()));
+  }
   XiRestaurerPosition(TableEleves);
+  cles_.push_back(std::move(c));
+  return cles_.back();
 }
 
 std::vector<int32_t> TElevesAffiches::Retrier(const std::string& colonne, const std::vector<uint32_t>& selectionnes) {
   std::vector<int32_t> lignes;
   if (!existe_) return lignes;
-  std::vector<std::string> cles;
-  cles.reserve(eleves_.size());
-  XiSauverPosition(TableEleves);
-  for (uint32_t e : eleves_) cles.push_back(XiAllerA(TableEleves, e) ? CleTriEleveAffiche(colonne) : kCleEleveAfficheVide);
-  XiRestaurerPosition(TableEleves);
-  TrierElevesSurCles(eleves_, cles);
-  for (uint32_t e : selectionnes)
-    if (const int32_t l = LigneDeEleve(e); l > 0) lignes.push_back(l);
-  std::sort(lignes.begin(), lignes.end());
+  if (TableEleves != nullptr) {
+    const ClesColonne& c = ClesDe(colonne);
+    eleves_ = ElevesTriesSurCles(remplis_, c.Cles, c.Prefixes);
+  }
+  if (selectionnes.empty()) return lignes;
+  // One pass over the rows, in their order, so that the rows come out ascending.
+  std::vector<uint32_t> choisis = selectionnes;
+  std::sort(choisis.begin(), choisis.end());
+  for (size_t i = 0; i < eleves_.size(); ++i)
+    if (std::binary_search(choisis.begin(), choisis.end(), eleves_[i])) lignes.push_back(static_cast<int32_t>(i) + 1);
   return lignes;
 }
 
 void TElevesAffiches::Liberer() {
   eleves_.clear();
   eleves_.shrink_to_fit();
+  remplis_.clear();
+  remplis_.shrink_to_fit();
+  cles_.clear();
   existe_ = false;
 }
 

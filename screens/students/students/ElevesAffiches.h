@@ -35,8 +35,13 @@ class TElevesAffiches {
   // a student reached twice is listed once. The rows stay in that order until Retrier.
   // `seulementMarques`: only the students the lists keep (their list mark set).
   void RemplirElevesDesRessources(const std::vector<uint32_t>& ressources, bool seulementMarques = false);
-  // Sorts on the column's keys; the rows (1-based) where the given students now stand.
+  // Sorts on the column's keys; the rows (1-based) where the given students now stand. A column's
+  // keys are read on its first sort and kept for the next ones until the rows are filled again or
+  // some table changes (XiCompteurModifications), so that a click on a column sorted before costs
+  // the sort alone.
   std::vector<int32_t> Retrier(const std::string& colonne, const std::vector<uint32_t>& selectionnes);
+  // Drops the kept keys: the next sort reads them again.
+  void OublierCles() { cles_.clear(); }
   void Liberer();
   bool Existe() const { return existe_; }
   int32_t Nombre() const { return static_cast<int32_t>(eleves_.size()); }
@@ -46,7 +51,18 @@ class TElevesAffiches {
   const std::vector<uint32_t>& Eleves() const { return eleves_; }
 
  private:
-  std::vector<uint32_t> eleves_;
+  // One column's keys and their packed prefixes, by position in `remplis_`.
+  struct ClesColonne {
+    std::string Colonne;
+    std::vector<std::string> Cles;
+    std::vector<uint64_t> Prefixes;
+  };
+  const ClesColonne& ClesDe(const std::string& colonne);
+
+  std::vector<uint32_t> eleves_;   // the rows, in the order of the last sort
+  std::vector<uint32_t> remplis_;  // the rows as filled, the kept keys' order
+  std::vector<ClesColonne> cles_;
+  uint64_t modificationsCles_ = 0;  // XiCompteurModifications when the kept keys were read
   bool existe_ = false;
 };
 

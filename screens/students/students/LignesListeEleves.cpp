@@ -184,29 +184,27 @@ std::vector<int32_t> RangsClassesLignes(uint32_t haut) {
 
 }  // namespace
 
-void TrierElevesSurCles(std::vector<uint32_t>& eleves, std::vector<std::string>& cles) {
+uint64_t PrefixeCleListeEleves(std::string_view cle) { return PrefixeCle(cle); }
+
+std::vector<uint32_t> ElevesTriesSurCles(const std::vector<uint32_t>& eleves, const std::vector<std::string>& cles,
+                                         const std::vector<uint64_t>& prefixes) {
   struct Cle {
     uint64_t Prefixe;
     uint32_t Eleve;
     uint32_t Indice;
   };
-  const size_t n = std::min(eleves.size(), cles.size());
+  const size_t n = std::min({eleves.size(), cles.size(), prefixes.size()});
   std::vector<Cle> v(n);
-  for (size_t i = 0; i < n; ++i) v[i] = Cle{PrefixeCle(cles[i]), eleves[i], static_cast<uint32_t>(i)};
+  for (size_t i = 0; i < n; ++i) v[i] = Cle{prefixes[i], eleves[i], static_cast<uint32_t>(i)};
   std::sort(v.begin(), v.end(), [&](const Cle& a, const Cle& b) {
     if (a.Prefixe != b.Prefixe && a.Prefixe != kSansPrefixe && b.Prefixe != kSansPrefixe) return a.Prefixe < b.Prefixe;
     const int c = ComparerCleListeEleves(cles[a.Indice], cles[b.Indice]);
     if (c != 0) return c < 0;
     return a.Eleve < b.Eleve;
   });
-  std::vector<uint32_t> ordreEleves(n);
-  std::vector<std::string> ordreCles(n);
-  for (size_t i = 0; i < n; ++i) {
-    ordreEleves[i] = v[i].Eleve;
-    ordreCles[i] = std::move(cles[v[i].Indice]);
-  }
-  eleves = std::move(ordreEleves);
-  cles = std::move(ordreCles);
+  std::vector<uint32_t> ordre(n);
+  for (size_t i = 0; i < n; ++i) ordre[i] = v[i].Eleve;
+  return ordre;
 }
 
 void TLignesListeEleves::Trier(int32_t critere1, int32_t critere2, const std::function<bool(int32_t)>& affichee) {

@@ -50,11 +50,16 @@ class TLignesListeEleves {
 // with texts made only of letters, digits and blanks compared by their capitals' codes directly.
 int ComparerCleListeEleves(std::string_view a, std::string_view b);
 
-// Sorts students on one key each (`cles[i]` is the key of `eleves[i]`) in that comparison, equal
-// keys by record number; both vectors come back in the new order. Most comparisons end on the
-// keys' first eight characters packed in an integer, so a sort costs about what std::sort of the
-// same texts costs.
-void TrierElevesSurCles(std::vector<uint32_t>& eleves, std::vector<std::string>& cles);
+// The key's first eight characters packed in an integer, which a sort compares before the texts.
+// A caller that sorts the same keys again keeps them beside the keys.
+uint64_t PrefixeCleListeEleves(std::string_view cle);
+
+// The students in the order of their keys (`cles[i]` and its prefix `prefixes[i]` are those of
+// `eleves[i]`) in that comparison, equal keys by record number; the keys stay where they are. Most
+// comparisons end on the packed prefixes, so a sort costs about what std::sort of the same texts
+// costs.
+std::vector<uint32_t> ElevesTriesSurCles(const std::vector<uint32_t>& eleves, const std::vector<std::string>& cles,
+                                         const std::vector<uint64_t>& prefixes);
 
 // Positions the students table on the first listed student whose surname is not below the text
 // (cut to 25 characters), else on the last of that order. Always true.

@@ -212,6 +212,16 @@ TEST_F(ElevesAffichesTest, KeysPutEmptyValuesLastAndTheSortKeepsTheSelection) {
   EXPECT_EQ(t.Eleves(), (std::vector<uint32_t>{eleves[2], eleves[1], eleves[0]}));
   EXPECT_EQ(choisies, std::vector<int32_t>{3});
   EXPECT_EQ(t.Retrier("ColEleveNom", {eleves[0], eleves[2]}), (std::vector<int32_t>{1, 3}));
+
+  // The keys are kept between sorts, but an edit of a student is seen by the next one: ALAIN
+  // renamed ZOE goes last by name, CLARA's date removed puts her after BRUNO.
+  ASSERT_TRUE(ModifierNomEleveDe(eleves[0], "ZOE"));
+  EXPECT_EQ(t.Retrier("ColEleveNom", {eleves[0]}), std::vector<int32_t>{3});
+  EXPECT_EQ(t.Eleves(), (std::vector<uint32_t>{eleves[1], eleves[2], eleves[0]}));
+  XiAllerA(TableEleves, eleves[2]);
+  ASSERT_TRUE(ModifierDateNaissanceEleve(0));
+  t.Retrier("ColEleveNaissance", {});
+  EXPECT_EQ(t.Eleves(), (std::vector<uint32_t>{eleves[1], eleves[0], eleves[2]}));
 }
 
 TEST_F(ElevesAffichesTest, RemovingAsksOnceWithTheCountAndTakesThemFromTheClassShown) {
