@@ -1,6 +1,7 @@
 #include "screens/courses/EcrAffCoursDeRessource.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -13,6 +14,7 @@
 #include <map>
 #include <set>
 
+#include "controls/Fantome.h"
 #include "courses/Cours.h"
 #include "courses/Matieres.h"
 #include "courses/PeriodeTravail.h"
@@ -608,11 +610,14 @@ TFicheAffichageCoursDeRessource::TFicheAffichageCoursDeRessource() {
   connect(ComboDateFin, QOverload<int>::of(&QComboBox::activated), this, [this](int i) { ComboDateFinClick(i); });
   connect(ListeCoursRessource->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           [this] { ListeCoursRessourceSurSelection(); });
+  // A click selects (the course sheet follows); the double click is the activation, as in every
+  // list, so that a click does not clear the selection it has just made.
+  connect(ListeCoursRessource, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
+    if (i.row() >= 2 && !glisse_) ActiverLigne(i.row() - 1);
+  });
+  ListeCoursRessource->viewport()->installEventFilter(this);
   connect(ListeCoursRessource, &QTableView::clicked, this, [this](const QModelIndex& i) {
-    if (i.row() >= 2) {
-      ActiverLigne(i.row() - 1);
-      return;
-    }
+    if (i.row() >= 2) return;
     // The grouping's title opens the menu of the subjects' families under it, when grouping by family.
     const bool famille = ParametresUtilisateur().NiveauRegroupementRapport() == kRegroupementFamille;
     if (famille && i.column() >= 0 && i.column() < static_cast<int>(Colonnes.size()) &&
@@ -627,7 +632,81 @@ TFicheAffichageCoursDeRessource::TFicheAffichageCoursDeRessource() {
   });
 }
 
-TFicheAffichageCoursDeRessource::~TFicheAffichageCoursDeRessource() = default;
+TFicheAffichageCoursDeRessource::~TFicheAffichageCoursDeRessource() {
+  if (glisse_) controls::DetruireFantome();
+}
+
+std::string TFicheAffichageCoursDeRessource::ListeCoursRessourceSurAccederInfoFantome(int32_t ligne) const {
+  const TypeLigneCoursDeRessource* l = LigneDeRang(ligne);
+  return l != nullptr && l->Niveau == kNiveauSeance ? TraduireCle("SupConstS\xE9lection2") : std::string();
+}
+
+bool TFicheAffichageCoursDeRessource::eventFilter(QObject* objet, QEvent* e) {
+  if (objet != ListeCoursRessource->viewport()) return QWidget::eventFilter(objet, e);
+  const auto ligneSous = [this](QPoint p) {
+    const int rang = ListeCoursRessource->rowAt(p.y());
+    return rang >= 2 ? rang - 1 : 0;
+  };
+  switch (e->type()) {
+    case QEvent::MouseButtonPress: {
+      auto* m = static_cast<QMouseEvent*>(e);
+      const int32_t ligne = ligneSous(m->position().toPoint());
+      const TypeLigneCoursDeRessource* l = LigneDeRang(ligne);
+      // Pressing a selected session without a modifier may start a drag of the selection: the
+      // selection is kept until the mouse is released without moving.
+      if (m->button() == Qt::LeftButton && m->modifiers() == Qt::NoModifier && l != nullptr &&
+          l->Niveau == kNiveauSeance && ListeCoursRessource->selectionModel()->isRowSelected(ligne + 1)) {
+        lignePressee_ = ligne;
+        pointPresse_ = m->position().toPoint();
+        return true;
+      }
+      lignePressee_ = 0;
+      return false;
+    }
+    case QEvent::MouseMove: {
+      auto* m = static_cast<QMouseEvent*>(e);
+      if (lignePressee_ == 0 || !(m->buttons() & Qt::LeftButton)) return false;
+      const QPoint p = m->position().toPoint();
+      if (!glisse_) {
+        if ((p - pointPresse_).manhattanLength() < QApplication::startDragDistance()) return true;
+        glisse_ = true;
+        controls::ProprietesFantome proprietes;
+        proprietes.HauteurLigne = ListeCoursRessource->verticalHeader()->defaultSectionSize();
+        controls::CreerFantomeListe(proprietes);
+      }
+      controls::TFantome* f = controls::Fantome;
+      if (f == nullptr) return true;
+      const std::string texte = ListeCoursRessourceSurAccederInfoFantome(ligneSous(p));
+      f->Caption = texte.empty() ? std::string(12, ' ') : texte;
+      // Navy over the list, green outside it, as the lists' own drags.
+      f->Color = ListeCoursRessource->viewport()->rect().contains(p) ? platform::clNavy : platform::clGreen;
+      f->Font.Couleur = platform::clWhite;
+      controls::PlacerFantome(ListeCoursRessource->viewport()->mapToGlobal(p), false);
+      f->show();
+      f->update();
+      return true;
+    }
+    case QEvent::MouseButtonRelease: {
+      auto* m = static_cast<QMouseEvent*>(e);
+      if (lignePressee_ == 0 || m->button() != Qt::LeftButton) return false;
+      const int32_t ligne = lignePressee_;
+      lignePressee_ = 0;
+      if (glisse_) {
+        // Nothing takes the dragged rows here: the drag ends without a change and without the click.
+        glisse_ = false;
+        controls::DetruireFantome();
+        return true;
+      }
+      // Released without moving: the click on the selected row selects it alone.
+      ListeCoursRessource->selectionModel()->select(
+          QItemSelection(modele_->index(ligne + 1, 0), modele_->index(ligne + 1, modele_->columnCount() - 1)),
+          QItemSelectionModel::ClearAndSelect);
+      return true;
+    }
+    default:
+      return QWidget::eventFilter(objet, e);
+  }
+}
 
 void TFicheAffichageCoursDeRessource::RemplirCombos() {
   occupe_ = true;

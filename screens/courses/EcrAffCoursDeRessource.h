@@ -133,8 +133,14 @@ class TFicheAffichageCoursDeRessource : public QWidget {
   void ComboDateDebutClick(int index);
   void ComboDateFinClick(int index);
   void ListeCoursRessourceSurSelection();
-  // The click in a cell of a data row (1-based): the deployment toggle.
+  // The activation of a cell of a data row (1-based; a double click, like every list's activation):
+  // the deployment toggle. Skipped while rows are being dragged.
   void ActiverLigne(int32_t ligne);
+  // The ghost's text while rows are dragged over row `ligne` (1-based): the selection's for a
+  // session, none for a total.
+  std::string ListeCoursRessourceSurAccederInfoFantome(int32_t ligne) const;
+  // Rows of the selection are being dragged (pressed on a selected session and moved).
+  bool Glissement() const { return glisse_; }
   // The hint of a cell (row 1-based below the titles); empty when none is kept.
   std::string BulleCellule(int32_t ligne, int32_t colonne) const;
   // The courses of the selected session rows.
@@ -142,8 +148,15 @@ class TFicheAffichageCoursDeRessource : public QWidget {
   const TypeLigneCoursDeRessource* LigneDeRang(int32_t ligne) const { return Table.Ligne(Ordre, ligne); }
   int32_t NombreLignes() const { return Table.Nombre(Ordre); }
 
+ protected:
+  bool eventFilter(QObject* objet, QEvent* e) override;
+
  private:
   void RemplirCombos();
+  // The drag of the selected rows: pressed on a selected session row (1-based, 0 none), then moved.
+  int32_t lignePressee_ = 0;
+  QPoint pointPresse_;
+  bool glisse_ = false;
   TModeleCoursDeRessource* modele_ = nullptr;
   bool occupe_ = false;
 };

@@ -6,8 +6,11 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QMouseEvent>
+#include <QTest>
 #include <QWidget>
 
+#include "controls/Fantome.h"
 #include "courses/Cours.h"
 #include "courses/PeriodeTravail.h"
 #include "courses/RelationsCours.h"
@@ -18,6 +21,7 @@
 #include "data/tables/Ressources.h"
 #include "foundation/EnsembleCardinaux.h"
 #include "foundation/Xi.h"
+#include "kernel/Traduction.h"
 #include "platform/core/CalendrierFrancais.h"
 #include "screens/courses/EcrAffCoursDeRessource.h"
 #include "screens/resources/EcrAffDonneeProfesseur.h"
@@ -151,6 +155,55 @@ TEST_F(CoursDeRessourceProgramme, TheTeachersCoursesModeFollowsTheListInBothOrde
   EXPECT_EQ(f->Colonnes.front(), "RessourcePrincipale");
   EXPECT_EQ(f->Colonnes[1], "Place");
   Capturer(*page_, "cours_de_ressource_chronologique");
+}
+
+// The mouse in the list, as the user drives it: a click selects and the selection stays; the
+// double click toggles a total; dragging the selection shows the ghost until the button is released.
+TEST_F(CoursDeRessourceProgramme, AClickKeepsItsSelectionADoubleClickTogglesAndTheSelectionIsDragged) {
+  ParametresUtilisateur().SetOrdreRapport(kOrdreParCours);
+  OuvrirMode(kModeEnseignantCours);
+  TFicheAffichageCoursDeRessource* f = FicheCoursDeRessource();
+  ASSERT_NE(f, nullptr);
+  SelectionnerProf();
+  RafraichirCoursDeRessource(true);
+  f->BtnCoursRessourceNiv[3]->click();
+  ASSERT_EQ(f->NombreLignes(), 1 + 1 + 1 + 4);
+  QTableView* liste = f->ListeCoursRessource;
+  QWidget* vue = liste->viewport();
+  const auto centre = [liste](int32_t ligne) { return liste->visualRect(liste->model()->index(ligne + 1, 2)).center(); };
+  const auto bouger = [vue](QPoint p) {
+    QMouseEvent m(QEvent::MouseMove, p, vue->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(vue, &m);
+  };
+
+  QTest::mouseClick(vue, Qt::LeftButton, Qt::NoModifier, centre(5));
+  EXPECT_EQ(f->CoursSelectionnes(), (std::vector<uint32_t>{cours_}));
+  EXPECT_EQ(liste->selectionModel()->selectedRows().size(), 4) << "the click's selection is not cleared";
+
+  QTest::mousePress(vue, Qt::LeftButton, Qt::NoModifier, centre(5));
+  bouger(centre(7));
+  ASSERT_TRUE(f->Glissement());
+  ASSERT_NE(controls::Fantome, nullptr);
+  EXPECT_EQ(controls::Fantome->Caption, TraduireCle("SupConstS\xE9lection2")) << "over a session";
+  bouger(centre(1));
+  EXPECT_EQ(controls::Fantome->Caption, std::string(12, ' ')) << "over a total: no text";
+  QTest::mouseRelease(vue, Qt::LeftButton, Qt::NoModifier, centre(1));
+  EXPECT_FALSE(f->Glissement());
+  EXPECT_EQ(controls::Fantome, nullptr);
+  EXPECT_EQ(f->NombreLignes(), 7) << "the release ending a drag toggles nothing";
+  EXPECT_EQ(liste->selectionModel()->selectedRows().size(), 4);
+
+  const auto doubleClic = [vue](QPoint p) {
+    // A user's double click: a click, then the second press coming as a double click.
+    QTest::mouseClick(vue, Qt::LeftButton, Qt::NoModifier, p);
+    QTest::mouseDClick(vue, Qt::LeftButton, Qt::NoModifier, p);
+    QTest::mouseRelease(vue, Qt::LeftButton, Qt::NoModifier, p);
+  };
+  doubleClic(centre(1));
+  EXPECT_EQ(f->NombreLignes(), 1) << "the teacher's total folded";
+  EXPECT_TRUE(f->CoursSelectionnes().empty());
+  doubleClic(centre(1));
+  EXPECT_EQ(f->NombreLignes(), 2) << "its groupings shown again";
 }
 
 TEST_F(CoursDeRessourceProgramme, TheStudentsCoursesModeShowsTheCoursesOfTheSelectedStudentsClass) {
