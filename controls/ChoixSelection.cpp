@@ -366,4 +366,27 @@ bool ChoisirStructure(QWidget* controle, uint8_t& structure, const QRect& zone) 
 
 bool ChoisirStatut(QWidget* controle, uint32_t& statut, const QRect& zone) { return ChoisirElement(GenreChoixSelection::Statut, controle, zone, statut); }
 
+int32_t ChoisirLigneTexte(const std::string& titre, int32_t lignes, int32_t largeur,
+                          const std::function<std::string(int32_t)>& texte, const QRect& rectangle) {
+  if (lignes <= 0) return 0;
+  TFicheSelection* f = PreparerChoix(0, false, 0, "SupConstFermer");
+  if (f == nullptr) return 0;
+  f->setWindowTitle(platform::VersQString(titre));
+  TOrzStringList* liste = f->ListeSelection;
+  liste->AjouterColonne(
+      "1", largeur, nullptr, nullptr,
+      [&texte, lignes](TOrzStringList* l, int, int row, const platform::TRect& r, TListOrzDrawState etat) {
+        const int32_t n = row - l->FixedRows();
+        if (n < 0 || n >= lignes) return;
+        PeindreCellule(l, r, etat, [&](QPainter& p, const QRect& q, bool) {
+          p.drawText(q, Qt::AlignCenter | Qt::TextSingleLine, platform::VersQString(texte(n)));
+        });
+      },
+      nullptr, "");
+  liste->SetRowCount(lignes + liste->FixedRows());
+  if (f->Afficher(rectangle, lignes, nullptr, nullptr, true, false, false) != mrOk) return 0;
+  const int32_t n = liste->Current().Y - liste->FixedRows();
+  return n >= 0 && n < lignes ? n + 1 : 0;
+}
+
 }  // namespace velcor::controls

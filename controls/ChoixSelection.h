@@ -14,6 +14,7 @@
 
 #include <QRect>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,5 +41,11 @@ bool ChoisirRegroupement(QWidget* controle, uint32_t& regroupement, const QRect&
 bool ChoisirDuree(QWidget* controle, uint32_t& duree, const QRect& zone = QRect());
 bool ChoisirStructure(QWidget* controle, uint8_t& structure, const QRect& zone = QRect());
 bool ChoisirStatut(QWidget* controle, uint32_t& statut, const QRect& zone = QRect());
+
+// A chooser of `lignes` rows of the caller, titled `titre`, in one column "1" `largeur` pixels wide
+// holding each row's text (given by its index from 0) centred, beside `rectangle` (screen
+// coordinates); the row validated (from 1), 0 when closed without a choice.
+int32_t ChoisirLigneTexte(const std::string& titre, int32_t lignes, int32_t largeur,
+                          const std::function<std::string(int32_t)>& texte, const QRect& rectangle);
 
 }  // namespace velcor::controls

@@ -16,6 +16,8 @@
 #include "controls/Patience.h"
 #include "controls/VclDialogue.h"
 #include "courses/Matieres.h"
+#include "data/tables/Familles.h"
+#include "data/tables/RelationsFamilles.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/Sites.h"
 #include "foundation/Xi.h"
@@ -79,7 +81,10 @@ int32_t NombreElementsSelection() { return TableSelection().NombreVisibles(); }
 
 std::string LibelleRubrique(int32_t ligne) {
   const TypeElementSelection* e = TableSelection().Ligne(ligne);
-  return e == nullptr ? std::string() : LibelleRubriqueLettre(e->CleTri / kFacteurRubrique);
+  if (e == nullptr) return {};
+  if (TableSelection().RubriquesFamille())
+    return e->Element != 0 ? NomSousFamille(e->Element) : TraduireCle("SupConstSans_rubrique2");
+  return LibelleRubriqueLettre(e->CleTri / kFacteurRubrique);
 }
 
 void MasquerFicheSelection() {
@@ -344,7 +349,9 @@ void TFicheSelection::resizeEvent(QResizeEvent* e) {
 
 std::string TFicheSelection::TexteTri() const {
   const TypeConfigurationSelection& c = ConfigurationsSelection[Genre];
-  if (c.RubriqueFamille > 0) return TraduireCle("EcrSelecTriPar");
+  if (c.RubriqueFamille > 0)
+    return TraduireCle("EcrSelecTriPar") + " " +
+           NomFamilleDeRang(c.RubriqueFamille, static_cast<TypeGenreElementFamille>(GenreFamilleDeSelection(Genre)));
   switch (c.ModeTri) {
     case kTriCodeOuCapacite: return TraduireCle(Genre == 1 ? "EcrSelecTriParCode" : "EcrSelecTriParCapacite");
     case kTriOccupation: return TraduireCle("EcrSelecTriParTauxDOccupation");
@@ -368,6 +375,17 @@ void TFicheSelection::MenuTri() {
     entree("EcrSelecCapacit\xE9", -1, c.ModeTri == kTriCodeOuCapacite);
     entree("EcrSelecTauxOccupation", -2, c.ModeTri == kTriOccupation);
     if (SitesDeLaBase().SitesActifs()) entree("EcrSelecSite", -3, c.ModeTri == kTriSite);
+  }
+  // Then the families of the kind: their sub-families become the rubrics.
+  if (Genre >= 1 && Genre <= 7) {
+    const auto genreFamille = static_cast<TypeGenreElementFamille>(GenreFamilleDeSelection(Genre));
+    const int32_t familles = NombreFamillesDuGenre(genreFamille);
+    for (int32_t n = 1; n <= familles; ++n) {
+      QAction* a = PopUpTri->addAction(VersQString(" - " + NomFamilleDeRang(n, genreFamille)));
+      a->setCheckable(true);
+      a->setChecked(c.RubriqueFamille == n);
+      QObject::connect(a, &QAction::triggered, this, [this, n] { ChoisirTri(n); });
+    }
   }
   PopUpTri->popup(PanelTri->mapToGlobal(QPoint(0, PanelTri->height())));
 }

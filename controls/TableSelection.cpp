@@ -6,9 +6,12 @@
 
 #include "courses/Matieres.h"
 #include "data/tables/AccesLimitesRessources.h"
+#include "data/tables/Familles.h"
+#include "data/tables/RelationsFamilles.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/Sites.h"
+#include "data/tables/SousFamilles.h"
 #include "data/tables/TypologiesCours.h"
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
@@ -179,6 +182,7 @@ void TTableSelection::Remplir(const TPreparationSelection& p, const TypeConfigur
   lignes_.clear();
   nombreEntetes_ = 0;
   force_ = true;
+  PreparerRubriquesFamille(config);
   switch (p.Genre) {
     case 0: break;
     case 10: case 11: RemplirTypologies(config); break;
@@ -192,6 +196,34 @@ void TTableSelection::Remplir(const TPreparationSelection& p, const TypeConfigur
   if (!lignes_.empty()) force_ = false;
   AjouterEntetesRubriques(config);
   Ordonner();
+}
+
+void TTableSelection::PreparerRubriquesFamille(const TypeConfigurationSelection& c) {
+  familleRubriques_ = 0;
+  sousFamillesRubriques_.clear();
+  // Subjects and the plain resource kinds; the class trees keep their own grouping.
+  const TypeGenreSelection g = preparation_.Genre;
+  if (c.RubriqueFamille <= 0 || g < 1 || g > 7 || TableFamilles == nullptr) return;
+  SauverPositionFamilles();
+  SauverPositionSousFamilles();
+  if (AllerAFamilleDeRang(c.RubriqueFamille, static_cast<TypeGenreElementFamille>(GenreFamilleDeSelection(g)))) {
+    familleRubriques_ = XiNumeroCourant(TableFamilles);
+    ParcourirSousFamillesDeFamille(
+        [](void* d) {
+          static_cast<std::vector<uint32_t>*>(d)->push_back(XiNumeroCourant(TableSousFamilles));
+          return false;
+        },
+        &sousFamillesRubriques_, true);
+  }
+  RestaurerPositionSousFamilles();
+  RestaurerPositionFamilles();
+}
+
+int32_t TTableSelection::RangSousFamilleElement(uint32_t element) const {
+  const uint32_t sousFamille = SousFamilleDeLElement(familleRubriques_, element);
+  if (sousFamille == 0) return 0;
+  const auto i = std::find(sousFamillesRubriques_.begin(), sousFamillesRubriques_.end(), sousFamille);
+  return i == sousFamillesRubriques_.end() ? 0 : static_cast<int32_t>(i - sousFamillesRubriques_.begin()) + 1;
 }
 
 // ---- Subjects -------------------------------------------------------------------------------------
@@ -236,7 +268,8 @@ void TTableSelection::RemplirMatieres(const TypeConfigurationSelection& c) {
   for (std::size_t r = 0; r < ordre.size(); ++r) {
     TypeElementSelection& e = lignes_[ordre[r].second];
     ++rang;
-    const int32_t rubrique = RubriqueLettre(ordre[r].first);
+    const int32_t rubrique =
+        RubriquesFamille() ? RangSousFamilleElement(e.Element) : RubriqueLettre(ordre[r].first);
     e.CleTri = rang + kFacteurRubrique * rubrique;
     e.Visible = RubriqueOuverte(rubrique);
   }
@@ -304,10 +337,16 @@ void TTableSelection::AjouterLigneRessource(const TypeConfigurationSelection& c,
   e.GenreRessource = genre;
   e.Element = numero;
   e.Selectionnable = e.DessineSelectionnable = selectionnable;
-  e.CleTri = CleTriRessource(c, rang, numero);
-  // Without family rubrics every resource row shows: parts and options listed alone have no class
-  // row to unfold them from.
-  e.Visible = true;
+  if (RubriquesFamille()) {
+    const int32_t rubrique = RangSousFamilleElement(numero);
+    e.CleTri = rang + kFacteurRubrique * rubrique;
+    e.Visible = RubriqueOuverte(rubrique);
+  } else {
+    e.CleTri = CleTriRessource(c, rang, numero);
+    // Without family rubrics every resource row shows: parts and options listed alone have no class
+    // row to unfold them from.
+    e.Visible = true;
+  }
   if (!selectionnable) {
     SauverPositionRessources();
     if (XiAllerA(TableRessources, numero))
@@ -501,7 +540,31 @@ void TTableSelection::RecalculerDessinArborescence(const std::vector<int32_t>& s
 // ---- Rubrics --------------------------------------------------------------------------------------
 
 void TTableSelection::AjouterEntetesRubriques(const TypeConfigurationSelection&) {
-  // Resources get no header; subjects one per letter rubric that has a row.
+  if (RubriquesFamille()) {
+    // The elements without a sub-family under one header first (key 1, before their rows), then one
+    // header per sub-family holding a row that can be chosen.
+    bool sans = false;
+    std::vector<bool> avec(sousFamillesRubriques_.size() + 1, false);
+    for (const TypeElementSelection& l : lignes_) {
+      const int32_t r = RubriqueDeCle(l.CleTri);
+      if (r == 0 && l.CleTri >= 1) sans = true;
+      else if (r >= 1 && r < static_cast<int32_t>(avec.size()) && l.Selectionnable) avec[static_cast<std::size_t>(r)] = true;
+    }
+    auto entete = [this](int32_t cle, uint32_t sousFamille) {
+      TypeElementSelection h;
+      h.Entete = true;
+      h.Visible = true;
+      h.CleTri = cle;
+      h.Element = sousFamille;
+      lignes_.push_back(h);
+      ++nombreEntetes_;
+    };
+    if (sans) entete(1, 0);
+    for (std::size_t i = 1; i < avec.size(); ++i)
+      if (avec[i]) entete(static_cast<int32_t>(i) * kFacteurRubrique, sousFamillesRubriques_[i - 1]);
+    return;
+  }
+  // Without family rubrics resources get no header; subjects one per letter rubric that has a row.
   if (preparation_.Genre != 1) return;
   std::vector<bool> avec(37, false);
   for (const TypeElementSelection& l : lignes_) {

@@ -189,6 +189,9 @@ class TTableSelection {
   void RecalculerDessinArborescence(const std::vector<int32_t>& selectionnes);
 
   TypeGenreSelection Genre() const { return preparation_.Genre; }
+  // The rows are grouped under the sub-families of a family (the sort menu's family choice) rather
+  // than under letters; a header's element is then its sub-family (0: the elements without one).
+  bool RubriquesFamille() const { return familleRubriques_ != 0; }
   const TPreparationSelection& Preparation() const { return preparation_; }
 
  private:
@@ -205,12 +208,18 @@ class TTableSelection {
   void AjouterLigneRessource(const TypeConfigurationSelection& c, int32_t rang, int32_t genre, uint32_t numero,
                              bool selectionnable);
   int32_t CleTriRessource(const TypeConfigurationSelection& c, int32_t rang, uint32_t numero) const;
+  // The family of the configuration's family rubric for this kind and its sub-families in order
+  // (none when the kind has no family rubric); the rank (from 1) of an element's sub-family, 0 none.
+  void PreparerRubriquesFamille(const TypeConfigurationSelection& c);
+  int32_t RangSousFamilleElement(uint32_t element) const;
 
   TPreparationSelection preparation_;
   std::vector<TypeElementSelection> lignes_;
   std::vector<int32_t> rubriquesOuvertes_;  // sorted
   int32_t nombreEntetes_ = 0;
   bool force_ = true;
+  uint32_t familleRubriques_ = 0;
+  std::vector<uint32_t> sousFamillesRubriques_;  // in the family's order
 };
 
 // The one table of the program.

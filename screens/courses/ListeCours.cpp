@@ -800,31 +800,6 @@ void AfficherListeCours(QWidget* parent) {
 
 namespace {
 
-// The subjects' pop-up beside a 200 x 500 rectangle whose left edge is at the middle of the list,
-// 50 pixels below its top: the subject validated.
-bool ChoisirMatierePopup(uint32_t& matiere) {
-  if (TableMatieres == nullptr) return false;
-  controls::CreerFicheSelection();
-  controls::TFicheSelection* f = controls::FicheSelection();
-  if (f == nullptr) return false;
-  controls::MasquerFicheSelection();
-  f->Preparer(1, false, false, false, 0, false);
-  f->setWindowTitle(platform::VersQString(TraduireCle("SupConstMati\xE8re2")));
-  f->BoutonAnnuler->setText(platform::VersQString(TraduireCle("SupConstFermer")));
-  f->DefinirColonneNom(180);
-  f->OuvrirRubriqueUnique();
-  QWidget* parent = FicheListeCours();
-  const QPoint coin = parent != nullptr ? parent->mapToGlobal(QPoint(parent->width() / 2, 50)) : QCursor::pos();
-  if (f->Afficher(QRect(coin, QSize(200, 500)), controls::NombreElementsSelection(), nullptr, nullptr, false, false,
-                  false) != controls::mrOk)
-    return false;
-  const controls::TypeElementSelection* e =
-      controls::TableSelection().Ligne(f->ListeSelection->Current().Y - f->ListeSelection->FixedRows() + 1);
-  if (e == nullptr || e->Entete || e->Element == 0) return false;
-  matiere = e->Element;
-  return true;
-}
-
 }  // namespace
 
 bool ModifierEffectifSelection() {
@@ -895,7 +870,6 @@ void InstallerListeCours() {
     if (celluleEditee.Liste != nullptr) return SaisirEffectifCellule(celluleEditee.Liste, celluleEditee.Col, celluleEditee.Row, effectif);
     return SaisirEffectifCours(effectif);
   };
-  ServicesListeCours.ChoisirMatiere = &ChoisirMatierePopup;
   // The zoom window's button of the unplaced courses of its first grid's resource.
   ::ServicesZoom.AfficherCoursNonPlacesDe = &AfficherCoursNonPlacesDe;
   // The extraction changed: the list reads its rows and the selection again.

@@ -101,8 +101,8 @@ struct ServicesListeCoursType {
   // The headcount entry over the cell: true with the headcount.
   TCrochet<bool(int32_t& effectif)> SaisirEffectif{"ServicesListeCours.SaisirEffectif", "screens/courses/ListeCours",
                                                    false};
-  // The subject pop-up: true with the subject's record number.
-  TCrochet<bool(uint32_t& matiere)> ChoisirMatiere{"ServicesListeCours.ChoisirMatiere", "screens/courses/ListeCours",
+  // The subject pop-up (the subjects' own, a floor above): true with the subject's record number.
+  TCrochet<bool(uint32_t& matiere)> ChoisirMatiere{"ServicesListeCours.ChoisirMatiere", "screens/resources/EcrMatiere",
                                                    false};
   // The course list's stored criterion of a level (0 or 1); both stored and the levels whose bit is
   // set (bit 1 level 0, bit 2 level 1) sorted again, keeping the selection; the levels still to sort.

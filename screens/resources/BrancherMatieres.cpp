@@ -1,9 +1,16 @@
 #include "screens/resources/BrancherMatieres.h"
 
+#include <QCursor>
+#include <QRect>
+#include <vector>
+
+#include "controls/FicheModale.h"
 #include "controls/SaisieSurPlace.h"
 #include "courses/Extraction.h"
 #include "data/tables/TextesRessources.h"
 #include "screens/courses/FicheExtractionMatiere.h"
+#include "screens/courses/ListeCours.h"
+#include "screens/courses/ListeCoursRegles.h"
 #include "screens/resources/AffichageMatieres.h"
 #include "screens/resources/EcrAffDonneeMatiere.h"
 #include "screens/resources/EcrMatiere.h"
@@ -20,6 +27,16 @@ void InstallerMatieres() {
   shell::CrochetsZone.CreerListeMatieres = &OuvrirListeMatieres;
   ServicesTextes.LibelleMatiere = &LibelleMatiereSelonForme;
   ServicesEdition.ChoisirMatieresEnseignants = &ChoisirMatieresEnseignants;
+  // The course list's subject cell chooses in the subjects' pop-up, beside the middle of the list.
+  ServicesListeCours.ChoisirMatiere = [](uint32_t& matiere) {
+    QWidget* liste = FicheListeCours();
+    const QPoint coin = liste != nullptr ? liste->mapToGlobal(QPoint(liste->width() / 2, 50)) : QCursor::pos();
+    std::vector<uint32_t> choisies;
+    if (MontrerChoixMatiere({}, QRect(coin, QSize(200, 500)), choisies) != controls::mrOk || choisies.empty())
+      return false;
+    matiere = choisies.front();
+    return true;
+  };
   shell::CrochetsListeCourante.SupprimerSelectionMatieres = &SupprimerMatieresSelectionnees;
   // After an extraction of subjects the list is sorted again and its selection emptied.
   Extraction.TrierListeMatieres = [] {

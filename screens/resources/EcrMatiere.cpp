@@ -780,6 +780,8 @@ int MontrerChoixMatiere(const PresentationChoixMatiere& presentation, const QRec
                                    : static_cast<controls::TOrzOptions>(options & ~controls::AvecMultiSelec);
   l->SetOrzOptions(options);
   l->ViderSelection();
+  // A lone heading is opened at once: there is nothing else to choose from.
+  f->OuvrirRubriqueUnique();
   const int resultat = f->Afficher(rectangle, controls::NombreElementsSelection(), nullptr, nullptr, false, false, false);
   if (resultat != controls::mrOk) return resultat;
   // The selected rows are counted from 1 below the fixed rows, as the candidates are.

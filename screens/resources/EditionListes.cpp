@@ -3,16 +3,14 @@
 #include "screens/resources/ListeMatieres.h"
 
 #include <QApplication>
-#include <QDialog>
+#include <QCursor>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <map>
 
+#include "controls/ChoixSelection.h"
 #include "controls/ChampsSaisieDuree.h"
 #include "controls/FicheModale.h"
 #include "controls/SaisieSurPlace.h"
@@ -248,27 +246,11 @@ int32_t ChoisirDuree(bool parJour) {
 // The pop-up window of the choices: one column of texts and a closing button.
 int32_t ChoisirLigneReelle(const std::string& titre, int32_t lignes, int32_t largeur,
                            const std::function<std::string(int32_t)>& texte) {
-  QDialog fiche(QApplication::activeWindow());
-  fiche.setObjectName(QStringLiteral("FicheChoixListe"));
-  fiche.setWindowTitle(platform::VersQString(titre));
-  auto* disposition = new QVBoxLayout(&fiche);
-  auto* liste = new QListWidget(&fiche);
-  for (int32_t n = 0; n < lignes; ++n) liste->addItem(QStringLiteral("  ") + platform::VersQString(texte(n)));
-  liste->setMinimumWidth(largeur);
-  disposition->addWidget(liste);
-  auto* fermer = new QPushButton(platform::VersQString(TraduireCle("SupConstFermer")), &fiche);
-  disposition->addWidget(fermer);
-  int32_t choisie = 0;
-  QObject::connect(fermer, &QPushButton::clicked, &fiche, &QDialog::reject);
-  QObject::connect(liste, &QListWidget::itemActivated, &fiche, [&](QListWidgetItem* item) {
-    choisie = liste->row(item) + 1;
-    fiche.accept();
-  });
-  QObject::connect(liste, &QListWidget::itemClicked, &fiche, [&](QListWidgetItem* item) {
-    choisie = liste->row(item) + 1;
-    fiche.accept();
-  });
-  return fiche.exec() == QDialog::Accepted ? choisie : 0;
+  // Beside the list that asked (the one holding the focus), else at the mouse.
+  QRect rectangle(QCursor::pos(), QSize(1, 17));
+  if (QWidget* w = QApplication::focusWidget(); w != nullptr && w->isVisible())
+    rectangle = QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+  return controls::ChoisirLigneTexte(titre, lignes, largeur, texte, rectangle);
 }
 
 }  // namespace

@@ -149,10 +149,10 @@ class MatieresProgramme : public essai::BaseProgramme {
   int bips = 0;
   std::vector<std::string> saisies, titres;
   int32_t choix = 0, lignesProposees = 0;
+  EcranEdition ecran_;  // the program's own, put back after each test
 
  private:
   uint8_t mode_ = 0;
-  EcranEdition ecran_;
 };
 
 TEST_F(MatieresProgramme, TheCreationRowAsksTheCodeUnlessItIsOptionalOrItsColumnHidden) {
@@ -287,6 +287,29 @@ TEST_F(MatieresProgramme, TheMaximaPopUpsOfferADayOfSlotsOrTheWeeksHoursAndRowZe
     ASSERT_TRUE(XiAllerA(TableMatieres, n));
     EXPECT_EQ(TableMatieres->MaxHeuresHebdo, 4);
   }
+
+  // The program's own chooser: the selection pop-up, one 140-pixel column, titled with the column.
+  ASSERT_TRUE(static_cast<bool>(ecran_.ChoisirLigne));
+  Ecran.ChoisirLigne = ecran_.ChoisirLigne;
+  QTimer::singleShot(0, [] {
+    controls::TFicheSelection* f = controls::FicheSelection();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->isVisible());
+    EXPECT_EQ(f->windowTitle(), platform::VersQString(TraduireCle("SupConstMhj3")));
+    controls::TOrzStringList* l = f->ListeSelection;
+    EXPECT_EQ(l->LargeurColonneParNom("1"), 140);
+    EXPECT_EQ(l->RowCount() - l->FixedRows(), 11);
+    l->ViderSelection();
+    l->SelectionnerLigne(5);
+    l->ChangerCelluleCourante(0, 4 + l->FixedRows(), false, false);
+    l->viewport()->update();
+    Capturer(*f, "maximum_journalier_matiere");
+    f->BoutonValiderClick();
+  });
+  ASSERT_TRUE(XiAllerA(TableMatieres, m));
+  EXPECT_TRUE(ChoisirMaxHeuresMatiereCourante(true));
+  ASSERT_TRUE(XiAllerA(TableMatieres, m));
+  EXPECT_EQ(TableMatieres->MaxHeuresJour, 4) << "the fifth row: four slots";
 }
 
 TEST_F(MatieresProgramme, DeletingUsedAndUnusedSubjectsTogetherAsksOnceAndKeepsTheUsedOnes) {

@@ -18,7 +18,10 @@
 #include "controls/TableSelection.h"
 #include "controls/VclDialogue.h"
 #include "courses/Matieres.h"
+#include "data/tables/Familles.h"
+#include "data/tables/RelationsFamilles.h"
 #include "data/tables/Ressources.h"
+#include "data/tables/SousFamilles.h"
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
 #include "network/users/DroitsUtilisateur.h"
@@ -143,6 +146,42 @@ TEST_F(SelectionPopup, SubjectsShowTheirRubricsWhichOpenAndStayOpenAcrossFilters
   f.ChoisirTri(0);
   const int32_t rang = TableSelection().Chercher("bot");
   EXPECT_EQ(Lignes().at(static_cast<size_t>(rang - 1)), "Botanique");
+}
+
+// A family chosen in the sort menu: its sub-families become the rubrics, captioned with their names,
+// the subjects without one under their own header first; a sub-family without a subject has none.
+TEST_F(SelectionPopup, AFamilyChosenInTheSortMenuGroupsSubjectsUnderItsSubFamilies) {
+  const uint32_t bio = Matiere("Biologie", "BIO");
+  const uint32_t ang = Matiere("Anglais", "ANG");
+  Matiere("Dessin", "DES");
+  const uint32_t chi = Matiere("Chimie", "CHI");
+  ASSERT_TRUE(CreerFamille(kFamilleMatieres, "Domaines"));
+  const uint32_t famille = XiNumeroCourant(TableFamilles);
+  std::vector<uint32_t> sousFamilles;
+  for (const char* nom : {"Lettres", "Musique", "Sciences"}) {
+    ASSERT_TRUE(CreerSousFamille(nom, famille));
+    sousFamilles.push_back(XiNumeroCourant(TableSousFamilles));
+  }
+  ASSERT_TRUE(CreerRelationFamille(sousFamilles[2], bio));
+  ASSERT_TRUE(CreerRelationFamille(sousFamilles[2], chi));
+  ASSERT_TRUE(CreerRelationFamille(sousFamilles[0], ang));
+  CreerFicheSelection();
+  TFicheSelection& f = *FicheSelection();
+  f.Preparer(1, false, false, false, 0, false);
+  f.ChoisirTri(1);
+  EXPECT_TRUE(TableSelection().RubriquesFamille());
+  EXPECT_EQ(f.TexteTri(), TraduireCle("EcrSelecTriPar") + " Domaines");
+  ASSERT_EQ(Lignes(), (std::vector<std::string>{"#0", "#1", "#3"})) << "no header for the empty sub-family";
+  EXPECT_EQ(LibelleRubrique(1), TraduireCle("SupConstSans_rubrique2"));
+  EXPECT_EQ(LibelleRubrique(2), "Lettres");
+  EXPECT_EQ(LibelleRubrique(3), "Sciences");
+  ASSERT_TRUE(TableSelection().BasculerRubrique(3));
+  ASSERT_TRUE(TableSelection().BasculerRubrique(1));
+  EXPECT_EQ(Lignes(), (std::vector<std::string>{"#0", "Dessin", "#1", "#3", "Biologie", "Chimie"}));
+  // Back to the name: letter rubrics again.
+  f.ChoisirTri(0);
+  EXPECT_FALSE(TableSelection().RubriquesFamille());
+  EXPECT_EQ(LibelleRubrique(1), TraduireFormat("EcrSelecFormatRubriqueLettre", {std::string("A")}));
 }
 
 TEST_F(SelectionPopup, TheTwoTeacherBoxesExcludeEachOther) {
