@@ -918,7 +918,10 @@ std::string TListeRessources::TexteCompletCellule(int col, int row, bool& tient)
   TexteCellule t;
   SauverPositionRessources();
   SauverPositionRelationsRessources();
-  if (PositionnerLigne(row - Liste->FixedRows() + 1)) t = extraire();
+  if (PositionnerLigne(row - Liste->FixedRows() + 1)) {
+    t = extraire();
+    if (genreRessource_ == kGenreGroupe) AjusterCelluleGroupe(id, t);
+  }
   RestaurerPositionRelationsRessources();
   RestaurerPositionRessources();
   // 16 pixels for a site's colour square, 18 for a picture.
@@ -932,7 +935,8 @@ std::string TListeRessources::TexteCompletCellule(int col, int row, bool& tient)
 }
 
 bool TListeRessources::eventFilter(QObject* objet, QEvent* e) {
-  if (objet != Liste->Liste->viewport() || genreRessource_ != kGenreSalle) return QWidget::eventFilter(objet, e);
+  if (objet != Liste->Liste->viewport() || (genreRessource_ != kGenreSalle && genreRessource_ != kGenreGroupe))
+    return QWidget::eventFilter(objet, e);
   if (e->type() == QEvent::MouseMove) {
     // A truncated cell shows its whole text as a hint.
     const auto* souris = static_cast<QMouseEvent*>(e);

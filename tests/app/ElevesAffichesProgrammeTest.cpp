@@ -3,30 +3,41 @@
 // students of the selected group's components; the diplomas page has the same mode.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+#include <QToolTip>
 #include <QWidget>
 #include <vector>
 
 #include "courses/PeriodeTravail.h"
 #include "data/base/CommandesParametresBase.h"
 #include "data/tables/Eleves.h"
+#include "data/tables/Familles.h"
 #include "data/tables/RelationsEleves.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
 #include "foundation/EnsembleCardinaux.h"
 #include "grid/DescriptionCours.h"
 #include "grid/FicheZoom.h"
+#include "network/users/DroitsUtilisateur.h"
 #include "platform/core/TexteQt.h"
 #include "data/tables/TexteCourt.h"
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
 #include "screens/resources/EditionListes.h"
+#include "screens/resources/EcrProprio.h"
 #include "screens/resources/ListeRessources.h"
 #include "screens/students/students/EcrAffDonneeGroupe.h"
 #include "screens/students/students/EcrAffEleves.h"
 #include "screens/students/students/EcrLstSelectionEleves.h"
 #include "shell/EcrAffDonneeClasse.h"
+#include "shell/FicheGlobales.h"
 #include "shell/ModesAffichage.h"
+#include "shell/VisibiliteDonnees.h"
 #include "tests/app/BaseProgramme.h"
 #include "tests/controls/Capture.h"
 
@@ -140,6 +151,33 @@ TEST_F(ElevesAffichesProgramme, TheGroupListShowsItsComponentsAndMakesGroupsFrom
                                                   ligneComposante + liste->Liste->FixedRows() - 1);
   EXPECT_FALSE(r.Continuer);
   EXPECT_FALSE(r.Change);
+  // A cut cell gives its whole text as the hint: the component's label, not the entered headcount
+  // it does not show.
+  const auto colonne = [&](const char* id) {
+    for (int col = 0; col < liste->Liste->NombreColonnes(); ++col)
+      if (liste->Liste->NomColonneAffichee(col + 1) == id) return col;
+    return -1;
+  };
+  const int nom = colonne("ColGroupeNom"), saisi = colonne("ColGroupeEffSaisi");
+  ASSERT_GE(nom, 0);
+  const int rangee = ligneComposante + liste->Liste->FixedRows() - 1;
+  bool tient = true;
+  liste->Liste->FixerLargeurColonne(liste->Liste->NumeroColonne("ColGroupeNom"), 24);
+  EXPECT_EQ(liste->TexteCompletCellule(nom, rangee, tient), "6A");
+  EXPECT_FALSE(tient) << "further in, the label is cut";
+  const QRect cellule = [&] {
+    const platform::TRect c = liste->Liste->Liste->RectangleCellule(nom, rangee);
+    return QRect(c.Left, c.Top, c.Right - c.Left, c.Bottom - c.Top);
+  }();
+  QMouseEvent survol(QEvent::MouseMove, cellule.center(), liste->Liste->Liste->viewport()->mapToGlobal(cellule.center()),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(liste->Liste->Liste->viewport(), &survol);
+  EXPECT_EQ(QToolTip::text(), QStringLiteral("6A"));
+  liste->Liste->FixerLargeurColonne(liste->Liste->NumeroColonne("ColGroupeNom"), 200);
+  liste->TexteCompletCellule(nom, rangee, tient);
+  EXPECT_TRUE(tient);
+  if (saisi >= 0) EXPECT_EQ(liste->TexteCompletCellule(saisi, rangee, tient), "");
+  QToolTip::hideText();
   liste->BoutonDeployerComposantes->click();
   EXPECT_EQ(lignes(), 2);
 
@@ -213,6 +251,43 @@ TEST_F(ElevesAffichesProgramme, TheGroupListOffersItsStudentsOnlyWithTheGridShow
   panneau.ListeElevesSelection->SelectionnerLigne(2);
   panneau.ApresSelectionEleves();
   EXPECT_EQ(shell::ZoneDonnees.Emplacements[shell::kGenreEleves].ElementCourant, eleves[0]);
+
+  // The cells are the student list's: the eye toggles the user's view of the student, the owner
+  // cell opens the owner window, the family title the students' family menu without a new family.
+  shell::CompleterVisibilites(shell::ElementsVisibles::Eleves);
+  controls::TOrzSortedStringList* l = panneau.ListeElevesSelection;
+  // Shown and brought first, inside the narrow panel.
+  for (const char* id : {"ColEleveFamille", "ColEleveProprietaire", "ColEleveVisible"}) {
+    l->AfficherColonne(id, true);
+    l->DeplacerColonne(id, 1);
+  }
+  const auto centre = [&](const char* id, int row) {
+    const int col = l->Liste->PositionAffichage(l->NumeroColonne(id)) - 1;
+    const platform::TRect r = l->Liste->RectangleCellule(col, row);
+    return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+  };
+  ASSERT_TRUE(XiAllerA(TableEleves, eleves[1]));
+  const uint8_t vu = shell::EleveCourantVisible();
+  QTest::mouseDClick(l->Liste->viewport(), Qt::LeftButton, {}, centre("ColEleveVisible", 1));
+  ASSERT_TRUE(XiAllerA(TableEleves, eleves[1]));
+  EXPECT_NE(shell::EleveCourantVisible(), vu) << "ALAIN, first by name";
+  QApplication::processEvents();
+  Capturer(*page_, "liste_groupes_eleves_oeil");
+  bool proprietaire = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* modale = QApplication::activeModalWidget();
+    proprietaire = dynamic_cast<TFicheProprio*>(modale) != nullptr;
+    if (modale != nullptr) modale->close();
+  });
+  QTest::mouseDClick(l->Liste->viewport(), Qt::LeftButton, {}, centre("ColEleveProprietaire", 1));
+  EXPECT_TRUE(proprietaire);
+  ASSERT_NE(shell::FicheGlobales, nullptr);
+  ASSERT_EQ(reseau::ModeAccesCourant, reseau::ModeModification) << "where the menu could offer a new family";
+  EXPECT_FALSE(panneau.OuvrirMenuFamilles(centre("ColEleveNom", 0)));
+  EXPECT_TRUE(panneau.OuvrirMenuFamilles(centre("ColEleveFamille", 0)));
+  EXPECT_EQ(shell::FicheGlobales->GenreMenuFamilles, kFamilleEleves);
+  for (QAction* a : shell::FicheGlobales->PopUpListe->actions()) EXPECT_NE(a->data().toInt(), 0) << "no new family";
+  shell::FicheGlobales->PopUpListe->hide();
 
   // Without the management by students the button and the panel go; the wish stays.
   Reglages.GestionParEleves = 0;

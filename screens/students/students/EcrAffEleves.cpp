@@ -14,6 +14,7 @@
 #include "columns/TablesColonnes.h"
 #include "controls/Dessin.h"
 #include "controls/FicheModale.h"
+#include "controls/Patienc2.h"
 #include "controls/VclDialogue.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/tables/Ressources.h"
@@ -283,13 +284,15 @@ void TFicheAffEleves::AjouterEleves() {
   if (AfficherListeSelection(static_cast<int32_t>(ressource), QPoint(300, 200), TraduireCle("EcrLstSelectionSelectionnez"),
                              nullptr, true, nullptr, &ConfigurerSelectionEleves, std::string()) != controls::mrOk)
     return;
-  // Called qualified: every chosen student joins, or none when one may not.
-  if (ecrans::AjouterElevesARessource(ElevesChoisisListeSelection(), ressource)) MarquerBaseModifiee();
-  Rafraichir();
-  if (FicheAffichageParties != nullptr) {
-    FicheAffichageParties->ActualiserTDParties();
-    FicheAffichageParties->ActualiserOptionsParties();
-  }
+  controls::ExecuterAvecPatience(TraduireCle("SupConstTraitement_en_cours_...7"), [this, ressource] {
+    // Called qualified: every chosen student joins, or none when one may not.
+    if (ecrans::AjouterElevesARessource(ElevesChoisisListeSelection(), ressource)) MarquerBaseModifiee();
+    Rafraichir();
+    if (FicheAffichageParties != nullptr) {
+      FicheAffichageParties->ActualiserTDParties();
+      FicheAffichageParties->ActualiserOptionsParties();
+    }
+  });
 }
 
 void TFicheAffEleves::PanelElevesPreResize() {

@@ -1,6 +1,7 @@
 #include "screens/students/students/EcrLstSelectionEleves.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QFontMetrics>
 #include <QPalette>
 #include <QPixmap>
@@ -17,11 +18,13 @@
 #include "foundation/Fiches.h"
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
+#include "network/users/DroitsUtilisateur.h"
 #include "platform/core/TexteQt.h"
 #include "platform/ui/Canevas.h"
 #include "platform/ui/Ressources.h"
 #include "screens/resources/ParametresListes.h"
 #include "screens/resources/TrisListes.h"
+#include "screens/students/students/CellulesListeEleves.h"
 #include "screens/students/students/ColonnesEleves.h"
 #include "screens/students/students/ElevesAffiches.h"
 #include "shell/ModesAffichage.h"
@@ -81,6 +84,7 @@ TFicheListeElevesSelection::TFicheListeElevesSelection()
   ImageOeil->setToolTip(platform::VersQString(TraduireCle("SupConstReductionContenuListesActive")));
   ImageOeil->hide();
   PanelElevesSelection->installEventFilter(this);
+  ListeElevesSelection->Liste->viewport()->installEventFilter(this);
   controls::TOrzSortedStringList* l = ListeElevesSelection;
   l->SetNombreTris(2);
   l->SetLibelleTri(1, TraduireCle("SupConstTri1"));
@@ -89,8 +93,15 @@ TFicheListeElevesSelection::TFicheListeElevesSelection()
   l->SetScrollBars(controls::ssBoth);
   l->SetFixedCols(0);
   l->SetFixedRows(1);
-  l->SetOrzOptions(controls::AvecMultiSelec);
+  l->SetOrzOptions(controls::AvecMultiSelec | controls::AvecModification);
   l->SurSelection = [this](controls::TOrzSortedStringList*) { ApresSelectionEleves(); };
+  // The student list's edits: the user's own view of a student always, the rest with the right to
+  // modify students outside consultation; an edit made here fills the panel again.
+  l->SurRequeteModification = [this](controls::TOrzSortedStringList*, controls::TListCoord c) {
+    if (ListeElevesSelection->NomColonneAffichee(c.X + 1) == "ColEleveVisible") return true;
+    return !ConsultationListeEleves() && reseau::DroitModifierEleves();
+  };
+  l->SurTerminerEdition = [](controls::TOrzCustomList*) { RemplirPanneauEleves(true); };
   l->SurTrierColonnes = [this](controls::TOrzSortedStringList*, controls::TypeTrisChanges) { TrierSelonCurseurs(); };
   l->SurParseur = [this](controls::TOrzSortedStringList* liste, const std::string& texte) {
     // The typed surname among the listed students, when he is one of the panel's.
@@ -140,21 +151,23 @@ void TFicheListeElevesSelection::DefinirColonnes() {
       }
       controls::DessinerTexteCellule(cv, r, 2, 2, texte, platform::DT_SINGLELINE | platform::DT_CENTER);
     };
+    // The student list's cells and edits.
     const auto cellule = [this, numero](controls::TOrzStringList* liste, int, int row, const platform::TRect& r,
                                         controls::TListOrzDrawState etat) {
-      if (TableEleves == nullptr) return;
-      platform::Canevas cv(*liste->Canvas());
-      const bool choisie = (etat & controls::gdSelected) != 0;
-      std::string texte;
-      XiSauverPosition(TableEleves);
-      if (Positionner(row)) texte = TexteColonneEleve(numero);
-      XiRestaurerPosition(TableEleves);
-      cv.Brush.Couleur = choisie ? platform::clHighlight : platform::clWindow;
-      cv.FillRect(r);
-      cv.Font.Couleur = choisie ? platform::clHighlightText : platform::clBlack;
-      controls::DessinerTexteCellule(cv, r, 2, 2, texte, platform::DT_SINGLELINE | platform::DT_LEFT);
+      DessinerCelluleEleve(liste, numero, Lignes.EleveDeLigne(row - ListeElevesSelection->FixedRows() + 1), r,
+                           (etat & controls::gdSelected) != 0);
     };
-    l->AjouterColonne(kColonnesEleves[numero], c.Largeur, titre, nullptr, cellule, nullptr,
+    controls::TActivationColonne activation;
+    if (!ConsultationListeEleves() || numero == 11)
+      activation = [this, numero](controls::TOrzStringList*, int col, int row, controls::TypeToucheDeValidation&,
+                                  bool& continuer) {
+        continuer = false;
+        const uint32_t eleve = Lignes.EleveDeLigne(row - ListeElevesSelection->FixedRows() + 1);
+        if (eleve == 0) return;
+        EditerCelluleEleve(ListeElevesSelection, numero, eleve, col, row, continuer,
+                           [](bool) { RemplirPanneauEleves(true); });
+      };
+    l->AjouterColonne(kColonnesEleves[numero], c.Largeur, titre, nullptr, cellule, activation,
                       c.Info != nullptr ? TraduireCle(c.Info) : std::string());
   }
   // The catalogue's widths, order and shown columns of the students' lists.
@@ -242,7 +255,19 @@ void TFicheListeElevesSelection::Disposer() {
   AfficherTitreEleves();
 }
 
+bool TFicheListeElevesSelection::OuvrirMenuFamilles(QPoint point) {
+  // The panel's family menu offers no new family.
+  return OuvrirMenuFamillesEleves(ListeElevesSelection, point, false);
+}
+
 bool TFicheListeElevesSelection::eventFilter(QObject* objet, QEvent* e) {
+  if (objet == ListeElevesSelection->Liste->viewport()) {
+    if (e->type() == QEvent::MouseButtonRelease) {
+      const auto* souris = static_cast<QMouseEvent*>(e);
+      if (souris->button() == Qt::LeftButton) OuvrirMenuFamilles(souris->position().toPoint());
+    }
+    return QWidget::eventFilter(objet, e);
+  }
   if (e->type() == QEvent::Resize) {
     // The panel fills the list's place for it, which the list lays out.
     if (objet != PanelElevesSelection && objet == PanelElevesSelection->parentWidget())

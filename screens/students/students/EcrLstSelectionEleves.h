@@ -3,10 +3,13 @@
 // a timetable grid or a planning is on screen: a title bar (the number of selected rows, "Elèves :
 // shown / all", the eye of the list reduction) over a list of the student columns the catalogue
 // shows, sorted on the two stored student criteria. Choosing a student makes him the students'
-// current element and redraws the page, so that the grid shows his timetable. While it shows, the
-// students kind's slot holds its list and selection routines.
+// current element and redraws the page, so that the grid shows his timetable. Its cells are drawn and
+// edited as in the student list, and an edit fills it again; its family column's title opens the
+// students' family menu. While it shows, the students kind's slot holds its list and selection
+// routines.
 
 #include <QLabel>
+#include <QPoint>
 #include <QWidget>
 #include <cstdint>
 #include <string>
@@ -39,6 +42,9 @@ class TFicheListeElevesSelection : public QWidget {
   std::vector<uint32_t> ElevesSelectionnes() const;
   void SelectionnerEleves(const std::vector<uint32_t>& eleves);
   void Disposer();
+  // A click at a point of the rows on the family column's title: the students' family menu; false
+  // elsewhere.
+  bool OuvrirMenuFamilles(QPoint point);
 
  protected:
   bool eventFilter(QObject* objet, QEvent* e) override;

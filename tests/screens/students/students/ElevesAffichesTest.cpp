@@ -7,10 +7,12 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "controls/FicheModale.h"
+#include "controls/Patienc2.h"
 #include "controls/VclDialogue.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/base/ToutesTables.h"
@@ -102,6 +104,7 @@ class ElevesAffichesTest : public ::testing::Test {
     }
     shell::ZoneDonnees.GenreCourant = shell::kGenreAucun;
     controls::OrzMessageDlgProc = nullptr;
+    controls::ExecuterAvecPatienceProc = nullptr;
     LibererToutesLesTables();
     Liaison = liaison_;
     ServicesRessources = services_;
@@ -314,8 +317,19 @@ TEST_F(ElevesAffichesTest, TheCreationRowAddsTheStudentsPickedInTheSelectionList
     FicheListeSelection->SelectionnerEleves({emile});
     FicheListeSelection->Valider(controls::mrOk);
   });
+  // The adding runs under the wait window.
+  std::vector<std::string> attentes;
+  bool membreSousAttente = false;
+  controls::ExecuterAvecPatienceProc = [&](const std::string& texte, const std::function<void()>& routine) {
+    attentes.push_back(texte);
+    routine();
+    membreSousAttente = Membre(emile, b);
+  };
   f.AjouterEleves();
+  controls::ExecuterAvecPatienceProc = nullptr;
   EXPECT_TRUE(montree);
+  EXPECT_EQ(attentes, std::vector<std::string>{TraduireCle("SupConstTraitement_en_cours_...7")});
+  EXPECT_TRUE(membreSousAttente);
   EXPECT_TRUE(Membre(emile, b));
   EXPECT_EQ(f.ListeEleve->RowCount() - f.ListeEleve->FixedRows(), 2) << "CLARA and EMILE";
 
