@@ -80,6 +80,7 @@
 #include "screens/students/establishment/FicheParametresPrincipale.h"
 #include "screens/students/ServicesEleves.h"
 #include "screens/students/students/ActivationGestionEleves.h"
+#include "screens/students/curricula/BrancherCursus.h"
 #include "screens/students/students/BrancherEcransEleves.h"
 #include "shell/BrancherZoneDonnees.h"
 #include "services/ServicesCFA.h"
@@ -284,6 +285,8 @@ void BrancherProgramme() {
   ecrans::InstallerParametresEtablissement();
   ecrans::InstallerListesRessources();
   ecrans::InstallerEcransEleves();
+  // The modules and curricula page: the curriculum list with its diplomas, and the copy command.
+  ecrans::InstallerCursus();
   // The subjects page, its list and incompatibilities, and the subjects taught by teachers.
   ecrans::InstallerMatieres();
   ecrans::InstallerCoursDeRessource();

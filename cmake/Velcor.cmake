@@ -14,7 +14,7 @@ set(VELCOR_UNITY_DOSSIERS
   platform/core platform/ui foundation kernel network data courses placement controls shell app tools
   tests/platform/core tests/platform/ui tests/foundation tests/kernel tests/network tests/network/module tests/data
   tests/courses tests/placement tests/controls tests/shell tests/peer tests/support bench fuzz
-  screens/admin screens/courses screens/students screens/students/establishment screens/placement publication
+  screens/admin screens/courses screens/students screens/students/establishment screens/students/curricula screens/placement publication
   tests/screens/admin tests/screens/courses tests/screens/students tests/screens/students/establishment
   tests/screens/placement tests/publication
   exchange tests/exchange commands tests/commands

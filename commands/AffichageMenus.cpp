@@ -11,6 +11,7 @@
 #include "screens/courses/EcrAffDonneeCours.h"
 #include "screens/courses/EcrFicheCours.h"
 #include "screens/resources/EcrAffDonneeSalle.h"
+#include "screens/students/curricula/EcrAffDonneeModuleCursus.h"
 #include "shell/EcrAffDonneeClasse.h"
 #include "shell/EtatMenus.h"
 #include "shell/FicheMenus.h"
@@ -23,9 +24,13 @@ namespace {
 using namespace velcor::shell;
 
 // The page host open on the data tab takes the mode, in this order: subjects, modules and
-// curricula, groupings, diplomas, rooms, teachers, courses, students. The subjects', modules',
-// curricula's and students' hosts are not built; the groupings' and teachers' show their list only.
+// curricula, groupings, diplomas, rooms, teachers, courses, students. The subjects' and students'
+// hosts take no mode from the menus; the groupings' and teachers' show their list only.
 void ChoisirModePageOuverte(uint8_t mode) {
+  if (ecrans::DonneeModuleCursus.Affiche) {
+    ecrans::ActiverModeAffichageModuleCursus(mode);
+    return;
+  }
   if (ZoneDonnees.GenreCourant == kGenreRegroupements) return;
   if (DonneeClasse.Ouvert) {
     ChoisirModeAffichageClasse(mode);
@@ -97,6 +102,8 @@ bool AffichagePresent(int32_t tag) {
   const int32_t genre = (tag / 100) % 10, mode = tag % 100;
   if (tag / 1000 != 1 || genre == 0 || mode < 1) return false;
   const auto g = static_cast<TypeGenreDonnees>(genre);
+  // The modules and curricula page: modules in mode 1, curricula in mode 2.
+  if (g == kGenreModules) return ecrans::ModeModuleCursusDisponible(static_cast<uint8_t>(mode));
   if (mode == 1) return static_cast<bool>(CreateurListe(g));
   const auto vue = static_cast<std::size_t>(mode - 2);
   switch (g) {

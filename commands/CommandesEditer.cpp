@@ -111,14 +111,14 @@ void CmdSelectionnerToutClick(int32_t tag) {
   SelectionFaiteSurGrille = false;
   const TypeGenreDonnees k = ZoneDonnees.GenreCourant;
   if (k == kGenreCours) ToutSelectionnerCoursListes(ToutSelectionneCoursListe());
-  else if (EstListeRessourcesEditer(k) || k == kGenreMatieres) ToutSelectionnerListeCourante();
+  else if (EstListeRessourcesEditer(k) || k == kGenreMatieres || k == kGenreCursus) ToutSelectionnerListeCourante();
   FocusSurListeCourante();
 }
 
 bool SelectionnerToutPresent(int32_t tag) {
   if (tag == 1) return true;
   const TypeGenreDonnees k = ZoneDonnees.GenreCourant;
-  return k == kGenreCours || k == kGenreMatieres || EstListeRessourcesEditer(k);
+  return k == kGenreCours || k == kGenreMatieres || k == kGenreCursus || EstListeRessourcesEditer(k);
 }
 
 // ---- Duplication of classes ----------------------------------------------------------------------------

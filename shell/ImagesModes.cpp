@@ -65,6 +65,9 @@ QImage ImageModeAffichage(std::string_view nom) {
   } else if (n == "AFFICHAGECURSUS") {
     p.drawRect(4, 3, 12, 14);
     Lignes(p, 3);
+  } else if (n == "AFFICHAGEMODULE") {
+    // Three stacked blocks.
+    for (int i = 0; i < 3; ++i) p.drawRect(4, 3 + i * 5, 12, 4);
   } else if (n == "AFFICHAGELIEN") {
     p.drawEllipse(2, 6, 8, 8);
     p.drawEllipse(10, 6, 8, 8);

@@ -155,7 +155,7 @@ inline constexpr const char* kNomsHotes[kNombrePagesDonnees] = {
     "CrochetsZone.Hotes[0]", "CrochetsZone.Hotes[1]", "CrochetsZone.Hotes[2]", "CrochetsZone.Hotes[3]",
     "CrochetsZone.Hotes[4]", "CrochetsZone.Hotes[5]", "CrochetsZone.Hotes[6]", "CrochetsZone.Hotes[7]"};
 inline constexpr const char* kProprietairesHotes[kNombrePagesDonnees] = {
-    "screens/resources",   "reports/courses", "screens/resources", "shell/EcrAffDonneeClasse",
+    "screens/resources",   "screens/students/curricula", "screens/resources", "shell/EcrAffDonneeClasse",
     "screens/students",    "screens/resources", "screens/resources", "screens/courses/BrancherAffichageCours"};
 using CrochetHotePage = TCrochet<HotePageDonnees()>;
 std::array<CrochetHotePage, kNombrePagesDonnees> FaireHotesPages();
@@ -164,7 +164,8 @@ struct CrochetsZoneDonnees {
   // The host of each page; unset, an empty host (the page shows nothing).
   std::array<CrochetHotePage, kNombrePagesDonnees> Hotes = FaireHotesPages();
   // The creator of each kind's list (docks it into the panel, installs the kind's descriptor);
-  // unset, the kind shows no list. Modules and curricula have none.
+  // unset, the kind shows no list. Modules and curricula have none: their page host makes
+  // the curriculum list itself.
   TCrochet<void(QWidget*)> CreerListeMatieres{"CrochetsZone.CreerListeMatieres", "screens/resources", SansEffet};
   TCrochet<void(QWidget*)> CreerListeEnseignants{"CrochetsZone.CreerListeEnseignants", "screens/resources", SansEffet};
   TCrochet<void(QWidget*)> CreerListeClasses{"CrochetsZone.CreerListeClasses", "screens/students/ListeClasses",
@@ -184,7 +185,7 @@ struct CrochetsZoneDonnees {
   TCrochet<bool()> ServicesAffiches{"CrochetsZone.ServicesAffiches", "services/Services", false};
   TCrochet<uint8_t()> GenreRessourceServices{"CrochetsZone.GenreRessourceServices", "services/Services",
                                              uint8_t{0xFF}};
-  TCrochet<bool()> ListeModulesAffichee{"CrochetsZone.ListeModulesAffichee", "reports/courses", false};
+  TCrochet<bool()> ListeModulesAffichee{"CrochetsZone.ListeModulesAffichee", "screens/students/curricula", false};
 
   // The shell's own: the data window's routines of main tab 1, and the main window's client size
   // (the height less tool bar and week bar).

@@ -113,7 +113,8 @@ TEST(CommandesAffichage, AHiddenOrDisabledItemReachedByItsShortcutSwitchesNothin
   ASSERT_NE(item, nullptr);
   const shell::CommandeMenu commande = shell::CommandeMenuInstallee("CmdAfficherClick", 1703);
   ASSERT_TRUE(commande) << "the rooms' timetable is built, so its item is served";
-  EXPECT_FALSE(shell::CommandeMenuPresente("CmdAfficherClick", 1202)) << "the modules have no page host yet";
+  EXPECT_TRUE(shell::CommandeMenuPresente("CmdAfficherClick", 1202)) << "the curricula have their page";
+  EXPECT_FALSE(shell::CommandeMenuPresente("CmdAfficherClick", 1201)) << "the modules' list is not built yet";
   const bool actif = item->isEnabled(), visible = item->isVisible();
   const uint8_t onglet = shell::ZoneDonnees.OngletCourant;
   const int32_t element = shell::ZoneDonnees.Onglets[1].Element;

@@ -11,10 +11,6 @@ struct CrochetEnAttente {
 inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // courses/SitesCours
     {"CascadesRessources.ReevaluerSitesCours", "courses/SitesCours"},
-// reports/courses
-    {"CrochetsListeCourante.SupprimerSelectionModulesCursus", "reports/courses"},
-    {"CrochetsZone.Hotes[1]", "reports/courses"},
-    {"CrochetsZone.ListeModulesAffichee", "reports/courses"},
 // reports/resources/Liens
     {"VuesDiplomes[11]", "reports/resources/Liens"},
 // screens/courses
@@ -33,6 +29,9 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"ServicesSelectionCours.DansEquipePedagogique", "screens/resources/EquipePedagogique"},
 // screens/students/ApportsMatieres
     {"VuesDiplomes[10]", "screens/students/ApportsMatieres"},
+// screens/students/curricula (the module list and sheet, the curriculum sheet)
+    {"VuesModuleCursus[1]", "screens/students/curricula/FicheModule"},
+    {"VuesModuleCursus[2]", "screens/students/curricula/FicheCursus"},
 // screens/students/FicheFamille
     {"CrochetsFicheGlobales.EditerFamilles", "screens/students/FicheFamille"},
     {"ServicesChoixFamille.EditerFamilles", "screens/students/FicheFamille"},

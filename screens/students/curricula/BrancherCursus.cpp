@@ -1,0 +1,37 @@
+#include "screens/students/curricula/BrancherCursus.h"
+
+#include <string>
+
+#include "controls/VclDialogue.h"
+#include "kernel/Traduction.h"
+#include "screens/students/curricula/EcrAffDonneeModuleCursus.h"
+#include "screens/students/curricula/EcrListeCursus.h"
+#include "shell/CommandesMenus.h"
+#include "shell/ListeCourante.h"
+#include "shell/ModesAffichage.h"
+
+namespace velcor::ecrans {
+
+void InstallerCursus() {
+  shell::CrochetsZone.Hotes[1] = &HoteModulesCursus;
+  // The modules' deletion belongs to their list, which the page does not have yet: nothing is
+  // deleted for them.
+  shell::CrochetsListeCourante.SupprimerSelectionModulesCursus = [](shell::TypeGenreDonnees genre) {
+    return genre == shell::kGenreCursus && SupprimerCursusSelectionnes();
+  };
+  shell::CrochetsZone.ListeModulesAffichee = [] {
+    return DonneeModuleCursus.Affiche && DonneeModuleCursus.ModeCourant == kModeModules;
+  };
+  // Editer > "Dupliquer" while the curricula are shown: one question, then the copies.
+  shell::InstallerCommandeMenu(
+      "CmdDupliquerCursusClick",
+      [](int32_t) {
+        const std::string question = TraduireCle("EcrCoursConfirmerDupliquerSelection") + " ?";
+        if (controls::OrzMessageDlg(true, question, TraduireCle("EcrMenusDuplicationCursusTitre"), controls::GM_Confirmation,
+                                    controls::mdbYes | controls::mdbCancel) == controls::mrYes)
+          DupliquerCursusSelectionnes();
+      },
+      [](int32_t) { return shell::ZoneDonnees.GenreCourant == shell::kGenreCursus; });
+}
+
+}  // namespace velcor::ecrans

@@ -1,0 +1,51 @@
+#pragma once
+// What the curriculum list does without a window: its cells' texts and colours, its title, the
+// creation of a curriculum from the creation row, the name and code entries with their refusal, the
+// deletion of a selection (refused for the curricula a class follows) and the copy of a selection
+// with its contributions and modules. The list window (EcrListeCursus) shows the rows of the list
+// table and calls these; the in-place entries and beeps go through `Ecran` (EditionListes.h) and
+// the messages through the message box, so a test drives them as a user would.
+//
+// The copy looks for a free name, "Copie de " + name, then "Copie de " + name + " (2)", " (3)"...;
+// a candidate longer than 30 characters is the name itself with its end replaced by the suffix
+// (" (2)" over the last four characters of a 30-character name). A candidate is tried only when no
+// curriculum already has that name, at most kEssaisNomCopieCursus of them; when the creation is
+// refused for another reason (right, server) the search stops there. The curricula that could not
+// be copied are named in one message at the end.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace velcor::ecrans {
+
+inline constexpr int32_t kEssaisNomCopieCursus = 100;
+
+// The cell texts of a curriculum by column identifier ("ColModuleCode", "ColModuleLibelle",
+// "ColModuleFamille", "ColModuleDuree"); the duration is the curriculum's total.
+std::string TexteCelluleCursus(uint32_t cursus, const std::string& colonne);
+// The name is drawn in red when the curriculum has neither a module nor a contribution of its own.
+bool CursusSansContenu(uint32_t cursus);
+// "Cursus : shown and extracted / shown".
+std::string TexteTitreListeCursus();
+
+// The creation row's name: trailing blanks removed; empty, nothing. Creates the curriculum (empty
+// code), marks the base modified and answers its record number; refused, a beep and
+// "SupConstCe_nom_est_déjà_dans_la_liste.10", 0.
+uint32_t CreerCursusDeLaListe(const std::string& texte);
+// The name and code entries of a curriculum: the trimmed text to the setter; refused, a beep and the
+// same message. True when the curriculum changed.
+bool RenommerCursus(uint32_t cursus, const std::string& texte);
+bool ChangerCodeCursus(uint32_t cursus, const std::string& texte);
+
+// Asks once and deletes the curricula of the set that no class follows; when every one is followed,
+// "SupAffCursusSuppressionImpossible" and nothing. True when something was deleted.
+bool ConfirmerSuppressionCursus(const std::vector<uint32_t>& cursus);
+
+// The candidate name of attempt n (0 first) for a copy of a curriculum named `nom`.
+std::string NomCopieCursus(const std::string& prefixe, const std::string& nom, int32_t essai);
+// Copies each curriculum (ascending numbers) with its own contributions and its modules; answers the
+// new curricula's record numbers. Those that could not be copied are reported once.
+std::vector<uint32_t> DupliquerCursus(std::vector<uint32_t> cursus);
+
+}  // namespace velcor::ecrans
