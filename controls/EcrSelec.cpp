@@ -164,7 +164,12 @@ TFicheSelection::TFicheSelection(QWidget* parent)
                               (Genre == 0 || (e != nullptr && !e->Entete && LignesChoisiesSelectionnables())));
     if (SurChangementSelection) SurChangementSelection();
   };
-  ListeSelection->SurRequeteModification = [this](TOrzCustomList*, TListCoord) {
+  // A double click runs the cell's own editor where its column has one (a room's units), else
+  // validates the choice.
+  ListeSelection->SurRequeteModification = [this](TOrzCustomList*, TListCoord c) {
+    if (reseau::ModeAccesCourant != reseau::ModeConsultation && !ConsultationSeule &&
+        ListeSelection->ColonneGrilleEditable(c.X))
+      return true;
     if (BoutonValider->isEnabled()) BoutonValiderClick();
     return false;
   };

@@ -72,6 +72,8 @@ class TOrzStringList : public TOrzDrawList {
   void FixerModifiable(int numero, bool modifiable);
   void SetColonneModifiable(const std::string& nom, bool modifiable);
   bool EstModifiable(int numero) const;
+  // Whether grid column `col` is shown, editable and has an in-place editor.
+  bool ColonneGrilleEditable(int col) const { return Editable(ColonneAffichee(col + 1)); }
   void FixerOrdreSaisie(int numero, int etape);
   int OrdreSaisie(int etape) const;
   bool ColonneAvecInfo(int position) const;

@@ -75,6 +75,8 @@ struct TypeElementSelection {
   bool ElementAucun = false;
   std::string Proprietaire;
   bool SiteDifferent = false;
+  // A room standing for several rooms: the units wanted, 1 until the user enters another number.
+  int32_t NombreOccurrences = 1;
 };
 
 // The course a preparation is made for, read through the hooks: 0 the course sheet (the selected

@@ -18,6 +18,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "controls/EcrSelec.h"
 #include "controls/MultiListes.h"
@@ -870,14 +872,31 @@ void TFicheCreation::EditerLigne(int32_t liste, uint32_t ressource) {
   ct::TFicheSelection* f = ct::FicheSelection();
   if (f == nullptr) return;
   f->hide();
-  if (liste == 1) f->Preparer(1, false, false, false, 0, true);
-  else f->Preparer(ct::GenreSelectionDeRessource(EtatOperations.GenreEnEdition), false, false, true, 0, true);
-  f->DefinirColonneNom(180);
   const QRect rect(MultiListesCreation->mapToGlobal(QPoint(0, 0)), QSize(MultiListesCreation->width(), 17));
-  if (f->Afficher(rect, ct::NombreElementsSelection(), nullptr, nullptr, false, false, false) != ct::mrOk) return;
-  const ct::TypeElementSelection* e = ct::TableSelection().Ligne(f->ListeSelection->Current().Y - f->ListeSelection->FixedRows() + 1);
-  if (e == nullptr || e->Entete || e->Element == 0) return;
-  poser(e->Element);
+  if (liste == 1) {
+    f->Preparer(1, false, false, false, 0, true);
+    f->DefinirColonneNom(180);
+    if (f->Afficher(rect, ct::NombreElementsSelection(), nullptr, nullptr, false, false, false) != ct::mrOk) return;
+    const ct::TypeElementSelection* e =
+        ct::TableSelection().Ligne(f->ListeSelection->Current().Y - f->ListeSelection->FixedRows() + 1);
+    if (e == nullptr || e->Entete || e->Element == 0) return;
+    poser(e->Element);
+    return;
+  }
+  TDemandeChoixRessources demande;
+  demande.GenreRessource = EtatOperations.GenreEnEdition;
+  demande.Fenetre = kChoixCreation;
+  demande.Ancre = rect;
+  if (ServicesChoixRessources.MontrerChoixRessourcesCours(demande) != ct::mrOk) return;
+  // Each row chosen; a room standing for several rooms adds a node for each unit wanted.
+  std::vector<std::pair<uint32_t, int32_t>> choisies;
+  for (const ct::TypeElementSelection* e : f->LignesChoisies())
+    if (!e->Entete && e->Element != 0) choisies.emplace_back(e->Element, std::max(1, e->NombreOccurrences));
+  for (const auto& [ressource, unites] : choisies) {
+    poser(ressource);
+    if (!EtatOperations.ModeAjout) break;
+    for (int32_t u = 1; u < unites; ++u) poser(ressource);
+  }
 }
 
 void TFicheCreation::SupprimerNoeudCourant() {

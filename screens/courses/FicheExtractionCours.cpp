@@ -40,6 +40,7 @@
 #include "platform/core/TexteQt.h"
 #include "screens/courses/ControlesExtraction.h"
 #include "screens/courses/FicheExtractionMatiere.h"
+#include "screens/courses/OperationsCours.h"
 #include "grid/GrilleSemaine.h"
 #include "shell/ModesAffichage.h"
 #include "screens/courses/SupAffCours.h"
@@ -473,10 +474,6 @@ void TFicheExtractionCours::AjouterAListe(int liste) {
   if (f == nullptr) return;
   f->hide();
   const int32_t genreRessource = liste - 1;
-  f->Preparer(liste == 0 ? 1 : controls::GenreSelectionDeRessource(genreRessource), false, false, false, 0, false);
-  f->setWindowTitle(extraction::Texte(kClesListes[liste]));
-  f->DefinirColonneNom(180);
-  f->ListeSelection->SetOrzOptions(f->ListeSelection->OrzOptions() | controls::AvecMultiSelec);
   std::vector<uint32_t> choisis;
   auto valider = [f, &choisis, genreRessource, liste] {
     controls::TOrzStringList* l = f->ListeSelection;
@@ -491,8 +488,23 @@ void TFicheExtractionCours::AjouterAListe(int liste) {
   };
   const QWidget* bouton = BoutonsListes[liste];
   const QRect rect(bouton->mapToGlobal(QPoint(0, 0)), bouton->size());
-  if (f->Afficher(rect, controls::NombreElementsSelection(), valider, nullptr, false, true, false) != controls::mrOk)
-    return;
+  int resultat = controls::mrCancel;
+  if (liste == 0) {
+    f->Preparer(1, false, false, false, 0, false);
+    f->setWindowTitle(extraction::Texte(kClesListes[liste]));
+    f->DefinirColonneNom(180);
+    f->ListeSelection->SetOrzOptions(f->ListeSelection->OrzOptions() | controls::AvecMultiSelec);
+    resultat = f->Afficher(rect, controls::NombreElementsSelection(), valider, nullptr, false, true, false);
+  } else {
+    // The resources' pop-up, as every window that adds resources to courses shows it.
+    TDemandeChoixRessources demande;
+    demande.GenreRessource = static_cast<uint8_t>(genreRessource);
+    demande.Fenetre = kChoixExtraction;
+    demande.Validation = valider;
+    demande.Ancre = rect;
+    resultat = ServicesChoixRessources.MontrerChoixRessourcesCours(demande);
+  }
+  if (resultat != controls::mrOk) return;
   for (uint32_t e : choisis) logique_->AjouterElement(liste, e);
   ActualiserRessourcesExtraction();
 }

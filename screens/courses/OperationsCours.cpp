@@ -41,6 +41,7 @@
 namespace velcor::ecrans {
 
 TEtatOperationsCours EtatOperations;
+ServicesChoixRessourcesType ServicesChoixRessources;
 
 namespace {
 
@@ -235,8 +236,10 @@ bool ValiderChoixRessources() {
   std::vector<uint32_t> choisies;
   ct::TFicheSelection* f = ct::FicheSelection();
   if (f != nullptr) {
+    // A room standing for several rooms comes as many times as the units its row asks.
     for (const ct::TypeElementSelection* e : f->LignesChoisies())
-      if (!e->Entete && e->GenreRessource == EtatOperations.GenreEnEdition) choisies.push_back(e->Element);
+      if (!e->Entete && e->GenreRessource == EtatOperations.GenreEnEdition)
+        choisies.insert(choisies.end(), static_cast<size_t>(std::max(1, e->NombreOccurrences)), e->Element);
     f->hide();
   }
   const TListeCours travail = ListeTravailSelectionOC();
@@ -312,7 +315,8 @@ void AffecterRessourcesSelection(const std::vector<uint32_t>& ressources, uint8_
   }
   EnsembleCardinaux aMettre;
   EnsembleInitialiser(aMettre);
-  for (uint32_t r : ressources) EnsembleAjouter(r, aMettre);
+  // A list, not a set: a room repeated takes one more of its units each time.
+  for (uint32_t r : ressources) EnsembleAjouterEnFin(r, aMettre);
   EnsembleCardinaux cours;
   EnsembleCopier(travail.Ensemble(), cours);
   // With several courses the protected states are always the locked ones.
@@ -431,17 +435,29 @@ void EnleverRessourceSelection(int32_t position) {
 
 // ---- The edit row ---------------------------------------------------------------------------------------
 
-void ChoisirRessourceFicheCours(uint8_t genreRessource, QWidget* controle) {
+int MontrerChoixNomsSeuls(const TDemandeChoixRessources& demande) {
   ct::CreerFicheSelection();
   ct::TFicheSelection* f = ct::FicheSelection();
+  if (f == nullptr) return ct::mrCancel;
   f->hide();
-  f->Preparer(ct::GenreSelectionDeRessource(genreRessource), false, false, true, 0, true);
-  f->setWindowTitle(platform::VersQString(TraduireCle(CleLibelleGenreRessource(genreRessource))));
+  const bool extraction = demande.Fenetre == kChoixExtraction;
+  f->Preparer(ct::GenreSelectionDeRessource(demande.GenreRessource), false, false, !extraction, 0, !extraction);
+  f->setWindowTitle(platform::VersQString(TraduireCle(CleLibelleGenreRessource(demande.GenreRessource))));
   f->DefinirColonneNom(180);
-  f->ListeSelection->SetOrzOptions(f->ListeSelection->OrzOptions() | ct::AvecMultiSelec);
-  QRect rect(200, 200, 100, 17);
-  if (controle != nullptr) rect = QRect(controle->mapToGlobal(QPoint(0, 0)), controle->size());
-  f->Afficher(rect, ct::NombreElementsSelection(), &ValiderChoixRessources, nullptr, false, false, false);
+  const ct::TOrzOptions options = f->ListeSelection->OrzOptions();
+  f->ListeSelection->SetOrzOptions(demande.Fenetre == kChoixCreation ? static_cast<ct::TOrzOptions>(options & ~ct::AvecMultiSelec)
+                                                                     : static_cast<ct::TOrzOptions>(options | ct::AvecMultiSelec));
+  return f->Afficher(demande.Ancre, ct::NombreElementsSelection(), demande.Validation, nullptr, false, extraction, false);
+}
+
+void ChoisirRessourceFicheCours(uint8_t genreRessource, QWidget* controle) {
+  TDemandeChoixRessources d;
+  d.GenreRessource = genreRessource;
+  d.Fenetre = kChoixFicheCours;
+  d.Validation = &ValiderChoixRessources;
+  d.Ancre = QRect(200, 200, 100, 17);
+  if (controle != nullptr) d.Ancre = QRect(controle->mapToGlobal(QPoint(0, 0)), controle->size());
+  ServicesChoixRessources.MontrerChoixRessourcesCours(d);
 }
 
 namespace {

@@ -19,6 +19,9 @@
 #include <string>
 #include <vector>
 
+#include <QRect>
+
+#include "foundation/Crochet.h"
 #include "screens/courses/SupAffCours.h"
 
 class QWidget;
@@ -83,8 +86,35 @@ void EnleverRessourceSelection(int32_t position);
 // Whether the current resource may be taken off the current course.
 bool RessourceRetirableDuCours();
 
-// The resource pop-up of the course sheet for a resource kind: the pop-up of the kind in
-// availability mode with a name column, the rows validated by `ValiderChoixRessources`.
+// The windows that add resources to a course through the resource pop-up.
+inline constexpr uint8_t kChoixFicheCours = 0;
+inline constexpr uint8_t kChoixCreation = 1;
+inline constexpr uint8_t kChoixExtraction = 3;
+
+// What a window asks of the resource pop-up: the resource kind, the window asking, the routine run
+// when the user validates (none: the pop-up just closes on OK) and the anchor's screen rectangle.
+struct TDemandeChoixRessources {
+  uint8_t GenreRessource = 0;
+  uint8_t Fenetre = kChoixFicheCours;
+  std::function<bool()> Validation;
+  QRect Ancre;
+};
+
+// The pop-up with names alone: each window's preparation, one name column, several rows at once
+// from the course sheet and the extraction window. Answers the pop-up's modal result.
+int MontrerChoixNomsSeuls(const TDemandeChoixRessources& demande);
+
+struct ServicesChoixRessourcesType {
+  // Prepares and shows the resource pop-up for a course with the columns of the kind (sites,
+  // capacities, units, occupancy, hours); answers its modal result. Unset, the names alone.
+  TCrochet<int(const TDemandeChoixRessources&)> MontrerChoixRessourcesCours{
+      "ServicesChoixRessources.MontrerChoixRessourcesCours", "screens/resources/ChoixRessourcesCours",
+      Repli([](const TDemandeChoixRessources& d) { return MontrerChoixNomsSeuls(d); })};
+};
+extern ServicesChoixRessourcesType ServicesChoixRessources;
+
+// The resource pop-up of the course sheet for a resource kind, the rows validated by
+// `ValiderChoixRessources`.
 void ChoisirRessourceFicheCours(uint8_t genreRessource, QWidget* controle);
 
 // Fills the course sheet's edit row and removal, and what the pop-up asks of the edited course.

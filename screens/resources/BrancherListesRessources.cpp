@@ -16,6 +16,7 @@
 #include "placement/PoserCours.h"
 #include "screens/courses/EcrAffCoursDeRessource.h"
 #include "screens/resources/CadreListesRessources.h"
+#include "screens/resources/ChoixRessourcesCours.h"
 #include "screens/resources/ColonnesCFA.h"
 #include "screens/resources/EcrAffDonneeProfesseur.h"
 #include "screens/resources/EcrAffInfosProfIdent.h"
@@ -146,6 +147,7 @@ void InstallerListesRessources() {
   InstallerOptionsListes();
   InstallerRechercheSallesLibres();
   InstallerGroupeSalles();
+  InstallerChoixRessourcesCours();
 }
 
 void RetirerListesRessources() {
@@ -174,6 +176,7 @@ void RetirerListesRessources() {
   RetirerOccupation();
   RetirerEquipePedagogique();
   RetirerGroupeSalles();
+  ServicesChoixRessources.MontrerChoixRessourcesCours = nullptr;
   RetirerOptionsListes();
   FinaliserModuleTrisListes();
 }

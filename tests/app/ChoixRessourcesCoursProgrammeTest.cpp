@@ -1,0 +1,297 @@
+// The resource pop-up of a course as the program wires it: the units of a room standing for
+// several rooms that are still free at the course's place, the units entry of its row and its
+// refusals, the units chosen reaching the course, and the columns of the rooms' and teachers'
+// pop-ups (screenshots under build/screens/).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "controls/EcrSelec.h"
+#include "controls/OrzStringList.h"
+#include "controls/SaisieSurPlace.h"
+#include "controls/TableSelection.h"
+#include "courses/Cours.h"
+#include "courses/Extraction.h"
+#include "courses/PeriodeTravail.h"
+#include "courses/RelationsCours.h"
+#include "data/tables/RelationsRessources.h"
+#include "data/tables/Ressources.h"
+#include "data/tables/VisibilitesRessources.h"
+#include "foundation/Domaine.h"
+#include "foundation/Xi.h"
+#include "grid/DescriptionCours.h"
+#include "kernel/Traduction.h"
+#include "network/users/DroitsUtilisateur.h"
+#include "screens/courses/OperationsCours.h"
+#include "screens/resources/ChoixRessourcesCours.h"
+#include "screens/resources/OccurrencesSalle.h"
+#include "tests/app/BaseProgramme.h"
+#include "tests/controls/Capture.h"
+
+namespace velcor::ecrans {
+namespace {
+
+namespace ct = controls;
+
+TypeDomaineHebdomadaire Semaines(const char* texte) { return TMethodesDomaine::DepuisTexte(texte); }
+
+// Runs the action once the in-place entry is open.
+void QuandSaisieOuverte(const std::function<void(QWidget*)>& action, int essais = 200) {
+  QTimer::singleShot(5, [action, essais] {
+    QWidget* champ = ct::ChampSimpleCourant();
+    if (champ != nullptr && champ->isVisible()) action(champ);
+    else if (essais > 0) QuandSaisieOuverte(action, essais - 1);
+  });
+}
+
+class ChoixRessourcesCoursProgramme : public essai::BaseProgramme {
+ protected:
+  void SetUp() override {
+    BaseProgramme::SetUp();
+    GrilleCinqJoursDixCreneaux();
+    mode_ = reseau::ModeAccesCourant;
+    reseau::ModeAccesCourant = reseau::ModeModification;
+    semaines_ = SemainesConsiderees;
+    SemainesConsiderees = kDomaineComplet;
+    reponseMessage = 6;
+  }
+  void TearDown() override {
+    ct::MasquerFicheSelection();
+    SemainesConsiderees = semaines_;
+    reseau::ModeAccesCourant = mode_;
+    EtatOperations = {};
+    BaseProgramme::TearDown();
+  }
+  // A room seen, listed and extracted, of `unites` units.
+  uint32_t Salle(const std::string& nom, int32_t ident, int32_t unites = 1, int32_t capacite = 0) {
+    const uint32_t s = Ressource(kGenreSalle, nom, ident);
+    XiAllerA(TableRessources, s);
+    TableRessources->Salle.NombreSalles = unites;
+    TableRessources->EffectifSaisi = capacite;
+    XiModifier(TableRessources);
+    Listee(s);
+    return s;
+  }
+  void Listee(uint32_t r) {
+    EXPECT_TRUE(CreerVisibiliteRessource(r, 1));
+    EXPECT_TRUE(CreerRelationRessources(r, r));
+    EXPECT_TRUE(ChercherRelationPropre(r));
+    TableRelationsRessources->Extraite = 1;
+    TableRelationsRessources->Visible = 1;
+    XiModifier(TableRelationsRessources);
+  }
+  // A link of the course to the resource on weeks 1 to 4.
+  void Lier(uint32_t cours, uint32_t ressource, uint8_t genre) {
+    TypeRelationCours l{};
+    l.Identifiant = ++liens_;
+    l.Cours = cours;
+    l.Ressource = ressource;
+    l.Genre = genre;
+    l.Semaines = Semaines("[1..4]");
+    *TableRelationsCours = l;
+    EXPECT_TRUE(XiInserer(TableRelationsCours));
+  }
+  // A course placed at place 3 on weeks 1 to 4, in the room when one is given.
+  uint32_t Place(int32_t ident, uint32_t salle = 0) {
+    const uint32_t c = Cours(ident, kGenreCoursSimple, kEtatPlace, 1);
+    if (salle != 0) Lier(c, salle, kGenreSalle);
+    return c;
+  }
+  // The group of three rooms, one of its units booked at place 3 by another course, and the
+  // course chosen on the sheet, at the same place, without it.
+  void GroupeUnUniteOccupee() {
+    groupe_ = Salle("GROUPE", 510, 3, 20);
+    occupant_ = Place(900, groupe_);
+    cours_ = Place(901);
+    Extraction.SelectionnerCours({cours_});
+    ASSERT_EQ(DescriptionSelection->Cours.Nombre, 1);
+    EtatOperations.ModeAjout = true;
+    EtatOperations.RessourceRemplacee = 0;
+    EtatOperations.GenreEnEdition = kGenreSalle;
+  }
+
+  uint32_t groupe_ = 0, cours_ = 0, occupant_ = 0;
+  int32_t liens_ = 0;
+  uint8_t mode_ = 0;
+  TypeDomaineHebdomadaire semaines_{};
+};
+
+TEST_F(ChoixRessourcesCoursProgramme, TheUnitsOfferedAreThoseStillFreeAtTheCoursePlace) {
+  GroupeUnUniteOccupee();
+  EXPECT_EQ(NombreOccurrencesPossibles(groupe_, kChoixFicheCours), 2) << "three units, one booked at the place";
+  // Replacing the group on the course that holds the booked unit gives that unit back.
+  Extraction.SelectionnerCours({occupant_});
+  EtatOperations.ModeAjout = false;
+  EtatOperations.RessourceRemplacee = groupe_;
+  EXPECT_EQ(NombreOccurrencesPossibles(groupe_, kChoixFicheCours), 3);
+  EXPECT_EQ(NombreOccurrencesPossiblesPourCours(groupe_, {occupant_}, {}), 2) << "its own unit counted as booked";
+  // Two more booked: none left, though the course has weeks to look at.
+  Place(902, groupe_);
+  Place(903, groupe_);
+  EXPECT_EQ(NombreOccurrencesPossiblesPourCours(groupe_, {cours_}, {}), 0);
+  // A room of one unit, and a window without courses: the room's own units.
+  EXPECT_EQ(NombreOccurrencesPossibles(Salle("B12", 560), kChoixFicheCours), 0);
+  EXPECT_EQ(NombreOccurrencesPossibles(groupe_, kChoixExtraction), 3);
+  // A course outside the weeks considered: nothing to look at.
+  SemainesConsiderees = Semaines("[10..12]");
+  EXPECT_EQ(NombreOccurrencesPossiblesPourCours(groupe_, {cours_}, {}), -1);
+}
+
+TEST_F(ChoixRessourcesCoursProgramme, TheCourseBeingComposedCountsItsRoomNodesWeekByWeek) {
+  groupe_ = Salle("GROUPE", 510, 3);
+  const uint32_t membre = Salle("A", 501);
+  // Two nodes of the group on weeks 1-2 and 2-3, one of its member room on week 2: three units in week 2.
+  TNoeudRessource n1, n2, n3, autre;
+  n1.Genre = n2.Genre = n3.Genre = autre.Genre = kGenreNoeudSalle;
+  n1.Ressource = n2.Ressource = groupe_;
+  n3.Ressource = membre;
+  n3.GroupeSalles = groupe_;
+  autre.Ressource = Salle("C", 503);
+  n1.SemainesPresence = Semaines("[1..2]");
+  n2.SemainesPresence = Semaines("[2..3]");
+  n3.SemainesPresence = Semaines("[2]");
+  autre.SemainesPresence = Semaines("[1..4]");
+  n1.Suivant = &autre;
+  autre.Suivant = &n2;
+  EXPECT_EQ(NombreOccurrencesPossiblesPourNoeuds(groupe_, &n1), 1);
+  n2.Suivant = &n3;
+  EXPECT_EQ(NombreOccurrencesPossiblesPourNoeuds(groupe_, &n1), 0);
+  EXPECT_EQ(NombreOccurrencesPossiblesPourNoeuds(groupe_, nullptr), 3);
+}
+
+TEST_F(ChoixRessourcesCoursProgramme, TheUnitsEntryTakesANumberUpToTheUnitsAvailable) {
+  const std::string tropEleve = TraduireFormat("EcrLibreVeuillezSaisirUneValeurCompriseEntre", {2});
+  ASSERT_NE(tropEleve.find('2'), std::string::npos);
+  struct Cas {
+    const char* texte;
+    bool acceptee;
+    int32_t valeur;
+  };
+  for (const Cas& c : {Cas{"2", true, 2}, Cas{" 1 ", true, 1}, Cas{"abc", true, 1}, Cas{"", true, 1},
+                       Cas{"3", false, 3}, Cas{"1 2", false, 12}, Cas{"0", false, 0}, Cas{"-1", false, -1}}) {
+    const TReponseOccurrences r = ValiderSaisieOccurrences(c.texte, 2);
+    EXPECT_EQ(r.Acceptee, c.acceptee) << c.texte;
+    EXPECT_EQ(r.Valeur, c.valeur) << c.texte;
+    EXPECT_EQ(r.Message, c.acceptee ? std::string() : tropEleve) << c.texte;
+    EXPECT_EQ(r.Titre, c.acceptee ? std::string() : TraduireCle("EcrLibreNbOccurenceTropEleve")) << c.texte;
+  }
+  // Fewer than two units free: no entry.
+  for (int32_t p : {-1, 0, 1}) {
+    const TReponseOccurrences r = OuvrirSaisieOccurrences(p);
+    EXPECT_FALSE(r.Acceptee);
+    EXPECT_EQ(r.Message, TraduireCle("EcrLibreImpossibleDInsererPlusDUneOccurence"));
+  }
+  EXPECT_TRUE(OuvrirSaisieOccurrences(2).Acceptee);
+  // A text that does not take one number (a language module's, never trusted) shows as it stands.
+  const char* deuxArguments = "EcrNetClientVersionServeurIncompatibleFormat";
+  ASSERT_FALSE(TraduireCle(deuxArguments).empty());
+  EXPECT_EQ(TexteAvecNombre(deuxArguments, 2), TraduireCle(deuxArguments));
+}
+
+// The rooms' pop-up of the course sheet: the units cell of the group, an entry above the units
+// free refused with their number, then the two units chosen travel to the server as the group named twice.
+TEST_F(ChoixRessourcesCoursProgramme, TwoUnitsOfTheGroupChosenInThePopUpTravelAsTheGroupTwice) {
+  GroupeUnUniteOccupee();
+  const uint32_t simple = Salle("B12", 560, 1, 30);
+  ASSERT_TRUE(ServicesChoixRessources.MontrerChoixRessourcesCours);
+  ct::TypeConfigurationSelection& config = ct::ConfigurationsSelection[7];
+  const ct::TypeConfigurationSelection garde = config;
+  config = ct::TypeConfigurationSelection{};
+  // The change goes to the server, which answers with the course.
+  Reponse = [](uint32_t, const std::string&) { return essai::Int32Octets(1) + essai::Int32Octets(901); };
+  VersLePair();
+  bool vu = false;
+  QTimer::singleShot(0, [&] {
+    ct::TFicheSelection* f = ct::FicheSelection();
+    ASSERT_NE(f, nullptr);
+    ct::TOrzStringList* l = f->ListeSelection;
+    EXPECT_EQ(f->windowTitle().toStdString(), TraduireCle("SupConstSalles1"));
+    EXPECT_EQ(l->FixedRows(), 1) << "the titles' row";
+    ASSERT_EQ(l->NombreColonnes(), 4) << "name, group or capacity, units, occupancy: no sites here";
+    const int32_t rang = ct::TableSelection().RangElement(groupe_);
+    ASSERT_GT(rang, 0);
+    ASSERT_GT(ct::TableSelection().RangElement(simple), 0);
+    const int ligne = rang - 1 + l->FixedRows();
+    const int colonneUnites = l->PositionAffichage(3) - 1;
+    EXPECT_TRUE(l->ColonneGrilleEditable(colonneUnites));
+    Capturer(*f, "choix_salles_cours");
+    // "3" is more than the two units free: refused with the number 2, the row keeps 1.
+    QuandSaisieOuverte([](QWidget* champ) {
+      QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(champ, QStringLiteral("3"));
+      QTest::keyClick(champ, Qt::Key_Return);
+    });
+    EXPECT_FALSE(SaisirNombreOccurrences(l, colonneUnites, ligne));
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), TraduireFormat("EcrLibreVeuillezSaisirUneValeurCompriseEntre", {2}));
+    EXPECT_EQ(ct::TableSelection().Ligne(rang)->NombreOccurrences, 1);
+    // "2" is taken.
+    QuandSaisieOuverte([](QWidget* champ) {
+      QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(champ, QStringLiteral("2"));
+      QTest::keyClick(champ, Qt::Key_Return);
+    });
+    EXPECT_TRUE(SaisirNombreOccurrences(l, colonneUnites, ligne));
+    EXPECT_EQ(ct::TableSelection().Ligne(rang)->NombreOccurrences, 2);
+    Capturer(*f, "choix_salles_cours_unites");
+    // A room of one unit has nothing to enter.
+    const std::size_t avant = messages.size();
+    EXPECT_FALSE(SaisirNombreOccurrences(l, colonneUnites,
+                                         ct::TableSelection().RangElement(simple) - 1 + l->FixedRows()));
+    EXPECT_EQ(messages.size(), avant);
+    l->ViderSelection();
+    l->SelectionnerLigne(rang);
+    l->ChangerCelluleCourante(0, ligne, false, false);
+    f->ListeClic();
+    vu = true;
+    f->BoutonValiderClick();
+  });
+  ChoisirRessourceFicheCours(kGenreSalle, nullptr);
+  QApplication::processEvents();
+  config = garde;
+  ASSERT_TRUE(vu);
+  EXPECT_EQ(EtatOperations.RessourcesChoisies, (std::vector<uint32_t>{groupe_, groupe_}));
+  // One replacement command whose resources to put in name the group twice, one per unit.
+  const std::vector<std::string> envois = Commandes(0x80190502u);
+  ASSERT_EQ(envois.size(), 1u);
+  const std::string fin = essai::Int32Octets(1) + essai::Int32Octets(901) + essai::Int32Octets(2) +
+                          essai::Int32Octets(510) + essai::Int32Octets(510);
+  ASSERT_GE(envois[0].size(), fin.size());
+  EXPECT_EQ(envois[0].substr(envois[0].size() - fin.size()), fin);
+}
+
+// The teachers' pop-up of the sheet: the name, the hour volume and the T1 hours, titled.
+TEST_F(ChoixRessourcesCoursProgramme, TheTeachersPopUpShowsTheirHoursBesideTheirNames) {
+  const uint32_t prof = Ressource(kGenreEnseignant, "MARTIN", 300);
+  Listee(prof);
+  cours_ = Place(901);
+  Extraction.SelectionnerCours({cours_});
+  EtatOperations.ModeAjout = true;
+  EtatOperations.GenreEnEdition = kGenreEnseignant;
+  bool vu = false;
+  QTimer::singleShot(0, [&] {
+    ct::TFicheSelection* f = ct::FicheSelection();
+    ASSERT_NE(f, nullptr);
+    ct::TOrzStringList* l = f->ListeSelection;
+    EXPECT_EQ(f->windowTitle().toStdString(), TraduireCle("SupConstEnseignants1"));
+    EXPECT_EQ(l->NombreColonnes(), 3);
+    EXPECT_EQ(l->LargeurColonne(1), 360);
+    EXPECT_GT(ct::TableSelection().RangElement(prof), 0);
+    EXPECT_TRUE(l->OrzOptions() & ct::AvecMultiSelec) << "one course on the sheet: several teachers at once";
+    Capturer(*f, "choix_enseignants_cours");
+    vu = true;
+    f->BoutonAnnulerClick();
+  });
+  ChoisirRessourceFicheCours(kGenreEnseignant, nullptr);
+  QApplication::processEvents();
+  EXPECT_TRUE(vu);
+}
+
+}  // namespace
+}  // namespace velcor::ecrans
