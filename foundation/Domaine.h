@@ -43,11 +43,11 @@ struct TypeDomaineHebdomadaire {
   constexpr void Inclure(int premiere, int derniere) {
     for (int s = premiere; s <= derniere; ++s) Inclure(s);
   }
-  // No week 1..52.
+  // No week 1..52: one masked test of the 64-bit form (the compiler makes the bytes one load).
   constexpr bool EstVide() const {
-    for (int s = kPremiereSemaineDomaine; s <= kDerniereSemaineDomaine; ++s)
-      if (Contient(s)) return false;
-    return true;
+    uint64_t v = 0;
+    for (int i = 0; i < kTailleDomaine; ++i) v |= static_cast<uint64_t>(Octets[i]) << (8 * i);
+    return (v & kMasqueSemainesDomaine) == 0;
   }
 
   // Equality is the equality of the 7 bytes.

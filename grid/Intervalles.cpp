@@ -35,6 +35,14 @@ struct IntervalleEnCours {
 // Both kinds of one owner, and the records the change deletes.
 struct ChangementIntervalles {
   std::vector<IntervalleEnCours> Genres[2];
+  // The first and last slots of each list's intervals, entry for entry, kept apart so that looking
+  // for the intervals a change meets runs over packed words.
+  std::vector<int32_t> Premiers[2], Derniers[2];
+  // The records read come first in each list, the intervals made by the change after them (a new
+  // one is always added at the end): how many of each list are records, and whether one of them
+  // was changed in place.
+  size_t Anciens[2] = {0, 0};
+  bool AnciensModifies = false;
   std::vector<uint32_t> Supprimes;
   int32_t Pas = 0;  // steps taken: a bound against a rule that would never settle
   bool Echec = false;
@@ -68,18 +76,55 @@ std::vector<uint32_t> NumerosIntervalles(TypeIndisponibilite* t, uint32_t propri
   return numeros;
 }
 
+void PlacerIntervalle(ChangementIntervalles& c, uint8_t genre, const IntervalleEnCours& i) {
+  c.Genres[genre].push_back(i);
+  c.Premiers[genre].push_back(i.Premier);
+  c.Derniers[genre].push_back(i.Dernier);
+}
+
 ChangementIntervalles ChargerIntervalles(TypeIndisponibilite* t, uint32_t proprietaire) {
   ChangementIntervalles c;
   for (uint8_t genre : {kGenreVoeu, kGenreIndisponibilite})
     for (uint32_t n : NumerosIntervalles(t, proprietaire, genre))
       if (XiAllerA(t, n))
-        c.Genres[genre].push_back({n, static_cast<int32_t>(t->Premier), static_cast<int32_t>(t->Dernier), t->Semaines, false});
+        PlacerIntervalle(c, genre, {n, static_cast<int32_t>(t->Premier), static_cast<int32_t>(t->Dernier), t->Semaines, false});
+  for (uint8_t genre : {kGenreVoeu, kGenreIndisponibilite}) c.Anciens[genre] = c.Genres[genre].size();
   return c;
 }
 
 void OterIntervalle(ChangementIntervalles& c, uint8_t genre, size_t i) {
   if (c.Genres[genre][i].Numero != 0) c.Supprimes.push_back(c.Genres[genre][i].Numero);
+  if (i < c.Anciens[genre]) --c.Anciens[genre];
   c.Genres[genre].erase(c.Genres[genre].begin() + static_cast<std::ptrdiff_t>(i));
+  c.Premiers[genre].erase(c.Premiers[genre].begin() + static_cast<std::ptrdiff_t>(i));
+  c.Derniers[genre].erase(c.Derniers[genre].begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+// The first interval of a kind, from `depuis` in list order, whose slots meet [premier, dernier];
+// the list's size when none does. Blocks of eight are tested without a branch (the compiler makes
+// vector compares of them): most intervals of an owner are far from the slots a change touches.
+size_t IntervalleRencontre(const ChangementIntervalles& c, uint8_t genre, size_t depuis, int32_t premier,
+                           int32_t dernier) {
+  const int32_t* p = c.Premiers[genre].data();
+  const int32_t* d = c.Derniers[genre].data();
+  const size_t n = c.Premiers[genre].size();
+  size_t i = depuis;
+  using Quatre = int32_t __attribute__((vector_size(16)));
+  const Quatre haut = {dernier, dernier, dernier, dernier}, bas = {premier, premier, premier, premier};
+  for (; i + 8 <= n; i += 8) {
+    Quatre p0, p1, d0, d1;
+    std::memcpy(&p0, p + i, sizeof p0);
+    std::memcpy(&p1, p + i + 4, sizeof p1);
+    std::memcpy(&d0, d + i, sizeof d0);
+    std::memcpy(&d1, d + i + 4, sizeof d1);
+    const Quatre m = ((p0 <= haut) & (d0 >= bas)) | ((p1 <= haut) & (d1 >= bas));
+    uint64_t deux[2];
+    std::memcpy(deux, &m, sizeof deux);
+    if ((deux[0] | deux[1]) != 0) break;
+  }
+  for (; i < n; ++i)
+    if (p[i] <= dernier && d[i] >= premier) return i;
+  return n;
 }
 
 bool Chevauchent(int32_t a, int32_t c, const IntervalleEnCours& j) { return c >= j.Premier && j.Dernier >= a; }
@@ -96,8 +141,10 @@ void AjouterEnMemoire(ChangementIntervalles& c, int32_t a, int32_t b, const Type
   if (genre == kGenreIndisponibilite) RetirerEnMemoire(c, a, b, w, kGenreVoeu);
   // A wish never covers an unavailability: it goes around the first one in its way.
   if (genre == kGenreVoeu)
-    for (const IntervalleEnCours& j : c.Genres[kGenreIndisponibilite]) {
-      if (!Chevauchent(a, b, j) || !SeRencontrentIntervalles(j.Semaines, w)) continue;
+    for (size_t k = IntervalleRencontre(c, kGenreIndisponibilite, 0, a, b); k < c.Genres[kGenreIndisponibilite].size();
+         k = IntervalleRencontre(c, kGenreIndisponibilite, k + 1, a, b)) {
+      const IntervalleEnCours& j = c.Genres[kGenreIndisponibilite][k];
+      if (!SeRencontrentIntervalles(j.Semaines, w)) continue;
       const IntervalleEnCours indispo = j;
       if (a < indispo.Premier) AjouterEnMemoire(c, a, indispo.Premier - 1, w, genre);
       if (indispo.Dernier < b) AjouterEnMemoire(c, indispo.Dernier + 1, b, w, genre);
@@ -105,7 +152,9 @@ void AjouterEnMemoire(ChangementIntervalles& c, int32_t a, int32_t b, const Type
       return;
     }
   std::vector<IntervalleEnCours>& liste = c.Genres[genre];
-  for (size_t i = 0; i < liste.size(); ++i) {
+  // Only an interval overlapping or touching [a, b] is merged or split.
+  for (size_t i = IntervalleRencontre(c, genre, 0, a - 1, b + 1); i < liste.size();
+       i = IntervalleRencontre(c, genre, i + 1, a - 1, b + 1)) {
     const IntervalleEnCours j = liste[i];
     if (Chevauchent(a, b, j)) {
       if (j.Semaines == w) {
@@ -128,7 +177,7 @@ void AjouterEnMemoire(ChangementIntervalles& c, int32_t a, int32_t b, const Type
       return;
     }
   }
-  liste.push_back({0, a, b, w, true});
+  PlacerIntervalle(c, genre, {0, a, b, w, true});
 }
 
 void RetirerEnMemoire(ChangementIntervalles& c, int32_t a, int32_t b, const TypeDomaineHebdomadaire& w, uint8_t genre) {
@@ -138,17 +187,20 @@ void RetirerEnMemoire(ChangementIntervalles& c, int32_t a, int32_t b, const Type
     return;
   }
   std::vector<IntervalleEnCours>& liste = c.Genres[genre];
-  for (size_t i = 0; i < liste.size(); ++i) {
+  for (size_t i = IntervalleRencontre(c, genre, 0, a, b); i < liste.size(); i = IntervalleRencontre(c, genre, i + 1, a, b)) {
     // An interval whose weeks the removal does not meet stays whole.
-    if (!Chevauchent(a, b, liste[i]) || !SeRencontrentIntervalles(liste[i].Semaines, w)) continue;
+    if (!SeRencontrentIntervalles(liste[i].Semaines, w)) continue;
     const IntervalleEnCours j = liste[i];
     const PiecesIntervalles p = DecouperIntervalles(a, b, j.Premier, j.Dernier);
     const TypeDomaineHebdomadaire restantes = j.Semaines - w;
     if (!restantes.EstVide()) {
       liste[i].Premier = p.CommunPremier;
       liste[i].Dernier = p.CommunDernier;
+      c.Premiers[genre][i] = p.CommunPremier;
+      c.Derniers[genre][i] = p.CommunDernier;
       liste[i].Semaines = restantes;
       liste[i].Modifie = true;
+      if (i < c.Anciens[genre]) c.AnciensModifies = true;
     } else {
       OterIntervalle(c, genre, i);
     }
@@ -157,7 +209,7 @@ void RetirerEnMemoire(ChangementIntervalles& c, int32_t a, int32_t b, const Type
       if (duRetrait)
         RetirerEnMemoire(c, premier, dernier, w, genre);
       else
-        c.Genres[genre].push_back({0, premier, dernier, j.Semaines, true});
+        PlacerIntervalle(c, genre, {0, premier, dernier, j.Semaines, true});
     };
     piece(p.GauchePremier, p.GaucheDernier, p.GaucheDuNouveau);
     piece(p.DroitePremier, p.DroiteDernier, p.DroiteDuNouveau);
@@ -175,8 +227,7 @@ bool EcrireChangement(TypeIndisponibilite* t, int32_t table, uint32_t proprietai
   if (c.Echec) return false;
   std::vector<std::pair<uint8_t, const IntervalleEnCours*>> nouveaux;
   for (uint8_t genre : {kGenreVoeu, kGenreIndisponibilite})
-    for (const IntervalleEnCours& i : c.Genres[genre])
-      if (i.Numero == 0) nouveaux.emplace_back(genre, &i);
+    for (size_t k = c.Anciens[genre]; k < c.Genres[genre].size(); ++k) nouveaux.emplace_back(genre, &c.Genres[genre][k]);
   const size_t repris = std::min(nouveaux.size(), c.Supprimes.size());
   const size_t aInserer = nouveaux.size() - repris;
   const TableXi* entete = XiEntete(t);
@@ -211,8 +262,9 @@ bool EcrireChangement(TypeIndisponibilite* t, int32_t table, uint32_t proprietai
     if (XiModifier(t)) NotifierModificationTable(kOperationModification, numeroTable, t->Ident);
     numeros[k] = c.Supprimes[k];
   }
-  for (const auto& liste : c.Genres)
-    for (const IntervalleEnCours& i : liste) {
+  for (uint8_t genre : {kGenreVoeu, kGenreIndisponibilite})
+    for (size_t k = 0; c.AnciensModifies && k < c.Anciens[genre]; ++k) {
+      const IntervalleEnCours& i = c.Genres[genre][k];
       if (i.Numero == 0 || !i.Modifie || !XiAllerA(t, i.Numero)) continue;
       t->Premier = static_cast<uint32_t>(i.Premier);
       t->Dernier = static_cast<uint32_t>(i.Dernier);
@@ -251,11 +303,16 @@ ChangementIntervalles IntervallesDuProprietaire(TypeIndisponibilite* t, uint32_t
 void RetenirIntervalles(TypeIndisponibilite* t, uint32_t proprietaire, ChangementIntervalles c,
                         const std::vector<uint32_t>& numeros) {
   size_t k = 0;
-  for (auto& liste : c.Genres)
-    for (IntervalleEnCours& i : liste) {
+  for (uint8_t genre : {kGenreVoeu, kGenreIndisponibilite}) {
+    std::vector<IntervalleEnCours>& liste = c.Genres[genre];
+    for (size_t n = c.AnciensModifies ? 0 : c.Anciens[genre]; n < liste.size(); ++n) {
+      IntervalleEnCours& i = liste[n];
       if (i.Numero == 0) i.Numero = k < numeros.size() ? numeros[k++] : 0;
       i.Modifie = false;
     }
+    c.Anciens[genre] = liste.size();
+  }
+  c.AnciensModifies = false;
   c.Supprimes.clear();
   c.Pas = 0;
   memoireIntervalles = {t, proprietaire, XiCompteurModifications(), std::move(c)};
