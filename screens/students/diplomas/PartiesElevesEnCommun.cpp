@@ -49,7 +49,8 @@ Ressource LireRessource(uint32_t r) {
     l.Presente = true;
     l.Genre = TableRessources->Genre;
     l.Partition = TableRessources->NumeroPartition;
-    l.Classe = l.Genre == kGenreClasse ? r : ClasseDeLaRessourceDe(r);
+    // The table is on the resource already: its class is read from there.
+    l.Classe = l.Genre == kGenreClasse ? r : ClasseDeLaRessource();
   }
   RestaurerPositionRessources();
   return l;
@@ -91,10 +92,13 @@ std::vector<uint32_t> RessourcesDuGenre(TypeGenreRessource genre) {
 // The pairs (i < j) of `ressources` that share a student and that `garder` keeps, found through each
 // student's resources rather than by intersecting every pair's students.
 std::vector<std::pair<size_t, size_t>> PairesAvecElevesCommuns(
-    const std::vector<uint32_t>& ressources, const std::function<const std::vector<uint32_t>&(uint32_t)>& elevesDe,
+    const std::vector<uint32_t>& ressources, const std::function<std::span<const uint32_t>(uint32_t)>& elevesDe,
     const std::function<bool(size_t, size_t)>& garder) {
   // (student, resource index), sorted: each student's resources side by side, by index.
   std::vector<std::pair<uint32_t, uint32_t>> parEleve;
+  size_t total = 0;
+  for (uint32_t r : ressources) total += elevesDe(r).size();
+  parEleve.reserve(total);
   for (size_t i = 0; i < ressources.size(); ++i)
     for (uint32_t e : elevesDe(ressources[i])) parEleve.emplace_back(e, static_cast<uint32_t>(i));
   std::sort(parEleve.begin(), parEleve.end());
@@ -176,36 +180,51 @@ Place PlaceDe(uint32_t cours) {
 
 void TPartiesElevesEnCommun::LireToutesLesAppartenances() {
   appartenances_.clear();
+  elevesLus_.clear();
   appartenancesLues_ = TableRelationsEleves != nullptr;
   if (!appartenancesLues_) return;
   SauverPositionRelationsEleves();
-  // Record order: one pass, each resource's students gathered, then sorted once each.
-  for (bool suite = XiPremier(TableRelationsEleves, 0); suite; suite = XiSuivant(TableRelationsEleves, 0))
-    appartenances_[(uint64_t{TableRelationsEleves->Genre} << 32) | TableRelationsEleves->Ressource].push_back(
-        TableRelationsEleves->Eleve);
-  for (auto& [cle, eleves] : appartenances_)
-    if (!std::is_sorted(eleves.begin(), eleves.end())) std::sort(eleves.begin(), eleves.end());
+  elevesLus_.reserve(static_cast<size_t>(XiNombre(TableRelationsEleves)));
+  uint64_t cle = ~uint64_t{0};
+  uint32_t debut = 0;
+  for (bool suite = XiPremier(TableRelationsEleves, kIndexRelationEleveRessource); suite;
+       suite = XiSuivant(TableRelationsEleves, kIndexRelationEleveRessource)) {
+    const uint64_t c = (uint64_t{TableRelationsEleves->Genre} << 32) | TableRelationsEleves->Ressource;
+    if (c != cle) {
+      if (cle != ~uint64_t{0}) appartenances_.emplace(cle, std::make_pair(debut, static_cast<uint32_t>(elevesLus_.size())));
+      cle = c;
+      debut = static_cast<uint32_t>(elevesLus_.size());
+    }
+    elevesLus_.push_back(TableRelationsEleves->Eleve);
+  }
+  if (cle != ~uint64_t{0}) appartenances_.emplace(cle, std::make_pair(debut, static_cast<uint32_t>(elevesLus_.size())));
   RestaurerPositionRelationsEleves();
 }
 
-const std::vector<uint32_t>& TPartiesElevesEnCommun::ElevesDe(uint32_t ressource) {
-  const uint8_t genre = InfosDe(ressource).Genre;
-  // During a collection every list is already read, sorted, in place.
+std::span<const uint32_t> TPartiesElevesEnCommun::ElevesDe(uint32_t ressource) {
+  Infos& infos = InfosDe(ressource);
+  const uint8_t genre = infos.Genre;
+  // During a collection every list is already read, sorted, in place; a resource's place is
+  // looked up once.
   if (appartenancesLues_) {
-    static const std::vector<uint32_t> aucun;
-    const auto lues = appartenances_.find((uint64_t{genre} << 32) | ressource);
-    return lues != appartenances_.end() ? lues->second : aucun;
+    if (infos.Debut < 0) {
+      const auto lues = appartenances_.find((uint64_t{genre} << 32) | ressource);
+      infos.Debut = lues != appartenances_.end() ? static_cast<int32_t>(lues->second.first) : 0;
+      infos.Fin = lues != appartenances_.end() ? static_cast<int32_t>(lues->second.second) : 0;
+    }
+    return std::span<const uint32_t>(elevesLus_).subspan(static_cast<size_t>(infos.Debut),
+                                                         static_cast<size_t>(infos.Fin - infos.Debut));
   }
   auto it = elevesDe_.find(ressource);
   if (it != elevesDe_.end()) return it->second;
   return elevesDe_.emplace(ressource, velcor::ecrans::ElevesDe(ressource, genre)).first->second;
 }
 
-const TPartiesElevesEnCommun::Infos& TPartiesElevesEnCommun::InfosDe(uint32_t ressource) {
+TPartiesElevesEnCommun::Infos& TPartiesElevesEnCommun::InfosDe(uint32_t ressource) {
   auto it = infos_.find(ressource);
   if (it == infos_.end()) {
     const Ressource l = LireRessource(ressource);
-    it = infos_.emplace(ressource, Infos{l.Genre, l.Partition, l.Classe}).first;
+    it = infos_.emplace(ressource, Infos{l.Genre, l.Partition, l.Classe, -1, 0}).first;
   }
   return it->second;
 }
@@ -258,8 +277,8 @@ void TPartiesElevesEnCommun::Ordonner() {
     const size_t premier = eleves.size();
     paires.push_back(p);
     if (!p.Entete()) {
-      const std::vector<uint32_t>& a = ElevesDe(p.A);
-      const std::vector<uint32_t>& b = ElevesDe(p.B);
+      const std::span<const uint32_t> a = ElevesDe(p.A);
+      const std::span<const uint32_t> b = ElevesDe(p.B);
       // One merge of the two sorted lists: B's own first, then A's own, then both (the rows' key
       // order), the last two held back until B's own are written.
       communs_.clear();
@@ -287,6 +306,7 @@ void TPartiesElevesEnCommun::Ordonner() {
   plages_ = std::move(plages);
   elevesDe_.clear();
   appartenances_.clear();
+  elevesLus_.clear();
   appartenancesLues_ = false;
   infos_.clear();
 }
@@ -300,7 +320,7 @@ void TPartiesElevesEnCommun::Collecter(const std::vector<uint32_t>& classes, boo
   elevesDe_.clear();
   if (TableRessources == nullptr || TableRelationsEleves == nullptr) return;
   LireToutesLesAppartenances();
-  const auto lire = [this](uint32_t r) -> const std::vector<uint32_t>& { return ElevesDe(r); };
+  const auto lire = [this](uint32_t r) { return ElevesDe(r); };
   const std::vector<uint32_t> parties = RessourcesDuGenre(kGenreTD);
   std::map<uint32_t, std::vector<uint32_t>> partiesParClasse;
   for (uint32_t p : parties) partiesParClasse[InfosDe(p).Classe].push_back(p);

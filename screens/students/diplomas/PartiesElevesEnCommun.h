@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -83,7 +84,7 @@ class TPartiesElevesEnCommun {
 
  private:
   void SuivreEtat(int32_t paire);
-  const std::vector<uint32_t>& ElevesDe(uint32_t ressource);
+  std::span<const uint32_t> ElevesDe(uint32_t ressource);
   std::vector<LignePaire> paires_;
   std::vector<LignePaire> attente_;
   std::vector<LigneEleve> eleves_;
@@ -96,12 +97,16 @@ class TPartiesElevesEnCommun {
     uint8_t Genre = 0;
     uint32_t Partition = 0;
     uint32_t Classe = 0;
+    // Its students in elevesLus_ once a collection has looked them up (Debut < 0: not yet).
+    int32_t Debut = -1, Fin = 0;
   };
-  const Infos& InfosDe(uint32_t ressource);
-  // Read all at once by a collection (one pass over the memberships), else one resource at a time.
+  Infos& InfosDe(uint32_t ressource);
+  // Read all at once by a collection (one walk of the memberships' (kind, resource, student) index:
+  // each resource's students side by side, in student order), else one resource at a time.
   void LireToutesLesAppartenances();
   std::unordered_map<uint32_t, std::vector<uint32_t>> elevesDe_;
-  std::unordered_map<uint64_t, std::vector<uint32_t>> appartenances_;
+  std::vector<uint32_t> elevesLus_;
+  std::unordered_map<uint64_t, std::pair<uint32_t, uint32_t>> appartenances_;  // [first, end) in elevesLus_
   bool appartenancesLues_ = false;
   // The merge's work lists of the student rows, kept from pair to pair.
   std::vector<uint32_t> communs_, seulsA_;
