@@ -5,6 +5,7 @@
 #include "screens/resources/EcrAffDonneeMatiere.h"
 #include "screens/resources/EcrAffDonneeProfesseur.h"
 #include "screens/resources/EcrAffDonneeSalle.h"
+#include "screens/resources/EditeurColonnes.h"
 #include "services/FicheAffichageServices.h"
 #include "services/FicheExtractionService.h"
 #include "services/ServicesAffichage.h"
@@ -39,6 +40,13 @@ void InstallerServices() {
   shell::EntreesMenusCrochets.SelectionServices = [] { return AffichageServicesOuvert && !LignesServicesSelectionnees.empty(); };
   colonnes::ServicesCatalogueColonnes.FamillesDeClassesEnColonnes = [] {
     return AffichageServicesOuvert && VueServices == kVueServicesEnseignants && ReglagesServices.DureesParFamille == 2;
+  };
+  // The column editor's family duration boxes: the choice, and the services on screen computed
+  // again with their new columns.
+  ecrans::ServicesEditeurColonnes.DureesParFamille = [] { return ReglagesServices.DureesParFamille; };
+  ecrans::ServicesEditeurColonnes.FixerDureesParFamille = [](uint8_t choix) {
+    ReglagesServices.DureesParFamille = choix;
+    if (AffichageServicesOuvert) ActualiserAffichageServices();
   };
   // While the services are shown, "define an extraction" opens their own dialog.
   shell::InstallerCommandeMenu("CmdDefinirExtractionClick", [](int32_t) {

@@ -84,9 +84,12 @@ void ActualiserAffichageServices() {
   if (!AffichageServicesOuvert) return;
   RecalerPeriodesServices();
   LignesServicesSelectionnees.clear();
+  const std::vector<std::string> familles = NomsDureesParFamilleServices();
   ConstruireColonnesServices();
   RemplirCombosDatesServices();
-  RecalculerServices();
+  // The family duration columns are named by the computation: when it found other sub-families
+  // (the family choice changed, or the families did) the columns are laid out again for them.
+  if (RecalculerServices() && NomsDureesParFamilleServices() != familles) ConstruireColonnesServices();
 }
 
 void ExtraireToutServices() {

@@ -22,6 +22,7 @@
 #include "kernel/Traduction.h"
 #include "platform/core/TexteQt.h"
 #include "platform/ui/Canevas.h"
+#include "shell/FicheGlobales.h"
 #include "shell/ModesAffichage.h"
 
 namespace velcor::ecrans {
@@ -69,6 +70,13 @@ void AppliquerCatalogueListeEditee() {
 }
 
 }  // namespace
+
+ServicesEditeurColonnesType ServicesEditeurColonnes;
+
+uint8_t ChoixDureesParFamilleApresClic(uint8_t choix, bool caseMatiere) {
+  if (caseMatiere) return choix == 1 ? 0 : 1;
+  return choix == 2 ? 0 : 2;
+}
 
 colonnes::TypeGenreListe GenreEditeColonnes() { return genreEditeColonnes; }
 void FixerGenreEditeColonnes(colonnes::TypeGenreListe genre) { genreEditeColonnes = genre; }
@@ -225,8 +233,14 @@ TFicheEditionDesListes::TFicheEditionDesListes() {
   PanelCheckBoxFamille = new QWidget(PanelBouton);
   CheckBoxMatiere = new QCheckBox(QEditeurColonnes(TraduireCle("EcrColonneAjoutParFamMat")), PanelCheckBoxFamille);
   CheckBoxClasse = new QCheckBox(QEditeurColonnes(TraduireCle("EcrColonneAjoutParFamDipl")), PanelCheckBoxFamille);
-  // The family duration columns belong to the services view by teacher, which is not built here.
-  PanelCheckBoxFamille->hide();
+  // The family duration boxes belong to the services view by teacher: shown by each filling.
+  CheckBoxMatiere->setObjectName(QStringLiteral("CheckBoxMatiere"));
+  CheckBoxClasse->setObjectName(QStringLiteral("CheckBoxClasse"));
+  auto* boites = new QVBoxLayout(PanelCheckBoxFamille);
+  boites->setContentsMargins(8, 2, 4, 2);
+  boites->setSpacing(0);
+  boites->addWidget(CheckBoxMatiere);
+  boites->addWidget(CheckBoxClasse);
   PanelBouton->hide();
   PanelTitreOrigine = new QLabel(QEditeurColonnes(TraduireCle("EcrColonneDisponibles")), Panel1);
   PanelTitreDestination = new QLabel(QEditeurColonnes(TraduireCle("EcrColonneAffichees")), Panel1);
@@ -259,6 +273,8 @@ TFicheEditionDesListes::TFicheEditionDesListes() {
   OrzSelectionColonnes->OnClicUp = [this](controls::TOrzSelection*, uint32_t haut, uint32_t bas) { OrzSelectionColonnesClic(haut, bas); };
   OrzSelectionColonnes->OnClicDown = OrzSelectionColonnes->OnClicUp;
   connect(LargeursParDefaut, &QPushButton::clicked, this, [this] { LargeursParDefautClick(); });
+  connect(CheckBoxMatiere, &QCheckBox::clicked, this, [this] { CheckBoxClasseMouseUp(true); });
+  connect(CheckBoxClasse, &QCheckBox::clicked, this, [this] { CheckBoxClasseMouseUp(false); });
 
   ChoisirGenreEdite();
   resize(520, 300);
@@ -308,7 +324,27 @@ void TFicheEditionDesListes::RemplirEditionDesListes() {
   s->MettreAJourBoutons();
   s->ListeOrigine->viewport()->update();
   s->ListeDestination->viewport()->update();
+  // The family boxes only over the services view by teacher, ticked by the choice.
+  const bool familles =
+      genreEditeColonnes == colonnes::GenreListeServicesEnseignant && static_cast<bool>(ServicesEditeurColonnes.DureesParFamille);
+  if (familles) {
+    const uint8_t choix = ServicesEditeurColonnes.DureesParFamille();
+    CheckBoxMatiere->setChecked(choix == 1);
+    CheckBoxClasse->setChecked(choix == 2);
+  }
+  if (PanelBouton->isVisibleTo(PanelPrincipal) != familles) {
+    PanelBouton->setVisible(familles);
+    PanelPrincipalPostResize();
+  }
   remplissage_ = false;
+}
+
+void TFicheEditionDesListes::CheckBoxClasseMouseUp(bool caseMatiere) {
+  if (!ServicesEditeurColonnes.DureesParFamille) return;
+  const uint8_t choix = ChoixDureesParFamilleApresClic(ServicesEditeurColonnes.DureesParFamille(), caseMatiere);
+  ServicesEditeurColonnes.FixerDureesParFamille(choix);
+  if (shell::FicheGlobales != nullptr) shell::FicheGlobales->MarquerBaseModifiee();
+  RemplirEditionDesListes();
 }
 
 void TFicheEditionDesListes::OrzSelectionColonnesListeChange() {
@@ -329,9 +365,13 @@ void TFicheEditionDesListes::LargeursParDefautClick() { LargeursParDefautColonne
 
 void TFicheEditionDesListes::PanelPrincipalPostResize() {
   const int w = PanelPrincipal->width(), h = PanelPrincipal->height();
-  const int basFamille = PanelBouton->isVisible() ? PanelBouton->height() : 0;
+  const bool familles = PanelBouton->isVisibleTo(PanelPrincipal);
+  const int basFamille = familles ? 44 : 0;
   Panel1->setGeometry(0, 0, w, h - basFamille);
-  if (PanelBouton->isVisible()) PanelBouton->setGeometry(0, h - basFamille, w, basFamille);
+  if (familles) {
+    PanelBouton->setGeometry(0, h - basFamille, w, basFamille);
+    PanelCheckBoxFamille->setGeometry(0, 0, w, basFamille);
+  }
   const int largeurSelection = std::min(w - 8, 462);
   const int gauche = std::max(0, (w - largeurSelection) / 2);
   const int hauteurTitre = 20;

@@ -18,9 +18,25 @@
 
 #include "columns/TablesColonnes.h"
 #include "controls/OrzSelection.h"
+#include "foundation/Crochet.h"
 #include "shell/ModesAffichage.h"
 
 namespace velcor::ecrans {
+
+// What the editor asks of the teaching services, a floor above: the family duration columns of the
+// services view by teacher (0 none, 1 by subject family, 2 by diploma family), read and set, the
+// services on screen computed again with the new choice. Unset, the two boxes are not offered.
+struct ServicesEditeurColonnesType {
+  TCrochet<uint8_t()> DureesParFamille{"ServicesEditeurColonnes.DureesParFamille", "services/BrancherServices",
+                                       uint8_t{0}};
+  TCrochet<void(uint8_t choix)> FixerDureesParFamille{"ServicesEditeurColonnes.FixerDureesParFamille",
+                                                      "services/BrancherServices", SansEffet};
+};
+extern ServicesEditeurColonnesType ServicesEditeurColonnes;
+
+// The family duration choice after a click on a box: the subject box (tag 1) gives 1 unless the
+// choice was 1, then 0; the diploma box gives 0 when it was 2, else 2.
+uint8_t ChoixDureesParFamilleApresClic(uint8_t choix, bool caseMatiere);
 
 // The edited kind (process-wide; subjects at start).
 colonnes::TypeGenreListe GenreEditeColonnes();
@@ -71,6 +87,9 @@ class TFicheEditionDesListes : public QWidget {
   void OrzSelectionColonnesListeChange();
   void OrzSelectionColonnesClic(uint32_t haut, uint32_t bas);
   void LargeursParDefautClick();
+  // Either family box clicked: the choice changes, the base is marked modified, the services are
+  // computed again and the lists refilled.
+  void CheckBoxClasseMouseUp(bool caseMatiere);
   void PanelPrincipalPostResize();
 
  private:

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <tuple>
+#include <QTabWidget>
 #include <QTimer>
 #include <QWidget>
 
@@ -27,6 +28,9 @@
 #include "platform/core/TexteQt.h"
 #include "screens/resources/EcrAffDonneeProfesseur.h"
 #include "screens/resources/EcrAffDonneeSalle.h"
+#include "data/tables/Familles.h"
+#include "data/tables/SousFamilles.h"
+#include "screens/resources/ParametresListes.h"
 #include "services/FicheAffichageServices.h"
 #include "services/FicheExtractionService.h"
 #include "services/ServicesAffichage.h"
@@ -364,6 +368,49 @@ TEST_F(ServicesProgramme, TheSettingsPageChangesTheServicesAndTheConfigurationKe
     EXPECT_TRUE(vue) << image;
   }
   for (int32_t offset : {88, 92, 100, 144}) FixerChampEnteteConfiguration(offset, 0);
+}
+
+// The column editor over the teachers' services: its two family boxes choose the duration columns
+// by subject family or by diploma family, or none, and the services follow at once.
+TEST_F(ServicesProgramme, TheColumnEditorsFamilyBoxesChooseTheDurationColumns) {
+  ASSERT_TRUE(CreerFamille(kFamilleMatieres, "Domaines"));
+  const uint32_t famille = XiNumeroCourant(TableFamilles);
+  for (const char* nom : {"Lettres", "Sciences"}) ASSERT_TRUE(CreerSousFamille(nom, famille));
+  OuvrirServicesEnseignants();
+  const auto colonnes = [] { return FicheAffichageServices()->ListeServices->model()->columnCount(); };
+  const int avant = colonnes();
+  bool vue = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* fenetre = QApplication::activeModalWidget();
+    ASSERT_NE(fenetre, nullptr);
+    auto* onglets = fenetre->findChild<QTabWidget*>(QStringLiteral("OngletParametres"));
+    ASSERT_NE(onglets, nullptr);
+    onglets->setCurrentIndex(ecrans::kTabCompositions);
+    QApplication::processEvents();
+    auto* matiere = fenetre->findChild<QCheckBox*>(QStringLiteral("CheckBoxMatiere"));
+    auto* classe = fenetre->findChild<QCheckBox*>(QStringLiteral("CheckBoxClasse"));
+    ASSERT_NE(matiere, nullptr);
+    ASSERT_NE(classe, nullptr);
+    vue = true;
+    EXPECT_TRUE(matiere->isVisible());
+    EXPECT_FALSE(matiere->isChecked());
+    matiere->click();
+    EXPECT_EQ(ReglagesServices.DureesParFamille, 1);
+    EXPECT_TRUE(matiere->isChecked());
+    EXPECT_EQ(colonnes(), avant + 2) << "one column per sub-family of the subject family";
+    Capturer(*fenetre, "editeur_colonnes_familles");
+    classe->click();
+    EXPECT_EQ(ReglagesServices.DureesParFamille, 2);
+    EXPECT_FALSE(matiere->isChecked());
+    EXPECT_TRUE(classe->isChecked());
+    EXPECT_EQ(colonnes(), avant) << "no diploma family here";
+    classe->click();
+    EXPECT_EQ(ReglagesServices.DureesParFamille, 0);
+    EXPECT_FALSE(classe->isChecked());
+    fenetre->close();
+  });
+  FicheAffichageServices()->SButtonColonneService->click();
+  EXPECT_TRUE(vue);
 }
 
 TEST_F(ServicesProgramme, AnInterruptedComputationClosesTheWindow) {
