@@ -204,6 +204,12 @@ class EnteteServices : public QHeaderView {
       p->drawText(haut, Qt::AlignHCenter | Qt::AlignBottom, platform::VersQString(c.TitreHaut));
       p->drawText(bas, Qt::AlignHCenter | Qt::AlignTop, platform::VersQString(c.TitreBas));
     }
+    // The headers that open a menu (the first column's, and over the teachers the weighted
+    // column's) carry its marker at the top left of their second row.
+    if (section == 0 || (VueServices == kVueServicesEnseignants && c.Contenu == ContenuColonneService::Ponderee)) {
+      static const QImage marque = platform::ChargerImageNommee("IMAGEPOPUP");
+      p->drawImage(QPoint(bas.left() + 1, bas.top() + 1), marque);
+    }
     p->restore();
   }
 

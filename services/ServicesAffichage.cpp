@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "controls/FicheImpressionPatienter.h"
+#include "controls/Patienc2.h"
 #include "courses/Cours.h"
 #include "courses/FractionsCours.h"
 #include "courses/PeriodeTravail.h"
@@ -150,15 +151,18 @@ void ChoisirFinPeriodeServices(int32_t position) {
 }
 
 void DeployerServicesAuNiveau(int32_t niveau) {
-  DeployerServices(niveau);
-  LignesServicesSelectionnees.clear();
-  ViderSelectionListeServices();
-  if (DescriptionSelection != nullptr) {
-    ecrans::MasquerFicheCours(DescriptionSelection);
-    InitialiserDescriptionCours(SemainesPeriode, DescriptionSelection);
-  }
-  DeploiementServices[VueServices] = niveau;
-  ReafficherServices(2, true);
+  // Many rows may open or close: the small wait window says so meanwhile.
+  controls::ExecuterAvecPatience(TraduireCle("SupConstD\xE9ploiement_en_cours4"), [niveau] {
+    DeployerServices(niveau);
+    LignesServicesSelectionnees.clear();
+    ViderSelectionListeServices();
+    if (DescriptionSelection != nullptr) {
+      ecrans::MasquerFicheCours(DescriptionSelection);
+      InitialiserDescriptionCours(SemainesPeriode, DescriptionSelection);
+    }
+    DeploiementServices[VueServices] = niveau;
+    ReafficherServices(2, true);
+  });
 }
 
 void BasculerLigneService(int32_t rang) {

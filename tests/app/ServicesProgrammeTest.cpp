@@ -16,6 +16,7 @@
 #include "commands/CommandesExtraire.h"
 #include "controls/FicheImpressionPatienter.h"
 #include "controls/FicheModale.h"
+#include "controls/Patienc2.h"
 #include "data/base/ConfigurationUtilisateur.h"
 #include "courses/Cours.h"
 #include "courses/FractionsCours.h"
@@ -153,7 +154,16 @@ TEST_F(ServicesProgramme, TheTeachersPageShowsTheServicesAndEachViewDraws) {
   const std::string detail = platform::DepuisQString(FicheAffichageServices()->LabelDetail->text());
   EXPECT_EQ(detail, " " + TraduireCle("EcrAffServicesAPartirTousCours"));
   EXPECT_EQ(Lignes(), 1) << "level 0: the sub-family total";
+  // The expansion runs under the small wait window, which names it.
+  std::vector<std::string> attentes;
+  const auto patience = controls::ExecuterAvecPatienceProc;
+  controls::ExecuterAvecPatienceProc = [&attentes, patience](const std::string& texte, const std::function<void()>& routine) {
+    attentes.push_back(texte);
+    patience(texte, routine);
+  };
   FicheAffichageServices()->BtnProfNiv[3]->click();
+  controls::ExecuterAvecPatienceProc = patience;
+  EXPECT_EQ(attentes, (std::vector<std::string>{TraduireCle("SupConstD\xE9ploiement_en_cours4")}));
   EXPECT_EQ(DeploiementServices[kVueServicesEnseignants], 3);
   // Total, then per teacher: teacher, subject, course.
   EXPECT_EQ(Lignes(), 1 + 2 * 3);
