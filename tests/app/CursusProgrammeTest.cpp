@@ -2,10 +2,12 @@
 // menus in its curricula mode, the curriculum list's rows, counts, sort texts and red names, the
 // creation row and the name entry with their refusals, the deletion refused while a class follows,
 // the copy with its contributions and modules and its bounded search of a free name (a refusal that
-// is not about the name stops it, reported once), and the diplomas that follow the selection.
+// is not about the name stops it, reported once), the diplomas that follow the selection, and the
+// window that adds subjects with their types to the selected curricula.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTimer>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -18,6 +20,9 @@
 #include "data/tables/ApportsMatieres.h"
 #include "data/tables/CommandesRessources.h"
 #include "data/tables/CursusModules.h"
+#include "data/tables/Familles.h"
+#include "data/tables/RelationsFamilles.h"
+#include "data/tables/SousFamilles.h"
 #include "data/tables/RelationsCursusModules.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/TexteCourt.h"
@@ -35,7 +40,9 @@
 #include "screens/students/curricula/EcrAffDonneeModuleCursus.h"
 #include "screens/students/curricula/EcrDiplomesDesCursus.h"
 #include "screens/students/curricula/EcrListeCursus.h"
+#include "screens/students/curricula/EcrLstSelectionModule.h"
 #include "screens/students/curricula/ListeCursus.h"
+#include "screens/students/curricula/SelectionSujetsEtTypes.h"
 #include "screens/students/curricula/TableListeCursus.h"
 #include "shell/CommandesMenus.h"
 #include "shell/FicheDonnees.h"
@@ -82,6 +89,7 @@ class CursusProgramme : public essai::BaseProgramme {
     };
     travail_ = shell::Travail;
     tri_ = GenreTriListeCursus;
+    ASSERT_TRUE(CreerMatieresParDefaut());
     ASSERT_TRUE(CreerTypologieCours("Cours", 1));
     cours = XiNumeroCourant(TableTypologiesCours);
     ASSERT_TRUE(CreerTypologieCours("TD", 2));
@@ -90,11 +98,13 @@ class CursusProgramme : public essai::BaseProgramme {
     physique = Matiere("PH", "Physique");
   }
   void TearDown() override {
-    if (shell::FicheDonnees != nullptr) {
-      shell::FicheDonnees->Masquer();
-      shell::LibererFicheDonnees();
-    }
     ParametresDeLaBase().SetGestionModulesEtCursus(0);
+    if (page_ != nullptr && shell::FicheDonnees != nullptr) {
+      // The data window the program made stays, as it was.
+      shell::FicheDonnees->Masquer();
+      shell::FicheDonnees->AppliquerVisibilitePages(shell::LireVisibilitePages());
+      if (!ficheAvant_) shell::LibererFicheDonnees();
+    }
     QuitterListeCursus();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete page_;
@@ -155,8 +165,10 @@ class CursusProgramme : public essai::BaseProgramme {
     page_ = new QWidget;
     page_->resize(1100, 700);
     ParametresDeLaBase().SetGestionModulesEtCursus(1);
+    ficheAvant_ = shell::FicheDonnees != nullptr;
     shell::CreerFicheDonnees();
     shell::ZoneDonnees.Onglets[1] = shell::CrochetsZone.OngletDonnees;
+    shell::FicheDonnees->AppliquerVisibilitePages(shell::LireVisibilitePages());
     shell::FicheDonnees->Afficher(page_, 1);
     EXPECT_EQ(shell::ZoneDonnees.PageDonnees, 1) << "the tab shows with the base's modules and curricula";
     EXPECT_TRUE(commandes::AffichagePresent(1202)) << "the curricula item is enabled";
@@ -174,6 +186,7 @@ class CursusProgramme : public essai::BaseProgramme {
   QWidget* page_ = nullptr;
 
  private:
+  bool ficheAvant_ = false;
   uint8_t mode_ = 0;
   uint8_t tri_ = kTriCursusNom;
   EcranEdition ecran_;
@@ -431,6 +444,118 @@ TEST_F(CursusProgramme, TheListCreatesFromItsCreationRowAndCopiesFromTheMenu) {
   const std::vector<uint32_t> choisis = liste->CollecterSelectionCursus();
   ASSERT_EQ(choisis.size(), 1u);
   EXPECT_EQ(Nom(choisis[0]), "Copie de Commerce et vente");
+}
+
+TEST_F(CursusProgramme, SubjectsStandUnderHeadingsThatOpenAndCloseAndARebuildLosesTheTicks) {
+  ASSERT_TRUE(CreerTypologieCours("Sans", 0));
+  const uint32_t mecanique = Matiere("ME", Cp("Mécanique"));
+  ASSERT_TRUE(CreerFamille(kFamilleMatieres, Cp("Pôle")));
+  const uint32_t pole = XiNumeroCourant(TableFamilles);
+  ASSERT_TRUE(CreerSousFamille("Sciences", pole));
+  ASSERT_TRUE(CreerRelationFamille(XiNumeroCourant(TableSousFamilles), maths));
+
+  RemplirSujetsEtTypes(false);
+  EXPECT_EQ(NombreSujetsVisibles(), 2) << "the headings M and P, closed";
+  EXPECT_EQ(TypologiesCochees().size(), 0u);
+  EXPECT_EQ(NombreTypesSelection(), 2) << "a type without structure is not offered";
+  CliquerSujet(1, false);
+  EXPECT_EQ(NombreSujetsVisibles(), 4) << "M opened: Maths and Mécanique right after it";
+  ASSERT_TRUE(AllerALigneSujet(2));
+  EXPECT_EQ(TableSujetsSelection->Matiere, maths);
+  CliquerSujet(2, false);
+  EXPECT_TRUE(MatieresCochees().empty()) << "only the tick column ticks";
+  CliquerSujet(2, true);
+  CocherType(2);
+  EXPECT_EQ(MatieresCochees(), std::vector<uint32_t>{maths});
+  EXPECT_EQ(TypologiesCochees(), std::vector<uint32_t>{td});
+  EXPECT_TRUE(ValidationPossible());
+
+  // The family sort: Physique has no sub-family and heads first, without a heading text.
+  TriSujets = {1, false};
+  RemplirSujetsEtTypes(false);
+  EXPECT_TRUE(MatieresCochees().empty()) << "a rebuild loses the ticks";
+  EXPECT_EQ(NombreSujetsVisibles(), 2);
+  ASSERT_TRUE(AllerALigneSujet(1));
+  EXPECT_EQ(TableSujetsSelection->Libelle[0], 1);
+  EXPECT_EQ(TableSujetsSelection->Libelle[1], '\0');
+  CliquerSujet(1, false);
+  ASSERT_TRUE(AllerALigneSujet(2));
+  EXPECT_EQ(TableSujetsSelection->Matiere, mecanique);
+  ASSERT_TRUE(AllerALigneSujet(3));
+  EXPECT_EQ(TableSujetsSelection->Matiere, physique);
+  ASSERT_TRUE(AllerALigneSujet(4));
+  EXPECT_EQ(texte_court::Lire(TableSujetsSelection->Libelle, kLongueurLibelleSujet), "Sciences");
+  TriSujets = {};
+  LibererSujetsEtTypes();
+}
+
+TEST_F(CursusProgramme, EveryElementSubjectAndTypeIsTriedAndTheRefusalsAreCountedOnce) {
+  const uint32_t a = Cursus("Commerce");
+  const uint32_t b = Cursus("Vente");
+  const uint32_t module = Module("Accueil");
+  ASSERT_TRUE(AjouterApportMatiere(3000, maths, a, kGenreApportCursus, cours));
+  ASSERT_TRUE(AjouterApportMatiere(1500, maths, module, kGenreApportModule, td));
+  ASSERT_TRUE(LierModuleAuCursus(b, module));
+  RemplirSujetsEtTypes(false);
+  CliquerSujet(1, false);
+  CliquerSujet(2, true);
+  CocherType(1);
+  CocherType(2);
+  ASSERT_EQ(MatieresCochees(), std::vector<uint32_t>{maths});
+
+  // 2 curricula x 1 subject x 2 types: (Maths, Cours) in Commerce already, (Maths, TD) by Vente's module.
+  const BilanApports bilan = AjouterApportsSelection({a, b}, kGenreApportCursus);
+  EXPECT_EQ(bilan.Essais, 4);
+  EXPECT_EQ(bilan.Refus, 2);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages.back(), TraduireCle("EcrLstSelectionModuleMessageEchec") + " " +
+                                 TraduireCle("EcrLstSelectionModuleMessageEchecCursusMulti") + " : 2/4");
+  EXPECT_TRUE(ChercherApportMatiere(kGenreApportCursus, a, maths, td));
+  EXPECT_TRUE(ChercherApportMatiere(kGenreApportCursus, b, maths, cours));
+  EXPECT_EQ(HeuresApportsDElement(a, kGenreApportCursus), 3000) << "0 hours changes no existing contribution";
+
+  // One curriculum, one subject, two types of which one is there: 1/2, naming it.
+  messages.clear();
+  const BilanApports seul = AjouterApportsSelection({a}, kGenreApportCursus);
+  EXPECT_EQ(seul.Refus, 2) << "both pairs are now Commerce's";
+  EXPECT_EQ(messages.back(), TraduireCle("EcrLstSelectionModuleMessageEchec") + " " +
+                                 TraduireCle("EcrLstSelectionModuleMessageEchecCursusMono") + " Commerce : 2/2");
+  LibererSujetsEtTypes();
+}
+
+TEST_F(CursusProgramme, TheSelectionWindowAddsTheTickedSubjectsAndTypesToTheSelectedCurricula) {
+  const uint32_t commerce = Cursus("Commerce", "C1");
+  TFicheListeCursus* liste = OuvrirPageCursus();
+  ASSERT_NE(liste, nullptr);
+  liste->SelectionnerCursusListe({commerce});
+  liste->ListeCursus->SurSelection(liste->ListeCursus);
+  bool vue = false;
+  QTimer::singleShot(0, [&vue] {
+    TFicheListeSelectionModule* f = FicheListeSelectionModule();
+    ASSERT_NE(f, nullptr);
+    vue = true;
+    EXPECT_FALSE(f->BtnValider->isEnabled());
+    controls::TOrzStringList* m = f->ListeSelectionMatiere;
+    // Open the heading M, tick Maths, then tick the type TD.
+    m->ChangerCelluleCourante(1, m->FixedRows(), true, false);
+    f->ListeSelectionMatiereClick();
+    m->ChangerCelluleCourante(0, m->FixedRows() + 1, true, false);
+    f->ListeSelectionMatiereClick();
+    EXPECT_FALSE(f->BtnValider->isEnabled()) << "no type ticked yet";
+    controls::TOrzStringList* t = f->ListeSelectionType;
+    t->ChangerCelluleCourante(0, t->FixedRows() + 1, true, false);
+    f->ListeSelectionTypeClick();
+    EXPECT_TRUE(f->BtnValider->isEnabled());
+    QApplication::processEvents();
+    Capturer(*f, "cursus_selection_matieres_types");
+    f->BtnValiderClick();
+  });
+  EXPECT_EQ(AjouterMatieresAuxCursusSelectionnes(), controls::mrOk);
+  EXPECT_TRUE(vue);
+  EXPECT_TRUE(ChercherApportMatiere(kGenreApportCursus, commerce, maths, td));
+  EXPECT_EQ(NombreApportsDElement(commerce, kGenreApportCursus), 1);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_FALSE(CursusSansContenu(commerce)) << "its name is no longer red";
 }
 
 }  // namespace

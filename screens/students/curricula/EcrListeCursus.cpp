@@ -197,7 +197,9 @@ TFicheListeCursus::TFicheListeCursus(QWidget* parent) : QWidget(parent) {
 }
 
 TFicheListeCursus::~TFicheListeCursus() {
-  if (listeCursusOuverte == this) listeCursusOuverte = nullptr;
+  // A list freed one step late leaves the rows to the list opened since.
+  if (listeCursusOuverte != this) return;
+  listeCursusOuverte = nullptr;
   LibererTableListeCursus();
 }
 
@@ -577,6 +579,7 @@ void QuitterListeCursus() {
   MasquerDiplomesDesCursus();
   if (l == nullptr) return;
   listeCursusOuverte = nullptr;
+  LibererTableListeCursus();
   l->hide();
   l->deleteLater();
 }
