@@ -71,6 +71,7 @@
 #include "screens/courses/EcrAffCoursDeRessource.h"
 #include "screens/resources/BrancherListesRessources.h"
 #include "screens/resources/BrancherMatieres.h"
+#include "screens/resources/ChoixRessourcesCours.h"
 #include "screens/resources/ParametresListes.h"
 #include "screens/resources/TrisListes.h"
 #include "screens/resources/EcrAffDonneeProfesseur.h"
@@ -219,28 +220,17 @@ void BrancherPlannings() {
     const uint8_t g = shell::ZoneDonnees.GenreRessourceListe;
     return g == kGenreSalle || (g < shell::ZoneDonnees.DrapeauxListes.size() && shell::ZoneDonnees.DrapeauxListes[g]);
   };
-  // Until the resource lists give their own choice by selection, the pop-up selection of the kind,
-  // several rows at a time, over the main window.
+  // The resource lists' reduced pop-up, several rows at a time, over the main window.
   ServicesPlanning.ChoisirRessourcesParSelection = [](uint8_t genre) {
     std::vector<uint32_t> choisies;
-    controls::CreerFicheSelection();
-    controls::TFicheSelection* f = controls::FicheSelection();
-    if (f == nullptr) return choisies;
-    f->hide();
-    f->Preparer(controls::GenreSelectionDeRessource(genre), false, false, false, 0, false);
-    f->DefinirColonneNom(genre == kGenreEnseignant ? 260 : genre == kGenreClasse ? 360 : 400);
-    f->ListeSelection->SetOrzOptions(f->ListeSelection->OrzOptions() | controls::AvecMultiSelec);
-    const QRect principal = controls::ServicesFicheSelection.RectanglePrincipal();
     std::vector<uint32_t>* sortie = &choisies;
-    auto valider = [f, sortie, genre] {
-      for (const controls::TypeElementSelection* e : f->LignesChoisies())
-        if (!e->Entete && e->Element != 0) sortie->push_back(e->Element);
-      (void)genre;
+    auto valider = [sortie] {
+      if (controls::TFicheSelection* f = controls::FicheSelection())
+        for (const controls::TypeElementSelection* e : f->LignesChoisies())
+          if (!e->Entete && e->Element != 0) sortie->push_back(e->Element);
       return true;
     };
-    if (f->Afficher(QRect(principal.topLeft(), QSize(principal.width(), 17)), controls::NombreElementsSelection(),
-                    valider, nullptr, false, true, false) != controls::mrOk)
-      choisies.clear();
+    if (ecrans::MontrerChoixRessources(genre, valider, true) != controls::mrOk) choisies.clear();
     return choisies;
   };
 }

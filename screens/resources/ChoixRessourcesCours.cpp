@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "controls/EcrSelec.h"
@@ -12,13 +14,16 @@
 #include "controls/SaisieSurPlace.h"
 #include "controls/TableSelection.h"
 #include "controls/VclDialogue.h"
+#include "courses/CommandesCours.h"
 #include "courses/Cours.h"
 #include "courses/Matieres.h"
 #include "courses/PeriodeTravail.h"
 #include "courses/RelationsCours.h"
 #include "data/base/CommandesParametresBase.h"
 #include "data/tables/AccesLimitesRessources.h"
+#include "data/tables/Familles.h"
 #include "data/tables/Partitions.h"
+#include "data/tables/RelationsFamilles.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/Sites.h"
@@ -45,7 +50,8 @@ namespace {
 namespace ct = controls;
 using platform::VersQString;
 
-// The window of the pop-up being shown.
+// The window of the pop-up being shown; the plannings' pop-up has no course behind it.
+constexpr uint8_t kChoixPlanning = 255;
 uint8_t fenetreCourante = kChoixFicheCours;
 
 const QColor kGrisNonModifiable(0xE1, 0xE1, 0xE1);
@@ -351,43 +357,67 @@ void PeindreOccupation(ct::TOrzStringList* l, int, int row, const platform::TRec
   c.p->restore();
 }
 
-// The teacher's hours, red above the yearly service he owes when the whole year is counted.
 void PeindreVolumeEnseignant(ct::TOrzStringList* l, int, int row, const platform::TRect& r,
                              ct::TListOrzDrawState etat) {
   CelluleCR c;
   if (!LireCellule(l, row, r, etat, c)) return;
   c.p->save();
   if (FondAutreColonne(c)) {
-    SauverPositionRessources();
-    if (AllerARessource(c.e->Element) != nullptr) {
-      const std::string texte = TexteVolumeRessource(false, false);
-      const TypeRessource& t = *TableRessources;
-      // The service owed is in hundredths of an hour, the volume in minutes.
-      const bool depasse = ComptageAnnuel() && t.Enseignant.QuotiteService > 0 &&
-                           TCustomTime::CentiemesEnMinutes(t.Enseignant.QuotiteService) < t.Volume;
-      TexteGauche(c, 5, texte, depasse && !c.choisie ? QColor(Qt::red) : CouleurTexte(c));
-    }
-    RestaurerPositionRessources();
+    const THeuresEnseignantChoix h = HeuresEnseignantChoix(c.e->Element);
+    const QColor rouge = c.choisie ? QColor(255, 160, 160) : QColor(Qt::red);
+    TexteGauche(c, 5, h.Volume, h.VolumeDepasse ? rouge : CouleurTexte(c));
+    if (h.AvecCours) TexteGauche(c, 75, h.Ajout, h.AjoutDepasse ? rouge : CouleurTexte(c));
   }
   c.p->restore();
 }
 
-// The teacher's yearly hours of the apprenticeship category T1, red above his T1 quota.
 void PeindreT1Enseignant(ct::TOrzStringList* l, int, int row, const platform::TRect& r, ct::TListOrzDrawState etat) {
   CelluleCR c;
   if (!LireCellule(l, row, r, etat, c)) return;
   c.p->save();
   if (FondAutreColonne(c)) {
-    SauverPositionRessources();
-    if (AllerARessource(c.e->Element) != nullptr) {
-      CalculerServiceEnseignantCFA(false);
-      const int32_t quota = T1EnseignantCFA(true);  // hundredths of an hour
-      const bool depasse = quota > 0 && TCustomTime::CentiemesEnMinutes(quota) < TotalT1CFA();
-      TexteGauche(c, 5, TexteTotalT1CFA(), depasse && !c.choisie ? QColor(Qt::red) : CouleurTexte(c));
-    }
-    RestaurerPositionRessources();
+    const THeuresEnseignantChoix h = HeuresEnseignantChoix(c.e->Element);
+    const QColor rouge = c.choisie ? QColor(255, 160, 160) : QColor(Qt::red);
+    TexteGauche(c, 5, h.T1, h.T1Depasse ? rouge : CouleurTexte(c));
+    if (h.AvecCoursT1) TexteGauche(c, 70, h.Ajout, h.AjoutT1Depasse ? rouge : CouleurTexte(c));
   }
   c.p->restore();
+}
+
+// The sheet's one course the pop-up works for, when it is not split; 0 otherwise.
+uint32_t CoursUniqueDuContexte() {
+  if (fenetreCourante != kChoixFicheCours || DescriptionSelection == nullptr || DescriptionSelection->Cours.Nombre != 1 ||
+      TableCours == nullptr)
+    return 0;
+  const uint32_t cours = DescriptionSelection->Cours.Valeurs[0];
+  const auto* x = static_cast<const TypeCours*>(XiEnregistrement(TableCours, cours));
+  return x != nullptr && x->Genre != kGenreCoursEntier ? cours : 0;
+}
+
+// The minutes of the course in the weeks considered where the current resource is free at its place.
+int32_t MinutesCoursLibres(uint32_t cours) {
+  int32_t minutes = 0;
+  SauverPointeurCours();
+  if (XiAllerA(TableCours, cours)) {
+    const TypeCours x = *TableCours;
+    const TypeDomaineHebdomadaire semaines =
+        SemainesConsiderees & (EtatPlace(x.Etat) ? x.SemainesPlacees : x.DomaineSemaines);
+    const TypeDomaineHebdomadaire libres = SemainesLibresALaPlaceDuCours(semaines, 0) & semaines;
+    XiAllerA(TableCours, cours);
+    minutes = DureeCoursSurSemaines(libres, true);
+  }
+  RestaurerPointeurCours();
+  return minutes;
+}
+
+// Whether the subject sits under the heading "T1" of the subjects' family "CFA".
+bool MatiereDeLaRubriqueT1(uint32_t matiere) {
+  if (TableFamilles == nullptr || matiere == 0) return false;
+  SauverPositionFamilles();
+  const bool t1 = ChercherFamille(kFamilleMatieres, "CFA") &&
+                  NomSousFamille(SousFamilleDeLElement(XiNumeroCourant(TableFamilles), matiere)) == "T1";
+  RestaurerPositionFamilles();
+  return t1;
 }
 
 // The subject of the course the pop-up works for, when it has exactly one.
@@ -459,6 +489,37 @@ void Colonne(ct::TFicheSelection& f, const std::string& nom, int largeur, ct::TD
 
 uint8_t FenetreChoixRessources() { return fenetreCourante; }
 
+THeuresEnseignantChoix HeuresEnseignantChoix(uint32_t enseignant) {
+  THeuresEnseignantChoix h;
+  SauverPositionRessources();
+  if (AllerARessource(enseignant) != nullptr && TableRessources->Genre == kGenreEnseignant) {
+    h.Volume = TexteVolumeRessource(false, false);
+    XiAllerA(TableRessources, enseignant);
+    const int32_t volume = TableRessources->Volume;
+    const int32_t service = TableRessources->Enseignant.QuotiteService;  // hundredths of an hour
+    const int32_t maximum = service > 0 ? TCustomTime::CentiemesEnMinutes(service) : 0;
+    h.VolumeDepasse = ComptageAnnuel() && maximum > 0 && volume > maximum;
+    CalculerServiceEnseignantCFA(false);
+    const int32_t quotaT1 = T1EnseignantCFA(true);
+    const int32_t maximumT1 = quotaT1 > 0 ? TCustomTime::CentiemesEnMinutes(quotaT1) : 0;
+    const int32_t t1 = TotalT1CFA();
+    h.T1 = TexteTotalT1CFA();
+    h.T1Depasse = maximumT1 > 0 && t1 > maximumT1;
+    if (const uint32_t cours = CoursUniqueDuContexte(); cours != 0) {
+      XiAllerA(TableRessources, enseignant);
+      const int32_t ajout = MinutesCoursLibres(cours);
+      const auto* x = static_cast<const TypeCours*>(XiEnregistrement(TableCours, cours));
+      h.AvecCours = true;
+      h.Ajout = " + " + TCustomTime::MinutesEnTexte(ajout);
+      h.AjoutDepasse = maximum > 0 && volume + ajout > maximum;
+      h.AvecCoursT1 = x != nullptr && MatiereDeLaRubriqueT1(x->Matiere);
+      h.AjoutT1Depasse = maximumT1 > 0 && t1 + ajout > maximumT1;
+    }
+  }
+  RestaurerPositionRessources();
+  return h;
+}
+
 std::string TitreColonneSalles(int32_t colonne) {
   static const char* const cles[] = {"EcrLibreNom", "EcrLibreSite", "EcrLibreGroupe/Capac", "EcrLibreNb",
                                      "EcrLibreOcc"};
@@ -523,6 +584,34 @@ int MontrerChoixRessourcesCours(const TDemandeChoixRessources& demande) {
   ConfigurerChoixRessourcesCours(*f, demande.GenreRessource, demande.Fenetre);
   const int resultat =
       f->Afficher(demande.Ancre, ct::NombreElementsSelection(), demande.Validation, nullptr, false, extraction, false);
+  fenetreCourante = kChoixFicheCours;
+  return resultat;
+}
+
+int MontrerChoixRessources(uint8_t genreRessource, std::function<bool()> validation, bool multiple) {
+  ct::CreerFicheSelection();
+  ct::TFicheSelection* f = ct::FicheSelection();
+  if (f == nullptr) return ct::mrCancel;
+  // Hidden while it is set up.
+  f->hide();
+  fenetreCourante = kChoixPlanning;
+  f->Preparer(ct::GenreSelectionDeRessource(genreRessource), false, false, false, 0, false);
+  f->setWindowTitle(VersQString(TraduireCle(CleTitreCR(genreRessource))));
+  ct::TOrzStringList* l = f->ListeSelection;
+  l->SupprimerColonnes();
+  const int largeur = genreRessource == kGenreClasse                                    ? 360
+                      : genreRessource == kGenreTD || genreRessource == kGenreOption ? 400
+                                                                                     : 260;
+  Colonne(*f, "1", largeur, nullptr, &PeindreNomChoix);
+  // Wide enough for a group's "Gr. (n)".
+  if (genreRessource == kGenreSalle) Colonne(*f, "2", 60, nullptr, &PeindreGroupeCapacite);
+  l->SetOptions(static_cast<ct::TListOptions>((l->Options() & ~(ct::goVertLine | ct::goFixedVertLine)) |
+                                              ct::goHorzLine | ct::goFixedHorzLine));
+  l->SetOrzOptions(multiple ? static_cast<ct::TOrzOptions>(ct::AvecMultiSelec | ct::AvecModification)
+                            : ct::AvecModification);
+  const QRect principal = ct::ServicesFicheSelection.RectanglePrincipal();
+  const int resultat = f->Afficher(QRect(principal.topLeft(), QSize(principal.width(), 17)),
+                                   ct::NombreElementsSelection(), std::move(validation), nullptr, false, true, false);
   fenetreCourante = kChoixFicheCours;
   return resultat;
 }

@@ -10,6 +10,7 @@
 // unit configures and paints. What the units cell decides is `OccurrencesSalle`'s.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "screens/courses/OperationsCours.h"
@@ -23,6 +24,28 @@ namespace velcor::ecrans {
 
 // Prepares and shows the pop-up for the demand; answers its modal result.
 int MontrerChoixRessourcesCours(const TDemandeChoixRessources& demande);
+
+// The plannings' reduced pop-up: no course behind it, the names (and a room's capacity or group)
+// alone, over the whole main window; several rows at once when asked.
+int MontrerChoixRessources(uint8_t genreRessource, std::function<bool()> validation, bool multiple);
+
+// What the teachers' columns show for a teacher: his hours (the year's or the period's, as they are
+// counted), red above the service he owes when the year is counted; his year's T1 hours, red above
+// his T1 quota; and, for the sheet's one course when it is not split, that course's hours in the
+// weeks where he is free at its place, red when they would take him over (beside the T1 hours only
+// for a subject of the "CFA" family's "T1" heading).
+struct THeuresEnseignantChoix {
+  std::string Volume;
+  bool VolumeDepasse = false;
+  std::string T1;
+  bool T1Depasse = false;
+  bool AvecCours = false;
+  std::string Ajout;
+  bool AjoutDepasse = false;
+  bool AvecCoursT1 = false;
+  bool AjoutT1Depasse = false;
+};
+THeuresEnseignantChoix HeuresEnseignantChoix(uint32_t enseignant);
 
 // The set-up alone, on a prepared pop-up: title, close caption, columns and selection mode.
 void ConfigurerChoixRessourcesCours(controls::TFicheSelection& fiche, uint8_t genreRessource, uint8_t fenetre);

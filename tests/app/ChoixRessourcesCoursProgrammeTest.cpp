@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,17 +21,21 @@
 #include "courses/Extraction.h"
 #include "courses/PeriodeTravail.h"
 #include "courses/RelationsCours.h"
+#include "data/base/CommandesParametresBase.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/VisibilitesRessources.h"
 #include "foundation/Domaine.h"
+#include "foundation/Times.h"
 #include "foundation/Xi.h"
 #include "grid/DescriptionCours.h"
+#include "grid/Planning.h"
 #include "kernel/Traduction.h"
 #include "network/users/DroitsUtilisateur.h"
 #include "screens/courses/OperationsCours.h"
 #include "screens/resources/ChoixRessourcesCours.h"
 #include "screens/resources/OccurrencesSalle.h"
+#include "services/calcul/TotauxRessources.h"
 #include "tests/app/BaseProgramme.h"
 #include "tests/controls/Capture.h"
 
@@ -291,6 +296,81 @@ TEST_F(ChoixRessourcesCoursProgramme, TheTeachersPopUpShowsTheirHoursBesideTheir
   ChoisirRessourceFicheCours(kGenreEnseignant, nullptr);
   QApplication::processEvents();
   EXPECT_TRUE(vu);
+}
+
+// With the year counted, a teacher above the service he owes shows red; the sheet's one course adds
+// its hours where he is free at its place, red when they would take him over.
+TEST_F(ChoixRessourcesCoursProgramme, ATeacherAboveHisServiceShowsRedWithTheYearCounted) {
+  const uint8_t annuel = Reglages.ApportProfesseurAnnuel;
+  const uint32_t prof = Ressource(kGenreEnseignant, "MARTIN", 300);
+  Listee(prof);
+  // His own course: one half-hour slot at place 3 on weeks 1 to 4, two hours.
+  Lier(Place(902), prof, kGenreEnseignant);
+  // The course of the sheet, at another place: two more hours.
+  cours_ = Place(901);
+  ASSERT_TRUE(XiAllerA(TableCours, cours_));
+  TableCours->Place = 13;
+  XiModifier(TableCours);
+  Extraction.SelectionnerCours({cours_});
+  ASSERT_TRUE(ServicesChoixRessources.MontrerChoixRessourcesCours);
+  struct Cas {
+    uint8_t annuel;
+    int32_t service;  // hundredths of an hour
+    bool rouge;
+    bool rougeAvecCours;
+  };
+  for (const Cas& c : {Cas{1, 100, true, true}, Cas{1, 300, false, true}, Cas{1, 500, false, false},
+                       Cas{0, 100, false, true}, Cas{1, 0, false, false}}) {
+    Reglages.ApportProfesseurAnnuel = c.annuel;
+    ASSERT_TRUE(XiAllerA(TableRessources, prof));
+    TableRessources->Enseignant.QuotiteService = c.service;
+    XiModifier(TableRessources);
+    CalculerTotauxRessources();
+    const THeuresEnseignantChoix h = HeuresEnseignantChoix(prof);
+    EXPECT_FALSE(h.Volume.empty());
+    EXPECT_EQ(h.VolumeDepasse, c.rouge) << int(c.annuel) << " " << c.service;
+    EXPECT_TRUE(h.AvecCours);
+    EXPECT_EQ(h.Ajout, " + " + TCustomTime::MinutesEnTexte(120));
+    EXPECT_EQ(h.AjoutDepasse, c.rougeAvecCours) << int(c.annuel) << " " << c.service;
+    EXPECT_FALSE(h.AvecCoursT1) << "no T1 subject";
+  }
+  // At the place of his own course he is not free: nothing to add.
+  ASSERT_TRUE(XiAllerA(TableCours, cours_));
+  TableCours->Place = 3;
+  XiModifier(TableCours);
+  EXPECT_EQ(HeuresEnseignantChoix(prof).Ajout, " + " + TCustomTime::MinutesEnTexte(0));
+  Reglages.ApportProfesseurAnnuel = annuel;
+}
+
+// The plannings' pop-up: names and the group or capacity, no titles, the rows chosen answered.
+TEST_F(ChoixRessourcesCoursProgramme, ThePlanningsPopUpAnswersTheRoomsChosen) {
+  const uint32_t salle = Salle("B12", 560, 1, 30);
+  const uint32_t groupe = Salle("GROUPE", 510, 3);
+  ASSERT_TRUE(ServicesPlanning.ChoisirRessourcesParSelection);
+  ct::TypeConfigurationSelection& config = ct::ConfigurationsSelection[7];
+  const ct::TypeConfigurationSelection garde = config;
+  config = ct::TypeConfigurationSelection{};
+  QTimer::singleShot(0, [&] {
+    ct::TFicheSelection* f = ct::FicheSelection();
+    ASSERT_NE(f, nullptr);
+    ct::TOrzStringList* l = f->ListeSelection;
+    EXPECT_EQ(l->FixedRows(), 0);
+    EXPECT_EQ(l->NombreColonnes(), 2);
+    EXPECT_EQ(f->windowTitle().toStdString(), TraduireCle("SupConstSalles1"));
+    Capturer(*f, "choix_salles_planning");
+    l->ViderSelection();
+    for (uint32_t r : {salle, groupe}) l->SelectionnerLigne(ct::TableSelection().RangElement(r));
+    l->ChangerCelluleCourante(0, ct::TableSelection().RangElement(groupe) - 1, false, false);
+    f->ListeClic();
+    f->BoutonValiderClick();
+  });
+  std::vector<uint32_t> choisies = ServicesPlanning.ChoisirRessourcesParSelection(kGenreSalle);
+  QApplication::processEvents();
+  config = garde;
+  std::sort(choisies.begin(), choisies.end());
+  std::vector<uint32_t> attendues{salle, groupe};
+  std::sort(attendues.begin(), attendues.end());
+  EXPECT_EQ(choisies, attendues);
 }
 
 }  // namespace
