@@ -89,11 +89,12 @@ struct TexteCellule {
   bool rouge = false;              // drawn in red ("<<>>" of a room without site)
   bool grise = false;              // an inert cell (the site of a room of a room group)
   platform::TColor carre = -1;     // a colour square before the text (-1: none)
-  enum class ImageCellule { Aucune, Oeil, Cadenas } image = ImageCellule::Aucune;
+  enum class ImageCellule { Aucune, Oeil, OeilFerme, Cadenas } image = ImageCellule::Aucune;
 };
 using ImageCellule = TexteCellule::ImageCellule;
 
-// The small pictures of the cells: an eye for a visible resource, a padlock for a protected room.
+// The small pictures of the cells: an eye for a visible resource, a closed one for a hidden
+// resource, a padlock for a protected room.
 void DessinerImageCellule(QPainter& p, const QRect& r, ImageCellule image, const QColor& couleur) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing, true);
@@ -107,6 +108,9 @@ void DessinerImageCellule(QPainter& p, const QRect& r, ImageCellule image, const
     p.drawPath(oeil);
     p.setBrush(couleur);
     p.drawEllipse(c, 2, 2);
+  } else if (image == ImageCellule::OeilFerme) {
+    p.drawLine(c.x() - 7, c.y(), c.x() + 7, c.y());
+    for (int dx : {-5, 0, 5}) p.drawLine(c.x() + dx, c.y(), c.x() + dx + (dx > 0 ? 1 : dx < 0 ? -1 : 0), c.y() + 3);
   } else if (image == ImageCellule::Cadenas) {
     p.drawArc(QRect(c.x() - 4, c.y() - 8, 8, 9), 0, 180 * 16);
     p.setBrush(QColor(200, 160, 40));
@@ -176,7 +180,7 @@ const std::map<std::string, Extraire>& Extracteurs() {
     for (const char* id : {"ColProfVisible", "ColClasseVisible", "ColGroupeVisible", "ColSalleVisible"})
       m[id] = [] {
         TexteCellule t;
-        t.image = VisibiliteRessourceDe(XiNumeroCourant(TableRessources)) != 0 ? ImageCellule::Oeil : ImageCellule::Aucune;
+        t.image = VisibiliteRessourceDe(XiNumeroCourant(TableRessources)) != 0 ? ImageCellule::Oeil : ImageCellule::OeilFerme;
         return t;
       };
     m["ColSalleAcces"] = [] {
@@ -320,8 +324,15 @@ std::string TitreColonneSelonLargeur(const QFontMetrics& mesure, int32_t largeur
 
 std::string BulleColonneListe(int32_t genreRessource, const std::string& id) {
   if (genreRessource == kGenreEnseignant) return BulleColonneEnseignant(id);
-  if (genreRessource != kGenreSalle) return {};
   const auto cle = [](const char* c) { return TraduireCle(c); };
+  if (genreRessource == kGenreGroupe) {
+    if (id == "ColGroupeEffCalcule") return cle("EcrgroupeHintEffectifEleve");
+    if (id == "ColGroupeEffSaisi") return cle("EcrClasseHintEffectifSaisi");
+    if (id == "ColGroupeOcc") return cle("EcrGroupeHintOcc");
+    if (id == "ColGroupeVisible") return cle("EcrGroupeHintColProfVisible");
+    return {};
+  }
+  if (genreRessource != kGenreSalle) return {};
   if (id == "ColSalleSite") return cle("EcrSalleHintSite");
   if (id == "ColSalleFamille") return cle("EcrSalleHintFamille");
   if (id == "ColSalleEff") return cle("EcrSalleHintEffectif");
@@ -563,9 +574,12 @@ void TListeRessources::DefinirColonnesDuCatalogue() {
           platform::Canevas canevas(*l->Canvas());
           canevas.Brush.Couleur = l->FixedColor;
           canevas.Font.Couleur = platform::clWindowText;
+          // The groups' titles are bold and centred.
+          const bool groupe = genreRessource_ == kGenreGroupe;
+          canevas.Font.Gras = groupe;
           const QFontMetrics mesure(canevas.Font.VersQFont());
-          std::string titre = TitreColonneSelonLargeur(mesure, r.Right - r.Left - 4, GenreListe(), id);
-          if (id == "ColSalleVisible") {
+          std::string titre = TitreColonneSelonLargeur(mesure, r.Right - r.Left - (groupe ? 10 : 4), GenreListe(), id);
+          if (id == "ColSalleVisible" || id == "ColGroupeVisible") {
             // The rooms' visibility column is titled with the eye alone.
             canevas.FillRect(r);
             const QImage oeil = platform::ChargerImageNommee("OEIL");
@@ -579,7 +593,8 @@ void TListeRessources::DefinirColonnesDuCatalogue() {
             const std::string famille = NomFamilleDeRang(RangsFamillesAffichees[genreFamille], genreFamille);
             titre = famille.empty() ? TraduireCle("SupConstFamille1") : famille;
           }
-          controls::DessinerTexteCellule(canevas, r, 2, 2, titre, platform::DT_SINGLELINE | platform::DT_LEFT);
+          controls::DessinerTexteCellule(canevas, r, 2, 2, titre,
+                                         platform::DT_SINGLELINE | (groupe ? platform::DT_CENTER : platform::DT_LEFT));
         },
         [this, id](controls::TOrzStringList* l, int, int, const platform::TRect& r, controls::TListOrzDrawState) {
           // The creation row shows what is being typed.
@@ -616,6 +631,13 @@ void TListeRessources::DefinirColonnesDuCatalogue() {
           platform::TRect cellule = r;
           canevas.FillRect(cellule);
           cellule.Left += t.decalage;
+          if (t.image == ImageCellule::Oeil || t.image == ImageCellule::OeilFerme) {
+            // The visibility's picture alone, centred.
+            const int milieu = (cellule.Left + cellule.Right) / 2;
+            DessinerImageCellule(*l->Canvas(), QRect(milieu - 9, cellule.Top, 18, cellule.Bottom - cellule.Top), t.image,
+                                 platform::VersQColor(canevas.Font.Couleur));
+            return;
+          }
           if (t.image != ImageCellule::Aucune) {
             DessinerImageCellule(*l->Canvas(), QRect(cellule.Left, cellule.Top, 18, cellule.Bottom - cellule.Top),
                                  t.image, platform::VersQColor(canevas.Font.Couleur));
@@ -712,8 +734,10 @@ void TListeRessources::Dimensionner() {
 }
 
 std::string TListeRessources::TexteTitre() const {
-  return TraduireCle(CleTitreListe(genreRessource_)) + " : " + std::to_string(NombreRessourcesDuGenre(genreRessource_, 2)) + "/" +
-         std::to_string(NombreRessourcesDuGenre(genreRessource_, 1));
+  // The groups' title says when their components show too.
+  const bool composantes = genreRessource_ == kGenreGroupe && shell::ZoneDonnees.DrapeauxListes[kGenreGroupe];
+  return TraduireCle(CleTitreListe(genreRessource_)) + (composantes ? "... : " : " : ") +
+         std::to_string(NombreRessourcesDuGenre(genreRessource_, 2)) + "/" + std::to_string(NombreRessourcesDuGenre(genreRessource_, 1));
 }
 
 void TListeRessources::Rafraichir(bool garderSelection) {

@@ -137,8 +137,12 @@ TEST_F(ElevesAffichesProgramme, TheGroupListShowsItsComponentsAndMakesGroupsFrom
   EXPECT_EQ(lignes(), 2);
   EXPECT_EQ(liste->Liste->FixedRows(), 2) << "with its creation row";
   ASSERT_NE(liste->BoutonDeployerComposantes, nullptr);
+  const std::string titre = TraduireCle("SupConstRegroupements1");
+  EXPECT_EQ(liste->LabelTitre->text(), platform::VersQString(titre + " : 2/2"));
+  EXPECT_EQ(liste->Liste->Liste->InfoColonne(liste->Liste->NumeroColonne("ColGroupeOcc")), TraduireCle("EcrGroupeHintOcc"));
   liste->BoutonDeployerComposantes->click();
   EXPECT_EQ(lignes(), 3) << "6A under Tous";
+  EXPECT_EQ(liste->LabelTitre->text(), platform::VersQString(titre + "... : 2/2")) << "the components show too";
   QApplication::processEvents();
   Capturer(*page_, "liste_groupes_composantes");
   // The component row's entered headcount cannot be edited.
