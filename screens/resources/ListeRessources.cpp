@@ -605,6 +605,17 @@ void TListeRessources::DefinirColonnesDuCatalogue() {
                                     : id.ends_with("Prenom")  ? TexteListe(copie.Prenom, kLongueurNom)
                                                               : std::string();
           canevas.Font.Couleur = platform::clWindowText;
+          if (texte.empty() && id.ends_with("Nom") && AvecCreation()) {
+            // Nothing typed yet: the row says what it is for.
+            canevas.Brush.Couleur = platform::clWindow;
+            canevas.FillRect(r);
+            canevas.Font.Gras = true;
+            canevas.Font.Couleur = platform::clNavy;
+            controls::DessinerTexteCellule(canevas, r, 2, 2,
+                                           TraduireCle(genreRessource_ == kGenreSalle ? "SupConstNouvelle1" : "SupConstNouveau1"),
+                                           platform::DT_SINGLELINE | platform::DT_CENTER);
+            return;
+          }
           controls::DessinerTexteCellule(canevas, r, 2, 2, texte, platform::DT_SINGLELINE | platform::DT_LEFT);
         },
         [this, id, extraire, toujoursOmbre](controls::TOrzStringList* l, int, int row, const platform::TRect& r,
