@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <bit>
+#include <climits>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -105,25 +107,34 @@ void OterIntervalle(ChangementIntervalles& c, uint8_t genre, size_t i) {
 // vector compares of them): most intervals of an owner are far from the slots a change touches.
 size_t IntervalleRencontre(const ChangementIntervalles& c, uint8_t genre, size_t depuis, int32_t premier,
                            int32_t dernier) {
+  using Quatre = int32_t __attribute__((vector_size(16)));
+  const Quatre haut = {dernier, dernier, dernier, dernier}, bas = {premier, premier, premier, premier};
+  // The intervals among eight (from `pp`, `dd`) that meet [premier, dernier], one bit each.
+  const auto rencontres = [&](const int32_t* pp, const int32_t* dd) {
+    Quatre p0, p1, d0, d1;
+    std::memcpy(&p0, pp, sizeof p0);
+    std::memcpy(&p1, pp + 4, sizeof p1);
+    std::memcpy(&d0, dd, sizeof d0);
+    std::memcpy(&d1, dd + 4, sizeof d1);
+    const Quatre m0 = (p0 <= haut) & (d0 >= bas), m1 = (p1 <= haut) & (d1 >= bas);
+    return static_cast<unsigned>((m0[0] & 1) | (m0[1] & 2) | (m0[2] & 4) | (m0[3] & 8) | (m1[0] & 16) | (m1[1] & 32) |
+                                 (m1[2] & 64) | (m1[3] & 128));
+  };
   const int32_t* p = c.Premiers[genre].data();
   const int32_t* d = c.Derniers[genre].data();
   const size_t n = c.Premiers[genre].size();
   size_t i = depuis;
-  using Quatre = int32_t __attribute__((vector_size(16)));
-  const Quatre haut = {dernier, dernier, dernier, dernier}, bas = {premier, premier, premier, premier};
-  for (; i + 8 <= n; i += 8) {
-    Quatre p0, p1, d0, d1;
-    std::memcpy(&p0, p + i, sizeof p0);
-    std::memcpy(&p1, p + i + 4, sizeof p1);
-    std::memcpy(&d0, d + i, sizeof d0);
-    std::memcpy(&d1, d + i + 4, sizeof d1);
-    const Quatre m = ((p0 <= haut) & (d0 >= bas)) | ((p1 <= haut) & (d1 >= bas));
-    uint64_t deux[2];
-    std::memcpy(deux, &m, sizeof deux);
-    if ((deux[0] | deux[1]) != 0) break;
+  for (; i + 8 <= n; i += 8)
+    if (const unsigned b = rencontres(p + i, d + i); b != 0) return i + static_cast<size_t>(std::countr_zero(b));
+  if (i < n) {
+    // The last few, in eight slots whose spare ones meet nothing.
+    int32_t pp[8], dd[8];
+    std::fill(std::begin(pp), std::end(pp), INT32_MAX);
+    std::fill(std::begin(dd), std::end(dd), INT32_MIN);
+    std::copy(p + i, p + n, pp);
+    std::copy(d + i, d + n, dd);
+    if (const unsigned b = rencontres(pp, dd); b != 0) return i + static_cast<size_t>(std::countr_zero(b));
   }
-  for (; i < n; ++i)
-    if (p[i] <= dernier && d[i] >= premier) return i;
   return n;
 }
 
