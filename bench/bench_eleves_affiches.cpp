@@ -11,18 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "data/base/ModulesDonnees.h"
-#include "data/base/ToutesTables.h"
+#include "BaseEleves.h"
 #include "data/tables/Calendriers.h"
 #include "data/tables/CommandesRessources.h"
 #include "data/tables/Eleves.h"
 #include "data/tables/RelationsEleves.h"
 #include "data/tables/Ressources.h"
-#include "foundation/TableModules.h"
 #include "foundation/Xi.h"
 #include "platform/core/CalendrierFrancais.h"
 #include "screens/students/students/ElevesAffiches.h"
-#include "tests/data/DroitsTousAccordes.h"
 
 namespace {
 
@@ -30,12 +27,7 @@ constexpr int kElevesAffiches = 10000;
 
 uint32_t PreparerElevesAffiches() {
   static const uint32_t classe = [] {
-    InitialiserModules(DemarrageDonnees());
-    velcor::test::AccorderDroitsDonnees();
-    CreerToutesLesTables();
-    InscrireToutesLesTables();
-    CreerCalendriersParDefaut();
-    CreerRessourcesParDefaut();
+    bench::PreparerBaseEleves();
     CreerRessource(kGenreClasse, "", "Licence 1", "", 0, true);
     const uint32_t c = XiNumeroCourant(TableRessources);
     for (int i = 0; i < kElevesAffiches; ++i) {

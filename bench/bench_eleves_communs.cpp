@@ -10,18 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "data/base/ModulesDonnees.h"
-#include "data/base/ToutesTables.h"
-#include "data/tables/Calendriers.h"
+#include "BaseEleves.h"
 #include "data/tables/CommandesRessources.h"
 #include "data/tables/Eleves.h"
 #include "data/tables/Partitions.h"
 #include "data/tables/RelationsEleves.h"
 #include "data/tables/Ressources.h"
-#include "foundation/TableModules.h"
 #include "foundation/Xi.h"
 #include "screens/students/diplomas/PartiesElevesEnCommun.h"
-#include "tests/data/DroitsTousAccordes.h"
 
 namespace {
 
@@ -43,12 +39,7 @@ void Membre(uint8_t genre, uint32_t ressource, uint32_t eleve) {
 // Built once: the memberships are inserted as records, so that no link is made on the way.
 void Preparer() {
   static const bool prete = [] {
-    InitialiserModules(DemarrageDonnees());
-    velcor::test::AccorderDroitsDonnees();
-    CreerToutesLesTables();
-    InscrireToutesLesTables();
-    CreerCalendriersParDefaut();
-    CreerRessourcesParDefaut();
+    bench::PreparerBaseEleves();
     int n = 0;
     for (int c = 0; c < kClasses; ++c) {
       CreerRessource(kGenreClasse, "", "C" + std::to_string(c), "", 0, true);

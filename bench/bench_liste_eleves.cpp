@@ -9,19 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "data/base/ModulesDonnees.h"
-#include "data/base/ToutesTables.h"
-#include "data/tables/Calendriers.h"
+#include "BaseEleves.h"
 #include "data/tables/CommandesRessources.h"
 #include "data/tables/Eleves.h"
 #include "data/tables/RelationsEleves.h"
 #include "data/tables/Ressources.h"
-#include "foundation/TableModules.h"
 #include "foundation/Xi.h"
 #include "screens/students/ServicesEleves.h"
 #include "screens/students/students/ColonnesEleves.h"
 #include "screens/students/students/LignesListeEleves.h"
-#include "tests/data/DroitsTousAccordes.h"
 
 namespace {
 
@@ -30,12 +26,7 @@ constexpr int kClassesListe = 50;
 
 void PreparerListeEleves() {
   static const bool fait = [] {
-    InitialiserModules(DemarrageDonnees());
-    velcor::test::AccorderDroitsDonnees();
-    CreerToutesLesTables();
-    InscrireToutesLesTables();
-    CreerCalendriersParDefaut();
-    CreerRessourcesParDefaut();
+    bench::PreparerBaseEleves();
     std::vector<uint32_t> classes;
     for (int c = 0; c < kClassesListe; ++c) {
       CreerRessource(kGenreClasse, "", "Classe " + std::to_string((c * 37) % kClassesListe), "", 0, true);
