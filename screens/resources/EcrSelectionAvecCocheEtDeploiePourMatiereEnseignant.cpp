@@ -9,7 +9,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QPolygon>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
@@ -321,17 +320,7 @@ TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant::TFicheSelectionAvecCoche
   PanelTri->setObjectName(QStringLiteral("PanelTri"));
   ImageMenu = new QLabel(PanelTri);
   ImageMenu->setObjectName(QStringLiteral("ImageMenu"));
-  QImage menu = platform::ChargerImageNommee("IMAGEPOPUP");
-  if (!platform::ImageNommeeExiste("IMAGEPOPUP")) {
-    // A small arrow pointing down: the menu of the sorts.
-    menu = QImage(16, 12, QImage::Format_ARGB32);
-    menu.fill(Qt::transparent);
-    QPainter p(&menu);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setBrush(Qt::black);
-    p.setPen(Qt::NoPen);
-    p.drawPolygon(QPolygon({QPoint(3, 3), QPoint(13, 3), QPoint(8, 9)}));
-  }
+  const QImage menu = platform::ChargerImageNommee("IMAGEPOPUP");
   ImageMenu->setPixmap(QPixmap::fromImage(menu));
   LabelMenu = new QLabel(platform::VersQString(TraduireCle("EcrSelecTriPar")), PanelTri);
   LabelMenu->setObjectName(QStringLiteral("LabelMenu"));

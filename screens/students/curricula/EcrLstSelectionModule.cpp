@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
-#include <QPolygon>
 #include <QVBoxLayout>
 
 #include "controls/Dessin.h"
@@ -101,17 +100,7 @@ TFicheListeSelectionModule::TFicheListeSelectionModule(QWidget* parent) : contro
   ImageMenu = new QLabel(PanelFiltre);
   ImageMenu->setObjectName(QStringLiteral("ImageMenu"));
   ImageMenu->setCursor(Qt::PointingHandCursor);
-  QImage menu = platform::ChargerImageNommee("IMAGEPOPUP");
-  if (!platform::ImageNommeeExiste("IMAGEPOPUP")) {
-    // A small arrow pointing down: the menu of the sorts.
-    menu = QImage(16, 12, QImage::Format_ARGB32);
-    menu.fill(Qt::transparent);
-    QPainter p(&menu);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setBrush(Qt::black);
-    p.setPen(Qt::NoPen);
-    p.drawPolygon(QPolygon({QPoint(3, 3), QPoint(13, 3), QPoint(8, 9)}));
-  }
+  const QImage menu = platform::ChargerImageNommee("IMAGEPOPUP");
   ImageMenu->setPixmap(QPixmap::fromImage(menu));
   filtre->addWidget(ImageMenu);
   filtre->addWidget(PanelTri, 1);
