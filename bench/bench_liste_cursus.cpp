@@ -3,6 +3,10 @@
 // extracted flags, sort texts) and every row's four cells read as the list paints them. The
 // baseline, in the same run, is one plain pass over the 2,000 contributions summing their hours by
 // element. The goal is a refresh in under 16 ms.
+//
+// The curriculum sheet built for 20 selected curricula of the same base (their 100 own contributions
+// and the 20 modules they include, 200 contributions more), with every shown row's cells read as
+// the two lists paint them. The goal is a sheet in under 50 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +24,7 @@
 #include "foundation/TableModules.h"
 #include "foundation/Xi.h"
 #include "screens/students/curricula/ListeCursus.h"
+#include "screens/students/curricula/TablesFicheCursus.h"
 #include "screens/students/curricula/TableListeCursus.h"
 #include "tests/data/DroitsTousAccordes.h"
 
@@ -113,7 +118,30 @@ void BM_ListeCursusRafraichie(benchmark::State& state) {
   state.counters["apports"] = XiNombre(TableApportsMatieres);
 }
 
+void BM_FicheCursusConstruite(benchmark::State& state) {
+  PreparerCursus();
+  std::vector<uint32_t> cursus;
+  for (uint32_t n = 1; cursus.size() < 20 && n <= XiPlusHautNumero(TableCursus); ++n)
+    if (XiEnregistrement(TableCursus, n) != nullptr) cursus.push_back(n);
+  size_t taille = 0;
+  for (auto _ : state) {
+    ecrans::ConstruireTablesAffichageCursus(cursus);
+    for (int32_t ligne = 1; ligne <= ecrans::NombreLignesModulesAffichees(); ++ligne)
+      if (const auto* l = ecrans::LigneModulesCursus(ecrans::NumeroLigneModulesCursus(ligne)))
+        for (const char* colonne : {"1", "2", "3", "4"}) taille += ecrans::TexteCelluleModulesCursus(*l, colonne).size();
+    for (int32_t ligne = 1; ligne <= ecrans::NombreLignesHorsModulesAffichees(); ++ligne)
+      if (const auto* l = ecrans::LigneHorsModulesCursus(ecrans::NumeroLigneHorsModulesCursus(ligne)))
+        for (const char* colonne : {"1", "2", "3"}) taille += ecrans::TexteCelluleHorsModulesCursus(*l, colonne).size();
+    benchmark::DoNotOptimize(taille);
+  }
+  state.counters["cursus"] = static_cast<double>(cursus.size());
+  state.counters["lignes"] = ecrans::NombreLignesModulesAffichees() + ecrans::NombreLignesHorsModulesAffichees();
+  state.counters["apports"] = XiNombre(TableApportsMatieres);
+  ecrans::LibererTablesAffichageCursus();
+}
+
 }  // namespace
 
 BENCHMARK(BM_ApportsUnPassage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListeCursusRafraichie)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FicheCursusConstruite)->Unit(benchmark::kMillisecond);

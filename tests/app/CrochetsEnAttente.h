@@ -29,9 +29,8 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"ServicesSelectionCours.DansEquipePedagogique", "screens/resources/EquipePedagogique"},
 // screens/students/ApportsMatieres
     {"VuesDiplomes[10]", "screens/students/ApportsMatieres"},
-// screens/students/curricula (the module list and sheet, the curriculum sheet)
+// screens/students/curricula (the module list and sheet)
     {"VuesModuleCursus[1]", "screens/students/curricula/FicheModule"},
-    {"VuesModuleCursus[2]", "screens/students/curricula/FicheCursus"},
 // screens/students/FicheFamille
     {"CrochetsFicheGlobales.EditerFamilles", "screens/students/FicheFamille"},
     {"ServicesChoixFamille.EditerFamilles", "screens/students/FicheFamille"},

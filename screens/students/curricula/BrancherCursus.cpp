@@ -6,6 +6,7 @@
 #include "kernel/Traduction.h"
 #include "screens/students/curricula/EcrAffDonneeModuleCursus.h"
 #include "screens/students/curricula/EcrListeCursus.h"
+#include "screens/students/curricula/FicheCursus.h"
 #include "shell/CommandesMenus.h"
 #include "shell/ListeCourante.h"
 #include "shell/ModesAffichage.h"
@@ -14,6 +15,8 @@ namespace velcor::ecrans {
 
 void InstallerCursus() {
   shell::CrochetsZone.Hotes[1] = &HoteModulesCursus;
+  // The curriculum sheet beside the curriculum list.
+  VuesModuleCursus[1] = &VueFicheCursus;
   // The modules' deletion belongs to their list, which the page does not have yet: nothing is
   // deleted for them.
   shell::CrochetsListeCourante.SupprimerSelectionModulesCursus = [](shell::TypeGenreDonnees genre) {

@@ -1,7 +1,7 @@
 #pragma once
-// The program's wiring of the modules and curricula screens: the data window's page 1 host, the
-// deletion of the page's selection, whether the module list shows, and the menu's copy of the
-// selected curricula.
+// The program's wiring of the modules and curricula screens: the data window's page 1 host and the
+// curriculum sheet beside its list, the deletion of the page's selection, whether the module list
+// shows, and the menu's copy of the selected curricula.
 
 namespace velcor::ecrans {
 
