@@ -8,6 +8,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "data/base/Commandes.h"
 #include "data/base/Emplacements.h"
 #include "data/base/GlobalesBase.h"
@@ -34,18 +38,28 @@ struct IntervalleEnCours {
   bool Modifie = false;
 };
 
+constexpr size_t kGardeIntervalles = 8;
+
 // Both kinds of one owner, and the records the change deletes.
 struct ChangementIntervalles {
   std::vector<IntervalleEnCours> Genres[2];
   // The first and last slots of each list's intervals, entry for entry, kept apart so that looking
   // for the intervals a change meets runs over packed words.
-  std::vector<int32_t> Premiers[2], Derniers[2];
+  // Each ends with kGardeIntervalles entries that meet nothing, so that the search reads whole
+  // blocks of eight up to the last interval.
+  std::vector<int32_t> Premiers[2] = {std::vector<int32_t>(kGardeIntervalles, INT32_MAX),
+                                      std::vector<int32_t>(kGardeIntervalles, INT32_MAX)};
+  std::vector<int32_t> Derniers[2] = {std::vector<int32_t>(kGardeIntervalles, INT32_MIN),
+                                      std::vector<int32_t>(kGardeIntervalles, INT32_MIN)};
   // The records read come first in each list, the intervals made by the change after them (a new
-  // one is always added at the end): how many of each list are records, and whether one of them
-  // was changed in place.
+  // one is always added at the end): how many of each list are records, and which of them were
+  // changed in place (their places in the list).
   size_t Anciens[2] = {0, 0};
-  bool AnciensModifies = false;
+  std::vector<size_t> AnciensModifies[2];
   std::vector<uint32_t> Supprimes;
+  // Working lists of the writing, kept with the intervals so that a run of changes reuses them.
+  std::vector<std::pair<uint8_t, const IntervalleEnCours*>> Nouveaux;
+  std::vector<uint32_t> Numeros, Inseres;
   int32_t Pas = 0;  // steps taken: a bound against a rule that would never settle
   bool Echec = false;
 };
@@ -80,8 +94,8 @@ std::vector<uint32_t> NumerosIntervalles(TypeIndisponibilite* t, uint32_t propri
 
 void PlacerIntervalle(ChangementIntervalles& c, uint8_t genre, const IntervalleEnCours& i) {
   c.Genres[genre].push_back(i);
-  c.Premiers[genre].push_back(i.Premier);
-  c.Derniers[genre].push_back(i.Dernier);
+  c.Premiers[genre].insert(c.Premiers[genre].end() - kGardeIntervalles, i.Premier);
+  c.Derniers[genre].insert(c.Derniers[genre].end() - kGardeIntervalles, i.Dernier);
 }
 
 ChangementIntervalles ChargerIntervalles(TypeIndisponibilite* t, uint32_t proprietaire) {
@@ -96,45 +110,48 @@ ChangementIntervalles ChargerIntervalles(TypeIndisponibilite* t, uint32_t propri
 
 void OterIntervalle(ChangementIntervalles& c, uint8_t genre, size_t i) {
   if (c.Genres[genre][i].Numero != 0) c.Supprimes.push_back(c.Genres[genre][i].Numero);
-  if (i < c.Anciens[genre]) --c.Anciens[genre];
+  if (i < c.Anciens[genre]) {
+    --c.Anciens[genre];
+    std::vector<size_t>& modifies = c.AnciensModifies[genre];
+    modifies.erase(std::remove(modifies.begin(), modifies.end(), i), modifies.end());
+    for (size_t& m : modifies) m -= m > i ? 1 : 0;
+  }
   c.Genres[genre].erase(c.Genres[genre].begin() + static_cast<std::ptrdiff_t>(i));
   c.Premiers[genre].erase(c.Premiers[genre].begin() + static_cast<std::ptrdiff_t>(i));
   c.Derniers[genre].erase(c.Derniers[genre].begin() + static_cast<std::ptrdiff_t>(i));
 }
 
-// The first interval of a kind, from `depuis` in list order, whose slots meet [premier, dernier];
-// the list's size when none does. Blocks of eight are tested without a branch (the compiler makes
-// vector compares of them): most intervals of an owner are far from the slots a change touches.
+// The first interval of a kind, from `depuis` in list order, whose slots meet [premier, dernier]
+// and, when `semaines` is given, whose weeks meet them; the list's size when none does. Blocks of
+// eight are tested with four-wide compares and no branch: most intervals of an owner are far from
+// the slots a change touches.
 size_t IntervalleRencontre(const ChangementIntervalles& c, uint8_t genre, size_t depuis, int32_t premier,
-                           int32_t dernier) {
-  using Quatre = int32_t __attribute__((vector_size(16)));
-  const Quatre haut = {dernier, dernier, dernier, dernier}, bas = {premier, premier, premier, premier};
-  // The intervals among eight (from `pp`, `dd`) that meet [premier, dernier], one bit each.
-  const auto rencontres = [&](const int32_t* pp, const int32_t* dd) {
-    Quatre p0, p1, d0, d1;
-    std::memcpy(&p0, pp, sizeof p0);
-    std::memcpy(&p1, pp + 4, sizeof p1);
-    std::memcpy(&d0, dd, sizeof d0);
-    std::memcpy(&d1, dd + 4, sizeof d1);
-    const Quatre m0 = (p0 <= haut) & (d0 >= bas), m1 = (p1 <= haut) & (d1 >= bas);
-    return static_cast<unsigned>((m0[0] & 1) | (m0[1] & 2) | (m0[2] & 4) | (m0[3] & 8) | (m1[0] & 16) | (m1[1] & 32) |
-                                 (m1[2] & 64) | (m1[3] & 128));
-  };
+                           int32_t dernier, const TypeDomaineHebdomadaire* semaines = nullptr) {
   const int32_t* p = c.Premiers[genre].data();
   const int32_t* d = c.Derniers[genre].data();
-  const size_t n = c.Premiers[genre].size();
-  size_t i = depuis;
-  for (; i + 8 <= n; i += 8)
-    if (const unsigned b = rencontres(p + i, d + i); b != 0) return i + static_cast<size_t>(std::countr_zero(b));
-  if (i < n) {
-    // The last few, in eight slots whose spare ones meet nothing.
-    int32_t pp[8], dd[8];
-    std::fill(std::begin(pp), std::end(pp), INT32_MAX);
-    std::fill(std::begin(dd), std::end(dd), INT32_MIN);
-    std::copy(p + i, p + n, pp);
-    std::copy(d + i, d + n, dd);
-    if (const unsigned b = rencontres(pp, dd); b != 0) return i + static_cast<size_t>(std::countr_zero(b));
-  }
+  const size_t n = c.Genres[genre].size();
+#if defined(__SSE2__)
+  const __m128i haut = _mm_set1_epi32(dernier), bas = _mm_set1_epi32(premier);
+  // The intervals among four that miss [premier, dernier] (first after its end or last before
+  // its start), one bit each.
+  const auto manquent = [&](size_t i) {
+    const __m128i apres = _mm_cmpgt_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), haut);
+    const __m128i avant = _mm_cmpgt_epi32(bas, _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i)));
+    return static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_or_si128(apres, avant))));
+  };
+#else
+  const auto manquent = [&](size_t i) {
+    unsigned m = 0;
+    for (size_t k = 0; k < 4; ++k) m |= (p[i + k] > dernier || d[i + k] < premier) ? 1u << k : 0u;
+    return m;
+  };
+#endif
+  // The guard entries after the last interval meet nothing: a block starting before n is whole.
+  for (size_t i = depuis; i < n; i += 8)
+    for (unsigned b = ~(manquent(i) | (manquent(i + 4) << 4)) & 0xFFu; b != 0; b &= b - 1) {
+      const size_t k = i + static_cast<size_t>(std::countr_zero(b));
+      if (semaines == nullptr || SeRencontrentIntervalles(c.Genres[genre][k].Semaines, *semaines)) return k;
+    }
   return n;
 }
 
@@ -152,11 +169,9 @@ void AjouterEnMemoire(ChangementIntervalles& c, int32_t a, int32_t b, const Type
   if (genre == kGenreIndisponibilite) RetirerEnMemoire(c, a, b, w, kGenreVoeu);
   // A wish never covers an unavailability: it goes around the first one in its way.
   if (genre == kGenreVoeu)
-    for (size_t k = IntervalleRencontre(c, kGenreIndisponibilite, 0, a, b); k < c.Genres[kGenreIndisponibilite].size();
-         k = IntervalleRencontre(c, kGenreIndisponibilite, k + 1, a, b)) {
-      const IntervalleEnCours& j = c.Genres[kGenreIndisponibilite][k];
-      if (!SeRencontrentIntervalles(j.Semaines, w)) continue;
-      const IntervalleEnCours indispo = j;
+    if (const size_t k = IntervalleRencontre(c, kGenreIndisponibilite, 0, a, b, &w);
+        k < c.Genres[kGenreIndisponibilite].size()) {
+      const IntervalleEnCours indispo = c.Genres[kGenreIndisponibilite][k];
       if (a < indispo.Premier) AjouterEnMemoire(c, a, indispo.Premier - 1, w, genre);
       if (indispo.Dernier < b) AjouterEnMemoire(c, indispo.Dernier + 1, b, w, genre);
       AjouterEnMemoire(c, std::max(a, indispo.Premier), std::min(b, indispo.Dernier), w - indispo.Semaines, genre);
@@ -198,9 +213,8 @@ void RetirerEnMemoire(ChangementIntervalles& c, int32_t a, int32_t b, const Type
     return;
   }
   std::vector<IntervalleEnCours>& liste = c.Genres[genre];
-  for (size_t i = IntervalleRencontre(c, genre, 0, a, b); i < liste.size(); i = IntervalleRencontre(c, genre, i + 1, a, b)) {
-    // An interval whose weeks the removal does not meet stays whole.
-    if (!SeRencontrentIntervalles(liste[i].Semaines, w)) continue;
+  // An interval whose weeks the removal does not meet stays whole.
+  if (const size_t i = IntervalleRencontre(c, genre, 0, a, b, &w); i < liste.size()) {
     const IntervalleEnCours j = liste[i];
     const PiecesIntervalles p = DecouperIntervalles(a, b, j.Premier, j.Dernier);
     const TypeDomaineHebdomadaire restantes = j.Semaines - w;
@@ -210,8 +224,8 @@ void RetirerEnMemoire(ChangementIntervalles& c, int32_t a, int32_t b, const Type
       c.Premiers[genre][i] = p.CommunPremier;
       c.Derniers[genre][i] = p.CommunDernier;
       liste[i].Semaines = restantes;
+      if (i < c.Anciens[genre] && !liste[i].Modifie) c.AnciensModifies[genre].push_back(i);
       liste[i].Modifie = true;
-      if (i < c.Anciens[genre]) c.AnciensModifies = true;
     } else {
       OterIntervalle(c, genre, i);
     }
@@ -231,12 +245,14 @@ void RetirerEnMemoire(ChangementIntervalles& c, int32_t a, int32_t b, const Type
 // Writes a worked-out change: the room is checked first, the new records go in before anything is
 // changed or deleted, and an insertion refused midway takes the new ones out again. A record the
 // change drops takes one of the new intervals instead (a modification), so that a merge or a split
-// needs no more room than the pieces it adds. `numeros` gets the records of the new intervals, in
-// the order of the kinds and of the lists.
-bool EcrireChangement(TypeIndisponibilite* t, int32_t table, uint32_t proprietaire, const ChangementIntervalles& c,
-                      std::vector<uint32_t>& numeros) {
+// needs no more room than the pieces it adds. `c.Numeros` gets the records of the new intervals,
+// in the order of the kinds and of the lists.
+bool EcrireChangement(TypeIndisponibilite* t, int32_t table, uint32_t proprietaire, ChangementIntervalles& c) {
+  std::vector<uint32_t>& numeros = c.Numeros;
+  numeros.clear();
   if (c.Echec) return false;
-  std::vector<std::pair<uint8_t, const IntervalleEnCours*>> nouveaux;
+  std::vector<std::pair<uint8_t, const IntervalleEnCours*>>& nouveaux = c.Nouveaux;
+  nouveaux.clear();
   for (uint8_t genre : {kGenreVoeu, kGenreIndisponibilite})
     for (size_t k = c.Anciens[genre]; k < c.Genres[genre].size(); ++k) nouveaux.emplace_back(genre, &c.Genres[genre][k]);
   const size_t repris = std::min(nouveaux.size(), c.Supprimes.size());
@@ -252,7 +268,8 @@ bool EcrireChangement(TypeIndisponibilite* t, int32_t table, uint32_t proprietai
     t->Semaines = i.Semaines;
   };
   numeros.assign(nouveaux.size(), 0);
-  std::vector<uint32_t> inseres;
+  std::vector<uint32_t>& inseres = c.Inseres;
+  inseres.clear();
   for (size_t k = repris; k < nouveaux.size(); ++k) {
     *t = TypeIndisponibilite{};
     remplir(nouveaux[k].first, *nouveaux[k].second);
@@ -273,8 +290,10 @@ bool EcrireChangement(TypeIndisponibilite* t, int32_t table, uint32_t proprietai
     if (XiModifier(t)) NotifierModificationTable(kOperationModification, numeroTable, t->Ident);
     numeros[k] = c.Supprimes[k];
   }
-  for (uint8_t genre : {kGenreVoeu, kGenreIndisponibilite})
-    for (size_t k = 0; c.AnciensModifies && k < c.Anciens[genre]; ++k) {
+  for (uint8_t genre : {kGenreVoeu, kGenreIndisponibilite}) {
+    // In the order of the list, as the records were read.
+    std::sort(c.AnciensModifies[genre].begin(), c.AnciensModifies[genre].end());
+    for (size_t k : c.AnciensModifies[genre]) {
       const IntervalleEnCours& i = c.Genres[genre][k];
       if (i.Numero == 0 || !i.Modifie || !XiAllerA(t, i.Numero)) continue;
       t->Premier = static_cast<uint32_t>(i.Premier);
@@ -282,6 +301,7 @@ bool EcrireChangement(TypeIndisponibilite* t, int32_t table, uint32_t proprietai
       t->Semaines = i.Semaines;
       if (XiModifier(t)) NotifierModificationTable(kOperationModification, numeroTable, t->Ident);
     }
+  }
   for (size_t k = repris; k < c.Supprimes.size(); ++k) {
     const uint32_t n = c.Supprimes[k];
     if (!XiAllerA(t, n)) continue;
@@ -306,24 +326,26 @@ ChangementIntervalles IntervallesDuProprietaire(TypeIndisponibilite* t, uint32_t
   const bool valable = m.Table == t && m.Proprietaire == proprietaire && m.Modifications == XiCompteurModifications();
   // Taken out rather than copied: the change puts it back once written.
   ChangementIntervalles c = valable ? std::move(m.Intervalles) : ChargerIntervalles(t, proprietaire);
-  m = {};
+  // No longer valid; what was moved out is never read again (a fresh one would cost its guards).
+  m.Table = nullptr;
+  m.Proprietaire = 0;
   return c;
 }
 
 // After a change written whole: the owner's intervals with the numbers of the new records.
-void RetenirIntervalles(TypeIndisponibilite* t, uint32_t proprietaire, ChangementIntervalles c,
-                        const std::vector<uint32_t>& numeros) {
+void RetenirIntervalles(TypeIndisponibilite* t, uint32_t proprietaire, ChangementIntervalles c) {
   size_t k = 0;
   for (uint8_t genre : {kGenreVoeu, kGenreIndisponibilite}) {
     std::vector<IntervalleEnCours>& liste = c.Genres[genre];
-    for (size_t n = c.AnciensModifies ? 0 : c.Anciens[genre]; n < liste.size(); ++n) {
+    for (size_t n : c.AnciensModifies[genre]) liste[n].Modifie = false;
+    c.AnciensModifies[genre].clear();
+    for (size_t n = c.Anciens[genre]; n < liste.size(); ++n) {
       IntervalleEnCours& i = liste[n];
-      if (i.Numero == 0) i.Numero = k < numeros.size() ? numeros[k++] : 0;
+      if (i.Numero == 0) i.Numero = k < c.Numeros.size() ? c.Numeros[k++] : 0;
       i.Modifie = false;
     }
     c.Anciens[genre] = liste.size();
   }
-  c.AnciensModifies = false;
   c.Supprimes.clear();
   c.Pas = 0;
   memoireIntervalles = {t, proprietaire, XiCompteurModifications(), std::move(c)};
@@ -341,10 +363,9 @@ bool ChangerLocal(bool ajouter, uint32_t proprietaire, int32_t table, uint32_t p
     AjouterEnMemoire(c, static_cast<int32_t>(premier), static_cast<int32_t>(dernier), semaines, genre);
   else
     RetirerEnMemoire(c, static_cast<int32_t>(premier), static_cast<int32_t>(dernier), semaines, genre);
-  std::vector<uint32_t> numeros;
-  const bool fait = EcrireChangement(t, table, proprietaire, c, numeros);
+  const bool fait = EcrireChangement(t, table, proprietaire, c);
   if (courant != 0) XiAllerA(t, courant);
-  if (fait) RetenirIntervalles(t, proprietaire, std::move(c), numeros);
+  if (fait) RetenirIntervalles(t, proprietaire, std::move(c));
   else memoireIntervalles = {};
   return fait;
 }

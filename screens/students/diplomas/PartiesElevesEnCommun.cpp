@@ -5,6 +5,7 @@
 #include <map>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "controls/FichePanelORZMessage.h"
@@ -115,6 +116,21 @@ std::vector<std::pair<size_t, size_t>> PairesAvecElevesCommuns(
   return paires;
 }
 
+// A pair of resources in either order.
+uint64_t ClePaire(uint32_t a, uint32_t b) { return (uint64_t{std::min(a, b)} << 32) | std::max(a, b); }
+
+// Every link between two resources, in either order: one walk of the links instead of two index
+// searches for each pair.
+std::unordered_set<uint64_t> LiensExistants() {
+  std::unordered_set<uint64_t> liens;
+  if (TableLiensParties == nullptr) return liens;
+  SauverPositionLiensParties();
+  for (bool suite = XiPremier(TableLiensParties, 0); suite; suite = XiSuivant(TableLiensParties, 0))
+    liens.insert(ClePaire(TableLiensParties->Premiere, TableLiensParties->Seconde));
+  RestaurerPositionLiensParties();
+  return liens;
+}
+
 bool ClasseRetenue(uint32_t classe, bool tousLesDiplomes) {
   SauverPositionRessources();
   bool retenue = false;
@@ -221,12 +237,13 @@ std::span<const uint32_t> TPartiesElevesEnCommun::ElevesDe(uint32_t ressource) {
 }
 
 TPartiesElevesEnCommun::Infos& TPartiesElevesEnCommun::InfosDe(uint32_t ressource) {
-  auto it = infos_.find(ressource);
-  if (it == infos_.end()) {
+  if (ressource >= infos_.size()) infos_.resize(static_cast<size_t>(ressource) + 1);
+  Infos& infos = infos_[ressource];
+  if (!infos.Lue) {
     const Ressource l = LireRessource(ressource);
-    it = infos_.emplace(ressource, Infos{l.Genre, l.Partition, l.Classe, -1, 0}).first;
+    infos = Infos{l.Genre, l.Partition, l.Classe, -1, 0, true};
   }
-  return it->second;
+  return infos;
 }
 
 void TPartiesElevesEnCommun::AjouterPaire(uint32_t classe, uint32_t a, uint32_t b) {
@@ -244,6 +261,7 @@ void TPartiesElevesEnCommun::AjouterPaire(uint32_t classe, uint32_t a, uint32_t 
 // made in theirs (those of B only, those of A only, those of both, each by student), straight into
 // place: no row is moved afterwards.
 void TPartiesElevesEnCommun::Ordonner() {
+  const size_t entetesAvant = paires_.size();
   uint32_t precedente = ~0u;
   for (const LignePaire& p : attente_) {
     // The pairs of one class come together: only a change of class can need a heading.
@@ -256,12 +274,25 @@ void TPartiesElevesEnCommun::Ordonner() {
     paires_.push_back(entete);
     plages_.emplace_back(0, 0);
   }
+  const size_t entetes = paires_.size();
+  // A collection adds its pairs in order: each heading then goes just before the first pair of
+  // its class (it is the smallest row of its class), without a sort.
+  const bool enOrdre = entetesAvant == 0 && std::is_sorted(attente_.begin(), attente_.end());
   paires_.insert(paires_.end(), attente_.begin(), attente_.end());
   plages_.resize(paires_.size());
   attente_.clear();
-  std::vector<int32_t> ordre(paires_.size());
-  for (size_t i = 0; i < ordre.size(); ++i) ordre[i] = static_cast<int32_t>(i);
-  std::stable_sort(ordre.begin(), ordre.end(), [&](int32_t x, int32_t y) { return paires_[x] < paires_[y]; });
+  std::vector<int32_t> ordre;
+  ordre.reserve(paires_.size());
+  if (enOrdre) {
+    size_t h = 0;
+    for (size_t k = entetes; k < paires_.size(); ++k) {
+      if (h < entetes && paires_[h].Classe == paires_[k].Classe) ordre.push_back(static_cast<int32_t>(h++));
+      ordre.push_back(static_cast<int32_t>(k));
+    }
+  } else {
+    for (size_t i = 0; i < paires_.size(); ++i) ordre.push_back(static_cast<int32_t>(i));
+    std::stable_sort(ordre.begin(), ordre.end(), [&](int32_t x, int32_t y) { return paires_[x] < paires_[y]; });
+  }
   std::vector<LignePaire> paires;
   std::vector<LigneEleve> eleves;
   std::vector<std::pair<size_t, size_t>> plages;
@@ -311,6 +342,37 @@ void TPartiesElevesEnCommun::Ordonner() {
   infos_.clear();
 }
 
+std::vector<uint32_t> TPartiesElevesEnCommun::LirePartiesEtClasses() {
+  std::vector<uint32_t> parties;
+  if (TableRessources == nullptr) return parties;
+  infos_.assign(static_cast<size_t>(XiPlusHautNumero(TableRessources)) + 1, Infos{});
+  // A partition's class is read once for all its parts.
+  std::unordered_map<uint32_t, uint32_t> classeDePartition;
+  struct Lecture {
+    TPartiesElevesEnCommun* Moi;
+    std::vector<uint32_t>* Parties;
+    std::unordered_map<uint32_t, uint32_t>* Classes;
+  } lecture{this, &parties, &classeDePartition};
+  SauverPositionRessources();
+  // The table stands on each part in turn: its fields are taken there, without reading it again.
+  ParcourirRessourcesDuGenre(
+      kGenreTD,
+      [](void* d) {
+        Lecture& l = *static_cast<Lecture*>(d);
+        const uint32_t r = XiNumeroCourant(TableRessources);
+        const uint32_t partition = TableRessources->NumeroPartition;
+        auto [classe, nouvelle] = l.Classes->try_emplace(partition, 0);
+        if (nouvelle) classe->second = ClasseDeLaRessource();
+        if (r >= l.Moi->infos_.size()) l.Moi->infos_.resize(static_cast<size_t>(r) + 1);
+        l.Moi->infos_[r] = Infos{TableRessources->Genre, partition, classe->second, -1, 0, true};
+        l.Parties->push_back(r);
+        return false;
+      },
+      &lecture);
+  RestaurerPositionRessources();
+  return parties;
+}
+
 void TPartiesElevesEnCommun::Collecter(const std::vector<uint32_t>& classes, bool tousLesDiplomes) {
   paires_.clear();
   eleves_.clear();
@@ -321,14 +383,16 @@ void TPartiesElevesEnCommun::Collecter(const std::vector<uint32_t>& classes, boo
   if (TableRessources == nullptr || TableRelationsEleves == nullptr) return;
   LireToutesLesAppartenances();
   const auto lire = [this](uint32_t r) { return ElevesDe(r); };
-  const std::vector<uint32_t> parties = RessourcesDuGenre(kGenreTD);
+  const std::vector<uint32_t> parties = LirePartiesEtClasses();
+  const std::unordered_set<uint64_t> liens = LiensExistants();
+  const auto liees = [&liens](uint32_t a, uint32_t b) { return liens.count(ClePaire(a, b)) != 0; };
   std::map<uint32_t, std::vector<uint32_t>> partiesParClasse;
   for (uint32_t p : parties) partiesParClasse[InfosDe(p).Classe].push_back(p);
   for (uint32_t classe : classes) {
     if (!ClasseRetenue(classe, tousLesDiplomes)) continue;
     const std::vector<uint32_t>& siennes = partiesParClasse[classe];
     for (const auto& [i, j] : PairesAvecElevesCommuns(siennes, lire, [](size_t, size_t) { return true; }))
-      if (!PartiesLiees(siennes[i], siennes[j])) AjouterPaire(classe, siennes[i], siennes[j]);
+      if (!liees(siennes[i], siennes[j])) AjouterPaire(classe, siennes[i], siennes[j]);
   }
   if (CascadesRessources.LiensAutresClassesSelonEleves && CascadesRessources.LiensAutresClassesSelonEleves()) {
     std::vector<uint32_t> toutes = parties;
@@ -338,7 +402,7 @@ void TPartiesElevesEnCommun::Collecter(const std::vector<uint32_t>& classes, boo
     for (uint32_t r : toutes) classeDe.push_back(InfosDe(r).Classe);
     for (const auto& [i, j] :
          PairesAvecElevesCommuns(toutes, lire, [&](size_t x, size_t y) { return classeDe[x] != classeDe[y]; }))
-      if (!PartiesLiees(toutes[i], toutes[j])) AjouterPaire(0, toutes[i], toutes[j]);
+      if (!liees(toutes[i], toutes[j])) AjouterPaire(0, toutes[i], toutes[j]);
   }
   Ordonner();
 }

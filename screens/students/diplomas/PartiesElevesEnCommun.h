@@ -99,18 +99,22 @@ class TPartiesElevesEnCommun {
     uint32_t Classe = 0;
     // Its students in elevesLus_ once a collection has looked them up (Debut < 0: not yet).
     int32_t Debut = -1, Fin = 0;
+    bool Lue = false;
   };
   Infos& InfosDe(uint32_t ressource);
   // Read all at once by a collection (one walk of the memberships' (kind, resource, student) index:
   // each resource's students side by side, in student order), else one resource at a time.
   void LireToutesLesAppartenances();
+  // The parts of the base in the order of the resources, each one's fields read on the way.
+  std::vector<uint32_t> LirePartiesEtClasses();
   std::unordered_map<uint32_t, std::vector<uint32_t>> elevesDe_;
   std::vector<uint32_t> elevesLus_;
   std::unordered_map<uint64_t, std::pair<uint32_t, uint32_t>> appartenances_;  // [first, end) in elevesLus_
   bool appartenancesLues_ = false;
   // The merge's work lists of the student rows, kept from pair to pair.
   std::vector<uint32_t> communs_, seulsA_;
-  std::unordered_map<uint32_t, Infos> infos_;
+  // By resource number: every part of the base is read in one collection.
+  std::vector<Infos> infos_;
 };
 
 // The report's text, empty when nothing changed; the text of its check box.
