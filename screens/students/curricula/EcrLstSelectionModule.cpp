@@ -37,18 +37,6 @@ TFicheListeSelectionModule* ficheSelectionModule = nullptr;
 
 constexpr platform::TColor kGrisSelectionModule = 0xE1E1E1;
 
-// The tick of a ticked row, or of the title of a tick column.
-void DessinerCocheSelection(QPainter& p, const platform::TRect& r) {
-  p.save();
-  p.setRenderHint(QPainter::Antialiasing, true);
-  p.setPen(QPen(QColor(0, 150, 0), 2));
-  const int h = r.Bottom - r.Top;
-  const QRect c(r.Left + 6, r.Top + h / 2 - 5, 12, 10);
-  p.drawLine(c.left(), c.center().y(), c.center().x() - 1, c.bottom());
-  p.drawLine(c.center().x() - 1, c.bottom(), c.right(), c.top());
-  p.restore();
-}
-
 void DessinerTitreSelection(controls::TOrzStringList* l, const platform::TRect& r, const std::string& texte, bool coche) {
   platform::Canevas canevas(*l->Canvas());
   canevas.Brush.Couleur = l->FixedColor;
@@ -80,6 +68,17 @@ const char* CleStructure(uint8_t structure) {
 }  // namespace
 
 TFicheListeSelectionModule* FicheListeSelectionModule() { return ficheSelectionModule; }
+
+void DessinerCocheSelection(QPainter& p, const platform::TRect& r) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setPen(QPen(QColor(0, 150, 0), 2));
+  const int h = r.Bottom - r.Top;
+  const QRect c(r.Left + 6, r.Top + h / 2 - 5, 12, 10);
+  p.drawLine(c.left(), c.center().y(), c.center().x() - 1, c.bottom());
+  p.drawLine(c.center().x() - 1, c.bottom(), c.right(), c.top());
+  p.restore();
+}
 
 TFicheListeSelectionModule::TFicheListeSelectionModule(QWidget* parent) : controls::TFicheModale(parent) {
   setObjectName(QStringLiteral("FicheListeSelectionModule"));

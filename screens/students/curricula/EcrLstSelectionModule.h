@@ -18,6 +18,9 @@
 
 #include "controls/FicheModale.h"
 #include "controls/OrzStringList.h"
+#include "platform/ui/Geometrie.h"
+
+class QPainter;
 
 namespace velcor::ecrans {
 
@@ -75,6 +78,8 @@ int ExecuterSelectionSujetsEtTypes(const ArgumentSelectionSujets& argument, cons
                                    const RemplissageSelectionSujets& remplir);
 // The window open, nil when none.
 TFicheListeSelectionModule* FicheListeSelectionModule();
+// The tick of a ticked row, or of the title of a tick column, in a cell of a check list.
+void DessinerCocheSelection(QPainter& p, const platform::TRect& r);
 // The subjects added to the curricula selected in the curriculum list, the display refreshed after
 // a validation.
 int AjouterMatieresAuxCursusSelectionnes();

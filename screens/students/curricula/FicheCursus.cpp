@@ -97,18 +97,6 @@ void DessinerCreationFicheCursus(controls::TOrzStringList* l, int col, const pla
   controls::DessinerTexteCellule(canevas, r, 2, 2, TraduireCle(cle), platform::DT_SINGLELINE | platform::DT_LEFT);
 }
 
-void DessinerCelluleFicheCursus(controls::TOrzStringList* l, const platform::TRect& r, controls::TListOrzDrawState etat,
-                                const StyleCelluleFicheCursus& style, const std::string& texte, bool aDroite) {
-  platform::Canevas canevas(*l->Canvas());
-  const bool choisie = (etat & controls::gdSelected) != 0;
-  canevas.Brush.Couleur = choisie ? platform::clHighlight : style.Fond;
-  canevas.Font.Couleur = choisie ? platform::clHighlightText : style.Texte;
-  canevas.Font.Gras = style.Gras;
-  canevas.FillRect(r);
-  controls::DessinerTexteCellule(canevas, r, 3, 2, texte,
-                                 platform::DT_SINGLELINE | (aDroite ? platform::DT_RIGHT : platform::DT_LEFT));
-}
-
 std::vector<uint32_t> LignesSelectionneesFiche(const controls::TOrzStringList* l, uint32_t (*numero)(int32_t)) {
   std::vector<uint32_t> lignes;
   for (int n = 1; n <= l->NombreSelectionnes(); ++n)
@@ -124,6 +112,19 @@ std::string TitreListeFicheCursus(const std::vector<uint32_t>& cursus, const cha
 }  // namespace
 
 TFicheAffichageCursus* FicheCursusOuverte() { return ficheCursusOuverte ? ficheCursus : nullptr; }
+
+void DessinerCelluleFicheCursus(controls::TOrzStringList* l, const platform::TRect& r, controls::TListOrzDrawState etat,
+                                const StyleCelluleFicheCursus& style, const std::string& texte, bool aDroite) {
+  platform::Canevas canevas(*l->Canvas());
+  const bool choisie = (etat & controls::gdSelected) != 0;
+  canevas.Brush.Couleur = choisie ? platform::clHighlight : style.Fond;
+  canevas.Font.Couleur = choisie ? platform::clHighlightText : style.Texte;
+  canevas.Font.Gras = style.Gras;
+  canevas.FillRect(r);
+  controls::DessinerTexteCellule(canevas, r, 3, 2, texte,
+                                 platform::DT_SINGLELINE | (aDroite ? platform::DT_RIGHT : platform::DT_LEFT));
+}
+
 
 TFicheAffichageCursus::TFicheAffichageCursus() {
   setObjectName(QStringLiteral("FicheAffichageCursus"));

@@ -114,6 +114,12 @@ shell::TModeAffichage VueFicheCursus();
 // The hours (minutes) given to the selected contribution rows of the open sheet, the sheet refreshed.
 void ModifierDureeCursusSelection(int32_t minutes);
 
+// A data cell of the sheet's lists (and of the insertion window's) drawn in its style, the
+// selection's colours on a selected row.
+struct StyleCelluleFicheCursus;
+void DessinerCelluleFicheCursus(controls::TOrzStringList* l, const platform::TRect& r, controls::TListOrzDrawState etat,
+                                const StyleCelluleFicheCursus& style, const std::string& texte, bool aDroite);
+
 // A test's stand-in for the typology pop-up (not a hook of the program: unset, the pop-up shows).
 inline std::function<bool(QWidget* controle, uint32_t& typologie)> ChoixTypologieFicheCursus;
 

@@ -15,6 +15,8 @@
 #include "platform/ui/Canevas.h"
 #include "platform/ui/Ressources.h"
 #include "screens/students/curricula/EcrListeCursus.h"
+#include "screens/students/curricula/EcrLstSelectionModule.h"
+#include "screens/students/curricula/FicheCursus.h"
 #include "screens/students/curricula/InsertionModules.h"
 #include "shell/ModesAffichage.h"
 
@@ -25,17 +27,6 @@ namespace {
 TFicheListeSelectionCursus* ficheSelectionCursus = nullptr;
 
 constexpr platform::TColor kGrisInsertionModules = 0xE1E1E1;
-
-void DessinerCocheInsertion(QPainter& p, const platform::TRect& r) {
-  p.save();
-  p.setRenderHint(QPainter::Antialiasing, true);
-  p.setPen(QPen(QColor(0, 150, 0), 2));
-  const int h = r.Bottom - r.Top;
-  const QRect c(r.Left + 6, r.Top + h / 2 - 5, 12, 10);
-  p.drawLine(c.left(), c.center().y(), c.center().x() - 1, c.bottom());
-  p.drawLine(c.center().x() - 1, c.bottom(), c.right(), c.top());
-  p.restore();
-}
 
 const TypeLigneModulesCursus* LigneInsertion(const controls::TOrzStringList* l, int row) {
   return LigneDeTable(TableModulesAInserer, NumeroLigneAffichee(TableModulesAInserer, row - l->FixedRows() + 1));
@@ -160,7 +151,7 @@ void TFicheListeSelectionCursus::DefinirColonnes() {
           canevas.Brush.Couleur = l->FixedColor;
           canevas.FillRect(r);
           if (id == "1") {
-            DessinerCocheInsertion(*l->Canvas(), r);
+            DessinerCocheSelection(*l->Canvas(), r);
             return;
           }
           canevas.Font.Gras = true;
@@ -175,17 +166,11 @@ void TFicheListeSelectionCursus::DefinirColonnes() {
             const bool module = ligne->Niveau == kNiveauModule;
             canevas.Brush.Couleur = module ? platform::clWindow : kGrisInsertionModules;
             canevas.FillRect(r);
-            if (module && ModuleAInsererCoche(ligne->Module)) DessinerCocheInsertion(*l->Canvas(), r);
+            if (module && ModuleAInsererCoche(ligne->Module)) DessinerCocheSelection(*l->Canvas(), r);
             return;
           }
-          const StyleCelluleFicheCursus style = StyleCelluleModuleAInserer(*ligne, id);
-          const bool choisie = (etat & controls::gdSelected) != 0;
-          canevas.Brush.Couleur = choisie ? platform::clHighlight : style.Fond;
-          canevas.Font.Couleur = choisie ? platform::clHighlightText : style.Texte;
-          canevas.Font.Gras = style.Gras;
-          canevas.FillRect(r);
-          controls::DessinerTexteCellule(canevas, r, 3, 2, TexteCelluleInsertion(*ligne, id),
-                                         platform::DT_SINGLELINE | (id == "5" ? platform::DT_RIGHT : platform::DT_LEFT));
+          DessinerCelluleFicheCursus(l, r, etat, StyleCelluleModuleAInserer(*ligne, id), TexteCelluleInsertion(*ligne, id),
+                                     id == "5");
         },
         nullptr, "");
   }
