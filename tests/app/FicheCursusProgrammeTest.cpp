@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "data/base/ConfigurationUtilisateur.h"
+#include "screens/resources/ListesReference.h"
 #include "screens/students/curricula/ActionsFicheCursus.h"
 #include "screens/students/curricula/FicheCursus.h"
 #include "screens/students/curricula/FicheInsertionModules.h"
@@ -360,6 +361,28 @@ TEST_F(FicheCursusProgramme, SelectingCurriculaShowsTheirSheetBesideTheListAndIt
   EXPECT_TRUE(ChercherRelationCursusModule(b, vitrine));
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(mod->RowCount() - mod->FixedRows(), 6) << "the sheet shows the new module";
+
+  // The hours cell of Vente's Physique: the entry starts from its hours and sets Vente's.
+  Ecran.SaisirDureeCellule = [](controls::TOrzStringList*, int, int, int32_t, int32_t& minutes, bool& suite) {
+    EXPECT_EQ(minutes, 10 * 60);
+    minutes = 25 * 60;
+    suite = false;
+    return true;
+  };
+  fiche->CliquerCelluleHorsMod("3", horsMod->FixedRows() + 3);
+  EXPECT_EQ(Heures(b, physique, td), 2500);
+  // The swap: the types head the lower list from its first column.
+  fiche->BtnInverserClick();
+  EXPECT_EQ(horsMod->NomColonneAffichee(1), "2");
+  EXPECT_EQ(fiche->TexteCelluleHorsMod(0, horsMod->FixedRows()), LibelleTypologie(td, true));
+  EXPECT_EQ(fiche->TexteCelluleHorsMod(1, horsMod->FixedRows() + 1), "Maths");
+  // Delete on the selected module row, after its question: Accueil leaves Commerce.
+  mod->ViderSelection();
+  mod->SelectionnerLigne(1);
+  reponseMessage = controls::mrYes;
+  EXPECT_TRUE(fiche->SupprimerDansListeMod());
+  EXPECT_FALSE(ChercherRelationCursusModule(a, accueil));
+  EXPECT_TRUE(ChercherRelationCursusModule(a, vitrine));
 }
 
 }  // namespace
