@@ -27,8 +27,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // screens/resources/EquipePedagogique
     {"ServicesSelectionCours.MatieresDuCursus", "screens/resources/EquipePedagogique"},
     {"ServicesSelectionCours.DansEquipePedagogique", "screens/resources/EquipePedagogique"},
-// screens/students/ApportsMatieres
-    {"VuesDiplomes[10]", "screens/students/ApportsMatieres"},
 // screens/students/curricula (the module list and sheet)
     {"VuesModuleCursus[1]", "screens/students/curricula/FicheModule"},
 // screens/students/FicheFamille

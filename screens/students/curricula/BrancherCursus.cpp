@@ -5,9 +5,11 @@
 #include "controls/VclDialogue.h"
 #include "kernel/Traduction.h"
 #include "screens/students/curricula/EcrAffDonneeModuleCursus.h"
+#include "screens/students/curricula/EcrApports.h"
 #include "screens/students/curricula/EcrListeCursus.h"
 #include "screens/students/curricula/FicheCursus.h"
 #include "shell/CommandesMenus.h"
+#include "shell/EcrAffDonneeClasse.h"
 #include "shell/ListeCourante.h"
 #include "shell/ModesAffichage.h"
 
@@ -17,6 +19,8 @@ void InstallerCursus() {
   shell::CrochetsZone.Hotes[1] = &HoteModulesCursus;
   // The curriculum sheet beside the curriculum list.
   VuesModuleCursus[1] = &VueFicheCursus;
+  // The diplomas page's subject contributions (its mode 10).
+  shell::VuesDiplomes[10 - 2] = &ModeApportsMatieres;
   // The modules' deletion belongs to their list, which the page does not have yet: nothing is
   // deleted for them.
   shell::CrochetsListeCourante.SupprimerSelectionModulesCursus = [](shell::TypeGenreDonnees genre) {
