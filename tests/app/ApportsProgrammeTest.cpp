@@ -53,21 +53,7 @@ class ApportsProgramme : public essai::BaseProgramme {
     mode_ = reseau::ModeAccesCourant;
     reglages_ = LireReglagesApports();
     // The supervisor, signed in on a server profile: he holds every right.
-    reseau::CreerTablesUtilisateurs();
-    reseau::TypeUtilisateur u;
-    u.Ident = 1;
-    reseau::EcrireChaineCourte(u.Code, reseau::kLongueurCodeUtilisateur, reseau::kCodeSuperviseur);
-    reseau::EcrireChaineCourte(u.Nom, reseau::kLongueurNomUtilisateur, reseau::kCodeSuperviseur);
-    u.Presence = 1;
-    ASSERT_TRUE(reseau::CreerUtilisateur(u, reseau::kSansMotDePasse));
-    reseau::TypeProfilServeur profil;
-    reseau::InitialiserProfilServeur(profil);
-    profil.Ident = 7;
-    reseau::EcrireChaineCourte(profil.Nom, reseau::kLongueurNomProfil, "Lycee");
-    ASSERT_TRUE(reseau::CreerProfilServeur(profil));
-    reseau::IdentProfilServeurCourant = 7;
-    reseau::CodeUtilisateurConnecte = reseau::kCodeSuperviseur;
-    reseau::ModeAccesCourant = reseau::ModeModification;
+    ConnecterSuperviseur();
     ASSERT_TRUE(reseau::DroitModifierTD());
     ASSERT_TRUE(CreerCalendriersParDefaut());
     ASSERT_TRUE(ChercherCalendrierParNom(""));
@@ -108,9 +94,7 @@ class ApportsProgramme : public essai::BaseProgramme {
     shell::DonneeClasse = shell::EtatDonneeClasse{};
     LibererLignesApportsMatieres();
     EcrireReglagesApports(reglages_);
-    reseau::CodeUtilisateurConnecte.clear();
-    reseau::IdentProfilServeurCourant = 0;
-    reseau::CreerTablesUtilisateurs();
+    DeconnecterSuperviseur();
     reseau::ModeAccesCourant = mode_;
     BaseProgramme::TearDown();
   }

@@ -15,6 +15,9 @@
 #include "network/client/KvClient.h"
 #include "network/transport/CommunicationTcpClient.h"
 #include "network/transport/FormatRequete.h"
+#include "network/users/BaseUtilisateurs.h"
+#include "network/users/DroitsUtilisateur.h"
+#include "network/users/UtilisateurConnecte.h"
 
 namespace velcor::essai {
 
@@ -61,6 +64,30 @@ void BaseProgramme::TearDown() {
   Geometrie = geometrie_;
   DefinirSemainesPeriode(kDomaineComplet);
   VersionBaseCourante();
+}
+
+void BaseProgramme::ConnecterSuperviseur() {
+  reseau::CreerTablesUtilisateurs();
+  reseau::TypeUtilisateur u;
+  u.Ident = 1;
+  reseau::EcrireChaineCourte(u.Code, reseau::kLongueurCodeUtilisateur, reseau::kCodeSuperviseur);
+  reseau::EcrireChaineCourte(u.Nom, reseau::kLongueurNomUtilisateur, reseau::kCodeSuperviseur);
+  u.Presence = 1;
+  ASSERT_TRUE(reseau::CreerUtilisateur(u, reseau::kSansMotDePasse));
+  reseau::TypeProfilServeur profil;
+  reseau::InitialiserProfilServeur(profil);
+  profil.Ident = 7;
+  reseau::EcrireChaineCourte(profil.Nom, reseau::kLongueurNomProfil, "Lycee");
+  ASSERT_TRUE(reseau::CreerProfilServeur(profil));
+  reseau::IdentProfilServeurCourant = 7;
+  reseau::CodeUtilisateurConnecte = reseau::kCodeSuperviseur;
+  reseau::ModeAccesCourant = reseau::ModeModification;
+}
+
+void BaseProgramme::DeconnecterSuperviseur() {
+  reseau::CodeUtilisateurConnecte.clear();
+  reseau::IdentProfilServeurCourant = 0;
+  reseau::CreerTablesUtilisateurs();
 }
 
 void BaseProgramme::GrilleCinqJoursDixCreneaux() {

@@ -41,6 +41,10 @@ class BaseProgramme : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
+  // The supervisor signed in on a server profile (id 7, "Lycee") in modification mode: he
+  // administers it and holds every right. Undone by `DeconnecterSuperviseur`.
+  void ConnecterSuperviseur();
+  void DeconnecterSuperviseur();
   // A grid of five days of ten half-hour slots.
   void GrilleCinqJoursDixCreneaux();
   // A resource of the kind at `ordre` in the display order (the ident when 0); a room has one unit.

@@ -41,22 +41,8 @@ class GestionElevesProgramme : public BaseProgramme {
     BaseProgramme::SetUp();
     mode_ = reseau::ModeAccesCourant;
     // The supervisor, signed in on a server profile: he administers it and holds the rights.
-    reseau::CreerTablesUtilisateurs();
-    reseau::TypeUtilisateur u;
-    u.Ident = 1;
-    reseau::EcrireChaineCourte(u.Code, reseau::kLongueurCodeUtilisateur, reseau::kCodeSuperviseur);
-    reseau::EcrireChaineCourte(u.Nom, reseau::kLongueurNomUtilisateur, reseau::kCodeSuperviseur);
-    u.Presence = 1;
-    ASSERT_TRUE(reseau::CreerUtilisateur(u, reseau::kSansMotDePasse));
-    reseau::TypeProfilServeur profil;
-    reseau::InitialiserProfilServeur(profil);
-    profil.Ident = 7;
-    reseau::EcrireChaineCourte(profil.Nom, reseau::kLongueurNomProfil, "Lycee");
-    ASSERT_TRUE(reseau::CreerProfilServeur(profil));
+    ConnecterSuperviseur();
     ASSERT_TRUE(reseau::ChercherProfilServeurParId(7));
-    reseau::IdentProfilServeurCourant = 7;
-    reseau::CodeUtilisateurConnecte = reseau::kCodeSuperviseur;
-    reseau::ModeAccesCourant = reseau::ModeModification;
     services_ = ServicesRessources;
     Reglages.GestionParEleves = 0;
     ASSERT_TRUE(CreerCalendriersParDefaut());
@@ -85,9 +71,7 @@ class GestionElevesProgramme : public BaseProgramme {
     ExecuterFichePartieElevesEnCommun = nullptr;
     Reglages.GestionParEleves = 0;
     ServicesRessources = services_;
-    reseau::CodeUtilisateurConnecte.clear();
-    reseau::IdentProfilServeurCourant = 0;
-    reseau::CreerTablesUtilisateurs();
+    DeconnecterSuperviseur();
     reseau::ModeAccesCourant = mode_;
     BaseProgramme::TearDown();
   }

@@ -61,25 +61,6 @@ bool ConsultationCreation() { return reseau::ModeAccesCourant == reseau::ModeCon
 
 std::string TexteCentiemesCreation(int32_t centiemes) { return TCustomTime::MinutesEnTexte(TCustomTime::CentiemesEnMinutes(centiemes)); }
 
-struct RessourceCreation {
-  uint8_t Genre = 0xFF;
-  uint32_t Cursus = 0;
-  uint32_t Calendrier = 0;
-};
-
-RessourceCreation LireRessourceCreation(uint32_t ressource) {
-  RessourceCreation r;
-  if (TableRessources == nullptr || ressource == 0) return r;
-  SauverPositionRessources();
-  if (XiAllerA(TableRessources, ressource)) {
-    r.Genre = TableRessources->Genre;
-    r.Cursus = TableRessources->Classe.Cursus;
-    r.Calendrier = TableRessources->Classe.Calendrier;
-  }
-  RestaurerPositionRessources();
-  return r;
-}
-
 // The weeks of a period of a calendar (empty for none).
 TypeDomaineHebdomadaire SemainesPeriodeCreation(uint32_t calendrier, int32_t periode) {
   if (calendrier == 0 || periode < 1 || periode > kNombrePeriodesCalendrier || TableCalendriers == nullptr) return {};
@@ -98,12 +79,6 @@ std::string NomPeriodeCreation(uint32_t calendrier, int32_t periode) {
   return nom;
 }
 
-uint8_t StructureCreation(uint32_t typologie) {
-  return typologie != 0 && TableTypologiesCours != nullptr && NumeroExiste(kEmplacementTypologiesCours, typologie)
-             ? StructureTypologieCours(typologie)
-             : kStructureAucune;
-}
-
 int32_t DureeTypologieCreation(uint32_t typologie) {
   if (typologie == 0 || TableTypologiesCours == nullptr) return 0;
   SauverPositionTypologiesCours();
@@ -115,14 +90,14 @@ int32_t DureeTypologieCreation(uint32_t typologie) {
 // Whether the contribution (current record) concerns the resource.
 bool ApportRetenuCreation(uint32_t ressource, uint8_t genre) {
   const uint32_t apport = static_cast<uint32_t>(XiNumeroCourant(TableApportsMatieres));
-  const uint8_t structure = StructureCreation(TableApportsMatieres->Typologie);
+  const uint8_t structure = StructureTypologieApports(TableApportsMatieres->Typologie);
   if (structure == kStructureClasse && genre != kGenreClasse) return false;
   if (structure == kStructureParties && genre != kGenreTD) return false;
   if (structure == kStructureOptions && genre != kGenreOption) return false;
   return genre == kGenreClasse || ApportCochePour(ressource, apport);
 }
 
-void AjouterPourModuleCreation(TListeAffichage& liste, uint32_t ressource, const RessourceCreation& r, uint32_t element,
+void AjouterPourModuleCreation(TListeAffichage& liste, uint32_t ressource, const TRessourceApports& r, uint32_t element,
                                uint8_t genreElement, uint32_t module, const std::string& prefixe,
                                const std::map<std::pair<uint32_t, uint32_t>, int64_t>& existants) {
   bool ajoute = false;
@@ -234,7 +209,7 @@ std::string TListeAffichage::TextePeriode(int32_t i, uint32_t ressource) const {
   if (l.Genre != kGenreLigneCreationApport) return {};
   const std::string perso = TraduireCle("EcrLstCreationCoursDuCursusPerso") + " (" + std::to_string(l.NombreSemaines) + ")";
   if (l.Periode != 0) {
-    const RessourceCreation r = LireRessourceCreation(ressource);
+    const TRessourceApports r = LireRessourceApports(ressource);
     if (l.Semaines == SemainesPeriodeCreation(r.Calendrier, l.Periode))
       return NomPeriodeCreation(r.Calendrier, l.Periode) + "(" + std::to_string(l.NombreSemaines) + ")";
     return perso;
@@ -245,7 +220,7 @@ std::string TListeAffichage::TextePeriode(int32_t i, uint32_t ressource) const {
 
 void ConstruireLignesCreation(uint32_t ressource, TListeAffichage& liste) {
   liste.Vider();
-  const RessourceCreation r = LireRessourceCreation(ressource);
+  const TRessourceApports r = LireRessourceApports(ressource);
   if (r.Cursus == 0 || TableApportsMatieres == nullptr) return;
   const auto existants = CreneauxExistantsParApport(ressource);
   for (uint32_t module : ModulesDuCursus(r.Cursus))
@@ -366,7 +341,7 @@ void FixerPlacementCreation(TListeAffichage& liste, const std::vector<int32_t>& 
 
 TResultatCreationCursus CreerCoursDesLignes(const TListeAffichage& liste, uint32_t ressource, bool selectionner) {
   TResultatCreationCursus resultat;
-  const RessourceCreation r = LireRessourceCreation(ressource);
+  const TRessourceApports r = LireRessourceApports(ressource);
   if (selectionner && DescriptionSelection != nullptr) InitialiserDescriptionCours(SemainesFiltreTravail(), DescriptionSelection);
   const TypeDomaineHebdomadaire considerees = SemainesConsiderees;
   const TypeDomaineHebdomadaire verrouillees = ParametresDeLaBase().DomaineVerrouillage();
@@ -753,7 +728,7 @@ int ExecuterCreationCoursDuCursus(QWidget* appelant, uint32_t ressource) {
                                              LibelleRessourceApport(ressource, 0, false)));
   fiche.InitialiserListeCreationCoursDuCursus();
   if (!fiche.Liste.AvecApport()) {
-    const uint8_t genre = LireRessourceCreation(ressource).Genre;
+    const uint8_t genre = LireRessourceApports(ressource).Genre;
     const char* cle = genre == kGenreClasse ? "EcrLstCreationCoursDuCursusAuDiplomeSelectionne"
                       : genre == kGenreTD   ? "EcrLstCreationCoursDuCursusAuTdSelectionne"
                                             : "EcrLstCreationCoursDuCursusALOptionSelectionnee";

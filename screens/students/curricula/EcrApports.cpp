@@ -36,6 +36,7 @@ namespace velcor::ecrans {
 namespace {
 
 constexpr int kLignesTitreApports = 2;
+constexpr const char* kCleDureeApports = "SupConstDur\xE9" "e2";
 constexpr platform::TColor kGrisApports = 0xE1E1E1;
 constexpr platform::TColor kFondNiveau0Apports = 0x804000;
 constexpr platform::TColor kFondNiveau1Apports = 0xBBBF80;
@@ -254,7 +255,7 @@ void TFicheAffichageApportMatiere::DefinirColonnes() {
       const std::string nom = colonne;
       std::string texte;
       if (nom == "1" || nom == "2" || nom == "5" || nom == "6") texte = TraduireCle(TitreDeCritereApports(CritereDeColonneApports(nom)));
-      else if (nom == "3") texte = TraduireCle("SupConstDur\xE9" "e2");
+      else if (nom == "3") texte = TraduireCle(kCleDureeApports);
       else if (nom == "7") texte = TraduireCle("SupConstP\xE9riode2");
       if (nom == "8") {
         DessinerCocheApports(*liste->Canvas(), r, true);
@@ -308,6 +309,21 @@ void TFicheAffichageApportMatiere::DefinirColonnes() {
         c.Font.Couleur = platform::clHighlightText;
       }
       c.FillRect(r);
+      if (ligne->Niveau == 0 && TableApports.Criteres[0] == kCritereRessource && estCritere && rang <= 1) {
+        // A resource's heading writes across the first two grouping columns: each draws the whole
+        // text in the span, cut to its own cell.
+        platform::TRect span = r;
+        if (rang == 0)
+          span.Right += liste->LargeurColonneParNom(ColonneDeCritereApports(TableApports.Criteres[1])) + liste->ListLineWidth();
+        else
+          span.Left -= liste->LargeurColonneParNom(ColonneDeCritereApports(TableApports.Criteres[0])) + liste->ListLineWidth();
+        liste->Canvas()->save();
+        liste->Canvas()->setClipRect(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top));
+        controls::DessinerTexteCellule(c, span, 3, 2, LibelleRessourceApport(ligne->Ressource, ligne->Cursus, true),
+                                       platform::DT_SINGLELINE | platform::DT_LEFT);
+        liste->Canvas()->restore();
+        return;
+      }
       if (!montre) return;
       uint16_t format = platform::DT_SINGLELINE | platform::DT_LEFT;
       if (nom == "1") {

@@ -36,31 +36,6 @@ constexpr int32_t kItemModulesApports = 56;
 constexpr int32_t kItemNiveauApports = 57;
 constexpr int32_t kItemCompatiblesApports = 58;
 
-struct RessourceApports {
-  uint8_t Genre = 0;
-  uint32_t Cursus = 0;
-  uint32_t Calendrier = 0;
-  uint32_t Partition = 0;
-  bool Nommee = false;
-};
-
-RessourceApports LireRessourceApports(uint32_t ressource) {
-  RessourceApports r;
-  if (TableRessources == nullptr || ressource == 0) return r;
-  SauverPositionRessources();
-  if (XiAllerA(TableRessources, ressource)) {
-    r.Genre = TableRessources->Genre;
-    r.Cursus = TableRessources->Classe.Cursus;
-    r.Calendrier = TableRessources->Classe.Calendrier;
-    r.Partition = TableRessources->NumeroPartition;
-    r.Nommee = TableRessources->Nom[0] != 0;
-  } else {
-    r.Genre = 0xFF;
-  }
-  RestaurerPositionRessources();
-  return r;
-}
-
 bool ClasseOuPartieApports(uint8_t genre) { return genre == kGenreClasse || genre == kGenreTD || genre == kGenreOption; }
 
 std::string LibelleModuleApports(uint32_t module) { return module == 0 ? std::string() : LibelleModule(module); }
@@ -131,7 +106,7 @@ void CumulerTetesApports() {
   }
 }
 
-void AjouterLigneApport(std::vector<TypeLigneApportMatiere>& lignes, uint32_t ressource, const RessourceApports& r,
+void AjouterLigneApport(std::vector<TypeLigneApportMatiere>& lignes, uint32_t ressource, const TRessourceApports& r,
                         uint32_t apport, uint32_t module) {
   const TypeApportMatiere& a = *TableApportsMatieres;
   TypeLigneApportMatiere l;
@@ -144,9 +119,7 @@ void AjouterLigneApport(std::vector<TypeLigneApportMatiere>& lignes, uint32_t re
   l.Apport = apport;
   l.Matiere = a.Matiere;
   l.Duree = TCustomTime::CentiemesEnMinutes(a.Heures);
-  const uint8_t structure =
-      a.Typologie != 0 && NumeroExiste(kEmplacementTypologiesCours, a.Typologie) ? StructureTypologieCours(a.Typologie) : 0;
-  l.Incompatible = StructureConvientApports(structure, r.Genre) ? 0 : 1;
+  l.Incompatible = StructureConvientApports(StructureTypologieApports(a.Typologie), r.Genre) ? 0 : 1;
   lignes.push_back(l);
 }
 
@@ -213,13 +186,27 @@ uint32_t ClasseDePartieApports(uint32_t partition) {
   return classe;
 }
 
-uint8_t StructureLigneApports(const TypeLigneApportMatiere& l) {
-  return l.Typologie != 0 && TableTypologiesCours != nullptr && NumeroExiste(kEmplacementTypologiesCours, l.Typologie)
-             ? StructureTypologieCours(l.Typologie)
-             : kStructureAucune;
+}  // namespace
+
+TRessourceApports LireRessourceApports(uint32_t ressource) {
+  TRessourceApports r;
+  if (TableRessources == nullptr || ressource == 0) return r;
+  SauverPositionRessources();
+  if (XiAllerA(TableRessources, ressource)) {
+    r.Genre = TableRessources->Genre;
+    r.Cursus = TableRessources->Classe.Cursus;
+    r.Calendrier = TableRessources->Classe.Calendrier;
+    r.Partition = TableRessources->NumeroPartition;
+  }
+  RestaurerPositionRessources();
+  return r;
 }
 
-}  // namespace
+uint8_t StructureTypologieApports(uint32_t typologie) {
+  return typologie != 0 && TableTypologiesCours != nullptr && NumeroExiste(kEmplacementTypologiesCours, typologie)
+             ? StructureTypologieCours(typologie)
+             : kStructureAucune;
+}
 
 TReglagesApports LireReglagesApports() {
   TReglagesApports r;
@@ -272,7 +259,7 @@ void ConstruireLignesApportsMatieres(const std::vector<uint32_t>& ressources, co
   std::set<uint32_t> vues;
   for (uint32_t ressource : ressources) {
     if (!vues.insert(ressource).second) continue;
-    const RessourceApports r = LireRessourceApports(ressource);
+    const TRessourceApports r = LireRessourceApports(ressource);
     if (!ClasseOuPartieApports(r.Genre)) continue;
     // Its own contributions first; the curriculum's and its modules' only for the pairs it has not.
     std::set<std::pair<uint32_t, uint32_t>> propres;
@@ -384,8 +371,8 @@ std::string LibelleRessourceApport(uint32_t ressource, uint32_t cursus, bool ave
 std::string PeriodeLigneApport(const TypeLigneApportMatiere& l) {
   if (l.Niveau != kNiveauLigneApport) return {};
   if (!l.Incompatible) return NomPeriodeApports(l.Ressource, l.Apport);
-  const RessourceApports r = LireRessourceApports(l.Ressource);
-  const uint8_t structure = StructureLigneApports(l);
+  const TRessourceApports r = LireRessourceApports(l.Ressource);
+  const uint8_t structure = StructureTypologieApports(l.Typologie);
   if (r.Genre == kGenreClasse) {
     std::string commune;
     bool premiere = true, diverses = false;
@@ -403,10 +390,10 @@ std::string PeriodeLigneApport(const TypeLigneApportMatiere& l) {
 
 uint8_t CocheLigneApport(const TypeLigneApportMatiere& l) {
   if (l.Niveau != kNiveauLigneApport) return 0;
-  const RessourceApports r = LireRessourceApports(l.Ressource);
+  const TRessourceApports r = LireRessourceApports(l.Ressource);
   if (r.Genre == kGenreTD || r.Genre == kGenreOption) return ApportCochePour(l.Ressource, l.Apport) ? 1 : 0;
   if (r.Genre != kGenreClasse) return 0;
-  const uint8_t structure = StructureLigneApports(l);
+  const uint8_t structure = StructureTypologieApports(l.Typologie);
   if (structure == kStructureClasse) return 1;
   int32_t cochees = 0, toutes = 0;
   for (uint32_t partie : PartiesApports(l.Ressource, structure)) {
@@ -436,11 +423,11 @@ bool LigneCochable(const TypeLigneApportMatiere& l) {
 }
 
 bool AffecterPeriodeLigneApport(const TypeLigneApportMatiere& l, int32_t periode) {
-  const RessourceApports r = LireRessourceApports(l.Ressource);
+  const TRessourceApports r = LireRessourceApports(l.Ressource);
   const uint32_t calendrier = periode > 0 ? r.Calendrier : 0;
   const bool fait = PlacerApportDansPeriode(l.Ressource, l.Apport, calendrier, periode > 0 ? periode : 0);
   // A class's contribution of parts or options goes to them: the setter then answers false.
-  if (!fait && r.Genre == kGenreClasse && StructureLigneApports(l) != kStructureClasse && StructureLigneApports(l) != kStructureAucune)
+  if (!fait && r.Genre == kGenreClasse && StructureTypologieApports(l.Typologie) != kStructureClasse && StructureTypologieApports(l.Typologie) != kStructureAucune)
     return true;
   return fait;
 }

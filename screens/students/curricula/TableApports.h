@@ -84,6 +84,18 @@ bool BasculerTeteApports(int32_t index);
 // Heading durations are rebuilt so that incompatible rows count only while the filter is off.
 void AppliquerFiltreApports(bool compatibles);
 
+// What the contributions read of a class, part or option: its kind (0xFF when absent), its
+// curriculum, calendar and partition.
+struct TRessourceApports {
+  uint8_t Genre = 0xFF;
+  uint32_t Cursus = 0;
+  uint32_t Calendrier = 0;
+  uint32_t Partition = 0;
+};
+TRessourceApports LireRessourceApports(uint32_t ressource);
+// The structure of a typology; none when it is 0 or absent.
+uint8_t StructureTypologieApports(uint32_t typologie);
+
 // Whether a contribution of that typology structure suits a resource of that kind (structure 1 a
 // class, 2 a part, 3 an option; no structure suits every kind).
 bool StructureConvientApports(uint8_t structure, uint8_t genreRessource);
