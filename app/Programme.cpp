@@ -352,6 +352,7 @@ void BrancherProgramme() {
       if (choisis.Valeurs != nullptr) e.Elements.assign(choisis.Valeurs, choisis.Valeurs + choisis.Nombre);
     }
     e.GenreRessourceListe = z.GenreRessourceListe;
+    if (e.GenreDonnees != kGenreDonneesCoursDispo) e.GenreRessource = shell::GenreRessourceDeGenreDonnees(z.GenreCourant);
     e.AvecNombreSalles = z.AvecNombreSalles;
     // The weeks shown are the working weeks; the active ones leave the locked weeks out.
     e.SemainesAffichees = SemainesFiltreTravail();

@@ -12,7 +12,9 @@
 #include "controls/Patienc2.h"
 #include "controls/VclDialogue.h"
 #include "courses/Cours.h"
+#include "data/base/CommandesParametresBase.h"
 #include "data/base/GlobalesBase.h"
+#include "data/base/PauseDejeuner.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/tables/AccesLimitesRessources.h"
 #include "data/tables/Indisponibilites.h"
@@ -349,6 +351,20 @@ std::string TGrilleDisponibilites::Relacher() {
   return message;
 }
 
+uint8_t TGrilleDisponibilites::ReperesEn(int32_t place) const {
+  if (place <= 0) return 0;
+  const int32_t creneau = place % std::max(1, Geometrie.CreneauxParJour);
+  const bool pourCesGenres = PageCours() || (Entrees.GenreRessource >= 0 && Entrees.GenreRessource < 8 &&
+                                             ((PauseDejeuner.Genres >> Entrees.GenreRessource) & 1) != 0);
+  if (PauseDejeuner.Activation != 0 && pourCesGenres) {
+    uint8_t r = 0;
+    if (creneau == static_cast<int32_t>(PauseDejeuner.Debut)) r |= kRepereDebutPause;
+    if (creneau == PauseDejeuner.Fin - 1) r |= kRepereFinPause;
+    return r;
+  }
+  return creneau == Reglages.PlaceDemiJournee ? kRepereApresMidi : 0;
+}
+
 CouleursCellule TGrilleDisponibilites::Couleurs(int32_t place) const {
   if (PageCours()) return CouleursDesCours(place, DescriptionSelection);
   if (MotsCreneaux == nullptr || place < 0 || place > DernierCreneau()) return CouleursVides();
@@ -431,6 +447,16 @@ TFicheAffichageDonneeGrilleOrz::TFicheAffichageDonneeGrilleOrz(QWidget* parent) 
     const int32_t s = jour * Geometrie.CreneauxParJour + creneau;
     PeindreCelluleDisponibilites(p, r, jour, creneau, DecalageHachures(r.width()), DecalageHachures(r.height()),
                                  Logique.Couleurs(s));
+    if (const uint8_t reperes = Logique.ReperesEn(s); reperes != 0) {
+      const auto trait = [&](Qt::GlobalColor couleur, int largeur, int y) {
+        p.setPen(QPen(couleur, largeur));
+        p.drawLine(r.left(), y, r.right(), y);
+      };
+      if ((reperes & kRepereDebutPause) != 0) trait(Qt::green, 2, r.top() + 2);
+      if ((reperes & kRepereFinPause) != 0) trait(Qt::green, 2, r.bottom() - 2);
+      if ((reperes & kRepereApresMidi) != 0) trait(Qt::magenta, 4, r.top() - 1);
+      p.setPen(QPen(Qt::black, 1));
+    }
     const int32_t salles = Logique.NombreSallesEn(s);
     if (salles > 0) {
       p.setPen(Qt::white);

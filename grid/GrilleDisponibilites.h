@@ -31,11 +31,13 @@ struct EntreesDisponibilites {
   uint8_t GenreDonnees = 0;           // 3 teachers, 4 diplomas, 6 groupings, 7 rooms, 8 courses
   std::vector<uint32_t> Elements;     // the chosen relations (resources); courses come from the selection
   uint8_t GenreRessourceListe = 0;    // 1: the groupings' list, never editable
+  int32_t GenreRessource = -1;        // the resource kind of the kind of data; -1 for courses
   bool AvecNombreSalles = false;      // the rooms list counts rooms: slot values are written
   TypeDomaineHebdomadaire SemainesAffichees;
   TypeDomaineHebdomadaire SemainesActives;
 };
 inline constexpr uint8_t kGenreDonneesCoursDispo = 8;
+inline constexpr uint8_t kRepereDebutPause = 1, kRepereFinPause = 2, kRepereApresMidi = 4;
 
 struct ServicesDisponibilitesType {
   // Unset: nothing is chosen, the grid shows the no-selection text.
@@ -74,6 +76,9 @@ class TGrilleDisponibilites {
   // resource: a course's value), and the room count written instead on a counting rooms list.
   bool ImageCoursEn(int32_t place) const;
   int32_t NombreSallesEn(int32_t place) const;
+  // The day's landmarks drawn over a place (kRepere... bits): with a lunch break for the people
+  // shown (always for courses), its first slot and its last one; without, the afternoon's first.
+  uint8_t ReperesEn(int32_t place) const;
 
   EntreesDisponibilites Entrees;
   TypeMotsCreneaux MotsCreneaux = nullptr;

@@ -18,10 +18,12 @@
 #include "controls/VclDialogue.h"
 #include "courses/Cours.h"
 #include "courses/PeriodeTravail.h"
+#include "data/base/CommandesParametresBase.h"
 #include "data/base/Emplacements.h"
 #include "data/base/GlobalesBase.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/base/NetXi.h"
+#include "data/base/PauseDejeuner.h"
 #include "data/base/ToutesTables.h"
 #include "data/tables/Indisponibilites.h"
 #include "data/tables/RelationsRessources.h"
@@ -177,6 +179,47 @@ TEST_F(GrilleDisponibilitesProgramme, TwoResourcesMerge) {
   EXPECT_EQ(l.Couleurs(30).Fond, CouleurCreneauGrise);
   EXPECT_NE(Fiche()->TitreGrilleOrz->text().indexOf(QStringLiteral("(2)")), -1);
   Capturer("disponibilites-deux-ressources.png");
+}
+
+// The lunch break's first and last slots are marked for the people it is kept for (here teachers
+// only; courses always), the afternoon's first slot for everyone else; never on the week's first place.
+TEST_F(GrilleDisponibilitesProgramme, TheLunchLinesFollowThePeopleShownElseTheAfternoonsLineShows) {
+  const ReglagesPauseDejeuner pause = PauseDejeuner;
+  const int32_t demiJournee = Reglages.PlaceDemiJournee;
+  PauseDejeuner = ReglagesPauseDejeuner{1, 3, 5, 1, 1u << kGenreEnseignant};  // slots 3 and 4
+  Reglages.PlaceDemiJournee = 5;
+  const uint32_t enseignant = Ressource(kGenreEnseignant, "PROF", 700);
+  const uint32_t classe = Ressource(kGenreClasse, "6A", 701);
+  Choisir(kGenreDiplomes, {classe});
+  Afficher(VuesDiplomes);
+  struct Cas {
+    TypeGenreDonnees genre;
+    uint32_t element;
+    int32_t place;
+    uint8_t attendus;
+  };
+  const Cas cas[] = {
+      {kGenreEnseignants, enseignant, 13, kRepereDebutPause}, {kGenreEnseignants, enseignant, 14, kRepereFinPause},
+      {kGenreEnseignants, enseignant, 15, 0},                 {kGenreDiplomes, classe, 13, 0},
+      {kGenreDiplomes, classe, 15, kRepereApresMidi},         {kGenreDiplomes, classe, 0, 0},
+      {kGenreDiplomes, classe, 5, kRepereApresMidi},
+  };
+  for (const Cas& c : cas) {
+    Choisir(c.genre, {c.element});
+    Fiche()->Logique.Rafraichir();
+    EXPECT_EQ(Fiche()->Logique.ReperesEn(c.place), c.attendus) << int(c.genre) << " place " << c.place;
+  }
+  Choisir(kGenreDiplomes, {classe});
+  Fiche()->RafraichirDonneeGrilleOrz();
+  Capturer("disponibilites-apres-midi.png");
+  // One slot of lunch: both lines on it.
+  PauseDejeuner.Fin = 4;
+  Choisir(kGenreEnseignants, {enseignant});
+  Fiche()->RafraichirDonneeGrilleOrz();
+  EXPECT_EQ(Fiche()->Logique.ReperesEn(23), kRepereDebutPause | kRepereFinPause);
+  Capturer("disponibilites-pause.png");
+  PauseDejeuner = pause;
+  Reglages.PlaceDemiJournee = demiJournee;
 }
 
 TEST_F(GrilleDisponibilitesProgramme, ACoursesOwnSetsAndPicture) {
