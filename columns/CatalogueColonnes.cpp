@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "data/base/ConfigurationUtilisateur.h"
 #include "data/base/ToutesTables.h"
 #include "data/tables/Familles.h"
+#include "data/tables/SousFamilles.h"
 #include "foundation/Comparai.h"
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
@@ -280,6 +283,124 @@ void ModifierDrapeauxColonne(TypeGenreListe genre, const std::string& identifian
   uint8_t& d = Catalogue()->Drapeaux;
   d = static_cast<uint8_t>(fixer ? d | masque : d & ~masque);
   XiModifier(Catalogue());
+}
+
+namespace {
+
+// A family's duration columns on screen (every width slot) and on paper (millimetres).
+constexpr int32_t kLargeurColonneFamille = 75, kLargeurImpressionColonneFamille = 30;
+
+// The family records of a kind, in (kind, family) order.
+std::vector<uint32_t> NumerosColonnesFamilles(TypeGenreListe genre) {
+  std::vector<uint32_t> numeros;
+  if (Catalogue() == nullptr) return numeros;
+  SauverPositionColonnes();
+  Catalogue()->Genre = genre;
+  Catalogue()->Famille = 1;
+  XiChercher(Catalogue(), kIndexColonneGenreFamille);
+  while (StatutXi > 0 && Catalogue()->Genre == genre) {
+    if (Catalogue()->Famille != 0) numeros.push_back(XiNumeroCourant(Catalogue()));
+    XiSuivant(Catalogue(), kIndexColonneGenreFamille);
+  }
+  RestaurerPositionColonnes();
+  return numeros;
+}
+
+}  // namespace
+
+bool CreerColonnesFamilles(TypeGenreListe genre, uint8_t genreElement, uint32_t premiere) {
+  if (Catalogue() == nullptr || TableFamilles == nullptr) return false;
+  SauverPositionColonnes();
+  // What the records had: by family, its place and whether it was shown.
+  struct Ancienne {
+    uint32_t Position;
+    uint8_t Affichee;
+  };
+  std::map<uint32_t, Ancienne> anciennes;
+  for (uint32_t n : NumerosColonnesFamilles(genre)) {
+    if (!XiAllerA(Catalogue(), n)) continue;
+    anciennes[Catalogue()->Famille] = {Catalogue()->Position, static_cast<uint8_t>(Catalogue()->Drapeaux & DrapeauColonneAffichee)};
+    XiSupprimer(Catalogue());
+  }
+  struct Famille {
+    uint32_t Numero = 0;
+    std::string Nom, Premiere;
+    uint32_t SousFamilles = 0;
+  };
+  std::vector<Famille> familles;
+  SauverPositionFamilles();
+  ParcourirFamillesDuGenre(
+      genreElement,
+      [](void* d) {
+        Famille f;
+        f.Numero = XiNumeroCourant(TableFamilles);
+        f.Nom = NomFamilleCourante();
+        ParcourirSousFamillesDeFamille(
+            [](void* d2) {
+              Famille& g = *static_cast<Famille*>(d2);
+              const std::string nom = NomSousFamilleCourante();
+              if (g.SousFamilles++ == 0 || nom < g.Premiere) g.Premiere = nom;
+              return false;
+            },
+            &f, true);
+        if (f.SousFamilles > 0) static_cast<std::vector<Famille>*>(d)->push_back(f);
+        return false;
+      },
+      &familles);
+  RestaurerPositionFamilles();
+  // The families that had a record keep their order, the others follow in the families' order.
+  std::stable_sort(familles.begin(), familles.end(), [&](const Famille& a, const Famille& b) {
+    const auto ia = anciennes.find(a.Numero), ib = anciennes.find(b.Numero);
+    const uint32_t pa = ia != anciennes.end() ? ia->second.Position : UINT32_MAX;
+    const uint32_t pb = ib != anciennes.end() ? ib->second.Position : UINT32_MAX;
+    return pa < pb;
+  });
+  // After every other column of the kind, shown or not.
+  uint32_t position = std::max<uint32_t>(premiere, 1);
+  for (uint32_t n : NumerosDuGenreCatalogue(genre))
+    if (XiAllerA(Catalogue(), n) && Catalogue()->Famille == 0) position = std::max(position, Catalogue()->Position + 1);
+  bool creee = false;
+  for (const Famille& f : familles) {
+    TypeColonneListe& c = *Catalogue();
+    std::memset(&c, 0, sizeof c);
+    c.Genre = genre;
+    FixerTexteColonne(c.Identifiant, kLongueurIdentifiantColonne, (f.Nom + "/" + f.Premiere).substr(0, kLongueurIdentifiantColonne));
+    const auto ancienne = anciennes.find(f.Numero);
+    c.Drapeaux = static_cast<uint8_t>(DrapeauColonneAffichable | DrapeauColonneModifiable | DrapeauColonneRetirable |
+                                      (ancienne != anciennes.end() ? ancienne->second.Affichee : 0));
+    FixerTexteColonne(c.TitreCourt, kLongueurTitreCourt, f.Nom.substr(0, 5));
+    FixerTexteColonne(c.TitreLong, kLongueurTitreLong, f.Nom.substr(0, kLongueurTitreLong));
+    c.Position = position;
+    position += f.SousFamilles;
+    c.Famille = f.Numero;
+    for (int32_t i = 0; i < kNombreLargeurs - 1; ++i) c.Largeurs[i] = kLargeurColonneFamille;
+    c.Largeurs[kNombreLargeurs - 1] = kLargeurImpressionColonneFamille;
+    creee = XiInserer(Catalogue()) || creee;
+  }
+  RestaurerPositionColonnes();
+  return creee;
+}
+
+std::vector<std::pair<std::string, bool>> ColonnesFamilles(TypeGenreListe genre) {
+  std::vector<std::tuple<uint32_t, std::string, bool>> lues;
+  SauverPositionColonnes();
+  for (uint32_t n : NumerosColonnesFamilles(genre))
+    if (XiAllerA(Catalogue(), n))
+      lues.emplace_back(Catalogue()->Position, IdentifiantColonneCourante(), (Catalogue()->Drapeaux & DrapeauColonneAffichee) != 0);
+  RestaurerPositionColonnes();
+  std::stable_sort(lues.begin(), lues.end(), [](const auto& a, const auto& b) { return std::get<0>(a) < std::get<0>(b); });
+  std::vector<std::pair<std::string, bool>> r;
+  for (auto& [position, identifiant, affichee] : lues) r.emplace_back(std::move(identifiant), affichee);
+  return r;
+}
+
+void SupprimerColonnesFamilles() {
+  if (Catalogue() == nullptr) return;
+  SauverPositionColonnes();
+  for (TypeGenreListe genre : {TypeGenreListe{18}, TypeGenreListe{20}})
+    for (uint32_t n : NumerosColonnesFamilles(genre))
+      if (XiAllerA(Catalogue(), n)) XiSupprimer(Catalogue());
+  RestaurerPositionColonnes();
 }
 
 bool EcrireColonneCourante() { return Catalogue() != nullptr && XiModifier(Catalogue()); }

@@ -79,6 +79,19 @@ std::string SousFamilleDeColonne(const std::string& identifiant);
 // services show them, else subject families): true with the families table on it.
 bool ChercherFamilleDeColonne();
 
+// The family records of a teaching-services list (kind 18 by teacher, 20 by class): one for each
+// family of the element kind that has sub-families, standing in the column editor for all of that
+// family's duration columns (identifier: the family's name, "/" and its first sub-family's name,
+// cut to 30 characters; offered, editable, removable, hidden at first). Rebuilt with positions from
+// `premiere`, each family advancing it by its number of sub-families; a family that had a record
+// keeps its place among the others and whether it was shown. True when at least one was made.
+bool CreerColonnesFamilles(TypeGenreListe genre, uint8_t genreElement, uint32_t premiere);
+// The family records of a kind in display order: identifier and whether it is shown.
+std::vector<std::pair<std::string, bool>> ColonnesFamilles(TypeGenreListe genre);
+// Every family record of the services lists (kinds 18 and 20) deleted: the choice of the family
+// kind changed.
+void SupprimerColonnesFamilles();
+
 // For a list kind, the columns from position 1 in display order take as position the rank (from 1)
 // of their identifier in the list control's column order; a column the list does not have keeps its
 // position. The column editor calls it with its list's order.

@@ -45,8 +45,15 @@ void InstallerServices() {
   // again with their new columns.
   ecrans::ServicesEditeurColonnes.DureesParFamille = [] { return ReglagesServices.DureesParFamille; };
   ecrans::ServicesEditeurColonnes.FixerDureesParFamille = [](uint8_t choix) {
+    // Another kind of families: the records of the former ones go.
+    colonnes::SupprimerColonnesFamilles();
     ReglagesServices.DureesParFamille = choix;
     if (AffichageServicesOuvert) ActualiserAffichageServices();
+  };
+  ecrans::ServicesEditeurColonnes.RedisposerServices = [] {
+    if (!AffichageServicesOuvert) return;
+    ConstruireColonnesServices();
+    ReafficherServices(2, true);
   };
   // While the services are shown, "define an extraction" opens their own dialog.
   shell::InstallerCommandeMenu("CmdDefinirExtractionClick", [](int32_t) {

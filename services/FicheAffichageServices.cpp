@@ -388,14 +388,27 @@ std::vector<ColonneService> ColonnesAfficheesServices() {
     v.insert(enseignee + 1, f);
   }
   std::vector<ColonneService> r;
-  for (auto& k : v) r.push_back(k.c);
-  // Per-family durations: teachers with the setting, diplomas always.
+  uint32_t apres = 1;
+  for (auto& k : v) {
+    r.push_back(k.c);
+    apres = std::max(apres, k.position + 1);
+  }
+  // Per-family durations (teachers with the setting, diplomas always): a family's columns follow
+  // its catalogue record, shown or hidden with it in the column editor, in the records' order.
   if ((vue == kVueServicesEnseignants && ReglagesServices.DureesParFamille != 0) || vue == kVueServicesDiplomes) {
-    for (const std::string& nom : NomsDureesParFamilleServices()) {
-      ColonneService c;
-      c.Identifiant = nom;
-      c.Contenu = ContenuColonneService::ParFamille;
-      r.push_back(c);
+    const uint8_t genreElement =
+        vue == kVueServicesEnseignants && ReglagesServices.DureesParFamille == 2 ? kFamilleClasses : kFamilleMatieres;
+    colonnes::CreerColonnesFamilles(genreListe, genreElement, apres);
+    for (const auto& [identifiant, affichee] : colonnes::ColonnesFamilles(genreListe)) {
+      if (!affichee) continue;
+      const std::string famille = colonnes::FamilleDeColonne(identifiant);
+      for (const std::string& nom : NomsDureesParFamilleServices()) {
+        if (colonnes::FamilleDeColonne(nom) != famille) continue;
+        ColonneService c;
+        c.Identifiant = nom;
+        c.Contenu = ContenuColonneService::ParFamille;
+        r.push_back(c);
+      }
     }
   }
   // Titles: the family column names the chosen family; a long caption that does not fit goes on two

@@ -55,8 +55,9 @@ auto SurColonneEditeur(uint32_t numero, F lire) -> decltype(lire()) {
 // The list on screen of the edited kind takes the catalogue again.
 void AppliquerCatalogueListeEditee() {
   if (genreEditeColonnes >= 16 && genreEditeColonnes <= 23) {
-    // A teaching-services list: the services shown lay their columns out again from the catalogue.
-    if (shell::CrochetsZone.ServicesAffiches()) shell::RafraichirAffichageCourant(true, true, false, true);
+    // A teaching-services list: the services shown lay their columns out again from the catalogue
+    // (the data kind's own list is not what shows them).
+    if (shell::CrochetsZone.ServicesAffiches()) ServicesEditeurColonnes.RedisposerServices();
     return;
   }
   colonnes::TypeGenreListe genre = 0;

@@ -31,6 +31,10 @@ struct ServicesEditeurColonnesType {
                                        uint8_t{0}};
   TCrochet<void(uint8_t choix)> FixerDureesParFamille{"ServicesEditeurColonnes.FixerDureesParFamille",
                                                       "services/BrancherServices", SansEffet};
+  // The services on screen lay their columns out again from the catalogue (a column shown, hidden
+  // or moved in the editor). Unset, they keep their columns until their next refresh.
+  TCrochet<void()> RedisposerServices{"ServicesEditeurColonnes.RedisposerServices", "services/BrancherServices",
+                                      SansEffet};
 };
 extern ServicesEditeurColonnesType ServicesEditeurColonnes;
 

@@ -31,6 +31,7 @@
 #include "screens/resources/EcrAffDonneeSalle.h"
 #include "data/tables/Familles.h"
 #include "data/tables/SousFamilles.h"
+#include "screens/resources/EditeurColonnes.h"
 #include "screens/resources/ParametresListes.h"
 #include "services/FicheAffichageServices.h"
 #include "services/FicheExtractionService.h"
@@ -407,7 +408,19 @@ TEST_F(ServicesProgramme, TheColumnEditorsFamilyBoxesChooseTheDurationColumns) {
     matiere->click();
     EXPECT_EQ(ReglagesServices.DureesParFamille, 1);
     EXPECT_TRUE(matiere->isChecked());
+    // The family stands in the editor as one hidden row; shown, its two sub-families' columns come.
+    EXPECT_EQ(colonnes(), avant);
+    ::velcor::ecrans::ColonnesEditees editees = ::velcor::ecrans::ColonnesDuGenreEdite();
+    const auto famille = std::find_if(editees.Cachees.begin(), editees.Cachees.end(),
+                                      [](uint32_t n) { return ::velcor::ecrans::TitreLongColonne(n) == "Domaines"; });
+    ASSERT_NE(famille, editees.Cachees.end());
+    editees.Affichees.push_back(*famille);
+    editees.Cachees.erase(famille);
+    ::velcor::ecrans::AppliquerColonnesEditees(editees.Cachees, editees.Affichees);
     EXPECT_EQ(colonnes(), avant + 2) << "one column per sub-family of the subject family";
+    EXPECT_TRUE(RecalculerServices());
+    EXPECT_EQ(colonnes(), avant + 2) << "a family shown stays shown when the services are computed again";
+    if (auto* editeur = ::velcor::ecrans::FicheEditionDesListes()) editeur->RemplirEditionDesListes();
     Capturer(*fenetre, "editeur_colonnes_familles");
     classe->click();
     EXPECT_EQ(ReglagesServices.DureesParFamille, 2);
