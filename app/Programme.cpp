@@ -81,9 +81,15 @@
 #include "screens/students/establishment/FicheParametresPrincipale.h"
 #include "screens/students/ServicesEleves.h"
 #include "screens/students/students/ActivationGestionEleves.h"
+#include "screens/resources/ChoixFamille.h"
+#include "shell/FicheGlobales.h"
+#include "screens/students/common/EcrAppor.h"
+#include "screens/students/common/EcrFamil.h"
 #include "screens/students/curricula/BrancherCursus.h"
 #include "screens/students/students/BrancherEcransEleves.h"
 #include "shell/BrancherZoneDonnees.h"
+#include "services/FicheAffichageServices.h"
+#include "services/ServicesAffichage.h"
 #include "services/ServicesCFA.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/EcrAffDonneeClasse.h"
@@ -286,6 +292,15 @@ void BrancherProgramme() {
   // Editer > "Affecter un apport hebdomadaire aux semaines sélectionnées" while the follow-up shows.
   commandes::CrochetsCommandesEditer.SuiviHebdomadaireAffiche = &services::SuiviHebdomadaireAffiche;
   commandes::CrochetsCommandesEditer.SaisirApportHebdomadaire = &services::SaisirApportHebdomadaire;
+  // Editer > "Affecter un apport..." and its siblings on the teachers page: the entry for a selection.
+  commandes::CrochetsCommandesEditer.SaisirApport = &ecrans::SaisirApportEnseignants;
+  // The family editor: the new-family entry of every family menu, the editor button of the family
+  // choice window; closing it on the subjects rebuilds the services window's columns.
+  shell::CrochetsFicheGlobales.EditerFamilles = [](uint8_t genre) { return ecrans::EditerFamilles(genre, true); };
+  ecrans::ServicesFamilles.EditerFamilles = [](uint8_t genre) { return ecrans::EditerFamilles(genre, false); };
+  ecrans::ServicesEditeurFamilles.ConstruireColonnesServices = [] {
+    if (services::AffichageServicesOuvert) services::ConstruireColonnesServices();
+  };
   publication::InstallerMessagerie();
   ecrans::InstallerActionsCours();
   // The course actions sort the course list again and open the placement-properties window; the

@@ -56,7 +56,7 @@ struct CrochetsCommandesEditerType {
   TCrochet<bool()> SuiviHebdomadaireAffiche{"CommandesEditer.SuiviHebdomadaireAffiche", "services/ServicesCFA", false};
   TCrochet<void()> SaisirApportHebdomadaire{"CommandesEditer.SaisirApportHebdomadaire", "services/ServicesCFA", NonBranche};
   // The contribution window shown modally in an entry mode (-1: its default).
-  TCrochet<void(int32_t mode)> SaisirApport{"CommandesEditer.SaisirApport", "services/Services", NonBranche};
+  TCrochet<void(int32_t mode)> SaisirApport{"CommandesEditer.SaisirApport", "screens/students/common/EcrAppor", NonBranche};
 };
 extern CrochetsCommandesEditerType CrochetsCommandesEditer;
 void CmdAffecterUnApportClick(int32_t tag);

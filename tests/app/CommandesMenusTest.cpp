@@ -114,7 +114,7 @@ TEST(CommandesAffichage, AHiddenOrDisabledItemReachedByItsShortcutSwitchesNothin
   const shell::CommandeMenu commande = shell::CommandeMenuInstallee("CmdAfficherClick", 1703);
   ASSERT_TRUE(commande) << "the rooms' timetable is built, so its item is served";
   EXPECT_TRUE(shell::CommandeMenuPresente("CmdAfficherClick", 1202)) << "the curricula have their page";
-  EXPECT_FALSE(shell::CommandeMenuPresente("CmdAfficherClick", 1201)) << "the modules' list is not built yet";
+  EXPECT_TRUE(shell::CommandeMenuPresente("CmdAfficherClick", 1201)) << "the modules too";
   const bool actif = item->isEnabled(), visible = item->isVisible();
   const uint8_t onglet = shell::ZoneDonnees.OngletCourant;
   const int32_t element = shell::ZoneDonnees.Onglets[1].Element;

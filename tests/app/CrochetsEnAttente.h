@@ -27,11 +27,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // screens/resources/EquipePedagogique
     {"ServicesSelectionCours.MatieresDuCursus", "screens/resources/EquipePedagogique"},
     {"ServicesSelectionCours.DansEquipePedagogique", "screens/resources/EquipePedagogique"},
-// screens/students/curricula (the module list and sheet)
-    {"VuesModuleCursus[1]", "screens/students/curricula/FicheModule"},
-// screens/students/FicheFamille
-    {"CrochetsFicheGlobales.EditerFamilles", "screens/students/FicheFamille"},
-    {"ServicesChoixFamille.EditerFamilles", "screens/students/FicheFamille"},
 // shell/EcranPrincipal
     {"RafraichirApresConfiguration", "shell/EcranPrincipal"},
     {"StructuresAnnexes.ReinitialiserChoixAffichage", "shell/EcranPrincipal"},
@@ -46,7 +41,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"CommandesFichier.ImprimerPlanningContexte", "reports/timetable"},
     {"CommandesFichier.ChoisirExportMarquel", "exchange/ExportMarquel"},
     {"CommandesFichier.ExporterVersMarquel", "exchange/ExportMarquel"},
-    {"CommandesEditer.SaisirApport", "services/Services"},
 // The teachers page host's views, by owner
     {"VuesEnseignants[10]", "screens/resources/DomainesPresence"},
 };

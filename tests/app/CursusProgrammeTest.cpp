@@ -192,7 +192,7 @@ TEST_F(CursusProgramme, ThePageShowsTheListWithTheDiplomasOfTheSelectedCurricula
   TFicheListeCursus* liste = OuvrirPageCursus();
   ASSERT_NE(liste, nullptr);
   EXPECT_EQ(shell::ZoneDonnees.GenreCourant, shell::kGenreCursus);
-  EXPECT_EQ(DonneeModuleCursus.ModeCourant, kModeCursus) << "the modules' list is not there yet";
+  EXPECT_EQ(DonneeModuleCursus.ModeCourant, kModeCursus) << "the mode asked";
   EXPECT_TRUE(FicheAffichageDonneeModuleCursus->BtnAffDonneeCursus->isChecked());
   EXPECT_EQ(liste->ListeCursus->RowCount() - liste->ListeCursus->FixedRows(), 3);
   EXPECT_EQ(platform::DepuisQString(liste->LabelTitreCursus->text()), "Cursus : 3 / 3");

@@ -171,7 +171,7 @@ class CursusProgramme : public essai::BaseProgramme {
     shell::FicheDonnees->Afficher(page_, 1);
     EXPECT_EQ(shell::ZoneDonnees.PageDonnees, 1) << "the tab shows with the base's modules and curricula";
     EXPECT_TRUE(commandes::AffichagePresent(1202)) << "the curricula item is enabled";
-    EXPECT_FALSE(commandes::AffichagePresent(1201)) << "the modules' view is not there yet";
+    EXPECT_TRUE(commandes::AffichagePresent(1201)) << "the modules' item too";
     ActiverModeAffichageModuleCursus(kModeCursus);
     page_->show();
     shell::AjusterZoneDeTravail(1100, 732, true);

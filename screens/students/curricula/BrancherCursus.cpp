@@ -6,6 +6,7 @@
 #include "kernel/Traduction.h"
 #include "screens/students/curricula/EcrAffDonneeModuleCursus.h"
 #include "screens/students/curricula/EcrApports.h"
+#include "screens/students/curricula/EcrAffModule.h"
 #include "screens/students/curricula/EcrListeCursus.h"
 #include "screens/students/curricula/FicheCursus.h"
 #include "shell/CommandesMenus.h"
@@ -21,6 +22,8 @@ void InstallerCursus() {
   VuesModuleCursus[1] = &VueFicheCursus;
   // The diplomas page's subject contributions (its mode 10).
   shell::VuesDiplomes[10 - 2] = &ModeApportsMatieres;
+  // The modules mode: the module list and the module sheet beside it.
+  VuesModuleCursus[0] = &ModeModules;
   // The modules' deletion belongs to their list, which the page does not have yet: nothing is
   // deleted for them.
   shell::CrochetsListeCourante.SupprimerSelectionModulesCursus = [](shell::TypeGenreDonnees genre) {
@@ -39,6 +42,16 @@ void InstallerCursus() {
           DupliquerCursusSelectionnes();
       },
       [](int32_t) { return shell::ZoneDonnees.GenreCourant == shell::kGenreCursus; });
+  // Editer > "Dupliquer" while the modules are shown: one question, then the copies.
+  shell::InstallerCommandeMenu(
+      "CmdDupliquerModuleClick",
+      [](int32_t) {
+        const std::string question = TraduireCle("EcrMenusConfirmerDupliquerModules") + " ?";
+        if (controls::OrzMessageDlg(true, question, TraduireCle("EcrMenusDuplicationModuleTitre"), controls::GM_Confirmation,
+                                    controls::mdbYes | controls::mdbCancel) == controls::mrYes)
+          DupliquerModulesSelectionnes();
+      },
+      [](int32_t) { return shell::ZoneDonnees.GenreCourant == shell::kGenreModules; });
 }
 
 }  // namespace velcor::ecrans
