@@ -18,6 +18,7 @@
 #include "data/base/ParametresBase.h"
 #include "data/tables/ApportsMatieres.h"
 #include "data/tables/CursusModules.h"
+#include "data/tables/Familles.h"
 #include "data/tables/TypologiesCours.h"
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
@@ -217,6 +218,17 @@ TEST_F(FicheModuleProgramme, RowsMergeOverTheSelectedModulesWithTheHoursOfEachAs
   EXPECT_EQ(Rangees(*f), (std::vector<std::string>{"[Maths |  | 45h00]", "Maths | " + C + " | 45h00"}));
   EXPECT_EQ(platform::DepuisQString(f->TitreListeModule->text()),
             " " + TraduireCle("EcrAffModuleTitreListeModule") + " Analyse");
+  // The family cell of a module's row opens the family choice of modules for that module.
+  uint8_t genre = 0;
+  std::vector<uint32_t> elements;
+  Ecran.ChoisirFamilles = [&](uint8_t g, const std::vector<uint32_t>& e, const platform::TRect&) {
+    genre = g;
+    elements = e;
+    return false;
+  };
+  liste->ActiverColonne("ColModuleFamille", liste->ListeModules->FixedRows() + 1);
+  EXPECT_EQ(genre, kFamilleModules);
+  EXPECT_EQ(elements, std::vector<uint32_t>{analyse});
   liste->SelectionnerModules({});
   liste->SelectionChangee();
   EXPECT_TRUE(f->LabelMessageAucuneSelection->isVisibleTo(page_));

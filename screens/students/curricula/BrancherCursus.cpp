@@ -16,6 +16,23 @@
 
 namespace velcor::ecrans {
 
+namespace {
+
+void InstallerDuplication(const char* commande, const char* cleQuestion, const char* cleTitre,
+                          shell::TypeGenreDonnees genre, void (*dupliquer)()) {
+  shell::InstallerCommandeMenu(
+      commande,
+      [cleQuestion, cleTitre, dupliquer](int32_t) {
+        const std::string question = TraduireCle(cleQuestion) + " ?";
+        if (controls::OrzMessageDlg(true, question, TraduireCle(cleTitre), controls::GM_Confirmation,
+                                    controls::mdbYes | controls::mdbCancel) == controls::mrYes)
+          dupliquer();
+      },
+      [genre](int32_t) { return shell::ZoneDonnees.GenreCourant == genre; });
+}
+
+}  // namespace
+
 void InstallerCursus() {
   shell::CrochetsZone.Hotes[1] = &HoteModulesCursus;
   // The curriculum sheet beside the curriculum list.
@@ -32,26 +49,11 @@ void InstallerCursus() {
   shell::CrochetsZone.ListeModulesAffichee = [] {
     return DonneeModuleCursus.Affiche && DonneeModuleCursus.ModeCourant == kModeModules;
   };
-  // Editer > "Dupliquer" while the curricula are shown: one question, then the copies.
-  shell::InstallerCommandeMenu(
-      "CmdDupliquerCursusClick",
-      [](int32_t) {
-        const std::string question = TraduireCle("EcrCoursConfirmerDupliquerSelection") + " ?";
-        if (controls::OrzMessageDlg(true, question, TraduireCle("EcrMenusDuplicationCursusTitre"), controls::GM_Confirmation,
-                                    controls::mdbYes | controls::mdbCancel) == controls::mrYes)
-          DupliquerCursusSelectionnes();
-      },
-      [](int32_t) { return shell::ZoneDonnees.GenreCourant == shell::kGenreCursus; });
-  // Editer > "Dupliquer" while the modules are shown: one question, then the copies.
-  shell::InstallerCommandeMenu(
-      "CmdDupliquerModuleClick",
-      [](int32_t) {
-        const std::string question = TraduireCle("EcrMenusConfirmerDupliquerModules") + " ?";
-        if (controls::OrzMessageDlg(true, question, TraduireCle("EcrMenusDuplicationModuleTitre"), controls::GM_Confirmation,
-                                    controls::mdbYes | controls::mdbCancel) == controls::mrYes)
-          DupliquerModulesSelectionnes();
-      },
-      [](int32_t) { return shell::ZoneDonnees.GenreCourant == shell::kGenreModules; });
+  // Editer > "Dupliquer" while the curricula or the modules are shown: one question, then the copies.
+  InstallerDuplication("CmdDupliquerCursusClick", "EcrCoursConfirmerDupliquerSelection", "EcrMenusDuplicationCursusTitre",
+                       shell::kGenreCursus, &DupliquerCursusSelectionnes);
+  InstallerDuplication("CmdDupliquerModuleClick", "EcrMenusConfirmerDupliquerModules", "EcrMenusDuplicationModuleTitre",
+                       shell::kGenreModules, &DupliquerModulesSelectionnes);
 }
 
 }  // namespace velcor::ecrans

@@ -1,6 +1,7 @@
 #include "screens/students/curricula/EcrListeModules.h"
 
 #include <QFontMetrics>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <algorithm>
 
@@ -21,9 +22,11 @@
 #include "platform/core/TexteQt.h"
 #include "platform/ui/Canevas.h"
 #include "screens/resources/AffichageMatieres.h"
+#include "screens/resources/ChoixFamille.h"
 #include "screens/resources/EditionListes.h"
 #include "screens/resources/ListeRessources.h"
 #include "screens/resources/ParametresListes.h"
+#include "shell/FicheGlobales.h"
 #include "shell/ModesAffichage.h"
 
 namespace velcor::ecrans {
@@ -115,6 +118,7 @@ TFicheListeModules::TFicheListeModules(QWidget* parent) : QWidget(parent) {
   ListeModules->SurSelection = [this](controls::TOrzCustomList*) {
     if (!remplissage_) SelectionChangee();
   };
+  ListeModules->viewport()->installEventFilter(this);
   listeModulesOuverte = this;
 }
 
@@ -172,7 +176,7 @@ void TFicheListeModules::DefinirColonnes() {
                                      platform::DT_SINGLELINE | (id == "ColModuleDuree" ? platform::DT_RIGHT : platform::DT_LEFT));
     };
     controls::TActivationColonne activation;
-    if (id == "ColModuleLibelle" && !ConsultationModules())
+    if ((id == "ColModuleLibelle" || id == "ColModuleFamille") && !ConsultationModules())
       activation = [this, id](controls::TOrzStringList*, int, int row, controls::TypeToucheDeValidation& touche,
                               bool& continuer) {
         continuer = false;
@@ -185,9 +189,22 @@ void TFicheListeModules::DefinirColonnes() {
 }
 
 void TFicheListeModules::ActiverColonne(const std::string& id, int row) {
-  if (ConsultationModules() || id != "ColModuleLibelle") return;
+  if (ConsultationModules()) return;
   controls::TOrzStringList* l = ListeModules;
   const int col = l->PositionAffichage(l->NumeroColonne(id)) - 1;
+  if (id == "ColModuleFamille") {
+    // The family choice beside the cell; it marks the base and refreshes the display on OK.
+    const uint32_t module = ModuleDeLigne(row);
+    if (module == 0) return;
+    const platform::TRect r = l->RectangleCellule(col, row);
+    const QPoint haut = l->viewport()->mapToGlobal(QPoint(r.Left, r.Top));
+    const platform::TRect cellule{haut.x(), haut.y(), haut.x() + (r.Right - r.Left), haut.y() + (r.Bottom - r.Top)};
+    TFicheChoixFamille::LaisserVisibleSiPossibleLaCellule(cellule);
+    if (Ecran.ChoisirFamilles) Ecran.ChoisirFamilles(kFamilleModules, {module}, cellule);
+    else ChoisirFamilles(kFamilleModules, {module}, cellule);
+    return;
+  }
+  if (id != "ColModuleLibelle") return;
   std::string texte;
   bool suite = false;
   if (row < l->FixedRows()) {
@@ -266,6 +283,22 @@ void TFicheListeModules::Disposer() {
   const int largeur = disponible > 0 ? std::min(disponible, colonnes) : colonnes;
   const int hauteur = std::max(t.HauteurPanelListe > 0 ? t.HauteurPanelListe : t.Hauteur - 20, 100);
   setGeometry(0, 0, std::max(largeur + 10, 200), hauteur);
+}
+
+bool TFicheListeModules::eventFilter(QObject* objet, QEvent* e) {
+  // The family title opens the modules' family menu under it.
+  if (objet == ListeModules->viewport() && e->type() == QEvent::MouseButtonRelease && shell::FicheGlobales != nullptr) {
+    const auto* souris = static_cast<QMouseEvent*>(e);
+    const QPoint p = souris->position().toPoint();
+    const controls::TListCoord c = ListeModules->CelluleSousSouris(p.x(), p.y());
+    if (souris->button() == Qt::LeftButton && c.Y == 0 && c.X >= 0 &&
+        ListeModules->NomColonneAffichee(c.X + 1) == "ColModuleFamille") {
+      const platform::TRect r = ListeModules->RectangleCellule(c.X, ListeModules->FixedRows() > 1 ? 1 : 0);
+      shell::FicheGlobales->AfficherMenuFamilles(kFamilleModules, true,
+                                                 ListeModules->viewport()->mapToGlobal(QPoint(r.Left, r.Top)));
+    }
+  }
+  return QWidget::eventFilter(objet, e);
 }
 
 void TFicheListeModules::resizeEvent(QResizeEvent* e) {

@@ -1,8 +1,9 @@
 #pragma once
 // The module list, the list of the modules kind on the modules and curricula page: one row per
 // extracted module in name order with its code, name, sub-family in the chosen family of modules
-// and total hours, under a title ("Modules : n"). The creation row makes a module from its name and
-// the name cell is entered in place. The module
+// and total hours, under a title ("Modules : n"). The creation row makes a module from its name, the
+// name cell is entered in place, the family cell opens the family choice and the family title the
+// modules' family menu. The module
 // sheet beside it (EcrAffModule) shows the contributions of the modules selected here.
 //
 // The data area's sets of the modules kind hold module record numbers.
@@ -45,6 +46,7 @@ class TFicheListeModules : public QWidget {
   void ActiverColonne(const std::string& identifiant, int row);
 
  protected:
+  bool eventFilter(QObject* objet, QEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
 
  private:

@@ -64,20 +64,6 @@ std::string TexteCentiemes(int32_t centiemes) {
   return TCustomTime::MinutesEnTexte(TCustomTime::CentiemesEnMinutes(centiemes));
 }
 
-// Whether a module already has that name (case ignored, as the table compares).
-bool NomModulePris(const std::string& nom) {
-  bool pris = false;
-  uint8_t cherche[kLongueurLibelleCursus + 1];
-  texte_court::Ecrire(cherche, kLongueurLibelleCursus, nom);
-  ParcourirModules(
-      [&](void*) {
-        pris = ComparerChaineCourte(TableModules->Libelle, cherche, kLongueurLibelleCursus + 1) == 0;
-        return pris;
-      },
-      nullptr);
-  return pris;
-}
-
 // Each module of each row that is not a heading, with the record of its contribution made current
 // when it exists.
 template <class Action>
@@ -263,11 +249,6 @@ bool ConfirmerSuppressionApportsMatieres(const std::vector<uint32_t>& apports) {
   return true;
 }
 
-std::string NomCopieModule(const std::string& prefixe, const std::string& nom, int32_t essai) {
-  // Modules and curricula share their record, so their names have the same length.
-  return NomCopieCursus(prefixe, nom, essai);
-}
-
 std::vector<uint32_t> DupliquerModules(std::vector<uint32_t> modules) {
   std::vector<uint32_t> nouveaux;
   if (TableModules == nullptr) return nouveaux;
@@ -281,14 +262,9 @@ std::vector<uint32_t> DupliquerModules(std::vector<uint32_t> modules) {
     const std::string code = CodeModuleCourant();
     // What the copy takes, read before the creation moves the cursors.
     const std::vector<ApportLu> apports = ApportsDuModule(source);
-    uint32_t copie = 0;
-    for (int32_t essai = 0; essai < kEssaisNomCopieCursus && copie == 0; ++essai) {
-      const std::string candidat = NomCopieModule(prefixe, nom, essai);
-      if (NomModulePris(candidat)) continue;
-      // A free name refused: the refusal is not about the name, no other name will do.
-      if (!CreerModule(candidat)) break;
-      copie = XiNumeroCourant(TableModules);
-    }
+    const uint32_t copie = CreerCopieSousNomLibre(
+        prefixe, nom, [](const std::string& n) { return LibellePris(TableModules, &ParcourirModules, n); },
+        [](const std::string& n) { return CreerModule(n) ? XiNumeroCourant(TableModules) : 0u; });
     if (copie == 0) {
       refuses.push_back(nom);
       continue;
@@ -301,11 +277,7 @@ std::vector<uint32_t> DupliquerModules(std::vector<uint32_t> modules) {
     for (const ApportLu& a : apports) AjouterApportMatiere(a.Heures, a.Matiere, copie, kGenreApportModule, a.Typologie);
   }
   if (!nouveaux.empty()) MarquerBaseModifiee();
-  if (!refuses.empty()) {
-    std::string texte = TraduireCle("SupAffModuleCopieImpossible");
-    for (size_t i = 0; i < refuses.size(); ++i) texte += (i == 0 ? " " : ", ") + refuses[i];
-    controls::OrzMessageDlg(true, texte, "", controls::GM_Information, controls::mdbOk);
-  }
+  SignalerCopiesImpossibles("SupAffModuleCopieImpossible", refuses);
   return nouveaux;
 }
 

@@ -11,10 +11,10 @@
 // other column's (empty on a heading), so a heading precedes its rows. Level 1 shows the headings
 // only, level 2 the rows as well.
 //
-// The copy looks for a free name as the curricula's copy does ("Copie de " + name, then " (2)",
-// " (3)"... over the end of a long name); a name already taken is skipped, a free name refused for
-// another reason (right, server) ends the search, at most kEssaisNomCopieCursus names are tried and
-// the modules that could not be copied are named in one message.
+// The copy looks for a free name as the curricula's copy does (ListeCursus: "Copie de " + name,
+// then " (2)", " (3)"... over the end of a long name; a name already taken is skipped, a free name
+// refused for another reason ends the search) and the modules that could not be copied are named
+// in one message.
 
 #include <cstdint>
 #include <string>
@@ -90,8 +90,6 @@ int32_t ModifierTypeLignesModule(const std::vector<const TypeLigneFicheModule*>&
 // none). True when they were deleted.
 bool ConfirmerSuppressionApportsMatieres(const std::vector<uint32_t>& apports);
 
-// The candidate name of attempt n for a copy of module `nom` (as the curricula's copies).
-std::string NomCopieModule(const std::string& prefixe, const std::string& nom, int32_t essai);
 // Copies each module (ascending numbers) with its code and contributions; the new modules.
 std::vector<uint32_t> DupliquerModules(std::vector<uint32_t> modules);
 

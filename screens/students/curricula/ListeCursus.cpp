@@ -36,20 +36,6 @@ std::string SansBlancsCursus(std::string texte) {
   return texte;
 }
 
-// Whether a curriculum already has that name (case ignored, as the table compares).
-bool NomCursusPris(const std::string& nom) {
-  bool pris = false;
-  uint8_t cherche[kLongueurLibelleCursus + 1];
-  texte_court::Ecrire(cherche, kLongueurLibelleCursus, nom);
-  ParcourirCursus(
-      [&](void*) {
-        pris = ComparerChaineCourte(TableCursus->Libelle, cherche, kLongueurLibelleCursus + 1) == 0;
-        return pris;
-      },
-      nullptr);
-  return pris;
-}
-
 struct ApportCopie {
   int32_t Heures;
   uint32_t Matiere;
@@ -146,6 +132,39 @@ bool ConfirmerSuppressionCursus(const std::vector<uint32_t>& cursus) {
   return true;
 }
 
+bool LibellePris(TypeCursus* const& table, const std::function<bool(const std::function<bool(void*)>&, void*)>& parcourir,
+                 const std::string& nom) {
+  bool pris = false;
+  uint8_t cherche[kLongueurLibelleCursus + 1];
+  texte_court::Ecrire(cherche, kLongueurLibelleCursus, nom);
+  parcourir(
+      [&](void*) {
+        pris = ComparerChaineCourte(table->Libelle, cherche, kLongueurLibelleCursus + 1) == 0;
+        return pris;
+      },
+      nullptr);
+  return pris;
+}
+
+uint32_t CreerCopieSousNomLibre(const std::string& prefixe, const std::string& nom,
+                                const std::function<bool(const std::string&)>& pris,
+                                const std::function<uint32_t(const std::string&)>& creer) {
+  for (int32_t essai = 0; essai < kEssaisNomCopieCursus; ++essai) {
+    const std::string candidat = NomCopieCursus(prefixe, nom, essai);
+    if (pris(candidat)) continue;
+    // A free name refused: the refusal is not about the name, no other name will do.
+    return creer(candidat);
+  }
+  return 0;
+}
+
+void SignalerCopiesImpossibles(const char* cle, const std::vector<std::string>& noms) {
+  if (noms.empty()) return;
+  std::string texte = TraduireCle(cle);
+  for (size_t i = 0; i < noms.size(); ++i) texte += (i == 0 ? " " : ", ") + noms[i];
+  controls::OrzMessageDlg(true, texte, "", controls::GM_Information, controls::mdbOk);
+}
+
 std::string NomCopieCursus(const std::string& prefixe, const std::string& nom, int32_t essai) {
   const std::string suffixe = essai == 0 ? std::string() : " (" + std::to_string(essai + 1) + ")";
   if (prefixe.size() + nom.size() + suffixe.size() <= static_cast<size_t>(kLongueurLibelleCursus))
@@ -176,14 +195,9 @@ std::vector<uint32_t> DupliquerCursus(std::vector<uint32_t> cursus) {
         },
         nullptr);
     const std::vector<uint32_t> modules = ModulesDuCursus(source);
-    uint32_t copie = 0;
-    for (int32_t essai = 0; essai < kEssaisNomCopieCursus && copie == 0; ++essai) {
-      const std::string candidat = NomCopieCursus(prefixe, nom, essai);
-      if (NomCursusPris(candidat)) continue;
-      // A free name refused: the refusal is not about the name, no other name will do.
-      if (!CreerCursus(candidat, code)) break;
-      copie = XiNumeroCourant(TableCursus);
-    }
+    const uint32_t copie = CreerCopieSousNomLibre(
+        prefixe, nom, [](const std::string& n) { return LibellePris(TableCursus, &ParcourirCursus, n); },
+        [&code](const std::string& n) { return CreerCursus(n, code) ? XiNumeroCourant(TableCursus) : 0u; });
     if (copie == 0) {
       refuses.push_back(nom);
       continue;
@@ -193,11 +207,7 @@ std::vector<uint32_t> DupliquerCursus(std::vector<uint32_t> cursus) {
     for (uint32_t module : modules) LierModuleAuCursus(copie, module);
   }
   if (!nouveaux.empty()) MarquerBaseModifiee();
-  if (!refuses.empty()) {
-    std::string texte = TraduireCle("SupAffCursusCopieImpossible");
-    for (size_t i = 0; i < refuses.size(); ++i) texte += (i == 0 ? " " : ", ") + refuses[i];
-    controls::OrzMessageDlg(true, texte, "", controls::GM_Information, controls::mdbOk);
-  }
+  SignalerCopiesImpossibles("SupAffCursusCopieImpossible", refuses);
   return nouveaux;
 }
 

@@ -14,8 +14,11 @@
 // be copied are named in one message at the end.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "data/tables/CursusModules.h"
 
 namespace velcor::ecrans {
 
@@ -44,6 +47,17 @@ bool ConfirmerSuppressionCursus(const std::vector<uint32_t>& cursus);
 
 // The candidate name of attempt n (0 first) for a copy of a curriculum named `nom`.
 std::string NomCopieCursus(const std::string& prefixe, const std::string& nom, int32_t essai);
+// Whether a curriculum or module of the table (walked by `parcourir`) has that name, case ignored.
+bool LibellePris(TypeCursus* const& table, const std::function<bool(const std::function<bool(void*)>&, void*)>& parcourir,
+                 const std::string& nom);
+// The copy's free name: the candidates of the attempts in turn, a name `pris` says is taken skipped,
+// the first free one given to `creer` (the record made, 0 refused), a refusal ending the search: no
+// other name would do. At most kEssaisNomCopieCursus candidates. The record made, 0 when none.
+uint32_t CreerCopieSousNomLibre(const std::string& prefixe, const std::string& nom,
+                                const std::function<bool(const std::string&)>& pris,
+                                const std::function<uint32_t(const std::string&)>& creer);
+// The text of `cle` followed by the names, separated by commas, in one message; nothing for none.
+void SignalerCopiesImpossibles(const char* cle, const std::vector<std::string>& noms);
 // Copies each curriculum (ascending numbers) with its own contributions and its modules; answers the
 // new curricula's record numbers. Those that could not be copied are reported once.
 std::vector<uint32_t> DupliquerCursus(std::vector<uint32_t> cursus);
