@@ -36,104 +36,37 @@
 #include "shell/CommandesMenus.h"
 #include "shell/FicheDonnees.h"
 #include "shell/ModesAffichage.h"
-#include "tests/app/BaseProgramme.h"
+#include "tests/app/FixtureCursus.h"
 #include "tests/controls/Capture.h"
 
 namespace velcor::ecrans {
 namespace {
 
-class FicheModuleProgramme : public essai::BaseProgramme {
+class FicheModuleProgramme : public CursusProgramme {
  protected:
+  // Algebre: Maths/Cours 30h, Physique/TD 10h; Analyse: Maths/Cours 45h.
   void SetUp() override {
-    BaseProgramme::SetUp();
-    mode_ = reseau::ModeAccesCourant;
-    reseau::CreerTablesUtilisateurs();
-    reseau::TypeUtilisateur u;
-    u.Ident = 1;
-    reseau::EcrireChaineCourte(u.Code, reseau::kLongueurCodeUtilisateur, reseau::kCodeSuperviseur);
-    reseau::EcrireChaineCourte(u.Nom, reseau::kLongueurNomUtilisateur, reseau::kCodeSuperviseur);
-    u.Presence = 1;
-    ASSERT_TRUE(reseau::CreerUtilisateur(u, reseau::kSansMotDePasse));
-    reseau::TypeProfilServeur profil;
-    reseau::InitialiserProfilServeur(profil);
-    profil.Ident = 7;
-    reseau::EcrireChaineCourte(profil.Nom, reseau::kLongueurNomProfil, "Lycee");
-    ASSERT_TRUE(reseau::CreerProfilServeur(profil));
-    reseau::IdentProfilServeurCourant = 7;
-    reseau::CodeUtilisateurConnecte = reseau::kCodeSuperviseur;
-    reseau::ModeAccesCourant = reseau::ModeModification;
-    ASSERT_TRUE(reseau::DroitModifierCursus());
-    ecran_ = Ecran;
-    travail_ = shell::Travail;
-    controls::OrzMessageDlgProc = [this](bool, const std::string& texte, const std::string&, controls::TypeGenreMessage,
-                                         controls::TypeBoutonsMessage, QWidget*, int32_t, int32_t, int32_t, bool) {
-      messages.push_back(texte);
-      return reponse;
-    };
-    ASSERT_TRUE(CreerMatieresParDefaut());
-    ASSERT_TRUE(CreerTypologieCours("Cours", 1));
-    cours = XiNumeroCourant(TableTypologiesCours);
-    ASSERT_TRUE(CreerTypologieCours("TD", 2));
-    td = XiNumeroCourant(TableTypologiesCours);
-    for (const char* nom : {"Maths", "Physique"}) {
-      EXPECT_TRUE(CreerMatiere(std::string(nom, 2), nom));
-      EXPECT_TRUE(AllerAMatiereParLibelleEtCode(std::string(nom, 2), nom));
-      matieres.push_back(XiNumeroCourant(TableMatieres));
-    }
-    // Algebre: Maths/Cours 30h, Physique/TD 10h; Analyse: Maths/Cours 45h.
+    CursusProgramme::SetUp();
+    reponseMessage = controls::mrYes;
+    matieres = {maths, physique};
     algebre = Module("Algebre");
     analyse = Module("Analyse");
-    ASSERT_TRUE(AjouterApportMatiere(3000, matieres[0], algebre, kGenreApportModule, cours));
-    ASSERT_TRUE(AjouterApportMatiere(1000, matieres[1], algebre, kGenreApportModule, td));
-    ASSERT_TRUE(AjouterApportMatiere(4500, matieres[0], analyse, kGenreApportModule, cours));
+    ASSERT_TRUE(AjouterApportMatiere(3000, maths, algebre, kGenreApportModule, cours));
+    ASSERT_TRUE(AjouterApportMatiere(1000, physique, algebre, kGenreApportModule, td));
+    ASSERT_TRUE(AjouterApportMatiere(4500, maths, analyse, kGenreApportModule, cours));
   }
   void TearDown() override {
-    ParametresDeLaBase().SetGestionModulesEtCursus(0);
-    if (page_ != nullptr && shell::FicheDonnees != nullptr) {
-      shell::FicheDonnees->Masquer();
-      shell::FicheDonnees->AppliquerVisibilitePages(shell::LireVisibilitePages());
-      if (!ficheAvant_) shell::LibererFicheDonnees();
-    }
     QuitterListeModules();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete page_;
-    for (auto& e : shell::ZoneDonnees.Emplacements) {
-      EnsembleVider(e.ElementsMemorises);
-      EnsembleVider(e.SelectionARestaurer);
-      e.ElementCourant = 0;
-    }
-    DonneeModuleCursus = EtatDonneeModuleCursus{};
-    shell::ZoneDonnees.GenreCourant = shell::kGenreAucun;
-    controls::OrzMessageDlgProc = nullptr;
     ChoixTypologieFicheModule = nullptr;
-    Ecran = ecran_;
-    shell::Travail = travail_;
-    reseau::CodeUtilisateurConnecte.clear();
-    reseau::IdentProfilServeurCourant = 0;
-    reseau::CreerTablesUtilisateurs();
-    reseau::ModeAccesCourant = mode_;
-    BaseProgramme::TearDown();
-  }
-  static uint32_t Module(const std::string& nom) {
-    EXPECT_TRUE(CreerModule(nom)) << nom;
-    return XiNumeroCourant(TableModules);
+    CursusProgramme::TearDown();
   }
   static int32_t Heures(uint32_t module, uint32_t matiere, uint32_t typologie) {
     return ChercherApportMatiere(kGenreApportModule, module, matiere, typologie) ? TableApportsMatieres->Heures : -1;
   }
   // The page in its modules mode, the modules selected in the list.
   TFicheAffichageModule* OuvrirModules(const std::vector<uint32_t>& modules) {
-    page_ = new QWidget;
-    page_->resize(1100, 700);
-    ParametresDeLaBase().SetGestionModulesEtCursus(1);
-    ficheAvant_ = shell::FicheDonnees != nullptr;
-    shell::CreerFicheDonnees();
-    shell::ZoneDonnees.Onglets[1] = shell::CrochetsZone.OngletDonnees;
-    shell::FicheDonnees->AppliquerVisibilitePages(shell::LireVisibilitePages());
-    shell::FicheDonnees->Afficher(page_, 1);
+    OuvrirPageCursus();
     ActiverModeAffichageModuleCursus(kModeModules);
-    page_->show();
-    shell::AjusterZoneDeTravail(1100, 732, true);
     QApplication::processEvents();
     TFicheListeModules* liste = ListeModulesOuverte();
     EXPECT_NE(liste, nullptr);
@@ -165,17 +98,8 @@ class FicheModuleProgramme : public essai::BaseProgramme {
     f.ListeModule->SurSelection(f.ListeModule);
   }
 
-  uint32_t cours = 0, td = 0, algebre = 0, analyse = 0;
+  uint32_t algebre = 0, analyse = 0;
   std::vector<uint32_t> matieres;
-  std::vector<std::string> messages;
-  int32_t reponse = controls::mrYes;
-  QWidget* page_ = nullptr;
-
- private:
-  bool ficheAvant_ = false;
-  uint8_t mode_ = 0;
-  EcranEdition ecran_;
-  shell::ZoneTravail travail_;
 };
 
 TEST_F(FicheModuleProgramme, RowsMergeOverTheSelectedModulesWithTheHoursOfEachAsHint) {
@@ -291,12 +215,12 @@ TEST_F(FicheModuleProgramme, DeletingRowsAsksFirstAndDeletesInEveryModule) {
   TFicheAffichageModule* f = OuvrirModules({algebre, analyse});
   ASSERT_NE(f, nullptr);
   Selectionner(*f, {RangDe(*f, matieres[0], cours)});
-  reponse = controls::mrNo;
+  reponseMessage = controls::mrNo;
   f->SupprimerLignesSelectionnees();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], TraduireCle("SupConstVoulez-vous_supprimer3") + " " + TraduireCle("SupAffModuleLesApportsMatieresSelec"));
   EXPECT_EQ(Heures(algebre, matieres[0], cours), 3000) << "No deletes nothing";
-  reponse = controls::mrYes;
+  reponseMessage = controls::mrYes;
   f->SupprimerLignesSelectionnees();
   EXPECT_EQ(Heures(algebre, matieres[0], cours), -1);
   EXPECT_EQ(Heures(analyse, matieres[0], cours), -1);
