@@ -4,10 +4,15 @@
 // removal of modules and the deletion of contributions after their question, the candidates of the
 // module insertion and the links it makes, counted and reported once; the sheet shown beside the
 // curriculum list and the insertion window opened from its modules list's creation row.
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
 #include <type_traits>
 
+#include "controls/ChampsSaisieDuree.h"
 #include "data/base/ConfigurationUtilisateur.h"
 #include "screens/resources/ListesReference.h"
+#include "screens/students/common/EcrAppor.h"
 #include "screens/students/curricula/ActionsFicheCursus.h"
 #include "screens/students/curricula/FicheCursus.h"
 #include "screens/students/curricula/FicheInsertionModules.h"
@@ -321,6 +326,26 @@ TEST_F(FicheCursusProgramme, SelectingCurriculaShowsTheirSheetBesideTheListAndIt
   EXPECT_EQ(Heures(b, maths, td), 2000);
   EXPECT_EQ(fiche->ApportsSelectionnes().size(), 1u) << "the selection outlives the rebuild";
   EXPECT_EQ(horsMod->NombreSelectionnes(), 1);
+  // The hours pencil: the entry dialog's hours go to the selected row in both curricula.
+  ASSERT_TRUE(fiche->BtnCrayonDuree->isEnabled());
+  bool saisie = false;
+  QTimer::singleShot(0, [&saisie] {
+    auto* f = dynamic_cast<TFicheApport*>(QApplication::activeModalWidget());
+    ASSERT_NE(f, nullptr);
+    saisie = f->Saisie.Mode == kApportDureeApports;
+    QTimer::singleShot(0, [] {
+      controls::TChampsSaisieDuree* duree = controls::ChampSaisieDuree();
+      ASSERT_NE(duree, nullptr);
+      duree->setText(QStringLiteral("0012h00"));
+      QTest::keyClick(duree, Qt::Key_Return);
+    });
+    f->PanelApportClick();
+    f->BtnValider->Click();
+  });
+  fiche->BtnCrayonDureeClick();
+  EXPECT_TRUE(saisie);
+  EXPECT_EQ(Heures(a, maths, td), 1200);
+  EXPECT_EQ(Heures(b, maths, td), 1200);
 
   // The modules list: Accueil in grey (Commerce alone); a click on it closes it.
   controls::TOrzStringList* mod = fiche->ListeCursusMod;

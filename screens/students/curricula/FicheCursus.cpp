@@ -1,5 +1,7 @@
 #include "screens/students/curricula/FicheCursus.h"
 
+#include "screens/students/common/EcrAppor.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
@@ -429,7 +431,7 @@ void TFicheAffichageCursus::Disposer() {
 void TFicheAffichageCursus::MettreAJourCrayons() {
   const bool actif = DroitModifierCursusAccorde() && apportsSelectionnes_.Nombre > 0;
   BtnCrayonType->setEnabled(actif);
-  BtnCrayonDuree->setEnabled(false);
+  BtnCrayonDuree->setEnabled(actif);
 }
 
 std::vector<uint32_t> TFicheAffichageCursus::LignesHorsModSelectionnees() const {
@@ -584,7 +586,8 @@ void TFicheAffichageCursus::BtnCrayonTypeClick() {
   shell::RafraichirAffichageCourant(true, true, true, false);
 }
 
-void TFicheAffichageCursus::BtnCrayonDureeClick() {}
+// The hours of the selected contributions, entered once for all of them.
+void TFicheAffichageCursus::BtnCrayonDureeClick() { SaisirDureeApports(&ModifierDureeCursusSelection); }
 
 bool TFicheAffichageCursus::SupprimerDansListeHorsMod() {
   if (!SupprimerApportsDesCursus(CursusSelectionnes(), LignesHorsModSelectionnees())) return false;
