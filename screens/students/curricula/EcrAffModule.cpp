@@ -1,3 +1,4 @@
+#include "screens/students/curricula/DessinCursus.h"
 #include "screens/students/curricula/EcrAffModule.h"
 
 #include <QHBoxLayout>
@@ -191,15 +192,7 @@ void TFicheAffichageModule::DefinirColonnes() {
     };
     controls::TDessinColonne creation = [id](controls::TOrzStringList* l, int, int, const platform::TRect& r,
                                              controls::TListOrzDrawState) {
-      platform::Canevas canevas(*l->Canvas());
-      canevas.Brush.Couleur = l->CreateColor;
-      canevas.FillRect(r);
-      if (id != kColonneModuleMatiere) return;
-      canevas.Font.Gras = true;
-      canevas.Font.Hauteur = shell::Travail.ClasseLargeur <= 2 ? 9 : 11;
-      canevas.Font.Couleur = platform::clNavy;
-      controls::DessinerTexteCellule(canevas, r, 2, 2, TraduireCle("EcrAffModuleAjouterUneMatiere"),
-                                     platform::DT_SINGLELINE | platform::DT_LEFT);
+      DessinerInvitationCreation(l, r, id == kColonneModuleMatiere ? TraduireCle("EcrAffModuleAjouterUneMatiere") : "");
     };
     controls::TDessinColonne cellule = [this, id](controls::TOrzStringList* l, int, int row, const platform::TRect& r,
                                                   controls::TListOrzDrawState etat) {

@@ -1,3 +1,4 @@
+#include "screens/students/curricula/DessinCursus.h"
 #include "screens/students/curricula/EcrListeCursus.h"
 
 #include <QFont>
@@ -276,13 +277,7 @@ void TFicheListeCursus::DefinirColonnesCursus() {
     if (id == "ColModuleLibelle" && !consultation && reseau::DroitCreerCursus())
       creation = [](controls::TOrzStringList* l, int, int, const platform::TRect& r, controls::TListOrzDrawState) {
         // The name is typed in the entry laid over the row; the row itself invites to it.
-        platform::Canevas canevas(*l->Canvas());
-        canevas.Brush.Couleur = l->CreateColor;
-        canevas.Font.Gras = true;
-        canevas.Font.Hauteur = shell::Travail.ClasseLargeur <= 2 ? 9 : 11;
-        canevas.Font.Couleur = platform::clNavy;
-        controls::DessinerTexteCellule(canevas, r, 2, 2, TraduireCle("EcrCursusCreationCursus"),
-                                       platform::DT_SINGLELINE | platform::DT_LEFT);
+        DessinerInvitationCreation(l, r, TraduireCle("EcrCursusCreationCursus"));
       };
     controls::TDessinColonne entete = [id](controls::TOrzStringList* l, int, int, const platform::TRect& r,
                                            controls::TListOrzDrawState) {

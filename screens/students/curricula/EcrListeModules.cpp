@@ -1,3 +1,4 @@
+#include "screens/students/curricula/DessinCursus.h"
 #include "screens/students/curricula/EcrListeModules.h"
 
 #include <QFontMetrics>
@@ -138,13 +139,7 @@ void TFicheListeModules::DefinirColonnes() {
     controls::TDessinColonne creation;
     if (id == "ColModuleLibelle" && CreationModulesPossible())
       creation = [](controls::TOrzStringList* l, int, int, const platform::TRect& r, controls::TListOrzDrawState) {
-        platform::Canevas canevas(*l->Canvas());
-        canevas.Brush.Couleur = l->CreateColor;
-        canevas.Font.Gras = true;
-        canevas.Font.Hauteur = shell::Travail.ClasseLargeur <= 2 ? 9 : 11;
-        canevas.Font.Couleur = platform::clNavy;
-        controls::DessinerTexteCellule(canevas, r, 2, 2, TraduireCle("SupConstNouveau1"),
-                                       platform::DT_SINGLELINE | platform::DT_LEFT);
+        DessinerInvitationCreation(l, r, TraduireCle("SupConstNouveau1"));
       };
     controls::TDessinColonne entete = [id](controls::TOrzStringList* l, int, int, const platform::TRect& r,
                                            controls::TListOrzDrawState) {

@@ -1,3 +1,4 @@
+#include "screens/students/curricula/DessinCursus.h"
 #include "screens/students/curricula/FicheCursus.h"
 
 #include "screens/students/common/EcrAppor.h"
@@ -89,14 +90,7 @@ void DessinerTitreFicheCursus(controls::TOrzStringList* l, const platform::TRect
 }
 
 void DessinerCreationFicheCursus(controls::TOrzStringList* l, int col, const platform::TRect& r, const char* cle) {
-  platform::Canevas canevas(*l->Canvas());
-  canevas.Brush.Couleur = l->CreateColor;
-  canevas.FillRect(r);
-  if (col != 0) return;
-  canevas.Font.Gras = true;
-  canevas.Font.Hauteur = shell::Travail.ClasseLargeur <= 2 ? 9 : 11;
-  canevas.Font.Couleur = platform::clNavy;
-  controls::DessinerTexteCellule(canevas, r, 2, 2, TraduireCle(cle), platform::DT_SINGLELINE | platform::DT_LEFT);
+  DessinerInvitationCreation(l, r, col == 0 ? TraduireCle(cle) : std::string());
 }
 
 std::vector<uint32_t> LignesSelectionneesFiche(const controls::TOrzStringList* l, uint32_t (*numero)(int32_t)) {
