@@ -176,19 +176,24 @@ void ViderGrillesZoomSansLien(const TDescriptionCours* d) {
 // ---- The window --------------------------------------------------------------------------------
 
 TFicheAffichageGrilleZoom::TFicheAffichageGrilleZoom() {
+  setObjectName(QStringLiteral("FicheAffichageGrilleZoom"));
   PanelGrilleZoom = new QWidget(this);
+  PanelGrilleZoom->setObjectName(QStringLiteral("PanelGrilleZoom"));
   BtnCoursNonPlaces = new QPushButton(velcor::platform::VersQString(Traduire("EcrAffGrilleZoomCoursNonPlaces")), PanelGrilleZoom);
+  BtnCoursNonPlaces->setObjectName(QStringLiteral("BtnCoursNonPlaces"));
   BtnCoursNonPlaces->hide();
   QObject::connect(BtnCoursNonPlaces, &QPushButton::clicked, BtnCoursNonPlaces, [this] {
     if (Grilles[0] != nullptr && Grilles[0]->Ressource() != 0) ServicesZoom.AfficherCoursNonPlacesDe(Grilles[0]->Ressource());
   });
   ChoixZoom = new QComboBox(PanelGrilleZoom);
+  ChoixZoom->setObjectName(QStringLiteral("ChoixZoom"));
   ChoixZoom->addItem(velcor::platform::VersQString(Traduire("EcrAffGrilleZoom1ORZ")));
   for (int n = 2; n <= 4; ++n)
     ChoixZoom->addItem(QString::number(n) + QStringLiteral(" ") + velcor::platform::VersQString(Traduire("EcrAffGrilleZoomOrz")));
   ChoixZoom->setCurrentIndex(dispositionZoom);
   QObject::connect(ChoixZoom, &QComboBox::activated, ChoixZoom, [this](int) { ChoixZoomChange(); });
   LabelMessageAucuneSelection = new QLabel(PanelGrilleZoom);
+  LabelMessageAucuneSelection->setObjectName(QStringLiteral("LabelMessageAucuneSelection"));
   LabelMessageAucuneSelection->setAlignment(Qt::AlignCenter);
   LabelMessageAucuneSelection->setWordWrap(true);
   LabelMessageAucuneSelection->hide();
@@ -201,6 +206,7 @@ TFicheAffichageGrilleZoom::~TFicheAffichageGrilleZoom() {
 void TFicheAffichageGrilleZoom::CreerGrilles() {
   for (int i = 0; i < kNombreGrillesZoom; ++i) {
     auto* g = new TGrilleZoomAvecLabel(PanelGrilleZoom);
+    g->setObjectName(QStringLiteral("GrilleZoom%1").arg(i + 1));
     g->Numero = i + 1;
     g->SetApresPlacement([this] { MettreAJourBoutonCoursNonPlaces(); });
     g->SurChoisirAffichage = [this](TGrilleZoomAvecLabel*) { ChoisirAffichage(); };

@@ -74,6 +74,7 @@ TGrilleZoomAvecLabel::TGrilleZoomAvecLabel(QWidget* parent) : TOrzCustomPanel(pa
   SetBevelOuter(pf::bvNone);
   PanelInterieur = new QWidget(this);
   LabelTitre = new QLabel(PanelInterieur);
+  LabelTitre->setObjectName(QStringLiteral("LabelTitre"));
   LabelTitre->setAutoFillBackground(true);
   LabelTitre->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   QFont f("Arial");
@@ -95,6 +96,7 @@ TGrilleZoomAvecLabel::TGrilleZoomAvecLabel(QWidget* parent) : TOrzCustomPanel(pa
   PanelJours->hide();
   for (auto& j : PanelsJours) j = new QWidget(PanelJours);
   Grille = new TGrilleZoom(PanelInterieur);
+  Grille->setObjectName(QStringLiteral("Grille"));
   Grille->DansZoom = true;
   Grille->Surface()->installEventFilter(this);
   const SwitchesGrilles& s = SwitchesGrillesParDefaut;

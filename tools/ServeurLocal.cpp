@@ -1,5 +1,7 @@
 #include "tools/ServeurLocal.h"
 
+#include "data/base/Commandes.h"
+
 #include <zlib.h>
 
 #include <cstdio>
@@ -82,6 +84,7 @@ bool AvantAuthentification(uint32_t code) {
 TServeurLocal::TServeurLocal(TBaseServie& base, std::map<std::string, CompteLocal> comptes,
                              const ReglagesServeur& reglages)
     : base_(base), comptes_(std::move(comptes)), serveur_(reglages.PortServeur) {
+  journal_ = reglages.Journal;
   for (const auto& [code, compte] : comptes_)
     serveur_.Comptes[code] = {compte.MotDePasse, "", velcor::reseau::kSansMotDePasse};
   serveur_.HostTcp = pair_essai::HostPair("velcor-serveur-local", "Serveur", serveur_.Port(), kVersion,
@@ -246,6 +249,13 @@ void TServeurLocal::Requete(Connexion& c, const MessageRecu& m) {
   }
   codeCourant_ = c.Code;
   ExecutionCommande e = ExecuterCommande(base_, commande, parametre, d.substr(19));
+  if (journal_) {
+    static const char* const kVerdicts[] = {"acceptee", "refusee", "malformee"};
+    std::printf("commande 0x%08X %s ordres=%zu %s\n", commande,
+                kVerdicts[e.Resultat == Verdict::Accepte ? 0 : e.Resultat == Verdict::Refuse ? 1 : 2], e.Ordres.size(),
+                NomCommande(commande).c_str());
+    std::fflush(stdout);
+  }
   if (e.Resultat == Verdict::Malforme) {
     serveur_.Envoyer(c, kReponseRequete, std::string(1, '\0'));
     Refuser(c, "Le serveur local refuse une commande mal form\xE9" "e ; rien n'est chang\xE9 et la connexion est ferm\xE9" "e.");

@@ -41,6 +41,7 @@ struct ReglagesServeur {
   uint16_t PortControleur = 49301;  // the controller (TCP); for each port, 0 takes a free one
   uint16_t PortDecouverte = 49200;  // discovery (UDP)
   bool Controleur = true;           // false: the planning server alone
+  bool Journal = false;             // each command's verdict and its orders written on the output
 };
 
 inline constexpr uint32_t kIdentProfilServeur = 500;
@@ -81,6 +82,7 @@ class TServeurLocal : public QObject {
   int32_t dernierVu_ = 0;              // the last connection said opened
   std::string codeCourant_;            // the account whose command runs
   bool modifiee_ = false;
+  bool journal_ = false;
   int32_t acceptees_ = 0;
   QTimer surveillance_;
 };

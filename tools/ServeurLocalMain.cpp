@@ -1,4 +1,4 @@
-// velcor-serveur-local BASE.SMP [--port N] [--port-controleur N] [--port-udp N] [--sans-controleur]
+// velcor-serveur-local BASE.SMP [--port N] [--port-controleur N] [--port-udp N] [--sans-controleur] [--journal]
 //
 // Serves the stand-alone base BASE.SMP (beside its table files) on 127.0.0.1 as a planning server
 // named after the base (TCP port 49300 by default) and a controller (TCP 49301, discovery on UDP
@@ -6,7 +6,9 @@
 // beside the base: made on the first start with one administrator whose password is printed
 // once. When it is ready, it prints one line "pret serveur=<port> controleur=<port>
 // decouverte=<port> base=<file>" on the standard output (0 for what does not run). Each batch of accepted changes, and what is pending at the stop, is written
-// back to the base (the former files kept as "_ancien").
+// back to the base (the former files kept as "_ancien"). With --journal, each command a client
+// sends is written on the standard output as "commande 0x<number> <verdict> ordres=<count> <name>",
+// so that a test sees what went out and what came back.
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -43,7 +45,7 @@ bool LirePort(const char* texte, uint16_t& port) {
 int Usage() {
   std::fprintf(stderr,
                "usage : velcor-serveur-local BASE.SMP [--port N] [--port-controleur N] [--port-udp N] "
-               "[--sans-controleur]\n");
+               "[--sans-controleur] [--journal]\n");
   return 2;
 }
 
@@ -63,6 +65,8 @@ int main(int argc, char** argv) {
       if (i + 1 >= argc || !LirePort(argv[++i], *port)) return Usage();
     } else if (a == "--sans-controleur") {
       reglages.Controleur = false;
+    } else if (a == "--journal") {
+      reglages.Journal = true;
     } else if (!a.empty() && a[0] != '-' && fichier.empty()) {
       fichier = a;
     } else {

@@ -18,11 +18,13 @@
 #include <string>
 #include <thread>
 
-#include "tests/peer/PairServeur.h"
+#include "tests/tools/ClientEtServeur.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using essai_client::AttendreSortie;
+using essai_client::ServeurLocal;
 using pair_essai::PairServeur;
 
 class EnvironnementServeur : public ::testing::Environment {
@@ -40,105 +42,6 @@ class EnvironnementServeur : public ::testing::Environment {
 };
 [[maybe_unused]] ::testing::Environment* const kServeur = ::testing::AddGlobalTestEnvironment(new EnvironnementServeur);
 
-// Waits for a process's output to hold `morceau` (the output read so far kept in `lu`).
-bool AttendreSortie(QProcess& p, std::string& lu, const std::string& morceau, int ms = 40000) {
-  return PairServeur::Attendre(
-      [&] {
-        lu += p.readAllStandardOutput().toStdString();
-        return lu.find(morceau) != std::string::npos || (p.state() == QProcess::NotRunning && !p.bytesAvailable());
-      },
-      ms) &&
-         lu.find(morceau) != std::string::npos;
-}
-
-class ServeurLocal : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dossier = fs::temp_directory_path() / ("serveur-local-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dossier);
-    fs::create_directories(dossier);
-    // The base's files as scripts/run copies them, without the backups the build left.
-    for (const auto& f : fs::directory_iterator(fs::path(VELCOR_EXEMPLE).parent_path()))
-      if (f.path().stem() == "Exemple") fs::copy_file(f.path(), dossier / f.path().filename());
-    base = (dossier / "Exemple.SMP").string();
-  }
-  void TearDown() override {
-    if (serveur.state() != QProcess::NotRunning) {
-      serveur.kill();
-      serveur.waitForFinished(5000);
-    }
-    fs::remove_all(dossier);
-  }
-
-  // Starts the server on a free port; the first start reads the administrator's password.
-  void Demarrer(QProcess::ProcessChannelMode canaux = QProcess::ForwardedErrorChannel) {
-    sortieServeur.clear();
-    serveur.setProcessChannelMode(canaux);
-    serveur.start(QString::fromStdString(VELCOR_SERVEUR_LOCAL),
-                  {QString::fromStdString(base), "--port", "0", "--sans-controleur"});
-    ASSERT_TRUE(AttendreSortie(serveur, sortieServeur, "pret serveur=")) << sortieServeur;
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(sortieServeur, m, std::regex("pret serveur=([0-9]+)")));
-    port = m[1];
-    if (std::regex_search(sortieServeur, m, std::regex("mot de passe ([A-Z0-9]+)"))) motDePasse = m[1];
-    ASSERT_FALSE(motDePasse.empty()) << sortieServeur;
-  }
-
-  void Arreter() {
-    serveur.terminate();
-    ASSERT_TRUE(serveur.waitForFinished(10000));
-    EXPECT_EQ(serveur.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(serveur.exitCode(), 0);
-  }
-
-  // The client program itself, reaching the server through the connection scripts/run gives in
-  // the machine's settings, with the test's input plugin loaded: the identification and the actions
-  // go to the plugin on the program's standard input.
-  void Lancer(QProcess& client, const QStringList& actions, const std::string& mot = "") {
-    const fs::path reglages = dossier / "machine.ini";
-    {
-      std::ofstream f(reglages);
-      f << "[Software\\Velcor\\Tessaly\\Client\\Connexion]\n\"Derniere Sauvegarde\"=\"31/12/2099 00:00:00\"\n"
-        << "\"Mode Connexion Serveur\"=dword:00000002\n\"Adresse IP du Serveur\"=\"127.0.0.1\"\n"
-        << "\"Port TCP du Serveur\"=\"" << port << "\"\n";
-    }
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("VELCOR_REGISTRE_MACHINE", QString::fromStdString(reglages.string()));
-    env.insert("QT_PLUGIN_PATH", VELCOR_PILOTES);
-    env.insert("QT_QPA_GENERIC_PLUGINS", "velcorpilote");
-    client.setProcessEnvironment(env);
-    client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    client.start(QString::fromStdString(VELCOR_CLIENT));
-    std::string script = "adm\n" + (mot.empty() ? motDePasse : mot) + "\n";
-    for (const QString& action : actions) script += action.toStdString() + "\n";
-    client.write(script.data(), static_cast<qint64>(script.size()));
-    client.closeWriteChannel();
-  }
-
-  // Runs a client to its end; answers its output, its exit status in `statut`.
-  std::string Client(const QStringList& actions, int& statut, const std::string& mot = "") {
-    QProcess client;
-    Lancer(client, actions, mot);
-    std::string lu;
-    PairServeur::Attendre([&] { return client.state() == QProcess::NotRunning; }, 60000);
-    lu += client.readAllStandardOutput().toStdString();
-    std::smatch m;
-    statut = -1;
-    if (client.state() == QProcess::NotRunning && client.exitStatus() == QProcess::NormalExit &&
-        client.exitCode() == 0 && std::regex_search(lu, m, std::regex("fin=([0-9]+)")))
-      statut = std::stoi(m[1]);
-    if (client.state() != QProcess::NotRunning) {
-      client.kill();
-      client.waitForFinished(5000);
-    }
-    return lu;
-  }
-
-  fs::path dossier;
-  std::string base, port, motDePasse, sortieServeur;
-  QProcess serveur;
-};
 
 // The client program itself, given the connection in the machine's settings as scripts/run gives
 // it, goes straight to the server; asked to stop, it ends cleanly.

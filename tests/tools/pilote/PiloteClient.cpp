@@ -21,12 +21,48 @@
 //   cours            prints "cours=<courses> places=<placed> echecs=<failed>" and the classes
 //   diplomes         the diplomas page in list mode, as a user clicks it ("classes=<rows>")
 //   ecran FILE.png   the main window saved as a picture
+// Hands on the windows, as a user's mouse and keys reach them (W names a visible widget by the
+// objectNames of its path, "Fenetre/Enfant", a part "@Classe" naming a class instead; "W#n" the
+// n-th such widget, from 0):
+//   voir W                   waits (30 s at most) until W shows
+//   actif W                  waits (30 s at most) until W shows and takes input (an answer awaited
+//                            from the server leaves the windows inactive meanwhile)
+//   clic W [X Y] [droit|double]   a click at X,Y of W (its centre without them); on a grid, "cC L"
+//                            for X Y is the centre of its cell of column C, line L
+//   touche W KEYS            a key sequence typed on W ("Ctrl+A", "Return", "Down")
+//   taper W TEXT             the text typed on W, key by key
+//   glisser W X1 Y1 [W2] X2 Y2 [FILE.png]  the left button pressed at X1,Y1 of W, moved to X2,Y2 (of
+//                            W2 when named: a drop on another window) in
+//                            steps (the window saved as FILE.png before the release, the hint
+//                            shown then printed as "bulle=<text>"), released
+//   sous W X Y [CLASSE]      prints "sous=X,Y <the types and names of the widgets under the point>",
+//                            waiting (10 s at most) for one of that class when named
+//   texte W                  prints "texte=<W's text, title or caption>"
+//   fenetres                 prints "fenetre=<class> <name> <title>" for each window shown
+//   arbre FILE               the visible widgets of every window written to FILE
+//   capture FILE.png [W]     the window of W (the main window without it) saved as a picture
+//   pause MS                 lets the program run MS milliseconds
+//   onglet W TEXT            a click on the tab of that text of W's tab bar
+//   menu W TITLE ITEM...     a click on the title of menu bar W, then on each item along the path
+// An action that finds nothing to act on is tried again at each turn (30 s at most): windows
+// open when the program gets to them. Actions run one per turn of the program's loop, so that an
+// action can answer a modal window that the one before opened.
 // Prints "etat=26" once loaded and "fin=<status>" last: 0 done, 3 a message came before the base
 // was loaded (the log-in refused) or no base was loaded within 30 s (a machine under load starts
 // a sanitized program slowly), 4 an action failed.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QComboBox>
+#include <QCursor>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWindow>
 #include <QGenericPlugin>
 #include <QLineEdit>
 #include <QPixmap>
@@ -35,9 +71,16 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QToolTip>
+#include <QPointer>
+#include <QTextStream>
 #include <QWidget>
 
+#include <algorithm>
+#include <cctype>
 #include <csignal>
+#include <functional>
+#include <typeinfo>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -45,6 +88,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/CustomGrille.h"
 #include "controls/VclDialogue.h"
 #include "courses/Cours.h"
 #include "courses/MemosCours.h"
@@ -92,6 +136,276 @@ bool AllerAuCours(const std::string& texte) {
   for (bool b = XiPremier(TableCours, kIndexCoursIdent); b; b = XiSuivant(TableCours, kIndexCoursIdent))
     if (k-- == 0) return true;
   return false;
+}
+
+
+// A widget shown, found by the objectNames along its path ("Fenetre/Enfant"), "@Classe" naming a
+// class, "#n" the n-th match; nullptr when none shows yet.
+bool Correspond(QObject* o, const QString& part) {
+  if (part.startsWith('@')) return o->inherits(part.mid(1).toLatin1().constData());
+  return o->objectName() == part;
+}
+
+QWidget* TrouverWidget(const std::string& chemin) {
+  QStringList parts = QString::fromStdString(chemin).split('/');
+  QList<QWidget*> candidats;
+  for (QWidget* f : QApplication::topLevelWidgets())
+    if (f->isVisible()) candidats << f;
+  bool premier = true;
+  for (const QString& brut : parts) {
+    QString part = brut;
+    int rang = 0;
+    if (const auto k = part.lastIndexOf('#'); k > 0) {
+      rang = part.mid(k + 1).toInt();
+      part = part.left(k);
+    }
+    QList<QWidget*> trouves;
+    for (QWidget* c : candidats) {
+      if (premier && Correspond(c, part)) trouves << c;
+      for (QWidget* e : c->findChildren<QWidget*>())
+        if (e->isVisible() && Correspond(e, part) && !trouves.contains(e)) trouves << e;
+    }
+    if (rang >= trouves.size()) return nullptr;
+    candidats = {trouves[rang]};
+    premier = false;
+  }
+  return candidats.isEmpty() ? nullptr : candidats.front();
+}
+
+QString TexteWidget(QWidget* w) {
+  if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+  if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+  if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
+  if (auto* t = qobject_cast<QTabWidget*>(w)) return t->tabText(t->currentIndex()).remove('&');
+  if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
+  return w->windowTitle();
+}
+
+void EcrireArbre(QTextStream& out, QWidget* w, int niveau) {
+  if (!w->isVisible()) return;
+  const QRect r(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+  out << QString(niveau * 2, ' ') << w->metaObject()->className() << ' ' << w->objectName() << " ["
+      << r.x() << ',' << r.y() << ' ' << r.width() << 'x' << r.height() << "] " << TexteWidget(w).left(60) << '\n';
+  for (QObject* o : w->children())
+    if (auto* e = qobject_cast<QWidget*>(o); e != nullptr && !e->isWindow()) EcrireArbre(out, e, niveau + 1);
+}
+
+// The window-level events of a real mouse, at a point of W: Qt finds the widget under it, gives it
+// the press and keeps the following moves for it until the release, as it does for the hand's.
+void Souris(QWidget* w, QEvent::Type type, const QPoint& p, Qt::MouseButton bouton) {
+  QWidget* fenetre = w->window();
+  QWindow* f = fenetre->windowHandle();
+  const QPoint pf = w->mapTo(fenetre, p);
+  // The pointer follows the hand: what reads the cursor's place (a drop) finds it there.
+  QCursor::setPos(w->mapToGlobal(p));
+  if (type == QEvent::MouseButtonPress) QTest::mousePress(f, bouton, {}, pf);
+  else if (type == QEvent::MouseButtonRelease) QTest::mouseRelease(f, bouton, {}, pf);
+  else if (type == QEvent::MouseButtonDblClick) QTest::mouseDClick(f, bouton, {}, pf);
+  else QTest::mouseMove(f, pf);
+}
+
+bool Capturer(QWidget* w, const std::string& fichier) {
+  QWidget* fenetre = w != nullptr ? w->window() : static_cast<QWidget*>(shell::EcranPrincipal);
+  return fenetre != nullptr && fenetre->grab().save(QString::fromStdString(fichier));
+}
+
+// A point of W: "X Y" in pixels, or "cC L" the centre of a grid's cell of column C and line L (W
+// then stands for the grid's surface, where the cells and their blocks lie).
+QPoint PointDe(QWidget*& w, const std::string& x, const std::string& y) {
+  if (!x.empty() && x[0] == 'c') {
+    if (auto* g = dynamic_cast<controls::TCustomGrille*>(w); g != nullptr && g->Surface() != nullptr) {
+      const auto r = g->RectangleCellule({std::atoi(x.c_str() + 1), std::atoi(y.c_str())});
+      w = g->Surface();
+      return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    }
+  }
+  return QPoint(std::atoi(x.c_str()), std::atoi(y.c_str()));
+}
+
+enum class Issue { Fait, Echec, Encore };
+
+Issue Reponse(bool fait) { return fait ? Issue::Fait : Issue::Echec; }
+
+// The hands' actions; Encore while the widget they act on has not shown yet.
+Issue ExecuterMains(const std::vector<std::string>& a, qint64 attendu) {
+  const std::string& nom = a[0];
+  auto arg = [&](size_t i) { return i < a.size() ? a[i] : std::string(); };
+  auto entier = [&](size_t i) { return std::atoi(arg(i).c_str()); };
+  if (nom == "fenetres") {
+    for (QWidget* f : QApplication::topLevelWidgets())
+      if (f->isVisible())
+        Dire("fenetre=" + std::string(f->metaObject()->className()) + " " + f->objectName().toStdString() + " " +
+             f->windowTitle().toStdString() + (f->isEnabled() ? "" : " (inactive)"));
+    return Issue::Fait;
+  }
+  if (nom == "menus") {
+    // Every item of the menu bar, with its path, whether it is enabled and its object name.
+    std::function<void(QMenu*, const QString&)> lister = [&](QMenu* m, const QString& chemin) {
+      for (QAction* x : m->actions()) {
+        if (x->isSeparator() || !x->isVisible()) continue;
+        const QString c = chemin + " > " + x->text().remove('&').split('\t').front();
+        Dire("menu=" + c.toStdString() + (x->isEnabled() ? "" : " (grise)") + " " + x->objectName().toStdString());
+        if (x->menu() != nullptr) lister(x->menu(), c);
+      }
+    };
+    for (QWidget* f : QApplication::topLevelWidgets())
+      if (auto* barre = f->findChild<QMenuBar*>(); barre != nullptr && f->isVisible())
+        for (QAction* x : barre->actions())
+          if (x->menu() != nullptr && x->isVisible()) lister(x->menu(), x->text().remove('&'));
+    return Issue::Fait;
+  }
+  if (nom == "arbre") {
+    QFile fichier(QString::fromStdString(arg(1)));
+    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Text)) return Issue::Echec;
+    QTextStream out(&fichier);
+    for (QWidget* f : QApplication::topLevelWidgets()) EcrireArbre(out, f, 0);
+    return Issue::Fait;
+  }
+  if (nom == "pause") {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < entier(1)) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return Issue::Fait;
+  }
+  if (nom == "capture" && a.size() < 3) return Reponse(Capturer(nullptr, arg(1)));
+  QWidget* w = TrouverWidget(nom == "capture" ? arg(2) : arg(1));
+  if (w == nullptr) return Issue::Encore;
+  if (nom == "voir") return Issue::Fait;
+  if (nom == "actif") return w->isEnabled() ? Issue::Fait : Issue::Encore;
+  if (nom == "capture") return Reponse(Capturer(w, arg(1)));
+  if (nom == "sous") {
+    // What the hand would touch at that point: the widget Qt gives the press to.
+    const QPoint p = PointDe(w, arg(2), arg(3));
+    QWidget* fenetre = w->window();
+    QWidget* cible = fenetre->childAt(w->mapTo(fenetre, p));
+    std::string chaine;
+    for (QWidget* x = cible; x != nullptr && x != fenetre; x = x->parentWidget())
+      chaine += std::string(typeid(*x).name()) + "/" + x->objectName().toStdString() + " ";
+    // With a class named, waits (10 s at most) for a widget of that class there: a grid follows
+    // the orders that come back from the server.
+    if (!arg(4).empty() && chaine.find(arg(4)) == std::string::npos && attendu < 10000) return Issue::Encore;
+    Dire("sous=" + std::to_string(p.x()) + "," + std::to_string(p.y()) + " " + chaine);
+    return Issue::Fait;
+  }
+  if (nom == "texte") {
+    Dire("texte=" + TexteWidget(w).toStdString());
+    return Issue::Fait;
+  }
+  if (nom == "clic") {
+    QPoint p = w->rect().center();
+    size_t suite = 2;
+    if (a.size() >= 4 && !arg(2).empty() && (std::isdigit(static_cast<unsigned char>(arg(2)[0])) || arg(2)[0] == 'c')) {
+      p = PointDe(w, arg(2), arg(3));
+      suite = 4;
+    }
+    const std::string genre = arg(suite);
+    const Qt::MouseButton bouton = genre == "droit" ? Qt::RightButton : Qt::LeftButton;
+    QPointer<QWidget> garde(w);
+    Souris(w, QEvent::MouseMove, p, Qt::NoButton);
+    if (genre == "double") {
+      Souris(w, QEvent::MouseButtonDblClick, p, bouton);  // press, release, press as a double, release
+      return Issue::Fait;
+    }
+    Souris(w, QEvent::MouseButtonPress, p, bouton);
+    if (garde) Souris(w, QEvent::MouseButtonRelease, p, bouton);
+    return Issue::Fait;
+  }
+  if (nom == "touche") {
+    const QKeySequence seq = QKeySequence::fromString(QString::fromStdString(arg(2)));
+    if (seq.isEmpty()) return Issue::Echec;
+    for (int i = 0; i < seq.count(); ++i) {
+      const QKeyCombination k = seq[i];
+      QTest::keyClick(w, k.key(), k.keyboardModifiers());
+    }
+    return Issue::Fait;
+  }
+  if (nom == "taper") {
+    QTest::keyClicks(w, QString::fromStdString(arg(2)));
+    return Issue::Fait;
+  }
+  if (nom == "onglet") {
+    QTabBar* barre = qobject_cast<QTabBar*>(w);
+    if (barre == nullptr) barre = w->findChild<QTabBar*>();
+    if (barre == nullptr) return Issue::Echec;
+    for (int i = 0; i < barre->count(); ++i)
+      if (barre->isTabVisible(i) && barre->tabText(i).remove('&') == QString::fromStdString(arg(2))) {
+        Souris(barre, QEvent::MouseButtonPress, barre->tabRect(i).center(), Qt::LeftButton);
+        Souris(barre, QEvent::MouseButtonRelease, barre->tabRect(i).center(), Qt::LeftButton);
+        return Issue::Fait;
+      }
+    return Issue::Encore;
+  }
+  if (nom == "menu") {
+    // The menu bar's title clicked, then the item in the menu that drops: a user's two clicks.
+    auto* barre = qobject_cast<QMenuBar*>(w);
+    if (barre == nullptr) return Issue::Echec;
+    QAction* titre = nullptr;
+    for (QAction* a2 : barre->actions())
+      if (a2->text().remove('&') == QString::fromStdString(arg(2))) titre = a2;
+    if (titre == nullptr || titre->menu() == nullptr) return Issue::Echec;
+    QMenu* menu = titre->menu();
+    if (!menu->isVisible()) {
+      const QPoint centre = barre->actionGeometry(titre).center();
+      Souris(barre, QEvent::MouseButtonPress, centre, Qt::LeftButton);
+      Souris(barre, QEvent::MouseButtonRelease, centre, Qt::LeftButton);
+    }
+    for (int i = 3; i < static_cast<int>(a.size()); ++i) {
+      QAction* article = nullptr;
+      for (QAction* a2 : menu->actions())
+        if (a2->isVisible() && a2->text().remove('&').split('\t').front() == QString::fromStdString(a[i])) article = a2;
+      if (article == nullptr || !menu->isVisible()) {
+        Dire("menu sans " + a[i]);
+        return Issue::Echec;
+      }
+      QPointer<QMenu> garde(menu);
+      const QPoint centre = menu->actionGeometry(article).center();
+      Souris(menu, QEvent::MouseMove, centre, Qt::NoButton);
+      if (article->menu() != nullptr && i + 1 < static_cast<int>(a.size())) {
+        menu = article->menu();
+        QElapsedTimer t;
+        t.start();
+        while (!menu->isVisible() && t.elapsed() < 3000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+        continue;
+      }
+      Souris(menu, QEvent::MouseButtonPress, centre, Qt::LeftButton);
+      if (garde) Souris(menu, QEvent::MouseButtonRelease, centre, Qt::LeftButton);
+    }
+    return Issue::Fait;
+  }
+  if (nom == "glisser") {
+    // The destination in W's coordinates, or in those of another widget named before them (a drop
+    // on another window); the moves go on to the widget that took the press, as Qt does.
+    size_t i = 4;
+    QWidget* w2 = w;
+    if (!arg(4).empty() && !std::isdigit(static_cast<unsigned char>(arg(4)[0])) && arg(4)[0] != 'c' && arg(4)[0] != '-') {
+      w2 = TrouverWidget(arg(4));
+      if (w2 == nullptr) return Issue::Encore;
+      i = 5;
+    }
+    const QPoint de = PointDe(w, arg(2), arg(3));
+    QWidget* w3 = w2;
+    const QPoint p2 = PointDe(w3, arg(i), arg(i + 1));
+    const QPoint vers = w->mapFromGlobal(w3->mapToGlobal(p2));
+    const std::string image = arg(i + 2);
+    QPointer<QWidget> garde(w);
+    Souris(w, QEvent::MouseMove, de, Qt::NoButton);
+    Souris(w, QEvent::MouseButtonPress, de, Qt::LeftButton);
+    for (int i = 1; i <= 8 && garde; ++i) {
+      Souris(w, QEvent::MouseMove, de + (vers - de) * i / 8, Qt::LeftButton);
+      QApplication::processEvents();
+    }
+    // Within one widget, the hand holds still over the place, long enough for its hint to show.
+    QElapsedTimer immobile;
+    immobile.start();
+    while (garde && w2 == w && immobile.elapsed() < 900) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (!garde) return Issue::Echec;
+    if (QToolTip::isVisible()) Dire("bulle=" + QToolTip::text().toStdString());
+    if (!image.empty() && !Capturer(w3, image)) return Issue::Echec;
+    Souris(w, QEvent::MouseButtonRelease, vers, Qt::LeftButton);
+    return Issue::Fait;
+  }
+  return Issue::Echec;
 }
 
 bool Executer(const std::vector<std::string>& a) {
@@ -242,14 +556,12 @@ class TPilote : public QObject {
     if (!tape_) {
       tape_ = Taper();
     } else if (etat == 26) {
-      Dire("etat=26");
-      for (const auto& a : actions_)
-        if (!Executer(a)) {
-          Dire("echec " + a[0]);
-          Terminer(4);
-          return;
-        }
-      Terminer(0);
+      if (!charge_) {
+        Dire("etat=26");
+        charge_ = true;
+      }
+      occupe_ = false;
+      Agir();
       return;
     }
     if (horloge_.elapsed() > 30000 || (tape_ && messageAvantChargement && etat != 26)) {
@@ -261,10 +573,57 @@ class TPilote : public QObject {
     QTimer::singleShot(50, this, [this] { Suivre(); });
   }
 
+  // One action a turn; the next turn is asked before the action runs, so that it comes even while
+  // the action waits in a modal window it opened (and answers that window).
+  void Agir() {
+    if (fini_) return;
+    if (prochaine_ >= actions_.size()) {
+      if (enCours_ == 0) {
+        fini_ = true;
+        Terminer(0);
+      } else {
+        QTimer::singleShot(50, this, [this] { Agir(); });
+      }
+      return;
+    }
+    QTimer::singleShot(50, this, [this] { Agir(); });
+    // The program's own functions wait in loops of their own: the next action waits for them.
+    if (attenteProgramme_) return;
+    const auto& a = actions_[prochaine_];
+    if (attente_.isValid() == false) attente_.start();
+    ++enCours_;
+    const size_t rang = prochaine_++;
+    Issue issue;
+    static const char* const kMains[] = {"fenetres", "menus", "arbre", "pause", "capture", "voir", "texte",
+                                         "clic",     "touche", "taper", "glisser", "onglet", "menu", "sous", "actif"};
+    if (std::find(std::begin(kMains), std::end(kMains), a[0]) != std::end(kMains)) {
+      issue = ExecuterMains(a, attente_.elapsed());
+    } else {
+      attenteProgramme_ = true;
+      issue = Executer(a) ? Issue::Fait : Issue::Echec;
+      attenteProgramme_ = false;
+    }
+    --enCours_;
+    if (fini_) return;
+    if (issue == Issue::Encore && attente_.elapsed() < kAttenteChangement) {
+      if (prochaine_ == rang + 1) prochaine_ = rang;  // tried again next turn
+      return;
+    }
+    attente_.invalidate();
+    if (issue != Issue::Fait) {
+      fini_ = true;
+      Dire("echec " + a[0] + (a.size() > 1 ? " " + a[1] : std::string()));
+      Terminer(4);
+    }
+  }
+
   std::string code_, motDePasse_;
   std::vector<std::vector<std::string>> actions_;
   QElapsedTimer horloge_;
-  bool installe_ = false, tape_ = false, occupe_ = false;
+  bool installe_ = false, tape_ = false, occupe_ = false, charge_ = false, fini_ = false, attenteProgramme_ = false;
+  size_t prochaine_ = 0;
+  int enCours_ = 0;
+  QElapsedTimer attente_;
 };
 
 }  // namespace
