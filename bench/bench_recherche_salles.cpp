@@ -1,8 +1,8 @@
 // The free-room search's walk over 500 rooms on a week of 336 places (7 days of 48 slots), with
 // 10,000 placed courses each in one room on 11 weeks, a duration of 2 slots and the whole year as
-// period: once over every week, once week by week (one-week mode). The baseline, in the same run,
-// computes each candidate room's slot words alone over the same weeks; the goal is a walk within
-// three times that baseline in both modes.
+// period: once over every week, once week by week (one-week mode). The baselines, in the same run,
+// compute each candidate room's slot words alone: over the year (what the normal mode judges), and
+// week by week (what one-week mode judges); the goal is a search within three times its baseline.
 
 #include <benchmark/benchmark.h>
 
@@ -117,6 +117,29 @@ void BM_MotsCreneauxCandidates(benchmark::State& state) {
   state.counters["salles"] = kSallesRecherche;
 }
 BENCHMARK(BM_MotsCreneauxCandidates)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The second baseline, for one-week mode: every candidate's slot words in each week of the year, the
+// words that mode judges, from the one walk of a room's intervals and courses that fills all weeks.
+void BM_MotsCreneauxCandidatesParSemaine(benchmark::State& state) {
+  BaseRecherche base;
+  TypeOccupationRessource occupation;
+  for (auto& m : occupation.Mots) m = AllouerMotsCreneaux();
+  TypeOccupationRessource* tenue = OccupationRessource;
+  OccupationRessource = &occupation;
+  for (auto _ : state) {
+    uint64_t somme = 0;
+    for (uint32_t salle : base.salles) {
+      XiAllerA(TableRessources, salle);
+      CalculerOccupationRessource(true, kDomaineComplet);
+      somme += occupation.Mots[52][0];
+    }
+    benchmark::DoNotOptimize(somme);
+  }
+  OccupationRessource = tenue;
+  for (auto& m : occupation.Mots) LibererMotsCreneaux(m);
+  state.counters["salles"] = kSallesRecherche;
+}
+BENCHMARK(BM_MotsCreneauxCandidatesParSemaine)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

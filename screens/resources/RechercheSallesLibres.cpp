@@ -1,6 +1,7 @@
 #include "screens/resources/RechercheSallesLibres.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <unordered_map>
 #include <utility>
@@ -74,30 +75,18 @@ class MotsParSemaine {
   MotsParSemaine(const MotsParSemaine&) = delete;
   MotsParSemaine& operator=(const MotsParSemaine&) = delete;
   const uint32_t* Semaine(int w) const { return occupation_.Mots[w]; }
+  const uint32_t* const* Semaines() const { return occupation_.Mots; }
 
   // Over all the weeks at once (index 0 only): the resource's own slot words, as every grid reads them.
   void CalculerSurToutes(const TypeDomaineHebdomadaire& semaines) {
     CalculerIndisponibilitesRessource(nullptr, semaines, occupation_.Mots[0], true);
   }
-  // Week by week.
+  // Week by week (indexes 1 to 52).
   void Calculer(const TypeDomaineHebdomadaire& semaines) {
     TypeOccupationRessource* tenue = OccupationRessource;
     OccupationRessource = &occupation_;
     CalculerOccupationRessource(true, semaines);
     OccupationRessource = tenue;
-    if (TableRessources->Genre == kGenreSalle && TableRessources->Salle.NombreSalles > 1) return;
-    // One room: a slot is taken when some week has a course there, unavailable when some week is.
-    const int32_t places = CreneauxParSemaine();
-    uint32_t* tous = occupation_.Mots[0];
-    for (int w = 1; w <= 52; ++w) {
-      if (!semaines.Contient(w)) continue;
-      const uint32_t* m = occupation_.Mots[w];
-      for (int32_t s = 0; s < places; ++s) {
-        if (m[s] == 0) continue;
-        tous[s] |= m[s] & ~kMasqueValeurMot;
-        if ((tous[s] & kMasqueValeurMot) == 0) tous[s] |= m[s] & kMasqueValeurMot;
-      }
-    }
   }
 
  private:
@@ -163,6 +152,14 @@ class PreparationEvaluationCours {
   std::vector<std::pair<uint32_t, TypeDomaineHebdomadaire>> liens_;
 };
 
+// The number of weeks of a set, inline: the library's count is a call on builds for any x86-64.
+inline int32_t NombreBits(uint64_t x) {
+  x -= (x >> 1) & 0x5555555555555555ull;
+  x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+  x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+  return static_cast<int32_t>((x * 0x0101010101010101ull) >> 56);
+}
+
 bool SalleDansRubrique(uint32_t salle, uint32_t famille, uint32_t rubrique) {
   return SousFamilleDeLElement(famille, salle) == rubrique;
 }
@@ -191,7 +188,12 @@ void TRechercheSallesLibres::CreerTablesRecherche() {
 }
 
 void TRechercheSallesLibres::ViderTablesPlaces() {
-  for (auto& t : places_) t.reset();
+  // Emptied tables keep their room: the next search fills about as many rows again.
+  for (auto& t : places_) {
+    if (!t) continue;
+    t->clear();
+    tablesLibres_.push_back(std::move(t));
+  }
   PlaceCourante = kPlaceAucune;
   // The checks belonged to the places' rows.
   for (TypeSalleTrouvee& e : sallesTrouvees_) {
@@ -207,6 +209,7 @@ void TRechercheSallesLibres::DetruireTablesRecherche() {
   sallesTrouvees_.clear();
   premiereEntree_.clear();
   ViderTablesPlaces();
+  tablesLibres_.clear();
   tablesCreees_ = false;
 }
 
@@ -389,6 +392,7 @@ bool TRechercheSallesLibres::LancerRechercheSallesLibres() {
 
 void TRechercheSallesLibres::ParcourirSallesCandidates() {
   if (TableRessources == nullptr || !tablesCreees_) return;
+  std::fill(lignesTampon_.begin(), lignesTampon_.end(), 0);  // left by a walk that threw
   SauverPositionRessources();
   SauverPositionRelationsRessources();
   const bool filtreRubrique = RubriqueRecherche != 0;
@@ -463,54 +467,17 @@ void TRechercheSallesLibres::ParcourirSallesCandidates() {
       XiAllerA(TableRessources, salle);
     }
     std::fill(accepteeSalle_.begin(), accepteeSalle_.end(), 0);
-    // 5. One pass over the weeks, or one per week.
+    // 5. One pass over the weeks, or the weeks one by one.
     const bool plusieurs = unites > 1;
-    auto chercher = [&](int index, const TypeDomaineHebdomadaire& a) {
-      ChercherPlacesSalle(mots.Semaine(index), motsGroupe != nullptr ? motsGroupe->Semaine(index) : nullptr, g,
-                          plusieurs, a, w);
-    };
-    if (ModeUneSemaine) {
-      // Weeks whose words (the room's and its group's) are alike give alike places: each set of
-      // such weeks is searched once, in the order of its last week, its scores counted per week.
-      const int32_t places = CreneauxParSemaine();
-      const size_t octets = static_cast<size_t>(places) * sizeof(uint32_t);
-      std::vector<std::pair<int, TypeDomaineHebdomadaire>> classes;  // a week of the set, the set
-      std::unordered_multimap<uint64_t, size_t> parEmpreinte;
-      auto empreinte = [places](const uint32_t* m, uint64_t h) {
-        for (int32_t i = 0; i < places; ++i) h = (h ^ m[i]) * 0x100000001B3ull;
-        return h;
-      };
-      for (int s = 1; s <= 52; ++s) {
-        if (!w.Contient(s)) continue;
-        uint64_t h = empreinte(mots.Semaine(s), 0xCBF29CE484222325ull);
-        if (motsGroupe != nullptr) h = empreinte(motsGroupe->Semaine(s), h);
-        bool rangee = false;
-        const auto [debut, fin] = parEmpreinte.equal_range(h);
-        for (auto it = debut; it != fin && !rangee; ++it) {
-          auto& [representant, semaines] = classes[it->second];
-          if (std::memcmp(mots.Semaine(s), mots.Semaine(representant), octets) != 0) continue;
-          if (motsGroupe != nullptr &&
-              std::memcmp(motsGroupe->Semaine(s), motsGroupe->Semaine(representant), octets) != 0)
-            continue;
-          semaines.Inclure(s);
-          rangee = true;
-        }
-        if (!rangee) {
-          TypeDomaineHebdomadaire a;
-          a.Inclure(s);
-          parEmpreinte.emplace(h, classes.size());
-          classes.emplace_back(s, a);
-        }
-      }
-      std::sort(classes.begin(), classes.end(), [](const auto& x, const auto& y) {
-        return TMethodesDomaine::DerniereSemaine(x.second) < TMethodesDomaine::DerniereSemaine(y.second);
-      });
-      for (const auto& [representant, semaines] : classes) chercher(representant, semaines);
-    } else {
-      chercher(0, w);
-    }
+    if (ModeUneSemaine)
+      ChercherPlacesSalleParSemaine(mots.Semaines(), motsGroupe != nullptr ? motsGroupe->Semaines() : nullptr, g,
+                                    plusieurs, w);
+    else
+      ChercherPlacesSalle(mots.Semaine(0), motsGroupe != nullptr ? motsGroupe->Semaine(0) : nullptr, g, plusieurs, w,
+                          w);
     AjouterResultatsSalle(salle, unites, accesLimite, groupe);
   }
+  ViderTampons();
   RestaurerPositionRelationsRessources();
   RestaurerPositionRessources();
 }
@@ -543,8 +510,6 @@ void TRechercheSallesLibres::ChercherPlacesSalle(const uint32_t* mots, const uin
       bloc[i + 1] = bloc[i] + ((mots[i] & kMasqueIndisponibleRecherche) != 0 || v > 0 ? 1 : 0);
     }
   }
-  // In one-week mode `a` holds weeks whose words are alike: the place counts once for each.
-  const int32_t nombreSemaines = ModeUneSemaine ? std::max(TMethodesDomaine::NombreSemaines(a), 1) : 1;
   uint64_t semainesA = 0;
   std::memcpy(&semainesA, a.Octets, kTailleDomaine);
   const bool edition = ContexteEditionDescription != 0;
@@ -588,7 +553,6 @@ void TRechercheSallesLibres::ChercherPlacesSalle(const uint32_t* mots, const uin
           const uint32_t apres = mots[p + d] & kMasqueValeurMot;
           if (plusieurs ? apres > ici : apres != 0) points += kBonusCreneauVoisin;
         }
-        points *= nombreSemaines;
       }
       if (acceptees[p] == 0) {
         acceptees[p] = 1;
@@ -599,6 +563,163 @@ void TRechercheSallesLibres::ChercherPlacesSalle(const uint32_t* mots, const uin
         semaines[p] |= semainesA;
       }
       unites[p] = libres;
+    }
+  }
+}
+
+void TRechercheSallesLibres::ChercherPlacesSalleParSemaine(const uint32_t* const* mots,
+                                                           const uint32_t* const* motsGroupe, int32_t unitesGroupe,
+                                                           bool plusieurs, const TypeDomaineHebdomadaire& semaines) {
+  // Each week counts as if searched alone, in increasing order: a place is kept in the weeks in
+  // which its span is free (and its group has a free unit), scored 100 to 125 in each of them, its
+  // free units those of the last such week. The weeks are bits of one word per slot, so a place is
+  // judged and scored over all of them at once.
+  const int32_t d = Duree();
+  const int32_t parJour = CreneauxParJourRecherche();
+  const int32_t places = std::min(CreneauxParSemaine(), static_cast<int32_t>(PlacesPossiblesCours.size()));
+  uint64_t w = 0;
+  std::memcpy(&w, semaines.Octets, kTailleDomaine);
+  w &= ((uint64_t{1} << 53) - 1) & ~uint64_t{1};  // weeks 1 to 52
+  if (w == 0 || places <= 0) return;
+  const auto n = static_cast<size_t>(places) + 1;
+  prisSemaines_.assign(n, 0);
+  bloqueSemaines_.assign(n, 0);
+  prisAvantSemaines_.assign(n, 0);
+  uint64_t* pris = prisSemaines_.data();
+  uint64_t* bloque = bloqueSemaines_.data();
+  uint64_t* groupeBloque = nullptr;
+  if (motsGroupe != nullptr) {
+    groupeBloqueSemaines_.assign(n, 0);
+    groupeBloque = groupeBloqueSemaines_.data();
+  }
+  const auto seuilGroupe = static_cast<uint32_t>(std::max(unitesGroupe, 0));
+  // Built in halves of 32 weeks, without branches, so that the compiler runs these loops over
+  // several slots at once.
+  const auto places32 = static_cast<size_t>(places);
+  moitiesSemaines_.assign(6 * places32, 0);
+  uint32_t* moities = moitiesSemaines_.data();
+  // A week whose words are those of the week before (the room's and its group's) is not read again:
+  // it takes that week's bits once the masks are built.
+  const size_t octets = places32 * sizeof(uint32_t);
+  uint64_t copies = 0;
+  for (uint64_t reste = w; reste != 0; reste &= reste - 1) {
+    const int semaine = std::countr_zero(reste);
+    if (((w >> (semaine - 1)) & 1) != 0 && std::memcmp(mots[semaine], mots[semaine - 1], octets) == 0 &&
+        (motsGroupe == nullptr || std::memcmp(motsGroupe[semaine], motsGroupe[semaine - 1], octets) == 0)) {
+      copies |= uint64_t{1} << semaine;
+      continue;
+    }
+    const int decalage = semaine & 31;
+    const size_t moitie = semaine >= 32 ? places32 : 0;
+    uint32_t* prisMoitie = moities + moitie;
+    uint32_t* bloqueMoitie = moities + 2 * places32 + moitie;
+    const uint32_t* m = mots[semaine];
+    for (int32_t i = 0; i < places; ++i) {
+      const uint32_t x = m[i];
+      prisMoitie[i] |= static_cast<uint32_t>((x & kMasqueValeurMot) != 0) << decalage;
+      bloqueMoitie[i] |= static_cast<uint32_t>((x & (kMasqueValeurMot | kMasqueIndisponibleRecherche)) != 0)
+                         << decalage;
+    }
+    if (groupeBloque != nullptr) {
+      uint32_t* groupeMoitie = moities + 4 * places32 + moitie;
+      const uint32_t* mg = motsGroupe[semaine];
+      for (int32_t i = 0; i < places; ++i) {
+        const uint32_t x = mg[i];
+        groupeMoitie[i] |= static_cast<uint32_t>((x & kMasqueValeurMot) >= seuilGroupe ||
+                                                 (x & kMasqueIndisponibleRecherche) != 0)
+                           << decalage;
+      }
+    }
+  }
+  auto assembler = [&](uint64_t* masques, size_t premiere) {
+    for (size_t i = 0; i < places32; ++i)
+      masques[i] = moities[premiere + i] | static_cast<uint64_t>(moities[premiere + places32 + i]) << 32;
+  };
+  assembler(pris, 0);
+  assembler(bloque, 2 * places32);
+  if (groupeBloque != nullptr) assembler(groupeBloque, 4 * places32);
+  if (copies != 0) {
+    // Each run of copied weeks takes the bit of the week that heads it, in doublings: after the
+    // step of `pas`, a week holds the bits of the 2 × `pas` weeks up to it within its run.
+    auto recopier = [&](uint64_t* masques) {
+      uint64_t r = copies;
+      for (int pas = 1; pas < 64 && r != 0; pas *= 2) {
+        for (size_t i = 0; i < places32; ++i) masques[i] |= (masques[i] << pas) & r;
+        r &= r << pas;
+      }
+    };
+    recopier(pris);
+    recopier(bloque);
+    if (groupeBloque != nullptr) recopier(groupeBloque);
+  }
+  // The weeks in which the day holds a course before each slot, and anywhere in it.
+  uint64_t jourPris[7] = {};
+  for (int32_t jour = 0; jour < JoursRecherche(); ++jour) {
+    uint64_t avant = 0;
+    const int32_t debut = jour * parJour, fin = std::min((jour + 1) * parJour, places);
+    for (int32_t i = debut; i < fin; ++i) {
+      prisAvantSemaines_[static_cast<size_t>(i)] = avant;
+      avant |= pris[i];
+    }
+    jourPris[jour] = avant;
+  }
+  // Their numbers of weeks, which score a place free in every search week without counting again.
+  nombresPris_.resize(places32);
+  nombresPrisAvant_.resize(places32);
+  for (size_t i = 0; i < places32; ++i) {
+    nombresPris_[i] = NombreBits(pris[i]);
+    nombresPrisAvant_[i] = NombreBits(prisAvantSemaines_[i]);
+  }
+  int32_t nombresJour[7] = {};
+  for (int32_t jour = 0; jour < 7; ++jour) nombresJour[jour] = NombreBits(jourPris[jour]);
+  const int32_t nombreSemaines = NombreBits(w);
+  const bool edition = ContexteEditionDescription != 0;
+  const uint8_t* possibles = PlacesPossiblesCours.data();
+  int32_t* scores = scoreSalle_.data();
+  int32_t* unites = unitesSalle_.data();
+  uint64_t* semainesLibres = semainesSalle_.data();
+  uint8_t* acceptees = accepteeSalle_.data();
+  for (int32_t jour = 0; jour < JoursRecherche(); ++jour) {
+    if (joursFeries_[static_cast<size_t>(jour)] != 0) continue;
+    for (int32_t s = 0; s + d <= parJour; ++s) {
+      const int32_t p = jour * parJour + s;
+      if (p + d > places) break;
+      if (possibles[p] == 0) continue;
+      uint64_t libres = w;
+      for (int32_t i = p; i < p + d; ++i) libres &= ~bloque[i];
+      if (groupeBloque != nullptr)
+        for (int32_t i = p; i < p + d; ++i) libres &= ~groupeBloque[i];
+      if (libres == 0) continue;
+      SallesTrouvees = true;
+      int32_t points = 0;
+      if (!edition && libres == w) {
+        points = kScorePlaceSemaine * nombreSemaines +
+                 kBonusJourOccupe * (plusieurs ? nombresPrisAvant_[static_cast<size_t>(p)] : nombresJour[jour]);
+        if (s != 0) points += kBonusCreneauVoisin * nombresPris_[static_cast<size_t>(p - 1)];
+        if (s + d < parJour) points += kBonusCreneauVoisin * nombresPris_[static_cast<size_t>(p + d)];
+      } else if (!edition) {
+        // A room of several units counts its day as taken only before the place: its span is free.
+        const uint64_t occupe = libres & (plusieurs ? prisAvantSemaines_[static_cast<size_t>(p)] : jourPris[jour]);
+        points = kScorePlaceSemaine * NombreBits(libres) + kBonusJourOccupe * NombreBits(occupe);
+        if (s != 0) points += kBonusCreneauVoisin * NombreBits(libres & pris[p - 1]);
+        if (s + d < parJour) points += kBonusCreneauVoisin * NombreBits(libres & pris[p + d]);
+      }
+      int32_t unitesLibres = 1;
+      if (motsGroupe != nullptr) {
+        const uint32_t* mg = motsGroupe[63 - std::countl_zero(libres)];
+        unitesLibres = unitesGroupe;
+        for (int32_t i = p; i < p + d; ++i)
+          unitesLibres = std::min(unitesLibres, unitesGroupe - static_cast<int32_t>(mg[i] & kMasqueValeurMot));
+      }
+      if (acceptees[p] == 0) {
+        acceptees[p] = 1;
+        scores[p] = points;
+        semainesLibres[p] = libres;
+      } else {
+        scores[p] += points;
+        semainesLibres[p] |= libres;
+      }
+      unites[p] = unitesLibres;
     }
   }
 }
@@ -625,22 +746,45 @@ void TRechercheSallesLibres::AjouterResultatsSalle(uint32_t salle, int32_t unite
       sallesTrouvees_.push_back(e);
     }
   }
-  for (size_t p = 0; p < accepteeSalle_.size() && p < places_.size(); ++p) {
+  const size_t places = std::min(accepteeSalle_.size(), places_.size());
+  if (tampon_.size() < places * kLignesTampon) {
+    tampon_.resize(places * kLignesTampon);
+    lignesTampon_.assign(places, 0);
+  }
+  for (size_t p = 0; p < places; ++p) {
     if (accepteeSalle_[p] == 0) continue;
-    auto& table = places_[p];
-    if (!table) {
-      table = std::make_unique<std::vector<TypeSallePlace>>();
-      table->reserve(16);
-    }
     for (int32_t u = 0; u < unites; ++u) {
-      TypeSallePlace r;
+      if (lignesTampon_[p] == kLignesTampon) ViderTamponPlace(p);
+      TypeSallePlace& r = tampon_[p * kLignesTampon + lignesTampon_[p]++];
+      r.CleTri = 0;
       r.Entree = static_cast<uint32_t>(premiere + u);
       r.UnitesLibres = unitesSalle_[p];
       r.Score = scoreSalle_[p];
       std::memcpy(r.SemainesLibres.Octets, &semainesSalle_[p], kTailleDomaine);
-      table->push_back(r);
     }
   }
+}
+
+void TRechercheSallesLibres::ViderTamponPlace(size_t p) {
+  const uint8_t n = lignesTampon_[p];
+  if (n == 0) return;
+  auto& table = places_[p];
+  if (!table) {
+    if (!tablesLibres_.empty()) {
+      table = std::move(tablesLibres_.back());
+      tablesLibres_.pop_back();
+    } else {
+      table = std::make_unique<std::vector<TypeSallePlace>>();
+      table->reserve(16);
+    }
+  }
+  const TypeSallePlace* debut = &tampon_[p * kLignesTampon];
+  table->insert(table->end(), debut, debut + n);
+  lignesTampon_[p] = 0;
+}
+
+void TRechercheSallesLibres::ViderTampons() {
+  for (size_t p = 0; p < lignesTampon_.size(); ++p) ViderTamponPlace(p);
 }
 
 bool TRechercheSallesLibres::JourDejaOccupe(int32_t place, int32_t duree, bool plusieursUnites,

@@ -168,8 +168,22 @@ class TRechercheSallesLibres {
 
  private:
   void AjouterResultatsSalle(uint32_t salle, int32_t unites, uint8_t accesLimite, uint32_t groupe);
+  // One-week mode: the places of the current candidate judged over every search week at once, from
+  // its words week by week (index w for week w, 1 to 52) and its room group's, of `unitesGroupe`
+  // units (none: null).
+  void ChercherPlacesSalleParSemaine(const uint32_t* const* mots, const uint32_t* const* motsGroupe,
+                                     int32_t unitesGroupe, bool plusieurs, const TypeDomaineHebdomadaire& semaines);
   std::vector<TypeSalleTrouvee> sallesTrouvees_;
   std::array<std::unique_ptr<std::vector<TypeSallePlace>>, kNombreMaxPlaces> places_;
+  // Place tables emptied by a reset, kept with their room for the next search's places.
+  std::vector<std::unique_ptr<std::vector<TypeSallePlace>>> tablesLibres_;
+  // A room's rows go to a few rows per place, near one another, and reach the places' tables a
+  // handful at a time, so that the search does not write into hundreds of tables per room.
+  static constexpr uint8_t kLignesTampon = 8;
+  std::vector<TypeSallePlace> tampon_;
+  std::vector<uint8_t> lignesTampon_;
+  void ViderTamponPlace(size_t place);
+  void ViderTampons();
   bool tablesCreees_ = false;
   // The room being searched: its accepted places, summed over the weeks of one-week mode.
   std::vector<int32_t> scoreSalle_, unitesSalle_;
@@ -178,6 +192,12 @@ class TRechercheSallesLibres {
   std::array<uint8_t, 7> joursFeries_{};  // the days refused as holidays in some search week
   std::unordered_map<uint32_t, uint32_t> premiereEntree_;  // a room's first unit among the found rooms
   std::vector<int32_t> bloques_, atteintes_;
+  // Per slot, the search weeks (bit w for week w) in which the candidate has a course there, in
+  // which it is taken or unavailable, in which its group has no free unit; and the weeks in which
+  // its day holds a course before the slot.
+  std::vector<uint64_t> prisSemaines_, bloqueSemaines_, groupeBloqueSemaines_, prisAvantSemaines_;
+  std::vector<uint32_t> moitiesSemaines_;  // the same in halves of 32 weeks while they are built
+  std::vector<int32_t> nombresPris_, nombresPrisAvant_;  // their numbers of weeks
 };
 
 // The engine of the run, its description made by the unit's start.

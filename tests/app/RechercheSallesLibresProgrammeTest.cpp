@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <vector>
 #include <stdexcept>
 #include <string>
@@ -213,6 +214,74 @@ TEST_F(RechercheSallesProgramme, OneWeekModeListsARoomFreeInSomeWeeksWithTheirSc
   m_.ModeUneSemaine = false;
   ASSERT_TRUE(Lancer(1, "[1..8]"));
   EXPECT_EQ(Entree(0, a), nullptr);
+}
+
+// One-week mode judges every week at once; what it finds must be what searching each week alone
+// finds, summed: the weeks a room is free at a place, its score over them, the free units of its
+// group in the last of them, one row per unit. Rooms of one unit, of three units and of a group of
+// two, with courses before, after and across the places on weeks that differ.
+TEST_F(RechercheSallesProgramme, OneWeekModeFindsWhatEachWeekSearchedAloneFinds) {
+  const uint32_t groupe = Salle("Groupe", 510, 2);
+  const uint32_t a = Salle("A", 501), b = Salle("B", 502), c = Salle("C", 503), t = Salle("Triple", 504, 3);
+  for (uint32_t s : {b, c}) ASSERT_TRUE(CreerRelationRessources(groupe, s));
+  const uint32_t salles[] = {a, b, c, t, a, t};
+  const char* semaines[] = {"[1..3]", "[2,5..8]", "[4]", "[1..8]", "[3,6]", "[5..7]", "[1,8]"};
+  for (int i = 0; i < 40; ++i) {
+    const int32_t place = (i * 7 + i / 6) % 50;
+    const uint32_t duree = place % 10 == 9 ? 1 : 1 + static_cast<uint32_t>(i % 2);
+    Occuper(salles[i % 6], 200 + i, place, duree, semaines[i % 7]);
+  }
+  m_.PorteeRecherche = 0;
+  for (uint32_t s : {a, b, c, t, groupe}) {
+    ASSERT_TRUE(ChercherRelationPropre(s));
+    m_.RelationsSelectionnees.push_back(XiNumeroCourant(TableRelationsRessources));
+  }
+  struct Trouve {
+    TypeDomaineHebdomadaire semaines;
+    int32_t score = 0, unites = 0, lignes = 0;
+  };
+  using Cle = std::pair<int32_t, uint32_t>;  // place, room
+  std::map<Cle, Trouve> attendus;
+  for (int w = 1; w <= 8; ++w) {
+    Lancer(2, ("[" + std::to_string(w) + "]").c_str());
+    std::map<Cle, int32_t> lignes;
+    for (int32_t p = 0; p < 50; ++p)
+      if (const auto* table = m_.TablePlace(p))
+        for (const TypeSallePlace& e : *table) {
+          const Cle k{p, m_.SallesTrouveesTable()[e.Entree].Salle};
+          if (++lignes[k] > 1) continue;  // the other units of the room
+          Trouve& f = attendus[k];
+          f.semaines.Inclure(w);
+          f.score += e.Score;
+          f.unites = e.UnitesLibres;
+        }
+    for (const auto& [k, n] : lignes) attendus[k].lignes = n;
+  }
+  m_.ModeUneSemaine = true;
+  ASSERT_TRUE(Lancer(2, "[1..8]"));
+  std::map<Cle, Trouve> trouves;
+  for (int32_t p = 0; p < 50; ++p)
+    if (const auto* table = m_.TablePlace(p))
+      for (const TypeSallePlace& e : *table) {
+        Trouve& f = trouves[{p, m_.SallesTrouveesTable()[e.Entree].Salle}];
+        if (++f.lignes > 1) continue;
+        f.semaines = e.SemainesLibres;
+        f.score = e.Score;
+        f.unites = e.UnitesLibres;
+      }
+  ASSERT_FALSE(attendus.empty());
+  EXPECT_EQ(trouves.size(), attendus.size());
+  int32_t partielles = 0;
+  for (const auto& [k, f] : attendus) {
+    const auto it = trouves.find(k);
+    ASSERT_NE(it, trouves.end()) << "place " << k.first << ", room " << k.second;
+    EXPECT_EQ(it->second.semaines, f.semaines) << "place " << k.first << ", room " << k.second;
+    EXPECT_EQ(it->second.score, f.score) << "place " << k.first << ", room " << k.second;
+    EXPECT_EQ(it->second.unites, f.unites) << "place " << k.first << ", room " << k.second;
+    EXPECT_EQ(it->second.lignes, f.lignes) << "place " << k.first << ", room " << k.second;
+    if (f.semaines != Semaines("[1..8]")) ++partielles;
+  }
+  EXPECT_GT(partielles, 10) << "the base should leave rooms free in some weeks only";
 }
 
 TEST_F(RechercheSallesProgramme, ARoomOfThreeUnitsIsListedThreeTimesWhenFreeAndNotAtAllWhenOneUnitIsUsed) {
