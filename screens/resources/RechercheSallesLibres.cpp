@@ -244,10 +244,13 @@ const TypeSallePlace* TRechercheSallesLibres::PositionnerSurSalleDeRang(int32_t 
   return &r;
 }
 
+uint8_t TRechercheSallesLibres::CritereTri() const { return CritereTriSallesLibres(); }
+void TRechercheSallesLibres::FixerCritereTri(uint8_t critere) { FixerCritereTriSallesLibres(critere); }
+
 int32_t TRechercheSallesLibres::TrierSallesPlace(int32_t place) {
   auto* t = place >= 0 && place < kNombreMaxPlaces ? places_[static_cast<size_t>(place)].get() : nullptr;
   if (t == nullptr || TableRessources == nullptr) return 0;
-  const uint8_t critere = CritereTri == 0 ? 2 : CritereTri;
+  const uint8_t critere = CritereTri();
   SauverPositionRessources();
   for (TypeSallePlace& r : *t) {
     const TypeSalleTrouvee& e = sallesTrouvees_[r.Entree];
@@ -482,6 +485,36 @@ void TRechercheSallesLibres::ParcourirSallesCandidates() {
   RestaurerPositionRessources();
 }
 
+template <class Juger>
+void TRechercheSallesLibres::ParcourirPlacesSalle(Juger juger) {
+  const int32_t d = Duree();
+  const int32_t parJour = CreneauxParJourRecherche();
+  const int32_t places = std::min(CreneauxParSemaine(), static_cast<int32_t>(PlacesPossiblesCours.size()));
+  for (int32_t jour = 0; jour < JoursRecherche(); ++jour) {
+    // b. Not on a holiday of the weeks checked.
+    if (joursFeries_[static_cast<size_t>(jour)] != 0) continue;
+    for (int32_t s = 0; s + d <= parJour; ++s) {
+      const int32_t p = jour * parJour + s;
+      if (p + d > places) break;
+      // a. The course's own reasons, 11 and 12 left aside.
+      if (PlacesPossiblesCours[static_cast<size_t>(p)] == 0) continue;
+      TypePlaceJugee jugee;
+      if (!juger(jour, s, p, jugee)) continue;
+      SallesTrouvees = true;
+      const auto i = static_cast<size_t>(p);
+      if (accepteeSalle_[i] == 0) {
+        accepteeSalle_[i] = 1;
+        scoreSalle_[i] = jugee.Points;
+        semainesSalle_[i] = jugee.Semaines;
+      } else {
+        scoreSalle_[i] += jugee.Points;
+        semainesSalle_[i] |= jugee.Semaines;
+      }
+      unitesSalle_[i] = jugee.Unites;
+    }
+  }
+}
+
 void TRechercheSallesLibres::ChercherPlacesSalle(const uint32_t* mots, const uint32_t* motsGroupe,
                                                  int32_t unitesGroupe, bool plusieurs, const TypeDomaineHebdomadaire& a,
                                                  const TypeDomaineHebdomadaire& semainesControles) {
@@ -513,58 +546,34 @@ void TRechercheSallesLibres::ChercherPlacesSalle(const uint32_t* mots, const uin
   uint64_t semainesA = 0;
   std::memcpy(&semainesA, a.Octets, kTailleDomaine);
   const bool edition = ContexteEditionDescription != 0;
-  const uint8_t* possibles = PlacesPossiblesCours.data();
-  int32_t* scores = scoreSalle_.data();
-  int32_t* unites = unitesSalle_.data();
-  uint64_t* semaines = semainesSalle_.data();
-  uint8_t* acceptees = accepteeSalle_.data();
-  for (int32_t jour = 0; jour < JoursRecherche(); ++jour) {
-    if (joursFeries_[static_cast<size_t>(jour)] != 0) continue;
-    for (int32_t s = 0; s + d <= parJour; ++s) {
-      const int32_t p = jour * parJour + s;
-      if (p + d > places) break;
-      // a. The course's own reasons, 11 and 12 left aside; c. the room itself.
-      if (possibles[p] == 0 || bloc[p + d] != bloc[p]) continue;
-      // d. Its room group's free units.
-      int32_t libres = 1;
-      if (motsGroupe != nullptr) {
-        libres = unitesGroupe;
-        for (int32_t i = p; i < p + d; ++i) {
-          if ((motsGroupe[i] & kMasqueIndisponibleRecherche) != 0) {
-            libres = 0;
-            break;
-          }
-          libres = std::min(libres, unitesGroupe - static_cast<int32_t>(motsGroupe[i] & kMasqueValeurMot));
-        }
-        if (libres <= 0) continue;
+  ParcourirPlacesSalle([&](int32_t jour, int32_t s, int32_t p, TypePlaceJugee& jugee) {
+    // c. The room itself.
+    if (bloc[p + d] != bloc[p]) return false;
+    // d. Its room group's free units.
+    if (motsGroupe != nullptr) {
+      jugee.Unites = unitesGroupe;
+      for (int32_t i = p; i < p + d; ++i) {
+        if ((motsGroupe[i] & kMasqueIndisponibleRecherche) != 0) return false;
+        jugee.Unites = std::min(jugee.Unites, unitesGroupe - static_cast<int32_t>(motsGroupe[i] & kMasqueValeurMot));
       }
-      // e. Accepted, scored as ScorePlace scores it.
-      SallesTrouvees = true;
-      int32_t points = 0;
-      if (!edition) {
-        const bool occupe = plusieurs ? att[p + d] == att[p] : jourPris[jour] != 0;
-        points = kScorePlaceSemaine + (occupe ? kBonusJourOccupe : 0);
-        const uint32_t ici = mots[p] & kMasqueValeurMot;
-        if (s != 0) {
-          const uint32_t avant = mots[p - 1] & kMasqueValeurMot;
-          if (plusieurs ? avant > ici : avant != 0) points += kBonusCreneauVoisin;
-        }
-        if (s + d < parJour) {
-          const uint32_t apres = mots[p + d] & kMasqueValeurMot;
-          if (plusieurs ? apres > ici : apres != 0) points += kBonusCreneauVoisin;
-        }
-      }
-      if (acceptees[p] == 0) {
-        acceptees[p] = 1;
-        scores[p] = points;
-        semaines[p] = semainesA;
-      } else {
-        scores[p] += points;
-        semaines[p] |= semainesA;
-      }
-      unites[p] = libres;
+      if (jugee.Unites <= 0) return false;
     }
-  }
+    // e. Accepted, scored as ScorePlace scores it.
+    jugee.Semaines = semainesA;
+    if (edition) return true;
+    const bool occupe = plusieurs ? att[p + d] == att[p] : jourPris[jour] != 0;
+    jugee.Points = kScorePlaceSemaine + (occupe ? kBonusJourOccupe : 0);
+    const uint32_t ici = mots[p] & kMasqueValeurMot;
+    if (s != 0) {
+      const uint32_t avant = mots[p - 1] & kMasqueValeurMot;
+      if (plusieurs ? avant > ici : avant != 0) jugee.Points += kBonusCreneauVoisin;
+    }
+    if (s + d < parJour) {
+      const uint32_t apres = mots[p + d] & kMasqueValeurMot;
+      if (plusieurs ? apres > ici : apres != 0) jugee.Points += kBonusCreneauVoisin;
+    }
+    return true;
+  });
 }
 
 void TRechercheSallesLibres::ChercherPlacesSalleParSemaine(const uint32_t* const* mots,
@@ -674,54 +683,34 @@ void TRechercheSallesLibres::ChercherPlacesSalleParSemaine(const uint32_t* const
   for (int32_t jour = 0; jour < 7; ++jour) nombresJour[jour] = NombreBits(jourPris[jour]);
   const int32_t nombreSemaines = NombreBits(w);
   const bool edition = ContexteEditionDescription != 0;
-  const uint8_t* possibles = PlacesPossiblesCours.data();
-  int32_t* scores = scoreSalle_.data();
-  int32_t* unites = unitesSalle_.data();
-  uint64_t* semainesLibres = semainesSalle_.data();
-  uint8_t* acceptees = accepteeSalle_.data();
-  for (int32_t jour = 0; jour < JoursRecherche(); ++jour) {
-    if (joursFeries_[static_cast<size_t>(jour)] != 0) continue;
-    for (int32_t s = 0; s + d <= parJour; ++s) {
-      const int32_t p = jour * parJour + s;
-      if (p + d > places) break;
-      if (possibles[p] == 0) continue;
-      uint64_t libres = w;
-      for (int32_t i = p; i < p + d; ++i) libres &= ~bloque[i];
-      if (groupeBloque != nullptr)
-        for (int32_t i = p; i < p + d; ++i) libres &= ~groupeBloque[i];
-      if (libres == 0) continue;
-      SallesTrouvees = true;
-      int32_t points = 0;
-      if (!edition && libres == w) {
-        points = kScorePlaceSemaine * nombreSemaines +
-                 kBonusJourOccupe * (plusieurs ? nombresPrisAvant_[static_cast<size_t>(p)] : nombresJour[jour]);
-        if (s != 0) points += kBonusCreneauVoisin * nombresPris_[static_cast<size_t>(p - 1)];
-        if (s + d < parJour) points += kBonusCreneauVoisin * nombresPris_[static_cast<size_t>(p + d)];
-      } else if (!edition) {
-        // A room of several units counts its day as taken only before the place: its span is free.
-        const uint64_t occupe = libres & (plusieurs ? prisAvantSemaines_[static_cast<size_t>(p)] : jourPris[jour]);
-        points = kScorePlaceSemaine * NombreBits(libres) + kBonusJourOccupe * NombreBits(occupe);
-        if (s != 0) points += kBonusCreneauVoisin * NombreBits(libres & pris[p - 1]);
-        if (s + d < parJour) points += kBonusCreneauVoisin * NombreBits(libres & pris[p + d]);
-      }
-      int32_t unitesLibres = 1;
-      if (motsGroupe != nullptr) {
-        const uint32_t* mg = motsGroupe[63 - std::countl_zero(libres)];
-        unitesLibres = unitesGroupe;
-        for (int32_t i = p; i < p + d; ++i)
-          unitesLibres = std::min(unitesLibres, unitesGroupe - static_cast<int32_t>(mg[i] & kMasqueValeurMot));
-      }
-      if (acceptees[p] == 0) {
-        acceptees[p] = 1;
-        scores[p] = points;
-        semainesLibres[p] = libres;
-      } else {
-        scores[p] += points;
-        semainesLibres[p] |= libres;
-      }
-      unites[p] = unitesLibres;
+  ParcourirPlacesSalle([&](int32_t jour, int32_t s, int32_t p, TypePlaceJugee& jugee) {
+    uint64_t libres = w;
+    for (int32_t i = p; i < p + d; ++i) libres &= ~bloque[i];
+    if (groupeBloque != nullptr)
+      for (int32_t i = p; i < p + d; ++i) libres &= ~groupeBloque[i];
+    if (libres == 0) return false;
+    jugee.Semaines = libres;
+    if (!edition && libres == w) {
+      jugee.Points = kScorePlaceSemaine * nombreSemaines +
+                     kBonusJourOccupe * (plusieurs ? nombresPrisAvant_[static_cast<size_t>(p)] : nombresJour[jour]);
+      if (s != 0) jugee.Points += kBonusCreneauVoisin * nombresPris_[static_cast<size_t>(p - 1)];
+      if (s + d < parJour) jugee.Points += kBonusCreneauVoisin * nombresPris_[static_cast<size_t>(p + d)];
+    } else if (!edition) {
+      // A room of several units counts its day as taken only before the place: its span is free.
+      const uint64_t occupe = libres & (plusieurs ? prisAvantSemaines_[static_cast<size_t>(p)] : jourPris[jour]);
+      jugee.Points = kScorePlaceSemaine * NombreBits(libres) + kBonusJourOccupe * NombreBits(occupe);
+      if (s != 0) jugee.Points += kBonusCreneauVoisin * NombreBits(libres & pris[p - 1]);
+      if (s + d < parJour) jugee.Points += kBonusCreneauVoisin * NombreBits(libres & pris[p + d]);
     }
-  }
+    // The free units of the group in the last of those weeks.
+    if (motsGroupe != nullptr) {
+      const uint32_t* mg = motsGroupe[63 - std::countl_zero(libres)];
+      jugee.Unites = unitesGroupe;
+      for (int32_t i = p; i < p + d; ++i)
+        jugee.Unites = std::min(jugee.Unites, unitesGroupe - static_cast<int32_t>(mg[i] & kMasqueValeurMot));
+    }
+    return true;
+  });
 }
 
 void TRechercheSallesLibres::AjouterResultatsSalle(uint32_t salle, int32_t unites, uint8_t accesLimite, uint32_t groupe) {

@@ -79,8 +79,10 @@ class TRechercheSallesLibres {
   uint32_t FamilleRecherche = 0;   // its family
   // Scope 0: the relations of the room list's selected rows, in selection order.
   std::vector<uint32_t> RelationsSelectionnees;
-  // Order of a place's rooms: 1 checked first, 2 name, 3 owner, 4 capacity, 5 score.
-  uint8_t CritereTri = 5;
+  // Order of a place's rooms: 1 checked first, 2 name, 3 owner, 4 capacity, 5 score; kept by the
+  // sorts of the lists with the user configuration.
+  uint8_t CritereTri() const;
+  void FixerCritereTri(uint8_t critere);
 
   // ---- State ----
   int32_t PlaceCourante = kPlaceAucune;
@@ -173,6 +175,16 @@ class TRechercheSallesLibres {
   // units (none: null).
   void ChercherPlacesSalleParSemaine(const uint32_t* const* mots, const uint32_t* const* motsGroupe,
                                      int32_t unitesGroupe, bool plusieurs, const TypeDomaineHebdomadaire& semaines);
+  // The places a course of the duration may start at, each judged by `juger(jour, creneau, place,
+  // jugee)`, true when the room is free there: the place is then added to the room's places with
+  // the points, weeks and free units it was given.
+  struct TypePlaceJugee {
+    int32_t Points = 0;
+    uint64_t Semaines = 0;  // week set as its 7 bytes
+    int32_t Unites = 1;
+  };
+  template <class Juger>
+  void ParcourirPlacesSalle(Juger juger);
   std::vector<TypeSalleTrouvee> sallesTrouvees_;
   std::array<std::unique_ptr<std::vector<TypeSallePlace>>, kNombreMaxPlaces> places_;
   // Place tables emptied by a reset, kept with their room for the next search's places.

@@ -24,6 +24,7 @@
 #include "courses/AccesLimitesCours.h"
 #include "courses/Cours.h"
 #include "courses/EnvironnementCours.h"
+#include "courses/FractionsCours.h"
 #include "courses/PeriodeTravail.h"
 #include "courses/RequetesCours.h"
 #include "data/base/GlobalesBase.h"
@@ -39,6 +40,7 @@
 #include "foundation/Xi.h"
 #include "grid/DescriptionCours.h"
 #include "grid/GrilleSemaine.h"
+#include "grid/ManipulationCours.h"
 #include "kernel/Traduction.h"
 #include "network/users/DroitsUtilisateur.h"
 #include "platform/core/CalendrierFrancais.h"
@@ -438,28 +440,52 @@ void TFicRechercheSallesLibres::FormShow() {
     TDescriptionCours* s = DescriptionSelection;
     const int32_t n = s != nullptr ? s->Cours.Nombre : 0;
     for (int32_t i = 0; i < n; ++i) AjouterCoursADescription(s->Cours.Valeurs[i], i == n - 1, i == n - 1, m.DescriptionRecherche);
-    TypeDomaineHebdomadaire semainesCours, editables;
-    bool fraction = false;
+    TypeDomaineHebdomadaire semainesCours, placees;
+    // The placed weeks of the fractions whose locked state the user's settings protect, and their
+    // number of weeks: the search does not offer them.
+    struct FractionsProtegees {
+      TypeDomaineHebdomadaire Semaines;
+      int64_t NombreSemaines = 0;
+    } protegees;
+    bool fraction = false, mobile = false;
     uint32_t site = 0;
     if (n > 0 && TableCours != nullptr) {
       SauverPointeurCours();
       if (XiAllerA(TableCours, s->Cours.Valeurs[0])) {
-        const TypeCours& c = *TableCours;
+        const TypeCours c = *TableCours;
         m.EffectifRequis = c.Effectif != 0 ? c.Effectif : EffectifCalculeCoursCourant();
         semainesCours = EtatPlace(c.Etat) ? c.SemainesPlacees : c.DomaineSemaines;
+        placees = c.SemainesPlacees;
         fraction = c.Genre == kGenreFraction;
+        mobile = c.Mobile != 0;
         site = c.Site;
         if (EtatPlace(c.Etat)) placeCours_ = static_cast<int32_t>(c.Place);
-        editables = kDomaineComplet - verrouillees - (semainesCours - SemainesPeriode) -
-                    (c.SemainesPlacees - SemainesPeriode);
+        if (EtatsCoursProteges != 0 && c.Genre == kGenreCoursEntier && XiAllerA(TableCours, s->Cours.Valeurs[0]))
+          ParcourirFractionsDuCours(
+              [](void* d) {
+                const TypeCours& f = *TableCours;
+                if ((f.Etat == kEtatVerrouille || f.Etat == kEtatVerrouilleSouple) &&
+                    ((EtatsCoursProteges >> f.Etat) & 1u) != 0) {
+                  static_cast<FractionsProtegees*>(d)->Semaines |= f.SemainesPlacees;
+                  static_cast<FractionsProtegees*>(d)->NombreSemaines += f.NombreSemaines;
+                }
+                return false;
+              },
+              &protegees, false);
       }
       RestaurerPointeurCours();
     }
     Effectif->setText(QString::number(m.EffectifRequis));
-    m.DefinirPeriodeRecherche(semainesCours & SemainesPeriode);
+    m.DefinirPeriodeRecherche((semainesCours - protegees.Semaines) & SemainesPeriode);
+    m.DescriptionRecherche->NombreSeances = static_cast<int32_t>(
+        std::max<int64_t>(0, m.DescriptionRecherche->NombreSeances - protegees.NombreSemaines));
     m.InitialiserCumulCours();
+    // A course of mobile sessions has its weeks by their number: the period stays in the background.
+    DomaineCours->SetDomaineDeFond(mobile ? m.PeriodeCopie : TypeDomaineHebdomadaire{});
+    const TypeDomaineHebdomadaire editables =
+        kDomaineComplet - verrouillees - (semainesCours - m.PeriodeCopie) - (placees - SemainesPeriode);
+    DomaineCours->SetDomaineActif(fraction ? TypeDomaineHebdomadaire{} : editables);
     DomaineCours->SetDomaine(m.Periode);
-    DomaineCours->SetDomaineEditable(fraction ? TypeDomaineHebdomadaire{} : editables);
     LabelDuree->setText(platform::VersQString(Traduire(kCleDureeRecherche) + " : " +
                                               TexteHeure(static_cast<int32_t>(m.DescriptionRecherche->Duree) * 2)));
     SaisieDuree->hide();
@@ -470,8 +496,9 @@ void TFicRechercheSallesLibres::FormShow() {
   } else {
     m.DefinirPeriodeRecherche(SemainesPeriode - verrouillees);
     m.InitialiserCumulCours();
+    DomaineCours->SetDomaineDeFond({});
+    DomaineCours->SetDomaineActif(kDomaineComplet - verrouillees);
     DomaineCours->SetDomaine(SemainesPeriode - verrouillees);
-    DomaineCours->SetDomaineEditable(kDomaineComplet - verrouillees);
     SaisieDuree->show();
     int32_t duree = DureeChoisie != 0 ? DureeChoisie : DureeTypologieParDefaut();
     if (duree <= 0 || duree > parJour) duree = std::max(Geometrie.CreneauxParHeure, 1);
@@ -506,6 +533,8 @@ void TFicRechercheSallesLibres::RemplirListeSites(uint32_t siteCours) {
     const uint32_t site = SitesDeLaBase().SiteDIndice(i);
     CBSite->addItem(platform::VersQString(SitesDeLaBase().NomDuSite(site)));
     if (site == siteCours && siteCours != 0) selection = i + 1;
+    // The course's site highlighted, the other sites are drawn in red.
+    if (siteCours != 0 && site != siteCours) CBSite->setItemData(i + 1, QColor(Qt::red), Qt::ForegroundRole);
   }
   CBSite->setCurrentIndex(selection);
   Moteur().SiteRecherche = selection > 0 ? SitesDeLaBase().SiteDIndice(selection - 1) : 0;
@@ -678,7 +707,7 @@ void TFicRechercheSallesLibres::CliquerLigne(int32_t ligne) {
     PlacerEditeurLigne(ligne);
     return;
   }
-  if (m.CritereTri == 1) {
+  if (m.CritereTri() == 1) {
     m.TrierSallesPlace(m.PlaceCourante);
     if (EditeurLigne != nullptr) EditeurLigne->hide();
   }
@@ -698,8 +727,9 @@ void TFicRechercheSallesLibres::PlacerEditeurLigne(int32_t ligne) {
   const TypeSalleTrouvee& e = Moteur().SallesTrouveesTable()[r->Entree];
   ligneEditee_ = ligne;
   EditeurLigne->SetSemainesVerrouillees(SemainesVerrouilleesBase());
+  // The weeks it is given (its free weeks until checked), every free week editable once checked.
+  EditeurLigne->SetDomaineActif(e.Cochee != 0 ? r->SemainesLibres : TypeDomaineHebdomadaire{});
   EditeurLigne->SetDomaine(e.Cochee != 0 ? e.Semaines : r->SemainesLibres);
-  EditeurLigne->SetDomaineEditable(e.Cochee != 0 ? r->SemainesLibres : TypeDomaineHebdomadaire{});
   const platform::TRect c = RechercheListeSalles2->RectangleCellule(0, ligne - 1 + RechercheListeSalles2->FixedRows());
   if (c.Bottom <= c.Top || c.Bottom > RechercheListeSalles2->height() - 2) {
     EditeurLigne->hide();

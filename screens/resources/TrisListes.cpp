@@ -70,6 +70,11 @@ constexpr DescriptionCritere kCriteresTris[] = {
 const DescriptionCritere& Description(GenreTri g) { return kCriteresTris[static_cast<int>(g)]; }
 int32_t Niveau(int32_t n) { return n == 1 ? 1 : 0; }
 
+// The free-room results' criterion and its header offset in the user configuration.
+constexpr int32_t kOffsetCritereSallesLibres = 220;
+uint8_t critereSallesLibres = 5;
+uint8_t ValiderCritereSallesLibres(int32_t v) { return v >= 1 && v <= 5 ? static_cast<uint8_t>(v) : 2; }
+
 std::array<std::array<uint8_t, 2>, 7> criteresCourants{{{3, 3}, {2, 2}, {2, 2}, {2, 2}, {3, 3}, {6, 13}, {1, 2}}};
 std::array<bool, 5> trisEnAttente{};
 
@@ -544,6 +549,22 @@ bool TriEnAttente(GenreTri genre) {
 
 void MarquerTrisRessourcesEnAttente() { trisEnAttente.fill(true); }
 
+uint8_t CritereTriSallesLibres() { return critereSallesLibres; }
+
+void FixerCritereTriSallesLibres(uint8_t critere) {
+  critereSallesLibres = ValiderCritereSallesLibres(critere);
+  FixerChampEnteteConfiguration(kOffsetCritereSallesLibres, critereSallesLibres);
+}
+
+namespace {
+// A user configuration was read: the resource kinds wait for their keys, and the free-room results
+// take the criterion it stores.
+void PrendreTrisConfiguration() {
+  MarquerTrisRessourcesEnAttente();
+  critereSallesLibres = ValiderCritereSallesLibres(ChampEnteteConfiguration(kOffsetCritereSallesLibres));
+}
+}  // namespace
+
 void ComprimerClesTri(std::vector<int64_t>& cles) {
   for (size_t colonne = 0; colonne < 2; ++colonne) {
     bool tient = true;
@@ -966,7 +987,8 @@ void InitialiserModuleTrisListes() {
   trisEnAttente.fill(false);
   AttenteTriCours = 6;
   MatieresAvecCodeDansLesCours = false;
-  ::TrisApresConfiguration = &MarquerTrisRessourcesEnAttente;
+  critereSallesLibres = 5;
+  ::TrisApresConfiguration = &PrendreTrisConfiguration;
 }
 
 void FinaliserModuleTrisListes() {

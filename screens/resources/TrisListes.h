@@ -40,6 +40,11 @@ uint8_t CritereTriCourant(GenreTri genre, int32_t niveau = 0);
 // The kind's table range and default.
 bool CritereTriValide(GenreTri genre, int32_t critere);
 uint8_t CritereTriParDefaut(GenreTri genre, int32_t niveau = 0);
+// The order of the free-room search's rooms at a place (1 checked first, 2 name, 3 owner, 4
+// capacity, 5 score): 5 until a user configuration is read, then the one it stores (0 or a value
+// out of range reads as 2); a change is stored in the configuration.
+uint8_t CritereTriSallesLibres();
+void FixerCritereTriSallesLibres(uint8_t critere);
 // Pending flags of the five resource kinds (set by the reading of a configuration and each request,
 // cleared once the keys are recomputed) and the courses' pending set (bit 1: key 1, bit 2: key 2).
 bool TriEnAttente(GenreTri genre);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <vector>
+#include <utility>
 #include <stdexcept>
 #include <string>
 
@@ -25,8 +26,11 @@
 #include "courses/Cours.h"
 #include "courses/PeriodeTravail.h"
 #include "courses/RelationsCours.h"
+#include "courses/FractionsCours.h"
+#include "data/base/ConfigurationUtilisateur.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
+#include "data/tables/Sites.h"
 #include "data/tables/VisibilitesRessources.h"
 #include "foundation/Xi.h"
 #include "grid/DescriptionCours.h"
@@ -39,6 +43,7 @@
 #include "screens/resources/EcrAffDonneeSalle.h"
 #include "screens/resources/RechercheSallesLibres.h"
 #include "screens/resources/RechercheSallesLibresFenetre.h"
+#include "screens/resources/TrisListes.h"
 #include "shell/ModesAffichage.h"
 #include "tests/app/BaseProgramme.h"
 
@@ -62,7 +67,9 @@ class RechercheSallesProgramme : public essai::BaseProgramme {
     m_.SiteRecherche = 0;
     m_.ModeUneSemaine = false;
     m_.RubriqueRecherche = m_.FamilleRecherche = 0;
-    m_.CritereTri = 5;
+    critereStocke_ = ChampEnteteConfiguration(220);
+    critere_ = m_.CritereTri();
+    m_.FixerCritereTri(5);
     m_.RelationsSelectionnees.clear();
   }
   void TearDown() override {
@@ -77,6 +84,8 @@ class RechercheSallesProgramme : public essai::BaseProgramme {
     m_.ModeCours = false;
     InitialiserDescriptionCours(kDomaineComplet, m_.DescriptionRecherche);
     EtatsCoursProteges = kEtatsCoursProtegesDefaut;
+    m_.FixerCritereTri(critere_);
+    FixerChampEnteteConfiguration(220, critereStocke_);
     reseau::ModeAccesCourant = mode_;
     shell::ZoneDonnees.GenreCourant = shell::kGenreAucun;
     BaseProgramme::TearDown();
@@ -145,6 +154,14 @@ class RechercheSallesProgramme : public essai::BaseProgramme {
     mode_Ouvert_.Afficher(hote_, 0);
     QApplication::processEvents();
   }
+  // The courses page's screen on a selection of that one course.
+  TFicRechercheSallesLibres* MontrerCours(uint32_t cours) {
+    InitialiserDescriptionCours(kDomaineComplet, DescriptionSelection);
+    AjouterCoursADescription(cours, true, true, DescriptionSelection);
+    shell::ZoneDonnees.GenreCourant = shell::kGenreCours;
+    Montrer(true);
+    return FicheRechercheSallesLibres();
+  }
   void Capture(const char* nom) {
     QDir().mkpath(QStringLiteral(VELCOR_BINARY_DIR "/screens"));
     EXPECT_TRUE(hote_->grab().save(QStringLiteral(VELCOR_BINARY_DIR "/screens/%1.png").arg(QString::fromLatin1(nom))));
@@ -154,6 +171,8 @@ class RechercheSallesProgramme : public essai::BaseProgramme {
   std::function<void(const TypeDomaineHebdomadaire&)> evaluation_ = RechercheSalles.EvaluerPlacesCours;
   int32_t liens_ = 100;
   uint8_t mode_ = 0;
+  int32_t critereStocke_ = 0;
+  uint8_t critere_ = 5;
   QWidget* hote_ = nullptr;
   shell::TModeAffichage mode_Ouvert_;
   shell::TModeAffichage* modeOuvert_ = nullptr;
@@ -360,17 +379,17 @@ TEST_F(RechercheSallesProgramme, TheFiveOrdersOfAPlacesRooms) {
     std::vector<uint32_t> ordre;
   } cas[] = {{2, {a, b, c}}, {4, {a, c, b}}, {5, {c, a, b}}};
   for (const Cas& k : cas) {
-    m_.CritereTri = k.critere;
+    m_.FixerCritereTri(k.critere);
     m_.PlaceCourante = 0;
     ASSERT_EQ(m_.TrierSallesPlace(0), 3);
     EXPECT_EQ(SallesA(0), k.ordre) << "criterion " << int(k.critere);
   }
   // Under 5, A and B score alike and keep the walk's order (the names).
   // 1: checked rooms first, by name within each group.
-  m_.CritereTri = 2;
+  m_.FixerCritereTri(2);
   m_.TrierSallesPlace(0);
   ASSERT_TRUE(m_.BasculerCocheRang(3));  // C
-  m_.CritereTri = 1;
+  m_.FixerCritereTri(1);
   m_.TrierSallesPlace(0);
   EXPECT_EQ(SallesA(0), (std::vector<uint32_t>{c, a, b}));
   // 3: rooms without an owner first.
@@ -378,9 +397,26 @@ TEST_F(RechercheSallesProgramme, TheFiveOrdersOfAPlacesRooms) {
   EcrireChaineCourte(TableRessources->Proprietaire, kLongueurProprietaire, "DUP");
   TableRessources->Salle.Protection = 1;
   XiModifier(TableRessources);
-  m_.CritereTri = 3;
+  m_.FixerCritereTri(3);
   m_.TrierSallesPlace(0);
   EXPECT_EQ(SallesA(0).back(), a);
+}
+
+// The order of a place's rooms is the one the user configuration keeps: a configuration read brings
+// its stored criterion (0, or one out of range, reading as name order), and a change is stored.
+TEST_F(RechercheSallesProgramme, TheRoomsOrderIsTheOneTheUserConfigurationKeeps) {
+  struct Cas {
+    int32_t stocke;
+    uint8_t critere;
+  } cas[] = {{4, 4}, {0, 2}, {9, 2}, {1, 1}};
+  for (const Cas& c : cas) {
+    FixerChampEnteteConfiguration(220, c.stocke);
+    TrisApresConfiguration();  // what reading a user configuration ends with
+    EXPECT_EQ(m_.CritereTri(), c.critere) << "stored " << c.stocke;
+  }
+  m_.FixerCritereTri(3);
+  EXPECT_EQ(ChampEnteteConfiguration(220), 3) << "written with the configuration";
+  EXPECT_EQ(CritereTriSallesLibres(), 3);
 }
 
 TEST_F(RechercheSallesProgramme, CheckingGroupMembersStopsAtTheGroupsFreeUnits) {
@@ -390,7 +426,7 @@ TEST_F(RechercheSallesProgramme, CheckingGroupMembersStopsAtTheGroupsFreeUnits) 
   const uint32_t autre = Occuper(Salle("D", 504), 102, 3, 1);
   Lier(autre, groupe, Semaines("[1..4]"));  // one unit of the group taken at place 3
   ASSERT_TRUE(Lancer(1));
-  m_.CritereTri = 2;
+  m_.FixerCritereTri(2);
   m_.PlaceCourante = 3;
   m_.TrierSallesPlace(3);
   ASSERT_EQ(SallesA(3), (std::vector<uint32_t>{a, b, c}));
@@ -573,6 +609,18 @@ TEST_F(RechercheSallesProgramme, TheRoomsScreenSearchesChoosesAPlaceAndRefusesAn
   EXPECT_EQ(f->RechercheListeSalles->RowCount() - f->RechercheListeSalles->FixedRows(), 2);
   f->CliquerLigne(1);
   EXPECT_TRUE(f->PlacerCreerLeCours->isEnabled());
+  // A checked unit's editor shows the weeks it is given, its free weeks editable; unchecked, its
+  // free weeks, none editable.
+  const TypeDomaineHebdomadaire libres = (*m_.TablePlace(12))[1].SemainesLibres;
+  f->CliquerLigne(2);
+  EXPECT_EQ(f->EditeurLigne->Domaine(), libres);
+  EXPECT_EQ(f->EditeurLigne->DomaineActif(), libres);
+  f->EditeurLigne->SetDomaine(Semaines("[2..3]"));
+  f->ModificationEditeurDomaine();
+  EXPECT_EQ(m_.SallesTrouveesTable()[(*m_.TablePlace(12))[1].Entree].Semaines, Semaines("[2..3]"));
+  f->CliquerLigne(2);
+  EXPECT_EQ(f->EditeurLigne->Domaine(), libres) << "unchecked";
+  EXPECT_TRUE(f->EditeurLigne->DomaineActif().EstVide());
   QApplication::processEvents();
   Capture("recherche_salles_libres");
   // An empty period is refused and the search weeks come back into the editor.
@@ -636,11 +684,7 @@ TEST_F(RechercheSallesProgramme, TheCoursesScreenShowsTheSelectedCourse) {
   const uint32_t a = Salle("A", 501);
   Salle("B", 502);
   const uint32_t cours = Occuper(a, 102, 3, 2);
-  InitialiserDescriptionCours(kDomaineComplet, DescriptionSelection);
-  AjouterCoursADescription(cours, true, true, DescriptionSelection);
-  shell::ZoneDonnees.GenreCourant = shell::kGenreCours;
-  Montrer(true);
-  TFicRechercheSallesLibres* f = FicheRechercheSallesLibres();
+  TFicRechercheSallesLibres* f = MontrerCours(cours);
   ASSERT_NE(f, nullptr);
   EXPECT_TRUE(f->ModeCours());
   EXPECT_EQ(f->PlaceCoursCourant(), 3);
@@ -649,6 +693,66 @@ TEST_F(RechercheSallesProgramme, TheCoursesScreenShowsTheSelectedCourse) {
   f->ChoisirPlace(0, 6);
   QApplication::processEvents();
   Capture("recherche_salles_libres_cours");
+}
+
+TEST_F(RechercheSallesProgramme, TheCoursesSiteIsChosenAndTheOtherSitesAreDrawnRed) {
+  ASSERT_TRUE(SitesDeLaBase().CreerSite("Sud", 0x00FF00));
+  ASSERT_TRUE(SitesDeLaBase().CreerSite("Nord", 0x0000FF));
+  ASSERT_TRUE(SitesDeLaBase().FixerGestionSitesActive(1, true));
+  const uint32_t nord = SitesDeLaBase().SiteDIndice(0), sud = SitesDeLaBase().SiteDIndice(1);
+  Matiere();
+  const uint32_t cours = Occuper(Salle("A", 501), 102, 3, 1);
+  XiAllerA(TableCours, cours);
+  TableCours->Site = sud;
+  XiModifier(TableCours);
+  TFicRechercheSallesLibres* f = MontrerCours(cours);
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(f->CBSite->count(), 3);
+  EXPECT_EQ(platform::DepuisQString(f->CBSite->itemText(1)), SitesDeLaBase().NomDuSite(nord));
+  EXPECT_EQ(f->CBSite->currentIndex(), 2) << "the course's site";
+  EXPECT_EQ(m_.SiteRecherche, sud);
+  EXPECT_FALSE(f->CBSite->itemData(0, Qt::ForegroundRole).isValid()) << "every site";
+  EXPECT_EQ(f->CBSite->itemData(1, Qt::ForegroundRole).value<QColor>(), QColor(Qt::red)) << "another site";
+  EXPECT_FALSE(f->CBSite->itemData(2, Qt::ForegroundRole).isValid()) << "the course's own";
+  SitesDeLaBase().FixerGestionSitesActive(0, true);
+}
+
+// A split course's fractions locked in a state the user protects keep their weeks: the period
+// leaves them out and the weeks to give lose theirs. A course of mobile sessions shows its period
+// behind the editor.
+TEST_F(RechercheSallesProgramme, AProtectedFractionsWeeksLeaveThePeriodAndMobileSessionsShowItBehind) {
+  Matiere();
+  const uint32_t entier = Cours(300, kGenreCoursEntier);
+  const uint32_t verrouillee = Cours(301, kGenreFraction, kEtatVerrouille), placee = Cours(302, kGenreFraction, kEtatPlace);
+  for (auto [fraction, semaines] : {std::pair{verrouillee, "[1..2]"}, std::pair{placee, "[3..4]"}}) {
+    XiAllerA(TableCours, fraction);
+    TableCours->SemainesPlacees = TableCours->DomaineSemaines = Semaines(semaines);
+    TableCours->NombreSemaines = 2;
+    XiModifier(TableCours);
+    ASSERT_TRUE(LierFractionAuCoursEntier(entier, fraction));
+  }
+  TFicRechercheSallesLibres* f = MontrerCours(entier);
+  ASSERT_NE(f, nullptr);
+  struct Cas {
+    uint8_t proteges;
+    const char* periode;
+  } cas[] = {{kEtatsCoursProtegesDefaut, "[3..4]"}, {0, "[1..4]"}};
+  int32_t seances[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    EtatsCoursProteges = cas[i].proteges;
+    f->Rafraichir();
+    EXPECT_EQ(m_.Periode, Semaines(cas[i].periode)) << int(cas[i].proteges);
+    EXPECT_EQ(f->DomaineCours->Domaine(), Semaines(cas[i].periode));
+    seances[i] = m_.DescriptionRecherche->NombreSeances;
+  }
+  EXPECT_EQ(seances[1] - seances[0], 2) << "the locked fraction's weeks are not counted";
+  EXPECT_TRUE(f->DomaineCours->Etat().DomaineDeFond.EstVide());
+  XiAllerA(TableCours, entier);
+  TableCours->Mobile = 1;
+  XiModifier(TableCours);
+  f->Rafraichir();
+  EXPECT_FALSE(m_.PeriodeCopie.EstVide());
+  EXPECT_EQ(f->DomaineCours->Etat().DomaineDeFond, m_.PeriodeCopie);
 }
 
 }  // namespace
