@@ -3,7 +3,10 @@
 #include "controls/TableSelection.h"
 
 #include <QCoreApplication>
+#include <QPainter>
+#include <QPixmap>
 #include <QPointer>
+#include <algorithm>
 #include <array>
 
 #include "controls/Patienc2.h"
@@ -94,21 +97,49 @@ TCustomDomaine* AffichageDomaine(int index) {
   return poolAffichagesDomaines[static_cast<size_t>(index)].data();
 }
 
-void AfficherDomaineDePresence(const TRect& cellule, int index, const TChaineCelluleEvent& bulle, QWidget* parent) {
-  const auto r = ReglagesDomaineDePresence(cellule, index);
-  if (!r) return;
-  TCustomDomaine& e = *EditeurAffichagesDomaines(index);
-  PreparerAffichageDomaine(e, *r, parent);
+namespace {
+
+// A cell's editor as the presence column draws it: the weeks present in the selection colour over a
+// full background, month separators, the base's first day.
+void ReglerDomaineDePresence(TCustomDomaine& e, const TReglagesAffichageDomaine& r, const TChaineCelluleEvent& bulle) {
   platform::Police police = e.FontLibelle();
   police.Gras = true;
   police.Hauteur = 11;  // 8 points at 96 dots per inch
   e.SetFontLibelle(police);
   e.SurAccederInfoFantome = bulle;
-  e.SetDomaine(r->Valeur);
+  e.SetDomaine(r.Valeur);
   e.SetDomaineDeFond(kDomaineComplet);
   e.SetCouleurSelection(kCouleurSelectionPresence);
   e.SetCouleurFond(kCouleurFondPresence);
   e.SetCouleurNonSelection(kCouleurNonSelectionPresence);
+}
+
+void ReglerDomaineEnTete(TCustomDomaine& e, const TReglagesAffichageDomaine& r) {
+  e.SetGriserSiInerte(false);
+  e.SetInfosMois(true);
+  e.SetPremierJour(r.PremierJour);
+}
+
+// Draws an editor set off screen at the cell's place on a painter that is painting a list.
+void PeindreEditeur(TCustomDomaine& e, QPainter& p, const TRect& bornes) {
+  const QSize taille(std::max(1, bornes.Right - bornes.Left), std::max(1, bornes.Bottom - bornes.Top));
+  e.setGeometry(QRect(QPoint(0, 0), taille));
+  // Drawn into an image of its own first: the list's painter may itself be drawing into a
+  // redirected device (a grab), which a widget cannot be rendered into directly.
+  QPixmap image(taille);
+  image.fill(Qt::white);
+  e.render(&image, QPoint(), QRegion(), QWidget::DrawChildren | QWidget::DrawWindowBackground);
+  p.drawPixmap(QPoint(bornes.Left, bornes.Top), image);
+}
+
+}  // namespace
+
+void AfficherDomaineDePresence(const TRect& cellule, int index, const TChaineCelluleEvent& bulle, QWidget* parent) {
+  const auto r = ReglagesDomaineDePresence(cellule, index);
+  if (!r) return;
+  TCustomDomaine& e = *EditeurAffichagesDomaines(index);
+  PreparerAffichageDomaine(e, *r, parent);
+  ReglerDomaineDePresence(e, *r, bulle);
   e.show();
   e.SetGriserSiInerte(false);
   e.SetSeparateursMois(true);
@@ -122,9 +153,36 @@ void AfficherDomaineEnTete(const TRect& cellule, QWidget* parent) {
   TCustomDomaine& e = *EditeurAffichagesDomaines(0);
   PreparerAffichageDomaine(e, *r, parent);
   e.show();
+  ReglerDomaineEnTete(e, *r);
+}
+
+void PeindreDomaineDePresence(QPainter& p, const TRect& cellule, int index) {
+  const auto r = ReglagesDomaineDePresence(cellule, index);
+  if (!r) return;
+  TCustomDomaine& e = *EditeurAffichagesDomaines(index);
+  PreparerAffichageDomaine(e, *r, nullptr);
+  ReglerDomaineDePresence(e, *r, nullptr);
   e.SetGriserSiInerte(false);
-  e.SetInfosMois(true);
+  e.SetSeparateursMois(true);
   e.SetPremierJour(r->PremierJour);
+  PeindreEditeur(e, p, r->Bornes);
+}
+
+int SemaineDePresenceEn(const TRect& cellule, int x) {
+  TCustomDomaine* e = AffichageDomaine(1);
+  TCustomPanelDomaine* bande = e != nullptr ? e->BandeSemaines() : nullptr;
+  if (bande == nullptr || e->width() != cellule.Right - cellule.Left) return 0;
+  const int local = x - cellule.Left - bande->x();
+  return bande->PointDansCellules(local, 0) ? bande->CelluleEn(local) : 0;
+}
+
+void PeindreDomaineEnTete(QPainter& p, const TRect& cellule) {
+  const auto r = ReglagesDomaineEnTete(cellule);
+  if (!r) return;
+  TCustomDomaine& e = *EditeurAffichagesDomaines(0);
+  PreparerAffichageDomaine(e, *r, nullptr);
+  ReglerDomaineEnTete(e, *r);
+  PeindreEditeur(e, p, r->Bornes);
 }
 
 namespace {

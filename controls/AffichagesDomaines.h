@@ -23,6 +23,7 @@
 #include "controls/VCLEdDom.h"
 #include "foundation/TableModules.h"
 
+class QPainter;
 class QWidget;
 
 namespace velcor::controls {
@@ -63,6 +64,12 @@ TCustomDomaine* AffichageDomaine(int index);
 void AfficherDomaineDePresence(const TRect& cellule, int index, const TChaineCelluleEvent& bulle, QWidget* parent);
 // Shows editor 0 as the presence column's heading in `parent`.
 void AfficherDomaineEnTete(const TRect& cellule, QWidget* parent);
+// The same drawn by a list's cell painter on its painter: the editor is set off screen and drawn
+// at the cell's place, so no widget is moved over the list while it paints.
+void PeindreDomaineDePresence(QPainter& p, const TRect& cellule, int index);
+void PeindreDomaineEnTete(QPainter& p, const TRect& cellule);
+// The week under x in a cell that PeindreDomaineDePresence drew (0 outside the strip's weeks).
+int SemaineDePresenceEn(const TRect& cellule, int x);
 
 // The controls folder's units and its chain (the placement folder's, then this table). Its one unit
 // gives the presence rebuild the wait window and frees the pool at the end.

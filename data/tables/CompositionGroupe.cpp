@@ -107,6 +107,11 @@ bool PreparerCompositionGroupe(const EnsembleCardinaux& selection) {
   return true;
 }
 
+void ViderCompositionGroupe() {
+  lignesComposition.clear();
+  groupeComposition = 0;
+}
+
 uint32_t GroupeDeLaComposition() { return groupeComposition; }
 int32_t NombreLignesComposition() { return static_cast<int32_t>(lignesComposition.size()); }
 

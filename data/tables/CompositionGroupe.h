@@ -49,6 +49,8 @@ void FinaliserModuleCompositionGroupe();
 // Rows of the composition: true when the selection (resource record numbers) holds exactly one
 // resource and it is a group; its rows are then rebuilt and the group remembered.
 bool PreparerCompositionGroupe(const EnsembleCardinaux& selection);
+// No rows and no group (a selection that is not one group, or the display hidden).
+void ViderCompositionGroupe();
 uint32_t GroupeDeLaComposition();
 int32_t NombreLignesComposition();
 // Rows from 1: the resource table is left on the row's resource. A TD group reads "<class> <partition>

@@ -18,6 +18,7 @@
 #include "screens/resources/CadreListesRessources.h"
 #include "screens/resources/ChoixRessourcesCours.h"
 #include "screens/resources/ColonnesCFA.h"
+#include "screens/resources/EcrAffDomaineDePresence.h"
 #include "screens/resources/EcrAffDonneeProfesseur.h"
 #include "screens/resources/EcrAffInfosProfIdent.h"
 #include "screens/resources/EcrAffDonneeSalle.h"
@@ -143,6 +144,7 @@ void InstallerListesRessources() {
   // A new room takes the capacity the rooms' preferences set.
   ServicesRessources.EffectifSalleParDefaut = &EffectifSalleParDefautConfiguration;
   InstallerOccupation();
+  InstallerDomaineDePresence();
   InstallerEquipePedagogique();
   InstallerOptionsListes();
   InstallerRechercheSallesLibres();
@@ -174,6 +176,7 @@ void RetirerListesRessources() {
   ServicesColonnesCFA.OuvrirDetailCours = nullptr;
   ServicesRessources.EffectifSalleParDefaut = nullptr;
   RetirerOccupation();
+  RetirerDomaineDePresence();
   RetirerEquipePedagogique();
   RetirerGroupeSalles();
   ServicesChoixRessources.MontrerChoixRessourcesCours = nullptr;

@@ -25,6 +25,8 @@
 
 namespace velcor::ecrans {
 
+ServicesProprioType ServicesProprio;
+
 namespace {
 
 bool Consultation() { return reseau::ModeAccesCourant == reseau::ModeConsultation; }
@@ -184,6 +186,8 @@ void OuvrirProprietaire() {
   TrierEnseignants(0, false, true);
   TrierDiplomes(0, false, true);
   TrierGroupes(0, false, true);
+  if (CritereTriEcran(GenreTri::Matieres) == kCritereProprietaireMatieres) TrierMatieres(0, false, true);
+  if (CritereTriEcran(GenreTri::Eleves) == kCritereProprietaireEleves) ServicesProprio.RetrierEleves();
 }
 
 bool EditerProprietaireListe(QPoint coin) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "controls/FicheModale.h"
+#include "foundation/Crochet.h"
 
 namespace velcor::ecrans {
 
@@ -55,10 +56,22 @@ class TFicheProprio : public controls::TFicheModale {
   bool remplissage_ = false;
 };
 
+// What the students' screens give: the list of the students of a part sorted again (after an
+// owner change when the students are sorted by owner). Unset, there is no such list to sort.
+struct ServicesProprioType {
+  TCrochet<void()> RetrierEleves{"ServicesProprio.RetrierEleves", "screens/students/students", SansEffet};
+};
+extern ServicesProprioType ServicesProprio;
+
+// The screen criterion of the subjects' and students' owner columns.
+inline constexpr uint8_t kCritereProprietaireMatieres = 10;
+inline constexpr uint8_t kCritereProprietaireEleves = 10;
+
 // The mode of a kind of data: subjects 0, students 1, any other 2.
 uint8_t ModeProprioDuGenre(uint8_t genreDonnees);
 // The menu command: nothing without a selection of the current kind or in consultation mode;
-// otherwise the window, then the teachers, diplomas and groups sorted again.
+// otherwise the window, then the teachers, diplomas and groups sorted again, and the subjects and
+// the students when their first criterion is their owner.
 void OuvrirProprietaire();
 // The owner column of the teacher, diploma and group lists: the window in mode 2 at `coin` (screen
 // point); true when closed with "Valider".

@@ -56,6 +56,8 @@
 #include "grid/Planning.h"
 #include "platform/ui/Ressources.h"
 #include "screens/resources/CadreListesRessources.h"
+#include "screens/resources/EcrAffComposante.h"
+#include "screens/resources/EcrAffDomaineDePresence.h"
 #include "screens/resources/EditionListes.h"
 #include "screens/resources/ListeEnseignants.h"
 #include "screens/resources/TrisListes.h"
@@ -219,10 +221,14 @@ const std::map<std::string, Extraire>& Extracteurs() {
     m["ColSalleNb"] = [] { return TexteCellule{Entier(TableRessources->Salle.NombreSalles), true}; };
     m["ColSalleLibelleLong"] = [] { return TexteCellule{LibelleLongSalleDe(XiNumeroCourant(TableRessources))}; };
     m["ColClasseLibelleLong"] = [] { return TexteCellule{LibelleLongClasseDe(XiNumeroCourant(TableRessources))}; };
+    // The presence strips are drawn by their cells, without a text.
+    for (const char* id : {"ColProfPresents", "ColClassePresents"}) m[id] = [] { return TexteCellule{}; };
     return m;
   }();
   return extracteurs;
 }
+
+bool EstColonnePresence(const std::string& id) { return id == "ColProfPresents" || id == "ColClassePresents"; }
 
 // The computed headcounts are shaded in every mode.
 // The extractor of a column of the list of a resource kind: the frame's, or the teacher list's own.
@@ -570,10 +576,16 @@ void TListeRessources::DefinirColonnesDuCatalogue() {
     const bool toujoursOmbre = ToujoursOmbre(id) || routine == nullptr;
     Liste->AjouterColonne(
         id, largeur,
-        [this, id](controls::TOrzStringList* l, int, int, const platform::TRect& r, controls::TListOrzDrawState) {
+        [this, id](controls::TOrzStringList* l, int, int row, const platform::TRect& r, controls::TListOrzDrawState) {
           platform::Canevas canevas(*l->Canvas());
           canevas.Brush.Couleur = l->FixedColor;
           canevas.Font.Couleur = platform::clWindowText;
+          if (row == 1 && EnModePresence()) {
+            // The second title row: the months over the weeks of the presence strips.
+            canevas.FillRect(r);
+            if (EstColonnePresence(id)) controls::PeindreDomaineEnTete(*l->Canvas(), r);
+            return;
+          }
           // The groups' titles are bold and centred.
           const bool groupe = genreRessource_ == kGenreGroupe;
           canevas.Font.Gras = groupe;
@@ -641,6 +653,14 @@ void TListeRessources::DefinirColonnesDuCatalogue() {
           if (t.rouge && !choisie) canevas.Font.Couleur = platform::clRed;
           platform::TRect cellule = r;
           canevas.FillRect(cellule);
+          if (EstColonnePresence(id)) {
+            SauverPositionRessources();
+            SauverPositionRelationsRessources();
+            if (PositionnerLigne(row - l->FixedRows() + 1)) controls::PeindreDomaineDePresence(*l->Canvas(), r, 1);
+            RestaurerPositionRelationsRessources();
+            RestaurerPositionRessources();
+            return;
+          }
           cellule.Left += t.decalage;
           if (t.image == ImageCellule::Oeil || t.image == ImageCellule::OeilFerme) {
             // The visibility's picture alone, centred.
@@ -683,6 +703,15 @@ void TListeRessources::DefinirColonnesDuCatalogue() {
     // The creation row asks for the name, then the code.
     Liste->FixerOrdreSaisie(Liste->NumeroColonne("ColSalleNom"), 1);
     Liste->FixerOrdreSaisie(Liste->NumeroColonne("ColSalleCode"), 2);
+  }
+  if (EnModePresence()) {
+    // Nothing is typed or sorted here: two title rows (the captions, then the months over the
+    // strips) and rows high enough for a strip.
+    static_cast<controls::TOrzCustomList*>(Liste->Liste)->Editable = false;
+    Liste->SetOrzOptions(Liste->OrzOptions() & ~controls::AvecCreation);
+    if (Liste->RowCount() < 2) Liste->SetRowCount(2);
+    Liste->SetFixedRows(2);
+    Liste->SetNombreTris(0);
   }
   AppliquerCatalogue();
 }
@@ -741,7 +770,18 @@ void TListeRessources::Dimensionner() {
   const shell::ZoneTravail& t = shell::Travail;
   if (t.LargeurPanelListe > 0 || t.HauteurPanelListe > 0)
     setGeometry(0, 0, std::max(200, t.LargeurPanelListe > 0 ? t.LargeurPanelListe : t.Largeur), std::max(100, t.HauteurPanelListe));
+  if (EnModePresence()) {
+    // Strips need rows 10 pixels higher; the captions' row keeps its height.
+    const int hauteur = HauteurLigneListe(shell::Travail.ClasseHauteur);
+    Liste->SetDefaultRowHeight(hauteur + 10);
+    Liste->FixerHauteurLigne(0, hauteur);
+  }
   Liste->Disposer();
+}
+
+bool TListeRessources::EnModePresence() const {
+  if (genreRessource_ == kGenreEnseignant) return ModePresenceEnseignants();
+  return genreRessource_ == kGenreClasse && GenreDomaineDePresence() == kGenreClasse;
 }
 
 std::string TListeRessources::TexteTitre() const {
@@ -839,8 +879,9 @@ void TListeRessources::SelectionChangee() {
     shell::ZoneDonnees.NombreSallesListe = salle.Salle.NombreSalles;
     shell::ZoneDonnees.AvecNombreSalles = relations.size() == 1 && salle.Genre == kGenreSalle && salle.Salle.NombreSalles > 1;
   }
-  // The students under the list follow the selected rows.
+  // The students under the list follow the selected rows, the components the selected group.
   if (panneauOuvert_) CrochetsPanneauEleves.Remplir(false);
+  if (genreRessource_ == kGenreGroupe) RafraichirComposantes();
 }
 
 ResultatEdition TListeRessources::ActiverCellule(RoutineEdition routine, controls::TOrzStringList* l, int col, int row) {
@@ -978,7 +1019,21 @@ bool TListeRessources::eventFilter(QObject* objet, QEvent* e) {
     const QPoint p = souris->position().toPoint();
     const controls::TListCoord c = Liste->Liste->CelluleSousSouris(p.x(), p.y());
     bool tient = true;
-    const std::string texte = c.X >= 0 && c.Y >= Liste->FixedRows() ? TexteCompletCellule(c.X, c.Y, tient) : std::string();
+    const bool donnee = c.X >= 0 && c.Y >= Liste->FixedRows();
+    const std::string colonne = donnee ? Liste->NomColonneAffichee(c.X + 1) : std::string();
+    std::string texte = donnee ? TexteCompletCellule(c.X, c.Y, tient) : std::string();
+    if (donnee) {
+      // The period hours open their course detail: the pointer says so.
+      const bool lien = colonne == "ColProfT1Periode" || colonne == "ColProfT2ThRealisePeriode" ||
+                        colonne == "ColProfT3RealisePeriode";
+      Liste->Liste->viewport()->setCursor(lien ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
+    if (EstColonnePresence(colonne)) {
+      // Over a presence strip, the week under the pointer.
+      const int semaine = controls::SemaineDePresenceEn(Liste->Liste->RectangleCellule(c.X, c.Y), p.x());
+      texte = semaine > 0 ? TexteSemaine(semaine) : std::string();
+      tient = false;
+    }
     if (tient || texte.empty())
       QToolTip::hideText();
     else

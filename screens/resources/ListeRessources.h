@@ -91,6 +91,8 @@ class TListeRessources : public QWidget {
   bool TerminerCreation();
   // The full text of a data cell and whether it fits its column (the hint of a truncated cell).
   std::string TexteCompletCellule(int col, int row, bool& tient) const;
+  // The list shows its presence weeks (the presence-weeks display of its page).
+  bool EnModePresence() const;
 
  protected:
   bool eventFilter(QObject* objet, QEvent* e) override;

@@ -20,10 +20,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"CrochetsListeCourante.VueCoursAffichee", "screens/courses/FicheCours"},
 // screens/resources
     {"CascadesRessources.FicheSalleEditeGroupeSeul", "screens/resources"},
-    {"ServicesDomainesPresence.GenreListeAffichee", "screens/resources"},
-    {"VueComposantesGroupes", "screens/resources"},
-// screens/resources/DomainesPresence
-    {"VuesDiplomes[12]", "screens/resources/DomainesPresence"},
 // screens/resources/EquipePedagogique
     {"ServicesSelectionCours.MatieresDuCursus", "screens/resources/EquipePedagogique"},
     {"ServicesSelectionCours.DansEquipePedagogique", "screens/resources/EquipePedagogique"},
@@ -41,6 +37,4 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"CommandesFichier.ImprimerPlanningContexte", "reports/timetable"},
     {"CommandesFichier.ChoisirExportMarquel", "exchange/ExportMarquel"},
     {"CommandesFichier.ExporterVersMarquel", "exchange/ExportMarquel"},
-// The teachers page host's views, by owner
-    {"VuesEnseignants[10]", "screens/resources/DomainesPresence"},
 };

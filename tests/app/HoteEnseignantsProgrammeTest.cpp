@@ -80,10 +80,10 @@ TEST_F(HoteEnseignantsProgramme, TheFirstOpeningShowsTheGridAndTheModeLeftIsShow
   EXPECT_EQ(DonneeProfesseur.ModeCourant, 3) << "the availability grid at the first showing";
   EXPECT_EQ(shell::ZoneDonnees.GenreCourant, shell::kGenreEnseignants);
   EXPECT_TRUE(f->Boutons[3]->isChecked());
-  // The grids, plannings, occupancy, services and the apprenticeship-centre views are given by the
-  // program; the presence weeks are not built: their button stays hidden.
-  for (int mode : {1, 3, 4, 5, 6, 8, 9, 11, 12, 13, 14}) EXPECT_FALSE(f->Boutons[static_cast<size_t>(mode)]->isHidden()) << mode;
-  EXPECT_TRUE(f->Boutons[10]->isHidden());
+  // The grids, plannings, occupancy, services, presence weeks and the apprenticeship-centre views
+  // are given by the program.
+  for (int mode : {1, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14})
+    EXPECT_FALSE(f->Boutons[static_cast<size_t>(mode)]->isHidden()) << mode;
   // The visible buttons close up from the left, 6 pixels apart.
   int x = -3;
   for (int mode = 1; mode < kNombreModesEnseignant; ++mode) {

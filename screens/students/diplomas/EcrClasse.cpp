@@ -86,7 +86,8 @@ void ConfigurerCreationClasses(TListeRessources& l) {
   if (!reseau::DroitSupprimerDiplomes()) liste->SetOrzOptions(liste->OrzOptions() & ~controls::AvecSuppression);
   if (!AvecCreationClasses()) {
     liste->SetOrzOptions(liste->OrzOptions() & ~controls::AvecCreation);
-    liste->SetFixedRows(1);
+    // In presence mode the second title row holds the months over the strips.
+    liste->SetFixedRows(ModePresenceClasses() ? 2 : 1);
     return;
   }
   if (liste->RowCount() < 2) liste->SetRowCount(2);
@@ -113,7 +114,9 @@ void DimensionnerListeClasses() {
   // Left of the view the page shows beside it.
   const shell::ZoneTravail& t = shell::Travail;
   const int32_t marge = t.LargeurPanelListe > 0 ? 10 : 0;
-  l->setGeometry(0, 30, std::max(200, t.Largeur - t.LargeurPanelListe - marge), std::max(100, t.HauteurPanelListe));
+  // The presence weeks have no view beside the list: the list takes the whole width.
+  const int32_t largeur = ModePresenceClasses() ? t.Largeur : t.Largeur - t.LargeurPanelListe - marge;
+  l->setGeometry(0, 30, std::max(200, largeur), std::max(100, t.HauteurPanelListe));
 }
 
 void RafraichirListeClasses(bool garder) {

@@ -1,6 +1,8 @@
 #include "screens/students/students/BrancherEcransEleves.h"
 
+#include "screens/resources/EcrAffComposante.h"
 #include "screens/resources/EcrAffInfosProfIdent.h"
+#include "screens/resources/EcrProprio.h"
 #include "screens/students/students/EcrAffDonneeEleve.h"
 #include "screens/students/students/EcrAffInfosEleve.h"
 #include "screens/students/students/EcrLstEdition.h"
@@ -27,6 +29,10 @@ void InstallerEcransEleves() {
   // The students of the selected classes or parts (diplomas, mode 14) and groups (groupings, mode 6).
   shell::VuesDiplomes[14 - 2] = [] { return ModeElevesAffiches(2); };
   VueElevesDeGroupe = [] { return ModeElevesAffiches(1); };
+  // The components of the selected group (groupings, mode 5).
+  VueComposantesGroupes = &ModeComposantes;
+  // Students sorted by owner follow an owner change made from the menu.
+  ServicesProprio.RetrierEleves = &RetrierListeElevesAffiches;
   // The students of the rows selected in the groups' and classes' lists, under those lists.
   CrochetsPanneauEleves.Ouvrir = &OuvrirPanneauEleves;
   CrochetsPanneauEleves.Fermer = &FermerPanneauEleves;
@@ -42,6 +48,9 @@ void RetirerEcransEleves() {
   MasquerElevesAffiches();
   shell::VuesDiplomes[14 - 2] = nullptr;
   VueElevesDeGroupe = nullptr;
+  MasquerComposantes();
+  VueComposantesGroupes = nullptr;
+  ServicesProprio.RetrierEleves = nullptr;
   FermerPanneauEleves();
   CrochetsPanneauEleves.Ouvrir = nullptr;
   CrochetsPanneauEleves.Fermer = nullptr;
