@@ -3,12 +3,15 @@
 // teacher does not change): the teachers page's list 1,024 x 700 pixels with 2,000 teachers; each
 // iteration scrolls by a page (back to the top at the end) and paints the whole list into a pixmap.
 // The baseline, in the same run, is the same 2,000 teachers scrolled with the hour columns hidden.
+// The apprenticeship centre's own teacher list (its statutory-base page: months, quotas, T1, T3,
+// maxima and the category columns) is scrolled the same way over the same teachers.
 // The goal is a frame in under 16 ms.
 
 #include <QApplication>
 #include <QPixmap>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 #include "BaseBench.h"
@@ -19,6 +22,7 @@
 #include "data/tables/TexteCourt.h"
 #include "foundation/Xi.h"
 #include "screens/resources/ListeRessources.h"
+#include "services/EcrListeProfesseurCFA.h"
 #include "shell/ModesAffichage.h"
 #include "shell/ModulesShell.h"
 
@@ -91,10 +95,45 @@ void Peindre(benchmark::State& state, bool heures) {
   LibererToutesLesTables();
 }
 
+void PeindreCFA(benchmark::State& state, services::ContexteCFA contexte) {
+  const int enseignants = 2000;
+  BaseEnseignants(enseignants);
+  QWidget parent;
+  parent.resize(1024, 700);
+  services::CreerListeProfesseursCFA(&parent, contexte);
+  services::TFicheListeProfesseursCFA* liste = services::ListeProfesseursCFAOuverte();
+  liste->setGeometry(0, 0, 1024, 700);
+  liste->DisposerListeProfesseursCFA();
+  liste->ActualiserListeProfesseursCFA(true);
+  // Its panels lay the list out when they are first shown.
+  parent.show();
+  QApplication::processEvents();
+  controls::TOrzCustomList* grille = liste->ListeProfesseursCFA->Liste;
+  const int page = std::max(1, grille->VisibleRowCount());
+  QPixmap image(liste->size());
+  int haut = 1;
+  for (auto _ : state) {
+    haut = haut + page > enseignants ? 1 : haut + page;
+    grille->SetTopRow(haut);
+    liste->render(&image);
+    benchmark::DoNotOptimize(image);
+  }
+  state.counters["colonnes"] = static_cast<double>(liste->Rangs().size());
+  state.counters["lignes_par_page"] = page;
+  const auto& d = shell::ZoneDonnees.Emplacements[shell::kGenreEnseignants].Descripteur;
+  if (d.Quitter) d.Quitter();
+  QApplication::processEvents();
+  LibererToutesLesTables();
+}
+
 void BM_ListeEnseignants2000SansHeures(benchmark::State& s) { Peindre(s, false); }
 void BM_ListeEnseignants2000AvecHeures(benchmark::State& s) { Peindre(s, true); }
+void BM_ListeProfesseursCFA2000Base(benchmark::State& s) { PeindreCFA(s, services::ContexteCFA::Base); }
+void BM_ListeProfesseursCFA2000Recapitulatif(benchmark::State& s) { PeindreCFA(s, services::ContexteCFA::Recapitulatif); }
 
 }  // namespace
 
 BENCHMARK(BM_ListeEnseignants2000SansHeures)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListeEnseignants2000AvecHeures)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListeProfesseursCFA2000Base)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListeProfesseursCFA2000Recapitulatif)->Unit(benchmark::kMillisecond);

@@ -387,20 +387,25 @@ TFicheListeCours::~TFicheListeCours() {
 
 void TFicheListeCours::DessinerCellule(const std::string& id, int row, const QRect& r, bool choisie) {
   controls::TOrzStringList* l = ListeCours->Liste;
-  platform::Canevas canevas(*l->Canvas());
   CelluleCours t;
   SauverPointeurCours();
   const bool trouve = PositionnerRangCours(row - l->FixedRows() + 1);
   const bool triRegroupement = ServicesListeCours.CritereTri(0) == kCritereRegroupement;
   if (trouve) t = CelluleListeCours(id, triRegroupement);
   RestaurerPointeurCours();
+  PeindreCelluleCours(*l->Canvas(), id, trouve ? &t : nullptr, r, choisie);
+}
+
+void PeindreCelluleCours(QPainter& p, const std::string& id, const CelluleCours* c, const QRect& r, bool choisie) {
+  platform::Canevas canevas(p);
+  const CelluleCours t = c != nullptr ? *c : CelluleCours{};
   canevas.Brush.Couleur = choisie ? platform::clHighlight : (t.Fond >= 0 ? t.Fond : platform::clWindow);
   canevas.Font.Couleur = choisie ? platform::clHighlightText : t.CouleurTexte;
   canevas.Font.Italique = t.Italique;
   canevas.Font.Gras = t.Gras;
   platform::TRect cellule{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
   canevas.FillRect(cellule);
-  if (!trouve) return;
+  if (c == nullptr) return;
   // The state and colour columns keep their fill even when selected, the state's picture on it.
   if ((id == "ColCoursCouleur" || id == "ColCoursEtat") && t.Fond >= 0) {
     canevas.Brush.Couleur = t.Fond;
@@ -411,14 +416,14 @@ void TFicheListeCours::DessinerCellule(const std::string& id, int row, const QRe
     QRect image = t.ImageSecondaire != ImageCelluleCours::Aucune || !t.Texte.empty()
                       ? QRect(zone.left() + t.Decalage, zone.top(), 18, zone.height())
                       : zone;
-    DessinerImageCours(*l->Canvas(), image, t.Image, t.Etat);
+    DessinerImageCours(p, image, t.Image, t.Etat);
     cellule.Left += 18;
   }
   if (t.ImageSecondaire != ImageCelluleCours::Aucune) {
     // The failure reason's mark in the middle of the state cell, the room padlock at the right end.
     const QRect droite = t.ImageSecondaire == ImageCelluleCours::Cadenas ? QRect(zone.right() - 16, zone.top(), 16, zone.height())
                                                                         : zone;
-    DessinerImageCours(*l->Canvas(), droite, t.ImageSecondaire, 0);
+    DessinerImageCours(p, droite, t.ImageSecondaire, 0);
   }
   cellule.Left += t.Decalage;
   controls::DessinerTexteCellule(canevas, cellule, 2, 2, t.Texte,

@@ -7,6 +7,7 @@
 // and installs the course kind's list descriptor while it shows.
 
 #include <QEvent>
+#include <QPainter>
 #include <QLabel>
 #include <QToolButton>
 #include <QWidget>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "controls/OrzSortedStringList.h"
+#include "screens/courses/ListeCoursRegles.h"
 
 namespace velcor::ecrans {
 
@@ -100,6 +102,11 @@ bool ModifierTypologieSelection(QWidget* controle);
 bool ModifierPonderationSelection(QWidget* controle);
 bool ModifierPonderationT2Selection(QWidget* controle);
 bool ModifierSiteSelection(QWidget* controle);
+
+// Paints a course cell as the course list does (the state's and colour's fills, the pictures, the
+// text in the state's colour); an empty cell without a course (`cellule` null).
+void PeindreCelluleCours(QPainter& p, const std::string& identifiant, const CelluleCours* cellule, const QRect& r,
+                         bool choisie);
 
 // Installs the list's hooks: the courses page's list creator, the extraction's refresh, the sort
 // keys of compaction, the placement windows' sort, the verification's selection, the menu state.

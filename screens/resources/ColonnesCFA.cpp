@@ -146,7 +146,7 @@ ResultatEdition OuvrirDetail(const ContexteEdition& c, const char* code) {
   const uint32_t enseignant =
       shell::ZoneDonnees.Emplacements[shell::GenreDonneesDeGenreRessource(c.GenreListe)].ElementCourant;
   if (enseignant == 0 || !ServicesColonnesCFA.OuvrirDetailCours) return r;
-  ServicesColonnesCFA.OuvrirDetailCours(rubrique, semaines, enseignant);
+  ServicesColonnesCFA.OuvrirDetailCours(rubrique, semaines, enseignant, semaine != 0);
   return r;
 }
 

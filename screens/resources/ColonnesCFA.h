@@ -38,9 +38,9 @@ struct ServicesColonnesCFAType {
   // follow-up is open; 0 otherwise.
   TCrochet<int32_t(const controls::TOrzStringList* liste)> SemaineSuiviDeListe{
       "ServicesColonnesCFA.SemaineSuiviDeListe", "services/ServicesCFA", 0};
-  // The course detail window of a heading over weeks, for a teacher (0: everybody). Unset, no
-  // detail opens.
-  TCrochet<void(uint32_t rubrique, const TypeDomaineHebdomadaire& semaines, uint32_t enseignant)> OuvrirDetailCours{
+  // The course detail window of a heading over weeks, for a teacher (0: everybody), in its weekly
+  // follow-up form when opened from the follow-up's list. Unset, no detail opens.
+  TCrochet<void(uint32_t rubrique, const TypeDomaineHebdomadaire& semaines, uint32_t enseignant, bool suivi)> OuvrirDetailCours{
       "ServicesColonnesCFA.OuvrirDetailCours", "screens/resources/EcrDetailCours", SansEffet};
 };
 extern ServicesColonnesCFAType ServicesColonnesCFA;

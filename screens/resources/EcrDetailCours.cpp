@@ -21,6 +21,7 @@
 #include "kernel/Traduction.h"
 #include "platform/core/TexteQt.h"
 #include "platform/ui/Canevas.h"
+#include "screens/courses/ListeCours.h"
 #include "screens/courses/ListeCoursRegles.h"
 #include "services/calcul/TotauxRessources.h"
 
@@ -110,8 +111,14 @@ int32_t MoyenneNonPlaceeCours(const TypeCours& c, const TypeDomaineHebdomadaire&
   return moyenne;
 }
 
+std::string BulleColonneDetailCours(const std::string& colonne, bool suivi) {
+  if (colonne == "1") return Cle(suivi ? "EcrDetailCoursHintDureeSuivi" : "EcrDetailCoursHintDureeSession");
+  if (colonne == "0") return Cle(suivi ? "EcrDetailCoursHintMoyenneNonPlaces" : "EcrDetailCoursHintCumul");
+  return {};
+}
+
 std::vector<std::string> ColonnesDetailCours(bool avecEnseignant) {
-  std::vector<std::string> colonnes = {"1", "0", "14", "2", "3", "4", "5", "7"};
+  std::vector<std::string> colonnes = {"1", "0", "14", "2", "3", "4", "5", "6", "7"};
   if (!avecEnseignant) colonnes.push_back("8");
   for (const char* c : {"9", "10", "13"}) colonnes.push_back(c);
   return colonnes;
@@ -126,7 +133,11 @@ std::string TFicheDetailCours::TexteCellule(const std::string& colonne, int32_t 
   SauverPointeurCours();
   std::string t;
   if (PositionnerLigne(ligne)) {
-    if (colonne == "1") t = TexteDureeCoursCourant();
+    const TypeCours& c = *TableCours;
+    const int32_t moyenne = suivi_ ? MoyenneNonPlaceeCours(c, semaines_) : -1;
+    // In the follow-up an unplaced mobile course shows its weekly average instead of a duration.
+    if (colonne == "1") t = moyenne >= 0 ? std::string() : TexteDureeCoursCourant();
+    else if (colonne == "0" && suivi_) t = moyenne >= 0 ? TCustomTime::MinutesEnTexte(moyenne) : std::string();
     else if (colonne == "0") t = TCustomTime::MinutesEnTexte(lignes_[static_cast<size_t>(ligne - 1)].Total);
     else if (colonne == "14") t = TextePonderationCoursCourant();
     else if (colonne == "2") t = TexteDatesCoursCourant(semaines_);
@@ -142,8 +153,8 @@ std::string TFicheDetailCours::TexteCellule(const std::string& colonne, int32_t 
 }
 
 TFicheDetailCours::TFicheDetailCours(uint32_t rubrique, const TypeDomaineHebdomadaire& semaines, uint32_t enseignant,
-                                     QWidget* parent)
-    : controls::TFicheModale(parent), rubrique_(rubrique), enseignant_(enseignant), semaines_(semaines) {
+                                     bool suivi, QWidget* parent)
+    : controls::TFicheModale(parent), rubrique_(rubrique), enseignant_(enseignant), suivi_(suivi), semaines_(semaines) {
   setObjectName(QStringLiteral("FicheDetailCours"));
   lignes_ = LignesDetailCours(rubrique, semaines, enseignant);
   // The title names the heading and, for one teacher, the teacher.
@@ -175,14 +186,15 @@ TFicheDetailCours::TFicheDetailCours(uint32_t rubrique, const TypeDomaineHebdoma
     const char* titre;
     bool droite;
   };
-  static const Colonne kColonnes[] = {
+  const Colonne kColonnes[] = {
       {"1", 50, "SupConstDur\xE9" "e2", true},
-      {"0", 60, "EcrDetailCoursTitreCumulDureeCours", true},
+      {"0", suivi ? 96 : 60, suivi ? "EcrDetailCoursTitreDureeNonPlaceeCours" : "EcrDetailCoursTitreCumulDureeCours", true},
       {"14", 50, "SupConstPond.2", true},
       {"2", 170, "SupConstDu-au3", false},
       {"3", 110, "SupConstPlace1", true},
       {"4", 80, "SupConstType1", false},
       {"5", 40, "SupConstEtat1", false},
+      {"6", 18, nullptr, false},
       {"7", 110, "SupConstMati\xE8re2", false},
       {"8", 120, "SupConstEnseignant1", false},
       {"9", 120, "SupConstDiplome2", false},
@@ -199,11 +211,21 @@ TFicheDetailCours::TFicheDetailCours(uint32_t rubrique, const TypeDomaineHebdoma
     const bool droite = c.droite;
     ListeDetail->AjouterColonne(
         id, c.largeur,
-        [titreColonne](controls::TOrzStringList* l, int, int, const platform::TRect& r, controls::TListOrzDrawState) {
+        [titreColonne, id](controls::TOrzStringList* l, int, int, const platform::TRect& r, controls::TListOrzDrawState) {
           platform::Canevas canevas(*l->Canvas());
           canevas.Brush.Couleur = l->FixedColor;
           canevas.Font.Gras = true;
           canevas.FillRect(r);
+          if (id == "6") {
+            // The subjects' colours: a small palette.
+            static constexpr platform::TColor kPalette[4] = {0x0000FF, 0x00C000, 0xFF0000, 0x00FFFF};
+            const int x = (r.Left + r.Right) / 2 - 5, y = (r.Top + r.Bottom) / 2 - 5;
+            for (int k = 0; k < 4; ++k) {
+              canevas.Brush.Couleur = kPalette[k];
+              canevas.FillRect({x + 5 * (k % 2), y + 5 * (k / 2), x + 5 * (k % 2) + 5, y + 5 * (k / 2) + 5});
+            }
+            return;
+          }
           controls::DessinerTexteCellule(canevas, r, 2, 2, titreColonne, platform::DT_SINGLELINE | platform::DT_LEFT);
         },
         nullptr,
@@ -217,6 +239,17 @@ TFicheDetailCours::TFicheDetailCours(uint32_t rubrique, const TypeDomaineHebdoma
             canevas.FillRect(r);
             return;
           }
+          if (id == "5" || id == "6") {
+            // The state's picture and the subject's colour, as the course list draws them.
+            CelluleCours cellule;
+            SauverPointeurCours();
+            const bool trouve = PositionnerLigne(ligne);
+            if (trouve) cellule = CelluleListeCours(id == "5" ? "ColCoursEtat" : "ColCoursCouleur", false);
+            RestaurerPointeurCours();
+            PeindreCelluleCours(*l->Canvas(), id == "5" ? "ColCoursEtat" : "ColCoursCouleur", trouve ? &cellule : nullptr,
+                                QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top), choisie);
+            return;
+          }
           uint8_t etatCours = kEtatAPlacer;
           SauverPointeurCours();
           if (PositionnerLigne(ligne)) etatCours = TableCours->Etat;
@@ -227,7 +260,7 @@ TFicheDetailCours::TFicheDetailCours(uint32_t rubrique, const TypeDomaineHebdoma
           controls::DessinerTexteCellule(canevas, r, 3, 2, TexteCellule(id, ligne),
                                          platform::DT_SINGLELINE | (droite ? platform::DT_RIGHT : platform::DT_LEFT));
         },
-        {}, std::string());
+        {}, BulleColonneDetailCours(id, suivi));
   }
   ListeDetail->ActualiserLignes(static_cast<int>(lignes_.size()), 2, 0);
 
@@ -240,8 +273,8 @@ TFicheDetailCours::TFicheDetailCours(uint32_t rubrique, const TypeDomaineHebdoma
   resize(largeurTotale + 30, 360);
 }
 
-void OuvrirDetailCours(uint32_t rubrique, const TypeDomaineHebdomadaire& semaines, uint32_t enseignant) {
-  TFicheDetailCours fiche(rubrique, semaines, enseignant);
+void OuvrirDetailCours(uint32_t rubrique, const TypeDomaineHebdomadaire& semaines, uint32_t enseignant, bool suivi) {
+  TFicheDetailCours fiche(rubrique, semaines, enseignant, suivi);
   fiche.exec();
 }
 

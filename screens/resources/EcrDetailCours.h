@@ -38,13 +38,17 @@ std::vector<LigneDetailCours> LignesDetailCours(uint32_t rubrique, const TypeDom
 // or not mobile course.
 int32_t MoyenneNonPlaceeCours(const TypeCours& cours, const TypeDomaineHebdomadaire& semaines);
 
-// The columns of the window, in their order (the teachers' column only without a teacher).
+// The columns of the window, in their order (the teachers' column only without a teacher); the
+// hint of a column in either form.
 std::vector<std::string> ColonnesDetailCours(bool avecEnseignant);
+std::string BulleColonneDetailCours(const std::string& colonne, bool suivi);
 
 class TFicheDetailCours : public controls::TFicheModale {
  public:
+  // `suivi`: the weekly follow-up's form (the unplaced mobile courses' weekly average beside the
+  // durations of the others).
   TFicheDetailCours(uint32_t rubrique, const TypeDomaineHebdomadaire& semaines, uint32_t enseignant,
-                    QWidget* parent = nullptr);
+                    bool suivi = false, QWidget* parent = nullptr);
   controls::TOrzSortedStringList* ListeDetail;
   QWidget* BtnFermer;
   const std::vector<LigneDetailCours>& Lignes() const { return lignes_; }
@@ -54,11 +58,12 @@ class TFicheDetailCours : public controls::TFicheModale {
  private:
   bool PositionnerLigne(int32_t ligne) const;
   uint32_t rubrique_, enseignant_;
+  bool suivi_;
   TypeDomaineHebdomadaire semaines_;
   std::vector<LigneDetailCours> lignes_;
 };
 
 // Creates the window, shows it modally and frees it.
-void OuvrirDetailCours(uint32_t rubrique, const TypeDomaineHebdomadaire& semaines, uint32_t enseignant);
+void OuvrirDetailCours(uint32_t rubrique, const TypeDomaineHebdomadaire& semaines, uint32_t enseignant, bool suivi);
 
 }  // namespace velcor::ecrans

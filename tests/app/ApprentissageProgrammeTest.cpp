@@ -404,18 +404,21 @@ TEST_F(ApprentissageProgramme, TheMonthlyColumnIsForATeacherWithAMonthlyQuota) {
   Capturer(*page_, "apprentissage_suivi_hebdomadaire");
   // A category's cell opens that week's courses of the category for the teacher shown.
   uint32_t rubrique = 0, enseignant = 0;
+  bool suivi = false;
   TypeDomaineHebdomadaire semaines;
   const auto detail = ecrans::ServicesColonnesCFA.OuvrirDetailCours;
-  ecrans::ServicesColonnesCFA.OuvrirDetailCours = [&](uint32_t r, const TypeDomaineHebdomadaire& s, uint32_t e) {
+  ecrans::ServicesColonnesCFA.OuvrirDetailCours = [&](uint32_t r, const TypeDomaineHebdomadaire& s, uint32_t e, bool f) {
     rubrique = r;
     semaines = s;
     enseignant = e;
+    suivi = f;
   };
   f->OuvrirDetailSuivi("T1", f->ListeSuiviHebdomadaireCFA->Liste, 2, 2);
   ecrans::ServicesColonnesCFA.OuvrirDetailCours = detail;
   EXPECT_EQ(rubrique, ecrans::RubriqueCFA("T1"));
   EXPECT_EQ(enseignant, enseignants_[0]);
   EXPECT_EQ(TMethodesDomaine::EnTexte(semaines), "[2]");
+  EXPECT_TRUE(suivi) << "the detail in its weekly follow-up form";
   TFicheParamSuiviHebdomadaireCFA param;
   param.show();
   QApplication::processEvents();

@@ -64,14 +64,21 @@ class ComposantesGroupesProgramme : public essai::BaseProgramme {
     TableRelationsRessources->Visible = 1;
     ASSERT_TRUE(XiModifier(TableRelationsRessources));
   }
-  // The groups list's selected rows: the groups' own relations.
+  // The groups selected: the rows of their own relations in the open groups list (the components
+  // follow the list's selection), else the page's remembered rows.
   static void Selectionner(const std::vector<uint32_t>& groupes) {
-    EnsembleCardinaux& s = shell::ZoneDonnees.Emplacements[shell::kGenreRegroupements].ElementsMemorises;
-    EnsembleVider(s);
+    std::vector<uint32_t> relations;
     for (uint32_t g : groupes) {
       ASSERT_TRUE(ChercherRelationPropre(g));
-      EnsembleAjouter(XiNumeroCourant(TableRelationsRessources), s);
+      relations.push_back(XiNumeroCourant(TableRelationsRessources));
     }
+    if (TListeRessources* l = ListeRessourcesOuverte(kGenreGroupe)) {
+      l->SelectionnerRelations(relations);
+      return;
+    }
+    EnsembleCardinaux& s = shell::ZoneDonnees.Emplacements[shell::kGenreRegroupements].ElementsMemorises;
+    EnsembleVider(s);
+    for (uint32_t r : relations) EnsembleAjouter(r, s);
   }
   // The groupings page opened on its components mode.
   TFicheAffichageComposantes* Ouvrir() {
@@ -102,6 +109,7 @@ TEST_F(ComposantesGroupesProgramme, OneGroupShowsItsComponentsUnderItsNameAndAny
   Selectionner({groupe_});
   TFicheAffichageComposantes* f = Ouvrir();
   ASSERT_NE(f, nullptr);
+  Selectionner({groupe_});
   ASSERT_NE(ListeRessourcesOuverte(kGenreGroupe), nullptr) << "the groups list shows beside the components";
   EXPECT_EQ(Titre(*f), " " + TraduireCle("EcrAffComposanteComposantesDe") + " Tous");
   EXPECT_TRUE(!f->PanelListeComposantes->isHidden());
@@ -120,7 +128,6 @@ TEST_F(ComposantesGroupesProgramme, OneGroupShowsItsComponentsUnderItsNameAndAny
   const auto cas = std::vector<std::pair<std::vector<uint32_t>, bool>>{{{vide_}, true}, {{groupe_, vide_}, false}};
   for (const auto& [groupes, unGroupe] : cas) {
     Selectionner(groupes);
-    RafraichirComposantes();
     EXPECT_EQ(!f->PanelListeComposantes->isHidden(), unGroupe);
     EXPECT_EQ(!f->LabelMessageAucuneSelection->isHidden(), !unGroupe);
     EXPECT_EQ(Lignes(*f), 0);
@@ -139,6 +146,7 @@ TEST_F(ComposantesGroupesProgramme, ComponentsAreAddedAndRemovedThroughTheGroupC
   Selectionner({groupe_});
   TFicheAffichageComposantes* f = Ouvrir();
   ASSERT_NE(f, nullptr);
+  Selectionner({groupe_});
   ASSERT_EQ(Lignes(*f), 1);
   // 6A is already a component: refused with its message, 6B still added.
   messages.clear();
@@ -167,6 +175,7 @@ TEST_F(ComposantesGroupesProgramme, InConsultationTheListHasNoCreationRowAndRemo
   Selectionner({groupe_});
   TFicheAffichageComposantes* f = Ouvrir();
   ASSERT_NE(f, nullptr);
+  Selectionner({groupe_});
   EXPECT_FALSE(f->ListeComposantes->OrzOptions() & controls::AvecCreation);
   EXPECT_FALSE(f->ListeComposantes->OrzOptions() & controls::AvecSuppression);
   f->ListeComposantes->SelectionnerLigne(1);

@@ -252,7 +252,7 @@ TEST_F(ColonnesEnseignantsTest, TheDetailWeeksAreTheFollowUpRowsWeekTheYearOrThe
   // Without the "CFA" family nothing opens.
   EXPECT_EQ(RubriqueCFA("T1"), 0u);
   int ouvertures = 0;
-  ServicesColonnesCFA.OuvrirDetailCours = [&](uint32_t, const TypeDomaineHebdomadaire&, uint32_t) { ++ouvertures; };
+  ServicesColonnesCFA.OuvrirDetailCours = [&](uint32_t, const TypeDomaineHebdomadaire&, uint32_t, bool) { ++ouvertures; };
   const uint32_t e = Enseignant("Martin");
   EXPECT_FALSE(OuvrirDetailT1(Ligne(e)).Continuer);
   EXPECT_EQ(ouvertures, 0);

@@ -19,6 +19,7 @@
 #include "data/tables/Ressources.h"
 #include "data/tables/SousFamilles.h"
 #include "foundation/Xi.h"
+#include "kernel/Traduction.h"
 #include "screens/resources/BrancherListesRessources.h"
 #include "screens/resources/ColonnesCFA.h"
 #include "screens/resources/EcrDetailCours.h"
@@ -127,6 +128,41 @@ TEST_F(DetailCoursTest, TheUnplacedMobileAverageSpreadsTheRemainderOverTheFirstW
   EXPECT_EQ(MoyenneNonPlaceeCours(c, S("[1]")), -1) << "placed";
 }
 
+TEST_F(DetailCoursTest, TheFollowUpFormShowsTheUnplacedMobileAverageInPlaceOfItsDuration) {
+  Geometrie.CreneauxParHeure = 6;
+  TypeCours mobile = test::CoursSimple(kEtatAPlacer, 0, matiere, ident, 5);
+  mobile.Mobile = 1;
+  mobile.DomaineSemaines = S("[1..3]");
+  mobile.NombreSemaines = 2;
+  mobile.ClesTri[0] = 1;
+  Cours(mobile, {enseignant});
+  TypeCours place = test::CoursSimple(kEtatPlace, 0, matiere, ident, 6);
+  place.SemainesPlacees = S("[1..4]");
+  place.ClesTri[0] = 2;
+  Cours(place, {enseignant});
+  struct Cas {
+    bool suivi;
+    const char *dureeMobile, *zeroMobile, *dureePlace, *zeroPlace, *bulle1, *bulle0;
+  };
+  // Week 1 alone: 50 min x 2 / 3 weeks = 33, and the remainder's minute on the domain's first week.
+  for (const Cas& k : {Cas{true, "", "0h34", " 1h00", "", "EcrDetailCoursHintDureeSuivi", "EcrDetailCoursHintMoyenneNonPlaces"},
+                       Cas{false, " 0h50", "0h33", " 1h00", "1h00", "EcrDetailCoursHintDureeSession", "EcrDetailCoursHintCumul"}}) {
+    TFicheDetailCours fiche(t1, S("[1]"), 0, k.suivi);
+    ASSERT_EQ(fiche.Lignes().size(), 2u) << k.suivi;
+    EXPECT_EQ(fiche.TexteCellule("1", 1), k.dureeMobile) << k.suivi;
+    EXPECT_EQ(fiche.TexteCellule("0", 1), k.zeroMobile) << k.suivi;
+    EXPECT_EQ(fiche.TexteCellule("1", 2), k.dureePlace) << k.suivi;
+    EXPECT_EQ(fiche.TexteCellule("0", 2), k.zeroPlace) << k.suivi;
+    EXPECT_EQ(BulleColonneDetailCours("1", k.suivi), TraduireCle(k.bulle1));
+    EXPECT_EQ(BulleColonneDetailCours("0", k.suivi), TraduireCle(k.bulle0));
+    if (k.suivi) {
+      fiche.show();
+      QApplication::processEvents();
+      Capturer(fiche, "detail_cours_suivi");
+    }
+  }
+}
+
 TEST_F(DetailCoursTest, TheCategoryCellOpensTheDetailOfItsHeadingForTheListsTeacher) {
   InstallerListesRessources();
   ASSERT_TRUE(static_cast<bool>(ServicesColonnesCFA.OuvrirDetailCours)) << "filled by the resource lists' wiring";
@@ -135,10 +171,12 @@ TEST_F(DetailCoursTest, TheCategoryCellOpensTheDetailOfItsHeadingForTheListsTeac
   // The opener asks the window for the heading, the weeks and the list's current teacher.
   uint32_t rubrique = 0, pour = 0;
   TypeDomaineHebdomadaire semaines;
-  ServicesColonnesCFA.OuvrirDetailCours = [&](uint32_t r, const TypeDomaineHebdomadaire& s, uint32_t e) {
+  bool suivi = true;
+  ServicesColonnesCFA.OuvrirDetailCours = [&](uint32_t r, const TypeDomaineHebdomadaire& s, uint32_t e, bool f) {
     rubrique = r;
     semaines = s;
     pour = e;
+    suivi = f;
   };
   ServicesColonnesCFA.RecapitulatifAnnuelAffiche = [] { return true; };
   shell::ZoneDonnees.Emplacements[shell::kGenreEnseignants].ElementCourant = enseignant;
@@ -150,6 +188,7 @@ TEST_F(DetailCoursTest, TheCategoryCellOpensTheDetailOfItsHeadingForTheListsTeac
   EXPECT_EQ(rubrique, t1);
   EXPECT_EQ(pour, enseignant);
   EXPECT_EQ(semaines, S("[1..52]")) << "the recapitulation open: the whole year";
+  EXPECT_FALSE(suivi) << "not from the weekly follow-up's list";
   c.Creation = true;
   rubrique = 0;
   OuvrirDetailT1(c);
