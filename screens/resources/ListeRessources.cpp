@@ -1011,8 +1011,7 @@ std::string TListeRessources::TexteCompletCellule(int col, int row, bool& tient)
 }
 
 bool TListeRessources::eventFilter(QObject* objet, QEvent* e) {
-  if (objet != Liste->Liste->viewport() || (genreRessource_ != kGenreSalle && genreRessource_ != kGenreGroupe))
-    return QWidget::eventFilter(objet, e);
+  if (objet != Liste->Liste->viewport()) return QWidget::eventFilter(objet, e);
   if (e->type() == QEvent::MouseMove) {
     // A truncated cell shows its whole text as a hint.
     const auto* souris = static_cast<QMouseEvent*>(e);

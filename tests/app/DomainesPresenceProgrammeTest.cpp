@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
+#include <QToolTip>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -15,11 +17,13 @@
 #include "courses/DomainesPresence.h"
 #include "courses/PeriodeTravail.h"
 #include "courses/RelationsCours.h"
+#include "data/tables/Calendriers.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
 #include "foundation/Domaine.h"
 #include "foundation/Xi.h"
 #include "network/users/DroitsUtilisateur.h"
+#include "platform/core/TexteQt.h"
 #include "screens/resources/EcrAffDomaineDePresence.h"
 #include "screens/resources/EcrAffDonneeProfesseur.h"
 #include "screens/resources/ListeEnseignants.h"
@@ -148,6 +152,23 @@ TEST_F(DomainesPresenceProgramme, TheTeachersPageShowsItsListWithThePresenceStri
   }
   EXPECT_GT(compteCyan(ligneDupont), 0);
   EXPECT_EQ(compteCyan(ligneMartin), 0);
+  // Over a strip, the hint names the week under the pointer.
+  const int colonne = [&] {
+    for (int col = 0; col < l->Liste->NombreColonnes(); ++col)
+      if (l->Liste->NomColonneAffichee(col + 1) == "ColProfPresents") return col;
+    return -1;
+  }();
+  ASSERT_GE(colonne, 0);
+  const platform::TRect c = l->Liste->Liste->RectangleCellule(colonne, ligneDupont);
+  QWidget* vue = l->Liste->Liste->viewport();
+  for (const int semaine : {1, 3}) {
+    const int largeur = (c.Right - c.Left - 2 - 1) / 52;
+    const QPoint p(c.Left + 1 + 1 + (semaine - 1) * largeur + largeur / 2, (c.Top + c.Bottom) / 2);
+    QMouseEvent survol(QEvent::MouseMove, p, vue->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(vue, &survol);
+    EXPECT_EQ(platform::DepuisQString(QToolTip::text()), TexteSemaine(semaine)) << semaine;
+  }
+  QToolTip::hideText();
 
   // The list mode: its columns, creation row and sort cursor again; the cache is gone.
   ActiverModeEnseignant(1);
