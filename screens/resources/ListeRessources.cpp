@@ -605,6 +605,17 @@ void TListeRessources::DefinirColonnesDuCatalogue() {
             const std::string famille = NomFamilleDeRang(RangsFamillesAffichees[genreFamille], genreFamille);
             titre = famille.empty() ? TraduireCle("SupConstFamille1") : famille;
           }
+          if (id == "ColProfFamille") {
+            // The menu's picture before the family's name says the title opens the family menu.
+            canevas.FillRect(r);
+            const QImage image = platform::ChargerImageNommee("IMAGEPOPUP").scaledToWidth(15, Qt::SmoothTransformation);
+            l->Canvas()->drawImage(QPoint(r.Left + 2, (r.Top + r.Bottom - image.height()) / 2), image);
+            canevas.Font.Gras = true;
+            canevas.Font.Hauteur = 9;  // 7 points at 96 dots per inch
+            controls::DessinerTexteCellule(canevas, platform::TRect{r.Left + 17, r.Top, r.Right, r.Bottom}, 2, 2, titre,
+                                           platform::DT_SINGLELINE | platform::DT_LEFT);
+            return;
+          }
           controls::DessinerTexteCellule(canevas, r, 2, 2, titre,
                                          platform::DT_SINGLELINE | (groupe ? platform::DT_CENTER : platform::DT_LEFT));
         },

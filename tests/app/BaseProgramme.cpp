@@ -9,6 +9,8 @@
 #include "data/base/ToutesTables.h"
 #include "courses/Matieres.h"
 #include "data/tables/Ressources.h"
+#include "courses/RelationsCours.h"
+#include "data/tables/RelationsRessources.h"
 #include "foundation/Xi.h"
 #include "grid/DescriptionCours.h"
 #include "network/client/CommandeServeur.h"
@@ -113,6 +115,33 @@ uint32_t BaseProgramme::Ressource(uint8_t genre, const std::string& nom, int32_t
   EXPECT_TRUE(d->StockeVersMemoire(o, *d->VariableTable, ident, kOperationInsertion));
   EXPECT_TRUE(XiInserer(*d->VariableTable));
   return XiNumeroCourant(TableRessources);
+}
+
+void BaseProgramme::LigneListe(uint32_t premiere, uint32_t seconde) {
+  const auto trouver = [&] {
+    for (bool ok = XiPremier(TableRelationsRessources, 0); ok; ok = XiSuivant(TableRelationsRessources, 0))
+      if (TableRelationsRessources->Premiere == premiere && TableRelationsRessources->Seconde == seconde) return true;
+    return false;
+  };
+  if (!trouver()) ASSERT_TRUE(CreerRelationRessources(premiere, seconde));
+  ASSERT_TRUE(trouver());
+  TableRelationsRessources->Extraite = 1;
+  TableRelationsRessources->Visible = 1;
+  ASSERT_TRUE(XiModifier(TableRelationsRessources));
+}
+
+void BaseProgramme::LierCours(uint32_t cours, const std::vector<uint32_t>& ressources, const char* semaines, int32_t ident) {
+  for (uint32_t r : ressources) {
+    TypeRelationCours l{};
+    l.Identifiant = ident;
+    ident += 16;
+    l.Cours = cours;
+    l.Ressource = r;
+    l.Genre = static_cast<uint8_t>(GenreDeLaRessource(r));
+    l.Semaines = TMethodesDomaine::DepuisTexte(semaines);
+    *TableRelationsCours = l;
+    ASSERT_TRUE(XiInserer(TableRelationsCours));
+  }
 }
 
 uint32_t BaseProgramme::Cours(int32_t ident, uint8_t genre, uint8_t etat, uint32_t duree) {

@@ -52,6 +52,12 @@ class BaseProgramme : public ::testing::Test {
   // A course of the kind and state on weeks 1 to 4, visible, in the working weeks and extracted;
   // placed at place 3 on those weeks when the state is a placed one.
   uint32_t Cours(int32_t ident, uint8_t genre = kGenreCoursSimple, uint8_t etat = kEtatAPlacer, uint32_t duree = 1);
+  // The relation (premiere, seconde), made when missing, visible and extracted: a row of the lists
+  // (a resource's own relation when both are the same).
+  static void LigneListe(uint32_t premiere, uint32_t seconde);
+  // Links between the course and each resource on the weeks, with identifiers from `ident` by 16.
+  static void LierCours(uint32_t cours, const std::vector<uint32_t>& ressources, const char* semaines = "[1..4]",
+                        int32_t ident = 16);
   // The subject "M" of id 40, which the check takes as visible.
   uint32_t Matiere();
   // From here the changes go to the test server; `Reponse` makes the answer's bytes after the

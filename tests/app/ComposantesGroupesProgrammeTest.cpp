@@ -38,8 +38,8 @@ class ComposantesGroupesProgramme : public essai::BaseProgramme {
     autre_ = Ressource(kGenreClasse, "6B", 303);
     groupe_ = Ressource(kGenreGroupe, "Tous", 301);
     vide_ = Ressource(kGenreGroupe, "Vide", 302);
-    for (uint32_t r : {classe_, autre_, groupe_, vide_}) Ligne(r, r);
-    Ligne(groupe_, classe_);
+    for (uint32_t r : {classe_, autre_, groupe_, vide_}) LigneListe(r, r);
+    LigneListe(groupe_, classe_);
   }
   void TearDown() override {
     FermerDonneeGroupe();
@@ -51,18 +51,6 @@ class ComposantesGroupesProgramme : public essai::BaseProgramme {
     shell::Travail = travail_;
     reseau::ModeAccesCourant = mode_;
     BaseProgramme::TearDown();
-  }
-  static bool TrouverRelation(uint32_t premiere, uint32_t seconde) {
-    for (bool ok = XiPremier(TableRelationsRessources, 0); ok; ok = XiSuivant(TableRelationsRessources, 0))
-      if (TableRelationsRessources->Premiere == premiere && TableRelationsRessources->Seconde == seconde) return true;
-    return false;
-  }
-  static void Ligne(uint32_t premiere, uint32_t seconde) {
-    if (!TrouverRelation(premiere, seconde)) ASSERT_TRUE(CreerRelationRessources(premiere, seconde));
-    ASSERT_TRUE(TrouverRelation(premiere, seconde));
-    TableRelationsRessources->Extraite = 1;
-    TableRelationsRessources->Visible = 1;
-    ASSERT_TRUE(XiModifier(TableRelationsRessources));
   }
   // The groups selected: the rows of their own relations in the open groups list (the components
   // follow the list's selection), else the page's remembered rows.

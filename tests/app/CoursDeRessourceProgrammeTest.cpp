@@ -64,18 +64,7 @@ class CoursDeRessourceProgramme : public essai::BaseProgramme {
     XiAllerA(TableCours, cours_);
     TableCours->Matiere = matiere;
     XiModifier(TableCours);
-    int32_t ident = 16;
-    for (uint32_t r : {prof_, classe_}) {
-      TypeRelationCours l{};
-      l.Identifiant = ident;
-      ident += 16;
-      l.Cours = cours_;
-      l.Ressource = r;
-      l.Genre = static_cast<uint8_t>(GenreDeLaRessource(r));
-      l.Semaines = TMethodesDomaine::DepuisTexte("[1..4]");
-      *TableRelationsCours = l;
-      ASSERT_TRUE(XiInserer(TableRelationsCours));
-    }
+    LierCours(cours_, {prof_, classe_});
   }
   void TearDown() override {
     FermerDonneeProfesseur();

@@ -50,27 +50,10 @@ class DomainesPresenceProgramme : public essai::BaseProgramme {
     prof_ = Ressource(kGenreEnseignant, "DUPONT", 300);
     libre_ = Ressource(kGenreEnseignant, "MARTIN", 301);
     classe_ = Ressource(kGenreClasse, "6A", 302);
-    for (uint32_t r : {prof_, libre_, classe_}) {
-      if (!ChercherRelationPropre(r)) ASSERT_TRUE(CreerRelationRessources(r, r));
-      ASSERT_TRUE(ChercherRelationPropre(r));
-      TableRelationsRessources->Extraite = 1;
-      TableRelationsRessources->Visible = 1;
-      ASSERT_TRUE(XiModifier(TableRelationsRessources));
-    }
+    for (uint32_t r : {prof_, libre_, classe_}) LigneListe(r, r);
     // DUPONT and 6A have a course placed on weeks 1 to 4, MARTIN none.
     const uint32_t cours = Cours(102, kGenreCoursSimple, kEtatPlace, 2);
-    int32_t ident = 16;
-    for (uint32_t r : {prof_, classe_}) {
-      TypeRelationCours l{};
-      l.Identifiant = ident;
-      ident += 16;
-      l.Cours = cours;
-      l.Ressource = r;
-      l.Genre = static_cast<uint8_t>(GenreDeLaRessource(r));
-      l.Semaines = TMethodesDomaine::DepuisTexte("[1..4]");
-      *TableRelationsCours = l;
-      ASSERT_TRUE(XiInserer(TableRelationsCours));
-    }
+    LierCours(cours, {prof_, classe_});
   }
   void TearDown() override {
     FermerDonneeProfesseur();

@@ -69,19 +69,6 @@ class ElevesAffichesProgramme : public essai::BaseProgramme {
     PanneauElevesVoulu = {};
     BaseProgramme::TearDown();
   }
-  // The row of a relation: it and its resource shown in the lists.
-  static bool TrouverRelation(uint32_t premiere, uint32_t seconde) {
-    for (bool ok = XiPremier(TableRelationsRessources, 0); ok; ok = XiSuivant(TableRelationsRessources, 0))
-      if (TableRelationsRessources->Premiere == premiere && TableRelationsRessources->Seconde == seconde) return true;
-    return false;
-  }
-  static void Ligne(uint32_t premiere, uint32_t seconde) {
-    if (!TrouverRelation(premiere, seconde)) ASSERT_TRUE(CreerRelationRessources(premiere, seconde));
-    ASSERT_TRUE(TrouverRelation(premiere, seconde));
-    TableRelationsRessources->Extraite = 1;
-    TableRelationsRessources->Visible = 1;
-    ASSERT_TRUE(XiModifier(TableRelationsRessources));
-  }
   QWidget* page_ = nullptr;
   uint8_t gestion_ = 0;
   uint8_t genreListe_ = 0;
@@ -93,8 +80,8 @@ TEST_F(ElevesAffichesProgramme, TheGroupingsPageListsTheStudentsOfTheSelectedGro
   ASSERT_TRUE(static_cast<bool>(VueElevesDeGroupe)) << "mode 6 of the groupings";
   const uint32_t classe = Ressource(kGenreClasse, "6A", 300);
   const uint32_t groupe = Ressource(kGenreGroupe, "Tous", 301);
-  for (uint32_t r : {classe, groupe}) Ligne(r, r);
-  Ligne(groupe, classe);
+  for (uint32_t r : {classe, groupe}) LigneListe(r, r);
+  LigneListe(groupe, classe);
   for (const char* nom : {"ALAIN", "BRUNO"}) {
     ASSERT_TRUE(CreerEleve(nom, "x", 0));
     ASSERT_TRUE(AjouterEleveARessource(classe, XiNumeroCourant(TableEleves)));
@@ -123,8 +110,8 @@ TEST_F(ElevesAffichesProgramme, TheGroupListShowsItsComponentsAndMakesGroupsFrom
   const uint32_t classe = Ressource(kGenreClasse, "6A", 300);
   const uint32_t groupe = Ressource(kGenreGroupe, "Tous", 301);
   const uint32_t vide = Ressource(kGenreGroupe, "Vide", 302);
-  for (uint32_t r : {classe, groupe, vide}) Ligne(r, r);
-  Ligne(groupe, classe);
+  for (uint32_t r : {classe, groupe, vide}) LigneListe(r, r);
+  LigneListe(groupe, classe);
   shell::ZoneDonnees.DrapeauxListes[kGenreGroupe] = false;
   page_->show();
   shell::Travail.LargeurPanelListe = 500;
@@ -207,8 +194,8 @@ TEST_F(ElevesAffichesProgramme, TheGroupListOffersItsStudentsOnlyWithTheGridShow
   InitialiserDescriptionCours(SemainesPeriode, DescriptionSelection);
   const uint32_t classe = Ressource(kGenreClasse, "6A", 300);
   const uint32_t groupe = Ressource(kGenreGroupe, "Tous", 301);
-  for (uint32_t r : {classe, groupe}) Ligne(r, r);
-  Ligne(groupe, classe);
+  for (uint32_t r : {classe, groupe}) LigneListe(r, r);
+  LigneListe(groupe, classe);
   std::vector<uint32_t> eleves;
   for (const char* nom : {"BRUNO", "ALAIN", "CLARA"}) {
     ASSERT_TRUE(CreerEleve(nom, "x", 0));
