@@ -66,6 +66,7 @@ TFicheCalcul::TFicheCalcul(QWidget* parent) : QWidget(parent, Qt::Window) {
     const int y = 44 + 20 * i;
     LabelsEtats[i] = Libelle(GroupeCompteurs, VersQString(TexteCle(cles[i])), 16, y, 180);
     HeuresExtraits[i] = Libelle(GroupeCompteurs, QString(), 200, y, 120, Qt::AlignRight);
+    HeuresExtraits[i]->setObjectName(QStringLiteral("HeuresExtraits%1").arg(i));
     HeuresTous[i] = Libelle(GroupeCompteurs, QString(), 340, y, 120, Qt::AlignRight);
   }
   LabelCalcul = Libelle(GroupeCompteurs, VersQString(TexteCle("EcrCalcuCalcul")), 16, 132, 120);
@@ -92,10 +93,13 @@ TFicheCalcul::TFicheCalcul(QWidget* parent) : QWidget(parent, Qt::Window) {
   Options->Recompter = [this] { RecompterHeures(SemainesDeCalcul()); };
 
   BoutonAnnuler = new QPushButton(VersQString(TexteCle("SupConstFermer1")), this);
+  BoutonAnnuler->setObjectName(QStringLiteral("BoutonAnnuler"));
   BoutonAnnuler->setGeometry(8, 652, 150, 28);
   BoutonLancerCalcul = new QPushButton(VersQString(TexteCle("SupConstLancer_le_calcul3")), this);
+  BoutonLancerCalcul->setObjectName(QStringLiteral("BoutonLancerCalcul"));
   BoutonLancerCalcul->setGeometry(316, 652, 150, 28);
   BoutonAbandonner = new QPushButton(VersQString(TexteCle("SupConstArr\xEAter_le_calcul4")), this);
+  BoutonAbandonner->setObjectName(QStringLiteral("BoutonAbandonner"));
   BoutonAbandonner->setGeometry(482, 652, 150, 28);
   connect(BoutonAnnuler, &QPushButton::clicked, this, [this] { BoutonAnnulerClick(); });
   connect(BoutonLancerCalcul, &QPushButton::clicked, this, [this] { BoutonLancerCalculClick(); });

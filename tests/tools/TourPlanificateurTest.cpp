@@ -76,6 +76,11 @@ TEST_F(TourPlanificateur, APlannersMorningThroughTheScreens) {
       "sous\tGrilleZoom2/Grille\tc2\t6\tTBlocShape",
       "sous\tGrilleZoom1/Grille\tc2\t6\tTBlocShape",
       "capture\t" + Image("3c-cours-deplace.png"),
+      // 4. The courses page again: the move split the course, its two fractions are counted.
+      "onglet\tOngletDonnees\tCours",
+      "clic\tPanelBoutonsDonneeCours/BtnAffDonneeEnListe",
+      "voir\tFicheListeCours/LabelTitreCours",
+      "texte\tFicheListeCours/LabelTitreCours",
   };
   const std::string sortie = Session(tour);
   std::smatch m;
@@ -105,6 +110,59 @@ TEST_F(TourPlanificateur, APlannersMorningThroughTheScreens) {
   EXPECT_TRUE(std::regex_search(journalServeur, m, std::regex("commande 0x80190213 acceptee ordres=([0-9]+)")))
       << journalServeur;
   if (!m.empty()) EXPECT_GT(std::stoi(m[1]), 0);
+  // 4. The whole course and its two fractions: two records more than the 780 courses.
+  EXPECT_TRUE(Contient(sortie, "texte=Cours : 780 / 782")) << sortie;
+  // 8. Logged out and the server stopped: both start again, the course is still on Wednesday 11:00
+  //    in Bernard's week and the list counts its fractions.
+  Arreter();
+  Demarrer();
+  const std::string reprise = Session({
+      "onglet\tOngletDonnees\tCours",
+      "clic\tPanelBoutonsDonneeCours/BtnAffDonneeEnListe",
+      "voir\tFicheListeCours/LabelTitreCours",
+      "texte\tFicheListeCours/LabelTitreCours",
+      "onglet\tOngletDonnees\tEnseignants",
+      "clic\tPanelBoutonsDonneeProfesseur/BtnAffDonneeEnListe",
+      "clic\tListeRessources0/qt_scrollarea_viewport\t150\t83",
+      "clic\tPanelBoutonsDonneeProfesseur/BtnAffGrilleZoom",
+      "voir\tGrilleZoom1/LabelTitre",
+      "sous\tGrilleZoom1/Grille\tc2\t6\tTBlocShape",
+      "capture\t" + Image("8-reprise.png"),
+      // 5. The diplomas page in list mode, 5e E's row, its courses extracted; the calculation
+      //    window from the Placement menu, its calculation launched (the exclusive use taken) and run
+      //    to its end, the window closed.
+      "onglet\tOngletDonnees\tDipl\u00f4mes",
+      "clic\tPanelBoutonsDonneeClasse/BtnAffDonneeEnListe",
+      "clic\tListeClasses/qt_scrollarea_viewport\t150\t408",
+      "menu\t@QMenuBar\tExtraire\tExtraire les cours de la s\u00e9lection",
+      "onglet\tOngletDonnees\tCours",
+      "clic\tPanelBoutonsDonneeCours/BtnAffDonneeEnListe",
+      "voir\tFicheListeCours/LabelTitreCours",
+      "texte\tFicheListeCours/LabelTitreCours",
+      "capture\t" + Image("5a-cours-extraits.png"),
+      "menu\t@QMenuBar\tPlacement\tLancer un calcul...",
+      "voir\tFicheCalcul/BoutonLancerCalcul",
+      "texte\tFicheCalcul/HeuresExtraits0",
+      "clic\tFicheCalcul/BoutonLancerCalcul",
+      "actif\tFicheCalcul/BoutonAnnuler",
+      "texte\tFicheCalcul/HeuresExtraits0",
+      "texte\tFicheCalcul/HeuresExtraits3",
+      "capture\t" + Image("5b-calcul.png") + "\tFicheCalcul",
+      "clic\tFicheCalcul/BoutonAnnuler",
+      "actif\tEcranPrincipal",
+  });
+  EXPECT_TRUE(Contient(reprise, "texte=Cours : 782 / 782")) << reprise;
+  EXPECT_TRUE(Contient(reprise, "TBlocShape")) << reprise;
+  // 5. 5e E's 38 courses and the two fractions, some failed (the gymnasium and the laboratories
+  //    cannot hold them); the calculation asked for the exclusive use first, and ran to its end.
+  EXPECT_TRUE(Contient(reprise, "texte=Cours : 40 / 782")) << reprise;
+  EXPECT_TRUE(Contient(reprise, "usage exclusif")) << reprise;
+  std::vector<std::string> heures;  // failed before; failed and left to place after
+  const std::regex texteHeures("texte=( *[0-9]+h00)\n");
+  for (std::sregex_iterator it(reprise.begin(), reprise.end(), texteHeures), fin; it != fin; ++it) heures.push_back((*it)[1]);
+  ASSERT_EQ(heures.size(), 3u) << reprise;
+  EXPECT_NE(heures[0], " 0h00") << "some of 5e E's courses had failed";
+  EXPECT_NE(heures[1], " 0h00") << "they fail again, with the courses the calculation moved";
 }
 
 }  // namespace

@@ -37,11 +37,14 @@
 //                            shown then printed as "bulle=<text>"), released
 //   sous W X Y [CLASSE]      prints "sous=X,Y <the types and names of the widgets under the point>",
 //                            waiting (10 s at most) for one of that class when named
+//   survol W X Y             the pointer held over X,Y of W; prints "bulle=<the hint shown>"
 //   texte W                  prints "texte=<W's text, title or caption>"
 //   fenetres                 prints "fenetre=<class> <name> <title>" for each window shown
 //   arbre FILE               the visible widgets of every window written to FILE
 //   capture FILE.png [W]     the window of W (the main window without it) saved as a picture
-//   pause MS                 lets the program run MS milliseconds
+//   pause MS                 lets the program run MS milliseconds, from within this action
+//   patienter MS             lets MS milliseconds pass in the program's own loops (a calculation
+//                            that pumps its messages goes on meanwhile); at most 30 s
 //   onglet W TEXT            a click on the tab of that text of W's tab bar
 //   menu W TITLE ITEM...     a click on the title of menu bar W, then on each item along the path
 // An action that finds nothing to act on is tried again at each turn (30 s at most): windows
@@ -89,6 +92,7 @@
 #include <vector>
 
 #include "controls/CustomGrille.h"
+#include "controls/KvHint.h"
 #include "controls/VclDialogue.h"
 #include "courses/Cours.h"
 #include "courses/MemosCours.h"
@@ -198,7 +202,11 @@ void Souris(QWidget* w, QEvent::Type type, const QPoint& p, Qt::MouseButton bout
   QWindow* f = fenetre->windowHandle();
   const QPoint pf = w->mapTo(fenetre, p);
   // The pointer follows the hand: what reads the cursor's place (a drop) finds it there.
-  QCursor::setPos(w->mapToGlobal(p));
+  // The platform may answer a move of the cursor with an event of its own: it goes first.
+  if (QCursor::pos() != w->mapToGlobal(p)) {
+    QCursor::setPos(w->mapToGlobal(p));
+    QApplication::processEvents();
+  }
   if (type == QEvent::MouseButtonPress) QTest::mousePress(f, bouton, {}, pf);
   else if (type == QEvent::MouseButtonRelease) QTest::mouseRelease(f, bouton, {}, pf);
   else if (type == QEvent::MouseButtonDblClick) QTest::mouseDClick(f, bouton, {}, pf);
@@ -221,6 +229,14 @@ QPoint PointDe(QWidget*& w, const std::string& x, const std::string& y) {
     }
   }
   return QPoint(std::atoi(x.c_str()), std::atoi(y.c_str()));
+}
+
+// The hint shown, Qt's or the program's own hint window; empty when none shows.
+std::string BulleAffichee() {
+  if (QToolTip::isVisible()) return QToolTip::text().toStdString();
+  for (QWidget* f : QApplication::topLevelWidgets())
+    if (auto* h = dynamic_cast<controls::TKvHintSansAnimation*>(f); h != nullptr && h->isVisible()) return h->Caption();
+  return {};
 }
 
 enum class Issue { Fait, Echec, Encore };
@@ -269,6 +285,9 @@ Issue ExecuterMains(const std::vector<std::string>& a, qint64 attendu) {
     return Issue::Fait;
   }
   if (nom == "capture" && a.size() < 3) return Reponse(Capturer(nullptr, arg(1)));
+  // Waiting without holding the program: the turn ends at once and comes back, so that what runs
+  // meanwhile (a calculation pumping its messages) goes on.
+  if (nom == "patienter") return attendu < entier(1) ? Issue::Encore : Issue::Fait;
   QWidget* w = TrouverWidget(nom == "capture" ? arg(2) : arg(1));
   if (w == nullptr) return Issue::Encore;
   if (nom == "voir") return Issue::Fait;
@@ -286,6 +305,17 @@ Issue ExecuterMains(const std::vector<std::string>& a, qint64 attendu) {
     // the orders that come back from the server.
     if (!arg(4).empty() && chaine.find(arg(4)) == std::string::npos && attendu < 10000) return Issue::Encore;
     Dire("sous=" + std::to_string(p.x()) + "," + std::to_string(p.y()) + " " + chaine);
+    return Issue::Fait;
+  }
+  if (nom == "survol") {
+    // The pointer brought over a point and held there until the hint shows (3 s at most).
+    const QPoint p = PointDe(w, arg(2), arg(3));
+    Souris(w, QEvent::MouseMove, p + QPoint(1, 0), Qt::NoButton);
+    Souris(w, QEvent::MouseMove, p, Qt::NoButton);
+    QElapsedTimer t;
+    t.start();
+    while (BulleAffichee().empty() && t.elapsed() < 3000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    Dire("bulle=" + BulleAffichee());
     return Issue::Fait;
   }
   if (nom == "texte") {
@@ -355,8 +385,11 @@ Issue ExecuterMains(const std::vector<std::string>& a, qint64 attendu) {
       for (QAction* a2 : menu->actions())
         if (a2->isVisible() && a2->text().remove('&').split('\t').front() == QString::fromStdString(a[i])) article = a2;
       if (article == nullptr || !menu->isVisible()) {
-        Dire("menu sans " + a[i]);
-        return Issue::Echec;
+        // The menus follow the program's state at its idle turns: closed again, and tried at the
+        // next turn.
+        for (QMenu* ouvert = menu; ouvert != nullptr; ouvert = qobject_cast<QMenu*>(ouvert->parentWidget())) ouvert->hide();
+        titre->menu()->hide();
+        return Issue::Encore;
       }
       QPointer<QMenu> garde(menu);
       const QPoint centre = menu->actionGeometry(article).center();
@@ -400,7 +433,7 @@ Issue ExecuterMains(const std::vector<std::string>& a, qint64 attendu) {
     immobile.start();
     while (garde && w2 == w && immobile.elapsed() < 900) QApplication::processEvents(QEventLoop::AllEvents, 20);
     if (!garde) return Issue::Echec;
-    if (QToolTip::isVisible()) Dire("bulle=" + QToolTip::text().toStdString());
+    if (!BulleAffichee().empty()) Dire("bulle=" + BulleAffichee());
     if (!image.empty() && !Capturer(w3, image)) return Issue::Echec;
     Souris(w, QEvent::MouseButtonRelease, vers, Qt::LeftButton);
     return Issue::Fait;
@@ -595,7 +628,7 @@ class TPilote : public QObject {
     const size_t rang = prochaine_++;
     Issue issue;
     static const char* const kMains[] = {"fenetres", "menus", "arbre", "pause", "capture", "voir", "texte",
-                                         "clic",     "touche", "taper", "glisser", "onglet", "menu", "sous", "actif"};
+                                         "clic",     "touche", "taper", "glisser", "onglet", "menu", "sous", "actif", "survol", "patienter"};
     if (std::find(std::begin(kMains), std::end(kMains), a[0]) != std::end(kMains)) {
       issue = ExecuterMains(a, attente_.elapsed());
     } else {
