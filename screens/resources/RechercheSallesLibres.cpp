@@ -157,7 +157,10 @@ inline int32_t NombreBits(uint64_t x) {
   x -= (x >> 1) & 0x5555555555555555ull;
   x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
   x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
-  return static_cast<int32_t>((x * 0x0101010101010101ull) >> 56);
+  x += x >> 8;
+  x += x >> 16;
+  x += x >> 32;
+  return static_cast<int32_t>(x & 0x7F);
 }
 
 bool SalleDansRubrique(uint32_t salle, uint32_t famille, uint32_t rubrique) {
@@ -672,12 +675,13 @@ void TRechercheSallesLibres::ChercherPlacesSalleParSemaine(const uint32_t* const
     }
     jourPris[jour] = avant;
   }
-  // Their numbers of weeks, which score a place free in every search week without counting again.
+  // Their numbers of weeks, which score a place free in every search week without counting again
+  // (the weeks before a slot count for a room of several units only).
   nombresPris_.resize(places32);
-  nombresPrisAvant_.resize(places32);
-  for (size_t i = 0; i < places32; ++i) {
-    nombresPris_[i] = NombreBits(pris[i]);
-    nombresPrisAvant_[i] = NombreBits(prisAvantSemaines_[i]);
+  for (size_t i = 0; i < places32; ++i) nombresPris_[i] = NombreBits(pris[i]);
+  if (plusieurs) {
+    nombresPrisAvant_.resize(places32);
+    for (size_t i = 0; i < places32; ++i) nombresPrisAvant_[i] = NombreBits(prisAvantSemaines_[i]);
   }
   int32_t nombresJour[7] = {};
   for (int32_t jour = 0; jour < 7; ++jour) nombresJour[jour] = NombreBits(jourPris[jour]);
