@@ -348,17 +348,14 @@ bool CreerColonnesFamilles(TypeGenreListe genre, uint8_t genreElement, uint32_t 
       },
       &familles);
   RestaurerPositionFamilles();
-  // The families that had a record keep their order, the others follow in the families' order.
-  std::stable_sort(familles.begin(), familles.end(), [&](const Famille& a, const Famille& b) {
-    const auto ia = anciennes.find(a.Numero), ib = anciennes.find(b.Numero);
-    const uint32_t pa = ia != anciennes.end() ? ia->second.Position : UINT32_MAX;
-    const uint32_t pb = ib != anciennes.end() ? ib->second.Position : UINT32_MAX;
-    return pa < pb;
-  });
-  // After every other column of the kind, shown or not.
+  // The families that had a record keep their position; the others follow every column of the
+  // kind, shown or not, in the families' order.
   uint32_t position = std::max<uint32_t>(premiere, 1);
   for (uint32_t n : NumerosDuGenreCatalogue(genre))
     if (XiAllerA(Catalogue(), n) && Catalogue()->Famille == 0) position = std::max(position, Catalogue()->Position + 1);
+  for (const Famille& f : familles)
+    if (const auto a = anciennes.find(f.Numero); a != anciennes.end() && a->second.Position != 0)
+      position = std::max(position, a->second.Position + f.SousFamilles);
   bool creee = false;
   for (const Famille& f : familles) {
     TypeColonneListe& c = *Catalogue();
@@ -370,8 +367,12 @@ bool CreerColonnesFamilles(TypeGenreListe genre, uint8_t genreElement, uint32_t 
                                       (ancienne != anciennes.end() ? ancienne->second.Affichee : 0));
     FixerTexteColonne(c.TitreCourt, kLongueurTitreCourt, f.Nom.substr(0, 5));
     FixerTexteColonne(c.TitreLong, kLongueurTitreLong, f.Nom.substr(0, kLongueurTitreLong));
-    c.Position = position;
-    position += f.SousFamilles;
+    if (ancienne != anciennes.end() && ancienne->second.Position != 0) {
+      c.Position = ancienne->second.Position;
+    } else {
+      c.Position = position;
+      position += f.SousFamilles;
+    }
     c.Famille = f.Numero;
     for (int32_t i = 0; i < kNombreLargeurs - 1; ++i) c.Largeurs[i] = kLargeurColonneFamille;
     c.Largeurs[kNombreLargeurs - 1] = kLargeurImpressionColonneFamille;
@@ -381,16 +382,14 @@ bool CreerColonnesFamilles(TypeGenreListe genre, uint8_t genreElement, uint32_t 
   return creee;
 }
 
-std::vector<std::pair<std::string, bool>> ColonnesFamilles(TypeGenreListe genre) {
-  std::vector<std::tuple<uint32_t, std::string, bool>> lues;
+std::vector<ColonneFamille> ColonnesFamilles(TypeGenreListe genre) {
+  std::vector<ColonneFamille> r;
   SauverPositionColonnes();
   for (uint32_t n : NumerosColonnesFamilles(genre))
     if (XiAllerA(Catalogue(), n))
-      lues.emplace_back(Catalogue()->Position, IdentifiantColonneCourante(), (Catalogue()->Drapeaux & DrapeauColonneAffichee) != 0);
+      r.push_back({IdentifiantColonneCourante(), (Catalogue()->Drapeaux & DrapeauColonneAffichee) != 0, Catalogue()->Position});
   RestaurerPositionColonnes();
-  std::stable_sort(lues.begin(), lues.end(), [](const auto& a, const auto& b) { return std::get<0>(a) < std::get<0>(b); });
-  std::vector<std::pair<std::string, bool>> r;
-  for (auto& [position, identifiant, affichee] : lues) r.emplace_back(std::move(identifiant), affichee);
+  std::stable_sort(r.begin(), r.end(), [](const ColonneFamille& a, const ColonneFamille& b) { return a.Position < b.Position; });
   return r;
 }
 

@@ -82,12 +82,18 @@ bool ChercherFamilleDeColonne();
 // The family records of a teaching-services list (kind 18 by teacher, 20 by class): one for each
 // family of the element kind that has sub-families, standing in the column editor for all of that
 // family's duration columns (identifier: the family's name, "/" and its first sub-family's name,
-// cut to 30 characters; offered, editable, removable, hidden at first). Rebuilt with positions from
-// `premiere`, each family advancing it by its number of sub-families; a family that had a record
-// keeps its place among the others and whether it was shown. True when at least one was made.
+// cut to 30 characters; offered, editable, removable, hidden at first). A family that had a record
+// keeps its position (where the column editor put it, above plain columns too) and whether it was
+// shown; the others take positions after every column of the kind (from `premiere` at least), each
+// family advancing it by its number of sub-families. True when at least one was made.
 bool CreerColonnesFamilles(TypeGenreListe genre, uint8_t genreElement, uint32_t premiere);
-// The family records of a kind in display order: identifier and whether it is shown.
-std::vector<std::pair<std::string, bool>> ColonnesFamilles(TypeGenreListe genre);
+struct ColonneFamille {
+  std::string Identifiant;
+  bool Affichee = false;
+  uint32_t Position = 0;
+};
+// The family records of a kind in display order.
+std::vector<ColonneFamille> ColonnesFamilles(TypeGenreListe genre);
 // Every family record of the services lists (kinds 18 and 20) deleted: the choice of the family
 // kind changed.
 void SupprimerColonnesFamilles();

@@ -363,6 +363,28 @@ std::vector<ColonneService> ColonnesAfficheesServices() {
     c.Largeur = c.Contenu == ContenuColonneService::Enseignee && !feries ? 150 : 75;
     v.push_back({c, position, i});
   }
+  // Per-family durations (teachers with the setting, diplomas always): a family's columns stand
+  // where its catalogue record stands among the duration columns, shown or hidden with it in the
+  // column editor; moved there above a plain column, they come before it.
+  if ((vue == kVueServicesEnseignants && ReglagesServices.DureesParFamille != 0) || vue == kVueServicesDiplomes) {
+    uint32_t apres = 1;
+    for (const Candidate& k : v) apres = std::max(apres, k.position + 1);
+    const uint8_t genreElement =
+        vue == kVueServicesEnseignants && ReglagesServices.DureesParFamille == 2 ? kFamilleClasses : kFamilleMatieres;
+    colonnes::CreerColonnesFamilles(genreListe, genreElement, apres);
+    size_t rang = defs.size();
+    for (const colonnes::ColonneFamille& f : colonnes::ColonnesFamilles(genreListe)) {
+      if (!f.Affichee) continue;
+      const std::string famille = colonnes::FamilleDeColonne(f.Identifiant);
+      for (const std::string& nom : NomsDureesParFamilleServices()) {
+        if (colonnes::FamilleDeColonne(nom) != famille) continue;
+        ColonneService c;
+        c.Identifiant = nom;
+        c.Contenu = ContenuColonneService::ParFamille;
+        v.push_back({c, f.Position, rang++});
+      }
+    }
+  }
   // The resource and subject columns follow the view's column kinds (the swap exchanges them).
   const auto& kinds = ColonnesServices[vue];
   auto rangGenre = [&](const std::string& id) -> int {
@@ -388,29 +410,7 @@ std::vector<ColonneService> ColonnesAfficheesServices() {
     v.insert(enseignee + 1, f);
   }
   std::vector<ColonneService> r;
-  uint32_t apres = 1;
-  for (auto& k : v) {
-    r.push_back(k.c);
-    apres = std::max(apres, k.position + 1);
-  }
-  // Per-family durations (teachers with the setting, diplomas always): a family's columns follow
-  // its catalogue record, shown or hidden with it in the column editor, in the records' order.
-  if ((vue == kVueServicesEnseignants && ReglagesServices.DureesParFamille != 0) || vue == kVueServicesDiplomes) {
-    const uint8_t genreElement =
-        vue == kVueServicesEnseignants && ReglagesServices.DureesParFamille == 2 ? kFamilleClasses : kFamilleMatieres;
-    colonnes::CreerColonnesFamilles(genreListe, genreElement, apres);
-    for (const auto& [identifiant, affichee] : colonnes::ColonnesFamilles(genreListe)) {
-      if (!affichee) continue;
-      const std::string famille = colonnes::FamilleDeColonne(identifiant);
-      for (const std::string& nom : NomsDureesParFamilleServices()) {
-        if (colonnes::FamilleDeColonne(nom) != famille) continue;
-        ColonneService c;
-        c.Identifiant = nom;
-        c.Contenu = ContenuColonneService::ParFamille;
-        r.push_back(c);
-      }
-    }
-  }
+  for (auto& k : v) r.push_back(k.c);
   // Titles: the family column names the chosen family; a long caption that does not fit goes on two
   // rows, split at its first blank.
   const QFontMetrics fm(QApplication::font());

@@ -29,6 +29,7 @@
 #include "platform/core/TexteQt.h"
 #include "screens/resources/EcrAffDonneeProfesseur.h"
 #include "screens/resources/EcrAffDonneeSalle.h"
+#include "columns/CatalogueColonnes.h"
 #include "data/tables/Familles.h"
 #include "data/tables/SousFamilles.h"
 #include "screens/resources/EditeurColonnes.h"
@@ -384,6 +385,8 @@ TEST_F(ServicesProgramme, TheSettingsPageChangesTheServicesAndTheConfigurationKe
 // The column editor over the teachers' services: its two family boxes choose the duration columns
 // by subject family or by diploma family, or none, and the services follow at once.
 TEST_F(ServicesProgramme, TheColumnEditorsFamilyBoxesChooseTheDurationColumns) {
+  // The catalogue as a received base leaves it: every column at its place in its kind.
+  ::colonnes::ConstruireCatalogueColonnes(false);
   ASSERT_TRUE(CreerFamille(kFamilleMatieres, "Domaines"));
   const uint32_t famille = XiNumeroCourant(TableFamilles);
   for (const char* nom : {"Lettres", "Sciences"}) ASSERT_TRUE(CreerSousFamille(nom, famille));
@@ -420,6 +423,39 @@ TEST_F(ServicesProgramme, TheColumnEditorsFamilyBoxesChooseTheDurationColumns) {
     EXPECT_EQ(colonnes(), avant + 2) << "one column per sub-family of the subject family";
     EXPECT_TRUE(RecalculerServices());
     EXPECT_EQ(colonnes(), avant + 2) << "a family shown stays shown when the services are computed again";
+    // Moved above the plain column shown before it, the family takes its two columns along, and
+    // they stay there when the services are computed again.
+    const auto ordre = [] {
+      std::vector<std::string> ids;
+      for (const ColonneService& c : FicheAffichageServices()->Colonnes) ids.push_back(c.Identifiant);
+      return ids;
+    };
+    editees = ::velcor::ecrans::ColonnesDuGenreEdite();
+    const auto rangFamille = std::find_if(editees.Affichees.begin(), editees.Affichees.end(),
+                                          [](uint32_t n) { return ::velcor::ecrans::TitreLongColonne(n) == "Domaines"; });
+    ASSERT_NE(rangFamille, editees.Affichees.end());
+    ASSERT_NE(rangFamille, editees.Affichees.begin()) << "a plain column is shown above the family";
+    const uint32_t numeroFamille = *rangFamille, numeroAuDessus = *(rangFamille - 1);
+    const std::vector<std::string> avantDeplacement = ordre();
+    const auto premiereFamille = [](const std::vector<std::string>& ids) {
+      return std::find_if(ids.begin(), ids.end(), [](const std::string& id) { return id.rfind("Domaines/", 0) == 0; }) - ids.begin();
+    };
+    const auto rangDe = [](const std::vector<std::string>& ids, const std::string& id) {
+      return std::find(ids.begin(), ids.end(), id) - ids.begin();
+    };
+    ::colonnes::SauverPositionColonnes();
+    ASSERT_TRUE(XiAllerA(::TableCatalogueColonnes, numeroAuDessus));
+    const std::string plaine = ::colonnes::IdentifiantColonneCourante();
+    ::colonnes::RestaurerPositionColonnes();
+    ASSERT_LT(rangDe(avantDeplacement, plaine), premiereFamille(avantDeplacement));
+    std::iter_swap(rangFamille, rangFamille - 1);
+    ::velcor::ecrans::EchangerColonnesEditees(numeroFamille, numeroAuDessus, editees.Affichees);
+    for (const std::vector<std::string>& apres : {ordre(), (RecalculerServices(), ordre())}) {
+      ASSERT_EQ(apres.size(), avantDeplacement.size());
+      const auto f = premiereFamille(apres);
+      EXPECT_EQ(apres[static_cast<size_t>(f) + 1].rfind("Domaines/", 0), 0u) << "the family's columns stay together";
+      EXPECT_EQ(rangDe(apres, plaine), f + 2) << plaine << " follows the family's two columns";
+    }
     if (auto* editeur = ::velcor::ecrans::FicheEditionDesListes()) editeur->RemplirEditionDesListes();
     Capturer(*fenetre, "editeur_colonnes_familles");
     classe->click();
