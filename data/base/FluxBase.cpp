@@ -139,6 +139,9 @@ bool EcrireBaseDansFlux(TStream& flux) {
                                                : CompteursSequence[kCompteurRessources];
   TMemoryStream section;
   EcrireGlobalesBase(section);
+  int64_t total = 4 + section.Size();
+  for (int32_t e = 0; e < kNombreEmplacements; ++e) total += 4 + static_cast<int64_t>(TailleEnregistrementsTable(NumerosTables[e]));
+  flux.Reserver(total);
   EcrireBlocFluxBase(flux, section.Memory(), static_cast<size_t>(section.Size()));
   std::vector<uint8_t> octets;
   for (int32_t e = 0; e < kNombreEmplacements; ++e) {

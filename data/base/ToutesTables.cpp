@@ -295,6 +295,14 @@ void LireEnregistrementsTable(int32_t numero, const uint8_t* octets, size_t tail
   if (lus != nullptr && XiNombre(*d->VariableTable) != inseres) lus->clear();
 }
 
+size_t TailleEnregistrementsTable(int32_t numero) {
+  const DescripteurTablePersistante* d = DescripteurTable(numero);
+  if (d == nullptr) return 0;
+  const void* table = *d->VariableTable;
+  const size_t enregistrements = table != nullptr ? static_cast<size_t>(XiNombre(table)) : 0;
+  return static_cast<size_t>(d->TailleStockee) * (enregistrements + 1);
+}
+
 void EcrireEnregistrementsTable(int32_t numero, std::vector<uint8_t>& octets) {
   DescripteurTablePersistante* d = DescripteurTable(numero);
   octets.clear();

@@ -51,27 +51,38 @@ int64_t TStream::CopyFrom(TStream& source, int64_t nombre) {
 }
 
 int64_t TMemoryStream::Read(void* octets, int64_t nombre) {
-  const int64_t taille = Size();
-  if (nombre <= 0 || position_ >= taille) return 0;
-  const int64_t n = std::min(nombre, taille - position_);
-  std::memcpy(octets, octets_.data() + position_, static_cast<size_t>(n));
+  if (nombre <= 0 || position_ >= taille_) return 0;
+  const int64_t n = std::min(nombre, taille_ - position_);
+  std::memcpy(octets, octets_.get() + position_, static_cast<size_t>(n));
   position_ += n;
   return n;
+}
+
+void TMemoryStream::Agrandir(int64_t capacite) {
+  if (capacite <= capacite_) return;
+  const int64_t nouvelle = std::max({capacite, capacite_ * 2, int64_t{256}});
+  auto octets = std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(nouvelle));
+  if (taille_ > 0) std::memcpy(octets.get(), octets_.get(), static_cast<size_t>(taille_));
+  octets_ = std::move(octets);
+  capacite_ = nouvelle;
 }
 
 int64_t TMemoryStream::Write(const void* octets, int64_t nombre) {
   if (nombre <= 0) return 0;
   const int64_t fin = position_ + nombre;
-  if (fin > Size()) octets_.resize(static_cast<size_t>(fin));
-  std::memcpy(octets_.data() + position_, octets, static_cast<size_t>(nombre));
+  Agrandir(fin);
+  // A position past the end: the gap reads as zeros.
+  if (position_ > taille_) std::memset(octets_.get() + taille_, 0, static_cast<size_t>(position_ - taille_));
+  std::memcpy(octets_.get() + position_, octets, static_cast<size_t>(nombre));
   position_ = fin;
+  taille_ = std::max(taille_, fin);
   return nombre;
 }
 
 int64_t TMemoryStream::Seek(int64_t decalage, OrigineFlux origine) {
   int64_t base = 0;
   if (origine == OrigineFlux::Courante) base = position_;
-  if (origine == OrigineFlux::Fin) base = Size();
+  if (origine == OrigineFlux::Fin) base = taille_;
   const int64_t cible = base + decalage;
   if (cible < 0) return -1;
   position_ = cible;
@@ -79,12 +90,21 @@ int64_t TMemoryStream::Seek(int64_t decalage, OrigineFlux origine) {
 }
 
 void TMemoryStream::SetSize(int64_t taille) {
-  octets_.resize(static_cast<size_t>(std::max<int64_t>(taille, 0)));
-  position_ = std::min(position_, Size());
+  taille = std::max<int64_t>(taille, 0);
+  if (taille > taille_) {
+    Agrandir(taille);
+    std::memset(octets_.get() + taille_, 0, static_cast<size_t>(taille - taille_));
+  }
+  taille_ = taille;
+  position_ = std::min(position_, taille_);
+}
+
+void TMemoryStream::Reserver(int64_t nombre) {
+  if (nombre > 0) Agrandir(std::max(position_, taille_) + nombre);
 }
 
 void TMemoryStream::Clear() {
-  octets_.clear();
+  taille_ = 0;
   position_ = 0;
 }
 

@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -50,6 +52,9 @@ class TStream {
   virtual int64_t Seek(int64_t decalage, OrigineFlux origine) = 0;
   virtual int64_t Size();
   virtual void SetSize(int64_t taille) = 0;
+  // A hint from a writer that knows how many more bytes it is about to write: a memory stream
+  // takes room for them at once instead of growing and copying as they come.
+  virtual void Reserver(int64_t /*nombre*/) {}
 
   int64_t Position() { return Seek(0, OrigineFlux::Courante); }
   void SetPosition(int64_t position) { Seek(position, OrigineFlux::Debut); }
@@ -63,20 +68,29 @@ class TStream {
   int64_t CopyFrom(TStream& source, int64_t nombre);
 };
 
+// Its room grows by doubling and is not cleared first: bytes are written once, by the writer (a
+// base of tens of megabytes is written through it, and clearing then copying touched every byte
+// twice). Bytes a seek past the end or SetSize add are zeros.
 class TMemoryStream : public TStream {
  public:
   int64_t Read(void* octets, int64_t nombre) override;
   int64_t Write(const void* octets, int64_t nombre) override;
   int64_t Seek(int64_t decalage, OrigineFlux origine) override;
-  int64_t Size() override { return static_cast<int64_t>(octets_.size()); }
+  int64_t Size() override { return taille_; }
   void SetSize(int64_t taille) override;
+  void Reserver(int64_t nombre) override;
 
   void Clear();
-  uint8_t* Memory() { return octets_.data(); }
-  const std::vector<uint8_t>& Octets() const { return octets_; }
+  uint8_t* Memory() { return octets_.get(); }
+  std::span<const uint8_t> Octets() const { return {octets_.get(), static_cast<size_t>(taille_)}; }
 
  private:
-  std::vector<uint8_t> octets_;
+  // Room for at least `capacite` bytes, the bytes held kept.
+  void Agrandir(int64_t capacite);
+
+  std::unique_ptr<uint8_t[]> octets_;
+  int64_t taille_ = 0;
+  int64_t capacite_ = 0;
   int64_t position_ = 0;
 };
 

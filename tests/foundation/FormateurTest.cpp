@@ -299,7 +299,7 @@ TEST_F(Formateur, SizedStreamsAndTexts) {
   EXPECT_EQ(l.formateur->ReadStream(cible), 3);
   EXPECT_EQ(l.formateur->ReadString(texte), 2);
   EXPECT_EQ(l.formateur->ReadStream(cible), 0);
-  EXPECT_EQ(cible.Octets(), (std::vector<uint8_t>{'x', 'y', 'z'}));
+  EXPECT_EQ(std::vector<uint8_t>(cible.Octets().begin(), cible.Octets().end()), (std::vector<uint8_t>{'x', 'y', 'z'}));
   EXPECT_EQ(texte, "ab");
   texte = "garde";
   EXPECT_EQ(l.formateur->ReadString(texte), -1);

@@ -24,6 +24,28 @@ TEST(Flux, MemoryStreamReadsWhatWasWrittenAndAnswersShortCounts) {
   EXPECT_EQ(flux.Seek(-1, OrigineFlux::Debut), -1);
 }
 
+// The stream keeps its room when it shrinks: bytes cut off must not come back when it grows again,
+// by SetSize or by a write past the end; room reserved ahead keeps what was written.
+TEST(Flux, MemoryStreamGrowingAgainShowsZerosNotBytesCutOff) {
+  TMemoryStream flux;
+  flux.Write("abcdef", 6);
+  flux.SetSize(2);
+  flux.SetSize(4);
+  EXPECT_EQ(std::string(flux.Octets().begin(), flux.Octets().end()), std::string("ab\0\0", 4));
+  flux.SetSize(1);
+  flux.SetPosition(3);
+  flux.Write("z", 1);
+  EXPECT_EQ(std::string(flux.Octets().begin(), flux.Octets().end()), std::string("a\0\0z", 4));
+  flux.Reserver(1 << 20);
+  const std::string suite(300000, 'q');
+  flux.Write(suite.data(), static_cast<int64_t>(suite.size()));
+  EXPECT_EQ(flux.Size(), 300004);
+  EXPECT_EQ(std::string(flux.Octets().begin(), flux.Octets().begin() + 5), std::string("a\0\0zq", 5));
+  flux.Clear();
+  EXPECT_EQ(flux.Size(), 0);
+  EXPECT_EQ(flux.Read(nullptr, 1), 0);
+}
+
 TEST(Flux, BufferFormsAndCopyRaiseOnShortTransfers) {
   TMemoryStream flux;
   flux.Write("abc", 3);
