@@ -90,6 +90,9 @@ TEST_F(Configuration, EmptyUserStreamAndOldFilesGiveTheDefaults) {
   EXPECT_EQ(NomEtablissementUtilisateur, "");
   EXPECT_EQ(XiNombre(TableOrdrePlanning), 30);
   EXPECT_EQ(ParametresUtilisateur().PremierJourAffiche(), ParametresDeLaBase().PremierJourOuvre());
+  // The subject contributions open by resource, with their modules.
+  EXPECT_EQ(PetitConfiguration(47), 1);
+  EXPECT_EQ(PetitConfiguration(56), 1);
   // A file of 3.0.10, and one that starts with the older header of 16-bit words.
   for (const std::string& entete : {Hex("03 00 00 00 00 00 00 00 0A 00 00 00") + std::string(116, '\0') + std::string(300, 'x'),
                                      Hex("05 00 00 00 06 00 00 00 14 00 0A 00") + std::string(116, '\x07')}) {
