@@ -30,6 +30,7 @@
 #include "screens/resources/ListesReference.h"
 #include "screens/students/common/EcrAppor.h"
 #include "screens/students/curricula/EcrAffDonneeModuleCursus.h"
+#include "data/base/ConfigurationUtilisateur.h"
 #include "screens/students/curricula/EcrAffModule.h"
 #include "screens/students/curricula/EcrListeModules.h"
 #include "screens/students/curricula/FicheModule.h"
@@ -122,6 +123,9 @@ TEST_F(FicheModuleProgramme, RowsMergeOverTheSelectedModulesWithTheHoursOfEachAs
 
   // Level 1: the headings alone; a click on a heading's subject cell opens it.
   f->BtnNiveauClick(1);
+  EXPECT_EQ(Rangees(*f), (std::vector<std::string>{"[Maths |  | ]", "[Physique |  | 10h00]"}));
+  EXPECT_EQ(PetitConfiguration(59), 1) << "the level goes with the user configuration";
+  f->Rafraichir();
   EXPECT_EQ(Rangees(*f), (std::vector<std::string>{"[Maths |  | ]", "[Physique |  | 10h00]"}));
   f->CliquerColonne(kColonneModuleMatiere, f->ListeModule->FixedRows());
   EXPECT_EQ(Rangees(*f), (std::vector<std::string>{"[Maths |  | ]", "Maths | " + C + " | XXh00", "[Physique |  | 10h00]"}));

@@ -13,6 +13,7 @@
 #include "controls/Dessin.h"
 #include "controls/VclDialogue.h"
 #include "courses/Matieres.h"
+#include "data/base/ConfigurationUtilisateur.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/tables/ApportsMatieres.h"
 #include "data/tables/CursusModules.h"
@@ -30,6 +31,7 @@
 #include "screens/students/curricula/EcrLstSelectionModule.h"
 #include "screens/students/curricula/ListeCursus.h"
 #include "screens/students/curricula/SelectionSujetsEtTypes.h"
+#include "screens/students/curricula/TablesFicheCursus.h"
 #include "shell/ModesAffichage.h"
 
 namespace velcor::ecrans {
@@ -38,8 +40,10 @@ namespace {
 
 TFicheAffichageModule* ficheModule = nullptr;
 bool ficheModuleOuverte = false;
-// The expansion level of the sheet, kept while the program runs.
-uint8_t niveauFicheModule = 2;
+// The expansion level of the sheet, kept in the user configuration: 1 headings only, 2 their rows
+// too (the default).
+constexpr int32_t kItemNiveauFicheModule = 59;
+uint8_t NiveauFicheModule() { return static_cast<uint8_t>(NiveauConfigurationFicheCursus(kItemNiveauFicheModule, 2, 2)); }
 
 constexpr platform::TColor kCouleurEntete = 0xFFFFC1;
 constexpr platform::TColor kCouleurLectureSeule = 0xE1E1E1;
@@ -227,7 +231,7 @@ void TFicheAffichageModule::DefinirColonnes() {
 
 void TFicheAffichageModule::Rafraichir() {
   const std::vector<uint32_t> modules = ModulesSelectionnes();
-  Lignes.Construire(modules, Lignes.TypeEnPremier(), niveauFicheModule);
+  Lignes.Construire(modules, Lignes.TypeEnPremier(), NiveauFicheModule());
   RemplirListe();
   std::string titre = " " + TraduireCle("EcrAffModuleTitreListeModule") + " ";
   if (modules.size() == 1) titre += LibelleModule(modules.front());
@@ -389,7 +393,7 @@ void TFicheAffichageModule::CliquerColonne(const std::string& colonne, int row) 
 }
 
 void TFicheAffichageModule::BtnNiveauClick(uint8_t niveau) {
-  niveauFicheModule = niveau;
+  FixerPetitConfiguration(kItemNiveauFicheModule, niveau);
   Lignes.FixerNiveau(niveau);
   RemplirListe();
   CalculerLargeurs();
@@ -400,7 +404,7 @@ void TFicheAffichageModule::BtnInverserClick() {
   const bool typeEnPremier = ListeModule->NomColonneAffichee(1) == kColonneModuleMatiere;
   ListeModule->DeplacerColonne(typeEnPremier ? kColonneModuleType : kColonneModuleMatiere, 1);
   ApportsSelectionnes.clear();
-  Lignes.Construire(ModulesSelectionnes(), typeEnPremier, niveauFicheModule);
+  Lignes.Construire(ModulesSelectionnes(), typeEnPremier, NiveauFicheModule());
   RemplirListe();
   CalculerLargeurs();
   MettreAJourCrayons();

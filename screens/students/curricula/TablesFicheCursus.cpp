@@ -247,14 +247,14 @@ bool NomCursusVideFicheCursus(uint32_t cursus) {
   return c == nullptr || c->Libelle[0] == 0;
 }
 
+platform::TColor NoirOuGrisFicheCursus(bool commun) { return commun ? platform::clWindowText : platform::clGray; }
+
+}  // namespace
+
 int32_t NiveauConfigurationFicheCursus(int32_t item, int32_t maximum, int32_t defaut) {
   const int32_t n = PetitConfiguration(item);
   return n >= 1 && n <= maximum ? n : defaut;
 }
-
-platform::TColor NoirOuGrisFicheCursus(bool commun) { return commun ? platform::clWindowText : platform::clGray; }
-
-}  // namespace
 
 int32_t NiveauModulesCursus() { return NiveauConfigurationFicheCursus(kItemNiveauModulesCursus, 3, 3); }
 void FixerNiveauModulesCursus(int32_t niveau) { FixerPetitConfiguration(kItemNiveauModulesCursus, std::clamp(niveau, 1, 3)); }

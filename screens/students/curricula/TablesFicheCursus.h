@@ -94,6 +94,9 @@ struct DispositionFicheCursus {
 extern DispositionFicheCursus DispositionCursus;
 
 // The expansion levels, read from and written to the user configuration (clamped to the list's).
+// An expansion level kept in the user configuration's item: its value from 1 to `maximum`, else
+// `defaut`.
+int32_t NiveauConfigurationFicheCursus(int32_t item, int32_t maximum, int32_t defaut);
 int32_t NiveauModulesCursus();
 void FixerNiveauModulesCursus(int32_t niveau);
 int32_t NiveauHorsModulesCursus();
