@@ -107,10 +107,7 @@ QIcon ImageDefinition(int bouton) {
 
 // The side column's buttons: the program's picture when it carries one, else a sign.
 void ImageOuSigne(QToolButton* b, const char* nom, const QString& signe) {
-  if (platform::ImageNommeeExiste(nom))
-    b->setIcon(QPixmap::fromImage(platform::ChargerImageNommee(nom)));
-  else
-    b->setText(signe);
+  platform::ImageOuTexteBouton(*b, nom, signe);
 }
 
 }  // namespace

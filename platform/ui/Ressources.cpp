@@ -1,6 +1,9 @@
 #include "platform/ui/Ressources.h"
 
+#include <QAbstractButton>
 #include <QFile>
+#include <QIcon>
+#include <QPixmap>
 
 #include "platform/core/TexteQt.h"
 
@@ -31,5 +34,14 @@ QImage ChargerImageNommee(std::string_view nom) {
 }
 
 bool ImageNommeeExiste(std::string_view nom) { return !nom.empty() && !CheminDe(nom).isEmpty(); }
+
+void ImageOuTexteBouton(QAbstractButton& bouton, std::string_view nom, const QString& repli) {
+  if (ImageNommeeExiste(nom)) {
+    bouton.setIcon(QIcon(QPixmap::fromImage(ChargerImageNommee(nom))));
+    bouton.setText(QString());
+  } else {
+    bouton.setText(repli);
+  }
+}
 
 }  // namespace velcor::platform

@@ -580,10 +580,7 @@ TFicheAffichageCoursDeRessource::TFicheAffichageCoursDeRessource() {
     b->setObjectName(QStringLiteral("BtnCoursRessourceNiv%1").arg(i + 1));
     b->setProperty("Tag", i);
     const std::string image = "DEPLOIEMENT" + std::to_string(i + 1);
-    if (platform::ImageNommeeExiste(image))
-      b->setIcon(QIcon(QPixmap::fromImage(platform::ChargerImageNommee(image))));
-    else
-      b->setText(QString::number(i + 1));
+    platform::ImageOuTexteBouton(*b, image, QString::number(i + 1));
     b->setGeometry(i * 20, 1, 18, 18);
     connect(b, &QToolButton::clicked, this, [this, i] { SpeedButtonClick(i); });
     BtnCoursRessourceNiv[static_cast<size_t>(i)] = b;
@@ -592,10 +589,7 @@ TFicheAffichageCoursDeRessource::TFicheAffichageCoursDeRessource() {
   PanelBtnOption = new QWidget(PanelTitreCoursRessource);
   BtnParam = new QToolButton(PanelBtnOption);
   BtnParam->setObjectName(QStringLiteral("BtnParam"));
-  if (platform::ImageNommeeExiste("AFFPARAM"))
-    BtnParam->setIcon(QIcon(QPixmap::fromImage(platform::ChargerImageNommee("AFFPARAM"))));
-  else
-    BtnParam->setText(QStringLiteral("..."));
+  platform::ImageOuTexteBouton(*BtnParam, "AFFPARAM", QStringLiteral("..."));
   BtnParam->setToolTip(platform::VersQString(TraduireCle("EcrAffCoursDeRessourcesParametreListeCours")));
   BtnParam->setGeometry(0, 0, 20, 20);
   PanelBtnOption->setFixedSize(20, 20);

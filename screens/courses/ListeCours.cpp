@@ -311,7 +311,7 @@ TFicheListeCours::TFicheListeCours(QWidget* parent) : QWidget(parent) {
   titre->addWidget(TitreSelectionListeCours);
   SButtonEditerColonnesCours = new QToolButton(PanelTitreCours);
   SButtonEditerColonnesCours->setObjectName(QStringLiteral("SButtonEditerColonnesCours"));
-  SButtonEditerColonnesCours->setText(QStringLiteral("\u2261"));
+  platform::ImageOuTexteBouton(*SButtonEditerColonnesCours, "AFFPARAM", QStringLiteral("\u2261"));
   SButtonEditerColonnesCours->setToolTip(platform::VersQString(TraduireCle("EcrParametresListesPreferencesCours")));
   SButtonEditerColonnesCours->setEnabled(static_cast<bool>(ServicesListeCours.EditerColonnes));
   connect(SButtonEditerColonnesCours, &QToolButton::clicked, this, [] {

@@ -23,6 +23,7 @@
 #include "network/users/DroitsUtilisateur.h"
 #include "platform/core/TexteQt.h"
 #include "platform/ui/Canevas.h"
+#include "platform/ui/Ressources.h"
 #include "screens/resources/AffichageMatieres.h"
 #include "screens/resources/EcrAffDonneeSalle.h"
 #include "screens/resources/ListeRessources.h"
@@ -78,7 +79,7 @@ TFicheAffEquipePedagogique::TFicheAffEquipePedagogique(QWidget* parent, shell::T
   LabelTitreEquipePedagogique->setFont(gras);
   BtnParam = new QToolButton(Panel1);
   BtnParam->setObjectName(QStringLiteral("BtnParam"));
-  BtnParam->setText(QStringLiteral("\u2261"));
+  platform::ImageOuTexteBouton(*BtnParam, "AFFPARAM", QStringLiteral("\u2261"));
   BtnParam->setToolTip(TexteEquipe("EcrParamEquipePedagogiqueParametresDesIntervenants"));
   connect(BtnParam, &QToolButton::clicked, this, [this] { BtnParamClick(); });
   PanelOptions = new QWidget(PanelFenetreEquipe);

@@ -195,7 +195,7 @@ TFicheListeMatieres::TFicheListeMatieres(QWidget* parent) : QWidget(parent) {
   titre->addSpacing(10);
   SButtonEditerColonnesMatieres = new QToolButton(PanelTitreMatieres);
   SButtonEditerColonnesMatieres->setObjectName(QStringLiteral("SButtonEditerColonnesMatieres"));
-  SButtonEditerColonnesMatieres->setText(QStringLiteral("\u2261"));
+  platform::ImageOuTexteBouton(*SButtonEditerColonnesMatieres, "AFFPARAM", QStringLiteral("\u2261"));
   SButtonEditerColonnesMatieres->setToolTip(platform::VersQString(TraduireCle("EcrParametresListesPreferencesMatieres")));
   connect(SButtonEditerColonnesMatieres, &QToolButton::clicked, this, [] {
     // An open entry is only ended.

@@ -420,7 +420,7 @@ TListeRessources::TListeRessources(QWidget* parent, int32_t genreRessource)
   // The list's preferences: its default values and its columns.
   auto* parametres = new QToolButton(this);
   parametres->setObjectName(QStringLiteral("SButtonEditerColonnes"));
-  parametres->setText(QStringLiteral("\u2261"));
+  platform::ImageOuTexteBouton(*parametres, "AFFPARAM", QStringLiteral("\u2261"));
   parametres->setToolTip(platform::VersQString(TraduireCle(genreRessource == kGenreEnseignant ? "EcrParametresListesPreferencesEnseignants"
                                                            : genreRessource == kGenreSalle    ? "EcrParametresListesPreferencesSalles"
                                                                                                : "EcrParametresListesPreferencesGroupes")));

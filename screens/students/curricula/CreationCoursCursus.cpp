@@ -450,10 +450,7 @@ TFicheListeCreationCoursDuCursus::TFicheListeCreationCoursDuCursus(uint32_t ress
   auto crayon = [this](const char* nom) {
     auto* b = new QToolButton(ListeCreationCoursDuCursus->viewport());
     b->setObjectName(QString::fromLatin1(nom));
-    if (platform::ImageNommeeExiste("CRAYONNOSKIN"))
-      b->setIcon(QIcon(QPixmap::fromImage(platform::ChargerImageNommee("CRAYONNOSKIN"))));
-    else
-      b->setText(QStringLiteral("\u270E"));
+    platform::ImageOuTexteBouton(*b, "CRAYONNOSKIN", QStringLiteral("\u270E"));
     b->setAutoRaise(true);
     b->setEnabled(false);
     return b;

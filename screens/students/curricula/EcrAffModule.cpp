@@ -57,8 +57,7 @@ bool AvecCreation() { return !Consultation() && reseau::DroitModifierCursus(); }
 QToolButton* BoutonImage(QWidget* parent, const char* nom, const char* image, const char* repli) {
   auto* b = new QToolButton(parent);
   b->setObjectName(QString::fromLatin1(nom));
-  if (platform::ImageNommeeExiste(image)) b->setIcon(QIcon(QPixmap::fromImage(platform::ChargerImageNommee(image))));
-  else b->setText(QString::fromUtf8(repli));
+  platform::ImageOuTexteBouton(*b, image, QString::fromUtf8(repli));
   b->setAutoRaise(true);
   return b;
 }

@@ -89,10 +89,7 @@ QToolButton* CrayonApports(QWidget* parent, const char* nom, const char* bulle) 
   auto* b = new QToolButton(parent);
   b->setObjectName(QString::fromLatin1(nom));
   b->setAutoRaise(true);
-  if (platform::ImageNommeeExiste("CRAYONNOSKIN"))
-    b->setIcon(QIcon(QPixmap::fromImage(platform::ChargerImageNommee("CRAYONNOSKIN"))));
-  else
-    b->setText(QStringLiteral("\u270E"));
+  platform::ImageOuTexteBouton(*b, "CRAYONNOSKIN", QStringLiteral("\u270E"));
   b->setToolTip(QApports(TraduireCle(bulle)));
   return b;
 }
@@ -161,8 +158,7 @@ TFicheAffichageApportMatiere::TFicheAffichageApportMatiere() {
     auto* b = new QToolButton(PanelDeploiement);
     b->setObjectName(QStringLiteral("BtnDeploiementNiv%1").arg(i + 1));
     const std::string image = "DEPLOIEMENT" + std::to_string(i + 1);
-    if (platform::ImageNommeeExiste(image)) b->setIcon(QIcon(QPixmap::fromImage(platform::ChargerImageNommee(image))));
-    else b->setText(QString::number(i + 1));
+    platform::ImageOuTexteBouton(*b, image, QString::number(i + 1));
     b->setAutoRaise(true);
     b->setGeometry(i * 24, 0, 22, 22);
     connect(b, &QToolButton::clicked, this, [this, i] { BtnDeploiementClick(i); });
@@ -173,10 +169,7 @@ TFicheAffichageApportMatiere::TFicheAffichageApportMatiere() {
   BtnParam = new QToolButton(PanelBtnParam);
   BtnParam->setObjectName(QStringLiteral("BtnParam"));
   BtnParam->setAutoRaise(true);
-  if (platform::ImageNommeeExiste("AFFPARAM"))
-    BtnParam->setIcon(QIcon(QPixmap::fromImage(platform::ChargerImageNommee("AFFPARAM"))));
-  else
-    BtnParam->setText(QStringLiteral("\u2261"));
+  platform::ImageOuTexteBouton(*BtnParam, "AFFPARAM", QStringLiteral("\u2261"));
   BtnParam->setToolTip(QApports(TraduireCle("EcrParamApportMatiereParametreDuCursus")));
   BtnParam->setGeometry(0, 0, 22, 22);
   connect(BtnParam, &QToolButton::clicked, this, [this] { BtnParamClick(); });

@@ -104,7 +104,7 @@ TFicheListeCursus::TFicheListeCursus(QWidget* parent) : QWidget(parent) {
   titre->addWidget(TitreSelectionListeCursus);
   SButtonEditerColonnesCursus = new QToolButton(PanelTitreCursus);
   SButtonEditerColonnesCursus->setObjectName(QStringLiteral("SButtonEditerColonnesCursus"));
-  SButtonEditerColonnesCursus->setText(QStringLiteral("\u2261"));
+  platform::ImageOuTexteBouton(*SButtonEditerColonnesCursus, "AFFPARAM", QStringLiteral("\u2261"));
   SButtonEditerColonnesCursus->setFixedSize(20, 20);
   SButtonEditerColonnesCursus->setToolTip(platform::VersQString(TraduireCle("EcrParametresListesPreferencesModules")));
   connect(SButtonEditerColonnesCursus, &QToolButton::clicked, this, [] {

@@ -50,10 +50,7 @@ bool CreationFicheCursus() { return !ConsultationFicheCursus() && DroitModifierC
 QToolButton* BoutonFicheCursus(QWidget* parent, const char* nom, const char* image, const QString& texte) {
   auto* b = new QToolButton(parent);
   b->setObjectName(QString::fromLatin1(nom));
-  if (platform::ImageNommeeExiste(image))
-    b->setIcon(QIcon(QPixmap::fromImage(platform::ChargerImageNommee(image))));
-  else
-    b->setText(texte);
+  platform::ImageOuTexteBouton(*b, image, texte);
   return b;
 }
 

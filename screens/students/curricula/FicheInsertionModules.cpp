@@ -42,10 +42,7 @@ QToolButton* BoutonNiveauInsertion(QWidget* parent, int niveau) {
   auto* b = new QToolButton(parent);
   b->setObjectName(QStringLiteral("BtnNiveau%1Mod").arg(niveau));
   const std::string image = "DEPLOIEMENT" + std::to_string(niveau);
-  if (platform::ImageNommeeExiste(image))
-    b->setIcon(QIcon(QPixmap::fromImage(platform::ChargerImageNommee(image))));
-  else
-    b->setText(QString::number(niveau));
+  platform::ImageOuTexteBouton(*b, image, QString::number(niveau));
   b->setFixedSize(20, 20);
   return b;
 }
