@@ -22,6 +22,7 @@
 #include "kernel/Traduction.h"
 #include "platform/core/CalendrierFrancais.h"
 #include "platform/core/TexteQt.h"
+#include "platform/ui/Ressources.h"
 #include "screens/courses/EcrFicheCours.h"
 #include "screens/resources/ParametresListes.h"
 #include "services/ServicesAffichage.h"
@@ -507,7 +508,7 @@ TFicheAffichageServices::TFicheAffichageServices() {
   for (int i = 0; i < 4; ++i) {
     QToolButton* b = new QToolButton(PanelDeploiement);
     b->setObjectName(QStringLiteral("BtnProfNiv%1").arg(i + 1));
-    b->setText(QString::number(i + 1));
+    platform::ImageOuTexteBouton(*b, "DEPLOIEMENT" + std::to_string(i + 1), QString::number(i + 1));
     b->setGeometry(i * 22, 0, 20, 20);
     b->setProperty("Tag", i);
     BtnProfNiv[static_cast<size_t>(i)] = b;
