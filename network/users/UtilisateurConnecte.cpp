@@ -67,8 +67,19 @@ bool UtilisateurConnecteEstSuperviseur() {
 }
 
 bool UtilisateurCourantEstAdministrateur() {
-  if (!TableProfilsServeurs || XiNumeroCourant(TableProfilsServeurs) == 0) return false;
-  const uint32_t profil = TableProfilsServeurs->Ident;
+  if (!TableProfilsServeurs) return false;
+  uint32_t profil = 0;
+  if (XiNumeroCourant(TableProfilsServeurs) != 0) {
+    profil = TableProfilsServeurs->Ident;
+  } else {
+    // Nothing has chosen a profile in the table (the user-base orders keep its position, and only
+    // the administration screens move it): the profile the client works on is the current one, or
+    // no administrator would ever be recognised.
+    PositionBase garde(TableProfilsServeurs);
+    if (IdentProfilServeurCourant == 0 || !ChercherProfilServeurParId(static_cast<uint32_t>(IdentProfilServeurCourant)))
+      return false;
+    profil = static_cast<uint32_t>(IdentProfilServeurCourant);
+  }
   PositionBase p(TableUtilisateurs);
   return TrouverUtilisateurParCode(CodeUtilisateurConnecte) && UtilisateurCourantAdministre(profil);
 }

@@ -20,6 +20,7 @@
 #include "network/users/BaseUtilisateurs.h"
 #include "network/users/DroitsUtilisateur.h"
 #include "network/users/OperationsUtilisateurs.h"
+#include "network/users/UtilisateurConnecte.h"
 
 namespace {
 
@@ -110,6 +111,22 @@ class BrancherUtilisateurs : public ::testing::Test {
   }
   uint32_t b12 = 0, b13 = 0;
 };
+
+// A client's profile table is positioned by nothing but the administration screens: with no
+// current profile, the one the client works on decides, and the cursor stays where it was.
+TEST_F(BrancherUtilisateurs, TheAdministratorIsRecognisedOnTheWorkingProfileWhenNoProfileIsCurrent) {
+  r::IdentProfilServeurCourant = kProfilLycee;
+  XiAllerA(r::TableProfilsServeurs, 0);
+  ASSERT_EQ(XiNumeroCourant(r::TableProfilsServeurs), 0u);
+  for (const auto& [code, administrateur] : {std::pair{"ADM", true}, {"MAR", false}, {"XYZ", false}}) {
+    r::CodeUtilisateurConnecte = code;
+    EXPECT_EQ(r::UtilisateurCourantEstAdministrateur(), administrateur) << code;
+    EXPECT_EQ(XiNumeroCourant(r::TableProfilsServeurs), 0u) << "the table's cursor is left as it was";
+  }
+  r::CodeUtilisateurConnecte = "ADM";
+  r::IdentProfilServeurCourant = 0;
+  EXPECT_FALSE(r::UtilisateurCourantEstAdministrateur()) << "no working profile, no profile to administer";
+}
 
 TEST_F(BrancherUtilisateurs, AProtectedRoomIsClosedOrOpenByTheConnectedUsersProfileAndGroup) {
   struct Cas {
