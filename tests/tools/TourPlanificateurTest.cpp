@@ -7,6 +7,7 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <regex>
 #include <string>
 
@@ -24,14 +25,18 @@ class TourPlanificateur : public ServeurLocal {
     ServeurLocal::SetUp();
     QDir().mkpath(QString::fromStdString(kTour));
     journal = true;
+    attenteClient = 90000;  // the calculation alone takes half a minute in a sanitized build
   }
   // The output of a client that ran the script to its end (status 0).
+  // The client's output is kept beside the pictures, so that a person can read what each step saw.
   std::string Session(const QStringList& actions) {
     int statut = -1;
     const std::string sortie = Client(actions, statut);
     EXPECT_EQ(statut, 0) << sortie;
+    std::ofstream(kTour + "session-" + std::to_string(++sessions) + ".txt") << sortie;
     return sortie;
   }
+  int sessions = 0;
   static bool Contient(const std::string& texte, const std::string& morceau) {
     return texte.find(morceau) != std::string::npos;
   }
@@ -44,8 +49,10 @@ TEST_F(TourPlanificateur, APlannersMorningThroughTheScreens) {
   // 2. The teachers page in list mode, Bernard's row, the timetable button: his week on the zoom
   //    window; two grids, and the class of his Monday 11:00 course dragged from the course sheet
   //    onto the second one.
-  // 3. That course dragged over Tuesday 11:00 (his 6e B course is there: refused), then onto
-  //    Wednesday 11:00, and placed there by a double click, confirmed.
+  // 3. That course dragged over Tuesday 11:00 (his 6e B course is there: refused); while its template
+  //    stands there the diagnosis paints the places: Monday 8:00, free for the teacher, the class
+  //    and the room on every week, cream; Wednesday grey, its 11 November a public holiday. Then
+  //    onto Monday 8:00, placed there by a double click, confirmed.
   const QStringList tour = {
       "onglet\tOngletDonnees\tCours",
       "clic\tPanelBoutonsDonneeCours/BtnAffDonneeEnListe",
@@ -67,16 +74,18 @@ TEST_F(TourPlanificateur, APlannersMorningThroughTheScreens) {
       "glisser\tFicheCours/qt_scrollarea_viewport#3\t60\t27\tGrilleZoom2/Grille\tc2\t6",
       "texte\tGrilleZoom2/LabelTitre",
       "capture\t" + Image("2-zoom-enseignant-classe.png"),
-      "sous\tGrilleZoom2/Grille\tc2\t6",
+      "sous\tGrilleZoom2/Grille\tc0\t0",
       "clic\tGrilleZoom1/Grille\tc0\t6",
       "glisser\tGrilleZoom1/Grille\tc0\t6\tc1\t6\t" + Image("3a-glisser-refus.png"),
-      "glisser\tGrilleZoom1/Grille\tc1\t6\tc2\t6\t" + Image("3b-glisser-diagnostic.png"),
-      "clic\tGrilleZoom1/Grille\tc2\t6\tdouble",
+      "couleur\tGrilleZoom1/Grille\tc0\t0",
+      "couleur\tGrilleZoom1/Grille\tc2\t0",
+      "glisser\tGrilleZoom1/Grille\tc1\t6\tc0\t0\t" + Image("3b-glisser-diagnostic.png"),
+      "clic\tGrilleZoom1/Grille\tc0\t0\tdouble",
       "actif\tEcranPrincipal",
-      "sous\tGrilleZoom2/Grille\tc2\t6\tTBlocShape",
-      "sous\tGrilleZoom1/Grille\tc2\t6\tTBlocShape",
+      "sous\tGrilleZoom2/Grille\tc0\t0\tTBlocShape",
+      "sous\tGrilleZoom1/Grille\tc0\t0\tTBlocShape",
       "capture\t" + Image("3c-cours-deplace.png"),
-      // 4. The courses page again: the move split the course, its two fractions are counted.
+      // 4. The courses page again: the move kept the course whole.
       "onglet\tOngletDonnees\tCours",
       "clic\tPanelBoutonsDonneeCours/BtnAffDonneeEnListe",
       "voir\tFicheListeCours/LabelTitreCours",
@@ -90,7 +99,7 @@ TEST_F(TourPlanificateur, APlannersMorningThroughTheScreens) {
   // 2.
   EXPECT_TRUE(Contient(sortie, "texte= Emploi du temps de Bernard Julie\n")) << sortie;
   EXPECT_TRUE(Contient(sortie, "texte= Emploi du temps de 5e E\n")) << sortie;
-  // 3. The class's Wednesday 11:00 was free; the move asks its confirmation, goes to the server as
+  // 3. The class's Monday 8:00 was free; the move asks its confirmation, goes to the server as
   //    one course command, whose orders come back: both grids now hold the course there.
   const auto sous = [&](size_t rang) {
     size_t debut = 0;
@@ -103,17 +112,19 @@ TEST_F(TourPlanificateur, APlannersMorningThroughTheScreens) {
   };
   EXPECT_FALSE(Contient(sous(0), "TBlocShape")) << sous(0);
   EXPECT_FALSE(Contient(sous(1), "TBlocShape")) << sous(1);
-  EXPECT_TRUE(Contient(sortie, "Confirmez-vous ce d")) << sortie;
+  EXPECT_TRUE(Contient(sortie, "couleur=#fffbf0 #fffbf0\ncouleur=#808080 #808080\n")) << sortie;
+  EXPECT_TRUE(Contient(sortie, "message=Confirmez-vous ce d")) << sortie;
+  EXPECT_FALSE(Contient(sortie, "fractionner")) << "every week of the course is free there";
   EXPECT_TRUE(Contient(sous(2), "TBlocShape")) << sous(2);
   EXPECT_TRUE(Contient(sous(3), "TBlocShape")) << sous(3);
   const std::string journalServeur = JournalServeur();
   EXPECT_TRUE(std::regex_search(journalServeur, m, std::regex("commande 0x80190213 acceptee ordres=([0-9]+)")))
       << journalServeur;
   if (!m.empty()) EXPECT_GT(std::stoi(m[1]), 0);
-  // 4. The whole course and its two fractions: two records more than the 780 courses.
-  EXPECT_TRUE(Contient(sortie, "texte=Cours : 780 / 782")) << sortie;
-  // 8. Logged out and the server stopped: both start again, the course is still on Wednesday 11:00
-  //    in Bernard's week and the list counts its fractions.
+  // 4. Still 780 courses, none split.
+  EXPECT_TRUE(Contient(sortie, "texte=Cours : 780 / 780   (780)\nfin=0")) << sortie;
+  // 8. Logged out and the server stopped: both start again, the course is still on Monday 8:00
+  //    in Bernard's week and the list still counts 780 courses.
   Arreter();
   Demarrer();
   const std::string reprise = Session({
@@ -126,7 +137,7 @@ TEST_F(TourPlanificateur, APlannersMorningThroughTheScreens) {
       "clic\tListeRessources0/qt_scrollarea_viewport\t150\t83",
       "clic\tPanelBoutonsDonneeProfesseur/BtnAffGrilleZoom",
       "voir\tGrilleZoom1/LabelTitre",
-      "sous\tGrilleZoom1/Grille\tc2\t6\tTBlocShape",
+      "sous\tGrilleZoom1/Grille\tc0\t0\tTBlocShape",
       "capture\t" + Image("8-reprise.png"),
       // 5. The diplomas page in list mode, 5e E's row, its courses extracted; the calculation
       //    window from the Placement menu, its calculation launched (the exclusive use taken) and run
@@ -144,18 +155,27 @@ TEST_F(TourPlanificateur, APlannersMorningThroughTheScreens) {
       "voir\tFicheCalcul/BoutonLancerCalcul",
       "texte\tFicheCalcul/HeuresExtraits0",
       "clic\tFicheCalcul/BoutonLancerCalcul",
+      "patienter\t10000",
       "actif\tFicheCalcul/BoutonAnnuler",
       "texte\tFicheCalcul/HeuresExtraits0",
       "texte\tFicheCalcul/HeuresExtraits3",
       "capture\t" + Image("5b-calcul.png") + "\tFicheCalcul",
       "clic\tFicheCalcul/BoutonAnnuler",
       "actif\tEcranPrincipal",
+      // 7. The rooms page in list mode; the free-room search from the Données menu.
+      "onglet\tOngletDonnees\tSalles",
+      "clic\tPanelBoutonsDonneeSalle/BtnAffDonneeEnListe",
+      "capture\t" + Image("7a-salles.png"),
+      "texte\tOngletDonnees",
+      "menu\t@QMenuBar\tDonn\u00e9es\tSalles\tRechercher une salle libre",
+      "texte\tFicRechercheSallesLibres/TitreListeSalles",
+      "capture\t" + Image("7b-salles-libres.png"),
   });
-  EXPECT_TRUE(Contient(reprise, "texte=Cours : 782 / 782")) << reprise;
+  EXPECT_TRUE(Contient(reprise, "texte=Cours : 780 / 780")) << reprise;
   EXPECT_TRUE(Contient(reprise, "TBlocShape")) << reprise;
-  // 5. 5e E's 38 courses and the two fractions, some failed (the gymnasium and the laboratories
+  // 5. 5e E's 38 courses, some failed (the gymnasium and the laboratories
   //    cannot hold them); the calculation asked for the exclusive use first, and ran to its end.
-  EXPECT_TRUE(Contient(reprise, "texte=Cours : 40 / 782")) << reprise;
+  EXPECT_TRUE(Contient(reprise, "texte=Cours : 38 / 780")) << reprise;
   EXPECT_TRUE(Contient(reprise, "usage exclusif")) << reprise;
   std::vector<std::string> heures;  // failed before; failed and left to place after
   const std::regex texteHeures("texte=( *[0-9]+h00)\n");
@@ -163,6 +183,9 @@ TEST_F(TourPlanificateur, APlannersMorningThroughTheScreens) {
   ASSERT_EQ(heures.size(), 3u) << reprise;
   EXPECT_NE(heures[0], " 0h00") << "some of 5e E's courses had failed";
   EXPECT_NE(heures[1], " 0h00") << "they fail again, with the courses the calculation moved";
+  // 7. The free-room search shows on the rooms page, its list of rooms empty before a search.
+  EXPECT_TRUE(Contient(reprise, "texte=Salles\n")) << reprise;
+  EXPECT_TRUE(Contient(reprise, "texte= Salle (0)\n")) << reprise;
 }
 
 }  // namespace

@@ -38,6 +38,9 @@
 //   sous W X Y [CLASSE]      prints "sous=X,Y <the types and names of the widgets under the point>",
 //                            waiting (10 s at most) for one of that class when named
 //   survol W X Y             the pointer held over X,Y of W; prints "bulle=<the hint shown>"
+//   couleur W X Y            prints "couleur=#rrggbb #rrggbb", the colours painted on W at the middle
+//                            line of that point, a quarter of its cell's width (2 pixels without a
+//                            cell) left and right of it: a grid cell's two diagnosis halves
 //   texte W                  prints "texte=<W's text, title or caption>"
 //   fenetres                 prints "fenetre=<class> <name> <title>" for each window shown
 //   arbre FILE               the visible widgets of every window written to FILE
@@ -59,6 +62,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QKeySequence>
 #include <QComboBox>
 #include <QCursor>
@@ -241,6 +245,20 @@ std::string BulleAffichee() {
 
 enum class Issue { Fait, Echec, Encore };
 
+// Set while an action holds the program in a loop of its own (a drag held still, a hover, a pause):
+// the next action waits for its end instead of running inside it.
+bool maintien = false;
+
+// Lets the program run for `ms` milliseconds (or until `fini` answers true) within the action.
+void Maintenir(qint64 ms, const std::function<bool()>& fini = [] { return false; }) {
+  const bool avant = maintien;
+  maintien = true;
+  QElapsedTimer t;
+  t.start();
+  while (!fini() && t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  maintien = avant;
+}
+
 Issue Reponse(bool fait) { return fait ? Issue::Fait : Issue::Echec; }
 
 // The hands' actions; Encore while the widget they act on has not shown yet.
@@ -279,9 +297,7 @@ Issue ExecuterMains(const std::vector<std::string>& a, qint64 attendu) {
     return Issue::Fait;
   }
   if (nom == "pause") {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < entier(1)) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    Maintenir(entier(1));
     return Issue::Fait;
   }
   if (nom == "capture" && a.size() < 3) return Reponse(Capturer(nullptr, arg(1)));
@@ -312,10 +328,22 @@ Issue ExecuterMains(const std::vector<std::string>& a, qint64 attendu) {
     const QPoint p = PointDe(w, arg(2), arg(3));
     Souris(w, QEvent::MouseMove, p + QPoint(1, 0), Qt::NoButton);
     Souris(w, QEvent::MouseMove, p, Qt::NoButton);
-    QElapsedTimer t;
-    t.start();
-    while (BulleAffichee().empty() && t.elapsed() < 3000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    Maintenir(3000, [] { return !BulleAffichee().empty(); });
     Dire("bulle=" + BulleAffichee());
+    return Issue::Fait;
+  }
+  if (nom == "couleur") {
+    // The colours painted at a quarter and at three quarters of the width of that point's cell (or
+    // of W), on its middle line: the two halves of a grid cell's diagnosis.
+    int quart = 2;
+    if (auto* g = dynamic_cast<controls::TCustomGrille*>(w); g != nullptr && !arg(2).empty() && arg(2)[0] == 'c') {
+      const auto r = g->RectangleCellule({std::atoi(arg(2).c_str() + 1), std::atoi(arg(3).c_str())});
+      quart = (r.Right - r.Left) / 4;
+    }
+    const QPoint p = PointDe(w, arg(2), arg(3));
+    const QImage image = w->grab().toImage();
+    const auto nomCouleur = [&](int x) { return image.pixelColor(x, p.y()).name().toStdString(); };
+    Dire("couleur=" + nomCouleur(p.x() - quart) + " " + nomCouleur(p.x() + quart));
     return Issue::Fait;
   }
   if (nom == "texte") {
@@ -396,9 +424,7 @@ Issue ExecuterMains(const std::vector<std::string>& a, qint64 attendu) {
       Souris(menu, QEvent::MouseMove, centre, Qt::NoButton);
       if (article->menu() != nullptr && i + 1 < static_cast<int>(a.size())) {
         menu = article->menu();
-        QElapsedTimer t;
-        t.start();
-        while (!menu->isVisible() && t.elapsed() < 3000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+        Maintenir(3000, [&] { return menu->isVisible(); });
         continue;
       }
       Souris(menu, QEvent::MouseButtonPress, centre, Qt::LeftButton);
@@ -429,9 +455,7 @@ Issue ExecuterMains(const std::vector<std::string>& a, qint64 attendu) {
       QApplication::processEvents();
     }
     // Within one widget, the hand holds still over the place, long enough for its hint to show.
-    QElapsedTimer immobile;
-    immobile.start();
-    while (garde && w2 == w && immobile.elapsed() < 900) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (garde && w2 == w) Maintenir(900, [&] { return garde.isNull(); });
     if (!garde) return Issue::Echec;
     if (!BulleAffichee().empty()) Dire("bulle=" + BulleAffichee());
     if (!image.empty() && !Capturer(w3, image)) return Issue::Echec;
@@ -620,15 +644,17 @@ class TPilote : public QObject {
       return;
     }
     QTimer::singleShot(50, this, [this] { Agir(); });
-    // The program's own functions wait in loops of their own: the next action waits for them.
-    if (attenteProgramme_) return;
+    // The program's own functions wait in loops of their own, and a hand may hold the program a
+    // while: the next action waits for them.
+    if (attenteProgramme_ || maintien) return;
     const auto& a = actions_[prochaine_];
     if (attente_.isValid() == false) attente_.start();
     ++enCours_;
     const size_t rang = prochaine_++;
     Issue issue;
     static const char* const kMains[] = {"fenetres", "menus", "arbre", "pause", "capture", "voir", "texte",
-                                         "clic",     "touche", "taper", "glisser", "onglet", "menu", "sous", "actif", "survol", "patienter"};
+                                         "clic",     "touche", "taper", "glisser", "onglet", "menu", "sous", "actif", "survol", "patienter",
+                                         "couleur"};
     if (std::find(std::begin(kMains), std::end(kMains), a[0]) != std::end(kMains)) {
       issue = ExecuterMains(a, attente_.elapsed());
     } else {
