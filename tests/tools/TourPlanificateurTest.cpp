@@ -118,6 +118,7 @@ TEST_F(TourPlanificateur, APlannersMorningThroughTheScreens) {
   EXPECT_TRUE(Contient(sous(2), "TBlocShape")) << sous(2);
   EXPECT_TRUE(Contient(sous(3), "TBlocShape")) << sous(3);
   const std::string journalServeur = JournalServeur();
+  std::ofstream(kTour + "journal-1.txt") << journalServeur;
   EXPECT_TRUE(std::regex_search(journalServeur, m, std::regex("commande 0x80190213 acceptee ordres=([0-9]+)")))
       << journalServeur;
   if (!m.empty()) EXPECT_GT(std::stoi(m[1]), 0);
