@@ -6,7 +6,9 @@
 // before any table sees them. The process's peak resident memory is reported beside each figure:
 // run one scale per process (--benchmark_filter=/4$) to read the peak of that scale; the reading
 // also reports its peak above the memory held before it (the benchmark's string of the stream is
-// held before; the memory stream that is read, a copy of it, is counted).
+// held before; the memory stream that is read, a copy of it, is counted) and the page faults of
+// each reading and writing (on a machine where a fault is costly, the first touch of fresh memory
+// can cost more than the work itself).
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -135,6 +137,13 @@ double ResidentMo() {
   return lus == 2 ? static_cast<double>(residentes) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
 }
 
+// Page faults of the process so far (a fresh page of memory costs one when first touched).
+double Fautes() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_minflt + u.ru_majflt);
+}
+
 double PicMemoireMo() {
   rusage u{};
   getrusage(RUSAGE_SELF, &u);
@@ -160,14 +169,18 @@ void BM_LireFluxBase(benchmark::State& etat) {
   // What the reading adds at its peak over what the process held before it (the stream's bytes
   // included), when the process's peak is the reading's.
   const double avant = ResidentMo();
+  double fautes = 0;
   for (auto _ : etat) {
     etat.PauseTiming();
     velcor::platform::TMemoryStream m;
     m.Write(flux.data(), static_cast<int64_t>(flux.size()));
     m.SetPosition(0);
+    const double fautesAvant = Fautes();
     etat.ResumeTiming();
     if (!LireBaseDepuisFlux(m)) etat.SkipWithError("flux refus\xE9");
+    fautes += Fautes() - fautesAvant;
   }
+  etat.counters["fautes"] = benchmark::Counter(fautes, benchmark::Counter::kAvgIterations);
   Rapport(etat, flux.size());
   etat.counters["pic_lecture_Mo"] = PicMemoireMo() - avant;
   etat.counters["relations"] = TableRelationsRessources != nullptr ? XiNombre(TableRelationsRessources) : 0;
@@ -178,12 +191,14 @@ void BM_EcrireFluxBase(benchmark::State& etat) {
   Demarrer();
   if (!Lire(static_cast<int>(etat.range(0)))) etat.SkipWithError("flux refus\xE9");
   size_t octets = 0;
+  const double fautesAvant = Fautes();
   for (auto _ : etat) {
     velcor::platform::TMemoryStream m;
     EcrireBaseDansFlux(m);
     octets = static_cast<size_t>(m.Size());
     benchmark::DoNotOptimize(m.Memory());
   }
+  etat.counters["fautes"] = benchmark::Counter(Fautes() - fautesAvant, benchmark::Counter::kAvgIterations);
   Rapport(etat, octets);
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/Memoire.h"
 #include "foundation/XiArbre.h"
 #include "foundation/XiTri.h"
+#include "platform/core/GrandsBlocs.h"
 
 #include <algorithm>
 #include <bit>
@@ -660,9 +661,18 @@ void RedimensionnerPages(TableXi* t, int32_t alloues) {
 
 void AjouterPage(TableXi* t) {
   if (t->NombrePages >= t->PagesAllouees) RedimensionnerPages(t, std::max(4, t->PagesAllouees * 2));
-  PageXi& page = t->Pages[t->NombrePages++];
+  const int32_t p = t->NombrePages++;
+  PageXi& page = t->Pages[p];
   page.Nombre = 0;
-  page.Octets = static_cast<uint8_t*>(AllouerBloc(static_cast<std::size_t>(t->TaillePage)));
+  const auto taillePage = static_cast<std::size_t>(t->TaillePage);
+  if (p < t->PagesReserve) {
+    // A page of the loading's room: still zeros the first time it is handed out.
+    page.Octets = t->Reserve + Octets(p, taillePage);
+    if (p < t->PagesReserveServies) std::memset(page.Octets, 0, taillePage);
+    else t->PagesReserveServies = p + 1;
+  } else {
+    page.Octets = static_cast<uint8_t*>(AllouerBloc(taillePage));
+  }
   page.Occupation = static_cast<uint64_t*>(AllouerBloc(Octets(MotsParPage(t), 8)));
   // The new node covers pages k - (k & -k) .. k - 1, the new one empty.
   const int32_t k = t->NombrePages;
@@ -671,14 +681,18 @@ void AjouterPage(TableXi* t) {
   AjusterIndex(t);
 }
 
-void LibererPage(PageXi& page) {
-  LibererBloc(page.Octets);
+std::size_t TailleReserve(const TableXi* t) { return Octets(t->PagesReserve, static_cast<std::size_t>(t->TaillePage)); }
+
+void LibererPage(const TableXi* t, PageXi& page) {
+  // A page of the loading's room goes with the room.
+  if (page.Octets >= t->Reserve && page.Octets < t->Reserve + TailleReserve(t)) page.Octets = nullptr;
+  else LibererBloc(page.Octets);
   LibererBloc(page.Occupation);
   page.Nombre = 0;
 }
 
 void RetirerDernierePage(TableXi* t) {
-  LibererPage(t->Pages[--t->NombrePages]);
+  LibererPage(t, t->Pages[--t->NombrePages]);
   t->Comptes[t->NombrePages + 1] = 0;
   t->Capacite -= t->EnregistrementsParPage;
   AjusterIndex(t);
@@ -845,7 +859,8 @@ void XiDetruireTable(const void* table) {
   if (!t) return;
   for (int32_t i = 0; i < t->NombreIndex; ++i) LibererIndex(t->Index[i]);
   LibererBloc(t->Index);
-  while (t->NombrePages > 0) LibererPage(t->Pages[--t->NombrePages]);
+  while (t->NombrePages > 0) LibererPage(t, t->Pages[--t->NombrePages]);
+  velcor::platform::LibererGrandBloc(t->Reserve, TailleReserve(t));
   LibererBloc(t->Pages);
   LibererBloc(t->Comptes);
   delete t->Pile;
@@ -862,6 +877,8 @@ void XiCopierTable(const void* source, void*& copie) {
   auto* t = static_cast<TableXi*>(AllouerBloc(sizeof(TableXi) + taille));
   std::memcpy(static_cast<void*>(t), s, sizeof(TableXi) + taille);
   t->Tampon = reinterpret_cast<uint8_t*>(t) + sizeof(TableXi);
+  t->Reserve = nullptr;  // the copy's pages are its own
+  t->PagesReserve = t->PagesReserveServies = 0;
 
   t->Index = static_cast<IndexXi*>(AllouerBloc(Octets(t->NombreIndex, sizeof(IndexXi))));
   for (int32_t i = 0; i < t->NombreIndex; ++i) {
@@ -1211,9 +1228,21 @@ bool XiInserer(const void* table) {
   return Inserer(t);
 }
 
-void XiDebutChargement(const void* table) {
+void XiDebutChargement(const void* table, int32_t attendus) {
   TableXi* t = EnteteXi(table);
-  if (t != nullptr && t->Nombre == 0 && t->PlusHaut == 0) t->Chargement = 1;
+  if (t == nullptr || t->Nombre != 0 || t->PlusHaut != 0) return;
+  t->Chargement = 1;
+  if (attendus <= 0 || t->Reserve != nullptr || t->NombrePages != 0) return;
+  if (t->Maximum != -1) attendus = std::min(attendus, t->Maximum);
+  // Pages of megabytes are taken in one large block: each page of its own would be faulted in by
+  // the system 4 KB at a time.
+  const int32_t pages = (attendus + t->EnregistrementsParPage - 1) / t->EnregistrementsParPage;
+  constexpr std::size_t kGrandeReserve = std::size_t{2} << 20;
+  if (Octets(pages, static_cast<std::size_t>(t->TaillePage)) < kGrandeReserve) return;
+  t->Reserve = static_cast<uint8_t*>(velcor::platform::AllouerGrandBloc(Octets(pages, static_cast<std::size_t>(t->TaillePage))));
+  t->PagesReserve = pages;
+  t->PagesReserveServies = 0;
+  if (t->PagesAllouees < pages) RedimensionnerPages(t, pages);
 }
 
 void XiFinChargement(const void* table) {

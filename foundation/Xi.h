@@ -108,6 +108,9 @@ struct alignas(16) TableXi {
   int32_t DecalagePage = -1;       // log2 of the records per page when a power of two, else -1
   uint8_t Chargement = 0;          // XiInserer appends without indexing (XiDebutChargement)
   uint8_t IndexEnRetard = 0;       // some index is EnRetard
+  uint8_t* Reserve = nullptr;      // room of pages 0..PagesReserve - 1 taken at once for a loading
+  int32_t PagesReserve = 0;
+  int32_t PagesReserveServies = 0; // pages of the room handed out so far (those above are zeros)
 };
 
 // Per-thread state, set to 0 by InitialiserModuleXi.
@@ -191,14 +194,15 @@ bool XiModifier(const void* table);
 // are put in order once, at the end, from their sorted keys, rather than at every record.
 // - XiDebutChargement on an empty table: until the loading ends, XiInserer appends the buffer as the
 //   next number and answers true (status 1) without looking at the indexes; a table that is not
-//   empty is left as it is. The loading ends at XiFinChargement or at the first operation that
+//   empty is left as it is. `attendus`, the records about to come when known, lets the table take
+//   the room of their pages in one large block (freed with the table). The loading ends at XiFinChargement or at the first operation that
 //   needs an index. Then each index is built from the records' sorted keys; when a unique index
 //   finds two records with equal keys, the records are inserted again one by one in their order, so
 //   that the table holds exactly what inserting them one by one with XiInserer would have kept.
 // - XiModifierDiffere: XiModifier (same checks and statuses), except that a non-unique index whose
 //   key changes is put back in order only at XiFinChargement or before its next use; a walk of
 //   index 0 that rewrites every record thus costs a constant per record.
-void XiDebutChargement(const void* table);
+void XiDebutChargement(const void* table, int32_t attendus = 0);
 bool XiModifierDiffere(const void* table);
 void XiFinChargement(const void* table);
 // Whether the table is being filled (between XiDebutChargement and the loading's end).

@@ -143,11 +143,7 @@ bool EcrireBaseDansFlux(TStream& flux) {
   for (int32_t e = 0; e < kNombreEmplacements; ++e) total += 4 + static_cast<int64_t>(TailleEnregistrementsTable(NumerosTables[e]));
   flux.Reserver(total);
   EcrireBlocFluxBase(flux, section.Memory(), static_cast<size_t>(section.Size()));
-  std::vector<uint8_t> octets;
-  for (int32_t e = 0; e < kNombreEmplacements; ++e) {
-    EcrireEnregistrementsTable(NumerosTables[e], octets);
-    EcrireBlocFluxBase(flux, octets.data(), octets.size());
-  }
+  for (int32_t e = 0; e < kNombreEmplacements; ++e) EcrireBlocTable(NumerosTables[e], flux);
   if (ancienne) {
     VersionBase = version;
     InscrireToutesLesTables();

@@ -1,5 +1,6 @@
 #include "data/base/ToutesTables.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -274,7 +275,7 @@ void LireEnregistrementsTable(int32_t numero, const uint8_t* octets, size_t tail
     lus->assign(tailleOctets / taille, 0);
   }
   // The records are appended and each index is sorted once at the end.
-  XiDebutChargement(*d->VariableTable);
+  XiDebutChargement(*d->VariableTable, taille > 0 ? static_cast<int32_t>(std::min<size_t>(tailleOctets / taille, 0x7FFFFFFF)) - 1 : 0);
   int32_t inseres = 0;
   for (size_t k = 1; (k + 1) * taille <= tailleOctets; ++k) {
     const uint8_t* enregistrement = octets + k * taille;
@@ -303,15 +304,17 @@ size_t TailleEnregistrementsTable(int32_t numero) {
   return static_cast<size_t>(d->TailleStockee) * (enregistrements + 1);
 }
 
-void EcrireEnregistrementsTable(int32_t numero, std::vector<uint8_t>& octets) {
-  DescripteurTablePersistante* d = DescripteurTable(numero);
-  octets.clear();
-  if (d == nullptr) return;
+namespace {
+
+// The records of a table in their stored form, record 0 (all 0xFF) first, handed to `ajouter`
+// one by one; each record takes the id of its position (in memory too).
+template <class Ajouter>
+void ParcourirEnregistrementsStockes(DescripteurTablePersistante* d, int32_t numero, Ajouter ajouter) {
   const size_t taille = static_cast<size_t>(d->TailleStockee);
-  octets.assign(taille, 0xFF);
+  std::memset(d->TamponStocke, 0xFF, taille);
+  ajouter(d->TamponStocke, taille);
   void* table = *d->VariableTable;
   if (table == nullptr) return;
-  octets.reserve(taille * (static_cast<size_t>(XiNombre(table)) + 1));
   const uint32_t courant = XiNumeroCourant(table);
   uint32_t rang = 0;
   for (bool encore = XiPremier(table, 0); encore; encore = XiSuivant(table, 0)) {
@@ -320,10 +323,52 @@ void EcrireEnregistrementsTable(int32_t numero, std::vector<uint8_t>& octets) {
     d->MemoireVersStocke(table, d->TamponStocke, PositionVersIdent(numero, rang), 1);
     // The indexes whose key the new id moves are sorted once, after the walk.
     XiModifierDiffere(table);
-    octets.insert(octets.end(), d->TamponStocke, d->TamponStocke + taille);
+    ajouter(d->TamponStocke, taille);
   }
   XiFinChargement(table);
   XiAllerA(table, courant);
+}
+
+}  // namespace
+
+void EcrireEnregistrementsTable(int32_t numero, std::vector<uint8_t>& octets) {
+  DescripteurTablePersistante* d = DescripteurTable(numero);
+  octets.clear();
+  if (d == nullptr) return;
+  octets.reserve(TailleEnregistrementsTable(numero));
+  ParcourirEnregistrementsStockes(d, numero, [&](const uint8_t* enregistrement, size_t taille) {
+    octets.insert(octets.end(), enregistrement, enregistrement + taille);
+  });
+}
+
+void EcrireBlocTable(int32_t numero, velcor::platform::TStream& flux) {
+  DescripteurTablePersistante* d = DescripteurTable(numero);
+  const auto attendu = static_cast<int32_t>(d != nullptr ? TailleEnregistrementsTable(numero) : 0);
+  const int64_t debut = flux.Position();
+  flux.WriteBuffer(&attendu, 4);
+  if (d == nullptr) return;
+  int64_t ecrits = 0;
+  // Records go out a few tens of kilobytes at a time, through one small buffer.
+  constexpr size_t kTranche = 65536;
+  std::vector<uint8_t> tranche;
+  tranche.reserve(kTranche + static_cast<size_t>(d->TailleStockee));
+  ParcourirEnregistrementsStockes(d, numero, [&](const uint8_t* enregistrement, size_t taille) {
+    tranche.insert(tranche.end(), enregistrement, enregistrement + taille);
+    ecrits += static_cast<int64_t>(taille);
+    if (tranche.size() >= kTranche) {
+      flux.WriteBuffer(tranche.data(), static_cast<int64_t>(tranche.size()));
+      tranche.clear();
+    }
+  });
+  if (!tranche.empty()) flux.WriteBuffer(tranche.data(), static_cast<int64_t>(tranche.size()));
+  if (ecrits != attendu) {
+    // The size given ahead is the one of the bytes written, whatever happened on the way.
+    const int64_t fin = flux.Position();
+    const auto total = static_cast<int32_t>(ecrits);
+    flux.SetPosition(debut);
+    flux.WriteBuffer(&total, 4);
+    flux.SetPosition(fin);
+  }
 }
 
 void LireSectionGenerale(velcor::platform::TStream& flux) {

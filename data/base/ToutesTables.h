@@ -101,6 +101,9 @@ uint32_t NumeroLuParIdent(int32_t numero, int32_t ident);
 // The mirror: the all-0xFF record 0, then the table's records in record-number order, each given
 // the id of its position (in memory too).
 void EcrireEnregistrementsTable(int32_t numero, std::vector<uint8_t>& octets);
+// The same block written to a stream as it is made, its 4-byte size first (the stream's block of a
+// table): no copy of the whole block is held on the way.
+void EcrireBlocTable(int32_t numero, velcor::platform::TStream& flux);
 // The size of the block `EcrireEnregistrementsTable` makes of the table: one stored record per
 // record, after the leading one.
 size_t TailleEnregistrementsTable(int32_t numero);

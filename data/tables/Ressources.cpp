@@ -460,20 +460,18 @@ uint32_t RessourceDuGenre(int32_t ident, TypeGenreRessource genre) {
   return numero;
 }
 
+// Read in place: the cursor and the buffer stay as they are (the saving of a base asks this of
+// every relation, twice).
 int32_t NumeroRessource(uint32_t numero) {
   if (!ExisteRessources()) return 0;
-  SauverPositionRessources();
-  const int32_t ident = XiAllerA(TableRessources, numero) ? TableRessources->Numero : 0;
-  RestaurerPositionRessources();
-  return ident;
+  const auto* r = static_cast<const TypeRessource*>(XiEnregistrement(TableRessources, numero));
+  return r != nullptr ? r->Numero : 0;
 }
 
 uint32_t PartitionDeRessource(uint32_t numero) {
   if (!ExisteRessources()) return 0;
-  SauverPositionRessources();
-  const uint32_t partition = XiAllerA(TableRessources, numero) ? TableRessources->NumeroPartition : 0;
-  RestaurerPositionRessources();
-  return partition;
+  const auto* r = static_cast<const TypeRessource*>(XiEnregistrement(TableRessources, numero));
+  return r != nullptr ? r->NumeroPartition : 0;
 }
 
 void PositionnerSurGenreRessource(TypeGenreRessource genre) {

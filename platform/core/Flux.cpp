@@ -1,5 +1,7 @@
 #include "platform/core/Flux.h"
 
+#include "platform/core/GrandsBlocs.h"
+
 #include <algorithm>
 #include <cstring>
 #include <fstream>
@@ -11,6 +13,8 @@ namespace velcor::platform {
 
 namespace {
 constexpr int64_t kBlocCopie = 61440;
+// Room from this size up is a large block of the system's.
+constexpr int64_t kGrandeCapacite = int64_t{2} << 20;
 }
 
 int64_t TStream::Size() {
@@ -53,17 +57,31 @@ int64_t TStream::CopyFrom(TStream& source, int64_t nombre) {
 int64_t TMemoryStream::Read(void* octets, int64_t nombre) {
   if (nombre <= 0 || position_ >= taille_) return 0;
   const int64_t n = std::min(nombre, taille_ - position_);
-  std::memcpy(octets, octets_.get() + position_, static_cast<size_t>(n));
+  std::memcpy(octets, octets_ + position_, static_cast<size_t>(n));
   position_ += n;
   return n;
+}
+
+TMemoryStream::~TMemoryStream() { Liberer(octets_, capacite_); }
+
+uint8_t* TMemoryStream::Allouer(int64_t capacite) {
+  if (capacite >= kGrandeCapacite) return static_cast<uint8_t*>(AllouerGrandBloc(static_cast<size_t>(capacite)));
+  return new uint8_t[static_cast<size_t>(capacite)];
+}
+
+void TMemoryStream::Liberer(uint8_t* octets, int64_t capacite) {
+  if (octets == nullptr) return;
+  if (capacite >= kGrandeCapacite) LibererGrandBloc(octets, static_cast<size_t>(capacite));
+  else delete[] octets;
 }
 
 void TMemoryStream::Agrandir(int64_t capacite) {
   if (capacite <= capacite_) return;
   const int64_t nouvelle = std::max({capacite, capacite_ * 2, int64_t{256}});
-  auto octets = std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(nouvelle));
-  if (taille_ > 0) std::memcpy(octets.get(), octets_.get(), static_cast<size_t>(taille_));
-  octets_ = std::move(octets);
+  uint8_t* octets = Allouer(nouvelle);
+  if (taille_ > 0) std::memcpy(octets, octets_, static_cast<size_t>(taille_));
+  Liberer(octets_, capacite_);
+  octets_ = octets;
   capacite_ = nouvelle;
 }
 
@@ -72,8 +90,8 @@ int64_t TMemoryStream::Write(const void* octets, int64_t nombre) {
   const int64_t fin = position_ + nombre;
   Agrandir(fin);
   // A position past the end: the gap reads as zeros.
-  if (position_ > taille_) std::memset(octets_.get() + taille_, 0, static_cast<size_t>(position_ - taille_));
-  std::memcpy(octets_.get() + position_, octets, static_cast<size_t>(nombre));
+  if (position_ > taille_) std::memset(octets_ + taille_, 0, static_cast<size_t>(position_ - taille_));
+  std::memcpy(octets_ + position_, octets, static_cast<size_t>(nombre));
   position_ = fin;
   taille_ = std::max(taille_, fin);
   return nombre;
@@ -93,7 +111,7 @@ void TMemoryStream::SetSize(int64_t taille) {
   taille = std::max<int64_t>(taille, 0);
   if (taille > taille_) {
     Agrandir(taille);
-    std::memset(octets_.get() + taille_, 0, static_cast<size_t>(taille - taille_));
+    std::memset(octets_ + taille_, 0, static_cast<size_t>(taille - taille_));
   }
   taille_ = taille;
   position_ = std::min(position_, taille_);

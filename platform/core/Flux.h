@@ -70,9 +70,12 @@ class TStream {
 
 // Its room grows by doubling and is not cleared first: bytes are written once, by the writer (a
 // base of tens of megabytes is written through it, and clearing then copying touched every byte
-// twice). Bytes a seek past the end or SetSize add are zeros.
+// twice). Bytes a seek past the end or SetSize add are zeros. From 2 MB up its room is a large
+// block of the system's (GrandsBlocs.h).
 class TMemoryStream : public TStream {
  public:
+  TMemoryStream() = default;
+  ~TMemoryStream() override;
   int64_t Read(void* octets, int64_t nombre) override;
   int64_t Write(const void* octets, int64_t nombre) override;
   int64_t Seek(int64_t decalage, OrigineFlux origine) override;
@@ -81,14 +84,17 @@ class TMemoryStream : public TStream {
   void Reserver(int64_t nombre) override;
 
   void Clear();
-  uint8_t* Memory() { return octets_.get(); }
-  std::span<const uint8_t> Octets() const { return {octets_.get(), static_cast<size_t>(taille_)}; }
+  uint8_t* Memory() { return octets_; }
+  std::span<const uint8_t> Octets() const { return {octets_, static_cast<size_t>(taille_)}; }
 
  private:
   // Room for at least `capacite` bytes, the bytes held kept.
   void Agrandir(int64_t capacite);
 
-  std::unique_ptr<uint8_t[]> octets_;
+  static uint8_t* Allouer(int64_t capacite);
+  static void Liberer(uint8_t* octets, int64_t capacite);
+
+  uint8_t* octets_ = nullptr;  // capacite_ bytes
   int64_t taille_ = 0;
   int64_t capacite_ = 0;
   int64_t position_ = 0;

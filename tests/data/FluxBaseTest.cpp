@@ -283,7 +283,9 @@ std::string EnregistrementFluxBaseTest(int32_t taille, int32_t valeur, int32_t d
 // record 0 only). The general section is written as the base now holds it (its HTML root named after
 // the base), and that written stream read and written again is the same to the byte.
 TEST_F(FluxDeLaBase, ABaseReadThenWrittenGivesBackItsBytes) {
-  constexpr int32_t kRessources = 90, kEleves = 70, kCours = 50;
+  // Students enough for their pages to be taken in one large block as they are read, and for their
+  // block to be written in several pieces.
+  constexpr int32_t kRessources = 90, kEleves = 4100, kCours = 50;
   std::string flux = NomBloc("Ecole") + Bloc(Section());
   for (int32_t e = 0; e < kNombreEmplacements; ++e) {
     const int32_t taille = Emplacement(e).TailleStockee;

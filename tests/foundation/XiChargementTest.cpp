@@ -219,4 +219,60 @@ TEST(XiChargementTable, TablePleineEtTableNonVide) {
   FinaliserModuleXi();
 }
 
+// A loading told how many records come takes their pages' room in one large block: the records,
+// their numbers and an index must be what a table of pages of its own holds, through deletions
+// that release pages, insertions that take them again, and a copy that outlives the original.
+TEST(XiChargementTable, LaPlaceReserveeTientCommeDesPagesAElle) {
+  InitialiserModuleXi();
+  struct Gros {
+    uint32_t Cle;
+    uint8_t Octets[4092];  // 64 records a page: 2,000 records fill 32 pages, 8 MB
+  };
+  Gros* tables[2] = {};
+  for (Gros*& t : tables) {
+    XiCreerTable(t, 0, sizeof(Gros), 1);
+    XiDefinirIndexSegments(t, 1, false, {{&t->Cle, 4, ComparerCardinal}});
+  }
+  XiDebutChargement(tables[0]);
+  XiDebutChargement(tables[1], 2000);
+  auto remplir = [](Gros* t, uint32_t cle) {
+    std::memset(static_cast<void*>(t), 0, sizeof(Gros));
+    t->Cle = cle;
+    std::memset(t->Octets, static_cast<int>(cle % 251), sizeof t->Octets);
+  };
+  for (uint32_t k = 0; k < 2000; ++k)
+    for (Gros* t : tables) {
+      remplir(t, (k * 7919u) % 2003u);
+      ASSERT_TRUE(XiInserer(t));
+    }
+  for (Gros* t : tables) XiFinChargement(t);
+  // The last thousand records deleted (their pages released), then 500 records taking them again.
+  for (uint32_t n = 2000; n > 1000; --n)
+    for (Gros* t : tables) ASSERT_TRUE(XiAllerA(t, n) && XiSupprimer(t));
+  for (uint32_t k = 0; k < 500; ++k)
+    for (Gros* t : tables) {
+      remplir(t, 5000 + k);
+      ASSERT_TRUE(XiInserer(t));
+    }
+  Gros* copie = nullptr;
+  XiCopierTable(tables[1], copie);
+  XiDetruireTable(tables[1]);
+  auto etat = [](Gros* t) {
+    std::vector<uint8_t> e;
+    for (int32_t i = 0; i <= 1; ++i)
+      for (bool encore = XiPremier(t, i); encore; encore = XiSuivant(t, i)) {
+        const uint32_t n = XiNumeroCourant(t);
+        const auto* o = reinterpret_cast<const uint8_t*>(t);
+        e.insert(e.end(), reinterpret_cast<const uint8_t*>(&n), reinterpret_cast<const uint8_t*>(&n) + 4);
+        e.insert(e.end(), o, o + sizeof(Gros));
+      }
+    return e;
+  };
+  EXPECT_EQ(XiNombre(copie), 1500);
+  EXPECT_TRUE(etat(copie) == etat(tables[0]));
+  XiDetruireTable(copie);
+  XiDetruireTable(tables[0]);
+  FinaliserModuleXi();
+}
+
 }  // namespace

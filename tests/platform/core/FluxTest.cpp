@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -41,6 +42,18 @@ TEST(Flux, MemoryStreamGrowingAgainShowsZerosNotBytesCutOff) {
   flux.Write(suite.data(), static_cast<int64_t>(suite.size()));
   EXPECT_EQ(flux.Size(), 300004);
   EXPECT_EQ(std::string(flux.Octets().begin(), flux.Octets().begin() + 5), std::string("a\0\0zq", 5));
+  // Past 2 MB the room is a large block of the system's: what was written crosses over, and bytes
+  // cut off still read as zeros when the stream grows again.
+  const std::string gros(3 << 20, 'g');
+  flux.Write(gros.data(), static_cast<int64_t>(gros.size()));
+  EXPECT_EQ(flux.Size(), 300004 + (3 << 20));
+  EXPECT_EQ(std::string(flux.Octets().begin(), flux.Octets().begin() + 5), std::string("a\0\0zq", 5));
+  EXPECT_EQ(flux.Octets()[300003], 'q');
+  EXPECT_EQ(flux.Octets()[300004], 'g');
+  EXPECT_EQ(flux.Octets().back(), 'g');
+  flux.SetSize(10);
+  flux.SetSize(5 << 20);
+  EXPECT_EQ(std::count(flux.Octets().begin() + 10, flux.Octets().end(), '\0'), (5 << 20) - 10);
   flux.Clear();
   EXPECT_EQ(flux.Size(), 0);
   EXPECT_EQ(flux.Read(nullptr, 1), 0);
