@@ -401,14 +401,22 @@ void BrancherProgramme() {
   // The course creation window: the "new course" command, the pop-up's filter while it composes,
   // and its week editors' idle update.
   ecrans::InstallerCreationCours();
-  // An element of a resource list dropped on a zoom grid is shown there, and nothing is deleted.
+  // An element of a resource list (or a student of the student list) dropped on a zoom grid is
+  // shown there, and nothing is deleted.
   ecrans::ServicesCadre.DeposerSurGrilleZoom = [] {
     TFicheAffichageGrilleZoom* zoom = FicheGrilleZoom();
     if (!GrilleZoomAffichee() || zoom == nullptr) return false;
     const QPoint pointeur = QCursor::pos();
     if (zoom->GrilleEnPoint(pointeur.x(), pointeur.y()) == 0) return false;
     const uint32_t element = ElementCourantZoom();
+    if (shell::ZoneDonnees.GenreCourant == shell::kGenreEleves) return zoom->DeposerEleve(element, pointeur.x(), pointeur.y());
     return zoom->DeposerRessource(element, pointeur.x(), pointeur.y(), element == 0);
+  };
+  ecrans::ServicesCadre.GrilleZoomSousPointeur = [] {
+    TFicheAffichageGrilleZoom* zoom = FicheGrilleZoom();
+    if (!GrilleZoomAffichee() || zoom == nullptr) return 0;
+    const QPoint pointeur = QCursor::pos();
+    return zoom->GrilleEnPoint(pointeur.x(), pointeur.y()) != 0 ? 2 : 1;
   };
   // What the menu state reads of the zoom window and the course sheet.
   shell::EntreesMenusCrochets.GrilleZoom = [] { return GrilleZoomAffichee(); };

@@ -150,7 +150,7 @@ constexpr LigneColonneStatique kColonnesGroupes[] = {
     {"ColGroupeBidon", {40, 40, 40, 40, 40, 40, 40}, 40, nullptr, nullptr, false},
     {"ColGroupeCode", {40, 50, 60, 70, 70, 70, 70}, 60, "SupConstCode1", "SupConstCode1", false},
     {"ColGroupeNom", {100, 120, 155, 200, 200, 200, 200}, 160, "SupConstNom", "SupConstNom", false},
-    {"ColGroupeOcc", {32, 40, 50, 59, 59, 59, 59}, 60, "SupConstOcc.2", "SupConstOccupation1", false},
+    {"ColGroupeOcc", {40, 40, 50, 59, 59, 59, 59}, 60, "SupConstOcc.2", "SupConstOccupation1", false},
     {"ColGroupeEffSaisi", {52, 52, 52, 52, 52, 52, 52}, 40, "SupColonEffSaisiCourt", "SupColonEffSaisiLong", false},
     {"ColGroupeEffCalcule", {52, 52, 52, 52, 52, 52, 52}, 40, "SupColonEffCalculeCourt", "SupColonEffCalculeLong", false},
     {"ColGroupeProprietaire", {50, 50, 50, 50, 50, 50, 50}, 50, "SupColonProprioCourt", "SupConstProprioLong", false},

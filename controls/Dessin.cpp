@@ -1,8 +1,12 @@
 #include "controls/Dessin.h"
 
+#include <QImage>
+#include <QPen>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+
+#include "platform/ui/Ressources.h"
 
 namespace velcor::controls {
 
@@ -203,6 +207,34 @@ void DessinerImageCentree(const ListeImages& images, Canevas& canevas, const TRe
 
 bool PointDansRectangle(int x, int y, const TRect& r) {
   return r.Left <= x && x <= r.Right && r.Top <= y && y <= r.Bottom;
+}
+
+void DessinerImageProtection(QPainter& p, const QPoint& centre, bool grise) {
+  p.save();
+  if (platform::ImageNommeeExiste("PROTEGE")) {
+    static const QImage image = platform::ChargerImageNommee("PROTEGE");
+    static const QImage grisee = [] {
+      // The same picture in pale greys, its transparency kept.
+      QImage g = image.convertToFormat(QImage::Format_ARGB32);
+      for (int y = 0; y < g.height(); ++y)
+        for (int x = 0; x < g.width(); ++x) {
+          const QColor c = g.pixelColor(x, y);
+          const int gris = 128 + qGray(c.rgb()) / 2;
+          g.setPixelColor(x, y, QColor(gris, gris, gris, c.alpha()));
+        }
+      return g;
+    }();
+    const QImage& dessin = grise ? grisee : image;
+    p.drawImage(QPoint(centre.x() - dessin.width() / 2, centre.y() - dessin.height() / 2), dessin);
+  } else {
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(grise ? QColor(128, 128, 128) : QColor(0, 0, 0), 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRect(centre.x() - 3, centre.y() - 7, 7, 8), 0, 180 * 16);
+    p.setBrush(grise ? QColor(170, 170, 170) : QColor(200, 160, 40));
+    p.drawRect(QRect(centre.x() - 5, centre.y() - 3, 10, 8));
+  }
+  p.restore();
 }
 
 }  // namespace velcor::controls

@@ -4,6 +4,8 @@
 // rotated text, hatching, centred pictures, and colour arithmetic in the hue-lightness-saturation
 // model on the 0..240 scale (integer arithmetic; system colours are resolved to RGB first).
 
+#include <QPainter>
+#include <QPoint>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -53,6 +55,9 @@ void DessinerTexteIncline(platform::Canevas& canevas, const TRect& r, int decala
                           std::string_view texte);
 void Hachurer(platform::Canevas& canevas, const TRect& r, int pas, TColor couleur1, TColor couleur2);
 void DessinerImageCentree(const platform::ListeImages& images, platform::Canevas& canevas, const TRect& r, int numero);
+// The padlock of a protected resource (the program's picture "PROTEGE", drawn by hand when the
+// program lacks it) centred on a point; greyed for a resource the user reaches in limited access.
+void DessinerImageProtection(QPainter& p, const QPoint& centre, bool grise);
 // Edges included.
 bool PointDansRectangle(int x, int y, const TRect& r);
 

@@ -399,6 +399,21 @@ bool TFicheAffichageGrilleZoom::DeposerRessource(uint32_t ressource, int x, int 
   return true;
 }
 
+bool TFicheAffichageGrilleZoom::DeposerEleve(uint32_t eleve, int x, int y) {
+  const int32_t n = GrilleEnPoint(x, y);
+  if (n == 0) return false;
+  TGrilleZoomAvecLabel* g = Grilles[static_cast<size_t>(n - 1)];
+  SelectionnerGrilleCourante(g);
+  if (eleve == 0) {
+    ct::OrzMessageDlg(true, Traduire("EcrAffGrilleZoomVisualisationImpossibleExplication"),
+                      Traduire("EcrAffGrilleZoomVisualisationImpossibleTitre"), ct::GM_Information, ct::mdbOk);
+    return true;
+  }
+  MontrerEleveSurGrille(g, eleve);
+  g->Rafraichir();
+  return true;
+}
+
 // ---- Display-mode entries ------------------------------------------------------------------------
 
 void AfficherGrilleZoom(QWidget* parent) {

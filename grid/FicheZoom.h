@@ -83,8 +83,11 @@ class TFicheAffichageGrilleZoom : public QWidget {
   void MettreAJourBoutonCoursNonPlaces();
   // The display choices, then every grid's blocks repainted.
   void ChoisirAffichage();
-  // A resource of the course sheet dropped at a screen point: false when no shown grid is there.
+  // A resource of the course sheet or a list dropped at a screen point: false when no shown grid is there.
   bool DeposerRessource(uint32_t ressource, int x, int y, bool cachee);
+  // A student of the students' lists dropped at a screen point: the grid there shows his row (0: the
+  // "cannot be shown" message); false when no shown grid is there.
+  bool DeposerEleve(uint32_t eleve, int x, int y);
   // The shown grid under a screen point (1 to 4), 0 when none.
   int32_t GrilleEnPoint(int x, int y) const;
 

@@ -1,5 +1,7 @@
 #include "screens/resources/CadreListesRessources.h"
 
+#include <QCursor>
+#include <QWidget>
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -192,6 +194,12 @@ CouleursGlisser CouleursGlisserRessource(uint8_t operation, bool dansLaListe, bo
   else
     c.Fantome = consultation ? 0x800000 : 255;
   return c;
+}
+
+CouleursGlisser CouleursFantomeListe(const QWidget& liste, uint8_t operation, bool consultation) {
+  const bool dedans = liste.rect().contains(liste.mapFromGlobal(QCursor::pos()));
+  const int32_t zoom = ServicesCadre.GrilleZoomSousPointeur ? ServicesCadre.GrilleZoomSousPointeur() : 0;
+  return CouleursGlisserRessource(operation, dedans, zoom == 2, zoom > 0, consultation);
 }
 
 std::string TexteRefusNombreSalles(int32_t code, int32_t maxUtilise) {

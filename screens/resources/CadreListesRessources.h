@@ -19,6 +19,8 @@
 #include "foundation/EnsembleCardinaux.h"
 #include "platform/ui/Couleurs.h"
 
+class QWidget;
+
 namespace velcor::ecrans {
 
 // What the deletion of a selection found: rooms of a room group (G), rooms the user may not touch
@@ -68,10 +70,17 @@ struct ServicesCadreListes {
   // The zoom window: shows the current element of the kind in its grid under the cursor; true when a grid
   // took the drop (then nothing is deleted). Unset: no zoom window, the drop is not taken.
   TCrochet<bool()> DeposerSurGrilleZoom{"ServicesCadreListes.DeposerSurGrilleZoom", "grid/FicheZoom", false};
+  // The zoom window under the pointer: 0 not shown, 1 shown elsewhere, 2 over one of its grids.
+  // Unset: no zoom window (a row dragged out is drawn as a deletion).
+  TCrochet<int32_t()> GrilleZoomSousPointeur{"ServicesCadreListes.GrilleZoomSousPointeur", "grid/FicheZoom", 0};
   // The selected rows of the open resource list (set by the list while it is open).
   std::function<std::vector<uint32_t>()> RelationsSelectionnees;
 };
 extern ServicesCadreListes ServicesCadre;
+
+// The common colours of the ghost of a row dragged from a list (the widget whose rectangle is
+// "inside"), the zoom window's state read from the hook at the pointer.
+CouleursGlisser CouleursFantomeListe(const QWidget& liste, uint8_t operation, bool consultation);
 
 // The room-count check's refusal text for its code (5, 7, 8, 9, 10; empty for the codes that allow
 // the change and for the silent refusals); `maxUtilise` is the highest number of rooms in use at

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "controls/Dessin.h"
 #include "controls/EcrSelec.h"
 #include "controls/OrzStringList.h"
 #include "controls/SaisieSurPlace.h"
@@ -153,19 +154,6 @@ ct::TDessinColonne Titre(std::string (*texte)(int32_t), int32_t colonne) {
 
 // ---- Cells -------------------------------------------------------------------------------------------
 
-// The padlock of a protected room, grey when the user reaches it in limited access.
-void DessinerCadenas(QPainter& p, const QPoint& centre, bool limite) {
-  p.save();
-  p.setRenderHint(QPainter::Antialiasing, true);
-  const QColor couleur = limite ? QColor(Qt::gray) : QColor(Qt::black);
-  p.setPen(QPen(couleur, 1.2));
-  p.setBrush(Qt::NoBrush);
-  p.drawArc(QRect(centre.x() - 3, centre.y() - 7, 6, 8), 0, 180 * 16);
-  p.setBrush(limite ? QColor(Qt::lightGray) : QColor(200, 160, 40));
-  p.drawRect(QRect(centre.x() - 5, centre.y() - 3, 10, 8));
-  p.restore();
-}
-
 void PeindreNomChoix(ct::TOrzStringList* l, int, int row, const platform::TRect& r, ct::TListOrzDrawState etat) {
   CelluleCR c;
   if (!LireCellule(l, row, r, etat, c)) return;
@@ -251,7 +239,7 @@ void PeindreNomChoix(ct::TOrzStringList* l, int, int row, const platform::TRect&
         QFont petite = f;
         petite.setPointSize(8);
         const int largeur = QFontMetrics(petite).horizontalAdvance(VersQString(proprietaire));
-        DessinerCadenas(p, QPoint(c.q.right() - largeur - 12, c.q.center().y()), RessourceEnAccesLimitePour(e.Element));
+        ct::DessinerImageProtection(p, QPoint(c.q.right() - largeur - 12, c.q.center().y()), RessourceEnAccesLimitePour(e.Element));
         p.setFont(petite);
         p.setPen(CouleurTexte(c));
         p.drawText(QRect(c.q.right() - largeur - 3, c.q.top(), largeur + 2, c.q.height()),
@@ -261,6 +249,10 @@ void PeindreNomChoix(ct::TOrzStringList* l, int, int row, const platform::TRect&
     }
     case kGenreEnseignant:
       ecrire(NomCompletEnseignant(true, true), f, couleur);
+      break;
+    case kGenreGroupe:
+      // A grouping left without components stands for no student: red, as in the groups' list.
+      ecrire(nom, f, !c.choisie && NombreComposantesDuGroupe(e.Element) == 0 ? QColor(Qt::red) : couleur);
       break;
     default:
       ecrire(nom, f, couleur);
@@ -314,16 +306,7 @@ void PeindreGroupeCapacite(ct::TOrzStringList* l, int, int row, const platform::
   if (!LireCellule(l, row, r, etat, c)) return;
   c.p->save();
   if (FondAutreColonne(c)) {
-    SauverPositionRessources();
-    if (const TypeRessource* res = AllerARessource(c.e->Element)) {
-      std::string texte;
-      if (res->Salle.NombreSalles < 2)
-        texte = res->EffectifSaisi == 0 ? " - " : std::to_string(res->EffectifSaisi);
-      else
-        texte = TraduireCle("SupConstGr.2") + " (" + std::to_string(res->Salle.NombreSalles) + ")";
-      TexteDroite(c, texte, CouleurTexte(c));
-    }
-    RestaurerPositionRessources();
+    TexteDroite(c, TexteGroupeCapacite(c.e->Element), CouleurTexte(c));
   }
   c.p->restore();
 }
@@ -486,6 +469,21 @@ void Colonne(ct::TFicheSelection& f, const std::string& nom, int largeur, ct::TD
 }
 
 }  // namespace
+
+std::string TexteGroupeCapacite(uint32_t salle) {
+  std::string texte;
+  SauverPositionRessources();
+  if (const TypeRessource* res = AllerARessource(salle)) {
+    // While the rooms' pop-up (kind 7) sorts by capacity, every room shows its capacity, room groups too.
+    const bool triCapacite = controls::ConfigurationsSelection[7].ModeTri == controls::kTriCodeOuCapacite;
+    if (res->Salle.NombreSalles < 2 || triCapacite)
+      texte = res->EffectifSaisi == 0 ? " - " : std::to_string(res->EffectifSaisi);
+    else
+      texte = TraduireCle("SupConstGr.2") + " (" + std::to_string(res->Salle.NombreSalles) + ")";
+  }
+  RestaurerPositionRessources();
+  return texte;
+}
 
 uint8_t FenetreChoixRessources() { return fenetreCourante; }
 

@@ -59,6 +59,9 @@ std::string TitreColonneSalles(int32_t colonne);
 
 // The units entry of a row of the shown pop-up (the cell's editor): the messages of a refusal go
 // to the message box; true when the row took a new number.
+// The rooms' group-or-capacity cell: a room's capacity (" - " for none), a room group's "Gr. (n)",
+// or its capacity too while the rooms' pop-up is sorted by capacity.
+std::string TexteGroupeCapacite(uint32_t salle);
 bool SaisirNombreOccurrences(controls::TOrzStringList* liste, int col, int row);
 
 // Fills the course screens' hook with this pop-up.

@@ -86,17 +86,6 @@ std::string NomAvecGroupe(uint32_t salle) {
   return nom;
 }
 
-void DessinerCadenas(QPainter& p, const QPoint& c, bool gris) {
-  p.save();
-  p.setRenderHint(QPainter::Antialiasing, true);
-  p.setPen(QPen(gris ? QColor(128, 128, 128) : QColor(0, 0, 0), 1.2));
-  p.setBrush(Qt::NoBrush);
-  p.drawArc(QRect(c.x() - 3, c.y() - 7, 7, 8), 0, 180 * 16);
-  p.setBrush(gris ? QColor(170, 170, 170) : QColor(200, 160, 40));
-  p.drawRect(QRect(c.x() - 5, c.y() - 3, 10, 8));
-  p.restore();
-}
-
 QLabel* Libelle(QWidget* parent, const char* nom, const QString& texte) {
   auto* l = new QLabel(texte, parent);
   l->setObjectName(QString::fromLatin1(nom));
@@ -299,7 +288,7 @@ void TFicheGeneration::DefinirColonnes(controls::TOrzStringList* liste, bool gro
         case Quoi::Acces: {
           canevas.Font.Italique = SalleDansGroupeDeSalles() && TableRessources->Salle.NombreSalles <= 1;
           if (TableRessources->Salle.Protection != 0) {
-            DessinerCadenas(*l->Canvas(), QPoint(r.Left + 9, (r.Top + r.Bottom) / 2), limite);
+            controls::DessinerImageProtection(*l->Canvas(), QPoint(r.Left + 9, (r.Top + r.Bottom) / 2), limite);
             platform::TRect texte = r;
             texte.Left += 18;
             canevas.Font.Hauteur = 11;
@@ -556,7 +545,7 @@ void TFicheGeneration::FaireSurOnEndDrag(controls::TOrzStringList* source, QWidg
 bool TFicheGeneration::eventFilter(QObject* objet, QEvent* e) {
   if (objet == ImageProtection && e->type() == QEvent::Paint) {
     QPainter p(ImageProtection);
-    DessinerCadenas(p, ImageProtection->rect().center(), false);
+    controls::DessinerImageProtection(p, ImageProtection->rect().center(), false);
     return true;
   }
   controls::TOrzStringList* liste = nullptr;

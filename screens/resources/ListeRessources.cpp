@@ -1,7 +1,6 @@
 #include "screens/resources/ListeRessources.h"
 #include "screens/resources/ParametresListes.h"
 
-#include <QCursor>
 #include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QIcon>
@@ -114,9 +113,7 @@ void DessinerImageCellule(QPainter& p, const QRect& r, ImageCellule image, const
     p.drawLine(c.x() - 7, c.y(), c.x() + 7, c.y());
     for (int dx : {-5, 0, 5}) p.drawLine(c.x() + dx, c.y(), c.x() + dx + (dx > 0 ? 1 : dx < 0 ? -1 : 0), c.y() + 3);
   } else if (image == ImageCellule::Cadenas) {
-    p.drawArc(QRect(c.x() - 4, c.y() - 8, 8, 9), 0, 180 * 16);
-    p.setBrush(QColor(200, 160, 40));
-    p.drawRect(QRect(c.x() - 6, c.y() - 3, 12, 9));
+    controls::DessinerImageProtection(p, c, false);
   }
   p.restore();
 }
@@ -381,18 +378,32 @@ TListeRessources::TListeRessources(QWidget* parent, int32_t genreRessource)
   auto* disposition = new QVBoxLayout(this);
   disposition->setContentsMargins(0, 0, 0, 0);
   disposition->setSpacing(2);
+  // The title bar: the selection counter, the components button (groups and classes), the list's
+  // preferences button, then the title panel in the colour of the data area's current tab.
   auto* titre = new QHBoxLayout();
   titre->setContentsMargins(0, 0, 0, 0);
+  titre->setSpacing(2);
   TitreSelection = new QLabel(QStringLiteral("0"), this);
   TitreSelection->setObjectName(QStringLiteral("TitreSelectionListe"));
-  TitreSelection->setFixedWidth(40);
+  TitreSelection->setFixedSize(40, 20);
   TitreSelection->setAlignment(Qt::AlignCenter);
+  TitreSelection->setAutoFillBackground(true);
+  QPalette surligne = TitreSelection->palette();
+  surligne.setColor(QPalette::Window, surligne.color(QPalette::Highlight));
+  surligne.setColor(QPalette::WindowText, surligne.color(QPalette::HighlightedText));
+  TitreSelection->setPalette(surligne);
   titre->addWidget(TitreSelection);
   if (genreRessource == kGenreGroupe || genreRessource == kGenreClasse) {
     // Shows or hides the components under each group (the parts under each class).
     BoutonDeployerComposantes = new QToolButton(this);
     BoutonDeployerComposantes->setObjectName(QStringLiteral("BoutonDeployerComposantes"));
     BoutonDeployerComposantes->setAutoRaise(true);
+    BoutonDeployerComposantes->setFixedSize(20, 20);
+    BoutonDeployerComposantes->setAutoFillBackground(true);
+    QPalette argent = BoutonDeployerComposantes->palette();
+    argent.setColor(QPalette::Button, QColor(192, 192, 192));
+    argent.setColor(QPalette::Window, QColor(192, 192, 192));
+    BoutonDeployerComposantes->setPalette(argent);
     titre->addWidget(BoutonDeployerComposantes);
     connect(BoutonDeployerComposantes, &QToolButton::clicked, this, [this] {
       if (controls::EstSaisieSurPlaceEnCours()) {
@@ -405,27 +416,41 @@ TListeRessources::TListeRessources(QWidget* parent, int32_t genreRessource)
     });
     MettreAJourBoutonComposantes();
   }
-  LabelTitre = new QLabel(this);
-  LabelTitre->setObjectName(QStringLiteral("LabelTitre"));
-  titre->addWidget(LabelTitre);
-  // The eye after the title says that the lists show only the visible data.
-  ImageOeil = new QLabel(this);
-  ImageOeil->setObjectName(QStringLiteral("ImageOeil"));
-  ImageOeil->setPixmap(QPixmap::fromImage(platform::ChargerImageNommee("OEIL")));
-  ImageOeil->setToolTip(platform::VersQString(TraduireCle("SupConstReductionContenuListesActive")));
-  ImageOeil->hide();
-  titre->addSpacing(5);
-  titre->addWidget(ImageOeil);
-  titre->addStretch(1);
   // The list's preferences: its default values and its columns.
   auto* parametres = new QToolButton(this);
   parametres->setObjectName(QStringLiteral("SButtonEditerColonnes"));
+  parametres->setFixedSize(20, 20);
   platform::ImageOuTexteBouton(*parametres, "AFFPARAM", QStringLiteral("\u2261"));
   parametres->setToolTip(platform::VersQString(TraduireCle(genreRessource == kGenreEnseignant ? "EcrParametresListesPreferencesEnseignants"
                                                            : genreRessource == kGenreSalle    ? "EcrParametresListesPreferencesSalles"
                                                                                                : "EcrParametresListesPreferencesGroupes")));
   connect(parametres, &QToolButton::clicked, this, [] { EditerParametresListes(false); });
   titre->addWidget(parametres);
+  TitreListe = new QWidget(this);
+  TitreListe->setObjectName(QStringLiteral("TitreListe"));
+  TitreListe->setFixedHeight(20);
+  TitreListe->setAutoFillBackground(true);
+  QPalette couleur = TitreListe->palette();
+  const shell::EtatZoneDonnees& z = shell::ZoneDonnees;
+  couleur.setColor(QPalette::Window,
+                   platform::VersQColor(z.Onglets[std::min<size_t>(z.OngletCourant, z.Onglets.size() - 1)].CouleurTitre));
+  TitreListe->setPalette(couleur);
+  auto* dansTitre = new QHBoxLayout(TitreListe);
+  dansTitre->setContentsMargins(4, 0, 4, 0);
+  dansTitre->setSpacing(0);
+  LabelTitre = new QLabel(TitreListe);
+  LabelTitre->setObjectName(QStringLiteral("LabelTitre"));
+  dansTitre->addWidget(LabelTitre);
+  // The eye after the title says that the lists show only the visible data.
+  ImageOeil = new QLabel(TitreListe);
+  ImageOeil->setObjectName(QStringLiteral("ImageOeil"));
+  ImageOeil->setPixmap(QPixmap::fromImage(platform::ChargerImageNommee("OEIL")));
+  ImageOeil->setToolTip(platform::VersQString(TraduireCle("SupConstReductionContenuListesActive")));
+  ImageOeil->hide();
+  dansTitre->addSpacing(5);
+  dansTitre->addWidget(ImageOeil);
+  dansTitre->addStretch(1);
+  titre->addWidget(TitreListe, 1);
   disposition->addLayout(titre);
   Liste = new controls::TOrzSortedStringList(this);
   Liste->setObjectName(QStringLiteral("ListeRessources"));
@@ -461,8 +486,7 @@ TListeRessources::TListeRessources(QWidget* parent, int32_t genreRessource)
     return false;
   };
   Liste->SurAccederCouleursFantome = [this](controls::TOrzSortedStringList*, platform::TColor& fond, platform::TColor& forme) {
-    const bool dedans = Liste->rect().contains(Liste->mapFromGlobal(QCursor::pos()));
-    const CouleursGlisser c = CouleursGlisserRessource(Liste->Liste->ModeGeste(), dedans, false, false, ModeConsultationListe());
+    const CouleursGlisser c = CouleursFantomeListe(*Liste, Liste->Liste->ModeGeste(), ModeConsultationListe());
     fond = c.Fantome;
     forme = c.Seconde;
   };

@@ -57,6 +57,7 @@ class TListeRessources : public QWidget {
   shell::TypeGenreDonnees GenreDonnees() const;
   colonnes::TypeGenreListe GenreListe() const;
 
+  QWidget* TitreListe;  // the coloured title panel holding the title and the eye
   QLabel* LabelTitre;
   QLabel* TitreSelection;  // the number of selected rows
   QLabel* ImageOeil;       // shown while the lists hold only the visible data

@@ -32,6 +32,8 @@
 #include "grid/Planning.h"
 #include "kernel/Traduction.h"
 #include "network/users/DroitsUtilisateur.h"
+#include "screens/courses/CreationCours.h"
+#include "screens/courses/EcrCreat.h"
 #include "screens/courses/OperationsCours.h"
 #include "screens/resources/ChoixRessourcesCours.h"
 #include "screens/resources/OccurrencesSalle.h"
@@ -371,6 +373,110 @@ TEST_F(ChoixRessourcesCoursProgramme, ThePlanningsPopUpAnswersTheRoomsChosen) {
   std::vector<uint32_t> attendues{salle, groupe};
   std::sort(attendues.begin(), attendues.end());
   EXPECT_EQ(choisies, attendues);
+}
+
+// A room group's group-or-capacity cell: "Gr. (n)", or its capacity while the rooms are sorted by
+// capacity; a room of one unit always shows its capacity (" - " for none).
+TEST_F(ChoixRessourcesCoursProgramme, WithTheCapacitySortEveryRoomShowsItsCapacity) {
+  const uint32_t salle = Salle("B12", 560, 1, 30);
+  const uint32_t sansCapacite = Salle("B13", 561, 1, 0);
+  const uint32_t groupe = Salle("GROUPE", 510, 3, 20);
+  ct::TypeConfigurationSelection& config = ct::ConfigurationsSelection[7];
+  const ct::TypeConfigurationSelection garde = config;
+  for (const int32_t tri : {ct::kTriNom, ct::kTriCodeOuCapacite, ct::kTriOccupation}) {
+    config.ModeTri = tri;
+    EXPECT_EQ(TexteGroupeCapacite(salle), "30") << tri;
+    EXPECT_EQ(TexteGroupeCapacite(sansCapacite), " - ") << tri;
+    EXPECT_EQ(TexteGroupeCapacite(groupe), tri == ct::kTriCodeOuCapacite ? "20" : TraduireCle("SupConstGr.2") + " (3)")
+        << tri;
+  }
+  config = garde;
+}
+
+// The groupings' pop-up draws a grouping without components in red, one with a component not.
+TEST_F(ChoixRessourcesCoursProgramme, AGroupingWithoutComponentsIsRedInThePopUp) {
+  const uint32_t classe = Ressource(kGenreClasse, "6A", 300);
+  const uint32_t plein = Ressource(kGenreGroupe, "CHORALE", 301);
+  const uint32_t vide = Ressource(kGenreGroupe, "THEATRE", 302);
+  for (uint32_t r : {classe, plein, vide}) Listee(r);
+  LigneListe(plein, classe);
+  ASSERT_EQ(NombreComposantesDuGroupe(plein), 1);
+  ASSERT_EQ(NombreComposantesDuGroupe(vide), 0);
+  cours_ = Place(901);
+  Extraction.SelectionnerCours({cours_});
+  EtatOperations.ModeAjout = true;
+  EtatOperations.GenreEnEdition = kGenreGroupe;
+  ct::TypeConfigurationSelection& config = ct::ConfigurationsSelection[ct::GenreSelectionDeRessource(kGenreGroupe)];
+  const ct::TypeConfigurationSelection garde = config;
+  config = ct::TypeConfigurationSelection{};
+  // The red pixels of a row's name cell.
+  const auto rouges = [](ct::TOrzStringList* l, int ligne) {
+    const QImage image = l->viewport()->grab().toImage();
+    const platform::TRect r = l->RectangleCellule(0, ligne);
+    int n = 0;
+    for (int y = r.Top; y < r.Bottom; ++y)
+      for (int x = r.Left; x < r.Right; ++x) {
+        const QColor c = image.pixelColor(x, y);
+        if (c.red() > 180 && c.green() < 90 && c.blue() < 90) ++n;
+      }
+    return n;
+  };
+  bool vu = false;
+  QTimer::singleShot(0, [&] {
+    ct::TFicheSelection* f = ct::FicheSelection();
+    ASSERT_NE(f, nullptr);
+    ct::TOrzStringList* l = f->ListeSelection;
+    const int32_t rangPlein = ct::TableSelection().RangElement(plein), rangVide = ct::TableSelection().RangElement(vide);
+    ASSERT_GT(rangPlein, 0);
+    ASSERT_GT(rangVide, 0);
+    l->ViderSelection();
+    QApplication::processEvents();
+    EXPECT_GT(rouges(l, rangVide - 1 + l->FixedRows()), 5) << "THEATRE has no component";
+    EXPECT_EQ(rouges(l, rangPlein - 1 + l->FixedRows()), 0) << "CHORALE has 6A";
+    Capturer(*f, "choix_regroupements_cours");
+    vu = true;
+    f->BoutonAnnulerClick();
+  });
+  ChoisirRessourceFicheCours(kGenreGroupe, nullptr);
+  QApplication::processEvents();
+  config = garde;
+  EXPECT_TRUE(vu);
+}
+
+// In the creation window, two units of a room group chosen in the pop-up make two room nodes.
+TEST_F(ChoixRessourcesCoursProgramme, TwoUnitsChosenForTheCourseBeingCreatedMakeTwoRoomNodes) {
+  const uint32_t groupe = Salle("GROUPE", 510, 3, 20);
+  TNoeudRessource* premier = nullptr;
+  ASSERT_TRUE(PreparerCreationCours(premier));
+  TFicheCreation creation;
+  creation.InitialiserChamps(premier);
+  ASSERT_NE(creation.Description, nullptr);
+  const int32_t avant = creation.Description->NombreNoeudsGenre[kGenreNoeudSalle];
+  ct::TypeConfigurationSelection& config = ct::ConfigurationsSelection[7];
+  const ct::TypeConfigurationSelection garde = config;
+  config = ct::TypeConfigurationSelection{};
+  bool vu = false;
+  QTimer::singleShot(0, [&] {
+    ct::TFicheSelection* f = ct::FicheSelection();
+    ASSERT_NE(f, nullptr);
+    ct::TOrzStringList* l = f->ListeSelection;
+    const int32_t rang = ct::TableSelection().RangElement(groupe);
+    ASSERT_GT(rang, 0);
+    EXPECT_EQ(NombreOccurrencesPossibles(groupe, FenetreChoixRessources()), 3) << "no room node yet";
+    ct::TableSelection().Ligne(rang)->NombreOccurrences = 2;
+    l->ViderSelection();
+    l->SelectionnerLigne(rang);
+    l->ChangerCelluleCourante(0, rang - 1 + l->FixedRows(), false, false);
+    f->ListeClic();
+    vu = true;
+    f->BoutonValiderClick();
+  });
+  creation.EditerLigne(7, 0);
+  QApplication::processEvents();
+  config = garde;
+  ASSERT_TRUE(vu);
+  EXPECT_EQ(creation.Description->NombreNoeudsGenre[kGenreNoeudSalle], avant + 2) << "one node per unit";
+  TerminerCreationCours();
 }
 
 }  // namespace

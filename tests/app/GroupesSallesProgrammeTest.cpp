@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <algorithm>
 #include <QWidget>
 
 #include <string>
@@ -145,6 +147,10 @@ TEST_F(GroupesSallesProgramme, ThePeakAboveTheMembersLeavesPlaceholdersFirstAndT
 TEST_F(GroupesSallesProgramme, TheScreenShowsThePlaceholderAndItsButtonsOnTheRoomsPage) {
   GroupeQuatreSalles();
   const uint32_t c = Salle("C", 503);
+  // C is protected: its access cell shows the padlock picture.
+  ASSERT_TRUE(XiAllerA(TableRessources, c));
+  TableRessources->Salle.Protection = 1;
+  XiModifier(TableRessources);
   // Mode 10 of the rooms page is the program's.
   ASSERT_TRUE(VuesSalles[10 - 2]);
   const shell::TModeAffichage mode = VuesSalles[10 - 2]();
@@ -182,6 +188,19 @@ TEST_F(GroupesSallesProgramme, TheScreenShowsThePlaceholderAndItsButtonsOnTheRoo
   EXPECT_FALSE(f->BtnGenerer->isEnabled()) << "a room is still needed";
   EXPECT_EQ(f->ListeSallesTotales->RowCount(), 1);
   Capturer(page, "groupe_salles");
+  {
+    // The padlock's golden body in C's row.
+    const QImage image = f->ListeSallesTotales->viewport()->grab().toImage();
+    const int ligne = f->ListeSallesTotales->FixedRows();
+    const platform::TRect r = f->ListeSallesTotales->RectangleZone(0, ligne, f->ListeSallesTotales->ColCount() - 1, ligne);
+    int dores = 0;
+    for (int y = r.Top; y < r.Bottom; ++y)
+      for (int x = r.Left; x < std::min(r.Right, image.width()); ++x) {
+        const QColor p = image.pixelColor(x, y);
+        if (p.red() > 190 && p.green() > 140 && p.green() < 200 && p.blue() < 80) ++dores;
+      }
+    EXPECT_GT(dores, 10) << "the protected room's padlock";
+  }
   // Choosing C and dragging it onto the group's list adds it.
   f->ListeSallesTotales->SelectionnerLigne(1);
   f->AFaireSurSelection(f->ListeSallesTotales);

@@ -60,8 +60,13 @@ constexpr ColonneElevesAffiches kColonnesElevesAffiches[] = {
 bool ElevesAffichesEnConsultation() { return reseau::ModeAccesCourant == reseau::ModeConsultation; }
 
 std::string TitreColonneElevesAffiches(const std::string& id, const QFontMetrics& mesure, int largeur) {
-  if (id == "44") return TraduireCle("SupConstTd2");
-  if (id == "55") return TraduireCle("SupConstOptions1");
+  // The parts' and options' titles, shortened when the column is too narrow for them.
+  const auto titre = [&](const char* cle, const char* court) {
+    const std::string texte = TraduireCle(cle);
+    return mesure.horizontalAdvance(platform::VersQString(texte)) > largeur - 8 ? TraduireCle(court) : texte;
+  };
+  if (id == "44") return titre("SupConstTd2", "EcrAffPartiesTDCourt");
+  if (id == "55") return titre("SupConstOptions1", "EcrAffPartiesOptionsCourt");
   std::string texte;
   if (TableCatalogueColonnes != nullptr) {
     colonnes::SauverPositionColonnes();

@@ -24,6 +24,8 @@
 #include "platform/core/CalendrierFrancais.h"
 #include "platform/core/TexteQt.h"
 #include "platform/ui/Canevas.h"
+#include "platform/ui/Ressources.h"
+#include "screens/resources/CadreListesRessources.h"
 #include "screens/resources/EditionListes.h"
 #include "screens/resources/ParametresListes.h"
 #include "screens/resources/TrisListes.h"
@@ -31,6 +33,7 @@
 #include "screens/students/students/CellulesListeEleves.h"
 #include "screens/students/students/ColonnesEleves.h"
 #include "screens/students/students/FiltresEleves.h"
+#include "shell/ApplicationClient.h"
 #include "shell/FicheGlobales.h"
 #include "shell/ModesAffichage.h"
 
@@ -82,12 +85,13 @@ TFicheListeEleves::TFicheListeEleves()
   TitreSelectionListeEleves->setAlignment(Qt::AlignCenter);
   TitreSelectionListeEleves->setFrameShape(QFrame::Panel);
   TitreSelectionListeEleves->setFrameShadow(QFrame::Sunken);
-  SButtonEditerColonnesEleves->setText(QStringLiteral("..."));
+  SButtonEditerColonnesEleves->setObjectName(QStringLiteral("SButtonEditerColonnesEleves"));
+  platform::ImageOuTexteBouton(*SButtonEditerColonnesEleves, "AFFPARAM", QStringLiteral("\u2261"));
+  SButtonEditerColonnesEleves->setToolTip(platform::VersQString(TexteListeEleves("EcrParametresListesPreferencesEleves")));
   SButtonEditerColonnesEleves->setAutoRaise(true);
+  TitreListeEleves->setObjectName(QStringLiteral("TitreListeEleves"));
   TitreListeEleves->setAutoFillBackground(true);
-  QPalette p = TitreListeEleves->palette();
-  p.setColor(QPalette::Window, platform::VersQColor(shell::kCouleurTitreOngletDonnees));
-  TitreListeEleves->setPalette(p);
+  ColorerTitre();
   QFont gras = LabelEleves->font();
   gras.setBold(true);
   LabelEleves->setFont(gras);
@@ -113,9 +117,10 @@ TFicheListeEleves::TFicheListeEleves()
   controls::TOrzSortedStringList* l = ListeEleves;
   l->SurSelection = [this](controls::TOrzSortedStringList*) { SelectionListeElevesChangee(); };
   l->SurTrierColonnes = [this](controls::TOrzSortedStringList*, controls::TypeTrisChanges) { TrierSelonCurseurs(); };
-  l->SurParseur = [this](controls::TOrzSortedStringList* liste, const std::string& texte) {
+  l->SurParseur = [this](controls::TOrzSortedStringList*, const std::string& texte) {
+    // The typed surname's student, then his row.
     const int32_t ligne = Lignes.Chercher(texte);
-    return ligne < 0 ? -1 : ligne + liste->FixedRows() - 1;
+    return ligne < 0 ? -1 : TrouverLigneEleve(Lignes.EleveDeLigne(ligne));
   };
   l->SurRequeteCreation = [](controls::TOrzSortedStringList*, controls::TListCoord) {
     return !ConsultationListeEleves() && reseau::DroitCreerEleves();
@@ -126,9 +131,23 @@ TFicheListeEleves::TFicheListeEleves()
     return !ConsultationListeEleves() && reseau::DroitModifierEleves();
   };
   l->SurRequeteSuppression = [this](controls::TOrzSortedStringList*, controls::TListCoord) {
+    // Rows dropped on a grid of the zoom window show the current student there; nothing is deleted.
+    if (ServicesCadre.DeposerSurGrilleZoom && ServicesCadre.DeposerSurGrilleZoom()) return false;
     if (ConsultationListeEleves() || !reseau::DroitSupprimerEleves()) return false;
-    if (SupprimerElevesSelectionnes()) ListeEleves->ViderSelection();
+    if (SupprimerElevesSelectionnes()) {
+      // The students still in the kind's selection (those a refusal kept) are selected again.
+      ListeEleves->ViderSelection();
+      EcrireSelectionListeEleves(shell::ZoneDonnees.Emplacements[shell::kGenreEleves].ElementsMemorises);
+      RafraichirListeEleves(true);
+    }
     return false;
+  };
+  // The ghost of dragged rows: the first selected student's name, in the data area's common colours.
+  l->SurAccederInfoFantome = [this](controls::TOrzSortedStringList*, int, int) { return TexteFantome(); };
+  l->SurAccederCouleursFantome = [this](controls::TOrzSortedStringList*, platform::TColor& fond, platform::TColor& forme) {
+    const CouleursGlisser c = CouleursFantomeListe(*ListeEleves, ListeEleves->Liste->ModeGeste(), ConsultationListeEleves());
+    fond = c.Fantome;
+    forme = c.Seconde;
   };
   l->SurTerminerEdition = [this](controls::TOrzCustomList*) {
     Lignes.Trier(Lignes.Critere1(), Lignes.Critere2(), [this](int32_t c) { return ListeEleves->ColonneVisible(kColonnesEleves[c]); });
@@ -149,6 +168,28 @@ TFicheListeEleves::TFicheListeEleves()
   vueListe_ = ListeEleves->Liste->viewport();
   vueListe_->installEventFilter(this);
   DefinirColonnesEleves();
+}
+
+void TFicheListeEleves::ColorerTitre() {
+  // The title takes the colour of the data area's current tab.
+  const shell::EtatZoneDonnees& z = shell::ZoneDonnees;
+  QPalette p = TitreListeEleves->palette();
+  p.setColor(QPalette::Window, platform::VersQColor(z.Onglets[std::min<size_t>(z.OngletCourant, z.Onglets.size() - 1)].CouleurTitre));
+  TitreListeEleves->setPalette(p);
+}
+
+int32_t TFicheListeEleves::TrouverLigneEleve(uint32_t eleve) const {
+  const int32_t ligne = Lignes.LigneDeEleve(eleve);
+  return ligne > 0 ? ligne + ListeEleves->FixedRows() - 1 : -1;
+}
+
+std::string TFicheListeEleves::TexteFantome() const {
+  const shell::TypeEmplacementGenreDonnees& e = shell::ZoneDonnees.Emplacements[shell::kGenreEleves];
+  if (TableEleves == nullptr || e.ElementsMemorises.Nombre == 0) return {};
+  XiSauverPosition(TableEleves);
+  const std::string texte = XiAllerA(TableEleves, e.ElementsMemorises.Valeurs[0]) ? NomEtPrenomEleveCourant() : std::string();
+  XiRestaurerPosition(TableEleves);
+  return texte;
 }
 
 std::string TFicheListeEleves::TexteCellule(int col, int row) const {
@@ -365,6 +406,10 @@ int32_t TFicheListeEleves::LigneSuivanteSaisie(const std::string& colonne, int32
 
 void TFicheListeEleves::RedimensionnerListeEleves() {
   const shell::ZoneTravail& t = shell::Travail;
+  // The list's font by the work area's width class.
+  QFont police = ListeEleves->Liste->font();
+  police.setPointSize(TaillePoliceListe(t.ClasseLargeur, !shell::PolicesNormales));
+  ListeEleves->Liste->setFont(police);
   const int largeurTravail = std::max(t.Largeur, 400);
   // Left of the view the page shows beside it.
   const int largeurListe = std::max(largeurTravail - (t.LargeurPanelListe > 0 ? t.LargeurPanelListe + 10 : 0), 200);

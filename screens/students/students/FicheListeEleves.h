@@ -48,6 +48,12 @@ class TFicheListeEleves : public QWidget {
   void EcrireSelectionListeEleves(const EnsembleCardinaux& ensemble);
   // The filter boxes shown as FiltresEleves holds them.
   void AfficherFiltres();
+  // The grid row of a student in the list (the fixed rows counted), -1 when he is not listed.
+  int32_t TrouverLigneEleve(uint32_t eleve) const;
+  // The dragged rows' label: the first selected student's surname and first name.
+  std::string TexteFantome() const;
+  // The title strip in the colour of the data area's current tab.
+  void ColorerTitre();
   // The row of the list (data rows from 1) on which a chained entry in the column goes on.
   int32_t LigneSuivanteSaisie(const std::string& colonne, int32_t ligne) const;
   // The whole text of a data cell (grid column and row); empty elsewhere.
