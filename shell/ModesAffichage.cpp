@@ -1,5 +1,6 @@
 #include "shell/ModesAffichage.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "controls/SaisieSurPlace.h"
@@ -65,6 +66,10 @@ TModeAffichage ModeVide(platform::TColor couleurTitre) {
   m.Rafraichir = &RafraichirModeVide;
   m.Dimensionner = &MasquerModeVide;
   return m;
+}
+
+platform::TColor CouleurTitreOngletCourant() {
+  return ZoneDonnees.Onglets[std::min<size_t>(ZoneDonnees.OngletCourant, ZoneDonnees.Onglets.size() - 1)].CouleurTitre;
 }
 
 int32_t ClasseTaille(const std::array<int32_t, 8>& palliers, int32_t taille) {

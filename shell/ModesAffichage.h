@@ -77,6 +77,8 @@ void MasquerModeVide();
 void RafraichirModeVide(bool argument);
 // An entry with the empty routines (no notify) and that title colour.
 TModeAffichage ModeVide(platform::TColor couleurTitre = platform::clBtnFace);
+// The title colour of the current main tab: the lists' title panels take it.
+platform::TColor CouleurTitreOngletCourant();
 
 // The list a page host shows for its kind, installed by the list's creator and put back to the
 // default (every routine empty, no control) when the kind is left.

@@ -431,9 +431,7 @@ TListeRessources::TListeRessources(QWidget* parent, int32_t genreRessource)
   TitreListe->setFixedHeight(20);
   TitreListe->setAutoFillBackground(true);
   QPalette couleur = TitreListe->palette();
-  const shell::EtatZoneDonnees& z = shell::ZoneDonnees;
-  couleur.setColor(QPalette::Window,
-                   platform::VersQColor(z.Onglets[std::min<size_t>(z.OngletCourant, z.Onglets.size() - 1)].CouleurTitre));
+  couleur.setColor(QPalette::Window, platform::VersQColor(shell::CouleurTitreOngletCourant()));
   TitreListe->setPalette(couleur);
   auto* dansTitre = new QHBoxLayout(TitreListe);
   dansTitre->setContentsMargins(4, 0, 4, 0);

@@ -57,7 +57,7 @@ TFicheListeCursusSelectionDiplome::TFicheListeCursusSelectionDiplome() {
   TitreListeCursusSelectionDiplome->setAutoFillBackground(true);
   QPalette palette = TitreListeCursusSelectionDiplome->palette();
   palette.setColor(QPalette::Window,
-                   platform::VersQColor(shell::ZoneDonnees.Onglets[shell::ZoneDonnees.OngletCourant].CouleurTitre));
+                   platform::VersQColor(shell::CouleurTitreOngletCourant()));
   TitreListeCursusSelectionDiplome->setPalette(palette);
   auto* ligne = new QHBoxLayout(TitreListeCursusSelectionDiplome);
   ligne->setContentsMargins(4, 0, 4, 0);

@@ -118,7 +118,7 @@ TFicheListeCursus::TFicheListeCursus(QWidget* parent) : QWidget(parent) {
   TitreListeCursus->setAutoFillBackground(true);
   QPalette couleurTitre = TitreListeCursus->palette();
   couleurTitre.setColor(QPalette::Window,
-                        platform::VersQColor(shell::ZoneDonnees.Onglets[shell::ZoneDonnees.OngletCourant].CouleurTitre));
+                        platform::VersQColor(shell::CouleurTitreOngletCourant()));
   TitreListeCursus->setPalette(couleurTitre);
   auto* ligneTitre = new QHBoxLayout(TitreListeCursus);
   ligneTitre->setContentsMargins(4, 0, 4, 0);

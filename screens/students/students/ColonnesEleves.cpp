@@ -1,6 +1,7 @@
 #include "screens/students/students/ColonnesEleves.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "columns/CatalogueColonnes.h"
@@ -71,6 +72,27 @@ void AppliquerCatalogueColonnesEleves(controls::TOrzSortedStringList& l, bool mo
     if (modifiables) l.SetColonneModifiable(id, (d & colonnes::DrapeauColonneModifiable) != 0);
   }
   colonnes::RestaurerPositionColonnes();
+}
+
+int32_t LargeurFixeColonneEleve(int32_t colonne, int32_t classeLargeur) {
+  // Wide enough for a whole date or number and for the bold short title, at each class's font.
+  static constexpr std::array<int32_t, 7> kNaissance{64, 64, 66, 70, 70, 70, 70}, kSexe{24, 24, 26, 28, 28, 28, 28},
+      kMajeur{30, 30, 32, 34, 34, 34, 34}, kNumero{86, 86, 90, 100, 100, 100, 100};
+  const auto i = static_cast<size_t>(std::clamp(classeLargeur, 1, 7) - 1);
+  switch (colonne) {
+    case 3: return kNaissance[i];
+    case 4: return kSexe[i];
+    case 6: return kMajeur[i];
+    case 7: return kNumero[i];
+    default: return 0;
+  }
+}
+
+void FixerLargeursColonnesEleves(controls::TOrzSortedStringList& l, std::initializer_list<int32_t> colonnes) {
+  for (int32_t c : colonnes) {
+    const int32_t largeur = LargeurFixeColonneEleve(c, shell::Travail.ClasseLargeur);
+    if (largeur > 0 && l.NumeroColonne(kColonnesEleves[c]) > 0) l.FixerLargeurColonneParNom(kColonnesEleves[c], largeur);
+  }
 }
 
 }  // namespace velcor::ecrans

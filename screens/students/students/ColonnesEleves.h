@@ -4,6 +4,7 @@
 // students table's current student, and the sort key of that value.
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 namespace velcor::controls {
@@ -31,5 +32,11 @@ std::string CleTriColonneEleve(int32_t colonne);
 // set keeps the list's own) of the students' lists, applied to a list showing these columns; the
 // in-place edit flags too when the list edits in place.
 void AppliquerCatalogueColonnesEleves(controls::TOrzSortedStringList& liste, bool modifiables);
+
+// The fixed width of the short-valued columns by the work area's width class (1 to 7): birth date
+// (3), sex (4), adult (6) and national number (7); 0 for the other columns.
+int32_t LargeurFixeColonneEleve(int32_t colonne, int32_t classeLargeur);
+// Gives those of the columns that the list has their fixed width for the current width class.
+void FixerLargeursColonnesEleves(controls::TOrzSortedStringList& liste, std::initializer_list<int32_t> colonnes);
 
 }  // namespace velcor::ecrans

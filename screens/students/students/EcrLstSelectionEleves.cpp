@@ -170,8 +170,10 @@ void TFicheListeElevesSelection::DefinirColonnes() {
     l->AjouterColonne(kColonnesEleves[numero], c.Largeur, titre, nullptr, cellule, activation,
                       c.Info != nullptr ? TraduireCle(c.Info) : std::string());
   }
-  // The catalogue's widths, order and shown columns of the students' lists.
+  // The catalogue's widths, order and shown columns of the students' lists; the short-valued
+  // columns at their widths for the screen.
   AppliquerCatalogueColonnesEleves(*l, false);
+  FixerLargeursColonnesEleves(*l, {3, 4, 6, 7});
 }
 
 void TFicheListeElevesSelection::TrierSelonCurseurs() {

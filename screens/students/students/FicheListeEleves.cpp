@@ -172,9 +172,8 @@ TFicheListeEleves::TFicheListeEleves()
 
 void TFicheListeEleves::ColorerTitre() {
   // The title takes the colour of the data area's current tab.
-  const shell::EtatZoneDonnees& z = shell::ZoneDonnees;
   QPalette p = TitreListeEleves->palette();
-  p.setColor(QPalette::Window, platform::VersQColor(z.Onglets[std::min<size_t>(z.OngletCourant, z.Onglets.size() - 1)].CouleurTitre));
+  p.setColor(QPalette::Window, platform::VersQColor(shell::CouleurTitreOngletCourant()));
   TitreListeEleves->setPalette(p);
 }
 
@@ -383,6 +382,8 @@ void TFicheListeEleves::DefinirColonnesEleves() {
 void TFicheListeEleves::DisposerColonnesEleves() {
   appliquant_ = true;
   AppliquerCatalogueColonnesEleves(*ListeEleves, true);
+  // The birth date and the national number at their widths for the screen.
+  FixerLargeursColonnesEleves(*ListeEleves, {kColEleveNaissance, 7});
   appliquant_ = false;
   TrierSelonCurseurs();
 }

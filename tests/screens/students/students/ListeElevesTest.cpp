@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QTest>
 #include <string>
@@ -41,6 +43,7 @@
 #include "screens/students/students/FiltresEleves.h"
 #include "screens/students/students/LignesListeEleves.h"
 #include "shell/ModesAffichage.h"
+#include "screens/resources/CadreListesRessources.h"
 #include "screens/resources/EditionListes.h"
 #include "screens/students/ServicesEleves.h"
 #include "shell/FicheGlobales.h"
@@ -517,6 +520,37 @@ TEST_F(ListeEleves, AResizedOrMovedColumnIsKeptInTheCatalogueForTheNextShowing) 
   TFicheListeEleves& g = Ouvrir(page);
   EXPECT_EQ(g.ListeEleves->LargeurColonne(g.ListeEleves->NumeroColonne("ColElevePrenom")), 133);
   EXPECT_EQ(g.ListeEleves->NomColonneAffichee(1), "ColElevePrenom");
+  FermerListeEleves();
+}
+
+// The short-valued columns' fixed widths hold, at every width class's font, the bold short title
+// and a whole value (a date, a sex, "Oui", a national number).
+TEST_F(ListeEleves, TheFixedWidthColumnsHoldTheirShortTitleAndValueAtEveryWidthClass) {
+  ASSERT_NE(TableCatalogueColonnes, nullptr);
+  struct Cas {
+    int32_t colonne;
+    const char* valeur;
+  };
+  for (int32_t classe = 1; classe <= 7; ++classe) {
+    QFont police;
+    police.setPointSize(TaillePoliceListe(classe, false));
+    QFont gras = police;
+    gras.setBold(true);
+    for (const Cas& c : {Cas{3, "30/12/2008"}, Cas{4, "M"}, Cas{6, "Oui"}, Cas{7, "1234567890123"}}) {
+      ASSERT_TRUE(colonnes::ChercherColonne(colonnes::GenreListeEleves, kColonnesEleves[c.colonne]));
+      const std::string court = texte_court::Lire(TableCatalogueColonnes->TitreCourt, colonnes::kLongueurTitreCourt);
+      const int largeur = LargeurFixeColonneEleve(c.colonne, classe);
+      EXPECT_LE(QFontMetrics(gras).horizontalAdvance(platform::VersQString(court)), largeur - 8)
+          << kColonnesEleves[c.colonne] << " class " << classe;
+      EXPECT_LE(QFontMetrics(police).horizontalAdvance(QString::fromLatin1(c.valeur)), largeur - 4)
+          << kColonnesEleves[c.colonne] << " class " << classe;
+    }
+  }
+  // The list gives them those widths.
+  QWidget page;
+  TFicheListeEleves& f = Ouvrir(page);
+  EXPECT_EQ(f.ListeEleves->LargeurColonne(f.ListeEleves->NumeroColonne("ColEleveNaissance")),
+            LargeurFixeColonneEleve(3, shell::Travail.ClasseLargeur));
   FermerListeEleves();
 }
 
