@@ -165,13 +165,23 @@ int32_t MontrerChoix(TFicheSelection* f, QWidget* controle, const QRect& zone, i
 bool ChoisirElementUneFois(GenreChoixSelection genre, QWidget* controle, const QRect& zone, uint32_t& valeur,
                            bool& nouveau);
 
+// The list a chooser's "Nouveau" edits: the weightings' editor, the list preferences on the teacher
+// statuses; 0 when it offers none.
+int32_t ListeNouveau(GenreChoixSelection genre) {
+  switch (genre) {
+    case GenreChoixSelection::Ponderation: return 2;
+    case GenreChoixSelection::Statut: return 4;
+    default: return 0;
+  }
+}
+
 bool ChoisirElement(GenreChoixSelection genre, QWidget* controle, const QRect& zone, uint32_t& valeur) {
   bool nouveau = false;
   for (;;) {
     const bool choisi = ChoisirElementUneFois(genre, controle, zone, valeur, nouveau);
     if (!nouveau) return choisi;
     // The editor of the list, then the pop-up again with what it holds now.
-    ServicesFicheSelection.EditerListeReference(2);
+    if (!ServicesFicheSelection.EditerListeReference(ListeNouveau(genre))) return false;
   }
 }
 
@@ -183,8 +193,7 @@ bool ChoisirElementUneFois(GenreChoixSelection genre, QWidget* controle, const Q
     OrzMessageDlg(true, TraduireCle("EcrSelecPasElementCorrespondantSelection"), "", GM_Information, mdbOk);
     return false;
   }
-  TFicheSelection* f = PreparerChoix(0, genre == GenreChoixSelection::SiteOuAucun, 0, CleTitre(genre),
-                                     genre == GenreChoixSelection::Ponderation ? 2 : 0);
+  TFicheSelection* f = PreparerChoix(0, genre == GenreChoixSelection::SiteOuAucun, 0, CleTitre(genre), ListeNouveau(genre));
   if (f == nullptr) return false;
   const std::vector<int> largeurs = LargeursChoix(genre);
   for (std::size_t c = 0; c < largeurs.size(); ++c) {
@@ -367,9 +376,11 @@ bool ChoisirStructure(QWidget* controle, uint8_t& structure, const QRect& zone) 
 bool ChoisirStatut(QWidget* controle, uint32_t& statut, const QRect& zone) { return ChoisirElement(GenreChoixSelection::Statut, controle, zone, statut); }
 
 int32_t ChoisirLigneTexte(const std::string& titre, int32_t lignes, int32_t largeur,
-                          const std::function<std::string(int32_t)>& texte, const QRect& rectangle) {
-  if (lignes <= 0) return 0;
-  TFicheSelection* f = PreparerChoix(0, false, 0, "SupConstFermer");
+                          const std::function<std::string(int32_t)>& texte, const QRect& rectangle,
+                          int32_t listeNouveau) {
+  // An empty reference list still opens: its "Nouveau" is the way to fill it.
+  if (lignes <= 0 && listeNouveau == 0) return 0;
+  TFicheSelection* f = PreparerChoix(0, false, 0, "SupConstFermer", listeNouveau);
   if (f == nullptr) return 0;
   f->setWindowTitle(platform::VersQString(titre));
   TOrzStringList* liste = f->ListeSelection;
@@ -384,7 +395,12 @@ int32_t ChoisirLigneTexte(const std::string& titre, int32_t lignes, int32_t larg
       },
       nullptr, "");
   liste->SetRowCount(lignes + liste->FixedRows());
-  if (f->Afficher(rectangle, lignes, nullptr, nullptr, true, false, false) != mrOk) return 0;
+  const int resultat = f->Afficher(rectangle, lignes, nullptr, nullptr, true, false, false);
+  if (f->NouveauDemande) {
+    f->NouveauDemande = false;
+    return kNouveauDemande;
+  }
+  if (resultat != mrOk) return 0;
   const int32_t n = liste->Current().Y - liste->FixedRows();
   return n >= 0 && n < lignes ? n + 1 : 0;
 }

@@ -44,8 +44,13 @@ bool ChoisirStatut(QWidget* controle, uint32_t& statut, const QRect& zone = QRec
 
 // A chooser of `lignes` rows of the caller, titled `titre`, in one column "1" `largeur` pixels wide
 // holding each row's text (given by its index from 0) centred, beside `rectangle` (screen
-// coordinates); the row validated (from 1), 0 when closed without a choice.
+// coordinates); the row validated (from 1), 0 when closed without a choice. With a reference list
+// (`listeNouveau`: 1 typologies, 2 weightings, 3 civilities) the pop-up offers "Nouveau" when the
+// list's editor is wired; a click on it closes the pop-up with `kNouveauDemande`, so that the caller
+// opens the editor and asks again with the rows the list then holds.
+inline constexpr int32_t kNouveauDemande = -1;
 int32_t ChoisirLigneTexte(const std::string& titre, int32_t lignes, int32_t largeur,
-                          const std::function<std::string(int32_t)>& texte, const QRect& rectangle);
+                          const std::function<std::string(int32_t)>& texte, const QRect& rectangle,
+                          int32_t listeNouveau = 0);
 
 }  // namespace velcor::controls

@@ -32,8 +32,9 @@ struct ServicesFicheSelectionType {
   // The main window's frame on the screen, which the pop-up stays inside.
   TCrochet<QRect()> RectanglePrincipal{"ServicesFicheSelection.RectanglePrincipal", "shell/FicheSelection",
                                        Repli([] { return QRect(0, 0, 1024, 768); })};
-  // The editor of a reference list (1 typologies, 2 weightings, 3 civilities), shown modally from the
-  // pop-up's "Nouveau" panel; true when it was shown. Unset, the panel is not offered.
+  // The editor of a reference list (1 typologies, 2 weightings, 3 civilities, 4 the teacher statuses
+  // in the list preferences), shown modally from the pop-up's "Nouveau" panel; true when it was
+  // shown. Unset, the panel is not offered.
   TCrochet<bool(int32_t liste)> EditerListeReference{"ServicesFicheSelection.EditerListeReference",
                                                      "screens/resources/ParametresListes", false};
 };

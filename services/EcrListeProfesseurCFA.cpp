@@ -108,6 +108,11 @@ ecrans::RoutineEdition RoutineColonneCFA(int32_t rang) {
 
 TFicheListeProfesseursCFA* ListeProfesseursCFAOuverte() { return listeCFA; }
 
+namespace {
+// The statutory base and the T3 gaps are where the menu's list preferences edit the statuses.
+bool AvecStatuts(ContexteCFA contexte) { return contexte == ContexteCFA::Base || contexte == ContexteCFA::Supervision; }
+}  // namespace
+
 TFicheListeProfesseursCFA::TFicheListeProfesseursCFA(QWidget* parent, ContexteCFA contexte)
     : QWidget(parent), Contexte(contexte) {
   setObjectName(QStringLiteral("FicheListeProfesseursCFA"));
@@ -132,7 +137,7 @@ TFicheListeProfesseursCFA::TFicheListeProfesseursCFA(QWidget* parent, ContexteCF
   SButtonEditerColonnesProfesseurs->setObjectName(QStringLiteral("SButtonEditerColonnesProfesseurs"));
   SButtonEditerColonnesProfesseurs->setIcon(QIcon(QPixmap::fromImage(platform::ChargerImageNommee("AFFPARAM"))));
   SButtonEditerColonnesProfesseurs->setToolTip(platform::VersQString(TraduireCle("EcrParametresListesPreferencesEnseignants")));
-  connect(SButtonEditerColonnesProfesseurs, &QToolButton::clicked, this, [] { ecrans::EditerParametresListes(false); });
+  connect(SButtonEditerColonnesProfesseurs, &QToolButton::clicked, this, [] { ecrans::EditerParametresListesStatuts(); });
   titre->addWidget(SButtonEditerColonnesProfesseurs);
   LabelTitreProfesseursCFA = new QLabel(PanelTitreProfesseursCFA);
   LabelTitreProfesseursCFA->setObjectName(QStringLiteral("LabelTitreProfesseursCFA"));
@@ -204,7 +209,10 @@ TFicheListeProfesseursCFA::TFicheListeProfesseursCFA(QWidget* parent, ContexteCF
 }
 
 TFicheListeProfesseursCFA::~TFicheListeProfesseursCFA() {
-  if (listeCFA == this) listeCFA = nullptr;
+  if (listeCFA == this) {
+    listeCFA = nullptr;
+    ecrans::ListeStatutsCFAOuverte() = false;
+  }
 }
 
 EtatListeCFA TFicheListeProfesseursCFA::Etat() const { return EtatListeCFACourant(Contexte); }
@@ -667,6 +675,7 @@ bool TFicheListeProfesseursCFA::eventFilter(QObject* objet, QEvent* e) {
 void CreerListeProfesseursCFA(QWidget* parent, ContexteCFA contexte) {
   delete listeCFA;
   auto* liste = new TFicheListeProfesseursCFA(parent, contexte);
+  ecrans::ListeStatutsCFAOuverte() = AvecStatuts(contexte);
   shell::TypeDescripteurListe& d = shell::ZoneDonnees.Emplacements[shell::kGenreEnseignants].Descripteur;
   d = shell::TypeDescripteurListe{};
   d.Liste = liste;
@@ -691,6 +700,7 @@ void CreerListeProfesseursCFA(QWidget* parent, ContexteCFA contexte) {
     TFicheListeProfesseursCFA* l = listeCFA;
     if (l == nullptr) return;
     listeCFA = nullptr;
+    ecrans::ListeStatutsCFAOuverte() = false;
     shell::ZoneDonnees.Emplacements[shell::kGenreEnseignants].Descripteur = shell::TypeDescripteurListe{};
     l->hide();
     l->deleteLater();

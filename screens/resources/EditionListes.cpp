@@ -11,6 +11,7 @@
 #include <map>
 
 #include "controls/ChoixSelection.h"
+#include "controls/EcrSelec.h"
 #include "controls/ChampsSaisieDuree.h"
 #include "controls/FicheModale.h"
 #include "controls/SaisieSurPlace.h"
@@ -253,6 +254,14 @@ int32_t ChoisirLigneReelle(const std::string& titre, int32_t lignes, int32_t lar
   return controls::ChoisirLigneTexte(titre, lignes, largeur, texte, rectangle);
 }
 
+int32_t ChoisirLigneListeReelle(const std::string& titre, int32_t lignes, int32_t largeur,
+                                const std::function<std::string(int32_t)>& texte, int32_t liste) {
+  QRect rectangle(QCursor::pos(), QSize(1, 17));
+  if (QWidget* w = QApplication::focusWidget(); w != nullptr && w->isVisible())
+    rectangle = QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+  return controls::ChoisirLigneTexte(titre, lignes, largeur, texte, rectangle, liste);
+}
+
 }  // namespace
 
 EcranEdition EcranEditionReel() {
@@ -267,6 +276,7 @@ EcranEdition EcranEditionReel() {
     return ok;
   };
   e.ChoisirLigne = &ChoisirLigneReelle;
+  e.ChoisirLigneListe = &ChoisirLigneListeReelle;
   e.SaisirMotDePasse = [](const std::string& titre, int32_t longueur, std::string& texte) {
     controls::TFicheTexte fiche;
     fiche.setWindowTitle(platform::VersQString(titre));
@@ -714,6 +724,18 @@ std::string TexteChoixSite(int32_t n) {
   return SitesDeLaBase().NomSiteDIndice(n - 1);
 }
 
+int32_t ChoisirCivilite() {
+  const std::string titre = TraduireCle("SupConstCivilit\xE9s2");
+  for (;;) {
+    if (!Ecran.ChoisirLigneListe)
+      return Ecran.ChoisirLigne ? Ecran.ChoisirLigne(titre, NombreChoixCivilites(), 140, &TexteChoixCivilite) : 0;
+    const int32_t choix = Ecran.ChoisirLigneListe(titre, NombreChoixCivilites(), 140, &TexteChoixCivilite, 3);
+    if (choix != controls::kNouveauDemande) return choix;
+    // The editor, then the pop-up again with what the list holds now.
+    if (!controls::ServicesFicheSelection.EditerListeReference(3)) return 0;
+  }
+}
+
 uint32_t CiviliteDuChoix(int32_t r) { return RecordDeRang(TableCivilites, kIndexNomCivilite, r); }
 uint32_t CursusDuChoix(int32_t r) { return r <= 1 ? 0 : RecordDeRang(TableCursus, kIndexCursusLibelleCode, r - 1); }
 uint32_t CalendrierDuChoix(int32_t r) { return RecordDeRang(TableCalendriers, kIndexNomCalendrier, r); }
@@ -796,9 +818,8 @@ bool AffecterFamilleSelection() {
 
 bool AffecterCiviliteSelection() {
   const std::vector<uint32_t> ressources = RessourcesSelectionnees();
-  if (ressources.empty() || !Ecran.ChoisirLigne) return false;
-  const int32_t choix =
-      Ecran.ChoisirLigne(TraduireCle("SupConstCivilit\xE9s2"), NombreChoixCivilites(), 140, &TexteChoixCivilite);
+  if (ressources.empty()) return false;
+  const int32_t choix = ChoisirCivilite();
   if (choix < 1) return false;
   Selection s(ressources);
   const bool fait = ModifierCiviliteSelection(s.e, CiviliteDuChoix(choix));

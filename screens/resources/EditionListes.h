@@ -40,6 +40,11 @@ struct EcranEdition {
   std::function<int32_t(const std::string& titre, int32_t lignes, int32_t largeur,
                         const std::function<std::string(int32_t)>& texte)>
       ChoisirLigne;
+  // The same pop-up over the rows of a reference list (`liste`: 1 typologies, 2 weightings,
+  // 3 civilities) with its "Nouveau"; `controls::kNouveauDemande` when that was clicked.
+  std::function<int32_t(const std::string& titre, int32_t lignes, int32_t largeur,
+                        const std::function<std::string(int32_t)>& texte, int32_t liste)>
+      ChoisirLigneListe;
   // A password entry window (echo hidden), at most `longueur` characters; true when validated.
   std::function<bool(const std::string& titre, int32_t longueur, std::string& texte)> SaisirMotDePasse;
   // A number entry window, at most `maximum`; true when validated.
@@ -141,6 +146,10 @@ std::string TexteChoixCursus(int32_t n);
 std::string TexteChoixCalendrier(int32_t n);
 std::string TexteChoixSite(int32_t n);
 int32_t NombreChoixCivilites();
+// The civilities' pop-up (caption "SupConstCivilités2", one 140-pixel column): the chosen row from
+// 1, 0 when closed. Its "Nouveau" opens the civilities' editor; the pop-up then shows again with
+// the civilities the editor left.
+int32_t ChoisirCivilite();
 int32_t NombreChoixCursus();
 int32_t NombreChoixCalendriers();
 int32_t NombreChoixSites();

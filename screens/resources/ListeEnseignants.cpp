@@ -222,9 +222,8 @@ ResultatEdition EditerApportEnseignant(const ContexteEdition& c) {
 
 ResultatEdition EditerCiviliteEnseignant(const ContexteEdition& c) {
   ResultatEdition r;
-  if (c.Creation || !Ecran.ChoisirLigne || !reseau::DroitModifierEnseignants() || !PositionnerEnseignant(c)) return r;
-  const int32_t choix =
-      Ecran.ChoisirLigne(TraduireCle("SupConstCivilit\xE9s2"), NombreChoixCivilites(), 140, &TexteChoixCivilite);
+  if (c.Creation || !reseau::DroitModifierEnseignants() || !PositionnerEnseignant(c)) return r;
+  const int32_t choix = ChoisirCivilite();
   if (choix < 1) return r;
   if (PositionnerEnseignant(c) && ModifierCiviliteRessource(CiviliteDuChoix(choix))) {
     r.Change = true;

@@ -157,6 +157,10 @@ TFicheParametresListes::TFicheParametresListes(const ContexteParametresListes& c
   }
   // The own-key display tab is never shown.
   Cas.Visibles[kTabClefPropreAffichage] = false;
+  if (contexte.SurStatuts) {
+    Cas.Visibles[kTabCompositions] = false;
+    Cas.Visibles[kTabStatuts] = true;
+  }
   for (int32_t t = 0; t < kNombreOngletsParametres; ++t) OngletParametres->setTabVisible(t, Cas.Visibles[static_cast<size_t>(t)]);
   setWindowTitle(QParametresListes(Cas.CleTitre.empty() ? std::string() : TraduireCle(Cas.CleTitre)));
   BtnFermer = new QPushButton(QParametresListes(TraduireCle("SupConstFermer")), this);
@@ -232,7 +236,8 @@ void TFicheParametresListes::OngletParametresChange(int32_t position) {
 }
 
 void TFicheParametresListes::FormShow() {
-  const int32_t t = OngletAMontrer(Cas.Visibles, etatOngletsParametres.Position);
+  const int32_t t =
+      Contexte.SurStatuts ? kTabStatuts : OngletAMontrer(Cas.Visibles, etatOngletsParametres.Position);
   if (t < 0) return;
   change_ = true;
   OngletParametres->setCurrentIndex(t);
@@ -266,13 +271,35 @@ void EditerParametresListesContexte(const ContexteParametresListes& contexte) {
   fiche.exec();
 }
 
-void EditerParametresListes(bool preferences) {
+bool& ListeStatutsCFAOuverte() {
+  static bool ouverte = false;
+  return ouverte;
+}
+
+namespace {
+
+ContexteParametresListes ContexteCourant(bool preferences) {
   ContexteParametresListes c;
   c.Genre = shell::ZoneDonnees.GenreCourant;
   c.PreferencesListes = preferences;
   c.VueServices = shell::CrochetsZone.ServicesAffiches ? shell::CrochetsZone.ServicesAffiches() : false;
   c.GenreServices = VueServices;
   c.PlanningAffiche = shell::CrochetsZone.PlanningGeneralAffiche ? shell::CrochetsZone.PlanningGeneralAffiche() : false;
+  return c;
+}
+
+}  // namespace
+
+void EditerParametresListes(bool preferences) {
+  ContexteParametresListes c = ContexteCourant(preferences);
+  // From the menu, over the centre's statutory base or T3 gaps, the statuses are what is edited.
+  c.SurStatuts = preferences && ListeStatutsCFAOuverte();
+  EditerParametresListesContexte(c);
+}
+
+void EditerParametresListesStatuts() {
+  ContexteParametresListes c = ContexteCourant(false);
+  c.SurStatuts = true;
   EditerParametresListesContexte(c);
 }
 
@@ -288,6 +315,10 @@ void InstallerParametresListes() {
   shell::InstallerCommandeMenu("CmdPersonnaliserListeClick", [](int32_t) { EditerParametresListes(true); });
   // "Nouveau" in the typology, weighting and civility pop-ups.
   controls::ServicesFicheSelection.EditerListeReference = [](int32_t liste) {
+    if (liste == 4) {
+      EditerParametresListesStatuts();
+      return true;
+    }
     if (liste < 1 || liste > 3) return false;
     return EditerListeReference(static_cast<ListeReference>(liste));
   };

@@ -43,6 +43,9 @@ struct ContexteParametresListes {
   uint8_t GenreServices = 0;
   bool PreferencesListes = false;
   bool PlanningAffiche = false;
+  // Opened on the teacher statuses (the apprenticeship-centre teacher lists): the column editor's tab
+  // hidden for the call, the statuses' tab shown and active.
+  bool SurStatuts = false;
 };
 
 struct CasParametresListes {
@@ -103,6 +106,11 @@ class TFicheParametresListes : public QDialog {
 void EditerParametresListes(bool preferences);
 // The same for a given context (the planning opens it on the courses).
 void EditerParametresListesContexte(const ContexteParametresListes& contexte);
+// The column button of the apprenticeship-centre teacher lists: the window on the statuses' tab.
+void EditerParametresListesStatuts();
+// Whether the apprenticeship-centre teacher list shown is the statutory base's or the T3 gaps': the
+// menu command then opens the window on the statuses' tab. The list sets it while it shows.
+bool& ListeStatutsCFAOuverte();
 
 // The list buttons, the menu command and the planning's button open the window.
 void InstallerParametresListes();

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <functional>
 #include <QMouseEvent>
 #include <QToolButton>
 #include <QWidget>
@@ -50,6 +53,10 @@
 #include "services/calcul/TableauxValeurs.h"
 #include "shell/FicheGlobales.h"
 #include "shell/ModesAffichage.h"
+#include "shell/CommandesMenus.h"
+#include "controls/ChoixSelection.h"
+#include "controls/EcrSelec.h"
+#include "screens/resources/ParametresListes.h"
 #include "tests/app/BaseProgramme.h"
 #include "tests/controls/Capture.h"
 
@@ -204,6 +211,74 @@ TEST_F(ApprentissageProgramme, TheStatutoryBaseAndTheRecapitulationAreTeacherMod
   ecrans::ActiverModeEnseignant(1);
   EXPECT_EQ(ListeProfesseursCFAOuverte(), nullptr) << "the list leaves with its page";
   EXPECT_EQ(ContexteCFAAffiche(), ContexteCFA::Aucun);
+}
+
+// Over the statutory base, the list's column button and the menu's list preferences edit the
+// teacher statuses: the window opens on their tab, without the column editor's; elsewhere the menu
+// opens the usual window.
+TEST_F(ApprentissageProgramme, TheCentresColumnButtonAndTheMenuOpenTheListPreferencesOnTheStatuses) {
+  struct Vu {
+    int Onglet = -1;
+    bool Compositions = true, Statuts = false;
+  };
+  auto ouvrir = [](const std::function<void()>& action) {
+    Vu vu;
+    QTimer::singleShot(0, [&vu] {
+      auto* f = dynamic_cast<ecrans::TFicheParametresListes*>(QApplication::activeModalWidget());
+      if (f == nullptr) return;
+      vu.Onglet = f->OngletParametres->currentIndex();
+      vu.Compositions = f->OngletParametres->isTabVisible(ecrans::kTabCompositions);
+      vu.Statuts = f->OngletParametres->isTabVisible(ecrans::kTabStatuts);
+      f->BtnFermer->click();
+    });
+    action();
+    return vu;
+  };
+  const auto menu = shell::CommandeMenuInstallee("CmdPersonnaliserListeClick");
+  ASSERT_TRUE(static_cast<bool>(menu));
+  TFicheListeProfesseursCFA* l = Montrer(11);
+  ASSERT_NE(l, nullptr);
+  Vu vu = ouvrir([l] { l->SButtonEditerColonnesProfesseurs->click(); });
+  EXPECT_EQ(vu.Onglet, ecrans::kTabStatuts);
+  EXPECT_TRUE(vu.Statuts);
+  EXPECT_FALSE(vu.Compositions);
+  vu = ouvrir([&menu] { menu(0); });
+  EXPECT_EQ(vu.Onglet, ecrans::kTabStatuts) << "from the menu over the statutory base";
+  EXPECT_FALSE(vu.Compositions);
+
+  // The status pop-up's "Nouveau": the statuses' tab, then the pop-up again.
+  int32_t popups = 0;
+  std::function<void(int)> etape = [&](int essais) {
+    QWidget* modale = QApplication::activeModalWidget();
+    controls::TFicheSelection* f = controls::FicheSelection();
+    if (auto* p = dynamic_cast<ecrans::TFicheParametresListes*>(modale); p != nullptr && p->isVisible()) {
+      vu.Onglet = p->OngletParametres->currentIndex();
+      vu.Compositions = p->OngletParametres->isTabVisible(ecrans::kTabCompositions);
+      p->BtnFermer->click();
+    } else if (f != nullptr && f->isVisible() && modale == f) {
+      if (++popups == 1) {
+        EXPECT_TRUE(f->PanelNouveau->isVisible());
+        QTest::mousePress(f->PanelNouveau, Qt::LeftButton);
+      } else {
+        f->BoutonAnnulerClick();
+        return;
+      }
+    }
+    if (essais > 0) QTimer::singleShot(20, [&etape, essais] { etape(essais - 1); });
+  };
+  vu = {};
+  QTimer::singleShot(20, [&etape] { etape(300); });
+  uint32_t statut = statut_;
+  EXPECT_FALSE(controls::ChoisirStatut(l->ListeProfesseursCFA, statut));
+  EXPECT_EQ(popups, 2);
+  EXPECT_EQ(vu.Onglet, ecrans::kTabStatuts);
+  EXPECT_FALSE(vu.Compositions);
+
+  ecrans::ActiverModeEnseignant(1);
+  ASSERT_EQ(ListeProfesseursCFAOuverte(), nullptr);
+  vu = ouvrir([&menu] { menu(0); });
+  EXPECT_NE(vu.Onglet, -1) << "the window opened";
+  EXPECT_TRUE(vu.Compositions) << "the plain teacher list keeps its column editor";
 }
 
 TEST_F(ApprentissageProgramme, TheUpdatedBaseShowsOnlyInTheRecapitulation) {

@@ -390,5 +390,65 @@ TEST_F(ParametresListesTest, NouveauDansLaSelectionDesPonderationsOuvreLEditeurP
   controls::ServicesFicheSelection.EditerListeReference = nullptr;
 }
 
+// The civilities' pop-up of the teacher list and of the civility command, through the program's
+// pop-up and editor: "Nouveau" opens the civilities' editor, a civility typed there is offered when
+// the pop-up comes back, and choosing it answers its row.
+TEST_F(ParametresListesTest, NouveauDansLaSelectionDesCivilitesCreeUneCiviliteQueLaSelectionOffreEnsuite) {
+  CreerCivilitesParDefaut();
+  InstallerParametresListes();
+  const EcranEdition sauve = Ecran;
+  Ecran = EcranEditionReel();
+  std::vector<std::string> reponses{"Dr"};
+  Ecran.SaisirCellule = [&](controls::TOrzStringList*, int, int, int32_t, bool, bool, std::string& texte, bool& suite) {
+    if (reponses.empty()) return false;
+    texte = reponses.front();
+    reponses.erase(reponses.begin());
+    suite = false;
+    return true;
+  };
+  const int32_t avant = NombreChoixCivilites();
+  std::vector<int32_t> lignesMontrees;
+  int32_t editeurs = 0;
+  // Each step waits for its window on screen: the pop-up, the editor, the pop-up again.
+  std::function<void(int)> etape = [&](int essais) {
+    QWidget* modale = QApplication::activeModalWidget();
+    auto* editeur = dynamic_cast<TFicheEdition*>(modale);
+    controls::TFicheSelection* f = controls::FicheSelection();
+    if (editeur != nullptr && editeur->isVisible()) {
+      ++editeurs;
+      editeur->ListeParametresDonnees->ActiverCellule(0, 0);  // the creation row: "Dr" typed
+      editeur->BoutonValider->click();
+    } else if (f != nullptr && f->isVisible() && modale == f) {
+      controls::TOrzStringList* l = f->ListeSelection;
+      lignesMontrees.push_back(l->RowCount() - l->FixedRows());
+      if (lignesMontrees.size() == 1) {
+        EXPECT_TRUE(f->PanelNouveau->isVisible());
+        QTest::mousePress(f->PanelNouveau, Qt::LeftButton);
+      } else {
+        int32_t dr = -1;
+        for (int32_t n = 0; n < NombreChoixCivilites(); ++n)
+          if (TexteChoixCivilite(n) == "Dr") dr = n;
+        EXPECT_GE(dr, 0);
+        l->ViderSelection();
+        l->SelectionnerLigne(dr + 1);
+        l->ChangerCelluleCourante(0, dr + l->FixedRows(), false, false);
+        f->BoutonValiderClick();
+        return;
+      }
+    }
+    if (essais > 0) QTimer::singleShot(20, [&etape, essais] { etape(essais - 1); });
+  };
+  QTimer::singleShot(20, [&etape] { etape(300); });
+  const int32_t choix = ChoisirCivilite();
+  EXPECT_EQ(editeurs, 1);
+  ASSERT_EQ(lignesMontrees.size(), 2u);
+  EXPECT_EQ(lignesMontrees[0], avant);
+  EXPECT_EQ(lignesMontrees[1], avant + 1) << "the civility typed in the editor is offered";
+  ASSERT_GE(choix, 1);
+  EXPECT_EQ(NomCivilite(CiviliteDuChoix(choix)), "Dr");
+  Ecran = sauve;
+  RetirerParametresListes();
+}
+
 }  // namespace
 }  // namespace velcor::ecrans
