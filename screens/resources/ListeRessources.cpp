@@ -423,6 +423,7 @@ TListeRessources::TListeRessources(QWidget* parent, int32_t genreRessource)
   platform::ImageOuTexteBouton(*parametres, "AFFPARAM", QStringLiteral("\u2261"));
   parametres->setToolTip(platform::VersQString(TraduireCle(genreRessource == kGenreEnseignant ? "EcrParametresListesPreferencesEnseignants"
                                                            : genreRessource == kGenreSalle    ? "EcrParametresListesPreferencesSalles"
+                                                           : genreRessource == kGenreClasse   ? "EcrParametresListesPreferencesDiplomes"
                                                                                                : "EcrParametresListesPreferencesGroupes")));
   connect(parametres, &QToolButton::clicked, this, [] { EditerParametresListes(false); });
   titre->addWidget(parametres);
