@@ -117,7 +117,7 @@ struct ServicesSelectionCoursType {
                                           "screens/courses/OperationsCours", 0};
   // The subjects of the course's curriculum part (record numbers).
   TCrochet<std::vector<uint32_t>()> MatieresDuCursus{"ServicesSelectionCours.MatieresDuCursus",
-                                                     "screens/resources/EquipePedagogique", std::vector<uint32_t>{}};
+                                                     "screens/courses/OperationsCours", std::vector<uint32_t>{}};
   // Whether a teacher belongs to the teaching team of the course's curriculum part; whether he has a
   // course of the course's subject.
   TCrochet<bool(uint32_t enseignant)> DansEquipePedagogique{"ServicesSelectionCours.DansEquipePedagogique",

@@ -152,6 +152,27 @@ bool PeutModifierMotDePasse() {
          reseau::TableUtilisateurs->MotDePasseModifiable != 0;
 }
 
+VuesAffichees VuesDuModeCourant() {
+  VuesAffichees v = VuesMenus;
+  const TypeGenreDonnees genre = ZoneDonnees.GenreCourant;
+  const int32_t page = PageDuGenre(genre);
+  if (page < 0) return v;
+  const HotePageDonnees hote = CrochetsZone.Hotes[static_cast<std::size_t>(page)]();
+  if (!hote.ModeCourant) return v;
+  const int32_t mode = hote.ModeCourant();
+  // The display modes of each kind's page, as its menu lists them.
+  const auto est = [genre, mode](TypeGenreDonnees g, int32_t m) { return genre == g && mode == m; };
+  v.CoursRessource = v.CoursRessource || est(kGenreEnseignants, 7) || est(kGenreDiplomes, 6) || est(kGenreEleves, 5) ||
+                     est(kGenreRegroupements, 4);
+  v.Presence = v.Presence || est(kGenreEnseignants, 10) || est(kGenreDiplomes, 12);
+  v.Occupation = v.Occupation || est(kGenreEnseignants, 8) || est(kGenreDiplomes, 7) || est(kGenreSalles, 6);
+  v.Statutaire = v.Statutaire || est(kGenreEnseignants, 11);
+  v.SuiviHebdo = v.SuiviHebdo || est(kGenreEnseignants, 12);
+  v.EcartsT3 = v.EcartsT3 || est(kGenreEnseignants, 13);
+  v.RecapAnnuel = v.RecapAnnuel || est(kGenreEnseignants, 14);
+  return v;
+}
+
 void LireEntreesMenus(EntreesMenus& e) {
   const CrochetsEntreesMenus& h = EntreesMenusCrochets;
   e = EntreesMenus{};
@@ -180,7 +201,7 @@ void LireEntreesMenus(EntreesMenus& e) {
   e.GrilleZoom = h.GrilleZoom();
   e.Planning = h.Planning();
   e.PlanningHebdo = h.PlanningHebdo();
-  const VuesAffichees& v = VuesMenus;
+  const VuesAffichees v = VuesDuModeCourant();
   e.VueCoursRessource = v.CoursRessource;
   e.VuePresence = v.Presence;
   e.VueOccupation = v.Occupation;

@@ -73,6 +73,10 @@ struct VuesAffichees {
   bool RecapAnnuel = false;
 };
 extern VuesAffichees VuesMenus;
+// The views shown: those the current kind's display mode is (the courses of a resource, the
+// presence weeks, the occupancy rates, the four apprenticeship-centre displays of the teachers),
+// with what the screens set in `VuesMenus`.
+VuesAffichees VuesDuModeCourant();
 
 // The record of this turn. Positions of the course and resource tables are kept as found.
 void LireEntreesMenus(EntreesMenus& e);

@@ -26,9 +26,9 @@ struct CrochetsListeCouranteZone {
                                              SansEffet};
   // Whether a course view is shown, and selecting the courses of the current resource and of its
   // linked resources on the course sheet; unset, no course view is shown.
-  TCrochet<bool()> VueCoursAffichee{"CrochetsListeCourante.VueCoursAffichee", "screens/courses/FicheCours", false};
+  TCrochet<bool()> VueCoursAffichee{"CrochetsListeCourante.VueCoursAffichee", "screens/courses/EcrFicheCours", false};
   TCrochet<void()> SelectionnerCoursRessourceEtLiees{"CrochetsListeCourante.SelectionnerCoursRessourceEtLiees",
-                                                     "screens/courses/FicheCours", NonBranche};
+                                                     "screens/courses/EcrFicheCours", NonBranche};
   // Each page's deletion of its selected elements (it asks its own confirmation and refuses what
   // may not be deleted); true when something was deleted. Unset, nothing is deleted.
   TCrochet<bool()> SupprimerSelectionMatieres{"CrochetsListeCourante.SupprimerSelectionMatieres", "screens/resources",

@@ -23,10 +23,12 @@
 #include "platform/core/TexteQt.h"
 #include "screens/courses/ActionsSelectionCours.h"
 #include "screens/courses/EcrEtatCours.h"
+#include "screens/courses/EcrFicheCours.h"
 #include "screens/courses/FicheProtection.h"
 #include "screens/courses/PermutationRegroupements.h"
 #include "screens/courses/RegroupementsSelection.h"
 #include "screens/courses/SupAffCours.h"
+#include "shell/EntreesEtatMenus.h"
 #include "shell/ListeCourante.h"
 #include "shell/ModesAffichage.h"
 
@@ -207,6 +209,9 @@ void InstallerActionsCours() {
     SelectionnerListeCours(liste, true);
   };
   shell::CrochetsListeCourante.SupprimerCoursListe = [] { return SupprimerCours(true, false); };
+  // Select all over the courses of a resource selects courses, not list rows.
+  shell::CrochetsListeCourante.VueCoursAffichee = [] { return shell::VuesDuModeCourant().CoursRessource; };
+  shell::CrochetsListeCourante.SelectionnerCoursRessourceEtLiees = &SelectionnerCoursRessourceEtLiees;
 }
 
 void RetirerActionsCours() {
@@ -216,6 +221,8 @@ void RetirerActionsCours() {
   ServicesActionsSelection.SaisirMemo = nullptr;
   Extraction.SelectionnerCours = nullptr;
   shell::CrochetsListeCourante.SupprimerCoursListe = nullptr;
+  shell::CrochetsListeCourante.VueCoursAffichee = nullptr;
+  shell::CrochetsListeCourante.SelectionnerCoursRessourceEtLiees = nullptr;
 }
 
 }  // namespace velcor::ecrans

@@ -21,6 +21,10 @@
 #include "courses/Extraction.h"
 #include "courses/PeriodeTravail.h"
 #include "data/tables/Ressources.h"
+#include "grid/GrillesAffichees.h"
+#include "grid/DomainesDescription.h"
+#include "data/tables/ParcoursCoursRessources.h"
+#include "data/tables/FiltresRessources.h"
 #include "data/tables/TextesRessources.h"
 #include "data/tables/Sites.h"
 #include "foundation/Fiches.h"
@@ -727,6 +731,27 @@ void TFicheCours::SupprimerParGlisser(ct::TOrzStringList* l) {
 }
 
 // ---- Entries ------------------------------------------------------------------------------------------
+
+void SelectionnerCoursRessourceEtLiees() {
+  TDescriptionCours* d = DescriptionSelection;
+  if (d == nullptr || TableRessources == nullptr || TableCours == nullptr) return;
+  InitialiserDescriptionCours(SemainesFiltreTravail(), d);
+  SauverPointeurCours();
+  ParcourirRessourceEtLieesObjet(true, false, [d] {
+    ParcourirCoursRessourceCouranteParMethode(
+        [d](void*) {
+          AjouterCoursCourantADescription(false, kDomaineVide, false, false, d);
+          return false;
+        },
+        nullptr, false, TypeDomaineHebdomadaire{}, true);
+    return false;
+  });
+  RestaurerPointeurCours();
+  CalculerDomainesDescription(d);
+  ChargerContraintesDescription(d);
+  AfficherFicheCours(d, true);
+  for (TGrilleZoom* g : GrillesAffichees()) g->RedessinerCours(d->Cours);
+}
 
 void AfficherFicheCours(TDescriptionCours* description, bool masquerSiVide) {
   // A tracked form: a disconnection or the program's end closes and frees it.

@@ -126,6 +126,9 @@ TFicheCours* FicheCours();
 // Shows the sheet of the description (made on first use); hides it when the description holds no
 // course and `masquerSiVide`.
 void AfficherFicheCours(TDescriptionCours* description, bool masquerSiVide);
+// Select all while the courses of a resource are shown: the selection becomes every course of the
+// current resource and of the resources linked to it, within the working weeks, and the sheet shows it.
+void SelectionnerCoursRessourceEtLiees();
 // The description changed: refills a sheet that exists, shows again one that was visible.
 void MettreAJourFicheCours(TDescriptionCours* description);
 void MasquerFicheCours(TDescriptionCours* description);

@@ -530,6 +530,14 @@ bool DroitModifierOC() { return reseau::PeutAjouterRessourceAuCours(); }
 
 }  // namespace
 
+const TNoeudRessource* NoeudPartieCursus(const TDescriptionCours* d) {
+  if (d == nullptr || !ct::ServicesSelectionCours.ConditionCursus()) return nullptr;
+  const uint8_t genre = d->NombreNoeudsGenre[kGenreNoeudTD] == 2       ? kGenreNoeudTD
+                        : d->NombreNoeudsGenre[kGenreNoeudOption] == 2 ? kGenreNoeudOption
+                                                                       : kGenreNoeudClasse;
+  return NoeudRessourceDeGenre(2, genre, d);
+}
+
 void InstallerOperationsCours() {
   ServicesFicheCours.EditerLigne = &EditerLigneFicheCours;
   ServicesFicheCours.EnleverRessourceSelection = &EnleverRessourceSelection;
@@ -576,16 +584,12 @@ void InstallerOperationsCours() {
     const int32_t* n = DescriptionSelection->NombreNoeudsGenre;
     return n[kGenreNoeudClasse] + n[kGenreNoeudTD] + n[kGenreNoeudOption] == 4;
   };
-  // The typologies the contributions of the course's curriculum part give its subject: the part is
-  // the description's one part, else its one option, else its one class.
+  // The typologies the contributions of the course's curriculum part give its subject.
   ct::ServicesSelectionCours.TypologiesCompatibles = [] {
     std::vector<uint32_t> typologies;
     const TDescriptionCours* d = DescriptionSelection;
-    if (d == nullptr || TableApportsMatieres == nullptr || !ct::ServicesSelectionCours.ConditionCursus()) return typologies;
-    const uint8_t genre = d->NombreNoeudsGenre[kGenreNoeudTD] == 2       ? kGenreNoeudTD
-                          : d->NombreNoeudsGenre[kGenreNoeudOption] == 2 ? kGenreNoeudOption
-                                                                         : kGenreNoeudClasse;
-    const TNoeudRessource* partie = NoeudRessourceDeGenre(2, genre, d);
+    if (d == nullptr || TableApportsMatieres == nullptr) return typologies;
+    const TNoeudRessource* partie = NoeudPartieCursus(d);
     const TNoeudRessource* matiere =
         d->NombreNoeudsGenre[kGenreNoeudMatiere] == 2 ? NoeudRessourceDeGenre(2, kGenreNoeudMatiere, d) : nullptr;
     if (partie == nullptr || matiere == nullptr) return typologies;
@@ -613,6 +617,22 @@ void InstallerOperationsCours() {
     }
     RestaurerPositionRessources();
     return d;
+  };
+  // The subjects the contributions of the course's curriculum part name.
+  ct::ServicesSelectionCours.MatieresDuCursus = [] {
+    std::vector<uint32_t> matieres;
+    const TNoeudRessource* partie = NoeudPartieCursus(DescriptionSelection);
+    if (partie == nullptr || TableApportsMatieres == nullptr) return matieres;
+    ParcourirApportsDeRessource(
+        partie->Ressource,
+        [](void* v) {
+          static_cast<std::vector<uint32_t>*>(v)->push_back(TableApportsMatieres->Matiere);
+          return false;
+        },
+        &matieres);
+    std::sort(matieres.begin(), matieres.end());
+    matieres.erase(std::unique(matieres.begin(), matieres.end()), matieres.end());
+    return matieres;
   };
   // A teacher with a course of the description's subject.
   ct::ServicesSelectionCours.EnseigneLaMatiere = [](uint32_t enseignant) {
@@ -645,6 +665,7 @@ void RetirerOperationsCours() {
   ct::ServicesSelectionCours.ConditionCursus = nullptr;
   ct::ServicesSelectionCours.DisponibiliteRessource = nullptr;
   ct::ServicesSelectionCours.EnseigneLaMatiere = nullptr;
+  ct::ServicesSelectionCours.MatieresDuCursus = nullptr;
   ct::ServicesSelectionCours.TypologiesCompatibles = nullptr;
 }
 

@@ -25,6 +25,8 @@
 #include "screens/courses/SupAffCours.h"
 
 class QWidget;
+struct TDescriptionCours;
+struct TNoeudRessource;
 
 namespace velcor::ecrans {
 
@@ -75,6 +77,10 @@ TResultatTraitementCours TraiterCours(const RoutineTraitementCours& routine, uin
 
 // The course sheet's edit row of list 1 (the subject) to 7 (the resource kinds 0 to 5).
 void EditerLigneFicheCours(int32_t liste);
+// The course's curriculum part, when the selection's description holds one class with one (its
+// class, part and option counts, each with its leading empty node, add up to 4): the description's
+// one part, else its one option, else its one class; nullptr otherwise.
+const TNoeudRessource* NoeudPartieCursus(const TDescriptionCours* description);
 // Gives the subject current in the subject table to the selected courses.
 bool ModifierMatiereSelection();
 // The pop-up's validation for a resource choice on the selection; true once the question was reached.

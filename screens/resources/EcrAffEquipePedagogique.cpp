@@ -12,6 +12,9 @@
 #include <exception>
 
 #include "controls/Dessin.h"
+#include "controls/TableSelection.h"
+#include "grid/DescriptionCours.h"
+#include "screens/courses/OperationsCours.h"
 #include "courses/PeriodeTravail.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
@@ -321,9 +324,18 @@ shell::TModeAffichage ModeEquipePedagogique(shell::TypeGenreDonnees genre) {
 void InstallerEquipePedagogique() {
   VuesSalles[8 - 2] = [] { return ModeEquipePedagogique(shell::kGenreSalles); };
   shell::VuesDiplomes[13 - 2] = [] { return ModeEquipePedagogique(shell::kGenreDiplomes); };
+  // The teacher boxes of the course's pop-up: the team of the course's curriculum part, its class's
+  // linked parts with it, over the year.
+  controls::ServicesSelectionCours.DansEquipePedagogique = [](uint32_t enseignant) {
+    const TNoeudRessource* partie = NoeudPartieCursus(DescriptionSelection);
+    if (partie == nullptr) return false;
+    ConstruireEquipePedagogique(std::vector<uint32_t>{partie->Ressource}, true, kDomaineComplet, false);
+    return ChercherLigneEquipe(false, enseignant, 0) != nullptr;
+  };
 }
 
 void RetirerEquipePedagogique() {
+  controls::ServicesSelectionCours.DansEquipePedagogique = nullptr;
   VuesSalles[8 - 2] = nullptr;
   shell::VuesDiplomes[13 - 2] = nullptr;
   LibererEquipePedagogique();

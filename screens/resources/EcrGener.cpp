@@ -18,6 +18,7 @@
 #include "controls/VclDialogue.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/tables/AccesLimitesRessources.h"
+#include "data/tables/CommandesRessources.h"
 #include "data/tables/ParcoursCoursRessources.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
@@ -701,8 +702,20 @@ shell::TModeAffichage ModeGroupeSalles() {
   return m;
 }
 
-void InstallerGroupeSalles() { VuesSalles[10 - 2] = &ModeGroupeSalles; }
+void InstallerGroupeSalles() {
+  VuesSalles[10 - 2] = &ModeGroupeSalles;
+  // While this screen manages the current room group, the group's rooms are what stands for its
+  // count: raising the count is left to the screen's rows.
+  CascadesRessources.FicheSalleEditeGroupeSeul = [] {
+    const TFicheGeneration* f = FicheGeneration();
+    return f != nullptr && f->Groupe.Ouvert() && TableRessources != nullptr &&
+           f->Groupe.GroupeCourant == XiNumeroCourant(TableRessources);
+  };
+}
 
-void RetirerGroupeSalles() { VuesSalles[10 - 2] = nullptr; }
+void RetirerGroupeSalles() {
+  VuesSalles[10 - 2] = nullptr;
+  CascadesRessources.FicheSalleEditeGroupeSeul = nullptr;
+}
 
 }  // namespace velcor::ecrans

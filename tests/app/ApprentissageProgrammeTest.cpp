@@ -238,6 +238,11 @@ TEST_F(ApprentissageProgramme, TheCentresColumnButtonAndTheMenuOpenTheListPrefer
   ASSERT_TRUE(static_cast<bool>(menu));
   TFicheListeProfesseursCFA* l = Montrer(11);
   ASSERT_NE(l, nullptr);
+  shell::ZoneDonnees.GenreCourant = shell::kGenreEnseignants;
+  shell::EntreesMenus entrees;
+  shell::LireEntreesMenus(entrees);
+  EXPECT_TRUE(entrees.VueStatutaire) << "the menus see the statutory base shown";
+  EXPECT_FALSE(entrees.VueRecapAnnuel);
   Vu vu = ouvrir([l] { l->SButtonEditerColonnesProfesseurs->click(); });
   EXPECT_EQ(vu.Onglet, ecrans::kTabStatuts);
   EXPECT_TRUE(vu.Statuts);

@@ -30,7 +30,10 @@
 #include "screens/resources/EcrAffInfosProfIdent.h"
 #include "screens/resources/ListeRessources.h"
 #include "shell/EcrAffDonneeClasse.h"
+#include "shell/EntreesEtatMenus.h"
+#include "shell/ListeCourante.h"
 #include "shell/ModesAffichage.h"
+#include "grid/DescriptionCours.h"
 #include "tests/app/BaseProgramme.h"
 #include "tests/controls/Capture.h"
 
@@ -144,6 +147,29 @@ TEST_F(CoursDeRessourceProgramme, TheTeachersCoursesModeFollowsTheListInBothOrde
   EXPECT_EQ(f->Colonnes.front(), "RessourcePrincipale");
   EXPECT_EQ(f->Colonnes[1], "Place");
   Capturer(*page_, "cours_de_ressource_chronologique");
+}
+
+// Select all while a teacher's courses are shown selects his courses, not the list's rows; the menu
+// state sees the courses-of-a-resource display.
+TEST_F(CoursDeRessourceProgramme, SelectAllOverATeachersCoursesSelectsTheCoursesOfTheTeacher) {
+  const uint32_t autre = Cours(102, kGenreCoursSimple, kEtatPlace, 2);
+  LierCours(autre, {classe_});
+  OuvrirMode(kModeEnseignantCours);
+  shell::ZoneDonnees.GenreCourant = shell::kGenreEnseignants;
+  SelectionnerProf();
+  shell::EntreesMenus e;
+  shell::LireEntreesMenus(e);
+  EXPECT_TRUE(e.VueCoursRessource);
+  ASSERT_NE(DescriptionSelection, nullptr);
+  ASSERT_TRUE(XiAllerA(TableRessources, prof_));
+  shell::ToutSelectionnerListeCourante();
+  const EnsembleCardinaux& choisis = DescriptionSelection->Cours;
+  EXPECT_EQ(std::vector<uint32_t>(choisis.Valeurs, choisis.Valeurs + choisis.Nombre), std::vector<uint32_t>{cours_})
+      << "the teacher's course, not the class's other one";
+
+  OuvrirMode(1);
+  shell::LireEntreesMenus(e);
+  EXPECT_FALSE(e.VueCoursRessource) << "the plain list";
 }
 
 // The mouse in the list, as the user drives it: a click selects and the selection stays; the

@@ -15,14 +15,6 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
     {"VuesDiplomes[11]", "reports/resources/Liens"},
 // screens/courses
     {"CrochetsNet.ReinitialiserEtatCours", "screens/courses"},
-// screens/courses/FicheCours
-    {"CrochetsListeCourante.SelectionnerCoursRessourceEtLiees", "screens/courses/FicheCours"},
-    {"CrochetsListeCourante.VueCoursAffichee", "screens/courses/FicheCours"},
-// screens/resources
-    {"CascadesRessources.FicheSalleEditeGroupeSeul", "screens/resources"},
-// screens/resources/EquipePedagogique
-    {"ServicesSelectionCours.MatieresDuCursus", "screens/resources/EquipePedagogique"},
-    {"ServicesSelectionCours.DansEquipePedagogique", "screens/resources/EquipePedagogique"},
 // shell/EcranPrincipal
     {"RafraichirApresConfiguration", "shell/EcranPrincipal"},
     {"StructuresAnnexes.ReinitialiserChoixAffichage", "shell/EcranPrincipal"},
