@@ -320,7 +320,7 @@ void ExtraireCoursProblemeCapacite() {
     if (TableCours->Genre == kGenreCoursEntier) return false;
     TypeDomaineHebdomadaire depassees;
     int32_t exces[52] = {};
-    return EffectifAuDelaDeLaCapacite(SemainesConsiderees, 0, depassees, exces);
+    return SemainesSallesInsuffisantes(SemainesConsiderees, 0, depassees, exces);
   });
 }
 

@@ -403,7 +403,7 @@ int32_t EffectifCalculeCoursCourant() {
   return plus;
 }
 
-bool EffectifAuDelaDeLaCapacite(const TypeDomaineHebdomadaire& semaines, uint32_t exclue,
+bool SemainesSallesInsuffisantes(const TypeDomaineHebdomadaire& semaines, uint32_t exclue,
                                 TypeDomaineHebdomadaire& depassees, int32_t (&exces)[52]) {
   depassees = kDomaineVide;
   std::fill(std::begin(exces), std::end(exces), 0);

@@ -69,7 +69,7 @@ int32_t EffectifCalculeCoursCourant();
 // classes and parts no counted group holds) less the capacity of each room present, a room of capacity
 // 0 leaving the week unlimited; the resource `exclue` counts for nothing. The weeks left with 1 or
 // more go into `depassees`, their excess into `exces` (index week - 1); answers whether there is one.
-bool EffectifAuDelaDeLaCapacite(const TypeDomaineHebdomadaire& semaines, uint32_t exclue,
+bool SemainesSallesInsuffisantes(const TypeDomaineHebdomadaire& semaines, uint32_t exclue,
                                 TypeDomaineHebdomadaire& depassees, int32_t (&exces)[52]);
 // The capacity is not below the value of any week of the set.
 bool CapaciteCouvre(int32_t capacite, const int32_t (&valeurs)[52], const TypeDomaineHebdomadaire& semaines);

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "data/base/LiaisonServeur.h"
+#include "grid/FicheZoom.h"
 #include "grid/OrdreInformations.h"
 #include "kernel/Traduction.h"
 #include "platform/core/TexteQt.h"
@@ -107,6 +108,7 @@ TFicheChoixAffichageCoursAffichage::TFicheChoixAffichageCoursAffichage(bool site
     if (coche == NumeroOrdreSeance()) return;
     FixerNumeroOrdreSeance(coche);
     MarquerBaseModifiee();
+    ServicesZoom.RafraichirListeCours();
   });
   v->addWidget(PanelNumeroOrdreSession);
   PanelParent->adjustSize();

@@ -10,6 +10,7 @@
 #include "courses/RelationsCours.h"
 #include "data/base/GlobalesBase.h"
 #include "data/base/LiaisonServeur.h"
+#include "data/tables/FiltresRessources.h"
 #include "data/tables/RelationsEleves.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/Sites.h"
@@ -120,6 +121,28 @@ void AjouterRessourcesEleveZoom(uint32_t eleve, EnsembleCardinaux& ensemble) {
         return false;
       },
       &ensemble);
+}
+
+// The resource joins the set with the resources linked to it, as its grid shows them: a class or a
+// class part alone while that grid's switch says so; a group always with its components.
+void AjouterRessourceEtLieesZoom(uint32_t ressource, const TGrilleZoom& grille, EnsembleCardinaux& ensemble) {
+  if (ressource == 0 || TableRessources == nullptr) return;
+  const int32_t genre = GenreDeLaRessource(ressource);
+  const bool seule = (genre == kGenreClasse && grille.ClasseSeule) ||
+                     ((genre == kGenreTD || genre == kGenreOption) && grille.PartieSeule);
+  SauverPositionRessources();
+  if (seule || !XiAllerA(TableRessources, ressource)) {
+    EnsembleAjouter(ressource, ensemble);
+  } else {
+    ParcourirRessourceEtLiees(
+        true, false,
+        [](void* e) {
+          EnsembleAjouter(XiNumeroCourant(TableRessources), *static_cast<EnsembleCardinaux*>(e));
+          return false;
+        },
+        &ensemble);
+  }
+  RestaurerPositionRessources();
 }
 
 }  // namespace
@@ -470,9 +493,11 @@ void RafraichirGrilleZoom(bool complet) {
     const uint32_t element = ServicesZoom.ElementCourant();
     EnsembleCardinaux montrees;
     EnsembleInitialiser(montrees);
-    if (element != 0) EnsembleAjouter(element, montrees);
-    for (int i = 1; i < NombreGrillesDisposition(dispositionZoom); ++i)
-      if (const uint32_t r = f.Grilles[static_cast<size_t>(i)]->Ressource()) EnsembleAjouter(r, montrees);
+    AjouterRessourceEtLieesZoom(element, *g1->Grille, montrees);
+    for (int i = 1; i < NombreGrillesDisposition(dispositionZoom); ++i) {
+      const TGrilleZoomAvecLabel* g = f.Grilles[static_cast<size_t>(i)];
+      AjouterRessourceEtLieesZoom(g->Ressource(), *g->Grille, montrees);
+    }
     if (DescriptionSelection != nullptr) RestreindreDescriptionAuxRessources(DescriptionSelection, -1, montrees);
     EnsembleLiberer(montrees);
     MontrerSurGrille(g1, element);

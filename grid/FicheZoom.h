@@ -46,6 +46,8 @@ struct ServicesZoomType {
   // The list of the courses of a resource that are not placed.
   TCrochet<void(uint32_t ressource)> AfficherCoursNonPlacesDe{"ServicesZoom.AfficherCoursNonPlacesDe",
                                                               "screens/courses/ListeCours", NonBranche};
+  // The course list, when it is open, draws its rows again (the lesson numbers were switched).
+  TCrochet<void()> RafraichirListeCours{"ServicesZoom.RafraichirListeCours", "screens/courses/ListeCours", SansEffet};
 };
 extern ServicesZoomType ServicesZoom;
 

@@ -1,6 +1,7 @@
 #include "grid/GrilleDisponibilites.h"
 
 #include <QHBoxLayout>
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -486,6 +487,12 @@ TFicheAffichageDonneeGrilleOrz::TFicheAffichageDonneeGrilleOrz(QWidget* parent) 
   };
 }
 
+bool TFicheAffichageDonneeGrilleOrz::eventFilter(QObject* objet, QEvent* e) {
+  if (e->type() == QEvent::Resize && objet == parentWidget() && parentWidget()->layout() == nullptr)
+    setGeometry(parentWidget()->rect());
+  return QWidget::eventFilter(objet, e);
+}
+
 void TFicheAffichageDonneeGrilleOrz::BtnIndispClick(int tag) {
   ModePeintureDefaut = static_cast<uint8_t>(tag);
   BtnIndisp->setChecked(tag == 1);
@@ -521,7 +528,10 @@ void AfficherDonneeGrilleOrz(QWidget* hote) {
   if (ficheDisponibilites != nullptr) return;
   ficheDisponibilites = new TFicheAffichageDonneeGrilleOrz(hote);
   if (hote != nullptr && hote->layout() != nullptr) hote->layout()->addWidget(ficheDisponibilites);
-  else if (hote != nullptr) ficheDisponibilites->setGeometry(hote->rect());
+  else if (hote != nullptr) {
+    ficheDisponibilites->setGeometry(hote->rect());
+    hote->installEventFilter(ficheDisponibilites);
+  }
   ficheDisponibilites->RafraichirDonneeGrilleOrz();
   ficheDisponibilites->show();
 }

@@ -123,6 +123,11 @@ class TFicheAffichageDonneeGrilleOrz : public QWidget {
   void RafraichirDonneeGrilleOrz();
   void BtnIndispClick(int tag);
   void ActiverEdition(bool oui);
+
+ protected:
+  // A host without layout is followed in its resizes: the page places its panel after the mode
+  // has laid itself out, and a grid sized then would keep the panel's former size.
+  bool eventFilter(QObject* objet, QEvent* e) override;
 };
 
 // The display-mode entries.

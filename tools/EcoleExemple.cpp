@@ -327,9 +327,12 @@ void Generer() {
   }
   SequenceRessources = ordre;
 
+  // The default subject (empty code and label) comes first, as in every base: record 1 stands for a
+  // course without subject, and the texts of courses show nothing for it.
+  InsererMatiere(Matiere{"", "", 0, 0, false}, 0);
   std::vector<uint32_t> matieres;
-  for (size_t m = 0; m < std::size(kMatieres); ++m) matieres.push_back(InsererMatiere(kMatieres[m], static_cast<int>(m)));
-  CompteursSequence[kCompteurMatieres] = static_cast<uint32_t>(std::size(kMatieres));
+  for (size_t m = 0; m < std::size(kMatieres); ++m) matieres.push_back(InsererMatiere(kMatieres[m], static_cast<int>(m) + 1));
+  CompteursSequence[kCompteurMatieres] = static_cast<uint32_t>(std::size(kMatieres)) + 1;
   // The subjects' families: each subject in one sub-family of its family.
   struct Famille {
     const char* Nom;

@@ -12,6 +12,7 @@
 #include "courses/EnvironnementCours.h"
 #include "courses/Extraction.h"
 #include "courses/PeriodeTravail.h"
+#include "courses/RequetesCours.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/base/ParametresBase.h"
 #include "data/base/ParametresUtilisateur.h"
@@ -30,6 +31,7 @@
 #include "screens/courses/EcrFicheCours.h"
 #include "screens/courses/ModificationPeriodeLocale.h"
 #include "screens/courses/SaisieDomaine.h"
+#include "screens/courses/SupAffCours.h"
 #include "shell/BarreSemaines.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/ModesAffichage.h"
@@ -565,6 +567,34 @@ void AppliquerCalendrierAuDomaine(TObjetDomaine* panel, int index) {
     panel->SetBoutonDomaine(boutons[k], TableCalendriers->Periodes[k]);
     panel->SetLibelleBouton(boutons[k], NomCourt(TableCalendriers->NomsPeriodes[k], kLongueurNomPeriode));
   }
+}
+
+bool SuivreCalendrierSelection() {
+  const TListeCours selection = ListeCoursSelectionnes();
+  if (selection.Nombre() != 1 || TableCours == nullptr || TableCalendriers == nullptr || TableRessources == nullptr)
+    return false;
+  TObjetDomaine* barre = shell::EcranPrincipal ? shell::EcranPrincipal->ObjetDomaine : nullptr;
+  if (barre == nullptr) return false;
+  std::vector<uint32_t> calendriers;
+  SauverPointeurCours();
+  if (XiAllerA(TableCours, selection[0])) {
+    SauverPositionRessources();
+    for (const LienCoursCourant& l : LiensCoursCourant()) {
+      if (l.Genre != kGenreClasse && l.Genre != kGenreTD && l.Genre != kGenreOption) continue;
+      const auto* r = static_cast<const TypeRessource*>(XiEnregistrement(TableRessources, l.Ressource));
+      if (r != nullptr && r->Classe.Calendrier != 0) calendriers.push_back(r->Classe.Calendrier);
+    }
+    RestaurerPositionRessources();
+  }
+  RestaurerPointeurCours();
+  if (calendriers.empty() ||
+      std::find(calendriers.begin(), calendriers.end(), CalendrierChoisi) != calendriers.end())
+    return false;
+  const int32_t rang = XiRangDuNumero(TableCalendriers, calendriers.front(), kIndexNomCalendrier);
+  if (rang < 1) return false;
+  // The bar's list applies the calendar it shows (`AppliquerCalendrierAuDomaine`).
+  barre->SetItemIndexCalendriers(rang - 1);
+  return CalendrierChoisi == calendriers.front();
 }
 
 // ---- Wiring ------------------------------------------------------------------------------------------

@@ -64,6 +64,10 @@ void SignalerNombreSeancesInvalide(controls::TObjetDomaine* panel, int editeur);
 void DessinerCalendrierCombo(QPainter& p, int index, const QRect& r);
 void AppliquerCalendrierAuDomaine(controls::TObjetDomaine* panel, int index);
 
+// With one course selected, the week bar takes the calendar of the course's first class or class
+// part that has one, unless its calendar already is one of theirs. True when it changed.
+bool SuivreCalendrierSelection();
+
 // Fills the main window's week-bar hooks with these services; empties them.
 void InstallerDomaineCours();
 void RetirerDomaineCours();

@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "controls/CanevasSite.h"
 #include "controls/EcrSelec.h"
 #include "controls/MultiListes.h"
 #include "controls/ObjetDomaine.h"
@@ -117,28 +118,6 @@ std::string LibelleTypologieCreat(uint32_t numero) {
   const auto* t = static_cast<const TypeTypologieCours*>(XiEnregistrement(TableTypologiesCours, numero));
   return t == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(t->Nom + 1), t->Nom[0]);
 }
-
-// The site square of a room's name, drawn by the sites' own routine on the list's painter.
-class TCanevasSiteCreat : public ICanevasSite {
- public:
-  explicit TCanevasSiteCreat(QPainter& p) : p_(p) {}
-  int32_t CouleurPinceau() const override { return pinceau_; }
-  void FixerCouleurPinceau(int32_t couleur) override { pinceau_ = couleur; }
-  void RemplirRectangle(int32_t gauche, int32_t haut, int32_t droite, int32_t bas) override {
-    p_.fillRect(QRect(gauche, haut, droite - gauche, bas - haut), pf::VersQColor(static_cast<pf::TColor>(pinceau_)));
-  }
-  int32_t LargeurTexte(const std::string& texte) override {
-    return QFontMetrics(p_.font()).horizontalAdvance(pf::VersQString(texte));
-  }
-  void DessinerTexte(const std::string& texte, int32_t gauche, int32_t haut, int32_t droite, int32_t bas) override {
-    p_.drawText(QRect(gauche, haut, droite - gauche, bas - haut), Qt::AlignVCenter | Qt::TextSingleLine,
-                pf::VersQString(texte));
-  }
-
- private:
-  QPainter& p_;
-  int32_t pinceau_ = 0;
-};
 
 }  // namespace
 
@@ -827,7 +806,7 @@ void TFicheCreation::DessinerNom(ct::TOrzStringList* l, int row, const QRect& r,
     uint32_t site = 0;
     if (const auto* salle = static_cast<const TypeRessource*>(XiEnregistrement(TableRessources, n->Ressource)))
       site = salle->Salle.Site;
-    TCanevasSiteCreat canevas(*p);
+    controls::TCanevasSiteQt canevas(*p);
     SitesDeLaBase().DessinerNomSite(canevas, r.left() + 5, r.top(), droite, r.bottom() + 1, false, site, site != 0,
                                     LibelleNoeud(n));
   } else {

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "controls/MultiListes.h"
@@ -43,6 +44,7 @@
 #include "placement/ValPlaces.h"
 #include "network/module/FicheNetClient.h"
 #include "platform/core/TexteQt.h"
+#include "platform/ui/Ressources.h"
 #include "screens/courses/EcrAffEnListe.h"
 #include "screens/courses/FicheExtractionMatiere.h"
 #include "platform/ui/Couleurs.h"
@@ -82,8 +84,39 @@ QFont PoliceFiche(bool gras, int points = 8) {
   return f;
 }
 
-// The small pictures of the sheet, drawn: the kind of a list, padlocks, the diagnosis marks.
+// The sheet's pictures shipped with the program, loaded once; a null image when one is missing.
+const QImage& ImageFiche(const char* nom) {
+  static std::map<std::string, QImage> images;
+  auto it = images.find(nom);
+  if (it == images.end()) it = images.emplace(nom, platform::ChargerImageNommee(nom)).first;
+  return it->second;
+}
+
+// The picture of a diagnosis mark (the reason's code), nil for none.
+const char* NomImageDiagnostic(uint8_t motif) {
+  switch (motif) {
+    case 2: return "CADENAS";
+    case 3: return "CADENASSOUPLE";
+    case 4: return "PROTEGE";
+    case 6: return "DIAGNOSTICIC";
+    case 11: return "DIAGNOSTICIM";
+    case 12: return "DIAGNOSTICMJM";
+    case 13: return "DIAGNOSTICMHM";
+    case 14: return "DIAGNOSTICDP";
+    case 15: return "DIAGNOSTICF";
+    case 16: return "DIAGNOSTICMJR";
+    case 17: return "DIAGNOSTICMHR";
+    default: return "DIAGNOSTICST";
+  }
+}
+
+// The small pictures of the sheet: the kind of a list, padlocks, the diagnosis marks; drawn when the
+// program lacks the picture.
 void DessinerImageDiagnostic(QPainter& p, int x, int y, uint8_t motif) {
+  if (const QImage& image = ImageFiche(NomImageDiagnostic(motif)); !image.isNull()) {
+    p.drawImage(x, y, image);
+    return;
+  }
   p.save();
   QColor fond(255, 255, 255);
   QString lettre;
@@ -113,6 +146,10 @@ void DessinerImageDiagnostic(QPainter& p, int x, int y, uint8_t motif) {
 }
 
 void DessinerImageGenre(QPainter& p, int x, int y, bool matiere) {
+  if (const QImage& image = ImageFiche(matiere ? "IMAGEMATIERE" : "IMAGERESSOURCE"); !image.isNull()) {
+    p.drawImage(x, y, image);
+    return;
+  }
   p.save();
   p.setPen(Qt::black);
   p.setBrush(matiere ? QColor(255, 220, 120) : QColor(170, 200, 255));
@@ -265,10 +302,12 @@ void TFicheCours::CreerInfos() {
   auto* b = new QVBoxLayout(PanelBoutonEtendre);
   b->setContentsMargins(0, 0, 0, 0);
   BtnEtendre = new QToolButton(PanelBoutonEtendre);
-  BtnEtendre->setText(QStringLiteral(">>"));
+  BtnEtendre->setObjectName(QStringLiteral("BtnEtendre"));
+  platform::ImageOuTexteBouton(*BtnEtendre, "ETENDREFICHE", QStringLiteral(">>"));
   BtnEtendre->setToolTip(TexteFiche("SupConstEtendre_la_fiche3"));
   BtnMontrerMasquerLegende = new QToolButton(PanelBoutonEtendre);
-  BtnMontrerMasquerLegende->setText(QStringLiteral("?"));
+  BtnMontrerMasquerLegende->setObjectName(QStringLiteral("BtnMontrerMasquerLegende"));
+  platform::ImageOuTexteBouton(*BtnMontrerMasquerLegende, "MONTRERLEGENDE", QStringLiteral("?"));
   BtnMontrerMasquerLegende->setToolTip(TexteFiche("EcrFicheCoursHintMontrerLegende"));
   b->addWidget(BtnEtendre);
   b->addWidget(BtnMontrerMasquerLegende);
@@ -613,7 +652,8 @@ bool TFicheCours::event(QEvent* e) {
 
 void TFicheCours::BtnEtendreClick() {
   Etendue = !Etendue;
-  BtnEtendre->setText(Etendue ? QStringLiteral("<<") : QStringLiteral(">>"));
+  platform::ImageOuTexteBouton(*BtnEtendre, Etendue ? "REDUIREFICHE" : "ETENDREFICHE",
+                                Etendue ? QStringLiteral("<<") : QStringLiteral(">>"));
   BtnEtendre->setToolTip(TexteFiche(Etendue ? "EcrFicheCoursReduireFiche" : "SupConstEtendre_la_fiche3"));
   MultiListes->AfficherColonne("3", Etendue);
   if (!Etendue && Description != nullptr)
@@ -629,6 +669,8 @@ void TFicheCours::BtnEtendreClick() {
 void TFicheCours::BtnMontrerMasquerLegendeClick() {
   LegendeVisible = !LegendeVisible;
   PanelLegende->setVisible(LegendeVisible);
+  platform::ImageOuTexteBouton(*BtnMontrerMasquerLegende, LegendeVisible ? "MASQUERLEGENDE" : "MONTRERLEGENDE",
+                                QStringLiteral("?"));
   BtnMontrerMasquerLegende->setToolTip(
       TexteFiche(LegendeVisible ? "EcrFicheCoursHintMasquerLegende" : "EcrFicheCoursHintMontrerLegende"));
   InitialiserHauteurFiche();

@@ -275,11 +275,23 @@ bool ModifierDroitsAcces(bool pourCours) {
   return true;
 }
 
-bool EditerDroitsSalle(uint32_t salle, bool modifiable, QPoint coin) {
+namespace {
+
+bool EditerDroitsElement(uint32_t element, bool pourRessources, bool modifiable, QPoint coin) {
   TFicheProtection fiche;
-  fiche.Preparer({salle}, true, false, !modifiable);
+  fiche.Preparer({element}, pourRessources, false, !modifiable);
   fiche.move(coin);
   return ExecuterFP(fiche) == controls::mrOk;
+}
+
+}  // namespace
+
+bool EditerDroitsSalle(uint32_t salle, bool modifiable, QPoint coin) { return EditerDroitsElement(salle, true, modifiable, coin); }
+
+bool EditerDroitsCours(uint32_t cours, QPoint coin) {
+  const bool modifiable =
+      reseau::UtilisateurCourantEstAdministrateur() || ProprietaireDeFP(false, cours) == reseau::CodeUtilisateurConnecte;
+  return EditerDroitsElement(cours, false, modifiable, coin);
 }
 
 bool ChoisirDroitsCreation() {

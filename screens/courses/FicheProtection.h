@@ -5,7 +5,8 @@
 // (screens/courses/DroitsAcces.h), which also writes what the user validates.
 //
 // `ModifierDroitsAcces` is the menus' "Modifier les droits d'accès ..." of the course and room
-// pages; `EditerDroitsSalle` opens the window on one room from its list's access column;
+// pages; `EditerDroitsSalle` and `EditerDroitsCours` open the window on one room or course from its
+// list's access or owner column;
 // `ChoisirDroitsCreation` opens it in creation mode for the course creation window.
 
 #include <QPoint>
@@ -82,6 +83,9 @@ bool ModifierDroitsAcces(bool pourCours);
 // The access rights of one room (read-only unless `modifiable`), the window's top-left corner at a
 // screen point; true when it closed with its validate (or next) button.
 bool EditerDroitsSalle(uint32_t salle, bool modifiable, QPoint coin);
+// The same on one course, from the course list's owner column: read-only unless the user administers
+// the base or owns the course.
+bool EditerDroitsCours(uint32_t cours, QPoint coin);
 // The window in creation mode: true when validated; the owner and rows are then in
 // `DroitsDeCreation`.
 bool ChoisirDroitsCreation();

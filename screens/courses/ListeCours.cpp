@@ -17,6 +17,7 @@
 
 #include "columns/CatalogueColonnes.h"
 #include "columns/FormatColonne.h"
+#include "controls/CanevasSite.h"
 #include "controls/ChoixSelection.h"
 #include "controls/Dessin.h"
 #include "controls/EcrSelec.h"
@@ -45,7 +46,9 @@
 #include "screens/courses/ActionsSelectionCours.h"
 #include "screens/courses/CoursNonPlaces.h"
 #include "screens/courses/DetailPlaceCours.h"
+#include "screens/courses/DomaineCours.h"
 #include "screens/courses/EcrAffEnListe.h"
+#include "screens/courses/FicheProtection.h"
 #include "screens/courses/ListeCoursRegles.h"
 #include "screens/courses/SaisieEffectifCours.h"
 #include "screens/courses/SupAffCours.h"
@@ -75,7 +78,7 @@ bool ColonneEditableCours(const std::string& id) {
   return id == "ColCoursRegroupement" || id == "ColCoursDuree" || id == "ColCoursJourHeure" || id == "ColCoursMobile" ||
          id == "ColCoursFractionnement" || id == "ColCoursEtat" || id == "ColCoursMatiere" || id == "ColCoursEff" ||
          id == "ColCoursMemo" || id == "ColCoursTypologie" || id == "ColCoursPond" || id == "ColCoursPondT2" ||
-         id == "ColCoursSite";
+         id == "ColCoursSite" || id == "ColCoursProprietaire";
 }
 
 // The values of a course chosen in a pop-up and given to several courses at once.
@@ -329,6 +332,9 @@ TFicheListeCours::TFicheListeCours(QWidget* parent) : QWidget(parent) {
   gras.setBold(true);
   LabelTitreCours->setFont(gras);
   titre->addWidget(LabelTitreCours);
+  LabelTitreDuree = new QLabel(platform::VersQString(TraduireCle("SupConstDur\xE9" "e")), PanelTitreCours);
+  LabelTitreDuree->setObjectName(QStringLiteral("LabelTitreDuree"));
+  titre->addWidget(LabelTitreDuree);
   // The eye after the title says that the lists show only the visible data.
   ImageOeil = new QLabel(PanelTitreCours);
   ImageOeil->setObjectName(QStringLiteral("ImageOeil"));
@@ -354,6 +360,7 @@ TFicheListeCours::TFicheListeCours(QWidget* parent) : QWidget(parent) {
   ListeCours->SurSelection = [this](controls::TOrzSortedStringList*) {
     SelectionChangee(ctrl_ || (QGuiApplication::keyboardModifiers() & Qt::ControlModifier) != 0);
     ctrl_ = false;
+    SuivreCalendrierSelection();
   };
   ListeCours->SurTrierColonnes = [this](controls::TOrzSortedStringList*, controls::TypeTrisChanges) { TrierSelonCurseurs(); };
   ListeCours->SurRequeteSuppression = [](controls::TOrzSortedStringList*, controls::TListCoord) {
@@ -377,6 +384,7 @@ TFicheListeCours::TFicheListeCours(QWidget* parent) : QWidget(parent) {
     colonnes::OrdonnerColonnesSelonListe(colonnes::GenreListeCours, ordre);
   };
   ListeCours->Liste->viewport()->installEventFilter(this);
+  PanelTitreCours->installEventFilter(this);
   ListeCours->Liste->viewport()->setMouseTracking(true);
   ficheListeCours = this;
 }
@@ -425,7 +433,22 @@ void PeindreCelluleCours(QPainter& p, const std::string& id, const CelluleCours*
                                                                         : zone;
     DessinerImageCours(p, droite, t.ImageSecondaire, 0);
   }
+  if (t.Inferieur) {
+    // The rooms' places fall short of the headcount: a "<" before the rooms' text.
+    controls::DessinerTexteCellule(canevas, {cellule.Left + t.Decalage - 13, cellule.Top, cellule.Left + t.Decalage, cellule.Bottom},
+                                   2, 2, "<", platform::DT_SINGLELINE | platform::DT_LEFT);
+  }
   cellule.Left += t.Decalage;
+  if (t.Site != 0) {
+    p.save();
+    p.setFont(canevas.Font.VersQFont());
+    p.setPen(platform::VersQColor(canevas.Font.Couleur));
+    controls::TCanevasSiteQt site(p);
+    SitesDeLaBase().DessinerNomSite(site, cellule.Left + 2, cellule.Top, cellule.Right, cellule.Bottom, true, t.Site, true,
+                                    t.Texte);
+    p.restore();
+    return;
+  }
   controls::DessinerTexteCellule(canevas, cellule, 2, 2, t.Texte,
                                  platform::DT_SINGLELINE | (t.Droite ? platform::DT_RIGHT : platform::DT_LEFT));
 }
@@ -551,16 +574,20 @@ void TFicheListeCours::DimensionnerListeCours() {
 
 void TFicheListeCours::MettreAJourTitre() {
   const ComptesListeCours c = CompterCoursListe();
-  TitreSelectionListeCours->setText(QString::number(ListeCours->NombreSelectionnes()));
-  const QString complet = platform::VersQString(TexteLabelTitreListeCours(c, false));
+  const QString compteur = QString::number(ListeCours->NombreSelectionnes());
+  TitreSelectionListeCours->setText(compteur);
   const QFontMetrics mesure(LabelTitreCours->font());
-  const int largeur = std::max(PanelTitreCours->width(), width());
-  const bool oeil = OptionDonneesVisibles != 0;
-  const int place = largeur - TitreSelectionListeCours->width() - SButtonEditerColonnesCours->width() - 40 -
-                    (oeil ? ImageOeil->sizeHint().width() + 5 : 0);
-  const bool tient = mesure.horizontalAdvance(complet) <= place;
-  LabelTitreCours->setText(tient ? complet : platform::VersQString(TexteLabelTitreListeCours(c, true)));
-  ImageOeil->setVisible(oeil);
+  const int largeurTexteCompteur = QFontMetrics(TitreSelectionListeCours->font()).horizontalAdvance(compteur);
+  const int bord = PanelTitreCours->layout()->contentsMargins().left();
+  const int place = PanelTitreCours->width() - 2 * bord - largeurTexteCompteur - LabelTitreDuree->sizeHint().width() - 40;
+  const TitreListeCoursDispose d = DisposerTitreListeCours(c, place, largeurTexteCompteur, [&](const std::string& t) {
+    return mesure.horizontalAdvance(platform::VersQString(t));
+  });
+  // Without the counter, the column button comes first in the row.
+  TitreSelectionListeCours->setVisible(d.CompteurVisible);
+  if (d.CompteurVisible) TitreSelectionListeCours->setFixedWidth(d.LargeurCompteur);
+  LabelTitreCours->setText(platform::VersQString(d.Texte));
+  ImageOeil->setVisible(OptionDonneesVisibles != 0);
 }
 
 uint32_t TFicheListeCours::CoursDeLigne(int32_t ligne) const {
@@ -710,6 +737,20 @@ bool TFicheListeCours::EditerCellule(const std::string& id, int32_t ligne) {
     if (CoursProtegeListe(true)) return false;
     return AffecterMemoSelection(false);
   }
+  if (id == "ColCoursProprietaire") {
+    if (genre == kGenreFraction) return false;
+    // The window opens at the cell's right edge, for this course alone.
+    QPoint coin = QCursor::pos();
+    if (celluleEditee.Liste != nullptr) {
+      const platform::TRect r = celluleEditee.Liste->RectangleCellule(celluleEditee.Col, celluleEditee.Row);
+      coin = celluleEditee.Liste->viewport()->mapToGlobal(QPoint(r.Right, r.Top));
+    }
+    if (!EditerDroitsCours(cours, coin)) return false;
+    // The window sent its own commands: the list follows the owners and the course kind is redrawn.
+    TrierSurCriteres({kCritereProprietaire});
+    shell::RafraichirAffichageCourant(true, true, true, false);
+    return true;
+  }
   ValeurListe valeur;
   if (ValeurListeDeColonne(id, valeur)) {
     if (CoursProtegeListe(true)) return false;
@@ -727,6 +768,7 @@ bool TFicheListeCours::EditerCellule(const std::string& id, int32_t ligne) {
 }
 
 bool TFicheListeCours::eventFilter(QObject* objet, QEvent* e) {
+  if (objet == PanelTitreCours && e->type() == QEvent::Resize) MettreAJourTitre();
   if (objet == ListeCours->Liste->viewport() && e->type() == QEvent::MouseMove) {
     const auto* souris = static_cast<QMouseEvent*>(e);
     ctrl_ = (souris->modifiers() & Qt::ControlModifier) != 0;
@@ -877,6 +919,9 @@ void InstallerListeCours() {
   };
   // The zoom window's button of the unplaced courses of its first grid's resource.
   ::ServicesZoom.AfficherCoursNonPlacesDe = &AfficherCoursNonPlacesDe;
+  ::ServicesZoom.RafraichirListeCours = [] {
+    if (TFicheListeCours* f = FicheListeCours()) f->ActualiserListeCours(false);
+  };
   // The extraction changed: the list reads its rows and the selection again.
   Extraction.RafraichirCours = [] {
     if (TFicheListeCours* f = FicheListeCours()) f->ActualiserListeCours(false);

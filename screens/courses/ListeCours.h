@@ -30,6 +30,7 @@ class TFicheListeCours : public QWidget {
   QToolButton* SButtonEditerColonnesCours;
   QLabel* TitreSelectionListeCours;
   QLabel* LabelTitreCours;
+  QLabel* LabelTitreDuree;
   // Shown while the lists hold only the visible data.
   QLabel* ImageOeil;
   controls::TOrzSortedStringList* ListeCours;

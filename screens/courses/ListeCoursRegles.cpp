@@ -22,6 +22,7 @@
 #include "data/tables/TexteCourt.h"
 #include "data/tables/TextesHeures.h"
 #include "data/tables/TextesRessources.h"
+#include "data/tables/UsedSites.h"
 #include "foundation/Domaine.h"
 #include "foundation/Xi.h"
 #include "grid/ManipulationCours.h"
@@ -179,6 +180,22 @@ std::string TexteLabelTitreListeCours(const ComptesListeCours& c, bool court) {
   return court ? std::string("0/0") : TraduireCle("EcrCoursAucunCoursCree");
 }
 
+TitreListeCoursDispose DisposerTitreListeCours(const ComptesListeCours& c, int32_t place, int32_t largeurTexteCompteur,
+                                               const std::function<int32_t(const std::string&)>& largeurTexte) {
+  TitreListeCoursDispose d;
+  const std::string titre = TexteTitreListeCours(c);
+  if (place < largeurTexte(titre)) {
+    d.CompteurVisible = false;
+    d.LargeurCompteur = 0;
+    d.Texte = titre;
+    return d;
+  }
+  d.LargeurCompteur = largeurTexteCompteur < 30 ? 40 : largeurTexteCompteur + 10;
+  d.Texte = TexteLabelTitreListeCours(c, false);
+  if (place < largeurTexte(d.Texte)) d.Texte = TexteLabelTitreListeCours(c, true);
+  return d;
+}
+
 uint8_t RaisonEchecCoursCourant() {
   if (TableCours == nullptr || TableCours->Etat != kEtatEchec) return 0;
   return TableCours->CauseEchec;
@@ -302,8 +319,22 @@ CelluleCours CelluleListeCours(const std::string& id, bool triRegroupement) {
     t.Texte = TexteSallesCoursCourant(SemainesPeriode, 0, &limite);
     t.Decalage += 13;
     if (limite) t.ImageSecondaire = ImageCelluleCours::Cadenas;
+    if (!entier) {
+      TypeDomaineHebdomadaire depassees;
+      int32_t manques[52];
+      t.Inferieur = SemainesSallesInsuffisantes(SemainesPeriode, 0, depassees, manques);
+    }
   } else if (id == "ColCoursSite") {
-    t.Texte = TexteSallesCoursCourant(SemainesPeriode, 3);
+    // The course's own site, else the one its rooms share; rooms on different sites are named.
+    uint32_t site = kAucunSite;
+    bool sallesAvecSites = false;
+    if (SiteDe(2, site, sallesAvecSites, SemainesPeriode)) {
+      t.Site = site;
+      if (site != kAucunSite) t.Texte = SitesDeLaBase().NomDuSite(site);
+    } else {
+      t.Texte = TraduireCle("EcrCoursAffSiteAucunAvecIncoh\xE9rence") + " <<" + TexteSallesCoursCourant(SemainesPeriode, 0) +
+                ">>";
+    }
   } else if (id == "ColCoursPond") {
     if (ValeurSurCetteLigne(&PonderationIdentiqueCoursFils)) t.Texte = TextePonderationCoursCourant();
   } else if (id == "ColCoursPondT2") {

@@ -53,6 +53,17 @@ std::string TexteTitreListeCours(const ComptesListeCours& c);
 // What the title label shows beside the counter: the title when courses are extracted, else the
 // sentence on none extracted out of T, or on none created; `court` when the sentence does not fit.
 std::string TexteLabelTitreListeCours(const ComptesListeCours& c, bool court);
+// The title line laid out in `place` pixels (the panel's width less its borders, the counter's text
+// and the "Durée" label, less 40): when the title does not fit, the counter is hidden and the label
+// shows the title as it is; otherwise the counter shows (`LargeurCompteur`: its text width plus 10,
+// 40 under 30) and the label the title or the sentence, shortened when that does not fit.
+struct TitreListeCoursDispose {
+  bool CompteurVisible = true;
+  int32_t LargeurCompteur = 40;
+  std::string Texte;
+};
+TitreListeCoursDispose DisposerTitreListeCours(const ComptesListeCours& c, int32_t place, int32_t largeurTexteCompteur,
+                                               const std::function<int32_t(const std::string&)>& largeurTexte);
 
 // Why placement found no solution for the current course: empty unless it failed (state 0) with a
 // reason; reasons 3 to 5 name the resource stored in the course (a teacher by his full name).
@@ -77,6 +88,7 @@ struct CelluleCours {
   int32_t Decalage = 0;               // a fraction is drawn further in
   bool Droite = false;
   bool Inferieur = false;             // the rooms hold fewer places than the headcount ("<")
+  uint32_t Site = 0;                  // the site whose colour square goes before the text, 0 none
   ImageCelluleCours Image = ImageCelluleCours::Aucune;
   uint8_t Etat = 0;                   // the picture's state, for the state column
   ImageCelluleCours ImageSecondaire = ImageCelluleCours::Aucune;

@@ -12,6 +12,7 @@
 #include "controls/TexteCle.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclJauge.h"
+#include "courses/Extraction.h"
 #include "foundation/Fiches.h"
 #include "placement/PlacementAuto.h"
 #include "placement/PoidsPlacement.h"
@@ -243,6 +244,9 @@ void TFicheCalcul::BoutonLancerCalculClick() {
       ServicesFichesPlacement.TrierCoursApresCalcul)
     ServicesFichesPlacement.TrierCoursApresCalcul();
   if (Etat.CoursEnEchec != 0) selection = {Etat.CoursEnEchec};
+  // The courses the run displaced joined the extraction: the course list reads its rows and counts
+  // again before the selection goes back to it.
+  if (Extraction.RafraichirCours) Extraction.RafraichirCours();
   if (ServicesFichesPlacement.SelectionnerListeCours) ServicesFichesPlacement.SelectionnerListeCours(selection);
   if (ServicesFichesPlacement.RafraichirAffichageCourant) ServicesFichesPlacement.RafraichirAffichageCourant();
   if (Etat.FicheCoursVisible && ServicesFichesPlacement.MontrerFicheCours) ServicesFichesPlacement.MontrerFicheCours(false);

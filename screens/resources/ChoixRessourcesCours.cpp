@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "controls/CanevasSite.h"
 #include "controls/Dessin.h"
 #include "controls/EcrSelec.h"
 #include "controls/OrzStringList.h"
@@ -262,29 +263,6 @@ void PeindreNomChoix(ct::TOrzStringList* l, int, int row, const platform::TRect&
   p.restore();
 }
 
-// Draws a site's name after its colour square, through the sites' own routine.
-class TCanevasSiteCR : public ICanevasSite {
- public:
-  explicit TCanevasSiteCR(QPainter& p, QColor texte) : p_(p), texte_(texte) {}
-  int32_t CouleurPinceau() const override { return pinceau_; }
-  void FixerCouleurPinceau(int32_t couleur) override { pinceau_ = couleur; }
-  void RemplirRectangle(int32_t gauche, int32_t haut, int32_t droite, int32_t bas) override {
-    p_.fillRect(QRect(gauche, haut, droite - gauche, bas - haut), platform::VersQColor(pinceau_));
-  }
-  int32_t LargeurTexte(const std::string& texte) override {
-    return QFontMetrics(p_.font()).horizontalAdvance(VersQString(texte));
-  }
-  void DessinerTexte(const std::string& texte, int32_t gauche, int32_t haut, int32_t droite, int32_t bas) override {
-    p_.setPen(texte_);
-    p_.drawText(QRect(gauche, haut, droite - gauche, bas - haut), Qt::AlignVCenter | Qt::TextSingleLine,
-                VersQString(texte));
-  }
-
- private:
-  QPainter& p_;
-  QColor texte_;
-  int32_t pinceau_ = 0;
-};
 
 void PeindreSiteChoix(ct::TOrzStringList* l, int, int row, const platform::TRect& r, ct::TListOrzDrawState etat) {
   CelluleCR c;
@@ -294,7 +272,7 @@ void PeindreSiteChoix(ct::TOrzStringList* l, int, int row, const platform::TRect
     const uint32_t site = SiteDeLaSalleDe(c.e->Element);
     const bool defini = site != TSites::SiteNonDefini() && site != 0;
     const QColor couleur = !defini || c.e->SiteDifferent ? QColor(Qt::red) : CouleurTexte(c);
-    TCanevasSiteCR canevas(*c.p, couleur);
+    controls::TCanevasSiteQt canevas(*c.p, couleur);
     SitesDeLaBase().DessinerNomSite(canevas, c.q.left() + 3, c.q.top(), c.q.right(), c.q.bottom() + 1, true, site,
                                     defini, defini ? SitesDeLaBase().NomDuSite(site) : std::string());
   }

@@ -47,6 +47,7 @@
 #include "screens/courses/EcrCreat.h"
 #include "screens/courses/EcrSsGrp.h"
 #include "screens/courses/FicheProtection.h"
+#include "screens/courses/ListeCours.h"
 #include "screens/resources/EditionListes.h"
 #include "shell/CommandesMenus.h"
 #include "shell/ModesAffichage.h"
@@ -239,6 +240,49 @@ TEST_F(DroitsAccesProgramme, AUserOwningSomeCoursesIsToldAndWorksOnHisOwn) {
   EXPECT_EQ(elements, (std::vector<uint32_t>{autre, aucun}));
   EXPECT_TRUE(lectureSeule);
   EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(DroitsAccesProgramme, TheCourseListsOwnerCellOpensTheWindowOnThatCourseReadOnlyUnlessOwned) {
+  const uint32_t siens = Cours(102, "DUP");
+  const uint32_t autre = Cours(204, "MAR");
+  const uint32_t fraction = Cours(306, "DUP");
+  TableCours->Genre = kGenreFraction;
+  XiModifier(TableCours);
+  CodeUtilisateurConnecte = "DUP";
+  QWidget page;
+  page.resize(1000, 360);
+  AfficherListeCours(&page);
+  TFicheListeCours* liste = FicheListeCours();
+  ASSERT_NE(liste, nullptr);
+  std::vector<uint32_t> elements;
+  std::optional<bool> lectureSeule;
+  int resultat = controls::mrCancel;
+  ExecuterFicheProtection = [&](TFicheProtection& f) {
+    elements = f.Logique.Elements;
+    lectureSeule = f.Logique.LectureSeule;
+    return resultat;
+  };
+  struct Cas {
+    const char* nom;
+    uint32_t cours;
+    bool ouverte, lecture, valide;
+  };
+  const Cas cas[] = {
+      {"his own course", siens, true, false, true},
+      {"another's course", autre, true, true, false},
+      {"a fraction", fraction, false, false, false},
+  };
+  for (const Cas& c : cas) {
+    elements.clear();
+    lectureSeule.reset();
+    resultat = c.valide ? controls::mrOk : controls::mrCancel;
+    EXPECT_EQ(liste->EditerCellule("ColCoursProprietaire", liste->LigneDuCours(c.cours)), c.valide) << c.nom;
+    EXPECT_EQ(lectureSeule.has_value(), c.ouverte) << c.nom;
+    if (!c.ouverte) continue;
+    EXPECT_EQ(elements, std::vector<uint32_t>{c.cours}) << c.nom << ": this course alone";
+    EXPECT_EQ(*lectureSeule, c.lecture) << c.nom;
+  }
+  delete liste;
 }
 
 TEST_F(DroitsAccesProgramme, TheRoomsAccessColumnProtectsTheRoomForTheOwnersGroup) {

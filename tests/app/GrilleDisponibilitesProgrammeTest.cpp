@@ -108,6 +108,25 @@ TEST_F(GrilleDisponibilitesProgramme, NothingChosenShowsOnlyTheKindsText) {
   EXPECT_EQ(Fiche()->LabelMessageAucuneSelection->text().toStdString().empty(), false);
 }
 
+// A page places its panel after the grid mode has laid itself out (the courses page does): the grid
+// follows the panel instead of keeping the size it had when made.
+TEST_F(GrilleDisponibilitesProgramme, TheGridFillsThePanelItsPagePlacesAfterMakingIt) {
+  Choisir(kGenreCours, {});
+  QWidget page;
+  page.resize(1000, 700);
+  auto* panneau = new QWidget(&page);
+  page.show();
+  ecrans::VuesCours[0]().Afficher(panneau, 0);
+  ASSERT_NE(Fiche(), nullptr);
+  EXPECT_EQ(Fiche()->size(), panneau->size());
+  panneau->setGeometry(400, 30, 600, 670);
+  QApplication::processEvents();
+  EXPECT_EQ(Fiche()->geometry(), QRect(0, 0, 600, 670));
+  EXPECT_GT(Fiche()->LabelMessageAucuneSelection->width(), 500) << "the hint spans the panel";
+  EXPECT_TRUE(page.grab().save(QStringLiteral(VELCOR_BINARY_DIR "/screens/page_cours_grille.png")));
+  MasquerDonneeGrilleOrz();
+}
+
 TEST_F(GrilleDisponibilitesProgramme, OneResourceIsShownAndADragReachesTheBase) {
   const uint32_t relation = Ressource(kGenreClasse, "6A", 600);
   const uint32_t classe = ressources.back();

@@ -348,6 +348,63 @@ TEST_F(GrilleZoomProgramme, AStudentsWeekShowsTheCoursesOfHisClassAndParts) {
   ZoneDonnees.GenreCourant = genreAvant;
 }
 
+// On the diplomas page the zoom keeps the selected courses of the class shown and of its parts, or of
+// the class alone while its grid's switch says so; a course of neither leaves the selection.
+TEST_F(GrilleZoomProgramme, NarrowingTheSelectionToTheClassShownKeepsItsPartsCoursesUnlessTheClassIsAlone) {
+  ASSERT_TRUE(InsererStockeVue(kEmplacementRessources, RessourceVue(kGenreClasse, "6A", 1), 560));
+  const uint32_t classe = XiNumeroCourant(TableRessources);
+  ASSERT_TRUE(InsererStockeVue(kEmplacementRessources, RessourceVue(kGenreTD, "6A G1", 2), 561));
+  const uint32_t partie = XiNumeroCourant(TableRessources);
+  ASSERT_TRUE(InsererStockeVue(kEmplacementRessources, RessourceVue(kGenreEnseignant, "DURAND", 3), 562));
+  const uint32_t prof = XiNumeroCourant(TableRessources);
+  for (const auto& [premiere, seconde] : {std::pair{classe, classe}, {partie, partie}, {prof, prof}, {classe, partie}})
+    ASSERT_TRUE(CreerRelationRessources(premiere, seconde));
+  std::vector<uint32_t> cours;
+  int32_t ident = 70;
+  for (const auto& [ressource, place] : {std::pair{classe, 11u}, {partie, 21u}, {prof, 24u}}) {
+    ASSERT_TRUE(InsererStockeVue(kEmplacementCours, std::string(102, '\0'), ident++));
+    TableCours->Genre = kGenreCoursSimple;
+    TableCours->Etat = kEtatPlace;
+    TableCours->SemainesPlacees = TableCours->DomaineSemaines = TMethodesDomaine::DepuisTexte("[1..4]");
+    TableCours->Place = place;
+    TableCours->Duree = 2;
+    XiModifier(TableCours);
+    cours.push_back(XiNumeroCourant(TableCours));
+    ASSERT_TRUE(AjouterRessourceAuCours(cours.back(), ressource, TMethodesDomaine::DepuisTexte("[1..4]")));
+  }
+  const auto selection = [&] {
+    InitialiserDescriptionCours(SemainesPeriode, DescriptionSelection);
+    for (uint32_t c : cours) AjouterCoursADescription(c, true, true, DescriptionSelection);
+  };
+  const auto gardes = [&] {
+    std::vector<uint32_t> v(DescriptionSelection->Cours.Valeurs, DescriptionSelection->Cours.Valeurs + DescriptionSelection->Cours.Nombre);
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  const TypeGenreDonnees genreAvant = ZoneDonnees.GenreCourant;
+  ZoneDonnees.GenreCourant = kGenreDiplomes;
+  ZoneDonnees.Emplacements[kGenreDiplomes].ElementCourant = classe;
+  selection();
+  QWidget page;
+  page.resize(900, 560);
+  page.show();
+  AfficherGrilleZoom(&page);
+  TFicheAffichageGrilleZoom* zoom = FicheGrilleZoom();
+  ASSERT_NE(zoom, nullptr);
+  zoom->Grilles[0]->Grille->ClasseSeule = false;
+  selection();
+  RafraichirGrilleZoom(true);
+  EXPECT_EQ(gardes(), (std::vector<uint32_t>{cours[0], cours[1]})) << "the class's and its part's courses";
+  zoom->Grilles[0]->Grille->ClasseSeule = true;
+  selection();
+  RafraichirGrilleZoom(true);
+  EXPECT_EQ(gardes(), (std::vector<uint32_t>{cours[0]})) << "the class alone";
+  MasquerGrilleZoom();
+  QApplication::processEvents();
+  ZoneDonnees.Emplacements[kGenreDiplomes].ElementCourant = 0;
+  ZoneDonnees.GenreCourant = genreAvant;
+}
+
 // On the courses page, grids 2 to 4 keep a resource only while the selection holds a course of its
 // family; the first grid shows the selection's first resource.
 TEST_F(GrilleZoomProgramme, OnTheCoursesPageGridsWithoutLinkToTheSelectionAreEmptied) {

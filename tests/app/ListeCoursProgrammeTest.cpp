@@ -24,6 +24,7 @@
 #include "controls/TableSelection.h"
 #include "controls/VclDialogue.h"
 #include "courses/Cours.h"
+#include "courses/Extraction.h"
 #include "courses/FractionsCours.h"
 #include "courses/Matieres.h"
 #include "courses/ModificationsCours.h"
@@ -39,6 +40,7 @@
 #include "data/tables/RegroupementsCours.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/Sites.h"
+#include "data/tables/TexteCourt.h"
 #include "data/tables/TextesHeures.h"
 #include "data/tables/TypologiesCours.h"
 #include "data/tables/VisibilitesRessources.h"
@@ -59,6 +61,7 @@
 #include "screens/courses/ListeCoursRegles.h"
 #include "screens/courses/SaisieEffectifCours.h"
 #include "screens/courses/SupAffCours.h"
+#include "screens/placement/FicheCalcul.h"
 #include "shell/CommandesMenus.h"
 #include "shell/ModesAffichage.h"
 #include "tests/app/BaseProgramme.h"
@@ -250,12 +253,61 @@ TEST_F(ListeCoursProgramme, TheTitleCountsExtractedOverWorkingWeeksOverAllowed) 
   QApplication::processEvents();
   EXPECT_TRUE(liste->ImageOeil->isVisibleTo(liste));
   EXPECT_EQ(liste->ImageOeil->toolTip().toStdString(), platform::VersQString(TraduireCle("SupConstReductionContenuListesActive")).toStdString());
-  EXPECT_EQ(liste->ImageOeil->x() - (liste->LabelTitreCours->x() + liste->LabelTitreCours->width()), 4)
-      << "right after the title";
+  EXPECT_EQ(liste->LabelTitreDuree->text().toStdString(), platform::VersQString(TraduireCle("SupConstDur\xE9" "e")).toStdString());
+  EXPECT_EQ(liste->ImageOeil->x() - (liste->LabelTitreDuree->x() + liste->LabelTitreDuree->width()), 4)
+      << "right after the \"Dur\xE9" "e\" label, its picture one pixel in";
   EXPECT_TRUE(liste->PanelTitreCours->grab().save(QStringLiteral(VELCOR_BINARY_DIR "/screens/liste_cours_titre_oeil.png")));
   OptionDonneesVisibles = 0;
   liste->MettreAJourTitre();
   EXPECT_FALSE(liste->ImageOeil->isVisibleTo(liste));
+}
+
+TEST_F(ListeCoursProgramme, ATitleThatDoesNotFitHidesTheCounterAndTheSentenceShortens) {
+  // Ten pixels a character.
+  const auto largeur = [](const std::string& t) { return static_cast<int32_t>(t.size()) * 10; };
+  const std::string titre = TexteTitreListeCours({3, 2, 1});
+  const std::string aucun = TraduireCle("EcrCoursAucunCoursExtraitSur") + " 3.";
+  struct Cas {
+    const char* nom;
+    ComptesListeCours comptes;
+    int32_t place, texteCompteur;
+    bool compteur;
+    int32_t largeurCompteur;
+    std::string texte;
+  };
+  const Cas cas[] = {
+      {"room for the title", {3, 2, 1}, largeur(titre), 7, true, 40, titre},
+      {"a wide counter", {3, 2, 1}, largeur(titre), 35, true, 45, titre},
+      {"the title cut", {3, 2, 1}, largeur(titre) - 1, 7, false, 0, titre},
+      {"none extracted", {3, 2, 0}, largeur(aucun), 7, true, 40, aucun},
+      {"none extracted, short", {3, 2, 0}, largeur(aucun) - 1, 7, true, 40, "0/3"},
+      {"none created, short", {0, 0, 0}, largeur(TexteTitreListeCours({0, 0, 0})), 7, true, 40, "0/0"},
+  };
+  for (const Cas& c : cas) {
+    const TitreListeCoursDispose d = DisposerTitreListeCours(c.comptes, c.place, c.texteCompteur, largeur);
+    EXPECT_EQ(d.CompteurVisible, c.compteur) << c.nom;
+    if (c.compteur) {
+      EXPECT_EQ(d.LargeurCompteur, c.largeurCompteur) << c.nom;
+    }
+    EXPECT_EQ(d.Texte, c.texte) << c.nom;
+  }
+  // In the window: narrowed, the counter goes and the column button comes first.
+  Cours(10);
+  TFicheListeCours* liste = OuvrirListe();
+  ASSERT_NE(liste, nullptr);
+  QApplication::processEvents();
+  EXPECT_TRUE(liste->TitreSelectionListeCours->isVisibleTo(liste));
+  EXPECT_GT(liste->SButtonEditerColonnesCours->x(), liste->TitreSelectionListeCours->x());
+  page_->resize(150, 360);
+  liste->setGeometry(page_->rect());
+  QApplication::processEvents();
+  EXPECT_FALSE(liste->TitreSelectionListeCours->isVisibleTo(liste));
+  EXPECT_EQ(liste->SButtonEditerColonnesCours->x(), 0);
+  EXPECT_EQ(liste->LabelTitreCours->text().toStdString(), platform::VersQString(TexteTitreListeCours(CompterCoursListe())).toStdString());
+  page_->resize(1000, 360);
+  liste->setGeometry(page_->rect());
+  QApplication::processEvents();
+  EXPECT_TRUE(liste->TitreSelectionListeCours->isVisibleTo(liste));
 }
 
 TEST_F(ListeCoursProgramme, ASplitCourseWhoseFractionsDifferShowsTheirValuesOnTheFractionRows) {
@@ -303,6 +355,96 @@ TEST_F(ListeCoursProgramme, ASplitCourseWhoseFractionsDifferShowsTheirValuesOnTh
   ASSERT_NE(liste, nullptr);
   QApplication::processEvents();
   EXPECT_TRUE(page_->grab().save(QStringLiteral(VELCOR_BINARY_DIR "/screens/liste_cours.png")));
+}
+
+TEST_F(ListeCoursProgramme, TheRoomsCellMarksRoomsTooSmallAndTheSiteCellNamesRoomsOnDifferentSites) {
+  ASSERT_TRUE(SitesDeLaBase().CreerSite("Sud", 0x00FF00));
+  ASSERT_TRUE(SitesDeLaBase().CreerSite("Nord", 0x0000FF));
+  const uint32_t nord = SitesDeLaBase().SiteDeRang(1), sud = SitesDeLaBase().SiteDeRang(2);
+  const auto salle = [&](const char* nom, int32_t ident, int32_t places, uint32_t site) {
+    const uint32_t r = Ressource(kGenreSalle, nom, ident);
+    TableRessources->EffectifSaisi = places;
+    TableRessources->Salle.Site = site;
+    XiModifier(TableRessources);
+    return r;
+  };
+  const uint32_t b12 = salle("B12", 560, 20, nord), c3 = salle("C3", 561, 15, sud), d1 = salle("D1", 562, 40, nord);
+  const uint32_t entier = Cours(300, kGenreCoursEntier);
+  struct Cas {
+    const char* nom;
+    std::vector<uint32_t> salles;
+    int32_t effectif;
+    bool inferieur;
+    std::string site;
+    uint32_t carre;  // the site whose square is drawn, 0 none
+  };
+  const std::string incoherents = TraduireCle("EcrCoursAffSiteAucunAvecIncoh\xE9rence");
+  const Cas cas[] = {
+      {"too small", {b12}, 30, true, "Nord", nord},
+      {"large enough", {d1}, 30, false, "Nord", nord},
+      {"two rooms hold it together", {b12, c3}, 30, false, incoherents + " <<B12, C3>>", 0},
+      {"no headcount", {b12}, 0, false, "Nord", nord},
+  };
+  int32_t ident = 20;
+  for (const Cas& c : cas) {
+    const uint32_t cours = Cours(ident++);
+    Modifier(cours, [&](TypeCours& k) {
+      k.Effectif = c.effectif;
+      k.Site = TSites::SiteNonDefini();
+    });
+    LierCours(cours, c.salles, "[1..4]", 16 * ident);
+    ASSERT_TRUE(XiAllerA(TableCours, cours));
+    const CelluleCours salles = CelluleListeCours("ColCoursSalle", false);
+    EXPECT_EQ(salles.Inferieur, c.inferieur) << c.nom;
+    EXPECT_EQ(salles.Decalage, 13) << "the rooms start after the marker's room";
+    const CelluleCours site = CelluleListeCours("ColCoursSite", false);
+    EXPECT_EQ(site.Texte, c.site) << c.nom;
+    EXPECT_EQ(site.Site, c.carre) << c.nom;
+  }
+  ASSERT_TRUE(XiAllerA(TableCours, entier));
+  EXPECT_FALSE(CelluleListeCours("ColCoursSalle", false).Inferieur) << "a whole course is judged by its fractions' rows";
+  // Drawn: the marker before the rooms, the site after its square.
+  SitesDeLaBase().FixerGestionSitesActive(1, true);
+  TFicheListeCours* liste = OuvrirListe();
+  ASSERT_NE(liste, nullptr);
+  QApplication::processEvents();
+  EXPECT_TRUE(page_->grab().save(QStringLiteral(VELCOR_BINARY_DIR "/screens/liste_cours_salles_sites.png")));
+  SitesDeLaBase().FixerGestionSitesActive(0, true);
+}
+
+// The sample school with one class's courses extracted: the calculation window's run displaces
+// courses of other classes, which join the extraction; the list then counts and shows them all.
+TEST_F(ListeCoursProgramme, AfterACalculationTheListCountsTheCoursesTheRunBroughtIntoTheExtraction) {
+  ConnecterSuperviseur();
+  ASSERT_TRUE(LireBaseFichiers(VELCOR_EXEMPLE));
+  for (bool ok = XiPremier(TableCours, 0); ok; ok = XiSuivant(TableCours, 0)) {
+    TableCours->Visible = TableCours->DansPeriode = 1;
+    XiModifier(TableCours);
+  }
+  uint32_t classe = 0;
+  for (bool ok = XiPremier(TableRessources, 0); ok && classe == 0; ok = XiSuivant(TableRessources, 0))
+    if (TableRessources->Genre == kGenreClasse && texte_court::Lire(TableRessources->Nom, kLongueurNom) == "5e E")
+      classe = XiNumeroCourant(TableRessources);
+  ASSERT_NE(classe, 0u);
+  std::vector<uint32_t> cours;
+  for (bool ok = XiPremier(TableRelationsCours, 0); ok; ok = XiSuivant(TableRelationsCours, 0))
+    if (TableRelationsCours->Ressource == classe) cours.push_back(TableRelationsCours->Cours);
+  ExtraireSelectionCours(cours);
+  TFicheListeCours* liste = OuvrirListe();
+  ASSERT_NE(liste, nullptr);
+  const auto lignes = [&] { return liste->ListeCours->RowCount() - liste->ListeCours->FixedRows(); };
+  const int32_t avant = CompterCoursListe().Extraits;
+  ASSERT_EQ(lignes(), avant);
+  TFicheCalcul* calcul = OuvrirFicheCalcul(false);
+  ASSERT_NE(calcul, nullptr);
+  calcul->BoutonLancerCalculClick();
+  QApplication::processEvents();
+  const ComptesListeCours apres = CompterCoursListe();
+  EXPECT_GT(apres.Extraits, avant) << "the run displaced courses of other classes";
+  EXPECT_EQ(lignes(), apres.Extraits);
+  EXPECT_EQ(liste->LabelTitreCours->text().toStdString(), platform::VersQString(TexteTitreListeCours(apres)).toStdString());
+  delete calcul;
+  DeconnecterSuperviseur();
 }
 
 TEST_F(ListeCoursProgramme, ACriterionWhoseColumnIsMissingFallsBackToSubjectsOrTeachers) {

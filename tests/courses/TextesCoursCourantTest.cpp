@@ -111,20 +111,20 @@ TEST_F(TextesCoursTest, HeadcountsCapacitiesAndDoubleResources) {
 
   TypeDomaineHebdomadaire depassees;
   int32_t exces[52];
-  EXPECT_TRUE(EffectifAuDelaDeLaCapacite(kDomaineComplet, 0, depassees, exces));
+  EXPECT_TRUE(SemainesSallesInsuffisantes(kDomaineComplet, 0, depassees, exces));
   EXPECT_EQ(depassees, S("[3,4]"));
   EXPECT_EQ(exces[2], 3);
   EXPECT_EQ(exces[0], 0);
   EXPECT_TRUE(CapaciteCouvre(3, exces, S("[1..4]")));
   EXPECT_FALSE(CapaciteCouvre(2, exces, S("[1..4]")));
-  EXPECT_TRUE(EffectifAuDelaDeLaCapacite(kDomaineComplet, 5, depassees, exces)) << "the room left out";
+  EXPECT_TRUE(SemainesSallesInsuffisantes(kDomaineComplet, 5, depassees, exces)) << "the room left out";
   EXPECT_EQ(depassees, S("[1..4]"));
   EXPECT_EQ(exces[0], 20);
 
   EXPECT_FALSE(RessourcesDoubleesCoursCourant());
   ASSERT_TRUE(AjouterRessourceAuCours(c, 2, S("[4]")));
   ASSERT_TRUE(XiAllerA(TableCours, c));
-  EXPECT_TRUE(EffectifAuDelaDeLaCapacite(kDomaineComplet, 0, depassees, exces));
+  EXPECT_TRUE(SemainesSallesInsuffisantes(kDomaineComplet, 0, depassees, exces));
   EXPECT_EQ(depassees, S("[3]")) << "a room of capacity 0 on week 4";
   EXPECT_TRUE(RessourcesDoubleesCoursCourant()) << "two rooms on week 4";
   DefinirSemainesPeriode(S("[1..3]"));
@@ -133,7 +133,7 @@ TEST_F(TextesCoursTest, HeadcountsCapacitiesAndDoubleResources) {
 
   TableCours->Effectif = 40;
   XiModifier(TableCours);
-  EXPECT_TRUE(EffectifAuDelaDeLaCapacite(S("[1,2]"), 0, depassees, exces));
+  EXPECT_TRUE(SemainesSallesInsuffisantes(S("[1,2]"), 0, depassees, exces));
   EXPECT_EQ(exces[0], 18) << "the headcount entered, less the room";
   EXPECT_EQ(TexteEffectifAfficheCoursCourant(), "40");
 }

@@ -225,6 +225,43 @@ TEST_F(DomaineCours_, UnCalendrierChoisiDonneSesPeriodesAuxBoutons) {
   EXPECT_NE(CalendrierChoisi, 0u);
 }
 
+// One course selected: the week bar takes its class's calendar, unless it already shows one of them.
+TEST_F(DomaineCours_, OneSelectedCourseBringsItsClasssCalendarIntoTheBar) {
+  ASSERT_TRUE(CreerCalendriersParDefaut());
+  ASSERT_TRUE(CreerCalendrier("Lycee", 0));
+  const uint32_t lycee = XiNumeroCourant(TableCalendriers);
+  const uint32_t classe = InsererRessource(kGenreClasse, "2A", 2, 561);
+  ASSERT_TRUE(XiAllerA(TableRessources, classe));
+  TableRessources->Classe.Calendrier = lycee;
+  XiModifier(TableRessources);
+  TypeCours c = CoursSimple(kEtatPlace, 3u, matiere, ident);
+  const uint32_t cours = InsererCoursEtLiens(c, {prof, classe}, ident);
+  const uint32_t autre = Cours(kEtatPlace, 4);
+  shell::TEcranPrincipalClient fenetre;
+  shell::TEcranPrincipalClient* avant = shell::EcranPrincipal;
+  shell::EcranPrincipal = &fenetre;
+  InstallerDomaineCours();
+  fenetre.RafraichirCalendriers(NombreCalendriers(), 1);
+  const uint32_t defaut = CalendrierChoisi;
+  ASSERT_NE(defaut, lycee);
+  // Two courses, or one without class calendar: the bar keeps its calendar.
+  AjouterCoursADescription(cours, true, false, DescriptionSelection);
+  AjouterCoursADescription(autre, true, false, DescriptionSelection);
+  EXPECT_FALSE(SuivreCalendrierSelection());
+  InitialiserDescriptionCours(kDomaineComplet, DescriptionSelection);
+  AjouterCoursADescription(autre, true, false, DescriptionSelection);
+  EXPECT_FALSE(SuivreCalendrierSelection());
+  EXPECT_EQ(CalendrierChoisi, defaut);
+  InitialiserDescriptionCours(kDomaineComplet, DescriptionSelection);
+  AjouterCoursADescription(cours, true, false, DescriptionSelection);
+  EXPECT_TRUE(SuivreCalendrierSelection());
+  EXPECT_EQ(CalendrierChoisi, lycee);
+  EXPECT_EQ(fenetre.ObjetDomaine->ItemIndexCalendriers(), XiRangDuNumero(TableCalendriers, lycee, kIndexNomCalendrier) - 1);
+  EXPECT_FALSE(SuivreCalendrierSelection()) << "already the class's";
+  RetirerDomaineCours();
+  shell::EcranPrincipal = avant;
+}
+
 // Week 5 added to the placed weeks of the selected course in the bar's course-period row: the change
 // leaves for the server as one period command once the user said Yes.
 TEST_F(DomaineCours_, UneSemaineAjouteeDansLaBarrePartAuServeur) {
