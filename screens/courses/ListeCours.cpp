@@ -332,7 +332,8 @@ TFicheListeCours::TFicheListeCours(QWidget* parent) : QWidget(parent) {
   gras.setBold(true);
   LabelTitreCours->setFont(gras);
   titre->addWidget(LabelTitreCours);
-  LabelTitreDuree = new QLabel(platform::VersQString(TraduireCle("SupConstDur\xE9" "e")), PanelTitreCours);
+  constexpr char kCleDuree[] = "SupConstDur\xE9" "e";
+  LabelTitreDuree = new QLabel(platform::VersQString(TraduireCle(kCleDuree)), PanelTitreCours);
   LabelTitreDuree->setObjectName(QStringLiteral("LabelTitreDuree"));
   titre->addWidget(LabelTitreDuree);
   // The eye after the title says that the lists show only the visible data.

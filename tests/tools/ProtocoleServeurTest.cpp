@@ -263,7 +263,8 @@ TEST_F(ProtocoleServeur, ACourseIsCreatedAndTakesAndGivesBackARoom) {
   EXPECT_TRUE(a.Fermee());
 }
 
-// A course's subject (the sample's second subject: position 2 of 228-byte records), on the weeks
+// A course's subject (the sample's third subject: position 3 of 228-byte records, the first being the
+// default subject and the second the course's own), on the weeks
 // considered or whole, and its place made variable, each through the course table's own setters and
 // back to every client as orders on the course.
 TEST_F(ProtocoleServeur, ACoursesSubjectAndPlacementModeChangeThroughItsTable) {
@@ -272,9 +273,9 @@ TEST_F(ProtocoleServeur, ACoursesSubjectAndPlacementModeChangeThroughItsTable) {
   ASSERT_TRUE(b.Connecter("ADM", motDePasse));
   const std::string toutes("\xFE\xFF\xFF\xFF\xFF\xFF\x1F", 7);
   std::string matiere, autre;
-  Int32(matiere, 2 * 228);
+  Int32(matiere, 3 * 228);
   matiere += toutes + std::string(1, '\0');
-  Int32(autre, 3 * 228);
+  Int32(autre, 4 * 228);
   autre += toutes + std::string(1, '\0');
   for (const std::string& requete :
        {Requete(0x8019020D, 102, matiere), Requete(0x8019020E, 102, autre), Requete(0x80190207, 102, "\1")}) {
