@@ -3,6 +3,7 @@
 // 2,000 courses come with 300 resources; the resources scale with the courses (500 ... 40,000). The
 // richer base (bench/BaseCalcul.h) adds parts, part links, room groups, limits and split courses.
 // Counters: courses placed and failed, re-scorings, scorings evaluated and given back unchanged,
+// resources' parts of evaluations computed and taken again, evaluations made again near saturation,
 // seconds of the improvement pass, peak memory (of the process: run one size per process to read it
 // for that size), and the outcome's digest with `identique`: 1 when every course ends in the state,
 // at the place and on the weeks the run gave it before its re-scorings kept unchanged scorings, 0
@@ -38,6 +39,7 @@
 #include "data/tables/VisibilitesRessources.h"
 #include "foundation/TableModules.h"
 #include "foundation/Xi.h"
+#include "placement/ContributionsRessources.h"
 #include "placement/ModulesPlacement.h"
 #include "placement/PlacementAuto.h"
 #include "placement/PoidsPlacement.h"
@@ -123,6 +125,9 @@ void BM_Calcul(benchmark::State& state) {
   state.counters["recalculs"] = BilanDernierCalcul.Recalculs;
   state.counters["evaluations"] = static_cast<double>(BilanDernierCalcul.Evaluations);
   state.counters["scores_repris"] = static_cast<double>(BilanDernierCalcul.ScoresRepris);
+  state.counters["parts_calculees"] = static_cast<double>(StatsContributions.Calculees);
+  state.counters["parts_reprises"] = static_cast<double>(StatsContributions.Reprises);
+  state.counters["depassements"] = static_cast<double>(StatsContributions.Depassements);
   state.counters["amelioration_s"] = secondesAmelioration;
   state.counters["pic_memoire_Mo"] = PicMemoireMo();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "courses/Cours.h"
@@ -21,6 +22,7 @@
 #include "foundation/Xi.h"
 #include "courses/AccesLimitesCours.h"
 #include "placement/ContraintesSites.h"
+#include "placement/ContributionsRessources.h"
 #include "placement/CoursARecalculer.h"
 #include "placement/Diagnostics.h"
 #include "placement/EvalRess.h"
@@ -73,6 +75,7 @@ void ParcourirIndisponibilitesDeLaRessource(uint32_t ressource, const RoutineInd
 
 bool MatieresIncompatibles(uint32_t a, uint32_t b) { return a != 0 && b != 0 && MatieresLiees(a, b); }
 uint8_t EtatsFixes = 0;
+bool PartsRessourcesPermises = false;
 bool CollecterCoursOccupants = false;
 std::set<uint32_t> CoursOccupantsCollectes;
 bool EssaiDeplacementActif = false;
@@ -107,6 +110,7 @@ struct Etat {
   uint32_t DernierLienEvaluateur = 0;
   int32_t NombreRessources = 0;
   TEvalRess* Evaluateur = nullptr;  // the kept day evaluator, during an evaluation
+  bool ParParts = false;            // the resources' parts are kept and added apart
   std::function<void(const TypeDomaineHebdomadaire&)> Sites;
   TValPlaces* Principal = nullptr;
   TValPlaces* Compteurs = nullptr;  // kind 1: the weeks each place ran out of
@@ -127,6 +131,7 @@ int32_t Jours() { return std::max(0, Geometrie.JoursParSemaine); }
 // the grid and the sections of the day (lunch break, half-day) stay the same.
 std::vector<uint32_t> liensOccupantsEvaluation;
 std::unique_ptr<TValPlaces> compteursContrainte, refusContrainte;
+std::unique_ptr<TValPlaces> tablePart;  // one resource's part, computed apart
 struct CleEvaluateur {
   int32_t Places, Creneaux, DemiJournee;
   uint8_t Pause;
@@ -642,15 +647,9 @@ void EvaluerContrainteRessource(const TContrainte& c) {
   e.Compteurs = e.Refus = nullptr;
 }
 
-bool EvaluerRessourceDuCours(void*) {
-  ++e.NombreRessources;
-  e.Ressource = XiNumeroCourant(TableRessources);
-  e.Genre = TableRessources->Genre;
-  e.Lien = XiNumeroCourant(TableRelationsCours);
-  if (e.Genre == kGenreGroupe) return false;
-  const TypeDomaineHebdomadaire lienSemaines = TableRelationsCours->Semaines;
-  e.SemainesEval = e.HorsSemaines ? e.Semaines & (lienSemaines | (kDomaineComplet - e.Evalue.DomaineSemaines))
-                                  : e.Semaines & lienSemaines;
+// What the current resource (`e.Ressource`, its link `e.Lien`, its weeks `e.SemainesEval`) adds to
+// the table `e.Principal` points to.
+void EvaluerRessourceCourante() {
   e.TrousRessource = e.CoutsTrous && (e.Genre == kGenreEnseignant || e.Genre == kGenreClasse || e.Genre == kGenreTD);
   e.DernierLienEvaluateur = 0;
   if (e.TrousRessource) e.Evaluateur->Reinitialiser(e.Genre);
@@ -676,6 +675,65 @@ bool EvaluerRessourceDuCours(void*) {
     }
   }
   if (e.TrousRessource) e.Principal->AjouterCoutsTrous(*e.Evaluateur, e.SemainesEval, e.Duree);
+}
+
+// Whether the current resource's part may be shared between courses: a room group, or a room of
+// one, reads the evaluated course's own rooms.
+bool PartPartageable() {
+  if (EstGroupeSalles()) return false;
+  return !EstSalleSimple() || GroupeDeSallesCourant() == 0;
+}
+
+uint64_t MotBrut(const TypeDomaineHebdomadaire& d) {
+  uint64_t v = 0;
+  std::memcpy(&v, d.Octets, kTailleDomaine);
+  return v;
+}
+
+// The current resource's part, kept or computed apart, added to the evaluation.
+void AjouterPartRessource() {
+  const bool parmiOccupants = e.Evalue.Etat == kEtatVerrouille || e.Evalue.Etat == kEtatPlace ||
+                              e.Evalue.Etat == kEtatVerrouilleSouple || static_cast<int32_t>(e.Evalue.Place) < Places();
+  const CleContribution cle{e.Ressource,    parmiOccupants ? e.Cours : 0, e.Evalue.Duree, e.Evalue.Matiere,
+                            MotBrut(e.SemainesEval), e.HorsSemaines};
+  ContributionRessource& c = ContributionDe(cle);
+  if (ContributionValide(c)) {
+    ++StatsContributions.Reprises;
+    for (uint32_t r : c.Ressources) NoterRessourceLue(r);
+  } else {
+    if (!tablePart || tablePart->NombrePlaces() != Places()) tablePart = std::make_unique<TValPlaces>(Places(), 2);
+    TValPlaces& t = *tablePart;
+    t.Remplir(0);
+    // The starts that run past the day are refused for the evaluated course anyway: no gap cost there.
+    for (int32_t jour = 0; jour < Jours(); ++jour)
+      for (int32_t s = W() - e.Duree + 1; s < W(); ++s) t.BloquerSemaines(jour * W() + s, e.SemainesEval, 0, 0, false, MD_FinDeJournee);
+    TValPlaces* principal = e.Principal;
+    e.Principal = &t;
+    c.Ressources.clear();
+    c.Generation = GenerationScores();
+    CapturerRessourcesLues(&c.Ressources);
+    EvaluerRessourceCourante();
+    CapturerRessourcesLues(nullptr);
+    e.Principal = principal;
+    t.ExporterContribution(e.SemainesEval, c.Refus, c.Bornes, c.Debuts, c.Valeurs);
+    ContributionCalculee(c);
+  }
+  e.Principal->AjouterContribution(e.SemainesEval, c.Refus.data(), c.Bornes.data(), c.Debuts.data(), c.Valeurs.data());
+}
+
+bool EvaluerRessourceDuCours(void*) {
+  ++e.NombreRessources;
+  e.Ressource = XiNumeroCourant(TableRessources);
+  e.Genre = TableRessources->Genre;
+  e.Lien = XiNumeroCourant(TableRelationsCours);
+  if (e.Genre == kGenreGroupe) return false;
+  const TypeDomaineHebdomadaire lienSemaines = TableRelationsCours->Semaines;
+  e.SemainesEval = e.HorsSemaines ? e.Semaines & (lienSemaines | (kDomaineComplet - e.Evalue.DomaineSemaines))
+                                  : e.Semaines & lienSemaines;
+  if (e.ParParts && PartPartageable())
+    AjouterPartRessource();
+  else
+    EvaluerRessourceCourante();
   return false;
 }
 
@@ -716,6 +774,7 @@ void LibererContraintes() {
   liensOccupantsEvaluation = {};
   compteursContrainte.reset();
   refusContrainte.reset();
+  tablePart.reset();
   evaluateurGarde.reset();
   groupeA.clear();
   groupeB.clear();
@@ -773,6 +832,9 @@ bool EvaluerPlacesCoursCourant(const TypeDomaineHebdomadaire& semaines, bool dia
         std::shared_ptr<TContraintesSitesRessource> partage(std::move(sites));
         e.Sites = [partage](const TypeDomaineHebdomadaire& s) { partage->Appliquer(s); };
       }
+      // The sites read the course's own resources: its parts are not shared.
+      e.ParParts = PartsRessourcesPermises && !e.Sites && !diagnostiquer && coutsTrous &&
+                   e.Evalue.Genre == kGenreCoursSimple && !ChangementPlacementOuvert();
       ParcourirRessourcesCoursCourant(EvaluerRessourceDuCours, nullptr, false, e.Evalue.DomaineSemaines, false);
     }
     e.Evaluateur = nullptr;
@@ -780,6 +842,21 @@ bool EvaluerPlacesCoursCourant(const TypeDomaineHebdomadaire& semaines, bool dia
     RestaurerPointeurCours();
   }
   nombreRessources = e.NombreRessources;
+  if (e.ParParts && v.BorneDepassee()) {
+    // The parts' sums may have met saturation, whose result depends on the order: evaluated again
+    // the usual way.
+    ++StatsContributions.Depassements;
+    e.ParParts = false;
+    const bool permises = PartsRessourcesPermises;
+    PartsRessourcesPermises = false;
+    e.Diagnostic = diagnosticAvant;
+    e.CoutsTrous = trousAvant;
+    EvaluationDiagnostiquee = diagnosticPrecedent;
+    const bool ok = EvaluerPlacesCoursCourant(semaines, diagnostiquer, coutsTrous, horsSemainesPropres,
+                                              joursFeriesAutorises, nombreRessources);
+    PartsRessourcesPermises = permises;
+    return ok;
+  }
   DernierCoursEvalue = e.Cours;
   e.Diagnostic = diagnosticAvant;
   e.CoutsTrous = trousAvant;

@@ -66,6 +66,9 @@ extern EnvironnementPlacementHooks EnvironnementPlacement;
 
 // The course states kept fixed (bit n = state n), a user setting.
 extern uint8_t EtatsFixes;
+// While set (by a scoring a run may keep), the evaluation adds the parts of its resources kept apart
+// (placement/ContributionsRessources.h) instead of evaluating each resource for the course.
+extern bool PartsRessourcesPermises;
 // While set, the numbers of the occupying courses met are collected (for the failure resolver).
 extern bool CollecterCoursOccupants;
 extern std::set<uint32_t> CoursOccupantsCollectes;

@@ -64,7 +64,9 @@ void CalculerValeursPlacesCours(const TypeDomaineHebdomadaire& semaines, bool di
   }
   TypeDomaineHebdomadaire e = horsSemainesPropres ? semaines : semaines & c.DomaineSemaines;
   int32_t n = 0;
+  PartsRessourcesPermises = memorisable;
   EvaluerPlacesCoursCourant(e, diagnostiquer, complet, horsSemainesPropres, joursFeriesAutorises, n);
+  PartsRessourcesPermises = false;
   if (!complet || ValeursPlaces == nullptr) {
     if (memorisable) AbandonnerLectureScore();
     return;

@@ -8,6 +8,7 @@
 #include "courses/RelationsCours.h"
 #include "foundation/Xi.h"
 #include "placement/Contraintes.h"
+#include "placement/ContributionsRessources.h"
 
 bool RepriseScoresPermise = false;
 StatistiquesScoresMemorises StatsScoresMemorises;
@@ -45,6 +46,9 @@ std::vector<uint32_t> ressourcesLuesScore;
 int32_t changementsPlacementScores = 0;
 std::vector<uint32_t> ressourcesToucheesScores;
 
+// Where the resources read are also noted, while a part of an evaluation is kept apart.
+std::vector<uint32_t>* captureRessourcesLues = nullptr;
+
 // The record with the fields a scoring writes zeroed, so that two readings compare whole.
 void CopierSansResultatScore(const TypeCours& c, unsigned char* vers) {
   std::memcpy(vers, &c, sizeof(TypeCours));
@@ -73,6 +77,7 @@ void DemarrerScoresMemorises() {
   OublierScoresMemorises();
   memoireScoresActive = true;
   StatsScoresMemorises = {};
+  StatsContributions = {};
 }
 
 void ArreterScoresMemorises() {
@@ -80,6 +85,7 @@ void ArreterScoresMemorises() {
   memoireScoresActive = false;
   gardesScores.clear();
   gardesScores.shrink_to_fit();
+  LibererContributionsRessources();
   changementRessourceScores.clear();
   changementRessourceScores.shrink_to_fit();
 }
@@ -91,13 +97,27 @@ void OublierDernierScoreRepris() { dernierScoreReprisMemoire = 0; }
 
 void OublierScoresMemorises() {
   for (ScoreGarde& g : gardesScores) g.Valide = false;
+  OublierContributionsRessources();
   ressourcesLuesScore.clear();
   lecturesScore = 0;
 }
 
 void NoterRessourceLue(uint32_t ressource) {
   if (lecturesScore > 0) ressourcesLuesScore.push_back(ressource);
+  if (captureRessourcesLues != nullptr) captureRessourcesLues->push_back(ressource);
 }
+
+void CapturerRessourcesLues(std::vector<uint32_t>* liste) { captureRessourcesLues = liste; }
+
+uint32_t GenerationScores() { return generationScores; }
+
+bool RessourcesInchangeesDepuis(const std::vector<uint32_t>& ressources, uint32_t generation) {
+  for (uint32_t r : ressources)
+    if (r < changementRessourceScores.size() && changementRessourceScores[r] > generation) return false;
+  return true;
+}
+
+bool ChangementPlacementOuvert() { return changementsPlacementScores > 0; }
 
 void OuvrirChangementPlacement() { ++changementsPlacementScores; }
 

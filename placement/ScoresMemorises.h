@@ -14,6 +14,7 @@
 // Outside a run nothing is kept.
 
 #include <cstdint>
+#include <vector>
 
 #include "foundation/Domaine.h"
 
@@ -27,8 +28,17 @@ bool ScoresMemorisesActifs();
 // compaction).
 void OublierScoresMemorises();
 
-// The evaluation of the current course notes each resource whose courses it walks.
+// The evaluation of the current course notes each resource whose courses it walks (also into the
+// list given to `CapturerRessourcesLues`, when one is given: nullptr stops).
 void NoterRessourceLue(uint32_t ressource);
+void CapturerRessourcesLues(std::vector<uint32_t>* liste);
+
+// The generation of the kept scorings (it grows at each closed change of placement and when
+// everything is forgotten), and whether none of the resources has changed since a generation.
+uint32_t GenerationScores();
+bool RessourcesInchangeesDepuis(const std::vector<uint32_t>& ressources, uint32_t generation);
+// Whether a change of placement is open (the changed resources are not marked before it closes).
+bool ChangementPlacementOuvert();
 
 // Placing and unplacing: a change of the placement of courses opens (counting nested calls); every
 // course it touches is noted, with its whole course and that course's fractions, by their resources;

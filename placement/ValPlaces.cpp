@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <cstring>
 
 #include "data/base/CommandesParametresBase.h"
 #include "data/base/GlobalesBase.h"
@@ -47,6 +48,10 @@ inline bool AjouterSemaineSature(int16_t& x, int16_t a) {
   x = static_cast<int16_t>(somme);
   return false;
 }
+
+// The bound grows by a magnitude, held far below overflow (anything past 32766 means saturation may
+// have played).
+inline void Borner(int32_t& borne, int32_t magnitude) { borne = std::min(borne + magnitude, 1 << 24); }
 
 }  // namespace
 
@@ -109,6 +114,7 @@ void TValPlaces::Remplir(uint8_t v) {
     } else {
       r.Refusees = kDomaineVide;
       std::fill(std::begin(r.Valeurs), std::end(r.Valeurs), static_cast<int16_t>(v));
+      r.Borne = v;
     }
   }
 }
@@ -150,6 +156,7 @@ void TValPlaces::AjouterValeur(int32_t place, const TypeDomaineHebdomadaire& sem
   // The sticky values pass as they are (-32767 makes a week impossible); a cost beyond the 16 bits
   // is brought to the largest finite one, and the sum saturates.
   const int16_t v = valeur == 32767 || valeur == -32767 ? static_cast<int16_t>(valeur) : CoutSature(valeur);
+  Borner(r->Borne, std::abs(static_cast<int32_t>(v)));
   uint64_t bloquees = 0;
   PourChaque(libres, [&](int w) {
     if (AjouterSemaineSature(r->Valeurs[w], v)) bloquees |= uint64_t{1} << w;
@@ -179,6 +186,7 @@ void TValPlaces::Decompter(int32_t place, const TypeDomaineHebdomadaire& semaine
     });
   } else {
     const int16_t moins = CoutSature(-static_cast<int64_t>(quantite));
+    Borner(r->Borne, std::abs(static_cast<int32_t>(moins)));
     PourChaque(libres, [&](int w) {
       if (AjouterSemaineSature(r->Valeurs[w], moins)) ep |= uint64_t{1} << w;
     });
@@ -207,12 +215,72 @@ void TValPlaces::AjouterCoutsTrous(TEvalRess& evaluateur, const TypeDomaineHebdo
     if (libres == 0) continue;
     if (jours != nullptr) jours->Couts(p, duree, libres, poids, couts);
     uint64_t bloquees = 0;
+    int32_t plusGrand = 0;
     PourChaque(libres, [&](int w) {
       const int16_t c = jours != nullptr ? couts[w] : evaluateur.Evaluer(p, w, duree);
+      plusGrand = std::max(plusGrand, std::abs(static_cast<int32_t>(c)));
       if (AjouterSemaineSature(r.Valeurs[w], c)) bloquees |= uint64_t{1} << w;
     });
+    Borner(r.Borne, plusGrand);
     if (bloquees != 0) bits_semaines::Inclure(r.Refusees, bloquees);
   }
+}
+
+void TValPlaces::ExporterContribution(const TypeDomaineHebdomadaire& semaines, std::vector<uint64_t>& refus,
+                                     std::vector<int32_t>& bornes, std::vector<uint32_t>& debuts,
+                                     std::vector<int16_t>& valeurs) const {
+  const auto n = static_cast<size_t>(nombrePlaces_);
+  const uint64_t mot = Mot(semaines);
+  refus.assign(n, 0);
+  bornes.resize(n);
+  debuts.resize(n + 1);
+  valeurs.clear();
+  for (size_t p = 0; p < n; ++p) {
+    const Enregistrement& r = places_[p];
+    std::memcpy(&refus[p], r.Refusees.Octets, kTailleDomaine);
+    bornes[p] = r.Borne;
+    debuts[p] = static_cast<uint32_t>(valeurs.size());
+    if (mot == 0) continue;
+    const int16_t premiere = r.Valeurs[std::countr_zero(mot)];
+    bool egales = true;
+    PourChaque(mot, [&](int w) { egales = egales && r.Valeurs[w] == premiere; });
+    if (egales) {
+      valeurs.push_back(premiere);
+    } else {
+      PourChaque(mot, [&](int w) { valeurs.push_back(r.Valeurs[w]); });
+    }
+  }
+  debuts[n] = static_cast<uint32_t>(valeurs.size());
+}
+
+void TValPlaces::AjouterContribution(const TypeDomaineHebdomadaire& semaines, const uint64_t* refus,
+                                     const int32_t* bornes, const uint32_t* debuts, const int16_t* valeurs) {
+  const uint64_t mot = Mot(semaines);
+  auto ajouter = [](int16_t& x, int16_t v) {
+    x = static_cast<int16_t>(static_cast<uint16_t>(x) + static_cast<uint16_t>(v));
+  };
+  for (size_t p = 0; p < places_.size(); ++p) {
+    Enregistrement& r = places_[p];
+    uint64_t ancien = 0;
+    std::memcpy(&ancien, r.Refusees.Octets, kTailleDomaine);
+    ancien |= refus[p];
+    std::memcpy(r.Refusees.Octets, &ancien, kTailleDomaine);
+    Borner(r.Borne, bornes[p]);
+    const uint32_t debut = debuts[p], fin = debuts[p + 1];
+    if (fin - debut == 1) {
+      const int16_t v = valeurs[debut];
+      if (v != 0) PourChaque(mot, [&](int w) { ajouter(r.Valeurs[w], v); });
+    } else if (fin > debut) {
+      const int16_t* v = valeurs + debut;
+      PourChaque(mot, [&](int w) { ajouter(r.Valeurs[w], *v++); });
+    }
+  }
+}
+
+bool TValPlaces::BorneDepassee() const {
+  for (const Enregistrement& r : places_)
+    if (r.Borne > 32766) return true;
+  return false;
 }
 
 TValPlaces::ChoixSemaines TValPlaces::ChoisirSemaines(int32_t place, const TypeDomaineHebdomadaire& libres,

@@ -57,6 +57,22 @@ class TValPlaces {
   // Adds the evaluator's gap cost of a course of `duree` starting at each place to the free weeks.
   void AjouterCoutsTrous(TEvalRess& evaluateur, const TypeDomaineHebdomadaire& semaines, int32_t duree);
 
+  // Kind 2, what an evaluation on the weeks `semaines` added apart from the others (one resource's
+  // part): per place, the refused weeks (the set's seven bytes), the bound of the values added there
+  // (the sum of each addition's largest magnitude) and the values of those weeks in week order, or a
+  // single value when they are all equal; `debuts` (one per place and one past the last) says where
+  // each place's values start in `valeurs`.
+  void ExporterContribution(const TypeDomaineHebdomadaire& semaines, std::vector<uint64_t>& refus,
+                            std::vector<int32_t>& bornes, std::vector<uint32_t>& debuts,
+                            std::vector<int16_t>& valeurs) const;
+  // Adds an exported part: refusals joined, values and bounds added without saturation (exact while
+  // `BorneDepassee` is false).
+  void AjouterContribution(const TypeDomaineHebdomadaire& semaines, const uint64_t* refus, const int32_t* bornes,
+                           const uint32_t* debuts, const int16_t* valeurs);
+  // Whether the values added at some place may have reached saturation: the sums are then not
+  // independent of the order of the additions.
+  bool BorneDepassee() const;
+
   struct ChoixSemaines {
     TypeDomaineHebdomadaire Retenues{};
     int32_t Valeur = 0;
@@ -90,6 +106,7 @@ class TValPlaces {
     int16_t Valeurs[53] = {};     // kind 2, by week 1..52
     uint8_t Compteurs[53] = {};   // kind 1, by week 1..52
     uint8_t Possible = 0;
+    int32_t Borne = 0;  // kind 2: the sum of the magnitudes added to a week here, at most
   };
   Enregistrement* Rec(int32_t place);
   const Enregistrement* Rec(int32_t place) const;

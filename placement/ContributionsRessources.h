@@ -1,0 +1,58 @@
+#pragma once
+// The parts of course evaluations that one resource gives, kept while a placement run lasts. What a
+// resource adds to a course's place values (its unavailabilities and wishes, the courses occupying it
+// and the resources linked to it, their limits and the gaps of its days) depends on the course only
+// through its duration, its subject, the weeks it is evaluated on for that resource and whether the
+// course itself stands among the occupants: courses that agree on these share one part, computed once
+// and valid until one of the resources it read changes (the generations of the kept scorings). The
+// evaluation adds the parts without saturation, which gives the same sums in any order as long as
+// their bounds stay below it, and evaluates the course the usual way when they do not.
+//
+// The parts are held within a memory budget: past it, every part is forgotten and made again as needed.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// What a part depends on besides the resources it read. `Exclu`: the evaluated course when it may
+// stand among the occupants (placed, or holding a place), else 0.
+struct CleContribution {
+  uint32_t Ressource = 0;
+  uint32_t Exclu = 0;
+  uint32_t Duree = 0;
+  uint32_t Matiere = 0;
+  uint64_t Semaines = 0;  // the seven bytes of the week set
+  bool HorsSemaines = false;
+  friend bool operator==(const CleContribution&, const CleContribution&) = default;
+};
+
+struct ContributionRessource {
+  bool Valide = false;
+  uint32_t Generation = 0;
+  std::vector<uint32_t> Ressources;  // read, sorted without repeats
+  std::vector<uint64_t> Refus;       // per place
+  std::vector<int32_t> Bornes;       // per place
+  std::vector<uint32_t> Debuts;      // per place and one past the last: where its values start
+  std::vector<int16_t> Valeurs;      // see TValPlaces::ExporterContribution
+  size_t Octets = 0;                 // counted against the budget
+};
+
+// The part of the key (made invalid and empty when missing); valid when made since none of the
+// resources it read has changed.
+ContributionRessource& ContributionDe(const CleContribution& cle);
+bool ContributionValide(const ContributionRessource& c);
+// Records the part's new content as computed now (its memory counted against the budget).
+void ContributionCalculee(ContributionRessource& c);
+// Every part made invalid (after changes made outside placing), or freed (the run's end).
+void OublierContributionsRessources();
+void LibererContributionsRessources();
+
+// Counts of the current run: parts computed and given back, evaluations whose sums neared saturation.
+struct StatistiquesContributions {
+  int64_t Calculees = 0;
+  int64_t Reprises = 0;
+  int64_t Depassements = 0;
+};
+extern StatistiquesContributions StatsContributions;
+// The memory budget of the parts, in bytes.
+extern size_t BudgetContributions;

@@ -1,0 +1,124 @@
+// An evaluation that adds the parts its resources keep apart leaves the same place values as the
+// evaluation of every resource for the course: for a course not placed (parts shared with the courses
+// of the same key), for a placed course (which is not its own occupant), once a part is taken again
+// and once a placement makes one part computed again; when the parts' sums could reach saturation
+// the course is evaluated the usual way.
+
+#include "placement/ContributionsRessources.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "BasePlacement.h"
+#include "courses/Cours.h"
+#include "data/base/CommandesParametresBase.h"
+#include "data/base/GlobalesBase.h"
+#include "data/tables/Ressources.h"
+#include "foundation/Xi.h"
+#include "placement/Contraintes.h"
+#include "placement/PoidsPlacement.h"
+#include "placement/PoserCours.h"
+#include "placement/ScoreCours.h"
+#include "placement/ScoresMemorises.h"
+#include "placement/ValPlaces.h"
+
+namespace velcor::test {
+
+class PartsRessources : public AvecBasePlacement {
+ protected:
+  void SetUp() override {
+    AvecBasePlacement::SetUp();
+    Grille(5, 8, 4);
+    prof = InsererRessource(kGenreEnseignant, "P", 1, 560);
+    classe = InsererRessource(kGenreClasse, "6A", 2, 1120);
+    salle = InsererRessource(kGenreSalle, "S1", 3, 1680, 1);
+    matiere = InsererMatiereVisible();
+    // Courses already placed, so that the occupations and the gaps of the days count.
+    for (auto [place, duree, ressources] : {std::tuple{1u, 1u, std::vector<uint32_t>{classe}},
+                                            std::tuple{3u, 2u, std::vector<uint32_t>{classe, prof}},
+                                            std::tuple{13u, 1u, std::vector<uint32_t>{prof, salle}}})
+      InsererCoursEtLiens(CoursSimple(kEtatPlace, place, matiere, ident, duree), ressources, ident);
+    SemainesCalculDefinies = true;
+    SemainesCalcul = S("[1..4]");
+    DemarrerScoresMemorises();
+  }
+  void TearDown() override {
+    ArreterScoresMemorises();
+    SemainesCalculDefinies = false;
+    SemainesCalcul = {};
+    AvecBasePlacement::TearDown();
+  }
+  // The place values of the course's evaluation, with its resources' parts or without: per place
+  // the refused weeks and the value of each other week.
+  std::vector<std::string> Valeurs(uint32_t cours, bool parParts) {
+    EXPECT_TRUE(XiAllerA(TableCours, cours));
+    int32_t n = 0;
+    PartsRessourcesPermises = parParts;
+    EvaluerPlacesCoursCourant(S("[1..4]"), false, true, false, false, n);
+    PartsRessourcesPermises = false;
+    std::vector<std::string> v;
+    for (int32_t p = 0; p < ValeursPlaces->NombrePlaces(); ++p) {
+      const TypeDomaineHebdomadaire refusees = ValeursPlaces->SemainesRefusees(p);
+      uint64_t mot = 0;
+      std::memcpy(&mot, refusees.Octets, kTailleDomaine);
+      std::string ligne = std::to_string(p) + ": " + std::to_string(mot);
+      for (int w = 1; w <= 4; ++w)
+        if (!refusees.Contient(w)) ligne += " " + std::to_string(ValeursPlaces->ValeurSemaine(p, w));
+      v.push_back(ligne);
+    }
+    return v;
+  }
+  uint32_t prof = 0, classe = 0, salle = 0, matiere = 0;
+  int32_t ident = 0;
+};
+
+TEST_F(PartsRessources, SamePlaceValuesAsEvaluatingEachResource) {
+  const uint32_t a = InsererCoursEtLiens(CoursSimple(kEtatAPlacer, 40, matiere, ident), {prof, classe, salle}, ident);
+  const uint32_t b = InsererCoursEtLiens(CoursSimple(kEtatAPlacer, 40, matiere, ident), {prof, classe, salle}, ident);
+  const uint32_t place = InsererCoursEtLiens(CoursSimple(kEtatPlace, 10, matiere, ident), {prof, classe, salle}, ident);
+  const uint32_t autre = InsererCoursEtLiens(CoursSimple(kEtatAPlacer, 40, matiere, ident, 2), {classe}, ident);
+  struct Cas {
+    const char* Quoi;
+    uint32_t Cours;
+    int64_t Calculees, Reprises;  // parts computed and taken again by the evaluation
+    bool Avant = false;           // a course placed on the class first
+  };
+  const Cas cas[] = {
+      {"a course to place: its three parts computed", a, 3, 0},
+      {"another one of the same duration and weeks: the same parts", b, 0, 3},
+      {"a placed course: parts of its own, without itself", place, 3, 0},
+      {"a course placed on the class since: that part computed again", a, 1, 2, true},
+  };
+  for (const Cas& c : cas) {
+    if (c.Avant) {
+      ASSERT_TRUE(XiAllerA(TableCours, autre));
+      ASSERT_TRUE(PoserCoursCourant(kEtatPlace, 1, 21, S("[1..4]"), false, nullptr, false));
+    }
+    const std::vector<std::string> attendu = Valeurs(c.Cours, false);
+    const StatistiquesContributions avant = StatsContributions;
+    EXPECT_EQ(Valeurs(c.Cours, true), attendu) << c.Quoi;
+    EXPECT_EQ(StatsContributions.Calculees - avant.Calculees, c.Calculees) << c.Quoi;
+    EXPECT_EQ(StatsContributions.Reprises - avant.Reprises, c.Reprises) << c.Quoi;
+    EXPECT_EQ(StatsContributions.Depassements, 0) << c.Quoi;
+  }
+}
+
+// Wishes of the teacher and of the class at one place, each part well within 16 bits but their sum
+// beyond: the values saturate as the usual evaluation makes them.
+TEST_F(PartsRessources, SumsNearSaturationEvaluatedTheUsualWay) {
+  OptionsPlacement[kPoidsVoeuxRessource] = 500;
+  for (int i = 0; i < 35; ++i) {
+    InsererIndisponibilite(true, prof, kGenreVoeu, 2, 2, "[1..4]");
+    InsererIndisponibilite(true, classe, kGenreVoeu, 2, 2, "[1..4]");
+  }
+  const uint32_t a = InsererCoursEtLiens(CoursSimple(kEtatAPlacer, 40, matiere, ident), {prof, classe, salle}, ident);
+  const std::vector<std::string> attendu = Valeurs(a, false);
+  ASSERT_NE(attendu[2].find("32767"), std::string::npos) << attendu[2];
+  EXPECT_EQ(Valeurs(a, true), attendu);
+  EXPECT_EQ(StatsContributions.Depassements, 1);
+}
+
+}  // namespace velcor::test
