@@ -22,6 +22,8 @@
 #include "courses/Matieres.h"
 #include "foundation/Xi.h"
 #include "placement/CommandesPlacement.h"
+#include "screens/courses/ModificationPeriodeCours.h"
+#include "screens/courses/ModificationPeriodeLocale.h"
 
 namespace serveur_local {
 
@@ -251,6 +253,54 @@ Application RegroupementsAutomatiquesCours(TBaseServie& base, int32_t, const std
   return a;
 }
 
+// A list of courses at `debut`: an int32 byte length, then a selection of exactly that length.
+bool ListeLongueur(const TBaseServie& base, const std::string& d, size_t debut, std::vector<uint32_t>& cours,
+                   size_t& fin) {
+  const int32_t longueur = EntierDe(d, debut);
+  return d.size() >= debut + 4 && longueur >= 4 && d.size() - debut - 4 >= static_cast<size_t>(longueur) &&
+         LireSelection(base, kEmplacementCours, d, debut + 4, cours, fin) &&
+         fin == debut + 4 + static_cast<size_t>(longueur);
+}
+
+void AjouterListeLongueur(const TBaseServie& base, const velcor::ecrans::TListeCours& liste, std::string& s) {
+  std::string ids;
+  int32_t n = 0;
+  for (uint32_t c : liste)
+    if (const int32_t ident = base.Ident(kEmplacementCours, c); ident != 0 && XiAllerA(TableCours, c)) {
+      AjouterEntier(ids, ident);
+      ++n;
+    }
+  AjouterEntier(s, 4 + 4 * n);
+  AjouterEntier(s, n);
+  s += ids;
+}
+
+// 0x801C0200, the weeks of a list of courses: the 44-byte record, the courses to change and the
+// courses refused, each list an int32 byte length and a selection. The answer has the same layout:
+// the record, the courses changed, the courses refused (those the change removed left out). Refused
+// when no course changed.
+Application ModifierPeriodeServeur(TBaseServie& base, int32_t, const std::string& d) {
+  namespace e = velcor::ecrans;
+  std::vector<uint32_t> cours, refuses;
+  size_t fin = 0;
+  if (TableCours == nullptr || !ListeLongueur(base, d, e::kTailleModificationPeriode, cours, fin) ||
+      !ListeLongueur(base, d, fin, refuses, fin) || fin != d.size())
+    return Malforme();
+  e::ModificationPeriode m;
+  e::LireEnregistrementPeriode(reinterpret_cast<const uint8_t*>(d.data()), m);
+  if (m.Place < 0 || m.Place > Geometrie.PlacesParSemaine || m.NombreSemaines < 0 || m.NombreSemaines > 52)
+    return Malforme();
+  e::TListeCours liste, refus;
+  for (uint32_t c : cours) liste.Ajouter(c);
+  for (uint32_t c : refuses) refus.Ajouter(c);
+  if (!e::ModifierPeriodeListeLocale(m, liste, refus)) return Selon(false);
+  Application a = Selon(true);
+  a.Reponse = d.substr(0, e::kTailleModificationPeriode);
+  AjouterListeLongueur(base, liste, a.Reponse);
+  AjouterListeLongueur(base, refus, a.Reponse);
+  return a;
+}
+
 // The check of the whole base, run here for a client that holds no exclusive use: payload {mode,
 // 1 when the repaired courses are wanted}. The result byte is the check's own answer (1: faults
 // found, and in repair mode repaired), so a base without faults answers 0 like a refusal; in repair
@@ -280,6 +330,7 @@ void AjouterCommandesCours(TableApplicateurs& t) {
   t[CM_COMPACTER_COURS] = CompacterCours;
   t[CM_COMPACTER_TABLEAU_COURS] = CompacterSelectionCours;
   t[CM_FRACTIONNER_COURS_SUR_SEMAINES] = FractionnerCours;
+  t[velcor::ecrans::CM_MODIFIER_PERIODE_COURS] = ModifierPeriodeServeur;
   t[CM_REMPLACER_RESSOURCE_COURS] = RemplacerCours;
   t[CM_MODIFIER_PONDERATION_COURS + 1] = ReferenceSelectionCours(kEmplacementPonderations, false, ModifierPonderationSelectionCours);
   t[CM_MODIFIER_PONDERATION_T2_COURS + 1] =

@@ -156,6 +156,33 @@ TEST_F(CommandesServeur, SplitCompactionAndSelectionsOfCourses) {
   Refuser(0x80190402, kCours, kTrois + std::string(1, '\0') + Entier(53));
 }
 
+// The weeks of a list of courses: the record, then the courses to change and those refused, each a
+// byte length and a selection.
+std::string Periode(const std::string& enregistrement, const std::vector<int32_t>& cours,
+                    const std::vector<int32_t>& refuses) {
+  std::string s = enregistrement;
+  for (const auto* l : {&cours, &refuses}) s += Entier(static_cast<int32_t>(4 + 4 * l->size())) + Selection(*l);
+  return s;
+}
+
+// A period change: week 5 taken from the placed weeks of a placed course comes back to both clients
+// as orders, the answer giving the record as sent, the course changed and none refused; taking a
+// week it does not have changes nothing and is refused; a list whose byte length does not match its
+// ids is malformed.
+TEST_F(CommandesServeur, ThePeriodOfCoursesChangesAndAnswersBothLists) {
+  std::string retrait(44, '\0');
+  retrait[21] = '\x20';  // week 5 out of the placed weeks
+  EXPECT_EQ(Accepter(0x801C0200, 0, Periode(retrait, {kCours}, {})), Periode(retrait, {kCours}, {}));
+
+  const Echange e = Envoyer(0x801C0200, 0, Periode(retrait, {kCours}, {}));
+  EXPECT_FALSE(e.Accepte) << "week 5 is no longer there";
+  EXPECT_TRUE(e.Ordres.empty());
+
+  std::string faux = Periode(retrait, {kCours}, {});
+  faux[44] = '\x0C';
+  Refuser(0x801C0200, 0, faux);
+}
+
 std::string Texte(const std::string& t, size_t largeur) {
   std::string s(1, static_cast<char>(t.size()));
   s += t;

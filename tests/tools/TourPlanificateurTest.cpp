@@ -72,7 +72,7 @@ TEST_F(TourPlanificateur, APlannersMorningThroughTheScreens) {
       "voir\tFicheCours",
       "sous\tGrilleZoom2/Grille\tc2\t6",
       "glisser\tFicheCours/qt_scrollarea_viewport#3\t60\t27\tGrilleZoom2/Grille\tc2\t6",
-      "texte\tGrilleZoom2/LabelTitre",
+      "texte\tGrilleZoom2/LabelTitre\t5e E",
       "capture\t" + Image("2-zoom-enseignant-classe.png"),
       "sous\tGrilleZoom2/Grille\tc0\t0",
       "clic\tGrilleZoom1/Grille\tc0\t6",
@@ -85,7 +85,11 @@ TEST_F(TourPlanificateur, APlannersMorningThroughTheScreens) {
       "sous\tGrilleZoom2/Grille\tc0\t0\tTBlocShape",
       "sous\tGrilleZoom1/Grille\tc0\t0\tTBlocShape",
       "capture\t" + Image("3c-cours-deplace.png"),
-      // 4. The courses page again: the move kept the course whole.
+      // 4. The week bar: the fifth week taken out of the course's period, one click on its row.
+      "clic\tEcranPrincipal\t203\t975",
+      "actif\tEcranPrincipal/OngletDonnees",
+      "capture\t" + Image("4-semaines.png"),
+      // The courses page: still every course.
       "onglet\tOngletDonnees\tCours",
       "clic\tPanelBoutonsDonneeCours/BtnAffDonneeEnListe",
       "voir\tFicheListeCours/LabelTitreCours",
@@ -122,7 +126,10 @@ TEST_F(TourPlanificateur, APlannersMorningThroughTheScreens) {
   EXPECT_TRUE(std::regex_search(journalServeur, m, std::regex("commande 0x80190213 acceptee ordres=([0-9]+)")))
       << journalServeur;
   if (!m.empty()) EXPECT_GT(std::stoi(m[1]), 0);
-  // 4. Still 780 courses, none split.
+  // 4. The period change went as one command, confirmed, and came back to the list.
+  EXPECT_TRUE(Contient(sortie, "message=Confirmez-vous cette modification ?")) << sortie;
+  EXPECT_TRUE(std::regex_search(journalServeur, m, std::regex("commande 0x801C0200 acceptee ordres=[1-9]")))
+      << journalServeur;
   EXPECT_TRUE(Contient(sortie, "texte=Cours : 780 / 780   (780)\nfin=0")) << sortie;
   // 8. Logged out and the server stopped: both start again, the course is still on Monday 8:00
   //    in Bernard's week and the list still counts 780 courses.

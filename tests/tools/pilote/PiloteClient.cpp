@@ -41,7 +41,8 @@
 //   couleur W X Y            prints "couleur=#rrggbb #rrggbb", the colours painted on W at the middle
 //                            line of that point, a quarter of its cell's width (2 pixels without a
 //                            cell) left and right of it: a grid cell's two diagnosis halves
-//   texte W                  prints "texte=<W's text, title or caption>"
+//   texte W [TEXT]           prints "texte=<W's text, title or caption>", waiting (10 s at most) for
+//                            it to hold TEXT when named
 //   fenetres                 prints "fenetre=<class> <name> <title>" for each window shown
 //   arbre FILE               the visible widgets of every window written to FILE
 //   capture FILE.png [W]     the window of W (the main window without it) saved as a picture
@@ -347,6 +348,10 @@ Issue ExecuterMains(const std::vector<std::string>& a, qint64 attendu) {
     return Issue::Fait;
   }
   if (nom == "texte") {
+    // With a text named, waits (10 s at most) for W to show it: a title follows what the windows
+    // were given a moment before.
+    if (!arg(2).empty() && !TexteWidget(w).contains(QString::fromStdString(arg(2))) && attendu < 10000)
+      return Issue::Encore;
     Dire("texte=" + TexteWidget(w).toStdString());
     return Issue::Fait;
   }
