@@ -391,6 +391,9 @@ void TTableSelection::RemplirRessourcesDisponibles(const TypeConfigurationSelect
   const int32_t nombreCours = ServicesSelectionCours.NombreCours();
   const int32_t effectif = genre == kGenreSalle ? ServicesSelectionCours.EffectifCours() : 0;
   const bool equipe = genre == kGenreEnseignant && c.AvecIntervenants && ServicesSelectionCours.ConditionCursus();
+  // The course's part does not change during a fill: its team is built once, not once per teacher.
+  const std::vector<uint32_t> membresEquipe =
+      equipe ? ServicesSelectionCours.EquipePedagogiqueDuCours() : std::vector<uint32_t>{};
   int32_t rang = 0;
   SauverPositionRessources();
   for (uint32_t r : ressources) {
@@ -424,7 +427,7 @@ void TTableSelection::RemplirRessourcesDisponibles(const TypeConfigurationSelect
       if (c.CapaciteAdequateSeulement && capacite < 0 && res.EffectifSaisi != 0) continue;
     }
     if (equipe) {
-      const bool membre = ServicesSelectionCours.DansEquipePedagogique(r);
+      const bool membre = std::binary_search(membresEquipe.begin(), membresEquipe.end(), r);
       if (c.IntervenantsSeulement && !membre) continue;
       if (c.NonIntervenantsSeulement && membre) continue;
     }

@@ -118,10 +118,11 @@ struct ServicesSelectionCoursType {
   // The subjects of the course's curriculum part (record numbers).
   TCrochet<std::vector<uint32_t>()> MatieresDuCursus{"ServicesSelectionCours.MatieresDuCursus",
                                                      "screens/courses/OperationsCours", std::vector<uint32_t>{}};
-  // Whether a teacher belongs to the teaching team of the course's curriculum part; whether he has a
-  // course of the course's subject.
-  TCrochet<bool(uint32_t enseignant)> DansEquipePedagogique{"ServicesSelectionCours.DansEquipePedagogique",
-                                                            "screens/resources/EquipePedagogique", false};
+  // The teachers (record numbers, sorted) of the teaching team of the course's curriculum part, built
+  // once per fill of the list; whether a teacher has a course of the course's subject.
+  TCrochet<std::vector<uint32_t>()> EquipePedagogiqueDuCours{"ServicesSelectionCours.EquipePedagogiqueDuCours",
+                                                             "screens/resources/EcrAffEquipePedagogique",
+                                                             std::vector<uint32_t>{}};
   TCrochet<bool(uint32_t enseignant)> EnseigneLaMatiere{"ServicesSelectionCours.EnseigneLaMatiere",
                                                         "screens/courses/OperationsCours", false};
   // The typologies (record numbers) that the subject contributions of the course's curriculum part

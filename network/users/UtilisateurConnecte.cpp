@@ -68,17 +68,18 @@ bool UtilisateurConnecteEstSuperviseur() {
 
 bool UtilisateurCourantEstAdministrateur() {
   if (!TableProfilsServeurs) return false;
-  uint32_t profil = 0;
-  if (XiNumeroCourant(TableProfilsServeurs) != 0) {
+  // The profile the client works on decides whenever there is one: the table's current record is
+  // only wherever the last order or screen left it (the user-base load leaves it on the last
+  // profile received), so an administrator of the working profile was refused the base's check
+  // and the users' administration once the base held a second profile.
+  uint32_t profil = static_cast<uint32_t>(IdentProfilServeurCourant);
+  if (profil != 0) {
+    PositionBase garde(TableProfilsServeurs);
+    if (!ChercherProfilServeurParId(profil)) return false;
+  } else if (XiNumeroCourant(TableProfilsServeurs) != 0) {
     profil = TableProfilsServeurs->Ident;
   } else {
-    // Nothing has chosen a profile in the table (the user-base orders keep its position, and only
-    // the administration screens move it): the profile the client works on is the current one, or
-    // no administrator would ever be recognised.
-    PositionBase garde(TableProfilsServeurs);
-    if (IdentProfilServeurCourant == 0 || !ChercherProfilServeurParId(static_cast<uint32_t>(IdentProfilServeurCourant)))
-      return false;
-    profil = static_cast<uint32_t>(IdentProfilServeurCourant);
+    return false;
   }
   PositionBase p(TableUtilisateurs);
   return TrouverUtilisateurParCode(CodeUtilisateurConnecte) && UtilisateurCourantAdministre(profil);

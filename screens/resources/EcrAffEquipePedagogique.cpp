@@ -326,16 +326,20 @@ void InstallerEquipePedagogique() {
   shell::VuesDiplomes[13 - 2] = [] { return ModeEquipePedagogique(shell::kGenreDiplomes); };
   // The teacher boxes of the course's pop-up: the team of the course's curriculum part, its class's
   // linked parts with it, over the year.
-  controls::ServicesSelectionCours.DansEquipePedagogique = [](uint32_t enseignant) {
+  controls::ServicesSelectionCours.EquipePedagogiqueDuCours = [] {
+    std::vector<uint32_t> membres;
     const TNoeudRessource* partie = NoeudPartieCursus(DescriptionSelection);
-    if (partie == nullptr) return false;
+    if (partie == nullptr) return membres;
     ConstruireEquipePedagogique(std::vector<uint32_t>{partie->Ressource}, true, kDomaineComplet, false);
-    return ChercherLigneEquipe(false, enseignant, 0) != nullptr;
+    for (int32_t rang = 1; rang <= ArticlesEquipePedagogique(); ++rang)
+      membres.push_back(LigneEquipePedagogique(rang)->CNumeroProfesseur);
+    std::sort(membres.begin(), membres.end());
+    return membres;
   };
 }
 
 void RetirerEquipePedagogique() {
-  controls::ServicesSelectionCours.DansEquipePedagogique = nullptr;
+  controls::ServicesSelectionCours.EquipePedagogiqueDuCours = nullptr;
   VuesSalles[8 - 2] = nullptr;
   shell::VuesDiplomes[13 - 2] = nullptr;
   LibererEquipePedagogique();

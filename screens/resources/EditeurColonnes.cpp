@@ -21,6 +21,8 @@
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
 #include "platform/core/TexteQt.h"
+#include "platform/ui/ListeImages.h"
+#include "platform/ui/Ressources.h"
 #include "platform/ui/Canevas.h"
 #include "shell/FicheGlobales.h"
 #include "shell/ModesAffichage.h"
@@ -192,6 +194,19 @@ std::string TitreLongColonne(uint32_t numero) {
 
 namespace {
 
+bool EstColonneVisibilite(uint32_t numero) {
+  static const char* const kColonnes[] = {"ColMatiereVisible", "ColProfVisible",   "ColClasseVisible",
+                                          "ColEleveVisible",   "ColGroupeVisible", "ColSalleVisible"};
+  const std::string id = SurColonneEditeur(numero, [] { return colonnes::IdentifiantColonneCourante(); });
+  return std::find(std::begin(kColonnes), std::end(kColonnes), id) != std::end(kColonnes);
+}
+
+// The eye picture with its white made transparent, loaded once.
+const QImage& ImageOeilEditeur() {
+  static const QImage oeil = platform::ImageMasquee(platform::ChargerImageNommee("OEIL"), platform::clWhite);
+  return oeil;
+}
+
 QString QEditeurColonnes(const std::string& s) { return platform::VersQString(s); }
 
 // A small black arrow, up or down, on a transparent ground.
@@ -302,6 +317,12 @@ void TFicheEditionDesListes::AjouterColonnesListe(controls::TOrzStringList* list
       canevas.Font.Couleur = choisie ? platform::clHighlightText : platform::clWindowText;
       // A shown column that cannot leave the list is drawn in red.
       if (destination && n != 0 && !ColonnePeutPasser(n) && !choisie) canevas.Font.Couleur = platform::clRed;
+      if (n != 0 && EstColonneVisibilite(n)) {
+        // The visibility columns read by their eye, as their headings do in the lists.
+        const QImage& oeil = ImageOeilEditeur();
+        l->Canvas()->drawImage(r.Left + 5, r.Top + (r.Hauteur() - oeil.height()) / 2, oeil);
+        return;
+      }
       controls::DessinerTexteCellule(canevas, r, 2, 1, court ? TitreCourtColonne(n) : TitreLongColonne(n),
                                      platform::DT_SINGLELINE | platform::DT_LEFT);
     };

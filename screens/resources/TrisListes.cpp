@@ -32,6 +32,7 @@
 #include "data/tables/SousFamilles.h"
 #include "data/tables/Statuts.h"
 #include "data/tables/TexteCourt.h"
+#include "data/tables/TextesRessources.h"
 #include "data/tables/TypologiesCours.h"
 #include "data/tables/UsedSites.h"
 #include "data/base/GlobalesBase.h"
@@ -232,6 +233,7 @@ int64_t ValeurHeuresEnseignant(uint8_t critere) {
     case 34: return A1RealiseCFA();
     case 35: return Total1RealiseCFA();
     case 36: return A2RealiseCFA();
+    case 37: return EcartT2RealiseCFA();
     case 38: return VolumeRestantT1CFA(restant);
     case 39: return VolumeRestantT2CFA(restant);
     case 40: return VolumeRestantT3CFA(restant);
@@ -608,11 +610,13 @@ int64_t CleTriEnseignant(uint8_t critere) {
     case 48: return r.Volume;
     case 49: return int64_t{r.VolumeComplementaire} - r.Volume;
     case 50: return r.VolumeComplementaire;
+    case 51: return EcartServiceCentiemes();
     case 52: {
       int32_t taux = 0;
       if (ServicesTris.TauxOccupationAffiche && ServicesTris.TauxOccupationAffiche(taux)) return taux;
       return r.VolumeComplementaire;
     }
+    case 53: return NombreJoursPresence();
     case 54: return 0;
     case 55: return RangNom(n);
     case 60: return CleProprietaire(r.Proprietaire) * contexte.M + RangNom(n);
@@ -665,6 +669,7 @@ int64_t CleTriDiplome(uint8_t critere) {
       return PuisNom(r.VolumeComplementaire, n);
     }
     case 12: return PuisNom(r.Classe.Calendrier != 0 && TableCalendriers != nullptr ? RangTri(TableCalendriers, kIndexNomCalendrier, r.Classe.Calendrier) : 0, n);
+    case 14: return PuisNom(NombreJoursPresence(), n);
     case 16: return PuisNom(PositionLibelle(TableLibellesClasses, LibelleLongClasseDe(n)), n);
     case 17: return CleProprietaire(r.Proprietaire) * contexte.M + RangNom(n);
     case 18: return PuisNom(r.Classe.LiensSelonEleves, n);

@@ -300,6 +300,55 @@ TEST_F(ChoixRessourcesCoursProgramme, TheTeachersPopUpShowsTheirHoursBesideTheir
   EXPECT_TRUE(vu);
 }
 
+// The course's class has a teaching team (the teachers of its other courses): "teachers only" lists
+// the team, "non-teachers only" everyone else, the team built once for the whole list.
+TEST_F(ChoixRessourcesCoursProgramme, TheTeamBoxesKeepTheTeachersOfTheCoursesClassOrTheOthers) {
+  const uint32_t classe = Ressource(kGenreClasse, "6A", 200);
+  Listee(classe);
+  const uint32_t membre = Ressource(kGenreEnseignant, "DUPONT", 300);
+  const uint32_t etranger = Ressource(kGenreEnseignant, "MARTIN", 301);
+  Listee(membre);
+  Listee(etranger);
+  // Its other course is elsewhere in the week: the team member is free at the course's place.
+  const uint32_t autreCours = Place(900);
+  ASSERT_TRUE(XiAllerA(TableCours, autreCours));
+  TableCours->Place = 13;
+  ASSERT_TRUE(XiModifier(TableCours));
+  Lier(autreCours, classe, kGenreClasse);
+  Lier(autreCours, membre, kGenreEnseignant);
+  cours_ = Place(901);
+  Lier(cours_, classe, kGenreClasse);
+  Extraction.SelectionnerCours({cours_});
+  ASSERT_TRUE(ct::ServicesSelectionCours.ConditionCursus()) << "one class on the course";
+  const std::vector<uint32_t> equipe = ct::ServicesSelectionCours.EquipePedagogiqueDuCours();
+  EXPECT_EQ(equipe, std::vector<uint32_t>{membre});
+  EtatOperations.ModeAjout = true;
+  EtatOperations.GenreEnEdition = kGenreEnseignant;
+  const ct::TypeConfigurationSelection garde = ct::ConfigurationsSelection[2];
+  struct Cas {
+    uint8_t intervenants, nonIntervenants;
+    bool membreListe, etrangerListe;
+  } cas[] = {{1, 0, true, false}, {0, 1, false, true}, {0, 0, true, true}};
+  for (const Cas& k : cas) {
+    ct::ConfigurationsSelection[2].IntervenantsSeulement = k.intervenants;
+    ct::ConfigurationsSelection[2].NonIntervenantsSeulement = k.nonIntervenants;
+    ct::ConfigurationsSelection[2].AvecProfDeLaMatiere = 0;
+    bool vu = false;
+    QTimer::singleShot(0, [&] {
+      ct::TFicheSelection* f = ct::FicheSelection();
+      ASSERT_NE(f, nullptr);
+      EXPECT_EQ(ct::TableSelection().RangElement(membre) > 0, k.membreListe) << int(k.intervenants);
+      EXPECT_EQ(ct::TableSelection().RangElement(etranger) > 0, k.etrangerListe) << int(k.intervenants);
+      vu = true;
+      f->BoutonAnnulerClick();
+    });
+    ChoisirRessourceFicheCours(kGenreEnseignant, nullptr);
+    QApplication::processEvents();
+    EXPECT_TRUE(vu);
+  }
+  ct::ConfigurationsSelection[2] = garde;
+}
+
 // With the year counted, a teacher above the service he owes shows red; the sheet's one course adds
 // its hours where he is free at its place, red when they would take him over.
 TEST_F(ChoixRessourcesCoursProgramme, ATeacherAboveHisServiceShowsRedWithTheYearCounted) {

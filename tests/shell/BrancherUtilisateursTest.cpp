@@ -112,9 +112,9 @@ class BrancherUtilisateurs : public ::testing::Test {
   uint32_t b12 = 0, b13 = 0;
 };
 
-// A client's profile table is positioned by nothing but the administration screens: with no
-// current profile, the one the client works on decides, and the cursor stays where it was.
-TEST_F(BrancherUtilisateurs, TheAdministratorIsRecognisedOnTheWorkingProfileWhenNoProfileIsCurrent) {
+// The profile the client works on decides, wherever the profile table's cursor was left, and the
+// cursor stays where it was.
+TEST_F(BrancherUtilisateurs, TheAdministratorIsRecognisedOnTheWorkingProfileWhereverTheTableStands) {
   r::IdentProfilServeurCourant = kProfilLycee;
   XiAllerA(r::TableProfilsServeurs, 0);
   ASSERT_EQ(XiNumeroCourant(r::TableProfilsServeurs), 0u);
@@ -123,8 +123,22 @@ TEST_F(BrancherUtilisateurs, TheAdministratorIsRecognisedOnTheWorkingProfileWhen
     EXPECT_EQ(r::UtilisateurCourantEstAdministrateur(), administrateur) << code;
     EXPECT_EQ(XiNumeroCourant(r::TableProfilsServeurs), 0u) << "the table's cursor is left as it was";
   }
+  // A second profile received after the working one leaves the table's cursor on it: the working
+  // profile still decides, and the cursor stays on the other profile.
+  r::TypeProfilServeur autre;
+  r::InitialiserProfilServeur(autre);
+  autre.Ident = kProfilLycee + 1;
+  r::EcrireChaineCourte(autre.Nom, r::kLongueurNomProfil, "College");
+  ASSERT_TRUE(r::CreerProfilServeur(autre));
+  ASSERT_TRUE(r::ChercherProfilServeurParId(kProfilLycee + 1));
   r::CodeUtilisateurConnecte = "ADM";
+  EXPECT_TRUE(r::UtilisateurCourantEstAdministrateur()) << "his group administers the working profile";
+  EXPECT_EQ(r::TableProfilsServeurs->Ident, kProfilLycee + 1);
+  r::IdentProfilServeurCourant = kProfilLycee + 1;
+  EXPECT_FALSE(r::UtilisateurCourantEstAdministrateur()) << "no group of his on the other profile";
+
   r::IdentProfilServeurCourant = 0;
+  XiAllerA(r::TableProfilsServeurs, 0);
   EXPECT_FALSE(r::UtilisateurCourantEstAdministrateur()) << "no working profile, no profile to administer";
 }
 

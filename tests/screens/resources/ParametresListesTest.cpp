@@ -30,6 +30,8 @@
 #include "foundation/Domaine.h"
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
+#include "platform/ui/ListeImages.h"
+#include "platform/ui/Ressources.h"
 #include "screens/resources/EditeurColonnes.h"
 #include "screens/resources/EditeurReference.h"
 #include "screens/resources/EditionListes.h"
@@ -159,6 +161,35 @@ TEST_F(ParametresListesTest, TousEtAucunLaissentLesColonnesNonRetirablesAffichee
   EXPECT_TRUE(colonnes::ColonneEstAffichee(colonnes::GenreListeEnseignants, "ColProfPrenom"));
   f->resize(520, 300);
   Capturer(*f->PanelPrincipal, "EditeurColonnesEnseignants");
+
+  // The visibility column reads by its eye, 5 pixels in, not by a caption.
+  const uint32_t visible = Colonne(colonnes::GenreListeEnseignants, "ColProfVisible");
+  ASSERT_NE(visible, 0u);
+  const EnsembleCardinaux& shown = f->OrzSelectionColonnes->Destination;
+  const int rang = static_cast<int>(std::find(shown.Valeurs, shown.Valeurs + shown.Nombre, visible) - shown.Valeurs);
+  ASSERT_LT(rang, shown.Nombre);
+  controls::TOrzStringList* l = f->OrzSelectionColonnes->ListeDestination;
+  l->SetTopRow(rang + l->FixedRows());
+  QApplication::processEvents();
+  const QImage vue = Capturer(*l, "EditeurColonnesOeil");
+  const QImage oeil = platform::ImageMasquee(platform::ChargerImageNommee("OEIL"), platform::clWhite);
+  ASSERT_FALSE(oeil.isNull());
+  for (int col = 0; col < 2; ++col) {
+    // The cells lie inside the list's frame.
+    const platform::TRect r = l->RectangleCellule(col, rang + l->FixedRows());
+    const int x0 = l->contentsRect().left() + r.Left + 5;
+    const int y0 = l->contentsRect().top() + r.Top + (r.Hauteur() - oeil.height()) / 2;
+    int pareils = 0, opaques = 0;
+    for (int y = 0; y < oeil.height(); ++y)
+      for (int x = 0; x < oeil.width(); ++x) {
+        const QColor o = oeil.pixelColor(x, y);
+        if (o.alpha() < 255) continue;
+        ++opaques;
+        pareils += vue.pixelColor(x0 + x, y0 + y).rgb() == o.rgb();
+      }
+    EXPECT_GT(opaques, 0);
+    EXPECT_EQ(pareils, opaques) << "column " << col;
+  }
 }
 
 TEST_F(ParametresListesTest, MonterUneColonneGardeLOrdreMontreEtLesLargeursReviennent) {
