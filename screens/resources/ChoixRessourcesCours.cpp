@@ -40,6 +40,7 @@
 #include "platform/core/TexteQt.h"
 #include "platform/ui/Couleurs.h"
 #include "platform/ui/Geometrie.h"
+#include "platform/ui/Ressources.h"
 #include "screens/courses/EditionDescription.h"
 #include "screens/resources/OccurrencesSalle.h"
 #include "services/calcul/ServiceCFA.h"
@@ -59,6 +60,8 @@ uint8_t fenetreCourante = kChoixFicheCours;
 const QColor kGrisNonModifiable(0xE1, 0xE1, 0xE1);
 const QColor kJauneRubrique(255, 255, 170);
 const QColor kFondChoisi(0, 0, 128);
+// The main window's small picture, the one colour columns' titles show too.
+constexpr const char* kPetiteImageEcranPrincipal = "PAL1521";
 
 // The pop-up's title by resource kind (teacher, grouping, class, the two part kinds, room).
 const char* CleTitreCR(uint8_t genreRessource) {
@@ -147,9 +150,35 @@ std::string TitreColonneOccupation(int32_t colonne) {
   return TraduireCle(ComptageAnnuel() ? "EcrLibreOccupationAnnuelle" : "EcrLibreOccupationPeriode");
 }
 
+// The volume and occupancy titles: the main window's small picture at the left, the bold text
+// right after it.
+void DessinerTitreAvecImage(ct::TOrzStringList* l, const platform::TRect& r, const std::string& texte) {
+  QPainter* p = l->Canvas();
+  if (p == nullptr) return;
+  const QRect q(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+  p->save();
+  p->fillRect(q, QColor(0xF0, 0xF0, 0xF0));
+  int x = q.left() + 2;
+  if (platform::ImageNommeeExiste(kPetiteImageEcranPrincipal)) {
+    const QImage image = platform::ChargerImageNommee(kPetiteImageEcranPrincipal);
+    p->drawImage(QPoint(x, q.top() + (q.height() - image.height()) / 2), image);
+  }
+  x += 15 + 2;
+  QFont f = p->font();
+  f.setBold(true);
+  p->setFont(f);
+  p->setPen(Qt::black);
+  p->drawText(QRect(x, q.top(), std::max(q.right() - x, 0), q.height()), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+              VersQString(texte));
+  p->restore();
+}
+
 ct::TDessinColonne Titre(std::string (*texte)(int32_t), int32_t colonne) {
   return [texte, colonne](ct::TOrzStringList* l, int, int, const platform::TRect& r, ct::TListOrzDrawState) {
-    DessinerTitre(l, r, texte(colonne), colonne > 0 && texte != &TitreColonneSalles);
+    if (colonne == 1 && (texte == &TitreColonneVolumes || texte == &TitreColonneOccupation))
+      DessinerTitreAvecImage(l, r, texte(colonne));
+    else
+      DessinerTitre(l, r, texte(colonne), colonne > 0 && texte != &TitreColonneSalles);
   };
 }
 

@@ -7,6 +7,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -15,6 +18,8 @@
 #include "courses/CommandesCours.h"
 #include "courses/Matieres.h"
 #include "courses/RelationsCours.h"
+#include "controls/SaisieSurPlace.h"
+#include "controls/VCLEdDom.h"
 #include "data/base/ParametresBase.h"
 #include "data/tables/ApportsMatieres.h"
 #include "data/tables/Calendriers.h"
@@ -369,6 +374,16 @@ TEST_F(ApportsProgramme, TheDiplomasPagesModeTenShowsTheViewWithItsSettings) {
   ASSERT_EQ(FicheAffichageApportMatiere, vue);
   EXPECT_FALSE(vue->ListeApportMatiere->ColonneVisible("6"));
   EXPECT_EQ(vue->ListeApportMatiere->NomColonneAffichee(2), "5") << "the type before the subject";
+  // The columns follow the screen's width class.
+  const int32_t classe0 = shell::Travail.ClasseLargeur;
+  shell::Travail.ClasseLargeur = 2;
+  vue->AjusterColonnesApportsMatieres();
+  const int etroite = vue->ListeApportMatiere->LargeurColonneParNom("1");
+  shell::Travail.ClasseLargeur = 6;
+  vue->AjusterColonnesApportsMatieres();
+  EXPECT_GT(vue->ListeApportMatiere->LargeurColonneParNom("1"), etroite);
+  shell::Travail.ClasseLargeur = classe0;
+  vue->AjusterColonnesApportsMatieres();
 
   // One class: the creation button; no selection: the message.
   Selectionner({classe});
@@ -536,6 +551,76 @@ TEST_F(ApportsProgramme, TheCreationWindowShowsTheRowsAndRefusesToValidateWithou
   EXPECT_EQ(ExecuterCreationCoursDuCursus(nullptr, g2), controls::mrCancel);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_NE(messages[0].find(TraduireCle("EcrLstCreationCoursDuCursusAuTdSelectionne")), std::string::npos);
+}
+
+// Types the keys into the in-place entry once it is open (a simple or a numeric field), then Enter.
+void TaperDansSaisie(const QString& touches, int essais = 200) {
+  QTimer::singleShot(5, [touches, essais] {
+    QWidget* champ = controls::ChampNumeriqueCourant();
+    if (champ == nullptr || !champ->isVisible()) champ = controls::ChampSimpleCourant();
+    if (champ == nullptr || !champ->isVisible()) {
+      if (essais > 0) TaperDansSaisie(touches, essais - 1);
+      return;
+    }
+    QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(champ, touches);
+    QTest::keyClick(champ, Qt::Key_Return);
+  });
+}
+
+TEST_F(ApportsProgramme, TheCreationWindowTakesSessionsAndCopiesInPlaceColoursItsStripAndHintsCutCells) {
+  ASSERT_TRUE(PlacerApportDansPeriode(classe, aMaths, calendrier, 2));
+  TFicheListeCreationCoursDuCursus fiche(classe);
+  fiche.InitialiserListeCreationCoursDuCursus();
+  fiche.show();
+  QApplication::processEvents();
+  controls::TOrzStringList* l = fiche.ListeCreationCoursDuCursus;
+  const int ligneMaths = 3 + l->FixedRows();
+  TAffichageCreationCoursDuCursus& m = *fiche.Liste.Ligne(3);
+  ASSERT_EQ(m.ModeSeances, 2) << "cumulable: the session count may be typed";
+  l->SelectionnerLigne(3 + 1);  // the fourth data row
+  fiche.ListeCreationCoursDuCursusSurSelection();
+  ASSERT_TRUE(fiche.EditNbSemaine->isEnabled());
+  EXPECT_EQ(fiche.EditNbSemaine->text(), QStringLiteral("15"));
+  EXPECT_EQ(fiche.DomainePotentiel->CouleurSelection(), platform::TColor{0xBD7C42});
+
+  // The session count typed over its box.
+  TaperDansSaisie(QStringLiteral("6"));
+  QTest::mouseClick(fiche.EditNbSemaine, Qt::LeftButton);
+  EXPECT_EQ(m.NombreSeances, 6);
+  EXPECT_EQ(fiche.EditNbSemaine->text(), QStringLiteral("6"));
+
+  // The copies typed over the row's cell.
+  const auto centre = [&](const char* colonne) {
+    const platform::TRect r = l->RectangleCellule(l->PositionAffichage(l->NumeroColonne(colonne)) - 1, ligneMaths);
+    return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+  };
+  // The check clicked is the row's own, not the list's current row's.
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, centre("1"));
+  EXPECT_FALSE(m.Coche);
+  EXPECT_TRUE(fiche.Liste.Ligne(0)->Coche) << "the first row is the list's current one";
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, centre("1"));
+  ASSERT_TRUE(m.Coche);
+  TaperDansSaisie(QStringLiteral("3"));
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, centre("9"));
+  EXPECT_EQ(m.NombreExemplaires, 3);
+  EXPECT_EQ(m.Total, 6 * m.Duree * 3);
+
+  // Without any session mode among the selected rows the strip shows the courses' weeks, in green.
+  m.ModeSeances = 0;
+  fiche.ListeCreationCoursDuCursusSurSelection();
+  EXPECT_EQ(fiche.DomainePotentiel->CouleurSelection(), platform::clLime);
+  EXPECT_FALSE(fiche.EditNbSemaine->isEnabled());
+  QApplication::processEvents();
+  Capture(&fiche, "apports_creation_cours_periode.png");
+
+  // A cut cell gives its whole text as hint; a cell wide enough gives none.
+  const int colonneMatiere = l->PositionAffichage(l->NumeroColonne("2")) - 1;
+  l->FixerLargeurColonneParNom("2", 12);
+  EXPECT_EQ(fiche.BulleCellule(colonneMatiere, ligneMaths), LibelleMatiere(maths));
+  l->FixerLargeurColonneParNom("2", 300);
+  EXPECT_EQ(fiche.BulleCellule(colonneMatiere, ligneMaths), "");
+  fiche.hide();
 }
 
 }  // namespace

@@ -291,6 +291,20 @@ TEST_F(ChoixRessourcesCoursProgramme, TheTeachersPopUpShowsTheirHoursBesideTheir
     EXPECT_EQ(l->LargeurColonne(1), 360);
     EXPECT_GT(ct::TableSelection().RangElement(prof), 0);
     EXPECT_TRUE(l->OrzOptions() & ct::AvecMultiSelec) << "one course on the sheet: several teachers at once";
+    // The hours' title starts with the main window's small picture (its blue square), the T1 title
+    // has none.
+    QApplication::processEvents();
+    const QImage image = l->viewport()->grab().toImage();
+    const auto bleus = [&](int colonne) {
+      const platform::TRect r = l->RectangleCellule(colonne, 0);
+      int n = 0;
+      for (int y = r.Top; y < r.Bottom; ++y)
+        for (int x = r.Left; x < std::min(r.Right, r.Left + 20); ++x)
+          if (const QColor c = image.pixelColor(x, y); c.blue() > 180 && c.red() < 80) ++n;
+      return n;
+    };
+    EXPECT_GT(bleus(1), 4);
+    EXPECT_EQ(bleus(2), 0);
     Capturer(*f, "choix_enseignants_cours");
     vu = true;
     f->BoutonAnnulerClick();

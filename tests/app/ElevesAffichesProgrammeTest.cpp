@@ -237,6 +237,9 @@ TEST_F(ElevesAffichesProgramme, TheGroupListOffersItsStudentsOnlyWithTheGridShow
   EXPECT_EQ(panneau.Lignes.EleveDeLigne(1), eleves[1]) << "by name";
   QApplication::processEvents();
   Capturer(*page_, "liste_groupes_eleves");
+  EXPECT_EQ(panneau.TitreListeElevesSelection->palette().color(QPalette::Window),
+            liste->TitreListe->palette().color(QPalette::Window))
+      << "the panel's title in the page's colour, as the list's";
 
   // Choosing a student makes him the students' current element.
   panneau.ListeElevesSelection->SelectionnerLigne(2);

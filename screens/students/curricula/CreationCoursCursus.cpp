@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QIcon>
-#include <QInputDialog>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QToolTip>
 #include <QPainter>
 #include <QPixmap>
 #include <QVBoxLayout>
@@ -12,6 +14,10 @@
 #include <set>
 
 #include "controls/ChoixSelection.h"
+#include "controls/OrzCustomList.h"
+#include "controls/Patience.h"
+#include "controls/SaisieSurPlace.h"
+#include "controls/SaisirNombre.h"
 #include "controls/Dessin.h"
 #include "controls/VCLEdDom.h"
 #include "controls/VclDialogue.h"
@@ -35,6 +41,8 @@
 #include "grid/DescriptionCours.h"
 #include "kernel/Traduction.h"
 #include "network/users/DroitsUtilisateur.h"
+#include "platform/core/CalendrierFrancais.h"
+#include "platform/core/EConvertError.h"
 #include "platform/core/Collation.h"
 #include "platform/core/TexteQt.h"
 #include "platform/ui/Canevas.h"
@@ -54,6 +62,7 @@ constexpr int kLignesTitreCreation = 3;
 constexpr platform::TColor kGrisCreation = 0xE1E1E1;
 constexpr platform::TColor kTeteCreation = 0xFFFFC1;
 constexpr int32_t kSaisieInchangeeCreation = 999;
+constexpr platform::TColor kSelectionPotentielCreation = 0xBD7C42;
 
 int32_t PasHeureCreation() { return std::max(Geometrie.CreneauxParHeure, 1); }
 
@@ -383,6 +392,49 @@ TResultatCreationCursus CreerCoursDesLignes(const TListeAffichage& liste, uint32
   return resultat;
 }
 
+TTexteCelluleCreation TexteCelluleCreation(const TListeAffichage& liste, int32_t i, const std::string& colonne,
+                                           uint32_t ressource) {
+  TTexteCelluleCreation t;
+  if (i < 0 || i >= liste.Nombre()) return t;
+  const TAffichageCreationCoursDuCursus& l = *liste.Ligne(i);
+  const bool tete = l.Genre == kGenreLigneCreationTete;
+  if (colonne == "2") {
+    t.Texte = tete ? (l.Module == 0 ? TraduireCle("EcrAffApportMatiereHorsModule") : LibelleModule(l.Module))
+                   : LibelleMatiere(l.Matiere);
+    return t;
+  }
+  if (tete) return t;
+  if (colonne == "3") {
+    t.Texte = LibelleTypologie(l.Typologie, true);
+  } else if (colonne == "4") {
+    t.Texte = liste.TextePeriode(i, ressource);
+    t.Rouge = l.NombreSemaines == 0;
+  } else if (colonne == "5") {
+    t.Texte = std::to_string(l.NombreSeances);
+  } else if (colonne == "6") {
+    t.Texte = TexteCentiemesCreation(l.Duree);
+  } else if (colonne == "7") {
+    t.Texte = l.GenrePlace == 0 ? "F" : "V";
+  } else if (colonne == "8") {
+    t.Texte = l.ModeSeances == 1 ? "M" : l.ModeSeances == 2 ? "C" : "";
+  } else if (colonne == "9") {
+    t.Texte = std::to_string(l.NombreExemplaires);
+    t.Rouge = l.NombreExemplaires == 0;
+  } else if (colonne == "10") {
+    t.Texte = TexteCentiemesCreation(l.Total);
+    t.Rouge = l.Ecart != 0;
+  } else if (colonne == "11") {
+    t.Texte = l.Existant == 0 ? "-" : TexteCentiemesCreation(l.Existant);
+  } else if (colonne == "12") {
+    t.Texte = TexteCentiemesCreation(l.HeuresCursus);
+    t.Rouge = l.Ecart != 0;
+  } else if (colonne == "13") {
+    t.Texte = l.Ecart == 0 ? "" : TexteCentiemesCreation(l.Ecart);
+    t.Rouge = l.Ecart != 0;
+  }
+  return t;
+}
+
 // ---- The window ------------------------------------------------------------------------------------
 
 TFicheListeCreationCoursDuCursus::TFicheListeCreationCoursDuCursus(uint32_t ressource, QWidget* parent)
@@ -398,36 +450,43 @@ TFicheListeCreationCoursDuCursus::TFicheListeCreationCoursDuCursus(uint32_t ress
   ListeCreationCoursDuCursus->SetDefaultRowHeight(18);
   ListeCreationCoursDuCursus->OnClick = [this](controls::TOrzCustomList*) { ListeCreationCoursDuCursusClick(); };
   ListeCreationCoursDuCursus->SurSelection = [this](controls::TOrzCustomList*) { ListeCreationCoursDuCursusSurSelection(); };
+  ListeCreationCoursDuCursus->viewport()->setMouseTracking(true);
+  ListeCreationCoursDuCursus->viewport()->installEventFilter(this);
   haut->addWidget(ListeCreationCoursDuCursus, 1);
   PanelOptions = new QWidget(this);
   PanelOptions->setObjectName(QStringLiteral("PanelOptions"));
   auto* options = new QHBoxLayout(PanelOptions);
   LabelNbSemaine = new QLabel(platform::VersQString(TraduireCle("EcrLstCreationCoursDuCursusLabelNbSemaine")), PanelOptions);
   LabelNbSemaine->setObjectName(QStringLiteral("LabelNbSemaine"));
-  EditNbSemaine = new QPushButton(PanelOptions);
+  EditNbSemaine = new QLabel(PanelOptions);
   EditNbSemaine->setObjectName(QStringLiteral("EditNbSemaine"));
-  EditNbSemaine->setFixedWidth(50);
+  EditNbSemaine->setFixedSize(50, 22);
+  EditNbSemaine->setFrameShape(QFrame::Panel);
+  EditNbSemaine->setFrameShadow(QFrame::Sunken);
+  EditNbSemaine->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  EditNbSemaine->setMargin(2);
+  EditNbSemaine->setAutoFillBackground(true);
+  QPalette blanc = EditNbSemaine->palette();
+  blanc.setColor(QPalette::Window, Qt::white);
+  EditNbSemaine->setPalette(blanc);
   EditNbSemaine->setEnabled(false);
-  connect(EditNbSemaine, &QPushButton::clicked, this, [this] {
-    bool ok = false;
-    const QString depart = EditNbSemaine->text() == QStringLiteral("XXX") ? QStringLiteral("999") : EditNbSemaine->text();
-    const int v = QInputDialog::getInt(this, LabelNbSemaine->text(), LabelNbSemaine->text(), depart.toInt(), 0, 999, 1, &ok);
-    if (!ok) return;
-    const std::string message = SaisirSeancesCreation(Liste, Selection(), v);
-    EditNbSemaine->setText(v == kSaisieInchangeeCreation ? QStringLiteral("XXX") : QString::number(v));
-    if (!message.empty()) {
-      EditNbSemaine->setText(QStringLiteral("XXX"));
-      controls::OrzMessageDlg(true, TraduireCle(message), TraduireCle("SupEditeModificationImpossible"), controls::GM_Information,
-                              controls::mdbOk);
-    }
-    Remplir();
-  });
+  EditNbSemaine->installEventFilter(this);
   DomainePotentiel = new controls::TCustomDomaine(PanelOptions);
   DomainePotentiel->setObjectName(QStringLiteral("DomainePotentiel"));
   DomainePotentiel->setMinimumHeight(56);
   DomainePotentiel->SetDomaineEditable(kDomaineVide);
   DomainePotentiel->SetDomaineActif(kDomaineVide);
   DomainePotentiel->SetLibelle(TraduireCle("SupConstPotentiel1"));
+  DomainePotentiel->SetCouleurSelection(kSelectionPotentielCreation);
+  DomainePotentiel->SetCouleurNonSelection(platform::clBtnFace);
+  DomainePotentiel->SetSur1Chiffre(true);
+  if (ParametresDeLaBase().PremiereDate() != 0) {
+    try {
+      DomainePotentiel->SetPremierJour(platform::DateCourte(ParametresDeLaBase().PremiereDate()));
+    } catch (const platform::EConvertError&) {
+    }
+  }
+  DomainePotentiel->SetSemainesCalendaires(SemainesCalendairesUtilisateur && SemainesCalendairesUtilisateur());
   DomainePotentiel->SurAccederInfoFantome = [](QWidget*, int semaine) { return TexteSemaine(semaine); };
   DomainePotentiel->SurPostModificationDomaine = [this](QWidget*) {
     TypeDomaineHebdomadaire avant{};
@@ -475,10 +534,9 @@ TFicheListeCreationCoursDuCursus::TFicheListeCreationCoursDuCursus(uint32_t ress
       ListeCreationCoursDuCursusSurSelection();
     });
   connect(BtnCrayonExemplaire, &QToolButton::clicked, this, [this] {
-    bool ok = false;
-    const int v = QInputDialog::getInt(this, platform::VersQString(TraduireCle("EcrLstCreationCoursDuCursusSaisieExemplaire")),
-                                       platform::VersQString(TraduireCle("EcrLstCreationCoursDuCursusSaisieExemplaire")), 0, 0, 999, 1, &ok);
-    if (ok) FixerExemplairesCreation(Liste, Selection(), v);
+    int32_t v = 0;
+    if (controls::SaisirNombre(TraduireCle("EcrLstCreationCoursDuCursusSaisieExemplaire"), "999", platform::nftLongInt, v))
+      FixerExemplairesCreation(Liste, Selection(), v);
     Remplir();
   });
   PanelBas = new QWidget(this);
@@ -583,34 +641,11 @@ void TFicheListeCreationCoursDuCursus::InitialiserListeCreationCoursDuCursus() {
         if (l.Coche || (tete && l.PartiellementCoche)) DessinerCocheApports(*liste->Canvas(), r, l.Coche);
         return;
       }
-      std::string texte;
-      bool rouge = false;
+      const TTexteCelluleCreation t = TexteCelluleCreation(Liste, i, nom, ressource_);
+      const std::string& texte = t.Texte;
+      const bool rouge = t.Rouge;
       uint16_t format = platform::DT_SINGLELINE | platform::DT_LEFT;
-      if (nom == "2") texte = tete ? (l.Module == 0 ? TraduireCle("EcrAffApportMatiereHorsModule") : LibelleModule(l.Module))
-                                   : LibelleMatiere(l.Matiere);
-      else if (tete) return;
-      else if (nom == "3") texte = LibelleTypologie(l.Typologie, true);
-      else if (nom == "4") {
-        texte = Liste.TextePeriode(i, ressource_);
-        rouge = l.NombreSemaines == 0;
-      } else if (nom == "5") texte = std::to_string(l.NombreSeances);
-      else if (nom == "6") texte = TexteCentiemesCreation(l.Duree);
-      else if (nom == "7") texte = l.GenrePlace == 0 ? "F" : "V";
-      else if (nom == "8") texte = l.ModeSeances == 1 ? "M" : l.ModeSeances == 2 ? "C" : "";
-      else if (nom == "9") {
-        texte = std::to_string(l.NombreExemplaires);
-        rouge = l.NombreExemplaires == 0;
-      } else if (nom == "10") {
-        texte = TexteCentiemesCreation(l.Total);
-        rouge = l.Ecart != 0;
-      } else if (nom == "11") texte = l.Existant == 0 ? "-" : TexteCentiemesCreation(l.Existant);
-      else if (nom == "12") {
-        texte = TexteCentiemesCreation(l.HeuresCursus);
-        rouge = l.Ecart != 0;
-      } else if (nom == "13") {
-        texte = l.Ecart == 0 ? "" : TexteCentiemesCreation(l.Ecart);
-        rouge = l.Ecart != 0;
-      }
+      if (tete && nom != "2") return;
       if (nom == "7") {
         const char* image = l.GenrePlace == 0 ? "COURSFIXE" : "COURSVARIABLE";
         if (platform::ImageNommeeExiste(image)) {
@@ -651,7 +686,8 @@ void TFicheListeCreationCoursDuCursus::Remplir() {
 void TFicheListeCreationCoursDuCursus::MettreAJourBtnValider() { BtnValider->setEnabled(AuMoinsUneLigneCochee(Liste)); }
 
 void TFicheListeCreationCoursDuCursus::ListeCreationCoursDuCursusClick() {
-  const controls::TListCoord c = ListeCreationCoursDuCursus->Current();
+  // The cell under the press: the list's current cell does not follow the mouse.
+  const controls::TListCoord c = cellulePressee_;
   const int32_t i = c.Y - ListeCreationCoursDuCursus->FixedRows();
   if (i < 0 || i >= Liste.Nombre()) return;
   const std::string colonne = ListeCreationCoursDuCursus->NomColonneAffichee(c.X + 1);
@@ -671,11 +707,7 @@ void TFicheListeCreationCoursDuCursus::ListeCreationCoursDuCursusClick() {
     uint32_t d = 0;
     if (controls::ChoisirDuree(ListeCreationCoursDuCursus, d) && d != 0) FixerDureeCreation(Liste, selection, static_cast<int32_t>(d));
   } else if (editable && colonne == "9") {
-    bool ok = false;
-    const int v = QInputDialog::getInt(this, platform::VersQString(TraduireCle("EcrLstCreationCoursDuCursusSaisieExemplaire")),
-                                       platform::VersQString(TraduireCle("EcrLstCreationCoursDuCursusSaisieExemplaire")),
-                                       Liste.Ligne(premiere)->NombreExemplaires, 0, 99, 1, &ok);
-    if (ok) FixerExemplairesCreation(Liste, {premiere}, v);
+    SaisirExemplairesCellule(premiere);
   } else if (!ConsultationCreation() && colonne == "4" && Liste.Ligne(i)->Genre == kGenreLigneCreationApport &&
              Liste.Ligne(i)->Semaines.EstVide()) {
     controls::OrzMessageDlg(true, TraduireCle("EcrLstCreationCoursDeCursusEditerPeriode"), "", controls::GM_Information,
@@ -704,7 +736,10 @@ void TFicheListeCreationCoursDuCursus::ListeCreationCoursDuCursusSurSelection() 
   DomainePotentiel->SetDomaineActif(apport ? kDomaineComplet : kDomaineVide);
   DomainePotentiel->SetDomaineEditable(selection.empty() ? kDomaineVide : unies);
   DomainePotentiel->SetSemainesHachurees(selection.empty() ? kDomaineVide : unies - communes);
-  DomainePotentiel->SetLibelle(TraduireCle(!selection.empty() && !mobile ? "SupConstPeriodeCours" : "SupConstPotentiel1"));
+  // Without any session mode among the selected rows the strip gives the courses' weeks themselves.
+  const bool periode = !selection.empty() && !mobile;
+  DomainePotentiel->SetCouleurSelection(periode ? platform::clLime : kSelectionPotentielCreation);
+  DomainePotentiel->SetLibelle(TraduireCle(periode ? "SupConstPeriodeCours" : "SupConstPotentiel1"));
   const bool editable = premiere != nullptr;
   EditNbSemaine->setEnabled(editable && (selection.size() > 1 || premiere->ModeSeances != 0));
   EditNbSemaine->setText(!editable ? QString() : differentes ? QStringLiteral("XXX") : QString::number(premiere->NombreSeances));
@@ -712,11 +747,98 @@ void TFicheListeCreationCoursDuCursus::ListeCreationCoursDuCursusSurSelection() 
 }
 
 TResultatCreationCursus TFicheListeCreationCoursDuCursus::BtnValiderClick() {
-  const TResultatCreationCursus r = CreerCoursDesLignes(Liste, ressource_, CBSelectionnerCours->isChecked());
+  TResultatCreationCursus r;
+  const bool selectionner = CBSelectionnerCours->isChecked();
+  controls::PatienterPendant(TraduireCle("SupConstTraitement_en_cours_...7"),
+                             [&] { r = CreerCoursDesLignes(Liste, ressource_, selectionner); });
   if (r.Erreurs > 0)
     controls::OrzMessageDlg(true, TraduireFormat("EcrLstCreationCoursDuCursusRapportErreur", {r.Erreurs}),
                             TraduireCle("EcrLstCreationCoursDuCursusTitreRapportErreur"), controls::GM_Information, controls::mdbOk);
   return r;
+}
+
+void TFicheListeCreationCoursDuCursus::EditNbSemaineClick() {
+  if (!EditNbSemaine->isEnabled()) return;
+  std::string texte = platform::DepuisQString(EditNbSemaine->text());
+  if (texte == "XXX") texte = "999";
+  const QRect g = EditNbSemaine->geometry();
+  controls::TypeToucheDeValidation touche{};
+  if (!controls::SaisieSurPlaceNombre(EditNbSemaine->parentWidget(), platform::nftLongInt,
+                                      platform::TRect{g.left(), g.top(), g.right() + 1, g.bottom() + 1}, false, texte, touche,
+                                      nullptr, true, true, false, "999"))
+    return;
+  int32_t v = 0;
+  try {
+    v = std::stoi(texte);
+  } catch (const std::exception&) {
+    return;
+  }
+  EditNbSemaine->setText(v == kSaisieInchangeeCreation ? QStringLiteral("XXX") : QString::number(v));
+  const std::string message = SaisirSeancesCreation(Liste, Selection(), v);
+  if (!message.empty()) {
+    EditNbSemaine->setText(QStringLiteral("XXX"));
+    controls::OrzMessageDlg(true, TraduireCle(message), TraduireCle("SupEditeModificationImpossible"), controls::GM_Information,
+                            controls::mdbOk);
+  }
+  Remplir();
+  ListeCreationCoursDuCursusSurSelection();
+}
+
+void TFicheListeCreationCoursDuCursus::SaisirExemplairesCellule(int32_t ligne) {
+  // Two digits typed over the row's cell; what is not a number gives one copy.
+  controls::TOrzStringList* l = ListeCreationCoursDuCursus;
+  const int col = l->PositionAffichage(l->NumeroColonne("9")) - 1;
+  const int row = ligne + l->FixedRows();
+  std::string texte = std::to_string(Liste.Ligne(ligne)->NombreExemplaires);
+  controls::TypeToucheDeValidation touche{};
+  if (col < 0 || !controls::SaisieSurPlaceCellule(l, platform::sftLongInt, col, row, 2, true, false,
+                                                  controls::ValiderSurEntreeOuTab, touche, texte))
+    return;
+  int32_t v = 1;
+  try {
+    v = std::stoi(texte);
+  } catch (const std::exception&) {
+    v = 1;
+  }
+  FixerExemplairesCreation(Liste, {ligne}, v);
+}
+
+std::string TFicheListeCreationCoursDuCursus::BulleCellule(int col, int row) const {
+  const controls::TOrzStringList* l = ListeCreationCoursDuCursus;
+  const int32_t i = row - l->FixedRows();
+  if (col < 0 || i < 0 || i >= Liste.Nombre()) return {};
+  const std::string colonne = l->NomColonneAffichee(col + 1);
+  if (colonne == "1" || colonne == "7" || colonne == "8" || colonne == "Ligne") return {};
+  const TTexteCelluleCreation t = TexteCelluleCreation(Liste, i, colonne, ressource_);
+  if (t.Texte.empty()) return {};
+  QFont police = l->font();
+  police.setBold(Liste.Ligne(i)->Genre == kGenreLigneCreationTete);
+  const int largeur = QFontMetrics(police).horizontalAdvance(platform::VersQString(t.Texte));
+  return largeur > l->LargeurColonneParNom(colonne) - 1 ? t.Texte : std::string();
+}
+
+bool TFicheListeCreationCoursDuCursus::eventFilter(QObject* objet, QEvent* e) {
+  if (objet == EditNbSemaine && e->type() == QEvent::MouseButtonPress) {
+    // An entry still open elsewhere is validated first.
+    controls::TerminerSaisieSurPlace(false);
+    EditNbSemaineClick();
+    return true;
+  }
+  if (objet == ListeCreationCoursDuCursus->viewport() && e->type() == QEvent::MouseButtonPress) {
+    const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
+    cellulePressee_ = ListeCreationCoursDuCursus->CelluleSousSouris(p.x(), p.y());
+  }
+  if (objet == ListeCreationCoursDuCursus->viewport() && e->type() == QEvent::MouseMove) {
+    const auto* souris = static_cast<QMouseEvent*>(e);
+    const QPoint p = souris->position().toPoint();
+    const controls::TListCoord c = ListeCreationCoursDuCursus->CelluleSousSouris(p.x(), p.y());
+    const std::string bulle = BulleCellule(c.X, c.Y);
+    if (bulle.empty()) QToolTip::hideText();
+    else
+      QToolTip::showText(souris->globalPosition().toPoint(), platform::VersQString(bulle),
+                         ListeCreationCoursDuCursus->viewport());
+  }
+  return controls::TFicheModale::eventFilter(objet, e);
 }
 
 int ExecuterCreationCoursDuCursus(QWidget* appelant, uint32_t ressource) {

@@ -116,6 +116,15 @@ struct TResultatCreationCursus {
 };
 TResultatCreationCursus CreerCoursDesLignes(const TListeAffichage& liste, uint32_t ressource, bool selectionner);
 
+// What a cell of row i shows in a column of the window ("2" to "13"), and whether it is drawn red:
+// the painters and the hints of cut cells read the same text.
+struct TTexteCelluleCreation {
+  std::string Texte;
+  bool Rouge = false;
+};
+TTexteCelluleCreation TexteCelluleCreation(const TListeAffichage& liste, int32_t i, const std::string& colonne,
+                                           uint32_t ressource);
+
 class TFicheListeCreationCoursDuCursus : public controls::TFicheModale {
  public:
   TFicheListeCreationCoursDuCursus(uint32_t ressource, QWidget* parent = nullptr);
@@ -126,7 +135,8 @@ class TFicheListeCreationCoursDuCursus : public controls::TFicheModale {
   controls::TOrzStringList* ListeCreationCoursDuCursus;
   QWidget* PanelOptions;
   QLabel* LabelNbSemaine;
-  QPushButton* EditNbSemaine;
+  // The session count of the selection, typed in place over the box ("XXX" when they differ).
+  QLabel* EditNbSemaine;
   controls::TCustomDomaine* DomainePotentiel;
   QCheckBox* CBSelectionnerCours;
   QToolButton* BtnCrayonDuree;
@@ -142,8 +152,17 @@ class TFicheListeCreationCoursDuCursus : public controls::TFicheModale {
   void ListeCreationCoursDuCursusSurSelection();
   void MettreAJourBtnValider();
   TResultatCreationCursus BtnValiderClick();
+  // The in-place entry of the session count over its box, then its effect on the selected rows.
+  void EditNbSemaineClick();
+  // The hint over a data cell: its whole text when the column cuts it, else nothing.
+  std::string BulleCellule(int col, int row) const;
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
+  void SaisirExemplairesCellule(int32_t ligne);
+  controls::TListCoord cellulePressee_{-1, -1};
   void Remplir();
   void PlacerCrayons();
   uint32_t ressource_;

@@ -25,11 +25,14 @@
 #include "platform/ui/Canevas.h"
 #include "platform/ui/Ressources.h"
 #include "screens/resources/AffichageMatieres.h"
+#include "screens/resources/CadreListesRessources.h"
 #include "screens/resources/ListesReference.h"
 #include "screens/students/curricula/CreationCoursCursus.h"
 #include "screens/students/curricula/ParametresApports.h"
 #include "data/tables/CursusModules.h"
+#include "shell/ApplicationClient.h"
 #include "shell/EcrAffDonneeClasse.h"
+#include "shell/ModesAffichage.h"
 
 namespace velcor::ecrans {
 
@@ -406,24 +409,43 @@ void TFicheAffichageApportMatiere::Remplir() {
   ListeApportMatiere->viewport()->update();
 }
 
+namespace {
+
+// Widths by the work area's width class (1 to 7): the name columns "1" and "2", the type "3", the
+// period "7" and the check "8".
+constexpr int kLargeursNomsApports[7] = {200, 210, 240, 260, 280, 300, 320};
+constexpr int kLargeursTypeApports[7] = {50, 50, 55, 60, 60, 65, 70};
+constexpr int kLargeursPeriodeApports[7] = {70, 75, 80, 90, 90, 95, 100};
+constexpr int kLargeursCocheApports[7] = {34, 36, 38, 40, 40, 42, 44};
+
+}  // namespace
+
 void TFicheAffichageApportMatiere::AjusterColonnesApportsMatieres() {
   controls::TOrzStringList* l = ListeApportMatiere;
   if (l->NombreColonnes() == 0) return;
+  const shell::ZoneTravail& t = shell::Travail;
+  QFont police = l->font();
+  police.setPointSize(TaillePoliceListe(t.ClasseLargeur, !shell::PolicesNormales));
+  l->setFont(police);
+  l->SetDefaultRowHeight(HauteurLigneListe(t.ClasseHauteur));
+  const int c = std::clamp(t.ClasseLargeur, 1, 7) - 1;
   const bool modules = TableApports.Reglages.AvecModules;
-  int l1 = 180, l2 = 180;
-  const int l5 = modules ? 100 : 200;
+  int l1 = kLargeursNomsApports[c], l2 = kLargeursNomsApports[c];
   if (modules) {
     l1 -= 25;
     l2 -= 25;
   }
-  l->FixerLargeurColonneParNom("1", l1);
-  l->FixerLargeurColonneParNom("2", l2);
-  l->FixerLargeurColonneParNom("3", 60);
+  // The period and check columns take their room from the names.
+  if (l->ColonneVisible("7")) l2 -= kLargeursPeriodeApports[c];
+  if (l->ColonneVisible("8")) l1 -= kLargeursCocheApports[c];
+  l->FixerLargeurColonneParNom("1", std::max(l1, 30));
+  l->FixerLargeurColonneParNom("2", std::max(l2, 30));
+  l->FixerLargeurColonneParNom("3", kLargeursTypeApports[c]);
   l->FixerLargeurColonneParNom("4", l->verticalScrollBar()->sizeHint().width());
-  l->FixerLargeurColonneParNom("5", l5);
+  l->FixerLargeurColonneParNom("5", modules ? 100 : 200);
   l->FixerLargeurColonneParNom("6", 150);
-  l->FixerLargeurColonneParNom("7", 90);
-  l->FixerLargeurColonneParNom("8", 40);
+  l->FixerLargeurColonneParNom("7", kLargeursPeriodeApports[c]);
+  l->FixerLargeurColonneParNom("8", kLargeursCocheApports[c]);
 }
 
 void TFicheAffichageApportMatiere::Disposer() {

@@ -74,9 +74,10 @@ TFicheListeElevesSelection::TFicheListeElevesSelection()
   TitreSelectionListeElevesSelection->setFrameShape(QFrame::Panel);
   TitreSelectionListeElevesSelection->setFrameShadow(QFrame::Sunken);
   TitreListeElevesSelection->setAutoFillBackground(true);
-  QPalette jaune = TitreListeElevesSelection->palette();
-  jaune.setColor(QPalette::Window, platform::VersQColor(shell::kCouleurTitreMode));
-  TitreListeElevesSelection->setPalette(jaune);
+  // The title takes the colour of the page that shows the panel, as the list above it does.
+  QPalette couleur = TitreListeElevesSelection->palette();
+  couleur.setColor(QPalette::Window, platform::VersQColor(shell::CouleurTitreOngletCourant()));
+  TitreListeElevesSelection->setPalette(couleur);
   QFont gras = LabelElevesSelection->font();
   gras.setBold(true);
   LabelElevesSelection->setFont(gras);
