@@ -129,6 +129,7 @@ TEST_F(BrancherUtilisateurs, TheAdministratorIsRecognisedOnTheWorkingProfileWher
   r::InitialiserProfilServeur(autre);
   autre.Ident = kProfilLycee + 1;
   r::EcrireChaineCourte(autre.Nom, r::kLongueurNomProfil, "College");
+  r::EcrireChaineCourte(autre.PortTcp, 30, "49301");  // each profile serves on its own port
   ASSERT_TRUE(r::CreerProfilServeur(autre));
   ASSERT_TRUE(r::ChercherProfilServeurParId(kProfilLycee + 1));
   r::CodeUtilisateurConnecte = "ADM";
