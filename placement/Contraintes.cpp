@@ -593,14 +593,14 @@ void CollecterCoursRessourceCourante();
 
 bool CollecterSalle(void*) {
   NoterRessourceLue(XiNumeroCourant(TableRessources));
-  ParcourirCoursRessourceCourante(CollecterCoursOccupant, nullptr, true, e.SemainesEval, false);
+  ParcourirCoursRessourceCouranteIntacte(CollecterCoursOccupant, nullptr, true, e.SemainesEval, false);
   return false;
 }
 
 // The occupying courses of the current resource; a room group also walks its rooms.
 void CollecterCoursRessourceCourante() {
   NoterRessourceLue(XiNumeroCourant(TableRessources));
-  ParcourirCoursRessourceCourante(CollecterCoursOccupant, nullptr, true, e.SemainesEval, false);
+  ParcourirCoursRessourceCouranteIntacte(CollecterCoursOccupant, nullptr, true, e.SemainesEval, false);
   if (EstGroupeDeSalles()) ParcourirSallesDuGroupe(CollecterSalle, nullptr);
 }
 

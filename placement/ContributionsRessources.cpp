@@ -1,7 +1,7 @@
 #include "placement/ContributionsRessources.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <memory>
 
 #include "placement/ScoresMemorises.h"
 
@@ -10,31 +10,34 @@ size_t BudgetContributions = size_t{256} << 20;
 
 namespace {
 
-struct HachageCle {
-  size_t operator()(const CleContribution& c) const {
-    uint64_t h = 0x9E3779B97F4A7C15ull;
-    for (uint64_t v : {uint64_t{c.Ressource}, uint64_t{c.Exclu}, uint64_t{c.Duree}, uint64_t{c.Matiere}, c.Semaines,
-                       uint64_t{c.HorsSemaines}})
-      h = (h ^ v) * 0xFF51AFD7ED558CCDull, h ^= h >> 29;
-    return static_cast<size_t>(h);
-  }
+// The parts of each resource shared by every course (by resource), and those of a course that stands
+// among its resources' occupants (by course): a few each, looked up in order.
+struct Noeud {
+  CleContribution Cle;
+  std::unique_ptr<ContributionRessource> Part;
 };
-
-std::unordered_map<CleContribution, ContributionRessource, HachageCle> contributions;
+std::vector<std::vector<Noeud>> partsParRessource, partsParCours;
 size_t octetsContributions = 0;
 
 size_t Octets(const ContributionRessource& c) {
-  return sizeof(ContributionRessource) + sizeof(CleContribution) + 32 + c.Ressources.capacity() * sizeof(uint32_t) +
-         c.Refus.capacity() * sizeof(uint64_t) + c.Bornes.capacity() * sizeof(int32_t) + c.Debuts.capacity() * sizeof(uint32_t) +
-         c.Valeurs.capacity() * sizeof(int16_t);
+  return sizeof(ContributionRessource) + sizeof(Noeud) + c.Ressources.capacity() * sizeof(uint32_t) +
+         c.Refus.capacity() * sizeof(uint64_t) + c.Bornes.capacity() * sizeof(int32_t) +
+         c.Debuts.capacity() * sizeof(uint32_t) + c.Valeurs.capacity() * sizeof(int16_t);
 }
 
 }  // namespace
 
 ContributionRessource& ContributionDe(const CleContribution& cle) {
-  if (auto i = contributions.find(cle); i != contributions.end()) return i->second;
+  const uint32_t indice = cle.Exclu != 0 ? cle.Exclu : cle.Ressource;
+  auto* parts = cle.Exclu != 0 ? &partsParCours : &partsParRessource;
+  if (indice < parts->size())
+    for (Noeud& n : (*parts)[indice])
+      if (n.Cle == cle) return *n.Part;
   if (octetsContributions > BudgetContributions) LibererContributionsRessources();
-  ContributionRessource& c = contributions[cle];
+  if (indice >= parts->size()) parts->resize(static_cast<size_t>(indice) + 1);
+  std::vector<Noeud>& liste = (*parts)[indice];
+  liste.push_back({cle, std::make_unique<ContributionRessource>()});
+  ContributionRessource& c = *liste.back().Part;
   c.Octets = Octets(c);
   octetsContributions += c.Octets;
   return c;
@@ -55,10 +58,13 @@ void ContributionCalculee(ContributionRessource& c) {
 }
 
 void OublierContributionsRessources() {
-  for (auto& [cle, c] : contributions) c.Valide = false;
+  for (auto* parts : {&partsParRessource, &partsParCours})
+    for (std::vector<Noeud>& liste : *parts)
+      for (Noeud& n : liste) n.Part->Valide = false;
 }
 
 void LibererContributionsRessources() {
-  contributions = {};
+  std::vector<std::vector<Noeud>>().swap(partsParRessource);
+  std::vector<std::vector<Noeud>>().swap(partsParCours);
   octetsContributions = 0;
 }

@@ -129,7 +129,8 @@ bool Pret() { return Liens() != nullptr && TableRessources != nullptr; }
 
 // The courses of the current resource; `semainesCours` adds the course's own weeks to the filter.
 bool CoursDeRessource(const MethodeCours& methode, void* donnees, bool chaqueLien,
-                      const TypeDomaineHebdomadaire& semaines, bool tous, bool semainesCours) {
+                      const TypeDomaineHebdomadaire& semaines, bool tous, bool semainesCours,
+                      bool ressourceIntacte = false) {
   if (!Pret() || XiNumeroCourant(TableRessources) == 0) return false;
   if (!tous && semaines.EstVide()) return false;
   const uint32_t ressource = XiNumeroCourant(TableRessources);
@@ -138,7 +139,7 @@ bool CoursDeRessource(const MethodeCours& methode, void* donnees, bool chaqueLie
   if (groupe && !chaqueLien) liens = Fusionner(liens);
   Sauvegarde sauvegarde;
   IndicateurGroupeDeSalles = groupe ? 1 : 0;
-  bool resultat = false;
+  bool resultat = false, chargee = false;
   for (const LienCollecte& c : liens) {
     if (!PositionnerLien(c)) continue;
     if (!tous) {
@@ -146,7 +147,9 @@ bool CoursDeRessource(const MethodeCours& methode, void* donnees, bool chaqueLie
       if (semainesCours && Cours() != nullptr) filtre &= SemainesParcoursCoursRessources(Cours(), LiensCours.DecalageSemainesCours);
       if (filtre.EstVide()) continue;
     }
-    XiAllerA(TableRessources, ressource);
+    // A routine that leaves the resource table as it is finds the resource still current.
+    if (!ressourceIntacte || XiNumeroCourant(TableRessources) != ressource || !chargee) XiAllerA(TableRessources, ressource);
+    chargee = true;
     resultat = methode(donnees);
     if (resultat) break;
   }
@@ -190,6 +193,11 @@ MethodeCours Methode(RoutineRessource routine) {
 bool ParcourirCoursRessourceCourante(RoutineRessource routine, void* donnees, bool chaqueLien,
                                      const TypeDomaineHebdomadaire& semaines, bool tous) {
   return CoursDeRessource(Methode(routine), donnees, chaqueLien, semaines, tous, true);
+}
+
+bool ParcourirCoursRessourceCouranteIntacte(RoutineRessource routine, void* donnees, bool chaqueLien,
+                                            const TypeDomaineHebdomadaire& semaines, bool tous) {
+  return CoursDeRessource(Methode(routine), donnees, chaqueLien, semaines, tous, true, true);
 }
 
 bool ParcourirCoursRessourceCouranteParMethode(const MethodeCours& methode, void* donnees, bool chaqueLien,

@@ -36,6 +36,10 @@ using MethodeCours = std::function<bool(void* donnees)>;
 
 bool ParcourirCoursRessourceCourante(RoutineRessource routine, void* donnees, bool chaqueLien,
                                      const TypeDomaineHebdomadaire& semaines, bool tous);
+// The same walk for a routine that never moves nor writes the resource table: the resource is not
+// read again before each course.
+bool ParcourirCoursRessourceCouranteIntacte(RoutineRessource routine, void* donnees, bool chaqueLien,
+                                            const TypeDomaineHebdomadaire& semaines, bool tous);
 bool ParcourirCoursRessourceCouranteParMethode(const MethodeCours& methode, void* donnees, bool chaqueLien,
                                                const TypeDomaineHebdomadaire& semaines, bool tous);
 // Room-group links merged; the course's own weeks are not looked at.
