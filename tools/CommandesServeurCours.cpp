@@ -11,6 +11,7 @@
 #include "courses/FractionnementCours.h"
 #include "courses/ModePlacementCours.h"
 #include "courses/ModificationsCours.h"
+#include "courses/RelationsCours.h"
 #include "courses/VerificationBase.h"
 #include "data/base/Emplacements.h"
 #include "data/base/GlobalesBase.h"
@@ -253,6 +254,18 @@ Application RegroupementsAutomatiquesCours(TBaseServie& base, int32_t, const std
   return a;
 }
 
+// 0x801A0100, a resource added to a course on weeks: course id, resource id, weeks, 9 zero bytes (24).
+// The answer is the new link's id; a course that holds the resource already (one room standing for
+// one) or no week left is refused.
+Application AjouterRessourceServeur(TBaseServie& base, int32_t, const std::string& d) {
+  uint32_t cours = 0, ressource = 0;
+  if (d.size() != 24 || TableCours == nullptr || TableRessources == nullptr ||
+      !ReferenceCours(base, kEmplacementCours, EntierDe(d, 0), false, cours) ||
+      !ReferenceCours(base, kEmplacementRessources, EntierDe(d, 4), false, ressource))
+    return Malforme();
+  return Selon(AjouterRessourceAuCours(cours, ressource, Semaines(d, 8)), kEmplacementRelationsCours);
+}
+
 // A list of courses at `debut`: an int32 byte length, then a selection of exactly that length.
 bool ListeLongueur(const TBaseServie& base, const std::string& d, size_t debut, std::vector<uint32_t>& cours,
                    size_t& fin) {
@@ -331,6 +344,7 @@ void AjouterCommandesCours(TableApplicateurs& t) {
   t[CM_COMPACTER_TABLEAU_COURS] = CompacterSelectionCours;
   t[CM_FRACTIONNER_COURS_SUR_SEMAINES] = FractionnerCours;
   t[velcor::ecrans::CM_MODIFIER_PERIODE_COURS] = ModifierPeriodeServeur;
+  t[CM_AJOUTER_RESSOURCE_COURS] = AjouterRessourceServeur;
   t[CM_REMPLACER_RESSOURCE_COURS] = RemplacerCours;
   t[CM_MODIFIER_PONDERATION_COURS + 1] = ReferenceSelectionCours(kEmplacementPonderations, false, ModifierPonderationSelectionCours);
   t[CM_MODIFIER_PONDERATION_T2_COURS + 1] =

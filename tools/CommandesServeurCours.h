@@ -33,6 +33,7 @@
 //                                                 a selection
 //   0x80180100 create a grouping     0            name string[8] (9)                 its id
 //   0x80180300 delete a grouping     grouping id  none
+//   0x801A0100 add a resource       0            24: course id, resource id, weeks  the new link's id
 //   0x801C0200 weeks of courses      0            44-byte record | the courses to      the record | the
 //                                                 change | the courses refused, each  courses changed |
 //                                                 list an int32 byte length and a     those refused

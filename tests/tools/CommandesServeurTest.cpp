@@ -196,6 +196,26 @@ std::string CreationRessource(char genre, const std::string& nom, const std::str
          std::string("\1\0\0\0", 4);
 }
 
+// A new room added to a placed course on every week: the link comes back as an insertion whose id
+// the answer gives; adding it again is refused (one room stands for one), a resource id naming no
+// record is malformed.
+TEST_F(CommandesServeur, AResourceIsAddedToACourse) {
+  const int32_t salle = LireInt32(Accepter(0x80110100, 0, CreationRessource(5, "Salle neuve", "SN1")), 0);
+  ASSERT_NE(salle, 0);
+  const std::string ajout = Entier(kCours) + Entier(salle) + kToutes + std::string(9, '\0');
+  const Echange e = Envoyer(0x801A0100, 0, ajout);
+  EXPECT_TRUE(e.Accepte);
+  ASSERT_EQ(e.Reponse.size(), 4u);
+  const std::vector<int> ops = Operations(e.Ordres, LireInt32(e.Reponse, 0));
+  EXPECT_NE(std::find(ops.begin(), ops.end(), 0), ops.end()) << "the new link inserted";
+
+  const Echange encore = Envoyer(0x801A0100, 0, ajout);
+  EXPECT_FALSE(encore.Accepte);
+  EXPECT_TRUE(encore.Ordres.empty());
+
+  Refuser(0x801A0100, 0, Entier(kCours) + Entier(12345) + kToutes + std::string(9, '\0'));
+}
+
 // Resources created (their ids answered), copied, protected and deleted; a class given a new
 // calendar; a room made a group of three, joined by another room, then letting it go; a class added
 // to a group of students and taken out again; a teacher's unavailabilities copied onto the new room

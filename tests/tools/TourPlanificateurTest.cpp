@@ -170,7 +170,10 @@ TEST_F(TourPlanificateur, APlannersMorningThroughTheScreens) {
       "capture\t" + Image("5b-calcul.png") + "\tFicheCalcul",
       "clic\tFicheCalcul/BoutonAnnuler",
       "actif\tEcranPrincipal",
-      // 7. The rooms page in list mode; the free-room search from the Données menu.
+      // 7. The exclusive use left with the exclusive-use panel's button (the base saved to the
+      //    server); the rooms page in list mode; the free-room search from the Données menu.
+      "clic\tPanelModeExclusif/@QPushButton",
+      "actif\tEcranPrincipal/OngletDonnees",
       "onglet\tOngletDonnees\tSalles",
       "clic\tPanelBoutonsDonneeSalle/BtnAffDonneeEnListe",
       "capture\t" + Image("7a-salles.png"),
@@ -178,6 +181,17 @@ TEST_F(TourPlanificateur, APlannersMorningThroughTheScreens) {
       "menu\t@QMenuBar\tDonn\u00e9es\tSalles\tRechercher une salle libre",
       "texte\tFicRechercheSallesLibres/TitreListeSalles",
       "capture\t" + Image("7b-salles-libres.png"),
+      //    All rooms searched, Monday 8:00 chosen on the week's grid: its free rooms listed; the
+      //    first one checked and the course created there.
+      "clic\tFicRechercheSallesLibres/ToutesLesSalles",
+      "clic\tFicRechercheSallesLibres/Rechercher",
+      "clic\tEcranPrincipal\t1020\t170",
+      "texte\tFicRechercheSallesLibres/TitreListeSalles\tSalles (",
+      "clic\tEcranPrincipal\t10\t402",
+      "actif\tFicRechercheSallesLibres/PlacerCreerLeCours",
+      "capture\t" + Image("7c-salle-choisie.png"),
+      "clic\tFicRechercheSallesLibres/PlacerCreerLeCours",
+      "actif\tEcranPrincipal/OngletDonnees",
   });
   EXPECT_TRUE(Contient(reprise, "texte=Cours : 780 / 780")) << reprise;
   EXPECT_TRUE(Contient(reprise, "TBlocShape")) << reprise;
@@ -191,9 +205,16 @@ TEST_F(TourPlanificateur, APlannersMorningThroughTheScreens) {
   ASSERT_EQ(heures.size(), 3u) << reprise;
   EXPECT_NE(heures[0], " 0h00") << "some of 5e E's courses had failed";
   EXPECT_NE(heures[1], " 0h00") << "they fail again, with the courses the calculation moved";
-  // 7. The free-room search shows on the rooms page, its list of rooms empty before a search.
+  // 7. The free-room search shows on the rooms page, its list of rooms empty before a search, then
+  //    the free rooms of Monday 8:00; the reservation is created on the server, the room added to
+  //    it and the course placed there.
   EXPECT_TRUE(Contient(reprise, "texte=Salles\n")) << reprise;
   EXPECT_TRUE(Contient(reprise, "texte= Salle (0)\n")) << reprise;
+  EXPECT_TRUE(std::regex_search(reprise, m, std::regex("texte= Salles \\([1-9][0-9]*\\)\n"))) << reprise;
+  const std::string journalReprise = JournalServeur();
+  std::ofstream(kTour + "journal-2.txt") << journalReprise;
+  for (const char* commande : {"0x80190100", "0x801A0100", "0x80190213"})
+    EXPECT_TRUE(Contient(journalReprise, std::string("commande ") + commande + " acceptee")) << journalReprise;
 }
 
 }  // namespace
