@@ -394,6 +394,13 @@ std::string TexteVolumeRessource(bool decimal, bool large, const std::string& se
   return DureeMinutes(RTextesRessources().Volume, decimal, large, separateur);
 }
 
+std::string TexteOccupationPeriodeRessource(bool decimal, bool large, const std::string& separateur) {
+  if (!Present() || RTextesRessources().Genre == kGenreSalle) return std::string();
+  MettreAJour();
+  const TypeRessource& r = RTextesRessources();
+  return DureeMinutes(Reglages.ApportProfesseurAnnuel != 0 ? r.VolumeComplementaire : r.Volume, decimal, large, separateur);
+}
+
 std::string TexteServiceAnnuel(bool decimal, bool large, const std::string& separateur) {
   if (!Present()) return std::string();
   if (RTextesRessources().Enseignant.QuotiteService == 0) return "-";
@@ -416,6 +423,7 @@ std::string TexteEcartRealiseVolume(bool decimal, bool large, const std::string&
 
 int32_t EcartServiceCentiemes() {
   if (!Present()) return 0;
+  MettreAJour();
   const bool hebdomadaire = ServicesTextes.ServiceHebdomadaire && ServicesTextes.ServiceHebdomadaire();
   const int32_t semaines = SemainesTextesRessources::NombreSemaines(SemainesFiltre());
   if (hebdomadaire && semaines == 0) return 0;

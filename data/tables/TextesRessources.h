@@ -125,6 +125,9 @@ std::string LibelleSalleComplet(bool avecCode, bool libelleComplet, bool avecLib
 std::string TexteMaxHeuresJour(bool decimal, bool large, const std::string& separateur = std::string());
 std::string TexteMaxHeuresHebdo(bool decimal, bool large, const std::string& separateur = std::string());
 std::string TexteVolumeRessource(bool decimal, bool large, const std::string& separateur = std::string());
+// The minutes of the current teacher, class or group over the working weeks, whichever of its two
+// totals holds them (the list's volume is the year's when services count per year).
+std::string TexteOccupationPeriodeRessource(bool decimal, bool large, const std::string& separateur = std::string());
 std::string TexteServiceAnnuel(bool decimal, bool large, const std::string& separateur = std::string());
 std::string TexteServiceRealise(bool decimal, bool large, const std::string& separateur = std::string());
 std::string TexteEcartRealiseVolume(bool decimal, bool large, const std::string& separateur = std::string());

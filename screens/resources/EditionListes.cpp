@@ -44,6 +44,7 @@
 #include "screens/resources/ChoixFamille.h"
 #include "screens/resources/EcrProprio.h"
 #include "screens/resources/TrisListes.h"
+#include "shell/ListeCourante.h"
 #include "shell/ModesAffichage.h"
 
 namespace velcor::ecrans {
@@ -474,6 +475,20 @@ ResultatEdition EditerLiensElevesClasse(const ContexteEdition& c) {
   return r;
 }
 
+ResultatEdition EditerHorsEnseignementPartie(const ContexteEdition& c) {
+  ResultatEdition r;
+  if (c.Creation || ConsultationEdition() || !PositionnerRessource(c) || TableRessources->Genre != kGenreTD ||
+      SansDroitClasseOuPartie())
+    return r;
+  if (ModifierHorsEnseignementRessource(TableRessources->HorsEnseignement == 0)) {
+    r.Change = true;
+    MarquerBaseModifiee();
+  }
+  // The refresh that follows the change keeps the rows the user had selected.
+  shell::RestaurerSelectionListeCourante();
+  return r;
+}
+
 namespace {
 ResultatEdition EditerMaxHeures(const ContexteEdition& c, bool parJour) {
   ResultatEdition r;
@@ -675,6 +690,7 @@ RoutineEdition RoutineEditionDeColonne(const std::string& id) {
     for (const char* i : {"ColProfVisible", "ColClasseVisible", "ColGroupeVisible", "ColSalleVisible"})
       m[i] = &EditerVisibiliteRessource;
     m["ColClasseLiensEleve"] = &EditerLiensElevesClasse;
+    m["ColClasseHE"] = &EditerHorsEnseignementPartie;
     for (const char* i : {"ColProfMHJ", "ColClasseMHJ"}) m[i] = &EditerMaxHeuresJour;
     for (const char* i : {"ColProfMHH", "ColClasseMHH"}) m[i] = &EditerMaxHeuresHebdo;
     for (const char* i : {"ColSalleEff", "ColGroupeEffSaisi", "ColClasseEffSaisi", "ColClasseEffectif"})

@@ -114,6 +114,8 @@ ResultatEdition EditerProprietaireRessource(const ContexteEdition& c);
 ResultatEdition EditerMatieresEnseignant(const ContexteEdition& c);
 ResultatEdition EditerVisibiliteRessource(const ContexteEdition& c);
 ResultatEdition EditerLiensElevesClasse(const ContexteEdition& c);
+// A TD part's outside-teaching flag, switched (other rows: nothing).
+ResultatEdition EditerHorsEnseignementPartie(const ContexteEdition& c);
 ResultatEdition EditerMaxHeuresJour(const ContexteEdition& c);
 ResultatEdition EditerMaxHeuresHebdo(const ContexteEdition& c);
 ResultatEdition EditerEffectifRessource(const ContexteEdition& c);

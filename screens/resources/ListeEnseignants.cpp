@@ -10,6 +10,7 @@
 #include "data/tables/CommandesRessources.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/TexteCourt.h"
+#include "data/tables/TextesRessources.h"
 #include "foundation/Times.h"
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
@@ -112,7 +113,8 @@ std::string TexteMotDePasseEnseignant(const uint8_t* motDePasse) {
 }
 
 bool EstColonneListeEnseignants(std::string_view id) {
-  return id == "ColProfCivilite" || id == "ColProfMotDePasse" || id == "ColProfApportAnnuel" || EstColonneCFA(id);
+  return id == "ColProfCivilite" || id == "ColProfMotDePasse" || id == "ColProfApportAnnuel" || id == "ColProfPond" ||
+         id == "ColProfOccPond" || id == "ColProfEcartAnnuel" || EstColonneCFA(id);
 }
 
 bool CelluleListeEnseignants(std::string_view id, CelluleEnseignant& cellule) {
@@ -127,6 +129,17 @@ bool CelluleListeEnseignants(std::string_view id, CelluleEnseignant& cellule) {
   } else if (id == "ColProfApportAnnuel") {
     cellule.Texte = e.QuotiteService > 0 ? TCustomTime::CentiemesEnTexte(e.QuotiteService, false, true, {}) : "-";
     cellule.Droite = true;
+  } else if (id == "ColProfPond") {
+    cellule = {TexteEcartRealiseVolume(false, false), true};
+  } else if (id == "ColProfOccPond") {
+    cellule = {TexteServiceRealise(false, false), true};
+  } else if (id == "ColProfEcartAnnuel") {
+    cellule = {TexteEcartService(false, false), true};
+    // Red past the service due; green when it is met exactly by a teacher who has courses.
+    const int32_t ecart = EcartServiceCentiemes();
+    const int32_t annee = Reglages.ApportProfesseurAnnuel != 0 ? TableRessources->Volume : TableRessources->VolumeComplementaire;
+    cellule.Rouge = ecart > 0;
+    cellule.Vert = ecart == 0 && annee > 0;
   } else {
     const CelluleCFA c = CelluleColonneCFA(id);
     cellule = {c.Texte, c.Droite, c.Ombre, c.Rouge};

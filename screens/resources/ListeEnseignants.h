@@ -26,12 +26,14 @@ bool ColonneListeEnseignantsDefinie(std::string_view identifiant, bool modePrese
 std::string TexteMotDePasseEnseignant(const uint8_t* motDePasse);
 
 // The text of a teacher column of this unit for the current teacher of the resource table; false
-// for a column it does not draw. `droite`: right-aligned; `ombre`, `rouge` as the category cells.
+// for a column it does not draw. `droite`: right-aligned; `ombre`, `rouge` as the category cells;
+// `vert`: the service exactly done (the difference column).
 struct CelluleEnseignant {
   std::string Texte;
   bool Droite = false;
   bool Ombre = false;
   bool Rouge = false;
+  bool Vert = false;
 };
 bool CelluleListeEnseignants(std::string_view identifiant, CelluleEnseignant& cellule);
 // The columns CelluleListeEnseignants draws.

@@ -89,8 +89,11 @@ struct TexteCellule {
   int decalage = 0;
   bool rouge = false;              // drawn in red ("<<>>" of a room without site)
   bool grise = false;              // an inert cell (the site of a room of a room group)
+  bool vert = false;               // drawn in green (a teacher's service met exactly)
   platform::TColor carre = -1;     // a colour square before the text (-1: none)
   enum class ImageCellule { Aucune, Oeil, OeilFerme, Cadenas } image = ImageCellule::Aucune;
+  const char* imageNommee = nullptr;  // a shipped picture centred in the cell, without text
+  std::string bulle;                  // the hint of a cell that shows a picture only
 };
 using ImageCellule = TexteCellule::ImageCellule;
 
@@ -116,6 +119,14 @@ void DessinerImageCellule(QPainter& p, const QRect& r, ImageCellule image, const
     controls::DessinerImageProtection(p, c, false);
   }
   p.restore();
+}
+
+// A shipped picture, loaded once.
+const QImage& ImageNommeeListe(const char* nom) {
+  static std::map<std::string, QImage> images;
+  auto it = images.find(nom);
+  if (it == images.end()) it = images.emplace(nom, platform::ChargerImageNommee(nom)).first;
+  return it->second;
 }
 
 using Extraire = std::function<TexteCellule()>;
@@ -218,6 +229,30 @@ const std::map<std::string, Extraire>& Extracteurs() {
     m["ColSalleNb"] = [] { return TexteCellule{Entier(TableRessources->Salle.NombreSalles), true}; };
     m["ColSalleLibelleLong"] = [] { return TexteCellule{LibelleLongSalleDe(XiNumeroCourant(TableRessources))}; };
     m["ColClasseLibelleLong"] = [] { return TexteCellule{LibelleLongClasseDe(XiNumeroCourant(TableRessources))}; };
+    for (const char* id : {"ColProfNbJoursPresent", "ColClasseNbJoursPresent"})
+      m[id] = [] { return TexteCellule{TexteNombreJoursPresence(), true}; };
+    for (const char* id : {"ColProfOccPeriode", "ColClasseOccPeriode"})
+      m[id] = [] { return TexteCellule{TexteOccupationPeriodeRessource(false, false), true}; };
+    m["ColProfMatiere"] = [] { return TexteCellule{TexteMatieresRessource()}; };
+    m["ColClasseHE"] = [] {
+      // Only a TD part can be outside teaching: its mark when it is; the other rows are inert.
+      TexteCellule t;
+      if (TableRessources->Genre != kGenreTD) t.grise = true;
+      else if (TableRessources->HorsEnseignement != 0) t.imageNommee = "COCHEVERTE";
+      return t;
+    };
+    m["ColClasseLiensEleve"] = [] {
+      // A class's links follow its students (automatic) or are made by hand.
+      TexteCellule t;
+      if (TableRessources->Genre != kGenreClasse) {
+        t.grise = true;
+        return t;
+      }
+      const bool auto_ = TableRessources->Classe.LiensSelonEleves != 0;
+      t.imageNommee = auto_ ? "ETUDIANT" : "PETITEMAIN";
+      t.bulle = TraduireCle(auto_ ? "EcrClasseHintGestionAuto" : "EcrClasseHintGestionManu");
+      return t;
+    };
     // The presence strips are drawn by their cells, without a text.
     for (const char* id : {"ColProfPresents", "ColClassePresents"}) m[id] = [] { return TexteCellule{}; };
     return m;
@@ -239,6 +274,7 @@ Extraire ExtracteurDe(int32_t genre, const std::string& id) {
       TexteCellule t{c.Texte, c.Droite};
       t.grise = c.Ombre;
       t.rouge = c.Rouge;
+      t.vert = c.Vert;
       return t;
     };
   return {};
@@ -333,6 +369,23 @@ std::string BulleColonneListe(int32_t genreRessource, const std::string& id) {
     if (id == "ColGroupeEffSaisi") return cle("EcrClasseHintEffectifSaisi");
     if (id == "ColGroupeOcc") return cle("EcrGroupeHintOcc");
     if (id == "ColGroupeVisible") return cle("EcrGroupeHintColProfVisible");
+    return {};
+  }
+  if (genreRessource == kGenreClasse) {
+    if (id == "ColClasseFamille")
+      return reseau::ModeAccesCourant == reseau::ModeConsultation
+                 ? std::string()
+                 : cle("EcrClasseHintDefinirFamilleDiplomes1") + " " + cle("EcrClasseHintDefinirFamilleDiplomes2");
+    if (id == "ColClasseEffSaisi") return cle("EcrClasseHintEffectifSaisi");
+    if (id == "ColClasseEffCalcule") return cle("EcrClasseHintEffectifEleve");
+    if (id == "ColClasseEffectif") return cle("EcrClasseHintEff");
+    if (id == "ColClasseMHJ") return cle("EcrClasseHintMHJ");
+    if (id == "ColClasseMHH") return cle("EcrClasseHintMHH");
+    if (id == "ColClasseOccPeriode") return cle("EcrClasseHintOcc2");
+    if (id == "ColClasseHE") return cle("EcrClasseHintTDHS");
+    if (id == "ColClasseNbJoursPresent") return cle("SupConstNombre_de_jours_de_pr\xE9sence6");
+    if (id == "ColClasseVisible") return cle("EcrClasseHintColProfVisible");
+    if (id == "ColClasseLiensEleve") return cle("EcrClasseHintColClasseLiensEleve");
     return {};
   }
   if (genreRessource != kGenreSalle) return {};
@@ -628,7 +681,7 @@ void TListeRessources::DefinirColonnesDuCatalogue() {
             const std::string famille = NomFamilleDeRang(RangsFamillesAffichees[genreFamille], genreFamille);
             titre = famille.empty() ? TraduireCle("SupConstFamille1") : famille;
           }
-          if (id == "ColProfFamille") {
+          if (id == "ColProfFamille" || id == "ColClasseFamille") {
             // The menu's picture before the family's name says the title opens the family menu.
             canevas.FillRect(r);
             const QImage image = platform::ChargerImageNommee("IMAGEPOPUP").scaledToWidth(15, Qt::SmoothTransformation);
@@ -685,6 +738,7 @@ void TListeRessources::DefinirColonnesDuCatalogue() {
           canevas.Font.Italique = t.italique;
           if (t.grise && !choisie) canevas.Brush.Couleur = kCouleurLectureSeule;
           if (t.rouge && !choisie) canevas.Font.Couleur = platform::clRed;
+          if (t.vert && !choisie) canevas.Font.Couleur = platform::clGreen;
           platform::TRect cellule = r;
           canevas.FillRect(cellule);
           if (EstColonnePresence(id)) {
@@ -696,6 +750,13 @@ void TListeRessources::DefinirColonnesDuCatalogue() {
             return;
           }
           cellule.Left += t.decalage;
+          if (t.imageNommee != nullptr) {
+            const QImage& image = ImageNommeeListe(t.imageNommee);
+            l->Canvas()->drawImage(QPoint((cellule.Left + cellule.Right - image.width()) / 2,
+                                          (cellule.Top + cellule.Bottom - image.height()) / 2),
+                                   image);
+            return;
+          }
           if (t.image == ImageCellule::Oeil || t.image == ImageCellule::OeilFerme) {
             // The visibility's picture alone, centred.
             const int milieu = (cellule.Left + cellule.Right) / 2;
@@ -1034,6 +1095,12 @@ std::string TListeRessources::TexteCompletCellule(int col, int row, bool& tient)
   }
   RestaurerPositionRelationsRessources();
   RestaurerPositionRessources();
+  // A picture's meaning, when the cell shows only a picture.
+  if (t.texte.empty() && !t.bulle.empty()) {
+    const int largeur = QFontMetrics(Liste->Liste->font()).horizontalAdvance(platform::VersQString(t.bulle));
+    tient = Liste->Liste->GetColWidths(col) - 4 >= largeur;
+    return t.bulle;
+  }
   // 16 pixels for a site's colour square, 18 for a picture.
   const int reserve = (t.carre >= 0 ? 16 : 0) + (t.image != ImageCellule::Aucune ? 18 : 0) + t.decalage;
   QFont police = Liste->Liste->font();
@@ -1077,12 +1144,13 @@ bool TListeRessources::eventFilter(QObject* objet, QEvent* e) {
     const QPoint p = souris->position().toPoint();
     const controls::TListCoord c = Liste->Liste->CelluleSousSouris(p.x(), p.y());
     const std::string colonne = c.X >= 0 ? Liste->NomColonneAffichee(c.X + 1) : std::string();
-    if (souris->button() == Qt::LeftButton && c.Y == 0 && (colonne == "ColSalleFamille" || colonne == "ColProfFamille") &&
+    if (souris->button() == Qt::LeftButton && c.Y == 0 &&
+        (colonne == "ColSalleFamille" || colonne == "ColProfFamille" || colonne == "ColClasseFamille") &&
         shell::FicheGlobales != nullptr) {
       const platform::TRect r = Liste->Liste->RectangleCellule(c.X, 0);
       const bool bulles = Liste->Liste->ShowHint;
       Liste->Liste->ShowHint = false;
-      shell::FicheGlobales->AfficherMenuFamilles(colonne == "ColProfFamille" ? kFamilleEnseignants : kFamilleSalles, true,
+      shell::FicheGlobales->AfficherMenuFamilles(GenreFamilleListe(genreRessource_), true,
                                                  Liste->Liste->viewport()->mapToGlobal(QPoint(r.Left, r.Bottom)));
       Liste->Liste->ShowHint = bulles;
       Liste->Liste->viewport()->update();

@@ -102,7 +102,7 @@ TEST_F(DomainesPresenceProgramme, TheTeachersPageShowsItsListWithThePresenceStri
   ASSERT_NE(l, nullptr);
   EXPECT_TRUE(l->EnModePresence());
   const std::vector<std::string> colonnes = Colonnes(*l);
-  for (const char* id : {"ColProfCode", "ColProfNom", "ColProfPresents"})
+  for (const char* id : {"ColProfCode", "ColProfNom", "ColProfNbJoursPresent", "ColProfPresents"})
     EXPECT_NE(std::find(colonnes.begin(), colonnes.end(), id), colonnes.end()) << id;
   for (const char* id : {"ColProfEmail", "ColProfFamille", "ColProfT1Periode", "ColProfProprietaire"})
     EXPECT_EQ(std::find(colonnes.begin(), colonnes.end(), id), colonnes.end()) << id;
@@ -163,6 +163,11 @@ TEST_F(DomainesPresenceProgramme, TheTeachersPageShowsItsListWithThePresenceStri
   EXPECT_FALSE(l->EnModePresence());
   const std::vector<std::string> liste = Colonnes(*l);
   EXPECT_EQ(std::find(liste.begin(), liste.end(), "ColProfPresents"), liste.end());
+  // Every column of the list mode is drawn: the hours done and due, the period's and the
+  // presence days' counts, the subjects taught.
+  for (const char* id : {"ColProfPond", "ColProfOccPond", "ColProfEcartAnnuel", "ColProfOccPeriode",
+                         "ColProfNbJoursPresent", "ColProfMatiere"})
+    EXPECT_NE(std::find(liste.begin(), liste.end(), id), liste.end()) << id;
   EXPECT_EQ(l->Liste->NombreTris(), 1);
 }
 
@@ -182,6 +187,7 @@ TEST_F(DomainesPresenceProgramme, TheDiplomasPageShowsItsClassesWithTheirStrips)
   EXPECT_TRUE(l->EnModePresence());
   const std::vector<std::string> colonnes = Colonnes(*l);
   EXPECT_NE(std::find(colonnes.begin(), colonnes.end(), "ColClassePresents"), colonnes.end());
+  EXPECT_NE(std::find(colonnes.begin(), colonnes.end(), "ColClasseNbJoursPresent"), colonnes.end());
   EXPECT_EQ(l->Liste->FixedRows(), 2);
   EXPECT_EQ(Presence(classe_), TMethodesDomaine::DepuisTexte("[1..4]"));
   QApplication::processEvents();

@@ -157,6 +157,45 @@ TEST_F(ColonnesEnseignantsTest, CellsTellEmptyFromZeroAndPaintNegativesRed) {
   EXPECT_FALSE(Cellule(e, "ColProfT1Annuel").Rouge);
 }
 
+// Hours done, their difference with the weekly volume and with the service due: red past the
+// service due, green when a teacher with courses meets it exactly.
+TEST_F(ColonnesEnseignantsTest, TheServiceCellsWriteTheHoursDoneAndColourTheDifferenceWithTheServiceDue) {
+  const uint8_t annuel = Reglages.ApportProfesseurAnnuel;
+  Reglages.ApportProfesseurAnnuel = 1;
+  const uint32_t e = Enseignant("Martin");
+  struct Cas {
+    int32_t du;             // service due, hundredths of an hour
+    int32_t fait, volume;   // minutes
+    const char *ecart, *pond, *texteFait;
+    bool rouge, vert;
+  };
+  const Cas cas[] = {
+      {1000, 720, 600, "2h00", "2h00", "12h00", true, false},
+      {1000, 600, 600, "0h00", "0h00", "10h00", false, true},
+      {1000, 480, 540, "-2h00", "-1h00", "8h00", false, false},
+      {0, 0, 0, "0h00", "0h00", "0h00", false, false},  // nothing due, no course: no colour
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.ecart);
+    ASSERT_TRUE(XiAllerA(TableRessources, e));
+    TableRessources->Enseignant.QuotiteService = c.du;
+    TableRessources->Enseignant.ServiceRealise = c.fait;
+    TableRessources->Volume = c.volume;
+    ASSERT_TRUE(XiModifier(TableRessources));
+    CelluleEnseignant ecart, pond, fait;
+    ASSERT_TRUE(CelluleListeEnseignants("ColProfEcartAnnuel", ecart));
+    ASSERT_TRUE(CelluleListeEnseignants("ColProfPond", pond));
+    ASSERT_TRUE(CelluleListeEnseignants("ColProfOccPond", fait));
+    EXPECT_EQ(ecart.Texte, c.ecart);
+    EXPECT_EQ(ecart.Rouge, c.rouge);
+    EXPECT_EQ(ecart.Vert, c.vert);
+    EXPECT_TRUE(ecart.Droite);
+    EXPECT_EQ(pond.Texte, c.pond);
+    EXPECT_EQ(fait.Texte, c.texteFait);
+  }
+  Reglages.ApportProfesseurAnnuel = annuel;
+}
+
 TEST_F(ColonnesEnseignantsTest, T1AndT3ShowComputedValuesShadedOnlyWithTheDisplayAndTheRecapitulation) {
   const uint32_t e = Enseignant("Martin");
   Modifier(e, [](TypeEnseignantRessource& t) {

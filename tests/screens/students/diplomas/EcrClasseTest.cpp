@@ -194,5 +194,59 @@ TEST_F(ListeDiplomes, TheRowSelectedIsTheRowOfTheRelation) {
   EXPECT_EQ(shell::ZoneDonnees.Emplacements[shell::kGenreDiplomes].ElementCourant, classes[1]);
 }
 
+// The outside-teaching mark is a TD part's, the links' picture a class's: the other rows are inert;
+// the mark switches on its part's row only, and the links' picture tells its meaning as a hint.
+TEST_F(ListeDiplomes, TheOutsideTeachingAndLinksCellsBelongToTheirRows) {
+  ServicesRessources.GestionParEleves = [] { return true; };
+  TListeRessources& l = Ouvrir();
+  for (const char* id : {"ColClasseHE", "ColClasseLiensEleve", "ColClasseOccPeriode", "ColClasseNbJoursPresent"})
+    EXPECT_GT(l.Liste->NumeroColonne(id), 0) << id;
+  const auto ligneDe = [&](uint32_t ressource) {
+    for (int ligne = 1; AllerARelationDeRang(kGenreClasse, 2, ligne); ++ligne)
+      if (TableRelationsRessources->Seconde == ressource) return ligne + l.Liste->FixedRows() - 1;
+    ADD_FAILURE() << "no row for " << ressource;
+    return 0;
+  };
+  const auto colonne = [&](const char* id) {
+    for (int col = 0; col < l.Liste->NombreColonnes(); ++col)
+      if (l.Liste->NomColonneAffichee(col + 1) == id) return col;
+    return -1;
+  };
+  uint32_t td = 0;
+  for (bool b = XiPremier(TableRessources, 0); b && td == 0; b = XiSuivant(TableRessources, 0))
+    if (TableRessources->Genre == kGenreTD && texte_court::Lire(TableRessources->Nom, kLongueurNom) == "G1")
+      td = XiNumeroCourant(TableRessources);
+  ASSERT_NE(td, 0u);
+  const int he = colonne("ColClasseHE"), liens = colonne("ColClasseLiensEleve");
+  ASSERT_GE(he, 0);
+  ASSERT_GE(liens, 0);
+  const RoutineEdition basculer = RoutineEditionDeColonne("ColClasseHE");
+  ASSERT_NE(basculer, nullptr);
+  // A class row: nothing to switch.
+  l.ActiverCellule(basculer, l.Liste->Liste, he, ligneDe(classes[0]));
+  XiAllerA(TableRessources, classes[0]);
+  EXPECT_EQ(TableRessources->HorsEnseignement, 0);
+  // The TD part's row: on, then off again.
+  for (const uint8_t attendu : {1, 0}) {
+    l.ActiverCellule(basculer, l.Liste->Liste, he, ligneDe(td));
+    XiAllerA(TableRessources, td);
+    EXPECT_EQ(TableRessources->HorsEnseignement, attendu);
+  }
+  // The links' picture is explained on a class's row, and a part's row has none.
+  bool tient = true;
+  l.Liste->FixerLargeurColonneParNom("ColClasseLiensEleve", 20);
+  XiAllerA(TableRessources, classes[0]);
+  const char* sens = TableRessources->Classe.LiensSelonEleves != 0 ? "EcrClasseHintGestionAuto" : "EcrClasseHintGestionManu";
+  EXPECT_EQ(l.TexteCompletCellule(liens, ligneDe(classes[0]), tient), T(sens));
+  EXPECT_FALSE(tient);
+  EXPECT_EQ(l.TexteCompletCellule(liens, ligneDe(td), tient), "");
+  l.ActiverCellule(basculer, l.Liste->Liste, he, ligneDe(td));
+  // The picture: the links' column brought into the screenshot.
+  for (const char* id : {"ColClasseLibelleLong", "ColClasseCalendrier", "ColClasseCursus"}) l.Liste->AfficherColonne(id, false);
+  l.Liste->FixerLargeurColonneParNom("ColClasseLiensEleve", 45);
+  QApplication::processEvents();
+  Capturer(page, "liste_diplomes_hors_enseignement");
+}
+
 }  // namespace
 }  // namespace velcor::ecrans
