@@ -14,6 +14,7 @@
 #include "data/tables/Eleves.h"
 #include "data/tables/LiensParties.h"
 #include "data/tables/RelationsEleves.h"
+#include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/TextesRessources.h"
 #include "foundation/Xi.h"

@@ -19,6 +19,7 @@
 #include "data/tables/CompositionGroupe.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
+#include "foundation/Xi.h"
 #include "kernel/Traduction.h"
 #include "network/users/DroitsUtilisateur.h"
 #include "network/users/NetUser.h"
@@ -27,7 +28,8 @@
 #include "screens/admin/EcranClientNouveau.h"
 #include "screens/courses/BrancherAffichageCours.h"
 #include "screens/courses/EcrAffDonneeCours.h"
-#include "screens/students/ListeClasses.h"
+#include "screens/resources/ListeRessources.h"
+#include "screens/students/diplomas/EcrClasse.h"
 #include "shell/ApplicationClient.h"
 #include "shell/BrancherZoneDonnees.h"
 #include "shell/EcrAffDonneeClasse.h"
@@ -67,10 +69,10 @@ std::string FluxBaseAvecClasses() {
   ressources += RessourceStockee("Martin", 1, kGenreEnseignant) + RessourceStockee("", 5, kGenreClasse) +
                 RessourceStockee("2nde A", 2, kGenreClasse) +
                 RessourceStockee("2nde B", 3, kGenreClasse) + RessourceStockee("1re S", 4, kGenreClasse);
-  // Every class is related to itself (a resource's id is its place times the record size); the
-  // teacher's relation is left out, so relation and resource numbers differ.
+  // Every class but the blank one is related to itself (a resource's id is its place times the
+  // record size); the teacher's relation is left out, so relation and resource numbers differ.
   std::string relations(kTailleRelationStockee, '\xFF');
-  for (int32_t place = 2; place <= 5; ++place) {
+  for (int32_t place = 3; place <= 5; ++place) {
     std::string r(kTailleRelationStockee, '\0');
     const int32_t id = place * kTailleRessourceStockee;
     std::memcpy(r.data(), &id, 4);
@@ -93,7 +95,7 @@ class ZoneDonneesClientTest : public essai_programme::FixtureProgrammePair {
     // The program's installations after the connection forms, in its order.
     shell::InstallerZoneDonnees();
     InstallerAffichageCours();
-    InstallerListeClasses();
+    InstallerListeDiplomes();
     Demarrer();
     ServeurDirect();
     shell::EcranPrincipal->resize(1024, 768);
@@ -101,7 +103,7 @@ class ZoneDonneesClientTest : public essai_programme::FixtureProgrammePair {
   }
 
   void RetirerApresFin() override {
-    RetirerListeClasses();
+    RetirerListeDiplomes();
     RetirerAffichageCours();
     shell::RetirerZoneDonnees();
   }
@@ -136,28 +138,38 @@ TEST_F(ZoneDonneesClientTest, AfterLogInTheDataWindowShowsTheDiplomasAndCoursesP
   ASSERT_NE(shell::FicheAffichageDonneeClasse, nullptr);
   shell::FicheAffichageDonneeClasse->Boutons[1]->click();
   QApplication::processEvents();
-  ASSERT_NE(ListeClasses, nullptr);
-  EXPECT_TRUE(ListeClasses->isVisible());
-  ASSERT_EQ(ListeClasses->count(), 3);
-  EXPECT_EQ(ListeClasses->item(0)->text(), QStringLiteral("1re S"));
-  EXPECT_EQ(ListeClasses->item(2)->text(), QStringLiteral("2nde B"));
+  TListeRessources* classes = ListeRessourcesOuverte(kGenreClasse);
+  ASSERT_NE(classes, nullptr);
+  EXPECT_TRUE(classes->isVisible());
+  // The base's three classes in the order of their names (the blank class has no row).
+  const int fixes = classes->Liste->FixedRows();
+  ASSERT_EQ(classes->Liste->RowCount() - fixes, 3);
+  int colonneNom = -1;
+  for (int col = 0; col < classes->Liste->NombreColonnes() && colonneNom < 0; ++col)
+    if (classes->Liste->NomColonneAffichee(col + 1) == "ColClasseNom") colonneNom = col;
+  ASSERT_GE(colonneNom, 0);
+  bool tient = true;
+  EXPECT_EQ(classes->TexteCompletCellule(colonneNom, fixes, tient), "1re S");
+  EXPECT_EQ(classes->TexteCompletCellule(colonneNom, fixes + 2, tient), "2nde B");
   EXPECT_EQ(shell::ZoneDonnees.GenreCourant, shell::kGenreDiplomes);
   EXPECT_TRUE(shell::FicheAffichageDonneeClasse->PanelBoutons->isVisible());
-  EXPECT_GT(ListeClasses->width(), 900);
-  // Selecting classes fills the kind's slot.
-  ListeClasses->item(1)->setSelected(true);
+  EXPECT_GT(classes->width(), 600);
+  // Selecting a class fills the kind's slot: the row's relation, and as current element the class.
+  ASSERT_TRUE(AllerARelationDeRang(kGenreClasse, 2, 2));
+  const uint32_t relation = XiNumeroCourant(TableRelationsRessources);
+  const uint32_t classe = TableRelationsRessources->Seconde;
+  classes->SelectionnerRelations({relation});
   const auto& emplacement = shell::ZoneDonnees.Emplacements[shell::kGenreDiplomes];
   EXPECT_EQ(emplacement.SelectionARestaurer.Nombre, 1);
-  // The slot keeps the row's relation; its current element is the class itself.
-  EXPECT_EQ(emplacement.SelectionARestaurer.Valeurs[0], ListeClasses->RelationsSelectionnees().front());
-  EXPECT_EQ(emplacement.ElementCourant, ListeClasses->ClassesSelectionnees().front());
-  EXPECT_NE(ListeClasses->RelationsSelectionnees(), ListeClasses->ClassesSelectionnees());
+  EXPECT_EQ(emplacement.SelectionARestaurer.Valeurs[0], relation);
+  EXPECT_EQ(emplacement.ElementCourant, classe);
+  EXPECT_NE(relation, classe);
   Capturer(*shell::EcranPrincipal, "zone_donnees_diplomes");
 
   // The courses page: its five buttons; the list mode chosen on the diplomas page carries over.
   onglets->setCurrentIndex(7);
   QApplication::processEvents();
-  EXPECT_EQ(ListeClasses, nullptr);
+  EXPECT_EQ(ListeRessourcesOuverte(kGenreClasse), nullptr);
   ASSERT_NE(FicheAffichageDonneeCours, nullptr);
   EXPECT_EQ(DonneeCours.ModeCourant, 1);
   EXPECT_TRUE(FicheAffichageDonneeCours->BtnAffDonneeEnListe->isChecked());
