@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <set>
 
+#include "columns/CatalogueColonnes.h"
+#include "columns/FormatColonne.h"
+#include "columns/TablesColonnes.h"
 #include "controls/Dessin.h"
 #include "controls/OrzSpeedButton.h"
 #include "courses/Cours.h"
@@ -23,6 +26,9 @@
 #include "platform/ui/Canevas.h"
 #include "screens/courses/ListeCours.h"
 #include "screens/courses/ListeCoursRegles.h"
+#include "screens/resources/CadreListesRessources.h"
+#include "shell/ApplicationClient.h"
+#include "shell/ModesAffichage.h"
 #include "services/calcul/TotauxRessources.h"
 
 namespace velcor::ecrans {
@@ -56,6 +62,18 @@ std::set<uint32_t> MatieresDeRubrique(uint32_t rubrique) {
 }
 
 std::string Cle(const char* cle) { return TraduireCle(cle); }
+
+// The width of a column at the work area's width class: the course list's column of the same
+// number as the user sized it, else the window's own default.
+int LargeurColonneDetail(const char* colonneCours, int defaut) {
+  if (colonneCours == nullptr || TableCatalogueColonnes == nullptr) return defaut;
+  colonnes::SauverPositionColonnes();
+  int largeur = defaut;
+  if (colonnes::ChercherColonne(colonnes::GenreListeCours, colonneCours))
+    largeur = TableCatalogueColonnes->Largeurs[std::clamp(shell::Travail.EmplacementColonne, 0, 6)];
+  colonnes::RestaurerPositionColonnes();
+  return largeur > 0 ? largeur : defaut;
+}
 
 }  // namespace
 
@@ -180,37 +198,45 @@ TFicheDetailCours::TFicheDetailCours(uint32_t rubrique, const TypeDomaineHebdoma
   ListeDetail->SetFixedCols(0);
   ListeDetail->SetFixedRows(1);
   disposition->addWidget(ListeDetail, 1);
+  // The font and rows of the lists at the work area's classes.
+  QFont police = ListeDetail->Liste->font();
+  police.setPointSize(TaillePoliceListe(shell::Travail.ClasseLargeur, !shell::PolicesNormales));
+  ListeDetail->Liste->setFont(police);
+  ListeDetail->SetDefaultRowHeight(HauteurLigneListe(shell::Travail.ClasseHauteur));
   struct Colonne {
     const char* id;
     int largeur;
     const char* titre;
     bool droite;
+    const char* colonneCours;  // the course list's column of the same number
   };
   const Colonne kColonnes[] = {
-      {"1", 50, "SupConstDur\xE9" "e2", true},
-      {"0", suivi ? 96 : 60, suivi ? "EcrDetailCoursTitreDureeNonPlaceeCours" : "EcrDetailCoursTitreCumulDureeCours", true},
-      {"14", 50, "SupConstPond.2", true},
-      {"2", 170, "SupConstDu-au3", false},
-      {"3", 110, "SupConstPlace1", true},
-      {"4", 80, "SupConstType1", false},
-      {"5", 40, "SupConstEtat1", false},
-      {"6", 18, nullptr, false},
-      {"7", 110, "SupConstMati\xE8re2", false},
-      {"8", 120, "SupConstEnseignant1", false},
-      {"9", 120, "SupConstDiplome2", false},
-      {"10", 90, "SupConstSalle1", false},
-      {"13", 16, nullptr, false},
+      {"1", 50, "SupConstDur\xE9" "e2", true, "ColCoursDuree"},
+      {"0", suivi ? 96 : 60, suivi ? "EcrDetailCoursTitreDureeNonPlaceeCours" : "EcrDetailCoursTitreCumulDureeCours", true,
+       suivi ? nullptr : "ColCoursDureePlaceeSurPeriode"},
+      {"14", 50, "SupConstPond.2", true, "ColCoursPond"},
+      {"2", 170, "SupConstDu-au3", false, "ColCoursPeriode"},
+      {"3", 110, "SupConstPlace1", true, "ColCoursJourHeure"},
+      {"4", 80, "SupConstType1", false, "ColCoursTypologie"},
+      {"5", 40, "SupConstEtat1", false, "ColCoursEtat"},
+      {"6", 18, nullptr, false, "ColCoursCouleur"},
+      {"7", 110, "SupConstMati\xE8re2", false, "ColCoursMatiere"},
+      {"8", 120, "SupConstEnseignant1", false, "ColCoursProf"},
+      {"9", 120, "SupConstDiplome2", false, "ColCoursClasse"},
+      {"10", 90, "SupConstSalle1", false, "ColCoursSalle"},
+      {"13", 16, nullptr, false, nullptr},
   };
   const std::vector<std::string> ids = ColonnesDetailCours(enseignant != 0);
   int largeurTotale = 0;
   for (const Colonne& c : kColonnes) {
     const std::string id = c.id;
     if (std::find(ids.begin(), ids.end(), id) == ids.end()) continue;
-    largeurTotale += c.largeur;
+    const int largeur = LargeurColonneDetail(c.colonneCours, c.largeur);
+    largeurTotale += largeur;
     const std::string titreColonne = c.titre != nullptr ? Cle(c.titre) : std::string();
     const bool droite = c.droite;
     ListeDetail->AjouterColonne(
-        id, c.largeur,
+        id, largeur,
         [titreColonne, id](controls::TOrzStringList* l, int, int, const platform::TRect& r, controls::TListOrzDrawState) {
           platform::Canevas canevas(*l->Canvas());
           canevas.Brush.Couleur = l->FixedColor;
@@ -251,13 +277,39 @@ TFicheDetailCours::TFicheDetailCours(uint32_t rubrique, const TypeDomaineHebdoma
             return;
           }
           uint8_t etatCours = kEtatAPlacer;
+          platform::TColor typologie = -1;
+          uint8_t genres = 0;
           SauverPointeurCours();
-          if (PositionnerLigne(ligne)) etatCours = TableCours->Etat;
+          if (PositionnerLigne(ligne)) {
+            etatCours = TableCours->Etat;
+            if (id == "4" && TableCours->Typologie != 0) typologie = static_cast<platform::TColor>(CouleurTypologieCoursCourant());
+            if (id == "9") TexteGroupesCoursCourant(semaines_, false, true, true, &genres);
+          }
           RestaurerPointeurCours();
           canevas.Brush.Couleur = choisie ? platform::clHighlight : platform::clWindow;
           canevas.Font.Couleur = choisie ? platform::clHighlightText : CouleurEtatCours(etatCours);
           canevas.FillRect(r);
-          controls::DessinerTexteCellule(canevas, r, 3, 2, TexteCellule(id, ligne),
+          platform::TRect texte = r;
+          if (id == "4") {
+            // The typology's colour in a square before its name.
+            if (typologie >= 0) {
+              const platform::TColor fond = canevas.Brush.Couleur;
+              canevas.Brush.Couleur = typologie;
+              const int haut = (r.Top + r.Bottom - 12) / 2;
+              canevas.FillRect({r.Left + 4, haut, r.Left + 11, haut + 12});
+              canevas.Brush.Couleur = fond;
+            }
+            texte.Left += 17;
+          }
+          // Groups among the classes are underlined, TD parts and options in italics, both bold.
+          if (genres & (1u << kGenreGroupe)) {
+            canevas.Font.Gras = true;
+            canevas.Font.Souligne = true;
+          } else if (genres & ((1u << kGenreTD) | (1u << kGenreOption))) {
+            canevas.Font.Gras = true;
+            canevas.Font.Italique = true;
+          }
+          controls::DessinerTexteCellule(canevas, texte, 3, 2, TexteCellule(id, ligne),
                                          platform::DT_SINGLELINE | (droite ? platform::DT_RIGHT : platform::DT_LEFT));
         },
         {}, BulleColonneDetailCours(id, suivi));

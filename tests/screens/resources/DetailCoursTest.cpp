@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "columns/CatalogueColonnes.h"
+#include "columns/FormatColonne.h"
+#include "columns/TablesColonnes.h"
 #include "courses/Cours.h"
 #include "courses/Matieres.h"
 #include "data/base/GlobalesBase.h"
@@ -108,6 +111,26 @@ TEST_F(DetailCoursTest, TheRowsKeepTheHeadingsCoursesMeetingTheWeeksAndNeverASpl
   Capturer(fiche, "detail_cours");
   TFicheDetailCours pourMartin(t1, S("[1..52]"), enseignant);
   EXPECT_LE(pourMartin.ListeDetail->NumeroColonne("8"), 0);
+}
+
+// The columns take the widths the user gave the course list's columns of the same numbers at the
+// work area's width class; a column the course list lacks keeps the window's own.
+TEST_F(DetailCoursTest, TheColumnsTakeTheCourseListsWidthsOfTheWorkAreasClass) {
+  colonnes::CreerCatalogueColonnes();
+  colonnes::ConstruireCatalogueColonnes(true);
+  const int32_t emplacement = shell::Travail.EmplacementColonne;
+  for (const int32_t classe : {0, 4}) {
+    SCOPED_TRACE(classe);
+    shell::Travail.EmplacementColonne = classe;
+    ASSERT_TRUE(colonnes::ChercherColonne(colonnes::GenreListeCours, "ColCoursMatiere"));
+    TableCatalogueColonnes->Largeurs[classe] = 133 + classe;
+    ASSERT_TRUE(colonnes::EcrireColonneCourante());
+    TFicheDetailCours fiche(t1, S("[1..52]"), 0);
+    EXPECT_EQ(fiche.ListeDetail->LargeurColonne(fiche.ListeDetail->NumeroColonne("7")), 133 + classe);
+    EXPECT_EQ(fiche.ListeDetail->LargeurColonne(fiche.ListeDetail->NumeroColonne("13")), 16);
+  }
+  shell::Travail.EmplacementColonne = emplacement;
+  colonnes::DetruireCatalogueColonnes();
 }
 
 TEST_F(DetailCoursTest, TheUnplacedMobileAverageSpreadsTheRemainderOverTheFirstWeeks) {
