@@ -127,6 +127,7 @@ void BM_Calcul(benchmark::State& state) {
   state.counters["scores_repris"] = static_cast<double>(BilanDernierCalcul.ScoresRepris);
   state.counters["parts_calculees"] = static_cast<double>(StatsContributions.Calculees);
   state.counters["parts_reprises"] = static_cast<double>(StatsContributions.Reprises);
+  state.counters["jours_calcules"] = static_cast<double>(StatsContributions.JoursCalcules);
   state.counters["depassements"] = static_cast<double>(StatsContributions.Depassements);
   state.counters["amelioration_s"] = secondesAmelioration;
   state.counters["pic_memoire_Mo"] = PicMemoireMo();

@@ -111,6 +111,11 @@ struct Etat {
   int32_t NombreRessources = 0;
   TEvalRess* Evaluateur = nullptr;  // the kept day evaluator, during an evaluation
   bool ParParts = false;            // the resources' parts are kept and added apart
+  // While a part is computed for some days only: the days computed, the days whose occupying courses
+  // act on them, and how far the rules met let an occupying course act.
+  uint32_t JoursCalcules = ~0u;
+  uint32_t JoursOccupants = ~0u;
+  PorteeContribution Portee = PorteeContribution::Jour;
   std::function<void(const TypeDomaineHebdomadaire&)> Sites;
   TValPlaces* Principal = nullptr;
   TValPlaces* Compteurs = nullptr;  // kind 1: the weeks each place ran out of
@@ -347,6 +352,7 @@ void EvaluerPauseDejeuner(TValPlaces& v, const TypeDomaineHebdomadaire& semaines
     TypeDomaineHebdomadaire sw{};
     sw.Inclure(w);
     for (int32_t jour = 0; jour < Jours(); ++jour) {
+      if (jour < kJoursSuivis && ((e.JoursCalcules >> jour) & 1) == 0) continue;
       // 1. Marking of the window: the overlap's length, or the conflict mark.
       std::vector<int32_t> marque(static_cast<size_t>(std::max(0, l1)), 0);
       std::vector<std::pair<int32_t, int32_t>> surFenetre;  // overlaps [a, b) of the courses that day
@@ -577,6 +583,13 @@ bool CollecterCoursOccupant(void*) {
   }
   if (!occupe) return false;
   const uint32_t lien = XiNumeroCourant(TableRelationsCours);
+  if (e.JoursOccupants != ~0u && (JoursDuCours(o) & e.JoursOccupants) == 0) {
+    // It acts on none of the days computed: passed over, the gap evaluator's last link moving on as
+    // if it had been counted.
+    if (e.TrousRessource && e.Evaluateur && lien != e.DernierLienEvaluateur && !(inter & o.SemainesPlacees).EstVide())
+      e.DernierLienEvaluateur = lien;
+    return false;
+  }
   liensOccupantsEvaluation.push_back(lien);
   if (CollecterCoursOccupants) CoursOccupantsCollectes.insert(numero);
   if (e.TrousRessource && e.Evaluateur && lien != e.DernierLienEvaluateur) {
@@ -633,6 +646,10 @@ void AppliquerContrainteAuxCours(const TContrainte& c, TValPlaces& v) {
 
 void EvaluerContrainteRessource(const TContrainte& c) {
   if (c.ConcerneRessource && !c.ConcerneRessource(e.Cours)) return;
+  if (c.Evaluer == EvaluerMatiereParSemaine || c.Evaluer == EvaluerRessourceParSemaine)
+    e.Portee = PorteeContribution::Semaine;
+  else if (c.Evaluer == EvaluerMatiereParJour && e.Portee == PorteeContribution::Jour)
+    e.Portee = PorteeContribution::JoursVoisins;
   if (!c.AvecCompteurs) {
     AppliquerContrainteAuxCours(c, *e.Principal);
     return;
@@ -674,7 +691,7 @@ void EvaluerRessourceCourante() {
       e.Ressource = salle;
     }
   }
-  if (e.TrousRessource) e.Principal->AjouterCoutsTrous(*e.Evaluateur, e.SemainesEval, e.Duree);
+  if (e.TrousRessource) e.Principal->AjouterCoutsTrous(*e.Evaluateur, e.SemainesEval, e.Duree, e.JoursCalcules, W());
 }
 
 // Whether the current resource's part may be shared between courses: a room group, or a room of
@@ -690,14 +707,16 @@ uint64_t MotBrut(const TypeDomaineHebdomadaire& d) {
   return v;
 }
 
-// The current resource's part, kept or computed apart, added to the evaluation.
+// The current resource's part, kept or computed apart (only the days a change reached, when it was
+// kept), added to the evaluation.
 void AjouterPartRessource() {
   const bool parmiOccupants = e.Evalue.Etat == kEtatVerrouille || e.Evalue.Etat == kEtatPlace ||
                               e.Evalue.Etat == kEtatVerrouilleSouple || static_cast<int32_t>(e.Evalue.Place) < Places();
   const CleContribution cle{e.Ressource,    parmiOccupants ? e.Cours : 0, e.Evalue.Duree, e.Evalue.Matiere,
                             MotBrut(e.SemainesEval), e.HorsSemaines};
   ContributionRessource& c = ContributionDe(cle);
-  if (ContributionValide(c)) {
+  const uint32_t jours = JoursAMettreAJour(c);
+  if (jours == 0) {
     ++StatsContributions.Reprises;
     for (uint32_t r : c.Ressources) NoterRessourceLue(r);
   } else {
@@ -709,14 +728,24 @@ void AjouterPartRessource() {
       for (int32_t s = W() - e.Duree + 1; s < W(); ++s) t.BloquerSemaines(jour * W() + s, e.SemainesEval, 0, 0, false, MD_FinDeJournee);
     TValPlaces* principal = e.Principal;
     e.Principal = &t;
+    const bool partiel = c.Valide && Jours() <= kJoursSuivis;
+    e.JoursCalcules = partiel ? jours : ~0u;
+    e.JoursOccupants = partiel ? JoursAtteignant(jours, c.Portee) : ~0u;
+    e.Portee = PorteeContribution::Jour;
     c.Ressources.clear();
-    c.Generation = GenerationScores();
+    const uint32_t generation = GenerationScores();
     CapturerRessourcesLues(&c.Ressources);
     EvaluerRessourceCourante();
     CapturerRessourcesLues(nullptr);
     e.Principal = principal;
-    t.ExporterContribution(e.SemainesEval, c.Refus, c.Bornes, c.Debuts, c.Valeurs);
-    ContributionCalculee(c);
+    e.JoursCalcules = e.JoursOccupants = ~0u;
+    static std::vector<uint64_t> refus;
+    static std::vector<int32_t> bornes;
+    static std::vector<uint32_t> debuts;
+    static std::vector<int16_t> valeurs;
+    t.ExporterContribution(e.SemainesEval, refus, bornes, debuts, valeurs);
+    c.Portee = e.Portee;
+    ContributionCalculee(c, partiel ? jours : TousLesJours(), generation, W(), refus, bornes, debuts, valeurs);
   }
   e.Principal->AjouterContribution(e.SemainesEval, c.Refus.data(), c.Bornes.data(), c.Debuts.data(), c.Valeurs.data());
 }

@@ -1,6 +1,7 @@
 #include "placement/ContributionsRessources.h"
 
 #include <algorithm>
+#include <bit>
 #include <memory>
 
 #include "placement/ScoresMemorises.h"
@@ -43,18 +44,78 @@ ContributionRessource& ContributionDe(const CleContribution& cle) {
   return c;
 }
 
-bool ContributionValide(const ContributionRessource& c) {
-  return c.Valide && RessourcesInchangeesDepuis(c.Ressources, c.Generation);
+uint32_t JoursAtteignant(uint32_t jours, PorteeContribution portee) {
+  const uint32_t tous = TousLesJours();
+  switch (portee) {
+    case PorteeContribution::Jour:
+      return jours & tous;
+    case PorteeContribution::JoursVoisins:
+      return (jours | jours << 1 | jours >> 1) & tous;
+    case PorteeContribution::Semaine:
+      return jours != 0 ? tous : 0;
+  }
+  return tous;
 }
 
-void ContributionCalculee(ContributionRessource& c) {
+uint32_t JoursAMettreAJour(const ContributionRessource& c) {
+  if (!c.Valide) return TousLesJours();
+  // A change on day d reaches the same days as an occupying course of day d.
+  return JoursAtteignant(JoursChangesDepuis(c.Ressources, c.Generations), c.Portee);
+}
+
+namespace {
+
+// The arrays of the part rebuilt place by place: the days given from the fresh computation, the
+// others as kept.
+void RemplacerJours(ContributionRessource& c, uint32_t jours, int32_t w, const std::vector<uint64_t>& refus,
+                    const std::vector<int32_t>& bornes, const std::vector<uint32_t>& debuts,
+                    const std::vector<int16_t>& valeurs) {
+  static std::vector<uint32_t> nouveauxDebuts;
+  static std::vector<int16_t> nouvellesValeurs;
+  const size_t n = refus.size();
+  nouveauxDebuts.resize(n + 1);
+  nouvellesValeurs.clear();
+  for (size_t p = 0; p < n; ++p) {
+    const int64_t jour = static_cast<int64_t>(p) / std::max(1, w);
+    const bool neuf = jour >= kJoursSuivis || ((jours >> jour) & 1) != 0;
+    nouveauxDebuts[p] = static_cast<uint32_t>(nouvellesValeurs.size());
+    const std::vector<uint32_t>& d = neuf ? debuts : c.Debuts;
+    const std::vector<int16_t>& v = neuf ? valeurs : c.Valeurs;
+    nouvellesValeurs.insert(nouvellesValeurs.end(), v.begin() + d[p], v.begin() + d[p + 1]);
+    if (neuf) {
+      c.Refus[p] = refus[p];
+      c.Bornes[p] = bornes[p];
+    }
+  }
+  nouveauxDebuts[n] = static_cast<uint32_t>(nouvellesValeurs.size());
+  c.Debuts.swap(nouveauxDebuts);
+  c.Valeurs.swap(nouvellesValeurs);
+}
+
+}  // namespace
+
+void ContributionCalculee(ContributionRessource& c, uint32_t jours, uint32_t generation, int32_t creneauxParJour,
+                          const std::vector<uint64_t>& refus, const std::vector<int32_t>& bornes,
+                          const std::vector<uint32_t>& debuts, const std::vector<int16_t>& valeurs) {
   std::sort(c.Ressources.begin(), c.Ressources.end());
   c.Ressources.erase(std::unique(c.Ressources.begin(), c.Ressources.end()), c.Ressources.end());
+  if (!c.Valide || c.Refus.size() != refus.size()) {
+    c.Refus = refus;
+    c.Bornes = bornes;
+    c.Debuts = debuts;
+    c.Valeurs = valeurs;
+    jours = TousLesJours();
+  } else {
+    RemplacerJours(c, jours, creneauxParJour, refus, bornes, debuts, valeurs);
+  }
+  for (int32_t d = 0; d < kJoursSuivis; ++d)
+    if ((jours >> d) & 1) c.Generations[d] = generation;
   c.Valide = true;
   octetsContributions -= c.Octets;
   c.Octets = Octets(c);
   octetsContributions += c.Octets;
   ++StatsContributions.Calculees;
+  StatsContributions.JoursCalcules += std::popcount(jours);
 }
 
 void OublierContributionsRessources() {

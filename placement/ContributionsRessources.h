@@ -4,7 +4,10 @@
 // and the resources linked to it, their limits and the gaps of its days) depends on the course only
 // through its duration, its subject, the weeks it is evaluated on for that resource and whether the
 // course itself stands among the occupants: courses that agree on these share one part, computed once
-// and valid until one of the resources it read changes (the generations of the kept scorings). The
+// and valid until one of the resources it read changes (the generations of the kept scorings). A part
+// is kept day by day: an occupying course acts on its own day only, unless a subject-per-day limit
+// counts (the days either side too) or a weekly limit does (every day), so a change made on one day
+// leaves the part's other days as they are and only that day is computed again. The
 // evaluation adds the parts without saturation, which gives the same sums in any order as long as
 // their bounds stay below it, and evaluates the course the usual way when they do not.
 //
@@ -13,6 +16,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "placement/ScoresMemorises.h"
 
 // What a part depends on besides the resources it read. `Exclu`: the evaluated course when it may
 // stand among the occupants (placed, or holding a place), else 0.
@@ -26,9 +31,13 @@ struct CleContribution {
   friend bool operator==(const CleContribution&, const CleContribution&) = default;
 };
 
+// How far an occupying course acts in a part: on its own day, on the days either side too, on every day.
+enum class PorteeContribution : uint8_t { Jour, JoursVoisins, Semaine };
+
 struct ContributionRessource {
   bool Valide = false;
-  uint32_t Generation = 0;
+  PorteeContribution Portee = PorteeContribution::Jour;
+  GenerationsJours Generations{};  // per day, when that day was last computed
   std::vector<uint32_t> Ressources;  // read, sorted without repeats
   std::vector<uint64_t> Refus;       // per place
   std::vector<int32_t> Bornes;       // per place
@@ -37,12 +46,19 @@ struct ContributionRessource {
   size_t Octets = 0;                 // counted against the budget
 };
 
-// The part of the key (made invalid and empty when missing); valid when made since none of the
-// resources it read has changed.
+// The part of the key (made invalid and empty when missing).
 ContributionRessource& ContributionDe(const CleContribution& cle);
-bool ContributionValide(const ContributionRessource& c);
-// Records the part's new content as computed now (its memory counted against the budget).
-void ContributionCalculee(ContributionRessource& c);
+// The days of the part to compute again: every day of an invalid part, else the days a change of one
+// of the resources it read since reaches.
+uint32_t JoursAMettreAJour(const ContributionRessource& c);
+// The days whose occupying courses act on the days given, within that reach.
+uint32_t JoursAtteignant(uint32_t jours, PorteeContribution portee);
+// Records the part's new content as computed at `generation` for those days (every day of an
+// invalid part): the exported arrays of a fresh computation, of which only those days are taken when
+// the part was valid (its memory counted against the budget).
+void ContributionCalculee(ContributionRessource& c, uint32_t jours, uint32_t generation, int32_t creneauxParJour,
+                          const std::vector<uint64_t>& refus, const std::vector<int32_t>& bornes,
+                          const std::vector<uint32_t>& debuts, const std::vector<int16_t>& valeurs);
 // Every part made invalid (after changes made outside placing), or freed (the run's end).
 void OublierContributionsRessources();
 void LibererContributionsRessources();
@@ -50,6 +66,7 @@ void LibererContributionsRessources();
 // Counts of the current run: parts computed and given back, evaluations whose sums neared saturation.
 struct StatistiquesContributions {
   int64_t Calculees = 0;
+  int64_t JoursCalcules = 0;  // the days those computations covered
   int64_t Reprises = 0;
   int64_t Depassements = 0;
 };

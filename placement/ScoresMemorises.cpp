@@ -6,6 +6,7 @@
 
 #include "courses/Cours.h"
 #include "courses/RelationsCours.h"
+#include "data/base/GlobalesBase.h"
 #include "foundation/Xi.h"
 #include "placement/Contraintes.h"
 #include "placement/ContributionsRessources.h"
@@ -34,6 +35,8 @@ uint32_t dernierScoreReprisMemoire = 0;
 // The generationScores grows at each closed change; a resource keeps the generationScores of its last change.
 uint32_t generationScores = 1;
 std::vector<uint32_t> changementRessourceScores;
+// The same per day: generation of the last change of resource r on day d at [r * kJoursSuivis + d].
+std::vector<uint32_t> changementJoursScores;
 std::vector<ScoreGarde> gardesScores;
 
 // The evaluation being noted (0 levels: none), its record and the resources it read.
@@ -42,9 +45,14 @@ uint32_t generationLectureScore = 0;
 alignas(TypeCours) unsigned char enregistrementLuScore[sizeof(TypeCours)] = {};
 std::vector<uint32_t> ressourcesLuesScore;
 
-// The changes being made (nested levels) and the resources of the courses they touched.
+// The changes being made (nested levels) and the resources of the courses they touched, with the
+// days the touched records acted on.
+struct RessourceTouchee {
+  uint32_t Ressource;
+  uint32_t Jours;
+};
 int32_t changementsPlacementScores = 0;
-std::vector<uint32_t> ressourcesToucheesScores;
+std::vector<RessourceTouchee> ressourcesToucheesScores;
 
 // Where the resources read are also noted, while a part of an evaluation is kept apart.
 std::vector<uint32_t>* captureRessourcesLues = nullptr;
@@ -59,7 +67,7 @@ void CopierSansResultatScore(const TypeCours& c, unsigned char* vers) {
   r->ScoreOrdre = 0;
 }
 
-void NoterLiensCoursTouche(uint32_t cours) {
+void NoterLiensCoursTouche(uint32_t cours, uint32_t jours) {
   if (TableRelationsCours == nullptr || cours == 0) return;
   SauverPointeurRelations();
   *TableRelationsCours = TypeRelationCours{};
@@ -67,7 +75,7 @@ void NoterLiensCoursTouche(uint32_t cours) {
   XiChercher(TableRelationsCours, kIndexRelationCoursGenre);
   for (bool b = XiNumeroCourant(TableRelationsCours) != 0; b && TableRelationsCours->Cours == cours;
        b = XiSuivant(TableRelationsCours, kIndexRelationCoursGenre))
-    ressourcesToucheesScores.push_back(TableRelationsCours->Ressource);
+    ressourcesToucheesScores.push_back({TableRelationsCours->Ressource, jours});
   RestaurerPointeurRelations();
 }
 
@@ -88,6 +96,8 @@ void ArreterScoresMemorises() {
   LibererContributionsRessources();
   changementRessourceScores.clear();
   changementRessourceScores.shrink_to_fit();
+  changementJoursScores.clear();
+  changementJoursScores.shrink_to_fit();
 }
 
 bool ScoresMemorisesActifs() { return memoireScoresActive; }
@@ -119,20 +129,55 @@ bool RessourcesInchangeesDepuis(const std::vector<uint32_t>& ressources, uint32_
 
 bool ChangementPlacementOuvert() { return changementsPlacementScores > 0; }
 
+uint32_t TousLesJours() {
+  const int32_t jours = Geometrie.JoursParSemaine;
+  return jours <= 0 ? 0u : jours >= kJoursSuivis ? (1u << kJoursSuivis) - 1 : (1u << jours) - 1;
+}
+
+uint32_t JoursDuCours(const TypeCours& c) {
+  const int32_t w = std::max(1, Geometrie.CreneauxParJour), places = std::max(0, Geometrie.PlacesParSemaine);
+  const bool placee = c.Etat == kEtatVerrouille || c.Etat == kEtatPlace || c.Etat == kEtatVerrouilleSouple;
+  const auto place = static_cast<int64_t>(c.Place);
+  if (Geometrie.JoursParSemaine > kJoursSuivis) return TousLesJours();
+  if (place >= places) return placee ? TousLesJours() : 0;
+  const int64_t premier = place / w, dernier = (place + std::max<int64_t>(1, c.Duree) - 1) / w;
+  uint32_t jours = 0;
+  for (int64_t j = premier; j <= dernier && j < kJoursSuivis; ++j) jours |= 1u << j;
+  return jours & TousLesJours();
+}
+
+uint32_t JoursChangesDepuis(const std::vector<uint32_t>& ressources, const GenerationsJours& generations) {
+  uint32_t jours = 0;
+  const uint32_t tous = TousLesJours();
+  for (uint32_t r : ressources) {
+    if (r >= changementRessourceScores.size()) continue;
+    const uint32_t* g = &changementJoursScores[static_cast<size_t>(r) * kJoursSuivis];
+    for (int32_t d = 0; d < kJoursSuivis; ++d)
+      if (g[d] > generations[d]) jours |= 1u << d;
+    if ((jours & tous) == tous) break;
+  }
+  return jours & tous;
+}
+
 void OuvrirChangementPlacement() { ++changementsPlacementScores; }
 
 void NoterCoursTouche(uint32_t cours) {
   if (!memoireScoresActive || changementsPlacementScores == 0 || TableCours == nullptr || cours == 0) return;
   SauverPointeurCours();
+  // Each record's days as it stands now: noted before and after the change, they cover where it was
+  // and where it went.
+  auto noter = [](uint32_t n) {
+    if (XiAllerA(TableCours, n)) NoterLiensCoursTouche(n, JoursDuCours(*TableCours));
+  };
   if (XiAllerA(TableCours, cours)) {
-    NoterLiensCoursTouche(cours);
     uint32_t entier = 0;
     if (TableCours->Genre == kGenreCoursEntier) entier = cours;
     else if (TableCours->Genre == kGenreFraction) entier = CoursEntierDe(cours);
+    noter(cours);
     if (entier != 0) {
-      if (entier != cours) NoterLiensCoursTouche(entier);
+      if (entier != cours) noter(entier);
       for (uint32_t f : FractionsDuCours(entier))
-        if (f != cours) NoterLiensCoursTouche(f);
+        if (f != cours) noter(f);
     }
   }
   RestaurerPointeurCours();
@@ -142,9 +187,14 @@ void FermerChangementPlacement() {
   if (changementsPlacementScores > 0 && --changementsPlacementScores > 0) return;
   if (ressourcesToucheesScores.empty()) return;
   ++generationScores;
-  for (uint32_t r : ressourcesToucheesScores) {
-    if (r >= changementRessourceScores.size()) changementRessourceScores.resize(static_cast<size_t>(r) + 1, 0);
+  for (const auto& [r, jours] : ressourcesToucheesScores) {
+    if (r >= changementRessourceScores.size()) {
+      changementRessourceScores.resize(static_cast<size_t>(r) + 1, 0);
+      changementJoursScores.resize((static_cast<size_t>(r) + 1) * kJoursSuivis, 0);
+    }
     changementRessourceScores[r] = generationScores;
+    for (int32_t d = 0; d < kJoursSuivis; ++d)
+      if ((jours >> d) & 1) changementJoursScores[static_cast<size_t>(r) * kJoursSuivis + d] = generationScores;
   }
   ressourcesToucheesScores.clear();
 }

@@ -40,6 +40,21 @@ bool RessourcesInchangeesDepuis(const std::vector<uint32_t>& ressources, uint32_
 // Whether a change of placement is open (the changed resources are not marked before it closes).
 bool ChangementPlacementOuvert();
 
+// Every rule but the weekly limits acts on the day of the occupying course only (the subject-per-day
+// rule also on the days either side), so each resource also keeps the generation of its last change
+// per day of the grid. `kJoursSuivis` days are followed; a grid of more days counts every change as
+// made on every day.
+inline constexpr int32_t kJoursSuivis = 8;
+using GenerationsJours = uint32_t[kJoursSuivis];
+// Every day of the grid (bit d for day d).
+uint32_t TousLesJours();
+// The days a course record acts on in the evaluations of its resources' courses: the days its place
+// and duration cover; none for a course off the grid that holds no place, every day for a placed one
+// (and for any course on a grid of more days than are followed).
+uint32_t JoursDuCours(const TypeCours& c);
+// The days on which one of the resources changed after the generation kept for that day.
+uint32_t JoursChangesDepuis(const std::vector<uint32_t>& ressources, const GenerationsJours& generations);
+
 // Placing and unplacing: a change of the placement of courses opens (counting nested calls); every
 // course it touches is noted, with its whole course and that course's fractions, by their resources;
 // when the outermost change closes, those resources are marked changed.

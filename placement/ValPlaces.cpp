@@ -200,14 +200,23 @@ void TValPlaces::Fusionner(const TValPlaces& autre) {
   for (int32_t p = 0; p < n; ++p) places_[static_cast<size_t>(p)].Refusees |= autre.places_[static_cast<size_t>(p)].Refusees;
 }
 
-void TValPlaces::AjouterCoutsTrous(TEvalRess& evaluateur, const TypeDomaineHebdomadaire& semaines, int32_t duree) {
+void TValPlaces::AjouterCoutsTrous(TEvalRess& evaluateur, const TypeDomaineHebdomadaire& semaines, int32_t duree,
+                                   uint32_t joursCalcules, int32_t creneauxParJour) {
   if (genre_ != 2 || duree < 1) return;
   // The day evaluator of the evaluation gives a place's costs for all its weeks at once.
   const auto* jours = dynamic_cast<const TEvalOldRess*>(&evaluateur);
   const TEvalOldRess::PoidsTrous poids = jours != nullptr ? jours->PoidsDuGenre() : TEvalOldRess::PoidsTrous{};
   const uint64_t voulues = Mot(semaines);
   int16_t couts[53];
+  const bool parJours = joursCalcules != ~0u && creneauxParJour > 0;
   for (int32_t p = 0; p <= nombrePlaces_ - duree; ++p) {
+    if (parJours) {
+      const int32_t jour = p / creneauxParJour;
+      if (jour < 32 && ((joursCalcules >> jour) & 1) == 0) {
+        p = (jour + 1) * creneauxParJour - 1;
+        continue;
+      }
+    }
     Enregistrement& r = places_[static_cast<size_t>(p)];
     const uint64_t refusees = Mot(r.Refusees);
     if (refusees == bits_semaines::kSemaines) continue;

@@ -54,8 +54,10 @@ class TValPlaces {
   void Decompter(int32_t place, const TypeDomaineHebdomadaire& semaines, int32_t quantite,
                  TypeDomaineHebdomadaire& epuisees);
   void Fusionner(const TValPlaces& autre);
-  // Adds the evaluator's gap cost of a course of `duree` starting at each place to the free weeks.
-  void AjouterCoutsTrous(TEvalRess& evaluateur, const TypeDomaineHebdomadaire& semaines, int32_t duree);
+  // Adds the evaluator's gap cost of a course of `duree` starting at each place to the free weeks; only
+  // at the places of the days given (bit d for day d of `creneauxParJour` slots) when a day count is.
+  void AjouterCoutsTrous(TEvalRess& evaluateur, const TypeDomaineHebdomadaire& semaines, int32_t duree,
+                         uint32_t jours = ~0u, int32_t creneauxParJour = 0);
 
   // Kind 2, what an evaluation on the weeks `semaines` added apart from the others (one resource's
   // part): per place, the refused weeks (the set's seven bytes), the bound of the values added there

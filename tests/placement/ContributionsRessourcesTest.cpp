@@ -1,8 +1,8 @@
 // An evaluation that adds the parts its resources keep apart leaves the same place values as the
 // evaluation of every resource for the course: for a course not placed (parts shared with the courses
 // of the same key), for a placed course (which is not its own occupant), once a part is taken again
-// and once a placement makes one part computed again; when the parts' sums could reach saturation
-// the course is evaluated the usual way.
+// and once a placement makes one part computed again, on the days the change reaches only; when the
+// parts' sums could reach saturation the course is evaluated the usual way.
 
 #include "placement/ContributionsRessources.h"
 
@@ -103,6 +103,45 @@ TEST_F(PartsRessources, SamePlaceValuesAsEvaluatingEachResource) {
     EXPECT_EQ(StatsContributions.Calculees - avant.Calculees, c.Calculees) << c.Quoi;
     EXPECT_EQ(StatsContributions.Reprises - avant.Reprises, c.Reprises) << c.Quoi;
     EXPECT_EQ(StatsContributions.Depassements, 0) << c.Quoi;
+  }
+}
+
+// A course placed on the class computes the class's part again on the days the placed course acts
+// on: its own day, the days either side under a subject-per-day limit, every day under a weekly limit.
+// Each case evaluates a course of its own duration, so that its parts are its own.
+TEST_F(PartsRessources, AChangeComputesAgainTheDaysItReaches) {
+  struct Cas {
+    const char* Quoi;
+    uint32_t Duree;
+    int32_t MatiereParJour, ClasseParSemaine;
+    uint32_t Place;  // of the course placed on the class (8 slots a day)
+    int64_t Jours;   // days of the class's part computed again
+  };
+  const Cas cas[] = {
+      {"no limit: the day of the change", 1, 0, 0, 17, 1},
+      {"a subject-per-day limit: the days either side too", 2, 3, 0, 17, 3},
+      {"the same on the first day: it and the next", 3, 3, 0, 5, 2},
+      {"a weekly limit on the class: every day", 4, 3, 30, 17, 5},
+  };
+  for (const Cas& c : cas) {
+    ASSERT_TRUE(XiAllerA(TableMatieres, matiere));
+    TableMatieres->MaxHeuresJour = c.MatiereParJour;
+    ASSERT_TRUE(XiModifier(TableMatieres));
+    ASSERT_TRUE(XiAllerA(TableRessources, classe));
+    TableRessources->MaxHeuresHebdo = c.ClasseParSemaine;
+    ASSERT_TRUE(XiModifier(TableRessources));
+    const uint32_t a =
+        InsererCoursEtLiens(CoursSimple(kEtatAPlacer, 40, matiere, ident, c.Duree), {prof, classe, salle}, ident);
+    const uint32_t autre = InsererCoursEtLiens(CoursSimple(kEtatAPlacer, 40, matiere, ident), {classe}, ident);
+    Valeurs(a, true);
+    ASSERT_TRUE(XiAllerA(TableCours, autre));
+    ASSERT_TRUE(PoserCoursCourant(kEtatPlace, 1, static_cast<int32_t>(c.Place), S("[1..4]"), false, nullptr, false));
+    const std::vector<std::string> attendu = Valeurs(a, false);
+    const StatistiquesContributions avant = StatsContributions;
+    EXPECT_EQ(Valeurs(a, true), attendu) << c.Quoi;
+    EXPECT_EQ(StatsContributions.Calculees - avant.Calculees, 1) << c.Quoi;
+    EXPECT_EQ(StatsContributions.JoursCalcules - avant.JoursCalcules, c.Jours) << c.Quoi;
+    EXPECT_EQ(StatsContributions.Reprises - avant.Reprises, 2) << c.Quoi;
   }
 }
 
