@@ -1,5 +1,7 @@
 #include "services/ColonnesProfesseursCFA.h"
 
+#include <algorithm>
+
 #include "data/base/CommandesParametresBase.h"
 #include "data/base/ConfigurationUtilisateur.h"
 #include "data/tables/Civilites.h"
@@ -99,6 +101,38 @@ std::vector<int32_t> ColonnesProfesseursCFA(const EtatListeCFA& e) {
   for (int32_t r = 1; r <= 24; ++r)
     if (ColonneProfesseurCFADefinie(r, e)) rangs.push_back(r);
   return rangs;
+}
+
+std::vector<int32_t> LargeursColonnesProfesseursCFA(const std::vector<int32_t>& rangs, const EtatListeCFA& e,
+                                                    int32_t taille) {
+  using T = std::array<int32_t, 4>;
+  static constexpr T kCivilite{27, 35, 35, 38}, kNom{95, 105, 115, 135}, kHeures{32, 40, 50, 59},
+      kCoefficient{32, 36, 38, 45}, kStatut{95, 105, 105, 120}, kLarge{45, 50, 50, 59}, kEtroite{32, 36, 42, 50};
+  const auto i = static_cast<size_t>(std::clamp(taille, 1, 4) - 1);
+  const bool recapitulatif = e.Contexte == ContexteCFA::Recapitulatif;
+  // The recapitulation's last columns are sized by their position, not by what they hold.
+  std::vector<int32_t> fin;
+  if (recapitulatif && ColonneProfesseurCFADefinie(21, e)) fin.push_back(kEtroite[i]);
+  for (int32_t l : {kEtroite[i], kEtroite[i], kLarge[i]}) fin.push_back(l);
+  size_t suivante = 0;
+  std::vector<int32_t> largeurs;
+  for (int32_t rang : rangs) {
+    int32_t l = rang >= 1 && rang <= 24 ? kColonnesProfesseursCFA[static_cast<size_t>(rang - 1)].Largeur : 0;
+    switch (rang) {
+      case 1: l = kCivilite[i]; break;
+      case 2: case 3: l = kNom[i] - (recapitulatif ? 32 : 15); break;
+      case 4: case 5: case 6: case 8: case 11: case 12: l = kHeures[i]; break;
+      case 7: case 10: l = kCoefficient[i]; break;
+      case 9: l = kStatut[i]; break;
+      case 13: case 14: l = kHeures[i] - 10; break;
+      case 15: case 16: case 17: case 19: case 20: l = kLarge[i]; break;
+      case 18: l = kEtroite[i]; break;
+      default:
+        if (rang > 20 && suivante < fin.size()) l = fin[suivante++];
+    }
+    largeurs.push_back(l);
+  }
+  return largeurs;
 }
 
 bool ColonneProfesseurCFAEditable(int32_t rang, const EtatListeCFA& e) {

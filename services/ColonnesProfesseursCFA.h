@@ -48,6 +48,12 @@ bool BaseActualiseeAffichee(const EtatListeCFA& e);
 bool ColonneProfesseurCFADefinie(int32_t rang, const EtatListeCFA& e);
 // The ranks of the list's columns, in their order.
 std::vector<int32_t> ColonnesProfesseursCFA(const EtatListeCFA& e);
+// The widths of the list's columns (ranks in their order) at a list size 1 to 4 (a size outside is
+// taken as the nearest), before the name and first name share the room left beside the list. The
+// recapitulation's columns after the available T3 take, in their order, a narrow width for the
+// weekly overtime when it is shown, then two narrow widths and a wide one.
+std::vector<int32_t> LargeursColonnesProfesseursCFA(const std::vector<int32_t>& rangs, const EtatListeCFA& e,
+                                                    int32_t taille);
 // Whether a column's cells are edited (or open something) on activation.
 bool ColonneProfesseurCFAEditable(int32_t rang, const EtatListeCFA& e);
 // The light-grey shading of an unselected cell.

@@ -43,6 +43,7 @@
 #include "services/SupervisionEcartsT3CFA.h"
 #include "services/calcul/ServiceCFA.h"
 #include "courses/PeriodeTravail.h"
+#include "shell/ApplicationClient.h"
 #include "shell/FicheGlobales.h"
 #include "shell/ModesAffichage.h"
 
@@ -50,9 +51,11 @@ namespace velcor::services {
 
 namespace {
 
+// The titles are bold, one point larger with the system's large fonts.
+int TaillePoliceTitresCFA() { return shell::PolicesNormales ? 7 : 8; }
+
 TFicheListeProfesseursCFA* listeCFA = nullptr;
 const QColor kOmbreListeCFA(225, 225, 225);
-constexpr int32_t kHauteurTitresCFA = 17;
 
 // The rules of a data or creation cell (the list draws none, so that titles can span cells).
 void TracerBordsCelluleCFA(QPainter& p, const QRect& q) {
@@ -257,7 +260,7 @@ void TFicheListeProfesseursCFA::DessinerTitre(controls::TOrzStringList* l, int c
   const int32_t nombre = static_cast<int32_t>(rangs_.size());
   QFont police = l->font();
   police.setBold(true);
-  police.setPointSize(7);
+  police.setPointSize(TaillePoliceTitresCFA());
   p.setFont(police);
   auto peindre = [&](const platform::TRect& r, const std::string& texte, bool image) {
     const QRect q(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
@@ -382,7 +385,7 @@ static void PeindreTitreListeCFA(controls::TOrzStringList* l, const platform::TR
   p.drawRect(q.adjusted(0, 0, -1, -1));
   QFont police = l->font();
   police.setBold(true);
-  police.setPointSize(7);
+  police.setPointSize(TaillePoliceTitresCFA());
   p.setFont(police);
   p.setPen(l->isEnabled() ? Qt::black : Qt::gray);
   p.drawText(q.adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextWordWrap, platform::VersQString(texte));
@@ -472,19 +475,34 @@ void TFicheListeProfesseursCFA::DisposerListeProfesseursCFA() {
     setGeometry(0, 0, parentWidget()->width(), std::max(100, parentWidget()->height()));
   else if (t.Largeur > 0)
     setGeometry(0, 0, t.Largeur, std::max(100, t.HauteurPanelListe));
-  ListeProfesseursCFA->Liste->SetDefaultRowHeight(kHauteurTitresCFA);
-  // Outside the follow-up, half the room left beside the list widens the name and the first name.
-  if (Contexte != ContexteCFA::Suivi) {
-    const int reste = (width() - 10 - ListeProfesseursCFA->Liste->LargeurTotale()) / 2;
-    if (reste >= 5) {
-      const int ajout = std::min(reste, 350) - 4;
-      for (const char* id : {"ColProfNom", "ColProfPrenom"}) {
-        const int n = ListeProfesseursCFA->NumeroColonne(id);
-        if (n > 0 && ajout > 0) ListeProfesseursCFA->Liste->FixerLargeurColonne(n, 92 + ajout / 2);
+  controls::TOrzSortedStringList* liste = ListeProfesseursCFA;
+  // Font, rows and widths follow the list size; the supervision's own columns keep theirs.
+  const int32_t taille = std::clamp(t.ClasseLargeur, 1, 4);
+  QFont police = liste->Liste->font();
+  police.setPointSize(ecrans::TaillePoliceListe(taille, !shell::PolicesNormales));
+  liste->Liste->setFont(police);
+  liste->Liste->SetDefaultRowHeight(ecrans::HauteurLigneListe(taille));
+  if (liste->RowCount() > 1) liste->Liste->FixerHauteurLigne(1, 2 * ecrans::HauteurLigneListe(taille) - 4);
+  if (Contexte != ContexteCFA::Supervision) {
+    const std::vector<int32_t> largeurs = LargeursColonnesProfesseursCFA(rangs_, Etat(), taille);
+    const bool remplissage = remplissage_;
+    remplissage_ = true;  // widths set here are not the user's: the catalogue keeps its own
+    for (size_t n = 0; n < largeurs.size(); ++n) liste->Liste->FixerLargeurColonne(static_cast<int>(n) + 1, largeurs[n]);
+    // Outside the follow-up, the name and the first name share the room left beside the list
+    // under the title strip.
+    if (Contexte != ContexteCFA::Suivi) {
+      const int moitie = (width() - 10 - liste->Liste->LargeurTotale()) / 2;
+      if (moitie >= 5) {
+        const int ajout = std::min(moitie, 350) - 4;
+        for (const char* id : {"ColProfNom", "ColProfPrenom"}) {
+          const int n = liste->NumeroColonne(id);
+          if (n > 0) liste->Liste->FixerLargeurColonne(n, liste->LargeurColonne(n) + ajout);
+        }
       }
     }
+    remplissage_ = remplissage;
   }
-  ListeProfesseursCFA->Disposer();
+  liste->Disposer();
 }
 
 void TFicheListeProfesseursCFA::TrierSelonColonne() {
@@ -520,7 +538,8 @@ void TFicheListeProfesseursCFA::ActualiserListeProfesseursCFA(bool garderSelecti
   const std::vector<uint32_t> garde = RelationsSelectionnees();
   ListeProfesseursCFA->ActualiserLignes(NombreRessourcesDuGenre(kGenreEnseignant, 2), 0, 0);
   // The second title row holds two lines of the word-wrapped captions.
-  if (ListeProfesseursCFA->RowCount() > 1) ListeProfesseursCFA->Liste->FixerHauteurLigne(1, 2 * kHauteurTitresCFA - 4);
+  if (ListeProfesseursCFA->RowCount() > 1)
+    ListeProfesseursCFA->Liste->FixerHauteurLigne(1, 2 * ListeProfesseursCFA->Liste->DefaultRowHeight() - 4);
   if (garderSelection)
     SelectionnerRelations(garde);
   else

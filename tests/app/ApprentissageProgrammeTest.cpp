@@ -153,6 +153,7 @@ class ApprentissageProgramme : public essai::BaseProgramme {
     // the work area out from the main window, which the test has not.
     page_->show();
     shell::Travail.Largeur = page_->width();
+    shell::Travail.ClasseLargeur = shell::ClasseTaille(shell::kPalliersLargeur, page_->width());
     shell::Travail.Hauteur = page_->height();
     ecrans::DimensionnerDonneeProfesseur();
     QApplication::processEvents();
@@ -196,6 +197,17 @@ TEST_F(ApprentissageProgramme, TheStatutoryBaseAndTheRecapitulationAreTeacherMod
   EXPECT_FALSE(l->BtnParam->isVisibleTo(l));
   EXPECT_EQ(Cellule(l, enseignants_[0], "ColProfStatut").Texte, "Formateur");
   EXPECT_EQ(Cellule(l, enseignants_[0], "ColProfT1").Texte, "800h00");
+  // Widths by the list size; the name and the first name share the room left under the title strip.
+  const int32_t taille = std::clamp(shell::Travail.ClasseLargeur, 1, 4);
+  const std::vector<int32_t> largeurs = LargeursColonnesProfesseursCFA(ColonnesProfesseursCFA(l->Etat()), l->Etat(), taille);
+  controls::TOrzSortedStringList* liste = l->ListeProfesseursCFA;
+  EXPECT_EQ(liste->LargeurColonneParNom("ColProfCivilite"), largeurs[0]);
+  EXPECT_EQ(liste->LargeurColonneParNom("ColProfStatut"), largeurs[8]);
+  EXPECT_EQ(liste->LargeurColonneParNom("ColProfT1MaxCycle"), largeurs[13]);
+  EXPECT_GT(liste->LargeurColonneParNom("ColProfNom"), largeurs[1]);
+  EXPECT_EQ(liste->LargeurColonneParNom("ColProfNom"), liste->LargeurColonneParNom("ColProfPrenom"));
+  // Each takes half the room left less 4: the list ends 8 pixels short of the strip.
+  EXPECT_NEAR(liste->Liste->LargeurTotale(), l->width() - 10 - 8, 1);
   Capturer(*page_, "apprentissage_base_statutaire");
 
   l = Montrer(14);

@@ -61,6 +61,34 @@ TEST(ColonnesProfesseursCFA, TheOvertimeOptionsAddTheirColumnOneByOne) {
   EXPECT_FALSE(ColonneProfesseurCFADefinie(21, Etat(ContexteCFA::Base, true)));
 }
 
+TEST(ColonnesProfesseursCFA, WidthsFollowTheListSizeAndTheRecapitulationsLastColumnsTheirPosition) {
+  using V = std::vector<int32_t>;
+  struct Cas {
+    ContexteCFA contexte;
+    int32_t options, taille;
+    V largeurs;
+  };
+  const Cas cas[] = {
+      // Civility, name and first name less 15, service, months, quota, mode, T1, status, coefficient,
+      // T2, T3, the two T1 maxima 10 less than the hours.
+      {ContexteCFA::Base, 7, 1, V{27, 80, 80, 32, 32, 32, 32, 32, 95, 32, 32, 32, 22, 22}},
+      {ContexteCFA::Base, 7, 4, V{38, 120, 120, 59, 59, 59, 45, 59, 120, 45, 59, 59, 49, 49}},
+      {ContexteCFA::Base, 7, 9, V{38, 120, 120, 59, 59, 59, 45, 59, 120, 45, 59, 59, 49, 49}},  // as size 4
+      // Names 32 less; realised T1, T2 and T3 wide, A1 narrow, both available wide, then HSS, HSA
+      // and A2 narrow and HC wide.
+      {ContexteCFA::Recapitulatif, 7, 2, V{73, 73, 40, 40, 40, 40, 50, 50, 50, 36, 50, 50, 36, 36, 36, 50}},
+      // Without the weekly overtime the positions move up: HSA and A2 narrow, HC wide.
+      {ContexteCFA::Recapitulatif, 6, 2, V{73, 73, 40, 40, 40, 40, 50, 50, 50, 36, 50, 50, 36, 36, 50}},
+      // Only the weekly overtime: it and A2 narrow.
+      {ContexteCFA::Recapitulatif, 1, 3, V{83, 83, 50, 50, 50, 50, 50, 50, 50, 42, 50, 50, 42, 42}},
+  };
+  for (const Cas& c : cas) {
+    const EtatListeCFA e = Etat(c.contexte, true, c.options);
+    EXPECT_EQ(LargeursColonnesProfesseursCFA(ColonnesProfesseursCFA(e), e, c.taille), c.largeurs)
+        << static_cast<int>(c.contexte) << " options " << c.options << " size " << c.taille;
+  }
+}
+
 TEST(ColonnesProfesseursCFA, TheUpdatedBaseIsTheRecapitulationsOnlyAndIsNotEdited) {
   EtatListeCFA base = Etat(ContexteCFA::Base, true);
   base.BaseActualisee = true;

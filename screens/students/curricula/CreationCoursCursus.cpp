@@ -477,6 +477,18 @@ TFicheListeCreationCoursDuCursus::TFicheListeCreationCoursDuCursus(uint32_t ress
   DomainePotentiel->SetDomaineEditable(kDomaineVide);
   DomainePotentiel->SetDomaineActif(kDomaineVide);
   DomainePotentiel->SetLibelle(TraduireCle("SupConstPotentiel1"));
+  {
+    // The title changes with the selection's session modes: its cell holds the longer of its two
+    // texts in bold (the strip's selected look) after the colour box, which is as wide as the
+    // title row is high, so that neither is cut to its first letter.
+    QFont gras = DomainePotentiel->FontLibelle().VersQFont();
+    gras.setBold(true);
+    const QFontMetrics mesure(gras);
+    int texte = 0;
+    for (const char* cle : {"SupConstPotentiel1", "SupConstPeriodeCours"})
+      texte = std::max(texte, mesure.horizontalAdvance(platform::VersQString(TraduireCle(cle))));
+    DomainePotentiel->SetLeftDomaine(texte + mesure.height() + 16);
+  }
   DomainePotentiel->SetCouleurSelection(kSelectionPotentielCreation);
   DomainePotentiel->SetCouleurNonSelection(platform::clBtnFace);
   DomainePotentiel->SetSur1Chiffre(true);

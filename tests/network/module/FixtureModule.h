@@ -9,6 +9,7 @@
 #include <zlib.h>
 
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@
 #include "data/base/ParametresUtilisateur.h"
 #include "data/base/ToutesTables.h"
 #include "data/tables/Civilites.h"
+#include "data/tables/RelationsRessources.h"
+#include "data/tables/Ressources.h"
 #include "foundation/NetBases.h"
 #include "foundation/Xi.h"
 #include "network/client/KvClient.h"
@@ -79,16 +82,54 @@ inline std::string Civilite(const std::string& nom) {
 inline const std::string kPlaceVide(6, '\xFF');
 
 // The database stream: name block (length byte, name, 256 bytes in all), the section's block, then
-// one block per slot, the civilities' holding record 0 and the given civilities at ids 6, 12, ...
-inline std::string FluxBase(const std::string& nom, const std::vector<std::string>& civilites) {
+// one block per slot, those given by slot number and every other one empty.
+inline std::string FluxBaseEmplacements(const std::string& nom, const std::map<int32_t, std::string>& blocs) {
   std::string f(kTailleBlocNomBase, '\0');
   f[0] = static_cast<char>(nom.size());
   f.replace(1, nom.size(), nom);
   f += Bloc(Section());
+  for (int32_t e = 0; e < kNombreEmplacements; ++e) {
+    const auto b = blocs.find(e);
+    f += Bloc(b == blocs.end() ? "" : b->second);
+  }
+  return f;
+}
+
+// The civilities' block: their holding record 0 and the given civilities at ids 6, 12, ...
+inline std::string BlocCivilites(const std::vector<std::string>& civilites) {
   std::string bloc = kPlaceVide;
   for (const auto& c : civilites) bloc += Civilite(c);
-  for (int32_t e = 0; e < kNombreEmplacements; ++e) f += Bloc(e == kEmplacementCivilites ? bloc : "");
-  return f;
+  return bloc;
+}
+
+inline std::string FluxBase(const std::string& nom, const std::vector<std::string>& civilites) {
+  return FluxBaseEmplacements(nom, {{kEmplacementCivilites, BlocCivilites(civilites)}});
+}
+
+// A stored resource: zero but for its name, code, headcount, display order, kind and, for a room,
+// its number of rooms.
+inline std::string RessourceStockee(const std::string& nom, const std::string& code, uint8_t ordre, uint8_t genre,
+                                    int32_t salles = 0, int32_t effectif = 0) {
+  std::string o(kTailleRessourceStockee, '\0');
+  o[81] = static_cast<char>(nom.size());
+  o.replace(82, nom.size(), nom);
+  o[112] = static_cast<char>(code.size());
+  o.replace(113, code.size(), code);
+  std::memcpy(o.data() + 140, &effectif, 4);
+  o[176] = static_cast<char>(ordre);
+  o[180] = static_cast<char>(genre);
+  if (genre == kGenreSalle) std::memcpy(o.data() + 184, &salles, 4);
+  return o;
+}
+
+// A stored relation between the resources at two places (a resource's id is its place times the
+// record size).
+inline std::string RelationStockee(int32_t premiere, int32_t seconde) {
+  std::string r(kTailleRelationStockee, '\0');
+  const int32_t a = premiere * kTailleRessourceStockee, b = seconde * kTailleRessourceStockee;
+  std::memcpy(r.data(), &a, 4);
+  std::memcpy(r.data() + 4, &b, 4);
+  return r;
 }
 
 // A modification order: operation | int32 table number | int32 id | the stored record.

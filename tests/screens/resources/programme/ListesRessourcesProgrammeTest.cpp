@@ -39,53 +39,21 @@
 namespace velcor::ecrans {
 namespace {
 
-using essai_module::Bloc;
-
-// A stored resource: zero but for its name, code, display order, kind and number of rooms.
-std::string RessourceStockee(const std::string& nom, const std::string& code, uint8_t ordre, uint8_t genre,
-                             int32_t salles = 0, int32_t effectif = 0) {
-  std::string o(kTailleRessourceStockee, '\0');
-  o[81] = static_cast<char>(nom.size());
-  o.replace(82, nom.size(), nom);
-  o[112] = static_cast<char>(code.size());
-  o.replace(113, code.size(), code);
-  std::memcpy(o.data() + 140, &effectif, 4);
-  o[176] = static_cast<char>(ordre);
-  o[180] = static_cast<char>(genre);
-  if (genre == kGenreSalle) std::memcpy(o.data() + 184, &salles, 4);
-  return o;
-}
-
-std::string Relation(int32_t premiere, int32_t seconde) {
-  std::string r(kTailleRelationStockee, '\0');
-  const int32_t a = premiere * kTailleRessourceStockee, b = seconde * kTailleRessourceStockee;
-  std::memcpy(r.data(), &a, 4);
-  std::memcpy(r.data() + 4, &b, 4);
-  return r;
-}
-
 // Three teachers and three rooms (a room group "Labo" of two rooms holding "B1"), each resource
 // related to itself.
 std::string FluxBaseRessources() {
-  std::string f(kTailleBlocNomBase, '\0');
-  const std::string nom = "Lycee.Smp";
-  f[0] = static_cast<char>(nom.size());
-  f.replace(1, nom.size(), nom);
-  f += Bloc(essai_module::Section());
-  const std::string civilites = essai_module::kPlaceVide + essai_module::Civilite("M");
+  using essai_module::RelationStockee;
+  using essai_module::RessourceStockee;
   std::string ressources(kTailleRessourceStockee, '\xFF');
   ressources += RessourceStockee("Martin", "", 1, kGenreEnseignant) + RessourceStockee("Albert", "ZA", 2, kGenreEnseignant) +
                 RessourceStockee("Dupont", "AD", 3, kGenreEnseignant) + RessourceStockee("Labo", "L", 4, kGenreSalle, 2, 40) +
                 RessourceStockee("B1", "B", 5, kGenreSalle, 1, 20) + RessourceStockee("Amphi", "A", 6, kGenreSalle, 1, 200);
   std::string relations(kTailleRelationStockee, '\xFF');
-  for (int32_t r = 1; r <= 6; ++r) relations += Relation(r, r);
-  relations += Relation(4, 5);
-  for (int32_t e = 0; e < kNombreEmplacements; ++e)
-    f += Bloc(e == kEmplacementCivilites     ? civilites
-              : e == kEmplacementRessources  ? ressources
-              : e == kEmplacementRelationsRessources ? relations
-                                               : "");
-  return f;
+  for (int32_t r = 1; r <= 6; ++r) relations += RelationStockee(r, r);
+  relations += RelationStockee(4, 5);
+  return essai_module::FluxBaseEmplacements("Lycee.Smp", {{kEmplacementCivilites, essai_module::BlocCivilites({"M"})},
+                                                          {kEmplacementRessources, ressources},
+                                                          {kEmplacementRelationsRessources, relations}});
 }
 
 class ListesRessourcesProgrammeTest : public essai_programme::FixtureProgrammePair {

@@ -44,47 +44,20 @@
 namespace velcor::ecrans {
 namespace {
 
-using essai_module::Bloc;
-
-// A stored resource: zero but for its name, display order and kind.
-std::string RessourceStockee(const std::string& nom, uint8_t ordre, uint8_t genre) {
-  std::string o(kTailleRessourceStockee, '\0');
-  o[81] = static_cast<char>(nom.size());
-  o.replace(82, nom.size(), nom);
-  o[176] = static_cast<char>(ordre);
-  o[180] = static_cast<char>(genre);
-  return o;
-}
-
 // The database stream of a base with two civilities, one teacher and three classes (after the
-// classes' blank resource, which lists show no row for).
+// classes' blank resource, which lists show no row for). Every class but the blank one is related
+// to itself; the teacher's relation is left out, so relation and resource numbers differ.
 std::string FluxBaseAvecClasses() {
-  std::string f(kTailleBlocNomBase, '\0');
-  const std::string nom = "Lycee.Smp";
-  f[0] = static_cast<char>(nom.size());
-  f.replace(1, nom.size(), nom);
-  f += Bloc(essai_module::Section());
-  std::string civilites = essai_module::kPlaceVide + essai_module::Civilite("M") + essai_module::Civilite("Mme");
+  using essai_module::RessourceStockee;
   std::string ressources(kTailleRessourceStockee, '\xFF');
-  ressources += RessourceStockee("Martin", 1, kGenreEnseignant) + RessourceStockee("", 5, kGenreClasse) +
-                RessourceStockee("2nde A", 2, kGenreClasse) +
-                RessourceStockee("2nde B", 3, kGenreClasse) + RessourceStockee("1re S", 4, kGenreClasse);
-  // Every class but the blank one is related to itself (a resource's id is its place times the
-  // record size); the teacher's relation is left out, so relation and resource numbers differ.
+  ressources += RessourceStockee("Martin", "", 1, kGenreEnseignant) + RessourceStockee("", "", 5, kGenreClasse) +
+                RessourceStockee("2nde A", "", 2, kGenreClasse) + RessourceStockee("2nde B", "", 3, kGenreClasse) +
+                RessourceStockee("1re S", "", 4, kGenreClasse);
   std::string relations(kTailleRelationStockee, '\xFF');
-  for (int32_t place = 3; place <= 5; ++place) {
-    std::string r(kTailleRelationStockee, '\0');
-    const int32_t id = place * kTailleRessourceStockee;
-    std::memcpy(r.data(), &id, 4);
-    std::memcpy(r.data() + 4, &id, 4);
-    relations += r;
-  }
-  for (int32_t e = 0; e < kNombreEmplacements; ++e)
-    f += Bloc(e == kEmplacementCivilites    ? civilites
-              : e == kEmplacementRessources ? ressources
-              : e == kEmplacementRelationsRessources ? relations
-                                                     : "");
-  return f;
+  for (int32_t place = 3; place <= 5; ++place) relations += essai_module::RelationStockee(place, place);
+  return essai_module::FluxBaseEmplacements("Lycee.Smp", {{kEmplacementCivilites, essai_module::BlocCivilites({"M", "Mme"})},
+                                                          {kEmplacementRessources, ressources},
+                                                          {kEmplacementRelationsRessources, relations}});
 }
 
 class ZoneDonneesClientTest : public essai_programme::FixtureProgrammePair {

@@ -23,19 +23,8 @@
 namespace velcor::ecrans {
 namespace {
 
-using essai_module::Bloc;
-
 // A base with its two civilities and nothing else.
-std::string FluxBaseOptions() {
-  std::string f(kTailleBlocNomBase, '\0');
-  const std::string nom = "Lycee.Smp";
-  f[0] = static_cast<char>(nom.size());
-  f.replace(1, nom.size(), nom);
-  f += Bloc(essai_module::Section());
-  const std::string civilites = essai_module::kPlaceVide + essai_module::Civilite("M") + essai_module::Civilite("Mme");
-  for (int32_t e = 0; e < kNombreEmplacements; ++e) f += Bloc(e == kEmplacementCivilites ? civilites : "");
-  return f;
-}
+std::string FluxBaseOptions() { return essai_module::FluxBase("Lycee.Smp", {"M", "Mme"}); }
 
 class OptionsClientTest : public essai_programme::FixtureProgrammePair {
  protected:
