@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -611,6 +612,11 @@ TEST_F(ApportsProgramme, TheCreationWindowTakesSessionsAndCopiesInPlaceColoursIt
   fiche.ListeCreationCoursDuCursusSurSelection();
   EXPECT_EQ(fiche.DomainePotentiel->CouleurSelection(), platform::clLime);
   EXPECT_FALSE(fiche.EditNbSemaine->isEnabled());
+  // Its longer title has room beside the strip, not only its first letter.
+  QFont gras = fiche.DomainePotentiel->FontLibelle().VersQFont();
+  gras.setBold(true);
+  EXPECT_GT(fiche.DomainePotentiel->LeftDomaine(),
+            QFontMetrics(gras).horizontalAdvance(platform::VersQString(TraduireCle("SupConstPeriodeCours"))));
   QApplication::processEvents();
   Capture(&fiche, "apports_creation_cours_periode.png");
 
