@@ -5,6 +5,9 @@
 // The baseline, in the same run, is the same 2,000 teachers scrolled with the hour columns hidden.
 // The apprenticeship centre's own teacher list (its statutory-base page: months, quotas, T1, T3,
 // maxima and the category columns) is scrolled the same way over the same teachers.
+// With courses: each teacher given 15 placed courses, the presence-days, occupation-over-the-period
+// and service-difference columns (each cell walks its teacher's courses) against the same list
+// and courses with those columns hidden.
 // The goal is a frame in under 16 ms.
 
 #include <QApplication>
@@ -12,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "BaseBench.h"
@@ -32,6 +36,9 @@ using namespace velcor;
 
 constexpr const char* kColonnesHeures[] = {"ColProfT1Periode", "ColProfT2ThPeriode", "ColProfT2ThRealisePeriode",
                                            "ColProfT3RealisePeriode"};
+constexpr const char* kColonnesPresence[] = {"ColProfNbJoursPresent", "ColProfOccPeriode", "ColProfEcartAnnuel",
+                                             "ColProfPond", "ColProfOccPond"};
+constexpr int kCoursParEnseignant = 15;
 
 void BaseEnseignants(int enseignants) {
   bench::Demarrer(shell::DemarrageClient);
@@ -53,9 +60,43 @@ void BaseEnseignants(int enseignants) {
   }
 }
 
-// The hour columns shown or hidden in the teachers' screen list.
-void MontrerColonnesHeures(bool montrer) {
-  for (const char* id : kColonnesHeures) {
+// Every teacher gets its courses: placed on varied days and weeks, each linked to its teacher.
+void CoursEnseignants(int enseignants) {
+  bench::DefinirSemaine(5, 20);
+  Geometrie.MotsParPlaces = 4;
+  DefinirSemainesPeriode(kDomaineComplet);
+  int32_t lien = 0;
+  for (int i = 1; i <= enseignants; ++i) {
+    const uint32_t r = bench::Ressource(kGenreEnseignant, i);
+    for (int k = 0; k < kCoursParEnseignant; ++k) {
+      TypeCours c;
+      ValeursParDefautCours(c);
+      c.Identifiant = 102 * (i * kCoursParEnseignant + k);
+      c.Etat = kEtatPlace;
+      c.Duree = 2;
+      c.Place = static_cast<uint32_t>((k * 7 + i) % 100);
+      const int premiere = 1 + (i + k) % 40;
+      c.DomaineSemaines.Inclure(premiere, premiere + 5);
+      c.SemainesPlacees = c.DomaineSemaines;
+      c.NombreSemaines = 6;
+      c.DansPeriode = 1;
+      *TableCours = c;
+      XiInserer(TableCours);
+      std::memset(TableRelationsCours, 0, sizeof *TableRelationsCours);
+      TableRelationsCours->Identifiant = 16 * ++lien;
+      TableRelationsCours->Cours = XiNumeroCourant(TableCours);
+      TableRelationsCours->Ressource = r;
+      TableRelationsCours->Genre = kGenreEnseignant;
+      TableRelationsCours->Semaines = c.SemainesPlacees;
+      XiInserer(TableRelationsCours);
+    }
+  }
+}
+
+// The given columns shown or hidden in the teachers' screen list.
+template <size_t N>
+void MontrerColonnes(const char* const (&ids)[N], bool montrer) {
+  for (const char* id : ids) {
     if (!colonnes::ChercherColonne(colonnes::GenreListeEnseignants, id)) continue;
     uint8_t& d = TableCatalogueColonnes->Drapeaux;
     d = montrer ? static_cast<uint8_t>(d | colonnes::DrapeauColonneAffichable | colonnes::DrapeauColonneAffichee)
@@ -64,10 +105,12 @@ void MontrerColonnesHeures(bool montrer) {
   }
 }
 
-void Peindre(benchmark::State& state, bool heures) {
+void Peindre(benchmark::State& state, bool heures, bool cours = false, bool presence = false) {
   const int enseignants = 2000;
   BaseEnseignants(enseignants);
-  MontrerColonnesHeures(heures);
+  if (cours) CoursEnseignants(enseignants);
+  MontrerColonnes(kColonnesHeures, heures);
+  MontrerColonnes(kColonnesPresence, presence);
   QWidget parent;
   parent.resize(1024, 700);
   ecrans::OuvrirListeRessources(&parent, kGenreEnseignant);
@@ -89,6 +132,12 @@ void Peindre(benchmark::State& state, bool heures) {
     colonnesHeures += numero > 0 && liste->Liste->Liste->EstAffichee(numero) ? 1 : 0;
   }
   state.counters["colonnes_heures"] = colonnesHeures;
+  int colonnesPresence = 0;
+  for (const char* id : kColonnesPresence) {
+    const int numero = liste->Liste->NumeroColonne(id);
+    colonnesPresence += numero > 0 && liste->Liste->Liste->EstAffichee(numero) ? 1 : 0;
+  }
+  state.counters["colonnes_presence"] = colonnesPresence;
   const auto& d = shell::ZoneDonnees.Emplacements[shell::kGenreEnseignants].Descripteur;
   if (d.Quitter) d.Quitter();
   QApplication::processEvents();
@@ -128,6 +177,8 @@ void PeindreCFA(benchmark::State& state, services::ContexteCFA contexte) {
 
 void BM_ListeEnseignants2000SansHeures(benchmark::State& s) { Peindre(s, false); }
 void BM_ListeEnseignants2000AvecHeures(benchmark::State& s) { Peindre(s, true); }
+void BM_ListeEnseignants2000CoursSansPresence(benchmark::State& s) { Peindre(s, false, true, false); }
+void BM_ListeEnseignants2000CoursAvecPresence(benchmark::State& s) { Peindre(s, false, true, true); }
 void BM_ListeProfesseursCFA2000Base(benchmark::State& s) { PeindreCFA(s, services::ContexteCFA::Base); }
 void BM_ListeProfesseursCFA2000Recapitulatif(benchmark::State& s) { PeindreCFA(s, services::ContexteCFA::Recapitulatif); }
 
@@ -135,5 +186,7 @@ void BM_ListeProfesseursCFA2000Recapitulatif(benchmark::State& s) { PeindreCFA(s
 
 BENCHMARK(BM_ListeEnseignants2000SansHeures)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListeEnseignants2000AvecHeures)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListeEnseignants2000CoursSansPresence)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListeEnseignants2000CoursAvecPresence)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListeProfesseursCFA2000Base)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListeProfesseursCFA2000Recapitulatif)->Unit(benchmark::kMillisecond);

@@ -163,6 +163,8 @@ TFicheAffichageParties::TFicheAffichageParties() {
     }
     AppliquerSelectionPartition();
   };
+  ListeTD->SurParseur = [this](controls::TOrzCustomList*, const std::string& t) { return LigneParseurPartie(true, t); };
+  ListeOption->SurParseur = [this](controls::TOrzCustomList*, const std::string& t) { return LigneParseurPartie(false, t); };
   ListeTD->SurSelection = [this](controls::TOrzCustomList*) { SelectionPartie(true); };
   ListeOption->SurSelection = [this](controls::TOrzCustomList*) { SelectionPartie(false); };
   ListeTD->SurTerminerCreation = [this](controls::TOrzCustomList*) { return TerminerCreationPartie(true); };
@@ -439,6 +441,25 @@ void TFicheAffichageParties::SelectionPartie(bool td) {
   const int ligne = l->LigneSelectionnee(1);
   if (td ? AllerALigneTD(ligne) : AllerALigneOption(ligne)) tampon = *TableRessources;
   RestaurerPositionRessources();
+}
+
+int TFicheAffichageParties::LigneParseurPartie(bool td, const std::string& texte) {
+  controls::TOrzStringList* l = td ? ListeTD : ListeOption;
+  const int lignes = l->RowCount() - l->FixedRows();
+  if (texte.empty() || lignes <= 0) return -1;
+  const auto tape = static_cast<unsigned char>(texte[0]);
+  int trouvee = lignes;
+  SauverPositionRessources();
+  for (int ligne = 1; ligne <= lignes; ++ligne) {
+    if (!(td ? AllerALigneTD(ligne) : AllerALigneOption(ligne))) continue;
+    const std::string nom = texte_court::Lire(TableRessources->Nom, kLongueurNom);
+    if (!nom.empty() && static_cast<unsigned char>(nom[0]) >= tape) {
+      trouvee = ligne;
+      break;
+    }
+  }
+  RestaurerPositionRessources();
+  return trouvee;
 }
 
 void TFicheAffichageParties::SupprimerSelection(controls::TOrzStringList* l) {

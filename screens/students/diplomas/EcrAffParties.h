@@ -76,6 +76,9 @@ class TFicheAffichageParties : public QWidget {
  private:
   void AjouterColonnesPartie(controls::TOrzStringList* liste, bool td);
   void SelectionPartie(bool td);
+  // Type-ahead in a parts list: the first row (1-based) whose name begins with a character not
+  // below the typed text's first one, by byte value; the last row when none does.
+  int LigneParseurPartie(bool td, const std::string& texte);
   void LargeursColonnes(controls::TOrzStringList* liste);
   void ApresChangementPartie();
   bool applique_ = false;

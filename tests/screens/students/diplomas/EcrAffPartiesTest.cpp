@@ -163,6 +163,27 @@ TEST_F(VueParties, AChosenPartitionShowsItsPartsAndADuplicateNameIsRefused) {
   EXPECT_NE(TableRessources->HorsEnseignement, 0);
 }
 
+TEST_F(VueParties, TypingStandsOnTheFirstPartNotBelowTheTypedLetter) {
+  for (const char* nom : {"Anglais", "Physique"}) Partie(groupes, nom, kGenreTD);
+  TFicheAffichageParties& v = Vue();
+  ChoisirPartition(v, groupes);
+  std::vector<std::string> noms;
+  for (int ligne = 1; AllerALigneTD(ligne); ++ligne) noms.push_back(NomTD(ligne));
+  ASSERT_EQ(noms, (std::vector<std::string>{"Anglais", "G1", "G2", "Physique"}));
+  struct Cas {
+    char touche;
+    int ligne;
+  };
+  // Each key more than a second after the previous one starts a new search; bytes compare, so a
+  // lower-case letter is past every capital and goes to the last row.
+  uint64_t instant = 0;
+  for (const Cas c : {Cas{'G', 2}, Cas{'A', 1}, Cas{'H', 4}, Cas{'0', 1}, Cas{'z', 4}}) {
+    instant += 2000;
+    v.ListeTD->ToucheTapee(c.touche, instant);
+    EXPECT_EQ(v.ListeTD->LigneSelectionnee(1), c.ligne) << c.touche;
+  }
+}
+
 TEST_F(VueParties, ConsultationTakesAwayCreationRowsAndEntries) {
   reseau::ModeAccesCourant = reseau::ModeConsultation;
   TFicheAffichageParties& v = Vue();
