@@ -100,7 +100,8 @@ void CmdVerifierBaseClick() {
 void CmdVerifierCoursSelectionnesClick() {
   const ecrans::TListeCours selection = ecrans::ListeCoursSelectionnes();
   if (selection.Vide()) return;
-  const bool defaut = VerifierCours(selection[0], 0) != 0;
+  // The course check answers 1 for a sound course.
+  const bool defaut = VerifierCours(selection[0], 0) == 0;
   MessageFichier(Traduire(defaut ? "EcrMenusProbl\xE8meInt\xE9grit\xE9" "Cours" : "EcrMenusAucunProbl\xE8med\xE9tect\xE9/Cours"),
                  GM_Information, mdbOk);
 }

@@ -207,12 +207,13 @@ void TServeurLocal::Login(Connexion& c) {
   serveur_.Envoyer(c, kRepLogin, r);
 }
 
-// Every account as a user (its own password only), the two groups, and each user's assignment to
-// the base's server profile; then the end mark.
+// Every account as a user (its own password only), the two groups (the administrators' one of the
+// administration category), and each user's assignment to the base's server profile; then the end
+// mark.
 void TServeurLocal::EnvoyerBaseUtilisateurs(Connexion& c) {
   std::vector<int> tous;
   for (int b = 1; b < 256; ++b) tous.push_back(b);
-  serveur_.Envoyer(c, kEnvoyerGroupe, pair_essai::FormeGroupe({kGroupeAdministrateurs, "Administrateurs", 1, tous}));
+  serveur_.Envoyer(c, kEnvoyerGroupe, pair_essai::FormeGroupe({kGroupeAdministrateurs, "Administrateurs", 0, tous}));
   serveur_.Envoyer(c, kEnvoyerGroupe, pair_essai::FormeGroupe({kGroupeConsultation, "Consultation", 1, {}}));
   uint32_t ident = 2, affectation = 20;
   for (const auto& [code, compte] : comptes_) {
@@ -222,6 +223,8 @@ void TServeurLocal::EnvoyerBaseUtilisateurs(Connexion& c) {
     u.Code = code;
     u.Identifiant = code;
     u.MotDePasse = code == c.Code ? compte.MotDePasse : std::string();
+    // The client takes a user into an administration group only when the user may administer.
+    u.Potentiel = compte.Administrateur ? 1 : 0;
     serveur_.Envoyer(c, kEnvoyerUtilisateur, pair_essai::FormeUtilisateur(u));
     serveur_.Envoyer(c, kEnvoyerAffectation,
                      pair_essai::Affectation(affectation++, kIdentProfilServeur,

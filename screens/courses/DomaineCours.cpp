@@ -379,6 +379,9 @@ bool AppliquerSemainesAuxCours(bool nombre, int genre, TObjetDomaine* panel, TCu
       RestaurerPointeurCours();
     } else {
       m.EtatsVerrouillesModifiables = liste.Nombre() == 1 ? autorises : uint8_t{0};
+      // Weeks taken from the courses are taken from their resources too: a resource left present on
+      // a week its course no longer takes is a fault the base's check reports.
+      m.Retirer = !m.RetraitPlacees.EstVide() || !m.RetraitDomaine.EstVide();
       if (ConfirmerModificationSemaines(m, liste, refuses)) fait = ModifierPeriodeListe(m, liste, refuses, true);
     }
     MarquerModifiee();

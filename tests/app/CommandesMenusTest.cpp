@@ -203,6 +203,21 @@ TEST_F(CommandesMenus, ADeclinedRepairChangesNothingAndAnAcceptedOneExtractsTheR
   EXPECT_TRUE(ecrans::ListeCoursSelectionnes().Contient(casse));
 }
 
+TEST_F(CommandesMenus, CheckingTheSelectedCourseTellsASoundOneFromABrokenOne) {
+  const uint32_t sain = Cours(102, kGenreCoursSimple, kEtatPlace, 3, "[1..4]");
+  const uint32_t casse = Cours(204, kGenreCoursSimple, kEtatPlace, 25, "[1..4]");
+  ASSERT_TRUE(XiAllerA(TableCours, casse));
+  TableCours->Duree = 0;
+  XiModifier(TableCours);
+  for (const auto& [cours, cle] : {std::pair{sain, "EcrMenusAucunProbl\xE8med\xE9tect\xE9/Cours"},
+                                   std::pair{casse, "EcrMenusProbl\xE8meInt\xE9grit\xE9" "Cours"}}) {
+    messages.clear();
+    ecrans::SelectionnerListeCours(ecrans::TListeCours{cours}, true);
+    CmdVerifierCoursSelectionnesClick();
+    EXPECT_EQ(messages, (std::vector<std::string>{Traduire(cle)})) << cours;
+  }
+}
+
 TEST(CommandesFichierTextes, TheCheckFiguresWriteDateAndTimeAsFormatC) {
   EXPECT_EQ(DateHeureC(46000.0), "09/12/2025") << "midnight: the date alone";
   EXPECT_EQ(DateHeureC(46000.5), "09/12/2025 12:00:00");

@@ -20,6 +20,7 @@
 #include "courses/Extraction.h"
 #include "courses/PeriodeTravail.h"
 #include "courses/RelationsCours.h"
+#include "courses/VerificationBase.h"
 #include "data/base/Emplacements.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/base/NetXi.h"
@@ -170,6 +171,41 @@ TEST_F(OperationsCoursProgramme, AWeekAddedInTheWeekBarTravelsAsOnePeriodCommand
   EXPECT_EQ(periodeEnvoyee->substr(44), Int32OCP(8) + Int32OCP(1) + Int32OCP(102) + Int32OCP(4) + Int32OCP(0));
   ASSERT_FALSE(messages.empty());
   EXPECT_EQ(messages.front(), TexteQuestionSemaines(kEffetUneSeancePlacee, false, false));
+}
+
+// Week 4 taken out in the week bar's course-period row, the change applied here: the course's room
+// leaves that week too, and the base still checks clean (a resource kept on a week the course no
+// longer takes is a fault the check reports and the repair trims).
+TEST_F(OperationsCoursProgramme, AWeekTakenOutInTheWeekBarLeavesTheResourcesAndTheBaseChecksClean) {
+  const uint32_t matiere = Matiere();
+  const uint32_t a = Cours(102);
+  XiAllerA(TableCours, a);
+  TableCours->Etat = kEtatPlace;
+  TableCours->Place = 3;
+  TableCours->Matiere = matiere;
+  TableCours->SemainesPlacees = TableCours->DomaineSemaines;
+  XiModifier(TableCours);
+  EtatsCoursProteges = 0;
+  ASSERT_EQ(VerifierCours(a, 0), 1) << "the course as made is sound";
+  Extraction.SelectionnerCours({a});
+  shell::NumeroterLignesBarreSemaines(false);
+  controls::TObjetDomaine barre;
+  barre.SetNombreDomaines(3);
+  controls::TCustomDomaine* periode = barre.GetDomaine(shell::LignesBarre.Periode);
+  periode->SetDomaineActif(kDomaineComplet);
+  periode->SetDomaine(TMethodesDomaine::DepuisTexte("[1..4]"));
+  barre.SetItemIndexDomaines(shell::LignesBarre.Periode);
+  EntrerEditeurSemaines(&barre, shell::LignesBarre.Periode);
+  periode->SetDomaine(TMethodesDomaine::DepuisTexte("[1..3]"));
+  QuitterEditeurSemaines(&barre);
+
+  ASSERT_TRUE(XiAllerA(TableCours, a));
+  EXPECT_EQ(TableCours->SemainesPlacees, TMethodesDomaine::DepuisTexte("[1..3]"));
+  const std::vector<uint32_t> liens = ListerRelationsRessourceCours(a, salle);
+  ASSERT_EQ(liens.size(), 1u);
+  ASSERT_TRUE(XiAllerA(TableRelationsCours, liens[0]));
+  EXPECT_EQ(TableRelationsCours->Semaines, TMethodesDomaine::DepuisTexte("[1..3]"));
+  EXPECT_EQ(VerifierCours(a, 0), 1) << "sound still: anomalies " << std::hex << DerniereVerification.Anomalies;
 }
 
 TEST_F(OperationsCoursProgramme, TheSheetAndThePopUpAreWiredToTheOperations) {

@@ -94,6 +94,10 @@ TEST_F(TourPlanificateur, APlannersMorningThroughTheScreens) {
       "clic\tPanelBoutonsDonneeCours/BtnAffDonneeEnListe",
       "voir\tFicheListeCours/LabelTitreCours",
       "texte\tFicheListeCours/LabelTitreCours",
+      // 6. The administrator's items of the File menu; the base checked on the server.
+      "menus",
+      "menu\t@QMenuBar\tFichier\tV\u00e9rifier la base...",
+      "actif\tEcranPrincipal/OngletDonnees",
   };
   const std::string sortie = Session(tour);
   std::smatch m;
@@ -130,7 +134,14 @@ TEST_F(TourPlanificateur, APlannersMorningThroughTheScreens) {
   EXPECT_TRUE(Contient(sortie, "message=Confirmez-vous cette modification ?")) << sortie;
   EXPECT_TRUE(std::regex_search(journalServeur, m, std::regex("commande 0x801C0200 acceptee ordres=[1-9]")))
       << journalServeur;
-  EXPECT_TRUE(Contient(sortie, "texte=Cours : 780 / 780   (780)\nfin=0")) << sortie;
+  EXPECT_TRUE(Contient(sortie, "texte=Cours : 780 / 780   (780)\nmenu=")) << sortie;
+  // 6. The administrator sees the check of the base and the users' administration; the check runs
+  //    on the server and finds the base sound after the move and the period change (the week taken
+  //    out of the course left its resources too).
+  EXPECT_TRUE(Contient(sortie, "menu=Fichier > V\u00e9rifier la base... CmdVerifierBase\n")) << sortie;
+  EXPECT_TRUE(Contient(sortie, "menu=Fichier > Administration des utilisateurs... cmdAdminUtilisateurs\n")) << sortie;
+  EXPECT_TRUE(Contient(sortie, "message=Aucun d\xE9" "faut n'a \xE9t\xE9 d\xE9tect\xE9 dans la base.\nfin=0")) << sortie;
+  EXPECT_TRUE(Contient(journalServeur, "commande 0x80260000 ")) << journalServeur;
   // 8. Logged out and the server stopped: both start again, the course is still on Monday 8:00
   //    in Bernard's week and the list still counts 780 courses.
   Arreter();
