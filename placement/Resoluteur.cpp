@@ -397,7 +397,10 @@ void ProgressionResolution(uint32_t total, uint32_t restants, uint32_t sansSolut
 }
 
 // Clears the causes of the failed courses and places those that have become placeable.
-void BalayagePreparatoire() {
+// Failed courses are cleared of their causes and placed where they now fit. When one course alone is
+// resolved (a calculation hands each course it fails here), the others are not analysed again:
+// those still failed keep the cause they were given, which the user reads after the run.
+void BalayagePreparatoire(uint32_t coursResolu) {
   std::vector<uint32_t> ordre;
   for (bool b = XiPremier(TableCours, kIndexCoursListe); b; b = XiSuivant(TableCours, kIndexCoursListe))
     ordre.push_back(XiNumeroCourant(TableCours));
@@ -411,11 +414,18 @@ void BalayagePreparatoire() {
     TableCours->CauseEchec = 0;
     TableCours->RessourceEchec = 0;
     XiModifier(TableCours);
-    if (!EligibleResolution(c) || (c.StatutPlace == 0 && !OptionsPlacementCalcul.TraiterFixesSurFiltre)) continue;
-    CalculerScoreCoursEtFils(JoursFeriesResolution());
-    if (XiAllerA(TableCours, cours) && CoursPlacable()) {
-      const TypeCours m = *TableCours;
-      PoserResolution(cours, kEtatPlace, 1, static_cast<int32_t>(m.MeilleurePlace), m.SemainesMeilleurePlace, false);
+    if (EligibleResolution(c) && (c.StatutPlace != 0 || OptionsPlacementCalcul.TraiterFixesSurFiltre)) {
+      CalculerScoreCoursEtFils(JoursFeriesResolution());
+      if (XiAllerA(TableCours, cours) && CoursPlacable()) {
+        const TypeCours m = *TableCours;
+        PoserResolution(cours, kEtatPlace, 1, static_cast<int32_t>(m.MeilleurePlace), m.SemainesMeilleurePlace, false);
+      }
+    }
+    if (coursResolu != 0 && cours != coursResolu && c.CauseEchec != 0 && XiAllerA(TableCours, cours) &&
+        TableCours->Etat == kEtatEchec && TableCours->CauseEchec == 0) {
+      TableCours->CauseEchec = c.CauseEchec;
+      TableCours->RessourceEchec = c.RessourceEchec;
+      XiModifier(TableCours);
     }
   }
 }
@@ -436,7 +446,7 @@ bool ResoudreEchecsParPasses(uint32_t cours, uint32_t passesMax) {
   SauverPointeurCours();
   ModeResolution = kModeResolutionPasses;
   ResolutionEnCours = true;
-  BalayagePreparatoire();
+  BalayagePreparatoire(cours);
   std::set<uint32_t> essayes;
   uint32_t restants = NombreEchecsResolution, sansSolution = 0, passe = 0;
   LimiteNiveau = 1;

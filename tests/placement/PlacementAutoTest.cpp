@@ -211,6 +211,23 @@ TEST_F(Calcul, StopAskedDuringTheResolverEndsTheRun) {
   InterruptionResolution = false;
 }
 
+// Two courses of a teacher whose every place is held by her locked courses fail one after the
+// other, each handed to the resolver: each keeps the cause it was given, the second one's
+// resolution leaving the first one's alone.
+TEST_F(Calcul, EveryCourseLeftFailedByARunKeepsItsCause) {
+  Grille(1, 2, 1);
+  const uint32_t p = InsererRessource(kGenreEnseignant, "P", 1, 560);
+  Cours(kEtatVerrouille, 0, {p});
+  Cours(kEtatVerrouille, 1, {p});
+  const uint32_t a = Cours(kEtatAPlacer, 2, {p}), b = Cours(kEtatAPlacer, 2, {p});
+  LancerPlacementAutomatique(false, 2);
+  EXPECT_EQ(BilanDernierCalcul.Echecs, 2);
+  for (uint32_t c : {a, b}) {
+    EXPECT_EQ(Lire(c).Etat, kEtatEchec) << c;
+    EXPECT_NE(Lire(c).CauseEchec, 0) << c;
+  }
+}
+
 // The improvement pass moves a course to a better place once its rival is gone, and places a
 // failed course that has become placeable.
 TEST_F(Calcul, ImprovementMovesAndPlacesFailures) {
