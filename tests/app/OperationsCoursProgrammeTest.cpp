@@ -90,6 +90,20 @@ class OperationsCoursProgramme : public essai::BaseProgramme {
     Reponse = [reponse](uint32_t, const std::string&) { return reponse; };
     BaseProgramme::VersLePair();
   }
+  // The week bar's course-period row of the selected course (weeks 1 to 4) edited to `semaines`
+  // and left, as the user clicks it.
+  static void PeriodeChangeeDansLaBarre(const char* semaines) {
+    shell::NumeroterLignesBarreSemaines(false);
+    controls::TObjetDomaine barre;
+    barre.SetNombreDomaines(3);
+    controls::TCustomDomaine* periode = barre.GetDomaine(shell::LignesBarre.Periode);
+    periode->SetDomaineActif(kDomaineComplet);
+    periode->SetDomaine(TMethodesDomaine::DepuisTexte("[1..4]"));
+    barre.SetItemIndexDomaines(shell::LignesBarre.Periode);
+    EntrerEditeurSemaines(&barre, shell::LignesBarre.Periode);
+    periode->SetDomaine(TMethodesDomaine::DepuisTexte(semaines));
+    QuitterEditeurSemaines(&barre);
+  }
   const std::string* Remplacement() const {
     for (const auto& r : requetes)
       if (r.commande == 0x80190502u) return &r.payload;
@@ -148,16 +162,7 @@ TEST_F(OperationsCoursProgramme, AWeekAddedInTheWeekBarTravelsAsOnePeriodCommand
   // The server changes every course asked: its answer is the request itself.
   Reponse = [](uint32_t, const std::string& payload) { return payload; };
   BaseProgramme::VersLePair();
-  shell::NumeroterLignesBarreSemaines(false);
-  controls::TObjetDomaine barre;
-  barre.SetNombreDomaines(3);
-  controls::TCustomDomaine* periode = barre.GetDomaine(shell::LignesBarre.Periode);
-  periode->SetDomaineActif(kDomaineComplet);
-  periode->SetDomaine(TMethodesDomaine::DepuisTexte("[1..4]"));
-  barre.SetItemIndexDomaines(shell::LignesBarre.Periode);
-  EntrerEditeurSemaines(&barre, shell::LignesBarre.Periode);
-  periode->SetDomaine(TMethodesDomaine::DepuisTexte("[1..5]"));
-  QuitterEditeurSemaines(&barre);
+  PeriodeChangeeDansLaBarre("[1..5]");
 
   const std::string* periodeEnvoyee = nullptr;
   for (const auto& r : requetes)
@@ -188,16 +193,7 @@ TEST_F(OperationsCoursProgramme, AWeekTakenOutInTheWeekBarLeavesTheResourcesAndT
   EtatsCoursProteges = 0;
   ASSERT_EQ(VerifierCours(a, 0), 1) << "the course as made is sound";
   Extraction.SelectionnerCours({a});
-  shell::NumeroterLignesBarreSemaines(false);
-  controls::TObjetDomaine barre;
-  barre.SetNombreDomaines(3);
-  controls::TCustomDomaine* periode = barre.GetDomaine(shell::LignesBarre.Periode);
-  periode->SetDomaineActif(kDomaineComplet);
-  periode->SetDomaine(TMethodesDomaine::DepuisTexte("[1..4]"));
-  barre.SetItemIndexDomaines(shell::LignesBarre.Periode);
-  EntrerEditeurSemaines(&barre, shell::LignesBarre.Periode);
-  periode->SetDomaine(TMethodesDomaine::DepuisTexte("[1..3]"));
-  QuitterEditeurSemaines(&barre);
+  PeriodeChangeeDansLaBarre("[1..3]");
 
   ASSERT_TRUE(XiAllerA(TableCours, a));
   EXPECT_EQ(TableCours->SemainesPlacees, TMethodesDomaine::DepuisTexte("[1..3]"));
