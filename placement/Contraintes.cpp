@@ -115,6 +115,7 @@ struct Etat {
   // act on them, and how far the rules met let an occupying course act.
   uint32_t JoursCalcules = ~0u;
   uint32_t JoursOccupants = ~0u;
+  bool DansPart = false;
   PorteeContribution Portee = PorteeContribution::Jour;
   std::function<void(const TypeDomaineHebdomadaire&)> Sites;
   TValPlaces* Principal = nullptr;
@@ -570,6 +571,39 @@ bool ClasseOuPartie(uint32_t) { return EstClasseOuPartie(); }
 
 // ---- The walk -------------------------------------------------------------------------------
 
+// Whether a course (its state, kind and whole course) occupies the resource for the evaluated course.
+bool Occupe(uint8_t etat, uint8_t genre, uint32_t entier) {
+  bool occupe = etat == kEtatVerrouille || etat == kEtatPlace || etat == kEtatVerrouilleSouple;
+  if (occupe && genre == kGenreFraction && entier == e.Cours) {
+    occupe = etat == kEtatVerrouille || etat == kEtatVerrouilleSouple;
+    if (occupe && e.HorsSemaines) occupe = ((EtatsFixes >> etat) & 1) != 0;
+  }
+  return occupe;
+}
+
+// An occupying course met by the walk (its link, its days, the weeks it shares with the evaluation):
+// noted, and accounted in the gaps of the days; `accounter` adds it to the gap evaluator.
+template <typename F>
+void NoterOccupant(uint32_t numero, uint32_t lien, uint32_t jours, const TypeDomaineHebdomadaire& inter,
+                   const TypeDomaineHebdomadaire& placees, F accounter) {
+  if (e.JoursOccupants != ~0u && (jours & e.JoursOccupants) == 0) {
+    // It acts on none of the days computed: passed over, the gap evaluator's last link moving on as
+    // if it had been counted.
+    if (e.TrousRessource && e.Evaluateur && lien != e.DernierLienEvaluateur && !(inter & placees).EstVide())
+      e.DernierLienEvaluateur = lien;
+    return;
+  }
+  liensOccupantsEvaluation.push_back(lien);
+  if (CollecterCoursOccupants) CoursOccupantsCollectes.insert(numero);
+  if (e.TrousRessource && e.Evaluateur && lien != e.DernierLienEvaluateur) {
+    const TypeDomaineHebdomadaire s = inter & placees;
+    if (!s.EstVide()) {
+      accounter(s);
+      e.DernierLienEvaluateur = lien;
+    }
+  }
+}
+
 bool CollecterCoursOccupant(void*) {
   const TypeCours& o = *TableCours;
   const uint32_t numero = XiNumeroCourant(TableCours);
@@ -582,24 +616,62 @@ bool CollecterCoursOccupant(void*) {
     if (occupe && e.HorsSemaines) occupe = ((EtatsFixes >> o.Etat) & 1) != 0;
   }
   if (!occupe) return false;
-  const uint32_t lien = XiNumeroCourant(TableRelationsCours);
-  if (e.JoursOccupants != ~0u && (JoursDuCours(o) & e.JoursOccupants) == 0) {
-    // It acts on none of the days computed: passed over, the gap evaluator's last link moving on as
-    // if it had been counted.
-    if (e.TrousRessource && e.Evaluateur && lien != e.DernierLienEvaluateur && !(inter & o.SemainesPlacees).EstVide())
-      e.DernierLienEvaluateur = lien;
-    return false;
-  }
-  liensOccupantsEvaluation.push_back(lien);
-  if (CollecterCoursOccupants) CoursOccupantsCollectes.insert(numero);
-  if (e.TrousRessource && e.Evaluateur && lien != e.DernierLienEvaluateur) {
-    const TypeDomaineHebdomadaire s = inter & o.SemainesPlacees;
-    if (!s.EstVide()) {
-      e.Evaluateur->AjouterCours(s);
-      e.DernierLienEvaluateur = lien;
-    }
-  }
+  NoterOccupant(numero, XiNumeroCourant(TableRelationsCours), JoursDuCours(o), inter, o.SemainesPlacees,
+                [](const TypeDomaineHebdomadaire& s) { e.Evaluateur->AjouterCours(s); });
   return false;
+}
+
+bool GarderOccupant(void* d) {
+  auto& k = *static_cast<OccupantsRessource*>(d);
+  const uint32_t numero = XiNumeroCourant(TableCours);
+  if (numero == 0 || TableRelationsCours->Cours != numero) k.Utilisable = false;
+  const TypeCours& o = *TableCours;
+  OccupantGarde g;
+  g.Lien = XiNumeroCourant(TableRelationsCours);
+  g.Cours = numero;
+  g.SemainesLien = TableRelationsCours->Semaines;
+  g.SemainesCours = o.DomaineSemaines;
+  g.SemainesPlacees = o.SemainesPlacees;
+  g.Place = o.Place;
+  g.Duree = o.Duree;
+  g.Jours = JoursDuCours(o);
+  g.Genre = o.Genre;
+  g.Etat = o.Etat;
+  if (g.Genre == kGenreFraction) g.Entier = CoursEntierDe(numero);
+  k.Entrees.push_back(g);
+  return false;
+}
+
+// The occupying courses of the resource as its walk gives them, from the walk kept (made again
+// after a change of one of its courses); false when it cannot be kept.
+bool CollecterOccupantsGardes(uint32_t ressource) {
+  OccupantsRessource& k = OccupantsGardes(ressource);
+  if (!k.Valide || !RessourceInchangeeDepuis(ressource, k.Generation)) {
+    k.Entrees.clear();
+    k.Utilisable = true;
+    k.Generation = GenerationScores();
+    ParcourirCoursRessourceCouranteIntacte(GarderOccupant, &k, true, kDomaineComplet, true);
+    k.Valide = true;
+  }
+  if (!k.Utilisable) return false;
+  if (e.SemainesEval.EstVide()) return true;
+  auto* jours = dynamic_cast<TEvalOldRess*>(e.Evaluateur);
+  for (const OccupantGarde& o : k.Entrees) {
+    // The walk's own filter: the link's weeks, the evaluation's and the course's.
+    const TypeDomaineHebdomadaire inter = e.SemainesEval & o.SemainesLien;
+    if ((inter & o.SemainesCours).EstVide()) continue;
+    if (o.Genre == kGenreCoursEntier || o.Cours == e.Cours || !Occupe(o.Etat, o.Genre, o.Entier)) continue;
+    NoterOccupant(o.Cours, o.Lien, o.Jours, inter, o.SemainesPlacees, [&](const TypeDomaineHebdomadaire& s) {
+      if (jours != nullptr) {
+        jours->AjouterCoursA(o.Place, o.Duree, s);
+        return;
+      }
+      SauverPointeurCours();
+      if (XiAllerA(TableCours, o.Cours)) e.Evaluateur->AjouterCours(s);
+      RestaurerPointeurCours();
+    });
+  }
+  return true;
 }
 
 void CollecterCoursRessourceCourante();
@@ -613,6 +685,8 @@ bool CollecterSalle(void*) {
 // The occupying courses of the current resource; a room group also walks its rooms.
 void CollecterCoursRessourceCourante() {
   NoterRessourceLue(XiNumeroCourant(TableRessources));
+  // A part's walk of a resource that is no room group is kept.
+  if (e.DansPart && !EstGroupeDeSalles() && CollecterOccupantsGardes(XiNumeroCourant(TableRessources))) return;
   ParcourirCoursRessourceCouranteIntacte(CollecterCoursOccupant, nullptr, true, e.SemainesEval, false);
   if (EstGroupeDeSalles()) ParcourirSallesDuGroupe(CollecterSalle, nullptr);
 }
@@ -732,6 +806,7 @@ void AjouterPartRessource() {
     e.JoursCalcules = partiel ? jours : ~0u;
     e.JoursOccupants = partiel ? JoursAtteignant(jours, c.Portee) : ~0u;
     e.Portee = PorteeContribution::Jour;
+    e.DansPart = true;
     c.Ressources.clear();
     const uint32_t generation = GenerationScores();
     CapturerRessourcesLues(&c.Ressources);
@@ -739,6 +814,7 @@ void AjouterPartRessource() {
     CapturerRessourcesLues(nullptr);
     e.Principal = principal;
     e.JoursCalcules = e.JoursOccupants = ~0u;
+    e.DansPart = false;
     static std::vector<uint64_t> refus;
     static std::vector<int32_t> bornes;
     static std::vector<uint32_t> debuts;

@@ -18,6 +18,7 @@ struct Noeud {
   std::unique_ptr<ContributionRessource> Part;
 };
 std::vector<std::vector<Noeud>> partsParRessource, partsParCours;
+std::vector<OccupantsRessource> occupantsParRessource;
 size_t octetsContributions = 0;
 
 size_t Octets(const ContributionRessource& c) {
@@ -118,7 +119,13 @@ void ContributionCalculee(ContributionRessource& c, uint32_t jours, uint32_t gen
   StatsContributions.JoursCalcules += std::popcount(jours);
 }
 
+OccupantsRessource& OccupantsGardes(uint32_t ressource) {
+  if (ressource >= occupantsParRessource.size()) occupantsParRessource.resize(static_cast<size_t>(ressource) + 1);
+  return occupantsParRessource[ressource];
+}
+
 void OublierContributionsRessources() {
+  for (OccupantsRessource& o : occupantsParRessource) o.Valide = false;
   for (auto* parts : {&partsParRessource, &partsParCours})
     for (std::vector<Noeud>& liste : *parts)
       for (Noeud& n : liste) n.Part->Valide = false;
@@ -127,5 +134,6 @@ void OublierContributionsRessources() {
 void LibererContributionsRessources() {
   std::vector<std::vector<Noeud>>().swap(partsParRessource);
   std::vector<std::vector<Noeud>>().swap(partsParCours);
+  std::vector<OccupantsRessource>().swap(occupantsParRessource);
   octetsContributions = 0;
 }

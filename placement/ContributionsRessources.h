@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "foundation/Domaine.h"
 #include "placement/ScoresMemorises.h"
 
 // What a part depends on besides the resources it read. `Exclu`: the evaluated course when it may
@@ -62,6 +63,26 @@ void ContributionCalculee(ContributionRessource& c, uint32_t jours, uint32_t gen
 // Every part made invalid (after changes made outside placing), or freed (the run's end).
 void OublierContributionsRessources();
 void LibererContributionsRessources();
+
+// The walk of a resource's courses that a part makes, kept while none of them changes (the
+// generations of the kept scorings): per link of the resource, in the walk's order, what deciding
+// whether its course occupies the resource and accounting it in the gaps reads.
+struct OccupantGarde {
+  uint32_t Lien = 0, Cours = 0;
+  uint32_t Entier = 0;  // the whole course of a fraction
+  TypeDomaineHebdomadaire SemainesLien{}, SemainesCours{}, SemainesPlacees{};
+  uint32_t Place = 0, Duree = 0;
+  uint32_t Jours = 0;  // JoursDuCours
+  uint8_t Genre = 0, Etat = 0;
+};
+struct OccupantsRessource {
+  bool Valide = false;
+  bool Utilisable = false;  // false when a link's course could not be read: the usual walk is made
+  uint32_t Generation = 0;
+  std::vector<OccupantGarde> Entrees;
+};
+// The kept walk of the resource (made invalid and empty when missing); forgotten and freed with the parts.
+OccupantsRessource& OccupantsGardes(uint32_t ressource);
 
 // Counts of the current run: parts computed and given back, evaluations whose sums neared saturation.
 struct StatistiquesContributions {

@@ -155,10 +155,13 @@ void TEvalOldRess::AjouterIndisponibilite(const TypeDomaineHebdomadaire& semaine
 }
 
 void TEvalOldRess::AjouterCours(const TypeDomaineHebdomadaire& semaines) {
-  if (TableCours == nullptr || XiNumeroCourant(TableCours) == 0 || TableCours->Duree == 0) return;
-  const auto place = static_cast<int64_t>(TableCours->Place);
-  if (place >= nombrePlaces_) return;
-  Marquer(true, static_cast<int32_t>(place), static_cast<int32_t>(place + TableCours->Duree - 1), semaines);
+  if (TableCours == nullptr || XiNumeroCourant(TableCours) == 0) return;
+  AjouterCoursA(TableCours->Place, TableCours->Duree, semaines);
+}
+
+void TEvalOldRess::AjouterCoursA(uint32_t place, uint32_t duree, const TypeDomaineHebdomadaire& semaines) {
+  if (duree == 0 || static_cast<int64_t>(place) >= nombrePlaces_) return;
+  Marquer(true, static_cast<int32_t>(place), static_cast<int32_t>(static_cast<int64_t>(place) + duree - 1), semaines);
 }
 
 TEvalOldRess::PoidsTrous TEvalOldRess::PoidsDuGenre() const {

@@ -43,6 +43,8 @@ class TEvalOldRess : public TEvalRess {
   void Reinitialiser(int32_t genre) override;
   void AjouterIndisponibilite(const TypeDomaineHebdomadaire& semaines) override;
   void AjouterCours(const TypeDomaineHebdomadaire& semaines) override;
+  // The same for a course of that place and duration.
+  void AjouterCoursA(uint32_t place, uint32_t duree, const TypeDomaineHebdomadaire& semaines);
   int16_t Evaluer(int32_t place, int32_t semaine, int32_t duree) override;
   // The gap weights the costs read for the resource's kind: its gaps, free half-days, half-hour gaps.
   struct PoidsTrous {

@@ -127,6 +127,10 @@ bool RessourcesInchangeesDepuis(const std::vector<uint32_t>& ressources, uint32_
   return true;
 }
 
+bool RessourceInchangeeDepuis(uint32_t ressource, uint32_t generation) {
+  return ressource >= changementRessourceScores.size() || changementRessourceScores[ressource] <= generation;
+}
+
 bool ChangementPlacementOuvert() { return changementsPlacementScores > 0; }
 
 uint32_t TousLesJours() {

@@ -37,6 +37,7 @@ void CapturerRessourcesLues(std::vector<uint32_t>* liste);
 // everything is forgotten), and whether none of the resources has changed since a generation.
 uint32_t GenerationScores();
 bool RessourcesInchangeesDepuis(const std::vector<uint32_t>& ressources, uint32_t generation);
+bool RessourceInchangeeDepuis(uint32_t ressource, uint32_t generation);
 // Whether a change of placement is open (the changed resources are not marked before it closes).
 bool ChangementPlacementOuvert();
 
