@@ -328,6 +328,7 @@ void BrancherProgramme() {
   ecrans::ServicesTris.SelectionnerListeCours = selectionnerCours(false);
   ecrans::ServicesFichesPlacement.ListeCoursSelectionnes = selectionCours;
   ecrans::ServicesFichesPlacement.SelectionnerListeCours = selectionnerCours(true);
+  ServicesZoom.SelectionnerListeCours = selectionnerCours(false);
   // The timetable mode of the courses, diplomas and rooms pages is the zoom window.
   auto vueZoom = [] {
     shell::TModeAffichage mode;

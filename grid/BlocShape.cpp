@@ -526,6 +526,14 @@ void TBlocShape::DessinerFantome(Canevas& c, TRect r) {
   r = Reduire(r, Epaisseur / 2 + 1);
   CadreBloc(c, r, CouleurCadre, Epaisseur);
   CadreBloc(c, Reduire(r, Epaisseur), pf::clWhite, 1);
+  if (EtatVerrouille == kEtatVerrouille || EtatVerrouille == kEtatVerrouilleSouple) {
+    const TGrilleZoom* g = Grille();
+    const bool dur = EtatVerrouille == kEtatVerrouille;
+    const QImage& image = g != nullptr ? (dur ? g->Cadenas : g->CadenasSouple) : QImage();
+    const int x = r.Right - Epaisseur - 1 - (image.isNull() ? 9 : image.width()), y = r.Top + Epaisseur + 1;
+    if (!image.isNull()) c.Draw(x, y, image);
+    else DessinerCadenasBloc(c, x, y, dur ? pf::clRed : pf::clGreen);
+  }
   if (Libelle.empty()) return;
   c.Font.Nom = "Arial";
   c.Font.Gras = true;

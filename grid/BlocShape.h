@@ -91,6 +91,9 @@ class TBlocShape : public QWidget {
   uint8_t AllongerDebut = 0, RetrecirDebut = 0, AllongerFin = 0, RetrecirFin = 0;
   uint8_t StyleAvantRedimension = 1;
   bool EnDeplacement = false;
+  // The locked look of a selection template whose course is locked (1) or soft-locked (5) in a state
+  // the user keeps protected: its padlock in the frame's corner; 0 for none.
+  uint8_t EtatVerrouille = 0;
 
   // The row this shape stands on (the pair's row for a template's pair).
   TOrzJourneeRessource* Journee = nullptr;

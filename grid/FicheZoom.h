@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "foundation/Crochet.h"
 #include "grid/DispositionZoom.h"
@@ -48,6 +49,10 @@ struct ServicesZoomType {
                                                               "screens/courses/ListeCours", NonBranche};
   // The course list, when it is open, draws its rows again (the lesson numbers were switched).
   TCrochet<void()> RafraichirListeCours{"ServicesZoom.RafraichirListeCours", "screens/courses/ListeCours", SansEffet};
+  // The course list selects these courses (the description's after a placement or a server batch);
+  // unset, the list keeps its selection.
+  TCrochet<void(const std::vector<uint32_t>& cours)> SelectionnerListeCours{"ServicesZoom.SelectionnerListeCours",
+                                                                            "app/Programme", SansEffet};
 };
 extern ServicesZoomType ServicesZoom;
 

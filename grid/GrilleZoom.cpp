@@ -369,6 +369,7 @@ void TGrilleZoom::CacherGabarits() {
     g->ViderCours();
     g->ViderPaires();
   }
+  MarquerGabaritVerrouille(0);
   gabaritSelectionAffiche_ = false;
   diagnostic_.Valide = false;
 }
@@ -451,10 +452,18 @@ void TGrilleZoom::SelectionnerCours(TBloc* bloc, uint32_t cours, bool montrer, T
       TOrzJourneeRessource* rangee = bloc != nullptr && bloc->Journee != nullptr ? bloc->Journee : RangeeDuCoursCourant();
       // The best place, marked possible or not.
       if (TableCours->MeilleurePlace < static_cast<uint32_t>(CreneauxParSemaine())) {
-        TOrzJourneeRessource* rm = RangeeDuCoursCourant();
         const auto meilleure = static_cast<int32_t>(TableCours->MeilleurePlace);
-        for (auto& r : rangees_)
-          if (meilleure >= r->PremierCreneau() && meilleure < r->PremierCreneau() + r->NombreCreneaux()) rm = r.get();
+        auto contient = [meilleure](const TOrzJourneeRessource* r) {
+          return r != nullptr && meilleure >= r->PremierCreneau() && meilleure < r->PremierCreneau() + r->NombreCreneaux();
+        };
+        // The course's row when it holds the best place (rows of weeks all do), else the first that does.
+        TOrzJourneeRessource* rm = RangeeDuCoursCourant();
+        if (!contient(rm))
+          for (auto& r : rangees_)
+            if (contient(r.get())) {
+              rm = r.get();
+              break;
+            }
         gabaritMeilleurePlace_->Journee = rm;
         gabaritMeilleurePlace_->Shape->Journee = rm;
         gabaritMeilleurePlace_->AjouterCours(cours);
@@ -462,9 +471,17 @@ void TGrilleZoom::SelectionnerCours(TBloc* bloc, uint32_t cours, bool montrer, T
         gabaritMeilleurePlace_->Longueur = static_cast<int32_t>(TableCours->Duree);
         gabaritMeilleurePlace_->SetValide(ValeursPlaces != nullptr && ValeursPlaces->PlacePossible(meilleure) ? 1 : 0);
         gabaritMeilleurePlace_->Positionner();
-        if (rm != nullptr) gabaritMeilleurePlace_->SetVisible(true);
+        if (rm != nullptr) {
+          gabaritMeilleurePlace_->SetVisible(true);
+          CreerFormesGabaritMeilleurePlace(rm->Semaines(), cours);
+        }
       }
       PositionnerGabaritSelection(bloc);
+      // A course locked in a state the user keeps protected: its template shows the padlock.
+      XiAllerA(TableCours, cours);
+      if ((TableCours->Etat == kEtatVerrouille || TableCours->Etat == kEtatVerrouilleSouple) &&
+          (EtatsCoursProteges & (1u << TableCours->Etat)) != 0)
+        MarquerGabaritVerrouille(TableCours->Etat);
       (void)rangee;
       RecopierGabaritMeilleurePlace();
       RecopierGabaritSelection();
@@ -564,13 +581,63 @@ bool TGrilleZoom::PositionnerGabaritSelection(TBloc* bloc) {
   gabaritSelection_->Shape->Journee = rangee;
   gabaritSelection_->AjouterCours(cours);
   XiAllerA(TableCours, cours);
-  gabaritSelection_->SetRedimensionnable(false);
   gabaritSelection_->SetVisible(true);
+  CreerFormesGabaritSelection(rangee->Semaines(), cours);
+  XiAllerA(TableCours, cours);
+  gabaritSelection_->SetRedimensionnable(false);
   gabaritSelection_->AuPremierPlan();
   gabaritSelectionAffiche_ = true;
   CalculerCacheDiagnostic();
   for (auto& r : rangees_) InvaliderRangee(r.get());
   return true;
+}
+
+void TGrilleZoom::MarquerGabaritVerrouille(uint8_t etat) {
+  if (gabaritSelection_ == nullptr || gabaritSelection_->Shape == nullptr) return;
+  gabaritSelection_->Shape->EtatVerrouille = etat;
+  gabaritSelection_->Shape->update();
+  if (auto* paires = gabaritSelection_->Paires())
+    for (auto& p : *paires) {
+      p->Shape->EtatVerrouille = etat;
+      p->Shape->update();
+    }
+}
+
+void TGrilleZoom::CreerFormesGabarit(TGabaritMultiple& gabarit, const TypeDomaineHebdomadaire& semaines, uint32_t cours) {
+  gabarit.ViderPaires();
+  if (gabarit.Shape == nullptr || gabarit.Shape->isHidden() || TableCours == nullptr) return;
+  SauverPointeurCours();
+  TypeDomaineHebdomadaire duCours{};
+  if (XiAllerA(TableCours, cours))
+    duCours = TableCours->Mobile != 0 && !EtatPlace(TableCours->Etat) ? TableCours->DomaineSemaines : TableCours->SemainesPlacees;
+  RestaurerPointeurCours();
+  const TBlocShape& principale = *gabarit.Shape;
+  for (auto& r : rangees_) {
+    TOrzJourneeRessource* rangee = r.get();
+    const TypeDomaineHebdomadaire siennes = rangee->Semaines();
+    if (rangee == gabarit.Journee || (siennes & duCours).EstVide() || siennes == semaines) continue;
+    // The template's place must lie within the row's days.
+    if (gabarit.PremierCreneau < rangee->PremierCreneau() ||
+        gabarit.PremierCreneau + gabarit.Longueur > rangee->PremierCreneau() + rangee->NombreCreneaux())
+      continue;
+    auto paire = std::make_unique<TPaireBlocShapeOrzJourneeRessource>();
+    paire->Shape = std::make_unique<TBlocShape>(&gabarit, Surface());
+    paire->Journee = rangee;
+    paire->Shape->Journee = rangee;
+    paire->Shape->CouleurCadre = principale.CouleurCadre;
+    paire->Shape->Proportion = principale.Proportion;
+    paire->Shape->EtatVerrouille = principale.EtatVerrouille;
+    paire->Shape->PlaceGrille = principale.PlaceGrille;
+    paire->Shape->LongueurInitiale = principale.LongueurInitiale;
+    paire->Shape->LongueurCourante = principale.LongueurCourante;
+    gabarit.AjouterPaire(std::move(paire));
+  }
+  gabarit.Positionner();
+  if (auto* paires = gabarit.Paires())
+    for (auto& p : *paires) {
+      p->Shape->show();
+      p->Shape->raise();
+    }
 }
 
 // ---- Placing -----------------------------------------------------------------------------------
@@ -659,6 +726,9 @@ void TGrilleZoom::ExecuterPlacement(int32_t place, const TypeDomaineHebdomadaire
       AjouterCoursRangees(resultat);
     }
     MontrerBlocsCours(resultat, true);
+    // The course list selects what the description now holds (a split's new course among them).
+    ServicesZoom.SelectionnerListeCours(
+        std::vector<uint32_t>(Description->Cours.Valeurs, Description->Cours.Valeurs + Description->Cours.Nombre));
     MarquerCoursSelectionnes(Description);
     if (velcor::reseau::CrochetsNet.RafraichirAffichageCourant) velcor::reseau::CrochetsNet.RafraichirAffichageCourant();
     MarquerBaseModifiee();

@@ -133,6 +133,15 @@ class TGrilleZoom : public velcor::controls::TCustomGrille {
   void SetGabaritSelectionAffiche(bool affiche) { gabaritSelectionAffiche_ = affiche; }
   void PositionnerGabaritMeilleurePlace();
   bool PositionnerGabaritSelection(TBloc* bloc);
+  // When the template is shown, a shape of it (paired with the row) on every other row whose weeks
+  // meet the course's (its placed weeks, or its period when its weeks are chosen at placement) and
+  // differ from `semaines`, the weeks of the template's own row.
+  void CreerFormesGabaritSelection(const TypeDomaineHebdomadaire& semaines, uint32_t cours) {
+    CreerFormesGabarit(*gabaritSelection_, semaines, cours);
+  }
+  void CreerFormesGabaritMeilleurePlace(const TypeDomaineHebdomadaire& semaines, uint32_t cours) {
+    CreerFormesGabarit(*gabaritMeilleurePlace_, semaines, cours);
+  }
   // The template put on the other shown zoom grids whose first row takes part in its course, at the
   // same row number; hidden on the others.
   void RecopierGabaritSelection() { RecopierGabarit(true); }
@@ -174,6 +183,9 @@ class TGrilleZoom : public velcor::controls::TCustomGrille {
  private:
   void AjusterRangees();
   void RecopierGabarit(bool selection);
+  // The selection template's locked look (and its pairs'): the state's padlock, 0 for none.
+  void MarquerGabaritVerrouille(uint8_t etat);
+  void CreerFormesGabarit(TGabaritMultiple& gabarit, const TypeDomaineHebdomadaire& semaines, uint32_t cours);
   std::vector<std::unique_ptr<TOrzJourneeRessource>> rangees_;
   std::unique_ptr<TGabaritMultiple> gabaritMeilleurePlace_;
   std::unique_ptr<TGabaritMultiple> gabaritSelection_;

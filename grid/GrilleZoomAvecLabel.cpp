@@ -26,6 +26,23 @@ namespace {
 
 constexpr int kHauteurTitreZoom = 20;
 
+// The settings picture: three lines of text in a frame.
+QIcon IconeParametres() {
+  QPixmap p(16, 16);
+  p.fill(Qt::transparent);
+  QPainter peintre(&p);
+  peintre.setPen(Qt::black);
+  peintre.setBrush(Qt::white);
+  peintre.drawRect(1, 1, 13, 13);
+  peintre.setPen(QColor(0, 0, 160));
+  for (int y = 4; y <= 10; y += 3) peintre.drawLine(4, y, 11, y);
+  return QIcon(p);
+}
+
+std::string TexteQ(const std::string& cle) { return Traduire(cle); }
+
+}  // namespace
+
 // The two pictures of the components button, drawn: one square (the resource alone), or a square
 // over three small ones (with its components).
 QIcon IconeComposantes(bool seul) {
@@ -43,22 +60,6 @@ QIcon IconeComposantes(bool seul) {
   return QIcon(p);
 }
 
-// The settings picture: three lines of text in a frame.
-QIcon IconeParametres() {
-  QPixmap p(16, 16);
-  p.fill(Qt::transparent);
-  QPainter peintre(&p);
-  peintre.setPen(Qt::black);
-  peintre.setBrush(Qt::white);
-  peintre.drawRect(1, 1, 13, 13);
-  peintre.setPen(QColor(0, 0, 160));
-  for (int y = 4; y <= 10; y += 3) peintre.drawLine(4, y, 11, y);
-  return QIcon(p);
-}
-
-std::string TexteQ(const std::string& cle) { return Traduire(cle); }
-
-}  // namespace
 
 std::string NomRessourceGrilleZoom(uint32_t ressource, uint8_t genreRangee) {
   if (ressource == 0) return {};

@@ -5,6 +5,7 @@
 // current one, the settings button that opens the course display choices. A hidden day-header strip
 // can be shown under the grid.
 
+#include <QIcon>
 #include <QLabel>
 #include <QToolButton>
 #include <QWidget>
@@ -86,3 +87,6 @@ class TGrilleZoomAvecLabel : public velcor::controls::TOrzCustomPanel {
 // The title of a resource in a zoom grid: a teacher's full name, a class part's label, otherwise
 // the resource's name; on a student's grid (row kind 6), the student's name.
 std::string NomRessourceGrilleZoom(uint32_t ressource, uint8_t genreRangee = 0);
+// The kinship button's two pictures, shared by the zoom grids and the plannings: one square (the
+// resource alone) or a square over three small ones (with its components or its class).
+QIcon IconeComposantes(bool seul);

@@ -200,7 +200,10 @@ void FinLotModifications() {
   if (selectionTouchee) {
     CrochetsFicheCours.Masquer();
     RecalculerDescriptionCours(DescriptionSelection);
-    CrochetsFicheCours.Afficher(true);
   }
+  if (DescriptionSelection != nullptr)
+    ServicesZoom.SelectionnerListeCours(std::vector<uint32_t>(
+        DescriptionSelection->Cours.Valeurs, DescriptionSelection->Cours.Valeurs + DescriptionSelection->Cours.Nombre));
+  if (selectionTouchee) CrochetsFicheCours.Afficher(true);
   if (ServicesZoom.RafraichirAffichageCourant) ServicesZoom.RafraichirAffichageCourant();
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "controls/Dessin.h"
 #include "controls/Patienc2.h"
 #include "courses/Cours.h"
 #include "courses/PeriodeTravail.h"
@@ -32,6 +33,8 @@
 #include "grid/PrecisionsCours.h"
 #include "kernel/Traduction.h"
 #include "platform/core/TexteQt.h"
+#include "platform/ui/Ressources.h"
+#include "platform/ui/Systeme.h"
 
 namespace ct = velcor::controls;
 namespace pf = velcor::platform;
@@ -108,6 +111,23 @@ std::vector<uint32_t> RessourcesDuGenrePlanning(uint8_t genre) {
   return ressources;
 }
 
+// The classes that have parts or options (relations of a class to another resource), sorted.
+std::vector<uint32_t> ClassesAvecPartiesPlanning() {
+  std::vector<uint32_t> classes;
+  if (TableRelationsRessources == nullptr) return classes;
+  SauverPositionRelationsRessources();
+  for (int32_t rang = 1; AllerARelationDeRang(kGenreClasse, 0, rang); ++rang) {
+    if (TableRelationsRessources->GenrePremiere != kGenreClasse) break;
+    if (TableRelationsRessources->Seconde != TableRelationsRessources->Premiere &&
+        (TableRelationsRessources->GenreSeconde == kGenreTD || TableRelationsRessources->GenreSeconde == kGenreOption))
+      classes.push_back(TableRelationsRessources->Premiere);
+  }
+  RestaurerPositionRelationsRessources();
+  std::sort(classes.begin(), classes.end());
+  classes.erase(std::unique(classes.begin(), classes.end()), classes.end());
+  return classes;
+}
+
 void AjouterCoursMemorisesPlanning() {
   if (DescriptionSelection == nullptr || TableCours == nullptr) return;
   SauverPointeurCours();
@@ -132,7 +152,7 @@ QToolButton* BoutonParametresPlanning(QWidget* parent) {
   auto* b = new QToolButton(parent);
   b->setAutoRaise(true);
   b->setFixedSize(20, 20);
-  b->setText(QStringLiteral("\u2699"));
+  pf::ImageOuTexteBouton(*b, "AFFPARAM", QStringLiteral("\u2699"));
   return b;
 }
 
@@ -311,6 +331,7 @@ void TFicheAffichagePlanning::AfficherPlanningGeneral(bool general) {
   if (!general) return;
   std::unique_ptr<ct::TPatience2> attente(ct::TPatience2::CreerAvecMessage(nullptr, Traduire("EcrAffPlanningMessageAttente")));
   CacherGrillePourDisposition();
+  Grille->OnDrawLabelTitreColonne = nullptr;
   const int32_t parJour = std::max(1, Geometrie.CreneauxParJour);
   const int32_t cph = std::max(1, Geometrie.CreneauxParHeure);
   Grille->FixerDirection(ct::ssHorizontal);
@@ -410,6 +431,11 @@ void TFicheAffichagePlanning::AfficherPlanningDuGenre(uint8_t genre) {
     }
   }
   Grille->SetTitreColonnes(titres);
+  classesAvecParties_ = genre == kGenreClasse ? ClassesAvecPartiesPlanning() : std::vector<uint32_t>{};
+  Grille->OnDrawLabelTitreColonne = [this](QWidget*, pf::Canevas& canevas, pf::TRect& rect, int indice,
+                                           bool selectionne) {
+    return GrilleDrawLabelTitreColonne(canevas, rect, indice, selectionne);
+  };
   Grille->SelectionnerLigne(-1);
   Grille->setVisible(n > 0);
   Grille->TopLeftChange();
@@ -474,13 +500,38 @@ void TFicheAffichagePlanning::MettreAJourBoutonCoursNonPlaces() {
   BtnCoursNonPlaces->setEnabled(r != 0 && ServicesZoom.AfficherCoursNonPlacesDe && CoursNonPlaceDeRessource(r));
 }
 
+bool TFicheAffichagePlanning::GrilleDrawLabelTitreColonne(pf::Canevas& canevas, pf::TRect& rect, int indice,
+                                                          bool selectionne) {
+  const auto& titres = Grille->TitreColonnes();
+  if (indice < 1 || indice > static_cast<int>(titres.size())) return false;
+  const uint32_t ressource = Grille->RessourceRangee(indice - 1);
+  const int32_t genre = ressource != 0 ? GenreDeLaRessource(ressource) : -1;
+  const pf::Police police = canevas.Font;
+  if (genre == kGenreClasse)
+    canevas.Font.Gras = ServicesPlanning.ListeAvecComposantes() ||
+                        std::binary_search(classesAvecParties_.begin(), classesAvecParties_.end(), ressource);
+  else if (genre == kGenreTD || genre == kGenreOption)
+    canevas.Font.Italique = true;
+  canevas.Font.Souligne = selectionne;
+  rect.Top -= pf::MulDiv(canevas.Font.Hauteur, 72, 96);
+  rect.Right -= 3;
+  ct::DessinerTexte(canevas, rect, titres[static_cast<size_t>(indice - 1)],
+                    static_cast<std::uint16_t>(pf::DT_CENTER | pf::DT_VCENTER | pf::DT_SINGLELINE));
+  if (selectionne) {
+    pf::TRect cadre = rect;
+    canevas.Frame3D(cadre, canevas.Pen.Couleur, canevas.Pen.Couleur, 1);
+  }
+  canevas.Font = police;
+  return true;
+}
+
 void TFicheAffichagePlanning::MettreAJourBoutonParente() {
   const bool visible = !PlanningGeneral && GenreRessourceAffiche == kGenreClasse && !ServicesPlanning.ListeAvecComposantes();
   FBtnAfficherParente->setVisible(visible);
   FBtnAfficherParente->setEnabled(visible);
   if (!visible) return;
   const bool seules = Grille->ClasseSeule;
-  FBtnAfficherParente->setText(seules ? QStringLiteral("+") : QStringLiteral("\u2212"));
+  FBtnAfficherParente->setIcon(IconeComposantes(seules));
   FBtnAfficherParente->setToolTip(
       TextePlanning(seules ? "EcrAffGrilleZoomAfficherParties" : "EcrAffGrilleZoomMasquerParties"));
 }

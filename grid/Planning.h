@@ -20,6 +20,7 @@
 
 #include "foundation/Crochet.h"
 #include "grid/DispositionPlanning.h"
+#include "platform/ui/Canevas.h"
 
 class TGrilleZoom;
 
@@ -91,6 +92,11 @@ class TFicheAffichagePlanning : public QWidget {
   void BtnConfigurerRessourceClick();
   void FBtnAfficherParenteClick();
   void GrilleColSelectionChange(int32_t colonne);
+  // A column title of the planning of a kind (column `indice`, from 1): bold for a class the diploma
+  // list shows with its components or that has parts, italic for a part, underlined and framed when
+  // selected; the text centred on one line.
+  bool GrilleDrawLabelTitreColonne(velcor::platform::Canevas& canevas, velcor::platform::TRect& rect, int indice,
+                                   bool selectionne);
   // The resource of the selected line (general) or column (planning of a kind); 0 without one.
   uint32_t RessourceSelectionnee() const;
   // What the window's end does, at once when the mode is hidden: the kinship choices and the
@@ -103,6 +109,8 @@ class TFicheAffichagePlanning : public QWidget {
  private:
   void CacherGrillePourDisposition();
   bool remplissageOnglets_ = false;
+  // The classes that have parts, noted when the planning of a kind is laid out.
+  std::vector<uint32_t> classesAvecParties_;
 };
 
 // The four display-mode entries.

@@ -25,6 +25,7 @@
 #include "grid/FicheZoom.h"
 #include "grid/GrilleZoom.h"
 #include "grid/GrilleZoomAvecLabel.h"
+#include "platform/ui/Ressources.h"
 #include "grid/GrillesAffichees.h"
 #include "grid/JourneeRessource.h"
 #include "grid/OrdreInformations.h"
@@ -99,7 +100,7 @@ TFicheAffichagePlanningHebdomadaire::TFicheAffichagePlanningHebdomadaire() {
   BtnConfigurer = new QToolButton(PanelPlanningHebdomadaire);
   BtnConfigurer->setAutoRaise(true);
   BtnConfigurer->setFixedSize(20, 20);
-  BtnConfigurer->setText(QStringLiteral("\u2699"));
+  pf::ImageOuTexteBouton(*BtnConfigurer, "AFFPARAM", QStringLiteral("\u2699"));
   BtnConfigurer->setToolTip(TexteHebdo("EcrAffPlanningHebdomadaireConfigurer"));
   FBtnAfficherParente = new QToolButton(PanelPlanningHebdomadaire);
   FBtnAfficherParente->setAutoRaise(true);
@@ -314,7 +315,7 @@ void TFicheAffichagePlanningHebdomadaire::MettreAJourBoutonParente() {
   const bool seul = classe ? Grille->ClasseSeule : Grille->PartieSeule;
   const char* hint = classe ? (seul ? "EcrAffGrilleZoomAfficherParties" : "EcrAffGrilleZoomMasquerParties")
                             : (seul ? "EcrAffGrilleZoomAfficherClasses" : "EcrAffGrilleZoomMasquerClasses");
-  FBtnAfficherParente->setText(seul ? QStringLiteral("+") : QStringLiteral("\u2212"));
+  FBtnAfficherParente->setIcon(IconeComposantes(seul));
   FBtnAfficherParente->setToolTip(TexteHebdo(hint));
 }
 

@@ -840,5 +840,26 @@ TEST_F(ListeCoursProgramme, TheTypologyWeightingAndSiteCellsOpenTheirPopupsAndSe
     EXPECT_TRUE(shell::CommandeMenuPresente(g)) << g;
 }
 
+
+// When the server closes a batch that changed courses, the course list takes the courses the shared
+// description holds as its selection, through the channel's end-of-batch hook the program installs.
+TEST_F(ListeCoursProgramme, AServerBatchLeavesTheDescriptionsCoursesSelectedInTheList) {
+  const uint32_t a = Cours(500), b = Cours(501);
+  OuvrirListe();
+  const uint8_t genre = shell::ZoneDonnees.GenreCourant;
+  shell::ZoneDonnees.GenreCourant = shell::kGenreCours;
+  Selectionner({b});
+  ASSERT_TRUE(XiAllerA(TableCours, a));
+  AjouterCoursCourantADescription(true, SemainesPeriode, true, true, DescriptionSelection);
+  ASSERT_NE(reseau::CrochetFinRequete, nullptr);
+  reseau::DebutTraitementServeur();
+  EnsembleAjouter(a, CoursARedessiner);
+  Modifier(a, [](TypeCours& c) { c.Duree = 2; });
+  reseau::FinTraitementServeur();
+  EXPECT_EQ(ListeCoursSelectionnes().Valeurs(), std::vector<uint32_t>{a});
+  EXPECT_EQ(CoursARedessiner.Nombre, 0);
+  shell::ZoneDonnees.GenreCourant = genre;
+}
+
 }  // namespace
 }  // namespace velcor::ecrans

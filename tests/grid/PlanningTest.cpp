@@ -5,9 +5,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,9 +21,12 @@
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
 #include "grid/DispositionPlanning.h"
+#include "grid/Bloc.h"
+#include "grid/BlocShape.h"
 #include "grid/FicheZoom.h"
 #include "grid/GrilleZoom.h"
 #include "grid/JourneeRessource.h"
+#include "grid/ManipulationCours.h"
 #include "grid/OrdreInformations.h"
 #include "grid/Planning.h"
 #include "grid/PlanningHebdomadaire.h"
@@ -228,6 +234,108 @@ TEST_F(Plannings, TheWeeklyPlanningSwitchesOrientationAndTellsEachWeekOnce) {
   EXPECT_FALSE(f->SurvolTitreSemaine(1).empty());
   EXPECT_TRUE(f->SurvolTitreSemaine(-1).empty());
   EXPECT_FALSE(f->SurvolTitreSemaine(1).empty());
+  JoursVerticaux = avant;
+}
+
+// The ink a column title leaves on white: bold and underlined titles leave more.
+int EncreTitre(TFicheAffichagePlanning& f, int colonne, bool selectionne) {
+  QImage image(120, 40, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter peintre(&image);
+    platform::Canevas c(peintre);
+    c.Font.Nom = "Arial";
+    c.Font.Hauteur = 16;
+    platform::TRect r{1, 26, 100, 36};
+    f.GrilleDrawLabelTitreColonne(c, r, colonne, selectionne);
+    EXPECT_FALSE(c.Font.Gras || c.Font.Italique || c.Font.Souligne) << "the font comes back as it was";
+  }
+  int encre = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) encre += 255 - qGray(image.pixel(x, y));
+  return encre;
+}
+
+// A diplomas planning titles a class with parts in bold (any class while the list shows the
+// components), its parts in italics, and underlines and frames the selected column.
+TEST_F(Plannings, TheColumnTitlesOfADiplomasPlanningMarkClassesPartsAndTheSelection) {
+  QWidget hote;
+  hote.resize(900, 600);
+  const uint32_t avec = AvecRelation(kGenreClasse, "AB");
+  const uint32_t partie = Ressource(kGenreTD, "AB G1");
+  ASSERT_TRUE(CreerRelationRessources(avec, partie));
+  // The part shows in the list once extracted.
+  ASSERT_TRUE(ChercherRelationRessources(avec, partie));
+  TableRelationsRessources->Extraite = 1;
+  ASSERT_TRUE(XiModifier(TableRelationsRessources));
+  AvecRelation(kGenreClasse, "BA");
+  bool composantes = false;
+  ServicesPlanning.ListeAvecComposantes = [&composantes] { return composantes; };
+  genreDonnees_ = kZoomGenreDiplomes;
+  AfficherPlanning(&hote);
+  hote.show();
+  TFicheAffichagePlanning* f = FichePlanning();
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(f->Grille->NombreRangees(), 3);
+  EXPECT_EQ(f->Grille->RessourceRangee(1), partie);
+  ASSERT_TRUE(f->Grille->OnDrawLabelTitreColonne) << "the planning of a kind paints its own titles";
+  const int ab = EncreTitre(*f, 1, false), ba = EncreTitre(*f, 3, false);
+  EXPECT_GT(ab, ba * 11 / 10) << "the class with a part is bold, the one without is not";
+  composantes = true;
+  const int baComposantes = EncreTitre(*f, 3, false);
+  EXPECT_GT(baComposantes, ba * 11 / 10) << "every class is bold while the list shows the components";
+  EXPECT_GT(EncreTitre(*f, 3, true), baComposantes) << "the selected column is underlined and framed";
+  composantes = false;
+  f->Grille->SelectionnerColonne(0);
+  QApplication::processEvents();
+  EnregistrerPlanning(hote, "planning_diplomes_titres.png");
+  ServicesPlanning.ListeAvecComposantes = nullptr;
+}
+
+// In the weekly planning the selected course's templates stand on every week row it is placed in; a
+// course locked in a protected state shows the padlock on its template, unless locks are lifted.
+TEST_F(Plannings, TheWeeklyPlanningsTemplatesStandOnEveryWeekOfTheCourse) {
+  QWidget hote;
+  hote.resize(900, 600);
+  const uint32_t m = Matiere("HIST", 0x80C0FF);
+  const uint32_t prof = AvecRelation(kGenreEnseignant, "DUPONT");
+  const uint32_t c = Cours(m, "[1..3]", 12, 2, kEtatVerrouille);
+  Lien(c, prof);
+  genreDonnees_ = kZoomGenreEnseignants;
+  element_ = prof;
+  const bool avant = JoursVerticaux;
+  const uint8_t proteges = EtatsCoursProteges;
+  JoursVerticaux = false;
+  AfficherPlanningHebdomadaire(&hote);
+  hote.show();
+  TFicheAffichagePlanningHebdomadaire* f = FichePlanningHebdomadaire();
+  ASSERT_NE(f, nullptr);
+  TGrilleZoom* g = f->Grille;
+  ASSERT_EQ(g->NombreRangees(), 4);
+  EtatsCoursProteges = kEtatsCoursProtegesDefaut;
+  g->SelectionnerCours(nullptr, c, false, {});
+  QApplication::processEvents();
+  TGabaritMultiple* gabarit = g->GabaritSelection();
+  ASSERT_TRUE(gabarit->Visible());
+  std::vector<int32_t> rangees{g->IndiceRangee(gabarit->Journee)};
+  ASSERT_NE(gabarit->Paires(), nullptr);
+  for (auto& p : *gabarit->Paires()) {
+    rangees.push_back(g->IndiceRangee(p->Journee));
+    EXPECT_TRUE(p->Shape->isVisible());
+    EXPECT_EQ(p->Shape->geometry().top(), gabarit->Shape->geometry().top() + (rangees.back() - rangees[0]) * g->RowHeight());
+    EXPECT_EQ(p->Shape->EtatVerrouille, kEtatVerrouille);
+  }
+  std::sort(rangees.begin(), rangees.end());
+  EXPECT_EQ(rangees, (std::vector<int32_t>{0, 1, 2})) << "week 4 holds no part of the course";
+  EXPECT_EQ(gabarit->Shape->EtatVerrouille, kEtatVerrouille);
+  EnregistrerPlanning(hote, "planning_hebdomadaire_gabarits.png");
+  // Locks lifted for locked courses: the plain look.
+  EtatsCoursProteges = 0;
+  g->SelectionnerCours(nullptr, c, false, {});
+  EXPECT_EQ(gabarit->Shape->EtatVerrouille, 0);
+  g->CacherGabarits();
+  EXPECT_TRUE(gabarit->Paires() == nullptr || gabarit->Paires()->empty());
+  EtatsCoursProteges = proteges;
   JoursVerticaux = avant;
 }
 
