@@ -2,6 +2,7 @@
 // failed saves, older layouts and the names of files taken out of an archive.
 
 #include "data/base/ToutesTables.h"
+#include "data/tables/Familles.h"
 
 #include <signal.h>
 #include <sys/resource.h>
@@ -128,9 +129,11 @@ TEST_F(BaseAutonome, EveryTableRegistersInSlotOrder) {
   }
   EXPECT_EQ(DescripteurTable(8)->TailleStockee, 536);
   MarquerBaseRecue();
+  RangsFamillesAffichees[kFamilleEnseignants] = 3;
   FermerBaseTables();
   EXPECT_EQ(NombreTablesPersistantes(), 0);
   EXPECT_EQ(TableCivilites, nullptr);
+  EXPECT_EQ(RangsFamillesAffichees[kFamilleEnseignants], 1) << "the next base shows its first family";
   // An order that arrives after the base was closed finds no table.
   const std::string ordre = velcor::test::Hex("00 01 00 00 00 06 00 00 00 01 4D 00 00 00 00");
   EXPECT_TRUE(RecevoirOrdreModification(ordre.data(), static_cast<int32_t>(ordre.size())));
