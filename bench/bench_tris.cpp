@@ -1,5 +1,5 @@
 // The sorts of the lists over a synthetic base: 5,000 teachers (each with its own relation) and
-// 20,000 simple courses (three links each), sorted by several criteria, against the same keys
+// 20,000 simple courses (three links each), sorted by each criterion, against the same keys
 // computed into a vector and std::sort-ed in the same run. The sort writes each key into its record,
 // which moves it in the table's index; the baseline only orders the keys in memory. Their ratio is
 // what keeping the order in the record table costs over a plain sort.
@@ -19,6 +19,7 @@
 #include "data/tables/TexteCourt.h"
 #include "foundation/Xi.h"
 #include "screens/resources/TrisListes.h"
+#include "services/calcul/ServiceCFA.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ struct BaseTris {
 
 // ---- Teachers ------------------------------------------------------------------------------------
 
-// 2 code, 3 name, 45 maximum per day, 48 annual occupancy.
+// Every teacher criterion, 1 to 63.
 void BM_TrierEnseignants(benchmark::State& state) {
   BaseTris base;
   const auto critere = static_cast<uint8_t>(state.range(0));
@@ -86,7 +87,7 @@ void BM_TrierEnseignants(benchmark::State& state) {
   state.counters["lignes"] = kEnseignants;
   state.SetItemsProcessed(state.iterations() * kEnseignants);
 }
-BENCHMARK(BM_TrierEnseignants)->ArgName("critere")->Arg(2)->Arg(3)->Arg(45)->Arg(48)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TrierEnseignants)->ArgName("critere")->DenseRange(1, 63)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Baseline: the same keys (key 1 by the criterion, key 2 the name's rank) of every teacher's row
 // into a vector, sorted.
@@ -105,6 +106,9 @@ void BM_ClesEnseignantsStdSort(benchmark::State& state) {
     for (bool ok = XiPremier(TableRelationsRessources, 0); ok; ok = XiSuivant(TableRelationsRessources, 0)) {
       if (TableRelationsRessources->GenrePremiere != kGenreEnseignant) continue;
       XiAllerA(TableRessources, TableRelationsRessources->Premiere);
+      // The hour accounting's criteria read the teacher's service, computed for it first, as the
+      // sort does.
+      if ((critere >= 17 && critere <= 43) || (critere >= 56 && critere <= 59)) CalculerServiceEnseignantCFA(false);
       lignes.push_back({CleTriEnseignant(critere), XiRangDuNumero(TableRessources, TableRelationsRessources->Seconde, kIndexRessourceNomUnique),
                         XiNumeroCourant(TableRelationsRessources)});
     }
@@ -116,11 +120,11 @@ void BM_ClesEnseignantsStdSort(benchmark::State& state) {
   state.counters["lignes"] = kEnseignants;
   state.SetItemsProcessed(state.iterations() * kEnseignants);
 }
-BENCHMARK(BM_ClesEnseignantsStdSort)->ArgName("critere")->Arg(2)->Arg(3)->Arg(45)->Arg(48)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ClesEnseignantsStdSort)->ArgName("critere")->DenseRange(1, 63)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // ---- Courses -------------------------------------------------------------------------------------
 
-// 6 day and time, 9 state, 13 teacher, 24 modification date (the secondary criterion stays 13).
+// Every course criterion, 0 to 25 (the secondary criterion stays 13).
 void BM_TrierCours(benchmark::State& state) {
   BaseTris base;
   const auto critere = static_cast<uint8_t>(state.range(0));
@@ -132,7 +136,7 @@ void BM_TrierCours(benchmark::State& state) {
   state.counters["cours"] = kCours;
   state.SetItemsProcessed(state.iterations() * kCours);
 }
-BENCHMARK(BM_TrierCours)->ArgName("critere")->Arg(6)->Arg(9)->Arg(13)->Arg(24)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TrierCours)->ArgName("critere")->DenseRange(0, 25)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ClesCoursStdSort(benchmark::State& state) {
   BaseTris base;
@@ -158,7 +162,7 @@ void BM_ClesCoursStdSort(benchmark::State& state) {
   state.counters["cours"] = kCours;
   state.SetItemsProcessed(state.iterations() * kCours);
 }
-BENCHMARK(BM_ClesCoursStdSort)->ArgName("critere")->Arg(6)->Arg(9)->Arg(13)->Arg(24)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ClesCoursStdSort)->ArgName("critere")->DenseRange(0, 25)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "courses/CommandesCours.h"
 #include "courses/Cours.h"
 #include "courses/EnvironnementCours.h"
+#include "courses/FractionsCours.h"
 #include "courses/MemosCours.h"
 #include "courses/PeriodeTravail.h"
 #include "courses/RelationsCours.h"
@@ -482,6 +483,41 @@ std::vector<uint32_t> SitesDesSallesRq(const TypeDomaineHebdomadaire& semaines) 
 }
 
 }  // namespace
+
+namespace {
+
+struct SommeDurees {
+  const TypeDomaineHebdomadaire* Semaines;  // null: the yearly duration
+  int64_t Creneaux = 0;
+};
+
+bool AjouterDureeCours(void* d) {
+  auto* s = static_cast<SommeDurees*>(d);
+  const TypeCours& c = *TableCours;
+  if (s->Semaines == nullptr)
+    s->Creneaux += int64_t{c.Duree} * c.NombreSemaines;
+  else if (EtatPlace(c.Etat))
+    s->Creneaux += int64_t{c.Duree} * TMethodesDomaine::NombreSemaines(c.SemainesPlacees & *s->Semaines);
+  return false;
+}
+
+int64_t SommerDureesCours(const TypeDomaineHebdomadaire* semaines) {
+  if (TableCours == nullptr) return 0;
+  SommeDurees s{semaines};
+  if (TableCours->Genre != kGenreCoursEntier) {
+    AjouterDureeCours(&s);
+    return s.Creneaux;
+  }
+  const TypeCours avant = *TableCours;
+  ParcourirFractionsDuCours(&AjouterDureeCours, &s, false);
+  *TableCours = avant;
+  return s.Creneaux;
+}
+
+}  // namespace
+
+int64_t DureePlaceeSurSemainesCours(const TypeDomaineHebdomadaire& semaines) { return SommerDureesCours(&semaines); }
+int64_t DureeAnnuelleCours() { return SommerDureesCours(nullptr); }
 
 bool DureeIdentiqueCoursFils() {
   return FilsIdentiquesRq(kBitDureeMatiereRq, [] { return TableCours->Duree; });

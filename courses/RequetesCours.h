@@ -94,6 +94,14 @@ bool EffectifIdentiqueCoursFils();
 bool EffectifCalculeIdentiqueCoursFils();
 bool SiteIdentiqueCoursFils(const TypeDomaineHebdomadaire& semaines);
 
+// ---- Hours of a course ------------------------------------------------------------------------------
+
+// In slots, summed over the fractions for a whole split course (the buffer is left as it was): the
+// duration times the placed weeks among `semaines` of each placed one; the duration times the number
+// of weeks of each.
+int64_t DureePlaceeSurSemainesCours(const TypeDomaineHebdomadaire& semaines);
+int64_t DureeAnnuelleCours();
+
 // ---- Lists of courses (sorted sets of record numbers unless appended) ------------------------------
 
 // The courses of a resource: all of them, those without site, or those in limited access for the user;

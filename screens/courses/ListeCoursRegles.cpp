@@ -92,33 +92,9 @@ bool ValeurSurCetteLigne(bool (*identique)()) {
   return differentes;
 }
 
-bool CoursPlaceListe(uint8_t etat) { return etat == kEtatVerrouille || etat == kEtatPlace || etat == kEtatVerrouilleSouple; }
-
-struct SommeHeures {
-  bool SurPeriode;
-  int64_t DemiCreneaux = 0;
-};
-
-bool AjouterHeuresCours(void* d) {
-  auto* s = static_cast<SommeHeures*>(d);
-  const TypeCours& c = *TableCours;
-  if (s->SurPeriode) {
-    if (!CoursPlaceListe(c.Etat)) return false;
-    const TypeDomaineHebdomadaire semaines = c.SemainesPlacees & SemainesPeriode;
-    s->DemiCreneaux += int64_t{c.Duree} * 2 * TMethodesDomaine::NombreSemaines(semaines);
-  } else {
-    s->DemiCreneaux += int64_t{c.Duree} * 2 * c.NombreSemaines;
-  }
-  return false;
-}
-
 std::string TexteHeuresCours(bool surPeriode) {
-  SommeHeures s{surPeriode};
-  if (TableCours->Genre == kGenreCoursEntier)
-    ParcourirFractionsDuCours(&AjouterHeuresCours, &s, false);
-  else
-    AjouterHeuresCours(&s);
-  return TexteHeure(static_cast<int32_t>(s.DemiCreneaux));
+  const int64_t creneaux = surPeriode ? DureePlaceeSurSemainesCours(SemainesPeriode) : DureeAnnuelleCours();
+  return TexteHeure(static_cast<int32_t>(creneaux * 2));
 }
 
 std::string TexteDateModification(double date) {

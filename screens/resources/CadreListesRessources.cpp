@@ -20,6 +20,7 @@
 #include "data/tables/Ressources.h"
 #include "data/tables/TexteCourt.h"
 #include "foundation/Xi.h"
+#include "grid/MotsCreneaux.h"
 #include "kernel/Traduction.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/tables/ParcoursCoursRessources.h"
@@ -273,6 +274,46 @@ void CompterLiensSalleCours(uint32_t salle, const TypeDomaineHebdomadaire& semai
 
 int32_t NombreLiensSalleCours(uint32_t salle) { return CompterCadre(salle, kDomaineComplet).total; }
 
+int32_t MaxCoursParCreneau(const TypeDomaineHebdomadaire& semaines, const uint32_t* exclus) {
+  if (TableRessources == nullptr || XiNumeroCourant(TableRessources) == 0 || TableCours == nullptr ||
+      TableRelationsCours == nullptr)
+    return 0;
+  struct Comptage {
+    TypeDomaineHebdomadaire semaines;
+    int32_t creneaux;
+    std::vector<int32_t> compte;  // week w, slot s at (w - 1) x creneaux + s
+  } c{semaines, CreneauxParSemaine(), {}};
+  c.compte.assign(static_cast<size_t>(52 * c.creneaux), 0);
+  const RoutineRessource compter = [](void* d) {
+    auto& c = *static_cast<Comptage*>(d);
+    const TypeCours& cours = *TableCours;
+    if (cours.Genre == kGenreCoursEntier || !EtatPlace(cours.Etat) || cours.Duree == 0) return false;
+    const TypeDomaineHebdomadaire v = cours.SemainesPlacees & c.semaines & TableRelationsCours->Semaines;
+    const int64_t fin = std::min<int64_t>(int64_t{cours.Place} + cours.Duree, c.creneaux);
+    for (int w = 1; w <= 52; ++w)
+      if (v.Contient(w))
+        for (int64_t s = cours.Place; s < fin; ++s) ++c.compte[static_cast<size_t>((w - 1) * c.creneaux + s)];
+    return false;
+  };
+  SauverPointeurCours();
+  const bool groupe = TableRessources->Genre == kGenreSalle && TableRessources->Salle.NombreSalles > 1;
+  if (groupe)
+    ParcourirCoursGroupeDeSalles(compter, &c, false, semaines, false);
+  else
+    ParcourirCoursRessourceCourante(compter, &c, false, semaines, false);
+  RestaurerPointeurCours();
+  int32_t maximum = 0;
+  for (int w = 1; w <= 52; ++w) {
+    if (!semaines.Contient(w)) continue;
+    for (int32_t s = 0; s < c.creneaux; ++s)
+      if (exclus == nullptr || !ContientCreneau(s, const_cast<uint32_t*>(exclus)))
+        maximum = std::max(maximum, c.compte[static_cast<size_t>((w - 1) * c.creneaux + s)]);
+  }
+  return maximum;
+}
+
+int32_t MaxCoursParCreneauTout(const TypeDomaineHebdomadaire& semaines) { return MaxCoursParCreneau(semaines, nullptr); }
+
 int32_t NombreMaxSallesUtilisees() {
   if (TableRessources == nullptr || XiNumeroCourant(TableRessources) == 0) return 0;
   const uint32_t groupe = XiNumeroCourant(TableRessources);
@@ -300,6 +341,8 @@ int32_t NombreMaxSallesUtilisees() {
     RestaurerPointeurCours();
   }
   XiAllerA(TableRessources, groupe);
+  // The most courses the group holds at once in one slot.
+  maximum = std::max(maximum, MaxCoursParCreneauTout(kDomaineComplet));
   return maximum;
 }
 

@@ -100,6 +100,11 @@ int32_t NombreMaxLiensSalleCours(uint32_t salle, const TypeDomaineHebdomadaire& 
 void CompterLiensSalleCours(uint32_t salle, const TypeDomaineHebdomadaire& semaines, int32_t (&compte)[52],
                             int32_t& maximum);
 int32_t NombreLiensSalleCours(uint32_t salle);
+// The most courses placed at once in one slot of one week of the set on the current resource (a room
+// standing for several rooms counts those of its group), leaving out the slots of `exclus` (a slot
+// set; null leaves out none).
+int32_t MaxCoursParCreneau(const TypeDomaineHebdomadaire& semaines, const uint32_t* exclus);
+int32_t MaxCoursParCreneauTout(const TypeDomaineHebdomadaire& semaines);
 
 // The name of the current element of the current kind of data (empty when none).
 std::string NomElementCourant();

@@ -42,7 +42,9 @@
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/TexteCourt.h"
+#include "data/tables/RessourcesAMettreAJour.h"
 #include "data/tables/TextesRessources.h"
+#include "services/calcul/ServiceCFA.h"
 #include "data/tables/VisibilitesRessources.h"
 #include "data/tables/ServicesRessources.h"
 #include "foundation/EnsembleCardinaux.h"
@@ -611,6 +613,10 @@ bool TListeRessources::PositionnerLigne(int32_t ligne) const {
   if (TableRelationsRessources == nullptr || TableRessources == nullptr || ligne < 1) return false;
   if (!AllerARelationDeRang(genreRessource_, 2, ligne)) return false;
   if (!XiAllerA(TableRessources, TableRelationsRessources->Seconde)) return false;
+  // The painters read the resource's totals: those a change left stale are computed again first
+  // (once per change), and, while the centre's hours are shown, a teacher's service for it.
+  if (MiseAJourRessources != nullptr) MettreAJourRessourceCourante(MiseAJourRessources);
+  if (TableRessources->Genre == kGenreEnseignant && shell::AffichageCFA()) CalculerServiceEnseignantCFA(true);
   return true;
 }
 

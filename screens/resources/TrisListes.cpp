@@ -28,6 +28,7 @@
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/RelationsRessourcesMatieres.h"
 #include "data/tables/Ressources.h"
+#include "data/tables/RessourcesAMettreAJour.h"
 #include "data/tables/Sites.h"
 #include "data/tables/SousFamilles.h"
 #include "data/tables/Statuts.h"
@@ -41,6 +42,7 @@
 #include "network/users/BaseUtilisateurs.h"
 #include "platform/core/Collation.h"
 #include "services/calcul/ServiceCFA.h"
+#include "screens/resources/ColonnesCFA.h"
 #include "shell/ModesAffichage.h"
 
 namespace velcor::ecrans {
@@ -298,6 +300,9 @@ struct ClesLigne {
 
 int64_t CleDeLaRessource(uint32_t ressource, GenreTri g, uint8_t critere) {
   if (!XiAllerA(TableRessources, ressource)) return kCleTriDerniere;
+  // The occupancy criteria read totals a change may have left stale: the resource's are computed
+  // again first, as when its row is drawn.
+  if (MiseAJourRessources != nullptr) MettreAJourRessourceCourante(MiseAJourRessources);
   switch (g) {
     case GenreTri::Enseignants:
       // The hour accounting's criteria read the teacher's service, computed for it first.
@@ -472,12 +477,6 @@ int64_t PlusPetitRangDesRessources(uint8_t genres) {
   return plusPetit == std::numeric_limits<int64_t>::max() ? 32767 : plusPetit;
 }
 
-int32_t NombreSemaines(const TypeDomaineHebdomadaire& d) {
-  int32_t n = 0;
-  for (int s = kPremiereSemaineDomaine; s <= kDerniereSemaineDomaine; ++s) n += d.Contient(s) ? 1 : 0;
-  return n;
-}
-
 int32_t PremiereSemaine(const TypeDomaineHebdomadaire& d) {
   for (int s = kPremiereSemaineDomaine; s <= kDerniereSemaineDomaine; ++s)
     if (d.Contient(s)) return s;
@@ -593,9 +592,19 @@ int64_t CleTriEnseignant(uint8_t critere) {
     case 7: return e.NombreMois;
     case 8: return e.QuotiteMensuelle;
     case 9: return e.ModeCalculHS & 0x7F;
-    case 10: return e.QuotiteT1;
-    case 13: return e.QuotiteT2;
-    case 14: return e.QuotiteT3;
+    case 10:
+    case 13:
+    case 14:
+    case 47: {
+      // The values the list shows: computed by the hour accounting while the centre's annual
+      // recapitulation is shown, else those stored with the teacher.
+      const bool calcule = ValeursCFACalculees();
+      if (calcule) CalculerServiceEnseignantCFA(false);
+      return critere == 10   ? T1EnseignantCFA(calcule)
+             : critere == 13 ? T2EnseignantCFA(calcule)
+             : critere == 14 ? T3EnseignantCFA(calcule)
+                             : ApportEnseignantCFA(calcule);
+    }
     case 11: {
       const int64_t rang = e.Statut != 0 && TableStatuts != nullptr ? RangTri(TableStatuts, kIndexStatutNom, e.Statut) : 0;
       return rang > 0 ? rang : kCleTriDerniere;
@@ -606,7 +615,6 @@ int64_t CleTriEnseignant(uint8_t critere) {
     case 44: return CleSousFamille(1, n, contexte.N, RangNom(n), kCleTriDerniere);
     case 45: return r.MaxHeuresJour;
     case 46: return r.MaxHeuresHebdo;
-    case 47: return e.QuotiteService;
     case 48: return r.Volume;
     case 49: return int64_t{r.VolumeComplementaire} - r.Volume;
     case 50: return r.VolumeComplementaire;
@@ -743,8 +751,8 @@ int64_t CleTriCours(uint8_t critere, int32_t /*niveau*/) {
                        ? RangTri(TableRegroupementsCours, kIndexNomRegroupement, c.Regroupement)
                        : kCleTriDerniere;
     case 2: return int64_t{c.Duree} + (entier && !DureeIdentiqueCoursFils() ? 0 : Geometrie.CreneauxParJour);
-    case 3: return int64_t{NombreSemaines(c.SemainesPlacees & SemainesConsiderees)} * c.Duree;
-    case 4: return int64_t{NombreSemaines(place ? c.SemainesPlacees : c.DomaineSemaines)} * c.Duree;
+    case 3: return DureePlaceeSurSemainesCours(SemainesConsiderees);
+    case 4: return DureeAnnuelleCours();
     case 5: return int64_t{PremiereSemaine(c.SemainesPlacees & SemainesConsiderees)} * 1024 + (place ? int64_t{c.Place} + 6 : OrdreEtat(c.Etat));
     case 6: {
       if (entier) {
@@ -879,10 +887,12 @@ bool EcrireFraction(void* d) {
   return false;
 }
 
+// The two colours the course list alternates between its groupings.
+constexpr int32_t kCouleurA = 0x8000FF, kCouleurB = 0xFF8000;
+
 // Colours of the groupings in the course list: alternate between two colours at each change of
 // head key 1, up to the courses without grouping.
 void ColorerRegroupements() {
-  constexpr int32_t kCouleurA = 0x8000FF, kCouleurB = 0xFF8000;
   int32_t couleur = kCouleurA;
   int32_t precedente = 0;
   bool premier = true;
@@ -900,6 +910,28 @@ void ColorerRegroupements() {
     TableCours->CouleurRegroupement = c;
     XiModifier(TableCours);
   }
+}
+
+// A course the list shows whose keys were just computed alone takes its grouping colour from the
+// course before it in the list: the same colour in the same grouping, the other one else, the first
+// colour at the top of the list.
+void ColorerSelonPredecesseur() {
+  if (TableCours->Visible == 0 || TableCours->DansPeriode == 0 || TableCours->DansExtraction == 0) return;
+  // The ranks read records into the buffer: the course's unwritten keys are put back after.
+  const TypeCours cours = *TableCours;
+  const uint32_t numero = XiNumeroCourant(TableCours);
+  const int32_t rang = numero != 0 ? XiRangDuNumero(TableCours, numero, kIndexCoursListe) : 0;
+  int32_t couleur = kCouleurA;
+  if (rang >= 2) {
+    const uint32_t precedent = XiNumeroAuRang(TableCours, rang - 1, kIndexCoursListe);
+    if (precedent != 0 && XiAllerA(TableCours, precedent)) {
+      const int32_t sienne = TableCours->CouleurRegroupement;
+      couleur = TableCours->Regroupement == cours.Regroupement ? sienne : sienne == kCouleurA ? kCouleurB : kCouleurA;
+    }
+  }
+  if (numero != 0) XiAllerA(TableCours, numero);
+  *TableCours = cours;
+  TableCours->CouleurRegroupement = couleur;
 }
 
 }  // namespace
@@ -926,6 +958,7 @@ void CalculerClesTriCoursCourant() {
     TableCours->ClesTri[0] = tetes.Cle1;
     TableCours->ClesTri[1] = tetes.Cle2;
     TableCours->ClesTri[2] = tetes.Numero;
+    if (!passeComplete) ColorerSelonPredecesseur();
     return;
   }
   TableCours->ClesTri[0] = c1;
@@ -938,6 +971,7 @@ void CalculerClesTriCoursCourant() {
     XiAllerA(TableCours, numero);
     *TableCours = entier;
   }
+  if (!passeComplete) ColorerSelonPredecesseur();
 }
 
 void MettreAJourClesTriCours() {

@@ -11,6 +11,7 @@
 #include "data/tables/Ressources.h"
 #include "data/tables/TexteCourt.h"
 #include "foundation/Xi.h"
+#include "grid/MotsCreneaux.h"
 #include "kernel/Traduction.h"
 #include "screens/resources/CadreListesRessources.h"
 #include "tests/placement/BasePlacement.h"
@@ -161,6 +162,50 @@ TEST_F(CadreListesTest, ACoursesLinksToAGroupsRoomsAreCountedPerWeek) {
   EXPECT_EQ(NombreMaxLiensSalleCours(groupe, test::S("[1..2]")), 1);
   EXPECT_EQ(NombreLiensSalleCours(groupe), 2);
   EXPECT_EQ(NombreLiensSalleCours(autre), 1);
+}
+
+TEST_F(CadreListesTest, TheMostCoursesInOneSlotCountAGroupsRoomsAndLeaveOutTheExcludedSlots) {
+  const uint32_t matiere = test::InsererMatiereVisible();
+  const uint32_t groupe = Ressource(kGenreSalle, "Labo", 2);
+  const uint32_t a = Ressource(kGenreSalle, "A1", 1);
+  const uint32_t b = Ressource(kGenreSalle, "B1", 1);
+  const uint32_t prof = Ressource(kGenreEnseignant, "Martin");
+  ASSERT_TRUE(CreerRelationRessources(groupe, a));
+  ASSERT_TRUE(CreerRelationRessources(groupe, b));
+  int32_t ident = 0;
+  // Slot 2: three courses on the group's rooms and the group itself on weeks 1 to 4, two of them
+  // with the teacher; slot 5: one course, placed on week 3 only; an unplaced course counts nowhere.
+  test::InsererCoursEtLiens(test::CoursSimple(kEtatPlace, 2, matiere, ident), {a, prof}, ident);
+  test::InsererCoursEtLiens(test::CoursSimple(kEtatPlace, 2, matiere, ident), {b, prof}, ident);
+  test::InsererCoursEtLiens(test::CoursSimple(kEtatVerrouille, 2, matiere, ident), {groupe}, ident);
+  TypeCours seul = test::CoursSimple(kEtatPlace, 5, matiere, ident);
+  seul.SemainesPlacees = test::S("[3]");
+  test::InsererCoursEtLiens(seul, {a}, ident);
+  test::InsererCoursEtLiens(test::CoursSimple(kEtatAPlacer, 5, matiere, ident), {a, b, prof}, ident);
+
+  TypeEnsembleCreneaux deux = AllouerEnsembleCreneaux();
+  InclureCreneau(2, deux);
+  struct Cas {
+    uint32_t ressource;
+    const char* semaines;
+    bool sansDeux;
+    int32_t attendu;
+  };
+  const Cas cas[] = {
+      {groupe, "[1..4]", false, 3}, {groupe, "[1..4]", true, 1}, {groupe, "[1..2]", true, 0},
+      {prof, "[1..4]", false, 2},   {a, "[1..4]", false, 1},     {b, "[5..9]", false, 0},
+  };
+  for (const Cas& c : cas) {
+    ASSERT_TRUE(XiAllerA(TableRessources, c.ressource));
+    EXPECT_EQ(MaxCoursParCreneau(test::S(c.semaines), c.sansDeux ? deux : nullptr), c.attendu)
+        << c.ressource << " " << c.semaines << " " << c.sansDeux;
+    EXPECT_EQ(XiNumeroCourant(TableRessources), c.ressource) << "the resource stays current";
+  }
+  LibererEnsembleCreneaux(deux);
+  // The group's rooms in use at once: 3 courses in slot 2 outnumber its 2 rooms.
+  ASSERT_TRUE(XiAllerA(TableRessources, groupe));
+  EXPECT_EQ(MaxCoursParCreneauTout(kDomaineComplet), 3);
+  EXPECT_EQ(NombreMaxSallesUtilisees(), 3);
 }
 
 }  // namespace

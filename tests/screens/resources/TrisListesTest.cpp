@@ -4,12 +4,16 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "courses/Cours.h"
+#include "courses/FractionsCours.h"
+#include "courses/PeriodeTravail.h"
 #include "courses/RequetesCours.h"
 #include "data/base/ConfigurationUtilisateur.h"
 #include "data/tables/Partitions.h"
+#include "data/tables/RessourcesAMettreAJour.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/TexteCourt.h"
@@ -185,6 +189,31 @@ TEST_F(TrisListesTest, ADiplomasOwnRowComesBeforeItsPartsAndItsOptionsLast) {
   EXPECT_EQ(Ordre(kGenreClasse), (Noms{"1re S", "2nde A", "TD2", "TD1", "Latin"}));
 }
 
+TEST_F(TrisListesTest, OccupancyCriteriaReadTheTotalsAChangeLeftStale) {
+  const uint32_t g1 = Ressource(kGenreGroupe, "G1");
+  const uint32_t g2 = Ressource(kGenreGroupe, "G2");
+  for (auto [g, volume] : {std::pair{g1, 50}, std::pair{g2, 10}}) {
+    XiAllerA(TableRessources, g);
+    TableRessources->Volume = volume;
+    ASSERT_TRUE(XiModifier(TableRessources));
+  }
+  // G1's totals are stale: once computed again they are below G2's.
+  TMiseAJourRessources objet;
+  EnsembleInitialiser(objet.Ensemble);
+  objet.Routine = [](int32_t) {
+    TableRessources->Volume = 5;
+    XiModifier(TableRessources);
+  };
+  AjouterRessourceAMettreAJour(g1, &objet);
+  TMiseAJourRessources* const programme = MiseAJourRessources;
+  MiseAJourRessources = &objet;
+  Trier(GenreTri::Groupes, 3);
+  MiseAJourRessources = programme;
+  EXPECT_EQ(Ordre(kGenreGroupe), (Noms{"G1", "G2"}));
+  EXPECT_EQ(objet.Ensemble.Nombre, 0) << "computed once, no longer stale";
+  EnsembleLiberer(objet.Ensemble);
+}
+
 // ---- Courses -------------------------------------------------------------------------------------
 
 TEST_F(TrisListesTest, TheModificationDateKeyPutsTheMostRecentFirstFrom1January1995) {
@@ -243,6 +272,78 @@ TEST_F(TrisListesTest, UnplacedCoursesFollowTheStateOrderAndTheCourseKeysAreHead
   // An empty pending set sorts nothing.
   TrierCours(attente, 0, false, false, false);
   EXPECT_EQ(attente, 0);
+}
+
+TEST_F(TrisListesTest, TheDurationCriteriaSumTheFractionsOfASplitCourse) {
+  const uint32_t matiere = test::InsererMatiereVisible();
+  int32_t ident = 0;
+  TypeCours e = test::CoursSimple(kEtatAPlacer, 0, matiere, ident);
+  e.Genre = kGenreCoursEntier;
+  const uint32_t entier = test::InsererCoursEtLiens(e, {}, ident);
+  // Placed 2 slots over weeks 1-4; placed 1 slot on weeks 3-4 of its 2; unplaced, 3 slots over 4 weeks.
+  TypeCours f1 = test::CoursSimple(kEtatPlace, 3, matiere, ident, 2);
+  TypeCours f2 = test::CoursSimple(kEtatVerrouille, 8, matiere, ident, 1);
+  f2.SemainesPlacees = f2.DomaineSemaines = test::S("[3..4]");
+  f2.NombreSemaines = 2;
+  TypeCours f3 = test::CoursSimple(kEtatAPlacer, 0, matiere, ident, 3);
+  std::vector<uint32_t> fractions;
+  for (TypeCours* f : {&f1, &f2, &f3}) {
+    f->Genre = kGenreFraction;
+    fractions.push_back(test::InsererCoursEtLiens(*f, {}, ident));
+    ASSERT_TRUE(LierFractionAuCoursEntier(entier, fractions.back()));
+  }
+  SemainesConsiderees = test::S("[1..3]");
+  struct Cas {
+    uint32_t cours;
+    uint8_t critere;
+    int64_t cle;
+  };
+  const Cas cas[] = {
+      {entier, 3, 2 * 3 + 1 * 1}, {entier, 4, 2 * 4 + 1 * 2 + 3 * 4},  // summed over the fractions
+      {fractions[0], 3, 6},       {fractions[0], 4, 8},                // a fraction alone
+      {fractions[2], 3, 0},       {fractions[2], 4, 12},               // unplaced: nothing placed
+  };
+  for (const Cas& c : cas) {
+    ASSERT_TRUE(XiAllerA(TableCours, c.cours));
+    TableCours->Memo = 77;  // an unwritten change of the caller's buffer
+    EXPECT_EQ(CleTriCours(c.critere, 1), c.cle) << c.cours << " " << int(c.critere);
+    EXPECT_EQ(XiNumeroCourant(TableCours), c.cours);
+    EXPECT_EQ(TableCours->Memo, 77u) << "the buffer is left as it was";
+  }
+}
+
+TEST_F(TrisListesTest, ACourseKeyedAloneTakesItsGroupingColourFromTheCourseBeforeIt) {
+  constexpr int32_t kA = 0x8000FF, kB = 0xFF8000;
+  const uint32_t matiere = test::InsererMatiereVisible();
+  int32_t ident = 0;
+  std::vector<uint32_t> cours;
+  for (auto [place, regroupement] : {std::pair{1u, 7u}, std::pair{2u, 7u}, std::pair{3u, 9u}}) {
+    TypeCours c = test::CoursSimple(kEtatPlace, place, matiere, ident);
+    c.Regroupement = regroupement;
+    cours.push_back(test::InsererCoursEtLiens(c, {}, ident));
+  }
+  uint8_t attente = 6;
+  TrierCours(attente, 0, false, false, false);  // by day and time: the list is the courses' order
+  const auto colorer = [](uint32_t c) {
+    EXPECT_TRUE(XiAllerA(TableCours, c));
+    MettreAJourClesTriCours();
+    XiAllerA(TableCours, c);
+    return TableCours->CouleurRegroupement;
+  };
+  EXPECT_EQ(colorer(cours[0]), kA) << "the first of the list";
+  EXPECT_EQ(colorer(cours[1]), kA) << "the same grouping as the course before";
+  EXPECT_EQ(colorer(cours[2]), kB) << "another grouping";
+  // Moved to the third course's grouping, the second takes the colour the first does not have.
+  XiAllerA(TableCours, cours[1]);
+  TableCours->Regroupement = 9;
+  ASSERT_TRUE(XiModifier(TableCours));
+  EXPECT_EQ(colorer(cours[1]), kB);
+  // A course the list does not show keeps its colour.
+  XiAllerA(TableCours, cours[2]);
+  TableCours->DansExtraction = 0;
+  TableCours->CouleurRegroupement = 12345;
+  ASSERT_TRUE(XiModifier(TableCours));
+  EXPECT_EQ(colorer(cours[2]), 12345);
 }
 
 // ---- Criteria ------------------------------------------------------------------------------------
