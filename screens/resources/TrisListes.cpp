@@ -94,8 +94,12 @@ struct ContexteTri {
   bool libellesCharges = false;
   std::map<std::string, int64_t> proprietaires;  // user code -> 10 x rank in the code index
   bool proprietairesCharges = false;
+  std::vector<int32_t> rangsModifiant;  // course record number -> rank by last modifier, in a full pass
+  bool rangsModifiantCharges = false;
 };
 ContexteTri contexte;
+// A full course sort is running: the courses are written deferred as their keys are made.
+bool passeComplete = false;
 
 void PreparerContexte() {
   contexte = {};
@@ -483,6 +487,23 @@ int32_t PremiereSemaine(const TypeDomaineHebdomadaire& d) {
   return 0;
 }
 
+// The course's rank by last modifier. A full sort writes the courses deferred as it goes, and a rank
+// read amid pending writes costs a pass over the index: the ranks are read once, before the first
+// write, which the keys do not move.
+int64_t RangModifiant(uint32_t cours) {
+  if (!passeComplete) return RangTri(TableCours, kIndexCoursUtilisateur, cours);
+  if (!contexte.rangsModifiantCharges) {
+    contexte.rangsModifiantCharges = true;
+    contexte.rangsModifiant.assign(static_cast<size_t>(XiPlusHautNumero(TableCours)) + 1, 0);
+    XiSauverPosition(TableCours);
+    int32_t rang = 0;
+    for (bool ok = XiPremier(TableCours, kIndexCoursUtilisateur); ok; ok = XiSuivant(TableCours, kIndexCoursUtilisateur))
+      contexte.rangsModifiant[XiNumeroCourant(TableCours)] = ++rang;
+    XiRestaurerPosition(TableCours);
+  }
+  return cours < contexte.rangsModifiant.size() ? contexte.rangsModifiant[cours] : 0;
+}
+
 // 34700.0 is 1 January 1995.
 constexpr double kDateReferenceTri = 34700.0;
 
@@ -802,7 +823,7 @@ int64_t CleTriCours(uint8_t critere, int32_t /*niveau*/) {
     case 20: return CleRangValeur(TablePonderations, kIndexValeurPonderation, c.PonderationT2, !entier || PonderationT2IdentiqueCoursFils());
     case 21: return c.Proprietaire[0] == 0 ? 0 : CleProprietaire(c.Proprietaire) + (c.NiveauProtection == 1 ? 1 : 0);
     case 22: return CleRangValeur(TableMemos, kIndexMemoTexte, c.Memo, !entier || MemoIdentiqueCoursFils());
-    case 23: return RangTri(TableCours, kIndexCoursUtilisateur, XiNumeroCourant(TableCours));
+    case 23: return RangModifiant(XiNumeroCourant(TableCours));
     case 24: {
       if (!(c.DateModification >= kDateReferenceTri)) return kCleTriDerniere;
       const double ecart = c.DateModification - kDateReferenceTri;
@@ -854,8 +875,6 @@ void TrierMatieres(uint8_t quel, bool avecAttente, bool rafraichir) {
 }
 
 namespace {
-
-bool passeComplete = false;
 
 int32_t En32(int64_t v) {
   return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));

@@ -346,6 +346,30 @@ TEST_F(TrisListesTest, ACourseKeyedAloneTakesItsGroupingColourFromTheCourseBefor
   EXPECT_EQ(colorer(cours[2]), 12345);
 }
 
+TEST_F(TrisListesTest, AFullSortByLastModifierOrdersTheCoursesAsOneKeyedAlone) {
+  const uint32_t matiere = test::InsererMatiereVisible();
+  int32_t ident = 0;
+  for (const char* code : {"ZZZ", "AAA", "MMM"}) {
+    TypeCours c = test::CoursSimple(kEtatAPlacer, 0, matiere, ident);
+    texte_court::Ecrire(c.UtilisateurModification, 3, code);
+    test::InsererCoursEtLiens(c, {}, ident);
+  }
+  FixerCritereTriEcran(GenreTri::Cours, 23);
+  uint8_t attente = 6;
+  TrierCours(attente, 0, false, false, false);
+  std::vector<std::string> ordre;
+  std::vector<int32_t> cles;
+  for (bool ok = XiPremier(TableCours, kIndexCoursListe); ok; ok = XiSuivant(TableCours, kIndexCoursListe)) {
+    ordre.push_back(texte_court::Lire(TableCours->UtilisateurModification, 3));
+    cles.push_back(TableCours->ClesTri[0]);
+  }
+  EXPECT_EQ(ordre, (std::vector<std::string>{"AAA", "MMM", "ZZZ"}));
+  // Keyed alone afterwards, each course keeps the key the full sort gave it.
+  for (bool ok = XiPremier(TableCours, kIndexCoursListe); ok; ok = XiSuivant(TableCours, kIndexCoursListe))
+    EXPECT_EQ(CleTriCours(23, 1), TableCours->ClesTri[0]);
+  EXPECT_EQ(cles, (std::vector<int32_t>{1, 2, 3}));
+}
+
 // ---- Criteria ------------------------------------------------------------------------------------
 
 TEST_F(TrisListesTest, StoredCriteriaOutsideTheirKindsTableReadAsTheDefault) {
