@@ -13,6 +13,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "commands/AffichageMenus.h"
@@ -78,6 +79,16 @@ class CommandesMenus : public essai::BaseProgramme {
     TableCours->Place = EtatPlace(etat) ? place : 120;
     XiModifier(TableCours);
     return c;
+  }
+  // Two placed courses on weeks 1 to 4: a sound one and one whose duration is 0 (0 when it
+  // cannot be broken).
+  std::pair<uint32_t, uint32_t> CoursSainEtCasse() {
+    const uint32_t sain = Cours(102, kGenreCoursSimple, kEtatPlace, 3, "[1..4]");
+    const uint32_t casse = Cours(204, kGenreCoursSimple, kEtatPlace, 25, "[1..4]");
+    if (!XiAllerA(TableCours, casse)) return {sain, 0};
+    TableCours->Duree = 0;
+    XiModifier(TableCours);
+    return {sain, casse};
   }
   bool Extrait(uint32_t cours) { return XiAllerA(TableCours, cours) && TableCours->DansExtraction != 0; }
 
@@ -175,11 +186,8 @@ TEST_F(CommandesMenus, CheckingASoundBaseOnlySaysSo) {
 }
 
 TEST_F(CommandesMenus, ADeclinedRepairChangesNothingAndAnAcceptedOneExtractsTheRepairedCourses) {
-  const uint32_t sain = Cours(102, kGenreCoursSimple, kEtatPlace, 3, "[1..4]");
-  const uint32_t casse = Cours(204, kGenreCoursSimple, kEtatPlace, 25, "[1..4]");
-  ASSERT_TRUE(XiAllerA(TableCours, casse));
-  TableCours->Duree = 0;
-  XiModifier(TableCours);
+  const auto [sain, casse] = CoursSainEtCasse();
+  ASSERT_NE(casse, 0u);
   DefinirSemainesPeriode(TMethodesDomaine::DepuisTexte("[1..2]"));
 
   reponses = {controls::mrNo};
@@ -204,11 +212,8 @@ TEST_F(CommandesMenus, ADeclinedRepairChangesNothingAndAnAcceptedOneExtractsTheR
 }
 
 TEST_F(CommandesMenus, CheckingTheSelectedCourseTellsASoundOneFromABrokenOne) {
-  const uint32_t sain = Cours(102, kGenreCoursSimple, kEtatPlace, 3, "[1..4]");
-  const uint32_t casse = Cours(204, kGenreCoursSimple, kEtatPlace, 25, "[1..4]");
-  ASSERT_TRUE(XiAllerA(TableCours, casse));
-  TableCours->Duree = 0;
-  XiModifier(TableCours);
+  const auto [sain, casse] = CoursSainEtCasse();
+  ASSERT_NE(casse, 0u);
   for (const auto& [cours, cle] : {std::pair{sain, "EcrMenusAucunProbl\xE8med\xE9tect\xE9/Cours"},
                                    std::pair{casse, "EcrMenusProbl\xE8meInt\xE9grit\xE9" "Cours"}}) {
     messages.clear();
