@@ -27,6 +27,7 @@
 #include "data/tables/ParcoursCoursRessources.h"
 #include "data/tables/FiltresRessources.h"
 #include "data/tables/TextesRessources.h"
+#include "data/tables/VisibilitesRessources.h"
 #include "data/tables/Sites.h"
 #include "foundation/Fiches.h"
 #include "foundation/Xi.h"
@@ -44,6 +45,7 @@
 #include "placement/ValPlaces.h"
 #include "network/module/FicheNetClient.h"
 #include "platform/core/TexteQt.h"
+#include "platform/ui/ListeImages.h"
 #include "platform/ui/Ressources.h"
 #include "screens/courses/EcrAffEnListe.h"
 #include "screens/courses/FicheExtractionMatiere.h"
@@ -52,6 +54,7 @@
 #include "controls/ObjetDomaine.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/ModesAffichage.h"
+#include "shell/VisibiliteDonnees.h"
 
 namespace velcor::ecrans {
 
@@ -90,6 +93,19 @@ const QImage& ImageFiche(const char* nom) {
   auto it = images.find(nom);
   if (it == images.end()) it = images.emplace(nom, platform::ChargerImageNommee(nom)).first;
   return it->second;
+}
+
+// Whether a row of the sheet's list (1 subjects, else a resource kind) stands for data the
+// connected user does not see while only the visible data are shown; a TD part or option is hidden
+// with its class too.
+bool NonVisibleUtilisateur(int liste, uint32_t element) {
+  if (OptionDonneesVisibles == 0 || element == 0) return false;
+  if (liste == 1) return shell::MatiereVisible(element) == 0;
+  if (TableRessources == nullptr) return false;
+  SauverPositionRessources();
+  const bool cache = XiAllerA(TableRessources, element) && !RessourceCouranteAffichable();
+  RestaurerPositionRessources();
+  return cache;
 }
 
 // The picture of a diagnosis mark (the reason's code), nil for none.
@@ -474,6 +490,16 @@ void TFicheCours::DessinerNom(ct::TOrzStringList* l, int row, const pf::TRect& r
   if (m.NomRouge) couleur = Qt::red;
   if (n->HorsFiltre != 0) couleur = Qt::gray;
   int droite = r.Right - 2;
+  // While only the visible data are shown, a subject or resource hidden from the user is still
+  // listed for the course, in italics and followed by the crossed eye.
+  if (NonVisibleUtilisateur(liste, n->Ressource)) {
+    f.setItalic(true);
+    static const QImage oeil = platform::ImageMasquee(ImageFiche("OEILBARRE"), pf::clWhite);
+    if (!oeil.isNull()) {
+      p->drawImage(QPoint(droite - oeil.width(), r.Top + (r.Hauteur() - oeil.height()) / 2), oeil);
+      droite -= oeil.width() + 2;
+    }
+  }
   // A room smaller than the course's headcount.
   if (liste == 7 && Description->Cours.Nombre == 1 && Description->Effectif > 0 && TableRessources != nullptr) {
     SauverPositionRessources();

@@ -20,6 +20,7 @@
 #include "data/base/ParametresBase.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/Sites.h"
+#include "data/tables/VisibilitesRessources.h"
 #include "foundation/Xi.h"
 #include "grid/Bloc.h"
 #include "grid/DescriptionCours.h"
@@ -33,6 +34,7 @@
 #include "platform/core/CalendrierFrancais.h"
 #include "platform/core/TexteQt.h"
 #include "screens/courses/EcrFicheCours.h"
+#include "shell/VisibiliteDonnees.h"
 #include "screens/courses/FicheCours.h"
 #include "tests/placement/BasePlacement.h"
 #include "tests/support/Demarrage.h"
@@ -320,6 +322,44 @@ TEST_F(FicheCoursTest, TheSheetShowsTheSelectionCollapsedExpandedAndWithItsLegen
   InitialiserDescriptionCours(SemainesPeriode, DescriptionSelection);
   ecrans::AfficherFicheCours(DescriptionSelection, true);
   EXPECT_FALSE(fiche->isVisible());
+}
+
+// The crossed eye's red pixels in a list of the sheet.
+int PixelsOeilBarre(const ct::TOrzStringList* liste) {
+  const QImage image = const_cast<ct::TOrzStringList*>(liste)->grab().toImage();
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == QColor(0xC0, 0, 0) ? 1 : 0;
+  return n;
+}
+
+TEST_F(FicheCoursTest, WhileOnlyVisibleDataShowWhatTheUserDoesNotSeeIsCrossedOut) {
+  shell::CreerTablesVisibiliteDonnees();
+  ASSERT_TRUE(shell::CreerVisibiliteMatiere(matiere));
+  shell::FixerVisibiliteTous(shell::ElementsVisibles::Matieres, 1);
+  ASSERT_TRUE(CreerVisibiliteRessource(prof, 0));
+  ASSERT_TRUE(CreerVisibiliteRessource(salle, 1));
+  ASSERT_TRUE(CreerVisibiliteRessource(classe, 1));
+  const uint8_t option = OptionDonneesVisibles;
+  XiAllerA(TableCours, UnCours(kEtatPlace, 12, 2));
+  AjouterCoursCourantADescription(true, SemainesPeriode, true, true, DescriptionSelection);
+  struct Cas {
+    uint8_t option;
+    int enseignants;  // 1 when the teacher's row shows the crossed eye
+  };
+  for (const Cas c : {Cas{1, 1}, Cas{0, 0}}) {
+    OptionDonneesVisibles = c.option;
+    ecrans::AfficherFicheCours(DescriptionSelection, true);
+    ecrans::TFicheCours* fiche = ecrans::FicheCours();
+    ASSERT_NE(fiche, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(PixelsOeilBarre(fiche->MultiListes->GetListe(2)) > 0, c.enseignants == 1) << int(c.option);
+    EXPECT_EQ(PixelsOeilBarre(fiche->MultiListes->GetListe(7)), 0) << "the room is seen";
+    EXPECT_EQ(PixelsOeilBarre(fiche->MultiListes->GetListe(1)), 0) << "the subject is seen";
+    if (c.option == 1) EnregistrerFiche(*fiche, "fiche_cours_donnees_cachees.png");
+  }
+  OptionDonneesVisibles = option;
+  shell::LibererTablesVisibiliteDonnees();
 }
 
 TEST_F(FicheCoursTest, DuringADragTheSheetMarksWhatRefusesThePlace) {
