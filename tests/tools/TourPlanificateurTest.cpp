@@ -85,10 +85,20 @@ TEST_F(TourPlanificateur, APlannersMorningThroughTheScreens) {
       "sous\tGrilleZoom2/Grille\tc0\t0\tTBlocShape",
       "sous\tGrilleZoom1/Grille\tc0\t0\tTBlocShape",
       "capture\t" + Image("3c-cours-deplace.png"),
-      // 4. The week bar: the fifth week taken out of the course's period, one click on its row.
+      // 4. The week bar: the fifth week taken out of the course's period, one click on its row;
+      //    then the sixth week taken out of the working filter, and the course moved to Monday
+      //    11:00 on the working weeks only: it splits, its sixth week left at 8:00.
       "clic\tEcranPrincipal\t203\t975",
       "actif\tEcranPrincipal/OngletDonnees",
       "capture\t" + Image("4-semaines.png"),
+      "clic\tEcranPrincipal\t221\t992",
+      "actif\tEcranPrincipal/OngletDonnees",
+      "capture\t" + Image("4b-filtre.png"),
+      "clic\tGrilleZoom1/Grille\tc0\t0",
+      "glisser\tGrilleZoom1/Grille\tc0\t0\tc0\t6",
+      "clic\tGrilleZoom1/Grille\tc0\t6\tdouble",
+      "actif\tEcranPrincipal",
+      "capture\t" + Image("4c-fractionne.png"),
       // The courses page: still every course.
       "onglet\tOngletDonnees\tCours",
       "clic\tPanelBoutonsDonneeCours/BtnAffDonneeEnListe",
@@ -122,7 +132,9 @@ TEST_F(TourPlanificateur, APlannersMorningThroughTheScreens) {
   EXPECT_FALSE(Contient(sous(1), "TBlocShape")) << sous(1);
   EXPECT_TRUE(Contient(sortie, "couleur=#fffbf0 #fffbf0\ncouleur=#808080 #808080\n")) << sortie;
   EXPECT_TRUE(Contient(sortie, "message=Confirmez-vous ce d")) << sortie;
-  EXPECT_FALSE(Contient(sortie, "fractionner")) << "every week of the course is free there";
+  // Only the move after the working filter changed splits the course: every week of the course
+  // is free at Monday 8:00.
+  EXPECT_GT(sortie.find("fractionner"), sortie.find("message=Confirmez-vous cette modification ?")) << sortie;
   EXPECT_TRUE(Contient(sous(2), "TBlocShape")) << sous(2);
   EXPECT_TRUE(Contient(sous(3), "TBlocShape")) << sous(3);
   const std::string journalServeur = JournalServeur();
@@ -134,7 +146,9 @@ TEST_F(TourPlanificateur, APlannersMorningThroughTheScreens) {
   EXPECT_TRUE(Contient(sortie, "message=Confirmez-vous cette modification ?")) << sortie;
   EXPECT_TRUE(std::regex_search(journalServeur, m, std::regex("commande 0x801C0200 acceptee ordres=[1-9]")))
       << journalServeur;
-  EXPECT_TRUE(Contient(sortie, "texte=Cours : 780 / 780   (780)\nmenu=")) << sortie;
+  // The split: the whole course and its two fractions, one of them outside the working weeks.
+  EXPECT_TRUE(Contient(sortie, "message=Attention, le d\xE9placement va fractionner ce cours.")) << sortie;
+  EXPECT_TRUE(Contient(sortie, "texte=Cours : 780 / 781   (782)\nmenu=")) << sortie;
   // 6. The administrator sees the check of the base and the users' administration; the check runs
   //    on the server and finds the base sound after the move and the period change (the week taken
   //    out of the course left its resources too).
@@ -142,8 +156,8 @@ TEST_F(TourPlanificateur, APlannersMorningThroughTheScreens) {
   EXPECT_TRUE(Contient(sortie, "menu=Fichier > Administration des utilisateurs... cmdAdminUtilisateurs\n")) << sortie;
   EXPECT_TRUE(Contient(sortie, "message=Aucun d\xE9" "faut n'a \xE9t\xE9 d\xE9tect\xE9 dans la base.\nfin=0")) << sortie;
   EXPECT_TRUE(Contient(journalServeur, "commande 0x80260000 ")) << journalServeur;
-  // 8. Logged out and the server stopped: both start again, the course is still on Monday 8:00
-  //    in Bernard's week and the list still counts 780 courses.
+  // 8. Logged out and the server stopped: both start again, a course still stands on Monday 8:00
+  //    in Bernard's week and the list counts 782 records (the split course and its two fractions).
   Arreter();
   Demarrer();
   const std::string reprise = Session({
@@ -204,11 +218,11 @@ TEST_F(TourPlanificateur, APlannersMorningThroughTheScreens) {
       "clic\tFicRechercheSallesLibres/PlacerCreerLeCours",
       "actif\tEcranPrincipal/OngletDonnees",
   });
-  EXPECT_TRUE(Contient(reprise, "texte=Cours : 780 / 780")) << reprise;
+  EXPECT_TRUE(Contient(reprise, "texte=Cours : 782 / 782")) << reprise;
   EXPECT_TRUE(Contient(reprise, "TBlocShape")) << reprise;
-  // 5. 5e E's 38 courses, some failed (the gymnasium and the laboratories
+  // 5. 5e E's 40 courses (the split counted), some failed (the gymnasium and the laboratories
   //    cannot hold them); the calculation asked for the exclusive use first, and ran to its end.
-  EXPECT_TRUE(Contient(reprise, "texte=Cours : 38 / 780")) << reprise;
+  EXPECT_TRUE(Contient(reprise, "texte=Cours : 40 / 782")) << reprise;
   EXPECT_TRUE(Contient(reprise, "usage exclusif")) << reprise;
   std::vector<std::string> heures;  // failed before; failed and left to place after
   const std::regex texteHeures("texte=( *[0-9]+h00)\n");
