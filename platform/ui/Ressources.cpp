@@ -1,5 +1,8 @@
 #include "platform/ui/Ressources.h"
 
+#include <map>
+#include <string>
+
 #include <QAbstractButton>
 #include <QFile>
 #include <QIcon>
@@ -31,6 +34,13 @@ QImage ChargerImageNommee(std::string_view nom) {
     image.fill(Qt::transparent);
   }
   return image;
+}
+
+const QImage& ImageNommeeGardee(std::string_view nom) {
+  static std::map<std::string, QImage, std::less<>> images;
+  auto it = images.find(nom);
+  if (it == images.end()) it = images.emplace(std::string(nom), ChargerImageNommee(nom)).first;
+  return it->second;
 }
 
 bool ImageNommeeExiste(std::string_view nom) { return !nom.empty() && !CheminDe(nom).isEmpty(); }

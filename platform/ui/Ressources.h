@@ -12,6 +12,8 @@ class QAbstractButton;
 namespace velcor::platform {
 
 QImage ChargerImageNommee(std::string_view nom);
+// The same picture loaded once and kept for the run (painters that draw it on every cell).
+const QImage& ImageNommeeGardee(std::string_view nom);
 bool ImageNommeeExiste(std::string_view nom);
 // The button shows the named picture, or the text `repli` when the program has no such picture.
 void ImageOuTexteBouton(QAbstractButton& bouton, std::string_view nom, const QString& repli);

@@ -10,7 +10,6 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <map>
 #include <vector>
 
 #include "controls/MultiListes.h"
@@ -87,13 +86,6 @@ QFont PoliceFiche(bool gras, int points = 8) {
   return f;
 }
 
-// The sheet's pictures shipped with the program, loaded once; a null image when one is missing.
-const QImage& ImageFiche(const char* nom) {
-  static std::map<std::string, QImage> images;
-  auto it = images.find(nom);
-  if (it == images.end()) it = images.emplace(nom, platform::ChargerImageNommee(nom)).first;
-  return it->second;
-}
 
 // Whether a row of the sheet's list (1 subjects, else a resource kind) stands for data the
 // connected user does not see while only the visible data are shown; a TD part or option is hidden
@@ -129,7 +121,7 @@ const char* NomImageDiagnostic(uint8_t motif) {
 // The small pictures of the sheet: the kind of a list, padlocks, the diagnosis marks; drawn when the
 // program lacks the picture.
 void DessinerImageDiagnostic(QPainter& p, int x, int y, uint8_t motif) {
-  if (const QImage& image = ImageFiche(NomImageDiagnostic(motif)); !image.isNull()) {
+  if (const QImage& image = platform::ImageNommeeGardee(NomImageDiagnostic(motif)); !image.isNull()) {
     p.drawImage(x, y, image);
     return;
   }
@@ -162,7 +154,7 @@ void DessinerImageDiagnostic(QPainter& p, int x, int y, uint8_t motif) {
 }
 
 void DessinerImageGenre(QPainter& p, int x, int y, bool matiere) {
-  if (const QImage& image = ImageFiche(matiere ? "IMAGEMATIERE" : "IMAGERESSOURCE"); !image.isNull()) {
+  if (const QImage& image = platform::ImageNommeeGardee(matiere ? "IMAGEMATIERE" : "IMAGERESSOURCE"); !image.isNull()) {
     p.drawImage(x, y, image);
     return;
   }
@@ -494,7 +486,7 @@ void TFicheCours::DessinerNom(ct::TOrzStringList* l, int row, const pf::TRect& r
   // listed for the course, in italics and followed by the crossed eye.
   if (NonVisibleUtilisateur(liste, n->Ressource)) {
     f.setItalic(true);
-    static const QImage oeil = platform::ImageMasquee(ImageFiche("OEILBARRE"), pf::clWhite);
+    static const QImage oeil = platform::ImageMasquee(platform::ImageNommeeGardee("OEILBARRE"), pf::clWhite);
     if (!oeil.isNull()) {
       p->drawImage(QPoint(droite - oeil.width(), r.Top + (r.Hauteur() - oeil.height()) / 2), oeil);
       droite -= oeil.width() + 2;

@@ -123,13 +123,6 @@ void DessinerImageCellule(QPainter& p, const QRect& r, ImageCellule image, const
   p.restore();
 }
 
-// A shipped picture, loaded once.
-const QImage& ImageNommeeListe(const char* nom) {
-  static std::map<std::string, QImage> images;
-  auto it = images.find(nom);
-  if (it == images.end()) it = images.emplace(nom, platform::ChargerImageNommee(nom)).first;
-  return it->second;
-}
 
 using Extraire = std::function<TexteCellule()>;
 
@@ -757,7 +750,7 @@ void TListeRessources::DefinirColonnesDuCatalogue() {
           }
           cellule.Left += t.decalage;
           if (t.imageNommee != nullptr) {
-            const QImage& image = ImageNommeeListe(t.imageNommee);
+            const QImage& image = platform::ImageNommeeGardee(t.imageNommee);
             l->Canvas()->drawImage(QPoint((cellule.Left + cellule.Right - image.width()) / 2,
                                           (cellule.Top + cellule.Bottom - image.height()) / 2),
                                    image);
