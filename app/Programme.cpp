@@ -64,6 +64,7 @@
 #include "kernel/Traduction.h"
 #include "screens/placement/BrancherPlacement.h"
 #include "screens/students/diplomas/EcrAffParties.h"
+#include "screens/students/diplomas/EcrAffLiens.h"
 #include "screens/students/diplomas/EcrClasse.h"
 #include "screens/students/diplomas/FichePartieElevesEnCommun.h"
 #include "screens/placement/FichePlacement.h"
@@ -278,6 +279,8 @@ void BrancherProgramme() {
   ecrans::InstallerActivationGestionEleves();
   // The diplomas page's partitions mode.
   ecrans::InstallerPartitions();
+  // The diplomas page's links between parts (mode 11).
+  ecrans::InstallerLiens();
   ecrans::InstallerParametresEtablissement();
   ecrans::InstallerListesRessources();
   ecrans::InstallerEcransEleves();

@@ -69,7 +69,7 @@ inline constexpr const char* kNomsVuesDiplomes[kNombreModesClasse - 2] = {
 inline constexpr const char* kProprietairesVuesDiplomes[kNombreModesClasse - 2] = {
     "grid/GrilleDisponibilites", "grid/GrilleZoom", "grid/Planning", "grid/PlanningHebdomadaire",
     "screens/courses/CoursDeRessource", "screens/resources/Occupation", "services/Services",
-    "screens/students/Partitions", "screens/students/curricula/EcrApports", "reports/resources/Liens",
+    "screens/students/Partitions", "screens/students/curricula/EcrApports", "screens/students/diplomas/EcrAffLiens",
     "screens/resources/DomainesPresence", "screens/resources/EquipePedagogique", "screens/students/ElevesDePartie"};
 
 // The host's form while the page is open, nullptr otherwise.

@@ -499,6 +499,15 @@ TListeRessources::TListeRessources(QWidget* parent, int32_t genreRessource)
   dansTitre->addStretch(1);
   titre->addWidget(TitreListe, 1);
   disposition->addLayout(titre);
+  // Over the list in presence mode, the title of the week strips, as wide as the list.
+  PanelTitreSemainePresence = new QLabel(this);
+  PanelTitreSemainePresence->setObjectName(QStringLiteral("PanelTitreSemainePresence"));
+  PanelTitreSemainePresence->setFixedHeight(20);
+  PanelTitreSemainePresence->setFrameShape(QFrame::Panel);
+  PanelTitreSemainePresence->setFrameShadow(QFrame::Raised);
+  PanelTitreSemainePresence->setText(platform::VersQString(" " + TraduireCle("SupConstSemaines_de_pr\xE9sence4")));
+  PanelTitreSemainePresence->hide();
+  disposition->addWidget(PanelTitreSemainePresence);
   Liste = new controls::TOrzSortedStringList(this);
   Liste->setObjectName(QStringLiteral("ListeRessources"));
   disposition->addWidget(Liste, 1);
@@ -798,6 +807,7 @@ void TListeRessources::DefinirColonnesDuCatalogue() {
     Liste->FixerOrdreSaisie(Liste->NumeroColonne("ColSalleNom"), 1);
     Liste->FixerOrdreSaisie(Liste->NumeroColonne("ColSalleCode"), 2);
   }
+  PanelTitreSemainePresence->setVisible(EnModePresence());
   if (EnModePresence()) {
     // Nothing is typed or sorted here: two title rows (the captions, then the months over the
     // strips) and rows high enough for a strip.

@@ -61,6 +61,8 @@ class TListeRessources : public QWidget {
   QLabel* LabelTitre;
   QLabel* TitreSelection;  // the number of selected rows
   QLabel* ImageOeil;       // shown while the lists hold only the visible data
+  // The title of the week strips over the list, shown in presence mode only.
+  QLabel* PanelTitreSemainePresence;
   controls::TOrzSortedStringList* Liste;
   // The groups' and classes' lists: the button showing or hiding their components.
   QToolButton* BoutonDeployerComposantes = nullptr;

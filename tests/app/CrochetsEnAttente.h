@@ -11,8 +11,6 @@ struct CrochetEnAttente {
 inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // courses/SitesCours
     {"CascadesRessources.ReevaluerSitesCours", "courses/SitesCours"},
-// reports/resources/Liens
-    {"VuesDiplomes[11]", "reports/resources/Liens"},
 // screens/courses
     {"CrochetsNet.ReinitialiserEtatCours", "screens/courses"},
 // shell/EcranPrincipal

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QToolTip>
 #include <QWidget>
@@ -22,6 +24,7 @@
 #include "data/tables/Ressources.h"
 #include "foundation/Domaine.h"
 #include "foundation/Xi.h"
+#include "kernel/Traduction.h"
 #include "network/users/DroitsUtilisateur.h"
 #include "platform/core/TexteQt.h"
 #include "screens/resources/EcrAffDomaineDePresence.h"
@@ -79,6 +82,18 @@ class DomainesPresenceProgramme : public essai::BaseProgramme {
     RestaurerPositionRessources();
     return d;
   }
+  // The strips' title is a panel of its own over the list, as wide as it, not a row of the list.
+  static void TitreSemainesAuDessusDeLaListe(TListeRessources& l) {
+    QApplication::processEvents();
+    // The page around the list is not on screen here: its layout is run by hand.
+    l.layout()->setGeometry(l.rect());
+    const QLabel* titre = l.PanelTitreSemainePresence;
+    ASSERT_TRUE(titre->isVisibleTo(&l));
+    EXPECT_EQ(platform::DepuisQString(titre->text()), " " + TraduireCle("SupConstSemaines_de_pr\xE9sence4"));
+    EXPECT_FALSE(titre->text().trimmed().isEmpty());
+    EXPECT_LE(titre->geometry().bottom(), l.Liste->geometry().top());
+    EXPECT_EQ(titre->width(), l.Liste->width());
+  }
   QWidget* page_ = nullptr;
   TypeDomaineHebdomadaire periode_;
   uint8_t memorise_ = 0;
@@ -110,6 +125,7 @@ TEST_F(DomainesPresenceProgramme, TheTeachersPageShowsItsListWithThePresenceStri
   EXPECT_FALSE(l->Liste->OrzOptions() & controls::AvecCreation);
   EXPECT_EQ(l->Liste->NombreTris(), 0);
   EXPECT_EQ(l->Liste->GetRowHeights(2), l->Liste->GetRowHeights(0) + 10) << "a strip's row is 10 pixels higher";
+  TitreSemainesAuDessusDeLaListe(*l);
   // The cache holds each teacher's weeks with placed courses.
   EXPECT_EQ(Presence(prof_), TMethodesDomaine::DepuisTexte("[1..4]"));
   EXPECT_TRUE(Presence(libre_).EstVide());
@@ -169,6 +185,7 @@ TEST_F(DomainesPresenceProgramme, TheTeachersPageShowsItsListWithThePresenceStri
                          "ColProfNbJoursPresent", "ColProfMatiere"})
     EXPECT_NE(std::find(liste.begin(), liste.end(), id), liste.end()) << id;
   EXPECT_EQ(l->Liste->NombreTris(), 1);
+  EXPECT_FALSE(l->PanelTitreSemainePresence->isVisibleTo(l)) << "no strip title in list mode";
 }
 
 TEST_F(DomainesPresenceProgramme, TheDiplomasPageShowsItsClassesWithTheirStrips) {
@@ -191,6 +208,7 @@ TEST_F(DomainesPresenceProgramme, TheDiplomasPageShowsItsClassesWithTheirStrips)
   EXPECT_EQ(l->Liste->FixedRows(), 2);
   EXPECT_EQ(Presence(classe_), TMethodesDomaine::DepuisTexte("[1..4]"));
   QApplication::processEvents();
+  TitreSemainesAuDessusDeLaListe(*l);
   Capturer(*page_, "presence_diplomes");
 }
 
