@@ -24,6 +24,9 @@ TFicheParametresPlacementAutomatique::TFicheParametresPlacementAutomatique(QWidg
   CBArretSur1Echec = new QCheckBox(VersQString(TexteCle("EcrCalcuArret1Echec")), PanneauOptions);
   CBFractionnerFixes = new QCheckBox(VersQString(TexteCle("EcrCalcuEcrSolutFractionnerCoursFixes")), PanneauOptions);
   CBPlacementAutoAvecResoluteur = new QCheckBox(VersQString(TexteCle("EcrCalcuPlacementAutoAvecResoluteur")), PanneauOptions);
+  CBArretSur1Echec->setObjectName(QStringLiteral("CBArretSur1Echec"));
+  CBFractionnerFixes->setObjectName(QStringLiteral("CBFractionnerFixes"));
+  CBPlacementAutoAvecResoluteur->setObjectName(QStringLiteral("CBPlacementAutoAvecResoluteur"));
   for (QCheckBox* c : {CBArretSur1Echec, CBFractionnerFixes, CBPlacementAutoAvecResoluteur}) disposition->addWidget(c);
   CBArretSur1Echec->setChecked(OptionsPlacementCalcul.ArretPremierEchec);
   CBFractionnerFixes->setChecked(OptionsPlacementCalcul.TraiterFixesSurFiltre);

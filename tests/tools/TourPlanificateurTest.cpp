@@ -25,7 +25,7 @@ class TourPlanificateur : public ServeurLocal {
     ServeurLocal::SetUp();
     QDir().mkpath(QString::fromStdString(kTour));
     journal = true;
-    attenteClient = 90000;  // the calculation alone takes half a minute in a sanitized build
+    attenteClient = 180000;  // the calculation and its resolver take a minute in a sanitized build
   }
   // The output of a client that ran the script to its end (status 0).
   // The client's output is kept beside the pictures, so that a person can read what each step saw.
@@ -173,8 +173,11 @@ TEST_F(TourPlanificateur, APlannersMorningThroughTheScreens) {
       "sous\tGrilleZoom1/Grille\tc0\t0\tTBlocShape",
       "capture\t" + Image("8-reprise.png"),
       // 5. The diplomas page in list mode, 5e E's row, its courses extracted; the calculation
-      //    window from the Placement menu, its calculation launched (the exclusive use taken) and run
-      //    to its end, the window closed.
+      //    window from the Placement menu, its failures resolved in two passes (the option ticked:
+      //    the resolver names the cause of a failure), its calculation launched (the exclusive use
+      //    taken) and run to its end, the window closed. The run sorts the course list by place:
+      //    the failed courses head it, and the hint of the first one's state cell tells why it
+      //    failed.
       "onglet\tOngletDonnees\tDipl\u00f4mes",
       "clic\tPanelBoutonsDonneeClasse/BtnAffDonneeEnListe",
       "clic\tListeClasses/qt_scrollarea_viewport\t150\t408",
@@ -187,14 +190,17 @@ TEST_F(TourPlanificateur, APlannersMorningThroughTheScreens) {
       "menu\t@QMenuBar\tPlacement\tLancer un calcul...",
       "voir\tFicheCalcul/BoutonLancerCalcul",
       "texte\tFicheCalcul/HeuresExtraits0",
+      "clic\tFicheCalcul/CBPlacementAutoAvecResoluteur",
       "clic\tFicheCalcul/BoutonLancerCalcul",
       "patienter\t10000",
-      "actif\tFicheCalcul/BoutonAnnuler",
+      "actif\tFicheCalcul/BoutonAnnuler\t300000",
       "texte\tFicheCalcul/HeuresExtraits0",
       "texte\tFicheCalcul/HeuresExtraits3",
       "capture\t" + Image("5b-calcul.png") + "\tFicheCalcul",
       "clic\tFicheCalcul/BoutonAnnuler",
       "actif\tEcranPrincipal",
+      "capture\t" + Image("5c-liste-apres-calcul.png"),
+      "survol\tListeCours\tcColCoursEtat\t1",
       // 7. The exclusive use left with the exclusive-use panel's button (the base saved to the
       //    server); the rooms page in list mode; the free-room search from the Données menu.
       "clic\tPanelModeExclusif/@QPushButton",
@@ -230,6 +236,8 @@ TEST_F(TourPlanificateur, APlannersMorningThroughTheScreens) {
   ASSERT_EQ(heures.size(), 3u) << reprise;
   EXPECT_NE(heures[0], " 0h00") << "some of 5e E's courses had failed";
   EXPECT_NE(heures[1], " 0h00") << "they fail again, with the courses the calculation moved";
+  EXPECT_EQ(heures[2], " 0h00") << "nothing left to place";
+  EXPECT_TRUE(Contient(reprise, "bulle=Pas assez de places disponibles pour la salle Gymnase.\n")) << reprise;
   // 7. The free-room search shows on the rooms page, its list of rooms empty before a search, then
   //    the free rooms of Monday 8:00; the reservation is created on the server, the room added to
   //    it and the course placed there.

@@ -25,10 +25,12 @@
 // objectNames of its path, "Fenetre/Enfant", a part "@Classe" naming a class instead; "W#n" the
 // n-th such widget, from 0):
 //   voir W                   waits (30 s at most) until W shows
-//   actif W                  waits (30 s at most) until W shows and takes input (an answer awaited
-//                            from the server leaves the windows inactive meanwhile)
+//   actif W [MS]             waits (30 s, or MS milliseconds, at most) until W shows and takes
+//                            input (an answer awaited from the server leaves the windows inactive
+//                            meanwhile; a calculation its window's buttons)
 //   clic W [X Y] [droit|double]   a click at X,Y of W (its centre without them); on a grid, "cC L"
-//                            for X Y is the centre of its cell of column C, line L
+//                            for X Y is the centre of its cell of column C, line L; on a list, of
+//                            the cell of row L in the column shown at C or named C
 //   touche W KEYS            a key sequence typed on W ("Ctrl+A", "Return", "Down")
 //   taper W TEXT             the text typed on W, key by key
 //   glisser W X1 Y1 [W2] X2 Y2 [FILE.png]  the left button pressed at X1,Y1 of W, moved to X2,Y2 (of
@@ -98,6 +100,8 @@
 
 #include "controls/CustomGrille.h"
 #include "controls/KvHint.h"
+#include "controls/OrzSortedStringList.h"
+#include "controls/OrzStringList.h"
 #include "controls/VclDialogue.h"
 #include "courses/Cours.h"
 #include "courses/MemosCours.h"
@@ -200,6 +204,17 @@ void EcrireArbre(QTextStream& out, QWidget* w, int niveau) {
     if (auto* e = qobject_cast<QWidget*>(o); e != nullptr && !e->isWindow()) EcrireArbre(out, e, niveau + 1);
 }
 
+// Set while an action holds the program in a loop of its own (a drag held still, a hover, a pause,
+// the events a move of the pointer brings): the next action waits for its end instead of running
+// inside it.
+bool maintien = false;
+
+struct Tenir {
+  bool avant = maintien;
+  Tenir() { maintien = true; }
+  ~Tenir() { maintien = avant; }
+};
+
 // The window-level events of a real mouse, at a point of W: Qt finds the widget under it, gives it
 // the press and keeps the following moves for it until the release, as it does for the hand's.
 void Souris(QWidget* w, QEvent::Type type, const QPoint& p, Qt::MouseButton bouton) {
@@ -210,6 +225,7 @@ void Souris(QWidget* w, QEvent::Type type, const QPoint& p, Qt::MouseButton bout
   // The platform may answer a move of the cursor with an event of its own: it goes first.
   if (QCursor::pos() != w->mapToGlobal(p)) {
     QCursor::setPos(w->mapToGlobal(p));
+    Tenir tenir;
     QApplication::processEvents();
   }
   if (type == QEvent::MouseButtonPress) QTest::mousePress(f, bouton, {}, pf);
@@ -224,7 +240,9 @@ bool Capturer(QWidget* w, const std::string& fichier) {
 }
 
 // A point of W: "X Y" in pixels, or "cC L" the centre of a grid's cell of column C and line L (W
-// then stands for the grid's surface, where the cells and their blocks lie).
+// then stands for the grid's surface, where the cells and their blocks lie); on a list, "cC L" the
+// centre of the cell of row L (the title row 0) in the column shown at C, or in the column named C
+// ("cColCoursEtat 1"), W then standing for the list's viewport.
 QPoint PointDe(QWidget*& w, const std::string& x, const std::string& y) {
   if (!x.empty() && x[0] == 'c') {
     if (auto* g = dynamic_cast<controls::TCustomGrille*>(w); g != nullptr && g->Surface() != nullptr) {
@@ -232,32 +250,37 @@ QPoint PointDe(QWidget*& w, const std::string& x, const std::string& y) {
       w = g->Surface();
       return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
     }
+    auto* l = dynamic_cast<controls::TOrzStringList*>(w);
+    if (auto* t = dynamic_cast<controls::TOrzSortedStringList*>(w)) l = t->Liste;
+    if (l != nullptr) {
+      const std::string c = x.substr(1);
+      const int col = !c.empty() && std::isdigit(static_cast<unsigned char>(c[0])) ? std::atoi(c.c_str())
+                                                                                   : l->PositionAffichage(l->NumeroColonne(c)) - 1;
+      const auto r = l->RectangleCellule(col, std::atoi(y.c_str()));
+      w = l->viewport();
+      return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    }
   }
   return QPoint(std::atoi(x.c_str()), std::atoi(y.c_str()));
 }
 
-// The hint shown, Qt's or the program's own hint window; empty when none shows.
+// The hint shown, the program's own hint window (a refusal's, over the dates a grid shows as Qt's
+// hint meanwhile) or Qt's; empty when none shows.
 std::string BulleAffichee() {
-  if (QToolTip::isVisible()) return QToolTip::text().toStdString();
   for (QWidget* f : QApplication::topLevelWidgets())
     if (auto* h = dynamic_cast<controls::TKvHintSansAnimation*>(f); h != nullptr && h->isVisible()) return h->Caption();
+  if (QToolTip::isVisible()) return QToolTip::text().toStdString();
   return {};
 }
 
 enum class Issue { Fait, Echec, Encore };
 
-// Set while an action holds the program in a loop of its own (a drag held still, a hover, a pause):
-// the next action waits for its end instead of running inside it.
-bool maintien = false;
-
 // Lets the program run for `ms` milliseconds (or until `fini` answers true) within the action.
 void Maintenir(qint64 ms, const std::function<bool()>& fini = [] { return false; }) {
-  const bool avant = maintien;
-  maintien = true;
+  Tenir tenir;
   QElapsedTimer t;
   t.start();
   while (!fini() && t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
-  maintien = avant;
 }
 
 Issue Reponse(bool fait) { return fait ? Issue::Fait : Issue::Echec; }
@@ -457,6 +480,7 @@ Issue ExecuterMains(const std::vector<std::string>& a, qint64 attendu) {
     Souris(w, QEvent::MouseButtonPress, de, Qt::LeftButton);
     for (int i = 1; i <= 8 && garde; ++i) {
       Souris(w, QEvent::MouseMove, de + (vers - de) * i / 8, Qt::LeftButton);
+      Tenir tenir;
       QApplication::processEvents();
     }
     // Within one widget, the hand holds still over the place, long enough for its hint to show.
@@ -669,7 +693,9 @@ class TPilote : public QObject {
     }
     --enCours_;
     if (fini_) return;
-    if (issue == Issue::Encore && attente_.elapsed() < kAttenteChangement) {
+    // "actif" may be given a longer wait of its own: the end of a long calculation.
+    const qint64 limite = a[0] == "actif" && a.size() > 2 ? std::atoll(a[2].c_str()) : kAttenteChangement;
+    if (issue == Issue::Encore && attente_.elapsed() < limite) {
       if (prochaine_ == rang + 1) prochaine_ = rang;  // tried again next turn
       return;
     }
