@@ -119,7 +119,8 @@ void BM_MotsCreneauxCandidates(benchmark::State& state) {
 BENCHMARK(BM_MotsCreneauxCandidates)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The second baseline, for one-week mode: every candidate's slot words in each week of the year, the
-// words that mode judges, from the one walk of a room's intervals and courses that fills all weeks.
+// occupation that mode judges, from the one walk of a room's intervals and courses that fills all
+// weeks (the search takes a room of one unit's weeks from that walk without the words).
 void BM_MotsCreneauxCandidatesParSemaine(benchmark::State& state) {
   BaseRecherche base;
   TypeOccupationRessource occupation;

@@ -185,6 +185,52 @@ void CopierOccupationRessource(const TypeOccupationRessource& source, TypeOccupa
   for (int w = 0; w <= 52; ++w) CopierMotsCreneaux(source.Mots[w], destination.Mots[w]);
 }
 
+namespace {
+
+// What the occupation of the current resource is made of, over the weeks given, in the order its
+// words are written: each unavailability interval, then each wish interval (`intervalle(genre, weeks
+// of the interval among those given, slots first..last)`), then each placed course on it, or on its
+// room group's rooms for a room of several units (`cours(weeks, first slot, last slot, id)`).
+template <class Intervalle, class Cours_>
+void ParcourirOccupationRessource(bool avecIndisponibilites, const TypeDomaineHebdomadaire& semaines,
+                                  RoutineCoursOccupation routine, void* donnees, bool comptage, Intervalle intervalle,
+                                  Cours_ cours) {
+  if (avecIndisponibilites) {
+    for (uint8_t genre : {kGenreIndisponibilite, kGenreVoeu}) {
+      PourChaqueIntervalleMots(genre, semaines, [&](const TypeDomaineHebdomadaire& sem, int32_t premier, int32_t dernier) {
+        intervalle(genre, semaines & sem, premier, dernier);
+      });
+    }
+  }
+  if (routine != nullptr) {
+    routine(donnees);
+  } else if (TableCours != nullptr && TableRelationsCours != nullptr) {
+    const int32_t dernier = DernierCreneau();
+    auto compter = [&]() {
+      const TypeCours& c = *TableCours;
+      if (c.Genre == kGenreCoursEntier || !EtatPlace(c.Etat) || c.Duree == 0) return false;
+      const TypeDomaineHebdomadaire v = c.SemainesPlacees & semaines & TableRelationsCours->Semaines;
+      if (SemainesVides(v)) return false;
+      const auto premiere = static_cast<int64_t>(c.Place);
+      cours(v, premiere, std::min<int64_t>(premiere + c.Duree - 1, dernier), static_cast<uint32_t>(c.Identifiant));
+      return false;
+    };
+    if (comptage)
+      ParcourirCoursGroupeDeSalles(&AppelerLambdaMots<decltype(compter)>, &compter, false, semaines, false);
+    else
+      ParcourirCoursRessourceCourante(&AppelerLambdaMots<decltype(compter)>, &compter, false, semaines, false);
+  }
+}
+
+// Weeks 1 to 52 of a set, as bit w for week w.
+uint64_t BitsSemaines(const TypeDomaineHebdomadaire& semaines) {
+  uint64_t bits = 0;
+  std::memcpy(&bits, semaines.Octets, kTailleDomaine);
+  return bits & ((uint64_t{1} << 53) - 2);
+}
+
+}  // namespace
+
 void CalculerOccupationRessource(bool avecIndisponibilites, const TypeDomaineHebdomadaire& semaines,
                                  RoutineCoursOccupation routine, void* donnees) {
   if (OccupationRessource == nullptr) {
@@ -198,50 +244,29 @@ void CalculerOccupationRessource(bool avecIndisponibilites, const TypeDomaineHeb
   o.Semaines = semaines;
   if (TableRessources == nullptr || XiNumeroCourant(TableRessources) == 0) return;
   const bool comptage = SalleMultipleCourante();
-
-  if (avecIndisponibilites) {
-    for (uint8_t genre : {kGenreIndisponibilite, kGenreVoeu}) {
-      const uint32_t base = genre == kGenreIndisponibilite ? kBitIndispo : kBitVoeu;
-      const uint32_t toutes = genre == kGenreIndisponibilite ? kBitIndispoToutesSemaines : kBitVoeuToutesSemaines;
-      PourChaqueIntervalleMots(genre, semaines, [&](const TypeDomaineHebdomadaire& sem, int32_t premier, int32_t dernier) {
-        const TypeDomaineHebdomadaire v = semaines & sem;
-        const bool partout = v == semaines;
+  ParcourirOccupationRessource(
+      avecIndisponibilites, semaines, routine, donnees, comptage,
+      [&](uint8_t genre, const TypeDomaineHebdomadaire& v, int32_t premier, int32_t dernier) {
+        const uint32_t base = genre == kGenreIndisponibilite ? kBitIndispo : kBitVoeu;
+        const uint32_t toutes = genre == kGenreIndisponibilite ? kBitIndispoToutesSemaines : kBitVoeuToutesSemaines;
+        const uint32_t mot = base | (v == semaines ? toutes : 0);
         for (int w = 1; w <= 52; ++w) {
           if (!v.Contient(w)) continue;
-          for (int32_t s = premier; s <= dernier; ++s) o.Mots[w][s] = base | (partout ? toutes : 0);
+          for (int32_t s = premier; s <= dernier; ++s) o.Mots[w][s] = mot;
         }
         if (comptage)
-          for (int32_t s = premier; s <= dernier; ++s) o.Mots[0][s] |= base | (partout ? toutes : 0);
-      });
-    }
-  }
-
-  if (routine != nullptr) {
-    routine(donnees);
-  } else if (TableCours != nullptr && TableRelationsCours != nullptr) {
-    const int32_t dernier = DernierCreneau();
-    auto compter = [&]() {
-      const TypeCours& c = *TableCours;
-      if (c.Genre == kGenreCoursEntier || !EtatPlace(c.Etat) || c.Duree == 0) return false;
-      const TypeDomaineHebdomadaire v = c.SemainesPlacees & semaines & TableRelationsCours->Semaines;
-      if (SemainesVides(v)) return false;
-      const auto premiere = static_cast<int64_t>(c.Place);
-      const int64_t fin = std::min<int64_t>(premiere + c.Duree - 1, dernier);
-      for (int w = 1; w <= 52; ++w) {
-        if (!v.Contient(w)) continue;
-        for (int64_t s = premiere; s <= fin; ++s) {
-          uint32_t& mot = o.Mots[w][s];
-          const uint32_t valeur = comptage ? (mot & kMasqueValeurMot) + 1 : static_cast<uint32_t>(c.Identifiant);
-          mot = (mot & ~kMasqueValeurMot) | (valeur & kMasqueValeurMot);
+          for (int32_t s = premier; s <= dernier; ++s) o.Mots[0][s] |= mot;
+      },
+      [&](const TypeDomaineHebdomadaire& v, int64_t premiere, int64_t fin, uint32_t identifiant) {
+        for (int w = 1; w <= 52; ++w) {
+          if (!v.Contient(w)) continue;
+          for (int64_t s = premiere; s <= fin; ++s) {
+            uint32_t& mot = o.Mots[w][s];
+            const uint32_t valeur = comptage ? (mot & kMasqueValeurMot) + 1 : identifiant;
+            mot = (mot & ~kMasqueValeurMot) | (valeur & kMasqueValeurMot);
+          }
         }
-      }
-      return false;
-    };
-    if (comptage)
-      ParcourirCoursGroupeDeSalles(&AppelerLambdaMots<decltype(compter)>, &compter, false, semaines, false);
-    else
-      ParcourirCoursRessourceCourante(&AppelerLambdaMots<decltype(compter)>, &compter, false, semaines, false);
-  }
+      });
 
   if (comptage) {
     for (int32_t s = 0; s <= DernierCreneau(); ++s) {
@@ -251,6 +276,32 @@ void CalculerOccupationRessource(bool avecIndisponibilites, const TypeDomaineHeb
       o.Mots[0][s] = (o.Mots[0][s] & ~kMasqueValeurMot) | maximum;
     }
   }
+}
+
+bool CalculerSemainesOccupationRessource(const TypeDomaineHebdomadaire& semaines, uint64_t* pris,
+                                         uint64_t* indisponibles) {
+  const int32_t places = CreneauxParSemaine();
+  std::fill(pris, pris + places, 0);
+  std::fill(indisponibles, indisponibles + places, 0);
+  if (TableRessources == nullptr || XiNumeroCourant(TableRessources) == 0) return true;
+  if (SalleMultipleCourante()) return false;
+  // An interval's word replaces the word before it: a wish takes the unavailability off its weeks.
+  ParcourirOccupationRessource(
+      true, semaines, nullptr, nullptr, false,
+      [&](uint8_t genre, const TypeDomaineHebdomadaire& v, int32_t premier, int32_t dernier) {
+        const uint64_t bits = BitsSemaines(v);
+        for (int32_t s = premier; s <= dernier; ++s) {
+          if (genre == kGenreIndisponibilite) indisponibles[s] |= bits;
+          else indisponibles[s] &= ~bits;
+        }
+      },
+      // A course's id replaces the value before it, and an id whose value bits are all 0 leaves none.
+      [&](const TypeDomaineHebdomadaire& v, int64_t premiere, int64_t fin, uint32_t identifiant) {
+        const uint64_t bits = BitsSemaines(v);
+        const bool valeur = (identifiant & kMasqueValeurMot) != 0;
+        for (int64_t s = premiere; s <= fin; ++s) pris[s] = valeur ? pris[s] | bits : pris[s] & ~bits;
+      });
+  return true;
 }
 
 // ---- Slot words of a resource ---------------------------------------------------------------------------

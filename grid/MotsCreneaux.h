@@ -106,6 +106,13 @@ using RoutineCoursOccupation = void (*)(void* donnees);
 // count of the weeks); another resource writes the course's id.
 void CalculerOccupationRessource(bool avecIndisponibilites, const TypeDomaineHebdomadaire& semaines,
                                  RoutineCoursOccupation routine = nullptr, void* donnees = nullptr);
+// The same occupation as week sets (bit w for week w, 1 to 52), for a resource that is not a room of
+// several units, in one walk and without the 53 arrays: per slot of the week, the weeks in which the
+// words of CalculerOccupationRessource(true, semaines) hold a value (`pris`) and in which they carry
+// the unavailability flag (`indisponibles`); each array holds CreneauxParSemaine() entries. False,
+// with both emptied, for a room of several units, whose words count courses.
+bool CalculerSemainesOccupationRessource(const TypeDomaineHebdomadaire& semaines, uint64_t* pris,
+                                         uint64_t* indisponibles);
 void LibererOccupationRessource();
 void CopierOccupationRessource(const TypeOccupationRessource& source, TypeOccupationRessource& destination);
 

@@ -437,6 +437,8 @@ void TRechercheSallesLibres::ParcourirSallesCandidates() {
   unitesSalle_.assign(static_cast<size_t>(places), 0);
   semainesSalle_.assign(static_cast<size_t>(places), 0);
   accepteeSalle_.assign(static_cast<size_t>(places), 0);
+  prisSemaines_.assign(static_cast<size_t>(places) + 1, 0);
+  bloqueSemaines_.assign(static_cast<size_t>(places) + 1, 0);
   std::unordered_map<uint32_t, std::unique_ptr<MotsParSemaine>> groupes;
   MotsParSemaine mots;
   for (uint32_t salle : candidates) {
@@ -456,8 +458,15 @@ void TRechercheSallesLibres::ParcourirSallesCandidates() {
     // 4. Site.
     if (SiteRecherche != 0 && SiteDeLaSalle() != SiteRecherche) continue;
     const uint8_t accesLimite = RessourceEnAccesLimite() ? 1 : 0;
-    if (ModeUneSemaine) mots.Calculer(w);
-    else mots.CalculerSurToutes(w);
+    // In one-week mode a room of one unit gives its weeks per slot straight from its intervals and
+    // courses; a room of several units counts its group's courses in its words.
+    bool semainesFaites = false;
+    if (ModeUneSemaine) {
+      semainesFaites = CalculerSemainesOccupationRessource(w, prisSemaines_.data(), bloqueSemaines_.data());
+      if (!semainesFaites) mots.Calculer(w);
+    } else {
+      mots.CalculerSurToutes(w);
+    }
     const uint32_t groupe = GroupeDeSallesDe(salle);
     const MotsParSemaine* motsGroupe = nullptr;
     int32_t g = 0;
@@ -476,7 +485,7 @@ void TRechercheSallesLibres::ParcourirSallesCandidates() {
     // 5. One pass over the weeks, or the weeks one by one.
     const bool plusieurs = unites > 1;
     if (ModeUneSemaine)
-      ChercherPlacesSalleParSemaine(mots.Semaines(), motsGroupe != nullptr ? motsGroupe->Semaines() : nullptr, g,
+      ChercherPlacesSalleParSemaine(semainesFaites ? nullptr : mots.Semaines(), motsGroupe != nullptr ? motsGroupe->Semaines() : nullptr, g,
                                     plusieurs, w);
     else
       ChercherPlacesSalle(mots.Semaine(0), motsGroupe != nullptr ? motsGroupe->Semaine(0) : nullptr, g, plusieurs, w,
@@ -594,8 +603,15 @@ void TRechercheSallesLibres::ChercherPlacesSalleParSemaine(const uint32_t* const
   w &= ((uint64_t{1} << 53) - 1) & ~uint64_t{1};  // weeks 1 to 52
   if (w == 0 || places <= 0) return;
   const auto n = static_cast<size_t>(places) + 1;
-  prisSemaines_.assign(n, 0);
-  bloqueSemaines_.assign(n, 0);
+  // Without words, the room's weeks are given: taken in prisSemaines_, unavailable in bloqueSemaines_.
+  const bool motsSalle = mots != nullptr;
+  if (motsSalle) {
+    prisSemaines_.assign(n, 0);
+    bloqueSemaines_.assign(n, 0);
+  } else {
+    for (size_t i = 0; i < static_cast<size_t>(places); ++i) bloqueSemaines_[i] |= prisSemaines_[i];
+    prisSemaines_[static_cast<size_t>(places)] = bloqueSemaines_[static_cast<size_t>(places)] = 0;
+  }
   prisAvantSemaines_.assign(n, 0);
   uint64_t* pris = prisSemaines_.data();
   uint64_t* bloque = bloqueSemaines_.data();
@@ -608,15 +624,16 @@ void TRechercheSallesLibres::ChercherPlacesSalleParSemaine(const uint32_t* const
   // Built in halves of 32 weeks, without branches, so that the compiler runs these loops over
   // several slots at once.
   const auto places32 = static_cast<size_t>(places);
-  moitiesSemaines_.assign(6 * places32, 0);
+  moitiesSemaines_.assign(motsSalle || motsGroupe != nullptr ? 6 * places32 : 0, 0);
   uint32_t* moities = moitiesSemaines_.data();
   // A week whose words are those of the week before (the room's and its group's) is not read again:
   // it takes that week's bits once the masks are built.
   const size_t octets = places32 * sizeof(uint32_t);
   uint64_t copies = 0;
-  for (uint64_t reste = w; reste != 0; reste &= reste - 1) {
+  for (uint64_t reste = motsSalle || motsGroupe != nullptr ? w : 0; reste != 0; reste &= reste - 1) {
     const int semaine = std::countr_zero(reste);
-    if (((w >> (semaine - 1)) & 1) != 0 && std::memcmp(mots[semaine], mots[semaine - 1], octets) == 0 &&
+    if (((w >> (semaine - 1)) & 1) != 0 &&
+        (!motsSalle || std::memcmp(mots[semaine], mots[semaine - 1], octets) == 0) &&
         (motsGroupe == nullptr || std::memcmp(motsGroupe[semaine], motsGroupe[semaine - 1], octets) == 0)) {
       copies |= uint64_t{1} << semaine;
       continue;
@@ -625,12 +642,14 @@ void TRechercheSallesLibres::ChercherPlacesSalleParSemaine(const uint32_t* const
     const size_t moitie = semaine >= 32 ? places32 : 0;
     uint32_t* prisMoitie = moities + moitie;
     uint32_t* bloqueMoitie = moities + 2 * places32 + moitie;
-    const uint32_t* m = mots[semaine];
-    for (int32_t i = 0; i < places; ++i) {
-      const uint32_t x = m[i];
-      prisMoitie[i] |= static_cast<uint32_t>((x & kMasqueValeurMot) != 0) << decalage;
-      bloqueMoitie[i] |= static_cast<uint32_t>((x & (kMasqueValeurMot | kMasqueIndisponibleRecherche)) != 0)
-                         << decalage;
+    if (motsSalle) {
+      const uint32_t* m = mots[semaine];
+      for (int32_t i = 0; i < places; ++i) {
+        const uint32_t x = m[i];
+        prisMoitie[i] |= static_cast<uint32_t>((x & kMasqueValeurMot) != 0) << decalage;
+        bloqueMoitie[i] |= static_cast<uint32_t>((x & (kMasqueValeurMot | kMasqueIndisponibleRecherche)) != 0)
+                           << decalage;
+      }
     }
     if (groupeBloque != nullptr) {
       uint32_t* groupeMoitie = moities + 4 * places32 + moitie;
@@ -647,8 +666,10 @@ void TRechercheSallesLibres::ChercherPlacesSalleParSemaine(const uint32_t* const
     for (size_t i = 0; i < places32; ++i)
       masques[i] = moities[premiere + i] | static_cast<uint64_t>(moities[premiere + places32 + i]) << 32;
   };
-  assembler(pris, 0);
-  assembler(bloque, 2 * places32);
+  if (motsSalle) {
+    assembler(pris, 0);
+    assembler(bloque, 2 * places32);
+  }
   if (groupeBloque != nullptr) assembler(groupeBloque, 4 * places32);
   if (copies != 0) {
     // Each run of copied weeks takes the bit of the week that heads it, in doublings: after the
@@ -660,8 +681,10 @@ void TRechercheSallesLibres::ChercherPlacesSalleParSemaine(const uint32_t* const
         r &= r << pas;
       }
     };
-    recopier(pris);
-    recopier(bloque);
+    if (motsSalle) {
+      recopier(pris);
+      recopier(bloque);
+    }
     if (groupeBloque != nullptr) recopier(groupeBloque);
   }
   // The weeks in which the day holds a course before each slot, and anywhere in it.

@@ -172,7 +172,8 @@ class TRechercheSallesLibres {
   void AjouterResultatsSalle(uint32_t salle, int32_t unites, uint8_t accesLimite, uint32_t groupe);
   // One-week mode: the places of the current candidate judged over every search week at once, from
   // its words week by week (index w for week w, 1 to 52) and its room group's, of `unitesGroupe`
-  // units (none: null).
+  // units (none: null). Without words (null), the candidate's weeks per slot are already in
+  // prisSemaines_ (taken) and bloqueSemaines_ (unavailable).
   void ChercherPlacesSalleParSemaine(const uint32_t* const* mots, const uint32_t* const* motsGroupe,
                                      int32_t unitesGroupe, bool plusieurs, const TypeDomaineHebdomadaire& semaines);
   // The places a course of the duration may start at, each judged by `juger(jour, creneau, place,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "BaseGrille.h"
 #include "data/tables/Indisponibilites.h"
 #include "data/tables/Ressources.h"
@@ -112,6 +114,47 @@ TEST_F(MotsCreneaux, ARoomOfSeveralUnitsCountsItsCoursesPerWeekAndSlot) {
   EXPECT_EQ(o.Mots[0][40], kBitIndispo);
   LibererOccupationRessource();
   EXPECT_EQ(OccupationRessource, nullptr);
+}
+
+// The occupation as week sets tells, slot by slot, the weeks its words hold a value and the
+// unavailability flag: a wish taking the flag off some weeks, courses over each other on one slot,
+// one of them with an id whose value bits are all 0 (its words hold no value), a link on fewer
+// weeks than its course, a course past the last slot, weeks searched that leave some out.
+TEST_F(MotsCreneaux, TheWeekSetsOfAnOccupationAreTheWeeksItsWordsTell) {
+  const uint32_t salle = Ressource(kGenreSalle, "S1");
+  Intervalle(salle, kGenreIndisponibilite, 1, 3, "[1..26]");
+  Intervalle(salle, kGenreVoeu, 2, 4, "[1..10]");
+  Intervalle(salle, kGenreIndisponibilite, 20, 21, "[30..52]");
+  const uint32_t a = Cours(0, "[3..8]", 10, 2), z = Cours(0, "[5..12]", 10, 3), b = Cours(0, "[10..14]", 11, 2);
+  const uint32_t y = Cours(0, "[1..52]", 30, 2), fin = Cours(0, "[2..9]", 47, 4);
+  for (uint32_t c : {a, z, b, fin}) Lien(c, salle);
+  Lien(y, salle, "[6..7]");
+  ASSERT_TRUE(XiAllerA(TableCours, z));
+  TableCours->Identifiant = int32_t{1} << 26;
+  XiModifier(TableCours);
+  const int32_t places = CreneauxParSemaine();
+  for (const char* semaines : {"[1..52]", "[2..11]"}) {
+    std::vector<uint64_t> pris(static_cast<size_t>(places), ~uint64_t{0}), indisponibles = pris;
+    XiAllerA(TableRessources, salle);
+    ASSERT_TRUE(CalculerSemainesOccupationRessource(S(semaines), pris.data(), indisponibles.data()));
+    XiAllerA(TableRessources, salle);
+    CalculerOccupationRessource(true, S(semaines));
+    for (int32_t s = 0; s < places; ++s)
+      for (int w = 0; w <= 63; ++w) {
+        const uint32_t mot = w >= 1 && w <= 52 ? OccupationRessource->Mots[w][s] : 0;
+        ASSERT_EQ((pris[static_cast<size_t>(s)] >> w) & 1, (mot & kMasqueValeurMot) != 0 ? 1u : 0u)
+            << semaines << " slot " << s << " week " << w;
+        ASSERT_EQ((indisponibles[static_cast<size_t>(s)] >> w) & 1, (mot & kBitIndispo) != 0 ? 1u : 0u)
+            << semaines << " slot " << s << " week " << w;
+      }
+  }
+  // A room of several units counts courses: it is left to its words.
+  const uint32_t labos = Ressource(kGenreSalle, "LABOS", 3);
+  std::vector<uint64_t> pris(static_cast<size_t>(places), 1), indisponibles = pris;
+  XiAllerA(TableRessources, labos);
+  EXPECT_FALSE(CalculerSemainesOccupationRessource(kDomaineComplet, pris.data(), indisponibles.data()));
+  EXPECT_EQ(pris[0], 0u);
+  LibererOccupationRessource();
 }
 
 TEST_F(MotsCreneaux, ASingleResourceHoldsTheCourseIdUpToTheLastSlot) {
