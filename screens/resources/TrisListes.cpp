@@ -50,6 +50,7 @@ namespace velcor::ecrans {
 ServicesTrisListes ServicesTris;
 bool MatieresAvecCodeDansLesCours = false;
 uint8_t AttenteTriCours = 6;
+uint8_t AttenteTriEleves = 0;
 
 namespace {
 
@@ -1044,6 +1045,7 @@ void InitialiserModuleTrisListes() {
   criteresCourants = {{{3, 3}, {2, 2}, {2, 2}, {2, 2}, {3, 3}, {6, 13}, {1, 2}}};
   trisEnAttente.fill(false);
   AttenteTriCours = 6;
+  AttenteTriEleves = 0;
   MatieresAvecCodeDansLesCours = false;
   critereSallesLibres = 5;
   ::TrisApresConfiguration = &PrendreTrisConfiguration;

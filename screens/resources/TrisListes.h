@@ -46,10 +46,12 @@ uint8_t CritereTriParDefaut(GenreTri genre, int32_t niveau = 0);
 uint8_t CritereTriSallesLibres();
 void FixerCritereTriSallesLibres(uint8_t critere);
 // Pending flags of the five resource kinds (set by the reading of a configuration and each request,
-// cleared once the keys are recomputed) and the courses' pending set (bit 1: key 1, bit 2: key 2).
+// cleared once the keys are recomputed), the courses' and the students' pending sets (bit 1: key 1,
+// bit 2: key 2; the courses' starts with both, the students' empty; each emptied by its sort).
 bool TriEnAttente(GenreTri genre);
 void MarquerTrisRessourcesEnAttente();
 extern uint8_t AttenteTriCours;
+extern uint8_t AttenteTriEleves;
 
 // What the sorts ask of floors above or beside them.
 struct ServicesTrisListes {

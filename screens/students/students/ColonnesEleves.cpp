@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <utility>
 
 #include "columns/CatalogueColonnes.h"
 #include "columns/TablesColonnes.h"
@@ -11,8 +12,10 @@
 #include "data/tables/Familles.h"
 #include "data/tables/RelationsFamilles.h"
 #include "foundation/Xi.h"
+#include "platform/core/CalendrierFrancais.h"
 #include "screens/students/ServicesEleves.h"
 #include "shell/ModesAffichage.h"
+#include "shell/VisibiliteDonnees.h"
 
 namespace velcor::ecrans {
 
@@ -41,15 +44,34 @@ std::string TexteColonneEleve(int32_t colonne) {
   }
 }
 
-std::string CleTriColonneEleve(int32_t colonne) {
-  if (colonne == 3) {
-    const double date = TableEleves != nullptr && XiNumeroCourant(TableEleves) != 0 ? TableEleves->DateNaissance : 0;
-    char tampon[24];
-    std::snprintf(tampon, sizeof tampon, "%012.0f", date > 0 ? date : 0.0);
-    return tampon;
+std::string CleDateNaissanceEleve(double date) {
+  if (date <= 0) return kCleTriEleveVide;
+  const platform::DateCivile d = platform::DecoderDate(date);
+  char tampon[16];
+  std::snprintf(tampon, sizeof tampon, "%04d%02d%02d", d.Annee, d.Mois, d.Jour);
+  return tampon;
+}
+
+void CleTriEleve(const std::string& colonne, std::string& cle) { CleTriEleve(NumeroColonneEleve(colonne), cle); }
+
+void CleTriEleve(int32_t colonne, std::string& cle) {
+  cle = kCleTriEleveVide;
+  if (colonne < 1 || colonne >= kNombreColonnesEleves || TableEleves == nullptr || XiNumeroCourant(TableEleves) == 0)
+    return;
+  switch (colonne) {
+    case kColEleveNaissance: cle = CleDateNaissanceEleve(TableEleves->DateNaissance); return;
+    case kColEleveVisible:
+      // The user's own view of the student, as its cell shows it.
+      if (shell::EleveCourantVisible() != 0) cle.clear();
+      return;
+    default: break;
   }
-  if (colonne == 11) return TableEleves != nullptr && TableEleves->Visible != 0 ? "1" : "0";
-  return TexteColonneEleve(colonne);
+  std::string t = TexteColonneEleve(colonne);
+  const bool videEnDernier = colonne != kColEleveNom && colonne != 4 && colonne != kColEleveFamille &&
+                             colonne != kColEleveProprietaire;
+  if (t.empty() && videEnDernier) return;
+  if (t.size() > kLongueurCleTriEleve) t.resize(kLongueurCleTriEleve);
+  cle = std::move(t);
 }
 
 void AppliquerCatalogueColonnesEleves(controls::TOrzSortedStringList& l, bool modifiables) {

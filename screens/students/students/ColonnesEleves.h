@@ -19,14 +19,23 @@ inline constexpr const char* kColonnesEleves[kNombreColonnesEleves] = {
     "ColEleveClasse",    "ColEleveMajeur", "ColEleveNoNation",     "ColEleveFamille",   "ColEleveGroupes",
     "ColEleveProprietaire", "ColEleveVisible", "ColEleveEmail",    "ColEleveIdentifiant"};
 inline constexpr int32_t kColEleveNom = 1, kColElevePrenom = 2, kColEleveNaissance = 3, kColEleveClasse = 5,
-                         kColEleveFamille = 8, kColEleveProprietaire = 10;
+                         kColEleveFamille = 8, kColEleveProprietaire = 10, kColEleveVisible = 11;
 
 // The number of a column identifier, -1 when it is none of them.
 int32_t NumeroColonneEleve(const std::string& identifiant);
 // What the cell of that column shows for the current student (empty for the picture column).
 std::string TexteColonneEleve(int32_t colonne);
-// The value's sort key: the text, or a fixed-width number for the birth date.
-std::string CleTriColonneEleve(int32_t colonne);
+// The sort key of the current student for a column, given by its identifier or its number: the
+// value the column shows cut to 40 characters, the birth date as "yyyymmdd", an empty text for a
+// visible student. A key starts as "zzzz", which stays for a column outside the table, for a birth
+// date or visibility missing, and for an empty value of the columns whose empty values go last (all
+// but the surname, sex, family and owner). Every student list sorts on these keys.
+inline constexpr size_t kLongueurCleTriEleve = 40;
+inline constexpr const char* kCleTriEleveVide = "zzzz";
+void CleTriEleve(const std::string& colonne, std::string& cle);
+void CleTriEleve(int32_t colonne, std::string& cle);
+// The birth date's key for a date (a day number; 0 or less: none).
+std::string CleDateNaissanceEleve(double date);
 
 // The catalogue's order, shown columns and widths (those of the screen's width slot; a width not
 // set keeps the list's own) of the students' lists, applied to a list showing these columns; the

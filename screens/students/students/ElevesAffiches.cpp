@@ -1,7 +1,6 @@
 #include "screens/students/students/ElevesAffiches.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <unordered_set>
 
 #include "controls/FicheModale.h"
@@ -15,10 +14,10 @@
 #include "data/tables/TextesRessources.h"
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
-#include "platform/core/CalendrierFrancais.h"
 #include "screens/students/ServicesEleves.h"
 #include "screens/students/diplomas/EcrAffParties.h"
 #include "screens/students/diplomas/SupAffParties.h"
+#include "screens/students/students/ColonnesEleves.h"
 #include "screens/students/students/LignesListeEleves.h"
 #include "shell/ModesAffichage.h"
 
@@ -31,14 +30,6 @@ namespace {
 std::string Cle40ElevesAffiches(std::string t) {
   if (t.empty()) return kCleEleveAfficheVide;
   if (t.size() > static_cast<size_t>(kLongueurCleEleveAffiche)) t.resize(kLongueurCleEleveAffiche);
-  return t;
-}
-
-std::string CleDateNaissance(double date) {
-  if (date <= 0) return kCleEleveAfficheVide;
-  const platform::DateCivile d = platform::DecoderDate(date);
-  char t[16];
-  std::snprintf(t, sizeof t, "%04d%02d%02d", d.Annee, d.Mois, d.Jour);
   return t;
 }
 
@@ -106,10 +97,10 @@ std::string CleTriEleveAffiche(const std::string& colonne) {
   if (TableEleves == nullptr || XiNumeroCourant(TableEleves) == 0) return kCleEleveAfficheVide;
   if (colonne == "44") return Cle40ElevesAffiches(ListePartiesEleveCourant());
   if (colonne == "55") return Cle40ElevesAffiches(ListeOptionsEleveCourant());
-  if (colonne == "ColEleveNom") return Cle40ElevesAffiches(NomEleveCourant());
-  if (colonne == "ColEleveClasse") return Cle40ElevesAffiches(ListeClassesEleveCourant());
-  if (colonne == "ColEleveNaissance") return CleDateNaissance(TableEleves->DateNaissance);
-  return kCleEleveAfficheVide;
+  // The students' own columns take the lists' key; the panel puts every empty value last.
+  std::string cle;
+  CleTriEleve(colonne, cle);
+  return cle.empty() ? kCleEleveAfficheVide : cle;
 }
 
 void TElevesAffiches::RemplirElevesDesRessources(const std::vector<uint32_t>& ressources, bool seulementMarques) {
@@ -147,7 +138,7 @@ const TElevesAffiches::ClesColonne& TElevesAffiches::ClesDe(const std::string& c
       const auto* r = static_cast<const TypeEleve*>(XiEnregistrement(TableEleves, e));
       c.Cles.push_back(r == nullptr ? kCleEleveAfficheVide
                        : nom        ? Cle40ElevesAffiches(texte_court::Lire(r->Nom, 25))
-                                    : CleDateNaissance(r->DateNaissance));
+                                    : CleDateNaissanceEleve(r->DateNaissance));
     } else {
       c.Cles.push_back(XiAllerA(TableEleves, e) ? CleTriEleveAffiche(colonne) : kCleEleveAfficheVide);
     }

@@ -388,17 +388,45 @@ void TFicheListeEleves::DisposerColonnesEleves() {
   TrierSelonCurseurs();
 }
 
-void TFicheListeEleves::TrierSelonCurseurs() {
-  const auto affichee = [this](int32_t c) { return ListeEleves->ColonneVisible(kColonnesEleves[c]); };
-  // A cursor moved by the user gives its level the column under it.
+void TFicheListeEleves::LireCurseursTri() {
+  // A cursor on a student column gives its level that column, and asks for that level's keys.
   const std::string c1 = ListeEleves->ColonneTriee(1), c2 = ListeEleves->ColonneTriee(2);
-  if (NumeroColonneEleve(c1) > 0) FixerCritereTriEcran(GenreTri::Eleves, static_cast<uint8_t>(NumeroColonneEleve(c1)), 0);
-  if (NumeroColonneEleve(c2) > 0) FixerCritereTriEcran(GenreTri::Eleves, static_cast<uint8_t>(NumeroColonneEleve(c2)), 1);
-  Lignes.Trier(CritereTriEcran(GenreTri::Eleves, 0), CritereTriEcran(GenreTri::Eleves, 1), affichee);
+  if (NumeroColonneEleve(c1) > 0) {
+    FixerCritereTriEcran(GenreTri::Eleves, static_cast<uint8_t>(NumeroColonneEleve(c1)), 0);
+    AttenteTriEleves |= 2;
+  }
+  if (NumeroColonneEleve(c2) > 0) {
+    FixerCritereTriEcran(GenreTri::Eleves, static_cast<uint8_t>(NumeroColonneEleve(c2)), 1);
+    AttenteTriEleves |= 4;
+  }
+}
+
+void TFicheListeEleves::TrierSelonCurseurs() {
+  LireCurseursTri();
+  TrierEleves(AttenteTriEleves, CritereTriEcran(GenreTri::Eleves, 0), CritereTriEcran(GenreTri::Eleves, 1));
+}
+
+void TFicheListeEleves::TrierLignes(uint8_t attente, int32_t critere1, int32_t critere2) {
+  Lignes.TrierEnAttente(attente, critere1, critere2,
+                        [this](int32_t c) { return ListeEleves->ColonneVisible(kColonnesEleves[c]); });
   ListeEleves->SetColonneTriee(1, kColonnesEleves[Lignes.Critere1()]);
   ListeEleves->SetColonneTriee(2, kColonnesEleves[Lignes.Critere2()]);
   ListeEleves->update();
   ListeEleves->Liste->viewport()->update();
+}
+
+void TrierEleves(uint8_t& attente, int32_t critere1, int32_t critere2) {
+  if (attente == 0) return;
+  if (TFicheListeEleves* f = FicheListeEleves) {
+    // The rows move: the students selected before are selected again where they now stand.
+    EnsembleCardinaux garde;
+    EnsembleInitialiser(garde);
+    f->LireSelectionListeEleves(garde);
+    f->TrierLignes(attente, critere1, critere2);
+    f->EcrireSelectionListeEleves(garde);
+    EnsembleLiberer(garde);
+  }
+  attente = 0;
 }
 
 int32_t TFicheListeEleves::LigneSuivanteSaisie(const std::string& colonne, int32_t ligne) const {
@@ -478,7 +506,10 @@ void TFicheListeEleves::RafraichirListeEleves(bool garderLigne) {
   EnsembleInitialiser(garde);
   if (shell::ZoneDonnees.ListesSuivent != 0) LireSelectionListeEleves(garde);
   Lignes.Remplir(true);
-  TrierSelonCurseurs();
+  // New rows: both levels are sorted, and the selection is given back below.
+  LireCurseursTri();
+  TrierLignes(6, CritereTriEcran(GenreTri::Eleves, 0), CritereTriEcran(GenreTri::Eleves, 1));
+  AttenteTriEleves = 0;
   ListeEleves->ActualiserLignes(Lignes.Nombre(), 2, 0);
   EcrireSelectionListeEleves(shell::ZoneDonnees.ListesSuivent != 0 && garde.Nombre > 0 ? garde : e.ElementsMemorises);
   EnsembleLiberer(garde);

@@ -72,6 +72,9 @@ class TFicheListeEleves : public QWidget {
 
  private:
   void TrierSelonCurseurs();
+  void LireCurseursTri();
+  void TrierLignes(uint8_t attente, int32_t critere1, int32_t critere2);
+  friend void TrierEleves(uint8_t& attente, int32_t critere1, int32_t critere2);
   bool Positionner(int row) const;
   bool remplissageFiltres_ = false;
   bool appliquant_ = false;
@@ -79,6 +82,12 @@ class TFicheListeEleves : public QWidget {
 };
 
 inline TFicheListeEleves* FicheListeEleves = nullptr;
+
+// The students' sort: nothing when `attente` (the students' pending set AttenteTriEleves, or a
+// caller's own) is empty; otherwise the student list's rows are sorted again, level 1 on `critere1`
+// when bit 1 (value 2) asks for it and level 2 on `critere2` when bit 2 (value 4) does, a level not
+// asked keeping its column; the students selected stay selected, and `attente` is emptied.
+void TrierEleves(uint8_t& attente, int32_t critere1, int32_t critere2);
 
 // The students kind's creator (the page's list), and its close routine.
 void OuvrirListeEleves(QWidget* hote);

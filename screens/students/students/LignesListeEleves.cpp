@@ -135,8 +135,9 @@ std::vector<int32_t> RangsClassesLignes(uint32_t haut) {
     else autres[m->Eleve].push_back(m->Ressource);
   }
   // The distinct texts: a class alone is found by its record, several classes by their joined text.
-  // A student's entry holds his text's number until it becomes its rank.
-  std::vector<std::string> distincts{std::string()};
+  // A student's entry holds his text's number until it becomes its rank. The ranks are those of the
+  // keys: no class is the empty key's "zzzz", and a text counts by its first 40 characters.
+  std::vector<std::string> distincts{kCleTriEleveVide};
   std::unordered_map<std::string, int32_t> plusieurs;
   for (uint32_t e = 1; e <= haut; ++e) {
     if (premiere[e] == 0) continue;
@@ -145,7 +146,7 @@ std::vector<int32_t> RangsClassesLignes(uint32_t haut) {
     if (it == autres.end()) {
       if (seule.Texte < 0) {
         seule.Texte = static_cast<int32_t>(distincts.size());
-        distincts.push_back(seule.Nom);
+        distincts.push_back(seule.Nom.empty() ? std::string(kCleTriEleveVide) : seule.Nom);
       }
       rangs[e] = seule.Texte;
       continue;
@@ -160,6 +161,7 @@ std::vector<int32_t> RangsClassesLignes(uint32_t haut) {
       if (!t.empty()) t += ", ";
       t += c->Nom;
     }
+    if (t.size() > kLongueurCleTriEleve) t.resize(kLongueurCleTriEleve);
     auto [trouve, nouveau] = plusieurs.try_emplace(t, static_cast<int32_t>(distincts.size()));
     if (nouveau) distincts.push_back(t);
     rangs[e] = trouve->second;
@@ -228,7 +230,7 @@ void TLignesListeEleves::Trier(int32_t critere1, int32_t critere2, const std::fu
     XiSauverPosition(TableEleves);
     for (uint32_t eleve : lignes_) {
       XiAllerA(TableEleves, eleve);
-      textes[niveau].push_back(CleTriColonneEleve(c));
+      CleTriEleve(c, textes[niveau].emplace_back());
     }
     XiRestaurerPosition(TableEleves);
   }
@@ -250,7 +252,11 @@ void TLignesListeEleves::Trier(int32_t critere1, int32_t critere2, const std::fu
   const auto texte = [&](int niveau, const Cle& k) -> std::string_view {
     switch (criteres[niveau]) {
       case kColEleveNom: return VueTexteCourt(k.E->Nom, 25);
-      case kColElevePrenom: return VueTexteCourt(k.E->Prenom, 25);
+      case kColElevePrenom: {
+        // An empty first name goes last, as its key says.
+        const std::string_view v = VueTexteCourt(k.E->Prenom, 25);
+        return v.empty() ? std::string_view(kCleTriEleveVide) : v;
+      }
       case kColEleveClasse: return {};
       default: return textes[niveau][k.Ligne];
     }
@@ -280,6 +286,12 @@ void TLignesListeEleves::Trier(int32_t critere1, int32_t critere2, const std::fu
   });
   lignes_.clear();
   for (const Cle& k : cles) lignes_.push_back(k.Eleve);
+}
+
+void TLignesListeEleves::TrierEnAttente(uint8_t attente, int32_t critere1, int32_t critere2,
+                                        const std::function<bool(int32_t)>& affichee) {
+  if ((attente & 6) == 0) return;
+  Trier((attente & 2) != 0 ? critere1 : critere1_, (attente & 4) != 0 ? critere2 : critere2_, affichee);
 }
 
 uint32_t TLignesListeEleves::EleveDeLigne(int32_t ligne) const {

@@ -6,8 +6,9 @@
 //
 // Sort levels: level 1 on the first stored criterion's column when that column is shown, else on
 // the surname; level 2 on the second's, else on the first names; then surname, first names and
-// record number break ties. Criteria are column numbers (ColonnesEleves.h). A row is its student's
-// record number; the keys live only for the sort (names read in the records, classes as ranks).
+// record number break ties. Criteria are column numbers (ColonnesEleves.h), a level ordered by the
+// students' keys (CleTriEleve). A row is its student's record number; the keys live only for the
+// sort (names read in the records, classes as the ranks of their keys).
 
 #include <cstdint>
 #include <functional>
@@ -28,6 +29,10 @@ class TLignesListeEleves {
   void RemplirAvec(std::vector<uint32_t> eleves) { lignes_ = std::move(eleves); }
   // Sorts on the two levels; `affichee` tells whether a column is shown (unset: every one is).
   void Trier(int32_t critere1, int32_t critere2, const std::function<bool(int32_t colonne)>& affichee = nullptr);
+  // The sort a pending set asks for (bit 1, value 2: level 1; bit 2, value 4: level 2): an asked
+  // level takes its criterion, the other keeps the column it sorted on. Nothing when the set is empty.
+  void TrierEnAttente(uint8_t attente, int32_t critere1, int32_t critere2,
+                      const std::function<bool(int32_t colonne)>& affichee = nullptr);
   int32_t Nombre() const { return static_cast<int32_t>(lignes_.size()); }
   // The student of a row (1-based), 0 past the end; the row of a student, 0 when absent.
   uint32_t EleveDeLigne(int32_t ligne) const;

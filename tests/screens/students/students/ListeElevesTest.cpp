@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QMenu>
 #include <QTest>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,7 @@
 #include "shell/ModesAffichage.h"
 #include "screens/resources/CadreListesRessources.h"
 #include "screens/resources/EditionListes.h"
+#include "screens/resources/TrisListes.h"
 #include "screens/students/ServicesEleves.h"
 #include "shell/FicheGlobales.h"
 #include "shell/VisibiliteDonnees.h"
@@ -236,10 +238,11 @@ TEST_F(ListeEleves, ASortOnAHiddenColumnFallsBackToSurnameThenFirstNames) {
   ASSERT_TRUE(CreerEleve("DURAND", "Alain", 0));
   TLignesListeEleves l;
   l.Remplir(true);
-  // By class first: the students without class, then 6A, then 6B.
+  // By class first: 6A, then 6B, then the students without class.
   l.Trier(kColEleveClasse, kColEleveNom);
-  EXPECT_EQ(NomEleve(l.EleveDeLigne(1)), "ALBERT");
-  EXPECT_EQ(NomEleve(l.EleveDeLigne(l.Nombre())), "BERNARD");
+  EXPECT_EQ(NomEleve(l.EleveDeLigne(3)), "BERNARD");
+  EXPECT_EQ(NomEleve(l.EleveDeLigne(4)), "ALBERT");
+  EXPECT_EQ(PrenomEleve(l.EleveDeLigne(l.Nombre())), "Alain");
   // The class column hidden: surname, then first names.
   l.Trier(kColEleveClasse, kColEleveFamille, [](int32_t c) { return c <= 2; });
   EXPECT_EQ(l.Critere1(), kColEleveNom);
@@ -250,6 +253,140 @@ TEST_F(ListeEleves, ASortOnAHiddenColumnFallsBackToSurnameThenFirstNames) {
   // Typed search: the first surname not below the text.
   EXPECT_EQ(l.Chercher("dur"), 3);
   EXPECT_EQ(l.Chercher("c"), 3);
+}
+
+// Each column's key: the value cut to 40 characters; an empty value gives "zzzz" except for the
+// surname, sex, family and owner; a missing birth date, a student the user does not see and a
+// column outside the table give "zzzz".
+TEST_F(ListeEleves, EachColumnsKeyFollowsTheStudentsKeyTable) {
+  shell::CompleterVisibilites(shell::ElementsVisibles::Eleves);
+  const uint32_t durand = eleves[0], martin = eleves[1], albert = eleves[3];
+  ASSERT_TRUE(XiAllerA(TableEleves, martin));
+  texte_court::Ecrire(TableEleves->Email, 60, "adam.martin@ecole.fr");
+  texte_court::Ecrire(TableEleves->NumeroNational, 16, "123456789AB");
+  texte_court::Ecrire(TableEleves->Identifiant, 80, std::string(45, 'I'));
+  XiModifier(TableEleves);
+  // ALBERT's first name emptied, and the user does not see him.
+  ASSERT_TRUE(XiAllerA(TableEleves, albert));
+  texte_court::Ecrire(TableEleves->Prenom, 25, "");
+  XiModifier(TableEleves);
+  EnsembleCardinaux seul;
+  EnsembleInitialiser(seul);
+  EnsembleAjouter(albert, seul);
+  shell::FixerVisibiliteSelection(shell::ElementsVisibles::Eleves, seul, 0);
+  EnsembleLiberer(seul);
+  // DURAND's surname emptied: it stays empty.
+  ASSERT_TRUE(XiAllerA(TableEleves, durand));
+  texte_court::Ecrire(TableEleves->Nom, 25, "");
+  XiModifier(TableEleves);
+  struct Cas {
+    uint32_t Eleve;
+    const char* Colonne;
+    std::string Cle;
+  };
+  const std::vector<Cas> cas = {
+      {martin, "ColEleveNom", "MARTIN"},
+      {durand, "ColEleveNom", ""},
+      {martin, "ColElevePrenom", "Adam"},
+      {albert, "ColElevePrenom", "zzzz"},
+      {martin, "ColEleveNaissance", "20090706"},
+      {durand, "ColEleveNaissance", "zzzz"},
+      {martin, "ColEleveClasse", "6A"},
+      {albert, "ColEleveClasse", "zzzz"},
+      {albert, "ColEleveMajeur", "zzzz"},
+      {martin, "ColEleveNoNation", "123456789AB"},
+      {durand, "ColEleveNoNation", "zzzz"},
+      {martin, "ColEleveFamille", ""},
+      {albert, "ColEleveGroupes", "zzzz"},
+      {martin, "ColEleveProprietaire", ""},
+      {martin, "ColEleveVisible", ""},
+      {albert, "ColEleveVisible", "zzzz"},
+      {martin, "ColEleveEmail", "adam.martin@ecole.fr"},
+      {durand, "ColEleveEmail", "zzzz"},
+      {martin, "ColEleveIdentifiant", std::string(40, 'I')},
+      {albert, "ColEleveIdentifiant", "zzzz"},
+      {martin, "ColEleveBidon", "zzzz"},
+      {martin, "ColProfNom", "zzzz"},
+  };
+  for (const Cas& c : cas) {
+    ASSERT_TRUE(XiAllerA(TableEleves, c.Eleve));
+    std::string cle = "avant";
+    CleTriEleve(c.Colonne, cle);
+    EXPECT_EQ(cle, c.Cle) << c.Colonne << " of " << c.Eleve;
+  }
+  // The sex by its number: the short text the cell shows.
+  std::string sexe;
+  ASSERT_TRUE(XiAllerA(TableEleves, martin));
+  CleTriEleve(4, sexe);
+  EXPECT_EQ(sexe, TexteSexeEleve(false));
+  EXPECT_FALSE(sexe.empty());
+
+  // The list sorts on those keys: the students without class, then without first name, last.
+  TLignesListeEleves l;
+  l.Remplir(false);
+  l.Trier(kColEleveClasse, kColElevePrenom);
+  std::vector<uint32_t> ordre;
+  for (int32_t n = 1; n <= l.Nombre(); ++n) ordre.push_back(l.EleveDeLigne(n));
+  EXPECT_EQ(ordre, (std::vector<uint32_t>{martin, durand, eleves[2], albert}));
+  l.Trier(kColElevePrenom, kColEleveNom);
+  EXPECT_EQ(l.EleveDeLigne(l.Nombre()), albert) << "an empty first name goes last";
+}
+
+// The students' sort request: nothing while its pending set is empty; a set asking for one level
+// sorts that level on its criterion and keeps the other's column; the selected students stay
+// selected where their rows went, and the set is emptied.
+TEST_F(ListeEleves, TheStudentsSortDoesWhatItsPendingSetAsksAndKeepsTheSelectedStudents) {
+  QWidget page;
+  TFicheListeEleves& f = Ouvrir(page);
+  const uint32_t durand = eleves[0], martin = eleves[1], bernard = eleves[2], albert = eleves[3];
+  const auto ordre = [&f] {
+    std::vector<uint32_t> v;
+    for (int32_t n = 1; n <= f.Lignes.Nombre(); ++n) v.push_back(f.Lignes.EleveDeLigne(n));
+    return v;
+  };
+  const auto selection = [&f] {
+    EnsembleCardinaux s;
+    EnsembleInitialiser(s);
+    f.LireSelectionListeEleves(s);
+    std::vector<uint32_t> v(s.Valeurs, s.Valeurs + s.Nombre);
+    EnsembleLiberer(s);
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  ASSERT_EQ(ordre(), (std::vector<uint32_t>{albert, bernard, durand, martin}));
+  EnsembleCardinaux choisis;
+  EnsembleInitialiser(choisis);
+  EnsembleAjouter(durand, choisis);
+  EnsembleAjouter(martin, choisis);
+  f.EcrireSelectionListeEleves(choisis);
+  EnsembleLiberer(choisis);
+  std::vector<uint32_t> attendus{durand, martin};
+  std::sort(attendus.begin(), attendus.end());
+  ASSERT_EQ(selection(), attendus);
+
+  EXPECT_EQ(AttenteTriEleves, 0) << "emptied by the sort the opening made";
+  uint8_t attente = 0;
+  TrierEleves(attente, kColEleveNaissance, kColEleveClasse);
+  EXPECT_EQ(ordre(), (std::vector<uint32_t>{albert, bernard, durand, martin})) << "nothing asked";
+
+  attente = 2;
+  TrierEleves(attente, kColEleveNaissance, kColEleveClasse);
+  EXPECT_EQ(attente, 0);
+  EXPECT_EQ(f.Lignes.Critere1(), kColEleveNaissance);
+  EXPECT_EQ(f.Lignes.Critere2(), kColElevePrenom) << "level 2 not asked keeps its column";
+  // Born 2006, born 2009, then no date by first name (Max, Zoe).
+  EXPECT_EQ(ordre(), (std::vector<uint32_t>{bernard, martin, albert, durand}));
+  EXPECT_EQ(selection(), attendus);
+  EXPECT_EQ(f.ListeEleves->ColonneTriee(1), "ColEleveNaissance");
+
+  attente = 4;
+  TrierEleves(attente, kColEleveNom, kColEleveClasse);
+  EXPECT_EQ(f.Lignes.Critere1(), kColEleveNaissance) << "level 1 not asked keeps its column";
+  EXPECT_EQ(f.Lignes.Critere2(), kColEleveClasse);
+  // Among the students without a date: DURAND (6A) before ALBERT (no class, "zzzz").
+  EXPECT_EQ(ordre(), (std::vector<uint32_t>{bernard, martin, durand, albert}));
+  EXPECT_EQ(selection(), attendus);
+  FermerListeEleves();
 }
 
 TEST(ComparaisonListeEleves, TheShortcutForPlainTextsKeepsTheLocalesOrder) {
@@ -291,7 +428,9 @@ TEST_F(ListeEleves, TheSortKeepsTheLocalesOrderOverPlainAndAccentedNamesOfAnyLen
   };
   const auto classes = [](uint32_t e) {
     XiAllerA(TableEleves, e);
-    return ListeClassesEleveCourant();
+    std::string cle;
+    CleTriEleve(kColEleveClasse, cle);
+    return cle;
   };
   for (const auto& [c1, c2] : {std::pair(kColEleveNom, kColElevePrenom), std::pair(kColEleveClasse, kColEleveNom),
                                std::pair(kColElevePrenom, kColEleveNom)}) {
