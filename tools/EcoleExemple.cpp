@@ -9,8 +9,12 @@
 // holidays of the year, the teachers' unavailabilities and wishes, the courses' unavailabilities (no
 // personal support on Friday afternoon), and 780 one-hour courses over the weeks of lessons (the
 // holidays left out), each linked to its class (or option), its teacher and a room (the life and
-// earth sciences take any room of the laboratories' group), none placed yet. The build then places them with outil_calcul, which places 760 and leaves the 20 that
-// the one gymnasium cannot hold failed, with their cause. Refuses to overwrite an existing base.
+// earth sciences take any room of the laboratories' group), none placed yet. The build then places
+// them with outil_calcul, which places 735 and leaves 45 failed: 40 of the 80 hours of sport a week,
+// which the one gymnasium (50 hours a week) cannot hold, with their cause, and five others. As the
+// room list counts courses without a place (the user configuration's default), it shows the
+// gymnasium over 100 %: 80 hours asked a week of its 50, over the weeks of lessons, against the
+// places of the year less its public holidays. Refuses to overwrite an existing base.
 
 #include <cmath>
 #include <cstdio>

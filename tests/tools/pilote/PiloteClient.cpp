@@ -231,7 +231,11 @@ void Souris(QWidget* w, QEvent::Type type, const QPoint& p, Qt::MouseButton bout
   if (type == QEvent::MouseButtonPress) QTest::mousePress(f, bouton, {}, pf);
   else if (type == QEvent::MouseButtonRelease) QTest::mouseRelease(f, bouton, {}, pf);
   else if (type == QEvent::MouseButtonDblClick) QTest::mouseDClick(f, bouton, {}, pf);
-  else QTest::mouseMove(f, pf);
+  else {
+    // A move lets the program's events run (Qt's test moves do): a move opens no window to answer.
+    Tenir tenir;
+    QTest::mouseMove(f, pf);
+  }
 }
 
 bool Capturer(QWidget* w, const std::string& fichier) {
