@@ -47,7 +47,9 @@ inline constexpr uint32_t CM_MODIFIER_REGROUPEMENT_SELECTION_COURS = 0x80190219;
 inline constexpr uint32_t CM_GENERER_REGROUPEMENTS_COURS = 0x8019021A;
 inline constexpr uint32_t CM_MODIFIER_SITE_COURS = 0x8019021D;
 
-// Bit of `DifferencesFractions`: the fractions differ in duration, subject or resources.
+// Bits of `DifferencesFractions`: the fractions differ in a property (typology, weightings,
+// protection, owner, memo, site, mobility, place status); in duration, subject or resources.
+inline constexpr uint8_t kDifferenceProprietes = 1u << 1;
 inline constexpr uint8_t kDifferenceDureeMatiereRessources = 1u << 2;
 
 // What these setters need of units above or beside them; each optional.

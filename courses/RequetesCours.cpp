@@ -1,5 +1,7 @@
 #include "courses/RequetesCours.h"
 
+#include "courses/ModificationsCours.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstdio>
@@ -11,6 +13,7 @@
 #include "courses/EnvironnementCours.h"
 #include "courses/FractionsCours.h"
 #include "courses/MemosCours.h"
+#include "courses/ModificationsCours.h"
 #include "courses/PeriodeTravail.h"
 #include "courses/RelationsCours.h"
 #include "data/base/Commandes.h"
@@ -467,8 +470,8 @@ bool FilsIdentiquesRq(uint8_t bit, Valeur valeur) {
   return true;
 }
 
-constexpr uint8_t kBitDureeMatiereRq = 1u << 2;
-constexpr uint8_t kBitMemoTypologieRq = 1u << 1;
+constexpr uint8_t kBitDureeMatiereRq = kDifferenceDureeMatiereRessources;
+constexpr uint8_t kBitMemoTypologieRq = kDifferenceProprietes;
 
 // The sites of the current course's rooms present over the weeks.
 std::vector<uint32_t> SitesDesSallesRq(const TypeDomaineHebdomadaire& semaines) {

@@ -4,6 +4,8 @@
 
 #include "courses/Cours.h"
 #include "courses/RelationsCours.h"
+#include "courses/RequetesCours.h"
+#include "data/tables/CommandesRessources.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/Sites.h"
 #include "data/tables/UsedSites.h"
@@ -56,6 +58,26 @@ void InstallerSitesCours() {
       if (XiAllerA(TableCours, cours.Valeurs[i])) routine();
     RestaurerPointeurCours();
   };
+  // A room moved to another site: no site is kept with a course (each evaluation asks its rooms
+  // again), but the site sort key of a course without a site of its own reads its rooms' sites, and
+  // its drawing shows them.
+  CascadesRessources.ReevaluerSitesCours = [](const EnsembleCardinaux& cours) {
+    if (TableCours == nullptr) return;
+    SauverPointeurCours();
+    for (int32_t i = 0; i < cours.Nombre; ++i) {
+      const uint32_t c = cours.Valeurs[i];
+      if (!XiAllerA(TableCours, c)) continue;
+      if (RequetesCours.CalculerClesTriCoursCourant) {
+        RequetesCours.CalculerClesTriCoursCourant();
+        XiModifier(TableCours);
+      }
+      EnsembleAjouter(c, CoursARedessiner);
+    }
+    RestaurerPointeurCours();
+  };
 }
 
-void RetirerSitesCours() { CoursSites = {}; }
+void RetirerSitesCours() {
+  CoursSites = {};
+  CascadesRessources.ReevaluerSitesCours = nullptr;
+}

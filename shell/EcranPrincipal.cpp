@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "controls/ExceptionApplication.h"
+#include "data/base/ConfigurationUtilisateur.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/base/ParametresBase.h"
 #include "data/tables/Calendriers.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/Ressources.h"
 #include "platform/ui/ServicesFenetresQt.h"
 #include "shell/LegendeDiagnosticDomaine.h"
+#include "shell/ModesAffichage.h"
 #include "shell/Titre.h"
 
 namespace velcor::shell {
@@ -341,12 +343,18 @@ void InstallerServicesEcranPrincipal() {
   CrochetsPrincipal.PremierJourBase = [] { return platform::DateCourte(ParametresDeLaBase().PremiereDate()); };
   // Without a data channel no client can hold the exclusive use.
   CrochetsPrincipal.HorsModeExclusif = [] { return !Liaison.EstHorsModeExclusif || Liaison.EstHorsModeExclusif() != 0; };
+  // The user's settings read again or reset while a base is open: the current display shows them.
+  // While a base loads, its display is built afterwards.
+  RafraichirApresConfiguration = [] {
+    if (CrochetsPrincipal.BaseChargee && CrochetsPrincipal.BaseChargee()) RafraichirAffichageCourant(true, true, true, false);
+  };
 }
 
 void RetirerServicesEcranPrincipal() {
   ActualiserCalendriers = nullptr;
   CrochetsPrincipal.PremierJourBase = nullptr;
   CrochetsPrincipal.HorsModeExclusif = nullptr;
+  RafraichirApresConfiguration = nullptr;
 }
 
 }  // namespace velcor::shell

@@ -814,6 +814,14 @@ void InitialiserModuleVisibiliteDonnees() {
     return VisibiliteParDefautDe(kDefautProfil, reseau::TableGroupesUtilisateurs->Ident);
   };
   reseau::CrochetsNet.AppliquerVisibiliteRessources = &AppliquerVisibiliteRessources;
+  // The profiles' defaults follow the user base's orders: a profile the server creates gets its
+  // record, a deleted one loses it (the group table stands on it), while a base is loaded.
+  reseau::CrochetsNet.AjouterGroupeAuxDroitsAcces = [](uint32_t groupe, bool marque) {
+    if (reseau::CrochetsNet.BaseChargee && reseau::CrochetsNet.BaseChargee()) CreerVisibiliteParDefaut(kDefautProfil, groupe, marque ? 1 : 0);
+  };
+  reseau::CrochetsNet.RetirerGroupeDesDroitsAcces = [](uint32_t) {
+    if (reseau::CrochetsNet.BaseChargee && reseau::CrochetsNet.BaseChargee()) SupprimerVisibiliteParDefaut(kDefautProfil);
+  };
   // At a load the data area draws itself afterwards: the flags alone.
   CrochetsZone.AppliquerVisibiliteRessources = &AppliquerVisibiliteDonnees;
   reseau::AbonnerChangementGroupes(&SurChangementProfil, nullptr);
@@ -823,6 +831,8 @@ void FinaliserModuleVisibiliteDonnees() {
   reseau::DesabonnerChangementGroupes(&SurChangementProfil);
   CrochetsZone.AppliquerVisibiliteRessources = nullptr;
   reseau::CrochetsNet.AppliquerVisibiliteRessources = nullptr;
+  reseau::CrochetsNet.AjouterGroupeAuxDroitsAcces = nullptr;
+  reseau::CrochetsNet.RetirerGroupeDesDroitsAcces = nullptr;
   Visibilites.VisibiliteNouvellesDonnees = nullptr;
   LiensMatieres.CreerVisibilite = nullptr;
   LiensMatieres.SupprimerVisibilite = nullptr;

@@ -69,9 +69,10 @@ struct CrochetsNetClient {
   TCrochet<void()> RafraichirFenetrePrincipale{"CrochetsNet.RafraichirFenetrePrincipale", "shell/EcranPrincipal", NonBranche};
   // The idle loop is asked to call AppliquerAvisDiffere on a later turn.
   TCrochet<void()> DemanderTourInactif{"CrochetsNet.DemanderTourInactif", "screens/admin/BrancherClient", NonBranche};
-  // The access-rights relation of users and groups kept by the administration.
-  TCrochet<void(uint32_t groupe)> RetirerGroupeDesDroitsAcces{"CrochetsNet.RetirerGroupeDesDroitsAcces", "shell/RelationsDroits", NonBranche};
-  TCrochet<void(uint32_t groupe, bool marque)> AjouterGroupeAuxDroitsAcces{"CrochetsNet.AjouterGroupeAuxDroitsAcces", "shell/RelationsDroits", NonBranche};
+  // The profiles' records of the data visibility defaults (the access-rights relation of users and
+  // groups): removed before a group's deletion is applied, added after a group's creation.
+  TCrochet<void(uint32_t groupe)> RetirerGroupeDesDroitsAcces{"CrochetsNet.RetirerGroupeDesDroitsAcces", "shell/VisibiliteDonnees", NonBranche};
+  TCrochet<void(uint32_t groupe, bool marque)> AjouterGroupeAuxDroitsAcces{"CrochetsNet.AjouterGroupeAuxDroitsAcces", "shell/VisibiliteDonnees", NonBranche};
 
   // The control library's messages and windows.
   TCrochet<void(const std::string& texte, const std::string& titre, uint32_t delai)> MessageTemporise{"CrochetsNet.MessageTemporise", "screens/admin/BrancherClient", NonBranche};

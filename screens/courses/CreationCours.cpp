@@ -26,6 +26,7 @@
 #include "grid/DescriptionCours.h"
 #include "grid/DomainesDescription.h"
 #include "kernel/Traduction.h"
+#include "network/module/FicheNetClient.h"
 #include "network/users/UtilisateurConnecte.h"
 #include "screens/courses/DroitsAcces.h"
 #include "screens/courses/EditionDescription.h"
@@ -542,9 +543,18 @@ void MettreAJourEditeursCreation() {
 void InitialiserModuleCreationCours() {
   ChoixCreation = {};
   OublierDroitsCreation();
+  // A base closed: the last creation's typology, site and weighting, the site of an open creation
+  // and the previous typology are record numbers of that base, the rights rows its users.
+  reseau::CrochetsNet.ReinitialiserEtatCours = [] {
+    ChoixCreation = {};
+    SiteEnCreation = 0;
+    TypologiePrecedenteCours = 0;
+    OublierDroitsCreation();
+  };
 }
 
 void FinaliserModuleCreationCours() {
+  reseau::CrochetsNet.ReinitialiserEtatCours = nullptr;
   if (DescriptionCreation != nullptr) DetruireDescriptionCours(DescriptionCreation);
   DescriptionCreation = nullptr;
   OublierDroitsCreation();

@@ -23,6 +23,7 @@
 #include "controls/EcrSelec.h"
 #include "controls/Patience.h"
 #include "controls/SaisieSurPlace.h"
+#include "controls/SaisirMemo.h"
 #include "controls/TableSelection.h"
 #include "courses/Compactage.h"
 #include "courses/Cours.h"
@@ -736,7 +737,7 @@ bool TFicheListeCours::EditerCellule(const std::string& id, int32_t ligne) {
   }
   if (id == "ColCoursMemo") {
     if (CoursProtegeListe(true)) return false;
-    return AffecterMemoSelection(false);
+    return EditerMemoCoursListe(cours);
   }
   if (id == "ColCoursProprietaire") {
     if (genre == kGenreFraction) return false;
@@ -912,6 +913,10 @@ void InstallerListeCours() {
   ServicesListeCours.SaisirRegroupement = [](std::string& nom, int32_t nombre) {
     const std::string depart = nom;
     return SaisirNomRegroupement(depart, nombre, nom);
+  };
+  ServicesListeCours.SaisirMemo = [](std::string& texte) {
+    return controls::SaisirMemo(TraduireCle("EcrCoursModificationMemoTitre"), TraduireCle("EcrCoursModificationMemoLabel"),
+                                0, 0, 255, texte);
   };
   ServicesListeCours.SaisirEffectif = [](int32_t& effectif) {
     // Over the clicked cell; from elsewhere, the headcount window.

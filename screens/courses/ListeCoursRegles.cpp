@@ -10,6 +10,7 @@
 #include "courses/EnvironnementCours.h"
 #include "courses/FractionsCours.h"
 #include "courses/Matieres.h"
+#include "courses/MemosCours.h"
 #include "courses/ModificationsCours.h"
 #include "courses/PeriodeTravail.h"
 #include "courses/CommandesCours.h"
@@ -17,6 +18,7 @@
 #include "courses/TextesCours.h"
 #include "data/base/Commandes.h"
 #include "data/base/LiaisonServeur.h"
+#include "data/base/TextesCourts.h"
 #include "data/tables/RegroupementsCours.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/TexteCourt.h"
@@ -386,6 +388,31 @@ bool EditerEffectifCoursListe(uint32_t cours) {
   if (!XiAllerA(TableCours, cours) || !ModifierEffectifCoursCourant(effectif)) return false;
   ApresEditionListeCours(kCritereEffectif);
   return true;
+}
+
+std::string MemoDepartCoursListe(uint32_t cours, const TListeCours& selection) {
+  if (TableCours == nullptr || !XiAllerA(TableCours, cours)) return {};
+  std::string memo;
+  if (TableCours->Genre != kGenreFraction || (TableCours->DifferencesFractions & kDifferenceProprietes) != 0) {
+    memo = TexteMemoCours();
+  } else if (const uint32_t entier = CoursEntierDe(cours); entier != 0 && selection.Contient(entier) &&
+                                                           XiAllerA(TableCours, entier)) {
+    memo = TexteMemoCours();
+  }
+  XiAllerA(TableCours, cours);
+  return memo;
+}
+
+bool EditerMemoCoursListe(uint32_t cours) {
+  TListeCours liste = ListeCoursSelectionnes();
+  std::string texte = MemoDepartCoursListe(cours, liste);
+  if (!ServicesListeCours.SaisirMemo(texte)) return false;
+  texte = RognerTexte(texte).substr(0, 255);
+  if (liste.Vide()) liste.Ajouter(cours);
+  EtendreAuxFractions(liste, true);
+  const bool change = AppliquerMemoCours(false, liste, texte);
+  if (change) shell::RafraichirAffichageCourant(true, true, true, false);
+  return change;
 }
 
 bool EditerMatiereCoursListe(uint32_t cours) {

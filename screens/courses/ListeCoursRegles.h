@@ -15,6 +15,7 @@
 
 #include "foundation/Crochet.h"
 #include "platform/ui/Couleurs.h"
+#include "screens/courses/SupAffCours.h"
 
 namespace velcor::ecrans {
 
@@ -113,6 +114,8 @@ struct ServicesListeCoursType {
   // The headcount entry over the cell: true with the headcount.
   TCrochet<bool(int32_t& effectif)> SaisirEffectif{"ServicesListeCours.SaisirEffectif", "screens/courses/ListeCours",
                                                    false};
+  // The memo entry of the memo cell, starting from `texte`: true with the text entered.
+  TCrochet<bool(std::string& texte)> SaisirMemo{"ServicesListeCours.SaisirMemo", "screens/courses/ListeCours", false};
   // The subject pop-up (the subjects' own, a floor above): true with the subject's record number.
   TCrochet<bool(uint32_t& matiere)> ChoisirMatiere{"ServicesListeCours.ChoisirMatiere", "screens/resources/EcrMatiere",
                                                    false};
@@ -133,6 +136,14 @@ extern ServicesListeCoursType ServicesListeCours;
 bool EditerRegroupementCoursListe(uint32_t cours, int32_t nombreSelectionnes);
 // The headcount entered on the course. True when applied.
 bool EditerEffectifCoursListe(uint32_t cours);
+// The memo the memo cell's entry starts from: the course's own; for a fraction sharing its whole
+// course's memo (its sisters differ in no property), the whole course's when `selection` holds the
+// whole course, else none. The course table stays on `cours`.
+std::string MemoDepartCoursListe(uint32_t cours, const TListeCours& selection);
+// The memo cell: the entry from `MemoDepartCoursListe`, its trimmed text given to the selection
+// (the course alone when nothing is selected) with split courses widened to their fractions in the
+// working weeks. True when a course changed.
+bool EditerMemoCoursListe(uint32_t cours);
 // The subject of a split course's whole course (other rows: nothing). True when applied.
 bool EditerMatiereCoursListe(uint32_t cours);
 

@@ -14,6 +14,8 @@
 #include "grid/OrdreInformations.h"
 #include "platform/core/Flux.h"
 #include "screens/resources/TrisListes.h"
+#include "shell/EcranPrincipal.h"
+#include "shell/ModesAffichage.h"
 #include "shell/VisibiliteDonnees.h"
 #include "foundation/Xi.h"
 
@@ -117,6 +119,27 @@ TEST(ConfigurationProgramme, ReadingAUserConfigurationLeavesTheResourceListsToBe
   velcor::ecrans::TrierMatieres(2, false, true);
   Lire(octets.substr(0, 40));
   for (GenreTri g : genres) EXPECT_TRUE(velcor::ecrans::TriEnAttente(g)) << static_cast<int>(g);
+  Liaison = liaison;
+}
+
+// The user's settings read again while a base is open show at once in the current display; while a
+// base loads, its display is built afterwards.
+TEST(ConfigurationProgramme, ReadingAUserConfigurationRefreshesTheDisplayOfAnOpenBaseOnly) {
+  const auto liaison = Liaison;
+  Liaison = {};
+  Liaison.MarquerBaseModifiee = [] {};
+  CreerToutesLesTables();
+  InitialiserParametresUtilisateur();
+  const std::string octets = Ecrire();
+  auto& principal = velcor::shell::CrochetsPrincipal;
+  const auto chargee = principal.BaseChargee;
+  for (bool ouverte : {false, true}) {
+    principal.BaseChargee = [ouverte] { return ouverte; };
+    const uint64_t avant = velcor::shell::RafraichissementsAffichage;
+    Lire(octets);
+    EXPECT_EQ(velcor::shell::RafraichissementsAffichage - avant, ouverte ? 1u : 0u) << ouverte;
+  }
+  principal.BaseChargee = chargee;
   Liaison = liaison;
 }
 

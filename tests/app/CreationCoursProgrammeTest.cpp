@@ -29,8 +29,10 @@
 #include "network/client/CommandeServeur.h"
 #include "network/client/KvClient.h"
 #include "network/transport/CommunicationTcpClient.h"
+#include "network/module/FicheNetClient.h"
 #include "network/transport/FormatRequete.h"
 #include "screens/courses/CreationCours.h"
+#include "screens/courses/DroitsAcces.h"
 #include "screens/courses/EcrCreat.h"
 #include "screens/courses/EditionDescription.h"
 #include "screens/courses/OperationsCours.h"
@@ -160,6 +162,24 @@ TEST_F(CreationCoursProgramme, TenCopiesSendTheirCommandsInOrder) {
       }
     }
   }
+}
+
+// A base closed: the next creation, in whatever base comes next, starts from no remembered typology,
+// site or weighting (record numbers of the base closed) and no rights rows.
+TEST_F(CreationCoursProgramme, AClosedBaseLeavesNoCreationChoiceForTheNext) {
+  ChoixCreation = {true, 2, 5, 3, 7};
+  SiteEnCreation = 3;
+  TypologiePrecedenteCours = 5;
+  DroitsDeCreation.Proprietaire = "DUP";
+  ASSERT_TRUE(reseau::CrochetsNet.ReinitialiserEtatCours) << "filled by the program";
+  reseau::CrochetsNet.ReinitialiserEtatCours();
+  EXPECT_FALSE(ChoixCreation.Memorises);
+  EXPECT_EQ(ChoixCreation.Typologie, 0u);
+  EXPECT_EQ(ChoixCreation.Site, 0u);
+  EXPECT_EQ(ChoixCreation.Ponderation, 0u);
+  EXPECT_EQ(SiteEnCreation, 0u);
+  EXPECT_EQ(TypologiePrecedenteCours, 0u);
+  EXPECT_TRUE(DroitsDeCreation.Proprietaire.empty());
 }
 
 }  // namespace

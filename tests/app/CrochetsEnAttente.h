@@ -9,16 +9,8 @@ struct CrochetEnAttente {
 };
 
 inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
-// courses/SitesCours
-    {"CascadesRessources.ReevaluerSitesCours", "courses/SitesCours"},
-// screens/courses
-    {"CrochetsNet.ReinitialiserEtatCours", "screens/courses"},
 // shell/EcranPrincipal
-    {"RafraichirApresConfiguration", "shell/EcranPrincipal"},
     {"StructuresAnnexes.ReinitialiserChoixAffichage", "shell/EcranPrincipal"},
-// shell/RelationsDroits
-    {"CrochetsNet.AjouterGroupeAuxDroitsAcces", "shell/RelationsDroits"},
-    {"CrochetsNet.RetirerGroupeDesDroitsAcces", "shell/RelationsDroits"},
 // The menu state's inputs and commands, by owner
     {"EntreesMenus.EnvoiMailContexte", "publication"},
     {"EntreesMenus.ImpressionContexte", "reports/engine"},

@@ -51,6 +51,7 @@
 #include "screens/resources/EditionListes.h"
 #include "shell/CommandesMenus.h"
 #include "shell/ModesAffichage.h"
+#include "shell/VisibiliteDonnees.h"
 #include "tests/app/BaseProgramme.h"
 #include "tests/peer/PairServeur.h"
 
@@ -430,6 +431,38 @@ TEST_F(DroitsAccesProgramme, TheCreationWindowsCustomRightsProtectTheNewCourse) 
       {0x80210100, 999, EntreeDA(kEntreeGroupeUtilisateurs, "Vie")},  // LEC is covered by it
   };
   EXPECT_EQ(std::vector<RequeteDA>(droits.begin() + 1, droits.end()), attendues);
+}
+
+
+// A profile the server creates gets its record among the data visibility defaults, visible unless
+// the connected user (not the supervisor) has another profile on this server; a profile the server
+// deletes loses its record.
+TEST_F(DroitsAccesProgramme, AProfileTheServerCreatesOrDeletesFollowsInTheVisibilityDefaults) {
+  ASSERT_TRUE(ApresOrdreUtilisateur && AvantOrdreUtilisateur) << "the channel's routines, as the program installs them";
+  const std::string connecte = CodeUtilisateurConnecte;
+  const int32_t profil = IdentProfilServeurCourant;
+  IdentProfilServeurCourant = kProfilDA;
+  uint32_t ident = 40;
+  for (auto [code, visible] : {std::pair{"SPR", 1}, {"DUP", 0}, {"LEC", 0}}) {
+    CodeUtilisateurConnecte = code;
+    TypeGroupeUtilisateurs groupe;
+    InitialiserGroupe(groupe);
+    groupe.Ident = ident;
+    const std::string nom = std::string("Nouveau ") + code;
+    EcrireChaineCourte(groupe.Nom, kLongueurNomGroupe, nom);
+    groupe.Categorie = CP_Modification;
+    groupe.Presence = 1;
+    ASSERT_TRUE(CreerGroupe(groupe));
+    ASSERT_TRUE(TrouverGroupeParNom(nom));
+    ApresOrdreUtilisateur(3, GM_Creation);
+    EXPECT_EQ(shell::VisibiliteParDefautDe(shell::kDefautProfil, ident), visible) << code;
+    ASSERT_TRUE(TrouverGroupeParNom(nom));
+    AvantOrdreUtilisateur(3, GM_Suppression);
+    EXPECT_EQ(shell::VisibiliteParDefautDe(shell::kDefautProfil, ident), -1) << code;
+    ++ident;
+  }
+  CodeUtilisateurConnecte = connecte;
+  IdentProfilServeurCourant = profil;
 }
 
 }  // namespace

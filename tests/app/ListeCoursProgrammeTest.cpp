@@ -21,11 +21,13 @@
 #include "controls/ChoixSelection.h"
 #include "controls/EcrSelec.h"
 #include "controls/SaisieSurPlace.h"
+#include "controls/SaisirMemo.h"
 #include "controls/TableSelection.h"
 #include "controls/VclDialogue.h"
 #include "courses/Cours.h"
 #include "courses/Extraction.h"
 #include "courses/FractionsCours.h"
+#include "courses/MemosCours.h"
 #include "courses/Matieres.h"
 #include "courses/ModificationsCours.h"
 #include "courses/PeriodeTravail.h"
@@ -36,6 +38,7 @@
 #include "data/base/NetXi.h"
 #include "data/base/ToutesTables.h"
 #include "data/tables/Calendriers.h"
+#include "data/tables/CommandesRessources.h"
 #include "data/tables/Ponderations.h"
 #include "data/tables/RegroupementsCours.h"
 #include "data/tables/Ressources.h"
@@ -61,6 +64,7 @@
 #include "screens/courses/ListeCoursRegles.h"
 #include "screens/courses/SaisieEffectifCours.h"
 #include "screens/courses/SupAffCours.h"
+#include "screens/resources/TrisListes.h"
 #include "screens/placement/FicheCalcul.h"
 #include "shell/CommandesMenus.h"
 #include "shell/ModesAffichage.h"
@@ -410,6 +414,35 @@ TEST_F(ListeCoursProgramme, TheRoomsCellMarksRoomsTooSmallAndTheSiteCellNamesRoo
   QApplication::processEvents();
   EXPECT_TRUE(page_->grab().save(QStringLiteral(VELCOR_BINARY_DIR "/screens/liste_cours_salles_sites.png")));
   SitesDeLaBase().FixerGestionSitesActive(0, true);
+}
+
+// A room moved to another site: a course without a site of its own sorts by its rooms' site, so its
+// key follows at once, as keyed alone on the new site, and the course is redrawn.
+TEST_F(ListeCoursProgramme, ARoomMovedToAnotherSiteGivesItsCoursesTheirNewSiteKey) {
+  ASSERT_TRUE(SitesDeLaBase().CreerSite("Sud", 0x00FF00));
+  ASSERT_TRUE(SitesDeLaBase().CreerSite("Nord", 0x0000FF));
+  const uint32_t nord = SitesDeLaBase().SiteDeRang(1), sud = SitesDeLaBase().SiteDeRang(2);
+  const uint32_t salle = Ressource(kGenreSalle, "B12", 560);
+  TableRessources->Salle.Site = sud;
+  XiModifier(TableRessources);
+  const uint32_t cours = Cours(20);
+  Modifier(cours, [](TypeCours& k) { k.Site = TSites::SiteNonDefini(); });
+  LierCours(cours, {salle});
+  const uint8_t critere = CritereTriEcran(GenreTri::Cours, 0);
+  FixerCritereTriEcran(GenreTri::Cours, 16);
+  uint8_t attente = 2;
+  TrierCours(attente, 0, false, false, false);
+  ASSERT_TRUE(XiAllerA(TableCours, cours));
+  const int32_t avant = TableCours->ClesTri[0];
+  EnsembleVider(CoursARedessiner);
+  ASSERT_TRUE(XiAllerA(TableRessources, salle));
+  ASSERT_TRUE(ModifierSiteRessource(nord));
+  ASSERT_TRUE(XiAllerA(TableCours, cours));
+  EXPECT_NE(TableCours->ClesTri[0], avant);
+  EXPECT_EQ(TableCours->ClesTri[0], CleTriCours(16, 1));
+  int32_t position = 0;
+  EXPECT_TRUE(EnsembleChercher(cours, CoursARedessiner, position));
+  FixerCritereTriEcran(GenreTri::Cours, critere);
 }
 
 // The sample school with one class's courses extracted: the calculation window's run displaces
@@ -840,6 +873,66 @@ TEST_F(ListeCoursProgramme, TheTypologyWeightingAndSiteCellsOpenTheirPopupsAndSe
     EXPECT_TRUE(shell::CommandeMenuPresente(g)) << g;
 }
 
+
+// The memo cell's own entry starts from the course's memo, or, for a fraction sharing its whole
+// course's memo, from the whole course's while that is selected; the trimmed text goes to the
+// selection's fractions.
+TEST_F(ListeCoursProgramme, TheMemoCellStartsFromTheSharedMemoAndGivesTheTrimmedTextToTheFractions) {
+  uint32_t entier = 0, f1 = 0, f2 = 0;
+  CoursFractionne(entier, f1, f2);
+  const uint32_t simple = Cours(20);
+  for (auto [c, t] : {std::pair{entier, "Labo"}, {f1, "Propre"}, {simple, "Seul"}}) {
+    ASSERT_TRUE(XiAllerA(TableCours, c));
+    ASSERT_TRUE(ModifierTexteMemoCours(t));
+    XiModifier(TableCours);
+  }
+  struct Cas {
+    uint32_t cours;
+    std::vector<uint32_t> selection;
+    uint8_t differences;
+    std::string attendu;
+  } cas[] = {
+      {simple, {}, 0, "Seul"},
+      {entier, {entier, f1, f2}, 0, "Labo"},
+      {f1, {entier, f1, f2}, 0, "Labo"},  // shares its whole course's memo
+      {f1, {f1}, 0, ""},                  // ... which is not selected
+      {f1, {f1}, kDifferenceProprietes, "Propre"},
+      {f1, {entier, f1}, kDifferenceProprietes, "Propre"},
+  };
+  for (const Cas& c : cas) {
+    Modifier(f1, [&c](TypeCours& k) { k.DifferencesFractions = c.differences; });
+    TListeCours selection;
+    for (uint32_t s : c.selection) selection.Ajouter(s);
+    EXPECT_EQ(MemoDepartCoursListe(c.cours, selection), c.attendu) << c.cours << " " << int(c.differences);
+    EXPECT_EQ(XiNumeroCourant(TableCours), c.cours) << "the course table stays on the course";
+  }
+  Modifier(f1, [](TypeCours& k) { k.DifferencesFractions = 0; });
+  TFicheListeCours* liste = OuvrirListe();
+  ASSERT_NE(liste, nullptr);
+  Selectionner({entier});
+  VersLePair();
+  Reponse = [](uint32_t, const std::string&) { return essai::Int32Octets(2); };
+  std::string titre, depart;
+  QTimer::singleShot(20, [&] {
+    auto* f = dynamic_cast<controls::TFicheMemo*>(QApplication::activeModalWidget());
+    ASSERT_NE(f, nullptr);
+    titre = platform::DepuisQString(f->windowTitle());
+    depart = platform::DepuisQString(f->MemoTexte->toPlainText());
+    f->MemoTexte->setPlainText("  Salle 12 ");
+    f->BtnValider->Click();
+  });
+  EXPECT_TRUE(liste->EditerCellule("ColCoursMemo", liste->LigneDuCours(f1)));
+  EXPECT_EQ(titre, TraduireCle("EcrCoursModificationMemoTitre"));
+  EXPECT_EQ(depart, "Labo");
+  ASSERT_EQ(Commandes(0x8019020Cu).size(), 1u);
+  const std::string envoi = Commandes(0x8019020Cu)[0];
+  EXPECT_NE(envoi.find("Salle 12"), std::string::npos);
+  EXPECT_EQ(envoi.find("  Salle 12"), std::string::npos) << "trimmed";
+  for (uint32_t c : {f1, f2})
+    EXPECT_NE(envoi.find(essai::Int32Octets(static_cast<const TypeCours*>(XiEnregistrement(TableCours, c))->Identifiant)),
+              std::string::npos);
+  EXPECT_EQ(envoi.find(essai::Int32Octets(300)), std::string::npos) << "not the whole course";
+}
 
 // When the server closes a batch that changed courses, the course list takes the courses the shared
 // description holds as its selection, through the channel's end-of-batch hook the program installs.
