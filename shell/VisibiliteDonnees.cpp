@@ -324,15 +324,24 @@ void ViderTable(void* table) {
 }
 
 // A profile created or deleted by the controller.
+// A profile's record, added (marked when the connected user has no profile on this server or it is
+// this one) or removed; a record already there, or already gone, is left as it is.
+void AjouterProfilVisibilites(uint32_t ident) {
+  const std::optional<uint32_t> profil = ProfilConnecte();
+  CreerVisibiliteParDefaut(kDefautProfil, ident, !profil || *profil == ident ? 1 : 0);
+}
+void RetirerProfilVisibilites(uint32_t ident) {
+  if (!ChercherParDefaut(kDefautProfil, ident)) return;
+  XiSupprimer(TableVisibilitesParDefaut);
+  MarquerModifie();
+}
+
 void SurChangementProfil(void*, reseau::TypeGenreModif genre, uint32_t ident, const void*) {
   if (TableVisibilitesParDefaut == nullptr) return;
-  if (genre == reseau::GM_Creation) {
-    const std::optional<uint32_t> profil = ProfilConnecte();
-    CreerVisibiliteParDefaut(kDefautProfil, ident, !profil || *profil == ident ? 1 : 0);
-  } else if (genre == reseau::GM_Suppression && ChercherParDefaut(kDefautProfil, ident)) {
-    XiSupprimer(TableVisibilitesParDefaut);
-    MarquerModifie();
-  }
+  if (genre == reseau::GM_Creation)
+    AjouterProfilVisibilites(ident);
+  else if (genre == reseau::GM_Suppression)
+    RetirerProfilVisibilites(ident);
 }
 
 void CreerTableElements(TypeVisibiliteElement*& table) {
@@ -814,13 +823,14 @@ void InitialiserModuleVisibiliteDonnees() {
     return VisibiliteParDefautDe(kDefautProfil, reseau::TableGroupesUtilisateurs->Ident);
   };
   reseau::CrochetsNet.AppliquerVisibiliteRessources = &AppliquerVisibiliteRessources;
-  // The profiles' defaults follow the user base's orders: a profile the server creates gets its
-  // record, a deleted one loses it (the group table stands on it), while a base is loaded.
+  // The server's orders on the user base: a profile it is about to delete loses its record, one it
+  // created has its record (the user base's own notification of the change, followed above, has
+  // usually made it already, with the same mark).
   reseau::CrochetsNet.AjouterGroupeAuxDroitsAcces = [](uint32_t groupe, bool marque) {
-    if (reseau::CrochetsNet.BaseChargee && reseau::CrochetsNet.BaseChargee()) CreerVisibiliteParDefaut(kDefautProfil, groupe, marque ? 1 : 0);
+    if (TableVisibilitesParDefaut != nullptr) CreerVisibiliteParDefaut(kDefautProfil, groupe, marque ? 1 : 0);
   };
-  reseau::CrochetsNet.RetirerGroupeDesDroitsAcces = [](uint32_t) {
-    if (reseau::CrochetsNet.BaseChargee && reseau::CrochetsNet.BaseChargee()) SupprimerVisibiliteParDefaut(kDefautProfil);
+  reseau::CrochetsNet.RetirerGroupeDesDroitsAcces = [](uint32_t groupe) {
+    if (TableVisibilitesParDefaut != nullptr) RetirerProfilVisibilites(groupe);
   };
   // At a load the data area draws itself afterwards: the flags alone.
   CrochetsZone.AppliquerVisibiliteRessources = &AppliquerVisibiliteDonnees;

@@ -42,6 +42,7 @@
 #include "network/transport/CommunicationTcpClient.h"
 #include "network/transport/FormatRequete.h"
 #include "network/users/BaseUtilisateurs.h"
+#include "network/users/OperationsUtilisateurs.h"
 #include "network/users/DroitsUtilisateur.h"
 #include "screens/courses/CreationCours.h"
 #include "screens/courses/EcrCreat.h"
