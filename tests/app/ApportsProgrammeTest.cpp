@@ -167,16 +167,8 @@ class ApportsProgramme : public essai::BaseProgramme {
     return TableApports.Lignes.front();
   }
   TFicheAffichageApportMatiere* OuvrirVue() {
-    page_ = new QWidget;
-    page_->resize(1100, 600);
     ParametresDeLaBase().SetGestionModulesEtCursus(1);
-    shell::InitialiserModesClasse();
-    shell::OuvrirDonneeClasse(page_);
-    page_->show();
-    EXPECT_NE(shell::FicheAffichageDonneeClasse, nullptr);
-    if (shell::FicheAffichageDonneeClasse == nullptr) return nullptr;
-    shell::FicheAffichageDonneeClasse->resize(page_->size());
-    shell::FicheAffichageDonneeClasse->PanelDonneeClasse->setGeometry(300, 40, 780, 540);
+    if (OuvrirPageDiplomes(page_, QSize(1100, 600), QRect(300, 40, 780, 540)) == nullptr) return nullptr;
     EXPECT_TRUE(shell::FicheAffichageDonneeClasse->Boutons[shell::kModeClasseApports]->isVisible());
     shell::FicheAffichageDonneeClasse->Boutons[shell::kModeClasseApports]->click();
     page_->show();

@@ -86,6 +86,21 @@ void BaseProgramme::ConnecterSuperviseur() {
   reseau::ModeAccesCourant = reseau::ModeModification;
 }
 
+shell::TFicheAffichageDonneeClasse* BaseProgramme::OuvrirPageDiplomes(QWidget*& page, const QSize& taille,
+                                                                     const QRect& hote) {
+  page = new QWidget;
+  page->resize(taille);
+  shell::InitialiserModesClasse();
+  shell::OuvrirDonneeClasse(page);
+  page->show();
+  shell::TFicheAffichageDonneeClasse* fiche = shell::FicheAffichageDonneeClasse;
+  EXPECT_NE(fiche, nullptr);
+  if (fiche == nullptr) return nullptr;
+  fiche->resize(page->size());
+  fiche->PanelDonneeClasse->setGeometry(hote);
+  return fiche;
+}
+
 void BaseProgramme::DeconnecterSuperviseur() {
   reseau::CodeUtilisateurConnecte.clear();
   reseau::IdentProfilServeurCourant = 0;

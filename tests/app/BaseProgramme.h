@@ -7,6 +7,10 @@
 // `reponses` in turn, then `reponseMessage`.
 #include <gtest/gtest.h>
 
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,6 +23,7 @@
 #include "data/base/GlobalesBase.h"
 #include "data/base/LiaisonServeur.h"
 #include "network/client/KvClient.h"
+#include "shell/EcrAffDonneeClasse.h"
 #include "tests/peer/PairServeur.h"
 
 namespace velcor::essai {
@@ -63,6 +68,9 @@ class BaseProgramme : public ::testing::Test {
   // From here the changes go to the test server; `Reponse` makes the answer's bytes after the
   // success byte (by default an int32 0).
   void VersLePair();
+  // The diplomas page of the data window in a new shown page of that size (the caller's to free),
+  // its display host at `hote`; null, a test failure, when the window did not open.
+  static shell::TFicheAffichageDonneeClasse* OuvrirPageDiplomes(QWidget*& page, const QSize& taille, const QRect& hote);
   // The payloads of the requests of that command, in the order they came.
   std::vector<std::string> Commandes(uint32_t commande) const;
 

@@ -99,17 +99,9 @@ class LiensPartiesProgramme : public essai::BaseProgramme {
   }
   // The diplomas page in mode 11, opened by its button.
   TFicheAffichageLiens* OuvrirVue() {
-    page_ = new QWidget;
-    page_->resize(1100, 650);
     shell::Travail.Largeur = 1100;
     shell::Travail.Hauteur = 650;
-    shell::InitialiserModesClasse();
-    shell::OuvrirDonneeClasse(page_);
-    page_->show();
-    EXPECT_NE(shell::FicheAffichageDonneeClasse, nullptr);
-    if (shell::FicheAffichageDonneeClasse == nullptr) return nullptr;
-    shell::FicheAffichageDonneeClasse->resize(page_->size());
-    shell::FicheAffichageDonneeClasse->PanelDonneeClasse->setGeometry(420, 40, 660, 590);
+    if (OuvrirPageDiplomes(page_, QSize(1100, 650), QRect(420, 40, 660, 590)) == nullptr) return nullptr;
     shell::FicheAffichageDonneeClasse->Boutons[11]->click();
     // The class list on the left, the display on the right (the page's own layout needs the main
     // window).
