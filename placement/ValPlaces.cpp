@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 #include "data/base/CommandesParametresBase.h"
 #include "data/base/GlobalesBase.h"
@@ -52,6 +53,15 @@ inline bool AjouterSemaineSature(int16_t& x, int16_t a) {
 // The bound grows by a magnitude, held far below overflow (anything past 32766 means saturation may
 // have played).
 inline void Borner(int32_t& borne, int32_t magnitude) { borne = std::min(borne + magnitude, 1 << 24); }
+
+// The word's weeks as a lane mask over the 53 week values (all ones for a week of the word, zero
+// elsewhere), so that loops over a place's weeks run on every lane without branches.
+struct MasqueSemaines {
+  alignas(64) uint16_t Voies[53];
+  explicit MasqueSemaines(uint64_t mot) {
+    for (int w = 0; w < 53; ++w) Voies[w] = ((mot >> w) & 1) != 0 ? 0xFFFF : 0;
+  }
+};
 
 }  // namespace
 
@@ -105,10 +115,15 @@ uint8_t TValPlaces::Compteur(int32_t place, int32_t semaine) const {
 }
 
 void TValPlaces::Remplir(uint8_t v) {
+  OublierRefus();
+  if (v == 0) {
+    // Every field zero: the record's value-initialised state, written in one pass.
+    static_assert(std::is_trivially_copyable_v<Enregistrement>);
+    if (!places_.empty()) std::memset(static_cast<void*>(places_.data()), 0, places_.size() * sizeof(Enregistrement));
+    return;
+  }
   for (Enregistrement& r : places_) {
-    if (v == 0) {
-      r = Enregistrement{};
-    } else if (genre_ == 1) {
+    if (genre_ == 1) {
       r.Refusees = kDomaineVide;
       std::fill(std::begin(r.Compteurs), std::end(r.Compteurs), v);
     } else {
@@ -120,6 +135,7 @@ void TValPlaces::Remplir(uint8_t v) {
 }
 
 void TValPlaces::RemettreCompteurs(uint8_t v) {
+  OublierRefus();
   for (Enregistrement& r : places_) {
     r.Refusees = kDomaineVide;
     std::fill(std::begin(r.Compteurs), std::end(r.Compteurs), v);
@@ -128,6 +144,8 @@ void TValPlaces::RemettreCompteurs(uint8_t v) {
 
 void TValPlaces::Repliquer() {
   for (size_t p = 1; p < places_.size(); ++p) places_[p] = places_[0];
+  if ((refusPlaces_ & 1) != 0)
+    for (int32_t p = 1; p < nombrePlaces_; ++p) NoterRefus(p);
 }
 
 void TValPlaces::Consigner(int32_t place, const TypeDomaineHebdomadaire& semaines, uint32_t lien, uint32_t ressource,
@@ -140,6 +158,7 @@ void TValPlaces::BloquerSemaines(int32_t place, const TypeDomaineHebdomadaire& s
   Enregistrement* r = Rec(place);
   if (r == nullptr) return;
   r->Refusees |= semaines;
+  NoterRefus(place);
   Consigner(place, semaines, lien, ressource, lie, motif);
 }
 
@@ -163,6 +182,7 @@ void TValPlaces::AjouterValeur(int32_t place, const TypeDomaineHebdomadaire& sem
   });
   if (bloquees != 0) {
     bits_semaines::Inclure(r->Refusees, bloquees);
+    NoterRefus(place);
     Consigner(place, bits_semaines::Domaine(bloquees), lien, ressource, lie, motif);
   }
 }
@@ -193,11 +213,19 @@ void TValPlaces::Decompter(int32_t place, const TypeDomaineHebdomadaire& semaine
   }
   epuisees = bits_semaines::Domaine(ep);
   bits_semaines::Inclure(r->Refusees, ep);
+  if (ep != 0) NoterRefus(place);
 }
 
 void TValPlaces::Fusionner(const TValPlaces& autre) {
   const int32_t n = std::min(nombrePlaces_, autre.nombrePlaces_);
-  for (int32_t p = 0; p < n; ++p) places_[static_cast<size_t>(p)].Refusees |= autre.places_[static_cast<size_t>(p)].Refusees;
+  auto fusionner = [&](int32_t p) {
+    if (p >= n) return;
+    places_[static_cast<size_t>(p)].Refusees |= autre.places_[static_cast<size_t>(p)].Refusees;
+    NoterRefus(p);
+  };
+  PourChaque(autre.refusPlaces_, fusionner);
+  if (autre.refusAuDela_)
+    for (int32_t p = 64; p < n; ++p) fusionner(p);
 }
 
 void TValPlaces::AjouterCoutsTrous(TEvalRess& evaluateur, const TypeDomaineHebdomadaire& semaines, int32_t duree,
@@ -231,7 +259,10 @@ void TValPlaces::AjouterCoutsTrous(TEvalRess& evaluateur, const TypeDomaineHebdo
       if (AjouterSemaineSature(r.Valeurs[w], c)) bloquees |= uint64_t{1} << w;
     });
     Borner(r.Borne, plusGrand);
-    if (bloquees != 0) bits_semaines::Inclure(r.Refusees, bloquees);
+    if (bloquees != 0) {
+      bits_semaines::Inclure(r.Refusees, bloquees);
+      NoterRefus(p);
+    }
   }
 }
 
@@ -244,17 +275,19 @@ void TValPlaces::ExporterContribution(const TypeDomaineHebdomadaire& semaines, s
   bornes.resize(n);
   debuts.resize(n + 1);
   valeurs.clear();
+  const MasqueSemaines masque(mot);
   for (size_t p = 0; p < n; ++p) {
     const Enregistrement& r = places_[p];
     std::memcpy(&refus[p], r.Refusees.Octets, kTailleDomaine);
     bornes[p] = r.Borne;
     debuts[p] = static_cast<uint32_t>(valeurs.size());
     if (mot == 0) continue;
-    const int16_t premiere = r.Valeurs[std::countr_zero(mot)];
-    bool egales = true;
-    PourChaque(mot, [&](int w) { egales = egales && r.Valeurs[w] == premiere; });
+    const auto premiere = static_cast<uint16_t>(r.Valeurs[std::countr_zero(mot)]);
+    uint16_t ecarts = 0;
+    for (int w = 0; w < 53; ++w) ecarts |= static_cast<uint16_t>((static_cast<uint16_t>(r.Valeurs[w]) ^ premiere) & masque.Voies[w]);
+    const bool egales = ecarts == 0;
     if (egales) {
-      valeurs.push_back(premiere);
+      valeurs.push_back(static_cast<int16_t>(premiere));
     } else {
       PourChaque(mot, [&](int w) { valeurs.push_back(r.Valeurs[w]); });
     }
@@ -268,17 +301,30 @@ void TValPlaces::AjouterContribution(const TypeDomaineHebdomadaire& semaines, co
   auto ajouter = [](int16_t& x, int16_t v) {
     x = static_cast<int16_t>(static_cast<uint16_t>(x) + static_cast<uint16_t>(v));
   };
+  const MasqueSemaines masque(mot);
   for (size_t p = 0; p < places_.size(); ++p) {
     Enregistrement& r = places_[p];
-    uint64_t ancien = 0;
-    std::memcpy(&ancien, r.Refusees.Octets, kTailleDomaine);
-    ancien |= refus[p];
-    std::memcpy(r.Refusees.Octets, &ancien, kTailleDomaine);
+    if (const uint64_t ajout = refus[p]; ajout != 0) {
+      // The seven bytes as two overlapping 32-bit words (bytes 0-3 and 3-6), read and written in
+      // place: a word built on the stack and read back in pieces stalls the loop.
+      uint32_t bas = 0, haut = 0;
+      std::memcpy(&bas, r.Refusees.Octets, 4);
+      std::memcpy(&haut, r.Refusees.Octets + 3, 4);
+      bas |= static_cast<uint32_t>(ajout);
+      haut |= static_cast<uint32_t>(ajout >> 24);
+      std::memcpy(r.Refusees.Octets, &bas, 4);
+      std::memcpy(r.Refusees.Octets + 3, &haut, 4);
+      NoterRefus(static_cast<int32_t>(p));
+    }
     Borner(r.Borne, bornes[p]);
     const uint32_t debut = debuts[p], fin = debuts[p + 1];
     if (fin - debut == 1) {
-      const int16_t v = valeurs[debut];
-      if (v != 0) PourChaque(mot, [&](int w) { ajouter(r.Valeurs[w], v); });
+      // One value for every week: added on every lane, zero outside the word's weeks (the sums wrap
+      // as the per-week additions do).
+      const auto v = static_cast<uint16_t>(valeurs[debut]);
+      if (v != 0)
+        for (int w = 0; w < 53; ++w)
+          r.Valeurs[w] = static_cast<int16_t>(static_cast<uint16_t>(r.Valeurs[w]) + (v & masque.Voies[w]));
     } else if (fin > debut) {
       const int16_t* v = valeurs + debut;
       PourChaque(mot, [&](int w) { ajouter(r.Valeurs[w], *v++); });

@@ -112,12 +112,24 @@ class TValPlaces {
   };
   Enregistrement* Rec(int32_t place);
   const Enregistrement* Rec(int32_t place) const;
+  // The places that may hold refused weeks: bit p for place p < 64, one flag for every place beyond.
+  // Merging walks only those.
+  void NoterRefus(int32_t place) {
+    if (place < 64) refusPlaces_ |= uint64_t{1} << place;
+    else refusAuDela_ = true;
+  }
+  void OublierRefus() {
+    refusPlaces_ = 0;
+    refusAuDela_ = false;
+  }
   void Consigner(int32_t place, const TypeDomaineHebdomadaire& semaines, uint32_t lien, uint32_t ressource, bool lie,
                  TypeMotifDiagnostic motif);
 
   int32_t genre_;
   int32_t nombrePlaces_;
   std::vector<Enregistrement> places_;
+  uint64_t refusPlaces_ = 0;
+  bool refusAuDela_ = false;
 };
 
 // Whether the evaluation running records its refusals into `Diagnostics`.
