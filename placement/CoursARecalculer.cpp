@@ -132,6 +132,10 @@ void RecalculerDernierCours(EnsembleCardinaux& ensemble) {
   if (ensemble.Nombre == 0) return;
   const uint32_t cours = ensemble.Valeurs[ensemble.Nombre - 1];
   EnsembleSupprimerA(ensemble.Nombre, ensemble);  // positions count from 1
+  if (RepriseScoresPermise &&
+      ReprendreScoreEnPlace(cours, PlacementEnCours() ? SemainesDeCalcul() : kDomaineComplet,
+                            OptionsPlacementCalcul.JoursFeriesAutorises))
+    return;
   if (XiAllerA(TableCours, cours)) RecalculerCoursCourant();
 }
 

@@ -153,8 +153,19 @@ void CollecterReclassement(uint32_t numero, const TypeCours& c, const std::vecto
   }
 }
 
+bool ScoreEcrit(const TypeCours& k, const ResultatScore& r) {
+  return k.MeilleurePlace == r.MeilleurePlace && k.SemainesMeilleurePlace == r.SemainesMeilleurePlace &&
+         k.MeilleureValeur == r.MeilleureValeur && k.ScoreOrdre == r.ScoreOrdre;
+}
+
 // The kept scoring of a simple course written back as the evaluation would write it.
 void ReprendreScore(uint32_t numero, const TypeCours& c, const ResultatScore& r) {
+  // Already written (the usual case): the record is left as it stands, current or not.
+  if (const auto* stocke = static_cast<const TypeCours*>(XiEnregistrement(TableCours, numero));
+      stocke != nullptr && ScoreEcrit(*stocke, r)) {
+    CollecterReclassement(numero, c, {}, r.MeilleurePlace, r.SemainesMeilleurePlace);
+    return;
+  }
   SauverPointeurCours();
   if (XiAllerA(TableCours, numero)) {
     TypeCours& k = *TableCours;
@@ -191,6 +202,17 @@ void PourLeCoursEtSesFractions(const TypeDomaineHebdomadaire& semaines, bool dia
 }
 
 }  // namespace
+
+bool ReprendreScoreEnPlace(uint32_t numero, const TypeDomaineHebdomadaire& semaines, bool joursFeriesAutorises) {
+  if (EvaluationSuspendue || TableCours == nullptr || VerifierScoresMemorises) return false;
+  const auto* stocke = static_cast<const TypeCours*>(XiEnregistrement(TableCours, numero));
+  if (stocke == nullptr || stocke->Duree == 0 || !ScoreMemorisable(*stocke, false, true)) return false;
+  const ResultatScore* r = ScoreRepris(numero, *stocke, semaines, false, joursFeriesAutorises);
+  if (r == nullptr) return false;
+  const TypeCours c = *stocke;
+  ReprendreScore(numero, c, *r);
+  return true;
+}
 
 void CalculerScoreCoursEtFils(bool joursFeriesAutorises) {
   if (TableCours == nullptr || XiNumeroCourant(TableCours) == 0) return;

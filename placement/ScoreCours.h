@@ -28,3 +28,7 @@ void CalculerValeursPlacesSemainesCalcul(bool diagnostiquer, bool joursFeriesAut
 void CalculerScoreCoursEtFils(bool joursFeriesAutorises);
 void CalculerValeursPlacesCoursEtFils(const TypeDomaineHebdomadaire& semaines, bool diagnostiquer,
                                       bool joursFeriesAutorises);
+// What `CalculerValeursPlacesCoursEtFils` does for the course (record number) without diagnosis when
+// it gives back a kept scoring, done from the stored record without making it current (a re-scoring
+// of many courses mostly gives results back); false, nothing done, when it would evaluate.
+bool ReprendreScoreEnPlace(uint32_t numero, const TypeDomaineHebdomadaire& semaines, bool joursFeriesAutorises);
