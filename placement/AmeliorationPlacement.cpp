@@ -13,6 +13,7 @@
 #include "placement/PoidsPlacement.h"
 #include "placement/PoserCours.h"
 #include "placement/ScoreCours.h"
+#include "placement/ScoresMemorises.h"
 
 namespace {
 
@@ -25,26 +26,41 @@ bool AMeilleurePlaceAmelioration(const TypeCours& c) {
   return c.MeilleurePlace < static_cast<uint32_t>(Geometrie.PlacesParSemaine);
 }
 
+// Whether the course's scoring (in its record) asks for a move not made yet.
+bool DeplacementAttendu(uint32_t cours, const TypeCours& c, const std::set<EssaiAmelioration>& essais) {
+  const bool entier = c.Genre == kGenreCoursEntier;
+  const bool different = c.Place != c.MeilleurePlace || !(c.SemainesPlacees == c.SemainesMeilleurePlace);
+  const bool entierComplet =
+      !entier || TMethodesDomaine::NombreSemaines(c.SemainesMeilleurePlace) == static_cast<int>(c.NombreSemaines);
+  return AMeilleurePlaceAmelioration(c) && different && entierComplet &&
+         essais.count({cours, c.MeilleurePlace, TMethodesDomaine::EnEntier64(c.SemainesMeilleurePlace)}) == 0;
+}
+
 // Examines the course: moves it to its best place unless that move was made already. True when it
-// moved; its neighbours then join the queue.
+// moved; the occupying courses its evaluation met then join the queue. Most courses stay: they are
+// scored from what the run keeps (a kept scoring, the resources' parts), and only a course about to
+// move is evaluated again whole, collecting the occupying courses it meets.
 bool ExaminerAmelioration(uint32_t cours, const DP& semainesCalcul, const DP& travail, std::set<EssaiAmelioration>& essais,
               std::set<uint32_t>& file) {
   if (!XiAllerA(TableCours, cours)) return false;
   if ((TableCours->DomaineSemaines & travail).EstVide()) return false;
   const bool entier = TableCours->Genre == kGenreCoursEntier;
   if (!entier && TableCours->Etat != kEtatPlace && TableCours->Etat != kEtatVerrouilleSouple) return false;
-  CoursOccupantsCollectes.clear();
-  CollecterCoursOccupants = true;
+  const bool jf = OptionsPlacementCalcul.JoursFeriesAutorises;
   SemainesCalcul = SemainesDuCours(semainesCalcul);
-  CalculerScoreCoursEtFils(OptionsPlacementCalcul.JoursFeriesAutorises);
-  CollecterCoursOccupants = false;
+  RepriseScoresPermise = ScoresMemorisesActifs();
+  CalculerScoreCoursEtFils(jf);
+  RepriseScoresPermise = false;
   bool deplace = false;
+  if (XiAllerA(TableCours, cours) && DeplacementAttendu(cours, *TableCours, essais)) {
+    CoursOccupantsCollectes.clear();
+    CollecterCoursOccupants = true;
+    CalculerScoreCoursEtFils(jf);
+    CollecterCoursOccupants = false;
+  }
   if (XiAllerA(TableCours, cours)) {
     const TypeCours c = *TableCours;
-    const bool different = c.Place != c.MeilleurePlace || !(c.SemainesPlacees == c.SemainesMeilleurePlace);
-    const bool entierComplet =
-        !entier || TMethodesDomaine::NombreSemaines(c.SemainesMeilleurePlace) == static_cast<int>(c.NombreSemaines);
-    if (AMeilleurePlaceAmelioration(c) && different && entierComplet &&
+    if (DeplacementAttendu(cours, c, essais) &&
         essais.emplace(cours, c.MeilleurePlace, TMethodesDomaine::EnEntier64(c.SemainesMeilleurePlace)).second) {
       file.insert(CoursOccupantsCollectes.begin(), CoursOccupantsCollectes.end());
       SauverPointeurCours();
@@ -99,6 +115,12 @@ void AmeliorerPlacement(const DP& semainesCalcul) {
     file.clear();
     for (uint32_t cours : lot)
       if (ExaminerAmelioration(cours, semainesCalcul, travail, essais, file)) deplace = true;
+  }
+  // The place values left behind are those of the last course examined, as if it had been evaluated.
+  if (const uint32_t dernier = DernierScoreRepris(); dernier != 0 && XiAllerA(TableCours, dernier)) {
+    SemainesCalcul = SemainesDuCours(semainesCalcul);
+    CalculerScoreCoursEtFils(OptionsPlacementCalcul.JoursFeriesAutorises);
+    SemainesCalcul = travail;
   }
   for (uint32_t cours : CoursEnEchecAmelioration()) {
     if (!XiAllerA(TableCours, cours)) continue;
