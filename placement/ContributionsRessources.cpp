@@ -89,8 +89,10 @@ void RemplacerJours(ContributionRessource& c, uint32_t jours, int32_t w, const s
     }
   }
   nouveauxDebuts[n] = static_cast<uint32_t>(nouvellesValeurs.size());
-  c.Debuts.swap(nouveauxDebuts);
-  c.Valeurs.swap(nouvellesValeurs);
+  // Copied rather than swapped: the part keeps its arrays and the work arrays their room, so that
+  // no computation allocates once the sizes are reached.
+  c.Debuts.assign(nouveauxDebuts.begin(), nouveauxDebuts.end());
+  c.Valeurs.assign(nouvellesValeurs.begin(), nouvellesValeurs.end());
 }
 
 }  // namespace
