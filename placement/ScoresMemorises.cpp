@@ -153,8 +153,11 @@ uint32_t JoursDuCours(const TypeCours& c) {
 uint32_t JoursChangesDepuis(const std::vector<uint32_t>& ressources, const GenerationsJours& generations) {
   uint32_t jours = 0;
   const uint32_t tous = TousLesJours();
+  // A resource's last change is the latest of its days' changes: one no later than every day's
+  // generation changed none of them.
+  const uint32_t plusAncienne = *std::min_element(generations, generations + kJoursSuivis);
   for (uint32_t r : ressources) {
-    if (r >= changementRessourceScores.size()) continue;
+    if (r >= changementRessourceScores.size() || changementRessourceScores[r] <= plusAncienne) continue;
     const uint32_t* g = &changementJoursScores[static_cast<size_t>(r) * kJoursSuivis];
     for (int32_t d = 0; d < kJoursSuivis; ++d)
       if (g[d] > generations[d]) jours |= 1u << d;

@@ -404,6 +404,13 @@ TValPlaces::MeilleurePlace TValPlaces::ChoisirMeilleurePlace(const TypeDomaineHe
   int32_t meilleureDistance = M::kPlusInfini;
   const int32_t W = std::max(1, Geometrie.CreneauxParJour);
   const int32_t demi = Reglages.PlaceDemiJournee;
+  // The current places as bits (those past the 64th looked up in the set).
+  uint64_t courantes = 0;
+  bool courantesAuDela = false;
+  for (const uint32_t p : placesCourantes) {
+    if (p < 64) courantes |= uint64_t{1} << p;
+    else courantesAuDela = true;
+  }
   for (int32_t p = 0; p < nombrePlaces_; ++p) {
     Enregistrement& r = places_[static_cast<size_t>(p)];
     const TypeDomaineHebdomadaire libres = semaines - r.Refusees;
@@ -419,7 +426,8 @@ TValPlaces::MeilleurePlace TValPlaces::ChoisirMeilleurePlace(const TypeDomaineHe
     int32_t distance = p % W;
     if (OptionsPlacementCalcul.RegrouperAutourDemiJournee)
       distance = std::min(std::abs(demi - distance), std::abs(demi - distance - duree));
-    const bool courante = placesCourantes.count(static_cast<uint32_t>(p)) != 0;
+    const bool courante = p < 64 ? ((courantes >> p) & 1) != 0
+                                 : courantesAuDela && placesCourantes.count(static_cast<uint32_t>(p)) != 0;
     const auto gagneEgalite = [&](int32_t v, int32_t bestV) {
       return v > bestV || (v == bestV && (courante || distance < meilleureDistance));
     };
