@@ -250,4 +250,32 @@ TEST_F(TourPlanificateur, APlannersMorningThroughTheScreens) {
     EXPECT_TRUE(Contient(journalReprise, std::string("commande ") + commande + " acceptee")) << journalReprise;
 }
 
+// A course drawn by hand on an empty stretch of a teacher's week, in server mode: the subject to be
+// specified created on the server, the course created and placed there; then one week taken out of
+// its period in the week bar travels as a period change of that course, which the server knows and
+// accepts. The press lies off the cell's midline, as a hand's does: a press on it chooses no side.
+TEST_F(TourPlanificateur, ACourseDrawnOnAnEmptyStretchThenItsWeeksChangedInTheWeekBar) {
+  Demarrer();
+  const std::string sortie = Session({
+      "onglet\tOngletDonnees\tEnseignants",
+      "clic\tPanelBoutonsDonneeProfesseur/BtnAffDonneeEnListe",
+      "clic\tListeRessources0/qt_scrollarea_viewport\t150\t83",
+      "clic\tPanelBoutonsDonneeProfesseur/BtnAffGrilleZoom",
+      "voir\tGrilleZoom1/LabelTitre",
+      "glisser\tGrilleZoom1/Grille\tc3-30\t5\tc3-30\t6",
+      "actif\tEcranPrincipal/OngletDonnees",
+      "sous\tGrilleZoom1/Grille\tc3-30\t5\tTBlocShape",
+      "clic\tEcranPrincipal\t203\t971",
+      "actif\tEcranPrincipal/OngletDonnees",
+      "capture\t" + Image("dessin-semaines.png"),
+  });
+  EXPECT_TRUE(Contient(sortie, "message=Confirmez-vous la cr\xE9" "ation du cours et son placement ?")) << sortie;
+  EXPECT_TRUE(Contient(sortie, "TBlocShape")) << sortie;
+  EXPECT_TRUE(Contient(sortie, "message=Confirmez-vous cette modification ?")) << sortie;
+  const std::string journal = JournalServeur();
+  for (const char* commande : {"0x800E0100", "0x80190100", "0x80190213", "0x801C0200"})
+    EXPECT_TRUE(Contient(journal, std::string("commande ") + commande + " acceptee")) << journal;
+  EXPECT_FALSE(Contient(journal, "malformee")) << journal;
+}
+
 }  // namespace

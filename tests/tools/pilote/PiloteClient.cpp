@@ -244,7 +244,8 @@ bool Capturer(QWidget* w, const std::string& fichier) {
 }
 
 // A point of W: "X Y" in pixels, or "cC L" the centre of a grid's cell of column C and line L (W
-// then stands for the grid's surface, where the cells and their blocks lie); on a list, "cC L" the
+// then stands for the grid's surface, where the cells and their blocks lie; "cC-N L" N pixels left
+// of it); on a list, "cC L" the
 // centre of the cell of row L (the title row 0) in the column shown at C, or in the column named C
 // ("cColCoursEtat 1"), W then standing for the list's viewport.
 QPoint PointDe(QWidget*& w, const std::string& x, const std::string& y) {
@@ -252,7 +253,10 @@ QPoint PointDe(QWidget*& w, const std::string& x, const std::string& y) {
     if (auto* g = dynamic_cast<controls::TCustomGrille*>(w); g != nullptr && g->Surface() != nullptr) {
       const auto r = g->RectangleCellule({std::atoi(x.c_str() + 1), std::atoi(y.c_str())});
       w = g->Surface();
-      return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+      // "cC-N" or "cC+N": N pixels left or right of the centre, off the cell's midline as a hand is.
+      const size_t signe = x.find_first_of("+-", 1);
+      const int decalage = signe == std::string::npos ? 0 : std::atoi(x.c_str() + signe);
+      return QPoint((r.Left + r.Right) / 2 + decalage, (r.Top + r.Bottom) / 2);
     }
     auto* l = dynamic_cast<controls::TOrzStringList*>(w);
     if (auto* t = dynamic_cast<controls::TOrzSortedStringList*>(w)) l = t->Liste;
