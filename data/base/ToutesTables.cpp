@@ -625,7 +625,6 @@ void ReinitialiserChoixAffichage() {
   // The family each list shows is a rank among the closed base's families: the next base starts
   // on its first family of every kind.
   for (int32_t& rang : RangsFamillesAffichees) rang = 1;
-  if (StructuresAnnexes.ReinitialiserChoixAffichage) StructuresAnnexes.ReinitialiserChoixAffichage();
 }
 
 void InitialiserModuleToutesTables() {}

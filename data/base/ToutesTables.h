@@ -20,8 +20,8 @@ namespace velcor::platform {
 class TStream;
 }
 
-// What the floors above create with the tables and free with them, their position saving, and the
-// reset of their display choices when a base is closed. Each is optional. The first four are the
+// What the floors above create with the tables and free with them, and their position saving. Each
+// is optional. The first four are the
 // user's visibility tables of students, subjects and new-data defaults: made empty with every base
 // (the user configuration read after it fills them), and their current records saved and restored
 // with every table's.
@@ -30,7 +30,6 @@ struct StructuresAnnexesTables {
   TCrochet<void()> Liberer{"StructuresAnnexes.Liberer", "shell/VisibiliteDonnees", NonBranche};
   TCrochet<void()> SauverPositions{"StructuresAnnexes.SauverPositions", "shell/VisibiliteDonnees", NonBranche};
   TCrochet<void()> RestaurerPositions{"StructuresAnnexes.RestaurerPositions", "shell/VisibiliteDonnees", NonBranche};
-  TCrochet<void()> ReinitialiserChoixAffichage{"StructuresAnnexes.ReinitialiserChoixAffichage", "shell/EcranPrincipal", NonBranche};
   // The hour accounting's working state (excluded places, sub-family accumulation), started empty
   // with every base and dropped with it, so nothing of a closed base is counted in the next one.
   TCrochet<void()> CreerComptesHeures{"StructuresAnnexes.CreerComptesHeures", "services/calcul/ModulesCalcul", NonBranche};
@@ -116,6 +115,7 @@ void FermerBaseTables();
 // entry's folders are never followed; an entry that names no file gives an empty name.
 std::string NomFichierBaseRenomme(const std::string& nomArchive, const std::string& nouveauNom);
 
+// Run when a base is closed: the family each list shows goes back to the first family of its kind.
 void ReinitialiserChoixAffichage();
 
 void InitialiserModuleToutesTables();

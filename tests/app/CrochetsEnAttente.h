@@ -9,8 +9,6 @@ struct CrochetEnAttente {
 };
 
 inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
-// shell/EcranPrincipal
-    {"StructuresAnnexes.ReinitialiserChoixAffichage", "shell/EcranPrincipal"},
 // The menu state's inputs and commands, by owner
     {"EntreesMenus.EnvoiMailContexte", "publication"},
     {"EntreesMenus.ImpressionContexte", "reports/engine"},
