@@ -13,9 +13,9 @@
 #include <new>
 #include <vector>
 
-thread_local int32_t StatutXi = 0;
-thread_local int32_t XiIndexDoublon = 0;
-thread_local TableXi* XiTableCourante = nullptr;
+constinit thread_local int32_t StatutXi = 0;
+constinit thread_local int32_t XiIndexDoublon = 0;
+constinit thread_local TableXi* XiTableCourante = nullptr;
 
 void InitialiserModuleXi() {
   StatutXi = 0;
@@ -27,16 +27,9 @@ void FinaliserModuleXi() { InitialiserModuleXi(); }
 
 namespace {
 
-// The header of a table (the exported XiEntete is not inlined into the engine's own calls).
-inline TableXi* EnteteXi(const void* table) {
-  if (!table) return nullptr;
-  return reinterpret_cast<TableXi*>(const_cast<uint8_t*>(static_cast<const uint8_t*>(table)) - sizeof(TableXi));
-}
+inline TableXi* EnteteXi(const void* table) { return XiEntete(table); }
 
 }  // namespace
-
-TableXi* XiEntete(const void* table) { return EnteteXi(table); }
-
 
 namespace {
 
@@ -72,19 +65,7 @@ int32_t MotsParPage(const TableXi* t) { return (t->EnregistrementsParPage + 63) 
 
 // Address of record n (1..capacity) inside its page; a shift rather than a division for the usual
 // page of 1024 records, since every key comparison goes through here.
-uint8_t* Adresse(const TableXi* t, uint32_t n) {
-  const uint32_t i = n - 1;
-  uint32_t page, slot;
-  if (t->DecalagePage >= 0) {
-    page = i >> t->DecalagePage;
-    slot = i & (static_cast<uint32_t>(t->EnregistrementsParPage) - 1);
-  } else {
-    const uint32_t parPage = static_cast<uint32_t>(t->EnregistrementsParPage);
-    page = i / parPage;
-    slot = i % parPage;
-  }
-  return t->Pages[page].Octets + Octets(slot, static_cast<std::size_t>(t->TailleEnregistrement));
-}
+uint8_t* Adresse(const TableXi* t, uint32_t n) { return xi_pas::Adresse(t, n); }
 
 bool EnUsage(const TableXi* t, uint32_t n) {
   if (n == 0 || n > static_cast<uint32_t>(t->Capacite)) return false;
@@ -222,10 +203,6 @@ struct PlaceXi {
   int32_t Rang = 1;
   CheminXi Chemin;
 };
-
-// The comparators of one-segment keys that searches and walks compare inline rather than through
-// the comparator's address (the same answers: -1, 0, 1).
-enum GenreCleXi : uint8_t { kCleQuelconque = 0, kCleEntier, kCleCardinal, kCleOctet };
 
 GenreCleXi GenreDe(ComparateurCle c) {
   if (c == ComparerEntier || c == ComparerEntierLong) return kCleEntier;
@@ -403,8 +380,13 @@ int32_t RangInterne(TableXi* t, int32_t i, uint32_t n) {
   return a.RangDe(feuille, ArbreXi::PlaceDuNumero(a.Feuilles[feuille], n));
 }
 
-// How far ahead of a walk's step its record is fetched.
-constexpr int32_t kAvanceLecture = 4;
+using xi_pas::kAvanceLecture;
+
+// The cursor of an index at a place of a leaf.
+CurseurXi CurseurFeuille(const ArbreXi& a, uint32_t feuille, int32_t place, int32_t rang, uint32_t version) {
+  const FeuilleXi& f = a.Feuilles[feuille];
+  return CurseurXi{feuille, place, rang, version, f.Numeros, f.Egaux, f.Nombre};
+}
 
 // Number at a rank in 1..count of index i, through the index's cursor when the rank is the
 // cursor's, next to it or, in a tree, in the cursor's leaf.
@@ -451,44 +433,14 @@ uint32_t NumeroAuRangInterne(TableXi* t, int32_t i, int32_t rang) {
   } else {
     a.AuRang(rang, feuille, place);
   }
-  c = CurseurXi{feuille, place, rang, t->Version, &a.Feuilles[feuille]};
+  c = CurseurFeuille(a, feuille, place, rang, t->Version);
   // A walk goes on to the next records: fetch one a few places ahead while this one is worked on.
   const FeuilleXi& f = a.Feuilles[feuille];
   if (place + kAvanceLecture < f.Nombre) __builtin_prefetch(Adresse(t, f.Numeros[place + kAvanceLecture]));
   return f.Numeros[place];
 }
 
-// Copies a record: pieces of 16, 8, 4 and 2 bytes that do not overlap for records up to 64 bytes,
-// where a call to the library's copy would cost as much as the copy. The pieces must not overlap:
-// the next key comparison reads the buffer right away, and a read that straddles two overlapping
-// stores still in flight waits for both to reach the cache.
-[[gnu::always_inline]] inline void CopierEnregistrement(uint8_t* vers, const uint8_t* de, std::size_t taille) {
-  if (taille > 64) {
-    std::memcpy(vers, de, taille);
-    return;
-  }
-  std::size_t k = 0;
-  if ((taille & 7) == 0) {
-    // Whole words (most records): 16-byte pieces and at most one of 8, with no size tests between.
-    for (; k + 16 <= taille; k += 16) std::memcpy(vers + k, de + k, 16);
-    if (k < taille) std::memcpy(vers + k, de + k, 8);
-    return;
-  }
-  for (; k + 16 <= taille; k += 16) std::memcpy(vers + k, de + k, 16);
-  if (taille - k >= 8) {
-    std::memcpy(vers + k, de + k, 8);
-    k += 8;
-  }
-  if (taille - k >= 4) {
-    std::memcpy(vers + k, de + k, 4);
-    k += 4;
-  }
-  if (taille - k >= 2) {
-    std::memcpy(vers + k, de + k, 2);
-    k += 2;
-  }
-  if (taille > k) vers[k] = de[k];
-}
+using xi_pas::Copier;
 
 // Makes record n current. Status 1 when no rank is cached or the record's key under the cached rank's
 // index equals the buffer's, else 2. With the check flag a free number fails.
@@ -498,7 +450,7 @@ bool Charger(TableXi* t, uint32_t n, bool verifier) {
     StatutXi = (t->IndexRangCache == -1 || ComparerCles(t, t->IndexRangCache, adresse, t->Tampon) == 0)
                    ? XiTrouve
                    : XiTrouveDifferent;
-    CopierEnregistrement(t->Tampon, adresse, static_cast<std::size_t>(t->TailleEnregistrement));
+    Copier(t->Tampon, adresse, static_cast<std::size_t>(t->TailleEnregistrement));
     if (!verifier || EnUsage(t, n)) {
       t->NumeroCourant = n;
       t->AdresseCourante = adresse;
@@ -509,10 +461,6 @@ bool Charger(TableXi* t, uint32_t n, bool verifier) {
   return false;
 }
 
-// The usual step of a walk, done in place: the current record is the one at the cursor of index
-// (an index 1..k: a cursor with a leaf) and the next (sens 1) or previous (sens -1) entry lies in
-// that leaf. Answers false, having changed nothing, when that is not so; else the step is made
-// (the status as Positionner's).
 // Whether two records' keys are the same bytes, field by field, in pieces of 8 bytes where they fit.
 [[gnu::always_inline]] inline bool ClesIdentiques(const SegmentCleXi* s, int32_t nombre, const uint8_t* a,
                                                   const uint8_t* b) {
@@ -538,7 +486,7 @@ bool Charger(TableXi* t, uint32_t n, bool verifier) {
   return true;
 }
 
-// Whether two records up to 64 bytes are the same bytes, read in the pieces CopierEnregistrement
+// Whether two records up to 64 bytes are the same bytes, read in the pieces Copier
 // writes: the buffer was written so by the step before, and a read inside one of its pieces is
 // served from that store while a read across two waits for both to reach the cache.
 [[gnu::always_inline]] inline bool EnregistrementsIdentiques(const uint8_t* a, const uint8_t* b, std::size_t taille) {
@@ -582,51 +530,22 @@ bool Charger(TableXi* t, uint32_t n, bool verifier) {
   return taille == k || egaux(k, 1);
 }
 
-template <int kSens>
-[[gnu::always_inline]] inline bool PasDansLaFeuille(TableXi* t, int32_t index) {
-  if (t->IndexRangCache != index) return false;
-  IndexXi& ix = t->Index[index];
-  CurseurXi& c = ix.Curseur;
-  if (c.Version != t->Version || c.Rang != t->RangCache || !c.Feuille) return false;
-  const FeuilleXi& f = *static_cast<const FeuilleXi*>(c.Feuille);
-  const int32_t place = c.Place + kSens;
-  // One unsigned test for both ends (a place below 0 wraps past any count).
-  if (static_cast<uint32_t>(place) >= static_cast<uint32_t>(f.Nombre)) return false;
-  const int32_t ancienne = c.Place;
-  const uint8_t* precedent = f.Numeros[ancienne] == t->NumeroCourant ? t->AdresseCourante : nullptr;
-  c.Place = place;
-  c.Rang += kSens;
-  t->RangCache = c.Rang;
-  const uint32_t n = f.Numeros[place];
-  uint8_t* adresse = Adresse(t, n);
-  // Made current before the comparison, so that fewer values live across the comparator's call
-  // (it sees the two records only).
-  t->NumeroCourant = n;
-  t->AdresseCourante = adresse;
-  const auto loin = static_cast<uint32_t>(place + kSens * kAvanceLecture);
-  if (loin < static_cast<uint32_t>(f.Nombre)) __builtin_prefetch(Adresse(t, f.Numeros[loin]));
+}  // namespace
+
+// The buffer still holding the key of the record left (the usual walk), the mark between the two
+// entries tells whether the keys are equal.
+int32_t xi_pas::XiStatutPas(const TableXi* t, const IndexXi& ix, const uint8_t* adresse, const uint8_t* precedent,
+                            bool egal) {
   const SegmentCleXi* s = ix.Segments;
-  int32_t cmp;
-  switch (ix.Genre) {
-    case kCleEntier: cmp = ComparerGenre<kCleEntier>(s, 1, adresse, t->Tampon); break;
-    case kCleCardinal: cmp = ComparerGenre<kCleCardinal>(s, 1, adresse, t->Tampon); break;
-    case kCleOctet: cmp = ComparerGenre<kCleOctet>(s, 1, adresse, t->Tampon); break;
-    default:
-      // The buffer still holding the key of the record left (the usual walk), the mark between the
-      // two entries tells whether the keys are equal.
-      if (ix.Marques && precedent != nullptr &&
-          (t->TailleEnregistrement <= 64
-               ? EnregistrementsIdentiques(t->Tampon, precedent, static_cast<std::size_t>(t->TailleEnregistrement))
-               : ClesIdentiques(s, ix.NombreSegments, t->Tampon, precedent)))
-        cmp = ((f.Egaux >> (kSens == 1 ? place : ancienne)) & 1u) ? 0 : 1;
-      else
-        cmp = ComparerGenre<kCleQuelconque>(s, ix.NombreSegments, adresse, t->Tampon);
-      break;
-  }
-  StatutXi = cmp == 0 ? XiTrouve : XiTrouveDifferent;
-  CopierEnregistrement(t->Tampon, adresse, static_cast<std::size_t>(t->TailleEnregistrement));
-  return true;
+  if (ix.Marques && precedent != nullptr &&
+      (t->TailleEnregistrement <= 64
+           ? EnregistrementsIdentiques(t->Tampon, precedent, static_cast<std::size_t>(t->TailleEnregistrement))
+           : ClesIdentiques(s, ix.NombreSegments, t->Tampon, precedent)))
+    return egal ? XiTrouve : XiTrouveDifferent;
+  return ComparerGenre<kCleQuelconque>(s, ix.NombreSegments, adresse, t->Tampon) == 0 ? XiTrouve : XiTrouveDifferent;
 }
+
+namespace {
 
 bool Positionner(TableXi* t, int32_t index, int32_t rang) {
   t->IndexRangCache = index;
@@ -935,7 +854,7 @@ int32_t XiChercher(const void* table, int32_t index) {
     rang = p.Rang;
     const ArbreXi& a = *t->Index[index].Arbre;
     if (p.Place < a.Feuilles[p.Feuille].Nombre)
-      t->Index[index].Curseur = CurseurXi{p.Feuille, p.Place, rang, t->Version, &a.Feuilles[p.Feuille]};
+      t->Index[index].Curseur = CurseurFeuille(a, p.Feuille, p.Place, rang, t->Version);
   }
   Positionner(t, index, rang);
   return rang;
@@ -960,16 +879,9 @@ namespace {
 
 }  // namespace
 
-bool XiSuivant(const void* table, int32_t index) {
+bool xi_pas::XiPasHorsFeuille(const void* table, int32_t index, int32_t sens) {
   TableXi* t = RendreCourantePour(table, index);
-  if (PasDansLaFeuille<1>(t, index)) return true;  // a record is current: status 1 or 2
-  return PasSuivant(t, index);
-}
-
-bool XiPrecedent(const void* table, int32_t index) {
-  TableXi* t = RendreCourantePour(table, index);
-  if (PasDansLaFeuille<-1>(t, index)) return true;
-  return PasPrecedent(t, index);
+  return sens > 0 ? PasSuivant(t, index) : PasPrecedent(t, index);
 }
 
 void XiSauverPosition(const void* table) {
@@ -1403,7 +1315,7 @@ uint8_t Parcourir(const void* table, int32_t index, Action action, Filtre filtre
   for (Positionner(t, index, 1); StatutXi > 0;) {
     if (filtre()) collecte.push_back(t->NumeroCourant);
     XiTableCourante = t;  // as XiSuivant would, after a filter that worked on another table
-    if (!PasDansLaFeuille<1>(t, index)) Positionner(t, index, Rang(t, index) + 1);
+    if (!xi_pas::DansLaFeuille<1>(t, index)) Positionner(t, index, Rang(t, index) + 1);
   }
   uint8_t resultat = 0;
   for (std::size_t k = 0; k < collecte.size() && resultat == 0; ++k)

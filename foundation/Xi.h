@@ -24,6 +24,7 @@
 #include "foundation/Stockage.h"
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 #include <initializer_list>
 
@@ -56,15 +57,22 @@ struct SegmentCleXi {
 struct ArbreXi;
 
 // The last place a positioning by rank reached in an index: the entry at rank Rang lies at Place in
-// Unite (a leaf of the index's tree, or a page for index 0), whose address is Feuille for a leaf.
-// Good while Version is the table's.
+// Unite (a leaf of the index's tree, or a page for index 0). For a leaf, Numeros, Nombre and Egaux
+// are the leaf's numbers, count and equal-key marks as they were read (nil numbers for a page):
+// a leaf changes only with the table's version, so they are good while Version is the table's.
 struct CurseurXi {
   uint32_t Unite = 0;
   int32_t Place = 0;
   int32_t Rang = 0;
   uint32_t Version = 0;
-  const void* Feuille = nullptr;
+  const uint32_t* Numeros = nullptr;
+  uint64_t Egaux = 0;
+  int32_t Nombre = 0;
 };
+
+// The comparators of one-segment keys that searches and walks compare inline rather than through
+// the comparator's address (the same answers: -1, 0, 1).
+enum GenreCleXi : uint8_t { kCleQuelconque = 0, kCleEntier, kCleCardinal, kCleOctet };
 
 struct IndexXi {
   int32_t NombreSegments = 0;
@@ -114,15 +122,18 @@ struct alignas(16) TableXi {
 };
 
 // Per-thread state, set to 0 by InitialiserModuleXi.
-extern thread_local int32_t StatutXi;
-extern thread_local int32_t XiIndexDoublon;
-extern thread_local TableXi* XiTableCourante;
+extern thread_local constinit int32_t StatutXi;
+extern thread_local constinit int32_t XiIndexDoublon;
+extern thread_local constinit TableXi* XiTableCourante;
 
 void InitialiserModuleXi();
 void FinaliserModuleXi();
 
 // The header of a table given by its buffer address (nil for nil).
-TableXi* XiEntete(const void* table);
+inline TableXi* XiEntete(const void* table) {
+  if (!table) return nullptr;
+  return reinterpret_cast<TableXi*>(const_cast<uint8_t*>(static_cast<const uint8_t*>(table)) - sizeof(TableXi));
+}
 
 // Creation and definition, in this order, before the first insertion.
 void XiCreerTable(void*& variable, int32_t maximum, int32_t tailleEnregistrement, int32_t nombreIndex);
@@ -159,8 +170,8 @@ bool XiPositionner(const void* table, int32_t index, int32_t rang);
 int32_t XiChercher(const void* table, int32_t index);
 bool XiPremier(const void* table, int32_t index);
 bool XiDernier(const void* table, int32_t index);
-bool XiSuivant(const void* table, int32_t index);
-bool XiPrecedent(const void* table, int32_t index);
+inline bool XiSuivant(const void* table, int32_t index);
+inline bool XiPrecedent(const void* table, int32_t index);
 void XiSauverPosition(const void* table);
 bool XiRestaurerPosition(const void* table);
 
@@ -236,3 +247,121 @@ uint8_t XiParcourir(const void* table, int32_t index, RoutineParcours action, vo
                     RoutineParcours filtre, void* argumentFiltre, bool garderPosition);
 uint8_t XiParcourirObjet(const void* table, int32_t index, void* argumentAction, MethodeParcours action,
                          MethodeParcours filtre, void* argumentFiltre, bool garderPosition);
+
+// The usual step of a walk, inline at the caller: the current record is the one at the cursor of
+// an index 1..k and the next or previous entry lies in the same leaf. Any other step, and any table
+// whose cursor cannot vouch for the step, goes through the engine (XiPasHorsFeuille).
+namespace xi_pas {
+
+// The step the inline one cannot make: sens 1 for XiSuivant, -1 for XiPrecedent.
+bool XiPasHorsFeuille(const void* table, int32_t index, int32_t sens);
+// Status of a step onto `adresse` in an index whose key the engine does not compare inline: through
+// the marks of equal keys when the buffer still holds the record left (`precedent`), else through
+// the key's comparators.
+int32_t XiStatutPas(const TableXi* t, const IndexXi& ix, const uint8_t* adresse, const uint8_t* precedent,
+                    bool egal);
+
+[[gnu::always_inline]] inline uint8_t* Adresse(const TableXi* t, uint32_t n) {
+  const uint32_t i = n - 1;
+  const auto taille = static_cast<std::size_t>(t->TailleEnregistrement);
+  const auto parPage = static_cast<uint32_t>(t->EnregistrementsParPage);
+  if (t->DecalagePage >= 0) [[likely]]
+    return t->Pages[i >> t->DecalagePage].Octets + (i & (parPage - 1)) * taille;
+  return t->Pages[i / parPage].Octets + (i % parPage) * taille;
+}
+
+// Copies a record: pieces of 16, 8, 4 and 2 bytes that do not overlap for records up to 64 bytes,
+// where a call to the library's copy would cost as much as the copy. The pieces must not overlap:
+// the next key comparison reads the buffer right away, and a read that straddles two overlapping
+// stores still in flight waits for both to reach the cache.
+[[gnu::always_inline]] inline void Copier(uint8_t* vers, const uint8_t* de, std::size_t taille) {
+  if (taille > 64) [[unlikely]] {
+    std::memcpy(vers, de, taille);
+    return;
+  }
+  std::size_t k = 0;
+  if ((taille & 7) == 0) [[likely]] {
+    // Whole words (most records): 16-byte pieces and at most one of 8, with no size tests between.
+    for (; k + 16 <= taille; k += 16) std::memcpy(vers + k, de + k, 16);
+    if (k < taille) std::memcpy(vers + k, de + k, 8);
+    return;
+  }
+  for (; k + 16 <= taille; k += 16) std::memcpy(vers + k, de + k, 16);
+  if (taille - k >= 8) {
+    std::memcpy(vers + k, de + k, 8);
+    k += 8;
+  }
+  if (taille - k >= 4) {
+    std::memcpy(vers + k, de + k, 4);
+    k += 4;
+  }
+  if (taille - k >= 2) {
+    std::memcpy(vers + k, de + k, 2);
+    k += 2;
+  }
+  if (taille > k) vers[k] = de[k];
+}
+
+// Status of a step onto record a, the buffer being b, for a one-field key at `decalage`.
+template <class T>
+[[gnu::always_inline]] inline int32_t Statut(int32_t decalage, const uint8_t* a, const uint8_t* b) {
+  T x, y;
+  std::memcpy(&x, a + decalage, sizeof x);
+  std::memcpy(&y, b + decalage, sizeof y);
+  return x == y ? XiTrouve : XiTrouveDifferent;
+}
+
+// How far ahead of a walk's step its record is fetched.
+inline constexpr int32_t kAvanceLecture = 4;
+
+template <int kSens>
+[[gnu::always_inline]] inline bool DansLaFeuille(TableXi* t, int32_t index) {
+  if (t->IndexRangCache != index || t->IndexEnRetard) return false;
+  IndexXi& ix = t->Index[index];
+  CurseurXi& c = ix.Curseur;
+  if (c.Version != t->Version || c.Rang != t->RangCache || c.Numeros == nullptr) return false;
+  const int32_t ancienne = c.Place;
+  const int32_t place = ancienne + kSens;
+  // One unsigned test for both ends (a place below 0 wraps past any count).
+  if (static_cast<uint32_t>(place) >= static_cast<uint32_t>(c.Nombre)) return false;
+  const uint32_t n = c.Numeros[place];
+  const uint8_t* precedent = c.Numeros[ancienne] == t->NumeroCourant ? t->AdresseCourante : nullptr;
+  uint8_t* adresse = Adresse(t, n);
+  c.Place = place;
+  c.Rang += kSens;
+  t->RangCache = c.Rang;
+  t->NumeroCourant = n;
+  t->AdresseCourante = adresse;
+  const auto loin = static_cast<uint32_t>(place + kSens * kAvanceLecture);
+  if (loin < static_cast<uint32_t>(c.Nombre)) __builtin_prefetch(Adresse(t, c.Numeros[loin]));
+  // A key of a known kind has one segment.
+  const uint8_t* tampon = t->Tampon;
+  int32_t statut;
+  switch (ix.Genre) {
+    case kCleEntier: statut = Statut<int32_t>(ix.Segments->Decalage, adresse, tampon); break;
+    case kCleCardinal: statut = Statut<uint32_t>(ix.Segments->Decalage, adresse, tampon); break;
+    case kCleOctet: statut = Statut<uint8_t>(ix.Segments->Decalage, adresse, tampon); break;
+    default:
+      statut = XiStatutPas(t, ix, adresse, precedent, ((c.Egaux >> (kSens == 1 ? place : ancienne)) & 1u) != 0);
+      break;
+  }
+  StatutXi = statut;
+  Copier(t->Tampon, adresse, static_cast<std::size_t>(t->TailleEnregistrement));
+  return true;
+}
+
+}  // namespace xi_pas
+
+inline bool XiSuivant(const void* table, int32_t index) {
+  TableXi* t = XiEntete(table);
+  XiTableCourante = t;
+  if (t != nullptr && xi_pas::DansLaFeuille<1>(t, index)) return true;  // a record is current: status 1 or 2
+  return xi_pas::XiPasHorsFeuille(table, index, 1);
+}
+
+inline bool XiPrecedent(const void* table, int32_t index) {
+  TableXi* t = XiEntete(table);
+  XiTableCourante = t;
+  if (t != nullptr && xi_pas::DansLaFeuille<-1>(t, index)) return true;
+  return xi_pas::XiPasHorsFeuille(table, index, -1);
+}

@@ -592,6 +592,58 @@ TEST_F(Xi, ParcoursFiltreArretEtPosition) {
   EXPECT_EQ(XiNumeroCourant(t), 6u);  // left on the last record acted on
 }
 
+// A walk goes on after the table changed under it, in the leaf it was walking: the step starts from
+// where the change left the current record (the inserted or rewritten record, the deleted one's
+// rank) in the index as it now stands, and its status compares with the buffer as it now is.
+TEST_F(Xi, PasApresUnChangementDansLaFeuille) {
+  const ComparateurCle comparateurs[4] = {nullptr, ComparerEntierLong, ComparerChaineCourte, ComparerOctet};
+  auto cle = [](int index, const Fiche& f) -> const void* {
+    return index == kId ? static_cast<const void*>(&f.Id) : index == kNom ? static_cast<const void*>(f.Nom) : &f.Groupe;
+  };
+  enum Changement { kInsertion, kSuppression, kModification, kModificationDifferee };
+  for (int index : {kId, kNom, kGroupe})
+    for (Changement changement : {kInsertion, kSuppression, kModification, kModificationDifferee})
+      for (int sens : {1, -1}) {
+        XiDetruireTable(t);
+        t = CreerFiches();
+        // Twenty records in one leaf; names and groups repeat.
+        for (int i = 0; i < 20; ++i) Inserer(t, 10 * i, "n" + std::to_string(i % 7), static_cast<uint8_t>(i % 3));
+        for (XiPremier(t, index); StatutXi > 0 && XiRang(t, index) < 9;) XiSuivant(t, index);
+        ASSERT_EQ(XiRang(t, index), 9);
+        if (changement == kInsertion) {
+          ASSERT_TRUE(Inserer(t, 55, "n3", 1));
+        } else if (changement == kSuppression) {
+          ASSERT_TRUE(XiSupprimer(t));
+        } else {
+          Remplir(t, t->Id, "n0", 2);
+          ASSERT_TRUE(changement == kModification ? XiModifier(t) : XiModifierDiffere(t));
+        }
+        const Fiche tampon = *t;
+        const uint32_t courant = XiNumeroCourant(t);
+        std::vector<uint32_t> ordre;
+        XiNumerosDansOrdre(t, index, ordre);
+        ASSERT_EQ(XiNumeroCourant(t), courant);
+        // Where the step lands: next to the current record, or next to the deleted one's former rank
+        // (9), which the deletion leaves cached.
+        const auto ici = courant == 0 ? 8 : std::find(ordre.begin(), ordre.end(), courant) - ordre.begin();
+        const auto attendu = ici + sens;
+        const std::string cas = "index " + std::to_string(index) + " changement " + std::to_string(changement) +
+                                " sens " + std::to_string(sens);
+        ASSERT_TRUE(sens == 1 ? XiSuivant(t, index) : XiPrecedent(t, index)) << cas;
+        ASSERT_EQ(XiNumeroCourant(t), ordre[static_cast<std::size_t>(attendu)]) << cas;
+        ASSERT_EQ(XiRang(t, index), attendu + 1) << cas;
+        const bool egal = comparateurs[index](cle(index, *t), cle(index, tampon), index == kNom ? 31 : 4) == 0;
+        EXPECT_EQ(StatutXi, egal ? XiTrouve : XiTrouveDifferent) << cas;
+        // And on through the leaf, each record once, the ranks following.
+        for (long k = attendu + sens; k >= 0 && k < static_cast<long>(ordre.size()); k += sens) {
+          ASSERT_TRUE(sens == 1 ? XiSuivant(t, index) : XiPrecedent(t, index)) << cas;
+          ASSERT_EQ(XiNumeroCourant(t), ordre[static_cast<std::size_t>(k)]) << cas;
+          ASSERT_EQ(XiRang(t, index), k + 1) << cas;
+        }
+        EXPECT_FALSE(sens == 1 ? XiSuivant(t, index) : XiPrecedent(t, index)) << cas;
+      }
+}
+
 TEST_F(Xi, CopieIndependante) {
   Sept();
   XiAllerA(t, 3);
