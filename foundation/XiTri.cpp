@@ -4,8 +4,6 @@
 #include <bit>
 #include <cstring>
 #include <memory>
-#include <string_view>
-#include <unordered_map>
 
 #include "foundation/Xi.h"
 
@@ -37,6 +35,21 @@ void PlacerBits(uint64_t* mots, int32_t& p, uint64_t v, int32_t largeur) {
     p += pris;
     largeur -= pris;
   }
+}
+
+// A hash of a field's bytes, eight at a time.
+uint64_t Hacher(const uint8_t* o, std::size_t n) {
+  uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+  for (; n >= 8; o += 8, n -= 8) {
+    uint64_t v = 0;
+    std::memcpy(&v, o, 8);
+    h = (h ^ v) * 0xFF51AFD7ED558CCDull;
+    h ^= h >> 32;
+  }
+  uint64_t v = 0;
+  std::memcpy(&v, o, n);
+  h = (h ^ v) * 0xC4CEB9FE1A85EC53ull;
+  return h ^ (h >> 29);
 }
 
 }  // namespace
@@ -71,8 +84,47 @@ struct TriCleXi::Extraction {
   uint32_t Minimum = ~0u, Maximum = 0;
   std::vector<uint64_t> Reels;    // reals: the bits of each value, turned to sort as the values do
   // Byte strings: each distinct string once, and each record's entry among them (in Valeurs).
-  std::unordered_map<std::string_view, uint32_t> Ids;
   std::vector<const uint8_t*> Distincts;
+  // The distinct strings by hash, open addressing, at most half full: a slot holds the hash's high
+  // half above the string's entry + 1 (0: free).
+  std::vector<uint64_t> Places;
+
+  std::size_t Taille(const uint8_t* champ) const {
+    return Comparer == ComparerChaineCourte ? std::size_t{1} + champ[0] : static_cast<std::size_t>(std::max(Longueur, 0));
+  }
+  // The entry of a field's string among the distinct ones, a new one when it is not there yet.
+  uint32_t Entree(const uint8_t* champ) {
+    const std::size_t taille = Taille(champ);
+    const uint64_t h = Hacher(champ, taille);
+    if (Distincts.size() * 2 >= Places.size()) Agrandir();
+    const std::size_t masque = Places.size() - 1;
+    const uint64_t haut = h >> 32;
+    for (std::size_t p = static_cast<std::size_t>(h) & masque;; p = (p + 1) & masque) {
+      const uint64_t x = Places[p];
+      if (x == 0) {
+        const auto id = static_cast<uint32_t>(Distincts.size());
+        Distincts.push_back(champ);
+        Places[p] = (haut << 32) | (id + 1u);
+        return id;
+      }
+      if ((x >> 32) != haut) continue;
+      const auto id = static_cast<uint32_t>(x & 0xFFFFFFFFu) - 1u;
+      const uint8_t* autre = Distincts[id];
+      if (Taille(autre) == taille && std::memcmp(autre, champ, taille) == 0) return id;
+    }
+  }
+  void Agrandir() {
+    std::vector<uint64_t> anciennes(std::max<std::size_t>(1024, Places.size() * 2), 0);
+    anciennes.swap(Places);
+    const std::size_t masque = Places.size() - 1;
+    for (const uint64_t x : anciennes) {
+      if (x == 0) continue;
+      const uint8_t* champ = Distincts[static_cast<std::size_t>(x & 0xFFFFFFFFu) - 1u];
+      std::size_t p = static_cast<std::size_t>(Hacher(champ, Taille(champ))) & masque;
+      while (Places[p] != 0) p = (p + 1) & masque;
+      Places[p] = x;
+    }
+  }
 };
 
 void TriCleXi::Preparer(const std::vector<const SegmentCleXi*>& segments) {
@@ -109,7 +161,6 @@ void TriCleXi::PreparerListe(const SegmentCleXi* const* segments, int32_t nombre
       c.Bits = std::max(g.Longueur, 0) * 8;
     } else {
       e.Genre = Extraction::kOctets;
-      e.Ids.reserve(std::min<std::size_t>(n, 4096));
     }
     travaux.push_back(std::move(e));
   }
@@ -148,18 +199,17 @@ void TriCleXi::PreparerListe(const SegmentCleXi* const* segments, int32_t nombre
           break;
         }
         case Extraction::kOctets: {
-          const std::size_t taille = e.Comparer == ComparerChaineCourte ? std::size_t{1} + champ[0]
-                                                                         : static_cast<std::size_t>(std::max(e.Longueur, 0));
-          const auto [it, nouveau] = e.Ids.emplace(std::string_view(reinterpret_cast<const char*>(champ), taille),
-                                                   static_cast<uint32_t>(e.Distincts.size()));
-          if (nouveau) e.Distincts.push_back(champ);
-          e.C->Valeurs[k] = it->second;
+          e.C->Valeurs[k] = e.Entree(champ);
           break;
         }
       }
     }
   }
-  for (Extraction& e : travaux) Finir(e);
+  for (Extraction& e : travaux) {
+    Finir(e);
+    // A field of one value for every record takes no part in any key: its values go.
+    if (e.C->Bits == 0) std::vector<uint32_t>().swap(e.C->Valeurs);
+  }
 }
 
 void TriCleXi::Finir(Extraction& e) {
@@ -272,6 +322,11 @@ void TriCleXi::TrierColonnes(const std::vector<const Colonne*>& colonnes, int32_
       for (std::size_t k = 1; k < n; ++k) (*egaux)[k] = 1;
     return;
   }
+  if (n == 0) {
+    ordre.clear();
+    doublons = false;
+    return;
+  }
   // Digits of at most 11 bits, as few as the key's width allows: a pass per digit, each pass's
   // buckets few enough for the scatter to stay in the cache.
   const int32_t chiffres = (bits + 10) / 11;
@@ -308,21 +363,26 @@ void TriCleXi::TrierColonnes(const std::vector<const Colonne*>& colonnes, int32_
   };
   ordre.resize(n);
   doublons = false;
-  if (bits <= 32) {
-    // One word a record: the key above, the number below.
+  // One word a record when the key and the record's place among the numbers fit in it: the key
+  // above, the place below (places ascend with the numbers, so equal keys keep the numbers' order).
+  // Half the bytes of a key beside a whole number: each pass moves half as much.
+  const int32_t bitsPlace = static_cast<int32_t>(std::bit_width(n - 1));
+  if (bits + bitsPlace <= 64) {
     std::unique_ptr<uint64_t[]> a(new uint64_t[n]), b(new uint64_t[n]);
     bool enOrdre = true;
     for (std::size_t k = 0; k < n; ++k) {
       uint64_t cle = 0;
       for (const Colonne* c : colonnes) cle = (cle << c->Bits) | c->Valeurs[k];
-      a[k] = (cle << 32) | numeros_[k];
+      a[k] = (cle << bitsPlace) | k;
       if (k > 0 && a[k] < a[k - 1]) enOrdre = false;
     }
     const uint64_t* r = trier(
-        a.get(), b.get(), 1, [](const uint64_t* x, int32_t bit) { return *x >> (32 + bit); }, enOrdre);
+        a.get(), b.get(), 1, [bitsPlace](const uint64_t* x, int32_t bit) { return *x >> (bitsPlace + bit); },
+        enOrdre);
+    const uint64_t place = (uint64_t{1} << bitsPlace) - 1;
     for (std::size_t k = 0; k < n; ++k) {
-      ordre[k] = static_cast<uint32_t>(r[k]);
-      if (k > 0 && (r[k - 1] >> 32) == (r[k] >> 32)) {
+      ordre[k] = numeros_[static_cast<std::size_t>(r[k] & place)];
+      if (k > 0 && (r[k - 1] >> bitsPlace) == (r[k] >> bitsPlace)) {
         doublons = true;
         if (egaux != nullptr) (*egaux)[k] = 1;
       }
