@@ -8,13 +8,15 @@
 // also reports its peak above the memory held before it (the benchmark's string of the stream is
 // held before; the memory stream that is read, a copy of it, is counted) and the page faults of
 // each reading and writing (on a machine where a fault is costly, the first touch of fresh memory
-// can cost more than the work itself).
+// can cost more than the work itself). The process's first reading is timed apart (premiere_ms,
+// with its faults): the iterations read into memory already given back by the tables before.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <zlib.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -169,6 +171,24 @@ void BM_LireFluxBase(benchmark::State& etat) {
   // What the reading adds at its peak over what the process held before it (the stream's bytes
   // included), when the process's peak is the reading's.
   const double avant = ResidentMo();
+  // The process's first reading (run one scale per process for it to be the first): the memory it
+  // fills is fresh to the process, and each page it touches costs a fault. The iterations after it
+  // read into memory the freed tables gave back, as a client reading its second base does.
+  // (The benchmark's routine runs more than once: the first reading is the first run's.)
+  static std::map<int, std::pair<double, double>> premieres;
+  if (premieres.count(static_cast<int>(etat.range(0))) == 0) {
+    velcor::platform::TMemoryStream m;
+    m.Write(flux.data(), static_cast<int64_t>(flux.size()));
+    m.SetPosition(0);
+    const double fautesAvant = Fautes();
+    const auto debut = std::chrono::steady_clock::now();
+    if (!LireBaseDepuisFlux(m)) etat.SkipWithError("flux refus\xE9");
+    premieres[static_cast<int>(etat.range(0))] = {
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count(),
+        Fautes() - fautesAvant};
+  }
+  etat.counters["premiere_ms"] = premieres[static_cast<int>(etat.range(0))].first;
+  etat.counters["premiere_fautes"] = premieres[static_cast<int>(etat.range(0))].second;
   double fautes = 0;
   for (auto _ : etat) {
     etat.PauseTiming();

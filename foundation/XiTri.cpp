@@ -335,10 +335,14 @@ void TriCleXi::TrierColonnes(const std::vector<const Colonne*>& colonnes, int32_
   const uint64_t masque = seaux - 1;
   // Least significant digit first; a stable pass per digit that differs between records keeps the
   // numbers' ascending order among equal keys.
-  auto trier = [&](auto* a, auto* b, std::size_t ligne, auto cleBasse, bool enOrdre) {
+  // Least significant digit first; a stable pass per digit that differs between records keeps the
+  // numbers' ascending order among equal keys. The second buffer is taken only when a pass moves
+  // the records.
+  auto trier = [&](uint64_t* a, std::size_t ligne, auto cleBasse, bool enOrdre) {
     if (enOrdre) return a;  // the records' order is already the keys' (often so for ids)
+    uint64_t* b = Tampon(1, n * ligne);
     std::vector<uint32_t> comptes(static_cast<std::size_t>(chiffres) * seaux);
-    auto chiffre = [&](const auto* x, int32_t o) {
+    auto chiffre = [&](const uint64_t* x, int32_t o) {
       return static_cast<std::size_t>((cleBasse(x, o * largeur)) & masque);
     };
     for (std::size_t k = 0; k < n; ++k)
@@ -353,8 +357,8 @@ void TriCleXi::TrierColonnes(const std::vector<const Colonne*>& colonnes, int32_
         debut += c;
       }
       for (std::size_t k = 0; k < n; ++k) {
-        const auto* r = &a[k * ligne];
-        auto* vers = &b[static_cast<std::size_t>(h[chiffre(r, o)]++) * ligne];
+        const uint64_t* r = &a[k * ligne];
+        uint64_t* vers = &b[static_cast<std::size_t>(h[chiffre(r, o)]++) * ligne];
         for (std::size_t m = 0; m < ligne; ++m) vers[m] = r[m];
       }
       std::swap(a, b);
@@ -368,7 +372,7 @@ void TriCleXi::TrierColonnes(const std::vector<const Colonne*>& colonnes, int32_
   // Half the bytes of a key beside a whole number: each pass moves half as much.
   const int32_t bitsPlace = static_cast<int32_t>(std::bit_width(n - 1));
   if (bits + bitsPlace <= 64) {
-    std::unique_ptr<uint64_t[]> a(new uint64_t[n]), b(new uint64_t[n]);
+    uint64_t* a = Tampon(0, n);
     bool enOrdre = true;
     for (std::size_t k = 0; k < n; ++k) {
       uint64_t cle = 0;
@@ -376,9 +380,8 @@ void TriCleXi::TrierColonnes(const std::vector<const Colonne*>& colonnes, int32_
       a[k] = (cle << bitsPlace) | k;
       if (k > 0 && a[k] < a[k - 1]) enOrdre = false;
     }
-    const uint64_t* r = trier(
-        a.get(), b.get(), 1, [bitsPlace](const uint64_t* x, int32_t bit) { return *x >> (bitsPlace + bit); },
-        enOrdre);
+    const uint64_t* r =
+        trier(a, 1, [bitsPlace](const uint64_t* x, int32_t bit) { return *x >> (bitsPlace + bit); }, enOrdre);
     const uint64_t place = (uint64_t{1} << bitsPlace) - 1;
     for (std::size_t k = 0; k < n; ++k) {
       ordre[k] = numeros_[static_cast<std::size_t>(r[k] & place)];
@@ -389,33 +392,10 @@ void TriCleXi::TrierColonnes(const std::vector<const Colonne*>& colonnes, int32_
     }
     return;
   }
-  if (bits <= 64) {
-    struct Paire {
-      uint64_t Cle;
-      uint32_t Numero;
-    };
-    std::unique_ptr<Paire[]> a(new Paire[n]), b(new Paire[n]);
-    bool enOrdre = true;
-    for (std::size_t k = 0; k < n; ++k) {
-      uint64_t cle = 0;
-      for (const Colonne* c : colonnes) cle = (cle << c->Bits) | c->Valeurs[k];
-      a[k] = Paire{cle, numeros_[k]};
-      if (k > 0 && cle < a[k - 1].Cle) enOrdre = false;
-    }
-    const Paire* r = trier(
-        a.get(), b.get(), 1, [](const Paire* x, int32_t bit) { return x->Cle >> bit; }, enOrdre);
-    for (std::size_t k = 0; k < n; ++k) {
-      ordre[k] = r[k].Numero;
-      if (k > 0 && r[k - 1].Cle == r[k].Cle) {
-        doublons = true;
-        if (egaux != nullptr) (*egaux)[k] = 1;
-      }
-    }
-    return;
-  }
   // A row: the key's words (its low bits in the last one), then the record's number.
   const std::size_t ligne = static_cast<std::size_t>(mots) + 1;
-  std::vector<uint64_t> a(n * ligne), b(n * ligne);
+  uint64_t* a = Tampon(0, n * ligne);
+  std::fill(a, a + n * ligne, uint64_t{0});
   for (std::size_t k = 0; k < n; ++k) {
     uint64_t* r = &a[k * ligne];
     int32_t p = mots * 64 - bits;
@@ -424,7 +404,7 @@ void TriCleXi::TrierColonnes(const std::vector<const Colonne*>& colonnes, int32_
   }
   // The bits from `bit` up, from the key's low end (the last word), across a word's edge.
   const uint64_t* r = trier(
-      a.data(), b.data(), ligne,
+      a, ligne,
       [mots](const uint64_t* x, int32_t bit) {
         const int32_t m = mots - 1 - bit / 64, d = bit % 64;
         uint64_t v = x[m] >> d;
@@ -440,4 +420,13 @@ void TriCleXi::TrierColonnes(const std::vector<const Colonne*>& colonnes, int32_
       if (egaux != nullptr) (*egaux)[k] = 1;
     }
   }
+}
+
+uint64_t* TriCleXi::Tampon(int32_t i, std::size_t mots) {
+  TamponTri& t = tampons_[i];
+  if (t.Taille < mots) {
+    t.Mots.reset(new uint64_t[mots]);
+    t.Taille = mots;
+  }
+  return t.Mots.get();
 }

@@ -9,7 +9,9 @@
 // other keeps being built by insertion.
 
 #include <cstdint>
+#include <cstddef>
 #include <map>
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -62,6 +64,15 @@ class TriCleXi {
   };
   void TrierColonnes(const std::vector<const Colonne*>& colonnes, int32_t bits, std::vector<uint32_t>& ordre,
                      bool& doublons, std::vector<uint8_t>& egaux);
+
+  // The radix sort's two buffers, kept from one index to the next (at least `mots` words, contents
+  // unspecified): each index's sort reuses the memory the one before touched.
+  struct TamponTri {
+    std::unique_ptr<uint64_t[]> Mots;
+    std::size_t Taille = 0;
+  };
+  uint64_t* Tampon(int32_t i, std::size_t mots);
+  TamponTri tampons_[2];
 
   std::map<std::tuple<ComparateurCle, int32_t, int32_t>, Colonne> colonnes_;
   std::vector<Tri> tries_;

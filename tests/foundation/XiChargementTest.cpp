@@ -37,7 +37,7 @@ int32_t ComparerParite(const void* a, const void* b, int32_t) {
   return px != py ? (px < py ? -1 : 1) : (x < y ? -1 : (x > y ? 1 : 0));
 }
 
-constexpr int32_t kIndex = 13;
+constexpr int32_t kIndex = 14;
 
 Ligne* CreerLignes() {
   Ligne* t = nullptr;
@@ -60,6 +60,10 @@ Ligne* CreerLignes() {
                          {{&t->Zero, 1, ComparerOctet}, {&t->A, 1, ComparerOctet}, {&t->Zero, 1, ComparerOctetInverse},
                           {t->Nom, 15, ComparerChaineCourte}});
   XiDefinirIndexSegments(t, 13, false, {{t->Nom, 15, ComparerChaineCourte}, {&t->Zero, 1, ComparerOctet}, {&t->A, 1, ComparerOctet}});
+  // A key of one word that, at the larger sizes, leaves no room beside it for the record's place.
+  XiDefinirIndexSegments(t, 14, false,
+                         {{&t->Large, 4, ComparerCardinal}, {t->Memoire, 12, ComparerMemoire}, {&t->C, 4, ComparerEntier},
+                          {t->Mots, 8, ComparerMots}, {&t->A, 1, ComparerOctet}});
   return t;
 }
 
