@@ -165,43 +165,64 @@ void TriCleXi::PreparerListe(const SegmentCleXi* const* segments, int32_t nombre
     travaux.push_back(std::move(e));
   }
   if (travaux.empty()) return;
-  for (std::size_t k = 0; k < n; ++k) {
-    const uint8_t* enregistrement = adresses_[k];
+  // The records go by blocks small enough to stay in the cache while each field is read from all
+  // of them in a loop of its own kind: each record's bytes come from memory once.
+  constexpr std::size_t kBloc = 128;
+  const uint8_t* const* adresses = adresses_.data();
+  for (std::size_t debut = 0; debut < n; debut += kBloc) {
+    const std::size_t fin = std::min(n, debut + kBloc);
     for (Extraction& e : travaux) {
-      const uint8_t* champ = enregistrement + e.Decalage;
+      const int32_t decalage = e.Decalage;
       switch (e.Genre) {
         case Extraction::kEntier: {
-          uint32_t v = 0;
+          uint32_t* valeurs = e.C->Valeurs.data();
+          uint32_t minimum = e.Minimum, maximum = e.Maximum;
+          // A value that sorts as the comparator does: bytes reversed for the inverse order,
+          // words complemented for the inverse order, the sign bit flipped for signed ones.
+          uint32_t inverse = 0;
           if (e.Octet) {
-            v = champ[0];
-            if (e.Comparer == ComparerOctetInverse) v = 255 - v;
+            if (e.Comparer == ComparerOctetInverse) inverse = 255;
+            for (std::size_t k = debut; k < fin; ++k) {
+              const uint32_t v = adresses[k][decalage] ^ inverse;
+              valeurs[k] = v;
+              minimum = std::min(minimum, v);
+              maximum = std::max(maximum, v);
+            }
           } else {
-            std::memcpy(&v, champ, 4);
-            if (e.Comparer == ComparerCardinalInverse) v = ~v;
-            else if (e.Comparer != ComparerCardinal) v ^= 0x80000000u;  // signed: the sign bit flipped
+            inverse = e.Comparer == ComparerCardinalInverse ? ~0u : (e.Comparer == ComparerCardinal ? 0u : 0x80000000u);
+            for (std::size_t k = debut; k < fin; ++k) {
+              uint32_t v = 0;
+              std::memcpy(&v, adresses[k] + decalage, 4);
+              v ^= inverse;
+              valeurs[k] = v;
+              minimum = std::min(minimum, v);
+              maximum = std::max(maximum, v);
+            }
           }
-          e.C->Valeurs[k] = v;
-          e.Minimum = std::min(e.Minimum, v);
-          e.Maximum = std::max(e.Maximum, v);
+          e.Minimum = minimum;
+          e.Maximum = maximum;
           break;
         }
-        case Extraction::kReel: {
-          uint64_t b = 0;
-          std::memcpy(&b, champ, 8);
-          e.Reels[k] = (b >> 63) != 0 ? ~b : (b | (uint64_t{1} << 63));
+        case Extraction::kReel:
+          for (std::size_t k = debut; k < fin; ++k) {
+            uint64_t b = 0;
+            std::memcpy(&b, adresses[k] + decalage, 8);
+            e.Reels[k] = (b >> 63) != 0 ? ~b : (b | (uint64_t{1} << 63));
+          }
           break;
-        }
         case Extraction::kDirect: {
-          uint32_t v = 0;
-          for (int32_t o = 0; o < e.Longueur; ++o) v = (v << 8) | champ[o];
           const uint32_t masque = e.C->Bits == 32 ? ~0u : (1u << e.C->Bits) - 1;
-          e.C->Valeurs[k] = e.Comparer == ComparerMemoire ? v : (~v & masque);
+          for (std::size_t k = debut; k < fin; ++k) {
+            const uint8_t* champ = adresses[k] + decalage;
+            uint32_t v = 0;
+            for (int32_t o = 0; o < e.Longueur; ++o) v = (v << 8) | champ[o];
+            e.C->Valeurs[k] = e.Comparer == ComparerMemoire ? v : (~v & masque);
+          }
           break;
         }
-        case Extraction::kOctets: {
-          e.C->Valeurs[k] = e.Entree(champ);
+        case Extraction::kOctets:
+          for (std::size_t k = debut; k < fin; ++k) e.C->Valeurs[k] = e.Entree(adresses[k] + decalage);
           break;
-        }
       }
     }
   }

@@ -631,12 +631,11 @@ bool EstGroupeDeSallesDe(uint32_t numero) {
   return groupe;
 }
 
+// Read in place, like NumeroRessource: the reading of a base asks it of every course's resource.
 int32_t GenreDeLaRessource(uint32_t numero) {
   if (!ExisteRessources()) return -1;
-  SauverPositionRessources();
-  const int32_t genre = XiAllerA(TableRessources, numero) ? TableRessources->Genre : -1;
-  RestaurerPositionRessources();
-  return genre;
+  const auto* r = static_cast<const TypeRessource*>(XiEnregistrement(TableRessources, numero));
+  return r != nullptr ? r->Genre : -1;
 }
 
 int32_t GenreRessource(uint32_t numero) { return GenreDeLaRessource(numero); }
