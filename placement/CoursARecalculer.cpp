@@ -1,7 +1,9 @@
 #include "placement/CoursARecalculer.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
+#include <vector>
 #include <utility>
 #include <set>
 
@@ -105,17 +107,43 @@ void ViderCoursARecalculer() { EnsembleVider(CoursARecalculer); }
 
 void LibererCoursARecalculer() { EnsembleLiberer(CoursARecalculer); }
 
-uint8_t FiltrerCoursAPlacer(void* ensemble) {
-  const TypeCours& c = *TableCours;
-  const TypeDomaineHebdomadaire verrouillees = ParametresDeLaBase().DomaineVerrouillage();
+namespace {
+
+bool PrendPartAuCalcul(const TypeCours& c, const TypeDomaineHebdomadaire& verrouillees,
+                       const TypeDomaineHebdomadaire& calcul) {
   const bool place = EtatPlace(c.Etat);
-  if (Dans(c.DomaineSemaines, verrouillees)) return 0;
-  if (place && Dans(c.SemainesPlacees, verrouillees)) return 0;
-  if (c.NombreSemaines == 0 || c.Duree == 0) return 0;
-  if (!place && (c.DansPeriode == 0 || c.DansExtraction == 0 || c.Visible == 0)) return 0;
-  if (place && (c.DomaineSemaines & SemainesDeCalcul()).EstVide()) return 0;
-  EnsembleAjouter(XiNumeroCourant(TableCours), *static_cast<EnsembleCardinaux*>(ensemble));
+  if (Dans(c.DomaineSemaines, verrouillees)) return false;
+  if (place && Dans(c.SemainesPlacees, verrouillees)) return false;
+  if (c.NombreSemaines == 0 || c.Duree == 0) return false;
+  if (!place && (c.DansPeriode == 0 || c.DansExtraction == 0 || c.Visible == 0)) return false;
+  return !place || !(c.DomaineSemaines & calcul).EstVide();
+}
+
+}  // namespace
+
+uint8_t FiltrerCoursAPlacer(void* ensemble) {
+  if (PrendPartAuCalcul(*TableCours, ParametresDeLaBase().DomaineVerrouillage(), SemainesDeCalcul()))
+    EnsembleAjouter(XiNumeroCourant(TableCours), *static_cast<EnsembleCardinaux*>(ensemble));
   return 0;
+}
+
+void AjouterCoursAPlacer(EnsembleCardinaux& ensemble) {
+  if (TableCours == nullptr) return;
+  const TypeDomaineHebdomadaire verrouillees = ParametresDeLaBase().DomaineVerrouillage();
+  const TypeDomaineHebdomadaire calcul = SemainesDeCalcul();
+  // The courses in increasing numbers, merged with those the set holds (in order, without repeats).
+  static std::vector<uint32_t> trouves, fusion;
+  trouves.clear();
+  const uint32_t dernier = XiPlusHautNumero(TableCours);
+  for (uint32_t n = 1; n <= dernier; ++n)
+    if (const auto* c = static_cast<const TypeCours*>(XiEnregistrement(TableCours, n));
+        c != nullptr && PrendPartAuCalcul(*c, verrouillees, calcul))
+      trouves.push_back(n);
+  fusion.clear();
+  std::set_union(ensemble.Valeurs, ensemble.Valeurs + ensemble.Nombre, trouves.begin(), trouves.end(),
+                 std::back_inserter(fusion));
+  EnsembleVider(ensemble);
+  for (uint32_t n : fusion) EnsembleAjouterEnFin(n, ensemble);
 }
 
 void MarquerCoursARecalculer(EnsembleCardinaux& ensemble) {

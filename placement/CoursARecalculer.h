@@ -23,6 +23,9 @@ bool PlacementEnCours();
 // Record filter over the course table: adds the current course to the set (an EnsembleCardinaux)
 // when it takes part in the placement. Answers 0.
 uint8_t FiltrerCoursAPlacer(void* ensemble);
+// Adds every course that takes part in the placement to the set, as a walk of the course table with
+// that filter does, reading the records where they are stored (the cursor and buffer stay).
+void AjouterCoursAPlacer(EnsembleCardinaux& ensemble);
 // Adds the current course to the set unless it is a fraction.
 void MarquerCoursARecalculer(EnsembleCardinaux& ensemble);
 // The current course's place values and score, over the calculation weeks during a run and over

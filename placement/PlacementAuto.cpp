@@ -225,8 +225,7 @@ void ReclasserCours(const DP& semainesRun) {
     // A pass that moved nothing would find the same courses again: they stay where they are.
     if (!deplace) return;
     // Every course is re-scored with the collection on, which refills the set.
-    XiParcourir(TableCours, 0, [](void*) -> uint8_t { return 0; }, nullptr, FiltrerCoursAPlacer, &CoursARecalculer,
-                true);
+    AjouterCoursAPlacer(CoursARecalculer);
     RecalculerAvecCollecte();
   }
 }
@@ -258,8 +257,7 @@ void LancerPlacementAutomatique(bool miseAJourFenetre, int32_t passes) {
 
   // Step 4: the courses that take part, re-scored over every week but the locked ones.
   InitialiserCoursARecalculer();
-  XiParcourir(TableCours, 0, [](void*) -> uint8_t { return 0; }, nullptr, FiltrerCoursAPlacer, &CoursARecalculer,
-              true);
+  AjouterCoursAPlacer(CoursARecalculer);
   const bool definiesAvant = SemainesCalculDefinies;
   const DP calculAvant = SemainesCalcul;
   const DP toutes = SemainesHorsVerrouillees();

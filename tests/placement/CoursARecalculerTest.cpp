@@ -88,6 +88,24 @@ TEST_F(Recalcul, CoursesThatTakePartInTheRun) {
   Champs(c).Duree = 0;
   Ecrire();
   EXPECT_FALSE(Filtre(c));
+
+  // Every course at once, read in place, joins what the set already holds (a marked course among
+  // them, one the walk does not take, numbers past the table's): the walk's set, sorted, no repeats.
+  EnsembleCardinaux parcours{}, enPlace{};
+  EnsembleInitialiser(parcours);
+  EnsembleInitialiser(enPlace);
+  const uint32_t premier = 1, horsCalcul = c, audela = 100000;
+  for (EnsembleCardinaux* e : {&parcours, &enPlace})
+    for (uint32_t n : {premier, horsCalcul, audela}) EnsembleAjouter(n, *e);
+  XiParcourir(TableCours, 0, [](void*) -> uint8_t { return 0; }, nullptr, FiltrerCoursAPlacer, &parcours, true);
+  ASSERT_TRUE(XiAllerA(TableCours, premier));
+  AjouterCoursAPlacer(enPlace);
+  EXPECT_EQ(XiNumeroCourant(TableCours), premier);
+  ASSERT_GT(parcours.Nombre, 5);
+  ASSERT_EQ(enPlace.Nombre, parcours.Nombre);
+  for (int32_t i = 0; i < parcours.Nombre; ++i) EXPECT_EQ(enPlace.Valeurs[i], parcours.Valeurs[i]) << i;
+  EnsembleLiberer(parcours);
+  EnsembleLiberer(enPlace);
 }
 
 // Fractions are never marked; a course deleted while marked is dropped; re-scoring writes scores and
