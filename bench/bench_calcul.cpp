@@ -7,7 +7,7 @@
 // seconds of the improvement pass, peak memory (of the process: run one size per process to read it
 // for that size), and the outcome's digest with `identique`: 1 when every course ends in the state,
 // at the place and on the weeks the run gave it before its re-scorings kept unchanged scorings, 0
-// when one differs, -1 for a size not recorded (40,000: the former run takes hours there).
+// when one differs, -1 for a size not recorded.
 // The resolver's search steps per second are measured on an overloaded base at depths 2 and 3.
 // Baseline in the same run: one scoring pass over every course of the same base (what the run does
 // at its start), so the run's time reads as a number of such passes.
@@ -85,7 +85,8 @@ double Identique(int n, double empreinte) {
     uint64_t Empreinte;
   };
   static constexpr Attendu kAttendus[] = {{500, 97054252200649ull},    {2000, 212919304719421ull},
-                                          {10000, 210803313681972ull}, {-300, 116975161792082ull},
+                                          {10000, 210803313681972ull}, {40000, 68094899986939ull},
+                                          {-300, 116975161792082ull},
                                           {-2000, 99457233532037ull}};
   for (const Attendu& a : kAttendus)
     if (a.N == n) return static_cast<double>(a.Empreinte) == empreinte ? 1 : 0;

@@ -705,18 +705,34 @@ void CollecterOccupants() {
       nullptr);
 }
 
+// Each occupying course made current in turn: the caller keeps the course and link cursors around
+// all the constraints it applies (`CurseursOccupants`).
 void AppliquerContrainteAuxCours(const TContrainte& c, TValPlaces& v) {
-  SauverPointeurRelations();
-  SauverPointeurCours();
   for (uint32_t lien : liensOccupantsEvaluation) {
     if (!XiAllerA(TableRelationsCours, lien) || !XiAllerA(TableCours, TableRelationsCours->Cours)) continue;
     if (c.ConcerneCours && !c.ConcerneCours(e.Cours)) continue;
     const TypeDomaineHebdomadaire s = TableCours->SemainesPlacees & e.SemainesEval & TableRelationsCours->Semaines;
     c.Evaluer(v, s);
   }
-  RestaurerPointeurCours();
-  RestaurerPointeurRelations();
 }
+
+// The course and link cursors kept while the constraints of group C walk the occupying courses, and
+// put back once after them all; with no occupying course nothing moves them.
+struct CurseursOccupants {
+  const bool Gardes = !liensOccupantsEvaluation.empty();
+  CurseursOccupants() {
+    if (!Gardes) return;
+    SauverPointeurRelations();
+    SauverPointeurCours();
+  }
+  ~CurseursOccupants() {
+    if (!Gardes) return;
+    RestaurerPointeurCours();
+    RestaurerPointeurRelations();
+  }
+  CurseursOccupants(const CurseursOccupants&) = delete;
+  CurseursOccupants& operator=(const CurseursOccupants&) = delete;
+};
 
 void EvaluerContrainteRessource(const TContrainte& c) {
   if (c.ConcerneRessource && !c.ConcerneRessource(e.Cours)) return;
@@ -747,7 +763,10 @@ void EvaluerRessourceCourante() {
   CollecterOccupants();
   for (const TContrainte& c : groupeB)
     if (!c.ConcerneRessource || c.ConcerneRessource(e.Cours)) c.Evaluer(*e.Principal, e.SemainesEval);
-  for (const TContrainte& c : groupeC) EvaluerContrainteRessource(c);
+  {
+    const CurseursOccupants curseurs;
+    for (const TContrainte& c : groupeC) EvaluerContrainteRessource(c);
+  }
   if (e.Sites) e.Sites(e.SemainesEval);
   // A room of a room group: the group's occupations count for it too.
   if (EstSalleSimple()) {
@@ -759,6 +778,7 @@ void EvaluerRessourceCourante() {
         e.Ressource = groupe;
         e.Genre = kGenreSalle;
         CollecterOccupants();
+        const CurseursOccupants curseurs;
         for (int k = 0; k < 4; ++k) EvaluerContrainteRessource(groupeC[static_cast<size_t>(k)]);
       }
       RestaurerPositionRessources();
@@ -796,13 +816,16 @@ void AjouterPartRessource() {
   } else {
     if (!tablePart || tablePart->NombrePlaces() != Places()) tablePart = std::make_unique<TValPlaces>(Places(), 2);
     TValPlaces& t = *tablePart;
-    t.Remplir(0);
+    // A part kept is computed again on the days a change reached only: only their places are cleared
+    // and exported.
+    const bool partiel = c.Valide && Jours() <= kJoursSuivis;
+    if (partiel) t.ViderJours(jours, W());
+    else t.Remplir(0);
     // The starts that run past the day are refused for the evaluated course anyway: no gap cost there.
     for (int32_t jour = 0; jour < Jours(); ++jour)
       for (int32_t s = W() - e.Duree + 1; s < W(); ++s) t.BloquerSemaines(jour * W() + s, e.SemainesEval, 0, 0, false, MD_FinDeJournee);
     TValPlaces* principal = e.Principal;
     e.Principal = &t;
-    const bool partiel = c.Valide && Jours() <= kJoursSuivis;
     e.JoursCalcules = partiel ? jours : ~0u;
     e.JoursOccupants = partiel ? JoursAtteignant(jours, c.Portee) : ~0u;
     e.Portee = PorteeContribution::Jour;
@@ -819,7 +842,7 @@ void AjouterPartRessource() {
     static std::vector<int32_t> bornes;
     static std::vector<uint32_t> debuts;
     static std::vector<int16_t> valeurs;
-    t.ExporterContribution(e.SemainesEval, refus, bornes, debuts, valeurs);
+    t.ExporterContribution(e.SemainesEval, refus, bornes, debuts, valeurs, partiel ? jours : ~0u, W());
     c.Portee = e.Portee;
     ContributionCalculee(c, partiel ? jours : TousLesJours(), generation, W(), refus, bornes, debuts, valeurs);
   }

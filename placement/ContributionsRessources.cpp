@@ -58,10 +58,14 @@ uint32_t JoursAtteignant(uint32_t jours, PorteeContribution portee) {
   return tous;
 }
 
-uint32_t JoursAMettreAJour(const ContributionRessource& c) {
+uint32_t JoursAMettreAJour(ContributionRessource& c) {
   if (!c.Valide) return TousLesJours();
+  const uint32_t generation = GenerationScores();
+  if (c.VerifieeA == generation) return 0;
   // A change on day d reaches the same days as an occupying course of day d.
-  return JoursAtteignant(JoursChangesDepuis(c.Ressources, c.Generations), c.Portee);
+  const uint32_t jours = JoursAtteignant(JoursChangesDepuis(c.Ressources, c.Generations), c.Portee);
+  if (jours == 0) c.VerifieeA = generation;
+  return jours;
 }
 
 namespace {
@@ -114,6 +118,7 @@ void ContributionCalculee(ContributionRessource& c, uint32_t jours, uint32_t gen
   for (int32_t d = 0; d < kJoursSuivis; ++d)
     if ((jours >> d) & 1) c.Generations[d] = generation;
   c.Valide = true;
+  c.VerifieeA = generation;
   octetsContributions -= c.Octets;
   c.Octets = Octets(c);
   octetsContributions += c.Octets;

@@ -39,6 +39,7 @@ struct ContributionRessource {
   bool Valide = false;
   PorteeContribution Portee = PorteeContribution::Jour;
   GenerationsJours Generations{};  // per day, when that day was last computed
+  uint32_t VerifieeA = 0;           // a generation at which the part was found (or made) up to date
   std::vector<uint32_t> Ressources;  // read, sorted without repeats
   std::vector<uint64_t> Refus;       // per place
   std::vector<int32_t> Bornes;       // per place
@@ -50,8 +51,9 @@ struct ContributionRessource {
 // The part of the key (made invalid and empty when missing).
 ContributionRessource& ContributionDe(const CleContribution& cle);
 // The days of the part to compute again: every day of an invalid part, else the days a change of one
-// of the resources it read since reaches.
-uint32_t JoursAMettreAJour(const ContributionRessource& c);
+// of the resources it read since reaches. A part found up to date stays so, without reading its
+// resources again, until the kept scorings' generation moves.
+uint32_t JoursAMettreAJour(ContributionRessource& c);
 // The days whose occupying courses act on the days given, within that reach.
 uint32_t JoursAtteignant(uint32_t jours, PorteeContribution portee);
 // Records the part's new content as computed at `generation` for those days (every day of an

@@ -134,6 +134,16 @@ void TValPlaces::Remplir(uint8_t v) {
   }
 }
 
+void TValPlaces::ViderJours(uint32_t jours, int32_t creneauxParJour) {
+  const int32_t w = std::max(1, creneauxParJour);
+  for (int32_t jour = 0; jour * w < nombrePlaces_; ++jour) {
+    if (jour < 32 && ((jours >> jour) & 1) == 0) continue;
+    const int32_t fin = std::min(nombrePlaces_, (jour + 1) * w);
+    std::memset(static_cast<void*>(&places_[static_cast<size_t>(jour * w)]), 0,
+                static_cast<size_t>(fin - jour * w) * sizeof(Enregistrement));
+  }
+}
+
 void TValPlaces::RemettreCompteurs(uint8_t v) {
   OublierRefus();
   for (Enregistrement& r : places_) {
@@ -268,7 +278,8 @@ void TValPlaces::AjouterCoutsTrous(TEvalRess& evaluateur, const TypeDomaineHebdo
 
 void TValPlaces::ExporterContribution(const TypeDomaineHebdomadaire& semaines, std::vector<uint64_t>& refus,
                                      std::vector<int32_t>& bornes, std::vector<uint32_t>& debuts,
-                                     std::vector<int16_t>& valeurs) const {
+                                     std::vector<int16_t>& valeurs, uint32_t jours, int32_t creneauxParJour) const {
+  const bool parJours = jours != ~0u && creneauxParJour > 0;
   const auto n = static_cast<size_t>(nombrePlaces_);
   const uint64_t mot = Mot(semaines);
   refus.assign(n, 0);
@@ -281,6 +292,14 @@ void TValPlaces::ExporterContribution(const TypeDomaineHebdomadaire& semaines, s
     std::memcpy(&refus[p], r.Refusees.Octets, kTailleDomaine);
     bornes[p] = r.Borne;
     debuts[p] = static_cast<uint32_t>(valeurs.size());
+    if (parJours) {
+      const size_t jour = p / static_cast<size_t>(creneauxParJour);
+      if (jour < 32 && ((jours >> jour) & 1) == 0) {
+        refus[p] = 0;
+        bornes[p] = 0;
+        continue;
+      }
+    }
     if (mot == 0) continue;
     const auto premiere = static_cast<uint16_t>(r.Valeurs[std::countr_zero(mot)]);
     uint16_t ecarts = 0;

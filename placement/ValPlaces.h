@@ -38,6 +38,9 @@ class TValPlaces {
 
   // 0: every record zeroed; kind 1: counters = v, refusals empty; kind 2: refusals empty, values = v.
   void Remplir(uint8_t v);
+  // Every record of the places of the days given (bit d for day d of `creneauxParJour` slots) zeroed
+  // as `Remplir(0)` does, the other places kept.
+  void ViderJours(uint32_t jours, int32_t creneauxParJour);
   void Repliquer();
   // Kind 1: no week refused and every counter at v, what a new table filled with v holds for them.
   void RemettreCompteurs(uint8_t v);
@@ -63,10 +66,12 @@ class TValPlaces {
   // part): per place, the refused weeks (the set's seven bytes), the bound of the values added there
   // (the sum of each addition's largest magnitude) and the values of those weeks in week order, or a
   // single value when they are all equal; `debuts` (one per place and one past the last) says where
-  // each place's values start in `valeurs`.
+  // each place's values start in `valeurs`. With days given (bit d for day d of `creneauxParJour`
+  // slots), the places of the other days export nothing: no refusal, no bound, no value.
   void ExporterContribution(const TypeDomaineHebdomadaire& semaines, std::vector<uint64_t>& refus,
                             std::vector<int32_t>& bornes, std::vector<uint32_t>& debuts,
-                            std::vector<int16_t>& valeurs) const;
+                            std::vector<int16_t>& valeurs, uint32_t jours = ~0u,
+                            int32_t creneauxParJour = 0) const;
   // Adds an exported part: refusals joined, values and bounds added without saturation (exact while
   // `BorneDepassee` is false).
   void AjouterContribution(const TypeDomaineHebdomadaire& semaines, const uint64_t* refus, const int32_t* bornes,

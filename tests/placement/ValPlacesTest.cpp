@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "BasePlacement.h"
 #include "data/base/LibellesHeures.h"
 #include "foundation/Mathematique.h"
@@ -75,6 +77,45 @@ TEST_F(ValeursDePlaces, SaturatedValuesAndStickyImpossibleWeeks) {
   EXPECT_EQ(c.Compteur(1, 1), 3);
   v.Fusionner(c);
   EXPECT_EQ(v.SemainesRefusees(1), S("[2]"));
+}
+
+// Refusals merge from every place that holds some, below and past the 64th place, counters run out
+// included; a table cleared by days keeps the other days, and exports nothing for them when told.
+TEST_F(ValeursDePlaces, RefusalsMergedEverywhereAndDaysClearedApart) {
+  TValPlaces v(100, 2), refus(100, 1), compteurs(100, 1);
+  refus.BloquerSemaines(3, S("[1]"), 0, 0, false, MD_Occupation);
+  refus.BloquerSemaines(70, S("[2]"), 0, 0, false, MD_Occupation);
+  compteurs.Remplir(1);
+  TypeDomaineHebdomadaire epuisees;
+  compteurs.Decompter(90, S("[5]"), 1, epuisees);
+  v.Fusionner(refus);
+  v.Fusionner(compteurs);
+  EXPECT_EQ(v.SemainesRefusees(3), S("[1]"));
+  EXPECT_EQ(v.SemainesRefusees(70), S("[2]"));
+  EXPECT_EQ(v.SemainesRefusees(90), S("[5]"));
+  EXPECT_EQ(v.SemainesRefusees(4), kDomaineVide);
+  compteurs.RemettreCompteurs(1);
+  v.Remplir(0);
+  v.Fusionner(compteurs);
+  EXPECT_EQ(v.SemainesRefusees(90), kDomaineVide) << "counters set again refuse nothing";
+  // Days of 10 slots: day 1 cleared, days 0 and 2 kept.
+  for (int32_t p : {5, 15, 25}) v.AjouterValeur(p, S("[1..2]"), 0, 0, false, MD_VoeuCours, 7);
+  v.BloquerSemaines(15, S("[3]"), 0, 0, false, MD_Occupation);
+  v.ViderJours(0b010, 10);
+  EXPECT_EQ(v.ValeurSemaine(5, 1), 7);
+  EXPECT_EQ(v.ValeurSemaine(15, 1), 0);
+  EXPECT_EQ(v.SemainesRefusees(15), kDomaineVide);
+  EXPECT_EQ(v.ValeurSemaine(25, 2), 7);
+  std::vector<uint64_t> r;
+  std::vector<int32_t> bornes;
+  std::vector<uint32_t> debuts;
+  std::vector<int16_t> valeurs;
+  v.ExporterContribution(S("[1..2]"), r, bornes, debuts, valeurs, 0b100, 10);
+  EXPECT_EQ(debuts[6] - debuts[5], 0u) << "day 0 not exported";
+  EXPECT_EQ(bornes[5], 0);
+  ASSERT_EQ(debuts[26] - debuts[25], 1u) << "one value for both weeks";
+  EXPECT_EQ(valeurs[debuts[25]], 7);
+  EXPECT_EQ(bornes[25], 7);
 }
 
 TEST_F(ValeursDePlaces, WeeksKeptByPreferenceTiersThenNeighbours) {
