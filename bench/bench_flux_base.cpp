@@ -9,7 +9,10 @@
 // held before; the memory stream that is read, a copy of it, is counted) and the page faults of
 // each reading and writing (on a machine where a fault is costly, the first touch of fresh memory
 // can cost more than the work itself). The process's first reading is timed apart (premiere_ms,
-// with its faults): the iterations read into memory already given back by the tables before.
+// with its faults): the iterations read into memory already given back by the tables before. Its
+// own peak (pic_premiere_Mo, and pic_premiere_x in stream sizes) is the kernel's peak mark, brought
+// down just before the reading, above the memory held before the stream was copied for it: the
+// stream's bytes, the tables and whatever the reading holds at its worst.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -146,6 +149,27 @@ double Fautes() {
   return static_cast<double>(u.ru_minflt + u.ru_majflt);
 }
 
+// The kernel's peak resident mark brought down to the resident memory now, so that a later reading
+// of VmHWM is the peak of what ran in between (false where the kernel does not allow it).
+bool RemettrePic() {
+  std::FILE* f = std::fopen("/proc/self/clear_refs", "w");
+  if (f == nullptr) return false;
+  const bool ecrit = std::fputs("5", f) >= 0;
+  return std::fclose(f) == 0 && ecrit;
+}
+
+// The peak resident memory since the last RemettrePic (VmHWM), in MB.
+double PicDepuisRemiseMo() {
+  std::FILE* f = std::fopen("/proc/self/status", "r");
+  if (f == nullptr) return 0;
+  char ligne[256];
+  double ko = 0;
+  while (std::fgets(ligne, sizeof ligne, f) != nullptr)
+    if (std::sscanf(ligne, "VmHWM: %lf", &ko) == 1) break;
+  std::fclose(f);
+  return ko / 1024.0;
+}
+
 double PicMemoireMo() {
   rusage u{};
   getrusage(RUSAGE_SELF, &u);
@@ -175,20 +199,35 @@ void BM_LireFluxBase(benchmark::State& etat) {
   // fills is fresh to the process, and each page it touches costs a fault. The iterations after it
   // read into memory the freed tables gave back, as a client reading its second base does.
   // (The benchmark's routine runs more than once: the first reading is the first run's.)
-  static std::map<int, std::pair<double, double>> premieres;
+  // Its peak (pic_premiere_Mo) is measured from the resident memory before the memory stream is
+  // filled: the stream's bytes count, with the tables and whatever the reading holds at its worst;
+  // the benchmark's own string of the stream (the bytes as they came) does not.
+  struct Premiere {
+    double Ms = 0, Fautes = 0, PicMo = 0;
+  };
+  static std::map<int, Premiere> premieres;
   if (premieres.count(static_cast<int>(etat.range(0))) == 0) {
-    velcor::platform::TMemoryStream m;
-    m.Write(flux.data(), static_cast<int64_t>(flux.size()));
-    m.SetPosition(0);
-    const double fautesAvant = Fautes();
-    const auto debut = std::chrono::steady_clock::now();
-    if (!LireBaseDepuisFlux(m)) etat.SkipWithError("flux refus\xE9");
-    premieres[static_cast<int>(etat.range(0))] = {
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count(),
-        Fautes() - fautesAvant};
+    Premiere& p = premieres[static_cast<int>(etat.range(0))];
+    const double residentAvant = ResidentMo();
+    const bool pic = RemettrePic();
+    {
+      velcor::platform::TMemoryStream m;
+      m.Write(flux.data(), static_cast<int64_t>(flux.size()));
+      m.SetPosition(0);
+      const double fautesAvant = Fautes();
+      const auto debut = std::chrono::steady_clock::now();
+      if (!LireBaseDepuisFlux(m)) etat.SkipWithError("flux refus\xE9");
+      p.Ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
+      p.Fautes = Fautes() - fautesAvant;
+    }
+    p.PicMo = pic ? PicDepuisRemiseMo() - residentAvant : 0;
+
   }
-  etat.counters["premiere_ms"] = premieres[static_cast<int>(etat.range(0))].first;
-  etat.counters["premiere_fautes"] = premieres[static_cast<int>(etat.range(0))].second;
+  etat.counters["premiere_ms"] = premieres[static_cast<int>(etat.range(0))].Ms;
+  etat.counters["premiere_fautes"] = premieres[static_cast<int>(etat.range(0))].Fautes;
+  etat.counters["pic_premiere_Mo"] = premieres[static_cast<int>(etat.range(0))].PicMo;
+  etat.counters["pic_premiere_x"] =
+      premieres[static_cast<int>(etat.range(0))].PicMo / (static_cast<double>(flux.size()) / (1024.0 * 1024.0));
   double fautes = 0;
   for (auto _ : etat) {
     etat.PauseTiming();

@@ -60,7 +60,8 @@ uint32_t NumeroReference(int32_t emplacement, int32_t ident) {
   DescripteurTablePersistante* d = nullptr;
   void* table = TableDe(emplacement, &d);
   if (table == nullptr || d->Positionner == nullptr) return 0;
-  if (const uint32_t lu = NumeroLuParIdent(NumerosTables[emplacement], ident)) return lu;
+  uint32_t lu = 0;
+  if (NumeroLu(NumerosTables[emplacement], ident, lu)) return lu;
   XiSauverPosition(table);
   const uint32_t numero = d->Positionner(ident) ? XiNumeroCourant(table) : 0;
   XiRestaurerPosition(table);

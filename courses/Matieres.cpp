@@ -14,6 +14,7 @@
 #include "data/base/KvStream.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/base/NetXi.h"
+#include "data/base/ToutesTables.h"
 #include "data/tables/RelationsFamilles.h"
 #include "data/tables/RelationsMatieres.h"
 #include "data/tables/Ressources.h"
@@ -344,6 +345,8 @@ int32_t IdMatiere(uint32_t numero) {
 
 uint32_t NumeroMatiere(int32_t ident) {
   if (!ExisteMatieres()) return 0;
+  uint32_t lu = 0;
+  if (NumeroLu(NumeroTableMatieres(), ident, lu)) return lu;
   SauverPointeurs();
   const uint32_t numero = AllerAMatiereParNumero(ident) ? XiNumeroCourant(TableMatieres) : 0;
   RestaurerPointeurs();

@@ -36,16 +36,6 @@ bool Courante() { return Existe() && XiNumeroCourant(TableRelationsCours) != 0; 
 int32_t IdCours(uint32_t cours) { return IdentReference(kEmplacementCours, cours); }
 int32_t IdRessource(uint32_t ressource) { return NumeroRessource(ressource); }
 
-// The record number of a resource id, the resource table's current record unchanged; 0 when none.
-uint32_t RessourceParIdent(int32_t ident) {
-  if (TableRessources == nullptr) return 0;
-  if (const uint32_t lu = NumeroLuParIdent(NumeroTableRessources(), ident)) return lu;
-  SauverPositionRessources();
-  const uint32_t numero = PositionnerRessource(ident) ? XiNumeroCourant(TableRessources) : 0;
-  RestaurerPositionRessources();
-  return numero;
-}
-
 // The number of rooms a room stands for (0 for another kind or an absent resource).
 int32_t NombreSallesDe(uint32_t ressource) {
   if (TableRessources == nullptr) return 0;

@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <new>
+#include <type_traits>
 #include <vector>
 
 // The tree of an index 1..k. Leaves and inner nodes live in two pools and are named by their place
@@ -55,8 +57,14 @@ struct NoeudXi {
 // Storage of a tree's leaves, inner nodes and leaf-of-number table: blocks of 2^kDecalage entries
 // that never move once allocated. Growing never copies what is there, and blocks small enough for
 // the allocator's heap are reused from table to table instead of being mapped and faulted in anew.
+// A block's entries are written only when handed out (Ajouter) or used (Couvrir): a new block is
+// not filled first, so a table's creation, which makes the first leaf of each index, touches one
+// entry of its block and not the whole block.
 template <class T, int kDecalage>
 class PoolXi {
+  static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>,
+                "entries live in raw blocks, copied as bytes");
+
  public:
   static constexpr uint32_t kParBloc = 1u << kDecalage;
 
@@ -64,14 +72,14 @@ class PoolXi {
   PoolXi(const PoolXi& source) : taille_(source.taille_) {
     blocs_.reserve(source.blocs_.size());
     for (const T* b : source.blocs_) {
-      T* copie = new T[kParBloc];
-      std::copy(b, b + kParBloc, copie);
+      T* copie = NouveauBloc();
+      std::memcpy(static_cast<void*>(copie), b, sizeof(T) * kParBloc);
       blocs_.push_back(copie);
     }
   }
   PoolXi& operator=(const PoolXi&) = delete;
   ~PoolXi() {
-    for (T* b : blocs_) delete[] b;
+    for (T* b : blocs_) ::operator delete(b);
   }
 
   T& operator[](uint32_t i) { return blocs_[i >> kDecalage][i & (kParBloc - 1)]; }
@@ -79,7 +87,7 @@ class PoolXi {
 
   // A new entry at the end, default-valued; its place is answered.
   uint32_t Ajouter() {
-    if (taille_ == blocs_.size() * kParBloc) blocs_.push_back(new T[kParBloc]);
+    if (taille_ == blocs_.size() * kParBloc) blocs_.push_back(NouveauBloc());
     (*this)[taille_] = T{};
     return taille_++;
   }
@@ -88,15 +96,17 @@ class PoolXi {
   // when shrinking, so a size moving to and fro across a block's edge allocates nothing.
   void Couvrir(uint32_t taille) {
     const std::size_t blocs = (static_cast<std::size_t>(taille) + kParBloc - 1) / kParBloc;
-    while (blocs_.size() < blocs) blocs_.push_back(new T[kParBloc]);
+    while (blocs_.size() < blocs) blocs_.push_back(NouveauBloc());
     while (blocs_.size() > blocs + 1) {
-      delete[] blocs_.back();
+      ::operator delete(blocs_.back());
       blocs_.pop_back();
     }
     taille_ = taille;
   }
 
  private:
+  static T* NouveauBloc() { return static_cast<T*>(::operator new(sizeof(T) * kParBloc)); }
+
   std::vector<T*> blocs_;
   uint32_t taille_ = 0;
 };

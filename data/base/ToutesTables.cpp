@@ -240,14 +240,23 @@ namespace {
 // The record numbers of the tables read so far by stored position (index: table number), while a
 // base is read.
 bool lectureBaseEnCours = false;
-std::vector<std::vector<uint32_t>> numerosLus;
+uint64_t lecturesBase = 0;
+struct NumerosLus {
+  int32_t TailleStockee = 0;        // the table's stored record size when it was read
+  bool Complet = false;             // the table's reading is over: an id not found is no record's
+  std::vector<uint32_t> Numeros;    // by stored position; empty: the table must be searched
+};
+std::vector<NumerosLus> numerosLus;
 
 }  // namespace
 
 LectureBaseEnCours::LectureBaseEnCours() {
   numerosLus.clear();
   lectureBaseEnCours = true;
+  ++lecturesBase;
 }
+
+uint64_t LectureBaseCourante() { return lectureBaseEnCours ? lecturesBase : 0; }
 
 LectureBaseEnCours::~LectureBaseEnCours() {
   lectureBaseEnCours = false;
@@ -255,13 +264,26 @@ LectureBaseEnCours::~LectureBaseEnCours() {
   numerosLus.shrink_to_fit();
 }
 
+bool NumeroLu(int32_t numero, int32_t ident, uint32_t& lu) {
+  lu = 0;
+  if (!lectureBaseEnCours || numero < 0 || static_cast<size_t>(numero) >= numerosLus.size()) return false;
+  const NumerosLus& l = numerosLus[static_cast<size_t>(numero)];
+  const std::vector<uint32_t>& numeros = l.Numeros;
+  if (numeros.empty() || l.TailleStockee <= 0) return false;
+  // Every record read has the id of its stored position, so none has an id of 0 or below. An id
+  // between positions is left to the table's own positioning (some take a small one as a number).
+  if (ident <= 0) return l.Complet;
+  if (ident % l.TailleStockee != 0) return false;
+  const auto position = static_cast<size_t>(ident / l.TailleStockee);
+  lu = position < numeros.size() ? numeros[position] : 0;
+  // While the table itself is read, a record further on may still come.
+  return l.Complet || lu != 0;
+}
+
 uint32_t NumeroLuParIdent(int32_t numero, int32_t ident) {
-  if (!lectureBaseEnCours || ident <= 0 || numero < 0 || static_cast<size_t>(numero) >= numerosLus.size()) return 0;
-  const std::vector<uint32_t>& numeros = numerosLus[static_cast<size_t>(numero)];
-  const DescripteurTablePersistante* d = DescripteurTable(numero);
-  if (numeros.empty() || d == nullptr || d->TailleStockee <= 0 || ident % d->TailleStockee != 0) return 0;
-  const auto position = static_cast<size_t>(ident / d->TailleStockee);
-  return position < numeros.size() ? numeros[position] : 0;
+  uint32_t lu = 0;
+  NumeroLu(numero, ident, lu);
+  return lu;
 }
 
 void LireEnregistrementsTable(int32_t numero, const uint8_t* octets, size_t tailleOctets) {
@@ -271,8 +293,14 @@ void LireEnregistrementsTable(int32_t numero, const uint8_t* octets, size_t tail
   std::vector<uint32_t>* lus = nullptr;
   if (lectureBaseEnCours && numero >= 0 && taille > 0) {
     if (numerosLus.size() <= static_cast<size_t>(numero)) numerosLus.resize(static_cast<size_t>(numero) + 1);
-    lus = &numerosLus[static_cast<size_t>(numero)];
-    lus->assign(tailleOctets / taille, 0);
+    numerosLus[static_cast<size_t>(numero)].TailleStockee = d->TailleStockee;
+    numerosLus[static_cast<size_t>(numero)].Complet = false;
+    lus = &numerosLus[static_cast<size_t>(numero)].Numeros;
+    lus->clear();
+    // Records already there (none in a fresh table) have ids of their own: the table's references
+    // are then searched.
+    if (XiNombre(*d->VariableTable) == 0) lus->assign(tailleOctets / taille, 0);
+    else lus = nullptr;
   }
   // The records are appended and each index is sorted once at the end.
   XiDebutChargement(*d->VariableTable, taille > 0 ? static_cast<int32_t>(std::min<size_t>(tailleOctets / taille, 0x7FFFFFFF)) - 1 : 0);
@@ -294,6 +322,7 @@ void LireEnregistrementsTable(int32_t numero, const uint8_t* octets, size_t tail
   // Records a unique index refused were dropped when the indexes were built, and the numbers after
   // them moved: the references of that table are then searched.
   if (lus != nullptr && XiNombre(*d->VariableTable) != inseres) lus->clear();
+  if (lus != nullptr) numerosLus[static_cast<size_t>(numero)].Complet = true;
 }
 
 size_t TailleEnregistrementsTable(int32_t numero) {

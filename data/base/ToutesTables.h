@@ -94,9 +94,17 @@ class LectureBaseEnCours {
   LectureBaseEnCours(const LectureBaseEnCours&) = delete;
   LectureBaseEnCours& operator=(const LectureBaseEnCours&) = delete;
 };
+// The reading under way, a number of its own for each reading of a base; 0 when none is: what a
+// reader draws once for all the records of a reading is good while it is the same.
+uint64_t LectureBaseCourante();
 // The record of a registered table read with this id during the current reading of a base; 0 when
 // no base is being read, the table was not read yet, or no record was read with that id.
 uint32_t NumeroLuParIdent(int32_t numero, int32_t ident);
+// The same, telling apart a table whose ids are all known (true: `lu` is the record read with that
+// id, 0 when the table has none, as a search by id would find) from one that must be searched
+// (false: no base is being read, the table was not read yet, it held records of its own before, or
+// the id lies between two positions).
+bool NumeroLu(int32_t numero, int32_t ident, uint32_t& lu);
 // The mirror: the all-0xFF record 0, then the table's records in record-number order, each given
 // the id of its position (in memory too).
 void EcrireEnregistrementsTable(int32_t numero, std::vector<uint8_t>& octets);

@@ -7,6 +7,7 @@
 #include "data/base/Emplacements.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/base/NetXi.h"
+#include "data/base/ToutesTables.h"
 #include "data/base/ParametresBase.h"
 #include "data/tables/CommandesSelection.h"
 #include "data/tables/Lieux.h"
@@ -606,6 +607,8 @@ int32_t IdEleve(uint32_t eleve) { return SurEleve(eleve, 0, [] { return E()->Ide
 
 uint32_t NumeroEleve(int32_t ident) {
   if (!ExisteEleves()) return 0;
+  uint32_t lu = 0;
+  if (NumeroLu(NumeroTableEleves(), ident, lu)) return lu;
   SauverPositionEleves();
   const uint32_t n = AllerAEleveParId(ident) ? CourantEleves() : 0;
   RestaurerPositionEleves();

@@ -189,7 +189,7 @@ bool ChercherEleveNomPrenom(const std::string& nom, const std::string& prenom);
 bool ChercherEleveNomDate(const std::string& nom, double date);
 bool ChercherEleveIdentifiant(const std::string& identifiant);
 int32_t IdEleve(uint32_t eleve);
-uint32_t NumeroEleve(int32_t ident);  // 0 when absent
+uint32_t NumeroEleve(int32_t ident);  // 0 when absent (while a base is read, without a search)
 bool EleveExiste(uint32_t eleve);
 bool EleveDIdExiste(int32_t ident);
 

@@ -59,11 +59,7 @@ bool LienPartiesStockeVersMemoire(const void* stocke, void* table, int32_t ident
   int32_t a = 0, b = 0;
   std::memcpy(&a, o, 4);
   std::memcpy(&b, o + 4, 4);
-  uint32_t premiere = 0, seconde = 0;
-  SauverPositionRessources();
-  if (PositionnerRessource(a)) premiere = XiNumeroCourant(TableRessources);
-  if (PositionnerRessource(b)) seconde = XiNumeroCourant(TableRessources);
-  RestaurerPositionRessources();
+  const uint32_t premiere = RessourceParIdent(a), seconde = RessourceParIdent(b);
   if (premiere == 0 || seconde == 0) return false;
   auto* l = static_cast<TypeLienParties*>(table);
   l->Ident = ident;

@@ -78,11 +78,8 @@ bool PartitionStockeeVersMemoire(const void* stocke, void* table, int32_t ident,
     std::memcpy(&couleur, o + 20, 4);
     numero = PlusGrandNumeroPartition + 1;
   }
-  SauverPositionRessources();
-  const bool classeTrouvee = PositionnerRessource(classe);
-  const uint32_t numeroClasse = classeTrouvee ? XiNumeroCourant(TableRessources) : 0;
-  RestaurerPositionRessources();
-  if (!classeTrouvee) return false;
+  const uint32_t numeroClasse = RessourceParIdent(classe);
+  if (numeroClasse == 0) return false;
   std::memset(p, 0, sizeof(TypePartition));
   p->Numero = numero;
   p->Ident = ident;

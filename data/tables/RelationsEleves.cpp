@@ -231,12 +231,8 @@ bool RelationEleveStockeeVersMemoire(const void* stocke, void* table, int32_t id
   std::memcpy(&eleve, o + 8, 4);
   const uint32_t numeroEleve = NumeroEleve(eleve);
   if (numeroEleve == 0) return false;
-  uint32_t numeroRessource = 0;
-  if (TableRessources != nullptr && ressource > 0) {
-    SauverPositionRessources();
-    if (PositionnerRessource(ressource) && TableRessources->Genre == o[0]) numeroRessource = CourantResRelationsEleves();
-    RestaurerPositionRessources();
-  }
+  uint32_t numeroRessource = ressource > 0 ? RessourceParIdent(ressource) : 0;
+  if (numeroRessource != 0 && GenreDeLaRessource(numeroRessource) != o[0]) numeroRessource = 0;
   r->Ident = ident;
   r->Genre = o[0];
   r->Ressource = numeroRessource;

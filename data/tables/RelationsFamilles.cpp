@@ -64,13 +64,7 @@ int32_t IdentElement(uint8_t genre, uint32_t element) {
 uint32_t ElementDIdent(uint8_t genre, int32_t ident) {
   const int32_t emplacement = EmplacementElementsFamille(genre);
   if (emplacement < 0 || ident == 0) return 0;
-  if (emplacement == kEmplacementRessources) {
-    if (TableRessources == nullptr) return 0;
-    SauverPositionRessources();
-    const uint32_t n = PositionnerRessource(ident) ? XiNumeroCourant(TableRessources) : 0;
-    RestaurerPositionRessources();
-    return n;
-  }
+  if (emplacement == kEmplacementRessources) return RessourceParIdent(ident);
   return NumeroDeIdentTable(emplacement, ident);
 }
 

@@ -6,6 +6,7 @@
 
 #include "data/base/Emplacements.h"
 #include "data/base/NetXi.h"
+#include "data/base/ToutesTables.h"
 #include "data/tables/Civilites.h"
 #include "data/tables/CommandesRessources.h"
 #include "data/tables/JoursFeries.h"
@@ -632,6 +633,16 @@ bool EstGroupeDeSallesDe(uint32_t numero) {
 }
 
 // Read in place, like NumeroRessource: the reading of a base asks it of every course's resource.
+uint32_t RessourceParIdent(int32_t ident) {
+  if (!ExisteRessources()) return 0;
+  uint32_t lu = 0;
+  if (NumeroLu(NumeroTableRessources(), ident, lu)) return lu;
+  SauverPositionRessources();
+  const uint32_t numero = PositionnerRessource(ident) ? XiNumeroCourant(TableRessources) : 0;
+  RestaurerPositionRessources();
+  return numero;
+}
+
 int32_t GenreDeLaRessource(uint32_t numero) {
   if (!ExisteRessources()) return -1;
   const auto* r = static_cast<const TypeRessource*>(XiEnregistrement(TableRessources, numero));

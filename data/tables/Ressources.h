@@ -193,6 +193,9 @@ bool EstSalleSimple();
 bool SalleDansGroupeDeSalles();
 bool EstGroupeDeSallesDe(uint32_t numero);
 int32_t GenreDeLaRessource(uint32_t numero);  // -1 when absent
+// The record number of a resource id, the table's current record unchanged; 0 when none. While a
+// base is read, the ids of the resources read answer without a search.
+uint32_t RessourceParIdent(int32_t ident);
 int32_t GenreRessource(uint32_t numero);
 uint32_t SiteDeLaSalle();
 uint32_t SiteDeLaSalleDe(uint32_t numero);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "data/base/NetXi.h"
+#include "data/base/ToutesTables.h"
 #include "data/tables/RenvoisTables.h"
 #include "data/tables/Sites.h"
 #include "foundation/Xi.h"
@@ -75,8 +76,9 @@ int32_t T2DuStatut(const StatutEnseignant& statut, int32_t t1) {
 uint32_t NumeroDeIdentTable(int32_t emplacement, int32_t ident) {
   void* table = TableDeLEmplacement(emplacement);
   if (table == nullptr || ident == 0) return 0;
-  const uint32_t courant = XiNumeroCourant(table);
   uint32_t numero = 0;
+  if (NumeroLu(NumerosTables[emplacement], ident, numero)) return numero;
+  const uint32_t courant = XiNumeroCourant(table);
   if (PositionnerTablePersistante(NumerosTables[emplacement], ident)) numero = XiNumeroCourant(table);
   XiAllerA(table, courant);
   return numero;

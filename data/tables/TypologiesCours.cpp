@@ -7,6 +7,7 @@
 #include "data/base/Emplacements.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/base/NetXi.h"
+#include "data/base/ToutesTables.h"
 #include "data/tables/TexteCourt.h"
 #include "foundation/FormatBinaire.h"
 #include "foundation/Stockage.h"
@@ -329,9 +330,23 @@ std::string NomTypologieCourante() { return CourantTypologiesCours() != 0 ? NomT
 
 uint32_t TypologieCoursParDefaut() {
   if (!ExisteTypologiesCours()) return 0;
+  // A base's reading asks it for every course read without a typology: searched once a reading
+  // while the typologies stay as they are.
+  static uint64_t lecture = 0;
+  static uint32_t version = 0;
+  static uint32_t memorise = 0;
+  static const void* table = nullptr;
+  const uint64_t lectureCourante = LectureBaseCourante();
+  if (lectureCourante != 0 && lectureCourante == lecture && table == TableTypologiesCours &&
+      version == XiVersion(TableTypologiesCours))
+    return memorise;
   SauverPositionTypologiesCours();
   const uint32_t numero = ChercherTypologieAucun() ? CourantTypologiesCours() : 0;
   RestaurerPositionTypologiesCours();
+  lecture = lectureCourante;
+  table = TableTypologiesCours;
+  version = XiVersion(TableTypologiesCours);
+  memorise = numero;
   return numero;
 }
 

@@ -140,6 +140,41 @@ TEST_F(FluxDeLaBase, ReferencesFindTheRecordsReadAtTheirPositions) {
   EXPECT_EQ(NumeroLuParIdent(NumerosTables[kEmplacementCivilites], 6), 0u) << "the reading is over";
 }
 
+// A table read whole answers for every id without a search, an absent one included (0, as the
+// search finds), so that a reference to a record the stream lacks costs no search either; an id
+// between positions, a table not read yet, a table whose numbers moved and a finished reading are
+// left to the search.
+TEST_F(FluxDeLaBase, ATableReadWholeAnswersForEveryId) {
+  using Reponse = std::pair<bool, uint32_t>;
+  std::vector<std::vector<Reponse>> vus;
+  ProgressionFluxBase = [&](int32_t, int32_t position) {
+    if (position != kEmplacementCivilites + 1) return;
+    std::vector<Reponse> r;
+    for (const auto& [numero, ident] : std::vector<std::pair<int32_t, int32_t>>{
+             {NumerosTables[kEmplacementCivilites], 18},
+             {NumerosTables[kEmplacementCivilites], 12},
+             {NumerosTables[kEmplacementCivilites], 600},
+             {NumerosTables[kEmplacementCivilites], 0},
+             {NumerosTables[kEmplacementCivilites], -6},
+             {NumerosTables[kEmplacementCivilites], 7},
+             {NumerosTables[kEmplacementRessources], 560}}) {
+      uint32_t lu = 99;
+      const bool connu = NumeroLu(numero, ident, lu);
+      r.push_back({connu, lu});
+    }
+    vus.push_back(r);
+  };
+  ASSERT_TRUE(LireFluxBaseTest(Flux(kVide + kM + kVide + kMme)));
+  ASSERT_TRUE(LireFluxBaseTest(Flux(kVide + kM + kM + kMme)));
+  ProgressionFluxBase = nullptr;
+  ASSERT_EQ(vus.size(), 2u);
+  EXPECT_EQ(vus[0], (std::vector<Reponse>{{true, 2}, {true, 0}, {true, 0}, {true, 0}, {true, 0}, {false, 0}, {false, 0}}));
+  EXPECT_EQ(vus[1], (std::vector<Reponse>{{false, 0}, {false, 0}, {false, 0}, {false, 0}, {false, 0}, {false, 0}, {false, 0}}))
+      << "the second M dropped by the unique name: the numbers moved";
+  uint32_t lu = 0;
+  EXPECT_FALSE(NumeroLu(NumerosTables[kEmplacementCivilites], 6, lu)) << "the reading is over";
+}
+
 TEST_F(FluxDeLaBase, WritingRenumbersRecordsToTheirPositions) {
   ASSERT_TRUE(LireFluxBaseTest(Flux(kVide + kVide + kVide + kM + kVide + kVide + kVide + kMme)));
   EXPECT_EQ(CivilitesFluxBaseTest(), (std::vector<std::pair<int32_t, std::string>>{{18, "M"}, {42, "Mme"}}));
