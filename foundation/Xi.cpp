@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <cstdlib>
 #include <new>
 #include <vector>
 
@@ -578,6 +579,16 @@ void RedimensionnerPages(TableXi* t, int32_t alloues) {
   t->PagesAllouees = alloues;
 }
 
+// A page's bytes, left as the allocator gives them: a slot's bytes are read only while it holds a
+// record, which wrote them whole. A page of a small table is mostly unused slots, and zeroing it
+// would touch all of them (the allocator hands back memory freed by the tables before, which it
+// must clear for a zeroed block).
+uint8_t* NouvellePage(std::size_t taille) {
+  void* page = std::malloc(taille);
+  if (page == nullptr) throw std::bad_alloc();
+  return static_cast<uint8_t*>(page);
+}
+
 void AjouterPage(TableXi* t) {
   if (t->NombrePages >= t->PagesAllouees) RedimensionnerPages(t, std::max(4, t->PagesAllouees * 2));
   const int32_t p = t->NombrePages++;
@@ -585,12 +596,11 @@ void AjouterPage(TableXi* t) {
   page.Nombre = 0;
   const auto taillePage = static_cast<std::size_t>(t->TaillePage);
   if (p < t->PagesReserve) {
-    // A page of the loading's room: still zeros the first time it is handed out.
+    // A page of the loading's room.
     page.Octets = t->Reserve + Octets(p, taillePage);
-    if (p < t->PagesReserveServies) std::memset(page.Octets, 0, taillePage);
-    else t->PagesReserveServies = p + 1;
+    t->PagesReserveServies = std::max(t->PagesReserveServies, p + 1);
   } else {
-    page.Octets = static_cast<uint8_t*>(AllouerBloc(taillePage));
+    page.Octets = NouvellePage(taillePage);
   }
   page.Occupation = static_cast<uint64_t*>(AllouerBloc(Octets(MotsParPage(t), 8)));
   // The new node covers pages k - (k & -k) .. k - 1, the new one empty.
@@ -743,10 +753,19 @@ void XiCreerTable(void*& variable, int32_t maximum, int32_t tailleEnregistrement
 void XiDefinirIndex(const void* table, int32_t index, int32_t nombreSegments, bool unique) {
   TableXi* t = RendreCourante(table);
   IndexXi& ix = t->Index[index];
+  // The tree the table's creation made for the index serves while it holds nothing: a table is
+  // defined right after its creation, and a new tree for each index would be its second.
+  ArbreXi* vide = nullptr;
+  if (index > 0 && t->Nombre == 0 && ix.Arbre != nullptr && ix.Arbre->Hauteur == 0 &&
+      ix.Arbre->Feuilles[ix.Arbre->Racine].Nombre == 0) {
+    vide = ix.Arbre;
+    vide->Feuilles[vide->Racine].Egaux = 0;
+    ix.Arbre = nullptr;
+  }
   LibererIndex(ix);
   ix.NombreSegments = std::max(nombreSegments, 0);
   ix.Segments = static_cast<SegmentCleXi*>(AllouerBloc(Octets(ix.NombreSegments, sizeof(SegmentCleXi))));
-  if (index > 0) ix.Arbre = NouvelArbre(t);
+  if (index > 0) ix.Arbre = vide != nullptr ? vide : NouvelArbre(t);
   ix.Unique = unique ? 1 : 0;
   ix.Genre = kCleQuelconque;
   ix.Marques = 0;
@@ -815,7 +834,7 @@ void XiCopierTable(const void* source, void*& copie) {
   for (int32_t p = 0; p < s->NombrePages; ++p) {
     PageXi* page = &t->Pages[p];
     page->Nombre = s->Pages[p].Nombre;
-    page->Octets = static_cast<uint8_t*>(AllouerBloc(static_cast<std::size_t>(s->TaillePage)));
+    page->Octets = NouvellePage(static_cast<std::size_t>(s->TaillePage));
     std::memcpy(page->Octets, s->Pages[p].Octets, static_cast<std::size_t>(s->TaillePage));
     page->Occupation = static_cast<uint64_t*>(AllouerBloc(mots));
     std::memcpy(page->Occupation, s->Pages[p].Occupation, mots);
