@@ -14,9 +14,9 @@
 #include <new>
 #include <vector>
 
-constinit thread_local int32_t StatutXi = 0;
-constinit thread_local int32_t XiIndexDoublon = 0;
-constinit thread_local TableXi* XiTableCourante = nullptr;
+constinit thread_local int32_t StatutXi VELCOR_TLS_PROGRAMME = 0;
+constinit thread_local int32_t XiIndexDoublon VELCOR_TLS_PROGRAMME = 0;
+constinit thread_local TableXi* XiTableCourante VELCOR_TLS_PROGRAMME = nullptr;
 
 void InitialiserModuleXi() {
   StatutXi = 0;
@@ -36,10 +36,30 @@ namespace {
 
 void RattraperIndex(TableXi* t);
 
+// The walk written back: its entry is the current record, at its place and rank in the index's
+// cursor and the table's cached rank.
+void Synchroniser(TableXi* t) {
+  MarcheXi& m = t->Marche;
+  if (m.Index < 0) return;
+  t->NumeroCourant = m.Numeros[m.Place];
+  t->AdresseCourante = m.Adresses[m.Place];
+  CurseurXi& c = t->Index[m.Index].Curseur;
+  c.Place = m.Place;
+  c.Rang = m.RangBase + m.Place;
+  t->RangCache = c.Rang;
+}
+
+// The same, and the walk dropped: what follows may move the current record or change the table.
+void Deposer(TableXi* t) {
+  Synchroniser(t);
+  t->Marche.Index = -1;
+}
+
 // Makes the table current, its indexes in order (every operation that reads an index 1..k).
 TableXi* RendreCourante(const void* table) {
   TableXi* t = EnteteXi(table);
   XiTableCourante = t;
+  Deposer(t);
   if (t->IndexEnRetard) [[unlikely]]
     RattraperIndex(t);
   return t;
@@ -49,6 +69,7 @@ TableXi* RendreCourante(const void* table) {
 TableXi* RendreCourantePour(const void* table, int32_t index) {
   TableXi* t = EnteteXi(table);
   XiTableCourante = t;
+  Deposer(t);
   if (t->IndexEnRetard && index != 0) [[unlikely]]
     RattraperIndex(t);
   return t;
@@ -56,8 +77,10 @@ TableXi* RendreCourantePour(const void* table, int32_t index) {
 
 // Makes the table current without touching its indexes (operations that read records only).
 TableXi* RendreCouranteSansIndex(const void* table) {
-  XiTableCourante = EnteteXi(table);
-  return XiTableCourante;
+  TableXi* t = EnteteXi(table);
+  XiTableCourante = t;
+  if (t != nullptr) Deposer(t);
+  return t;
 }
 
 std::size_t Octets(int64_t n, std::size_t taille) { return static_cast<std::size_t>(n) * taille; }
@@ -185,11 +208,13 @@ uint32_t Numero(const TableXi* t, int32_t page, int32_t slot) {
 }
 
 void ViderCacheRang(TableXi* t) {
+  t->Marche.Index = -1;
   t->IndexRangCache = -1;
   t->RangCache = 0;
 }
 
 void AucunCourant(TableXi* t) {
+  t->Marche.Index = -1;
   t->NumeroCourant = 0;
   t->AdresseCourante = nullptr;
   std::memset(t->Tampon, 0, static_cast<std::size_t>(t->TailleEnregistrement));
@@ -381,12 +406,12 @@ int32_t RangInterne(TableXi* t, int32_t i, uint32_t n) {
   return a.RangDe(feuille, ArbreXi::PlaceDuNumero(a.Feuilles[feuille], n));
 }
 
-using xi_pas::kAvanceLecture;
+// How far ahead of a positioning by rank the record of a later rank is fetched.
+constexpr int32_t kAvanceLecture = 4;
 
 // The cursor of an index at a place of a leaf.
-CurseurXi CurseurFeuille(const ArbreXi& a, uint32_t feuille, int32_t place, int32_t rang, uint32_t version) {
-  const FeuilleXi& f = a.Feuilles[feuille];
-  return CurseurXi{feuille, place, rang, version, f.Numeros, f.Egaux, f.Nombre};
+CurseurXi CurseurFeuille(uint32_t feuille, int32_t place, int32_t rang, uint32_t version) {
+  return CurseurXi{feuille, place, rang, version};
 }
 
 // Number at a rank in 1..count of index i, through the index's cursor when the rank is the
@@ -434,7 +459,7 @@ uint32_t NumeroAuRangInterne(TableXi* t, int32_t i, int32_t rang) {
   } else {
     a.AuRang(rang, feuille, place);
   }
-  c = CurseurFeuille(a, feuille, place, rang, t->Version);
+  c = CurseurFeuille(feuille, place, rang, t->Version);
   // A walk goes on to the next records: fetch one a few places ahead while this one is worked on.
   const FeuilleXi& f = a.Feuilles[feuille];
   if (place + kAvanceLecture < f.Nombre) __builtin_prefetch(Adresse(t, f.Numeros[place + kAvanceLecture]));
@@ -535,8 +560,9 @@ bool Charger(TableXi* t, uint32_t n, bool verifier) {
 
 // The buffer still holding the key of the record left (the usual walk), the mark between the two
 // entries tells whether the keys are equal.
-int32_t xi_pas::XiStatutPas(const TableXi* t, const IndexXi& ix, const uint8_t* adresse, const uint8_t* precedent,
+int32_t xi_pas::XiStatutPas(const TableXi* t, int32_t index, const uint8_t* adresse, const uint8_t* precedent,
                             bool egal) {
+  const IndexXi& ix = t->Index[index];
   const SegmentCleXi* s = ix.Segments;
   if (ix.Marques && precedent != nullptr &&
       (t->TailleEnregistrement <= 64
@@ -548,11 +574,97 @@ int32_t xi_pas::XiStatutPas(const TableXi* t, const IndexXi& ix, const uint8_t* 
 
 namespace {
 
-bool Positionner(TableXi* t, int32_t index, int32_t rang) {
+// Bytes of records that the caches are taken to hold.
+constexpr int64_t kOctetsEnCache = int64_t{1} << 20;
+
+// The record addresses of a leaf's entries.
+void AdressesFeuille(const TableXi* t, const FeuilleXi& f, uint8_t** adresses) {
+  const PageXi* pages = t->Pages;
+  const auto taille = static_cast<std::size_t>(t->TailleEnregistrement);
+  if (t->DecalagePage >= 0) {
+    const int32_t decalage = t->DecalagePage;
+    const uint32_t masque = static_cast<uint32_t>(t->EnregistrementsParPage) - 1;
+    for (int32_t k = 0; k < f.Nombre; ++k) {
+      const uint32_t j = f.Numeros[k] - 1;
+      adresses[k] = pages[j >> decalage].Octets + (j & masque) * taille;
+    }
+  } else {
+    for (int32_t k = 0; k < f.Nombre; ++k) adresses[k] = Adresse(t, f.Numeros[k]);
+  }
+}
+
+// The walk taken up at index i's cursor, where the current record now is, for steps in direction
+// `sens`: the leaf's record addresses found once per leaf and version of the table. In a table
+// larger than the caches, the next leaf's addresses are found too and its records fetched, a leaf
+// ahead of the steps that read them.
+void Reprendre(TableXi* t, int32_t i, int32_t sens) {
+  const IndexXi& ix = t->Index[i];
+  const CurseurXi& c = ix.Curseur;
+  const ArbreXi& a = *ix.Arbre;
+  const FeuilleXi& f = a.Feuilles[c.Unite];
+  MarcheXi& m = t->Marche;
+  if (m.Bloc == nullptr) m.Bloc = new uint8_t*[2 * kFeuille];
+  auto tenue = [&](int h, uint32_t feuille) {
+    return m.Tenues[h] == feuille && m.VersionsTenues[h] == t->Version && m.IndexTenus[h] == i;
+  };
+  auto tenir = [&](int h, uint32_t feuille, const FeuilleXi& g) {
+    AdressesFeuille(t, g, m.Bloc + h * kFeuille);
+    m.Tenues[h] = feuille;
+    m.VersionsTenues[h] = t->Version;
+    m.IndexTenus[h] = i;
+  };
+  const bool grande = static_cast<int64_t>(t->Nombre) * t->TailleEnregistrement > kOctetsEnCache;
+  int h = tenue(0, c.Unite) ? 0 : (tenue(1, c.Unite) ? 1 : -1);
+  if (h < 0) {
+    // The half of the leaf left, rather than the one that may hold the leaf ahead.
+    h = m.Adresses == m.Bloc + kFeuille ? 1 : 0;
+    tenir(h, c.Unite, f);
+    if (grande)
+      for (int32_t k = 0; k < f.Nombre; ++k) __builtin_prefetch(m.Bloc[h * kFeuille + k]);
+  }
+  m.Adresses = m.Bloc + h * kFeuille;
+  if (grande) {
+    const uint32_t voisine = sens > 0 ? f.Suivante : f.Precedente;
+    if (voisine != kAucun && !tenue(1 - h, voisine)) {
+      const FeuilleXi& g = a.Feuilles[voisine];
+      tenir(1 - h, voisine, g);
+      for (int32_t k = 0; k < g.Nombre; ++k) __builtin_prefetch(m.Bloc[(1 - h) * kFeuille + k]);
+      // The leaf after it, whose numbers the walk reads next.
+      const uint32_t apres = sens > 0 ? g.Suivante : g.Precedente;
+      if (apres != kAucun)
+        for (std::size_t o = 0; o < sizeof(FeuilleXi); o += 64)
+          __builtin_prefetch(reinterpret_cast<const uint8_t*>(&a.Feuilles[apres]) + o);
+    }
+  }
+  m.Numeros = f.Numeros;
+  m.Egaux = f.Egaux;
+  m.Place = c.Place;
+  m.Nombre = f.Nombre;
+  m.RangBase = c.Rang - c.Place;
+  m.Masque = 0;
+  if (ix.Genre != kCleQuelconque && t->TailleEnregistrement >= 4) {
+    const int32_t d = ix.Segments->Decalage;
+    if (ix.Genre == kCleOctet) {
+      m.Fenetre = std::min(d & ~3, t->TailleEnregistrement - 4);
+      m.Masque = uint32_t{0xFF} << (8 * (d - m.Fenetre));
+    } else {
+      m.Fenetre = d;
+      m.Masque = ~uint32_t{0};
+    }
+  }
+  m.Index = i;
+}
+
+// Makes the record at a rank of an index current; a step of a walk (`marche`: 1 forward, -1
+// backward) in an index 1..k takes the walk up there.
+bool Positionner(TableXi* t, int32_t index, int32_t rang, int32_t marche = 0) {
+  Deposer(t);
   t->IndexRangCache = index;
   if (rang >= 1 && rang <= t->Nombre) {
     t->RangCache = rang;
-    return Charger(t, NumeroAuRangInterne(t, index, rang), false);
+    const bool charge = Charger(t, NumeroAuRangInterne(t, index, rang), false);
+    if (charge && marche != 0 && index > 0) Reprendre(t, index, marche);
+    return charge;
   }
   t->RangCache = 0;
   AucunCourant(t);
@@ -560,7 +672,9 @@ bool Positionner(TableXi* t, int32_t index, int32_t rang) {
 }
 
 int32_t Rang(TableXi* t, int32_t index) {
+  Synchroniser(t);
   if (t->IndexRangCache == index) return t->RangCache;
+  Deposer(t);
   t->IndexRangCache = index;
   t->RangCache = t->NumeroCourant == 0 ? 0 : RangInterne(t, index, t->NumeroCourant);
   return t->RangCache;
@@ -802,6 +916,7 @@ void XiDetruireTable(const void* table) {
   LibererBloc(t->Pages);
   LibererBloc(t->Comptes);
   delete t->Pile;
+  delete[] t->Marche.Bloc;
   void* bloc = t;
   LibererBloc(bloc);
   XiTableCourante = nullptr;
@@ -842,6 +957,7 @@ void XiCopierTable(const void* source, void*& copie) {
   t->Pile = new TPile;
   t->Pile->AjouterTout(s->Pile);
 
+  t->Marche = MarcheXi{};  // its leaf is the source's
   ViderCacheRang(t);
   if (t->NumeroCourant != 0) {
     t->AdresseCourante = Adresse(t, t->NumeroCourant);
@@ -873,7 +989,7 @@ int32_t XiChercher(const void* table, int32_t index) {
     rang = p.Rang;
     const ArbreXi& a = *t->Index[index].Arbre;
     if (p.Place < a.Feuilles[p.Feuille].Nombre)
-      t->Index[index].Curseur = CurseurFeuille(a, p.Feuille, p.Place, rang, t->Version);
+      t->Index[index].Curseur = CurseurFeuille(p.Feuille, p.Place, rang, t->Version);
   }
   Positionner(t, index, rang);
   return rang;
@@ -889,11 +1005,13 @@ bool XiDernier(const void* table, int32_t index) {
 namespace {
 
 // The steps that leave the cursor's leaf, apart so that the step within it stays short.
-[[gnu::noinline]] bool PasSuivant(TableXi* t, int32_t index) { return Positionner(t, index, Rang(t, index) + 1); }
+[[gnu::noinline]] bool PasSuivant(TableXi* t, int32_t index) {
+  return Positionner(t, index, Rang(t, index) + 1, 1);
+}
 
 [[gnu::noinline]] bool PasPrecedent(TableXi* t, int32_t index) {
   const int32_t rang = Rang(t, index);
-  return Positionner(t, index, rang != 0 ? rang - 1 : t->Nombre);
+  return Positionner(t, index, rang != 0 ? rang - 1 : t->Nombre, -1);
 }
 
 }  // namespace
@@ -905,6 +1023,7 @@ bool xi_pas::XiPasHorsFeuille(const void* table, int32_t index, int32_t sens) {
 
 void XiSauverPosition(const void* table) {
   TableXi* t = XiEntete(table);
+  if (t) Synchroniser(t);
   if (t) t->Pile->Empiler(reinterpret_cast<void*>(static_cast<uintptr_t>(t->NumeroCourant)));
 }
 
@@ -917,7 +1036,14 @@ bool XiRestaurerPosition(const void* table) {
   return Charger(t, numero, true);
 }
 
-int32_t XiRang(const void* table, int32_t index) { return Rang(RendreCourantePour(table, index), index); }
+// A walk in this index goes on inline after it.
+int32_t XiRang(const void* table, int32_t index) {
+  TableXi* t = EnteteXi(table);
+  XiTableCourante = t;
+  if (t->IndexEnRetard && index != 0) [[unlikely]]
+    RattraperIndex(t);
+  return Rang(t, index);
+}
 
 int32_t XiRangDuNumero(const void* table, uint32_t numero, int32_t index) {
   const TableXi* t = XiEntete(table);
@@ -937,7 +1063,11 @@ uint32_t XiNumeroAuRang(const void* table, int32_t rang, int32_t index) {
   return numero;
 }
 
-uint32_t XiNumeroCourant(const void* table) { return XiEntete(table)->NumeroCourant; }
+uint32_t XiNumeroCourant(const void* table) {
+  TableXi* t = XiEntete(table);
+  Synchroniser(t);
+  return t->NumeroCourant;
+}
 
 int32_t XiNombre(const void* table) {
   const TableXi* t = XiEntete(table);
@@ -1102,6 +1232,7 @@ void Rejouer(TableXi* t, const std::vector<uint32_t>& numeros, const std::vector
 // Builds every index left behind from the records' sorted keys (an index whose comparators cannot
 // be sorted so is built by inserting the records in number order, as they came).
 [[gnu::noinline]] void RattraperIndex(TableXi* t) {
+  Deposer(t);
   const bool chargement = t->Chargement != 0;
   t->Chargement = 0;
   t->IndexEnRetard = 0;
@@ -1332,9 +1463,10 @@ uint8_t Parcourir(const void* table, int32_t index, Action action, Filtre filtre
   std::vector<uint32_t> collecte;
   collecte.reserve(static_cast<std::size_t>(t->Nombre));
   for (Positionner(t, index, 1); StatutXi > 0;) {
+    Synchroniser(t);
     if (filtre()) collecte.push_back(t->NumeroCourant);
     XiTableCourante = t;  // as XiSuivant would, after a filter that worked on another table
-    if (!xi_pas::DansLaFeuille<1>(t, index)) Positionner(t, index, Rang(t, index) + 1);
+    if (!xi_pas::DansLaFeuille<1>(t, t->Tampon, index)) Positionner(t, index, Rang(t, index) + 1, 1);
   }
   uint8_t resultat = 0;
   for (std::size_t k = 0; k < collecte.size() && resultat == 0; ++k)

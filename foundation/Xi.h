@@ -57,17 +57,40 @@ struct SegmentCleXi {
 struct ArbreXi;
 
 // The last place a positioning by rank reached in an index: the entry at rank Rang lies at Place in
-// Unite (a leaf of the index's tree, or a page for index 0). For a leaf, Numeros, Nombre and Egaux
-// are the leaf's numbers, count and equal-key marks as they were read (nil numbers for a page):
-// a leaf changes only with the table's version, so they are good while Version is the table's.
+// Unite (a leaf of the index's tree, or a page for index 0), good while Version is the table's.
 struct CurseurXi {
   uint32_t Unite = 0;
   int32_t Place = 0;
   int32_t Rang = 0;
   uint32_t Version = 0;
-  const uint32_t* Numeros = nullptr;
-  uint64_t Egaux = 0;
-  int32_t Nombre = 0;
+};
+
+// The walk that XiSuivant and XiPrecedent follow inline: the leaf of an index's cursor where the
+// last step the engine made left it, with the address of each entry's record. Index is -1 unless
+// the current record is entry Place of that leaf and nothing but inline steps ran since. An inline
+// step moves Place only (besides the buffer and the statuses): every operation of the engine first
+// writes the walk back, the current number and address, the index's cursor and the table's cached
+// rank (RangBase + Place), and drops it; only a step of a walk in an index 1..k that the engine
+// makes takes it up again.
+struct MarcheXi {
+  const uint32_t* Numeros = nullptr;  // the leaf's numbers
+  uint8_t** Adresses = nullptr;       // their records: one half of Bloc
+  uint8_t** Bloc = nullptr;           // room for two leaves' addresses, owned by the table
+  uint64_t Egaux = 0;                 // the leaf's equal-key marks
+  int32_t Index = -1;
+  int32_t Place = 0;
+  int32_t Nombre = 0;                 // entries in the leaf
+  int32_t RangBase = 0;               // rank of the leaf's first entry
+  // A key of one field of 4 bytes or 1 byte is told equal by the 4 bytes at Fenetre (within the
+  // record) under Masque; Masque 0: through the engine (XiStatutPas).
+  int32_t Fenetre = 0;
+  uint32_t Masque = 0;
+  // The leaf whose addresses each half of Bloc holds (~0: none), in which index and at which
+  // version of the table: a walk taken up again in a leaf it already read finds them there, and in
+  // a table larger than the caches the other half holds the next leaf's, its records fetched ahead.
+  uint32_t Tenues[2] = {~uint32_t{0}, ~uint32_t{0}};
+  uint32_t VersionsTenues[2] = {0, 0};
+  int32_t IndexTenus[2] = {-1, -1};
 };
 
 // The comparators of one-segment keys that searches and walks compare inline rather than through
@@ -119,12 +142,16 @@ struct alignas(16) TableXi {
   uint8_t* Reserve = nullptr;      // room of pages 0..PagesReserve - 1 taken at once for a loading
   int32_t PagesReserve = 0;
   int32_t PagesReserveServies = 0; // pages of the room handed out so far (those above are zeros)
+  MarcheXi Marche;
 };
 
-// Per-thread state, set to 0 by InitialiserModuleXi.
-extern thread_local constinit int32_t StatutXi;
-extern thread_local constinit int32_t XiIndexDoublon;
-extern thread_local constinit TableXi* XiTableCourante;
+// Per-thread state, set to 0 by InitialiserModuleXi. They live in the program (the engine is never
+// in a library loaded later), so a read or write is one instruction at a fixed offset of the thread's
+// block rather than a look-up of the block.
+#define VELCOR_TLS_PROGRAMME __attribute__((tls_model("initial-exec")))
+extern thread_local constinit int32_t StatutXi VELCOR_TLS_PROGRAMME;
+extern thread_local constinit int32_t XiIndexDoublon VELCOR_TLS_PROGRAMME;
+extern thread_local constinit TableXi* XiTableCourante VELCOR_TLS_PROGRAMME;
 
 void InitialiserModuleXi();
 void FinaliserModuleXi();
@@ -258,8 +285,7 @@ bool XiPasHorsFeuille(const void* table, int32_t index, int32_t sens);
 // Status of a step onto `adresse` in an index whose key the engine does not compare inline: through
 // the marks of equal keys when the buffer still holds the record left (`precedent`), else through
 // the key's comparators.
-int32_t XiStatutPas(const TableXi* t, const IndexXi& ix, const uint8_t* adresse, const uint8_t* precedent,
-                    bool egal);
+int32_t XiStatutPas(const TableXi* t, int32_t index, const uint8_t* adresse, const uint8_t* precedent, bool egal);
 
 [[gnu::always_inline]] inline uint8_t* Adresse(const TableXi* t, uint32_t n) {
   const uint32_t i = n - 1;
@@ -302,51 +328,50 @@ int32_t XiStatutPas(const TableXi* t, const IndexXi& ix, const uint8_t* adresse,
   if (taille > k) vers[k] = de[k];
 }
 
-// Status of a step onto record a, the buffer being b, for a one-field key at `decalage`.
-template <class T>
-[[gnu::always_inline]] inline int32_t Statut(int32_t decalage, const uint8_t* a, const uint8_t* b) {
-  T x, y;
-  std::memcpy(&x, a + decalage, sizeof x);
-  std::memcpy(&y, b + decalage, sizeof y);
-  return x == y ? XiTrouve : XiTrouveDifferent;
+// Copier for the sizes of whole words up to 64 bytes, each with its own straight pieces (one jump
+// on the size instead of a test per piece).
+[[gnu::always_inline]] inline void CopierEnregistrement(uint8_t* vers, const uint8_t* de, std::size_t taille) {
+  auto pieces = [&]<std::size_t kTaille>() {
+    std::size_t k = 0;
+    for (; k + 16 <= kTaille; k += 16) std::memcpy(vers + k, de + k, 16);
+    if constexpr (kTaille % 16 != 0) std::memcpy(vers + k, de + k, 8);
+  };
+  switch (taille) {
+    case 8: pieces.template operator()<8>(); return;
+    case 16: pieces.template operator()<16>(); return;
+    case 24: pieces.template operator()<24>(); return;
+    case 32: pieces.template operator()<32>(); return;
+    case 40: pieces.template operator()<40>(); return;
+    case 48: pieces.template operator()<48>(); return;
+    case 56: pieces.template operator()<56>(); return;
+    case 64: pieces.template operator()<64>(); return;
+    default: Copier(vers, de, taille); return;
+  }
 }
 
-// How far ahead of a walk's step its record is fetched.
-inline constexpr int32_t kAvanceLecture = 4;
-
+// The step within the walk's leaf; `tampon` is the table's buffer.
 template <int kSens>
-[[gnu::always_inline]] inline bool DansLaFeuille(TableXi* t, int32_t index) {
-  if (t->IndexRangCache != index || t->IndexEnRetard) return false;
-  IndexXi& ix = t->Index[index];
-  CurseurXi& c = ix.Curseur;
-  if (c.Version != t->Version || c.Rang != t->RangCache || c.Numeros == nullptr) return false;
-  const int32_t ancienne = c.Place;
+[[gnu::always_inline]] inline bool DansLaFeuille(TableXi* t, uint8_t* tampon, int32_t index) {
+  MarcheXi& m = t->Marche;
+  if (m.Index != index) return false;
+  const int32_t ancienne = m.Place;
   const int32_t place = ancienne + kSens;
   // One unsigned test for both ends (a place below 0 wraps past any count).
-  if (static_cast<uint32_t>(place) >= static_cast<uint32_t>(c.Nombre)) return false;
-  const uint32_t n = c.Numeros[place];
-  const uint8_t* precedent = c.Numeros[ancienne] == t->NumeroCourant ? t->AdresseCourante : nullptr;
-  uint8_t* adresse = Adresse(t, n);
-  c.Place = place;
-  c.Rang += kSens;
-  t->RangCache = c.Rang;
-  t->NumeroCourant = n;
-  t->AdresseCourante = adresse;
-  const auto loin = static_cast<uint32_t>(place + kSens * kAvanceLecture);
-  if (loin < static_cast<uint32_t>(c.Nombre)) __builtin_prefetch(Adresse(t, c.Numeros[loin]));
-  // A key of a known kind has one segment.
-  const uint8_t* tampon = t->Tampon;
+  if (static_cast<uint32_t>(place) >= static_cast<uint32_t>(m.Nombre)) return false;
+  uint8_t* adresse = m.Adresses[place];
+  m.Place = place;
   int32_t statut;
-  switch (ix.Genre) {
-    case kCleEntier: statut = Statut<int32_t>(ix.Segments->Decalage, adresse, tampon); break;
-    case kCleCardinal: statut = Statut<uint32_t>(ix.Segments->Decalage, adresse, tampon); break;
-    case kCleOctet: statut = Statut<uint8_t>(ix.Segments->Decalage, adresse, tampon); break;
-    default:
-      statut = XiStatutPas(t, ix, adresse, precedent, ((c.Egaux >> (kSens == 1 ? place : ancienne)) & 1u) != 0);
-      break;
+  if (m.Masque != 0) [[likely]] {
+    uint32_t x, y;
+    std::memcpy(&x, adresse + m.Fenetre, 4);
+    std::memcpy(&y, tampon + m.Fenetre, 4);
+    statut = ((x ^ y) & m.Masque) == 0 ? XiTrouve : XiTrouveDifferent;
+  } else {
+    statut = XiStatutPas(t, index, adresse, m.Adresses[ancienne],
+                         ((m.Egaux >> (kSens == 1 ? place : ancienne)) & 1u) != 0);
   }
   StatutXi = statut;
-  Copier(t->Tampon, adresse, static_cast<std::size_t>(t->TailleEnregistrement));
+  CopierEnregistrement(tampon, adresse, static_cast<std::size_t>(t->TailleEnregistrement));
   return true;
 }
 
@@ -355,13 +380,15 @@ template <int kSens>
 inline bool XiSuivant(const void* table, int32_t index) {
   TableXi* t = XiEntete(table);
   XiTableCourante = t;
-  if (t != nullptr && xi_pas::DansLaFeuille<1>(t, index)) return true;  // a record is current: status 1 or 2
+  if (t != nullptr && xi_pas::DansLaFeuille<1>(t, static_cast<uint8_t*>(const_cast<void*>(table)), index))
+    return true;  // a record is current: status 1 or 2
   return xi_pas::XiPasHorsFeuille(table, index, 1);
 }
 
 inline bool XiPrecedent(const void* table, int32_t index) {
   TableXi* t = XiEntete(table);
   XiTableCourante = t;
-  if (t != nullptr && xi_pas::DansLaFeuille<-1>(t, index)) return true;
+  if (t != nullptr && xi_pas::DansLaFeuille<-1>(t, static_cast<uint8_t*>(const_cast<void*>(table)), index))
+    return true;
   return xi_pas::XiPasHorsFeuille(table, index, -1);
 }

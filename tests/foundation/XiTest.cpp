@@ -1039,3 +1039,129 @@ TEST_F(Xi, ToutesLesOperationsContreUnModele) {
   for (uint32_t n : partis) m.Retirer(n);
   verifierTout(kEtapes);
 }
+
+namespace {
+
+// Whether two records' keys are equal in an index of the 40-byte records.
+bool ClesEgales(int index, const Fiche& a, const Fiche& b) {
+  if (index == kId) return ComparerEntierLong(&a.Id, &b.Id, 4) == 0;
+  if (index == kNom) return ComparerChaineCourte(a.Nom, b.Nom, 31) == 0;
+  return ComparerOctet(&a.Groupe, &b.Groupe, 1) == 0;
+}
+
+}  // namespace
+
+// A table larger than the caches (its walks find a leaf's records ahead of the steps), walked in
+// each index both ways while the caller meddles: keys written into the buffer, ranks asked,
+// positions saved and restored, records rewritten, and records ahead deleted and inserted. Every
+// step must land on the next entry of the index as it then stands, with the stored record in the
+// buffer and the status of its key against the buffer's.
+TEST_F(Xi, GrandeTableParcourueDansLesDeuxSens) {
+  std::mt19937 alea(67);
+  constexpr int32_t kNombre = 30000;  // 1.2 MB of records
+  for (int32_t i = 0; i < kNombre; ++i)
+    ASSERT_TRUE(Inserer(t, static_cast<int32_t>((i * 7919) % kNombre), "n" + std::to_string(alea() % 5000),
+                        static_cast<uint8_t>(alea() % 16)));
+  int32_t prochainId = kNombre;
+  for (int index : {kId, kNom, kGroupe})
+    for (int sens : {1, -1}) {
+      const std::string cas = "index " + std::to_string(index) + " sens " + std::to_string(sens);
+      std::vector<uint32_t> ordre;
+      XiNumerosDansOrdre(t, index, ordre);
+      long pos = sens == 1 ? 0 : static_cast<long>(ordre.size()) - 1;
+      ASSERT_TRUE(sens == 1 ? XiPremier(t, index) : XiDernier(t, index));
+      for (int pas = 0;; ++pas) {
+        ASSERT_EQ(XiNumeroCourant(t), ordre[static_cast<std::size_t>(pos)]) << cas << " pas " << pas;
+        ASSERT_EQ(std::memcmp(t, XiEnregistrement(t, XiNumeroCourant(t)), sizeof(Fiche)), 0) << cas << " pas " << pas;
+        const uint32_t courant = XiNumeroCourant(t);
+        switch (alea() % 64) {
+          case 0: t->Id = static_cast<int32_t>(alea() % kNombre); break;  // a key written into the buffer
+          case 1: Remplir(t, t->Id, "n" + std::to_string(alea() % 5000), static_cast<uint8_t>(alea() % 16)); break;
+          case 2: ASSERT_EQ(XiRang(t, index), pos + 1) << cas; break;
+          case 3:
+            XiSauverPosition(t);
+            ASSERT_TRUE(XiRestaurerPosition(t));
+            break;
+          case 4: {  // the current record rewritten, its keys kept
+            t->Reserve[0] = static_cast<uint8_t>(alea());
+            ASSERT_TRUE(XiModifier(t)) << cas;
+            break;
+          }
+          case 5: {  // a record some way ahead deleted, or a new one inserted
+            XiSauverPosition(t);
+            const long loin = pos + sens * static_cast<long>(1 + alea() % 100);
+            if (alea() % 2 == 0 && loin >= 0 && loin < static_cast<long>(ordre.size())) {
+              ASSERT_TRUE(XiAllerA(t, ordre[static_cast<std::size_t>(loin)]));
+              ASSERT_TRUE(XiSupprimer(t));
+            } else {
+              ASSERT_TRUE(Inserer(t, prochainId++, "n" + std::to_string(alea() % 5000), static_cast<uint8_t>(alea() % 16)));
+            }
+            ASSERT_TRUE(XiRestaurerPosition(t));
+            XiNumerosDansOrdre(t, index, ordre);
+            pos = std::find(ordre.begin(), ordre.end(), courant) - ordre.begin();
+            break;
+          }
+          default: break;
+        }
+        const Fiche tampon = *t;
+        pos += sens;
+        const bool pasFait = sens == 1 ? XiSuivant(t, index) : XiPrecedent(t, index);
+        if (pos < 0 || pos >= static_cast<long>(ordre.size())) {
+          ASSERT_FALSE(pasFait) << cas;
+          ASSERT_EQ(StatutXi, XiAucun) << cas;
+          break;
+        }
+        ASSERT_TRUE(pasFait) << cas << " pas " << pas;
+        ASSERT_EQ(StatutXi, ClesEgales(index, *t, tampon) ? XiTrouve : XiTrouveDifferent) << cas << " pas " << pas;
+      }
+    }
+}
+
+// Keys of one byte at the end of a record, and records too short for a word: the step's status
+// against the buffer, in both directions, as the comparator tells it.
+TEST_F(Xi, ClesDUnOctetEnFinDeFicheEtFichesCourtes) {
+  struct Six {
+    uint8_t A[4];
+    uint8_t B;
+    uint8_t G;
+  };
+  struct Deux {
+    uint8_t G;
+    uint8_t B;
+  };
+  static_assert(sizeof(Six) == 6 && sizeof(Deux) == 2);
+  auto essayer = [](auto* f, std::size_t taille, auto remplir, auto cle) {
+    using F = std::remove_pointer_t<decltype(f)>;
+    XiCreerTable(f, 0, static_cast<int32_t>(taille), 1);
+    XiDefinirIndexSegments(f, 1, false, {{&f->G, 1, ComparerOctet}});
+    std::mt19937 alea(5);
+    for (int i = 0; i < 500; ++i) {
+      remplir(*f, alea());
+      ASSERT_TRUE(XiInserer(f));
+    }
+    for (int sens : {1, -1}) {
+      bool ok = sens == 1 ? XiPremier(f, 1) : XiDernier(f, 1);
+      int vus = 0;
+      while (ok) {
+        ++vus;
+        if (alea() % 5 == 0) f->G = static_cast<uint8_t>(alea() % 4);  // the buffer's key changed
+        if (alea() % 7 == 0) f->B = static_cast<uint8_t>(alea());      // a byte beside the key
+        const F avant = *f;
+        ok = sens == 1 ? XiSuivant(f, 1) : XiPrecedent(f, 1);
+        if (ok) ASSERT_EQ(StatutXi, cle(*f) == cle(avant) ? XiTrouve : XiTrouveDifferent) << taille << " " << sens;
+      }
+      EXPECT_EQ(vus, 500);
+    }
+    XiDetruireTable(f);
+  };
+  Six* six = nullptr;
+  essayer(six, 6, [](Six& s, uint32_t v) {
+    std::memcpy(s.A, &v, 4);
+    s.B = static_cast<uint8_t>(v >> 8);
+    s.G = static_cast<uint8_t>(v % 4);
+  },
+          [](const Six& s) { return s.G; });
+  Deux* deux = nullptr;
+  essayer(deux, 2, [](Deux& s, uint32_t v) { s = Deux{static_cast<uint8_t>(v % 4), static_cast<uint8_t>(v >> 8)}; },
+          [](const Deux& s) { return s.G; });
+}
