@@ -74,6 +74,28 @@ void ParcourirIndisponibilitesDeLaRessource(uint32_t ressource, const RoutineInd
 }
 
 bool MatieresIncompatibles(uint32_t a, uint32_t b) { return a != 0 && b != 0 && MatieresLiees(a, b); }
+
+// Whether the subject is the first of some subject relation; a subject that is not is incompatible
+// with none, and the occupying courses need not be read for it. The answer is kept for the subject
+// while the relations table is unchanged; the table's cursor and buffer are left as they were.
+bool MatiereAvecRelations(uint32_t matiere) {
+  if (matiere == 0 || TableRelationsMatieres == nullptr || XiNombre(TableRelationsMatieres) == 0) return false;
+  static const void* table = nullptr;
+  static uint32_t version = 0, derniere = 0;
+  static bool reponse = false;
+  const uint32_t v = XiVersion(TableRelationsMatieres);
+  if (table == TableRelationsMatieres && version == v && derniere == matiere) return reponse;
+  const uint32_t courant = XiNumeroCourant(TableRelationsMatieres);
+  const TypeRelationMatieres tampon = *TableRelationsMatieres;
+  *TableRelationsMatieres = TypeRelationMatieres{0, matiere, 0};
+  XiChercher(TableRelationsMatieres, kIndexPremiereSeconde);
+  reponse = XiNumeroCourant(TableRelationsMatieres) != 0 && TableRelationsMatieres->Premiere == matiere;
+  if (!XiAllerA(TableRelationsMatieres, courant)) *TableRelationsMatieres = tampon;
+  table = TableRelationsMatieres;
+  version = v;
+  derniere = matiere;
+  return reponse;
+}
 uint8_t EtatsFixes = 0;
 bool PartsRessourcesPermises = false;
 bool CollecterCoursOccupants = false;
@@ -736,6 +758,9 @@ struct CurseursOccupants {
 
 void EvaluerContrainteRessource(const TContrainte& c) {
   if (c.ConcerneRessource && !c.ConcerneRessource(e.Cours)) return;
+  // No occupying course can be incompatible with a subject in no relation: its counters would stay
+  // empty and refuse nothing.
+  if (c.Evaluer == EvaluerIncompatibilite && !MatiereAvecRelations(e.Evalue.Matiere)) return;
   if (c.Evaluer == EvaluerMatiereParSemaine || c.Evaluer == EvaluerRessourceParSemaine)
     e.Portee = PorteeContribution::Semaine;
   else if (c.Evaluer == EvaluerMatiereParJour && e.Portee == PorteeContribution::Jour)

@@ -209,6 +209,11 @@ bool ReprendreScoreEnPlace(uint32_t numero, const TypeDomaineHebdomadaire& semai
   if (stocke == nullptr || stocke->Duree == 0 || !ScoreMemorisable(*stocke, false, true)) return false;
   const ResultatScore* r = ScoreRepris(numero, *stocke, semaines, false, joursFeriesAutorises);
   if (r == nullptr) return false;
+  // Usually written already: only the misplaced courses are collected, from the stored record.
+  if (ScoreEcrit(*stocke, *r)) {
+    CollecterReclassement(numero, *stocke, {}, r->MeilleurePlace, r->SemainesMeilleurePlace);
+    return true;
+  }
   const TypeCours c = *stocke;
   ReprendreScore(numero, c, *r);
   return true;

@@ -1,6 +1,7 @@
 #include "placement/ScoresMemorises.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
@@ -18,16 +19,34 @@ bool VerifierScoresMemorises = false;
 namespace {
 
 // A kept scoring: the course record as the evaluation read it (its outputs zeroed), the weeks and
-// flags, the generationScores it was computed at and the resources it read.
+// flags, the generationScores it was computed at and the resources it read. A re-scoring checks
+// every kept scoring in turn, so what it reads first lies together: a course usually reads few
+// resources, kept within the entry; more go to a list of their own.
 struct ScoreGarde {
+  static constexpr uint32_t kRessourcesInternes = 8;
   bool Valide = false;
-  uint32_t Generation = 0;
   bool HorsSemaines = false;
   bool Feries = false;
   TypeDomaineHebdomadaire Semaines{};
+  uint32_t Generation = 0;
+  uint32_t NombreRessources = 0;
+  uint32_t RessourcesInternes[kRessourcesInternes] = {};
   alignas(TypeCours) unsigned char Enregistrement[sizeof(TypeCours)] = {};
   ResultatScore Resultat;
-  std::vector<uint32_t> Ressources;
+  std::vector<uint32_t> RessourcesExternes;
+
+  const uint32_t* Ressources() const {
+    return NombreRessources <= kRessourcesInternes ? RessourcesInternes : RessourcesExternes.data();
+  }
+  void GarderRessources(const std::vector<uint32_t>& ressources) {
+    NombreRessources = static_cast<uint32_t>(ressources.size());
+    if (NombreRessources <= kRessourcesInternes) {
+      std::copy(ressources.begin(), ressources.end(), RessourcesInternes);
+      RessourcesExternes.clear();
+    } else {
+      RessourcesExternes.assign(ressources.begin(), ressources.end());
+    }
+  }
 };
 
 bool memoireScoresActive = false;
@@ -65,6 +84,29 @@ void CopierSansResultatScore(const TypeCours& c, unsigned char* vers) {
   r->SemainesMeilleurePlace = TypeDomaineHebdomadaire{};
   r->MeilleureValeur = 0;
   r->ScoreOrdre = 0;
+}
+
+// Whether the record is the one kept (its outputs zeroed), the fields a scoring writes passed over:
+// the stretches between them compared in place.
+bool MemeEnregistrementSansResultat(const TypeCours& c, const unsigned char* garde) {
+  struct Trou {
+    size_t Debut, Longueur;
+  };
+  static constexpr Trou kTrous[] = {
+      {offsetof(TypeCours, SemainesMeilleurePlace), sizeof(TypeDomaineHebdomadaire)},
+      {offsetof(TypeCours, MeilleurePlace), sizeof(uint32_t)},
+      {offsetof(TypeCours, ScoreOrdre), sizeof(int32_t)},
+      {offsetof(TypeCours, MeilleureValeur), sizeof(int32_t)},
+  };
+  static_assert(kTrous[0].Debut < kTrous[1].Debut && kTrous[1].Debut < kTrous[2].Debut &&
+                kTrous[2].Debut < kTrous[3].Debut);
+  const auto* a = reinterpret_cast<const unsigned char*>(&c);
+  size_t de = 0;
+  for (const Trou& t : kTrous) {
+    if (std::memcmp(a + de, garde + de, t.Debut - de) != 0) return false;
+    de = t.Debut + t.Longueur;
+  }
+  return std::memcmp(a + de, garde + de, sizeof(TypeCours) - de) == 0;
 }
 
 void NoterLiensCoursTouche(uint32_t cours, uint32_t jours) {
@@ -234,7 +276,7 @@ void MemoriserScore(uint32_t cours, const TypeCours&, const TypeDomaineHebdomada
   g.Resultat = resultat;
   std::sort(ressourcesLuesScore.begin(), ressourcesLuesScore.end());
   ressourcesLuesScore.erase(std::unique(ressourcesLuesScore.begin(), ressourcesLuesScore.end()), ressourcesLuesScore.end());
-  g.Ressources.assign(ressourcesLuesScore.begin(), ressourcesLuesScore.end());
+  g.GarderRessources(ressourcesLuesScore);
   ressourcesLuesScore.clear();
 }
 
@@ -248,11 +290,11 @@ const ResultatScore* ScoreRepris(uint32_t cours, const TypeCours& c, const TypeD
   const ScoreGarde& g = gardesScores[cours];
   if (!g.Valide || g.HorsSemaines != horsSemainesPropres || g.Feries != joursFeriesAutorises || !(g.Semaines == semaines))
     return nullptr;
-  for (uint32_t r : g.Ressources)
-    if (r < changementRessourceScores.size() && changementRessourceScores[r] > g.Generation) return nullptr;
-  alignas(TypeCours) unsigned char actuel[sizeof(TypeCours)];
-  CopierSansResultatScore(c, actuel);
-  if (std::memcmp(actuel, g.Enregistrement, sizeof(TypeCours)) != 0) return nullptr;
+  const uint32_t* ressources = g.Ressources();
+  for (uint32_t k = 0; k < g.NombreRessources; ++k)
+    if (const uint32_t r = ressources[k]; r < changementRessourceScores.size() && changementRessourceScores[r] > g.Generation)
+      return nullptr;
+  if (!MemeEnregistrementSansResultat(c, g.Enregistrement)) return nullptr;
   ++StatsScoresMemorises.Reprises;
   dernierScoreReprisMemoire = cours;
   return &g.Resultat;

@@ -274,6 +274,35 @@ TEST_F(Evaluation, IncompatibleSubjectsOfAClass) {
   EXPECT_EQ(Refusees(p2), (V{3})) << "a daily maximum lifts the rule";
 }
 
+// Whether a subject has a relation at all is asked of the relations as they stand at each evaluation:
+// a relation made or removed between two evaluations of the same course counts at once.
+TEST_F(Evaluation, IncompatibilityFollowsTheRelationsAsTheyChange) {
+  ASSERT_TRUE(CreerMatiere("MATH", "Maths"));
+  const uint32_t maths = XiNumeroCourant(TableMatieres);
+  ASSERT_TRUE(CreerMatiere("PHYS", "Physique"));
+  const uint32_t physique = XiNumeroCourant(TableMatieres);
+  // Every relation of maths removed; physics keeps its own, so that the table is never empty.
+  auto retirerMaths = [&] {
+    std::vector<uint32_t> numeros;
+    for (bool b = XiPremier(TableRelationsMatieres, 0); b; b = XiSuivant(TableRelationsMatieres, 0))
+      if (TableRelationsMatieres->Premiere == maths || TableRelationsMatieres->Seconde == maths)
+        numeros.push_back(XiNumeroCourant(TableRelationsMatieres));
+    for (uint32_t n : numeros) {
+      ASSERT_TRUE(XiAllerA(TableRelationsMatieres, n));
+      ASSERT_TRUE(XiSupprimer(TableRelationsMatieres));
+    }
+  };
+  retirerMaths();
+  ASSERT_GT(XiNombre(TableRelationsMatieres), 0);
+  Cours(1, kEtatPlace, 3, {classe}, "[1..4]", kGenreCoursSimple, physique);
+  const uint32_t c = Cours(1, kEtatAPlacer, 50, {classe}, "[1..4]", kGenreCoursSimple, maths);
+  EXPECT_EQ(Refusees(c), (V{3})) << "no relation";
+  InsererIncompatibilite(maths, physique);
+  EXPECT_EQ(Refusees(c), (V{0, 1, 2, 3, 4, 5, 6, 7, 8, 9})) << "the relation just made";
+  retirerMaths();
+  EXPECT_EQ(Refusees(c), (V{3})) << "the relation removed";
+}
+
 // Two parts joined by a part link share students: a course of one occupies the other, whether the
 // parts belong to one class or to two.
 TEST_F(Evaluation, LinkedPartsOccupyEachOther) {

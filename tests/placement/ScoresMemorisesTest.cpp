@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "BasePlacement.h"
 #include "courses/Cours.h"
@@ -101,6 +102,23 @@ TEST_F(ScoresMemorises, GivenBackUntilAResourceItReadChanges) {
     ASSERT_TRUE(PoserCoursCourant(kEtatPlace, 1, 3, S("[1..4]"), false, nullptr, false)) << c.Quoi;
     EXPECT_EQ(Redonne(evalue), c.Redonne) << "a course placed on " << c.Quoi;
   }
+}
+
+// A course that reads more resources than a kept scoring holds within itself (here twelve teachers):
+// a course placed on the last of them still makes it evaluated again.
+TEST_F(ScoresMemorises, ACourseOfManyResourcesFollowsEachOfThem) {
+  std::vector<uint32_t> profs;
+  for (uint32_t k = 0; k < 12; ++k)
+    profs.push_back(InsererRessource(kGenreEnseignant, "M" + std::to_string(k), 20 + k, 10000 + 560 * static_cast<int32_t>(k)));
+  const uint32_t evalue = InsererCoursEtLiens(CoursSimple(kEtatAPlacer, 50, 0, ident), profs, ident);
+  ASSERT_TRUE(XiAllerA(TableCours, evalue));
+  CalculerScoreCoursEtFils(false);
+  EXPECT_TRUE(Redonne(evalue));
+  const uint32_t autre = InsererCoursEtLiens(CoursSimple(kEtatAPlacer, 50, 0, ident), {profs.back()}, ident);
+  ASSERT_TRUE(XiAllerA(TableCours, autre));
+  ASSERT_TRUE(PoserCoursCourant(kEtatPlace, 1, 3, S("[1..4]"), false, nullptr, false));
+  EXPECT_FALSE(Redonne(evalue)) << "a course placed on its twelfth teacher";
+  EXPECT_TRUE(Redonne(evalue)) << "kept again once evaluated";
 }
 
 TEST_F(ScoresMemorises, NothingKeptOutsideARunNorForAnotherWeekSet) {
