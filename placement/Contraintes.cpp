@@ -448,6 +448,20 @@ bool Deplacable(const TypeDomaineHebdomadaire& semaines) {
   return PeutDeplacerCoursOccupant(e.Cours);
 }
 
+// The occupying course's slots take one unit of the counters each; the starts of the evaluated
+// course that meet an exhausted slot are refused on those weeks.
+void OccuperPlaces(const TypeCours& o, const TypeDomaineHebdomadaire& semaines, uint8_t code, bool groupe) {
+  const auto p = static_cast<int32_t>(o.Place), l = static_cast<int32_t>(o.Duree);
+  for (int32_t q = p; q <= p + l - 1 && q < Places(); ++q) {
+    const TypeDomaineHebdomadaire epuisees = Epuiser(q, semaines, 1);
+    if (epuisees.EstVide()) continue;
+    Refuser(*e.Refus, DebutPlage(q), q, epuisees, code);
+    if (groupe && e.Diagnostic && Diagnostics != nullptr)
+      for (int32_t i = std::max(0, DebutPlage(q)); i <= q; ++i)
+        Diagnostics->Ajouter(i, epuisees, MD_GroupeSallesComplet, true, e.Ressource, e.Lien);
+  }
+}
+
 void EvaluerOccupation(TValPlaces&, const TypeDomaineHebdomadaire& semaines) {
   const TypeCours& o = *TableCours;
   const auto p = static_cast<int32_t>(o.Place), l = static_cast<int32_t>(o.Duree);
@@ -458,15 +472,7 @@ void EvaluerOccupation(TValPlaces&, const TypeDomaineHebdomadaire& semaines) {
     for (int32_t i = std::max(0, DebutPlage(p)); i <= p + l - 1 && i < Places(); ++i) Valoriser(i, semaines, code, valeur, true);
     return;
   }
-  const bool groupe = EstGroupeSalles();
-  for (int32_t q = p; q <= p + l - 1 && q < Places(); ++q) {
-    const TypeDomaineHebdomadaire epuisees = Epuiser(q, semaines, 1);
-    if (epuisees.EstVide()) continue;
-    Refuser(*e.Refus, DebutPlage(q), q, epuisees, code);
-    if (groupe && e.Diagnostic && Diagnostics != nullptr)
-      for (int32_t i = std::max(0, DebutPlage(q)); i <= q; ++i)
-        Diagnostics->Ajouter(i, epuisees, MD_GroupeSallesComplet, true, e.Ressource, e.Lien);
-  }
+  OccuperPlaces(o, semaines, code, EstGroupeSalles());
 }
 
 uint8_t InitialOccupation() {
@@ -730,6 +736,18 @@ void CollecterOccupants() {
 // Each occupying course made current in turn: the caller keeps the course and link cursors around
 // all the constraints it applies (`CurseursOccupants`).
 void AppliquerContrainteAuxCours(const TContrainte& c, TValPlaces& v) {
+  // The occupation outside diagnosis and displacement reads only the occupying course's place,
+  // duration and weeks and its link's weeks: read where they are stored, without making them current
+  // (the caller puts both cursors back after the rules).
+  if (c.Evaluer == EvaluerOccupation && !e.Diagnostic && !EssaiDeplacementActif) {
+    for (uint32_t lien : liensOccupantsEvaluation) {
+      const auto* l = static_cast<const TypeRelationCours*>(XiEnregistrement(TableRelationsCours, lien));
+      const auto* o = l != nullptr ? static_cast<const TypeCours*>(XiEnregistrement(TableCours, l->Cours)) : nullptr;
+      if (o == nullptr) continue;
+      OccuperPlaces(*o, o->SemainesPlacees & e.SemainesEval & l->Semaines, 0, false);
+    }
+    return;
+  }
   for (uint32_t lien : liensOccupantsEvaluation) {
     if (!XiAllerA(TableRelationsCours, lien) || !XiAllerA(TableCours, TableRelationsCours->Cours)) continue;
     if (c.ConcerneCours && !c.ConcerneCours(e.Cours)) continue;

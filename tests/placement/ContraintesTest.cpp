@@ -274,6 +274,22 @@ TEST_F(Evaluation, IncompatibleSubjectsOfAClass) {
   EXPECT_EQ(Refusees(p2), (V{3})) << "a daily maximum lifts the rule";
 }
 
+// An occupying course takes its resource only on the weeks of its link to it, and over its whole
+// duration, whether the evaluation records causes or not.
+TEST_F(Evaluation, AnOccupyingCourseTakesItsResourceOnItsLinksWeeks) {
+  const uint32_t occupant = Cours(2, kEtatPlace, 3, {prof});
+  for (bool b = XiPremier(TableRelationsCours, 0); b; b = XiSuivant(TableRelationsCours, 0))
+    if (TableRelationsCours->Cours == occupant) {
+      TableRelationsCours->Semaines = S("[1..2]");
+      ASSERT_TRUE(XiModifier(TableRelationsCours));
+    }
+  const uint32_t c = Cours(1, kEtatAPlacer, 50, {prof});
+  for (const bool diagnostiquer : {false, true}) {
+    EXPECT_EQ(Refusees(c, diagnostiquer, 2), (V{3, 4})) << diagnostiquer;
+    EXPECT_EQ(Refusees(c, diagnostiquer, 3), V{}) << diagnostiquer;
+  }
+}
+
 // Whether a subject has a relation at all is asked of the relations as they stand at each evaluation:
 // a relation made or removed between two evaluations of the same course counts at once.
 TEST_F(Evaluation, IncompatibilityFollowsTheRelationsAsTheyChange) {
