@@ -201,24 +201,49 @@ void ReclasserCours(const DP& semainesRun) {
     const std::set<uint32_t> lot = CoursAReclasser;
     const DP sauvees = SemainesCalcul;
     bool deplace = false;
+    // A course of the lot whose kept scoring still holds gives it back with the two values the choice
+    // reads; its place values are made only when it moves (the move reads them) or when it is the last
+    // one scored, so that the place values left behind are those an evaluation of each would leave.
+    uint32_t dernierRepris = 0;
+    DP semainesDernierRepris{};
     for (uint32_t cours : lot) {
       if (!XiAllerA(TableCours, cours)) continue;
       SemainesCalcul = SemainesDuCours(semainesRun);
-      CalculerScoreCoursEtFils(JoursFeriesRun());
+      RepriseScoresPermise = ScoresMemorisesActifs();
+      const ResultatScore* repris = ReprendreScoreCours(cours, SemainesDeCalcul(), JoursFeriesRun());
+      RepriseScoresPermise = false;
+      if (repris != nullptr) {
+        dernierRepris = cours;
+        semainesDernierRepris = SemainesCalcul;
+      } else {
+        CalculerScoreCoursEtFils(JoursFeriesRun());
+        dernierRepris = 0;
+      }
       if (!XiAllerA(TableCours, cours)) continue;
       const TypeCours c = *TableCours;
       const bool meilleure = c.MeilleurePlace < static_cast<uint32_t>(PlacesSemaineRun());
       if (meilleure && c.MeilleurePlace >= c.Place && !c.SemainesMeilleurePlace.EstVide() &&
           TMethodesDomaine::EnEntier64(c.SemainesMeilleurePlace) <= TMethodesDomaine::EnEntier64(c.SemainesPlacees) &&
-          c.Place < static_cast<uint32_t>(PlacesSemaineRun()) && ValeursPlaces != nullptr &&
-          ValeursPlaces->ValeurPlace(static_cast<int32_t>(c.Place)) <
-              ValeursPlaces->ValeurPlace(static_cast<int32_t>(c.MeilleurePlace))) {
+          c.Place < static_cast<uint32_t>(PlacesSemaineRun()) &&
+          (repris != nullptr ? repris->ValeurPlace < repris->ValeurMeilleurePlace
+                             : ValeursPlaces != nullptr && ValeursPlaces->ValeurPlace(static_cast<int32_t>(c.Place)) <
+                                                               ValeursPlaces->ValeurPlace(static_cast<int32_t>(c.MeilleurePlace)))) {
+        if (repris != nullptr) {
+          CalculerScoreCoursEtFils(JoursFeriesRun());
+          dernierRepris = 0;
+          XiAllerA(TableCours, cours);
+        }
         if (PoserCoursCourant(kEtatPlace, 1, static_cast<int32_t>(c.MeilleurePlace), c.SemainesMeilleurePlace,
                               JoursFeriesRun(), nullptr, false)) {
           ++BilanDernierCalcul.Reclasses;
           deplace = true;
         }
       }
+      SemainesCalcul = sauvees;
+    }
+    if (dernierRepris != 0 && XiAllerA(TableCours, dernierRepris)) {
+      SemainesCalcul = semainesDernierRepris;
+      CalculerScoreCoursEtFils(JoursFeriesRun());
       SemainesCalcul = sauvees;
     }
     CoursAReclasser.clear();

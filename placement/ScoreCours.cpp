@@ -6,6 +6,7 @@
 
 #include "courses/Cours.h"
 #include "courses/PeriodeTravail.h"
+#include "data/base/GlobalesBase.h"
 #include "foundation/Mathematique.h"
 #include "foundation/Xi.h"
 #include "placement/Contraintes.h"
@@ -115,7 +116,14 @@ void CalculerValeursPlacesCours(const TypeDomaineHebdomadaire& semaines, bool di
                                                   m.Faisables, voulues);
     XiModifier(TableCours);
     if (memorisable) {
-      const ResultatScore r{m.Place, m.Semaines, m.Valeur, TableCours->ScoreOrdre};
+      const auto places = static_cast<uint32_t>(std::max(0, Geometrie.PlacesParSemaine));
+      const bool deuxPlaces = c.Place < places && m.Place < places;
+      const ResultatScore r{m.Place,
+                            m.Semaines,
+                            m.Valeur,
+                            TableCours->ScoreOrdre,
+                            deuxPlaces ? ValeursPlaces->ValeurPlace(static_cast<int32_t>(c.Place)) : 0,
+                            deuxPlaces ? ValeursPlaces->ValeurPlace(static_cast<int32_t>(m.Place)) : 0};
       if (repris && !(*repris == r)) ++StatsScoresMemorises.Ecarts;
       MemoriserScore(numero, c, semaines, horsSemainesPropres, joursFeriesAutorises, r);
     }
@@ -203,20 +211,25 @@ void PourLeCoursEtSesFractions(const TypeDomaineHebdomadaire& semaines, bool dia
 
 }  // namespace
 
-bool ReprendreScoreEnPlace(uint32_t numero, const TypeDomaineHebdomadaire& semaines, bool joursFeriesAutorises) {
-  if (EvaluationSuspendue || TableCours == nullptr || VerifierScoresMemorises) return false;
+const ResultatScore* ReprendreScoreCours(uint32_t numero, const TypeDomaineHebdomadaire& semaines,
+                                         bool joursFeriesAutorises) {
+  if (EvaluationSuspendue || TableCours == nullptr || VerifierScoresMemorises) return nullptr;
   const auto* stocke = static_cast<const TypeCours*>(XiEnregistrement(TableCours, numero));
-  if (stocke == nullptr || stocke->Duree == 0 || !ScoreMemorisable(*stocke, false, true)) return false;
+  if (stocke == nullptr || stocke->Duree == 0 || !ScoreMemorisable(*stocke, false, true)) return nullptr;
   const ResultatScore* r = ScoreRepris(numero, *stocke, semaines, false, joursFeriesAutorises);
-  if (r == nullptr) return false;
+  if (r == nullptr) return nullptr;
   // Usually written already: only the misplaced courses are collected, from the stored record.
   if (ScoreEcrit(*stocke, *r)) {
     CollecterReclassement(numero, *stocke, {}, r->MeilleurePlace, r->SemainesMeilleurePlace);
-    return true;
+    return r;
   }
   const TypeCours c = *stocke;
   ReprendreScore(numero, c, *r);
-  return true;
+  return r;
+}
+
+bool ReprendreScoreEnPlace(uint32_t numero, const TypeDomaineHebdomadaire& semaines, bool joursFeriesAutorises) {
+  return ReprendreScoreCours(numero, semaines, joursFeriesAutorises) != nullptr;
 }
 
 void CalculerScoreCoursEtFils(bool joursFeriesAutorises) {

@@ -32,3 +32,8 @@ void CalculerValeursPlacesCoursEtFils(const TypeDomaineHebdomadaire& semaines, b
 // it gives back a kept scoring, done from the stored record without making it current (a re-scoring
 // of many courses mostly gives results back); false, nothing done, when it would evaluate.
 bool ReprendreScoreEnPlace(uint32_t numero, const TypeDomaineHebdomadaire& semaines, bool joursFeriesAutorises);
+struct ResultatScore;
+// The same, answering the scoring given back (nullptr when it would evaluate); the place values are
+// not made.
+const ResultatScore* ReprendreScoreCours(uint32_t numero, const TypeDomaineHebdomadaire& semaines,
+                                         bool joursFeriesAutorises);

@@ -35,6 +35,9 @@ struct ScoreGarde {
   ResultatScore Resultat;
   std::vector<uint32_t> RessourcesExternes;
 
+  bool Pour(const TypeDomaineHebdomadaire& semaines, bool horsSemaines, bool feries) const {
+    return HorsSemaines == horsSemaines && Feries == feries && Semaines == semaines;
+  }
   const uint32_t* Ressources() const {
     return NombreRessources <= kRessourcesInternes ? RessourcesInternes : RessourcesExternes.data();
   }
@@ -57,6 +60,10 @@ std::vector<uint32_t> changementRessourceScores;
 // The same per day: generation of the last change of resource r on day d at [r * kJoursSuivis + d].
 std::vector<uint32_t> changementJoursScores;
 std::vector<ScoreGarde> gardesScores;
+// A course is scored on two week sets in turn during a run (every week but the locked ones when the
+// marked courses are scored, its own run weeks when it is placed or reclassified): a scoring on
+// other weeks than the one kept first is kept beside it.
+std::vector<ScoreGarde> gardesSecondesScores;
 
 // The evaluation being noted (0 levels: none), its record and the resources it read.
 int32_t lecturesScore = 0;
@@ -135,6 +142,8 @@ void ArreterScoresMemorises() {
   memoireScoresActive = false;
   gardesScores.clear();
   gardesScores.shrink_to_fit();
+  gardesSecondesScores.clear();
+  gardesSecondesScores.shrink_to_fit();
   LibererContributionsRessources();
   changementRessourceScores.clear();
   changementRessourceScores.shrink_to_fit();
@@ -149,6 +158,7 @@ void OublierDernierScoreRepris() { dernierScoreReprisMemoire = 0; }
 
 void OublierScoresMemorises() {
   for (ScoreGarde& g : gardesScores) g.Valide = false;
+  for (ScoreGarde& g : gardesSecondesScores) g.Valide = false;
   OublierContributionsRessources();
   ressourcesLuesScore.clear();
   lecturesScore = 0;
@@ -266,7 +276,12 @@ void MemoriserScore(uint32_t cours, const TypeCours&, const TypeDomaineHebdomada
   if (--lecturesScore > 0) return;
   ++StatsScoresMemorises.Evaluations;
   if (cours >= gardesScores.size()) gardesScores.resize(static_cast<size_t>(cours) + 1);
-  ScoreGarde& g = gardesScores[cours];
+  ScoreGarde* garde = &gardesScores[cours];
+  if (garde->Valide && !garde->Pour(semaines, horsSemainesPropres, joursFeriesAutorises)) {
+    if (cours >= gardesSecondesScores.size()) gardesSecondesScores.resize(static_cast<size_t>(cours) + 1);
+    garde = &gardesSecondesScores[cours];
+  }
+  ScoreGarde& g = *garde;
   g.Valide = true;
   g.Generation = generationLectureScore;
   g.HorsSemaines = horsSemainesPropres;
@@ -287,9 +302,14 @@ void AbandonnerLectureScore() {
 const ResultatScore* ScoreRepris(uint32_t cours, const TypeCours& c, const TypeDomaineHebdomadaire& semaines,
                                  bool horsSemainesPropres, bool joursFeriesAutorises) {
   if (!RepriseScoresPermise || lecturesScore > 0 || changementsPlacementScores > 0 || cours >= gardesScores.size()) return nullptr;
-  const ScoreGarde& g = gardesScores[cours];
-  if (!g.Valide || g.HorsSemaines != horsSemainesPropres || g.Feries != joursFeriesAutorises || !(g.Semaines == semaines))
-    return nullptr;
+  const ScoreGarde* garde = &gardesScores[cours];
+  if (!garde->Valide) return nullptr;
+  if (!garde->Pour(semaines, horsSemainesPropres, joursFeriesAutorises)) {
+    if (cours >= gardesSecondesScores.size()) return nullptr;
+    garde = &gardesSecondesScores[cours];
+    if (!garde->Valide || !garde->Pour(semaines, horsSemainesPropres, joursFeriesAutorises)) return nullptr;
+  }
+  const ScoreGarde& g = *garde;
   const uint32_t* ressources = g.Ressources();
   for (uint32_t k = 0; k < g.NombreRessources; ++k)
     if (const uint32_t r = ressources[k]; r < changementRessourceScores.size() && changementRessourceScores[r] > g.Generation)

@@ -3,15 +3,17 @@
 // its own record and links and on the courses of the resources its evaluation walks: its resources,
 // the resources linked to them (a class's parts, a part's class and linked parts, a group's
 // components), the rooms of a room group and the group of a room, the parts of a division. While a
-// run lasts, each scoring of a simple course is kept with the resources it read; every change that
-// placing or unplacing makes is noted against the resources of the courses it touched. A re-scoring
-// of the marked courses gives back the kept result of a course when none of the resources it read has
-// changed since and its own record is the same, without evaluating it again.
+// run lasts, each scoring of a simple course is kept with the resources it read, on two week sets at
+// most (the run scores the marked courses on every week but the locked ones, and a course it places
+// or reclassifies on its own run weeks); every change that placing or unplacing makes is noted
+// against the resources of the courses it touched. A re-scoring of the marked courses gives back the
+// kept result of a course when none of the resources it read has changed since and its own record is
+// the same, without evaluating it again.
 //
-// Only the re-scoring of the marked courses reuses a kept result, and it evaluates again the last
-// course it scored when that one was given back, so that the place values left behind
-// (`ValeursPlaces`, `DernierCoursEvalue`) are the ones an evaluation of every course would leave.
-// Outside a run nothing is kept.
+// Only the re-scoring of the marked courses and the reclassification reuse a kept result; each
+// evaluates again the last course it scored when that one was given back (the reclassification also a
+// course it moves), so that the place values left behind (`ValeursPlaces`, `DernierCoursEvalue`) are
+// the ones an evaluation of every course would leave. Outside a run nothing is kept.
 
 #include <cstdint>
 #include <vector>
@@ -70,12 +72,16 @@ extern bool RepriseScoresPermise;
 uint32_t DernierScoreRepris();
 void OublierDernierScoreRepris();
 
-// The outcome of a scoring: what it writes into the course record.
+// The outcome of a scoring: what it writes into the course record, and what the reclassification
+// reads of its place values: the values of the course's place and of its best place (0 unless both
+// are places of the week).
 struct ResultatScore {
   uint32_t MeilleurePlace = 0;
   TypeDomaineHebdomadaire SemainesMeilleurePlace{};
   int32_t MeilleureValeur = 0;
   int32_t ScoreOrdre = 0;
+  int32_t ValeurPlace = 0;
+  int32_t ValeurMeilleurePlace = 0;
   friend bool operator==(const ResultatScore&, const ResultatScore&) = default;
 };
 

@@ -121,6 +121,33 @@ TEST_F(ScoresMemorises, ACourseOfManyResourcesFollowsEachOfThem) {
   EXPECT_TRUE(Redonne(evalue)) << "kept again once evaluated";
 }
 
+// The scorings on two week sets are kept side by side, each given back until a course is placed on a
+// resource they read; a third week set takes the place of the second.
+TEST_F(ScoresMemorises, TwoWeekSetsKeptSideBySide) {
+  const uint32_t evalue = Cours({prof});
+  ASSERT_TRUE(XiAllerA(TableCours, evalue));
+  CalculerScoreCoursEtFils(false);
+  SemainesCalcul = S("[1..2]");
+  EXPECT_FALSE(Redonne(evalue)) << "the second week set, scored once";
+  for (const char* semaines : {"[1..4]", "[1..2]", "[1..4]"}) {
+    SemainesCalcul = S(semaines);
+    EXPECT_TRUE(Redonne(evalue)) << semaines;
+  }
+  SemainesCalcul = S("[1..3]");
+  EXPECT_FALSE(Redonne(evalue)) << "a third week set";
+  SemainesCalcul = S("[1..4]");
+  EXPECT_TRUE(Redonne(evalue)) << "the first set stays";
+  SemainesCalcul = S("[1..2]");
+  EXPECT_FALSE(Redonne(evalue)) << "the second set was replaced";
+  const uint32_t autre = Cours({prof});
+  ASSERT_TRUE(XiAllerA(TableCours, autre));
+  ASSERT_TRUE(PoserCoursCourant(kEtatPlace, 1, 3, S("[1..4]"), false, nullptr, false));
+  for (const char* semaines : {"[1..4]", "[1..2]"}) {
+    SemainesCalcul = S(semaines);
+    EXPECT_FALSE(Redonne(evalue)) << "a course placed on its teacher, " << semaines;
+  }
+}
+
 TEST_F(ScoresMemorises, NothingKeptOutsideARunNorForAnotherWeekSet) {
   const uint32_t evalue = Cours({prof});
   ASSERT_TRUE(XiAllerA(TableCours, evalue));
