@@ -30,6 +30,17 @@ namespace {
 
 inline TableXi* EnteteXi(const void* table) { return XiEntete(table); }
 
+// Every version of every table is drawn from one counter, so that no two tables of the process ever
+// share one: a table made where a freed one lay (a base closed and another opened) is never taken
+// for it by what keeps answers by table and version. 0 is never drawn: it marks no version.
+std::atomic<uint32_t> dernierNumeroVersion{0};
+
+uint32_t NouvelleVersion() {
+  uint32_t v = dernierNumeroVersion.fetch_add(1, std::memory_order_relaxed) + 1;
+  while (v == 0) v = dernierNumeroVersion.fetch_add(1, std::memory_order_relaxed) + 1;
+  return v;
+}
+
 }  // namespace
 
 namespace {
@@ -784,7 +795,7 @@ void RetirerDesIndex(TableXi* t) {
   for (int32_t i = 1; i < t->NombreIndex; ++i) t->Index[i].Arbre->Retirer(n);
   Occuper(t, n, false);
   t->Nombre--;
-  t->Version++;
+  t->Version = NouvelleVersion();
   std::memset(adresse, 0, static_cast<std::size_t>(t->TailleEnregistrement));
   while (t->NombrePages > 0 && t->Pages[t->NombrePages - 1].Nombre == 0) RetirerDernierePage(t);
   if (n == t->PlusHaut) {
@@ -843,6 +854,7 @@ void XiCreerTable(void*& variable, int32_t maximum, int32_t tailleEnregistrement
   const int64_t taillePage = std::min<int64_t>((max == -1 ? XiMaximumParDefaut : max) * taille, XiTaillePageMax);
 
   auto* t = new (AllouerBloc(sizeof(TableXi) + static_cast<std::size_t>(taille))) TableXi;
+  t->Version = NouvelleVersion();
   t->TaillePage = static_cast<int32_t>(taillePage);
   t->Maximum = max;
   t->TailleEnregistrement = static_cast<int32_t>(taille);
@@ -929,6 +941,7 @@ void XiCopierTable(const void* source, void*& copie) {
   const std::size_t taille = static_cast<std::size_t>(s->TailleEnregistrement);
   auto* t = static_cast<TableXi*>(AllouerBloc(sizeof(TableXi) + taille));
   std::memcpy(static_cast<void*>(t), s, sizeof(TableXi) + taille);
+  t->Version = NouvelleVersion();  // a copy is another table: what was kept of the source is not its
   t->Tampon = reinterpret_cast<uint8_t*>(t) + sizeof(TableXi);
   t->Reserve = nullptr;  // the copy's pages are its own
   t->PagesReserve = t->PagesReserveServies = 0;
@@ -1145,7 +1158,7 @@ bool Inserer(TableXi* t) {
     t->Index[i].Arbre->Inserer(places[i].Feuille, places[i].Place, candidat, places[i].Chemin, marques[i] & 1u,
                                (marques[i] >> 1) & 1u);
   t->Nombre++;
-  t->Version++;
+  t->Version = NouvelleVersion();
   ViderCacheRang(t);
   StatutXi = XiTrouve;
   return true;
@@ -1169,7 +1182,7 @@ bool Ajouter(TableXi* t) {
   t->NumeroCourant = candidat;
   t->AdresseCourante = adresse;
   t->Nombre++;
-  t->Version++;
+  t->Version = NouvelleVersion();
   ViderCacheRang(t);
   if (t->NombreIndex > 1 && !t->IndexEnRetard) {
     for (int32_t i = 1; i < t->NombreIndex; ++i) t->Index[i].EnRetard = 1;
@@ -1277,7 +1290,7 @@ void Rejouer(TableXi* t, const std::vector<uint32_t>& numeros, const std::vector
     }
   }
   if (rejouer) Rejouer(t, numeros, adresses);
-  t->Version++;
+  t->Version = NouvelleVersion();
 }
 
 }  // namespace
@@ -1359,7 +1372,7 @@ bool XiModifierDiffere(const void* table) {
     }
     std::memcpy(stocke, t->Tampon, taille);
   }
-  if (arbres) t->Version++;
+  if (arbres) t->Version = NouvelleVersion();
   // Ranks in index 0 never move with a modification: its cached rank stays, so that a walk of
   // index 0 goes on in place.
   if (t->IndexRangCache != 0) ViderCacheRang(t);
@@ -1402,7 +1415,7 @@ bool XiModifier(const void* table) {
     InsererAvecMarques(t, i, RechercherPlace<false>(t, i, t->Tampon, n), n, t->Tampon);
   }
   std::memcpy(stocke, t->Tampon, static_cast<std::size_t>(t->TailleEnregistrement));
-  t->Version++;
+  t->Version = NouvelleVersion();
   ViderCacheRang(t);
   StatutXi = XiAucun;
   return true;

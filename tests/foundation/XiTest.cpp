@@ -687,6 +687,25 @@ TEST_F(Xi, CopieIndependante) {
   EXPECT_EQ(rien, nullptr);
 }
 
+// What keeps answers by table and version (the record numbers met while a base is read, placement's
+// subject relations) must never take a table for another: neither one made where a freed one lay
+// after the same changes (a base closed and another opened), nor a copy.
+TEST_F(Xi, AucuneTableNePartageLaVersionDUneAutre) {
+  std::set<uint32_t> versions;
+  for (int k = 0; k < 3; ++k) {
+    Fiche* autre = CreerFiches();
+    EXPECT_TRUE(versions.insert(XiVersion(autre)).second);
+    for (int32_t id = 1; id <= 3; ++id) ASSERT_TRUE(Inserer(autre, id));
+    EXPECT_TRUE(versions.insert(XiVersion(autre)).second) << k;
+    Fiche* copie = nullptr;
+    XiCopierTable(autre, copie);
+    EXPECT_TRUE(versions.insert(XiVersion(copie)).second) << k;
+    XiDetruireTable(copie);
+    XiDetruireTable(autre);
+  }
+  EXPECT_EQ(XiVersion(nullptr), 0u);
+}
+
 TEST_F(Xi, VariablesParFil) {
   StatutXi = -4;
   XiIndexDoublon = 2;
