@@ -120,7 +120,7 @@ namespace {
 
 // How long another client's change may take to come back: the server writes the base back before
 // it sends the change on, which a loaded machine can stretch well past a few seconds.
-constexpr qint64 kAttenteChangement = 30000;
+constexpr qint64 kAttenteChangement = 60000;
 
 using namespace velcor;
 
@@ -395,6 +395,15 @@ Issue ExecuterMains(const std::vector<std::string>& a, qint64 attendu) {
     }
     const std::string genre = arg(suite);
     const Qt::MouseButton bouton = genre == "droit" ? Qt::RightButton : Qt::LeftButton;
+    // A hand clicks what it sees: a widget still greyed, under another one (a page whose layout has
+    // not settled yet) or behind a modal window would lose the click, so it waits for the widget
+    // to take it, as a user would.
+    QWidget* fenetre = w->window();
+    QWidget* modale = QApplication::activeModalWidget();
+    QWidget* cible = fenetre->childAt(w->mapTo(fenetre, p));
+    if (cible == nullptr) cible = fenetre;
+    if (!w->isEnabled() || (modale != nullptr && modale != fenetre) || (cible != w && !w->isAncestorOf(cible)))
+      return Issue::Encore;
     QPointer<QWidget> garde(w);
     Souris(w, QEvent::MouseMove, p, Qt::NoButton);
     if (genre == "double") {
