@@ -844,52 +844,140 @@ uint64_t MotBrut(const TypeDomaineHebdomadaire& d) {
   return v;
 }
 
+// Brings the current resource's part up to date on the days of `masque` (every day: the whole
+// part), computing again only the days a change reached since it was kept; `portee` is the reach of
+// an occupying course while the part has never been computed. The part's other days are left empty.
+void MettreAJourPart(ContributionRessource& c, uint32_t masque, PorteeContribution portee) {
+  const uint32_t tous = TousLesJours();
+  const bool restreinte = masque != tous;
+  const uint32_t generation = GenerationScores();
+  uint32_t jours = JoursAMettreAJour(c);
+  if (restreinte) jours &= masque;
+  // The days outside the mask are never read: once the days of the mask that their changes reach
+  // are computed again (below), those changes are accounted.
+  auto horsMasqueAJour = [&] {
+    if (!restreinte) return;
+    for (int32_t d = 0; d < kJoursSuivis; ++d)
+      if (((masque >> d) & 1) == 0) c.Generations[d] = generation;
+    c.VerifieeA = generation;
+  };
+  if (jours == 0) {
+    if (c.Valide) horsMasqueAJour();
+    ++StatsContributions.Reprises;
+    for (uint32_t r : c.Ressources) NoterRessourceLue(r);
+    return;
+  }
+  if (!tablePart || tablePart->NombrePlaces() != Places()) tablePart = std::make_unique<TValPlaces>(Places(), 2);
+  TValPlaces& t = *tablePart;
+  // A part kept (or one kept on some days only) is computed on those days: only their places are
+  // cleared and exported.
+  const bool partiel = (c.Valide || restreinte) && Jours() <= kJoursSuivis;
+  if (partiel) t.ViderJours(jours, W());
+  else t.Remplir(0);
+  // The starts that run past the day are refused for the evaluated course anyway: no gap cost there.
+  for (int32_t jour = 0; jour < Jours(); ++jour)
+    for (int32_t s = W() - e.Duree + 1; s < W(); ++s) t.BloquerSemaines(jour * W() + s, e.SemainesEval, 0, 0, false, MD_FinDeJournee);
+  TValPlaces* principal = e.Principal;
+  e.Principal = &t;
+  e.JoursCalcules = partiel ? jours : ~0u;
+  e.JoursOccupants = partiel ? JoursAtteignant(jours, c.Valide ? c.Portee : portee) : ~0u;
+  e.Portee = PorteeContribution::Jour;
+  e.DansPart = true;
+  c.Ressources.clear();
+  CapturerRessourcesLues(&c.Ressources);
+  EvaluerRessourceCourante();
+  CapturerRessourcesLues(nullptr);
+  e.Principal = principal;
+  e.JoursCalcules = e.JoursOccupants = ~0u;
+  e.DansPart = false;
+  static std::vector<uint64_t> refus;
+  static std::vector<int32_t> bornes;
+  static std::vector<uint32_t> debuts;
+  static std::vector<int16_t> valeurs;
+  t.ExporterContribution(e.SemainesEval, refus, bornes, debuts, valeurs, partiel ? jours : ~0u, W());
+  c.Portee = e.Portee;
+  ContributionCalculee(c, partiel ? jours : tous, generation, W(), refus, bornes, debuts, valeurs);
+  horsMasqueAJour();
+}
+
+// Checking: a part brought up to date against the same part computed afresh, on the days of the mask.
+void VerifierPart(const ContributionRessource& c, uint32_t masque, PorteeContribution portee) {
+  static ContributionRessource frais;
+  frais.Valide = false;
+  const StatistiquesContributions stats = StatsContributions;
+  MettreAJourPart(frais, masque, portee);
+  StatsContributions = stats;
+  for (int32_t p = 0; p < Places(); ++p) {
+    const auto jour = static_cast<uint32_t>(p / W());
+    if (jour < 32 && ((masque >> jour) & 1) == 0) continue;
+    const auto k = static_cast<size_t>(p);
+    if (c.Refus[k] != frais.Refus[k] || c.Bornes[k] != frais.Bornes[k] ||
+        !std::equal(c.Valeurs.begin() + c.Debuts[k], c.Valeurs.begin() + c.Debuts[k + 1],
+                    frais.Valeurs.begin() + frais.Debuts[k], frais.Valeurs.begin() + frais.Debuts[k + 1])) {
+      ++StatsScoresMemorises.Ecarts;
+      return;
+    }
+  }
+}
+
+void AjouterPart(const ContributionRessource& c, uint32_t jours) {
+  e.Principal->AjouterContribution(e.SemainesEval, c.Refus.data(), c.Bornes.data(), c.Debuts.data(), c.Valeurs.data(),
+                                   jours, W());
+}
+
+// No course: what a part shared by every course is computed for.
+constexpr uint32_t kAucunCours = ~0u;
+
 // The current resource's part, kept or computed apart (only the days a change reached, when it was
-// kept), added to the evaluation.
+// kept), added to the evaluation. A course that stands among the resource's occupants (placed, or
+// holding a place) differs from the others only on the days its own occupation reaches: there it
+// has a part of its own, computed without itself; elsewhere it shares the part of every course.
 void AjouterPartRessource() {
   const bool parmiOccupants = e.Evalue.Etat == kEtatVerrouille || e.Evalue.Etat == kEtatPlace ||
                               e.Evalue.Etat == kEtatVerrouilleSouple || static_cast<int32_t>(e.Evalue.Place) < Places();
-  const CleContribution cle{e.Ressource,    parmiOccupants ? e.Cours : 0, e.Evalue.Duree, e.Evalue.Matiere,
-                            MotBrut(e.SemainesEval), e.HorsSemaines};
-  ContributionRessource& c = ContributionDe(cle);
-  const uint32_t jours = JoursAMettreAJour(c);
-  if (jours == 0) {
-    ++StatsContributions.Reprises;
-    for (uint32_t r : c.Ressources) NoterRessourceLue(r);
-  } else {
-    if (!tablePart || tablePart->NombrePlaces() != Places()) tablePart = std::make_unique<TValPlaces>(Places(), 2);
-    TValPlaces& t = *tablePart;
-    // A part kept is computed again on the days a change reached only: only their places are cleared
-    // and exported.
-    const bool partiel = c.Valide && Jours() <= kJoursSuivis;
-    if (partiel) t.ViderJours(jours, W());
-    else t.Remplir(0);
-    // The starts that run past the day are refused for the evaluated course anyway: no gap cost there.
-    for (int32_t jour = 0; jour < Jours(); ++jour)
-      for (int32_t s = W() - e.Duree + 1; s < W(); ++s) t.BloquerSemaines(jour * W() + s, e.SemainesEval, 0, 0, false, MD_FinDeJournee);
-    TValPlaces* principal = e.Principal;
-    e.Principal = &t;
-    e.JoursCalcules = partiel ? jours : ~0u;
-    e.JoursOccupants = partiel ? JoursAtteignant(jours, c.Portee) : ~0u;
-    e.Portee = PorteeContribution::Jour;
-    e.DansPart = true;
-    c.Ressources.clear();
-    const uint32_t generation = GenerationScores();
-    CapturerRessourcesLues(&c.Ressources);
-    EvaluerRessourceCourante();
-    CapturerRessourcesLues(nullptr);
-    e.Principal = principal;
-    e.JoursCalcules = e.JoursOccupants = ~0u;
-    e.DansPart = false;
-    static std::vector<uint64_t> refus;
-    static std::vector<int32_t> bornes;
-    static std::vector<uint32_t> debuts;
-    static std::vector<int16_t> valeurs;
-    t.ExporterContribution(e.SemainesEval, refus, bornes, debuts, valeurs, partiel ? jours : ~0u, W());
-    c.Portee = e.Portee;
-    ContributionCalculee(c, partiel ? jours : TousLesJours(), generation, W(), refus, bornes, debuts, valeurs);
+  const uint32_t tous = TousLesJours();
+  CleContribution cle{e.Ressource, 0, e.Evalue.Duree, e.Evalue.Matiere, MotBrut(e.SemainesEval), e.HorsSemaines};
+  if (!parmiOccupants || Jours() > kJoursSuivis) {
+    cle.Exclu = parmiOccupants ? e.Cours : 0;
+    ContributionRessource& c = ContributionDe(cle);
+    MettreAJourPart(c, tous, PorteeContribution::Jour);
+    if (VerifierScoresMemorises) VerifierPart(c, tous, PorteeContribution::Jour);
+    AjouterPart(c, ~0u);
+    return;
   }
-  e.Principal->AjouterContribution(e.SemainesEval, c.Refus.data(), c.Bornes.data(), c.Debuts.data(), c.Valeurs.data());
+  ContributionRessource& commune = ContributionDe(cle);
+  {
+    const uint32_t cours = e.Cours;
+    e.Cours = kAucunCours;
+    MettreAJourPart(commune, tous, PorteeContribution::Jour);
+    if (VerifierScoresMemorises) VerifierPart(commune, tous, PorteeContribution::Jour);
+    e.Cours = cours;
+  }
+  const uint32_t propres = JoursAtteignant(JoursDuCours(e.Evalue), commune.Portee);
+  cle.Exclu = e.Cours;
+  ContributionRessource& propre = ContributionDe(cle);
+  // The course moved to other days since its part was kept: computed afresh on its new days.
+  if (propre.Valide && propre.JoursPropres != propres) propre.Valide = false;
+  MettreAJourPart(propre, propres, commune.Portee);
+  propre.JoursPropres = propres;
+  if (VerifierScoresMemorises) VerifierPart(propre, propres, commune.Portee);
+  if (propres == tous) {
+    AjouterPart(propre, ~0u);
+    return;
+  }
+  AjouterPart(commune, ~propres);
+  AjouterPart(propre, propres);
+}
+
+// Whether two evaluations refuse the same weeks at every place and give the others the same values.
+bool MemesValeursPlaces(const TValPlaces& a, const TValPlaces& b) {
+  for (int32_t p = 0; p < Places(); ++p) {
+    const TypeDomaineHebdomadaire refusees = a.SemainesRefusees(p);
+    if (!(refusees == b.SemainesRefusees(p))) return false;
+    for (int w = 1; w <= 52; ++w)
+      if (!refusees.Contient(w) && a.ValeurSemaine(p, w) != b.ValeurSemaine(p, w)) return false;
+  }
+  return true;
 }
 
 bool EvaluerRessourceDuCours(void*) {
@@ -1006,6 +1094,8 @@ bool EvaluerPlacesCoursCourant(const TypeDomaineHebdomadaire& semaines, bool dia
       // The sites read the course's own resources: its parts are not shared.
       e.ParParts = PartsRessourcesPermises && !e.Sites && !diagnostiquer && coutsTrous &&
                    e.Evalue.Genre == kGenreCoursSimple && !ChangementPlacementOuvert();
+      // The parts an evaluation reads stay where they are until it ends: the budget is held before.
+      if (e.ParParts) TenirBudgetContributions();
       ParcourirRessourcesCoursCourant(EvaluerRessourceDuCours, nullptr, false, e.Evalue.DomaineSemaines, false);
     }
     e.Evaluateur = nullptr;
@@ -1026,6 +1116,20 @@ bool EvaluerPlacesCoursCourant(const TypeDomaineHebdomadaire& semaines, bool dia
     const bool ok = EvaluerPlacesCoursCourant(semaines, diagnostiquer, coutsTrous, horsSemainesPropres,
                                               joursFeriesAutorises, nombreRessources);
     PartsRessourcesPermises = permises;
+    return ok;
+  }
+  if (e.ParParts && VerifierScoresMemorises) {
+    // Checking: the parts' sum against the usual evaluation, whose values are left.
+    const TValPlaces parParts = *ValeursPlaces;
+    const bool permises = PartsRessourcesPermises;
+    PartsRessourcesPermises = false;
+    e.Diagnostic = diagnosticAvant;
+    e.CoutsTrous = trousAvant;
+    EvaluationDiagnostiquee = diagnosticPrecedent;
+    const bool ok = EvaluerPlacesCoursCourant(semaines, diagnostiquer, coutsTrous, horsSemainesPropres,
+                                              joursFeriesAutorises, nombreRessources);
+    PartsRessourcesPermises = permises;
+    if (!MemesValeursPlaces(parParts, *ValeursPlaces)) ++StatsScoresMemorises.Ecarts;
     return ok;
   }
   DernierCoursEvalue = e.Cours;

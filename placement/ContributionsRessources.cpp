@@ -35,7 +35,6 @@ ContributionRessource& ContributionDe(const CleContribution& cle) {
   if (indice < parts->size())
     for (Noeud& n : (*parts)[indice])
       if (n.Cle == cle) return *n.Part;
-  if (octetsContributions > BudgetContributions) LibererContributionsRessources();
   if (indice >= parts->size()) parts->resize(static_cast<size_t>(indice) + 1);
   std::vector<Noeud>& liste = (*parts)[indice];
   liste.push_back({cle, std::make_unique<ContributionRessource>()});
@@ -43,6 +42,10 @@ ContributionRessource& ContributionDe(const CleContribution& cle) {
   c.Octets = Octets(c);
   octetsContributions += c.Octets;
   return c;
+}
+
+void TenirBudgetContributions() {
+  if (octetsContributions > BudgetContributions) LibererContributionsRessources();
 }
 
 uint32_t JoursAtteignant(uint32_t jours, PorteeContribution portee) {
@@ -104,6 +107,7 @@ void RemplacerJours(ContributionRessource& c, uint32_t jours, int32_t w, const s
 void ContributionCalculee(ContributionRessource& c, uint32_t jours, uint32_t generation, int32_t creneauxParJour,
                           const std::vector<uint64_t>& refus, const std::vector<int32_t>& bornes,
                           const std::vector<uint32_t>& debuts, const std::vector<int16_t>& valeurs) {
+  StatsContributions.JoursCalcules += std::popcount(jours & TousLesJours());
   std::sort(c.Ressources.begin(), c.Ressources.end());
   c.Ressources.erase(std::unique(c.Ressources.begin(), c.Ressources.end()), c.Ressources.end());
   if (!c.Valide || c.Refus.size() != refus.size()) {
@@ -123,7 +127,6 @@ void ContributionCalculee(ContributionRessource& c, uint32_t jours, uint32_t gen
   c.Octets = Octets(c);
   octetsContributions += c.Octets;
   ++StatsContributions.Calculees;
-  StatsContributions.JoursCalcules += std::popcount(jours);
 }
 
 OccupantsRessource& OccupantsGardes(uint32_t ressource) {

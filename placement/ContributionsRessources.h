@@ -40,6 +40,7 @@ struct ContributionRessource {
   PorteeContribution Portee = PorteeContribution::Jour;
   GenerationsJours Generations{};  // per day, when that day was last computed
   uint32_t VerifieeA = 0;           // a generation at which the part was found (or made) up to date
+  uint32_t JoursPropres = 0;         // a course's own part: the days it is kept for (the others empty)
   std::vector<uint32_t> Ressources;  // read, sorted without repeats
   std::vector<uint64_t> Refus;       // per place
   std::vector<int32_t> Bornes;       // per place
@@ -48,8 +49,11 @@ struct ContributionRessource {
   size_t Octets = 0;                 // counted against the budget
 };
 
-// The part of the key (made invalid and empty when missing).
+// The part of the key (made invalid and empty when missing); it stays at its address until the
+// budget is held again or the parts are freed.
 ContributionRessource& ContributionDe(const CleContribution& cle);
+// Past the memory budget, every part is freed (made again as needed); called where no part is held.
+void TenirBudgetContributions();
 // The days of the part to compute again: every day of an invalid part, else the days a change of one
 // of the resources it read since reaches. A part found up to date stays so, without reading its
 // resources again, until the kept scorings' generation moves.
@@ -57,8 +61,8 @@ uint32_t JoursAMettreAJour(ContributionRessource& c);
 // The days whose occupying courses act on the days given, within that reach.
 uint32_t JoursAtteignant(uint32_t jours, PorteeContribution portee);
 // Records the part's new content as computed at `generation` for those days (every day of an
-// invalid part): the exported arrays of a fresh computation, of which only those days are taken when
-// the part was valid (its memory counted against the budget).
+// invalid part, whose other days the export left empty): the exported arrays of a fresh computation,
+// of which only those days are taken when the part was valid (its memory counted against the budget).
 void ContributionCalculee(ContributionRessource& c, uint32_t jours, uint32_t generation, int32_t creneauxParJour,
                           const std::vector<uint64_t>& refus, const std::vector<int32_t>& bornes,
                           const std::vector<uint32_t>& debuts, const std::vector<int16_t>& valeurs);

@@ -74,7 +74,8 @@ struct BilanCalcul {
   // For each re-scoring, the courses placed since the previous one.
   std::vector<int32_t> PlacesEntreRecalculs;
   // Scorings of simple courses evaluated, scorings given back unchanged from an earlier one, and
-  // (checking on) given back scorings that differed from a new evaluation.
+  // (checking on) given back scorings that differed from a new evaluation, and evaluations from the
+  // resources' parts that differed from the usual one.
   int64_t Evaluations = 0;
   int64_t ScoresRepris = 0;
   int64_t EcartsScoresRepris = 0;

@@ -79,6 +79,10 @@ struct RessourceTouchee {
 };
 int32_t changementsPlacementScores = 0;
 std::vector<RessourceTouchee> ressourcesToucheesScores;
+// The records noted since the outermost change opened: noted again as they stand when it closes, for
+// what happened to them after their own notes (a displaced course compacted by the course that
+// displaced it, a fraction merged into its sister and gone).
+std::vector<uint32_t> coursTouchesScores;
 
 // Where the resources read are also noted, while a part of an evaluation is kept apart.
 std::vector<uint32_t>* captureRessourcesLues = nullptr;
@@ -226,6 +230,7 @@ void NoterCoursTouche(uint32_t cours) {
   // Each record's days as it stands now: noted before and after the change, they cover where it was
   // and where it went.
   auto noter = [](uint32_t n) {
+    coursTouchesScores.push_back(n);
     if (XiAllerA(TableCours, n)) NoterLiensCoursTouche(n, JoursDuCours(*TableCours));
   };
   if (XiAllerA(TableCours, cours)) {
@@ -243,7 +248,20 @@ void NoterCoursTouche(uint32_t cours) {
 }
 
 void FermerChangementPlacement() {
-  if (changementsPlacementScores > 0 && --changementsPlacementScores > 0) return;
+  if (changementsPlacementScores > 1) {
+    --changementsPlacementScores;
+    return;
+  }
+  if (changementsPlacementScores == 1 && !coursTouchesScores.empty()) {
+    static std::vector<uint32_t> touches;
+    touches.swap(coursTouchesScores);
+    std::sort(touches.begin(), touches.end());
+    touches.erase(std::unique(touches.begin(), touches.end()), touches.end());
+    for (uint32_t cours : touches) NoterCoursTouche(cours);
+    touches.clear();
+    coursTouchesScores.clear();
+  }
+  changementsPlacementScores = 0;
   if (ressourcesToucheesScores.empty()) return;
   ++generationScores;
   for (const auto& [r, jours] : ressourcesToucheesScores) {

@@ -101,7 +101,9 @@ const ResultatScore* ScoreRepris(uint32_t cours, const TypeCours& c, const TypeD
                                  bool horsSemainesPropres, bool joursFeriesAutorises);
 
 // Counts of the current run: scorings evaluated while keeping was on, results given back, and, while
-// `VerifierScoresMemorises` is set (tests), results that an evaluation made anyway found different.
+// `VerifierScoresMemorises` is set (tests), results that an evaluation made anyway found different
+// and evaluations from the resources' parts that differed from the usual evaluation, or parts kept
+// that differed from the same part computed afresh.
 struct StatistiquesScoresMemorises {
   int64_t Evaluations = 0;
   int64_t Reprises = 0;

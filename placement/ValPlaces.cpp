@@ -70,7 +70,22 @@ int16_t CoutSature(int64_t cout) { return static_cast<int16_t>(std::clamp<int64_
 TValPlaces::TValPlaces(int32_t nombrePlaces, int32_t genre)
     : genre_(genre == 1 ? 1 : 2),
       nombrePlaces_(std::max(0, nombrePlaces)),
-      places_(static_cast<size_t>(nombrePlaces_)) {}
+      places_(static_cast<size_t>(nombrePlaces_)),
+      enAttente_(static_cast<size_t>(nombrePlaces_), 0) {}
+
+void TValPlaces::AjouterEnAttente() const {
+  if (!attente_) return;
+  attente_ = false;
+  const MasqueSemaines masque(motEnAttente_);
+  for (size_t p = 0; p < places_.size(); ++p) {
+    const uint16_t v = enAttente_[p];
+    if (v == 0) continue;
+    enAttente_[p] = 0;
+    Enregistrement& r = places_[p];
+    for (int w = 0; w < 53; ++w)
+      r.Valeurs[w] = static_cast<int16_t>(static_cast<uint16_t>(r.Valeurs[w]) + (v & masque.Voies[w]));
+  }
+}
 
 TValPlaces::Enregistrement* TValPlaces::Rec(int32_t place) {
   return place >= 0 && place < nombrePlaces_ ? &places_[static_cast<size_t>(place)] : nullptr;
@@ -105,6 +120,7 @@ uint8_t TValPlaces::PlacePossible(int32_t place) const {
 }
 
 int16_t TValPlaces::ValeurSemaine(int32_t place, int32_t semaine) const {
+  AjouterEnAttente();
   const auto* r = Rec(place);
   return r && semaine >= 1 && semaine <= 52 ? r->Valeurs[semaine] : 0;
 }
@@ -116,6 +132,10 @@ uint8_t TValPlaces::Compteur(int32_t place, int32_t semaine) const {
 
 void TValPlaces::Remplir(uint8_t v) {
   OublierRefus();
+  if (attente_) {
+    std::fill(enAttente_.begin(), enAttente_.end(), uint16_t{0});
+    attente_ = false;
+  }
   if (v == 0) {
     // Every field zero: the record's value-initialised state, written in one pass.
     static_assert(std::is_trivially_copyable_v<Enregistrement>);
@@ -135,6 +155,7 @@ void TValPlaces::Remplir(uint8_t v) {
 }
 
 void TValPlaces::ViderJours(uint32_t jours, int32_t creneauxParJour) {
+  AjouterEnAttente();
   const int32_t w = std::max(1, creneauxParJour);
   for (int32_t jour = 0; jour * w < nombrePlaces_; ++jour) {
     if (jour < 32 && ((jours >> jour) & 1) == 0) continue;
@@ -145,6 +166,7 @@ void TValPlaces::ViderJours(uint32_t jours, int32_t creneauxParJour) {
 }
 
 void TValPlaces::RemettreCompteurs(uint8_t v) {
+  AjouterEnAttente();
   OublierRefus();
   for (Enregistrement& r : places_) {
     r.Refusees = kDomaineVide;
@@ -153,6 +175,7 @@ void TValPlaces::RemettreCompteurs(uint8_t v) {
 }
 
 void TValPlaces::Repliquer() {
+  AjouterEnAttente();
   for (size_t p = 1; p < places_.size(); ++p) places_[p] = places_[0];
   if ((refusPlaces_ & 1) != 0)
     for (int32_t p = 1; p < nombrePlaces_; ++p) NoterRefus(p);
@@ -174,6 +197,7 @@ void TValPlaces::BloquerSemaines(int32_t place, const TypeDomaineHebdomadaire& s
 
 void TValPlaces::AjouterValeur(int32_t place, const TypeDomaineHebdomadaire& semaines, uint32_t lien,
                                uint32_t ressource, bool lie, TypeMotifDiagnostic motif, int32_t valeur) {
+  AjouterEnAttente();
   Enregistrement* r = Rec(place);
   if (r == nullptr) return;
   const uint64_t libres = Mot(semaines) & ~Mot(r->Refusees);
@@ -200,6 +224,7 @@ void TValPlaces::AjouterValeur(int32_t place, const TypeDomaineHebdomadaire& sem
 void TValPlaces::Decompter(int32_t place, const TypeDomaineHebdomadaire& semaines, int32_t quantite,
                            TypeDomaineHebdomadaire& epuisees) {
   epuisees = kDomaineVide;
+  AjouterEnAttente();
   Enregistrement* r = Rec(place);
   if (r == nullptr) return;
   const uint64_t libres = Mot(semaines) & ~Mot(r->Refusees);
@@ -241,6 +266,7 @@ void TValPlaces::Fusionner(const TValPlaces& autre) {
 void TValPlaces::AjouterCoutsTrous(TEvalRess& evaluateur, const TypeDomaineHebdomadaire& semaines, int32_t duree,
                                    uint32_t joursCalcules, int32_t creneauxParJour) {
   if (genre_ != 2 || duree < 1) return;
+  AjouterEnAttente();
   // The day evaluator of the evaluation gives a place's costs for all its weeks at once.
   const auto* jours = dynamic_cast<const TEvalOldRess*>(&evaluateur);
   const TEvalOldRess::PoidsTrous poids = jours != nullptr ? jours->PoidsDuGenre() : TEvalOldRess::PoidsTrous{};
@@ -279,6 +305,7 @@ void TValPlaces::AjouterCoutsTrous(TEvalRess& evaluateur, const TypeDomaineHebdo
 void TValPlaces::ExporterContribution(const TypeDomaineHebdomadaire& semaines, std::vector<uint64_t>& refus,
                                      std::vector<int32_t>& bornes, std::vector<uint32_t>& debuts,
                                      std::vector<int16_t>& valeurs, uint32_t jours, int32_t creneauxParJour) const {
+  AjouterEnAttente();
   const bool parJours = jours != ~0u && creneauxParJour > 0;
   const auto n = static_cast<size_t>(nombrePlaces_);
   const uint64_t mot = Mot(semaines);
@@ -315,13 +342,24 @@ void TValPlaces::ExporterContribution(const TypeDomaineHebdomadaire& semaines, s
 }
 
 void TValPlaces::AjouterContribution(const TypeDomaineHebdomadaire& semaines, const uint64_t* refus,
-                                     const int32_t* bornes, const uint32_t* debuts, const int16_t* valeurs) {
+                                     const int32_t* bornes, const uint32_t* debuts, const int16_t* valeurs,
+                                     uint32_t jours, int32_t creneauxParJour) {
   const uint64_t mot = Mot(semaines);
   auto ajouter = [](int16_t& x, int16_t v) {
     x = static_cast<int16_t>(static_cast<uint16_t>(x) + static_cast<uint16_t>(v));
   };
-  const MasqueSemaines masque(mot);
+  // A single value for every week waits beside the place, while the parts come on the same weeks.
+  if (attente_ && mot != motEnAttente_) AjouterEnAttente();
+  motEnAttente_ = mot;
+  const bool parJours = jours != ~0u && creneauxParJour > 0;
   for (size_t p = 0; p < places_.size(); ++p) {
+    if (parJours) {
+      const size_t jour = p / static_cast<size_t>(creneauxParJour);
+      if (jour < 32 && ((jours >> jour) & 1) == 0) {
+        p = (jour + 1) * static_cast<size_t>(creneauxParJour) - 1;
+        continue;
+      }
+    }
     Enregistrement& r = places_[p];
     if (const uint64_t ajout = refus[p]; ajout != 0) {
       // The seven bytes as two overlapping 32-bit words (bytes 0-3 and 3-6), read and written in
@@ -340,10 +378,10 @@ void TValPlaces::AjouterContribution(const TypeDomaineHebdomadaire& semaines, co
     if (fin - debut == 1) {
       // One value for every week: added on every lane, zero outside the word's weeks (the sums wrap
       // as the per-week additions do).
-      const auto v = static_cast<uint16_t>(valeurs[debut]);
-      if (v != 0)
-        for (int w = 0; w < 53; ++w)
-          r.Valeurs[w] = static_cast<int16_t>(static_cast<uint16_t>(r.Valeurs[w]) + (v & masque.Voies[w]));
+      if (const auto v = static_cast<uint16_t>(valeurs[debut]); v != 0) {
+        enAttente_[p] = static_cast<uint16_t>(enAttente_[p] + v);
+        attente_ = true;
+      }
     } else if (fin > debut) {
       const int16_t* v = valeurs + debut;
       PourChaque(mot, [&](int w) { ajouter(r.Valeurs[w], *v++); });
@@ -361,6 +399,7 @@ TValPlaces::ChoixSemaines TValPlaces::ChoisirSemaines(int32_t place, const TypeD
                                                       const TypeDomaineHebdomadaire& prefereesLibres,
                                                       int32_t requises) {
   ChoixSemaines c;
+  AjouterEnAttente();
   Enregistrement* r = Rec(place);
   if (r == nullptr) return c;
   int32_t n = 0;
@@ -417,6 +456,7 @@ TValPlaces::MeilleurePlace TValPlaces::ChoisirMeilleurePlace(const TypeDomaineHe
                                                              const std::set<uint32_t>& placesCourantes, int32_t duree,
                                                              const TypeDomaineHebdomadaire& preferees) {
   MeilleurePlace m;
+  AjouterEnAttente();
   m.Place = static_cast<uint32_t>(nombrePlaces_);
   m.Valeur = m.SecondeValeur = M::kMoinsInfini;
   int32_t meilleuresLibres = 0, meilleuresPref = 0, secondesPref = 0;

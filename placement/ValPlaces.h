@@ -73,9 +73,11 @@ class TValPlaces {
                             std::vector<int16_t>& valeurs, uint32_t jours = ~0u,
                             int32_t creneauxParJour = 0) const;
   // Adds an exported part: refusals joined, values and bounds added without saturation (exact while
-  // `BorneDepassee` is false).
+  // `BorneDepassee` is false); with days given (bit d for day d of `creneauxParJour` slots), at the
+  // places of those days only.
   void AjouterContribution(const TypeDomaineHebdomadaire& semaines, const uint64_t* refus, const int32_t* bornes,
-                           const uint32_t* debuts, const int16_t* valeurs);
+                           const uint32_t* debuts, const int16_t* valeurs, uint32_t jours = ~0u,
+                           int32_t creneauxParJour = 0);
   // Whether the values added at some place may have reached saturation: the sums are then not
   // independent of the order of the additions.
   bool BorneDepassee() const;
@@ -117,6 +119,10 @@ class TValPlaces {
   };
   Enregistrement* Rec(int32_t place);
   const Enregistrement* Rec(int32_t place) const;
+  // A part's single value for every week of a place is kept pending, one per place, for the weeks of
+  // one week word: added to the week values (wrapping, as the parts' sums do) before anything else
+  // reads or changes them, or when a part of other weeks comes.
+  void AjouterEnAttente() const;
   // The places that may hold refused weeks: bit p for place p < 64, one flag for every place beyond.
   // Merging walks only those.
   void NoterRefus(int32_t place) {
@@ -132,7 +138,10 @@ class TValPlaces {
 
   int32_t genre_;
   int32_t nombrePlaces_;
-  std::vector<Enregistrement> places_;
+  mutable std::vector<Enregistrement> places_;
+  mutable std::vector<uint16_t> enAttente_;
+  mutable uint64_t motEnAttente_ = 0;
+  mutable bool attente_ = false;
   uint64_t refusPlaces_ = 0;
   bool refusAuDela_ = false;
 };

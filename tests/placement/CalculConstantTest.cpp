@@ -3,8 +3,8 @@
 // links, room groups, daily limits, incompatible subjects, lunch break, spacing, unavailabilities and
 // wishes, placed and locked courses, mobile courses split by the run, more courses than places) end
 // with every course in the state, at the place and on the weeks recorded from the run that evaluated
-// every course at every re-scoring. The richer base also runs with every given-back scoring checked
-// against a new evaluation.
+// every course at every re-scoring. The richer base also runs with every given-back scoring, and every
+// evaluation made from the resources' parts, checked against a new evaluation.
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // An evaluation that adds the parts its resources keep apart leaves the same place values as the
 // evaluation of every resource for the course: for a course not placed (parts shared with the courses
-// of the same key), for a placed course (which is not its own occupant), once a part is taken again
+// of the same key), for a placed course (which is not its own occupant, with parts of its own on its
+// days), once a part is taken again
 // and once a placement makes one part computed again, on the days the change reaches only; when the
 // parts' sums could reach saturation the course is evaluated the usual way.
 
@@ -89,7 +90,7 @@ TEST_F(PartsRessources, SamePlaceValuesAsEvaluatingEachResource) {
   const Cas cas[] = {
       {"a course to place: its three parts computed", a, 3, 0},
       {"another one of the same duration and weeks: the same parts", b, 0, 3},
-      {"a placed course: parts of its own, without itself", place, 3, 0},
+      {"a placed course: the shared parts, and parts of its own on its day, without itself", place, 3, 3},
       {"a course placed on the class since: that part computed again", a, 1, 2, true},
   };
   for (const Cas& c : cas) {
@@ -142,6 +143,52 @@ TEST_F(PartsRessources, AChangeComputesAgainTheDaysItReaches) {
     EXPECT_EQ(StatsContributions.Calculees - avant.Calculees, 1) << c.Quoi;
     EXPECT_EQ(StatsContributions.JoursCalcules - avant.JoursCalcules, c.Jours) << c.Quoi;
     EXPECT_EQ(StatsContributions.Reprises - avant.Reprises, 2) << c.Quoi;
+  }
+}
+
+// A placed course differs from the others only on the days its own occupation reaches: there its
+// parts are its own (computed without itself), elsewhere it shares theirs. A change on another day
+// computes only the shared part again, a change on its day the shared part and its own, a move of the
+// course its own parts afresh on its new day; under a subject-per-day limit its days are those either
+// side of its own too. The values are always those of the usual evaluation.
+TEST_F(PartsRessources, APlacedCourseHasPartsOfItsOwnOnItsDaysOnly) {
+  struct Etape {
+    const char* Quoi;
+    int32_t Place;                     // where a course of the class is placed first (-1: none, -2: the course moves)
+    int64_t Calculees, Jours, Reprises;  // without limit
+  };
+  const Etape etapes[] = {
+      {"first evaluation: the shared parts whole, its own on its day", -1, 6, 18, 0},
+      {"a course placed on the class on another day: the class's shared part there", 25, 1, 1, 5},
+      {"a course placed on the class on its day: the shared part and its own there", 12, 2, 2, 4},
+      {"the course moved to another day: its own parts afresh there", -2, 6, 9, 0},
+  };
+  for (const int32_t limite : {0, 3}) {
+    SCOPED_TRACE(limite);
+    ASSERT_TRUE(XiAllerA(TableMatieres, matiere));
+    TableMatieres->MaxHeuresJour = limite;
+    ASSERT_TRUE(XiModifier(TableMatieres));
+    // A duration of its own for each limit, so that no part made under the other one is met.
+    const uint32_t duree = limite == 0 ? 1 : 2;
+    const uint32_t cours =
+        InsererCoursEtLiens(CoursSimple(kEtatPlace, 10, matiere, ident, duree), {prof, classe, salle}, ident);
+    for (const Etape& e : etapes) {
+      if (e.Place >= 0) {
+        const uint32_t autre = InsererCoursEtLiens(CoursSimple(kEtatAPlacer, 40, matiere, ident), {classe}, ident);
+        ASSERT_TRUE(XiAllerA(TableCours, autre));
+        ASSERT_TRUE(PoserCoursCourant(kEtatPlace, 1, e.Place, S("[1..4]"), false, nullptr, false)) << e.Quoi;
+      } else if (e.Place == -2) {
+        ASSERT_TRUE(XiAllerA(TableCours, cours));
+        ASSERT_TRUE(PoserCoursCourant(kEtatPlace, 1, 33, S("[1..4]"), false, nullptr, false)) << e.Quoi;
+      }
+      const std::vector<std::string> attendu = Valeurs(cours, false);
+      const StatistiquesContributions avant = StatsContributions;
+      EXPECT_EQ(Valeurs(cours, true), attendu) << e.Quoi;
+      if (limite != 0) continue;
+      EXPECT_EQ(StatsContributions.Calculees - avant.Calculees, e.Calculees) << e.Quoi;
+      EXPECT_EQ(StatsContributions.JoursCalcules - avant.JoursCalcules, e.Jours) << e.Quoi;
+      EXPECT_EQ(StatsContributions.Reprises - avant.Reprises, e.Reprises) << e.Quoi;
+    }
   }
 }
 
