@@ -133,6 +133,10 @@ struct Etat {
   int32_t NombreRessources = 0;
   TEvalRess* Evaluateur = nullptr;  // the kept day evaluator, during an evaluation
   bool ParParts = false;            // the resources' parts are kept and added apart
+  uint32_t NumeroEvalue = 0;         // the evaluated course's record, whatever `Cours` stands for
+  // From the kept resources of the course: the entry whose resource and link are made current only
+  // when its part is computed.
+  const RessourceDuCoursGardee* Differee = nullptr;
   // While a part is computed for some days only: the days computed, the days whose occupying courses
   // act on them, and how far the rules met let an occupying course act.
   uint32_t JoursCalcules = ~0u;
@@ -844,6 +848,36 @@ uint64_t MotBrut(const TypeDomaineHebdomadaire& d) {
   return v;
 }
 
+// While a part of a kept resource of the course is computed: its link, the evaluated course and the
+// resource made current as the walk of the course's resources makes them, and put back after.
+class PositionDifferee {
+ public:
+  explicit PositionDifferee(const RessourceDuCoursGardee* r) : r_(r) {
+    if (r_ == nullptr) return;
+    indicateur_ = IndicateurGroupeDeSalles;
+    SauverPositionRessources();
+    SauverPointeurRelations();
+    SauverPointeurCours();
+    XiAllerA(TableRelationsCours, r_->Lien);
+    XiAllerA(TableCours, e.NumeroEvalue);
+    XiAllerA(TableRessources, r_->Ressource);
+    IndicateurGroupeDeSalles = EstGroupeDeSalles() ? 1 : 0;
+  }
+  ~PositionDifferee() {
+    if (r_ == nullptr) return;
+    RestaurerPointeurCours();
+    RestaurerPointeurRelations();
+    RestaurerPositionRessources();
+    IndicateurGroupeDeSalles = indicateur_;
+  }
+  PositionDifferee(const PositionDifferee&) = delete;
+  PositionDifferee& operator=(const PositionDifferee&) = delete;
+
+ private:
+  const RessourceDuCoursGardee* r_;
+  uint8_t indicateur_ = 0;
+};
+
 // Brings the current resource's part up to date on the days of `masque` (every day: the whole
 // part), computing again only the days a change reached since it was kept; `portee` is the reach of
 // an occupying course while the part has never been computed. The part's other days are left empty.
@@ -885,7 +919,10 @@ void MettreAJourPart(ContributionRessource& c, uint32_t masque, PorteeContributi
   e.DansPart = true;
   c.Ressources.clear();
   CapturerRessourcesLues(&c.Ressources);
-  EvaluerRessourceCourante();
+  {
+    const PositionDifferee position(e.Differee);
+    EvaluerRessourceCourante();
+  }
   CapturerRessourcesLues(nullptr);
   e.Principal = principal;
   e.JoursCalcules = e.JoursOccupants = ~0u;
@@ -980,20 +1017,67 @@ bool MemesValeursPlaces(const TValPlaces& a, const TValPlaces& b) {
   return true;
 }
 
+// The weeks a resource is evaluated on for the course, from its link's weeks.
+TypeDomaineHebdomadaire SemainesEvaluees(const TypeDomaineHebdomadaire& lienSemaines) {
+  return e.HorsSemaines ? e.Semaines & (lienSemaines | (kDomaineComplet - e.Evalue.DomaineSemaines))
+                        : e.Semaines & lienSemaines;
+}
+
 bool EvaluerRessourceDuCours(void*) {
   ++e.NombreRessources;
   e.Ressource = XiNumeroCourant(TableRessources);
   e.Genre = TableRessources->Genre;
   e.Lien = XiNumeroCourant(TableRelationsCours);
   if (e.Genre == kGenreGroupe) return false;
-  const TypeDomaineHebdomadaire lienSemaines = TableRelationsCours->Semaines;
-  e.SemainesEval = e.HorsSemaines ? e.Semaines & (lienSemaines | (kDomaineComplet - e.Evalue.DomaineSemaines))
-                                  : e.Semaines & lienSemaines;
+  e.SemainesEval = SemainesEvaluees(TableRelationsCours->Semaines);
   if (e.ParParts && PartPartageable())
     AjouterPartRessource();
   else
     EvaluerRessourceCourante();
   return false;
+}
+
+bool GarderRessourceDuCours(void* d) {
+  e.Genre = TableRessources->Genre;
+  static_cast<RessourcesDuCoursGardees*>(d)->Liste.push_back(
+      {XiNumeroCourant(TableRelationsCours), XiNumeroCourant(TableRessources), TableRessources->Genre,
+       e.Genre != kGenreGroupe && PartPartageable(), TableRelationsCours->Semaines});
+  return false;
+}
+
+// The evaluation from the parts: the course's resources as kept (walked again after a change of the
+// links, the resources or their relations), each made current only when its part is computed or
+// when it has no part to share.
+void EvaluerRessourcesGardees() {
+  RessourcesDuCoursGardees& g = RessourcesGardees(e.NumeroEvalue);
+  const uint32_t liens = XiVersion(TableRelationsCours), ressources = XiVersion(TableRessources);
+  const uint32_t relations = TableRelationsRessources != nullptr ? XiVersion(TableRelationsRessources) : 0;
+  if (!g.Valide || g.VersionLiens != liens || g.VersionRessources != ressources || g.VersionRelations != relations ||
+      !(g.Semaines == e.Evalue.DomaineSemaines)) {
+    g.Liste.clear();
+    ParcourirRessourcesCoursCourant(GarderRessourceDuCours, &g, false, e.Evalue.DomaineSemaines, false);
+    g.Valide = true;
+    g.VersionLiens = liens;
+    g.VersionRessources = ressources;
+    g.VersionRelations = relations;
+    g.Semaines = e.Evalue.DomaineSemaines;
+  }
+  for (const RessourceDuCoursGardee& r : g.Liste) {
+    ++e.NombreRessources;
+    e.Ressource = r.Ressource;
+    e.Genre = r.Genre;
+    e.Lien = r.Lien;
+    if (e.Genre == kGenreGroupe) continue;
+    e.SemainesEval = SemainesEvaluees(r.SemainesLien);
+    if (r.Partageable) {
+      e.Differee = &r;
+      AjouterPartRessource();
+      e.Differee = nullptr;
+    } else {
+      const PositionDifferee position(&r);
+      EvaluerRessourceCourante();
+    }
+  }
 }
 
 }  // namespace
@@ -1057,6 +1141,7 @@ bool EvaluerPlacesCoursCourant(const TypeDomaineHebdomadaire& semaines, bool dia
   const bool diagnosticPrecedent = EvaluationDiagnostiquee;
   e = Etat{};
   e.Cours = XiNumeroCourant(TableCours);
+  e.NumeroEvalue = e.Cours;
   e.Evalue = *TableCours;
   e.Duree = static_cast<int32_t>(e.Evalue.Duree);
   e.Parent = e.Evalue.Genre == kGenreCoursEntier;
@@ -1095,8 +1180,12 @@ bool EvaluerPlacesCoursCourant(const TypeDomaineHebdomadaire& semaines, bool dia
       e.ParParts = PartsRessourcesPermises && !e.Sites && !diagnostiquer && coutsTrous &&
                    e.Evalue.Genre == kGenreCoursSimple && !ChangementPlacementOuvert();
       // The parts an evaluation reads stay where they are until it ends: the budget is held before.
-      if (e.ParParts) TenirBudgetContributions();
-      ParcourirRessourcesCoursCourant(EvaluerRessourceDuCours, nullptr, false, e.Evalue.DomaineSemaines, false);
+      if (e.ParParts) {
+        TenirBudgetContributions();
+        EvaluerRessourcesGardees();
+      } else {
+        ParcourirRessourcesCoursCourant(EvaluerRessourceDuCours, nullptr, false, e.Evalue.DomaineSemaines, false);
+      }
     }
     e.Evaluateur = nullptr;
     e.Sites = nullptr;

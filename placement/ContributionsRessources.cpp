@@ -19,6 +19,7 @@ struct Noeud {
 };
 std::vector<std::vector<Noeud>> partsParRessource, partsParCours;
 std::vector<OccupantsRessource> occupantsParRessource;
+std::vector<RessourcesDuCoursGardees> ressourcesParCours;
 size_t octetsContributions = 0;
 
 size_t Octets(const ContributionRessource& c) {
@@ -134,8 +135,14 @@ OccupantsRessource& OccupantsGardes(uint32_t ressource) {
   return occupantsParRessource[ressource];
 }
 
+RessourcesDuCoursGardees& RessourcesGardees(uint32_t cours) {
+  if (cours >= ressourcesParCours.size()) ressourcesParCours.resize(static_cast<size_t>(cours) + 1);
+  return ressourcesParCours[cours];
+}
+
 void OublierContributionsRessources() {
   for (OccupantsRessource& o : occupantsParRessource) o.Valide = false;
+  for (RessourcesDuCoursGardees& r : ressourcesParCours) r.Valide = false;
   for (auto* parts : {&partsParRessource, &partsParCours})
     for (std::vector<Noeud>& liste : *parts)
       for (Noeud& n : liste) n.Part->Valide = false;
@@ -145,5 +152,6 @@ void LibererContributionsRessources() {
   std::vector<std::vector<Noeud>>().swap(partsParRessource);
   std::vector<std::vector<Noeud>>().swap(partsParCours);
   std::vector<OccupantsRessource>().swap(occupantsParRessource);
+  std::vector<RessourcesDuCoursGardees>().swap(ressourcesParCours);
   octetsContributions = 0;
 }

@@ -90,6 +90,25 @@ struct OccupantsRessource {
 // The kept walk of the resource (made invalid and empty when missing); forgotten and freed with the parts.
 OccupantsRessource& OccupantsGardes(uint32_t ressource);
 
+// The resources of a course as the walk of its resources gives them to an evaluation (its links in
+// order, a run of links to one room group as one), kept while the links, the resources and their
+// relations stay unchanged (their tables' versions) and the course keeps its weeks: an evaluation from
+// the parts makes a resource and its link current only when a part must be computed.
+struct RessourceDuCoursGardee {
+  uint32_t Lien = 0, Ressource = 0;
+  uint8_t Genre = 0;
+  bool Partageable = false;  // its part may be shared between courses
+  TypeDomaineHebdomadaire SemainesLien{};
+};
+struct RessourcesDuCoursGardees {
+  bool Valide = false;
+  uint32_t VersionLiens = 0, VersionRessources = 0, VersionRelations = 0;
+  TypeDomaineHebdomadaire Semaines{};
+  std::vector<RessourceDuCoursGardee> Liste;
+};
+// The kept resources of the course (made invalid and empty when missing); forgotten and freed with the parts.
+RessourcesDuCoursGardees& RessourcesGardees(uint32_t cours);
+
 // Counts of the current run: parts computed and given back, evaluations whose sums neared saturation.
 struct StatistiquesContributions {
   int64_t Calculees = 0;

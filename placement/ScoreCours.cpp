@@ -108,13 +108,18 @@ void CalculerValeursPlacesCours(const TypeDomaineHebdomadaire& semaines, bool di
       ValeursPlaces->ChoisirMeilleurePlace(q, requises, courantes, static_cast<int32_t>(c.Duree), preferees);
   SauverPointeurCours();
   if (XiAllerA(TableCours, numero)) {
-    TableCours->MeilleurePlace = m.Place;
-    TableCours->SemainesMeilleurePlace = m.Semaines;
-    TableCours->MeilleureValeur = m.Valeur;
-    if (!parent)
-      TableCours->ScoreOrdre = CalculerScoreOrdre(m.Valeur, m.SecondeValeur, static_cast<int32_t>(c.Duree), n,
-                                                  m.Faisables, voulues);
-    XiModifier(TableCours);
+    const int32_t score = parent ? TableCours->ScoreOrdre
+                                 : CalculerScoreOrdre(m.Valeur, m.SecondeValeur, static_cast<int32_t>(c.Duree), n,
+                                                      m.Faisables, voulues);
+    // A record that already holds this scoring is not written again (its index entries stay).
+    if (TableCours->MeilleurePlace != m.Place || !(TableCours->SemainesMeilleurePlace == m.Semaines) ||
+        TableCours->MeilleureValeur != m.Valeur || TableCours->ScoreOrdre != score) {
+      TableCours->MeilleurePlace = m.Place;
+      TableCours->SemainesMeilleurePlace = m.Semaines;
+      TableCours->MeilleureValeur = m.Valeur;
+      TableCours->ScoreOrdre = score;
+      XiModifier(TableCours);
+    }
     if (memorisable) {
       const auto places = static_cast<uint32_t>(std::max(0, Geometrie.PlacesParSemaine));
       const bool deuxPlaces = c.Place < places && m.Place < places;
