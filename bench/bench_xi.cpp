@@ -256,6 +256,34 @@ void BM_BTreeParcours(benchmark::State& etat) {
   Debit(etat, 3 * int64_t(nombre));
 }
 
+// One index walked alone (1: identifier, 2: name, 3: group), against the baseline's walk of the
+// same index: where the step's cost lies between the kinds of key.
+void BM_XiParcoursIndex(benchmark::State& etat) {
+  const auto nombre = static_cast<int32_t>(etat.range(0));
+  const auto index = static_cast<int32_t>(etat.range(1));
+  Fiche* t = Construire(nombre);
+  for (auto _ : etat) {
+    int64_t somme = 0;
+    for (XiPremier(t, index); StatutXi > 0; XiSuivant(t, index)) somme += t->Id;
+    benchmark::DoNotOptimize(somme);
+  }
+  Debit(etat, nombre);
+  XiDetruireTable(t);
+}
+
+void BM_BTreeParcoursIndex(benchmark::State& etat) {
+  const auto nombre = static_cast<int32_t>(etat.range(0));
+  const auto index = static_cast<int32_t>(etat.range(1));
+  Base b;
+  ConstruireBase(b, nombre);
+  for (auto _ : etat) {
+    int64_t somme = 0;
+    for (uint32_t n : b.index[index - 1]) somme += b.fiches[n - 1].Id;
+    benchmark::DoNotOptimize(somme);
+  }
+  Debit(etat, nombre);
+}
+
 void BM_XiChercher(benchmark::State& etat) {
   const auto nombre = static_cast<int32_t>(etat.range(0));
   Fiche* t = Construire(nombre);
@@ -323,6 +351,12 @@ void Tailles(benchmark::internal::Benchmark* b) {
   b->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 }
 
+void TaillesIndex(benchmark::internal::Benchmark* b) {
+  for (int64_t nombre : {10000, 100000, 1000000})
+    for (int64_t index = 1; index <= 3; ++index) b->Args({nombre, index});
+  b->Unit(benchmark::kMillisecond);
+}
+
 }  // namespace
 
 BENCHMARK(BM_XiInsertion)->Apply(Tailles);
@@ -331,6 +365,8 @@ BENCHMARK(BM_XiSuppressionMoitie)->Apply(Tailles);
 BENCHMARK(BM_BTreeSuppressionMoitie)->Apply(Tailles);
 BENCHMARK(BM_XiParcours)->Apply(Tailles);
 BENCHMARK(BM_BTreeParcours)->Apply(Tailles);
+BENCHMARK(BM_XiParcoursIndex)->Apply(TaillesIndex);
+BENCHMARK(BM_BTreeParcoursIndex)->Apply(TaillesIndex);
 BENCHMARK(BM_XiChercher)->Apply(Tailles);
 BENCHMARK(BM_BTreeChercher)->Apply(Tailles);
 BENCHMARK(BM_XiComparaisons)->Apply(Tailles)->Iterations(1);

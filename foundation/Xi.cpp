@@ -387,7 +387,7 @@ void InsererAvecMarques(TableXi* t, int32_t i, const PlaceXi& p, uint32_t n, con
     avant = e != 0 && ComparerCles(t, i, Adresse(t, e), cle) == 0;
     apres = f != 0 && ComparerCles(t, i, Adresse(t, f), cle) == 0;
   }
-  a.Inserer(p.Feuille, p.Place, n, p.Chemin, avant, apres);
+  a.Inserer(p.Feuille, p.Place, n, Adresse(t, n), p.Chemin, avant, apres);
 }
 
 // The entry at a place, or the first one after it (0 at the end).
@@ -477,8 +477,6 @@ uint32_t NumeroAuRangInterne(TableXi* t, int32_t i, int32_t rang) {
   return f.Numeros[place];
 }
 
-using xi_pas::Copier;
-
 // Makes record n current. Status 1 when no rank is cached or the record's key under the cached rank's
 // index equals the buffer's, else 2. With the check flag a free number fails.
 bool Charger(TableXi* t, uint32_t n, bool verifier) {
@@ -487,7 +485,7 @@ bool Charger(TableXi* t, uint32_t n, bool verifier) {
     StatutXi = (t->IndexRangCache == -1 || ComparerCles(t, t->IndexRangCache, adresse, t->Tampon) == 0)
                    ? XiTrouve
                    : XiTrouveDifferent;
-    Copier(t->Tampon, adresse, static_cast<std::size_t>(t->TailleEnregistrement));
+    xi_pas::CopierFiche(t, t->Tampon, adresse);  // as the inline step copies
     if (!verifier || EnUsage(t, n)) {
       t->NumeroCourant = n;
       t->AdresseCourante = adresse;
@@ -523,50 +521,6 @@ bool Charger(TableXi* t, uint32_t n, bool verifier) {
   return true;
 }
 
-// Whether two records up to 64 bytes are the same bytes, read in the pieces Copier
-// writes: the buffer was written so by the step before, and a read inside one of its pieces is
-// served from that store while a read across two waits for both to reach the cache.
-[[gnu::always_inline]] inline bool EnregistrementsIdentiques(const uint8_t* a, const uint8_t* b, std::size_t taille) {
-  auto egaux = [&](std::size_t k, std::size_t n) {
-    if (n == 8) {
-      uint64_t u, v;
-      std::memcpy(&u, a + k, 8);
-      std::memcpy(&v, b + k, 8);
-      return u == v;
-    }
-    if (n == 4) {
-      uint32_t u, v;
-      std::memcpy(&u, a + k, 4);
-      std::memcpy(&v, b + k, 4);
-      return u == v;
-    }
-    if (n == 2) {
-      uint16_t u, v;
-      std::memcpy(&u, a + k, 2);
-      std::memcpy(&v, b + k, 2);
-      return u == v;
-    }
-    return a[k] == b[k];
-  };
-  std::size_t k = 0;
-  for (; k + 16 <= taille; k += 16)
-    if (!egaux(k, 8) || !egaux(k + 8, 8)) return false;
-  if ((taille & 7) == 0) return k == taille || egaux(k, 8);
-  if (taille - k >= 8) {
-    if (!egaux(k, 8)) return false;
-    k += 8;
-  }
-  if (taille - k >= 4) {
-    if (!egaux(k, 4)) return false;
-    k += 4;
-  }
-  if (taille - k >= 2) {
-    if (!egaux(k, 2)) return false;
-    k += 2;
-  }
-  return taille == k || egaux(k, 1);
-}
-
 }  // namespace
 
 // The buffer still holding the key of the record left (the usual walk), the mark between the two
@@ -575,10 +529,7 @@ int32_t xi_pas::XiStatutPas(const TableXi* t, int32_t index, const uint8_t* adre
                             bool egal) {
   const IndexXi& ix = t->Index[index];
   const SegmentCleXi* s = ix.Segments;
-  if (ix.Marques && precedent != nullptr &&
-      (t->TailleEnregistrement <= 64
-           ? EnregistrementsIdentiques(t->Tampon, precedent, static_cast<std::size_t>(t->TailleEnregistrement))
-           : ClesIdentiques(s, ix.NombreSegments, t->Tampon, precedent)))
+  if (ix.Marques && precedent != nullptr && ClesIdentiques(s, ix.NombreSegments, t->Tampon, precedent))
     return egal ? XiTrouve : XiTrouveDifferent;
   return ComparerGenre<kCleQuelconque>(s, ix.NombreSegments, adresse, t->Tampon) == 0 ? XiTrouve : XiTrouveDifferent;
 }
@@ -588,72 +539,56 @@ namespace {
 // Bytes of records that the caches are taken to hold.
 constexpr int64_t kOctetsEnCache = int64_t{1} << 20;
 
-// The record addresses of a leaf's entries.
-void AdressesFeuille(const TableXi* t, const FeuilleXi& f, uint8_t** adresses) {
-  const PageXi* pages = t->Pages;
-  const auto taille = static_cast<std::size_t>(t->TailleEnregistrement);
-  if (t->DecalagePage >= 0) {
-    const int32_t decalage = t->DecalagePage;
-    const uint32_t masque = static_cast<uint32_t>(t->EnregistrementsParPage) - 1;
-    for (int32_t k = 0; k < f.Nombre; ++k) {
-      const uint32_t j = f.Numeros[k] - 1;
-      adresses[k] = pages[j >> decalage].Octets + (j & masque) * taille;
-    }
-  } else {
-    for (int32_t k = 0; k < f.Nombre; ++k) adresses[k] = Adresse(t, f.Numeros[k]);
+// Fetches the records of a leaf: every line a step reads (CopierFiche).
+void Prelire(const TableXi* t, uint8_t* const* adresses, int32_t nombre) {
+  const int32_t fin = std::min(t->TailleEnregistrement, xi_pas::kMarge) - 1;
+  for (int32_t k = 0; k < nombre; ++k) {
+    __builtin_prefetch(adresses[k]);
+    __builtin_prefetch(adresses[k] + fin);
   }
 }
 
 // The walk taken up at index i's cursor, where the current record now is, for steps in direction
-// `sens`: the leaf's record addresses found once per leaf and version of the table. In a table
-// larger than the caches, the next leaf's addresses are found too and its records fetched, a leaf
-// ahead of the steps that read them.
+// `sens`: the leaf keeps its records' addresses. In a table larger than the caches, the records of
+// the next leaf are fetched a leaf ahead of the steps that read them, once per leaf and version.
 void Reprendre(TableXi* t, int32_t i, int32_t sens) {
   const IndexXi& ix = t->Index[i];
   const CurseurXi& c = ix.Curseur;
   const ArbreXi& a = *ix.Arbre;
   const FeuilleXi& f = a.Feuilles[c.Unite];
   MarcheXi& m = t->Marche;
-  if (m.Bloc == nullptr) m.Bloc = new uint8_t*[2 * kFeuille];
-  auto tenue = [&](int h, uint32_t feuille) {
-    return m.Tenues[h] == feuille && m.VersionsTenues[h] == t->Version && m.IndexTenus[h] == i;
-  };
-  auto tenir = [&](int h, uint32_t feuille, const FeuilleXi& g) {
-    AdressesFeuille(t, g, m.Bloc + h * kFeuille);
-    m.Tenues[h] = feuille;
-    m.VersionsTenues[h] = t->Version;
-    m.IndexTenus[h] = i;
-  };
-  const bool grande = static_cast<int64_t>(t->Nombre) * t->TailleEnregistrement > kOctetsEnCache;
-  int h = tenue(0, c.Unite) ? 0 : (tenue(1, c.Unite) ? 1 : -1);
-  if (h < 0) {
-    // The half of the leaf left, rather than the one that may hold the leaf ahead.
-    h = m.Adresses == m.Bloc + kFeuille ? 1 : 0;
-    tenir(h, c.Unite, f);
-    if (grande)
-      for (int32_t k = 0; k < f.Nombre; ++k) __builtin_prefetch(m.Bloc[h * kFeuille + k]);
-  }
-  m.Adresses = m.Bloc + h * kFeuille;
-  if (grande) {
+  if (static_cast<int64_t>(t->Nombre) * t->TailleEnregistrement > kOctetsEnCache) {
+    const bool memes = m.VersionPrelue == t->Version && m.IndexPrelu == i;
+    auto prelue = [&](uint32_t feuille) { return memes && (m.Prelues[0] == feuille || m.Prelues[1] == feuille); };
     const uint32_t voisine = sens > 0 ? f.Suivante : f.Precedente;
-    if (voisine != kAucun && !tenue(1 - h, voisine)) {
+    if (!prelue(c.Unite))  // a walk starting here: its first records too
+      Prelire(t, a.Adresses[c.Unite].Valeurs, f.Nombre);
+    if (voisine != kAucun && !prelue(voisine)) {
       const FeuilleXi& g = a.Feuilles[voisine];
-      tenir(1 - h, voisine, g);
-      for (int32_t k = 0; k < g.Nombre; ++k) __builtin_prefetch(m.Bloc[(1 - h) * kFeuille + k]);
-      // The leaf after it, whose numbers the walk reads next.
+      Prelire(t, a.Adresses[voisine].Valeurs, g.Nombre);
+      // The leaf after it, whose head and addresses the walk reads next.
       const uint32_t apres = sens > 0 ? g.Suivante : g.Precedente;
-      if (apres != kAucun)
-        for (std::size_t o = 0; o < sizeof(FeuilleXi); o += 64)
-          __builtin_prefetch(reinterpret_cast<const uint8_t*>(&a.Feuilles[apres]) + o);
+      if (apres != kAucun) {
+        __builtin_prefetch(&a.Feuilles[apres]);
+        for (std::size_t o = 0; o < sizeof(AdressesFeuilleXi); o += 64)
+          __builtin_prefetch(reinterpret_cast<const uint8_t*>(&a.Adresses[apres]) + o);
+      }
     }
+    m.Prelues[0] = c.Unite;
+    m.Prelues[1] = voisine;
+    m.VersionPrelue = t->Version;
+    m.IndexPrelu = i;
   }
+  m.Adresses = a.Adresses[c.Unite].Valeurs;
   m.Numeros = f.Numeros;
   m.Egaux = f.Egaux;
   m.Place = c.Place;
   m.Nombre = f.Nombre;
   m.RangBase = c.Rang - c.Place;
-  m.Masque = 0;
+  m.Mode = kPasMoteur;
+  const bool court = t->TailleEnregistrement <= xi_pas::kMarge;
   if (ix.Genre != kCleQuelconque && t->TailleEnregistrement >= 4) {
+    m.Mode = court ? kPasMasque : kPasMasqueLong;
     const int32_t d = ix.Segments->Decalage;
     if (ix.Genre == kCleOctet) {
       m.Fenetre = std::min(d & ~3, t->TailleEnregistrement - 4);
@@ -662,6 +597,8 @@ void Reprendre(TableXi* t, int32_t i, int32_t sens) {
       m.Fenetre = d;
       m.Masque = ~uint32_t{0};
     }
+  } else if (court && ix.Marques) {
+    m.Mode = kPasMarques;
   }
   m.Index = i;
 }
@@ -725,7 +662,7 @@ void AjouterPage(TableXi* t) {
     page.Octets = t->Reserve + Octets(p, taillePage);
     t->PagesReserveServies = std::max(t->PagesReserveServies, p + 1);
   } else {
-    page.Octets = NouvellePage(taillePage);
+    page.Octets = NouvellePage(taillePage + xi_pas::kMarge);
   }
   page.Occupation = static_cast<uint64_t*>(AllouerBloc(Octets(MotsParPage(t), 8)));
   // The new node covers pages k - (k & -k) .. k - 1, the new one empty.
@@ -735,7 +672,9 @@ void AjouterPage(TableXi* t) {
   AjusterIndex(t);
 }
 
-std::size_t TailleReserve(const TableXi* t) { return Octets(t->PagesReserve, static_cast<std::size_t>(t->TaillePage)); }
+std::size_t TailleReserve(const TableXi* t) {
+  return Octets(t->PagesReserve, static_cast<std::size_t>(t->TaillePage)) + xi_pas::kMarge;
+}
 
 void LibererPage(const TableXi* t, PageXi& page) {
   // A page of the loading's room goes with the room.
@@ -853,7 +792,7 @@ void XiCreerTable(void*& variable, int32_t maximum, int32_t tailleEnregistrement
   const int32_t max = maximum <= 0 ? -1 : maximum;
   const int64_t taillePage = std::min<int64_t>((max == -1 ? XiMaximumParDefaut : max) * taille, XiTaillePageMax);
 
-  auto* t = new (AllouerBloc(sizeof(TableXi) + static_cast<std::size_t>(taille))) TableXi;
+  auto* t = new (AllouerBloc(sizeof(TableXi) + static_cast<std::size_t>(taille) + xi_pas::kMarge)) TableXi;
   t->Version = NouvelleVersion();
   t->TaillePage = static_cast<int32_t>(taillePage);
   t->Maximum = max;
@@ -928,7 +867,6 @@ void XiDetruireTable(const void* table) {
   LibererBloc(t->Pages);
   LibererBloc(t->Comptes);
   delete t->Pile;
-  delete[] t->Marche.Bloc;
   void* bloc = t;
   LibererBloc(bloc);
   XiTableCourante = nullptr;
@@ -939,7 +877,7 @@ void XiCopierTable(const void* source, void*& copie) {
   if (!source) return;
   const TableXi* s = RendreCourante(source);
   const std::size_t taille = static_cast<std::size_t>(s->TailleEnregistrement);
-  auto* t = static_cast<TableXi*>(AllouerBloc(sizeof(TableXi) + taille));
+  auto* t = static_cast<TableXi*>(AllouerBloc(sizeof(TableXi) + taille + xi_pas::kMarge));
   std::memcpy(static_cast<void*>(t), s, sizeof(TableXi) + taille);
   t->Version = NouvelleVersion();  // a copy is another table: what was kept of the source is not its
   t->Tampon = reinterpret_cast<uint8_t*>(t) + sizeof(TableXi);
@@ -962,11 +900,13 @@ void XiCopierTable(const void* source, void*& copie) {
   for (int32_t p = 0; p < s->NombrePages; ++p) {
     PageXi* page = &t->Pages[p];
     page->Nombre = s->Pages[p].Nombre;
-    page->Octets = NouvellePage(static_cast<std::size_t>(s->TaillePage));
+    page->Octets = NouvellePage(static_cast<std::size_t>(s->TaillePage) + xi_pas::kMarge);
     std::memcpy(page->Octets, s->Pages[p].Octets, static_cast<std::size_t>(s->TaillePage));
     page->Occupation = static_cast<uint64_t*>(AllouerBloc(mots));
     std::memcpy(page->Occupation, s->Pages[p].Occupation, mots);
   }
+  for (int32_t i = 1; i < t->NombreIndex; ++i)
+    if (t->Index[i].Arbre != nullptr) t->Index[i].Arbre->RefaireAdresses([t](uint32_t n) { return Adresse(t, n); });
   t->Pile = new TPile;
   t->Pile->AjouterTout(s->Pile);
 
@@ -1027,10 +967,46 @@ namespace {
   return Positionner(t, index, rang != 0 ? rang - 1 : t->Nombre, -1);
 }
 
+
+// The step of a walk from the end of its leaf onto the next leaf (`sens` 1) or the previous one
+// (-1), taken up there at once: the status and the record as a positioning by rank gives them.
+// False, nothing done, at the index's end.
+bool PasVersLaVoisine(TableXi* t, int32_t index, int32_t sens) {
+  MarcheXi& m = t->Marche;
+  CurseurXi& c = t->Index[index].Curseur;
+  const ArbreXi& a = *t->Index[index].Arbre;
+  const FeuilleXi& f = a.Feuilles[c.Unite];
+  const uint32_t v = sens > 0 ? f.Suivante : f.Precedente;
+  if (v == kAucun) return false;
+  const FeuilleXi& g = a.Feuilles[v];
+  const int32_t place = sens > 0 ? 0 : g.Nombre - 1;
+  uint8_t* const* adresses = a.Adresses[v].Valeurs;
+  const uint8_t* adresse = adresses[place];
+  const uint8_t* precedent = m.Adresses[m.Place];
+  if (m.Mode == kPasMasque || m.Mode == kPasMasqueLong) {
+    StatutXi = xi_pas::StatutFenetre(m, adresse, t->Tampon);
+  } else {
+    // The mark between the two entries: the first one's of the later leaf.
+    const bool egal = ((sens > 0 ? g.Egaux : f.Egaux) & 1u) != 0;
+    StatutXi = xi_pas::XiStatutPas(t, index, adresse, precedent, egal);
+  }
+  xi_pas::CopierFiche(t, t->Tampon, adresse);
+  const int32_t rang = m.RangBase + m.Place + sens;
+  c = CurseurFeuille(v, place, rang, t->Version);
+  t->NumeroCourant = g.Numeros[place];
+  t->AdresseCourante = adresses[place];
+  t->RangCache = rang;
+  Reprendre(t, index, sens);
+  return true;
+}
+
 }  // namespace
 
 bool xi_pas::XiPasHorsFeuille(const void* table, int32_t index, int32_t sens) {
-  TableXi* t = RendreCourantePour(table, index);
+  TableXi* t = XiEntete(table);
+  // A walk leaving its leaf: straight onto the next one, the table being as the walk last saw it.
+  if (t != nullptr && t->Marche.Index == index && PasVersLaVoisine(t, index, sens)) return true;
+  t = RendreCourantePour(table, index);
   return sens > 0 ? PasSuivant(t, index) : PasPrecedent(t, index);
 }
 
@@ -1155,8 +1131,8 @@ bool Inserer(TableXi* t) {
   t->PlusHaut = std::max(t->PlusHaut, candidat);
   t->AdresseCourante = adresse;
   for (int32_t i = 1; i < t->NombreIndex; ++i)
-    t->Index[i].Arbre->Inserer(places[i].Feuille, places[i].Place, candidat, places[i].Chemin, marques[i] & 1u,
-                               (marques[i] >> 1) & 1u);
+    t->Index[i].Arbre->Inserer(places[i].Feuille, places[i].Place, candidat, adresse, places[i].Chemin,
+                               marques[i] & 1u, (marques[i] >> 1) & 1u);
   t->Nombre++;
   t->Version = NouvelleVersion();
   ViderCacheRang(t);
@@ -1226,7 +1202,7 @@ void Rejouer(TableXi* t, const std::vector<uint32_t>& numeros, const std::vector
   t->Nombre = 0;
   t->PlusHaut = 0;
   for (int32_t i = 1; i < t->NombreIndex; ++i) {
-    t->Index[i].Arbre->Batir(nullptr, 0);
+    t->Index[i].Arbre->Vider();
     t->Index[i].EnRetard = 0;
     t->Index[i].Curseur = CurseurXi{};
   }
@@ -1273,10 +1249,10 @@ void Rejouer(TableXi* t, const std::vector<uint32_t>& numeros, const std::vector
     if (TriCleXi::Triable(ix.Segments, ix.NombreSegments) &&
         tri.Trier(ix.Segments, ix.NombreSegments, ordre, doublons, ix.Marques ? &egaux : nullptr)) {
       if (chargement && ix.Unique && doublons) rejouer = true;
-      else a.Batir(ordre.data(), ordre.size(), ix.Marques ? egaux.data() : nullptr);
+      else a.Batir(ordre.data(), ordre.size(), ix.Marques ? egaux.data() : nullptr, [t](uint32_t n) { return Adresse(t, n); });
       continue;
     }
-    a.Batir(nullptr, 0);
+    a.Vider();
     for (std::size_t k = 0; k < numeros.size() && !rejouer; ++k) {
       const uint32_t n = numeros[k];
       const PlaceXi p = RechercherPlace<false>(t, i, adresses[k], n);
@@ -1314,8 +1290,8 @@ void XiDebutChargement(const void* table, int32_t attendus) {
   const int32_t pages = (attendus + t->EnregistrementsParPage - 1) / t->EnregistrementsParPage;
   constexpr std::size_t kGrandeReserve = std::size_t{2} << 20;
   if (Octets(pages, static_cast<std::size_t>(t->TaillePage)) < kGrandeReserve) return;
-  t->Reserve = static_cast<uint8_t*>(velcor::platform::AllouerGrandBloc(Octets(pages, static_cast<std::size_t>(t->TaillePage))));
   t->PagesReserve = pages;
+  t->Reserve = static_cast<uint8_t*>(velcor::platform::AllouerGrandBloc(TailleReserve(t)));
   t->PagesReserveServies = 0;
   if (t->PagesAllouees < pages) RedimensionnerPages(t, pages);
 }

@@ -23,6 +23,8 @@
 #include "foundation/EnsembleCardinaux.h"
 #include "foundation/Stockage.h"
 
+#include <emmintrin.h>
+
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -66,31 +68,43 @@ struct CurseurXi {
 };
 
 // The walk that XiSuivant and XiPrecedent follow inline: the leaf of an index's cursor where the
-// last step the engine made left it, with the address of each entry's record. Index is -1 unless
-// the current record is entry Place of that leaf and nothing but inline steps ran since. An inline
-// step moves Place only (besides the buffer and the statuses): every operation of the engine first
-// writes the walk back, the current number and address, the index's cursor and the table's cached
-// rank (RangBase + Place), and drops it; only a step of a walk in an index 1..k that the engine
-// makes takes it up again.
+// last step the engine made left it, whose entries carry their records' addresses. Index is -1
+// unless the current record is entry Place of that leaf and nothing but inline steps ran since. An
+// inline step moves Place only (besides the buffer and the statuses): every operation of the engine
+// first writes the walk back, the current number and address, the index's cursor and the table's
+// cached rank (RangBase + Place), and drops it; only a step of a walk in an index 1..k that the
+// engine makes takes it up again.
 struct MarcheXi {
-  const uint32_t* Numeros = nullptr;  // the leaf's numbers
-  uint8_t** Adresses = nullptr;       // their records: one half of Bloc
-  uint8_t** Bloc = nullptr;           // room for two leaves' addresses, owned by the table
-  uint64_t Egaux = 0;                 // the leaf's equal-key marks
+  const uint32_t* Numeros = nullptr;      // the leaf's numbers
+  uint8_t* const* Adresses = nullptr;     // their records
+  uint64_t Egaux = 0;                     // the leaf's equal-key marks
   int32_t Index = -1;
   int32_t Place = 0;
-  int32_t Nombre = 0;                 // entries in the leaf
-  int32_t RangBase = 0;               // rank of the leaf's first entry
-  // A key of one field of 4 bytes or 1 byte is told equal by the 4 bytes at Fenetre (within the
-  // record) under Masque; Masque 0: through the engine (XiStatutPas).
+  int32_t Nombre = 0;                     // entries in the leaf
+  int32_t RangBase = 0;                   // rank of the leaf's first entry
+  // How a step tells the status and copies the record (ModeMarcheXi).
+  int32_t Mode = 0;
+  // kPasMasque: the key, one field of 4 bytes or 1 byte, is told equal by the 4 bytes at Fenetre
+  // (within the record) under Masque.
   int32_t Fenetre = 0;
   uint32_t Masque = 0;
-  // The leaf whose addresses each half of Bloc holds (~0: none), in which index and at which
-  // version of the table: a walk taken up again in a leaf it already read finds them there, and in
-  // a table larger than the caches the other half holds the next leaf's, its records fetched ahead.
-  uint32_t Tenues[2] = {~uint32_t{0}, ~uint32_t{0}};
-  uint32_t VersionsTenues[2] = {0, 0};
-  int32_t IndexTenus[2] = {-1, -1};
+  // The leaves whose records were last fetched (the walk's and the one ahead), in which index and at
+  // which version of the table (~0: none): a walk taken up again at every step fetches them once.
+  uint32_t Prelues[2] = {~uint32_t{0}, ~uint32_t{0}};
+  uint32_t VersionPrelue = 0;
+  int32_t IndexPrelu = -1;
+};
+
+// The ways of a walk's inline step. Records of at most xi_pas::kMarge bytes are copied as kMarge
+// bytes in four straight pieces (the table's buffer and pages have that much room behind their last
+// record); larger ones through the library's copy.
+enum ModeMarcheXi : int32_t {
+  kPasMasque = 0,    // records up to kMarge bytes, a key of one field of 4 bytes or 1 byte
+  kPasMarques = 1,   // records up to kMarge bytes, an index marking equal keys (IndexXi::Marques):
+                     // while the buffer holds the kMarge bytes the step before copied, the entry's
+                     // mark tells the status
+  kPasMoteur = 2,    // any other: the status through the engine (XiStatutPas)
+  kPasMasqueLong = 3 // records over kMarge bytes, a key as for kPasMasque
 };
 
 // The comparators of one-segment keys that searches and walks compare inline rather than through
@@ -296,58 +310,43 @@ int32_t XiStatutPas(const TableXi* t, int32_t index, const uint8_t* adresse, con
   return t->Pages[i / parPage].Octets + (i % parPage) * taille;
 }
 
-// Copies a record: pieces of 16, 8, 4 and 2 bytes that do not overlap for records up to 64 bytes,
-// where a call to the library's copy would cost as much as the copy. The pieces must not overlap:
-// the next key comparison reads the buffer right away, and a read that straddles two overlapping
-// stores still in flight waits for both to reach the cache.
-[[gnu::always_inline]] inline void Copier(uint8_t* vers, const uint8_t* de, std::size_t taille) {
-  if (taille > 64) [[unlikely]] {
-    std::memcpy(vers, de, taille);
-    return;
-  }
-  std::size_t k = 0;
-  if ((taille & 7) == 0) [[likely]] {
-    // Whole words (most records): 16-byte pieces and at most one of 8, with no size tests between.
-    for (; k + 16 <= taille; k += 16) std::memcpy(vers + k, de + k, 16);
-    if (k < taille) std::memcpy(vers + k, de + k, 8);
-    return;
-  }
-  for (; k + 16 <= taille; k += 16) std::memcpy(vers + k, de + k, 16);
-  if (taille - k >= 8) {
-    std::memcpy(vers + k, de + k, 8);
-    k += 8;
-  }
-  if (taille - k >= 4) {
-    std::memcpy(vers + k, de + k, 4);
-    k += 4;
-  }
-  if (taille - k >= 2) {
-    std::memcpy(vers + k, de + k, 2);
-    k += 2;
-  }
-  if (taille > k) vers[k] = de[k];
+// Room behind the table's buffer and behind each page's last record, so that a record up to this
+// size is copied and compared in four fixed pieces of 16 bytes (the bytes past its end are never
+// read as a record's).
+inline constexpr int32_t kMarge = 64;
+
+[[gnu::always_inline]] inline void CopierMarge(uint8_t* vers, const uint8_t* de) {
+  for (std::size_t k = 0; k < static_cast<std::size_t>(kMarge); k += 16) std::memcpy(vers + k, de + k, 16);
 }
 
-// Copier for the sizes of whole words up to 64 bytes, each with its own straight pieces (one jump
-// on the size instead of a test per piece).
-[[gnu::always_inline]] inline void CopierEnregistrement(uint8_t* vers, const uint8_t* de, std::size_t taille) {
-  auto pieces = [&]<std::size_t kTaille>() {
-    std::size_t k = 0;
-    for (; k + 16 <= kTaille; k += 16) std::memcpy(vers + k, de + k, 16);
-    if constexpr (kTaille % 16 != 0) std::memcpy(vers + k, de + k, 8);
-  };
-  switch (taille) {
-    case 8: pieces.template operator()<8>(); return;
-    case 16: pieces.template operator()<16>(); return;
-    case 24: pieces.template operator()<24>(); return;
-    case 32: pieces.template operator()<32>(); return;
-    case 40: pieces.template operator()<40>(); return;
-    case 48: pieces.template operator()<48>(); return;
-    case 56: pieces.template operator()<56>(); return;
-    case 64: pieces.template operator()<64>(); return;
-    default: Copier(vers, de, taille); return;
-  }
+// Whether the kMarge bytes at a and b are the same, read in the pieces CopierMarge writes.
+[[gnu::always_inline]] inline bool MargesEgales(const uint8_t* a, const uint8_t* b) {
+  __m128i e = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a)),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(b)));
+  for (int k = 16; k < kMarge; k += 16)
+    e = _mm_and_si128(e, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + k)),
+                                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + k))));
+  return _mm_movemask_epi8(e) == 0xFFFF;
 }
+
+// A record copied into the buffer as a step copies it.
+[[gnu::always_inline]] inline void CopierFiche(const TableXi* t, uint8_t* tampon, const uint8_t* adresse) {
+  if (t->TailleEnregistrement <= kMarge)
+    CopierMarge(tampon, adresse);
+  else
+    std::memcpy(tampon, adresse, static_cast<std::size_t>(t->TailleEnregistrement));
+}
+
+// The status of a step onto `adresse` in kPasMasque and kPasMasqueLong.
+[[gnu::always_inline]] inline int32_t StatutFenetre(const MarcheXi& m, const uint8_t* adresse, const uint8_t* tampon) {
+  uint32_t x, y;
+  std::memcpy(&x, adresse + m.Fenetre, 4);
+  std::memcpy(&y, tampon + m.Fenetre, 4);
+  return ((x ^ y) & m.Masque) == 0 ? XiTrouve : XiTrouveDifferent;
+}
+
+// Entries of an index's leaf (XiArbre.h).
+inline constexpr int32_t kFeuilleXi = 64;
 
 // The step within the walk's leaf; `tampon` is the table's buffer.
 template <int kSens>
@@ -358,20 +357,25 @@ template <int kSens>
   const int32_t place = ancienne + kSens;
   // One unsigned test for both ends (a place below 0 wraps past any count).
   if (static_cast<uint32_t>(place) >= static_cast<uint32_t>(m.Nombre)) return false;
-  uint8_t* adresse = m.Adresses[place];
+  const uint8_t* adresse = m.Adresses[place];
   m.Place = place;
+  if (m.Mode == kPasMasque) [[likely]] {
+    StatutXi = StatutFenetre(m, adresse, tampon);
+    CopierMarge(tampon, adresse);
+    return true;
+  }
+  const uint8_t* precedent = m.Adresses[ancienne];
+  const bool egal = ((m.Egaux >> (kSens == 1 ? place : ancienne)) & 1u) != 0;
   int32_t statut;
-  if (m.Masque != 0) [[likely]] {
-    uint32_t x, y;
-    std::memcpy(&x, adresse + m.Fenetre, 4);
-    std::memcpy(&y, tampon + m.Fenetre, 4);
-    statut = ((x ^ y) & m.Masque) == 0 ? XiTrouve : XiTrouveDifferent;
+  if (m.Mode == kPasMasqueLong) {
+    statut = StatutFenetre(m, adresse, tampon);
+  } else if (m.Mode == kPasMarques && MargesEgales(tampon, precedent)) {
+    statut = egal ? XiTrouve : XiTrouveDifferent;
   } else {
-    statut = XiStatutPas(t, index, adresse, m.Adresses[ancienne],
-                         ((m.Egaux >> (kSens == 1 ? place : ancienne)) & 1u) != 0);
+    statut = XiStatutPas(t, index, adresse, precedent, egal);
   }
   StatutXi = statut;
-  CopierEnregistrement(tampon, adresse, static_cast<std::size_t>(t->TailleEnregistrement));
+  CopierFiche(t, tampon, adresse);
   return true;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The order-statistic B+tree behind each index 1..k of a record table (Xi.h): record numbers in
-// linked leaves, inner nodes with the count and the first number below each child, the leaf of
-// each number, and a mark per entry telling whether its key equals the previous entry's. The tree
-// never compares keys itself: the table finds the places and the marks and hands them in. Only
-// the engine (Xi.cpp) includes this header.
+// linked leaves beside their records' addresses, inner nodes with the count and the first number
+// below each child, the leaf of each number, and a mark per entry telling whether its key equals the
+// previous entry's. The tree never compares keys nor finds addresses itself: the table finds the
+// places, the marks and the addresses and hands them in. Only the engine (Xi.cpp) includes this
+// header.
 
 #include <algorithm>
 #include <cstddef>
@@ -19,7 +20,7 @@
 // a node that falls below is merged with a neighbour or shares its entries with it.
 namespace xi_arbre {
 
-constexpr int32_t kFeuille = 64;   // numbers per leaf: a binary search in it touches few cache lines
+constexpr int32_t kFeuille = xi_pas::kFeuilleXi;   // numbers per leaf: a binary search in it touches few cache lines
 constexpr int32_t kNoeud = 64;     // children per inner node
 constexpr uint32_t kAucun = 0xFFFFFFFFu;
 
@@ -33,6 +34,15 @@ struct FeuilleXi {
   // that a walk's step tells an equal key without comparing. Always 0 in other indexes.
   uint64_t Egaux = 0;
   uint32_t Numeros[kFeuille];
+};
+
+// The address of each entry's record in the table's pages, for the leaf of the same place in its
+// pool, moved with its number: a walk reads the records of a leaf without working out where they
+// lie. They lie apart from the leaves so that a search, which reads numbers only, touches no more
+// memory for them. A record never moves while in use (its page stays until it holds none), so only
+// a copy of the table, whose pages are new, finds them again (RefaireAdresses).
+struct AdressesFeuilleXi {
+  uint8_t* Valeurs[kFeuille];
 };
 
 static_assert(kFeuille <= 64, "one bit of FeuilleXi::Egaux per entry");
@@ -125,6 +135,7 @@ using namespace xi_arbre;
 
 struct ArbreXi {
   PoolXi<FeuilleXi, 7> Feuilles;      // 128 leaves (34 KB) a block
+  PoolXi<AdressesFeuilleXi, 7> Adresses;  // beside each leaf (64 KB a block)
   std::vector<uint32_t> FeuillesLibres;
   PoolXi<NoeudXi, 5> Noeuds;          // 32 nodes (25 KB) a block
   std::vector<uint32_t> NoeudsLibres;
@@ -141,6 +152,7 @@ struct ArbreXi {
       Feuilles[f] = FeuilleXi{};
       return f;
     }
+    Adresses.Ajouter();
     return Feuilles.Ajouter();
   }
   uint32_t NouveauNoeud() {
@@ -239,12 +251,13 @@ struct ArbreXi {
   // Puts a number at a place of a leaf (0..count of the leaf) reached by a path; `egalAvant` tells
   // whether its key equals the entry's before it, `suivantEgal` whether the entry after it has an
   // equal key (both false in an index without marks).
-  void Inserer(uint32_t feuille, int32_t place, uint32_t numero, const CheminXi& chemin, bool egalAvant = false,
-               bool suivantEgal = false) {
+  void Inserer(uint32_t feuille, int32_t place, uint32_t numero, uint8_t* adresse, const CheminXi& chemin,
+               bool egalAvant = false, bool suivantEgal = false) {
     FeuilleXi* f = &Feuilles[feuille];
     if (f->Nombre < kFeuille) {
-      std::memmove(f->Numeros + place + 1, f->Numeros + place, static_cast<std::size_t>(f->Nombre - place) * 4);
+      Ouvrir(feuille, place);
       f->Numeros[place] = numero;
+      Adresses[feuille].Valeurs[place] = adresse;
       f->Egaux = InsererBit(f->Egaux, place, egalAvant);
       f->Nombre++;
       FeuilleDe[numero] = feuille;
@@ -261,14 +274,30 @@ struct ArbreXi {
       feuille = droite;
       f = &Feuilles[feuille];
     }
-    std::memmove(f->Numeros + place + 1, f->Numeros + place, static_cast<std::size_t>(f->Nombre - place) * 4);
+    Ouvrir(feuille, place);
     f->Numeros[place] = numero;
+    Adresses[feuille].Valeurs[place] = adresse;
     f->Egaux = InsererBit(f->Egaux, place, egalAvant);
     f->Nombre++;
     FeuilleDe[numero] = feuille;
     AjouterAuxComptes(feuille, 1);
     if (place == 0) PropagerPremier(feuille, 0);
     MarquerSuivant(feuille, place, suivantEgal);
+  }
+
+  // Entries place.. of a leaf moved one up (numbers and addresses), room made at place.
+  void Ouvrir(uint32_t feuille, int32_t place) {
+    FeuilleXi& f = Feuilles[feuille];
+    uint8_t** adresses = Adresses[feuille].Valeurs;
+    const auto apres = static_cast<std::size_t>(f.Nombre - place);
+    std::memmove(f.Numeros + place + 1, f.Numeros + place, apres * 4);
+    std::memmove(adresses + place + 1, adresses + place, apres * sizeof(uint8_t*));
+  }
+
+  // Entries of one leaf copied to another (the ranges may overlap within one leaf).
+  void Deplacer(uint32_t vers, int32_t a, uint32_t de, int32_t b, int32_t m) {
+    std::memmove(Feuilles[vers].Numeros + a, Feuilles[de].Numeros + b, static_cast<std::size_t>(m) * 4);
+    std::memmove(Adresses[vers].Valeurs + a, Adresses[de].Valeurs + b, static_cast<std::size_t>(m) * sizeof(uint8_t*));
   }
 
   // Sets the mark of the entry after the one at a place of a leaf (none at the index's end).
@@ -292,7 +321,7 @@ struct ArbreXi {
     FeuilleXi& d = Feuilles[droite];
     const int32_t garde = g.Nombre / 2;
     d.Nombre = g.Nombre - garde;
-    std::memcpy(d.Numeros, g.Numeros + garde, static_cast<std::size_t>(d.Nombre) * 4);
+    Deplacer(droite, 0, feuille, garde, d.Nombre);
     d.Egaux = g.Egaux >> garde;
     g.Egaux &= MasqueBas(garde);
     g.Nombre = garde;
@@ -366,7 +395,7 @@ struct ArbreXi {
     // comparators of indexes with marks order totally).
     if (((f.Egaux >> place) & 1u) == 0) MarquerSuivant(feuille, place, false);
     f.Egaux = RetirerBit(f.Egaux, place);
-    std::memmove(f.Numeros + place, f.Numeros + place + 1, static_cast<std::size_t>(f.Nombre - place - 1) * 4);
+    Deplacer(feuille, place, feuille, place + 1, f.Nombre - place - 1);
     f.Nombre--;
     AjouterAuxComptes(feuille, -1);
     if (place == 0 && f.Nombre > 0) PropagerPremier(feuille, 0);
@@ -405,7 +434,7 @@ struct ArbreXi {
     FeuilleXi& d = Feuilles[di];
     const int32_t total = g.Nombre + d.Nombre;
     if (total <= kFeuille * 3 / 4) {
-      std::memcpy(g.Numeros + g.Nombre, d.Numeros, static_cast<std::size_t>(d.Nombre) * 4);
+      Deplacer(gi, g.Nombre, di, 0, d.Nombre);
       g.Egaux |= d.Egaux << g.Nombre;
       for (int32_t k = 0; k < d.Nombre; ++k) FeuilleDe[d.Numeros[k]] = gi;
       g.Nombre = total;
@@ -419,17 +448,17 @@ struct ArbreXi {
     const int32_t cible = total / 2;
     if (g.Nombre < cible) {  // the left takes the right's first numbers
       const int32_t m = cible - g.Nombre;
-      std::memcpy(g.Numeros + g.Nombre, d.Numeros, static_cast<std::size_t>(m) * 4);
+      Deplacer(gi, g.Nombre, di, 0, m);
       g.Egaux |= (d.Egaux & MasqueBas(m)) << g.Nombre;
       d.Egaux >>= m;
       for (int32_t k = 0; k < m; ++k) FeuilleDe[d.Numeros[k]] = gi;
-      std::memmove(d.Numeros, d.Numeros + m, static_cast<std::size_t>(d.Nombre - m) * 4);
+      Deplacer(di, 0, di, m, d.Nombre - m);
       g.Nombre += m;
       d.Nombre -= m;
     } else {  // the right takes the left's last numbers
       const int32_t m = g.Nombre - cible;
-      std::memmove(d.Numeros + m, d.Numeros, static_cast<std::size_t>(d.Nombre) * 4);
-      std::memcpy(d.Numeros, g.Numeros + cible, static_cast<std::size_t>(m) * 4);
+      Deplacer(di, m, di, 0, d.Nombre);
+      Deplacer(di, 0, gi, cible, m);
       d.Egaux = (d.Egaux << m) | (g.Egaux >> cible);
       g.Egaux &= MasqueBas(cible);
       for (int32_t k = 0; k < m; ++k) FeuilleDe[d.Numeros[k]] = di;
@@ -482,10 +511,15 @@ struct ArbreXi {
   }
 
   // Builds the tree anew from numbers already in index order, with their marks when given (egaux[k]:
-  // entry k's key equals entry k - 1's). Leaves and nodes are filled to seven eighths, evenly, so that
-  // the insertions that follow seldom split them.
-  void Batir(const uint32_t* numeros, std::size_t n, const uint8_t* egaux = nullptr) {
+  // entry k's key equals entry k - 1's) and their records' addresses (adresseDe(number)). Leaves and
+  // nodes are filled to seven eighths, evenly, so that the insertions that follow seldom split them.
+  void Vider() {
+    Batir(nullptr, 0, nullptr, [](uint32_t) { return static_cast<uint8_t*>(nullptr); });
+  }
+  template <class AdresseDe>
+  void Batir(const uint32_t* numeros, std::size_t n, const uint8_t* egaux, AdresseDe adresseDe) {
     Feuilles.Couvrir(0);
+    Adresses.Couvrir(0);
     FeuillesLibres.clear();
     Noeuds.Couvrir(0);
     NoeudsLibres.clear();
@@ -496,12 +530,16 @@ struct ArbreXi {
     for (std::size_t k = 0, debut = 0; k < feuilles; ++k) {
       const std::size_t fin = n * (k + 1) / feuilles;
       const uint32_t x = Feuilles.Ajouter();
+      uint8_t** adresses = Adresses[Adresses.Ajouter()].Valeurs;
       FeuilleXi& f = Feuilles[x];
       f.Nombre = static_cast<int32_t>(fin - debut);
       if (fin > debut) std::memcpy(f.Numeros, numeros + debut, (fin - debut) * 4);
       if (egaux != nullptr)
         for (std::size_t j = debut; j < fin; ++j) f.Egaux |= uint64_t{egaux[j] != 0} << (j - debut);
-      for (std::size_t j = debut; j < fin; ++j) FeuilleDe[numeros[j]] = x;
+      for (std::size_t j = debut; j < fin; ++j) {
+        FeuilleDe[numeros[j]] = x;
+        adresses[j - debut] = adresseDe(numeros[j]);
+      }
       if (!niveau.empty()) {
         f.Precedente = niveau.back();
         Feuilles[niveau.back()].Suivante = x;
@@ -535,6 +573,17 @@ struct ArbreXi {
     }
     Racine = niveau[0];
     Hauteur = h;
+  }
+
+  // Every entry's address found again (a copy of the table, whose pages are its own).
+  template <class AdresseDe>
+  void RefaireAdresses(AdresseDe adresseDe) {
+    uint32_t x = Racine;
+    for (int32_t h = Hauteur; h > 0; --h) x = Noeuds[x].Fils[0];
+    for (; x != kAucun; x = Feuilles[x].Suivante) {
+      FeuilleXi& f = Feuilles[x];
+      for (int32_t k = 0; k < f.Nombre; ++k) Adresses[x].Valeurs[k] = adresseDe(f.Numeros[k]);
+    }
   }
 
   // Drops child j + 1 of a node once its entries went to child j (whose count the caller set).

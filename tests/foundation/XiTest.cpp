@@ -1184,3 +1184,59 @@ TEST_F(Xi, ClesDUnOctetEnFinDeFicheEtFichesCourtes) {
   essayer(deux, 2, [](Deux& s, uint32_t v) { s = Deux{static_cast<uint8_t>(v % 4), static_cast<uint8_t>(v >> 8)}; },
           [](const Deux& s) { return s.G; });
 }
+
+namespace {
+
+// Every index of a table walked both ways: each step lands on the number the index holds there, with
+// the record stored under that number in the buffer and the status the comparator tells.
+void ParcourirEtVerifier(Fiche* f, const std::string& cas) {
+  for (int index : {kId, kNom, kGroupe})
+    for (int sens : {1, -1}) {
+      std::vector<uint32_t> ordre;
+      XiNumerosDansOrdre(f, index, ordre);
+      std::vector<uint32_t> vus;
+      Fiche avant{};
+      for (bool ok = sens == 1 ? XiPremier(f, index) : XiDernier(f, index); ok;
+           ok = sens == 1 ? XiSuivant(f, index) : XiPrecedent(f, index)) {
+        if (!vus.empty())
+          ASSERT_EQ(StatutXi, ClesEgales(index, *f, avant) ? XiTrouve : XiTrouveDifferent) << cas << " index " << index;
+        vus.push_back(XiNumeroCourant(f));
+        ASSERT_EQ(std::memcmp(f, XiEnregistrement(f, vus.back()), sizeof(Fiche)), 0) << cas << " index " << index;
+        avant = *f;
+      }
+      if (sens == -1) std::reverse(vus.begin(), vus.end());
+      EXPECT_EQ(vus, ordre) << cas << " index " << index << " sens " << sens;
+    }
+}
+
+}  // namespace
+
+// A walk reads each record where its index's leaf says it lies: a copy's leaves must name the copy's
+// own records (the source rewritten then destroyed), and a record in the last slot of a page is read
+// within the page's bytes (a table whose maximum makes pages of ten records).
+TEST_F(Xi, ParcoursDUneCopieEtDesFinsDePage) {
+  Fiche* source = CreerFiches();
+  std::mt19937 alea(11);
+  for (int32_t id = 0; id < 2000; ++id)
+    ASSERT_TRUE(Inserer(source, (id * 7) % 2000, "n" + std::to_string(alea() % 300), static_cast<uint8_t>(alea() % 5)));
+  for (uint32_t n = 1; n <= 2000; n += 3) {  // some deleted, so that leaves merged and numbers are free
+    ASSERT_TRUE(XiAllerA(source, n));
+    ASSERT_TRUE(XiSupprimer(source));
+  }
+  Fiche* copie = nullptr;
+  XiCopierTable(source, copie);
+  for (bool ok = XiPremier(source, 0); ok; ok = XiSuivant(source, 0)) {
+    source->Reserve[0] = 0xEE;
+    ASSERT_TRUE(XiModifier(source));
+  }
+  XiDetruireTable(source);
+  ParcourirEtVerifier(copie, "copie");
+  for (int32_t id = 5000; id < 5300; ++id) ASSERT_TRUE(Inserer(copie, id, "m" + std::to_string(id % 7), 2));
+  ParcourirEtVerifier(copie, "copie complétée");
+  XiDetruireTable(copie);
+
+  Fiche* petite = CreerFiches(10);
+  for (int32_t id = 0; id < 10; ++id) ASSERT_TRUE(Inserer(petite, 9 - id, "p" + std::to_string(id % 3), static_cast<uint8_t>(id % 2)));
+  ParcourirEtVerifier(petite, "pages de dix");
+  XiDetruireTable(petite);
+}
