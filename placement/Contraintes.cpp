@@ -962,6 +962,16 @@ void AjouterPart(const ContributionRessource& c, uint32_t jours) {
                                    jours, W());
 }
 
+// The part of the key, from the kept resource's entry when it holds that key (nullptr: searched).
+ContributionRessource& PartDe(const CleContribution& cle, CleContribution* cleGardee, ContributionRessource** gardee) {
+  if (gardee == nullptr) return ContributionDe(cle);
+  if (*gardee == nullptr || !(*cleGardee == cle)) {
+    *gardee = &ContributionDe(cle);
+    *cleGardee = cle;
+  }
+  return **gardee;
+}
+
 // No course: what a part shared by every course is computed for.
 constexpr uint32_t kAucunCours = ~0u;
 
@@ -974,15 +984,18 @@ void AjouterPartRessource() {
                               e.Evalue.Etat == kEtatVerrouilleSouple || static_cast<int32_t>(e.Evalue.Place) < Places();
   const uint32_t tous = TousLesJours();
   CleContribution cle{e.Ressource, 0, e.Evalue.Duree, e.Evalue.Matiere, MotBrut(e.SemainesEval), e.HorsSemaines};
+  const RessourceDuCoursGardee* g = e.Differee;
+  CleContribution* cleCommune = g != nullptr ? &g->CleCommune : nullptr;
+  ContributionRessource** commune_ = g != nullptr ? &g->Commune : nullptr;
   if (!parmiOccupants || Jours() > kJoursSuivis) {
     cle.Exclu = parmiOccupants ? e.Cours : 0;
-    ContributionRessource& c = ContributionDe(cle);
+    ContributionRessource& c = PartDe(cle, cleCommune, commune_);
     MettreAJourPart(c, tous, PorteeContribution::Jour);
     if (VerifierScoresMemorises) VerifierPart(c, tous, PorteeContribution::Jour);
     AjouterPart(c, ~0u);
     return;
   }
-  ContributionRessource& commune = ContributionDe(cle);
+  ContributionRessource& commune = PartDe(cle, cleCommune, commune_);
   {
     const uint32_t cours = e.Cours;
     e.Cours = kAucunCours;
@@ -992,7 +1005,8 @@ void AjouterPartRessource() {
   }
   const uint32_t propres = JoursAtteignant(JoursDuCours(e.Evalue), commune.Portee);
   cle.Exclu = e.Cours;
-  ContributionRessource& propre = ContributionDe(cle);
+  ContributionRessource& propre =
+      PartDe(cle, g != nullptr ? &g->ClePropre : nullptr, g != nullptr ? &g->Propre : nullptr);
   // The course moved to other days since its part was kept: computed afresh on its new days.
   if (propre.Valide && propre.JoursPropres != propres) propre.Valide = false;
   MettreAJourPart(propre, propres, commune.Portee);

@@ -99,6 +99,12 @@ struct RessourceDuCoursGardee {
   uint8_t Genre = 0;
   bool Partageable = false;  // its part may be shared between courses
   TypeDomaineHebdomadaire SemainesLien{};
+  // The parts last taken for it (shared, and the course's own), with their keys: found again without
+  // a search while the keys are the same (a part stays where it is until the parts are freed, and
+  // these entries with them).
+  mutable CleContribution CleCommune{}, ClePropre{};
+  mutable ContributionRessource* Commune = nullptr;
+  mutable ContributionRessource* Propre = nullptr;
 };
 struct RessourcesDuCoursGardees {
   bool Valide = false;

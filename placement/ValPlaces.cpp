@@ -463,6 +463,9 @@ TValPlaces::MeilleurePlace TValPlaces::ChoisirMeilleurePlace(const TypeDomaineHe
   int32_t meilleureDistance = M::kPlusInfini;
   const int32_t W = std::max(1, Geometrie.CreneauxParJour);
   const int32_t demi = Reglages.PlaceDemiJournee;
+  // A place where every week asked is free sums them on every lane of the weeks' mask.
+  const uint64_t motSemaines = Mot(semaines);
+  const MasqueSemaines masqueSemaines(motSemaines);
   // The current places as bits (those past the 64th looked up in the set).
   uint64_t courantes = 0;
   bool courantesAuDela = false;
@@ -494,7 +497,15 @@ TValPlaces::MeilleurePlace TValPlaces::ChoisirMeilleurePlace(const TypeDomaineHe
       if (EvaluationDiagnostiquee || c >= meilleuresLibres) {
         if (c == requises) r.Retenues = libres;
         // At most 52 week values within ±32767 from 0: the saturating sum never saturates.
-        PourChaque(motLibres, [&](int w) { valeur += Lue(r.Valeurs[w]); });
+        if (motLibres == motSemaines) {
+          for (int w = 0; w < 53; ++w) {
+            const int16_t v = r.Valeurs[w];
+            const auto lue = static_cast<int16_t>(v < M::kMoinsInfini16 ? M::kMoinsInfini16 + 1 : v);
+            valeur += static_cast<int16_t>(lue & static_cast<int16_t>(masqueSemaines.Voies[w]));
+          }
+        } else {
+          PourChaque(motLibres, [&](int w) { valeur += Lue(r.Valeurs[w]); });
+        }
         if (c > meilleuresLibres || (c == meilleuresLibres && gagneEgalite(valeur, m.Valeur))) {
           m.Place = static_cast<uint32_t>(p);
           m.Semaines = libres;

@@ -185,6 +185,45 @@ TEST_F(ValeursDePlaces, BestPlaceTieBreaks) {
   EXPECT_EQ(m.Faisables, 0);
 }
 
+// Parts added without saturation: a single value for every week and values week by week, on the
+// places of the days asked only; a week whose sum wraps to -32768 is read as the choice reads it
+// (-32766), whether the place's weeks are all free or not, and the week values are those added.
+TEST_F(ValeursDePlaces, PartsAddedOnTheirDaysAndReadByTheChoice) {
+  TValPlaces v(3, 2);  // one place a day
+  const TypeDomaineHebdomadaire semaines = S("[1..3]");
+  // Every week at -32767 on place 0 and 7 on places 1 and 2; then weeks 1..3 at -1, 0, 5 on place 0.
+  const std::vector<uint64_t> sansRefus(3, 0);
+  const std::vector<int32_t> bornes(3, 0);
+  const std::vector<uint32_t> uniques{0, 1, 2, 3};
+  const std::vector<int16_t> valeursUniques{-32767, 7, 7};
+  const std::vector<uint32_t> parSemaine{0, 3, 3, 3};
+  const std::vector<int16_t> valeursParSemaine{-1, 0, 5};
+  struct Cas {
+    const char* Quoi;
+    uint32_t Jours;        // days the single values are added on
+    bool AutreSemaine;     // week 2 of place 0 refused
+    int32_t Place0, Place2;  // the places' values read by the choice
+  };
+  const Cas cas[] = {
+      {"every day", ~0u, false, -32766 - 32767 - 32762, 21},
+      {"day 2 left out", 0b011, false, -32766 - 32767 - 32762, 0},
+      {"a week of place 0 refused", ~0u, true, -32766 - 32762, 21},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Quoi);
+    v.Remplir(0);
+    v.AjouterContribution(semaines, sansRefus.data(), bornes.data(), uniques.data(), valeursUniques.data(), c.Jours, 1);
+    v.AjouterContribution(semaines, sansRefus.data(), bornes.data(), parSemaine.data(), valeursParSemaine.data());
+    if (c.AutreSemaine) v.BloquerSemaines(0, S("[2]"), 0, 0, false, MD_Occupation);
+    v.ChoisirMeilleurePlace(semaines, 3, {}, 1, kDomaineVide);
+    EXPECT_EQ(v.ValeurPlace(0), c.Place0);
+    EXPECT_EQ(v.ValeurPlace(2), c.Place2);
+    EXPECT_EQ(v.ValeurSemaine(0, 1), -32768);
+    EXPECT_EQ(v.ValeurSemaine(0, 3), -32762);
+    EXPECT_EQ(v.ValeurSemaine(2, 4), 0) << "outside the part's weeks";
+  }
+}
+
 TEST_F(ValeursDePlaces, OrderScoreTerms) {
   constexpr int32_t kAucune = TMethodesMathematique::kMoinsInfini;
   struct Cas {
