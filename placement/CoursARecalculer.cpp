@@ -6,6 +6,8 @@
 #include <vector>
 #include <utility>
 #include <set>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "courses/Cours.h"
 #include "courses/Deplacements.h"
@@ -25,32 +27,124 @@ namespace {
 int32_t NombreSemainesDe(const TypeDomaineHebdomadaire& d) { return TMethodesDomaine::NombreSemaines(d); }
 bool Dans(const TypeDomaineHebdomadaire& a, const TypeDomaineHebdomadaire& b) { return (a - b).EstVide(); }
 
-// Whether `deplaceur` displaced `cours` during the run, directly or through courses it displaced:
-// the displacers of `cours` are walked back.
-struct RechercheDeplaceur {
-  int32_t Cherche;
-  std::set<int32_t> Vus;
-  bool Trouve = false;
+// The displaced-by relation as read while no table changes (`XiCompteurModifications`): each
+// course's displacers among the courses that exist, by identifier, and what was drawn from them.
+// The second try of a run asks, for every occupying course met, whether the evaluated course
+// displaced it (through the courses it displaced) and the reverse; a walk back along a run's chains
+// of displacements (tens of courses long) for each of them cost more than the evaluation itself:
+// within one evaluation the same chains are read once.
+struct LectureDeplacements {
+  uint64_t Compteur = ~uint64_t{0};
+  std::unordered_map<int32_t, std::vector<int32_t>> Deplaceurs;
+  // For one course searched: whether it is reached from a course (true) or not (false).
+  int32_t Cherche = 0;
+  std::unordered_map<int32_t, bool> Atteint;
+  // For one course walked back from: every course reached.
+  int32_t Depart = 0;
+  std::unordered_set<int32_t> Atteints;
 };
+LectureDeplacements lectureDeplacements;
 
-bool VisiterDeplaceur(void* d) {
-  auto& r = *static_cast<RechercheDeplaceur*>(d);
-  const int32_t id = TableCours->Identifiant;
-  if (id == r.Cherche) return r.Trouve = true;
-  if (!r.Vus.insert(id).second) return false;
-  return ParcourirDeplaceurs(VisiterDeplaceur, d);
+void LectureAJour() {
+  const uint64_t compteur = XiCompteurModifications();
+  if (compteur == lectureDeplacements.Compteur) return;
+  lectureDeplacements.Compteur = compteur;
+  lectureDeplacements.Deplaceurs.clear();
+  lectureDeplacements.Cherche = lectureDeplacements.Depart = 0;
+  lectureDeplacements.Atteint.clear();
+  lectureDeplacements.Atteints.clear();
 }
 
-bool ADeplace(uint32_t deplaceur, uint32_t cours) {
+bool NoterDeplaceur(void* d) {
+  static_cast<std::vector<int32_t>*>(d)->push_back(TableCours->Identifiant);
+  return false;
+}
+
+// The displacers of the course (identifier) that exist, in the relation's order; the course cursor
+// is kept.
+const std::vector<int32_t>& DeplaceursDe(int32_t id) {
+  auto [it, nouveau] = lectureDeplacements.Deplaceurs.try_emplace(id);
+  if (nouveau) {
+    SauverPointeurCours();
+    if (PositionnerCours(id)) ParcourirDeplaceurs(NoterDeplaceur, &it->second);
+    RestaurerPointeurCours();
+  }
+  return it->second;
+}
+
+// Whether `cherche` is reached from `depart` going back from displaced course to displacer, one
+// step at least (identifiers of existing courses). The courses a walk finds on its way to it reach
+// it; when it is not found, none of the courses walked reaches it (the walk saw everything they
+// reach).
+bool AtteintDepuis(int32_t depart, int32_t cherche) {
+  if (lectureDeplacements.Cherche != cherche) {
+    lectureDeplacements.Cherche = cherche;
+    lectureDeplacements.Atteint.clear();
+  }
+  auto& connus = lectureDeplacements.Atteint;
+  if (const auto k = connus.find(depart); k != connus.end()) return k->second;
+  struct Etape {
+    int32_t Id;
+    size_t Suivant;
+  };
+  std::vector<Etape> pile{{depart, 0}};
+  std::unordered_set<int32_t> vus{depart};
+  while (!pile.empty()) {
+    Etape& haut = pile.back();
+    const std::vector<int32_t>& deplaceurs = DeplaceursDe(haut.Id);
+    if (haut.Suivant == deplaceurs.size()) {
+      pile.pop_back();
+      continue;
+    }
+    const int32_t d = deplaceurs[haut.Suivant++];
+    bool trouve = d == cherche;
+    if (!trouve) {
+      if (const auto k = connus.find(d); k != connus.end()) {
+        if (!k->second) continue;
+        trouve = true;
+      }
+    }
+    if (trouve) {
+      for (const Etape& e : pile) connus[e.Id] = true;
+      return true;
+    }
+    if (vus.insert(d).second) pile.push_back({d, 0});
+  }
+  for (int32_t id : vus) connus[id] = false;
+  return false;
+}
+
+// Whether `cherche` is reached from `depart` (as above), from every course reached from `depart`
+// gathered once.
+bool AtteintParDepart(int32_t depart, int32_t cherche) {
+  auto& atteints = lectureDeplacements.Atteints;
+  if (lectureDeplacements.Depart != depart) {
+    lectureDeplacements.Depart = depart;
+    atteints.clear();
+    std::vector<int32_t> pile{depart};
+    while (!pile.empty()) {
+      const int32_t id = pile.back();
+      pile.pop_back();
+      for (int32_t d : DeplaceursDe(id))
+        if (atteints.insert(d).second) pile.push_back(d);
+    }
+  }
+  return atteints.count(cherche) != 0;
+}
+
+// Whether `deplaceur` displaced `cours` during the run, directly or through courses it displaced:
+// the displacers of `cours` are walked back. `memeCours`: the questions come for one `cours` and
+// many `deplaceur` (every course `cours` reaches is gathered once); otherwise for one `deplaceur`.
+bool ADeplace(uint32_t deplaceur, uint32_t cours, bool memeCours) {
   if (TableDeplacements == nullptr) return false;
   SauverPointeurCours();
   bool trouve = false;
   if (XiAllerA(TableCours, deplaceur)) {
-    RechercheDeplaceur r{TableCours->Identifiant, {}, false};
+    const int32_t cherche = TableCours->Identifiant;
     if (XiAllerA(TableCours, cours)) {
-      r.Vus.insert(TableCours->Identifiant);
-      ParcourirDeplaceurs(VisiterDeplaceur, &r);
-      trouve = r.Trouve;
+      const int32_t depart = TableCours->Identifiant;
+      LectureAJour();
+      trouve = memeCours ? AtteintParDepart(depart, cherche) : AtteintDepuis(depart, cherche);
     }
   }
   RestaurerPointeurCours();
@@ -217,6 +311,8 @@ bool PeutDeplacerCoursOccupant(uint32_t evalue) {
       CoursEntierDe(evalue) == CoursEntierDe(occupant))
     return false;
   if (cede > 0 && besoin < cede) return false;
-  if (ADeplace(evalue, occupant) || ADeplace(occupant, evalue)) return false;
+  // The evaluated course is the same for every occupying course it meets: the courses it reaches are
+  // gathered once, and the walks from the occupying courses towards it share what they found.
+  if (ADeplace(evalue, occupant, false) || ADeplace(occupant, evalue, true)) return false;
   return !DeplacesMutuellement(evalue, occupant);
 }
