@@ -32,20 +32,33 @@ inline TableXi* EnteteXi(const void* table) { return XiEntete(table); }
 
 // Every version of every table is drawn from one counter, so that no two tables of the process ever
 // share one: a table made where a freed one lay (a base closed and another opened) is never taken
-// for it by what keeps answers by table and version. 0 is never drawn: it marks no version.
+// for it by what keeps answers by table and version. 0 is never drawn: it marks no version. Each
+// thread takes the counter's values by blocks and hands them out one by one: a loading draws a
+// version per record, and one shared atomic step per record costs more than the record's copy.
 std::atomic<uint32_t> dernierNumeroVersion{0};
 
+constexpr uint32_t kVersionsParBloc = 256;
+constinit thread_local uint32_t versionSuivante VELCOR_TLS_PROGRAMME = 0;
+constinit thread_local uint32_t versionsRestantes VELCOR_TLS_PROGRAMME = 0;
+
 uint32_t NouvelleVersion() {
-  uint32_t v = dernierNumeroVersion.fetch_add(1, std::memory_order_relaxed) + 1;
-  while (v == 0) v = dernierNumeroVersion.fetch_add(1, std::memory_order_relaxed) + 1;
-  return v;
+  for (;;) {
+    if (versionsRestantes == 0) [[unlikely]] {
+      versionSuivante = dernierNumeroVersion.fetch_add(kVersionsParBloc, std::memory_order_relaxed) + 1;
+      versionsRestantes = kVersionsParBloc;
+    }
+    --versionsRestantes;
+    const uint32_t v = versionSuivante++;
+    if (v != 0) [[likely]]
+      return v;
+  }
 }
 
 }  // namespace
 
 namespace {
 
-void RattraperIndex(TableXi* t);
+void RattraperIndex(TableXi* t, bool tous = true);
 
 // The walk written back: its entry is the current record, at its place and rank in the index's
 // cursor and the table's cached rank.
@@ -83,6 +96,18 @@ TableXi* RendreCourantePour(const void* table, int32_t index) {
   Deposer(t);
   if (t->IndexEnRetard && index != 0) [[unlikely]]
     RattraperIndex(t);
+  return t;
+}
+
+// The same for a change of records: the indexes left behind stay so, and are left out of the
+// change (they are built whole from the records at their first use), except in a loading, which
+// ends here with its unique indexes built (they decide which records the table keeps).
+TableXi* RendreCourantePourChanger(const void* table) {
+  TableXi* t = EnteteXi(table);
+  XiTableCourante = t;
+  Deposer(t);
+  if (t->Chargement && t->IndexEnRetard) [[unlikely]]
+    RattraperIndex(t, false);
   return t;
 }
 
@@ -731,7 +756,8 @@ void RetirerDesIndex(TableXi* t) {
   const uint32_t n = t->NumeroCourant;
   uint8_t* adresse = Adresse(t, n);
   std::memcpy(t->Tampon, adresse, static_cast<std::size_t>(t->TailleEnregistrement));
-  for (int32_t i = 1; i < t->NombreIndex; ++i) t->Index[i].Arbre->Retirer(n);
+  for (int32_t i = 1; i < t->NombreIndex; ++i)
+    if (!t->Index[i].EnRetard) t->Index[i].Arbre->Retirer(n);
   Occuper(t, n, false);
   t->Nombre--;
   t->Version = NouvelleVersion();
@@ -1074,8 +1100,13 @@ uint32_t XiPlusHautNumero(const void* table) {
 }
 
 uint32_t XiVersion(const void* table) {
-  const TableXi* t = XiEntete(table);
-  return t ? t->Version : 0;
+  TableXi* t = XiEntete(table);
+  if (t == nullptr) return 0;
+  if (t->VersionEnRetard) [[unlikely]] {
+    t->Version = NouvelleVersion();
+    t->VersionEnRetard = 0;
+  }
+  return t->Version;
 }
 
 namespace {
@@ -1107,6 +1138,7 @@ bool Inserer(TableXi* t) {
     marques = marquesEnPlus.data();
   }
   for (int32_t i = 1; i < t->NombreIndex; ++i) {
+    if (t->Index[i].EnRetard) continue;
     places[i] = RechercherPlace<false>(t, i, t->Tampon, candidat);
     marques[i] = 0;
     if (!t->Index[i].Unique && !t->Index[i].Marques) continue;
@@ -1131,8 +1163,9 @@ bool Inserer(TableXi* t) {
   t->PlusHaut = std::max(t->PlusHaut, candidat);
   t->AdresseCourante = adresse;
   for (int32_t i = 1; i < t->NombreIndex; ++i)
-    t->Index[i].Arbre->Inserer(places[i].Feuille, places[i].Place, candidat, adresse, places[i].Chemin,
-                               marques[i] & 1u, (marques[i] >> 1) & 1u);
+    if (!t->Index[i].EnRetard)
+      t->Index[i].Arbre->Inserer(places[i].Feuille, places[i].Place, candidat, adresse, places[i].Chemin,
+                                 marques[i] & 1u, (marques[i] >> 1) & 1u);
   t->Nombre++;
   t->Version = NouvelleVersion();
   ViderCacheRang(t);
@@ -1145,7 +1178,8 @@ bool Ajouter(TableXi* t) {
   if (t->Nombre == t->Maximum || t->Nombre != static_cast<int32_t>(t->PlusHaut)) {
     // Some of the records may yet be refused as duplicates, or a record was deleted meanwhile: the
     // loading ends here, and the record is inserted as it would have been one by one.
-    RattraperIndex(t);
+    RattraperIndex(t, false);
+    Compter();
     return Inserer(t);
   }
   XiIndexDoublon = 0;
@@ -1160,7 +1194,8 @@ bool Ajouter(TableXi* t) {
   t->Nombre++;
   t->Version = NouvelleVersion();
   ViderCacheRang(t);
-  if (t->NombreIndex > 1 && !t->IndexEnRetard) {
+  if (candidat == 1 && t->NombreIndex > 1) {
+    // The loading's first record (it starts on an empty table): every index waits for the end.
     for (int32_t i = 1; i < t->NombreIndex; ++i) t->Index[i].EnRetard = 1;
     t->IndexEnRetard = 1;
   }
@@ -1218,13 +1253,26 @@ void Rejouer(TableXi* t, const std::vector<uint32_t>& numeros, const std::vector
   ViderCacheRang(t);
 }
 
-// Builds every index left behind from the records' sorted keys (an index whose comparators cannot
-// be sorted so is built by inserting the records in number order, as they came).
-[[gnu::noinline]] void RattraperIndex(TableXi* t) {
+// Builds the indexes left behind (`tous`: all of them; else the unique ones, which decide the
+// records a loading keeps) from the records' sorted keys; an index whose comparators cannot be
+// sorted so is built by inserting the records in number order, as they came. The non-unique
+// indexes of a table read whole are thus built at their first use, all together, and never when
+// nothing reads them.
+[[gnu::noinline]] void RattraperIndex(TableXi* t, bool tous) {
   Deposer(t);
   const bool chargement = t->Chargement != 0;
+  if (chargement) Compter();  // the loading's end
   t->Chargement = 0;
-  t->IndexEnRetard = 0;
+  auto aFaire = [tous](const IndexXi& ix) { return ix.EnRetard && (tous || ix.Unique); };
+  bool travail = false;
+  for (int32_t i = 1; i < t->NombreIndex && !travail; ++i) travail = aFaire(t->Index[i]);
+  if (!travail) {
+    if (chargement || t->VersionEnRetard) {
+      t->Version = NouvelleVersion();
+      t->VersionEnRetard = 0;
+    }
+    return;
+  }
   std::vector<uint32_t> numeros;
   std::vector<const uint8_t*> adresses;
   RecordsEnUsage(t, numeros, adresses);
@@ -1232,7 +1280,7 @@ void Rejouer(TableXi* t, const std::vector<uint32_t>& numeros, const std::vector
   std::vector<const SegmentCleXi*> champs;
   for (int32_t i = 1; i < t->NombreIndex; ++i) {
     const IndexXi& ix = t->Index[i];
-    if (ix.EnRetard && TriCleXi::Triable(ix.Segments, ix.NombreSegments))
+    if (aFaire(ix) && TriCleXi::Triable(ix.Segments, ix.NombreSegments))
       for (int32_t s = 0; s < ix.NombreSegments; ++s) champs.push_back(&ix.Segments[s]);
   }
   tri.Preparer(champs);
@@ -1241,7 +1289,7 @@ void Rejouer(TableXi* t, const std::vector<uint32_t>& numeros, const std::vector
   bool rejouer = false;
   for (int32_t i = 1; i < t->NombreIndex && !rejouer; ++i) {
     IndexXi& ix = t->Index[i];
-    if (!ix.EnRetard) continue;
+    if (!aFaire(ix)) continue;
     ix.EnRetard = 0;
     ix.Curseur = CurseurXi{};
     ArbreXi& a = *ix.Arbre;
@@ -1266,22 +1314,30 @@ void Rejouer(TableXi* t, const std::vector<uint32_t>& numeros, const std::vector
     }
   }
   if (rejouer) Rejouer(t, numeros, adresses);
-  t->Version = NouvelleVersion();
+  t->IndexEnRetard = 0;
+  for (int32_t i = 1; i < t->NombreIndex; ++i) t->IndexEnRetard |= t->Index[i].EnRetard;
+  // Building an index changes no record: the version moves for a loading's end, for records
+  // inserted again and for keys changed behind an index.
+  if (chargement || rejouer || t->VersionEnRetard) {
+    t->Version = NouvelleVersion();
+    t->VersionEnRetard = 0;
+  }
 }
 
 }  // namespace
 
 bool XiInserer(const void* table) {
-  Compter();
   TableXi* t = RendreCouranteSansIndex(table);
+  // A loading moves the count of changes at its start and at its end, not at every record.
   if (t->Chargement) return Ajouter(t);
-  if (t->IndexEnRetard) RattraperIndex(t);
+  Compter();
   return Inserer(t);
 }
 
 void XiDebutChargement(const void* table, int32_t attendus) {
   TableXi* t = EnteteXi(table);
   if (t == nullptr || t->Nombre != 0 || t->PlusHaut != 0) return;
+  Compter();
   t->Chargement = 1;
   if (attendus <= 0 || t->Reserve != nullptr || t->NombrePages != 0) return;
   if (t->Maximum != -1) attendus = std::min(attendus, t->Maximum);
@@ -1300,8 +1356,13 @@ void XiFinChargement(const void* table) {
   Compter();
   TableXi* t = EnteteXi(table);
   if (t == nullptr) return;
-  if (t->IndexEnRetard) RattraperIndex(t);
+  // The unique indexes are built now; the others wait for their first use.
+  if (t->Chargement) RattraperIndex(t, false);
   t->Chargement = 0;
+  if (t->VersionEnRetard) {
+    t->Version = NouvelleVersion();
+    t->VersionEnRetard = 0;
+  }
 }
 
 bool XiEnChargement(const void* table) {
@@ -1335,10 +1396,14 @@ bool XiModifierDiffere(const void* table) {
     }
     for (int32_t i = 1; i < t->NombreIndex; ++i) {
       IndexXi& ix = t->Index[i];
-      if (ix.EnRetard || ComparerCles(t, i, stocke, t->Tampon) == 0) continue;
-      if (!ix.Unique && TriCleXi::TriableToujours(ix.Segments, ix.NombreSegments)) {
+      if (ix.EnRetard && t->VersionEnRetard) continue;
+      if (ComparerCles(t, i, stocke, t->Tampon) == 0) continue;
+      if (ix.EnRetard || (!ix.Unique && TriCleXi::TriableToujours(ix.Segments, ix.NombreSegments))) {
+        // The version moves once, when next read: a walk of index 0 rewriting every record keeps
+        // its cursor meanwhile.
         ix.EnRetard = 1;
         t->IndexEnRetard = 1;
+        t->VersionEnRetard = 1;
         continue;
       }
       ArbreXi& a = *ix.Arbre;
@@ -1358,7 +1423,7 @@ bool XiModifierDiffere(const void* table) {
 
 bool XiSupprimer(const void* table) {
   Compter();
-  TableXi* t = RendreCourante(table);
+  TableXi* t = RendreCourantePourChanger(table);
   if (!EnUsage(t, t->NumeroCourant)) {
     StatutXi = XiPasDeCourantSuppression;
     return false;
@@ -1371,7 +1436,7 @@ bool XiSupprimer(const void* table) {
 
 bool XiModifier(const void* table) {
   Compter();
-  TableXi* t = RendreCourante(table);
+  TableXi* t = RendreCourantePourChanger(table);
   const uint32_t n = t->NumeroCourant;
   if (!EnUsage(t, n)) {
     StatutXi = XiPasDeCourantModification;
@@ -1384,7 +1449,7 @@ bool XiModifier(const void* table) {
   }
   uint8_t* stocke = Adresse(t, n);
   for (int32_t i = 1; i < t->NombreIndex; ++i) {
-    if (ComparerCles(t, i, stocke, t->Tampon) == 0) continue;
+    if (t->Index[i].EnRetard || ComparerCles(t, i, stocke, t->Tampon) == 0) continue;
     // Out of the tree first, so that the search for the new place never meets the record itself.
     ArbreXi& a = *t->Index[i].Arbre;
     a.Retirer(n);

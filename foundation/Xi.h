@@ -153,6 +153,8 @@ struct alignas(16) TableXi {
   int32_t DecalagePage = -1;       // log2 of the records per page when a power of two, else -1
   uint8_t Chargement = 0;          // XiInserer appends without indexing (XiDebutChargement)
   uint8_t IndexEnRetard = 0;       // some index is EnRetard
+  uint8_t VersionEnRetard = 0;     // a key of an index left behind changed (XiModifierDiffere): the
+                                   // version moves before it is next read or the index is built
   uint8_t* Reserve = nullptr;      // room of pages 0..PagesReserve - 1 taken at once for a loading
   int32_t PagesReserve = 0;
   int32_t PagesReserveServies = 0; // pages of the room handed out so far (those above are zeros)

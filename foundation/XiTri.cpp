@@ -4,8 +4,11 @@
 #include <bit>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "foundation/Xi.h"
+#include "platform/core/Collation.h"
 
 namespace {
 
@@ -274,15 +277,36 @@ void TriCleXi::Finir(Extraction& e) {
       const std::vector<const uint8_t*>& distincts = e.Distincts;
       std::vector<uint32_t> ordre(distincts.size());
       for (uint32_t j = 0; j < ordre.size(); ++j) ordre[j] = j;
-      std::sort(ordre.begin(), ordre.end(), [&](uint32_t x, uint32_t y) {
-        const int32_t r = comparer(distincts[x], distincts[y], longueur);
-        return r != 0 && r != 1;
-      });
       std::vector<uint32_t> rangDe(distincts.size());
       uint32_t rang = 0;
-      for (std::size_t j = 0; j < ordre.size(); ++j) {
-        if (j > 0 && comparer(distincts[ordre[j - 1]], distincts[ordre[j]], longueur) != 0) ++rang;
-        rangDe[ordre[j]] = rang;
+      if (comparer == ComparerChaineCourte) {
+        // Short texts: each one's collation key once, then the keys compared as bytes (the same
+        // order, equal keys for the texts the comparator finds equal), rather than the collation
+        // at every comparison of the sort.
+        std::string cles;
+        std::vector<uint32_t> debuts(distincts.size() + 1);
+        for (std::size_t j = 0; j < distincts.size(); ++j) {
+          debuts[j] = static_cast<uint32_t>(cles.size());
+          const uint8_t* champ = distincts[j];
+          velcor::platform::AjouterCleTexteSansCasse(
+              std::string_view(reinterpret_cast<const char*>(champ + 1), champ[0]), cles);
+        }
+        debuts[distincts.size()] = static_cast<uint32_t>(cles.size());
+        auto cle = [&](uint32_t j) { return std::string_view(cles).substr(debuts[j], debuts[j + 1] - debuts[j]); };
+        std::sort(ordre.begin(), ordre.end(), [&](uint32_t x, uint32_t y) { return cle(x) < cle(y); });
+        for (std::size_t j = 0; j < ordre.size(); ++j) {
+          if (j > 0 && cle(ordre[j - 1]) != cle(ordre[j])) ++rang;
+          rangDe[ordre[j]] = rang;
+        }
+      } else {
+        std::sort(ordre.begin(), ordre.end(), [&](uint32_t x, uint32_t y) {
+          const int32_t r = comparer(distincts[x], distincts[y], longueur);
+          return r != 0 && r != 1;
+        });
+        for (std::size_t j = 0; j < ordre.size(); ++j) {
+          if (j > 0 && comparer(distincts[ordre[j - 1]], distincts[ordre[j]], longueur) != 0) ++rang;
+          rangDe[ordre[j]] = rang;
+        }
       }
       c.Bits = static_cast<int32_t>(std::bit_width(rang));
       for (uint32_t& v : c.Valeurs) v = rangDe[v];

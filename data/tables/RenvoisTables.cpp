@@ -4,6 +4,7 @@
 
 #include "data/base/Emplacements.h"
 #include "data/base/NetXi.h"
+#include "data/base/ToutesTables.h"
 #include "foundation/Xi.h"
 
 void* TableDeLEmplacement(int32_t emplacement) {
@@ -15,6 +16,10 @@ void* TableDeLEmplacement(int32_t emplacement) {
 uint32_t NumeroParIdent(int32_t emplacement, int32_t ident) {
   void* table = TableDeLEmplacement(emplacement);
   if (table == nullptr || ident <= 0) return 0;
+  // While a base is read, the records already read are found by their stored position, without
+  // a search (which would build the table's indexes before anything needs them).
+  uint32_t lu = 0;
+  if (NumeroLu(NumerosTables[emplacement], ident, lu)) return lu;
   const uint32_t courant = XiNumeroCourant(table);
   const uint32_t numero =
       PositionnerTablePersistante(NumerosTables[emplacement], ident) ? XiNumeroCourant(table) : 0;

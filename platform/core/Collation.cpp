@@ -151,6 +151,28 @@ int ComparerTexteSansCasse(std::string_view a, std::string_view b) {
   return Comparer(ua, Fin{finA}, ub, Fin{finB});
 }
 
+void AjouterCleTexteSansCasse(std::string_view texte, std::string& cle) {
+  // Every primary weight is at least 1, so the two zero bytes end the primaries below any of them;
+  // texts of equal primaries have as many units, so their secondaries line up.
+  const std::size_t debut = cle.size();
+  cle.resize(debut + texte.size() * 6 + 2);
+  char* o = cle.data() + debut;
+  for (const char c : texte) {
+    const Poids& w = kTable.poids[static_cast<unsigned char>(c)];
+    for (uint8_t u = 0; u < w.nombre; ++u) {
+      *o++ = static_cast<char>(w.primaire[u] >> 8);
+      *o++ = static_cast<char>(w.primaire[u] & 0xFF);
+    }
+  }
+  *o++ = 0;
+  *o++ = 0;
+  for (const char c : texte) {
+    const Poids& w = kTable.poids[static_cast<unsigned char>(c)];
+    for (uint8_t u = 0; u < w.nombre; ++u) *o++ = static_cast<char>(w.secondaire[u]);
+  }
+  cle.resize(static_cast<std::size_t>(o - cle.data()));
+}
+
 int ComparerTexteSansCasseZ(const char* a, const char* b) {
   struct FinZ {
     bool operator()(const unsigned char* p) const { return *p == 0; }

@@ -7,6 +7,7 @@
 // character counts (punctuation is not ignored). Answers -1, 0 or +1; the order is total
 // over texts taken without case.
 
+#include <string>
 #include <string_view>
 
 namespace velcor::platform {
@@ -15,5 +16,11 @@ int ComparerTexteSansCasse(std::string_view a, std::string_view b);
 
 // Same comparison on texts ending at their first zero byte.
 int ComparerTexteSansCasseZ(const char* a, const char* b);
+
+// Appends to `cle` a key of the text whose byte order (the first differing byte, a shorter key
+// before a longer one it starts) is ComparerTexteSansCasse's order, equal keys for texts it finds
+// equal: each unit's primary weight in two bytes, high first, then two zero bytes (below any
+// weight), then each unit's secondary weight in one byte. For ranking many texts at once.
+void AjouterCleTexteSansCasse(std::string_view texte, std::string& cle);
 
 }  // namespace velcor::platform

@@ -176,6 +176,98 @@ TEST_P(XiChargement, LaisseCeQueLaisseLInsertionUneAUne) {
   }
 }
 
+// After a loading, the non-unique indexes are built at their first use. Records inserted, changed
+// (at once or deferred) and deleted before that first use must leave the table answering as a twin
+// whose indexes were kept all along: same numbers, statuses, index orders and walk statuses. The
+// index is built from the records as they stand, so none of those changes reaches it before.
+TEST_P(XiChargement, UnIndexBatiASonPremierUsageRepondCommeUnIndexTenu) {
+  const Cas& cas = GetParam();
+  for (int graine = 1; graine <= 3; ++graine) {
+    std::mt19937 alea(static_cast<uint32_t>(graine));
+    Ligne* un = CreerLignes();
+    Ligne* bloc = CreerLignes();
+    XiDebutChargement(bloc);
+    const int n = 400 * graine;
+    for (int k = 0; k < n; ++k) {
+      Ligne l = Tirer(alea, cas, k);
+      // Names of their own, so that unique index 8 keeps every record.
+      const std::string nom = std::string(k % 3 == 0 ? "\xC9" : "e") + std::to_string(k);
+      l.Nom[0] = static_cast<char>(nom.size());
+      std::memcpy(l.Nom + 1, nom.data(), nom.size());
+      *un = l;
+      XiInserer(un);
+      *bloc = l;
+      XiInserer(bloc);
+    }
+    XiFinChargement(bloc);
+    // The unique indexes are built, a non-unique one waits (unless a unique index refused records,
+    // which inserts them all again one by one: duplicates in index 1).
+    const bool attend = cas.ValeursB == 0;
+    ASSERT_EQ(XiNombre(bloc) == n, attend);
+    ASSERT_FALSE(XiEntete(bloc)->Index[1].EnRetard);
+    ASSERT_EQ(XiEntete(bloc)->Index[2].EnRetard != 0, attend);
+
+    std::vector<int32_t> statuts[2];
+    Ligne* tables[2] = {un, bloc};
+    for (int c = 0; c < 2; ++c) {
+      std::mt19937 tirage(static_cast<uint32_t>(50 + graine));
+      Ligne* t = tables[c];
+      for (int pas = 0; pas < 300; ++pas) {
+        const uint32_t quoi = tirage() % 3;
+        const uint32_t numero = 1 + tirage() % static_cast<uint32_t>(n + 20);
+        const Ligne nouvelle = Tirer(tirage, cas, n + pas);
+        bool fait = false;
+        if (quoi != 2 && !XiAllerA(t, numero)) {
+          statuts[c].push_back(-999);  // a free number
+          continue;
+        }
+        if (quoi == 2) {
+          *t = nouvelle;
+          fait = XiInserer(t);
+        } else if (quoi == 0) {
+          fait = XiSupprimer(t);
+        } else {
+          t->C = nouvelle.C;
+          std::memcpy(t->Nom, nouvelle.Nom, sizeof t->Nom);
+          if (tirage() % 4 == 0) t->B = nouvelle.B;
+          fait = XiModifier(t);
+        }
+        statuts[c].push_back(fait ? StatutXi * 10000 + static_cast<int32_t>(XiNumeroCourant(t))
+                                  : StatutXi * 100 - XiIndexDoublon);
+      }
+    }
+    EXPECT_EQ(statuts[1], statuts[0]) << cas.Nom << " graine " << graine;
+    if (attend) ASSERT_TRUE(XiEntete(bloc)->Index[2].EnRetard) << "no change builds the index";
+    EXPECT_EQ(Etat(bloc), Etat(un)) << cas.Nom << " graine " << graine;
+
+    // A deferred change of a key leaves its index behind, and moves the version when it is read;
+    // building the index then changes no record, nor the version.
+    for (uint32_t numero = 1; numero <= 3; ++numero) {
+      for (Ligne* t : tables) {
+        if (!XiAllerA(t, numero)) continue;
+        t->C += 1;
+        t->A ^= 1;
+        ASSERT_TRUE(t == bloc ? XiModifierDiffere(t) : XiModifier(t));
+      }
+    }
+    const uint32_t avant = XiVersion(bloc);
+    ASSERT_TRUE(XiAllerA(bloc, 5));
+    bloc->A ^= 1;
+    ASSERT_TRUE(XiModifierDiffere(bloc));
+    ASSERT_TRUE(XiAllerA(un, 5));
+    un->A ^= 1;
+    ASSERT_TRUE(XiModifier(un));
+    const uint32_t apres = XiVersion(bloc);
+    EXPECT_NE(apres, avant);
+    ASSERT_TRUE(XiEntete(bloc)->Index[2].EnRetard);
+    ASSERT_TRUE(XiPremier(bloc, 2));
+    EXPECT_EQ(XiVersion(bloc), apres);
+    EXPECT_EQ(Etat(bloc), Etat(un)) << cas.Nom << " graine " << graine;
+    XiDetruireTable(un);
+    XiDetruireTable(bloc);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Cas, XiChargement,
                          ::testing::Values(Cas{"cles uniques distinctes", 0, false, false},
                                            Cas{"doublons dans un index unique", 400, false, false},

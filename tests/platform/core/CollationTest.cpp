@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
+using velcor::platform::AjouterCleTexteSansCasse;
 using velcor::platform::ComparerTexteSansCasse;
 using velcor::platform::ComparerTexteSansCasseZ;
 
@@ -60,4 +62,34 @@ TEST(Collation, OrderIsTotalAndConsistentOverEveryByte) {
   for (size_t i = 0; i + 2 < textes.size(); i += 7)
     for (size_t j = i + 1; j < textes.size(); j += 13)
       ASSERT_LE(ComparerTexteSansCasse(textes[i], textes[j]), 0) << textes[i] << " " << textes[j];
+}
+
+// The keys that rank many texts at once must order them exactly as the comparison does, equal
+// keys for equal texts: texts drawn over every byte (zero, controls, ligatures, accented letters),
+// many of them prefixes or near copies of one another, compared pair by pair both ways.
+TEST(Collation, LesClesRangentCommeLaComparaison) {
+  std::mt19937 alea(7);
+  const std::string souches[] = {"", "a", "A", "\xE9", "oe", "\x9C", "ss", "\xDF", "e", "E\xCB"};
+  std::vector<std::string> textes;
+  for (int k = 0; k < 600; ++k) {
+    std::string t = souches[alea() % 10];
+    const int longueur = static_cast<int>(alea() % 5);
+    for (int j = 0; j < longueur; ++j) {
+      const uint32_t tirage = alea() % 4;
+      if (tirage == 0) t += static_cast<char>(alea() % 256);
+      else t += souches[alea() % 10];
+    }
+    textes.push_back(t);
+  }
+  auto signe = [](int v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); };
+  std::vector<std::string> cles;
+  for (const std::string& t : textes) {
+    std::string cle = "x";  // appended after what the string holds
+    AjouterCleTexteSansCasse(t, cle);
+    cles.push_back(cle.substr(1));
+  }
+  for (size_t i = 0; i < textes.size(); ++i)
+    for (size_t j = 0; j < textes.size(); ++j)
+      ASSERT_EQ(signe(cles[i].compare(cles[j])), ComparerTexteSansCasse(textes[i], textes[j]))
+          << i << " " << j;
 }
