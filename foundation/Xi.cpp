@@ -65,18 +65,19 @@ void RattraperIndex(TableXi* t, bool tous = true);
 void Synchroniser(TableXi* t) {
   MarcheXi& m = t->Marche;
   if (m.Index < 0) return;
-  t->NumeroCourant = m.Numeros[m.Place];
-  t->AdresseCourante = m.Adresses[m.Place];
+  const int32_t place = m.Place();
+  t->NumeroCourant = m.Numeros[place];
+  t->AdresseCourante = *m.Courante;
   CurseurXi& c = t->Index[m.Index].Curseur;
-  c.Place = m.Place;
-  c.Rang = m.RangBase + m.Place;
+  c.Place = place;
+  c.Rang = m.RangBase + place;
   t->RangCache = c.Rang;
 }
 
 // The same, and the walk dropped: what follows may move the current record or change the table.
 void Deposer(TableXi* t) {
   Synchroniser(t);
-  t->Marche.Index = -1;
+  t->Marche.Lacher();
 }
 
 // Makes the table current, its indexes in order (every operation that reads an index 1..k).
@@ -244,13 +245,13 @@ uint32_t Numero(const TableXi* t, int32_t page, int32_t slot) {
 }
 
 void ViderCacheRang(TableXi* t) {
-  t->Marche.Index = -1;
+  t->Marche.Lacher();
   t->IndexRangCache = -1;
   t->RangCache = 0;
 }
 
 void AucunCourant(TableXi* t) {
-  t->Marche.Index = -1;
+  t->Marche.Lacher();
   t->NumeroCourant = 0;
   t->AdresseCourante = nullptr;
   std::memset(t->Tampon, 0, static_cast<std::size_t>(t->TailleEnregistrement));
@@ -566,7 +567,7 @@ constexpr int64_t kOctetsEnCache = int64_t{1} << 20;
 
 // Fetches the records of a leaf: every line a step reads (CopierFiche).
 void Prelire(const TableXi* t, uint8_t* const* adresses, int32_t nombre) {
-  const int32_t fin = std::min(t->TailleEnregistrement, xi_pas::kMarge) - 1;
+  const int32_t fin = std::max(xi_pas::PiecesDe(t->TailleEnregistrement), t->TailleEnregistrement) - 1;
   for (int32_t k = 0; k < nombre; ++k) {
     __builtin_prefetch(adresses[k]);
     __builtin_prefetch(adresses[k] + fin);
@@ -604,14 +605,16 @@ void Reprendre(TableXi* t, int32_t i, int32_t sens) {
     m.VersionPrelue = t->Version;
     m.IndexPrelu = i;
   }
-  m.Adresses = a.Adresses[c.Unite].Valeurs;
+  uint8_t* const* adresses = a.Adresses[c.Unite].Valeurs;
+  m.Premiere = adresses;
+  m.Courante = adresses + c.Place;
+  m.Derniere = adresses + (f.Nombre - 1);
   m.Numeros = f.Numeros;
   m.Egaux = f.Egaux;
-  m.Place = c.Place;
-  m.Nombre = f.Nombre;
   m.RangBase = c.Rang - c.Place;
   m.Mode = kPasMoteur;
   const bool court = t->TailleEnregistrement <= xi_pas::kMarge;
+  m.Pieces = xi_pas::PiecesDe(t->TailleEnregistrement);
   if (ix.Genre != kCleQuelconque && t->TailleEnregistrement >= 4) {
     m.Mode = court ? kPasMasque : kPasMasqueLong;
     const int32_t d = ix.Segments->Decalage;
@@ -626,6 +629,8 @@ void Reprendre(TableXi* t, int32_t i, int32_t sens) {
     m.Mode = kPasMarques;
   }
   m.Index = i;
+  m.IndexMasque = m.Mode == kPasMasque ? i : -1;
+  m.IndexMarques = m.Mode == kPasMarques ? i : -1;
 }
 
 // Makes the record at a rank of an index current; a step of a walk (`marche`: 1 forward, -1
@@ -1008,7 +1013,7 @@ bool PasVersLaVoisine(TableXi* t, int32_t index, int32_t sens) {
   const int32_t place = sens > 0 ? 0 : g.Nombre - 1;
   uint8_t* const* adresses = a.Adresses[v].Valeurs;
   const uint8_t* adresse = adresses[place];
-  const uint8_t* precedent = m.Adresses[m.Place];
+  const uint8_t* precedent = *m.Courante;
   if (m.Mode == kPasMasque || m.Mode == kPasMasqueLong) {
     StatutXi = xi_pas::StatutFenetre(m, adresse, t->Tampon);
   } else {
@@ -1017,7 +1022,7 @@ bool PasVersLaVoisine(TableXi* t, int32_t index, int32_t sens) {
     StatutXi = xi_pas::XiStatutPas(t, index, adresse, precedent, egal);
   }
   xi_pas::CopierFiche(t, t->Tampon, adresse);
-  const int32_t rang = m.RangBase + m.Place + sens;
+  const int32_t rang = m.RangBase + m.Place() + sens;
   c = CurseurFeuille(v, place, rang, t->Version);
   t->NumeroCourant = g.Numeros[place];
   t->AdresseCourante = adresses[place];

@@ -69,40 +69,53 @@ struct CurseurXi {
 
 // The walk that XiSuivant and XiPrecedent follow inline: the leaf of an index's cursor where the
 // last step the engine made left it, whose entries carry their records' addresses. Index is -1
-// unless the current record is entry Place of that leaf and nothing but inline steps ran since. An
-// inline step moves Place only (besides the buffer and the statuses): every operation of the engine
-// first writes the walk back, the current number and address, the index's cursor and the table's
-// cached rank (RangBase + Place), and drops it; only a step of a walk in an index 1..k that the
-// engine makes takes it up again.
+// unless the current record is the entry at Courante in that leaf and nothing but inline steps ran
+// since. An inline step moves Courante only (besides the buffer and the statuses): every operation
+// of the engine first writes the walk back, the current number and address, the index's cursor and
+// the table's cached rank (RangBase + place), and drops it (Lacher); only a step of a walk in an
+// index 1..k that the engine makes takes it up again.
 struct MarcheXi {
-  const uint32_t* Numeros = nullptr;      // the leaf's numbers
-  uint8_t* const* Adresses = nullptr;     // their records
-  uint64_t Egaux = 0;                     // the leaf's equal-key marks
+  // The usual steps read these first: Index when the walk's Mode is kPasMasque, or kPasMarques (-1
+  // otherwise), the entry of the current record among the leaf's addresses, the leaf's first and
+  // last entries.
+  int32_t IndexMasque = -1;
+  int32_t IndexMarques = -1;
   int32_t Index = -1;
-  int32_t Place = 0;
-  int32_t Nombre = 0;                     // entries in the leaf
-  int32_t RangBase = 0;                   // rank of the leaf's first entry
-  // How a step tells the status and copies the record (ModeMarcheXi).
-  int32_t Mode = 0;
+  uint8_t* const* Courante = nullptr;
+  uint8_t* const* Premiere = nullptr;     // the leaf's addresses, from its first entry
+  uint8_t* const* Derniere = nullptr;
   // kPasMasque: the key, one field of 4 bytes or 1 byte, is told equal by the 4 bytes at Fenetre
   // (within the record) under Masque.
   int32_t Fenetre = 0;
   uint32_t Masque = 0;
+  // Records up to kMarge bytes: the bytes a step copies in pieces (PiecesDe).
+  int32_t Pieces = 0;
+  // How a step tells the status and copies the record (ModeMarcheXi).
+  int32_t Mode = 0;
+  const uint32_t* Numeros = nullptr;      // the leaf's numbers
+  uint64_t Egaux = 0;                     // the leaf's equal-key marks
+  int32_t RangBase = 0;                   // rank of the leaf's first entry
   // The leaves whose records were last fetched (the walk's and the one ahead), in which index and at
   // which version of the table (~0: none): a walk taken up again at every step fetches them once.
   uint32_t Prelues[2] = {~uint32_t{0}, ~uint32_t{0}};
   uint32_t VersionPrelue = 0;
   int32_t IndexPrelu = -1;
+
+  int32_t Place() const { return static_cast<int32_t>(Courante - Premiere); }
+  void Lacher() {
+    Index = -1;
+    IndexMasque = -1;
+    IndexMarques = -1;
+  }
 };
 
-// The ways of a walk's inline step. Records of at most xi_pas::kMarge bytes are copied as kMarge
-// bytes in four straight pieces (the table's buffer and pages have that much room behind their last
-// record); larger ones through the library's copy.
+// The ways of a walk's inline step. Records of at most xi_pas::kMarge bytes are copied in pieces
+// of 16 and 8 bytes (CopierPieces); larger ones through the library's copy.
 enum ModeMarcheXi : int32_t {
   kPasMasque = 0,    // records up to kMarge bytes, a key of one field of 4 bytes or 1 byte
   kPasMarques = 1,   // records up to kMarge bytes, an index marking equal keys (IndexXi::Marques):
-                     // while the buffer holds the kMarge bytes the step before copied, the entry's
-                     // mark tells the status
+                     // while the buffer holds the record the step before copied, the entry's mark
+                     // tells the status
   kPasMoteur = 2,    // any other: the status through the engine (XiStatutPas)
   kPasMasqueLong = 3 // records over kMarge bytes, a key as for kPasMasque
 };
@@ -312,29 +325,63 @@ int32_t XiStatutPas(const TableXi* t, int32_t index, const uint8_t* adresse, con
   return t->Pages[i / parPage].Octets + (i % parPage) * taille;
 }
 
-// Room behind the table's buffer and behind each page's last record, so that a record up to this
-// size is copied and compared in four fixed pieces of 16 bytes (the bytes past its end are never
-// read as a record's).
+// Room behind the table's buffer and behind each page's last record, so that a record is copied
+// and compared in pieces of 8 and 16 bytes that may end past it (the bytes past its end are never
+// read as a record's), and the size up to which records are copied in pieces rather than by the
+// library.
 inline constexpr int32_t kMarge = 64;
 
-[[gnu::always_inline]] inline void CopierMarge(uint8_t* vers, const uint8_t* de) {
-  for (std::size_t k = 0; k < static_cast<std::size_t>(kMarge); k += 16) std::memcpy(vers + k, de + k, 16);
+// A record of up to kMarge bytes is copied and compared as its size rounded up to 8 bytes
+// (PiecesDe): pieces of 16 bytes from its start, then one of 8 when the rounded size asks for it.
+// The pieces never overlap, so that a read of the buffer within one piece takes its bytes from the
+// piece's own write, and they read no line of the page that the record does not lie on, but for
+// the few bytes of rounding.
+constexpr int32_t PiecesDe(int32_t taille) { return (taille + 7) & ~7; }
+
+[[gnu::always_inline]] inline void Piece(uint8_t* vers, const uint8_t* de, int32_t o) {
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(vers + o), _mm_loadu_si128(reinterpret_cast<const __m128i*>(de + o)));
 }
 
-// Whether the kMarge bytes at a and b are the same, read in the pieces CopierMarge writes.
-[[gnu::always_inline]] inline bool MargesEgales(const uint8_t* a, const uint8_t* b) {
-  __m128i e = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a)),
-                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(b)));
-  for (int k = 16; k < kMarge; k += 16)
-    e = _mm_and_si128(e, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + k)),
-                                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + k))));
+[[gnu::always_inline]] inline void DemiPiece(uint8_t* vers, const uint8_t* de, int32_t o) {
+  uint64_t x;
+  std::memcpy(&x, de + o, 8);
+  std::memcpy(vers + o, &x, 8);
+}
+
+// A record of up to kMarge bytes copied in the pieces of `pieces` (PiecesDe).
+[[gnu::always_inline]] inline void CopierPieces(uint8_t* vers, const uint8_t* de, int32_t pieces) {
+  if (pieces >= 16) Piece(vers, de, 0);
+  if (pieces >= 32) Piece(vers, de, 16);
+  if (pieces >= 48) Piece(vers, de, 32);
+  if (pieces >= 64) Piece(vers, de, 48);
+  if (pieces & 8) DemiPiece(vers, de, pieces - 8);
+}
+
+[[gnu::always_inline]] inline __m128i PiecesEgales(const uint8_t* a, const uint8_t* b, int32_t o) {
+  return _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + o)),
+                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + o)));
+}
+
+// Whether two records of up to kMarge bytes are the same, read in the pieces CopierPieces writes.
+[[gnu::always_inline]] inline bool PiecesIdentiques(const uint8_t* a, const uint8_t* b, int32_t pieces) {
+  __m128i e = _mm_set1_epi8(-1);
+  if (pieces >= 16) e = PiecesEgales(a, b, 0);
+  if (pieces >= 32) e = _mm_and_si128(e, PiecesEgales(a, b, 16));
+  if (pieces >= 48) e = _mm_and_si128(e, PiecesEgales(a, b, 32));
+  if (pieces >= 64) e = _mm_and_si128(e, PiecesEgales(a, b, 48));
+  if (pieces & 8) {
+    uint64_t x, y;
+    std::memcpy(&x, a + pieces - 8, 8);
+    std::memcpy(&y, b + pieces - 8, 8);
+    if (x != y) return false;
+  }
   return _mm_movemask_epi8(e) == 0xFFFF;
 }
 
 // A record copied into the buffer as a step copies it.
 [[gnu::always_inline]] inline void CopierFiche(const TableXi* t, uint8_t* tampon, const uint8_t* adresse) {
   if (t->TailleEnregistrement <= kMarge)
-    CopierMarge(tampon, adresse);
+    CopierPieces(tampon, adresse, PiecesDe(t->TailleEnregistrement));
   else
     std::memcpy(tampon, adresse, static_cast<std::size_t>(t->TailleEnregistrement));
 }
@@ -350,42 +397,61 @@ inline constexpr int32_t kMarge = 64;
 // Entries of an index's leaf (XiArbre.h).
 inline constexpr int32_t kFeuilleXi = 64;
 
+// One past an entry of the walk's leaf in a direction, or nil past the leaf's end (compared as
+// addresses, never formed outside the leaf).
+template <int kSens>
+[[gnu::always_inline]] inline uint8_t* const* Voisine(const MarcheXi& m, uint8_t* const* courante) {
+  if constexpr (kSens > 0) return courante != m.Derniere ? courante + 1 : nullptr;
+  else return courante != m.Premiere ? courante - 1 : nullptr;
+}
+
 // The step within the walk's leaf; `tampon` is the table's buffer.
 template <int kSens>
 [[gnu::always_inline]] inline bool DansLaFeuille(TableXi* t, uint8_t* tampon, int32_t index) {
   MarcheXi& m = t->Marche;
-  if (m.Index != index) return false;
-  const int32_t ancienne = m.Place;
-  const int32_t place = ancienne + kSens;
-  // One unsigned test for both ends (a place below 0 wraps past any count).
-  if (static_cast<uint32_t>(place) >= static_cast<uint32_t>(m.Nombre)) return false;
-  const uint8_t* adresse = m.Adresses[place];
-  m.Place = place;
-  if (m.Mode == kPasMasque) [[likely]] {
+  if (m.IndexMasque == index) [[likely]] {
+    uint8_t* const* courante = Voisine<kSens>(m, m.Courante);
+    if (courante == nullptr) return false;
+    const uint8_t* adresse = *courante;
+    m.Courante = courante;
     StatutXi = StatutFenetre(m, adresse, tampon);
-    CopierMarge(tampon, adresse);
+    CopierPieces(tampon, adresse, m.Pieces);
     return true;
   }
-  const uint8_t* precedent = m.Adresses[ancienne];
-  const bool egal = ((m.Egaux >> (kSens == 1 ? place : ancienne)) & 1u) != 0;
-  int32_t statut;
-  if (m.Mode == kPasMasqueLong) {
-    statut = StatutFenetre(m, adresse, tampon);
-  } else if (m.Mode == kPasMarques && MargesEgales(tampon, precedent)) {
-    statut = egal ? XiTrouve : XiTrouveDifferent;
-  } else {
-    statut = XiStatutPas(t, index, adresse, precedent, egal);
+  const bool marques = m.IndexMarques == index;
+  if (!marques && m.Index != index) return false;
+  uint8_t* const* ancienne = m.Courante;
+  uint8_t* const* courante = Voisine<kSens>(m, ancienne);
+  if (courante == nullptr) return false;
+  const uint8_t* adresse = *courante;
+  const uint8_t* precedent = *ancienne;
+  m.Courante = courante;
+  // The mark between the two entries: the later one's.
+  const uint32_t egal = static_cast<uint32_t>(m.Egaux >> (m.Place() + (kSens == 1 ? 0 : 1))) & 1u;
+  if (marques) [[likely]] {
+    StatutXi = PiecesIdentiques(tampon, precedent, m.Pieces) ? XiTrouveDifferent - static_cast<int32_t>(egal)
+                                                              : XiStatutPas(t, index, adresse, precedent, egal != 0);
+    CopierPieces(tampon, adresse, m.Pieces);
+    return true;
   }
-  StatutXi = statut;
+  StatutXi = m.Mode == kPasMasqueLong ? StatutFenetre(m, adresse, tampon) : XiStatutPas(t, index, adresse, precedent, egal != 0);
   CopierFiche(t, tampon, adresse);
   return true;
 }
 
 }  // namespace xi_pas
 
+namespace xi_pas {
+// The current table is written only when it changes: a walk's steps then store nothing but the
+// status, their place and the record.
+[[gnu::always_inline]] inline void RendreCouranteInline(TableXi* t) {
+  if (XiTableCourante != t) XiTableCourante = t;
+}
+}  // namespace xi_pas
+
 inline bool XiSuivant(const void* table, int32_t index) {
   TableXi* t = XiEntete(table);
-  XiTableCourante = t;
+  xi_pas::RendreCouranteInline(t);
   if (t != nullptr && xi_pas::DansLaFeuille<1>(t, static_cast<uint8_t*>(const_cast<void*>(table)), index))
     return true;  // a record is current: status 1 or 2
   return xi_pas::XiPasHorsFeuille(table, index, 1);
@@ -393,7 +459,7 @@ inline bool XiSuivant(const void* table, int32_t index) {
 
 inline bool XiPrecedent(const void* table, int32_t index) {
   TableXi* t = XiEntete(table);
-  XiTableCourante = t;
+  xi_pas::RendreCouranteInline(t);
   if (t != nullptr && xi_pas::DansLaFeuille<-1>(t, static_cast<uint8_t*>(const_cast<void*>(table)), index))
     return true;
   return xi_pas::XiPasHorsFeuille(table, index, -1);

@@ -1240,3 +1240,51 @@ TEST_F(Xi, ParcoursDUneCopieEtDesFinsDePage) {
   ParcourirEtVerifier(petite, "pages de dix");
   XiDetruireTable(petite);
 }
+
+// Records of several sizes whose key, a text without case filling its field, ends the record: a
+// step compares and copies a record in pieces, so the buffer's last bytes, changed between steps,
+// must count in the status as much as its first ones, and every byte of the record must reach the
+// buffer, in both directions.
+TEST_F(Xi, CleTexteEnFinDeFicheDeChaqueTaille) {
+  for (int32_t taille : {9, 16, 20, 37, 40, 57, 64}) {
+    const int32_t longueur = std::min(taille - 1, 31);
+    const int32_t decalage = taille - longueur;
+    uint8_t* f = nullptr;
+    XiCreerTable(f, 0, taille, 1);
+    XiDefinirIndexSegments(f, 1, false, {{f + decalage, longueur, ComparerChaineCourte}});
+    std::mt19937 alea(static_cast<uint32_t>(taille));
+    // Texts of the field's whole length told apart by their last two letters only: many equal keys.
+    auto texte = [&](uint8_t* cle) {
+      cle[0] = static_cast<uint8_t>(longueur - 1);
+      std::memset(cle + 1, 'a', static_cast<std::size_t>(longueur - 1));
+      cle[longueur - 1] = static_cast<uint8_t>("aB"[alea() % 2]);
+      if (longueur > 2) cle[longueur - 2] = static_cast<uint8_t>("ab"[alea() % 2]);
+    };
+    for (int i = 0; i < 300; ++i) {
+      for (int32_t o = 0; o < decalage; ++o) f[o] = static_cast<uint8_t>(alea());
+      texte(f + decalage);
+      ASSERT_TRUE(XiInserer(f));
+    }
+    for (int sens : {1, -1}) {
+      const std::string cas = "taille " + std::to_string(taille) + " sens " + std::to_string(sens);
+      int vus = 0;
+      for (bool ok = sens == 1 ? XiPremier(f, 1) : XiDernier(f, 1); ok;) {
+        ++vus;
+        ASSERT_EQ(std::memcmp(f, XiEnregistrement(f, XiNumeroCourant(f)), static_cast<std::size_t>(taille)), 0) << cas;
+        switch (alea() % 4) {
+          case 0: f[taille - 1] ^= 'a' ^ 'B'; break;  // the key's last letter
+          case 1: f[0] ^= 1; break;                    // the record's first byte
+          default: break;
+        }
+        const std::vector<uint8_t> avant(f, f + taille);
+        ok = sens == 1 ? XiSuivant(f, 1) : XiPrecedent(f, 1);
+        if (ok) {
+          const bool egal = ComparerChaineCourte(f + decalage, avant.data() + decalage, longueur) == 0;
+          ASSERT_EQ(StatutXi, egal ? XiTrouve : XiTrouveDifferent) << cas << " pas " << vus;
+        }
+      }
+      EXPECT_EQ(vus, 300) << cas;
+    }
+    XiDetruireTable(f);
+  }
+}
