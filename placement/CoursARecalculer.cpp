@@ -254,11 +254,18 @@ void RecalculerDernierCours(EnsembleCardinaux& ensemble) {
   if (ensemble.Nombre == 0) return;
   const uint32_t cours = ensemble.Valeurs[ensemble.Nombre - 1];
   EnsembleSupprimerA(ensemble.Nombre, ensemble);  // positions count from 1
-  if (RepriseScoresPermise &&
-      ReprendreScoreEnPlace(cours, PlacementEnCours() ? SemainesDeCalcul() : kDomaineComplet,
-                            OptionsPlacementCalcul.JoursFeriesAutorises))
-    return;
+  const TypeDomaineHebdomadaire semaines = PlacementEnCours() ? SemainesDeCalcul() : kDomaineComplet;
+  const bool feries = OptionsPlacementCalcul.JoursFeriesAutorises;
+  if (RepriseScoresPermise) {
+    // A course left clean by its last visit is given back without reading its record.
+    if (PasserScorePropre(cours, semaines, feries)) return;
+    if (ReprendreScoreEnPlace(cours, semaines, feries)) {
+      NoterScorePropreCours(cours, semaines, feries);
+      return;
+    }
+  }
   if (XiAllerA(TableCours, cours)) RecalculerCoursCourant();
+  if (RepriseScoresPermise) NoterScorePropreCours(cours, semaines, feries);
 }
 
 void RecalculerCoursMarques(EnsembleCardinaux& ensemble, bool avecProgression) {
@@ -276,7 +283,11 @@ void RecalculerCoursMarques(EnsembleCardinaux& ensemble, bool avecProgression) {
     RepriseScoresPermise = false;
     if (avecProgression && ProgressionRecalcul != nullptr && !ProgressionRecalcul(ensemble.Nombre)) break;
   }
-  if (const uint32_t dernier = DernierScoreRepris(); dernier != 0 && XiAllerA(TableCours, dernier)) RecalculerCoursCourant();
+  if (const uint32_t dernier = DernierScoreRepris(); dernier != 0 && XiAllerA(TableCours, dernier)) {
+    RecalculerCoursCourant();
+    NoterScorePropreCours(dernier, PlacementEnCours() ? SemainesDeCalcul() : kDomaineComplet,
+                          OptionsPlacementCalcul.JoursFeriesAutorises);
+  }
   RestaurerPointeurCours();
 }
 

@@ -30,6 +30,10 @@ bool NonPlacee(uint8_t etat) { return etat == kEtatEchec || etat == kEtatAPlacer
 
 void CollecterReclassement(uint32_t numero, const TypeCours& c, const std::vector<TypeCours>& fractions,
                            uint32_t meilleurePlace, const TypeDomaineHebdomadaire& meilleuresSemaines);
+// A placed course that is not a fraction apart whose best place is not where it stands.
+bool MalPlace(const TypeCours& c, uint32_t meilleurePlace, const TypeDomaineHebdomadaire& meilleuresSemaines) {
+  return c.Etat == kEtatPlace && (meilleurePlace != c.Place || !(meilleuresSemaines == c.SemainesPlacees));
+}
 void ReprendreScore(uint32_t numero, const TypeCours& c, const ResultatScore& r);
 
 std::vector<TypeCours> Fractions(uint32_t entier) {
@@ -50,6 +54,7 @@ void CalculerValeursPlacesCours(const TypeDomaineHebdomadaire& semaines, bool di
   if (EvaluationSuspendue || TableCours == nullptr || XiNumeroCourant(TableCours) == 0) return;
   const uint32_t numero = XiNumeroCourant(TableCours);
   TypeCours c = *TableCours;
+  OublierScorePropre(numero);
   // During a run, a course that nothing has changed since its last scoring keeps that scoring.
   const bool memorisable = ScoreMemorisable(c, diagnostiquer, complet);
   std::optional<ResultatScore> repris;
@@ -157,7 +162,7 @@ void CollecterReclassement(uint32_t numero, const TypeCours& c, const std::vecto
         return f.Etat == kEtatPlace && f.Place == m.Place && f.SemainesPlacees == m.Semaines;
       });
     } else {
-      reclasser = c.Etat == kEtatPlace && (m.Place != c.Place || !(m.Semaines == c.SemainesPlacees));
+      reclasser = MalPlace(c, m.Place, m.Semaines);
     }
     if (reclasser) {
       const uint32_t entier = c.Genre == kGenreFraction ? CoursEntierDe(numero) : numero;
@@ -218,7 +223,9 @@ void PourLeCoursEtSesFractions(const TypeDomaineHebdomadaire& semaines, bool dia
 
 const ResultatScore* ReprendreScoreCours(uint32_t numero, const TypeDomaineHebdomadaire& semaines,
                                          bool joursFeriesAutorises) {
-  if (EvaluationSuspendue || TableCours == nullptr || VerifierScoresMemorises) return nullptr;
+  if (EvaluationSuspendue || TableCours == nullptr) return nullptr;
+  OublierScorePropre(numero);
+  if (VerifierScoresMemorises) return nullptr;
   const auto* stocke = static_cast<const TypeCours*>(XiEnregistrement(TableCours, numero));
   if (stocke == nullptr || stocke->Duree == 0 || !ScoreMemorisable(*stocke, false, true)) return nullptr;
   const ResultatScore* r = ScoreRepris(numero, *stocke, semaines, false, joursFeriesAutorises);
@@ -235,6 +242,33 @@ const ResultatScore* ReprendreScoreCours(uint32_t numero, const TypeDomaineHebdo
 
 bool ReprendreScoreEnPlace(uint32_t numero, const TypeDomaineHebdomadaire& semaines, bool joursFeriesAutorises) {
   return ReprendreScoreCours(numero, semaines, joursFeriesAutorises) != nullptr;
+}
+
+bool PasserScorePropre(uint32_t numero, const TypeDomaineHebdomadaire& semaines, bool joursFeriesAutorises) {
+  if (EvaluationSuspendue || TableCours == nullptr) return false;
+  const int32_t etat = EtatScorePropre(numero, semaines, joursFeriesAutorises);
+  if (etat < 0) return false;
+  if (VerifierScoresMemorises) {
+    // Checking: what the course was left with must still hold; it is visited all the same.
+    const auto* c = static_cast<const TypeCours*>(XiEnregistrement(TableCours, numero));
+    if (c == nullptr || !ScorePropreTenu(numero, *c, semaines, joursFeriesAutorises) ||
+        (etat == 1) != ((c->DifferencesFractions & kFractionAPart) == 0 &&
+                        MalPlace(*c, c->MeilleurePlace, c->SemainesMeilleurePlace)))
+      ++StatsScoresMemorises.Ecarts;
+    return false;
+  }
+  CompterScorePropreRepris(numero);
+  // A simple course stands for itself among the courses to reclassify.
+  if (etat == 1 && CollecterCoursAReclasser) CoursAReclasser.insert(numero);
+  return true;
+}
+
+void NoterScorePropreCours(uint32_t numero, const TypeDomaineHebdomadaire& semaines, bool joursFeriesAutorises) {
+  if (EvaluationSuspendue || TableCours == nullptr) return;
+  const auto* c = static_cast<const TypeCours*>(XiEnregistrement(TableCours, numero));
+  if (c == nullptr || c->Duree == 0 || !ScoreMemorisable(*c, false, true)) return;
+  NoterScorePropre(numero, *c, semaines, joursFeriesAutorises,
+                   (c->DifferencesFractions & kFractionAPart) == 0 && MalPlace(*c, c->MeilleurePlace, c->SemainesMeilleurePlace));
 }
 
 void CalculerScoreCoursEtFils(bool joursFeriesAutorises) {

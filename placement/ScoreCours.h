@@ -26,6 +26,11 @@ void CalculerValeursPlacesCours(const TypeDomaineHebdomadaire& semaines, bool di
 void CalculerValeursPlacesSemainesCalcul(bool diagnostiquer, bool joursFeriesAutorises);
 // The current course without diagnosis, then each fraction of a split parent.
 void CalculerScoreCoursEtFils(bool joursFeriesAutorises);
+// The re-scoring of the marked courses during a run: a course it left clean (placement/ScoresMemorises.h)
+// is given back without reading its record, collected for reclassification when it was misplaced
+// (false: to visit); after a visit, the course is noted clean when its kept scoring holds as written.
+bool PasserScorePropre(uint32_t numero, const TypeDomaineHebdomadaire& semaines, bool joursFeriesAutorises);
+void NoterScorePropreCours(uint32_t numero, const TypeDomaineHebdomadaire& semaines, bool joursFeriesAutorises);
 void CalculerValeursPlacesCoursEtFils(const TypeDomaineHebdomadaire& semaines, bool diagnostiquer,
                                       bool joursFeriesAutorises);
 // What `CalculerValeursPlacesCoursEtFils` does for the course (record number) without diagnosis when

@@ -84,6 +84,21 @@ std::vector<RessourceTouchee> ressourcesToucheesScores;
 // displaced it, a fraction merged into its sister and gone).
 std::vector<uint32_t> coursTouchesScores;
 
+// The clean courses of the re-scoring (see the header): per course 0 (not clean), 1 (clean) or 2
+// (clean, to reclassify), for one week set; per resource, the courses noted clean against it since
+// its last change (a course may stand there after it left, or twice: it is only visited again).
+std::vector<uint8_t> etatsPropres;
+TypeDomaineHebdomadaire semainesPropres{};
+bool feriesPropres = false;
+std::vector<std::vector<uint32_t>> propresParRessource;
+size_t nombreNotesPropres = 0;
+
+void OublierPropres() {
+  std::fill(etatsPropres.begin(), etatsPropres.end(), uint8_t{0});
+  for (auto& v : propresParRessource) v.clear();
+  nombreNotesPropres = 0;
+}
+
 // Where the resources read are also noted, while a part of an evaluation is kept apart.
 std::vector<uint32_t>* captureRessourcesLues = nullptr;
 
@@ -153,6 +168,10 @@ void ArreterScoresMemorises() {
   changementRessourceScores.shrink_to_fit();
   changementJoursScores.clear();
   changementJoursScores.shrink_to_fit();
+  etatsPropres.clear();
+  etatsPropres.shrink_to_fit();
+  propresParRessource.clear();
+  propresParRessource.shrink_to_fit();
 }
 
 bool ScoresMemorisesActifs() { return memoireScoresActive; }
@@ -163,6 +182,7 @@ void OublierDernierScoreRepris() { dernierScoreReprisMemoire = 0; }
 void OublierScoresMemorises() {
   for (ScoreGarde& g : gardesScores) g.Valide = false;
   for (ScoreGarde& g : gardesSecondesScores) g.Valide = false;
+  OublierPropres();
   OublierContributionsRessources();
   ressourcesLuesScore.clear();
   lecturesScore = 0;
@@ -257,7 +277,10 @@ void FermerChangementPlacement() {
     touches.swap(coursTouchesScores);
     std::sort(touches.begin(), touches.end());
     touches.erase(std::unique(touches.begin(), touches.end()), touches.end());
-    for (uint32_t cours : touches) NoterCoursTouche(cours);
+    for (uint32_t cours : touches) {
+      OublierScorePropre(cours);
+      NoterCoursTouche(cours);
+    }
     touches.clear();
     coursTouchesScores.clear();
   }
@@ -265,6 +288,11 @@ void FermerChangementPlacement() {
   if (ressourcesToucheesScores.empty()) return;
   ++generationScores;
   for (const auto& [r, jours] : ressourcesToucheesScores) {
+    if (r < propresParRessource.size() && !propresParRessource[r].empty()) {
+      for (uint32_t cours : propresParRessource[r]) etatsPropres[cours] = 0;
+      nombreNotesPropres -= propresParRessource[r].size();
+      propresParRessource[r].clear();
+    }
     if (r >= changementRessourceScores.size()) {
       changementRessourceScores.resize(static_cast<size_t>(r) + 1, 0);
       changementJoursScores.resize((static_cast<size_t>(r) + 1) * kJoursSuivis, 0);
@@ -293,6 +321,7 @@ void MemoriserScore(uint32_t cours, const TypeCours&, const TypeDomaineHebdomada
   if (lecturesScore == 0) return;
   if (--lecturesScore > 0) return;
   ++StatsScoresMemorises.Evaluations;
+  OublierScorePropre(cours);
   if (cours >= gardesScores.size()) gardesScores.resize(static_cast<size_t>(cours) + 1);
   ScoreGarde* garde = &gardesScores[cours];
   if (garde->Valide && !garde->Pour(semaines, horsSemainesPropres, joursFeriesAutorises)) {
@@ -317,9 +346,12 @@ void AbandonnerLectureScore() {
   if (lecturesScore > 0 && --lecturesScore == 0) ressourcesLuesScore.clear();
 }
 
-const ResultatScore* ScoreRepris(uint32_t cours, const TypeCours& c, const TypeDomaineHebdomadaire& semaines,
-                                 bool horsSemainesPropres, bool joursFeriesAutorises) {
-  if (!RepriseScoresPermise || lecturesScore > 0 || changementsPlacementScores > 0 || cours >= gardesScores.size()) return nullptr;
+namespace {
+
+// The kept scoring of the course on those weeks when it still holds for the record (nullptr otherwise).
+const ScoreGarde* GardeValable(uint32_t cours, const TypeCours& c, const TypeDomaineHebdomadaire& semaines,
+                               bool horsSemainesPropres, bool joursFeriesAutorises) {
+  if (lecturesScore > 0 || changementsPlacementScores > 0 || cours >= gardesScores.size()) return nullptr;
   const ScoreGarde* garde = &gardesScores[cours];
   if (!garde->Valide) return nullptr;
   if (!garde->Pour(semaines, horsSemainesPropres, joursFeriesAutorises)) {
@@ -333,7 +365,91 @@ const ResultatScore* ScoreRepris(uint32_t cours, const TypeCours& c, const TypeD
     if (const uint32_t r = ressources[k]; r < changementRessourceScores.size() && changementRessourceScores[r] > g.Generation)
       return nullptr;
   if (!MemeEnregistrementSansResultat(c, g.Enregistrement)) return nullptr;
+  return garde;
+}
+
+}  // namespace
+
+const ResultatScore* ScoreRepris(uint32_t cours, const TypeCours& c, const TypeDomaineHebdomadaire& semaines,
+                                 bool horsSemainesPropres, bool joursFeriesAutorises) {
+  if (!RepriseScoresPermise) return nullptr;
+  const ScoreGarde* g = GardeValable(cours, c, semaines, horsSemainesPropres, joursFeriesAutorises);
+  if (g == nullptr) return nullptr;
   ++StatsScoresMemorises.Reprises;
   dernierScoreReprisMemoire = cours;
-  return &g.Resultat;
+  return &g->Resultat;
+}
+
+int32_t EtatScorePropre(uint32_t cours, const TypeDomaineHebdomadaire& semaines, bool joursFeriesAutorises) {
+  if (cours >= etatsPropres.size() || etatsPropres[cours] == 0 || !RepriseScoresPermise || lecturesScore > 0 ||
+      changementsPlacementScores > 0 || EssaiDeplacementActif || CollecterCoursOccupants ||
+      !(semaines == semainesPropres) || joursFeriesAutorises != feriesPropres)
+    return -1;
+  return etatsPropres[cours] == 2 ? 1 : 0;
+}
+
+void CompterScorePropreRepris(uint32_t cours) {
+  ++StatsScoresMemorises.Reprises;
+  dernierScoreReprisMemoire = cours;
+}
+
+bool ScorePropreTenu(uint32_t cours, const TypeCours& c, const TypeDomaineHebdomadaire& semaines,
+                     bool joursFeriesAutorises) {
+  const ScoreGarde* g = GardeValable(cours, c, semaines, false, joursFeriesAutorises);
+  if (g == nullptr) return false;
+  const ResultatScore& r = g->Resultat;
+  return c.MeilleurePlace == r.MeilleurePlace && c.SemainesMeilleurePlace == r.SemainesMeilleurePlace &&
+         c.MeilleureValeur == r.MeilleureValeur && c.ScoreOrdre == r.ScoreOrdre;
+}
+
+void NoterScorePropre(uint32_t cours, const TypeCours& c, const TypeDomaineHebdomadaire& semaines,
+                      bool joursFeriesAutorises, bool aReclasser) {
+  if (!memoireScoresActive) return;
+  if (!(semaines == semainesPropres) || joursFeriesAutorises != feriesPropres) {
+    OublierPropres();
+    semainesPropres = semaines;
+    feriesPropres = joursFeriesAutorises;
+  }
+  if (!ScorePropreTenu(cours, c, semaines, joursFeriesAutorises)) return;
+  const ScoreGarde* g = GardeValable(cours, c, semaines, false, joursFeriesAutorises);
+  if (cours >= etatsPropres.size()) etatsPropres.resize(static_cast<size_t>(cours) + 1, 0);
+  const bool deja = etatsPropres[cours] != 0;
+  etatsPropres[cours] = aReclasser ? 2 : 1;
+  if (deja) return;
+  // Notes left by courses that have gone or been noted again are cleared now and then, by noting
+  // every clean course afresh.
+  if (nombreNotesPropres > 16 * etatsPropres.size() + 65536) {
+    for (auto& v : propresParRessource) v.clear();
+    nombreNotesPropres = 0;
+    for (uint32_t k = 0; k < etatsPropres.size(); ++k) {
+      if (etatsPropres[k] == 0 || k == cours) continue;
+      const ScoreGarde* h = k < gardesScores.size() && gardesScores[k].Valide &&
+                                    gardesScores[k].Pour(semainesPropres, false, feriesPropres)
+                                ? &gardesScores[k]
+                                : k < gardesSecondesScores.size() && gardesSecondesScores[k].Valide &&
+                                          gardesSecondesScores[k].Pour(semainesPropres, false, feriesPropres)
+                                      ? &gardesSecondesScores[k]
+                                      : nullptr;
+      if (h == nullptr) {
+        etatsPropres[k] = 0;
+        continue;
+      }
+      for (uint32_t i = 0; i < h->NombreRessources; ++i) {
+        const uint32_t res = h->Ressources()[i];
+        if (res >= propresParRessource.size()) propresParRessource.resize(static_cast<size_t>(res) + 1);
+        propresParRessource[res].push_back(k);
+        ++nombreNotesPropres;
+      }
+    }
+  }
+  for (uint32_t i = 0; i < g->NombreRessources; ++i) {
+    const uint32_t res = g->Ressources()[i];
+    if (res >= propresParRessource.size()) propresParRessource.resize(static_cast<size_t>(res) + 1);
+    propresParRessource[res].push_back(cours);
+    ++nombreNotesPropres;
+  }
+}
+
+void OublierScorePropre(uint32_t cours) {
+  if (cours < etatsPropres.size()) etatsPropres[cours] = 0;
 }

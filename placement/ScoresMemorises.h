@@ -100,6 +100,30 @@ void AbandonnerLectureScore();
 const ResultatScore* ScoreRepris(uint32_t cours, const TypeCours& c, const TypeDomaineHebdomadaire& semaines,
                                  bool horsSemainesPropres, bool joursFeriesAutorises);
 
+// The re-scoring of the marked courses passes over a course that it left clean: its kept scoring on
+// the re-scoring's weeks was given back or made at its last visit and stands written in its record,
+// and since then no resource it read changed, no change of placement touched its record and it was
+// not scored again (on any weeks). A clean course is answered without reading its record: given back,
+// and collected for reclassification when its record was then misplaced. Each clean course is noted
+// against the resources it read, and made unclean when one of them changes; a course's note may
+// outlive what it reads (it only makes the course visited again). While checking, a clean course is
+// visited all the same, and counted apart when its kept scoring no longer holds as written.
+// -1: not clean (to visit); else whether the clean course is to be reclassified.
+int32_t EtatScorePropre(uint32_t cours, const TypeDomaineHebdomadaire& semaines, bool joursFeriesAutorises);
+// A clean course given back counts as a given-back scoring (`DernierScoreRepris` included).
+void CompterScorePropreRepris(uint32_t cours);
+// Whether the kept scoring of the course on those weeks holds for its record `c` and is written there
+// (what a clean course must meet; checking compares).
+bool ScorePropreTenu(uint32_t cours, const TypeCours& c, const TypeDomaineHebdomadaire& semaines,
+                     bool joursFeriesAutorises);
+// After a visit of the re-scoring: the course is clean when its kept scoring on those weeks holds for
+// its record as it stands and is written there; `aReclasser` as the collection of misplaced courses
+// judges the record.
+void NoterScorePropre(uint32_t cours, const TypeCours& c, const TypeDomaineHebdomadaire& semaines,
+                      bool joursFeriesAutorises, bool aReclasser);
+// The course is scored again or its scoring rewritten: no longer clean.
+void OublierScorePropre(uint32_t cours);
+
 // Counts of the current run: scorings evaluated while keeping was on, results given back, and, while
 // `VerifierScoresMemorises` is set (tests), results that an evaluation made anyway found different
 // and evaluations from the resources' parts that differed from the usual evaluation, or parts kept

@@ -17,6 +17,8 @@
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
+#include "placement/CoursARecalculer.h"
+#include "placement/PoidsPlacement.h"
 #include "placement/PoserCours.h"
 #include "placement/ScoreCours.h"
 
@@ -73,6 +75,22 @@ class ScoresMemorises : public AvecBasePlacement {
     CalculerScoreCoursEtFils(false);
     RepriseScoresPermise = false;
     return StatsScoresMemorises.Reprises > avant;
+  }
+  // Re-scores the course as the only marked one.
+  void Rescorer(uint32_t cours) {
+    EnsembleCardinaux e;
+    EnsembleInitialiser(e);
+    EXPECT_TRUE(XiAllerA(TableCours, cours));
+    MarquerCoursARecalculer(e);
+    RecalculerCoursMarques(e, false);
+    EnsembleLiberer(e);
+  }
+  // -1 when the re-scoring would visit the course, else whether it would collect it as misplaced.
+  int32_t Propre(uint32_t cours) {
+    RepriseScoresPermise = true;
+    const int32_t etat = EtatScorePropre(cours, SemainesDeCalcul(), OptionsPlacementCalcul.JoursFeriesAutorises);
+    RepriseScoresPermise = false;
+    return etat;
   }
   uint32_t prof = 0, autreProf = 0, classe = 0, groupe = 0, salle1 = 0, salle2 = 0, t1 = 0, t2 = 0;
   int32_t ident = 0;
@@ -157,6 +175,57 @@ TEST_F(ScoresMemorises, NothingKeptOutsideARunNorForAnotherWeekSet) {
   EXPECT_TRUE(Redonne(evalue));
   ArreterScoresMemorises();
   EXPECT_FALSE(Redonne(evalue)) << "the run is over";
+}
+
+// The re-scoring of the marked courses leaves a course clean, answered without reading its record,
+// until a course is placed on a resource it reads, it is scored again on other weeks or its own
+// record changes; a clean placed course whose best place is elsewhere is still collected.
+TEST_F(ScoresMemorises, CleanCoursesOfTheRescoringUntilSomethingTheyReadChanges) {
+  const uint32_t evalue = Cours({prof, t1, salle1});
+  struct Cas {
+    const char* Quoi;
+    std::vector<uint32_t> Ressources;
+    bool Propre;
+  };
+  const Cas cas[] = {
+      {"its teacher", {prof}, false},
+      {"the part linked to its part", {t2}, false},
+      {"the class of its part", {classe}, false},
+      {"the room group of its room", {groupe}, false},
+      {"the other room of its room's group", {salle2}, false},
+      {"another teacher only", {autreProf}, true},
+  };
+  for (const Cas& c : cas) {
+    Rescorer(evalue);
+    EXPECT_GE(Propre(evalue), 0) << c.Quoi << ": nothing changed yet";
+    const uint32_t autre = InsererCoursEtLiens(CoursSimple(kEtatAPlacer, 50, 0, ident), c.Ressources, ident);
+    ASSERT_TRUE(XiAllerA(TableCours, autre));
+    ASSERT_TRUE(PoserCoursCourant(kEtatPlace, 1, 3, S("[1..4]"), false, nullptr, false)) << c.Quoi;
+    EXPECT_EQ(Propre(evalue) >= 0, c.Propre) << "a course placed on " << c.Quoi;
+  }
+  Rescorer(evalue);
+  ASSERT_GE(Propre(evalue), 0);
+  SemainesCalcul = S("[1..2]");
+  ASSERT_TRUE(XiAllerA(TableCours, evalue));
+  CalculerScoreCoursEtFils(false);
+  SemainesCalcul = S("[1..4]");
+  EXPECT_EQ(Propre(evalue), -1) << "scored on other weeks (its record holds that scoring)";
+  Rescorer(evalue);
+  ASSERT_GE(Propre(evalue), 0);
+  ASSERT_TRUE(XiAllerA(TableCours, evalue));
+  ASSERT_TRUE(PoserCoursCourant(kEtatPlace, 1, 4, S("[1..4]"), false, nullptr, false));
+  EXPECT_EQ(Propre(evalue), -1) << "placed itself";
+  Rescorer(evalue);
+  ASSERT_TRUE(XiAllerA(TableCours, evalue));
+  const bool malPlace = TableCours->MeilleurePlace != TableCours->Place ||
+                        !(TableCours->SemainesMeilleurePlace == TableCours->SemainesPlacees);
+  EXPECT_EQ(Propre(evalue), malPlace ? 1 : 0);
+  CollecterCoursAReclasser = true;
+  CoursAReclasser.clear();
+  Rescorer(evalue);
+  CollecterCoursAReclasser = false;
+  EXPECT_EQ(CoursAReclasser.count(evalue), malPlace ? 1u : 0u) << "collected as the visit would";
+  CoursAReclasser.clear();
 }
 
 }  // namespace velcor::test
