@@ -393,13 +393,34 @@ void CompterScorePropreRepris(uint32_t cours) {
   dernierScoreReprisMemoire = cours;
 }
 
+namespace {
+
+// The kept scoring of the course when it holds and its result is the one written in the record.
+const ScoreGarde* GardePropre(uint32_t cours, const TypeCours& c, const TypeDomaineHebdomadaire& semaines,
+                              bool joursFeriesAutorises) {
+  const ScoreGarde* g = GardeValable(cours, c, semaines, false, joursFeriesAutorises);
+  if (g == nullptr) return nullptr;
+  const ResultatScore& r = g->Resultat;
+  const bool ecrit = c.MeilleurePlace == r.MeilleurePlace && c.SemainesMeilleurePlace == r.SemainesMeilleurePlace &&
+                     c.MeilleureValeur == r.MeilleureValeur && c.ScoreOrdre == r.ScoreOrdre;
+  return ecrit ? g : nullptr;
+}
+
+// The course noted clean against each resource its kept scoring read.
+void NoterPropreSurRessources(uint32_t cours, const ScoreGarde& g) {
+  for (uint32_t i = 0; i < g.NombreRessources; ++i) {
+    const uint32_t res = g.Ressources()[i];
+    if (res >= propresParRessource.size()) propresParRessource.resize(static_cast<size_t>(res) + 1);
+    propresParRessource[res].push_back(cours);
+    ++nombreNotesPropres;
+  }
+}
+
+}  // namespace
+
 bool ScorePropreTenu(uint32_t cours, const TypeCours& c, const TypeDomaineHebdomadaire& semaines,
                      bool joursFeriesAutorises) {
-  const ScoreGarde* g = GardeValable(cours, c, semaines, false, joursFeriesAutorises);
-  if (g == nullptr) return false;
-  const ResultatScore& r = g->Resultat;
-  return c.MeilleurePlace == r.MeilleurePlace && c.SemainesMeilleurePlace == r.SemainesMeilleurePlace &&
-         c.MeilleureValeur == r.MeilleureValeur && c.ScoreOrdre == r.ScoreOrdre;
+  return GardePropre(cours, c, semaines, joursFeriesAutorises) != nullptr;
 }
 
 void NoterScorePropre(uint32_t cours, const TypeCours& c, const TypeDomaineHebdomadaire& semaines,
@@ -410,8 +431,8 @@ void NoterScorePropre(uint32_t cours, const TypeCours& c, const TypeDomaineHebdo
     semainesPropres = semaines;
     feriesPropres = joursFeriesAutorises;
   }
-  if (!ScorePropreTenu(cours, c, semaines, joursFeriesAutorises)) return;
-  const ScoreGarde* g = GardeValable(cours, c, semaines, false, joursFeriesAutorises);
+  const ScoreGarde* g = GardePropre(cours, c, semaines, joursFeriesAutorises);
+  if (g == nullptr) return;
   if (cours >= etatsPropres.size()) etatsPropres.resize(static_cast<size_t>(cours) + 1, 0);
   const bool deja = etatsPropres[cours] != 0;
   etatsPropres[cours] = aReclasser ? 2 : 1;
@@ -434,20 +455,10 @@ void NoterScorePropre(uint32_t cours, const TypeCours& c, const TypeDomaineHebdo
         etatsPropres[k] = 0;
         continue;
       }
-      for (uint32_t i = 0; i < h->NombreRessources; ++i) {
-        const uint32_t res = h->Ressources()[i];
-        if (res >= propresParRessource.size()) propresParRessource.resize(static_cast<size_t>(res) + 1);
-        propresParRessource[res].push_back(k);
-        ++nombreNotesPropres;
-      }
+      NoterPropreSurRessources(k, *h);
     }
   }
-  for (uint32_t i = 0; i < g->NombreRessources; ++i) {
-    const uint32_t res = g->Ressources()[i];
-    if (res >= propresParRessource.size()) propresParRessource.resize(static_cast<size_t>(res) + 1);
-    propresParRessource[res].push_back(cours);
-    ++nombreNotesPropres;
-  }
+  NoterPropreSurRessources(cours, *g);
 }
 
 void OublierScorePropre(uint32_t cours) {
