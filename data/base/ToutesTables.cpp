@@ -243,6 +243,9 @@ bool lectureBaseEnCours = false;
 uint64_t lecturesBase = 0;
 struct NumerosLus {
   int32_t TailleStockee = 0;        // the table's stored record size when it was read
+  // 2^64 / TailleStockee rounded up: an id's position and whether it falls on one by two
+  // multiplications rather than two divisions (0 for a size of 1, every id a position).
+  uint64_t Inverse = 0;
   bool Complet = false;             // the table's reading is over: an id not found is no record's
   std::vector<uint32_t> Numeros;    // by stored position; empty: the table must be searched
 };
@@ -273,8 +276,12 @@ bool NumeroLu(int32_t numero, int32_t ident, uint32_t& lu) {
   // Every record read has the id of its stored position, so none has an id of 0 or below. An id
   // between positions is left to the table's own positioning (some take a small one as a number).
   if (ident <= 0) return l.Complet;
-  if (ident % l.TailleStockee != 0) return false;
-  const auto position = static_cast<size_t>(ident / l.TailleStockee);
+  size_t position = static_cast<size_t>(ident);
+  if (l.Inverse != 0) {
+    const uint64_t reste = l.Inverse * static_cast<uint64_t>(ident);
+    if (reste >= l.Inverse) return false;  // not a multiple of the size
+    position = static_cast<size_t>((static_cast<unsigned __int128>(l.Inverse) * static_cast<uint64_t>(ident)) >> 64);
+  }
   lu = position < numeros.size() ? numeros[position] : 0;
   // While the table itself is read, a record further on may still come.
   return l.Complet || lu != 0;
@@ -294,6 +301,7 @@ void LireEnregistrementsTable(int32_t numero, const uint8_t* octets, size_t tail
   if (lectureBaseEnCours && numero >= 0 && taille > 0) {
     if (numerosLus.size() <= static_cast<size_t>(numero)) numerosLus.resize(static_cast<size_t>(numero) + 1);
     numerosLus[static_cast<size_t>(numero)].TailleStockee = d->TailleStockee;
+    numerosLus[static_cast<size_t>(numero)].Inverse = ~uint64_t{0} / taille + 1;
     numerosLus[static_cast<size_t>(numero)].Complet = false;
     lus = &numerosLus[static_cast<size_t>(numero)].Numeros;
     lus->clear();

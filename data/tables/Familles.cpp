@@ -10,6 +10,7 @@
 #include "data/base/LiaisonServeur.h"
 #include "data/base/MessagesDonnees.h"
 #include "data/base/NetXi.h"
+#include "data/base/ToutesTables.h"
 #include "data/base/TextesCourts.h"
 #include "data/tables/CommandesSelection.h"
 #include "data/tables/RelationsFamilles.h"
@@ -179,6 +180,14 @@ bool FamilleMemoireVersStockee(void* table, void* stocke, int32_t ident, uint8_t
 bool PositionnerFamille(int32_t ident) {
   if (!ExisteFamilles()) return false;
   const uint32_t courant = CourantFamilles();
+  // While a base is read, a record already read is found by its stored position, without a search
+  // (which would build the table's indexes before anything needs them).
+  uint32_t lu = 0;
+  if (NumeroLu(NumeroTableFamilles(), ident, lu)) {
+    if (lu != 0 && XiAllerA(TableFamilles, lu)) return true;
+    XiAllerA(TableFamilles, courant);
+    return false;
+  }
   F()->Numero = ident;
   XiChercher(TableFamilles, kIndexFamilleNumero);
   if (StatutXi == XiTrouve) return true;

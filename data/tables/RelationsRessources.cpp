@@ -161,6 +161,7 @@ struct IdentsRessourcesLecture {
   uint32_t Version = 0;
   int32_t Nombre = -1;
   uint32_t Pas = 0;               // 0: no dense table
+  uint64_t Inverse = 0;           // 2^64 / Pas rounded up (0 for a step of 1): ids by multiplication
   std::vector<uint32_t> Numeros;  // by id / Pas: the record number, 0 for none
 };
 IdentsRessourcesLecture identsLectureRelations;
@@ -196,13 +197,18 @@ void PreparerIdentsLectureRelations() {
     place = n;
   }
   c.Pas = pas;
+  c.Inverse = ~uint64_t{0} / pas + 1;
 }
 
 // The resource of an id read in place, with its record number; nil when the dense table cannot say.
 const TypeRessource* RessourceLueRelations(int32_t ident, uint32_t& numero) {
   const IdentsRessourcesLecture& c = identsLectureRelations;
-  if (c.Pas == 0 || ident <= 0 || static_cast<uint32_t>(ident) % c.Pas != 0) return nullptr;
-  const uint32_t k = static_cast<uint32_t>(ident) / c.Pas;
+  if (c.Pas == 0 || ident <= 0) return nullptr;
+  uint64_t k = static_cast<uint32_t>(ident);
+  if (c.Inverse != 0) {
+    if (c.Inverse * k >= c.Inverse) return nullptr;  // not a multiple of the step
+    k = static_cast<uint64_t>((static_cast<unsigned __int128>(c.Inverse) * k) >> 64);
+  }
   if (k >= c.Numeros.size() || c.Numeros[k] == 0) return nullptr;
   numero = c.Numeros[k];
   const auto* r = static_cast<const TypeRessource*>(XiEnregistrement(TableRessources, numero));

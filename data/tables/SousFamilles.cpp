@@ -10,6 +10,7 @@
 #include "data/base/LiaisonServeur.h"
 #include "data/base/MessagesDonnees.h"
 #include "data/base/NetXi.h"
+#include "data/base/ToutesTables.h"
 #include "data/base/TextesCourts.h"
 #include "data/tables/CommandesSelection.h"
 #include "data/tables/Familles.h"
@@ -151,6 +152,14 @@ bool SousFamilleMemoireVersStockee(void* table, void* stocke, int32_t ident, uin
 bool PositionnerSousFamille(int32_t ident) {
   if (!ExisteSousFamilles()) return false;
   const uint32_t courant = CourantSousFamilles();
+  // While a base is read, a record already read is found by its stored position, without a search
+  // (which would build the table's indexes before anything needs them).
+  uint32_t lu = 0;
+  if (NumeroLu(NumeroTableSousFamilles(), ident, lu)) {
+    if (lu != 0 && XiAllerA(TableSousFamilles, lu)) return true;
+    XiAllerA(TableSousFamilles, courant);
+    return false;
+  }
   S()->Numero = ident;
   XiChercher(TableSousFamilles, kIndexSousFamilleNumero);
   if (StatutXi == XiTrouve) return true;
