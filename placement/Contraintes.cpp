@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "courses/Cours.h"
 #include "courses/Matieres.h"
@@ -1206,34 +1207,30 @@ bool EvaluerPlacesCoursCourant(const TypeDomaineHebdomadaire& semaines, bool dia
     RestaurerPointeurCours();
   }
   nombreRessources = e.NombreRessources;
-  if (e.ParParts && v.BorneDepassee()) {
-    // The parts' sums may have met saturation, whose result depends on the order: evaluated again
-    // the usual way.
-    ++StatsContributions.Depassements;
-    e.ParParts = false;
-    const bool permises = PartsRessourcesPermises;
-    PartsRessourcesPermises = false;
-    e.Diagnostic = diagnosticAvant;
-    e.CoutsTrous = trousAvant;
-    EvaluationDiagnostiquee = diagnosticPrecedent;
-    const bool ok = EvaluerPlacesCoursCourant(semaines, diagnostiquer, coutsTrous, horsSemainesPropres,
-                                              joursFeriesAutorises, nombreRessources);
-    PartsRessourcesPermises = permises;
-    return ok;
-  }
-  if (e.ParParts && VerifierScoresMemorises) {
-    // Checking: the parts' sum against the usual evaluation, whose values are left.
-    const TValPlaces parParts = *ValeursPlaces;
-    const bool permises = PartsRessourcesPermises;
-    PartsRessourcesPermises = false;
-    e.Diagnostic = diagnosticAvant;
-    e.CoutsTrous = trousAvant;
-    EvaluationDiagnostiquee = diagnosticPrecedent;
-    const bool ok = EvaluerPlacesCoursCourant(semaines, diagnostiquer, coutsTrous, horsSemainesPropres,
-                                              joursFeriesAutorises, nombreRessources);
-    PartsRessourcesPermises = permises;
-    if (!MemesValeursPlaces(parParts, *ValeursPlaces)) ++StatsScoresMemorises.Ecarts;
-    return ok;
+  if (e.ParParts) {
+    // The parts' sums may have met saturation, whose result depends on the order; checking compares
+    // them with the usual evaluation. Either way the course is evaluated again the usual way, whose
+    // values are left.
+    const bool depassee = v.BorneDepassee();
+    if (depassee || VerifierScoresMemorises) {
+      std::optional<TValPlaces> parParts;
+      if (depassee) {
+        ++StatsContributions.Depassements;
+        e.ParParts = false;
+      } else {
+        parParts.emplace(*ValeursPlaces);
+      }
+      const bool permises = PartsRessourcesPermises;
+      PartsRessourcesPermises = false;
+      e.Diagnostic = diagnosticAvant;
+      e.CoutsTrous = trousAvant;
+      EvaluationDiagnostiquee = diagnosticPrecedent;
+      const bool ok = EvaluerPlacesCoursCourant(semaines, diagnostiquer, coutsTrous, horsSemainesPropres,
+                                                joursFeriesAutorises, nombreRessources);
+      PartsRessourcesPermises = permises;
+      if (parParts && !MemesValeursPlaces(*parParts, *ValeursPlaces)) ++StatsScoresMemorises.Ecarts;
+      return ok;
+    }
   }
   DernierCoursEvalue = e.Cours;
   e.Diagnostic = diagnosticAvant;
