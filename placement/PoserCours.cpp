@@ -96,7 +96,7 @@ std::vector<CoursLie> CoursDe(uint32_t ressource, const DP& semaines) {
   SauverPointeurCours();
   SauverPointeurRelations();
   if (XiAllerA(TableRessources, ressource))
-    ParcourirCoursRessourceCourante(
+    ParcourirCoursRessourceCouranteIntacte(
         [](void* p) {
           static_cast<std::vector<CoursLie>*>(p)->push_back({XiNumeroCourant(TableCours), TableRelationsCours->Semaines});
           return false;
@@ -193,16 +193,32 @@ void LibererCoursDeplace(uint32_t placant, const DP& semaines, bool joursFeriesA
 void MarquerCoursVoisins(const DP& semaines) {
   if (!PlacementEnCours() || TableCours == nullptr || XiNumeroCourant(TableCours) == 0) return;
   const uint32_t cours = XiNumeroCourant(TableCours);
+  // The neighbours are read where they are stored, and those the set lacks joined to it in one merge
+  // when they are many: inserted one by one, each moved the set's tail.
+  static std::vector<uint32_t> nouveaux;
+  nouveaux.clear();
   for (const RessourceDuCours& r : RessourcesEtLiees(semaines)) {
     SauverPositionRessources();
     const bool groupe = XiAllerA(TableRessources, r.Ressource) && TableRessources->Genre == kGenreGroupe;
     RestaurerPositionRessources();
     if (groupe) continue;
     for (const CoursLie& l : CoursDe(r.Ressource, semaines)) {
-      if (!XiAllerA(TableCours, l.Cours)) continue;
-      const TypeCours& c = *TableCours;
-      if (c.DansPeriode != 0 && c.DansExtraction != 0 && c.Visible != 0) MarquerCoursARecalculer(CoursARecalculer);
+      const auto* c = static_cast<const TypeCours*>(XiEnregistrement(TableCours, l.Cours));
+      if (c == nullptr || c->DansPeriode == 0 || c->DansExtraction == 0 || c->Visible == 0 ||
+          c->Genre == kGenreFraction)
+        continue;
+      int32_t position = 0;
+      if (!EnsembleChercher(l.Cours, CoursARecalculer, position)) nouveaux.push_back(l.Cours);
     }
+  }
+  if (nouveaux.size() < 8) {
+    for (uint32_t n : nouveaux) EnsembleAjouter(n, CoursARecalculer);
+  } else {
+    std::sort(nouveaux.begin(), nouveaux.end());
+    nouveaux.erase(std::unique(nouveaux.begin(), nouveaux.end()), nouveaux.end());
+    const EnsembleCardinaux vue{static_cast<int32_t>(nouveaux.size()), static_cast<int32_t>(nouveaux.size()),
+                                nouveaux.data()};
+    EnsembleUnion(vue, CoursARecalculer);
   }
   XiAllerA(TableCours, cours);
 }
