@@ -65,11 +65,16 @@ struct NoeudXi {
 };
 
 // Storage of a tree's leaves, inner nodes and leaf-of-number table: blocks of 2^kDecalage entries
-// that never move once allocated. Growing never copies what is there, and blocks small enough for
-// the allocator's heap are reused from table to table instead of being mapped and faulted in anew.
-// A block's entries are written only when handed out (Ajouter) or used (Couvrir): a new block is
-// not filled first, so a table's creation, which makes the first leaf of each index, touches one
-// entry of its block and not the whole block.
+// that never move once allocated, but for the first one while the pool is small. Growing never
+// copies what is there past the first block, and blocks small enough for the allocator's heap are
+// reused from table to table instead of being mapped and faulted in anew. A block's entries are
+// written only when handed out (Ajouter) or used (Couvrir): a new block is not filled first.
+// The first block starts at the room its first use asks (one leaf for a new table's root, the
+// capacity's numbers for its leaf-of-number table) and doubles, moving, until it is whole: most
+// tables hold few records or none, and each index of every table made whole blocks of 116 KB at
+// its creation, which a base's reading frees and makes again for every table. A move happens only
+// while an entry is handed out or the size covered grows, so no reference to an entry is held
+// across Ajouter or Couvrir.
 template <class T, int kDecalage>
 class PoolXi {
   static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>,
@@ -79,11 +84,12 @@ class PoolXi {
   static constexpr uint32_t kParBloc = 1u << kDecalage;
 
   PoolXi() = default;
-  PoolXi(const PoolXi& source) : taille_(source.taille_) {
+  PoolXi(const PoolXi& source) : taille_(source.taille_), premier_(source.premier_) {
     blocs_.reserve(source.blocs_.size());
-    for (const T* b : source.blocs_) {
-      T* copie = NouveauBloc();
-      std::memcpy(static_cast<void*>(copie), b, sizeof(T) * kParBloc);
+    for (std::size_t b = 0; b < source.blocs_.size(); ++b) {
+      const uint32_t n = b == 0 ? premier_ : kParBloc;
+      T* copie = NouveauBloc(n);
+      std::memcpy(static_cast<void*>(copie), source.blocs_[b], sizeof(T) * n);
       blocs_.push_back(copie);
     }
   }
@@ -97,7 +103,7 @@ class PoolXi {
 
   // A new entry at the end, default-valued; its place is answered.
   uint32_t Ajouter() {
-    if (taille_ == blocs_.size() * kParBloc) blocs_.push_back(NouveauBloc());
+    if (taille_ == Capacite()) Agrandir(taille_ + 1);
     (*this)[taille_] = T{};
     return taille_++;
   }
@@ -105,8 +111,8 @@ class PoolXi {
   // Entries 0..taille - 1 can be used (values of new entries unspecified); one spare block is kept
   // when shrinking, so a size moving to and fro across a block's edge allocates nothing.
   void Couvrir(uint32_t taille) {
+    if (taille > Capacite()) Agrandir(taille);
     const std::size_t blocs = (static_cast<std::size_t>(taille) + kParBloc - 1) / kParBloc;
-    while (blocs_.size() < blocs) blocs_.push_back(NouveauBloc());
     while (blocs_.size() > blocs + 1) {
       ::operator delete(blocs_.back());
       blocs_.pop_back();
@@ -115,10 +121,40 @@ class PoolXi {
   }
 
  private:
-  static T* NouveauBloc() { return static_cast<T*>(::operator new(sizeof(T) * kParBloc)); }
+  // Entries of the first block at least (a cache line's worth, or one entry).
+  static constexpr uint32_t kPremierMinimum =
+      sizeof(T) >= 64 ? 1u : (64u / static_cast<uint32_t>(sizeof(T)) < kParBloc ? 64u / static_cast<uint32_t>(sizeof(T)) : kParBloc);
+
+  static T* NouveauBloc(uint32_t entrees) { return static_cast<T*>(::operator new(sizeof(T) * entrees)); }
+
+  std::size_t Capacite() const {
+    return blocs_.empty() ? 0 : premier_ + (blocs_.size() - 1) * static_cast<std::size_t>(kParBloc);
+  }
+
+  // Room for `taille` entries: the first block grown (doubling, at least to `taille` while that fits
+  // in it) and moved with its entries in use, then whole blocks after it.
+  void Agrandir(std::size_t taille) {
+    if (blocs_.empty() || premier_ < kParBloc) {
+      std::size_t n = std::max<std::size_t>(kPremierMinimum, std::size_t{premier_} * 2);
+      while (n < taille && n < kParBloc) n *= 2;
+      n = std::min<std::size_t>(n, kParBloc);
+      T* premier = NouveauBloc(static_cast<uint32_t>(n));
+      if (!blocs_.empty()) {
+        const std::size_t gardes = std::min<std::size_t>(taille_, premier_);
+        if (gardes > 0) std::memcpy(static_cast<void*>(premier), blocs_[0], sizeof(T) * gardes);
+        ::operator delete(blocs_[0]);
+        blocs_[0] = premier;
+      } else {
+        blocs_.push_back(premier);
+      }
+      premier_ = static_cast<uint32_t>(n);
+    }
+    while (Capacite() < taille) blocs_.push_back(NouveauBloc(kParBloc));
+  }
 
   std::vector<T*> blocs_;
   uint32_t taille_ = 0;
+  uint32_t premier_ = 0;  // entries of the first block (kParBloc once whole)
 };
 
 // The way down to a leaf: the inner node and the child taken at each level, from the root.

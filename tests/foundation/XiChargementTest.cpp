@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
@@ -368,6 +369,58 @@ TEST(XiChargementTable, LaPlaceReserveeTientCommeDesPagesAElle) {
   EXPECT_TRUE(etat(copie) == etat(tables[0]));
   XiDetruireTable(copie);
   XiDetruireTable(tables[0]);
+  FinaliserModuleXi();
+}
+
+// An index tree's storage starts as small as its table (a new table holds few records or none)
+// and grows, its first block moving, as records come. Tables of every size, each copied and then
+// grown further apart from its copy (by records loaded, then inserted one by one), keep every
+// record in both indexes' orders, the copy as the source.
+TEST(XiChargementTable, LesArbresCroissentDepuisUnPetitPremierBloc) {
+  InitialiserModuleXi();
+  struct Petit {
+    uint32_t Cle;
+    uint32_t Groupe;
+  };
+  for (uint32_t taille : {0u, 1u, 2u, 40u, 65u, 130u, 300u, 700u, 2100u, 9000u}) {
+    SCOPED_TRACE(taille);
+    Petit* source = nullptr;
+    XiCreerTable(source, 0, sizeof(Petit), 2);
+    XiDefinirIndexSegments(source, 1, true, {{&source->Cle, 4, ComparerCardinal}});
+    XiDefinirIndexSegments(source, 2, false, {{&source->Groupe, 4, ComparerCardinal}});
+    auto ligne = [](uint32_t k) { return Petit{(k * 7919u) % 100003u, k % 7}; };
+    auto inserer = [&](Petit* t, uint32_t k) {
+      *t = ligne(k);
+      return XiInserer(t);
+    };
+    XiDebutChargement(source);
+    for (uint32_t k = 0; k < taille / 2; ++k) ASSERT_TRUE(inserer(source, k));
+    XiFinChargement(source);
+    for (uint32_t k = taille / 2; k < taille; ++k) ASSERT_TRUE(inserer(source, k));
+    Petit* copie = nullptr;
+    XiCopierTable(source, copie);
+    const uint32_t total = taille + 150 + taille / 3;
+    for (uint32_t k = taille; k < total; ++k) {
+      ASSERT_TRUE(inserer(source, k));
+      ASSERT_TRUE(inserer(copie, k));
+    }
+    // Index 1 by key; index 2 by group, then by number (the order of insertion).
+    std::vector<Petit> attendu;
+    for (uint32_t k = 0; k < total; ++k) attendu.push_back(ligne(k));
+    std::vector<Petit> parCle = attendu, parGroupe = attendu;
+    std::sort(parCle.begin(), parCle.end(), [](const Petit& a, const Petit& b) { return a.Cle < b.Cle; });
+    std::stable_sort(parGroupe.begin(), parGroupe.end(), [](const Petit& a, const Petit& b) { return a.Groupe < b.Groupe; });
+    for (Petit* t : {source, copie}) {
+      for (int32_t i = 1; i <= 2; ++i) {
+        std::vector<uint32_t> lues, attendues;
+        for (bool encore = XiPremier(t, i); encore; encore = XiSuivant(t, i)) lues.push_back(t->Cle);
+        for (const Petit& p : i == 1 ? parCle : parGroupe) attendues.push_back(p.Cle);
+        EXPECT_EQ(lues, attendues) << "index " << i << (t == copie ? " of the copy" : " of the source");
+      }
+    }
+    XiDetruireTable(source);
+    XiDetruireTable(copie);
+  }
   FinaliserModuleXi();
 }
 
