@@ -574,19 +574,20 @@ void Prelire(const TableXi* t, uint8_t* const* adresses, int32_t nombre) {
   }
 }
 
-// The walk taken up at index i's cursor, where the current record now is, for steps in direction
-// `sens`: the leaf keeps its records' addresses. In a table larger than the caches, the records of
-// the next leaf are fetched a leaf ahead of the steps that read them, once per leaf and version.
-void Reprendre(TableXi* t, int32_t i, int32_t sens) {
+// The walk's leaf set to the one of index i's cursor, where the current record now is, for steps in
+// direction `sens`: the leaf keeps its records' addresses. In a table larger than the caches, the
+// records of the next leaf are fetched a leaf ahead of the steps that read them, once per leaf and
+// version.
+void PrendreFeuille(TableXi* t, int32_t i, int32_t sens) {
   const IndexXi& ix = t->Index[i];
   const CurseurXi& c = ix.Curseur;
   const ArbreXi& a = *ix.Arbre;
   const FeuilleXi& f = a.Feuilles[c.Unite];
   MarcheXi& m = t->Marche;
+  const uint32_t voisine = sens > 0 ? f.Suivante : f.Precedente;
   if (static_cast<int64_t>(t->Nombre) * t->TailleEnregistrement > kOctetsEnCache) {
     const bool memes = m.VersionPrelue == t->Version && m.IndexPrelu == i;
     auto prelue = [&](uint32_t feuille) { return memes && (m.Prelues[0] == feuille || m.Prelues[1] == feuille); };
-    const uint32_t voisine = sens > 0 ? f.Suivante : f.Precedente;
     if (!prelue(c.Unite))  // a walk starting here: its first records too
       Prelire(t, a.Adresses[c.Unite].Valeurs, f.Nombre);
     if (voisine != kAucun && !prelue(voisine)) {
@@ -612,9 +613,18 @@ void Reprendre(TableXi* t, int32_t i, int32_t sens) {
   m.Numeros = f.Numeros;
   m.Egaux = f.Egaux;
   m.RangBase = c.Rang - c.Place;
+}
+
+// The walk taken up at index i's cursor for steps in direction `sens`: its leaf, and how its steps
+// tell the status and copy the record.
+void Reprendre(TableXi* t, int32_t i, int32_t sens) {
+  const IndexXi& ix = t->Index[i];
+  MarcheXi& m = t->Marche;
+  PrendreFeuille(t, i, sens);
   m.Mode = kPasMoteur;
   const bool court = t->TailleEnregistrement <= xi_pas::kMarge;
   m.Pieces = xi_pas::PiecesDe(t->TailleEnregistrement);
+  m.Fin = std::max(m.Pieces, t->TailleEnregistrement) - 1;
   if (ix.Genre != kCleQuelconque && t->TailleEnregistrement >= 4) {
     m.Mode = court ? kPasMasque : kPasMasqueLong;
     const int32_t d = ix.Segments->Decalage;
@@ -1027,7 +1037,7 @@ bool PasVersLaVoisine(TableXi* t, int32_t index, int32_t sens) {
   t->NumeroCourant = g.Numeros[place];
   t->AdresseCourante = adresses[place];
   t->RangCache = rang;
-  Reprendre(t, index, sens);
+  PrendreFeuille(t, index, sens);  // same index and table: the walk's way of stepping holds
   return true;
 }
 

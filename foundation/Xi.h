@@ -26,6 +26,8 @@
 #include <emmintrin.h>
 
 #include <cstdint>
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <vector>
 #include <initializer_list>
@@ -90,6 +92,8 @@ struct MarcheXi {
   uint32_t Masque = 0;
   // Records up to kMarge bytes: the bytes a step copies in pieces (PiecesDe).
   int32_t Pieces = 0;
+  // The offset of the last byte a step reads from a record (CopierFiche).
+  int32_t Fin = 0;
   // How a step tells the status and copies the record (ModeMarcheXi).
   int32_t Mode = 0;
   const uint32_t* Numeros = nullptr;      // the leaf's numbers
@@ -405,6 +409,23 @@ template <int kSens>
   else return courante != m.Premiere ? courante - 1 : nullptr;
 }
 
+// How many entries ahead of its step a walk fetches the record it will read then: a record's lines
+// come from the caches or memory while the steps before it run.
+inline constexpr int32_t kAvancePas = 6;
+
+// Fetches the record kAvancePas entries past `courante` in the walk's direction, or the leaf's last
+// one in that direction when fewer are left: its first line and the line of the last byte a step
+// reads from it (a record may lie across two lines).
+template <int kSens>
+[[gnu::always_inline]] inline void PrelireAvant(const MarcheXi& m, uint8_t* const* courante) {
+  uint8_t* const* loin;
+  if constexpr (kSens > 0) loin = courante + std::min<std::ptrdiff_t>(m.Derniere - courante, kAvancePas);
+  else loin = courante - std::min<std::ptrdiff_t>(courante - m.Premiere, kAvancePas);
+  const uint8_t* adresse = *loin;
+  __builtin_prefetch(adresse);
+  __builtin_prefetch(adresse + m.Fin);
+}
+
 // The step within the walk's leaf; `tampon` is the table's buffer.
 template <int kSens>
 [[gnu::always_inline]] inline bool DansLaFeuille(TableXi* t, uint8_t* tampon, int32_t index) {
@@ -414,6 +435,7 @@ template <int kSens>
     if (courante == nullptr) return false;
     const uint8_t* adresse = *courante;
     m.Courante = courante;
+    PrelireAvant<kSens>(m, courante);
     StatutXi = StatutFenetre(m, adresse, tampon);
     CopierPieces(tampon, adresse, m.Pieces);
     return true;
@@ -426,6 +448,7 @@ template <int kSens>
   const uint8_t* adresse = *courante;
   const uint8_t* precedent = *ancienne;
   m.Courante = courante;
+  PrelireAvant<kSens>(m, courante);
   // The mark between the two entries: the later one's.
   const uint32_t egal = static_cast<uint32_t>(m.Egaux >> (m.Place() + (kSens == 1 ? 0 : 1))) & 1u;
   if (marques) [[likely]] {
