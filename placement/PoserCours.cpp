@@ -199,17 +199,28 @@ void MarquerCoursVoisins(const DP& semaines) {
   nouveaux.clear();
   for (const RessourceDuCours& r : RessourcesEtLiees(semaines)) {
     SauverPositionRessources();
-    const bool groupe = XiAllerA(TableRessources, r.Ressource) && TableRessources->Genre == kGenreGroupe;
+    const bool existe = XiAllerA(TableRessources, r.Ressource);
+    const bool groupe = existe && TableRessources->Genre == kGenreGroupe;
     RestaurerPositionRessources();
-    if (groupe) continue;
-    for (const CoursLie& l : CoursDe(r.Ressource, semaines)) {
+    if (!existe || groupe || semaines.EstVide()) continue;
+    // The resource's links in the link table's resource order, each course read where it is stored:
+    // the courses the walk of the resource's courses gives (a link and its course's weeks meeting the
+    // weeks), without making each course current.
+    SauverPointeurRelations();
+    *TableRelationsCours = TypeRelationCours{};
+    TableRelationsCours->Ressource = r.Ressource;
+    XiChercher(TableRelationsCours, kIndexRelationRessourceCours);
+    for (bool b = XiNumeroCourant(TableRelationsCours) != 0; b && TableRelationsCours->Ressource == r.Ressource;
+         b = XiSuivant(TableRelationsCours, kIndexRelationRessourceCours)) {
+      const TypeRelationCours& l = *TableRelationsCours;
       const auto* c = static_cast<const TypeCours*>(XiEnregistrement(TableCours, l.Cours));
-      if (c == nullptr || c->DansPeriode == 0 || c->DansExtraction == 0 || c->Visible == 0 ||
-          c->Genre == kGenreFraction)
+      if (c == nullptr || (l.Semaines & semaines & c->DomaineSemaines).EstVide() || c->DansPeriode == 0 ||
+          c->DansExtraction == 0 || c->Visible == 0 || c->Genre == kGenreFraction)
         continue;
       int32_t position = 0;
       if (!EnsembleChercher(l.Cours, CoursARecalculer, position)) nouveaux.push_back(l.Cours);
     }
+    RestaurerPointeurRelations();
   }
   if (nouveaux.size() < 8) {
     for (uint32_t n : nouveaux) EnsembleAjouter(n, CoursARecalculer);

@@ -7,10 +7,12 @@
 #include "BasePlacement.h"
 #include "courses/Cours.h"
 #include "courses/Deplacements.h"
+#include "courses/RelationsCours.h"
 #include "data/base/ParametresBase.h"
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
 #include "placement/Contraintes.h"
+#include "placement/PoserCours.h"
 #include "placement/ScoreCours.h"
 
 namespace velcor::test {
@@ -129,6 +131,64 @@ TEST_F(Recalcul, MarkedCoursesAreRescored) {
   EXPECT_EQ(ensemble.Nombre, 0);
   EXPECT_EQ(XiNumeroCourant(TableCours), f);
   EXPECT_NE(Champs(a).MeilleureValeur, 12345) << "re-scored";
+}
+
+// Placing a course marks the courses of its resources for re-scoring: those whose link and own
+// weeks meet the weeks placed, in the period, the extraction and visible, fractions excepted, the
+// course itself included; they join what the set holds without repeats, whether few (a teacher's)
+// or many (a class's), and the course stays current.
+TEST_F(Recalcul, NeighboursOfAPlacedCourseAreMarked) {
+  const uint32_t matiere = InsererMatiereVisible();
+  const uint32_t classe = InsererRessource(kGenreClasse, "C", 2, 561);
+  auto cours = [&](const char* semaines, uint32_t ressource, void (*changer)(TypeCours&) = nullptr) {
+    TypeCours c = CoursSimple(kEtatAPlacer, 50, matiere, ident);
+    c.DomaineSemaines = S(semaines);
+    c.NombreSemaines = static_cast<uint32_t>(TMethodesDomaine::NombreSemaines(c.DomaineSemaines));
+    if (changer != nullptr) changer(c);
+    return InsererCoursEtLiens(c, {ressource}, ident);
+  };
+  auto marques = [] { return std::vector<uint32_t>(CoursARecalculer.Valeurs, CoursARecalculer.Valeurs + CoursARecalculer.Nombre); };
+  const uint32_t place = cours("[1..4]", prof);
+  const uint32_t rencontre = cours("[2..3]", prof);
+  const uint32_t dejaMarque = cours("[1..4]", prof);
+  cours("[6..8]", prof);                                           // other weeks
+  cours("[1..4]", prof, [](TypeCours& c) { c.Visible = 0; });
+  cours("[1..4]", prof, [](TypeCours& c) { c.DansPeriode = 0; });
+  cours("[1..4]", prof, [](TypeCours& c) { c.DansExtraction = 0; });
+  cours("[1..4]", prof, [](TypeCours& c) { c.Genre = kGenreFraction; });
+  // A course on the weeks whose link to the teacher is on other weeks.
+  const uint32_t lienAilleurs = cours("[1..4]", prof);
+  *TableRelationsCours = TypeRelationCours{};
+  TableRelationsCours->Cours = lienAilleurs;
+  XiChercher(TableRelationsCours, kIndexRelationCoursGenre);
+  ASSERT_EQ(TableRelationsCours->Cours, lienAilleurs);
+  TableRelationsCours->Semaines = S("[7..8]");
+  ASSERT_TRUE(XiModifier(TableRelationsCours));
+
+  InitialiserCoursARecalculer();
+  const uint32_t etranger = 100000;
+  for (uint32_t n : {dejaMarque, etranger}) EnsembleAjouter(n, CoursARecalculer);
+  ASSERT_TRUE(XiAllerA(TableCours, place));
+  MarquerCoursVoisins(S("[1..4]"));
+  EXPECT_EQ(XiNumeroCourant(TableCours), place);
+  EXPECT_EQ(marques(), (std::vector<uint32_t>{place, rencontre, dejaMarque, etranger}));
+
+  // A class of twelve courses on the weeks, three of them already marked, and one on other weeks.
+  std::vector<uint32_t> attendus = marques();
+  const uint32_t placeClasse = cours("[1..10]", classe);
+  attendus.push_back(placeClasse);
+  for (int i = 0; i < 12; ++i) {
+    const uint32_t n = cours(i % 2 == 0 ? "[1..2]" : "[9..10]", classe);
+    attendus.push_back(n);
+    if (i % 4 == 0) EnsembleAjouter(n, CoursARecalculer);
+  }
+  cours("[5..6]", classe);
+  std::sort(attendus.begin(), attendus.end());
+  ASSERT_TRUE(XiAllerA(TableCours, placeClasse));
+  MarquerCoursVoisins(S("[1..2]") | S("[9..10]"));
+  EXPECT_EQ(XiNumeroCourant(TableCours), placeClasse);
+  EXPECT_EQ(marques(), attendus);
+  LibererCoursARecalculer();
 }
 
 TEST_F(Recalcul, WeeksAssociationUnites) {
