@@ -138,12 +138,10 @@ void CopierCote(TypeRelationRessources& r, bool premier) {
   if (premier) {
     r.Premiere = CourantResRelationsRessources();
     r.GenrePremiere = s.Genre;
-    std::memcpy(r.CodePremiere, s.Code, sizeof r.CodePremiere);
     std::memcpy(r.NomPremiere, s.Nom, sizeof r.NomPremiere);
   } else {
     r.Seconde = CourantResRelationsRessources();
     r.GenreSeconde = s.Genre;
-    std::memcpy(r.CodeSeconde, s.Code, sizeof r.CodeSeconde);
     std::memcpy(r.NomSeconde, s.Nom, sizeof r.NomSeconde);
   }
 }
@@ -219,12 +217,10 @@ void CopierCoteLu(TypeRelationRessources& r, bool premier, uint32_t numero, cons
   if (premier) {
     r.Premiere = numero;
     r.GenrePremiere = s.Genre;
-    std::memcpy(r.CodePremiere, s.Code, sizeof r.CodePremiere);
     std::memcpy(r.NomPremiere, s.Nom, sizeof r.NomPremiere);
   } else {
     r.Seconde = numero;
     r.GenreSeconde = s.Genre;
-    std::memcpy(r.CodeSeconde, s.Code, sizeof r.CodeSeconde);
     std::memcpy(r.NomSeconde, s.Nom, sizeof r.NomSeconde);
   }
 }
@@ -412,11 +408,9 @@ bool MettreAJourNomRelationsRessource() {
   for (uint32_t n : relations) {
     if (!XiAllerA(TableRelationsRessources, n)) continue;
     if (RRelationsRessources()->Premiere == ressource) {
-      std::memcpy(RRelationsRessources()->CodePremiere, source.Code, sizeof RRelationsRessources()->CodePremiere);
       std::memcpy(RRelationsRessources()->NomPremiere, source.Nom, sizeof RRelationsRessources()->NomPremiere);
     }
     if (RRelationsRessources()->Seconde == ressource) {
-      std::memcpy(RRelationsRessources()->CodeSeconde, source.Code, sizeof RRelationsRessources()->CodeSeconde);
       std::memcpy(RRelationsRessources()->NomSeconde, source.Nom, sizeof RRelationsRessources()->NomSeconde);
     }
     if (XiModifier(TableRelationsRessources))

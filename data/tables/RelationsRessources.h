@@ -12,8 +12,8 @@
 //   below 3.0.0,           12 bytes: 0 first id  4 second id  8..11 ignored
 // Example (current): class id 1120 to its part id 1680, reserved 0:
 //   60 04 00 00 | 90 06 00 00 | 00 | 00 00 00
-// In memory the resources are record numbers, with a copy of each side's kind, code and name; a
-// record whose resource is missing is not loaded.
+// In memory the resources are record numbers, with a copy of each side's kind and name (the keys
+// of the indexes by name); a record whose resource is missing is not loaded.
 
 #include <cstdint>
 #include <string>
@@ -47,11 +47,9 @@ struct TypeRelationRessources {
   uint8_t Visible;
   uint8_t GenrePremiere;
   uint32_t Premiere;
-  uint8_t CodePremiere[kLongueurCode + 1];
   uint8_t NomPremiere[kLongueurNom + 1];
   uint8_t GenreSeconde;
   uint32_t Seconde;
-  uint8_t CodeSeconde[kLongueurCode + 1];
   uint8_t NomSeconde[kLongueurNom + 1];
 };
 
