@@ -275,8 +275,6 @@ void TriCleXi::Finir(Extraction& e) {
       // The distinct strings ranked by the comparator: equal strings share one entry, and entries
       // the comparator finds equal share one rank.
       const std::vector<const uint8_t*>& distincts = e.Distincts;
-      std::vector<uint32_t> ordre(distincts.size());
-      for (uint32_t j = 0; j < ordre.size(); ++j) ordre[j] = j;
       std::vector<uint32_t> rangDe(distincts.size());
       uint32_t rang = 0;
       if (comparer == ComparerChaineCourte) {
@@ -293,12 +291,40 @@ void TriCleXi::Finir(Extraction& e) {
         }
         debuts[distincts.size()] = static_cast<uint32_t>(cles.size());
         auto cle = [&](uint32_t j) { return std::string_view(cles).substr(debuts[j], debuts[j + 1] - debuts[j]); };
-        std::sort(ordre.begin(), ordre.end(), [&](uint32_t x, uint32_t y) { return cle(x) < cle(y); });
-        for (std::size_t j = 0; j < ordre.size(); ++j) {
-          if (j > 0 && cle(ordre[j - 1]) != cle(ordre[j])) ++rang;
-          rangDe[ordre[j]] = rang;
+        // Each key's first 16 bytes as two big-endian words, zero past its end, sort as the keys
+        // do: keys whose words differ are ordered by them alone, and the whole keys are compared
+        // only when the words are equal (a shorter key that is the start of a longer one ends in
+        // zeros where the longer one has bytes of at least zero, so it stays before it).
+        struct Prefixe {
+          uint64_t Haut, Bas;
+          uint32_t J;
+        };
+        std::vector<Prefixe> prefixes(distincts.size());
+        for (uint32_t j = 0; j < prefixes.size(); ++j) {
+          const std::string_view k = cle(j);
+          uint8_t octets[16] = {};
+          std::memcpy(octets, k.data(), std::min<std::size_t>(k.size(), 16));
+          uint64_t haut = 0, bas = 0;
+          for (int32_t o = 0; o < 8; ++o) haut = (haut << 8) | octets[o];
+          for (int32_t o = 8; o < 16; ++o) bas = (bas << 8) | octets[o];
+          prefixes[j] = {haut, bas, j};
+        }
+        std::sort(prefixes.begin(), prefixes.end(), [&](const Prefixe& x, const Prefixe& y) {
+          if (x.Haut != y.Haut) return x.Haut < y.Haut;
+          if (x.Bas != y.Bas) return x.Bas < y.Bas;
+          return cle(x.J) < cle(y.J);
+        });
+        for (std::size_t j = 0; j < prefixes.size(); ++j) {
+          const Prefixe& p = prefixes[j];
+          if (j > 0) {
+            const Prefixe& q = prefixes[j - 1];
+            if (q.Haut != p.Haut || q.Bas != p.Bas || cle(q.J) != cle(p.J)) ++rang;
+          }
+          rangDe[p.J] = rang;
         }
       } else {
+        std::vector<uint32_t> ordre(distincts.size());
+        for (uint32_t j = 0; j < ordre.size(); ++j) ordre[j] = j;
         std::sort(ordre.begin(), ordre.end(), [&](uint32_t x, uint32_t y) {
           const int32_t r = comparer(distincts[x], distincts[y], longueur);
           return r != 0 && r != 1;

@@ -79,8 +79,9 @@ Ligne Tirer(std::mt19937& alea, const Cas& cas, int k) {
   Ligne l{};
   l.A = static_cast<uint8_t>(alea() % 4);
   for (uint8_t& o : l.Memoire) o = static_cast<uint8_t>(alea() % 3);
-  const std::string noms[] = {"alpha", "Alpha", "b\xE9ta", "beta", "gamma", "Zeta", ""};
-  const std::string nom = noms[alea() % 7] + std::to_string(alea() % 40);
+  // Long names alike in their first eight letters and more, which only their ends order.
+  const std::string noms[] = {"alpha", "Alpha", "b\xE9ta", "beta", "gamma", "Zeta", "", "Montmorenci", "montmorenc\xEF"};
+  const std::string nom = noms[alea() % 9] + std::to_string(alea() % 40);
   l.Nom[0] = static_cast<char>(nom.size());
   std::memcpy(l.Nom + 1, nom.data(), nom.size());
   for (uint8_t& o : l.Domaine) o = static_cast<uint8_t>(alea() % 4);
