@@ -268,6 +268,19 @@ void RecalculerDernierCours(EnsembleCardinaux& ensemble) {
   if (RepriseScoresPermise) NoterScorePropreCours(cours, semaines, feries);
 }
 
+namespace {
+
+// The set without its last `nombre` values.
+void RetirerDerniers(EnsembleCardinaux& ensemble, int32_t nombre) {
+  if (nombre <= 0) return;
+  // The values past the count stay zero, and the last removal fits the room to what is left.
+  std::fill(ensemble.Valeurs + ensemble.Nombre - nombre + 1, ensemble.Valeurs + ensemble.Nombre, 0u);
+  ensemble.Nombre -= nombre - 1;
+  EnsembleSupprimerA(ensemble.Nombre, ensemble);
+}
+
+}  // namespace
+
 void RecalculerCoursMarques(EnsembleCardinaux& ensemble, bool avecProgression) {
   if (TableCours == nullptr) return;
   SauverPointeurCours();
@@ -279,7 +292,18 @@ void RecalculerCoursMarques(EnsembleCardinaux& ensemble, bool avecProgression) {
   OublierDernierScoreRepris();
   while (ensemble.Nombre > 0) {
     RepriseScoresPermise = ScoresMemorisesActifs();
-    RecalculerDernierCours(ensemble);
+    // The clean courses at the set's end are passed over together (a re-scoring of every course after
+    // a reclassification finds most of them clean), as their visits one by one would pass them.
+    if (const int32_t passes =
+            RepriseScoresPermise ? PasserScoresPropres(ensemble.Valeurs, ensemble.Nombre,
+                                                       PlacementEnCours() ? SemainesDeCalcul() : kDomaineComplet,
+                                                       OptionsPlacementCalcul.JoursFeriesAutorises)
+                                 : 0;
+        passes > 0) {
+      RetirerDerniers(ensemble, passes);
+    } else {
+      RecalculerDernierCours(ensemble);
+    }
     RepriseScoresPermise = false;
     if (avecProgression && ProgressionRecalcul != nullptr && !ProgressionRecalcul(ensemble.Nombre)) break;
   }

@@ -263,6 +263,16 @@ bool PasserScorePropre(uint32_t numero, const TypeDomaineHebdomadaire& semaines,
   return true;
 }
 
+int32_t PasserScoresPropres(const uint32_t* valeurs, int32_t nombre, const TypeDomaineHebdomadaire& semaines,
+                            bool joursFeriesAutorises) {
+  if (EvaluationSuspendue || TableCours == nullptr) return 0;
+  static std::vector<uint32_t> aReclasser;
+  aReclasser.clear();
+  const int32_t passes = PasserScoresPropresEnFin(valeurs, nombre, semaines, joursFeriesAutorises, aReclasser);
+  if (CollecterCoursAReclasser) CoursAReclasser.insert(aReclasser.begin(), aReclasser.end());
+  return passes;
+}
+
 void NoterScorePropreCours(uint32_t numero, const TypeDomaineHebdomadaire& semaines, bool joursFeriesAutorises) {
   if (EvaluationSuspendue || TableCours == nullptr) return;
   const auto* c = static_cast<const TypeCours*>(XiEnregistrement(TableCours, numero));

@@ -30,6 +30,10 @@ void CalculerScoreCoursEtFils(bool joursFeriesAutorises);
 // is given back without reading its record, collected for reclassification when it was misplaced
 // (false: to visit); after a visit, the course is noted clean when its kept scoring holds as written.
 bool PasserScorePropre(uint32_t numero, const TypeDomaineHebdomadaire& semaines, bool joursFeriesAutorises);
+// `PasserScorePropre` for each clean course at the end of the values (visited from the last) until
+// one is to be visited: how many were passed.
+int32_t PasserScoresPropres(const uint32_t* valeurs, int32_t nombre, const TypeDomaineHebdomadaire& semaines,
+                            bool joursFeriesAutorises);
 void NoterScorePropreCours(uint32_t numero, const TypeDomaineHebdomadaire& semaines, bool joursFeriesAutorises);
 void CalculerValeursPlacesCoursEtFils(const TypeDomaineHebdomadaire& semaines, bool diagnostiquer,
                                       bool joursFeriesAutorises);

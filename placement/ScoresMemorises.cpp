@@ -393,6 +393,28 @@ void CompterScorePropreRepris(uint32_t cours) {
   dernierScoreReprisMemoire = cours;
 }
 
+int32_t PasserScoresPropresEnFin(const uint32_t* valeurs, int32_t nombre, const TypeDomaineHebdomadaire& semaines,
+                                 bool joursFeriesAutorises, std::vector<uint32_t>& aReclasser) {
+  if (nombre <= 0 || VerifierScoresMemorises || !RepriseScoresPermise || lecturesScore > 0 ||
+      changementsPlacementScores > 0 || EssaiDeplacementActif || CollecterCoursOccupants ||
+      !(semaines == semainesPropres) || joursFeriesAutorises != feriesPropres)
+    return 0;
+  const uint8_t* etats = etatsPropres.data();
+  const size_t taille = etatsPropres.size();
+  int32_t k = nombre;
+  for (; k > 0; --k) {
+    const uint32_t cours = valeurs[k - 1];
+    if (cours >= taille || etats[cours] == 0) break;
+    if (etats[cours] == 2) aReclasser.push_back(cours);
+  }
+  const int32_t passes = nombre - k;
+  if (passes > 0) {
+    StatsScoresMemorises.Reprises += passes;
+    dernierScoreReprisMemoire = valeurs[k];
+  }
+  return passes;
+}
+
 namespace {
 
 // The kept scoring of the course when it holds and its result is the one written in the record.

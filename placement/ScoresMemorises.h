@@ -112,6 +112,12 @@ const ResultatScore* ScoreRepris(uint32_t cours, const TypeCours& c, const TypeD
 int32_t EtatScorePropre(uint32_t cours, const TypeDomaineHebdomadaire& semaines, bool joursFeriesAutorises);
 // A clean course given back counts as a given-back scoring (`DernierScoreRepris` included).
 void CompterScorePropreRepris(uint32_t cours);
+// The clean courses at the end of the values (record numbers, visited from the last), passed over
+// as `EtatScorePropre` and `CompterScorePropreRepris` pass each of them in turn: how many, those to
+// reclassify appended to `aReclasser`. Nothing is evaluated or changed between them, so what decides
+// whether a course may be passed holds for them all. None while checking (every course is visited).
+int32_t PasserScoresPropresEnFin(const uint32_t* valeurs, int32_t nombre, const TypeDomaineHebdomadaire& semaines,
+                                 bool joursFeriesAutorises, std::vector<uint32_t>& aReclasser);
 // Whether the kept scoring of the course on those weeks holds for its record `c` and is written there
 // (what a clean course must meet; checking compares).
 bool ScorePropreTenu(uint32_t cours, const TypeCours& c, const TypeDomaineHebdomadaire& semaines,

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
+#include "placement/Contraintes.h"
 #include "placement/CoursARecalculer.h"
 #include "placement/PoidsPlacement.h"
 #include "placement/PoserCours.h"
@@ -225,6 +227,68 @@ TEST_F(ScoresMemorises, CleanCoursesOfTheRescoringUntilSomethingTheyReadChanges)
   Rescorer(evalue);
   CollecterCoursAReclasser = false;
   EXPECT_EQ(CoursAReclasser.count(evalue), malPlace ? 1u : 0u) << "collected as the visit would";
+  CoursAReclasser.clear();
+}
+
+// A re-scoring of many courses passes over the clean ones at its set's end together: each counts as
+// given back, those placed away from their best place are collected, and the last one passed is the
+// one evaluated again at the end, as when they were visited one by one; a course that is no longer
+// clean among them is evaluated where it stands.
+TEST_F(ScoresMemorises, CleanCoursesPassedTogetherAsOneByOne) {
+  std::vector<uint32_t> cours;
+  for (int32_t k = 0; k < 6; ++k) cours.push_back(Cours({k == 3 ? autreProf : prof}));
+  for (auto [k, place] : {std::pair{1, 5}, std::pair{4, 2}}) {
+    ASSERT_TRUE(XiAllerA(TableCours, cours[k]));
+    ASSERT_TRUE(PoserCoursCourant(kEtatPlace, 1, place, S("[1..4]"), false, nullptr, false));
+  }
+  auto rescorerTous = [&] {
+    EnsembleCardinaux e;
+    EnsembleInitialiser(e);
+    for (uint32_t c : cours) {
+      EXPECT_TRUE(XiAllerA(TableCours, c));
+      MarquerCoursARecalculer(e);
+    }
+    CollecterCoursAReclasser = true;
+    CoursAReclasser.clear();
+    RecalculerCoursMarques(e, false);
+    CollecterCoursAReclasser = false;
+    EnsembleLiberer(e);
+  };
+  rescorerTous();
+  std::set<uint32_t> malPlaces;
+  for (uint32_t c : cours) {
+    ASSERT_TRUE(XiAllerA(TableCours, c));
+    if (TableCours->Etat == kEtatPlace && (TableCours->MeilleurePlace != TableCours->Place ||
+                                           !(TableCours->SemainesMeilleurePlace == TableCours->SemainesPlacees)))
+      malPlaces.insert(c);
+  }
+  ASSERT_FALSE(malPlaces.empty()) << "a course placed away from its best place";
+  ASSERT_EQ(CoursAReclasser, malPlaces);
+  for (uint32_t c : cours) ASSERT_GE(Propre(c), 0);
+  struct Cas {
+    const char* Quoi;
+    bool ChangerAutreProf;
+    int64_t Evaluations, Reprises;
+  };
+  // The first course of the set, passed last, is evaluated again at the end (one evaluation).
+  const Cas cas[] = {{"every course clean", false, 1, 6},
+                     {"the fourth course's teacher given a course", true, 2, 5}};
+  for (const Cas& c : cas) {
+    if (c.ChangerAutreProf) {
+      const uint32_t autre = Cours({autreProf});
+      ASSERT_TRUE(XiAllerA(TableCours, autre));
+      ASSERT_TRUE(PoserCoursCourant(kEtatPlace, 1, 7, S("[1..4]"), false, nullptr, false));
+      EXPECT_EQ(Propre(cours[3]), -1);
+    }
+    const StatistiquesScoresMemorises avant = StatsScoresMemorises;
+    DernierCoursEvalue = 0;
+    rescorerTous();
+    EXPECT_EQ(StatsScoresMemorises.Evaluations - avant.Evaluations, c.Evaluations) << c.Quoi;
+    EXPECT_EQ(StatsScoresMemorises.Reprises - avant.Reprises, c.Reprises) << c.Quoi;
+    EXPECT_EQ(CoursAReclasser, malPlaces) << c.Quoi;
+    EXPECT_EQ(DernierCoursEvalue, cours.front()) << c.Quoi;
+    for (uint32_t k : cours) EXPECT_GE(Propre(k), 0) << c.Quoi;
+  }
   CoursAReclasser.clear();
 }
 
