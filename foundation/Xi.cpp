@@ -790,8 +790,10 @@ void RetirerDesIndex(TableXi* t) {
   t->AdresseCourante = nullptr;
 }
 
+void RendreArbre(ArbreXi* a);
+
 void LibererIndex(IndexXi& ix) {
-  delete ix.Arbre;
+  RendreArbre(ix.Arbre);
   ix.Arbre = nullptr;
   LibererBloc(ix.Segments);
   ix.NombreSegments = 0;
@@ -807,8 +809,55 @@ void Remplacer(EnsembleCardinaux& ensemble, std::vector<uint32_t>& valeurs) {
   for (uint32_t v : valeurs) EnsembleAjouterEnFin(v, ensemble);
 }
 
+// Trees of destroyed tables, emptied, for the next tables made: a base's reading destroys every
+// table and makes it again, and each index's tree is a handful of blocks and vectors allocated one
+// by one, grown again as its table fills. Trees holding little are kept, up to a total, so what
+// waits stays small; a thread keeps those its own destructions left.
+struct ArbresLibres {
+  std::vector<ArbreXi*> Arbres;
+  std::size_t Octets = 0;
+  constexpr ArbresLibres() = default;
+  void Vider() {
+    for (ArbreXi* a : Arbres) delete a;
+    Arbres.clear();
+    Octets = 0;
+  }
+  ~ArbresLibres();
+};
+constinit thread_local ArbresLibres arbresLibres;
+// Set when the thread's kept trees are gone (its end): a table destroyed later frees its trees.
+constinit thread_local bool arbresLibresFinis VELCOR_TLS_PROGRAMME = false;
+ArbresLibres::~ArbresLibres() {
+  Vider();
+  arbresLibresFinis = true;
+}
+constexpr std::size_t kOctetsArbreGarde = std::size_t{8} << 10;
+constexpr std::size_t kOctetsArbresGardes = std::size_t{256} << 10;
+
+void RendreArbre(ArbreXi* a) {
+  if (a == nullptr) return;
+  if (!arbresLibresFinis && a->Octets() <= kOctetsArbreGarde) {
+    a->Vider();
+    const std::size_t octets = a->Octets();
+    if (arbresLibres.Octets + octets <= kOctetsArbresGardes) {
+      arbresLibres.Arbres.push_back(a);
+      arbresLibres.Octets += octets;
+      return;
+    }
+  }
+  delete a;
+}
+
+// An empty tree covering the table's numbers: one kept when there is one (emptied as a new one is).
 ArbreXi* NouvelArbre(const TableXi* t) {
-  auto* a = new ArbreXi;
+  ArbreXi* a = nullptr;
+  if (!arbresLibres.Arbres.empty()) {
+    a = arbresLibres.Arbres.back();
+    arbresLibres.Arbres.pop_back();
+    arbresLibres.Octets -= a->Octets();
+  } else {
+    a = new ArbreXi;
+  }
   a->FeuilleDe.Couvrir(static_cast<uint32_t>(t->Capacite) + 1);
   return a;
 }

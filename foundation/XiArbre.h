@@ -98,6 +98,9 @@ class PoolXi {
     for (T* b : blocs_) ::operator delete(b);
   }
 
+  // Bytes of the blocks held.
+  std::size_t Octets() const { return Capacite() * sizeof(T); }
+
   T& operator[](uint32_t i) { return blocs_[i >> kDecalage][i & (kParBloc - 1)]; }
   const T& operator[](uint32_t i) const { return blocs_[i >> kDecalage][i & (kParBloc - 1)]; }
 
@@ -180,6 +183,8 @@ struct ArbreXi {
   PoolXi<uint32_t, 12> FeuilleDe;     // by record number: the leaf holding it (capacity + 1 entries)
 
   ArbreXi() { Racine = NouvelleFeuille(); }
+  // Bytes of the storage the tree holds, whatever it is in use.
+  std::size_t Octets() const { return Feuilles.Octets() + Adresses.Octets() + Noeuds.Octets() + FeuilleDe.Octets(); }
 
   uint32_t NouvelleFeuille() {
     if (!FeuillesLibres.empty()) {
