@@ -91,6 +91,9 @@ struct TriCleXi::Extraction {
   // The distinct strings by hash, open addressing, at most half full: a slot holds the hash's high
   // half above the string's entry + 1 (0: free).
   std::vector<uint64_t> Places;
+  // The slots first taken: room for every record's string at most half full, and no more than
+  // 1,024 (a small table's column would otherwise clear 8 KB for a few strings).
+  std::size_t PlacesPremieres = 1024;
 
   std::size_t Taille(const uint8_t* champ) const {
     return Comparer == ComparerChaineCourte ? std::size_t{1} + champ[0] : static_cast<std::size_t>(std::max(Longueur, 0));
@@ -117,7 +120,7 @@ struct TriCleXi::Extraction {
     }
   }
   void Agrandir() {
-    std::vector<uint64_t> anciennes(std::max<std::size_t>(1024, Places.size() * 2), 0);
+    std::vector<uint64_t> anciennes(Places.empty() ? PlacesPremieres : Places.size() * 2, 0);
     anciennes.swap(Places);
     const std::size_t masque = Places.size() - 1;
     for (const uint64_t x : anciennes) {
@@ -164,6 +167,7 @@ void TriCleXi::PreparerListe(const SegmentCleXi* const* segments, int32_t nombre
       c.Bits = std::max(g.Longueur, 0) * 8;
     } else {
       e.Genre = Extraction::kOctets;
+      e.PlacesPremieres = std::min<std::size_t>(1024, std::bit_ceil(std::max<std::size_t>(16, 2 * n + 2)));
     }
     travaux.push_back(std::move(e));
   }
