@@ -1,7 +1,6 @@
 #include "placement/CoursARecalculer.h"
 
 #include <algorithm>
-#include <iterator>
 #include <map>
 #include <vector>
 #include <utility>
@@ -225,19 +224,31 @@ void AjouterCoursAPlacer(EnsembleCardinaux& ensemble) {
   if (TableCours == nullptr) return;
   const TypeDomaineHebdomadaire verrouillees = ParametresDeLaBase().DomaineVerrouillage();
   const TypeDomaineHebdomadaire calcul = SemainesDeCalcul();
-  // The courses in increasing numbers, merged with those the set holds (in order, without repeats).
-  static std::vector<uint32_t> trouves, fusion;
+  // The courses in increasing numbers.
+  static std::vector<uint32_t> trouves;
   trouves.clear();
   const uint32_t dernier = XiPlusHautNumero(TableCours);
-  for (uint32_t n = 1; n <= dernier; ++n)
-    if (const auto* c = static_cast<const TypeCours*>(XiEnregistrement(TableCours, n));
-        c != nullptr && PrendPartAuCalcul(*c, verrouillees, calcul))
-      trouves.push_back(n);
-  fusion.clear();
-  std::set_union(ensemble.Valeurs, ensemble.Valeurs + ensemble.Nombre, trouves.begin(), trouves.end(),
-                 std::back_inserter(fusion));
-  EnsembleVider(ensemble);
-  for (uint32_t n : fusion) EnsembleAjouterEnFin(n, ensemble);
+  // The records lie apart in a large table: each is asked for some steps ahead of its reading, the
+  // lines of the fields read (from the state to the count of weeks), so that their reads overlap.
+  constexpr uint32_t kAvance = 16;
+  const TypeCours* devant[kAvance] = {};
+  auto demander = [&](uint32_t n) {
+    const auto* c = static_cast<const TypeCours*>(XiEnregistrement(TableCours, n));
+    devant[n % kAvance] = c;
+    if (c != nullptr) {
+      __builtin_prefetch(&c->Etat);
+      __builtin_prefetch(&c->NombreSemaines);
+    }
+  };
+  for (uint32_t n = 1; n <= dernier && n <= kAvance; ++n) demander(n);
+  for (uint32_t n = 1; n <= dernier; ++n) {
+    const TypeCours* c = devant[n % kAvance];
+    if (n + kAvance <= dernier) demander(n + kAvance);
+    if (c != nullptr && PrendPartAuCalcul(*c, verrouillees, calcul)) trouves.push_back(n);
+  }
+  // Merged with those the set holds (in order, without repeats), in the set's own room.
+  const EnsembleCardinaux vue{static_cast<int32_t>(trouves.size()), static_cast<int32_t>(trouves.size()), trouves.data()};
+  EnsembleUnion(vue, ensemble);
 }
 
 void MarquerCoursARecalculer(EnsembleCardinaux& ensemble) {

@@ -193,8 +193,8 @@ void LibererCoursDeplace(uint32_t placant, const DP& semaines, bool joursFeriesA
 void MarquerCoursVoisins(const DP& semaines) {
   if (!PlacementEnCours() || TableCours == nullptr || XiNumeroCourant(TableCours) == 0) return;
   const uint32_t cours = XiNumeroCourant(TableCours);
-  // The neighbours are read where they are stored, and those the set lacks joined to it in one merge
-  // when they are many: inserted one by one, each moved the set's tail.
+  // The neighbours are read where they are stored, and those the set lacks joined to it in one merge:
+  // inserted one by one, each moved the set's tail.
   static std::vector<uint32_t> nouveaux;
   nouveaux.clear();
   for (const RessourceDuCours& r : RessourcesEtLiees(semaines)) {
@@ -222,14 +222,19 @@ void MarquerCoursVoisins(const DP& semaines) {
     }
     RestaurerPointeurRelations();
   }
-  if (nouveaux.size() < 8) {
-    for (uint32_t n : nouveaux) EnsembleAjouter(n, CoursARecalculer);
-  } else {
+  if (nouveaux.size() == 1) {
+    EnsembleAjouter(nouveaux.front(), CoursARecalculer);
+  } else if (!nouveaux.empty()) {
+    // None of them is in the set: the set takes room for them at its end, then is merged from its
+    // end, so that only the values above the least new one move, once.
     std::sort(nouveaux.begin(), nouveaux.end());
     nouveaux.erase(std::unique(nouveaux.begin(), nouveaux.end()), nouveaux.end());
-    const EnsembleCardinaux vue{static_cast<int32_t>(nouveaux.size()), static_cast<int32_t>(nouveaux.size()),
-                                nouveaux.data()};
-    EnsembleUnion(vue, CoursARecalculer);
+    const auto k = static_cast<int32_t>(nouveaux.size());
+    const EnsembleCardinaux vue{k, k, nouveaux.data()};
+    EnsembleConcatener(vue, CoursARecalculer);
+    uint32_t* v = CoursARecalculer.Valeurs;
+    int32_t i = CoursARecalculer.Nombre - k - 1, j = k - 1, w = CoursARecalculer.Nombre - 1;
+    while (j >= 0) v[w--] = i >= 0 && v[i] > nouveaux[static_cast<size_t>(j)] ? v[i--] : nouveaux[static_cast<size_t>(j--)];
   }
   XiAllerA(TableCours, cours);
 }

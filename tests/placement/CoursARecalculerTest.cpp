@@ -93,6 +93,14 @@ TEST_F(Recalcul, CoursesThatTakePartInTheRun) {
 
   // Every course at once, read in place, joins what the set already holds (a marked course among
   // them, one the walk does not take, numbers past the table's): the walk's set, sorted, no repeats.
+  // The table holds many more courses than the walk reads ahead, some of them deleted.
+  for (int32_t k = 0; k < 60; ++k) {
+    const uint32_t n = Cours(k % 3 == 0 ? kEtatPlace : kEtatAPlacer, k % 3 == 0 ? "[20]" : "[5..6]");
+    if (k % 7 == 3) {
+      ASSERT_TRUE(XiAllerA(TableCours, n));
+      ASSERT_TRUE(XiSupprimer(TableCours));
+    }
+  }
   EnsembleCardinaux parcours{}, enPlace{};
   EnsembleInitialiser(parcours);
   EnsembleInitialiser(enPlace);
@@ -103,7 +111,7 @@ TEST_F(Recalcul, CoursesThatTakePartInTheRun) {
   ASSERT_TRUE(XiAllerA(TableCours, premier));
   AjouterCoursAPlacer(enPlace);
   EXPECT_EQ(XiNumeroCourant(TableCours), premier);
-  ASSERT_GT(parcours.Nombre, 5);
+  ASSERT_GT(parcours.Nombre, 30);
   ASSERT_EQ(enPlace.Nombre, parcours.Nombre);
   for (int32_t i = 0; i < parcours.Nombre; ++i) EXPECT_EQ(enPlace.Valeurs[i], parcours.Valeurs[i]) << i;
   EnsembleLiberer(parcours);
