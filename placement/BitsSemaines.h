@@ -12,23 +12,33 @@ namespace bits_semaines {
 
 inline constexpr uint64_t kSemaines = kMasqueSemainesDomaine;
 
-inline uint64_t Mot(const TypeDomaineHebdomadaire& d) {
-  uint64_t v = 0;
-  std::memcpy(&v, d.Octets, kTailleDomaine);
-  return v & kSemaines;
+// The set's seven bytes as a word, every bit kept (bits 56 to 63 clear), read as two words of four
+// bytes at offsets 0 and 3 that share the fourth byte. A copy of the seven bytes into a word goes
+// through memory: the word is read back over the two smaller writes that made it, which the
+// processor cannot forward, and each read waits for the writes to land.
+inline uint64_t Brut(const TypeDomaineHebdomadaire& d) {
+  static_assert(kTailleDomaine == 7);
+  uint32_t bas, haut;
+  std::memcpy(&bas, d.Octets, 4);
+  std::memcpy(&haut, d.Octets + 3, 4);
+  return uint64_t{bas} | (uint64_t{haut} << 24);
+}
+// The word's bits 0 to 55 written as the set's seven bytes, in the same two words (a read of the
+// set that follows meets writes of its own size and place).
+inline void EcrireBrut(TypeDomaineHebdomadaire& d, uint64_t v) {
+  const auto bas = static_cast<uint32_t>(v), haut = static_cast<uint32_t>(v >> 24);
+  std::memcpy(d.Octets, &bas, 4);
+  std::memcpy(d.Octets + 3, &haut, 4);
 }
 
+inline uint64_t Mot(const TypeDomaineHebdomadaire& d) { return Brut(d) & kSemaines; }
+
 // The set with the word's weeks added (its bits outside weeks 1..52 kept).
-inline void Inclure(TypeDomaineHebdomadaire& d, uint64_t mot) {
-  uint64_t v = 0;
-  std::memcpy(&v, d.Octets, kTailleDomaine);
-  v |= mot;
-  std::memcpy(d.Octets, &v, kTailleDomaine);
-}
+inline void Inclure(TypeDomaineHebdomadaire& d, uint64_t mot) { EcrireBrut(d, Brut(d) | mot); }
 
 inline TypeDomaineHebdomadaire Domaine(uint64_t mot) {
   TypeDomaineHebdomadaire d;
-  std::memcpy(d.Octets, &mot, kTailleDomaine);
+  EcrireBrut(d, mot);
   return d;
 }
 

@@ -22,6 +22,7 @@
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
 #include "courses/AccesLimitesCours.h"
+#include "placement/BitsSemaines.h"
 #include "placement/ContraintesSites.h"
 #include "placement/ContributionsRessources.h"
 #include "placement/CoursARecalculer.h"
@@ -843,11 +844,7 @@ bool PartPartageable() {
   return !EstSalleSimple() || GroupeDeSallesCourant() == 0;
 }
 
-uint64_t MotBrut(const TypeDomaineHebdomadaire& d) {
-  uint64_t v = 0;
-  std::memcpy(&v, d.Octets, kTailleDomaine);
-  return v;
-}
+uint64_t MotBrut(const TypeDomaineHebdomadaire& d) { return bits_semaines::Brut(d); }
 
 // While a part of a kept resource of the course is computed: its link, the evaluated course and the
 // resource made current as the walk of the course's resources makes them, and put back after.

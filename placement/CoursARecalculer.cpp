@@ -13,6 +13,7 @@
 #include "data/base/ParametresBase.h"
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
+#include "placement/BitsSemaines.h"
 #include "placement/Contraintes.h"
 #include "placement/PoidsPlacement.h"
 #include "placement/ScoreCours.h"
@@ -24,7 +25,6 @@ bool (*ProgressionRecalcul)(int32_t restants) = nullptr;
 namespace {
 
 int32_t NombreSemainesDe(const TypeDomaineHebdomadaire& d) { return TMethodesDomaine::NombreSemaines(d); }
-bool Dans(const TypeDomaineHebdomadaire& a, const TypeDomaineHebdomadaire& b) { return (a - b).EstVide(); }
 
 // The displaced-by relation as read while no table changes (`XiCompteurModifications`): each
 // course's displacers among the courses that exist, by identifier, and what was drawn from them.
@@ -202,28 +202,31 @@ void LibererCoursARecalculer() { EnsembleLiberer(CoursARecalculer); }
 
 namespace {
 
-bool PrendPartAuCalcul(const TypeCours& c, const TypeDomaineHebdomadaire& verrouillees,
-                       const TypeDomaineHebdomadaire& calcul) {
+// The weeks as words (weeks 1 to 52): the walk of every course tests each record with the same two
+// sets.
+bool PrendPartAuCalcul(const TypeCours& c, uint64_t verrouillees, uint64_t calcul) {
   const bool place = EtatPlace(c.Etat);
-  if (Dans(c.DomaineSemaines, verrouillees)) return false;
-  if (place && Dans(c.SemainesPlacees, verrouillees)) return false;
+  const uint64_t domaine = bits_semaines::Mot(c.DomaineSemaines);
+  if ((domaine & ~verrouillees) == 0) return false;
+  if (place && (bits_semaines::Mot(c.SemainesPlacees) & ~verrouillees) == 0) return false;
   if (c.NombreSemaines == 0 || c.Duree == 0) return false;
   if (!place && (c.DansPeriode == 0 || c.DansExtraction == 0 || c.Visible == 0)) return false;
-  return !place || !(c.DomaineSemaines & calcul).EstVide();
+  return !place || (domaine & calcul) != 0;
 }
 
 }  // namespace
 
 uint8_t FiltrerCoursAPlacer(void* ensemble) {
-  if (PrendPartAuCalcul(*TableCours, ParametresDeLaBase().DomaineVerrouillage(), SemainesDeCalcul()))
+  if (PrendPartAuCalcul(*TableCours, bits_semaines::Mot(ParametresDeLaBase().DomaineVerrouillage()),
+                        bits_semaines::Mot(SemainesDeCalcul())))
     EnsembleAjouter(XiNumeroCourant(TableCours), *static_cast<EnsembleCardinaux*>(ensemble));
   return 0;
 }
 
 void AjouterCoursAPlacer(EnsembleCardinaux& ensemble) {
   if (TableCours == nullptr) return;
-  const TypeDomaineHebdomadaire verrouillees = ParametresDeLaBase().DomaineVerrouillage();
-  const TypeDomaineHebdomadaire calcul = SemainesDeCalcul();
+  const uint64_t verrouillees = bits_semaines::Mot(ParametresDeLaBase().DomaineVerrouillage());
+  const uint64_t calcul = bits_semaines::Mot(SemainesDeCalcul());
   // The courses in increasing numbers.
   static std::vector<uint32_t> trouves;
   trouves.clear();

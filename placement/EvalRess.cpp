@@ -18,12 +18,8 @@ StatistiquesCacheTrous CacheTrous;
 namespace {
 
 // A set's seven bytes as a word, every bit kept, and written back.
-uint64_t MotEntierEvalRess(const TypeDomaineHebdomadaire& d) {
-  uint64_t v = 0;
-  std::memcpy(&v, d.Octets, kTailleDomaine);
-  return v;
-}
-void EcrireMotEvalRess(TypeDomaineHebdomadaire& d, uint64_t v) { std::memcpy(d.Octets, &v, kTailleDomaine); }
+uint64_t MotEntierEvalRess(const TypeDomaineHebdomadaire& d) { return bits_semaines::Brut(d); }
+void EcrireMotEvalRess(TypeDomaineHebdomadaire& d, uint64_t v) { bits_semaines::EcrireBrut(d, v); }
 
 // The last call and its answer. The key holds everything the cost reads, so that a cost computed
 // for another resource kind, other weights, another grid or other records at the course's last slot

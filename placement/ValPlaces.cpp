@@ -316,7 +316,7 @@ void TValPlaces::ExporterContribution(const TypeDomaineHebdomadaire& semaines, s
   const MasqueSemaines masque(mot);
   for (size_t p = 0; p < n; ++p) {
     const Enregistrement& r = places_[p];
-    std::memcpy(&refus[p], r.Refusees.Octets, kTailleDomaine);
+    refus[p] = bits_semaines::Brut(r.Refusees);
     bornes[p] = r.Borne;
     debuts[p] = static_cast<uint32_t>(valeurs.size());
     if (parJours) {

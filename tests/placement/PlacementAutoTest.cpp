@@ -20,6 +20,7 @@
 #include "placement/Resoluteur.h"
 #include "placement/ScoreCours.h"
 #include "data/tables/CommandesRessources.h"
+#include "data/tables/Indisponibilites.h"
 
 namespace velcor::test {
 
