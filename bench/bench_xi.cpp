@@ -7,7 +7,8 @@
 // index ordered by (key, number) with the engine's own comparators; its uniqueness test is a
 // lower bound on the key, as the engine's; its walk is the B-tree's plain iteration, reading each
 // record's identifier (no copy, no key comparison, which a step of the engine also makes), and its
-// look-up a find by identifier (the lower bound and the equality test). Counters report records per second;
+// look-up a find by identifier (the lower bound and the equality test). The engine's walks of one
+// index run both as a loop of XiSuivant and through XiPourChaque, against the same baseline. Counters report records per second;
 // the two comparison-count benchmarks report comparator calls per insertion instead of a time.
 
 #include "foundation/Xi.h"
@@ -271,6 +272,20 @@ void BM_XiParcoursIndex(benchmark::State& etat) {
   XiDetruireTable(t);
 }
 
+// The same walk through XiPourChaque.
+void BM_XiPourChaqueIndex(benchmark::State& etat) {
+  const auto nombre = static_cast<int32_t>(etat.range(0));
+  const auto index = static_cast<int32_t>(etat.range(1));
+  Fiche* t = Construire(nombre);
+  for (auto _ : etat) {
+    int64_t somme = 0;
+    XiPourChaque(t, index, [&] { somme += t->Id; });
+    benchmark::DoNotOptimize(somme);
+  }
+  Debit(etat, nombre);
+  XiDetruireTable(t);
+}
+
 void BM_BTreeParcoursIndex(benchmark::State& etat) {
   const auto nombre = static_cast<int32_t>(etat.range(0));
   const auto index = static_cast<int32_t>(etat.range(1));
@@ -367,6 +382,7 @@ BENCHMARK(BM_XiParcours)->Apply(Tailles);
 BENCHMARK(BM_BTreeParcours)->Apply(Tailles);
 BENCHMARK(BM_XiParcoursIndex)->Apply(TaillesIndex);
 BENCHMARK(BM_BTreeParcoursIndex)->Apply(TaillesIndex);
+BENCHMARK(BM_XiPourChaqueIndex)->Apply(TaillesIndex);
 BENCHMARK(BM_XiChercher)->Apply(Tailles);
 BENCHMARK(BM_BTreeChercher)->Apply(Tailles);
 BENCHMARK(BM_XiComparaisons)->Apply(Tailles)->Iterations(1);

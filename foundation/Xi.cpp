@@ -585,7 +585,8 @@ void PrendreFeuille(TableXi* t, int32_t i, int32_t sens) {
   const FeuilleXi& f = a.Feuilles[c.Unite];
   MarcheXi& m = t->Marche;
   const uint32_t voisine = sens > 0 ? f.Suivante : f.Precedente;
-  if (static_cast<int64_t>(t->Nombre) * t->TailleEnregistrement > kOctetsEnCache) {
+  m.Avance = static_cast<int64_t>(t->Nombre) * t->TailleEnregistrement > kOctetsEnCache;
+  if (m.Avance) {
     const bool memes = m.VersionPrelue == t->Version && m.IndexPrelu == i;
     auto prelue = [&](uint32_t feuille) { return memes && (m.Prelues[0] == feuille || m.Prelues[1] == feuille); };
     if (!prelue(c.Unite))  // a walk starting here: its first records too

@@ -31,6 +31,7 @@
 #include <cstring>
 #include <vector>
 #include <initializer_list>
+#include <type_traits>
 
 // StatutXi values.
 inline constexpr int32_t XiAucun = 0;             // positioning: no record; XiSupprimer, XiModifier,
@@ -99,6 +100,9 @@ struct MarcheXi {
   const uint32_t* Numeros = nullptr;      // the leaf's numbers
   uint64_t Egaux = 0;                     // the leaf's equal-key marks
   int32_t RangBase = 0;                   // rank of the leaf's first entry
+  // The table is larger than the caches (the walk's leaf last taken): XiPourChaque's steps fetch
+  // records ahead of them only then; in a smaller table they are at hand.
+  uint8_t Avance = 0;
   // The leaves whose records were last fetched (the walk's and the one ahead), in which index and at
   // which version of the table (~0: none): a walk taken up again at every step fetches them once.
   uint32_t Prelues[2] = {~uint32_t{0}, ~uint32_t{0}};
@@ -462,6 +466,17 @@ template <int kSens>
   return true;
 }
 
+// A walk's body called: its answer, true for a body that answers nothing.
+template <class F>
+[[gnu::always_inline]] inline bool Appeler(F& corps) {
+  if constexpr (std::is_void_v<decltype(corps())>) {
+    corps();
+    return true;
+  } else {
+    return static_cast<bool>(corps());
+  }
+}
+
 }  // namespace xi_pas
 
 namespace xi_pas {
@@ -486,4 +501,117 @@ inline bool XiPrecedent(const void* table, int32_t index) {
   if (t != nullptr && xi_pas::DansLaFeuille<-1>(t, static_cast<uint8_t*>(const_cast<void*>(table)), index))
     return true;
   return xi_pas::XiPasHorsFeuille(table, index, -1);
+}
+
+namespace xi_pas {
+
+// XiPourChaque's steps through a leaf of a kPasMasque walk from the entry `courante`, the current
+// one, for records of kPieces pieces (PiecesDe): false when the body stopped the walk, true at the
+// leaf's end or when the body moved or dropped the walk.
+template <int kPieces, class F>
+[[gnu::always_inline]] inline bool PasMasqueDansLaFeuille(TableXi* t, uint8_t* tampon, int32_t index, F& corps,
+                                                          uint8_t* const* courante) {
+  MarcheXi& m = t->Marche;
+  const int32_t fenetre = m.Fenetre;
+  const uint32_t masque = m.Masque;
+  const bool avance = m.Avance;  // a fetch asks no more than a hint
+  while (courante != m.Derniere) {
+    ++courante;
+    RendreCouranteInline(t);
+    const uint8_t* adresse = *courante;
+    m.Courante = courante;
+    if (avance) PrelireAvant<1>(m, courante);
+    uint32_t x, y;
+    std::memcpy(&x, adresse + fenetre, 4);
+    std::memcpy(&y, tampon + fenetre, 4);
+    StatutXi = ((x ^ y) & masque) == 0 ? XiTrouve : XiTrouveDifferent;
+    CopierPieces(tampon, adresse, kPieces);
+    if (!Appeler(corps)) return false;
+    if (m.IndexMasque != index || m.Courante != courante) break;
+  }
+  return true;
+}
+
+// The same for a kPasMarques walk: the entry's mark tells the status while the buffer still holds
+// the record left.
+template <int kPieces, class F>
+[[gnu::always_inline]] inline bool PasMarquesDansLaFeuille(TableXi* t, uint8_t* tampon, int32_t index, F& corps,
+                                                           uint8_t* const* courante) {
+  MarcheXi& m = t->Marche;
+  while (courante != m.Derniere) {
+    uint8_t* const* ancienne = courante;
+    ++courante;
+    RendreCouranteInline(t);
+    const uint8_t* adresse = *courante;
+    const uint8_t* precedent = *ancienne;
+    m.Courante = courante;
+    PrelireAvant<1>(m, courante);
+    const uint32_t egal = static_cast<uint32_t>(m.Egaux >> (courante - m.Premiere)) & 1u;
+    StatutXi = PiecesIdentiques(tampon, precedent, kPieces) ? XiTrouveDifferent - static_cast<int32_t>(egal)
+                                                            : XiStatutPas(t, index, adresse, precedent, egal != 0);
+    CopierPieces(tampon, adresse, kPieces);
+    if (!Appeler(corps)) return false;
+    if (m.IndexMarques != index || m.Courante != courante) break;
+  }
+  return true;
+}
+
+}  // namespace xi_pas
+
+// The records of an index 1..k in its order, `corps` called with each one current:
+//   for (XiPremier(table, index); StatutXi > 0; XiSuivant(table, index)) corps();
+// with the same buffer, statuses, current table, record and cursor at each call and after the walk,
+// whatever corps does to the table; a body answering a bool stops the walk at its first false.
+// For records up to kMarge bytes in an index whose steps tell the status by the key's window or by
+// the marks of equal keys (kPasMasque, kPasMarques), the walk holds its place within a leaf here,
+// and what the index alone decides (the key's window, the record's size in pieces, chosen once per
+// leaf rather than tested at every step), instead of reading them back from the table at every
+// step; a walk by the key's window fetches records ahead only in a table larger than the caches.
+// A body that moved or dropped the walk sends the next step through XiSuivant; the walks of other
+// indexes step as XiSuivant does.
+template <class F>
+[[gnu::always_inline]] inline void XiPourChaque(const void* table, int32_t index, F corps) {
+  TableXi* t = XiEntete(table);
+  auto* tampon = static_cast<uint8_t*>(const_cast<void*>(table));
+  for (bool encore = XiPremier(table, index); encore; encore = XiSuivant(table, index)) {
+    if (!xi_pas::Appeler(corps)) return;
+    MarcheXi& m = t->Marche;
+    uint8_t* const* courante = m.Courante;
+    if (m.IndexMasque == index) {
+      bool suite;
+      switch (m.Pieces) {
+        case 8: suite = xi_pas::PasMasqueDansLaFeuille<8>(t, tampon, index, corps, courante); break;
+        case 16: suite = xi_pas::PasMasqueDansLaFeuille<16>(t, tampon, index, corps, courante); break;
+        case 24: suite = xi_pas::PasMasqueDansLaFeuille<24>(t, tampon, index, corps, courante); break;
+        case 32: suite = xi_pas::PasMasqueDansLaFeuille<32>(t, tampon, index, corps, courante); break;
+        case 40: suite = xi_pas::PasMasqueDansLaFeuille<40>(t, tampon, index, corps, courante); break;
+        case 48: suite = xi_pas::PasMasqueDansLaFeuille<48>(t, tampon, index, corps, courante); break;
+        case 56: suite = xi_pas::PasMasqueDansLaFeuille<56>(t, tampon, index, corps, courante); break;
+        default: suite = xi_pas::PasMasqueDansLaFeuille<64>(t, tampon, index, corps, courante); break;
+      }
+      if (!suite) return;
+      continue;
+    }
+    if (m.IndexMarques == index) {
+      bool suite;
+      switch (m.Pieces) {
+        case 8: suite = xi_pas::PasMarquesDansLaFeuille<8>(t, tampon, index, corps, courante); break;
+        case 16: suite = xi_pas::PasMarquesDansLaFeuille<16>(t, tampon, index, corps, courante); break;
+        case 24: suite = xi_pas::PasMarquesDansLaFeuille<24>(t, tampon, index, corps, courante); break;
+        case 32: suite = xi_pas::PasMarquesDansLaFeuille<32>(t, tampon, index, corps, courante); break;
+        case 40: suite = xi_pas::PasMarquesDansLaFeuille<40>(t, tampon, index, corps, courante); break;
+        case 48: suite = xi_pas::PasMarquesDansLaFeuille<48>(t, tampon, index, corps, courante); break;
+        case 56: suite = xi_pas::PasMarquesDansLaFeuille<56>(t, tampon, index, corps, courante); break;
+        default: suite = xi_pas::PasMarquesDansLaFeuille<64>(t, tampon, index, corps, courante); break;
+      }
+      if (!suite) return;
+      continue;
+    }
+    // Any other walk: XiSuivant's own steps, until the leaf's end or the walk dropped.
+    for (;;) {
+      xi_pas::RendreCouranteInline(t);
+      if (!xi_pas::DansLaFeuille<1>(t, tampon, index)) break;
+      if (!xi_pas::Appeler(corps)) return;
+    }
+  }
 }

@@ -1288,3 +1288,134 @@ TEST_F(Xi, CleTexteEnFinDeFicheDeChaqueTaille) {
     XiDetruireTable(f);
   }
 }
+
+namespace {
+
+// What a walk's body saw at one call: the status, the buffer's bytes and the current table.
+struct VuXi {
+  int32_t Statut;
+  std::vector<uint8_t> Tampon;
+  bool Courante;
+  bool operator==(const VuXi&) const = default;
+};
+
+// What a body does at its k-th call of a walk (the same in both walks compared).
+enum CorpsXi {
+  kRegarder,        // reads the buffer only
+  kEcrireLaCle,     // rewrites the key's bytes in the buffer now and then (the next status)
+  kDemanderLeRang,  // asks the current number and rank (the walk written back, kept)
+  kChanger,         // deletes, inserts and rewrites records of the table
+  kPasDuCorps,      // makes steps itself
+  kAutreTable,      // works on another table, which becomes current
+  kArreter          // stops the walk by answering false
+};
+
+// A table of records of `taille` bytes: index 1 on the 4 bytes at 0 (signed), index 2 on the last
+// byte, index 3 on a short string at 4 when the record holds one; keys repeat.
+uint8_t* TableBrute(int32_t taille, int32_t nombre, uint32_t graine) {
+  uint8_t* t = nullptr;
+  const bool texte = taille >= 16;
+  XiCreerTable(t, 0, taille, texte ? 3 : 2);
+  XiDefinirIndexSegments(t, 1, false, {{t, 4, ComparerEntierLong}});
+  XiDefinirIndexSegments(t, 2, false, {{t + taille - 1, 1, ComparerOctet}});
+  if (texte) XiDefinirIndexSegments(t, 3, false, {{t + 4, 9, ComparerChaineCourte}});
+  std::mt19937 alea(graine);
+  for (int32_t i = 0; i < nombre; ++i) {
+    for (int32_t o = 0; o < taille; ++o) t[o] = static_cast<uint8_t>(alea());
+    const int32_t cle = static_cast<int32_t>(alea() % static_cast<uint32_t>(nombre / 3 + 1));
+    std::memcpy(t, &cle, 4);
+    t[taille - 1] = static_cast<uint8_t>(alea() % 5);
+    if (texte) {
+      t[4] = 3;
+      t[5] = 'a';
+      t[6] = static_cast<char>('a' + alea() % 4);
+      t[7] = static_cast<char>('a' + alea() % 4);
+    }
+    XiInserer(t);
+  }
+  return t;
+}
+
+// A walk through XiPourChaque (or the plain loop) of a table made afresh, with its body's sights.
+std::vector<VuXi> Marcher(bool pourChaque, int32_t taille, int32_t index, CorpsXi corps, std::vector<uint32_t>& fin) {
+  uint8_t* t = TableBrute(taille, 400, 11);
+  uint8_t* autre = TableBrute(taille, 30, 12);
+  std::vector<VuXi> vus;
+  int32_t k = 0;
+  auto appel = [&]() -> bool {
+    vus.push_back({StatutXi, std::vector<uint8_t>(t, t + taille), XiTableCourante == XiEntete(t)});
+    ++k;
+    switch (corps) {
+      case kRegarder: break;
+      case kEcrireLaCle:
+        if (k % 3 == 0) t[0] ^= 1;
+        if (k % 5 == 0) t[taille - 1] ^= 1;
+        if (k % 7 == 0 && taille >= 16) t[6] ^= 1;
+        break;
+      case kDemanderLeRang:
+        vus.back().Tampon.push_back(static_cast<uint8_t>(XiNumeroCourant(t)));
+        vus.back().Tampon.push_back(static_cast<uint8_t>(XiRang(t, index)));
+        break;
+      case kChanger:
+        if (k % 50 == 7) XiSupprimer(t);
+        if (k % 50 == 21) {
+          t[0] ^= 0x10;
+          XiInserer(t);
+        }
+        if (k % 50 == 33) {
+          t[taille - 1] ^= 2;
+          XiModifier(t);
+        }
+        break;
+      case kPasDuCorps:
+        if (k % 40 == 9) XiSuivant(t, index);
+        if (k % 40 == 19) XiPrecedent(t, index);
+        if (k % 40 == 29) {
+          XiSuivant(t, index);
+          XiPrecedent(t, index);
+        }
+        break;
+      case kAutreTable:
+        if (k % 10 == 4) XiPremier(autre, 1);
+        if (k % 10 == 8) XiSuivant(autre, 1);
+        break;
+      case kArreter: return k < 150;
+    }
+    return true;
+  };
+  if (pourChaque) {
+    XiPourChaque(t, index, appel);
+  } else {
+    for (XiPremier(t, index); StatutXi > 0; XiSuivant(t, index))
+      if (!appel()) break;
+  }
+  fin = {static_cast<uint32_t>(StatutXi), XiNumeroCourant(t), static_cast<uint32_t>(XiRang(t, index)),
+         static_cast<uint32_t>(XiNombre(t)), XiTableCourante == XiEntete(t) ? 1u : 0u};
+  for (int32_t o = 0; o < taille; ++o) fin.push_back(t[o]);
+  XiDetruireTable(t);
+  XiDetruireTable(autre);
+  return vus;
+}
+
+}  // namespace
+
+// XiPourChaque calls its body with what the plain walk (XiPremier, XiSuivant while a record is
+// current) gives at each step, the statuses, the buffer and the current table, and leaves the same
+// table behind, whatever the body does: for records of every size of piece and beyond, every kind
+// of key the steps tell apart (a window of 4 bytes, of one byte, the marks of a text).
+TEST_F(Xi, PourChaqueCommeLaMarche) {
+  const CorpsXi corps[] = {kRegarder, kEcrireLaCle, kDemanderLeRang, kChanger, kPasDuCorps, kAutreTable, kArreter};
+  for (int32_t taille : {4, 6, 12, 16, 20, 28, 36, 40, 44, 52, 60, 64, 66, 100})
+    for (int32_t index = 1; index <= (taille >= 16 ? 3 : 2); ++index)
+      for (CorpsXi c : corps) {
+        const std::string cas =
+            "taille " + std::to_string(taille) + " index " + std::to_string(index) + " corps " + std::to_string(c);
+        std::vector<uint32_t> finMarche, finPourChaque;
+        const std::vector<VuXi> marche = Marcher(false, taille, index, c, finMarche);
+        const std::vector<VuXi> pourChaque = Marcher(true, taille, index, c, finPourChaque);
+        ASSERT_GE(marche.size(), 140u) << cas;
+        ASSERT_EQ(pourChaque.size(), marche.size()) << cas;
+        for (std::size_t k = 0; k < marche.size(); ++k) ASSERT_EQ(pourChaque[k], marche[k]) << cas << " appel " << k;
+        EXPECT_EQ(finPourChaque, finMarche) << cas;
+      }
+}
