@@ -556,6 +556,14 @@ template <int kPieces, class F>
   return true;
 }
 
+// The steps of either kind of walk for records of kPieces pieces, the size chosen once per leaf.
+template <int kPieces, class F>
+[[gnu::always_inline]] inline bool PasDansLaFeuille(TableXi* t, uint8_t* tampon, int32_t index, F& corps,
+                                                    uint8_t* const* courante, bool marques) {
+  return marques ? PasMarquesDansLaFeuille<kPieces>(t, tampon, index, corps, courante)
+                 : PasMasqueDansLaFeuille<kPieces>(t, tampon, index, corps, courante);
+}
+
 }  // namespace xi_pas
 
 // The records of an index 1..k in its order, `corps` called with each one current:
@@ -577,32 +585,18 @@ template <class F>
     if (!xi_pas::Appeler(corps)) return;
     MarcheXi& m = t->Marche;
     uint8_t* const* courante = m.Courante;
-    if (m.IndexMasque == index) {
+    if (m.IndexMasque == index || m.IndexMarques == index) {
+      const bool marques = m.IndexMasque != index;
       bool suite;
       switch (m.Pieces) {
-        case 8: suite = xi_pas::PasMasqueDansLaFeuille<8>(t, tampon, index, corps, courante); break;
-        case 16: suite = xi_pas::PasMasqueDansLaFeuille<16>(t, tampon, index, corps, courante); break;
-        case 24: suite = xi_pas::PasMasqueDansLaFeuille<24>(t, tampon, index, corps, courante); break;
-        case 32: suite = xi_pas::PasMasqueDansLaFeuille<32>(t, tampon, index, corps, courante); break;
-        case 40: suite = xi_pas::PasMasqueDansLaFeuille<40>(t, tampon, index, corps, courante); break;
-        case 48: suite = xi_pas::PasMasqueDansLaFeuille<48>(t, tampon, index, corps, courante); break;
-        case 56: suite = xi_pas::PasMasqueDansLaFeuille<56>(t, tampon, index, corps, courante); break;
-        default: suite = xi_pas::PasMasqueDansLaFeuille<64>(t, tampon, index, corps, courante); break;
-      }
-      if (!suite) return;
-      continue;
-    }
-    if (m.IndexMarques == index) {
-      bool suite;
-      switch (m.Pieces) {
-        case 8: suite = xi_pas::PasMarquesDansLaFeuille<8>(t, tampon, index, corps, courante); break;
-        case 16: suite = xi_pas::PasMarquesDansLaFeuille<16>(t, tampon, index, corps, courante); break;
-        case 24: suite = xi_pas::PasMarquesDansLaFeuille<24>(t, tampon, index, corps, courante); break;
-        case 32: suite = xi_pas::PasMarquesDansLaFeuille<32>(t, tampon, index, corps, courante); break;
-        case 40: suite = xi_pas::PasMarquesDansLaFeuille<40>(t, tampon, index, corps, courante); break;
-        case 48: suite = xi_pas::PasMarquesDansLaFeuille<48>(t, tampon, index, corps, courante); break;
-        case 56: suite = xi_pas::PasMarquesDansLaFeuille<56>(t, tampon, index, corps, courante); break;
-        default: suite = xi_pas::PasMarquesDansLaFeuille<64>(t, tampon, index, corps, courante); break;
+        case 8: suite = xi_pas::PasDansLaFeuille<8>(t, tampon, index, corps, courante, marques); break;
+        case 16: suite = xi_pas::PasDansLaFeuille<16>(t, tampon, index, corps, courante, marques); break;
+        case 24: suite = xi_pas::PasDansLaFeuille<24>(t, tampon, index, corps, courante, marques); break;
+        case 32: suite = xi_pas::PasDansLaFeuille<32>(t, tampon, index, corps, courante, marques); break;
+        case 40: suite = xi_pas::PasDansLaFeuille<40>(t, tampon, index, corps, courante, marques); break;
+        case 48: suite = xi_pas::PasDansLaFeuille<48>(t, tampon, index, corps, courante, marques); break;
+        case 56: suite = xi_pas::PasDansLaFeuille<56>(t, tampon, index, corps, courante, marques); break;
+        default: suite = xi_pas::PasDansLaFeuille<64>(t, tampon, index, corps, courante, marques); break;
       }
       if (!suite) return;
       continue;
