@@ -161,6 +161,25 @@ void EnsembleCopier(const EnsembleCardinaux& source, EnsembleCardinaux& destinat
   std::memcpy(destination.Valeurs, source.Valeurs, static_cast<std::size_t>(source.Capacite) * 4);
 }
 
+namespace {
+
+// The sorted values d[0..i] and s[0..j] merged into d, written from d[k] down, a value found in both
+// written once: only the values above the least of s move, once each.
+void FusionnerParLaFin(uint32_t* d, int32_t i, const uint32_t* s, int32_t j, int32_t k) {
+  while (j >= 0) {
+    if (i >= 0 && d[i] > s[j]) {
+      d[k--] = d[i--];
+    } else if (i >= 0 && d[i] == s[j]) {
+      d[k--] = d[i--];
+      --j;
+    } else {
+      d[k--] = s[j--];
+    }
+  }
+}
+
+}  // namespace
+
 void EnsembleUnion(const EnsembleCardinaux& source, EnsembleCardinaux& destination) {
   if (!destination.Valeurs) {
     EnsembleCopier(source, destination);
@@ -178,18 +197,19 @@ void EnsembleUnion(const EnsembleCardinaux& source, EnsembleCardinaux& destinati
     else ++i, ++j;
   }
   Reallouer(destination, CapacitePour(destination.Capacite, total));
-  uint32_t* d = destination.Valeurs;
-  int32_t i = destination.Nombre - 1, j = source.Nombre - 1, k = total - 1;
-  while (j >= 0) {
-    if (i >= 0 && d[i] > s[j]) {
-      d[k--] = d[i--];
-    } else if (i >= 0 && d[i] == s[j]) {
-      d[k--] = d[i--];
-      --j;
-    } else {
-      d[k--] = s[j--];
-    }
+  FusionnerParLaFin(destination.Valeurs, destination.Nombre - 1, s, source.Nombre - 1, total - 1);
+  destination.Nombre = total;
+}
+
+void EnsembleUnionDisjointe(const EnsembleCardinaux& source, EnsembleCardinaux& destination) {
+  if (!destination.Valeurs) {
+    EnsembleCopier(source, destination);
+    return;
   }
+  if (source.Nombre <= 0 || &source == &destination) return;
+  const int32_t total = destination.Nombre + source.Nombre;
+  Reallouer(destination, CapacitePour(destination.Capacite, total));
+  FusionnerParLaFin(destination.Valeurs, destination.Nombre - 1, source.Valeurs, source.Nombre - 1, total - 1);
   destination.Nombre = total;
 }
 

@@ -52,6 +52,9 @@ bool EnsembleRetirerLineaire(uint32_t valeur, EnsembleCardinaux& ensemble);  // 
 void EnsembleCopier(const EnsembleCardinaux& source, EnsembleCardinaux& destination);
 // destination := destination u source (both sorted).
 void EnsembleUnion(const EnsembleCardinaux& source, EnsembleCardinaux& destination);
+// The same when no value of source is in destination (both sorted; source not within destination's
+// storage): the result's size is known without a first pass.
+void EnsembleUnionDisjointe(const EnsembleCardinaux& source, EnsembleCardinaux& destination);
 // destination := destination \ source.
 void EnsembleDifference(const EnsembleCardinaux& source, EnsembleCardinaux& destination);
 // Appends all of source at the end of destination (unsorted use).

@@ -225,16 +225,12 @@ void MarquerCoursVoisins(const DP& semaines) {
   if (nouveaux.size() == 1) {
     EnsembleAjouter(nouveaux.front(), CoursARecalculer);
   } else if (!nouveaux.empty()) {
-    // None of them is in the set: the set takes room for them at its end, then is merged from its
-    // end, so that only the values above the least new one move, once.
+    // None of them is in the set, so the merge needs no first pass counting the result.
     std::sort(nouveaux.begin(), nouveaux.end());
     nouveaux.erase(std::unique(nouveaux.begin(), nouveaux.end()), nouveaux.end());
     const auto k = static_cast<int32_t>(nouveaux.size());
     const EnsembleCardinaux vue{k, k, nouveaux.data()};
-    EnsembleConcatener(vue, CoursARecalculer);
-    uint32_t* v = CoursARecalculer.Valeurs;
-    int32_t i = CoursARecalculer.Nombre - k - 1, j = k - 1, w = CoursARecalculer.Nombre - 1;
-    while (j >= 0) v[w--] = i >= 0 && v[i] > nouveaux[static_cast<size_t>(j)] ? v[i--] : nouveaux[static_cast<size_t>(j--)];
+    EnsembleUnionDisjointe(vue, CoursARecalculer);
   }
   XiAllerA(TableCours, cours);
 }

@@ -125,6 +125,12 @@ TEST(EnsembleCardinaux, UnionDifferenceIntersection) {
     EnsembleUnion(b.e, u);
     EXPECT_EQ(V(u.Valeurs, u.Valeurs + u.Nombre), c.unionAB);
     EnsembleLiberer(u);
+    if (c.aInterB.empty()) {  // disjoint: the union without its counting pass
+      EnsembleCopier(a.e, u);
+      EnsembleUnionDisjointe(b.e, u);
+      EXPECT_EQ(V(u.Valeurs, u.Valeurs + u.Nombre), c.unionAB);
+      EnsembleLiberer(u);
+    }
     EnsembleCopier(a.e, u);
     EnsembleDifference(b.e, u);
     EXPECT_EQ(V(u.Valeurs, u.Valeurs + u.Nombre), c.aMoinsB);
