@@ -1074,6 +1074,12 @@ void EvaluerRessourcesGardees() {
     g.VersionRelations = relations;
     g.Semaines = e.Evalue.DomaineSemaines;
   }
+  // The parts last taken for these resources are usually the ones taken now: their lines are asked
+  // for together.
+  for (const RessourceDuCoursGardee& r : g.Liste) {
+    PrechargerContribution(r.Commune);
+    PrechargerContribution(r.Propre);
+  }
   for (const RessourceDuCoursGardee& r : g.Liste) {
     ++e.NombreRessources;
     e.Ressource = r.Ressource;

@@ -45,6 +45,26 @@ ContributionRessource& ContributionDe(const CleContribution& cle) {
   return c;
 }
 
+namespace {
+
+template <typename T>
+void PrechargerTableau(const std::vector<T>& v) {
+  const auto* debut = reinterpret_cast<const char*>(v.data());
+  const size_t octets = v.size() * sizeof(T);
+  for (size_t o = 0; o < octets; o += 64) __builtin_prefetch(debut + o);
+}
+
+}  // namespace
+
+void PrechargerContribution(const ContributionRessource* c) {
+  if (c == nullptr || !c->Valide) return;
+  PrechargerTableau(c->Ressources);
+  PrechargerTableau(c->Refus);
+  PrechargerTableau(c->Bornes);
+  PrechargerTableau(c->Debuts);
+  PrechargerTableau(c->Valeurs);
+}
+
 void TenirBudgetContributions() {
   if (octetsContributions > BudgetContributions) LibererContributionsRessources();
 }

@@ -52,6 +52,9 @@ struct ContributionRessource {
 // The part of the key (made invalid and empty when missing); it stays at its address until the
 // budget is held again or the parts are freed.
 ContributionRessource& ContributionDe(const CleContribution& cle);
+// Asks for the lines of a part's arrays ahead of their reading (an evaluation reads several parts
+// lying apart, each of a few lines: asked together, their reads overlap). Nothing is changed.
+void PrechargerContribution(const ContributionRessource* c);
 // Past the memory budget, every part is freed (made again as needed); called where no part is held.
 void TenirBudgetContributions();
 // The days of the part to compute again: every day of an invalid part, else the days a change of one
