@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/ChainesPartagees.h"
 #include "foundation/Xi.h"
 #include "platform/core/Collation.h"
 
@@ -17,8 +18,11 @@ bool ComparateurEntier(ComparateurCle c) {
          c == ComparerEntier || c == ComparerEntierLong;
 }
 
+// A shared string's field is ranked by its handles, sorted with the comparator (which compares
+// their strings).
 bool ComparateurOctets(ComparateurCle c) {
-  return c == ComparerChaineCourte || c == ComparerMemoire || c == ComparerMemoireInverse || c == ComparerMots;
+  return c == ComparerChaineCourte || c == ComparerChainePartagee || c == ComparerMemoire || c == ComparerMemoireInverse ||
+         c == ComparerMots;
 }
 
 // Reals are equal within a tolerance, which does not order them totally: a field of one real is

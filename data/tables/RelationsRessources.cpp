@@ -133,17 +133,34 @@ void RecrireRessourceCourante() {
     NotifierModificationTable(kOperationModification, NumeroTableRessources(), TableRessources->Numero);
 }
 
-void CopierCote(TypeRelationRessources& r, bool premier) {
-  const TypeRessource& s = *TableRessources;
+// The handle of a resource's name, by its record number: the handle last given for that record
+// while its name is still the same, else the name's own. A base's relations name each resource
+// many times, and this spares a look-up of its name among all the shared strings every time.
+std::vector<uint32_t> nomsParRessource;
+
+uint32_t NomPartageRessource(uint32_t numero, const TypeRessource& s) {
+  if (numero >= nomsParRessource.size()) nomsParRessource.resize(std::max<std::size_t>(numero + 1, 2 * nomsParRessource.size()), 0);
+  uint32_t& poignee = nomsParRessource[numero];
+  const uint8_t* nom = ChainePartagee(poignee);
+  if (nom[0] != s.Nom[0] || std::memcmp(nom + 1, s.Nom + 1, s.Nom[0]) != 0) poignee = PartagerChaineCourte(s.Nom);
+  return poignee;
+}
+
+void CopierCoteLu(TypeRelationRessources& r, bool premier, uint32_t numero, const TypeRessource& s, uint32_t nom) {
   if (premier) {
-    r.Premiere = CourantResRelationsRessources();
+    r.Premiere = numero;
     r.GenrePremiere = s.Genre;
-    std::memcpy(r.NomPremiere, s.Nom, sizeof r.NomPremiere);
+    r.NomPremiere = nom;
   } else {
-    r.Seconde = CourantResRelationsRessources();
+    r.Seconde = numero;
     r.GenreSeconde = s.Genre;
-    std::memcpy(r.NomSeconde, s.Nom, sizeof r.NomSeconde);
+    r.NomSeconde = nom;
   }
+}
+
+void CopierCote(TypeRelationRessources& r, bool premier) {
+  const uint32_t numero = CourantResRelationsRessources();
+  CopierCoteLu(r, premier, numero, *TableRessources, NomPartageRessource(numero, *TableRessources));
 }
 
 bool EstPartieRelationsRessources(int32_t genre) { return genre == kGenreTD || genre == kGenreOption; }
@@ -161,6 +178,7 @@ struct IdentsRessourcesLecture {
   uint32_t Pas = 0;               // 0: no dense table
   uint64_t Inverse = 0;           // 2^64 / Pas rounded up (0 for a step of 1): ids by multiplication
   std::vector<uint32_t> Numeros;  // by id / Pas: the record number, 0 for none
+  std::vector<uint32_t> Noms;     // by record number: the handle of the resource's name
 };
 IdentsRessourcesLecture identsLectureRelations;
 
@@ -194,6 +212,11 @@ void PreparerIdentsLectureRelations() {
     }
     place = n;
   }
+  c.Noms.assign(haut + 1, 0);
+  for (uint32_t n = 1; n <= haut; ++n) {
+    const auto* r = static_cast<const TypeRessource*>(XiEnregistrement(TableRessources, n));
+    if (r != nullptr && r->Numero > 0) c.Noms[n] = NomPartageRessource(n, *r);
+  }
   c.Pas = pas;
   c.Inverse = ~uint64_t{0} / pas + 1;
 }
@@ -213,18 +236,6 @@ const TypeRessource* RessourceLueRelations(int32_t ident, uint32_t& numero) {
   return r != nullptr && r->Numero == ident ? r : nullptr;
 }
 
-void CopierCoteLu(TypeRelationRessources& r, bool premier, uint32_t numero, const TypeRessource& s) {
-  if (premier) {
-    r.Premiere = numero;
-    r.GenrePremiere = s.Genre;
-    std::memcpy(r.NomPremiere, s.Nom, sizeof r.NomPremiere);
-  } else {
-    r.Seconde = numero;
-    r.GenreSeconde = s.Genre;
-    std::memcpy(r.NomSeconde, s.Nom, sizeof r.NomSeconde);
-  }
-}
-
 // Both sides of a relation being read, from the dense table; false when it cannot say for both.
 bool CotesLusRelations(TypeRelationRessources& lue, int32_t a, int32_t b) {
   PreparerIdentsLectureRelations();
@@ -232,8 +243,9 @@ bool CotesLusRelations(TypeRelationRessources& lue, int32_t a, int32_t b) {
   const TypeRessource* ra = RessourceLueRelations(a, na);
   const TypeRessource* rb = ra != nullptr ? RessourceLueRelations(b, nb) : nullptr;
   if (rb == nullptr) return false;
-  CopierCoteLu(lue, true, na, *ra);
-  CopierCoteLu(lue, false, nb, *rb);
+  const std::vector<uint32_t>& noms = identsLectureRelations.Noms;
+  CopierCoteLu(lue, true, na, *ra, noms[na]);
+  CopierCoteLu(lue, false, nb, *rb, noms[nb]);
   return true;
 }
 
@@ -257,8 +269,8 @@ void CreerTableRelationsRessources() {
       genre2{&r->GenreSeconde, 1, ComparerOctet}, res2{&r->Seconde, 4, ComparerCardinal},
       visible{&r->Visible, 1, ComparerOctet}, extraite{&r->Extraite, 1, ComparerOctet},
       groupe{&r->CleGroupe, 4, ComparerEntier}, membre{&r->CleMembre, 4, ComparerEntier},
-      nom1{r->NomPremiere, sizeof r->NomPremiere, ComparerChaineCourte},
-      nom2{r->NomSeconde, sizeof r->NomSeconde, ComparerChaineCourte}, ident{&r->Ident, 4, ComparerEntier};
+      nom1{&r->NomPremiere, 4, ComparerChainePartagee}, nom2{&r->NomSeconde, 4, ComparerChainePartagee},
+      ident{&r->Ident, 4, ComparerEntier};
   index(kIndexRelationDescendante, true, {genre1, res1, genre2, res2});
   index(kIndexRelationMontante, false, {genre2, res2, genre1, res1});
   index(kIndexRelationVisibleExtraite, false, {visible, extraite, genre1, groupe, membre, nom1, genre2, nom2});
@@ -401,18 +413,15 @@ bool MettreAJourNomRelationsRessource() {
                                   nullptr, 0) != 0;
   const uint32_t ressource = CourantResRelationsRessources();
   const TypeRessource source = *TableRessources;
+  const uint32_t nom = NomPartageRessource(ressource, source);
   std::vector<uint32_t> relations = RelationsDescendantes(ressource, source.Genre);
   const std::vector<uint32_t> montantes = RelationsMontantes(ressource, source.Genre);
   relations.insert(relations.end(), montantes.begin(), montantes.end());
   SauverPositionRelationsRessources();
   for (uint32_t n : relations) {
     if (!XiAllerA(TableRelationsRessources, n)) continue;
-    if (RRelationsRessources()->Premiere == ressource) {
-      std::memcpy(RRelationsRessources()->NomPremiere, source.Nom, sizeof RRelationsRessources()->NomPremiere);
-    }
-    if (RRelationsRessources()->Seconde == ressource) {
-      std::memcpy(RRelationsRessources()->NomSeconde, source.Nom, sizeof RRelationsRessources()->NomSeconde);
-    }
+    if (RRelationsRessources()->Premiere == ressource) RRelationsRessources()->NomPremiere = nom;
+    if (RRelationsRessources()->Seconde == ressource) RRelationsRessources()->NomSeconde = nom;
     if (XiModifier(TableRelationsRessources))
       NotifierModificationTable(kOperationModification, NumeroTableRelationsRessources(), RRelationsRessources()->Ident);
   }

@@ -12,13 +12,15 @@
 //   below 3.0.0,           12 bytes: 0 first id  4 second id  8..11 ignored
 // Example (current): class id 1120 to its part id 1680, reserved 0:
 //   60 04 00 00 | 90 06 00 00 | 00 | 00 00 00
-// In memory the resources are record numbers, with a copy of each side's kind and name (the keys
-// of the indexes by name); a record whose resource is missing is not loaded.
+// In memory the resources are record numbers, with each side's kind and name (the keys of the
+// indexes by name) as they were when the relation was last written, the name as the handle of a
+// shared copy (ChainePartagee gives it); a record whose resource is missing is not loaded.
 
 #include <cstdint>
 #include <string>
 
 #include "data/tables/Ressources.h"
+#include "foundation/ChainesPartagees.h"
 
 inline constexpr int32_t kEmplacementRelationsRessources = 21;
 inline constexpr int32_t kTailleRelationStockee = 12;
@@ -47,10 +49,10 @@ struct TypeRelationRessources {
   uint8_t Visible;
   uint8_t GenrePremiere;
   uint32_t Premiere;
-  uint8_t NomPremiere[kLongueurNom + 1];
+  uint32_t NomPremiere;  // handles of shared strings (foundation/ChainesPartagees.h)
   uint8_t GenreSeconde;
   uint32_t Seconde;
-  uint8_t NomSeconde[kLongueurNom + 1];
+  uint32_t NomSeconde;
 };
 
 extern TypeRelationRessources* TableRelationsRessources;

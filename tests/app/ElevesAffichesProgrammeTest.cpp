@@ -179,7 +179,7 @@ TEST_F(ElevesAffichesProgramme, TheGroupListShowsItsComponentsAndMakesGroupsFrom
   const std::vector<uint32_t> choisies = liste->RelationsSelectionnees();
   ASSERT_EQ(choisies.size(), 1u);
   ASSERT_TRUE(XiAllerA(TableRelationsRessources, choisies[0]));
-  EXPECT_EQ(texte_court::Lire(TableRelationsRessources->NomSeconde, kLongueurNom), "Sciences");
+  EXPECT_EQ(texte_court::Lire(ChainePartagee(TableRelationsRessources->NomSeconde), kLongueurNom), "Sciences");
   messages.clear();
   texte_court::Ecrire(CopieDeTravail(kGenreGroupe).Nom, kLongueurNom, "Sciences");
   liste->TerminerCreation();

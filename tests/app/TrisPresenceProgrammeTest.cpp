@@ -39,7 +39,7 @@ class TrisPresenceProgramme : public essai::BaseProgramme {
     for (bool ok = XiPremier(TableRelationsRessources, kIndexRelationAffichage); ok;
          ok = XiSuivant(TableRelationsRessources, kIndexRelationAffichage))
       if (TableRelationsRessources->GenrePremiere == genre)
-        noms.push_back(texte_court::Lire(TableRelationsRessources->NomSeconde, kLongueurNom));
+        noms.push_back(texte_court::Lire(ChainePartagee(TableRelationsRessources->NomSeconde), kLongueurNom));
     return noms;
   }
 };

@@ -351,8 +351,8 @@ TEST_F(TableDesRessources, StoredRelationsFindTheirResourcesById) {
     for (bool b = XiPremier(TableRelationsRessources, kIndexRelationIdent); b;
          b = XiSuivant(TableRelationsRessources, kIndexRelationIdent)) {
       const TypeRelationRessources& r = *TableRelationsRessources;
-      lues.push_back({r.Ident, r.Premiere, r.Seconde, r.Reserve, LireChaineCourte(r.NomPremiere, kLongueurNom),
-                      LireChaineCourte(r.NomSeconde, kLongueurNom)});
+      lues.push_back({r.Ident, r.Premiere, r.Seconde, r.Reserve, LireChaineCourte(ChainePartagee(r.NomPremiere), kLongueurNom),
+                      LireChaineCourte(ChainePartagee(r.NomSeconde), kLongueurNom)});
     }
     EXPECT_EQ(lues, attendues);
     EXPECT_EQ(attendues.size(), distincts.size() * distincts.size()) << "every pair of ids found, the missing id not";
@@ -411,6 +411,56 @@ TEST_F(TableDesRessources, RelationsFindersAndCounts) {
   EXPECT_FALSE(ChercherRelationRessources(classe, td2));
 }
 
+// A relation shows and sorts by its resources' names as they were when it was last written: a
+// renamed resource's relations take its new name and move in the indexes by name, whose orders are
+// then those of the names (first kind and name, second kind and name).
+TEST_F(TableDesRessources, RenamedResourceMovesItsRelationsByName) {
+  struct Cas {
+    const char* Ancien;
+    const char* Nouveau;
+    std::vector<std::string> Attendus;  // the class's parts in the index by names
+  };
+  const std::vector<Cas> cas = {{"A", "E", {"B", "D", "E"}}, {"D", "0", {"0", "A", "B"}}, {"B", "ab", {"A", "ab", "D"}}};
+  for (const Cas& c : cas) {
+    CreerToutesLesTables();
+    InscrireToutesLesTables();
+    const uint32_t classe = AjouterRessourcesTest(kGenreClasse, "C");
+    std::memset(TablePartitions, 0, sizeof(TypePartition));
+    TablePartitions->Classe = classe;
+    TablePartitions->Numero = 1;
+    EcrireChaineCourte(TablePartitions->Nom, kLongueurNom, "TD");
+    ASSERT_TRUE(XiInserer(TablePartitions));
+    uint32_t renommee = 0;
+    for (const char* nom : {"D", "A", "B"}) {
+      const uint32_t td = AjouterRessourcesTest(kGenreTD, nom, "", 1);
+      ASSERT_TRUE(CreerRelationRessources(td, td));
+      ASSERT_TRUE(CreerRelationRessources(classe, td));
+      if (std::string(nom) == c.Ancien) renommee = td;
+    }
+    ASSERT_TRUE(XiAllerA(TableRessources, renommee));
+    EcrireChaineCourte(TableRessources->Nom, kLongueurNom, c.Nouveau);
+    ASSERT_TRUE(XiModifier(TableRessources)) << c.Nouveau;
+    ASSERT_TRUE(MettreAJourNomRelationsRessource());
+    for (int32_t index : {kIndexRelationNoms, kIndexRelationAffichage, kIndexRelationVisible}) {
+      std::vector<std::string> parties, propres;
+      for (bool b = XiPremier(TableRelationsRessources, index); b; b = XiSuivant(TableRelationsRessources, index)) {
+        const TypeRelationRessources& r = *TableRelationsRessources;
+        const std::string premiere = LireChaineCourte(ChainePartagee(r.NomPremiere), kLongueurNom);
+        const std::string seconde = LireChaineCourte(ChainePartagee(r.NomSeconde), kLongueurNom);
+        ASSERT_TRUE(XiAllerA(TableRessources, r.Seconde));
+        EXPECT_EQ(seconde, NomRessourceCourante()) << c.Nouveau;
+        if (r.GenrePremiere == kGenreClasse && r.GenreSeconde == kGenreTD) {
+          EXPECT_EQ(premiere, "C");
+          parties.push_back(seconde);
+        }
+        if (r.Premiere == r.Seconde && r.GenreSeconde == kGenreTD) propres.push_back(premiere);
+      }
+      EXPECT_EQ(parties, c.Attendus) << c.Nouveau << " index " << index;
+      if (index == kIndexRelationNoms) EXPECT_EQ(propres, c.Attendus) << c.Nouveau;
+    }
+  }
+}
+
 TEST_F(TableDesRessources, RelationsReadInEveryLayout) {
   LireRessourcesTest(NumeroTableRessources(), {StockeRessourcesTest({{81, "01 41"}, {176, "01"}, {180, "02"}}), StockeRessourcesTest({{81, "01 42"}, {176, "02"}, {180, "03"}})});
   LireRessourcesTest(NumeroTableRelationsRessources(),
@@ -420,7 +470,7 @@ TEST_F(TableDesRessources, RelationsReadInEveryLayout) {
   EXPECT_EQ(TableRelationsRessources->Reserve, 5);
   EXPECT_EQ(TableRelationsRessources->Visible, 1);
   EXPECT_EQ(TableRelationsRessources->Extraite, 0);
-  EXPECT_EQ(LireChaineCourte(TableRelationsRessources->NomSeconde, kLongueurNom), "B");
+  EXPECT_EQ(LireChaineCourte(ChainePartagee(TableRelationsRessources->NomSeconde), kLongueurNom), "B");
   std::string o(12, '\0');
   RelationMemoireVersStockee(TableRelationsRessources, o.data(), 12, 0);
   EXPECT_EQ(o, Hex("30 02 00 00 60 04 00 00 05 00 00 00"));

@@ -134,7 +134,7 @@ class EditionListesTest : public test::AvecBasePlacement {
     for (bool ok = XiPremier(TableRelationsRessources, kIndexRelationAffichage); ok;
          ok = XiSuivant(TableRelationsRessources, kIndexRelationAffichage))
       if (TableRelationsRessources->GenrePremiere == genre)
-        noms.push_back(texte_court::Lire(TableRelationsRessources->NomSeconde, kLongueurNom));
+        noms.push_back(texte_court::Lire(ChainePartagee(TableRelationsRessources->NomSeconde), kLongueurNom));
     return noms;
   }
 

@@ -82,7 +82,7 @@ class ListesRessourcesProgrammeTest : public essai_programme::FixtureProgrammePa
     std::vector<std::string> noms;
     for (int32_t ligne = 1; ligne <= liste.Liste->RowCount() - liste.Liste->FixedRows(); ++ligne)
       if (AllerARelationDeRang(liste.GenreRessource(), 2, ligne))
-        noms.push_back(texte_court::Lire(TableRelationsRessources->NomSeconde, kLongueurNom));
+        noms.push_back(texte_court::Lire(ChainePartagee(TableRelationsRessources->NomSeconde), kLongueurNom));
     return noms;
   }
 
