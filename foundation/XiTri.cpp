@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "foundation/ChainesPartagees.h"
 #include "foundation/Xi.h"
@@ -44,17 +45,30 @@ void PlacerBits(uint64_t* mots, int32_t& p, uint64_t v, int32_t largeur) {
   }
 }
 
-// A hash of a field's bytes, eight at a time.
+// A hash of a field's bytes, eight at a time. The bytes past the last whole eight are read as
+// whole words, never copied byte by byte into a word: a word read over smaller writes just made
+// waits for them to land, at every field hashed.
 uint64_t Hacher(const uint8_t* o, std::size_t n) {
   uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
-  for (; n >= 8; o += 8, n -= 8) {
+  const uint8_t* const fin = o + n;
+  for (; fin - o >= 8; o += 8) {
     uint64_t v = 0;
     std::memcpy(&v, o, 8);
     h = (h ^ v) * 0xFF51AFD7ED558CCDull;
     h ^= h >> 32;
   }
+  const auto reste = static_cast<std::size_t>(fin - o);
   uint64_t v = 0;
-  std::memcpy(&v, o, n);
+  if (reste != 0 && n >= 8) {
+    std::memcpy(&v, fin - 8, 8);  // the last eight, over bytes already hashed
+  } else if (reste >= 4) {
+    uint32_t debut = 0, dernier = 0;
+    std::memcpy(&debut, o, 4);
+    std::memcpy(&dernier, fin - 4, 4);
+    v = (uint64_t{debut} << 32) | dernier;
+  } else if (reste != 0) {
+    v = (uint64_t{o[0]} << 16) | (uint64_t{o[reste / 2]} << 8) | fin[-1];
+  }
   h = (h ^ v) * 0xC4CEB9FE1A85EC53ull;
   return h ^ (h >> 29);
 }
@@ -258,25 +272,31 @@ void TriCleXi::Finir(Extraction& e) {
       c.Bits = n > 0 ? static_cast<int32_t>(std::bit_width(e.Maximum - e.Minimum)) : 0;
       return;
     case Extraction::kReel: {
-      std::vector<uint64_t> distincts = e.Reels;
-      std::sort(distincts.begin(), distincts.end());
-      distincts.erase(std::unique(distincts.begin(), distincts.end()), distincts.end());
+      // Each record's value beside its place, sorted once: the distinct values come in order, and
+      // each record takes the rank of its value on the way, without a search per record.
+      std::vector<std::pair<uint64_t, uint32_t>> tries(n);
+      for (std::size_t k = 0; k < n; ++k) tries[k] = {e.Reels[k], static_cast<uint32_t>(k)};
+      std::sort(tries.begin(), tries.end());
       auto reel = [](uint64_t b) {
         b = (b >> 63) != 0 ? (b & ~(uint64_t{1} << 63)) : ~b;
         double v = 0;
         std::memcpy(&v, &b, 8);
         return v;
       };
-      for (std::size_t j = 1; j < distincts.size(); ++j) {
-        const double a = reel(distincts[j - 1]), b = reel(distincts[j]);
-        if (comparer(&a, &b, 8) != -1) {
-          c.Triable = false;
-          return;
+      uint32_t rang = 0;
+      for (std::size_t j = 0; j < n; ++j) {
+        if (j > 0 && tries[j].first != tries[j - 1].first) {
+          // Two distinct values the comparator finds equal: the field cannot be ranked.
+          const double a = reel(tries[j - 1].first), b = reel(tries[j].first);
+          if (comparer(&a, &b, 8) != -1) {
+            c.Triable = false;
+            return;
+          }
+          ++rang;
         }
+        c.Valeurs[tries[j].second] = rang;
       }
-      for (std::size_t k = 0; k < n; ++k)
-        c.Valeurs[k] = static_cast<uint32_t>(std::lower_bound(distincts.begin(), distincts.end(), e.Reels[k]) - distincts.begin());
-      c.Bits = static_cast<int32_t>(std::bit_width(distincts.empty() ? 0 : distincts.size() - 1));
+      c.Bits = static_cast<int32_t>(std::bit_width(rang));
       return;
     }
     case Extraction::kOctets: {
