@@ -242,19 +242,33 @@ namespace {
 bool lectureBaseEnCours = false;
 uint64_t lecturesBase = 0;
 struct NumerosLus {
-  int32_t TailleStockee = 0;        // the table's stored record size when it was read
-  // 2^64 / TailleStockee rounded up: an id's position and whether it falls on one by two
-  // multiplications rather than two divisions (0 for a size of 1, every id a position).
+  // 2^64 / the table's stored record size rounded up: an id's position and whether it falls on
+  // one by two multiplications rather than two divisions (0 for a size of 1, every id a position).
   uint64_t Inverse = 0;
   bool Complet = false;             // the table's reading is over: an id not found is no record's
   std::vector<uint32_t> Numeros;    // by stored position; empty: the table must be searched
+  // Numeros' first entry and size as NumeroLu reads them, kept with every change of Numeros.
+  const uint32_t* Premier = nullptr;
+  std::size_t Positions = 0;
+
+  void Suivre() {
+    Premier = Numeros.data();
+    Positions = Numeros.size();
+  }
 };
 std::vector<NumerosLus> numerosLus;
+// numerosLus' size, 0 outside a base's reading: NumeroLu's one test of a table number.
+std::size_t tablesLues = 0;
+
+void ViderNumerosLus() {
+  numerosLus.clear();
+  tablesLues = 0;
+}
 
 }  // namespace
 
 LectureBaseEnCours::LectureBaseEnCours() {
-  numerosLus.clear();
+  ViderNumerosLus();
   lectureBaseEnCours = true;
   ++lecturesBase;
 }
@@ -263,16 +277,18 @@ uint64_t LectureBaseCourante() { return lectureBaseEnCours ? lecturesBase : 0; }
 
 LectureBaseEnCours::~LectureBaseEnCours() {
   lectureBaseEnCours = false;
-  numerosLus.clear();
+  ViderNumerosLus();
   numerosLus.shrink_to_fit();
 }
 
+// Asked for every reference of every record read (several per record), so it tests as little as
+// it can: a table number past those read (none outside a reading, negative ones included), then
+// a table without positions.
 bool NumeroLu(int32_t numero, int32_t ident, uint32_t& lu) {
   lu = 0;
-  if (!lectureBaseEnCours || numero < 0 || static_cast<size_t>(numero) >= numerosLus.size()) return false;
+  if (static_cast<uint32_t>(numero) >= tablesLues) return false;
   const NumerosLus& l = numerosLus[static_cast<size_t>(numero)];
-  const std::vector<uint32_t>& numeros = l.Numeros;
-  if (numeros.empty() || l.TailleStockee <= 0) return false;
+  if (l.Positions == 0) return false;
   // Every record read has the id of its stored position, so none has an id of 0 or below. An id
   // between positions is left to the table's own positioning (some take a small one as a number).
   if (ident <= 0) return l.Complet;
@@ -282,7 +298,7 @@ bool NumeroLu(int32_t numero, int32_t ident, uint32_t& lu) {
     if (reste >= l.Inverse) return false;  // not a multiple of the size
     position = static_cast<size_t>((static_cast<unsigned __int128>(l.Inverse) * static_cast<uint64_t>(ident)) >> 64);
   }
-  lu = position < numeros.size() ? numeros[position] : 0;
+  lu = position < l.Positions ? l.Premier[position] : 0;
   // While the table itself is read, a record further on may still come.
   return l.Complet || lu != 0;
 }
@@ -297,18 +313,21 @@ void LireEnregistrementsTable(int32_t numero, const uint8_t* octets, size_t tail
   DescripteurTablePersistante* d = DescripteurTable(numero);
   if (d == nullptr || *d->VariableTable == nullptr) return;
   const size_t taille = static_cast<size_t>(d->TailleStockee);
-  std::vector<uint32_t>* lus = nullptr;
+  NumerosLus* lus = nullptr;
   if (lectureBaseEnCours && numero >= 0 && taille > 0) {
-    if (numerosLus.size() <= static_cast<size_t>(numero)) numerosLus.resize(static_cast<size_t>(numero) + 1);
-    numerosLus[static_cast<size_t>(numero)].TailleStockee = d->TailleStockee;
-    numerosLus[static_cast<size_t>(numero)].Inverse = ~uint64_t{0} / taille + 1;
-    numerosLus[static_cast<size_t>(numero)].Complet = false;
-    lus = &numerosLus[static_cast<size_t>(numero)].Numeros;
-    lus->clear();
+    if (numerosLus.size() <= static_cast<size_t>(numero)) {
+      numerosLus.resize(static_cast<size_t>(numero) + 1);
+      tablesLues = numerosLus.size();
+    }
+    lus = &numerosLus[static_cast<size_t>(numero)];
+    lus->Inverse = ~uint64_t{0} / taille + 1;
+    lus->Complet = false;
+    lus->Numeros.clear();
     // Records already there (none in a fresh table) have ids of their own: the table's references
     // are then searched.
-    if (XiNombre(*d->VariableTable) == 0) lus->assign(tailleOctets / taille, 0);
-    else lus = nullptr;
+    if (XiNombre(*d->VariableTable) == 0) lus->Numeros.assign(tailleOctets / taille, 0);
+    lus->Suivre();
+    if (lus->Numeros.empty()) lus = nullptr;
   }
   // The records are appended and each index is sorted once at the end.
   XiDebutChargement(*d->VariableTable, taille > 0 ? static_cast<int32_t>(std::min<size_t>(tailleOctets / taille, 0x7FFFFFFF)) - 1 : 0);
@@ -323,14 +342,17 @@ void LireEnregistrementsTable(int32_t numero, const uint8_t* octets, size_t tail
                              kOperationInsertion) &&
         XiInserer(*d->VariableTable)) {
       ++inseres;
-      if (lus != nullptr) (*lus)[k] = XiNumeroCourant(*d->VariableTable);
+      if (lus != nullptr) lus->Numeros[k] = XiNumeroCourant(*d->VariableTable);
     }
   }
   XiFinChargement(*d->VariableTable);
   // Records a unique index refused were dropped when the indexes were built, and the numbers after
   // them moved: the references of that table are then searched.
-  if (lus != nullptr && XiNombre(*d->VariableTable) != inseres) lus->clear();
-  if (lus != nullptr) numerosLus[static_cast<size_t>(numero)].Complet = true;
+  if (lus != nullptr && XiNombre(*d->VariableTable) != inseres) {
+    lus->Numeros.clear();
+    lus->Suivre();
+  }
+  if (lus != nullptr) lus->Complet = true;
 }
 
 size_t TailleEnregistrementsTable(int32_t numero) {
