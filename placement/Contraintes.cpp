@@ -1076,10 +1076,8 @@ void EvaluerRessourcesGardees() {
   }
   // The parts last taken for these resources are usually the ones taken now: their lines are asked
   // for together.
-  for (const RessourceDuCoursGardee& r : g.Liste) {
-    PrechargerContribution(r.Commune);
-    PrechargerContribution(r.Propre);
-  }
+  PrechargerRessourcesGardees(e.NumeroEvalue, 2);
+  PrechargerRessourcesGardees(e.NumeroEvalue, 3);
   for (const RessourceDuCoursGardee& r : g.Liste) {
     ++e.NombreRessources;
     e.Ressource = r.Ressource;

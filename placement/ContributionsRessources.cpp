@@ -4,6 +4,7 @@
 #include <bit>
 #include <memory>
 
+#include "placement/Precharger.h"
 #include "placement/ScoresMemorises.h"
 
 StatistiquesContributions StatsContributions;
@@ -49,14 +50,10 @@ namespace {
 
 template <typename T>
 void PrechargerTableau(const std::vector<T>& v) {
-  const auto* debut = reinterpret_cast<const char*>(v.data());
-  const size_t octets = v.size() * sizeof(T);
-  for (size_t o = 0; o < octets; o += 64) __builtin_prefetch(debut + o);
+  PrechargerOctets(v.data(), v.size() * sizeof(T));
 }
 
-}  // namespace
-
-void PrechargerContribution(const ContributionRessource* c) {
+void PrechargerTableaux(const ContributionRessource* c) {
   if (c == nullptr || !c->Valide) return;
   PrechargerTableau(c->Ressources);
   PrechargerTableau(c->Refus);
@@ -64,6 +61,8 @@ void PrechargerContribution(const ContributionRessource* c) {
   PrechargerTableau(c->Debuts);
   PrechargerTableau(c->Valeurs);
 }
+
+}  // namespace
 
 void TenirBudgetContributions() {
   if (octetsContributions > BudgetContributions) LibererContributionsRessources();
@@ -158,6 +157,29 @@ OccupantsRessource& OccupantsGardes(uint32_t ressource) {
 RessourcesDuCoursGardees& RessourcesGardees(uint32_t cours) {
   if (cours >= ressourcesParCours.size()) ressourcesParCours.resize(static_cast<size_t>(cours) + 1);
   return ressourcesParCours[cours];
+}
+
+void PrechargerRessourcesGardees(uint32_t cours, int32_t etape) {
+  if (cours >= ressourcesParCours.size()) return;
+  const RessourcesDuCoursGardees& g = ressourcesParCours[cours];
+  if (etape == 0) {
+    PrechargerOctets(&g, sizeof(g));
+    return;
+  }
+  if (!g.Valide || g.Liste.empty()) return;
+  if (etape == 1) {
+    PrechargerTableau(g.Liste);
+    return;
+  }
+  for (const RessourceDuCoursGardee& r : g.Liste) {
+    if (etape == 2) {
+      if (r.Commune != nullptr) PrechargerOctets(r.Commune, sizeof(ContributionRessource));
+      if (r.Propre != nullptr) PrechargerOctets(r.Propre, sizeof(ContributionRessource));
+    } else {
+      PrechargerTableaux(r.Commune);
+      PrechargerTableaux(r.Propre);
+    }
+  }
 }
 
 void OublierContributionsRessources() {

@@ -52,9 +52,6 @@ struct ContributionRessource {
 // The part of the key (made invalid and empty when missing); it stays at its address until the
 // budget is held again or the parts are freed.
 ContributionRessource& ContributionDe(const CleContribution& cle);
-// Asks for the lines of a part's arrays ahead of their reading (an evaluation reads several parts
-// lying apart, each of a few lines: asked together, their reads overlap). Nothing is changed.
-void PrechargerContribution(const ContributionRessource* c);
 // Past the memory budget, every part is freed (made again as needed); called where no part is held.
 void TenirBudgetContributions();
 // The days of the part to compute again: every day of an invalid part, else the days a change of one
@@ -117,6 +114,12 @@ struct RessourcesDuCoursGardees {
 };
 // The kept resources of the course (made invalid and empty when missing); forgotten and freed with the parts.
 RessourcesDuCoursGardees& RessourcesGardees(uint32_t cours);
+// Asks for the lines of what an evaluation of the course from the parts reads first (it reads several
+// parts lying apart, each of a few lines: asked together, their reads overlap), one step of the chain
+// at a time, each step reading what the one before asked for: 0 the course's entry of kept
+// resources, 1 its list, 2 the parts last taken for them (shared and its own), 3 those parts' arrays.
+// Nothing is changed.
+void PrechargerRessourcesGardees(uint32_t cours, int32_t etape);
 
 // Counts of the current run: parts computed and given back, evaluations whose sums neared saturation.
 struct StatistiquesContributions {

@@ -15,7 +15,9 @@
 #include "foundation/Xi.h"
 #include "placement/BitsSemaines.h"
 #include "placement/Contraintes.h"
+#include "placement/ContributionsRessources.h"
 #include "placement/PoidsPlacement.h"
+#include "placement/Precharger.h"
 #include "placement/ScoreCours.h"
 #include "placement/ScoresMemorises.h"
 
@@ -304,7 +306,26 @@ void RecalculerCoursMarques(EnsembleCardinaux& ensemble, bool avecProgression) {
     ~Reprise() { RepriseScoresPermise = false; }
   } reprise;
   OublierDernierScoreRepris();
+  // The courses are visited from the set's end: what a visit reads first is asked for some visits
+  // ahead, so that the reads overlap the visits before: the record, the kept scorings and the entry
+  // of kept resources four visits ahead, the entry's list two ahead and the parts it names one ahead
+  // (each step reads what the one before asked for).
+  constexpr int32_t kAvance = 4;
+  auto demander = [&](int32_t position) {
+    if (position >= 1) {
+      const uint32_t cours = ensemble.Valeurs[position - 1];
+      if (const void* c = XiEnregistrement(TableCours, cours); c != nullptr) PrechargerOctets(c, sizeof(TypeCours));
+      PrechargerScoreGarde(cours);
+      PrechargerRessourcesGardees(cours, 0);
+    }
+    if (position + 2 >= 1 && position + 2 <= ensemble.Nombre)
+      PrechargerRessourcesGardees(ensemble.Valeurs[position + 1], 1);
+    if (position + 3 >= 1 && position + 3 <= ensemble.Nombre)
+      PrechargerRessourcesGardees(ensemble.Valeurs[position + 2], 2);
+  };
+  for (int32_t k = 0; k < kAvance; ++k) demander(ensemble.Nombre - k);
   while (ensemble.Nombre > 0) {
+    demander(ensemble.Nombre - kAvance);
     RepriseScoresPermise = ScoresMemorisesActifs();
     // The clean courses at the set's end are passed over together (a re-scoring of every course after
     // a reclassification finds most of them clean), as their visits one by one would pass them.

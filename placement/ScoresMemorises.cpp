@@ -11,6 +11,7 @@
 #include "foundation/Xi.h"
 #include "placement/Contraintes.h"
 #include "placement/ContributionsRessources.h"
+#include "placement/Precharger.h"
 
 bool RepriseScoresPermise = false;
 StatistiquesScoresMemorises StatsScoresMemorises;
@@ -481,6 +482,10 @@ void NoterScorePropre(uint32_t cours, const TypeCours& c, const TypeDomaineHebdo
     }
   }
   NoterPropreSurRessources(cours, *g);
+}
+
+void PrechargerScoreGarde(uint32_t cours) {
+  if (cours < gardesScores.size()) PrechargerOctets(&gardesScores[cours], sizeof(ScoreGarde));
 }
 
 void OublierScorePropre(uint32_t cours) {

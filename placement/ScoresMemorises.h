@@ -129,6 +129,9 @@ void NoterScorePropre(uint32_t cours, const TypeCours& c, const TypeDomaineHebdo
                       bool joursFeriesAutorises, bool aReclasser);
 // The course is scored again or its scoring rewritten: no longer clean.
 void OublierScorePropre(uint32_t cours);
+// Asks for the lines of the course's kept scorings ahead of their reading (the re-scoring knows the
+// courses it visits next). Nothing is changed.
+void PrechargerScoreGarde(uint32_t cours);
 
 // Counts of the current run: scorings evaluated while keeping was on, results given back, and, while
 // `VerifierScoresMemorises` is set (tests), results that an evaluation made anyway found different
