@@ -352,39 +352,38 @@ void TValPlaces::AjouterContribution(const TypeDomaineHebdomadaire& semaines, co
   if (attente_ && mot != motEnAttente_) AjouterEnAttente();
   motEnAttente_ = mot;
   const bool parJours = jours != ~0u && creneauxParJour > 0;
-  for (size_t p = 0; p < places_.size(); ++p) {
-    if (parJours) {
-      const size_t jour = p / static_cast<size_t>(creneauxParJour);
-      if (jour < 32 && ((jours >> jour) & 1) == 0) {
-        p = (jour + 1) * static_cast<size_t>(creneauxParJour) - 1;
-        continue;
+  // The places day by day (all of them as one run when no day count is given), those of the days
+  // left out passed over whole.
+  const size_t n = places_.size(), pas = parJours ? static_cast<size_t>(creneauxParJour) : std::max<size_t>(n, 1);
+  for (size_t debutJour = 0, jour = 0; debutJour < n; debutJour += pas, ++jour) {
+    if (parJours && jour < 32 && ((jours >> jour) & 1) == 0) continue;
+    for (size_t p = debutJour, finJour = std::min(n, debutJour + pas); p < finJour; ++p) {
+      Enregistrement& r = places_[p];
+      if (const uint64_t ajout = refus[p]; ajout != 0) {
+        // The seven bytes as two overlapping 32-bit words (bytes 0-3 and 3-6), read and written in
+        // place: a word built on the stack and read back in pieces stalls the loop.
+        uint32_t bas = 0, haut = 0;
+        std::memcpy(&bas, r.Refusees.Octets, 4);
+        std::memcpy(&haut, r.Refusees.Octets + 3, 4);
+        bas |= static_cast<uint32_t>(ajout);
+        haut |= static_cast<uint32_t>(ajout >> 24);
+        std::memcpy(r.Refusees.Octets, &bas, 4);
+        std::memcpy(r.Refusees.Octets + 3, &haut, 4);
+        NoterRefus(static_cast<int32_t>(p));
       }
-    }
-    Enregistrement& r = places_[p];
-    if (const uint64_t ajout = refus[p]; ajout != 0) {
-      // The seven bytes as two overlapping 32-bit words (bytes 0-3 and 3-6), read and written in
-      // place: a word built on the stack and read back in pieces stalls the loop.
-      uint32_t bas = 0, haut = 0;
-      std::memcpy(&bas, r.Refusees.Octets, 4);
-      std::memcpy(&haut, r.Refusees.Octets + 3, 4);
-      bas |= static_cast<uint32_t>(ajout);
-      haut |= static_cast<uint32_t>(ajout >> 24);
-      std::memcpy(r.Refusees.Octets, &bas, 4);
-      std::memcpy(r.Refusees.Octets + 3, &haut, 4);
-      NoterRefus(static_cast<int32_t>(p));
-    }
-    Borner(r.Borne, bornes[p]);
-    const uint32_t debut = debuts[p], fin = debuts[p + 1];
-    if (fin - debut == 1) {
-      // One value for every week: added on every lane, zero outside the word's weeks (the sums wrap
-      // as the per-week additions do).
-      if (const auto v = static_cast<uint16_t>(valeurs[debut]); v != 0) {
-        enAttente_[p] = static_cast<uint16_t>(enAttente_[p] + v);
-        attente_ = true;
+      Borner(r.Borne, bornes[p]);
+      const uint32_t debut = debuts[p], fin = debuts[p + 1];
+      if (fin - debut == 1) {
+        // One value for every week: added on every lane, zero outside the word's weeks (the sums wrap
+        // as the per-week additions do).
+        if (const auto v = static_cast<uint16_t>(valeurs[debut]); v != 0) {
+          enAttente_[p] = static_cast<uint16_t>(enAttente_[p] + v);
+          attente_ = true;
+        }
+      } else if (fin > debut) {
+        const int16_t* v = valeurs + debut;
+        PourChaque(mot, [&](int w) { ajouter(r.Valeurs[w], *v++); });
       }
-    } else if (fin > debut) {
-      const int16_t* v = valeurs + debut;
-      PourChaque(mot, [&](int w) { ajouter(r.Valeurs[w], *v++); });
     }
   }
 }
@@ -473,19 +472,27 @@ TValPlaces::MeilleurePlace TValPlaces::ChoisirMeilleurePlace(const TypeDomaineHe
     if (p < 64) courantes |= uint64_t{1} << p;
     else courantesAuDela = true;
   }
-  for (int32_t p = 0; p < nombrePlaces_; ++p) {
+  // A place's free weeks as a word of the set's bits (all of them, as the sets' difference keeps
+  // them), made into a set only where one is kept or chosen from: a set made in memory and read
+  // back as a word waits at every place. The place's day and slot are counted along the places.
+  const uint64_t brutSemaines = bits_semaines::Brut(semaines);
+  for (int32_t p = 0, jour = 0, creneau = 0; p < nombrePlaces_; ++p) {
+    if (p != 0 && ++creneau == W) {
+      creneau = 0;
+      ++jour;
+    }
     Enregistrement& r = places_[static_cast<size_t>(p)];
-    const TypeDomaineHebdomadaire libres = semaines - r.Refusees;
-    const uint64_t motLibres = Mot(libres);
+    const uint64_t brutLibres = brutSemaines & ~bits_semaines::Brut(r.Refusees);
+    const uint64_t motLibres = brutLibres & bits_semaines::kSemaines;
     const int32_t c = std::popcount(motLibres);
     if (c == 0 && requises > 0) continue;
     int32_t valeur = 0;
     r.Possible = c >= requises ? 1 : 0;
     if (r.Possible) {
       ++m.Faisables;
-      if (p / W < 7) ++m.ParJour[p / W];
+      if (jour < 7) ++m.ParJour[jour];
     }
-    int32_t distance = p % W;
+    int32_t distance = creneau;
     if (OptionsPlacementCalcul.RegrouperAutourDemiJournee)
       distance = std::min(std::abs(demi - distance), std::abs(demi - distance - duree));
     const bool courante = p < 64 ? ((courantes >> p) & 1) != 0
@@ -495,7 +502,7 @@ TValPlaces::MeilleurePlace TValPlaces::ChoisirMeilleurePlace(const TypeDomaineHe
     };
     if (c <= requises) {
       if (EvaluationDiagnostiquee || c >= meilleuresLibres) {
-        if (c == requises) r.Retenues = libres;
+        if (c == requises) bits_semaines::EcrireBrut(r.Retenues, brutLibres);
         // At most 52 week values within ±32767 from 0: the saturating sum never saturates.
         if (motLibres == motSemaines) {
           for (int w = 0; w < 53; ++w) {
@@ -508,7 +515,7 @@ TValPlaces::MeilleurePlace TValPlaces::ChoisirMeilleurePlace(const TypeDomaineHe
         }
         if (c > meilleuresLibres || (c == meilleuresLibres && gagneEgalite(valeur, m.Valeur))) {
           m.Place = static_cast<uint32_t>(p);
-          m.Semaines = libres;
+          bits_semaines::EcrireBrut(m.Semaines, brutLibres);
           meilleureDistance = courante ? 0 : distance;
           m.SecondeValeur = c > meilleuresLibres ? M::kMoinsInfini : m.Valeur;
           m.Valeur = valeur;
@@ -518,6 +525,7 @@ TValPlaces::MeilleurePlace TValPlaces::ChoisirMeilleurePlace(const TypeDomaineHe
         }
       }
     } else {
+      const TypeDomaineHebdomadaire libres = bits_semaines::Domaine(brutLibres);
       const ChoixSemaines choix = ChoisirSemaines(p, libres, libres & preferees, requises);
       r.Retenues = choix.Retenues;
       valeur = choix.Valeur;
