@@ -670,10 +670,13 @@ int32_t Rang(TableXi* t, int32_t index) {
 }
 
 // The trees' leaf tables cover the capacity; they grow and shrink by whole blocks that never move,
-// so adding and releasing pages one by one stays linear even with one record per page.
+// so adding and releasing pages one by one stays linear even with one record per page. A tree left
+// behind is built again whole, and covers the capacity then: a loading's deferred indexes hold no
+// table of a number's leaf meanwhile (four bytes a record each).
 void AjusterIndex(TableXi* t) {
   const auto taille = static_cast<uint32_t>(t->Capacite) + 1;
-  for (int32_t i = 1; i < t->NombreIndex; ++i) t->Index[i].Arbre->FeuilleDe.Couvrir(taille);
+  for (int32_t i = 1; i < t->NombreIndex; ++i)
+    if (!t->Index[i].EnRetard) t->Index[i].Arbre->FeuilleDe.Couvrir(taille);
 }
 
 void RedimensionnerPages(TableXi* t, int32_t alloues) {
@@ -1303,6 +1306,7 @@ void Rejouer(TableXi* t, const std::vector<uint32_t>& numeros, const std::vector
   t->PlusHaut = 0;
   for (int32_t i = 1; i < t->NombreIndex; ++i) {
     t->Index[i].Arbre->Vider();
+    t->Index[i].Arbre->FeuilleDe.Couvrir(static_cast<uint32_t>(t->Capacite) + 1);
     t->Index[i].EnRetard = 0;
     t->Index[i].Curseur = CurseurXi{};
   }
@@ -1358,6 +1362,7 @@ void Rejouer(TableXi* t, const std::vector<uint32_t>& numeros, const std::vector
     ix.EnRetard = 0;
     ix.Curseur = CurseurXi{};
     ArbreXi& a = *ix.Arbre;
+    a.FeuilleDe.Couvrir(static_cast<uint32_t>(t->Capacite) + 1);
     bool doublons = false;
     if (TriCleXi::Triable(ix.Segments, ix.NombreSegments) &&
         tri.Trier(ix.Segments, ix.NombreSegments, ordre, doublons, ix.Marques ? &egaux : nullptr)) {
@@ -1410,8 +1415,12 @@ void XiDebutChargement(const void* table, int32_t attendus) {
   // the system 4 KB at a time.
   const int32_t pages = (attendus + t->EnregistrementsParPage - 1) / t->EnregistrementsParPage;
   constexpr std::size_t kGrandeReserve = std::size_t{2} << 20;
-  if (Octets(pages, static_cast<std::size_t>(t->TaillePage)) < kGrandeReserve) return;
-  t->PagesReserve = pages;
+  const std::size_t octets = Octets(pages, static_cast<std::size_t>(t->TaillePage));
+  if (octets < kGrandeReserve) return;
+  // The room is whole blocks of 2 MB (the system's huge pages, each resident whole once touched):
+  // the pages past the last whole block are taken one by one, from memory the allocator holds.
+  const std::size_t entiers = octets / kGrandeReserve * kGrandeReserve - xi_pas::kMarge;
+  t->PagesReserve = std::min(pages, static_cast<int32_t>(entiers / static_cast<std::size_t>(t->TaillePage)));
   t->Reserve = static_cast<uint8_t*>(velcor::platform::AllouerGrandBloc(TailleReserve(t)));
   t->PagesReserveServies = 0;
   if (t->PagesAllouees < pages) RedimensionnerPages(t, pages);

@@ -317,6 +317,35 @@ TEST(XiChargementTable, TablePleineEtTableNonVide) {
   FinaliserModuleXi();
 }
 
+// A loading's deferred indexes cover the records' numbers only once they are built: a duplicate in a
+// unique index found at the loading's end inserts every record again, past the first page, into
+// every index, as the twin loaded one by one holds them.
+TEST(XiChargementTable, UnDoublonALaFinRejoueAuDelaDeLaPremierePage) {
+  InitialiserModuleXi();
+  Ligne* un = CreerLignes();
+  Ligne* bloc = CreerLignes();
+  XiDebutChargement(bloc);
+  std::mt19937 alea(7);
+  const Cas cas{"", 0, false, false};
+  for (int k = 0; k < 3000; ++k) {
+    Ligne l = Tirer(alea, cas, k);
+    if (k == 2500) l.B = 1;  // the first record's key
+    const std::string nom = "e" + std::to_string(k);
+    l.Nom[0] = static_cast<char>(nom.size());
+    std::memcpy(l.Nom + 1, nom.data(), nom.size());
+    *un = l;
+    XiInserer(un);
+    *bloc = l;
+    ASSERT_TRUE(XiInserer(bloc));
+  }
+  XiFinChargement(bloc);
+  ASSERT_EQ(XiNombre(bloc), 2999);
+  EXPECT_EQ(Etat(bloc), Etat(un));
+  XiDetruireTable(un);
+  XiDetruireTable(bloc);
+  FinaliserModuleXi();
+}
+
 // A loading told how many records come takes their pages' room in one large block: the records,
 // their numbers and an index must be what a table of pages of its own holds, through deletions
 // that release pages, insertions that take them again, and a copy that outlives the original.
