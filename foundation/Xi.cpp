@@ -1353,6 +1353,9 @@ void Rejouer(TableXi* t, const std::vector<uint32_t>& numeros, const std::vector
       for (int32_t s = 0; s < ix.NombreSegments; ++s) champs.push_back(&ix.Segments[s]);
   }
   tri.Preparer(champs);
+  int32_t dernier = 0;
+  for (int32_t i = 1; i < t->NombreIndex; ++i)
+    if (aFaire(t->Index[i])) dernier = i;
   std::vector<uint32_t> ordre;
   std::vector<uint8_t> egaux;
   bool rejouer = false;
@@ -1362,14 +1365,22 @@ void Rejouer(TableXi* t, const std::vector<uint32_t>& numeros, const std::vector
     ix.EnRetard = 0;
     ix.Curseur = CurseurXi{};
     ArbreXi& a = *ix.Arbre;
-    a.FeuilleDe.Couvrir(static_cast<uint32_t>(t->Capacite) + 1);
+    const auto couverts = static_cast<uint32_t>(t->Capacite) + 1;
     bool doublons = false;
     if (TriCleXi::Triable(ix.Segments, ix.NombreSegments) &&
         tri.Trier(ix.Segments, ix.NombreSegments, ordre, doublons, ix.Marques ? &egaux : nullptr)) {
-      if (chargement && ix.Unique && doublons) rejouer = true;
-      else a.Batir(ordre.data(), ordre.size(), ix.Marques ? egaux.data() : nullptr, [t](uint32_t n) { return Adresse(t, n); });
+      if (chargement && ix.Unique && doublons) {
+        rejouer = true;
+        continue;
+      }
+      // The last tree built takes the room of the sort's values and buffers, which no index needs
+      // any more, rather than memory the allocator would keep beside them once they go.
+      if (i == dernier) tri.Liberer();
+      a.FeuilleDe.Couvrir(couverts);
+      a.Batir(ordre.data(), ordre.size(), ix.Marques ? egaux.data() : nullptr, [t](uint32_t n) { return Adresse(t, n); });
       continue;
     }
+    a.FeuilleDe.Couvrir(couverts);
     a.Vider();
     for (std::size_t k = 0; k < numeros.size() && !rejouer; ++k) {
       const uint32_t n = numeros[k];

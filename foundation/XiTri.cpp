@@ -151,6 +151,15 @@ struct TriCleXi::Extraction {
   }
 };
 
+void TriCleXi::Liberer() {
+  colonnes_.clear();
+  std::vector<Tri>().swap(tries_);
+  for (TamponTri& t : tampons_) {
+    t.Mots.reset();
+    t.Taille = 0;
+  }
+}
+
 void TriCleXi::Preparer(const std::vector<const SegmentCleXi*>& segments) {
   PreparerListe(segments.data(), static_cast<int32_t>(segments.size()));
 }

@@ -37,6 +37,10 @@ class TriCleXi {
   bool Trier(const SegmentCleXi* segments, int32_t nombreSegments, std::vector<uint32_t>& ordre, bool& doublons,
              std::vector<uint8_t>* egaux = nullptr);
 
+  // Frees the values, orders and buffers kept for the indexes sorted after; the sorter is not used
+  // again.
+  void Liberer();
+
   // Makes the values of these segments' fields at once, in one pass over the records, for the
   // indexes about to be sorted (each record's bytes are read once rather than once per field).
   void Preparer(const std::vector<const SegmentCleXi*>& segments);
