@@ -281,11 +281,14 @@ void TriCleXi::Finir(Extraction& e) {
       c.Bits = n > 0 ? static_cast<int32_t>(std::bit_width(e.Maximum - e.Minimum)) : 0;
       return;
     case Extraction::kReel: {
-      // Each record's value beside its place, sorted once: the distinct values come in order, and
-      // each record takes the rank of its value on the way, without a search per record.
+      // One value for every record (a field nothing sets yet): rank 0 for all, no sort.
+      if (std::all_of(e.Reels.begin(), e.Reels.end(), [&](uint64_t b) { return b == e.Reels.front(); })) return;
+      // Each record's value beside its place, sorted once by the value alone (the ranks do not
+      // depend on the order of equal values): the distinct values come in order, and each record
+      // takes the rank of its value on the way, without a search per record.
       std::vector<std::pair<uint64_t, uint32_t>> tries(n);
       for (std::size_t k = 0; k < n; ++k) tries[k] = {e.Reels[k], static_cast<uint32_t>(k)};
-      std::sort(tries.begin(), tries.end());
+      std::sort(tries.begin(), tries.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
       auto reel = [](uint64_t b) {
         b = (b >> 63) != 0 ? (b & ~(uint64_t{1} << 63)) : ~b;
         double v = 0;
@@ -435,9 +438,12 @@ void TriCleXi::TrierColonnes(const std::vector<const Colonne*>& colonnes, int32_
     doublons = false;
     return;
   }
-  // Digits of at most 11 bits, as few as the key's width allows: a pass per digit, each pass's
-  // buckets few enough for the scatter to stay in the cache.
-  const int32_t chiffres = (bits + 10) / 11;
+  // Digits of at most 11 bits, each pass's buckets few enough for the scatter to stay in the cache,
+  // and no wider than the records' count takes: a pass clears and sums every bucket of its digit,
+  // which for a few records costs more than moving them, so a small table makes more passes over
+  // fewer buckets. Otherwise as few digits as the key's width allows.
+  const int32_t largeurMax = std::clamp(static_cast<int32_t>(std::bit_width(n)), 4, 11);
+  const int32_t chiffres = (bits + largeurMax - 1) / largeurMax;
   const int32_t largeur = (bits + chiffres - 1) / chiffres;
   const std::size_t seaux = std::size_t{1} << largeur;
   const uint64_t masque = seaux - 1;
