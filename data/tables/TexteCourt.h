@@ -21,7 +21,14 @@ inline std::string Lire(const uint8_t* champ, int32_t maximum) {
   return std::string(reinterpret_cast<const char*>(champ + 1), n);
 }
 
-// Copies a field read from outside into a record's field, cutting a length above N.
-inline void Copier(uint8_t* champ, const uint8_t* source, int32_t maximum) { Ecrire(champ, maximum, Lire(source, maximum)); }
+// Copies a field read from outside into a record's field, cutting a length above N: what Ecrire
+// writes of Lire's text, without the text (a base's reading copies every text of every record).
+// The fields may be one.
+inline void Copier(uint8_t* champ, const uint8_t* source, int32_t maximum) {
+  const size_t n = source[0] > maximum ? static_cast<size_t>(maximum) : source[0];
+  std::memmove(champ + 1, source + 1, n);
+  champ[0] = static_cast<uint8_t>(n);
+  std::memset(champ + 1 + n, 0, static_cast<size_t>(maximum) - n);
+}
 
 }  // namespace texte_court

@@ -1,0 +1,56 @@
+// A short text copied from a stored record into a record in memory: its length byte (cut to the
+// field's size), its characters, and zeros after them up to the field's end, whatever the source
+// holds past its length and the field held before; the byte after the field is never written.
+
+#include "data/tables/TexteCourt.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct CasCopie {
+  const char* Nom;
+  std::vector<uint8_t> Source;   // the stored field: length byte, characters, what follows
+  int32_t Maximum;
+  bool SurPlace;                 // the source is the field itself
+  std::vector<uint8_t> Attendu;  // the field's Maximum + 1 bytes after the copy
+};
+
+class TexteCourtCopier : public ::testing::TestWithParam<CasCopie> {};
+
+TEST_P(TexteCourtCopier, LaisseLeChampQueLaisseLEcritureDuTexte) {
+  const CasCopie& c = GetParam();
+  constexpr uint8_t kAvant = 0xAA, kApres = 0x5C;
+  // The field, then one byte past it; a field read in place starts as the source.
+  std::vector<uint8_t> champ(static_cast<size_t>(c.Maximum) + 2, kAvant);
+  champ.back() = kApres;
+  std::vector<uint8_t> source = c.Source;
+  if (c.SurPlace) {
+    champ.assign(c.Source.begin(), c.Source.end());
+    champ.resize(static_cast<size_t>(c.Maximum) + 1, kAvant);
+    champ.push_back(kApres);
+  }
+  texte_court::Copier(champ.data(), c.SurPlace ? champ.data() : source.data(), c.Maximum);
+  const std::vector<uint8_t> ecrit(champ.begin(), champ.end() - 1);
+  EXPECT_EQ(ecrit, c.Attendu) << c.Nom;
+  EXPECT_EQ(champ.back(), kApres) << c.Nom << ": the byte after the field";
+  EXPECT_EQ(source, c.Source) << c.Nom << ": the source is only read";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, TexteCourtCopier,
+    ::testing::Values(
+        CasCopie{"vide", {0, 'x', 'y'}, 5, false, {0, 0, 0, 0, 0, 0}},
+        CasCopie{"court, la suite de la source laissee", {3, 'a', 'b', 'c', 'X', 'Y'}, 5, false, {3, 'a', 'b', 'c', 0, 0}},
+        CasCopie{"plein", {5, 'a', 'b', 'c', 'd', 'e'}, 5, false, {5, 'a', 'b', 'c', 'd', 'e'}},
+        CasCopie{"longueur au-dela du champ", {9, 'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i'}, 5, false,
+                 {5, 'a', 'b', 'c', 'd', 'e'}},
+        CasCopie{"sur place", {2, 'a', 'b', 'Q', 'R'}, 4, true, {2, 'a', 'b', 0, 0}},
+        CasCopie{"sur place, longueur au-dela", {7, 'a', 'b', 'c', 'd'}, 3, true, {3, 'a', 'b', 'c'}}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+}  // namespace
