@@ -1253,9 +1253,25 @@ bool Ajouter(TableXi* t) {
   XiIndexDoublon = 0;
   const uint32_t candidat = t->PlusHaut + 1;  // a loading table holds 1..PlusHaut
   if (candidat > static_cast<uint32_t>(t->Capacite)) AjouterPage(t);
-  uint8_t* adresse = Adresse(t, candidat);
+  uint8_t* adresse = nullptr;
+  const auto parPage = static_cast<uint32_t>(t->EnregistrementsParPage);
+  const uint32_t avantDerniere = static_cast<uint32_t>(t->NombrePages - 1) * parPage;
+  if (candidat > avantDerniere) {
+    // On the last page, where a loading's next record lies (its records fill 1..PlusHaut, and a
+    // table keeps no empty page at its end; any other state goes the general way): its slot by a
+    // subtraction, and its page's node is the prefix-count tree's last, which alone counts it
+    // (what Adresse and Occuper find by divisions and a walk of the tree).
+    const uint32_t s = candidat - 1 - avantDerniere;
+    PageXi& page = t->Pages[t->NombrePages - 1];
+    adresse = page.Octets + static_cast<std::size_t>(s) * static_cast<std::size_t>(t->TailleEnregistrement);
+    page.Occupation[s / 64] |= uint64_t{1} << (s % 64);
+    ++page.Nombre;
+    ++t->Comptes[t->NombrePages];
+  } else {
+    adresse = Adresse(t, candidat);
+    Occuper(t, candidat, true);
+  }
   std::memcpy(adresse, t->Tampon, static_cast<std::size_t>(t->TailleEnregistrement));
-  Occuper(t, candidat, true);
   t->PlusHaut = candidat;
   t->NumeroCourant = candidat;
   t->AdresseCourante = adresse;
