@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "BaseBench.h"
 #include "courses/ModulesCours.h"
@@ -57,10 +58,20 @@ void Demarrer() {
   (void)fait;
 }
 
+// A folder of the process's own, removed with everything in it when the process ends.
+struct DossierDuProcessus {
+  fs::path Chemin;
+  ~DossierDuProcessus() {
+    std::error_code erreur;
+    fs::remove_all(Chemin, erreur);
+  }
+};
+
 // The synthetic base written once as a stand-alone base in a folder of its own.
 std::string BaseSynthetique() {
   static const std::string fichier = [] {
-    const fs::path dossier = fs::temp_directory_path() / ("bench-serveur-local-" + std::to_string(::getpid()));
+    static const DossierDuProcessus d{fs::temp_directory_path() / ("bench-serveur-local-" + std::to_string(::getpid()))};
+    const fs::path& dossier = d.Chemin;
     fs::remove_all(dossier);
     fs::create_directories(dossier);
     const std::string f = (dossier / "Synthese.SMP").string();
