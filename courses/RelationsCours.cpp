@@ -449,10 +449,12 @@ std::vector<uint32_t> ListerRelationsRessourceCours(uint32_t cours, uint32_t res
   TableRelationsCours->Ressource = ressource;
   TableRelationsCours->Cours = cours;
   XiChercher(TableRelationsCours, kIndexRelationRessourceCours);
-  for (bool b = StatutXi == XiTrouve; b && TableRelationsCours->Ressource == ressource &&
-                                      TableRelationsCours->Cours == cours;
-       b = XiSuivant(TableRelationsCours, kIndexRelationRessourceCours))
-    liens.push_back(XiNumeroCourant(TableRelationsCours));
+  if (StatutXi == XiTrouve)
+    XiPourChaqueDepuis(TableRelationsCours, kIndexRelationRessourceCours, [&] {
+      if (TableRelationsCours->Ressource != ressource || TableRelationsCours->Cours != cours) return false;
+      liens.push_back(XiNumeroCourant(TableRelationsCours));
+      return true;
+    });
   RestaurerPointeurRelations();
   return liens;  // equal keys are in record-number order
 }
@@ -711,9 +713,12 @@ void RessourcesCoursCourant(EnsembleCardinaux& ressources) {
   TableRelationsCours->Genre = 0;
   TableRelationsCours->Ressource = 0;
   XiChercher(TableRelationsCours, kIndexRelationCoursGenre);
-  for (bool b = StatutXi == XiTrouve || StatutXi == XiTrouveDifferent; b && TableRelationsCours->Cours == cours;
-       b = XiSuivant(TableRelationsCours, kIndexRelationCoursGenre))
-    EnsembleAjouter(TableRelationsCours->Ressource, ressources);
+  if (StatutXi == XiTrouve || StatutXi == XiTrouveDifferent)
+    XiPourChaqueDepuis(TableRelationsCours, kIndexRelationCoursGenre, [&] {
+      if (TableRelationsCours->Cours != cours) return false;
+      EnsembleAjouter(TableRelationsCours->Ressource, ressources);
+      return true;
+    });
   RestaurerPointeurRelations();
 }
 

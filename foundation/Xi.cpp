@@ -574,23 +574,36 @@ void Prelire(const TableXi* t, uint8_t* const* adresses, int32_t nombre) {
   }
 }
 
-// The walk's leaf set to the one of index i's cursor, where the current record now is, for steps in
-// direction `sens`: the leaf keeps its records' addresses. In a table larger than the caches, the
-// records of the next leaf are fetched a leaf ahead of the steps that read them, once per leaf and
-// version.
-void PrendreFeuille(TableXi* t, int32_t i, int32_t sens) {
-  const IndexXi& ix = t->Index[i];
-  const CurseurXi& c = ix.Curseur;
-  const ArbreXi& a = *ix.Arbre;
-  const FeuilleXi& f = a.Feuilles[c.Unite];
+// The walk's leaf set to `f`, a leaf of index i whose records' addresses are `adresses`,
+// where index i's cursor and the current record now are, for steps in direction `sens`. The leaf
+// after it in that direction is kept with it for the step onto it, its head and first addresses
+// fetched. In a table larger than the caches, the records of the next leaf are fetched a leaf ahead
+// of the steps that read them, once per leaf and version.
+void PrendreFeuilleDe(TableXi* t, int32_t i, int32_t sens, const ArbreXi& a, const FeuilleXi& f,
+                      uint8_t* const* adresses) {
+  const CurseurXi& c = t->Index[i].Curseur;
   MarcheXi& m = t->Marche;
+  m.Premiere = adresses;
+  m.Courante = adresses + c.Place;
+  m.Derniere = adresses + (f.Nombre - 1);
+  m.Numeros = f.Numeros;
+  m.Egaux = f.Egaux;
+  m.RangBase = c.Rang - c.Place;
   const uint32_t voisine = sens > 0 ? f.Suivante : f.Precedente;
+  m.Sens = sens;
+  m.Voisine = voisine;
+  if (voisine != kAucun) {
+    m.TeteVoisine = &a.Feuilles[voisine];
+    m.AdressesVoisine = a.Adresses[voisine].Valeurs;
+    __builtin_prefetch(m.TeteVoisine);
+    __builtin_prefetch(m.AdressesVoisine);
+  }
   m.Avance = static_cast<int64_t>(t->Nombre) * t->TailleEnregistrement > kOctetsEnCache;
   if (m.Avance) {
     const bool memes = m.VersionPrelue == t->Version && m.IndexPrelu == i;
-    auto prelue = [&](uint32_t feuille) { return memes && (m.Prelues[0] == feuille || m.Prelues[1] == feuille); };
+    auto prelue = [&](uint32_t x) { return memes && (m.Prelues[0] == x || m.Prelues[1] == x); };
     if (!prelue(c.Unite))  // a walk starting here: its first records too
-      Prelire(t, a.Adresses[c.Unite].Valeurs, f.Nombre);
+      Prelire(t, adresses, f.Nombre);
     if (voisine != kAucun && !prelue(voisine)) {
       const FeuilleXi& g = a.Feuilles[voisine];
       Prelire(t, a.Adresses[voisine].Valeurs, g.Nombre);
@@ -607,13 +620,13 @@ void PrendreFeuille(TableXi* t, int32_t i, int32_t sens) {
     m.VersionPrelue = t->Version;
     m.IndexPrelu = i;
   }
-  uint8_t* const* adresses = a.Adresses[c.Unite].Valeurs;
-  m.Premiere = adresses;
-  m.Courante = adresses + c.Place;
-  m.Derniere = adresses + (f.Nombre - 1);
-  m.Numeros = f.Numeros;
-  m.Egaux = f.Egaux;
-  m.RangBase = c.Rang - c.Place;
+}
+
+// The same at the leaf of index i's cursor.
+void PrendreFeuille(TableXi* t, int32_t i, int32_t sens) {
+  const IndexXi& ix = t->Index[i];
+  const ArbreXi& a = *ix.Arbre;
+  PrendreFeuilleDe(t, i, sens, a, a.Feuilles[ix.Curseur.Unite], a.Adresses[ix.Curseur.Unite].Valeurs);
 }
 
 // The walk taken up at index i's cursor for steps in direction `sens`: its leaf, and how its steps
@@ -1069,28 +1082,35 @@ bool PasVersLaVoisine(TableXi* t, int32_t index, int32_t sens) {
   MarcheXi& m = t->Marche;
   CurseurXi& c = t->Index[index].Curseur;
   const ArbreXi& a = *t->Index[index].Arbre;
-  const FeuilleXi& f = a.Feuilles[c.Unite];
-  const uint32_t v = sens > 0 ? f.Suivante : f.Precedente;
+  uint32_t v = m.Voisine;
+  const FeuilleXi* g = m.TeteVoisine;
+  uint8_t* const* adresses = m.AdressesVoisine;
+  if (sens != m.Sens) [[unlikely]] {  // a walk taken for the other direction
+    const FeuilleXi& f = a.Feuilles[c.Unite];
+    v = sens > 0 ? f.Suivante : f.Precedente;
+    if (v != kAucun) {
+      g = &a.Feuilles[v];
+      adresses = a.Adresses[v].Valeurs;
+    }
+  }
   if (v == kAucun) return false;
-  const FeuilleXi& g = a.Feuilles[v];
-  const int32_t place = sens > 0 ? 0 : g.Nombre - 1;
-  uint8_t* const* adresses = a.Adresses[v].Valeurs;
+  const int32_t place = sens > 0 ? 0 : g->Nombre - 1;
   const uint8_t* adresse = adresses[place];
   const uint8_t* precedent = *m.Courante;
   if (m.Mode == kPasMasque || m.Mode == kPasMasqueLong) {
     StatutXi = xi_pas::StatutFenetre(m, adresse, t->Tampon);
   } else {
     // The mark between the two entries: the first one's of the later leaf.
-    const bool egal = ((sens > 0 ? g.Egaux : f.Egaux) & 1u) != 0;
+    const bool egal = ((sens > 0 ? g->Egaux : m.Egaux) & 1u) != 0;
     StatutXi = xi_pas::XiStatutPas(t, index, adresse, precedent, egal);
   }
   xi_pas::CopierFiche(t, t->Tampon, adresse);
   const int32_t rang = m.RangBase + m.Place() + sens;
   c = CurseurFeuille(v, place, rang, t->Version);
-  t->NumeroCourant = g.Numeros[place];
+  t->NumeroCourant = g->Numeros[place];
   t->AdresseCourante = adresses[place];
   t->RangCache = rang;
-  PrendreFeuille(t, index, sens);  // same index and table: the walk's way of stepping holds
+  PrendreFeuilleDe(t, index, sens, a, *g, adresses);  // same index and table: the walk's way of stepping holds
   return true;
 }
 

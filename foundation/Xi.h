@@ -58,8 +58,11 @@ struct SegmentCleXi {
   int32_t Longueur = 0;   // handed to the comparator unchanged
 };
 
-// The record numbers of an index 1..k in index order (opaque; see Xi.cpp).
+// The record numbers of an index 1..k in index order (opaque; see Xi.cpp), and one of its leaves.
 struct ArbreXi;
+namespace xi_arbre {
+struct FeuilleXi;
+}
 
 // The last place a positioning by rank reached in an index: the entry at rank Rang lies at Place in
 // Unite (a leaf of the index's tree, or a page for index 0), good while Version is the table's.
@@ -100,6 +103,12 @@ struct MarcheXi {
   const uint32_t* Numeros = nullptr;      // the leaf's numbers
   uint64_t Egaux = 0;                     // the leaf's equal-key marks
   int32_t RangBase = 0;                   // rank of the leaf's first entry
+  // The leaf after the walk's in the direction Sens it was taken for, as the step onto it reads it:
+  // its place in the tree's pool (~0 at the index's end), its head and its records' addresses.
+  int32_t Sens = 0;
+  uint32_t Voisine = ~uint32_t{0};
+  const xi_arbre::FeuilleXi* TeteVoisine = nullptr;
+  uint8_t* const* AdressesVoisine = nullptr;
   // The table is larger than the caches (the walk's leaf last taken): XiPourChaque's steps fetch
   // records ahead of them only then; in a smaller table they are at hand.
   uint8_t Avance = 0;
@@ -566,22 +575,15 @@ template <int kPieces, class F>
 
 }  // namespace xi_pas
 
-// The records of an index 1..k in its order, `corps` called with each one current:
-//   for (XiPremier(table, index); StatutXi > 0; XiSuivant(table, index)) corps();
-// with the same buffer, statuses, current table, record and cursor at each call and after the walk,
-// whatever corps does to the table; a body answering a bool stops the walk at its first false.
-// For records up to kMarge bytes in an index whose steps tell the status by the key's window or by
-// the marks of equal keys (kPasMasque, kPasMarques), the walk holds its place within a leaf here,
-// and what the index alone decides (the key's window, the record's size in pieces, chosen once per
-// leaf rather than tested at every step), instead of reading them back from the table at every
-// step; a walk by the key's window fetches records ahead only in a table larger than the caches.
-// A body that moved or dropped the walk sends the next step through XiSuivant; the walks of other
-// indexes step as XiSuivant does.
+namespace xi_pas {
+
+// The walk of XiPourChaque and XiPourChaqueDepuis: `encore` tells whether a record is current at
+// its start.
 template <class F>
-[[gnu::always_inline]] inline void XiPourChaque(const void* table, int32_t index, F corps) {
+[[gnu::always_inline]] inline void Marcher(const void* table, int32_t index, bool encore, F& corps) {
   TableXi* t = XiEntete(table);
   auto* tampon = static_cast<uint8_t*>(const_cast<void*>(table));
-  for (bool encore = XiPremier(table, index); encore; encore = XiSuivant(table, index)) {
+  for (; encore; encore = XiSuivant(table, index)) {
     if (!xi_pas::Appeler(corps)) return;
     MarcheXi& m = t->Marche;
     uint8_t* const* courante = m.Courante;
@@ -608,4 +610,30 @@ template <class F>
       if (!xi_pas::Appeler(corps)) return;
     }
   }
+}
+
+}  // namespace xi_pas
+
+// The records of an index 1..k in its order, `corps` called with each one current:
+//   for (XiPremier(table, index); StatutXi > 0; XiSuivant(table, index)) corps();
+// with the same buffer, statuses, current table, record and cursor at each call and after the walk,
+// whatever corps does to the table; a body answering a bool stops the walk at its first false.
+// For records up to kMarge bytes in an index whose steps tell the status by the key's window or by
+// the marks of equal keys (kPasMasque, kPasMarques), the walk holds its place within a leaf here,
+// and what the index alone decides (the key's window, the record's size in pieces, chosen once per
+// leaf rather than tested at every step), instead of reading them back from the table at every
+// step; a walk by the key's window fetches records ahead only in a table larger than the caches.
+// A body that moved or dropped the walk sends the next step through XiSuivant; the walks of other
+// indexes step as XiSuivant does.
+template <class F>
+[[gnu::always_inline]] inline void XiPourChaque(const void* table, int32_t index, F corps) {
+  xi_pas::Marcher(table, index, XiPremier(table, index), corps);
+}
+
+// The same walk from the current record on (where XiChercher, XiAllerA or a walk left it), as
+//   for (bool b = XiNumeroCourant(table) != 0; b; b = XiSuivant(table, index)) if (!corps()) break;
+// the body first called with the status the table has; nothing is called without a current record.
+template <class F>
+[[gnu::always_inline]] inline void XiPourChaqueDepuis(const void* table, int32_t index, F corps) {
+  xi_pas::Marcher(table, index, XiNumeroCourant(table) != 0, corps);
 }

@@ -52,10 +52,12 @@ std::vector<LienCollecte> LiensDeRessource(uint32_t ressource) {
   ViderTampon(l);
   Poser<uint32_t>(l, LiensCours.DecalageRessource, ressource);
   XiChercher(l, LiensCours.IndexRessourceCours);
-  for (bool b = XiNumeroCourant(l) != 0; b && ChampParcoursCoursRessources<uint32_t>(l, LiensCours.DecalageRessource) == ressource;
-       b = XiSuivant(l, LiensCours.IndexRessourceCours))
+  XiPourChaqueDepuis(l, LiensCours.IndexRessourceCours, [&] {
+    if (ChampParcoursCoursRessources<uint32_t>(l, LiensCours.DecalageRessource) != ressource) return false;
     v.push_back({XiNumeroCourant(l), ChampParcoursCoursRessources<uint32_t>(l, LiensCours.DecalageCours), ressource,
                  SemainesParcoursCoursRessources(l, LiensCours.DecalageSemaines)});
+    return true;
+  });
   XiRestaurerPosition(l);
   return v;
 }
@@ -67,10 +69,12 @@ std::vector<LienCollecte> LiensDeCours(uint32_t cours) {
   ViderTampon(l);
   Poser<uint32_t>(l, LiensCours.DecalageCours, cours);
   XiChercher(l, LiensCours.IndexCoursGenre);
-  for (bool b = XiNumeroCourant(l) != 0; b && ChampParcoursCoursRessources<uint32_t>(l, LiensCours.DecalageCours) == cours;
-       b = XiSuivant(l, LiensCours.IndexCoursGenre))
+  XiPourChaqueDepuis(l, LiensCours.IndexCoursGenre, [&] {
+    if (ChampParcoursCoursRessources<uint32_t>(l, LiensCours.DecalageCours) != cours) return false;
     v.push_back({XiNumeroCourant(l), cours, ChampParcoursCoursRessources<uint32_t>(l, LiensCours.DecalageRessource),
                  SemainesParcoursCoursRessources(l, LiensCours.DecalageSemaines)});
+    return true;
+  });
   XiRestaurerPosition(l);
   return v;
 }
@@ -220,11 +224,12 @@ bool ParcourirCoursGroupeDeSalles(RoutineRessource routine, void* donnees, bool 
   std::memset(static_cast<void*>(TableRessources), 0, sizeof(TypeRessource));
   TableRessources->Genre = kGenreSalle;
   XiChercher(TableRessources, kIndexRessourceNomUnique);
-  for (bool b = XiNumeroCourant(TableRessources) != 0; b && TableRessources->Genre == kGenreSalle;
-       b = XiSuivant(TableRessources, kIndexRessourceNomUnique)) {
+  XiPourChaqueDepuis(TableRessources, kIndexRessourceNomUnique, [&] {
+    if (TableRessources->Genre != kGenreSalle) return false;
     const uint32_t n = XiNumeroCourant(TableRessources);
     if (n == salle || GroupeDeSallesCourant() == salle) salles.push_back(n);
-  }
+    return true;
+  });
   RestaurerPositionRessources();
   bool resultat = false;
   SauverPositionRessources();
@@ -305,9 +310,11 @@ int32_t NombreRessourcesDuGenre(int32_t genre, int32_t mode) {
     std::memset(static_cast<void*>(TableRessources), 0, sizeof(TypeRessource));
     TableRessources->Genre = static_cast<uint8_t>(genre);
     XiChercher(TableRessources, kIndexRessourceGenre);
-    for (bool b = XiNumeroCourant(TableRessources) != 0; b && TableRessources->Genre == genre;
-         b = XiSuivant(TableRessources, kIndexRessourceGenre))
+    XiPourChaqueDepuis(TableRessources, kIndexRessourceGenre, [&] {
+      if (TableRessources->Genre != genre) return false;
       ++n;
+      return true;
+    });
     RestaurerPositionRessources();
     return n;
   }

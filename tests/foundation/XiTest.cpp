@@ -1336,8 +1336,14 @@ uint8_t* TableBrute(int32_t taille, int32_t nombre, uint32_t graine) {
   return t;
 }
 
-// A walk through XiPourChaque (or the plain loop) of a table made afresh, with its body's sights.
-std::vector<VuXi> Marcher(bool pourChaque, int32_t taille, int32_t index, CorpsXi corps, std::vector<uint32_t>& fin) {
+// Where a walk starts: at the index's first record (XiPourChaque), or from the current record
+// (XiPourChaqueDepuis) that a search, a move to a number or nothing left.
+enum DepartXi { kDuPremier, kDuCherche, kDuNumero, kSansCourant };
+
+// A walk through XiPourChaque or XiPourChaqueDepuis (or the plain loop) of a table made afresh, with
+// its body's sights.
+std::vector<VuXi> Marcher(bool pourChaque, int32_t taille, int32_t index, CorpsXi corps, std::vector<uint32_t>& fin,
+                          DepartXi depart = kDuPremier) {
   uint8_t* t = TableBrute(taille, 400, 11);
   uint8_t* autre = TableBrute(taille, 30, 12);
   std::vector<VuXi> vus;
@@ -1383,11 +1389,27 @@ std::vector<VuXi> Marcher(bool pourChaque, int32_t taille, int32_t index, CorpsX
     }
     return true;
   };
-  if (pourChaque) {
-    XiPourChaque(t, index, appel);
+  if (depart == kDuPremier) {
+    if (pourChaque) {
+      XiPourChaque(t, index, appel);
+    } else {
+      for (XiPremier(t, index); StatutXi > 0; XiSuivant(t, index))
+        if (!appel()) break;
+    }
   } else {
-    for (XiPremier(t, index); StatutXi > 0; XiSuivant(t, index))
-      if (!appel()) break;
+    if (depart == kDuCherche) {
+      XiPositionner(t, index, 60);  // its key in the buffer: the first record of that key is found
+      t[0] ^= 1;
+      XiChercher(t, index);
+    } else {
+      XiAllerA(t, depart == kDuNumero ? XiNumeroAuRang(t, 60, index) : 0);
+    }
+    if (pourChaque) {
+      XiPourChaqueDepuis(t, index, appel);
+    } else {
+      for (bool b = XiNumeroCourant(t) != 0; b; b = XiSuivant(t, index))
+        if (!appel()) break;
+    }
   }
   fin = {static_cast<uint32_t>(StatutXi), XiNumeroCourant(t), static_cast<uint32_t>(XiRang(t, index)),
          static_cast<uint32_t>(XiNombre(t)), XiTableCourante == XiEntete(t) ? 1u : 0u};
@@ -1402,20 +1424,24 @@ std::vector<VuXi> Marcher(bool pourChaque, int32_t taille, int32_t index, CorpsX
 // XiPourChaque calls its body with what the plain walk (XiPremier, XiSuivant while a record is
 // current) gives at each step, the statuses, the buffer and the current table, and leaves the same
 // table behind, whatever the body does: for records of every size of piece and beyond, every kind
-// of key the steps tell apart (a window of 4 bytes, of one byte, the marks of a text).
+// of key the steps tell apart (a window of 4 bytes, of one byte, the marks of a text). So does
+// XiPourChaqueDepuis, from the record a search or a move to a number left current, or from none.
 TEST_F(Xi, PourChaqueCommeLaMarche) {
   const CorpsXi corps[] = {kRegarder, kEcrireLaCle, kDemanderLeRang, kChanger, kPasDuCorps, kAutreTable, kArreter};
-  for (int32_t taille : {4, 6, 12, 16, 20, 28, 36, 40, 44, 52, 60, 64, 66, 100})
-    for (int32_t index = 1; index <= (taille >= 16 ? 3 : 2); ++index)
-      for (CorpsXi c : corps) {
-        const std::string cas =
-            "taille " + std::to_string(taille) + " index " + std::to_string(index) + " corps " + std::to_string(c);
-        std::vector<uint32_t> finMarche, finPourChaque;
-        const std::vector<VuXi> marche = Marcher(false, taille, index, c, finMarche);
-        const std::vector<VuXi> pourChaque = Marcher(true, taille, index, c, finPourChaque);
-        ASSERT_GE(marche.size(), 140u) << cas;
-        ASSERT_EQ(pourChaque.size(), marche.size()) << cas;
-        for (std::size_t k = 0; k < marche.size(); ++k) ASSERT_EQ(pourChaque[k], marche[k]) << cas << " appel " << k;
-        EXPECT_EQ(finPourChaque, finMarche) << cas;
-      }
+  for (DepartXi depart : {kDuPremier, kDuCherche, kDuNumero, kSansCourant})
+    for (int32_t taille : {4, 6, 12, 16, 20, 28, 36, 40, 44, 52, 60, 64, 66, 100})
+      for (int32_t index = 1; index <= (taille >= 16 ? 3 : 2); ++index)
+        for (CorpsXi c : corps) {
+          const std::string cas = "taille " + std::to_string(taille) + " index " + std::to_string(index) + " corps " +
+                                  std::to_string(c) + " depart " + std::to_string(depart);
+          std::vector<uint32_t> finMarche, finPourChaque;
+          const std::vector<VuXi> marche = Marcher(false, taille, index, c, finMarche, depart);
+          const std::vector<VuXi> pourChaque = Marcher(true, taille, index, c, finPourChaque, depart);
+          // A walk from the middle that deletes its current record ends at the deletion's next step.
+          if (depart == kSansCourant) ASSERT_TRUE(marche.empty()) << cas;
+          else ASSERT_GE(marche.size(), depart == kDuPremier || c != kChanger ? 140u : 7u) << cas;
+          ASSERT_EQ(pourChaque.size(), marche.size()) << cas;
+          for (std::size_t k = 0; k < marche.size(); ++k) ASSERT_EQ(pourChaque[k], marche[k]) << cas << " appel " << k;
+          EXPECT_EQ(finPourChaque, finMarche) << cas;
+        }
 }
