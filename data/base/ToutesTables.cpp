@@ -247,14 +247,6 @@ struct NumerosLus {
   uint64_t Inverse = 0;
   bool Complet = false;             // the table's reading is over: an id not found is no record's
   std::vector<uint32_t> Numeros;    // by stored position; empty: the table must be searched
-  // Numeros' first entry and size as NumeroLu reads them, kept with every change of Numeros.
-  const uint32_t* Premier = nullptr;
-  std::size_t Positions = 0;
-
-  void Suivre() {
-    Premier = Numeros.data();
-    Positions = Numeros.size();
-  }
 };
 std::vector<NumerosLus> numerosLus;
 // numerosLus' size, 0 outside a base's reading: NumeroLu's one test of a table number.
@@ -288,7 +280,8 @@ bool NumeroLu(int32_t numero, int32_t ident, uint32_t& lu) {
   lu = 0;
   if (static_cast<uint32_t>(numero) >= tablesLues) return false;
   const NumerosLus& l = numerosLus[static_cast<size_t>(numero)];
-  if (l.Positions == 0) return false;
+  const std::vector<uint32_t>& numeros = l.Numeros;
+  if (numeros.empty()) return false;
   // Every record read has the id of its stored position, so none has an id of 0 or below. An id
   // between positions is left to the table's own positioning (some take a small one as a number).
   if (ident <= 0) return l.Complet;
@@ -298,7 +291,7 @@ bool NumeroLu(int32_t numero, int32_t ident, uint32_t& lu) {
     if (reste >= l.Inverse) return false;  // not a multiple of the size
     position = static_cast<size_t>((static_cast<unsigned __int128>(l.Inverse) * static_cast<uint64_t>(ident)) >> 64);
   }
-  lu = position < l.Positions ? l.Premier[position] : 0;
+  lu = position < numeros.size() ? numeros[position] : 0;
   // While the table itself is read, a record further on may still come.
   return l.Complet || lu != 0;
 }
@@ -326,7 +319,6 @@ void LireEnregistrementsTable(int32_t numero, const uint8_t* octets, size_t tail
     // Records already there (none in a fresh table) have ids of their own: the table's references
     // are then searched.
     if (XiNombre(*d->VariableTable) == 0) lus->Numeros.assign(tailleOctets / taille, 0);
-    lus->Suivre();
     if (lus->Numeros.empty()) lus = nullptr;
   }
   // The records are appended and each index is sorted once at the end.
@@ -348,10 +340,7 @@ void LireEnregistrementsTable(int32_t numero, const uint8_t* octets, size_t tail
   XiFinChargement(*d->VariableTable);
   // Records a unique index refused were dropped when the indexes were built, and the numbers after
   // them moved: the references of that table are then searched.
-  if (lus != nullptr && XiNombre(*d->VariableTable) != inseres) {
-    lus->Numeros.clear();
-    lus->Suivre();
-  }
+  if (lus != nullptr && XiNombre(*d->VariableTable) != inseres) lus->Numeros.clear();
   if (lus != nullptr) lus->Complet = true;
 }
 

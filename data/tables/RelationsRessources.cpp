@@ -178,7 +178,6 @@ struct IdentsRessourcesLecture {
   uint32_t Pas = 0;               // 0: no dense table
   uint64_t Inverse = 0;           // 2^64 / Pas rounded up (0 for a step of 1): ids by multiplication
   std::vector<uint32_t> Numeros;  // by id / Pas: the record number, 0 for none
-  std::vector<uint32_t> Noms;     // by record number: the handle of the resource's name
 };
 IdentsRessourcesLecture identsLectureRelations;
 
@@ -205,17 +204,13 @@ void PreparerIdentsLectureRelations() {
   for (uint32_t n = 1; n <= haut; ++n) {
     const auto* r = static_cast<const TypeRessource*>(XiEnregistrement(TableRessources, n));
     if (r == nullptr || r->Numero <= 0) continue;
+    NomPartageRessource(n, *r);  // made good once here: the relations read the handle as it stands
     uint32_t& place = c.Numeros[static_cast<uint32_t>(r->Numero) / pas];
     if (place != 0) {  // two resources with one id: the index says which one is found
       c.Numeros.clear();
       return;
     }
     place = n;
-  }
-  c.Noms.assign(haut + 1, 0);
-  for (uint32_t n = 1; n <= haut; ++n) {
-    const auto* r = static_cast<const TypeRessource*>(XiEnregistrement(TableRessources, n));
-    if (r != nullptr && r->Numero > 0) c.Noms[n] = NomPartageRessource(n, *r);
   }
   c.Pas = pas;
   c.Inverse = ~uint64_t{0} / pas + 1;
@@ -243,9 +238,8 @@ bool CotesLusRelations(TypeRelationRessources& lue, int32_t a, int32_t b) {
   const TypeRessource* ra = RessourceLueRelations(a, na);
   const TypeRessource* rb = ra != nullptr ? RessourceLueRelations(b, nb) : nullptr;
   if (rb == nullptr) return false;
-  const std::vector<uint32_t>& noms = identsLectureRelations.Noms;
-  CopierCoteLu(lue, true, na, *ra, noms[na]);
-  CopierCoteLu(lue, false, nb, *rb, noms[nb]);
+  CopierCoteLu(lue, true, na, *ra, nomsParRessource[na]);
+  CopierCoteLu(lue, false, nb, *rb, nomsParRessource[nb]);
   return true;
 }
 
