@@ -11,6 +11,7 @@
 #include "courses/MemosCours.h"
 #include "courses/PeriodeTravail.h"
 #include "data/base/NetXi.h"
+#include "data/tables/TexteCourt.h"
 
 namespace {
 
@@ -174,7 +175,7 @@ bool LireCoursForme(const FormeCours& f, const void* stocke, void* table, int32_
   }
   if (operation == kOperationInsertion) c->DansExtraction = 0;
   if (f.Protection != X) c->NiveauProtection = o[f.Protection];
-  if (f.Proprietaire != X) EcrireTexteCourt(c->Proprietaire, 3, LireTexteCourt(o + f.Proprietaire, 3));
+  if (f.Proprietaire != X) texte_court::Copier(c->Proprietaire, o + f.Proprietaire, 3);
   // Memo: by key, or made from the text of an older layout.
   if (f.MemoCle != X) {
     c->Memo = NumeroMemoCle(Lire<uint32_t>(o, f.MemoCle));
@@ -187,7 +188,7 @@ bool LireCoursForme(const FormeCours& f, const void* stocke, void* table, int32_
   }
   // Last change.
   if (f.Utilisateur != X) {
-    EcrireTexteCourt(c->UtilisateurModification, 3, LireTexteCourt(o + f.Utilisateur, 3));
+    texte_court::Copier(c->UtilisateurModification, o + f.Utilisateur, 3);
   } else {
     EcrireTexteCourt(c->UtilisateurModification, 3, UtilisateurConnecteCours());
   }

@@ -23,12 +23,18 @@ inline std::string Lire(const uint8_t* champ, int32_t maximum) {
 
 // Copies a field read from outside into a record's field, cutting a length above N: what Ecrire
 // writes of Lire's text, without the text (a base's reading copies every text of every record).
-// The fields may be one.
+// The fields may be one. A field of at most 8 characters (an owner's or a user's code) takes each
+// character or a zero in a loop the compiler unrolls for a known size, rather than two calls to
+// move a byte or three.
 inline void Copier(uint8_t* champ, const uint8_t* source, int32_t maximum) {
   const size_t n = source[0] > maximum ? static_cast<size_t>(maximum) : source[0];
-  std::memmove(champ + 1, source + 1, n);
+  if (maximum <= 8) {
+    for (int32_t i = 1; i <= maximum; ++i) champ[i] = static_cast<size_t>(i) <= n ? source[i] : uint8_t{0};
+  } else {
+    std::memmove(champ + 1, source + 1, n);
+    std::memset(champ + 1 + n, 0, static_cast<size_t>(maximum) - n);
+  }
   champ[0] = static_cast<uint8_t>(n);
-  std::memset(champ + 1 + n, 0, static_cast<size_t>(maximum) - n);
 }
 
 }  // namespace texte_court

@@ -50,7 +50,14 @@ INSTANTIATE_TEST_SUITE_P(
         CasCopie{"longueur au-dela du champ", {9, 'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i'}, 5, false,
                  {5, 'a', 'b', 'c', 'd', 'e'}},
         CasCopie{"sur place", {2, 'a', 'b', 'Q', 'R'}, 4, true, {2, 'a', 'b', 0, 0}},
-        CasCopie{"sur place, longueur au-dela", {7, 'a', 'b', 'c', 'd'}, 3, true, {3, 'a', 'b', 'c'}}),
+        CasCopie{"sur place, longueur au-dela", {7, 'a', 'b', 'c', 'd'}, 3, true, {3, 'a', 'b', 'c'}},
+        // Fields of eight characters and more: the widest copied character by character, and past it.
+        CasCopie{"huit, longueur au-dela", {11, 'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k'}, 8, false,
+                 {8, 'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h'}},
+        CasCopie{"long, la suite de la source laissee", {4, 'a', 'b', 'c', 'd', 'X', 'Y', 'Z', 'W', 'V', 'U', 'T', 'S'}, 12,
+                 false, {4, 'a', 'b', 'c', 'd', 0, 0, 0, 0, 0, 0, 0, 0}},
+        CasCopie{"long, sur place", {12, 'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm'}, 10, true,
+                 {10, 'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j'}}),
     [](const auto& info) { return std::to_string(info.index); });
 
 }  // namespace
