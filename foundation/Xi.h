@@ -187,7 +187,7 @@ struct alignas(16) TableXi {
                                    // version moves before it is next read or the index is built
   uint8_t* Reserve = nullptr;      // room of pages 0..PagesReserve - 1 taken at once for a loading
   int32_t PagesReserve = 0;
-  int32_t PagesReserveServies = 0; // pages of the room handed out so far (those above are zeros)
+  int32_t PagesReserveServies = 0; // pages of the room handed out so far (those above untouched)
   MarcheXi Marche;
 };
 
