@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -29,6 +30,7 @@
 #include "placement/Diagnostics.h"
 #include "placement/EvalRess.h"
 #include "placement/PoidsPlacement.h"
+#include "placement/Precharger.h"
 #include "placement/ScoresMemorises.h"
 #include "placement/ValPlaces.h"
 
@@ -164,6 +166,14 @@ int32_t Jours() { return std::max(0, Geometrie.JoursParSemaine); }
 // resource being evaluated, the two counter tables of a constraint, and the day evaluator, kept while
 // the grid and the sections of the day (lunch break, half-day) stay the same.
 std::vector<uint32_t> liensOccupantsEvaluation;
+// Beside each link, what the occupation reads of it and of its course: the course's place and
+// duration, and the weeks it holds there (its placed weeks, the link's and the evaluation's), as the
+// walk met them, so that the occupation need not read both records again.
+struct OccupationEvaluation {
+  uint32_t Place, Duree;
+  TypeDomaineHebdomadaire Semaines;
+};
+std::vector<OccupationEvaluation> occupationsEvaluation;
 std::unique_ptr<TValPlaces> compteursContrainte, refusContrainte;
 std::unique_ptr<TValPlaces> tablePart;  // one resource's part, computed apart
 struct CleEvaluateur {
@@ -456,8 +466,8 @@ bool Deplacable(const TypeDomaineHebdomadaire& semaines) {
 
 // The occupying course's slots take one unit of the counters each; the starts of the evaluated
 // course that meet an exhausted slot are refused on those weeks.
-void OccuperPlaces(const TypeCours& o, const TypeDomaineHebdomadaire& semaines, uint8_t code, bool groupe) {
-  const auto p = static_cast<int32_t>(o.Place), l = static_cast<int32_t>(o.Duree);
+void OccuperPlaces(uint32_t place, uint32_t duree, const TypeDomaineHebdomadaire& semaines, uint8_t code, bool groupe) {
+  const auto p = static_cast<int32_t>(place), l = static_cast<int32_t>(duree);
   for (int32_t q = p; q <= p + l - 1 && q < Places(); ++q) {
     const TypeDomaineHebdomadaire epuisees = Epuiser(q, semaines, 1);
     if (epuisees.EstVide()) continue;
@@ -466,6 +476,9 @@ void OccuperPlaces(const TypeCours& o, const TypeDomaineHebdomadaire& semaines, 
       for (int32_t i = std::max(0, DebutPlage(q)); i <= q; ++i)
         Diagnostics->Ajouter(i, epuisees, MD_GroupeSallesComplet, true, e.Ressource, e.Lien);
   }
+}
+void OccuperPlaces(const TypeCours& o, const TypeDomaineHebdomadaire& semaines, uint8_t code, bool groupe) {
+  OccuperPlaces(o.Place, o.Duree, semaines, code, groupe);
 }
 
 void EvaluerOccupation(TValPlaces&, const TypeDomaineHebdomadaire& semaines) {
@@ -615,11 +628,12 @@ bool Occupe(uint8_t etat, uint8_t genre, uint32_t entier) {
   return occupe;
 }
 
-// An occupying course met by the walk (its link, its days, the weeks it shares with the evaluation):
-// noted, and accounted in the gaps of the days; `accounter` adds it to the gap evaluator.
+// An occupying course met by the walk (its link, its days, place and duration, the weeks it shares
+// with the evaluation): noted, and accounted in the gaps of the days; `accounter` adds it to the gap
+// evaluator.
 template <typename F>
-void NoterOccupant(uint32_t numero, uint32_t lien, uint32_t jours, const TypeDomaineHebdomadaire& inter,
-                   const TypeDomaineHebdomadaire& placees, F accounter) {
+void NoterOccupant(uint32_t numero, uint32_t lien, uint32_t jours, uint32_t place, uint32_t duree,
+                   const TypeDomaineHebdomadaire& inter, const TypeDomaineHebdomadaire& placees, F accounter) {
   if (e.JoursOccupants != ~0u && (jours & e.JoursOccupants) == 0) {
     // It acts on none of the days computed: passed over, the gap evaluator's last link moving on as
     // if it had been counted.
@@ -628,6 +642,7 @@ void NoterOccupant(uint32_t numero, uint32_t lien, uint32_t jours, const TypeDom
     return;
   }
   liensOccupantsEvaluation.push_back(lien);
+  occupationsEvaluation.push_back({place, duree, placees & inter});
   if (CollecterCoursOccupants) CoursOccupantsCollectes.insert(numero);
   if (e.TrousRessource && e.Evaluateur && lien != e.DernierLienEvaluateur) {
     const TypeDomaineHebdomadaire s = inter & placees;
@@ -650,20 +665,13 @@ bool CollecterCoursOccupant(void*) {
     if (occupe && e.HorsSemaines) occupe = ((EtatsFixes >> o.Etat) & 1) != 0;
   }
   if (!occupe) return false;
-  NoterOccupant(numero, XiNumeroCourant(TableRelationsCours), JoursDuCours(o), inter, o.SemainesPlacees,
-                [](const TypeDomaineHebdomadaire& s) { e.Evaluateur->AjouterCours(s); });
+  NoterOccupant(numero, XiNumeroCourant(TableRelationsCours), JoursDuCours(o), o.Place, o.Duree, inter,
+                o.SemainesPlacees, [](const TypeDomaineHebdomadaire& s) { e.Evaluateur->AjouterCours(s); });
   return false;
 }
 
-bool GarderOccupant(void* d) {
-  auto& k = *static_cast<OccupantsRessource*>(d);
-  const uint32_t numero = XiNumeroCourant(TableCours);
-  if (numero == 0 || TableRelationsCours->Cours != numero) k.Utilisable = false;
-  const TypeCours& o = *TableCours;
-  OccupantGarde g;
-  g.Lien = XiNumeroCourant(TableRelationsCours);
-  g.Cours = numero;
-  g.SemainesLien = TableRelationsCours->Semaines;
+// What the kept walk holds of an occupying course's record.
+void GarderCoursOccupant(OccupantGarde& g, const TypeCours& o) {
   g.SemainesCours = o.DomaineSemaines;
   g.SemainesPlacees = o.SemainesPlacees;
   g.Place = o.Place;
@@ -671,9 +679,36 @@ bool GarderOccupant(void* d) {
   g.Jours = JoursDuCours(o);
   g.Genre = o.Genre;
   g.Etat = o.Etat;
-  if (g.Genre == kGenreFraction) g.Entier = CoursEntierDe(numero);
+  g.Entier = g.Genre == kGenreFraction ? CoursEntierDe(g.Cours) : 0;
+}
+
+bool GarderOccupant(void* d) {
+  auto& k = *static_cast<OccupantsRessource*>(d);
+  const uint32_t numero = XiNumeroCourant(TableCours);
+  if (numero == 0 || TableRelationsCours->Cours != numero) k.Utilisable = false;
+  OccupantGarde g;
+  g.Lien = XiNumeroCourant(TableRelationsCours);
+  g.Cours = numero;
+  g.SemainesLien = TableRelationsCours->Semaines;
+  GarderCoursOccupant(g, *TableCours);
   k.Entrees.push_back(g);
   return false;
+}
+
+// The kept walk made good again from the records of its courses, when the links are those it
+// walked (the link table's version): the walk would meet the same links in the same order, and only
+// what it reads of their courses may have changed. False when a course is gone (the walk is made).
+bool ReprendreOccupantsGardes(OccupantsRessource& k) {
+  // The records lie apart: all are asked for before the first is read.
+  for (const OccupantGarde& g : k.Entrees)
+    if (const void* o = XiEnregistrement(TableCours, g.Cours); o != nullptr)
+      PrechargerOctets(o, offsetof(TypeCours, Duree) + sizeof(uint32_t));
+  for (OccupantGarde& g : k.Entrees) {
+    const auto* o = static_cast<const TypeCours*>(XiEnregistrement(TableCours, g.Cours));
+    if (o == nullptr) return false;
+    GarderCoursOccupant(g, *o);
+  }
+  return true;
 }
 
 // The occupying courses of the resource as its walk gives them, from the walk kept (made again
@@ -681,11 +716,16 @@ bool GarderOccupant(void* d) {
 bool CollecterOccupantsGardes(uint32_t ressource) {
   OccupantsRessource& k = OccupantsGardes(ressource);
   if (!k.Valide || !RessourceInchangeeDepuis(ressource, k.Generation)) {
-    k.Entrees.clear();
-    k.Utilisable = true;
+    const uint32_t liens = XiVersion(TableRelationsCours);
+    const bool memesLiens = k.Valide && k.Utilisable && k.VersionLiens == liens;
     k.Generation = GenerationScores();
-    ParcourirCoursRessourceCouranteIntacte(GarderOccupant, &k, true, kDomaineComplet, true);
+    k.VersionLiens = liens;
     k.Valide = true;
+    if (!memesLiens || !ReprendreOccupantsGardes(k)) {
+      k.Entrees.clear();
+      k.Utilisable = true;
+      ParcourirCoursRessourceCouranteIntacte(GarderOccupant, &k, true, kDomaineComplet, true);
+    }
   }
   if (!k.Utilisable) return false;
   if (e.SemainesEval.EstVide()) return true;
@@ -695,15 +735,16 @@ bool CollecterOccupantsGardes(uint32_t ressource) {
     const TypeDomaineHebdomadaire inter = e.SemainesEval & o.SemainesLien;
     if ((inter & o.SemainesCours).EstVide()) continue;
     if (o.Genre == kGenreCoursEntier || o.Cours == e.Cours || !Occupe(o.Etat, o.Genre, o.Entier)) continue;
-    NoterOccupant(o.Cours, o.Lien, o.Jours, inter, o.SemainesPlacees, [&](const TypeDomaineHebdomadaire& s) {
-      if (jours != nullptr) {
-        jours->AjouterCoursA(o.Place, o.Duree, s);
-        return;
-      }
-      SauverPointeurCours();
-      if (XiAllerA(TableCours, o.Cours)) e.Evaluateur->AjouterCours(s);
-      RestaurerPointeurCours();
-    });
+    NoterOccupant(o.Cours, o.Lien, o.Jours, o.Place, o.Duree, inter, o.SemainesPlacees,
+                  [&](const TypeDomaineHebdomadaire& s) {
+                    if (jours != nullptr) {
+                      jours->AjouterCoursA(o.Place, o.Duree, s);
+                      return;
+                    }
+                    SauverPointeurCours();
+                    if (XiAllerA(TableCours, o.Cours)) e.Evaluateur->AjouterCours(s);
+                    RestaurerPointeurCours();
+                  });
   }
   return true;
 }
@@ -730,6 +771,7 @@ void CollecterCoursRessourceCourante() {
 // a group's components. Each resource is walked once.
 void CollecterOccupants() {
   liensOccupantsEvaluation.clear();
+  occupationsEvaluation.clear();
   ParcourirRessourceEtLiees(
       true, true,
       [](void*) {
@@ -743,15 +785,10 @@ void CollecterOccupants() {
 // all the constraints it applies (`CurseursOccupants`).
 void AppliquerContrainteAuxCours(const TContrainte& c, TValPlaces& v) {
   // The occupation outside diagnosis and displacement reads only the occupying course's place,
-  // duration and weeks and its link's weeks: read where they are stored, without making them current
-  // (the caller puts both cursors back after the rules).
+  // duration and weeks and its link's weeks, noted beside the links by the walk (nothing changes a
+  // record while a resource is evaluated): neither record is read again.
   if (c.Evaluer == EvaluerOccupation && !e.Diagnostic && !EssaiDeplacementActif) {
-    for (uint32_t lien : liensOccupantsEvaluation) {
-      const auto* l = static_cast<const TypeRelationCours*>(XiEnregistrement(TableRelationsCours, lien));
-      const auto* o = l != nullptr ? static_cast<const TypeCours*>(XiEnregistrement(TableCours, l->Cours)) : nullptr;
-      if (o == nullptr) continue;
-      OccuperPlaces(*o, o->SemainesPlacees & e.SemainesEval & l->Semaines, 0, false);
-    }
+    for (const OccupationEvaluation& o : occupationsEvaluation) OccuperPlaces(o.Place, o.Duree, o.Semaines, 0, false);
     return;
   }
   for (uint32_t lien : liensOccupantsEvaluation) {
@@ -1131,6 +1168,7 @@ void InitialiserContraintes() {
 
 void LibererContraintes() {
   liensOccupantsEvaluation = {};
+  occupationsEvaluation = {};
   compteursContrainte.reset();
   refusContrainte.reset();
   tablePart.reset();

@@ -72,7 +72,9 @@ void LibererContributionsRessources();
 
 // The walk of a resource's courses that a part makes, kept while none of them changes (the
 // generations of the kept scorings): per link of the resource, in the walk's order, what deciding
-// whether its course occupies the resource and accounting it in the gaps reads.
+// whether its course occupies the resource and accounting it in the gaps reads. After a change, while
+// the link table is the one walked, the same links come in the same order: only what is kept of
+// their courses is read again, from the records.
 struct OccupantGarde {
   uint32_t Lien = 0, Cours = 0;
   uint32_t Entier = 0;  // the whole course of a fraction
@@ -85,6 +87,7 @@ struct OccupantsRessource {
   bool Valide = false;
   bool Utilisable = false;  // false when a link's course could not be read: the usual walk is made
   uint32_t Generation = 0;
+  uint32_t VersionLiens = 0;  // the link table's version when it was walked
   std::vector<OccupantGarde> Entrees;
 };
 // The kept walk of the resource (made invalid and empty when missing); forgotten and freed with the parts.
