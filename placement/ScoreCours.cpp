@@ -36,6 +36,16 @@ bool MalPlace(const TypeCours& c, uint32_t meilleurePlace, const TypeDomaineHebd
 }
 void ReprendreScore(uint32_t numero, const TypeCours& c, const ResultatScore& r);
 
+// A scoring written into the current record. The re-scoring of the marked courses writes the
+// scorings of many courses before the order of the courses to place is read again: the index of
+// that order is put back in order once, at its next use, instead of at each of them.
+void EcrireScoreCours() {
+  if (RepriseScoresPermise)
+    XiModifierDiffere(TableCours);
+  else
+    XiModifier(TableCours);
+}
+
 std::vector<TypeCours> Fractions(uint32_t entier) {
   std::vector<TypeCours> v;
   SauverPointeurCours();
@@ -123,7 +133,7 @@ void CalculerValeursPlacesCours(const TypeDomaineHebdomadaire& semaines, bool di
       TableCours->SemainesMeilleurePlace = m.Semaines;
       TableCours->MeilleureValeur = m.Valeur;
       TableCours->ScoreOrdre = score;
-      XiModifier(TableCours);
+      EcrireScoreCours();
     }
     if (memorisable) {
       const auto places = static_cast<uint32_t>(std::max(0, Geometrie.PlacesParSemaine));
@@ -193,7 +203,7 @@ void ReprendreScore(uint32_t numero, const TypeCours& c, const ResultatScore& r)
       k.SemainesMeilleurePlace = r.SemainesMeilleurePlace;
       k.MeilleureValeur = r.MeilleureValeur;
       k.ScoreOrdre = r.ScoreOrdre;
-      XiModifier(TableCours);
+      EcrireScoreCours();
     }
   }
   RestaurerPointeurCours();
