@@ -309,18 +309,22 @@ void RecalculerCoursMarques(EnsembleCardinaux& ensemble, bool avecProgression) {
   // The courses are visited from the set's end: what a visit reads first is asked for some visits
   // ahead, so that the reads overlap the visits before: the record, the kept scorings and the entry
   // of kept resources four visits ahead, the entry's list two ahead and the parts it names one ahead
-  // (each step reads what the one before asked for).
+  // (each step reads what the one before asked for). A clean course reads none of them, and a
+  // course whose kept scoring will be given back reads no parts: only what the visit will likely
+  // read is asked for, so that the lines it does read are not kept waiting behind the others.
   constexpr int32_t kAvance = 4;
   auto demander = [&](int32_t position) {
     if (position >= 1) {
       const uint32_t cours = ensemble.Valeurs[position - 1];
-      if (const void* c = XiEnregistrement(TableCours, cours); c != nullptr) PrechargerOctets(c, sizeof(TypeCours));
-      PrechargerScoreGarde(cours);
-      PrechargerRessourcesGardees(cours, 0);
+      if (VisiteProbable(cours) != 2) {
+        if (const void* c = XiEnregistrement(TableCours, cours); c != nullptr) PrechargerOctets(c, sizeof(TypeCours));
+        PrechargerScoreGarde(cours);
+        PrechargerRessourcesGardees(cours, 0);
+      }
     }
-    if (position + 2 >= 1 && position + 2 <= ensemble.Nombre)
+    if (position + 2 >= 1 && position + 2 <= ensemble.Nombre && VisiteProbable(ensemble.Valeurs[position + 1]) == 0)
       PrechargerRessourcesGardees(ensemble.Valeurs[position + 1], 1);
-    if (position + 3 >= 1 && position + 3 <= ensemble.Nombre)
+    if (position + 3 >= 1 && position + 3 <= ensemble.Nombre && VisiteProbable(ensemble.Valeurs[position + 2]) == 0)
       PrechargerRessourcesGardees(ensemble.Valeurs[position + 2], 2);
   };
   for (int32_t k = 0; k < kAvance; ++k) demander(ensemble.Nombre - k);

@@ -349,6 +349,15 @@ void AbandonnerLectureScore() {
 
 namespace {
 
+// Whether none of the resources the kept scoring read has changed since it was made.
+bool RessourcesInchangees(const ScoreGarde& g) {
+  const uint32_t* ressources = g.Ressources();
+  for (uint32_t k = 0; k < g.NombreRessources; ++k)
+    if (const uint32_t r = ressources[k]; r < changementRessourceScores.size() && changementRessourceScores[r] > g.Generation)
+      return false;
+  return true;
+}
+
 // The kept scoring of the course on those weeks when it still holds for the record (nullptr otherwise).
 const ScoreGarde* GardeValable(uint32_t cours, const TypeCours& c, const TypeDomaineHebdomadaire& semaines,
                                bool horsSemainesPropres, bool joursFeriesAutorises) {
@@ -360,12 +369,7 @@ const ScoreGarde* GardeValable(uint32_t cours, const TypeCours& c, const TypeDom
     garde = &gardesSecondesScores[cours];
     if (!garde->Valide || !garde->Pour(semaines, horsSemainesPropres, joursFeriesAutorises)) return nullptr;
   }
-  const ScoreGarde& g = *garde;
-  const uint32_t* ressources = g.Ressources();
-  for (uint32_t k = 0; k < g.NombreRessources; ++k)
-    if (const uint32_t r = ressources[k]; r < changementRessourceScores.size() && changementRessourceScores[r] > g.Generation)
-      return nullptr;
-  if (!MemeEnregistrementSansResultat(c, g.Enregistrement)) return nullptr;
+  if (!RessourcesInchangees(*garde) || !MemeEnregistrementSansResultat(c, garde->Enregistrement)) return nullptr;
   return garde;
 }
 
@@ -486,6 +490,14 @@ void NoterScorePropre(uint32_t cours, const TypeCours& c, const TypeDomaineHebdo
 
 void PrechargerScoreGarde(uint32_t cours) {
   if (cours < gardesScores.size()) PrechargerOctets(&gardesScores[cours], sizeof(ScoreGarde));
+}
+
+int32_t VisiteProbable(uint32_t cours) {
+  if (cours < etatsPropres.size() && etatsPropres[cours] != 0) return 2;
+  auto tient = [cours](const std::vector<ScoreGarde>& gardes) {
+    return cours < gardes.size() && gardes[cours].Valide && RessourcesInchangees(gardes[cours]);
+  };
+  return tient(gardesScores) || tient(gardesSecondesScores) ? 1 : 0;
 }
 
 void OublierScorePropre(uint32_t cours) {

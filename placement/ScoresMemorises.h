@@ -132,6 +132,11 @@ void OublierScorePropre(uint32_t cours);
 // Asks for the lines of the course's kept scorings ahead of their reading (the re-scoring knows the
 // courses it visits next). Nothing is changed.
 void PrechargerScoreGarde(uint32_t cours);
+// What the re-scoring's visit of the course will likely read, for what it asks ahead (nothing else
+// depends on it): 2 the course is clean (nothing of it is read), 1 a kept scoring of it read no
+// resource changed since (given back from its record and kept scoring, unless the record changed),
+// 0 it will be evaluated.
+int32_t VisiteProbable(uint32_t cours);
 
 // Counts of the current run: scorings evaluated while keeping was on, results given back, and, while
 // `VerifierScoresMemorises` is set (tests), results that an evaluation made anyway found different
