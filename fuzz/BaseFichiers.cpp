@@ -21,19 +21,11 @@
 #include "data/base/NetXi.h"
 #include "data/base/ToutesTables.h"
 #include "foundation/TableModules.h"
+#include "fuzz/DossierProcessus.h"
 
 namespace {
 
-// A folder of its own under the system's temporary folder (TMPDIR when set), removed at exit.
-const std::filesystem::path& Dossier() {
-  static const std::filesystem::path dossier = [] {
-    std::string modele = (std::filesystem::temp_directory_path() / "fuzz-base-XXXXXX").string();
-    if (::mkdtemp(modele.data()) == nullptr) std::abort();
-    std::atexit([] { std::filesystem::remove_all(Dossier()); });
-    return std::filesystem::path(modele);
-  }();
-  return dossier;
-}
+const std::filesystem::path& Dossier() { return DossierProcessus("fuzz-base"); }
 
 }  // namespace
 

@@ -1,5 +1,8 @@
-# Runs each replay program given in REJEUX ("program|prefix|corpus" entries) with TMPDIR set to a
-# fresh folder of its own, and fails unless the program made its folder "<prefix>-*" there.
+# Runs each replay program given in REJEUX ("program|prefix|corpus" entries) twice:
+# - with TMPDIR set to a fresh folder of its own: it must succeed and leave that folder empty
+#   (its own folder "<prefix>-*" removed with its files at exit);
+# - with TMPDIR naming a folder that does not exist: it must fail, which shows that it takes its
+#   folder from TMPDIR and from no fixed place.
 foreach(entree IN LISTS REJEUX)
   string(REPLACE "|" ";" parties "${entree}")
   list(GET parties 0 programme)
@@ -13,9 +16,17 @@ foreach(entree IN LISTS REJEUX)
   if(NOT resultat EQUAL 0)
     message(FATAL_ERROR "${programme} failed (${resultat}):\n${erreurs}")
   endif()
-  file(GLOB faits "${dossier}/${prefixe}-*")
-  if(NOT faits)
-    message(FATAL_ERROR "${programme} made no folder under TMPDIR=${dossier}")
+  file(GLOB restes "${dossier}/*")
+  if(restes)
+    message(FATAL_ERROR "${programme} left behind under TMPDIR=${dossier}: ${restes}")
   endif()
   file(REMOVE_RECURSE "${dossier}")
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env "TMPDIR=${dossier}/absent" "${programme}" "${corpus}"
+                  RESULT_VARIABLE resultat OUTPUT_QUIET ERROR_QUIET)
+  if(resultat EQUAL 0)
+    message(FATAL_ERROR "${programme} ran with TMPDIR=${dossier}/absent, a folder that does not exist")
+  endif()
+  if(EXISTS "${dossier}")
+    message(FATAL_ERROR "${programme} made ${dossier} although TMPDIR named a folder inside it")
+  endif()
 endforeach()

@@ -4,6 +4,7 @@
 // every other value as it read, and every other line of the file as it was.
 
 #include "foundation/Registre.h"
+#include "fuzz/DossierProcessus.h"
 #include "platform/core/MagasinReglages.h"
 #include "tests/foundation/FenetresFactices.h"
 
@@ -21,15 +22,7 @@ namespace {
 
 namespace pf = velcor::platform;
 
-const std::filesystem::path& Dossier() {
-  static const std::filesystem::path dossier = [] {
-    // Under the system's temporary folder (TMPDIR when set), not a fixed one.
-    std::string modele = (std::filesystem::temp_directory_path() / "fuzz-reglages-XXXXXX").string();
-    if (mkdtemp(modele.data()) == nullptr) std::abort();
-    return std::filesystem::path(modele);
-  }();
-  return dossier;
-}
+const std::filesystem::path& Dossier() { return DossierProcessus("fuzz-reglages"); }
 
 // The values a start reads, and one it does not know.
 const std::vector<std::pair<std::string, std::string>>& Valeurs() {

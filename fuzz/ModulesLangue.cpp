@@ -5,6 +5,7 @@
 // download prefix.
 
 #include "foundation/TableModules.h"
+#include "fuzz/DossierProcessus.h"
 #include "kernel/ChangementDeLangue.h"
 #include "kernel/ModulesNoyau.h"
 #include "kernel/Traduction.h"
@@ -21,14 +22,9 @@
 
 namespace {
 
-// A folder of this process's own, made at the first input.
+// The process's folder, as the prefix its file names are joined to.
 const std::string& Dossier() {
-  static const std::string dossier = [] {
-    // Under the system's temporary folder (TMPDIR when set), not a fixed one.
-    std::string modele = (std::filesystem::temp_directory_path() / "fuzz-langue-XXXXXX").string();
-    if (mkdtemp(modele.data()) == nullptr) std::abort();
-    return std::string(modele) + "/";
-  }();
+  static const std::string dossier = DossierProcessus("fuzz-langue").string() + "/";
   return dossier;
 }
 
