@@ -1,4 +1,5 @@
 #include "network/transport/CryptageClientServeur.h"
+#include "tests/foundation/DossierEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +82,9 @@ TEST(CryptageClientServeur, MatchesTheOpensslCommandLine) {
   const std::string bloc = TClassCryptageClientServeur::ChiffrerBloc(cle, clair);
   ASSERT_EQ(bloc.size(), 88u);
   const std::string k = Hexa(Md5(cle));
-  const std::string dossier = ::testing::TempDir();
+  // A folder of this run's own: test runs side by side must not share the files.
+  const velcor::test::DossierEssai essai("cryptage");
+  const std::string dossier = essai.chemin.string();
   const std::string zeros = dossier + "/zeros.bin", iv = dossier + "/iv.bin", chiffre = dossier + "/c.bin",
                     sortie = dossier + "/p.bin";
   std::ofstream(zeros, std::ios::binary) << std::string(16, '\0');
