@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "foundation/ChainesPartagees.h"
@@ -103,12 +104,12 @@ struct TriCleXi::Extraction {
   int32_t Longueur = 0;
   bool Octet = false;             // integers: a one-byte field
   uint32_t Minimum = ~0u, Maximum = 0;
-  std::vector<uint64_t> Reels;    // reals: the bits of each value, turned to sort as the values do
+  Vecteur<uint64_t> Reels;        // reals: the bits of each value, turned to sort as the values do
   // Byte strings: each distinct string once, and each record's entry among them (in Valeurs).
-  std::vector<const uint8_t*> Distincts;
+  Vecteur<const uint8_t*> Distincts;
   // The distinct strings by hash, open addressing, at most half full: a slot holds the hash's high
   // half above the string's entry + 1 (0: free).
-  std::vector<uint64_t> Places;
+  Vecteur<uint64_t> Places;
   // The slots first taken: room for every record's string at most half full, and no more than
   // 1,024 (a small table's column would otherwise clear 8 KB for a few strings).
   std::size_t PlacesPremieres = 1024;
@@ -138,7 +139,7 @@ struct TriCleXi::Extraction {
     }
   }
   void Agrandir() {
-    std::vector<uint64_t> anciennes(Places.empty() ? PlacesPremieres : Places.size() * 2, 0);
+    Vecteur<uint64_t> anciennes(Places.empty() ? PlacesPremieres : Places.size() * 2, 0);
     anciennes.swap(Places);
     const std::size_t masque = Places.size() - 1;
     for (const uint64_t x : anciennes) {
@@ -154,10 +155,7 @@ struct TriCleXi::Extraction {
 void TriCleXi::Liberer() {
   colonnes_.clear();
   std::vector<Tri>().swap(tries_);
-  for (TamponTri& t : tampons_) {
-    t.Mots.reset();
-    t.Taille = 0;
-  }
+  for (TamponTri& t : tampons_) t.Vider();
 }
 
 void TriCleXi::Preparer(const std::vector<const SegmentCleXi*>& segments) {
@@ -263,7 +261,7 @@ void TriCleXi::PreparerListe(const SegmentCleXi* const* segments, int32_t nombre
   for (Extraction& e : travaux) {
     Finir(e);
     // A field of one value for every record takes no part in any key: its values go.
-    if (e.C->Bits == 0) std::vector<uint32_t>().swap(e.C->Valeurs);
+    if (e.C->Bits == 0) Vecteur<uint32_t>().swap(e.C->Valeurs);
   }
 }
 
@@ -314,7 +312,7 @@ void TriCleXi::Finir(Extraction& e) {
     case Extraction::kOctets: {
       // The distinct strings ranked by the comparator: equal strings share one entry, and entries
       // the comparator finds equal share one rank.
-      const std::vector<const uint8_t*>& distincts = e.Distincts;
+      const Vecteur<const uint8_t*>& distincts = e.Distincts;
       std::vector<uint32_t> rangDe(distincts.size());
       uint32_t rang = 0;
       if (comparer == ComparerChaineCourte) {
@@ -497,13 +495,23 @@ void TriCleXi::TrierColonnes(const std::vector<const Colonne*>& colonnes, int32_
     const uint64_t* r =
         trier(a, 1, [bitsPlace](const uint64_t* x, int32_t bit) { return *x >> (bitsPlace + bit); }, enOrdre);
     const uint64_t place = (uint64_t{1} << bitsPlace) - 1;
-    for (std::size_t k = 0; k < n; ++k) {
-      ordre[k] = numeros_[static_cast<std::size_t>(r[k] & place)];
-      if (k > 0 && (r[k - 1] >> bitsPlace) == (r[k] >> bitsPlace)) {
-        doublons = true;
-        if (egaux != nullptr) (*egaux)[k] = 1;
+    // The numbers of a table without gaps (one read whole: 1..n) are the first plus their places,
+    // and are not read: read in the keys' order, they are read scattered, which in a large table
+    // misses the cache for nearly every record.
+    auto relever = [&](auto sansTrou) {
+      const uint32_t premier = numeros_.front();
+      for (std::size_t k = 0; k < n; ++k) {
+        const auto p = static_cast<std::size_t>(r[k] & place);
+        if constexpr (decltype(sansTrou)::value) ordre[k] = premier + static_cast<uint32_t>(p);
+        else ordre[k] = numeros_[p];
+        if (k > 0 && (r[k - 1] >> bitsPlace) == (r[k] >> bitsPlace)) {
+          doublons = true;
+          if (egaux != nullptr) (*egaux)[k] = 1;
+        }
       }
-    }
+    };
+    if (numeros_.back() - numeros_.front() == n - 1) relever(std::true_type{});
+    else relever(std::false_type{});
     return;
   }
   // A row: the key's words (its low bits in the last one), then the record's number.
@@ -539,8 +547,9 @@ void TriCleXi::TrierColonnes(const std::vector<const Colonne*>& colonnes, int32_
 uint64_t* TriCleXi::Tampon(int32_t i, std::size_t mots) {
   TamponTri& t = tampons_[i];
   if (t.Taille < mots) {
-    t.Mots.reset(new uint64_t[mots]);
+    t.Vider();
+    t.Mots = velcor::platform::AllocateurGrandsBlocs<uint64_t>().allocate(mots);
     t.Taille = mots;
   }
-  return t.Mots.get();
+  return t.Mots;
 }

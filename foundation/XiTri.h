@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "foundation/Comparai.h"
+#include "platform/core/GrandsBlocs.h"
 
 struct SegmentCleXi;
 
@@ -46,8 +47,13 @@ class TriCleXi {
   void Preparer(const std::vector<const SegmentCleXi*>& segments);
 
  private:
+  // The sort's working memory: from 2 MB up on huge pages, where the scattered writes of a radix pass
+  // and the probes of a hash table miss the address cache far less than over 4 KB pages, and in
+  // pages kept from one large sort (or table) to the next rather than fresh pages each time.
+  template <class T>
+  using Vecteur = std::vector<T, velcor::platform::AllocateurGrandsBlocs<T>>;
   struct Colonne {
-    std::vector<uint32_t> Valeurs;  // by record, in the order of the numbers
+    Vecteur<uint32_t> Valeurs;  // by record, in the order of the numbers
     int32_t Bits = 0;              // width of the widest value (at most 32)
     bool Triable = true;           // false: the comparator does not order these values totally
   };
@@ -72,8 +78,17 @@ class TriCleXi {
   // The radix sort's two buffers, kept from one index to the next (at least `mots` words, contents
   // unspecified): each index's sort reuses the memory the one before touched.
   struct TamponTri {
-    std::unique_ptr<uint64_t[]> Mots;
+    uint64_t* Mots = nullptr;
     std::size_t Taille = 0;
+    TamponTri() = default;
+    TamponTri(const TamponTri&) = delete;
+    TamponTri& operator=(const TamponTri&) = delete;
+    ~TamponTri() { Vider(); }
+    void Vider() {
+      if (Mots != nullptr) velcor::platform::AllocateurGrandsBlocs<uint64_t>().deallocate(Mots, Taille);
+      Mots = nullptr;
+      Taille = 0;
+    }
   };
   uint64_t* Tampon(int32_t i, std::size_t mots);
   TamponTri tampons_[2];

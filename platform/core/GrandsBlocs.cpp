@@ -11,7 +11,7 @@ namespace velcor::platform {
 
 namespace {
 
-constexpr std::size_t kPageEnorme = std::size_t{2} << 20;
+constexpr std::size_t kPageEnorme = kTailleGrandBloc;
 constexpr std::size_t kPage = 4096;
 
 std::size_t Arrondir(std::size_t taille, std::size_t pas) { return (taille + pas - 1) / pas * pas; }

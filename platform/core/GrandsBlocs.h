@@ -11,13 +11,40 @@
 // the size it was made with.
 
 #include <cstddef>
+#include <memory>
+#include <new>
 
 namespace velcor::platform {
+
+// From this size up a block is laid on huge pages and its pages are kept when it is given back.
+inline constexpr std::size_t kTailleGrandBloc = std::size_t{2} << 20;
 
 // A block of at least `taille` bytes (nil for 0), its bytes unspecified; std::bad_alloc when the
 // system refuses.
 void* AllouerGrandBloc(std::size_t taille);
 // Gives back a block of AllouerGrandBloc with the size it was asked with; nothing for nil.
 void LibererGrandBloc(void* bloc, std::size_t taille);
+
+// The allocator of containers of working memory that may grow to megabytes (an index sort's
+// values and buffers): their room from kTailleGrandBloc up is a large block, below it the heap's.
+template <class T>
+struct AllocateurGrandsBlocs {
+  using value_type = T;
+  AllocateurGrandsBlocs() noexcept = default;
+  template <class U>
+  AllocateurGrandsBlocs(const AllocateurGrandsBlocs<U>&) noexcept {}
+
+  T* allocate(std::size_t n) {
+    if (n > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_array_new_length();
+    if (n * sizeof(T) >= kTailleGrandBloc) return static_cast<T*>(AllouerGrandBloc(n * sizeof(T)));
+    return std::allocator<T>().allocate(n);
+  }
+  void deallocate(T* p, std::size_t n) noexcept {
+    if (n * sizeof(T) >= kTailleGrandBloc) LibererGrandBloc(p, n * sizeof(T));
+    else std::allocator<T>().deallocate(p, n);
+  }
+  template <class U>
+  bool operator==(const AllocateurGrandsBlocs<U>&) const noexcept { return true; }
+};
 
 }  // namespace velcor::platform

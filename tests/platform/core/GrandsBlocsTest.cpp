@@ -104,3 +104,20 @@ TEST(GrandsBlocs, UnBlocPrendLesPagesRenduesAvantDesPagesNeuves) {
 }
 
 }  // namespace
+
+// A container on the large blocks' allocator keeps its values as it grows across 2 MB, and gives
+// each room back the way it took it (the sanitizer's build reports a heap block given to the
+// system or the reverse): from 2 MB up its room lies on a 2 MB boundary.
+TEST(GrandsBlocs, UnConteneurGranditAuDelaDe2MoSurLesGrandsBlocs) {
+  std::vector<uint32_t, velcor::platform::AllocateurGrandsBlocs<uint32_t>> valeurs;
+  for (uint32_t i = 0; i < 3u * 1024 * 1024; ++i) {
+    valeurs.push_back(i * 2654435761u);
+    if (valeurs.size() == valeurs.capacity() && valeurs.capacity() * sizeof(uint32_t) >= 2 * kMoGrandsBlocs) {
+      EXPECT_EQ(reinterpret_cast<std::uintptr_t>(valeurs.data()) % (2 * kMoGrandsBlocs), 0u) << valeurs.size();
+    }
+  }
+  for (uint32_t i = 0; i < valeurs.size(); ++i) ASSERT_EQ(valeurs[i], i * 2654435761u) << i;
+  valeurs.resize(1000);
+  valeurs.shrink_to_fit();
+  EXPECT_EQ(valeurs.back(), 999u * 2654435761u);
+}
