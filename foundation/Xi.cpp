@@ -17,6 +17,7 @@
 constinit thread_local int32_t StatutXi VELCOR_TLS_PROGRAMME = 0;
 constinit thread_local int32_t XiIndexDoublon VELCOR_TLS_PROGRAMME = 0;
 constinit thread_local TableXi* XiTableCourante VELCOR_TLS_PROGRAMME = nullptr;
+constinit thread_local uint32_t xi_pas::Mouvements VELCOR_TLS_PROGRAMME = 0;
 
 void InitialiserModuleXi() {
   StatutXi = 0;
@@ -83,7 +84,7 @@ void Deposer(TableXi* t) {
 // Makes the table current, its indexes in order (every operation that reads an index 1..k).
 TableXi* RendreCourante(const void* table) {
   TableXi* t = EnteteXi(table);
-  XiTableCourante = t;
+  xi_pas::RendreCouranteInline(t);
   Deposer(t);
   if (t->IndexEnRetard) [[unlikely]]
     RattraperIndex(t);
@@ -93,7 +94,7 @@ TableXi* RendreCourante(const void* table) {
 // The same for an operation on one index: index 0 needs no tree.
 TableXi* RendreCourantePour(const void* table, int32_t index) {
   TableXi* t = EnteteXi(table);
-  XiTableCourante = t;
+  xi_pas::RendreCouranteInline(t);
   Deposer(t);
   if (t->IndexEnRetard && index != 0) [[unlikely]]
     RattraperIndex(t);
@@ -105,7 +106,7 @@ TableXi* RendreCourantePour(const void* table, int32_t index) {
 // ends here with its unique indexes built (they decide which records the table keeps).
 TableXi* RendreCourantePourChanger(const void* table) {
   TableXi* t = EnteteXi(table);
-  XiTableCourante = t;
+  xi_pas::RendreCouranteInline(t);
   Deposer(t);
   if (t->Chargement && t->IndexEnRetard) [[unlikely]]
     RattraperIndex(t, false);
@@ -115,7 +116,7 @@ TableXi* RendreCourantePourChanger(const void* table) {
 // Makes the table current without touching its indexes (operations that read records only).
 TableXi* RendreCouranteSansIndex(const void* table) {
   TableXi* t = EnteteXi(table);
-  XiTableCourante = t;
+  xi_pas::RendreCouranteInline(t);
   if (t != nullptr) Deposer(t);
   return t;
 }
@@ -583,6 +584,7 @@ void PrendreFeuilleDe(TableXi* t, int32_t i, int32_t sens, const ArbreXi& a, con
                       uint8_t* const* adresses) {
   const CurseurXi& c = t->Index[i].Curseur;
   MarcheXi& m = t->Marche;
+  ++xi_pas::Mouvements;
   m.Premiere = adresses;
   m.Courante = adresses + c.Place;
   m.Derniere = adresses + (f.Nombre - 1);
@@ -918,7 +920,7 @@ void XiCreerTable(void*& variable, int32_t maximum, int32_t tailleEnregistrement
   t->Comptes = static_cast<int32_t*>(AllouerBloc(4));
   t->Pile = new TPile;
   variable = t->Tampon;
-  XiTableCourante = t;
+  xi_pas::RendreCouranteInline(t);
   StatutXi = XiAucun;
 }
 
@@ -976,7 +978,7 @@ void XiDetruireTable(const void* table) {
   delete t->Pile;
   void* bloc = t;
   LibererBloc(bloc);
-  XiTableCourante = nullptr;
+  xi_pas::RendreCouranteInline(nullptr);
 }
 
 void XiCopierTable(const void* source, void*& copie) {
@@ -1027,7 +1029,7 @@ void XiCopierTable(const void* source, void*& copie) {
     std::memset(t->Tampon, 0, taille);
   }
   copie = t->Tampon;
-  XiTableCourante = t;
+  xi_pas::RendreCouranteInline(t);
   StatutXi = XiAucun;
 }
 
@@ -1142,7 +1144,7 @@ bool XiRestaurerPosition(const void* table) {
 // A walk in this index goes on inline after it.
 int32_t XiRang(const void* table, int32_t index) {
   TableXi* t = EnteteXi(table);
-  XiTableCourante = t;
+  xi_pas::RendreCouranteInline(t);
   if (t->IndexEnRetard && index != 0) [[unlikely]]
     RattraperIndex(t);
   return Rang(t, index);
@@ -1640,7 +1642,7 @@ uint8_t Parcourir(const void* table, int32_t index, Action action, Filtre filtre
   for (Positionner(t, index, 1); StatutXi > 0;) {
     Synchroniser(t);
     if (filtre()) collecte.push_back(t->NumeroCourant);
-    XiTableCourante = t;  // as XiSuivant would, after a filter that worked on another table
+    xi_pas::RendreCouranteInline(t);  // as XiSuivant would, after a filter that worked on another table
     if (!xi_pas::DansLaFeuille<1>(t, t->Tampon, index)) Positionner(t, index, Rang(t, index) + 1, 1);
   }
   uint8_t resultat = 0;

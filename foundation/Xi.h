@@ -73,6 +73,20 @@ struct CurseurXi {
   uint32_t Version = 0;
 };
 
+// Per-thread state lives in the program (the engine is never in a library loaded later), so a read
+// or write is one instruction at a fixed offset of the thread's block rather than a look-up of the
+// block.
+#define VELCOR_TLS_PROGRAMME __attribute__((tls_model("initial-exec")))
+
+namespace xi_pas {
+// Moves at every operation of the engine that may move or drop a walk of any table (an inline step
+// of XiSuivant or XiPrecedent, a walk taken or dropped) or change the current table; XiPourChaque's
+// own steps leave it. While it holds across a walk's body, the body left every walk and the current
+// table as they were (a count come round to the same value within one body, 2^32 operations, would
+// not be told apart).
+extern thread_local constinit uint32_t Mouvements VELCOR_TLS_PROGRAMME;
+}  // namespace xi_pas
+
 // The walk that XiSuivant and XiPrecedent follow inline: the leaf of an index's cursor where the
 // last step the engine made left it, whose entries carry their records' addresses. Index is -1
 // unless the current record is the entry at Courante in that leaf and nothing but inline steps ran
@@ -123,6 +137,7 @@ struct MarcheXi {
     Index = -1;
     IndexMasque = -1;
     IndexMarques = -1;
+    ++xi_pas::Mouvements;
   }
 };
 
@@ -191,10 +206,7 @@ struct alignas(16) TableXi {
   MarcheXi Marche;
 };
 
-// Per-thread state, set to 0 by InitialiserModuleXi. They live in the program (the engine is never
-// in a library loaded later), so a read or write is one instruction at a fixed offset of the thread's
-// block rather than a look-up of the block.
-#define VELCOR_TLS_PROGRAMME __attribute__((tls_model("initial-exec")))
+// Per-thread state, set to 0 by InitialiserModuleXi.
 extern thread_local constinit int32_t StatutXi VELCOR_TLS_PROGRAMME;
 extern thread_local constinit int32_t XiIndexDoublon VELCOR_TLS_PROGRAMME;
 extern thread_local constinit TableXi* XiTableCourante VELCOR_TLS_PROGRAMME;
@@ -448,6 +460,7 @@ template <int kSens>
     if (courante == nullptr) return false;
     const uint8_t* adresse = *courante;
     m.Courante = courante;
+    ++Mouvements;
     PrelireAvant<kSens>(m, courante);
     StatutXi = StatutFenetre(m, adresse, tampon);
     CopierPieces(tampon, adresse, m.Pieces);
@@ -461,6 +474,7 @@ template <int kSens>
   const uint8_t* adresse = *courante;
   const uint8_t* precedent = *ancienne;
   m.Courante = courante;
+  ++Mouvements;
   PrelireAvant<kSens>(m, courante);
   // The mark between the two entries: the later one's.
   const uint32_t egal = static_cast<uint32_t>(m.Egaux >> (m.Place() + (kSens == 1 ? 0 : 1))) & 1u;
@@ -492,7 +506,10 @@ namespace xi_pas {
 // The current table is written only when it changes: a walk's steps then store nothing but the
 // status, their place and the record.
 [[gnu::always_inline]] inline void RendreCouranteInline(TableXi* t) {
-  if (XiTableCourante != t) XiTableCourante = t;
+  if (XiTableCourante != t) {
+    XiTableCourante = t;
+    ++Mouvements;
+  }
 }
 }  // namespace xi_pas
 
@@ -514,19 +531,62 @@ inline bool XiPrecedent(const void* table, int32_t index) {
 
 namespace xi_pas {
 
+// A record of kPieces pieces (PiecesDe) held as a step read it: the step copies it into the buffer
+// from here, and the next step tells from it whether the body left the buffer as it was, instead of
+// reading the record again.
+template <int kPieces>
+struct PiecesTenues {
+  __m128i P0, P1, P2, P3;
+  uint64_t D;
+
+  [[gnu::always_inline]] void Lire(const uint8_t* de) {
+    if constexpr (kPieces >= 16) P0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(de));
+    if constexpr (kPieces >= 32) P1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(de + 16));
+    if constexpr (kPieces >= 48) P2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(de + 32));
+    if constexpr (kPieces >= 64) P3 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(de + 48));
+    if constexpr ((kPieces & 8) != 0) std::memcpy(&D, de + kPieces - 8, 8);
+  }
+  [[gnu::always_inline]] void Ecrire(uint8_t* vers) const {
+    if constexpr (kPieces >= 16) _mm_storeu_si128(reinterpret_cast<__m128i*>(vers), P0);
+    if constexpr (kPieces >= 32) _mm_storeu_si128(reinterpret_cast<__m128i*>(vers + 16), P1);
+    if constexpr (kPieces >= 48) _mm_storeu_si128(reinterpret_cast<__m128i*>(vers + 32), P2);
+    if constexpr (kPieces >= 64) _mm_storeu_si128(reinterpret_cast<__m128i*>(vers + 48), P3);
+    if constexpr ((kPieces & 8) != 0) std::memcpy(vers + kPieces - 8, &D, 8);
+  }
+  // Whether `a` holds the same bytes, read in the pieces Ecrire writes.
+  [[gnu::always_inline]] bool Identiques(const uint8_t* a) const {
+    auto egales = [a](int32_t o, __m128i p) {
+      return _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + o)), p);
+    };
+    __m128i e = _mm_set1_epi8(-1);
+    if constexpr (kPieces >= 16) e = egales(0, P0);
+    if constexpr (kPieces >= 32) e = _mm_and_si128(e, egales(16, P1));
+    if constexpr (kPieces >= 48) e = _mm_and_si128(e, egales(32, P2));
+    if constexpr (kPieces >= 64) e = _mm_and_si128(e, egales(48, P3));
+    if constexpr ((kPieces & 8) != 0) {
+      uint64_t x;
+      std::memcpy(&x, a + kPieces - 8, 8);
+      if (x != D) return false;
+    }
+    return _mm_movemask_epi8(e) == 0xFFFF;
+  }
+};
+
 // XiPourChaque's steps through a leaf of a kPasMasque walk from the entry `courante`, the current
-// one, for records of kPieces pieces (PiecesDe): false when the body stopped the walk, true at the
-// leaf's end or when the body moved or dropped the walk.
+// one, for records of kPieces pieces (PiecesDe), while the engine's count of movements holds at
+// `mouvements` (Mouvements): the body left the walk, its leaf and the current table alone, so that
+// the leaf's end is the one read here and the table stays current. False when the body stopped the
+// walk, true at the leaf's end or when the body moved anything.
 template <int kPieces, class F>
-[[gnu::always_inline]] inline bool PasMasqueDansLaFeuille(TableXi* t, uint8_t* tampon, int32_t index, F& corps,
-                                                          uint8_t* const* courante) {
+[[gnu::always_inline]] inline bool PasMasqueDansLaFeuille(TableXi* t, uint8_t* tampon, F& corps,
+                                                          uint8_t* const* courante, uint32_t mouvements) {
   MarcheXi& m = t->Marche;
+  uint8_t* const* const derniere = m.Derniere;
   const int32_t fenetre = m.Fenetre;
   const uint32_t masque = m.Masque;
   const bool avance = m.Avance;  // a fetch asks no more than a hint
-  while (courante != m.Derniere) {
+  while (courante != derniere) {
     ++courante;
-    RendreCouranteInline(t);
     const uint8_t* adresse = *courante;
     m.Courante = courante;
     if (avance) PrelireAvant<1>(m, courante);
@@ -536,31 +596,36 @@ template <int kPieces, class F>
     StatutXi = ((x ^ y) & masque) == 0 ? XiTrouve : XiTrouveDifferent;
     CopierPieces(tampon, adresse, kPieces);
     if (!Appeler(corps)) return false;
-    if (m.IndexMasque != index || m.Courante != courante) break;
+    if (Mouvements != mouvements) break;
   }
   return true;
 }
 
 // The same for a kPasMarques walk: the entry's mark tells the status while the buffer still holds
-// the record left.
+// the record left, which the step before holds (the first step reads it from its place).
 template <int kPieces, class F>
 [[gnu::always_inline]] inline bool PasMarquesDansLaFeuille(TableXi* t, uint8_t* tampon, int32_t index, F& corps,
-                                                           uint8_t* const* courante) {
+                                                           uint8_t* const* courante, uint32_t mouvements) {
   MarcheXi& m = t->Marche;
-  while (courante != m.Derniere) {
-    uint8_t* const* ancienne = courante;
+  uint8_t* const* const derniere = m.Derniere;
+  // The marks of the entries after the current one, the next one's in bit 0.
+  uint64_t marques = (m.Egaux >> (courante - m.Premiere)) >> 1;
+  const bool avance = m.Avance;
+  PiecesTenues<kPieces> tenues;
+  tenues.Lire(*courante);
+  while (courante != derniere) {
     ++courante;
-    RendreCouranteInline(t);
     const uint8_t* adresse = *courante;
-    const uint8_t* precedent = *ancienne;
     m.Courante = courante;
-    PrelireAvant<1>(m, courante);
-    const uint32_t egal = static_cast<uint32_t>(m.Egaux >> (courante - m.Premiere)) & 1u;
-    StatutXi = PiecesIdentiques(tampon, precedent, kPieces) ? XiTrouveDifferent - static_cast<int32_t>(egal)
-                                                            : XiStatutPas(t, index, adresse, precedent, egal != 0);
-    CopierPieces(tampon, adresse, kPieces);
+    if (avance) PrelireAvant<1>(m, courante);
+    const auto egal = static_cast<int32_t>(marques & 1u);
+    marques >>= 1;
+    StatutXi = tenues.Identiques(tampon) ? XiTrouveDifferent - egal
+                                         : XiStatutPas(t, index, adresse, courante[-1], egal != 0);
+    tenues.Lire(adresse);
+    tenues.Ecrire(tampon);
     if (!Appeler(corps)) return false;
-    if (m.IndexMarques != index || m.Courante != courante) break;
+    if (Mouvements != mouvements) break;
   }
   return true;
 }
@@ -568,9 +633,9 @@ template <int kPieces, class F>
 // The steps of either kind of walk for records of kPieces pieces, the size chosen once per leaf.
 template <int kPieces, class F>
 [[gnu::always_inline]] inline bool PasDansLaFeuille(TableXi* t, uint8_t* tampon, int32_t index, F& corps,
-                                                    uint8_t* const* courante, bool marques) {
-  return marques ? PasMarquesDansLaFeuille<kPieces>(t, tampon, index, corps, courante)
-                 : PasMasqueDansLaFeuille<kPieces>(t, tampon, index, corps, courante);
+                                                    uint8_t* const* courante, bool marques, uint32_t mouvements) {
+  return marques ? PasMarquesDansLaFeuille<kPieces>(t, tampon, index, corps, courante, mouvements)
+                 : PasMasqueDansLaFeuille<kPieces>(t, tampon, corps, courante, mouvements);
 }
 
 }  // namespace xi_pas
@@ -584,21 +649,25 @@ template <class F>
   TableXi* t = XiEntete(table);
   auto* tampon = static_cast<uint8_t*>(const_cast<void*>(table));
   for (; encore; encore = XiSuivant(table, index)) {
+    const uint32_t mouvements = xi_pas::Mouvements;
     if (!xi_pas::Appeler(corps)) return;
     MarcheXi& m = t->Marche;
     uint8_t* const* courante = m.Courante;
+    if (xi_pas::Mouvements != mouvements) continue;  // the step through XiSuivant
+    xi_pas::RendreCouranteInline(t);  // a walk from the current record starts with any table current
+    const uint32_t depuis = xi_pas::Mouvements;
     if (m.IndexMasque == index || m.IndexMarques == index) {
       const bool marques = m.IndexMasque != index;
       bool suite;
       switch (m.Pieces) {
-        case 8: suite = xi_pas::PasDansLaFeuille<8>(t, tampon, index, corps, courante, marques); break;
-        case 16: suite = xi_pas::PasDansLaFeuille<16>(t, tampon, index, corps, courante, marques); break;
-        case 24: suite = xi_pas::PasDansLaFeuille<24>(t, tampon, index, corps, courante, marques); break;
-        case 32: suite = xi_pas::PasDansLaFeuille<32>(t, tampon, index, corps, courante, marques); break;
-        case 40: suite = xi_pas::PasDansLaFeuille<40>(t, tampon, index, corps, courante, marques); break;
-        case 48: suite = xi_pas::PasDansLaFeuille<48>(t, tampon, index, corps, courante, marques); break;
-        case 56: suite = xi_pas::PasDansLaFeuille<56>(t, tampon, index, corps, courante, marques); break;
-        default: suite = xi_pas::PasDansLaFeuille<64>(t, tampon, index, corps, courante, marques); break;
+        case 8: suite = xi_pas::PasDansLaFeuille<8>(t, tampon, index, corps, courante, marques, depuis); break;
+        case 16: suite = xi_pas::PasDansLaFeuille<16>(t, tampon, index, corps, courante, marques, depuis); break;
+        case 24: suite = xi_pas::PasDansLaFeuille<24>(t, tampon, index, corps, courante, marques, depuis); break;
+        case 32: suite = xi_pas::PasDansLaFeuille<32>(t, tampon, index, corps, courante, marques, depuis); break;
+        case 40: suite = xi_pas::PasDansLaFeuille<40>(t, tampon, index, corps, courante, marques, depuis); break;
+        case 48: suite = xi_pas::PasDansLaFeuille<48>(t, tampon, index, corps, courante, marques, depuis); break;
+        case 56: suite = xi_pas::PasDansLaFeuille<56>(t, tampon, index, corps, courante, marques, depuis); break;
+        default: suite = xi_pas::PasDansLaFeuille<64>(t, tampon, index, corps, courante, marques, depuis); break;
       }
       if (!suite) return;
       continue;

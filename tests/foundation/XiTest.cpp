@@ -1306,6 +1306,8 @@ enum CorpsXi {
   kDemanderLeRang,  // asks the current number and rank (the walk written back, kept)
   kChanger,         // deletes, inserts and rewrites records of the table
   kPasDuCorps,      // makes steps itself
+  kRevenir,         // deletes the record after the current one and steps back onto the current one:
+                    // the walk taken again at the same place of a leaf one entry shorter
   kAutreTable,      // works on another table, which becomes current
   kArreter          // stops the walk by answering false
 };
@@ -1337,8 +1339,9 @@ uint8_t* TableBrute(int32_t taille, int32_t nombre, uint32_t graine) {
 }
 
 // Where a walk starts: at the index's first record (XiPourChaque), or from the current record
-// (XiPourChaqueDepuis) that a search, a move to a number or nothing left.
-enum DepartXi { kDuPremier, kDuCherche, kDuNumero, kSansCourant };
+// (XiPourChaqueDepuis) that a search, a move to a number or nothing left, or that a step left
+// before another table became current.
+enum DepartXi { kDuPremier, kDuCherche, kDuNumero, kSansCourant, kAutreCourante };
 
 // A walk through XiPourChaque or XiPourChaqueDepuis (or the plain loop) of a table made afresh, with
 // its body's sights.
@@ -1381,6 +1384,17 @@ std::vector<VuXi> Marcher(bool pourChaque, int32_t taille, int32_t index, CorpsX
           XiPrecedent(t, index);
         }
         break;
+      case kRevenir:
+        if (k % 30 == 11) {
+          const uint32_t n = XiNumeroCourant(t);
+          if (XiSuivant(t, index)) {
+            XiSupprimer(t);
+            XiAllerA(t, n);
+            XiSuivant(t, index);
+            XiPrecedent(t, index);
+          }
+        }
+        break;
       case kAutreTable:
         if (k % 10 == 4) XiPremier(autre, 1);
         if (k % 10 == 8) XiSuivant(autre, 1);
@@ -1401,6 +1415,10 @@ std::vector<VuXi> Marcher(bool pourChaque, int32_t taille, int32_t index, CorpsX
       XiPositionner(t, index, 60);  // its key in the buffer: the first record of that key is found
       t[0] ^= 1;
       XiChercher(t, index);
+    } else if (depart == kAutreCourante) {  // the walk taken by a step, kept while another table is used
+      XiAllerA(t, XiNumeroAuRang(t, 59, index));
+      XiSuivant(t, index);
+      XiPremier(autre, 1);
     } else {
       XiAllerA(t, depart == kDuNumero ? XiNumeroAuRang(t, 60, index) : 0);
     }
@@ -1425,10 +1443,11 @@ std::vector<VuXi> Marcher(bool pourChaque, int32_t taille, int32_t index, CorpsX
 // current) gives at each step, the statuses, the buffer and the current table, and leaves the same
 // table behind, whatever the body does: for records of every size of piece and beyond, every kind
 // of key the steps tell apart (a window of 4 bytes, of one byte, the marks of a text). So does
-// XiPourChaqueDepuis, from the record a search or a move to a number left current, or from none.
+// XiPourChaqueDepuis, from the record a search or a move to a number left current (also with
+// another table current), or from none.
 TEST_F(Xi, PourChaqueCommeLaMarche) {
-  const CorpsXi corps[] = {kRegarder, kEcrireLaCle, kDemanderLeRang, kChanger, kPasDuCorps, kAutreTable, kArreter};
-  for (DepartXi depart : {kDuPremier, kDuCherche, kDuNumero, kSansCourant})
+  const CorpsXi corps[] = {kRegarder, kEcrireLaCle, kDemanderLeRang, kChanger, kPasDuCorps, kRevenir, kAutreTable, kArreter};
+  for (DepartXi depart : {kDuPremier, kDuCherche, kDuNumero, kSansCourant, kAutreCourante})
     for (int32_t taille : {4, 6, 12, 16, 20, 28, 36, 40, 44, 52, 60, 64, 66, 100})
       for (int32_t index = 1; index <= (taille >= 16 ? 3 : 2); ++index)
         for (CorpsXi c : corps) {
