@@ -110,6 +110,10 @@ struct TriCleXi::Extraction {
   // The distinct strings by hash, open addressing, at most half full: a slot holds the hash's high
   // half above the string's entry + 1 (0: free).
   Vecteur<uint64_t> Places;
+  // The low half of each distinct string's hash, by entry: the table grows without hashing its
+  // strings again, which would read each one from its record, scattered over the whole table's
+  // pages (in a large table, a miss in the cache for every string at every growth).
+  Vecteur<uint32_t> HachesBas;
   // The slots first taken: room for every record's string at most half full, and no more than
   // 1,024 (a small table's column would otherwise clear 8 KB for a few strings).
   std::size_t PlacesPremieres = 1024;
@@ -129,6 +133,7 @@ struct TriCleXi::Extraction {
       if (x == 0) {
         const auto id = static_cast<uint32_t>(Distincts.size());
         Distincts.push_back(champ);
+        HachesBas.push_back(static_cast<uint32_t>(h));
         Places[p] = (haut << 32) | (id + 1u);
         return id;
       }
@@ -144,8 +149,7 @@ struct TriCleXi::Extraction {
     const std::size_t masque = Places.size() - 1;
     for (const uint64_t x : anciennes) {
       if (x == 0) continue;
-      const uint8_t* champ = Distincts[static_cast<std::size_t>(x & 0xFFFFFFFFu) - 1u];
-      std::size_t p = static_cast<std::size_t>(Hacher(champ, Taille(champ))) & masque;
+      std::size_t p = HachesBas[static_cast<std::size_t>(x & 0xFFFFFFFFu) - 1u] & masque;
       while (Places[p] != 0) p = (p + 1) & masque;
       Places[p] = x;
     }
