@@ -30,6 +30,9 @@ struct ScoreGarde {
   bool Feries = false;
   TypeDomaineHebdomadaire Semaines{};
   uint32_t Generation = 0;
+  // Which list of resources this is (a new number each time a scoring written here read others than
+  // the one before): what the course's clean notes were made from.
+  uint32_t Version = 0;
   uint32_t NombreRessources = 0;
   uint32_t RessourcesInternes[kRessourcesInternes] = {};
   alignas(TypeCours) unsigned char Enregistrement[sizeof(TypeCours)] = {};
@@ -93,11 +96,30 @@ TypeDomaineHebdomadaire semainesPropres{};
 bool feriesPropres = false;
 std::vector<std::vector<uint32_t>> propresParRessource;
 size_t nombreNotesPropres = 0;
+// The kept scorings' writings are numbered in turn.
+uint32_t versionsGardes = 0;
+// A course's last clean notes: made from which list of resources of its kept scorings, at which
+// generation, in which epoch of the notes (every note cleared at once starts a new one). A note on a
+// resource is cleared only when that resource changes, so the notes of a course made from the same
+// list still stand on the resources unchanged since: noted clean again, it is noted only on the
+// others (the same notes as noting it on all of them, without the copies).
+struct NotesCours {
+  uint32_t Version = 0;
+  uint32_t Generation = 0;
+  uint32_t Epoque = 0;
+};
+std::vector<NotesCours> notesCoursPropres;
+uint32_t epoqueNotesPropres = 1;
+
+void EffacerNotesPropres() {
+  for (auto& v : propresParRessource) v.clear();
+  nombreNotesPropres = 0;
+  ++epoqueNotesPropres;
+}
 
 void OublierPropres() {
   std::fill(etatsPropres.begin(), etatsPropres.end(), uint8_t{0});
-  for (auto& v : propresParRessource) v.clear();
-  nombreNotesPropres = 0;
+  EffacerNotesPropres();
 }
 
 // Where the resources read are also noted, while a part of an evaluation is kept apart.
@@ -173,6 +195,8 @@ void ArreterScoresMemorises() {
   etatsPropres.shrink_to_fit();
   propresParRessource.clear();
   propresParRessource.shrink_to_fit();
+  notesCoursPropres.clear();
+  notesCoursPropres.shrink_to_fit();
 }
 
 bool ScoresMemorisesActifs() { return memoireScoresActive; }
@@ -339,7 +363,10 @@ void MemoriserScore(uint32_t cours, const TypeCours&, const TypeDomaineHebdomada
   g.Resultat = resultat;
   std::sort(ressourcesLuesScore.begin(), ressourcesLuesScore.end());
   ressourcesLuesScore.erase(std::unique(ressourcesLuesScore.begin(), ressourcesLuesScore.end()), ressourcesLuesScore.end());
+  const bool memesRessources = g.Version != 0 && g.NombreRessources == ressourcesLuesScore.size() &&
+                              std::equal(ressourcesLuesScore.begin(), ressourcesLuesScore.end(), g.Ressources());
   g.GarderRessources(ressourcesLuesScore);
+  if (!memesRessources) g.Version = ++versionsGardes;
   ressourcesLuesScore.clear();
 }
 
@@ -433,10 +460,17 @@ const ScoreGarde* GardePropre(uint32_t cours, const TypeCours& c, const TypeDoma
   return ecrit ? g : nullptr;
 }
 
-// The course noted clean against each resource its kept scoring read.
+// The course noted clean against each resource its kept scoring read, but those on which its notes
+// from the same scoring still stand.
 void NoterPropreSurRessources(uint32_t cours, const ScoreGarde& g) {
+  if (cours >= notesCoursPropres.size()) notesCoursPropres.resize(static_cast<size_t>(cours) + 1);
+  NotesCours& notes = notesCoursPropres[cours];
+  const bool suite = notes.Epoque == epoqueNotesPropres && notes.Version == g.Version;
+  const uint32_t depuis = notes.Generation;
+  notes = {g.Version, generationScores, epoqueNotesPropres};
   for (uint32_t i = 0; i < g.NombreRessources; ++i) {
     const uint32_t res = g.Ressources()[i];
+    if (suite && RessourceInchangeeDepuis(res, depuis)) continue;
     if (res >= propresParRessource.size()) propresParRessource.resize(static_cast<size_t>(res) + 1);
     propresParRessource[res].push_back(cours);
     ++nombreNotesPropres;
@@ -467,8 +501,7 @@ void NoterScorePropre(uint32_t cours, const TypeCours& c, const TypeDomaineHebdo
   // Notes left by courses that have gone or been noted again are cleared now and then, by noting
   // every clean course afresh.
   if (nombreNotesPropres > 16 * etatsPropres.size() + 65536) {
-    for (auto& v : propresParRessource) v.clear();
-    nombreNotesPropres = 0;
+    EffacerNotesPropres();
     for (uint32_t k = 0; k < etatsPropres.size(); ++k) {
       if (etatsPropres[k] == 0 || k == cours) continue;
       const ScoreGarde* h = k < gardesScores.size() && gardesScores[k].Valide &&

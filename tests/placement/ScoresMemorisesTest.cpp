@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -228,6 +229,41 @@ TEST_F(ScoresMemorises, CleanCoursesOfTheRescoringUntilSomethingTheyReadChanges)
   CollecterCoursAReclasser = false;
   EXPECT_EQ(CoursAReclasser.count(evalue), malPlace ? 1u : 0u) << "collected as the visit would";
   CoursAReclasser.clear();
+}
+
+// A course left clean again after something came between (a course placed on its teacher, every
+// kept scoring forgotten, a scoring on other weeks) follows every resource it reads as the first
+// time: a course placed on its teacher then makes it visited again.
+TEST_F(ScoresMemorises, CleanAgainFollowsEveryResourceItReads) {
+  const uint32_t evalue = Cours({prof, salle1});
+  auto placerSurProf = [this] {
+    const uint32_t autre = Cours({prof});
+    ASSERT_TRUE(XiAllerA(TableCours, autre));
+    ASSERT_TRUE(PoserCoursCourant(kEtatPlace, 1, 3, S("[1..4]"), false, nullptr, false));
+  };
+  struct Cas {
+    const char* Quoi;
+    std::function<void()> Entre;
+  };
+  const Cas cas[] = {
+      {"a course placed on its teacher", placerSurProf},
+      {"every kept scoring forgotten", [] { OublierScoresMemorises(); }},
+      {"re-scored on other weeks",
+       [&] {
+         SemainesCalcul = S("[1..2]");
+         Rescorer(evalue);
+         SemainesCalcul = S("[1..4]");
+       }},
+  };
+  for (const Cas& c : cas) {
+    Rescorer(evalue);
+    ASSERT_GE(Propre(evalue), 0) << c.Quoi;
+    c.Entre();
+    Rescorer(evalue);
+    ASSERT_GE(Propre(evalue), 0) << c.Quoi << ": clean again";
+    placerSurProf();
+    EXPECT_EQ(Propre(evalue), -1) << c.Quoi << ", then a course placed on its teacher";
+  }
 }
 
 // A re-scoring of many courses passes over the clean ones at its set's end together: each counts as
