@@ -235,26 +235,19 @@ bool UniteTableInstallee(int32_t emplacement) {
   return emplacement >= 0 && emplacement < kNombreEmplacements && Unite(emplacement) != nullptr;
 }
 
+namespace numeros_lus {
+std::vector<Table> Tables;
+std::size_t Lues = 0;
+}  // namespace numeros_lus
+
 namespace {
 
-// The record numbers of the tables read so far by stored position (index: table number), while a
-// base is read.
+// Whether a base is being read, and the count of the readings begun.
 bool lectureBaseEnCours = false;
 uint64_t lecturesBase = 0;
-struct NumerosLus {
-  // 2^64 / the table's stored record size rounded up: an id's position and whether it falls on
-  // one by two multiplications rather than two divisions (0 for a size of 1, every id a position).
-  uint64_t Inverse = 0;
-  bool Complet = false;             // the table's reading is over: an id not found is no record's
-  std::vector<uint32_t> Numeros;    // by stored position; empty: the table must be searched
-};
-std::vector<NumerosLus> numerosLus;
-// numerosLus' size, 0 outside a base's reading: NumeroLu's one test of a table number.
-std::size_t tablesLues = 0;
-
 void ViderNumerosLus() {
-  numerosLus.clear();
-  tablesLues = 0;
+  numeros_lus::Tables.clear();
+  numeros_lus::Lues = 0;
 }
 
 }  // namespace
@@ -270,30 +263,7 @@ uint64_t LectureBaseCourante() { return lectureBaseEnCours ? lecturesBase : 0; }
 LectureBaseEnCours::~LectureBaseEnCours() {
   lectureBaseEnCours = false;
   ViderNumerosLus();
-  numerosLus.shrink_to_fit();
-}
-
-// Asked for every reference of every record read (several per record), so it tests as little as
-// it can: a table number past those read (none outside a reading, negative ones included), then
-// a table without positions.
-bool NumeroLu(int32_t numero, int32_t ident, uint32_t& lu) {
-  lu = 0;
-  if (static_cast<uint32_t>(numero) >= tablesLues) return false;
-  const NumerosLus& l = numerosLus[static_cast<size_t>(numero)];
-  const std::vector<uint32_t>& numeros = l.Numeros;
-  if (numeros.empty()) return false;
-  // Every record read has the id of its stored position, so none has an id of 0 or below. An id
-  // between positions is left to the table's own positioning (some take a small one as a number).
-  if (ident <= 0) return l.Complet;
-  size_t position = static_cast<size_t>(ident);
-  if (l.Inverse != 0) {
-    const uint64_t reste = l.Inverse * static_cast<uint64_t>(ident);
-    if (reste >= l.Inverse) return false;  // not a multiple of the size
-    position = static_cast<size_t>((static_cast<unsigned __int128>(l.Inverse) * static_cast<uint64_t>(ident)) >> 64);
-  }
-  lu = position < numeros.size() ? numeros[position] : 0;
-  // While the table itself is read, a record further on may still come.
-  return l.Complet || lu != 0;
+  numeros_lus::Tables.shrink_to_fit();
 }
 
 uint32_t NumeroLuParIdent(int32_t numero, int32_t ident) {
@@ -306,13 +276,13 @@ void LireEnregistrementsTable(int32_t numero, const uint8_t* octets, size_t tail
   DescripteurTablePersistante* d = DescripteurTable(numero);
   if (d == nullptr || *d->VariableTable == nullptr) return;
   const size_t taille = static_cast<size_t>(d->TailleStockee);
-  NumerosLus* lus = nullptr;
+  numeros_lus::Table* lus = nullptr;
   if (lectureBaseEnCours && numero >= 0 && taille > 0) {
-    if (numerosLus.size() <= static_cast<size_t>(numero)) {
-      numerosLus.resize(static_cast<size_t>(numero) + 1);
-      tablesLues = numerosLus.size();
+    if (numeros_lus::Tables.size() <= static_cast<size_t>(numero)) {
+      numeros_lus::Tables.resize(static_cast<size_t>(numero) + 1);
+      numeros_lus::Lues = numeros_lus::Tables.size();
     }
-    lus = &numerosLus[static_cast<size_t>(numero)];
+    lus = &numeros_lus::Tables[static_cast<size_t>(numero)];
     lus->Inverse = ~uint64_t{0} / taille + 1;
     lus->Complet = false;
     lus->Numeros.clear();

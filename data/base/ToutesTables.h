@@ -9,6 +9,7 @@
 // (k >= 1, while a whole record remains) is handed to the table's stored-to-memory converter with the
 // id k x R unless all its bytes are 0xFF (an empty place); a missing table file leaves its table empty.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -100,11 +101,45 @@ uint64_t LectureBaseCourante();
 // The record of a registered table read with this id during the current reading of a base; 0 when
 // no base is being read, the table was not read yet, or no record was read with that id.
 uint32_t NumeroLuParIdent(int32_t numero, int32_t ident);
+// While a base is read, the record numbers of the tables read so far by stored position (index:
+// table number), filled by LireEnregistrementsTable and emptied with the reading; NumeroLu reads
+// them inline, since it is asked for several references of every record read.
+namespace numeros_lus {
+struct Table {
+  // 2^64 / the table's stored record size rounded up: an id's position and whether it falls on
+  // one by two multiplications rather than two divisions (0 for a size of 1, every id a position).
+  uint64_t Inverse = 0;
+  bool Complet = false;           // the table's reading is over: an id not found is no record's
+  std::vector<uint32_t> Numeros;  // by stored position; empty: the table must be searched
+};
+extern std::vector<Table> Tables;
+// Tables' size, 0 outside a base's reading: NumeroLu's one test of a table number.
+extern std::size_t Lues;
+}  // namespace numeros_lus
 // The same, telling apart a table whose ids are all known (true: `lu` is the record read with that
 // id, 0 when the table has none, as a search by id would find) from one that must be searched
 // (false: no base is being read, the table was not read yet, it held records of its own before, or
-// the id lies between two positions).
-bool NumeroLu(int32_t numero, int32_t ident, uint32_t& lu);
+// the id lies between two positions). It tests as little as it can: a table number past those read
+// (none outside a reading, negative ones included), then a table without positions.
+inline bool NumeroLu(int32_t numero, int32_t ident, uint32_t& lu) {
+  lu = 0;
+  if (static_cast<uint32_t>(numero) >= numeros_lus::Lues) return false;
+  const numeros_lus::Table& l = numeros_lus::Tables[static_cast<size_t>(numero)];
+  const std::vector<uint32_t>& numeros = l.Numeros;
+  if (numeros.empty()) return false;
+  // Every record read has the id of its stored position, so none has an id of 0 or below. An id
+  // between positions is left to the table's own positioning (some take a small one as a number).
+  if (ident <= 0) return l.Complet;
+  size_t position = static_cast<size_t>(ident);
+  if (l.Inverse != 0) {
+    const uint64_t reste = l.Inverse * static_cast<uint64_t>(ident);
+    if (reste >= l.Inverse) return false;  // not a multiple of the size
+    position = static_cast<size_t>((static_cast<unsigned __int128>(l.Inverse) * static_cast<uint64_t>(ident)) >> 64);
+  }
+  lu = position < numeros.size() ? numeros[position] : 0;
+  // While the table itself is read, a record further on may still come.
+  return l.Complet || lu != 0;
+}
 // The mirror: the all-0xFF record 0, then the table's records in record-number order, each given
 // the id of its position (in memory too).
 void EcrireEnregistrementsTable(int32_t numero, std::vector<uint8_t>& octets);
