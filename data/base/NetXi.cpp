@@ -20,9 +20,13 @@ TCrochet<void(velcor::platform::TStream&)> EcrireInfosUtilisateur{"EcrireInfosUt
                                                                   "data/base/ConfigurationUtilisateur", NonBranche};
 TCrochet<void()> InfosUtilisateurParDefaut{"InfosUtilisateurParDefaut", "data/base/ConfigurationUtilisateur", NonBranche};
 
+namespace registre_tables {
+std::vector<std::unique_ptr<DescripteurTablePersistante>> Descripteurs;
+}  // namespace registre_tables
+
 namespace {
 
-std::vector<std::unique_ptr<DescripteurTablePersistante>> registre;
+std::vector<std::unique_ptr<DescripteurTablePersistante>>& registre = registre_tables::Descripteurs;
 bool baseRecue = false;
 int32_t ordresRefuses = 0;
 
@@ -90,12 +94,6 @@ void ViderRegistre() {
   registre.shrink_to_fit();
 }
 
-int32_t NombreTablesPersistantes() { return static_cast<int32_t>(registre.size()); }
-
-DescripteurTablePersistante* DescripteurTable(int32_t numero) {
-  if (numero <= 0 || numero > NombreTablesPersistantes()) return nullptr;
-  return registre[static_cast<size_t>(numero - 1)].get();
-}
 
 void NotifierModificationTable(uint8_t operation, int32_t numero, int32_t ident) {
   if (NotificationsTablesSuspendues) return;

@@ -22,7 +22,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/Crochet.h"
 #include "foundation/EnsembleCardinaux.h"
@@ -88,9 +90,18 @@ int32_t EnregistrerTablePersistante(uint8_t* tamponStocke, void** variableTable,
                                     int32_t valeur2);
 // Forgets every registration (files closed, sets freed, snapshots freed); the count becomes 0.
 void ViderRegistre();
-int32_t NombreTablesPersistantes();
+// The registered tables' descriptors, table number 1 first (EnregistrerTablePersistante appends,
+// ViderRegistre empties): read inline below, since every reference a base's reading resolves looks
+// its table up here.
+namespace registre_tables {
+extern std::vector<std::unique_ptr<DescripteurTablePersistante>> Descripteurs;
+}  // namespace registre_tables
+inline int32_t NombreTablesPersistantes() { return static_cast<int32_t>(registre_tables::Descripteurs.size()); }
 // The descriptor of a table number, or nil outside 1..count.
-DescripteurTablePersistante* DescripteurTable(int32_t numero);
+inline DescripteurTablePersistante* DescripteurTable(int32_t numero) {
+  if (numero <= 0 || numero > NombreTablesPersistantes()) return nullptr;
+  return registre_tables::Descripteurs[static_cast<size_t>(numero - 1)].get();
+}
 
 // Calls the table's change notifications (1, then 2) unless notifications are suspended.
 void NotifierModificationTable(uint8_t operation, int32_t numero, int32_t ident);
