@@ -56,16 +56,27 @@ bool RessourceEnAccesLimiteCours(uint32_t ressource) {
 
 uint32_t PonderationNeutre() { return PonderationParDefaut(); }
 
+namespace {
+
+// A reference searched by its table's own positioning, the table's current record kept: apart from
+// NumeroReference, whose lookup among the positions read (asked for every reference of every course
+// and link read) then keeps no registers aside for the search's calls.
+[[gnu::noinline]] uint32_t ChercherReferenceCours(void* table, const DescripteurTablePersistante& d, int32_t ident) {
+  XiSauverPosition(table);
+  const uint32_t numero = d.Positionner(ident) ? XiNumeroCourant(table) : 0;
+  XiRestaurerPosition(table);
+  return numero;
+}
+
+}  // namespace
+
 uint32_t NumeroReference(int32_t emplacement, int32_t ident) {
   DescripteurTablePersistante* d = nullptr;
   void* table = TableDe(emplacement, &d);
   if (table == nullptr || d->Positionner == nullptr) return 0;
   uint32_t lu = 0;
   if (NumeroLu(NumerosTables[emplacement], ident, lu)) return lu;
-  XiSauverPosition(table);
-  const uint32_t numero = d->Positionner(ident) ? XiNumeroCourant(table) : 0;
-  XiRestaurerPosition(table);
-  return numero;
+  return ChercherReferenceCours(table, *d, ident);
 }
 
 int32_t IdentReference(int32_t emplacement, uint32_t numero) {

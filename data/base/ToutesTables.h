@@ -130,11 +130,12 @@ inline bool NumeroLu(int32_t numero, int32_t ident, uint32_t& lu) {
   // Every record read has the id of its stored position, so none has an id of 0 or below. An id
   // between positions is left to the table's own positioning (some take a small one as a number).
   if (ident <= 0) return l.Complet;
-  size_t position = static_cast<size_t>(ident);
+  const uint64_t positif = static_cast<uint32_t>(ident);
+  size_t position = static_cast<size_t>(positif);
   if (l.Inverse != 0) {
-    const uint64_t reste = l.Inverse * static_cast<uint64_t>(ident);
+    const uint64_t reste = l.Inverse * positif;
     if (reste >= l.Inverse) return false;  // not a multiple of the size
-    position = static_cast<size_t>((static_cast<unsigned __int128>(l.Inverse) * static_cast<uint64_t>(ident)) >> 64);
+    position = static_cast<size_t>((static_cast<unsigned __int128>(l.Inverse) * positif) >> 64);
   }
   lu = position < numeros.size() ? numeros[position] : 0;
   // While the table itself is read, a record further on may still come.

@@ -633,14 +633,24 @@ bool EstGroupeDeSallesDe(uint32_t numero) {
 }
 
 // Read in place, like NumeroRessource: the reading of a base asks it of every course's resource.
-uint32_t RessourceParIdent(int32_t ident) {
-  if (!ExisteRessources()) return 0;
-  uint32_t lu = 0;
-  if (NumeroLu(NumeroTableRessources(), ident, lu)) return lu;
+namespace {
+
+// A resource searched by its id, the current one kept: apart from RessourceParIdent, whose lookup
+// among the positions read (asked for every link read) then keeps no registers aside for it.
+[[gnu::noinline]] uint32_t ChercherRessourceParIdent(int32_t ident) {
   SauverPositionRessources();
   const uint32_t numero = PositionnerRessource(ident) ? XiNumeroCourant(TableRessources) : 0;
   RestaurerPositionRessources();
   return numero;
+}
+
+}  // namespace
+
+uint32_t RessourceParIdent(int32_t ident) {
+  if (!ExisteRessources()) return 0;
+  uint32_t lu = 0;
+  if (NumeroLu(NumeroTableRessources(), ident, lu)) return lu;
+  return ChercherRessourceParIdent(ident);
 }
 
 int32_t GenreDeLaRessource(uint32_t numero) {
