@@ -1463,7 +1463,7 @@ void XiDebutChargement(const void* table, int32_t attendus) {
   // Pages of megabytes are taken in one large block: each page of its own would be faulted in by
   // the system 4 KB at a time.
   const int32_t pages = (attendus + t->EnregistrementsParPage - 1) / t->EnregistrementsParPage;
-  constexpr std::size_t kGrandeReserve = std::size_t{2} << 20;
+  constexpr std::size_t kGrandeReserve = velcor::platform::kTailleGrandBloc;
   const std::size_t octets = Octets(pages, static_cast<std::size_t>(t->TaillePage));
   if (octets < kGrandeReserve) return;
   // The room is whole blocks of 2 MB (the system's huge pages, each resident whole once touched):

@@ -360,15 +360,7 @@ void TValPlaces::AjouterContribution(const TypeDomaineHebdomadaire& semaines, co
     for (size_t p = debutJour, finJour = std::min(n, debutJour + pas); p < finJour; ++p) {
       Enregistrement& r = places_[p];
       if (const uint64_t ajout = refus[p]; ajout != 0) {
-        // The seven bytes as two overlapping 32-bit words (bytes 0-3 and 3-6), read and written in
-        // place: a word built on the stack and read back in pieces stalls the loop.
-        uint32_t bas = 0, haut = 0;
-        std::memcpy(&bas, r.Refusees.Octets, 4);
-        std::memcpy(&haut, r.Refusees.Octets + 3, 4);
-        bas |= static_cast<uint32_t>(ajout);
-        haut |= static_cast<uint32_t>(ajout >> 24);
-        std::memcpy(r.Refusees.Octets, &bas, 4);
-        std::memcpy(r.Refusees.Octets + 3, &haut, 4);
+        bits_semaines::Inclure(r.Refusees, ajout);
         NoterRefus(static_cast<int32_t>(p));
       }
       Borner(r.Borne, bornes[p]);

@@ -94,7 +94,6 @@ void ViderRegistre() {
   registre.shrink_to_fit();
 }
 
-
 void NotifierModificationTable(uint8_t operation, int32_t numero, int32_t ident) {
   if (NotificationsTablesSuspendues) return;
   DescripteurTablePersistante* d = DescripteurTable(numero);

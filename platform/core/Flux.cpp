@@ -14,7 +14,7 @@ namespace velcor::platform {
 namespace {
 constexpr int64_t kBlocCopie = 61440;
 // Room from this size up is a large block of the system's.
-constexpr int64_t kGrandeCapacite = int64_t{2} << 20;
+constexpr auto kGrandeCapacite = static_cast<int64_t>(kTailleGrandBloc);
 }
 
 int64_t TStream::Size() {
