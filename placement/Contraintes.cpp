@@ -1,6 +1,7 @@
 #include "placement/Contraintes.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -882,6 +883,8 @@ bool PartPartageable() {
 }
 
 uint64_t MotBrut(const TypeDomaineHebdomadaire& d) { return bits_semaines::Brut(d); }
+// The values a part's place holds week by week: one for each week the resource is evaluated on.
+size_t ValeursParPlace() { return static_cast<size_t>(std::popcount(bits_semaines::Mot(e.SemainesEval))); }
 
 // While a part of a kept resource of the course is computed: its link, the evaluated course and the
 // resource made current as the walk of the course's resources makes them, and put back after.
@@ -962,13 +965,11 @@ void MettreAJourPart(ContributionRessource& c, uint32_t masque, PorteeContributi
   e.Principal = principal;
   e.JoursCalcules = e.JoursOccupants = ~0u;
   e.DansPart = false;
-  static std::vector<uint64_t> refus;
-  static std::vector<int32_t> bornes;
-  static std::vector<uint32_t> debuts;
+  static std::vector<PlacePart> places;
   static std::vector<int16_t> valeurs;
-  t.ExporterContribution(e.SemainesEval, refus, bornes, debuts, valeurs, partiel ? jours : ~0u, W());
+  t.ExporterContribution(e.SemainesEval, places, valeurs, partiel ? jours : ~0u, W());
   c.Portee = e.Portee;
-  ContributionCalculee(c, partiel ? jours : tous, generation, W(), refus, bornes, debuts, valeurs);
+  ContributionCalculee(c, partiel ? jours : tous, generation, W(), Places(), ValeursParPlace(), places, valeurs);
   horsMasqueAJour();
 }
 
@@ -979,22 +980,11 @@ void VerifierPart(const ContributionRessource& c, uint32_t masque, PorteeContrib
   const StatistiquesContributions stats = StatsContributions;
   MettreAJourPart(frais, masque, portee);
   StatsContributions = stats;
-  for (int32_t p = 0; p < Places(); ++p) {
-    const auto jour = static_cast<uint32_t>(p / W());
-    if (jour < 32 && ((masque >> jour) & 1) == 0) continue;
-    const auto k = static_cast<size_t>(p);
-    if (c.Refus[k] != frais.Refus[k] || c.Bornes[k] != frais.Bornes[k] ||
-        !std::equal(c.Valeurs.begin() + c.Debuts[k], c.Valeurs.begin() + c.Debuts[k + 1],
-                    frais.Valeurs.begin() + frais.Debuts[k], frais.Valeurs.begin() + frais.Debuts[k + 1])) {
-      ++StatsScoresMemorises.Ecarts;
-      return;
-    }
-  }
+  if (!MemesJours(c, frais, masque, W(), ValeursParPlace())) ++StatsScoresMemorises.Ecarts;
 }
 
 void AjouterPart(const ContributionRessource& c, uint32_t jours) {
-  e.Principal->AjouterContribution(e.SemainesEval, c.Refus.data(), c.Bornes.data(), c.Debuts.data(), c.Valeurs.data(),
-                                   jours, W());
+  e.Principal->AjouterContribution(e.SemainesEval, c.Places.data(), c.Places.size(), c.Valeurs.data(), jours, W());
 }
 
 // The part of the key, from the kept resource's entry when it holds that key (nullptr: searched).

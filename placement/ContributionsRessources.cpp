@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <memory>
+#include <utility>
 
 #include "placement/Precharger.h"
 #include "placement/ScoresMemorises.h"
@@ -25,8 +26,7 @@ size_t octetsContributions = 0;
 
 size_t Octets(const ContributionRessource& c) {
   return sizeof(ContributionRessource) + sizeof(Noeud) + c.Ressources.capacity() * sizeof(uint32_t) +
-         c.Refus.capacity() * sizeof(uint64_t) + c.Bornes.capacity() * sizeof(int32_t) +
-         c.Debuts.capacity() * sizeof(uint32_t) + c.Valeurs.capacity() * sizeof(int16_t);
+         c.Places.capacity() * sizeof(PlacePart) + c.Valeurs.capacity() * sizeof(int16_t);
 }
 
 }  // namespace
@@ -56,9 +56,7 @@ void PrechargerTableau(const std::vector<T>& v) {
 void PrechargerTableaux(const ContributionRessource* c) {
   if (c == nullptr || !c->Valide) return;
   PrechargerTableau(c->Ressources);
-  PrechargerTableau(c->Refus);
-  PrechargerTableau(c->Bornes);
-  PrechargerTableau(c->Debuts);
+  PrechargerTableau(c->Places);
   PrechargerTableau(c->Valeurs);
 }
 
@@ -93,51 +91,72 @@ uint32_t JoursAMettreAJour(ContributionRessource& c) {
 
 namespace {
 
-// The arrays of the part rebuilt place by place: the days given from the fresh computation, the
-// others as kept.
-void RemplacerJours(ContributionRessource& c, uint32_t jours, int32_t w, const std::vector<uint64_t>& refus,
-                    const std::vector<int32_t>& bornes, const std::vector<uint32_t>& debuts,
-                    const std::vector<int16_t>& valeurs) {
-  static std::vector<uint32_t> nouveauxDebuts;
-  static std::vector<int16_t> nouvellesValeurs;
-  const size_t n = refus.size();
-  nouveauxDebuts.resize(n + 1);
-  nouvellesValeurs.clear();
-  for (size_t p = 0; p < n; ++p) {
-    const int64_t jour = static_cast<int64_t>(p) / std::max(1, w);
-    const bool neuf = jour >= kJoursSuivis || ((jours >> jour) & 1) != 0;
-    nouveauxDebuts[p] = static_cast<uint32_t>(nouvellesValeurs.size());
-    const std::vector<uint32_t>& d = neuf ? debuts : c.Debuts;
-    const std::vector<int16_t>& v = neuf ? valeurs : c.Valeurs;
-    nouvellesValeurs.insert(nouvellesValeurs.end(), v.begin() + d[p], v.begin() + d[p + 1]);
-    if (neuf) {
-      c.Refus[p] = refus[p];
-      c.Bornes[p] = bornes[p];
-    }
+// Calls f(place, values) for each place of the part on the days given (bit d for day d of `w`
+// slots; the days from 32 always), `values` the first of its values week by week (if it has any).
+template <typename F>
+void PourLesJours(const std::vector<PlacePart>& places, const std::vector<int16_t>& valeurs, size_t parPlace,
+                  uint32_t jours, int32_t w, F f) {
+  const int16_t* v = valeurs.data();
+  for (const PlacePart& e : places) {
+    const int64_t jour = e.Place / std::max(1, w);
+    if (jour >= 32 || ((jours >> jour) & 1) != 0) f(e, v);
+    if ((e.Refus & kValeursParSemaine) != 0) v += parPlace;
   }
-  nouveauxDebuts[n] = static_cast<uint32_t>(nouvellesValeurs.size());
+}
+
+// The part rebuilt place by place: the days given from the fresh computation, the others as kept.
+void RemplacerJours(ContributionRessource& c, uint32_t jours, int32_t w, size_t parPlace,
+                    const std::vector<PlacePart>& places, const std::vector<int16_t>& valeurs) {
+  static std::vector<PlacePart> nouvellesPlaces;
+  static std::vector<int16_t> nouvellesValeurs;
+  nouvellesPlaces.clear();
+  nouvellesValeurs.clear();
+  // A day of kept places is one not computed again (the days from kJoursSuivis always are).
+  uint32_t gardes = 0;
+  for (int32_t d = 0; d < kJoursSuivis; ++d)
+    if (((jours >> d) & 1) == 0) gardes |= uint32_t{1} << d;
+  const uint32_t neufs = ~gardes;
+  // Both lists in place order, each taken on its days: merged in place order.
+  const PlacePart* ancienne = c.Places.data();
+  const PlacePart* const finAncienne = ancienne + c.Places.size();
+  const int16_t* valeursAnciennes = c.Valeurs.data();
+  auto garder = [&](const PlacePart& e, const int16_t* v) {
+    nouvellesPlaces.push_back(e);
+    if ((e.Refus & kValeursParSemaine) != 0) nouvellesValeurs.insert(nouvellesValeurs.end(), v, v + parPlace);
+  };
+  auto anciennesAvant = [&](uint32_t place) {
+    for (; ancienne != finAncienne && ancienne->Place < place; ++ancienne) {
+      const int64_t jour = ancienne->Place / std::max(1, w);
+      if (jour < 32 && ((gardes >> jour) & 1) != 0) garder(*ancienne, valeursAnciennes);
+      if ((ancienne->Refus & kValeursParSemaine) != 0) valeursAnciennes += parPlace;
+    }
+  };
+  PourLesJours(places, valeurs, parPlace, neufs, w, [&](const PlacePart& e, const int16_t* v) {
+    anciennesAvant(e.Place);
+    garder(e, v);
+  });
+  anciennesAvant(~0u);
   // Copied rather than swapped: the part keeps its arrays and the work arrays their room, so that
   // no computation allocates once the sizes are reached.
-  c.Debuts.assign(nouveauxDebuts.begin(), nouveauxDebuts.end());
+  c.Places.assign(nouvellesPlaces.begin(), nouvellesPlaces.end());
   c.Valeurs.assign(nouvellesValeurs.begin(), nouvellesValeurs.end());
 }
 
 }  // namespace
 
 void ContributionCalculee(ContributionRessource& c, uint32_t jours, uint32_t generation, int32_t creneauxParJour,
-                          const std::vector<uint64_t>& refus, const std::vector<int32_t>& bornes,
-                          const std::vector<uint32_t>& debuts, const std::vector<int16_t>& valeurs) {
+                          int32_t nombrePlaces, size_t parPlace, const std::vector<PlacePart>& places,
+                          const std::vector<int16_t>& valeurs) {
   StatsContributions.JoursCalcules += std::popcount(jours & TousLesJours());
   std::sort(c.Ressources.begin(), c.Ressources.end());
   c.Ressources.erase(std::unique(c.Ressources.begin(), c.Ressources.end()), c.Ressources.end());
-  if (!c.Valide || c.Refus.size() != refus.size()) {
-    c.Refus = refus;
-    c.Bornes = bornes;
-    c.Debuts = debuts;
+  if (!c.Valide || c.NombrePlaces != static_cast<uint32_t>(nombrePlaces)) {
+    c.Places = places;
     c.Valeurs = valeurs;
+    c.NombrePlaces = static_cast<uint32_t>(nombrePlaces);
     jours = TousLesJours();
   } else {
-    RemplacerJours(c, jours, creneauxParJour, refus, bornes, debuts, valeurs);
+    RemplacerJours(c, jours, creneauxParJour, parPlace, places, valeurs);
   }
   for (int32_t d = 0; d < kJoursSuivis; ++d)
     if ((jours >> d) & 1) c.Generations[d] = generation;
@@ -147,6 +166,19 @@ void ContributionCalculee(ContributionRessource& c, uint32_t jours, uint32_t gen
   c.Octets = Octets(c);
   octetsContributions += c.Octets;
   ++StatsContributions.Calculees;
+}
+
+bool MemesJours(const ContributionRessource& a, const ContributionRessource& b, uint32_t jours, int32_t creneauxParJour,
+                size_t parPlace) {
+  auto liste = [&](const ContributionRessource& c) {
+    std::vector<std::pair<PlacePart, std::vector<int16_t>>> l;
+    PourLesJours(c.Places, c.Valeurs, parPlace, jours, creneauxParJour, [&](const PlacePart& e, const int16_t* v) {
+      l.push_back({e, (e.Refus & kValeursParSemaine) != 0 ? std::vector<int16_t>(v, v + parPlace)
+                                                          : std::vector<int16_t>{}});
+    });
+    return l;
+  };
+  return a.NombrePlaces == b.NombrePlaces && liste(a) == liste(b);
 }
 
 OccupantsRessource& OccupantsGardes(uint32_t ressource) {

@@ -19,6 +19,7 @@
 
 #include "foundation/Domaine.h"
 #include "placement/ScoresMemorises.h"
+#include "placement/ValPlaces.h"
 
 // What a part depends on besides the resources it read. `Exclu`: the evaluated course when it may
 // stand among the occupants (placed, or holding a place), else 0.
@@ -41,11 +42,11 @@ struct ContributionRessource {
   GenerationsJours Generations{};  // per day, when that day was last computed
   uint32_t VerifieeA = 0;           // a generation at which the part was found (or made) up to date
   uint32_t JoursPropres = 0;         // a course's own part: the days it is kept for (the others empty)
+  uint32_t NombrePlaces = 0;         // of the grid it was computed on
   std::vector<uint32_t> Ressources;  // read, sorted without repeats
-  std::vector<uint64_t> Refus;       // per place
-  std::vector<int32_t> Bornes;       // per place
-  std::vector<uint32_t> Debuts;      // per place and one past the last: where its values start
-  std::vector<int16_t> Valeurs;      // see TValPlaces::ExporterContribution
+  // The places where it adds something and their values week by week (TValPlaces::ExporterContribution).
+  std::vector<PlacePart> Places;
+  std::vector<int16_t> Valeurs;
   size_t Octets = 0;                 // counted against the budget
 };
 
@@ -61,11 +62,16 @@ uint32_t JoursAMettreAJour(ContributionRessource& c);
 // The days whose occupying courses act on the days given, within that reach.
 uint32_t JoursAtteignant(uint32_t jours, PorteeContribution portee);
 // Records the part's new content as computed at `generation` for those days (every day of an
-// invalid part, whose other days the export left empty): the exported arrays of a fresh computation,
-// of which only those days are taken when the part was valid (its memory counted against the budget).
+// invalid part, whose other days the export left empty): the export of a fresh computation on a grid
+// of `nombrePlaces` places, whose places with values week by week have `parPlace` values each, of
+// which only those days are taken when the part was valid (its memory counted against the budget).
 void ContributionCalculee(ContributionRessource& c, uint32_t jours, uint32_t generation, int32_t creneauxParJour,
-                          const std::vector<uint64_t>& refus, const std::vector<int32_t>& bornes,
-                          const std::vector<uint32_t>& debuts, const std::vector<int16_t>& valeurs);
+                          int32_t nombrePlaces, size_t parPlace, const std::vector<PlacePart>& places,
+                          const std::vector<int16_t>& valeurs);
+// Whether two parts add the same at the places of the days given (bit d for day d of
+// `creneauxParJour` slots; the days from 32 always), their places week by week having `parPlace` values.
+bool MemesJours(const ContributionRessource& a, const ContributionRessource& b, uint32_t jours, int32_t creneauxParJour,
+                size_t parPlace);
 // Every part made invalid (after changes made outside placing), or freed (the run's end).
 void OublierContributionsRessources();
 void LibererContributionsRessources();

@@ -302,49 +302,43 @@ void TValPlaces::AjouterCoutsTrous(TEvalRess& evaluateur, const TypeDomaineHebdo
   }
 }
 
-void TValPlaces::ExporterContribution(const TypeDomaineHebdomadaire& semaines, std::vector<uint64_t>& refus,
-                                     std::vector<int32_t>& bornes, std::vector<uint32_t>& debuts,
+void TValPlaces::ExporterContribution(const TypeDomaineHebdomadaire& semaines, std::vector<PlacePart>& places,
                                      std::vector<int16_t>& valeurs, uint32_t jours, int32_t creneauxParJour) const {
   AjouterEnAttente();
   const bool parJours = jours != ~0u && creneauxParJour > 0;
   const auto n = static_cast<size_t>(nombrePlaces_);
   const uint64_t mot = Mot(semaines);
-  refus.assign(n, 0);
-  bornes.resize(n);
-  debuts.resize(n + 1);
+  places.clear();
   valeurs.clear();
   const MasqueSemaines masque(mot);
   for (size_t p = 0; p < n; ++p) {
-    const Enregistrement& r = places_[p];
-    refus[p] = bits_semaines::Brut(r.Refusees);
-    bornes[p] = r.Borne;
-    debuts[p] = static_cast<uint32_t>(valeurs.size());
     if (parJours) {
       const size_t jour = p / static_cast<size_t>(creneauxParJour);
-      if (jour < 32 && ((jours >> jour) & 1) == 0) {
-        refus[p] = 0;
-        bornes[p] = 0;
-        continue;
+      if (jour < 32 && ((jours >> jour) & 1) == 0) continue;
+    }
+    const Enregistrement& r = places_[p];
+    // A grid holds far fewer places than the 16 bits of the place's number count.
+    PlacePart e{bits_semaines::Brut(r.Refusees), r.Borne, static_cast<uint16_t>(p), 0};
+    if (mot != 0) {
+      const auto premiere = static_cast<uint16_t>(r.Valeurs[std::countr_zero(mot)]);
+      uint16_t ecarts = 0;
+      for (int w = 0; w < 53; ++w)
+        ecarts |= static_cast<uint16_t>((static_cast<uint16_t>(r.Valeurs[w]) ^ premiere) & masque.Voies[w]);
+      if (ecarts == 0) {
+        e.Valeur = static_cast<int16_t>(premiere);
+      } else {
+        e.Refus |= kValeursParSemaine;
+        PourChaque(mot, [&](int w) { valeurs.push_back(r.Valeurs[w]); });
       }
     }
-    if (mot == 0) continue;
-    const auto premiere = static_cast<uint16_t>(r.Valeurs[std::countr_zero(mot)]);
-    uint16_t ecarts = 0;
-    for (int w = 0; w < 53; ++w) ecarts |= static_cast<uint16_t>((static_cast<uint16_t>(r.Valeurs[w]) ^ premiere) & masque.Voies[w]);
-    const bool egales = ecarts == 0;
-    if (egales) {
-      valeurs.push_back(static_cast<int16_t>(premiere));
-    } else {
-      PourChaque(mot, [&](int w) { valeurs.push_back(r.Valeurs[w]); });
-    }
+    if (e.Refus != 0 || e.Borne != 0 || e.Valeur != 0) places.push_back(e);
   }
-  debuts[n] = static_cast<uint32_t>(valeurs.size());
 }
 
-void TValPlaces::AjouterContribution(const TypeDomaineHebdomadaire& semaines, const uint64_t* refus,
-                                     const int32_t* bornes, const uint32_t* debuts, const int16_t* valeurs,
-                                     uint32_t jours, int32_t creneauxParJour) {
+void TValPlaces::AjouterContribution(const TypeDomaineHebdomadaire& semaines, const PlacePart* places, size_t nombre,
+                                     const int16_t* valeurs, uint32_t jours, int32_t creneauxParJour) {
   const uint64_t mot = Mot(semaines);
+  const auto parPlace = static_cast<size_t>(std::popcount(mot));
   auto ajouter = [](int16_t& x, int16_t v) {
     x = static_cast<int16_t>(static_cast<uint16_t>(x) + static_cast<uint16_t>(v));
   };
@@ -352,30 +346,36 @@ void TValPlaces::AjouterContribution(const TypeDomaineHebdomadaire& semaines, co
   if (attente_ && mot != motEnAttente_) AjouterEnAttente();
   motEnAttente_ = mot;
   const bool parJours = jours != ~0u && creneauxParJour > 0;
-  // The places day by day (all of them as one run when no day count is given), those of the days
-  // left out passed over whole.
-  const size_t n = places_.size(), pas = parJours ? static_cast<size_t>(creneauxParJour) : std::max<size_t>(n, 1);
-  for (size_t debutJour = 0, jour = 0; debutJour < n; debutJour += pas, ++jour) {
-    if (parJours && jour < 32 && ((jours >> jour) & 1) == 0) continue;
-    for (size_t p = debutJour, finJour = std::min(n, debutJour + pas); p < finJour; ++p) {
-      Enregistrement& r = places_[p];
-      if (const uint64_t ajout = refus[p]; ajout != 0) {
-        bits_semaines::Inclure(r.Refusees, ajout);
-        NoterRefus(static_cast<int32_t>(p));
+  // The day of the places met, counted along them (they come in place order).
+  const int32_t w = parJours ? creneauxParJour : 0;
+  int32_t jour = 0, finJour = parJours ? w : nombrePlaces_;
+  for (const PlacePart* e = places; e != places + nombre; ++e) {
+    const int32_t p = e->Place;
+    const bool parSemaine = (e->Refus & kValeursParSemaine) != 0;
+    if (parJours) {
+      while (p >= finJour) {
+        ++jour;
+        finJour += w;
       }
-      Borner(r.Borne, bornes[p]);
-      const uint32_t debut = debuts[p], fin = debuts[p + 1];
-      if (fin - debut == 1) {
-        // One value for every week: added on every lane, zero outside the word's weeks (the sums wrap
-        // as the per-week additions do).
-        if (const auto v = static_cast<uint16_t>(valeurs[debut]); v != 0) {
-          enAttente_[p] = static_cast<uint16_t>(enAttente_[p] + v);
-          attente_ = true;
-        }
-      } else if (fin > debut) {
-        const int16_t* v = valeurs + debut;
-        PourChaque(mot, [&](int w) { ajouter(r.Valeurs[w], *v++); });
+      if (jour < 32 && ((jours >> jour) & 1) == 0) {
+        if (parSemaine) valeurs += parPlace;
+        continue;
       }
+    }
+    if (p >= nombrePlaces_) break;
+    Enregistrement& r = places_[static_cast<size_t>(p)];
+    if (const uint64_t ajout = e->Refus & ~kValeursParSemaine; ajout != 0) {
+      bits_semaines::Inclure(r.Refusees, ajout);
+      NoterRefus(p);
+    }
+    Borner(r.Borne, e->Borne);
+    if (parSemaine) {
+      PourChaque(mot, [&](int s) { ajouter(r.Valeurs[s], *valeurs++); });
+    } else if (const auto v = static_cast<uint16_t>(e->Valeur); v != 0) {
+      // One value for every week: added on every lane, zero outside the word's weeks (the sums wrap
+      // as the per-week additions do).
+      enAttente_[static_cast<size_t>(p)] = static_cast<uint16_t>(enAttente_[static_cast<size_t>(p)] + v);
+      attente_ = true;
     }
   }
 }

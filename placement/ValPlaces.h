@@ -9,6 +9,7 @@
 // costs are computed in 32 bits and brought within ±32766 before they are added, so a large weight
 // never wraps a 16-bit sum.
 
+#include <cstddef>
 #include <cstdint>
 #include <set>
 #include <vector>
@@ -17,6 +18,19 @@
 #include "placement/Diagnostics.h"
 
 class TEvalRess;
+
+// One place of a resource's part (TValPlaces::ExporterContribution), in 16 bytes so that a part is
+// read as one dense run: its refused weeks (the set's seven bytes, bits 0 to 55), the bound of what
+// it adds there, the place, and the single value of every week unless the refusals' bit 63
+// (`kValeursParSemaine`) says the values come week by week from the part's values.
+struct PlacePart {
+  uint64_t Refus = 0;
+  int32_t Borne = 0;
+  uint16_t Place = 0;
+  int16_t Valeur = 0;
+  friend bool operator==(const PlacePart&, const PlacePart&) = default;
+};
+inline constexpr uint64_t kValeursParSemaine = uint64_t{1} << 63;
 
 class TValPlaces {
  public:
@@ -63,21 +77,19 @@ class TValPlaces {
                          uint32_t jours = ~0u, int32_t creneauxParJour = 0);
 
   // Kind 2, what an evaluation on the weeks `semaines` added apart from the others (one resource's
-  // part): per place, the refused weeks (the set's seven bytes), the bound of the values added there
-  // (the sum of each addition's largest magnitude) and the values of those weeks in week order, or a
-  // single value when they are all equal; `debuts` (one per place and one past the last) says where
-  // each place's values start in `valeurs`. With days given (bit d for day d of `creneauxParJour`
-  // slots), the places of the other days export nothing: no refusal, no bound, no value.
-  void ExporterContribution(const TypeDomaineHebdomadaire& semaines, std::vector<uint64_t>& refus,
-                            std::vector<int32_t>& bornes, std::vector<uint32_t>& debuts,
-                            std::vector<int16_t>& valeurs, uint32_t jours = ~0u,
-                            int32_t creneauxParJour = 0) const;
+  // part), for the places where it adds something (`PlacePart`, in place order): the refused weeks,
+  // the bound of the values added there (the sum of each addition's largest magnitude) and the values
+  // of those weeks, a single value when they are all equal, else (`kValeursParSemaine`) one per week
+  // of `semaines` in week order, appended to `valeurs` in the places' order. A place that refuses
+  // nothing, has no bound and adds only zeros is left out: adding it would change nothing. With days
+  // given (bit d for day d of `creneauxParJour` slots), the places of the other days are left out.
+  void ExporterContribution(const TypeDomaineHebdomadaire& semaines, std::vector<PlacePart>& places,
+                            std::vector<int16_t>& valeurs, uint32_t jours = ~0u, int32_t creneauxParJour = 0) const;
   // Adds an exported part: refusals joined, values and bounds added without saturation (exact while
   // `BorneDepassee` is false); with days given (bit d for day d of `creneauxParJour` slots), at the
   // places of those days only.
-  void AjouterContribution(const TypeDomaineHebdomadaire& semaines, const uint64_t* refus, const int32_t* bornes,
-                           const uint32_t* debuts, const int16_t* valeurs, uint32_t jours = ~0u,
-                           int32_t creneauxParJour = 0);
+  void AjouterContribution(const TypeDomaineHebdomadaire& semaines, const PlacePart* places, size_t nombre,
+                           const int16_t* valeurs, uint32_t jours = ~0u, int32_t creneauxParJour = 0);
   // Whether the values added at some place may have reached saturation: the sums are then not
   // independent of the order of the additions.
   bool BorneDepassee() const;

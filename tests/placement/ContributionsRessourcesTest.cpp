@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BasePlacement.h"
@@ -190,6 +191,23 @@ TEST_F(PartsRessources, APlacedCourseHasPartsOfItsOwnOnItsDaysOnly) {
       EXPECT_EQ(StatsContributions.Reprises - avant.Reprises, e.Reprises) << e.Quoi;
     }
   }
+}
+
+// The class's wishes on weeks 1 and 2 only give its part values week by week on three days; a
+// course placed on the middle day computes that day again, and the other days keep their own values.
+TEST_F(PartsRessources, ValuesWeekByWeekKeptOnTheDaysNotComputedAgain) {
+  for (const auto& [place, nombre] : {std::pair{2u, 1}, std::pair{10u, 2}, std::pair{18u, 3}})
+    for (int i = 0; i < nombre; ++i) InsererIndisponibilite(true, classe, kGenreVoeu, place, place, "[1..2]");
+  const uint32_t a = InsererCoursEtLiens(CoursSimple(kEtatAPlacer, 40, matiere, ident), {prof, classe, salle}, ident);
+  const uint32_t autre = InsererCoursEtLiens(CoursSimple(kEtatAPlacer, 40, matiere, ident), {classe}, ident);
+  Valeurs(a, true);
+  ASSERT_TRUE(XiAllerA(TableCours, autre));
+  ASSERT_TRUE(PoserCoursCourant(kEtatPlace, 1, 12, S("[1..4]"), false, nullptr, false));
+  const std::vector<std::string> attendu = Valeurs(a, false);
+  ASSERT_NE(attendu[18], "18: 0 0 0 0 0") << "week values apart";
+  const StatistiquesContributions avant = StatsContributions;
+  EXPECT_EQ(Valeurs(a, true), attendu);
+  EXPECT_EQ(StatsContributions.JoursCalcules - avant.JoursCalcules, 1);
 }
 
 // Wishes of the teacher and of the class at one place, each part well within 16 bits but their sum

@@ -7,6 +7,7 @@
 #include "BasePlacement.h"
 #include "data/base/LibellesHeures.h"
 #include "foundation/Mathematique.h"
+#include "placement/BitsSemaines.h"
 #include "placement/EvalRess.h"
 #include "placement/PoidsPlacement.h"
 
@@ -106,16 +107,20 @@ TEST_F(ValeursDePlaces, RefusalsMergedEverywhereAndDaysClearedApart) {
   EXPECT_EQ(v.ValeurSemaine(15, 1), 0);
   EXPECT_EQ(v.SemainesRefusees(15), kDomaineVide);
   EXPECT_EQ(v.ValeurSemaine(25, 2), 7);
-  std::vector<uint64_t> r;
-  std::vector<int32_t> bornes;
-  std::vector<uint32_t> debuts;
+  std::vector<PlacePart> places;
   std::vector<int16_t> valeurs;
-  v.ExporterContribution(S("[1..2]"), r, bornes, debuts, valeurs, 0b100, 10);
-  EXPECT_EQ(debuts[6] - debuts[5], 0u) << "day 0 not exported";
-  EXPECT_EQ(bornes[5], 0);
-  ASSERT_EQ(debuts[26] - debuts[25], 1u) << "one value for both weeks";
-  EXPECT_EQ(valeurs[debuts[25]], 7);
-  EXPECT_EQ(bornes[25], 7);
+  v.ExporterContribution(S("[1..2]"), places, valeurs, 0b100, 10);
+  // Day 2 only: one value for both weeks of place 25; the places adding nothing are left out.
+  EXPECT_EQ(places, (std::vector<PlacePart>{{0, 7, 25, 7}}));
+  EXPECT_TRUE(valeurs.empty());
+  // Days 0 and 2, place 25's weeks now apart, a week refused at place 27 with no value.
+  v.AjouterValeur(25, S("[2]"), 0, 0, false, MD_VoeuCours, 3);
+  v.BloquerSemaines(27, S("[1]"), 0, 0, false, MD_Occupation);
+  v.ExporterContribution(S("[1..2]"), places, valeurs, 0b101, 10);
+  EXPECT_EQ(places, (std::vector<PlacePart>{{0, 7, 5, 7},
+                                             {kValeursParSemaine, 10, 25, 0},
+                                             {bits_semaines::Brut(S("[1]")), 0, 27, 0}}));
+  EXPECT_EQ(valeurs, (std::vector<int16_t>{7, 10}));
 }
 
 TEST_F(ValeursDePlaces, WeeksKeptByPreferenceTiersThenNeighbours) {
@@ -192,11 +197,8 @@ TEST_F(ValeursDePlaces, PartsAddedOnTheirDaysAndReadByTheChoice) {
   TValPlaces v(3, 2);  // one place a day
   const TypeDomaineHebdomadaire semaines = S("[1..3]");
   // Every week at -32767 on place 0 and 7 on places 1 and 2; then weeks 1..3 at -1, 0, 5 on place 0.
-  const std::vector<uint64_t> sansRefus(3, 0);
-  const std::vector<int32_t> bornes(3, 0);
-  const std::vector<uint32_t> uniques{0, 1, 2, 3};
-  const std::vector<int16_t> valeursUniques{-32767, 7, 7};
-  const std::vector<uint32_t> parSemaine{0, 3, 3, 3};
+  const std::vector<PlacePart> uniques{{0, 0, 0, -32767}, {0, 0, 1, 7}, {0, 0, 2, 7}};
+  const std::vector<PlacePart> parSemaine{{kValeursParSemaine, 0, 0, 0}};
   const std::vector<int16_t> valeursParSemaine{-1, 0, 5};
   struct Cas {
     const char* Quoi;
@@ -212,8 +214,8 @@ TEST_F(ValeursDePlaces, PartsAddedOnTheirDaysAndReadByTheChoice) {
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.Quoi);
     v.Remplir(0);
-    v.AjouterContribution(semaines, sansRefus.data(), bornes.data(), uniques.data(), valeursUniques.data(), c.Jours, 1);
-    v.AjouterContribution(semaines, sansRefus.data(), bornes.data(), parSemaine.data(), valeursParSemaine.data());
+    v.AjouterContribution(semaines, uniques.data(), uniques.size(), nullptr, c.Jours, 1);
+    v.AjouterContribution(semaines, parSemaine.data(), parSemaine.size(), valeursParSemaine.data());
     if (c.AutreSemaine) v.BloquerSemaines(0, S("[2]"), 0, 0, false, MD_Occupation);
     v.ChoisirMeilleurePlace(semaines, 3, {}, 1, kDomaineVide);
     EXPECT_EQ(v.ValeurPlace(0), c.Place0);
@@ -222,6 +224,29 @@ TEST_F(ValeursDePlaces, PartsAddedOnTheirDaysAndReadByTheChoice) {
     EXPECT_EQ(v.ValeurSemaine(0, 3), -32762);
     EXPECT_EQ(v.ValeurSemaine(2, 4), 0) << "outside the part's weeks";
   }
+}
+
+// A part's places of the days asked only, each taking its own values week by week (those of the
+// places passed over skipped), its refusals joined and its bounds added.
+TEST_F(ValeursDePlaces, PartValuesWeekByWeekFollowTheirPlaces) {
+  TValPlaces v(4, 2);  // one place a day
+  const TypeDomaineHebdomadaire semaines = S("[1..2]");
+  const std::vector<PlacePart> part{{kValeursParSemaine, 4, 0, 0},
+                                    {bits_semaines::Brut(S("[1]")), 0, 1, 0},
+                                    {kValeursParSemaine | bits_semaines::Brut(S("[1]")), 5, 2, 0},
+                                    {kValeursParSemaine, 6, 3, 0}};
+  const std::vector<int16_t> valeurs{1, 2, 3, 4, 5, 6};
+  v.AjouterContribution(semaines, part.data(), part.size(), valeurs.data(), 0b1100, 1);
+  EXPECT_EQ(v.ValeurSemaine(0, 1), 0) << "day 0 left out";
+  EXPECT_EQ(v.SemainesRefusees(1), kDomaineVide) << "day 1 left out";
+  EXPECT_EQ(v.SemainesRefusees(2), S("[1]"));
+  EXPECT_EQ(v.ValeurSemaine(2, 2), 4);
+  EXPECT_EQ(v.ValeurSemaine(3, 1), 5);
+  EXPECT_EQ(v.ValeurSemaine(3, 2), 6);
+  EXPECT_FALSE(v.BorneDepassee());
+  const std::vector<PlacePart> grande{{0, 32767, 3, 0}};
+  v.AjouterContribution(semaines, grande.data(), grande.size(), nullptr);
+  EXPECT_TRUE(v.BorneDepassee()) << "the bounds add up";
 }
 
 TEST_F(ValeursDePlaces, OrderScoreTerms) {
