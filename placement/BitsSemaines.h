@@ -42,6 +42,15 @@ inline TypeDomaineHebdomadaire Domaine(uint64_t mot) {
   return d;
 }
 
+// The number of weeks of the word, counted inline: the build assumes no instruction that counts bits,
+// and std::popcount is then a call into the compiler's library at every place of a loop.
+inline int Nombre(uint64_t mot) {
+  mot -= (mot >> 1) & 0x5555555555555555u;
+  mot = (mot & 0x3333333333333333u) + ((mot >> 2) & 0x3333333333333333u);
+  mot = (mot + (mot >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+  return static_cast<int>((mot * 0x0101010101010101u) >> 56);
+}
+
 // Calls f(w) for each week w of the word, in increasing order.
 template <typename F>
 inline void PourChaque(uint64_t mot, F f) {

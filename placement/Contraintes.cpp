@@ -1,7 +1,6 @@
 #include "placement/Contraintes.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -60,8 +59,10 @@ std::vector<Indisponibilite> IndisponibilitesCollectees(bool ressource) {
 
 }  // namespace
 
+// An empty table of unavailabilities has none for anyone: neither the owner nor the table is read.
 void ParcourirIndisponibilitesDuCours(uint32_t cours, const RoutineIndisponibilite& routine) {
   if (TableIndisponibilitesCours == nullptr || TableCours == nullptr || cours == 0) return;
+  if (XiNombre(TableIndisponibilitesCours) == 0) return;
   std::vector<Indisponibilite> v;
   SauverPointeurCours();
   if (XiAllerA(TableCours, cours)) v = IndisponibilitesCollectees(false);
@@ -71,6 +72,7 @@ void ParcourirIndisponibilitesDuCours(uint32_t cours, const RoutineIndisponibili
 
 void ParcourirIndisponibilitesDeLaRessource(uint32_t ressource, const RoutineIndisponibilite& routine) {
   if (TableIndisponibilitesRessources == nullptr || TableRessources == nullptr || ressource == 0) return;
+  if (XiNombre(TableIndisponibilitesRessources) == 0) return;
   std::vector<Indisponibilite> v;
   SauverPositionRessources();
   if (XiAllerA(TableRessources, ressource)) v = IndisponibilitesCollectees(true);
@@ -884,7 +886,7 @@ bool PartPartageable() {
 
 uint64_t MotBrut(const TypeDomaineHebdomadaire& d) { return bits_semaines::Brut(d); }
 // The values a part's place holds week by week: one for each week the resource is evaluated on.
-size_t ValeursParPlace() { return static_cast<size_t>(std::popcount(bits_semaines::Mot(e.SemainesEval))); }
+size_t ValeursParPlace() { return static_cast<size_t>(bits_semaines::Nombre(bits_semaines::Mot(e.SemainesEval))); }
 
 // While a part of a kept resource of the course is computed: its link, the evaluated course and the
 // resource made current as the walk of the course's resources makes them, and put back after.

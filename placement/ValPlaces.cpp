@@ -122,12 +122,12 @@ uint8_t TValPlaces::PlacePossible(int32_t place) const {
 int16_t TValPlaces::ValeurSemaine(int32_t place, int32_t semaine) const {
   AjouterEnAttente();
   const auto* r = Rec(place);
-  return r && semaine >= 1 && semaine <= 52 ? r->Valeurs[semaine] : 0;
+  return r && genre_ == 2 && semaine >= 1 && semaine <= 52 ? r->Valeurs[semaine] : 0;
 }
 
 uint8_t TValPlaces::Compteur(int32_t place, int32_t semaine) const {
   const auto* r = Rec(place);
-  return r && semaine >= 1 && semaine <= 52 ? r->Compteurs[semaine] : 0;
+  return r && genre_ == 1 && semaine >= 1 && semaine <= 52 ? r->Compteurs[semaine] : 0;
 }
 
 void TValPlaces::Remplir(uint8_t v) {
@@ -338,7 +338,7 @@ void TValPlaces::ExporterContribution(const TypeDomaineHebdomadaire& semaines, s
 void TValPlaces::AjouterContribution(const TypeDomaineHebdomadaire& semaines, const PlacePart* places, size_t nombre,
                                      const int16_t* valeurs, uint32_t jours, int32_t creneauxParJour) {
   const uint64_t mot = Mot(semaines);
-  const auto parPlace = static_cast<size_t>(std::popcount(mot));
+  const auto parPlace = static_cast<size_t>(bits_semaines::Nombre(mot));
   auto ajouter = [](int16_t& x, int16_t v) {
     x = static_cast<int16_t>(static_cast<uint16_t>(x) + static_cast<uint16_t>(v));
   };
@@ -349,6 +349,13 @@ void TValPlaces::AjouterContribution(const TypeDomaineHebdomadaire& semaines, co
   // The day of the places met, counted along them (they come in place order).
   const int32_t w = parJours ? creneauxParJour : 0;
   int32_t jour = 0, finJour = parJours ? w : nombrePlaces_;
+  // The table's arrays and marks held aside for the loop: its writes of week sets go byte by byte,
+  // which the compiler must take as reaching any member, read again after each.
+  Enregistrement* const enregistrements = places_.data();
+  uint16_t* const enAttente = enAttente_.data();
+  const int32_t n = nombrePlaces_;
+  uint64_t refusPlaces = 0;
+  bool refusAuDela = false, attente = false;
   for (const PlacePart* e = places; e != places + nombre; ++e) {
     const int32_t p = e->Place;
     const bool parSemaine = (e->Refus & kValeursParSemaine) != 0;
@@ -362,22 +369,26 @@ void TValPlaces::AjouterContribution(const TypeDomaineHebdomadaire& semaines, co
         continue;
       }
     }
-    if (p >= nombrePlaces_) break;
-    Enregistrement& r = places_[static_cast<size_t>(p)];
+    if (p >= n) break;
+    Enregistrement& r = enregistrements[p];
     if (const uint64_t ajout = e->Refus & ~kValeursParSemaine; ajout != 0) {
       bits_semaines::Inclure(r.Refusees, ajout);
-      NoterRefus(p);
+      NoterRefus(refusPlaces, refusAuDela, p);
     }
-    Borner(r.Borne, e->Borne);
+    // A bound of zero leaves the place's as it is (it never exceeds the cap).
+    if (e->Borne != 0) Borner(r.Borne, e->Borne);
     if (parSemaine) {
       PourChaque(mot, [&](int s) { ajouter(r.Valeurs[s], *valeurs++); });
     } else if (const auto v = static_cast<uint16_t>(e->Valeur); v != 0) {
       // One value for every week: added on every lane, zero outside the word's weeks (the sums wrap
       // as the per-week additions do).
-      enAttente_[static_cast<size_t>(p)] = static_cast<uint16_t>(enAttente_[static_cast<size_t>(p)] + v);
-      attente_ = true;
+      enAttente[p] = static_cast<uint16_t>(enAttente[p] + v);
+      attente = true;
     }
   }
+  refusPlaces_ |= refusPlaces;
+  refusAuDela_ = refusAuDela_ || refusAuDela;
+  attente_ = attente_ || attente;
 }
 
 bool TValPlaces::BorneDepassee() const {
@@ -423,7 +434,7 @@ TValPlaces::ChoixSemaines TValPlaces::ChoisirSemaines(int32_t place, const TypeD
     PourChaque(restantes, [&](int w) {
       if (Lue(r->Valeurs[w]) == haut) motPalier |= uint64_t{1} << w;
     });
-    if (n + std::popcount(motPalier) > requises) break;
+    if (n + bits_semaines::Nombre(motPalier) > requises) break;
     PourChaque(motPalier, prendre);
     motPalier = 0;
     if (n >= requises) break;
@@ -476,7 +487,7 @@ TValPlaces::MeilleurePlace TValPlaces::ChoisirMeilleurePlace(const TypeDomaineHe
     Enregistrement& r = places_[static_cast<size_t>(p)];
     const uint64_t brutLibres = brutSemaines & ~bits_semaines::Brut(r.Refusees);
     const uint64_t motLibres = brutLibres & bits_semaines::kSemaines;
-    const int32_t c = std::popcount(motLibres);
+    const int32_t c = bits_semaines::Nombre(motLibres);
     if (c == 0 && requises > 0) continue;
     int32_t valeur = 0;
     r.Possible = c >= requises ? 1 : 0;

@@ -120,14 +120,18 @@ class TValPlaces {
                                        const TypeDomaineHebdomadaire& preferees);
 
  private:
+  // A place's record: the fields every place reads first (its refusals and its bound) share its
+  // first line, and the two kinds' week arrays share their room, as a table is of one kind only.
   struct Enregistrement {
     TypeDomaineHebdomadaire Refusees{};
     TypeDomaineHebdomadaire Retenues{};
-    int32_t Valeur = 0;
-    int16_t Valeurs[53] = {};     // kind 2, by week 1..52
-    uint8_t Compteurs[53] = {};   // kind 1, by week 1..52
     uint8_t Possible = 0;
+    int32_t Valeur = 0;
     int32_t Borne = 0;  // kind 2: the sum of the magnitudes added to a week here, at most
+    union {
+      int16_t Valeurs[53] = {};  // kind 2, by week 1..52
+      uint8_t Compteurs[53];     // kind 1, by week 1..52
+    };
   };
   Enregistrement* Rec(int32_t place);
   const Enregistrement* Rec(int32_t place) const;
@@ -137,9 +141,10 @@ class TValPlaces {
   void AjouterEnAttente() const;
   // The places that may hold refused weeks: bit p for place p < 64, one flag for every place beyond.
   // Merging walks only those.
-  void NoterRefus(int32_t place) {
-    if (place < 64) refusPlaces_ |= uint64_t{1} << place;
-    else refusAuDela_ = true;
+  void NoterRefus(int32_t place) { NoterRefus(refusPlaces_, refusAuDela_, place); }
+  static void NoterRefus(uint64_t& places, bool& auDela, int32_t place) {
+    if (place < 64) places |= uint64_t{1} << place;
+    else auDela = true;
   }
   void OublierRefus() {
     refusPlaces_ = 0;

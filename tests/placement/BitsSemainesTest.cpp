@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
 
 namespace velcor::test {
@@ -47,6 +48,7 @@ TEST(BitsSemaines, WordsReadAndWrittenAsTheBytes) {
     SCOPED_TRACE(testing::Message() << std::hex << attendu);
     EXPECT_EQ(bits_semaines::Brut(d), attendu);
     EXPECT_EQ(bits_semaines::Mot(d), attendu & kMasqueSemainesDomaine);
+    EXPECT_EQ(bits_semaines::Nombre(attendu), std::popcount(attendu));
     // Written back from the word, with bits past the seventh byte that the set cannot hold.
     TypeDomaineHebdomadaire e = Octets({0x5A, 0x5A, 0x5A, 0x5A, 0x5A, 0x5A, 0x5A});
     bits_semaines::EcrireBrut(e, attendu | 0xAB00000000000000ull);
