@@ -286,6 +286,8 @@ void LireEnregistrementsTable(int32_t numero, const uint8_t* octets, size_t tail
     lus->Inverse = ~uint64_t{0} / taille + 1;
     lus->Complet = false;
     lus->Numeros.clear();
+    lus->Variable = d->VariableTable;
+    lus->Positionnable = d->Positionner != nullptr;
     // Records already there (none in a fresh table) have ids of their own: the table's references
     // are then searched.
     if (XiNombre(*d->VariableTable) == 0) lus->Numeros.assign(tailleOctets / taille, 0);

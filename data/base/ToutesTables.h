@@ -111,6 +111,11 @@ struct Table {
   uint64_t Inverse = 0;
   bool Complet = false;           // the table's reading is over: an id not found is no record's
   std::vector<uint32_t> Numeros;  // by stored position; empty: the table must be searched
+  // The table's variable and whether its descriptor positions it, as they were when its reading
+  // began (the registry does not change during a reading): what a reference's lookup by slot
+  // tests here rather than through the registry.
+  void* const* Variable = nullptr;
+  bool Positionnable = false;
 };
 extern std::vector<Table> Tables;
 // Tables' size, 0 outside a base's reading: NumeroLu's one test of a table number.
@@ -140,6 +145,15 @@ inline bool NumeroLu(int32_t numero, int32_t ident, uint32_t& lu) {
   lu = position < numeros.size() ? numeros[position] : 0;
   // While the table itself is read, a record further on may still come.
   return l.Complet || lu != 0;
+}
+// NumeroLu for the table of a reference that is answered only while the table exists and its
+// descriptor positions it (NumeroReference): false also when either fails, for the caller's checks.
+inline bool NumeroLuPositionnable(int32_t numero, int32_t ident, uint32_t& lu) {
+  lu = 0;
+  if (static_cast<uint32_t>(numero) >= numeros_lus::Lues) return false;
+  const numeros_lus::Table& l = numeros_lus::Tables[static_cast<size_t>(numero)];
+  if (!l.Positionnable || *l.Variable == nullptr) return false;
+  return NumeroLu(numero, ident, lu);
 }
 // The mirror: the all-0xFF record 0, then the table's records in record-number order, each given
 // the id of its position (in memory too).

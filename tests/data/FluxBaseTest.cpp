@@ -175,6 +175,32 @@ TEST_F(FluxDeLaBase, ATableReadWholeAnswersForEveryId) {
   EXPECT_FALSE(NumeroLu(NumerosTables[kEmplacementCivilites], 6, lu)) << "the reading is over";
 }
 
+// The lookup a reference by slot makes first (NumeroLuPositionnable) answers as the positions do
+// while the table read is there, and leaves the reference to its caller's checks once its variable
+// no longer holds it (a table freed meanwhile, whose numbers are no record's), and after the reading.
+TEST_F(FluxDeLaBase, ThePositionsAnswerOnlyWhileTheTableIsThere) {
+  using Reponse = std::pair<bool, uint32_t>;
+  std::vector<Reponse> vus;
+  auto lire = [&](int32_t ident) {
+    uint32_t lu = 99;
+    const bool connu = NumeroLuPositionnable(NumerosTables[kEmplacementCivilites], ident, lu);
+    vus.push_back({connu, lu});
+  };
+  ProgressionFluxBase = [&](int32_t, int32_t position) {
+    if (position != kEmplacementCivilites + 1) return;
+    lire(18);
+    lire(12);
+    auto* table = TableCivilites;
+    TableCivilites = nullptr;
+    lire(18);
+    TableCivilites = table;
+  };
+  ASSERT_TRUE(LireFluxBaseTest(Flux(kVide + kM + kVide + kMme)));
+  ProgressionFluxBase = nullptr;
+  lire(18);
+  EXPECT_EQ(vus, (std::vector<Reponse>{{true, 2}, {true, 0}, {false, 0}, {false, 0}}));
+}
+
 TEST_F(FluxDeLaBase, WritingRenumbersRecordsToTheirPositions) {
   ASSERT_TRUE(LireFluxBaseTest(Flux(kVide + kVide + kVide + kM + kVide + kVide + kVide + kMme)));
   EXPECT_EQ(CivilitesFluxBaseTest(), (std::vector<std::pair<int32_t, std::string>>{{18, "M"}, {42, "Mme"}}));
