@@ -1181,7 +1181,23 @@ int32_t XiNombre(const void* table) {
 
 const void* XiEnregistrement(const void* table, uint32_t numero) {
   const TableXi* t = XiEntete(table);
-  return t != nullptr && EnUsage(t, numero) ? Adresse(t, numero) : nullptr;
+  if (t == nullptr || numero == 0 || numero > static_cast<uint32_t>(t->Capacite)) return nullptr;
+  // EnUsage and Adresse in one: the record's page and slot found once, by a shift for the usual
+  // page of 1024 records, else by one division for both (a base's reading asks the record of every
+  // link's resource, whose pages are not of a power of two).
+  const uint32_t i = numero - 1;
+  const auto parPage = static_cast<uint32_t>(t->EnregistrementsParPage);
+  uint32_t p = 0, s = 0;
+  if (t->DecalagePage >= 0) [[likely]] {
+    p = i >> t->DecalagePage;
+    s = i & (parPage - 1);
+  } else {
+    p = i / parPage;
+    s = i % parPage;
+  }
+  const PageXi& page = t->Pages[p];
+  if (((page.Occupation[s / 64] >> (s % 64)) & 1u) == 0) return nullptr;
+  return page.Octets + static_cast<std::size_t>(s) * static_cast<std::size_t>(t->TailleEnregistrement);
 }
 
 uint32_t XiPlusHautNumero(const void* table) {
