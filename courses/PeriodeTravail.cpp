@@ -1,5 +1,8 @@
 #include "courses/PeriodeTravail.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "courses/Cours.h"
 #include "courses/EnvironnementCours.h"
 #include "foundation/Xi.h"
@@ -12,10 +15,26 @@ namespace {
 
 bool Rencontre(const TypeDomaineHebdomadaire& a, const TypeDomaineHebdomadaire& b) { return !(a & b).EstVide(); }
 
+// A set's weeks 1..52 as a word (EstVide's form), read as two words of four bytes that share the
+// fourth: the reading of a base asks DansPeriodeDe of every course, whose byte-wise tests read each
+// of the seven bytes on their own.
+uint64_t MotPeriodeTravail(const TypeDomaineHebdomadaire& d) {
+  static_assert(kTailleDomaine == 7);
+  uint32_t bas, haut;
+  std::memcpy(&bas, d.Octets, 4);
+  std::memcpy(&haut, d.Octets + 3, 4);
+  return (uint64_t{bas} | (uint64_t{haut} << 24)) & kMasqueSemainesDomaine;
+}
+
 uint8_t DansPeriodeDe(const TypeCours& c) {
-  if (c.DomaineSemaines.EstVide()) return 1;
-  if (EtatPlace(c.Etat)) return (c.SemainesPlacees.EstVide() || Rencontre(c.SemainesPlacees, SemainesPeriode)) ? 1 : 0;
-  return Rencontre(c.DomaineSemaines, SemainesPeriode) ? 1 : 0;
+  const uint64_t domaine = MotPeriodeTravail(c.DomaineSemaines);
+  if (domaine == 0) return 1;
+  const uint64_t periode = MotPeriodeTravail(SemainesPeriode);
+  if (EtatPlace(c.Etat)) {
+    const uint64_t placees = MotPeriodeTravail(c.SemainesPlacees);
+    return (placees == 0 || (placees & periode) != 0) ? 1 : 0;
+  }
+  return (domaine & periode) != 0 ? 1 : 0;
 }
 
 uint8_t DansPeriodeSemaines(const TypeCours& c) {

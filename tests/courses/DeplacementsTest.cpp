@@ -100,6 +100,12 @@ TEST_F(Deplacements, InPeriodFlags) {
       {kGenreCoursSimple, kEtatPlace, "[1..2]", "[1..20]", 0},
       {kGenreCoursSimple, kEtatVerrouille, "[]", "[1..2]", 1},
       {kGenreCoursSimple, kEtatVerrouilleSouple, "[12]", "[1..2]", 1},
+      // Weeks in each byte of the set: the last ones count as much as the first ones.
+      {kGenreCoursSimple, kEtatAPlacer, "[]", "[48..52]", 0},
+      {kGenreCoursSimple, kEtatAPlacer, "[]", "[20..52]", 1},
+      {kGenreCoursSimple, kEtatAPlacer, "[]", "[24..31]", 0},
+      {kGenreCoursSimple, kEtatPlace, "[20]", "[48..52]", 1},
+      {kGenreCoursSimple, kEtatPlace, "[21..52]", "[1..52]", 0},
   };
   PositionnerCours(102);
   for (const Cas& k : cas) {
@@ -110,6 +116,13 @@ TEST_F(Deplacements, InPeriodFlags) {
     CalculerDansPeriodeCoursCourant();
     EXPECT_EQ(TableCours->DansPeriode, k.attendu) << k.placees << " " << k.domaine;
   }
+  // Bits outside weeks 1..52 are no weeks: such a course's weeks are empty, so it is in the period.
+  TableCours->Etat = kEtatAPlacer;
+  TableCours->DomaineSemaines = TypeDomaineHebdomadaire{};
+  TableCours->DomaineSemaines.Octets[0] = 0x01;
+  TableCours->DomaineSemaines.Octets[6] = 0xE0;
+  CalculerDansPeriodeCoursCourant();
+  EXPECT_EQ(TableCours->DansPeriode, 1);
   // Written: a placed course by its placed weeks.
   TableCours->Etat = kEtatPlace;
   TableCours->SemainesPlacees = TMethodesDomaine::DepuisTexte("[12]");
