@@ -405,6 +405,47 @@ PlaceXi Rechercher(const TableXi* t, int32_t i, const uint8_t* cle, uint32_t n) 
 uint32_t EntreeA(const ArbreXi& a, const PlaceXi& p);
 uint32_t EntreeAvant(const ArbreXi& a, const PlaceXi& p);
 
+// Index i's key as one value that orders as the key does (integer fields only: see CleEntiere),
+// each field turned as the index's sort turns it (bytes and words complemented for the inverse
+// orders, the sign bit flipped for signed words), the first field highest.
+unsigned __int128 ValeurCle(const IndexXi& ix, const uint8_t* enregistrement) {
+  unsigned __int128 v = 0;
+  for (int32_t s = 0; s < ix.NombreSegments; ++s) {
+    const SegmentCleXi& g = ix.Segments[s];
+    if (g.Comparateur == ComparerOctet || g.Comparateur == ComparerOctetInverse) {
+      v = (v << 8) | (enregistrement[g.Decalage] ^ (g.Comparateur == ComparerOctetInverse ? 0xFFu : 0u));
+    } else {
+      uint32_t x = 0;
+      std::memcpy(&x, enregistrement + g.Decalage, 4);
+      x ^= g.Comparateur == ComparerCardinalInverse ? ~0u : g.Comparateur == ComparerCardinal ? 0u : 0x80000000u;
+      v = (v << 32) | x;
+    }
+  }
+  return v;
+}
+
+// Whether index i's key is of integer fields only (bytes and words), 128 bits at most.
+bool CleEntiere(const IndexXi& ix) {
+  int32_t bits = 0;
+  for (int32_t s = 0; s < ix.NombreSegments; ++s) {
+    const ComparateurCle c = ix.Segments[s].Comparateur;
+    if (c == ComparerOctet || c == ComparerOctetInverse)
+      bits += 8;
+    else if (c == ComparerCardinal || c == ComparerCardinalInverse || c == ComparerEntier || c == ComparerEntierLong)
+      bits += 32;
+    else
+      return false;
+  }
+  return bits <= 128;
+}
+
+// Record n put into index i's tree with its key at `cle`: its key noted while the tree notes them.
+void NoterCle(ArbreXi& a, const IndexXi& ix, uint32_t n, const uint8_t* cle) {
+  if (!a.ClesSuivies) return;
+  if (n >= a.Cles.size()) a.Cles.resize(static_cast<std::size_t>(n) + 1);
+  a.Cles[n] = ValeurCle(ix, cle);
+}
+
 // Puts number n, whose key is at `cle`, at its place in index i, with its marks and its successor's.
 void InsererAvecMarques(TableXi* t, int32_t i, const PlaceXi& p, uint32_t n, const uint8_t* cle) {
   ArbreXi& a = *t->Index[i].Arbre;
@@ -415,6 +456,7 @@ void InsererAvecMarques(TableXi* t, int32_t i, const PlaceXi& p, uint32_t n, con
     apres = f != 0 && ComparerCles(t, i, Adresse(t, f), cle) == 0;
   }
   a.Inserer(p.Feuille, p.Place, n, Adresse(t, n), p.Chemin, avant, apres);
+  NoterCle(a, t->Index[i], n, cle);
 }
 
 // The entry at a place, or the first one after it (0 at the end).
@@ -431,6 +473,84 @@ uint32_t EntreeAvant(const ArbreXi& a, const PlaceXi& p) {
   if (f.Precedente == kAucun) return 0;
   const FeuilleXi& g = a.Feuilles[f.Precedente];
   return g.Numeros[g.Nombre - 1];
+}
+
+// Index i left behind by a change of record n's key: an index of integer fields in order until then
+// keeps its tree and lists the record (Partiel); any other stays left behind whole. A list grown
+// past the table's records leaves the index to be built whole, which then costs less.
+void NoterCleChangee(TableXi* t, IndexXi& ix, uint32_t n) {
+  std::vector<uint32_t>& changes = ix.Arbre->NumerosChanges;
+  if (!ix.EnRetard) {
+    ix.EnRetard = 1;
+    ix.Partiel = CleEntiere(ix) ? 1 : 0;
+    changes.clear();
+  }
+  if (!ix.Partiel) return;
+  if (changes.size() >= static_cast<std::size_t>(t->Nombre)) {
+    ix.Partiel = 0;
+    changes.clear();
+    return;
+  }
+  changes.push_back(n);
+}
+
+// An index left behind by changed keys alone, put back in order: the records listed, sorted by their
+// new keys, are merged into the tree's order of the others (still sorted), and the tree is built
+// from the merged order. Only the records listed are read (every other key is noted in the tree,
+// once the tree notes them: the first time, every record's). The same entries in the same order as
+// a sort of every key, equal keys by number, with the same marks.
+void RemettreClesChangees(TableXi* t, int32_t i) {
+  IndexXi& ix = t->Index[i];
+  ArbreXi& a = *ix.Arbre;
+  std::vector<uint32_t>& changes = a.NumerosChanges;
+  ix.Partiel = 0;
+  std::sort(changes.begin(), changes.end());
+  changes.erase(std::unique(changes.begin(), changes.end()), changes.end());
+  if (a.Cles.size() <= t->PlusHaut) a.Cles.resize(static_cast<std::size_t>(t->PlusHaut) + 1);
+  // The tree's numbers in its order but those listed (a deletion or an insertion behind the index
+  // leaves it to be built whole: every record listed is in use, and in the tree).
+  static thread_local std::vector<uint8_t> change, egaux;
+  static thread_local std::vector<uint32_t> gardes, fusion;
+  change.assign(static_cast<std::size_t>(t->PlusHaut) + 1, 0);
+  for (uint32_t n : changes) change[n] = 1;
+  gardes.clear();
+  uint32_t x = a.Racine;
+  for (int32_t h = a.Hauteur; h > 0; --h) x = a.Noeuds[x].Fils[0];
+  for (; x != kAucun; x = a.Feuilles[x].Suivante) {
+    const FeuilleXi& f = a.Feuilles[x];
+    for (int32_t k = 0; k < f.Nombre; ++k) {
+      const uint32_t n = f.Numeros[k];
+      if (!a.ClesSuivies) a.Cles[n] = ValeurCle(ix, Adresse(t, n));
+      if (change[n] == 0) gardes.push_back(n);
+    }
+  }
+  const unsigned __int128* cles = a.Cles.data();
+  // The records listed lie apart: each one's key fields are asked for some records ahead.
+  constexpr std::size_t kAvance = 16;
+  for (std::size_t k = 0; k < changes.size(); ++k) {
+    if (k + kAvance < changes.size())
+      for (int32_t s = 0; s < ix.NombreSegments; ++s)
+        __builtin_prefetch(Adresse(t, changes[k + kAvance]) + ix.Segments[s].Decalage);
+    a.Cles[changes[k]] = ValeurCle(ix, Adresse(t, changes[k]));
+  }
+  auto avant = [cles](uint32_t p, uint32_t q) { return cles[p] < cles[q] || (cles[p] == cles[q] && p < q); };
+  std::sort(changes.begin(), changes.end(), avant);
+  // The merge reads the kept keys in the tree's order, scattered by number: each one is asked for
+  // some entries ahead.
+  const std::size_t ng = gardes.size(), nc = changes.size();
+  fusion.resize(ng + nc);
+  egaux.resize(ng + nc);
+  std::size_t g = 0, c = 0;
+  for (std::size_t k = 0; k < ng + nc; ++k) {
+    if (g + kAvance < ng) __builtin_prefetch(&cles[gardes[g + kAvance]]);
+    const uint32_t n = c == nc || (g < ng && avant(gardes[g], changes[c])) ? gardes[g++] : changes[c++];
+    fusion[k] = n;
+    egaux[k] = k > 0 && cles[fusion[k - 1]] == cles[n];
+  }
+  a.Batir(fusion.data(), fusion.size(), ix.Marques ? egaux.data() : nullptr, [t](uint32_t n) { return Adresse(t, n); });
+  a.ClesSuivies = true;
+  ix.EnRetard = 0;
+  ix.Curseur = CurseurXi{};
 }
 
 // Rank of number n in index i; for a number not in use, the rank the search for its stored key
@@ -790,8 +910,10 @@ void RetirerDesIndex(TableXi* t) {
   const uint32_t n = t->NumeroCourant;
   uint8_t* adresse = Adresse(t, n);
   std::memcpy(t->Tampon, adresse, static_cast<std::size_t>(t->TailleEnregistrement));
-  for (int32_t i = 1; i < t->NombreIndex; ++i)
+  for (int32_t i = 1; i < t->NombreIndex; ++i) {
     if (!t->Index[i].EnRetard) t->Index[i].Arbre->Retirer(n);
+    t->Index[i].Partiel = 0;  // a record gone from behind the index: built whole
+  }
   Occuper(t, n, false);
   t->Nombre--;
   t->Version = NouvelleVersion();
@@ -1244,7 +1366,10 @@ bool Inserer(TableXi* t) {
     marques = marquesEnPlus.data();
   }
   for (int32_t i = 1; i < t->NombreIndex; ++i) {
-    if (t->Index[i].EnRetard) continue;
+    if (t->Index[i].EnRetard) {
+      t->Index[i].Partiel = 0;  // a record come behind the index: built whole
+      continue;
+    }
     places[i] = RechercherPlace<false>(t, i, t->Tampon, candidat);
     marques[i] = 0;
     if (!t->Index[i].Unique && !t->Index[i].Marques) continue;
@@ -1269,9 +1394,11 @@ bool Inserer(TableXi* t) {
   t->PlusHaut = std::max(t->PlusHaut, candidat);
   t->AdresseCourante = adresse;
   for (int32_t i = 1; i < t->NombreIndex; ++i)
-    if (!t->Index[i].EnRetard)
+    if (!t->Index[i].EnRetard) {
       t->Index[i].Arbre->Inserer(places[i].Feuille, places[i].Place, candidat, adresse, places[i].Chemin,
                                  marques[i] & 1u, (marques[i] >> 1) & 1u);
+      NoterCle(*t->Index[i].Arbre, t->Index[i], candidat, adresse);
+    }
   t->Nombre++;
   t->Version = NouvelleVersion();
   ViderCacheRang(t);
@@ -1362,6 +1489,7 @@ void Rejouer(TableXi* t, const std::vector<uint32_t>& numeros, const std::vector
     t->Index[i].Arbre->Vider();
     t->Index[i].Arbre->FeuilleDe.Couvrir(static_cast<uint32_t>(t->Capacite) + 1);
     t->Index[i].EnRetard = 0;
+    t->Index[i].Partiel = 0;
     t->Index[i].Curseur = CurseurXi{};
   }
   t->Index[0].Curseur = CurseurXi{};
@@ -1386,10 +1514,15 @@ void Rejouer(TableXi* t, const std::vector<uint32_t>& numeros, const std::vector
   const bool chargement = t->Chargement != 0;
   if (chargement) Compter();  // the loading's end
   t->Chargement = 0;
+  if (tous)
+    for (int32_t i = 1; i < t->NombreIndex; ++i)
+      if (t->Index[i].Partiel) RemettreClesChangees(t, i);
   auto aFaire = [tous](const IndexXi& ix) { return ix.EnRetard && (tous || ix.Unique); };
   bool travail = false;
   for (int32_t i = 1; i < t->NombreIndex && !travail; ++i) travail = aFaire(t->Index[i]);
   if (!travail) {
+    t->IndexEnRetard = 0;
+    for (int32_t i = 1; i < t->NombreIndex; ++i) t->IndexEnRetard |= t->Index[i].EnRetard;
     if (chargement || t->VersionEnRetard) {
       t->Version = NouvelleVersion();
       t->VersionEnRetard = 0;
@@ -1535,12 +1668,12 @@ bool XiModifierDiffere(const void* table) {
     }
     for (int32_t i = 1; i < t->NombreIndex; ++i) {
       IndexXi& ix = t->Index[i];
-      if (ix.EnRetard && t->VersionEnRetard) continue;
+      if (ix.EnRetard && !ix.Partiel && t->VersionEnRetard) continue;
       if (ComparerCles(t, i, stocke, t->Tampon) == 0) continue;
       if (ix.EnRetard || (!ix.Unique && TriCleXi::TriableToujours(ix.Segments, ix.NombreSegments))) {
         // The version moves once, when next read: a walk of index 0 rewriting every record keeps
         // its cursor meanwhile.
-        ix.EnRetard = 1;
+        NoterCleChangee(t, ix, n);
         t->IndexEnRetard = 1;
         t->VersionEnRetard = 1;
         continue;
@@ -1588,7 +1721,11 @@ bool XiModifier(const void* table) {
   }
   uint8_t* stocke = Adresse(t, n);
   for (int32_t i = 1; i < t->NombreIndex; ++i) {
-    if (t->Index[i].EnRetard || ComparerCles(t, i, stocke, t->Tampon) == 0) continue;
+    if (t->Index[i].EnRetard) {
+      if (t->Index[i].Partiel && ComparerCles(t, i, stocke, t->Tampon) != 0) NoterCleChangee(t, t->Index[i], n);
+      continue;
+    }
+    if (ComparerCles(t, i, stocke, t->Tampon) == 0) continue;
     // Out of the tree first, so that the search for the new place never meets the record itself.
     ArbreXi& a = *t->Index[i].Arbre;
     a.Retirer(n);

@@ -165,6 +165,8 @@ struct IndexXi {
   uint8_t EnRetard = 0;          // the tree no longer follows the records: rebuilt before use
   uint8_t Genre = 0;             // a one-segment key of a comparator the engine knows (GenreCleXi)
   uint8_t Marques = 0;           // the tree marks each entry whose key equals the one before it
+  uint8_t Partiel = 0;           // EnRetard by changed keys alone: the tree is in order but for the
+                                 // records it lists (ArbreXi::NumerosChanges)
 };
 
 struct PageXi {

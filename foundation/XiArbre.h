@@ -181,6 +181,15 @@ struct ArbreXi {
   uint32_t Racine = 0;
   int32_t Hauteur = 0;                // 0: the root is a leaf
   PoolXi<uint32_t, 12> FeuilleDe;     // by record number: the leaf holding it (capacity + 1 entries)
+  // While the index is left behind by changed keys alone (IndexXi::Partiel): the records whose key
+  // changed since the tree last followed the records (a number may come more than once). Every other
+  // record stands in order; these stand where their old keys put them.
+  std::vector<uint32_t> NumerosChanges;
+  // An index of integer fields only: each record's key as one value that orders as the key does, by
+  // number, while ClesSuivies (every entry put into the tree notes its key here, and a tree built
+  // from a sort stops them), so that the tree is put back in order by reading only the records listed.
+  std::vector<unsigned __int128> Cles;
+  bool ClesSuivies = false;
 
   ArbreXi() { Racine = NouvelleFeuille(); }
   // Bytes of the storage the tree holds, whatever it is in use.
@@ -559,6 +568,8 @@ struct ArbreXi {
   }
   template <class AdresseDe>
   void Batir(const uint32_t* numeros, std::size_t n, const uint8_t* egaux, AdresseDe adresseDe) {
+    NumerosChanges.clear();
+    ClesSuivies = false;
     Feuilles.Couvrir(0);
     Adresses.Couvrir(0);
     FeuillesLibres.clear();

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <random>
 #include <string>
@@ -38,7 +39,7 @@ int32_t ComparerParite(const void* a, const void* b, int32_t) {
   return px != py ? (px < py ? -1 : 1) : (x < y ? -1 : (x > y ? 1 : 0));
 }
 
-constexpr int32_t kIndex = 14;
+constexpr int32_t kIndex = 15;
 
 Ligne* CreerLignes() {
   Ligne* t = nullptr;
@@ -65,6 +66,10 @@ Ligne* CreerLignes() {
   XiDefinirIndexSegments(t, 14, false,
                          {{&t->Large, 4, ComparerCardinal}, {t->Memoire, 12, ComparerMemoire}, {&t->C, 4, ComparerEntier},
                           {t->Mots, 8, ComparerMots}, {&t->A, 1, ComparerOctet}});
+  // Integer fields only (80 bits: bytes and words, signed, inverse), with equal keys.
+  XiDefinirIndexSegments(t, 15, false,
+                         {{&t->A, 1, ComparerOctetInverse}, {&t->C, 4, ComparerEntier},
+                          {&t->Large, 4, ComparerCardinalInverse}, {&t->Zero, 1, ComparerOctet}});
   return t;
 }
 
@@ -269,6 +274,123 @@ TEST_P(XiChargement, UnIndexBatiASonPremierUsageRepondCommeUnIndexTenu) {
     XiDetruireTable(bloc);
   }
 }
+
+// An index of integer fields left behind by a few deferred changes of keys is put back in order by
+// merging the records changed, sorted, into the order of the others: it must answer as its twin's
+// index, which followed every change at once (same orders, walk statuses and records). Each round
+// first changes a key at once and inserts a record while the index is in order, then makes the
+// case's deferred changes, then reads every index.
+enum class Retouche { Quelques, AllerRetour, Extremes, Egaux, ModifierAussi, Insertion, Suppression };
+
+class XiClesChangees : public ::testing::TestWithParam<Retouche> {
+ protected:
+  void SetUp() override { InitialiserModuleXi(); }
+  void TearDown() override { FinaliserModuleXi(); }
+};
+
+TEST_P(XiClesChangees, PeuDeClesChangeesRemisesEnOrdreCommeLeJumeau) {
+  const Retouche cas = GetParam();
+  std::mt19937 alea(5);
+  const Cas sans{"", 0, false, false};
+  Ligne* un = CreerLignes();
+  Ligne* bloc = CreerLignes();
+  Ligne* tables[2] = {un, bloc};
+  // Names of their own, so that unique index 8 keeps every record.
+  auto tirer = [&](int k) {
+    Ligne l = Tirer(alea, sans, k);
+    const std::string nom = "e" + std::to_string(k);
+    l.Nom[0] = static_cast<char>(nom.size());
+    std::memcpy(l.Nom + 1, nom.data(), nom.size());
+    return l;
+  };
+  int k = 0;
+  for (; k < 600; ++k) {
+    const Ligne l = tirer(k);
+    for (Ligne* t : tables) {
+      *t = l;
+      ASSERT_TRUE(XiInserer(t));
+    }
+  }
+  ASSERT_EQ(Etat(bloc), Etat(un));
+  for (int tour = 0; tour < 12; ++tour) {
+    SCOPED_TRACE(tour);
+    const uint32_t plusHaut = XiPlusHautNumero(un);
+    auto numero = [&] {
+      for (;;)
+        if (const uint32_t n = 1 + alea() % plusHaut; XiAllerA(un, n)) return n;
+    };
+    // `differe`: deferred in the twin under test, at once in the other.
+    auto changer = [&](uint32_t n, bool differe, auto&& changement) {
+      for (Ligne* t : tables) {
+        ASSERT_TRUE(XiAllerA(t, n));
+        changement(*t);
+        ASSERT_TRUE(t == bloc && differe ? XiModifierDiffere(t) : XiModifier(t));
+      }
+    };
+    const int32_t c = static_cast<int32_t>(alea() % 50) - 25;
+    changer(numero(), false, [c](Ligne& l) { l.C = c; });
+    const Ligne nouvelle = tirer(k++);
+    for (Ligne* t : tables) {
+      *t = nouvelle;
+      ASSERT_TRUE(XiInserer(t));
+    }
+    const uint32_t a = numero(), b = numero();
+    const auto octet = static_cast<uint8_t>(alea() % 4);
+    const int32_t entier = static_cast<int32_t>(alea() % 50) - 25;
+    changer(a, true, [&](Ligne& l) { l.A = octet, l.C = entier; });
+    switch (cas) {
+      case Retouche::Quelques:
+        changer(b, true, [](Ligne& l) { l.C = -l.C - 1; });
+        changer(numero(), true, [](Ligne& l) { l.Large ^= 0x80000001u; });
+        break;
+      case Retouche::AllerRetour:
+        changer(b, true, [](Ligne& l) { l.C += 7; });
+        changer(b, true, [](Ligne& l) { l.C -= 7; });
+        break;
+      case Retouche::Extremes:
+        changer(b, true, [](Ligne& l) { l.A = 255, l.C = INT32_MAX, l.Large = 0; });
+        changer(numero(), true, [](Ligne& l) { l.A = 0, l.C = INT32_MIN, l.Large = ~0u; });
+        break;
+      case Retouche::Egaux: {
+        // Keys made equal to one another's and to a record's left as it is: ordered by number.
+        ASSERT_TRUE(XiAllerA(un, numero()));
+        const Ligne modele = *un;
+        for (uint32_t n : {b, numero()})
+          changer(n, true, [&](Ligne& l) { l.A = modele.A, l.C = modele.C, l.Large = modele.Large; });
+        break;
+      }
+      case Retouche::ModifierAussi:
+        changer(b, false, [](Ligne& l) { l.C += 3; });
+        changer(a, false, [](Ligne& l) { l.Large += 1; });
+        break;
+      case Retouche::Insertion: {
+        const Ligne venue = tirer(k++);
+        for (Ligne* t : tables) {
+          *t = venue;
+          ASSERT_TRUE(XiInserer(t));
+        }
+        changer(b, true, [](Ligne& l) { l.C += 1; });
+        break;
+      }
+      case Retouche::Suppression:
+        for (Ligne* t : tables) ASSERT_TRUE(XiAllerA(t, b) && XiSupprimer(t));
+        break;
+    }
+    // Only an insertion or a deletion behind the index leaves it to be built whole.
+    const IndexXi& ix = XiEntete(bloc)->Index[15];
+    ASSERT_TRUE(ix.EnRetard);
+    EXPECT_EQ(ix.Partiel != 0, cas != Retouche::Insertion && cas != Retouche::Suppression);
+    ASSERT_EQ(Etat(bloc), Etat(un));
+  }
+  XiDetruireTable(un);
+  XiDetruireTable(bloc);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, XiClesChangees,
+                         ::testing::Values(Retouche::Quelques, Retouche::AllerRetour, Retouche::Extremes,
+                                           Retouche::Egaux, Retouche::ModifierAussi, Retouche::Insertion,
+                                           Retouche::Suppression),
+                         [](const auto& info) { return std::to_string(info.index); });
 
 INSTANTIATE_TEST_SUITE_P(Cas, XiChargement,
                          ::testing::Values(Cas{"cles uniques distinctes", 0, false, false},
