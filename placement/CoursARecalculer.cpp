@@ -28,15 +28,25 @@ namespace {
 
 int32_t NombreSemainesDe(const TypeDomaineHebdomadaire& d) { return TMethodesDomaine::NombreSemaines(d); }
 
-// The displaced-by relation as read while no table changes (`XiCompteurModifications`): each
-// course's displacers among the courses that exist, by identifier, and what was drawn from them.
+// The displaced-by relation as read: each course's displacers among the courses that exist, by
+// identifier, and, while no table changes (`XiCompteurModifications`), what was drawn from them.
 // The second try of a run asks, for every occupying course met, whether the evaluated course
 // displaced it (through the courses it displaced) and the reverse; a walk back along a run's chains
 // of displacements (tens of courses long) for each of them cost more than the evaluation itself:
-// within one evaluation the same chains are read once.
+// within one evaluation the same chains are read once, and after a change a course's displacers
+// are read again (each one searched by identifier) only when the relation names others for it or the
+// course is no longer where it was found. A course's identifier is never given again, so a displacer
+// that did not exist then does not exist now; one deleted since stays in the list, which changes no
+// answer: the courses searched exist, and its own displacers are read again (it is not where it was).
+struct DeplaceursLus {
+  uint64_t Compteur = ~uint64_t{0};  // XiCompteurModifications when last checked
+  uint32_t Numero = 0;               // the record found holding the course's identifier (0: none)
+  std::vector<uint32_t> Paires;      // the displacers the relation named then, existing or not
+  std::vector<int32_t> Ids;          // those that existed, in the relation's order
+};
 struct LectureDeplacements {
   uint64_t Compteur = ~uint64_t{0};
-  std::unordered_map<int32_t, std::vector<int32_t>> Deplaceurs;
+  std::unordered_map<int32_t, DeplaceursLus> Deplaceurs;
   // For one course searched: whether it is reached from a course (true) or not (false).
   int32_t Cherche = 0;
   std::unordered_map<int32_t, bool> Atteint;
@@ -50,27 +60,60 @@ void LectureAJour() {
   const uint64_t compteur = XiCompteurModifications();
   if (compteur == lectureDeplacements.Compteur) return;
   lectureDeplacements.Compteur = compteur;
-  lectureDeplacements.Deplaceurs.clear();
   lectureDeplacements.Cherche = lectureDeplacements.Depart = 0;
   lectureDeplacements.Atteint.clear();
   lectureDeplacements.Atteints.clear();
 }
 
 bool NoterDeplaceur(void* d) {
-  static_cast<std::vector<int32_t>*>(d)->push_back(TableCours->Identifiant);
+  static_cast<DeplaceursLus*>(d)->Ids.push_back(TableCours->Identifiant);
   return false;
+}
+
+// Whether record n is in use and holds the identifier (read in place: the cursor stays).
+bool TientIdent(uint32_t n, int32_t id) {
+  const auto* c = n != 0 ? static_cast<const TypeCours*>(XiEnregistrement(TableCours, n)) : nullptr;
+  return c != nullptr && c->Identifiant == id;
+}
+
+// The displacers the relation names for the course (identifier), existing or not, in its order.
+void PairesDe(int32_t id, std::vector<uint32_t>& deplaceurs) {
+  deplaceurs.clear();
+  TypeDeplacement& d = *TableDeplacements;
+  const auto cours = static_cast<uint32_t>(id);
+  d.IdCours = cours;
+  d.IdDeplaceur = 0;
+  XiChercher(TableDeplacements, kIndexDeplacementCours);
+  if (StatutXi != XiTrouve && StatutXi != XiTrouveDifferent) return;
+  do {
+    if (d.IdCours != cours) break;
+    deplaceurs.push_back(d.IdDeplaceur);
+  } while (XiSuivant(TableDeplacements, kIndexDeplacementCours));
 }
 
 // The displacers of the course (identifier) that exist, in the relation's order; the course cursor
 // is kept.
 const std::vector<int32_t>& DeplaceursDe(int32_t id) {
-  auto [it, nouveau] = lectureDeplacements.Deplaceurs.try_emplace(id);
-  if (nouveau) {
-    SauverPointeurCours();
-    if (PositionnerCours(id)) ParcourirDeplaceurs(NoterDeplaceur, &it->second);
-    RestaurerPointeurCours();
+  DeplaceursLus& lus = lectureDeplacements.Deplaceurs[id];
+  // Checked once after each change of any table.
+  if (lus.Compteur == lectureDeplacements.Compteur) return lus.Ids;
+  lus.Compteur = lectureDeplacements.Compteur;
+  static std::vector<uint32_t> paires;
+  PairesDe(id, paires);
+  const bool present = TientIdent(lus.Numero, id);
+  if (present && paires == lus.Paires) return lus.Ids;
+  const uint32_t numero = lus.Numero;
+  lus.Paires = paires;
+  lus.Ids.clear();
+  SauverPointeurCours();
+  if (present ? XiAllerA(TableCours, numero) : PositionnerCours(id)) {
+    lus.Numero = XiNumeroCourant(TableCours);
+    ParcourirDeplaceurs(NoterDeplaceur, &lus);
+  } else {
+    lus.Numero = 0;
   }
-  return it->second;
+  RestaurerPointeurCours();
+  return lus.Ids;
 }
 
 // Whether `cherche` is reached from `depart` going back from displaced course to displacer, one
@@ -138,25 +181,21 @@ bool AtteintParDepart(int32_t depart, int32_t cherche) {
 // many `deplaceur` (every course `cours` reaches is gathered once); otherwise for one `deplaceur`.
 bool ADeplace(uint32_t deplaceur, uint32_t cours, bool memeCours) {
   if (TableDeplacements == nullptr) return false;
-  SauverPointeurCours();
-  bool trouve = false;
-  if (XiAllerA(TableCours, deplaceur)) {
-    const int32_t cherche = TableCours->Identifiant;
-    if (XiAllerA(TableCours, cours)) {
-      const int32_t depart = TableCours->Identifiant;
-      LectureAJour();
-      trouve = memeCours ? AtteintParDepart(depart, cherche) : AtteintDepuis(depart, cherche);
-    }
-  }
-  RestaurerPointeurCours();
-  return trouve;
+  const auto* d = static_cast<const TypeCours*>(XiEnregistrement(TableCours, deplaceur));
+  const auto* c = static_cast<const TypeCours*>(XiEnregistrement(TableCours, cours));
+  if (d == nullptr || c == nullptr) return false;
+  const int32_t cherche = d->Identifiant, depart = c->Identifiant;
+  LectureAJour();
+  return memeCours ? AtteintParDepart(depart, cherche) : AtteintDepuis(depart, cherche);
 }
 
 // How many times two courses may displace each other (each way) in one run.
 constexpr int32_t kDeplacementsMutuelsMax = 8;
 
-// (displaced course, displacer) by the identifiers of their whole courses: how many times.
+// (displaced course, displacer) by the identifiers of their whole courses: how many times; and the
+// most times of any pair (below the bound, no two courses are refused).
 std::map<std::pair<int32_t, int32_t>, int32_t> deplacementsEntreCours;
+int32_t deplacementsEntreCoursMax = 0;
 
 // The identifier of the whole course a record stands for (its own when it is not a fraction);
 // 0 when the record does not exist. The course cursor moves.
@@ -170,18 +209,23 @@ int32_t IdentCoursDe(uint32_t cours) {
 
 }  // namespace
 
-void OublierDeplacementsEntreCours() { deplacementsEntreCours.clear(); }
+void OublierDeplacementsEntreCours() {
+  deplacementsEntreCours.clear();
+  deplacementsEntreCoursMax = 0;
+  lectureDeplacements = LectureDeplacements{};
+}
 
 void NoterDeplacementEntreCours(uint32_t placant, uint32_t deplace) {
   if (TableCours == nullptr) return;
   SauverPointeurCours();
   const int32_t a = IdentCoursDe(placant), d = IdentCoursDe(deplace);
   RestaurerPointeurCours();
-  if (a != 0 && d != 0 && a != d) ++deplacementsEntreCours[{d, a}];
+  if (a != 0 && d != 0 && a != d)
+    deplacementsEntreCoursMax = std::max(deplacementsEntreCoursMax, ++deplacementsEntreCours[{d, a}]);
 }
 
 bool DeplacesMutuellement(uint32_t a, uint32_t b) {
-  if (deplacementsEntreCours.empty() || TableCours == nullptr) return false;
+  if (deplacementsEntreCoursMax < kDeplacementsMutuelsMax || TableCours == nullptr) return false;
   SauverPointeurCours();
   const int32_t x = IdentCoursDe(a), y = IdentCoursDe(b);
   RestaurerPointeurCours();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "BasePlacement.h"
 #include "courses/Cours.h"
 #include "courses/Deplacements.h"
@@ -293,6 +295,45 @@ TEST_F(Recalcul, DisplacementChainsCyclesAndChanges) {
   deplacePar(a, libre);
   EXPECT_TRUE(peut(o));
   EXPECT_FALSE(peut(libre));
+  // O displaced by C, C by X, X by P: O reaches P. X deleted and its record taken by another course
+  // before the next question: the chain no longer passes.
+  const uint32_t c = Cours(kEtatPlace, "[1..4]", 30);
+  const uint32_t x = Cours(kEtatPlace, "[1..4]", 30);
+  deplacePar(o, c);
+  deplacePar(c, x);
+  deplacePar(x, p);
+  EXPECT_FALSE(peut(o));
+  ASSERT_TRUE(XiAllerA(TableCours, x));
+  ASSERT_TRUE(XiSupprimer(TableCours));
+  EXPECT_EQ(Cours(kEtatPlace, "[1..4]", 30), x);
+  EXPECT_TRUE(peut(o));
+}
+
+// Two courses that have displaced each other eight times each way in the run are refused any
+// further displacement between them, either way; below that, each way, they are not.
+TEST_F(Recalcul, DisplacementsBackAndForthBounded) {
+  SemainesResolveur = S("[1..4]");
+  CreerTableDeplacements();
+  const uint32_t p = Cours(kEtatAPlacer, "[1..4]", 10);
+  const uint32_t o = Cours(kEtatPlace, "[1..4]", 20);
+  const uint32_t autre = Cours(kEtatPlace, "[1..4]", 20);
+  Champs(p).SemainesPlacees = S("[1..4]");
+  Ecrire();
+  struct Cas {
+    int ParP, ParO;  // times O was displaced by P, and P by O
+    bool Refuse;
+  };
+  for (const Cas& cas : {Cas{7, 7, false}, Cas{8, 7, false}, Cas{7, 9, false}, Cas{8, 8, true}, Cas{12, 8, true}}) {
+    SCOPED_TRACE(std::to_string(cas.ParP) + " / " + std::to_string(cas.ParO));
+    OublierDeplacementsEntreCours();
+    for (int k = 0; k < cas.ParP; ++k) NoterDeplacementEntreCours(p, o);
+    for (int k = 0; k < cas.ParO; ++k) NoterDeplacementEntreCours(o, p);
+    ASSERT_TRUE(XiAllerA(TableCours, o));
+    EXPECT_EQ(PeutDeplacerCoursOccupant(p), !cas.Refuse);
+    EXPECT_EQ(XiNumeroCourant(TableCours), o);
+    ASSERT_TRUE(XiAllerA(TableCours, autre));
+    EXPECT_TRUE(PeutDeplacerCoursOccupant(p)) << "another course";
+  }
 }
 
 }  // namespace velcor::test
