@@ -64,7 +64,8 @@ int32_t LireEntierEleves(const uint8_t* o, int32_t decalage) {
 }
 void EcrireEntierEleves(uint8_t* o, int32_t decalage, int32_t v) { std::memcpy(o + decalage, &v, 4); }
 
-void LireTexte(uint8_t* champ, int32_t maximum, const uint8_t* o, int32_t decalage) {
+// Inline at each of a student's fields, so that the copy knows the field's size.
+[[gnu::always_inline]] inline void LireTexte(uint8_t* champ, int32_t maximum, const uint8_t* o, int32_t decalage) {
   if (decalage < 0) {
     texte_court::Ecrire(champ, maximum, "");
   } else {

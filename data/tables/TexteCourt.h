@@ -25,11 +25,42 @@ inline std::string Lire(const uint8_t* champ, int32_t maximum) {
 // writes of Lire's text, without the text (a base's reading copies every text of every record).
 // The fields may be one. A field of at most 8 characters (an owner's or a user's code) takes each
 // character or a zero in a loop the compiler unrolls for a known size, rather than two calls to
-// move a byte or three.
-inline void Copier(uint8_t* champ, const uint8_t* source, int32_t maximum) {
+// move a byte or three. A text of at most 16 characters in a longer field (names, codes, most
+// addresses) is read in two pieces that meet or overlap, covering its characters only, before the
+// field is cleared, then written back over the zeros: no call to move a handful of bytes, and the
+// clearing of a field of known size is a few wide stores.
+[[gnu::always_inline]] inline void Copier(uint8_t* champ, const uint8_t* source, int32_t maximum) {
   const size_t n = source[0] > maximum ? static_cast<size_t>(maximum) : source[0];
   if (maximum <= 8) {
     for (int32_t i = 1; i <= maximum; ++i) champ[i] = static_cast<size_t>(i) <= n ? source[i] : uint8_t{0};
+  } else if (n <= 16) {
+    const uint8_t* de = source + 1;
+    uint8_t* vers = champ + 1;
+    if (n >= 8) {
+      uint64_t debut, fin;
+      std::memcpy(&debut, de, 8);
+      std::memcpy(&fin, de + n - 8, 8);
+      std::memset(vers, 0, static_cast<size_t>(maximum));
+      std::memcpy(vers, &debut, 8);
+      std::memcpy(vers + n - 8, &fin, 8);
+    } else if (n >= 4) {
+      uint32_t debut, fin;
+      std::memcpy(&debut, de, 4);
+      std::memcpy(&fin, de + n - 4, 4);
+      std::memset(vers, 0, static_cast<size_t>(maximum));
+      std::memcpy(vers, &debut, 4);
+      std::memcpy(vers + n - 4, &fin, 4);
+    } else {
+      // 0 to 3 characters: the first, the middle and the last (the same one for a single one).
+      const uint8_t premier = n != 0 ? de[0] : uint8_t{0}, milieu = n != 0 ? de[n / 2] : uint8_t{0};
+      const uint8_t dernier = n != 0 ? de[n - 1] : uint8_t{0};
+      std::memset(vers, 0, static_cast<size_t>(maximum));
+      if (n != 0) {
+        vers[0] = premier;
+        vers[n / 2] = milieu;
+        vers[n - 1] = dernier;
+      }
+    }
   } else {
     std::memmove(champ + 1, source + 1, n);
     std::memset(champ + 1 + n, 0, static_cast<size_t>(maximum) - n);
