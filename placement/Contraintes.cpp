@@ -200,10 +200,12 @@ TEvalRess* EvaluateurDuJour() {
 }
 
 // A kind-1 table of the grid's places, counters at `v` and no week refused: what a fresh table
-// filled with `v` holds for the counters' use.
+// filled with `v` holds for the counters' use. While a part is computed for some days only, only
+// their places are: the counters of a day's places refuse starts on that day alone, and the part
+// takes nothing from the places of the other days.
 TValPlaces& TableCompteurs(std::unique_ptr<TValPlaces>& table, uint8_t v) {
   if (!table || table->NombrePlaces() != Places()) table = std::make_unique<TValPlaces>(Places(), 1);
-  table->RemettreCompteurs(v);
+  table->RemettreCompteurs(v, e.JoursCalcules, W());
   return *table;
 }
 
@@ -634,25 +636,25 @@ bool Occupe(uint8_t etat, uint8_t genre, uint32_t entier) {
 // An occupying course met by the walk (its link, its days, place and duration, the weeks it shares
 // with the evaluation): noted, and accounted in the gaps of the days; `accounter` adds it to the gap
 // evaluator.
+// The week sets come as words (bits_semaines::Brut), as the kept walk reads them.
 template <typename F>
-void NoterOccupant(uint32_t numero, uint32_t lien, uint32_t jours, uint32_t place, uint32_t duree,
-                   const TypeDomaineHebdomadaire& inter, const TypeDomaineHebdomadaire& placees, F accounter) {
+void NoterOccupant(uint32_t numero, uint32_t lien, uint32_t jours, uint32_t place, uint32_t duree, uint64_t inter,
+                   uint64_t placees, F accounter) {
+  const uint64_t communes = inter & placees;
+  const bool vides = (communes & bits_semaines::kSemaines) == 0;
   if (e.JoursOccupants != ~0u && (jours & e.JoursOccupants) == 0) {
     // It acts on none of the days computed: passed over, the gap evaluator's last link moving on as
     // if it had been counted.
-    if (e.TrousRessource && e.Evaluateur && lien != e.DernierLienEvaluateur && !(inter & placees).EstVide())
-      e.DernierLienEvaluateur = lien;
+    if (e.TrousRessource && e.Evaluateur && lien != e.DernierLienEvaluateur && !vides) e.DernierLienEvaluateur = lien;
     return;
   }
+  const TypeDomaineHebdomadaire s = bits_semaines::Domaine(communes);
   liensOccupantsEvaluation.push_back(lien);
-  occupationsEvaluation.push_back({place, duree, placees & inter});
+  occupationsEvaluation.push_back({place, duree, s});
   if (CollecterCoursOccupants) CoursOccupantsCollectes.insert(numero);
-  if (e.TrousRessource && e.Evaluateur && lien != e.DernierLienEvaluateur) {
-    const TypeDomaineHebdomadaire s = inter & placees;
-    if (!s.EstVide()) {
-      accounter(s);
-      e.DernierLienEvaluateur = lien;
-    }
+  if (e.TrousRessource && e.Evaluateur && lien != e.DernierLienEvaluateur && !vides) {
+    accounter(s);
+    e.DernierLienEvaluateur = lien;
   }
 }
 
@@ -668,8 +670,9 @@ bool CollecterCoursOccupant(void*) {
     if (occupe && e.HorsSemaines) occupe = ((EtatsFixes >> o.Etat) & 1) != 0;
   }
   if (!occupe) return false;
-  NoterOccupant(numero, XiNumeroCourant(TableRelationsCours), JoursDuCours(o), o.Place, o.Duree, inter,
-                o.SemainesPlacees, [](const TypeDomaineHebdomadaire& s) { e.Evaluateur->AjouterCours(s); });
+  NoterOccupant(numero, XiNumeroCourant(TableRelationsCours), JoursDuCours(o), o.Place, o.Duree,
+                bits_semaines::Brut(inter), bits_semaines::Brut(o.SemainesPlacees),
+                [](const TypeDomaineHebdomadaire& s) { e.Evaluateur->AjouterCours(s); });
   return false;
 }
 
@@ -733,12 +736,13 @@ bool CollecterOccupantsGardes(uint32_t ressource) {
   if (!k.Utilisable) return false;
   if (e.SemainesEval.EstVide()) return true;
   auto* jours = dynamic_cast<TEvalOldRess*>(e.Evaluateur);
+  const uint64_t evaluees = bits_semaines::Brut(e.SemainesEval);
   for (const OccupantGarde& o : k.Entrees) {
     // The walk's own filter: the link's weeks, the evaluation's and the course's.
-    const TypeDomaineHebdomadaire inter = e.SemainesEval & o.SemainesLien;
-    if ((inter & o.SemainesCours).EstVide()) continue;
+    const uint64_t inter = evaluees & bits_semaines::Brut(o.SemainesLien);
+    if ((inter & bits_semaines::Mot(o.SemainesCours)) == 0) continue;
     if (o.Genre == kGenreCoursEntier || o.Cours == e.Cours || !Occupe(o.Etat, o.Genre, o.Entier)) continue;
-    NoterOccupant(o.Cours, o.Lien, o.Jours, o.Place, o.Duree, inter, o.SemainesPlacees,
+    NoterOccupant(o.Cours, o.Lien, o.Jours, o.Place, o.Duree, inter, bits_semaines::Brut(o.SemainesPlacees),
                   [&](const TypeDomaineHebdomadaire& s) {
                     if (jours != nullptr) {
                       jours->AjouterCoursA(o.Place, o.Duree, s);

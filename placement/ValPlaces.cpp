@@ -165,10 +165,19 @@ void TValPlaces::ViderJours(uint32_t jours, int32_t creneauxParJour) {
   }
 }
 
-void TValPlaces::RemettreCompteurs(uint8_t v) {
+void TValPlaces::RemettreCompteurs(uint8_t v, uint32_t jours, int32_t creneauxParJour) {
   AjouterEnAttente();
   OublierRefus();
-  for (Enregistrement& r : places_) {
+  const bool parJours = jours != ~0u && creneauxParJour > 0;
+  for (int32_t p = 0; p < nombrePlaces_; ++p) {
+    if (parJours) {
+      const int32_t jour = p / creneauxParJour;
+      if (jour < 32 && ((jours >> jour) & 1) == 0) {
+        p = (jour + 1) * creneauxParJour - 1;
+        continue;
+      }
+    }
+    Enregistrement& r = places_[static_cast<size_t>(p)];
     r.Refusees = kDomaineVide;
     std::fill(std::begin(r.Compteurs), std::end(r.Compteurs), v);
   }

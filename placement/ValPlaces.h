@@ -56,8 +56,10 @@ class TValPlaces {
   // as `Remplir(0)` does, the other places kept.
   void ViderJours(uint32_t jours, int32_t creneauxParJour);
   void Repliquer();
-  // Kind 1: no week refused and every counter at v, what a new table filled with v holds for them.
-  void RemettreCompteurs(uint8_t v);
+  // Kind 1: no week refused and every counter at v, what a new table filled with v holds for them;
+  // with days given (bit d for day d of `creneauxParJour` slots), at the places of those days only,
+  // the others left as they were (but no longer marked as refusing).
+  void RemettreCompteurs(uint8_t v, uint32_t jours = ~0u, int32_t creneauxParJour = 0);
   // Refuses the weeks at the place; when diagnosing, records them under the code, against the
   // resource and link when `lie`, else against the course.
   void BloquerSemaines(int32_t place, const TypeDomaineHebdomadaire& semaines, uint32_t lien, uint32_t ressource,

@@ -99,6 +99,16 @@ TEST_F(ValeursDePlaces, RefusalsMergedEverywhereAndDaysClearedApart) {
   v.Remplir(0);
   v.Fusionner(compteurs);
   EXPECT_EQ(v.SemainesRefusees(90), kDomaineVide) << "counters set again refuse nothing";
+  // Counters set again on day 9 only (places 90 to 99): day 7 keeps its own, unmarked.
+  compteurs.Decompter(75, S("[5]"), 1, epuisees);
+  compteurs.Decompter(95, S("[5]"), 1, epuisees);
+  compteurs.RemettreCompteurs(2, 1u << 9, 10);
+  EXPECT_EQ(compteurs.Compteur(95, 5), 2);
+  EXPECT_EQ(compteurs.SemainesRefusees(95), kDomaineVide);
+  EXPECT_EQ(compteurs.Compteur(75, 5), 0);
+  EXPECT_EQ(compteurs.SemainesRefusees(75), S("[5]"));
+  v.Fusionner(compteurs);
+  EXPECT_EQ(v.SemainesRefusees(75), kDomaineVide) << "no longer marked as refusing";
   // Days of 10 slots: day 1 cleared, days 0 and 2 kept.
   for (int32_t p : {5, 15, 25}) v.AjouterValeur(p, S("[1..2]"), 0, 0, false, MD_VoeuCours, 7);
   v.BloquerSemaines(15, S("[3]"), 0, 0, false, MD_Occupation);
