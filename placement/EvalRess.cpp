@@ -1,6 +1,7 @@
 #include "placement/EvalRess.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "courses/Cours.h"
@@ -34,6 +35,21 @@ struct CleTrous {
 bool cacheValide = false;
 CleTrous cleCache{};
 int16_t reponseCache = 0;
+
+// The byte lanes of a week word (0xFF for a week of the word, 0 elsewhere), for the last word asked:
+// the costs of a resource's places are asked for the same weeks place after place.
+const uint8_t* VoiesDe(uint64_t mot) {
+  struct Voies {
+    uint64_t Mot = ~uint64_t{0};
+    alignas(64) uint8_t Octets[53] = {};
+  };
+  static thread_local Voies v;
+  if (v.Mot != mot) {
+    v.Mot = mot;
+    for (int w = 0; w < 53; ++w) v.Octets[w] = ((mot >> w) & 1) != 0 ? 0xFF : 0;
+  }
+  return v.Octets;
+}
 
 }  // namespace
 
@@ -216,9 +232,28 @@ void TEvalOldRess::Couts(int32_t p, int32_t b, uint64_t semaines, const PoidsTro
   // whose records match the week before cost the same.
   const Jour& d = jours_[static_cast<size_t>(p)];
   const Jour& fin = jours_[static_cast<size_t>(std::min(p + b - 1, nombrePlaces_ - 1))];
+  const uint64_t mot = semaines & kMasqueSemainesDomaine;
+  if (mot == 0) return;
+  // The usual case, courses of the whole year: every week's records match the first week's, and
+  // one cost serves them all (compared lane by lane over the word's weeks).
+  const uint64_t avant = MotEntierEvalRess(d.A) & mot, apres = MotEntierEvalRess(d.B) & mot;
+  if ((avant == 0 || avant == mot) && (apres == 0 || apres == mot)) {
+    const int w0 = std::countr_zero(mot);
+    const uint8_t* voies = VoiesDe(mot);
+    uint8_t ecarts = 0;
+    for (int w = 0; w < 53; ++w)
+      ecarts |= static_cast<uint8_t>(((d.F[w] ^ d.F[w0]) | (d.G[w] ^ d.G[w0]) | (d.H[w] ^ d.H[w0]) |
+                                      (fin.G[w] ^ fin.G[w0]) | (fin.H[w] ^ fin.H[w0])) &
+                                     voies[w]);
+    if (ecarts == 0) {
+      const int16_t cout = Cout(p, w0, b, poids);
+      bits_semaines::PourChaque(mot, [&](int w) { couts[w] = cout; });
+      return;
+    }
+  }
   uint64_t cle = ~uint64_t{0};
   int16_t cout = 0;
-  bits_semaines::PourChaque(semaines & kMasqueSemainesDomaine, [&](int w) {
+  bits_semaines::PourChaque(mot, [&](int w) {
     const uint64_t k = uint64_t{d.F[w]} | uint64_t{d.G[w]} << 8 | uint64_t{d.H[w]} << 16 | uint64_t{fin.G[w]} << 24 |
                        uint64_t{fin.H[w]} << 32 | uint64_t{d.A.Contient(w)} << 40 | uint64_t{d.B.Contient(w)} << 41;
     if (k != cle) {

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "BasePlacement.h"
 #include "data/base/LibellesHeures.h"
 #include "data/base/PauseDejeuner.h"
 #include "data/tables/Ressources.h"
+#include "placement/BitsSemaines.h"
 #include "placement/PoidsPlacement.h"
 
 namespace velcor::test {
@@ -102,6 +105,39 @@ TEST_F(CoutTrous, UnavailabilitiesLowerTheDistanceAndCloseRuns) {
   PlacesIndisponibiliteCourante = nullptr;
   EXPECT_EQ(e.JourDe(12).H[1], 0);
   EXPECT_EQ(e.JourDe(11).H[1], 0) << "slot 11 ends its run before the unavailability";
+}
+
+// The costs of the weeks asked at once are each week's own cost, whether the weeks' records are all
+// alike (one cost serves them) or differ at the place, before it, or only at the course's last slot
+// (an unavailability on one week just past it, in the next section).
+TEST_F(CoutTrous, CostsOfTheWeeksAtOnceAreEachWeeksOwn) {
+  struct Occupation {
+    bool Cours;
+    int32_t Place;
+    const char* Semaines;
+  };
+  struct Cas {
+    const char* Quoi;
+    std::vector<Occupation> Occupations;
+  };
+  const Cas cas[] = {
+      {"every week alike", {{true, 0, "[1..4]"}, {true, 7, "[1..4]"}}},
+      {"a course on one week before the place", {{true, 0, "[1..4]"}, {true, 1, "[2]"}}},
+      {"a course on one week after the place", {{true, 8, "[3]"}}},
+      {"an unavailability on one week past the last slot", {{false, 6, "[4]"}}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Quoi);
+    TEvalOldRess e;
+    e.Reinitialiser(kGenreEnseignant);
+    for (const Occupation& o : c.Occupations) e.Marquer(o.Cours, o.Place, o.Place, S(o.Semaines));
+    const TEvalOldRess::PoidsTrous poids = e.PoidsDuGenre();
+    for (int32_t p : {2, 3}) {
+      int16_t couts[53] = {};
+      e.Couts(p, 3, bits_semaines::Mot(S("[1..4]")), poids, couts);
+      for (int w = 1; w <= 4; ++w) EXPECT_EQ(couts[w], e.Evaluer(p, w, 3)) << "place " << p << ", week " << w;
+    }
+  }
 }
 
 }  // namespace velcor::test
