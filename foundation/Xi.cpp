@@ -1458,12 +1458,20 @@ void RecordsEnUsage(const TableXi* t, std::vector<uint32_t>& numeros, std::vecto
   adresses.clear();
   numeros.reserve(static_cast<std::size_t>(t->Nombre));
   adresses.reserve(static_cast<std::size_t>(t->Nombre));
-  for (int32_t p = 0; p < t->NombrePages; ++p)
-    for (int32_t s = SlotSuivant(t, &t->Pages[p], -1); s >= 0; s = SlotSuivant(t, &t->Pages[p], s)) {
-      const uint32_t n = Numero(t, p, s);
-      numeros.push_back(n);
-      adresses.push_back(Adresse(t, n));
-    }
+  // Each page's words of slots in use read bit by bit: a record's number and address follow from
+  // its page's first number and bytes, with no search of the next slot nor division per record.
+  const auto taille = static_cast<std::size_t>(t->TailleEnregistrement);
+  const int32_t mots = MotsParPage(t);
+  for (int32_t p = 0; p < t->NombrePages; ++p) {
+    const PageXi& page = t->Pages[p];
+    const uint32_t premier = Numero(t, p, 0);
+    for (int32_t m = 0; m < mots; ++m)
+      for (uint64_t w = page.Occupation[m]; w != 0; w &= w - 1) {
+        const auto s = static_cast<uint32_t>(m * 64 + std::countr_zero(w));
+        numeros.push_back(premier + s);
+        adresses.push_back(page.Octets + s * taille);
+      }
+  }
 }
 
 // A loading that met two equal keys in a unique index: the table is emptied and its records are
