@@ -21,6 +21,18 @@ inline std::string Lire(const uint8_t* champ, int32_t maximum) {
   return std::string(reinterpret_cast<const char*>(champ + 1), n);
 }
 
+// The n characters at `de` (from one piece's size to two) read as a first and a last piece that
+// meet or overlap, before the field's characters at `vers` are cleared, then written over the zeros.
+template <class Piece>
+[[gnu::always_inline]] inline void CopierEnDeuxPieces(uint8_t* vers, const uint8_t* de, size_t n, int32_t maximum) {
+  Piece debut, fin;
+  std::memcpy(&debut, de, sizeof debut);
+  std::memcpy(&fin, de + n - sizeof fin, sizeof fin);
+  std::memset(vers, 0, static_cast<size_t>(maximum));
+  std::memcpy(vers, &debut, sizeof debut);
+  std::memcpy(vers + n - sizeof fin, &fin, sizeof fin);
+}
+
 // Copies a field read from outside into a record's field, cutting a length above N: what Ecrire
 // writes of Lire's text, without the text (a base's reading copies every text of every record).
 // The fields may be one. A field of at most 8 characters (an owner's or a user's code) takes each
@@ -37,19 +49,9 @@ inline std::string Lire(const uint8_t* champ, int32_t maximum) {
     const uint8_t* de = source + 1;
     uint8_t* vers = champ + 1;
     if (n >= 8) {
-      uint64_t debut, fin;
-      std::memcpy(&debut, de, 8);
-      std::memcpy(&fin, de + n - 8, 8);
-      std::memset(vers, 0, static_cast<size_t>(maximum));
-      std::memcpy(vers, &debut, 8);
-      std::memcpy(vers + n - 8, &fin, 8);
+      CopierEnDeuxPieces<uint64_t>(vers, de, n, maximum);
     } else if (n >= 4) {
-      uint32_t debut, fin;
-      std::memcpy(&debut, de, 4);
-      std::memcpy(&fin, de + n - 4, 4);
-      std::memset(vers, 0, static_cast<size_t>(maximum));
-      std::memcpy(vers, &debut, 4);
-      std::memcpy(vers + n - 4, &fin, 4);
+      CopierEnDeuxPieces<uint32_t>(vers, de, n, maximum);
     } else {
       // 0 to 3 characters: the first, the middle and the last (the same one for a single one).
       const uint8_t premier = n != 0 ? de[0] : uint8_t{0}, milieu = n != 0 ? de[n / 2] : uint8_t{0};
