@@ -604,7 +604,10 @@ template <int kPieces, class F>
 }
 
 // The same for a kPasMarques walk: the entry's mark tells the status while the buffer still holds
-// the record left, which the step before holds (the first step reads it from its place).
+// the record left, which the step before holds (the first step reads it from its place). Whether
+// it does is read right after the body: nothing else writes the buffer before the next step, and
+// after a body that writes no memory the compiler could take for the buffer's, the pieces read
+// back are those just written, so that the comparison folds away.
 template <int kPieces, class F>
 [[gnu::always_inline]] inline bool PasMarquesDansLaFeuille(TableXi* t, uint8_t* tampon, int32_t index, F& corps,
                                                            uint8_t* const* courante, uint32_t mouvements) {
@@ -615,6 +618,7 @@ template <int kPieces, class F>
   const bool avance = m.Avance;
   PiecesTenues<kPieces> tenues;
   tenues.Lire(*courante);
+  bool intact = tenues.Identiques(tampon);
   while (courante != derniere) {
     ++courante;
     const uint8_t* adresse = *courante;
@@ -622,11 +626,11 @@ template <int kPieces, class F>
     if (avance) PrelireAvant<1>(m, courante);
     const auto egal = static_cast<int32_t>(marques & 1u);
     marques >>= 1;
-    StatutXi = tenues.Identiques(tampon) ? XiTrouveDifferent - egal
-                                         : XiStatutPas(t, index, adresse, courante[-1], egal != 0);
+    StatutXi = intact ? XiTrouveDifferent - egal : XiStatutPas(t, index, adresse, courante[-1], egal != 0);
     tenues.Lire(adresse);
     tenues.Ecrire(tampon);
     if (!Appeler(corps)) return false;
+    intact = tenues.Identiques(tampon);
     if (Mouvements != mouvements) break;
   }
   return true;
