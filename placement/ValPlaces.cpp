@@ -29,6 +29,16 @@ int Compter(const TypeDomaineHebdomadaire& d) { return TMethodesDomaine::NombreS
 using bits_semaines::Mot;
 using bits_semaines::PourChaque;
 
+// Whether place p lies on a day left out of `jours` (bit d for day d of `creneauxParJour` slots; a day
+// past the 32nd is never left out): if so, p moves to that day's last place, so that the loop's next
+// step is the next day's first.
+inline bool SauterJourLaisse(int32_t& p, uint32_t jours, int32_t creneauxParJour) {
+  const int32_t jour = p / creneauxParJour;
+  if (jour >= 32 || ((jours >> jour) & 1) != 0) return false;
+  p = (jour + 1) * creneauxParJour - 1;
+  return true;
+}
+
 // The foundation's saturating 16-bit addition (`TMethodesMathematique::AjouterSature16`), inline for
 // the loops over weeks.
 inline bool AjouterSemaineSature(int16_t& x, int16_t a) {
@@ -170,13 +180,7 @@ void TValPlaces::RemettreCompteurs(uint8_t v, uint32_t jours, int32_t creneauxPa
   OublierRefus();
   const bool parJours = jours != ~0u && creneauxParJour > 0;
   for (int32_t p = 0; p < nombrePlaces_; ++p) {
-    if (parJours) {
-      const int32_t jour = p / creneauxParJour;
-      if (jour < 32 && ((jours >> jour) & 1) == 0) {
-        p = (jour + 1) * creneauxParJour - 1;
-        continue;
-      }
-    }
+    if (parJours && SauterJourLaisse(p, jours, creneauxParJour)) continue;
     Enregistrement& r = places_[static_cast<size_t>(p)];
     r.Refusees = kDomaineVide;
     std::fill(std::begin(r.Compteurs), std::end(r.Compteurs), v);
@@ -283,13 +287,7 @@ void TValPlaces::AjouterCoutsTrous(TEvalRess& evaluateur, const TypeDomaineHebdo
   int16_t couts[53];
   const bool parJours = joursCalcules != ~0u && creneauxParJour > 0;
   for (int32_t p = 0; p <= nombrePlaces_ - duree; ++p) {
-    if (parJours) {
-      const int32_t jour = p / creneauxParJour;
-      if (jour < 32 && ((joursCalcules >> jour) & 1) == 0) {
-        p = (jour + 1) * creneauxParJour - 1;
-        continue;
-      }
-    }
+    if (parJours && SauterJourLaisse(p, joursCalcules, creneauxParJour)) continue;
     Enregistrement& r = places_[static_cast<size_t>(p)];
     const uint64_t refusees = Mot(r.Refusees);
     if (refusees == bits_semaines::kSemaines) continue;
