@@ -1,10 +1,10 @@
 #include "courses/PeriodeTravail.h"
 
 #include <cstdint>
-#include <cstring>
 
 #include "courses/Cours.h"
 #include "courses/EnvironnementCours.h"
+#include "foundation/BitsSemaines.h"
 #include "foundation/Xi.h"
 
 TypeDomaineHebdomadaire SemainesPeriode = kDomaineComplet;
@@ -15,23 +15,14 @@ namespace {
 
 bool Rencontre(const TypeDomaineHebdomadaire& a, const TypeDomaineHebdomadaire& b) { return !(a & b).EstVide(); }
 
-// A set's weeks 1..52 as a word (EstVide's form), read as two words of four bytes that share the
-// fourth: the reading of a base asks DansPeriodeDe of every course, whose byte-wise tests read each
-// of the seven bytes on their own.
-uint64_t MotPeriodeTravail(const TypeDomaineHebdomadaire& d) {
-  static_assert(kTailleDomaine == 7);
-  uint32_t bas, haut;
-  std::memcpy(&bas, d.Octets, 4);
-  std::memcpy(&haut, d.Octets + 3, 4);
-  return (uint64_t{bas} | (uint64_t{haut} << 24)) & kMasqueSemainesDomaine;
-}
+using bits_semaines::Mot;
 
 uint8_t DansPeriodeDe(const TypeCours& c) {
-  const uint64_t domaine = MotPeriodeTravail(c.DomaineSemaines);
+  const uint64_t domaine = Mot(c.DomaineSemaines);
   if (domaine == 0) return 1;
-  const uint64_t periode = MotPeriodeTravail(SemainesPeriode);
+  const uint64_t periode = Mot(SemainesPeriode);
   if (EtatPlace(c.Etat)) {
-    const uint64_t placees = MotPeriodeTravail(c.SemainesPlacees);
+    const uint64_t placees = Mot(c.SemainesPlacees);
     return (placees == 0 || (placees & periode) != 0) ? 1 : 0;
   }
   return (domaine & periode) != 0 ? 1 : 0;

@@ -131,10 +131,8 @@ uint8_t* Adresse(const TableXi* t, uint32_t n) { return xi_pas::Adresse(t, n); }
 
 bool EnUsage(const TableXi* t, uint32_t n) {
   if (n == 0 || n > static_cast<uint32_t>(t->Capacite)) return false;
-  const uint32_t i = n - 1;
-  const uint32_t parPage = static_cast<uint32_t>(t->EnregistrementsParPage);
-  const uint32_t s = i % parPage;
-  return (t->Pages[i / parPage].Occupation[s / 64] >> (s % 64)) & 1u;
+  const xi_pas::PlaceEnregistrementXi e = xi_pas::PlaceEnregistrement(t, n);
+  return (e.Page->Occupation[e.Slot / 64] >> (e.Slot % 64)) & 1u;
 }
 
 // The prefix-count tree over the pages: Comptes[k] (k from 1) holds the records of pages
@@ -1304,22 +1302,11 @@ int32_t XiNombre(const void* table) {
 const void* XiEnregistrement(const void* table, uint32_t numero) {
   const TableXi* t = XiEntete(table);
   if (t == nullptr || numero == 0 || numero > static_cast<uint32_t>(t->Capacite)) return nullptr;
-  // EnUsage and Adresse in one: the record's page and slot found once, by a shift for the usual
-  // page of 1024 records, else by one division for both (a base's reading asks the record of every
-  // link's resource, whose pages are not of a power of two).
-  const uint32_t i = numero - 1;
-  const auto parPage = static_cast<uint32_t>(t->EnregistrementsParPage);
-  uint32_t p = 0, s = 0;
-  if (t->DecalagePage >= 0) [[likely]] {
-    p = i >> t->DecalagePage;
-    s = i & (parPage - 1);
-  } else {
-    p = i / parPage;
-    s = i % parPage;
-  }
-  const PageXi& page = t->Pages[p];
-  if (((page.Occupation[s / 64] >> (s % 64)) & 1u) == 0) return nullptr;
-  return page.Octets + static_cast<std::size_t>(s) * static_cast<std::size_t>(t->TailleEnregistrement);
+  // EnUsage and Adresse in one, the record's page and slot found once (a base's reading asks the
+  // record of every link's resource, whose pages are not of a power of two).
+  const xi_pas::PlaceEnregistrementXi e = xi_pas::PlaceEnregistrement(t, numero);
+  if (((e.Page->Occupation[e.Slot / 64] >> (e.Slot % 64)) & 1u) == 0) return nullptr;
+  return e.Page->Octets + static_cast<std::size_t>(e.Slot) * static_cast<std::size_t>(t->TailleEnregistrement);
 }
 
 uint32_t XiPlusHautNumero(const void* table) {

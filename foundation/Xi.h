@@ -347,13 +347,23 @@ bool XiPasHorsFeuille(const void* table, int32_t index, int32_t sens);
 // the key's comparators.
 int32_t XiStatutPas(const TableXi* t, int32_t index, const uint8_t* adresse, const uint8_t* precedent, bool egal);
 
-[[gnu::always_inline]] inline uint8_t* Adresse(const TableXi* t, uint32_t n) {
+// Record n's (1..capacity) page and slot in it: a shift for the usual page of 1024 records, else
+// one division for both.
+struct PlaceEnregistrementXi {
+  const PageXi* Page;
+  uint32_t Slot;
+};
+[[gnu::always_inline]] inline PlaceEnregistrementXi PlaceEnregistrement(const TableXi* t, uint32_t n) {
   const uint32_t i = n - 1;
-  const auto taille = static_cast<std::size_t>(t->TailleEnregistrement);
   const auto parPage = static_cast<uint32_t>(t->EnregistrementsParPage);
   if (t->DecalagePage >= 0) [[likely]]
-    return t->Pages[i >> t->DecalagePage].Octets + (i & (parPage - 1)) * taille;
-  return t->Pages[i / parPage].Octets + (i % parPage) * taille;
+    return {&t->Pages[i >> t->DecalagePage], i & (parPage - 1)};
+  return {&t->Pages[i / parPage], i % parPage};
+}
+
+[[gnu::always_inline]] inline uint8_t* Adresse(const TableXi* t, uint32_t n) {
+  const PlaceEnregistrementXi e = PlaceEnregistrement(t, n);
+  return e.Page->Octets + static_cast<std::size_t>(e.Slot) * static_cast<std::size_t>(t->TailleEnregistrement);
 }
 
 // Room behind the table's buffer and behind each page's last record, so that a record is copied

@@ -9,8 +9,8 @@
 #include "data/base/GlobalesBase.h"
 #include "data/base/PauseDejeuner.h"
 #include "data/tables/Ressources.h"
+#include "foundation/BitsSemaines.h"
 #include "foundation/Xi.h"
-#include "placement/BitsSemaines.h"
 #include "placement/PoidsPlacement.h"
 
 TCrochet<bool(int32_t&, int32_t&)> PlacesIndisponibiliteCourante{"PlacesIndisponibiliteCourante", "placement/Contraintes", NonBranche};

@@ -8,8 +8,8 @@
 
 #include "data/base/CommandesParametresBase.h"
 #include "data/base/GlobalesBase.h"
+#include "foundation/BitsSemaines.h"
 #include "foundation/Mathematique.h"
-#include "placement/BitsSemaines.h"
 #include "placement/EvalRess.h"
 #include "placement/PoidsPlacement.h"
 

@@ -1,7 +1,7 @@
 // The week sets of the evaluation's hot loops as words: a set's seven bytes read into a word and
 // written back from one, bit w of the word for bit w & 7 of byte w >> 3.
 
-#include "placement/BitsSemaines.h"
+#include "foundation/BitsSemaines.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "data/base/LibellesHeures.h"
 #include "data/base/PauseDejeuner.h"
 #include "data/tables/Ressources.h"
-#include "placement/BitsSemaines.h"
+#include "foundation/BitsSemaines.h"
 #include "placement/PoidsPlacement.h"
 
 namespace velcor::test {

@@ -6,8 +6,8 @@
 
 #include "BasePlacement.h"
 #include "data/base/LibellesHeures.h"
+#include "foundation/BitsSemaines.h"
 #include "foundation/Mathematique.h"
-#include "placement/BitsSemaines.h"
 #include "placement/EvalRess.h"
 #include "placement/PoidsPlacement.h"
 

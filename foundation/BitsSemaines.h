@@ -1,6 +1,7 @@
 #pragma once
-// The week sets of the evaluation's hot loops as 64-bit words: bit w for week w (weeks 1 to 52 only),
-// the layout of the set's seven bytes read little-endian, and the weeks of a word visited in order.
+// Week sets as 64-bit words for hot loops (a placement's evaluation, a base's reading): bit w for
+// week w (weeks 1 to 52 only), the layout of the set's seven bytes read little-endian, and the weeks
+// of a word visited in order.
 
 #include <bit>
 #include <cstdint>
