@@ -1,6 +1,7 @@
 #include "placement/Contraintes.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -717,6 +718,23 @@ bool ReprendreOccupantsGardes(OccupantsRessource& k) {
   return true;
 }
 
+// The kept walk's entries of each day (OccupantsRessource::ParJour), when it has few enough and no
+// link comes twice.
+void IndexerOccupantsParJour(OccupantsRessource& k) {
+  k.ParJourValide = false;
+  std::fill(std::begin(k.ParJour), std::end(k.ParJour), 0);
+  if (k.Entrees.size() > 64) return;
+  uint32_t liens[64];
+  for (size_t i = 0; i < k.Entrees.size(); ++i) {
+    const OccupantGarde& o = k.Entrees[i];
+    liens[i] = o.Lien;
+    for (int32_t d = 0; d < kJoursSuivis; ++d)
+      if (((o.Jours >> d) & 1) != 0) k.ParJour[d] |= uint64_t{1} << i;
+  }
+  std::sort(liens, liens + k.Entrees.size());
+  k.ParJourValide = std::adjacent_find(liens, liens + k.Entrees.size()) == liens + k.Entrees.size();
+}
+
 // The occupying courses of the resource as its walk gives them, from the walk kept (made again
 // after a change of one of its courses); false when it cannot be kept.
 bool CollecterOccupantsGardes(uint32_t ressource) {
@@ -732,16 +750,20 @@ bool CollecterOccupantsGardes(uint32_t ressource) {
       k.Utilisable = true;
       ParcourirCoursRessourceCouranteIntacte(GarderOccupant, &k, true, kDomaineComplet, true);
     }
+    IndexerOccupantsParJour(k);
   }
   if (!k.Utilisable) return false;
   if (e.SemainesEval.EstVide()) return true;
   auto* jours = dynamic_cast<TEvalOldRess*>(e.Evaluateur);
   const uint64_t evaluees = bits_semaines::Brut(e.SemainesEval);
-  for (const OccupantGarde& o : k.Entrees) {
-    // The walk's own filter: the link's weeks, the evaluation's and the course's.
-    const uint64_t inter = evaluees & bits_semaines::Brut(o.SemainesLien);
-    if ((inter & bits_semaines::Mot(o.SemainesCours)) == 0) continue;
-    if (o.Genre == kGenreCoursEntier || o.Cours == e.Cours || !Occupe(o.Etat, o.Genre, o.Entier)) continue;
+  // The walk's own filter (the link's weeks, the evaluation's and the course's) and whether the
+  // course occupies the resource; `inter` the weeks the link and the evaluation share.
+  auto retenu = [&](const OccupantGarde& o, uint64_t& inter) {
+    inter = evaluees & bits_semaines::Brut(o.SemainesLien);
+    if ((inter & bits_semaines::Mot(o.SemainesCours)) == 0) return false;
+    return o.Genre != kGenreCoursEntier && o.Cours != e.Cours && Occupe(o.Etat, o.Genre, o.Entier);
+  };
+  auto noter = [&](const OccupantGarde& o, uint64_t inter) {
     NoterOccupant(o.Cours, o.Lien, o.Jours, o.Place, o.Duree, inter, bits_semaines::Brut(o.SemainesPlacees),
                   [&](const TypeDomaineHebdomadaire& s) {
                     if (jours != nullptr) {
@@ -752,7 +774,46 @@ bool CollecterOccupantsGardes(uint32_t ressource) {
                     if (XiAllerA(TableCours, o.Cours)) e.Evaluateur->AjouterCours(s);
                     RestaurerPointeurCours();
                   });
+  };
+  const size_t n = k.Entrees.size();
+  if (e.JoursOccupants == ~0u || !k.ParJourValide) {
+    for (const OccupantGarde& o : k.Entrees)
+      if (uint64_t inter; retenu(o, inter)) noter(o, inter);
+    return true;
   }
+  // Some days only: the entries that act on none of them are passed over unread. Passing one over
+  // moves the gap evaluator's last link on to its own when it shares placed weeks with the evaluation
+  // (NoterOccupant). As no link comes twice in the walk, that decides nothing within it, except for an
+  // entry whose link is the last one met before it (another walk's), compared then with those passed
+  // over before it; and the last link left behind is the last entry's that moves it on.
+  const bool trous = e.TrousRessource && e.Evaluateur;
+  const uint32_t avant = e.DernierLienEvaluateur;
+  // The last entry before `fin` that moves the last link on.
+  auto dernierLien = [&](size_t fin) {
+    for (size_t i = fin; i-- > 0;)
+      if (uint64_t inter; retenu(k.Entrees[i], inter) &&
+                          (inter & bits_semaines::Brut(k.Entrees[i].SemainesPlacees) & bits_semaines::kSemaines) != 0) {
+        e.DernierLienEvaluateur = k.Entrees[i].Lien;
+        return;
+      }
+  };
+  uint64_t lues = 0;
+  for (int32_t d = 0; d < kJoursSuivis; ++d)
+    if (((e.JoursOccupants >> d) & 1) != 0) lues |= k.ParJour[d];
+  // The entries lie apart and the work of each is long: all are asked for before the first is read.
+  for (uint64_t b = lues; b != 0; b &= b - 1) {
+    const OccupantGarde* o = &k.Entrees[static_cast<size_t>(std::countr_zero(b))];
+    PrechargerOctets(o, sizeof *o);
+  }
+  for (; lues != 0; lues &= lues - 1) {
+    const auto i = static_cast<size_t>(std::countr_zero(lues));
+    const OccupantGarde& o = k.Entrees[i];
+    uint64_t inter;
+    if (!retenu(o, inter)) continue;
+    if (trous && avant != 0 && o.Lien == avant && e.DernierLienEvaluateur == avant) dernierLien(i);
+    noter(o, inter);
+  }
+  if (trous) dernierLien(n);
   return true;
 }
 
@@ -945,6 +1006,8 @@ void MettreAJourPart(ContributionRessource& c, uint32_t masque, PorteeContributi
     for (uint32_t r : c.Ressources) NoterRessourceLue(r);
     return;
   }
+  // The resource's kept walk is read once the table is ready: asked for now, its lines come meanwhile.
+  PrechargerOccupantsGardes(e.Ressource);
   if (!tablePart || tablePart->NombrePlaces() != Places()) tablePart = std::make_unique<TValPlaces>(Places(), 2);
   TValPlaces& t = *tablePart;
   // A part kept (or one kept on some days only) is computed on those days: only their places are

@@ -186,6 +186,11 @@ OccupantsRessource& OccupantsGardes(uint32_t ressource) {
   return occupantsParRessource[ressource];
 }
 
+void PrechargerOccupantsGardes(uint32_t ressource) {
+  if (ressource < occupantsParRessource.size())
+    PrechargerOctets(&occupantsParRessource[ressource], sizeof(OccupantsRessource));
+}
+
 RessourcesDuCoursGardees& RessourcesGardees(uint32_t cours) {
   if (cours >= ressourcesParCours.size()) ressourcesParCours.resize(static_cast<size_t>(cours) + 1);
   return ressourcesParCours[cours];

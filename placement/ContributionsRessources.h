@@ -95,9 +95,15 @@ struct OccupantsRessource {
   uint32_t Generation = 0;
   uint32_t VersionLiens = 0;  // the link table's version when it was walked
   std::vector<OccupantGarde> Entrees;
+  // Of a walk of at most 64 entries whose links are all different, per day followed, the entries
+  // that act on it (bit i for entry i), so that a part computed for some days reads only theirs.
+  bool ParJourValide = false;
+  uint64_t ParJour[kJoursSuivis] = {};
 };
 // The kept walk of the resource (made invalid and empty when missing); forgotten and freed with the parts.
 OccupantsRessource& OccupantsGardes(uint32_t ressource);
+// Asks for the lines of the resource's kept walk (its entry, when it has one), nothing changed.
+void PrechargerOccupantsGardes(uint32_t ressource);
 
 // The resources of a course as the walk of its resources gives them to an evaluation (its links in
 // order, a run of links to one room group as one), kept while the links, the resources and their
