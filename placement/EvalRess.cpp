@@ -76,15 +76,11 @@ TEvalOldRess::TEvalOldRess()
   ajouter(creneauxParJour_);
   for (size_t i = 1; i < bornes_.size(); ++i)
     plusLongueSection_ = std::max(plusLongueSection_, bornes_[i] - bornes_[i - 1]);
-}
-
-void TEvalOldRess::Reinitialiser(int32_t genre) {
-  genre_ = genre;
-  if (nombrePlaces_ == 0) return;
-  const int32_t premierJour = std::min(creneauxParJour_, nombrePlaces_);
-  for (int32_t s = 0; s < premierJour; ++s) {
-    Jour& j = jours_[static_cast<size_t>(s)];
-    std::memset(static_cast<void*>(&j), 0, sizeof j);
+  // An empty day: no course nor unavailability (A, B, F at 0), each slot's free run its section.
+  jourVide_.resize(static_cast<size_t>(std::min(creneauxParJour_, nombrePlaces_)));
+  std::memset(static_cast<void*>(jourVide_.data()), 0, jourVide_.size() * sizeof(Jour));
+  for (int32_t s = 0; s < static_cast<int32_t>(jourVide_.size()); ++s) {
+    Jour& j = jourVide_[static_cast<size_t>(s)];
     size_t i = 1;
     while (i + 1 < bornes_.size() && s >= bornes_[i]) ++i;
     const int32_t b = bornes_[i - 1];
@@ -94,7 +90,18 @@ void TEvalOldRess::Reinitialiser(int32_t genre) {
       j.H[w] = static_cast<uint8_t>((b2 - b - 1) - (s - b));
     }
   }
-  for (int32_t p = premierJour; p < nombrePlaces_; ++p) jours_[static_cast<size_t>(p)] = jours_[static_cast<size_t>(p % creneauxParJour_)];
+}
+
+void TEvalOldRess::Reinitialiser(int32_t genre) { ReinitialiserJours(genre, ~0u); }
+
+void TEvalOldRess::ReinitialiserJours(int32_t genre, uint32_t jours) {
+  genre_ = genre;
+  if (nombrePlaces_ == 0) return;
+  for (int32_t debut = 0, jour = 0; debut < nombrePlaces_; debut += creneauxParJour_, ++jour) {
+    if (jour < 32 && ((jours >> jour) & 1) == 0) continue;
+    const auto n = static_cast<size_t>(std::min(creneauxParJour_, nombrePlaces_ - debut));
+    std::memcpy(static_cast<void*>(&jours_[static_cast<size_t>(debut)]), jourVide_.data(), n * sizeof(Jour));
+  }
 }
 
 void TEvalOldRess::Marquer(bool estCours, int32_t premiere, int32_t derniere, const TypeDomaineHebdomadaire& semaines) {

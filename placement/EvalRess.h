@@ -41,6 +41,10 @@ class TEvalOldRess : public TEvalRess {
   // Day records for the grid's places, sections from the current lunch and half-day settings.
   TEvalOldRess();
   void Reinitialiser(int32_t genre) override;
+  // The same on the days given only (bit d for day d; the days from 32 always), for a course's costs
+  // asked on those days alone: a day's records are set by the occupations of that day and read by
+  // the costs of its starts only, so the other days' records are left as they were, never read.
+  void ReinitialiserJours(int32_t genre, uint32_t jours);
   void AjouterIndisponibilite(const TypeDomaineHebdomadaire& semaines) override;
   void AjouterCours(const TypeDomaineHebdomadaire& semaines) override;
   // The same for a course of that place and duration.
@@ -76,6 +80,7 @@ class TEvalOldRess : public TEvalRess {
   int32_t genre_ = 0;
   std::vector<int32_t> bornes_;  // 0, the inner boundaries, the slots per day
   std::vector<Jour> jours_;
+  std::vector<Jour> jourVide_;  // the records of an empty day, slot by slot
 };
 
 std::unique_ptr<TEvalRess> CreerEvaluateurRessource();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "BasePlacement.h"
@@ -137,6 +138,44 @@ TEST_F(CoutTrous, CostsOfTheWeeksAtOnceAreEachWeeksOwn) {
       e.Couts(p, 3, bits_semaines::Mot(S("[1..4]")), poids, couts);
       for (int w = 1; w <= 4; ++w) EXPECT_EQ(couts[w], e.Evaluer(p, w, 3)) << "place " << p << ", week " << w;
     }
+  }
+}
+
+// A reset on some days gives those days the records of a fresh evaluator, whatever the evaluator
+// held before (courses and unavailabilities on every day, some across days), so that the same
+// occupations then marked give them the same records; the other days are left as they were.
+TEST_F(CoutTrous, ResetOnSomeDaysLikeAFreshEvaluatorThere) {
+  Grille(5, 10, 5);
+  struct Marque {
+    bool Cours;
+    int32_t Premiere, Derniere;
+    const char* Semaines;
+  };
+  const std::vector<Marque> avant = {{true, 2, 3, "[1..4]"},   {false, 8, 12, "[2]"},  {true, 15, 15, "[1,3]"},
+                                     {true, 21, 24, "[1..52]"}, {false, 29, 41, "[4]"}, {true, 47, 49, "[1..2]"}};
+  const std::vector<Marque> apres = {{true, 4, 4, "[1..4]"}, {true, 11, 13, "[2..3]"}, {false, 36, 37, "[1]"},
+                                     {true, 45, 45, "[3]"}};
+  const uint32_t masques[] = {0b00001, 0b10010, 0b00100, 0b11111};
+  auto memeJour = [](const TEvalOldRess::Jour& a, const TEvalOldRess::Jour& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+  };
+  for (uint32_t masque : masques) {
+    SCOPED_TRACE(masque);
+    TEvalOldRess garde;
+    garde.Reinitialiser(kGenreClasse);
+    for (const Marque& m : avant) garde.Marquer(m.Cours, m.Premiere, m.Derniere, S(m.Semaines));
+    const TEvalOldRess tel = garde;
+    TEvalOldRess neuf;
+    garde.ReinitialiserJours(kGenreEnseignant, masque);
+    neuf.Reinitialiser(kGenreEnseignant);
+    for (int32_t p = 0; p < 50; ++p)
+      if (((masque >> (p / 10)) & 1) == 0) EXPECT_TRUE(memeJour(garde.JourDe(p), tel.JourDe(p))) << "place " << p;
+    for (const Marque& m : apres) {
+      garde.Marquer(m.Cours, m.Premiere, m.Derniere, S(m.Semaines));
+      neuf.Marquer(m.Cours, m.Premiere, m.Derniere, S(m.Semaines));
+    }
+    for (int32_t p = 0; p < 50; ++p)
+      if (((masque >> (p / 10)) & 1) != 0) EXPECT_TRUE(memeJour(garde.JourDe(p), neuf.JourDe(p))) << "place " << p;
   }
 }
 
