@@ -116,11 +116,13 @@ LecteurCoursStocke LecteurCoursPourVersion(const velcor::TypeVersion& version) {
   return i < 0 ? LireCoursStocke : kLecteurs[static_cast<size_t>(i)];
 }
 
-bool LireCoursStocke(const void* stocke, void* table, int32_t ident, uint8_t operation) {
-  return LireCoursForme(kCourante, stocke, table, ident, operation);
-}
+namespace {
 
-bool LireCoursForme(const FormeCours& f, const void* stocke, void* table, int32_t ident, uint8_t operation) {
+// The reading of a layout, inline where the layout is known: the current one's offsets are constants
+// there, and the fields it does not carry are left out with their tests (every course of a base read
+// in the current layout goes through it).
+[[gnu::always_inline]] inline bool LireForme(const FormeCours& f, const void* stocke, void* table, int32_t ident,
+                                             uint8_t operation) {
   if (operation == kOperationSuppression) return true;
   const auto* o = static_cast<const uint8_t*>(stocke);
   auto* c = static_cast<TypeCours*>(table);
@@ -197,6 +199,16 @@ bool LireCoursForme(const FormeCours& f, const void* stocke, void* table, int32_
   c->Site = f.Site != X ? NumeroReference(kEmplacementSites, Lire<int32_t>(o, f.Site)) : 0;
   CalculerDansPeriodeCoursCourant();
   return true;
+}
+
+}  // namespace
+
+bool LireCoursStocke(const void* stocke, void* table, int32_t ident, uint8_t operation) {
+  return LireForme(kCourante, stocke, table, ident, operation);
+}
+
+bool LireCoursForme(const FormeCours& f, const void* stocke, void* table, int32_t ident, uint8_t operation) {
+  return LireForme(f, stocke, table, ident, operation);
 }
 
 bool EcrireCoursStocke(void* table, void* stocke, int32_t ident, uint8_t) {

@@ -305,6 +305,7 @@ struct CleXi {
   const PageXi* Pages;
   uint32_t ParPage;
   int32_t Decalage;  // log2 of ParPage, or -1
+  uint64_t Inverse;  // else for DiviserParPage
   std::size_t Taille;
   const SegmentCleXi* Segments;
   int32_t NombreSegments;
@@ -313,6 +314,7 @@ struct CleXi {
       : Pages(t->Pages),
         ParPage(static_cast<uint32_t>(t->EnregistrementsParPage)),
         Decalage(t->DecalagePage),
+        Inverse(t->InverseParPage),
         Taille(static_cast<std::size_t>(t->TailleEnregistrement)),
         Segments(t->Index[index].Segments),
         NombreSegments(t->Index[index].NombreSegments) {}
@@ -320,7 +322,8 @@ struct CleXi {
   const uint8_t* Adresse(uint32_t n) const {
     const uint32_t i = n - 1;
     if (Decalage >= 0) return Pages[i >> Decalage].Octets + (i & (ParPage - 1)) * Taille;
-    return Pages[i / ParPage].Octets + (i % ParPage) * Taille;
+    const xi_pas::PageEtSlotXi e = xi_pas::DiviserParPage(i, ParPage, Inverse);
+    return Pages[e.Page].Octets + e.Slot * Taille;
   }
 
   int32_t Comparer(const uint8_t* a, const uint8_t* b) const {
@@ -1029,6 +1032,8 @@ void XiCreerTable(void*& variable, int32_t maximum, int32_t tailleEnregistrement
   t->EnregistrementsParPage = static_cast<int32_t>(taillePage / taille);
   if (std::has_single_bit(static_cast<uint32_t>(t->EnregistrementsParPage)))
     t->DecalagePage = std::countr_zero(static_cast<uint32_t>(t->EnregistrementsParPage));
+  else
+    t->InverseParPage = ~uint64_t{0} / static_cast<uint32_t>(t->EnregistrementsParPage) + 1;
   t->NombreIndex = nombreIndex + 1;
   t->Tampon = reinterpret_cast<uint8_t*>(t) + sizeof(TableXi);
   t->Index = static_cast<IndexXi*>(AllouerBloc(Octets(t->NombreIndex, sizeof(IndexXi))));
@@ -1297,16 +1302,6 @@ uint32_t XiNumeroCourant(const void* table) {
 int32_t XiNombre(const void* table) {
   const TableXi* t = XiEntete(table);
   return t ? t->Nombre : 0;
-}
-
-const void* XiEnregistrement(const void* table, uint32_t numero) {
-  const TableXi* t = XiEntete(table);
-  if (t == nullptr || numero == 0 || numero > static_cast<uint32_t>(t->Capacite)) return nullptr;
-  // EnUsage and Adresse in one, the record's page and slot found once (a base's reading asks the
-  // record of every link's resource, whose pages are not of a power of two).
-  const xi_pas::PlaceEnregistrementXi e = xi_pas::PlaceEnregistrement(t, numero);
-  if (((e.Page->Occupation[e.Slot / 64] >> (e.Slot % 64)) & 1u) == 0) return nullptr;
-  return e.Page->Octets + static_cast<std::size_t>(e.Slot) * static_cast<std::size_t>(t->TailleEnregistrement);
 }
 
 uint32_t XiPlusHautNumero(const void* table) {

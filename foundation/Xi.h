@@ -198,6 +198,7 @@ struct alignas(16) TableXi {
   int32_t* Comptes = nullptr;      // prefix-count (Fenwick) tree of the pages' counts, from 1
   uint32_t Version = 1;            // moves at every change of records: cursors older than it are stale
   int32_t DecalagePage = -1;       // log2 of the records per page when a power of two, else -1
+  uint64_t InverseParPage = 0;     // else 2^64 / the records per page, rounded up (see PlaceEnregistrement)
   uint8_t Chargement = 0;          // XiInserer appends without indexing (XiDebutChargement)
   uint8_t IndexEnRetard = 0;       // some index is EnRetard
   uint8_t VersionEnRetard = 0;     // a key of an index left behind changed (XiModifierDiffere): the
@@ -272,7 +273,7 @@ int32_t XiNombre(const void* table);
 // they are: the stored bytes of record n while it is in use (nil otherwise), good until the table's
 // next change. XiPlusHautNumero is the highest number in use (0 when empty), the end of a walk of
 // the numbers with XiEnregistrement.
-const void* XiEnregistrement(const void* table, uint32_t numero);
+inline const void* XiEnregistrement(const void* table, uint32_t numero);
 uint32_t XiPlusHautNumero(const void* table);
 // Moves at every insertion, deletion and change of a record's key in some index (never at a move of
 // the cursor): what a reader drew from the keys stays good while the version is the one it read.
@@ -285,6 +286,10 @@ uint64_t XiCompteurModifications();
 
 // Changing records; the buffer is the source.
 bool XiInserer(const void* table);
+// Right after an XiInserer that answered true, the number of the record it inserted (its current
+// record, as XiNumeroCourant answers), read inline: an insertion leaves no walk under way, so there
+// is nothing to write back first.
+inline uint32_t XiNumeroInsere(const void* table) { return XiEntete(table)->NumeroCourant; }
 bool XiSupprimer(const void* table);
 bool XiModifier(const void* table);
 
@@ -347,8 +352,23 @@ bool XiPasHorsFeuille(const void* table, int32_t index, int32_t sens);
 // the key's comparators.
 int32_t XiStatutPas(const TableXi* t, int32_t index, const uint8_t* adresse, const uint8_t* precedent, bool egal);
 
+// The page and slot of index i (record number - 1) among pages of `parPage` records, not a power of
+// two, by two multiplications with `inverse` (2^64 / parPage rounded up) rather than a division,
+// which costs several times more: the quotient is the high word of inverse * i, the remainder the
+// high word of the low word times parPage, exact for every 32-bit i and parPage.
+struct PageEtSlotXi {
+  uint32_t Page;
+  uint32_t Slot;
+};
+[[gnu::always_inline]] inline PageEtSlotXi DiviserParPage(uint32_t i, uint32_t parPage, uint64_t inverse) {
+  const unsigned __int128 produit = static_cast<unsigned __int128>(inverse) * i;
+  const auto fraction = static_cast<uint64_t>(produit);
+  return {static_cast<uint32_t>(produit >> 64),
+          static_cast<uint32_t>((static_cast<unsigned __int128>(fraction) * parPage) >> 64)};
+}
+
 // Record n's (1..capacity) page and slot in it: a shift for the usual page of 1024 records, else
-// one division for both.
+// two multiplications (DiviserParPage).
 struct PlaceEnregistrementXi {
   const PageXi* Page;
   uint32_t Slot;
@@ -358,13 +378,28 @@ struct PlaceEnregistrementXi {
   const auto parPage = static_cast<uint32_t>(t->EnregistrementsParPage);
   if (t->DecalagePage >= 0) [[likely]]
     return {&t->Pages[i >> t->DecalagePage], i & (parPage - 1)};
-  return {&t->Pages[i / parPage], i % parPage};
+  const PageEtSlotXi e = DiviserParPage(i, parPage, t->InverseParPage);
+  return {&t->Pages[e.Page], e.Slot};
 }
 
 [[gnu::always_inline]] inline uint8_t* Adresse(const TableXi* t, uint32_t n) {
   const PlaceEnregistrementXi e = PlaceEnregistrement(t, n);
   return e.Page->Octets + static_cast<std::size_t>(e.Slot) * static_cast<std::size_t>(t->TailleEnregistrement);
 }
+
+}  // namespace xi_pas
+
+// Inline: a base's reading asks the record of every link's resource.
+inline const void* XiEnregistrement(const void* table, uint32_t numero) {
+  const TableXi* t = XiEntete(table);
+  if (t == nullptr || numero == 0 || numero > static_cast<uint32_t>(t->Capacite)) return nullptr;
+  // The test of the slot in use and the address in one, the record's page and slot found once.
+  const xi_pas::PlaceEnregistrementXi e = xi_pas::PlaceEnregistrement(t, numero);
+  if (((e.Page->Occupation[e.Slot / 64] >> (e.Slot % 64)) & 1u) == 0) return nullptr;
+  return e.Page->Octets + static_cast<std::size_t>(e.Slot) * static_cast<std::size_t>(t->TailleEnregistrement);
+}
+
+namespace xi_pas {
 
 // Room behind the table's buffer and behind each page's last record, so that a record is copied
 // and compared in pieces of 8 and 16 bytes that may end past it (the bytes past its end are never

@@ -306,7 +306,7 @@ void LireEnregistrementsTable(int32_t numero, const uint8_t* octets, size_t tail
                              kOperationInsertion) &&
         XiInserer(*d->VariableTable)) {
       ++inseres;
-      if (lus != nullptr) lus->Numeros[k] = XiNumeroCourant(*d->VariableTable);
+      if (lus != nullptr) lus->Numeros[k] = XiNumeroInsere(*d->VariableTable);
     }
   }
   XiFinChargement(*d->VariableTable);

@@ -204,24 +204,26 @@ TEST_F(Xi, SuppressionEtModificationSansCourant) {
   }
 }
 
-// A record read by its number, in pages of a power of two records and of other counts (found by a
-// division): the record under every number in use, none under a free number, 0 or one past the
-// pages, whatever page and slot the number falls on.
+// A record read by its number, in pages of a power of two records and of other counts (found by
+// multiplications, 873 as in a table of large records): the record under every number in use, none
+// under a free number, 0 or one past the pages, whatever page and slot the number falls on.
 TEST_F(Xi, EnregistrementParNumeroDansChaquePage) {
-  for (int32_t parPage : {4, 3, 10}) {
+  for (int32_t parPage : {4, 3, 10, 873}) {
     XiDetruireTable(t);
     t = CreerFiches(parPage);
     XiEntete(t)->Maximum = -1;  // the small pages kept, the maximum lifted
     ASSERT_EQ(XiEntete(t)->EnregistrementsParPage, parPage);
-    for (int32_t id = 1; id <= 25; ++id) ASSERT_TRUE(Inserer(t, id * 11));
-    for (uint32_t n = 2; n <= 25; n += 3) {
+    // Three pages at least, the last one partly filled.
+    const auto fiches = static_cast<uint32_t>(std::max(25, 2 * parPage + 5));
+    for (uint32_t id = 1; id <= fiches; ++id) ASSERT_TRUE(Inserer(t, static_cast<int32_t>(id) * 11));
+    for (uint32_t n = 2; n <= fiches; n += 3) {
       ASSERT_TRUE(XiAllerA(t, n));
       ASSERT_TRUE(XiSupprimer(t));
     }
     const auto capacite = static_cast<uint32_t>(XiEntete(t)->Capacite);
     for (uint32_t n = 0; n <= capacite + 1; ++n) {
       const std::string cas = std::to_string(parPage) + " par page, numéro " + std::to_string(n);
-      const bool enUsage = n >= 1 && n <= 25 && n % 3 != 2;
+      const bool enUsage = n >= 1 && n <= fiches && n % 3 != 2;
       const void* lu = XiEnregistrement(t, n);
       ASSERT_EQ(lu != nullptr, enUsage) << cas;
       if (!enUsage) continue;
