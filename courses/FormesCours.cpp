@@ -180,7 +180,9 @@ namespace {
   if (f.Proprietaire != X) texte_court::Copier(c->Proprietaire, o + f.Proprietaire, 3);
   // Memo: by key, or made from the text of an older layout.
   if (f.MemoCle != X) {
-    c->Memo = NumeroMemoCle(Lire<uint32_t>(o, f.MemoCle));
+    // Most courses have no memo: key 0 means none (NumeroMemoCle answers 0 for it), no call made.
+    const auto cle = Lire<uint32_t>(o, f.MemoCle);
+    c->Memo = cle != 0 ? NumeroMemoCle(cle) : 0;
   } else if (f.MemoTexte != X) {
     const int32_t place = kTailleChampMemoTexte - 1;
     const int32_t reste = f.Taille - f.MemoTexte - 1;

@@ -346,7 +346,7 @@ int32_t IdMatiere(uint32_t numero) {
 uint32_t NumeroMatiere(int32_t ident) {
   if (!ExisteMatieres()) return 0;
   uint32_t lu = 0;
-  if (NumeroLu(NumeroTableMatieres(), ident, lu)) return lu;
+  if (NumeroLu(NumerosTables[kEmplacementMatieres], ident, lu)) return lu;  // inline, every course read
   SauverPointeurs();
   const uint32_t numero = AllerAMatiereParNumero(ident) ? XiNumeroCourant(TableMatieres) : 0;
   RestaurerPointeurs();

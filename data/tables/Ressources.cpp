@@ -649,7 +649,9 @@ namespace {
 uint32_t RessourceParIdent(int32_t ident) {
   if (!ExisteRessources()) return 0;
   uint32_t lu = 0;
-  if (NumeroLu(NumeroTableRessources(), ident, lu)) return lu;
+  // The table's number read here rather than through NumeroTableRessources, a call of its own at
+  // every link read.
+  if (NumeroLu(NumerosTables[kEmplacementRessources], ident, lu)) return lu;
   return ChercherRessourceParIdent(ident);
 }
 
