@@ -104,40 +104,112 @@ void TEvalOldRess::ReinitialiserJours(int32_t genre, uint32_t jours) {
   }
 }
 
+namespace {
+
+// Sixteen weeks' bytes at a time (SSE2 at least on the machines built for): a byte array of 64 lanes,
+// lane w for week w, read and written in four pieces.
+using Octets16 = uint8_t __attribute__((vector_size(16)));
+struct Voies {
+  Octets16 V[4];
+};
+
+// The lanes of a word's bits: 0xFF in lane w for bit w.
+constexpr uint64_t OctetsDeBits(unsigned b) {
+  uint64_t v = 0;
+  for (int i = 0; i < 8; ++i)
+    if (((b >> i) & 1) != 0) v |= uint64_t{0xFF} << (8 * i);
+  return v;
+}
+struct TableOctetsDeBits {
+  uint64_t V[256];
+  constexpr TableOctetsDeBits() : V() {
+    for (unsigned b = 0; b < 256; ++b) V[b] = OctetsDeBits(b);
+  }
+};
+constexpr TableOctetsDeBits kOctetsDeBits{};
+
+Voies VoiesDeBits(uint64_t mot) {
+  uint64_t octets[8];
+  for (int i = 0; i < 8; ++i) octets[i] = kOctetsDeBits.V[(mot >> (8 * i)) & 0xFF];
+  Voies v;
+  std::memcpy(&v, octets, sizeof v);
+  return v;
+}
+
+Voies Lire(const uint8_t* p) {
+  Voies v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+void Ecrire(uint8_t* p, const Voies& v) { std::memcpy(p, &v, sizeof v); }
+
+bool AucuneVoie(const Voies& a, const Voies& b) {
+  const Octets16 o = a.V[0] | a.V[1] | a.V[2] | a.V[3] | b.V[0] | b.V[1] | b.V[2] | b.V[3];
+  uint64_t mots[2];
+  std::memcpy(mots, &o, sizeof mots);
+  return (mots[0] | mots[1]) == 0;
+}
+
+// A step away from the occupation, at a slot `ecart` free slots from it: the run counter `c` (H
+// leftwards, G rightwards) of the weeks of `x` that still run on becomes `ecart`, and the weeks where
+// it is 0 (the run ended before) leave `x`; F of the weeks of `y` becomes `ecart` (a course) or is
+// lowered by `baisse` (an unavailability).
+void Pas(uint8_t* c, uint8_t* f, Voies& x, const Voies& y, uint8_t ecart, bool estCours, int32_t baisse) {
+  Voies vc = Lire(c), vf = Lire(f);
+  const Octets16 e = Octets16{} + ecart;
+  const Octets16 b = Octets16{} + static_cast<uint8_t>(std::min(baisse, 255));
+  for (int k = 0; k < 4; ++k) {
+    const Octets16 courent = x.V[k] & static_cast<Octets16>(vc.V[k] != 0);
+    vc.V[k] = (vc.V[k] & ~courent) | (e & courent);
+    x.V[k] = courent;
+    const Octets16 nf = estCours ? e : static_cast<Octets16>(vf.V[k] - (vf.V[k] < b ? vf.V[k] : b));
+    vf.V[k] = (vf.V[k] & ~y.V[k]) | (nf & y.V[k]);
+  }
+  Ecrire(c, vc);
+  Ecrire(f, vf);
+}
+
+}  // namespace
+
 void TEvalOldRess::Marquer(bool estCours, int32_t premiere, int32_t derniere, const TypeDomaineHebdomadaire& semaines) {
   if (premiere < 0 || derniere < premiere || premiere >= nombrePlaces_) return;
   derniere = std::min(derniere, nombrePlaces_ - 1);
   const int32_t W = creneauxParJour_;
   const int32_t debutJour = premiere - premiere % W;
-  const int32_t finJour = debutJour + W - 1;
-  const int32_t longueur = std::min(derniere, finJour) - premiere + 1;
-  auto abaisser = [](uint8_t& f, int32_t de) { f = static_cast<uint8_t>(std::max(0, f - de)); };
-  // The sets as whole words (every bit of their seven bytes, as the set operations keep them); the
-  // loops visit weeks 1..52 only.
+  const int32_t longueur = std::min(derniere, debutJour + W - 1) - premiere + 1;
+  // The set as a whole word (every bit of its seven bytes, as the set operations keep them, for
+  // A and B); the counters take weeks 1..52 only, as lanes.
   const uint64_t s = MotEntierEvalRess(semaines);
   constexpr uint64_t semainesSeules = kMasqueSemainesDomaine;
+  const Voies voies = VoiesDeBits(s & semainesSeules);
+  // A step's weeks whose F changes: those of y without the record's own mark (A leftwards, B
+  // rightwards); z, a course's weeks not yet marked the other way, joins that mark.
+  auto sansMarque = [](Voies& y, uint64_t marque) {
+    const Voies m = VoiesDeBits(marque);
+    for (int k = 0; k < 4; ++k) y.V[k] &= ~m.V[k];
+  };
   {  // leftwards
-    uint64_t x = s, y = s, z = estCours ? s : 0;
-    for (int32_t j = premiere - 1; j >= debutJour && ((x | y | z) & semainesSeules) != 0; --j) {
+    Voies x = voies, y = voies;
+    uint64_t z = estCours ? s : 0;
+    for (int32_t j = premiere - 1; j >= debutJour && !(AucuneVoie(x, y) && (z & semainesSeules) == 0); --j) {
       Jour& d = jours_[static_cast<size_t>(j)];
-      const auto ecart = static_cast<uint8_t>(premiere - j - 1);
-      bits_semaines::PourChaque(x & semainesSeules, [&](int w) {
-        if (d.H[w] > 0) d.H[w] = ecart;
-        else x &= ~(uint64_t{1} << w);
-      });
-      y &= ~MotEntierEvalRess(d.A);
+      sansMarque(y, MotEntierEvalRess(d.A));
+      Pas(d.H, d.F, x, y, static_cast<uint8_t>(premiere - j - 1), estCours, longueur);
       if (estCours) {
-        bits_semaines::PourChaque(y & semainesSeules, [&](int w) { d.F[w] = ecart; });
         z &= ~MotEntierEvalRess(d.B);
         EcrireMotEvalRess(d.B, MotEntierEvalRess(d.B) | z);
-      } else {
-        bits_semaines::PourChaque(y & semainesSeules, [&](int w) { abaisser(d.F[w], longueur); });
       }
     }
   }
   for (int32_t p = premiere; p <= derniere; ++p) {
     Jour& d = jours_[static_cast<size_t>(p)];
-    bits_semaines::PourChaque(s & semainesSeules, [&](int w) { d.G[w] = d.H[w] = 0; });
+    Voies g = Lire(d.G), h = Lire(d.H);
+    for (int k = 0; k < 4; ++k) {
+      g.V[k] &= ~voies.V[k];
+      h.V[k] &= ~voies.V[k];
+    }
+    Ecrire(d.G, g);
+    Ecrire(d.H, h);
     if (estCours) {
       EcrireMotEvalRess(d.A, MotEntierEvalRess(d.A) | s);
       EcrireMotEvalRess(d.B, MotEntierEvalRess(d.B) | s);
@@ -146,22 +218,16 @@ void TEvalOldRess::Marquer(bool estCours, int32_t premiere, int32_t derniere, co
   {  // rightwards, within the day of the last slot
     const int32_t debutDernier = derniere - derniere % W;
     const int32_t longueurDroite = derniere - std::max(premiere, debutDernier) + 1;
-    uint64_t x = s, y = s, z = estCours ? s : 0;
+    Voies x = voies, y = voies;
+    uint64_t z = estCours ? s : 0;
     for (int32_t j = derniere + 1;
-         j < std::min(debutDernier + W, nombrePlaces_) && ((x | y | z) & semainesSeules) != 0; ++j) {
+         j < std::min(debutDernier + W, nombrePlaces_) && !(AucuneVoie(x, y) && (z & semainesSeules) == 0); ++j) {
       Jour& d = jours_[static_cast<size_t>(j)];
-      const auto ecart = static_cast<uint8_t>(j - derniere - 1);
-      bits_semaines::PourChaque(x & semainesSeules, [&](int w) {
-        if (d.G[w] > 0) d.G[w] = ecart;
-        else x &= ~(uint64_t{1} << w);
-      });
-      y &= ~MotEntierEvalRess(d.B);
+      sansMarque(y, MotEntierEvalRess(d.B));
+      Pas(d.G, d.F, x, y, static_cast<uint8_t>(j - derniere - 1), estCours, longueurDroite);
       if (estCours) {
-        bits_semaines::PourChaque(y & semainesSeules, [&](int w) { d.F[w] = ecart; });
         z &= ~MotEntierEvalRess(d.A);
         EcrireMotEvalRess(d.A, MotEntierEvalRess(d.A) | z);
-      } else {
-        bits_semaines::PourChaque(y & semainesSeules, [&](int w) { abaisser(d.F[w], longueurDroite); });
       }
     }
   }

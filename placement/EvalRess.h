@@ -64,9 +64,11 @@ class TEvalOldRess : public TEvalRess {
   const std::vector<int32_t>& Bornes() const { return bornes_; }
   int32_t PlusLongueSection() const { return plusLongueSection_; }
 
-  struct Jour {
+  // F, G and H by week 1..52, each in 64 bytes (lanes 0 and 53 to 63 stay 0), so that a marking
+  // treats 16 weeks at a time.
+  struct alignas(16) Jour {
+    uint8_t F[64], G[64], H[64];
     TypeDomaineHebdomadaire A, B;
-    uint8_t F[53], G[53], H[53];  // by week 1..52
   };
   static_assert(sizeof(Jour) <= 256);
   const Jour& JourDe(int32_t place) const { return jours_[static_cast<size_t>(place)]; }

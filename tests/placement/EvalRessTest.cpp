@@ -179,4 +179,44 @@ TEST_F(CoutTrous, ResetOnSomeDaysLikeAFreshEvaluatorThere) {
   }
 }
 
+// Weeks are marked alike and independently: marking a set of weeks gives each of them the records
+// that marking week 1 alone gives (wherever the week stands among the set's words and lanes), for
+// weeks at either end of every 16 weeks, with courses and unavailabilities met on both sides.
+TEST_F(CoutTrous, MarkingASetOfWeeksMarksEachWeekAsWeek1Alone) {
+  Grille(2, 10, 5);
+  const int semaines[] = {2, 15, 16, 17, 31, 32, 33, 47, 48, 49, 52};
+  struct Marque {
+    bool Cours;
+    int32_t Premiere, Derniere;
+    const char* Semaines;  // the set's other weeks, besides the weeks tried
+  };
+  const std::vector<Marque> marques = {{true, 1, 1, "[16..33]"}, {false, 7, 8, "[2,17,48]"}, {true, 4, 5, nullptr},
+                                       {false, 3, 3, nullptr},   {true, 12, 12, "[1..52]"},   {true, 9, 9, "[15,49]"}};
+  auto ensembleDe = [](const Marque& m, const TypeDomaineHebdomadaire& en_plus) {
+    return (m.Semaines != nullptr ? S(m.Semaines) : TypeDomaineHebdomadaire{}) | en_plus;
+  };
+  TypeDomaineHebdomadaire essayees{};
+  for (int w : semaines) essayees.Inclure(w);
+  // Every mark on the weeks tried, and each of them also on some of the others (and not on week 1).
+  TEvalOldRess ensemble;
+  ensemble.Reinitialiser(kGenreClasse);
+  for (const Marque& m : marques) ensemble.Marquer(m.Cours, m.Premiere, m.Derniere, ensembleDe(m, essayees) - S("[1]"));
+  for (int w : semaines) {
+    SCOPED_TRACE(w);
+    TEvalOldRess premiere;
+    premiere.Reinitialiser(kGenreClasse);
+    for (const Marque& m : marques)
+      if (ensembleDe(m, essayees).Contient(w)) premiere.Marquer(m.Cours, m.Premiere, m.Derniere, S("[1]"));
+    for (int32_t p = 0; p < 20; ++p) {
+      const TEvalOldRess::Jour& a = ensemble.JourDe(p);
+      const TEvalOldRess::Jour& b = premiere.JourDe(p);
+      EXPECT_EQ(a.F[w], b.F[1]) << "place " << p;
+      EXPECT_EQ(a.G[w], b.G[1]) << "place " << p;
+      EXPECT_EQ(a.H[w], b.H[1]) << "place " << p;
+      EXPECT_EQ(a.A.Contient(w), b.A.Contient(1)) << "place " << p;
+      EXPECT_EQ(a.B.Contient(w), b.B.Contient(1)) << "place " << p;
+    }
+  }
+}
+
 }  // namespace velcor::test
