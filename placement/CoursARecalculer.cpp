@@ -269,20 +269,53 @@ uint8_t FiltrerCoursAPlacer(void* ensemble) {
   return 0;
 }
 
-void AjouterCoursAPlacer(EnsembleCardinaux& ensemble) {
-  if (TableCours == nullptr) return;
+namespace {
+
+// Whether each clean course takes part in the run, noted when it was last noted clean (0 unknown, 1
+// it takes part, 2 it does not), for the locked and calculation weeks below: a clean course's record
+// stays as it was noted (a change of its placement makes it unclean again), so the walk of every
+// course need not read it.
+std::vector<uint8_t> partsPropres;
+uint64_t verrouilleesPartsPropres = 0, calculPartsPropres = 0;
+
+void NoterPartPropre(uint32_t cours) {
+  if (!ScorePropreNote(cours)) return;
+  const auto* c = static_cast<const TypeCours*>(XiEnregistrement(TableCours, cours));
+  if (c == nullptr) return;
   const uint64_t verrouillees = bits_semaines::Mot(ParametresDeLaBase().DomaineVerrouillage());
   const uint64_t calcul = bits_semaines::Mot(SemainesDeCalcul());
+  if (verrouillees != verrouilleesPartsPropres || calcul != calculPartsPropres) {
+    std::fill(partsPropres.begin(), partsPropres.end(), uint8_t{0});
+    verrouilleesPartsPropres = verrouillees;
+    calculPartsPropres = calcul;
+  }
+  if (cours >= partsPropres.size()) partsPropres.resize(static_cast<size_t>(cours) + 1, 0);
+  partsPropres[cours] = PrendPartAuCalcul(*c, verrouillees, calcul) ? 1 : 2;
+}
+
+// The courses that take part, in increasing numbers, merged into the set; with `propres`, those noted
+// clean whose part is known are not read: the clean ones that take part and that the set lacks go
+// there (in increasing numbers) instead of into the set.
+void ListerCoursAPlacer(EnsembleCardinaux& ensemble, std::vector<uint32_t>* propres) {
+  const uint64_t verrouillees = bits_semaines::Mot(ParametresDeLaBase().DomaineVerrouillage());
+  const uint64_t calcul = bits_semaines::Mot(SemainesDeCalcul());
+  const bool parts = propres != nullptr && verrouillees == verrouilleesPartsPropres && calcul == calculPartsPropres;
   // The courses in increasing numbers.
   static std::vector<uint32_t> trouves;
   trouves.clear();
   const uint32_t dernier = XiPlusHautNumero(TableCours);
+  // 0: the record is read; else the clean course's part.
+  auto partConnue = [&](uint32_t n) -> uint8_t {
+    return parts && n < partsPropres.size() && partsPropres[n] != 0 && ScorePropreNote(n) ? partsPropres[n] : 0;
+  };
   // The records lie apart in a large table: each is asked for some steps ahead of its reading, the
   // lines of the fields read (from the state to the count of weeks), so that their reads overlap.
   constexpr uint32_t kAvance = 16;
   const TypeCours* devant[kAvance] = {};
+  uint8_t partsDevant[kAvance] = {};
   auto demander = [&](uint32_t n) {
-    const auto* c = static_cast<const TypeCours*>(XiEnregistrement(TableCours, n));
+    partsDevant[n % kAvance] = partConnue(n);
+    const auto* c = partsDevant[n % kAvance] != 0 ? nullptr : static_cast<const TypeCours*>(XiEnregistrement(TableCours, n));
     devant[n % kAvance] = c;
     if (c != nullptr) {
       __builtin_prefetch(&c->Etat);
@@ -290,14 +323,28 @@ void AjouterCoursAPlacer(EnsembleCardinaux& ensemble) {
     }
   };
   for (uint32_t n = 1; n <= dernier && n <= kAvance; ++n) demander(n);
+  int32_t k = 0;  // the set's first value not below n
   for (uint32_t n = 1; n <= dernier; ++n) {
     const TypeCours* c = devant[n % kAvance];
+    const uint8_t part = partsDevant[n % kAvance];
     if (n + kAvance <= dernier) demander(n + kAvance);
-    if (c != nullptr && PrendPartAuCalcul(*c, verrouillees, calcul)) trouves.push_back(n);
+    if (part == 1) {
+      while (k < ensemble.Nombre && ensemble.Valeurs[k] < n) ++k;
+      if (k == ensemble.Nombre || ensemble.Valeurs[k] != n) propres->push_back(n);
+    } else if (part == 0 && c != nullptr && PrendPartAuCalcul(*c, verrouillees, calcul)) {
+      trouves.push_back(n);
+    }
   }
   // Merged with those the set holds (in order, without repeats), in the set's own room.
   const EnsembleCardinaux vue{static_cast<int32_t>(trouves.size()), static_cast<int32_t>(trouves.size()), trouves.data()};
   EnsembleUnion(vue, ensemble);
+}
+
+}  // namespace
+
+void AjouterCoursAPlacer(EnsembleCardinaux& ensemble) {
+  if (TableCours == nullptr) return;
+  ListerCoursAPlacer(ensemble, nullptr);
 }
 
 void MarquerCoursARecalculer(EnsembleCardinaux& ensemble) {
@@ -310,10 +357,10 @@ void RecalculerCoursCourant() {
                                    OptionsPlacementCalcul.JoursFeriesAutorises);
 }
 
-void RecalculerDernierCours(EnsembleCardinaux& ensemble) {
-  if (ensemble.Nombre == 0) return;
-  const uint32_t cours = ensemble.Valeurs[ensemble.Nombre - 1];
-  EnsembleSupprimerA(ensemble.Nombre, ensemble);  // positions count from 1
+namespace {
+
+// The visit of one course of a re-scoring (see RecalculerDernierCours).
+void RecalculerCours(uint32_t cours) {
   const TypeDomaineHebdomadaire semaines = PlacementEnCours() ? SemainesDeCalcul() : kDomaineComplet;
   const bool feries = OptionsPlacementCalcul.JoursFeriesAutorises;
   if (RepriseScoresPermise) {
@@ -321,11 +368,24 @@ void RecalculerDernierCours(EnsembleCardinaux& ensemble) {
     if (PasserScorePropre(cours, semaines, feries)) return;
     if (ReprendreScoreEnPlace(cours, semaines, feries)) {
       NoterScorePropreCours(cours, semaines, feries);
+      NoterPartPropre(cours);
       return;
     }
   }
   if (XiAllerA(TableCours, cours)) RecalculerCoursCourant();
-  if (RepriseScoresPermise) NoterScorePropreCours(cours, semaines, feries);
+  if (RepriseScoresPermise) {
+    NoterScorePropreCours(cours, semaines, feries);
+    NoterPartPropre(cours);
+  }
+}
+
+}  // namespace
+
+void RecalculerDernierCours(EnsembleCardinaux& ensemble) {
+  if (ensemble.Nombre == 0) return;
+  const uint32_t cours = ensemble.Valeurs[ensemble.Nombre - 1];
+  EnsembleSupprimerA(ensemble.Nombre, ensemble);  // positions count from 1
+  RecalculerCours(cours);
 }
 
 namespace {
@@ -341,8 +401,12 @@ void RetirerDerniers(EnsembleCardinaux& ensemble, int32_t nombre) {
 
 }  // namespace
 
-void RecalculerCoursMarques(EnsembleCardinaux& ensemble, bool avecProgression) {
-  if (TableCours == nullptr) return;
+namespace {
+
+// The re-scoring of the set; `propres` (in increasing numbers, none in the set) are clean courses
+// that take the places in the order of visits their numbers give them among the set's, each passed
+// there as the set's own clean courses are.
+void Recalculer(EnsembleCardinaux& ensemble, const std::vector<uint32_t>& propres, bool avecProgression) {
   SauverPointeurCours();
   // During a run, a course may give back its kept scoring; when the last scoring was given back, that
   // course is evaluated again, so that the place values left behind are those of the last course.
@@ -357,45 +421,94 @@ void RecalculerCoursMarques(EnsembleCardinaux& ensemble, bool avecProgression) {
   // course whose kept scoring will be given back reads no parts: only what the visit will likely
   // read is asked for, so that the lines it does read are not kept waiting behind the others.
   constexpr int32_t kAvance = 4;
+  // What a visit will likely read is judged once for each position of the set: a position keeps its
+  // course while the set shrinks from its end, and nothing the visits between do changes the judgement.
+  struct Probable {
+    int32_t Position = 0;
+    int32_t Visite = 0;
+  } probables[kAvance * 2];
+  auto probable = [&](int32_t position) {
+    Probable& p = probables[position % (kAvance * 2)];
+    if (p.Position != position) p = {position, VisiteProbable(ensemble.Valeurs[position - 1])};
+    return p.Visite;
+  };
   auto demander = [&](int32_t position) {
+    // What that judgement reads, the kept scorings, is asked for four visits before.
+    if (position - kAvance >= 1) PrechargerScoreGarde(ensemble.Valeurs[position - kAvance - 1]);
     if (position >= 1) {
       const uint32_t cours = ensemble.Valeurs[position - 1];
-      if (VisiteProbable(cours) != 2) {
+      if (probable(position) != 2) {
         if (const void* c = XiEnregistrement(TableCours, cours); c != nullptr) PrechargerOctets(c, sizeof(TypeCours));
-        PrechargerScoreGarde(cours);
         PrechargerRessourcesGardees(cours, 0);
       }
     }
-    if (position + 2 >= 1 && position + 2 <= ensemble.Nombre && VisiteProbable(ensemble.Valeurs[position + 1]) == 0)
+    if (position + 2 >= 1 && position + 2 <= ensemble.Nombre && probable(position + 2) == 0)
       PrechargerRessourcesGardees(ensemble.Valeurs[position + 1], 1);
-    if (position + 3 >= 1 && position + 3 <= ensemble.Nombre && VisiteProbable(ensemble.Valeurs[position + 2]) == 0)
+    if (position + 3 >= 1 && position + 3 <= ensemble.Nombre && probable(position + 3) == 0)
       PrechargerRessourcesGardees(ensemble.Valeurs[position + 2], 2);
   };
+  for (int32_t k = 1; k <= kAvance && k <= ensemble.Nombre; ++k) PrechargerScoreGarde(ensemble.Valeurs[ensemble.Nombre - k]);
   for (int32_t k = 0; k < kAvance; ++k) demander(ensemble.Nombre - k);
-  while (ensemble.Nombre > 0) {
-    demander(ensemble.Nombre - kAvance);
+  // A turn that passes clean courses apart only leaves the set as it was: what is asked for stays.
+  int32_t demande = ensemble.Nombre - kAvance + 1;
+  auto reste = static_cast<int32_t>(propres.size());
+  while (ensemble.Nombre > 0 || reste > 0) {
+    if (ensemble.Nombre - kAvance < demande) demander(demande = ensemble.Nombre - kAvance);
     RepriseScoresPermise = ScoresMemorisesActifs();
+    const TypeDomaineHebdomadaire semaines = PlacementEnCours() ? SemainesDeCalcul() : kDomaineComplet;
+    const bool feries = OptionsPlacementCalcul.JoursFeriesAutorises;
     // The clean courses at the set's end are passed over together (a re-scoring of every course after
-    // a reclassification finds most of them clean), as their visits one by one would pass them.
-    if (const int32_t passes =
-            RepriseScoresPermise ? PasserScoresPropres(ensemble.Valeurs, ensemble.Nombre,
-                                                       PlacementEnCours() ? SemainesDeCalcul() : kDomaineComplet,
-                                                       OptionsPlacementCalcul.JoursFeriesAutorises)
-                                 : 0;
-        passes > 0) {
+    // a reclassification finds most of them clean), as their visits one by one would pass them, and
+    // with them the clean courses apart above the set's next course.
+    const int32_t passes =
+        RepriseScoresPermise ? PasserScoresPropres(ensemble.Valeurs, ensemble.Nombre, semaines, feries) : 0;
+    int32_t passesApart = 0;
+    if (reste > 0 && RepriseScoresPermise) {
+      const uint32_t suivant = passes < ensemble.Nombre ? ensemble.Valeurs[ensemble.Nombre - passes - 1] : 0;
+      const auto dessus = static_cast<int32_t>(propres.data() + reste -
+                                               std::upper_bound(propres.data(), propres.data() + reste, suivant));
+      if (dessus > 0) passesApart = PasserScoresPropres(propres.data() + reste - dessus, dessus, semaines, feries);
+      // The last passed in the order of visits is the lower of the two lists' last.
+      if (passes > 0 && passesApart > 0 && ensemble.Valeurs[ensemble.Nombre - passes] < propres[reste - passesApart])
+        NoterDernierScoreRepris(ensemble.Valeurs[ensemble.Nombre - passes]);
+    }
+    if (passes > 0 || passesApart > 0) {
       RetirerDerniers(ensemble, passes);
+      reste -= passesApart;
+    } else if (reste > 0 && (ensemble.Nombre == 0 || propres[reste - 1] > ensemble.Valeurs[ensemble.Nombre - 1])) {
+      RecalculerCours(propres[--reste]);
     } else {
       RecalculerDernierCours(ensemble);
     }
     RepriseScoresPermise = false;
-    if (avecProgression && ProgressionRecalcul != nullptr && !ProgressionRecalcul(ensemble.Nombre)) break;
+    if (avecProgression && ProgressionRecalcul != nullptr && !ProgressionRecalcul(ensemble.Nombre + reste)) break;
   }
   if (const uint32_t dernier = DernierScoreRepris(); dernier != 0 && XiAllerA(TableCours, dernier)) {
     RecalculerCoursCourant();
     NoterScorePropreCours(dernier, PlacementEnCours() ? SemainesDeCalcul() : kDomaineComplet,
                           OptionsPlacementCalcul.JoursFeriesAutorises);
+    NoterPartPropre(dernier);
   }
   RestaurerPointeurCours();
+}
+
+}  // namespace
+
+void RecalculerCoursMarques(EnsembleCardinaux& ensemble, bool avecProgression) {
+  if (TableCours == nullptr) return;
+  Recalculer(ensemble, {}, avecProgression);
+}
+
+void RecalculerCoursAPlacer(EnsembleCardinaux& ensemble, bool avecProgression) {
+  if (TableCours == nullptr) return;
+  // The clean courses are set apart only when the re-scoring would pass them as they stand.
+  RepriseScoresPermise = ScoresMemorisesActifs();
+  const bool apart = !EvaluationSuspendue && ScoresPropresPassables(PlacementEnCours() ? SemainesDeCalcul() : kDomaineComplet,
+                                                                   OptionsPlacementCalcul.JoursFeriesAutorises);
+  RepriseScoresPermise = false;
+  std::vector<uint32_t> propres;
+  ListerCoursAPlacer(ensemble, apart ? &propres : nullptr);
+  Recalculer(ensemble, propres, avecProgression);
 }
 
 TypeDomaineHebdomadaire UnirSemaines(TAssociationCardinalDomaine& association, uint32_t cours,

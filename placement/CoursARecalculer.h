@@ -37,6 +37,9 @@ void RecalculerDernierCours(EnsembleCardinaux& ensemble);
 // routine (when given) receives the count left after each course and may answer false to stop.
 void RecalculerCoursMarques(EnsembleCardinaux& ensemble, bool avecProgression);
 extern bool (*ProgressionRecalcul)(int32_t restants);
+// `AjouterCoursAPlacer` then `RecalculerCoursMarques`, in the same order of visits with the same
+// outcome, the clean courses that the set lacks passed without joining it nor reading their records.
+void RecalculerCoursAPlacer(EnsembleCardinaux& ensemble, bool avecProgression);
 
 // The association's value of the key becomes its value with the weeks, and is given back.
 TypeDomaineHebdomadaire UnirSemaines(TAssociationCardinalDomaine& association, uint32_t cours,

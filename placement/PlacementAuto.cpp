@@ -87,12 +87,16 @@ bool TraiterArret() {
 
 bool ProgressionInterruptible(int32_t) { return !TraiterArret(); }
 
-// Re-scores the courses to re-score with the collection of misplaced courses on.
-void RecalculerAvecCollecte() {
+// Re-scores the courses to re-score (with every course that takes part: `tous`) with the collection
+// of misplaced courses on.
+void RecalculerAvecCollecte(bool tous) {
   CollecterCoursAReclasser = true;
   auto* precedente = ProgressionRecalcul;
   ProgressionRecalcul = ProgressionInterruptible;
-  RecalculerCoursMarques(CoursARecalculer, true);
+  if (tous)
+    RecalculerCoursAPlacer(CoursARecalculer, true);
+  else
+    RecalculerCoursMarques(CoursARecalculer, true);
   ProgressionRecalcul = precedente;
   CollecterCoursAReclasser = false;
 }
@@ -250,8 +254,7 @@ void ReclasserCours(const DP& semainesRun) {
     // A pass that moved nothing would find the same courses again: they stay where they are.
     if (!deplace) return;
     // Every course is re-scored with the collection on, which refills the set.
-    AjouterCoursAPlacer(CoursARecalculer);
-    RecalculerAvecCollecte();
+    RecalculerAvecCollecte(true);
   }
 }
 
@@ -312,7 +315,7 @@ void LancerPlacementAutomatique(bool miseAJourFenetre, int32_t passes) {
       ++BilanDernierCalcul.Recalculs;
       BilanDernierCalcul.PlacesEntreRecalculs.push_back(placesDepuis);
       placesDepuis = 0;
-      RecalculerAvecCollecte();
+      RecalculerAvecCollecte(false);
       if (CalculInterrompu) break;
       if (!CoursAReclasser.empty()) ReclasserCours(semainesRun);
       if (CalculInterrompu) break;

@@ -425,12 +425,19 @@ void CompterScorePropreRepris(uint32_t cours) {
   dernierScoreReprisMemoire = cours;
 }
 
+bool ScoresPropresPassables(const TypeDomaineHebdomadaire& semaines, bool joursFeriesAutorises) {
+  return !VerifierScoresMemorises && RepriseScoresPermise && lecturesScore == 0 && changementsPlacementScores == 0 &&
+         !EssaiDeplacementActif && !CollecterCoursOccupants && semaines == semainesPropres &&
+         joursFeriesAutorises == feriesPropres;
+}
+
+bool ScorePropreNote(uint32_t cours) { return cours < etatsPropres.size() && etatsPropres[cours] != 0; }
+
+void NoterDernierScoreRepris(uint32_t cours) { dernierScoreReprisMemoire = cours; }
+
 int32_t PasserScoresPropresEnFin(const uint32_t* valeurs, int32_t nombre, const TypeDomaineHebdomadaire& semaines,
                                  bool joursFeriesAutorises, std::vector<uint32_t>& aReclasser) {
-  if (nombre <= 0 || VerifierScoresMemorises || !RepriseScoresPermise || lecturesScore > 0 ||
-      changementsPlacementScores > 0 || EssaiDeplacementActif || CollecterCoursOccupants ||
-      !(semaines == semainesPropres) || joursFeriesAutorises != feriesPropres)
-    return 0;
+  if (nombre <= 0 || !ScoresPropresPassables(semaines, joursFeriesAutorises)) return 0;
   const uint8_t* etats = etatsPropres.data();
   const size_t taille = etatsPropres.size();
   int32_t k = nombre;
@@ -523,6 +530,8 @@ void NoterScorePropre(uint32_t cours, const TypeCours& c, const TypeDomaineHebdo
 
 void PrechargerScoreGarde(uint32_t cours) {
   if (cours < gardesScores.size()) PrechargerOctets(&gardesScores[cours], sizeof(ScoreGarde));
+  // The scoring kept beside it is read when the first no longer holds (its list of resources first).
+  if (cours < gardesSecondesScores.size()) PrechargerOctets(&gardesSecondesScores[cours], 64);
 }
 
 int32_t VisiteProbable(uint32_t cours) {

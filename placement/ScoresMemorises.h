@@ -112,6 +112,14 @@ const ResultatScore* ScoreRepris(uint32_t cours, const TypeCours& c, const TypeD
 int32_t EtatScorePropre(uint32_t cours, const TypeDomaineHebdomadaire& semaines, bool joursFeriesAutorises);
 // A clean course given back counts as a given-back scoring (`DernierScoreRepris` included).
 void CompterScorePropreRepris(uint32_t cours);
+// Whether the clean courses would be passed over now (by `PasserScoresPropresEnFin`) in a re-scoring
+// on those weeks: every course noted clean (`ScorePropreNote`) is then passed where it stands, until
+// something is evaluated or changed.
+bool ScoresPropresPassables(const TypeDomaineHebdomadaire& semaines, bool joursFeriesAutorises);
+bool ScorePropreNote(uint32_t cours);
+// The course given back last is that one (the re-scoring passes its clean courses out of their order
+// of visit, and names which of them came last).
+void NoterDernierScoreRepris(uint32_t cours);
 // The clean courses at the end of the values (record numbers, visited from the last), passed over
 // as `EtatScorePropre` and `CompterScorePropreRepris` pass each of them in turn: how many, those to
 // reclassify appended to `aReclasser`. Nothing is evaluated or changed between them, so what decides

@@ -14,6 +14,7 @@
 
 #include "BasePlacement.h"
 #include "courses/Cours.h"
+#include "data/base/ParametresBase.h"
 #include "data/tables/LiensParties.h"
 #include "data/tables/Partitions.h"
 #include "data/tables/RelationsRessources.h"
@@ -323,6 +324,93 @@ TEST_F(ScoresMemorises, CleanCoursesPassedTogetherAsOneByOne) {
     EXPECT_EQ(StatsScoresMemorises.Reprises - avant.Reprises, c.Reprises) << c.Quoi;
     EXPECT_EQ(CoursAReclasser, malPlaces) << c.Quoi;
     EXPECT_EQ(DernierCoursEvalue, cours.front()) << c.Quoi;
+    for (uint32_t k : cours) EXPECT_GE(Propre(k), 0) << c.Quoi;
+  }
+  CoursAReclasser.clear();
+}
+
+// The re-scoring of every course that takes part passes the clean courses its set lacks without
+// joining them to it, as if they had joined it: each counts as given back, those placed away from
+// their best place are collected, and the course passed or visited last (the first course, also in
+// the set or not) is the one evaluated again at the end; a clean course that does not take part
+// (out of the extraction) is not passed, nor any when the locked weeks changed since the courses were
+// noted clean and none takes part; a course no longer clean is evaluated where it stands.
+TEST_F(ScoresMemorises, EveryCourseRescoredWithTheCleanOnesApart) {
+  std::vector<uint32_t> cours;
+  for (int32_t k = 0; k < 6; ++k) cours.push_back(Cours({k == 3 ? autreProf : prof}));
+  for (auto [k, place] : {std::pair{1, 5}, std::pair{4, 2}}) {
+    ASSERT_TRUE(XiAllerA(TableCours, cours[k]));
+    ASSERT_TRUE(PoserCoursCourant(kEtatPlace, 1, place, S("[1..4]"), false, nullptr, false));
+  }
+  const uint32_t horsExtraction = Cours({prof});
+  ASSERT_TRUE(XiAllerA(TableCours, horsExtraction));
+  TableCours->DansExtraction = 0;
+  ASSERT_TRUE(XiModifier(TableCours));
+  // Every course re-scored, the one out of the extraction marked beside them.
+  auto rescorerTous = [&](const std::vector<uint32_t>& marques) {
+    EnsembleCardinaux e;
+    EnsembleInitialiser(e);
+    for (uint32_t c : marques) {
+      EXPECT_TRUE(XiAllerA(TableCours, c));
+      MarquerCoursARecalculer(e);
+    }
+    CollecterCoursAReclasser = true;
+    CoursAReclasser.clear();
+    RecalculerCoursAPlacer(e, false);
+    CollecterCoursAReclasser = false;
+    EXPECT_EQ(e.Nombre, 0);
+    EnsembleLiberer(e);
+  };
+  rescorerTous({horsExtraction});
+  // The courses that take part placed away from their best place.
+  auto malPlaces = [&] {
+    std::set<uint32_t> m;
+    for (uint32_t c : cours) {
+      EXPECT_TRUE(XiAllerA(TableCours, c));
+      if (TableCours->Etat == kEtatPlace && (TableCours->MeilleurePlace != TableCours->Place ||
+                                             !(TableCours->SemainesMeilleurePlace == TableCours->SemainesPlacees)))
+        m.insert(c);
+    }
+    return m;
+  };
+  ASSERT_FALSE(malPlaces().empty()) << "a course placed away from its best place";
+  ASSERT_EQ(CoursAReclasser, malPlaces());
+  for (uint32_t c : cours) ASSERT_GE(Propre(c), 0);
+  // The course out of the extraction is clean too, from its own re-scoring.
+  ASSERT_GE(Propre(horsExtraction), 0);
+  const TypeDomaineHebdomadaire verrouillees = ParametresDeLaBase().DomaineVerrouillage();
+  struct Cas {
+    const char* Quoi;
+    std::vector<uint32_t> Marques;
+    bool ChangerAutreProf, Verrouiller;
+    int64_t Evaluations, Reprises;
+    bool Collectes;
+  };
+  const Cas cas[] = {
+      {"every course clean, none in the set", {}, false, false, 1, 6, true},
+      {"the first and third courses in the set", {cours[0], cours[2]}, false, false, 1, 6, true},
+      {"the third course in the set", {cours[2]}, false, false, 1, 6, true},
+      // That course (the seventh) evaluated too.
+      {"the fourth course's teacher given a course", {}, true, false, 3, 5, true},
+      {"every week locked", {}, false, true, 0, 0, false},
+  };
+  for (const Cas& c : cas) {
+    if (c.ChangerAutreProf) {
+      const uint32_t autre = Cours({autreProf});
+      ASSERT_TRUE(XiAllerA(TableCours, autre));
+      ASSERT_TRUE(PoserCoursCourant(kEtatPlace, 1, 7, S("[1..4]"), false, nullptr, false));
+      EXPECT_EQ(Propre(cours[3]), -1);
+      cours.push_back(autre);
+    }
+    if (c.Verrouiller) ParametresDeLaBase().SetDomaineVerrouillage(kDomaineComplet);
+    const StatistiquesScoresMemorises avant = StatsScoresMemorises;
+    DernierCoursEvalue = 0;
+    rescorerTous(c.Marques);
+    ParametresDeLaBase().SetDomaineVerrouillage(verrouillees);
+    EXPECT_EQ(StatsScoresMemorises.Evaluations - avant.Evaluations, c.Evaluations) << c.Quoi;
+    EXPECT_EQ(StatsScoresMemorises.Reprises - avant.Reprises, c.Reprises) << c.Quoi;
+    EXPECT_EQ(CoursAReclasser, c.Collectes ? malPlaces() : std::set<uint32_t>{}) << c.Quoi;
+    EXPECT_EQ(DernierCoursEvalue, c.Evaluations > 0 ? cours.front() : 0u) << c.Quoi;
     for (uint32_t k : cours) EXPECT_GE(Propre(k), 0) << c.Quoi;
   }
   CoursAReclasser.clear();
