@@ -202,7 +202,10 @@ int32_t CompterAvantReclassement() {
 void ReclasserCours(const DP& semainesRun) {
   while (!CoursAReclasser.empty()) {
     if (TraiterArret()) return;
-    const std::set<uint32_t> lot = CoursAReclasser;
+    // Nothing is collected while the lot is reclassified (the set is emptied after it all the same):
+    // the lot is taken, not copied.
+    std::set<uint32_t> lot;
+    lot.swap(CoursAReclasser);
     const DP sauvees = SemainesCalcul;
     bool deplace = false;
     // A course of the lot whose kept scoring still holds gives it back with the two values the choice

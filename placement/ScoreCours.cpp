@@ -234,17 +234,20 @@ void PourLeCoursEtSesFractions(const TypeDomaineHebdomadaire& semaines, bool dia
 const ResultatScore* ReprendreScoreCours(uint32_t numero, const TypeDomaineHebdomadaire& semaines,
                                          bool joursFeriesAutorises) {
   if (EvaluationSuspendue || TableCours == nullptr) return nullptr;
-  OublierScorePropre(numero);
-  if (VerifierScoresMemorises) return nullptr;
   const auto* stocke = static_cast<const TypeCours*>(XiEnregistrement(TableCours, numero));
-  if (stocke == nullptr || stocke->Duree == 0 || !ScoreMemorisable(*stocke, false, true)) return nullptr;
-  const ResultatScore* r = ScoreRepris(numero, *stocke, semaines, false, joursFeriesAutorises);
-  if (r == nullptr) return nullptr;
-  // Usually written already: only the misplaced courses are collected, from the stored record.
-  if (ScoreEcrit(*stocke, *r)) {
+  const ResultatScore* r = !VerifierScoresMemorises && stocke != nullptr && stocke->Duree != 0 &&
+                                   ScoreMemorisable(*stocke, false, true)
+                               ? ScoreRepris(numero, *stocke, semaines, false, joursFeriesAutorises)
+                               : nullptr;
+  // Usually written already: only the misplaced courses are collected, from the stored record. The
+  // record left as it stands, a clean course stays clean (the reclassification gives back, on its own
+  // weeks, the scoring of courses it does not move, the same as on the re-scoring's weeks).
+  if (r != nullptr && ScoreEcrit(*stocke, *r)) {
     CollecterReclassement(numero, *stocke, {}, r->MeilleurePlace, r->SemainesMeilleurePlace);
     return r;
   }
+  OublierScorePropre(numero);
+  if (r == nullptr) return nullptr;
   const TypeCours c = *stocke;
   ReprendreScore(numero, c, *r);
   return r;

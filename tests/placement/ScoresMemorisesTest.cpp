@@ -10,6 +10,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "BasePlacement.h"
@@ -95,6 +96,53 @@ class ScoresMemorises : public AvecBasePlacement {
     const int32_t etat = EtatScorePropre(cours, SemainesDeCalcul(), OptionsPlacementCalcul.JoursFeriesAutorises);
     RepriseScoresPermise = false;
     return etat;
+  }
+  // Six courses on the teacher (the fourth on the other teacher), the second and fifth placed.
+  std::vector<uint32_t> SixCoursDeuxPlaces() {
+    std::vector<uint32_t> cours;
+    for (int32_t k = 0; k < 6; ++k) cours.push_back(Cours({k == 3 ? autreProf : prof}));
+    for (auto [k, place] : {std::pair{1, 5}, std::pair{4, 2}}) {
+      EXPECT_TRUE(XiAllerA(TableCours, cours[k]));
+      EXPECT_TRUE(PoserCoursCourant(kEtatPlace, 1, place, S("[1..4]"), false, nullptr, false));
+    }
+    return cours;
+  }
+  // Re-scores the marked courses (with every course that takes part: `tous`), collecting the
+  // misplaced ones afresh.
+  void RescorerEnCollectant(const std::vector<uint32_t>& marques, bool tous) {
+    EnsembleCardinaux e;
+    EnsembleInitialiser(e);
+    for (uint32_t c : marques) {
+      EXPECT_TRUE(XiAllerA(TableCours, c));
+      MarquerCoursARecalculer(e);
+    }
+    CollecterCoursAReclasser = true;
+    CoursAReclasser.clear();
+    if (tous)
+      RecalculerCoursAPlacer(e, false);
+    else
+      RecalculerCoursMarques(e, false);
+    CollecterCoursAReclasser = false;
+    EXPECT_EQ(e.Nombre, 0);
+    EnsembleLiberer(e);
+  }
+  // A new course placed on the other teacher.
+  uint32_t PlacerSurAutreProf() {
+    const uint32_t autre = Cours({autreProf});
+    EXPECT_TRUE(XiAllerA(TableCours, autre));
+    EXPECT_TRUE(PoserCoursCourant(kEtatPlace, 1, 7, S("[1..4]"), false, nullptr, false));
+    return autre;
+  }
+  // Those of the courses placed away from their best place.
+  static std::set<uint32_t> MalPlaces(const std::vector<uint32_t>& cours) {
+    std::set<uint32_t> m;
+    for (uint32_t c : cours) {
+      EXPECT_TRUE(XiAllerA(TableCours, c));
+      if (TableCours->Etat == kEtatPlace && (TableCours->MeilleurePlace != TableCours->Place ||
+                                             !(TableCours->SemainesMeilleurePlace == TableCours->SemainesPlacees)))
+        m.insert(c);
+    }
+    return m;
   }
   uint32_t prof = 0, autreProf = 0, classe = 0, groupe = 0, salle1 = 0, salle2 = 0, t1 = 0, t2 = 0;
   int32_t ident = 0;
@@ -272,33 +320,10 @@ TEST_F(ScoresMemorises, CleanAgainFollowsEveryResourceItReads) {
 // one evaluated again at the end, as when they were visited one by one; a course that is no longer
 // clean among them is evaluated where it stands.
 TEST_F(ScoresMemorises, CleanCoursesPassedTogetherAsOneByOne) {
-  std::vector<uint32_t> cours;
-  for (int32_t k = 0; k < 6; ++k) cours.push_back(Cours({k == 3 ? autreProf : prof}));
-  for (auto [k, place] : {std::pair{1, 5}, std::pair{4, 2}}) {
-    ASSERT_TRUE(XiAllerA(TableCours, cours[k]));
-    ASSERT_TRUE(PoserCoursCourant(kEtatPlace, 1, place, S("[1..4]"), false, nullptr, false));
-  }
-  auto rescorerTous = [&] {
-    EnsembleCardinaux e;
-    EnsembleInitialiser(e);
-    for (uint32_t c : cours) {
-      EXPECT_TRUE(XiAllerA(TableCours, c));
-      MarquerCoursARecalculer(e);
-    }
-    CollecterCoursAReclasser = true;
-    CoursAReclasser.clear();
-    RecalculerCoursMarques(e, false);
-    CollecterCoursAReclasser = false;
-    EnsembleLiberer(e);
-  };
+  const std::vector<uint32_t> cours = SixCoursDeuxPlaces();
+  auto rescorerTous = [&] { RescorerEnCollectant(cours, false); };
   rescorerTous();
-  std::set<uint32_t> malPlaces;
-  for (uint32_t c : cours) {
-    ASSERT_TRUE(XiAllerA(TableCours, c));
-    if (TableCours->Etat == kEtatPlace && (TableCours->MeilleurePlace != TableCours->Place ||
-                                           !(TableCours->SemainesMeilleurePlace == TableCours->SemainesPlacees)))
-      malPlaces.insert(c);
-  }
+  const std::set<uint32_t> malPlaces = MalPlaces(cours);
   ASSERT_FALSE(malPlaces.empty()) << "a course placed away from its best place";
   ASSERT_EQ(CoursAReclasser, malPlaces);
   for (uint32_t c : cours) ASSERT_GE(Propre(c), 0);
@@ -312,9 +337,7 @@ TEST_F(ScoresMemorises, CleanCoursesPassedTogetherAsOneByOne) {
                      {"the fourth course's teacher given a course", true, 2, 5}};
   for (const Cas& c : cas) {
     if (c.ChangerAutreProf) {
-      const uint32_t autre = Cours({autreProf});
-      ASSERT_TRUE(XiAllerA(TableCours, autre));
-      ASSERT_TRUE(PoserCoursCourant(kEtatPlace, 1, 7, S("[1..4]"), false, nullptr, false));
+      PlacerSurAutreProf();
       EXPECT_EQ(Propre(cours[3]), -1);
     }
     const StatistiquesScoresMemorises avant = StatsScoresMemorises;
@@ -336,43 +359,15 @@ TEST_F(ScoresMemorises, CleanCoursesPassedTogetherAsOneByOne) {
 // (out of the extraction) is not passed, nor any when the locked weeks changed since the courses were
 // noted clean and none takes part; a course no longer clean is evaluated where it stands.
 TEST_F(ScoresMemorises, EveryCourseRescoredWithTheCleanOnesApart) {
-  std::vector<uint32_t> cours;
-  for (int32_t k = 0; k < 6; ++k) cours.push_back(Cours({k == 3 ? autreProf : prof}));
-  for (auto [k, place] : {std::pair{1, 5}, std::pair{4, 2}}) {
-    ASSERT_TRUE(XiAllerA(TableCours, cours[k]));
-    ASSERT_TRUE(PoserCoursCourant(kEtatPlace, 1, place, S("[1..4]"), false, nullptr, false));
-  }
+  std::vector<uint32_t> cours = SixCoursDeuxPlaces();
   const uint32_t horsExtraction = Cours({prof});
   ASSERT_TRUE(XiAllerA(TableCours, horsExtraction));
   TableCours->DansExtraction = 0;
   ASSERT_TRUE(XiModifier(TableCours));
   // Every course re-scored, the one out of the extraction marked beside them.
-  auto rescorerTous = [&](const std::vector<uint32_t>& marques) {
-    EnsembleCardinaux e;
-    EnsembleInitialiser(e);
-    for (uint32_t c : marques) {
-      EXPECT_TRUE(XiAllerA(TableCours, c));
-      MarquerCoursARecalculer(e);
-    }
-    CollecterCoursAReclasser = true;
-    CoursAReclasser.clear();
-    RecalculerCoursAPlacer(e, false);
-    CollecterCoursAReclasser = false;
-    EXPECT_EQ(e.Nombre, 0);
-    EnsembleLiberer(e);
-  };
-  rescorerTous({horsExtraction});
+  RescorerEnCollectant({horsExtraction}, true);
   // The courses that take part placed away from their best place.
-  auto malPlaces = [&] {
-    std::set<uint32_t> m;
-    for (uint32_t c : cours) {
-      EXPECT_TRUE(XiAllerA(TableCours, c));
-      if (TableCours->Etat == kEtatPlace && (TableCours->MeilleurePlace != TableCours->Place ||
-                                             !(TableCours->SemainesMeilleurePlace == TableCours->SemainesPlacees)))
-        m.insert(c);
-    }
-    return m;
-  };
+  auto malPlaces = [&] { return MalPlaces(cours); };
   ASSERT_FALSE(malPlaces().empty()) << "a course placed away from its best place";
   ASSERT_EQ(CoursAReclasser, malPlaces());
   for (uint32_t c : cours) ASSERT_GE(Propre(c), 0);
@@ -396,16 +391,13 @@ TEST_F(ScoresMemorises, EveryCourseRescoredWithTheCleanOnesApart) {
   };
   for (const Cas& c : cas) {
     if (c.ChangerAutreProf) {
-      const uint32_t autre = Cours({autreProf});
-      ASSERT_TRUE(XiAllerA(TableCours, autre));
-      ASSERT_TRUE(PoserCoursCourant(kEtatPlace, 1, 7, S("[1..4]"), false, nullptr, false));
+      cours.push_back(PlacerSurAutreProf());
       EXPECT_EQ(Propre(cours[3]), -1);
-      cours.push_back(autre);
     }
     if (c.Verrouiller) ParametresDeLaBase().SetDomaineVerrouillage(kDomaineComplet);
     const StatistiquesScoresMemorises avant = StatsScoresMemorises;
     DernierCoursEvalue = 0;
-    rescorerTous(c.Marques);
+    RescorerEnCollectant(c.Marques, true);
     ParametresDeLaBase().SetDomaineVerrouillage(verrouillees);
     EXPECT_EQ(StatsScoresMemorises.Evaluations - avant.Evaluations, c.Evaluations) << c.Quoi;
     EXPECT_EQ(StatsScoresMemorises.Reprises - avant.Reprises, c.Reprises) << c.Quoi;
@@ -414,6 +406,42 @@ TEST_F(ScoresMemorises, EveryCourseRescoredWithTheCleanOnesApart) {
     for (uint32_t k : cours) EXPECT_GE(Propre(k), 0) << c.Quoi;
   }
   CoursAReclasser.clear();
+}
+
+// The reclassification gives back, on the course's own weeks, the scoring of a course it does not
+// move: a clean course whose record holds that scoring already stays clean, one whose record it
+// rewrites (a scoring on other weeks than the re-scoring's, which differs) is clean no longer.
+TEST_F(ScoresMemorises, CleanThroughAScoringGivenBackThatItsRecordHolds) {
+  const uint32_t evalue = Cours({prof, salle1});
+  auto ecrit = [&] {
+    EXPECT_TRUE(XiAllerA(TableCours, evalue));
+    const TypeCours c = *TableCours;
+    return std::tuple{c.MeilleurePlace, c.SemainesMeilleurePlace, c.MeilleureValeur, c.ScoreOrdre};
+  };
+  SemainesCalcul = S("[1..2]");
+  ASSERT_TRUE(XiAllerA(TableCours, evalue));
+  CalculerScoreCoursEtFils(false);
+  const auto surDeux = ecrit();
+  SemainesCalcul = S("[1..4]");
+  Rescorer(evalue);
+  const auto surQuatre = ecrit();
+  ASSERT_NE(surDeux, surQuatre) << "the scorings of the two week sets differ";
+  ASSERT_GE(Propre(evalue), 0);
+  auto reprendre = [&](const char* semaines) {
+    RepriseScoresPermise = true;
+    const ResultatScore* r = ReprendreScoreCours(evalue, S(semaines), false);
+    RepriseScoresPermise = false;
+    return r != nullptr;
+  };
+  EXPECT_TRUE(reprendre("[1..4]"));
+  EXPECT_GE(Propre(evalue), 0) << "given back as its record holds it";
+  EXPECT_EQ(ecrit(), surQuatre);
+  EXPECT_TRUE(reprendre("[1..2]"));
+  EXPECT_EQ(ecrit(), surDeux);
+  EXPECT_EQ(Propre(evalue), -1) << "its record rewritten with the other weeks' scoring";
+  Rescorer(evalue);
+  EXPECT_EQ(ecrit(), surQuatre);
+  EXPECT_GE(Propre(evalue), 0);
 }
 
 }  // namespace velcor::test
