@@ -70,12 +70,8 @@ namespace {
 
 }  // namespace
 
-uint32_t NumeroReference(int32_t emplacement, int32_t ident) {
+uint32_t NumeroReferenceCherchee(int32_t emplacement, int32_t ident) {
   uint32_t lu = 0;
-  // A table read by positions answers first, from what its reading noted of the registry.
-  if (emplacement >= 0 && emplacement < kNombreEmplacements &&
-      NumeroLuPositionnable(NumerosTables[emplacement], ident, lu))
-    return lu;
   DescripteurTablePersistante* d = nullptr;
   void* table = TableDe(emplacement, &d);
   if (table == nullptr || d->Positionner == nullptr) return 0;

@@ -13,6 +13,8 @@
 #include <functional>
 #include <string>
 
+#include "data/base/Emplacements.h"
+#include "data/base/ToutesTables.h"
 #include "data/tables/Ponderations.h"
 #include "data/tables/TypologiesCours.h"
 #include "foundation/Calendrier.h"
@@ -61,8 +63,17 @@ inline constexpr int32_t kEmplacementMemos = 26;
 inline constexpr int32_t kEmplacementRelationsCours = 28;
 inline constexpr int32_t kEmplacementFractions = 29;
 
-// The record number of the id in the slot's table (its current record unchanged), or 0.
-uint32_t NumeroReference(int32_t emplacement, int32_t ident);
+// The record number of the id in the slot's table (its current record unchanged), or 0. Inline: a
+// base's reading asks it for every reference of every course and link read, which a table read by
+// positions answers at once (NumeroLuPositionnable); any other is searched (NumeroReferenceCherchee).
+uint32_t NumeroReferenceCherchee(int32_t emplacement, int32_t ident);
+inline uint32_t NumeroReference(int32_t emplacement, int32_t ident) {
+  uint32_t lu = 0;
+  if (emplacement >= 0 && emplacement < kNombreEmplacements &&
+      NumeroLuPositionnable(NumerosTables[emplacement], ident, lu))
+    return lu;
+  return NumeroReferenceCherchee(emplacement, ident);
+}
 // The id of the record number in the slot's table (its current record unchanged), or 0.
 int32_t IdentReference(int32_t emplacement, uint32_t numero);
 // Whether the record number is a record of the slot's table.

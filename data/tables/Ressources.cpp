@@ -632,33 +632,13 @@ bool EstGroupeDeSallesDe(uint32_t numero) {
   return groupe;
 }
 
-// Read in place, like NumeroRessource: the reading of a base asks it of every course's resource.
-namespace {
-
-// A resource searched by its id, the current one kept: apart from RessourceParIdent, whose lookup
-// among the positions read (asked for every link read) then keeps no registers aside for it.
-[[gnu::noinline]] uint32_t ChercherRessourceParIdent(int32_t ident) {
+// A resource searched by its id, the current one kept: what RessourceParIdent does for an id that
+// the positions read do not answer.
+uint32_t RessourceParIdentCherchee(int32_t ident) {
   SauverPositionRessources();
   const uint32_t numero = PositionnerRessource(ident) ? XiNumeroCourant(TableRessources) : 0;
   RestaurerPositionRessources();
   return numero;
-}
-
-}  // namespace
-
-uint32_t RessourceParIdent(int32_t ident) {
-  if (!ExisteRessources()) return 0;
-  uint32_t lu = 0;
-  // The table's number read here rather than through NumeroTableRessources, a call of its own at
-  // every link read.
-  if (NumeroLu(NumerosTables[kEmplacementRessources], ident, lu)) return lu;
-  return ChercherRessourceParIdent(ident);
-}
-
-int32_t GenreDeLaRessource(uint32_t numero) {
-  if (!ExisteRessources()) return -1;
-  const auto* r = static_cast<const TypeRessource*>(XiEnregistrement(TableRessources, numero));
-  return r != nullptr ? r->Genre : -1;
 }
 
 int32_t GenreRessource(uint32_t numero) { return GenreDeLaRessource(numero); }

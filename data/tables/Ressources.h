@@ -28,6 +28,8 @@
 #include <string>
 
 #include "data/base/Emplacements.h"
+#include "data/base/ToutesTables.h"
+#include "foundation/Xi.h"
 #include "foundation/Domaine.h"
 #include "foundation/EnsembleCardinaux.h"
 
@@ -194,8 +196,21 @@ bool SalleDansGroupeDeSalles();
 bool EstGroupeDeSallesDe(uint32_t numero);
 int32_t GenreDeLaRessource(uint32_t numero);  // -1 when absent
 // The record number of a resource id, the table's current record unchanged; 0 when none. While a
-// base is read, the ids of the resources read answer without a search.
-uint32_t RessourceParIdent(int32_t ident);
+// base is read, the ids of the resources read answer without a search, inline (the reading asks it
+// for every link read); the others are searched (RessourceParIdentCherchee).
+uint32_t RessourceParIdentCherchee(int32_t ident);
+inline uint32_t RessourceParIdent(int32_t ident) {
+  if (TableRessources == nullptr) return 0;
+  uint32_t lu = 0;
+  if (NumeroLu(NumerosTables[kEmplacementRessources], ident, lu)) return lu;
+  return RessourceParIdentCherchee(ident);
+}
+// Inline too: asked of every link's resource as it is read.
+inline int32_t GenreDeLaRessource(uint32_t numero) {
+  if (TableRessources == nullptr) return -1;
+  const auto* r = static_cast<const TypeRessource*>(XiEnregistrement(TableRessources, numero));
+  return r != nullptr ? r->Genre : -1;
+}
 int32_t GenreRessource(uint32_t numero);
 uint32_t SiteDeLaSalle();
 uint32_t SiteDeLaSalleDe(uint32_t numero);
