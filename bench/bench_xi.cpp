@@ -10,6 +10,8 @@
 // look-up a find by identifier (the lower bound and the equality test). The engine's walks of one
 // index run both as a loop of XiSuivant and through XiPourChaque, against the same baseline. Counters report records per second;
 // the two comparison-count benchmarks report comparator calls per insertion instead of a time.
+// XiPourChaqueContreBase takes the engine's walk and the baseline's in turns within one benchmark,
+// for a ratio that the load of a shared machine moves little.
 
 #include "foundation/Xi.h"
 
@@ -17,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -272,16 +275,26 @@ void BM_XiParcoursIndex(benchmark::State& etat) {
   XiDetruireTable(t);
 }
 
+// The engine's walk of an index through XiPourChaque and the baseline's, each reading every
+// record's identifier.
+[[gnu::always_inline]] inline int64_t MarcherXi(Fiche* t, int32_t index) {
+  int64_t somme = 0;
+  XiPourChaque(t, index, [&] { somme += t->Id; });
+  return somme;
+}
+
+[[gnu::always_inline]] inline int64_t MarcherBase(const Base& b, int32_t index) {
+  int64_t somme = 0;
+  for (uint32_t n : b.index[index - 1]) somme += b.fiches[n - 1].Id;
+  return somme;
+}
+
 // The same walk through XiPourChaque.
 void BM_XiPourChaqueIndex(benchmark::State& etat) {
   const auto nombre = static_cast<int32_t>(etat.range(0));
   const auto index = static_cast<int32_t>(etat.range(1));
   Fiche* t = Construire(nombre);
-  for (auto _ : etat) {
-    int64_t somme = 0;
-    XiPourChaque(t, index, [&] { somme += t->Id; });
-    benchmark::DoNotOptimize(somme);
-  }
+  for (auto _ : etat) benchmark::DoNotOptimize(MarcherXi(t, index));
   Debit(etat, nombre);
   XiDetruireTable(t);
 }
@@ -291,12 +304,43 @@ void BM_BTreeParcoursIndex(benchmark::State& etat) {
   const auto index = static_cast<int32_t>(etat.range(1));
   Base b;
   ConstruireBase(b, nombre);
-  for (auto _ : etat) {
-    int64_t somme = 0;
-    for (uint32_t n : b.index[index - 1]) somme += b.fiches[n - 1].Id;
-    benchmark::DoNotOptimize(somme);
-  }
+  for (auto _ : etat) benchmark::DoNotOptimize(MarcherBase(b, index));
   Debit(etat, nombre);
+}
+
+// The walk through XiPourChaque and the baseline's walk of the same index taken in turns in one
+// benchmark, blocks of walks of each of some milliseconds (2,000,000 records walked, one walk at
+// least), so that both meet the same load of a shared machine, whose cores run either walk a third
+// faster or slower from one second to the next: the ratio of two separate benchmarks moves by
+// tenths between runs where `rapport`, the engine's speed over the baseline's over the whole run,
+// moves by hundredths for tables the caches hold. For larger ones it follows the machine's load
+// on memory, which slows the baseline more than the engine's walk, whose steps fetch records ahead.
+// The time reported is the engine's walks', `base_par_s` the baseline's speed.
+void BM_XiPourChaqueContreBase(benchmark::State& etat) {
+  const auto nombre = static_cast<int32_t>(etat.range(0));
+  const auto index = static_cast<int32_t>(etat.range(1));
+  Fiche* t = Construire(nombre);
+  Base b;
+  ConstruireBase(b, nombre);
+  const int32_t tours = std::max<int32_t>(1, 2000000 / nombre);
+  using Horloge = std::chrono::steady_clock;
+  double xi = 0, base = 0;
+  for (auto _ : etat) {
+    const auto debut = Horloge::now();
+    for (int32_t k = 0; k < tours; ++k) benchmark::DoNotOptimize(MarcherXi(t, index));
+    const auto milieu = Horloge::now();
+    for (int32_t k = 0; k < tours; ++k) benchmark::DoNotOptimize(MarcherBase(b, index));
+    const auto fin = Horloge::now();
+    const double tempsXi = std::chrono::duration<double>(milieu - debut).count();
+    xi += tempsXi;
+    base += std::chrono::duration<double>(fin - milieu).count();
+    etat.SetIterationTime(tempsXi);
+  }
+  const int64_t parTour = int64_t(nombre) * tours;
+  etat.counters["rapport"] = xi > 0 ? base / xi : 0;
+  etat.counters["base_par_s"] = base > 0 ? static_cast<double>(etat.iterations() * parTour) / base : 0;
+  Debit(etat, parTour);
+  XiDetruireTable(t);
 }
 
 void BM_XiChercher(benchmark::State& etat) {
@@ -383,6 +427,7 @@ BENCHMARK(BM_BTreeParcours)->Apply(Tailles);
 BENCHMARK(BM_XiParcoursIndex)->Apply(TaillesIndex);
 BENCHMARK(BM_BTreeParcoursIndex)->Apply(TaillesIndex);
 BENCHMARK(BM_XiPourChaqueIndex)->Apply(TaillesIndex);
+BENCHMARK(BM_XiPourChaqueContreBase)->Apply(TaillesIndex)->UseManualTime();
 BENCHMARK(BM_XiChercher)->Apply(Tailles);
 BENCHMARK(BM_BTreeChercher)->Apply(Tailles);
 BENCHMARK(BM_XiComparaisons)->Apply(Tailles)->Iterations(1);
