@@ -131,8 +131,7 @@ uint8_t* Adresse(const TableXi* t, uint32_t n) { return xi_pas::Adresse(t, n); }
 
 bool EnUsage(const TableXi* t, uint32_t n) {
   if (n == 0 || n > static_cast<uint32_t>(t->Capacite)) return false;
-  const xi_pas::PlaceEnregistrementXi e = xi_pas::PlaceEnregistrement(t, n);
-  return (e.Page->Occupation[e.Slot / 64] >> (e.Slot % 64)) & 1u;
+  return xi_pas::EnUsageA(xi_pas::PlaceEnregistrement(t, n));
 }
 
 // The prefix-count tree over the pages: Comptes[k] (k from 1) holds the records of pages
@@ -320,9 +319,7 @@ struct CleXi {
         NombreSegments(t->Index[index].NombreSegments) {}
 
   const uint8_t* Adresse(uint32_t n) const {
-    const uint32_t i = n - 1;
-    if (Decalage >= 0) return Pages[i >> Decalage].Octets + (i & (ParPage - 1)) * Taille;
-    const xi_pas::PageEtSlotXi e = xi_pas::DiviserParPage(i, ParPage, Inverse);
+    const xi_pas::PageEtSlotXi e = xi_pas::PageEtSlot(n - 1, ParPage, Decalage, Inverse);
     return Pages[e.Page].Octets + e.Slot * Taille;
   }
 

@@ -367,24 +367,36 @@ struct PageEtSlotXi {
           static_cast<uint32_t>((static_cast<unsigned __int128>(fraction) * parPage) >> 64)};
 }
 
-// Record n's (1..capacity) page and slot in it: a shift for the usual page of 1024 records, else
-// two multiplications (DiviserParPage).
+// The page and slot of index i among pages of `parPage` records: a shift by `decalage` (log2 of
+// parPage) for the usual page of 1024 records, else two multiplications (DiviserParPage). A table's
+// fields, or copies of them a search keeps in registers (CleXi).
+[[gnu::always_inline]] inline PageEtSlotXi PageEtSlot(uint32_t i, uint32_t parPage, int32_t decalage,
+                                                       uint64_t inverse) {
+  if (decalage >= 0) [[likely]]
+    return {i >> decalage, i & (parPage - 1)};
+  return DiviserParPage(i, parPage, inverse);
+}
+
+// Record n's (1..capacity) page and slot in it.
 struct PlaceEnregistrementXi {
   const PageXi* Page;
   uint32_t Slot;
 };
 [[gnu::always_inline]] inline PlaceEnregistrementXi PlaceEnregistrement(const TableXi* t, uint32_t n) {
-  const uint32_t i = n - 1;
-  const auto parPage = static_cast<uint32_t>(t->EnregistrementsParPage);
-  if (t->DecalagePage >= 0) [[likely]]
-    return {&t->Pages[i >> t->DecalagePage], i & (parPage - 1)};
-  const PageEtSlotXi e = DiviserParPage(i, parPage, t->InverseParPage);
+  const PageEtSlotXi e =
+      PageEtSlot(n - 1, static_cast<uint32_t>(t->EnregistrementsParPage), t->DecalagePage, t->InverseParPage);
   return {&t->Pages[e.Page], e.Slot};
+}
+// Whether the slot holds a record, and the address of its bytes.
+[[gnu::always_inline]] inline bool EnUsageA(const PlaceEnregistrementXi& e) {
+  return ((e.Page->Occupation[e.Slot / 64] >> (e.Slot % 64)) & 1u) != 0;
+}
+[[gnu::always_inline]] inline uint8_t* AdresseA(const TableXi* t, const PlaceEnregistrementXi& e) {
+  return e.Page->Octets + static_cast<std::size_t>(e.Slot) * static_cast<std::size_t>(t->TailleEnregistrement);
 }
 
 [[gnu::always_inline]] inline uint8_t* Adresse(const TableXi* t, uint32_t n) {
-  const PlaceEnregistrementXi e = PlaceEnregistrement(t, n);
-  return e.Page->Octets + static_cast<std::size_t>(e.Slot) * static_cast<std::size_t>(t->TailleEnregistrement);
+  return AdresseA(t, PlaceEnregistrement(t, n));
 }
 
 }  // namespace xi_pas
@@ -395,8 +407,7 @@ inline const void* XiEnregistrement(const void* table, uint32_t numero) {
   if (t == nullptr || numero == 0 || numero > static_cast<uint32_t>(t->Capacite)) return nullptr;
   // The test of the slot in use and the address in one, the record's page and slot found once.
   const xi_pas::PlaceEnregistrementXi e = xi_pas::PlaceEnregistrement(t, numero);
-  if (((e.Page->Occupation[e.Slot / 64] >> (e.Slot % 64)) & 1u) == 0) return nullptr;
-  return e.Page->Octets + static_cast<std::size_t>(e.Slot) * static_cast<std::size_t>(t->TailleEnregistrement);
+  return xi_pas::EnUsageA(e) ? xi_pas::AdresseA(t, e) : nullptr;
 }
 
 namespace xi_pas {

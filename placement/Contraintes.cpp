@@ -913,13 +913,8 @@ void EvaluerContrainteRessource(const TContrainte& c) {
 void EvaluerRessourceCourante() {
   e.TrousRessource = e.CoutsTrous && (e.Genre == kGenreEnseignant || e.Genre == kGenreClasse || e.Genre == kGenreTD);
   e.DernierLienEvaluateur = 0;
-  if (e.TrousRessource) {
-    // A part computed for some days asks the costs of those days' starts only.
-    if (auto* jours = dynamic_cast<TEvalOldRess*>(e.Evaluateur); jours != nullptr && e.JoursCalcules != ~0u)
-      jours->ReinitialiserJours(e.Genre, e.JoursCalcules);
-    else
-      e.Evaluateur->Reinitialiser(e.Genre);
-  }
+  // A part computed for some days asks the costs of those days' starts only.
+  if (e.TrousRessource) e.Evaluateur->ReinitialiserJours(e.Genre, e.JoursCalcules);
   CollecterOccupants();
   for (const TContrainte& c : groupeB)
     if (!c.ConcerneRessource || c.ConcerneRessource(e.Cours)) c.Evaluer(*e.Principal, e.SemainesEval);

@@ -36,21 +36,6 @@ bool cacheValide = false;
 CleTrous cleCache{};
 int16_t reponseCache = 0;
 
-// The byte lanes of a week word (0xFF for a week of the word, 0 elsewhere), for the last word asked:
-// the costs of a resource's places are asked for the same weeks place after place.
-const uint8_t* VoiesDe(uint64_t mot) {
-  struct Voies {
-    uint64_t Mot = ~uint64_t{0};
-    alignas(64) uint8_t Octets[53] = {};
-  };
-  static thread_local Voies v;
-  if (v.Mot != mot) {
-    v.Mot = mot;
-    for (int w = 0; w < 53; ++w) v.Octets[w] = ((mot >> w) & 1) != 0 ? 0xFF : 0;
-  }
-  return v.Octets;
-}
-
 }  // namespace
 
 void ViderCacheTrous() {
@@ -312,7 +297,9 @@ void TEvalOldRess::Couts(int32_t p, int32_t b, uint64_t semaines, const PoidsTro
   const uint64_t avant = MotEntierEvalRess(d.A) & mot, apres = MotEntierEvalRess(d.B) & mot;
   if ((avant == 0 || avant == mot) && (apres == 0 || apres == mot)) {
     const int w0 = std::countr_zero(mot);
-    const uint8_t* voies = VoiesDe(mot);
+    uint8_t voies[64];
+    const Voies lanes = VoiesDeBits(mot);
+    std::memcpy(voies, &lanes, sizeof voies);
     uint8_t ecarts = 0;
     for (int w = 0; w < 53; ++w)
       ecarts |= static_cast<uint8_t>(((d.F[w] ^ d.F[w0]) | (d.G[w] ^ d.G[w0]) | (d.H[w] ^ d.H[w0]) |

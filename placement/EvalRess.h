@@ -24,6 +24,10 @@ class TEvalRess {
   virtual ~TEvalRess() = default;
   // Empties the day records for a new resource of that kind.
   virtual void Reinitialiser(int32_t genre) = 0;
+  // The same for costs asked on the days given only (bit d for day d; the days from 32 always): an
+  // evaluator whose days' records stand apart may leave the other days' as they were; by default,
+  // every day is emptied.
+  virtual void ReinitialiserJours(int32_t genre, uint32_t /*jours*/) { Reinitialiser(genre); }
   // Accounts the current unavailability record of the resource for those weeks.
   virtual void AjouterIndisponibilite(const TypeDomaineHebdomadaire& semaines) = 0;
   // Accounts the current course of the course table (its place and duration) for those weeks.
@@ -41,10 +45,9 @@ class TEvalOldRess : public TEvalRess {
   // Day records for the grid's places, sections from the current lunch and half-day settings.
   TEvalOldRess();
   void Reinitialiser(int32_t genre) override;
-  // The same on the days given only (bit d for day d; the days from 32 always), for a course's costs
-  // asked on those days alone: a day's records are set by the occupations of that day and read by
-  // the costs of its starts only, so the other days' records are left as they were, never read.
-  void ReinitialiserJours(int32_t genre, uint32_t jours);
+  // A day's records are set by the occupations of that day and read by the costs of its starts only,
+  // so the other days' records are left as they were, never read.
+  void ReinitialiserJours(int32_t genre, uint32_t jours) override;
   void AjouterIndisponibilite(const TypeDomaineHebdomadaire& semaines) override;
   void AjouterCours(const TypeDomaineHebdomadaire& semaines) override;
   // The same for a course of that place and duration.
