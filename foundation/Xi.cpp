@@ -1385,11 +1385,16 @@ bool Inserer(TableXi* t) {
   return true;
 }
 
-// XiInserer while loading: the buffer becomes the next number, every index waits.
+// XiInserer while loading: the buffer becomes the next number, every index waits. The walk is
+// written back and dropped first, as for any change (Deposer), its write-back tested here: a
+// loading seldom has a walk under way.
 bool Ajouter(TableXi* t) {
-  if (t->Nombre == t->Maximum || t->Nombre != static_cast<int32_t>(t->PlusHaut)) {
+  if (t->Marche.Index >= 0) [[unlikely]]
+    Synchroniser(t);
+  if (t->Nombre == t->Maximum || t->Nombre != static_cast<int32_t>(t->PlusHaut)) [[unlikely]] {
     // Some of the records may yet be refused as duplicates, or a record was deleted meanwhile: the
     // loading ends here, and the record is inserted as it would have been one by one.
+    t->Marche.Lacher();
     RattraperIndex(t, false);
     Compter();
     return Inserer(t);
@@ -1420,7 +1425,10 @@ bool Ajouter(TableXi* t) {
   t->NumeroCourant = candidat;
   t->AdresseCourante = adresse;
   t->Nombre++;
-  t->Version = NouvelleVersion();
+  // The version moves when it is next read (XiVersion, the loading's end): a loading's records are
+  // appended behind those before it, so a cursor of index 0 stays good across them (as across
+  // XiModifierDiffere), and every other index waits for the loading's end, which draws a version.
+  t->VersionEnRetard = 1;
   ViderCacheRang(t);
   if (candidat == 1 && t->NombreIndex > 1) {
     // The loading's first record (it starts on an empty table): every index waits for the end.
@@ -1582,9 +1590,12 @@ void Rejouer(TableXi* t, const std::vector<uint32_t>& numeros, const std::vector
 }  // namespace
 
 bool XiInserer(const void* table) {
-  TableXi* t = RendreCouranteSansIndex(table);
+  TableXi* t = EnteteXi(table);
+  xi_pas::RendreCouranteInline(t);
   // A loading moves the count of changes at its start and at its end, not at every record.
-  if (t->Chargement) return Ajouter(t);
+  if (t->Chargement) [[likely]]
+    return Ajouter(t);
+  Deposer(t);
   Compter();
   return Inserer(t);
 }

@@ -11,6 +11,7 @@
 #include <climits>
 #include <cstring>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -436,6 +437,45 @@ TEST(XiChargementTable, TablePleineEtTableNonVide) {
   EXPECT_EQ(StatutXi, XiDoublonInsertion);
   XiFinChargement(tables[1]);
   for (Ligne* t : tables) XiDetruireTable(t);
+  FinaliserModuleXi();
+}
+
+// A loading draws no version per record, yet what keeps answers by version must see each record
+// appended: a version read during a loading differs from every one read before it (at every record,
+// past the first pages, and at the loading's end), and the cursor of index 0, kept by positionings
+// during the loading across the records appended behind it, still finds every rank's record (from
+// the cursor's rank, the next one and the one before).
+TEST(XiChargementTable, LaVersionLueBougeAChaqueEnregistrementAjoute) {
+  InitialiserModuleXi();
+  Ligne* t = nullptr;
+  XiCreerTable(t, 0, sizeof(Ligne), 2);
+  XiDefinirIndexSegments(t, 1, true, {{&t->B, 4, ComparerCardinal}});
+  XiDefinirIndexSegments(t, 2, false, {{&t->C, 4, ComparerEntier}});
+  std::set<uint32_t> versions{XiVersion(t)};
+  XiDebutChargement(t);
+  constexpr int32_t kNombre = 700;
+  int32_t vus = 0;  // ranks positioned on so far
+  for (int32_t k = 1; k <= kNombre; ++k) {
+    *t = Ligne{};
+    t->B = static_cast<uint32_t>(k);
+    ASSERT_TRUE(XiInserer(t));
+    ASSERT_TRUE(versions.insert(XiVersion(t)).second) << k;
+    if (k % 3 != 0) continue;
+    for (int32_t rang : {vus, vus + 1, vus - 1, vus + 1}) {
+      if (rang < 1) continue;
+      ASSERT_TRUE(XiPositionner(t, 0, rang)) << rang;
+      ASSERT_EQ(XiNumeroCourant(t), static_cast<uint32_t>(rang));
+      ASSERT_EQ(t->B, static_cast<uint32_t>(rang));
+      ASSERT_EQ(XiNumeroAuRang(t, rang + 1, 0), static_cast<uint32_t>(rang + 1));
+    }
+    for (++vus; vus < k; ++vus) ASSERT_EQ(XiNumeroAuRang(t, vus + 1, 0), static_cast<uint32_t>(vus + 1));
+    ASSERT_TRUE(XiEnChargement(t)) << "index 0 ends no loading";
+  }
+  XiFinChargement(t);
+  EXPECT_TRUE(versions.insert(XiVersion(t)).second);
+  EXPECT_EQ(XiNombre(t), kNombre);
+  EXPECT_EQ(XiNumeroAuRang(t, kNombre, 1), static_cast<uint32_t>(kNombre));
+  XiDetruireTable(t);
   FinaliserModuleXi();
 }
 
