@@ -111,31 +111,37 @@ void RemplacerJours(ContributionRessource& c, uint32_t jours, int32_t w, size_t 
   static std::vector<int16_t> nouvellesValeurs;
   nouvellesPlaces.clear();
   nouvellesValeurs.clear();
-  // A day of kept places is one not computed again (the days from kJoursSuivis always are).
-  uint32_t gardes = 0;
-  for (int32_t d = 0; d < kJoursSuivis; ++d)
-    if (((jours >> d) & 1) == 0) gardes |= uint32_t{1} << d;
-  const uint32_t neufs = ~gardes;
-  // Both lists in place order, each taken on its days: merged in place order.
-  const PlacePart* ancienne = c.Places.data();
-  const PlacePart* const finAncienne = ancienne + c.Places.size();
-  const int16_t* valeursAnciennes = c.Valeurs.data();
-  auto garder = [&](const PlacePart& e, const int16_t* v) {
-    nouvellesPlaces.push_back(e);
-    if ((e.Refus & kValeursParSemaine) != 0) nouvellesValeurs.insert(nouvellesValeurs.end(), v, v + parPlace);
+  const auto creneaux = static_cast<uint32_t>(std::max(1, w));
+  // Both lists in place order: each day's run of places (and of their values) comes whole from one
+  // of them, the fresh computation on the days given (and from kJoursSuivis on), the kept part on
+  // the others.
+  struct Liste {
+    const PlacePart* Place;
+    const PlacePart* Fin;
+    const int16_t* Valeurs;
   };
-  auto anciennesAvant = [&](uint32_t place) {
-    for (; ancienne != finAncienne && ancienne->Place < place; ++ancienne) {
-      const int64_t jour = ancienne->Place / std::max(1, w);
-      if (jour < 32 && ((gardes >> jour) & 1) != 0) garder(*ancienne, valeursAnciennes);
-      if ((ancienne->Refus & kValeursParSemaine) != 0) valeursAnciennes += parPlace;
-    }
+  Liste anciennes{c.Places.data(), c.Places.data() + c.Places.size(), c.Valeurs.data()};
+  Liste neuves{places.data(), places.data() + places.size(), valeurs.data()};
+  // Passes the list's places before `fin`, appended when `garder`.
+  auto passer = [&](Liste& l, uint32_t fin, bool garder) {
+    const PlacePart* const debut = l.Place;
+    const int16_t* const debutValeurs = l.Valeurs;
+    for (; l.Place != l.Fin && l.Place->Place < fin; ++l.Place)
+      if ((l.Place->Refus & kValeursParSemaine) != 0) l.Valeurs += parPlace;
+    if (!garder) return;
+    nouvellesPlaces.insert(nouvellesPlaces.end(), debut, l.Place);
+    nouvellesValeurs.insert(nouvellesValeurs.end(), debutValeurs, l.Valeurs);
   };
-  PourLesJours(places, valeurs, parPlace, neufs, w, [&](const PlacePart& e, const int16_t* v) {
-    anciennesAvant(e.Place);
-    garder(e, v);
-  });
-  anciennesAvant(~0u);
+  while (anciennes.Place != anciennes.Fin || neuves.Place != neuves.Fin) {
+    const uint32_t premiere = std::min(anciennes.Place != anciennes.Fin ? anciennes.Place->Place : ~0u,
+                                       neuves.Place != neuves.Fin ? neuves.Place->Place : ~0u);
+    const uint32_t jour = premiere / creneaux;
+    const bool neuf = jour >= static_cast<uint32_t>(kJoursSuivis) || ((jours >> jour) & 1) != 0;
+    // From kJoursSuivis on, every day is computed afresh: the rest of the fresh list.
+    const uint32_t fin = jour >= static_cast<uint32_t>(kJoursSuivis) ? ~0u : (jour + 1) * creneaux;
+    passer(anciennes, fin, !neuf);
+    passer(neuves, fin, neuf);
+  }
   // Copied rather than swapped: the part keeps its arrays and the work arrays their room, so that
   // no computation allocates once the sizes are reached.
   c.Places.assign(nouvellesPlaces.begin(), nouvellesPlaces.end());

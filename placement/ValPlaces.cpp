@@ -318,10 +318,17 @@ void TValPlaces::ExporterContribution(const TypeDomaineHebdomadaire& semaines, s
   places.clear();
   valeurs.clear();
   const MasqueSemaines masque(mot);
+  // The day of the places met, counted along them; a day left out is passed whole.
+  const size_t w = parJours ? static_cast<size_t>(creneauxParJour) : n;
+  size_t jour = 0, finJour = w;
   for (size_t p = 0; p < n; ++p) {
-    if (parJours) {
-      const size_t jour = p / static_cast<size_t>(creneauxParJour);
-      if (jour < 32 && ((jours >> jour) & 1) == 0) continue;
+    if (p == finJour) {
+      ++jour;
+      finJour += w;
+    }
+    if (parJours && jour < 32 && ((jours >> jour) & 1) == 0) {
+      p = finJour - 1;
+      continue;
     }
     const Enregistrement& r = places_[p];
     // A grid holds far fewer places than the 16 bits of the place's number count.
