@@ -131,8 +131,12 @@ bool AtteintDepuis(int32_t depart, int32_t cherche) {
     int32_t Id;
     size_t Suivant;
   };
-  std::vector<Etape> pile{{depart, 0}};
-  std::unordered_set<int32_t> vus{depart};
+  // The walk's stack and the courses it saw keep their room from one question to the next.
+  static std::vector<Etape> pile;
+  static std::unordered_set<int32_t> vus;
+  pile.assign(1, {depart, 0});
+  vus.clear();
+  vus.insert(depart);
   while (!pile.empty()) {
     Etape& haut = pile.back();
     const std::vector<int32_t>& deplaceurs = DeplaceursDe(haut.Id);
@@ -520,15 +524,15 @@ TypeDomaineHebdomadaire UnirSemaines(TAssociationCardinalDomaine& association, u
 
 bool PeutDeplacerCoursOccupant(uint32_t evalue) {
   if (TableCours == nullptr || XiNumeroCourant(TableCours) == 0) return false;
-  const TypeCours o = *TableCours;
+  // Both records are read where they stand (asked for every occupying course an evaluation meets):
+  // nothing below changes a table before their last field is read.
+  const TypeCours& o = *TableCours;
   const uint32_t occupant = XiNumeroCourant(TableCours);
   if (o.Etat != kEtatPlace) return false;
   if (TableRessources != nullptr && XiNumeroCourant(TableRessources) != 0 && EstGroupeDeSalles()) return false;
-  SauverPointeurCours();
-  const bool existe = XiAllerA(TableCours, evalue);
-  const TypeCours p = *TableCours;
-  RestaurerPointeurCours();
-  if (!existe) return false;
+  const auto* evalueLu = static_cast<const TypeCours*>(XiEnregistrement(TableCours, evalue));
+  if (evalueLu == nullptr) return false;
+  const TypeCours& p = *evalueLu;
   const TypeDomaineHebdomadaire resolveur = SemainesResolveur;
   const int32_t besoin = p.Mobile != 0 ? std::min<int32_t>(static_cast<int32_t>(p.NombreSemaines),
                                                            NombreSemainesDe(p.DomaineSemaines & resolveur))

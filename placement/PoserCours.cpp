@@ -17,6 +17,7 @@
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
 #include "placement/Contraintes.h"
+#include "placement/ContributionsRessources.h"
 #include "placement/CoursARecalculer.h"
 #include "placement/ScoreCours.h"
 #include "placement/ScoresMemorises.h"
@@ -197,28 +198,36 @@ void MarquerCoursVoisins(const DP& semaines) {
   // inserted one by one, each moved the set's tail.
   static std::vector<uint32_t> nouveaux;
   nouveaux.clear();
+  // The course of a link whose weeks and the course's own meet the weeks, read where it is stored.
+  auto voisin = [&](uint32_t numero, const DP& semainesLien) {
+    const auto* c = static_cast<const TypeCours*>(XiEnregistrement(TableCours, numero));
+    if (c == nullptr || (semainesLien & semaines & c->DomaineSemaines).EstVide() || c->DansPeriode == 0 ||
+        c->DansExtraction == 0 || c->Visible == 0 || c->Genre == kGenreFraction)
+      return;
+    int32_t position = 0;
+    if (!EnsembleChercher(numero, CoursARecalculer, position)) nouveaux.push_back(numero);
+  };
   for (const RessourceDuCours& r : RessourcesEtLiees(semaines)) {
     SauverPositionRessources();
     const bool existe = XiAllerA(TableRessources, r.Ressource);
     const bool groupe = existe && TableRessources->Genre == kGenreGroupe;
     RestaurerPositionRessources();
     if (!existe || groupe || semaines.EstVide()) continue;
-    // The resource's links in the link table's resource order, each course read where it is stored:
-    // the courses the walk of the resource's courses gives (a link and its course's weeks meeting the
-    // weeks), without making each course current.
+    // The evaluation's kept walk of the resource lists its links in the link table's resource order
+    // (each link's course and weeks), good while the link table is the one it walked.
+    if (const OccupantsRessource& k = OccupantsGardes(r.Ressource);
+        k.Valide && k.Utilisable && k.VersionLiens == XiVersion(TableRelationsCours)) {
+      for (const OccupantGarde& g : k.Entrees) voisin(g.Cours, g.SemainesLien);
+      continue;
+    }
+    // Otherwise the resource's links in that order, without making each course current.
     SauverPointeurRelations();
     *TableRelationsCours = TypeRelationCours{};
     TableRelationsCours->Ressource = r.Ressource;
     XiChercher(TableRelationsCours, kIndexRelationRessourceCours);
     for (bool b = XiNumeroCourant(TableRelationsCours) != 0; b && TableRelationsCours->Ressource == r.Ressource;
          b = XiSuivant(TableRelationsCours, kIndexRelationRessourceCours)) {
-      const TypeRelationCours& l = *TableRelationsCours;
-      const auto* c = static_cast<const TypeCours*>(XiEnregistrement(TableCours, l.Cours));
-      if (c == nullptr || (l.Semaines & semaines & c->DomaineSemaines).EstVide() || c->DansPeriode == 0 ||
-          c->DansExtraction == 0 || c->Visible == 0 || c->Genre == kGenreFraction)
-        continue;
-      int32_t position = 0;
-      if (!EnsembleChercher(l.Cours, CoursARecalculer, position)) nouveaux.push_back(l.Cours);
+      voisin(TableRelationsCours->Cours, TableRelationsCours->Semaines);
     }
     RestaurerPointeurRelations();
   }

@@ -14,8 +14,10 @@
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
 #include "placement/Contraintes.h"
+#include "placement/ContributionsRessources.h"
 #include "placement/PoserCours.h"
 #include "placement/ScoreCours.h"
+#include "placement/ScoresMemorises.h"
 
 namespace velcor::test {
 
@@ -199,6 +201,49 @@ TEST_F(Recalcul, NeighboursOfAPlacedCourseAreMarked) {
   EXPECT_EQ(XiNumeroCourant(TableCours), placeClasse);
   EXPECT_EQ(marques(), attendus);
   LibererCoursARecalculer();
+}
+
+// While a run keeps the evaluation's walk of a resource's links, placing a course reads the
+// resource's neighbours from it: their records as they stand now (a course taken out of the
+// extraction or moved to other weeks since the walk is not marked), and the links themselves again
+// once the link table changed (a course linked since is marked).
+TEST_F(Recalcul, NeighboursAreReadFromTheKeptWalkWhileTheLinksStand) {
+  const uint32_t matiere = InsererMatiereVisible();
+  auto cours = [&](const char* semaines) {
+    TypeCours c = CoursSimple(kEtatAPlacer, 50, matiere, ident);
+    c.DomaineSemaines = S(semaines);
+    c.NombreSemaines = static_cast<uint32_t>(TMethodesDomaine::NombreSemaines(c.DomaineSemaines));
+    return InsererCoursEtLiens(c, {prof}, ident);
+  };
+  const uint32_t place = cours("[1..4]");
+  const uint32_t rencontre = cours("[2..3]");
+  const uint32_t sorti = cours("[1..4]");
+  const uint32_t deplace = cours("[1..4]");
+  cours("[6..8]");
+  DemarrerScoresMemorises();
+  ASSERT_TRUE(XiAllerA(TableCours, place));
+  int32_t n = 0;
+  PartsRessourcesPermises = true;
+  EvaluerPlacesCoursCourant(S("[1..4]"), false, true, false, false, n);
+  PartsRessourcesPermises = false;
+  ASSERT_TRUE(OccupantsGardes(prof).Valide && OccupantsGardes(prof).Utilisable) << "the walk is kept";
+  ASSERT_EQ(OccupantsGardes(prof).Entrees.size(), 5u);
+  Champs(sorti).DansExtraction = 0;
+  Ecrire();
+  Champs(deplace).DomaineSemaines = S("[7..9]");
+  Ecrire();
+  auto marques = [&](uint32_t placant) {
+    InitialiserCoursARecalculer();
+    EXPECT_TRUE(XiAllerA(TableCours, placant));
+    MarquerCoursVoisins(S("[1..4]"));
+    EXPECT_EQ(XiNumeroCourant(TableCours), placant);
+    return std::vector<uint32_t>(CoursARecalculer.Valeurs, CoursARecalculer.Valeurs + CoursARecalculer.Nombre);
+  };
+  EXPECT_EQ(marques(place), (std::vector<uint32_t>{place, rencontre}));
+  const uint32_t lieDepuis = cours("[4]");
+  EXPECT_EQ(marques(place), (std::vector<uint32_t>{place, rencontre, lieDepuis}));
+  LibererCoursARecalculer();
+  ArreterScoresMemorises();
 }
 
 TEST_F(Recalcul, WeeksAssociationUnites) {
