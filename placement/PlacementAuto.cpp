@@ -136,10 +136,16 @@ void EtendreSemainesRessources(const TAssociationCardinalDomaine& association) {
 
 }  // namespace
 
-DP SemainesDuCours(const DP& semainesRun) {
-  if (TableCours->StatutPlace != 0 || OptionsPlacementCalcul.TraiterFixesSurFiltre) return semainesRun;
+namespace {
+
+DP SemainesDuCoursDe(const TypeCours& c, const DP& semainesRun) {
+  if (c.StatutPlace != 0 || OptionsPlacementCalcul.TraiterFixesSurFiltre) return semainesRun;
   return SemainesHorsVerrouillees();
 }
+
+}  // namespace
+
+DP SemainesDuCours(const DP& semainesRun) { return SemainesDuCoursDe(*TableCours, semainesRun); }
 
 namespace {
 
@@ -214,20 +220,31 @@ void ReclasserCours(const DP& semainesRun) {
     uint32_t dernierRepris = 0;
     DP semainesDernierRepris{};
     for (uint32_t cours : lot) {
-      if (!XiAllerA(TableCours, cours)) continue;
-      SemainesCalcul = SemainesDuCours(semainesRun);
+      // Most courses of the lot give back their kept scoring and stay where they are: their records
+      // are read where they are stored, and a course is made current only to be evaluated or moved.
+      // The cursor ends where it did when each was made current: a course given back and left where
+      // it is, when it comes last, is made current again by its evaluation after the lot.
+      const auto* lu = static_cast<const TypeCours*>(XiEnregistrement(TableCours, cours));
+      if (lu == nullptr) {
+        XiAllerA(TableCours, cours);
+        continue;
+      }
+      SemainesCalcul = SemainesDuCoursDe(*lu, semainesRun);
       RepriseScoresPermise = ScoresMemorisesActifs();
       const ResultatScore* repris = ReprendreScoreCours(cours, SemainesDeCalcul(), JoursFeriesRun());
       RepriseScoresPermise = false;
       if (repris != nullptr) {
         dernierRepris = cours;
         semainesDernierRepris = SemainesCalcul;
+        lu = static_cast<const TypeCours*>(XiEnregistrement(TableCours, cours));
       } else {
+        XiAllerA(TableCours, cours);
         CalculerScoreCoursEtFils(JoursFeriesRun());
         dernierRepris = 0;
+        lu = XiAllerA(TableCours, cours) ? TableCours : nullptr;
       }
-      if (!XiAllerA(TableCours, cours)) continue;
-      const TypeCours c = *TableCours;
+      if (lu == nullptr) continue;
+      const TypeCours& c = *lu;
       const bool meilleure = c.MeilleurePlace < static_cast<uint32_t>(PlacesSemaineRun());
       if (meilleure && c.MeilleurePlace >= c.Place && !c.SemainesMeilleurePlace.EstVide() &&
           TMethodesDomaine::EnEntier64(c.SemainesMeilleurePlace) <= TMethodesDomaine::EnEntier64(c.SemainesPlacees) &&
@@ -235,12 +252,16 @@ void ReclasserCours(const DP& semainesRun) {
           (repris != nullptr ? repris->ValeurPlace < repris->ValeurMeilleurePlace
                              : ValeursPlaces != nullptr && ValeursPlaces->ValeurPlace(static_cast<int32_t>(c.Place)) <
                                                                ValeursPlaces->ValeurPlace(static_cast<int32_t>(c.MeilleurePlace)))) {
+        // The best place as the record held it before the course is evaluated again.
+        const uint32_t meilleurePlace = c.MeilleurePlace;
+        const DP semainesMeilleurePlace = c.SemainesMeilleurePlace;
         if (repris != nullptr) {
+          XiAllerA(TableCours, cours);
           CalculerScoreCoursEtFils(JoursFeriesRun());
           dernierRepris = 0;
           XiAllerA(TableCours, cours);
         }
-        if (PoserCoursCourant(kEtatPlace, 1, static_cast<int32_t>(c.MeilleurePlace), c.SemainesMeilleurePlace,
+        if (PoserCoursCourant(kEtatPlace, 1, static_cast<int32_t>(meilleurePlace), semainesMeilleurePlace,
                               JoursFeriesRun(), nullptr, false)) {
           ++BilanDernierCalcul.Reclasses;
           deplace = true;
