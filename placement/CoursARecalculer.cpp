@@ -35,18 +35,29 @@ int32_t NombreSemainesDe(const TypeDomaineHebdomadaire& d) { return TMethodesDom
 // of displacements (tens of courses long) for each of them cost more than the evaluation itself:
 // within one evaluation the same chains are read once, and after a change a course's displacers
 // are read again (each one searched by identifier) only when the relation names others for it or the
-// course is no longer where it was found. A course's identifier is never given again, so a displacer
-// that did not exist then does not exist now; one deleted since stays in the list, which changes no
-// answer: the courses searched exist, and its own displacers are read again (it is not where it was).
+// course is no longer where it was found. The relation itself is searched for a course's pairs only
+// when they may have changed: most changes of a run's tables leave the relation alone, and a
+// displacement the run records changes the displaced course's pairs only. A course's identifier is
+// never given again, so a displacer that did not exist then does not exist now; one deleted since
+// stays in the list, which changes no answer: the courses searched exist, and its own displacers are
+// read again (it is not where it was).
 struct DeplaceursLus {
   uint64_t Compteur = ~uint64_t{0};  // XiCompteurModifications when last checked
   uint32_t Numero = 0;               // the record found holding the course's identifier (0: none)
+  uint64_t PairesLuesA = 0;          // the relation's change count (below) when the pairs were read
+  uint64_t PairesChangeesA = 0;      // the change count at the last change of the course's own pairs
   std::vector<uint32_t> Paires;      // the displacers the relation named then, existing or not
   std::vector<int32_t> Ids;          // those that existed, in the relation's order
 };
 struct LectureDeplacements {
   uint64_t Compteur = ~uint64_t{0};
   std::unordered_map<int32_t, DeplaceursLus> Deplaceurs;
+  // The relation's changes, counted: each displacement the run records changes the pairs of the
+  // displaced course alone; any other change of the relation (its version moved otherwise: a course
+  // renamed by compaction or splitting) may have changed anyone's.
+  uint64_t Changements = 0;
+  uint64_t ChangementInconnu = 0;  // the count at the last such change
+  uint32_t VersionConnue = 0;      // the relation's XiVersion after the last change counted
   // For one course searched: whether it is reached from a course (true) or not (false).
   int32_t Cherche = 0;
   std::unordered_map<int32_t, bool> Atteint;
@@ -55,6 +66,14 @@ struct LectureDeplacements {
   std::unordered_set<int32_t> Atteints;
 };
 LectureDeplacements lectureDeplacements;
+
+// Counts a change of the relation not made through EnregistrerDeplacementCoursCourant.
+void SuivreChangementsInconnus() {
+  const uint32_t version = XiVersion(TableDeplacements);
+  if (version == lectureDeplacements.VersionConnue) return;
+  lectureDeplacements.ChangementInconnu = ++lectureDeplacements.Changements;
+  lectureDeplacements.VersionConnue = version;
+}
 
 void LectureAJour() {
   const uint64_t compteur = XiCompteurModifications();
@@ -98,9 +117,15 @@ const std::vector<int32_t>& DeplaceursDe(int32_t id) {
   // Checked once after each change of any table.
   if (lus.Compteur == lectureDeplacements.Compteur) return lus.Ids;
   lus.Compteur = lectureDeplacements.Compteur;
+  const bool present = TientIdent(lus.Numero, id);
+  // The pairs read stand while neither the course's own nor an unknown change came after.
+  SuivreChangementsInconnus();
+  const uint64_t lues = lus.PairesLuesA;
+  lus.PairesLuesA = lectureDeplacements.Changements;
+  if (present && lues != 0 && lus.PairesChangeesA <= lues && lectureDeplacements.ChangementInconnu <= lues)
+    return lus.Ids;
   static std::vector<uint32_t> paires;
   PairesDe(id, paires);
-  const bool present = TientIdent(lus.Numero, id);
   if (present && paires == lus.Paires) return lus.Ids;
   const uint32_t numero = lus.Numero;
   lus.Paires = paires;
@@ -127,19 +152,22 @@ bool AtteintDepuis(int32_t depart, int32_t cherche) {
   }
   auto& connus = lectureDeplacements.Atteint;
   if (const auto k = connus.find(depart); k != connus.end()) return k->second;
+  // Each course's displacers are read once, when it is reached (nothing changes during the walk, and
+  // the entries of the map stay where they are).
   struct Etape {
-    int32_t Id;
+    const std::vector<int32_t>* Deplaceurs;
     size_t Suivant;
+    int32_t Id;
   };
   // The walk's stack and the courses it saw keep their room from one question to the next.
   static std::vector<Etape> pile;
   static std::unordered_set<int32_t> vus;
-  pile.assign(1, {depart, 0});
+  pile.assign(1, {&DeplaceursDe(depart), 0, depart});
   vus.clear();
   vus.insert(depart);
   while (!pile.empty()) {
     Etape& haut = pile.back();
-    const std::vector<int32_t>& deplaceurs = DeplaceursDe(haut.Id);
+    const std::vector<int32_t>& deplaceurs = *haut.Deplaceurs;
     if (haut.Suivant == deplaceurs.size()) {
       pile.pop_back();
       continue;
@@ -156,7 +184,7 @@ bool AtteintDepuis(int32_t depart, int32_t cherche) {
       for (const Etape& e : pile) connus[e.Id] = true;
       return true;
     }
-    if (vus.insert(d).second) pile.push_back({d, 0});
+    if (vus.insert(d).second) pile.push_back({&DeplaceursDe(d), 0, d});
   }
   for (int32_t id : vus) connus[id] = false;
   return false;
@@ -217,6 +245,19 @@ void OublierDeplacementsEntreCours() {
   deplacementsEntreCours.clear();
   deplacementsEntreCoursMax = 0;
   lectureDeplacements = LectureDeplacements{};
+  // Counted from 1: a course's pairs never read are read at first.
+  lectureDeplacements.Changements = 1;
+  lectureDeplacements.ChangementInconnu = 1;
+  lectureDeplacements.VersionConnue = TableDeplacements != nullptr ? XiVersion(TableDeplacements) : 0;
+}
+
+void EnregistrerDeplacementCoursCourant(uint32_t idDeplaceur) {
+  if (TableDeplacements == nullptr || TableCours == nullptr || XiNumeroCourant(TableCours) == 0) return;
+  const auto id = static_cast<int32_t>(TableCours->Identifiant);
+  SuivreChangementsInconnus();
+  EnregistrerDeplacement(idDeplaceur);
+  lectureDeplacements.Deplaceurs[id].PairesChangeesA = ++lectureDeplacements.Changements;
+  lectureDeplacements.VersionConnue = XiVersion(TableDeplacements);
 }
 
 void NoterDeplacementEntreCours(uint32_t placant, uint32_t deplace) {

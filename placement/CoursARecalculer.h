@@ -59,5 +59,8 @@ bool PeutDeplacerCoursOccupant(uint32_t evalue);
 void OublierDeplacementsEntreCours();
 // The course `deplace` was displaced by `placant` (record numbers); the course cursor is kept.
 void NoterDeplacementEntreCours(uint32_t placant, uint32_t deplace);
+// EnregistrerDeplacement for the current course, noted as a change of its own pairs alone, so that
+// the displacement test reads again only the displacers of the courses whose pairs changed.
+void EnregistrerDeplacementCoursCourant(uint32_t idDeplaceur);
 // Whether the courses of `a` and `b` (record numbers) have displaced each other during the run.
 bool DeplacesMutuellement(uint32_t a, uint32_t b);

@@ -182,7 +182,7 @@ void LibererCoursDeplace(uint32_t placant, const DP& semaines, bool joursFeriesA
     SauverPointeurCours();
     const int32_t idPlacant = XiAllerA(TableCours, placant) ? TableCours->Identifiant : 0;
     RestaurerPointeurCours();
-    EnregistrerDeplacement(static_cast<uint32_t>(idPlacant));
+    EnregistrerDeplacementCoursCourant(static_cast<uint32_t>(idPlacant));
   } else if (o != placant) {
     TableCours->Marques |= kMarqueDeplace | kMarqueDeloge;
   }

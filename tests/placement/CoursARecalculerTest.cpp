@@ -297,61 +297,83 @@ TEST_F(Recalcul, DisplacementTest) {
 
 // The displacements walked back along chains and cycles, through existing courses only, and asked
 // again after the relation changed: a run asks the same evaluated course about many occupying
-// courses in a row, and what it drew from the relation holds only while no table changes.
+// courses in a row, and what it drew from the relation holds only while no table changes. The same
+// whether the displacements are recorded as the run records them (each noted as a change of the
+// displaced course's pairs alone) or changed otherwise (as compaction renames them).
 TEST_F(Recalcul, DisplacementChainsCyclesAndChanges) {
   SemainesResolveur = S("[1..4]");
-  CreerTableDeplacements();
-  const uint32_t p = Cours(kEtatAPlacer, "[1..4]", 10);
-  const uint32_t o = Cours(kEtatPlace, "[1..4]", 20);
-  const uint32_t libre = Cours(kEtatPlace, "[1..4]", 20);
-  const uint32_t a = Cours(kEtatPlace, "[1..4]", 30);
-  const uint32_t b = Cours(kEtatPlace, "[1..4]", 30);
-  const auto id = [&](uint32_t c) { return static_cast<uint32_t>(Champs(c).Identifiant); };
-  const auto deplacePar = [&](uint32_t deplace, uint32_t deplaceur) {
-    const uint32_t d = id(deplaceur);
-    ASSERT_TRUE(XiAllerA(TableCours, deplace));
-    EnregistrerDeplacement(d);
-  };
-  auto peut = [&](uint32_t occupant) {
-    EXPECT_TRUE(XiAllerA(TableCours, occupant));
-    return PeutDeplacerCoursOccupant(p);
-  };
-  // O was displaced by A, A and B displaced each other: the walk back from O ends without meeting P.
-  deplacePar(o, a);
-  deplacePar(a, b);
-  deplacePar(b, a);
-  EXPECT_TRUE(peut(o));
-  EXPECT_TRUE(peut(libre));
-  EXPECT_TRUE(peut(o)) << "asked again";
-  // B is now displaced by P: O reaches P through A and B.
-  deplacePar(b, p);
-  EXPECT_FALSE(peut(o));
-  EXPECT_TRUE(peut(libre));
-  // B deleted: the chain no longer passes.
-  ASSERT_TRUE(XiAllerA(TableCours, b));
-  ASSERT_TRUE(XiSupprimer(TableCours));
-  EXPECT_TRUE(peut(o));
-  // The other way: P was displaced by A, which O displaced (a course that displaced P, through
-  // others, is not displaced by it).
-  deplacePar(p, a);
-  deplacePar(a, o);
-  EXPECT_FALSE(peut(o));
-  EXPECT_TRUE(peut(libre));
-  deplacePar(a, libre);
-  EXPECT_TRUE(peut(o));
-  EXPECT_FALSE(peut(libre));
-  // O displaced by C, C by X, X by P: O reaches P. X deleted and its record taken by another course
-  // before the next question: the chain no longer passes.
-  const uint32_t c = Cours(kEtatPlace, "[1..4]", 30);
-  const uint32_t x = Cours(kEtatPlace, "[1..4]", 30);
-  deplacePar(o, c);
-  deplacePar(c, x);
-  deplacePar(x, p);
-  EXPECT_FALSE(peut(o));
-  ASSERT_TRUE(XiAllerA(TableCours, x));
-  ASSERT_TRUE(XiSupprimer(TableCours));
-  EXPECT_EQ(Cours(kEtatPlace, "[1..4]", 30), x);
-  EXPECT_TRUE(peut(o));
+  for (const bool commeLeCalcul : {true, false}) {
+    SCOPED_TRACE(commeLeCalcul ? "recorded as the run records them" : "recorded otherwise");
+    CreerTableDeplacements();
+    OublierDeplacementsEntreCours();
+    const uint32_t p = Cours(kEtatAPlacer, "[1..4]", 10);
+    const uint32_t o = Cours(kEtatPlace, "[1..4]", 20);
+    const uint32_t libre = Cours(kEtatPlace, "[1..4]", 20);
+    const uint32_t a = Cours(kEtatPlace, "[1..4]", 30);
+    const uint32_t b = Cours(kEtatPlace, "[1..4]", 30);
+    const auto id = [&](uint32_t c) { return static_cast<uint32_t>(Champs(c).Identifiant); };
+    const auto deplacePar = [&](uint32_t deplace, uint32_t deplaceur) {
+      const uint32_t d = id(deplaceur);
+      ASSERT_TRUE(XiAllerA(TableCours, deplace));
+      if (commeLeCalcul)
+        EnregistrerDeplacementCoursCourant(d);
+      else
+        EnregistrerDeplacement(d);
+    };
+    auto peut = [&](uint32_t occupant) {
+      EXPECT_TRUE(XiAllerA(TableCours, occupant));
+      return PeutDeplacerCoursOccupant(p);
+    };
+    // O was displaced by A, A and B displaced each other: the walk back from O ends without meeting P.
+    deplacePar(o, a);
+    deplacePar(a, b);
+    deplacePar(b, a);
+    EXPECT_TRUE(peut(o));
+    EXPECT_TRUE(peut(libre));
+    EXPECT_TRUE(peut(o)) << "asked again";
+    // B is now displaced by P: O reaches P through A and B.
+    deplacePar(b, p);
+    EXPECT_FALSE(peut(o));
+    EXPECT_TRUE(peut(libre));
+    // B deleted: the chain no longer passes.
+    ASSERT_TRUE(XiAllerA(TableCours, b));
+    ASSERT_TRUE(XiSupprimer(TableCours));
+    EXPECT_TRUE(peut(o));
+    // The other way: P was displaced by A, which O displaced (a course that displaced P, through
+    // others, is not displaced by it).
+    deplacePar(p, a);
+    deplacePar(a, o);
+    EXPECT_FALSE(peut(o));
+    EXPECT_TRUE(peut(libre));
+    deplacePar(a, libre);
+    EXPECT_TRUE(peut(o));
+    EXPECT_FALSE(peut(libre));
+    // E displaced by F, G by P: E does not reach P. F renamed as G in the relation (as a compaction
+    // does), then another displacement recorded: E, now displaced by G, reaches P.
+    const uint32_t e = Cours(kEtatPlace, "[1..4]", 20);
+    const uint32_t f = Cours(kEtatPlace, "[1..4]", 30);
+    const uint32_t g = Cours(kEtatPlace, "[1..4]", 30);
+    const uint32_t h = Cours(kEtatPlace, "[1..4]", 30);
+    deplacePar(e, f);
+    deplacePar(g, p);
+    EXPECT_TRUE(peut(e));
+    RenommerCoursDeplacements(id(f), id(g));
+    deplacePar(h, libre);
+    EXPECT_FALSE(peut(e));
+    // O displaced by C, C by X, X by P: O reaches P. X deleted and its record taken by another course
+    // before the next question: the chain no longer passes.
+    const uint32_t c = Cours(kEtatPlace, "[1..4]", 30);
+    const uint32_t x = Cours(kEtatPlace, "[1..4]", 30);
+    deplacePar(o, c);
+    deplacePar(c, x);
+    deplacePar(x, p);
+    EXPECT_FALSE(peut(o));
+    ASSERT_TRUE(XiAllerA(TableCours, x));
+    ASSERT_TRUE(XiSupprimer(TableCours));
+    EXPECT_EQ(Cours(kEtatPlace, "[1..4]", 30), x);
+    EXPECT_TRUE(peut(o));
+    LibererTableDeplacements();
+  }
 }
 
 // Two courses that have displaced each other eight times each way in the run are refused any
