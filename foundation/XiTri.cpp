@@ -160,6 +160,7 @@ void TriCleXi::Liberer() {
   colonnes_.clear();
   std::vector<Tri>().swap(tries_);
   for (TamponTri& t : tampons_) t.Vider();
+  std::vector<uint32_t>().swap(comptes_);
 }
 
 void TriCleXi::Preparer(const std::vector<const SegmentCleXi*>& segments) {
@@ -450,24 +451,31 @@ void TriCleXi::TrierColonnes(const std::vector<const Colonne*>& colonnes, int32_
   const std::size_t seaux = std::size_t{1} << largeur;
   const uint64_t masque = seaux - 1;
   // Least significant digit first; a stable pass per digit that differs between records keeps the
-  // numbers' ascending order among equal keys.
-  // Least significant digit first; a stable pass per digit that differs between records keeps the
   // numbers' ascending order among equal keys. The second buffer is taken only when a pass moves
-  // the records.
-  auto trier = [&](uint64_t* a, std::size_t ligne, auto cleBasse, bool enOrdre) {
+  // the records. `ligne` is the words of a row (a constant for rows of one word, whose moves are then
+  // single stores).
+  auto trier = [&](uint64_t* a, auto ligneDe, auto cleBasse, bool enOrdre) {
     if (enOrdre) return a;  // the records' order is already the keys' (often so for ids)
+    const std::size_t ligne = ligneDe;
     uint64_t* b = Tampon(1, n * ligne);
-    std::vector<uint32_t> comptes(static_cast<std::size_t>(chiffres) * seaux);
-    auto chiffre = [&](const uint64_t* x, int32_t o) {
-      return static_cast<std::size_t>((cleBasse(x, o * largeur)) & masque);
+    comptes_.assign(static_cast<std::size_t>(chiffres) * seaux, 0);
+    uint32_t* const comptes = comptes_.data();
+    // The digits' sizes copied here, where no store to the counts can be taken for a write to them.
+    const int32_t nombreChiffres = chiffres, pas = largeur;
+    const std::size_t parChiffre = seaux;
+    const uint64_t masqueChiffre = masque;
+    auto chiffre = [=](const uint64_t* x, int32_t o) {
+      return static_cast<std::size_t>((cleBasse(x, o * pas)) & masqueChiffre);
     };
-    for (std::size_t k = 0; k < n; ++k)
-      for (int32_t o = 0; o < chiffres; ++o) comptes[static_cast<std::size_t>(o) * seaux + chiffre(&a[k * ligne], o)]++;
-    for (int32_t o = 0; o < chiffres; ++o) {
-      uint32_t* h = &comptes[static_cast<std::size_t>(o) * seaux];
+    for (std::size_t k = 0; k < n; ++k) {
+      uint32_t* h = comptes;
+      for (int32_t o = 0; o < nombreChiffres; ++o, h += parChiffre) h[chiffre(&a[k * ligne], o)]++;
+    }
+    for (int32_t o = 0; o < nombreChiffres; ++o) {
+      uint32_t* h = &comptes[static_cast<std::size_t>(o) * parChiffre];
       if (h[chiffre(&a[0], o)] == n) continue;  // one value of this digit for every record
       uint32_t debut = 0;
-      for (std::size_t v = 0; v < seaux; ++v) {
+      for (std::size_t v = 0; v < parChiffre; ++v) {
         const uint32_t c = h[v];
         h[v] = debut;
         debut += c;
@@ -483,39 +491,61 @@ void TriCleXi::TrierColonnes(const std::vector<const Colonne*>& colonnes, int32_
   };
   ordre.resize(n);
   doublons = false;
+  uint32_t* const vers = ordre.data();
+  uint8_t* const marques = egaux->data();
   // One word a record when the key and the record's place among the numbers fit in it: the key
   // above, the place below (places ascend with the numbers, so equal keys keep the numbers' order).
   // Half the bytes of a key beside a whole number: each pass moves half as much.
   const int32_t bitsPlace = static_cast<int32_t>(std::bit_width(n - 1));
   if (bits + bitsPlace <= 64) {
     uint64_t* a = Tampon(0, n);
-    bool enOrdre = true;
-    for (std::size_t k = 0; k < n; ++k) {
-      uint64_t cle = 0;
-      for (const Colonne* c : colonnes) cle = (cle << c->Bits) | c->Valeurs[k];
-      a[k] = (cle << bitsPlace) | k;
-      if (k > 0 && a[k] < a[k - 1]) enOrdre = false;
+    // The keys are made field by field, each loop reading one field's values in order for every
+    // record, rather than every field's for each record in turn.
+    const uint32_t* premiere = colonnes.front()->Valeurs.data();
+    for (std::size_t k = 0; k < n; ++k) a[k] = premiere[k];
+    for (std::size_t c = 1; c < colonnes.size(); ++c) {
+      const uint32_t* valeurs = colonnes[c]->Valeurs.data();
+      const int32_t largeurChamp = colonnes[c]->Bits;
+      for (std::size_t k = 0; k < n; ++k) a[k] = (a[k] << largeurChamp) | valeurs[k];
     }
-    const uint64_t* r =
-        trier(a, 1, [bitsPlace](const uint64_t* x, int32_t bit) { return *x >> (bitsPlace + bit); }, enOrdre);
+    bool desordre = false;
+    uint64_t avant = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+      const uint64_t x = (a[k] << bitsPlace) | k;
+      a[k] = x;
+      desordre |= x < avant;
+      avant = x;
+    }
+    const uint64_t* r = trier(a, std::integral_constant<std::size_t, 1>{},
+                              [bitsPlace](const uint64_t* x, int32_t bit) { return *x >> (bitsPlace + bit); }, !desordre);
     const uint64_t place = (uint64_t{1} << bitsPlace) - 1;
     // The numbers of a table without gaps (one read whole: 1..n) are the first plus their places,
     // and are not read: read in the keys' order, they are read scattered, which in a large table
     // misses the cache for nearly every record.
-    auto relever = [&](auto sansTrou) {
-      const uint32_t premier = numeros_.front();
-      for (std::size_t k = 0; k < n; ++k) {
-        const auto p = static_cast<std::size_t>(r[k] & place);
-        if constexpr (decltype(sansTrou)::value) ordre[k] = premier + static_cast<uint32_t>(p);
-        else ordre[k] = numeros_[p];
-        if (k > 0 && (r[k - 1] >> bitsPlace) == (r[k] >> bitsPlace)) {
-          doublons = true;
-          if (egaux != nullptr) (*egaux)[k] = 1;
-        }
+    // (Everything the loop reads is a copy of its own: a store to the marks, bytes, could otherwise
+    // be taken for a write to any of them.)
+    auto relever = [r, n, place, bitsPlace, vers, marques, premier = numeros_.front(),
+                    numeros = numeros_.data()](auto sansTrou) {
+      auto numero = [&](uint64_t x) {
+        const auto p = static_cast<std::size_t>(x & place);
+        if constexpr (decltype(sansTrou)::value) return premier + static_cast<uint32_t>(p);
+        else return numeros[p];
+      };
+      bool egal = false;
+      uint64_t avant = r[0] >> bitsPlace;
+      vers[0] = numero(r[0]);
+      for (std::size_t k = 1; k < n; ++k) {
+        const uint64_t x = r[k];
+        vers[k] = numero(x);
+        const uint64_t cle = x >> bitsPlace;
+        const bool m = cle == avant;
+        marques[k] = m;
+        egal |= m;
+        avant = cle;
       }
+      return egal;
     };
-    if (numeros_.back() - numeros_.front() == n - 1) relever(std::true_type{});
-    else relever(std::false_type{});
+    doublons = numeros_.back() - numeros_.front() == n - 1 ? relever(std::true_type{}) : relever(std::false_type{});
     return;
   }
   // A row: the key's words (its low bits in the last one), then the record's number.

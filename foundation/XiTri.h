@@ -92,6 +92,7 @@ class TriCleXi {
   };
   uint64_t* Tampon(int32_t i, std::size_t mots);
   TamponTri tampons_[2];
+  std::vector<uint32_t> comptes_;  // the radix sort's counts, kept from one index to the next
 
   std::map<std::tuple<ComparateurCle, int32_t, int32_t>, Colonne> colonnes_;
   std::vector<Tri> tries_;
