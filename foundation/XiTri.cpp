@@ -4,7 +4,6 @@
 #include <bit>
 #include <cstring>
 #include <memory>
-#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -321,47 +320,34 @@ void TriCleXi::Finir(Extraction& e) {
       std::vector<uint32_t> rangDe(distincts.size());
       uint32_t rang = 0;
       if (comparer == ComparerChaineCourte) {
-        // Short texts: each one's collation key once, then the keys compared as bytes (the same
-        // order, equal keys for the texts the comparator finds equal), rather than the collation
-        // at every comparison of the sort.
-        std::string cles;
-        std::vector<uint32_t> debuts(distincts.size() + 1);
-        for (std::size_t j = 0; j < distincts.size(); ++j) {
-          debuts[j] = static_cast<uint32_t>(cles.size());
-          const uint8_t* champ = distincts[j];
-          velcor::platform::AjouterCleTexteSansCasse(
-              std::string_view(reinterpret_cast<const char*>(champ + 1), champ[0]), cles);
-        }
-        debuts[distincts.size()] = static_cast<uint32_t>(cles.size());
-        auto cle = [&](uint32_t j) { return std::string_view(cles).substr(debuts[j], debuts[j + 1] - debuts[j]); };
-        // Each key's first 16 bytes as two big-endian words, zero past its end, sort as the keys
-        // do: keys whose words differ are ordered by them alone, and the whole keys are compared
-        // only when the words are equal (a shorter key that is the start of a longer one ends in
-        // zeros where the longer one has bytes of at least zero, so it stays before it).
+        // Short texts: each one's first 16 collation units once, as ranks in two words that sort as
+        // the texts do where they differ, then the words compared rather than the collation at
+        // every comparison of the sort; the texts themselves are compared only where the words are
+        // equal (texts alike in their first 16 letters, or that differ only by case or accents).
         struct Prefixe {
           uint64_t Haut, Bas;
           uint32_t J;
         };
         std::vector<Prefixe> prefixes(distincts.size());
         for (uint32_t j = 0; j < prefixes.size(); ++j) {
-          const std::string_view k = cle(j);
-          uint8_t octets[16] = {};
-          std::memcpy(octets, k.data(), std::min<std::size_t>(k.size(), 16));
-          uint64_t haut = 0, bas = 0;
-          for (int32_t o = 0; o < 8; ++o) haut = (haut << 8) | octets[o];
-          for (int32_t o = 8; o < 16; ++o) bas = (bas << 8) | octets[o];
-          prefixes[j] = {haut, bas, j};
+          const uint8_t* champ = distincts[j];
+          prefixes[j].J = j;
+          velcor::platform::PrefixeTexteSansCasse(std::string_view(reinterpret_cast<const char*>(champ + 1), champ[0]),
+                                                  prefixes[j].Haut, prefixes[j].Bas);
         }
+        auto comparerTextes = [&](const Prefixe& x, const Prefixe& y) {
+          return comparer(distincts[x.J], distincts[y.J], longueur);
+        };
         std::sort(prefixes.begin(), prefixes.end(), [&](const Prefixe& x, const Prefixe& y) {
           if (x.Haut != y.Haut) return x.Haut < y.Haut;
           if (x.Bas != y.Bas) return x.Bas < y.Bas;
-          return cle(x.J) < cle(y.J);
+          return comparerTextes(x, y) == -1;
         });
         for (std::size_t j = 0; j < prefixes.size(); ++j) {
           const Prefixe& p = prefixes[j];
           if (j > 0) {
             const Prefixe& q = prefixes[j - 1];
-            if (q.Haut != p.Haut || q.Bas != p.Bas || cle(q.J) != cle(p.J)) ++rang;
+            if (q.Haut != p.Haut || q.Bas != p.Bas || comparerTextes(q, p) != 0) ++rang;
           }
           rangDe[p.J] = rang;
         }

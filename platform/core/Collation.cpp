@@ -1,6 +1,8 @@
 #include "platform/core/Collation.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -94,6 +96,34 @@ struct Table {
 
 constexpr Table kTable{};
 
+// Each byte's units as the ranks of their primary weights among every weight of the table, from 1
+// (one byte each: the table has fewer than 256 distinct primaries), for the prefixes of texts; a
+// byte of one unit has 0 for its second.
+struct Rangs {
+  std::array<std::array<uint8_t, 2>, 256> rang{};
+  std::array<uint8_t, 256> nombre{};
+
+  constexpr Rangs() {
+    constexpr unsigned kPoidsMax = 0x800;
+    std::array<uint8_t, kPoidsMax> pris{};
+    for (const Poids& w : kTable.poids)
+      for (uint8_t u = 0; u < w.nombre; ++u) pris[w.primaire[u]] = 1;
+    std::array<uint8_t, kPoidsMax> rangDe{};
+    unsigned r = 0;
+    for (unsigned p = 0; p < kPoidsMax; ++p)
+      if (pris[p] != 0) rangDe[p] = static_cast<uint8_t>(++r);
+    if (r > 255) throw "more than 255 primary weights";
+    for (unsigned o = 0; o < 256; ++o) {
+      const Poids& w = kTable.poids[o];
+      if (w.nombre < 1 || w.nombre > 2) throw "a byte of no unit";
+      nombre[o] = w.nombre;
+      for (uint8_t u = 0; u < w.nombre; ++u) rang[o][u] = rangDe[w.primaire[u]];
+    }
+  }
+};
+
+constexpr Rangs kRangs{};
+
 // Walks the weight units of one text.
 template <typename Fin>
 struct Curseur {
@@ -171,6 +201,28 @@ void AjouterCleTexteSansCasse(std::string_view texte, std::string& cle) {
     for (uint8_t u = 0; u < w.nombre; ++u) *o++ = static_cast<char>(w.secondaire[u]);
   }
   cle.resize(static_cast<std::size_t>(o - cle.data()));
+}
+
+void PrefixeTexteSansCasse(std::string_view texte, uint64_t& haut, uint64_t& bas) {
+  // Every byte weighs one unit at least: the first 16 bytes hold the first 16 units. Each byte puts
+  // down both its units and moves on by as many as it has, so a second unit of 0 is written over
+  // by the next byte's, or stays as the zero past the end; one past the 16th is left out.
+  const auto* p = reinterpret_cast<const unsigned char*>(texte.data());
+  const unsigned char* const fin = p + std::min<std::size_t>(texte.size(), 16);
+  uint8_t unites[18] = {};
+  unsigned k = 0;
+  for (; p < fin && k < 16; ++p) {
+    unites[k] = kRangs.rang[*p][0];
+    unites[k + 1] = kRangs.rang[*p][1];
+    k += kRangs.nombre[*p];
+  }
+  // The first unit in the high byte: the bytes read as big-endian words.
+  std::memcpy(&haut, unites, 8);
+  std::memcpy(&bas, unites + 8, 8);
+  if constexpr (std::endian::native == std::endian::little) {
+    haut = __builtin_bswap64(haut);
+    bas = __builtin_bswap64(bas);
+  }
 }
 
 int ComparerTexteSansCasseZ(const char* a, const char* b) {

@@ -85,9 +85,11 @@ Ligne Tirer(std::mt19937& alea, const Cas& cas, int k) {
   Ligne l{};
   l.A = static_cast<uint8_t>(alea() % 4);
   for (uint8_t& o : l.Memoire) o = static_cast<uint8_t>(alea() % 3);
-  // Long names alike in their first eight letters and more, which only their ends order.
-  const std::string noms[] = {"alpha", "Alpha", "b\xE9ta", "beta", "gamma", "Zeta", "", "Montmorenci", "montmorenc\xEF"};
-  const std::string nom = noms[alea() % 9] + std::to_string(alea() % 40);
+  // Long names alike in their first eight letters and more, which only their ends order, and names
+  // of ligatures alike in their first 16 letters (æ counts as a, e).
+  const std::string noms[] = {"alpha", "Alpha", "b\xE9ta", "beta", "gamma", "Zeta", "", "Montmorenci", "montmorenc\xEF",
+                              "\xC6\xC6\xC6\xC6\xC6\xC6\xC6\xC6", "\xE6\xE6\xE6\xE6\xE6\xE6\xE6\xE6"};
+  const std::string nom = noms[alea() % 11] + std::to_string(alea() % 40);
   l.Nom[0] = static_cast<char>(nom.size());
   std::memcpy(l.Nom + 1, nom.data(), nom.size());
   for (uint8_t& o : l.Domaine) o = static_cast<uint8_t>(alea() % 4);

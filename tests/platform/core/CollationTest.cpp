@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <compare>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -92,4 +94,64 @@ TEST(Collation, LesClesRangentCommeLaComparaison) {
     for (size_t j = 0; j < textes.size(); ++j)
       ASSERT_EQ(signe(cles[i].compare(cles[j])), ComparerTexteSansCasse(textes[i], textes[j]))
           << i << " " << j;
+}
+
+// The prefixes that rank texts before any comparison: where two prefixes differ they must order
+// the texts as the comparison does, and texts it finds equal must have equal prefixes. Texts drawn
+// as for the keys, and long ones alike in their first 16 units (a ligature across the 16th),
+// compared pair by pair; a table of cases says which the prefixes alone must tell apart.
+TEST(Collation, LesPrefixesRangentCommeLaComparaison) {
+  using velcor::platform::PrefixeTexteSansCasse;
+  struct Prefixe {
+    uint64_t Haut = 0, Bas = 0;
+    auto operator<=>(const Prefixe&) const = default;
+  };
+  auto prefixe = [](const std::string& t) {
+    Prefixe p;
+    PrefixeTexteSansCasse(t, p.Haut, p.Bas);
+    return p;
+  };
+  std::mt19937 alea(11);
+  const std::string souches[] = {"", "a", "A", "\xE9", "oe", "\x9C", "ss", "\xDF", "e", "E\xCB", "\x01", "\xFF", "9"};
+  const std::string long15 = "Montmorenci-sur";  // 15 units
+  std::vector<std::string> textes;
+  for (int k = 0; k < 700; ++k) {
+    std::string t = k % 3 == 0 ? long15 : souches[alea() % 13];
+    const int longueur = static_cast<int>(alea() % 5);
+    for (int j = 0; j < longueur; ++j) {
+      if (alea() % 4 == 0) t += static_cast<char>(alea() % 256);
+      else t += souches[alea() % 13];
+    }
+    textes.push_back(t);
+  }
+  std::vector<Prefixe> prefixes;
+  for (const std::string& t : textes) prefixes.push_back(prefixe(t));
+  size_t departages = 0;
+  for (size_t i = 0; i < textes.size(); ++i)
+    for (size_t j = 0; j < textes.size(); ++j) {
+      const int c = ComparerTexteSansCasse(textes[i], textes[j]);
+      if (prefixes[i] == prefixes[j]) continue;
+      ++departages;
+      ASSERT_NE(c, 0) << i << " " << j;
+      ASSERT_EQ(prefixes[i] < prefixes[j], c < 0) << i << " " << j;
+    }
+  EXPECT_GT(departages, textes.size() * textes.size() / 2);
+
+  struct Cas {
+    std::string a, b;
+    bool departages;  // the prefixes alone must tell them apart
+  };
+  const Cas cas[] = {
+      {"", "\x01", true},
+      {"a", "b", true},
+      {"Z", "\xFE", true},                                  // thorn after z
+      {"-", "0", true},
+      {"\x9C" "b", "oea", true},                            // both units of a ligature count
+      {long15 + "x", long15 + "y", true},                   // the 16th unit
+      {long15 + "\x9C", long15 + "o", false},               // a ligature's second unit is the 17th
+      {long15 + "xa", long15 + "xb", false},                // the 17th unit
+      {"Dupont", "DUPONT", false},
+      {"\xE9t\xE9", "ete", false},                          // accents are not in the prefix
+  };
+  for (const Cas& c : cas) EXPECT_EQ(prefixe(c.a) != prefixe(c.b), c.departages) << c.a << " / " << c.b;
 }
