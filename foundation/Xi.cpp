@@ -970,8 +970,11 @@ ArbresLibres::~ArbresLibres() {
   Vider();
   arbresLibresFinis = true;
 }
-constexpr std::size_t kOctetsArbreGarde = std::size_t{8} << 10;
-constexpr std::size_t kOctetsArbresGardes = std::size_t{256} << 10;
+// A tree of a table of some thousands of records (a school's students, its memberships) holds tens of
+// KB, its map from numbers to leaves alone 4 bytes a slot: such trees are kept too, or each reading
+// of the base would allocate them again, their pools grown block by block.
+constexpr std::size_t kOctetsArbreGarde = std::size_t{64} << 10;
+constexpr std::size_t kOctetsArbresGardes = std::size_t{2} << 20;
 
 void RendreArbre(ArbreXi* a) {
   if (a == nullptr) return;

@@ -111,6 +111,12 @@ class PoolXi {
     return taille_++;
   }
 
+  // Room for `taille` entries, those in use kept: a build about to add them all takes it in one
+  // growth of the first block rather than in a doubling at each edge.
+  void Reserver(std::size_t taille) {
+    if (taille > Capacite()) Agrandir(taille);
+  }
+
   // Entries 0..taille - 1 can be used (values of new entries unspecified); one spare block is kept
   // when shrinking, so a size moving to and fro across a block's edge allocates nothing.
   void Couvrir(uint32_t taille) {
@@ -579,6 +585,11 @@ struct ArbreXi {
     std::vector<uint32_t> niveau;
     const std::size_t feuilles = std::max<std::size_t>(1, (n + kParFeuille - 1) / kParFeuille);
     niveau.reserve(feuilles);
+    Feuilles.Reserver(feuilles);
+    Adresses.Reserver(feuilles);
+    std::size_t noeuds = 0;
+    for (std::size_t m = feuilles; m > 1; m = (m + kParNoeud - 1) / kParNoeud) noeuds += (m + kParNoeud - 1) / kParNoeud;
+    Noeuds.Reserver(noeuds);
     for (std::size_t k = 0, debut = 0; k < feuilles; ++k) {
       const std::size_t fin = n * (k + 1) / feuilles;
       const uint32_t x = Feuilles.Ajouter();
