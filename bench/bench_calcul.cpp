@@ -4,6 +4,7 @@
 // richer base (bench/BaseCalcul.h) adds parts, part links, room groups, limits and split courses.
 // Counters: courses placed and failed, re-scorings, scorings evaluated and given back unchanged,
 // resources' parts of evaluations computed and taken again, evaluations made again near saturation,
+// days of evaluations that stood as the course's evaluation before left them,
 // seconds of the improvement pass, peak memory (of the process: run one size per process to read it
 // for that size), and the outcome's digest with `identique`: 1 when every course ends in the state,
 // at the place and on the weeks the run gave it before its re-scorings kept unchanged scorings, 0
@@ -130,6 +131,7 @@ void BM_Calcul(benchmark::State& state) {
   state.counters["parts_reprises"] = static_cast<double>(StatsContributions.Reprises);
   state.counters["jours_calcules"] = static_cast<double>(StatsContributions.JoursCalcules);
   state.counters["depassements"] = static_cast<double>(StatsContributions.Depassements);
+  state.counters["jours_gardes"] = static_cast<double>(StatsContributions.JoursGardes);
   state.counters["amelioration_s"] = secondesAmelioration;
   state.counters["pic_memoire_Mo"] = PicMemoireMo();
 }

@@ -151,6 +151,14 @@ struct Etat {
   uint32_t JoursOccupants = ~0u;
   bool DansPart = false;
   PorteeContribution Portee = PorteeContribution::Jour;
+  // While the parts of an evaluation from the kept resources are brought up to date: they are listed
+  // (partsAjoutees) and added after, on the days where the course's last evaluation does not stand.
+  bool ListerParts = false;
+  // Then the course's kept evaluation, the days the parts were added on, and whether the others
+  // stand as it left them.
+  EvaluationCoursGardee* Gardee = nullptr;
+  uint32_t JoursChanges = ~0u;
+  bool Reprise = false;
   std::function<void(const TypeDomaineHebdomadaire&)> Sites;
   TValPlaces* Principal = nullptr;
   TValPlaces* Compteurs = nullptr;  // kind 1: the weeks each place ran out of
@@ -1053,8 +1061,99 @@ void VerifierPart(const ContributionRessource& c, uint32_t masque, PorteeContrib
   if (!MemesJours(c, frais, masque, W(), ValeursParPlace())) ++StatsScoresMemorises.Ecarts;
 }
 
+// A part's values week by week as its addition takes them (nullptr: none).
+const int16_t* ValeursDe(const ContributionRessource& c) { return c.Valeurs.empty() ? nullptr : c.Valeurs.data(); }
+
+struct PartListee {
+  const ContributionRessource* Part;
+  uint32_t Jours;
+  TypeDomaineHebdomadaire Semaines;
+};
+std::vector<PartListee> partsAjoutees;
+
 void AjouterPart(const ContributionRessource& c, uint32_t jours) {
-  e.Principal->AjouterContribution(e.SemainesEval, c.Places.data(), c.Places.size(), c.Valeurs.data(), jours, W());
+  if (e.ListerParts) {
+    partsAjoutees.push_back({&c, jours, e.SemainesEval});
+    return;
+  }
+  e.Principal->AjouterContribution(e.SemainesEval, c.Places.data(), c.Places.size(), ValeursDe(c), jours, W());
+}
+
+// What the evaluation's places depend on besides the parts: the weeks and duration, the grid, and
+// what the course's own unavailabilities and the holidays read.
+EvaluationCoursGardee::Dependances DependancesEvaluation() {
+  return {MotBrut(e.Semaines),
+          static_cast<uint32_t>(e.Duree),
+          static_cast<uint32_t>(Places()),
+          static_cast<uint32_t>(W()),
+          TableIndisponibilitesCours != nullptr ? XiVersion(TableIndisponibilitesCours) : 0,
+          TableJoursFeries != nullptr ? XiVersion(TableJoursFeries) : 0,
+          ParametresDeLaBase().PremiereDate(),
+          e.HorsSemaines,
+          e.FeriesAutorises};
+}
+
+// Whether the parts listed are those the kept evaluation added, on the same days.
+bool MemesParts(const EvaluationCoursGardee& g) {
+  if (g.NombreParts != partsAjoutees.size()) return false;
+  for (size_t i = 0; i < partsAjoutees.size(); ++i)
+    if (g.Parts[i] != partsAjoutees[i].Part || g.JoursParts[i] != partsAjoutees[i].Jours) return false;
+  return true;
+}
+
+// The parts listed, added on the days where the course's last evaluation does not stand: those some
+// part computed again since; every day when it is not kept, added other parts or on other days, or
+// depended on something else.
+void AjouterPartsListees(EvaluationCoursGardee& g) {
+  const uint32_t tous = TousLesJours();
+  const EvaluationCoursGardee::Dependances avec = DependancesEvaluation();
+  const bool reprise = g.Valide && g.Choix.Valide && g.Avec == avec && MemesParts(g);
+  uint32_t changes = tous;
+  if (reprise) {
+    changes = 0;
+    for (const PartListee& a : partsAjoutees)
+      for (int32_t d = 0; d < Jours(); ++d)
+        if (((a.Jours >> d) & 1) != 0 && a.Part->Versions[d] > g.Version) changes |= uint32_t{1} << d;
+  }
+  // Kept again once the evaluation is known exact (GarderEvaluationCours).
+  g.Valide = false;
+  g.Avec = avec;
+  e.Gardee = partsAjoutees.size() <= EvaluationCoursGardee::kPartsGardees ? &g : nullptr;
+  e.JoursChanges = e.Gardee != nullptr ? changes : tous;
+  e.Reprise = reprise && e.Gardee != nullptr;
+  for (const PartListee& a : partsAjoutees) {
+    const uint32_t jours = a.Jours & e.JoursChanges;
+    if (jours == 0) continue;
+    const ContributionRessource& c = *a.Part;
+    e.Principal->AjouterContribution(a.Semaines, c.Places.data(), c.Places.size(), ValeursDe(c),
+                                     jours == tous ? a.Jours : jours, W());
+  }
+}
+
+// After the evaluation's sums are known exact: kept for the course, the parts left out of the days
+// that stand as it last left them until the place values are read there, and the choice to come reads
+// those days from the kept one.
+void GarderEvaluationCours() {
+  EvaluationCoursGardee& g = *e.Gardee;
+  const uint32_t tous = TousLesJours();
+  g.Valide = true;
+  g.Version = VersionParts();
+  g.NombreParts = static_cast<uint32_t>(partsAjoutees.size());
+  static std::vector<PartDifferee> differees;
+  differees.clear();
+  const uint32_t gardes = tous & ~e.JoursChanges;
+  for (size_t i = 0; i < partsAjoutees.size(); ++i) {
+    const PartListee& a = partsAjoutees[i];
+    g.Parts[i] = a.Part;
+    g.JoursParts[i] = a.Jours;
+    if ((a.Jours & gardes) != 0)
+      differees.push_back({a.Part->Places.data(), a.Part->Places.size(), ValeursDe(*a.Part), MotBrut(a.Semaines),
+                           a.Jours & gardes});
+  }
+  StatsContributions.JoursGardes += std::popcount(gardes);
+  const bool repris = e.Reprise && g.Choix.Valide;
+  g.Choix.Valide = false;
+  e.Principal->DifererJours(gardes, differees.data(), differees.size(), &g.Choix, repris);
 }
 
 // The part of the key, from the kept resource's entry when it holds that key (nullptr: searched).
@@ -1175,6 +1274,12 @@ void EvaluerRessourcesGardees() {
   // for together.
   PrechargerRessourcesGardees(e.NumeroEvalue, 2);
   PrechargerRessourcesGardees(e.NumeroEvalue, 3);
+  // When every resource has a part, their sums do not depend on the order of their additions: they are
+  // added once all are up to date, on the days where the course's last evaluation does not stand.
+  e.ListerParts = Jours() <= kJoursSuivis && Jours() * W() == Places() &&
+                  std::all_of(g.Liste.begin(), g.Liste.end(),
+                              [](const RessourceDuCoursGardee& r) { return r.Partageable || r.Genre == kGenreGroupe; });
+  partsAjoutees.clear();
   for (const RessourceDuCoursGardee& r : g.Liste) {
     ++e.NombreRessources;
     e.Ressource = r.Ressource;
@@ -1190,6 +1295,10 @@ void EvaluerRessourcesGardees() {
       const PositionDifferee position(&r);
       EvaluerRessourceCourante();
     }
+  }
+  if (e.ListerParts) {
+    e.ListerParts = false;
+    AjouterPartsListees(g.Evaluation);
   }
 }
 
@@ -1311,6 +1420,9 @@ bool EvaluerPlacesCoursCourant(const TypeDomaineHebdomadaire& semaines, bool dia
     // them with the usual evaluation. Either way the course is evaluated again the usual way, whose
     // values are left.
     const bool depassee = v.BorneDepassee();
+    // The days left as kept hold their refusals and wishes only, whose bounds are no larger than
+    // those of the whole places, found within them when kept.
+    if (!depassee && e.Gardee != nullptr) GarderEvaluationCours();
     if (depassee || VerifierScoresMemorises) {
       std::optional<TValPlaces> parParts;
       if (depassee) {

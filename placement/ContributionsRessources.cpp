@@ -23,6 +23,7 @@ std::vector<std::vector<Noeud>> partsParRessource, partsParCours;
 std::vector<OccupantsRessource> occupantsParRessource;
 std::vector<RessourcesDuCoursGardees> ressourcesParCours;
 size_t octetsContributions = 0;
+uint64_t versionParts = 0;
 
 size_t Octets(const ContributionRessource& c) {
   return sizeof(ContributionRessource) + sizeof(Noeud) + c.Ressources.capacity() * sizeof(uint32_t) +
@@ -164,8 +165,12 @@ void ContributionCalculee(ContributionRessource& c, uint32_t jours, uint32_t gen
   } else {
     RemplacerJours(c, jours, creneauxParJour, parPlace, places, valeurs);
   }
+  const uint64_t version = ++versionParts;
   for (int32_t d = 0; d < kJoursSuivis; ++d)
-    if ((jours >> d) & 1) c.Generations[d] = generation;
+    if ((jours >> d) & 1) {
+      c.Generations[d] = generation;
+      c.Versions[d] = version;
+    }
   c.Valide = true;
   c.VerifieeA = generation;
   octetsContributions -= c.Octets;
@@ -173,6 +178,8 @@ void ContributionCalculee(ContributionRessource& c, uint32_t jours, uint32_t gen
   octetsContributions += c.Octets;
   ++StatsContributions.Calculees;
 }
+
+uint64_t VersionParts() { return versionParts; }
 
 bool MemesJours(const ContributionRessource& a, const ContributionRessource& b, uint32_t jours, int32_t creneauxParJour,
                 size_t parPlace) {
@@ -226,14 +233,20 @@ void PrechargerRessourcesGardees(uint32_t cours, int32_t etape) {
 }
 
 void OublierContributionsRessources() {
+  // The place values may still lack parts they are to be given.
+  if (ValeursPlaces != nullptr) ValeursPlaces->Completer();
   for (OccupantsRessource& o : occupantsParRessource) o.Valide = false;
-  for (RessourcesDuCoursGardees& r : ressourcesParCours) r.Valide = false;
+  for (RessourcesDuCoursGardees& r : ressourcesParCours) {
+    r.Valide = false;
+    r.Evaluation.Valide = false;
+  }
   for (auto* parts : {&partsParRessource, &partsParCours})
     for (std::vector<Noeud>& liste : *parts)
       for (Noeud& n : liste) n.Part->Valide = false;
 }
 
 void LibererContributionsRessources() {
+  if (ValeursPlaces != nullptr) ValeursPlaces->Completer();
   std::vector<std::vector<Noeud>>().swap(partsParRessource);
   std::vector<std::vector<Noeud>>().swap(partsParCours);
   std::vector<OccupantsRessource>().swap(occupantsParRessource);

@@ -40,6 +40,9 @@ struct ContributionRessource {
   bool Valide = false;
   PorteeContribution Portee = PorteeContribution::Jour;
   GenerationsJours Generations{};  // per day, when that day was last computed
+  // Per day, the count of parts computed (VersionParts) when that day was last computed: a day whose
+  // version has not moved holds what it held then.
+  uint64_t Versions[kJoursSuivis] = {};
   uint32_t VerifieeA = 0;           // a generation at which the part was found (or made) up to date
   uint32_t JoursPropres = 0;         // a course's own part: the days it is kept for (the others empty)
   uint32_t NombrePlaces = 0;         // of the grid it was computed on
@@ -121,11 +124,34 @@ struct RessourceDuCoursGardee {
   mutable ContributionRessource* Commune = nullptr;
   mutable ContributionRessource* Propre = nullptr;
 };
+// What the course's last evaluation from the parts added and depended on, and the choice of its best
+// place made from it day by day (ChoixGarde): an evaluation that adds the same parts on the same days,
+// with the same dependences, leaves the same places on the days none of those parts computed again
+// since, where the choice's share of the day stands as kept.
+struct EvaluationCoursGardee {
+  bool Valide = false;
+  uint64_t Version = 0;  // VersionParts when it was made
+  struct Dependances {
+    uint64_t Semaines = 0;  // the seven bytes of the weeks evaluated
+    uint32_t Duree = 0, NombrePlaces = 0, CreneauxParJour = 0;
+    uint32_t VersionIndisponibilites = 0, VersionFeries = 0;
+    double PremiereDate = 0;
+    bool HorsSemaines = false, FeriesAutorises = false;
+    friend bool operator==(const Dependances&, const Dependances&) = default;
+  } Avec;
+  // The parts added (a part's key holds the weeks it is added for) and their days, in order.
+  static constexpr size_t kPartsGardees = 8;
+  uint32_t NombreParts = 0;
+  const ContributionRessource* Parts[kPartsGardees] = {};
+  uint32_t JoursParts[kPartsGardees] = {};
+  ChoixGarde Choix;
+};
 struct RessourcesDuCoursGardees {
   bool Valide = false;
   uint32_t VersionLiens = 0, VersionRessources = 0, VersionRelations = 0;
   TypeDomaineHebdomadaire Semaines{};
   std::vector<RessourceDuCoursGardee> Liste;
+  EvaluationCoursGardee Evaluation;
 };
 // The kept resources of the course (made invalid and empty when missing); forgotten and freed with the parts.
 RessourcesDuCoursGardees& RessourcesGardees(uint32_t cours);
@@ -136,12 +162,16 @@ RessourcesDuCoursGardees& RessourcesGardees(uint32_t cours);
 // Nothing is changed.
 void PrechargerRessourcesGardees(uint32_t cours, int32_t etape);
 
+// How many parts have been computed (each computation counts one more), while the parts last.
+uint64_t VersionParts();
+
 // Counts of the current run: parts computed and given back, evaluations whose sums neared saturation.
 struct StatistiquesContributions {
   int64_t Calculees = 0;
   int64_t JoursCalcules = 0;  // the days those computations covered
   int64_t Reprises = 0;
   int64_t Depassements = 0;
+  int64_t JoursGardes = 0;  // days of evaluations whose places and choice stood as the course's last left them
 };
 extern StatistiquesContributions StatsContributions;
 // The memory budget of the parts, in bytes.

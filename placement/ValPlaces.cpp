@@ -83,6 +83,108 @@ TValPlaces::TValPlaces(int32_t nombrePlaces, int32_t genre)
       places_(static_cast<size_t>(nombrePlaces_)),
       enAttente_(static_cast<size_t>(nombrePlaces_), 0) {}
 
+TValPlaces::TValPlaces(const TValPlaces& autre) { CopierDe(autre); }
+
+TValPlaces& TValPlaces::operator=(const TValPlaces& autre) {
+  if (this != &autre) CopierDe(autre);
+  return *this;
+}
+
+void TValPlaces::CopierDe(const TValPlaces& autre) {
+  autre.Completer();
+  SemainesCours = autre.SemainesCours;
+  genre_ = autre.genre_;
+  nombrePlaces_ = autre.nombrePlaces_;
+  places_ = autre.places_;
+  enAttente_ = autre.enAttente_;
+  motEnAttente_ = autre.motEnAttente_;
+  attente_ = autre.attente_;
+  refusPlaces_ = autre.refusPlaces_;
+  refusAuDela_ = autre.refusAuDela_;
+  joursDifferes_ = 0;
+  partsDifferees_.clear();
+  choixGarde_ = nullptr;
+  choixRepris_ = false;
+  joursChoixRepris_ = 0;
+}
+
+void TValPlaces::DifererJours(uint32_t jours, const PartDifferee* parts, size_t nombre, ChoixGarde* choix,
+                              bool repris) {
+  Completer();
+  partsDifferees_.assign(parts, parts + nombre);
+  joursDifferes_ = jours;
+  choixGarde_ = choix;
+  choixRepris_ = repris;
+}
+
+void TValPlaces::Completer() const {
+  // A choice to come no longer reads or writes the kept choice (which may go with the parts).
+  choixGarde_ = nullptr;
+  choixRepris_ = false;
+  if (joursDifferes_ == 0) return;
+  const uint32_t jours = joursDifferes_;
+  joursDifferes_ = 0;
+  const int32_t W = std::max(1, Geometrie.CreneauxParJour);
+  // Adding what was left out changes no value the reads have seen: the table is the same as read.
+  auto* table = const_cast<TValPlaces*>(this);
+  for (const PartDifferee& d : partsDifferees_)
+    if (const uint32_t j = d.Jours & jours; j != 0)
+      table->AjouterContribution(bits_semaines::Domaine(d.Semaines), d.Places, d.Nombre, d.Valeurs, j, W);
+  const uint32_t repris = joursChoixRepris_;
+  joursChoixRepris_ = 0;
+  if (repris == 0) return;
+  AjouterEnAttente();
+  const uint64_t motSemaines = brutChoix_ & bits_semaines::kSemaines;
+  const MasqueSemaines masque(motSemaines);
+  for (int32_t jour = 0; jour < 8 && jour * W < nombrePlaces_; ++jour) {
+    if (((repris >> jour) & 1) == 0) continue;
+    int32_t libres = libresAvant_[jour];
+    for (int32_t p = jour * W; p < std::min(nombrePlaces_, (jour + 1) * W); ++p) {
+      Enregistrement& r = places_[static_cast<size_t>(p)];
+      LibresPlace l;
+      if (!Libres(r, brutChoix_, requisesChoix_, l)) continue;
+      EcrireChoix(r, l, requisesChoix_, libres,
+                  l.Nombre >= libres ? ValeurLibres(r.Valeurs, l.Mot, motSemaines, masque.Voies) : 0);
+      libres = std::max(libres, l.Nombre);
+    }
+  }
+}
+
+bool TValPlaces::Libres(Enregistrement& r, uint64_t brutSemaines, int32_t requises, LibresPlace& l) {
+  l.Brut = brutSemaines & ~bits_semaines::Brut(r.Refusees);
+  l.Mot = l.Brut & bits_semaines::kSemaines;
+  l.Nombre = bits_semaines::Nombre(l.Mot);
+  if (l.Nombre == 0 && requises > 0) return false;
+  r.Possible = l.Nombre >= requises ? 1 : 0;
+  return true;
+}
+
+void TValPlaces::EcrireChoix(Enregistrement& r, const LibresPlace& l, int32_t requises, int32_t libres,
+                             int32_t valeur) {
+  if (l.Nombre < libres) {
+    r.Valeur = 0;
+    return;
+  }
+  if (l.Nombre == requises) bits_semaines::EcrireBrut(r.Retenues, l.Brut);
+  r.Valeur = valeur;
+}
+
+int32_t TValPlaces::ValeurLibres(const int16_t* valeurs, uint64_t motLibres, uint64_t motSemaines,
+                                 const uint16_t* voies) {
+  // At most 52 week values within ±32767 from 0: the saturating sum never saturates.
+  int32_t valeur = 0;
+  if (motLibres == motSemaines) {
+    for (int w = 0; w < 53; ++w) {
+      const int16_t v = valeurs[w];
+      const auto lue = static_cast<int16_t>(v < M::kMoinsInfini16 ? M::kMoinsInfini16 + 1 : v);
+      valeur += static_cast<int16_t>(lue & static_cast<int16_t>(voies[w]));
+    }
+  } else {
+    PourChaque(motLibres, [&](int w) { valeur += Lue(valeurs[w]); });
+  }
+  return valeur;
+}
+
 void TValPlaces::AjouterEnAttente() const {
   if (!attente_) return;
   attente_ = false;
@@ -106,6 +208,7 @@ const TValPlaces::Enregistrement* TValPlaces::Rec(int32_t place) const {
 }
 
 TypeDomaineHebdomadaire TValPlaces::SemainesRefusees(int32_t place) const {
+  Completer();
   const auto* r = Rec(place);
   return r ? r->Refusees : kDomaineVide;
 }
@@ -115,21 +218,36 @@ TypeDomaineHebdomadaire TValPlaces::SemainesRefuseesCours(int32_t place) const {
 }
 
 TypeDomaineHebdomadaire TValPlaces::SemainesRetenues(int32_t place) const {
+  Completer();
   const auto* r = Rec(place);
   return r ? r->Retenues : kDomaineVide;
 }
 
 int32_t TValPlaces::ValeurPlace(int32_t place) const {
+  // Of a day the choice read from the kept choice, its best place and the day's current place are
+  // known without the others.
+  if (joursChoixRepris_ != 0 && place >= 0 && place < nombrePlaces_) {
+    const int32_t jour = place / std::max(1, Geometrie.CreneauxParJour);
+    if (jour < 8 && ((joursChoixRepris_ >> jour) & 1) != 0) {
+      const ChoixJour& j = joursChoix_[jour];
+      if (static_cast<uint32_t>(place) == placeChoisie_) return valeurChoisie_;
+      if (j.CouranteVisitee && place == j.PlaceCourante)
+        return j.LibresCourante >= std::max<int32_t>(libresAvant_[jour], j.LibresAvantCourante) ? j.ValeurCourante : 0;
+      Completer();
+    }
+  }
   const auto* r = Rec(place);
   return r ? r->Valeur : 0;
 }
 
 uint8_t TValPlaces::PlacePossible(int32_t place) const {
+  Completer();
   const auto* r = Rec(place);
   return r ? r->Possible : 0;
 }
 
 int16_t TValPlaces::ValeurSemaine(int32_t place, int32_t semaine) const {
+  Completer();
   AjouterEnAttente();
   const auto* r = Rec(place);
   return r && genre_ == 2 && semaine >= 1 && semaine <= 52 ? r->Valeurs[semaine] : 0;
@@ -141,6 +259,10 @@ uint8_t TValPlaces::Compteur(int32_t place, int32_t semaine) const {
 }
 
 void TValPlaces::Remplir(uint8_t v) {
+  // Every place written again: what was left out is dropped.
+  joursDifferes_ = 0;
+  joursChoixRepris_ = 0;
+  choixGarde_ = nullptr;
   OublierRefus();
   if (attente_) {
     std::fill(enAttente_.begin(), enAttente_.end(), uint16_t{0});
@@ -165,6 +287,7 @@ void TValPlaces::Remplir(uint8_t v) {
 }
 
 void TValPlaces::ViderJours(uint32_t jours, int32_t creneauxParJour) {
+  Completer();
   AjouterEnAttente();
   const int32_t w = std::max(1, creneauxParJour);
   for (int32_t jour = 0; jour * w < nombrePlaces_; ++jour) {
@@ -176,6 +299,7 @@ void TValPlaces::ViderJours(uint32_t jours, int32_t creneauxParJour) {
 }
 
 void TValPlaces::RemettreCompteurs(uint8_t v, uint32_t jours, int32_t creneauxParJour) {
+  Completer();
   AjouterEnAttente();
   OublierRefus();
   const bool parJours = jours != ~0u && creneauxParJour > 0;
@@ -188,6 +312,7 @@ void TValPlaces::RemettreCompteurs(uint8_t v, uint32_t jours, int32_t creneauxPa
 }
 
 void TValPlaces::Repliquer() {
+  Completer();
   AjouterEnAttente();
   for (size_t p = 1; p < places_.size(); ++p) places_[p] = places_[0];
   if ((refusPlaces_ & 1) != 0)
@@ -201,6 +326,7 @@ void TValPlaces::Consigner(int32_t place, const TypeDomaineHebdomadaire& semaine
 
 void TValPlaces::BloquerSemaines(int32_t place, const TypeDomaineHebdomadaire& semaines, uint32_t lien,
                                  uint32_t ressource, bool lie, TypeMotifDiagnostic motif) {
+  Completer();
   Enregistrement* r = Rec(place);
   if (r == nullptr) return;
   r->Refusees |= semaines;
@@ -210,6 +336,7 @@ void TValPlaces::BloquerSemaines(int32_t place, const TypeDomaineHebdomadaire& s
 
 void TValPlaces::AjouterValeur(int32_t place, const TypeDomaineHebdomadaire& semaines, uint32_t lien,
                                uint32_t ressource, bool lie, TypeMotifDiagnostic motif, int32_t valeur) {
+  Completer();
   AjouterEnAttente();
   Enregistrement* r = Rec(place);
   if (r == nullptr) return;
@@ -236,6 +363,7 @@ void TValPlaces::AjouterValeur(int32_t place, const TypeDomaineHebdomadaire& sem
 
 void TValPlaces::Decompter(int32_t place, const TypeDomaineHebdomadaire& semaines, int32_t quantite,
                            TypeDomaineHebdomadaire& epuisees) {
+  Completer();
   epuisees = kDomaineVide;
   AjouterEnAttente();
   Enregistrement* r = Rec(place);
@@ -265,6 +393,8 @@ void TValPlaces::Decompter(int32_t place, const TypeDomaineHebdomadaire& semaine
 }
 
 void TValPlaces::Fusionner(const TValPlaces& autre) {
+  Completer();
+  autre.Completer();
   const int32_t n = std::min(nombrePlaces_, autre.nombrePlaces_);
   auto fusionner = [&](int32_t p) {
     if (p >= n) return;
@@ -278,6 +408,7 @@ void TValPlaces::Fusionner(const TValPlaces& autre) {
 
 void TValPlaces::AjouterCoutsTrous(TEvalRess& evaluateur, const TypeDomaineHebdomadaire& semaines, int32_t duree,
                                    uint32_t joursCalcules, int32_t creneauxParJour) {
+  Completer();
   if (genre_ != 2 || duree < 1) return;
   AjouterEnAttente();
   // The day evaluator of the evaluation gives a place's costs for all its weeks at once.
@@ -311,6 +442,7 @@ void TValPlaces::AjouterCoutsTrous(TEvalRess& evaluateur, const TypeDomaineHebdo
 
 void TValPlaces::ExporterContribution(const TypeDomaineHebdomadaire& semaines, std::vector<PlacePart>& places,
                                      std::vector<int16_t>& valeurs, uint32_t jours, int32_t creneauxParJour) const {
+  Completer();
   AjouterEnAttente();
   const bool parJours = jours != ~0u && creneauxParJour > 0;
   const auto n = static_cast<size_t>(nombrePlaces_);
@@ -351,6 +483,7 @@ void TValPlaces::ExporterContribution(const TypeDomaineHebdomadaire& semaines, s
 
 void TValPlaces::AjouterContribution(const TypeDomaineHebdomadaire& semaines, const PlacePart* places, size_t nombre,
                                      const int16_t* valeurs, uint32_t jours, int32_t creneauxParJour) {
+  Completer();
   const uint64_t mot = Mot(semaines);
   const auto parPlace = static_cast<size_t>(bits_semaines::Nombre(mot));
   auto ajouter = [](int16_t& x, int16_t v) {
@@ -379,7 +512,18 @@ void TValPlaces::AjouterContribution(const TypeDomaineHebdomadaire& semaines, co
         finJour += w;
       }
       if (jour < 32 && ((jours >> jour) & 1) == 0) {
-        if (parSemaine) valeurs += parPlace;
+        if (parSemaine) {
+          valeurs += parPlace;
+        } else if (valeurs == nullptr) {
+          // No values week by week to count along: the places up to the next day asked are passed
+          // at once (the days from 32 are always asked).
+          const uint32_t apres = jour < 31 ? jours & ~((uint32_t{2} << jour) - 1) : 0;
+          const int32_t suivant = apres != 0 ? std::countr_zero(apres) : 32;
+          const auto premiere = static_cast<int64_t>(suivant) * w;
+          e = std::lower_bound(e + 1, places + nombre, premiere,
+                               [](const PlacePart& a, int64_t place) { return a.Place < place; }) -
+              1;
+        }
         continue;
       }
     }
@@ -406,6 +550,7 @@ void TValPlaces::AjouterContribution(const TypeDomaineHebdomadaire& semaines, co
 }
 
 bool TValPlaces::BorneDepassee() const {
+  Completer();
   for (const Enregistrement& r : places_)
     if (r.Borne > 32766) return true;
   return false;
@@ -414,6 +559,7 @@ bool TValPlaces::BorneDepassee() const {
 TValPlaces::ChoixSemaines TValPlaces::ChoisirSemaines(int32_t place, const TypeDomaineHebdomadaire& libres,
                                                       const TypeDomaineHebdomadaire& prefereesLibres,
                                                       int32_t requises) {
+  Completer();
   ChoixSemaines c;
   AjouterEnAttente();
   Enregistrement* r = Rec(place);
@@ -471,17 +617,15 @@ TValPlaces::ChoixSemaines TValPlaces::ChoisirSemaines(int32_t place, const TypeD
 TValPlaces::MeilleurePlace TValPlaces::ChoisirMeilleurePlace(const TypeDomaineHebdomadaire& semaines, int32_t requises,
                                                              const std::set<uint32_t>& placesCourantes, int32_t duree,
                                                              const TypeDomaineHebdomadaire& preferees) {
-  MeilleurePlace m;
-  AjouterEnAttente();
-  m.Place = static_cast<uint32_t>(nombrePlaces_);
-  m.Valeur = m.SecondeValeur = M::kMoinsInfini;
-  int32_t meilleuresLibres = 0, meilleuresPref = 0, secondesPref = 0;
-  int32_t meilleureDistance = M::kPlusInfini;
+  // The kept choice an evaluation left for this choice, read and written by it alone.
+  ChoixGarde* const choix = choixGarde_;
+  const bool repris = choixRepris_;
+  choixGarde_ = nullptr;
+  choixRepris_ = false;
+  // The fields a choice before left to write are written before this one writes its own.
+  if (joursChoixRepris_ != 0) Completer();
   const int32_t W = std::max(1, Geometrie.CreneauxParJour);
   const int32_t demi = Reglages.PlaceDemiJournee;
-  // A place where every week asked is free sums them on every lane of the weeks' mask.
-  const uint64_t motSemaines = Mot(semaines);
-  const MasqueSemaines masqueSemaines(motSemaines);
   // The current places as bits (those past the 64th looked up in the set).
   uint64_t courantes = 0;
   bool courantesAuDela = false;
@@ -489,10 +633,33 @@ TValPlaces::MeilleurePlace TValPlaces::ChoisirMeilleurePlace(const TypeDomaineHe
     if (p < 64) courantes |= uint64_t{1} << p;
     else courantesAuDela = true;
   }
+  const uint64_t brutSemaines = bits_semaines::Brut(semaines);
+  if (!EvaluationDiagnostiquee && bits_semaines::Nombre(Mot(semaines)) <= requises) {
+    // `repris`: the kept choice held the days left out when the evaluation made them so (and has been
+    // marked as no longer holding, until this choice writes it whole).
+    const bool reprendre = choix != nullptr && repris && choix->Semaines == brutSemaines &&
+                           choix->Courantes == courantes && !courantesAuDela && choix->Requises == requises &&
+                           choix->Duree == duree && choix->DemiJournee == demi && choix->Creneaux == W &&
+                           choix->NombrePlaces == nombrePlaces_ &&
+                           choix->Regrouper == OptionsPlacementCalcul.RegrouperAutourDemiJournee;
+    if (choix != nullptr) choix->Valide = false;
+    return ChoisirParJours(brutSemaines, requises, courantes, courantesAuDela, placesCourantes, duree, choix,
+                           reprendre);
+  }
+  if (choix != nullptr) choix->Valide = false;
+  Completer();
+  MeilleurePlace m;
+  AjouterEnAttente();
+  m.Place = static_cast<uint32_t>(nombrePlaces_);
+  m.Valeur = m.SecondeValeur = M::kMoinsInfini;
+  int32_t meilleuresLibres = 0, meilleuresPref = 0, secondesPref = 0;
+  int32_t meilleureDistance = M::kPlusInfini;
+  // A place where every week asked is free sums them on every lane of the weeks' mask.
+  const uint64_t motSemaines = Mot(semaines);
+  const MasqueSemaines masqueSemaines(motSemaines);
   // A place's free weeks as a word of the set's bits (all of them, as the sets' difference keeps
   // them), made into a set only where one is kept or chosen from: a set made in memory and read
   // back as a word waits at every place. The place's day and slot are counted along the places.
-  const uint64_t brutSemaines = bits_semaines::Brut(semaines);
   for (int32_t p = 0, jour = 0, creneau = 0; p < nombrePlaces_; ++p) {
     if (p != 0 && ++creneau == W) {
       creneau = 0;
@@ -520,16 +687,7 @@ TValPlaces::MeilleurePlace TValPlaces::ChoisirMeilleurePlace(const TypeDomaineHe
     if (c <= requises) {
       if (EvaluationDiagnostiquee || c >= meilleuresLibres) {
         if (c == requises) bits_semaines::EcrireBrut(r.Retenues, brutLibres);
-        // At most 52 week values within ±32767 from 0: the saturating sum never saturates.
-        if (motLibres == motSemaines) {
-          for (int w = 0; w < 53; ++w) {
-            const int16_t v = r.Valeurs[w];
-            const auto lue = static_cast<int16_t>(v < M::kMoinsInfini16 ? M::kMoinsInfini16 + 1 : v);
-            valeur += static_cast<int16_t>(lue & static_cast<int16_t>(masqueSemaines.Voies[w]));
-          }
-        } else {
-          PourChaque(motLibres, [&](int w) { valeur += Lue(r.Valeurs[w]); });
-        }
+        valeur = ValeurLibres(r.Valeurs, motLibres, motSemaines, masqueSemaines.Voies);
         if (c > meilleuresLibres || (c == meilleuresLibres && gagneEgalite(valeur, m.Valeur))) {
           m.Place = static_cast<uint32_t>(p);
           bits_semaines::EcrireBrut(m.Semaines, brutLibres);
@@ -564,6 +722,120 @@ TValPlaces::MeilleurePlace TValPlaces::ChoisirMeilleurePlace(const TypeDomaineHe
     r.Valeur = valeur;
   }
   if (meilleuresLibres < requises) m.Valeur = m.SecondeValeur = M::kMoinsInfini;
+  return m;
+}
+
+TValPlaces::MeilleurePlace TValPlaces::ChoisirParJours(uint64_t brutSemaines, int32_t requises, uint64_t courantes,
+                                                       bool courantesAuDela, const std::set<uint32_t>& placesCourantes,
+                                                       int32_t duree, ChoixGarde* choix, bool reprendre) {
+  // The days left out of the places are read from the kept choice, or from the places made whole.
+  const uint32_t lus = reprendre ? joursDifferes_ : 0;
+  if (!reprendre) Completer();
+  AjouterEnAttente();
+  const int32_t W = std::max(1, Geometrie.CreneauxParJour);
+  const int32_t demi = Reglages.PlaceDemiJournee;
+  const bool regrouper = OptionsPlacementCalcul.RegrouperAutourDemiJournee;
+  const uint64_t motSemaines = brutSemaines & bits_semaines::kSemaines;
+  const MasqueSemaines masqueSemaines(motSemaines);
+  // The choice over the days as over the places: a day's share, made of its places alone, meets the
+  // days before it as its places would have met them one by one (the most free weeks first, then the
+  // value, then a current place, then the smaller distance, the first place met on a tie).
+  int32_t libres = 0, valeur = M::kMoinsInfini, seconde = M::kMoinsInfini, distanceMeilleure = M::kPlusInfini;
+  uint32_t place = static_cast<uint32_t>(nombrePlaces_);
+  uint64_t semainesMeilleure = 0;
+  int32_t faisables = 0;
+  int32_t parJour[7] = {};
+  for (int32_t jour = 0; jour * W < nombrePlaces_; ++jour) {
+    ChoixJour j;
+    if (jour < 8 && ((lus >> jour) & 1) != 0) {
+      j = choix->Jours[jour];
+      libresAvant_[jour] = libres;
+    } else {
+      j.Valeur = j.Seconde = M::kMoinsInfini;
+      int32_t distanceJour = M::kPlusInfini;
+      // The most free weeks of a place met so far, over every day (what the places' fields follow).
+      int32_t libresEnTout = libres;
+      for (int32_t p = jour * W; p < std::min(nombrePlaces_, (jour + 1) * W); ++p) {
+        Enregistrement& r = places_[static_cast<size_t>(p)];
+        LibresPlace l;
+        if (!Libres(r, brutSemaines, requises, l)) continue;
+        const uint64_t brutLibres = l.Brut;
+        const int32_t c = l.Nombre;
+        if (r.Possible) ++j.Faisables;
+        int32_t distance = p - jour * W;
+        if (regrouper) distance = std::min(std::abs(demi - distance), std::abs(demi - distance - duree));
+        const bool courante = p < 64 ? ((courantes >> p) & 1) != 0
+                                     : courantesAuDela && placesCourantes.count(static_cast<uint32_t>(p)) != 0;
+        const int32_t libresAvant = j.Libres;
+        int32_t v = 0;
+        if (c >= j.Libres) {
+          v = ValeurLibres(r.Valeurs, l.Mot, motSemaines, masqueSemaines.Voies);
+          if (c > j.Libres || v > j.Valeur || (v == j.Valeur && (courante || distance < distanceJour))) {
+            j.Seconde = c > j.Libres ? M::kMoinsInfini : j.Valeur;
+            j.Valeur = v;
+            j.Place = static_cast<uint16_t>(p);
+            j.Semaines = brutLibres;
+            j.Distance = distance;
+            j.Courante = courante;
+            distanceJour = courante ? 0 : distance;
+            j.Libres = static_cast<uint8_t>(c);
+          } else if (c == j.Libres && v > j.Seconde) {
+            j.Seconde = v;
+          }
+        }
+        EcrireChoix(r, l, requises, libresEnTout, v);
+        libresEnTout = std::max(libresEnTout, c);
+        if (courante) {
+          j.CouranteVisitee = true;
+          j.PlaceCourante = static_cast<uint16_t>(p);
+          j.LibresCourante = static_cast<uint8_t>(c);
+          j.LibresAvantCourante = static_cast<uint8_t>(libresAvant);
+          j.ValeurCourante = v;
+        }
+        j.Visitee = true;
+      }
+      if (choix != nullptr && jour < 8) choix->Jours[jour] = j;
+    }
+    if (jour < 8) joursChoix_[jour] = j;
+    if (!j.Visitee) continue;
+    faisables += j.Faisables;
+    if (jour < 7) parJour[jour] += j.Faisables;
+    if (j.Libres > libres ||
+        (j.Libres == libres && (j.Valeur > valeur || (j.Valeur == valeur && (j.Courante || j.Distance < distanceMeilleure))))) {
+      seconde = j.Libres > libres ? j.Seconde : std::max(valeur, j.Seconde);
+      valeur = j.Valeur;
+      place = j.Place;
+      semainesMeilleure = j.Semaines;
+      distanceMeilleure = j.Courante ? 0 : j.Distance;
+      libres = j.Libres;
+    } else if (j.Libres == libres) {
+      seconde = std::max(seconde, j.Valeur);
+    }
+  }
+  MeilleurePlace m;
+  m.Place = place;
+  if (place != static_cast<uint32_t>(nombrePlaces_)) bits_semaines::EcrireBrut(m.Semaines, semainesMeilleure);
+  m.Valeur = valeur;
+  m.SecondeValeur = seconde;
+  m.Faisables = faisables;
+  std::copy(std::begin(parJour), std::end(parJour), std::begin(m.ParJour));
+  if (libres < requises) m.Valeur = m.SecondeValeur = M::kMoinsInfini;
+  placeChoisie_ = place;
+  valeurChoisie_ = valeur;
+  joursChoixRepris_ = lus;
+  brutChoix_ = brutSemaines;
+  requisesChoix_ = requises;
+  if (choix != nullptr) {
+    choix->Semaines = brutSemaines;
+    choix->Courantes = courantes;
+    choix->Requises = requises;
+    choix->Duree = duree;
+    choix->DemiJournee = demi;
+    choix->Creneaux = W;
+    choix->NombrePlaces = nombrePlaces_;
+    choix->Regrouper = regrouper;
+    choix->Valide = !courantesAuDela;
+  }
   return m;
 }
 

@@ -32,11 +32,46 @@ struct PlacePart {
 };
 inline constexpr uint64_t kValeursParSemaine = uint64_t{1} << 63;
 
+// One day's share of the choice of the best place (ChoisirMeilleurePlace) when no place has more free
+// weeks than required, as the choice meets that day's places alone: the most free weeks of a place of
+// the day, the best place among those (its value, distance, free weeks, whether it is a current one),
+// the second best value among them, the possible places; and the day's current place as met.
+struct ChoixJour {
+  int32_t Valeur = 0, Seconde = 0, Distance = 0;
+  uint64_t Semaines = 0;  // the best place's free weeks (the set's seven bytes)
+  uint16_t Place = 0;
+  uint8_t Libres = 0, Faisables = 0;
+  bool Visitee = false, Courante = false;
+  // The day's current place, when it is visited: its free weeks, the most free weeks of the day's
+  // places before it, its value.
+  bool CouranteVisitee = false;
+  uint8_t LibresCourante = 0, LibresAvantCourante = 0;
+  int32_t ValeurCourante = 0;
+  uint16_t PlaceCourante = 0;
+};
+// What a course's last such choice kept day by day, with what it read besides the places.
+struct ChoixGarde {
+  bool Valide = false;
+  bool Regrouper = false;
+  uint64_t Semaines = 0, Courantes = 0;  // the weeks asked (seven bytes), the current places (bits)
+  int32_t Requises = 0, Duree = 0, DemiJournee = 0, Creneaux = 0, NombrePlaces = 0;
+  ChoixJour Jours[8];
+};
+// A resource's part not yet added on some days (TValPlaces::DifererJours).
+struct PartDifferee {
+  const PlacePart* Places = nullptr;
+  size_t Nombre = 0;
+  const int16_t* Valeurs = nullptr;
+  uint64_t Semaines = 0;  // the seven bytes of the weeks it is added for
+  uint32_t Jours = 0;     // the days it is added on
+};
+
 class TValPlaces {
  public:
   TValPlaces(int32_t nombrePlaces, int32_t genre);
-  TValPlaces(const TValPlaces&) = default;
-  TValPlaces& operator=(const TValPlaces&) = default;
+  // A copy holds every place as the table's reads give it (what is left to add is added first).
+  TValPlaces(const TValPlaces& autre);
+  TValPlaces& operator=(const TValPlaces& autre);
 
   int32_t Genre() const { return genre_; }
   int32_t NombrePlaces() const { return nombrePlaces_; }
@@ -89,12 +124,23 @@ class TValPlaces {
                             std::vector<int16_t>& valeurs, uint32_t jours = ~0u, int32_t creneauxParJour = 0) const;
   // Adds an exported part: refusals joined, values and bounds added without saturation (exact while
   // `BorneDepassee` is false); with days given (bit d for day d of `creneauxParJour` slots), at the
-  // places of those days only.
+  // places of those days only. `valeurs` nullptr: no place has values week by week.
   void AjouterContribution(const TypeDomaineHebdomadaire& semaines, const PlacePart* places, size_t nombre,
                            const int16_t* valeurs, uint32_t jours = ~0u, int32_t creneauxParJour = 0);
   // Whether the values added at some place may have reached saturation: the sums are then not
   // independent of the order of the additions.
   bool BorneDepassee() const;
+  // Kind 2: the parts given are not added on the days `jours` (bit d for day d of the grid's days,
+  // d < 8) until something reads or changes those places, which the evaluation of a course leaves
+  // with its own refusals and wishes only: the next choice of the best place reads those days from the
+  // course's kept choice `choix` when it was made on the same weeks, requirements and current places
+  // (`repris`: it holds those days as the parts make them), and keeps its own there. The parts' arrays
+  // are those of the kept parts, unchanged until the table is filled again.
+  void DifererJours(uint32_t jours, const PartDifferee* parts, size_t nombre, ChoixGarde* choix, bool repris);
+  // The parts left out of some days added there, and the choice's fields of their places written as
+  // the choice that read those days from a kept choice would have written them (before the parts'
+  // arrays change or are freed).
+  void Completer() const;
 
   struct ChoixSemaines {
     TypeDomaineHebdomadaire Retenues{};
@@ -141,9 +187,26 @@ class TValPlaces {
   // one week word: added to the week values (wrapping, as the parts' sums do) before anything else
   // reads or changes them, or when a part of other weeks comes.
   void AjouterEnAttente() const;
+  void CopierDe(const TValPlaces& autre);
+  // The choice of the best place when no place has more free weeks than required, day by day.
+  MeilleurePlace ChoisirParJours(uint64_t brutSemaines, int32_t requises, uint64_t courantes, bool courantesAuDela,
+                                 const std::set<uint32_t>& placesCourantes, int32_t duree, ChoixGarde* choix,
+                                 bool reprendre);
+  // A place's free weeks among those asked (the set's seven bytes, the weeks, their count); false when
+  // the choice passes the place (none free while some are required), else its possible flag written.
+  struct LibresPlace {
+    uint64_t Brut, Mot;
+    int32_t Nombre;
+  };
+  static bool Libres(Enregistrement& r, uint64_t brutSemaines, int32_t requises, LibresPlace& l);
+  // The choice's fields of a place met once `libres` free weeks were the most met before it: its
+  // weeks retained when it has the weeks required, its value (0 below `libres`).
+  static void EcrireChoix(Enregistrement& r, const LibresPlace& l, int32_t requises, int32_t libres, int32_t valeur);
+  // The value of a place's free weeks as the choice sums them (`voies`: the lanes of the weeks asked).
+  static int32_t ValeurLibres(const int16_t* valeurs, uint64_t motLibres, uint64_t motSemaines, const uint16_t* voies);
   // The places that may hold refused weeks: bit p for place p < 64, one flag for every place beyond.
   // Merging walks only those.
-  void NoterRefus(int32_t place) { NoterRefus(refusPlaces_, refusAuDela_, place); }
+  void NoterRefus(int32_t place) const { NoterRefus(refusPlaces_, refusAuDela_, place); }
   static void NoterRefus(uint64_t& places, bool& auDela, int32_t place) {
     if (place < 64) places |= uint64_t{1} << place;
     else auDela = true;
@@ -161,8 +224,23 @@ class TValPlaces {
   mutable std::vector<uint16_t> enAttente_;
   mutable uint64_t motEnAttente_ = 0;
   mutable bool attente_ = false;
-  uint64_t refusPlaces_ = 0;
-  bool refusAuDela_ = false;
+  mutable uint64_t refusPlaces_ = 0;
+  mutable bool refusAuDela_ = false;
+  // Days whose places lack parts (DifererJours), and those parts.
+  mutable uint32_t joursDifferes_ = 0;
+  std::vector<PartDifferee> partsDifferees_;
+  // The kept choice the next choice reads and writes, and whether it holds the days left out.
+  mutable ChoixGarde* choixGarde_ = nullptr;
+  mutable bool choixRepris_ = false;
+  // After a choice that read the days left out from the kept choice: those days, what it asked, the
+  // most free weeks of a place before each day, its best place and value, the days' shares.
+  mutable uint32_t joursChoixRepris_ = 0;
+  uint64_t brutChoix_ = 0;
+  int32_t requisesChoix_ = 0;
+  int32_t libresAvant_[8] = {};
+  uint32_t placeChoisie_ = 0;
+  int32_t valeurChoisie_ = 0;
+  ChoixJour joursChoix_[8];
 };
 
 // Whether the evaluation running records its refusals into `Diagnostics`.

@@ -61,16 +61,45 @@ class PartsRessources : public AvecBasePlacement {
     PartsRessourcesPermises = parParts;
     EvaluerPlacesCoursCourant(S("[1..4]"), false, true, false, false, n);
     PartsRessourcesPermises = false;
+    return Places(false);
+  }
+  static std::string Mot(const TypeDomaineHebdomadaire& d) {
+    uint64_t mot = 0;
+    std::memcpy(&mot, d.Octets, kTailleDomaine);
+    return std::to_string(mot);
+  }
+  // Per place the refused weeks and the value of each other week; with the choice's fields, the
+  // place's value, whether it is possible and its retained weeks.
+  static std::vector<std::string> Places(bool choix) {
     std::vector<std::string> v;
     for (int32_t p = 0; p < ValeursPlaces->NombrePlaces(); ++p) {
       const TypeDomaineHebdomadaire refusees = ValeursPlaces->SemainesRefusees(p);
-      uint64_t mot = 0;
-      std::memcpy(&mot, refusees.Octets, kTailleDomaine);
-      std::string ligne = std::to_string(p) + ": " + std::to_string(mot);
+      std::string ligne = std::to_string(p) + ": " + Mot(refusees);
       for (int w = 1; w <= 4; ++w)
         if (!refusees.Contient(w)) ligne += " " + std::to_string(ValeursPlaces->ValeurSemaine(p, w));
+      if (choix)
+        ligne += " | " + std::to_string(ValeursPlaces->ValeurPlace(p)) + " " +
+                 std::to_string(ValeursPlaces->PlacePossible(p)) + " " + Mot(ValeursPlaces->SemainesRetenues(p));
       v.push_back(ligne);
     }
+    return v;
+  }
+  // The course scored as a run scores it (its best place and weeks, their value and its order score
+  // written into its record), then the values a run reads first (of its own place and of its best
+  // place), then every place with the choice's fields.
+  std::vector<std::string> Scorer(uint32_t cours) {
+    EXPECT_TRUE(XiAllerA(TableCours, cours));
+    CalculerValeursPlacesCours(S("[1..4]"), false, true, false, false);
+    EXPECT_TRUE(XiAllerA(TableCours, cours));
+    const TypeCours k = *TableCours;
+    const auto n = static_cast<uint32_t>(ValeursPlaces->NombrePlaces());
+    auto valeur = [&](uint32_t p) { return p < n ? std::to_string(ValeursPlaces->ValeurPlace(static_cast<int32_t>(p))) : "-"; };
+    std::vector<std::string> v{"at " + std::to_string(k.Place) + ": " + valeur(k.Place) + ", best " +
+                               std::to_string(k.MeilleurePlace) + ": " + valeur(k.MeilleurePlace) + " " +
+                               std::to_string(k.MeilleureValeur) + " " + Mot(k.SemainesMeilleurePlace) + ", score " +
+                               std::to_string(k.ScoreOrdre)};
+    const std::vector<std::string> places = Places(true);
+    v.insert(v.end(), places.begin(), places.end());
     return v;
   }
   uint32_t prof = 0, classe = 0, salle = 0, matiere = 0;
@@ -190,6 +219,42 @@ TEST_F(PartsRessources, APlacedCourseHasPartsOfItsOwnOnItsDaysOnly) {
       EXPECT_EQ(StatsContributions.JoursCalcules - avant.JoursCalcules, e.Jours) << e.Quoi;
       EXPECT_EQ(StatsContributions.Reprises - avant.Reprises, e.Reprises) << e.Quoi;
     }
+  }
+}
+
+// A course scored, then a course placed on its class, then the course scored again: the days the
+// placement does not reach stand as the first scoring left them (their places, and the choice's share
+// of them), and the second scoring gives the best place, its weeks and value, the order score and
+// every place (refused weeks, week values, value, whether possible, retained weeks) as the usual
+// evaluation does; the values of the course's own place and of its best place, which a run reads
+// first, too. Each course has wishes of the teacher at a few places, so that places differ.
+TEST_F(PartsRessources, DaysAChangeDoesNotReachStandAsTheLastScoringLeftThem) {
+  for (uint32_t place : {4u, 20u, 29u}) InsererIndisponibilite(true, prof, kGenreVoeu, place, place, "[1..4]");
+  struct Cas {
+    const char* Quoi;
+    uint8_t Etat;
+    uint32_t Place;  // of the course scored (8 slots a day)
+    int32_t Change;  // where a course of the class is placed between its scorings
+  };
+  const Cas cas[] = {
+      {"a course to place, a change on the third day", kEtatAPlacer, 40, 17},
+      {"a placed course, a change on another day", kEtatPlace, 10, 25},
+      {"a placed course, a change on its day", kEtatPlace, 10, 13},
+      {"a placed course on the best day, a change on the first", kEtatPlace, 20, 2},
+  };
+  for (const Cas& c : cas) {
+    const uint32_t cours = InsererCoursEtLiens(CoursSimple(c.Etat, c.Place, matiere, ident), {prof, classe, salle}, ident);
+    Scorer(cours);
+    const uint32_t autre = InsererCoursEtLiens(CoursSimple(kEtatAPlacer, 40, matiere, ident), {classe}, ident);
+    ASSERT_TRUE(XiAllerA(TableCours, autre));
+    ASSERT_TRUE(PoserCoursCourant(kEtatPlace, 1, c.Change, S("[1..4]"), false, nullptr, false)) << c.Quoi;
+    const int64_t gardes = StatsContributions.JoursGardes;
+    const std::vector<std::string> parParts = Scorer(cours);
+    EXPECT_EQ(StatsContributions.JoursGardes - gardes, 4) << c.Quoi;
+    ArreterScoresMemorises();
+    const std::vector<std::string> attendu = Scorer(cours);
+    DemarrerScoresMemorises();
+    EXPECT_EQ(parParts, attendu) << c.Quoi;
   }
 }
 

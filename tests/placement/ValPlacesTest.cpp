@@ -200,6 +200,41 @@ TEST_F(ValeursDePlaces, BestPlaceTieBreaks) {
   EXPECT_EQ(m.Faisables, 0);
 }
 
+// The best place and the second best value met over the days as over the places, one by one: a later
+// day's better place keeps the first day's best as the second value, a later day's equal value is the
+// second while the place met first stays best, and a place with fewer free weeks than one met before
+// it is left out and valued 0 (three days of two slots, weeks 1 and 2 asked).
+TEST_F(ValeursDePlaces, BestAndSecondValueOverTheDays) {
+  Grille(3, 2, 1);
+  struct Cas {
+    const char* Quoi;
+    int32_t Voeux[6];
+    std::set<int32_t> SansSemaine2;
+    uint32_t Place;
+    int32_t Valeur, Seconde, Faisables;
+    int32_t ValeursPlaces[6];
+  };
+  const Cas cas[] = {
+      {"a better place on a later day", {7, 1, 9, 2, 0, 0}, {}, 2, 18, 14, 6, {14, 2, 18, 4, 0, 0}},
+      {"an equal value on a later day", {5, 3, 7, 1, 6, 7}, {}, 2, 14, 14, 6, {10, 6, 14, 2, 12, 14}},
+      {"fewer free weeks before and after", {4, 8, 1, 2, 9, 9}, {0, 1, 4, 5}, 3, 4, 2, 2, {4, 8, 2, 4, 0, 0}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Quoi);
+    TValPlaces v(6, 2);
+    for (int32_t p = 0; p < 6; ++p) {
+      if (c.SansSemaine2.count(p) != 0) v.BloquerSemaines(p, S("[2]"), 0, 0, false, MD_Occupation);
+      v.AjouterValeur(p, S("[1..2]"), 0, 0, false, MD_VoeuCours, c.Voeux[p]);
+    }
+    const auto m = v.ChoisirMeilleurePlace(S("[1..2]"), 2, {}, 1, kDomaineVide);
+    EXPECT_EQ(m.Place, c.Place);
+    EXPECT_EQ(m.Valeur, c.Valeur);
+    EXPECT_EQ(m.SecondeValeur, c.Seconde);
+    EXPECT_EQ(m.Faisables, c.Faisables);
+    for (int32_t p = 0; p < 6; ++p) EXPECT_EQ(v.ValeurPlace(p), c.ValeursPlaces[p]) << p;
+  }
+}
+
 // Parts added without saturation: a single value for every week and values week by week, on the
 // places of the days asked only; a week whose sum wraps to -32768 is read as the choice reads it
 // (-32766), whether the place's weeks are all free or not, and the week values are those added.
