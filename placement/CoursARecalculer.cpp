@@ -346,39 +346,40 @@ void ListerCoursAPlacer(EnsembleCardinaux& ensemble, std::vector<uint32_t>* prop
   const uint64_t calcul = bits_semaines::Mot(SemainesDeCalcul());
   const bool parts = propres != nullptr && verrouillees == verrouilleesPartsPropres && calcul == calculPartsPropres;
   // The courses in increasing numbers.
-  static std::vector<uint32_t> trouves;
+  static std::vector<uint32_t> trouves, aLire;
   trouves.clear();
+  aLire.clear();
   const uint32_t dernier = XiPlusHautNumero(TableCours);
-  // 0: the record is read; else the clean course's part.
-  auto partConnue = [&](uint32_t n) -> uint8_t {
-    return parts && n < partsPropres.size() && partsPropres[n] != 0 && ScorePropreNote(n) ? partsPropres[n] : 0;
-  };
+  // First the clean courses whose part is known, from the two tables of bytes alone, in one pass: the
+  // others are listed to be read.
+  uint32_t notes = 0;
+  const uint8_t* propre = ScoresPropresNotes(notes);
+  const uint32_t connues = parts ? std::min<uint32_t>({notes, static_cast<uint32_t>(partsPropres.size()), dernier + 1}) : 0;
+  const uint8_t* part = partsPropres.data();
+  int32_t k = 0;  // the set's first value not below n
+  for (uint32_t n = 1; n <= dernier; ++n) {
+    const uint8_t p = n < connues && propre[n] != 0 ? part[n] : 0;
+    if (p == 1) {
+      while (k < ensemble.Nombre && ensemble.Valeurs[k] < n) ++k;
+      if (k == ensemble.Nombre || ensemble.Valeurs[k] != n) propres->push_back(n);
+    } else if (p == 0) {
+      aLire.push_back(n);
+    }
+  }
   // The records lie apart in a large table: each is asked for some steps ahead of its reading, the
   // lines of the fields read (from the state to the count of weeks), so that their reads overlap.
-  constexpr uint32_t kAvance = 16;
-  const TypeCours* devant[kAvance] = {};
-  uint8_t partsDevant[kAvance] = {};
-  auto demander = [&](uint32_t n) {
-    partsDevant[n % kAvance] = partConnue(n);
-    const auto* c = partsDevant[n % kAvance] != 0 ? nullptr : static_cast<const TypeCours*>(XiEnregistrement(TableCours, n));
-    devant[n % kAvance] = c;
-    if (c != nullptr) {
+  constexpr size_t kAvance = 16;
+  auto demander = [](uint32_t n) {
+    if (const auto* c = static_cast<const TypeCours*>(XiEnregistrement(TableCours, n)); c != nullptr) {
       __builtin_prefetch(&c->Etat);
       __builtin_prefetch(&c->NombreSemaines);
     }
   };
-  for (uint32_t n = 1; n <= dernier && n <= kAvance; ++n) demander(n);
-  int32_t k = 0;  // the set's first value not below n
-  for (uint32_t n = 1; n <= dernier; ++n) {
-    const TypeCours* c = devant[n % kAvance];
-    const uint8_t part = partsDevant[n % kAvance];
-    if (n + kAvance <= dernier) demander(n + kAvance);
-    if (part == 1) {
-      while (k < ensemble.Nombre && ensemble.Valeurs[k] < n) ++k;
-      if (k == ensemble.Nombre || ensemble.Valeurs[k] != n) propres->push_back(n);
-    } else if (part == 0 && c != nullptr && PrendPartAuCalcul(*c, verrouillees, calcul)) {
-      trouves.push_back(n);
-    }
+  for (size_t i = 0; i < aLire.size() && i < kAvance; ++i) demander(aLire[i]);
+  for (size_t i = 0; i < aLire.size(); ++i) {
+    if (i + kAvance < aLire.size()) demander(aLire[i + kAvance]);
+    const auto* c = static_cast<const TypeCours*>(XiEnregistrement(TableCours, aLire[i]));
+    if (c != nullptr && PrendPartAuCalcul(*c, verrouillees, calcul)) trouves.push_back(aLire[i]);
   }
   // Merged with those the set holds (in order, without repeats), in the set's own room.
   const EnsembleCardinaux vue{static_cast<int32_t>(trouves.size()), static_cast<int32_t>(trouves.size()), trouves.data()};
@@ -551,7 +552,9 @@ void RecalculerCoursAPlacer(EnsembleCardinaux& ensemble, bool avecProgression) {
   const bool apart = !EvaluationSuspendue && ScoresPropresPassables(PlacementEnCours() ? SemainesDeCalcul() : kDomaineComplet,
                                                                    OptionsPlacementCalcul.JoursFeriesAutorises);
   RepriseScoresPermise = false;
-  std::vector<uint32_t> propres;
+  // Most courses, each re-scoring of every course: the list keeps its room from one to the next.
+  static std::vector<uint32_t> propres;
+  propres.clear();
   ListerCoursAPlacer(ensemble, apart ? &propres : nullptr);
   Recalculer(ensemble, propres, avecProgression);
 }

@@ -433,6 +433,11 @@ bool ScoresPropresPassables(const TypeDomaineHebdomadaire& semaines, bool joursF
 
 bool ScorePropreNote(uint32_t cours) { return cours < etatsPropres.size() && etatsPropres[cours] != 0; }
 
+const uint8_t* ScoresPropresNotes(uint32_t& nombre) {
+  nombre = static_cast<uint32_t>(etatsPropres.size());
+  return etatsPropres.data();
+}
+
 void NoterDernierScoreRepris(uint32_t cours) { dernierScoreReprisMemoire = cours; }
 
 int32_t PasserScoresPropresEnFin(const uint32_t* valeurs, int32_t nombre, const TypeDomaineHebdomadaire& semaines,

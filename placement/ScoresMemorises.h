@@ -117,6 +117,9 @@ void CompterScorePropreRepris(uint32_t cours);
 // something is evaluated or changed.
 bool ScoresPropresPassables(const TypeDomaineHebdomadaire& semaines, bool joursFeriesAutorises);
 bool ScorePropreNote(uint32_t cours);
+// The clean states of every course at once, for a walk of the course table: course n is noted clean
+// when n < `nombre` and the byte n is not 0; good until the next change of a course's clean state.
+const uint8_t* ScoresPropresNotes(uint32_t& nombre);
 // The course given back last is that one (the re-scoring passes its clean courses out of their order
 // of visit, and names which of them came last).
 void NoterDernierScoreRepris(uint32_t cours);
