@@ -44,6 +44,12 @@ struct SansCompactage {
   ~SansCompactage() { ReprendreCompactage(); }
 };
 
+// Whether resource r is a room group (EstGroupeDeSalles of r made current), read where it is stored.
+bool EstGroupeDeSallesLu(uint32_t r) {
+  const auto* x = static_cast<const TypeRessource*>(XiEnregistrement(TableRessources, r));
+  return x != nullptr && x->Genre == kGenreSalle && x->Salle.NombreSalles > 1;
+}
+
 // The resources of the current course on the weeks, and for each the resources linked to it.
 struct RessourceDuCours {
   uint32_t Ressource;
@@ -61,10 +67,7 @@ std::vector<RessourceDuCours> RessourcesEtLiees(const DP& semaines) {
   auto ajouter = [&](uint32_t r) {
     for (const RessourceDuCours& x : v)
       if (x.Ressource == r) return;
-    SauverPositionRessources();
-    const bool groupe = XiAllerA(TableRessources, r) && EstGroupeDeSalles();
-    RestaurerPositionRessources();
-    v.push_back({r, groupe});
+    v.push_back({r, EstGroupeDeSallesLu(r)});
   };
   for (uint32_t r : directes) {
     ajouter(r);
@@ -208,11 +211,8 @@ void MarquerCoursVoisins(const DP& semaines) {
     if (!EnsembleChercher(numero, CoursARecalculer, position)) nouveaux.push_back(numero);
   };
   for (const RessourceDuCours& r : RessourcesEtLiees(semaines)) {
-    SauverPositionRessources();
-    const bool existe = XiAllerA(TableRessources, r.Ressource);
-    const bool groupe = existe && TableRessources->Genre == kGenreGroupe;
-    RestaurerPositionRessources();
-    if (!existe || groupe || semaines.EstVide()) continue;
+    const auto* ressource = static_cast<const TypeRessource*>(XiEnregistrement(TableRessources, r.Ressource));
+    if (ressource == nullptr || ressource->Genre == kGenreGroupe || semaines.EstVide()) continue;
     // The evaluation's kept walk of the resource lists its links in the link table's resource order
     // (each link's course and weeks), good while the link table is the one it walked.
     if (const OccupantsRessource& k = OccupantsGardes(r.Ressource);
