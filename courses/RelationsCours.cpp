@@ -159,22 +159,49 @@ void RestaurerPointeurRelations() {
   XiAllerA(TableRelationsCours, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pileRelations->Depiler())));
 }
 
-bool LireRelationStockee(const void* stocke, void* table, int32_t ident, uint8_t operation) {
-  if (operation == kOperationSuppression) return true;
-  const auto* o = static_cast<const uint8_t*>(stocke);
+namespace {
+
+// A link read once its resource and course are known and found.
+[[gnu::always_inline]] inline void RemplirRelation(TypeRelationCours* r, int32_t ident, uint32_t ressource, uint32_t cours,
+                                                   const uint8_t* o) {
+  const int32_t genre = GenreDeLaRessource(ressource);
+  r->Identifiant = ident;
+  r->Ressource = ressource;
+  r->Cours = cours;
+  r->Genre = static_cast<uint8_t>(genre < 0 ? 0 : genre);
+  std::memcpy(r->Semaines.Octets, o + 8, kTailleDomaine);
+}
+
+// A link whose resource or course the positions read so far do not answer: they are searched. Out
+// of line, so that the common case, a base's reading, keeps nothing across a call.
+[[gnu::noinline]] bool LireRelationCherchee(const uint8_t* o, TypeRelationCours* r, int32_t ident) {
   int32_t idRessource, idCours;
   std::memcpy(&idRessource, o, 4);
   std::memcpy(&idCours, o + 4, 4);
   const uint32_t ressource = RessourceParIdent(idRessource);
   const uint32_t cours = NumeroReference(kEmplacementCours, idCours);
   if (ressource == 0 || cours == 0) return false;
-  const int32_t genre = GenreDeLaRessource(ressource);
+  RemplirRelation(r, ident, ressource, cours, o);
+  return true;
+}
+
+}  // namespace
+
+bool LireRelationStockee(const void* stocke, void* table, int32_t ident, uint8_t operation) {
+  if (operation == kOperationSuppression) return true;
+  const auto* o = static_cast<const uint8_t*>(stocke);
   auto* r = static_cast<TypeRelationCours*>(table);
-  r->Identifiant = ident;
-  r->Ressource = ressource;
-  r->Cours = cours;
-  r->Genre = static_cast<uint8_t>(genre < 0 ? 0 : genre);
-  std::memcpy(r->Semaines.Octets, o + 8, kTailleDomaine);
+  int32_t idRessource, idCours;
+  std::memcpy(&idRessource, o, 4);
+  std::memcpy(&idCours, o + 4, 4);
+  // While a base is read, both are answered by the positions read (RessourceParIdent and
+  // NumeroReference without their searches); a reference they answer as no record's is none.
+  uint32_t ressource = 0, cours = 0;
+  if (TableRessources == nullptr || !NumeroLu(NumerosTables[kEmplacementRessources], idRessource, ressource) ||
+      !NumeroLuPositionnable(NumerosTables[kEmplacementCours], idCours, cours)) [[unlikely]]
+    return LireRelationCherchee(o, r, ident);
+  if (ressource == 0 || cours == 0) return false;
+  RemplirRelation(r, ident, ressource, cours, o);
   return true;
 }
 

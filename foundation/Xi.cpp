@@ -242,11 +242,7 @@ uint32_t Numero(const TableXi* t, int32_t page, int32_t slot) {
   return static_cast<uint32_t>(page) * static_cast<uint32_t>(t->EnregistrementsParPage) + static_cast<uint32_t>(slot) + 1;
 }
 
-void ViderCacheRang(TableXi* t) {
-  t->Marche.Lacher();
-  t->IndexRangCache = -1;
-  t->RangCache = 0;
-}
+using xi_pas::ViderCacheRang;
 
 void AucunCourant(TableXi* t) {
   t->Marche.Lacher();
@@ -1392,6 +1388,8 @@ bool Inserer(TableXi* t) {
 // written back and dropped first, as for any change (Deposer), its write-back tested here: a
 // loading seldom has a walk under way.
 bool Ajouter(TableXi* t) {
+  if (xi_pas::AjouterEnFin(t)) [[likely]]
+    return true;
   if (t->Marche.Index >= 0) [[unlikely]]
     Synchroniser(t);
   if (t->Nombre == t->Maximum || t->Nombre != static_cast<int32_t>(t->PlusHaut)) [[unlikely]] {
@@ -1403,42 +1401,25 @@ bool Ajouter(TableXi* t) {
     return Inserer(t);
   }
   XiIndexDoublon = 0;
-  const uint32_t candidat = t->PlusHaut + 1;  // a loading table holds 1..PlusHaut
+  const uint32_t candidat = t->PlusHaut + 1;
   if (candidat > static_cast<uint32_t>(t->Capacite)) AjouterPage(t);
-  uint8_t* adresse = nullptr;
   const auto parPage = static_cast<uint32_t>(t->EnregistrementsParPage);
   const uint32_t avantDerniere = static_cast<uint32_t>(t->NombrePages - 1) * parPage;
+  uint8_t* adresse = nullptr;
   if (candidat > avantDerniere) {
-    // On the last page, where a loading's next record lies (its records fill 1..PlusHaut, and a
-    // table keeps no empty page at its end; any other state goes the general way): its slot by a
-    // subtraction, and its page's node is the prefix-count tree's last, which alone counts it
-    // (what Adresse and Occuper find by divisions and a walk of the tree).
-    const uint32_t s = candidat - 1 - avantDerniere;
-    PageXi& page = t->Pages[t->NombrePages - 1];
-    adresse = page.Octets + static_cast<std::size_t>(s) * static_cast<std::size_t>(t->TailleEnregistrement);
-    page.Occupation[s / 64] |= uint64_t{1} << (s % 64);
-    ++page.Nombre;
-    ++t->Comptes[t->NombrePages];
+    // On the last page: its slot by a subtraction (what Adresse and Occuper find by divisions and
+    // a walk of the prefix-count tree); any other state goes the general way.
+    adresse = xi_pas::OccuperEnFin(t, candidat - 1 - avantDerniere);
   } else {
     adresse = Adresse(t, candidat);
     Occuper(t, candidat, true);
   }
-  std::memcpy(adresse, t->Tampon, static_cast<std::size_t>(t->TailleEnregistrement));
-  t->PlusHaut = candidat;
-  t->NumeroCourant = candidat;
-  t->AdresseCourante = adresse;
-  t->Nombre++;
-  // The version moves when it is next read (XiVersion, the loading's end): a loading's records are
-  // appended behind those before it, so a cursor of index 0 stays good across them (as across
-  // XiModifierDiffere), and every other index waits for the loading's end, which draws a version.
-  t->VersionEnRetard = 1;
-  ViderCacheRang(t);
+  xi_pas::PoserAjoute(t, adresse);
   if (candidat == 1 && t->NombreIndex > 1) {
     // The loading's first record (it starts on an empty table): every index waits for the end.
     for (int32_t i = 1; i < t->NombreIndex; ++i) t->Index[i].EnRetard = 1;
     t->IndexEnRetard = 1;
   }
-  StatutXi = XiTrouve;
   return true;
 }
 

@@ -569,7 +569,64 @@ namespace xi_pas {
     ++Mouvements;
   }
 }
+
+// The walk dropped with the rank cached: what follows moves the current record.
+inline void ViderCacheRang(TableXi* t) {
+  t->Marche.Lacher();
+  t->IndexRangCache = -1;
+  t->RangCache = 0;
+}
+
+// A loading's insertion (XiInserer between XiDebutChargement and the loading's end) of the next
+// number, PlusHaut + 1, whose free slot is at `adresse` and already counted: the buffer copied
+// there becomes the current record.
+[[gnu::always_inline]] inline void PoserAjoute(TableXi* t, uint8_t* adresse) {
+  std::memcpy(adresse, t->Tampon, static_cast<std::size_t>(t->TailleEnregistrement));
+  const uint32_t numero = ++t->PlusHaut;
+  t->NumeroCourant = numero;
+  t->AdresseCourante = adresse;
+  t->Nombre++;
+  // The version moves when it is next read (XiVersion, the loading's end): a loading's records are
+  // appended behind those before it, so a cursor of index 0 stays good across them (as across
+  // XiModifierDiffere), and every other index waits for the loading's end, which draws a version.
+  t->VersionEnRetard = 1;
+  ViderCacheRang(t);
+  XiIndexDoublon = 0;
+  StatutXi = XiTrouve;
+}
+
+// Slot s of the table's last page, where a loading's next record lies (its records fill
+// 1..PlusHaut, and a table keeps no empty page at its end), marked in use and counted: its page's
+// node is the prefix-count tree's last, which alone counts it.
+[[gnu::always_inline]] inline uint8_t* OccuperEnFin(TableXi* t, uint32_t s) {
+  PageXi& page = t->Pages[t->NombrePages - 1];
+  page.Occupation[s / 64] |= uint64_t{1} << (s % 64);
+  ++page.Nombre;
+  ++t->Comptes[t->NombrePages];
+  return page.Octets + static_cast<std::size_t>(s) * static_cast<std::size_t>(t->TailleEnregistrement);
+}
+
+// A loading's insertion in its common case: no walk under way, a record after the first, room left
+// on the last page, no refusal possible yet. False, with nothing done, for any other case.
+[[gnu::always_inline]] inline bool AjouterEnFin(TableXi* t) {
+  const uint32_t plusHaut = t->PlusHaut;  // a loading table holds 1..PlusHaut
+  if (!t->Chargement || t->Marche.Index >= 0 || plusHaut == 0 || t->Nombre == t->Maximum ||
+      t->Nombre != static_cast<int32_t>(plusHaut) || plusHaut >= static_cast<uint32_t>(t->Capacite))
+    return false;
+  const uint32_t avantDerniere = static_cast<uint32_t>(t->NombrePages - 1) * static_cast<uint32_t>(t->EnregistrementsParPage);
+  if (plusHaut < avantDerniere) return false;
+  PoserAjoute(t, OccuperEnFin(t, plusHaut - avantDerniere));
+  return true;
+}
 }  // namespace xi_pas
+
+// XiInserer, its loading's common case inline: for a reader that appends a table's records one
+// after the other between XiDebutChargement and XiFinChargement.
+inline bool XiInsererEnChargement(const void* table) {
+  TableXi* t = XiEntete(table);
+  xi_pas::RendreCouranteInline(t);
+  return xi_pas::AjouterEnFin(t) || XiInserer(table);
+}
 
 inline bool XiSuivant(const void* table, int32_t index) {
   TableXi* t = XiEntete(table);

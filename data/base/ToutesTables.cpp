@@ -304,7 +304,7 @@ void LireEnregistrementsTable(int32_t numero, const uint8_t* octets, size_t tail
     std::memcpy(d->TamponStocke, enregistrement, taille);
     if (d->StockeVersMemoire(d->TamponStocke, *d->VariableTable, static_cast<int32_t>(k * taille),
                              kOperationInsertion) &&
-        XiInserer(*d->VariableTable)) {
+        XiInsererEnChargement(*d->VariableTable)) {
       ++inseres;
       if (lus != nullptr) lus->Numeros[k] = XiNumeroInsere(*d->VariableTable);
     }

@@ -45,6 +45,37 @@ TEST_F(LiensCours, StoredLinksByHandAndIdsFromPositions) {
   EXPECT_TRUE(AllerARelationParNumero(32)) << "renumbered by position";
 }
 
+// The same links read during a base's reading, once the resources and the courses were read at
+// their positions: the references the positions answer, the course the stream lacks included, give
+// the links the searches give.
+TEST_F(LiensCours, StoredLinksReadWithTheBaseTakeTheirReferencesFromThePositions) {
+  const LectureBaseEnCours lecture;
+  while (XiPremier(TableRessources, 0)) ASSERT_TRUE(XiSupprimer(TableRessources));
+  const std::string ressources = std::string(560, '\xFF') + Ressource(0, "PROF", 1) + Ressource(5, "LABOS", 2, 3) +
+                                 Ressource(2, "6A", 3) + Ressource(1, "G1", 4) + Ressource(5, "B12", 5, 1);
+  LireEnregistrementsTable(NumerosTables[kEmplacementRessources], reinterpret_cast<const uint8_t*>(ressources.data()),
+                           ressources.size());
+  const std::string cours = std::string(102, '\xFF') + std::string(102, '\0');  // course 102 alone
+  LireEnregistrementsTable(NumeroTableCours(), reinterpret_cast<const uint8_t*>(cours.data()), cours.size());
+  ASSERT_EQ(NumeroLuParIdent(NumerosTables[kEmplacementRessources], 1120), 2u);
+  ASSERT_EQ(NumeroLuParIdent(NumeroTableCours(), 102), 1u);
+  const std::string bloc = std::string(16, '\xFF') +
+                           Octets("30 02 00 00 66 00 00 00 06 00 00 00 00 00 00 00") +  // teacher
+                           Octets("30 02 00 00 CC 00 00 00 06 00 00 00 00 00 00 00") +  // no course 204
+                           Octets("20 0D 00 00 66 00 00 00 06 00 00 00 00 00 00 00") +  // no resource 3360
+                           Octets("60 04 00 00 66 00 00 00 0E 00 00 00 00 00 00 00");   // room, weeks 1-3
+  LireEnregistrementsTable(NumeroTableRelationsCours(), reinterpret_cast<const uint8_t*>(bloc.data()), bloc.size());
+  ASSERT_EQ(XiNombre(TableRelationsCours), 2) << "a link whose course or resource is missing is not loaded";
+  ASSERT_TRUE(AllerARelationParNumero(64));
+  EXPECT_EQ(TableRelationsCours->Ressource, 2u);
+  EXPECT_EQ(TableRelationsCours->Cours, 1u);
+  EXPECT_EQ(TableRelationsCours->Genre, 5);
+  EXPECT_EQ(TableRelationsCours->Semaines, S("[1..3]"));
+  ASSERT_TRUE(AllerARelationParNumero(16));
+  EXPECT_EQ(TableRelationsCours->Ressource, 1u);
+  EXPECT_EQ(TableRelationsCours->Genre, 0);
+}
+
 TEST_F(LiensCours, AddingRespectsOneLinkPerResourceAndThePlacedWeeks) {
   const uint32_t c = Cours(102, "[1..10]");
   EXPECT_TRUE(AjouterRessourceAuCours(c, 1, S("[5..20]")));
