@@ -73,8 +73,9 @@ void Ecrire16(uint8_t* o, int16_t p, uint32_t v) {
   o[p + 1] = static_cast<uint8_t>(v >> 8);
 }
 
-// A weighting reference: absent, or beyond the table's records, gives 1.
-uint32_t Ponderation(int32_t ident) {
+// A weighting reference: absent, or beyond the table's records, gives 1. Inline: read twice for
+// every course.
+[[gnu::always_inline]] inline uint32_t Ponderation(int32_t ident) {
   const uint32_t n = NumeroReference(kEmplacementPonderations, ident);
   return (n == 0 || static_cast<int32_t>(n) > NombreReferences(kEmplacementPonderations)) ? 1 : n;
 }

@@ -343,10 +343,8 @@ int32_t IdMatiere(uint32_t numero) {
   return ident;
 }
 
-uint32_t NumeroMatiere(int32_t ident) {
+uint32_t NumeroMatiereCherchee(int32_t ident) {
   if (!ExisteMatieres()) return 0;
-  uint32_t lu = 0;
-  if (NumeroLu(NumerosTables[kEmplacementMatieres], ident, lu)) return lu;  // inline, every course read
   SauverPointeurs();
   const uint32_t numero = AllerAMatiereParNumero(ident) ? XiNumeroCourant(TableMatieres) : 0;
   RestaurerPointeurs();

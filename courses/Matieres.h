@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "data/base/Emplacements.h"
+#include "data/base/ToutesTables.h"
 #include "data/tables/Sites.h"
 #include "foundation/Crochet.h"
 #include "foundation/EnsembleCardinaux.h"
@@ -123,7 +125,16 @@ bool AllerAMatiereParIdentifiant(const std::string& identifiant);
 bool AllerAMatiereVide();
 uint32_t NumeroMatiereVide();  // 0 when none; position kept
 int32_t IdMatiere(uint32_t numero);     // 0 when none; position kept
-uint32_t NumeroMatiere(int32_t ident);  // 0 when none; position kept
+// The record number of a subject id, 0 when none; position kept. While a base is read, the ids of
+// the subjects read answer inline, without a call (the reading asks it for every course read); the
+// others are searched (NumeroMatiereCherchee).
+uint32_t NumeroMatiereCherchee(int32_t ident);
+inline uint32_t NumeroMatiere(int32_t ident) {
+  if (TableMatieres == nullptr) return 0;
+  uint32_t lu = 0;
+  if (NumeroLu(NumerosTables[kEmplacementMatieres], ident, lu)) return lu;
+  return NumeroMatiereCherchee(ident);
+}
 void InitialiserMatiere(TypeMatiere& matiere);
 
 // Commands.

@@ -44,22 +44,30 @@ bool SemainesDansPeriode(const TypeDomaineHebdomadaire& semaines) {
   return Rencontre(semaines - SemainesVerrouilleesBase(), SemainesConsiderees);
 }
 
+namespace {
+
+// A fraction shown with its whole course takes the whole course's flag, when the whole course is
+// found (false otherwise). Out of line: the flag of most courses, read with the base, is their own.
+[[gnu::noinline]] bool DansPeriodeDuCoursEntier(TypeCours& c) {
+  const uint32_t entier = CoursEntierDeIdent(c.Identifiant);
+  if (entier == 0) return false;
+  // The buffer may hold a record being read: kept aside while the whole course is read.
+  const TypeCours tampon = c;
+  SauverPointeurCours();
+  const uint8_t valeur = XiAllerA(TableCours, entier) ? DansPeriodeDe(*TableCours) : DansPeriodeDe(tampon);
+  RestaurerPointeurCours();
+  *TableCours = tampon;
+  TableCours->DansPeriode = valeur;
+  return true;
+}
+
+}  // namespace
+
 void CalculerDansPeriodeCoursCourant() {
   if (TableCours == nullptr) return;
   TypeCours& c = *TableCours;
-  if (c.Genre == kGenreFraction && AfficherTousLesFils && !c.DomaineSemaines.EstVide()) {
-    const uint32_t entier = CoursEntierDeIdent(c.Identifiant);
-    if (entier != 0) {
-      // The buffer may hold a record being read: kept aside while the whole course is read.
-      const TypeCours tampon = c;
-      SauverPointeurCours();
-      const uint8_t valeur = XiAllerA(TableCours, entier) ? DansPeriodeDe(*TableCours) : DansPeriodeDe(tampon);
-      RestaurerPointeurCours();
-      *TableCours = tampon;
-      TableCours->DansPeriode = valeur;
-      return;
-    }
-  }
+  if (c.Genre == kGenreFraction && AfficherTousLesFils && !c.DomaineSemaines.EstVide() && DansPeriodeDuCoursEntier(c))
+    return;
   c.DansPeriode = DansPeriodeDe(c);
 }
 

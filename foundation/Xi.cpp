@@ -1305,13 +1305,9 @@ uint32_t XiPlusHautNumero(const void* table) {
   return t ? t->PlusHaut : 0;
 }
 
-uint32_t XiVersion(const void* table) {
-  TableXi* t = XiEntete(table);
-  if (t == nullptr) return 0;
-  if (t->VersionEnRetard) [[unlikely]] {
-    t->Version = NouvelleVersion();
-    t->VersionEnRetard = 0;
-  }
+uint32_t xi_pas::TirerVersion(TableXi* t) {
+  t->Version = NouvelleVersion();
+  t->VersionEnRetard = 0;
   return t->Version;
 }
 

@@ -277,7 +277,17 @@ inline const void* XiEnregistrement(const void* table, uint32_t numero);
 uint32_t XiPlusHautNumero(const void* table);
 // Moves at every insertion, deletion and change of a record's key in some index (never at a move of
 // the cursor): what a reader drew from the keys stays good while the version is the one it read.
-uint32_t XiVersion(const void* table);
+// Inline, a version left behind drawn out of line (xi_pas::TirerVersion).
+namespace xi_pas {
+uint32_t TirerVersion(TableXi* t);
+}  // namespace xi_pas
+inline uint32_t XiVersion(const void* table) {
+  TableXi* t = XiEntete(table);
+  if (t == nullptr) return 0;
+  if (t->VersionEnRetard) [[unlikely]]
+    return xi_pas::TirerVersion(t);
+  return t->Version;
+}
 
 // Moves at every change of any table of the process (a record inserted, deleted or rewritten, a
 // table made, copied, destroyed or loaded), whatever the change: a result drawn from the records

@@ -240,10 +240,13 @@ std::vector<Table> Tables;
 std::size_t Lues = 0;
 }  // namespace numeros_lus
 
+namespace lecture_base {
+uint64_t Courante = 0;
+}  // namespace lecture_base
+
 namespace {
 
-// Whether a base is being read, and the count of the readings begun.
-bool lectureBaseEnCours = false;
+// The count of the readings begun.
 uint64_t lecturesBase = 0;
 void ViderNumerosLus() {
   numeros_lus::Tables.clear();
@@ -254,14 +257,11 @@ void ViderNumerosLus() {
 
 LectureBaseEnCours::LectureBaseEnCours() {
   ViderNumerosLus();
-  lectureBaseEnCours = true;
-  ++lecturesBase;
+  lecture_base::Courante = ++lecturesBase;
 }
 
-uint64_t LectureBaseCourante() { return lectureBaseEnCours ? lecturesBase : 0; }
-
 LectureBaseEnCours::~LectureBaseEnCours() {
-  lectureBaseEnCours = false;
+  lecture_base::Courante = 0;
   ViderNumerosLus();
   numeros_lus::Tables.shrink_to_fit();
 }
@@ -277,7 +277,7 @@ void LireEnregistrementsTable(int32_t numero, const uint8_t* octets, size_t tail
   if (d == nullptr || *d->VariableTable == nullptr) return;
   const size_t taille = static_cast<size_t>(d->TailleStockee);
   numeros_lus::Table* lus = nullptr;
-  if (lectureBaseEnCours && numero >= 0 && taille > 0) {
+  if (lecture_base::Courante != 0 && numero >= 0 && taille > 0) {
     if (numeros_lus::Tables.size() <= static_cast<size_t>(numero)) {
       numeros_lus::Tables.resize(static_cast<size_t>(numero) + 1);
       numeros_lus::Lues = numeros_lus::Tables.size();

@@ -96,8 +96,12 @@ class LectureBaseEnCours {
   LectureBaseEnCours& operator=(const LectureBaseEnCours&) = delete;
 };
 // The reading under way, a number of its own for each reading of a base; 0 when none is: what a
-// reader draws once for all the records of a reading is good while it is the same.
-uint64_t LectureBaseCourante();
+// reader draws once for all the records of a reading is good while it is the same. Inline: asked
+// for records read.
+namespace lecture_base {
+extern uint64_t Courante;  // set by LectureBaseEnCours
+}  // namespace lecture_base
+inline uint64_t LectureBaseCourante() { return lecture_base::Courante; }
 // The record of a registered table read with this id during the current reading of a base; 0 when
 // no base is being read, the table was not read yet, or no record was read with that id.
 uint32_t NumeroLuParIdent(int32_t numero, int32_t ident);
