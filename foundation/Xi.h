@@ -459,6 +459,26 @@ constexpr int32_t PiecesDe(int32_t taille) { return (taille + 7) & ~7; }
                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + o)));
 }
 
+// `taille` bytes copied and nothing past them, for the records of a loading: from 8 to 32 bytes in
+// two pieces of 8 or 16 bytes that overlap as the size needs, without a call; the others by the
+// library's copy.
+[[gnu::always_inline]] inline void CopierExactement(uint8_t* vers, const uint8_t* de, std::size_t taille) {
+  if (taille >= 16 && taille <= 32) {
+    const __m128i debut = _mm_loadu_si128(reinterpret_cast<const __m128i*>(de));
+    const __m128i fin = _mm_loadu_si128(reinterpret_cast<const __m128i*>(de + taille - 16));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(vers), debut);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(vers + taille - 16), fin);
+  } else if (taille >= 8 && taille < 16) {
+    uint64_t debut, fin;
+    std::memcpy(&debut, de, 8);
+    std::memcpy(&fin, de + taille - 8, 8);
+    std::memcpy(vers, &debut, 8);
+    std::memcpy(vers + taille - 8, &fin, 8);
+  } else {
+    std::memcpy(vers, de, taille);
+  }
+}
+
 // Whether two records of up to kMarge bytes are the same, read in the pieces CopierPieces writes.
 [[gnu::always_inline]] inline bool PiecesIdentiques(const uint8_t* a, const uint8_t* b, int32_t pieces) {
   __m128i e = _mm_set1_epi8(-1);
@@ -591,7 +611,7 @@ inline void ViderCacheRang(TableXi* t) {
 // number, PlusHaut + 1, whose free slot is at `adresse` and already counted: the buffer copied
 // there becomes the current record.
 [[gnu::always_inline]] inline void PoserAjoute(TableXi* t, uint8_t* adresse) {
-  std::memcpy(adresse, t->Tampon, static_cast<std::size_t>(t->TailleEnregistrement));
+  CopierExactement(adresse, t->Tampon, static_cast<std::size_t>(t->TailleEnregistrement));
   const uint32_t numero = ++t->PlusHaut;
   t->NumeroCourant = numero;
   t->AdresseCourante = adresse;

@@ -301,7 +301,7 @@ void LireEnregistrementsTable(int32_t numero, const uint8_t* octets, size_t tail
     bool vide = true;
     for (size_t i = 0; i < taille && vide; ++i) vide = enregistrement[i] == 0xFF;
     if (vide) continue;
-    std::memcpy(d->TamponStocke, enregistrement, taille);
+    xi_pas::CopierExactement(d->TamponStocke, enregistrement, taille);
     if (d->StockeVersMemoire(d->TamponStocke, *d->VariableTable, static_cast<int32_t>(k * taille),
                              kOperationInsertion) &&
         XiInsererEnChargement(*d->VariableTable)) {

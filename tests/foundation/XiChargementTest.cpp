@@ -442,6 +442,20 @@ TEST(XiChargementTable, TablePleineEtTableNonVide) {
   FinaliserModuleXi();
 }
 
+// A loading's records are copied into their slots exactly: every size from 1 to 48 bytes (the short
+// ones in two overlapping pieces) arrives whole, and nothing past its end is written.
+TEST(XiChargementTable, UnEnregistrementEstCopieSansRienEcrireAuDela) {
+  for (std::size_t taille = 1; taille <= 48; ++taille) {
+    std::vector<uint8_t> de(taille), vers(taille + 32, 0xA5);
+    for (std::size_t i = 0; i < taille; ++i) de[i] = static_cast<uint8_t>(i + 1);
+    xi_pas::CopierExactement(vers.data(), de.data(), taille);
+    EXPECT_TRUE(std::equal(de.begin(), de.end(), vers.begin())) << taille;
+    EXPECT_TRUE(std::all_of(vers.begin() + static_cast<std::ptrdiff_t>(taille), vers.end(),
+                            [](uint8_t o) { return o == 0xA5; }))
+        << "written past " << taille;
+  }
+}
+
 // A loading draws no version per record, yet what keeps answers by version must see each record
 // appended: a version read during a loading differs from every one read before it (at every record,
 // past the first pages, and at the loading's end), and the cursor of index 0, kept by positionings
