@@ -131,9 +131,7 @@ int32_t IdMatiere(uint32_t numero);     // 0 when none; position kept
 uint32_t NumeroMatiereCherchee(int32_t ident);
 inline uint32_t NumeroMatiere(int32_t ident) {
   if (TableMatieres == nullptr) return 0;
-  uint32_t lu = 0;
-  if (NumeroLu(NumerosTables[kEmplacementMatieres], ident, lu)) return lu;
-  return NumeroMatiereCherchee(ident);
+  return NumeroLuSinon(NumerosTables[kEmplacementMatieres], ident, NumeroMatiereCherchee);
 }
 void InitialiserMatiere(TypeMatiere& matiere);
 

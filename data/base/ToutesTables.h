@@ -150,6 +150,14 @@ inline bool NumeroLu(int32_t numero, int32_t ident, uint32_t& lu) {
   // While the table itself is read, a record further on may still come.
   return l.Complet || lu != 0;
 }
+// The record read with this id at its position (NumeroLu), else the table's own search `chercher`
+// (the lookups of an id that a reading asks for its records, inline at their callers).
+template <class Chercher>
+inline uint32_t NumeroLuSinon(int32_t numero, int32_t ident, Chercher chercher) {
+  uint32_t lu = 0;
+  if (NumeroLu(numero, ident, lu)) return lu;
+  return chercher(ident);
+}
 // NumeroLu for the table of a reference that is answered only while the table exists and its
 // descriptor positions it (NumeroReference): false also when either fails, for the caller's checks.
 inline bool NumeroLuPositionnable(int32_t numero, int32_t ident, uint32_t& lu) {

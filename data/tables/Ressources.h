@@ -201,9 +201,7 @@ int32_t GenreDeLaRessource(uint32_t numero);  // -1 when absent
 uint32_t RessourceParIdentCherchee(int32_t ident);
 inline uint32_t RessourceParIdent(int32_t ident) {
   if (TableRessources == nullptr) return 0;
-  uint32_t lu = 0;
-  if (NumeroLu(NumerosTables[kEmplacementRessources], ident, lu)) return lu;
-  return RessourceParIdentCherchee(ident);
+  return NumeroLuSinon(NumerosTables[kEmplacementRessources], ident, RessourceParIdentCherchee);
 }
 // Inline too: asked of every link's resource as it is read.
 inline int32_t GenreDeLaRessource(uint32_t numero) {

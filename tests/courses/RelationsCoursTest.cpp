@@ -23,12 +23,17 @@
 
 namespace velcor::test {
 
+// Stored links of course 102 (id 102): a teacher's (id 16), one whose course 204 is missing (32)
+// and a room's on weeks 1 to 3 (48).
+std::string LiensStockes() {
+  return std::string(16, '\xFF') + Octets("30 02 00 00 66 00 00 00 06 00 00 00 00 00 00 00") +  // teacher
+         Octets("30 02 00 00 CC 00 00 00 06 00 00 00 00 00 00 00") +                            // no course 204
+         Octets("60 04 00 00 66 00 00 00 0E 00 00 00 00 00 00 00");                             // room, weeks 1-3
+}
+
 TEST_F(LiensCours, StoredLinksByHandAndIdsFromPositions) {
   Cours(102, "[1..10]");
-  const std::string bloc = std::string(16, '\xFF') +
-                           Octets("30 02 00 00 66 00 00 00 06 00 00 00 00 00 00 00") +  // teacher
-                           Octets("30 02 00 00 CC 00 00 00 06 00 00 00 00 00 00 00") +  // no course 204
-                           Octets("60 04 00 00 66 00 00 00 0E 00 00 00 00 00 00 00");   // room, weeks 1-3
+  const std::string bloc = LiensStockes();
   LireEnregistrementsTable(NumeroTableRelationsCours(), reinterpret_cast<const uint8_t*>(bloc.data()), bloc.size());
   ASSERT_EQ(XiNombre(TableRelationsCours), 2) << "a link whose course is missing is not loaded";
   ASSERT_TRUE(AllerARelationParNumero(48));
@@ -59,14 +64,10 @@ TEST_F(LiensCours, StoredLinksReadWithTheBaseTakeTheirReferencesFromThePositions
   LireEnregistrementsTable(NumeroTableCours(), reinterpret_cast<const uint8_t*>(cours.data()), cours.size());
   ASSERT_EQ(NumeroLuParIdent(NumerosTables[kEmplacementRessources], 1120), 2u);
   ASSERT_EQ(NumeroLuParIdent(NumeroTableCours(), 102), 1u);
-  const std::string bloc = std::string(16, '\xFF') +
-                           Octets("30 02 00 00 66 00 00 00 06 00 00 00 00 00 00 00") +  // teacher
-                           Octets("30 02 00 00 CC 00 00 00 06 00 00 00 00 00 00 00") +  // no course 204
-                           Octets("20 0D 00 00 66 00 00 00 06 00 00 00 00 00 00 00") +  // no resource 3360
-                           Octets("60 04 00 00 66 00 00 00 0E 00 00 00 00 00 00 00");   // room, weeks 1-3
+  const std::string bloc = LiensStockes() + Octets("20 0D 00 00 66 00 00 00 06 00 00 00 00 00 00 00");  // no resource 3360
   LireEnregistrementsTable(NumeroTableRelationsCours(), reinterpret_cast<const uint8_t*>(bloc.data()), bloc.size());
   ASSERT_EQ(XiNombre(TableRelationsCours), 2) << "a link whose course or resource is missing is not loaded";
-  ASSERT_TRUE(AllerARelationParNumero(64));
+  ASSERT_TRUE(AllerARelationParNumero(48));
   EXPECT_EQ(TableRelationsCours->Ressource, 2u);
   EXPECT_EQ(TableRelationsCours->Cours, 1u);
   EXPECT_EQ(TableRelationsCours->Genre, 5);
