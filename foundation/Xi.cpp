@@ -14,6 +14,13 @@
 #include <new>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#else
+#define ASAN_POISON_MEMORY_REGION(a, n) ((void)(a), (void)(n))
+#define ASAN_UNPOISON_MEMORY_REGION(a, n) ((void)(a), (void)(n))
+#endif
+
 constinit thread_local int32_t StatutXi VELCOR_TLS_PROGRAMME = 0;
 constinit thread_local int32_t XiIndexDoublon VELCOR_TLS_PROGRAMME = 0;
 constinit thread_local TableXi* XiTableCourante VELCOR_TLS_PROGRAMME = nullptr;
@@ -808,9 +815,103 @@ void AjusterIndex(TableXi* t) {
     if (!t->Index[i].EnRetard) t->Index[i].Arbre->FeuilleDe.Couvrir(taille);
 }
 
+// Blocks of destroyed tables (their heads, index and page lists, pages and occupation words), for
+// the next tables made: a base's reading destroys every table and makes it again, some thousand
+// blocks of a few sizes each time, and the allocator's search and merging of freed blocks is a
+// tenth of the reading. A block is kept by its exact size, up to a total, so what waits stays
+// small; a thread keeps those its own destructions left, given back to the system at its end.
+struct BlocsLibres {
+  struct Bloc {
+    std::size_t Taille;
+    void* Adresse;
+  };
+  static constexpr std::size_t kSeaux = 64;
+  std::vector<Bloc> Seaux[kSeaux];
+  std::size_t Octets = 0;
+  constexpr BlocsLibres() = default;
+  static std::size_t Seau(std::size_t taille) { return (taille * 0x9E3779B97F4A7C15ull) >> 58; }
+  void Vider() {
+    for (std::vector<Bloc>& seau : Seaux) {
+      for (const Bloc& b : seau) {
+        ASAN_UNPOISON_MEMORY_REGION(b.Adresse, b.Taille);
+        std::free(b.Adresse);
+      }
+      seau.clear();
+    }
+    Octets = 0;
+  }
+  ~BlocsLibres();
+};
+static_assert(BlocsLibres::kSeaux == 64, "Seau takes the hash's top 6 bits");
+constinit thread_local BlocsLibres blocsLibres;
+// Set when the thread's kept blocks are gone (its end): a table destroyed later frees its blocks.
+constinit thread_local bool blocsLibresFinis VELCOR_TLS_PROGRAMME = false;
+BlocsLibres::~BlocsLibres() {
+  Vider();
+  blocsLibresFinis = true;
+}
+// A page holds at most XiTaillePageMax bytes and its margin; a base's tables, pages included, come
+// to some MB, and the total kept is bounded by that.
+constexpr std::size_t kOctetsBlocGarde = std::size_t{XiTaillePageMax} + xi_pas::kMarge;
+constexpr std::size_t kOctetsBlocsGardes = std::size_t{4} << 20;
+
+// A block of the given size, zeroed as a new one (`zero`) or left as the allocator gives it: one
+// kept of that size when there is one.
+void* PrendreBloc(std::size_t taille, bool zero = true) {
+  if (taille == 0) return nullptr;
+  std::vector<BlocsLibres::Bloc>& seau = blocsLibres.Seaux[BlocsLibres::Seau(taille)];
+  for (std::size_t i = blocsLibresFinis ? 0 : seau.size(); i-- > 0;) {
+    if (seau[i].Taille != taille) continue;
+    void* bloc = seau[i].Adresse;
+    seau[i] = seau.back();
+    seau.pop_back();
+    blocsLibres.Octets -= taille;
+    ASAN_UNPOISON_MEMORY_REGION(bloc, taille);
+    if (zero) std::memset(bloc, 0, taille);
+    return bloc;
+  }
+  void* bloc = zero ? std::calloc(1, taille) : std::malloc(taille);
+  if (bloc == nullptr) throw std::bad_alloc();
+  return bloc;
+}
+
+// Gives back a block of PrendreBloc with the size it was asked with; nothing for nil.
+void RendreBloc(void*& bloc, std::size_t taille) {
+  if (bloc == nullptr) return;
+  if (!blocsLibresFinis && taille <= kOctetsBlocGarde && blocsLibres.Octets + taille <= kOctetsBlocsGardes) {
+    std::vector<BlocsLibres::Bloc>& seau = blocsLibres.Seaux[BlocsLibres::Seau(taille)];
+    seau.push_back({taille, bloc});
+    blocsLibres.Octets += taille;
+    ASAN_POISON_MEMORY_REGION(bloc, taille);
+  } else {
+    std::free(bloc);
+  }
+  bloc = nullptr;
+}
+template <typename T>
+void RendreBloc(T*& bloc, std::size_t taille) {
+  void* p = bloc;
+  RendreBloc(p, taille);
+  bloc = nullptr;
+}
+
+template <typename T>
+void RedimensionnerBlocGarde(T*& bloc, std::size_t ancienneTaille, std::size_t nouvelleTaille) {
+  if (ancienneTaille == nouvelleTaille) return;
+  auto* nouveau = static_cast<T*>(PrendreBloc(nouvelleTaille));
+  if (bloc != nullptr && nouveau != nullptr) std::memcpy(nouveau, bloc, std::min(ancienneTaille, nouvelleTaille));
+  RendreBloc(bloc, ancienneTaille);
+  bloc = nouveau;
+}
+
+std::size_t OctetsEntete(const TableXi* t) {
+  return sizeof(TableXi) + static_cast<std::size_t>(t->TailleEnregistrement) + xi_pas::kMarge;
+}
+std::size_t OctetsPage(const TableXi* t) { return static_cast<std::size_t>(t->TaillePage) + xi_pas::kMarge; }
+
 void RedimensionnerPages(TableXi* t, int32_t alloues) {
-  RedimensionnerBloc(t->Pages, Octets(t->PagesAllouees, sizeof(PageXi)), Octets(alloues, sizeof(PageXi)));
-  RedimensionnerBloc(t->Comptes, Octets(t->PagesAllouees + 1, 4), Octets(alloues + 1, 4));
+  RedimensionnerBlocGarde(t->Pages, Octets(t->PagesAllouees, sizeof(PageXi)), Octets(alloues, sizeof(PageXi)));
+  RedimensionnerBlocGarde(t->Comptes, Octets(t->PagesAllouees + 1, 4), Octets(alloues + 1, 4));
   t->PagesAllouees = alloues;
 }
 
@@ -818,11 +919,7 @@ void RedimensionnerPages(TableXi* t, int32_t alloues) {
 // record, which wrote them whole. A page of a small table is mostly unused slots, and zeroing it
 // would touch all of them (the allocator hands back memory freed by the tables before, which it
 // must clear for a zeroed block).
-uint8_t* NouvellePage(std::size_t taille) {
-  void* page = std::malloc(taille);
-  if (page == nullptr) throw std::bad_alloc();
-  return static_cast<uint8_t*>(page);
-}
+uint8_t* NouvellePage(const TableXi* t) { return static_cast<uint8_t*>(PrendreBloc(OctetsPage(t), false)); }
 
 void AjouterPage(TableXi* t) {
   if (t->NombrePages >= t->PagesAllouees) RedimensionnerPages(t, std::max(4, t->PagesAllouees * 2));
@@ -835,9 +932,9 @@ void AjouterPage(TableXi* t) {
     page.Octets = t->Reserve + Octets(p, taillePage);
     t->PagesReserveServies = std::max(t->PagesReserveServies, p + 1);
   } else {
-    page.Octets = NouvellePage(taillePage + xi_pas::kMarge);
+    page.Octets = NouvellePage(t);
   }
-  page.Occupation = static_cast<uint64_t*>(AllouerBloc(Octets(MotsParPage(t), 8)));
+  page.Occupation = static_cast<uint64_t*>(PrendreBloc(Octets(MotsParPage(t), 8)));
   // The new node covers pages k - (k & -k) .. k - 1, the new one empty.
   const int32_t k = t->NombrePages;
   t->Comptes[k] = AvantPage(t, k - 1) - AvantPage(t, k - (k & -k));
@@ -852,8 +949,8 @@ std::size_t TailleReserve(const TableXi* t) {
 void LibererPage(const TableXi* t, PageXi& page) {
   // A page of the loading's room goes with the room.
   if (page.Octets >= t->Reserve && page.Octets < t->Reserve + TailleReserve(t)) page.Octets = nullptr;
-  else LibererBloc(page.Octets);
-  LibererBloc(page.Occupation);
+  else RendreBloc(page.Octets, OctetsPage(t));
+  RendreBloc(page.Occupation, Octets(MotsParPage(t), 8));
   page.Nombre = 0;
 }
 
@@ -930,7 +1027,7 @@ void RendreArbre(ArbreXi* a);
 void LibererIndex(IndexXi& ix) {
   RendreArbre(ix.Arbre);
   ix.Arbre = nullptr;
-  LibererBloc(ix.Segments);
+  RendreBloc(ix.Segments, Octets(ix.NombreSegments, sizeof(SegmentCleXi)));
   ix.NombreSegments = 0;
   ix.Curseur = CurseurXi{};
 }
@@ -1020,7 +1117,7 @@ void XiCreerTable(void*& variable, int32_t maximum, int32_t tailleEnregistrement
   const int32_t max = maximum <= 0 ? -1 : maximum;
   const int64_t taillePage = std::min<int64_t>((max == -1 ? XiMaximumParDefaut : max) * taille, XiTaillePageMax);
 
-  auto* t = new (AllouerBloc(sizeof(TableXi) + static_cast<std::size_t>(taille) + xi_pas::kMarge)) TableXi;
+  auto* t = new (PrendreBloc(sizeof(TableXi) + static_cast<std::size_t>(taille) + xi_pas::kMarge)) TableXi;
   t->Version = NouvelleVersion();
   t->TaillePage = static_cast<int32_t>(taillePage);
   t->Maximum = max;
@@ -1032,13 +1129,13 @@ void XiCreerTable(void*& variable, int32_t maximum, int32_t tailleEnregistrement
     t->InverseParPage = ~uint64_t{0} / static_cast<uint32_t>(t->EnregistrementsParPage) + 1;
   t->NombreIndex = nombreIndex + 1;
   t->Tampon = reinterpret_cast<uint8_t*>(t) + sizeof(TableXi);
-  t->Index = static_cast<IndexXi*>(AllouerBloc(Octets(t->NombreIndex, sizeof(IndexXi))));
+  t->Index = static_cast<IndexXi*>(PrendreBloc(Octets(t->NombreIndex, sizeof(IndexXi))));
   for (int32_t i = 0; i < t->NombreIndex; ++i) {
     new (&t->Index[i]) IndexXi;
     // An index left undefined keeps its records in number order (no segment: all keys equal).
     if (i > 0) t->Index[i].Arbre = NouvelArbre(t);
   }
-  t->Comptes = static_cast<int32_t*>(AllouerBloc(4));
+  t->Comptes = static_cast<int32_t*>(PrendreBloc(4));
   t->Pile = new TPile;
   variable = t->Tampon;
   xi_pas::RendreCouranteInline(t);
@@ -1059,7 +1156,7 @@ void XiDefinirIndex(const void* table, int32_t index, int32_t nombreSegments, bo
   }
   LibererIndex(ix);
   ix.NombreSegments = std::max(nombreSegments, 0);
-  ix.Segments = static_cast<SegmentCleXi*>(AllouerBloc(Octets(ix.NombreSegments, sizeof(SegmentCleXi))));
+  ix.Segments = static_cast<SegmentCleXi*>(PrendreBloc(Octets(ix.NombreSegments, sizeof(SegmentCleXi))));
   if (index > 0) ix.Arbre = vide != nullptr ? vide : NouvelArbre(t);
   ix.Unique = unique ? 1 : 0;
   ix.Genre = kCleQuelconque;
@@ -1091,14 +1188,14 @@ void XiDetruireTable(const void* table) {
   TableXi* t = XiEntete(table);
   if (!t) return;
   for (int32_t i = 0; i < t->NombreIndex; ++i) LibererIndex(t->Index[i]);
-  LibererBloc(t->Index);
+  RendreBloc(t->Index, Octets(t->NombreIndex, sizeof(IndexXi)));
   while (t->NombrePages > 0) LibererPage(t, t->Pages[--t->NombrePages]);
   velcor::platform::LibererGrandBloc(t->Reserve, TailleReserve(t));
-  LibererBloc(t->Pages);
-  LibererBloc(t->Comptes);
+  RendreBloc(t->Pages, Octets(t->PagesAllouees, sizeof(PageXi)));
+  RendreBloc(t->Comptes, Octets(t->PagesAllouees + 1, 4));
   delete t->Pile;
   void* bloc = t;
-  LibererBloc(bloc);
+  RendreBloc(bloc, OctetsEntete(t));
   xi_pas::RendreCouranteInline(nullptr);
 }
 
@@ -1107,32 +1204,32 @@ void XiCopierTable(const void* source, void*& copie) {
   if (!source) return;
   const TableXi* s = RendreCourante(source);
   const std::size_t taille = static_cast<std::size_t>(s->TailleEnregistrement);
-  auto* t = static_cast<TableXi*>(AllouerBloc(sizeof(TableXi) + taille + xi_pas::kMarge));
+  auto* t = static_cast<TableXi*>(PrendreBloc(sizeof(TableXi) + taille + xi_pas::kMarge));
   std::memcpy(static_cast<void*>(t), s, sizeof(TableXi) + taille);
   t->Version = NouvelleVersion();  // a copy is another table: what was kept of the source is not its
   t->Tampon = reinterpret_cast<uint8_t*>(t) + sizeof(TableXi);
   t->Reserve = nullptr;  // the copy's pages are its own
   t->PagesReserve = t->PagesReserveServies = 0;
 
-  t->Index = static_cast<IndexXi*>(AllouerBloc(Octets(t->NombreIndex, sizeof(IndexXi))));
+  t->Index = static_cast<IndexXi*>(PrendreBloc(Octets(t->NombreIndex, sizeof(IndexXi))));
   for (int32_t i = 0; i < t->NombreIndex; ++i) {
     const IndexXi& si = s->Index[i];
     IndexXi& ix = *new (&t->Index[i]) IndexXi(si);
     ix.Curseur = CurseurXi{};  // its leaf address is the source's
-    ix.Segments = static_cast<SegmentCleXi*>(AllouerBloc(Octets(si.NombreSegments, sizeof(SegmentCleXi))));
+    ix.Segments = static_cast<SegmentCleXi*>(PrendreBloc(Octets(si.NombreSegments, sizeof(SegmentCleXi))));
     if (si.NombreSegments > 0) std::memcpy(ix.Segments, si.Segments, Octets(si.NombreSegments, sizeof(SegmentCleXi)));
     ix.Arbre = si.Arbre ? new ArbreXi(*si.Arbre) : nullptr;
   }
-  t->Pages = static_cast<PageXi*>(AllouerBloc(Octets(s->PagesAllouees, sizeof(PageXi))));
-  t->Comptes = static_cast<int32_t*>(AllouerBloc(Octets(s->PagesAllouees + 1, 4)));
+  t->Pages = static_cast<PageXi*>(PrendreBloc(Octets(s->PagesAllouees, sizeof(PageXi))));
+  t->Comptes = static_cast<int32_t*>(PrendreBloc(Octets(s->PagesAllouees + 1, 4)));
   std::memcpy(t->Comptes, s->Comptes, Octets(s->PagesAllouees + 1, 4));
   const std::size_t mots = Octets(MotsParPage(s), 8);
   for (int32_t p = 0; p < s->NombrePages; ++p) {
     PageXi* page = &t->Pages[p];
     page->Nombre = s->Pages[p].Nombre;
-    page->Octets = NouvellePage(static_cast<std::size_t>(s->TaillePage) + xi_pas::kMarge);
+    page->Octets = NouvellePage(s);
     std::memcpy(page->Octets, s->Pages[p].Octets, static_cast<std::size_t>(s->TaillePage));
-    page->Occupation = static_cast<uint64_t*>(AllouerBloc(mots));
+    page->Occupation = static_cast<uint64_t*>(PrendreBloc(mots));
     std::memcpy(page->Occupation, s->Pages[p].Occupation, mots);
   }
   for (int32_t i = 1; i < t->NombreIndex; ++i)

@@ -736,6 +736,51 @@ TEST_F(Xi, AucuneTableNePartageLaVersionDUneAutre) {
   EXPECT_EQ(XiVersion(nullptr), 0u);
 }
 
+// A reading destroys every table and makes it again where the last ones' blocks lay (heads, index
+// and page lists, occupation words, pages): a table made after others of its shape, filled over
+// several pages, copied and destroyed, is as a new one, in this thread and in another.
+TEST_F(Xi, TableFaiteApresDAutresDetruitesCommeNeuve) {
+  struct Cas { int32_t maximum, remplies; };
+  const Cas cas[] = {{4, 11}, {0, 1500}, {0, 3}};
+  const auto essayer = [&cas] {
+    for (const Cas& c : cas) {
+      for (int k = 0; k < 2; ++k) {
+        Fiche* avant = CreerFiches(c.maximum);
+        XiEntete(avant)->Maximum = -1;
+        for (int32_t id = 1; id <= c.remplies; ++id) EXPECT_TRUE(Inserer(avant, id, "", 7));
+        Fiche* copie = nullptr;
+        XiCopierTable(avant, copie);
+        Remplir(avant, 99, "reste", 9);
+        XiDetruireTable(copie);
+        XiDetruireTable(avant);
+      }
+      Fiche* neuve = CreerFiches(c.maximum);
+      XiEntete(neuve)->Maximum = -1;
+      const TableXi* h = XiEntete(neuve);
+      EXPECT_TRUE(ZeroFilled(neuve)) << c.remplies;
+      EXPECT_EQ(h->NombrePages, 0);
+      EXPECT_EQ(h->PlusHaut, 0u);
+      EXPECT_EQ(XiNombre(neuve), 0);
+      for (int32_t id = 1; id <= 6; ++id) EXPECT_TRUE(Inserer(neuve, 10 - id));
+      EXPECT_EQ(Ordre(neuve, kId), (std::vector<uint32_t>{6, 5, 4, 3, 2, 1})) << c.remplies;
+      EXPECT_EQ(Ordre(neuve, kGroupe), (std::vector<uint32_t>{1, 2, 3, 4, 5, 6})) << c.remplies;
+      XiAllerA(neuve, 2);
+      XiSupprimer(neuve);
+      EXPECT_EQ(Libres(neuve), (std::vector<uint32_t>{2})) << c.remplies;
+      EXPECT_TRUE(Inserer(neuve, 50));
+      EXPECT_EQ(XiNumeroCourant(neuve), 2u);
+      EXPECT_FALSE(XiAllerA(neuve, 7));
+      EXPECT_EQ(XiNombre(neuve), 6);
+      XiDetruireTable(neuve);
+    }
+  };
+  essayer();
+  std::thread([&] {
+    InitialiserModuleXi();
+    essayer();
+  }).join();
+}
+
 TEST_F(Xi, VariablesParFil) {
   StatutXi = -4;
   XiIndexDoublon = 2;
