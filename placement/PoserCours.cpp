@@ -44,12 +44,6 @@ struct SansCompactage {
   ~SansCompactage() { ReprendreCompactage(); }
 };
 
-// Whether resource r is a room group (EstGroupeDeSalles of r made current), read where it is stored.
-bool EstGroupeDeSallesLu(uint32_t r) {
-  const auto* x = static_cast<const TypeRessource*>(XiEnregistrement(TableRessources, r));
-  return x != nullptr && x->Genre == kGenreSalle && x->Salle.NombreSalles > 1;
-}
-
 // The resources of the current course on the weeks, and for each the resources linked to it.
 struct RessourceDuCours {
   uint32_t Ressource;
@@ -67,7 +61,7 @@ std::vector<RessourceDuCours> RessourcesEtLiees(const DP& semaines) {
   auto ajouter = [&](uint32_t r) {
     for (const RessourceDuCours& x : v)
       if (x.Ressource == r) return;
-    v.push_back({r, EstGroupeDeSallesLu(r)});
+    v.push_back({r, EstGroupeDeSallesDe(r)});
   };
   for (uint32_t r : directes) {
     ajouter(r);

@@ -624,12 +624,12 @@ bool EstSalleSimple() {
 
 bool SalleDansGroupeDeSalles() { return EstSalleSimple() && GroupeDeSallesCourant() != 0; }
 
+// Read where the record is stored: the current resource stays as it is (a placement asks this of
+// every resource of each course it places).
 bool EstGroupeDeSallesDe(uint32_t numero) {
   if (!ExisteRessources()) return false;
-  SauverPositionRessources();
-  const bool groupe = XiAllerA(TableRessources, numero) && EstGroupeDeSalles();
-  RestaurerPositionRessources();
-  return groupe;
+  const auto* r = static_cast<const TypeRessource*>(XiEnregistrement(TableRessources, numero));
+  return r != nullptr && r->Genre == kGenreSalle && r->Salle.NombreSalles > 1;
 }
 
 // A resource searched by its id, the current one kept: what RessourceParIdent does for an id that
