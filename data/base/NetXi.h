@@ -20,7 +20,11 @@
 // The network layer hands each received order to RecevoirOrdreModification; the program wires
 // that at start-up (the network's order handler and this unit sit side by side above the kernel).
 
+#include <emmintrin.h>
+
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,6 +46,22 @@ inline constexpr int32_t kTailleEnteteOrdre = 9;
 // Stored to memory: fills the table's record buffer from the stored record and gives it the id;
 // false refuses the record. Converters answer true at once for a deletion.
 using ConvertisseurStockeVersMemoire = bool (*)(const void* stocke, void* table, int32_t ident, uint8_t operation);
+// A converter's clearing of the record it is about to fill, N bytes: stores of 16 bytes laid out for
+// the size (the last one ending at the record's end) rather than the string instruction that a
+// clearing of a few hundred bytes of known size becomes, slow to start on some processors and paid
+// for every record a base's reading converts. Nothing is written past the N bytes.
+template <std::size_t N>
+[[gnu::always_inline]] inline void EffacerEnregistrement(void* enregistrement) {
+  auto* o = static_cast<uint8_t*>(enregistrement);
+  if constexpr (N < 16) {
+    std::memset(o, 0, N);
+  } else {
+    const __m128i zero = _mm_setzero_si128();
+#pragma GCC unroll 64
+    for (std::size_t i = 0; i + 16 <= N; i += 16) _mm_storeu_si128(reinterpret_cast<__m128i*>(o + i), zero);
+    if constexpr (N % 16 != 0) _mm_storeu_si128(reinterpret_cast<__m128i*>(o + N - 16), zero);
+  }
+}
 // Memory to stored: fills the stored buffer from the table's current record and writes the given id
 // into the current record's buffer.
 using ConvertisseurMemoireVersStocke = bool (*)(void* table, void* stocke, int32_t ident, uint8_t mode);

@@ -262,7 +262,7 @@ bool EleveStockeVersMemoire(const void* stocke, void* table, int32_t ident, uint
   const DispositionEleve& d = *dispositionLueEleves;
   auto* r = static_cast<TypeEleve*>(table);
   const uint8_t marque = r->Marque, visible = r->Visible;
-  std::memset(r, 0, sizeof *r);
+  EffacerEnregistrement<sizeof *r>(r);
   r->Ident = ident;
   r->Ordre = static_cast<uint32_t>(LireEntierEleves(o, d.Ordre));
   if (r->Ordre > SequenceEleves) SequenceEleves = r->Ordre;

@@ -265,7 +265,7 @@ bool RessourceStockeeVersMemoire(const void* stocke, void* table, int32_t ident,
   if (genre >= kNombreGenresRessource) return false;
   // The transient totals of a record being modified survive the order.
   const TypeRessource avant = *r;
-  std::memset(static_cast<void*>(r), 0, sizeof(TypeRessource));
+  EffacerEnregistrement<sizeof(TypeRessource)>(r);
   if (operation == kOperationModification) {
     r->Volume = avant.Volume;
     r->VolumeComplementaire = avant.VolumeComplementaire;

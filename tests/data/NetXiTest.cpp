@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EnvironnementDonnees.h"
+#include "data/tables/Eleves.h"
+#include "data/tables/Ressources.h"
 #include "foundation/NetBases.h"
 #include "foundation/Xi.h"
 
@@ -263,3 +267,29 @@ TEST_F(Registre, WritingRenumbersAndSnapshotsUndoIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// EffacerEnregistrement<N> on a record with room behind it: its N bytes, and only they, are zero.
+template <std::size_t N>
+void EffacerSansRienEcrireAuDela() {
+  std::vector<uint8_t> octets(N + 32, 0xA5);
+  EffacerEnregistrement<N>(octets.data());
+  EXPECT_TRUE(std::all_of(octets.begin(), octets.begin() + N, [](uint8_t o) { return o == 0; })) << N;
+  EXPECT_TRUE(std::all_of(octets.begin() + N, octets.end(), [](uint8_t o) { return o == 0xA5; })) << "past " << N;
+}
+
+template <std::size_t... N>
+void EffacerChaqueTaille(std::index_sequence<N...>) {
+  (EffacerSansRienEcrireAuDela<N + 1>(), ...);
+}
+
+}  // namespace
+
+// A converter's record is cleared whole and alone, for every size from 1 to 80 bytes (below one
+// store, whole stores, a last store that overlaps the one before) and a student's and a resource's.
+TEST(EffacementEnregistrement, LesOctetsDeLEnregistrementSeulsSontMisAZero) {
+  EffacerChaqueTaille(std::make_index_sequence<80>{});
+  EffacerSansRienEcrireAuDela<sizeof(TypeEleve)>();
+  EffacerSansRienEcrireAuDela<sizeof(TypeRessource)>();
+}
