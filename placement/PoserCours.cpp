@@ -195,14 +195,18 @@ void MarquerCoursVoisins(const DP& semaines) {
   // inserted one by one, each moved the set's tail.
   static std::vector<uint32_t> nouveaux;
   nouveaux.clear();
-  // The course of a link whose weeks and the course's own meet the weeks, read where it is stored.
+  // The links met whose course the set lacks, with their weeks. About half the neighbours met are in
+  // the set already (a course's resources share their courses with those of the courses placed before
+  // it): the set is searched first, and only the others' records are read.
+  struct Candidat {
+    uint32_t Cours;
+    DP SemainesLien;
+  };
+  static std::vector<Candidat> candidats;
+  candidats.clear();
   auto voisin = [&](uint32_t numero, const DP& semainesLien) {
-    const auto* c = static_cast<const TypeCours*>(XiEnregistrement(TableCours, numero));
-    if (c == nullptr || (semainesLien & semaines & c->DomaineSemaines).EstVide() || c->DansPeriode == 0 ||
-        c->DansExtraction == 0 || c->Visible == 0 || c->Genre == kGenreFraction)
-      return;
     int32_t position = 0;
-    if (!EnsembleChercher(numero, CoursARecalculer, position)) nouveaux.push_back(numero);
+    if (!EnsembleChercher(numero, CoursARecalculer, position)) candidats.push_back({numero, semainesLien});
   };
   for (const RessourceDuCours& r : RessourcesEtLiees(semaines)) {
     const auto* ressource = static_cast<const TypeRessource*>(XiEnregistrement(TableRessources, r.Ressource));
@@ -224,6 +228,26 @@ void MarquerCoursVoisins(const DP& semaines) {
       voisin(TableRelationsCours->Cours, TableRelationsCours->Semaines);
     }
     RestaurerPointeurRelations();
+  }
+  // The course of a link whose weeks and the course's own meet the weeks, read where it is stored
+  // (nothing has changed a table since the links were met). The records lie apart in a large table:
+  // each is asked for some links ahead of its reading, so that their reads overlap.
+  constexpr size_t kAvance = 8;
+  auto demander = [](uint32_t n) {
+    if (const auto* c = static_cast<const TypeCours*>(XiEnregistrement(TableCours, n)); c != nullptr) {
+      __builtin_prefetch(&c->Genre);
+      __builtin_prefetch(&c->Visible);
+    }
+  };
+  for (size_t i = 0; i < candidats.size() && i < kAvance; ++i) demander(candidats[i].Cours);
+  for (size_t i = 0; i < candidats.size(); ++i) {
+    if (i + kAvance < candidats.size()) demander(candidats[i + kAvance].Cours);
+    const uint32_t numero = candidats[i].Cours;
+    const auto* c = static_cast<const TypeCours*>(XiEnregistrement(TableCours, numero));
+    if (c == nullptr || (candidats[i].SemainesLien & semaines & c->DomaineSemaines).EstVide() || c->DansPeriode == 0 ||
+        c->DansExtraction == 0 || c->Visible == 0 || c->Genre == kGenreFraction)
+      continue;
+    nouveaux.push_back(numero);
   }
   if (nouveaux.size() == 1) {
     EnsembleAjouter(nouveaux.front(), CoursARecalculer);
