@@ -1,15 +1,72 @@
 #pragma once
-// Three small services of a placement run. The set of courses to re-score gathers the courses whose
+// Small services of a placement run. The set of courses to re-score gathers the courses whose
 // order score may have changed (a resource of theirs received or lost a course), so that the run
-// re-scores only them. The weeks association (`TAssociationCardinalDomaine`, course → weeks) keeps the
+// re-scores only them; the set of courses to reclassify, those a re-scoring found away from their best
+// place. The weeks association (`TAssociationCardinalDomaine`, course → weeks) keeps the
 // weeks the run gave each course. The displacement test decides whether the course being placed may
 // push an occupying course away while failures are resolved.
 
+#include <algorithm>
 #include <cstdint>
+#include <set>
+#include <vector>
 
 #include "foundation/Association.h"
 #include "foundation/Domaine.h"
 #include "foundation/EnsembleCardinaux.h"
+
+// The courses to reclassify that a re-scoring collects (placement/ScoreCours.h): a set of record
+// numbers read in increasing order once the collection is over. A re-scoring of every course collects
+// hundreds of them, and a run makes thousands of such collections: they are appended, and sorted
+// without repeats when first read, rather than each put into a tree node of its own.
+class EnsembleCoursAReclasser {
+ public:
+  using value_type = uint32_t;
+  using const_iterator = std::vector<uint32_t>::const_iterator;
+  using iterator = const_iterator;
+
+  void insert(uint32_t cours) {
+    valeurs_.push_back(cours);
+    trie_ = false;
+  }
+  template <class It>
+  void insert(It debut, It fin) {
+    if (debut == fin) return;
+    valeurs_.insert(valeurs_.end(), debut, fin);
+    trie_ = false;
+  }
+  bool empty() const { return valeurs_.empty(); }
+  void clear() {
+    valeurs_.clear();
+    trie_ = true;
+  }
+  void swap(EnsembleCoursAReclasser& autre) noexcept {
+    valeurs_.swap(autre.valeurs_);
+    std::swap(trie_, autre.trie_);
+  }
+  size_t size() const { return Trie().size(); }
+  size_t count(uint32_t cours) const {
+    const std::vector<uint32_t>& v = Trie();
+    return std::binary_search(v.begin(), v.end(), cours) ? 1 : 0;
+  }
+  const_iterator begin() const { return Trie().begin(); }
+  const_iterator end() const { return Trie().end(); }
+  friend bool operator==(const EnsembleCoursAReclasser& a, const std::set<uint32_t>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+  }
+
+ private:
+  const std::vector<uint32_t>& Trie() const {
+    if (!trie_) {
+      std::sort(valeurs_.begin(), valeurs_.end());
+      valeurs_.erase(std::unique(valeurs_.begin(), valeurs_.end()), valeurs_.end());
+      trie_ = true;
+    }
+    return valeurs_;
+  }
+  mutable std::vector<uint32_t> valeurs_;
+  mutable bool trie_ = true;
+};
 
 // The set of courses to re-score: made empty, emptied, freed with the base's tables.
 extern EnsembleCardinaux CoursARecalculer;

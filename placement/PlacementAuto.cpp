@@ -209,8 +209,9 @@ void ReclasserCours(const DP& semainesRun) {
   while (!CoursAReclasser.empty()) {
     if (TraiterArret()) return;
     // Nothing is collected while the lot is reclassified (the set is emptied after it all the same):
-    // the lot is taken, not copied.
-    std::set<uint32_t> lot;
+    // the lot is taken, not copied, and the set takes the room of the lot before.
+    static EnsembleCoursAReclasser lot;
+    lot.clear();
     lot.swap(CoursAReclasser);
     const DP sauvees = SemainesCalcul;
     bool deplace = false;

@@ -18,7 +18,7 @@ bool SemainesRequisesNulles = false;
 bool SemainesCalculDefinies = false;
 TypeDomaineHebdomadaire SemainesCalcul{};
 bool CollecterCoursAReclasser = false;
-std::set<uint32_t> CoursAReclasser;
+EnsembleCoursAReclasser CoursAReclasser;
 
 namespace {
 

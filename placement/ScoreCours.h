@@ -5,9 +5,9 @@
 // few candidate places, a large loss between its best and second place, many weeks to place.
 
 #include <cstdint>
-#include <set>
 
 #include "foundation/Domaine.h"
+#include "placement/CoursARecalculer.h"
 
 // While set (the grid sets it during a drag), no evaluation is made.
 extern bool EvaluationSuspendue;
@@ -19,7 +19,7 @@ extern TypeDomaineHebdomadaire SemainesCalcul;
 TypeDomaineHebdomadaire SemainesDeCalcul();
 // While a run collects them, the whole courses to reclassify.
 extern bool CollecterCoursAReclasser;
-extern std::set<uint32_t> CoursAReclasser;
+extern EnsembleCoursAReclasser CoursAReclasser;
 
 void CalculerValeursPlacesCours(const TypeDomaineHebdomadaire& semaines, bool diagnostiquer, bool complet,
                                 bool horsSemainesPropres, bool joursFeriesAutorises);

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "BasePlacement.h"
 #include "courses/Cours.h"
@@ -244,6 +246,43 @@ TEST_F(Recalcul, NeighboursAreReadFromTheKeptWalkWhileTheLinksStand) {
   EXPECT_EQ(marques(place), (std::vector<uint32_t>{place, rencontre, lieDepuis}));
   LibererCoursARecalculer();
   ArreterScoresMemorises();
+}
+
+// The courses to reclassify read in increasing order without repeats, whatever order and repeats
+// they were collected in, one by one or by runs, also when collected again after a reading, and after
+// being handed to another set.
+TEST(CoursAReclasserCollectes, ReadInOrderWithoutRepeats) {
+  EnsembleCoursAReclasser e;
+  EXPECT_TRUE(e.empty());
+  EXPECT_EQ(e, std::set<uint32_t>{});
+  e.insert(7);
+  e.insert(3);
+  e.insert(7);
+  const std::vector<uint32_t> run{9, 3, 1};
+  e.insert(run.begin(), run.end());
+  EXPECT_EQ(e, (std::set<uint32_t>{1, 3, 7, 9}));
+  EXPECT_EQ(e.size(), 4u);
+  EXPECT_EQ(e.count(7), 1u);
+  EXPECT_EQ(e.count(2), 0u);
+  // Collected again after a reading: one by one, by a run, by an empty run.
+  e.insert(2);
+  EXPECT_EQ(e.count(2), 1u);
+  const std::vector<uint32_t> autre{8, 5, 9}, vide;
+  e.insert(autre.begin(), autre.end());
+  EXPECT_EQ(std::vector<uint32_t>(e.begin(), e.end()), (std::vector<uint32_t>{1, 2, 3, 5, 7, 8, 9}));
+  e.insert(vide.begin(), vide.end());
+  e.insert(0);
+  EXPECT_EQ(e, (std::set<uint32_t>{0, 1, 2, 3, 5, 7, 8, 9}));
+  EnsembleCoursAReclasser lot;
+  lot.insert(4);
+  lot.swap(e);
+  EXPECT_EQ(lot, (std::set<uint32_t>{0, 1, 2, 3, 5, 7, 8, 9}));
+  EXPECT_EQ(e, std::set<uint32_t>{4});
+  e.clear();
+  EXPECT_TRUE(e.empty());
+  e.insert(6);
+  e.insert(5);
+  EXPECT_EQ(e, (std::set<uint32_t>{5, 6}));
 }
 
 TEST_F(Recalcul, WeeksAssociationUnites) {
