@@ -1,6 +1,7 @@
 #include "placement/CoursARecalculer.h"
 
 #include <algorithm>
+#include <bit>
 #include <map>
 #include <vector>
 #include <utility>
@@ -316,11 +317,11 @@ uint8_t FiltrerCoursAPlacer(void* ensemble) {
 
 namespace {
 
-// Whether each clean course takes part in the run, noted when it was last noted clean (0 unknown, 1
-// it takes part, 2 it does not), for the locked and calculation weeks below: a clean course's record
-// stays as it was noted (a change of its placement makes it unclean again), so the walk of every
-// course need not read it.
-std::vector<uint8_t> partsPropres;
+// Whether each clean course takes part in the run, noted when it was last noted clean (course n: bit
+// n % 64 of word n / 64 of both tables; not known, or known and whether it takes part), for the locked
+// and calculation weeks below: a clean course's record stays as it was noted (a change of its
+// placement makes it unclean again), so the walk of every course need not read it.
+std::vector<uint64_t> partsConnues, partsPrises;
 uint64_t verrouilleesPartsPropres = 0, calculPartsPropres = 0;
 
 void NoterPartPropre(uint32_t cours) {
@@ -330,18 +331,58 @@ void NoterPartPropre(uint32_t cours) {
   const uint64_t verrouillees = bits_semaines::Mot(ParametresDeLaBase().DomaineVerrouillage());
   const uint64_t calcul = bits_semaines::Mot(SemainesDeCalcul());
   if (verrouillees != verrouilleesPartsPropres || calcul != calculPartsPropres) {
-    std::fill(partsPropres.begin(), partsPropres.end(), uint8_t{0});
+    std::fill(partsConnues.begin(), partsConnues.end(), uint64_t{0});
     verrouilleesPartsPropres = verrouillees;
     calculPartsPropres = calcul;
   }
-  if (cours >= partsPropres.size()) partsPropres.resize(static_cast<size_t>(cours) + 1, 0);
-  partsPropres[cours] = PrendPartAuCalcul(*c, verrouillees, calcul) ? 1 : 2;
+  const size_t mot = cours / 64;
+  if (mot >= partsConnues.size()) {
+    partsConnues.resize(mot + 1, 0);
+    partsPrises.resize(mot + 1, 0);
+  }
+  const uint64_t bit = uint64_t{1} << (cours % 64);
+  partsConnues[mot] |= bit;
+  if (PrendPartAuCalcul(*c, verrouillees, calcul))
+    partsPrises[mot] |= bit;
+  else
+    partsPrises[mot] &= ~bit;
 }
 
+// The clean courses a re-scoring of every course passes apart (course n: bit n % 64 of word n / 64),
+// taken from the highest: those left are the ones marked below `Haut`, `Nombre` of them.
+struct CoursPropres {
+  std::vector<uint64_t> Mots;
+  uint32_t Haut = 0;
+  int32_t Nombre = 0;
+
+  // The highest left, 0 when none; `Haut` comes down to just above it.
+  uint32_t PlusHaut() {
+    while (Haut > 0) {
+      const uint32_t mot = (Haut - 1) / 64, dans = Haut - mot * 64;
+      uint64_t m = Mots[mot];
+      if (dans < 64) m &= (uint64_t{1} << dans) - 1;
+      if (m != 0) {
+        const uint32_t n = mot * 64 + 63 - static_cast<uint32_t>(std::countl_zero(m));
+        Haut = n + 1;
+        return n;
+      }
+      Haut = mot * 64;
+    }
+    return 0;
+  }
+  // The highest left, taken.
+  uint32_t Prendre() {
+    const uint32_t n = PlusHaut();
+    Haut = n;
+    --Nombre;
+    return n;
+  }
+};
+
 // The courses that take part, in increasing numbers, merged into the set; with `propres`, those noted
-// clean whose part is known are not read: the clean ones that take part and that the set lacks go
-// there (in increasing numbers) instead of into the set.
-void ListerCoursAPlacer(EnsembleCardinaux& ensemble, std::vector<uint32_t>* propres) {
+// clean whose part is known are not read: the clean ones that take part and that the set lacks are
+// marked there instead of joining the set.
+void ListerCoursAPlacer(EnsembleCardinaux& ensemble, CoursPropres* propres) {
   const uint64_t verrouillees = bits_semaines::Mot(ParametresDeLaBase().DomaineVerrouillage());
   const uint64_t calcul = bits_semaines::Mot(SemainesDeCalcul());
   const bool parts = propres != nullptr && verrouillees == verrouilleesPartsPropres && calcul == calculPartsPropres;
@@ -350,21 +391,33 @@ void ListerCoursAPlacer(EnsembleCardinaux& ensemble, std::vector<uint32_t>* prop
   trouves.clear();
   aLire.clear();
   const uint32_t dernier = XiPlusHautNumero(TableCours);
-  // First the clean courses whose part is known, from the two tables of bytes alone, in one pass: the
-  // others are listed to be read.
-  uint32_t notes = 0;
-  const uint8_t* propre = ScoresPropresNotes(notes);
-  const uint32_t connues = parts ? std::min<uint32_t>({notes, static_cast<uint32_t>(partsPropres.size()), dernier + 1}) : 0;
-  const uint8_t* part = partsPropres.data();
-  int32_t k = 0;  // the set's first value not below n
-  for (uint32_t n = 1; n <= dernier; ++n) {
-    const uint8_t p = n < connues && propre[n] != 0 ? part[n] : 0;
-    if (p == 1) {
-      while (k < ensemble.Nombre && ensemble.Valeurs[k] < n) ++k;
-      if (k == ensemble.Nombre || ensemble.Valeurs[k] != n) propres->push_back(n);
-    } else if (p == 0) {
-      aLire.push_back(n);
+  if (propres != nullptr) {
+    propres->Mots.assign(dernier / 64 + 1, 0);
+    propres->Haut = dernier + 1;
+    propres->Nombre = 0;
+  }
+  if (!parts) {
+    for (uint32_t n = 1; n <= dernier; ++n) aLire.push_back(n);
+  } else {
+    // First the clean courses whose part is known, 64 at a time from the tables of bits alone: the
+    // others are listed to be read.
+    for (uint32_t mot = 0; mot <= dernier / 64; ++mot) {
+      uint64_t propre = 0, aReclasser = 0;
+      ScoresPropresEnBits(mot, propre, aReclasser);
+      const uint64_t connue = mot < partsConnues.size() ? partsConnues[mot] : 0;
+      const uint64_t prise = mot < partsPrises.size() ? partsPrises[mot] : 0;
+      // The courses 1 to `dernier` of the word.
+      uint64_t dedans = mot == 0 ? ~uint64_t{1} : ~uint64_t{0};
+      if (const uint32_t jusqua = dernier - mot * 64 + 1; jusqua < 64) dedans &= (uint64_t{1} << jusqua) - 1;
+      const uint64_t sures = propre & connue;
+      propres->Mots[mot] = sures & prise & dedans;
+      for (uint64_t l = ~sures & dedans; l != 0; l &= l - 1)
+        aLire.push_back(mot * 64 + static_cast<uint32_t>(std::countr_zero(l)));
     }
+    // The set's courses are visited in it, not passed apart.
+    for (int32_t k = 0; k < ensemble.Nombre; ++k)
+      if (const uint32_t n = ensemble.Valeurs[k]; n <= dernier) propres->Mots[n / 64] &= ~(uint64_t{1} << (n % 64));
+    for (const uint64_t m : propres->Mots) propres->Nombre += std::popcount(m);
   }
   // The records lie apart in a large table: each is asked for some steps ahead of its reading, the
   // lines of the fields read (from the state to the count of weeks), so that their reads overlap.
@@ -449,10 +502,27 @@ void RetirerDerniers(EnsembleCardinaux& ensemble, int32_t nombre) {
 
 namespace {
 
-// The re-scoring of the set; `propres` (in increasing numbers, none in the set) are clean courses
-// that take the places in the order of visits their numbers give them among the set's, each passed
-// there as the set's own clean courses are.
-void Recalculer(EnsembleCardinaux& ensemble, const std::vector<uint32_t>& propres, bool avecProgression) {
+// The clean courses marked apart above `bas`, passed over as the set's own clean courses are, from the
+// highest (see PasserScoresPropres, placement/ScoreCours.h): how many; the lowest passed in `dernier`.
+int32_t PasserPropresApart(CoursPropres& propres, uint32_t bas, const TypeDomaineHebdomadaire& semaines, bool feries,
+                           uint32_t& dernier) {
+  if (EvaluationSuspendue || TableCours == nullptr) return 0;
+  static std::vector<uint32_t> aReclasser;
+  aReclasser.clear();
+  uint32_t haut = propres.Haut;
+  const int32_t passes = PasserScoresPropresMarques(propres.Mots.data(), bas, haut, semaines, feries, aReclasser);
+  if (CollecterCoursAReclasser) CoursAReclasser.insert(aReclasser.begin(), aReclasser.end());
+  if (passes > 0) {
+    propres.Haut = dernier = haut;
+    propres.Nombre -= passes;
+  }
+  return passes;
+}
+
+// The re-scoring of the set; `propres` (none in the set) are clean courses that take the places in the
+// order of visits their numbers give them among the set's, each passed there as the set's own clean
+// courses are.
+void Recalculer(EnsembleCardinaux& ensemble, CoursPropres& propres, bool avecProgression) {
   SauverPointeurCours();
   // During a run, a course may give back its kept scoring; when the last scoring was given back, that
   // course is evaluated again, so that the place values left behind are those of the last course.
@@ -497,8 +567,7 @@ void Recalculer(EnsembleCardinaux& ensemble, const std::vector<uint32_t>& propre
   for (int32_t k = 0; k < kAvance; ++k) demander(ensemble.Nombre - k);
   // A turn that passes clean courses apart only leaves the set as it was: what is asked for stays.
   int32_t demande = ensemble.Nombre - kAvance + 1;
-  auto reste = static_cast<int32_t>(propres.size());
-  while (ensemble.Nombre > 0 || reste > 0) {
+  while (ensemble.Nombre > 0 || propres.Nombre > 0) {
     if (ensemble.Nombre - kAvance < demande) demander(demande = ensemble.Nombre - kAvance);
     RepriseScoresPermise = ScoresMemorisesActifs();
     const TypeDomaineHebdomadaire semaines = PlacementEnCours() ? SemainesDeCalcul() : kDomaineComplet;
@@ -509,25 +578,23 @@ void Recalculer(EnsembleCardinaux& ensemble, const std::vector<uint32_t>& propre
     const int32_t passes =
         RepriseScoresPermise ? PasserScoresPropres(ensemble.Valeurs, ensemble.Nombre, semaines, feries) : 0;
     int32_t passesApart = 0;
-    if (reste > 0 && RepriseScoresPermise) {
+    if (propres.Nombre > 0 && RepriseScoresPermise) {
       const uint32_t suivant = passes < ensemble.Nombre ? ensemble.Valeurs[ensemble.Nombre - passes - 1] : 0;
-      const auto dessus = static_cast<int32_t>(propres.data() + reste -
-                                               std::upper_bound(propres.data(), propres.data() + reste, suivant));
-      if (dessus > 0) passesApart = PasserScoresPropres(propres.data() + reste - dessus, dessus, semaines, feries);
+      uint32_t dernierApart = 0;
+      passesApart = PasserPropresApart(propres, suivant, semaines, feries, dernierApart);
       // The last passed in the order of visits is the lower of the two lists' last.
-      if (passes > 0 && passesApart > 0 && ensemble.Valeurs[ensemble.Nombre - passes] < propres[reste - passesApart])
+      if (passes > 0 && passesApart > 0 && ensemble.Valeurs[ensemble.Nombre - passes] < dernierApart)
         NoterDernierScoreRepris(ensemble.Valeurs[ensemble.Nombre - passes]);
     }
     if (passes > 0 || passesApart > 0) {
       RetirerDerniers(ensemble, passes);
-      reste -= passesApart;
-    } else if (reste > 0 && (ensemble.Nombre == 0 || propres[reste - 1] > ensemble.Valeurs[ensemble.Nombre - 1])) {
-      RecalculerCours(propres[--reste]);
+    } else if (propres.Nombre > 0 && (ensemble.Nombre == 0 || propres.PlusHaut() > ensemble.Valeurs[ensemble.Nombre - 1])) {
+      RecalculerCours(propres.Prendre());
     } else {
       RecalculerDernierCours(ensemble);
     }
     RepriseScoresPermise = false;
-    if (avecProgression && ProgressionRecalcul != nullptr && !ProgressionRecalcul(ensemble.Nombre + reste)) break;
+    if (avecProgression && ProgressionRecalcul != nullptr && !ProgressionRecalcul(ensemble.Nombre + propres.Nombre)) break;
   }
   if (const uint32_t dernier = DernierScoreRepris(); dernier != 0 && XiAllerA(TableCours, dernier)) {
     RecalculerCoursCourant();
@@ -542,7 +609,8 @@ void Recalculer(EnsembleCardinaux& ensemble, const std::vector<uint32_t>& propre
 
 void RecalculerCoursMarques(EnsembleCardinaux& ensemble, bool avecProgression) {
   if (TableCours == nullptr) return;
-  Recalculer(ensemble, {}, avecProgression);
+  CoursPropres aucun;
+  Recalculer(ensemble, aucun, avecProgression);
 }
 
 void RecalculerCoursAPlacer(EnsembleCardinaux& ensemble, bool avecProgression) {
@@ -552,9 +620,10 @@ void RecalculerCoursAPlacer(EnsembleCardinaux& ensemble, bool avecProgression) {
   const bool apart = !EvaluationSuspendue && ScoresPropresPassables(PlacementEnCours() ? SemainesDeCalcul() : kDomaineComplet,
                                                                    OptionsPlacementCalcul.JoursFeriesAutorises);
   RepriseScoresPermise = false;
-  // Most courses, each re-scoring of every course: the list keeps its room from one to the next.
-  static std::vector<uint32_t> propres;
-  propres.clear();
+  // Most courses, each re-scoring of every course: the marks keep their room from one to the next.
+  static CoursPropres propres;
+  propres.Nombre = 0;
+  propres.Haut = 0;
   ListerCoursAPlacer(ensemble, apart ? &propres : nullptr);
   Recalculer(ensemble, propres, avecProgression);
 }

@@ -1,6 +1,7 @@
 #include "placement/ScoresMemorises.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstring>
 #include <vector>
@@ -433,9 +434,39 @@ bool ScoresPropresPassables(const TypeDomaineHebdomadaire& semaines, bool joursF
 
 bool ScorePropreNote(uint32_t cours) { return cours < etatsPropres.size() && etatsPropres[cours] != 0; }
 
-const uint8_t* ScoresPropresNotes(uint32_t& nombre) {
-  nombre = static_cast<uint32_t>(etatsPropres.size());
-  return etatsPropres.data();
+namespace {
+
+// Of 8 bytes (the first in the lowest bits): bit i set when byte i is not 0.
+uint64_t OctetsNonNuls(uint64_t x) {
+  constexpr uint64_t kSept = 0x7f7f7f7f7f7f7f7full, kHauts = 0x8080808080808080ull;
+  const uint64_t hauts = (((x & kSept) + kSept) | x) & kHauts;
+  // The high bit of byte i, brought to bit 8i, lands on bit 56 + i of the product.
+  return ((hauts >> 7) * 0x0102040810204080ull) >> 56;
+}
+
+}  // namespace
+
+void ScoresPropresEnBits(uint32_t mot, uint64_t& propres, uint64_t& aReclasser) {
+  propres = aReclasser = 0;
+  const size_t debut = static_cast<size_t>(mot) * 64, taille = etatsPropres.size();
+  if (debut >= taille) return;
+  const uint8_t* etats = etatsPropres.data() + debut;
+  const size_t nombre = std::min<size_t>(64, taille - debut);
+  size_t i = 0;
+  // A state is 0, 1 or 2: clean when not 0, to reclassify when its bit 1 is set. Eight states at a
+  // time where a word's first byte is its lowest.
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; i + 8 <= nombre; i += 8) {
+      uint64_t x;
+      std::memcpy(&x, etats + i, 8);
+      propres |= OctetsNonNuls(x) << i;
+      aReclasser |= OctetsNonNuls(x & 0x0202020202020202ull) << i;
+    }
+  }
+  for (; i < nombre; ++i) {
+    propres |= static_cast<uint64_t>(etats[i] != 0) << i;
+    aReclasser |= static_cast<uint64_t>(etats[i] == 2) << i;
+  }
 }
 
 void NoterDernierScoreRepris(uint32_t cours) { dernierScoreReprisMemoire = cours; }
@@ -455,6 +486,41 @@ int32_t PasserScoresPropresEnFin(const uint32_t* valeurs, int32_t nombre, const 
   if (passes > 0) {
     StatsScoresMemorises.Reprises += passes;
     dernierScoreReprisMemoire = valeurs[k];
+  }
+  return passes;
+}
+
+int32_t PasserScoresPropresMarques(const uint64_t* marques, uint32_t bas, uint32_t& haut, const TypeDomaineHebdomadaire& semaines,
+                                   bool joursFeriesAutorises, std::vector<uint32_t>& aReclasser) {
+  if (haut <= bas + 1 || !ScoresPropresPassables(semaines, joursFeriesAutorises)) return 0;
+  int32_t passes = 0;
+  uint32_t plusBas = haut;
+  // Word by word from the highest, each word's marks kept within the bounds.
+  for (uint32_t mot = (haut - 1) / 64 + 1; mot-- > bas / 64;) {
+    const uint32_t premier = mot * 64;
+    uint64_t m = marques[mot];
+    if (haut - premier < 64) m &= (uint64_t{1} << (haut - premier)) - 1;
+    if (bas >= premier) m &= bas - premier == 63 ? 0 : ~((uint64_t{2} << (bas - premier)) - 1);
+    if (m == 0) continue;
+    uint64_t propres = 0, deux = 0;
+    ScoresPropresEnBits(mot, propres, deux);
+    // A marked course no longer clean stops the pass: only those above it are passed.
+    const uint64_t arret = m & ~propres;
+    if (arret != 0) {
+      const int32_t plusHautArret = 63 - std::countl_zero(arret);
+      m &= plusHautArret == 63 ? 0 : ~((uint64_t{2} << plusHautArret) - 1);
+    }
+    if (m != 0) {
+      passes += std::popcount(m);
+      for (uint64_t r = m & deux; r != 0; r &= r - 1) aReclasser.push_back(premier + static_cast<uint32_t>(std::countr_zero(r)));
+      plusBas = premier + static_cast<uint32_t>(std::countr_zero(m));
+    }
+    if (arret != 0) break;
+  }
+  if (passes > 0) {
+    StatsScoresMemorises.Reprises += passes;
+    dernierScoreReprisMemoire = plusBas;
+    haut = plusBas;
   }
   return passes;
 }

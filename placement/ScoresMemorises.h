@@ -117,9 +117,9 @@ void CompterScorePropreRepris(uint32_t cours);
 // something is evaluated or changed.
 bool ScoresPropresPassables(const TypeDomaineHebdomadaire& semaines, bool joursFeriesAutorises);
 bool ScorePropreNote(uint32_t cours);
-// The clean states of every course at once, for a walk of the course table: course n is noted clean
-// when n < `nombre` and the byte n is not 0; good until the next change of a course's clean state.
-const uint8_t* ScoresPropresNotes(uint32_t& nombre);
+// The clean states of the 64 courses from course 64 * `mot` as bits (bit i for course 64 * mot + i):
+// those noted clean, and among them those to reclassify.
+void ScoresPropresEnBits(uint32_t mot, uint64_t& propres, uint64_t& aReclasser);
 // The course given back last is that one (the re-scoring passes its clean courses out of their order
 // of visit, and names which of them came last).
 void NoterDernierScoreRepris(uint32_t cours);
@@ -129,6 +129,12 @@ void NoterDernierScoreRepris(uint32_t cours);
 // whether a course may be passed holds for them all. None while checking (every course is visited).
 int32_t PasserScoresPropresEnFin(const uint32_t* valeurs, int32_t nombre, const TypeDomaineHebdomadaire& semaines,
                                  bool joursFeriesAutorises, std::vector<uint32_t>& aReclasser);
+// The same for the courses marked in `marques` (bit n of word n / 64 for course n) above `bas` and
+// below `haut`, from the highest, up to the first one no longer clean: how many; `haut` becomes the
+// lowest one passed (it stays when none is).
+int32_t PasserScoresPropresMarques(const uint64_t* marques, uint32_t bas, uint32_t& haut,
+                                   const TypeDomaineHebdomadaire& semaines, bool joursFeriesAutorises,
+                                   std::vector<uint32_t>& aReclasser);
 // Whether the kept scoring of the course on those weeks holds for its record `c` and is written there
 // (what a clean course must meet; checking compares).
 bool ScorePropreTenu(uint32_t cours, const TypeCours& c, const TypeDomaineHebdomadaire& semaines,

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -404,6 +405,68 @@ TEST_F(ScoresMemorises, EveryCourseRescoredWithTheCleanOnesApart) {
     EXPECT_EQ(CoursAReclasser, c.Collectes ? malPlaces() : std::set<uint32_t>{}) << c.Quoi;
     EXPECT_EQ(DernierCoursEvalue, c.Evaluations > 0 ? cours.front() : 0u) << c.Quoi;
     for (uint32_t k : cours) EXPECT_GE(Propre(k), 0) << c.Quoi;
+  }
+  CoursAReclasser.clear();
+}
+
+// Clean courses marked as bits (a word of 64 courses after another) are passed over from the highest
+// as a list of the same courses is, whatever words the bounds fall in: the same count, the same
+// courses collected to be reclassified, the same last one passed, and a marked course no longer clean
+// stops the pass there.
+TEST_F(ScoresMemorises, MarkedCleanCoursesPassedAsTheirList) {
+  std::vector<uint32_t> cours;
+  for (int32_t k = 0; k < 150; ++k) cours.push_back(Cours({prof}));
+  for (size_t k = 5; k < cours.size(); k += 16) {
+    ASSERT_TRUE(XiAllerA(TableCours, cours[k]));
+    ASSERT_TRUE(PoserCoursCourant(kEtatPlace, 1, static_cast<int32_t>(2 * (k / 16) + 1), S("[1..4]"), false, nullptr, false));
+  }
+  const uint32_t dernier = cours.back();
+  ASSERT_GT(dernier, 140u) << "the courses fill three words";
+  struct Cas {
+    const char* Quoi;
+    uint32_t Bas, Haut, Pas, Sale;
+  };
+  const Cas cas[] = {
+      {"every course", 0, dernier + 1, 1, 0},
+      {"the courses of the second word", 63, 128, 1, 0},
+      {"every third course", 0, dernier + 1, 3, 0},
+      {"every course down to one no longer clean", 0, dernier + 1, 1, cours[100]},
+      {"every course above the last of the second word", 127, dernier + 1, 1, 0},
+      {"every course but the highest, above the first of the second word", 64, dernier, 1, 0},
+      {"the course just above the lower bound", 140, 142, 1, 0},
+      {"no course between the bounds", 140, 141, 1, 0},
+  };
+  for (const Cas& c : cas) {
+    RescorerEnCollectant({}, true);
+    CoursAReclasser.clear();
+    std::vector<uint64_t> marques(dernier / 64 + 1, 0);
+    std::vector<uint32_t> liste;
+    for (size_t k = 0; k < cours.size(); k += c.Pas) {
+      const uint32_t n = cours[k];
+      ASSERT_GE(Propre(n), 0) << c.Quoi;
+      marques[n / 64] |= uint64_t{1} << (n % 64);
+      if (n > c.Bas && n < c.Haut) liste.push_back(n);
+    }
+    if (c.Sale != 0) OublierScorePropre(c.Sale);
+    RepriseScoresPermise = true;
+    std::vector<uint32_t> attendus, obtenus;
+    OublierDernierScoreRepris();
+    const int32_t passesListe = PasserScoresPropresEnFin(liste.data(), static_cast<int32_t>(liste.size()), SemainesDeCalcul(),
+                                                         OptionsPlacementCalcul.JoursFeriesAutorises, attendus);
+    const uint32_t dernierListe = DernierScoreRepris();
+    OublierDernierScoreRepris();
+    uint32_t haut = c.Haut;
+    const int32_t passes = PasserScoresPropresMarques(marques.data(), c.Bas, haut, SemainesDeCalcul(),
+                                                      OptionsPlacementCalcul.JoursFeriesAutorises, obtenus);
+    RepriseScoresPermise = false;
+    if (c.Bas == 0 && c.Sale == 0) EXPECT_FALSE(attendus.empty()) << c.Quoi << ": some to reclassify";
+    EXPECT_EQ(passes, passesListe) << c.Quoi;
+    EXPECT_EQ(std::set<uint32_t>(obtenus.begin(), obtenus.end()), std::set<uint32_t>(attendus.begin(), attendus.end()))
+        << c.Quoi;
+    EXPECT_EQ(DernierScoreRepris(), dernierListe) << c.Quoi;
+    EXPECT_EQ(haut, passes > 0 ? dernierListe : c.Haut) << c.Quoi;
+    if (c.Sale != 0) EXPECT_EQ(passes, static_cast<int32_t>(liste.end() - std::upper_bound(liste.begin(), liste.end(), c.Sale)))
+        << c.Quoi;
   }
   CoursAReclasser.clear();
 }
