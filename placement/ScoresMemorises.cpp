@@ -20,6 +20,17 @@ bool VerifierScoresMemorises = false;
 
 namespace {
 
+// A course's last clean notes: made from which list of resources of its kept scorings, at which
+// generation, in which epoch of the notes (every note cleared at once starts a new one). A note on a
+// resource is cleared only when that resource changes, so the notes of a course made from the same
+// list still stand on the resources unchanged since: noted clean again, it is noted only on the
+// others (the same notes as noting it on all of them, without the copies).
+struct NotesCours {
+  uint32_t Version = 0;
+  uint32_t Generation = 0;
+  uint32_t Epoque = 0;
+};
+
 // A kept scoring: the course record as the evaluation read it (its outputs zeroed), the weeks and
 // flags, the generationScores it was computed at and the resources it read. A re-scoring checks
 // every kept scoring in turn, so what it reads first lies together: a course usually reads few
@@ -35,6 +46,9 @@ struct ScoreGarde {
   // the one before): what the course's clean notes were made from.
   uint32_t Version = 0;
   uint32_t NombreRessources = 0;
+  // The course's clean notes, kept in its first entry (the one its clean scoring usually is, read
+  // just before they are).
+  NotesCours Notes;
   uint32_t RessourcesInternes[kRessourcesInternes] = {};
   alignas(TypeCours) unsigned char Enregistrement[sizeof(TypeCours)] = {};
   ResultatScore Resultat;
@@ -99,17 +113,6 @@ std::vector<std::vector<uint32_t>> propresParRessource;
 size_t nombreNotesPropres = 0;
 // The kept scorings' writings are numbered in turn.
 uint32_t versionsGardes = 0;
-// A course's last clean notes: made from which list of resources of its kept scorings, at which
-// generation, in which epoch of the notes (every note cleared at once starts a new one). A note on a
-// resource is cleared only when that resource changes, so the notes of a course made from the same
-// list still stand on the resources unchanged since: noted clean again, it is noted only on the
-// others (the same notes as noting it on all of them, without the copies).
-struct NotesCours {
-  uint32_t Version = 0;
-  uint32_t Generation = 0;
-  uint32_t Epoque = 0;
-};
-std::vector<NotesCours> notesCoursPropres;
 uint32_t epoqueNotesPropres = 1;
 
 void EffacerNotesPropres() {
@@ -196,8 +199,6 @@ void ArreterScoresMemorises() {
   etatsPropres.shrink_to_fit();
   propresParRessource.clear();
   propresParRessource.shrink_to_fit();
-  notesCoursPropres.clear();
-  notesCoursPropres.shrink_to_fit();
 }
 
 bool ScoresMemorisesActifs() { return memoireScoresActive; }
@@ -541,8 +542,8 @@ const ScoreGarde* GardePropre(uint32_t cours, const TypeCours& c, const TypeDoma
 // The course noted clean against each resource its kept scoring read, but those on which its notes
 // from the same scoring still stand.
 void NoterPropreSurRessources(uint32_t cours, const ScoreGarde& g) {
-  if (cours >= notesCoursPropres.size()) notesCoursPropres.resize(static_cast<size_t>(cours) + 1);
-  NotesCours& notes = notesCoursPropres[cours];
+  // A kept scoring of the course exists: its first entry does.
+  NotesCours& notes = gardesScores[cours].Notes;
   const bool suite = notes.Epoque == epoqueNotesPropres && notes.Version == g.Version;
   const uint32_t depuis = notes.Generation;
   notes = {g.Version, generationScores, epoqueNotesPropres};
