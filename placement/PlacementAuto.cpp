@@ -20,6 +20,7 @@
 #include "placement/CoursARecalculer.h"
 #include "placement/PoidsPlacement.h"
 #include "placement/PoserCours.h"
+#include "placement/Precharger.h"
 #include "placement/Resoluteur.h"
 #include "placement/ScoreCours.h"
 #include "placement/ScoresMemorises.h"
@@ -220,7 +221,20 @@ void ReclasserCours(const DP& semainesRun) {
     // one scored, so that the place values left behind are those an evaluation of each would leave.
     uint32_t dernierRepris = 0;
     DP semainesDernierRepris{};
-    for (uint32_t cours : lot) {
+    // The lot's records and kept scorings lie apart: each course's are asked for some courses ahead
+    // of its turn, so that their reads overlap.
+    constexpr size_t kAvance = 4;
+    const auto numeros = lot.begin();
+    const size_t taille = lot.size();
+    auto demander = [&](size_t i) {
+      if (i >= taille) return;
+      PrechargerScoreGarde(numeros[i]);
+      if (const void* c = XiEnregistrement(TableCours, numeros[i]); c != nullptr) PrechargerOctets(c, sizeof(TypeCours));
+    };
+    for (size_t i = 0; i < kAvance; ++i) demander(i);
+    for (size_t i = 0; i < taille; ++i) {
+      const uint32_t cours = numeros[i];
+      demander(i + kAvance);
       // Most courses of the lot give back their kept scoring and stay where they are: their records
       // are read where they are stored, and a course is made current only to be evaluated or moved.
       // The cursor ends where it did when each was made current: a course given back and left where
