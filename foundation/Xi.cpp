@@ -1578,7 +1578,8 @@ void Rejouer(TableXi* t, const std::vector<uint32_t>& numeros, const std::vector
 
 // Builds the indexes left behind (`tous`: all of them; else the unique ones, which decide the
 // records a loading keeps) from the records' sorted keys; an index whose comparators cannot be
-// sorted so is built by inserting the records in number order, as they came. The non-unique
+// sorted so, or of a table of a few records, is built by inserting the records in number order, as
+// they came. The non-unique
 // indexes of a table read whole are thus built at their first use, all together, and never when
 // nothing reads them.
 [[gnu::noinline]] void RattraperIndex(TableXi* t, bool tous) {
@@ -1604,14 +1605,18 @@ void Rejouer(TableXi* t, const std::vector<uint32_t>& numeros, const std::vector
   std::vector<uint32_t> numeros;
   std::vector<const uint8_t*> adresses;
   RecordsEnUsage(t, numeros, adresses);
+  // A few records are inserted one by one: the sort's fixed costs (its buffers, each field's
+  // values, a pass per digit) outweigh a few searches of a tree of one leaf.
+  constexpr std::size_t kTriAuMoins = 33;
+  const bool trier = numeros.size() >= kTriAuMoins;
   TriCleXi tri(numeros, adresses);
-  std::vector<const SegmentCleXi*> champs;
+  std::vector<std::pair<const SegmentCleXi*, int32_t>> cles;
   for (int32_t i = 1; i < t->NombreIndex; ++i) {
     const IndexXi& ix = t->Index[i];
-    if (aFaire(ix) && TriCleXi::Triable(ix.Segments, ix.NombreSegments))
-      for (int32_t s = 0; s < ix.NombreSegments; ++s) champs.push_back(&ix.Segments[s]);
+    if (trier && aFaire(ix) && TriCleXi::Triable(ix.Segments, ix.NombreSegments))
+      cles.emplace_back(ix.Segments, ix.NombreSegments);
   }
-  tri.Preparer(champs);
+  tri.Preparer(cles);
   int32_t dernier = 0;
   for (int32_t i = 1; i < t->NombreIndex; ++i)
     if (aFaire(t->Index[i])) dernier = i;
@@ -1626,7 +1631,7 @@ void Rejouer(TableXi* t, const std::vector<uint32_t>& numeros, const std::vector
     ArbreXi& a = *ix.Arbre;
     const auto couverts = static_cast<uint32_t>(t->Capacite) + 1;
     bool doublons = false;
-    if (TriCleXi::Triable(ix.Segments, ix.NombreSegments) &&
+    if (trier && TriCleXi::Triable(ix.Segments, ix.NombreSegments) &&
         tri.Trier(ix.Segments, ix.NombreSegments, ordre, doublons, ix.Marques ? &egaux : nullptr)) {
       if (chargement && ix.Unique && doublons) {
         rejouer = true;

@@ -33,6 +33,11 @@ bool ComparateurReel(ComparateurCle c, int32_t longueur) {
   return (c == ComparerReel || c == ComparerTableauReels) && longueur < 16;
 }
 
+// At most 4 bytes in address order: a big-endian value, read as an integer is.
+bool Direct(const SegmentCleXi& g) {
+  return (g.Comparateur == ComparerMemoire || g.Comparateur == ComparerMemoireInverse) && g.Longueur <= 4;
+}
+
 // Writes the `largeur` low bits of v at bit p of a key (bit 0 = the high bit of word 0).
 void PlacerBits(uint64_t* mots, int32_t& p, uint64_t v, int32_t largeur) {
   while (largeur > 0) {
@@ -162,7 +167,14 @@ void TriCleXi::Liberer() {
   std::vector<uint32_t>().swap(comptes_);
 }
 
-void TriCleXi::Preparer(const std::vector<const SegmentCleXi*>& segments) {
+// A field whose values cost a sort of their own (texts, bytes, reals) is made at once only as the
+// first of its key: further in, it orders only records that the fields before it leave equal, and
+// in many keys (a name after a kind, a first name after a name) there are none.
+void TriCleXi::Preparer(const std::vector<std::pair<const SegmentCleXi*, int32_t>>& cles) {
+  std::vector<const SegmentCleXi*> segments;
+  for (const auto& [cle, nombre] : cles)
+    for (int32_t s = 0; s < nombre; ++s)
+      if (s == 0 || ComparateurEntier(cle[s].Comparateur) || Direct(cle[s])) segments.push_back(&cle[s]);
   PreparerListe(segments.data(), static_cast<int32_t>(segments.size()));
 }
 
@@ -190,8 +202,7 @@ void TriCleXi::PreparerListe(const SegmentCleXi* const* segments, int32_t nombre
       if (g.Longueur < 8) continue;  // no real read: every value equal
       e.Genre = Extraction::kReel;
       e.Reels.resize(n);
-    } else if ((g.Comparateur == ComparerMemoire || g.Comparateur == ComparerMemoireInverse) && g.Longueur <= 4) {
-      // At most 4 bytes, in address order: a big-endian value.
+    } else if (Direct(g)) {
       e.Genre = Extraction::kDirect;
       c.Bits = std::max(g.Longueur, 0) * 8;
     } else {
@@ -370,43 +381,55 @@ void TriCleXi::Finir(Extraction& e) {
   }
 }
 
+const TriCleXi::Colonne* TriCleXi::ColonneFaite(const SegmentCleXi& segment) const {
+  const auto trouvee = colonnes_.find(std::make_tuple(segment.Comparateur, segment.Decalage, segment.Longueur));
+  return trouvee != colonnes_.end() ? &trouvee->second : nullptr;
+}
+
 const TriCleXi::Colonne& TriCleXi::ColonneDe(const SegmentCleXi& segment) {
-  const auto cle = std::make_tuple(segment.Comparateur, segment.Decalage, segment.Longueur);
-  auto trouvee = colonnes_.find(cle);
-  if (trouvee != colonnes_.end()) return trouvee->second;
+  if (const Colonne* faite = ColonneFaite(segment)) return *faite;
   const SegmentCleXi* seul = &segment;
   PreparerListe(&seul, 1);
-  return colonnes_.at(cle);
+  return colonnes_.at(std::make_tuple(segment.Comparateur, segment.Decalage, segment.Longueur));
+}
+
+std::size_t TriCleXi::TriDe(const std::vector<const Colonne*>& colonnes, int32_t bits) {
+  // Indexes whose fields differ only by fields of one value for every record (flags and keys not
+  // set yet in a base just read) have one order: it is sorted once.
+  for (std::size_t k = 0; k < tries_.size(); ++k)
+    if (tries_[k].Colonnes == colonnes) return k;
+  Tri tri;
+  tri.Colonnes = colonnes;
+  TrierColonnes(colonnes, bits, tri.Ordre, tri.Doublons, tri.Egaux);
+  tries_.push_back(std::move(tri));
+  return tries_.size() - 1;
 }
 
 bool TriCleXi::Trier(const SegmentCleXi* segments, int32_t nombreSegments, std::vector<uint32_t>& ordre,
                      bool& doublons, std::vector<uint8_t>* egaux) {
   std::vector<const Colonne*> colonnes;
   int32_t bits = 0;
+  auto rendre = [&](const Tri& t) {
+    ordre = t.Ordre;
+    doublons = t.Doublons;
+    if (egaux != nullptr) *egaux = t.Egaux;
+    return true;
+  };
   for (int32_t s = 0; s < nombreSegments; ++s) {
+    // A field not made yet orders only records whose fields before it are equal: when there are
+    // none, the key's order is theirs, its equal keys none, whatever the field holds (even reals
+    // too close to be ranked).
+    if (!colonnes.empty() && ColonneFaite(segments[s]) == nullptr) {
+      const Tri& avant = tries_[TriDe(colonnes, bits)];
+      if (!avant.Doublons) return rendre(avant);
+    }
     const Colonne& c = ColonneDe(segments[s]);
     if (!c.Triable) return false;
     if (c.Bits == 0) continue;  // one value for every record
     colonnes.push_back(&c);
     bits += c.Bits;
   }
-  // Indexes whose fields differ only by fields of one value for every record (flags and keys not
-  // set yet in a base just read) have one order: it is sorted once.
-  for (const Tri& t : tries_)
-    if (t.Colonnes == colonnes) {
-      ordre = t.Ordre;
-      doublons = t.Doublons;
-      if (egaux != nullptr) *egaux = t.Egaux;
-      return true;
-    }
-  Tri tri;
-  tri.Colonnes = colonnes;
-  TrierColonnes(colonnes, bits, tri.Ordre, tri.Doublons, tri.Egaux);
-  ordre = tri.Ordre;
-  doublons = tri.Doublons;
-  if (egaux != nullptr) *egaux = tri.Egaux;
-  tries_.push_back(std::move(tri));
-  return true;
+  return rendre(tries_[TriDe(colonnes, bits)]);
 }
 
 void TriCleXi::TrierColonnes(const std::vector<const Colonne*>& colonnes, int32_t bits, std::vector<uint32_t>& ordre,

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "foundation/Comparai.h"
@@ -42,9 +43,11 @@ class TriCleXi {
   // again.
   void Liberer();
 
-  // Makes the values of these segments' fields at once, in one pass over the records, for the
-  // indexes about to be sorted (each record's bytes are read once rather than once per field).
-  void Preparer(const std::vector<const SegmentCleXi*>& segments);
+  // Makes the values of the fields of these keys (each one's segments and their count) at once, in
+  // one pass over the records, for the indexes about to be sorted (each record's bytes are read once
+  // rather than once per field). A field of texts, bytes or reals after a key's first is left for
+  // Trier, which makes it only when the fields before it leave two records with equal keys.
+  void Preparer(const std::vector<std::pair<const SegmentCleXi*, int32_t>>& cles);
 
  private:
   // The sort's working memory: from 2 MB up on huge pages, where the scattered writes of a radix pass
@@ -58,8 +61,9 @@ class TriCleXi {
     bool Triable = true;           // false: the comparator does not order these values totally
   };
   struct Extraction;
-  // The values of a field, made once for every index that has it.
+  // The values of a field, made once for every index that has it; nil while not made.
   const Colonne& ColonneDe(const SegmentCleXi& segment);
+  const Colonne* ColonneFaite(const SegmentCleXi& segment) const;
   void PreparerListe(const SegmentCleXi* const* segments, int32_t nombre);
   static void Finir(Extraction& e);
 
@@ -74,6 +78,9 @@ class TriCleXi {
   };
   void TrierColonnes(const std::vector<const Colonne*>& colonnes, int32_t bits, std::vector<uint32_t>& ordre,
                      bool& doublons, std::vector<uint8_t>& egaux);
+  // The order of these columns, sorted once for every index whose varying fields they are (its
+  // place in tries_).
+  std::size_t TriDe(const std::vector<const Colonne*>& colonnes, int32_t bits);
 
   // The radix sort's two buffers, kept from one index to the next (at least `mots` words, contents
   // unspecified): each index's sort reuses the memory the one before touched.

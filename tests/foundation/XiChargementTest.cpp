@@ -40,7 +40,7 @@ int32_t ComparerParite(const void* a, const void* b, int32_t) {
   return px != py ? (px < py ? -1 : 1) : (x < y ? -1 : (x > y ? 1 : 0));
 }
 
-constexpr int32_t kIndex = 15;
+constexpr int32_t kIndex = 16;
 
 Ligne* CreerLignes() {
   Ligne* t = nullptr;
@@ -71,6 +71,10 @@ Ligne* CreerLignes() {
   XiDefinirIndexSegments(t, 15, false,
                          {{&t->A, 1, ComparerOctetInverse}, {&t->C, 4, ComparerEntier},
                           {&t->Large, 4, ComparerCardinalInverse}, {&t->Zero, 1, ComparerOctet}});
+  // Reals and names after a field that, in most cases, tells every record apart (then reals too
+  // close to be ranked order nothing), else leaves equal keys that the reals and names order.
+  XiDefinirIndexSegments(t, 16, false,
+                         {{&t->B, 4, ComparerCardinal}, {&t->Reel, 8, ComparerReel}, {t->Nom, 15, ComparerChaineCourte}});
   return t;
 }
 
@@ -79,6 +83,7 @@ struct Cas {
   uint32_t ValeursB;     // B drawn in 0..ValeursB - 1: a small range gives duplicates in unique index 1
   bool ReelsProches;     // reals closer than the comparator's tolerance
   bool ChercherEnCours;  // a search in the middle of the loading
+  int32_t Lignes = 0;    // records loaded (0: some hundreds a seed)
 };
 
 Ligne Tirer(std::mt19937& alea, const Cas& cas, int k) {
@@ -140,7 +145,7 @@ TEST_P(XiChargement, LaisseCeQueLaisseLInsertionUneAUne) {
     Ligne* un = CreerLignes();
     Ligne* bloc = CreerLignes();
     XiDebutChargement(bloc);
-    const int n = 300 * graine;
+    const int n = cas.Lignes != 0 ? cas.Lignes : 300 * graine;
     for (int k = 0; k < n; ++k) {
       const Ligne l = Tirer(alea, cas, k);
       *un = l;
@@ -197,7 +202,7 @@ TEST_P(XiChargement, UnIndexBatiASonPremierUsageRepondCommeUnIndexTenu) {
     Ligne* un = CreerLignes();
     Ligne* bloc = CreerLignes();
     XiDebutChargement(bloc);
-    const int n = 400 * graine;
+    const int n = cas.Lignes != 0 ? cas.Lignes : 400 * graine;
     for (int k = 0; k < n; ++k) {
       Ligne l = Tirer(alea, cas, k);
       // Names of their own, so that unique index 8 keeps every record.
@@ -260,11 +265,15 @@ TEST_P(XiChargement, UnIndexBatiASonPremierUsageRepondCommeUnIndexTenu) {
         ASSERT_TRUE(t == bloc ? XiModifierDiffere(t) : XiModifier(t));
       }
     }
+    // A record that the steps above left in both (in a table of a few records, any given number may
+    // have gone).
+    ASSERT_TRUE(XiDernier(un, 0));
+    const uint32_t retouche = XiNumeroCourant(un);
     const uint32_t avant = XiVersion(bloc);
-    ASSERT_TRUE(XiAllerA(bloc, 5));
+    ASSERT_TRUE(XiAllerA(bloc, retouche));
     bloc->A ^= 1;
     ASSERT_TRUE(XiModifierDiffere(bloc));
-    ASSERT_TRUE(XiAllerA(un, 5));
+    ASSERT_TRUE(XiAllerA(un, retouche));
     un->A ^= 1;
     ASSERT_TRUE(XiModifier(un));
     const uint32_t apres = XiVersion(bloc);
@@ -399,7 +408,9 @@ INSTANTIATE_TEST_SUITE_P(Cas, XiChargement,
                          ::testing::Values(Cas{"cles uniques distinctes", 0, false, false},
                                            Cas{"doublons dans un index unique", 400, false, false},
                                            Cas{"reels dans la tolerance", 0, true, false},
-                                           Cas{"recherche pendant le chargement", 0, false, true}),
+                                           Cas{"recherche pendant le chargement", 0, false, true},
+                                           Cas{"quelques lignes", 0, true, false, 20},
+                                           Cas{"quelques lignes et des doublons", 8, false, false, 20}),
                          [](const auto& info) { return std::to_string(info.index); });
 
 TEST(XiChargementTable, TablePleineEtTableNonVide) {
