@@ -1136,7 +1136,6 @@ void XiCreerTable(void*& variable, int32_t maximum, int32_t tailleEnregistrement
     if (i > 0) t->Index[i].Arbre = NouvelArbre(t);
   }
   t->Comptes = static_cast<int32_t*>(PrendreBloc(4));
-  t->Pile = new TPile;
   variable = t->Tampon;
   xi_pas::RendreCouranteInline(t);
   StatutXi = XiAucun;
@@ -1173,8 +1172,11 @@ void XiDefinirSegment(const void* table, int32_t index, int32_t segment, const v
   IndexXi& ix = t->Index[index];
   ix.Genre = ix.NombreSegments == 1 ? GenreDe(ix.Segments[0].Comparateur) : kCleQuelconque;
   // Keys that the engine compares inline need no marks; others get them when their comparators
-  // order totally, so that equality is transitive.
-  ix.Marques = index > 0 && ix.Genre == kCleQuelconque && TriCleXi::TriableToujours(ix.Segments, ix.NombreSegments);
+  // order totally, so that equality is transitive. A segment not defined yet (no comparator) orders
+  // nothing totally: an index defined segment by segment is looked at once, at its last.
+  bool definis = true;
+  for (int32_t s = ix.NombreSegments; s-- > 0 && definis;) definis = ix.Segments[s].Comparateur != nullptr;
+  ix.Marques = index > 0 && ix.Genre == kCleQuelconque && definis && TriCleXi::TriableToujours(ix.Segments, ix.NombreSegments);
 }
 
 void XiDefinirIndexSegments(const void* table, int32_t index, bool unique, std::initializer_list<SegmentXi> segments) {
@@ -1234,8 +1236,11 @@ void XiCopierTable(const void* source, void*& copie) {
   }
   for (int32_t i = 1; i < t->NombreIndex; ++i)
     if (t->Index[i].Arbre != nullptr) t->Index[i].Arbre->RefaireAdresses([t](uint32_t n) { return Adresse(t, n); });
-  t->Pile = new TPile;
-  t->Pile->AjouterTout(s->Pile);
+  t->Pile = nullptr;  // the source's saved positions copied into a stack of the copy's own
+  if (s->Pile != nullptr && s->Pile->NonVide()) {
+    t->Pile = new TPile;
+    t->Pile->AjouterTout(s->Pile);
+  }
 
   t->Marche = MarcheXi{};  // its leaf is the source's
   ViderCacheRang(t);
@@ -1347,12 +1352,14 @@ bool xi_pas::XiPasHorsFeuille(const void* table, int32_t index, int32_t sens) {
 void XiSauverPosition(const void* table) {
   TableXi* t = XiEntete(table);
   if (t) Synchroniser(t);
-  if (t) t->Pile->Empiler(reinterpret_cast<void*>(static_cast<uintptr_t>(t->NumeroCourant)));
+  if (!t) return;
+  if (t->Pile == nullptr) t->Pile = new TPile;
+  t->Pile->Empiler(reinterpret_cast<void*>(static_cast<uintptr_t>(t->NumeroCourant)));
 }
 
 bool XiRestaurerPosition(const void* table) {
   TableXi* t = XiEntete(table);
-  if (!t || !t->Pile->NonVide()) return false;
+  if (!t || t->Pile == nullptr || !t->Pile->NonVide()) return false;
   RendreCouranteSansIndex(table);
   const auto numero = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(t->Pile->Depiler()));
   ViderCacheRang(t);

@@ -193,7 +193,7 @@ struct alignas(16) TableXi {
   int32_t NombrePages = 0;
   int32_t Capacite = 0;            // pages x records per page
   PageXi* Pages = nullptr;         // NombrePages pages in use, PagesAllouees allocated
-  TPile* Pile = nullptr;           // saved positions
+  TPile* Pile = nullptr;           // saved positions (nil until the first is saved)
   int32_t PagesAllouees = 0;       // entries allocated behind Pages (and behind Comptes, plus one)
   int32_t* Comptes = nullptr;      // prefix-count (Fenwick) tree of the pages' counts, from 1
   uint32_t Version = 1;            // moves at every change of records: cursors older than it are stale

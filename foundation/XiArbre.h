@@ -566,12 +566,23 @@ struct ArbreXi {
     n.Premiers[j + 1] = d.Premiers[0];
   }
 
+  // Empties the tree, as Batir of no number leaves it: its root one empty leaf. A base's reading
+  // empties every index of every table it destroys, so this takes no list of the levels.
+  void Vider() {
+    NumerosChanges.clear();
+    ClesSuivies = false;
+    Feuilles.Couvrir(0);
+    Adresses.Couvrir(0);
+    FeuillesLibres.clear();
+    Noeuds.Couvrir(0);
+    NoeudsLibres.clear();
+    Racine = Feuilles.Ajouter();
+    Adresses.Ajouter();
+    Hauteur = 0;
+  }
   // Builds the tree anew from numbers already in index order, with their marks when given (egaux[k]:
   // entry k's key equals entry k - 1's) and their records' addresses (adresseDe(number)). Leaves and
   // nodes are filled to seven eighths, evenly, so that the insertions that follow seldom split them.
-  void Vider() {
-    Batir(nullptr, 0, nullptr, [](uint32_t) { return static_cast<uint8_t*>(nullptr); });
-  }
   template <class AdresseDe>
   void Batir(const uint32_t* numeros, std::size_t n, const uint8_t* egaux, AdresseDe adresseDe) {
     NumerosChanges.clear();

@@ -711,6 +711,17 @@ TEST_F(Xi, CopieIndependante) {
   XiDetruireTable(copie);
   XiAllerA(t, 1);
   EXPECT_EQ(t->Id, 101);
+  // The source kept its own, and a copy made when it holds none saves its own.
+  EXPECT_TRUE(XiRestaurerPosition(t));
+  EXPECT_EQ(XiNumeroCourant(t), 2u);
+  Fiche* seconde = nullptr;
+  XiCopierTable(t, seconde);
+  XiAllerA(seconde, 5);
+  XiSauverPosition(seconde);
+  EXPECT_FALSE(XiRestaurerPosition(t));
+  EXPECT_TRUE(XiRestaurerPosition(seconde));
+  EXPECT_EQ(XiNumeroCourant(seconde), 5u);
+  XiDetruireTable(seconde);
 
   Fiche* rien = nullptr;
   XiCopierTable(static_cast<const Fiche*>(nullptr), rien);
