@@ -418,10 +418,19 @@ bool TriCleXi::Trier(const SegmentCleXi* segments, int32_t nombreSegments, std::
   for (int32_t s = 0; s < nombreSegments; ++s) {
     // A field not made yet orders only records whose fields before it are equal: when there are
     // none, the key's order is theirs, its equal keys none, whatever the field holds (even reals
-    // too close to be ranked).
-    if (!colonnes.empty() && ColonneFaite(segments[s]) == nullptr) {
+    // too close to be ranked). Fields of fewer values than records leave equal keys for sure, more
+    // than the runs ordered below: they are not sorted to see it.
+    const std::size_t n = numeros_.size();
+    const bool egauxSurs = bits < 63 && n - std::min<std::size_t>(n, std::size_t{1} << bits) > n / 16;
+    if (!colonnes.empty() && !egauxSurs && ColonneFaite(segments[s]) == nullptr) {
       const Tri& avant = tries_[TriDe(colonnes, bits)];
       if (!avant.Doublons) return rendre(avant);
+      // The last field, and records of equal keys before it few (a school's pupils of the same
+      // name and first name): those are ordered among themselves, the field compared, rather than
+      // the field's values made for every record.
+      if (s == nombreSegments - 1 &&
+          static_cast<std::size_t>(std::count(avant.Egaux.begin(), avant.Egaux.end(), uint8_t{1})) <= n / 16)
+        return TrierLesEgaux(avant, segments[s], ordre, doublons, egaux);
     }
     const Colonne& c = ColonneDe(segments[s]);
     if (!c.Triable) return false;
@@ -430,6 +439,64 @@ bool TriCleXi::Trier(const SegmentCleXi* segments, int32_t nombreSegments, std::
     bits += c.Bits;
   }
   return rendre(tries_[TriDe(colonnes, bits)]);
+}
+
+bool TriCleXi::TrierLesEgaux(const Tri& avant, const SegmentCleXi& dernier, std::vector<uint32_t>& ordre,
+                             bool& doublons, std::vector<uint8_t>* egaux) const {
+  const std::size_t n = numeros_.size();
+  ordre = avant.Ordre;
+  std::vector<uint8_t> marques = avant.Egaux;
+  const ComparateurCle comparer = dernier.Comparateur;
+  const int32_t longueur = dernier.Longueur;
+  const bool reel = ComparateurReel(comparer, longueur);
+  if (!(reel && longueur < 8)) {  // else no real read: every value equal, the marks as they are
+    const bool sansTrou = numeros_.back() - numeros_.front() == n - 1;
+    auto champ = [&](uint32_t numero) {
+      const auto p = sansTrou ? static_cast<std::size_t>(numero - numeros_.front())
+                              : static_cast<std::size_t>(std::lower_bound(numeros_.begin(), numeros_.end(), numero) - numeros_.begin());
+      return adresses_[p] + dernier.Decalage;
+    };
+    // A real's bits turned to sort as the values do (as the column of a field of reals is made).
+    auto bitsReel = [&](uint32_t numero) {
+      uint64_t b = 0;
+      std::memcpy(&b, champ(numero), 8);
+      return (b >> 63) != 0 ? ~b : (b | (uint64_t{1} << 63));
+    };
+    std::vector<std::pair<uint64_t, uint32_t>> reels;
+    for (std::size_t debut = 0; debut < n;) {
+      std::size_t fin = debut + 1;
+      while (fin < n && marques[fin] != 0) ++fin;
+      if (fin - debut > 1) {
+        // The run's numbers ascend: a stable order by the field keeps them so among equal values.
+        uint32_t* const run = ordre.data() + debut;
+        if (reel) {
+          reels.clear();
+          for (std::size_t k = debut; k < fin; ++k) reels.emplace_back(bitsReel(ordre[k]), ordre[k]);
+          std::sort(reels.begin(), reels.end());
+          for (std::size_t k = debut; k < fin; ++k) run[k - debut] = reels[k - debut].second;
+          for (std::size_t k = debut + 1; k < fin; ++k) {
+            const uint64_t a = reels[k - 1 - debut].first, b = reels[k - debut].first;
+            marques[k] = a == b;
+            if (a == b) continue;
+            // Two distinct values the comparator finds equal: the field cannot be ranked.
+            double x = 0, y = 0;
+            std::memcpy(&x, champ(ordre[k - 1]), 8);
+            std::memcpy(&y, champ(ordre[k]), 8);
+            if (comparer(&x, &y, 8) != -1) return false;
+          }
+        } else {
+          std::stable_sort(run, run + (fin - debut),
+                           [&](uint32_t x, uint32_t y) { return comparer(champ(x), champ(y), longueur) < 0; });
+          for (std::size_t k = debut + 1; k < fin; ++k)
+            marques[k] = comparer(champ(ordre[k - 1]), champ(ordre[k]), longueur) == 0;
+        }
+      }
+      debut = fin;
+    }
+  }
+  doublons = std::find(marques.begin(), marques.end(), uint8_t{1}) != marques.end();
+  if (egaux != nullptr) *egaux = std::move(marques);
+  return true;
 }
 
 void TriCleXi::TrierColonnes(const std::vector<const Colonne*>& colonnes, int32_t bits, std::vector<uint32_t>& ordre,

@@ -81,6 +81,11 @@ class TriCleXi {
   // The order of these columns, sorted once for every index whose varying fields they are (its
   // place in tries_).
   std::size_t TriDe(const std::vector<const Colonne*>& colonnes, int32_t bits);
+  // The order `avant` of the fields before a key's last, each run of equal keys in it ordered by that
+  // last field compared (false, as Trier, when two distinct reals of a run are within the
+  // comparator's tolerance).
+  bool TrierLesEgaux(const Tri& avant, const SegmentCleXi& dernier, std::vector<uint32_t>& ordre, bool& doublons,
+                     std::vector<uint8_t>* egaux) const;
 
   // The radix sort's two buffers, kept from one index to the next (at least `mots` words, contents
   // unspecified): each index's sort reuses the memory the one before touched.

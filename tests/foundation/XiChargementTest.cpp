@@ -29,6 +29,7 @@ struct Ligne {
   uint32_t Large;   // drawn over the whole range: keys of more than 32 and of more than 64 bits
   int32_t Large2;
   uint8_t Zero;     // never set: a field of one value for every record
+  uint32_t Rare;    // the record's own value but for one in twenty, which takes the one before's
 };
 
 // A comparator of the table's own, which the sort cannot turn into values.
@@ -40,7 +41,7 @@ int32_t ComparerParite(const void* a, const void* b, int32_t) {
   return px != py ? (px < py ? -1 : 1) : (x < y ? -1 : (x > y ? 1 : 0));
 }
 
-constexpr int32_t kIndex = 16;
+constexpr int32_t kIndex = 18;
 
 Ligne* CreerLignes() {
   Ligne* t = nullptr;
@@ -75,6 +76,11 @@ Ligne* CreerLignes() {
   // close to be ranked order nothing), else leaves equal keys that the reals and names order.
   XiDefinirIndexSegments(t, 16, false,
                          {{&t->B, 4, ComparerCardinal}, {&t->Reel, 8, ComparerReel}, {t->Nom, 15, ComparerChaineCourte}});
+  // A last field that orders the few records a field before it leaves equal, compared in a way of
+  // its own (an array of one real; a short string whose length, ignored, differs from index 2's),
+  // so that no other index has its values made.
+  XiDefinirIndexSegments(t, 17, false, {{&t->Rare, 4, ComparerCardinal}, {&t->Reel, 8, ComparerTableauReels}});
+  XiDefinirIndexSegments(t, 18, false, {{&t->Rare, 4, ComparerCardinal}, {t->Nom, 14, ComparerChaineCourte}});
   return t;
 }
 
@@ -107,6 +113,7 @@ Ligne Tirer(std::mt19937& alea, const Cas& cas, int k) {
   // A few repeated values, so that equal wide keys are ordered by number too.
   l.Large = alea() % 3 == 0 ? 0x80000000u + alea() % 4 : static_cast<uint32_t>(alea());
   l.Large2 = alea() % 3 == 0 ? -2 : static_cast<int32_t>(alea());
+  l.Rare = static_cast<uint32_t>(k % 20 == 1 ? k - 1 : k);
   return l;
 }
 
