@@ -1033,13 +1033,16 @@ void MettreAJourPart(ContributionRessource& c, uint32_t masque, PorteeContributi
   e.JoursOccupants = partiel ? JoursAtteignant(jours, c.Valide ? c.Portee : portee) : ~0u;
   e.Portee = PorteeContribution::Jour;
   e.DansPart = true;
-  c.Ressources.clear();
-  CapturerRessourcesLues(&c.Ressources);
+  // The resources read are gathered apart, then kept with the part.
+  static std::vector<uint32_t> lues;
+  lues.clear();
+  CapturerRessourcesLues(&lues);
   {
     const PositionDifferee position(e.Differee);
     EvaluerRessourceCourante();
   }
   CapturerRessourcesLues(nullptr);
+  c.Ressources.assign(lues.begin(), lues.end());
   e.Principal = principal;
   e.JoursCalcules = e.JoursOccupants = ~0u;
   e.DansPart = false;
@@ -1053,8 +1056,8 @@ void MettreAJourPart(ContributionRessource& c, uint32_t masque, PorteeContributi
 
 // Checking: a part brought up to date against the same part computed afresh, on the days of the mask.
 void VerifierPart(const ContributionRessource& c, uint32_t masque, PorteeContribution portee) {
-  static ContributionRessource frais;
-  frais.Valide = false;
+  // Made and freed here (checking only): the parts' room holds nothing once the parts are freed.
+  ContributionRessource frais;
   const StatistiquesContributions stats = StatsContributions;
   MettreAJourPart(frais, masque, portee);
   StatsContributions = stats;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "placement/Precharger.h"
+#include "platform/core/GrandsBlocs.h"
 #include "placement/ScoresMemorises.h"
 
 StatistiquesContributions StatsContributions;
@@ -13,15 +14,31 @@ size_t BudgetContributions = size_t{256} << 20;
 
 namespace {
 
+// A part lies in the parts' room, beside the arrays of others.
+struct DetruirePart {
+  void operator()(ContributionRessource* c) const noexcept {
+    c->~ContributionRessource();
+    LibererMemoireParts(c, sizeof(ContributionRessource));
+  }
+};
+std::unique_ptr<ContributionRessource, DetruirePart> NouvellePart() {
+  return std::unique_ptr<ContributionRessource, DetruirePart>(
+      new (AllouerMemoireParts(sizeof(ContributionRessource))) ContributionRessource());
+}
+
 // The parts of each resource shared by every course (by resource), and those of a course that stands
 // among its resources' occupants (by course): a few each, looked up in order.
 struct Noeud {
   CleContribution Cle;
-  std::unique_ptr<ContributionRessource> Part;
+  std::unique_ptr<ContributionRessource, DetruirePart> Part;
 };
-std::vector<std::vector<Noeud>> partsParRessource, partsParCours;
-std::vector<OccupantsRessource> occupantsParRessource;
-std::vector<RessourcesDuCoursGardees> ressourcesParCours;
+// Indexed by resource or course number: at 40,000 courses the kept resources of every course are
+// tens of megabytes, read course after course; on huge pages their reads cost few translations.
+template <class T>
+using ParNumero = std::vector<T, velcor::platform::AllocateurGrandsBlocs<T>>;
+ParNumero<VecteurParts<Noeud>> partsParRessource, partsParCours;
+ParNumero<OccupantsRessource> occupantsParRessource;
+ParNumero<RessourcesDuCoursGardees> ressourcesParCours;
 size_t octetsContributions = 0;
 uint64_t versionParts = 0;
 
@@ -39,8 +56,8 @@ ContributionRessource& ContributionDe(const CleContribution& cle) {
     for (Noeud& n : (*parts)[indice])
       if (n.Cle == cle) return *n.Part;
   if (indice >= parts->size()) parts->resize(static_cast<size_t>(indice) + 1);
-  std::vector<Noeud>& liste = (*parts)[indice];
-  liste.push_back({cle, std::make_unique<ContributionRessource>()});
+  VecteurParts<Noeud>& liste = (*parts)[indice];
+  liste.push_back({cle, NouvellePart()});
   ContributionRessource& c = *liste.back().Part;
   c.Octets = Octets(c);
   octetsContributions += c.Octets;
@@ -49,9 +66,9 @@ ContributionRessource& ContributionDe(const CleContribution& cle) {
 
 namespace {
 
-template <typename T>
-void PrechargerTableau(const std::vector<T>& v) {
-  PrechargerOctets(v.data(), v.size() * sizeof(T));
+template <typename V>
+void PrechargerTableau(const V& v) {
+  PrechargerOctets(v.data(), v.size() * sizeof(v[0]));
 }
 
 void PrechargerTableaux(const ContributionRessource* c) {
@@ -95,7 +112,7 @@ namespace {
 // Calls f(place, values) for each place of the part on the days given (bit d for day d of `w`
 // slots; the days from 32 always), `values` the first of its values week by week (if it has any).
 template <typename F>
-void PourLesJours(const std::vector<PlacePart>& places, const std::vector<int16_t>& valeurs, size_t parPlace,
+void PourLesJours(const VecteurParts<PlacePart>& places, const VecteurParts<int16_t>& valeurs, size_t parPlace,
                   uint32_t jours, int32_t w, F f) {
   const int16_t* v = valeurs.data();
   for (const PlacePart& e : places) {
@@ -158,8 +175,8 @@ void ContributionCalculee(ContributionRessource& c, uint32_t jours, uint32_t gen
   std::sort(c.Ressources.begin(), c.Ressources.end());
   c.Ressources.erase(std::unique(c.Ressources.begin(), c.Ressources.end()), c.Ressources.end());
   if (!c.Valide || c.NombrePlaces != static_cast<uint32_t>(nombrePlaces)) {
-    c.Places = places;
-    c.Valeurs = valeurs;
+    c.Places.assign(places.begin(), places.end());
+    c.Valeurs.assign(valeurs.begin(), valeurs.end());
     c.NombrePlaces = static_cast<uint32_t>(nombrePlaces);
     jours = TousLesJours();
   } else {
@@ -241,15 +258,15 @@ void OublierContributionsRessources() {
     r.Evaluation.Valide = false;
   }
   for (auto* parts : {&partsParRessource, &partsParCours})
-    for (std::vector<Noeud>& liste : *parts)
+    for (VecteurParts<Noeud>& liste : *parts)
       for (Noeud& n : liste) n.Part->Valide = false;
 }
 
 void LibererContributionsRessources() {
   if (ValeursPlaces != nullptr) ValeursPlaces->Completer();
-  std::vector<std::vector<Noeud>>().swap(partsParRessource);
-  std::vector<std::vector<Noeud>>().swap(partsParCours);
-  std::vector<OccupantsRessource>().swap(occupantsParRessource);
-  std::vector<RessourcesDuCoursGardees>().swap(ressourcesParCours);
+  decltype(partsParRessource)().swap(partsParRessource);
+  decltype(partsParCours)().swap(partsParCours);
+  decltype(occupantsParRessource)().swap(occupantsParRessource);
+  decltype(ressourcesParCours)().swap(ressourcesParCours);
   octetsContributions = 0;
 }

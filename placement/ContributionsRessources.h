@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "foundation/Domaine.h"
+#include "placement/MemoireParts.h"
 #include "placement/ScoresMemorises.h"
 #include "placement/ValPlaces.h"
 
@@ -46,10 +47,10 @@ struct ContributionRessource {
   uint32_t VerifieeA = 0;           // a generation at which the part was found (or made) up to date
   uint32_t JoursPropres = 0;         // a course's own part: the days it is kept for (the others empty)
   uint32_t NombrePlaces = 0;         // of the grid it was computed on
-  std::vector<uint32_t> Ressources;  // read, sorted without repeats
+  VecteurParts<uint32_t> Ressources;  // read, sorted without repeats
   // The places where it adds something and their values week by week (TValPlaces::ExporterContribution).
-  std::vector<PlacePart> Places;
-  std::vector<int16_t> Valeurs;
+  VecteurParts<PlacePart> Places;
+  VecteurParts<int16_t> Valeurs;
   size_t Octets = 0;                 // counted against the budget
 };
 
@@ -97,7 +98,7 @@ struct OccupantsRessource {
   bool Utilisable = false;  // false when a link's course could not be read: the usual walk is made
   uint32_t Generation = 0;
   uint32_t VersionLiens = 0;  // the link table's version when it was walked
-  std::vector<OccupantGarde> Entrees;
+  VecteurParts<OccupantGarde> Entrees;
   // Of a walk of at most 64 entries whose links are all different, per day followed, the entries
   // that act on it (bit i for entry i), so that a part computed for some days reads only theirs.
   bool ParJourValide = false;
@@ -150,7 +151,7 @@ struct RessourcesDuCoursGardees {
   bool Valide = false;
   uint32_t VersionLiens = 0, VersionRessources = 0, VersionRelations = 0;
   TypeDomaineHebdomadaire Semaines{};
-  std::vector<RessourceDuCoursGardee> Liste;
+  VecteurParts<RessourceDuCoursGardee> Liste;
   EvaluationCoursGardee Evaluation;
 };
 // The kept resources of the course (made invalid and empty when missing); forgotten and freed with the parts.

@@ -253,7 +253,7 @@ uint32_t JoursDuCours(const TypeCours& c) {
   return jours & TousLesJours();
 }
 
-uint32_t JoursChangesDepuis(const std::vector<uint32_t>& ressources, const GenerationsJours& generations) {
+uint32_t JoursChangesDepuis(std::span<const uint32_t> ressources, const GenerationsJours& generations) {
   uint32_t jours = 0;
   const uint32_t tous = TousLesJours();
   // A resource's last change is the latest of its days' changes: one no later than every day's

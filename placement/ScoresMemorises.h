@@ -16,6 +16,7 @@
 // the ones an evaluation of every course would leave. Outside a run nothing is kept.
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "foundation/Domaine.h"
@@ -56,7 +57,7 @@ uint32_t TousLesJours();
 // (and for any course on a grid of more days than are followed).
 uint32_t JoursDuCours(const TypeCours& c);
 // The days on which one of the resources changed after the generation kept for that day.
-uint32_t JoursChangesDepuis(const std::vector<uint32_t>& ressources, const GenerationsJours& generations);
+uint32_t JoursChangesDepuis(std::span<const uint32_t> ressources, const GenerationsJours& generations);
 
 // Placing and unplacing: a change of the placement of courses opens (counting nested calls); every
 // course it touches is noted, with its whole course and that course's fractions, by their resources;
