@@ -35,28 +35,31 @@ inline constexpr uint64_t kValeursParSemaine = uint64_t{1} << 63;
 // One day's share of the choice of the best place (ChoisirMeilleurePlace) when no place has more free
 // weeks than required, as the choice meets that day's places alone: the most free weeks of a place of
 // the day, the best place among those (its value, distance, free weeks, whether it is a current one),
-// the second best value among them, the possible places; and the day's current place as met.
+// the second best value among them, the possible places; and the day's current place as met. Its
+// fields lie by size, without holes (a course keeps eight of them).
 struct ChoixJour {
-  int32_t Valeur = 0, Seconde = 0, Distance = 0;
   uint64_t Semaines = 0;  // the best place's free weeks (the set's seven bytes)
+  int32_t Valeur = 0, Seconde = 0, Distance = 0;
+  int32_t ValeurCourante = 0;  // the day's current place, when it is visited: its value
   uint16_t Place = 0;
+  uint16_t PlaceCourante = 0;
   uint8_t Libres = 0, Faisables = 0;
   bool Visitee = false, Courante = false;
-  // The day's current place, when it is visited: its free weeks, the most free weeks of the day's
-  // places before it, its value.
+  // The day's current place, when it is visited: whether it was, its free weeks, the most free weeks
+  // of the day's places before it.
   bool CouranteVisitee = false;
   uint8_t LibresCourante = 0, LibresAvantCourante = 0;
-  int32_t ValeurCourante = 0;
-  uint16_t PlaceCourante = 0;
 };
+static_assert(sizeof(ChoixJour) == 40);
 // What a course's last such choice kept day by day, with what it read besides the places.
 struct ChoixGarde {
   bool Valide = false;
   bool Regrouper = false;
-  uint64_t Semaines = 0, Courantes = 0;  // the weeks asked (seven bytes), the current places (bits)
   int32_t Requises = 0, Duree = 0, DemiJournee = 0, Creneaux = 0, NombrePlaces = 0;
+  uint64_t Semaines = 0, Courantes = 0;  // the weeks asked (seven bytes), the current places (bits)
   ChoixJour Jours[8];
 };
+static_assert(sizeof(ChoixGarde) == 40 + 8 * sizeof(ChoixJour));
 // A resource's part not yet added on some days (TValPlaces::DifererJours).
 struct PartDifferee {
   const PlacePart* Places = nullptr;
