@@ -566,9 +566,8 @@ struct ArbreXi {
     n.Premiers[j + 1] = d.Premiers[0];
   }
 
-  // Empties the tree, as Batir of no number leaves it: its root one empty leaf. A base's reading
-  // empties every index of every table it destroys, so this takes no list of the levels.
-  void Vider() {
+  // Gives up every leaf, node and changed number (the pools keep their blocks for the next ones).
+  void Effacer() {
     NumerosChanges.clear();
     ClesSuivies = false;
     Feuilles.Couvrir(0);
@@ -576,6 +575,11 @@ struct ArbreXi {
     FeuillesLibres.clear();
     Noeuds.Couvrir(0);
     NoeudsLibres.clear();
+  }
+  // Empties the tree, as Batir of no number leaves it: its root one empty leaf. A base's reading
+  // empties every index of every table it destroys, so this takes no list of the levels.
+  void Vider() {
+    Effacer();
     Racine = Feuilles.Ajouter();
     Adresses.Ajouter();
     Hauteur = 0;
@@ -585,13 +589,7 @@ struct ArbreXi {
   // nodes are filled to seven eighths, evenly, so that the insertions that follow seldom split them.
   template <class AdresseDe>
   void Batir(const uint32_t* numeros, std::size_t n, const uint8_t* egaux, AdresseDe adresseDe) {
-    NumerosChanges.clear();
-    ClesSuivies = false;
-    Feuilles.Couvrir(0);
-    Adresses.Couvrir(0);
-    FeuillesLibres.clear();
-    Noeuds.Couvrir(0);
-    NoeudsLibres.clear();
+    Effacer();
     constexpr std::size_t kParFeuille = kFeuille - kFeuille / 8, kParNoeud = kNoeud - kNoeud / 8;
     std::vector<uint32_t> niveau;
     const std::size_t feuilles = std::max<std::size_t>(1, (n + kParFeuille - 1) / kParFeuille);
