@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -203,6 +204,47 @@ TEST_F(Recalcul, NeighboursOfAPlacedCourseAreMarked) {
   EXPECT_EQ(XiNumeroCourant(TableCours), placeClasse);
   EXPECT_EQ(marques(), attendus);
   LibererCoursARecalculer();
+}
+
+// A teacher's courses met among many others in the set (some of them already marked, the last one
+// too, runs and gaps of other courses between them, numbers beyond them or none): each joins the set
+// once, wherever it falls.
+TEST_F(Recalcul, NeighboursFoundAmongManyMarked) {
+  const uint32_t matiere = InsererMatiereVisible();
+  const uint32_t autre = InsererRessource(kGenreEnseignant, "Q", 2, 1120);
+  std::vector<uint32_t> duProf, autres;
+  // The teacher's courses and the others drawn in turn: runs and gaps of every length up to a few.
+  std::mt19937 alea(7);
+  for (int32_t k = 0; k < 200; ++k) {
+    TypeCours c = CoursSimple(kEtatAPlacer, 50, matiere, ident);
+    const bool surProf = alea() % 3 == 0;
+    (surProf ? duProf : autres).push_back(InsererCoursEtLiens(c, {surProf ? prof : autre}, ident));
+  }
+  ASSERT_GT(duProf.size(), 50u);
+  // The teacher's last course marked, the set's last value or not.
+  for (const bool auDela : {false, true}) {
+    InitialiserCoursARecalculer();
+    std::set<uint32_t> attendus(duProf.begin(), duProf.end());
+    for (size_t k = 0; k < autres.size(); ++k)
+      if (k % 3 != 0 && autres[k] < duProf.back()) {
+        EnsembleAjouter(autres[k], CoursARecalculer);
+        attendus.insert(autres[k]);
+      }
+    for (size_t k = 0; k < duProf.size(); k += 4) EnsembleAjouter(duProf[k], CoursARecalculer);
+    EnsembleAjouter(duProf.back(), CoursARecalculer);
+    if (auDela)
+      for (uint32_t n : {500000u, 500001u}) {
+        EnsembleAjouter(n, CoursARecalculer);
+        attendus.insert(n);
+      }
+    ASSERT_TRUE(XiAllerA(TableCours, duProf[7]));
+    MarquerCoursVoisins(S("[1..4]"));
+    EXPECT_EQ(XiNumeroCourant(TableCours), duProf[7]);
+    EXPECT_EQ(std::vector<uint32_t>(CoursARecalculer.Valeurs, CoursARecalculer.Valeurs + CoursARecalculer.Nombre),
+              std::vector<uint32_t>(attendus.begin(), attendus.end()))
+        << (auDela ? "numbers beyond the teacher's last course" : "the teacher's last course last");
+    LibererCoursARecalculer();
+  }
 }
 
 // While a run keeps the evaluation's walk of a resource's links, placing a course reads the
