@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "courses/Compactage.h"
 #include "courses/Cours.h"
@@ -161,10 +162,9 @@ void RestaurerPointeurRelations() {
 
 namespace {
 
-// A link read once its resource and course are known and found.
-[[gnu::always_inline]] inline void RemplirRelation(TypeRelationCours* r, int32_t ident, uint32_t ressource, uint32_t cours,
-                                                   const uint8_t* o) {
-  const int32_t genre = GenreDeLaRessource(ressource);
+// A link read once its resource (of this kind, -1 when absent) and course are known and found.
+[[gnu::always_inline]] inline void RemplirRelation(TypeRelationCours* r, int32_t ident, uint32_t ressource,
+                                                   int32_t genre, uint32_t cours, const uint8_t* o) {
   r->Identifiant = ident;
   r->Ressource = ressource;
   r->Cours = cours;
@@ -181,8 +181,48 @@ namespace {
   const uint32_t ressource = RessourceParIdent(idRessource);
   const uint32_t cours = NumeroReference(kEmplacementCours, idCours);
   if (ressource == 0 || cours == 0) return false;
-  RemplirRelation(r, ident, ressource, cours, o);
+  RemplirRelation(r, ident, ressource, GenreDeLaRessource(ressource), cours, o);
   return true;
+}
+
+// A link read without the positions drawn for the links (NumeroLu asked for each reference, a
+// table not read whole searched). Out of line, as LireRelationCherchee.
+[[gnu::noinline]] bool LireRelationSansVue(const uint8_t* o, TypeRelationCours* r, int32_t ident) {
+  int32_t idRessource, idCours;
+  std::memcpy(&idRessource, o, 4);
+  std::memcpy(&idCours, o + 4, 4);
+  uint32_t ressource = 0, cours = 0;
+  if (TableRessources == nullptr || !NumeroLu(NumerosTables[kEmplacementRessources], idRessource, ressource) ||
+      !NumeroLuPositionnable(NumerosTables[kEmplacementCours], idCours, cours))
+    return LireRelationCherchee(o, r, ident);
+  if (ressource == 0 || cours == 0) return false;
+  RemplirRelation(r, ident, ressource, GenreDeLaRessource(ressource), cours, o);
+  return true;
+}
+
+// While a base is read, what the links' reading asks of every link, drawn once for as long as the
+// positions read stay (numeros_lus::Generation): the resources by stored position with their kinds
+// (RessourcesLues) and the courses by stored position, when both were read whole and the courses
+// are positioned (as NumeroLuPositionnable answers).
+struct PositionsLiens {
+  uint64_t Generation = 0;
+  bool Utilisables = false;
+  const RessourcesParPosition* Ressources = nullptr;
+  numeros_lus::Vue Cours;
+  void* const* VariableCours = nullptr;
+};
+PositionsLiens positionsLiens;
+bool LireRelationApresTirage(const void* stocke, void* table, int32_t ident, uint8_t operation);
+
+[[gnu::noinline]] void TirerPositionsLiens() {
+  PositionsLiens& p = positionsLiens;
+  p.Generation = numeros_lus::Generation;
+  p.Ressources = RessourcesLues();
+  const int32_t numero = NumerosTables[kEmplacementCours];
+  p.Utilisables = p.Ressources != nullptr && numeros_lus::TirerVue(numero, p.Cours) &&
+                  numeros_lus::Tables[static_cast<size_t>(numero)].Positionnable &&
+                  *numeros_lus::Tables[static_cast<size_t>(numero)].Variable != nullptr;
+  if (p.Utilisables) p.VariableCours = numeros_lus::Tables[static_cast<size_t>(numero)].Variable;
 }
 
 }  // namespace
@@ -191,19 +231,36 @@ bool LireRelationStockee(const void* stocke, void* table, int32_t ident, uint8_t
   if (operation == kOperationSuppression) return true;
   const auto* o = static_cast<const uint8_t*>(stocke);
   auto* r = static_cast<TypeRelationCours*>(table);
+  if (numeros_lus::Generation != positionsLiens.Generation) [[unlikely]]
+    return LireRelationApresTirage(stocke, table, ident, operation);
+  const PositionsLiens& p = positionsLiens;
+  if (!p.Utilisables || TableRessources == nullptr || *p.VariableCours == nullptr) [[unlikely]]
+    return LireRelationSansVue(o, r, ident);
   int32_t idRessource, idCours;
   std::memcpy(&idRessource, o, 4);
   std::memcpy(&idCours, o + 4, 4);
-  // While a base is read, both are answered by the positions read (RessourceParIdent and
-  // NumeroReference without their searches); a reference they answer as no record's is none.
+  // Both are answered by the positions read (RessourceParIdent and NumeroReference without their
+  // searches); a reference they answer as no record's is none.
   uint32_t ressource = 0, cours = 0;
-  if (TableRessources == nullptr || !NumeroLu(NumerosTables[kEmplacementRessources], idRessource, ressource) ||
-      !NumeroLuPositionnable(NumerosTables[kEmplacementCours], idCours, cours)) [[unlikely]]
+  size_t position = 0, positionCours = 0;
+  if (!p.Ressources->Vue.Lire(idRessource, ressource, position) || !p.Cours.Lire(idCours, cours, positionCours))
+    [[unlikely]]
     return LireRelationCherchee(o, r, ident);
   if (ressource == 0 || cours == 0) return false;
-  RemplirRelation(r, ident, ressource, cours, o);
+  RemplirRelation(r, ident, ressource, p.Ressources->Genres[position], cours, o);
   return true;
 }
+
+namespace {
+
+// The first link read since the positions read moved: they are drawn, then the link is read. Out of
+// line, so that the common case keeps nothing across a call.
+[[gnu::noinline]] bool LireRelationApresTirage(const void* stocke, void* table, int32_t ident, uint8_t operation) {
+  TirerPositionsLiens();
+  return LireRelationStockee(stocke, table, ident, operation);
+}
+
+}  // namespace
 
 bool EcrireRelationStockee(void* table, void* stocke, int32_t ident, uint8_t) {
   auto* r = static_cast<TypeRelationCours*>(table);

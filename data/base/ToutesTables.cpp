@@ -238,6 +238,7 @@ bool UniteTableInstallee(int32_t emplacement) {
 namespace numeros_lus {
 std::vector<Table> Tables;
 std::size_t Lues = 0;
+uint64_t Generation = 1;
 }  // namespace numeros_lus
 
 namespace lecture_base {
@@ -251,6 +252,7 @@ uint64_t lecturesBase = 0;
 void ViderNumerosLus() {
   numeros_lus::Tables.clear();
   numeros_lus::Lues = 0;
+  ++numeros_lus::Generation;
 }
 
 }  // namespace
@@ -264,6 +266,17 @@ LectureBaseEnCours::~LectureBaseEnCours() {
   lecture_base::Courante = 0;
   ViderNumerosLus();
   numeros_lus::Tables.shrink_to_fit();
+}
+
+bool numeros_lus::TirerVue(int32_t numero, Vue& vue) {
+  vue = Vue{};
+  if (static_cast<uint32_t>(numero) >= Lues) return false;
+  const Table& l = Tables[static_cast<size_t>(numero)];
+  if (!l.Complet || l.Numeros.empty()) return false;
+  vue.Numeros = l.Numeros.data();
+  vue.Nombre = l.Numeros.size();
+  vue.Inverse = l.Inverse;
+  return true;
 }
 
 uint32_t NumeroLuParIdent(int32_t numero, int32_t ident) {
@@ -283,6 +296,7 @@ void LireEnregistrementsTable(int32_t numero, const uint8_t* octets, size_t tail
       numeros_lus::Lues = numeros_lus::Tables.size();
     }
     lus = &numeros_lus::Tables[static_cast<size_t>(numero)];
+    ++numeros_lus::Generation;
     lus->Inverse = ~uint64_t{0} / taille + 1;
     lus->Complet = false;
     lus->Numeros.clear();
@@ -314,6 +328,7 @@ void LireEnregistrementsTable(int32_t numero, const uint8_t* octets, size_t tail
   // them moved: the references of that table are then searched.
   if (lus != nullptr && XiNombre(*d->VariableTable) != inseres) lus->Numeros.clear();
   if (lus != nullptr) lus->Complet = true;
+  ++numeros_lus::Generation;
 }
 
 size_t TailleEnregistrementsTable(int32_t numero) {

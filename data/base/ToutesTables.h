@@ -124,6 +124,41 @@ struct Table {
 extern std::vector<Table> Tables;
 // Tables' size, 0 outside a base's reading: NumeroLu's one test of a table number.
 extern std::size_t Lues;
+// Moves whenever what NumeroLu answers may change: a reading begun or ended, a table's reading begun
+// or ended. A reader that draws the positions of a table once for many records (Vue) draws them
+// again when it moved.
+extern uint64_t Generation;
+// The stored position of an id above 0 for a table of this Inverse: false when the id lies
+// between two positions.
+[[gnu::always_inline]] inline bool Position(uint64_t inverse, int32_t ident, size_t& position) {
+  const uint64_t positif = static_cast<uint32_t>(ident);
+  position = static_cast<size_t>(positif);
+  if (inverse == 0) return true;
+  const uint64_t reste = inverse * positif;
+  if (reste >= inverse) return false;  // not a multiple of the size
+  position = static_cast<size_t>((static_cast<unsigned __int128>(inverse) * positif) >> 64);
+  return true;
+}
+// A table read whole, its positions drawn once (TirerVue) for a reader that asks many of its ids
+// while Generation stays: NumeroLu's answers without its lookup of the table.
+struct Vue {
+  const uint32_t* Numeros = nullptr;
+  size_t Nombre = 0;
+  uint64_t Inverse = 0;
+  // NumeroLu's answer: false when the id lies between two positions; else true with the record read
+  // with that id in `lu` (0 for none) and, for an id above 0, its position.
+  [[gnu::always_inline]] bool Lire(int32_t ident, uint32_t& lu, size_t& position) const {
+    lu = 0;
+    position = 0;
+    if (ident <= 0) return true;
+    if (!Position(Inverse, ident, position)) return false;
+    if (position < Nombre) lu = Numeros[position];
+    return true;
+  }
+};
+// The positions of the table of this number when its reading is over and answered every id (its
+// positions kept, Complet): false otherwise, the view then empty.
+bool TirerVue(int32_t numero, Vue& vue);
 }  // namespace numeros_lus
 // The same, telling apart a table whose ids are all known (true: `lu` is the record read with that
 // id, 0 when the table has none, as a search by id would find) from one that must be searched
@@ -139,13 +174,8 @@ inline bool NumeroLu(int32_t numero, int32_t ident, uint32_t& lu) {
   // Every record read has the id of its stored position, so none has an id of 0 or below. An id
   // between positions is left to the table's own positioning (some take a small one as a number).
   if (ident <= 0) return l.Complet;
-  const uint64_t positif = static_cast<uint32_t>(ident);
-  size_t position = static_cast<size_t>(positif);
-  if (l.Inverse != 0) {
-    const uint64_t reste = l.Inverse * positif;
-    if (reste >= l.Inverse) return false;  // not a multiple of the size
-    position = static_cast<size_t>((static_cast<unsigned __int128>(l.Inverse) * positif) >> 64);
-  }
+  size_t position = 0;
+  if (!numeros_lus::Position(l.Inverse, ident, position)) return false;
   lu = position < numeros.size() ? numeros[position] : 0;
   // While the table itself is read, a record further on may still come.
   return l.Complet || lu != 0;

@@ -10,6 +10,7 @@
 #include "data/base/KvStream.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/base/NetXi.h"
+#include "data/base/ToutesTables.h"
 #include "data/tables/CommandesRessources.h"
 #include "data/tables/CommandesSelection.h"
 #include "data/tables/Eleves.h"
@@ -32,6 +33,23 @@ bool ExisteRelationsEleves() { return TableRelationsEleves != nullptr; }
 uint32_t CourantRelationsEleves() { return ExisteRelationsEleves() ? XiNumeroCourant(TableRelationsEleves) : 0; }
 TypeRelationRessourceEleve* RRelationsEleves() { return TableRelationsEleves; }
 bool GenreEleve(int32_t genre) { return genre >= kGenreClasse && genre <= kGenreOption; }
+// While a base is read, what the reading of the students' links asks of every link, drawn once for
+// as long as the positions read stay (numeros_lus::Generation): the students by stored position and
+// the resources by stored position with their kinds (RessourcesLues), each when read whole.
+struct PositionsRelationsEleves {
+  uint64_t Generation = 0;
+  bool ElevesLus = false;
+  numeros_lus::Vue Eleves;
+  const RessourcesParPosition* Ressources = nullptr;
+};
+PositionsRelationsEleves positionsRelationsEleves;
+
+[[gnu::noinline]] void TirerPositionsRelationsEleves() {
+  PositionsRelationsEleves& p = positionsRelationsEleves;
+  p.Generation = numeros_lus::Generation;
+  p.ElevesLus = numeros_lus::TirerVue(NumerosTables[kEmplacementElevesTable], p.Eleves);
+  p.Ressources = RessourcesLues();
+}
 uint32_t CourantResRelationsEleves() { return TableRessources != nullptr ? XiNumeroCourant(TableRessources) : 0; }
 
 // The memberships of a resource (index 2) or of a student (index 3), in index order.
@@ -229,10 +247,26 @@ bool RelationEleveStockeeVersMemoire(const void* stocke, void* table, int32_t id
   int32_t ressource = 0, eleve = 0;
   std::memcpy(&ressource, o + 4, 4);
   std::memcpy(&eleve, o + 8, 4);
-  const uint32_t numeroEleve = NumeroEleve(eleve);
+  // While a base is read, the student and the resource (with its kind) are answered by the
+  // positions read, drawn once for all the records (NumeroEleve and RessourceParIdent otherwise).
+  if (numeros_lus::Generation != positionsRelationsEleves.Generation) [[unlikely]]
+    TirerPositionsRelationsEleves();
+  const PositionsRelationsEleves& p = positionsRelationsEleves;
+  uint32_t numeroEleve = 0;
+  size_t position = 0;
+  if (!p.ElevesLus || TableEleves == nullptr || !p.Eleves.Lire(eleve, numeroEleve, position)) [[unlikely]]
+    numeroEleve = NumeroEleve(eleve);
   if (numeroEleve == 0) return false;
-  uint32_t numeroRessource = ressource > 0 ? RessourceParIdent(ressource) : 0;
-  if (numeroRessource != 0 && GenreDeLaRessource(numeroRessource) != o[0]) numeroRessource = 0;
+  uint32_t numeroRessource = 0;
+  if (ressource > 0) {
+    if (p.Ressources != nullptr && TableRessources != nullptr && p.Ressources->Vue.Lire(ressource, numeroRessource, position))
+      [[likely]] {
+      if (numeroRessource != 0 && p.Ressources->Genres[position] != o[0]) numeroRessource = 0;
+    } else {
+      numeroRessource = RessourceParIdent(ressource);
+      if (numeroRessource != 0 && GenreDeLaRessource(numeroRessource) != o[0]) numeroRessource = 0;
+    }
+  }
   r->Ident = ident;
   r->Genre = o[0];
   r->Ressource = numeroRessource;

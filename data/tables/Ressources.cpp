@@ -641,6 +641,22 @@ uint32_t RessourceParIdentCherchee(int32_t ident) {
   return numero;
 }
 
+namespace ressources_lues {
+uint64_t Generation = 0;
+bool Tirees = false;
+RessourcesParPosition Positions;
+
+void Tirer() {
+  Generation = numeros_lus::Generation;
+  Tirees = TableRessources != nullptr && numeros_lus::TirerVue(NumerosTables[kEmplacementRessources], Positions.Vue);
+  if (!Tirees) return;
+  // Resources are not changed while the tables after them are read: each kind is read once.
+  Positions.Genres.resize(Positions.Vue.Nombre);
+  for (size_t i = 0; i < Positions.Vue.Nombre; ++i)
+    Positions.Genres[i] = Positions.Vue.Numeros[i] != 0 ? GenreDeLaRessource(Positions.Vue.Numeros[i]) : -1;
+}
+}  // namespace ressources_lues
+
 int32_t GenreRessource(uint32_t numero) { return GenreDeLaRessource(numero); }
 
 uint32_t SiteDeLaSalle() {

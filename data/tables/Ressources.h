@@ -26,6 +26,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/base/Emplacements.h"
 #include "data/base/ToutesTables.h"
@@ -208,6 +209,25 @@ inline int32_t GenreDeLaRessource(uint32_t numero) {
   if (TableRessources == nullptr) return -1;
   const auto* r = static_cast<const TypeRessource*>(XiEnregistrement(TableRessources, numero));
   return r != nullptr ? r->Genre : -1;
+}
+// While a base is read and the resources were read whole, their records by stored position with
+// the kind of each (-1 for none), drawn once while the positions read stay (numeros_lus::Generation):
+// what the readers of links to resources ask of every link, without a lookup of the table or of
+// the record. Nil otherwise (no reading, resources not read whole, no table).
+struct RessourcesParPosition {
+  numeros_lus::Vue Vue;
+  std::vector<int32_t> Genres;  // by position
+};
+namespace ressources_lues {
+extern uint64_t Generation;
+extern bool Tirees;
+extern RessourcesParPosition Positions;
+void Tirer();
+}  // namespace ressources_lues
+inline const RessourcesParPosition* RessourcesLues() {
+  if (ressources_lues::Generation != numeros_lus::Generation) [[unlikely]]
+    ressources_lues::Tirer();
+  return ressources_lues::Tirees && TableRessources != nullptr ? &ressources_lues::Positions : nullptr;
 }
 int32_t GenreRessource(uint32_t numero);
 uint32_t SiteDeLaSalle();

@@ -77,6 +77,40 @@ TEST_F(LiensCours, StoredLinksReadWithTheBaseTakeTheirReferencesFromThePositions
   EXPECT_EQ(TableRelationsCours->Genre, 0);
 }
 
+// Two readings of a base in turn, the resources at other positions in the second: the links of each
+// reading take the resource and its kind at the positions of their own reading, not of the one
+// before.
+TEST_F(LiensCours, EachReadingTakesTheLinksReferencesFromItsOwnPositions) {
+  struct Lu {
+    int32_t Ressource, Genre;
+  };
+  auto lire = [](const std::string& ressources, int32_t lien) {
+    const LectureBaseEnCours lecture;
+    for (void* t : {static_cast<void*>(TableRelationsCours), static_cast<void*>(TableCours),
+                    static_cast<void*>(TableRessources)})
+      while (XiPremier(t, 0)) EXPECT_TRUE(XiSupprimer(t));
+    LireEnregistrementsTable(NumerosTables[kEmplacementRessources],
+                             reinterpret_cast<const uint8_t*>(ressources.data()), ressources.size());
+    const std::string cours = std::string(102, '\xFF') + std::string(102, '\0');  // course 102 alone
+    LireEnregistrementsTable(NumeroTableCours(), reinterpret_cast<const uint8_t*>(cours.data()), cours.size());
+    const std::string bloc = LiensStockes();
+    LireEnregistrementsTable(NumeroTableRelationsCours(), reinterpret_cast<const uint8_t*>(bloc.data()), bloc.size());
+    EXPECT_EQ(XiNombre(TableRelationsCours), 2);
+    const int32_t idRessource = lien == 16 ? 560 : 1120;
+    const auto attendu = static_cast<int32_t>(NumeroLuParIdent(NumerosTables[kEmplacementRessources], idRessource));
+    if (!AllerARelationParNumero(lien)) return Lu{-1, -1};
+    EXPECT_EQ(static_cast<int32_t>(TableRelationsCours->Ressource), attendu) << lien;
+    return Lu{static_cast<int32_t>(TableRelationsCours->Ressource), TableRelationsCours->Genre};
+  };
+  const std::string premiere = std::string(560, '\xFF') + Ressource(0, "PROF", 1) + Ressource(5, "LABOS", 2, 3);
+  const std::string seconde = std::string(560, '\xFF') + Ressource(5, "LABOS", 2, 3) + Ressource(2, "6A", 3);
+  EXPECT_EQ(lire(premiere, 16).Genre, 0);
+  EXPECT_EQ(lire(premiere, 48).Genre, 5);
+  EXPECT_EQ(lire(seconde, 16).Genre, 5) << "the resource at the first position is a room now";
+  EXPECT_EQ(lire(seconde, 48).Genre, 2);
+  EXPECT_EQ(lire(premiere, 48).Genre, 5);
+}
+
 TEST_F(LiensCours, AddingRespectsOneLinkPerResourceAndThePlacedWeeks) {
   const uint32_t c = Cours(102, "[1..10]");
   EXPECT_TRUE(AjouterRessourceAuCours(c, 1, S("[5..20]")));

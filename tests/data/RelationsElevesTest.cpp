@@ -111,6 +111,66 @@ TEST_F(RelationsDesEleves, StoredMembershipsByHand) {
             Hex("03 00 00 00 90 06 00 00 30 04 00 00") + Hex("02 00 00 00 00 00 00 00 30 04 00 00"));
 }
 
+// Stored records at their positions: a resource (its name at 81, order at 176, kind at 180) and a
+// student (order at 0, name at 85).
+std::string RessourceStockee(uint8_t genre, const std::string& nom, uint32_t ordre) {
+  std::string r(kTailleRessourceStockee, '\0');
+  r[81] = static_cast<char>(nom.size());
+  r.replace(82, nom.size(), nom);
+  std::memcpy(&r[176], &ordre, 4);
+  r[180] = static_cast<char>(genre);
+  return r;
+}
+std::string EleveStocke(const std::string& nom, uint32_t ordre) {
+  std::string e(kTailleEleveStocke, '\0');
+  std::memcpy(&e[0], &ordre, 4);
+  e[85] = static_cast<char>(nom.size());
+  e.replace(86, nom.size(), nom);
+  return e;
+}
+
+// The same memberships read during two readings of a base in turn, the students and resources read
+// at their positions first: each reading finds the student and the resource, and tests the
+// resource's kind, at the positions of its own reading (the first resource is a TD group in the
+// first, an option in the second).
+TEST_F(RelationsDesEleves, StoredMembershipsReadWithTheBaseTakeTheirReferencesFromThePositions) {
+  struct Lu {
+    uint32_t Ressource, Eleve;
+  };
+  auto lire = [](uint8_t genrePremiere, int32_t lien, Lu& attendu) {
+    const LectureBaseEnCours lecture;
+    for (void* t : {static_cast<void*>(TableRelationsEleves), static_cast<void*>(TableEleves),
+                    static_cast<void*>(TableRessources)})
+      while (XiPremier(t, 0)) EXPECT_TRUE(XiSupprimer(t));
+    const std::string ressources = std::string(kTailleRessourceStockee, '\xFF') + RessourceStockee(genrePremiere, "G1", 1) +
+                                   RessourceStockee(kGenreClasse, "6A", 2);
+    LireEnregistrementsTable(NumerosTables[kEmplacementRessources], reinterpret_cast<const uint8_t*>(ressources.data()),
+                             ressources.size());
+    const std::string eleves = std::string(kTailleEleveStocke, '\xFF') + EleveStocke("A", 1) + EleveStocke("B", 2);
+    LireEnregistrementsTable(NumeroTableEleves(), reinterpret_cast<const uint8_t*>(eleves.data()), eleves.size());
+    // TD group 560 and student 1072, class 1120 and student 536, a student id between two positions.
+    const std::string bloc = std::string(12, '\xFF') + Hex("03 00 00 00 30 02 00 00 30 04 00 00") +
+                             Hex("02 00 00 00 60 04 00 00 18 02 00 00") + Hex("02 00 00 00 60 04 00 00 20 03 00 00");
+    LireEnregistrementsTable(NumeroTableRelationsEleves(), reinterpret_cast<const uint8_t*>(bloc.data()), bloc.size());
+    EXPECT_EQ(XiNombre(TableRelationsEleves), 2) << "no student of id 800";
+    const int32_t idRessource = lien == 12 ? 560 : 1120, idEleve = lien == 12 ? 1072 : 536;
+    attendu = {NumeroLuParIdent(NumerosTables[kEmplacementRessources], idRessource),
+               NumeroLuParIdent(NumeroTableEleves(), idEleve)};
+    EXPECT_NE(attendu.Eleve, 0u);
+    if (!AllerARelationEleveParId(lien)) return Lu{};
+    return Lu{TableRelationsEleves->Ressource, TableRelationsEleves->Eleve};
+  };
+  Lu attendu{};
+  for (const uint8_t genre : {kGenreTD, kGenreOption, kGenreTD}) {
+    const Lu lu = lire(genre, 12, attendu);
+    EXPECT_EQ(lu.Ressource, genre == kGenreTD ? attendu.Ressource : 0u) << "a resource of another kind is none";
+    EXPECT_EQ(lu.Eleve, attendu.Eleve);
+    const Lu classe = lire(genre, 24, attendu);
+    EXPECT_EQ(classe.Ressource, attendu.Ressource);
+    EXPECT_EQ(classe.Eleve, attendu.Eleve);
+  }
+}
+
 TEST_F(RelationsDesEleves, HeadcountsFollowAddsAndRemovesUpToTheGroups) {
   const uint32_t groupe = Ressource(kGenreGroupe, "Tous");
   ASSERT_TRUE(CreerRelationRessources(groupe, classe));
