@@ -310,17 +310,22 @@ void LireEnregistrementsTable(int32_t numero, const uint8_t* octets, size_t tail
   // The records are appended and each index is sorted once at the end.
   XiDebutChargement(*d->VariableTable, taille > 0 ? static_cast<int32_t>(std::min<size_t>(tailleOctets / taille, 0x7FFFFFFF)) - 1 : 0);
   int32_t inseres = 0;
+  // What every record asks of the descriptor, read once (a reading registers no table).
+  uint8_t* const tampon = d->TamponStocke;
+  const ConvertisseurStockeVersMemoire convertir = d->StockeVersMemoire;
+  void* const* const variable = d->VariableTable;
+  uint32_t* const numeros = lus != nullptr ? lus->Numeros.data() : nullptr;
   for (size_t k = 1; (k + 1) * taille <= tailleOctets; ++k) {
     const uint8_t* enregistrement = octets + k * taille;
-    bool vide = true;
-    for (size_t i = 0; i < taille && vide; ++i) vide = enregistrement[i] == 0xFF;
-    if (vide) continue;
-    xi_pas::CopierExactement(d->TamponStocke, enregistrement, taille);
-    if (d->StockeVersMemoire(d->TamponStocke, *d->VariableTable, static_cast<int32_t>(k * taille),
-                             kOperationInsertion) &&
-        XiInsererEnChargement(*d->VariableTable)) {
+    // An empty place is all 0xFF: most records tell they are none by their first byte.
+    if (enregistrement[0] == 0xFF && std::all_of(enregistrement + 1, enregistrement + taille, [](uint8_t o) { return o == 0xFF; }))
+      continue;
+    xi_pas::CopierExactement(tampon, enregistrement, taille);
+    if (!convertir(tampon, *variable, static_cast<int32_t>(k * taille), kOperationInsertion)) continue;
+    void* const table = *variable;
+    if (XiInsererEnChargement(table)) {
       ++inseres;
-      if (lus != nullptr) lus->Numeros[k] = XiNumeroInsere(*d->VariableTable);
+      if (numeros != nullptr) numeros[k] = XiNumeroInsere(table);
     }
   }
   XiFinChargement(*d->VariableTable);

@@ -13,7 +13,7 @@ void* TableDeLEmplacement(int32_t emplacement) {
   return d != nullptr && d->VariableTable != nullptr ? *d->VariableTable : nullptr;
 }
 
-uint32_t NumeroParIdent(int32_t emplacement, int32_t ident) {
+uint32_t NumeroParIdentPositif(int32_t emplacement, int32_t ident) {
   void* table = TableDeLEmplacement(emplacement);
   if (table == nullptr || ident <= 0) return 0;
   // While a base is read, the records already read are found by their stored position, without

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "EnvironnementDonnees.h"
+#include "data/base/ToutesTables.h"
 #include "data/tables/Eleves.h"
 #include "data/tables/Ressources.h"
 #include "foundation/NetBases.h"
@@ -129,6 +130,18 @@ TEST_F(Registre, RegistrationNumbersExtensionAndLimits) {
   EXPECT_EQ(EnregistrerTablePersistante(tamponNetXiTest, nullptr, 4, ".X", VersMemoireNetXiTest, VersStockeNetXiTest, nullptr, 0, nullptr,
                                         nullptr, nullptr, nullptr, nullptr, PositionnerNetXiTest, 0),
             0);
+}
+
+// A block's record is an empty place, skipped, only when all its bytes are 0xFF: records with
+// 0xFF in their first byte, their last or all but one are converted (the converter refuses a
+// negative value, and the records it accepts are inserted).
+TEST_F(Registre, OnlyRecordsAllOf0xFFAreSkippedWhenABlockIsRead) {
+  const std::string bloc = std::string(8, '\xFF') + velcor::test::Hex("FF 00 00 00 FF FF FF FF") + std::string(8, '\xFF') +
+                           velcor::test::Hex("FF FF FF 7F FF FF FF FF") + velcor::test::Hex("FF FF FF FF FF FF FF 00") +
+                           velcor::test::Hex("00 FF FF FF FF FF FF FF");
+  LireEnregistrementsTable(numero, reinterpret_cast<const uint8_t*>(bloc.data()), bloc.size());
+  EXPECT_EQ(journalNetXiTest, (std::vector<std::string>{"conv0:8", "conv0:24", "conv0:32", "conv0:40"}));
+  EXPECT_EQ(Idents(), (std::vector<int32_t>{8, 24}));
 }
 
 TEST_F(Registre, OrdersAreAppliedThroughConvertersAndHooks) {
