@@ -93,8 +93,18 @@ void EnsembleVider(EnsembleCardinaux& ensemble) {
 
 int32_t EnsemblePosition(uint32_t valeur, const EnsembleCardinaux& ensemble) {
   if (ensemble.Nombre <= 0) return 1;
+  // Halving without branching on the comparisons, whose outcomes a search cannot foresee: each
+  // search costs the same few steps (the placement run searches its set of courses to re-score for
+  // every link it meets).
   const uint32_t* debut = ensemble.Valeurs;
-  return static_cast<int32_t>(std::lower_bound(debut, debut + ensemble.Nombre, valeur) - debut) + 1;
+  const uint32_t* v = debut;
+  auto n = static_cast<std::size_t>(ensemble.Nombre);
+  while (n > 1) {
+    const std::size_t moitie = n / 2;
+    v = v[moitie] < valeur ? v + moitie : v;
+    n -= moitie;
+  }
+  return static_cast<int32_t>(v - debut) + (*v < valeur ? 1 : 0) + 1;
 }
 
 bool EnsembleChercher(uint32_t valeur, const EnsembleCardinaux& ensemble, int32_t& position) {

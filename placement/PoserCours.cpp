@@ -204,20 +204,9 @@ void MarquerCoursVoisins(const DP& semaines) {
   };
   static std::vector<Candidat> candidats;
   candidats.clear();
-  // The set is searched by halving without branching on the comparisons, whose outcomes cannot be
-  // foreseen: each link met costs the same few steps.
   auto voisin = [&](uint32_t numero, const DP& semainesLien) {
-    const uint32_t* v = CoursARecalculer.Valeurs;
-    size_t n = CoursARecalculer.Nombre > 0 ? static_cast<size_t>(CoursARecalculer.Nombre) : 0;
-    if (n > 0) {
-      while (n > 1) {
-        const size_t moitie = n / 2;
-        v = v[moitie] <= numero ? v + moitie : v;
-        n -= moitie;
-      }
-      if (*v == numero) return;
-    }
-    candidats.push_back({numero, semainesLien});
+    int32_t position = 0;
+    if (!EnsembleChercher(numero, CoursARecalculer, position)) candidats.push_back({numero, semainesLien});
   };
   for (const RessourceDuCours& r : RessourcesEtLiees(semaines)) {
     const auto* ressource = static_cast<const TypeRessource*>(XiEnregistrement(TableRessources, r.Ressource));
