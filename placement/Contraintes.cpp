@@ -1006,7 +1006,7 @@ void MettreAJourPart(ContributionRessource& c, uint32_t masque, PorteeContributi
   auto horsMasqueAJour = [&] {
     if (!restreinte) return;
     for (int32_t d = 0; d < kJoursSuivis; ++d)
-      if (((masque >> d) & 1) == 0) c.Generations[d] = generation;
+      if (((masque >> d) & 1) == 0) c.Generations[d] = c.Verifiees[d] = generation;
     c.VerifieeA = generation;
   };
   if (jours == 0) {
@@ -1042,7 +1042,6 @@ void MettreAJourPart(ContributionRessource& c, uint32_t masque, PorteeContributi
     EvaluerRessourceCourante();
   }
   CapturerRessourcesLues(nullptr);
-  c.Ressources.assign(lues.begin(), lues.end());
   e.Principal = principal;
   e.JoursCalcules = e.JoursOccupants = ~0u;
   e.DansPart = false;
@@ -1050,7 +1049,7 @@ void MettreAJourPart(ContributionRessource& c, uint32_t masque, PorteeContributi
   static std::vector<int16_t> valeurs;
   t.ExporterContribution(e.SemainesEval, places, valeurs, partiel ? jours : ~0u, W());
   c.Portee = e.Portee;
-  ContributionCalculee(c, partiel ? jours : tous, generation, W(), Places(), ValeursParPlace(), places, valeurs);
+  ContributionCalculee(c, partiel ? jours : tous, generation, W(), Places(), ValeursParPlace(), places, valeurs, lues);
   horsMasqueAJour();
 }
 

@@ -101,8 +101,13 @@ uint32_t JoursAMettreAJour(ContributionRessource& c) {
   if (!c.Valide) return TousLesJours();
   const uint32_t generation = GenerationScores();
   if (c.VerifieeA == generation) return 0;
+  const uint32_t changes = JoursChangesDepuis(c.Ressources, c.Verifiees);
+  // The other days are unchanged up to now: every later change is made at a later generation.
+  const uint32_t inchanges = TousLesJours() & ~changes;
+  for (int32_t d = 0; d < kJoursSuivis; ++d)
+    if ((inchanges >> d) & 1) c.Verifiees[d] = generation;
   // A change on day d reaches the same days as an occupying course of day d.
-  const uint32_t jours = JoursAtteignant(JoursChangesDepuis(c.Ressources, c.Generations), c.Portee);
+  const uint32_t jours = JoursAtteignant(changes, c.Portee);
   if (jours == 0) c.VerifieeA = generation;
   return jours;
 }
@@ -170,10 +175,16 @@ void RemplacerJours(ContributionRessource& c, uint32_t jours, int32_t w, size_t 
 
 void ContributionCalculee(ContributionRessource& c, uint32_t jours, uint32_t generation, int32_t creneauxParJour,
                           int32_t nombrePlaces, size_t parPlace, const std::vector<PlacePart>& places,
-                          const std::vector<int16_t>& valeurs) {
+                          const std::vector<int16_t>& valeurs, std::vector<uint32_t>& ressources) {
   StatsContributions.JoursCalcules += std::popcount(jours & TousLesJours());
-  std::sort(c.Ressources.begin(), c.Ressources.end());
-  c.Ressources.erase(std::unique(c.Ressources.begin(), c.Ressources.end()), c.Ressources.end());
+  std::sort(ressources.begin(), ressources.end());
+  ressources.erase(std::unique(ressources.begin(), ressources.end()), ressources.end());
+  // Other resources read: the days not computed now were found unchanged for the ones read before
+  // only, and go back to when they were computed.
+  if (!std::equal(ressources.begin(), ressources.end(), c.Ressources.begin(), c.Ressources.end())) {
+    std::copy(std::begin(c.Generations), std::end(c.Generations), std::begin(c.Verifiees));
+    c.Ressources.assign(ressources.begin(), ressources.end());
+  }
   if (!c.Valide || c.NombrePlaces != static_cast<uint32_t>(nombrePlaces)) {
     c.Places.assign(places.begin(), places.end());
     c.Valeurs.assign(valeurs.begin(), valeurs.end());
@@ -185,7 +196,7 @@ void ContributionCalculee(ContributionRessource& c, uint32_t jours, uint32_t gen
   const uint64_t version = ++versionParts;
   for (int32_t d = 0; d < kJoursSuivis; ++d)
     if ((jours >> d) & 1) {
-      c.Generations[d] = generation;
+      c.Generations[d] = c.Verifiees[d] = generation;
       c.Versions[d] = version;
     }
   c.Valide = true;

@@ -40,7 +40,10 @@ enum class PorteeContribution : uint8_t { Jour, JoursVoisins, Semaine };
 struct ContributionRessource {
   bool Valide = false;
   PorteeContribution Portee = PorteeContribution::Jour;
-  GenerationsJours Generations{};  // per day, when that day was last computed
+  // Per day, a generation up to which no change of a resource read reached that day, whichever
+  // the part was last computed at: a change is one made since. Raised whenever the day is found
+  // unchanged, so that the resources' last changes, mostly older, let the test pass over them.
+  GenerationsJours Verifiees{};
   // Per day, the count of parts computed (VersionParts) when that day was last computed: a day whose
   // version has not moved holds what it held then.
   uint64_t Versions[kJoursSuivis] = {};
@@ -52,6 +55,9 @@ struct ContributionRessource {
   VecteurParts<PlacePart> Places;
   VecteurParts<int16_t> Valeurs;
   size_t Octets = 0;                 // counted against the budget
+  // Per day, when that day was last computed: what the days' generations fall back to when the
+  // resources read are others, whose changes since then were never looked at.
+  GenerationsJours Generations{};
 };
 
 // The part of the key (made invalid and empty when missing); it stays at its address until the
@@ -68,10 +74,11 @@ uint32_t JoursAtteignant(uint32_t jours, PorteeContribution portee);
 // Records the part's new content as computed at `generation` for those days (every day of an
 // invalid part, whose other days the export left empty): the export of a fresh computation on a grid
 // of `nombrePlaces` places, whose places with values week by week have `parPlace` values each, of
-// which only those days are taken when the part was valid (its memory counted against the budget).
+// which only those days are taken when the part was valid (its memory counted against the budget),
+// and the resources it read (sorted here, repeats left out).
 void ContributionCalculee(ContributionRessource& c, uint32_t jours, uint32_t generation, int32_t creneauxParJour,
                           int32_t nombrePlaces, size_t parPlace, const std::vector<PlacePart>& places,
-                          const std::vector<int16_t>& valeurs);
+                          const std::vector<int16_t>& valeurs, std::vector<uint32_t>& ressources);
 // Whether two parts add the same at the places of the days given (bit d for day d of
 // `creneauxParJour` slots; the days from 32 always), their places week by week having `parPlace` values.
 bool MemesJours(const ContributionRessource& a, const ContributionRessource& b, uint32_t jours, int32_t creneauxParJour,

@@ -257,8 +257,11 @@ uint32_t JoursChangesDepuis(std::span<const uint32_t> ressources, const Generati
   uint32_t jours = 0;
   const uint32_t tous = TousLesJours();
   // A resource's last change is the latest of its days' changes: one no later than every day's
-  // generation changed none of them.
-  const uint32_t plusAncienne = *std::min_element(generations, generations + kJoursSuivis);
+  // generation changed none of them. Only the grid's days count: the others are never computed, and
+  // their generations, left behind, would let every change through.
+  uint32_t plusAncienne = ~0u;
+  for (int32_t d = 0; d < kJoursSuivis; ++d)
+    if ((tous >> d) & 1) plusAncienne = std::min(plusAncienne, generations[d]);
   for (uint32_t r : ressources) {
     if (r >= changementRessourceScores.size() || changementRessourceScores[r] <= plusAncienne) continue;
     const uint32_t* g = &changementJoursScores[static_cast<size_t>(r) * kJoursSuivis];

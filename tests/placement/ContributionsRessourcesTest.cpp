@@ -258,6 +258,45 @@ TEST_F(PartsRessources, DaysAChangeDoesNotReachStandAsTheLastScoringLeftThem) {
   }
 }
 
+// A part's days found unchanged stay so until a change of a resource it reads reaches them, also when
+// a computation of other days brings resources it did not read before: a change of those made before
+// on the days not computed again is found then. The part reads the class; the teacher changes on the
+// fourth day, then the class on the second, whose computation again reads the resources of the case;
+// then the class changes on the fifth.
+TEST_F(PartsRessources, DaysFoundUnchangedFollowTheResourcesReadSince) {
+  auto poser = [&](uint32_t ressource, int32_t place) {
+    const uint32_t k = InsererCoursEtLiens(CoursSimple(kEtatAPlacer, 40, matiere, ident), {ressource}, ident);
+    ASSERT_TRUE(XiAllerA(TableCours, k));
+    ASSERT_TRUE(PoserCoursCourant(kEtatPlace, 1, place, S("[1..4]"), false, nullptr, false));
+  };
+  struct Cas {
+    const char* Quoi;
+    std::vector<uint32_t> Lues;
+    uint32_t Jours;  // to compute again, besides the day of the class's next change
+  };
+  const Cas cas[] = {
+      {"the same resource: none", {classe}, 0},
+      {"the teacher read since: its change on the fourth day", {prof, classe}, 1u << 3},
+  };
+  int32_t creneau = 5;  // of the changes, another for each case
+  for (const Cas& c : cas) {
+    ++creneau;
+    ContributionRessource part;
+    std::vector<uint32_t> lues{classe};
+    ContributionCalculee(part, TousLesJours(), GenerationScores(), 8, 40, 0, {}, {}, lues);
+    poser(prof, 3 * 8 + creneau);
+    poser(classe, 1 * 8 + creneau);
+    EXPECT_EQ(JoursAMettreAJour(part), 1u << 1) << c.Quoi;
+    lues = c.Lues;
+    ContributionCalculee(part, 1u << 1, GenerationScores(), 8, 40, 0, {}, {}, lues);
+    // Until something changes again, the part stands; a change of the class on the fifth day then
+    // finds that day, and the fourth as well when the teacher is read.
+    EXPECT_EQ(JoursAMettreAJour(part), 0u) << c.Quoi;
+    poser(classe, 4 * 8 + creneau);
+    EXPECT_EQ(JoursAMettreAJour(part), c.Jours | 1u << 4) << c.Quoi;
+  }
+}
+
 // The class's wishes on weeks 1 and 2 only give its part values week by week on three days; a
 // course placed on the middle day computes that day again, and the other days keep their own values.
 TEST_F(PartsRessources, ValuesWeekByWeekKeptOnTheDaysNotComputedAgain) {
