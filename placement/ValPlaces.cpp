@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <type_traits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "data/base/CommandesParametresBase.h"
 #include "data/base/GlobalesBase.h"
@@ -65,13 +68,61 @@ inline bool AjouterSemaineSature(int16_t& x, int16_t a) {
 inline void Borner(int32_t& borne, int32_t magnitude) { borne = std::min(borne + magnitude, 1 << 24); }
 
 // The word's weeks as a lane mask over the 53 week values (all ones for a week of the word, zero
-// elsewhere), so that loops over a place's weeks run on every lane without branches.
+// elsewhere; three lanes of room past them), so that loops over a place's weeks run on every lane
+// without branches. Made at every choice, merge and export: each byte of the word is spread over
+// eight lanes and each lane kept where its bit is set, seven groups of three operations where a
+// shift and test per week cost about a fifth of the loops that read the mask.
 struct MasqueSemaines {
-  alignas(64) uint16_t Voies[53];
+  alignas(64) uint16_t Voies[56];
   explicit MasqueSemaines(uint64_t mot) {
-    for (int w = 0; w < 53; ++w) Voies[w] = ((mot >> w) & 1) != 0 ? 0xFFFF : 0;
+#if defined(__SSE2__)
+    const __m128i bits = _mm_setr_epi16(1, 2, 4, 8, 16, 32, 64, 128);
+    for (int g = 0; g < 7; ++g) {
+      const __m128i octet = _mm_set1_epi16(static_cast<int16_t>((mot >> (8 * g)) & 0xFF));
+      _mm_store_si128(reinterpret_cast<__m128i*>(Voies + 8 * g), _mm_cmpeq_epi16(_mm_and_si128(octet, bits), bits));
+    }
+#else
+    for (int w = 0; w < 56; ++w) Voies[w] = ((mot >> w) & 1) != 0 ? 0xFFFF : 0;
+#endif
   }
 };
+
+// The counters of the word's weeks lowered by q (0 to 255), those at q or below brought to 0 and
+// answered as run out; the others kept. A place's counters lie in 64 bytes of its record (53 counters,
+// then bytes of the week values' room, never a week's); a counter above q loses q exactly, so the
+// lowering is the unsigned saturating subtraction, and the run out weeks are those it brings to 0.
+inline uint64_t DecompterCompteurs(uint8_t* compteurs, uint64_t mot, uint8_t q) {
+#if defined(__SSE2__)
+  const __m128i quantite = _mm_set1_epi8(static_cast<char>(q));
+  const __m128i bits = _mm_set1_epi64x(static_cast<int64_t>(0x8040201008040201u));
+  uint64_t epuisees = 0;
+  for (int g = 0; g < 4; ++g) {
+    // The word's 16 bits of this group, each byte spread over eight lanes, kept where its bit is set.
+    const uint64_t bas = (mot >> (16 * g)) & 0xFF, haut = (mot >> (16 * g + 8)) & 0xFF;
+    const __m128i octets = _mm_set_epi64x(static_cast<int64_t>(haut * 0x0101010101010101u),
+                                          static_cast<int64_t>(bas * 0x0101010101010101u));
+    const __m128i voies = _mm_cmpeq_epi8(_mm_and_si128(octets, bits), bits);
+    __m128i* const adresse = reinterpret_cast<__m128i*>(compteurs + 16 * g);
+    const __m128i c = _mm_loadu_si128(adresse);
+    const __m128i moins = _mm_subs_epu8(c, quantite);
+    const __m128i vides = _mm_and_si128(voies, _mm_cmpeq_epi8(moins, _mm_setzero_si128()));
+    _mm_storeu_si128(adresse, _mm_or_si128(_mm_and_si128(voies, moins), _mm_andnot_si128(voies, c)));
+    epuisees |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(vides))} << (16 * g);
+  }
+  return epuisees;
+#else
+  uint64_t epuisees = 0;
+  PourChaque(mot, [&](int w) {
+    if (compteurs[w] > q) {
+      compteurs[w] = static_cast<uint8_t>(compteurs[w] - q);
+    } else {
+      compteurs[w] = 0;
+      epuisees |= uint64_t{1} << w;
+    }
+  });
+  return epuisees;
+#endif
+}
 
 }  // namespace
 
@@ -117,11 +168,7 @@ void TValPlaces::DifererJours(uint32_t jours, const PartDifferee* parts, size_t 
   choixRepris_ = repris;
 }
 
-void TValPlaces::Completer() const {
-  // A choice to come no longer reads or writes the kept choice (which may go with the parts).
-  choixGarde_ = nullptr;
-  choixRepris_ = false;
-  if (joursDifferes_ == 0) return;
+void TValPlaces::CompleterJoursDifferes() const {
   const uint32_t jours = joursDifferes_;
   joursDifferes_ = 0;
   const int32_t W = std::max(1, Geometrie.CreneauxParJour);
@@ -144,13 +191,16 @@ void TValPlaces::Completer() const {
       LibresPlace l;
       if (!Libres(r, brutChoix_, requisesChoix_, l)) continue;
       EcrireChoix(r, l, requisesChoix_, libres,
-                  l.Nombre >= libres ? ValeurLibres(r.Valeurs, l.Mot, motSemaines, masque.Voies) : 0);
+                  l.Nombre >= libres ? ValeurLibres(r.Valeurs, l.Mot, motSemaines, masque.Voies, 0, masque.Voies) : 0);
       libres = std::max(libres, l.Nombre);
     }
   }
 }
 
-bool TValPlaces::Libres(Enregistrement& r, uint64_t brutSemaines, int32_t requises, LibresPlace& l) {
+// The small members the loops over places call are defined inline: the library is built as
+// position-independent code, where a member defined out of its class may be replaced at load time
+// and is then called rather than inlined at every place.
+inline bool TValPlaces::Libres(Enregistrement& r, uint64_t brutSemaines, int32_t requises, LibresPlace& l) {
   l.Brut = brutSemaines & ~bits_semaines::Brut(r.Refusees);
   l.Mot = l.Brut & bits_semaines::kSemaines;
   l.Nombre = bits_semaines::Nombre(l.Mot);
@@ -159,7 +209,7 @@ bool TValPlaces::Libres(Enregistrement& r, uint64_t brutSemaines, int32_t requis
   return true;
 }
 
-void TValPlaces::EcrireChoix(Enregistrement& r, const LibresPlace& l, int32_t requises, int32_t libres,
+inline void TValPlaces::EcrireChoix(Enregistrement& r, const LibresPlace& l, int32_t requises, int32_t libres,
                              int32_t valeur) {
   if (l.Nombre < libres) {
     r.Valeur = 0;
@@ -169,41 +219,48 @@ void TValPlaces::EcrireChoix(Enregistrement& r, const LibresPlace& l, int32_t re
   r.Valeur = valeur;
 }
 
-int32_t TValPlaces::ValeurLibres(const int16_t* valeurs, uint64_t motLibres, uint64_t motSemaines,
-                                 const uint16_t* voies) {
-  // At most 52 week values within ±32767 from 0: the saturating sum never saturates.
+inline int32_t TValPlaces::ValeurLibres(const int16_t* valeurs, uint64_t motLibres, uint64_t motSemaines,
+                                 const uint16_t* voies, uint16_t attente, const uint16_t* voiesAttente) {
+  // At most 52 week values within ±32767 from 0: the saturating sum never saturates. A week's value
+  // is read with the place's pending value added on the lanes it waits for (wrapping, as adding it to
+  // the week values does).
   int32_t valeur = 0;
   if (motLibres == motSemaines) {
     for (int w = 0; w < 53; ++w) {
-      const int16_t v = valeurs[w];
+      const auto v = static_cast<int16_t>(static_cast<uint16_t>(valeurs[w]) + (attente & voiesAttente[w]));
       const auto lue = static_cast<int16_t>(v < M::kMoinsInfini16 ? M::kMoinsInfini16 + 1 : v);
       valeur += static_cast<int16_t>(lue & static_cast<int16_t>(voies[w]));
     }
   } else {
-    PourChaque(motLibres, [&](int w) { valeur += Lue(valeurs[w]); });
+    PourChaque(motLibres, [&](int w) {
+      valeur += Lue(static_cast<int16_t>(static_cast<uint16_t>(valeurs[w]) + (attente & voiesAttente[w])));
+    });
   }
   return valeur;
 }
 
-void TValPlaces::AjouterEnAttente() const {
-  if (!attente_) return;
+void TValPlaces::AjouterValeursEnAttente() const {
   attente_ = false;
   const MasqueSemaines masque(motEnAttente_);
-  for (size_t p = 0; p < places_.size(); ++p) {
-    const uint16_t v = enAttente_[p];
+  // The arrays held aside: the loop's writes would have the vectors' bounds read again at each place.
+  Enregistrement* const enregistrements = places_.data();
+  uint16_t* const enAttente = enAttente_.data();
+  const size_t n = places_.size();
+  for (size_t p = 0; p < n; ++p) {
+    const uint16_t v = enAttente[p];
     if (v == 0) continue;
-    enAttente_[p] = 0;
-    Enregistrement& r = places_[p];
+    enAttente[p] = 0;
+    Enregistrement& r = enregistrements[p];
     for (int w = 0; w < 53; ++w)
       r.Valeurs[w] = static_cast<int16_t>(static_cast<uint16_t>(r.Valeurs[w]) + (v & masque.Voies[w]));
   }
 }
 
-TValPlaces::Enregistrement* TValPlaces::Rec(int32_t place) {
+inline TValPlaces::Enregistrement* TValPlaces::Rec(int32_t place) {
   return place >= 0 && place < nombrePlaces_ ? &places_[static_cast<size_t>(place)] : nullptr;
 }
 
-const TValPlaces::Enregistrement* TValPlaces::Rec(int32_t place) const {
+inline const TValPlaces::Enregistrement* TValPlaces::Rec(int32_t place) const {
   return place >= 0 && place < nombrePlaces_ ? &places_[static_cast<size_t>(place)] : nullptr;
 }
 
@@ -371,7 +428,10 @@ void TValPlaces::Decompter(int32_t place, const TypeDomaineHebdomadaire& semaine
   const uint64_t libres = Mot(semaines) & ~Mot(r->Refusees);
   if (libres == 0) return;
   uint64_t ep = 0;
-  if (genre_ == 1) {
+  if (genre_ == 1 && quantite >= 0) {
+    static_assert(sizeof(Enregistrement::Valeurs) >= 64);
+    ep = DecompterCompteurs(r->Compteurs, libres, static_cast<uint8_t>(std::min(quantite, 255)));
+  } else if (genre_ == 1) {
     PourChaque(libres, [&](int w) {
       if (r->Compteurs[w] > quantite) {
         r->Compteurs[w] = static_cast<uint8_t>(r->Compteurs[w] - quantite);
@@ -687,7 +747,7 @@ TValPlaces::MeilleurePlace TValPlaces::ChoisirMeilleurePlace(const TypeDomaineHe
     if (c <= requises) {
       if (EvaluationDiagnostiquee || c >= meilleuresLibres) {
         if (c == requises) bits_semaines::EcrireBrut(r.Retenues, brutLibres);
-        valeur = ValeurLibres(r.Valeurs, motLibres, motSemaines, masqueSemaines.Voies);
+        valeur = ValeurLibres(r.Valeurs, motLibres, motSemaines, masqueSemaines.Voies, 0, masqueSemaines.Voies);
         if (c > meilleuresLibres || (c == meilleuresLibres && gagneEgalite(valeur, m.Valeur))) {
           m.Place = static_cast<uint32_t>(p);
           bits_semaines::EcrireBrut(m.Semaines, brutLibres);
@@ -731,12 +791,16 @@ TValPlaces::MeilleurePlace TValPlaces::ChoisirParJours(uint64_t brutSemaines, in
   // The days left out of the places are read from the kept choice, or from the places made whole.
   const uint32_t lus = reprendre ? joursDifferes_ : 0;
   if (!reprendre) Completer();
-  AjouterEnAttente();
   const int32_t W = std::max(1, Geometrie.CreneauxParJour);
   const int32_t demi = Reglages.PlaceDemiJournee;
   const bool regrouper = OptionsPlacementCalcul.RegrouperAutourDemiJournee;
   const uint64_t motSemaines = brutSemaines & bits_semaines::kSemaines;
   const MasqueSemaines masqueSemaines(motSemaines);
+  // The parts' pending values are read with the week values rather than added to them first: the
+  // choice writes no week value, and they stay pending for whatever reads those (none, usually,
+  // before the table is filled again).
+  const MasqueSemaines masqueAttente(attente_ ? motEnAttente_ : 0);
+  const uint16_t* const enAttente = enAttente_.data();
   // The choice over the days as over the places: a day's share, made of its places alone, meets the
   // days before it as its places would have met them one by one (the most free weeks first, then the
   // value, then a current place, then the smaller distance, the first place met on a tie).
@@ -769,7 +833,7 @@ TValPlaces::MeilleurePlace TValPlaces::ChoisirParJours(uint64_t brutSemaines, in
         const int32_t libresAvant = j.Libres;
         int32_t v = 0;
         if (c >= j.Libres) {
-          v = ValeurLibres(r.Valeurs, l.Mot, motSemaines, masqueSemaines.Voies);
+          v = ValeurLibres(r.Valeurs, l.Mot, motSemaines, masqueSemaines.Voies, enAttente[p], masqueAttente.Voies);
           if (c > j.Libres || v > j.Valeur || (v == j.Valeur && (courante || distance < distanceJour))) {
             j.Seconde = c > j.Libres ? M::kMoinsInfini : j.Valeur;
             j.Valeur = v;

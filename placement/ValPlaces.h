@@ -143,7 +143,12 @@ class TValPlaces {
   // The parts left out of some days added there, and the choice's fields of their places written as
   // the choice that read those days from a kept choice would have written them (before the parts'
   // arrays change or are freed).
-  void Completer() const;
+  void Completer() const {
+    // A choice to come no longer reads or writes the kept choice (which may go with the parts).
+    choixGarde_ = nullptr;
+    choixRepris_ = false;
+    if (joursDifferes_ != 0) CompleterJoursDifferes();
+  }
 
   struct ChoixSemaines {
     TypeDomaineHebdomadaire Retenues{};
@@ -188,9 +193,15 @@ class TValPlaces {
   const Enregistrement* Rec(int32_t place) const;
   // A part's single value for every week of a place is kept pending, one per place, for the weeks of
   // one week word: added to the week values (wrapping, as the parts' sums do) before anything else
-  // reads or changes them, or when a part of other weeks comes.
-  void AjouterEnAttente() const;
+  // reads or changes them, or when a part of other weeks comes; the choice over the days reads them
+  // with the week values and leaves them pending.
+  void AjouterEnAttente() const {
+    if (attente_) AjouterValeursEnAttente();
+  }
+  void AjouterValeursEnAttente() const;
   void CopierDe(const TValPlaces& autre);
+  // Completer's work when some days lack their parts.
+  void CompleterJoursDifferes() const;
   // The choice of the best place when no place has more free weeks than required, day by day.
   MeilleurePlace ChoisirParJours(uint64_t brutSemaines, int32_t requises, uint64_t courantes, bool courantesAuDela,
                                  const std::set<uint32_t>& placesCourantes, int32_t duree, ChoixGarde* choix,
@@ -205,8 +216,10 @@ class TValPlaces {
   // The choice's fields of a place met once `libres` free weeks were the most met before it: its
   // weeks retained when it has the weeks required, its value (0 below `libres`).
   static void EcrireChoix(Enregistrement& r, const LibresPlace& l, int32_t requises, int32_t libres, int32_t valeur);
-  // The value of a place's free weeks as the choice sums them (`voies`: the lanes of the weeks asked).
-  static int32_t ValeurLibres(const int16_t* valeurs, uint64_t motLibres, uint64_t motSemaines, const uint16_t* voies);
+  // The value of a place's free weeks as the choice sums them (`voies`: the lanes of the weeks asked),
+  // with the place's pending value `attente` on the lanes `voiesAttente` (0: none pending).
+  static int32_t ValeurLibres(const int16_t* valeurs, uint64_t motLibres, uint64_t motSemaines, const uint16_t* voies,
+                              uint16_t attente, const uint16_t* voiesAttente);
   // The places that may hold refused weeks: bit p for place p < 64, one flag for every place beyond.
   // Merging walks only those.
   void NoterRefus(int32_t place) const { NoterRefus(refusPlaces_, refusAuDela_, place); }

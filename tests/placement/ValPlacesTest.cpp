@@ -294,6 +294,52 @@ TEST_F(ValeursDePlaces, PartValuesWeekByWeekFollowTheirPlaces) {
   EXPECT_TRUE(v.BorneDepassee()) << "the bounds add up";
 }
 
+// Counters lowered on the weeks asked and not refused only, wherever they lie in the week word (weeks
+// of each group of sixteen, the first and the last), a counter at the quantity or below run out and
+// refused; a quantity past a byte runs out every counter, a negative one raises them (modulo 256).
+// The neighbouring places keep theirs.
+TEST_F(ValeursDePlaces, CountersLoweredAndRunOutWeekByWeek) {
+  struct Cas {
+    const char* Semaines;
+    int32_t Quantite;
+  };
+  const Cas cas[] = {{"[1..52]", 1},        {"[1,15..17,31..33,47..52]", 3}, {"[1..52]", 0},
+                     {"[2..51]", 300},      {"[1..52]", 255},                {"[1..52]", -2},
+                     {"[16,32,48]", 6}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.Semaines << " by " << c.Quantite);
+    TValPlaces t(3, 1);
+    t.Remplir(0);
+    uint8_t avant[53] = {};
+    for (int w = 1; w <= 52; ++w) {
+      avant[w] = static_cast<uint8_t>(w % 9 == 0 ? 255 : (w * 37) % 11);
+      for (int32_t p = 0; p < 3; ++p)
+        t.AjouterValeur(p, bits_semaines::Domaine(uint64_t{1} << w), 0, 0, false, MD_Occupation, avant[w]);
+    }
+    const TypeDomaineHebdomadaire refusees = S("[5,17,40]");
+    t.BloquerSemaines(1, refusees, 0, 0, false, MD_Occupation);
+    const TypeDomaineHebdomadaire semaines = S(c.Semaines);
+    TypeDomaineHebdomadaire epuisees;
+    t.Decompter(1, semaines, c.Quantite, epuisees);
+    TypeDomaineHebdomadaire attendues;
+    for (int w = 1; w <= 52; ++w) {
+      SCOPED_TRACE(w);
+      EXPECT_EQ(t.Compteur(0, w), avant[w]);
+      EXPECT_EQ(t.Compteur(2, w), avant[w]);
+      if (!semaines.Contient(w) || refusees.Contient(w)) {
+        EXPECT_EQ(t.Compteur(1, w), avant[w]);
+      } else if (avant[w] > c.Quantite) {
+        EXPECT_EQ(t.Compteur(1, w), static_cast<uint8_t>(avant[w] - c.Quantite));
+      } else {
+        EXPECT_EQ(t.Compteur(1, w), 0);
+        attendues.Inclure(w);
+      }
+    }
+    EXPECT_EQ(epuisees, attendues);
+    EXPECT_EQ(t.SemainesRefusees(1), refusees | attendues);
+  }
+}
+
 TEST_F(ValeursDePlaces, OrderScoreTerms) {
   constexpr int32_t kAucune = TMethodesMathematique::kMoinsInfini;
   struct Cas {
