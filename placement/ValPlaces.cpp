@@ -152,6 +152,7 @@ void TValPlaces::CopierDe(const TValPlaces& autre) {
   attente_ = autre.attente_;
   refusPlaces_ = autre.refusPlaces_;
   refusAuDela_ = autre.refusAuDela_;
+  perimees_ = 0;
   joursDifferes_ = 0;
   partsDifferees_.clear();
   choixGarde_ = nullptr;
@@ -161,7 +162,7 @@ void TValPlaces::CopierDe(const TValPlaces& autre) {
 
 void TValPlaces::DifererJours(uint32_t jours, const PartDifferee* parts, size_t nombre, ChoixGarde* choix,
                               bool repris) {
-  Completer();
+  CompleterParts();
   partsDifferees_.assign(parts, parts + nombre);
   joursDifferes_ = jours;
   choixGarde_ = choix;
@@ -172,6 +173,7 @@ void TValPlaces::CompleterJoursDifferes() const {
   const uint32_t jours = joursDifferes_;
   joursDifferes_ = 0;
   const int32_t W = std::max(1, Geometrie.CreneauxParJour);
+  if (perimees_ != 0) ViderPerimees(perimees_ & PlacesDesJours(jours, W, true));
   // Adding what was left out changes no value the reads have seen: the table is the same as read.
   auto* table = const_cast<TValPlaces*>(this);
   for (const PartDifferee& d : partsDifferees_)
@@ -293,6 +295,7 @@ int32_t TValPlaces::ValeurPlace(int32_t place) const {
       Completer();
     }
   }
+  Raviver(place);
   const auto* r = Rec(place);
   return r ? r->Valeur : 0;
 }
@@ -311,6 +314,7 @@ int16_t TValPlaces::ValeurSemaine(int32_t place, int32_t semaine) const {
 }
 
 uint8_t TValPlaces::Compteur(int32_t place, int32_t semaine) const {
+  Raviver(place);
   const auto* r = Rec(place);
   return r && genre_ == 1 && semaine >= 1 && semaine <= 52 ? r->Compteurs[semaine] : 0;
 }
@@ -325,6 +329,11 @@ void TValPlaces::Remplir(uint8_t v) {
     std::fill(enAttente_.begin(), enAttente_.end(), uint16_t{0});
     attente_ = false;
   }
+  if (v == 0 && nombrePlaces_ <= 64) {
+    perimees_ = nombrePlaces_ == 64 ? ~uint64_t{0} : (uint64_t{1} << nombrePlaces_) - 1;
+    return;
+  }
+  perimees_ = 0;
   if (v == 0) {
     // Every field zero: the record's value-initialised state, written in one pass.
     static_assert(std::is_trivially_copyable_v<Enregistrement>);
@@ -376,16 +385,17 @@ void TValPlaces::Repliquer() {
     for (int32_t p = 1; p < nombrePlaces_; ++p) NoterRefus(p);
 }
 
-void TValPlaces::Consigner(int32_t place, const TypeDomaineHebdomadaire& semaines, uint32_t lien, uint32_t ressource,
-                           bool lie, TypeMotifDiagnostic motif) {
+inline void TValPlaces::Consigner(int32_t place, const TypeDomaineHebdomadaire& semaines, uint32_t lien,
+                                  uint32_t ressource, bool lie, TypeMotifDiagnostic motif) {
   if (EvaluationDiagnostiquee && Diagnostics != nullptr) Diagnostics->Ajouter(place, semaines, motif, lie, ressource, lien);
 }
 
 void TValPlaces::BloquerSemaines(int32_t place, const TypeDomaineHebdomadaire& semaines, uint32_t lien,
                                  uint32_t ressource, bool lie, TypeMotifDiagnostic motif) {
-  Completer();
+  CompleterParts();
   Enregistrement* r = Rec(place);
   if (r == nullptr) return;
+  Raviver(place);
   r->Refusees |= semaines;
   NoterRefus(place);
   Consigner(place, semaines, lien, ressource, lie, motif);
@@ -393,10 +403,11 @@ void TValPlaces::BloquerSemaines(int32_t place, const TypeDomaineHebdomadaire& s
 
 void TValPlaces::AjouterValeur(int32_t place, const TypeDomaineHebdomadaire& semaines, uint32_t lien,
                                uint32_t ressource, bool lie, TypeMotifDiagnostic motif, int32_t valeur) {
-  Completer();
+  CompleterParts();
   AjouterEnAttente();
   Enregistrement* r = Rec(place);
   if (r == nullptr) return;
+  Raviver(place);
   const uint64_t libres = Mot(semaines) & ~Mot(r->Refusees);
   if (libres == 0) return;
   if (genre_ == 1) {
@@ -420,11 +431,12 @@ void TValPlaces::AjouterValeur(int32_t place, const TypeDomaineHebdomadaire& sem
 
 void TValPlaces::Decompter(int32_t place, const TypeDomaineHebdomadaire& semaines, int32_t quantite,
                            TypeDomaineHebdomadaire& epuisees) {
-  Completer();
+  CompleterParts();
   epuisees = kDomaineVide;
   AjouterEnAttente();
   Enregistrement* r = Rec(place);
   if (r == nullptr) return;
+  Raviver(place);
   const uint64_t libres = Mot(semaines) & ~Mot(r->Refusees);
   if (libres == 0) return;
   uint64_t ep = 0;
@@ -543,7 +555,8 @@ void TValPlaces::ExporterContribution(const TypeDomaineHebdomadaire& semaines, s
 
 void TValPlaces::AjouterContribution(const TypeDomaineHebdomadaire& semaines, const PlacePart* places, size_t nombre,
                                      const int16_t* valeurs, uint32_t jours, int32_t creneauxParJour) {
-  Completer();
+  CompleterParts();
+  if (perimees_ != 0) ViderPerimees(perimees_ & PlacesDesJours(jours, creneauxParJour, true));
   const uint64_t mot = Mot(semaines);
   const auto parPlace = static_cast<size_t>(bits_semaines::Nombre(mot));
   auto ajouter = [](int16_t& x, int16_t v) {
@@ -610,10 +623,43 @@ void TValPlaces::AjouterContribution(const TypeDomaineHebdomadaire& semaines, co
 }
 
 bool TValPlaces::BorneDepassee() const {
-  Completer();
+  CompleterParts();
+  // A record not yet zeroed has no bound: only the others are read.
+  if (perimees_ != 0) {
+    bool depassee = false;
+    PourChaque(~perimees_ & PlacesDesJours(~0u, 0, true),
+               [&](int p) { depassee = depassee || places_[static_cast<size_t>(p)].Borne > 32766; });
+    return depassee;
+  }
   for (const Enregistrement& r : places_)
     if (r.Borne > 32766) return true;
   return false;
+}
+
+void TValPlaces::ViderPerimees(uint64_t places) const {
+  perimees_ &= ~places;
+  // Each run of places zeroed in one pass.
+  while (places != 0) {
+    const int debut = std::countr_zero(places);
+    const int longueur = std::countr_zero(~(places >> debut));
+    std::memset(static_cast<void*>(&places_[static_cast<size_t>(debut)]), 0,
+                static_cast<size_t>(longueur) * sizeof(Enregistrement));
+    places = debut + longueur >= 64 ? 0 : places & (~uint64_t{0} << (debut + longueur));
+  }
+}
+
+inline uint64_t TValPlaces::PlacesDesJours(uint32_t jours, int32_t creneauxParJour, bool auDela) const {
+  const uint64_t toutes = nombrePlaces_ >= 64 ? ~uint64_t{0} : (uint64_t{1} << nombrePlaces_) - 1;
+  if (jours == ~0u || creneauxParJour <= 0) return toutes;
+  if (creneauxParJour >= 64) return (jours & 1) != 0 ? toutes : 0;
+  // The days that have places among the first 64, each day asked taken at once; days from the 32nd
+  // lie there only when a day has one slot.
+  const int32_t nombreJours = (std::min(nombrePlaces_, 64) + creneauxParJour - 1) / creneauxParJour;
+  const uint32_t demandes = nombreJours >= 32 ? jours : jours & ((uint32_t{1} << nombreJours) - 1);
+  uint64_t places = auDela && nombreJours > 32 ? ~uint64_t{0} << 32 : 0;
+  const uint64_t jour = (uint64_t{1} << creneauxParJour) - 1;
+  PourChaque(demandes, [&](int d) { places |= jour << (d * creneauxParJour); });
+  return places & toutes;
 }
 
 TValPlaces::ChoixSemaines TValPlaces::ChoisirSemaines(int32_t place, const TypeDomaineHebdomadaire& libres,
@@ -792,6 +838,8 @@ TValPlaces::MeilleurePlace TValPlaces::ChoisirParJours(uint64_t brutSemaines, in
   const uint32_t lus = reprendre ? joursDifferes_ : 0;
   if (!reprendre) Completer();
   const int32_t W = std::max(1, Geometrie.CreneauxParJour);
+  // The places of the days read from the kept choice are not read.
+  if (perimees_ != 0) ViderPerimees(perimees_ & ~PlacesDesJours(lus, W, false));
   const int32_t demi = Reglages.PlaceDemiJournee;
   const bool regrouper = OptionsPlacementCalcul.RegrouperAutourDemiJournee;
   const uint64_t motSemaines = brutSemaines & bits_semaines::kSemaines;

@@ -142,12 +142,10 @@ class TValPlaces {
   void DifererJours(uint32_t jours, const PartDifferee* parts, size_t nombre, ChoixGarde* choix, bool repris);
   // The parts left out of some days added there, and the choice's fields of their places written as
   // the choice that read those days from a kept choice would have written them (before the parts'
-  // arrays change or are freed).
+  // arrays change or are freed); every place's record as it reads.
   void Completer() const {
-    // A choice to come no longer reads or writes the kept choice (which may go with the parts).
-    choixGarde_ = nullptr;
-    choixRepris_ = false;
-    if (joursDifferes_ != 0) CompleterJoursDifferes();
+    CompleterParts();
+    if (perimees_ != 0) ViderPerimees(perimees_);
   }
 
   struct ChoixSemaines {
@@ -200,8 +198,28 @@ class TValPlaces {
   }
   void AjouterValeursEnAttente() const;
   void CopierDe(const TValPlaces& autre);
+  // Completer's work but for the records not yet zeroed, which those that read or write a place, or
+  // some days' places, zero as they come to them.
+  void CompleterParts() const {
+    // A choice to come no longer reads or writes the kept choice (which may go with the parts).
+    choixGarde_ = nullptr;
+    choixRepris_ = false;
+    if (joursDifferes_ != 0) CompleterJoursDifferes();
+  }
   // Completer's work when some days lack their parts.
   void CompleterJoursDifferes() const;
+  // A table of at most 64 places filled with 0 zeroes a place's record only once something reads or
+  // writes it (`perimees_`, bit p for place p): an evaluation whose days mostly stand as the course's
+  // last one left them never comes to those days' places, and a table of 64 records zeroed whole at
+  // every evaluation costs more than the few it touches.
+  void ViderPerimees(uint64_t places) const;
+  void Raviver(int32_t place) const {
+    if (place >= 0 && place < 64 && ((perimees_ >> place) & 1) != 0) ViderPerimees(uint64_t{1} << place);
+  }
+  // The places of the days given (bit d for day d of `creneauxParJour` slots, every day when all bits
+  // are or no day count is; the days from the 32nd when `auDela`) as bits, for a table of at most 64
+  // places.
+  uint64_t PlacesDesJours(uint32_t jours, int32_t creneauxParJour, bool auDela) const;
   // The choice of the best place when no place has more free weeks than required, day by day.
   MeilleurePlace ChoisirParJours(uint64_t brutSemaines, int32_t requises, uint64_t courantes, bool courantesAuDela,
                                  const std::set<uint32_t>& placesCourantes, int32_t duree, ChoixGarde* choix,
@@ -237,6 +255,7 @@ class TValPlaces {
   int32_t genre_;
   int32_t nombrePlaces_;
   mutable std::vector<Enregistrement> places_;
+  mutable uint64_t perimees_ = 0;
   mutable std::vector<uint16_t> enAttente_;
   mutable uint64_t motEnAttente_ = 0;
   mutable bool attente_ = false;

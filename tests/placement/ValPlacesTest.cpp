@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "BasePlacement.h"
@@ -292,6 +293,98 @@ TEST_F(ValeursDePlaces, PartValuesWeekByWeekFollowTheirPlaces) {
   const std::vector<PlacePart> grande{{0, 32767, 3, 0}};
   v.AjouterContribution(semaines, grande.data(), grande.size(), nullptr);
   EXPECT_TRUE(v.BorneDepassee()) << "the bounds add up";
+}
+
+// A table filled with 0 again holds what a new table holds at every place, whatever reads or writes a
+// place first: a choice over the days, a refusal, a part on some days, a value and the bound, days
+// left out and read from a kept choice then completed, with or without parts, beside a day no part
+// comes to. Each case runs on a new table and on one that
+// held other values, refusals, bounds and a choice before it was filled; both must read the same.
+TEST_F(ValeursDePlaces, TableFilledAgainReadsAsNewWhateverComesFirst) {
+  Grille(3, 4, 2);
+  const TypeDomaineHebdomadaire semaines = S("[1..4]");
+  const std::vector<PlacePart> part{{0, 3, 1, 5}, {bits_semaines::Brut(S("[2]")), 0, 5, 0}, {0, 2, 6, -4},
+                                    {0, 9, 9, 8}, {0, 1, 11, 2}};
+  auto choisir = [&](TValPlaces& v) { return v.ChoisirMeilleurePlace(semaines, 4, {}, 1, kDomaineVide); };
+  struct Cas {
+    const char* Quoi;
+    std::function<void(TValPlaces&, ChoixGarde&, std::vector<TValPlaces::MeilleurePlace>&)> Faire;
+  };
+  const Cas cas[] = {
+      {"a choice", [&](TValPlaces& v, ChoixGarde&, auto& m) { m.push_back(choisir(v)); }},
+      {"a refusal, then a choice",
+       [&](TValPlaces& v, ChoixGarde&, auto& m) {
+         v.BloquerSemaines(3, S("[2]"), 0, 0, false, MD_Occupation);
+         m.push_back(choisir(v));
+       }},
+      {"a part on day 1, then a choice",
+       [&](TValPlaces& v, ChoixGarde&, auto& m) {
+         v.AjouterContribution(semaines, part.data(), part.size(), nullptr, 0b010, 4);
+         m.push_back(choisir(v));
+       }},
+      {"a value, then the bound",
+       [&](TValPlaces& v, ChoixGarde&, auto& m) {
+         v.AjouterValeur(7, S("[1..2]"), 0, 0, false, MD_VoeuCours, 6);
+         m.push_back({0, {}, v.BorneDepassee() ? 1 : 0});
+       }},
+      {"day 0 left out and read from the kept choice",
+       [&](TValPlaces& v, ChoixGarde& choix, auto& m) {
+         // The kept choice made with the part on every day, then the part added on days 1 and 2 only.
+         TValPlaces avant(12, 2);
+         avant.AjouterContribution(semaines, part.data(), part.size(), nullptr);
+         avant.DifererJours(0, nullptr, 0, &choix, false);
+         m.push_back(choisir(avant));
+         v.AjouterContribution(semaines, part.data(), part.size(), nullptr, 0b110, 4);
+         const PartDifferee differee{part.data(), part.size(), nullptr, bits_semaines::Brut(semaines), 0b001};
+         v.DifererJours(0b001, &differee, 1, &choix, true);
+         m.push_back(choisir(v));
+       }},
+      {"day 0 without parts read from the kept choice, day 2 by no part",
+       [&](TValPlaces& v, ChoixGarde& choix, auto& m) {
+         TValPlaces avant(12, 2);
+         avant.AjouterContribution(semaines, part.data(), part.size(), nullptr, 0b110, 4);
+         avant.DifererJours(0, nullptr, 0, &choix, false);
+         m.push_back(choisir(avant));
+         v.AjouterContribution(semaines, part.data(), part.size(), nullptr, 0b010, 4);
+         v.DifererJours(0b001, nullptr, 0, &choix, true);
+         m.push_back(choisir(v));
+       }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Quoi);
+    TValPlaces neuve(12, 2), remplie(12, 2);
+    for (int32_t p = 0; p < 12; ++p) {
+      remplie.AjouterValeur(p, S("[1..52]"), 0, 0, false, MD_VoeuCours, 900 + p);
+      remplie.BloquerSemaines(p, S("[3]"), 0, 0, false, MD_Occupation);
+    }
+    const PlacePart grande{0, 40000, 4, 0};
+    remplie.AjouterContribution(semaines, &grande, 1, nullptr);
+    choisir(remplie);
+    remplie.Remplir(0);
+    ChoixGarde choixNeuve, choixRemplie;
+    std::vector<TValPlaces::MeilleurePlace> mNeuve, mRemplie;
+    c.Faire(neuve, choixNeuve, mNeuve);
+    c.Faire(remplie, choixRemplie, mRemplie);
+    ASSERT_EQ(mNeuve.size(), mRemplie.size());
+    for (size_t i = 0; i < mNeuve.size(); ++i) {
+      EXPECT_EQ(mNeuve[i].Place, mRemplie[i].Place);
+      EXPECT_EQ(mNeuve[i].Valeur, mRemplie[i].Valeur);
+      EXPECT_EQ(mNeuve[i].SecondeValeur, mRemplie[i].SecondeValeur);
+      EXPECT_EQ(mNeuve[i].Faisables, mRemplie[i].Faisables);
+    }
+    // The places' values first (those of the days read from a kept choice without completing them),
+    // then everything else.
+    for (int32_t p = 0; p < 12; ++p) EXPECT_EQ(neuve.ValeurPlace(p), remplie.ValeurPlace(p)) << p;
+    EXPECT_EQ(neuve.BorneDepassee(), remplie.BorneDepassee());
+    for (int32_t p = 0; p < 12; ++p) {
+      SCOPED_TRACE(p);
+      EXPECT_EQ(neuve.SemainesRefusees(p), remplie.SemainesRefusees(p));
+      EXPECT_EQ(neuve.SemainesRetenues(p), remplie.SemainesRetenues(p));
+      EXPECT_EQ(neuve.PlacePossible(p), remplie.PlacePossible(p));
+      EXPECT_EQ(neuve.ValeurPlace(p), remplie.ValeurPlace(p));
+      for (int w = 1; w <= 52; ++w) EXPECT_EQ(neuve.ValeurSemaine(p, w), remplie.ValeurSemaine(p, w)) << w;
+    }
+  }
 }
 
 // Counters lowered on the weeks asked and not refused only, wherever they lie in the week word (weeks
