@@ -65,8 +65,47 @@ struct LectureDeplacements {
   // For one course walked back from: every course reached.
   int32_t Depart = 0;
   std::unordered_set<int32_t> Atteints;
+  // The identifiers the relation may name as displaced courses (every one it names is among them):
+  // most occupying courses a second try meets were never displaced, and their displacers are known
+  // to be none without looking them up. An open-addressed set of them (0 a free slot, identifier 0
+  // apart), a few times smaller than the courses, so that its look-ups stay in cache. Drawn again
+  // from the relation after a change of it not counted (see below).
+  std::vector<uint32_t> Deplaces;
+  size_t NombreDeplaces = 0;
+  bool ZeroDeplace = false;
+  bool DeplacesARelire = true;
 };
 LectureDeplacements lectureDeplacements;
+
+// The slot an identifier's probe starts from (the table's size a power of two).
+size_t CaseDeplace(uint32_t id, size_t masque) {
+  return static_cast<size_t>((uint64_t{id} * 0x9E3779B97F4A7C15ull) >> 32) & masque;
+}
+
+void NoterDeplace(uint32_t id) {
+  LectureDeplacements& l = lectureDeplacements;
+  if (id == 0) {
+    l.ZeroDeplace = true;
+    return;
+  }
+  if ((l.NombreDeplaces + 1) * 2 > l.Deplaces.size()) {
+    // Half full at most: the table doubles, its identifiers put again.
+    std::vector<uint32_t> anciens(std::max<size_t>(64, l.Deplaces.size() * 2), 0);
+    anciens.swap(l.Deplaces);
+    l.NombreDeplaces = 0;
+    for (const uint32_t a : anciens)
+      if (a != 0) NoterDeplace(a);
+  }
+  const size_t masque = l.Deplaces.size() - 1;
+  for (size_t k = CaseDeplace(id, masque);; k = (k + 1) & masque) {
+    if (l.Deplaces[k] == id) return;
+    if (l.Deplaces[k] == 0) {
+      l.Deplaces[k] = id;
+      ++l.NombreDeplaces;
+      return;
+    }
+  }
+}
 
 // Counts a change of the relation not made through EnregistrerDeplacementCoursCourant.
 void SuivreChangementsInconnus() {
@@ -74,6 +113,30 @@ void SuivreChangementsInconnus() {
   if (version == lectureDeplacements.VersionConnue) return;
   lectureDeplacements.ChangementInconnu = ++lectureDeplacements.Changements;
   lectureDeplacements.VersionConnue = version;
+  lectureDeplacements.DeplacesARelire = true;
+}
+
+// Whether the relation may name displacers for the course (identifier): false only when it names none.
+bool PeutAvoirDeplaceurs(int32_t id) {
+  LectureDeplacements& l = lectureDeplacements;
+  SuivreChangementsInconnus();
+  if (l.DeplacesARelire) {
+    // Every pair's displaced course, walked in record order (no index is read: no version moves).
+    l.DeplacesARelire = false;
+    l.ZeroDeplace = false;
+    std::fill(l.Deplaces.begin(), l.Deplaces.end(), 0u);
+    l.NombreDeplaces = 0;
+    for (bool b = XiPremier(TableDeplacements, 0); b; b = XiSuivant(TableDeplacements, 0))
+      NoterDeplace(TableDeplacements->IdCours);
+  }
+  const auto n = static_cast<uint32_t>(id);
+  if (n == 0) return l.ZeroDeplace;
+  if (l.Deplaces.empty()) return false;
+  const size_t masque = l.Deplaces.size() - 1;
+  for (size_t k = CaseDeplace(n, masque);; k = (k + 1) & masque) {
+    if (l.Deplaces[k] == n) return true;
+    if (l.Deplaces[k] == 0) return false;
+  }
 }
 
 void LectureAJour() {
@@ -114,6 +177,8 @@ void PairesDe(int32_t id, std::vector<uint32_t>& deplaceurs) {
 // The displacers of the course (identifier) that exist, in the relation's order; the course cursor
 // is kept.
 const std::vector<int32_t>& DeplaceursDe(int32_t id) {
+  static const std::vector<int32_t> aucun;
+  if (!PeutAvoirDeplaceurs(id)) return aucun;
   DeplaceursLus& lus = lectureDeplacements.Deplaceurs[id];
   // Checked once after each change of any table.
   if (lus.Compteur == lectureDeplacements.Compteur) return lus.Ids;
@@ -147,6 +212,8 @@ const std::vector<int32_t>& DeplaceursDe(int32_t id) {
 // it; when it is not found, none of the courses walked reaches it (the walk saw everything they
 // reach).
 bool AtteintDepuis(int32_t depart, int32_t cherche) {
+  // A course never displaced reaches none (most occupying courses asked about).
+  if (!PeutAvoirDeplaceurs(depart)) return false;
   if (lectureDeplacements.Cherche != cherche) {
     lectureDeplacements.Cherche = cherche;
     lectureDeplacements.Atteint.clear();
@@ -259,6 +326,7 @@ void EnregistrerDeplacementCoursCourant(uint32_t idDeplaceur) {
   EnregistrerDeplacement(idDeplaceur);
   lectureDeplacements.Deplaceurs[id].PairesChangeesA = ++lectureDeplacements.Changements;
   lectureDeplacements.VersionConnue = XiVersion(TableDeplacements);
+  NoterDeplace(static_cast<uint32_t>(id));
 }
 
 void NoterDeplacementEntreCours(uint32_t placant, uint32_t deplace) {

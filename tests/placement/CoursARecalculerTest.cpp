@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 #include <set>
 #include <string>
@@ -454,6 +455,80 @@ TEST_F(Recalcul, DisplacementChainsCyclesAndChanges) {
     EXPECT_EQ(Cours(kEtatPlace, "[1..4]", 30), x);
     EXPECT_TRUE(peut(o));
     LibererTableDeplacements();
+  }
+}
+
+// The displacers found whatever the identifiers: those of courses never displaced are known to be
+// none without a look-up, from the identifiers the relation names as displaced. The chain O
+// displaced by A, A by P, recorded as the run records it or otherwise, among courses of small,
+// large and negative identifiers, with many others displaced in between.
+TEST_F(Recalcul, DisplacersFoundWhateverTheIdentifiers) {
+  SemainesResolveur = S("[1..4]");
+  struct Cas {
+    const char* Nom;
+    int32_t IdO, IdA, IdP, IdLibre;
+    int32_t Autres;  // the first of the identifiers of 100 other courses, displaced first
+  };
+  const Cas cas[] = {
+      {"small", 64, 127, 128, 63, 1000},
+      {"about 2^24", (1 << 24) - 1, 1 << 24, (1 << 24) + 64, (1 << 24) + 1, (1 << 24) + 1000},
+      {"large", INT32_MAX, INT32_MAX - 1, 1 << 30, INT32_MAX - 2, INT32_MAX - 1000},
+      {"negative", -5, -64, -1, -2, -1000},
+      {"mixed", (1 << 24) + 3, 5, -7, 6, -1100},
+  };
+  for (const bool commeLeCalcul : {true, false}) {
+    for (const Cas& c : cas) {
+      SCOPED_TRACE(std::string(c.Nom) + (commeLeCalcul ? ", recorded as the run records them" : ", recorded otherwise"));
+      CreerTableDeplacements();
+      OublierDeplacementsEntreCours();
+      auto nouveau = [&](uint8_t etat, int32_t score, int32_t id) {
+        const uint32_t n = Cours(etat, "[1..4]", score);
+        Champs(n).Identifiant = id;
+        Ecrire();
+        return n;
+      };
+      const uint32_t p = nouveau(kEtatAPlacer, 10, c.IdP);
+      const uint32_t o = nouveau(kEtatPlace, 20, c.IdO);
+      const uint32_t a = nouveau(kEtatPlace, 30, c.IdA);
+      const uint32_t libre = nouveau(kEtatPlace, 20, c.IdLibre);
+      const auto deplacePar = [&](uint32_t deplace, int32_t idDeplaceur) {
+        ASSERT_TRUE(XiAllerA(TableCours, deplace));
+        if (commeLeCalcul)
+          EnregistrerDeplacementCoursCourant(static_cast<uint32_t>(idDeplaceur));
+        else
+          EnregistrerDeplacement(static_cast<uint32_t>(idDeplaceur));
+      };
+      auto peut = [&](uint32_t occupant) {
+        EXPECT_TRUE(XiAllerA(TableCours, occupant));
+        return PeutDeplacerCoursOccupant(p);
+      };
+      EXPECT_TRUE(peut(o));
+      EXPECT_TRUE(peut(libre));
+      deplacePar(o, c.IdA);
+      EXPECT_TRUE(peut(o)) << "A does not reach P yet";
+      std::vector<uint32_t> autres;
+      for (int32_t k = 0; k < 100; ++k) {
+        autres.push_back(nouveau(kEtatPlace, 20, c.Autres + k));
+        deplacePar(autres.back(), c.IdLibre);
+      }
+      deplacePar(a, c.IdP);
+      EXPECT_FALSE(peut(o)) << "O reaches P through A";
+      EXPECT_FALSE(peut(a));
+      EXPECT_TRUE(peut(libre));
+      // P displaced by the free course: P may not displace it back.
+      deplacePar(p, c.IdLibre);
+      EXPECT_FALSE(peut(libre));
+      for (const uint32_t n : autres) EXPECT_TRUE(peut(n)) << "displaced by a course that does not reach P";
+      // The last of them displaced by A: it reaches P.
+      deplacePar(autres.back(), c.IdA);
+      EXPECT_FALSE(peut(autres.back()));
+      LibererTableDeplacements();
+      autres.insert(autres.end(), {p, o, a, libre});
+      for (const uint32_t n : autres) {
+        ASSERT_TRUE(XiAllerA(TableCours, n));
+        ASSERT_TRUE(XiSupprimer(TableCours));
+      }
+    }
   }
 }
 
