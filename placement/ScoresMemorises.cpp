@@ -162,16 +162,47 @@ bool MemeEnregistrementSansResultat(const TypeCours& c, const unsigned char* gar
   return std::memcmp(a + de, garde + de, sizeof(TypeCours) - de) == 0;
 }
 
+// The resources of the links of the courses noted last, in the links' order by course, with the
+// link table's version they were read at: a change notes each course it touches before and after
+// it, and the outermost change once more when it closes, while a course's links usually stay (they
+// stand while the version does).
+struct LiensNotes {
+  uint32_t Cours = 0;
+  uint32_t Version = 0;
+  std::vector<uint32_t> Ressources;
+};
+constexpr size_t kLiensNotes = 16;
+LiensNotes liensNotes[kLiensNotes];
+size_t prochainsLiensNotes = 0;
+
+void OublierLiensNotes() {
+  for (LiensNotes& l : liensNotes) l.Cours = 0;
+}
+
 void NoterLiensCoursTouche(uint32_t cours, uint32_t jours) {
   if (TableRelationsCours == nullptr || cours == 0) return;
+  const uint32_t version = XiVersion(TableRelationsCours);
+  for (const LiensNotes& l : liensNotes) {
+    if (l.Cours != cours || l.Version != version) continue;
+    for (const uint32_t r : l.Ressources) ressourcesToucheesScores.push_back({r, jours});
+    return;
+  }
+  LiensNotes& l = liensNotes[prochainsLiensNotes];
+  prochainsLiensNotes = (prochainsLiensNotes + 1) % kLiensNotes;
+  l.Ressources.clear();
   SauverPointeurRelations();
   *TableRelationsCours = TypeRelationCours{};
   TableRelationsCours->Cours = cours;
   XiChercher(TableRelationsCours, kIndexRelationCoursGenre);
   for (bool b = XiNumeroCourant(TableRelationsCours) != 0; b && TableRelationsCours->Cours == cours;
-       b = XiSuivant(TableRelationsCours, kIndexRelationCoursGenre))
+       b = XiSuivant(TableRelationsCours, kIndexRelationCoursGenre)) {
     ressourcesToucheesScores.push_back({TableRelationsCours->Ressource, jours});
+    l.Ressources.push_back(TableRelationsCours->Ressource);
+  }
   RestaurerPointeurRelations();
+  // The version the links were read at (the search may have put an index back in order).
+  l.Cours = cours;
+  l.Version = XiVersion(TableRelationsCours);
 }
 
 }  // namespace
@@ -207,6 +238,7 @@ uint32_t DernierScoreRepris() { return dernierScoreReprisMemoire; }
 void OublierDernierScoreRepris() { dernierScoreReprisMemoire = 0; }
 
 void OublierScoresMemorises() {
+  OublierLiensNotes();
   for (ScoreGarde& g : gardesScores) g.Valide = false;
   for (ScoreGarde& g : gardesSecondesScores) g.Valide = false;
   OublierPropres();

@@ -16,6 +16,7 @@
 
 #include "BasePlacement.h"
 #include "courses/Cours.h"
+#include "data/base/GlobalesBase.h"
 #include "data/base/ParametresBase.h"
 #include "data/tables/LiensParties.h"
 #include "data/tables/Partitions.h"
@@ -190,6 +191,41 @@ TEST_F(ScoresMemorises, ACourseOfManyResourcesFollowsEachOfThem) {
   ASSERT_TRUE(PoserCoursCourant(kEtatPlace, 1, 3, S("[1..4]"), false, nullptr, false));
   EXPECT_FALSE(Redonne(evalue)) << "a course placed on its twelfth teacher";
   EXPECT_TRUE(Redonne(evalue)) << "kept again once evaluated";
+}
+
+// A course whose links changed between two changes of its placement is followed on the resources
+// it has then: placed on the other teacher, then linked to the evaluated course's teacher (a link
+// added, or its link moved there) and unplaced from that teacher's slot, it makes the evaluated
+// course evaluated again.
+TEST_F(ScoresMemorises, ATouchedCourseFollowedOnItsLinksAsTheyStand) {
+  const uint32_t evalue = Cours({prof});
+  for (const bool deplace : {false, true}) {
+    SCOPED_TRACE(deplace ? "its link moved to the teacher" : "a link to the teacher added");
+    const uint32_t autre = Cours({autreProf});
+    const uint32_t lien = XiNumeroCourant(TableRelationsCours);
+    ASSERT_TRUE(XiAllerA(TableCours, autre));
+    ASSERT_TRUE(PoserCoursCourant(kEtatPlace, 1, 7, S("[1..4]"), false, nullptr, false));
+    ASSERT_TRUE(XiAllerA(TableCours, evalue));
+    CalculerScoreCoursEtFils(false);
+    ASSERT_TRUE(Redonne(evalue)) << "nothing it reads changed";
+    if (deplace) {
+      ASSERT_TRUE(XiAllerA(TableRelationsCours, lien));
+      TableRelationsCours->Ressource = prof;
+      ASSERT_TRUE(XiModifier(TableRelationsCours));
+    } else {
+      TypeRelationCours l{};
+      l.Identifiant = ++ident * 16;
+      l.Cours = autre;
+      l.Ressource = prof;
+      l.Genre = kGenreEnseignant;
+      l.Semaines = S("[1..4]");
+      *TableRelationsCours = l;
+      ASSERT_TRUE(XiInserer(TableRelationsCours));
+    }
+    ASSERT_TRUE(XiAllerA(TableCours, autre));
+    ASSERT_TRUE(PoserCoursCourant(kEtatAPlacer, 1, Geometrie.PlacesParSemaine, S("[1..4]"), false, nullptr, false));
+    EXPECT_FALSE(Redonne(evalue)) << "a course left a slot of its teacher";
+  }
 }
 
 // The scorings on two week sets are kept side by side, each given back until a course is placed on a
