@@ -420,6 +420,20 @@ inline const void* XiEnregistrement(const void* table, uint32_t numero) {
   return xi_pas::EnUsageA(e) ? xi_pas::AdresseA(t, e) : nullptr;
 }
 
+// Asks for the lines of record `numero`, to be read soon (a move onto it, while other work is done
+// meanwhile): nothing else is read or changed, and nothing at all for a number beyond the pages.
+inline void XiPrelireEnregistrement(const void* table, uint32_t numero) {
+  const TableXi* t = XiEntete(table);
+  if (t == nullptr || numero == 0 || numero > static_cast<uint32_t>(t->Capacite)) return;
+  const auto debut = reinterpret_cast<uintptr_t>(xi_pas::AdresseA(t, xi_pas::PlaceEnregistrement(t, numero)));
+  for (uintptr_t ligne = debut & ~uintptr_t{63}; ligne < debut + static_cast<uintptr_t>(t->TailleEnregistrement);
+       ligne += 64) {
+    const auto* p = reinterpret_cast<const void*>(ligne);
+    __builtin_prefetch(p);
+    asm volatile("" : : "r"(p));  // a loop that only asks for lines is kept
+  }
+}
+
 namespace xi_pas {
 
 // Room behind the table's buffer and behind each page's last record, so that a record is copied

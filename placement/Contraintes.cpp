@@ -1015,6 +1015,12 @@ void MettreAJourPart(ContributionRessource& c, uint32_t masque, PorteeContributi
     for (uint32_t r : c.Ressources) NoterRessourceLue(r);
     return;
   }
+  // The records the part's positions move onto are asked for now, their lines come while the table
+  // is made ready.
+  if (e.Differee != nullptr) {
+    XiPrelireEnregistrement(TableRelationsCours, e.Differee->Lien);
+    XiPrelireEnregistrement(TableRessources, e.Differee->Ressource);
+  }
   // The resource's kept walk is read once the table is ready: asked for now, its lines come meanwhile.
   PrechargerOccupantsGardes(e.Ressource);
   if (!tablePart || tablePart->NombrePlaces() != Places()) tablePart = std::make_unique<TValPlaces>(Places(), 2);

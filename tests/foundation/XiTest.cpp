@@ -234,6 +234,36 @@ TEST_F(Xi, EnregistrementParNumeroDansChaquePage) {
   }
 }
 
+// Asking for a record's lines ahead of a move reads nothing beyond the table's pages, whatever the
+// number (in use, free, 0, past the pages or far past them), and moves nothing: the current record,
+// its buffer as the caller left it and the status stay.
+TEST_F(Xi, PrelectureSansEffet) {
+  for (int32_t parPage : {4, 873}) {
+    XiDetruireTable(t);
+    t = CreerFiches(parPage);
+    XiEntete(t)->Maximum = -1;
+    const auto fiches = static_cast<uint32_t>(2 * parPage + 5);
+    for (uint32_t id = 1; id <= fiches; ++id) ASSERT_TRUE(Inserer(t, static_cast<int32_t>(id)));
+    for (uint32_t n = 2; n <= fiches; n += 3) {
+      ASSERT_TRUE(XiAllerA(t, n));
+      ASSERT_TRUE(XiSupprimer(t));
+    }
+    ASSERT_TRUE(XiAllerA(t, 4));
+    t->Id = -7;
+    const int32_t statut = StatutXi;
+    const auto capacite = static_cast<uint32_t>(XiEntete(t)->Capacite);
+    std::vector<uint32_t> numeros = {capacite + 1, capacite + 1000, 1u << 30, ~0u};
+    for (uint32_t n = 0; n <= capacite; ++n) numeros.push_back(n);
+    for (uint32_t n : numeros) {
+      XiPrelireEnregistrement(t, n);
+      ASSERT_EQ(XiNumeroCourant(t), 4u) << parPage << " par page, numéro " << n;
+      ASSERT_EQ(t->Id, -7) << parPage << " par page, numéro " << n;
+      ASSERT_EQ(StatutXi, statut) << parPage << " par page, numéro " << n;
+    }
+  }
+  XiPrelireEnregistrement(nullptr, 1);
+}
+
 TEST_F(Xi, SuppressionEtReutilisationDuPlusPetitNumero) {
   Sept();
   ASSERT_TRUE(XiAllerA(t, 5));
