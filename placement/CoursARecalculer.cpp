@@ -351,14 +351,84 @@ bool DeplacesMutuellement(uint32_t a, uint32_t b) {
 
 bool PlacementEnCours() { return SemainesCalculDefinies; }
 
+namespace {
+
+// The courses waiting to join the set (see AttenteCoursARecalculer), as marked, and as bits by
+// record number (course n: bit n % 64 of word n / 64); the waits begun and not ended.
+std::vector<uint32_t> coursEnAttente;
+std::vector<uint64_t> bitsEnAttente;
+int32_t attentesOuvertes = 0;
+
+bool EnAttente(uint32_t cours) {
+  return cours / 64 < bitsEnAttente.size() && ((bitsEnAttente[cours / 64] >> (cours % 64)) & 1) != 0;
+}
+
+// No course waits any more (the set emptied or every waiting course joined it).
+void OublierAttente() {
+  for (const uint32_t n : coursEnAttente) bitsEnAttente[n / 64] &= ~(uint64_t{1} << (n % 64));
+  coursEnAttente.clear();
+}
+
+}  // namespace
+
+AttenteCoursARecalculer::AttenteCoursARecalculer() { ++attentesOuvertes; }
+
+AttenteCoursARecalculer::~AttenteCoursARecalculer() {
+  if (--attentesOuvertes == 0) CoursARecalculerAJour();
+}
+
+bool CoursMarquePourRecalcul(uint32_t cours) {
+  if (EnAttente(cours)) return true;
+  int32_t position = 0;
+  return EnsembleChercher(cours, CoursARecalculer, position);
+}
+
+void MarquerPourRecalcul(const uint32_t* cours, int32_t nombre) {
+  if (nombre <= 0) return;
+  if (attentesOuvertes > 0) {
+    for (int32_t k = 0; k < nombre; ++k) {
+      const uint32_t n = cours[k];
+      if (n / 64 >= bitsEnAttente.size()) bitsEnAttente.resize(n / 64 + 1, 0);
+      bitsEnAttente[n / 64] |= uint64_t{1} << (n % 64);
+      coursEnAttente.push_back(n);
+    }
+    return;
+  }
+  if (nombre == 1) {
+    EnsembleAjouter(cours[0], CoursARecalculer);
+    return;
+  }
+  // None of them is in the set, so the merge needs no first pass counting the result.
+  const EnsembleCardinaux vue{nombre, nombre, const_cast<uint32_t*>(cours)};
+  EnsembleUnionDisjointe(vue, CoursARecalculer);
+}
+
+void CoursARecalculerAJour() {
+  if (coursEnAttente.empty()) return;
+  // Marked by placements in turn: in no order, and a course added to the set since it was marked
+  // (MarquerCoursARecalculer) may stand in both.
+  std::sort(coursEnAttente.begin(), coursEnAttente.end());
+  const auto nombre = static_cast<int32_t>(coursEnAttente.size());
+  const EnsembleCardinaux vue{nombre, nombre, coursEnAttente.data()};
+  EnsembleUnion(vue, CoursARecalculer);
+  OublierAttente();
+}
+
 void InitialiserCoursARecalculer() {
+  OublierAttente();
   EnsembleLiberer(CoursARecalculer);
   EnsembleInitialiser(CoursARecalculer);
 }
 
-void ViderCoursARecalculer() { EnsembleVider(CoursARecalculer); }
+void ViderCoursARecalculer() {
+  OublierAttente();
+  EnsembleVider(CoursARecalculer);
+}
 
-void LibererCoursARecalculer() { EnsembleLiberer(CoursARecalculer); }
+void LibererCoursARecalculer() {
+  OublierAttente();
+  EnsembleLiberer(CoursARecalculer);
+}
 
 namespace {
 
@@ -549,6 +619,7 @@ void RecalculerCours(uint32_t cours) {
 }  // namespace
 
 void RecalculerDernierCours(EnsembleCardinaux& ensemble) {
+  if (&ensemble == &CoursARecalculer) CoursARecalculerAJour();
   if (ensemble.Nombre == 0) return;
   const uint32_t cours = ensemble.Valeurs[ensemble.Nombre - 1];
   EnsembleSupprimerA(ensemble.Nombre, ensemble);  // positions count from 1
@@ -677,12 +748,14 @@ void Recalculer(EnsembleCardinaux& ensemble, CoursPropres& propres, bool avecPro
 
 void RecalculerCoursMarques(EnsembleCardinaux& ensemble, bool avecProgression) {
   if (TableCours == nullptr) return;
+  if (&ensemble == &CoursARecalculer) CoursARecalculerAJour();
   CoursPropres aucun;
   Recalculer(ensemble, aucun, avecProgression);
 }
 
 void RecalculerCoursAPlacer(EnsembleCardinaux& ensemble, bool avecProgression) {
   if (TableCours == nullptr) return;
+  if (&ensemble == &CoursARecalculer) CoursARecalculerAJour();
   // The clean courses are set apart only when the re-scoring would pass them as they stand.
   RepriseScoresPermise = ScoresMemorisesActifs();
   const bool apart = !EvaluationSuspendue && ScoresPropresPassables(PlacementEnCours() ? SemainesDeCalcul() : kDomaineComplet,

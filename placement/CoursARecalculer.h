@@ -68,11 +68,29 @@ class EnsembleCoursAReclasser {
   mutable bool trie_ = true;
 };
 
-// The set of courses to re-score: made empty, emptied, freed with the base's tables.
+// The set of courses to re-score: made empty, emptied, freed with the base's tables (with the
+// courses waiting to join it).
 extern EnsembleCardinaux CoursARecalculer;
 void InitialiserCoursARecalculer();
 void ViderCoursARecalculer();
 void LibererCoursARecalculer();
+// While one lasts (a run between two re-scorings), the neighbours each placement marks wait beside
+// the set and join it in one merge when the set is next re-scored (RecalculerCoursMarques,
+// RecalculerCoursAPlacer, RecalculerDernierCours given the set) or the wait ends: joined one
+// placement at a time, each merge moved the set's values, a few joining some thousands. The set
+// they make is the one they would have made joining it as they were marked.
+struct AttenteCoursARecalculer {
+  AttenteCoursARecalculer();
+  ~AttenteCoursARecalculer();
+  AttenteCoursARecalculer(const AttenteCoursARecalculer&) = delete;
+  AttenteCoursARecalculer& operator=(const AttenteCoursARecalculer&) = delete;
+};
+// Whether the course (record number) is in the set or waits to join it.
+bool CoursMarquePourRecalcul(uint32_t cours);
+// The courses (increasing record numbers, none in the set nor waiting) join the set, or wait to.
+void MarquerPourRecalcul(const uint32_t* cours, int32_t nombre);
+// The waiting courses join the set.
+void CoursARecalculerAJour();
 
 // Whether a placement run is in progress: a run sets its calculation weeks for as long as it lasts.
 bool PlacementEnCours();

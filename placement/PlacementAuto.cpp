@@ -1,6 +1,7 @@
 #include "placement/PlacementAuto.h"
 
 #include <climits>
+#include <optional>
 
 #include "courses/Cours.h"
 #include "courses/Deplacements.h"
@@ -345,6 +346,10 @@ void LancerPlacementAutomatique(bool miseAJourFenetre, int32_t passes) {
   int32_t placesDepuis = 0;
   bool arretSurEchec = false;
   const bool jf = JoursFeriesRun();
+  // The neighbours each placement marks join the set of courses to re-score at its next re-scoring
+  // (and, left at the run's end, when the placing ends).
+  std::optional<AttenteCoursARecalculer> attente;
+  attente.emplace();
   for (;;) {
     if (TraiterArret() || arretSurEchec) break;
     if (n < k) {
@@ -443,6 +448,7 @@ void LancerPlacementAutomatique(bool miseAJourFenetre, int32_t passes) {
     MarquerBaseModifiee();
     ActualiserFenetre();
   }
+  attente.reset();
   CoursEnPlacement = 0;
   LibererTableDeplacements();
   CoursAReclasser.clear();

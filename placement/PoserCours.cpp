@@ -191,13 +191,13 @@ void LibererCoursDeplace(uint32_t placant, const DP& semaines, bool joursFeriesA
 void MarquerCoursVoisins(const DP& semaines) {
   if (!PlacementEnCours() || TableCours == nullptr || XiNumeroCourant(TableCours) == 0) return;
   const uint32_t cours = XiNumeroCourant(TableCours);
-  // The neighbours are read where they are stored, and those the set lacks joined to it in one merge:
-  // inserted one by one, each moved the set's tail.
+  // The neighbours are read where they are stored, and those the set lacks joined to it in one merge
+  // (inserted one by one, each moved the set's tail), or left to wait for it during a run's placing.
   static std::vector<uint32_t> nouveaux;
   nouveaux.clear();
-  // The links met whose course the set lacks, with their weeks. About half the neighbours met are in
-  // the set already (a course's resources share their courses with those of the courses placed before
-  // it): the set is searched first, and only the others' records are read.
+  // The links met whose course the set lacks (nor waits to join it), with their weeks. About half the
+  // neighbours met are marked already (a course's resources share their courses with those of the
+  // courses placed before it): that is asked first, and only the others' records are read.
   struct Candidat {
     uint32_t Cours;
     DP SemainesLien;
@@ -205,8 +205,7 @@ void MarquerCoursVoisins(const DP& semaines) {
   static std::vector<Candidat> candidats;
   candidats.clear();
   auto voisin = [&](uint32_t numero, const DP& semainesLien) {
-    int32_t position = 0;
-    if (!EnsembleChercher(numero, CoursARecalculer, position)) candidats.push_back({numero, semainesLien});
+    if (!CoursMarquePourRecalcul(numero)) candidats.push_back({numero, semainesLien});
   };
   for (const RessourceDuCours& r : RessourcesEtLiees(semaines)) {
     const auto* ressource = static_cast<const TypeRessource*>(XiEnregistrement(TableRessources, r.Ressource));
@@ -249,16 +248,9 @@ void MarquerCoursVoisins(const DP& semaines) {
       continue;
     nouveaux.push_back(numero);
   }
-  if (nouveaux.size() == 1) {
-    EnsembleAjouter(nouveaux.front(), CoursARecalculer);
-  } else if (!nouveaux.empty()) {
-    // None of them is in the set, so the merge needs no first pass counting the result.
-    std::sort(nouveaux.begin(), nouveaux.end());
-    nouveaux.erase(std::unique(nouveaux.begin(), nouveaux.end()), nouveaux.end());
-    const auto k = static_cast<int32_t>(nouveaux.size());
-    const EnsembleCardinaux vue{k, k, nouveaux.data()};
-    EnsembleUnionDisjointe(vue, CoursARecalculer);
-  }
+  std::sort(nouveaux.begin(), nouveaux.end());
+  nouveaux.erase(std::unique(nouveaux.begin(), nouveaux.end()), nouveaux.end());
+  MarquerPourRecalcul(nouveaux.data(), static_cast<int32_t>(nouveaux.size()));
   XiAllerA(TableCours, cours);
 }
 

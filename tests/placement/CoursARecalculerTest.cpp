@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -335,6 +336,57 @@ TEST_F(Recalcul, WeeksAssociationUnites) {
   EXPECT_EQ(association.Valeur(8), kDomaineVide);
   association.Affecter(7, kDomaineVide);
   EXPECT_EQ(association.NombreCles(), 0) << "the default value removes the key";
+}
+
+// While a wait lasts, the neighbours each placement marks wait beside the set of courses to
+// re-score: at every step a course is marked (in the set or waiting) exactly when it would be in the
+// set without the wait, and the set they make once joined is that set, whatever came between: courses
+// added to the set meanwhile (some of them waiting already), the set emptied, a re-scoring's merge.
+TEST_F(Recalcul, WaitingNeighboursJoinTheSetAsIfMarkedAtOnce) {
+  const uint32_t matiere = InsererMatiereVisible();
+  const uint32_t autre = InsererRessource(kGenreEnseignant, "Q", 2, 1120);
+  const uint32_t classe = InsererRessource(kGenreClasse, "6A", 3, 1680);
+  std::vector<uint32_t> tous;
+  std::mt19937 alea(11);
+  for (int32_t k = 0; k < 120; ++k) {
+    const uint32_t r[] = {prof, autre, classe};
+    tous.push_back(InsererCoursEtLiens(CoursSimple(kEtatAPlacer, 50, matiere, ident), {r[alea() % 3], r[alea() % 3]}, ident));
+  }
+  // The steps: 0 to 5 a course's neighbours marked, 6 a course added to the set, 7 the set brought up
+  // to date, 8 the set emptied.
+  std::vector<std::pair<int, uint32_t>> etapes;
+  for (int32_t k = 0; k < 150; ++k) etapes.push_back({static_cast<int>(alea() % 9), tous[alea() % tous.size()]});
+  auto derouler = [&](bool attendre) {
+    InitialiserCoursARecalculer();
+    std::vector<std::vector<bool>> marques;
+    {
+      std::optional<AttenteCoursARecalculer> attente;
+      if (attendre) attente.emplace();
+      for (const auto& [quoi, cours] : etapes) {
+        EXPECT_TRUE(XiAllerA(TableCours, cours));
+        if (quoi <= 5)
+          MarquerCoursVoisins(S("[1..4]"));
+        else if (quoi == 6)
+          MarquerCoursARecalculer(CoursARecalculer);
+        else if (quoi == 7)
+          CoursARecalculerAJour();
+        else
+          ViderCoursARecalculer();
+        std::vector<bool> m;
+        for (const uint32_t n : tous) m.push_back(CoursMarquePourRecalcul(n));
+        marques.push_back(m);
+      }
+    }
+    // The wait ended: every waiting course joined the set.
+    std::vector<uint32_t> ensemble(CoursARecalculer.Valeurs, CoursARecalculer.Valeurs + CoursARecalculer.Nombre);
+    LibererCoursARecalculer();
+    return std::pair{marques, ensemble};
+  };
+  const auto sans = derouler(false), avec = derouler(true);
+  ASSERT_EQ(sans.first.size(), avec.first.size());
+  for (size_t k = 0; k < sans.first.size(); ++k) EXPECT_EQ(avec.first[k], sans.first[k]) << "after step " << k;
+  EXPECT_EQ(avec.second, sans.second);
+  EXPECT_GT(sans.second.size(), 10u);
 }
 
 // The occupying course (current) may be displaced by a course of lower score that needs at least
