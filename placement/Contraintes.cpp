@@ -1081,7 +1081,12 @@ std::vector<PartListee> partsAjoutees;
 
 void AjouterPart(const ContributionRessource& c, uint32_t jours) {
   if (e.ListerParts) {
-    partsAjoutees.push_back({&c, jours, e.SemainesEval});
+    // Written field by field where it is kept: an entry made whole apart and copied in would be read
+    // back at once over the narrower writes of its week set, which the processor cannot forward.
+    PartListee& a = partsAjoutees.emplace_back();
+    a.Part = &c;
+    a.Jours = jours;
+    a.Semaines = e.SemainesEval;
     return;
   }
   e.Principal->AjouterContribution(e.SemainesEval, c.Places.data(), c.Places.size(), ValeursDe(c), jours, W());
