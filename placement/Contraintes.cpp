@@ -657,11 +657,18 @@ void NoterOccupant(uint32_t numero, uint32_t lien, uint32_t jours, uint32_t plac
     if (e.TrousRessource && e.Evaluateur && lien != e.DernierLienEvaluateur && !vides) e.DernierLienEvaluateur = lien;
     return;
   }
-  const TypeDomaineHebdomadaire s = bits_semaines::Domaine(communes);
   liensOccupantsEvaluation.push_back(lien);
-  occupationsEvaluation.push_back({place, duree, s});
+  // The week set written once, where it is kept (see AjouterPart): a set made apart and copied in is
+  // read back at once over the two overlapping writes that made it, which the processor cannot
+  // forward.
+  OccupationEvaluation& o = occupationsEvaluation.emplace_back();
+  o.Place = place;
+  o.Duree = duree;
+  bits_semaines::EcrireBrut(o.Semaines, communes);
   if (CollecterCoursOccupants) CoursOccupantsCollectes.insert(numero);
   if (e.TrousRessource && e.Evaluateur && lien != e.DernierLienEvaluateur && !vides) {
+    TypeDomaineHebdomadaire s;
+    bits_semaines::EcrireBrut(s, communes);
     accounter(s);
     e.DernierLienEvaluateur = lien;
   }
