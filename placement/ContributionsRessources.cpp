@@ -43,7 +43,7 @@ size_t octetsContributions = 0;
 uint64_t versionParts = 0;
 
 size_t Octets(const ContributionRessource& c) {
-  return sizeof(ContributionRessource) + sizeof(Noeud) + c.Ressources.capacity() * sizeof(uint32_t) +
+  return sizeof(ContributionRessource) + sizeof(Noeud) + c.Ressources.OctetsApart() +
          c.Places.capacity() * sizeof(PlacePart) + c.Valeurs.capacity() * sizeof(int16_t);
 }
 
@@ -73,7 +73,7 @@ void PrechargerTableau(const V& v) {
 
 void PrechargerTableaux(const ContributionRessource* c) {
   if (c == nullptr || !c->Valide) return;
-  PrechargerTableau(c->Ressources);
+  PrechargerTableau(c->Ressources.Apart());
   PrechargerTableau(c->Places);
   PrechargerTableau(c->Valeurs);
 }
@@ -181,9 +181,9 @@ void ContributionCalculee(ContributionRessource& c, uint32_t jours, uint32_t gen
   ressources.erase(std::unique(ressources.begin(), ressources.end()), ressources.end());
   // Other resources read: the days not computed now were found unchanged for the ones read before
   // only, and go back to when they were computed.
-  if (!std::equal(ressources.begin(), ressources.end(), c.Ressources.begin(), c.Ressources.end())) {
+  if (!(c.Ressources == ressources)) {
     std::copy(std::begin(c.Generations), std::end(c.Generations), std::begin(c.Verifiees));
-    c.Ressources.assign(ressources.begin(), ressources.end());
+    c.Ressources.Affecter(ressources);
   }
   if (!c.Valide || c.NombrePlaces != static_cast<uint32_t>(nombrePlaces)) {
     c.Places.assign(places.begin(), places.end());

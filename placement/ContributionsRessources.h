@@ -13,8 +13,10 @@
 //
 // The parts are held within a memory budget: past it, every part is forgotten and made again as needed.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "foundation/Domaine.h"
@@ -34,6 +36,36 @@ struct CleContribution {
   friend bool operator==(const CleContribution&, const CleContribution&) = default;
 };
 
+// The resources a part read, sorted without repeats: a part mostly reads its own resource alone, and
+// every evaluation that takes the part reads them, so a few are held within the part, on its lines;
+// more go to an array of their own.
+class RessourcesLuesPart {
+ public:
+  static constexpr uint32_t kInternes = 3;
+  const uint32_t* begin() const { return nombre_ <= kInternes ? internes_ : externes_.data(); }
+  const uint32_t* end() const { return begin() + nombre_; }
+  operator std::span<const uint32_t>() const { return {begin(), nombre_}; }
+  bool operator==(const std::vector<uint32_t>& v) const { return std::equal(begin(), end(), v.begin(), v.end()); }
+  void Affecter(const std::vector<uint32_t>& v) {
+    nombre_ = static_cast<uint32_t>(v.size());
+    if (nombre_ <= kInternes) {
+      std::copy(v.begin(), v.end(), internes_);
+      externes_.clear();
+    } else {
+      externes_.assign(v.begin(), v.end());
+    }
+  }
+  // The bytes of the array apart (none while they are held within).
+  size_t OctetsApart() const { return externes_.capacity() * sizeof(uint32_t); }
+  // The array apart, empty while they are held within.
+  const VecteurParts<uint32_t>& Apart() const { return externes_; }
+
+ private:
+  uint32_t nombre_ = 0;
+  uint32_t internes_[kInternes] = {};
+  VecteurParts<uint32_t> externes_;
+};
+
 // How far an occupying course acts in a part: on its own day, on the days either side too, on every day.
 enum class PorteeContribution : uint8_t { Jour, JoursVoisins, Semaine };
 
@@ -50,7 +82,7 @@ struct ContributionRessource {
   uint32_t VerifieeA = 0;           // a generation at which the part was found (or made) up to date
   uint32_t JoursPropres = 0;         // a course's own part: the days it is kept for (the others empty)
   uint32_t NombrePlaces = 0;         // of the grid it was computed on
-  VecteurParts<uint32_t> Ressources;  // read, sorted without repeats
+  RessourcesLuesPart Ressources;
   // The places where it adds something and their values week by week (TValPlaces::ExporterContribution).
   VecteurParts<PlacePart> Places;
   VecteurParts<int16_t> Valeurs;

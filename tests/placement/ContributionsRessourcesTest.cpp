@@ -274,11 +274,17 @@ TEST_F(PartsRessources, DaysFoundUnchangedFollowTheResourcesReadSince) {
     std::vector<uint32_t> Lues;
     uint32_t Jours;  // to compute again, besides the day of the class's next change
   };
+  // More resources than a part holds within itself.
+  const uint32_t autres[] = {InsererRessource(kGenreSalle, "S2", 4, 2240, 1), InsererRessource(kGenreSalle, "S3", 5, 2800, 1),
+                             InsererRessource(kGenreSalle, "S4", 6, 3360, 1)};
   const Cas cas[] = {
       {"the same resource: none", {classe}, 0},
       {"the teacher read since: its change on the fourth day", {prof, classe}, 1u << 3},
+      {"the teacher among five, twice: the same",
+       {prof, autres[2], classe, autres[0], prof, autres[1]},
+       1u << 3},
   };
-  int32_t creneau = 5;  // of the changes, another for each case
+  int32_t creneau = 4;  // of the changes, another for each case
   for (const Cas& c : cas) {
     ++creneau;
     ContributionRessource part;
