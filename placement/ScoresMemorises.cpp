@@ -13,6 +13,7 @@
 #include "placement/Contraintes.h"
 #include "placement/ContributionsRessources.h"
 #include "placement/Precharger.h"
+#include "platform/core/GrandsBlocs.h"
 
 bool RepriseScoresPermise = false;
 StatistiquesScoresMemorises StatsScoresMemorises;
@@ -78,11 +79,14 @@ uint32_t generationScores = 1;
 std::vector<uint32_t> changementRessourceScores;
 // The same per day: generation of the last change of resource r on day d at [r * kJoursSuivis + d].
 std::vector<uint32_t> changementJoursScores;
-std::vector<ScoreGarde> gardesScores;
+// Indexed by course number: at 40,000 courses each table is some twelve megabytes, read in the order
+// of the courses visited; on huge pages their reads cost few address translations.
+using GardesParCours = std::vector<ScoreGarde, velcor::platform::AllocateurGrandsBlocs<ScoreGarde>>;
+GardesParCours gardesScores;
 // A course is scored on two week sets in turn during a run (every week but the locked ones when the
 // marked courses are scored, its own run weeks when it is placed or reclassified): a scoring on
 // other weeks than the one kept first is kept beside it.
-std::vector<ScoreGarde> gardesSecondesScores;
+GardesParCours gardesSecondesScores;
 
 // The evaluation being noted (0 levels: none), its record and the resources it read.
 int32_t lecturesScore = 0;
@@ -643,7 +647,7 @@ void PrechargerScoreGarde(uint32_t cours) {
 
 int32_t VisiteProbable(uint32_t cours) {
   if (cours < etatsPropres.size() && etatsPropres[cours] != 0) return 2;
-  auto tient = [cours](const std::vector<ScoreGarde>& gardes) {
+  auto tient = [cours](const GardesParCours& gardes) {
     return cours < gardes.size() && gardes[cours].Valide && RessourcesInchangees(gardes[cours]);
   };
   return tient(gardesScores) || tient(gardesSecondesScores) ? 1 : 0;
