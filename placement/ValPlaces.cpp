@@ -65,7 +65,11 @@ inline bool AjouterSemaineSature(int16_t& x, int16_t a) {
 
 // The bound grows by a magnitude, held far below overflow (anything past 32766 means saturation may
 // have played).
-inline void Borner(int32_t& borne, int32_t magnitude) { borne = std::min(borne + magnitude, 1 << 24); }
+// Whether the bound is now past 32766.
+inline bool Borner(int32_t& borne, int32_t magnitude) {
+  borne = std::min(borne + magnitude, 1 << 24);
+  return borne > 32766;
+}
 
 // The word's weeks as a lane mask over the 53 week values (all ones for a week of the word, zero
 // elsewhere; three lanes of room past them), so that loops over a place's weeks run on every lane
@@ -152,6 +156,7 @@ void TValPlaces::CopierDe(const TValPlaces& autre) {
   attente_ = autre.attente_;
   refusPlaces_ = autre.refusPlaces_;
   refusAuDela_ = autre.refusAuDela_;
+  borneHaute_ = autre.borneHaute_;
   perimees_ = 0;
   joursDifferes_ = 0;
   partsDifferees_.clear();
@@ -325,6 +330,8 @@ void TValPlaces::Remplir(uint8_t v) {
   joursChoixRepris_ = 0;
   choixGarde_ = nullptr;
   OublierRefus();
+  // Every bound is set again, to 0 or (kind 2) to v.
+  if (v == 0 || genre_ == 2) borneHaute_ = false;
   if (attente_) {
     std::fill(enAttente_.begin(), enAttente_.end(), uint16_t{0});
     attente_ = false;
@@ -417,7 +424,7 @@ void TValPlaces::AjouterValeur(int32_t place, const TypeDomaineHebdomadaire& sem
   // The sticky values pass as they are (-32767 makes a week impossible); a cost beyond the 16 bits
   // is brought to the largest finite one, and the sum saturates.
   const int16_t v = valeur == 32767 || valeur == -32767 ? static_cast<int16_t>(valeur) : CoutSature(valeur);
-  Borner(r->Borne, std::abs(static_cast<int32_t>(v)));
+  borneHaute_ |= Borner(r->Borne, std::abs(static_cast<int32_t>(v)));
   uint64_t bloquees = 0;
   PourChaque(libres, [&](int w) {
     if (AjouterSemaineSature(r->Valeurs[w], v)) bloquees |= uint64_t{1} << w;
@@ -454,14 +461,17 @@ void TValPlaces::Decompter(int32_t place, const TypeDomaineHebdomadaire& semaine
     });
   } else {
     const int16_t moins = CoutSature(-static_cast<int64_t>(quantite));
-    Borner(r->Borne, std::abs(static_cast<int32_t>(moins)));
+    borneHaute_ |= Borner(r->Borne, std::abs(static_cast<int32_t>(moins)));
     PourChaque(libres, [&](int w) {
       if (AjouterSemaineSature(r->Valeurs[w], moins)) ep |= uint64_t{1} << w;
     });
   }
-  epuisees = bits_semaines::Domaine(ep);
+  // Written in place: a set made apart and copied is read back over the two writes that made it,
+  // which the processor cannot forward (a wait at every count).
+  bits_semaines::EcrireBrut(epuisees, ep);
+  if (ep == 0) return;
   bits_semaines::Inclure(r->Refusees, ep);
-  if (ep != 0) NoterRefus(place);
+  NoterRefus(place);
 }
 
 void TValPlaces::Fusionner(const TValPlaces& autre) {
@@ -504,7 +514,7 @@ void TValPlaces::AjouterCoutsTrous(TEvalRess& evaluateur, const TypeDomaineHebdo
       plusGrand = std::max(plusGrand, std::abs(static_cast<int32_t>(c)));
       if (AjouterSemaineSature(r.Valeurs[w], c)) bloquees |= uint64_t{1} << w;
     });
-    Borner(r.Borne, plusGrand);
+    borneHaute_ |= Borner(r.Borne, plusGrand);
     if (bloquees != 0) {
       bits_semaines::Inclure(r.Refusees, bloquees);
       NoterRefus(p);
@@ -575,7 +585,7 @@ void TValPlaces::AjouterContribution(const TypeDomaineHebdomadaire& semaines, co
   uint16_t* const enAttente = enAttente_.data();
   const int32_t n = nombrePlaces_;
   uint64_t refusPlaces = 0;
-  bool refusAuDela = false, attente = false;
+  bool refusAuDela = false, attente = false, haute = false;
   for (const PlacePart* e = places; e != places + nombre; ++e) {
     const int32_t p = e->Place;
     const bool parSemaine = (e->Refus & kValeursParSemaine) != 0;
@@ -607,7 +617,7 @@ void TValPlaces::AjouterContribution(const TypeDomaineHebdomadaire& semaines, co
       NoterRefus(refusPlaces, refusAuDela, p);
     }
     // A bound of zero leaves the place's as it is (it never exceeds the cap).
-    if (e->Borne != 0) Borner(r.Borne, e->Borne);
+    if (e->Borne != 0) haute |= Borner(r.Borne, e->Borne);
     if (parSemaine) {
       PourChaque(mot, [&](int s) { ajouter(r.Valeurs[s], *valeurs++); });
     } else if (const auto v = static_cast<uint16_t>(e->Valeur); v != 0) {
@@ -620,10 +630,12 @@ void TValPlaces::AjouterContribution(const TypeDomaineHebdomadaire& semaines, co
   refusPlaces_ |= refusPlaces;
   refusAuDela_ = refusAuDela_ || refusAuDela;
   attente_ = attente_ || attente;
+  borneHaute_ = borneHaute_ || haute;
 }
 
 bool TValPlaces::BorneDepassee() const {
   CompleterParts();
+  if (!borneHaute_) return false;
   // A record not yet zeroed has no bound: only the others are read.
   if (perimees_ != 0) {
     bool depassee = false;

@@ -261,6 +261,9 @@ class TValPlaces {
   mutable bool attente_ = false;
   mutable uint64_t refusPlaces_ = 0;
   mutable bool refusAuDela_ = false;
+  // Whether some place's bound may have passed 32766 since the table was filled: the bound check
+  // reads the places only then (what zeroes some places leaves it as it is).
+  mutable bool borneHaute_ = false;
   // Days whose places lack parts (DifererJours), and those parts.
   mutable uint32_t joursDifferes_ = 0;
   std::vector<PartDifferee> partsDifferees_;

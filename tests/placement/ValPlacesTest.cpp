@@ -387,6 +387,43 @@ TEST_F(ValeursDePlaces, TableFilledAgainReadsAsNewWhateverComesFirst) {
   }
 }
 
+// The bound check finds a bound past 32766 whatever raised it there (values, counts, gap costs, a
+// part), on a copy too, and none once the table is filled again.
+TEST_F(ValeursDePlaces, BoundsPastTheCapFoundWhateverRaisedThem) {
+  const std::vector<PlacePart> part{{0, 20000, 3, 1}};
+  CoutFixe cout(20000);
+  struct Cas {
+    const char* Quoi;
+    std::function<void(TValPlaces&)> Faire;
+  };
+  const Cas cas[] = {
+      {"a value, then another", [](TValPlaces& v) { v.AjouterValeur(2, S("[1]"), 0, 0, false, MD_VoeuCours, 20000); }},
+      {"a count", [](TValPlaces& v) {
+         TypeDomaineHebdomadaire epuisees;
+         v.Decompter(2, S("[1]"), 20000, epuisees);
+       }},
+      {"gap costs", [&](TValPlaces& v) { v.AjouterCoutsTrous(cout, S("[1]"), 1); }},
+      {"a part", [&](TValPlaces& v) { v.AjouterContribution(S("[1]"), part.data(), part.size(), nullptr); }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Quoi);
+    TValPlaces v(4, 2);
+    v.AjouterValeur(3, S("[2]"), 0, 0, false, MD_VoeuCours, 20000);
+    EXPECT_FALSE(v.BorneDepassee());
+    c.Faire(v);
+    if (!v.BorneDepassee()) c.Faire(v);
+    EXPECT_TRUE(v.BorneDepassee());
+    EXPECT_TRUE(TValPlaces(v).BorneDepassee()) << "a copy";
+    v.Remplir(0);
+    EXPECT_FALSE(v.BorneDepassee());
+    v.Remplir(5);
+    EXPECT_FALSE(v.BorneDepassee());
+    c.Faire(v);
+    c.Faire(v);
+    EXPECT_TRUE(v.BorneDepassee()) << "after the table was filled";
+  }
+}
+
 // Counters lowered on the weeks asked and not refused only, wherever they lie in the week word (weeks
 // of each group of sixteen, the first and the last), a counter at the quantity or below run out and
 // refused; a quantity past a byte runs out every counter, a negative one raises them (modulo 256).
