@@ -233,11 +233,36 @@ inline int32_t TValPlaces::ValeurLibres(const int16_t* valeurs, uint64_t motLibr
   // the week values does).
   int32_t valeur = 0;
   if (motLibres == motSemaines) {
+#if defined(__SSE2__)
+    // Eight lanes at a time, each pair summed into one of four 32-bit sums (where the compiler widens
+    // every lane first); the last eight lanes end at the 53rd, their first three (counted already)
+    // masked out.
+    const __m128i plancher = _mm_set1_epi16(M::kMoinsInfini16 - 1);
+    const __m128i deux = _mm_set1_epi16(2);
+    const __m128i un = _mm_set1_epi16(1);
+    const __m128i enAttente = _mm_set1_epi16(static_cast<int16_t>(attente));
+    __m128i somme = _mm_setzero_si128();
+    const auto ajouter = [&](int w, __m128i garde) {
+      const auto lire = [w](const void* p) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(static_cast<const uint16_t*>(p) + w));
+      };
+      const __m128i v = _mm_add_epi16(lire(valeurs), _mm_and_si128(enAttente, lire(voiesAttente)));
+      // -32768 read as -32766, the floor, as Lue reads it.
+      const __m128i lue = _mm_add_epi16(v, _mm_and_si128(_mm_cmpeq_epi16(v, plancher), deux));
+      somme = _mm_add_epi32(somme, _mm_madd_epi16(_mm_and_si128(lue, _mm_and_si128(garde, lire(voies))), un));
+    };
+    for (int w = 0; w < 48; w += 8) ajouter(w, _mm_set1_epi16(-1));
+    ajouter(45, _mm_setr_epi16(0, 0, 0, -1, -1, -1, -1, -1));
+    somme = _mm_add_epi32(somme, _mm_shuffle_epi32(somme, 0x4E));
+    somme = _mm_add_epi32(somme, _mm_shuffle_epi32(somme, 0xB1));
+    valeur = _mm_cvtsi128_si32(somme);
+#else
     for (int w = 0; w < 53; ++w) {
       const auto v = static_cast<int16_t>(static_cast<uint16_t>(valeurs[w]) + (attente & voiesAttente[w]));
       const auto lue = static_cast<int16_t>(v < M::kMoinsInfini16 ? M::kMoinsInfini16 + 1 : v);
       valeur += static_cast<int16_t>(lue & static_cast<int16_t>(voies[w]));
     }
+#endif
   } else {
     PourChaque(motLibres, [&](int w) {
       valeur += Lue(static_cast<int16_t>(static_cast<uint16_t>(valeurs[w]) + (attente & voiesAttente[w])));

@@ -387,6 +387,33 @@ TEST_F(ValeursDePlaces, TableFilledAgainReadsAsNewWhateverComesFirst) {
   }
 }
 
+// The choice sums a place's free weeks with the parts' values waiting beside them, whichever weeks of
+// the 52 are asked (the last weeks, weeks of every group of eight), a sum wrapped to -32768 read as the
+// floor, -32766.
+TEST_F(ValeursDePlaces, ChoiceSumsEveryWeekAskedWithWhatWaits) {
+  Grille(1, 2, 1);
+  const char* const cas[] = {"[1..52]", "[45..52]", "[48..52]", "[1..47]", "[3,17,46..47,50,52]"};
+  for (const char* texte : cas) {
+    SCOPED_TRACE(texte);
+    const TypeDomaineHebdomadaire semaines = S(texte);
+    TValPlaces v(2, 2);
+    v.BloquerSemaines(1, S("[1..52]"), 0, 0, false, MD_Occupation);
+    auto avant = [](int w) { return w == 50 ? -32000 : (w * 37) % 200 - 100; };
+    for (int w = 1; w <= 52; ++w)
+      v.AjouterValeur(0, bits_semaines::Domaine(uint64_t{1} << w), 0, 0, false, MD_VoeuCours, avant(w));
+    const std::vector<PlacePart> part{{0, 768, 0, -768}};
+    v.AjouterContribution(semaines, part.data(), part.size(), nullptr);
+    int32_t attendue = 0;
+    for (int w = 1; w <= 52; ++w)
+      if (semaines.Contient(w)) attendue += avant(w) - 768 == -32768 ? -32766 : avant(w) - 768;
+    const auto m = v.ChoisirMeilleurePlace(semaines, TMethodesDomaine::NombreSemaines(semaines), {}, 1, kDomaineVide);
+    EXPECT_EQ(m.Place, 0u);
+    EXPECT_EQ(m.Valeur, attendue);
+    EXPECT_EQ(v.ValeurPlace(0), attendue);
+    EXPECT_EQ(v.ValeurSemaine(0, 45), semaines.Contient(45) ? avant(45) - 768 : avant(45));
+  }
+}
+
 // The bound check finds a bound past 32766 whatever raised it there (values, counts, gap costs, a
 // part), on a copy too, and none once the table is filled again.
 TEST_F(ValeursDePlaces, BoundsPastTheCapFoundWhateverRaisedThem) {
