@@ -24,6 +24,7 @@
 #include "commands/FicheCriteresCalcul.h"
 #include "controls/VclDialogue.h"
 #include "courses/Cours.h"
+#include "courses/EnvironnementCours.h"
 #include "courses/Matieres.h"
 #include "courses/FractionsCours.h"
 #include "courses/PeriodeTravail.h"
@@ -199,6 +200,13 @@ TEST_F(CommandesMenus, ADeclinedRepairChangesNothingAndAnAcceptedOneExtractsTheR
 
   messages.clear();
   reponses = {controls::mrYes, controls::mrOk, controls::mrYes};
+  // The report tells the second it was made: the clock is held so that the report shown and the one
+  // made here to compare cannot fall on two seconds of a loaded machine.
+  struct HorlogeTenue {
+    decltype(EnvironnementCours.Maintenant) avant = EnvironnementCours.Maintenant;
+    HorlogeTenue() { EnvironnementCours.Maintenant = [] { return TDateTime(46000.0 + 43199.5 / 86400.0); }; }
+    ~HorlogeTenue() { EnvironnementCours.Maintenant = avant; }
+  } horloge;
   CmdVerifierBaseClick();
   ASSERT_EQ(messages.size(), 3u);
   EXPECT_EQ(messages[1], TexteRapportReparation()) << "the report of the check";
