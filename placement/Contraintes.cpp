@@ -667,9 +667,7 @@ void NoterOccupant(uint32_t numero, uint32_t lien, uint32_t jours, uint32_t plac
   bits_semaines::EcrireBrut(o.Semaines, communes);
   if (CollecterCoursOccupants) CoursOccupantsCollectes.insert(numero);
   if (e.TrousRessource && e.Evaluateur && lien != e.DernierLienEvaluateur && !vides) {
-    TypeDomaineHebdomadaire s;
-    bits_semaines::EcrireBrut(s, communes);
-    accounter(s);
+    accounter(bits_semaines::Domaine(communes));
     e.DernierLienEvaluateur = lien;
   }
 }

@@ -91,8 +91,22 @@ struct MasqueSemaines {
   }
 };
 
-// The counters of the word's weeks lowered by q (0 to 255), those at q or below brought to 0 and
-// answered as run out; the others kept. A place's counters lie in 64 bytes of its record (53 counters,
+// The counters of the word's weeks lowered by q one week after another, those at q or below brought
+// to 0 and answered as run out; the others kept.
+inline uint64_t DecompterUnParUn(uint8_t* compteurs, uint64_t mot, int32_t q) {
+  uint64_t epuisees = 0;
+  PourChaque(mot, [&](int w) {
+    if (compteurs[w] > q) {
+      compteurs[w] = static_cast<uint8_t>(compteurs[w] - q);
+    } else {
+      compteurs[w] = 0;
+      epuisees |= uint64_t{1} << w;
+    }
+  });
+  return epuisees;
+}
+
+// The same for q from 0 to 255, on every lane at once. A place's counters lie in 64 bytes of its record (53 counters,
 // then bytes of the week values' room, never a week's); a counter above q loses q exactly, so the
 // lowering is the unsigned saturating subtraction, and the run out weeks are those it brings to 0.
 inline uint64_t DecompterCompteurs(uint8_t* compteurs, uint64_t mot, uint8_t q) {
@@ -115,16 +129,7 @@ inline uint64_t DecompterCompteurs(uint8_t* compteurs, uint64_t mot, uint8_t q) 
   }
   return epuisees;
 #else
-  uint64_t epuisees = 0;
-  PourChaque(mot, [&](int w) {
-    if (compteurs[w] > q) {
-      compteurs[w] = static_cast<uint8_t>(compteurs[w] - q);
-    } else {
-      compteurs[w] = 0;
-      epuisees |= uint64_t{1} << w;
-    }
-  });
-  return epuisees;
+  return DecompterUnParUn(compteurs, mot, q);
 #endif
 }
 
@@ -476,14 +481,7 @@ void TValPlaces::Decompter(int32_t place, const TypeDomaineHebdomadaire& semaine
     static_assert(sizeof(Enregistrement::Valeurs) >= 64);
     ep = DecompterCompteurs(r->Compteurs, libres, static_cast<uint8_t>(std::min(quantite, 255)));
   } else if (genre_ == 1) {
-    PourChaque(libres, [&](int w) {
-      if (r->Compteurs[w] > quantite) {
-        r->Compteurs[w] = static_cast<uint8_t>(r->Compteurs[w] - quantite);
-      } else {
-        r->Compteurs[w] = 0;
-        ep |= uint64_t{1} << w;
-      }
-    });
+    ep = DecompterUnParUn(r->Compteurs, libres, quantite);
   } else {
     const int16_t moins = CoutSature(-static_cast<int64_t>(quantite));
     borneHaute_ |= Borner(r->Borne, std::abs(static_cast<int32_t>(moins)));
