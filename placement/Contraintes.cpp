@@ -106,6 +106,7 @@ bool MatiereAvecRelations(uint32_t matiere) {
 }
 uint8_t EtatsFixes = 0;
 bool PartsRessourcesPermises = false;
+uint64_t ModificationsOuvertureChangement = ~uint64_t{0};
 bool CollecterCoursOccupants = false;
 std::set<uint32_t> CoursOccupantsCollectes;
 bool EssaiDeplacementActif = false;
@@ -1417,9 +1418,11 @@ bool EvaluerPlacesCoursCourant(const TypeDomaineHebdomadaire& semaines, bool dia
         std::shared_ptr<TContraintesSitesRessource> partage(std::move(sites));
         e.Sites = [partage](const TypeDomaineHebdomadaire& s) { partage->Appliquer(s); };
       }
-      // The sites read the course's own resources: its parts are not shared.
+      // The sites read the course's own resources: its parts are not shared. While a placement's
+      // change is open, the parts hold only until it writes a table.
       e.ParParts = PartsRessourcesPermises && !e.Sites && !diagnostiquer && coutsTrous &&
-                   e.Evalue.Genre == kGenreCoursSimple && !ChangementPlacementOuvert();
+                   e.Evalue.Genre == kGenreCoursSimple &&
+                   (!ChangementPlacementOuvert() || ModificationsOuvertureChangement == XiCompteurModifications());
       // The parts an evaluation reads stay where they are until it ends: the budget is held before.
       if (e.ParParts) {
         TenirBudgetContributions();

@@ -69,6 +69,11 @@ extern uint8_t EtatsFixes;
 // While set (by a scoring a run may keep), the evaluation adds the parts of its resources kept apart
 // (placement/ContributionsRessources.h) instead of evaluating each resource for the course.
 extern bool PartsRessourcesPermises;
+// The count of table changes (XiCompteurModifications) when the placement change open was opened, set by
+// the placement for the evaluation it makes before it changes anything (~0: none). While the count
+// stands, nothing the parts depend on has changed since the opening, and the evaluation may add them
+// as it would have before it.
+extern uint64_t ModificationsOuvertureChangement;
 // While set, the numbers of the occupying courses met are collected (for the failure resolver).
 extern bool CollecterCoursOccupants;
 extern std::set<uint32_t> CoursOccupantsCollectes;

@@ -259,14 +259,18 @@ bool PoserCoursCourant(uint8_t etat, uint8_t dansExtraction, int32_t place, cons
   if (TableCours == nullptr || XiNumeroCourant(TableCours) == 0) return false;
   uint32_t c = XiNumeroCourant(TableCours);
   // The courses touched, the course and its whole course's fractions as they were and as they end,
-  // change the scorings a run keeps for the courses of their resources.
+  // change the scorings a run keeps for the courses of their resources. Until the outermost change
+  // writes a table, an evaluation finds the parts as they stood before it opened.
   struct Changement {
     const uint32_t& Cours;
+    const bool Premier = !ChangementPlacementOuvert();
     explicit Changement(const uint32_t& cours) : Cours(cours) {
       OuvrirChangementPlacement();
       NoterCoursTouche(Cours);
+      if (Premier) ModificationsOuvertureChangement = XiCompteurModifications();
     }
     ~Changement() {
+      if (Premier) ModificationsOuvertureChangement = ~uint64_t{0};
       NoterCoursTouche(Cours);
       FermerChangementPlacement();
     }

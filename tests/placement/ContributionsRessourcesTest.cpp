@@ -3,7 +3,8 @@
 // of the same key), for a placed course (which is not its own occupant, with parts of its own on its
 // days), once a part is taken again
 // and once a placement makes one part computed again, on the days the change reaches only; when the
-// parts' sums could reach saturation the course is evaluated the usual way.
+// parts' sums could reach saturation the course is evaluated the usual way; within a placement's change,
+// the parts are taken only until it writes a table.
 
 #include "placement/ContributionsRessources.h"
 
@@ -333,6 +334,38 @@ TEST_F(PartsRessources, SumsNearSaturationEvaluatedTheUsualWay) {
   ASSERT_NE(attendu[2].find("32767"), std::string::npos) << attendu[2];
   EXPECT_EQ(Valeurs(a, true), attendu);
   EXPECT_EQ(StatsContributions.Depassements, 1);
+}
+
+// A placement evaluates its course before it writes anything: the parts stand as they did before it
+// opened its change, and are taken. Once a table is written within the change (here a course placed
+// on the class by a placement inside it), the parts do not yet know of it: the course is evaluated
+// the usual way until the change is closed.
+TEST_F(PartsRessources, WithinAPlacementChangeThePartsHoldUntilATableIsWritten) {
+  const uint32_t a = InsererCoursEtLiens(CoursSimple(kEtatAPlacer, 40, matiere, ident), {prof, classe, salle}, ident);
+  const uint32_t b = InsererCoursEtLiens(CoursSimple(kEtatAPlacer, 40, matiere, ident), {prof, classe, salle}, ident);
+  const uint32_t autre = InsererCoursEtLiens(CoursSimple(kEtatAPlacer, 40, matiere, ident), {classe}, ident);
+  Valeurs(a, true);
+  // The placement's own evaluation (its course not the last evaluated, a displacing placement).
+  const std::vector<std::string> avantPose = Valeurs(a, false);
+  StatistiquesContributions avant = StatsContributions;
+  DernierCoursEvalue = 0;
+  ASSERT_TRUE(XiAllerA(TableCours, a));
+  ASSERT_TRUE(PoserCoursCourant(kEtatPlace, 1, 30, S("[1..4]"), false, nullptr, true));
+  EXPECT_EQ(StatsContributions.Reprises - avant.Reprises, 3) << "the placement's evaluation";
+  EXPECT_EQ(StatsContributions.Calculees - avant.Calculees, 0) << "the placement's evaluation";
+  EXPECT_EQ(Places(false), avantPose) << "the placement's evaluation";
+  // A change opened as a placement opens it, and a course placed within it.
+  OuvrirChangementPlacement();
+  ModificationsOuvertureChangement = XiCompteurModifications();
+  ASSERT_TRUE(XiAllerA(TableCours, autre));
+  ASSERT_TRUE(PoserCoursCourant(kEtatPlace, 1, 21, S("[1..4]"), false, nullptr, false));
+  const std::vector<std::string> attendu = Valeurs(b, false);
+  avant = StatsContributions;
+  EXPECT_EQ(Valeurs(b, true), attendu) << "after a table written within the change";
+  EXPECT_EQ(StatsContributions.Reprises - avant.Reprises, 0) << "after a table written within the change";
+  ModificationsOuvertureChangement = ~uint64_t{0};
+  FermerChangementPlacement();
+  EXPECT_EQ(Valeurs(b, true), attendu) << "once the change is closed";
 }
 
 }  // namespace velcor::test
