@@ -476,11 +476,13 @@ uint32_t EntreeAvant(const ArbreXi& a, const PlaceXi& p) {
   return g.Numeros[g.Nombre - 1];
 }
 
-// Index i left behind by a change of record n's key: an index of integer fields in order until then
-// keeps its tree and lists the record (Partiel); any other stays left behind whole. A list grown
-// past the table's records leaves the index to be built whole, which then costs less.
-void NoterCleChangee(TableXi* t, IndexXi& ix, uint32_t n) {
-  std::vector<uint32_t>& changes = ix.Arbre->NumerosChanges;
+// Index i left behind by a change of record n's key (its new key at `cle`): an index of integer
+// fields in order until then keeps its tree and lists the record (Partiel), noting its new key while
+// the tree notes them, now that the record is at hand; any other stays left behind whole. A list
+// grown past the table's records leaves the index to be built whole, which then costs less.
+void NoterCleChangee(TableXi* t, IndexXi& ix, uint32_t n, const uint8_t* cle) {
+  ArbreXi& a = *ix.Arbre;
+  std::vector<uint32_t>& changes = a.NumerosChanges;
   if (!ix.EnRetard) {
     ix.EnRetard = 1;
     ix.Partiel = CleEntiere(ix) ? 1 : 0;
@@ -493,6 +495,49 @@ void NoterCleChangee(TableXi* t, IndexXi& ix, uint32_t n) {
     return;
   }
   changes.push_back(n);
+  NoterCle(a, ix, n, cle);
+}
+
+// A record's key (ValeurCle) beside its number.
+struct CleNumeroXi {
+  unsigned __int128 Cle;
+  uint32_t Numero;
+};
+
+// Sorts by key, then by number: a counting pass per byte, from the number's lowest to the key's
+// highest, over the bytes that differ between two of them only (the keys of an index's changed
+// records share most of theirs). `tampon` is the passes' room.
+void TrierParCle(std::vector<CleNumeroXi>& v, std::vector<CleNumeroXi>& tampon) {
+  unsigned __int128 ou = 0, et = ~static_cast<unsigned __int128>(0);
+  uint32_t ouNumeros = 0, etNumeros = ~0u;
+  for (const CleNumeroXi& e : v) {
+    ou |= e.Cle;
+    et &= e.Cle;
+    ouNumeros |= e.Numero;
+    etNumeros &= e.Numero;
+  }
+  const unsigned __int128 differents = ou ^ et;
+  const uint32_t numerosDifferents = ouNumeros ^ etNumeros;
+  tampon.resize(v.size());
+  CleNumeroXi* de = v.data();
+  CleNumeroXi* vers = tampon.data();
+  auto passe = [&](auto chiffre) {
+    uint32_t places[256] = {};
+    for (std::size_t k = 0; k < v.size(); ++k) ++places[chiffre(de[k])];
+    for (uint32_t c = 0, somme = 0; c < 256; ++c) {
+      const uint32_t compte = places[c];
+      places[c] = somme;
+      somme += compte;
+    }
+    for (std::size_t k = 0; k < v.size(); ++k) vers[places[chiffre(de[k])]++] = de[k];
+    std::swap(de, vers);
+  };
+  for (int32_t d = 0; d < 32; d += 8)
+    if (((numerosDifferents >> d) & 0xFFu) != 0) passe([d](const CleNumeroXi& e) { return (e.Numero >> d) & 0xFFu; });
+  for (int32_t d = 0; d < 128; d += 8)
+    if (static_cast<uint8_t>(differents >> d) != 0)
+      passe([d](const CleNumeroXi& e) { return static_cast<uint8_t>(e.Cle >> d); });
+  if (de != v.data()) v.swap(tampon);
 }
 
 // An index left behind by changed keys alone, put back in order: the records listed, sorted by their
@@ -505,48 +550,93 @@ void RemettreClesChangees(TableXi* t, int32_t i) {
   ArbreXi& a = *ix.Arbre;
   std::vector<uint32_t>& changes = a.NumerosChanges;
   ix.Partiel = 0;
-  std::sort(changes.begin(), changes.end());
-  changes.erase(std::unique(changes.begin(), changes.end()), changes.end());
   if (a.Cles.size() <= t->PlusHaut) a.Cles.resize(static_cast<std::size_t>(t->PlusHaut) + 1);
-  // The tree's numbers in its order but those listed (a deletion or an insertion behind the index
-  // leaves it to be built whole: every record listed is in use, and in the tree).
   static thread_local std::vector<uint8_t> change, egaux;
-  static thread_local std::vector<uint32_t> gardes, fusion;
+  static thread_local std::vector<uint32_t> gardes, debuts, fusion;
+  static thread_local std::vector<CleNumeroXi> listes, tampon;
   change.assign(static_cast<std::size_t>(t->PlusHaut) + 1, 0);
-  for (uint32_t n : changes) change[n] = 1;
-  gardes.clear();
+  // The records listed, each once (a number comes again when its key changed again).
+  std::size_t nc = 0;
+  for (uint32_t n : changes)
+    if (change[n] == 0) {
+      change[n] = 1;
+      changes[nc++] = n;
+    }
+  changes.resize(nc);
+  // The tree's numbers in its order but those listed (a deletion or an insertion behind the index
+  // leaves it to be built whole: every record listed is in use, and in the tree), in runs of equal
+  // keys. The tree stands in the order of the keys it was put in with, marks included: two kept
+  // numbers have equal keys when every mark from the one to the other is set, so a run begins at a
+  // kept number with a mark clear since the one kept before (at every kept number in an index
+  // without marks: the merge then tells equal keys apart by reading them).
+  const auto entrees = static_cast<std::size_t>(t->Nombre);
+  gardes.resize(entrees + 1);
+  debuts.resize(entrees + 2);
+  std::size_t ng = 0, nr = 0;
+  uint8_t egal = 0;
   uint32_t x = a.Racine;
   for (int32_t h = a.Hauteur; h > 0; --h) x = a.Noeuds[x].Fils[0];
   for (; x != kAucun; x = a.Feuilles[x].Suivante) {
     const FeuilleXi& f = a.Feuilles[x];
+    uint8_t* const* adresses = a.Adresses[x].Valeurs;
     for (int32_t k = 0; k < f.Nombre; ++k) {
       const uint32_t n = f.Numeros[k];
-      if (!a.ClesSuivies) a.Cles[n] = ValeurCle(ix, Adresse(t, n));
-      if (change[n] == 0) gardes.push_back(n);
+      if (!a.ClesSuivies) a.Cles[n] = ValeurCle(ix, adresses[k]);
+      egal &= static_cast<uint8_t>((f.Egaux >> k) & 1);
+      const uint8_t garde = change[n] ^ 1;
+      gardes[ng] = n;
+      debuts[nr] = static_cast<uint32_t>(ng);
+      nr += garde & (egal ^ 1);
+      ng += garde;
+      egal |= garde;
     }
   }
+  debuts[nr] = static_cast<uint32_t>(ng);
   const unsigned __int128* cles = a.Cles.data();
-  // The records listed lie apart: each one's key fields are asked for some records ahead.
-  constexpr std::size_t kAvance = 16;
-  for (std::size_t k = 0; k < changes.size(); ++k) {
-    if (k + kAvance < changes.size())
-      for (int32_t s = 0; s < ix.NombreSegments; ++s)
-        __builtin_prefetch(Adresse(t, changes[k + kAvance]) + ix.Segments[s].Decalage);
-    a.Cles[changes[k]] = ValeurCle(ix, Adresse(t, changes[k]));
-  }
-  auto avant = [cles](uint32_t p, uint32_t q) { return cles[p] < cles[q] || (cles[p] == cles[q] && p < q); };
-  std::sort(changes.begin(), changes.end(), avant);
-  // The merge reads the kept keys in the tree's order, scattered by number: each one is asked for
-  // some entries ahead.
-  const std::size_t ng = gardes.size(), nc = changes.size();
+  listes.resize(nc);
+  for (std::size_t k = 0; k < nc; ++k) listes[k] = CleNumeroXi{cles[changes[k]], changes[k]};
+  TrierParCle(listes, tampon);
+  // The merge copies the kept numbers a run or part of a run at a time, reading one key a run (each
+  // asked for some runs ahead, as they lie apart).
+  constexpr std::size_t kAvance = 8;
   fusion.resize(ng + nc);
   egaux.resize(ng + nc);
-  std::size_t g = 0, c = 0;
-  for (std::size_t k = 0; k < ng + nc; ++k) {
-    if (g + kAvance < ng) __builtin_prefetch(&cles[gardes[g + kAvance]]);
-    const uint32_t n = c == nc || (g < ng && avant(gardes[g], changes[c])) ? gardes[g++] : changes[c++];
-    fusion[k] = n;
-    egaux[k] = k > 0 && cles[fusion[k - 1]] == cles[n];
+  std::size_t k = 0, g = 0, r = 0;
+  unsigned __int128 derniere = 0;
+  // The kept numbers up to p, of run r, whose key is `cle`.
+  auto copier = [&](std::size_t p, unsigned __int128 cle) {
+    if (p == g) return;
+    std::memcpy(fusion.data() + k, gardes.data() + g, (p - g) * 4);
+    egaux[k] = k > 0 && derniere == cle;
+    std::memset(egaux.data() + k + 1, 1, p - g - 1);
+    k += p - g;
+    g = p;
+    derniere = cle;
+  };
+  auto cleRun = [&](std::size_t q) {
+    if (q + kAvance < nr) __builtin_prefetch(&cles[gardes[debuts[q + kAvance]]]);
+    return cles[gardes[debuts[q]]];
+  };
+  for (std::size_t q = 0; q < kAvance && q < nr; ++q) __builtin_prefetch(&cles[gardes[debuts[q]]]);
+  unsigned __int128 cleR = nr > 0 ? cleRun(0) : 0;
+  for (const CleNumeroXi& e : listes) {
+    // The runs wholly before the record, then those of its run before it.
+    while (r < nr && (cleR < e.Cle || (cleR == e.Cle && gardes[debuts[r + 1] - 1] < e.Numero))) {
+      copier(debuts[r + 1], cleR);
+      if (++r < nr) cleR = cleRun(r);
+    }
+    if (r < nr && cleR == e.Cle)
+      copier(static_cast<std::size_t>(std::lower_bound(gardes.data() + g, gardes.data() + debuts[r + 1], e.Numero) -
+                                      gardes.data()),
+             cleR);
+    fusion[k] = e.Numero;
+    egaux[k] = k > 0 && derniere == e.Cle;
+    derniere = e.Cle;
+    ++k;
+  }
+  for (; r < nr; ++r) {
+    copier(debuts[r + 1], cleR);
+    if (r + 1 < nr) cleR = cleRun(r + 1);
   }
   a.Batir(fusion.data(), fusion.size(), ix.Marques ? egaux.data() : nullptr, [t](uint32_t n) { return Adresse(t, n); });
   a.ClesSuivies = true;
@@ -1760,7 +1850,7 @@ bool XiModifierDiffere(const void* table) {
       if (ix.EnRetard || (!ix.Unique && TriCleXi::TriableToujours(ix.Segments, ix.NombreSegments))) {
         // The version moves once, when next read: a walk of index 0 rewriting every record keeps
         // its cursor meanwhile.
-        NoterCleChangee(t, ix, n);
+        NoterCleChangee(t, ix, n, t->Tampon);
         t->IndexEnRetard = 1;
         t->VersionEnRetard = 1;
         continue;
@@ -1809,7 +1899,7 @@ bool XiModifier(const void* table) {
   uint8_t* stocke = Adresse(t, n);
   for (int32_t i = 1; i < t->NombreIndex; ++i) {
     if (t->Index[i].EnRetard) {
-      if (t->Index[i].Partiel && ComparerCles(t, i, stocke, t->Tampon) != 0) NoterCleChangee(t, t->Index[i], n);
+      if (t->Index[i].Partiel && ComparerCles(t, i, stocke, t->Tampon) != 0) NoterCleChangee(t, t->Index[i], n, t->Tampon);
       continue;
     }
     if (ComparerCles(t, i, stocke, t->Tampon) == 0) continue;

@@ -7,6 +7,7 @@
 // header.
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -46,6 +47,29 @@ struct AdressesFeuilleXi {
 };
 
 static_assert(kFeuille <= 64, "one bit of FeuilleXi::Egaux per entry");
+
+// Bit k set when byte k is 1, for m <= 64 bytes each 0 or 1: eight bytes at a time, each one's bit
+// gathered into the top byte of a product (no two of them meet, and nothing carries).
+inline uint64_t BitsDesOctets(const uint8_t* octets, std::size_t m) {
+  uint64_t bits = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr uint64_t kRassembler = 0x0102040810204080u;
+    std::size_t k = 0;
+    for (; k + 8 <= m; k += 8) {
+      uint64_t mot;
+      std::memcpy(&mot, octets + k, 8);
+      bits |= ((mot * kRassembler) >> 56) << k;
+    }
+    if (k < m) {
+      uint64_t mot = 0;
+      std::memcpy(&mot, octets + k, m - k);
+      bits |= ((mot * kRassembler) >> 56) << k;
+    }
+  } else {
+    for (std::size_t k = 0; k < m; ++k) bits |= uint64_t{octets[k]} << k;
+  }
+  return bits;
+}
 
 // The bits below p.
 constexpr uint64_t MasqueBas(int32_t p) { return p >= 64 ? ~uint64_t{0} : (uint64_t{1} << p) - 1; }
@@ -584,8 +608,8 @@ struct ArbreXi {
     Adresses.Ajouter();
     Hauteur = 0;
   }
-  // Builds the tree anew from numbers already in index order, with their marks when given (egaux[k]:
-  // entry k's key equals entry k - 1's) and their records' addresses (adresseDe(number)). Leaves and
+  // Builds the tree anew from numbers already in index order, with their marks when given (egaux[k],
+  // 1 or 0: entry k's key equals entry k - 1's) and their records' addresses (adresseDe(number)). Leaves and
   // nodes are filled to seven eighths, evenly, so that the insertions that follow seldom split them.
   template <class AdresseDe>
   void Batir(const uint32_t* numeros, std::size_t n, const uint8_t* egaux, AdresseDe adresseDe) {
@@ -594,27 +618,27 @@ struct ArbreXi {
     std::vector<uint32_t> niveau;
     const std::size_t feuilles = std::max<std::size_t>(1, (n + kParFeuille - 1) / kParFeuille);
     niveau.reserve(feuilles);
-    Feuilles.Reserver(feuilles);
-    Adresses.Reserver(feuilles);
     std::size_t noeuds = 0;
     for (std::size_t m = feuilles; m > 1; m = (m + kParNoeud - 1) / kParNoeud) noeuds += (m + kParNoeud - 1) / kParNoeud;
     Noeuds.Reserver(noeuds);
+    // The leaves are the pool's first ones, in order; their places past their count are left as the
+    // pool has them, as a removal leaves them.
+    Feuilles.Couvrir(static_cast<uint32_t>(feuilles));
+    Adresses.Couvrir(static_cast<uint32_t>(feuilles));
     for (std::size_t k = 0, debut = 0; k < feuilles; ++k) {
       const std::size_t fin = n * (k + 1) / feuilles;
-      const uint32_t x = Feuilles.Ajouter();
-      uint8_t** adresses = Adresses[Adresses.Ajouter()].Valeurs;
+      const auto x = static_cast<uint32_t>(k);
+      uint8_t** adresses = Adresses[x].Valeurs;
       FeuilleXi& f = Feuilles[x];
       f.Nombre = static_cast<int32_t>(fin - debut);
+      f.Parent = kAucun;
+      f.Precedente = k > 0 ? x - 1 : kAucun;
+      f.Suivante = k + 1 < feuilles ? x + 1 : kAucun;
+      f.Egaux = egaux != nullptr ? BitsDesOctets(egaux + debut, fin - debut) : 0;
       if (fin > debut) std::memcpy(f.Numeros, numeros + debut, (fin - debut) * 4);
-      if (egaux != nullptr)
-        for (std::size_t j = debut; j < fin; ++j) f.Egaux |= uint64_t{egaux[j] != 0} << (j - debut);
       for (std::size_t j = debut; j < fin; ++j) {
         FeuilleDe[numeros[j]] = x;
         adresses[j - debut] = adresseDe(numeros[j]);
-      }
-      if (!niveau.empty()) {
-        f.Precedente = niveau.back();
-        Feuilles[niveau.back()].Suivante = x;
       }
       niveau.push_back(x);
       debut = fin;

@@ -41,7 +41,7 @@ int32_t ComparerParite(const void* a, const void* b, int32_t) {
   return px != py ? (px < py ? -1 : 1) : (x < y ? -1 : (x > y ? 1 : 0));
 }
 
-constexpr int32_t kIndex = 18;
+constexpr int32_t kIndex = 19;
 
 Ligne* CreerLignes() {
   Ligne* t = nullptr;
@@ -81,6 +81,9 @@ Ligne* CreerLignes() {
   // so that no other index has its values made.
   XiDefinirIndexSegments(t, 17, false, {{&t->Rare, 4, ComparerCardinal}, {&t->Reel, 8, ComparerTableauReels}});
   XiDefinirIndexSegments(t, 18, false, {{&t->Rare, 4, ComparerCardinal}, {t->Nom, 14, ComparerChaineCourte}});
+  // One integer field with many equal values: an index without marks, whose equal keys only a
+  // reading of each tells apart.
+  XiDefinirIndexSegments(t, 19, false, {{&t->C, 4, ComparerEntier}});
   return t;
 }
 
@@ -395,10 +398,13 @@ TEST_P(XiClesChangees, PeuDeClesChangeesRemisesEnOrdreCommeLeJumeau) {
         for (Ligne* t : tables) ASSERT_TRUE(XiAllerA(t, b) && XiSupprimer(t));
         break;
     }
-    // Only an insertion or a deletion behind the index leaves it to be built whole.
-    const IndexXi& ix = XiEntete(bloc)->Index[15];
-    ASSERT_TRUE(ix.EnRetard);
-    EXPECT_EQ(ix.Partiel != 0, cas != Retouche::Insertion && cas != Retouche::Suppression);
+    // Only an insertion or a deletion behind the index leaves it to be built whole (index 19 is left
+    // behind only when a change drew another C).
+    for (int32_t i : {15, 19}) {
+      const IndexXi& ix = XiEntete(bloc)->Index[i];
+      ASSERT_TRUE(ix.EnRetard || i == 19);
+      if (ix.EnRetard) EXPECT_EQ(ix.Partiel != 0, cas != Retouche::Insertion && cas != Retouche::Suppression) << i;
+    }
     ASSERT_EQ(Etat(bloc), Etat(un));
   }
   XiDetruireTable(un);
