@@ -405,13 +405,22 @@ void MarquerPourRecalcul(const uint32_t* cours, int32_t nombre) {
 
 void CoursARecalculerAJour() {
   if (coursEnAttente.empty()) return;
-  // Marked by placements in turn: in no order, and a course added to the set since it was marked
-  // (MarquerCoursARecalculer) may stand in both.
-  std::sort(coursEnAttente.begin(), coursEnAttente.end());
-  const auto nombre = static_cast<int32_t>(coursEnAttente.size());
-  const EnsembleCardinaux vue{nombre, nombre, coursEnAttente.data()};
+  // Marked by placements in turn: in no order, some more than once, and a course added to the set
+  // since it was marked (MarquerCoursARecalculer) may stand in both. Their bits give them in
+  // increasing order, each once, a word for 64 numbers, where a sort of the thousands a run's
+  // placements mark between two re-scorings mispredicted nearly every other comparison; the bits are
+  // cleared as they are read.
+  static std::vector<uint32_t> tries;
+  tries.clear();
+  for (size_t mot = 0; mot < bitsEnAttente.size(); ++mot) {
+    for (uint64_t m = bitsEnAttente[mot]; m != 0; m &= m - 1)
+      tries.push_back(static_cast<uint32_t>(mot * 64) + static_cast<uint32_t>(std::countr_zero(m)));
+    bitsEnAttente[mot] = 0;
+  }
+  coursEnAttente.clear();
+  const auto nombre = static_cast<int32_t>(tries.size());
+  const EnsembleCardinaux vue{nombre, nombre, tries.data()};
   EnsembleUnion(vue, CoursARecalculer);
-  OublierAttente();
 }
 
 void InitialiserCoursARecalculer() {
