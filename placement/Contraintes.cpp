@@ -1169,14 +1169,15 @@ void GarderEvaluationCours() {
       differees.push_back({a.Part->Places.data(), a.Part->Places.size(), ValeursDe(*a.Part), MotBrut(a.Semaines),
                            a.Jours & gardes});
   }
-  StatsContributions.JoursGardes += std::popcount(gardes);
+  StatsContributions.JoursGardes += bits_semaines::Nombre(gardes);
   const bool repris = e.Reprise && g.Choix.Valide;
   g.Choix.Valide = false;
   e.Principal->DifererJours(gardes, differees.data(), differees.size(), &g.Choix, repris);
 }
 
 // The part of the key, from the kept resource's entry when it holds that key (nullptr: searched).
-ContributionRessource& PartDe(const CleContribution& cle, CleContribution* cleGardee, ContributionRessource** gardee) {
+// Inline where the parts of every evaluation are found: the key's comparison is a few words.
+[[gnu::always_inline]] inline ContributionRessource& PartDe(const CleContribution& cle, CleContribution* cleGardee, ContributionRessource** gardee) {
   if (gardee == nullptr) return ContributionDe(cle);
   if (*gardee == nullptr || !(*cleGardee == cle)) {
     *gardee = &ContributionDe(cle);
@@ -1196,7 +1197,8 @@ void AjouterPartRessource() {
   const bool parmiOccupants = e.Evalue.Etat == kEtatVerrouille || e.Evalue.Etat == kEtatPlace ||
                               e.Evalue.Etat == kEtatVerrouilleSouple || static_cast<int32_t>(e.Evalue.Place) < Places();
   const uint32_t tous = TousLesJours();
-  CleContribution cle{e.Ressource, 0, e.Evalue.Duree, e.Evalue.Matiere, MotBrut(e.SemainesEval), e.HorsSemaines};
+  CleContribution cle =
+      CleContribution::De(e.Ressource, 0, e.Evalue.Duree, e.Evalue.Matiere, MotBrut(e.SemainesEval), e.HorsSemaines);
   const RessourceDuCoursGardee* g = e.Differee;
   CleContribution* cleCommune = g != nullptr ? &g->CleCommune : nullptr;
   ContributionRessource** commune_ = g != nullptr ? &g->Commune : nullptr;

@@ -1,10 +1,12 @@
 #include "placement/ContributionsRessources.h"
 
 #include <algorithm>
-#include <bit>
+#include <cstddef>
 #include <memory>
 #include <utility>
 
+#include "data/base/GlobalesBase.h"
+#include "foundation/BitsSemaines.h"
 #include "placement/Precharger.h"
 #include "platform/core/GrandsBlocs.h"
 #include "placement/ScoresMemorises.h"
@@ -40,11 +42,12 @@ ParNumero<VecteurParts<Noeud>> partsParRessource, partsParCours;
 ParNumero<OccupantsRessource> occupantsParRessource;
 ParNumero<RessourcesDuCoursGardees> ressourcesParCours;
 size_t octetsContributions = 0;
-uint64_t versionParts = 0;
+uint32_t versionParts = 0;
 
-size_t Octets(const ContributionRessource& c) {
-  return sizeof(ContributionRessource) + sizeof(Noeud) + c.Ressources.OctetsApart() +
-         c.Places.capacity() * sizeof(PlacePart) + c.Valeurs.capacity() * sizeof(int16_t);
+// A part holds far fewer than 4 GB: its arrays hold a grid's places and their weeks' values.
+uint32_t Octets(const ContributionRessource& c) {
+  return static_cast<uint32_t>(sizeof(ContributionRessource) + sizeof(Noeud) + c.Ressources.OctetsApart() +
+                               c.Places.capacity() * sizeof(PlacePart) + c.Valeurs.capacity() * sizeof(int16_t));
 }
 
 }  // namespace
@@ -81,7 +84,9 @@ void PrechargerTableaux(const ContributionRessource* c) {
 }  // namespace
 
 void TenirBudgetContributions() {
-  if (octetsContributions > BudgetContributions) LibererContributionsRessources();
+  // The versions are counted in 32 bits: far from their end, an evaluation computes a few parts only.
+  if (octetsContributions > BudgetContributions || versionParts > ~uint32_t{0} - (uint32_t{1} << 24))
+    LibererContributionsRessources();
 }
 
 uint32_t JoursAtteignant(uint32_t jours, PorteeContribution portee) {
@@ -176,7 +181,7 @@ void RemplacerJours(ContributionRessource& c, uint32_t jours, int32_t w, size_t 
 void ContributionCalculee(ContributionRessource& c, uint32_t jours, uint32_t generation, int32_t creneauxParJour,
                           int32_t nombrePlaces, size_t parPlace, const std::vector<PlacePart>& places,
                           const std::vector<int16_t>& valeurs, std::vector<uint32_t>& ressources) {
-  StatsContributions.JoursCalcules += std::popcount(jours & TousLesJours());
+  StatsContributions.JoursCalcules += bits_semaines::Nombre(jours & TousLesJours());
   std::sort(ressources.begin(), ressources.end());
   ressources.erase(std::unique(ressources.begin(), ressources.end()), ressources.end());
   // Other resources read: the days not computed now were found unchanged for the ones read before
@@ -193,7 +198,7 @@ void ContributionCalculee(ContributionRessource& c, uint32_t jours, uint32_t gen
   } else {
     RemplacerJours(c, jours, creneauxParJour, parPlace, places, valeurs);
   }
-  const uint64_t version = ++versionParts;
+  const uint32_t version = ++versionParts;
   for (int32_t d = 0; d < kJoursSuivis; ++d)
     if ((jours >> d) & 1) {
       c.Generations[d] = c.Verifiees[d] = generation;
@@ -207,7 +212,7 @@ void ContributionCalculee(ContributionRessource& c, uint32_t jours, uint32_t gen
   ++StatsContributions.Calculees;
 }
 
-uint64_t VersionParts() { return versionParts; }
+uint32_t VersionParts() { return versionParts; }
 
 bool MemesJours(const ContributionRessource& a, const ContributionRessource& b, uint32_t jours, int32_t creneauxParJour,
                 size_t parPlace) {
@@ -240,8 +245,18 @@ RessourcesDuCoursGardees& RessourcesGardees(uint32_t cours) {
 void PrechargerRessourcesGardees(uint32_t cours, int32_t etape) {
   if (cours >= ressourcesParCours.size()) return;
   const RessourcesDuCoursGardees& g = ressourcesParCours[cours];
+  // Of the per-day fields that end the entry (its kept choice's days) and the parts' first lines (their
+  // versions' days), the grid's days only are read.
+  // (Nothing but the entry's padding follows its kept evaluation.)
+  static_assert(offsetof(RessourcesDuCoursGardees, Evaluation) + sizeof(EvaluationCoursGardee) +
+                        alignof(RessourcesDuCoursGardees) >
+                    sizeof(RessourcesDuCoursGardees) &&
+                offsetof(EvaluationCoursGardee, Choix) + sizeof(ChoixGarde) == sizeof(EvaluationCoursGardee) &&
+                offsetof(ChoixGarde, Jours) + sizeof(ChoixGarde::Jours) == sizeof(ChoixGarde));
+  const auto jours = static_cast<size_t>(std::clamp(Geometrie.JoursParSemaine, 0, kJoursSuivis));
   if (etape == 0) {
-    PrechargerOctets(&g, sizeof(g));
+    PrechargerOctets(&g, offsetof(RessourcesDuCoursGardees, Evaluation) + offsetof(EvaluationCoursGardee, Choix) +
+                             offsetof(ChoixGarde, Jours) + jours * sizeof(ChoixJour));
     return;
   }
   if (!g.Valide || g.Liste.empty()) return;
@@ -249,10 +264,11 @@ void PrechargerRessourcesGardees(uint32_t cours, int32_t etape) {
     PrechargerTableau(g.Liste);
     return;
   }
+  const size_t lus = offsetof(ContributionRessource, Versions) + jours * sizeof(uint32_t);
   for (const RessourceDuCoursGardee& r : g.Liste) {
     if (etape == 2) {
-      if (r.Commune != nullptr) PrechargerOctets(r.Commune, sizeof(ContributionRessource));
-      if (r.Propre != nullptr) PrechargerOctets(r.Propre, sizeof(ContributionRessource));
+      if (r.Commune != nullptr) PrechargerOctets(r.Commune, lus);
+      if (r.Propre != nullptr) PrechargerOctets(r.Propre, lus);
     } else {
       PrechargerTableaux(r.Commune);
       PrechargerTableaux(r.Propre);
@@ -280,4 +296,6 @@ void LibererContributionsRessources() {
   decltype(occupantsParRessource)().swap(occupantsParRessource);
   decltype(ressourcesParCours)().swap(ressourcesParCours);
   octetsContributions = 0;
+  // No part nor kept evaluation holds a version any more.
+  versionParts = 0;
 }

@@ -25,60 +25,71 @@
 #include "placement/ValPlaces.h"
 
 // What a part depends on besides the resources it read. `Exclu`: the evaluated course when it may
-// stand among the occupants (placed, or holding a place), else 0.
+// stand among the occupants (placed, or holding a place), else 0. The weeks evaluated (the set's seven
+// bytes) and whether the course's own weeks are evaluated apart (in the eighth byte) are held in two
+// words, so that the key takes 24 bytes where a course's kept resources hold two per resource.
 struct CleContribution {
   uint32_t Ressource = 0;
   uint32_t Exclu = 0;
   uint32_t Duree = 0;
   uint32_t Matiere = 0;
-  uint64_t Semaines = 0;  // the seven bytes of the week set
-  bool HorsSemaines = false;
+  uint32_t Semaines[2] = {};
+  static CleContribution De(uint32_t ressource, uint32_t exclu, uint32_t duree, uint32_t matiere, uint64_t semaines,
+                            bool horsSemaines) {
+    const uint64_t mot = (semaines & ~(uint64_t{0xFF} << 56)) | (uint64_t{horsSemaines} << 63);
+    return {ressource, exclu, duree, matiere, {static_cast<uint32_t>(mot), static_cast<uint32_t>(mot >> 32)}};
+  }
   friend bool operator==(const CleContribution&, const CleContribution&) = default;
 };
+static_assert(sizeof(CleContribution) == 24);
 
 // The resources a part read, sorted without repeats: a part mostly reads its own resource alone, and
 // every evaluation that takes the part reads them, so a few are held within the part, on its lines;
-// more go to an array of their own.
+// more go to an array of their own in the parts' room, of their count exactly (a count and a pointer,
+// where a vector would take three words of the part's lines).
 class RessourcesLuesPart {
  public:
   static constexpr uint32_t kInternes = 3;
-  const uint32_t* begin() const { return nombre_ <= kInternes ? internes_ : externes_.data(); }
+  RessourcesLuesPart() = default;
+  RessourcesLuesPart(const RessourcesLuesPart&) = delete;
+  RessourcesLuesPart& operator=(const RessourcesLuesPart&) = delete;
+  ~RessourcesLuesPart() { Liberer(); }
+  const uint32_t* begin() const { return nombre_ <= kInternes ? internes_ : externes_; }
   const uint32_t* end() const { return begin() + nombre_; }
   operator std::span<const uint32_t>() const { return {begin(), nombre_}; }
   bool operator==(const std::vector<uint32_t>& v) const { return std::equal(begin(), end(), v.begin(), v.end()); }
   void Affecter(const std::vector<uint32_t>& v) {
+    Liberer();
     nombre_ = static_cast<uint32_t>(v.size());
-    if (nombre_ <= kInternes) {
-      std::copy(v.begin(), v.end(), internes_);
-      externes_.clear();
-    } else {
-      externes_.assign(v.begin(), v.end());
-    }
+    if (nombre_ > kInternes) externes_ = static_cast<uint32_t*>(AllouerMemoireParts(OctetsApart()));
+    std::copy(v.begin(), v.end(), nombre_ <= kInternes ? internes_ : externes_);
   }
   // The bytes of the array apart (none while they are held within).
-  size_t OctetsApart() const { return externes_.capacity() * sizeof(uint32_t); }
+  size_t OctetsApart() const { return nombre_ > kInternes ? nombre_ * sizeof(uint32_t) : 0; }
   // The array apart, empty while they are held within.
-  const VecteurParts<uint32_t>& Apart() const { return externes_; }
+  std::span<const uint32_t> Apart() const {
+    return nombre_ > kInternes ? std::span<const uint32_t>(externes_, nombre_) : std::span<const uint32_t>();
+  }
 
  private:
+  void Liberer() {
+    if (nombre_ > kInternes) LibererMemoireParts(externes_, OctetsApart());
+    nombre_ = 0;
+  }
   uint32_t nombre_ = 0;
   uint32_t internes_[kInternes] = {};
-  VecteurParts<uint32_t> externes_;
+  uint32_t* externes_ = nullptr;
 };
 
 // How far an occupying course acts in a part: on its own day, on the days either side too, on every day.
 enum class PorteeContribution : uint8_t { Jour, JoursVoisins, Semaine };
 
+// An evaluation that takes a part reads its fields up to the versions of the grid's days (and writes
+// the days' generations), a computation alone the rest; at 40,000 courses most parts it takes are a
+// course's own, read once a re-scoring, whose lines come from memory.
 struct ContributionRessource {
   bool Valide = false;
   PorteeContribution Portee = PorteeContribution::Jour;
-  // Per day, a generation up to which no change of a resource read reached that day, whichever
-  // the part was last computed at: a change is one made since. Raised whenever the day is found
-  // unchanged, so that the resources' last changes, mostly older, let the test pass over them.
-  GenerationsJours Verifiees{};
-  // Per day, the count of parts computed (VersionParts) when that day was last computed: a day whose
-  // version has not moved holds what it held then.
-  uint64_t Versions[kJoursSuivis] = {};
   uint32_t VerifieeA = 0;           // a generation at which the part was found (or made) up to date
   uint32_t JoursPropres = 0;         // a course's own part: the days it is kept for (the others empty)
   uint32_t NombrePlaces = 0;         // of the grid it was computed on
@@ -86,11 +97,19 @@ struct ContributionRessource {
   // The places where it adds something and their values week by week (TValPlaces::ExporterContribution).
   VecteurParts<PlacePart> Places;
   VecteurParts<int16_t> Valeurs;
-  size_t Octets = 0;                 // counted against the budget
+  // Per day, a generation up to which no change of a resource read reached that day, whichever
+  // the part was last computed at: a change is one made since. Raised whenever the day is found
+  // unchanged, so that the resources' last changes, mostly older, let the test pass over them.
+  GenerationsJours Verifiees{};
   // Per day, when that day was last computed: what the days' generations fall back to when the
   // resources read are others, whose changes since then were never looked at.
   GenerationsJours Generations{};
+  // Per day, the count of parts computed (VersionParts) when that day was last computed: a day whose
+  // version has not moved holds what it held then.
+  uint32_t Versions[kJoursSuivis] = {};
+  uint32_t Octets = 0;               // counted against the budget
 };
+static_assert(sizeof(ContributionRessource) <= 192, "a part's block is of the parts' room's class of 192 bytes");
 
 // The part of the key (made invalid and empty when missing); it stays at its address until the
 // budget is held again or the parts are freed.
@@ -170,7 +189,7 @@ struct RessourceDuCoursGardee {
 // since, where the choice's share of the day stands as kept.
 struct EvaluationCoursGardee {
   bool Valide = false;
-  uint64_t Version = 0;  // VersionParts when it was made
+  uint32_t Version = 0;  // VersionParts when it was made
   struct Dependances {
     uint64_t Semaines = 0;  // the seven bytes of the weeks evaluated
     uint32_t Duree = 0, NombrePlaces = 0, CreneauxParJour = 0;
@@ -186,7 +205,8 @@ struct EvaluationCoursGardee {
   uint32_t JoursParts[kPartsGardees] = {};
   ChoixGarde Choix;
 };
-struct RessourcesDuCoursGardees {
+// On lines of its own: an evaluation reads the entry up to its kept choice's last day of the grid.
+struct alignas(64) RessourcesDuCoursGardees {
   bool Valide = false;
   uint32_t VersionLiens = 0, VersionRessources = 0, VersionRelations = 0;
   TypeDomaineHebdomadaire Semaines{};
@@ -202,8 +222,9 @@ RessourcesDuCoursGardees& RessourcesGardees(uint32_t cours);
 // Nothing is changed.
 void PrechargerRessourcesGardees(uint32_t cours, int32_t etape);
 
-// How many parts have been computed (each computation counts one more), while the parts last.
-uint64_t VersionParts();
+// How many parts have been computed (each computation counts one more), while the parts last: they are
+// freed (TenirBudgetContributions) before the count would pass 32 bits.
+uint32_t VersionParts();
 
 // Counts of the current run: parts computed and given back, evaluations whose sums neared saturation.
 struct StatistiquesContributions {

@@ -4,13 +4,15 @@
 // days), once a part is taken again
 // and once a placement makes one part computed again, on the days the change reaches only; when the
 // parts' sums could reach saturation the course is evaluated the usual way; within a placement's change,
-// the parts are taken only until it writes a table.
+// the parts are taken only until it writes a table. The resources a part read are held within it or
+// apart, and given back.
 
 #include "placement/ContributionsRessources.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +24,7 @@
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
 #include "placement/Contraintes.h"
+#include "placement/MemoireParts.h"
 #include "placement/PoidsPlacement.h"
 #include "placement/PoserCours.h"
 #include "placement/ScoreCours.h"
@@ -366,6 +369,34 @@ TEST_F(PartsRessources, WithinAPlacementChangeThePartsHoldUntilATableIsWritten) 
   ModificationsOuvertureChangement = ~uint64_t{0};
   FermerChangementPlacement();
   EXPECT_EQ(Valeurs(b, true), attendu) << "once the change is closed";
+}
+
+// The resources a part read, given again and again with counts either side of those held within the
+// part: each time the part gives back exactly those, apart only past the few held within, and the
+// arrays apart go back to the parts' room (which holds nothing once the last goes).
+TEST(RessourcesLuesPart, FewWithinMoreApartAndTheRoomGivenBack) {
+  LibererContributionsRessources();
+  ASSERT_EQ(OctetsReservesParts(), 0u);
+  {
+    RessourcesLuesPart lues;
+    for (const std::vector<uint32_t>& ressources :
+         {std::vector<uint32_t>{}, {7}, {2, 5, 9}, {1, 2, 3, 4}, {3, 6, 9, 12, 15, 18, 21}, {8}, {4, 5, 6, 7, 8},
+          {10, 20, 30, 40, 50, 60}, {}}) {
+      lues.Affecter(ressources);
+      EXPECT_TRUE(lues == ressources);
+      EXPECT_EQ(std::vector<uint32_t>(lues.begin(), lues.end()), ressources);
+      const std::span<const uint32_t> apart = lues.Apart();
+      EXPECT_EQ(std::vector<uint32_t>(apart.begin(), apart.end()),
+                ressources.size() > RessourcesLuesPart::kInternes ? ressources : std::vector<uint32_t>{});
+      EXPECT_EQ(lues.OctetsApart(), ressources.size() > RessourcesLuesPart::kInternes
+                                        ? ressources.size() * sizeof(uint32_t)
+                                        : 0u);
+    }
+    // Its last array apart, left to its end.
+    lues.Affecter({1, 2, 3, 4, 5});
+    EXPECT_GT(OctetsReservesParts(), 0u);
+  }
+  EXPECT_EQ(OctetsReservesParts(), 0u);
 }
 
 }  // namespace velcor::test
