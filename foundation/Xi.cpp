@@ -534,9 +534,14 @@ void TrierParCle(std::vector<CleNumeroXi>& v, std::vector<CleNumeroXi>& tampon) 
   };
   for (int32_t d = 0; d < 32; d += 8)
     if (((numerosDifferents >> d) & 0xFFu) != 0) passe([d](const CleNumeroXi& e) { return (e.Numero >> d) & 0xFFu; });
-  for (int32_t d = 0; d < 128; d += 8)
-    if (static_cast<uint8_t>(differents >> d) != 0)
-      passe([d](const CleNumeroXi& e) { return static_cast<uint8_t>(e.Cle >> d); });
+  // A byte of a key is read where it lies, rather than shifted out of the 128 bits.
+  for (int32_t o = 0; o < 16; ++o)
+    if (static_cast<uint8_t>(differents >> (8 * o)) != 0) {
+      if constexpr (std::endian::native == std::endian::little)
+        passe([o](const CleNumeroXi& e) { return reinterpret_cast<const uint8_t*>(&e.Cle)[o]; });
+      else
+        passe([o](const CleNumeroXi& e) { return static_cast<uint8_t>(e.Cle >> (8 * o)); });
+    }
   if (de != v.data()) v.swap(tampon);
 }
 
