@@ -383,12 +383,14 @@ bool CoursMarquePourRecalcul(uint32_t cours) {
   return EnsembleChercher(cours, CoursARecalculer, position);
 }
 
-void MarquerPourRecalcul(const uint32_t* cours, int32_t nombre) {
+void MarquerPourRecalcul(uint32_t* cours, int32_t nombre) {
   if (nombre <= 0) return;
   if (attentesOuvertes > 0) {
+    // They wait in any order, each once: their bits give them in order when they join.
     for (int32_t k = 0; k < nombre; ++k) {
       const uint32_t n = cours[k];
       if (n / 64 >= bitsEnAttente.size()) bitsEnAttente.resize(n / 64 + 1, 0);
+      if (EnAttente(n)) continue;
       bitsEnAttente[n / 64] |= uint64_t{1} << (n % 64);
       coursEnAttente.push_back(n);
     }
@@ -398,6 +400,8 @@ void MarquerPourRecalcul(const uint32_t* cours, int32_t nombre) {
     EnsembleAjouter(cours[0], CoursARecalculer);
     return;
   }
+  std::sort(cours, cours + nombre);
+  nombre = static_cast<int32_t>(std::unique(cours, cours + nombre) - cours);
   // None of them is in the set, so the merge needs no first pass counting the result.
   const EnsembleCardinaux vue{nombre, nombre, const_cast<uint32_t*>(cours)};
   EnsembleUnionDisjointe(vue, CoursARecalculer);

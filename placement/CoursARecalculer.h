@@ -87,8 +87,9 @@ struct AttenteCoursARecalculer {
 };
 // Whether the course (record number) is in the set or waits to join it.
 bool CoursMarquePourRecalcul(uint32_t cours);
-// The courses (increasing record numbers, none in the set nor waiting) join the set, or wait to.
-void MarquerPourRecalcul(const uint32_t* cours, int32_t nombre);
+// The courses (record numbers in any order, some maybe more than once, none in the set nor waiting)
+// join the set, or wait to; the array may be reordered.
+void MarquerPourRecalcul(uint32_t* cours, int32_t nombre);
 // The waiting courses join the set.
 void CoursARecalculerAJour();
 

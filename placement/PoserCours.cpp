@@ -248,8 +248,6 @@ void MarquerCoursVoisins(const DP& semaines) {
       continue;
     nouveaux.push_back(numero);
   }
-  std::sort(nouveaux.begin(), nouveaux.end());
-  nouveaux.erase(std::unique(nouveaux.begin(), nouveaux.end()), nouveaux.end());
   MarquerPourRecalcul(nouveaux.data(), static_cast<int32_t>(nouveaux.size()));
   XiAllerA(TableCours, cours);
 }
