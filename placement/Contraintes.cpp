@@ -469,14 +469,14 @@ uint8_t CodeOccupation() {
   return MD_Occupation;
 }
 
-bool Deplacable(const TypeDomaineHebdomadaire& semaines) {
+// Whether the occupying course (record number `numero`) may be displaced by the evaluated course.
+bool Deplacable(const TypeCours& o, uint32_t numero, const TypeDomaineHebdomadaire& semaines) {
   if (!EssaiDeplacementActif) return false;
-  const TypeCours& o = *TableCours;
   if (o.Etat == kEtatVerrouille || o.Etat == kEtatVerrouilleSouple) return false;
   const bool fixe = !o.Mobile && o.StatutPlace == 0 && !OptionsPlacementCalcul.TraiterFixesSurFiltre &&
                     !(o.DomaineSemaines & SemainesResolveur).EstVide();
   if (!fixe && !(semaines - SemainesResolveur).EstVide()) return false;
-  return PeutDeplacerCoursOccupant(e.Cours);
+  return PeutDeplacerCoursOccupant(e.Cours, o, numero);
 }
 
 // The occupying course's slots take one unit of the counters each; the starts of the evaluated
@@ -496,17 +496,21 @@ void OccuperPlaces(const TypeCours& o, const TypeDomaineHebdomadaire& semaines, 
   OccuperPlaces(o.Place, o.Duree, semaines, code, groupe);
 }
 
-void EvaluerOccupation(TValPlaces&, const TypeDomaineHebdomadaire& semaines) {
-  const TypeCours& o = *TableCours;
+// The occupying course `o` (record number `numero`) on the weeks: its slots taken, or in the second
+// try, where it may be displaced, a cost of its order score on the starts that meet it.
+void OccuperOuCouter(const TypeCours& o, uint32_t numero, const TypeDomaineHebdomadaire& semaines, uint8_t code) {
   const auto p = static_cast<int32_t>(o.Place), l = static_cast<int32_t>(o.Duree);
-  const uint8_t code = CodeOccupation();
-  if (Deplacable(semaines)) {
+  if (Deplacable(o, numero, semaines)) {
     int64_t valeur = o.ScoreOrdre / (100 * std::max<int64_t>(1, l));
     valeur = valeur > 0 ? 0 : std::max<int64_t>(valeur, -32768);
     for (int32_t i = std::max(0, DebutPlage(p)); i <= p + l - 1 && i < Places(); ++i) Valoriser(i, semaines, code, valeur, true);
     return;
   }
   OccuperPlaces(o, semaines, code, EstGroupeSalles());
+}
+
+void EvaluerOccupation(TValPlaces&, const TypeDomaineHebdomadaire& semaines) {
+  OccuperOuCouter(*TableCours, XiNumeroCourant(TableCours), semaines, CodeOccupation());
 }
 
 uint8_t InitialOccupation() {
@@ -842,8 +846,11 @@ bool CollecterSalle(void*) {
 // The occupying courses of the current resource; a room group also walks its rooms.
 void CollecterCoursRessourceCourante() {
   NoterRessourceLue(XiNumeroCourant(TableRessources));
-  // A part's walk of a resource that is no room group is kept.
-  if (e.DansPart && !EstGroupeDeSalles() && CollecterOccupantsGardes(XiNumeroCourant(TableRessources))) return;
+  // A part's walk of a resource that is no room group is kept, and so is the second try's: it comes
+  // right after the course's evaluation from the parts, which left the kept walks as they stand.
+  if ((e.DansPart || EssaiDeplacementActif) && !EstGroupeDeSalles() &&
+      CollecterOccupantsGardes(XiNumeroCourant(TableRessources)))
+    return;
   ParcourirCoursRessourceCouranteIntacte(CollecterCoursOccupant, nullptr, true, e.SemainesEval, false);
   if (EstGroupeDeSalles()) ParcourirSallesDuGroupe(CollecterSalle, nullptr);
 }
@@ -871,6 +878,16 @@ void AppliquerContrainteAuxCours(const TContrainte& c, TValPlaces& v) {
   // record while a resource is evaluated): neither record is read again.
   if (c.Evaluer == EvaluerOccupation && !e.Diagnostic && !EssaiDeplacementActif) {
     for (const OccupationEvaluation& o : occupationsEvaluation) OccuperPlaces(o.Place, o.Duree, o.Semaines, 0, false);
+    return;
+  }
+  // The second try's occupation reads more of the occupying course (its state and order score, what
+  // decides whether it may be displaced): both records are read where they are stored.
+  if (c.Evaluer == EvaluerOccupation && !e.Diagnostic) {
+    for (uint32_t lien : liensOccupantsEvaluation) {
+      const auto* l = static_cast<const TypeRelationCours*>(XiEnregistrement(TableRelationsCours, lien));
+      const auto* o = l != nullptr ? static_cast<const TypeCours*>(XiEnregistrement(TableCours, l->Cours)) : nullptr;
+      if (o != nullptr) OccuperOuCouter(*o, l->Cours, o->SemainesPlacees & e.SemainesEval & l->Semaines, 0);
+    }
     return;
   }
   for (uint32_t lien : liensOccupantsEvaluation) {

@@ -791,10 +791,13 @@ TypeDomaineHebdomadaire UnirSemaines(TAssociationCardinalDomaine& association, u
 
 bool PeutDeplacerCoursOccupant(uint32_t evalue) {
   if (TableCours == nullptr || XiNumeroCourant(TableCours) == 0) return false;
+  return PeutDeplacerCoursOccupant(evalue, *TableCours, XiNumeroCourant(TableCours));
+}
+
+bool PeutDeplacerCoursOccupant(uint32_t evalue, const TypeCours& o, uint32_t occupant) {
+  if (TableCours == nullptr || occupant == 0) return false;
   // Both records are read where they stand (asked for every occupying course an evaluation meets):
   // nothing below changes a table before their last field is read.
-  const TypeCours& o = *TableCours;
-  const uint32_t occupant = XiNumeroCourant(TableCours);
   if (o.Etat != kEtatPlace) return false;
   if (TableRessources != nullptr && XiNumeroCourant(TableRessources) != 0 && EstGroupeDeSalles()) return false;
   const auto* evalueLu = static_cast<const TypeCours*>(XiEnregistrement(TableCours, evalue));

@@ -15,6 +15,8 @@
 #include "foundation/Domaine.h"
 #include "foundation/EnsembleCardinaux.h"
 
+struct TypeCours;
+
 // The courses to reclassify that a re-scoring collects (placement/ScoreCours.h): a set of record
 // numbers read in increasing order once the collection is over. A re-scoring of every course collects
 // hundreds of them, and a run makes thousands of such collections: they are appended, and sorted
@@ -122,8 +124,10 @@ TypeDomaineHebdomadaire UnirSemaines(TAssociationCardinalDomaine& association, u
                                      const TypeDomaineHebdomadaire& semaines);
 
 // With the occupying course current in the course table and the occupied resource current in the
-// resource table: whether the course `evalue` (record number) may displace it.
+// resource table: whether the course `evalue` (record number) may displace it. The second form is
+// given the occupying course's record and number instead.
 bool PeutDeplacerCoursOccupant(uint32_t evalue);
+bool PeutDeplacerCoursOccupant(uint32_t evalue, const TypeCours& o, uint32_t occupant);
 
 // The displacements of a run between whole courses: a split course is one course whatever record
 // stands for it (a fraction, its whole course, the simple course it becomes again). Splitting and

@@ -21,6 +21,7 @@
 #include "courses/Cours.h"
 #include "data/base/CommandesParametresBase.h"
 #include "data/base/GlobalesBase.h"
+#include "data/base/LibellesHeures.h"
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
 #include "placement/Contraintes.h"
@@ -397,6 +398,71 @@ TEST(RessourcesLuesPart, FewWithinMoreApartAndTheRoomGivenBack) {
     EXPECT_GT(OctetsReservesParts(), 0u);
   }
   EXPECT_EQ(OctetsReservesParts(), 0u);
+}
+
+// The second try of a run: an occupying course of a higher order score costs a hundredth of its score
+// on the starts that meet it, on the weeks its link to the resource shares with the evaluation (where
+// the usual evaluation refuses them); one the course may not displace (locked, or of a lower score)
+// is refused as usual. Its occupants are those of the resource as they stand: one placed since the
+// resource's walk was kept counts. Each case on a teacher of its own, the weights nought, so that only
+// the occupation gives values.
+TEST_F(PartsRessources, SecondTryCostsTheOccupantsItMayDisplace) {
+  for (int32_t k = 1; k < kNombreOptionsPlacement; ++k) OptionsPlacement[k] = 0;
+  auto ecrire = [](uint32_t cours, auto&& modifier) {
+    ASSERT_TRUE(XiAllerA(TableCours, cours));
+    modifier(*TableCours);
+    ASSERT_TRUE(XiModifier(TableCours));
+  };
+  struct Cas {
+    const char* Quoi;
+    uint8_t Etat;
+    int32_t Score;          // the occupying course's (the course's: -9000)
+    const char* Lien;       // its link's weeks (it is placed on weeks 1 to 4)
+    const char* Refusees;   // at its place, in the second try
+    const char* Coutees;    // weeks valued -30 there
+    bool PlaceApres = false;  // placed after the teacher's walk was kept
+  };
+  const Cas cas[] = {
+      {"a course it may displace, linked on every week", kEtatPlace, -3000, "[1..4]", "", "[1..4]"},
+      {"a course it may displace, linked on two weeks", kEtatPlace, -3000, "[1..2]", "", "[1..2]"},
+      {"a locked course", kEtatVerrouille, -3000, "[1..4]", "[1..4]", ""},
+      {"a course of a lower score", kEtatPlace, -10000, "[1..4]", "[1..4]", ""},
+      {"a course placed since the walk was kept", kEtatAPlacer, -3000, "[1..4]", "", "[1..4]", true},
+  };
+  int32_t ordre = 10;
+  for (const Cas& c : cas) {
+    const uint32_t enseignant = InsererRessource(kGenreEnseignant, std::string("T") + std::to_string(ordre), ordre, ordre * 560);
+    ++ordre;
+    const uint32_t cours = InsererCoursEtLiens(CoursSimple(kEtatAPlacer, 40, matiere, ident), {enseignant}, ident);
+    ecrire(cours, [](TypeCours& t) { t.ScoreOrdre = -9000; });
+    TypeCours o = CoursSimple(c.Etat, c.PlaceApres ? 40 : 20, matiere, ident);
+    o.DomaineSemaines = S(c.Lien);
+    const uint32_t occupant = InsererCoursEtLiens(o, {enseignant}, ident);
+    ecrire(occupant, [&](TypeCours& t) {
+      t.DomaineSemaines = S("[1..4]");
+      if (EtatPlace(t.Etat)) t.SemainesPlacees = S("[1..4]");
+    });
+    if (c.PlaceApres) {
+      Valeurs(cours, true);
+      ASSERT_TRUE(XiAllerA(TableCours, occupant));
+      ASSERT_TRUE(PoserCoursCourant(kEtatPlace, 1, 20, S("[1..4]"), false, nullptr, false));
+    }
+    ecrire(occupant, [&](TypeCours& t) { t.ScoreOrdre = c.Score; });
+    std::vector<std::string> attendu;
+    for (int32_t p = 0; p < 40; ++p) {
+      const TypeDomaineHebdomadaire refusees = p == 20 ? S(c.Refusees) : kDomaineVide;
+      std::string ligne = std::to_string(p) + ": " + Mot(refusees);
+      for (int w = 1; w <= 4; ++w)
+        if (!refusees.Contient(w)) ligne += p == 20 && S(c.Coutees).Contient(w) ? " -30" : " 0";
+      attendu.push_back(ligne);
+    }
+    EssaiDeplacementActif = true;
+    SemainesResolveur = S("[1..4]");
+    const std::vector<std::string> valeurs = Valeurs(cours, false);
+    EssaiDeplacementActif = false;
+    SemainesResolveur = {};
+    EXPECT_EQ(valeurs, attendu) << c.Quoi;
+  }
 }
 
 }  // namespace velcor::test
