@@ -42,6 +42,58 @@ int32_t NombreSemainesDe(const TypeDomaineHebdomadaire& d) { return TMethodesDom
 // never given again, so a displacer that did not exist then does not exist now; one deleted since
 // stays in the list, which changes no answer: the courses searched exist, and its own displacers are
 // read again (it is not where it was).
+// A set of course identifiers, open-addressed (0 a free slot, identifier 0 apart), a few times
+// smaller than the courses, so that its look-ups stay in cache.
+class IdentsNommes {
+ public:
+  void Noter(uint32_t id) {
+    if (id == 0) {
+      zero_ = true;
+      return;
+    }
+    if ((nombre_ + 1) * 2 > cases_.size()) {
+      // Half full at most: the table doubles, its identifiers put again.
+      std::vector<uint32_t> anciens(std::max<size_t>(64, cases_.size() * 2), 0);
+      anciens.swap(cases_);
+      nombre_ = 0;
+      for (const uint32_t a : anciens)
+        if (a != 0) Noter(a);
+    }
+    const size_t masque = cases_.size() - 1;
+    for (size_t k = Case(id, masque);; k = (k + 1) & masque) {
+      if (cases_[k] == id) return;
+      if (cases_[k] == 0) {
+        cases_[k] = id;
+        ++nombre_;
+        return;
+      }
+    }
+  }
+  bool Contient(uint32_t id) const {
+    if (id == 0) return zero_;
+    if (cases_.empty()) return false;
+    const size_t masque = cases_.size() - 1;
+    for (size_t k = Case(id, masque);; k = (k + 1) & masque) {
+      if (cases_[k] == id) return true;
+      if (cases_[k] == 0) return false;
+    }
+  }
+  void Vider() {
+    std::fill(cases_.begin(), cases_.end(), 0u);
+    nombre_ = 0;
+    zero_ = false;
+  }
+
+ private:
+  // The slot an identifier's probe starts from (the table's size a power of two).
+  static size_t Case(uint32_t id, size_t masque) {
+    return static_cast<size_t>((uint64_t{id} * 0x9E3779B97F4A7C15ull) >> 32) & masque;
+  }
+  std::vector<uint32_t> cases_;
+  size_t nombre_ = 0;
+  bool zero_ = false;
+};
+
 struct DeplaceursLus {
   uint64_t Compteur = ~uint64_t{0};  // XiCompteurModifications when last checked
   uint32_t Numero = 0;               // the record found holding the course's identifier (0: none)
@@ -65,47 +117,14 @@ struct LectureDeplacements {
   // For one course walked back from: every course reached.
   int32_t Depart = 0;
   std::unordered_set<int32_t> Atteints;
-  // The identifiers the relation may name as displaced courses (every one it names is among them):
-  // most occupying courses a second try meets were never displaced, and their displacers are known
-  // to be none without looking them up. An open-addressed set of them (0 a free slot, identifier 0
-  // apart), a few times smaller than the courses, so that its look-ups stay in cache. Drawn again
-  // from the relation after a change of it not counted (see below).
-  std::vector<uint32_t> Deplaces;
-  size_t NombreDeplaces = 0;
-  bool ZeroDeplace = false;
+  // The identifiers the relation may name as displaced courses, and as displacers (every one it names
+  // is among them): most occupying courses a second try meets were never displaced, and their
+  // displacers are known to be none without looking them up; a course that never displaced another is
+  // reached from none. Drawn again from the relation after a change of it not counted (see below).
+  IdentsNommes NommesDeplaces, NommesDeplaceurs;
   bool DeplacesARelire = true;
 };
 LectureDeplacements lectureDeplacements;
-
-// The slot an identifier's probe starts from (the table's size a power of two).
-size_t CaseDeplace(uint32_t id, size_t masque) {
-  return static_cast<size_t>((uint64_t{id} * 0x9E3779B97F4A7C15ull) >> 32) & masque;
-}
-
-void NoterDeplace(uint32_t id) {
-  LectureDeplacements& l = lectureDeplacements;
-  if (id == 0) {
-    l.ZeroDeplace = true;
-    return;
-  }
-  if ((l.NombreDeplaces + 1) * 2 > l.Deplaces.size()) {
-    // Half full at most: the table doubles, its identifiers put again.
-    std::vector<uint32_t> anciens(std::max<size_t>(64, l.Deplaces.size() * 2), 0);
-    anciens.swap(l.Deplaces);
-    l.NombreDeplaces = 0;
-    for (const uint32_t a : anciens)
-      if (a != 0) NoterDeplace(a);
-  }
-  const size_t masque = l.Deplaces.size() - 1;
-  for (size_t k = CaseDeplace(id, masque);; k = (k + 1) & masque) {
-    if (l.Deplaces[k] == id) return;
-    if (l.Deplaces[k] == 0) {
-      l.Deplaces[k] = id;
-      ++l.NombreDeplaces;
-      return;
-    }
-  }
-}
 
 // Counts a change of the relation not made through EnregistrerDeplacementCoursCourant.
 void SuivreChangementsInconnus() {
@@ -116,28 +135,28 @@ void SuivreChangementsInconnus() {
   lectureDeplacements.DeplacesARelire = true;
 }
 
-// Whether the relation may name displacers for the course (identifier): false only when it names none.
-bool PeutAvoirDeplaceurs(int32_t id) {
+// The sets of the courses the relation may name, drawn again when needed.
+const LectureDeplacements& IdentsAJour() {
   LectureDeplacements& l = lectureDeplacements;
   SuivreChangementsInconnus();
   if (l.DeplacesARelire) {
-    // Every pair's displaced course, walked in record order (no index is read: no version moves).
+    // Every pair, walked in record order (no index is read: no version moves).
     l.DeplacesARelire = false;
-    l.ZeroDeplace = false;
-    std::fill(l.Deplaces.begin(), l.Deplaces.end(), 0u);
-    l.NombreDeplaces = 0;
-    for (bool b = XiPremier(TableDeplacements, 0); b; b = XiSuivant(TableDeplacements, 0))
-      NoterDeplace(TableDeplacements->IdCours);
+    l.NommesDeplaces.Vider();
+    l.NommesDeplaceurs.Vider();
+    for (bool b = XiPremier(TableDeplacements, 0); b; b = XiSuivant(TableDeplacements, 0)) {
+      l.NommesDeplaces.Noter(TableDeplacements->IdCours);
+      l.NommesDeplaceurs.Noter(TableDeplacements->IdDeplaceur);
+    }
   }
-  const auto n = static_cast<uint32_t>(id);
-  if (n == 0) return l.ZeroDeplace;
-  if (l.Deplaces.empty()) return false;
-  const size_t masque = l.Deplaces.size() - 1;
-  for (size_t k = CaseDeplace(n, masque);; k = (k + 1) & masque) {
-    if (l.Deplaces[k] == n) return true;
-    if (l.Deplaces[k] == 0) return false;
-  }
+  return l;
 }
+
+// Whether the relation may name displacers for the course (identifier): false only when it names none.
+bool PeutAvoirDeplaceurs(int32_t id) { return IdentsAJour().NommesDeplaces.Contient(static_cast<uint32_t>(id)); }
+
+// Whether the relation may name the course (identifier) as a displacer: false only when it does not.
+bool PeutAvoirDeplace(int32_t id) { return IdentsAJour().NommesDeplaceurs.Contient(static_cast<uint32_t>(id)); }
 
 void LectureAJour() {
   const uint64_t compteur = XiCompteurModifications();
@@ -212,8 +231,9 @@ const std::vector<int32_t>& DeplaceursDe(int32_t id) {
 // it; when it is not found, none of the courses walked reaches it (the walk saw everything they
 // reach).
 bool AtteintDepuis(int32_t depart, int32_t cherche) {
-  // A course never displaced reaches none (most occupying courses asked about).
-  if (!PeutAvoirDeplaceurs(depart)) return false;
+  // A course never displaced reaches none (most occupying courses asked about), and a course that
+  // never displaced one is reached from none.
+  if (!PeutAvoirDeplaceurs(depart) || !PeutAvoirDeplace(cherche)) return false;
   if (lectureDeplacements.Cherche != cherche) {
     lectureDeplacements.Cherche = cherche;
     lectureDeplacements.Atteint.clear();
@@ -261,6 +281,8 @@ bool AtteintDepuis(int32_t depart, int32_t cherche) {
 // Whether `cherche` is reached from `depart` (as above), from every course reached from `depart`
 // gathered once.
 bool AtteintParDepart(int32_t depart, int32_t cherche) {
+  // Every course reached is a displacer: the others are not gathered for.
+  if (!PeutAvoirDeplace(cherche)) return false;
   auto& atteints = lectureDeplacements.Atteints;
   if (lectureDeplacements.Depart != depart) {
     lectureDeplacements.Depart = depart;
@@ -326,7 +348,8 @@ void EnregistrerDeplacementCoursCourant(uint32_t idDeplaceur) {
   EnregistrerDeplacement(idDeplaceur);
   lectureDeplacements.Deplaceurs[id].PairesChangeesA = ++lectureDeplacements.Changements;
   lectureDeplacements.VersionConnue = XiVersion(TableDeplacements);
-  NoterDeplace(static_cast<uint32_t>(id));
+  lectureDeplacements.NommesDeplaces.Noter(static_cast<uint32_t>(id));
+  lectureDeplacements.NommesDeplaceurs.Noter(idDeplaceur);
 }
 
 void NoterDeplacementEntreCours(uint32_t placant, uint32_t deplace) {
