@@ -90,6 +90,20 @@ struct CoursLie {
 };
 std::vector<CoursLie> CoursDe(uint32_t ressource, const DP& semaines) {
   std::vector<CoursLie> v;
+  if (semaines.EstVide()) return v;
+  // During a run, from the evaluation's kept walk of the resource while the link table is the one it
+  // walked (see MarquerCoursVoisins): the walk's links in the same order, each course's weeks read
+  // where they are stored.
+  if (PlacementEnCours())
+    if (const OccupantsRessource& k = OccupantsGardes(ressource);
+        k.Valide && k.Utilisable && k.VersionLiens == XiVersion(TableRelationsCours)) {
+      for (const OccupantGarde& g : k.Entrees) {
+        const auto* c = static_cast<const TypeCours*>(XiEnregistrement(TableCours, g.Cours));
+        if (c != nullptr && !(g.SemainesLien & semaines & c->DomaineSemaines).EstVide())
+          v.push_back({g.Cours, g.SemainesLien});
+      }
+      return v;
+    }
   SauverPositionRessources();
   SauverPointeurCours();
   SauverPointeurRelations();
@@ -141,8 +155,10 @@ bool DeplacerCoursGenants(int32_t place, int32_t duree, const DP& semaines, Ense
   for (const RessourceDuCours& r : RessourcesEtLiees(semaines)) {
     if (r.GroupeDeSalles) continue;
     for (const CoursLie& l : CoursDe(r.Ressource, semaines)) {
-      if (!XiAllerA(TableCours, l.Cours)) continue;
-      const TypeCours& o = *TableCours;
+      // Read where it is stored: only a course displaced is made current.
+      const auto* lu = static_cast<const TypeCours*>(XiEnregistrement(TableCours, l.Cours));
+      if (lu == nullptr) continue;
+      const TypeCours& o = *lu;
       const auto debut = static_cast<int32_t>(o.Place), fin = debut + static_cast<int32_t>(o.Duree);
       if (o.Genre == kGenreCoursEntier || !EtatPlace(o.Etat) || fin <= place || debut >= place + duree ||
           l.Cours == cours)
@@ -154,6 +170,7 @@ bool DeplacerCoursGenants(int32_t place, int32_t duree, const DP& semaines, Ense
         reponse = false;
         break;
       }
+      XiAllerA(TableCours, l.Cours);
       LibererCoursDeplace(cours, communes, joursFeriesAutorises, deplaces);
     }
     if (!reponse) break;
