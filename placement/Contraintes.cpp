@@ -7,6 +7,8 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "courses/Cours.h"
 #include "courses/Matieres.h"
@@ -881,13 +883,21 @@ void AppliquerContrainteAuxCours(const TContrainte& c, TValPlaces& v) {
     return;
   }
   // The second try's occupation reads more of the occupying course (its state and order score, what
-  // decides whether it may be displaced): both records are read where they are stored.
+  // decides whether it may be displaced): both records are read where they are stored. They lie apart
+  // and the kept walk read neither: the links are asked for first, then their courses, all before the
+  // first is read, so that their reads overlap.
   if (c.Evaluer == EvaluerOccupation && !e.Diagnostic) {
+    static std::vector<std::pair<const TypeRelationCours*, const TypeCours*>> lus;
+    lus.clear();
+    for (uint32_t lien : liensOccupantsEvaluation) XiPrelireEnregistrement(TableRelationsCours, lien);
     for (uint32_t lien : liensOccupantsEvaluation) {
       const auto* l = static_cast<const TypeRelationCours*>(XiEnregistrement(TableRelationsCours, lien));
       const auto* o = l != nullptr ? static_cast<const TypeCours*>(XiEnregistrement(TableCours, l->Cours)) : nullptr;
-      if (o != nullptr) OccuperOuCouter(*o, l->Cours, o->SemainesPlacees & e.SemainesEval & l->Semaines, 0);
+      if (o == nullptr) continue;
+      PrechargerOctets(o, sizeof(TypeCours));
+      lus.emplace_back(l, o);
     }
+    for (const auto& [l, o] : lus) OccuperOuCouter(*o, l->Cours, o->SemainesPlacees & e.SemainesEval & l->Semaines, 0);
     return;
   }
   for (uint32_t lien : liensOccupantsEvaluation) {
