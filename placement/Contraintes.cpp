@@ -1157,9 +1157,11 @@ void AjouterPartsListees(EvaluationCoursGardee& g) {
   uint32_t changes = tous;
   if (reprise) {
     changes = 0;
+    // A part none of whose days was computed since changes none (most parts, most evaluations).
     for (const PartListee& a : partsAjoutees)
-      for (int32_t d = 0; d < Jours(); ++d)
-        if (((a.Jours >> d) & 1) != 0 && a.Part->Versions[d] > g.Version) changes |= uint32_t{1} << d;
+      if (a.Part->DerniereVersion > g.Version)
+        for (int32_t d = 0; d < Jours(); ++d)
+          if (((a.Jours >> d) & 1) != 0 && a.Part->Versions[d] > g.Version) changes |= uint32_t{1} << d;
   }
   // Kept again once the evaluation is known exact (GarderEvaluationCours).
   g.Valide = false;

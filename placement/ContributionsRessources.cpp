@@ -202,7 +202,7 @@ void ContributionCalculee(ContributionRessource& c, uint32_t jours, uint32_t gen
   for (int32_t d = 0; d < kJoursSuivis; ++d)
     if ((jours >> d) & 1) {
       c.Generations[d] = c.Verifiees[d] = generation;
-      c.Versions[d] = version;
+      c.Versions[d] = c.DerniereVersion = version;
     }
   c.Valide = true;
   c.VerifieeA = generation;

@@ -92,7 +92,9 @@ struct ContributionRessource {
   PorteeContribution Portee = PorteeContribution::Jour;
   uint32_t VerifieeA = 0;           // a generation at which the part was found (or made) up to date
   uint32_t JoursPropres = 0;         // a course's own part: the days it is kept for (the others empty)
-  uint32_t NombrePlaces = 0;         // of the grid it was computed on
+  // The latest of the days' versions (below): a part whose days were all computed before an evaluation
+  // kept holds on every day what it held then, known from its first line.
+  uint32_t DerniereVersion = 0;
   RessourcesLuesPart Ressources;
   // The places where it adds something and their values week by week (TValPlaces::ExporterContribution).
   VecteurParts<PlacePart> Places;
@@ -108,6 +110,7 @@ struct ContributionRessource {
   // version has not moved holds what it held then.
   uint32_t Versions[kJoursSuivis] = {};
   uint32_t Octets = 0;               // counted against the budget
+  uint32_t NombrePlaces = 0;         // of the grid it was computed on
 };
 static_assert(sizeof(ContributionRessource) <= 192, "a part's block is of the parts' room's class of 192 bytes");
 
