@@ -11,7 +11,7 @@
 // index run both as a loop of XiSuivant and through XiPourChaque, against the same baseline. Counters report records per second;
 // the two comparison-count benchmarks report comparator calls per insertion instead of a time.
 // XiPourChaqueContreBase takes the engine's walk and the baseline's in turns within one benchmark,
-// for a ratio that the load of a shared machine moves little.
+// XiChercherContreBase their look-ups, for a ratio that the load of a shared machine moves little.
 
 #include "foundation/Xi.h"
 
@@ -308,6 +308,32 @@ void BM_BTreeParcoursIndex(benchmark::State& etat) {
   Debit(etat, nombre);
 }
 
+// Blocks of `tours` passes over a table of `nombre` records, the engine's (`xi`) and the baseline's
+// (`base`) taken in turns, for the benchmarks against the baseline in one run: the time reported is
+// the engine's, `rapport` the engine's speed over the baseline's over the whole run, `base_par_s`
+// the baseline's speed.
+template <class FXi, class FBase>
+[[gnu::always_inline]] inline void EnAlternance(benchmark::State& etat, int32_t nombre, int32_t tours, FXi xi,
+                                                FBase base) {
+  using Horloge = std::chrono::steady_clock;
+  double tempsXi = 0, tempsBase = 0;
+  for (auto _ : etat) {
+    const auto debut = Horloge::now();
+    for (int32_t k = 0; k < tours; ++k) xi();
+    const auto milieu = Horloge::now();
+    for (int32_t k = 0; k < tours; ++k) base();
+    const auto fin = Horloge::now();
+    const double bloc = std::chrono::duration<double>(milieu - debut).count();
+    tempsXi += bloc;
+    tempsBase += std::chrono::duration<double>(fin - milieu).count();
+    etat.SetIterationTime(bloc);
+  }
+  const int64_t parTour = int64_t(nombre) * tours;
+  etat.counters["rapport"] = tempsXi > 0 ? tempsBase / tempsXi : 0;
+  etat.counters["base_par_s"] = tempsBase > 0 ? static_cast<double>(etat.iterations() * parTour) / tempsBase : 0;
+  Debit(etat, parTour);
+}
+
 // The walk through XiPourChaque and the baseline's walk of the same index taken in turns in one
 // benchmark, blocks of walks of each of some milliseconds (2,000,000 records walked, one walk at
 // least), so that both meet the same load of a shared machine, whose cores run either walk a third
@@ -322,39 +348,38 @@ void BM_XiPourChaqueContreBase(benchmark::State& etat) {
   Fiche* t = Construire(nombre);
   Base b;
   ConstruireBase(b, nombre);
-  const int32_t tours = std::max<int32_t>(1, 2000000 / nombre);
-  using Horloge = std::chrono::steady_clock;
-  double xi = 0, base = 0;
-  for (auto _ : etat) {
-    const auto debut = Horloge::now();
-    for (int32_t k = 0; k < tours; ++k) benchmark::DoNotOptimize(MarcherXi(t, index));
-    const auto milieu = Horloge::now();
-    for (int32_t k = 0; k < tours; ++k) benchmark::DoNotOptimize(MarcherBase(b, index));
-    const auto fin = Horloge::now();
-    const double tempsXi = std::chrono::duration<double>(milieu - debut).count();
-    xi += tempsXi;
-    base += std::chrono::duration<double>(fin - milieu).count();
-    etat.SetIterationTime(tempsXi);
-  }
-  const int64_t parTour = int64_t(nombre) * tours;
-  etat.counters["rapport"] = xi > 0 ? base / xi : 0;
-  etat.counters["base_par_s"] = base > 0 ? static_cast<double>(etat.iterations() * parTour) / base : 0;
-  Debit(etat, parTour);
+  EnAlternance(
+      etat, nombre, std::max<int32_t>(1, 2000000 / nombre), [&] { benchmark::DoNotOptimize(MarcherXi(t, index)); },
+      [&] { benchmark::DoNotOptimize(MarcherBase(b, index)); });
   XiDetruireTable(t);
+}
+
+// A look-up of every record's identifier, by the engine and by the baseline: how many were found.
+[[gnu::always_inline]] inline int64_t ChercherXi(Fiche* t, const std::vector<Fiche>& donnees) {
+  int64_t trouves = 0;
+  for (const Fiche& f : donnees) {
+    t->Id = f.Id;
+    XiChercher(t, 1);
+    trouves += StatutXi == 1;
+  }
+  return trouves;
+}
+
+[[gnu::always_inline]] inline int64_t ChercherBase(Base& b, const std::vector<Fiche>& donnees) {
+  int64_t trouves = 0;
+  for (const Fiche& f : donnees) {
+    b.sonde.Id = f.Id;
+    const auto it = b.index[0].lower_bound(0);
+    trouves += it != b.index[0].end() && b.De(*it).Id == f.Id;
+  }
+  return trouves;
 }
 
 void BM_XiChercher(benchmark::State& etat) {
   const auto nombre = static_cast<int32_t>(etat.range(0));
   Fiche* t = Construire(nombre);
-  for (auto _ : etat) {
-    int64_t trouves = 0;
-    for (const Fiche& f : Donnees(nombre)) {
-      t->Id = f.Id;
-      XiChercher(t, 1);
-      trouves += StatutXi == 1;
-    }
-    if (trouves != nombre) etat.SkipWithError("lookup missed");
-  }
+  for (auto _ : etat)
+    if (ChercherXi(t, Donnees(nombre)) != nombre) etat.SkipWithError("lookup missed");
   Debit(etat, nombre);
   XiDetruireTable(t);
 }
@@ -363,16 +388,27 @@ void BM_BTreeChercher(benchmark::State& etat) {
   const auto nombre = static_cast<int32_t>(etat.range(0));
   Base b;
   ConstruireBase(b, nombre);
-  for (auto _ : etat) {
-    int64_t trouves = 0;
-    for (const Fiche& f : Donnees(nombre)) {
-      b.sonde.Id = f.Id;
-      const auto it = b.index[0].lower_bound(0);
-      trouves += it != b.index[0].end() && b.De(*it).Id == f.Id;
-    }
-    if (trouves != nombre) etat.SkipWithError("lookup missed");
-  }
+  for (auto _ : etat)
+    if (ChercherBase(b, Donnees(nombre)) != nombre) etat.SkipWithError("lookup missed");
   Debit(etat, nombre);
+}
+
+// The engine's look-ups by identifier and the baseline's taken in turns in one benchmark, as
+// XiPourChaqueContreBase takes the walks (blocks of 200,000 look-ups, one pass over the records at
+// least), for a ratio that the load of a shared machine moves less than the ratio of BM_XiChercher
+// and BM_BTreeChercher.
+void BM_XiChercherContreBase(benchmark::State& etat) {
+  const auto nombre = static_cast<int32_t>(etat.range(0));
+  Fiche* t = Construire(nombre);
+  Base b;
+  ConstruireBase(b, nombre);
+  const std::vector<Fiche>& donnees = Donnees(nombre);
+  bool manque = false;
+  EnAlternance(
+      etat, nombre, std::max<int32_t>(1, 200000 / nombre), [&] { manque |= ChercherXi(t, donnees) != nombre; },
+      [&] { manque |= ChercherBase(b, donnees) != nombre; });
+  if (manque) etat.SkipWithError("lookup missed");
+  XiDetruireTable(t);
 }
 
 // Comparator calls per insertion while the table is built (3 indexes and the uniqueness test), for
@@ -430,6 +466,7 @@ BENCHMARK(BM_XiPourChaqueIndex)->Apply(TaillesIndex);
 BENCHMARK(BM_XiPourChaqueContreBase)->Apply(TaillesIndex)->UseManualTime();
 BENCHMARK(BM_XiChercher)->Apply(Tailles);
 BENCHMARK(BM_BTreeChercher)->Apply(Tailles);
+BENCHMARK(BM_XiChercherContreBase)->Apply(Tailles)->UseManualTime();
 BENCHMARK(BM_XiComparaisons)->Apply(Tailles)->Iterations(1);
 BENCHMARK(BM_BTreeComparaisons)->Apply(Tailles)->Iterations(1);
 

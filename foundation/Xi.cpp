@@ -134,7 +134,7 @@ int32_t MotsParPage(const TableXi* t) { return (t->EnregistrementsParPage + 63) 
 
 // Address of record n (1..capacity) inside its page; a shift rather than a division for the usual
 // page of 1024 records, since every key comparison goes through here.
-uint8_t* Adresse(const TableXi* t, uint32_t n) { return xi_pas::Adresse(t, n); }
+[[gnu::always_inline]] inline uint8_t* Adresse(const TableXi* t, uint32_t n) { return xi_pas::Adresse(t, n); }
 
 bool EnUsage(const TableXi* t, uint32_t n) {
   if (n == 0 || n > static_cast<uint32_t>(t->Capacite)) return false;
@@ -321,7 +321,7 @@ struct CleXi {
         Segments(t->Index[index].Segments),
         NombreSegments(t->Index[index].NombreSegments) {}
 
-  const uint8_t* Adresse(uint32_t n) const {
+  [[gnu::always_inline]] const uint8_t* Adresse(uint32_t n) const {
     const xi_pas::PageEtSlotXi e = xi_pas::PageEtSlot(n - 1, ParPage, Decalage, Inverse);
     return Pages[e.Page].Octets + e.Slot * Taille;
   }
@@ -347,29 +347,112 @@ int32_t ComparerCles(const TableXi* t, int32_t index, const uint8_t* a, const ui
   return 0;
 }
 
+// The same, a one-segment key of a comparator the engine knows compared inline.
+int32_t ComparerCleDe(const TableXi* t, int32_t index, const uint8_t* a, const uint8_t* b) {
+  const IndexXi& ix = t->Index[index];
+  switch (ix.Genre) {
+    case kCleEntier: return ComparerGenre<kCleEntier>(ix.Segments, 1, a, b);
+    case kCleCardinal: return ComparerGenre<kCleCardinal>(ix.Segments, 1, a, b);
+    case kCleOctet: return ComparerGenre<kCleOctet>(ix.Segments, 1, a, b);
+    default: return ComparerCles(t, index, a, b);
+  }
+}
+
+// The first of places lo..hi - 1 that is not before the key (hi when all are), for a test `avant`
+// true on a first run of places and false after it, as for the entries of a key of one integer
+// field, which order totally. Three places a quarter apart are tested at once until a few are left,
+// then those few at once: the tests of a round read their records side by side instead of one after
+// the other, as a halving must, whose next record waits for the comparison before it.
+template <class Avant>
+[[gnu::always_inline]] inline int32_t PremierNonAvant(int32_t lo, int32_t hi, Avant avant) {
+  while (hi - lo > 8) {
+    const int32_t pas = (hi - lo) / 4;
+    // The test runs true then false: c of the three places tested are before, and the first place
+    // not before lies after the c-th of them, up to the next one.
+    const int32_t c = int32_t{avant(lo + pas)} + int32_t{avant(lo + 2 * pas)} + int32_t{avant(lo + 3 * pas)};
+    hi = c == 3 ? hi : lo + (c + 1) * pas;
+    lo += c * pas + (c != 0);
+  }
+  int32_t c = lo;
+  for (int32_t j = lo; j < hi; ++j) c += int32_t{avant(j)};
+  return c;
+}
+
+// Bytes of records that the caches are taken to hold.
+constexpr int64_t kOctetsEnCache = int64_t{1} << 20;
+
 // The place of (key, number) in index i >= 1: before it, every entry whose key sorts before the
 // key, or is equal with a smaller number. A comparator answer other than 0 and 1 counts as -1.
-// The rank of the place is summed on the way down only when asked for.
-template <bool kAvecRang, GenreCleXi kGenre>
+// The rank of the place is summed on the way down only when asked for. With kQuarts, for a key of
+// one integer field in a table the caches hold, each node is searched by quarters without branches
+// (PremierNonAvant), a leaf's entries compared through the addresses kept beside them; otherwise by
+// halves, whose guessed branches fetch the records of a table larger than the caches ahead of the
+// comparisons, and whose comparators may not order totally.
+template <bool kAvecRang, GenreCleXi kGenre, bool kQuarts>
 PlaceXi RechercherPlaceGenre(const TableXi* t, int32_t i, const uint8_t* cle, uint32_t n) {
+  static_assert(!kQuarts || kGenre != kCleQuelconque, "a search by quarters asks a total order");
   const ArbreXi& a = *t->Index[i].Arbre;
   const CleXi k(t, i);
-  auto avant = [&](uint32_t e) {
-    const int32_t c = ComparerGenre<kGenre>(k.Segments, k.NombreSegments, k.Adresse(e), cle);
-    return c == 1 ? false : (c == 0 ? e < n : true);
+  // Where the key's first field lies in a record, for the records fetched ahead (an index may
+  // have no segment yet).
+  const int32_t champ = k.NombreSegments > 0 ? k.Segments->Decalage : 0;
+  auto avantA = [&](uint32_t e, const uint8_t* adresse) {
+    if constexpr (kQuarts) {
+      // The field's values compared without branches: the tests of a round are made side by side.
+      using Valeur = std::conditional_t<kGenre == kCleEntier, int32_t,
+                                        std::conditional_t<kGenre == kCleCardinal, uint32_t, uint8_t>>;
+      Valeur x, y;
+      std::memcpy(&x, adresse + k.Segments->Decalage, sizeof x);
+      std::memcpy(&y, cle + k.Segments->Decalage, sizeof y);
+      return static_cast<bool>((x < y) | ((x == y) & (e < n)));
+    } else {
+      const int32_t c = ComparerGenre<kGenre>(k.Segments, k.NombreSegments, adresse, cle);
+      return c == 1 ? false : (c == 0 ? e < n : true);
+    }
+  };
+  auto premier = [&](int32_t bas, int32_t haut, auto&& avant, auto&& prelire) {
+    if constexpr (kQuarts) {
+      return PremierNonAvant(bas, haut, avant);
+    } else {
+      // The records of the tests two halvings on, whatever the answers, asked for while this one
+      // is compared (those of the next test at the first), for a key of one integer field, whose
+      // comparison is short beside a record's fetch.
+      auto prelireMilieu = [&](int32_t b, int32_t h) {
+        if constexpr (kGenre != kCleQuelconque)
+          if (b < h) prelire((b + h) / 2);
+      };
+      bool debut = true;
+      while (bas < haut) {
+        const int32_t milieu = (bas + haut) / 2;
+        const int32_t gauche = (bas + milieu) / 2, droite = (milieu + 1 + haut) / 2;
+        if (debut) {
+          prelireMilieu(bas, milieu);
+          prelireMilieu(milieu + 1, haut);
+          debut = false;
+        }
+        prelireMilieu(bas, gauche);
+        prelireMilieu(gauche + 1, milieu);
+        prelireMilieu(milieu + 1, droite);
+        prelireMilieu(droite + 1, haut);
+        if (avant(milieu)) bas = milieu + 1;
+        else haut = milieu;
+      }
+      return bas;
+    }
   };
   PlaceXi p;
   p.Rang = 1;
   uint32_t x = a.Racine;
   for (int32_t h = a.Hauteur; h > 0; --h) {
     const NoeudXi& nd = a.Noeuds[x];
-    int32_t bas = 1, haut = nd.Nombre;  // the first child k >= 1 whose first entry is not before
-    while (bas < haut) {
-      const int32_t milieu = (bas + haut) / 2;
-      if (avant(nd.Premiers[milieu])) bas = milieu + 1;
-      else haut = milieu;
-    }
-    const int32_t f = bas - 1;
+    // The first child k >= 1 whose first entry is not before.
+    const int32_t f = premier(
+        1, nd.Nombre,
+        [&](int32_t j) {
+          const uint32_t e = nd.Premiers[j];
+          return avantA(e, k.Adresse(e));
+        },
+        [&](int32_t j) { __builtin_prefetch(k.Adresse(nd.Premiers[j]) + champ); }) - 1;
     if constexpr (kAvecRang)
       for (int32_t j = 0; j < f; ++j) p.Rang += nd.Comptes[j];
     p.Chemin.Noeuds[p.Chemin.Profondeur] = x;
@@ -377,25 +460,39 @@ PlaceXi RechercherPlaceGenre(const TableXi* t, int32_t i, const uint8_t* cle, ui
     x = nd.Fils[f];
   }
   const FeuilleXi& f = a.Feuilles[x];
-  int32_t bas = 0, haut = f.Nombre;
-  while (bas < haut) {
-    const int32_t milieu = (bas + haut) / 2;
-    if (avant(f.Numeros[milieu])) bas = milieu + 1;
-    else haut = milieu;
+  int32_t place;
+  if constexpr (kQuarts) {
+    uint8_t* const* adresses = a.Adresses[x].Valeurs;
+    place = premier(0, f.Nombre, [&](int32_t j) { return avantA(f.Numeros[j], adresses[j]); }, [](int32_t) {});
+  } else {
+    place = premier(
+        0, f.Nombre,
+        [&](int32_t j) {
+          const uint32_t e = f.Numeros[j];
+          return avantA(e, k.Adresse(e));
+        },
+        [&](int32_t j) { __builtin_prefetch(k.Adresse(f.Numeros[j]) + champ); });
   }
   p.Feuille = x;
-  p.Place = bas;
-  p.Rang += bas;
+  p.Place = place;
+  p.Rang += place;
   return p;
 }
 
 template <bool kAvecRang>
 PlaceXi RechercherPlace(const TableXi* t, int32_t i, const uint8_t* cle, uint32_t n) {
+  const bool enCache = static_cast<int64_t>(t->Nombre) * t->TailleEnregistrement <= kOctetsEnCache;
   switch (t->Index[i].Genre) {
-    case kCleEntier: return RechercherPlaceGenre<kAvecRang, kCleEntier>(t, i, cle, n);
-    case kCleCardinal: return RechercherPlaceGenre<kAvecRang, kCleCardinal>(t, i, cle, n);
-    case kCleOctet: return RechercherPlaceGenre<kAvecRang, kCleOctet>(t, i, cle, n);
-    default: return RechercherPlaceGenre<kAvecRang, kCleQuelconque>(t, i, cle, n);
+    case kCleEntier:
+      return enCache ? RechercherPlaceGenre<kAvecRang, kCleEntier, true>(t, i, cle, n)
+                     : RechercherPlaceGenre<kAvecRang, kCleEntier, false>(t, i, cle, n);
+    case kCleCardinal:
+      return enCache ? RechercherPlaceGenre<kAvecRang, kCleCardinal, true>(t, i, cle, n)
+                     : RechercherPlaceGenre<kAvecRang, kCleCardinal, false>(t, i, cle, n);
+    case kCleOctet:
+      return enCache ? RechercherPlaceGenre<kAvecRang, kCleOctet, true>(t, i, cle, n)
+                     : RechercherPlaceGenre<kAvecRang, kCleOctet, false>(t, i, cle, n);
+    default: return RechercherPlaceGenre<kAvecRang, kCleQuelconque, false>(t, i, cle, n);
   }
 }
 
@@ -778,9 +875,6 @@ int32_t xi_pas::XiStatutPas(const TableXi* t, int32_t index, const uint8_t* adre
 }
 
 namespace {
-
-// Bytes of records that the caches are taken to hold.
-constexpr int64_t kOctetsEnCache = int64_t{1} << 20;
 
 // Fetches the records of a leaf: every line a step reads (CopierFiche).
 void Prelire(const TableXi* t, uint8_t* const* adresses, int32_t nombre) {
@@ -1368,8 +1462,23 @@ int32_t XiChercher(const void* table, int32_t index) {
     const PlaceXi p = Rechercher(t, index, t->Tampon, 0);
     rang = p.Rang;
     const ArbreXi& a = *t->Index[index].Arbre;
-    if (p.Place < a.Feuilles[p.Feuille].Nombre)
+    const FeuilleXi& f = a.Feuilles[p.Feuille];
+    if (p.Place < f.Nombre) {
+      // The entry found lies in the leaf reached: made current here as Positionner would through
+      // the cursor just set, the status told by the key's comparison inline for the kinds the
+      // searches know.
       t->Index[index].Curseur = CurseurFeuille(p.Feuille, p.Place, rang, t->Version);
+      t->IndexRangCache = index;
+      t->RangCache = rang;
+      if (p.Place + kAvanceLecture < f.Nombre) __builtin_prefetch(Adresse(t, f.Numeros[p.Place + kAvanceLecture]));
+      const uint32_t n = f.Numeros[p.Place];
+      uint8_t* adresse = Adresse(t, n);
+      StatutXi = ComparerCleDe(t, index, adresse, t->Tampon) == 0 ? XiTrouve : XiTrouveDifferent;
+      xi_pas::CopierFiche(t, t->Tampon, adresse);
+      t->NumeroCourant = n;
+      t->AdresseCourante = adresse;
+      return rang;
+    }
   }
   Positionner(t, index, rang);
   return rang;

@@ -1580,3 +1580,98 @@ TEST_F(Xi, PourChaqueCommeLaMarche) {
           EXPECT_EQ(finPourChaque, finMarche) << cas;
         }
 }
+
+namespace {
+
+// A record whose three indexes are keys of one integer field each: signed, unsigned and one byte.
+struct FicheEntiers {
+  int32_t Signe;
+  uint32_t Cardinal;
+  uint8_t Octet;
+  uint8_t Reste[31];
+};
+static_assert(sizeof(FicheEntiers) == 40);
+
+}  // namespace
+
+// A search by a key of one integer field finds the first entry whose key is not below the buffer's
+// (equal keys ordered by record number), its rank, its record and the status, in a table the caches
+// hold and in a larger one, which the engine searches each its own way; so do the insertions, which
+// put equal keys by number. Each key, the values next to it (absent: the keys are multiples of 3)
+// and the type's ends are looked up, against the sorted keys; the unsigned keys lie on both sides
+// of 2^31, the signed ones of 0.
+TEST_F(Xi, ChercherUnChampEntierContreLesClesTriees) {
+  struct Cas {
+    int32_t nombre;  // records (40 bytes each): 80,000 B and 1.6 MB
+    int32_t valeurs; // distinct values of the signed and unsigned keys, about a third of the records
+  };
+  for (const Cas cas : {Cas{2000, 700}, Cas{40000, 13000}}) {
+    std::mt19937 alea(static_cast<uint32_t>(cas.nombre));
+    FicheEntiers* e = nullptr;
+    XiCreerTable(e, 0, sizeof(FicheEntiers), 3);
+    XiDefinirIndex(e, 1, 1, false);
+    XiDefinirSegment(e, 1, 1, &e->Signe, 4, ComparerEntierLong);
+    XiDefinirIndex(e, 2, 1, false);
+    XiDefinirSegment(e, 2, 1, &e->Cardinal, 4, ComparerCardinal);
+    XiDefinirIndex(e, 3, 1, false);
+    XiDefinirSegment(e, 3, 1, &e->Octet, 1, ComparerOctet);
+    std::vector<FicheEntiers> fiches(static_cast<std::size_t>(cas.nombre) + 1);
+    for (int32_t n = 1; n <= cas.nombre; ++n) {
+      FicheEntiers& f = fiches[static_cast<std::size_t>(n)];
+      std::memset(&f, 0, sizeof f);
+      const auto v = static_cast<int32_t>(alea() % static_cast<uint32_t>(cas.valeurs)) - cas.valeurs / 2;
+      f.Signe = 3 * v;
+      f.Cardinal = 0x80000000u + static_cast<uint32_t>(3 * v);
+      if (n % 500 == 0) f.Cardinal = n % 1000 == 0 ? 0xFFFFFFFFu : 0;
+      f.Octet = static_cast<uint8_t>(3 * (alea() % 80) + 10);
+      f.Reste[0] = static_cast<uint8_t>(n);
+      *e = f;
+      ASSERT_TRUE(XiInserer(e));
+      ASSERT_EQ(XiNumeroCourant(e), static_cast<uint32_t>(n));
+    }
+    for (int32_t index = 1; index <= 3; ++index) {
+      auto cle = [index](const FicheEntiers& f) -> int64_t {
+        return index == 1 ? f.Signe : (index == 2 ? int64_t{f.Cardinal} : int64_t{f.Octet});
+      };
+      std::vector<uint32_t> ordre(static_cast<std::size_t>(cas.nombre));
+      for (int32_t n = 1; n <= cas.nombre; ++n) ordre[static_cast<std::size_t>(n - 1)] = static_cast<uint32_t>(n);
+      std::stable_sort(ordre.begin(), ordre.end(), [&](uint32_t a, uint32_t b) { return cle(fiches[a]) < cle(fiches[b]); });
+      std::vector<uint32_t> lus;
+      XiNumerosDansOrdre(e, index, lus);
+      ASSERT_EQ(lus, ordre) << cas.nombre << " index " << index;
+      std::vector<int64_t> cles;
+      for (uint32_t n : ordre) cles.push_back(cle(fiches[n]));
+      const int64_t bas = index == 1 ? INT32_MIN : 0, haut = index == 1 ? INT32_MAX : (index == 2 ? 0xFFFFFFFFll : 255);
+      std::set<int64_t> cherchees = {bas, haut};
+      for (int64_t c : cles)
+        for (int64_t v : {c - 1, c, c + 1})
+          if (v >= bas && v <= haut) cherchees.insert(v);
+      for (int64_t v : cherchees) {
+        std::memset(e, 0, sizeof(FicheEntiers));
+        if (index == 1) e->Signe = static_cast<int32_t>(v);
+        if (index == 2) e->Cardinal = static_cast<uint32_t>(v);
+        if (index == 3) e->Octet = static_cast<uint8_t>(v);
+        const auto p = static_cast<std::size_t>(std::lower_bound(cles.begin(), cles.end(), v) - cles.begin());
+        const std::string ou = std::to_string(cas.nombre) + " index " + std::to_string(index) + " cle " + std::to_string(v);
+        ASSERT_EQ(XiChercher(e, index), static_cast<int32_t>(p + 1)) << ou;
+        if (p == cles.size()) {
+          ASSERT_EQ(StatutXi, XiAucun) << ou;
+          ASSERT_EQ(XiNumeroCourant(e), 0u) << ou;
+          continue;
+        }
+        const uint32_t n = ordre[p];
+        ASSERT_EQ(XiNumeroCourant(e), n) << ou;
+        ASSERT_EQ(StatutXi, cles[p] == v ? XiTrouve : XiTrouveDifferent) << ou;
+        ASSERT_EQ(std::memcmp(e, &fiches[n], sizeof(FicheEntiers)), 0) << ou;
+        ASSERT_EQ(XiRang(e, index), static_cast<int32_t>(p + 1)) << ou;
+        // The walk goes on from the entry found.
+        if (p + 1 < cles.size()) {
+          ASSERT_TRUE(XiSuivant(e, index)) << ou;
+          ASSERT_EQ(XiNumeroCourant(e), ordre[p + 1]) << ou;
+          ASSERT_EQ(StatutXi, cles[p + 1] == cles[p] ? XiTrouve : XiTrouveDifferent) << ou;
+        }
+      }
+    }
+    XiDetruireTable(e);
+  }
+}
