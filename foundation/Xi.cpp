@@ -574,9 +574,9 @@ uint32_t EntreeAvant(const ArbreXi& a, const PlaceXi& p) {
 }
 
 // Index i left behind by a change of record n's key (its new key at `cle`): an index of integer
-// fields in order until then keeps its tree and lists the record (Partiel), noting its new key while
-// the tree notes them, now that the record is at hand; any other stays left behind whole. A list
-// grown past the table's records leaves the index to be built whole, which then costs less.
+// fields in order until then keeps its tree and lists the record with its new key (Partiel), read
+// now that the record is at hand; any other stays left behind whole. A list grown past the table's
+// records leaves the index to be built whole, which then costs less.
 void NoterCleChangee(TableXi* t, IndexXi& ix, uint32_t n, const uint8_t* cle) {
   ArbreXi& a = *ix.Arbre;
   std::vector<uint32_t>& changes = a.NumerosChanges;
@@ -584,15 +584,17 @@ void NoterCleChangee(TableXi* t, IndexXi& ix, uint32_t n, const uint8_t* cle) {
     ix.EnRetard = 1;
     ix.Partiel = CleEntiere(ix) ? 1 : 0;
     changes.clear();
+    a.ClesChangees.clear();
   }
   if (!ix.Partiel) return;
   if (changes.size() >= static_cast<std::size_t>(t->Nombre)) {
     ix.Partiel = 0;
     changes.clear();
+    a.ClesChangees.clear();
     return;
   }
   changes.push_back(n);
-  NoterCle(a, ix, n, cle);
+  a.ClesChangees.push_back(ValeurCle(ix, cle));
 }
 
 // A record's key (ValeurCle) beside its number.
@@ -644,9 +646,9 @@ void TrierParCle(std::vector<CleNumeroXi>& v, std::vector<CleNumeroXi>& tampon) 
 
 // An index left behind by changed keys alone, put back in order: the records listed, sorted by their
 // new keys, are merged into the tree's order of the others (still sorted), and the tree is built
-// from the merged order. Only the records listed are read (every other key is noted in the tree,
-// once the tree notes them: the first time, every record's). The same entries in the same order as
-// a sort of every key, equal keys by number, with the same marks.
+// from the merged order. No record is read (the new keys were listed with the changes, and every
+// other key is noted in the tree once the tree notes them: the first time, every record's). The same
+// entries in the same order as a sort of every key, equal keys by number, with the same marks.
 void RemettreClesChangees(TableXi* t, int32_t i) {
   IndexXi& ix = t->Index[i];
   ArbreXi& a = *ix.Arbre;
@@ -657,14 +659,17 @@ void RemettreClesChangees(TableXi* t, int32_t i) {
   static thread_local std::vector<uint32_t> gardes, debuts, fusion;
   static thread_local std::vector<CleNumeroXi> listes, tampon;
   change.assign(static_cast<std::size_t>(t->PlusHaut) + 1, 0);
-  // The records listed, each once (a number comes again when its key changed again).
+  // The records listed, each once with the key its last change made (a number comes again when its
+  // key changed again), noted in the tree's keys.
+  listes.resize(changes.size());
   std::size_t nc = 0;
-  for (uint32_t n : changes)
-    if (change[n] == 0) {
+  for (std::size_t k = changes.size(); k-- > 0;)
+    if (const uint32_t n = changes[k]; change[n] == 0) {
       change[n] = 1;
-      changes[nc++] = n;
+      listes[nc++] = CleNumeroXi{a.ClesChangees[k], n};
     }
-  changes.resize(nc);
+  listes.resize(nc);
+  for (const CleNumeroXi& e : listes) a.Cles[e.Numero] = e.Cle;
   // The tree's numbers in its order but those listed (a deletion or an insertion behind the index
   // leaves it to be built whole: every record listed is in use, and in the tree), in runs of equal
   // keys. The tree stands in the order of the keys it was put in with, marks included: two kept
@@ -695,8 +700,6 @@ void RemettreClesChangees(TableXi* t, int32_t i) {
   }
   debuts[nr] = static_cast<uint32_t>(ng);
   const unsigned __int128* cles = a.Cles.data();
-  listes.resize(nc);
-  for (std::size_t k = 0; k < nc; ++k) listes[k] = CleNumeroXi{cles[changes[k]], changes[k]};
   TrierParCle(listes, tampon);
   // The merge copies the kept numbers a run or part of a run at a time, reading one key a run (each
   // asked for some runs ahead, as they lie apart).

@@ -215,6 +215,8 @@ struct ArbreXi {
   // changed since the tree last followed the records (a number may come more than once). Every other
   // record stands in order; these stand where their old keys put them.
   std::vector<uint32_t> NumerosChanges;
+  // Beside each number listed, the record's key as its change made it (the engine's ValeurCle).
+  std::vector<unsigned __int128> ClesChangees;
   // An index of integer fields only: each record's key as one value that orders as the key does, by
   // number, while ClesSuivies (every entry put into the tree notes its key here, and a tree built
   // from a sort stops them), so that the tree is put back in order by reading only the records listed.
@@ -593,6 +595,7 @@ struct ArbreXi {
   // Gives up every leaf, node and changed number (the pools keep their blocks for the next ones).
   void Effacer() {
     NumerosChanges.clear();
+    ClesChangees.clear();
     ClesSuivies = false;
     Feuilles.Couvrir(0);
     Adresses.Couvrir(0);
