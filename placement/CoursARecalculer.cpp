@@ -6,6 +6,7 @@
 #include <vector>
 #include <utility>
 #include <set>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -42,8 +43,24 @@ int32_t NombreSemainesDe(const TypeDomaineHebdomadaire& d) { return TMethodesDom
 // never given again, so a displacer that did not exist then does not exist now; one deleted since
 // stays in the list, which changes no answer: the courses searched exist, and its own displacers are
 // read again (it is not where it was).
+struct PairesLues {
+  std::vector<uint32_t> Paires;  // the displacers the relation named then, existing or not
+  std::vector<int32_t> Ids;      // those that existed, in the relation's order
+};
+// What the check of a course's displacers after a change reads, kept beside the course's slot below
+// (its pairs apart, read only when they may have changed): the check reads this and the course's
+// record. Lost when the set is drawn again, which only has them read again.
+struct DeplaceursLus {
+  uint64_t Compteur = ~uint64_t{0};  // XiCompteurModifications when last checked
+  uint32_t Numero = 0;               // the record found holding the course's identifier (0: none)
+  uint64_t PairesLuesA = 0;          // the relation's change count (below) when the pairs were read
+  uint64_t PairesChangeesA = 0;      // the change count at the last change of the course's own pairs
+  PairesLues* Lues = nullptr;        // the course's pairs, once read
+  std::span<const int32_t> Ids;      // Lues->Ids
+};
 // A set of course identifiers, open-addressed (0 a free slot, identifier 0 apart), a few times
-// smaller than the courses, so that its look-ups stay in cache.
+// smaller than the courses, so that its look-ups stay in cache. Beside each slot, apart so that the
+// slots stay as dense, the course's displacers as last read (none until looked up).
 class IdentsNommes {
  public:
   void Noter(uint32_t id) {
@@ -54,19 +71,23 @@ class IdentsNommes {
     if ((nombre_ + 1) * 2 > cases_.size()) {
       // Half full at most: the table doubles, its identifiers put again.
       std::vector<uint32_t> anciens(std::max<size_t>(64, cases_.size() * 2), 0);
+      std::vector<DeplaceursLus> anciensLiens(anciens.size());
       anciens.swap(cases_);
+      anciensLiens.swap(liens_);
       nombre_ = 0;
-      for (const uint32_t a : anciens)
-        if (a != 0) Noter(a);
+      for (size_t k = 0; k < anciens.size(); ++k)
+        if (anciens[k] != 0) liens_[Inserer(anciens[k])] = anciensLiens[k];
     }
+    Inserer(id);
+  }
+  // What is kept beside the course's slot; null when it is not named.
+  DeplaceursLus* Lien(uint32_t id) {
+    if (id == 0) return zero_ ? &lienZero_ : nullptr;
+    if (cases_.empty()) return nullptr;
     const size_t masque = cases_.size() - 1;
     for (size_t k = Case(id, masque);; k = (k + 1) & masque) {
-      if (cases_[k] == id) return;
-      if (cases_[k] == 0) {
-        cases_[k] = id;
-        ++nombre_;
-        return;
-      }
+      if (cases_[k] == id) return &liens_[k];
+      if (cases_[k] == 0) return nullptr;
     }
   }
   bool Contient(uint32_t id) const {
@@ -80,31 +101,39 @@ class IdentsNommes {
   }
   void Vider() {
     std::fill(cases_.begin(), cases_.end(), 0u);
+    std::fill(liens_.begin(), liens_.end(), DeplaceursLus{});
     nombre_ = 0;
     zero_ = false;
+    lienZero_ = {};
   }
 
  private:
+  // Puts the identifier (not 0) in the table, which has room; its slot is given back.
+  size_t Inserer(uint32_t id) {
+    const size_t masque = cases_.size() - 1;
+    for (size_t k = Case(id, masque);; k = (k + 1) & masque) {
+      if (cases_[k] == id) return k;
+      if (cases_[k] == 0) {
+        cases_[k] = id;
+        ++nombre_;
+        return k;
+      }
+    }
+  }
   // The slot an identifier's probe starts from (the table's size a power of two).
   static size_t Case(uint32_t id, size_t masque) {
     return static_cast<size_t>((uint64_t{id} * 0x9E3779B97F4A7C15ull) >> 32) & masque;
   }
   std::vector<uint32_t> cases_;
+  std::vector<DeplaceursLus> liens_;  // beside cases_, slot for slot
   size_t nombre_ = 0;
   bool zero_ = false;
+  DeplaceursLus lienZero_;
 };
 
-struct DeplaceursLus {
-  uint64_t Compteur = ~uint64_t{0};  // XiCompteurModifications when last checked
-  uint32_t Numero = 0;               // the record found holding the course's identifier (0: none)
-  uint64_t PairesLuesA = 0;          // the relation's change count (below) when the pairs were read
-  uint64_t PairesChangeesA = 0;      // the change count at the last change of the course's own pairs
-  std::vector<uint32_t> Paires;      // the displacers the relation named then, existing or not
-  std::vector<int32_t> Ids;          // those that existed, in the relation's order
-};
 struct LectureDeplacements {
   uint64_t Compteur = ~uint64_t{0};
-  std::unordered_map<int32_t, DeplaceursLus> Deplaceurs;
+  std::unordered_map<int32_t, PairesLues> Paires;
   // The relation's changes, counted: each displacement the run records changes the pairs of the
   // displaced course alone; any other change of the relation (its version moved otherwise: a course
   // renamed by compaction or splitting) may have changed anyone's.
@@ -168,7 +197,7 @@ void LectureAJour() {
 }
 
 bool NoterDeplaceur(void* d) {
-  static_cast<DeplaceursLus*>(d)->Ids.push_back(TableCours->Identifiant);
+  static_cast<PairesLues*>(d)->Ids.push_back(TableCours->Identifiant);
   return false;
 }
 
@@ -193,12 +222,14 @@ void PairesDe(int32_t id, std::vector<uint32_t>& deplaceurs) {
   } while (XiSuivant(TableDeplacements, kIndexDeplacementCours));
 }
 
-// The displacers of the course (identifier) that exist, in the relation's order; the course cursor
-// is kept.
-const std::vector<int32_t>& DeplaceursDe(int32_t id) {
-  static const std::vector<int32_t> aucun;
-  if (!PeutAvoirDeplaceurs(id)) return aucun;
-  DeplaceursLus& lus = lectureDeplacements.Deplaceurs[id];
+// The displacers of the course (identifier) that exist, in the relation's order, standing until the
+// course's displacers are read again; the course cursor is kept.
+std::span<const int32_t> DeplaceursDe(int32_t id) {
+  IdentsAJour();
+  DeplaceursLus* lien = lectureDeplacements.NommesDeplaces.Lien(static_cast<uint32_t>(id));
+  // A course the relation does not name has none.
+  if (lien == nullptr) return {};
+  DeplaceursLus& lus = *lien;
   // Checked once after each change of any table.
   if (lus.Compteur == lectureDeplacements.Compteur) return lus.Ids;
   lus.Compteur = lectureDeplacements.Compteur;
@@ -211,19 +242,22 @@ const std::vector<int32_t>& DeplaceursDe(int32_t id) {
     return lus.Ids;
   static std::vector<uint32_t> paires;
   PairesDe(id, paires);
-  if (present && paires == lus.Paires) return lus.Ids;
+  // The entries of the map stay where they are.
+  if (lus.Lues == nullptr) lus.Lues = &lectureDeplacements.Paires[id];
+  PairesLues& lu = *lus.Lues;
+  if (present && paires == lu.Paires) return lus.Ids = lu.Ids;
   const uint32_t numero = lus.Numero;
-  lus.Paires = paires;
-  lus.Ids.clear();
+  lu.Paires = paires;
+  lu.Ids.clear();
   SauverPointeurCours();
   if (present ? XiAllerA(TableCours, numero) : PositionnerCours(id)) {
     lus.Numero = XiNumeroCourant(TableCours);
-    ParcourirDeplaceurs(NoterDeplaceur, &lus);
+    ParcourirDeplaceurs(NoterDeplaceur, &lu);
   } else {
     lus.Numero = 0;
   }
   RestaurerPointeurCours();
-  return lus.Ids;
+  return lus.Ids = lu.Ids;
 }
 
 // Whether `cherche` is reached from `depart` going back from displaced course to displacer, one
@@ -243,19 +277,19 @@ bool AtteintDepuis(int32_t depart, int32_t cherche) {
   // Each course's displacers are read once, when it is reached (nothing changes during the walk, and
   // the entries of the map stay where they are).
   struct Etape {
-    const std::vector<int32_t>* Deplaceurs;
+    std::span<const int32_t> Deplaceurs;
     size_t Suivant;
     int32_t Id;
   };
   // The walk's stack and the courses it saw keep their room from one question to the next.
   static std::vector<Etape> pile;
   static std::unordered_set<int32_t> vus;
-  pile.assign(1, {&DeplaceursDe(depart), 0, depart});
+  pile.assign(1, {DeplaceursDe(depart), 0, depart});
   vus.clear();
   vus.insert(depart);
   while (!pile.empty()) {
     Etape& haut = pile.back();
-    const std::vector<int32_t>& deplaceurs = *haut.Deplaceurs;
+    const std::span<const int32_t> deplaceurs = haut.Deplaceurs;
     if (haut.Suivant == deplaceurs.size()) {
       pile.pop_back();
       continue;
@@ -272,7 +306,7 @@ bool AtteintDepuis(int32_t depart, int32_t cherche) {
       for (const Etape& e : pile) connus[e.Id] = true;
       return true;
     }
-    if (vus.insert(d).second) pile.push_back({&DeplaceursDe(d), 0, d});
+    if (vus.insert(d).second) pile.push_back({DeplaceursDe(d), 0, d});
   }
   for (int32_t id : vus) connus[id] = false;
   return false;
@@ -346,9 +380,9 @@ void EnregistrerDeplacementCoursCourant(uint32_t idDeplaceur) {
   const auto id = static_cast<int32_t>(TableCours->Identifiant);
   SuivreChangementsInconnus();
   EnregistrerDeplacement(idDeplaceur);
-  lectureDeplacements.Deplaceurs[id].PairesChangeesA = ++lectureDeplacements.Changements;
   lectureDeplacements.VersionConnue = XiVersion(TableDeplacements);
   lectureDeplacements.NommesDeplaces.Noter(static_cast<uint32_t>(id));
+  lectureDeplacements.NommesDeplaces.Lien(static_cast<uint32_t>(id))->PairesChangeesA = ++lectureDeplacements.Changements;
   lectureDeplacements.NommesDeplaceurs.Noter(idDeplaceur);
 }
 
