@@ -825,7 +825,7 @@ uint32_t NumeroAuRangInterne(TableXi* t, int32_t i, int32_t rang) {
 bool Charger(TableXi* t, uint32_t n, bool verifier) {
   if (n != 0 && n <= static_cast<uint32_t>(t->Capacite)) {
     uint8_t* adresse = Adresse(t, n);
-    StatutXi = (t->IndexRangCache == -1 || ComparerCles(t, t->IndexRangCache, adresse, t->Tampon) == 0)
+    StatutXi = (t->IndexRangCache == -1 || ComparerCleDe(t, t->IndexRangCache, adresse, t->Tampon) == 0)
                    ? XiTrouve
                    : XiTrouveDifferent;
     xi_pas::CopierFiche(t, t->Tampon, adresse);  // as the inline step copies
@@ -1468,18 +1468,12 @@ int32_t XiChercher(const void* table, int32_t index) {
     const FeuilleXi& f = a.Feuilles[p.Feuille];
     if (p.Place < f.Nombre) {
       // The entry found lies in the leaf reached: made current here as Positionner would through
-      // the cursor just set, the status told by the key's comparison inline for the kinds the
-      // searches know.
+      // the cursor just set.
       t->Index[index].Curseur = CurseurFeuille(p.Feuille, p.Place, rang, t->Version);
       t->IndexRangCache = index;
       t->RangCache = rang;
       if (p.Place + kAvanceLecture < f.Nombre) __builtin_prefetch(Adresse(t, f.Numeros[p.Place + kAvanceLecture]));
-      const uint32_t n = f.Numeros[p.Place];
-      uint8_t* adresse = Adresse(t, n);
-      StatutXi = ComparerCleDe(t, index, adresse, t->Tampon) == 0 ? XiTrouve : XiTrouveDifferent;
-      xi_pas::CopierFiche(t, t->Tampon, adresse);
-      t->NumeroCourant = n;
-      t->AdresseCourante = adresse;
+      Charger(t, f.Numeros[p.Place], false);
       return rang;
     }
   }
