@@ -1122,7 +1122,8 @@ void AjouterPart(const ContributionRessource& c, uint32_t jours) {
     a.Semaines = e.SemainesEval;
     return;
   }
-  e.Principal->AjouterContribution(e.SemainesEval, c.Places.data(), c.Places.size(), ValeursDe(c), jours, W());
+  e.Principal->AjouterContribution(e.SemainesEval, c.Places.data(), c.Places.size(), ValeursDe(c), jours, W(),
+                                   c.Places.Index());
 }
 
 // What the evaluation's places depend on besides the parts: the weeks and duration, the grid, and
@@ -1174,7 +1175,7 @@ void AjouterPartsListees(EvaluationCoursGardee& g) {
     if (jours == 0) continue;
     const ContributionRessource& c = *a.Part;
     e.Principal->AjouterContribution(a.Semaines, c.Places.data(), c.Places.size(), ValeursDe(c),
-                                     jours == tous ? a.Jours : jours, W());
+                                     jours == tous ? a.Jours : jours, W(), c.Places.Index());
   }
 }
 
@@ -1196,7 +1197,7 @@ void GarderEvaluationCours() {
     g.JoursParts[i] = a.Jours;
     if ((a.Jours & gardes) != 0)
       differees.push_back({a.Part->Places.data(), a.Part->Places.size(), ValeursDe(*a.Part), MotBrut(a.Semaines),
-                           a.Jours & gardes});
+                           a.Jours & gardes, a.Part->Places.Index()});
   }
   StatsContributions.JoursGardes += bits_semaines::Nombre(gardes);
   const bool repris = e.Reprise && g.Choix.Valide;

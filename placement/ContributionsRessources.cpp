@@ -47,7 +47,7 @@ uint32_t versionParts = 0;
 // A part holds far fewer than 4 GB: its arrays hold a grid's places and their weeks' values.
 uint32_t Octets(const ContributionRessource& c) {
   return static_cast<uint32_t>(sizeof(ContributionRessource) + sizeof(Noeud) + c.Ressources.OctetsApart() +
-                               c.Places.capacity() * sizeof(PlacePart) + c.Valeurs.capacity() * sizeof(int16_t));
+                               c.Places.Octets() + c.Valeurs.capacity() * sizeof(int16_t));
 }
 
 }  // namespace
@@ -77,7 +77,7 @@ void PrechargerTableau(const V& v) {
 void PrechargerTableaux(const ContributionRessource* c) {
   if (c == nullptr || !c->Valide) return;
   PrechargerTableau(c->Ressources.Apart());
-  PrechargerTableau(c->Places);
+  PrechargerOctets(c->Places.Index(), c->Places.OctetsLus());
   PrechargerTableau(c->Valeurs);
 }
 
@@ -122,7 +122,7 @@ namespace {
 // Calls f(place, values) for each place of the part on the days given (bit d for day d of `w`
 // slots; the days from 32 always), `values` the first of its values week by week (if it has any).
 template <typename F>
-void PourLesJours(const VecteurParts<PlacePart>& places, const VecteurParts<int16_t>& valeurs, size_t parPlace,
+void PourLesJours(const PlacesPart& places, const VecteurParts<int16_t>& valeurs, size_t parPlace,
                   uint32_t jours, int32_t w, F f) {
   const int16_t* v = valeurs.data();
   for (const PlacePart& e : places) {
@@ -132,47 +132,41 @@ void PourLesJours(const VecteurParts<PlacePart>& places, const VecteurParts<int1
   }
 }
 
-// The part rebuilt place by place: the days given from the fresh computation, the others as kept.
+// The part rebuilt day by day: the days given from the fresh computation, the others as kept.
 void RemplacerJours(ContributionRessource& c, uint32_t jours, int32_t w, size_t parPlace,
                     const std::vector<PlacePart>& places, const std::vector<int16_t>& valeurs) {
+  static_assert(JoursPart::kJours == kJoursSuivis);
   static std::vector<PlacePart> nouvellesPlaces;
   static std::vector<int16_t> nouvellesValeurs;
   nouvellesPlaces.clear();
   nouvellesValeurs.clear();
-  const auto creneaux = static_cast<uint32_t>(std::max(1, w));
-  // Both lists in place order: each day's run of places (and of their values) comes whole from one
-  // of them, the fresh computation on the days given (and from kJoursSuivis on), the kept part on
+  // Both lists in place order, each day's run of places (and of their values) taken whole from one
+  // of them: the fresh computation on the days given (and from kJoursSuivis on), the kept part on
   // the others.
   struct Liste {
-    const PlacePart* Place;
-    const PlacePart* Fin;
+    JoursPart Jours;
+    const PlacePart* Places;
+    size_t NombrePlaces;
     const int16_t* Valeurs;
+    size_t NombreValeurs;
   };
-  Liste anciennes{c.Places.data(), c.Places.data() + c.Places.size(), c.Valeurs.data()};
-  Liste neuves{places.data(), places.data() + places.size(), valeurs.data()};
-  // Passes the list's places before `fin`, appended when `garder`.
-  auto passer = [&](Liste& l, uint32_t fin, bool garder) {
-    const PlacePart* const debut = l.Place;
-    const int16_t* const debutValeurs = l.Valeurs;
-    for (; l.Place != l.Fin && l.Place->Place < fin; ++l.Place)
-      if ((l.Place->Refus & kValeursParSemaine) != 0) l.Valeurs += parPlace;
-    if (!garder) return;
-    nouvellesPlaces.insert(nouvellesPlaces.end(), debut, l.Place);
-    nouvellesValeurs.insert(nouvellesValeurs.end(), debutValeurs, l.Valeurs);
-  };
-  while (anciennes.Place != anciennes.Fin || neuves.Place != neuves.Fin) {
-    const uint32_t premiere = std::min(anciennes.Place != anciennes.Fin ? anciennes.Place->Place : ~0u,
-                                       neuves.Place != neuves.Fin ? neuves.Place->Place : ~0u);
-    const uint32_t jour = premiere / creneaux;
-    const bool neuf = jour >= static_cast<uint32_t>(kJoursSuivis) || ((jours >> jour) & 1) != 0;
-    // From kJoursSuivis on, every day is computed afresh: the rest of the fresh list.
-    const uint32_t fin = jour >= static_cast<uint32_t>(kJoursSuivis) ? ~0u : (jour + 1) * creneaux;
-    passer(anciennes, fin, !neuf);
-    passer(neuves, fin, neuf);
+  const JoursPart* index = c.Places.Index();
+  const Liste anciennes{index != nullptr && index->Creneaux == w
+                            ? *index
+                            : JoursPart::De(c.Places.data(), c.Places.size(), w, parPlace),
+                        c.Places.data(), c.Places.size(), c.Valeurs.data(), c.Valeurs.size()};
+  const Liste neuves{JoursPart::De(places.data(), places.size(), w, parPlace), places.data(), places.size(),
+                     valeurs.data(), valeurs.size()};
+  for (int32_t d = 0; d <= JoursPart::kJours; ++d) {
+    const Liste& l = d == JoursPart::kJours || ((jours >> d) & 1) != 0 ? neuves : anciennes;
+    const size_t fin = d < JoursPart::kJours ? l.Jours.Places[d + 1] : l.NombrePlaces;
+    const size_t finValeurs = d < JoursPart::kJours ? l.Jours.Valeurs[d + 1] : l.NombreValeurs;
+    nouvellesPlaces.insert(nouvellesPlaces.end(), l.Places + l.Jours.Places[d], l.Places + fin);
+    nouvellesValeurs.insert(nouvellesValeurs.end(), l.Valeurs + l.Jours.Valeurs[d], l.Valeurs + finValeurs);
   }
   // Copied rather than swapped: the part keeps its arrays and the work arrays their room, so that
   // no computation allocates once the sizes are reached.
-  c.Places.assign(nouvellesPlaces.begin(), nouvellesPlaces.end());
+  c.Places.Affecter(nouvellesPlaces.data(), nouvellesPlaces.size(), w, parPlace);
   c.Valeurs.assign(nouvellesValeurs.begin(), nouvellesValeurs.end());
 }
 
@@ -191,7 +185,7 @@ void ContributionCalculee(ContributionRessource& c, uint32_t jours, uint32_t gen
     c.Ressources.Affecter(ressources);
   }
   if (!c.Valide || c.NombrePlaces != static_cast<uint32_t>(nombrePlaces)) {
-    c.Places.assign(places.begin(), places.end());
+    c.Places.Affecter(places.data(), places.size(), creneauxParJour, parPlace);
     c.Valeurs.assign(valeurs.begin(), valeurs.end());
     c.NombrePlaces = static_cast<uint32_t>(nombrePlaces);
     jours = TousLesJours();

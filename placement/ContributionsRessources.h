@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <span>
 #include <vector>
 
@@ -81,6 +83,55 @@ class RessourcesLuesPart {
   uint32_t* externes_ = nullptr;
 };
 
+// A part's places (in place order) behind where each day's run of them begins, in one block of the
+// parts' room: an addition on some days reads the runs' starts, on the block's first line with the
+// first places, then the runs of those days only. Its room is kept while the places fit in it.
+class PlacesPart {
+ public:
+  static constexpr size_t kTete = 64;  // the runs' starts, ahead of the places
+  static_assert(sizeof(JoursPart) <= kTete && kTete % alignof(PlacePart) == 0);
+  PlacesPart() = default;
+  PlacesPart(const PlacesPart&) = delete;
+  PlacesPart& operator=(const PlacesPart&) = delete;
+  ~PlacesPart() { Liberer(); }
+  const PlacePart* data() const { return places_; }
+  size_t size() const { return nombre_; }
+  bool empty() const { return nombre_ == 0; }
+  const PlacePart* begin() const { return places_; }
+  const PlacePart* end() const { return places_ + nombre_; }
+  // Where the days' runs begin (nullptr while the part has no room).
+  const JoursPart* Index() const { return tete_; }
+  // The block's bytes the places take now, and those of its room.
+  size_t OctetsLus() const { return tete_ != nullptr ? kTete + nombre_ * sizeof(PlacePart) : 0; }
+  size_t Octets() const { return tete_ != nullptr ? kTete + capacite_ * sizeof(PlacePart) : 0; }
+  // The places given, on a grid of `creneaux` slots a day, those with values week by week having
+  // `parPlace` values each.
+  void Affecter(const PlacePart* places, size_t nombre, int32_t creneaux, size_t parPlace) {
+    if (nombre > capacite_) {
+      Liberer();
+      void* bloc = AllouerMemoireParts(kTete + nombre * sizeof(PlacePart));
+      tete_ = new (bloc) JoursPart();
+      places_ = reinterpret_cast<PlacePart*>(static_cast<std::byte*>(bloc) + kTete);
+      capacite_ = static_cast<uint32_t>(nombre);
+    }
+    nombre_ = static_cast<uint32_t>(nombre);
+    if (tete_ == nullptr) return;
+    std::uninitialized_copy(places, places + nombre, places_);
+    *tete_ = JoursPart::De(places, nombre, creneaux, parPlace);
+  }
+
+ private:
+  void Liberer() {
+    if (tete_ != nullptr) LibererMemoireParts(tete_, Octets());
+    tete_ = nullptr;
+    places_ = nullptr;
+    nombre_ = capacite_ = 0;
+  }
+  JoursPart* tete_ = nullptr;
+  PlacePart* places_ = nullptr;
+  uint32_t nombre_ = 0, capacite_ = 0;
+};
+
 // How far an occupying course acts in a part: on its own day, on the days either side too, on every day.
 enum class PorteeContribution : uint8_t { Jour, JoursVoisins, Semaine };
 
@@ -97,7 +148,7 @@ struct ContributionRessource {
   uint32_t DerniereVersion = 0;
   RessourcesLuesPart Ressources;
   // The places where it adds something and their values week by week (TValPlaces::ExporterContribution).
-  VecteurParts<PlacePart> Places;
+  PlacesPart Places;
   VecteurParts<int16_t> Valeurs;
   // Per day, a generation up to which no change of a resource read reached that day, whichever
   // the part was last computed at: a change is one made since. Raised whenever the day is found

@@ -188,7 +188,7 @@ void TValPlaces::CompleterJoursDifferes() const {
   auto* table = const_cast<TValPlaces*>(this);
   for (const PartDifferee& d : partsDifferees_)
     if (const uint32_t j = d.Jours & jours; j != 0)
-      table->AjouterContribution(bits_semaines::Domaine(d.Semaines), d.Places, d.Nombre, d.Valeurs, j, W);
+      table->AjouterContribution(bits_semaines::Domaine(d.Semaines), d.Places, d.Nombre, d.Valeurs, j, W, d.Index);
   const uint32_t repris = joursChoixRepris_;
   joursChoixRepris_ = 0;
   if (repris == 0) return;
@@ -586,8 +586,24 @@ void TValPlaces::ExporterContribution(const TypeDomaineHebdomadaire& semaines, s
   }
 }
 
+JoursPart JoursPart::De(const PlacePart* places, size_t nombre, int32_t creneaux, size_t parPlace) {
+  JoursPart j;
+  j.Creneaux = creneaux;
+  const auto w = static_cast<uint64_t>(std::max(1, creneaux));
+  size_t i = 0;
+  uint32_t valeurs = 0;
+  for (int32_t d = 0; d <= kJours; ++d) {
+    for (const uint64_t debut = static_cast<uint64_t>(d) * w; i < nombre && places[i].Place < debut; ++i)
+      if ((places[i].Refus & kValeursParSemaine) != 0) valeurs += static_cast<uint32_t>(parPlace);
+    j.Places[d] = static_cast<uint16_t>(i);
+    j.Valeurs[d] = valeurs;
+  }
+  return j;
+}
+
 void TValPlaces::AjouterContribution(const TypeDomaineHebdomadaire& semaines, const PlacePart* places, size_t nombre,
-                                     const int16_t* valeurs, uint32_t jours, int32_t creneauxParJour) {
+                                     const int16_t* valeurs, uint32_t jours, int32_t creneauxParJour,
+                                     const JoursPart* index) {
   CompleterParts();
   if (perimees_ != 0) ViderPerimees(perimees_ & PlacesDesJours(jours, creneauxParJour, true));
   const uint64_t mot = Mot(semaines);
@@ -599,9 +615,6 @@ void TValPlaces::AjouterContribution(const TypeDomaineHebdomadaire& semaines, co
   if (attente_ && mot != motEnAttente_) AjouterEnAttente();
   motEnAttente_ = mot;
   const bool parJours = jours != ~0u && creneauxParJour > 0;
-  // The day of the places met, counted along them (they come in place order).
-  const int32_t w = parJours ? creneauxParJour : 0;
-  int32_t jour = 0, finJour = parJours ? w : nombrePlaces_;
   // The table's arrays and marks held aside for the loop: its writes of week sets go byte by byte,
   // which the compiler must take as reaching any member, read again after each.
   Enregistrement* const enregistrements = places_.data();
@@ -609,7 +622,49 @@ void TValPlaces::AjouterContribution(const TypeDomaineHebdomadaire& semaines, co
   const int32_t n = nombrePlaces_;
   uint64_t refusPlaces = 0;
   bool refusAuDela = false, attente = false, haute = false;
-  for (const PlacePart* e = places; e != places + nombre; ++e) {
+  // Adds one place of the part (its values week by week from `v`); false past the table's places.
+  auto ajouterPlace = [&](const PlacePart& e, const int16_t*& v) {
+    const int32_t p = e.Place;
+    if (p >= n) return false;
+    Enregistrement& r = enregistrements[p];
+    if (const uint64_t ajout = e.Refus & ~kValeursParSemaine; ajout != 0) {
+      bits_semaines::Inclure(r.Refusees, ajout);
+      NoterRefus(refusPlaces, refusAuDela, p);
+    }
+    // A bound of zero leaves the place's as it is (it never exceeds the cap).
+    if (e.Borne != 0) haute |= Borner(r.Borne, e.Borne);
+    if ((e.Refus & kValeursParSemaine) != 0) {
+      PourChaque(mot, [&](int s) { ajouter(r.Valeurs[s], *v++); });
+    } else if (const auto u = static_cast<uint16_t>(e.Valeur); u != 0) {
+      // One value for every week: added on every lane, zero outside the word's weeks (the sums wrap
+      // as the per-week additions do).
+      enAttente[p] = static_cast<uint16_t>(enAttente[p] + u);
+      attente = true;
+    }
+    return true;
+  };
+  // The places of the days left out, passed by day: the runs of the days asked only, then those of
+  // the days from JoursPart::kJours on, each asked by its bit (from the 32nd, always).
+  const PlacePart* debut = places;
+  int32_t jour = 0;
+  if (parJours && index != nullptr && index->Creneaux == creneauxParJour) {
+    bool dans = true;
+    for (uint32_t demandes = jours & ((uint32_t{1} << JoursPart::kJours) - 1); dans && demandes != 0;
+         demandes &= demandes - 1) {
+      const int d = std::countr_zero(demandes);
+      const int16_t* v = valeurs != nullptr ? valeurs + index->Valeurs[d] : nullptr;
+      for (const PlacePart* e = places + index->Places[d]; e != places + index->Places[d + 1]; ++e)
+        if (!(dans = ajouterPlace(*e, v))) break;
+    }
+    if (!dans) nombre = 0;
+    debut = places + index->Places[JoursPart::kJours];
+    if (valeurs != nullptr) valeurs += index->Valeurs[JoursPart::kJours];
+    jour = JoursPart::kJours;
+  }
+  // The day of the places met, counted along them (they come in place order).
+  const int32_t w = parJours ? creneauxParJour : 0;
+  int32_t finJour = parJours ? (jour + 1) * w : nombrePlaces_;
+  for (const PlacePart* e = debut; e < places + nombre; ++e) {
     const int32_t p = e->Place;
     const bool parSemaine = (e->Refus & kValeursParSemaine) != 0;
     if (parJours) {
@@ -633,22 +688,7 @@ void TValPlaces::AjouterContribution(const TypeDomaineHebdomadaire& semaines, co
         continue;
       }
     }
-    if (p >= n) break;
-    Enregistrement& r = enregistrements[p];
-    if (const uint64_t ajout = e->Refus & ~kValeursParSemaine; ajout != 0) {
-      bits_semaines::Inclure(r.Refusees, ajout);
-      NoterRefus(refusPlaces, refusAuDela, p);
-    }
-    // A bound of zero leaves the place's as it is (it never exceeds the cap).
-    if (e->Borne != 0) haute |= Borner(r.Borne, e->Borne);
-    if (parSemaine) {
-      PourChaque(mot, [&](int s) { ajouter(r.Valeurs[s], *valeurs++); });
-    } else if (const auto v = static_cast<uint16_t>(e->Valeur); v != 0) {
-      // One value for every week: added on every lane, zero outside the word's weeks (the sums wrap
-      // as the per-week additions do).
-      enAttente[p] = static_cast<uint16_t>(enAttente[p] + v);
-      attente = true;
-    }
+    if (!ajouterPlace(*e, valeurs)) break;
   }
   refusPlaces_ |= refusPlaces;
   refusAuDela_ = refusAuDela_ || refusAuDela;

@@ -31,6 +31,19 @@ struct PlacePart {
   friend bool operator==(const PlacePart&, const PlacePart&) = default;
 };
 inline constexpr uint64_t kValeursParSemaine = uint64_t{1} << 63;
+// Where each day's run of a part's places begins, for a grid of `Creneaux` slots a day: day d's
+// places (d < kJours) are those from Places[d] to Places[d + 1], their values week by week from
+// Valeurs[d]; the days from kJours on, from Places[kJours] to the end. An addition on some days
+// reads their runs only, where it walked every place of the part, those of the days left out too.
+struct JoursPart {
+  static constexpr int32_t kJours = 8;
+  int32_t Creneaux = 0;
+  uint16_t Places[kJours + 1] = {};  // a grid holds fewer than 65,536 places, a part at most one entry each
+  uint32_t Valeurs[kJours + 1] = {};
+  // The runs of the places given (in place order), whose places with values week by week have
+  // `parPlace` values each, on a grid of `creneaux` slots a day.
+  static JoursPart De(const PlacePart* places, size_t nombre, int32_t creneaux, size_t parPlace);
+};
 
 // One day's share of the choice of the best place (ChoisirMeilleurePlace) when no place has more free
 // weeks than required, as the choice meets that day's places alone: the most free weeks of a place of
@@ -67,6 +80,7 @@ struct PartDifferee {
   const int16_t* Valeurs = nullptr;
   uint64_t Semaines = 0;  // the seven bytes of the weeks it is added for
   uint32_t Jours = 0;     // the days it is added on
+  const JoursPart* Index = nullptr;  // where its days' runs begin (nullptr: not known)
 };
 
 class TValPlaces {
@@ -127,9 +141,11 @@ class TValPlaces {
                             std::vector<int16_t>& valeurs, uint32_t jours = ~0u, int32_t creneauxParJour = 0) const;
   // Adds an exported part: refusals joined, values and bounds added without saturation (exact while
   // `BorneDepassee` is false); with days given (bit d for day d of `creneauxParJour` slots), at the
-  // places of those days only. `valeurs` nullptr: no place has values week by week.
+  // places of those days only. `valeurs` nullptr: no place has values week by week. `index`, when
+  // given for a grid of `creneauxParJour` slots a day, tells where the days' runs of places begin.
   void AjouterContribution(const TypeDomaineHebdomadaire& semaines, const PlacePart* places, size_t nombre,
-                           const int16_t* valeurs, uint32_t jours = ~0u, int32_t creneauxParJour = 0);
+                           const int16_t* valeurs, uint32_t jours = ~0u, int32_t creneauxParJour = 0,
+                           const JoursPart* index = nullptr);
   // Whether the values added at some place may have reached saturation: the sums are then not
   // independent of the order of the additions.
   bool BorneDepassee() const;

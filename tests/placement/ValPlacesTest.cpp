@@ -273,26 +273,31 @@ TEST_F(ValeursDePlaces, PartsAddedOnTheirDaysAndReadByTheChoice) {
 }
 
 // A part's places of the days asked only, each taking its own values week by week (those of the
-// places passed over skipped), its refusals joined and its bounds added.
+// places passed over skipped), its refusals joined and its bounds added: the days' runs found along
+// the places, or read from where they begin.
 TEST_F(ValeursDePlaces, PartValuesWeekByWeekFollowTheirPlaces) {
-  TValPlaces v(4, 2);  // one place a day
   const TypeDomaineHebdomadaire semaines = S("[1..2]");
   const std::vector<PlacePart> part{{kValeursParSemaine, 4, 0, 0},
                                     {bits_semaines::Brut(S("[1]")), 0, 1, 0},
                                     {kValeursParSemaine | bits_semaines::Brut(S("[1]")), 5, 2, 0},
                                     {kValeursParSemaine, 6, 3, 0}};
   const std::vector<int16_t> valeurs{1, 2, 3, 4, 5, 6};
-  v.AjouterContribution(semaines, part.data(), part.size(), valeurs.data(), 0b1100, 1);
-  EXPECT_EQ(v.ValeurSemaine(0, 1), 0) << "day 0 left out";
-  EXPECT_EQ(v.SemainesRefusees(1), kDomaineVide) << "day 1 left out";
-  EXPECT_EQ(v.SemainesRefusees(2), S("[1]"));
-  EXPECT_EQ(v.ValeurSemaine(2, 2), 4);
-  EXPECT_EQ(v.ValeurSemaine(3, 1), 5);
-  EXPECT_EQ(v.ValeurSemaine(3, 2), 6);
-  EXPECT_FALSE(v.BorneDepassee());
-  const std::vector<PlacePart> grande{{0, 32767, 3, 0}};
-  v.AjouterContribution(semaines, grande.data(), grande.size(), nullptr);
-  EXPECT_TRUE(v.BorneDepassee()) << "the bounds add up";
+  const JoursPart jours = JoursPart::De(part.data(), part.size(), 1, 2);
+  for (const JoursPart* index : {static_cast<const JoursPart*>(nullptr), &jours}) {
+    SCOPED_TRACE(index != nullptr ? "runs read" : "runs found");
+    TValPlaces v(4, 2);  // one place a day
+    v.AjouterContribution(semaines, part.data(), part.size(), valeurs.data(), 0b1100, 1, index);
+    EXPECT_EQ(v.ValeurSemaine(0, 1), 0) << "day 0 left out";
+    EXPECT_EQ(v.SemainesRefusees(1), kDomaineVide) << "day 1 left out";
+    EXPECT_EQ(v.SemainesRefusees(2), S("[1]"));
+    EXPECT_EQ(v.ValeurSemaine(2, 2), 4);
+    EXPECT_EQ(v.ValeurSemaine(3, 1), 5);
+    EXPECT_EQ(v.ValeurSemaine(3, 2), 6);
+    EXPECT_FALSE(v.BorneDepassee());
+    const std::vector<PlacePart> grande{{0, 32767, 3, 0}};
+    v.AjouterContribution(semaines, grande.data(), grande.size(), nullptr);
+    EXPECT_TRUE(v.BorneDepassee()) << "the bounds add up";
+  }
 }
 
 // A table filled with 0 again holds what a new table holds at every place, whatever reads or writes a
