@@ -1088,7 +1088,8 @@ void MettreAJourPart(ContributionRessource& c, uint32_t masque, PorteeContributi
   static std::vector<int16_t> valeurs;
   t.ExporterContribution(e.SemainesEval, places, valeurs, partiel ? jours : ~0u, W());
   c.Portee = e.Portee;
-  ContributionCalculee(c, partiel ? jours : tous, generation, W(), Places(), ValeursParPlace(), places, valeurs, lues);
+  ContributionCalculee(c, partiel ? jours : tous, generation, W(), Places(), ValeursParPlace(), places, valeurs, lues,
+                       MotBrut(e.SemainesEval));
   horsMasqueAJour();
 }
 

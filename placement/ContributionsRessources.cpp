@@ -122,8 +122,10 @@ namespace {
 // Calls f(place, values) for each place of the part on the days given (bit d for day d of `w`
 // slots; the days from 32 always), `values` the first of its values week by week (if it has any).
 template <typename F>
-void PourLesJours(const PlacesPart& places, const VecteurParts<int16_t>& valeurs, size_t parPlace,
-                  uint32_t jours, int32_t w, F f) {
+void PourLesJours(const PlacesPart& part, const VecteurParts<int16_t>& valeurs, size_t parPlace, uint32_t jours,
+                  int32_t w, F f) {
+  std::vector<PlacePart> places;
+  part.Deplier(places);
   const int16_t* v = valeurs.data();
   for (const PlacePart& e : places) {
     const int64_t jour = e.Place / std::max(1, w);
@@ -133,40 +135,94 @@ void PourLesJours(const PlacesPart& places, const VecteurParts<int16_t>& valeurs
 }
 
 // The part rebuilt day by day: the days given from the fresh computation, the others as kept.
-void RemplacerJours(ContributionRessource& c, uint32_t jours, int32_t w, size_t parPlace,
-                    const std::vector<PlacePart>& places, const std::vector<int16_t>& valeurs) {
+void RemplacerJoursDeplies(ContributionRessource& c, uint32_t jours, int32_t w, size_t parPlace,
+                    const std::vector<PlacePart>& places, const std::vector<int16_t>& valeurs, uint64_t refus) {
   static_assert(JoursPart::kJours == kJoursSuivis);
-  static std::vector<PlacePart> nouvellesPlaces;
+  static std::vector<PlacePart> anciennesPlaces, nouvellesPlaces;
   static std::vector<int16_t> nouvellesValeurs;
   nouvellesPlaces.clear();
   nouvellesValeurs.clear();
-  // Both lists in place order, each day's run of places (and of their values) taken whole from one
-  // of them: the fresh computation on the days given (and from kJoursSuivis on), the kept part on
-  // the others.
+  // Both lists whole and in place order (the kept part's masks written out), each day's run of places
+  // (and of their values) taken whole from one of them: the fresh computation on the days given (and
+  // from kJoursSuivis on), the kept part on the others.
+  c.Places.Deplier(anciennesPlaces);
+  const auto creneaux = static_cast<uint64_t>(std::max(1, w));
   struct Liste {
-    JoursPart Jours;
-    const PlacePart* Places;
-    size_t NombrePlaces;
+    const PlacePart* Place;
+    const PlacePart* Fin;
     const int16_t* Valeurs;
-    size_t NombreValeurs;
   };
-  const JoursPart* index = c.Places.Index();
-  const Liste anciennes{index != nullptr && index->Creneaux == w
-                            ? *index
-                            : JoursPart::De(c.Places.data(), c.Places.size(), w, parPlace),
-                        c.Places.data(), c.Places.size(), c.Valeurs.data(), c.Valeurs.size()};
-  const Liste neuves{JoursPart::De(places.data(), places.size(), w, parPlace), places.data(), places.size(),
-                     valeurs.data(), valeurs.size()};
+  Liste anciennes{anciennesPlaces.data(), anciennesPlaces.data() + anciennesPlaces.size(), c.Valeurs.data()};
+  Liste neuves{places.data(), places.data() + places.size(), valeurs.data()};
+  // The list's places before `fin`, appended when `garder`.
+  auto passer = [&](Liste& l, uint64_t fin, bool garder) {
+    const PlacePart* const debut = l.Place;
+    const int16_t* const debutValeurs = l.Valeurs;
+    for (; l.Place != l.Fin && l.Place->Place < fin; ++l.Place)
+      if ((l.Place->Refus & kValeursParSemaine) != 0) l.Valeurs += parPlace;
+    if (!garder) return;
+    nouvellesPlaces.insert(nouvellesPlaces.end(), debut, l.Place);
+    nouvellesValeurs.insert(nouvellesValeurs.end(), debutValeurs, l.Valeurs);
+  };
   for (int32_t d = 0; d <= JoursPart::kJours; ++d) {
-    const Liste& l = d == JoursPart::kJours || ((jours >> d) & 1) != 0 ? neuves : anciennes;
-    const size_t fin = d < JoursPart::kJours ? l.Jours.Places[d + 1] : l.NombrePlaces;
-    const size_t finValeurs = d < JoursPart::kJours ? l.Jours.Valeurs[d + 1] : l.NombreValeurs;
-    nouvellesPlaces.insert(nouvellesPlaces.end(), l.Places + l.Jours.Places[d], l.Places + fin);
-    nouvellesValeurs.insert(nouvellesValeurs.end(), l.Valeurs + l.Jours.Valeurs[d], l.Valeurs + finValeurs);
+    const bool neuf = d == JoursPart::kJours || ((jours >> d) & 1) != 0;
+    const uint64_t fin = d < JoursPart::kJours ? (static_cast<uint64_t>(d) + 1) * creneaux : ~uint64_t{0};
+    passer(anciennes, fin, !neuf);
+    passer(neuves, fin, neuf);
   }
   // Copied rather than swapped: the part keeps its arrays and the work arrays their room, so that
   // no computation allocates once the sizes are reached.
-  c.Places.Affecter(nouvellesPlaces.data(), nouvellesPlaces.size(), w, parPlace);
+  c.Places.Affecter(nouvellesPlaces.data(), nouvellesPlaces.size(), w, parPlace, refus);
+  c.Valeurs.assign(nouvellesValeurs.begin(), nouvellesValeurs.end());
+}
+
+// The same, each kept day's mask and runs taken as they stand, each day computed split into its mask
+// and run: most places of a part lie on the days kept. Its places written out, then split again,
+// when the runs kept are not of this grid or of these weeks, or when the values pass what they count.
+void RemplacerJours(ContributionRessource& c, uint32_t jours, int32_t w, size_t parPlace,
+                    const std::vector<PlacePart>& places, const std::vector<int16_t>& valeurs, uint64_t refus) {
+  const JoursPart* ancien = c.Places.Index();
+  if (ancien == nullptr || ancien->Creneaux != w || w > 64 || (ancien->Refus != 0 && ancien->Refus != refus))
+    return RemplacerJoursDeplies(c, jours, w, parPlace, places, valeurs, refus);
+  static std::vector<PlacePart> gardees;
+  static std::vector<int16_t> nouvellesValeurs;
+  gardees.clear();
+  nouvellesValeurs.clear();
+  JoursPart tete;
+  tete.Creneaux = w;
+  const PlacePart* neuve = places.data();
+  const PlacePart* const finNeuves = neuve + places.size();
+  const int16_t* valeurNeuve = valeurs.data();
+  bool masques = false;
+  for (int32_t d = 0; d < JoursPart::kJours; ++d) {
+    tete.Places[d] = static_cast<uint16_t>(gardees.size());
+    tete.Valeurs[d] = static_cast<uint16_t>(nouvellesValeurs.size());
+    const uint32_t premiere = static_cast<uint32_t>(d) * static_cast<uint32_t>(w);
+    const PlacePart* const debut = neuve;
+    const int16_t* const debutValeurs = valeurNeuve;
+    for (; neuve != finNeuves && neuve->Place < premiere + static_cast<uint32_t>(w); ++neuve)
+      if ((neuve->Refus & kValeursParSemaine) != 0) valeurNeuve += parPlace;
+    if (((jours >> d) & 1) != 0) {
+      for (const PlacePart* e = debut; e != neuve; ++e)
+        if (JoursPart::Masquable(*e, refus)) tete.Masques[d] |= uint64_t{1} << (e->Place - premiere);
+        else gardees.push_back(*e);
+      nouvellesValeurs.insert(nouvellesValeurs.end(), debutValeurs, valeurNeuve);
+    } else {
+      tete.Masques[d] = ancien->Masques[d];
+      gardees.insert(gardees.end(), c.Places.data() + ancien->Places[d], c.Places.data() + ancien->Places[d + 1]);
+      nouvellesValeurs.insert(nouvellesValeurs.end(), c.Valeurs.data() + ancien->Valeurs[d],
+                              c.Valeurs.data() + ancien->Valeurs[d + 1]);
+    }
+    masques = masques || tete.Masques[d] != 0;
+  }
+  // From kJoursSuivis on, every day is computed afresh.
+  tete.Places[JoursPart::kJours] = static_cast<uint16_t>(gardees.size());
+  tete.Valeurs[JoursPart::kJours] = static_cast<uint16_t>(nouvellesValeurs.size());
+  gardees.insert(gardees.end(), neuve, finNeuves);
+  nouvellesValeurs.insert(nouvellesValeurs.end(), valeurNeuve, valeurs.data() + valeurs.size());
+  if (nouvellesValeurs.size() > 0xFFFF) return RemplacerJoursDeplies(c, jours, w, parPlace, places, valeurs, refus);
+  tete.Refus = masques ? refus : 0;
+  c.Places.Poser(tete, gardees, masques);
   c.Valeurs.assign(nouvellesValeurs.begin(), nouvellesValeurs.end());
 }
 
@@ -174,7 +230,8 @@ void RemplacerJours(ContributionRessource& c, uint32_t jours, int32_t w, size_t 
 
 void ContributionCalculee(ContributionRessource& c, uint32_t jours, uint32_t generation, int32_t creneauxParJour,
                           int32_t nombrePlaces, size_t parPlace, const std::vector<PlacePart>& places,
-                          const std::vector<int16_t>& valeurs, std::vector<uint32_t>& ressources) {
+                          const std::vector<int16_t>& valeurs, std::vector<uint32_t>& ressources,
+                          uint64_t refus) {
   StatsContributions.JoursCalcules += bits_semaines::Nombre(jours & TousLesJours());
   std::sort(ressources.begin(), ressources.end());
   ressources.erase(std::unique(ressources.begin(), ressources.end()), ressources.end());
@@ -185,12 +242,12 @@ void ContributionCalculee(ContributionRessource& c, uint32_t jours, uint32_t gen
     c.Ressources.Affecter(ressources);
   }
   if (!c.Valide || c.NombrePlaces != static_cast<uint32_t>(nombrePlaces)) {
-    c.Places.Affecter(places.data(), places.size(), creneauxParJour, parPlace);
+    c.Places.Affecter(places.data(), places.size(), creneauxParJour, parPlace, refus);
     c.Valeurs.assign(valeurs.begin(), valeurs.end());
     c.NombrePlaces = static_cast<uint32_t>(nombrePlaces);
     jours = TousLesJours();
   } else {
-    RemplacerJours(c, jours, creneauxParJour, parPlace, places, valeurs);
+    RemplacerJours(c, jours, creneauxParJour, parPlace, places, valeurs, refus);
   }
   const uint32_t version = ++versionParts;
   for (int32_t d = 0; d < kJoursSuivis; ++d)

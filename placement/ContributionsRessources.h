@@ -83,41 +83,53 @@ class RessourcesLuesPart {
   uint32_t* externes_ = nullptr;
 };
 
-// A part's places (in place order) behind where each day's run of them begins, in one block of the
-// parts' room: an addition on some days reads the runs' starts, on the block's first line with the
-// first places, then the runs of those days only. Its room is kept while the places fit in it.
+// A part's places (in place order) behind where each day's run of them begins and the masks of
+// those that only refuse the part's weeks (JoursPart), in one block of the parts' room: an addition
+// on some days reads the runs' starts and masks on the block's first lines, then the runs of those
+// days only. Its room is kept while the places fit in it.
 class PlacesPart {
  public:
-  static constexpr size_t kTete = 64;  // the runs' starts, ahead of the places
+  static constexpr size_t kTete = 112;  // the runs' starts and the masks, ahead of the places
   static_assert(sizeof(JoursPart) <= kTete && kTete % alignof(PlacePart) == 0);
   PlacesPart() = default;
   PlacesPart(const PlacesPart&) = delete;
   PlacesPart& operator=(const PlacesPart&) = delete;
   ~PlacesPart() { Liberer(); }
+  // The places of the runs (not the masks').
   const PlacePart* data() const { return places_; }
   size_t size() const { return nombre_; }
-  bool empty() const { return nombre_ == 0; }
-  const PlacePart* begin() const { return places_; }
-  const PlacePart* end() const { return places_ + nombre_; }
-  // Where the days' runs begin (nullptr while the part has no room).
+  // Where the days' runs begin, with the masks (nullptr while the part has no room).
   const JoursPart* Index() const { return tete_; }
   // The block's bytes the places take now, and those of its room.
   size_t OctetsLus() const { return tete_ != nullptr ? kTete + nombre_ * sizeof(PlacePart) : 0; }
   size_t Octets() const { return tete_ != nullptr ? kTete + capacite_ * sizeof(PlacePart) : 0; }
-  // The places given, on a grid of `creneaux` slots a day, those with values week by week having
-  // `parPlace` values each.
-  void Affecter(const PlacePart* places, size_t nombre, int32_t creneaux, size_t parPlace) {
-    if (nombre > capacite_) {
+  // Every place, the masks' among them, in place order.
+  void Deplier(std::vector<PlacePart>& sortie) const {
+    sortie.clear();
+    if (tete_ != nullptr) tete_->Deplier(places_, nombre_, sortie);
+  }
+  // The places given (every place of the part), on a grid of `creneaux` slots a day, those with values
+  // week by week having `parPlace` values each; those that refuse exactly `refus` (the part's weeks)
+  // and add nothing else go to the masks where they can.
+  void Affecter(const PlacePart* places, size_t nombre, int32_t creneaux, size_t parPlace, uint64_t refus) {
+    static std::vector<PlacePart> gardees;
+    gardees.clear();
+    Poser(JoursPart::De(places, nombre, creneaux, parPlace, refus, &gardees), gardees, nombre > 0);
+  }
+  // The runs `tete` of the places `gardees` (the masks' left out); `requise`: the block is needed even
+  // when no place is kept (the masks hold some).
+  void Poser(const JoursPart& tete, const std::vector<PlacePart>& gardees, bool requise) {
+    if (tete_ == nullptr ? requise || !gardees.empty() : gardees.size() > capacite_) {
       Liberer();
-      void* bloc = AllouerMemoireParts(kTete + nombre * sizeof(PlacePart));
+      void* bloc = AllouerMemoireParts(kTete + gardees.size() * sizeof(PlacePart));
       tete_ = new (bloc) JoursPart();
       places_ = reinterpret_cast<PlacePart*>(static_cast<std::byte*>(bloc) + kTete);
-      capacite_ = static_cast<uint32_t>(nombre);
+      capacite_ = static_cast<uint32_t>(gardees.size());
     }
-    nombre_ = static_cast<uint32_t>(nombre);
+    nombre_ = static_cast<uint32_t>(gardees.size());
     if (tete_ == nullptr) return;
-    std::uninitialized_copy(places, places + nombre, places_);
-    *tete_ = JoursPart::De(places, nombre, creneaux, parPlace);
+    std::uninitialized_copy(gardees.begin(), gardees.end(), places_);
+    *tete_ = tete;
   }
 
  private:
@@ -180,10 +192,12 @@ uint32_t JoursAtteignant(uint32_t jours, PorteeContribution portee);
 // invalid part, whose other days the export left empty): the export of a fresh computation on a grid
 // of `nombrePlaces` places, whose places with values week by week have `parPlace` values each, of
 // which only those days are taken when the part was valid (its memory counted against the budget),
-// and the resources it read (sorted here, repeats left out).
+// and the resources it read (sorted here, repeats left out); `refus`: the part's weeks (the set's
+// seven bytes), which most of its places refuse.
 void ContributionCalculee(ContributionRessource& c, uint32_t jours, uint32_t generation, int32_t creneauxParJour,
                           int32_t nombrePlaces, size_t parPlace, const std::vector<PlacePart>& places,
-                          const std::vector<int16_t>& valeurs, std::vector<uint32_t>& ressources);
+                          const std::vector<int16_t>& valeurs, std::vector<uint32_t>& ressources,
+                          uint64_t refus = 0);
 // Whether two parts add the same at the places of the days given (bit d for day d of
 // `creneauxParJour` slots; the days from 32 always), their places week by week having `parPlace` values.
 bool MemesJours(const ContributionRessource& a, const ContributionRessource& b, uint32_t jours, int32_t creneauxParJour,

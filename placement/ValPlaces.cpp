@@ -586,24 +586,80 @@ void TValPlaces::ExporterContribution(const TypeDomaineHebdomadaire& semaines, s
   }
 }
 
-JoursPart JoursPart::De(const PlacePart* places, size_t nombre, int32_t creneaux, size_t parPlace) {
+JoursPart JoursPart::De(const PlacePart* places, size_t nombre, int32_t creneaux, size_t parPlace, uint64_t refus,
+                        std::vector<PlacePart>* gardees) {
   JoursPart j;
   j.Creneaux = creneaux;
   const auto w = static_cast<uint64_t>(std::max(1, creneaux));
+  const bool masquer = gardees != nullptr && refus != 0 && creneaux >= 1 && creneaux <= 64;
+  const size_t debutGardees = gardees != nullptr ? gardees->size() : 0;
+  if (gardees != nullptr) {
+    for (const PlacePart* e = places; e != places + nombre; ++e) {
+      const uint64_t jour = e->Place / w;
+      if (masquer && jour < static_cast<uint64_t>(kJours) && Masquable(*e, refus))
+        j.Masques[jour] |= uint64_t{1} << (e->Place - jour * w);
+      else
+        gardees->push_back(*e);
+    }
+    places = gardees->data() + debutGardees;
+    nombre = gardees->size() - debutGardees;
+    for (const uint64_t m : j.Masques)
+      if (m != 0) j.Refus = refus;
+  }
   size_t i = 0;
   uint32_t valeurs = 0;
   for (int32_t d = 0; d <= kJours; ++d) {
     for (const uint64_t debut = static_cast<uint64_t>(d) * w; i < nombre && places[i].Place < debut; ++i)
       if ((places[i].Refus & kValeursParSemaine) != 0) valeurs += static_cast<uint32_t>(parPlace);
     j.Places[d] = static_cast<uint16_t>(i);
-    j.Valeurs[d] = valeurs;
+    j.Valeurs[d] = static_cast<uint16_t>(valeurs);
+  }
+  for (; i < nombre; ++i)
+    if ((places[i].Refus & kValeursParSemaine) != 0) valeurs += static_cast<uint32_t>(parPlace);
+  if (valeurs > 0xFFFF) {
+    // Values past what the runs count: every place kept, walked.
+    if (j.Refus != 0) {
+      std::vector<PlacePart> toutes;
+      j.Deplier(places, nombre, toutes);
+      gardees->resize(debutGardees);
+      gardees->insert(gardees->end(), toutes.begin(), toutes.end());
+    }
+    return JoursPart{};
   }
   return j;
+}
+
+void JoursPart::Deplier(const PlacePart* places, size_t nombre, std::vector<PlacePart>& sortie) const {
+  if (Refus == 0 || Creneaux <= 0) {
+    sortie.insert(sortie.end(), places, places + nombre);
+    return;
+  }
+  for (int32_t d = 0; d < kJours; ++d) {
+    const PlacePart* e = places + Places[d];
+    const PlacePart* const fin = places + Places[d + 1];
+    PourChaque(Masques[d], [&](int s) {
+      const auto place = static_cast<uint16_t>(d * Creneaux + s);
+      for (; e != fin && e->Place < place; ++e) sortie.push_back(*e);
+      sortie.push_back({Refus, 0, place, 0});
+    });
+    sortie.insert(sortie.end(), e, fin);
+  }
+  sortie.insert(sortie.end(), places + Places[kJours], places + nombre);
 }
 
 void TValPlaces::AjouterContribution(const TypeDomaineHebdomadaire& semaines, const PlacePart* places, size_t nombre,
                                      const int16_t* valeurs, uint32_t jours, int32_t creneauxParJour,
                                      const JoursPart* index) {
+  const bool parJours = jours != ~0u && creneauxParJour > 0;
+  const bool parIndex = index != nullptr && index->Creneaux > 0 && (!parJours || index->Creneaux == creneauxParJour);
+  if (!parIndex && index != nullptr && index->Refus != 0) {
+    // Runs made for another grid (never in a run): every place written out, then added as a list.
+    static std::vector<PlacePart> toutes;
+    toutes.clear();
+    index->Deplier(places, nombre, toutes);
+    AjouterContribution(semaines, toutes.data(), toutes.size(), valeurs, jours, creneauxParJour);
+    return;
+  }
   CompleterParts();
   if (perimees_ != 0) ViderPerimees(perimees_ & PlacesDesJours(jours, creneauxParJour, true));
   const uint64_t mot = Mot(semaines);
@@ -614,7 +670,6 @@ void TValPlaces::AjouterContribution(const TypeDomaineHebdomadaire& semaines, co
   // A single value for every week waits beside the place, while the parts come on the same weeks.
   if (attente_ && mot != motEnAttente_) AjouterEnAttente();
   motEnAttente_ = mot;
-  const bool parJours = jours != ~0u && creneauxParJour > 0;
   // The table's arrays and marks held aside for the loop: its writes of week sets go byte by byte,
   // which the compiler must take as reaching any member, read again after each.
   Enregistrement* const enregistrements = places_.data();
@@ -643,20 +698,26 @@ void TValPlaces::AjouterContribution(const TypeDomaineHebdomadaire& semaines, co
     }
     return true;
   };
-  // The places of the days left out, passed by day: the runs of the days asked only, then those of
-  // the days from JoursPart::kJours on, each asked by its bit (from the 32nd, always).
+  // The places of the days left out, passed by day: the masks and runs of the days asked only, then
+  // those of the days from JoursPart::kJours on, each asked by its bit (from the 32nd, always).
   const PlacePart* debut = places;
   int32_t jour = 0;
-  if (parJours && index != nullptr && index->Creneaux == creneauxParJour) {
-    bool dans = true;
-    for (uint32_t demandes = jours & ((uint32_t{1} << JoursPart::kJours) - 1); dans && demandes != 0;
-         demandes &= demandes - 1) {
+  if (parIndex) {
+    const int32_t w = index->Creneaux;
+    const uint32_t premiers = (uint32_t{1} << JoursPart::kJours) - 1;
+    for (uint32_t demandes = (parJours ? jours : ~0u) & premiers; demandes != 0; demandes &= demandes - 1) {
       const int d = std::countr_zero(demandes);
+      // The places that refuse the part's weeks and add nothing else.
+      PourChaque(index->Masques[d], [&](int s) {
+        if (const int32_t p = d * w + s; p < n) {
+          bits_semaines::Inclure(enregistrements[p].Refusees, index->Refus);
+          NoterRefus(refusPlaces, refusAuDela, p);
+        }
+      });
       const int16_t* v = valeurs != nullptr ? valeurs + index->Valeurs[d] : nullptr;
       for (const PlacePart* e = places + index->Places[d]; e != places + index->Places[d + 1]; ++e)
-        if (!(dans = ajouterPlace(*e, v))) break;
+        if (!ajouterPlace(*e, v)) break;
     }
-    if (!dans) nombre = 0;
     debut = places + index->Places[JoursPart::kJours];
     if (valeurs != nullptr) valeurs += index->Valeurs[JoursPart::kJours];
     jour = JoursPart::kJours;

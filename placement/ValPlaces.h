@@ -31,18 +31,33 @@ struct PlacePart {
   friend bool operator==(const PlacePart&, const PlacePart&) = default;
 };
 inline constexpr uint64_t kValeursParSemaine = uint64_t{1} << 63;
-// Where each day's run of a part's places begins, for a grid of `Creneaux` slots a day: day d's
-// places (d < kJours) are those from Places[d] to Places[d + 1], their values week by week from
-// Valeurs[d]; the days from kJours on, from Places[kJours] to the end. An addition on some days
-// reads their runs only, where it walked every place of the part, those of the days left out too.
+// Where each day's run of a part's places begins, for a grid of `Creneaux` slots a day (0: not known,
+// the places are walked): day d's places (d < kJours) are those from Places[d] to Places[d + 1],
+// their values week by week from Valeurs[d]; the days from kJours on, from Places[kJours] to the end.
+// An addition on some days reads their runs only, where it walked every place of the part. Most
+// places of a part refuse its weeks and add nothing else: on the first kJours days of a grid of at
+// most 64 slots, those that refuse `Refus` so are bits of their day's mask (bit s for the day's slot
+// s) rather than places of the runs, eight bytes a day where each took sixteen.
 struct JoursPart {
   static constexpr int32_t kJours = 8;
   int32_t Creneaux = 0;
   uint16_t Places[kJours + 1] = {};  // a grid holds fewer than 65,536 places, a part at most one entry each
-  uint32_t Valeurs[kJours + 1] = {};
+  uint16_t Valeurs[kJours + 1] = {};
+  uint64_t Refus = 0;  // the weeks the masks' places refuse (the set's seven bytes; 0: no mask)
+  uint64_t Masques[kJours] = {};
   // The runs of the places given (in place order), whose places with values week by week have
-  // `parPlace` values each, on a grid of `creneaux` slots a day.
-  static JoursPart De(const PlacePart* places, size_t nombre, int32_t creneaux, size_t parPlace);
+  // `parPlace` values each, on a grid of `creneaux` slots a day. With `refus` and `gardees`, the places
+  // that refuse exactly `refus` and add nothing else go to the masks where they can, and the others,
+  // which the runs index, are appended to `gardees`; the runs are not known (Creneaux 0, no mask, every
+  // place kept) when their values week by week are past 16 bits.
+  static JoursPart De(const PlacePart* places, size_t nombre, int32_t creneaux, size_t parPlace, uint64_t refus = 0,
+                      std::vector<PlacePart>* gardees = nullptr);
+  // Whether a place of a day that has a mask goes to it: it refuses exactly `refus` and adds nothing else.
+  static bool Masquable(const PlacePart& e, uint64_t refus) {
+    return e.Refus == refus && e.Borne == 0 && e.Valeur == 0;
+  }
+  // Every place of the runs `places` (the masks' among them), in place order, appended to `sortie`.
+  void Deplier(const PlacePart* places, size_t nombre, std::vector<PlacePart>& sortie) const;
 };
 
 // One day's share of the choice of the best place (ChoisirMeilleurePlace) when no place has more free
@@ -141,8 +156,9 @@ class TValPlaces {
                             std::vector<int16_t>& valeurs, uint32_t jours = ~0u, int32_t creneauxParJour = 0) const;
   // Adds an exported part: refusals joined, values and bounds added without saturation (exact while
   // `BorneDepassee` is false); with days given (bit d for day d of `creneauxParJour` slots), at the
-  // places of those days only. `valeurs` nullptr: no place has values week by week. `index`, when
-  // given for a grid of `creneauxParJour` slots a day, tells where the days' runs of places begin.
+  // places of those days only. `valeurs` nullptr: no place has values week by week. `index`: where
+  // the days' runs of `places` begin, and the masks' places among them (nullptr: `places` is every
+  // place).
   void AjouterContribution(const TypeDomaineHebdomadaire& semaines, const PlacePart* places, size_t nombre,
                            const int16_t* valeurs, uint32_t jours = ~0u, int32_t creneauxParJour = 0,
                            const JoursPart* index = nullptr);

@@ -300,6 +300,45 @@ TEST_F(ValeursDePlaces, PartValuesWeekByWeekFollowTheirPlaces) {
   }
 }
 
+// The places of a part that refuse its weeks and add nothing else go to their day's mask, the others
+// stay in the runs; written out, they are the part again; added through the masks and runs on any
+// days, whole, or on a grid other than the runs' own, they leave every place as the whole list does.
+TEST_F(ValeursDePlaces, PartMasksAddWhatTheirPlacesAdd) {
+  const TypeDomaineHebdomadaire semaines = S("[1..2]");
+  const uint64_t refus = bits_semaines::Brut(semaines);
+  const std::vector<PlacePart> part{{refus, 0, 0, 0},
+                                    {0, 3, 1, 7},
+                                    {refus, 0, 2, 0},
+                                    {refus, 0, 3, 0},
+                                    {kValeursParSemaine | refus, 2, 4, 0},
+                                    {bits_semaines::Brut(S("[2]")), 0, 5, 0}};
+  const std::vector<int16_t> valeurs{-3, 9};
+  std::vector<PlacePart> gardees;
+  const JoursPart jours = JoursPart::De(part.data(), part.size(), 2, 2, refus, &gardees);
+  EXPECT_EQ(gardees, (std::vector<PlacePart>{part[1], part[4], part[5]}));
+  EXPECT_EQ(jours.Refus, refus);
+  EXPECT_EQ(jours.Masques[0], 0b01u);
+  EXPECT_EQ(jours.Masques[1], 0b11u);
+  EXPECT_EQ(jours.Masques[2], 0u) << "a place with values week by week, another refusal";
+  std::vector<PlacePart> deplies;
+  jours.Deplier(gardees.data(), gardees.size(), deplies);
+  EXPECT_EQ(deplies, part);
+  struct Cas {
+    uint32_t Jours;
+    int32_t Creneaux;
+  };
+  for (const Cas& c : {Cas{~0u, 0}, Cas{0b010, 2}, Cas{0b101, 2}, Cas{0b10, 1}, Cas{0b110001, 1}}) {
+    SCOPED_TRACE(testing::Message() << "days " << c.Jours << " of " << c.Creneaux << " slots");
+    TValPlaces attendu(6, 2), v(6, 2);
+    attendu.AjouterContribution(semaines, part.data(), part.size(), valeurs.data(), c.Jours, c.Creneaux);
+    v.AjouterContribution(semaines, gardees.data(), gardees.size(), valeurs.data(), c.Jours, c.Creneaux, &jours);
+    for (int32_t p = 0; p < 6; ++p) {
+      EXPECT_EQ(v.SemainesRefusees(p), attendu.SemainesRefusees(p)) << p;
+      for (int32_t w = 1; w <= 3; ++w) EXPECT_EQ(v.ValeurSemaine(p, w), attendu.ValeurSemaine(p, w)) << p << " " << w;
+    }
+  }
+}
+
 // A table filled with 0 again holds what a new table holds at every place, whatever reads or writes a
 // place first: a choice over the days, a refusal, a part on some days, a value and the bound, days
 // left out and read from a kept choice then completed, with or without parts, beside a day no part
