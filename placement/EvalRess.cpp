@@ -113,11 +113,16 @@ struct TableOctetsDeBits {
 };
 constexpr TableOctetsDeBits kOctetsDeBits{};
 
+// Each piece made of its two words in registers: words written to memory and read back as the
+// pieces would be read over two writes each, which the processor cannot forward (a wait at every
+// step of a marking).
 Voies VoiesDeBits(uint64_t mot) {
-  uint64_t octets[8];
-  for (int i = 0; i < 8; ++i) octets[i] = kOctetsDeBits.V[(mot >> (8 * i)) & 0xFF];
+  using Mots2 = uint64_t __attribute__((vector_size(16)));
   Voies v;
-  std::memcpy(&v, octets, sizeof v);
+  for (int k = 0; k < 4; ++k) {
+    const Mots2 m = {kOctetsDeBits.V[(mot >> (16 * k)) & 0xFF], kOctetsDeBits.V[(mot >> (16 * k + 8)) & 0xFF]};
+    v.V[k] = reinterpret_cast<const Octets16&>(m);
+  }
   return v;
 }
 
@@ -138,8 +143,10 @@ bool AucuneVoie(const Voies& a, const Voies& b) {
 // A step away from the occupation, at a slot `ecart` free slots from it: the run counter `c` (H
 // leftwards, G rightwards) of the weeks of `x` that still run on becomes `ecart`, and the weeks where
 // it is 0 (the run ended before) leave `x`; F of the weeks of `y` becomes `ecart` (a course) or is
-// lowered by `baisse` (an unavailability).
-void Pas(uint8_t* c, uint8_t* f, Voies& x, const Voies& y, uint8_t ecart, bool estCours, int32_t baisse) {
+// lowered by `baisse` (an unavailability). Inline in both walks, so that x and y stay in registers
+// from one step to the next rather than being handed over in memory.
+[[gnu::always_inline]] inline void Pas(uint8_t* c, uint8_t* f, Voies& x, const Voies& y, uint8_t ecart, bool estCours,
+                                     int32_t baisse) {
   Voies vc = Lire(c), vf = Lire(f);
   const Octets16 e = Octets16{} + ecart;
   const Octets16 b = Octets16{} + static_cast<uint8_t>(std::min(baisse, 255));

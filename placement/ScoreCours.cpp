@@ -1,12 +1,15 @@
 #include "placement/ScoreCours.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <optional>
 #include <vector>
 
 #include "courses/Cours.h"
 #include "courses/PeriodeTravail.h"
 #include "data/base/GlobalesBase.h"
+#include "foundation/BitsSemaines.h"
 #include "foundation/Mathematique.h"
 #include "foundation/Xi.h"
 #include "placement/Contraintes.h"
@@ -24,9 +27,21 @@ namespace {
 
 constexpr uint8_t kFractionAPart = 4;  // differs in duration, subject or resources
 
-int Nombre(const TypeDomaineHebdomadaire& d) { return TMethodesDomaine::NombreSemaines(d); }
 bool Placee(uint8_t etat) { return etat == kEtatVerrouille || etat == kEtatPlace || etat == kEtatVerrouilleSouple; }
 bool NonPlacee(uint8_t etat) { return etat == kEtatEchec || etat == kEtatAPlacer || etat == kEtatNonPlacable; }
+
+// A week set made from its word (the set's seven bytes, bits_semaines::Brut) in one write of eight
+// bytes, the set and a byte of room after it: a set written in smaller pieces, as a copy or the
+// sets' operations write it, is read back whole over them, which the processor cannot forward, and
+// every read of it waited for the writes to land.
+struct SemainesEnMot {
+  TypeDomaineHebdomadaire Domaine;
+  uint8_t Reste;
+  explicit SemainesEnMot(uint64_t brut) { std::memcpy(static_cast<void*>(this), &brut, sizeof brut); }
+};
+static_assert(sizeof(SemainesEnMot) == 8 && offsetof(SemainesEnMot, Domaine) == 0);
+// The weeks of the set outside the word's (a set's difference with it, counted).
+int Hors(const TypeDomaineHebdomadaire& d, uint64_t brut) { return bits_semaines::Nombre(bits_semaines::Mot(d) & ~brut); }
 
 void CollecterReclassement(uint32_t numero, const TypeCours& c, const std::vector<TypeCours>& fractions,
                            uint32_t meilleurePlace, const TypeDomaineHebdomadaire& meilleuresSemaines);
@@ -57,8 +72,6 @@ std::vector<TypeCours> Fractions(uint32_t entier) {
 
 }  // namespace
 
-TypeDomaineHebdomadaire SemainesDeCalcul() { return SemainesCalculDefinies ? SemainesCalcul : SemainesConsiderees; }
-
 void CalculerValeursPlacesCours(const TypeDomaineHebdomadaire& semaines, bool diagnostiquer, bool complet,
                                 bool horsSemainesPropres, bool joursFeriesAutorises) {
   if (EvaluationSuspendue || TableCours == nullptr || XiNumeroCourant(TableCours) == 0) return;
@@ -78,33 +91,37 @@ void CalculerValeursPlacesCours(const TypeDomaineHebdomadaire& semaines, bool di
     }
     DebuterLectureScore();
   }
-  TypeDomaineHebdomadaire e = horsSemainesPropres ? semaines : semaines & c.DomaineSemaines;
+  // The weeks as words (the sets' seven bytes), each set handed on made in one write.
+  const uint64_t brutSemaines = bits_semaines::Brut(semaines);
+  const uint64_t brutDuCours = brutSemaines & bits_semaines::Brut(c.DomaineSemaines);
+  uint64_t e = horsSemainesPropres ? brutSemaines : brutDuCours;
   int32_t n = 0;
   PartsRessourcesPermises = memorisable;
-  EvaluerPlacesCoursCourant(e, diagnostiquer, complet, horsSemainesPropres, joursFeriesAutorises, n);
+  EvaluerPlacesCoursCourant(SemainesEnMot(e).Domaine, diagnostiquer, complet, horsSemainesPropres,
+                            joursFeriesAutorises, n);
   PartsRessourcesPermises = false;
   if (!complet || ValeursPlaces == nullptr) {
     if (memorisable) AbandonnerLectureScore();
     return;
   }
   const bool parent = c.Genre == kGenreCoursEntier;
-  const int plafond = Nombre(semaines & c.DomaineSemaines);
+  const int plafond = bits_semaines::Nombre(brutDuCours & bits_semaines::kSemaines);
   const auto voulues = static_cast<int32_t>(c.NombreSemaines);
   int32_t requises;
   const std::vector<TypeCours> fractions = parent ? Fractions(numero) : std::vector<TypeCours>{};
   if (!parent && NonPlacee(c.Etat)) {
     requises = std::min(voulues, plafond);
   } else if (!parent) {
-    requises = voulues - Nombre(c.SemainesPlacees - e);
+    requises = voulues - Hors(c.SemainesPlacees, e);
   } else {
     requises = voulues;
     for (const TypeCours& f : fractions) {
       const bool verrouillee = f.Etat == kEtatVerrouille && (((EtatsFixes >> kEtatVerrouille) & 1) || !horsSemainesPropres);
       if ((f.DifferencesFractions & kFractionAPart) != 0 || verrouillee) {
         requises -= static_cast<int32_t>(f.NombreSemaines);
-        if (f.StatutPlace != 2) e -= f.SemainesPlacees;
+        if (f.StatutPlace != 2) e &= ~bits_semaines::Brut(f.SemainesPlacees);
       } else {
-        requises -= Nombre(f.SemainesPlacees - e);
+        requises -= Hors(f.SemainesPlacees, e);
       }
     }
     requises = std::min(requises, plafond);
@@ -114,13 +131,13 @@ void CalculerValeursPlacesCours(const TypeDomaineHebdomadaire& semaines, bool di
   std::set<uint32_t> courantes;
   if (parent && NonPlacee(c.Etat)) {
     for (const TypeCours& f : fractions)
-      if (Placee(f.Etat) && !(f.SemainesPlacees & e).EstVide()) courantes.insert(f.Place);
+      if (Placee(f.Etat) && (bits_semaines::Mot(f.SemainesPlacees) & e) != 0) courantes.insert(f.Place);
   } else {
     courantes.insert(c.Place);
   }
-  const TypeDomaineHebdomadaire q = horsSemainesPropres ? semaines & c.DomaineSemaines : e;
+  const SemainesEnMot q(horsSemainesPropres ? brutDuCours : e);
   const TValPlaces::MeilleurePlace m =
-      ValeursPlaces->ChoisirMeilleurePlace(q, requises, courantes, static_cast<int32_t>(c.Duree), preferees);
+      ValeursPlaces->ChoisirMeilleurePlace(q.Domaine, requises, courantes, static_cast<int32_t>(c.Duree), preferees);
   SauverPointeurCours();
   if (XiAllerA(TableCours, numero)) {
     const int32_t score = parent ? TableCours->ScoreOrdre

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "courses/PeriodeTravail.h"
 #include "foundation/Domaine.h"
 #include "placement/CoursARecalculer.h"
 
@@ -16,7 +17,11 @@ extern bool SemainesRequisesNulles;
 // The weeks a placement run computes on while it lasts; the weeks considered otherwise.
 extern bool SemainesCalculDefinies;
 extern TypeDomaineHebdomadaire SemainesCalcul;
-TypeDomaineHebdomadaire SemainesDeCalcul();
+// The set where it is kept, read in place: a run reads it at every course it scores, and a copy
+// handed back went through memory in two overlapping halves that the reads after it waited for.
+inline const TypeDomaineHebdomadaire& SemainesDeCalcul() {
+  return SemainesCalculDefinies ? SemainesCalcul : SemainesConsiderees;
+}
 // While a run collects them, the whole courses to reclassify.
 extern bool CollecterCoursAReclasser;
 extern EnsembleCoursAReclasser CoursAReclasser;
