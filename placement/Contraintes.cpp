@@ -286,8 +286,10 @@ void EvaluerIndisposCours(TValPlaces&, const TypeDomaineHebdomadaire& semaines) 
   });
 }
 
+// An empty table of holidays refuses nothing: it is not walked (every evaluation of a run would walk
+// it, and positioning on an empty table clears its buffer).
 void EvaluerJoursFeries(TValPlaces& v, const TypeDomaineHebdomadaire& semaines) {
-  if (TableJoursFeries == nullptr) return;
+  if (TableJoursFeries == nullptr || XiNombre(TableJoursFeries) == 0) return;
   const auto premier = static_cast<int64_t>(std::floor(ParametresDeLaBase().PremiereDate()));
   XiSauverPosition(TableJoursFeries);
   for (bool b = XiPremier(TableJoursFeries, kIndexDebutJourFerie); b; b = XiSuivant(TableJoursFeries, kIndexDebutJourFerie)) {
