@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "courses/Cours.h"
@@ -128,12 +129,13 @@ void CalculerValeursPlacesCours(const TypeDomaineHebdomadaire& semaines, bool di
     SemainesRequisesNulles = requises == 0;
   }
   const TypeDomaineHebdomadaire preferees = c.Genre == kGenreFraction ? c.SemainesPlacees : kDomaineVide;
-  std::set<uint32_t> courantes;
+  // The current places: the course's own, or those of its placed fractions for a whole course to place.
+  std::vector<uint32_t> placesFractions;
+  std::span<const uint32_t> courantes(&c.Place, 1);
   if (parent && NonPlacee(c.Etat)) {
     for (const TypeCours& f : fractions)
-      if (Placee(f.Etat) && (bits_semaines::Mot(f.SemainesPlacees) & e) != 0) courantes.insert(f.Place);
-  } else {
-    courantes.insert(c.Place);
+      if (Placee(f.Etat) && (bits_semaines::Mot(f.SemainesPlacees) & e) != 0) placesFractions.push_back(f.Place);
+    courantes = placesFractions;
   }
   const SemainesEnMot q(horsSemainesPropres ? brutDuCours : e);
   const TValPlaces::MeilleurePlace m =

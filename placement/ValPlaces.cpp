@@ -32,6 +32,9 @@ int Compter(const TypeDomaineHebdomadaire& d) { return TMethodesDomaine::NombreS
 using bits_semaines::Mot;
 using bits_semaines::PourChaque;
 
+// Whether the place is among the current places listed (past the 64th, which are not kept as bits).
+bool Listee(std::span<const uint32_t> places, uint32_t p) { return std::find(places.begin(), places.end(), p) != places.end(); }
+
 // Whether place p lies on a day left out of `jours` (bit d for day d of `creneauxParJour` slots; a day
 // past the 32nd is never left out): if so, p moves to that day's last place, so that the loop's next
 // step is the next day's first.
@@ -857,7 +860,7 @@ TValPlaces::ChoixSemaines TValPlaces::ChoisirSemaines(int32_t place, const TypeD
 }
 
 TValPlaces::MeilleurePlace TValPlaces::ChoisirMeilleurePlace(const TypeDomaineHebdomadaire& semaines, int32_t requises,
-                                                             const std::set<uint32_t>& placesCourantes, int32_t duree,
+                                                             std::span<const uint32_t> placesCourantes, int32_t duree,
                                                              const TypeDomaineHebdomadaire& preferees) {
   // The kept choice an evaluation left for this choice, read and written by it alone.
   ChoixGarde* const choix = choixGarde_;
@@ -922,7 +925,7 @@ TValPlaces::MeilleurePlace TValPlaces::ChoisirMeilleurePlace(const TypeDomaineHe
     if (OptionsPlacementCalcul.RegrouperAutourDemiJournee)
       distance = std::min(std::abs(demi - distance), std::abs(demi - distance - duree));
     const bool courante = p < 64 ? ((courantes >> p) & 1) != 0
-                                 : courantesAuDela && placesCourantes.count(static_cast<uint32_t>(p)) != 0;
+                                 : courantesAuDela && Listee(placesCourantes, static_cast<uint32_t>(p));
     const auto gagneEgalite = [&](int32_t v, int32_t bestV) {
       return v > bestV || (v == bestV && (courante || distance < meilleureDistance));
     };
@@ -968,7 +971,7 @@ TValPlaces::MeilleurePlace TValPlaces::ChoisirMeilleurePlace(const TypeDomaineHe
 }
 
 TValPlaces::MeilleurePlace TValPlaces::ChoisirParJours(uint64_t brutSemaines, int32_t requises, uint64_t courantes,
-                                                       bool courantesAuDela, const std::set<uint32_t>& placesCourantes,
+                                                       bool courantesAuDela, std::span<const uint32_t> placesCourantes,
                                                        int32_t duree, ChoixGarde* choix, bool reprendre) {
   // The days left out of the places are read from the kept choice, or from the places made whole.
   const uint32_t lus = reprendre ? joursDifferes_ : 0;
@@ -1013,7 +1016,7 @@ TValPlaces::MeilleurePlace TValPlaces::ChoisirParJours(uint64_t brutSemaines, in
         int32_t distance = p - jour * W;
         if (regrouper) distance = std::min(std::abs(demi - distance), std::abs(demi - distance - duree));
         const bool courante = p < 64 ? ((courantes >> p) & 1) != 0
-                                     : courantesAuDela && placesCourantes.count(static_cast<uint32_t>(p)) != 0;
+                                     : courantesAuDela && Listee(placesCourantes, static_cast<uint32_t>(p));
         const int32_t libresAvant = j.Libres;
         int32_t v = 0;
         if (c >= j.Libres) {

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <set>
+#include <span>
 #include <vector>
 
 #include "foundation/Domaine.h"
@@ -201,8 +202,10 @@ class TValPlaces {
   // The best place for `semaines` (Q) with `requises` (R) weeks; `placesCourantes` win ties, then
   // the smaller distance (slot of the day, or distance to the half-day when courses are grouped
   // around it).
+  // The current places come as a list, in any order, a place listed more than once counting once (a
+  // set took a node of the heap at every scoring of a run, which lists one place).
   MeilleurePlace ChoisirMeilleurePlace(const TypeDomaineHebdomadaire& semaines, int32_t requises,
-                                       const std::set<uint32_t>& placesCourantes, int32_t duree,
+                                       std::span<const uint32_t> placesCourantes, int32_t duree,
                                        const TypeDomaineHebdomadaire& preferees);
 
  private:
@@ -254,7 +257,7 @@ class TValPlaces {
   uint64_t PlacesDesJours(uint32_t jours, int32_t creneauxParJour, bool auDela) const;
   // The choice of the best place when no place has more free weeks than required, day by day.
   MeilleurePlace ChoisirParJours(uint64_t brutSemaines, int32_t requises, uint64_t courantes, bool courantesAuDela,
-                                 const std::set<uint32_t>& placesCourantes, int32_t duree, ChoixGarde* choix,
+                                 std::span<const uint32_t> placesCourantes, int32_t duree, ChoixGarde* choix,
                                  bool reprendre);
   // A place's free weeks among those asked (the set's seven bytes, the weeks, their count); false when
   // the choice passes the place (none free while some are required), else its possible flag written.

@@ -164,7 +164,7 @@ TEST_F(ValeursDePlaces, WeeksKeptByPreferenceTiersThenNeighbours) {
 TEST_F(ValeursDePlaces, BestPlaceTieBreaks) {
   struct Cas {
     const char* nom;
-    std::set<uint32_t> courantes;
+    std::vector<uint32_t> courantes;
     bool demiJournee;
     uint32_t attendue;
   } cas[] = {
