@@ -200,12 +200,16 @@ struct CleEvaluateur {
 };
 std::unique_ptr<TEvalRess> evaluateurGarde;
 CleEvaluateur cleEvaluateurGarde{};
+// The kept evaluator as one that takes a course by its place and duration (the kept walk's way),
+// null when it is not one: cast once when it is made, not at every resource's walk.
+TEvalOldRess* evaluateurGardeParPlaces = nullptr;
 
 TEvalRess* EvaluateurDuJour() {
   const CleEvaluateur cle{Geometrie.PlacesParSemaine, Geometrie.CreneauxParJour, Reglages.PlaceDemiJournee,
                           PauseDejeuner.Activation, PauseDejeuner.Debut,         PauseDejeuner.Fin};
   if (!evaluateurGarde || !(cle == cleEvaluateurGarde)) {
     evaluateurGarde = CreerEvaluateurRessource();
+    evaluateurGardeParPlaces = dynamic_cast<TEvalOldRess*>(evaluateurGarde.get());
     cleEvaluateurGarde = cle;
   }
   return evaluateurGarde.get();
@@ -239,11 +243,15 @@ void Valoriser(int32_t place, const TypeDomaineHebdomadaire& s, TypeMotifDiagnos
   e.Principal->AjouterValeur(place, s, lie ? e.Lien : 0, lie ? e.Ressource : 0, lie, motif, CoutSature(valeur));
 }
 
-// Lowers the counters at q and answers the weeks that ran out there.
-TypeDomaineHebdomadaire Epuiser(int32_t q, const TypeDomaineHebdomadaire& s, int32_t quantite) {
-  TypeDomaineHebdomadaire epuisees{};
-  if (e.Compteurs != nullptr) e.Compteurs->Decompter(q, s, quantite, epuisees);
-  return epuisees;
+// Lowers the counters at q and writes the weeks that ran out there into `epuisees`. Written where the
+// caller keeps them: a set answered by value went through copies on the stack, each read back over
+// the two overlapping writes that made the one before, which the processor cannot forward (a wait at
+// every place an occupying course takes).
+void Epuiser(int32_t q, const TypeDomaineHebdomadaire& s, int32_t quantite, TypeDomaineHebdomadaire& epuisees) {
+  if (e.Compteurs != nullptr)
+    e.Compteurs->Decompter(q, s, quantite, epuisees);
+  else
+    epuisees = kDomaineVide;
 }
 
 // The links of a course, in the link table's course order.
@@ -488,7 +496,8 @@ bool Deplacable(const TypeCours& o, uint32_t numero, const TypeDomaineHebdomadai
 void OccuperPlaces(uint32_t place, uint32_t duree, const TypeDomaineHebdomadaire& semaines, uint8_t code, bool groupe) {
   const auto p = static_cast<int32_t>(place), l = static_cast<int32_t>(duree);
   for (int32_t q = p; q <= p + l - 1 && q < Places(); ++q) {
-    const TypeDomaineHebdomadaire epuisees = Epuiser(q, semaines, 1);
+    TypeDomaineHebdomadaire epuisees;
+    Epuiser(q, semaines, 1, epuisees);
     if (epuisees.EstVide()) continue;
     Refuser(*e.Refus, DebutPlage(q), q, epuisees, code);
     if (groupe && e.Diagnostic && Diagnostics != nullptr)
@@ -548,7 +557,8 @@ bool AccesLimite(uint32_t) { return CoursLimite(); }
 void DetailGroupe(const TypeDomaineHebdomadaire& semaines, TypeMotifDiagnostic code) {
   const auto p = static_cast<int32_t>(TableCours->Place), l = static_cast<int32_t>(TableCours->Duree);
   for (int32_t q = p; q <= p + l - 1 && q < Places(); ++q) {
-    const TypeDomaineHebdomadaire ep = Epuiser(q, semaines, 1);
+    TypeDomaineHebdomadaire ep;
+    Epuiser(q, semaines, 1, ep);
     Refuser(*e.Refus, DebutPlage(q), q, ep, code);
   }
 }
@@ -600,7 +610,11 @@ void HorsPlage(bool memeJour, F action) {
 }
 
 void Limiter(const TypeDomaineHebdomadaire& s, bool memeJour, int32_t quantite, TypeMotifDiagnostic code) {
-  HorsPlage(memeJour, [&](int32_t i) { Refuser(*e.Refus, i, i, Epuiser(i, s, quantite), code); });
+  HorsPlage(memeJour, [&](int32_t i) {
+    TypeDomaineHebdomadaire epuisees;
+    Epuiser(i, s, quantite, epuisees);
+    Refuser(*e.Refus, i, i, epuisees, code);
+  });
 }
 
 void EvaluerMatiereParJour(TValPlaces&, const TypeDomaineHebdomadaire& s) {
@@ -608,7 +622,9 @@ void EvaluerMatiereParJour(TValPlaces&, const TypeDomaineHebdomadaire& s) {
   const int64_t w8 = Poids(kPoidsRepartitionMatieres);
   HorsPlage(true, [&](int32_t i) {
     Valoriser(i, s, MD_MatiereParJour, 8 * w8 * l, true);
-    Refuser(*e.Refus, i, i, Epuiser(i, s, l), MD_MatiereParJour);
+    TypeDomaineHebdomadaire epuisees;
+    Epuiser(i, s, l, epuisees);
+    Refuser(*e.Refus, i, i, epuisees, MD_MatiereParJour);
   });
   const int32_t jour = p / W();
   for (int32_t autre : {jour - 1, jour + 1}) {
@@ -776,7 +792,8 @@ bool CollecterOccupantsGardes(uint32_t ressource) {
   }
   if (!k.Utilisable) return false;
   if (e.SemainesEval.EstVide()) return true;
-  auto* jours = dynamic_cast<TEvalOldRess*>(e.Evaluateur);
+  TEvalOldRess* jours = e.Evaluateur == evaluateurGarde.get() ? evaluateurGardeParPlaces
+                                                             : dynamic_cast<TEvalOldRess*>(e.Evaluateur);
   const uint64_t evaluees = bits_semaines::Brut(e.SemainesEval);
   // The walk's own filter (the link's weeks, the evaluation's and the course's) and whether the
   // course occupies the resource; `inter` the weeks the link and the evaluation share.
@@ -1396,6 +1413,7 @@ void LibererContraintes() {
   refusContrainte.reset();
   tablePart.reset();
   evaluateurGarde.reset();
+  evaluateurGardeParPlaces = nullptr;
   groupeA.clear();
   groupeB.clear();
   groupeC.clear();

@@ -410,6 +410,11 @@ bool PlacementEnCours() { return SemainesCalculDefinies; }
 
 namespace {
 
+// The weeks a visit of a re-scoring scores on, read where they are kept: a copy made at every course
+// visited is read back over the two overlapping writes that made it, which the processor cannot
+// forward.
+const TypeDomaineHebdomadaire& SemainesDesVisites() { return PlacementEnCours() ? SemainesDeCalcul() : kDomaineComplet; }
+
 // The courses waiting to join the set (see AttenteCoursARecalculer), as marked, and as bits by
 // record number (course n: bit n % 64 of word n / 64); the waits begun and not ended.
 std::vector<uint32_t> coursEnAttente;
@@ -668,7 +673,8 @@ namespace {
 
 // The visit of one course of a re-scoring (see RecalculerDernierCours).
 void RecalculerCours(uint32_t cours) {
-  const TypeDomaineHebdomadaire semaines = PlacementEnCours() ? SemainesDeCalcul() : kDomaineComplet;
+  // Nothing a visit does changes the weeks.
+  const TypeDomaineHebdomadaire& semaines = SemainesDesVisites();
   const bool feries = OptionsPlacementCalcul.JoursFeriesAutorises;
   if (RepriseScoresPermise) {
     // A course left clean by its last visit is given back without reading its record.
@@ -779,7 +785,7 @@ void Recalculer(EnsembleCardinaux& ensemble, CoursPropres& propres, bool avecPro
   while (ensemble.Nombre > 0 || propres.Nombre > 0) {
     if (ensemble.Nombre - kAvance < demande) demander(demande = ensemble.Nombre - kAvance);
     RepriseScoresPermise = ScoresMemorisesActifs();
-    const TypeDomaineHebdomadaire semaines = PlacementEnCours() ? SemainesDeCalcul() : kDomaineComplet;
+    const TypeDomaineHebdomadaire& semaines = SemainesDesVisites();
     const bool feries = OptionsPlacementCalcul.JoursFeriesAutorises;
     // The clean courses at the set's end are passed over together (a re-scoring of every course after
     // a reclassification finds most of them clean), as their visits one by one would pass them, and

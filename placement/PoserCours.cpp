@@ -15,6 +15,7 @@
 #include "data/tables/ParcoursCoursRessources.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
+#include "foundation/BitsSemaines.h"
 #include "foundation/Xi.h"
 #include "placement/Contraintes.h"
 #include "placement/ContributionsRessources.h"
@@ -49,14 +50,29 @@ struct RessourceDuCours {
   uint32_t Ressource;
   bool GroupeDeSalles;
 };
+// The resources of the current course's links that meet the weeks, in the links' course order, each
+// read where it is stored: the walk of the course's resources made each link, its course and its
+// resource current (a resource's record is some 600 bytes) and put them back, for a number each. The
+// walk leaves out only repeated links to a room group, which the list below keeps once anyway.
+void RessourcesDirectes(const DP& semaines, std::vector<uint32_t>& directes) {
+  const uint32_t cours = TableCours != nullptr ? XiNumeroCourant(TableCours) : 0;
+  if (TableRelationsCours == nullptr || TableRessources == nullptr || cours == 0 || semaines.EstVide()) return;
+  SauverPointeurRelations();
+  *TableRelationsCours = TypeRelationCours{};
+  TableRelationsCours->Cours = cours;
+  XiChercher(TableRelationsCours, kIndexRelationCoursGenre);
+  for (bool b = XiNumeroCourant(TableRelationsCours) != 0; b && TableRelationsCours->Cours == cours;
+       b = XiSuivant(TableRelationsCours, kIndexRelationCoursGenre)) {
+    const uint32_t r = TableRelationsCours->Ressource;
+    if (!(TableRelationsCours->Semaines & semaines).EstVide() && XiEnregistrement(TableRessources, r) != nullptr)
+      directes.push_back(r);
+  }
+  RestaurerPointeurRelations();
+}
+
 std::vector<RessourceDuCours> RessourcesEtLiees(const DP& semaines) {
   std::vector<uint32_t> directes;
-  ParcourirRessourcesCoursCourant(
-      [](void* p) {
-        static_cast<std::vector<uint32_t>*>(p)->push_back(XiNumeroCourant(TableRessources));
-        return false;
-      },
-      &directes, false, semaines, false);
+  RessourcesDirectes(semaines, directes);
   std::vector<RessourceDuCours> v;
   auto ajouter = [&](uint32_t r) {
     for (const RessourceDuCours& x : v)
@@ -215,13 +231,15 @@ void MarquerCoursVoisins(const DP& semaines) {
   // The links met whose course the set lacks (nor waits to join it), with their weeks. About half the
   // neighbours met are marked already (a course's resources share their courses with those of the
   // courses placed before it): that is asked first, and only the others' records are read.
+  // The link's weeks are kept as a word: a set of 7 bytes put beside the number is copied out of the
+  // two overlapping writes that made it, which the processor cannot forward (a wait at every link).
   struct Candidat {
     uint32_t Cours;
-    DP SemainesLien;
+    uint64_t SemainesLien;
   };
   static std::vector<Candidat> candidats;
   candidats.clear();
-  auto voisin = [&](uint32_t numero, const DP& semainesLien) {
+  auto voisin = [&](uint32_t numero, uint64_t semainesLien) {
     if (!CoursMarquePourRecalcul(numero)) candidats.push_back({numero, semainesLien});
   };
   for (const RessourceDuCours& r : RessourcesEtLiees(semaines)) {
@@ -231,7 +249,7 @@ void MarquerCoursVoisins(const DP& semaines) {
     // (each link's course and weeks), good while the link table is the one it walked.
     if (const OccupantsRessource& k = OccupantsGardes(r.Ressource);
         k.Valide && k.Utilisable && k.VersionLiens == XiVersion(TableRelationsCours)) {
-      for (const OccupantGarde& g : k.Entrees) voisin(g.Cours, g.SemainesLien);
+      for (const OccupantGarde& g : k.Entrees) voisin(g.Cours, bits_semaines::Brut(g.SemainesLien));
       continue;
     }
     // Otherwise the resource's links in that order, without making each course current.
@@ -241,7 +259,7 @@ void MarquerCoursVoisins(const DP& semaines) {
     XiChercher(TableRelationsCours, kIndexRelationRessourceCours);
     for (bool b = XiNumeroCourant(TableRelationsCours) != 0; b && TableRelationsCours->Ressource == r.Ressource;
          b = XiSuivant(TableRelationsCours, kIndexRelationRessourceCours)) {
-      voisin(TableRelationsCours->Cours, TableRelationsCours->Semaines);
+      voisin(TableRelationsCours->Cours, bits_semaines::Brut(TableRelationsCours->Semaines));
     }
     RestaurerPointeurRelations();
   }
@@ -256,11 +274,13 @@ void MarquerCoursVoisins(const DP& semaines) {
     }
   };
   for (size_t i = 0; i < candidats.size() && i < kAvance; ++i) demander(candidats[i].Cours);
+  const uint64_t motSemaines = bits_semaines::Mot(semaines);
   for (size_t i = 0; i < candidats.size(); ++i) {
     if (i + kAvance < candidats.size()) demander(candidats[i + kAvance].Cours);
     const uint32_t numero = candidats[i].Cours;
     const auto* c = static_cast<const TypeCours*>(XiEnregistrement(TableCours, numero));
-    if (c == nullptr || (candidats[i].SemainesLien & semaines & c->DomaineSemaines).EstVide() || c->DansPeriode == 0 ||
+    if (c == nullptr || (candidats[i].SemainesLien & motSemaines & bits_semaines::Brut(c->DomaineSemaines)) == 0 ||
+        c->DansPeriode == 0 ||
         c->DansExtraction == 0 || c->Visible == 0 || c->Genre == kGenreFraction)
       continue;
     nouveaux.push_back(numero);

@@ -272,11 +272,6 @@ bool RessourceInchangeeDepuis(uint32_t ressource, uint32_t generation) {
 
 bool ChangementPlacementOuvert() { return changementsPlacementScores > 0; }
 
-uint32_t TousLesJours() {
-  const int32_t jours = Geometrie.JoursParSemaine;
-  return jours <= 0 ? 0u : jours >= kJoursSuivis ? (1u << kJoursSuivis) - 1 : (1u << jours) - 1;
-}
-
 uint32_t JoursDuCours(const TypeCours& c) {
   const int32_t w = std::max(1, Geometrie.CreneauxParJour), places = std::max(0, Geometrie.PlacesParSemaine);
   const bool placee = c.Etat == kEtatVerrouille || c.Etat == kEtatPlace || c.Etat == kEtatVerrouilleSouple;
@@ -298,11 +293,15 @@ uint32_t JoursChangesDepuis(std::span<const uint32_t> ressources, const Generati
   uint32_t plusAncienne = ~0u;
   for (int32_t d = 0; d < kJoursSuivis; ++d)
     if ((tous >> d) & 1) plusAncienne = std::min(plusAncienne, generations[d]);
+  const size_t suivies = changementRessourceScores.size();
   for (uint32_t r : ressources) {
-    if (r >= changementRessourceScores.size() || changementRessourceScores[r] <= plusAncienne) continue;
+    if (r >= suivies || changementRessourceScores[r] <= plusAncienne) continue;
     const uint32_t* g = &changementJoursScores[static_cast<size_t>(r) * kJoursSuivis];
-    for (int32_t d = 0; d < kJoursSuivis; ++d)
-      if (g[d] > generations[d]) jours |= 1u << d;
+    // The eight days compared without branches: which of them changed is no better guessed than
+    // not.
+    uint32_t changes = 0;
+    for (int32_t d = 0; d < kJoursSuivis; ++d) changes |= static_cast<uint32_t>(g[d] > generations[d]) << d;
+    jours |= changes;
     if ((jours & tous) == tous) break;
   }
   return jours & tous;

@@ -19,6 +19,7 @@
 #include <span>
 #include <vector>
 
+#include "data/base/GlobalesBase.h"
 #include "foundation/Domaine.h"
 
 struct TypeCours;
@@ -50,8 +51,11 @@ bool ChangementPlacementOuvert();
 // made on every day.
 inline constexpr int32_t kJoursSuivis = 8;
 using GenerationsJours = uint32_t[kJoursSuivis];
-// Every day of the grid (bit d for day d).
-uint32_t TousLesJours();
+// Every day of the grid (bit d for day d); inline, as every part's update asks it several times.
+inline uint32_t TousLesJours() {
+  const int32_t jours = Geometrie.JoursParSemaine;
+  return jours <= 0 ? 0u : jours >= kJoursSuivis ? (1u << kJoursSuivis) - 1 : (1u << jours) - 1;
+}
 // The days a course record acts on in the evaluations of its resources' courses: the days its place
 // and duration cover; none for a course off the grid that holds no place, every day for a placed one
 // (and for any course on a grid of more days than are followed).

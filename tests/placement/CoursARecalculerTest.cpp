@@ -205,6 +205,32 @@ TEST_F(Recalcul, NeighboursOfAPlacedCourseAreMarked) {
   MarquerCoursVoisins(S("[1..2]") | S("[9..10]"));
   EXPECT_EQ(XiNumeroCourant(TableCours), placeClasse);
   EXPECT_EQ(marques(), attendus);
+
+  // A course that holds a second class on other weeks than those placed: that class's courses on the
+  // weeks placed are no neighbours of it; those of its first class are.
+  const uint32_t premiere = InsererRessource(kGenreClasse, "D", 3, 562);
+  const uint32_t ailleurs = InsererRessource(kGenreClasse, "E", 4, 563);
+  TypeCours deuxClasses = CoursSimple(kEtatAPlacer, 50, matiere, ident);
+  deuxClasses.DomaineSemaines = S("[1..8]");
+  deuxClasses.NombreSemaines = 8;
+  const uint32_t placeDeux = InsererCoursEtLiens(deuxClasses, {premiere, ailleurs}, ident);
+  *TableRelationsCours = TypeRelationCours{};
+  TableRelationsCours->Cours = placeDeux;
+  XiChercher(TableRelationsCours, kIndexRelationCoursGenre);
+  for (bool b = XiNumeroCourant(TableRelationsCours) != 0 && TableRelationsCours->Cours == placeDeux; b;
+       b = XiSuivant(TableRelationsCours, kIndexRelationCoursGenre) && TableRelationsCours->Cours == placeDeux) {
+    if (TableRelationsCours->Ressource != ailleurs) continue;
+    TableRelationsCours->Semaines = S("[7..8]");
+    ASSERT_TRUE(XiModifier(TableRelationsCours));
+    break;
+  }
+  const uint32_t dePremiere = cours("[1..4]", premiere);
+  cours("[1..4]", ailleurs);
+  InitialiserCoursARecalculer();
+  ASSERT_TRUE(XiAllerA(TableCours, placeDeux));
+  MarquerCoursVoisins(S("[1..4]"));
+  EXPECT_EQ(XiNumeroCourant(TableCours), placeDeux);
+  EXPECT_EQ(marques(), (std::vector<uint32_t>{placeDeux, dePremiere}));
   LibererCoursARecalculer();
 }
 
