@@ -94,6 +94,23 @@ struct MasqueSemaines {
   }
 };
 
+// The lane mask of the last word asked, made again only for another word: a run's choices ask the
+// same weeks from one scoring to the next (and most have nothing pending), and making both masks was
+// a fifth of a choice that reads most of its days from the kept one. One for each use, as a choice
+// holds both at once.
+struct MasqueGarde {
+  uint64_t Mot = 0;
+  MasqueSemaines Masque{0};
+  const MasqueSemaines& De(uint64_t mot) {
+    if (mot != Mot) {
+      Masque = MasqueSemaines(mot);
+      Mot = mot;
+    }
+    return Masque;
+  }
+};
+MasqueGarde masqueChoix, masqueAttenteChoix;
+
 // The counters of the word's weeks lowered by q one week after another, those at q or below brought
 // to 0 and answered as run out; the others kept.
 inline uint64_t DecompterUnParUn(uint8_t* compteurs, uint64_t mot, int32_t q) {
@@ -982,11 +999,11 @@ TValPlaces::MeilleurePlace TValPlaces::ChoisirParJours(uint64_t brutSemaines, in
   const int32_t demi = Reglages.PlaceDemiJournee;
   const bool regrouper = OptionsPlacementCalcul.RegrouperAutourDemiJournee;
   const uint64_t motSemaines = brutSemaines & bits_semaines::kSemaines;
-  const MasqueSemaines masqueSemaines(motSemaines);
+  const MasqueSemaines& masqueSemaines = masqueChoix.De(motSemaines);
   // The parts' pending values are read with the week values rather than added to them first: the
   // choice writes no week value, and they stay pending for whatever reads those (none, usually,
   // before the table is filled again).
-  const MasqueSemaines masqueAttente(attente_ ? motEnAttente_ : 0);
+  const MasqueSemaines& masqueAttente = masqueAttenteChoix.De(attente_ ? motEnAttente_ : 0);
   const uint16_t* const enAttente = enAttente_.data();
   // The choice over the days as over the places: a day's share, made of its places alone, meets the
   // days before it as its places would have met them one by one (the most free weeks first, then the
