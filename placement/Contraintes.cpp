@@ -1083,8 +1083,11 @@ void MettreAJourPart(ContributionRessource& c, uint32_t masque, PorteeContributi
   if (partiel) t.ViderJours(jours, W());
   else t.Remplir(0);
   // The starts that run past the day are refused for the evaluated course anyway: no gap cost there.
-  for (int32_t jour = 0; jour < Jours(); ++jour)
+  // Only the days computed: the others are neither read nor exported.
+  for (int32_t jour = 0; jour < Jours(); ++jour) {
+    if (partiel && ((jours >> jour) & 1) == 0) continue;
     for (int32_t s = W() - e.Duree + 1; s < W(); ++s) t.BloquerSemaines(jour * W() + s, e.SemainesEval, 0, 0, false, MD_FinDeJournee);
+  }
   TValPlaces* principal = e.Principal;
   e.Principal = &t;
   e.JoursCalcules = partiel ? jours : ~0u;
