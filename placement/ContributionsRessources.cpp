@@ -71,7 +71,7 @@ namespace {
 
 template <typename V>
 void PrechargerTableau(const V& v) {
-  PrechargerOctets(v.data(), v.size() * sizeof(v[0]));
+  PrechargerOctets(v.data(), v.size() * sizeof(*v.data()));
 }
 
 void PrechargerTableaux(const ContributionRessource* c) {
@@ -122,7 +122,7 @@ namespace {
 // Calls f(place, values) for each place of the part on the days given (bit d for day d of `w`
 // slots; the days from 32 always), `values` the first of its values week by week (if it has any).
 template <typename F>
-void PourLesJours(const PlacesPart& part, const VecteurParts<int16_t>& valeurs, size_t parPlace, uint32_t jours,
+void PourLesJours(const PlacesPart& part, const ValeursPart& valeurs, size_t parPlace, uint32_t jours,
                   int32_t w, F f) {
   std::vector<PlacePart> places;
   part.Deplier(places);

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <span>
@@ -47,8 +49,8 @@ static_assert(sizeof(CleContribution) == 24);
 
 // The resources a part read, sorted without repeats: a part mostly reads its own resource alone, and
 // every evaluation that takes the part reads them, so a few are held within the part, on its lines;
-// more go to an array of their own in the parts' room, of their count exactly (a count and a pointer,
-// where a vector would take three words of the part's lines).
+// more go to an array of their own in the parts' room, of their count exactly (its address held in
+// the room of those within, where a vector would take three words of the part's lines).
 class RessourcesLuesPart {
  public:
   static constexpr uint32_t kInternes = 3;
@@ -56,31 +58,80 @@ class RessourcesLuesPart {
   RessourcesLuesPart(const RessourcesLuesPart&) = delete;
   RessourcesLuesPart& operator=(const RessourcesLuesPart&) = delete;
   ~RessourcesLuesPart() { Liberer(); }
-  const uint32_t* begin() const { return nombre_ <= kInternes ? internes_ : externes_; }
+  const uint32_t* begin() const { return nombre_ <= kInternes ? internes_ : Externes(); }
   const uint32_t* end() const { return begin() + nombre_; }
   operator std::span<const uint32_t>() const { return {begin(), nombre_}; }
   bool operator==(const std::vector<uint32_t>& v) const { return std::equal(begin(), end(), v.begin(), v.end()); }
   void Affecter(const std::vector<uint32_t>& v) {
     Liberer();
     nombre_ = static_cast<uint32_t>(v.size());
-    if (nombre_ > kInternes) externes_ = static_cast<uint32_t*>(AllouerMemoireParts(OctetsApart()));
-    std::copy(v.begin(), v.end(), nombre_ <= kInternes ? internes_ : externes_);
+    uint32_t* vers = internes_;
+    if (nombre_ > kInternes) {
+      vers = static_cast<uint32_t*>(AllouerMemoireParts(OctetsApart()));
+      std::memcpy(&internes_[1], &vers, sizeof(vers));
+    }
+    std::copy(v.begin(), v.end(), vers);
   }
   // The bytes of the array apart (none while they are held within).
   size_t OctetsApart() const { return nombre_ > kInternes ? nombre_ * sizeof(uint32_t) : 0; }
   // The array apart, empty while they are held within.
   std::span<const uint32_t> Apart() const {
-    return nombre_ > kInternes ? std::span<const uint32_t>(externes_, nombre_) : std::span<const uint32_t>();
+    return nombre_ > kInternes ? std::span<const uint32_t>(Externes(), nombre_) : std::span<const uint32_t>();
   }
 
  private:
   void Liberer() {
-    if (nombre_ > kInternes) LibererMemoireParts(externes_, OctetsApart());
+    if (nombre_ > kInternes) LibererMemoireParts(Externes(), OctetsApart());
     nombre_ = 0;
   }
+  // The array apart, whose address is held where the last two within would be (on 8 bytes).
+  uint32_t* Externes() const {
+    uint32_t* p;
+    std::memcpy(&p, &internes_[1], sizeof(p));
+    return p;
+  }
   uint32_t nombre_ = 0;
+  // Within while they fit, else the address of the array apart: the part's lines hold one or the other.
   uint32_t internes_[kInternes] = {};
-  uint32_t* externes_ = nullptr;
+};
+static_assert(sizeof(RessourcesLuesPart) == 16);
+
+// A part's values week by week (in place order), in the parts' room: a pointer and two counts, where
+// a vector's three words would push the part's fields an evaluation reads onto a third line. Its room
+// is kept while the values fit in it, and made of their count exactly when they do not, as a vector's
+// assignment does.
+class ValeursPart {
+ public:
+  ValeursPart() = default;
+  ValeursPart(const ValeursPart&) = delete;
+  ValeursPart& operator=(const ValeursPart&) = delete;
+  ~ValeursPart() { Liberer(); }
+  const int16_t* data() const { return donnees_; }
+  const int16_t* begin() const { return donnees_; }
+  const int16_t* end() const { return donnees_ + nombre_; }
+  size_t size() const { return nombre_; }
+  bool empty() const { return nombre_ == 0; }
+  size_t capacity() const { return capacite_; }
+  template <class It>
+  void assign(It debut, It fin) {
+    const auto n = static_cast<size_t>(std::distance(debut, fin));
+    if (n > capacite_) {
+      Liberer();
+      donnees_ = static_cast<int16_t*>(AllouerMemoireParts(n * sizeof(int16_t)));
+      capacite_ = static_cast<uint32_t>(n);
+    }
+    std::copy(debut, fin, donnees_);
+    nombre_ = static_cast<uint32_t>(n);
+  }
+
+ private:
+  void Liberer() {
+    if (capacite_ != 0) LibererMemoireParts(donnees_, capacite_ * sizeof(int16_t));
+    donnees_ = nullptr;
+    nombre_ = capacite_ = 0;
+  }
+  int16_t* donnees_ = nullptr;
+  uint32_t nombre_ = 0, capacite_ = 0;
 };
 
 // A part's places (in place order) behind where each day's run of them begins and the masks of
@@ -149,7 +200,8 @@ enum class PorteeContribution : uint8_t { Jour, JoursVoisins, Semaine };
 
 // An evaluation that takes a part reads its fields up to the versions of the grid's days (and writes
 // the days' generations), a computation alone the rest; at 40,000 courses most parts it takes are a
-// course's own, read once a re-scoring, whose lines come from memory.
+// course's own, read once a re-scoring, whose lines come from memory: on a grid of up to six days,
+// those fields lie on the block's first two lines, which is what the evaluation asks for ahead.
 struct ContributionRessource {
   bool Valide = false;
   PorteeContribution Portee = PorteeContribution::Jour;
@@ -161,21 +213,23 @@ struct ContributionRessource {
   RessourcesLuesPart Ressources;
   // The places where it adds something and their values week by week (TValPlaces::ExporterContribution).
   PlacesPart Places;
-  VecteurParts<int16_t> Valeurs;
+  ValeursPart Valeurs;
   // Per day, a generation up to which no change of a resource read reached that day, whichever
   // the part was last computed at: a change is one made since. Raised whenever the day is found
   // unchanged, so that the resources' last changes, mostly older, let the test pass over them.
   GenerationsJours Verifiees{};
-  // Per day, when that day was last computed: what the days' generations fall back to when the
-  // resources read are others, whose changes since then were never looked at.
-  GenerationsJours Generations{};
   // Per day, the count of parts computed (VersionParts) when that day was last computed: a day whose
   // version has not moved holds what it held then.
   uint32_t Versions[kJoursSuivis] = {};
+  // Per day, when that day was last computed: what the days' generations fall back to when the
+  // resources read are others, whose changes since then were never looked at.
+  GenerationsJours Generations{};
   uint32_t Octets = 0;               // counted against the budget
   uint32_t NombrePlaces = 0;         // of the grid it was computed on
 };
 static_assert(sizeof(ContributionRessource) <= 192, "a part's block is of the parts' room's class of 192 bytes");
+static_assert(offsetof(ContributionRessource, Versions) + 6 * sizeof(uint32_t) <= 128,
+              "an evaluation reads a part of up to six days on two lines");
 
 // The part of the key (made invalid and empty when missing); it stays at its address until the
 // budget is held again or the parts are freed.
