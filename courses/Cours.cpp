@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "courses/EnvironnementCours.h"
 #include "courses/FormesCours.h"
@@ -13,6 +14,7 @@
 #include "data/base/Emplacements.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/base/NetXi.h"
+#include "data/tables/ParcoursCoursRessources.h"
 #include "data/tables/TablePassante.h"
 #include "data/base/ToutesTables.h"
 #include "foundation/Stockage.h"
@@ -71,6 +73,26 @@ void CalculerVisibilite() {
   if (SuiviCours.CalculerVisibilite) SuiviCours.CalculerVisibilite();
 }
 
+// The resources the last notification added, with the course and the link table as they stood: a
+// placement writes its course twice, and the second notification found the same resources already in
+// the set. A course's resources come from its links' keys alone, which stay while the link table's
+// version does.
+struct RessourcesNotifiees {
+  uint32_t Cours = 0;
+  const TableXi* Liens = nullptr;
+  uint32_t Version = 0;
+  std::vector<uint32_t> Ressources;
+} notifiees;
+
+bool RessourcesDejaNotifiees(uint32_t cours, const TableXi* liens, uint32_t version) {
+  if (liens == nullptr || cours != notifiees.Cours || liens != notifiees.Liens || version != notifiees.Version)
+    return false;
+  int32_t position = 0;
+  for (uint32_t r : notifiees.Ressources)
+    if (!EnsembleChercher(r, RessourcesARafraichir, position)) return false;
+  return true;
+}
+
 }  // namespace
 
 void CreerTableCours() {
@@ -113,6 +135,7 @@ void LibererTableCours() {
   if (!ExisteCours()) return;
   XiDetruireTable(TableCours);
   TableCours = nullptr;
+  notifiees = {};
 }
 
 void ValeursParDefautCours(TypeCours& cours) {
@@ -207,8 +230,23 @@ void ApresOrdreCours(void*, void*, int32_t ident, uint8_t operation) {
 void ApresNotificationCours(uint8_t, int32_t, int32_t) {
   if (!ExisteCours() || XiNumeroCourant(TableCours) == 0) return;
   const uint32_t cours = XiNumeroCourant(TableCours);
-  AjouterRessourcesCourant();
-  XiAllerA(TableCours, cours);
+  const void* liens = LiensCours.TableLiens != nullptr ? *LiensCours.TableLiens : nullptr;
+  const TableXi* entete = liens != nullptr ? XiEntete(liens) : nullptr;
+  const uint32_t version = entete != nullptr ? XiVersion(liens) : 0;
+  if (!RessourcesDejaNotifiees(cours, entete, version)) {
+    notifiees.Cours = 0;
+    notifiees.Ressources.clear();
+    if (SuiviCours.ParcourirRessources) {
+      SuiviCours.ParcourirRessources([](uint32_t r) {
+        EnsembleAjouter(r, RessourcesARafraichir);
+        notifiees.Ressources.push_back(r);
+      });
+      notifiees.Cours = cours;
+      notifiees.Liens = entete;
+      notifiees.Version = version;
+    }
+    XiAllerA(TableCours, cours);
+  }
   CalculerVisibilite();
 }
 

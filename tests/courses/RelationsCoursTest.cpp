@@ -19,6 +19,7 @@
 #include "data/tables/Partitions.h"
 #include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
+#include "foundation/EnsembleCardinaux.h"
 #include "foundation/Xi.h"
 
 namespace velcor::test {
@@ -242,6 +243,52 @@ TEST_F(LiensCours, WalksMergeDuplicatesAndSurviveChanges) {
       },
       &etat);
   EXPECT_EQ(etat.vus, (std::vector<uint32_t>{1, 3, 2})) << "by kind: teacher, class, then the room's second link";
+}
+
+// A written course adds the resources of its links to those to refresh, however often it is written:
+// the resources the last notification added are taken again only while its course, the links' keys
+// and the set still hold them.
+TEST_F(LiensCours, NotifiedCoursesAddTheResourcesOfTheirLinksToRefresh) {
+  InitialiserModuleRelationsCours();
+  const uint32_t c = Cours(102, "[1..10]");
+  const uint32_t d = Cours(204, "[1..10]");
+  ASSERT_TRUE(AjouterRessourceAuCours(c, 1, S("[1..10]")));
+  ASSERT_TRUE(AjouterRessourceAuCours(d, 2, S("[1..10]")));
+  auto ecrire = [](uint32_t cours) {
+    ASSERT_TRUE(XiAllerA(TableCours, cours));
+    XiModifier(TableCours);
+    NotifierModificationTable(kOperationModification, NumeroTableCours(), TableCours->Identifiant);
+  };
+  auto aRafraichir = [] {
+    std::vector<uint32_t> v(RessourcesARafraichir.Valeurs, RessourcesARafraichir.Valeurs + RessourcesARafraichir.Nombre);
+    EnsembleVider(RessourcesARafraichir);
+    return v;
+  };
+  using V = std::vector<uint32_t>;
+  aRafraichir();
+  ecrire(c);
+  EXPECT_EQ(aRafraichir(), V{1});
+  ecrire(c);
+  EXPECT_EQ(aRafraichir(), V{1}) << "the set emptied since the last notification";
+  ecrire(c);
+  ASSERT_TRUE(AjouterRessourceAuCours(c, 3, S("[1..10]")));
+  EnsembleRetirer(3, RessourcesARafraichir);
+  ecrire(c);
+  EXPECT_EQ(aRafraichir(), (V{1, 3})) << "a link added since, the set holding the course's other resources";
+  ecrire(c);
+  ASSERT_TRUE(AllerARelationRessourceCours(c, 1, 1));
+  ASSERT_TRUE(SupprimerRelationCoursCourante());
+  aRafraichir();
+  ecrire(c);
+  ecrire(c);
+  EXPECT_EQ(aRafraichir(), V{3}) << "a link removed since, the course written twice";
+  ecrire(c);
+  ecrire(d);
+  EXPECT_EQ(aRafraichir(), (V{2, 3})) << "another course";
+  ecrire(d);
+  ecrire(d);
+  EXPECT_EQ(XiNumeroCourant(TableCours), d) << "the course stays current";
+  EXPECT_EQ(aRafraichir(), V{2});
 }
 
 TEST_F(LiensCours, PresenceQueries) {
