@@ -1462,8 +1462,8 @@ enum DepartXi { kDuPremier, kDuCherche, kDuNumero, kSansCourant, kAutreCourante 
 // A walk through XiPourChaque or XiPourChaqueDepuis (or the plain loop) of a table made afresh, with
 // its body's sights.
 std::vector<VuXi> Marcher(bool pourChaque, int32_t taille, int32_t index, CorpsXi corps, std::vector<uint32_t>& fin,
-                          DepartXi depart = kDuPremier) {
-  uint8_t* t = TableBrute(taille, 400, 11);
+                          DepartXi depart = kDuPremier, int32_t nombre = 400) {
+  uint8_t* t = TableBrute(taille, nombre, 11);
   uint8_t* autre = TableBrute(taille, 30, 12);
   std::vector<VuXi> vus;
   int32_t k = 0;
@@ -1579,6 +1579,25 @@ TEST_F(Xi, PourChaqueCommeLaMarche) {
           for (std::size_t k = 0; k < marche.size(); ++k) ASSERT_EQ(pourChaque[k], marche[k]) << cas << " appel " << k;
           EXPECT_EQ(finPourChaque, finMarche) << cas;
         }
+}
+
+// The same in tables larger than the caches, whose walks fetch the records of the next leaf ahead
+// of their steps.
+TEST_F(Xi, PourChaqueCommeLaMarcheDansUneGrandeTable) {
+  for (int32_t taille : {40})
+    for (int32_t index = 1; index <= 3; ++index)
+      for (CorpsXi c : {kRegarder, kChanger, kPasDuCorps}) {
+        const std::string cas = "taille " + std::to_string(taille) + " index " + std::to_string(index) + " corps " +
+                                std::to_string(c);
+        const int32_t nombre = (1 << 20) / taille + 2000;
+        std::vector<uint32_t> finMarche, finPourChaque;
+        const std::vector<VuXi> marche = Marcher(false, taille, index, c, finMarche, kDuPremier, nombre);
+        const std::vector<VuXi> pourChaque = Marcher(true, taille, index, c, finPourChaque, kDuPremier, nombre);
+        ASSERT_GE(marche.size(), static_cast<std::size_t>(nombre) / 2) << cas;
+        ASSERT_EQ(pourChaque.size(), marche.size()) << cas;
+        for (std::size_t k = 0; k < marche.size(); ++k) ASSERT_EQ(pourChaque[k], marche[k]) << cas << " appel " << k;
+        EXPECT_EQ(finPourChaque, finMarche) << cas;
+      }
 }
 
 namespace {
