@@ -35,6 +35,9 @@ struct FeuilleXi {
   // that a walk's step tells an equal key without comparing. Always 0 in other indexes.
   uint64_t Egaux = 0;
   uint32_t Numeros[kFeuille];
+  // The place just after the entry last put into the leaf (-1: none since it was made): an
+  // insertion there continues the one before it.
+  int32_t Suite = -1;
 };
 
 // The address of each entry's record in the table's pages, for the leaf of the same place in its
@@ -203,7 +206,7 @@ struct CheminXi {
 using namespace xi_arbre;
 
 struct ArbreXi {
-  PoolXi<FeuilleXi, 7> Feuilles;      // 128 leaves (34 KB) a block
+  PoolXi<FeuilleXi, 7> Feuilles;      // 128 leaves (36 KB) a block
   PoolXi<AdressesFeuilleXi, 7> Adresses;  // beside each leaf (64 KB a block)
   std::vector<uint32_t> FeuillesLibres;
   PoolXi<NoeudXi, 5> Noeuds;          // 32 nodes (25 KB) a block
@@ -342,6 +345,7 @@ struct ArbreXi {
       Adresses[feuille].Valeurs[place] = adresse;
       f->Egaux = InsererBit(f->Egaux, place, egalAvant);
       f->Nombre++;
+      f->Suite = place + 1;
       FeuilleDe[numero] = feuille;
       for (int32_t d = 0; d < chemin.Profondeur; ++d) Noeuds[chemin.Noeuds[d]].Comptes[chemin.Fils[d]]++;
       if (place == 0) PropagerPremier(feuille, 0);
@@ -349,7 +353,11 @@ struct ArbreXi {
       return;
     }
     // A full leaf splits first; the path no longer holds, the counts are found from the leaf up.
-    const uint32_t droite = Scinder(feuille);
+    // Where the insertion continues the one before it in the leaf (records appended under one key,
+    // whose numbers rise, go on at the end of that key's run), the leaf splits there, so that the
+    // next ones fill what is left of it: halves would leave one of them half empty for good.
+    const int32_t garde = f->Suite == place ? std::clamp(place, kFeuille / 4, kFeuille - kFeuille / 4) : f->Nombre / 2;
+    const uint32_t droite = Scinder(feuille, garde);
     f = &Feuilles[feuille];
     if (place > f->Nombre) {
       place -= f->Nombre;
@@ -361,6 +369,7 @@ struct ArbreXi {
     Adresses[feuille].Valeurs[place] = adresse;
     f->Egaux = InsererBit(f->Egaux, place, egalAvant);
     f->Nombre++;
+    f->Suite = place + 1;
     FeuilleDe[numero] = feuille;
     AjouterAuxComptes(feuille, 1);
     if (place == 0) PropagerPremier(feuille, 0);
@@ -396,12 +405,12 @@ struct ArbreXi {
 
   bool Marque(uint32_t feuille, int32_t place) const { return (Feuilles[feuille].Egaux >> place) & 1u; }
 
-  // Splits a full leaf: its upper half goes to a new leaf on its right, which is answered.
-  uint32_t Scinder(uint32_t feuille) {
+  // Splits a full leaf: its entries from `garde` on (a quarter of kFeuille at least on each side)
+  // go to a new leaf on its right, which is answered.
+  uint32_t Scinder(uint32_t feuille, int32_t garde) {
     const uint32_t droite = NouvelleFeuille();
     FeuilleXi& g = Feuilles[feuille];
     FeuilleXi& d = Feuilles[droite];
-    const int32_t garde = g.Nombre / 2;
     d.Nombre = g.Nombre - garde;
     Deplacer(droite, 0, feuille, garde, d.Nombre);
     d.Egaux = g.Egaux >> garde;
