@@ -1584,20 +1584,19 @@ TEST_F(Xi, PourChaqueCommeLaMarche) {
 // The same in tables larger than the caches, whose walks fetch the records of the next leaf ahead
 // of their steps.
 TEST_F(Xi, PourChaqueCommeLaMarcheDansUneGrandeTable) {
-  for (int32_t taille : {40})
-    for (int32_t index = 1; index <= 3; ++index)
-      for (CorpsXi c : {kRegarder, kChanger, kPasDuCorps}) {
-        const std::string cas = "taille " + std::to_string(taille) + " index " + std::to_string(index) + " corps " +
-                                std::to_string(c);
-        const int32_t nombre = (1 << 20) / taille + 2000;
-        std::vector<uint32_t> finMarche, finPourChaque;
-        const std::vector<VuXi> marche = Marcher(false, taille, index, c, finMarche, kDuPremier, nombre);
-        const std::vector<VuXi> pourChaque = Marcher(true, taille, index, c, finPourChaque, kDuPremier, nombre);
-        ASSERT_GE(marche.size(), static_cast<std::size_t>(nombre) / 2) << cas;
-        ASSERT_EQ(pourChaque.size(), marche.size()) << cas;
-        for (std::size_t k = 0; k < marche.size(); ++k) ASSERT_EQ(pourChaque[k], marche[k]) << cas << " appel " << k;
-        EXPECT_EQ(finPourChaque, finMarche) << cas;
-      }
+  constexpr int32_t kTaille = 40;
+  constexpr int32_t kNombre = (1 << 20) / kTaille + 2000;  // just over 1 MB of records
+  for (int32_t index = 1; index <= 3; ++index)
+    for (CorpsXi c : {kRegarder, kChanger, kPasDuCorps}) {
+      const std::string cas = "index " + std::to_string(index) + " corps " + std::to_string(c);
+      std::vector<uint32_t> finMarche, finPourChaque;
+      const std::vector<VuXi> marche = Marcher(false, kTaille, index, c, finMarche, kDuPremier, kNombre);
+      const std::vector<VuXi> pourChaque = Marcher(true, kTaille, index, c, finPourChaque, kDuPremier, kNombre);
+      ASSERT_GE(marche.size(), static_cast<std::size_t>(kNombre) / 2) << cas;
+      ASSERT_EQ(pourChaque.size(), marche.size()) << cas;
+      for (std::size_t k = 0; k < marche.size(); ++k) ASSERT_EQ(pourChaque[k], marche[k]) << cas << " appel " << k;
+      EXPECT_EQ(finPourChaque, finMarche) << cas;
+    }
 }
 
 namespace {
