@@ -289,6 +289,18 @@ void BM_XiParcoursIndex(benchmark::State& etat) {
   return somme;
 }
 
+// Blocks of `tours` walks of each, in functions of their own for the benchmark that takes them in
+// turns: each is compiled as a benchmark of one walk is, whatever the code of the other (the
+// engine's inline steps, which change with the engine, moved the baseline's walk by a third when
+// both lay in one function).
+[[gnu::noinline]] void BlocMarcheXi(Fiche* t, int32_t index, int32_t tours) {
+  for (int32_t k = 0; k < tours; ++k) benchmark::DoNotOptimize(MarcherXi(t, index));
+}
+
+[[gnu::noinline]] void BlocMarcheBase(const Base& b, int32_t index, int32_t tours) {
+  for (int32_t k = 0; k < tours; ++k) benchmark::DoNotOptimize(MarcherBase(b, index));
+}
+
 // The same walk through XiPourChaque.
 void BM_XiPourChaqueIndex(benchmark::State& etat) {
   const auto nombre = static_cast<int32_t>(etat.range(0));
@@ -308,10 +320,10 @@ void BM_BTreeParcoursIndex(benchmark::State& etat) {
   Debit(etat, nombre);
 }
 
-// Blocks of `tours` passes over a table of `nombre` records, the engine's (`xi`) and the baseline's
-// (`base`) taken in turns, for the benchmarks against the baseline in one run: the time reported is
-// the engine's, `rapport` the engine's speed over the baseline's over the whole run, `base_par_s`
-// the baseline's speed.
+// Blocks of `tours` passes over a table of `nombre` records, the engine's (`xi(tours)`) and the
+// baseline's (`base(tours)`) taken in turns, for the benchmarks against the baseline in one run:
+// the time reported is the engine's, `rapport` the engine's speed over the baseline's over the
+// whole run, `base_par_s` the baseline's speed.
 template <class FXi, class FBase>
 [[gnu::always_inline]] inline void EnAlternance(benchmark::State& etat, int32_t nombre, int32_t tours, FXi xi,
                                                 FBase base) {
@@ -319,9 +331,9 @@ template <class FXi, class FBase>
   double tempsXi = 0, tempsBase = 0;
   for (auto _ : etat) {
     const auto debut = Horloge::now();
-    for (int32_t k = 0; k < tours; ++k) xi();
+    xi(tours);
     const auto milieu = Horloge::now();
-    for (int32_t k = 0; k < tours; ++k) base();
+    base(tours);
     const auto fin = Horloge::now();
     const double bloc = std::chrono::duration<double>(milieu - debut).count();
     tempsXi += bloc;
@@ -349,8 +361,8 @@ void BM_XiPourChaqueContreBase(benchmark::State& etat) {
   Base b;
   ConstruireBase(b, nombre);
   EnAlternance(
-      etat, nombre, std::max<int32_t>(1, 2000000 / nombre), [&] { benchmark::DoNotOptimize(MarcherXi(t, index)); },
-      [&] { benchmark::DoNotOptimize(MarcherBase(b, index)); });
+      etat, nombre, std::max<int32_t>(1, 2000000 / nombre), [&](int32_t tours) { BlocMarcheXi(t, index, tours); },
+      [&](int32_t tours) { BlocMarcheBase(b, index, tours); });
   XiDetruireTable(t);
 }
 
@@ -373,6 +385,20 @@ void BM_XiPourChaqueContreBase(benchmark::State& etat) {
     trouves += it != b.index[0].end() && b.De(*it).Id == f.Id;
   }
   return trouves;
+}
+
+// Blocks of `tours` passes of look-ups, in functions of their own as the walks' blocks are: whether
+// one missed.
+[[gnu::noinline]] bool BlocChercherXi(Fiche* t, const std::vector<Fiche>& donnees, int32_t tours) {
+  bool manque = false;
+  for (int32_t k = 0; k < tours; ++k) manque |= ChercherXi(t, donnees) != static_cast<int64_t>(donnees.size());
+  return manque;
+}
+
+[[gnu::noinline]] bool BlocChercherBase(Base& b, const std::vector<Fiche>& donnees, int32_t tours) {
+  bool manque = false;
+  for (int32_t k = 0; k < tours; ++k) manque |= ChercherBase(b, donnees) != static_cast<int64_t>(donnees.size());
+  return manque;
 }
 
 void BM_XiChercher(benchmark::State& etat) {
@@ -405,8 +431,9 @@ void BM_XiChercherContreBase(benchmark::State& etat) {
   const std::vector<Fiche>& donnees = Donnees(nombre);
   bool manque = false;
   EnAlternance(
-      etat, nombre, std::max<int32_t>(1, 200000 / nombre), [&] { manque |= ChercherXi(t, donnees) != nombre; },
-      [&] { manque |= ChercherBase(b, donnees) != nombre; });
+      etat, nombre, std::max<int32_t>(1, 200000 / nombre),
+      [&](int32_t tours) { manque |= BlocChercherXi(t, donnees, tours); },
+      [&](int32_t tours) { manque |= BlocChercherBase(b, donnees, tours); });
   if (manque) etat.SkipWithError("lookup missed");
   XiDetruireTable(t);
 }
