@@ -892,9 +892,11 @@ void Prelire(const TableXi* t, uint8_t* const* adresses, int32_t nombre) {
 // where index i's cursor and the current record now are, for steps in direction `sens`. The leaf
 // after it in that direction is kept with it for the step onto it, its head and first addresses
 // fetched. In a table larger than the caches, the records of the next leaf are fetched a leaf ahead
-// of the steps that read them, once per leaf and version.
+// of the steps that read them, once per leaf and version; but a leaf that XiPourChaque's walk steps
+// onto (`enMarche`) fetches no records, since that walk's steps fetch them a few entries ahead, on
+// into the next leaf, whose addresses it fetches instead.
 void PrendreFeuilleDe(TableXi* t, int32_t i, int32_t sens, const ArbreXi& a, const FeuilleXi& f,
-                      uint8_t* const* adresses) {
+                      uint8_t* const* adresses, bool enMarche = false) {
   const CurseurXi& c = t->Index[i].Curseur;
   MarcheXi& m = t->Marche;
   ++xi_pas::Mouvements;
@@ -907,14 +909,24 @@ void PrendreFeuilleDe(TableXi* t, int32_t i, int32_t sens, const ArbreXi& a, con
   const uint32_t voisine = sens > 0 ? f.Suivante : f.Precedente;
   m.Sens = sens;
   m.Voisine = voisine;
+  m.NombreVoisine = 0;
   if (voisine != kAucun) {
     m.TeteVoisine = &a.Feuilles[voisine];
     m.AdressesVoisine = a.Adresses[voisine].Valeurs;
+    if (sens > 0) m.NombreVoisine = m.TeteVoisine->Nombre;
     __builtin_prefetch(m.TeteVoisine);
     __builtin_prefetch(m.AdressesVoisine);
   }
   m.Avance = static_cast<int64_t>(t->Nombre) * t->TailleEnregistrement > kOctetsEnCache;
-  if (m.Avance) {
+  if (m.Avance && enMarche) {
+    if (voisine != kAucun)
+      for (std::size_t o = 64; o < sizeof(AdressesFeuilleXi); o += 64)
+        __builtin_prefetch(reinterpret_cast<const uint8_t*>(m.AdressesVoisine) + o);
+    m.Prelues[0] = c.Unite;
+    m.Prelues[1] = kAucun;
+    m.VersionPrelue = t->Version;
+    m.IndexPrelu = i;
+  } else if (m.Avance) {
     const bool memes = m.VersionPrelue == t->Version && m.IndexPrelu == i;
     auto prelue = [&](uint32_t x) { return memes && (m.Prelues[0] == x || m.Prelues[1] == x); };
     if (!prelue(c.Unite))  // a walk starting here: its first records too
@@ -1504,7 +1516,7 @@ namespace {
 // The step of a walk from the end of its leaf onto the next leaf (`sens` 1) or the previous one
 // (-1), taken up there at once: the status and the record as a positioning by rank gives them.
 // False, nothing done, at the index's end.
-bool PasVersLaVoisine(TableXi* t, int32_t index, int32_t sens) {
+bool PasVersLaVoisine(TableXi* t, int32_t index, int32_t sens, bool enMarche) {
   MarcheXi& m = t->Marche;
   CurseurXi& c = t->Index[index].Curseur;
   const ArbreXi& a = *t->Index[index].Arbre;
@@ -1536,16 +1548,17 @@ bool PasVersLaVoisine(TableXi* t, int32_t index, int32_t sens) {
   t->NumeroCourant = g->Numeros[place];
   t->AdresseCourante = adresses[place];
   t->RangCache = rang;
-  PrendreFeuilleDe(t, index, sens, a, *g, adresses);  // same index and table: the walk's way of stepping holds
+  // Same index and table: the walk's way of stepping holds.
+  PrendreFeuilleDe(t, index, sens, a, *g, adresses, enMarche);
   return true;
 }
 
 }  // namespace
 
-bool xi_pas::XiPasHorsFeuille(const void* table, int32_t index, int32_t sens) {
+bool xi_pas::XiPasHorsFeuille(const void* table, int32_t index, int32_t sens, bool enMarche) {
   TableXi* t = XiEntete(table);
   // A walk leaving its leaf: straight onto the next one, the table being as the walk last saw it.
-  if (t != nullptr && t->Marche.Index == index && PasVersLaVoisine(t, index, sens)) return true;
+  if (t != nullptr && t->Marche.Index == index && PasVersLaVoisine(t, index, sens, enMarche)) return true;
   t = RendreCourantePour(table, index);
   return sens > 0 ? PasSuivant(t, index) : PasPrecedent(t, index);
 }

@@ -73,10 +73,16 @@ struct CurseurXi {
   uint32_t Version = 0;
 };
 
-// Per-thread state lives in the program (the engine is never in a library loaded later), so a read
-// or write is one instruction at a fixed offset of the thread's block rather than a look-up of the
-// block.
+// Per-thread state lives in the program itself (the engine is never in a library loaded by it), so
+// in the program's code a read or write is one instruction at an offset of the thread's block fixed
+// when the program is linked: no look-up of the block, and no register held for the offset in a
+// loop (a walk's steps read and write two of these). Code built for a module the program loads (a
+// test's plugin that acts through the program's own functions) reads the offset from the program.
+#if defined(__PIC__) && !defined(__PIE__)
 #define VELCOR_TLS_PROGRAMME __attribute__((tls_model("initial-exec")))
+#else
+#define VELCOR_TLS_PROGRAMME __attribute__((tls_model("local-exec")))
+#endif
 
 namespace xi_pas {
 // Moves at every operation of the engine that may move or drop a walk of any table (an inline step
@@ -123,6 +129,7 @@ struct MarcheXi {
   uint32_t Voisine = ~uint32_t{0};
   const xi_arbre::FeuilleXi* TeteVoisine = nullptr;
   uint8_t* const* AdressesVoisine = nullptr;
+  int32_t NombreVoisine = 0;              // its entries, 0 at the index's end or for steps back
   // The table is larger than the caches (the walk's leaf last taken): XiPourChaque's steps fetch
   // records ahead of them only then; in a smaller table they are at hand.
   uint8_t Avance = 0;
@@ -355,8 +362,9 @@ uint8_t XiParcourirObjet(const void* table, int32_t index, void* argumentAction,
 // whose cursor cannot vouch for the step, goes through the engine (XiPasHorsFeuille).
 namespace xi_pas {
 
-// The step the inline one cannot make: sens 1 for XiSuivant, -1 for XiPrecedent.
-bool XiPasHorsFeuille(const void* table, int32_t index, int32_t sens);
+// The step the inline one cannot make: sens 1 for XiSuivant, -1 for XiPrecedent. `enMarche`: a
+// step of XiPourChaque from its leaf's end, whose own steps fetch the records ahead of them.
+bool XiPasHorsFeuille(const void* table, int32_t index, int32_t sens, bool enMarche = false);
 // Status of a step onto `adresse` in an index whose key the engine does not compare inline: through
 // the marks of equal keys when the buffer still holds the record left (`precedent`), else through
 // the key's comparators.
@@ -553,6 +561,27 @@ template <int kSens>
   __builtin_prefetch(adresse + m.Fin);
 }
 
+// How many entries ahead XiPourChaque's steps fetch the record they will read then, in a table
+// larger than the caches: further than a step of XiSuivant, whose leaf's records were fetched when
+// it was taken, since these run on into the next leaf, which nothing fetched.
+inline constexpr int32_t kAvanceMarche = 16;
+
+// Fetches the record kAvanceMarche entries after `courante`, in the next leaf when fewer are left
+// in the walk's (nothing past the index's end).
+[[gnu::always_inline]] inline void PrelireLoin(const MarcheXi& m, uint8_t* const* courante) {
+  const std::ptrdiff_t reste = m.Derniere - courante;
+  const uint8_t* adresse;
+  if (reste >= kAvanceMarche) [[likely]] {
+    adresse = courante[kAvanceMarche];
+  } else {
+    const std::ptrdiff_t k = kAvanceMarche - 1 - reste;
+    if (k >= m.NombreVoisine) return;
+    adresse = m.AdressesVoisine[k];
+  }
+  __builtin_prefetch(adresse);
+  __builtin_prefetch(adresse + m.Fin);
+}
+
 // The step within the walk's leaf; `tampon` is the table's buffer.
 template <int kSens>
 [[gnu::always_inline]] inline bool DansLaFeuille(TableXi* t, uint8_t* tampon, int32_t index) {
@@ -736,19 +765,18 @@ struct PiecesTenues {
 // `mouvements` (Mouvements): the body left the walk, its leaf and the current table alone, so that
 // the leaf's end is the one read here and the table stays current. False when the body stopped the
 // walk, true at the leaf's end or when the body moved anything.
-template <int kPieces, class F>
+template <int kPieces, bool kAvance, class F>
 [[gnu::always_inline]] inline bool PasMasqueDansLaFeuille(TableXi* t, uint8_t* tampon, F& corps,
                                                           uint8_t* const* courante, uint32_t mouvements) {
   MarcheXi& m = t->Marche;
   uint8_t* const* const derniere = m.Derniere;
   const int32_t fenetre = m.Fenetre;
   const uint32_t masque = m.Masque;
-  const bool avance = m.Avance;  // a fetch asks no more than a hint
   while (courante != derniere) {
     ++courante;
     const uint8_t* adresse = *courante;
     m.Courante = courante;
-    if (avance) PrelireAvant<1>(m, courante);
+    if constexpr (kAvance) PrelireLoin(m, courante);
     uint32_t x, y;
     std::memcpy(&x, adresse + fenetre, 4);
     std::memcpy(&y, tampon + fenetre, 4);
@@ -765,40 +793,56 @@ template <int kPieces, class F>
 // it does is read right after the body: nothing else writes the buffer before the next step, and
 // after a body that writes no memory the compiler could take for the buffer's, the pieces read
 // back are those just written, so that the comparison folds away.
-template <int kPieces, class F>
+template <int kPieces, bool kAvance, class F>
 [[gnu::always_inline]] inline bool PasMarquesDansLaFeuille(TableXi* t, uint8_t* tampon, int32_t index, F& corps,
                                                            uint8_t* const* courante, uint32_t mouvements) {
   MarcheXi& m = t->Marche;
   uint8_t* const* const derniere = m.Derniere;
   // The marks of the entries after the current one, the next one's in bit 0.
   uint64_t marques = (m.Egaux >> (courante - m.Premiere)) >> 1;
-  const bool avance = m.Avance;
   PiecesTenues<kPieces> tenues;
   tenues.Lire(*courante);
-  bool intact = tenues.Identiques(tampon);
-  while (courante != derniere) {
+  // One step, its status told by the mark while the buffer holds the record left (`intact`): 0 the
+  // body stopped the walk, 1 the leaf's end or the body moved anything, 2 go on.
+  auto pas = [&](bool intact) __attribute__((always_inline)) -> int {
     ++courante;
     const uint8_t* adresse = *courante;
     m.Courante = courante;
-    if (avance) PrelireAvant<1>(m, courante);
+    if constexpr (kAvance) PrelireLoin(m, courante);
     const auto egal = static_cast<int32_t>(marques & 1u);
     marques >>= 1;
     StatutXi = intact ? XiTrouveDifferent - egal : XiStatutPas(t, index, adresse, courante[-1], egal != 0);
     tenues.Lire(adresse);
     tenues.Ecrire(tampon);
-    if (!Appeler(corps)) return false;
-    intact = tenues.Identiques(tampon);
-    if (Mouvements != mouvements) break;
+    if (!Appeler(corps)) return 0;
+    return Mouvements != mouvements || courante == derniere ? 1 : 2;
+  };
+  if (courante == derniere) return true;
+  bool intact = tenues.Identiques(tampon);
+  for (;;) {
+    int suite = pas(intact);
+    if (suite != 2) return suite != 0;
+    // The steps after a body that left the buffer as its step wrote it: the test of the buffer
+    // folds away after a body that writes no memory the compiler could take for the buffer's, and
+    // the loop keeps no flag of it.
+    while (tenues.Identiques(tampon)) {
+      suite = pas(true);
+      if (suite != 2) return suite != 0;
+    }
+    intact = false;
   }
-  return true;
 }
 
-// The steps of either kind of walk for records of kPieces pieces, the size chosen once per leaf.
+// The steps of either kind of walk for records of kPieces pieces, the size and whether to fetch
+// ahead chosen once per leaf: the steps of a table the caches hold carry no code for the fetching.
 template <int kPieces, class F>
 [[gnu::always_inline]] inline bool PasDansLaFeuille(TableXi* t, uint8_t* tampon, int32_t index, F& corps,
                                                     uint8_t* const* courante, bool marques, uint32_t mouvements) {
-  return marques ? PasMarquesDansLaFeuille<kPieces>(t, tampon, index, corps, courante, mouvements)
-                 : PasMasqueDansLaFeuille<kPieces>(t, tampon, corps, courante, mouvements);
+  if (t->Marche.Avance)
+    return marques ? PasMarquesDansLaFeuille<kPieces, true>(t, tampon, index, corps, courante, mouvements)
+                   : PasMasqueDansLaFeuille<kPieces, true>(t, tampon, corps, courante, mouvements);
+  return marques ? PasMarquesDansLaFeuille<kPieces, false>(t, tampon, index, corps, courante, mouvements)
+                 : PasMasqueDansLaFeuille<kPieces, false>(t, tampon, corps, courante, mouvements);
 }
 
 }  // namespace xi_pas
@@ -811,7 +855,11 @@ template <class F>
 [[gnu::always_inline]] inline void Marcher(const void* table, int32_t index, bool encore, F& corps) {
   TableXi* t = XiEntete(table);
   auto* tampon = static_cast<uint8_t*>(const_cast<void*>(table));
-  for (; encore; encore = XiSuivant(table, index)) {
+  // A leaf's end reached with the walk as the steps left it: the step onto the next leaf is taken
+  // as the walk's own, without fetching its records, which the steps ahead already ask for.
+  bool bout = false;
+  for (; encore; encore = bout ? xi_pas::XiPasHorsFeuille(table, index, 1, true) : XiSuivant(table, index)) {
+    bout = false;
     const uint32_t mouvements = xi_pas::Mouvements;
     if (!xi_pas::Appeler(corps)) return;
     MarcheXi& m = t->Marche;
@@ -833,6 +881,7 @@ template <class F>
         default: suite = xi_pas::PasDansLaFeuille<64>(t, tampon, index, corps, courante, marques, depuis); break;
       }
       if (!suite) return;
+      bout = xi_pas::Mouvements == depuis;
       continue;
     }
     // Any other walk: XiSuivant's own steps, until the leaf's end or the walk dropped.

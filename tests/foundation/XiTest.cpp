@@ -1581,13 +1581,13 @@ TEST_F(Xi, PourChaqueCommeLaMarche) {
         }
 }
 
-// The same in tables larger than the caches, whose walks fetch the records of the next leaf ahead
-// of their steps.
+// The same in tables larger than the caches, whose walks fetch records ahead of their steps, on
+// into the next leaf, and take the step onto it themselves.
 TEST_F(Xi, PourChaqueCommeLaMarcheDansUneGrandeTable) {
   constexpr int32_t kTaille = 40;
   constexpr int32_t kNombre = (1 << 20) / kTaille + 2000;  // just over 1 MB of records
   for (int32_t index = 1; index <= 3; ++index)
-    for (CorpsXi c : {kRegarder, kChanger, kPasDuCorps}) {
+    for (CorpsXi c : {kRegarder, kEcrireLaCle, kChanger, kPasDuCorps}) {
       const std::string cas = "index " + std::to_string(index) + " corps " + std::to_string(c);
       std::vector<uint32_t> finMarche, finPourChaque;
       const std::vector<VuXi> marche = Marcher(false, kTaille, index, c, finMarche, kDuPremier, kNombre);
