@@ -913,20 +913,19 @@ void PrendreFeuilleDe(TableXi* t, int32_t i, int32_t sens, const ArbreXi& a, con
   if (voisine != kAucun) {
     m.TeteVoisine = &a.Feuilles[voisine];
     m.AdressesVoisine = a.Adresses[voisine].Valeurs;
-    if (sens > 0) m.NombreVoisine = m.TeteVoisine->Nombre;
     __builtin_prefetch(m.TeteVoisine);
     __builtin_prefetch(m.AdressesVoisine);
   }
   m.Avance = static_cast<int64_t>(t->Nombre) * t->TailleEnregistrement > kOctetsEnCache;
-  if (m.Avance && enMarche) {
+  if (!m.Avance) return;
+  // Only the steps that fetch ahead read the next leaf's count, and only in such a table: the
+  // others do not wait for its head here.
+  if (voisine != kAucun && sens > 0) m.NombreVoisine = m.TeteVoisine->Nombre;
+  if (enMarche) {
     if (voisine != kAucun)
       for (std::size_t o = 64; o < sizeof(AdressesFeuilleXi); o += 64)
         __builtin_prefetch(reinterpret_cast<const uint8_t*>(m.AdressesVoisine) + o);
-    m.Prelues[0] = c.Unite;
-    m.Prelues[1] = kAucun;
-    m.VersionPrelue = t->Version;
-    m.IndexPrelu = i;
-  } else if (m.Avance) {
+  } else {
     const bool memes = m.VersionPrelue == t->Version && m.IndexPrelu == i;
     auto prelue = [&](uint32_t x) { return memes && (m.Prelues[0] == x || m.Prelues[1] == x); };
     if (!prelue(c.Unite))  // a walk starting here: its first records too
@@ -942,11 +941,11 @@ void PrendreFeuilleDe(TableXi* t, int32_t i, int32_t sens, const ArbreXi& a, con
           __builtin_prefetch(reinterpret_cast<const uint8_t*>(&a.Adresses[apres]) + o);
       }
     }
-    m.Prelues[0] = c.Unite;
-    m.Prelues[1] = voisine;
-    m.VersionPrelue = t->Version;
-    m.IndexPrelu = i;
   }
+  m.Prelues[0] = c.Unite;
+  m.Prelues[1] = enMarche ? kAucun : voisine;  // XiPourChaque's step fetched none of the next leaf's records
+  m.VersionPrelue = t->Version;
+  m.IndexPrelu = i;
 }
 
 // The same at the leaf of index i's cursor.

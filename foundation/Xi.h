@@ -129,7 +129,7 @@ struct MarcheXi {
   uint32_t Voisine = ~uint32_t{0};
   const xi_arbre::FeuilleXi* TeteVoisine = nullptr;
   uint8_t* const* AdressesVoisine = nullptr;
-  int32_t NombreVoisine = 0;              // its entries, 0 at the index's end or for steps back
+  int32_t NombreVoisine = 0;              // its entries when Avance (0 at the index's end, for steps back)
   // The table is larger than the caches (the walk's leaf last taken): XiPourChaque's steps fetch
   // records ahead of them only then; in a smaller table they are at hand.
   uint8_t Avance = 0;
