@@ -245,4 +245,68 @@ bool EnvoyerCourrierHtml(const std::string& destinataire, const std::string& suj
   return envoye;
 }
 
+// ---- TOrzList ----
+
+namespace {
+constexpr char kCapaciteHorsLimites[] = "Capacit\xE9 de liste hors limites (%d)";
+constexpr char kCompteHorsLimites[] = "Compte de liste hors limites (%d)";
+constexpr char kIndiceHorsLimites[] = "Indice de liste hors limites (%d)";
+}  // namespace
+
+TOrzList::~TOrzList() { Vider(); }
+
+void TOrzList::Erreur(const char* texte, int32_t valeur) const {
+  std::string message = texte;
+  const size_t p = message.find("%d");
+  if (p != std::string::npos) message.replace(p, 2, std::to_string(valeur));
+  throw EListeErreur(message);
+}
+
+void TOrzList::Agrandir() {
+  const int32_t capacite = Capacite();
+  const int32_t pas = capacite > 64 ? capacite / 4 : capacite > 8 ? 16 : 4;
+  SetCapacite(capacite + pas);
+}
+
+int32_t TOrzList::Ajouter(void* element) {
+  if (nombre_ == Capacite()) Agrandir();
+  elements_[static_cast<size_t>(nombre_)] = element;
+  return ++nombre_;
+}
+
+void* TOrzList::Element(int32_t position) const {
+  if (position < 1 || position > nombre_) Erreur(kIndiceHorsLimites, position);
+  return elements_[static_cast<size_t>(position - 1)];
+}
+
+void TOrzList::Supprimer(int32_t position) {
+  if (position < 1 || position > nombre_) Erreur(kIndiceHorsLimites, position);
+  elements_.erase(elements_.begin() + (position - 1));
+  elements_.push_back(nullptr);  // the capacity stays
+  --nombre_;
+}
+
+void TOrzList::Compacter() {
+  for (int32_t i = nombre_; i >= 1; --i)
+    if (elements_[static_cast<size_t>(i - 1)] == nullptr) Supprimer(i);
+}
+
+void TOrzList::SetCapacite(int32_t capacite) {
+  if (capacite < nombre_ || capacite > kLimiteOrzList) Erreur(kCapaciteHorsLimites, capacite);
+  elements_.resize(static_cast<size_t>(capacite), nullptr);
+  elements_.shrink_to_fit();
+}
+
+void TOrzList::SetNombre(int32_t nombre) {
+  if (nombre < 0 || nombre > kLimiteOrzList) Erreur(kCompteHorsLimites, nombre);
+  if (nombre > Capacite()) SetCapacite(nombre);
+  for (int32_t i = nombre_; i < nombre; ++i) elements_[static_cast<size_t>(i)] = nullptr;
+  nombre_ = nombre;
+}
+
+void TOrzList::Vider() {
+  SetNombre(0);
+  SetCapacite(0);
+}
+
 }  // namespace velcor::publication

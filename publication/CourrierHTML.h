@@ -6,8 +6,13 @@
 // message queue is pumped. Header values never carry a line break, so no typed text can add a
 // header or a recipient.
 
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "foundation/ObjetInterfacable.h"
 
 namespace velcor::publication {
 
@@ -53,5 +58,52 @@ std::vector<std::string> PreparerCorpsCourrier(std::vector<std::string> lignes);
 std::string EnTeteAdresse(const std::string& adresse, const std::string& nom);
 // The text after the first "@" (the whole address without one), blanks trimmed.
 std::string DomaineAdresse(const std::string& adresse);
+
+// The list of mails of the list report: it owns its objects.
+class TListeMails : public std::vector<std::unique_ptr<TObject>> {};
+
+// The error of a position, count or capacity out of a TOrzList's limits; its message is the
+// text formatted with the faulty number.
+class EListeErreur : public std::out_of_range {
+ public:
+  using std::out_of_range::out_of_range;
+};
+
+// A list of untyped pointers numbered from 1. Appending to a full list grows it by a quarter
+// above a capacity of 64, by 16 above 8, by 4 otherwise. Count and capacity stay within 0 and
+// kLimiteOrzList.
+class TOrzList {
+ public:
+  static constexpr int32_t kLimiteOrzList = 134217727;
+
+  TOrzList() = default;
+  virtual ~TOrzList();
+  TOrzList(const TOrzList&) = delete;
+  TOrzList& operator=(const TOrzList&) = delete;
+
+  // Appends the item; answers the new count, the item's position.
+  int32_t Ajouter(void* element);
+  void* Element(int32_t position) const;
+  // Removes the item and closes the gap.
+  void Supprimer(int32_t position);
+  // Removes every nil item.
+  void Compacter();
+  void SetCapacite(int32_t capacite);
+  // New slots are nil; the capacity grows to exactly the count when needed.
+  void SetNombre(int32_t nombre);
+  void Vider();
+  void** Liste() { return elements_.data(); }
+  int32_t Nombre() const { return nombre_; }
+  int32_t Capacite() const { return static_cast<int32_t>(elements_.size()); }
+
+ protected:
+  virtual void Agrandir();
+  // Raises the list error: `texte` holds "%d", replaced by `valeur`.
+  [[noreturn]] virtual void Erreur(const char* texte, int32_t valeur) const;
+
+ private:
+  std::vector<void*> elements_;  // its size is the capacity
+  int32_t nombre_ = 0;
+};
 
 }  // namespace velcor::publication
