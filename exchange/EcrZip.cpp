@@ -51,6 +51,17 @@ bool Existe(const std::string& fichier) {
   return !fichier.empty() && fs::exists(platform::VersChemin(fichier), e);
 }
 
+// The same file, whatever the case of its extension (a base's extension is written either way).
+bool MemeFichier(const std::string& a, const std::string& b) {
+  if (a.empty() || b.empty()) return false;
+  std::error_code e;
+  const fs::path pa = fs::weakly_canonical(platform::VersChemin(a), e);
+  const fs::path pb = fs::weakly_canonical(platform::VersChemin(b), e);
+  if (pa == pb) return true;
+  return pa.parent_path() == pb.parent_path() && pa.stem() == pb.stem() &&
+         Majuscules(pa.extension().string()) == Majuscules(pb.extension().string());
+}
+
 std::string Formater(std::string texte, const std::string& valeur) {
   const size_t p = texte.find("%s");
   if (p != std::string::npos) texte.replace(p, 2, valeur);
@@ -84,7 +95,26 @@ bool Archiver(const std::string& base, const std::string& archive, bool baseCour
   TArchiveZip zip;
   zip.SurFichier = [&progression](const std::string&) { progression.Avancer(); };
   ArchiverBase(base, archive, zip);
-  return zip.Fermer();
+  // An archive of no file is not written at all.
+  const bool ecrite = zip.NombreAjoutes() > 0 && zip.Fermer();
+  if (!ecrite && env.Message)
+    env.Message(Formater(Cle(env, "EcrZipArchiveNonEcrite"), NomSansDossier(archive)), Cle(env, "EcrZipArchivageImpossible"));
+  return ecrite;
+}
+
+// Writes the member under a temporary name beside its destination, renamed over it once whole:
+// a member that fails leaves the file it would have replaced as it was.
+bool ExtraireEntier(const TExtracteurZip& zip, int index, const std::string& destination) {
+  const fs::path cible = platform::VersChemin(destination);
+  fs::path provisoire = cible;
+  provisoire += ".recup-tmp";
+  std::error_code e;
+  if (zip.Extraire(index, platform::DepuisChemin(provisoire))) {
+    fs::rename(provisoire, cible, e);
+    if (!e) return true;
+  }
+  fs::remove(provisoire, e);
+  return false;
 }
 
 bool Recuperer(const std::string& base, const std::string& archive, const EnvironnementZip& env) {
@@ -96,7 +126,7 @@ bool Recuperer(const std::string& base, const std::string& archive, const Enviro
     if (env.Message) env.Message(Cle(env, "EcrZipDossierCompacteVide"), Cle(env, "EcrZipRecuperationImpossible"));
     return false;
   }
-  bool tout = true;
+  std::string manquants;
   for (int i = 0; i < nombre; ++i) {
     std::string membre = zip.Nom(i);
     for (char& c : membre)
@@ -104,9 +134,11 @@ bool Recuperer(const std::string& base, const std::string& archive, const Enviro
     progression.Avancer();
     // A member that names no file (a folder) is not written.
     const std::string destination = NomMembreRecupere(membre, base);
-    if (!destination.empty() && !zip.Extraire(i, destination)) tout = false;
+    if (!destination.empty() && !ExtraireEntier(zip, i, destination)) manquants += "\r\n" + NomSansDossier(membre);
   }
-  return tout;
+  if (!manquants.empty() && env.Message)
+    env.Message(Cle(env, "EcrZipMembresNonRecuperes") + manquants, Cle(env, "EcrZipRecuperationImpossible"));
+  return manquants.empty();
 }
 
 }  // namespace
@@ -152,7 +184,15 @@ bool ChoisirFichiersArchive(ModeArchive mode, bool& baseCourante, FichiersArchiv
     const std::string radical = f.Archive.size() > 4 ? f.Archive.substr(0, f.Archive.size() - 4) : std::string();
     f.Base = enregistrer({Cle(env, "EcrZipChoixRepDecompacterArchive"), filtreBases, dossier,
                           radical + Cle(env, "EcrZipArchive") + "smp"});
-    return !f.Base.empty();
+    if (f.Base.empty()) return false;
+    // The open base is never written over; another existing base only once the user said so.
+    if (MemeFichier(f.Base, courante)) {
+      if (env.Message) env.Message(Cle(env, "EcrZipRecuperationBaseOuverte"), Cle(env, "EcrZipRecuperationImpossible"));
+      return false;
+    }
+    return !Existe(f.Base) ||
+           (env.Question &&
+            env.Question(Formater(Cle(env, "EcrZipEstPresentSurDisqueDesirezEcraser"), NomSansDossier(f.Base))));
   }
 
   if (baseCourante) {

@@ -146,7 +146,8 @@ TEST_F(ArchiveBase, ABaseIsArchivedAndRecoveredUnderAnotherName) {
 
   // An independent reader finds a sound archive: the base file, the table files in slot order,
   // then the side files, each under its own name.
-  if (OutilPresent("unzip")) {
+  ASSERT_TRUE(OutilPresent("unzip")) << "unzip, the independent reader of the archives, is not installed";
+  {
     int statut = -1;
     SortieCommande("unzip -tqq '" + archive + "'", &statut);
     EXPECT_EQ(statut, 0);
@@ -157,8 +158,6 @@ TEST_F(ArchiveBase, ABaseIsArchivedAndRecoveredUnderAnotherName) {
     EXPECT_EQ(noms[2], "Lycee.CRS");
     EXPECT_EQ(std::set<std::string>(noms.begin() + 3, noms.end()), (std::set<std::string>{"Lycee.1", "Lycee.AB", "Lycee.SPR"}));
     EXPECT_EQ(SortieCommande("unzip -p '" + archive + "' Lycee.CRS"), "contenu de Lycee.CRS");
-  } else {
-    GTEST_LOG_(INFO) << "unzip is not installed: the archive is not read by an independent tool";
   }
 
   // Recovered under the name Test: every member takes the new name.
@@ -180,7 +179,7 @@ TEST_F(ArchiveBase, ABaseIsArchivedAndRecoveredUnderAnotherName) {
 }
 
 TEST_F(ArchiveBase, AnArchiveOfAnIndependentWriterIsRecovered) {
-  if (!OutilPresent("zip")) GTEST_SKIP() << "zip is not installed";
+  ASSERT_TRUE(OutilPresent("zip")) << "zip, the independent writer of archives, is not installed";
   EcrireFichierEntier(dossier_ / "source/Vieux.NPR", "ancienne base");
   EcrireFichierEntier(dossier_ / "source/notes.txt", "notes");
   EcrireFichierEntier(dossier_ / "source/sous/Vieux.MAT", "matieres");
@@ -255,6 +254,67 @@ TEST_F(ArchiveBase, RefusalsWriteNothing) {
   // Nor does a file that is not an archive.
   EXPECT_FALSE(ExecuterArchive(Chemin("rien/Rien.smp"), base, ModeArchive::Recuperer, false, env));
   EXPECT_TRUE(fs::is_empty(dossier_ / "rien"));
+}
+
+TEST_F(ArchiveBase, RecoveryAsksOnceOverABaseAndNeverWritesTheOpenOne) {
+  BaseLycee();
+  const std::string archive = Chemin("bases/Lycee(SMP).zip");
+  ASSERT_TRUE(ExecuterArchive(Chemin("bases/Lycee.SMP"), archive, ModeArchive::Archiver, false, env));
+  fs::create_directories(dossier_ / "existante");
+  for (const char* f : {"Test.SMP", "Test.CRS"}) EcrireFichierEntier(dossier_ / "existante" / f, "avant");
+  const std::string existante = Chemin("existante/Test.SMP");
+
+  // Declined: one question, the base as it was.
+  oui = false;
+  reponsesOuvrir = {archive};
+  reponsesEnregistrer = {existante};
+  EXPECT_FALSE(ArchiverOuRecupererBase(ModeArchive::Recuperer, false, env));
+  EXPECT_EQ(questions, std::vector<std::string>{"EcrZipEstPresentSurDisqueDesirezEcraser"});
+  EXPECT_EQ(LireFichierEntier(existante), "avant");
+  // Accepted: one question for the whole base, every member replaced, no temporary file left.
+  oui = true;
+  reponsesOuvrir = {archive};
+  reponsesEnregistrer = {existante};
+  EXPECT_TRUE(ArchiverOuRecupererBase(ModeArchive::Recuperer, false, env));
+  EXPECT_EQ(questions.size(), 2u);
+  EXPECT_EQ(LireFichierEntier(existante), "contenu de Lycee.SMP");
+  EXPECT_EQ(LireFichierEntier(dossier_ / "existante/Test.CRS"), "contenu de Lycee.CRS");
+  EXPECT_EQ(Fichiers(dossier_ / "existante"),
+            (std::vector<std::string>{"Test.1", "Test.AB", "Test.CIV", "Test.CRS", "Test.SMP", "Test.SPR"}));
+  EXPECT_TRUE(messages.empty());
+
+  // The open base, its extension written otherwise: refused with its message, nothing asked.
+  courante = existante;
+  EcrireFichierEntier(existante, "ouverte");
+  reponsesOuvrir = {archive};
+  reponsesEnregistrer = {Chemin("existante/Test.smp")};
+  EXPECT_FALSE(ArchiverOuRecupererBase(ModeArchive::Recuperer, false, env));
+  EXPECT_EQ(questions.size(), 2u);
+  EXPECT_EQ(messages, std::vector<std::string>{"EcrZipRecuperationBaseOuverte|EcrZipRecuperationImpossible"});
+  EXPECT_EQ(LireFichierEntier(existante), "ouverte");
+}
+
+TEST_F(ArchiveBase, WhatWasNotWrittenIsSaid) {
+  BaseLycee();
+  // A base of no file: no archive, and the user is told.
+  const std::string archive = Chemin("bases/Absente(SMP).zip");
+  reponsesOuvrir = {Chemin("bases/Absente.SMP")};
+  reponsesEnregistrer = {archive};
+  EXPECT_TRUE(ArchiverOuRecupererBase(ModeArchive::Archiver, false, env));
+  EXPECT_FALSE(fs::exists(archive));
+  EXPECT_EQ(messages, std::vector<std::string>{"EcrZipArchiveNonEcrite|EcrZipArchivageImpossible"});
+
+  // A member that cannot be written (its destination is a folder) is named; the others are
+  // written and the file in the way is untouched.
+  const std::string lycee = Chemin("bases/Lycee(SMP).zip");
+  ASSERT_TRUE(ExecuterArchive(Chemin("bases/Lycee.SMP"), lycee, ModeArchive::Archiver, false, env));
+  fs::create_directories(dossier_ / "bloquee/Test.CRS");
+  EXPECT_FALSE(ExecuterArchive(Chemin("bloquee/Test.smp"), lycee, ModeArchive::Recuperer, false, env));
+  EXPECT_EQ(messages.back(), "EcrZipMembresNonRecuperes\r\nLycee.CRS|EcrZipRecuperationImpossible");
+  EXPECT_TRUE(fs::is_directory(dossier_ / "bloquee/Test.CRS"));
+  EXPECT_EQ(LireFichierEntier(dossier_ / "bloquee/Test.CIV"), "contenu de Lycee.CIV");
+  EXPECT_EQ(Fichiers(dossier_ / "bloquee"),
+            (std::vector<std::string>{"Test.1", "Test.AB", "Test.CIV", "Test.CRS", "Test.SMP", "Test.SPR"}));
 }
 
 }  // namespace
