@@ -13,7 +13,6 @@ namespace velcor::publication {
 
 namespace {
 
-constexpr long kAttenteReponse = 15;  // seconds
 constexpr size_t kLongueurLigne = 1000;
 constexpr size_t kLongueurSujet = 100;
 
@@ -30,6 +29,22 @@ std::string Rogner(const std::string& s) {
   return s.substr(d, s.find_last_not_of(" \t") - d + 1);
 }
 
+bool Ascii(const std::string& texte) {
+  for (unsigned char c : texte)
+    if (c >= 0x80) return false;
+  return true;
+}
+
+// Inside double quotes, a quote or a backslash is escaped.
+std::string EntreGuillemets(const std::string& texte) {
+  std::string q = "\"";
+  for (char c : texte) {
+    if (c == '"' || c == '\\') q += '\\';
+    q += c;
+  }
+  return q + "\"";
+}
+
 size_t Ignorer(char*, size_t taille, size_t nombre, void*) { return taille * nombre; }
 
 // The shared SMTP client: one connection, kept in its multi handle between messages.
@@ -39,6 +54,9 @@ struct ClientSmtp {
   char erreur[CURL_ERROR_SIZE] = {};
   std::string url, utilisateur, motDePasse, repondreA;
   bool authentification = false;
+  // Port 465: TLS from the first byte. Otherwise STARTTLS when offered, required when the
+  // password must not cross a clear link.
+  bool implicite = false, tlsExige = false;
 
   ClientSmtp() {
     curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -58,8 +76,13 @@ struct ClientSmtp {
     curl_easy_reset(easy);
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, erreur);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kAttenteReponse);
-    curl_easy_setopt(easy, CURLOPT_SERVER_RESPONSE_TIMEOUT, kAttenteReponse);
+    const ReglagesSmtp& reglages = ReglagesClientSmtp();
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, reglages.AttenteSecondes);
+    curl_easy_setopt(easy, CURLOPT_SERVER_RESPONSE_TIMEOUT, reglages.AttenteSecondes);
+    if (!implicite) curl_easy_setopt(easy, CURLOPT_USE_SSL, static_cast<long>(tlsExige ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!reglages.FichierAutorites.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, reglages.FichierAutorites.c_str());
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Ignorer);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     if (authentification) {
@@ -100,6 +123,7 @@ struct ClientSmtp {
   }
   std::string Erreur(CURLcode code) const {
     if (code == CURLE_OPERATION_TIMEDOUT) return "426 Timeout";
+    if (code == CURLE_USE_SSL_FAILED && tlsExige) return controls::TexteCle("CourrierHTMLConnexionNonChiffree");
     return erreur[0] ? std::string(erreur) : std::string(curl_easy_strerror(code));
   }
 };
@@ -139,14 +163,50 @@ std::vector<std::string> PreparerCorpsCourrier(std::vector<std::string> lignes) 
   return lignes;
 }
 
+std::string EncoderEnTete(const std::string& brut) {
+  const std::string texte = SurUneLigne(brut);
+  if (Ascii(texte)) return texte;
+  // Q encoding with the characters allowed in a display name too.
+  constexpr char kDebut[] = "=?iso-8859-1?Q?";
+  constexpr size_t kMot = 75;
+  std::string resultat, mot;
+  const auto fermer = [&] {
+    if (mot.empty()) return;
+    if (!resultat.empty()) resultat += ' ';
+    resultat += kDebut + mot + "?=";
+    mot.clear();
+  };
+  for (unsigned char c : texte) {
+    std::string code;
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '!' || c == '*' ||
+        c == '+' || c == '-' || c == '/')
+      code = static_cast<char>(c);
+    else if (c == ' ')
+      code = "_";
+    else
+      code = "=" + OctetEnHexa(c);
+    if (sizeof kDebut - 1 + mot.size() + code.size() + 2 > kMot) fermer();
+    mot += code;
+  }
+  fermer();
+  return resultat;
+}
+
 std::string EnTeteAdresse(const std::string& adresse, const std::string& nom) {
   const std::string a = "<" + SurUneLigne(adresse) + ">";
-  return nom.empty() ? a : "\"" + SurUneLigne(nom) + "\" " + a;
+  if (nom.empty()) return a;
+  const std::string n = SurUneLigne(nom);
+  return (Ascii(n) ? EntreGuillemets(n) : EncoderEnTete(n)) + " " + a;
 }
 
 std::string DomaineAdresse(const std::string& adresse) {
   const size_t p = adresse.find('@');
   return Rogner(p == std::string::npos ? adresse : adresse.substr(p + 1));
+}
+
+ReglagesSmtp& ReglagesClientSmtp() {
+  static ReglagesSmtp reglages;
+  return reglages;
 }
 
 bool TCourrierHTML::ClientExiste() { return client != nullptr; }
@@ -157,13 +217,15 @@ bool TCourrierHTML::Preparer() {
   TypeInfosInternet compte;
   bool ok = DemanderInfosInternet(compte, false, false);
   if (ok) {
-    client->url = "smtp://" + compte.ServeurSmtp + ":" + compte.PortSmtp;
+    client->implicite = compte.PortSmtp == "465";
+    client->url = (client->implicite ? "smtps://" : "smtp://") + compte.ServeurSmtp + ":" + compte.PortSmtp;
     AdresseExpediteur = compte.Email;
     NomExpediteur = compte.Nom;
     client->repondreA = compte.RepondreA;
     client->authentification = compte.UtiliserAuthentificationSmtp && !compte.CompteSmtp.empty();
     client->utilisateur = compte.CompteSmtp;
     client->motDePasse = compte.MotDePasseSmtp;
+    client->tlsExige = client->authentification && !compte.AutoriserNonChiffre;
     if (!client->Connecte()) ok = Ouvrir(*this);
   }
   if (!ok) client.reset();
@@ -186,6 +248,14 @@ bool TCourrierHTML::Envoyer() {
     }
   }
   TexteErreur.clear();
+  // An address travels as it is written: only ASCII goes through.
+  for (const std::string* adresse : {&AdresseExpediteur, &AdresseDestinataire, &AdresseCopie, &AdresseCopieCachee}) {
+    if (Ascii(*adresse)) continue;
+    TexteErreur = controls::TexteCle("CourrierHTMLAdresseNonAscii");
+    const size_t p = TexteErreur.find("%s");
+    if (p != std::string::npos) TexteErreur.replace(p, 2, SurUneLigne(*adresse));
+    return false;
+  }
   if (!client && !Preparer()) return false;
   if (!client->Connecte() && !Ouvrir(*this)) return false;
 
@@ -195,7 +265,7 @@ bool TCourrierHTML::Envoyer() {
   if (!client->repondreA.empty()) entetes.Ajouter("Reply-To: <" + SurUneLigne(client->repondreA) + ">");
   entetes.Ajouter("To: " + EnTeteAdresse(AdresseDestinataire, NomDestinataire));
   if (!AdresseCopie.empty()) entetes.Ajouter("Cc: " + EnTeteAdresse(AdresseCopie, NomCopie));
-  entetes.Ajouter("Subject: " + SurUneLigne(Sujet.substr(0, kLongueurSujet)));
+  entetes.Ajouter("Subject: " + EncoderEnTete(Sujet.substr(0, kLongueurSujet)));
   destinataires.Ajouter("<" + SurUneLigne(AdresseDestinataire) + ">");
   if (!AdresseCopie.empty()) destinataires.Ajouter("<" + SurUneLigne(AdresseCopie) + ">");
   if (!AdresseCopieCachee.empty()) destinataires.Ajouter("<" + SurUneLigne(AdresseCopieCachee) + ">");

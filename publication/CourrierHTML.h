@@ -4,7 +4,12 @@
 // connects once (Preparer), sends each message followed by a reset, and says goodbye when the
 // caller is done (Fermer). While it waits for the server (15 seconds at most an answer) the
 // message queue is pumped. Header values never carry a line break, so no typed text can add a
-// header or a recipient.
+// header or a recipient; the subject and the display names travel encoded (RFC 2047,
+// iso-8859-1), and an address must be plain ASCII.
+//
+// The link: TLS from the first byte on port 465, else STARTTLS whenever the server offers it,
+// the server's certificate checked. The password is sent over a clear link only when the account
+// allows it; otherwise a server that offers no STARTTLS is refused before AUTH.
 
 #include <cstdint>
 #include <memory>
@@ -18,6 +23,14 @@ namespace velcor::publication {
 
 // The organisation's own mail domain: a message from it to anyone outside it is confirmed first.
 inline constexpr char kDomaineInterne[] = "velcor.example";
+
+// What the client waits for and trusts: 15 seconds for each answer, the system's certificate
+// authorities (a file of them when given). The tests shorten the wait and trust their server.
+struct ReglagesSmtp {
+  long AttenteSecondes = 15;
+  std::string FichierAutorites;
+};
+ReglagesSmtp& ReglagesClientSmtp();
 
 class TCourrierHTML {
  public:
@@ -54,8 +67,12 @@ bool EnvoyerCourrierHtml(const std::string& destinataire, const std::string& suj
 // line cut at its first line break or at 1000 characters, the rest carried to the front of the
 // next line (or to a new last line).
 std::vector<std::string> PreparerCorpsCourrier(std::vector<std::string> lignes);
-// "<address>", preceded by the name in double quotes and a blank when there is one.
+// "<address>", preceded by the name and a blank when there is one: in double quotes when it is
+// ASCII, else as RFC 2047 encoded words.
 std::string EnTeteAdresse(const std::string& adresse, const std::string& nom);
+// A header text as it travels: unchanged when it is printable ASCII, else RFC 2047 encoded words
+// ("=?iso-8859-1?Q?...?=", 75 characters at most each) separated by blanks.
+std::string EncoderEnTete(const std::string& texte);
 // The text after the first "@" (the whole address without one), blanks trimmed.
 std::string DomaineAdresse(const std::string& adresse);
 

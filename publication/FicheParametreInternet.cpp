@@ -53,8 +53,9 @@ TFicheParametreInternet::TFicheParametreInternet(QWidget* parent) : QDialog(pare
   fa->setContentsMargins(16, 0, 0, 0);
   ligne(PanelAuthentificationSMTP, fa, LabelNomCompteSMTP, EditNomCompteSMTP, "ParametresInternetNomCompte");
   ligne(PanelAuthentificationSMTP, fa, LabelMotDePasseSMTP, EditMotDePasseSMTP, "ParametresInternetMotDePasse");
-  EditMotDePasseSMTP->setMaxLength(kLongueurMotDePasseSmtp);
   EditMotDePasseSMTP->setEchoMode(QLineEdit::Password);
+  CheckBoxAutoriserNonChiffre = new QCheckBox(Cle("ParametresInternetAutoriserNonChiffre"), PanelAuthentificationSMTP);
+  fa->addRow(CheckBoxAutoriserNonChiffre);
   fs->addRow(PanelAuthentificationSMTP);
 
   GroupBoxProxy = new QGroupBox(Cle("ParametresInternetConfigurationProxy"), Panel6);
@@ -100,6 +101,7 @@ TFicheParametreInternet::TFicheParametreInternet(QWidget* parent) : QDialog(pare
   EditMotDePasseSMTP->setText(Q(infos.MotDePasseSmtp));
   CBProxy->setChecked(infos.UtiliserProxy);
   CheckBoxRequiertAuthentification->setChecked(infos.UtiliserAuthentificationSmtp);
+  CheckBoxAutoriserNonChiffre->setChecked(infos.AutoriserNonChiffre);
   CBProxyMouseUp();
   CheckBoxRequiertAuthentificationMouseUp();
 }
@@ -119,6 +121,7 @@ TypeInfosInternet TFicheParametreInternet::Saisie() const {
   infos.UtiliserAuthentificationSmtp = CheckBoxRequiertAuthentification->isChecked();
   infos.CompteSmtp = S(EditNomCompteSMTP);
   infos.MotDePasseSmtp = S(EditMotDePasseSMTP);
+  infos.AutoriserNonChiffre = CheckBoxAutoriserNonChiffre->isChecked();
   return infos;
 }
 

@@ -51,6 +51,8 @@ class TFicheParametreInternet : public QDialog {
   QLineEdit* EditNomCompteSMTP = nullptr;
   QLabel* LabelMotDePasseSMTP = nullptr;
   QLineEdit* EditMotDePasseSMTP = nullptr;
+  // The password may cross a link the server does not encrypt (else it only travels encrypted).
+  QCheckBox* CheckBoxAutoriserNonChiffre = nullptr;
   QGroupBox* GroupBoxProxy = nullptr;
   QCheckBox* CBProxy = nullptr;
   QWidget* PanelProxy = nullptr;

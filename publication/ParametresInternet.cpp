@@ -1,9 +1,23 @@
 #include "publication/ParametresInternet.h"
 
+#include <fcntl.h>
+// glib names members "signals", a word Qt's headers (precompiled with every unit) define.
+#pragma push_macro("signals")
+#undef signals
+#include <libsecret/secret.h>
+#pragma pop_macro("signals")
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
 #include "foundation/VCLRegis.h"
 #include "network/transport/Codage.h"
+#include "platform/core/MagasinReglages.h"
 
 namespace velcor::publication {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -13,7 +27,124 @@ int ValeurChiffre(char c) { return c <= '9' ? c - '0' : c - 'A' + 10; }
 
 std::string Court(const std::string& texte) { return texte.substr(0, 255); }
 
+constexpr char kValeurMotDePasse[] = "MotDePasseSMTP";
+
+// The Secret Service is reached over the session bus; without one it is not tried (the library
+// would try to start a bus of its own).
+bool BusSession() {
+  const char* adresse = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+  return adresse != nullptr && *adresse != '\0';
+}
+
+const SecretSchema* Schema() {
+  static const SecretSchema schema = {"org.velcor.Messagerie.SMTP",
+                                      SECRET_SCHEMA_NONE,
+                                      {{"compte", SECRET_SCHEMA_ATTRIBUTE_STRING}, {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
+                                      0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+  return &schema;
+}
+
+// false when the service could not be asked.
+bool LireSecret(std::string& motDePasse, bool& trouve) {
+  GError* erreur = nullptr;
+  gchar* valeur = secret_password_lookup_sync(Schema(), nullptr, &erreur, "compte", "smtp", nullptr);
+  if (erreur != nullptr) {
+    g_error_free(erreur);
+    return false;
+  }
+  trouve = valeur != nullptr;
+  if (valeur != nullptr) {
+    motDePasse = valeur;
+    secret_password_free(valeur);
+  }
+  return true;
+}
+
+bool EcrireSecret(const std::string& motDePasse) {
+  GError* erreur = nullptr;
+  const bool ok = motDePasse.empty()
+                      ? (secret_password_clear_sync(Schema(), nullptr, &erreur, "compte", "smtp", nullptr), erreur == nullptr)
+                      : secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, "Velcor : mot de passe SMTP",
+                                                   motDePasse.c_str(), nullptr, &erreur, "compte", "smtp", nullptr);
+  if (erreur != nullptr) g_error_free(erreur);
+  return ok;
+}
+
+// The file is read only when it is a plain file of this user that no one else may read.
+bool LireFichierSecret(std::string& motDePasse) {
+  const fs::path fichier = FichierMotDePasseSmtp();
+  if (fichier.empty()) return false;
+  const int fd = ::open(fichier.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat etat {};
+  const bool sur = ::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode) && etat.st_uid == ::geteuid() &&
+                   (etat.st_mode & 077) == 0 && etat.st_size < 65536;
+  std::string lu;
+  if (sur) {
+    char tampon[4096];
+    for (ssize_t n; (n = ::read(fd, tampon, sizeof tampon)) > 0;) lu.append(tampon, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  if (!sur) return false;
+  motDePasse = lu;
+  return true;
+}
+
+// Written whole under a temporary name made owner-only from the start, then renamed over.
+bool EcrireFichierSecret(const std::string& motDePasse) {
+  const fs::path fichier = FichierMotDePasseSmtp();
+  if (fichier.empty()) return false;
+  std::error_code e;
+  if (motDePasse.empty()) {
+    fs::remove(fichier, e);
+    return !e;
+  }
+  fs::create_directories(fichier.parent_path(), e);
+  fs::path provisoire = fichier;
+  provisoire += ".tmp";
+  fs::remove(provisoire, e);
+  const int fd = ::open(provisoire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  bool ok = ::fchmod(fd, 0600) == 0;
+  for (size_t ecrit = 0; ok && ecrit < motDePasse.size();) {
+    const ssize_t n = ::write(fd, motDePasse.data() + ecrit, motDePasse.size() - ecrit);
+    ok = n > 0;
+    if (ok) ecrit += static_cast<size_t>(n);
+  }
+  ok = ::fsync(fd) == 0 && ok;
+  ok = ::close(fd) == 0 && ok;
+  if (ok) fs::rename(provisoire, fichier, e);
+  if (!ok || e) {
+    fs::remove(provisoire, e);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+fs::path FichierMotDePasseSmtp() {
+  const fs::path reglages = platform::FichierReglages(platform::PorteeReglages::Utilisateur);
+  return reglages.empty() ? fs::path() : reglages.parent_path() / kValeurMotDePasse;
+}
+
+std::string LireMotDePasseSmtp() {
+  std::string motDePasse;
+  bool trouve = false;
+  if (BusSession() && LireSecret(motDePasse, trouve) && trouve) return motDePasse;
+  motDePasse.clear();
+  LireFichierSecret(motDePasse);
+  return motDePasse;
+}
+
+bool EcrireMotDePasseSmtp(const std::string& motDePasse) {
+  if (BusSession() && EcrireSecret(motDePasse)) {
+    // Kept by the service: no copy stays in the file.
+    EcrireFichierSecret(std::string());
+    return true;
+  }
+  return EcrireFichierSecret(motDePasse);
+}
 
 std::string OctetEnHexa(unsigned char octet) { return {kChiffres[octet >> 4], kChiffres[octet & 0x0F]}; }
 
@@ -77,9 +208,21 @@ TypeInfosInternet LireRegistreVelcor() {
   r.LireChaineUtilisateur("CompteSMTP", "", infos.CompteSmtp);
   infos.UtiliserProxy = r.LireEntierUtilisateur("UtiliserProxy", 0) == 1;
   infos.UtiliserAuthentificationSmtp = r.LireEntierUtilisateur("UtiliserAuthentificationSMTP", 0) == 1;
+  infos.AutoriserNonChiffre = r.LireEntierUtilisateur("AutoriserAuthentificationNonChiffree", 0) == 1;
+  infos.MotDePasseSmtp = LireMotDePasseSmtp();
+  // An older version's scrambled value: moved once where the password is kept, then cleared
+  // (left in place when it could be kept nowhere, so that it is not lost).
   std::string hexa;
-  r.LireChaineUtilisateur("MotDePasseSMTP", "", hexa);
-  if (!hexa.empty() && EstHexaValide(hexa)) infos.MotDePasseSmtp = reseau::TCustomCodage::Decoder(HexaEnTexte(hexa));
+  r.LireChaineUtilisateur(kValeurMotDePasse, "", hexa);
+  if (!hexa.empty()) {
+    const std::string ancien = EstHexaValide(hexa) ? reseau::TCustomCodage::Decoder(HexaEnTexte(hexa)) : std::string();
+    bool deplace = true;
+    if (infos.MotDePasseSmtp.empty() && !ancien.empty()) {
+      infos.MotDePasseSmtp = ancien;
+      deplace = EcrireMotDePasseSmtp(ancien);
+    }
+    if (deplace) r.EcrireChaineUtilisateur(kValeurMotDePasse, "");
+  }
   return infos;
 }
 
@@ -96,8 +239,8 @@ void EcrireRegistreVelcor(const TypeInfosInternet& infos) {
   r.EcrireChaineUtilisateur("CompteSMTP", Court(infos.CompteSmtp));
   r.EcrireEntierUtilisateur("UtiliserProxy", infos.UtiliserProxy ? 1 : 0);
   r.EcrireEntierUtilisateur("UtiliserAuthentificationSMTP", infos.UtiliserAuthentificationSmtp ? 1 : 0);
-  const reseau::TMotDePasse codage;
-  r.EcrireChaineUtilisateur("MotDePasseSMTP", TexteEnHexa(codage.Coder(infos.MotDePasseSmtp)));
+  r.EcrireEntierUtilisateur("AutoriserAuthentificationNonChiffree", infos.AutoriserNonChiffre ? 1 : 0);
+  EcrireMotDePasseSmtp(infos.MotDePasseSmtp);
 }
 
 TypeInfosInternet InfosInternetInitiales() {

@@ -3,8 +3,13 @@
 // kept (the current user's "Software\Velcor\Internet" key), what fills an empty setting (the
 // system's default mail account and proxy keys, then "25" for the port), and the check that the
 // account can send (server, port and sender name given). The password is kept scrambled, as
-// upper-case hexadecimal text. The window that edits these settings is FicheParametreInternet.
+// The password is kept apart from the other settings, in the desktop's Secret Service when a
+// session bus is there, else in a file of the user's settings folder that only its owner may read
+// ("MotDePasseSMTP" beside the settings file); a value an older version left scrambled in the key
+// is read once, moved there and cleared. The window that edits these settings is
+// FicheParametreInternet.
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -15,8 +20,6 @@ namespace velcor::publication {
 inline constexpr char kCleInternet[] = "Software\\Velcor\\Internet";
 inline constexpr char kCleComptesMessagerie[] = "Software\\Microsoft\\Internet Account Manager";
 inline constexpr char kCleParametresProxy[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings";
-// A password keeps at most this many characters through the scrambling.
-inline constexpr int kLongueurMotDePasseSmtp = 12;
 
 struct TypeInfosInternet {
   std::string ServeurSmtp;    // "SMTP"
@@ -29,7 +32,9 @@ struct TypeInfosInternet {
   bool UtiliserProxy = false;              // "UtiliserProxy"
   bool UtiliserAuthentificationSmtp = false;  // "UtiliserAuthentificationSMTP"
   std::string CompteSmtp;     // "CompteSMTP"
-  std::string MotDePasseSmtp; // "MotDePasseSMTP", clear here
+  std::string MotDePasseSmtp; // clear here; kept apart (LireMotDePasseSmtp)
+  // The password may cross a link the server does not encrypt.
+  bool AutoriserNonChiffre = false;  // "AutoriserAuthentificationNonChiffree"
   bool operator==(const TypeInfosInternet&) const = default;
 };
 
@@ -40,11 +45,19 @@ std::string HexaEnTexte(const std::string& hexa);
 // Even length and only "0"-"9", "A"-"F" (lower case refused); the empty text is valid.
 bool EstHexaValide(const std::string& hexa);
 
+// The SMTP password where it is kept (empty when none), and its keeping (an empty one removed);
+// false when it could be kept nowhere.
+std::string LireMotDePasseSmtp();
+bool EcrireMotDePasseSmtp(const std::string& motDePasse);
+// The owner-only file that keeps the password without a Secret Service.
+std::filesystem::path FichierMotDePasseSmtp();
+
 // The system's default mail account (server, address, name, reply address) and proxy setting.
 TypeInfosInternet LireRegistreWindows();
-// The program's key, all eleven settings (a password that is not valid hexadecimal reads empty).
+// The program's key and the kept password (an older version's scrambled value in the key moved
+// to where the password is kept, then cleared; one that is not valid hexadecimal reads empty).
 TypeInfosInternet LireRegistreVelcor();
-// Writes all eleven; texts cut to 255 characters, the password freshly scrambled.
+// Writes every setting; texts cut to 255 characters, the password kept apart whole.
 void EcrireRegistreVelcor(const TypeInfosInternet& infos);
 // The program's values, an empty one taken from the system's, the SMTP port "25" when empty.
 TypeInfosInternet InfosInternetInitiales();

@@ -1,22 +1,32 @@
-// HTML mails sent to our mail server on 127.0.0.1: the body's preparation, the headers, one
-// connection for several messages with a reset between them and one goodbye, the internal-domain
-// confirmation, and the support mail whose typed texts arrive HTML-escaped.
+// HTML mails sent to aiosmtpd on 127.0.0.1 and read back by Python's email package: the body's
+// preparation, the headers (encoded names and subject, a typed line break adding nothing), one
+// connection for several messages with a reset between them and one goodbye, the link (STARTTLS
+// before AUTH, the certificate checked, a clear AUTH only when allowed), the server's refusals and
+// silence, the internal-domain confirmation, and the support mail whose typed texts arrive
+// HTML-escaped.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <unistd.h>
 #include <fstream>
-#include <thread>
 
+#include "controls/TexteCle.h"
 #include "controls/VclDialogue.h"
+#include "platform/core/Cp1252.h"
 #include "platform/core/MagasinReglages.h"
 #include "publication/CourrierHTML.h"
 #include "publication/ParametresInternet.h"
 #include "shell/EnvoiBaseAssistance.h"
-#include "tests/peer/PairSmtp.h"
+#include "tests/peer/ServeurSmtp.h"
+#include "tests/support/OutilsFichiers.h"
 
 namespace velcor::publication {
 namespace {
+
+using test::MailLu;
+using test::OptionsServeurSmtp;
+using test::ServeurSmtpTest;
 
 TEST(CorpsCourrier, LinesAreCutAtTheirBreakOrAtAThousandCharacters) {
   // 2,500 characters then one: 1,000, 1,000 and 501 ending with that character.
@@ -32,10 +42,23 @@ TEST(CorpsCourrier, LinesAreCutAtTheirBreakOrAtAThousandCharacters) {
   EXPECT_EQ(PreparerCorpsCourrier({"a\r\n.\r\nb"}), (std::vector<std::string>{"a", "..", "b"}));
   EXPECT_EQ(EnTeteAdresse("a@b.example", ""), "<a@b.example>");
   EXPECT_EQ(EnTeteAdresse("a@b.example", "A B"), "\"A B\" <a@b.example>");
+  EXPECT_EQ(EnTeteAdresse("a@b.example", "A \"B\" \\"), "\"A \\\"B\\\" \\\\\" <a@b.example>");
+  EXPECT_EQ(EnTeteAdresse("a@b.example", "\xC9l\xE8ve"), "=?iso-8859-1?Q?=C9l=E8ve?= <a@b.example>");
+  EXPECT_EQ(EncoderEnTete("Absence"), "Absence");
+  EXPECT_EQ(EncoderEnTete("\xC9l\xE8ve absent"), "=?iso-8859-1?Q?=C9l=E8ve_absent?=");
+  // Long texts make several words of 75 characters at most.
+  const std::string long_ = EncoderEnTete(std::string(100, '\xE9'));
+  for (size_t debut = 0, fin; debut < long_.size(); debut = fin + 1) {
+    fin = long_.find(' ', debut);
+    if (fin == std::string::npos) fin = long_.size();
+    EXPECT_LE(fin - debut, 75u);
+    EXPECT_EQ(long_.compare(debut, 15, "=?iso-8859-1?Q?"), 0);
+  }
   EXPECT_EQ(DomaineAdresse(" x@ Velcor.example "), "Velcor.example");
   EXPECT_EQ(DomaineAdresse("sans-arobase"), "sans-arobase");
 }
 
+// Each test on a settings file of its own, an account on the test server.
 class CourrierTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -44,12 +67,7 @@ class CourrierTest : public ::testing::Test {
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dossier_);
     platform::DefinirFichierReglages(platform::PorteeReglages::Utilisateur, dossier_ / "registre.ini");
-    TypeInfosInternet compte;
-    compte.ServeurSmtp = "127.0.0.1";
-    compte.PortSmtp = std::to_string(pair.Port());
-    compte.Email = "vie.scolaire@lycee.example";
-    compte.Nom = "Vie scolaire";
-    EcrireRegistreVelcor(compte);
+    ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
     controls::OrzMessageDlgProc = [this](bool, const std::string& texte, const std::string& titre,
                                          controls::TypeGenreMessage, controls::TypeBoutonsMessage, QWidget*, int32_t,
                                          int32_t, int32_t, bool) {
@@ -59,74 +77,233 @@ class CourrierTest : public ::testing::Test {
   }
   void TearDown() override {
     TCourrierHTML::Fermer();
+    ReglagesClientSmtp() = ReglagesSmtp{};
     controls::OrzMessageDlgProc = nullptr;
     platform::DefinirFichierReglages(platform::PorteeReglages::Utilisateur, {});
     std::filesystem::remove_all(dossier_);
   }
-  // Waits for the server to have seen a command (it runs in its own thread).
-  bool Attendre(const std::string& commande) { return pair.AttendreCommande(commande); }
+  // The account on that server; with a password, the server asks for it.
+  TypeInfosInternet Compte(const ServeurSmtpTest& serveur, const std::string& motDePasse = std::string()) {
+    TypeInfosInternet compte;
+    compte.ServeurSmtp = "127.0.0.1";
+    compte.PortSmtp = std::to_string(serveur.Port());
+    compte.Email = "vie.scolaire@lycee.example";
+    compte.Nom = "Vie scolaire";
+    if (!motDePasse.empty()) {
+      compte.UtiliserAuthentificationSmtp = true;
+      compte.CompteSmtp = "vie.scolaire";
+      compte.MotDePasseSmtp = motDePasse;
+    }
+    EcrireRegistreVelcor(compte);
+    return compte;
+  }
   static std::vector<std::string> Verbes(const std::vector<std::string>& commandes) {
     std::vector<std::string> v;
     for (const std::string& c : commandes) v.push_back(c.substr(0, c.find_first_of(" :")));
     return v;
   }
-  test::PairSmtp pair;
   std::filesystem::path dossier_;
   std::vector<std::string> questions;
   int reponse = controls::mrOk;
 };
 
-TEST_F(CourrierTest, TwoMessagesOnOneConnectionWithAResetBetweenAndOneGoodbye) {
+TEST_F(CourrierTest, MessagesOnOneConnectionAsTheEmailPackageReadsThem) {
+  ServeurSmtpTest serveur;
+  Compte(serveur);
   TCourrierHTML courrier;
   ASSERT_TRUE(courrier.Preparer()) << courrier.TexteErreur;
   EXPECT_TRUE(TCourrierHTML::ClientConnecte());
   EXPECT_EQ(courrier.AdresseExpediteur, "vie.scolaire@lycee.example");
   EXPECT_EQ(courrier.NomExpediteur, "Vie scolaire");
-  courrier.AdresseDestinataire = "parent@maison.example";
-  courrier.NomDestinataire = "Parent";
-  courrier.AdresseCopie = "copie@lycee.example";
-  courrier.AdresseCopieCachee = "cache@lycee.example";
-  courrier.Sujet = std::string(150, 's');
-  courrier.Corps = {"<p>Bonjour</p>"};
-  ASSERT_TRUE(courrier.Envoyer()) << courrier.TexteErreur;
-  EXPECT_EQ(courrier.TexteErreur, "");
-  // The next one: only the recipient changes, the copy dropped, and the subject tries to add a
-  // header of its own.
-  courrier.AdresseDestinataire = "autre@maison.example";
-  courrier.AdresseCopie.clear();
-  courrier.AdresseCopieCachee.clear();
-  courrier.Sujet = "Absence\r\nBcc: espion@ailleurs.example";
-  ASSERT_TRUE(courrier.Envoyer()) << courrier.TexteErreur;
+  // Each case: the message as changed from the one before, then what arrives.
+  const struct Cas {
+    const char* nom;
+    std::function<void(TCourrierHTML&)> changer;
+    std::function<void(const MailLu&, const std::string& brut)> verifier;
+  } cas[] = {
+      {"copie, copie cachee et sujet de 150 caracteres",
+       [](TCourrierHTML& c) {
+         c.AdresseDestinataire = "parent@maison.example";
+         c.NomDestinataire = "Parent";
+         c.AdresseCopie = "copie@lycee.example";
+         c.AdresseCopieCachee = "cache@lycee.example";
+         c.Sujet = std::string(150, 's');
+         c.Corps = {"<p>Bonjour</p>"};
+       },
+       [](const MailLu& m, const std::string& brut) {
+         EXPECT_EQ(m.Entete("Subject"), std::string(100, 's'));
+         EXPECT_EQ(m.Entete("From"), "Vie scolaire <vie.scolaire@lycee.example>");
+         EXPECT_EQ(m.Entete("Sender"), "Vie scolaire <vie.scolaire@lycee.example>");
+         EXPECT_EQ(m.Entete("To"), "Parent <parent@maison.example>");
+         EXPECT_EQ(m.Entete("Cc"), "copie@lycee.example");
+         EXPECT_EQ(m.Destinataires,
+                   (std::vector<std::string>{"parent@maison.example", "copie@lycee.example", "cache@lycee.example"}));
+         EXPECT_EQ(brut.find("cache@lycee.example"), std::string::npos);  // a blind copy is in no header
+         ASSERT_EQ(m.Parties.size(), 1u);
+         EXPECT_EQ(m.Parties[0].Type, "text/html");
+         EXPECT_EQ(m.Parties[0].Charset, "iso-8859-1");
+         EXPECT_NE(m.Parties[0].Texte.find("<p>Bonjour</p>"), std::string::npos);
+       }},
+      {"sans copie, un saut de ligne tape dans le sujet",
+       [](TCourrierHTML& c) {
+         c.AdresseDestinataire = "autre@maison.example";
+         c.AdresseCopie.clear();
+         c.AdresseCopieCachee.clear();
+         c.Sujet = "Absence\r\nBcc: espion@ailleurs.example";
+       },
+       [](const MailLu& m, const std::string&) {
+         EXPECT_FALSE(m.A("Cc"));
+         EXPECT_FALSE(m.A("Bcc"));
+         EXPECT_EQ(m.Entete("Subject"), "Absence  Bcc: espion@ailleurs.example");
+         EXPECT_EQ(m.Destinataires, std::vector<std::string>{"autre@maison.example"});
+       }},
+      {"noms et sujet accentues, coupes a 100 caracteres avant l'encodage",
+       [](TCourrierHTML& c) {
+         c.NomExpediteur = "Vie scolaire \xE0 l'\xE9tage";
+         c.NomDestinataire = "\xC9l\xE8ve Dupont";
+         c.Sujet = "\xC9l\xE8ve absent " + std::string(150, '\xE9');
+         c.Corps = {"<p>L'\xE9l\xE8ve est absent.</p>"};
+       },
+       [](const MailLu& m, const std::string& brut) {
+         EXPECT_EQ(m.Entete("Subject"), platform::Cp1252VersUtf8("\xC9l\xE8ve absent " + std::string(87, '\xE9')));
+         EXPECT_EQ(m.Entete("To"), "\xC3\x89l\xC3\xA8ve Dupont <autre@maison.example>");
+         EXPECT_EQ(m.Entete("From"), "Vie scolaire \xC3\xA0 l'\xC3\xA9tage <vie.scolaire@lycee.example>");
+         EXPECT_TRUE(m.Defauts.empty());
+         for (unsigned char c : brut.substr(0, brut.find("\r\n\r\n"))) ASSERT_LT(c, 0x80u);  // headers in ASCII
+         ASSERT_EQ(m.Parties.size(), 1u);
+         EXPECT_NE(m.Parties[0].Texte.find("L'\xC3\xA9l\xC3\xA8ve est absent."), std::string::npos);
+       }},
+      {"nom de l'expediteur vide",
+       [](TCourrierHTML& c) {
+         c.NomExpediteur.clear();
+         c.Sujet = "Sans nom";
+       },
+       [](const MailLu& m, const std::string& brut) {
+         EXPECT_EQ(m.Entete("From"), "vie.scolaire@lycee.example");
+         EXPECT_NE(brut.find("\r\nFrom: <vie.scolaire@lycee.example>\r\n"), std::string::npos);
+       }},
+  };
+  size_t n = 0;
+  for (const Cas& c : cas) {
+    c.changer(courrier);
+    ASSERT_TRUE(courrier.Envoyer()) << c.nom << ": " << courrier.TexteErreur;
+    EXPECT_EQ(courrier.TexteErreur, "");
+    const std::vector<MailLu> lus = serveur.Lus();
+    ASSERT_EQ(lus.size(), ++n) << c.nom;
+    c.verifier(lus.back(), serveur.Messages().back());
+  }
   TCourrierHTML::Fermer();
   EXPECT_FALSE(TCourrierHTML::ClientExiste());
-  ASSERT_TRUE(Attendre("QUIT"));
-
-  EXPECT_EQ(pair.Connexions(), 1);
-  const std::vector<std::string> commandes = pair.Commandes();
-  EXPECT_EQ(Verbes(commandes), (std::vector<std::string>{"EHLO", "NOOP", "MAIL", "RCPT", "RCPT", "RCPT", "DATA", "RSET",
-                                                         "MAIL", "RCPT", "DATA", "RSET", "QUIT"}));
-  EXPECT_EQ(commandes[2].rfind("MAIL FROM:<vie.scolaire@lycee.example>", 0), 0u);
-  EXPECT_EQ(commandes[3], "RCPT TO:<parent@maison.example>");
-  EXPECT_EQ(commandes[5], "RCPT TO:<cache@lycee.example>");
-  const std::vector<std::string> messages = pair.Messages();
-  ASSERT_EQ(messages.size(), 2u);
-  EXPECT_NE(messages[0].find("\r\nSubject: " + std::string(100, 's') + "\r\n"), std::string::npos);
-  EXPECT_EQ(messages[0].find(std::string(101, 's')), std::string::npos);
-  EXPECT_NE(messages[0].find("From: \"Vie scolaire\" <vie.scolaire@lycee.example>"), std::string::npos);
-  EXPECT_NE(messages[0].find("To: \"Parent\" <parent@maison.example>"), std::string::npos);
-  EXPECT_NE(messages[0].find("Cc: <copie@lycee.example>"), std::string::npos);
-  EXPECT_EQ(messages[0].find("cache@lycee.example"), std::string::npos);  // a blind copy is in no header
-  EXPECT_NE(messages[0].find("text/html; charset=iso-8859-1"), std::string::npos);
-  EXPECT_NE(messages[0].find("<p>Bonjour</p>"), std::string::npos);
-  EXPECT_EQ(messages[1].find("Cc:"), std::string::npos);
-  EXPECT_EQ(messages[1].find("\nBcc:"), std::string::npos);
-  EXPECT_NE(messages[1].find("Subject: Absence  Bcc: espion@ailleurs.example\r\n"), std::string::npos);
+  ASSERT_TRUE(serveur.AttendreCommande("QUIT"));
+  // One connection, a reset after each message, one goodbye.
+  EXPECT_EQ(serveur.Connexions(), 1);
+  EXPECT_EQ(Verbes(serveur.Commandes()),
+            (std::vector<std::string>{"CONNECT", "EHLO", "NOOP", "MAIL", "RCPT", "RCPT", "RCPT", "DATA", "RSET", "MAIL",
+                                      "RCPT", "DATA", "RSET", "MAIL", "RCPT", "DATA", "RSET", "MAIL", "RCPT", "DATA",
+                                      "RSET", "QUIT"}));
   EXPECT_TRUE(questions.empty());
 }
 
+TEST_F(CourrierTest, ThePasswordTravelsOnlyOverTlsUnlessAllowed) {
+  const std::string motDePasse(40, 'p');  // longer than the old scrambling kept
+  {
+    // STARTTLS offered: taken before AUTH, the certificate checked against the one authority.
+    OptionsServeurSmtp o;
+    o.Chiffrement = OptionsServeurSmtp::Tls::StartTls;
+    o.Compte = "vie.scolaire";
+    o.MotDePasse = motDePasse;
+    ServeurSmtpTest serveur(o);
+    ReglagesClientSmtp().FichierAutorites = ServeurSmtpTest::Certificat();
+    Compte(serveur, motDePasse);
+    TCourrierHTML courrier;
+    ASSERT_TRUE(courrier.Preparer()) << courrier.TexteErreur;
+    courrier.AdresseDestinataire = "parent@maison.example";
+    courrier.Sujet = "Chiffr\xE9";
+    ASSERT_TRUE(courrier.Envoyer()) << courrier.TexteErreur;
+    TCourrierHTML::Fermer();
+    const std::vector<std::string> commandes = serveur.Commandes();
+    ASSERT_GE(commandes.size(), 5u);
+    EXPECT_EQ(Verbes({commandes.begin(), commandes.begin() + 5}),
+              (std::vector<std::string>{"CONNECT", "EHLO", "STARTTLS", "EHLO", "AUTH"}));
+    EXPECT_EQ(commandes[4].substr(commandes[4].size() - 4), " tls");
+    EXPECT_EQ(serveur.Comptes(), std::vector<std::string>{"vie.scolaire 40"});
+    ASSERT_EQ(serveur.Lus().size(), 1u);
+
+    // The server's certificate not trusted: nothing goes out, AUTH never sent.
+    ReglagesClientSmtp().FichierAutorites.clear();
+    TCourrierHTML refuse;
+    EXPECT_FALSE(refuse.Preparer());
+    EXPECT_FALSE(refuse.TexteErreur.empty());
+    EXPECT_EQ(serveur.Comptes().size(), 1u);
+  }
+  {
+    // No STARTTLS: the password is not sent over the clear link, the user is told why.
+    OptionsServeurSmtp o;
+    o.Compte = "vie.scolaire";
+    o.MotDePasse = motDePasse;
+    o.AuthEnClair = true;
+    ServeurSmtpTest serveur(o);
+    TypeInfosInternet compte = Compte(serveur, motDePasse);
+    TCourrierHTML courrier;
+    EXPECT_FALSE(courrier.Preparer());
+    EXPECT_EQ(courrier.TexteErreur, controls::TexteCle("CourrierHTMLConnexionNonChiffree"));
+    EXPECT_NE(courrier.TexteErreur, "CourrierHTMLConnexionNonChiffree");
+    for (const std::string& c : serveur.Commandes()) EXPECT_NE(c.rfind("AUTH", 0), 0u) << c;
+    EXPECT_TRUE(serveur.Comptes().empty());
+    // Allowed by the user: it goes in clear.
+    compte.AutoriserNonChiffre = true;
+    EcrireRegistreVelcor(compte);
+    ASSERT_TRUE(courrier.Preparer()) << courrier.TexteErreur;
+    TCourrierHTML::Fermer();
+    EXPECT_TRUE(serveur.AttendreCommande("AUTH PLAIN clair") || serveur.AttendreCommande("AUTH LOGIN clair"));
+    EXPECT_EQ(serveur.Comptes(), std::vector<std::string>{"vie.scolaire 40"});
+  }
+}
+
+TEST_F(CourrierTest, RefusalsAndSilenceGiveTheErrorText) {
+  {
+    OptionsServeurSmtp o;
+    o.Reponses = {"RCPT=550 5.1.1 Destinataire inconnu"};
+    ServeurSmtpTest serveur(o);
+    Compte(serveur);
+    TCourrierHTML courrier;
+    ASSERT_TRUE(courrier.Preparer()) << courrier.TexteErreur;
+    courrier.AdresseDestinataire = "inconnu@maison.example";
+    EXPECT_FALSE(courrier.Envoyer());
+    EXPECT_NE(courrier.TexteErreur.find("550"), std::string::npos) << courrier.TexteErreur;
+    // The dialogue was reset: the connection serves on.
+    ASSERT_TRUE(serveur.AttendreCommande("RSET"));
+    // An address that is not ASCII is refused before anything is sent.
+    courrier.AdresseDestinataire = "\xE9l\xE8ve@lyc\xE9" "e.example";
+    EXPECT_FALSE(courrier.Envoyer());
+    std::string attendu = controls::TexteCle("CourrierHTMLAdresseNonAscii");
+    attendu.replace(attendu.find("%s"), 2, courrier.AdresseDestinataire);
+    EXPECT_EQ(courrier.TexteErreur, attendu);
+    int mails = 0;
+    for (const std::string& c : serveur.Commandes()) mails += c.rfind("MAIL", 0) == 0;
+    EXPECT_EQ(mails, 1);
+    EXPECT_TRUE(serveur.Lus().empty());
+  }
+  {
+    // A server that does not answer the data: the wait ends with the timeout's text.
+    OptionsServeurSmtp o;
+    o.Silences = {"DATA"};
+    ServeurSmtpTest serveur(o);
+    Compte(serveur);
+    ReglagesClientSmtp().AttenteSecondes = 1;
+    TCourrierHTML courrier;
+    ASSERT_TRUE(courrier.Preparer()) << courrier.TexteErreur;
+    courrier.AdresseDestinataire = "parent@maison.example";
+    EXPECT_FALSE(courrier.Envoyer());
+    EXPECT_EQ(courrier.TexteErreur, "426 Timeout");
+    EXPECT_TRUE(serveur.Lus().empty());
+  }
+}
+
 TEST_F(CourrierTest, IncompleteAccountAndInternalSenderSendNothing) {
+  ServeurSmtpTest serveur;
+  TypeInfosInternet incomplet = Compte(serveur);
   // No sender name: not usable, the error text left as it was, no connection.
-  TypeInfosInternet incomplet = LireRegistreVelcor();
   incomplet.Nom.clear();
   EcrireRegistreVelcor(incomplet);
   TCourrierHTML courrier;
@@ -134,7 +311,7 @@ TEST_F(CourrierTest, IncompleteAccountAndInternalSenderSendNothing) {
   EXPECT_FALSE(courrier.Preparer());
   EXPECT_EQ(courrier.TexteErreur, "avant");
   EXPECT_FALSE(TCourrierHTML::ClientExiste());
-  EXPECT_EQ(pair.Connexions(), 0);
+  EXPECT_EQ(serveur.Connexions(), 0);
 
   // From the organisation's own domain to an outside address: confirmed first; refused, nothing
   // goes out.
@@ -146,7 +323,7 @@ TEST_F(CourrierTest, IncompleteAccountAndInternalSenderSendNothing) {
   EXPECT_EQ(courrier.TexteErreur, "Envoi annul\xE9");
   ASSERT_EQ(questions.size(), 1u);
   EXPECT_NE(questions[0].find("Client \"client@lycee.example\"."), std::string::npos);
-  EXPECT_EQ(pair.Connexions(), 0);
+  EXPECT_EQ(serveur.Connexions(), 0);
   // Inside the domain: no question.
   courrier.AdresseDestinataire = std::string("collegue@") + kDomaineInterne;
   courrier.Envoyer();
@@ -154,9 +331,10 @@ TEST_F(CourrierTest, IncompleteAccountAndInternalSenderSendNothing) {
 }
 
 TEST_F(CourrierTest, TheSupportMailCarriesTypedTextsEscapedAndItsArchive) {
+  ServeurSmtpTest serveur;
+  Compte(serveur);
   const std::filesystem::path archive = dossier_ / "base.zip";
-  std::filesystem::create_directories(dossier_);
-  { std::ofstream(archive) << "PK-archive"; }
+  test::EcrireFichierEntier(archive, "PK-archive");
   shell::TypeInfosEnvoiBase infos;
   infos.Destinataire = "assistance@support.example";
   infos.NomEtablissement = "Lyc\xE9" "e <Nord>";
@@ -167,17 +345,18 @@ TEST_F(CourrierTest, TheSupportMailCarriesTypedTextsEscapedAndItsArchive) {
   const auto cle = [](const char* c) { return std::string(c); };
   ASSERT_TRUE(shell::EnvoyerMailAssistance(infos, "5.0.6.1", cle, EnvoyerCourrierHtml));
   EXPECT_FALSE(TCourrierHTML::ClientExiste());
-  ASSERT_TRUE(Attendre("QUIT"));
-  const std::vector<std::string> messages = pair.Messages();
-  ASSERT_EQ(messages.size(), 1u);
-  const std::string& m = messages[0];
-  EXPECT_NE(m.find("&lt;script&gt;alert(1)&lt;/script&gt;<br>"), std::string::npos);
-  EXPECT_EQ(m.find("<script>"), std::string::npos);
-  EXPECT_NE(m.find("a &amp; b<br>"), std::string::npos);
-  EXPECT_NE(m.find("&lt;Nord&gt;"), std::string::npos);
-  EXPECT_NE(m.find("Subject: SupEnvoiBaseAssistanceEnvoiAutomatique"), std::string::npos);
-  EXPECT_NE(m.find("filename=\"base.zip\""), std::string::npos);
-  EXPECT_NE(m.find("UEstYXJjaGl2ZQ=="), std::string::npos);  // "PK-archive" in base64
+  const std::vector<MailLu> lus = serveur.Lus();
+  ASSERT_EQ(lus.size(), 1u);
+  const MailLu& m = lus[0];
+  EXPECT_EQ(m.Entete("Subject"), "SupEnvoiBaseAssistanceEnvoiAutomatique");
+  ASSERT_EQ(m.Parties.size(), 2u);
+  const std::string& html = m.Parties[0].Texte;
+  EXPECT_NE(html.find("&lt;script&gt;alert(1)&lt;/script&gt;<br>"), std::string::npos);
+  EXPECT_EQ(html.find("<script>"), std::string::npos);
+  EXPECT_NE(html.find("a &amp; b<br>"), std::string::npos);
+  EXPECT_NE(html.find("Lyc\xC3\xA9" "e &lt;Nord&gt;"), std::string::npos);
+  EXPECT_EQ(m.Parties[1].Nom, "base.zip");
+  EXPECT_EQ(test::LireFichierEntier(m.Parties[1].Fichier), "PK-archive");
 }
 
 }  // namespace

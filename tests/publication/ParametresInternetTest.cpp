@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <tuple>
@@ -15,11 +16,14 @@
 #include "controls/VclDialogue.h"
 #include "foundation/VCLRegis.h"
 #include "kernel/Traduction.h"
+#include "network/transport/Codage.h"
+#include "platform/core/Cp1252.h"
 #include "platform/core/MagasinReglages.h"
 #include "publication/FicheMessagerieElectronique.h"
 #include "publication/FicheParametreInternet.h"
 #include "publication/ParametresInternet.h"
 #include "tests/controls/Capture.h"
+#include "tests/support/OutilsFichiers.h"
 
 namespace velcor::publication {
 namespace {
@@ -33,6 +37,7 @@ class ReglagesInternetTest : public ::testing::Test {
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dossier_);
     platform::DefinirFichierReglages(platform::PorteeReglages::Utilisateur, dossier_ / "registre.ini");
+    ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
   }
   void TearDown() override {
     platform::DefinirFichierReglages(platform::PorteeReglages::Utilisateur, {});
@@ -123,27 +128,65 @@ TEST_F(ReglagesInternetTest, SystemAccountAndProxyFillOnlyEmptyValues) {
   }
 }
 
-TEST_F(ReglagesInternetTest, ThePasswordIsStoredScrambledInUpperCaseHexadecimal) {
-  TypeInfosInternet infos;
-  infos.MotDePasseSmtp = "Secret123456";  // 12 characters, the most kept
-  infos.UtiliserAuthentificationSmtp = true;
-  infos.CompteSmtp = "compte";
-  EcrireRegistreVelcor(infos);
-  const std::string stocke = Lire("MotDePasseSMTP");
-  EXPECT_EQ(stocke.size(), 32u);
-  EXPECT_TRUE(EstHexaValide(stocke));
-  EXPECT_EQ(stocke.find("Secret"), std::string::npos);
-  const TypeInfosInternet relues = LireRegistreVelcor();
-  EXPECT_EQ(relues.MotDePasseSmtp, "Secret123456");
-  EXPECT_TRUE(relues.UtiliserAuthentificationSmtp);
-  EXPECT_FALSE(relues.UtiliserProxy);
-  // A stored value in lower case or of odd length reads as no password.
-  std::string minuscules = stocke;
-  for (char& c : minuscules) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  for (const std::string& mauvais : {minuscules, stocke.substr(1)}) {
-    Ecrire(kCleInternet, "MotDePasseSMTP", mauvais);
-    EXPECT_EQ(LireRegistreVelcor().MotDePasseSmtp, "") << mauvais;
+TEST_F(ReglagesInternetTest, ThePasswordIsKeptWholeInAnOwnerOnlyFile) {
+  // No session bus here: the Secret Service is not reached, the file keeps the password.
+  const std::filesystem::path fichier = FichierMotDePasseSmtp();
+  EXPECT_EQ(fichier, dossier_ / "MotDePasseSMTP");
+  for (const std::string& motDePasse :
+       {std::string("Secret123456"), std::string(40, 'x'), std::string("mot de passe \xE9t\xE9 = 2\"\\"), std::string()}) {
+    TypeInfosInternet infos;
+    infos.MotDePasseSmtp = motDePasse;
+    infos.UtiliserAuthentificationSmtp = true;
+    infos.AutoriserNonChiffre = !motDePasse.empty();
+    infos.CompteSmtp = "compte";
+    EcrireRegistreVelcor(infos);
+    EXPECT_EQ(Lire("MotDePasseSMTP"), "") << motDePasse;  // never in the settings
+    if (motDePasse.empty()) {
+      EXPECT_FALSE(std::filesystem::exists(fichier));
+    } else {
+      struct stat etat {};
+      ASSERT_EQ(::stat(fichier.c_str(), &etat), 0);
+      EXPECT_EQ(etat.st_mode & 0777, 0600u) << motDePasse;
+    }
+    const TypeInfosInternet relues = LireRegistreVelcor();
+    EXPECT_EQ(relues.MotDePasseSmtp, motDePasse);
+    EXPECT_EQ(relues.AutoriserNonChiffre, !motDePasse.empty());
+    EXPECT_TRUE(relues.UtiliserAuthentificationSmtp);
+    EXPECT_FALSE(relues.UtiliserProxy);
   }
+  // A file others may read, or a link, is not taken.
+  EXPECT_TRUE(EcrireMotDePasseSmtp("Secret"));
+  ::chmod(fichier.c_str(), 0644);
+  EXPECT_EQ(LireMotDePasseSmtp(), "");
+  std::filesystem::remove(fichier);
+  test::EcrireFichierEntier(dossier_ / "ailleurs", "Secret");
+  ::chmod((dossier_ / "ailleurs").c_str(), 0600);
+  std::filesystem::create_symlink(dossier_ / "ailleurs", fichier);
+  EXPECT_EQ(LireMotDePasseSmtp(), "");
+}
+
+TEST_F(ReglagesInternetTest, AnOlderScrambledPasswordIsMovedOnceThenCleared) {
+  const reseau::TMotDePasse codage;
+  const std::string ancien = TexteEnHexa(codage.Coder("Ancien12"));
+  ASSERT_EQ(ancien.size(), 32u);
+  std::string minuscules = ancien;
+  for (char& c : minuscules) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const struct {
+    std::string stocke, attendu;
+  } cas[] = {{ancien, "Ancien12"}, {minuscules, ""}, {ancien.substr(1), ""}};
+  for (const auto& c : cas) {
+    std::filesystem::remove(FichierMotDePasseSmtp());
+    Ecrire(kCleInternet, "MotDePasseSMTP", c.stocke);
+    EXPECT_EQ(LireRegistreVelcor().MotDePasseSmtp, c.attendu) << c.stocke;
+    EXPECT_EQ(Lire("MotDePasseSMTP"), "") << c.stocke;  // cleared
+    EXPECT_EQ(LireMotDePasseSmtp(), c.attendu) << c.stocke;
+    EXPECT_EQ(LireRegistreVelcor().MotDePasseSmtp, c.attendu) << c.stocke;  // read from its new place
+  }
+  // A password already kept wins over an older value, which is cleared.
+  EXPECT_TRUE(EcrireMotDePasseSmtp("Nouveau"));
+  Ecrire(kCleInternet, "MotDePasseSMTP", ancien);
+  EXPECT_EQ(LireRegistreVelcor().MotDePasseSmtp, "Nouveau");
+  EXPECT_EQ(Lire("MotDePasseSMTP"), "");
 }
 
 TEST_F(ReglagesInternetTest, TheWindowsShowStoreAndRefuseAnAccountlessAuthentication) {
@@ -161,7 +204,9 @@ TEST_F(ReglagesInternetTest, TheWindowsShowStoreAndRefuseAnAccountlessAuthentica
     EXPECT_EQ(p->EditSmtp->text(), QStringLiteral("smtp.ecole.example"));
     EXPECT_EQ(p->EditPortSmtp->text(), QStringLiteral("25"));
     EXPECT_FALSE(p->PanelAuthentificationSMTP->isEnabled());
-    EXPECT_EQ(p->EditMotDePasseSMTP->maxLength(), 12);
+    EXPECT_GT(p->EditMotDePasseSMTP->maxLength(), 40);  // no cap
+    EXPECT_EQ(p->CheckBoxAutoriserNonChiffre->text(), QString::fromStdString(platform::Cp1252VersUtf8(Traduire("ParametresInternetAutoriserNonChiffre"))));
+    EXPECT_FALSE(p->CheckBoxAutoriserNonChiffre->isChecked());
     p->CheckBoxRequiertAuthentification->click();
     EXPECT_TRUE(p->PanelAuthentificationSMTP->isEnabled());
     p->EditName->setText(QStringLiteral("Vie scolaire"));
