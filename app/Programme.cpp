@@ -517,9 +517,6 @@ void BrancherProgramme() {
   shell::InstallerCommandeMenu(
       "CmdMessagerieElectroniqueDebutClick", [](int32_t) { ecrans::OuvrirMessagerieElectronique(); },
       [](int32_t) { return static_cast<bool>(ecrans::OuvrirMessagerieElectronique); });
-  shell::InstallerCommandeMenu(
-      "CmdEnvoiBaseAssistanceClick", [](int32_t) { ecrans::OuvrirEnvoiBaseAssistance(); },
-      [](int32_t) { return static_cast<bool>(ecrans::OuvrirEnvoiBaseAssistance); });
   // The course actions (state changes and bulk actions), by handler and Tag.
   for (const ecrans::CommandeActionCours& c : ecrans::CommandesActionsCours()) {
     const std::string gestionnaire = c.Gestionnaire;

@@ -70,6 +70,7 @@ void InstallerCommandes() {
   Installer("CmdEnregistrerClick", [](int32_t) { CmdEnregistrerClick(); }, &ModuleConnexionPresent);
   Installer("CmdCreerCopieBaseClick", [](int32_t) { CmdCreerCopieBaseClick(); }, &ModuleConnexionPresent);
   Installer("CmdArchiveBaseClick", &CmdArchiveBaseClick, [](int32_t tag) { return tag == 0 || tag == 1; });
+  Installer("CmdEnvoiBaseAssistanceClick", [](int32_t) { CmdEnvoiBaseAssistanceClick(); });
   Installer("CmdVerifierBaseClick", [](int32_t) { CmdVerifierBaseClick(); });
   Installer("CmdVerifierCoursSelectionnesClick", [](int32_t) { CmdVerifierCoursSelectionnesClick(); });
   Installer("CmdStatistiquesVerificationBaseClick", [](int32_t) { CmdStatistiquesVerificationBaseClick(); });

@@ -14,6 +14,7 @@
 #include "courses/VerificationBase.h"
 #include "data/base/GlobalesBase.h"
 #include "exchange/EcrAffEnvoiBaseAssistance.h"
+#include "publication/CourrierHTML.h"
 #include "exchange/EcrZip.h"
 #include "foundation/EnsembleCardinaux.h"
 #include "kernel/ChangementDeLangue.h"
@@ -149,6 +150,14 @@ void CmdArchiveBaseClick(int32_t tag) {
   if (!VerifierDossierAssistance()) return;
   echange::ArchiverOuRecupererBase(tag == 0 ? echange::ModeArchive::Archiver : echange::ModeArchive::Recuperer, false,
                                    echange::EnvironnementZipProgramme());
+}
+
+void CmdEnvoiBaseAssistanceClick() {
+  if (GardeSaisie()) return;
+  echange::EnvoyerBaseCouranteAssistance(echange::EnvironnementEnvoiProgramme(publication::EnvoyerCourrierHtml),
+                                         echange::CopieBaseRecueProgramme(), [](const echange::EnvironnementEnvoi& env) {
+                                           return echange::DemanderEnvoiBaseAssistance(env, FenetreApplication());
+                                         });
 }
 
 // ---- Printing ------------------------------------------------------------------------------------------

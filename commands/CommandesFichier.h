@@ -52,6 +52,8 @@ std::string DateHeureC(TDateTime date);
 bool VerifierDossierAssistance();
 // Tag 0 archive, Tag 1 recover.
 void CmdArchiveBaseClick(int32_t tag);
+// Assistance → "Envoyer la base courante à l'assistance...": a received base's copy sent to support.
+void CmdEnvoiBaseAssistanceClick();
 
 // Print the current view; `tag` is the menus form's.
 void CmdImpressionContexteClick(int32_t tag);

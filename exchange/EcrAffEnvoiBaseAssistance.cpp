@@ -20,6 +20,7 @@
 #include <string_view>
 #include <utility>
 
+#include "controls/Patienc2.h"
 #include "controls/TexteCle.h"
 #include "controls/VclDialogue.h"
 #include "data/base/CommandesParametresBase.h"
@@ -27,6 +28,7 @@
 #include "exchange/ArchiveZip.h"
 #include "foundation/KvPath.h"
 #include "foundation/NetBases.h"
+#include "network/module/FicheNetClient.h"
 #include "network/users/BaseUtilisateurs.h"
 #include "network/users/NetUser.h"
 #include "platform/core/Chemins.h"
@@ -178,7 +180,8 @@ bool TEnvoiBaseAssistance::Envoyer() {
   }
   std::error_code e;
   fs::remove(platform::VersChemin(archive), e);
-  ExecuterArchive(Infos.FichierBase, archive, ModeArchive::Archiver, courante, env_.Zip);
+  // No archive, no mail: the archive step told why.
+  if (!ExecuterArchive(Infos.FichierBase, archive, ModeArchive::Archiver, courante, env_.Zip)) return false;
   Infos.PieceJointe = archive;
   const std::string version = env_.TexteVersion ? env_.TexteVersion() : std::string();
   const bool envoye =
@@ -414,6 +417,37 @@ EnvironnementEnvoi EnvironnementEnvoiProgramme(shell::EnvoyeurMailHtml envoyerMa
   };
   env.EnvoyerMail = std::move(envoyerMail);
   return env;
+}
+
+bool EnvoyerBaseCouranteAssistance(const EnvironnementEnvoi& env, const CopieBaseRecue& copier,
+                                   const std::function<bool(const EnvironnementEnvoi&)>& demander) {
+  const auto message = [&env](const char* cle) {
+    if (env.Zip.Message) env.Zip.Message(env.Zip.Traduire ? env.Zip.Traduire(cle) : std::string(cle), std::string());
+  };
+  if (!PreparerDossierAssistance(env.Zip.Traduire)) {
+    message("EcrMenusPbEcritureSurC");
+    return false;
+  }
+  if (env.BaseRecue && env.BaseRecue()) {
+    // The form sends the copy of the received base that waits in the support folder.
+    const std::string ouverte = NomSansDossier(env.Zip.BaseCourante ? env.Zip.BaseCourante() : std::string());
+    const std::string dossier = env.Zip.Traduire ? env.Zip.Traduire("EcrAffEnvoiBaseAssitanceRepertoire") : std::string();
+    if (!TPath::NomSimple(ouverte) || !copier || !copier(dossier + ouverte)) return false;
+  }
+  return demander && demander(env);
+}
+
+CopieBaseRecue CopieBaseRecueProgramme() {
+  return [](const std::string& copie) {
+    reseau::TFicheNetClient* module = ecrans::ModuleConnexion();
+    if (module == nullptr) return false;
+    controls::ExecuterAvecPatience(controls::TexteCle("EcrMenusCopieDeLaBase"), [module, &copie] {
+      module->CopierBase(copie, false, controls::TexteCle("EcrMenusEnvoiAssisntace"),
+                         controls::TexteCle("EcrMenusEspaceDisqueInsuffisant"));
+    });
+    // The copy told its own failure (no room left, a base in the way).
+    return FichierBaseExiste(copie);
+  };
 }
 
 void InstallerEnvoiBaseAssistance(shell::EnvoyeurMailHtml envoyerMail) {

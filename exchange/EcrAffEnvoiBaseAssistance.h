@@ -150,6 +150,18 @@ bool DemanderEnvoiBaseAssistance(const EnvironnementEnvoi& env, QWidget* parent 
 // The program's environment: EcrZip's, the data channel's received base, the base's
 // establishment, this program's version, and the mail function given.
 EnvironnementEnvoi EnvironnementEnvoiProgramme(shell::EnvoyeurMailHtml envoyerMail);
+// Copies the open base received from the server to that file (an existing copy replaced); false
+// when no copy was written, after its own message.
+using CopieBaseRecue = std::function<bool(const std::string& copie)>;
+// The loaded program's support sending (no password: its user is logged in): the support folder
+// made ("EcrMenusPbEcritureSurC" when it cannot be); a base received from the server copied into
+// it under the open base's file name, the copy the form sends; then the form (`demander`). Stops
+// when the copy could not be written: the form would have no base to send.
+bool EnvoyerBaseCouranteAssistance(const EnvironnementEnvoi& env, const CopieBaseRecue& copier,
+                                   const std::function<bool(const EnvironnementEnvoi&)>& demander);
+// The network module's copy of the open base under the wait window "EcrMenusCopieDeLaBase"; no
+// room left shows "EcrMenusEspaceDisqueInsuffisant" under "EcrMenusEnvoiAssisntace".
+CopieBaseRecue CopieBaseRecueProgramme();
 // The start window's support sending: the password confirmed (a potential administrator), the
 // support folder made ("EcrMenusPbEcritureSurC" when it cannot be), then the form. Filled into
 // the start window's hook by the program, with its mail function.

@@ -298,5 +298,68 @@ TEST_F(EnvoiBaseAssistanceTest, TheStartWindowAsksForAPasswordFirst) {
   reseau::AfficherDialogueIdentification = ancien;
 }
 
+TEST_F(EnvoiBaseAssistanceTest, NoArchiveNoMailAndOneMessage) {
+  TEnvoiBaseAssistance envoi(env);
+  envoi.Initialiser();
+  Remplir(envoi);
+  ASSERT_EQ(envoi.VerifierFermeture(), Champ::Aucun);
+  // The base's files are gone by the time of the sending: no archive is written.
+  for (const char* f : {"Lycee.SMP", "Lycee.1", "Lycee.SPR"}) fs::remove(dossier_ / "bases" / f);
+  EXPECT_FALSE(envoi.Envoyer());
+  EXPECT_EQ(messages, std::vector<std::string>{"EcrZipArchiveNonEcrite|EcrZipArchivageImpossible"});
+  EXPECT_FALSE(fs::exists(dossier_ / "assistance/Lycee.zip"));
+  EXPECT_EQ(serveur.Connexions(), 0);
+}
+
+TEST_F(EnvoiBaseAssistanceTest, TheLoadedProgramsCommandSendsTheReceivedBasesCopy) {
+  // The open base came from the server; it lives in the client's own folder.
+  recue = true;
+  courante = (dossier_ / "bases/Lycee.SMP").string();
+  std::vector<std::string> copies;
+  const echange::CopieBaseRecue copier = [&copies](const std::string& copie) {
+    copies.push_back(copie);
+    EcrireFichierEntier(copie, "copie du serveur");
+    return true;
+  };
+  bool envoye = false;
+  const auto demander = [&](const echange::EnvironnementEnvoi& e) {
+    // What the form does: the description filled, the check passed, the sending.
+    TEnvoiBaseAssistance envoi(e);
+    envoi.Initialiser();
+    EXPECT_FALSE(envoi.ChoixBaseVisible());
+    EXPECT_EQ(envoi.Infos.FichierBase, (dossier_ / "assistance/Lycee.SMP").string());
+    envoi.SaisirDescription({"Rien ne va"});
+    envoi.SaisirExpediteur("M. Dupont");
+    envoi.SaisirTelephone("0102030405");
+    envoi.SaisirDestinataire("assistance@support.example");
+    EXPECT_EQ(envoi.VerifierFermeture(), Champ::Aucun);
+    return envoye = envoi.Envoyer();
+  };
+  // No password is asked on this path.
+  const auto ancien = reseau::AfficherDialogueIdentification;
+  int dialogues = 0;
+  reseau::AfficherDialogueIdentification = [&dialogues](const reseau::EtatDialogueIdentification&) {
+    ++dialogues;
+    return reseau::SaisieIdentification{};
+  };
+  EXPECT_TRUE(echange::EnvoyerBaseCouranteAssistance(env, copier, demander));
+  reseau::AfficherDialogueIdentification = ancien;
+  EXPECT_EQ(dialogues, 0);
+  EXPECT_EQ(copies, std::vector<std::string>{(dossier_ / "assistance/Lycee.SMP").string()});
+  EXPECT_TRUE(envoye);
+  const std::vector<test::MailLu> mails = serveur.Lus();
+  ASSERT_EQ(mails.size(), 1u);
+  ASSERT_EQ(mails[0].Parties.size(), 2u);
+  EXPECT_EQ(mails[0].Parties[1].Nom, "Lycee.zip");
+  ASSERT_TRUE(OutilPresent("unzip")) << "unzip, the independent reader of the archives, is not installed";
+  EXPECT_EQ(SortieCommande("unzip -p '" + mails[0].Parties[1].Fichier + "' Lycee.SMP"), "copie du serveur");
+
+  // A copy that could not be written (its own message told why): no form.
+  bool forme = false;
+  EXPECT_FALSE(echange::EnvoyerBaseCouranteAssistance(
+      env, [](const std::string&) { return false; }, [&forme](const echange::EnvironnementEnvoi&) { return forme = true; }));
+  EXPECT_FALSE(forme);
+}
+
 }  // namespace
 }  // namespace velcor::publication
