@@ -8,8 +8,8 @@
 
 namespace {
 
-[[maybe_unused]] const bool kDossierProgrammeListeEleves =
+[[maybe_unused]] const bool kDossierProgrammeEleves =
     (DefinirRepertoireProgramme(std::string(VELCOR_BINARY_DIR) + "/app/"), true);
-const auto* const kDemarrageListeEleves = velcor::test::DemarrerPourLeProgramme(velcor::shell::DemarrageClient);
+const auto* const kDemarrageEleves = velcor::test::DemarrerPourLeProgramme(velcor::shell::DemarrageClient);
 
 }  // namespace
