@@ -1,4 +1,4 @@
-#include "services/calcul/CumulsSousFamilles.h"
+#include "accounting/CumulsSousFamilles.h"
 
 #include <map>
 #include <tuple>

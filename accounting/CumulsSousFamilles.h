@@ -13,7 +13,7 @@
 #include <string>
 
 #include "foundation/Domaine.h"
-#include "services/calcul/TableauxValeurs.h"
+#include "accounting/TableauxValeurs.h"
 
 inline constexpr uint8_t kGenreCumulEnseignant = 1;
 // Months 1 to 13 as a month set.

@@ -1,18 +1,18 @@
-#include "services/calcul/ModulesCalcul.h"
+#include "accounting/ModulesCalcul.h"
 
 #include "courses/ExtractionRessources.h"
 #include "data/base/ConfigurationUtilisateur.h"
 #include "data/base/ToutesTables.h"
 #include "data/tables/ServicesRessources.h"
-#include "network/module/FicheNetClient.h"
+#include "session/FicheNetClient.h"
 #include "placement/ModulesPlacement.h"
 #include "placement/PlacementAuto.h"
-#include "services/calcul/CumulsSousFamilles.h"
-#include "services/calcul/OccupationPlaces.h"
-#include "services/calcul/QuotitesProfesseurs.h"
-#include "services/calcul/ServiceCFA.h"
-#include "services/calcul/TableServices.h"
-#include "services/calcul/TotauxRessources.h"
+#include "accounting/CumulsSousFamilles.h"
+#include "accounting/OccupationPlaces.h"
+#include "accounting/QuotitesProfesseurs.h"
+#include "accounting/ServiceCFA.h"
+#include "accounting/TableServices.h"
+#include "accounting/TotauxRessources.h"
 
 namespace {
 

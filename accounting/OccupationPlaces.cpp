@@ -1,4 +1,4 @@
-#include "services/calcul/OccupationPlaces.h"
+#include "accounting/OccupationPlaces.h"
 
 #include <array>
 #include <cstring>
@@ -13,7 +13,7 @@
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
 #include "platform/core/Flux.h"
-#include "services/calcul/TotauxRessources.h"
+#include "accounting/TotauxRessources.h"
 
 std::bitset<kNombrePlacesMaximum> PlacesExcluesOccupation;
 

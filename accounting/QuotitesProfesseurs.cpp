@@ -1,4 +1,4 @@
-#include "services/calcul/QuotitesProfesseurs.h"
+#include "accounting/QuotitesProfesseurs.h"
 
 #include <cstring>
 #include <memory>

@@ -20,7 +20,7 @@
 #include <cstdint>
 
 #include "foundation/Domaine.h"
-#include "services/calcul/TableauxValeurs.h"
+#include "accounting/TableauxValeurs.h"
 
 inline constexpr uint32_t CM_CREER_QUOTITES_PROFESSEURS_PAR_DEFAUT = 0x80220000;
 inline constexpr uint32_t CM_CREER_QUOTITES_PROFESSEUR = 0x80220100;

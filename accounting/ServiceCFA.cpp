@@ -1,4 +1,4 @@
-#include "services/calcul/ServiceCFA.h"
+#include "accounting/ServiceCFA.h"
 
 #include <algorithm>
 #include <cstring>
@@ -14,9 +14,9 @@
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
 #include "platform/core/CalendrierFrancais.h"
-#include "services/calcul/CumulsSousFamilles.h"
-#include "services/calcul/QuotitesProfesseurs.h"
-#include "services/calcul/TextesStatuts.h"
+#include "accounting/CumulsSousFamilles.h"
+#include "accounting/QuotitesProfesseurs.h"
+#include "accounting/TextesStatuts.h"
 
 ParametresCFAType ParametresCFA;
 ResultatsCFA ServiceCFA;

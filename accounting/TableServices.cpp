@@ -1,4 +1,4 @@
-#include "services/calcul/TableServices.h"
+#include "accounting/TableServices.h"
 
 #include <algorithm>
 #include <bit>
@@ -33,7 +33,7 @@
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
 #include "network/users/DroitsUtilisateur.h"
-#include "services/calcul/TotauxRessources.h"
+#include "accounting/TotauxRessources.h"
 
 ReglagesServicesType ReglagesServices;
 uint8_t VueServices = kVueServicesEnseignants;

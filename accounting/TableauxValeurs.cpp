@@ -1,4 +1,4 @@
-#include "services/calcul/TableauxValeurs.h"
+#include "accounting/TableauxValeurs.h"
 
 #include <array>
 #include <limits>

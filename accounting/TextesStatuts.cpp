@@ -1,4 +1,4 @@
-#include "services/calcul/TextesStatuts.h"
+#include "accounting/TextesStatuts.h"
 
 #include <cstdio>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "services/calcul/TotauxRessources.h"
+#include "accounting/TotauxRessources.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -20,7 +20,7 @@
 #include "data/tables/RessourcesAMettreAJour.h"
 #include "data/tables/ServicesRessources.h"
 #include "foundation/Xi.h"
-#include "services/calcul/CumulsSousFamilles.h"
+#include "accounting/CumulsSousFamilles.h"
 
 ReglagesOccupationType ReglagesOccupation;
 RetrisListesType RetrisListes;

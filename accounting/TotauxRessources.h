@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "foundation/Domaine.h"
-#include "services/calcul/TableauxValeurs.h"
+#include "accounting/TableauxValeurs.h"
 
 // The occupancy settings: the room rate against every place of the period (true) or the places left
 // once the room's unavailabilities are removed; the occupancy screen shows rates or hour volumes;

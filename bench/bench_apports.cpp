@@ -26,9 +26,9 @@
 #include "foundation/Xi.h"
 #include "screens/resources/AffichageMatieres.h"
 #include "screens/resources/ListesReference.h"
-#include "screens/students/curricula/CreationCoursCursus.h"
-#include "screens/students/curricula/TableApports.h"
-#include "services/calcul/ModulesCalcul.h"
+#include "screens/curricula/CreationCoursCursus.h"
+#include "screens/curricula/TableApports.h"
+#include "accounting/ModulesCalcul.h"
 #include "tests/data/DroitsTousAccordes.h"
 
 namespace {

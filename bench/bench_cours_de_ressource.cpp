@@ -17,7 +17,7 @@
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
 #include "screens/courses/CoursDeRessource.h"
-#include "services/calcul/ModulesCalcul.h"
+#include "accounting/ModulesCalcul.h"
 
 namespace {
 

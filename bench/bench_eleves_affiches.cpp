@@ -19,7 +19,7 @@
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
 #include "platform/core/CalendrierFrancais.h"
-#include "screens/students/students/ElevesAffiches.h"
+#include "screens/students/ElevesAffiches.h"
 
 namespace {
 

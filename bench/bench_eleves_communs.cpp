@@ -17,7 +17,7 @@
 #include "data/tables/RelationsEleves.h"
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
-#include "screens/students/diplomas/PartiesElevesEnCommun.h"
+#include "screens/diplomas/PartiesElevesEnCommun.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "grid/DomainesDescription.h"
 #include "grid/MotsCreneaux.h"
 #include "screens/resources/SupGener.h"
-#include "services/calcul/ModulesCalcul.h"
+#include "accounting/ModulesCalcul.h"
 
 namespace {
 

@@ -23,9 +23,9 @@
 #include "data/tables/TypologiesCours.h"
 #include "foundation/TableModules.h"
 #include "foundation/Xi.h"
-#include "screens/students/curricula/ListeCursus.h"
-#include "screens/students/curricula/TablesFicheCursus.h"
-#include "screens/students/curricula/TableListeCursus.h"
+#include "screens/curricula/ListeCursus.h"
+#include "screens/curricula/TablesFicheCursus.h"
+#include "screens/curricula/TableListeCursus.h"
 #include "tests/data/DroitsTousAccordes.h"
 
 namespace {

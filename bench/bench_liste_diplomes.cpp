@@ -22,7 +22,7 @@
 #include "data/tables/ServicesRessources.h"
 #include "foundation/Xi.h"
 #include "screens/resources/ListeRessources.h"
-#include "screens/students/diplomas/EcrClasse.h"
+#include "screens/diplomas/EcrClasse.h"
 #include "shell/ModesAffichage.h"
 #include "shell/ModulesShell.h"
 

@@ -15,9 +15,9 @@
 #include "data/tables/RelationsEleves.h"
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
-#include "screens/students/ServicesEleves.h"
-#include "screens/students/students/ColonnesEleves.h"
-#include "screens/students/students/LignesListeEleves.h"
+#include "screens/common/ServicesEleves.h"
+#include "screens/students/ColonnesEleves.h"
+#include "screens/students/LignesListeEleves.h"
 
 namespace {
 

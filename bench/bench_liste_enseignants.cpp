@@ -26,7 +26,7 @@
 #include "data/tables/TexteCourt.h"
 #include "foundation/Xi.h"
 #include "screens/resources/ListeRessources.h"
-#include "services/EcrListeProfesseurCFA.h"
+#include "screens/services/EcrListeProfesseurCFA.h"
 #include "shell/ModesAffichage.h"
 #include "shell/ModulesShell.h"
 

@@ -14,8 +14,8 @@
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
 #include "screens/resources/TauxOccupation.h"
-#include "services/calcul/ModulesCalcul.h"
-#include "services/calcul/TotauxRessources.h"
+#include "accounting/ModulesCalcul.h"
+#include "accounting/TotauxRessources.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "BaseBench.h"
 #include "courses/Matieres.h"
 #include "courses/PeriodeTravail.h"
-#include "services/calcul/ModulesCalcul.h"
-#include "services/calcul/TableServices.h"
+#include "accounting/ModulesCalcul.h"
+#include "accounting/TableServices.h"
 
 namespace {
 

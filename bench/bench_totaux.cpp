@@ -14,8 +14,8 @@
 #include "data/tables/Familles.h"
 #include "data/tables/RelationsFamilles.h"
 #include "data/tables/SousFamilles.h"
-#include "services/calcul/ModulesCalcul.h"
-#include "services/calcul/TotauxRessources.h"
+#include "accounting/ModulesCalcul.h"
+#include "accounting/TotauxRessources.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "data/tables/TexteCourt.h"
 #include "foundation/Xi.h"
 #include "screens/resources/TrisListes.h"
-#include "services/calcul/ServiceCFA.h"
+#include "accounting/ServiceCFA.h"
 
 namespace {
 

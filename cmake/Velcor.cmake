@@ -12,13 +12,13 @@ option(VELCOR_UNITY "Compile the sources of the folders of VELCOR_UNITY_DOSSIERS
 # batches. A folder joins when its sources do; the others are compiled one source at a time.
 set(VELCOR_UNITY_DOSSIERS
   platform/core platform/ui foundation kernel network data courses placement controls shell app tools
-  tests/platform/core tests/platform/ui tests/foundation tests/kernel tests/network tests/network/module tests/data
+  tests/platform/core tests/platform/ui tests/foundation tests/kernel tests/network tests/session tests/data
   tests/courses tests/placement tests/controls tests/shell tests/peer tests/support bench fuzz
-  screens/admin screens/courses screens/students screens/students/establishment screens/students/curricula screens/placement publication
-  tests/screens/admin tests/screens/courses tests/screens/students tests/screens/students/establishment
+  screens/admin screens/courses screens/establishment screens/curricula screens/placement publication
+  tests/screens/admin tests/screens/courses tests/screens/common tests/screens/establishment
   tests/screens/placement tests/publication
   exchange tests/exchange commands tests/commands
-  columns tests/columns grid tests/grid services/calcul tests/services/calcul services tests/services)
+  columns tests/columns grid tests/grid accounting tests/accounting screens/services tests/screens/services)
 set(VELCOR_UNITY_BATCH 16 CACHE STRING "Sources per batch of a unity build")
 # A batch is one translation unit: a name in an anonymous namespace, a static function or a
 # file-scope `using namespace` is seen by the sources after it in the batch. Sources whose
@@ -30,7 +30,7 @@ set(VELCOR_HORS_UNITY
   tests/foundation/DomaineTest.cpp      # kRentree
   tests/kernel/ProprietePublieeTest.cpp # Octets
   tests/controls/AffichagesDomainesTest.cpp # the data tables' global names (MulDiv, EcrireChaineCourte)
-  tests/screens/students/ServicesElevesTest.cpp # CodeUtilisateurConnecte, against the module fixture
+  tests/screens/common/ServicesElevesTest.cpp # CodeUtilisateurConnecte, against the module fixture
 )
 
 # Every library and imported target that `target` links, directly or through another.

@@ -44,13 +44,13 @@ inline constexpr int32_t kIndexColonneGenreFamille = 3;
 struct ServicesCatalogue {
   // The services option that counts hours on public holidays (its check box is on): the column of
   // those hours may then not be removed from the printed services by subject. Default: off.
-  TCrochet<bool()> ComptabiliserJoursFeries{"ServicesCatalogueColonnes.ComptabiliserJoursFeries", "services", NonBranche};
+  TCrochet<bool()> ComptabiliserJoursFeries{"ServicesCatalogueColonnes.ComptabiliserJoursFeries", "screens/services", NonBranche};
   // The session is in consultation mode. Default: the session mode of the network floor.
   TCrochet<bool()> ModeConsultation{"ServicesCatalogueColonnes.ModeConsultation", "shell/BrancherUtilisateurs", NonBranche};
   // The services are viewed by teacher and the column editor's family columns are class families.
   // Unset: the family columns are subject families.
   TCrochet<bool()> FamillesDeClassesEnColonnes{"ServicesCatalogueColonnes.FamillesDeClassesEnColonnes",
-                                               "services/Services", false};
+                                               "screens/services/Services", false};
 };
 extern ServicesCatalogue ServicesCatalogueColonnes;
 

@@ -11,7 +11,7 @@
 #include "screens/courses/EcrAffDonneeCours.h"
 #include "screens/courses/EcrFicheCours.h"
 #include "screens/resources/EcrAffDonneeSalle.h"
-#include "screens/students/curricula/EcrAffDonneeModuleCursus.h"
+#include "screens/curricula/EcrAffDonneeModuleCursus.h"
 #include "shell/EcrAffDonneeClasse.h"
 #include "shell/EtatMenus.h"
 #include "shell/FicheMenus.h"

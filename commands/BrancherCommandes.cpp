@@ -18,7 +18,7 @@
 #include "screens/admin/BrancherClient.h"
 #include "screens/courses/EcrAffDonneeCours.h"
 #include "screens/resources/EcrSalleTauxOccupation.h"
-#include "screens/students/students/AppartenancesEleves.h"
+#include "screens/students/AppartenancesEleves.h"
 #include "shell/CommandesMenus.h"
 #include "shell/ListeCourante.h"
 #include "shell/ModesAffichage.h"

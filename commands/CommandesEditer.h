@@ -53,10 +53,10 @@ void CmdEffacerlesidentifiantsClick();
 int32_t ModeSaisieApport(int32_t tag);
 struct CrochetsCommandesEditerType {
   // The weekly follow-up view is shown, and its weekly contribution entry (hour accounting).
-  TCrochet<bool()> SuiviHebdomadaireAffiche{"CommandesEditer.SuiviHebdomadaireAffiche", "services/ServicesCFA", false};
-  TCrochet<void()> SaisirApportHebdomadaire{"CommandesEditer.SaisirApportHebdomadaire", "services/ServicesCFA", NonBranche};
+  TCrochet<bool()> SuiviHebdomadaireAffiche{"CommandesEditer.SuiviHebdomadaireAffiche", "screens/services/ServicesCFA", false};
+  TCrochet<void()> SaisirApportHebdomadaire{"CommandesEditer.SaisirApportHebdomadaire", "screens/services/ServicesCFA", NonBranche};
   // The contribution window shown modally in an entry mode (-1: its default).
-  TCrochet<void(int32_t mode)> SaisirApport{"CommandesEditer.SaisirApport", "screens/students/common/EcrAppor", NonBranche};
+  TCrochet<void(int32_t mode)> SaisirApport{"CommandesEditer.SaisirApport", "screens/common/EcrAppor", NonBranche};
 };
 extern CrochetsCommandesEditerType CrochetsCommandesEditer;
 void CmdAffecterUnApportClick(int32_t tag);

@@ -7,9 +7,9 @@
 #include "courses/ExtractionRessources.h"
 #include "grid/GrillesAffichees.h"
 #include "screens/courses/SupAffCours.h"
-#include "screens/students/students/FiltresEleves.h"
+#include "screens/students/FiltresEleves.h"
 #include "shell/EntreesEtatMenus.h"
-#include "services/ServicesAffichage.h"
+#include "screens/services/ServicesAffichage.h"
 #include "shell/ModesAffichage.h"
 
 namespace velcor::commandes {

@@ -19,7 +19,7 @@
 #include "foundation/EnsembleCardinaux.h"
 #include "kernel/ChangementDeLangue.h"
 #include "kernel/Traduction.h"
-#include "network/module/FicheNetClient.h"
+#include "session/FicheNetClient.h"
 #include "network/transport/CommunicationTcp.h"
 #include "platform/core/CalendrierFrancais.h"
 #include "platform/core/TexteQt.h"

@@ -14,7 +14,7 @@
 #include "controls/Patience.h"
 #include "courses/DomainesPresence.h"
 #include "data/base/ParametresBase.h"
-#include "services/calcul/ModulesCalcul.h"
+#include "accounting/ModulesCalcul.h"
 #include "platform/core/CalendrierFrancais.h"
 
 namespace velcor::controls {

@@ -36,7 +36,7 @@ struct ExtractionRessourcesHooks {
   TCrochet<void()> TrierListes{"ExtractionRessources.TrierListes", "screens/resources", NonBranche};
   // The hour accounting of the current teacher recomputed, and the weeks in which the first hour
   // category overflows its maximum, per week or per cycle.
-  TCrochet<TypeDomaineHebdomadaire(bool parCycle)> DepassementT1EnseignantCourant{"ExtractionRessources.DepassementT1EnseignantCourant", "services/calcul", NonBranche};
+  TCrochet<TypeDomaineHebdomadaire(bool parCycle)> DepassementT1EnseignantCourant{"ExtractionRessources.DepassementT1EnseignantCourant", "accounting", NonBranche};
 };
 extern ExtractionRessourcesHooks ExtractionRessources;
 

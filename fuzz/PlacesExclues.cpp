@@ -10,7 +10,7 @@
 
 #include "data/base/GlobalesBase.h"
 #include "platform/core/Flux.h"
-#include "services/calcul/OccupationPlaces.h"
+#include "accounting/OccupationPlaces.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   if (taille < 1) return 0;

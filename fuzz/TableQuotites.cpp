@@ -21,8 +21,8 @@
 #include "data/tables/ServicesRessources.h"
 #include "foundation/TableModules.h"
 #include "foundation/Xi.h"
-#include "services/calcul/ModulesCalcul.h"
-#include "services/calcul/QuotitesProfesseurs.h"
+#include "accounting/ModulesCalcul.h"
+#include "accounting/QuotitesProfesseurs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   static const bool demarre = (InitialiserModules(DemarrageCalcul()), std::atexit([] { FinaliserModules(); }), true);

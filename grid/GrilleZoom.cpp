@@ -36,7 +36,7 @@
 #include "grid/PresenceRessource.h"
 #include "grid/RechercheEchange.h"
 #include "kernel/Traduction.h"
-#include "network/module/FicheNetClient.h"
+#include "session/FicheNetClient.h"
 #include "placement/CommandesPlacement.h"
 #include "platform/core/TexteQt.h"
 #include "placement/Diagnostics.h"

@@ -45,7 +45,7 @@ struct CrochetsCalcul {
                                                SansEffet};
   TCrochet<void()> FinAttente{"EnvironnementCalcul.FinAttente", "screens/placement/BrancherPlacement", SansEffet};
   // The resources' hour totals, the shown list and grids, once the run is over.
-  TCrochet<void()> ApresCalcul{"EnvironnementCalcul.ApresCalcul", "services/calcul", SansEffet};
+  TCrochet<void()> ApresCalcul{"EnvironnementCalcul.ApresCalcul", "accounting", SansEffet};
   // Command 0x80110400: extends a resource's weeks (changes nothing unless the base asks it).
   TCrochet<void(uint32_t ressource, const TypeDomaineHebdomadaire& semaines)> AjouterSemainesRessource{
       "EnvironnementCalcul.AjouterSemainesRessource", "placement/ModulesPlacement", SansEffet};

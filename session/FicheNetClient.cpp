@@ -1,4 +1,4 @@
-#include "network/module/FicheNetClient.h"
+#include "session/FicheNetClient.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -104,7 +104,7 @@ struct CrochetsNetClient {
   TCrochet<void()> ReinitialiserEtatCours{"CrochetsNet.ReinitialiserEtatCours", "screens/courses", NonBranche};
   TCrochet<void()> CreerFicheCours{"CrochetsNet.CreerFicheCours", "screens/courses", NonBranche};
   TCrochet<void()> ConstruireCatalogueColonnes{"CrochetsNet.ConstruireCatalogueColonnes", "screens/admin/BrancherClient", NonBranche};
-  TCrochet<void()> CalculerTotauxRessources{"CrochetsNet.CalculerTotauxRessources", "services/calcul", NonBranche};
+  TCrochet<void()> CalculerTotauxRessources{"CrochetsNet.CalculerTotauxRessources", "accounting", NonBranche};
   TCrochet<void()> AppliquerVisibiliteRessources{"CrochetsNet.AppliquerVisibiliteRessources", "shell/VisibiliteDonnees", NonBranche};
   // A version's text; `controleur` picks the word of a controller, else of a server.
   TCrochet<std::string(const TypeVersion& version, bool controleur)> TexteVersion{"CrochetsNet.TexteVersion", "screens/admin/BrancherClient", NonBranche};

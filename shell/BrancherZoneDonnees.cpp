@@ -6,7 +6,7 @@
 #include "data/tables/Calendriers.h"
 #include "foundation/Xi.h"
 #include "grid/DescriptionCours.h"
-#include "network/module/FicheNetClient.h"
+#include "session/FicheNetClient.h"
 #include "shell/ApplicationClient.h"
 #include "shell/EcrAffDonneeClasse.h"
 #include "shell/EcranPrincipal.h"

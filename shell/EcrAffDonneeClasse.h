@@ -68,8 +68,8 @@ inline constexpr const char* kNomsVuesDiplomes[kNombreModesClasse - 2] = {
     "VuesDiplomes[12]", "VuesDiplomes[13]", "VuesDiplomes[14]"};
 inline constexpr const char* kProprietairesVuesDiplomes[kNombreModesClasse - 2] = {
     "grid/GrilleDisponibilites", "grid/GrilleZoom", "grid/Planning", "grid/PlanningHebdomadaire",
-    "screens/courses/CoursDeRessource", "screens/resources/Occupation", "services/Services",
-    "screens/students/Partitions", "screens/students/curricula/EcrApports", "screens/students/diplomas/EcrAffLiens",
+    "screens/courses/CoursDeRessource", "screens/resources/Occupation", "screens/services/Services",
+    "screens/students/Partitions", "screens/curricula/EcrApports", "screens/diplomas/EcrAffLiens",
     "screens/resources/DomainesPresence", "screens/resources/EquipePedagogique", "screens/students/ElevesDePartie"};
 
 // The host's form while the page is open, nullptr otherwise.

@@ -14,7 +14,7 @@
 #include "data/tables/Calendriers.h"
 #include "foundation/NetBases.h"
 #include "foundation/Xi.h"
-#include "network/module/FicheNetClient.h"
+#include "session/FicheNetClient.h"
 #include "platform/core/CalendrierFrancais.h"
 #include "controls/SaisieSurPlace.h"
 #include "controls/VclDialogue.h"

@@ -44,10 +44,10 @@ struct CrochetsEntreesMenus {
   TCrochet<bool()> ImpressionContexte{"EntreesMenus.ImpressionContexte", "reports/engine", false};
   TCrochet<bool()> EnvoiMailContexte{"EntreesMenus.EnvoiMailContexte", "publication", false};
   // The establishment window's current page, -1 when it is not open.
-  TCrochet<int32_t()> PageEtablissement{"EntreesMenus.PageEtablissement", "screens/students/establishment", -1};
+  TCrochet<int32_t()> PageEtablissement{"EntreesMenus.PageEtablissement", "screens/establishment", -1};
   // The hour-count screens: rows selected in the services display and in the follow-up list.
-  TCrochet<bool()> SelectionServices{"EntreesMenus.SelectionServices", "services/Services", false};
-  TCrochet<bool()> SelectionSuivi{"EntreesMenus.SelectionSuivi", "services/ServicesCFA", false};
+  TCrochet<bool()> SelectionServices{"EntreesMenus.SelectionServices", "screens/services/Services", false};
+  TCrochet<bool()> SelectionSuivi{"EntreesMenus.SelectionSuivi", "screens/services/ServicesCFA", false};
 
   // What the idle update runs after the items: the exclusive-use panel, the week bar, the
   // planning view's buttons, the course creation window's own update.

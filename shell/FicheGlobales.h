@@ -30,7 +30,7 @@ namespace velcor::shell {
 struct CrochetsGlobales {
   // Opens the family editor of the element kind modally; true unless it closed with Cancel.
   TCrochet<bool(uint8_t genre)> EditerFamilles{"CrochetsFicheGlobales.EditerFamilles",
-                                               "screens/students/common/EcrFamil", false};
+                                               "screens/common/EcrFamil", false};
 };
 extern CrochetsGlobales CrochetsFicheGlobales;
 

@@ -33,7 +33,7 @@
 #include "kernel/ChangementDeLangue.h"
 #include "kernel/HooksTraduction.h"
 #include "kernel/Traduction.h"
-#include "network/module/FicheNetClient.h"
+#include "session/FicheNetClient.h"
 #include "network/users/DroitsUtilisateur.h"
 #include "platform/core/TexteQt.h"
 #include "platform/ui/Ressources.h"

@@ -43,7 +43,7 @@ struct CrochetsPreferencesGenerales {
   // Switching it on: the students screens check the parts that share students without a link (false:
   // the user cancelled that check). Unset, the switch is refused.
   TCrochet<bool()> ActiverGestionEleves{"CrochetsPreferences.ActiverGestionEleves",
-                                        "screens/students/students/ActivationGestionEleves", false};
+                                        "screens/students/ActivationGestionEleves", false};
 };
 extern CrochetsPreferencesGenerales CrochetsPreferences;
 

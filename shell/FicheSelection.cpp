@@ -3,7 +3,7 @@
 #include "controls/EcrSelec.h"
 #include "controls/SrvFicheSelection.h"
 #include "controls/TableSelection.h"
-#include "network/module/FicheNetClient.h"
+#include "session/FicheNetClient.h"
 #include "shell/ApplicationClient.h"
 #include "shell/EcranPrincipal.h"
 

@@ -34,7 +34,7 @@ struct CrochetsListeCouranteZone {
   TCrochet<bool()> SupprimerSelectionMatieres{"CrochetsListeCourante.SupprimerSelectionMatieres", "screens/resources",
                                               false};
   TCrochet<bool(TypeGenreDonnees genre)> SupprimerSelectionModulesCursus{
-      "CrochetsListeCourante.SupprimerSelectionModulesCursus", "screens/students/curricula", false};
+      "CrochetsListeCourante.SupprimerSelectionModulesCursus", "screens/curricula", false};
   TCrochet<bool()> SupprimerSelectionEleves{"CrochetsListeCourante.SupprimerSelectionEleves", "screens/students",
                                             false};
   TCrochet<bool()> SupprimerCoursListe{"CrochetsListeCourante.SupprimerCoursListe", "screens/courses/ListeCours",

@@ -13,7 +13,7 @@ namespace velcor::shell {
 struct CrochetsMenuOptions {
   // Opens the establishment window modally on a page (0 hours .. 4 sites), with the new-site byte.
   TCrochet<void(uint8_t page, uint8_t nouveauSite)> EditerParametresEtablissement{
-      "CrochetsOptions.EditerParametresEtablissement", "screens/students/establishment/FicheParametresPrincipale",
+      "CrochetsOptions.EditerParametresEtablissement", "screens/establishment/FicheParametresPrincipale",
       NonBranche};
 };
 extern CrochetsMenuOptions CrochetsOptions;

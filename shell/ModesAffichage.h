@@ -157,7 +157,7 @@ inline constexpr const char* kNomsHotes[kNombrePagesDonnees] = {
     "CrochetsZone.Hotes[0]", "CrochetsZone.Hotes[1]", "CrochetsZone.Hotes[2]", "CrochetsZone.Hotes[3]",
     "CrochetsZone.Hotes[4]", "CrochetsZone.Hotes[5]", "CrochetsZone.Hotes[6]", "CrochetsZone.Hotes[7]"};
 inline constexpr const char* kProprietairesHotes[kNombrePagesDonnees] = {
-    "screens/resources",   "screens/students/curricula", "screens/resources", "shell/EcrAffDonneeClasse",
+    "screens/resources",   "screens/curricula", "screens/resources", "shell/EcrAffDonneeClasse",
     "screens/students",    "screens/resources", "screens/resources", "screens/courses/BrancherAffichageCours"};
 using CrochetHotePage = TCrochet<HotePageDonnees()>;
 std::array<CrochetHotePage, kNombrePagesDonnees> FaireHotesPages();
@@ -184,10 +184,10 @@ struct CrochetsZoneDonnees {
                                                  "shell/VisibiliteDonnees", SansEffet};
   // The views of other screens that PageDeGenreDonneesCourant asks about; unset, not shown.
   TCrochet<bool()> PlanningGeneralAffiche{"CrochetsZone.PlanningGeneralAffiche", "grid/Planning", false};
-  TCrochet<bool()> ServicesAffiches{"CrochetsZone.ServicesAffiches", "services/Services", false};
-  TCrochet<uint8_t()> GenreRessourceServices{"CrochetsZone.GenreRessourceServices", "services/Services",
+  TCrochet<bool()> ServicesAffiches{"CrochetsZone.ServicesAffiches", "screens/services/Services", false};
+  TCrochet<uint8_t()> GenreRessourceServices{"CrochetsZone.GenreRessourceServices", "screens/services/Services",
                                              uint8_t{0xFF}};
-  TCrochet<bool()> ListeModulesAffichee{"CrochetsZone.ListeModulesAffichee", "screens/students/curricula", false};
+  TCrochet<bool()> ListeModulesAffichee{"CrochetsZone.ListeModulesAffichee", "screens/curricula", false};
 
   // The shell's own: the data window's routines of main tab 1, and the main window's client size
   // (the height less tool bar and week bar).

@@ -18,7 +18,7 @@
 #include "data/tables/VisibilitesRessources.h"
 #include "foundation/Comparai.h"
 #include "foundation/Xi.h"
-#include "network/module/FicheNetClient.h"
+#include "session/FicheNetClient.h"
 #include "network/users/BaseUtilisateurs.h"
 #include "network/users/DroitsUtilisateur.h"
 #include "network/users/OperationsUtilisateurs.h"

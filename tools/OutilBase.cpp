@@ -47,8 +47,8 @@
 #include "grid/DomainesDescription.h"
 #include "grid/ModulesGrille.h"
 #include "platform/core/Flux.h"
-#include "services/calcul/ModulesCalcul.h"
-#include "services/calcul/QuotitesProfesseurs.h"
+#include "accounting/ModulesCalcul.h"
+#include "accounting/QuotitesProfesseurs.h"
 #include "foundation/Times.h"
 #include "tools/SectionGeneraleOutil.h"
 

@@ -14,10 +14,10 @@
 #include "foundation/TableModules.h"
 #include "foundation/Times.h"
 #include "foundation/Xi.h"
-#include "services/calcul/ModulesCalcul.h"
-#include "services/calcul/QuotitesProfesseurs.h"
-#include "services/calcul/ServiceCFA.h"
-#include "services/calcul/TotauxRessources.h"
+#include "accounting/ModulesCalcul.h"
+#include "accounting/QuotitesProfesseurs.h"
+#include "accounting/ServiceCFA.h"
+#include "accounting/TotauxRessources.h"
 #include "tools/SectionGeneraleOutil.h"
 
 namespace {

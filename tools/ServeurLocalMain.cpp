@@ -21,7 +21,7 @@
 #include <string>
 
 #include "foundation/TableModules.h"
-#include "services/calcul/ModulesCalcul.h"
+#include "accounting/ModulesCalcul.h"
 #include "tools/BaseServie.h"
 #include "tools/CommandesServeurLocal.h"
 #include "tools/ComptesServeurLocal.h"

@@ -93,9 +93,9 @@ extern ServicesColonnesConfiguration ColonnesConfiguration;
 // these when it starts; until then the block is kept as read and written back unchanged. `Lire`
 // reads the length and the places; `Defauts` leaves no place excluded.
 struct ServicesPlacesExcluesConfiguration {
-  TCrochet<bool(velcor::platform::TStream&)> Lire{"PlacesExcluesConfiguration.Lire", "services/calcul/ModulesCalcul", NonBranche};
-  TCrochet<bool(velcor::platform::TStream&)> Ecrire{"PlacesExcluesConfiguration.Ecrire", "services/calcul/ModulesCalcul", NonBranche};
-  TCrochet<void()> Defauts{"PlacesExcluesConfiguration.Defauts", "services/calcul/ModulesCalcul", NonBranche};
+  TCrochet<bool(velcor::platform::TStream&)> Lire{"PlacesExcluesConfiguration.Lire", "accounting/ModulesCalcul", NonBranche};
+  TCrochet<bool(velcor::platform::TStream&)> Ecrire{"PlacesExcluesConfiguration.Ecrire", "accounting/ModulesCalcul", NonBranche};
+  TCrochet<void()> Defauts{"PlacesExcluesConfiguration.Defauts", "accounting/ModulesCalcul", NonBranche};
 };
 extern ServicesPlacesExcluesConfiguration PlacesExcluesConfiguration;
 
@@ -116,8 +116,8 @@ struct OptionsOccupationConfiguration {
   bool CoursNonPlaces = true;
 };
 struct ServicesOccupationConfiguration {
-  TCrochet<void(const OptionsOccupationConfiguration&)> Prendre{"OccupationConfiguration.Prendre", "services/calcul/ModulesCalcul", NonBranche};
-  TCrochet<OptionsOccupationConfiguration()> Donner{"OccupationConfiguration.Donner", "services/calcul/ModulesCalcul", NonBranche};
+  TCrochet<void(const OptionsOccupationConfiguration&)> Prendre{"OccupationConfiguration.Prendre", "accounting/ModulesCalcul", NonBranche};
+  TCrochet<OptionsOccupationConfiguration()> Donner{"OccupationConfiguration.Donner", "accounting/ModulesCalcul", NonBranche};
 };
 extern ServicesOccupationConfiguration OccupationConfiguration;
 // The teaching services' periods (item 6, 64 bytes): for each of the four views (subjects, teachers,
@@ -126,8 +126,8 @@ extern ServicesOccupationConfiguration OccupationConfiguration;
 // back before a write; until it is installed they are written as read.
 inline constexpr size_t kTaillePeriodesServicesConfiguration = 64;
 struct ServicesPeriodesConfiguration {
-  TCrochet<void(const std::vector<uint8_t>&)> Prendre{"PeriodesServicesConfiguration.Prendre", "services/calcul/ModulesCalcul", NonBranche};
-  TCrochet<std::vector<uint8_t>()> Donner{"PeriodesServicesConfiguration.Donner", "services/calcul/ModulesCalcul", NonBranche};
+  TCrochet<void(const std::vector<uint8_t>&)> Prendre{"PeriodesServicesConfiguration.Prendre", "accounting/ModulesCalcul", NonBranche};
+  TCrochet<std::vector<uint8_t>()> Donner{"PeriodesServicesConfiguration.Donner", "accounting/ModulesCalcul", NonBranche};
 };
 extern ServicesPeriodesConfiguration PeriodesServicesConfiguration;
 // The default capacity of a new room (header offset 72); a change marks the configuration and the

@@ -33,8 +33,8 @@ struct StructuresAnnexesTables {
   TCrochet<void()> RestaurerPositions{"StructuresAnnexes.RestaurerPositions", "shell/VisibiliteDonnees", NonBranche};
   // The hour accounting's working state (excluded places, sub-family accumulation), started empty
   // with every base and dropped with it, so nothing of a closed base is counted in the next one.
-  TCrochet<void()> CreerComptesHeures{"StructuresAnnexes.CreerComptesHeures", "services/calcul/ModulesCalcul", NonBranche};
-  TCrochet<void()> LibererComptesHeures{"StructuresAnnexes.LibererComptesHeures", "services/calcul/ModulesCalcul", NonBranche};
+  TCrochet<void()> CreerComptesHeures{"StructuresAnnexes.CreerComptesHeures", "accounting/ModulesCalcul", NonBranche};
+  TCrochet<void()> LibererComptesHeures{"StructuresAnnexes.LibererComptesHeures", "accounting/ModulesCalcul", NonBranche};
   // The lists' column catalogue, built anew once every table exists, with every column back at
   // position 0 (the received base and the user configuration then give the positions). Run last.
   TCrochet<void()> ConstruireCatalogueColonnes{"StructuresAnnexes.ConstruireCatalogueColonnes", "columns/CatalogueColonnes", NonBranche};

@@ -31,7 +31,7 @@ inline constexpr int32_t kTailleCreationRessource = 92;
 // hook does nothing (a count or check answers its neutral value).
 struct CascadesRessourcesType {
   // Creation of a non-blank resource, in this order.
-  TCrochet<void()> CreerQuotitesProfesseur{"CascadesRessources.CreerQuotitesProfesseur", "services/calcul", NonBranche};
+  TCrochet<void()> CreerQuotitesProfesseur{"CascadesRessources.CreerQuotitesProfesseur", "accounting", NonBranche};
   TCrochet<void()> AffecterLibelleClasse{"CascadesRessources.AffecterLibelleClasse", "data/tables/LibellesRessources", NonBranche};
   TCrochet<void()> AffecterLibelleSalle{"CascadesRessources.AffecterLibelleSalle", "data/tables/LibellesRessources", NonBranche};
   TCrochet<void(uint32_t source, uint32_t cible)> CopierIntervallesElement{"CascadesRessources.CopierIntervallesElement", "data/tables/Indisponibilites", NonBranche};
@@ -50,12 +50,12 @@ struct CascadesRessourcesType {
   TCrochet<void()> SupprimerIntervallesElement{"CascadesRessources.SupprimerIntervallesElement", "data/tables/Indisponibilites", NonBranche};
   TCrochet<void(int32_t genreElement)> SupprimerRelationsFamilleDeLElement{"CascadesRessources.SupprimerRelationsFamilleDeLElement", "data/tables/RelationsFamilles", NonBranche};
   TCrochet<void(int32_t genreElement)> SupprimerApportsDElement{"CascadesRessources.SupprimerApportsDElement", "data/tables/ApportsMatieres", NonBranche};
-  TCrochet<void()> SupprimerQuotitesProfesseur{"CascadesRessources.SupprimerQuotitesProfesseur", "services/calcul", NonBranche};
+  TCrochet<void()> SupprimerQuotitesProfesseur{"CascadesRessources.SupprimerQuotitesProfesseur", "accounting", NonBranche};
   // Removes the current resource from the course of the current course link, on every week.
   TCrochet<void()> RetirerRessourceDuCours{"CascadesRessources.RetirerRessourceDuCours", "courses/CommandesCours", NonBranche};
   // Teacher service: weekly quotas derived from the quotity, and set on weeks.
-  TCrochet<void(int32_t quotite)> AffecterQuotitesProfesseur{"CascadesRessources.AffecterQuotitesProfesseur", "services/calcul", NonBranche};
-  TCrochet<void(int32_t valeur, const TypeDomaineHebdomadaire& semaines)> DefinirQuotitesSemaines{"CascadesRessources.DefinirQuotitesSemaines", "services/calcul", NonBranche};
+  TCrochet<void(int32_t quotite)> AffecterQuotitesProfesseur{"CascadesRessources.AffecterQuotitesProfesseur", "accounting", NonBranche};
+  TCrochet<void(int32_t valeur, const TypeDomaineHebdomadaire& semaines)> DefinirQuotitesSemaines{"CascadesRessources.DefinirQuotitesSemaines", "accounting", NonBranche};
   // The application weeks and weekly quota of a status.
   TCrochet<bool(uint32_t statut, TypeDomaineHebdomadaire& semaines, int32_t& quotite)> SemainesStatut{"CascadesRessources.SemainesStatut", "data/tables/Statuts", NonBranche};
   // Room count: rooms a room group needs (placement), the room in limited access for the user,

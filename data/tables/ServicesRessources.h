@@ -77,7 +77,7 @@ struct ServicesRessourcesType {
   // The visible flag of the current resource relation, computed after a received creation.
   TCrochet<void()> AppliquerVisibiliteRelationCourante{"ServicesRessources.AppliquerVisibiliteRelationCourante", "data/tables/VisibilitesRessources", NonBranche};
   // Hour accounting: recomputes the transient totals of the current resource.
-  TCrochet<void()> CalculerTotauxRessourceCourante{"ServicesRessources.CalculerTotauxRessourceCourante", "services/calcul", NonBranche};
+  TCrochet<void()> CalculerTotauxRessourceCourante{"ServicesRessources.CalculerTotauxRessourceCourante", "accounting", NonBranche};
   // Student memberships: number of students that belong to a resource (0).
   TCrochet<int32_t(uint32_t ressource)> NombreElevesDeRessource{"ServicesRessources.NombreElevesDeRessource", "data/tables/RelationsEleves", 0};
 };

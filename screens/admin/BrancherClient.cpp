@@ -28,7 +28,7 @@
 #include "foundation/Registre.h"
 #include "foundation/Xi.h"
 #include "network/client/EcranLicence.h"
-#include "network/module/FicheNetClient.h"
+#include "session/FicheNetClient.h"
 #include "network/client/KvClientServeur.h"
 #include "network/transport/CommunicationIp.h"
 #include "network/transport/CommunicationTcpClient.h"

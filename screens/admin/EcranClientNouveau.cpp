@@ -11,7 +11,7 @@
 #include "controls/FicheParametresClient.h"
 #include "controls/SaisieSurPlace.h"
 #include "controls/TexteCle.h"
-#include "network/module/FicheNetClient.h"
+#include "session/FicheNetClient.h"
 #include "platform/core/TexteQt.h"
 #include "screens/admin/ListeProfilsServeur.h"
 #include "screens/admin/ListeSimpleProfilsServeur.h"

@@ -6,7 +6,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "network/module/FicheNetClient.h"
+#include "session/FicheNetClient.h"
 #include "network/users/BaseUtilisateurs.h"
 #include "screens/admin/EcranClientNouveau.h"
 #include "screens/admin/FicheProfilsUtilisateurs.h"

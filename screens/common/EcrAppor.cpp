@@ -1,4 +1,4 @@
-#include "screens/students/common/EcrAppor.h"
+#include "screens/common/EcrAppor.h"
 
 #include <QEvent>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "screens/students/common/EcrFamil.h"
+#include "screens/common/EcrFamil.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -17,7 +17,7 @@
 #include "platform/ui/Canevas.h"
 #include "platform/ui/Fenetres.h"
 #include "screens/resources/EditionListes.h"
-#include "services/calcul/TableServices.h"
+#include "accounting/TableServices.h"
 #include "shell/ModesAffichage.h"
 
 namespace velcor::ecrans {

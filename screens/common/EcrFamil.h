@@ -31,7 +31,7 @@ inline constexpr int32_t kLongueurNomFamilleEditeur = 13;
 // What the editor asks of the floors above it: the services window's columns rebuilt after the
 // subjects' families changed (unset: nothing to rebuild, the window is not there).
 struct ServicesFicheFamille {
-  TCrochet<void()> ConstruireColonnesServices{"ServicesFicheFamille.ConstruireColonnesServices", "services/Services",
+  TCrochet<void()> ConstruireColonnesServices{"ServicesFicheFamille.ConstruireColonnesServices", "screens/services/Services",
                                              SansEffet};
 };
 extern ServicesFicheFamille ServicesEditeurFamilles;

@@ -1,4 +1,4 @@
-#include "screens/students/ServicesEleves.h"
+#include "screens/common/ServicesEleves.h"
 
 #include <algorithm>
 #include <iterator>

@@ -3,7 +3,7 @@
 #include "courses/Extraction.h"
 #include "foundation/EnsembleCardinaux.h"
 #include "foundation/Xi.h"
-#include "network/module/FicheNetClient.h"
+#include "session/FicheNetClient.h"
 #include "network/users/BaseUtilisateurs.h"
 #include "network/users/DroitsUtilisateur.h"
 #include "screens/admin/BrancherClient.h"

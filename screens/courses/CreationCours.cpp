@@ -26,7 +26,7 @@
 #include "grid/DescriptionCours.h"
 #include "grid/DomainesDescription.h"
 #include "kernel/Traduction.h"
-#include "network/module/FicheNetClient.h"
+#include "session/FicheNetClient.h"
 #include "network/users/UtilisateurConnecte.h"
 #include "screens/courses/DroitsAcces.h"
 #include "screens/courses/EditionDescription.h"

@@ -44,7 +44,7 @@
 #include "screens/courses/EcrFicheCours.h"
 #include "screens/courses/EcrParamCoursDeRessource.h"
 #include "screens/courses/SupAffCours.h"
-#include "services/calcul/TotauxRessources.h"
+#include "accounting/TotauxRessources.h"
 #include "shell/EcrAffDonneeClasse.h"
 #include "shell/FicheGlobales.h"
 

@@ -42,7 +42,7 @@
 #include "network/users/DroitsUtilisateur.h"
 #include "placement/Diagnostics.h"
 #include "placement/ValPlaces.h"
-#include "network/module/FicheNetClient.h"
+#include "session/FicheNetClient.h"
 #include "platform/core/TexteQt.h"
 #include "platform/ui/ListeImages.h"
 #include "platform/ui/Ressources.h"

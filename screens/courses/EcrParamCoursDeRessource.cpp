@@ -8,7 +8,7 @@
 #include "kernel/Traduction.h"
 #include "platform/core/TexteQt.h"
 #include "screens/courses/CoursDeRessource.h"
-#include "services/calcul/TotauxRessources.h"
+#include "accounting/TotauxRessources.h"
 #include "shell/FicheGlobales.h"
 #include "shell/ModesAffichage.h"
 

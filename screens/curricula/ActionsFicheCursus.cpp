@@ -1,4 +1,4 @@
-#include "screens/students/curricula/ActionsFicheCursus.h"
+#include "screens/curricula/ActionsFicheCursus.h"
 
 #include <string>
 
@@ -10,7 +10,7 @@
 #include "foundation/Times.h"
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
-#include "screens/students/curricula/TablesFicheCursus.h"
+#include "screens/curricula/TablesFicheCursus.h"
 
 namespace velcor::ecrans {
 

@@ -1,14 +1,14 @@
-#include "screens/students/curricula/BrancherCursus.h"
+#include "screens/curricula/BrancherCursus.h"
 
 #include <string>
 
 #include "controls/VclDialogue.h"
 #include "kernel/Traduction.h"
-#include "screens/students/curricula/EcrAffDonneeModuleCursus.h"
-#include "screens/students/curricula/EcrApports.h"
-#include "screens/students/curricula/EcrAffModule.h"
-#include "screens/students/curricula/EcrListeCursus.h"
-#include "screens/students/curricula/FicheCursus.h"
+#include "screens/curricula/EcrAffDonneeModuleCursus.h"
+#include "screens/curricula/EcrApports.h"
+#include "screens/curricula/EcrAffModule.h"
+#include "screens/curricula/EcrListeCursus.h"
+#include "screens/curricula/FicheCursus.h"
 #include "shell/CommandesMenus.h"
 #include "shell/EcrAffDonneeClasse.h"
 #include "shell/ListeCourante.h"

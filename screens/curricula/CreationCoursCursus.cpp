@@ -1,4 +1,4 @@
-#include "screens/students/curricula/CreationCoursCursus.h"
+#include "screens/curricula/CreationCoursCursus.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -51,8 +51,8 @@
 #include "screens/courses/SupAffCours.h"
 #include "screens/resources/AffichageMatieres.h"
 #include "screens/resources/ListesReference.h"
-#include "screens/students/curricula/EcrApports.h"
-#include "screens/students/curricula/TableApports.h"
+#include "screens/curricula/EcrApports.h"
+#include "screens/curricula/TableApports.h"
 
 namespace velcor::ecrans {
 

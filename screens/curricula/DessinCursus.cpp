@@ -1,4 +1,4 @@
-#include "screens/students/curricula/DessinCursus.h"
+#include "screens/curricula/DessinCursus.h"
 
 #include "controls/Dessin.h"
 #include "shell/ModesAffichage.h"

@@ -1,4 +1,4 @@
-#include "screens/students/curricula/DiplomesDesCursus.h"
+#include "screens/curricula/DiplomesDesCursus.h"
 
 #include <algorithm>
 

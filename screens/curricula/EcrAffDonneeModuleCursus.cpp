@@ -1,6 +1,6 @@
-#include "screens/students/curricula/EcrAffDonneeModuleCursus.h"
+#include "screens/curricula/EcrAffDonneeModuleCursus.h"
 
-#include "screens/students/curricula/EcrListeCursus.h"
+#include "screens/curricula/EcrListeCursus.h"
 
 namespace velcor::ecrans {
 
@@ -59,8 +59,8 @@ shell::TModeAffichage ModeCursus() {
 
 EtatDonneeModuleCursus DonneeModuleCursus;
 std::array<CrochetVueModuleCursus, 2> VuesModuleCursus{
-    CrochetVueModuleCursus("VuesModuleCursus[1]", "screens/students/curricula/FicheModule", shell::TModeAffichage{}),
-    CrochetVueModuleCursus("VuesModuleCursus[2]", "screens/students/curricula/FicheCursus", shell::TModeAffichage{})};
+    CrochetVueModuleCursus("VuesModuleCursus[1]", "screens/curricula/FicheModule", shell::TModeAffichage{}),
+    CrochetVueModuleCursus("VuesModuleCursus[2]", "screens/curricula/FicheCursus", shell::TModeAffichage{})};
 
 uint8_t CodeDeModeModuleCursus(uint8_t mode) {
   return mode < kNombreModesModuleCursus ? kBoutonsModuleCursus[mode].Code : shell::kCodeAucun;

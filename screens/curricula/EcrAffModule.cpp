@@ -1,5 +1,5 @@
-#include "screens/students/curricula/DessinCursus.h"
-#include "screens/students/curricula/EcrAffModule.h"
+#include "screens/curricula/DessinCursus.h"
+#include "screens/curricula/EcrAffModule.h"
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -26,12 +26,12 @@
 #include "platform/ui/Ressources.h"
 #include "screens/resources/AffichageMatieres.h"
 #include "screens/resources/EditionListes.h"
-#include "screens/students/common/EcrAppor.h"
-#include "screens/students/curricula/EcrListeModules.h"
-#include "screens/students/curricula/EcrLstSelectionModule.h"
-#include "screens/students/curricula/ListeCursus.h"
-#include "screens/students/curricula/SelectionSujetsEtTypes.h"
-#include "screens/students/curricula/TablesFicheCursus.h"
+#include "screens/common/EcrAppor.h"
+#include "screens/curricula/EcrListeModules.h"
+#include "screens/curricula/EcrLstSelectionModule.h"
+#include "screens/curricula/ListeCursus.h"
+#include "screens/curricula/SelectionSujetsEtTypes.h"
+#include "screens/curricula/TablesFicheCursus.h"
 #include "shell/ModesAffichage.h"
 
 namespace velcor::ecrans {

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "controls/OrzStringList.h"
-#include "screens/students/curricula/FicheModule.h"
+#include "screens/curricula/FicheModule.h"
 #include "shell/ModesAffichage.h"
 
 namespace velcor::ecrans {

@@ -1,4 +1,4 @@
-#include "screens/students/curricula/EcrApports.h"
+#include "screens/curricula/EcrApports.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -27,8 +27,8 @@
 #include "screens/resources/AffichageMatieres.h"
 #include "screens/resources/CadreListesRessources.h"
 #include "screens/resources/ListesReference.h"
-#include "screens/students/curricula/CreationCoursCursus.h"
-#include "screens/students/curricula/ParametresApports.h"
+#include "screens/curricula/CreationCoursCursus.h"
+#include "screens/curricula/ParametresApports.h"
 #include "data/tables/CursusModules.h"
 #include "shell/ApplicationClient.h"
 #include "shell/EcrAffDonneeClasse.h"

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "controls/OrzStringList.h"
-#include "screens/students/curricula/TableApports.h"
+#include "screens/curricula/TableApports.h"
 #include "shell/ModesAffichage.h"
 
 namespace velcor::ecrans {

@@ -1,4 +1,4 @@
-#include "screens/students/curricula/EcrDiplomesDesCursus.h"
+#include "screens/curricula/EcrDiplomesDesCursus.h"
 
 #include <QEvent>
 #include <QFont>
@@ -16,8 +16,8 @@
 #include "platform/core/TexteQt.h"
 #include "platform/ui/Canevas.h"
 #include "screens/resources/CadreListesRessources.h"
-#include "screens/students/curricula/DiplomesDesCursus.h"
-#include "screens/students/curricula/EcrListeCursus.h"
+#include "screens/curricula/DiplomesDesCursus.h"
+#include "screens/curricula/EcrListeCursus.h"
 #include "shell/ApplicationClient.h"
 #include "shell/ModesAffichage.h"
 

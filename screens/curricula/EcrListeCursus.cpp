@@ -1,5 +1,5 @@
-#include "screens/students/curricula/DessinCursus.h"
-#include "screens/students/curricula/EcrListeCursus.h"
+#include "screens/curricula/DessinCursus.h"
+#include "screens/curricula/EcrListeCursus.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -32,9 +32,9 @@
 #include "screens/resources/EditionListes.h"
 #include "screens/resources/ListeRessources.h"
 #include "screens/resources/ParametresListes.h"
-#include "screens/students/curricula/EcrDiplomesDesCursus.h"
-#include "screens/students/curricula/ListeCursus.h"
-#include "screens/students/curricula/TableListeCursus.h"
+#include "screens/curricula/EcrDiplomesDesCursus.h"
+#include "screens/curricula/ListeCursus.h"
+#include "screens/curricula/TableListeCursus.h"
 #include "shell/ApplicationClient.h"
 #include "shell/FicheGlobales.h"
 #include "shell/ModesAffichage.h"

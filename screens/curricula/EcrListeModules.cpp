@@ -1,5 +1,5 @@
-#include "screens/students/curricula/DessinCursus.h"
-#include "screens/students/curricula/EcrListeModules.h"
+#include "screens/curricula/DessinCursus.h"
+#include "screens/curricula/EcrListeModules.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "screens/students/curricula/EcrLstSelectionModule.h"
+#include "screens/curricula/EcrLstSelectionModule.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -25,8 +25,8 @@
 #include "screens/resources/AffichageMatieres.h"
 #include "screens/resources/ListesReference.h"
 #include "screens/resources/OptionsListes.h"
-#include "screens/students/curricula/EcrListeCursus.h"
-#include "screens/students/curricula/SelectionSujetsEtTypes.h"
+#include "screens/curricula/EcrListeCursus.h"
+#include "screens/curricula/SelectionSujetsEtTypes.h"
 #include "shell/ModesAffichage.h"
 
 namespace velcor::ecrans {

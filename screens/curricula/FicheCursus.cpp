@@ -1,7 +1,7 @@
-#include "screens/students/curricula/DessinCursus.h"
-#include "screens/students/curricula/FicheCursus.h"
+#include "screens/curricula/DessinCursus.h"
+#include "screens/curricula/FicheCursus.h"
 
-#include "screens/students/common/EcrAppor.h"
+#include "screens/common/EcrAppor.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -27,11 +27,11 @@
 #include "platform/ui/Ressources.h"
 #include "screens/resources/CadreListesRessources.h"
 #include "screens/resources/EditionListes.h"
-#include "screens/students/curricula/ActionsFicheCursus.h"
-#include "screens/students/curricula/EcrListeCursus.h"
-#include "screens/students/curricula/EcrLstSelectionModule.h"
-#include "screens/students/curricula/FicheInsertionModules.h"
-#include "screens/students/curricula/TablesFicheCursus.h"
+#include "screens/curricula/ActionsFicheCursus.h"
+#include "screens/curricula/EcrListeCursus.h"
+#include "screens/curricula/EcrLstSelectionModule.h"
+#include "screens/curricula/FicheInsertionModules.h"
+#include "screens/curricula/TablesFicheCursus.h"
 
 namespace velcor::ecrans {
 

@@ -1,4 +1,4 @@
-#include "screens/students/curricula/FicheInsertionModules.h"
+#include "screens/curricula/FicheInsertionModules.h"
 
 #include <QApplication>
 #include <QFont>
@@ -14,10 +14,10 @@
 #include "platform/core/TexteQt.h"
 #include "platform/ui/Canevas.h"
 #include "platform/ui/Ressources.h"
-#include "screens/students/curricula/EcrListeCursus.h"
-#include "screens/students/curricula/EcrLstSelectionModule.h"
-#include "screens/students/curricula/FicheCursus.h"
-#include "screens/students/curricula/InsertionModules.h"
+#include "screens/curricula/EcrListeCursus.h"
+#include "screens/curricula/EcrLstSelectionModule.h"
+#include "screens/curricula/FicheCursus.h"
+#include "screens/curricula/InsertionModules.h"
 #include "shell/ModesAffichage.h"
 
 namespace velcor::ecrans {

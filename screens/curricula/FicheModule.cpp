@@ -1,4 +1,4 @@
-#include "screens/students/curricula/FicheModule.h"
+#include "screens/curricula/FicheModule.h"
 
 #include <algorithm>
 
@@ -15,7 +15,7 @@
 #include "platform/core/Collation.h"
 #include "screens/resources/AffichageMatieres.h"
 #include "screens/resources/ListesReference.h"
-#include "screens/students/curricula/ListeCursus.h"
+#include "screens/curricula/ListeCursus.h"
 
 namespace velcor::ecrans {
 

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/students/curricula/TablesFicheCursus.h"  // kDureesDifferentes, the marker both sheets use
+#include "screens/curricula/TablesFicheCursus.h"  // kDureesDifferentes, the marker both sheets use
 
 namespace velcor::ecrans {
 inline constexpr uint8_t kLigneModuleEntete = 1;

@@ -1,4 +1,4 @@
-#include "screens/students/curricula/InsertionModules.h"
+#include "screens/curricula/InsertionModules.h"
 
 #include <algorithm>
 #include <map>

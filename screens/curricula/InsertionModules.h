@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/students/curricula/TablesFicheCursus.h"
+#include "screens/curricula/TablesFicheCursus.h"
 
 namespace velcor::ecrans {
 

@@ -1,4 +1,4 @@
-#include "screens/students/curricula/ListeCursus.h"
+#include "screens/curricula/ListeCursus.h"
 
 #include <algorithm>
 
@@ -17,7 +17,7 @@
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
 #include "screens/resources/EditionListes.h"
-#include "screens/students/curricula/TableListeCursus.h"
+#include "screens/curricula/TableListeCursus.h"
 
 namespace velcor::ecrans {
 

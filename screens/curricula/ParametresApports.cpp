@@ -1,4 +1,4 @@
-#include "screens/students/curricula/ParametresApports.h"
+#include "screens/curricula/ParametresApports.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -7,8 +7,8 @@
 #include "data/base/LiaisonServeur.h"
 #include "kernel/Traduction.h"
 #include "platform/core/TexteQt.h"
-#include "screens/students/curricula/EcrApports.h"
-#include "screens/students/curricula/TableApports.h"
+#include "screens/curricula/EcrApports.h"
+#include "screens/curricula/TableApports.h"
 
 namespace velcor::ecrans {
 

@@ -1,4 +1,4 @@
-#include "screens/students/curricula/SelectionSujetsEtTypes.h"
+#include "screens/curricula/SelectionSujetsEtTypes.h"
 
 #include "controls/VclDialogue.h"
 #include "courses/Matieres.h"

@@ -1,4 +1,4 @@
-#include "screens/students/curricula/TableApports.h"
+#include "screens/curricula/TableApports.h"
 
 #include <algorithm>
 #include <map>

@@ -1,4 +1,4 @@
-#include "screens/students/curricula/TableListeCursus.h"
+#include "screens/curricula/TableListeCursus.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "screens/students/curricula/TablesFicheCursus.h"
+#include "screens/curricula/TablesFicheCursus.h"
 
 #include <algorithm>
 #include <unordered_map>

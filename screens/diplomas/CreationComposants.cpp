@@ -1,4 +1,4 @@
-#include "screens/students/diplomas/CreationComposants.h"
+#include "screens/diplomas/CreationComposants.h"
 
 #include <algorithm>
 #include <charconv>

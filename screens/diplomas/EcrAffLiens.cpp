@@ -1,4 +1,4 @@
-#include "screens/students/diplomas/EcrAffLiens.h"
+#include "screens/diplomas/EcrAffLiens.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -24,8 +24,8 @@
 #include "platform/ui/Canevas.h"
 #include "platform/ui/Ressources.h"
 #include "screens/resources/ListeRessources.h"
-#include "screens/students/diplomas/EcrParamLiens.h"
-#include "screens/students/diplomas/EcrSaisieLien.h"
+#include "screens/diplomas/EcrParamLiens.h"
+#include "screens/diplomas/EcrSaisieLien.h"
 #include "shell/EcrAffDonneeClasse.h"
 
 namespace velcor::ecrans {

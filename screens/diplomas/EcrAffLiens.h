@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "controls/OrzStringList.h"
-#include "screens/students/diplomas/LiensDiplome.h"
-#include "screens/students/diplomas/TablesLiens.h"
+#include "screens/diplomas/LiensDiplome.h"
+#include "screens/diplomas/TablesLiens.h"
 #include "shell/ModesAffichage.h"
 
 namespace velcor::ecrans {

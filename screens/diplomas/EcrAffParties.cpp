@@ -1,4 +1,4 @@
-#include "screens/students/diplomas/EcrAffParties.h"
+#include "screens/diplomas/EcrAffParties.h"
 
 #include <QEvent>
 #include <QFont>
@@ -29,7 +29,7 @@
 #include "platform/ui/Canevas.h"
 #include "screens/resources/EditionListes.h"
 #include "screens/resources/TrisListes.h"
-#include "screens/students/diplomas/EcrCrCom.h"
+#include "screens/diplomas/EcrCrCom.h"
 #include "shell/EcrAffDonneeClasse.h"
 
 namespace velcor::ecrans {

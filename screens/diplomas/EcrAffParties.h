@@ -19,7 +19,7 @@
 #include "controls/OrzStringList.h"
 #include "data/tables/Ressources.h"
 #include "foundation/EnsembleCardinaux.h"
-#include "screens/students/diplomas/SupAffParties.h"
+#include "screens/diplomas/SupAffParties.h"
 #include "shell/ModesAffichage.h"
 
 namespace velcor::ecrans {

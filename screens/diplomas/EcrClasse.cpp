@@ -1,4 +1,4 @@
-#include "screens/students/diplomas/EcrClasse.h"
+#include "screens/diplomas/EcrClasse.h"
 
 #include <algorithm>
 #include <array>

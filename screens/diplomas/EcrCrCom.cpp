@@ -1,4 +1,4 @@
-#include "screens/students/diplomas/EcrCrCom.h"
+#include "screens/diplomas/EcrCrCom.h"
 
 #include <QFont>
 #include <QGridLayout>

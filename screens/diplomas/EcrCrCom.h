@@ -15,8 +15,8 @@
 
 #include "controls/FicheModale.h"
 #include "controls/OrzStringList.h"
-#include "screens/students/diplomas/CreationComposants.h"
-#include "screens/students/diplomas/SupAffParties.h"
+#include "screens/diplomas/CreationComposants.h"
+#include "screens/diplomas/SupAffParties.h"
 
 namespace velcor::ecrans {
 

@@ -1,4 +1,4 @@
-#include "screens/students/diplomas/EcrParamLiens.h"
+#include "screens/diplomas/EcrParamLiens.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -14,8 +14,8 @@
 #include "network/users/DroitsUtilisateur.h"
 #include "platform/core/TexteQt.h"
 #include "platform/ui/Ressources.h"
-#include "screens/students/diplomas/EcrAffLiens.h"
-#include "screens/students/diplomas/LiensDiplome.h"
+#include "screens/diplomas/EcrAffLiens.h"
+#include "screens/diplomas/LiensDiplome.h"
 #include "shell/ModesAffichage.h"
 
 namespace velcor::ecrans {

@@ -1,4 +1,4 @@
-#include "screens/students/diplomas/EcrSaisieLien.h"
+#include "screens/diplomas/EcrSaisieLien.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -10,8 +10,8 @@
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
 #include "platform/core/TexteQt.h"
-#include "screens/students/diplomas/EcrAffLiens.h"
-#include "screens/students/diplomas/TablesLiens.h"
+#include "screens/diplomas/EcrAffLiens.h"
+#include "screens/diplomas/TablesLiens.h"
 
 namespace velcor::ecrans {
 

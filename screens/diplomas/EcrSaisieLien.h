@@ -8,7 +8,7 @@
 #include <QRadioButton>
 
 #include "controls/FicheModale.h"
-#include "screens/students/diplomas/LiensDiplome.h"
+#include "screens/diplomas/LiensDiplome.h"
 
 namespace velcor::ecrans {
 

@@ -1,4 +1,4 @@
-#include "screens/students/diplomas/FichePartieElevesEnCommun.h"
+#include "screens/diplomas/FichePartieElevesEnCommun.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

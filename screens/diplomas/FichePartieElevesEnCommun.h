@@ -11,7 +11,7 @@
 #include <QTableWidget>
 #include <functional>
 
-#include "screens/students/diplomas/PartiesElevesEnCommun.h"
+#include "screens/diplomas/PartiesElevesEnCommun.h"
 
 namespace velcor::ecrans {
 

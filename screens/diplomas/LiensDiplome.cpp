@@ -1,4 +1,4 @@
-#include "screens/students/diplomas/LiensDiplome.h"
+#include "screens/diplomas/LiensDiplome.h"
 
 #include "controls/VclDialogue.h"
 #include "data/base/ParametresBase.h"
@@ -7,7 +7,7 @@
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
-#include "screens/students/diplomas/TablesLiens.h"
+#include "screens/diplomas/TablesLiens.h"
 
 namespace velcor::ecrans {
 

@@ -1,4 +1,4 @@
-#include "screens/students/diplomas/PartiesElevesEnCommun.h"
+#include "screens/diplomas/PartiesElevesEnCommun.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "screens/students/diplomas/SupAffParties.h"
+#include "screens/diplomas/SupAffParties.h"
 
 #include <cstring>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "screens/students/diplomas/TablesLiens.h"
+#include "screens/diplomas/TablesLiens.h"
 
 #include <set>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "screens/students/establishment/DroitsEtablissement.h"
+#include "screens/establishment/DroitsEtablissement.h"
 
 #include "network/users/DroitsUtilisateur.h"
 #include "network/users/UtilisateurConnecte.h"

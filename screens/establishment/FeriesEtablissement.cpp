@@ -1,4 +1,4 @@
-#include "screens/students/establishment/FeriesEtablissement.h"
+#include "screens/establishment/FeriesEtablissement.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -23,7 +23,7 @@
 #include "kernel/Traduction.h"
 #include "platform/core/CalendrierFrancais.h"
 #include "platform/core/TexteQt.h"
-#include "screens/students/establishment/DroitsEtablissement.h"
+#include "screens/establishment/DroitsEtablissement.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/FicheGlobales.h"
 

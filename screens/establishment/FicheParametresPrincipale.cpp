@@ -1,4 +1,4 @@
-#include "screens/students/establishment/FicheParametresPrincipale.h"
+#include "screens/establishment/FicheParametresPrincipale.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -14,12 +14,12 @@
 #include "data/base/ParametresUtilisateur.h"
 #include "kernel/Traduction.h"
 #include "platform/core/TexteQt.h"
-#include "screens/students/establishment/DroitsEtablissement.h"
-#include "screens/students/establishment/FeriesEtablissement.h"
-#include "screens/students/establishment/HorairesEtablissement.h"
-#include "screens/students/establishment/PauseEtablissement.h"
-#include "screens/students/establishment/SitesEtablissement.h"
-#include "screens/students/establishment/VerrouEtablissement.h"
+#include "screens/establishment/DroitsEtablissement.h"
+#include "screens/establishment/FeriesEtablissement.h"
+#include "screens/establishment/HorairesEtablissement.h"
+#include "screens/establishment/PauseEtablissement.h"
+#include "screens/establishment/SitesEtablissement.h"
+#include "screens/establishment/VerrouEtablissement.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/FicheGlobales.h"
 #include "shell/MenuOptions.h"

@@ -1,4 +1,4 @@
-#include "screens/students/establishment/HorairesEtablissement.h"
+#include "screens/establishment/HorairesEtablissement.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -16,7 +16,7 @@
 #include "kernel/Traduction.h"
 #include "platform/core/CalendrierFrancais.h"
 #include "platform/core/TexteQt.h"
-#include "screens/students/establishment/DroitsEtablissement.h"
+#include "screens/establishment/DroitsEtablissement.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/FicheGlobales.h"
 #include "shell/ModesAffichage.h"

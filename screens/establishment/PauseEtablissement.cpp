@@ -1,4 +1,4 @@
-#include "screens/students/establishment/PauseEtablissement.h"
+#include "screens/establishment/PauseEtablissement.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,7 +17,7 @@
 #include "kernel/Traduction.h"
 #include "platform/core/CalendrierFrancais.h"
 #include "platform/core/TexteQt.h"
-#include "screens/students/establishment/DroitsEtablissement.h"
+#include "screens/establishment/DroitsEtablissement.h"
 #include "shell/FicheGlobales.h"
 #include "shell/ModesAffichage.h"
 

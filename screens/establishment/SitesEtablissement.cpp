@@ -1,4 +1,4 @@
-#include "screens/students/establishment/SitesEtablissement.h"
+#include "screens/establishment/SitesEtablissement.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,7 +24,7 @@
 #include "platform/core/TexteQt.h"
 #include "platform/ui/Couleurs.h"
 #include "platform/ui/DialogueCouleur.h"
-#include "screens/students/establishment/DroitsEtablissement.h"
+#include "screens/establishment/DroitsEtablissement.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/FicheGlobales.h"
 #include "shell/ModesAffichage.h"

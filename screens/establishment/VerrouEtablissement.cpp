@@ -1,4 +1,4 @@
-#include "screens/students/establishment/VerrouEtablissement.h"
+#include "screens/establishment/VerrouEtablissement.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -11,7 +11,7 @@
 #include "kernel/Traduction.h"
 #include "platform/core/CalendrierFrancais.h"
 #include "platform/core/TexteQt.h"
-#include "screens/students/establishment/DroitsEtablissement.h"
+#include "screens/establishment/DroitsEtablissement.h"
 #include "shell/FicheGlobales.h"
 
 namespace velcor::ecrans {

@@ -13,7 +13,7 @@
 #include "placement/PlacementAuto.h"
 #include "placement/PoserCours.h"
 #include "placement/Resoluteur.h"
-#include "network/module/FicheNetClient.h"
+#include "session/FicheNetClient.h"
 #include "network/transport/CommunicationTcp.h"
 #include "platform/core/TexteQt.h"
 #include "controls/TexteCle.h"

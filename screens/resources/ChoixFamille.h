@@ -61,7 +61,7 @@ std::string TitreChoixFamille(uint8_t genre, const std::vector<uint32_t>& elemen
 struct ServicesChoixFamille {
   // The family editor, modal; true unless cancelled. Unset: the editor is not built, the button
   // does nothing.
-  TCrochet<bool(uint8_t genre)> EditerFamilles{"ServicesChoixFamille.EditerFamilles", "screens/students/common/EcrFamil",
+  TCrochet<bool(uint8_t genre)> EditerFamilles{"ServicesChoixFamille.EditerFamilles", "screens/common/EcrFamil",
                                                false};
 };
 extern ServicesChoixFamille ServicesFamilles;

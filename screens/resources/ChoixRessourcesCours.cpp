@@ -43,8 +43,8 @@
 #include "platform/ui/Ressources.h"
 #include "screens/courses/EditionDescription.h"
 #include "screens/resources/OccurrencesSalle.h"
-#include "services/calcul/ServiceCFA.h"
-#include "services/calcul/TotauxRessources.h"
+#include "accounting/ServiceCFA.h"
+#include "accounting/TotauxRessources.h"
 
 namespace velcor::ecrans {
 

@@ -20,8 +20,8 @@
 #include "grid/DescriptionCours.h"
 #include "network/users/DroitsUtilisateur.h"
 #include "screens/resources/TrisListes.h"
-#include "services/calcul/QuotitesProfesseurs.h"
-#include "services/calcul/ServiceCFA.h"
+#include "accounting/QuotitesProfesseurs.h"
+#include "accounting/ServiceCFA.h"
 #include "shell/FicheGlobales.h"
 #include "shell/ModesAffichage.h"
 

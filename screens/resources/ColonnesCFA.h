@@ -6,7 +6,7 @@
 // category (T1, T2, T3, A1, A2). No widget here: the lists paint what these answer.
 //
 // Values are read from the teacher's record (stored, hundredths of an hour) or from the centre's
-// accounting of the current teacher (services/calcul/ServiceCFA.h, minutes), which each cell
+// accounting of the current teacher (accounting/ServiceCFA.h, minutes), which each cell
 // recomputes for its row. T1, conventional T2 and T3 show the computed values only while the
 // centre's display is on and the annual recapitulation is open; otherwise the stored ones.
 
@@ -32,12 +32,12 @@ struct CelluleCFA {
 // What the weekly follow-up and the annual recapitulation (their screens are above this floor)
 // and the course detail window tell these routines.
 struct ServicesColonnesCFAType {
-  TCrochet<bool()> RecapitulatifAnnuelAffiche{"ServicesColonnesCFA.RecapitulatifAnnuelAffiche", "services/ServicesCFA",
+  TCrochet<bool()> RecapitulatifAnnuelAffiche{"ServicesColonnesCFA.RecapitulatifAnnuelAffiche", "screens/services/ServicesCFA",
                                               false};
   // The week of the first selected row of the follow-up's list when `liste` is that list and the
   // follow-up is open; 0 otherwise.
   TCrochet<int32_t(const controls::TOrzStringList* liste)> SemaineSuiviDeListe{
-      "ServicesColonnesCFA.SemaineSuiviDeListe", "services/ServicesCFA", 0};
+      "ServicesColonnesCFA.SemaineSuiviDeListe", "screens/services/ServicesCFA", 0};
   // The course detail window of a heading over weeks, for a teacher (0: everybody), in its weekly
   // follow-up form when opened from the follow-up's list. Unset, no detail opens.
   TCrochet<void(uint32_t rubrique, const TypeDomaineHebdomadaire& semaines, uint32_t enseignant, bool suivi)> OuvrirDetailCours{

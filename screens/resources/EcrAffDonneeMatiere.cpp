@@ -28,7 +28,7 @@ shell::TVueHoteModes VueHoteMatiere() {
 }  // namespace
 
 EtatDonneeMatiere DonneeMatiere;
-std::array<CrochetVueMatiere, 1> VuesMatieres{CrochetVueMatiere("VuesMatieres[3]", "services/Services", shell::TModeAffichage{})};
+std::array<CrochetVueMatiere, 1> VuesMatieres{CrochetVueMatiere("VuesMatieres[3]", "screens/services/Services", shell::TModeAffichage{})};
 
 uint8_t CodeDeModeMatiere(uint8_t mode) {
   return mode < kNombreModesMatiere ? kBoutonsMatiere[mode].Code : shell::kCodeAucun;

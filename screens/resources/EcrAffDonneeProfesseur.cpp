@@ -17,9 +17,9 @@ inline constexpr const char* kNomsVuesEnseignants[kNombreModesEnseignant - 2] = 
     "VuesEnseignants[14]"};
 inline constexpr const char* kProprietairesVuesEnseignants[kNombreModesEnseignant - 2] = {
     "screens/resources/EcrAffInfosProfIdent", "app/Programme", "app/Programme", "app/Programme",
-    "app/Programme", "screens/courses/CoursDeRessource", "screens/resources/Occupation", "services/Services",
-    "screens/resources/DomainesPresence", "services/ServicesCFA", "services/ServicesCFA", "services/ServicesCFA",
-    "services/ServicesCFA"};
+    "app/Programme", "screens/courses/CoursDeRessource", "screens/resources/Occupation", "screens/services/Services",
+    "screens/resources/DomainesPresence", "screens/services/ServicesCFA", "screens/services/ServicesCFA", "screens/services/ServicesCFA",
+    "screens/services/ServicesCFA"};
 
 template <std::size_t... I>
 std::array<CrochetVueEnseignant, kNombreModesEnseignant - 2> FaireVuesEnseignants(std::index_sequence<I...>) {

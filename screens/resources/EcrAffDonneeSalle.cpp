@@ -13,7 +13,7 @@ inline constexpr const char* kNomsVuesSalles[kNombreModesSalle - 2] = {
     "VuesSalles[7]", "VuesSalles[8]", "VuesSalles[9]", "VuesSalles[10]"};
 inline constexpr const char* kProprietairesVuesSalles[kNombreModesSalle - 2] = {
     "grid/GrilleDisponibilites", "app/Programme",          "grid/Planning",
-    "grid/PlanningHebdomadaire", "screens/resources/Occupation", "services/Services",
+    "grid/PlanningHebdomadaire", "screens/resources/Occupation", "screens/services/Services",
     "screens/resources/EquipePedagogique", "screens/resources/RechercheSallesLibres", "screens/resources/EcrGener"};
 
 template <std::size_t... I>

@@ -33,7 +33,7 @@ struct ServicesIdentiteEnseignantType {
   // The towns' editing list at a screen point: the town the user validated (record number), 0 when
   // none was.
   TCrochet<uint32_t(int32_t x, int32_t y)> ChoisirVille{"ServicesIdentiteEnseignant.ChoisirVille",
-                                                       "screens/students/students/EcrLstEdition", uint32_t{0}};
+                                                       "screens/students/EcrLstEdition", uint32_t{0}};
 };
 extern ServicesIdentiteEnseignantType ServicesIdentiteEnseignant;
 

@@ -29,7 +29,7 @@
 #include "screens/resources/CadreListesRessources.h"
 #include "shell/ApplicationClient.h"
 #include "shell/ModesAffichage.h"
-#include "services/calcul/TotauxRessources.h"
+#include "accounting/TotauxRessources.h"
 
 namespace velcor::ecrans {
 

@@ -46,7 +46,7 @@
 #include "screens/resources/ListeRessources.h"
 #include "screens/resources/ParametresListes.h"
 #include "screens/resources/TrisListes.h"
-#include "services/calcul/TotauxRessources.h"
+#include "accounting/TotauxRessources.h"
 #include "shell/ApplicationClient.h"
 #include "shell/FicheGlobales.h"
 #include "shell/ModesAffichage.h"

@@ -16,7 +16,7 @@
 #include "screens/resources/EcrSalleTauxOccupation.h"
 #include "screens/resources/ListeRessources.h"
 #include "screens/resources/ParametresTauxOccupation.h"
-#include "services/calcul/TotauxRessources.h"
+#include "accounting/TotauxRessources.h"
 #include "shell/ModesAffichage.h"
 
 namespace velcor::ecrans {

@@ -14,7 +14,7 @@
 #include "kernel/Traduction.h"
 #include "platform/core/TexteQt.h"
 #include "screens/resources/EcrSalleTauxOccupation.h"
-#include "services/calcul/TotauxRessources.h"
+#include "accounting/TotauxRessources.h"
 #include "shell/ModesAffichage.h"
 
 namespace velcor::ecrans {

@@ -59,7 +59,7 @@ class TFicheProprio : public controls::TFicheModale {
 // What the students' screens give: the list of the students of a part sorted again (after an
 // owner change when the students are sorted by owner). Unset, there is no such list to sort.
 struct ServicesProprioType {
-  TCrochet<void()> RetrierEleves{"ServicesProprio.RetrierEleves", "screens/students/students", SansEffet};
+  TCrochet<void()> RetrierEleves{"ServicesProprio.RetrierEleves", "screens/students", SansEffet};
 };
 extern ServicesProprioType ServicesProprio;
 

@@ -27,13 +27,13 @@ namespace velcor::ecrans {
 // services view by teacher (0 none, 1 by subject family, 2 by diploma family), read and set, the
 // services on screen computed again with the new choice. Unset, the two boxes are not offered.
 struct ServicesEditeurColonnesType {
-  TCrochet<uint8_t()> DureesParFamille{"ServicesEditeurColonnes.DureesParFamille", "services/BrancherServices",
+  TCrochet<uint8_t()> DureesParFamille{"ServicesEditeurColonnes.DureesParFamille", "screens/services/BrancherServices",
                                        uint8_t{0}};
   TCrochet<void(uint8_t choix)> FixerDureesParFamille{"ServicesEditeurColonnes.FixerDureesParFamille",
-                                                      "services/BrancherServices", SansEffet};
+                                                      "screens/services/BrancherServices", SansEffet};
   // The services on screen lay their columns out again from the catalogue (a column shown, hidden
   // or moved in the editor). Unset, they keep their columns until their next refresh.
-  TCrochet<void()> RedisposerServices{"ServicesEditeurColonnes.RedisposerServices", "services/BrancherServices",
+  TCrochet<void()> RedisposerServices{"ServicesEditeurColonnes.RedisposerServices", "screens/services/BrancherServices",
                                       SansEffet};
 };
 extern ServicesEditeurColonnesType ServicesEditeurColonnes;

@@ -18,7 +18,7 @@
 #include "kernel/Traduction.h"
 #include "screens/resources/EditionListes.h"
 #include "screens/resources/TrisListes.h"
-#include "services/calcul/TotauxRessources.h"
+#include "accounting/TotauxRessources.h"
 #include "shell/ModesAffichage.h"
 
 namespace velcor::ecrans {

@@ -44,7 +44,7 @@
 #include "data/tables/TexteCourt.h"
 #include "data/tables/RessourcesAMettreAJour.h"
 #include "data/tables/TextesRessources.h"
-#include "services/calcul/ServiceCFA.h"
+#include "accounting/ServiceCFA.h"
 #include "data/tables/VisibilitesRessources.h"
 #include "data/tables/ServicesRessources.h"
 #include "foundation/EnsembleCardinaux.h"
@@ -62,7 +62,7 @@
 #include "screens/resources/EditionListes.h"
 #include "screens/resources/ListeEnseignants.h"
 #include "screens/resources/TrisListes.h"
-#include "services/calcul/TotauxRessources.h"
+#include "accounting/TotauxRessources.h"
 #include "shell/FicheGlobales.h"
 #include "shell/ImagesModes.h"
 

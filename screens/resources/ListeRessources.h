@@ -33,12 +33,12 @@ namespace velcor::ecrans {
 // The panel of the students of the selected rows that the groups' and classes' lists can show
 // under their rows (its owner builds it above this floor). Unset, the panel is never offered.
 struct CrochetsPanneauElevesType {
-  TCrochet<void(QWidget* hote)> Ouvrir{"CrochetsPanneauEleves.Ouvrir", "screens/students/students/EcrLstSelectionEleves",
+  TCrochet<void(QWidget* hote)> Ouvrir{"CrochetsPanneauEleves.Ouvrir", "screens/students/EcrLstSelectionEleves",
                                        SansEffet};
-  TCrochet<void()> Fermer{"CrochetsPanneauEleves.Fermer", "screens/students/students/EcrLstSelectionEleves", SansEffet};
+  TCrochet<void()> Fermer{"CrochetsPanneauEleves.Fermer", "screens/students/EcrLstSelectionEleves", SansEffet};
   // Filled again from the list's selection, keeping its own selected students when asked.
   TCrochet<void(bool garderSelection)> Remplir{"CrochetsPanneauEleves.Remplir",
-                                               "screens/students/students/EcrLstSelectionEleves", SansEffet};
+                                               "screens/students/EcrLstSelectionEleves", SansEffet};
 };
 extern CrochetsPanneauElevesType CrochetsPanneauEleves;
 

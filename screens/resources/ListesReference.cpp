@@ -23,7 +23,7 @@
 #include "platform/core/Collation.h"
 #include "platform/core/EConvertError.h"
 #include "platform/core/Format.h"
-#include "services/calcul/TotauxRessources.h"
+#include "accounting/TotauxRessources.h"
 
 namespace velcor::ecrans {
 

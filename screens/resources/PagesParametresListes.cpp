@@ -41,8 +41,8 @@
 #include "screens/resources/ParametresTauxOccupation.h"
 #include "screens/resources/SaisiePonderation.h"
 #include "data/tables/SousFamilles.h"
-#include "services/calcul/TableServices.h"
-#include "services/calcul/TotauxRessources.h"
+#include "accounting/TableServices.h"
+#include "accounting/TotauxRessources.h"
 #include "shell/ModesAffichage.h"
 
 namespace velcor::ecrans {

@@ -19,7 +19,7 @@
 #include "screens/resources/ListesReference.h"
 #include "screens/resources/PagesParametresListes.h"
 #include "screens/resources/StatutsEnseignants.h"
-#include "services/calcul/TableServices.h"
+#include "accounting/TableServices.h"
 #include "shell/CommandesMenus.h"
 #include "shell/ModesAffichage.h"
 

@@ -5,7 +5,7 @@
 #include "data/base/LiaisonServeur.h"
 #include "data/base/ParametresUtilisateur.h"
 #include "grid/PeintureDisponibilites.h"
-#include "services/calcul/TotauxRessources.h"
+#include "accounting/TotauxRessources.h"
 
 namespace velcor::ecrans {
 

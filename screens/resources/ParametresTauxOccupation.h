@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "services/calcul/OccupationPlaces.h"
+#include "accounting/OccupationPlaces.h"
 
 namespace velcor::ecrans {
 

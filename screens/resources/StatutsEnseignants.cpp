@@ -29,7 +29,7 @@
 #include "platform/core/TexteQt.h"
 #include "platform/ui/Canevas.h"
 #include "screens/resources/EditionListes.h"
-#include "services/calcul/TextesStatuts.h"
+#include "accounting/TextesStatuts.h"
 
 namespace velcor::ecrans {
 

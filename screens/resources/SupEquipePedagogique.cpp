@@ -14,7 +14,7 @@
 #include "data/tables/Ressources.h"
 #include "foundation/Times.h"
 #include "foundation/Xi.h"
-#include "services/calcul/TotauxRessources.h"
+#include "accounting/TotauxRessources.h"
 
 namespace velcor::ecrans {
 

@@ -21,7 +21,7 @@
 #include "grid/Intervalles.h"
 #include "grid/MotsCreneaux.h"
 #include "kernel/Traduction.h"
-#include "network/module/FicheNetClient.h"
+#include "session/FicheNetClient.h"
 #include "network/transport/CommunicationTcp.h"
 #include "network/users/DroitsUtilisateur.h"
 #include "network/users/UtilisateurConnecte.h"

@@ -16,8 +16,8 @@
 #include "foundation/Times.h"
 #include "foundation/Xi.h"
 #include "platform/core/CalendrierFrancais.h"
-#include "services/calcul/OccupationPlaces.h"
-#include "services/calcul/TotauxRessources.h"
+#include "accounting/OccupationPlaces.h"
+#include "accounting/TotauxRessources.h"
 
 namespace velcor::ecrans {
 

@@ -41,7 +41,7 @@
 #include "foundation/Xi.h"
 #include "network/users/BaseUtilisateurs.h"
 #include "platform/core/Collation.h"
-#include "services/calcul/ServiceCFA.h"
+#include "accounting/ServiceCFA.h"
 #include "screens/resources/ColonnesCFA.h"
 #include "shell/ModesAffichage.h"
 

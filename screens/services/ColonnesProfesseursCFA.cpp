@@ -1,4 +1,4 @@
-#include "services/ColonnesProfesseursCFA.h"
+#include "screens/services/ColonnesProfesseursCFA.h"
 
 #include <algorithm>
 
@@ -14,7 +14,7 @@
 #include "kernel/Traduction.h"
 #include "network/users/DroitsUtilisateur.h"
 #include "network/users/UtilisateurConnecte.h"
-#include "services/calcul/ServiceCFA.h"
+#include "accounting/ServiceCFA.h"
 #include "shell/FicheGlobales.h"
 
 namespace velcor::services {

@@ -1,4 +1,4 @@
-#include "services/EcrAffSuiviHebdomadaireCFA.h"
+#include "screens/services/EcrAffSuiviHebdomadaireCFA.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,8 +31,8 @@
 #include "platform/ui/Ressources.h"
 #include "screens/resources/ColonnesCFA.h"
 #include "screens/resources/EditionListes.h"
-#include "services/EcrListeProfesseurCFA.h"
-#include "services/calcul/ServiceCFA.h"
+#include "screens/services/EcrListeProfesseurCFA.h"
+#include "accounting/ServiceCFA.h"
 #include "shell/FicheGlobales.h"
 
 namespace velcor::services {

@@ -18,7 +18,7 @@
 #include "controls/FicheModale.h"
 #include "controls/OrzSortedStringList.h"
 #include "foundation/Domaine.h"
-#include "services/SuiviHebdomadaireCFA.h"
+#include "screens/services/SuiviHebdomadaireCFA.h"
 
 class QCheckBox;
 class QGroupBox;

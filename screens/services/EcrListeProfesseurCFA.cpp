@@ -1,4 +1,4 @@
-#include "services/EcrListeProfesseurCFA.h"
+#include "screens/services/EcrListeProfesseurCFA.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -39,9 +39,9 @@
 #include "screens/resources/ListeEnseignants.h"
 #include "screens/resources/ParametresListes.h"
 #include "screens/resources/TrisListes.h"
-#include "services/EcrParamSupervisionEcartsT3CFA.h"
-#include "services/SupervisionEcartsT3CFA.h"
-#include "services/calcul/ServiceCFA.h"
+#include "screens/services/EcrParamSupervisionEcartsT3CFA.h"
+#include "screens/services/SupervisionEcartsT3CFA.h"
+#include "accounting/ServiceCFA.h"
 #include "courses/PeriodeTravail.h"
 #include "shell/ApplicationClient.h"
 #include "shell/FicheGlobales.h"

@@ -20,7 +20,7 @@
 #include "controls/FicheModale.h"
 #include "controls/OrzSortedStringList.h"
 #include "screens/resources/EditionListes.h"
-#include "services/ColonnesProfesseursCFA.h"
+#include "screens/services/ColonnesProfesseursCFA.h"
 
 namespace velcor::services {
 

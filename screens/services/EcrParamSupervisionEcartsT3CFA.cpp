@@ -1,4 +1,4 @@
-#include "services/EcrParamSupervisionEcartsT3CFA.h"
+#include "screens/services/EcrParamSupervisionEcartsT3CFA.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -9,7 +9,7 @@
 #include "data/base/ParametresUtilisateur.h"
 #include "kernel/Traduction.h"
 #include "platform/core/TexteQt.h"
-#include "services/calcul/ServiceCFA.h"
+#include "accounting/ServiceCFA.h"
 
 namespace velcor::services {
 

@@ -1,4 +1,4 @@
-#include "services/FicheAffichageServices.h"
+#include "screens/services/FicheAffichageServices.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -25,8 +25,8 @@
 #include "platform/ui/Ressources.h"
 #include "screens/courses/EcrFicheCours.h"
 #include "screens/resources/ParametresListes.h"
-#include "services/ServicesAffichage.h"
-#include "services/calcul/TableServices.h"
+#include "screens/services/ServicesAffichage.h"
+#include "accounting/TableServices.h"
 #include "shell/ModesAffichage.h"
 
 namespace velcor::services {

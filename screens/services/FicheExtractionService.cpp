@@ -1,4 +1,4 @@
-#include "services/FicheExtractionService.h"
+#include "screens/services/FicheExtractionService.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -10,8 +10,8 @@
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
 #include "platform/core/TexteQt.h"
-#include "services/ServicesAffichage.h"
-#include "services/calcul/TableServices.h"
+#include "screens/services/ServicesAffichage.h"
+#include "accounting/TableServices.h"
 
 namespace velcor::services {
 

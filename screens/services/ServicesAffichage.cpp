@@ -1,4 +1,4 @@
-#include "services/ServicesAffichage.h"
+#include "screens/services/ServicesAffichage.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -18,7 +18,7 @@
 #include "screens/courses/EcrFicheCours.h"
 #include "screens/resources/EcrAffDonneeProfesseur.h"
 #include "screens/resources/EcrAffDonneeSalle.h"
-#include "services/FicheAffichageServices.h"
+#include "screens/services/FicheAffichageServices.h"
 #include "shell/EcrAffDonneeClasse.h"
 #include "shell/ModesAffichage.h"
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "foundation/Times.h"
-#include "services/calcul/TableServices.h"
+#include "accounting/TableServices.h"
 
 namespace velcor::services {
 

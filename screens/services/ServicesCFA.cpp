@@ -1,4 +1,4 @@
-#include "services/ServicesCFA.h"
+#include "screens/services/ServicesCFA.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -8,9 +8,9 @@
 #include "data/base/ParametresUtilisateur.h"
 #include "screens/resources/ColonnesCFA.h"
 #include "screens/resources/EcrAffDonneeProfesseur.h"
-#include "services/EcrAffSuiviHebdomadaireCFA.h"
-#include "services/EcrListeProfesseurCFA.h"
-#include "services/calcul/ServiceCFA.h"
+#include "screens/services/EcrAffSuiviHebdomadaireCFA.h"
+#include "screens/services/EcrListeProfesseurCFA.h"
+#include "accounting/ServiceCFA.h"
 #include "shell/EntreesEtatMenus.h"
 
 namespace velcor::services {

@@ -8,7 +8,7 @@
 
 #include <QWidget>
 
-#include "services/ColonnesProfesseursCFA.h"
+#include "screens/services/ColonnesProfesseursCFA.h"
 #include "shell/ModesAffichage.h"
 
 namespace velcor::services {

@@ -1,4 +1,4 @@
-#include "services/SuiviHebdomadaireCFA.h"
+#include "screens/services/SuiviHebdomadaireCFA.h"
 
 #include "data/base/CommandesParametresBase.h"
 #include "data/base/ParametresBase.h"
@@ -10,8 +10,8 @@
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
 #include "network/users/DroitsUtilisateur.h"
-#include "services/calcul/QuotitesProfesseurs.h"
-#include "services/calcul/ServiceCFA.h"
+#include "accounting/QuotitesProfesseurs.h"
+#include "accounting/ServiceCFA.h"
 
 namespace velcor::services {
 

@@ -5,7 +5,7 @@
 // the selected weeks and the year with their red rules, the month cells of the monthly
 // complementary hours, and the change of the contributions of one week or of several weeks.
 //
-// Values are the centre's accounting of the first selected teacher (services/calcul/ServiceCFA.h):
+// Values are the centre's accounting of the first selected teacher (accounting/ServiceCFA.h):
 // minutes, except the contributions and the teacher's yearly values, in hundredths of an hour.
 
 #include <array>

@@ -1,4 +1,4 @@
-#include "services/SupervisionEcartsT3CFA.h"
+#include "screens/services/SupervisionEcartsT3CFA.h"
 
 #include "data/base/CommandesParametresBase.h"
 #include "data/tables/Calendriers.h"
@@ -7,7 +7,7 @@
 #include "foundation/Times.h"
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
-#include "services/calcul/ServiceCFA.h"
+#include "accounting/ServiceCFA.h"
 
 namespace velcor::services {
 

@@ -1,4 +1,4 @@
-#include "screens/students/students/ActivationGestionEleves.h"
+#include "screens/students/ActivationGestionEleves.h"
 
 #include <cstdint>
 #include <string>
@@ -10,8 +10,8 @@
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
-#include "screens/students/diplomas/FichePartieElevesEnCommun.h"
-#include "screens/students/diplomas/PartiesElevesEnCommun.h"
+#include "screens/diplomas/FichePartieElevesEnCommun.h"
+#include "screens/diplomas/PartiesElevesEnCommun.h"
 #include "shell/FichePreferencesGenerales.h"
 
 namespace velcor::ecrans {

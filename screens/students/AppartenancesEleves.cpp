@@ -1,11 +1,11 @@
-#include "screens/students/students/AppartenancesEleves.h"
+#include "screens/students/AppartenancesEleves.h"
 
 #include <vector>
 
 #include "data/tables/RelationsEleves.h"
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
-#include "screens/students/students/FicheSelectionAvecCocheEtDeploie.h"
+#include "screens/students/FicheSelectionAvecCocheEtDeploie.h"
 #include "shell/ModesAffichage.h"
 
 namespace velcor::ecrans {

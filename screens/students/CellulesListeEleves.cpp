@@ -1,4 +1,4 @@
-#include "screens/students/students/CellulesListeEleves.h"
+#include "screens/students/CellulesListeEleves.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -20,9 +20,9 @@
 #include "platform/ui/Canevas.h"
 #include "screens/resources/EcrProprio.h"
 #include "screens/resources/EditionListes.h"
-#include "screens/students/ServicesEleves.h"
-#include "screens/students/students/AppartenancesEleves.h"
-#include "screens/students/students/ColonnesEleves.h"
+#include "screens/common/ServicesEleves.h"
+#include "screens/students/AppartenancesEleves.h"
+#include "screens/students/ColonnesEleves.h"
 #include "shell/FicheGlobales.h"
 #include "shell/ModesAffichage.h"
 #include "shell/VisibiliteDonnees.h"

@@ -1,4 +1,4 @@
-#include "screens/students/students/ColonnesEleves.h"
+#include "screens/students/ColonnesEleves.h"
 
 #include <algorithm>
 #include <array>
@@ -13,7 +13,7 @@
 #include "data/tables/RelationsFamilles.h"
 #include "foundation/Xi.h"
 #include "platform/core/CalendrierFrancais.h"
-#include "screens/students/ServicesEleves.h"
+#include "screens/common/ServicesEleves.h"
 #include "shell/ModesAffichage.h"
 #include "shell/VisibiliteDonnees.h"
 

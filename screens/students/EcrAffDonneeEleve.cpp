@@ -1,14 +1,14 @@
-#include "screens/students/students/EcrAffDonneeEleve.h"
+#include "screens/students/EcrAffDonneeEleve.h"
 
 #include <algorithm>
 
 #include "grid/FicheZoom.h"
 #include "screens/courses/EcrAffCoursDeRessource.h"
-#include "screens/students/students/EcrAffLstParties.h"
+#include "screens/students/EcrAffLstParties.h"
 
 namespace velcor::ecrans {
 
-TCrochet<shell::TModeAffichage()> VueIdentiteEleve{"VueIdentiteEleve", "screens/students/students/EcrAffInfosEleve",
+TCrochet<shell::TModeAffichage()> VueIdentiteEleve{"VueIdentiteEleve", "screens/students/EcrAffInfosEleve",
                                                    shell::TModeAffichage{}};
 EtatDonneeEleve DonneeEleve;
 

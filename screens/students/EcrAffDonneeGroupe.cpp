@@ -1,4 +1,4 @@
-#include "screens/students/students/EcrAffDonneeGroupe.h"
+#include "screens/students/EcrAffDonneeGroupe.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "screens/students/students/EcrAffEleves.h"
+#include "screens/students/EcrAffEleves.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -28,10 +28,10 @@
 #include "network/users/DroitsUtilisateur.h"
 #include "platform/core/TexteQt.h"
 #include "platform/ui/Canevas.h"
-#include "screens/students/ServicesEleves.h"
-#include "screens/students/students/AppartenancesEleves.h"
-#include "screens/students/students/EcrLstSelection.h"
-#include "screens/students/diplomas/EcrAffParties.h"
+#include "screens/common/ServicesEleves.h"
+#include "screens/students/AppartenancesEleves.h"
+#include "screens/students/EcrLstSelection.h"
+#include "screens/diplomas/EcrAffParties.h"
 
 namespace velcor::ecrans {
 

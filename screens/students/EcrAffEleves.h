@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "controls/OrzSortedStringList.h"
-#include "screens/students/students/ElevesAffiches.h"
+#include "screens/students/ElevesAffiches.h"
 #include "shell/ModesAffichage.h"
 
 namespace velcor::ecrans {

@@ -1,4 +1,4 @@
-#include "screens/students/students/EcrAffInfosEleve.h"
+#include "screens/students/EcrAffInfosEleve.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -23,8 +23,8 @@
 #include "platform/ui/Couleurs.h"
 #include "shell/ApplicationClient.h"
 #include "screens/resources/CadreListesRessources.h"
-#include "screens/students/ServicesEleves.h"
-#include "screens/students/students/EcrLstEdition.h"
+#include "screens/common/ServicesEleves.h"
+#include "screens/students/EcrLstEdition.h"
 
 namespace velcor::ecrans {
 

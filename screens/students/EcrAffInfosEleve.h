@@ -18,7 +18,7 @@
 #include <string>
 
 #include "controls/OrzStringList.h"
-#include "screens/students/students/InfosEleve.h"
+#include "screens/students/InfosEleve.h"
 #include "shell/ModesAffichage.h"
 
 namespace velcor::ecrans {

@@ -1,4 +1,4 @@
-#include "screens/students/students/EcrAffLstParties.h"
+#include "screens/students/EcrAffLstParties.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -20,8 +20,8 @@
 #include "platform/core/Collation.h"
 #include "platform/core/TexteQt.h"
 #include "platform/ui/Canevas.h"
-#include "screens/students/ServicesEleves.h"
-#include "screens/students/students/AppartenancesEleves.h"
+#include "screens/common/ServicesEleves.h"
+#include "screens/students/AppartenancesEleves.h"
 #include "shell/ModesAffichage.h"
 
 namespace velcor::ecrans {

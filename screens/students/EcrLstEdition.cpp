@@ -1,4 +1,4 @@
-#include "screens/students/students/EcrLstEdition.h"
+#include "screens/students/EcrLstEdition.h"
 
 #include <QFontMetrics>
 #include <QStyle>

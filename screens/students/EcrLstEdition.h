@@ -16,7 +16,7 @@
 
 #include "controls/FicheModale.h"
 #include "controls/OrzSortedStringList.h"
-#include "screens/students/students/ListesReference.h"
+#include "screens/students/ListesReference.h"
 
 namespace velcor::ecrans {
 

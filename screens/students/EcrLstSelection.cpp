@@ -1,4 +1,4 @@
-#include "screens/students/students/EcrLstSelection.h"
+#include "screens/students/EcrLstSelection.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -23,7 +23,7 @@
 #include "platform/ui/Canevas.h"
 #include "platform/ui/Couleurs.h"
 #include "screens/resources/CadreListesRessources.h"
-#include "screens/students/ServicesEleves.h"
+#include "screens/common/ServicesEleves.h"
 #include "shell/ApplicationClient.h"
 #include "shell/ModesAffichage.h"
 

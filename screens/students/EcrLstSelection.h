@@ -29,7 +29,7 @@
 
 #include "controls/OrzSortedStringList.h"
 #include "foundation/EnsembleCardinaux.h"
-#include "screens/students/students/LignesSelectionEleves.h"
+#include "screens/students/LignesSelectionEleves.h"
 
 namespace velcor::ecrans {
 

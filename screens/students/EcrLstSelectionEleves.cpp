@@ -1,4 +1,4 @@
-#include "screens/students/students/EcrLstSelectionEleves.h"
+#include "screens/students/EcrLstSelectionEleves.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -24,9 +24,9 @@
 #include "platform/ui/Ressources.h"
 #include "screens/resources/ParametresListes.h"
 #include "screens/resources/TrisListes.h"
-#include "screens/students/students/CellulesListeEleves.h"
-#include "screens/students/students/ColonnesEleves.h"
-#include "screens/students/students/ElevesAffiches.h"
+#include "screens/students/CellulesListeEleves.h"
+#include "screens/students/ColonnesEleves.h"
+#include "screens/students/ElevesAffiches.h"
 #include "shell/ModesAffichage.h"
 
 namespace velcor::ecrans {

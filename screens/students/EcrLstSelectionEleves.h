@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "controls/OrzSortedStringList.h"
-#include "screens/students/students/LignesListeEleves.h"
+#include "screens/students/LignesListeEleves.h"
 
 namespace velcor::ecrans {
 

@@ -1,4 +1,4 @@
-#include "screens/students/students/ElevesAffiches.h"
+#include "screens/students/ElevesAffiches.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -14,11 +14,11 @@
 #include "data/tables/TextesRessources.h"
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
-#include "screens/students/ServicesEleves.h"
-#include "screens/students/diplomas/EcrAffParties.h"
-#include "screens/students/diplomas/SupAffParties.h"
-#include "screens/students/students/ColonnesEleves.h"
-#include "screens/students/students/LignesListeEleves.h"
+#include "screens/common/ServicesEleves.h"
+#include "screens/diplomas/EcrAffParties.h"
+#include "screens/diplomas/SupAffParties.h"
+#include "screens/students/ColonnesEleves.h"
+#include "screens/students/LignesListeEleves.h"
 #include "shell/ModesAffichage.h"
 
 namespace velcor::ecrans {

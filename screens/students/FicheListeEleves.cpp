@@ -1,4 +1,4 @@
-#include "screens/students/students/FicheListeEleves.h"
+#include "screens/students/FicheListeEleves.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -29,10 +29,10 @@
 #include "screens/resources/EditionListes.h"
 #include "screens/resources/ParametresListes.h"
 #include "screens/resources/TrisListes.h"
-#include "screens/students/ServicesEleves.h"
-#include "screens/students/students/CellulesListeEleves.h"
-#include "screens/students/students/ColonnesEleves.h"
-#include "screens/students/students/FiltresEleves.h"
+#include "screens/common/ServicesEleves.h"
+#include "screens/students/CellulesListeEleves.h"
+#include "screens/students/ColonnesEleves.h"
+#include "screens/students/FiltresEleves.h"
 #include "shell/ApplicationClient.h"
 #include "shell/FicheGlobales.h"
 #include "shell/ModesAffichage.h"

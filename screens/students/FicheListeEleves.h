@@ -17,7 +17,7 @@
 
 #include "controls/OrzSortedStringList.h"
 #include "foundation/EnsembleCardinaux.h"
-#include "screens/students/students/LignesListeEleves.h"
+#include "screens/students/LignesListeEleves.h"
 
 namespace velcor::ecrans {
 

@@ -1,4 +1,4 @@
-#include "screens/students/students/FicheSelectionAvecCocheEtDeploie.h"
+#include "screens/students/FicheSelectionAvecCocheEtDeploie.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -22,7 +22,7 @@
 #include "network/users/DroitsUtilisateur.h"
 #include "platform/core/TexteQt.h"
 #include "platform/ui/Canevas.h"
-#include "screens/students/students/FiltresEleves.h"
+#include "screens/students/FiltresEleves.h"
 
 namespace velcor::ecrans {
 

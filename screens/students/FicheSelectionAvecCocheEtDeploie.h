@@ -14,7 +14,7 @@
 
 #include "controls/FicheModale.h"
 #include "controls/OrzStringList.h"
-#include "screens/students/students/SelectionAvecCocheEtDeploie.h"
+#include "screens/students/SelectionAvecCocheEtDeploie.h"
 
 namespace velcor::ecrans {
 

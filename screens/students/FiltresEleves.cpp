@@ -1,4 +1,4 @@
-#include "screens/students/students/FiltresEleves.h"
+#include "screens/students/FiltresEleves.h"
 
 #include <set>
 

@@ -1,4 +1,4 @@
-#include "screens/students/students/InfosEleve.h"
+#include "screens/students/InfosEleve.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +18,7 @@
 #include "foundation/Xi.h"
 #include "network/users/DroitsUtilisateur.h"
 #include "platform/core/CalendrierFrancais.h"
-#include "screens/students/ServicesEleves.h"
+#include "screens/common/ServicesEleves.h"
 #include "shell/ModesAffichage.h"
 
 namespace velcor::ecrans {

@@ -1,4 +1,4 @@
-#include "screens/students/students/LignesListeEleves.h"
+#include "screens/students/LignesListeEleves.h"
 
 #include <algorithm>
 #include <cstring>
@@ -12,8 +12,8 @@
 #include "data/tables/TexteCourt.h"
 #include "foundation/Xi.h"
 #include "platform/core/Collation.h"
-#include "screens/students/students/ColonnesEleves.h"
-#include "screens/students/students/FiltresEleves.h"
+#include "screens/students/ColonnesEleves.h"
+#include "screens/students/FiltresEleves.h"
 #include "shell/FicheGlobales.h"
 
 namespace velcor::ecrans {

@@ -1,4 +1,4 @@
-#include "screens/students/students/LignesSelectionEleves.h"
+#include "screens/students/LignesSelectionEleves.h"
 
 #include <algorithm>
 
@@ -8,9 +8,9 @@
 #include "data/tables/TexteCourt.h"
 #include "foundation/Xi.h"
 #include "platform/core/Collation.h"
-#include "screens/students/ServicesEleves.h"
-#include "screens/students/students/AppartenancesEleves.h"
-#include "screens/students/students/LignesListeEleves.h"
+#include "screens/common/ServicesEleves.h"
+#include "screens/students/AppartenancesEleves.h"
+#include "screens/students/LignesListeEleves.h"
 
 namespace velcor::ecrans {
 

@@ -1,4 +1,4 @@
-#include "screens/students/students/ListesReference.h"
+#include "screens/students/ListesReference.h"
 
 #include <QApplication>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "screens/students/students/SelectionAvecCocheEtDeploie.h"
+#include "screens/students/SelectionAvecCocheEtDeploie.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -18,7 +18,7 @@
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
 #include "platform/core/Collation.h"
-#include "screens/students/students/AppartenancesEleves.h"
+#include "screens/students/AppartenancesEleves.h"
 
 namespace velcor::ecrans {
 

@@ -20,7 +20,7 @@
 #include "foundation/NetBases.h"
 #include "foundation/Xi.h"
 #include "platform/core/Flux.h"
-#include "services/calcul/QuotitesProfesseurs.h"
+#include "accounting/QuotitesProfesseurs.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "data/tables/Statuts.h"
 #include "foundation/Xi.h"
 #include "kernel/ChangementDeLangue.h"
-#include "services/calcul/ModulesCalcul.h"
+#include "accounting/ModulesCalcul.h"
 #include "tests/courses/DroitsTousAccordes.h"
 #include "tests/support/Demarrage.h"
 

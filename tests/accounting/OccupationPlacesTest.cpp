@@ -1,7 +1,7 @@
 // Occupancy counting: excluded places with holidays and the lunch allowance, unavailable places with
 // lunch absorption, a course's minutes on retained places, and the two configuration blocks.
 
-#include "services/calcul/OccupationPlaces.h"
+#include "accounting/OccupationPlaces.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +20,8 @@
 #include "foundation/Xi.h"
 #include "platform/core/CalendrierFrancais.h"
 #include "platform/core/Flux.h"
-#include "services/calcul/CumulsSousFamilles.h"
-#include "services/calcul/TotauxRessources.h"
+#include "accounting/CumulsSousFamilles.h"
+#include "accounting/TotauxRessources.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "BaseCalcul.h"
 #include "data/base/ConfigurationUtilisateur.h"
 #include "platform/core/Flux.h"
-#include "services/calcul/TotauxRessources.h"
+#include "accounting/TotauxRessources.h"
 
 namespace {
 

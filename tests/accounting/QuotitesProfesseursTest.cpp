@@ -2,7 +2,7 @@
 // unknown teachers dropped, the default contributions from the status, the spreading of an annual
 // service, the right to modify teachers, and the commands sent to the server.
 
-#include "services/calcul/QuotitesProfesseurs.h"
+#include "accounting/QuotitesProfesseurs.h"
 
 #include <gtest/gtest.h>
 

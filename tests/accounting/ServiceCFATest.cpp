@@ -2,7 +2,7 @@
 // overtime, the T1 cycle at the year's end, the adjusted yearly values, the realised period's modes,
 // the real-T3 and monthly accountings, and the remaining volumes and texts.
 
-#include "services/calcul/ServiceCFA.h"
+#include "accounting/ServiceCFA.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +24,8 @@
 #include "foundation/Times.h"
 #include "foundation/Xi.h"
 #include "platform/core/CalendrierFrancais.h"
-#include "services/calcul/CumulsSousFamilles.h"
-#include "services/calcul/QuotitesProfesseurs.h"
+#include "accounting/CumulsSousFamilles.h"
+#include "accounting/QuotitesProfesseurs.h"
 
 namespace {
 

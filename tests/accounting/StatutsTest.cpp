@@ -20,7 +20,7 @@
 #include "data/tables/ServicesRessources.h"
 #include "data/tables/TextesRessources.h"
 #include "foundation/Xi.h"
-#include "services/calcul/QuotitesProfesseurs.h"
+#include "accounting/QuotitesProfesseurs.h"
 
 namespace {
 

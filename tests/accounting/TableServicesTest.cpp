@@ -2,7 +2,7 @@
 // not, weighting parts by view, contribution-only rows, the extraction steps' four actions, the
 // period's weeks, the expansion levels and sums past 2^31 seconds.
 
-#include "services/calcul/TableServices.h"
+#include "accounting/TableServices.h"
 
 #include <gtest/gtest.h>
 

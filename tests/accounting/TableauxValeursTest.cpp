@@ -1,7 +1,7 @@
 // The weekly and monthly value arrays: the week-set operations and the month of each week counted
 // from a reference date of week 1.
 
-#include "services/calcul/TableauxValeurs.h"
+#include "accounting/TableauxValeurs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The statuses as texts and the deletion confirmation: which message a selection gets, and what the
 // answer deletes.
 
-#include "services/calcul/TextesStatuts.h"
+#include "accounting/TextesStatuts.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // weeks (placed, holidays, unplaced spread), the totals of teachers (split parents, the annual swap),
 // rooms (both counting modes) and room groups (peak), and the converted T2 of the "T1" sub-family.
 
-#include "services/calcul/TotauxRessources.h"
+#include "accounting/TotauxRessources.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@
 #include "data/tables/Statuts.h"
 #include "foundation/Xi.h"
 #include "platform/core/CalendrierFrancais.h"
-#include "services/calcul/CumulsSousFamilles.h"
+#include "accounting/CumulsSousFamilles.h"
 
 namespace {
 

@@ -31,7 +31,7 @@
 #include "platform/core/TexteQt.h"
 #include "screens/resources/EcrAffDonneeProfesseur.h"
 #include "screens/resources/ListeRessources.h"
-#include "screens/students/common/EcrAppor.h"
+#include "screens/common/EcrAppor.h"
 #include "shell/ModesAffichage.h"
 #include "tests/app/BaseProgramme.h"
 #include "tests/controls/Capture.h"

@@ -37,7 +37,7 @@
 #include "screens/courses/OperationsCours.h"
 #include "screens/resources/ChoixRessourcesCours.h"
 #include "screens/resources/OccurrencesSalle.h"
-#include "services/calcul/TotauxRessources.h"
+#include "accounting/TotauxRessources.h"
 #include "tests/app/BaseProgramme.h"
 #include "tests/controls/Capture.h"
 

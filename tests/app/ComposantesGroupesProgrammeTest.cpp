@@ -18,7 +18,7 @@
 #include "platform/core/TexteQt.h"
 #include "screens/resources/EcrAffComposante.h"
 #include "screens/resources/ListeRessources.h"
-#include "screens/students/students/EcrAffDonneeGroupe.h"
+#include "screens/students/EcrAffDonneeGroupe.h"
 #include "shell/ModesAffichage.h"
 #include "tests/app/BaseProgramme.h"
 #include "tests/controls/Capture.h"

@@ -29,7 +29,7 @@
 #include "network/client/CommandeServeur.h"
 #include "network/client/KvClient.h"
 #include "network/transport/CommunicationTcpClient.h"
-#include "network/module/FicheNetClient.h"
+#include "session/FicheNetClient.h"
 #include "network/transport/FormatRequete.h"
 #include "screens/courses/CreationCours.h"
 #include "screens/courses/DroitsAcces.h"

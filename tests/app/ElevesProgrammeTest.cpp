@@ -17,7 +17,7 @@
 #include "grid/PrecisionsCours.h"
 #include "screens/resources/CadreListesRessources.h"
 #include "screens/resources/EcrProprio.h"
-#include "screens/students/students/FicheListeEleves.h"
+#include "screens/students/FicheListeEleves.h"
 #include "tests/controls/Capture.h"
 
 #include "commands/CommandesExtraire.h"

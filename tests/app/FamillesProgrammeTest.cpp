@@ -20,7 +20,7 @@
 #include "kernel/Traduction.h"
 #include "screens/resources/ChoixFamille.h"
 #include "screens/resources/EditionListes.h"
-#include "screens/students/common/EcrFamil.h"
+#include "screens/common/EcrFamil.h"
 #include "shell/FicheGlobales.h"
 #include "shell/ModesAffichage.h"
 #include "tests/app/BaseProgramme.h"

@@ -12,12 +12,12 @@
 #include "controls/ChampsSaisieDuree.h"
 #include "data/base/ConfigurationUtilisateur.h"
 #include "screens/resources/ListesReference.h"
-#include "screens/students/common/EcrAppor.h"
-#include "screens/students/curricula/ActionsFicheCursus.h"
-#include "screens/students/curricula/FicheCursus.h"
-#include "screens/students/curricula/FicheInsertionModules.h"
-#include "screens/students/curricula/InsertionModules.h"
-#include "screens/students/curricula/TablesFicheCursus.h"
+#include "screens/common/EcrAppor.h"
+#include "screens/curricula/ActionsFicheCursus.h"
+#include "screens/curricula/FicheCursus.h"
+#include "screens/curricula/FicheInsertionModules.h"
+#include "screens/curricula/InsertionModules.h"
+#include "screens/curricula/TablesFicheCursus.h"
 #include "tests/app/FixtureCursus.h"
 
 namespace velcor::ecrans {

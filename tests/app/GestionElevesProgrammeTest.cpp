@@ -25,7 +25,7 @@
 #include "foundation/Xi.h"
 #include "network/users/BaseUtilisateurs.h"
 #include "network/users/DroitsUtilisateur.h"
-#include "screens/students/diplomas/FichePartieElevesEnCommun.h"
+#include "screens/diplomas/FichePartieElevesEnCommun.h"
 #include "shell/FichePreferencesGenerales.h"
 #include "tests/app/BaseProgramme.h"
 

@@ -24,7 +24,7 @@
 #include "foundation/EnsembleCardinaux.h"
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
-#include "network/module/FicheNetClient.h"
+#include "session/FicheNetClient.h"
 #include "network/users/DroitsUtilisateur.h"
 #include "placement/GroupesSalles.h"
 #include "screens/admin/BrancherClient.h"

@@ -12,8 +12,8 @@
 #include "foundation/Xi.h"
 #include "network/users/DroitsUtilisateur.h"
 #include "screens/resources/EcrAffInfosProfIdent.h"
-#include "screens/students/students/EcrAffDonneeEleve.h"
-#include "screens/students/students/EcrLstEdition.h"
+#include "screens/students/EcrAffDonneeEleve.h"
+#include "screens/students/EcrLstEdition.h"
 #include "tests/app/BaseProgramme.h"
 
 namespace velcor::ecrans {

@@ -7,10 +7,10 @@
 
 #include "commands/CommandesFichier.h"
 #include "kernel/Traduction.h"
-#include "network/module/FicheNetClient.h"
+#include "session/FicheNetClient.h"
 #include "network/transport/FormatRequete.h"
 #include "screens/admin/BrancherClient.h"
-#include "tests/network/module/FixtureModule.h"
+#include "tests/session/FixtureModule.h"
 #include "tests/screens/admin/FixtureProgrammePair.h"
 
 namespace velcor::commandes {

@@ -123,8 +123,8 @@ int main(int argc, char** argv) {
       for (const auto& entree : fs::recursive_directory_iterator(dossier)) {
         if (!entree.is_regular_file() || !EstSource(entree.path())) continue;
         const std::string nom = Relatif(entree.path(), racine);
-        // A folder listed inside another (network/module in network) is a floor of its own: its
-        // files are checked at that floor, not at the enclosing folder's.
+        // A folder listed inside another listed folder would be a floor of its own: its files are
+        // checked at that floor, not at the enclosing folder's.
         const std::string sansTests = nom.rfind("tests/", 0) == 0 ? nom.substr(6) : nom;
         if (couches.Rang(sansTests) != rang) continue;
         ++fichiers;

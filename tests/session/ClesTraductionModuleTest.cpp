@@ -32,7 +32,7 @@ TEST(ClesTraductionModule, EveryKeyHasAFrenchText) {
   const std::regex cle(R"re("((?:Ecr|Ecran|Sup|Vcl|Ts|TS|NetClient)[A-Za-z0-9_.]{3,})")re");
   std::vector<std::string> manquantes;
   size_t trouvees = 0;
-  for (const auto& entree : fs::directory_iterator(fs::path(VELCOR_SOURCE_DIR) / "network/module")) {
+  for (const auto& entree : fs::directory_iterator(fs::path(VELCOR_SOURCE_DIR) / "session")) {
     if (entree.path().extension() != ".cpp") continue;
     const std::string source = Lire(entree.path());
     for (std::sregex_iterator i(source.begin(), source.end(), cle), fin; i != fin; ++i) {

@@ -2,7 +2,7 @@
 // orders, the disconnections by each cause, the server's messages and requests, the exclusive-use
 // notices and their deferral, and the save that the server must confirm.
 
-#include "network/module/FicheNetClient.h"
+#include "session/FicheNetClient.h"
 
 #include <gtest/gtest.h>
 

@@ -28,7 +28,7 @@
 #include "foundation/NetBases.h"
 #include "foundation/Xi.h"
 #include "network/client/KvClient.h"
-#include "network/module/FicheNetClient.h"
+#include "session/FicheNetClient.h"
 #include "network/users/BaseUtilisateurs.h"
 #include "network/users/DroitsUtilisateur.h"
 #include "platform/core/Flux.h"

@@ -21,7 +21,7 @@
 #include "shell/EcranPrincipal.h"
 #include "network/transport/CommunicationUdp.h"
 #include "network/users/NetUser.h"
-#include "tests/network/module/FixtureModule.h"
+#include "tests/session/FixtureModule.h"
 #include "tests/screens/admin/FixtureProgrammePair.h"
 
 namespace velcor::ecrans {

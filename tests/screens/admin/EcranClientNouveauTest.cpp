@@ -17,7 +17,7 @@
 #include "controls/OrzSpeedButton.h"
 #include "foundation/BureauWindows.h"
 #include "kernel/Traduction.h"
-#include "network/module/FicheNetClient.h"
+#include "session/FicheNetClient.h"
 #include "network/users/BaseUtilisateurs.h"
 #include "network/users/UtilisateurConnecte.h"
 #include "platform/core/TexteQt.h"

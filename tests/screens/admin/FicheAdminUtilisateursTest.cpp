@@ -20,7 +20,7 @@
 
 #include "controls/SaisieSurPlace.h"
 #include "controls/VclDialogue.h"
-#include "network/module/FicheNetClient.h"
+#include "session/FicheNetClient.h"
 #include "screens/admin/BrancherClient.h"
 #include "screens/admin/EcranClientNouveau.h"
 #include "screens/admin/EcranSelec.h"

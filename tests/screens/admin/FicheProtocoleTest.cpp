@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "controls/OrzSortedStringList.h"
-#include "network/module/FicheNetClient.h"
+#include "session/FicheNetClient.h"
 #include "network/transport/VclProtocole.h"
 #include "platform/core/TexteQt.h"
 #include "screens/admin/BrancherClient.h"

@@ -26,7 +26,7 @@
 #include "screens/admin/EcranClientNouveau.h"
 #include "shell/ApplicationClient.h"
 #include "shell/EcranPrincipal.h"
-#include "tests/network/module/FixtureModule.h"
+#include "tests/session/FixtureModule.h"
 
 namespace velcor::ecrans::essai_programme {
 

@@ -15,7 +15,7 @@
 #include "data/base/MessagesDonnees.h"
 #include "data/tables/CompositionGroupe.h"
 #include "kernel/Traduction.h"
-#include "network/module/FicheNetClient.h"
+#include "session/FicheNetClient.h"
 #include "network/users/BaseUtilisateurs.h"
 #include "network/users/DroitsUtilisateur.h"
 #include "network/users/NetUser.h"

@@ -2,7 +2,7 @@
 // parts, options and groups; the deletion question; and giving up the management by students from
 // the preferences, through the hook the program installs: refused, kept with its links made
 // optional, or with every student deleted.
-#include "screens/students/ServicesEleves.h"
+#include "screens/common/ServicesEleves.h"
 
 #include <gtest/gtest.h>
 

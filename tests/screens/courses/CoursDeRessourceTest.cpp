@@ -4,7 +4,7 @@
 #include "screens/courses/EcrAffCoursDeRessource.h"
 #include "screens/courses/EcrParamCoursDeRessource.h"
 #include "data/base/ParametresUtilisateur.h"
-#include "services/calcul/TotauxRessources.h"
+#include "accounting/TotauxRessources.h"
 #include "tests/controls/Capture.h"
 #include <QApplication>
 

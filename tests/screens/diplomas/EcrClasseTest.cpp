@@ -25,7 +25,7 @@
 #include "network/users/DroitsUtilisateur.h"
 #include "screens/resources/EditionListes.h"
 #include "screens/resources/ListeRessources.h"
-#include "screens/students/diplomas/EcrClasse.h"
+#include "screens/diplomas/EcrClasse.h"
 #include "platform/core/TexteQt.h"
 #include "shell/ModesAffichage.h"
 #include "tests/controls/Capture.h"

@@ -24,8 +24,8 @@
 #include "foundation/EnsembleCardinaux.h"
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
-#include "screens/students/diplomas/FichePartieElevesEnCommun.h"
-#include "screens/students/diplomas/PartiesElevesEnCommun.h"
+#include "screens/diplomas/FichePartieElevesEnCommun.h"
+#include "screens/diplomas/PartiesElevesEnCommun.h"
 #include "tests/controls/Capture.h"
 #include "tests/data/DroitsTousAccordes.h"
 

@@ -1,7 +1,7 @@
 // The links display's candidate tables beside a part: the other parts and options of its class, the
 // resources of other classes where its students sit, their labels and students in common; and the
 // creation of links to a selection with its message when some links cannot be made.
-#include "screens/students/diplomas/TablesLiens.h"
+#include "screens/diplomas/TablesLiens.h"
 
 #include <gtest/gtest.h>
 

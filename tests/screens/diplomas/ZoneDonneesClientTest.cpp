@@ -29,7 +29,7 @@
 #include "screens/courses/BrancherAffichageCours.h"
 #include "screens/courses/EcrAffDonneeCours.h"
 #include "screens/resources/ListeRessources.h"
-#include "screens/students/diplomas/EcrClasse.h"
+#include "screens/diplomas/EcrClasse.h"
 #include "shell/ApplicationClient.h"
 #include "shell/BrancherZoneDonnees.h"
 #include "shell/EcrAffDonneeClasse.h"
@@ -38,7 +38,7 @@
 #include "shell/FicheGlobales.h"
 #include "shell/ModesAffichage.h"
 #include "tests/controls/Capture.h"
-#include "tests/network/module/FixtureModule.h"
+#include "tests/session/FixtureModule.h"
 #include "tests/screens/admin/FixtureProgrammePair.h"
 
 namespace velcor::ecrans {

@@ -5,8 +5,8 @@
 #include "data/base/ParametresBase.h"
 #include "data/tables/JoursFeries.h"
 #include "platform/core/CalendrierFrancais.h"
-#include "screens/students/establishment/FeriesEtablissement.h"
-#include "tests/screens/students/establishment/EtablissementEssai.h"
+#include "screens/establishment/FeriesEtablissement.h"
+#include "tests/screens/establishment/EtablissementEssai.h"
 
 namespace velcor::ecrans {
 namespace {

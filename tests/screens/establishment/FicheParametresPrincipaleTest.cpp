@@ -24,14 +24,14 @@
 #include "kernel/Traduction.h"
 #include "platform/core/CalendrierFrancais.h"
 #include "platform/core/TexteQt.h"
-#include "screens/students/establishment/FeriesEtablissement.h"
-#include "screens/students/establishment/FicheParametresPrincipale.h"
-#include "screens/students/establishment/HorairesEtablissement.h"
-#include "screens/students/establishment/SitesEtablissement.h"
+#include "screens/establishment/FeriesEtablissement.h"
+#include "screens/establishment/FicheParametresPrincipale.h"
+#include "screens/establishment/HorairesEtablissement.h"
+#include "screens/establishment/SitesEtablissement.h"
 #include "shell/FicheGlobales.h"
 #include "shell/MenuOptions.h"
 #include "tests/controls/Capture.h"
-#include "tests/screens/students/establishment/EtablissementEssai.h"
+#include "tests/screens/establishment/EtablissementEssai.h"
 
 namespace velcor::ecrans {
 namespace {

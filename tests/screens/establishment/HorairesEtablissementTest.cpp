@@ -5,8 +5,8 @@
 #include <QPushButton>
 
 #include "data/base/LibellesHeures.h"
-#include "screens/students/establishment/HorairesEtablissement.h"
-#include "tests/screens/students/establishment/EtablissementEssai.h"
+#include "screens/establishment/HorairesEtablissement.h"
+#include "tests/screens/establishment/EtablissementEssai.h"
 
 namespace velcor::ecrans {
 namespace {

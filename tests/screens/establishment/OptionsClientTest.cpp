@@ -12,12 +12,12 @@
 
 #include "data/tables/Ressources.h"
 #include "screens/admin/BrancherClient.h"
-#include "screens/students/establishment/FicheParametresPrincipale.h"
+#include "screens/establishment/FicheParametresPrincipale.h"
 #include "shell/BrancherZoneDonnees.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/FicheMenus.h"
 #include "tests/controls/Capture.h"
-#include "tests/network/module/FixtureModule.h"
+#include "tests/session/FixtureModule.h"
 #include "tests/screens/admin/FixtureProgrammePair.h"
 
 namespace velcor::ecrans {

@@ -13,10 +13,10 @@
 #include "data/base/ParametresBase.h"
 #include "data/base/PauseDejeuner.h"
 #include "platform/core/CalendrierFrancais.h"
-#include "screens/students/establishment/PauseEtablissement.h"
-#include "screens/students/establishment/VerrouEtablissement.h"
+#include "screens/establishment/PauseEtablissement.h"
+#include "screens/establishment/VerrouEtablissement.h"
 #include "shell/FicheGlobales.h"
-#include "tests/screens/students/establishment/EtablissementEssai.h"
+#include "tests/screens/establishment/EtablissementEssai.h"
 
 namespace velcor::ecrans {
 namespace {

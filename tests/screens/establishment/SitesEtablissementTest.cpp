@@ -14,10 +14,10 @@
 #include "data/base/GlobalesBase.h"
 #include "data/base/ToutesTables.h"
 #include "data/tables/Sites.h"
-#include "screens/students/establishment/SitesEtablissement.h"
+#include "screens/establishment/SitesEtablissement.h"
 #include "shell/ModesAffichage.h"
 #include "tests/controls/Capture.h"
-#include "tests/screens/students/establishment/EtablissementEssai.h"
+#include "tests/screens/establishment/EtablissementEssai.h"
 
 namespace velcor::ecrans {
 namespace {

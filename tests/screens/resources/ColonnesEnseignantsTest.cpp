@@ -23,7 +23,7 @@
 #include "screens/resources/ListeEnseignants.h"
 #include "screens/resources/ListeRessources.h"
 #include "screens/resources/TrisListes.h"
-#include "services/calcul/ServiceCFA.h"
+#include "accounting/ServiceCFA.h"
 #include "shell/BrancherUtilisateurs.h"
 #include "shell/FicheGlobales.h"
 #include "shell/ModesAffichage.h"

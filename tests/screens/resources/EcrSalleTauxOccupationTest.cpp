@@ -26,8 +26,8 @@
 #include "screens/resources/EcrParametresListeSalles.h"
 #include "screens/resources/EcrParametresTauxOccupation.h"
 #include "screens/resources/TrisListes.h"
-#include "services/calcul/OccupationPlaces.h"
-#include "services/calcul/TotauxRessources.h"
+#include "accounting/OccupationPlaces.h"
+#include "accounting/TotauxRessources.h"
 #include "tests/controls/Capture.h"
 #include "tests/placement/BasePlacement.h"
 

@@ -34,7 +34,7 @@
 #include "screens/resources/EditionListes.h"
 #include "screens/resources/ListeRessources.h"
 #include "screens/resources/TrisListes.h"
-#include "services/calcul/TotauxRessources.h"
+#include "accounting/TotauxRessources.h"
 #include "shell/BrancherUtilisateurs.h"
 #include "shell/ModesAffichage.h"
 #include "tests/controls/Capture.h"

@@ -19,8 +19,8 @@
 #include "data/tables/Ressources.h"
 #include "foundation/Xi.h"
 #include "platform/core/CalendrierFrancais.h"
-#include "services/calcul/OccupationPlaces.h"
-#include "services/calcul/TotauxRessources.h"
+#include "accounting/OccupationPlaces.h"
+#include "accounting/TotauxRessources.h"
 #include "tests/placement/BasePlacement.h"
 
 namespace velcor::ecrans {

@@ -2,11 +2,11 @@
 // and each button appends its step (replace drops the unlimited steps, keep-only with the list flag,
 // add nothing when nothing is ticked, remove even then).
 
-#include "services/FicheExtractionService.h"
+#include "screens/services/FicheExtractionService.h"
 
 #include <gtest/gtest.h>
 
-#include "services/calcul/TableServices.h"
+#include "accounting/TableServices.h"
 
 namespace velcor::services {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "services/ColonnesProfesseursCFA.h"
+#include "screens/services/ColonnesProfesseursCFA.h"
 
 namespace velcor::services {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "foundation/Domaine.h"
-#include "services/SuiviHebdomadaireCFA.h"
-#include "services/calcul/ServiceCFA.h"
+#include "screens/services/SuiviHebdomadaireCFA.h"
+#include "accounting/ServiceCFA.h"
 
 namespace velcor::services {
 namespace {

@@ -27,8 +27,8 @@
 #include "kernel/Traduction.h"
 #include "network/users/DroitsUtilisateur.h"
 #include "platform/core/TexteQt.h"
-#include "screens/students/students/EcrLstSelection.h"
-#include "screens/students/students/LignesSelectionEleves.h"
+#include "screens/students/EcrLstSelection.h"
+#include "screens/students/LignesSelectionEleves.h"
 #include "tests/controls/Capture.h"
 #include "tests/data/DroitsTousAccordes.h"
 

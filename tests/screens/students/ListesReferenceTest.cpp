@@ -24,8 +24,8 @@
 #include "kernel/Traduction.h"
 #include "network/users/BaseUtilisateurs.h"
 #include "network/users/DroitsUtilisateur.h"
-#include "screens/students/students/EcrLstEdition.h"
-#include "screens/students/students/ListesReference.h"
+#include "screens/students/EcrLstEdition.h"
+#include "screens/students/ListesReference.h"
 #include "tests/controls/Capture.h"
 #include "tests/data/DroitsTousAccordes.h"
 

@@ -24,7 +24,7 @@
 #include "shell/ApplicationClient.h"
 #include "shell/EcranPrincipal.h"
 #include "network/transport/FormatRequete.h"
-#include "tests/network/module/FixtureModule.h"
+#include "tests/session/FixtureModule.h"
 #include "tests/screens/admin/FixtureProgrammePair.h"
 
 namespace velcor::ecrans {

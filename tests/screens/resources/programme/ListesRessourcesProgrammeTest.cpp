@@ -33,7 +33,7 @@
 #include "shell/FicheDonnees.h"
 #include "shell/ModesAffichage.h"
 #include "tests/controls/Capture.h"
-#include "tests/network/module/FixtureModule.h"
+#include "tests/session/FixtureModule.h"
 #include "tests/screens/admin/FixtureProgrammePair.h"
 
 namespace velcor::ecrans {
