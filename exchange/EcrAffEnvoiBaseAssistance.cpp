@@ -28,7 +28,7 @@
 #include "exchange/ArchiveZip.h"
 #include "foundation/KvPath.h"
 #include "foundation/NetBases.h"
-#include "network/module/FicheNetClient.h"
+#include "session/FicheNetClient.h"
 #include "network/users/BaseUtilisateurs.h"
 #include "network/users/NetUser.h"
 #include "platform/core/Chemins.h"
