@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -44,15 +46,59 @@ std::string Ancien(const std::string& nom) {
   return a;
 }
 
+// A file of the base: its name, then a dot and letters or digits (N.SMP, N.CRS...).
+bool FichierDeLaBase(const fs::path& base, const std::string& nom) {
+  const std::string racine = base.stem().string() + ".";
+  if (nom.size() <= racine.size() || nom.compare(0, racine.size(), racine) != 0) return false;
+  return std::all_of(nom.begin() + static_cast<std::ptrdiff_t>(racine.size()), nom.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+// A regular file itself, not a link (false too when absent).
+bool FichierOrdinaire(const fs::path& chemin) {
+  std::error_code e;
+  return fs::symlink_status(chemin, e).type() == fs::file_type::regular;
+}
+
+// The journal's names, each a file of the base; the copy a folder of its own beside the base, each
+// file it still holds and each one it replaces a regular file. Anything else (a link, a name
+// reaching out of the folder) refuses the recovery, the files left as they are.
+bool LireJournal(const fs::path& base, std::vector<std::string>& noms, std::string& erreur) {
+  const fs::path dossier = base.parent_path(), copie = DossierEcriture(base), journal = Journal(base);
+  std::error_code e;
+  const auto refus = [&](const std::string& raison) {
+    erreur = "reprise de l'écriture interrompue refusée : " + raison + " ; les fichiers sont laissés tels quels (" +
+             journal.string() + ")";
+    return false;
+  };
+  if (!FichierOrdinaire(journal)) return refus("le journal n'est pas un fichier ordinaire");
+  const auto genre = fs::symlink_status(copie, e).type();
+  if (genre != fs::file_type::directory && genre != fs::file_type::not_found)
+    return refus("la copie n'est pas un dossier");
+  std::ifstream j(journal);
+  std::string nom;
+  while (std::getline(j, nom)) {
+    if (nom.empty()) continue;
+    if (!FichierDeLaBase(base, nom)) return refus("le journal nomme « " + nom + " », qui n'est pas un fichier de la base");
+    const auto copieGenre = fs::symlink_status(copie / nom, e).type();
+    if (copieGenre != fs::file_type::not_found && copieGenre != fs::file_type::regular)
+      return refus("la copie de " + nom + " n'est pas un fichier ordinaire");
+    const auto cibleGenre = fs::symlink_status(dossier / nom, e).type();
+    if (cibleGenre != fs::file_type::not_found && cibleGenre != fs::file_type::regular)
+      return refus(nom + " n'est pas un fichier ordinaire");
+    noms.push_back(nom);
+  }
+  return true;
+}
+
 // Moves each file of the journal that the copy still holds into the base's folder, the former one
 // kept as its "_ancien" backup; then the journal and the copy go.
 bool Valider(const fs::path& base, std::string& erreur) {
   const fs::path dossier = base.parent_path(), copie = DossierEcriture(base), journal = Journal(base);
-  std::ifstream j(journal);
-  std::string nom;
+  std::vector<std::string> noms;
+  if (!LireJournal(base, noms, erreur)) return false;
   std::error_code e;
-  while (std::getline(j, nom)) {
-    if (nom.empty() || nom.find('/') != std::string::npos) continue;
+  for (const std::string& nom : noms) {
     if (!fs::exists(copie / nom, e)) continue;  // already moved
     if (fs::exists(dossier / nom, e)) {
       fs::rename(dossier / nom, Ancien((dossier / nom).string()), e);
@@ -280,6 +326,7 @@ bool TBaseServie::Ecrire(std::string& erreur) {
     erreur = "dossier d'écriture : " + e.message();
     return false;
   }
+  fs::permissions(copie, fs::perms::owner_all, e);
   // The data floor writes the whole base afresh in the copy's folder; the ids in memory stay ours.
   const std::string nomCopie = (copie / base.filename()).string();
   const std::string courant = NomFichierBase;
@@ -292,7 +339,9 @@ bool TBaseServie::Ecrire(std::string& erreur) {
       fs::remove(f.path(), e);
       continue;
     }
-    ecrit = ecrit && Synchroniser(f.path(), false);
+    // The base holds personal data (the students' among them): its files are its owner's only.
+    fs::permissions(f.path(), fs::perms::owner_read | fs::perms::owner_write, e);
+    ecrit = ecrit && !e && Synchroniser(f.path(), false);
     fichiers.push_back(nom);
   }
   if (!ecrit || fichiers.empty()) {
@@ -305,6 +354,7 @@ bool TBaseServie::Ecrire(std::string& erreur) {
   const fs::path journal = Journal(base), provisoire = journal.string() + ".tmp";
   {
     std::ofstream j(provisoire, std::ios::trunc);
+    fs::permissions(provisoire, fs::perms::owner_read | fs::perms::owner_write, e);
     for (const auto& f : fichiers) j << f << '\n';
     if (!j.flush()) {
       erreur = "journal d'écriture impossible";

@@ -52,7 +52,7 @@ bool ChargerComptes(const std::string& fichier, std::map<std::string, CompteLoca
   cree = false;
   struct stat etat {};
   if (::stat(fichier.c_str(), &etat) != 0) {
-    motDePasse = MotDePasseAleatoire(10);
+    motDePasse = MotDePasseAleatoire(kLongueurMotDePasseMin);
     if (motDePasse.empty()) {
       erreur = "aucune source d'aléa disponible pour le mot de passe";
       return false;
@@ -86,7 +86,11 @@ bool ChargerComptes(const std::string& fichier, std::map<std::string, CompteLoca
   }
   std::ifstream flux(fichier);
   std::string ligne, code;
+  bool premiere = true;
   while (std::getline(flux, ligne)) {
+    // A file saved by an editor that marks UTF-8 starts with its byte-order mark.
+    if (premiere && ligne.rfind("\xEF\xBB\xBF", 0) == 0) ligne.erase(0, 3);
+    premiere = false;
     ligne = SansBlancs(ligne);
     if (ligne.empty() || ligne[0] == '#' || ligne[0] == ';') continue;
     if (ligne.front() == '[' && ligne.back() == ']') {
@@ -109,6 +113,14 @@ bool ChargerComptes(const std::string& fichier, std::map<std::string, CompteLoca
     erreur = fichier + " ne déclare aucun compte avec un mot de passe";
     return false;
   }
+  // The identification's answer lets a short password be found offline: none is served.
+  for (const auto& [c, compte] : comptes)
+    if (compte.MotDePasse.size() < kLongueurMotDePasseMin) {
+      erreur = "le mot de passe du compte " + c + " de " + fichier + " a moins de " +
+               std::to_string(kLongueurMotDePasseMin) + " caractères";
+      comptes.clear();
+      return false;
+    }
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/base/Commandes.h"
 
+#include <QElapsedTimer>
 #include <zlib.h>
 
 #include <cstdio>
@@ -16,6 +17,7 @@ using pair_essai::Connexion;
 using pair_essai::Int32;
 using pair_essai::LireInt32;
 using pair_essai::MessageRecu;
+using Refus = pair_essai::PairServeur::Refus;
 
 namespace {
 
@@ -33,8 +35,13 @@ constexpr uint8_t kAutoriseModif = 0, kAutoriseConsult = 2;
 constexpr int32_t kVersion[4] = {5, 0, 6, 1};
 constexpr uint32_t kGroupeAdministrateurs = 11, kGroupeConsultation = 12;
 constexpr int kDelaiAuthentification = 3000;
+constexpr uint32_t kSauvegarder = 0x80001;
+// A failed guess delays the next identifications of its code and address: 250 ms, doubled with each
+// further failure, at most 5 s; forgotten 10 minutes after the last.
+constexpr int kDelaiEchec = 250, kDelaiEchecMax = 5000;
+constexpr int64_t kOubliEchecs = 600000;
 
-// Inflates a stream a client sent, at most 256 MB.
+// Inflates a stream a client sent, at most 256 MB; one zlib stream and nothing after it.
 bool Inflater(const std::string& z, std::string& sortie) {
   z_stream f{};
   if (inflateInit(&f) != Z_OK) return false;
@@ -50,7 +57,7 @@ bool Inflater(const std::string& z, std::string& sortie) {
     sortie.append(morceau, sizeof morceau - f.avail_out);
   }
   inflateEnd(&f);
-  return r == Z_STREAM_END;
+  return r == Z_STREAM_END && f.avail_in == 0;
 }
 
 std::string Deflater(const std::string& octets) {
@@ -79,6 +86,19 @@ bool AvantAuthentification(uint32_t code) {
          code == 1 || code == 2 || code == 0xD0001;
 }
 
+int64_t Maintenant() {
+  static QElapsedTimer horloge = [] {
+    QElapsedTimer h;
+    h.start();
+    return h;
+  }();
+  return horloge.elapsed();
+}
+
+std::string Adresse(const Connexion& c) {
+  return c.Socket != nullptr ? c.Socket->peerAddress().toString().toStdString() : std::string();
+}
+
 }  // namespace
 
 TServeurLocal::TServeurLocal(TBaseServie& base, std::map<std::string, CompteLocal> comptes,
@@ -91,26 +111,46 @@ TServeurLocal::TServeurLocal(TBaseServie& base, std::map<std::string, CompteLoca
                                           static_cast<int32_t>(kIdentProfilServeur));
   serveur_.ProfilsServeurs = {Profil(base_.Nom(), serveur_.Port())};
   serveur_.FluxAServir[1] = Deflater(std::string(4, '\0'));  // the user information: none yet
-  serveur_.SurTrameInvalide = [this](Connexion& c) {
-    Refuser(c, "Le serveur local refuse un message illisible ; la connexion est ferm\xE9" "e.");
+  // What both ports share: nothing recorded, the bounds, the refusals said, the guesses delayed.
+  auto durcir = [this, &reglages](pair_essai::PairServeur& p) {
+    p.Enregistrer = false;
+    p.CodeInconnuCommeMotDePasseFaux = true;
+    p.ConnexionsMax = reglages.ConnexionsMax;
+    p.DelaiIdentification = kDelaiIdentification;
+    p.DelaiTrame = kDelaiTrame;
+    p.SurRefus = [this](Connexion& c, Refus motif, const std::string& detail) { Refuse(c, motif, detail); };
+    p.DelaiReponseIdentification = [this, &p](Connexion& c) { return Identification(p, c); };
   };
+  durcir(serveur_);
   serveur_.Script = [this](Connexion& c, const MessageRecu& m) { return Script(c, m); };
-  serveur_.SurFluxRecu = [this](Connexion& c, uint8_t genre) { return FluxRecu(c, genre); };
+  serveur_.SurFluxRecu = [this](Connexion& c, uint8_t genre, const std::string& octets) {
+    return FluxRecu(c, genre, octets);
+  };
+  // Only the base of a save by the holder of the exclusive use is kept; another client's save is
+  // taken and dropped (the server's own base, already written, stands).
+  serveur_.GarderSauvegarde = [this](Connexion& c) {
+    const bool garder = exclusif_ != 0 && c.Ident == exclusif_;
+    if (garder) sauvegardeGardee_ = c.Ident;
+    return garder;
+  };
   if (reglages.Controleur) {
     controleur_ = std::make_unique<pair_essai::PairServeur>(reglages.PortControleur);
     controleur_->Comptes = serveur_.Comptes;
     controleur_->HostTcp = pair_essai::HostPair("velcor-serveur-local", "Controleur", controleur_->Port(), kVersion, 0);
     controleur_->ProfilsServeurs = serveur_.ProfilsServeurs;
-    controleur_->SurTrameInvalide = [this](Connexion& c) {
-      Refuser(c, "Le serveur local refuse un message illisible ; la connexion est ferm\xE9" "e.");
-    };
+    durcir(*controleur_);
     controleur_->Script = [this](Connexion& c, const MessageRecu& m) {
+      if (m.Code == kAuthentification) {
+        Authentification(*controleur_, c, m);
+        return true;
+      }
       // The controller lists its one server; it serves no base and takes no command.
       if (AvantAuthentification(m.Code) || (c.Chiffre && m.Code == kLogin)) return false;
       Refuser(c, "Le contr\xF4leur local ne sert aucune base ; la connexion est ferm\xE9" "e.");
       return true;
     };
     decouverte_ = std::make_unique<pair_essai::DecouverteServeur>(*controleur_, reglages.PortDecouverte);
+    decouverte_->Enregistrer = false;
     decouverte_->NomHote = "velcor-serveur-local";
     decouverte_->NomApplication = "Controleur";
   }
@@ -150,6 +190,70 @@ void TServeurLocal::Refuser(Connexion& c, const std::string& texte) {
   serveur_.Fermer(c);
 }
 
+void TServeurLocal::Refuse(Connexion& c, Refus motif, const std::string& detail) {
+  static const char* const kTextes[] = {
+      "Le serveur local refuse un message illisible ; la connexion est ferm\xE9" "e.",
+      "Le serveur local refuse un message mal form\xE9 ; la connexion est ferm\xE9" "e.",
+      "Le serveur local a atteint son nombre de connexions ; la connexion est ferm\xE9" "e.",
+      "Identification non faite \xE0 temps ; la connexion est ferm\xE9" "e.",
+      "Message inachev\xE9 ; la connexion est ferm\xE9" "e.",
+  };
+  static const char* const kMotifs[] = {"trame illisible", "message mal formé", "trop de connexions",
+                                        "non identifiée à temps", "trame inachevée"};
+  const auto i = static_cast<size_t>(motif);
+  std::fprintf(stderr, "velcor-serveur-local : connexion %d fermée (%s%s%s)\n", c.Ident, kMotifs[i],
+               detail.empty() ? "" : " : ", detail.c_str());
+  Refuser(c, kTextes[i]);
+}
+
+// Each identification answered counts as a failed guess of its code and its address until its
+// authentication succeeds; the answer waits for the failures counted before it.
+int TServeurLocal::Identification(pair_essai::PairServeur& pair, Connexion& c) {
+  const std::string adresse = Adresse(c), code = c.Code;
+  const int delai = Delai(code, adresse);
+  Echec(code, adresse);
+  // A client whose password is wrong cannot open the answer and stays silent: without its
+  // authentication in a few seconds, it is told and the connection closed.
+  QTimer::singleShot(delai + kDelaiAuthentification, this, [this, &pair, ident = c.Ident] {
+    Connexion* x = pair.Trouver(ident);
+    if (x != nullptr && !x->Fermee && !x->Chiffre)
+      Refuser(*x, "Identification non aboutie : code ou mot de passe incorrect. La connexion est ferm\xE9" "e.");
+  });
+  return delai;
+}
+
+void TServeurLocal::Authentification(pair_essai::PairServeur& pair, Connexion& c, const MessageRecu& m) {
+  const std::string code = c.Code;
+  pair.Repondre(c, m);
+  if (!c.Chiffre) {
+    // Another guess takes another identification, and waits for it.
+    c.Code.clear();
+    c.Valeur.clear();
+    return;
+  }
+  echecsCodes_.erase(code);
+  const auto a = echecsAdresses_.find(Adresse(c));
+  if (a != echecsAdresses_.end() && --a->second.Nombre <= 0) echecsAdresses_.erase(a);
+}
+
+void TServeurLocal::Echec(const std::string& code, const std::string& adresse) {
+  const int64_t t = Maintenant();
+  for (auto* echecs : {&echecsCodes_, &echecsAdresses_})
+    std::erase_if(*echecs, [t](const auto& e) { return t - e.second.Dernier > kOubliEchecs; });
+  if (!code.empty()) echecsCodes_[code] = {echecsCodes_[code].Nombre + 1, t};
+  echecsAdresses_[adresse] = {echecsAdresses_[adresse].Nombre + 1, t};
+}
+
+int TServeurLocal::Delai(const std::string& code, const std::string& adresse) {
+  int n = 0;
+  const int64_t t = Maintenant();
+  for (const auto& [echecs, cle] : {std::pair{&echecsCodes_, code}, std::pair{&echecsAdresses_, adresse}}) {
+    const auto e = echecs->find(cle);
+    if (e != echecs->end() && t - e->second.Dernier <= kOubliEchecs) n = std::max(n, e->second.Nombre);
+  }
+  return n == 0 ? 0 : static_cast<int>(std::min<int64_t>(kDelaiEchecMax, int64_t{kDelaiEchec} << std::min(n - 1, 16)));
+}
+
 void TServeurLocal::Diffuser(uint32_t code, const std::string& donnees) {
   for (auto& c : serveur_.Connexions())
     if (!c->Fermee && connectes_.count(c->Ident) != 0) serveur_.Envoyer(*c, code, donnees);
@@ -163,14 +267,26 @@ bool TServeurLocal::Script(Connexion& c, const MessageRecu& m) {
     return true;
   }
   switch (m.Code) {
-    case kIdentification:
-      // A client whose password is wrong cannot open the answer and stays silent: without its
-      // authentication in a few seconds, it is told and the connection closed.
-      QTimer::singleShot(kDelaiAuthentification, this, [this, ident = c.Ident] {
-        for (auto& x : serveur_.Connexions())
-          if (x->Ident == ident && !x->Fermee && !x->Chiffre)
-            Refuser(*x, "Identification non aboutie : code ou mot de passe incorrect. La connexion est ferm\xE9" "e.");
-      });
+    case kAuthentification:
+      Authentification(serveur_, c, m);
+      return true;
+    case 0x50002:
+    case 0x50005: {
+      // A stream is taken only when the server asked it of this connection.
+      const uint8_t genre = m.Donnees.empty() ? 0 : static_cast<uint8_t>(m.Donnees[0]);
+      const auto f = c.Entrants.find(genre);
+      if (f == c.Entrants.end() || !f->second.Demande || (m.Code == 0x50005 && f->second.Total < 0)) {
+        std::fprintf(stderr, "velcor-serveur-local : flux %u non demandé refusé (connexion %d)\n", genre, c.Ident);
+        Refuser(c, "Le serveur local refuse un flux qu'il n'a pas demand\xE9 ; la connexion est ferm\xE9" "e.");
+        return true;
+      }
+      return false;
+    }
+    case kSauvegarder:
+      if (connectes_.count(c.Ident) == 0) {
+        Refuser(c, "La base n'est enregistr\xE9" "e qu'apr\xE8s la connexion ; la connexion est ferm\xE9" "e.");
+        return true;
+      }
       return false;
     case kLogin:
       Login(c);
@@ -309,11 +425,14 @@ void TServeurLocal::LibererExclusif(Connexion& c, const MessageRecu& m, bool dep
 // changes were made on its side: it replaces the server's, is written back, and the other clients,
 // whose records no longer match, are told and disconnected. From any other client the server's own
 // base, already written, stands.
-bool TServeurLocal::FluxRecu(Connexion& c, uint8_t genre) {
-  if (genre != 0 || c.Ident != exclusif_ || exclusif_ == 0) return true;
+bool TServeurLocal::FluxRecu(Connexion& c, uint8_t genre, const std::string& octets) {
+  if (genre != 0 || sauvegardeGardee_ != c.Ident || sauvegardeGardee_ == 0) return true;
+  sauvegardeGardee_ = 0;
+  // The exclusive use given back (or gone to another client) before the base came: it is dropped.
+  if (c.Ident != exclusif_) return true;
   std::string flux;
   std::string erreur;
-  if (!Inflater(serveur_.FluxRecus[0], flux) || !base_.Remplacer(flux, erreur)) {
+  if (!Inflater(octets, flux) || !base_.Remplacer(flux, erreur)) {
     std::fprintf(stderr, "velcor-serveur-local : base renvoyée par la connexion %d refusée (%s)\n", c.Ident,
                  erreur.empty() ? "flux illisible" : erreur.c_str());
     Refuser(c, "Le serveur local n'a pas pu lire la base envoy\xE9" "e ; elle n'est pas enregistr\xE9" "e et la connexion est ferm\xE9" "e.");
@@ -334,10 +453,15 @@ void TServeurLocal::Surveiller() {
       dernierVu_ = c->Ident;
       std::fprintf(stderr, "velcor-serveur-local : connexion %d ouverte\n", c->Ident);
     }
-    if (!c->Fermee || connectes_.count(c->Ident) == 0) continue;
+    if (!c->Fermee) continue;
+    if (sauvegardeGardee_ == c->Ident) sauvegardeGardee_ = 0;
+    if (connectes_.count(c->Ident) == 0) continue;
     connectes_.erase(c->Ident);
     if (exclusif_ == c->Ident) LibererExclusif(*c, MessageRecu{}, true);
   }
+  // Closed connections are forgotten once their last words are out.
+  serveur_.RetirerFermees();
+  if (controleur_) controleur_->RetirerFermees();
 }
 
 bool TServeurLocal::EcrireSiModifiee() {

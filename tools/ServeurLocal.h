@@ -19,7 +19,11 @@
 //
 // Input that does not read (a frame, a message or a command whose sizes disagree) is told to the
 // client as a server message, and its connection is closed; before the authentication only the
-// host request, the identification and the authentication are answered.
+// host request, the identification and the authentication are answered. Each stream a client sends
+// is kept with its connection and only when the server asked it; only the base of a save by the
+// holder of the exclusive use is kept. Connections are bounded in number and in the time they may
+// stay unauthenticated or leave a frame incomplete; the served program records no message. Each
+// failed password guess delays the next identifications of that code and of that address.
 
 #include <QObject>
 #include <QTimer>
@@ -42,7 +46,13 @@ struct ReglagesServeur {
   uint16_t PortDecouverte = 49200;  // discovery (UDP)
   bool Controleur = true;           // false: the planning server alone
   bool Journal = false;             // each command's verdict and its orders written on the output
+  size_t ConnexionsMax = 64;        // open connections on each port; one more is refused
 };
+
+// Connections not authenticated within this time, and frames not completed within this time, are
+// closed (ms).
+inline constexpr int kDelaiIdentification = 10000;
+inline constexpr int kDelaiTrame = 30000;
 
 inline constexpr uint32_t kIdentProfilServeur = 500;
 
@@ -68,8 +78,18 @@ class TServeurLocal : public QObject {
   void LibererExclusif(pair_essai::Connexion& c, const pair_essai::MessageRecu& m, bool depart);
   void Refuser(pair_essai::Connexion& c, const std::string& texte);
   void Diffuser(uint32_t code, const std::string& donnees);
-  bool FluxRecu(pair_essai::Connexion& c, uint8_t genre);
+  bool FluxRecu(pair_essai::Connexion& c, uint8_t genre, const std::string& octets);
   void Surveiller();
+  int Identification(pair_essai::PairServeur& pair, pair_essai::Connexion& c);
+  void Authentification(pair_essai::PairServeur& pair, pair_essai::Connexion& c, const pair_essai::MessageRecu& m);
+  void Refuse(pair_essai::Connexion& c, pair_essai::PairServeur::Refus motif, const std::string& detail);
+  // Failed guesses: a count per account code and per address, forgotten 10 minutes after the last.
+  struct Echecs {
+    int Nombre = 0;
+    int64_t Dernier = 0;
+  };
+  void Echec(const std::string& code, const std::string& adresse);
+  int Delai(const std::string& code, const std::string& adresse);
   const CompteLocal* Compte(const pair_essai::Connexion& c) const;
 
   TBaseServie& base_;
@@ -79,6 +99,8 @@ class TServeurLocal : public QObject {
   std::unique_ptr<pair_essai::DecouverteServeur> decouverte_;
   std::map<int32_t, bool> connectes_;  // logged-in connections
   int32_t exclusif_ = 0;               // the connection holding the exclusive use
+  int32_t sauvegardeGardee_ = 0;       // the connection whose save's base is kept
+  std::map<std::string, Echecs> echecsCodes_, echecsAdresses_;
   int32_t dernierVu_ = 0;              // the last connection said opened
   std::string codeCourant_;            // the account whose command runs
   bool modifiee_ = false;

@@ -1,4 +1,5 @@
 // velcor-serveur-local BASE.SMP [--port N] [--port-controleur N] [--port-udp N] [--sans-controleur] [--journal]
+//                      [--connexions-max N]
 //
 // Serves the stand-alone base BASE.SMP (beside its table files) on 127.0.0.1 as a planning server
 // named after the base (TCP port 49300 by default) and a controller (TCP 49301, discovery on UDP
@@ -8,7 +9,8 @@
 // decouverte=<port> base=<file>" on the standard output (0 for what does not run). Each batch of accepted changes, and what is pending at the stop, is written
 // back to the base (the former files kept as "_ancien"). With --journal, each command a client
 // sends is written on the standard output as "commande 0x<number> <verdict> ordres=<count> <name>",
-// so that a test sees what went out and what came back.
+// so that a test sees what went out and what came back. --connexions-max bounds the connections
+// open at once on each port (64 by default); one more is told so and closed.
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -45,7 +47,7 @@ bool LirePort(const char* texte, uint16_t& port) {
 int Usage() {
   std::fprintf(stderr,
                "usage : velcor-serveur-local BASE.SMP [--port N] [--port-controleur N] [--port-udp N] "
-               "[--sans-controleur] [--journal]\n");
+               "[--sans-controleur] [--journal] [--connexions-max N]\n");
   return 2;
 }
 
@@ -67,6 +69,10 @@ int main(int argc, char** argv) {
       reglages.Controleur = false;
     } else if (a == "--journal") {
       reglages.Journal = true;
+    } else if (a == "--connexions-max") {
+      uint16_t n = 0;
+      if (i + 1 >= argc || !LirePort(argv[++i], n) || n == 0) return Usage();
+      reglages.ConnexionsMax = n;
     } else if (!a.empty() && a[0] != '-' && fichier.empty()) {
       fichier = a;
     } else {

@@ -166,7 +166,7 @@ void DecouverteServeur::Lire() {
     m.Code = static_cast<uint32_t>(LireInt32(message, 2));
     m.IdentAdresse = LireInt32(message, 6);
     m.Donnees = message.substr(15);
-    Recus.push_back(m);
+    if (Enregistrer) Recus.push_back(m);
     std::string reponse;
     if (m.Code == 1) {
       reponse = TrameClaire(Message(2, 0, ""));

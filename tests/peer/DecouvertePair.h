@@ -63,6 +63,7 @@ class DecouverteServeur : public QObject {
   int32_t Version[4] = {5, 0, 6, 1};
   int32_t IdentProfil = 0;
   std::vector<MessageRecu> Recus;
+  bool Enregistrer = true;  // false: Recus is not kept (a served program keeps nothing)
   // A 360-byte host record (the older form) instead of the 361-byte one.
   bool HostAncien = false;
 

@@ -7,10 +7,13 @@
 #include <QTimer>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <sys/resource.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <stdexcept>
 
 namespace pair_essai {
 
@@ -44,6 +47,33 @@ std::string Aleatoire(size_t n) {
   std::string s(n, '\0');
   RAND_bytes(reinterpret_cast<unsigned char*>(s.data()), static_cast<int>(n));
   return s;
+}
+
+int64_t Maintenant() {
+  static QElapsedTimer horloge = [] {
+    QElapsedTimer h;
+    h.start();
+    return h;
+  }();
+  return horloge.elapsed();
+}
+
+// Whether the process has descriptors left for more connections. Qt retries an accept the system
+// refuses for want of one at once and forever: accepting pauses before that.
+bool DescripteursLibres() {
+  rlimit limite{};
+  if (::getrlimit(RLIMIT_NOFILE, &limite) != 0 || limite.rlim_cur == RLIM_INFINITY) return true;
+  std::error_code e;
+  size_t ouverts = 0;
+  for (std::filesystem::directory_iterator i("/proc/self/fd", e), fin; !e && i != fin; i.increment(e)) ++ouverts;
+  return e || ouverts + 16 < limite.rlim_cur;
+}
+
+// A message shorter than what its code reads: the connection's handling stops there.
+void Exiger(const MessageRecu& m, size_t n) {
+  if (m.Donnees.size() < n)
+    throw std::length_error("message " + std::to_string(m.Code) + " de " + std::to_string(m.Donnees.size()) +
+                            " octets, " + std::to_string(n) + " attendus");
 }
 
 bool Inflater(const std::string& z, std::string& sortie) {
@@ -182,6 +212,18 @@ std::string CleAuthentification(const std::string& code, const Compte& compte) {
 PairServeur::PairServeur(uint16_t port) {
   serveur_.listen(QHostAddress::LocalHost, port);
   QObject::connect(&serveur_, &QTcpServer::newConnection, this, [this] { Accepter(); });
+  // An accept the system refuses (no descriptor left) pauses accepting; it resumes a moment later
+  // instead of never, or of retrying at once.
+  reprise_.setSingleShot(true);
+  reprise_.setInterval(500);
+  QObject::connect(&reprise_, &QTimer::timeout, this, [this] { serveur_.resumeAccepting(); });
+  QObject::connect(&serveur_, &QTcpServer::acceptError, this, [this](QAbstractSocket::SocketError) {
+    serveur_.pauseAccepting();
+    reprise_.start();
+  });
+  surveillance_.setInterval(500);
+  QObject::connect(&surveillance_, &QTimer::timeout, this, [this] { Surveiller(); });
+  surveillance_.start();
 }
 
 PairServeur::~PairServeur() {
@@ -199,18 +241,31 @@ void PairServeur::Accepter() {
     auto c = std::make_unique<Connexion>();
     c->Ident = ProchainIdent++;
     c->Socket = s;
+    c->Ouverte = Maintenant();
     Connexion* brut = c.get();
     connexions_.push_back(std::move(c));
     QObject::connect(s, &QTcpSocket::readyRead, this, [this, brut] { Lire(*brut); });
-    QObject::connect(s, &QTcpSocket::disconnected, this, [brut] { brut->Fermee = true; });
-    if (EnvoyerIdentAuDemarrage) {
-      std::string p;
-      Int32(p, 0);
-      Int32(p, brut->Ident);
-      Envoyer(*brut, kIdentConnexion, p);
+    QObject::connect(s, &QTcpSocket::disconnected, this, [brut] {
+      if (!brut->Fermee) brut->FermeeA = Maintenant();
+      brut->Fermee = true;
+    });
+    if (ConnexionsMax != 0 && Ouvertes() > ConnexionsMax) {
+      if (!Refuser(*brut, Refus::TropDeConnexions, "")) Fermer(*brut);
+    } else {
+      if (EnvoyerIdentAuDemarrage) {
+        std::string p;
+        Int32(p, 0);
+        Int32(p, brut->Ident);
+        Envoyer(*brut, kIdentConnexion, p);
+      }
+      // A server introduces itself with its host record once the connection is open.
+      if (!HostTcp.empty()) Envoyer(*brut, kEnvoyerHost, HostTcp);
     }
-    // A server introduces itself with its host record once the connection is open.
-    if (!HostTcp.empty()) Envoyer(*brut, kEnvoyerHost, HostTcp);
+    if (!DescripteursLibres()) {
+      serveur_.pauseAccepting();
+      enPause_ = true;
+      return;
+    }
   }
 }
 
@@ -220,9 +275,55 @@ void PairServeur::Envoyer(Connexion& c, uint32_t code, const std::string& donnee
 }
 
 void PairServeur::EnvoyerPlusTard(Connexion& c, int ms, uint32_t code, const std::string& donnees) {
-  QTimer::singleShot(ms, this, [this, &c, code, donnees] {
-    if (!c.Fermee) Envoyer(c, code, donnees);
+  QTimer::singleShot(ms, this, [this, ident = c.Ident, code, donnees] {
+    Connexion* x = Trouver(ident);
+    if (x != nullptr && !x->Fermee) Envoyer(*x, code, donnees);
   });
+}
+
+Connexion* PairServeur::Trouver(int32_t ident) {
+  for (auto& c : connexions_)
+    if (c->Ident == ident) return c.get();
+  return nullptr;
+}
+
+size_t PairServeur::Ouvertes() const {
+  size_t n = 0;
+  for (const auto& c : connexions_) n += !c->Fermee;
+  return n;
+}
+
+void PairServeur::RetirerFermees() {
+  const int64_t t = Maintenant();
+  std::erase_if(connexions_, [t](const std::unique_ptr<Connexion>& c) {
+    if (!c->Fermee) return false;
+    // What was written before the close still goes out, unless the other side does not read it.
+    if (c->Socket != nullptr && c->Socket->state() != QAbstractSocket::UnconnectedState && t - c->FermeeA < 5000)
+      return false;
+    if (c->Socket != nullptr) {
+      c->Socket->disconnect();
+      c->Socket->abort();
+      c->Socket->deleteLater();
+    }
+    return true;
+  });
+}
+
+void PairServeur::Surveiller() {
+  if (enPause_ && DescripteursLibres()) {
+    enPause_ = false;
+    serveur_.resumeAccepting();
+  }
+  if (DelaiIdentification <= 0 && DelaiTrame <= 0) return;
+  const int64_t t = Maintenant();
+  for (auto& c : connexions_) {
+    if (c->Fermee) continue;
+    if (DelaiIdentification > 0 && !c->Chiffre && t - c->Ouverte > DelaiIdentification) {
+      if (!Refuser(*c, Refus::NonIdentifiee, "")) Fermer(*c);
+    } else if (DelaiTrame > 0 && c->DebutTrame >= 0 && t - c->DebutTrame > DelaiTrame) {
+      if (!Refuser(*c, Refus::TrameInachevee, "")) Fermer(*c);
+    }
+  }
 }
 
 void PairServeur::EnvoyerBrut(Connexion& c, const std::string& octets) {
@@ -232,8 +333,12 @@ void PairServeur::EnvoyerBrut(Connexion& c, const std::string& octets) {
 }
 
 void PairServeur::Fermer(Connexion& c) {
-  if (c.Socket != nullptr && !c.Fermee) c.Socket->disconnectFromHost();
+  if (c.Fermee) return;
   c.Fermee = true;
+  c.FermeeA = Maintenant();
+  c.Recu.clear();
+  c.Entrants.clear();
+  if (c.Socket != nullptr) c.Socket->disconnectFromHost();
 }
 
 bool PairServeur::Attendre(const std::function<bool()>& condition, int ms) {
@@ -249,28 +354,37 @@ size_t PairServeur::Nombre(uint32_t code) const {
   return n;
 }
 
-bool PairServeur::Refuser(Connexion& c) {
-  if (!SurTrameInvalide) return false;
+bool PairServeur::Refuser(Connexion& c, Refus motif, const std::string& detail) {
+  if (!SurRefus) return false;
   c.Recu.clear();
-  SurTrameInvalide(c);
+  SurRefus(c, motif, detail);
   Fermer(c);
   return true;
 }
 
 void PairServeur::Lire(Connexion& c) {
-  c.Recu.append(c.Socket->readAll());
+  const QByteArray lu = c.Socket->readAll();
+  if (c.Fermee) return;  // what comes after the close is dropped
+  c.Recu.append(lu);
+  // Notes when the frame left incomplete began, for DelaiTrame.
+  struct Suivi {
+    Connexion& c;
+    ~Suivi() {
+      if (c.Recu.isEmpty()) c.DebutTrame = -1;
+      else if (c.DebutTrame < 0) c.DebutTrame = Maintenant();
+    }
+  } suivi{c};
   while (c.Recu.size() >= 6) {
     const std::string tete(c.Recu.constData(), 6);
     const int32_t l = LireInt32(tete, 2);
     if (tete[0] != 1 || l < 0 || l > kMax + 64) {  // the peer drops a broken stream and closes
-      c.Recu.clear();
-      if (SurTrameInvalide) SurTrameInvalide(c);
-      Fermer(c);
+      if (!Refuser(c, Refus::TrameInvalide, "")) Fermer(c);
       return;
     }
     if (c.Recu.size() < 6 + l) return;
     std::string donnees(c.Recu.constData() + 6, static_cast<size_t>(l));
     c.Recu.remove(0, 6 + l);
+    c.DebutTrame = -1;
     MessageRecu m;
     m.Connexion = c.Ident;
     std::string zlib = donnees;
@@ -278,27 +392,34 @@ void PairServeur::Lire(Connexion& c) {
       std::string clair;
       if (!c.Chiffre || !DechiffrerBloc(c.Cle, donnees, clair) || clair.size() < 6 ||
           LireInt32(clair, 2) < 0 || static_cast<size_t>(LireInt32(clair, 2)) > clair.size() - 6) {
-        if (!Refuser(c)) continue;
+        if (!Refuser(c, Refus::TrameInvalide, "")) continue;
         return;
       }
       zlib = clair.substr(6, static_cast<size_t>(LireInt32(clair, 2)));
       m.Chiffre = true;
-    } else if (tete[1] != 1 && Refuser(c)) {
+    } else if (tete[1] != 1 && Refuser(c, Refus::TrameInvalide, "")) {
       return;
     }
     std::string message;
     if (!Inflater(zlib, message) || message.size() < 15) {
-      if (!Refuser(c)) continue;
+      if (!Refuser(c, Refus::TrameInvalide, "")) continue;
       return;
     }
     if ((LireInt32(message, 11) < 0 || static_cast<size_t>(LireInt32(message, 11)) > message.size() - 15) &&
-        Refuser(c))
+        Refuser(c, Refus::MessageInvalide, "taille du message"))
       return;
     m.Code = static_cast<uint32_t>(LireInt32(message, 2));
     m.IdentAdresse = LireInt32(message, 6);
     m.Donnees = message.substr(15, static_cast<size_t>(LireInt32(message, 11)));
-    Recus.push_back(m);
-    Traiter(c, m);
+    message = std::string();
+    if (Enregistrer) Recus.push_back(m);
+    // One connection's message that cannot be handled ends that connection, never the peer.
+    try {
+      Traiter(c, m);
+    } catch (const std::exception& e) {
+      if (!Refuser(c, Refus::MessageInvalide, e.what())) Fermer(c);
+      return;
+    }
     if (c.Fermee) return;
   }
 }
@@ -318,8 +439,12 @@ std::string PairServeur::AvisModeExclusif(uint8_t genre, bool pris, bool validat
   return p;
 }
 
-void PairServeur::DemanderStream(Connexion& c, uint8_t genre) {
-  FluxRecus[genre].clear();
+void PairServeur::DemanderStream(Connexion& c, uint8_t genre, bool garder) {
+  if (Enregistrer) FluxRecus[genre].clear();
+  FluxEntrant f;
+  f.Demande = true;
+  f.Garder = garder;
+  c.Entrants[genre] = std::move(f);
   Envoyer(c, 0x50001, std::string(1, static_cast<char>(genre)));
 }
 
@@ -336,8 +461,9 @@ void PairServeur::TraiterStream(Connexion& c, const MessageRecu& m) {
       break;
     }
     case 0x50004: {
+      Exiger(m, 12);
       const int32_t position = LireInt32(m.Donnees, 4), longueur = LireInt32(m.Donnees, 8);
-      DemandesSuivantes.push_back(position);
+      if (Enregistrer) DemandesSuivantes.push_back(position);
       const std::string& flux = FluxAServir[genre];
       std::string morceau;
       if (position >= 0 && static_cast<size_t>(position) < flux.size())
@@ -351,7 +477,13 @@ void PairServeur::TraiterStream(Connexion& c, const MessageRecu& m) {
       break;
     }
     case 0x50002: {
-      totauxRecus_[genre] = LireInt32(m.Donnees, 4);
+      Exiger(m, 8);
+      const int32_t total = LireInt32(m.Donnees, 4);
+      if (total < 0 || total > TotalFluxMax) throw std::length_error("flux annoncé de " + std::to_string(total) + " octets");
+      FluxEntrant& f = c.Entrants[genre];
+      f.Total = total;
+      f.Recu = 0;
+      f.Octets.clear();
       std::string p(4, '\0');
       p[0] = static_cast<char>(genre);
       Int32(p, 0);
@@ -360,19 +492,27 @@ void PairServeur::TraiterStream(Connexion& c, const MessageRecu& m) {
       break;
     }
     case 0x50005: {
+      Exiger(m, 8);
       const int32_t n = LireInt32(m.Donnees, 4);
-      FluxRecus[genre] += m.Donnees.substr(8, static_cast<size_t>(std::max(0, n)));
+      if (n < 0 || static_cast<size_t>(n) > m.Donnees.size() - 8)
+        throw std::length_error("morceau de flux de " + std::to_string(n) + " octets annoncés");
+      FluxEntrant& f = c.Entrants[genre];
+      if (f.Garder) f.Octets.append(m.Donnees, 8, static_cast<size_t>(n));
+      f.Recu += n;
       std::string p(4, '\0');
       p[0] = static_cast<char>(genre);
-      if (static_cast<int32_t>(FluxRecus[genre].size()) < totauxRecus_[genre]) {
-        Int32(p, static_cast<int32_t>(FluxRecus[genre].size()));
+      if (f.Recu < f.Total) {
+        Int32(p, static_cast<int32_t>(f.Recu));
         Int32(p, 4096);
         Envoyer(c, 0x50004, p);
       } else {
-        if (SurFluxRecu && !SurFluxRecu(c, genre)) break;
+        const std::string flux = std::move(f.Octets);
+        c.Entrants.erase(genre);
+        if (Enregistrer) FluxRecus[genre] = flux;
+        if (SurFluxRecu && !SurFluxRecu(c, genre, flux)) break;
         Envoyer(c, 0x50006, std::string(1, static_cast<char>(genre)));
-        if (genre == 0 && sauvegardeEnCours_[c.Ident]) {
-          sauvegardeEnCours_[c.Ident] = false;
+        if (genre == 0 && c.SauvegardeEnCours) {
+          c.SauvegardeEnCours = false;
           Envoyer(c, 0x60005, AvisModeExclusif(2, false, false, 0, c.Ident, ""));
         }
       }
@@ -385,6 +525,16 @@ void PairServeur::TraiterStream(Connexion& c, const MessageRecu& m) {
 
 void PairServeur::Traiter(Connexion& c, const MessageRecu& m) {
   if (Script && Script(c, m)) return;
+  Repondre(c, m);
+}
+
+void PairServeur::RepondreIdentification(Connexion& c, const std::string& reponse) {
+  const int delai = DelaiReponseIdentification ? DelaiReponseIdentification(c) : 0;
+  if (delai > 0) EnvoyerPlusTard(c, delai, kRepIdentification, reponse);
+  else Envoyer(c, kRepIdentification, reponse);
+}
+
+void PairServeur::Repondre(Connexion& c, const MessageRecu& m) {
   if (m.Code >= 0x50001 && m.Code <= 0x50006) {
     TraiterStream(c, m);
     return;
@@ -417,10 +567,10 @@ void PairServeur::Traiter(Connexion& c, const MessageRecu& m) {
       break;
     }
     case 0x80001:
-      Sauvegardes.push_back(m.Donnees.empty() ? 0 : static_cast<uint8_t>(m.Donnees[0]));
-      sauvegardeEnCours_[c.Ident] = true;
+      if (Enregistrer) Sauvegardes.push_back(m.Donnees.empty() ? 0 : static_cast<uint8_t>(m.Donnees[0]));
+      c.SauvegardeEnCours = true;
       Envoyer(c, 0x60005, AvisModeExclusif(2, true, false, 0, c.Ident, ""));
-      DemanderStream(c, 0);
+      DemanderStream(c, 0, !GarderSauvegarde || GarderSauvegarde(c));
       break;
     case kIdentification: {
       for (const auto& [code, compte] : Comptes) {
@@ -435,14 +585,25 @@ void PairServeur::Traiter(Connexion& c, const MessageRecu& m) {
           p.push_back(0);
           p += ChiffrerBloc(CleAuthentification(code, compte), c.Valeur);
           p += std::string(2, '\0');
-          Envoyer(c, kRepIdentification, p);
+          RepondreIdentification(c, p);
           return;
         }
       }
+      if (CodeInconnuCommeMotDePasseFaux) {
+        c.Code.clear();
+        std::string p(32, '\0');
+        Int32(p, 77);
+        p.push_back(0);
+        p += ChiffrerBloc(Aleatoire(16), Aleatoire(16));
+        p += std::string(2, '\0');
+        RepondreIdentification(c, p);
+        return;
+      }
+      c.Code.clear();
       std::string refus(36, '\0');
       refus.push_back(4);
       refus += std::string(58, '\0');
-      Envoyer(c, kRepIdentification, refus);
+      RepondreIdentification(c, refus);
       break;
     }
     case kAuthentification: {

@@ -18,6 +18,7 @@
 #include <QObject>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <cstdint>
 #include <functional>
@@ -34,10 +35,25 @@ struct Compte {
   std::string Second;
 };
 
+// A stream a connection sends, kept with that connection: its announced total (-1 before the
+// announcement), its bytes, and whether the peer asked it. Unkept, only its count is followed.
+struct FluxEntrant {
+  bool Demande = false;
+  bool Garder = true;
+  int32_t Total = -1;
+  int64_t Recu = 0;
+  std::string Octets;
+};
+
 struct Connexion {
   int32_t Ident = 0;
   QTcpSocket* Socket = nullptr;
   QByteArray Recu;
+  int64_t Ouverte = 0;       // when it opened (ms, the peer's clock)
+  int64_t DebutTrame = -1;   // when the frame still incomplete in Recu began (-1: none)
+  int64_t FermeeA = -1;      // when it was closed
+  std::map<uint8_t, FluxEntrant> Entrants;
+  bool SauvegardeEnCours = false;
   bool Chiffre = false;  // both directions encrypted under Cle
   std::string Cle;
   std::string Positions;  // the 16 identification bytes
@@ -86,21 +102,48 @@ class PairServeur : public QObject {
 
   uint16_t Port() const { return serveur_.serverPort(); }
   bool Ecoute() const { return serveur_.isListening(); }
-  // A frame that cannot be read (bad header, length, cipher or compression): the connection is
-  // closed after this is called (a server says why first). Unset, a broken header closes and an
-  // unreadable frame is skipped, as the tests of the client expect.
-  std::function<void(Connexion&)> SurTrameInvalide;
+  // Why the peer closes a connection of its own accord.
+  enum class Refus {
+    TrameInvalide,     // a frame that cannot be read (header, length, cipher, compression)
+    MessageInvalide,   // a message whose sizes disagree with its payload
+    TropDeConnexions,  // opened while ConnexionsMax were open
+    NonIdentifiee,     // not authenticated within DelaiIdentification
+    TrameInachevee,    // a frame not completed within DelaiTrame
+  };
+  // Called before the peer closes a connection for `motif` (a server says why first; `detail` is
+  // for its log). Unset, a broken header or a malformed message closes and an unreadable frame is
+  // skipped, as the tests of the client expect.
+  std::function<void(Connexion&, Refus motif, const std::string& detail)> SurRefus;
+  // Bounds, 0 for none: open connections (one more is refused and closed at once), and how long
+  // (ms) a connection may stay unauthenticated and a frame may stay incomplete.
+  size_t ConnexionsMax = 0;
+  int DelaiIdentification = 0;
+  int DelaiTrame = 0;
+  // Whether the peer keeps what the tests read afterwards (Recus, FluxRecus, DemandesSuivantes,
+  // Sauvegardes). A served program keeps none of it.
+  bool Enregistrer = true;
 
   std::map<std::string, Compte> Comptes;
+  // An identification that names no account answered as a wrong password is (status 0, its block
+  // under a key no one holds), instead of status 4: the answer does not tell which codes exist.
+  bool CodeInconnuCommeMotDePasseFaux = false;
+  // How long (ms) the answer to an identification waits, asked once the account is known (its code
+  // in the connection, empty when none matched); unset: none.
+  std::function<int(Connexion&)> DelaiReponseIdentification;
   std::function<bool(Connexion&, const MessageRecu&)> Script;
   std::vector<MessageRecu> Recus;
   bool EnvoyerIdentAuDemarrage = true;
   // Streams: the bytes served as they are (already deflated) when the client asks a kind, and
   // the deflated bytes the client sent when we asked (DemanderStream), with their chunks' offsets.
+  // Each connection's stream is kept with it (Connexion::Entrants) until it is whole; FluxRecus
+  // is the last whole stream of each kind, for the tests.
   std::map<uint8_t, std::string> FluxAServir;
   std::map<uint8_t, std::string> FluxRecus;
   std::vector<int32_t> DemandesSuivantes;  // offsets the client asked, in order
-  void DemanderStream(Connexion& c, uint8_t genre);
+  // `garder` false: the stream is taken and marked received, its bytes dropped.
+  void DemanderStream(Connexion& c, uint8_t genre, bool garder = true);
+  // Streams a connection may announce, at most (deflated bytes).
+  int32_t TotalFluxMax = 256 << 20;
   int32_t ProchainIdent = 101;
   // The log-in answer (granted status, result) and, after a log-in, the user base: messages
   // (code, payload) sent on CM_DEMANDER_INFOS_UTILISATEURS before the end mark; the server
@@ -124,14 +167,22 @@ class PairServeur : public QObject {
   //     3 action | 4 int32 requester connection | 8 string[200] requester text | 209 3 zero bytes
   bool AccorderModeExclusif = true;
   std::vector<uint8_t> Sauvegardes;  // the byte of each save asked, in order
-  // A stream the client sent is whole (its deflated bytes in FluxRecus): false keeps back the
-  // received mark (and the end of a save), as a server that could not take it.
-  std::function<bool(Connexion&, uint8_t genre)> SurFluxRecu;
+  // A stream the client sent is whole (its deflated bytes given): false keeps back the received
+  // mark (and the end of a save), as a server that could not take it.
+  std::function<bool(Connexion&, uint8_t genre, const std::string& flux)> SurFluxRecu;
+  // Whether the base stream of a save asked by `c` is kept (unset: always).
+  std::function<bool(Connexion&)> GarderSauvegarde;
   static std::string AvisModeExclusif(uint8_t genre, bool pris, bool validation, uint8_t action, int32_t demandeur,
                                       const std::string& texte);
 
   std::vector<std::unique_ptr<Connexion>>& Connexions() { return connexions_; }
   Connexion* Derniere() { return connexions_.empty() ? nullptr : connexions_.back().get(); }
+  Connexion* Trouver(int32_t ident);
+  size_t Ouvertes() const;
+  // Forgets the connections closed whose socket is gone (or closed for 5 s, then cut).
+  void RetirerFermees();
+  // What the peer answers to a message, without the Script.
+  void Repondre(Connexion& c, const MessageRecu& m);
 
   void Envoyer(Connexion& c, uint32_t code, const std::string& donnees);
   void EnvoyerPlusTard(Connexion& c, int ms, uint32_t code, const std::string& donnees);
@@ -146,14 +197,17 @@ class PairServeur : public QObject {
  private:
   void Accepter();
   void Lire(Connexion& c);
-  // With SurTrameInvalide set: says so, closes and answers true.
-  bool Refuser(Connexion& c);
+  // With SurRefus set: says so, closes and answers true.
+  bool Refuser(Connexion& c, Refus motif, const std::string& detail);
   void Traiter(Connexion& c, const MessageRecu& m);
   void TraiterStream(Connexion& c, const MessageRecu& m);
-  std::map<uint8_t, int32_t> totauxRecus_;
-  std::map<int32_t, bool> sauvegardeEnCours_;
+  void RepondreIdentification(Connexion& c, const std::string& reponse);
+  void Surveiller();
 
   QTcpServer serveur_;
+  QTimer surveillance_;
+  QTimer reprise_;
+  bool enPause_ = false;  // accepting paused for want of descriptors
   std::vector<std::unique_ptr<Connexion>> connexions_;
 };
 

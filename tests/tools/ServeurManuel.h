@@ -134,7 +134,8 @@ class ConnexionManuelle {
     PairServeur::Attendre([&] { return socket_.state() != QAbstractSocket::ConnectedState; }, kAttenteServeur);
     return socket_.state() != QAbstractSocket::ConnectedState;
   }
-  // Identification, authentication and log-in of the account, as the byte tables give them.
+  // Identification, authentication and log-in of the account, as the byte tables give them (an
+  // administrator or a consultation account).
   bool Connecter(const std::string& code, const std::string& motDePasse) {
     const Compte compte{motDePasse, "", "#kabomut\xE9" "42@"};
     std::string positions;
@@ -152,7 +153,7 @@ class ConnexionManuelle {
       return false;
     session_ = session;
     Envoyer(0x40001, std::string(2, '\0'));
-    return Attendre(0x40003, r) && r[0] == 0;
+    return Attendre(0x40003, r) && (r[0] == 0 || r[0] == 2);  // allowed to change, or to read
   }
 
  private:
@@ -182,8 +183,14 @@ class ProtocoleServeur : public ::testing::Test {
   // Starts the server; the first start gives the administrator's password.
   void Demarrer() {
     serveur.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    serveur.start(QString::fromStdString(VELCOR_SERVEUR_LOCAL),
-                  QStringList{QString::fromStdString((dossier / "Exemple.SMP").string()), "--port", "0"} + options);
+    const QStringList arguments =
+        QStringList{QString::fromStdString((dossier / "Exemple.SMP").string()), "--port", "0"} + options;
+    if (descripteurs > 0)  // the server under a lower limit of open files, the shell replaced by it
+      serveur.start("/bin/sh", QStringList{"-c", QString("ulimit -n %1 && exec \"$0\" \"$@\"").arg(descripteurs),
+                                           QString::fromStdString(VELCOR_SERVEUR_LOCAL)} +
+                                   arguments);
+    else
+      serveur.start(QString::fromStdString(VELCOR_SERVEUR_LOCAL), arguments);
     std::string lu;
     ASSERT_TRUE(PairServeur::Attendre(
         [&] {
@@ -215,6 +222,7 @@ class ProtocoleServeur : public ::testing::Test {
   fs::path dossier;
   std::string port, portControleur, portDecouverte, motDePasse;
   QStringList options = {"--sans-controleur"};
+  int descripteurs = 0;  // the server's limit of open files (0: the test's own)
   QProcess serveur;
 };
 
