@@ -1392,8 +1392,9 @@ bool CalculerServices(const std::function<bool()>& interrompre) {
       case kEtapeEnlever: {
         if (premiere && !depuisTout) TousLesCours(cx, interrompre, interrompu);
         for (uint32_t c : cours)
-          PourLignesDuCours(c, [&](uint32_t n) {
-            if (LigneConcernee(cx, LigneTS(n), e)) SupprimerLigne(n);
+          // The step named again: clang 14 does not let a lambda capture a structured binding.
+          PourLignesDuCours(c, [&, &etape = e](uint32_t n) {
+            if (LigneConcernee(cx, LigneTS(n), etape)) SupprimerLigne(n);
           });
         break;
       }

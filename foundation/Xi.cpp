@@ -1150,8 +1150,10 @@ std::size_t TailleReserve(const TableXi* t) {
 }
 
 void LibererPage(const TableXi* t, PageXi& page) {
-  // A page of the loading's room goes with the room.
-  if (page.Octets >= t->Reserve && page.Octets < t->Reserve + TailleReserve(t)) page.Octets = nullptr;
+  // A page of the loading's room goes with the room (a table loaded without one has none: no
+  // offset is taken from its null address).
+  if (t->Reserve != nullptr && page.Octets >= t->Reserve && page.Octets < t->Reserve + TailleReserve(t))
+    page.Octets = nullptr;
   else RendreBloc(page.Octets, OctetsPage(t));
   RendreBloc(page.Occupation, Octets(MotsParPage(t), 8));
   page.Nombre = 0;
