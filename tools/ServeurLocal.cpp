@@ -2,7 +2,6 @@
 
 #include "data/base/Commandes.h"
 
-#include <QElapsedTimer>
 #include <zlib.h>
 
 #include <cstdio>
@@ -16,6 +15,7 @@ namespace serveur_local {
 using pair_essai::Connexion;
 using pair_essai::Int32;
 using pair_essai::LireInt32;
+using pair_essai::Maintenant;
 using pair_essai::MessageRecu;
 using Refus = pair_essai::PairServeur::Refus;
 
@@ -84,15 +84,6 @@ std::string Profil(const std::string& nom, uint16_t port) {
 bool AvantAuthentification(uint32_t code) {
   return code == kDemanderHost || code == kEnvoyerHost || code == kIdentification || code == kAuthentification ||
          code == 1 || code == 2 || code == 0xD0001;
-}
-
-int64_t Maintenant() {
-  static QElapsedTimer horloge = [] {
-    QElapsedTimer h;
-    h.start();
-    return h;
-  }();
-  return horloge.elapsed();
 }
 
 std::string Adresse(const Connexion& c) {

@@ -49,15 +49,6 @@ std::string Aleatoire(size_t n) {
   return s;
 }
 
-int64_t Maintenant() {
-  static QElapsedTimer horloge = [] {
-    QElapsedTimer h;
-    h.start();
-    return h;
-  }();
-  return horloge.elapsed();
-}
-
 // Whether the process has descriptors left for more connections. Qt retries an accept the system
 // refuses for want of one at once and forever: accepting pauses before that.
 bool DescripteursLibres() {
@@ -95,6 +86,15 @@ bool Inflater(const std::string& z, std::string& sortie) {
 }
 
 }  // namespace
+
+int64_t Maintenant() {
+  static QElapsedTimer horloge = [] {
+    QElapsedTimer h;
+    h.start();
+    return h;
+  }();
+  return horloge.elapsed();
+}
 
 void Int32(std::string& s, int32_t v) {
   for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF));

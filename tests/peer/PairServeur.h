@@ -70,6 +70,9 @@ struct MessageRecu {
   int32_t IdentAdresse = 0;
 };
 
+// The peer's clock (ms from its first reading), which a connection's times are read on.
+int64_t Maintenant();
+
 // The peer's own codec, for tests that build frames by hand.
 std::string Md5(const std::string& octets);
 std::string ChiffrerBloc(const std::string& cle, const std::string& clair);
