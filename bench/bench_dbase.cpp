@@ -1,8 +1,8 @@
 // The dBASE writer and the text importer against plain code doing the same work in the same run.
 // - 100,000 records of a 66-field table (the sibling product's courses: 14 fields, then a one-digit
-//   field for each of the 52 weeks) written through the typed field writers by name, against the
-//   same record bytes built by hand (numbers by std::to_chars) and written through a buffered file;
-//   the two files are checked identical first. The field names are made once, before the run.
+//   field for each of the 52 weeks) written through the typed field writers, each field's number
+//   found by its name once before the walk, against the same record bytes built by hand (numbers by
+//   std::to_chars) and written through a buffered file; the two files are checked identical first.
 // - 50 MB of separated text (8 fields a line) read by the importer with a routine per column, against
 //   the same file read in blocks, cut at line feeds and separators into reused strings.
 // Each benchmark takes both in turns (blocks of a whole pass each), so that both meet the same load
@@ -65,24 +65,30 @@ void EcrireParLeComposant(const std::string& fichier, const std::vector<std::str
   InitialiserTableDBase(fichier, t);
   for (const ChampCours& c : kChamps) AjouterChampDBase(c.nom, c.genre, c.longueur, 0, t);
   for (const std::string& s : semaines) AjouterChampDBase(s, GCD_Numerique, 1, 0, t);
-  EcrireTableDBase(t, nullptr, [&semaines](TypeTableDBase& table) {
+  // Each field's number found by its name once, as a record routine does before its walk.
+  std::vector<uint32_t> champs;
+  std::string lu;
+  for (const ChampCours& c : kChamps) champs.push_back(AccederChampDBase(t, c.nom, false, lu));
+  for (const std::string& s : semaines) champs.push_back(AccederChampDBase(t, s, false, lu));
+  EcrireTableDBase(t, nullptr, [&champs](TypeTableDBase& table) {
     const int i = static_cast<int>(table.NumeroEnregistrement);
     if (i > kEnregistrements) return true;
-    EcrireNombreDBase(table, "IDENT", i);
-    EcrireChaineDBase(table, "STATUT", "Enseignement");
-    EcrireChaineDBase(table, "ETAT", Etat(i));
-    EcrireNombreDBase(table, "PLACEMN", Nombre(i, 3));
-    EcrireNombreDBase(table, "DUREEMN", Nombre(i, 4));
-    EcrireNombreDBase(table, "PLACE", Nombre(i, 5));
-    EcrireNombreDBase(table, "DUREE", Nombre(i, 6));
-    EcrireChaineDBase(table, "PERIODE", "SemaineAB");
-    EcrireNombreDBase(table, "MATIERE", Nombre(i, 8));
-    EcrireNombreDBase(table, "DISCIPLINE", 0);
-    EcrireChaineDBase(table, "MODEREPART", "");
-    EcrireChaineDBase(table, "PARENTE", "");
-    EcrireNombreDBase(table, "COURSPERE", i);
-    EcrireNombreDBase(table, "PONDERAT", Nombre(i, 13));
-    for (int s = 1; s <= kSemaines; ++s) EcrireNombreDBase(table, semaines[s - 1], Semaine(i, s));
+    const uint32_t* c = champs.data();
+    EcrireNombreChampDBase(table, c[0], i);
+    EcrireChaineChampDBase(table, c[1], "Enseignement");
+    EcrireChaineChampDBase(table, c[2], Etat(i));
+    EcrireNombreChampDBase(table, c[3], Nombre(i, 3));
+    EcrireNombreChampDBase(table, c[4], Nombre(i, 4));
+    EcrireNombreChampDBase(table, c[5], Nombre(i, 5));
+    EcrireNombreChampDBase(table, c[6], Nombre(i, 6));
+    EcrireChaineChampDBase(table, c[7], "SemaineAB");
+    EcrireNombreChampDBase(table, c[8], Nombre(i, 8));
+    EcrireNombreChampDBase(table, c[9], 0);
+    EcrireChaineChampDBase(table, c[10], "");
+    EcrireChaineChampDBase(table, c[11], "");
+    EcrireNombreChampDBase(table, c[12], i);
+    EcrireNombreChampDBase(table, c[13], Nombre(i, 13));
+    for (int s = 1; s <= kSemaines; ++s) EcrireNombreChampDBase(table, c[13 + s], Semaine(i, s));
     return false;
   }, nullptr);
   LibererTableDBase(t);

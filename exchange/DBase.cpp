@@ -79,15 +79,16 @@ uint32_t LongueurEnregistrement(const TypeTableDBase& t) { return Lire16(&t.Ente
 
 size_t LongueurNom(const TypeChampDBase& c) {
   size_t n = 0;
-  while (n < kLongueurNomChampDBase + 1 && c.Descripteur[kDebutNom + n] != 0) ++n;
+  while (n < kLongueurNomChampDBase && c.Descripteur[kDebutNom + n] != 0) ++n;
   return n;
 }
 
-// Names are at most 10 characters, so byte 10 of a descriptor is always zero.
-bool MemeNom(const TypeChampDBase& c, std::string_view nom) {
-  return nom.size() <= kLongueurNomChampDBase &&
-         std::memcmp(&c.Descripteur[kDebutNom], nom.data(), nom.size()) == 0 &&
-         c.Descripteur[kDebutNom + nom.size()] == 0;
+// Names are at most 10 characters: compared in place, without a call.
+inline bool MemeNom(const TypeChampDBase& c, std::string_view nom) {
+  if (nom.size() != c.LongueurNom) return false;
+  for (size_t i = 0; i < nom.size(); ++i)
+    if (c.Descripteur[kDebutNom + i] != static_cast<uint8_t>(nom[i])) return false;
+  return true;
 }
 
 bool NomPris(const TypeTableDBase& t, std::string_view nom) {
@@ -98,10 +99,11 @@ bool NomPris(const TypeTableDBase& t, std::string_view nom) {
 
 uint32_t ChercherChamp(TypeTableDBase& t, std::string_view nom) {
   const uint32_t n = static_cast<uint32_t>(t.Champs.size());
-  for (uint32_t k = 0; k < n; ++k) {
-    uint32_t i = t.ProchainChamp + k;
-    if (i >= n) i -= n;
-    if (t.Champs[i].PremierDuNom && MemeNom(t.Champs[i], nom)) {
+  uint32_t i = t.ProchainChamp;
+  for (uint32_t k = 0; k < n; ++k, ++i) {
+    if (i >= n) i = 0;
+    const TypeChampDBase& c = t.Champs[i];
+    if (c.PremierDuNom && MemeNom(c, nom)) {
       t.ProchainChamp = i + 1 < n ? i + 1 : 0;
       return i + 1;
     }
@@ -175,6 +177,26 @@ void PlacerNombre(TypeTableDBase& t, uint32_t numero, double valeur) {
   uint8_t* zone = Zone(t, numero);
   const uint32_t longueur = Longueur(t, numero);
   const int decimales = t.Champs[numero - 1].Descripteur[kDecimales];
+  // A whole value without decimals, the common case.
+  if (decimales == 0 && valeur > -1e15 && valeur < 1e15 && valeur == static_cast<double>(static_cast<int64_t>(valeur))) {
+    const int64_t entier = static_cast<int64_t>(valeur);
+    if (entier >= 0 && entier <= 9 && longueur >= 1) {  // flags and counts: one digit
+      for (uint32_t i = 0; i + 1 < longueur; ++i) zone[i] = kBlanc;
+      zone[longueur - 1] = static_cast<uint8_t>('0' + entier);
+      return;
+    }
+    char chiffres[24];
+    const auto r = std::to_chars(chiffres, chiffres + sizeof chiffres, entier);
+    const uint32_t n = static_cast<uint32_t>(r.ptr - chiffres);
+    if (n > longueur) {
+      std::memset(zone, '*', longueur);
+      return;
+    }
+    uint8_t* debut = zone + (longueur - n);
+    for (uint8_t* z = zone; z < debut; ++z) *z = kBlanc;
+    for (uint32_t i = 0; i < n; ++i) debut[i] = static_cast<uint8_t>(chiffres[i]);
+    return;
+  }
   char texte[640];
   char* bout = texte;
   if (!TexteNombre(valeur, decimales, texte, texte + sizeof texte, bout) ||
@@ -199,12 +221,18 @@ void PlacerDate(TypeTableDBase& t, uint32_t numero, double date) {
   std::memcpy(zone, texte, std::min<uint32_t>(8, longueur));
 }
 
-// The field of that name for a typed writer: 0 when absent, EDBError of another type.
-uint32_t ChampType(TypeTableDBase& t, std::string_view champ, char lettre, std::string_view cle) {
-  const uint32_t numero = ChercherChamp(t, champ);
-  if (numero != 0 && Lettre(t.Champs[numero - 1]) != lettre) ErreurConversion(t, cle, champ);
-  return numero;
+// Whether a typed writer may write the field of that number: false outside the table, EDBError
+// for a field of another type.
+bool ChampDuType(const TypeTableDBase& t, uint32_t numero, char lettre, std::string_view cle) {
+  if (numero < 1 || numero > t.NombreChamps) return false;
+  const TypeChampDBase& c = t.Champs[numero - 1];
+  if (Lettre(c) != lettre) ErreurConversion(t, cle, NomChampDBase(c));
+  return true;
 }
+
+constexpr std::string_view kCleChaine = "DBaseErreurConversionEnChaine";
+constexpr std::string_view kCleNombre = "DBaseErreurConversionEnNombre";
+constexpr std::string_view kCleDate = "DBaseErreurConversionEnDate";
 
 void Fermer(TypeTableDBase& t) { t.Fichier.reset(); }
 
@@ -244,7 +272,8 @@ void AjouterChampDBase(std::string_view nom, GenreChampDBase genre, uint8_t long
   champ.Decalage = static_cast<uint16_t>(LongueurEnregistrement(table));
   const size_t n = std::min<size_t>(nom.size(), kLongueurNomChampDBase);
   std::memcpy(&champ.Descripteur[kDebutNom], nom.data(), n);
-  champ.PremierDuNom = !NomPris(table, nom.substr(0, n));
+  champ.LongueurNom = static_cast<uint8_t>(LongueurNom(champ));
+  champ.PremierDuNom = !NomPris(table, nom.substr(0, champ.LongueurNom));
   champ.Descripteur[kLettre] = static_cast<uint8_t>(genre <= GCD_Numerique ? kLettres[genre] : 'C');
   champ.Descripteur[kLongueur] = longueur;
   champ.Descripteur[kDecimales] = decimales;
@@ -313,15 +342,27 @@ void EcrireTableDBase(TypeTableDBase& table, const RoutineTableDBase& avant,
 void LibererTableDBase(TypeTableDBase& table) { table = TypeTableDBase(); }
 
 void EcrireChaineDBase(TypeTableDBase& table, std::string_view champ, std::string_view texte) {
-  if (const uint32_t n = ChampType(table, champ, 'C', "DBaseErreurConversionEnChaine")) PlacerTexte(table, n, texte);
+  if (const uint32_t n = ChercherChamp(table, champ)) EcrireChaineChampDBase(table, n, texte);
 }
 
 void EcrireNombreDBase(TypeTableDBase& table, std::string_view champ, double valeur) {
-  if (const uint32_t n = ChampType(table, champ, 'N', "DBaseErreurConversionEnNombre")) PlacerNombre(table, n, valeur);
+  if (const uint32_t n = ChercherChamp(table, champ)) EcrireNombreChampDBase(table, n, valeur);
 }
 
 void EcrireDateDBase(TypeTableDBase& table, std::string_view champ, double date) {
-  if (const uint32_t n = ChampType(table, champ, 'D', "DBaseErreurConversionEnDate")) PlacerDate(table, n, date);
+  if (const uint32_t n = ChercherChamp(table, champ)) EcrireDateChampDBase(table, n, date);
+}
+
+void EcrireChaineChampDBase(TypeTableDBase& table, uint32_t numero, std::string_view texte) {
+  if (ChampDuType(table, numero, 'C', kCleChaine)) PlacerTexte(table, numero, texte);
+}
+
+void EcrireNombreChampDBase(TypeTableDBase& table, uint32_t numero, double valeur) {
+  if (ChampDuType(table, numero, 'N', kCleNombre)) PlacerNombre(table, numero, valeur);
+}
+
+void EcrireDateChampDBase(TypeTableDBase& table, uint32_t numero, double date) {
+  if (ChampDuType(table, numero, 'D', kCleDate)) PlacerDate(table, numero, date);
 }
 
 void EcrireTexteDBase(TypeTableDBase& table, std::string_view champ, std::string_view texte) {
@@ -350,9 +391,6 @@ void EcrireTexteChampDBase(TypeTableDBase& table, uint32_t numero, std::string_v
   if (numero >= 1 && numero <= table.NombreChamps) PlacerTexte(table, numero, texte);
 }
 
-void EcrireDateChampDBase(TypeTableDBase& table, uint32_t numero, double date) {
-  if (numero >= 1 && numero <= table.NombreChamps) PlacerDate(table, numero, date);
-}
 
 std::string NomChampDBase(const TypeChampDBase& champ) {
   return std::string(reinterpret_cast<const char*>(&champ.Descripteur[kDebutNom]), LongueurNom(champ));

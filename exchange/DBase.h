@@ -59,6 +59,7 @@ inline constexpr uint8_t kFinFichierDBase = 0x1A;
 struct TypeChampDBase {
   uint16_t Decalage = 0;  // in the record; the first field is at 1, after the deletion flag
   std::array<uint8_t, kTailleDescripteurDBase> Descripteur{};
+  uint8_t LongueurNom = 0;
   bool PremierDuNom = true;  // no earlier field bears its name (only the first of a name is found)
 };
 
@@ -112,10 +113,13 @@ void EcrireTexteDBase(TypeTableDBase& table, std::string_view champ, std::string
 // a C field's; reading gives the field's bytes back in Windows-1252, blanks trimmed.
 uint32_t AccederChampDBase(TypeTableDBase& table, std::string_view champ, bool ecrire, std::string& texte);
 
-// The same writers for the field of a known number (1-based), for callers that write fields by
-// rank; nothing happens outside 1..NombreChamps.
-void EcrireTexteChampDBase(TypeTableDBase& table, uint32_t numero, std::string_view texte);
+// The same writers for the field of a number found once (AccederChampDBase), for record routines
+// that write many records: nothing happens outside 1..NombreChamps, and the typed ones raise
+// EDBError on a field of another type as above.
+void EcrireChaineChampDBase(TypeTableDBase& table, uint32_t numero, std::string_view texte);
+void EcrireNombreChampDBase(TypeTableDBase& table, uint32_t numero, double valeur);
 void EcrireDateChampDBase(TypeTableDBase& table, uint32_t numero, double date);
+void EcrireTexteChampDBase(TypeTableDBase& table, uint32_t numero, std::string_view texte);
 
 // A field name that dBASE readers take for a heading: ASCII letters (accents dropped), digits and
 // "_", upper case, starting with a letter, at most 10 characters, and unlike every field of the

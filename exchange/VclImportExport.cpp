@@ -94,6 +94,7 @@ bool TOrzFichierImport::LecteurLignes::Remplir() {
 
 bool TOrzFichierImport::LecteurLignes::LireLigneImport(std::string& ligne) {
   ligne.clear();
+  guillemetLu_ = false;
   // Outside quotes; inside; just after a closing quote (a second one is a doubled quote).
   enum { Dehors, Dedans, Ferme } etat = Dehors;
   bool finDeLigne = false;
@@ -111,6 +112,7 @@ bool TOrzFichierImport::LecteurLignes::LireLigneImport(std::string& ligne) {
         finDeLigne = lf != nullptr;
         continue;
       }
+      guillemetLu_ = true;
       AjouterSansRetours(ligne, p, q);
       // A quote opens a quoted field only where a field starts.
       if (ligne.empty() || ligne.back() == separateur_) etat = Dedans;
@@ -177,6 +179,8 @@ int32_t TOrzFichierImport::CompterChamps(const std::string& ligne, const std::st
   if (ligne.empty()) return 0;
   if (!SeparateurSimple(separateur)) return 1;
   const char s = separateur[0];
+  if (ligne.find(kGuillemet) == std::string::npos)
+    return 1 + static_cast<int32_t>(std::count(ligne.begin(), ligne.end(), s));
   int32_t nombre = 1;
   // Outside quotes where a field starts, outside elsewhere, inside, just after a closing quote.
   enum { Debut, Dehors, Dedans, Ferme } etat = Debut;
@@ -252,15 +256,29 @@ void TOrzFichierImport::ImporterFichier(int32_t limite) {
       break;
     }
     if (SurDebutDeLigne) SurDebutDeLigne(*this, flux.get());
-    size_t p = 0;
-    int32_t n = 0;
-    while (continuer && ExtraireChampImport(ligne, separateur_, p, champ)) {
-      ++n;
+    // The n-th field to its column's routine, or to the event of the columns past the last.
+    const auto remettre = [&](int32_t n) {
       if (n > NombreColonnes()) {
         if (SurColonneNonDefinie) SurColonneNonDefinie(*this, n, continuer, champ);
       } else if (TypeColonneFichier& c = Colonne(n); c.Routine) {
         c.Routine(*this, n, c.Genre, c.Largeur, c.Decimales, continuer, champ, ecrire);
       }
+    };
+    if (!lecteur.GuillemetLu()) {
+      // No quote, so no line break either: the fields lie between the separators.
+      const bool simple = SeparateurSimple(separateur_);
+      size_t debut = 0;
+      for (int32_t n = 1; continuer; ++n) {
+        const void* s = simple ? std::memchr(ligne.data() + debut, separateur_[0], ligne.size() - debut) : nullptr;
+        const size_t fin = s != nullptr ? static_cast<size_t>(static_cast<const char*>(s) - ligne.data()) : ligne.size();
+        champ.assign(ligne, debut, fin - debut);
+        remettre(n);
+        if (s == nullptr) break;
+        debut = fin + 1;
+      }
+    } else {
+      size_t p = 0;
+      for (int32_t n = 1; continuer && ExtraireChampImport(ligne, separateur_, p, champ); ++n) remettre(n);
     }
     if (!continuer) {
       CodeErreur = kImportArretRoutine;

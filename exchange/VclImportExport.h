@@ -159,12 +159,15 @@ class TOrzFichierImport::LecteurLignes {
  public:
   LecteurLignes(velcor::platform::TStream& flux, const std::string& separateur);
   bool LireLigneImport(std::string& ligne);
+  // Whether the last line read held a double quote (without one, it holds no line break either).
+  bool GuillemetLu() const { return guillemetLu_; }
 
  private:
   bool Remplir();
   velcor::platform::TStream& flux_;
   char separateur_;
   bool guillemets_;
+  bool guillemetLu_ = false;
   std::vector<char> tampon_;
   size_t debut_ = 0;
   size_t fin_ = 0;

@@ -146,6 +146,15 @@ TEST(DBase, NomsTypesEtChampsAbsents) {
   }
   EXPECT_THROW(EcrireNombreDBase(t, "DOUZECARAC", 1), EDBError);
   EXPECT_THROW(EcrireDateDBase(t, "QTE", 1), EDBError);
+  // By a field's number: the same checks, and nothing outside the table.
+  EcrireNombreChampDBase(t, 2, 42);
+  EXPECT_EQ(AccederChampDBase(t, "QTE", false, texte), 2u);
+  EXPECT_EQ(texte, "42");
+  EXPECT_THROW(EcrireChaineChampDBase(t, 2, "x"), EDBError);
+  EXPECT_THROW(EcrireDateChampDBase(t, 1, 1), EDBError);
+  EcrireNombreChampDBase(t, 0, 1);
+  EcrireNombreChampDBase(t, 3, 1);
+  EcrireTexteChampDBase(t, 3, "x");
 
   // Headings made field names: ASCII, upper case, unique.
   const std::vector<std::pair<std::string, std::string>> cas = {
