@@ -1,0 +1,82 @@
+# Checks that every floor's README.md names each of its units and only those:
+#   cmake -DRACINE=<root> -P VerifierReadme.cmake
+# The floors are the folders of `set(VELCOR_FOLDERS …)` in <root>/CMakeLists.txt; a floor not yet
+# in the tree is skipped. A unit is a .h/.cpp pair (or a lone .h or .cpp) under the floor's folder,
+# named by its path from there without extension ("tables/Sites"); a file under a floor listed
+# inside another belongs to that inner floor. Each unit needs a line "- `<unit>`: <its job>" in the
+# floor's README.md, and each such line must name a unit that exists. Prints one line per breach,
+# sorted, and fails when there is any.
+
+cmake_minimum_required(VERSION 3.20)
+
+file(READ ${RACINE}/CMakeLists.txt texte)
+string(REGEX MATCH "set\\(VELCOR_FOLDERS[^)]*\\)" liste "${texte}")
+if(NOT liste)
+  message(FATAL_ERROR "no VELCOR_FOLDERS list in ${RACINE}/CMakeLists.txt")
+endif()
+string(REGEX REPLACE "#[^\n]*" "" liste "${liste}")
+string(REGEX REPLACE "^set\\(VELCOR_FOLDERS|\\)$" "" liste "${liste}")
+string(REGEX MATCHALL "[^ \t\r\n]+" dossiers "${liste}")
+
+set(breches)
+foreach(dossier IN LISTS dossiers)
+  if(NOT IS_DIRECTORY ${RACINE}/${dossier})
+    continue()
+  endif()
+  # The floors listed inside this one: their files are theirs.
+  set(interieurs)
+  foreach(autre IN LISTS dossiers)
+    string(FIND "${autre}" "${dossier}/" position)
+    if(position EQUAL 0)
+      string(LENGTH "${dossier}/" longueur)
+      string(SUBSTRING "${autre}" ${longueur} -1 relatif)
+      list(APPEND interieurs "${relatif}/")
+    endif()
+  endforeach()
+
+  file(GLOB_RECURSE fichiers RELATIVE ${RACINE}/${dossier} ${RACINE}/${dossier}/*.h ${RACINE}/${dossier}/*.cpp)
+  set(unites)
+  foreach(fichier IN LISTS fichiers)
+    set(dedans FALSE)
+    foreach(interieur IN LISTS interieurs)
+      string(FIND "${fichier}" "${interieur}" position)
+      if(position EQUAL 0)
+        set(dedans TRUE)
+      endif()
+    endforeach()
+    if(NOT dedans)
+      string(REGEX REPLACE "\\.(h|cpp)$" "" unite "${fichier}")
+      list(APPEND unites "${unite}")
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES unites)
+
+  set(readme ${RACINE}/${dossier}/README.md)
+  if(NOT EXISTS ${readme})
+    list(APPEND breches "${dossier}: no README.md")
+    continue()
+  endif()
+  file(READ ${readme} contenu)
+  set(contenu "\n${contenu}")
+  foreach(unite IN LISTS unites)
+    string(FIND "${contenu}" "\n- `${unite}`:" position)
+    if(position EQUAL -1)
+      list(APPEND breches "${dossier}/README.md: no line for the unit `${unite}`")
+    endif()
+  endforeach()
+  string(REGEX MATCHALL "\n- `[^`\n]+`:" lignes "${contenu}")
+  foreach(ligne IN LISTS lignes)
+    string(REGEX REPLACE "^\n- `([^`]+)`:$" "\\1" nom "${ligne}")
+    if(NOT nom IN_LIST unites)
+      list(APPEND breches "${dossier}/README.md: a line for `${nom}`, which is no unit of ${dossier}")
+    endif()
+  endforeach()
+endforeach()
+
+list(SORT breches)
+list(LENGTH breches nombre)
+if(nombre GREATER 0)
+  list(JOIN breches "\n" texte)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${texte}")
+  message(FATAL_ERROR "${nombre} README breach(es)")
+endif()
