@@ -54,7 +54,7 @@ struct ClientSmtp {
   char erreur[CURL_ERROR_SIZE] = {};
   std::string url, utilisateur, motDePasse, repondreA;
   bool authentification = false;
-  // Port 465: TLS from the first byte. Otherwise STARTTLS when offered, required when the
+  // The port of implicit TLS (465): TLS from the first byte. Otherwise STARTTLS when offered, required when the
   // password must not cross a clear link.
   bool implicite = false, tlsExige = false;
 
@@ -217,7 +217,7 @@ bool TCourrierHTML::Preparer() {
   TypeInfosInternet compte;
   bool ok = DemanderInfosInternet(compte, false, false);
   if (ok) {
-    client->implicite = compte.PortSmtp == "465";
+    client->implicite = compte.PortSmtp == ReglagesClientSmtp().PortTlsImplicite;
     client->url = (client->implicite ? "smtps://" : "smtp://") + compte.ServeurSmtp + ":" + compte.PortSmtp;
     AdresseExpediteur = compte.Email;
     NomExpediteur = compte.Nom;

@@ -25,10 +25,12 @@ namespace velcor::publication {
 inline constexpr char kDomaineInterne[] = "velcor.example";
 
 // What the client waits for and trusts: 15 seconds for each answer, the system's certificate
-// authorities (a file of them when given). The tests shorten the wait and trust their server.
+// authorities (a file of them when given), and the port where TLS starts with the first byte. The
+// tests shorten the wait, trust their server and move that port to theirs.
 struct ReglagesSmtp {
   long AttenteSecondes = 15;
   std::string FichierAutorites;
+  std::string PortTlsImplicite = "465";
 };
 ReglagesSmtp& ReglagesClientSmtp();
 

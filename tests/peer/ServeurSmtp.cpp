@@ -75,8 +75,14 @@ bool MailLu::A(const std::string& nom) const {
 std::string ServeurSmtpTest::Certificat() {
   static std::once_flag fait;
   static std::string certificat;
+  static fs::path dossier;
   std::call_once(fait, [] {
-    const fs::path dossier = DossierTemporaire("velcor-smtp-certificat-");
+    dossier = DossierTemporaire("velcor-smtp-certificat-");
+    // Gone when the test program ends.
+    std::atexit([] {
+      std::error_code e;
+      fs::remove_all(dossier, e);
+    });
     const std::string commande = "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 "
                                  "-addext subjectAltName=IP:127.0.0.1 -keyout '" + (dossier / "cle.pem").string() +
                                  "' -out '" + (dossier / "certificat.pem").string() + "' >/dev/null 2>&1";

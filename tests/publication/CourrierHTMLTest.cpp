@@ -237,6 +237,27 @@ TEST_F(CourrierTest, ThePasswordTravelsOnlyOverTlsUnlessAllowed) {
     EXPECT_EQ(serveur.Comptes().size(), 1u);
   }
   {
+    // The port of implicit TLS (465, here the server's): TLS from the first byte, no STARTTLS.
+    OptionsServeurSmtp o;
+    o.Chiffrement = OptionsServeurSmtp::Tls::Implicite;
+    o.Compte = "vie.scolaire";
+    o.MotDePasse = motDePasse;
+    ServeurSmtpTest serveur(o);
+    EXPECT_EQ(ReglagesClientSmtp().PortTlsImplicite, "465");
+    ReglagesClientSmtp().PortTlsImplicite = std::to_string(serveur.Port());
+    ReglagesClientSmtp().FichierAutorites = ServeurSmtpTest::Certificat();
+    Compte(serveur, motDePasse);
+    TCourrierHTML courrier;
+    ASSERT_TRUE(courrier.Preparer()) << courrier.TexteErreur;
+    TCourrierHTML::Fermer();
+    const std::vector<std::string> commandes = serveur.Commandes();
+    ASSERT_GE(commandes.size(), 3u);
+    EXPECT_EQ(Verbes({commandes.begin(), commandes.begin() + 3}), (std::vector<std::string>{"CONNECT", "EHLO", "AUTH"}));
+    EXPECT_EQ(commandes[2].substr(commandes[2].size() - 4), " tls");
+    EXPECT_EQ(serveur.Comptes(), std::vector<std::string>{"vie.scolaire 40"});
+    ReglagesClientSmtp() = ReglagesSmtp{};
+  }
+  {
     // No STARTTLS: the password is not sent over the clear link, the user is told why.
     OptionsServeurSmtp o;
     o.Compte = "vie.scolaire";
@@ -246,7 +267,7 @@ TEST_F(CourrierTest, ThePasswordTravelsOnlyOverTlsUnlessAllowed) {
     TypeInfosInternet compte = Compte(serveur, motDePasse);
     TCourrierHTML courrier;
     EXPECT_FALSE(courrier.Preparer());
-    EXPECT_EQ(courrier.TexteErreur, controls::TexteCle("CourrierHTMLConnexionNonChiffree"));
+    EXPECT_EQ(courrier.TexteErreur, controls::TexteCle("CourrierHTMLConnexionNonChiffree")) << serveur.Commandes().size();
     EXPECT_NE(courrier.TexteErreur, "CourrierHTMLConnexionNonChiffree");
     for (const std::string& c : serveur.Commandes()) EXPECT_NE(c.rfind("AUTH", 0), 0u) << c;
     EXPECT_TRUE(serveur.Comptes().empty());
