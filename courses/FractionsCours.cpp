@@ -119,7 +119,7 @@ bool CoursVisible() {
   if (!ReferenceExiste(kEmplacementMatieres, c.Matiere)) return false;
   const bool filtre = OptionDonneesVisibles != 0;
   if (!filtre) return true;
-  if (!ServicesFractions.MatiereVisible || ServicesFractions.MatiereVisible(c.Matiere)) return true;
+  if (ServicesFractions.MatiereVisible(c.Matiere)) return true;
   if (TableRelationsCours == nullptr) return false;
   const uint32_t cours = CoursCourant();
   std::vector<std::pair<uint32_t, uint8_t>> ressources;

@@ -19,6 +19,7 @@
 #include "data/tables/TextesRessources.h"
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
+#include "platform/core/Collation.h"
 #include "shell/FicheGlobales.h"
 #include "shell/FichePreferencesGenerales.h"
 #include "shell/ListeCourante.h"
@@ -105,20 +106,20 @@ std::string NomEtPrenomsEleveCourant() {
 }
 
 std::string ListeClassesEleveCourant() {
-  using Cle = std::tuple<uint32_t, std::string>;
-  std::vector<Cle> classes;
+  std::vector<std::string> noms;
   if (!ElevePresent() || TableRessources == nullptr) return std::string();
   SauverPositionRessources();
   ParcourirClassesEleveCourant(
       [](void* d) {
-        static_cast<std::vector<Cle>*>(d)->emplace_back(TableRessources->Ordre, NomRessourceCourante());
+        static_cast<std::vector<std::string>*>(d)->push_back(NomRessourceCourante());
         return false;
       },
-      &classes);
+      &noms);
   RestaurerPositionRessources();
-  std::sort(classes.begin(), classes.end());
-  std::vector<std::string> noms;
-  for (const Cle& c : classes) noms.push_back(std::get<1>(c));
+  // In name order, as the resource lists sort names (case and accents aside).
+  std::stable_sort(noms.begin(), noms.end(), [](const std::string& a, const std::string& b) {
+    return platform::ComparerTexteSansCasse(a, b) < 0;
+  });
   return Joindre(noms, ", ");
 }
 

@@ -20,7 +20,7 @@ std::string NomEtPrenoms(const std::string& nom, const std::string& prenoms);
 std::string NomEtPrenomEleveCourant();
 std::string NomEtPrenomsEleveCourant();
 
-// The student's classes in the resources' order (by display rank, then name), joined by ", ".
+// The student's classes in name order (case and accents aside), joined by ", ".
 std::string ListeClassesEleveCourant();
 // The labels of his parts or options, in membership order: joined by ", " with the partition
 // prefix the class list shows, or one per line (CR LF) without it.

@@ -304,6 +304,11 @@ TEST_F(Fractions, ASplitCourseIsVisibleWhenOneOfItsFractionsIs) {
   XiModifier(TableCours);
   MettreAJourVisibiliteCours();
   EXPECT_EQ(TableCours->Visible, 1) << "no filter: a course with its subject shows";
+  // Under the filter, an unwired subject visibility is an error, never "visible".
+  OptionDonneesVisibles = 1;
+  ServicesFractions.MatiereVisible = nullptr;
+  Sur(simple);
+  EXPECT_THROW(MettreAJourVisibiliteCours(), ECrochetNonBranche);
 }
 
 }  // namespace

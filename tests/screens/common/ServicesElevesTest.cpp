@@ -78,8 +78,8 @@ class ServicesElevesTest : public ::testing::Test {
     InscrireToutesLesTables();
     ASSERT_TRUE(CreerCalendriersParDefaut());
     ASSERT_TRUE(CreerRessourcesParDefaut());
-    classeB = Ressource(kGenreClasse, "5B");
-    classeA = Ressource(kGenreClasse, "6A");
+    classeB = Ressource(kGenreClasse, "6B");
+    classeA = Ressource(kGenreClasse, "5A");
     ASSERT_TRUE(CreerPartition("TD", classeA));
     g1 = Ressource(kGenreTD, "G1", XiNumeroCourant(TablePartitions));
     g2 = Ressource(kGenreTD, "G2", XiNumeroCourant(TablePartitions));
@@ -120,8 +120,8 @@ TEST_F(ServicesElevesTest, TextsOfAStudentsClassesPartsAndGroups) {
   ASSERT_TRUE(CreerRelationRessources(groupe, classeA));
   ASSERT_TRUE(XiAllerA(TableEleves, eleves[0]));
   const uint32_t ressourceCourante = XiNumeroCourant(TableRessources);
-  // The classes follow the resources' display order: 5B was created first.
-  EXPECT_EQ(ListeClassesEleveCourant(), "5B, 6A");
+  // The classes in name order, whatever their display order: 6B was created first.
+  EXPECT_EQ(ListeClassesEleveCourant(), "5A, 6B");
   EXPECT_EQ(ListePartiesEleveCourantEnLignes(), "G1");
   EXPECT_EQ(ListeOptionsEleveCourant(), "");
   EXPECT_EQ(ListeGroupesEleveCourant(), "LV2");
