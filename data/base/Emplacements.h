@@ -29,6 +29,7 @@ inline constexpr int32_t kEmplacementEleves = 7;
 inline constexpr int32_t kEmplacementRessources = 18;
 inline constexpr int32_t kEmplacementPartitions = 19;
 inline constexpr int32_t kEmplacementCours = 27;
+inline constexpr int32_t kEmplacementPublication = 38;
 
 // An older stored layout, taken for bases below the given version.
 struct DispositionAncienne {

@@ -6,7 +6,7 @@ void EcrireChampCourt(uint8_t* champ, int32_t longueurMax, std::string_view text
   const size_t n = texte.size() > static_cast<size_t>(longueurMax) ? static_cast<size_t>(longueurMax) : texte.size();
   std::memset(champ, 0, static_cast<size_t>(longueurMax) + 1);
   champ[0] = static_cast<uint8_t>(n);
-  std::memcpy(champ + 1, texte.data(), n);
+  if (n != 0) std::memcpy(champ + 1, texte.data(), n);
 }
 
 std::string LireChampCourt(const uint8_t* champ, int32_t longueurMax) {

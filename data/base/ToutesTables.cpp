@@ -28,6 +28,7 @@
 #include "data/tables/Lieux.h"
 #include "data/tables/ModalitesAdmission.h"
 #include "data/tables/Pays.h"
+#include "data/tables/PublicationSurInternet.h"
 #include "data/tables/Ponderations.h"
 #include "data/tables/RegroupementsCours.h"
 #include "data/tables/RelationsApportsPeriodes.h"
@@ -110,6 +111,8 @@ const UniteTable* Unite(int32_t emplacement) {
                                     SauverPositionModalites, RestaurerPositionModalites};
   static const UniteTable pays{CreerTablePays, LibererTablePays, InscrireTablePays, SauverPositionPays,
                                RestaurerPositionPays};
+  static const UniteTable publication{CreerTablePublication, LibererTablePublication, InscrirePublicationSurInternet,
+                                      SauverPositionPublication, RestaurerPositionPublication};
   static const UniteTable lieux{CreerTableLieux, LibererTableLieux, InscrireTableLieux, SauverPositionLieux,
                                 RestaurerPositionLieux};
   // The sites' object holds the sites (slot 16) and the travel records (slot 17), which follow them.
@@ -198,6 +201,7 @@ const UniteTable* Unite(int32_t emplacement) {
                                     RestaurerPositionRelationsRessources};
   static const UniteTable liensParties{CreerTableLiensParties, LibererTableLiensParties, InscrireTableLiensParties,
                                        SauverPositionLiensParties, RestaurerPositionLiensParties};
+    case kEmplacementPublication: return &publication;
     case kEmplacementRessources: return &ressources;
     case kEmplacementPartitionsClasses: return &partitions;
     case kEmplacementRelationsRessources: return &relations;
