@@ -3,6 +3,7 @@
 #include "tools/ApplicationCommandes.h"
 #include "tools/CommandesServeurCours.h"
 #include "tools/CommandesServeurEleves.h"
+#include "tools/CommandesServeurPublication.h"
 #include "tools/CommandesServeurRessources.h"
 
 #include <algorithm>
@@ -543,6 +544,7 @@ const TableApplicateurs& Applicateurs() {
   AjouterCommandesCours(t);
   AjouterCommandesRessources(t);
   AjouterCommandesEleves(t);
+  AjouterCommandesPublication(t);
   return t;
   }();
   return table;

@@ -4,7 +4,8 @@
 // arguments, the record named by the parameter is made current, the setter runs, and the tables'
 // differences become the orders the server broadcasts. A command whose payload does not have its
 // size or whose parameter names no record is malformed; a command listed neither here nor in
-// tools/CommandesServeurCours.h and tools/CommandesServeurRessources.h is refused; in both cases the
+// tools/CommandesServeurCours.h, tools/CommandesServeurRessources.h, tools/CommandesServeurEleves.h and
+// tools/CommandesServeurPublication.h is refused; in both cases the
 // tables are left as they were.
 //
 //   command                        parameter      payload

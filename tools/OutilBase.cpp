@@ -1,5 +1,6 @@
 // outil_base [--detail] SOURCE [DESTINATION]
 // outil_base --description SOURCE ID [ID...]
+// outil_base --publication SOURCE
 //
 // Reads a timetable database, through the tables' own code, from SOURCE: a stand-alone base (its
 // ".SMP" file, beside its table files) or a database stream file. Prints the base's version and grid,
@@ -17,14 +18,23 @@
 // The general section is read whole (grid, counters, settings), as the client reads it, so that the
 // courses are described on the base's own grid; it is written to the destination as it was read.
 //
+// With --publication, prints the tree of the internet publication settings: one line per entry,
+// under its parent, indented by its depth: name, [index] when not 0, its node number, its kind, its
+// value, and whether it is published and personalised; the planning passwords are not shown. The
+// entries whose parent is gone follow, under a line of their own.
+//
 // With --description, prints the description of the courses given by id, as the grid and the course
 // sheet see a selection of them: its counters, weeks, nodes (kind, label, count, presence weeks) and
 // week summary, after one computation of its domains and constraints.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,6 +47,7 @@
 #include "data/base/GlobalesBase.h"
 #include "data/base/NetXi.h"
 #include "data/base/ToutesTables.h"
+#include "data/tables/PublicationSurInternet.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/Statuts.h"
 #include "foundation/KvFile.h"
@@ -284,9 +295,100 @@ bool DecrireCours(char** idents, int nombre) {
   return true;
 }
 
+// One entry of the publication settings, as the tree prints it.
+struct EntreeOutil {
+  uint32_t Noeud, Pere, Indice;
+  std::string Nom, Valeur;
+  uint8_t Genre, Publie, Personnalise;
+};
+
+std::string GenreOutil(uint8_t genre) {
+  switch (genre) {
+    case GVP_Noeud: return "noeud";
+    case GVP_Entier: return "entier";
+    case GVP_Booleen: return "bool\xE9" "en";
+    case GVP_Texte: return "texte";
+    case GVP_Couleur: return "couleur";
+    case GVP_Domaine: return "semaines";
+    case GVP_Cle: return "cl\xE9";
+    default: return "genre " + std::to_string(genre);
+  }
+}
+
+void ImprimerEntreeOutil(const EntreeOutil& e, int profondeur) {
+  std::string ligne(static_cast<size_t>(2 * profondeur), ' ');
+  ligne += e.Nom;
+  if (e.Indice != 0) ligne += " [" + std::to_string(e.Indice) + "]";
+  ligne += " #" + std::to_string(e.Noeud) + " " + GenreOutil(e.Genre);
+  // A planning password is a secret: whether one is set, never what it is.
+  const bool secret = e.Genre == GVP_Texte && e.Nom == "MotDePasse" && !e.Valeur.empty();
+  if (e.Genre != GVP_Noeud) ligne += " = " + (secret ? std::string("(masqu\xE9)") : "\"" + e.Valeur + "\"");
+  if (e.Publie) ligne += " | publi\xE9";
+  if (e.Personnalise) ligne += " | personnalis\xE9";
+  std::printf("%s\n", ligne.c_str());
+}
+
+void ImprimerPublications() {
+  std::vector<EntreeOutil> entrees;
+  ParcourirPublications([&entrees] {
+    const TypePublicationSurInternet& t = *TablePublication;
+    entrees.push_back({t.NumeroNoeud, t.NumeroPere, t.Indice,
+                       std::string(reinterpret_cast<const char*>(t.Nom + 1), std::min<size_t>(t.Nom[0], 30)),
+                       std::string(reinterpret_cast<const char*>(t.Valeur + 1), t.Valeur[0]), t.GenreValeur, t.Publie,
+                       t.Personnalise});
+    return 0;
+  });
+  std::printf("Param\xE8tres de publication : %zu entr\xE9" "es\n", entrees.size());
+  std::map<uint32_t, std::vector<size_t>> fils;
+  std::set<uint32_t> noeuds;
+  for (size_t i = 0; i < entrees.size(); ++i) {
+    fils[entrees[i].Pere].push_back(i);
+    if (entrees[i].Genre == GVP_Noeud) noeuds.insert(entrees[i].Noeud);
+  }
+  std::set<uint32_t> vus;
+  // Depth first from the root; a node met twice (a loop in the base) is not walked again.
+  std::function<void(uint32_t, int)> imprimer = [&](uint32_t pere, int profondeur) {
+    if (!vus.insert(pere).second) return;
+    const auto it = fils.find(pere);
+    if (it == fils.end()) return;
+    for (size_t i : it->second) {
+      ImprimerEntreeOutil(entrees[i], profondeur);
+      if (entrees[i].Genre == GVP_Noeud) imprimer(entrees[i].Noeud, profondeur + 1);
+    }
+  };
+  imprimer(0, 0);
+  bool entete = false;
+  for (const auto& [pere, liste] : fils) {
+    if (pere == 0 || noeuds.count(pere) != 0) continue;
+    if (!entete) std::printf("Sans parent :\n");
+    entete = true;
+    for (size_t i : liste) {
+      ImprimerEntreeOutil(entrees[i], 1);
+      if (entrees[i].Genre == GVP_Noeud) imprimer(entrees[i].Noeud, 2);
+    }
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "--publication") == 0) {
+    if (argc != 3) {
+      std::fprintf(stderr, "usage : outil_base --publication SOURCE\n");
+      return 2;
+    }
+    InitialiserModules(DemarrageCalcul());
+    InstallerSectionGeneraleOutil();
+    int code = 0;
+    if (!LireBase(argv[2])) {
+      std::fprintf(stderr, "Lecture impossible : %s\n", argv[2]);
+      code = 1;
+    } else {
+      ImprimerPublications();
+    }
+    FinaliserModules();
+    return code;
+  }
   if (argc > 1 && std::strcmp(argv[1], "--description") == 0) {
     if (argc < 4) {
       std::fprintf(stderr, "usage : outil_base --description SOURCE ID [ID...]\n");

@@ -9,6 +9,7 @@
 
 #include "network/users/BaseUtilisateurs.h"
 #include "tools/CommandesServeurLocal.h"
+#include "tools/CommandesServeurPublication.h"
 
 namespace serveur_local {
 
@@ -26,7 +27,7 @@ constexpr uint32_t kIdentification = 0x40101, kAuthentification = 0x40103;
 constexpr uint32_t kLogin = 0x40001, kRepLogin = 0x40003;
 constexpr uint32_t kDemanderInfosUtilisateurs = 0x10002, kFinInfosUtilisateurs = 0x10005;
 constexpr uint32_t kEnvoyerUtilisateur = 0x10004, kEnvoyerGroupe = 0xE0004, kEnvoyerAffectation = 0xF0002;
-constexpr uint32_t kDemanderStream = 0x50001;
+constexpr uint32_t kDemanderStream = 0x50001, kSuiteStream = 0x50004;
 constexpr uint32_t kRequete = 0x70001, kReponseRequete = 0x70002;
 constexpr uint32_t kOrdreModif = 0x90001;
 constexpr uint32_t kDemanderExclusif = 0x60001, kReponseExclusif = 0x60002;
@@ -246,8 +247,13 @@ int TServeurLocal::Delai(const std::string& code, const std::string& adresse) {
 }
 
 void TServeurLocal::Diffuser(uint32_t code, const std::string& donnees) {
-  for (auto& c : serveur_.Connexions())
-    if (!c->Fermee && connectes_.count(c->Ident) != 0) serveur_.Envoyer(*c, code, donnees);
+  for (auto& c : serveur_.Connexions()) {
+    if (c->Fermee || connectes_.count(c->Ident) == 0) continue;
+    // The planning passwords reach only the accounts that administer.
+    const CompteLocal* compte = Compte(*c);
+    const bool administrateur = compte != nullptr && compte->Administrateur;
+    serveur_.Envoyer(*c, code, code == kOrdreModif && !administrateur ? OrdreSansMotDePasse(donnees) : donnees);
+  }
 }
 
 bool TServeurLocal::Script(Connexion& c, const MessageRecu& m) {
@@ -290,7 +296,21 @@ bool TServeurLocal::Script(Connexion& c, const MessageRecu& m) {
         Refuser(c, "La base n'est servie qu'apr\xE8s la connexion ; la connexion est ferm\xE9" "e.");
         return true;
       }
-      if (!m.Donnees.empty() && m.Donnees[0] == 0) serveur_.FluxAServir[0] = Deflater(base_.Flux());
+      // Each connection is served its own copy of the base, without the planning passwords unless
+      // it administers; its pieces are taken from that copy.
+      if (!m.Donnees.empty() && m.Donnees[0] == 0) {
+        const std::string flux = base_.Flux();
+        fluxServis_[c.Ident] = Deflater(Compte(c)->Administrateur ? flux : FluxSansMotsDePasse(flux));
+        serveur_.FluxAServir[0] = fluxServis_[c.Ident];
+      }
+      return false;
+    case kSuiteStream:
+      if (m.Donnees.empty() || m.Donnees[0] != 0) return false;
+      if (const auto it = fluxServis_.find(c.Ident); it != fluxServis_.end()) {
+        serveur_.FluxAServir[0] = it->second;
+      } else {
+        serveur_.FluxAServir[0].clear();
+      }
       return false;
     case kRequete:
       Requete(c, m);
@@ -448,6 +468,7 @@ void TServeurLocal::Surveiller() {
     if (sauvegardeGardee_ == c->Ident) sauvegardeGardee_ = 0;
     if (connectes_.count(c->Ident) == 0) continue;
     connectes_.erase(c->Ident);
+    fluxServis_.erase(c->Ident);
     if (exclusif_ == c->Ident) LibererExclusif(*c, MessageRecu{}, true);
   }
   // Closed connections are forgotten once their last words are out.

@@ -8,7 +8,8 @@
 // The planning server identifies and authenticates the accounts of the settings file beside the
 // base (ComptesServeurLocal.h), logs them in (administrators may change the base, the others only
 // read it) and sends each one the user base: every account as a user, only its own password. It
-// serves the database stream of the base as it stands, applies each command a client sends through
+// serves the database stream of the base as it stands (each connection its own copy, the planning
+// passwords of the publication settings in it only for administrators), applies each command a client sends through
 // the tables' local path (CommandesServeurLocal.h), answers it and sends the changes as orders to
 // every logged-in client; it grants the exclusive use to one client at a time, tells every client,
 // takes it back when that client releases it or leaves, and takes the base that client sends back
@@ -98,6 +99,7 @@ class TServeurLocal : public QObject {
   std::unique_ptr<pair_essai::PairServeur> controleur_;
   std::unique_ptr<pair_essai::DecouverteServeur> decouverte_;
   std::map<int32_t, bool> connectes_;  // logged-in connections
+  std::map<int32_t, std::string> fluxServis_;  // the deflated base each connection is served
   int32_t exclusif_ = 0;               // the connection holding the exclusive use
   int32_t sauvegardeGardee_ = 0;       // the connection whose save's base is kept
   std::map<std::string, Echecs> echecsCodes_, echecsAdresses_;
