@@ -13,7 +13,6 @@
 #include "data/base/ToutesTables.h"
 #include "data/tables/PublicationSurInternet.h"
 #include "data/tables/PublicationsParDefaut.h"
-#include "foundation/Comparai.h"
 #include "foundation/TableModules.h"
 #include "foundation/Xi.h"
 
@@ -46,13 +45,7 @@ const std::vector<TypePublicationSurInternet>& Arbre() {
 double InsererBase(const std::vector<TypePublicationSurInternet>& arbre) {
   TypePublicationSurInternet* t = nullptr;
   XiCreerTable(t, 0, static_cast<int32_t>(sizeof(TypePublicationSurInternet)), 5);
-  XiDefinirIndexSegments(t, 1, true, {{&t->NumeroNoeud, 4, ComparerCardinal}});
-  XiDefinirIndexSegments(t, 2, false, {{&t->NumeroEnregistrement, 4, ComparerEntierLong}});
-  XiDefinirIndexSegments(t, 3, true,
-                         {{&t->NumeroPere, 4, ComparerCardinal}, {t->Nom, 31, ComparerChaineCourte},
-                          {&t->Indice, 4, ComparerCardinal}});
-  XiDefinirIndexSegments(t, 4, false, {{&t->NumeroPere, 4, ComparerCardinal}});
-  XiDefinirIndexSegments(t, 5, false, {{&t->NumeroPere, 4, ComparerCardinal}, {t->Nom, 31, ComparerChaineCourte}});
+  DefinirIndexPublication(t);
   const auto debut = Horloge::now();
   for (const TypePublicationSurInternet& r : arbre) {
     *t = r;

@@ -369,6 +369,22 @@ void ImprimerPublications() {
   }
 }
 
+// The units started, the base read from the source, then the action (false: the exit status 1).
+template <class Demarrage, class Action>
+int SurLaBase(Demarrage demarrage, const char* source, Action action) {
+  InitialiserModules(demarrage());
+  InstallerSectionGeneraleOutil();
+  int code = 0;
+  if (!LireBase(source)) {
+    std::fprintf(stderr, "Lecture impossible : %s\n", source);
+    code = 1;
+  } else if (!action()) {
+    code = 1;
+  }
+  FinaliserModules();
+  return code;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -377,34 +393,17 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "usage : outil_base --publication SOURCE\n");
       return 2;
     }
-    InitialiserModules(DemarrageCalcul());
-    InstallerSectionGeneraleOutil();
-    int code = 0;
-    if (!LireBase(argv[2])) {
-      std::fprintf(stderr, "Lecture impossible : %s\n", argv[2]);
-      code = 1;
-    } else {
+    return SurLaBase(DemarrageCalcul, argv[2], [] {
       ImprimerPublications();
-    }
-    FinaliserModules();
-    return code;
+      return true;
+    });
   }
   if (argc > 1 && std::strcmp(argv[1], "--description") == 0) {
     if (argc < 4) {
       std::fprintf(stderr, "usage : outil_base --description SOURCE ID [ID...]\n");
       return 2;
     }
-    InitialiserModules(DemarrageGrille());
-    InstallerSectionGeneraleOutil();
-    int code = 0;
-    if (!LireBase(argv[2])) {
-      std::fprintf(stderr, "Lecture impossible : %s\n", argv[2]);
-      code = 1;
-    } else if (!DecrireCours(argv + 3, argc - 3)) {
-      code = 1;
-    }
-    FinaliserModules();
-    return code;
+    return SurLaBase(DemarrageGrille, argv[2], [&] { return DecrireCours(argv + 3, argc - 3); });
   }
   const bool detail = argc > 1 && std::strcmp(argv[1], "--detail") == 0;
   if (detail) {
@@ -415,13 +414,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage : outil_base [--detail] SOURCE [DESTINATION]\n");
     return 2;
   }
-  InitialiserModules(DemarrageCalcul());
-  InstallerSectionGeneraleOutil();
-  int code = 0;
-  if (!LireBase(argv[1])) {
-    std::fprintf(stderr, "Lecture impossible : %s\n", argv[1]);
-    code = 1;
-  } else {
+  return SurLaBase(DemarrageCalcul, argv[1], [&] {
     Resumer();
     if (detail) {
       Detailler();
@@ -429,9 +422,8 @@ int main(int argc, char** argv) {
     }
     if (argc == 3 && !EcrireBase(argv[2])) {
       std::fprintf(stderr, "\xC9" "criture impossible : %s\n", argv[2]);
-      code = 1;
+      return false;
     }
-  }
-  FinaliserModules();
-  return code;
+    return true;
+  });
 }

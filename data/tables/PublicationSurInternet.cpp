@@ -105,7 +105,10 @@ bool RecrirePublication() {
 void CreerTablePublication() {
   LibererTablePublication();
   XiCreerTable(TablePublication, 0, static_cast<int32_t>(sizeof(TypePublicationSurInternet)), 5);
-  TypePublicationSurInternet* t = TablePublication;
+  DefinirIndexPublication(TablePublication);
+}
+
+void DefinirIndexPublication(const TypePublicationSurInternet* t) {
   XiDefinirIndexSegments(t, 1, true, {{&t->NumeroNoeud, 4, ComparerCardinal}});
   XiDefinirIndexSegments(t, 2, false, {{&t->NumeroEnregistrement, 4, ComparerEntierLong}});
   XiDefinirIndexSegments(t, 3, true,

@@ -81,6 +81,8 @@ extern uint8_t DefautsTablesInhibes;
 
 // Table and registry.
 void CreerTablePublication();
+// The five indexes, on a table of these records just made.
+void DefinirIndexPublication(const TypePublicationSurInternet* table);
 void LibererTablePublication();
 void SauverPositionPublication();
 bool RestaurerPositionPublication();

@@ -14,6 +14,8 @@
 #include "data/base/NetXi.h"
 #include "data/base/ToutesTables.h"
 #include "data/tables/Civilites.h"
+#include "data/tables/PublicationSurInternet.h"
+#include "data/tables/PublicationsParDefaut.h"
 #include "foundation/NetBases.h"
 
 namespace fs = std::filesystem;
@@ -85,6 +87,32 @@ TEST(OutilBase, StandAloneBaseToStreamAndBack) {
   }
   EXPECT_EQ(LireOctets(dossier / "b/Ecole.SMP"), LireOctets(dossier / "Ecole.SMP"));
   EXPECT_NE(Lancer("'" + (dossier / "absente.SMP") + "'", dossier / "resume3"), 0);
+}
+
+// The tree of the publication settings, under its parents, a planning password masked.
+TEST(OutilBase, PrintsThePublicationTreeWithoutItsPasswords) {
+  velcor::test::DossierTemporaire dossier;
+  EcrireSectionGeneraleBase = EcrireGlobalesBase;
+  CreerToutesLesTables();
+  InscrireToutesLesTables();
+  ASSERT_TRUE(OuvrirBase(dossier / "Ecole", 1, true));
+  ASSERT_TRUE(CreerPublicationsParDefaut());
+  const uint32_t onglet = NoeudFilsPublication(NoeudFilsPublication(0, "Espace", 0), "Onglet", 2);
+  ASSERT_TRUE(EcrireTextePublication("SECRET9", onglet, "MotDePasse", 0));
+  ASSERT_TRUE(SauvegarderBase());
+  LibererToutesLesTables();
+  EcrireSectionGeneraleBase = nullptr;
+  ASSERT_EQ(Lancer("--publication '" + (dossier / "Ecole.SMP") + "'", dossier / "arbre"), 0)
+      << LireOctets(dossier / "arbre");
+  const std::string arbre = LireOctets(dossier / "arbre");
+  EXPECT_EQ(arbre.find("Param\xE8tres de publication : 888 entr\xE9" "es\n"), 0u) << arbre.substr(0, 200);
+  const std::string noeud = "\n  Onglet [2] #" + std::to_string(onglet) + " noeud\n";
+  const size_t position = arbre.find(noeud);
+  ASSERT_NE(position, std::string::npos);
+  EXPECT_NE(arbre.find("\n    MotDePasse #", position), std::string::npos);
+  EXPECT_NE(arbre.find("texte = (masqu\xE9) | personnalis\xE9\n", position), std::string::npos);
+  EXPECT_EQ(arbre.find("SECRET9"), std::string::npos);
+  EXPECT_NE(arbre.find("\n  EnteteHauteurFixe #"), std::string::npos) << "under PageAccueil";
 }
 
 }  // namespace

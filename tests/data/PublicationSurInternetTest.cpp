@@ -252,7 +252,9 @@ TEST_F(Publication, ColoursAndTheirTexts) {
     SCOPED_TRACE(texte);
     int32_t c = -1;
     EXPECT_EQ(CouleurDepuisTexteWeb(texte, c), bonne);
-    if (bonne) EXPECT_EQ(c, couleur);
+    if (bonne) {
+      EXPECT_EQ(c, couleur);
+    }
   }
   // A colour text that does not read gives the entry's default, else black.
   const uint32_t n = Creer(0, "S", 0, "", GVP_Noeud);
@@ -302,7 +304,9 @@ TEST_F(Publication, PositionsAreRenumberedWithinTheirCount) {
     SCOPED_TRACE(c.Quoi);
     const uint32_t affichage = Creer(0, "Affichage", indice++, "", GVP_Noeud);
     const std::vector<uint32_t> genres = GenresAuxPositions(affichage, c.Avant);
-    if (c.Avant.size() == 3) EXPECT_EQ(NoeudFilsEnPosition(affichage, "Genre", c.Avant[2]), genres[2]);
+    if (c.Avant.size() == 3) {
+      EXPECT_EQ(NoeudFilsEnPosition(affichage, "Genre", c.Avant[2]), genres[2]);
+    }
     RenumeroterPositions(affichage, "Genre");
     EXPECT_EQ(Positions(genres), c.Apres);
   }
