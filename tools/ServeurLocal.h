@@ -9,8 +9,8 @@
 // base (ComptesServeurLocal.h), logs them in (administrators may change the base, the others only
 // read it) and sends each one the user base: every account as a user, only its own password. It
 // serves the database stream of the base as it stands (each connection its own copy, the planning
-// passwords of the publication settings in it only for administrators), applies each command a client sends through
-// the tables' local path (CommandesServeurLocal.h), answers it and sends the changes as orders to
+// passwords of the publication settings in it only for administrators), applies each command a
+// client sends through the tables' local path (CommandesServeurLocal.h), answers it and sends the changes as orders to
 // every logged-in client; it grants the exclusive use to one client at a time, tells every client,
 // takes it back when that client releases it or leaves, and takes the base that client sends back
 // when it saves (its changes were made on its side) in place of its own. Each accepted command (a batch: one
