@@ -31,6 +31,31 @@ QFont Police::VersQFont() const {
   return f;
 }
 
+QFont PoliceImpression(const Police& police, const QPaintDevice& reference) {
+  const bool fixe = police.Fixe || ComparerTexteSansCasse(police.Nom, "Courier New") == 0 ||
+                    ComparerTexteSansCasse(police.Nom, "Courier") == 0;
+  QFont f(QString::fromLatin1(fixe ? kFamilleFixe : kFamilleSubstitution));
+  f.setBold(police.Gras);
+  f.setItalic(police.Italique);
+  f.setUnderline(police.Souligne);
+  f.setStrikeOut(police.Barre);
+  f.setHintingPreference(QFont::PreferNoHinting);
+  int hauteur = police.Hauteur;
+  if (hauteur == 0) hauteur = -std::max(1, reference.logicalDpiY() * 10 / 72);
+  if (hauteur < 0) {
+    f.setPixelSize(-hauteur);
+  } else {
+    // The cell height is ascent + descent: the character height is found from the family's ratio,
+    // measured once at a large size where rounding does not count.
+    constexpr int kTailleMesure = 1000;
+    f.setPixelSize(kTailleMesure);
+    const QFontMetricsF m(f, &reference);
+    const double cellule = m.ascent() + m.descent();
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(hauteur * kTailleMesure / cellule))));
+  }
+  return f;
+}
+
 void InstallerPolices() {
   for (const char* nom : {"Arial", "MS Sans Serif", "System", "Tahoma", "Times New Roman", "Segoe UI"})
     QFont::insertSubstitution(QString::fromLatin1(nom), QString::fromLatin1(kFamilleSubstitution));
@@ -39,6 +64,29 @@ void InstallerPolices() {
     Police defaut;
     QGuiApplication::setFont(defaut.VersQFont());
   }
+}
+
+void Canevas::DefinirReferenceImpression(const QPaintDevice* reference) {
+  reference_ = reference;
+  policeValide_ = false;
+}
+
+void Canevas::MettreAJourPolice() const {
+  if (policeValide_ && policeConvertie_ == Font) return;
+  policeConvertie_ = Font;
+  policeQt_ = reference_ ? PoliceImpression(Font, *reference_) : Font.VersQFont();
+  metriques_.emplace(policeQt_, reference_ ? reference_ : peintre_.device());
+  policeValide_ = true;
+}
+
+QFont Canevas::PoliceQt() const {
+  MettreAJourPolice();
+  return policeQt_;
+}
+
+const QFontMetrics& Canevas::Metriques() const {
+  MettreAJourPolice();
+  return *metriques_;
 }
 
 QPen Canevas::PlumeQt() const {
@@ -132,8 +180,8 @@ void Canevas::Pixel(int x, int y, TColor couleur) { peintre_.fillRect(QRect(x, y
 
 void Canevas::TextOut(int x, int y, std::string_view texte) {
   const QString s = VersQString(texte);
-  const QFont f = Font.VersQFont();
-  const QFontMetrics fm(f, peintre_.device());
+  const QFont f = PoliceQt();
+  const QFontMetrics& fm = Metriques();
   peintre_.save();
   peintre_.setFont(f);
   peintre_.translate(x, y);
@@ -152,13 +200,50 @@ void Canevas::TextRect(const TRect& r, int x, int y, std::string_view texte) {
   peintre_.restore();
 }
 
-int Canevas::TextWidth(std::string_view texte) const {
-  return QFontMetrics(Font.VersQFont(), peintre_.device()).horizontalAdvance(VersQString(texte));
-}
+int Canevas::TextWidth(std::string_view texte) const { return Metriques().horizontalAdvance(VersQString(texte)); }
 
 int Canevas::TextHeight(std::string_view texte) const {
   (void)texte;
-  return QFontMetrics(Font.VersQFont(), peintre_.device()).height();
+  return Metriques().height();
+}
+
+std::size_t Canevas::DebutQuiTient(std::string_view texte, std::size_t maximum, std::string_view suffixe,
+                                   int largeur) const {
+  maximum = std::min(maximum, texte.size());
+  if (maximum == 0) return 0;
+  std::string essai;
+  auto tient = [&](std::size_t n) {
+    essai.assign(texte.substr(0, n));
+    essai.append(suffixe);
+    return TextWidth(essai) <= largeur;
+  };
+  // The guess: each Windows-1252 byte is one character, whose advance the font gives alone.
+  const QString caracteres = VersQString(texte.substr(0, maximum));
+  const QFontMetricsF m(PoliceQt(), reference_ ? reference_ : peintre_.device());
+  double cumul = m.horizontalAdvance(VersQString(suffixe));
+  std::size_t n = 0;
+  while (n < maximum) {
+    cumul += m.horizontalAdvance(caracteres.at(static_cast<qsizetype>(n)));
+    if (cumul > largeur + 0.5) break;
+    ++n;
+  }
+  // The measures: the first length that does not fit lies above the last that does.
+  std::size_t bas = 0, haut = maximum + 1;  // tient(bas) holds (or bas is 0), tient(haut) does not (or haut is past)
+  if (n >= 1 && tient(n)) {
+    bas = n;
+    if (n < maximum && !tient(n + 1)) return n;
+    if (n < maximum) bas = n + 1;
+  } else if (n >= 1) {
+    haut = n;
+  }
+  while (haut - bas > 1) {
+    const std::size_t milieu = bas + (haut - bas) / 2;
+    if (tient(milieu))
+      bas = milieu;
+    else
+      haut = milieu;
+  }
+  return bas;
 }
 
 int Canevas::DrawText(TRect& r, std::string_view texte, unsigned format) {
@@ -185,8 +270,8 @@ int Canevas::DrawText(TRect& r, std::string_view texte, unsigned format) {
   if (!(format & DT_NOPREFIX)) drapeaux |= Qt::TextShowMnemonic;
   if (format & DT_EXPANDTABS) drapeaux |= Qt::TextExpandTabs;
 
-  const QFont f = Font.VersQFont();
-  const QFontMetrics fm(f, peintre_.device());
+  const QFont f = PoliceQt();
+  const QFontMetrics& fm = Metriques();
   if (format & DT_CALCRECT) {
     const int largeur = (format & DT_WORDBREAK) && !(format & DT_SINGLELINE) ? std::max(1, r.Largeur()) : 1 << 20;
     const QRect mesure = fm.boundingRect(QRect(0, 0, largeur, 1 << 20), drapeaux & ~(Qt::AlignHCenter | Qt::AlignRight |

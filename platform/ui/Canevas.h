@@ -5,7 +5,9 @@
 // Texts are Windows-1252 bytes; the canvas converts them at the boundary.
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,8 +60,16 @@ struct Police {
   int Inclinaison = 0;    // escapement, tenths of a degree counter-clockwise
   TColor Couleur = clWindowText;
 
+  // The screen rule: the height is the character height whatever its sign; hinted, not smoothed.
   QFont VersQFont() const;
+  bool operator==(const Police&) const = default;
 };
+
+// The print rule, for fonts on a printer's pages: the height follows the other system's sign rule
+// (negative: the character height, -50 is a character 50 dots high; positive: the cell height,
+// ascent plus descent; 0: 10 points of the reference), the glyphs are unhinted so that widths grow
+// with the height as on the printer, and the size is in dots of `reference`.
+QFont PoliceImpression(const Police& police, const QPaintDevice& reference);
 
 enum class ModeFond { Opaque, Transparent };
 
@@ -73,6 +83,15 @@ class Canevas {
   ModeFond Fond = ModeFond::Opaque;
 
   QPainter& Peintre() { return peintre_; }
+
+  // Makes this a print canvas: its fonts follow the print rule (`PoliceImpression`) and are measured
+  // on `reference` (the printer, or a device of its resolution), never on the painter's device.
+  // nullptr goes back to the screen rule.
+  void DefinirReferenceImpression(const QPaintDevice* reference);
+  const QPaintDevice* ReferenceImpression() const { return reference_; }
+  // The canvas font as Qt draws it, and its metrics on the device text is measured on.
+  QFont PoliceQt() const;
+  const QFontMetrics& Metriques() const;
 
   void FillRect(const TRect& r);
   // A one-pixel frame in the brush colour.
@@ -93,6 +112,11 @@ class Canevas {
   void TextRect(const TRect& r, int x, int y, std::string_view texte);
   int TextWidth(std::string_view texte) const;
   int TextHeight(std::string_view texte) const;
+  // The longest beginning of the text, of at most `maximum` bytes, whose width once followed by
+  // the suffix is at most `largeur`: its length, 0 when not even one byte fits. Widths are taken
+  // to grow with the beginning's length: a guess from the characters' advances, then two or three
+  // measures, instead of one measure per byte given up.
+  std::size_t DebutQuiTient(std::string_view texte, std::size_t maximum, std::string_view suffixe, int largeur) const;
 
   // Formatted text drawing. Answers the height of the drawn text; with DT_CALCRECT draws nothing and
   // sets the rectangle's right and bottom to the text's extent.
@@ -105,8 +129,15 @@ class Canevas {
 
  private:
   QPen PlumeQt() const;
+  void MettreAJourPolice() const;
   TPoint position_;
   QPainter& peintre_;
+  const QPaintDevice* reference_ = nullptr;
+  // The last font converted and its metrics: texts are measured far more often than fonts change.
+  mutable bool policeValide_ = false;
+  mutable Police policeConvertie_;
+  mutable QFont policeQt_;
+  mutable std::optional<QFontMetrics> metriques_;
 };
 
 // The font families of the other system are drawn with one family we install, so that drawings

@@ -41,6 +41,12 @@ int MetriqueSysteme(Metrique m) {
     case Metrique::LargeurCadreDialogue:
     case Metrique::HauteurCadreDialogue:
       return 3;
+    case Metrique::ResolutionEcranX:
+    case Metrique::ResolutionEcranY: {
+      const QScreen* ecran = QGuiApplication::primaryScreen();
+      if (!ecran) return 96;
+      return qRound(m == Metrique::ResolutionEcranX ? ecran->logicalDotsPerInchX() : ecran->logicalDotsPerInchY());
+    }
   }
   return 0;
 }

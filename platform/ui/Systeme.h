@@ -18,6 +18,8 @@ enum class Metrique {
   HauteurTitre,         // SM_CYCAPTION
   LargeurCadreDialogue, // SM_CXDLGFRAME
   HauteurCadreDialogue, // SM_CYDLGFRAME
+  ResolutionEcranX,     // the screen's LOGPIXELSX: pixels per inch (96 without a screen)
+  ResolutionEcranY,     // LOGPIXELSY
 };
 int MetriqueSysteme(Metrique m);
 

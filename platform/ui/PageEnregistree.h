@@ -1,0 +1,95 @@
+#pragma once
+// A page recorded once and played as often as needed: the stand-in for the metafile of a page,
+// which the preview, the printer and the image export all draw from the same recording.
+//
+// A page is recorded in the device dots of a reference printer (`ReferenceImpression`: its
+// resolution and page size): a text measured while recording is measured on that printer, with the
+// print rule of platform/ui/Canevas.h, so that what was fitted to a rectangle stays in it when the
+// page is played on the printer, into a PDF or into an image. Its size is kept as the metafile's,
+// in hundredths of a millimetre.
+//
+// Playing maps the recording onto the destination: `Dessiner` one recorded dot to one device dot
+// (the printer of the recording, or another page being recorded against it), `DessinerEtire` the
+// whole page stretched over a rectangle of the destination's device pixels.
+
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPicture>
+#include <memory>
+
+#include "platform/ui/Canevas.h"
+#include "platform/ui/Geometrie.h"
+
+namespace velcor::platform {
+
+// A paint device that draws nothing and only answers a printer's resolution and page size: fonts
+// are measured on it as on that printer.
+class ReferenceImpression : public QPaintDevice {
+ public:
+  ReferenceImpression(int resolutionX, int resolutionY, int largeur, int hauteur);
+  int ResolutionX() const { return resolutionX_; }
+  int ResolutionY() const { return resolutionY_; }
+  int Largeur() const { return largeur_; }
+  int Hauteur() const { return hauteur_; }
+  QPaintEngine* paintEngine() const override { return nullptr; }
+
+ protected:
+  int metric(PaintDeviceMetric m) const override;
+
+ private:
+  int resolutionX_;
+  int resolutionY_;
+  int largeur_;
+  int hauteur_;
+};
+
+// Plays a picture recorded in reference dots onto a painter: one recorded dot becomes (echelleX,
+// echelleY) units of the painter's coordinates, the picture's origin going to (x, y). Whatever the
+// painter's device resolution.
+void JouerEnregistrement(QPainter& peintre, const QPicture& image, double echelleX, double echelleY, double x, double y);
+
+class PageEnregistree {
+ public:
+  // A blank page of `largeur` x `hauteur` dots of the reference (whose values are copied), being recorded.
+  PageEnregistree(const ReferenceImpression& reference, int largeur, int hauteur);
+  explicit PageEnregistree(const ReferenceImpression& reference)
+      : PageEnregistree(reference, reference.Largeur(), reference.Hauteur()) {}
+  ~PageEnregistree();
+  PageEnregistree(const PageEnregistree&) = delete;
+  PageEnregistree& operator=(const PageEnregistree&) = delete;
+
+  // While recording: the painter and the print canvas on the page (dots of the reference).
+  bool EnEnregistrement() const { return peintre_ != nullptr; }
+  QPainter& Peintre();
+  Canevas& Canvas();
+  // Ends the recording (freeing the metafile canvas); the page can then be played. Further calls do nothing.
+  void Terminer();
+
+  int Largeur() const { return largeur_; }
+  int Hauteur() const { return hauteur_; }
+  int ResolutionX() const { return reference_.ResolutionX(); }
+  int ResolutionY() const { return reference_.ResolutionY(); }
+  const ReferenceImpression& Reference() const { return reference_; }
+  // The page's size in hundredths of a millimetre (the metafile's MMWidth and MMHeight).
+  int LargeurCentiemesMm() const;
+  int HauteurCentiemesMm() const;
+
+  // Plays the page with its top-left corner at (x, y) of the painter's coordinates, one recorded dot
+  // to one unit. Playing a page still being recorded ends its recording first.
+  void Dessiner(QPainter& peintre, int x, int y);
+  // Plays the whole page stretched over the rectangle.
+  void DessinerEtire(QPainter& peintre, const TRect& r);
+  // The page rendered into a white image of that size.
+  QImage Image(int largeur, int hauteur);
+
+ private:
+  ReferenceImpression reference_;
+  int largeur_;
+  int hauteur_;
+  QPicture image_;
+  std::unique_ptr<QPainter> peintre_;
+  std::unique_ptr<Canevas> canevas_;
+};
+
+}  // namespace velcor::platform
