@@ -76,7 +76,21 @@ void Canevas::MettreAJourPolice() const {
   policeConvertie_ = Font;
   policeQt_ = reference_ ? PoliceImpression(Font, *reference_) : Font.VersQFont();
   metriques_.emplace(policeQt_, reference_ ? reference_ : peintre_.device());
+  metriquesF_.reset();
+  avances_.fill(-1);
   policeValide_ = true;
+}
+
+double Canevas::Avance(unsigned char octet) const {
+  MettreAJourPolice();
+  double& avance = avances_[octet];
+  if (avance < 0) {
+    if (!metriquesF_) metriquesF_.emplace(policeQt_, reference_ ? reference_ : peintre_.device());
+    const char c = static_cast<char>(octet);
+    const QString caractere = VersQString(std::string_view(&c, 1));
+    avance = caractere.isEmpty() ? 0 : metriquesF_->horizontalAdvance(caractere.at(0));
+  }
+  return avance;
 }
 
 QFont Canevas::PoliceQt() const {
@@ -182,6 +196,17 @@ void Canevas::TextOut(int x, int y, std::string_view texte) {
   const QString s = VersQString(texte);
   const QFont f = PoliceQt();
   const QFontMetrics& fm = Metriques();
+  if (reference_ && Font.Inclinaison == 0) {
+    // A page being recorded keeps every change of state, and a print has thousands of texts: the
+    // font and the pen are set only when they differ, and are left set.
+    if (!(peintre_.font() == f)) peintre_.setFont(f);
+    const QPen plume(VersQColor(Font.Couleur));
+    if (!(peintre_.pen() == plume)) peintre_.setPen(plume);
+    if (Fond == ModeFond::Opaque && Brush.Style != StylePinceau::Vide)
+      peintre_.fillRect(QRect(x, y, fm.horizontalAdvance(s), fm.height()), VersQColor(Brush.Couleur));
+    peintre_.drawText(x, y + fm.ascent(), s);
+    return;
+  }
   peintre_.save();
   peintre_.setFont(f);
   peintre_.translate(x, y);
@@ -212,27 +237,34 @@ std::size_t Canevas::DebutQuiTient(std::string_view texte, std::size_t maximum, 
   maximum = std::min(maximum, texte.size());
   if (maximum == 0) return 0;
   std::string essai;
-  auto tient = [&](std::size_t n) {
+  auto mesure = [&](std::size_t n) {
     essai.assign(texte.substr(0, n));
     essai.append(suffixe);
-    return TextWidth(essai) <= largeur;
+    return TextWidth(essai);
   };
+  auto tient = [&](std::size_t n) { return mesure(n) <= largeur; };
   // The guess: each Windows-1252 byte is one character, whose advance the font gives alone.
-  const QString caracteres = VersQString(texte.substr(0, maximum));
-  const QFontMetricsF m(PoliceQt(), reference_ ? reference_ : peintre_.device());
-  double cumul = m.horizontalAdvance(VersQString(suffixe));
+  double cumul = 0;  // the guessed width of the n first characters and the suffix
+  for (const char c : suffixe) cumul += Avance(static_cast<unsigned char>(c));
+  double avance = 0;  // the guessed advance of character n + 1
   std::size_t n = 0;
   while (n < maximum) {
-    cumul += m.horizontalAdvance(caracteres.at(static_cast<qsizetype>(n)));
-    if (cumul > largeur + 0.5) break;
+    avance = Avance(static_cast<unsigned char>(texte[n]));
+    if (cumul + avance > largeur + 0.5) break;
+    cumul += avance;
     ++n;
   }
   // The measures: the first length that does not fit lies above the last that does.
   std::size_t bas = 0, haut = maximum + 1;  // tient(bas) holds (or bas is 0), tient(haut) does not (or haut is past)
-  if (n >= 1 && tient(n)) {
-    bas = n;
-    if (n < maximum && !tient(n + 1)) return n;
-    if (n < maximum) bas = n + 1;
+  const int largeurN = n >= 1 ? mesure(n) : 0;
+  if (n >= 1 && largeurN <= largeur) {
+    if (n == maximum) return n;
+    // One more character: measured only when the guess, moved by what the measure of n showed
+    // (kerning, rounding), leaves it within a fraction of a character of fitting.
+    const double suivant = largeurN + avance;
+    if (suivant > largeur + std::max(2.0, avance / 4)) return n;
+    if (!tient(n + 1)) return n;
+    bas = n + 1;
   } else if (n >= 1) {
     haut = n;
   }

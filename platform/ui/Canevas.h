@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -106,7 +107,8 @@ class Canevas {
   void Pixel(int x, int y, TColor couleur);
 
   // Text with its top-left corner at (x, y); the background behind it is filled when the mode is
-  // opaque and the brush is not empty.
+  // opaque and the brush is not empty. On a print canvas, a text that is not turned leaves the
+  // painter's font and pen set to its own.
   void TextOut(int x, int y, std::string_view texte);
   // The same, clipped to the rectangle.
   void TextRect(const TRect& r, int x, int y, std::string_view texte);
@@ -114,8 +116,8 @@ class Canevas {
   int TextHeight(std::string_view texte) const;
   // The longest beginning of the text, of at most `maximum` bytes, whose width once followed by
   // the suffix is at most `largeur`: its length, 0 when not even one byte fits. Widths are taken
-  // to grow with the beginning's length: a guess from the characters' advances, then two or three
-  // measures, instead of one measure per byte given up.
+  // to grow with the beginning's length: a guess from the characters' advances, then one or two
+  // measures (more only when the guess was off), instead of one measure per byte given up.
   std::size_t DebutQuiTient(std::string_view texte, std::size_t maximum, std::string_view suffixe, int largeur) const;
 
   // Formatted text drawing. Answers the height of the drawn text; with DT_CALCRECT draws nothing and
@@ -138,6 +140,11 @@ class Canevas {
   mutable Police policeConvertie_;
   mutable QFont policeQt_;
   mutable std::optional<QFontMetrics> metriques_;
+  // The advance of each Windows-1252 character alone in that font, measured when first needed
+  // (negative: not yet), for the guesses of DebutQuiTient.
+  mutable std::optional<QFontMetricsF> metriquesF_;
+  mutable std::array<double, 256> avances_;
+  double Avance(unsigned char octet) const;
 };
 
 // The font families of the other system are drawn with one family we install, so that drawings
