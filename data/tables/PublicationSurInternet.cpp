@@ -465,12 +465,12 @@ int32_t ParcourirPublications(const std::function<int32_t()>& routine) {
 
 std::string LibelleGenre(uint8_t genre, bool autre) {
   switch (genre & 0x7F) {
-    case 0: return Traduire("SupConstMatière2");
+    case 0: return Traduire("SupConstMati\xE8re2");
     case 1: return Traduire(autre ? "SupConstAutreProfesseurs1" : "SupConstProfesseur1");
-    case 2: return Traduire(autre ? "SupConstAutreDiplômes2" : "SupConstDiplome2");
+    case 2: return Traduire(autre ? "SupConstAutreDipl\xF4mes2" : "SupConstDiplome2");
     case 3: return Traduire(autre ? "SupConstAutreSalles1" : "SupConstSalle1");
-    case 4: return Traduire("SupConstPondération2");
-    case 5: return Traduire("SupConstMémo2");
+    case 4: return Traduire("SupConstPond\xE9ration2");
+    case 5: return Traduire("SupConstM\xE9mo2");
     case 6: return Traduire("SupConstSession1");
     case 7: return Traduire("SupConstTypologie1");
     case 8: return Traduire("SupConstDateSession");

@@ -46,6 +46,9 @@ class Publication : public ::testing::Test {
     Reglages.NomEtablissement.clear();
   }
   void TearDown() override {
+    // The site management is a setting of the whole base, which outlives the tables.
+    Liaison.MarquerBaseModifiee = [] {};
+    SitesDeLaBase().FixerGestionSitesActive(0, true);
     Liaison = {};
     Reglages.NomEtablissement.clear();
     LibererToutesLesTables();
