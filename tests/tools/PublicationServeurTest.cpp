@@ -37,12 +37,12 @@ class PublicationServeur : public ProtocoleServeur {
     serveur.terminate();
     serveur.waitForFinished(10000);
     std::ofstream(dossier / "Exemple.comptes", std::ios::app)
-        << "[LEC]\nNom=Lecteur\nMotDePasse=LECTURE7\nDroits=consultation\n";
+        << "[LEC]\nNom=Lecteur\nMotDePasse=LECTURE2027\nDroits=consultation\n";
     Demarrer();
     a = std::make_unique<ConnexionManuelle>(port);
     lecteur = std::make_unique<ConnexionManuelle>(port);
     ASSERT_TRUE(a->Connecter("ADM", motDePasse));
-    ASSERT_TRUE(lecteur->Connecter("LEC", "LECTURE7"));
+    ASSERT_TRUE(lecteur->Connecter("LEC", "LECTURE2027"));
   }
   EchangePublication Envoyer(ConnexionManuelle& c, uint32_t commande, int32_t ident, const std::string& donnees) {
     EchangePublication e;
