@@ -4,6 +4,7 @@
 
 #include "foundation/Memoire.h"
 #include "foundation/XiArbre.h"
+#include "foundation/XiBlocs.h"
 #include "foundation/XiTri.h"
 #include "platform/core/GrandsBlocs.h"
 
@@ -13,13 +14,6 @@
 #include <cstdlib>
 #include <new>
 #include <vector>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/asan_interface.h>
-#else
-#define ASAN_POISON_MEMORY_REGION(a, n) ((void)(a), (void)(n))
-#define ASAN_UNPOISON_MEMORY_REGION(a, n) ((void)(a), (void)(n))
-#endif
 
 constinit thread_local int32_t StatutXi VELCOR_TLS_PROGRAMME = 0;
 constinit thread_local int32_t XiIndexDoublon VELCOR_TLS_PROGRAMME = 0;
@@ -37,6 +31,12 @@ void FinaliserModuleXi() { InitialiserModuleXi(); }
 namespace {
 
 inline TableXi* EnteteXi(const void* table) { return XiEntete(table); }
+
+using xi_blocs::NouvelArbre;
+using xi_blocs::PrendreBloc;
+using xi_blocs::RedimensionnerBlocGarde;
+using xi_blocs::RendreArbre;
+using xi_blocs::RendreBloc;
 
 // Every version of every table is drawn from one counter, so that no two tables of the process ever
 // share one: a table made where a freed one lay (a base closed and another opened) is never taken
@@ -1018,95 +1018,6 @@ void AjusterIndex(TableXi* t) {
     if (!t->Index[i].EnRetard) t->Index[i].Arbre->FeuilleDe.Couvrir(taille);
 }
 
-// Blocks of destroyed tables (their heads, index and page lists, pages and occupation words), for
-// the next tables made: a base's reading destroys every table and makes it again, some thousand
-// blocks of a few sizes each time, and the allocator's search and merging of freed blocks is a
-// tenth of the reading. A block is kept by its exact size, up to a total, so what waits stays
-// small; a thread keeps those its own destructions left, given back to the system at its end.
-struct BlocsLibres {
-  struct Bloc {
-    std::size_t Taille;
-    void* Adresse;
-  };
-  static constexpr std::size_t kSeaux = 64;
-  std::vector<Bloc> Seaux[kSeaux];
-  std::size_t Octets = 0;
-  constexpr BlocsLibres() = default;
-  static std::size_t Seau(std::size_t taille) { return (taille * 0x9E3779B97F4A7C15ull) >> 58; }
-  void Vider() {
-    for (std::vector<Bloc>& seau : Seaux) {
-      for (const Bloc& b : seau) {
-        ASAN_UNPOISON_MEMORY_REGION(b.Adresse, b.Taille);
-        std::free(b.Adresse);
-      }
-      seau.clear();
-    }
-    Octets = 0;
-  }
-  ~BlocsLibres();
-};
-static_assert(BlocsLibres::kSeaux == 64, "Seau takes the hash's top 6 bits");
-constinit thread_local BlocsLibres blocsLibres;
-// Set when the thread's kept blocks are gone (its end): a table destroyed later frees its blocks.
-constinit thread_local bool blocsLibresFinis VELCOR_TLS_PROGRAMME = false;
-BlocsLibres::~BlocsLibres() {
-  Vider();
-  blocsLibresFinis = true;
-}
-// A page holds at most XiTaillePageMax bytes and its margin; a base's tables, pages included, come
-// to some MB, and the total kept is bounded by that.
-constexpr std::size_t kOctetsBlocGarde = std::size_t{XiTaillePageMax} + xi_pas::kMarge;
-constexpr std::size_t kOctetsBlocsGardes = std::size_t{4} << 20;
-
-// A block of the given size, zeroed as a new one (`zero`) or left as the allocator gives it: one
-// kept of that size when there is one.
-void* PrendreBloc(std::size_t taille, bool zero = true) {
-  if (taille == 0) return nullptr;
-  std::vector<BlocsLibres::Bloc>& seau = blocsLibres.Seaux[BlocsLibres::Seau(taille)];
-  for (std::size_t i = blocsLibresFinis ? 0 : seau.size(); i-- > 0;) {
-    if (seau[i].Taille != taille) continue;
-    void* bloc = seau[i].Adresse;
-    seau[i] = seau.back();
-    seau.pop_back();
-    blocsLibres.Octets -= taille;
-    ASAN_UNPOISON_MEMORY_REGION(bloc, taille);
-    if (zero) std::memset(bloc, 0, taille);
-    return bloc;
-  }
-  void* bloc = zero ? std::calloc(1, taille) : std::malloc(taille);
-  if (bloc == nullptr) throw std::bad_alloc();
-  return bloc;
-}
-
-// Gives back a block of PrendreBloc with the size it was asked with; nothing for nil.
-void RendreBloc(void*& bloc, std::size_t taille) {
-  if (bloc == nullptr) return;
-  if (!blocsLibresFinis && taille <= kOctetsBlocGarde && blocsLibres.Octets + taille <= kOctetsBlocsGardes) {
-    std::vector<BlocsLibres::Bloc>& seau = blocsLibres.Seaux[BlocsLibres::Seau(taille)];
-    seau.push_back({taille, bloc});
-    blocsLibres.Octets += taille;
-    ASAN_POISON_MEMORY_REGION(bloc, taille);
-  } else {
-    std::free(bloc);
-  }
-  bloc = nullptr;
-}
-template <typename T>
-void RendreBloc(T*& bloc, std::size_t taille) {
-  void* p = bloc;
-  RendreBloc(p, taille);
-  bloc = nullptr;
-}
-
-template <typename T>
-void RedimensionnerBlocGarde(T*& bloc, std::size_t ancienneTaille, std::size_t nouvelleTaille) {
-  if (ancienneTaille == nouvelleTaille) return;
-  auto* nouveau = static_cast<T*>(PrendreBloc(nouvelleTaille));
-  if (bloc != nullptr && nouveau != nullptr) std::memcpy(nouveau, bloc, std::min(ancienneTaille, nouvelleTaille));
-  RendreBloc(bloc, ancienneTaille);
-  bloc = nouveau;
-}
-
 std::size_t OctetsEntete(const TableXi* t) {
   return sizeof(TableXi) + static_cast<std::size_t>(t->TailleEnregistrement) + xi_pas::kMarge;
 }
@@ -1227,8 +1138,6 @@ void RetirerDesIndex(TableXi* t) {
   t->AdresseCourante = nullptr;
 }
 
-void RendreArbre(ArbreXi* a);
-
 void LibererIndex(IndexXi& ix) {
   RendreArbre(ix.Arbre);
   ix.Arbre = nullptr;
@@ -1244,62 +1153,6 @@ void Remplacer(EnsembleCardinaux& ensemble, std::vector<uint32_t>& valeurs) {
   EnsembleLiberer(ensemble);
   EnsembleInitialiser(ensemble);
   for (uint32_t v : valeurs) EnsembleAjouterEnFin(v, ensemble);
-}
-
-// Trees of destroyed tables, emptied, for the next tables made: a base's reading destroys every
-// table and makes it again, and each index's tree is a handful of blocks and vectors allocated one
-// by one, grown again as its table fills. Trees holding little are kept, up to a total, so what
-// waits stays small; a thread keeps those its own destructions left.
-struct ArbresLibres {
-  std::vector<ArbreXi*> Arbres;
-  std::size_t Octets = 0;
-  constexpr ArbresLibres() = default;
-  void Vider() {
-    for (ArbreXi* a : Arbres) delete a;
-    Arbres.clear();
-    Octets = 0;
-  }
-  ~ArbresLibres();
-};
-constinit thread_local ArbresLibres arbresLibres;
-// Set when the thread's kept trees are gone (its end): a table destroyed later frees its trees.
-constinit thread_local bool arbresLibresFinis VELCOR_TLS_PROGRAMME = false;
-ArbresLibres::~ArbresLibres() {
-  Vider();
-  arbresLibresFinis = true;
-}
-// A tree of a table of some thousands of records (a school's students, its memberships) holds tens of
-// KB, its map from numbers to leaves alone 4 bytes a slot: such trees are kept too, or each reading
-// of the base would allocate them again, their pools grown block by block.
-constexpr std::size_t kOctetsArbreGarde = std::size_t{64} << 10;
-constexpr std::size_t kOctetsArbresGardes = std::size_t{2} << 20;
-
-void RendreArbre(ArbreXi* a) {
-  if (a == nullptr) return;
-  if (!arbresLibresFinis && a->Octets() <= kOctetsArbreGarde) {
-    a->Vider();
-    const std::size_t octets = a->Octets();
-    if (arbresLibres.Octets + octets <= kOctetsArbresGardes) {
-      arbresLibres.Arbres.push_back(a);
-      arbresLibres.Octets += octets;
-      return;
-    }
-  }
-  delete a;
-}
-
-// An empty tree covering the table's numbers: one kept when there is one (emptied as a new one is).
-ArbreXi* NouvelArbre(const TableXi* t) {
-  ArbreXi* a = nullptr;
-  if (!arbresLibres.Arbres.empty()) {
-    a = arbresLibres.Arbres.back();
-    arbresLibres.Arbres.pop_back();
-    arbresLibres.Octets -= a->Octets();
-  } else {
-    a = new ArbreXi;
-  }
-  a->FeuilleDe.Couvrir(static_cast<uint32_t>(t->Capacite) + 1);
-  return a;
 }
 
 }  // namespace
