@@ -27,10 +27,13 @@
 #include "foundation/BitsSemaines.h"
 #include "foundation/Xi.h"
 #include "courses/AccesLimitesCours.h"
+#include "placement/ContraintesDeLaRessource.h"
+#include "placement/ContraintesDuCours.h"
 #include "placement/ContraintesSites.h"
 #include "placement/ContributionsRessources.h"
 #include "placement/CoursARecalculer.h"
 #include "placement/Diagnostics.h"
+#include "placement/EtatContraintes.h"
 #include "placement/EvalRess.h"
 #include "placement/PoidsPlacement.h"
 #include "placement/Precharger.h"
@@ -115,72 +118,43 @@ bool EssaiDeplacementActif = false;
 uint32_t DernierCoursEvalue = 0;
 TypeDomaineHebdomadaire SemainesResolveur{};
 
+namespace contraintes {
+
+Etat e;
+int32_t indispoPremiere = 0, indispoDerniere = 0;
+std::vector<uint32_t> liensOccupantsEvaluation;
+
+}  // namespace contraintes
+
 namespace {
+
+using contraintes::CoursLimite;
+using contraintes::DebutPlage;
+using contraintes::e;
+using contraintes::Etat;
+using contraintes::EstPartieTD;
+using contraintes::EvaluerIndisposCours;
+using contraintes::EvaluerIndisposRessource;
+using contraintes::EvaluerJoursFeries;
+using contraintes::EvaluerPartiesDivision;
+using contraintes::EvaluerPauseDejeuner;
+using contraintes::FeriesNonAutorises;
+using contraintes::indispoDerniere;
+using contraintes::indispoPremiere;
+using contraintes::Jours;
+using contraintes::liensOccupantsEvaluation;
+using contraintes::PauseConcerne;
+using contraintes::Places;
+using contraintes::Refuser;
+using contraintes::Toujours;
+using contraintes::Valoriser;
+using contraintes::W;
 
 std::vector<TContrainte> groupeA, groupeB, groupeC;
 
-// Whether the current course is in limited access for the connected user (the hook, when set, decides).
-bool CoursLimite() {
-  return EnvironnementPlacement.CoursEnAccesLimite ? EnvironnementPlacement.CoursEnAccesLimite() : CoursEnAccesLimite();
-}
-
-// The state of one evaluation.
-struct Etat {
-  uint32_t Cours = 0;
-  TypeCours Evalue{};
-  int32_t Duree = 1;
-  bool Parent = false;
-  bool Diagnostic = false;
-  bool CoutsTrous = false;
-  bool HorsSemaines = false;
-  bool FeriesAutorises = false;
-  TypeDomaineHebdomadaire Semaines{};
-  uint32_t Ressource = 0;
-  uint8_t Genre = 0;
-  uint32_t Lien = 0;
-  TypeDomaineHebdomadaire SemainesEval{};
-  bool TrousRessource = false;
-  uint32_t DernierLienEvaluateur = 0;
-  int32_t NombreRessources = 0;
-  TEvalRess* Evaluateur = nullptr;  // the kept day evaluator, during an evaluation
-  bool ParParts = false;            // the resources' parts are kept and added apart
-  uint32_t NumeroEvalue = 0;         // the evaluated course's record, whatever `Cours` stands for
-  // From the kept resources of the course: the entry whose resource and link are made current only
-  // when its part is computed.
-  const RessourceDuCoursGardee* Differee = nullptr;
-  // While a part is computed for some days only: the days computed, the days whose occupying courses
-  // act on them, and how far the rules met let an occupying course act.
-  uint32_t JoursCalcules = ~0u;
-  uint32_t JoursOccupants = ~0u;
-  bool DansPart = false;
-  PorteeContribution Portee = PorteeContribution::Jour;
-  // While the parts of an evaluation from the kept resources are brought up to date: they are listed
-  // (partsAjoutees) and added after, on the days where the course's last evaluation does not stand.
-  bool ListerParts = false;
-  // Then the course's kept evaluation, the days the parts were added on, and whether the others
-  // stand as it left them.
-  EvaluationCoursGardee* Gardee = nullptr;
-  uint32_t JoursChanges = ~0u;
-  bool Reprise = false;
-  std::function<void(const TypeDomaineHebdomadaire&)> Sites;
-  TValPlaces* Principal = nullptr;
-  TValPlaces* Compteurs = nullptr;  // kind 1: the weeks each place ran out of
-  TValPlaces* Refus = nullptr;      // kind 1: the starts refused by the constraint
-};
-Etat e;
-
-
-// The unavailability record being accounted (what the gap evaluator reads as the current one).
-int32_t indispoPremiere = 0, indispoDerniere = 0;
-
-int32_t W() { return std::max(1, Geometrie.CreneauxParJour); }
-int32_t Places() { return std::max(0, Geometrie.PlacesParSemaine); }
-int32_t Jours() { return std::max(0, Geometrie.JoursParSemaine); }
-
 // What every evaluation reuses rather than makes afresh: the links of the occupying courses of the
-// resource being evaluated, the two counter tables of a constraint, and the day evaluator, kept while
-// the grid and the sections of the day (lunch break, half-day) stay the same.
-std::vector<uint32_t> liensOccupantsEvaluation;
+// resource being evaluated (liensOccupantsEvaluation), the two counter tables of a constraint, and the
+// day evaluator, kept while the grid and the sections of the day (lunch break, half-day) stay the same.
 // Beside each link, what the occupation reads of it and of its course: the course's place and
 // duration, and the weeks it holds there (its placed weeks, the link's and the evaluation's), as the
 // walk met them, so that the occupation need not read both records again.
@@ -225,23 +199,8 @@ TValPlaces& TableCompteurs(std::unique_ptr<TValPlaces>& table, uint8_t v) {
   return *table;
 }
 
-// The first start of the evaluated course that overlaps a slot on its day.
-int32_t DebutPlage(int32_t a) { return a - std::min(e.Duree - 1, a % W()); }
-
 bool EstGroupeSalles() { return e.Genre == kGenreSalle && TableRessources->Salle.NombreSalles > 1; }
 bool EstClasseOuPartie() { return e.Genre >= kGenreClasse && e.Genre <= kGenreOption; }
-
-// Refusals of the current constraint: against the current resource and link.
-void Refuser(TValPlaces& v, int32_t de, int32_t a, const TypeDomaineHebdomadaire& s, TypeMotifDiagnostic motif) {
-  if (s.EstVide()) return;
-  for (int32_t i = std::max(0, de); i <= a && i < v.NombrePlaces(); ++i)
-    v.BloquerSemaines(i, s, e.Lien, e.Ressource, true, motif);
-}
-
-void Valoriser(int32_t place, const TypeDomaineHebdomadaire& s, TypeMotifDiagnostic motif, int64_t valeur,
-               bool lie) {
-  e.Principal->AjouterValeur(place, s, lie ? e.Lien : 0, lie ? e.Ressource : 0, lie, motif, CoutSature(valeur));
-}
 
 // Lowers the counters at q and writes the weeks that ran out there into `epuisees`. Written where the
 // caller keeps them: a set answered by value went through copies on the stack, each read back over
@@ -267,205 +226,6 @@ std::vector<uint32_t> LiensDuCours(uint32_t cours) {
     v.push_back(XiNumeroCourant(TableRelationsCours));
   RestaurerPointeurRelations();
   return v;
-}
-
-// ---- Group A --------------------------------------------------------------------------------
-
-// Unavailabilities and wishes, of the course (A1, codes 7 and 9) or of the resource (B1, 8 and 10).
-void AppliquerIndisponibilite(const Indisponibilite& r, const TypeDomaineHebdomadaire& s, bool ressource) {
-  if (s.EstVide() || r.Derniere < r.Premiere) return;
-  for (int32_t i = DebutPlage(r.Premiere); i <= r.Derniere; ++i) {
-    if (i < 0 || i >= Places()) continue;
-    if (r.Genre == 1) {
-      e.Principal->BloquerSemaines(i, s, ressource ? e.Lien : 0, ressource ? e.Ressource : 0, ressource,
-                                   ressource ? MD_IndispoRessource : MD_IndispoCours);
-    } else {
-      const int64_t f = std::max<int64_t>(1, std::min(i + e.Duree - 1, r.Derniere) - std::max(r.Premiere, i) + 1);
-      const int64_t poids = Poids(ressource ? kPoidsVoeuxRessource : kPoidsVoeuxCours);
-      Valoriser(i, s, ressource ? MD_VoeuRessource : MD_VoeuCours, poids * f, ressource);
-    }
-  }
-}
-
-void EvaluerIndisposCours(TValPlaces&, const TypeDomaineHebdomadaire& semaines) {
-  const uint32_t entier = e.Evalue.Genre == kGenreFraction ? CoursEntierDe(e.Cours) : e.Cours;
-  ParcourirIndisponibilitesDuCours(entier != 0 ? entier : e.Cours, [&](const Indisponibilite& r) {
-    AppliquerIndisponibilite(r, r.Semaines & semaines, false);
-  });
-}
-
-// An empty table of holidays refuses nothing: it is not walked (every evaluation of a run would walk
-// it, and positioning on an empty table clears its buffer).
-void EvaluerJoursFeries(TValPlaces& v, const TypeDomaineHebdomadaire& semaines) {
-  if (TableJoursFeries == nullptr || XiNombre(TableJoursFeries) == 0) return;
-  const auto premier = static_cast<int64_t>(std::floor(ParametresDeLaBase().PremiereDate()));
-  XiSauverPosition(TableJoursFeries);
-  for (bool b = XiPremier(TableJoursFeries, kIndexDebutJourFerie); b; b = XiSuivant(TableJoursFeries, kIndexDebutJourFerie)) {
-    const auto debut = static_cast<int64_t>(std::floor(TableJoursFeries->Debut));
-    const auto fin = static_cast<int64_t>(std::floor(TableJoursFeries->Fin));
-    for (int64_t date = debut; date <= fin && date - debut < 400; ++date) {
-      if (date < premier) continue;
-      const int64_t semaine = (date - premier) / 7 + 1, jour = (date - premier) % 7;
-      if (semaine > 52 || !semaines.Contient(static_cast<int>(semaine)) || jour >= Jours()) continue;
-      TypeDomaineHebdomadaire s{};
-      s.Inclure(static_cast<int>(semaine));
-      for (int32_t c = 0; c < W(); ++c)
-        v.BloquerSemaines(static_cast<int32_t>(jour) * W() + c, s, 0, 0, false, MD_JourFerie);
-    }
-  }
-  XiRestaurerPosition(TableJoursFeries);
-}
-
-bool Toujours(uint32_t) { return true; }
-bool FeriesNonAutorises(uint32_t) { return !e.FeriesAutorises; }
-
-// ---- Group B --------------------------------------------------------------------------------
-
-void EvaluerIndisposRessource(TValPlaces&, const TypeDomaineHebdomadaire& semaines) {
-  // A division part has the unavailabilities of the resource it is attached to.
-  uint32_t proprietaire = e.Ressource;
-  if (e.Genre == kGenreTD || e.Genre == kGenreOption)
-    if (const uint32_t r = RessourceDeRattachementDe(e.Ressource); r != 0) proprietaire = r;
-  ParcourirIndisponibilitesDeLaRessource(proprietaire, [&](const Indisponibilite& r) {
-    const TypeDomaineHebdomadaire s = r.Semaines & semaines;
-    if (s.EstVide()) return;
-    AppliquerIndisponibilite(r, s, true);
-    if (r.Genre == 1 && e.TrousRessource && e.Evaluateur) {
-      indispoPremiere = r.Premiere;
-      indispoDerniere = r.Derniere;
-      e.Evaluateur->AjouterIndisponibilite(s);
-    }
-  });
-}
-
-bool EstPartieTD(uint32_t) { return e.Genre == kGenreTD; }
-
-void EvaluerPartiesDivision(TValPlaces&, const TypeDomaineHebdomadaire& semaines) {
-  std::pair<uint32_t, std::vector<uint32_t>> parties{TableRessources->NumeroPartition, {}};
-  ParcourirRessources(
-      [](void* d) {
-        auto& v = *static_cast<std::pair<uint32_t, std::vector<uint32_t>>*>(d);
-        if ((TableRessources->Genre == kGenreTD || TableRessources->Genre == kGenreOption) &&
-            TableRessources->NumeroPartition == v.first)
-          v.second.push_back(XiNumeroCourant(TableRessources));
-        return false;
-      },
-      &parties);
-  struct Donnees {
-    TypeDomaineHebdomadaire Semaines;
-  } d{semaines};
-  for (uint32_t partie : parties.second) {
-    SauverPositionRessources();
-    NoterRessourceLue(partie);
-    if (XiAllerA(TableRessources, partie))
-      ParcourirCoursRessourceCourante(
-          [](void* p) {
-            const auto& dd = *static_cast<Donnees*>(p);
-            const TypeCours& c = *TableCours;
-            if (static_cast<int32_t>(c.Place) < Places() && static_cast<int32_t>(c.Duree) == e.Duree &&
-                XiNumeroCourant(TableCours) != e.Cours)
-              Valoriser(static_cast<int32_t>(c.Place), dd.Semaines, MD_PartiesDivision, 500, true);
-            return false;
-          },
-          &d, true, semaines, false);
-    RestaurerPositionRessources();
-  }
-}
-
-bool LesDeuxBornes(int32_t m) {
-  const int32_t l0 = static_cast<int32_t>(PauseDejeuner.Debut), l1 = PauseDejeuner.Fin;
-  return m + e.Duree <= l1 || m + e.Duree <= W() - l0;
-}
-
-bool PauseConcerne(uint32_t) {
-  const int32_t l0 = static_cast<int32_t>(PauseDejeuner.Debut), l1 = PauseDejeuner.Fin;
-  return PauseDejeuner.Activation != 0 && l0 < l1 && ((PauseDejeuner.Genres >> e.Genre) & 1) != 0 &&
-         LesDeuxBornes(static_cast<int32_t>(PauseDejeuner.Duree));
-}
-
-// An occupying course of the current resource: its place, duration, and the weeks it holds there.
-struct Occupant {
-  int32_t Place, Duree;
-  TypeDomaineHebdomadaire Semaines;
-  uint8_t Etat;
-  bool AccesLimite;
-};
-
-std::vector<Occupant> Occupants() {
-  std::vector<Occupant> v;
-  SauverPointeurRelations();
-  SauverPointeurCours();
-  for (uint32_t lien : liensOccupantsEvaluation) {
-    if (!XiAllerA(TableRelationsCours, lien) || !XiAllerA(TableCours, TableRelationsCours->Cours)) continue;
-    const TypeCours& c = *TableCours;
-    const bool limite = CoursLimite();
-    v.push_back({static_cast<int32_t>(c.Place), static_cast<int32_t>(c.Duree),
-                 c.SemainesPlacees & e.SemainesEval & TableRelationsCours->Semaines, c.Etat, limite});
-  }
-  RestaurerPointeurCours();
-  RestaurerPointeurRelations();
-  return v;
-}
-
-void EvaluerPauseDejeuner(TValPlaces& v, const TypeDomaineHebdomadaire& semaines) {
-  const int32_t l0 = static_cast<int32_t>(PauseDejeuner.Debut), l1 = std::min(PauseDejeuner.Fin, W());
-  const auto m = static_cast<int32_t>(PauseDejeuner.Duree);
-  const int32_t d = e.Duree, Wj = W();
-  constexpr int32_t kConflit = -1;
-  const std::vector<Occupant> occupants = Occupants();
-  for (int w = 1; w <= 52; ++w) {
-    if (!semaines.Contient(w)) continue;
-    TypeDomaineHebdomadaire sw{};
-    sw.Inclure(w);
-    for (int32_t jour = 0; jour < Jours(); ++jour) {
-      if (jour < kJoursSuivis && ((e.JoursCalcules >> jour) & 1) == 0) continue;
-      // 1. Marking of the window: the overlap's length, or the conflict mark.
-      std::vector<int32_t> marque(static_cast<size_t>(std::max(0, l1)), 0);
-      std::vector<std::pair<int32_t, int32_t>> surFenetre;  // overlaps [a, b) of the courses that day
-      for (const Occupant& o : occupants) {
-        if (!o.Semaines.Contient(w) || o.Place / Wj != jour) continue;
-        const int32_t a = std::max(o.Place % Wj, l0), b = std::min(o.Place % Wj + o.Duree, l1);
-        if (a >= b) continue;
-        surFenetre.push_back({o.Place % Wj, o.Place % Wj + o.Duree});
-        for (int32_t q = a; q < b; ++q) marque[static_cast<size_t>(q)] = marque[static_cast<size_t>(q)] != 0 ? kConflit : b - a;
-      }
-      bool conflit = false;
-      for (int32_t s = std::max(0, l0 - d + 1); s < l1; ++s) {
-        int32_t c = 0;
-        if (!conflit) {
-          // 2. The free run, the evaluated course at [s, s + d), what it overlaps counted as gone.
-          for (int32_t q = l0; q < l1 && c < m;) {
-            const int32_t n = marque[static_cast<size_t>(q)];
-            if (n == kConflit) {
-              conflit = true;
-              break;
-            }
-            if (n == 0) {
-              c = (q >= s && q < s + d) ? 0 : c + 1;
-              ++q;
-              continue;
-            }
-            if (q < s && s < q + n) {
-              c += s - q;
-              if (c >= m) break;
-            }
-            c = (q < s + d && s + d < q + n) ? q + n - (s + d) : 0;
-            q += n;
-          }
-        }
-        if (conflit) {
-          // 3. From the list: the courses that do not overlap [s, s + d) take their slots.
-          std::vector<bool> pris(static_cast<size_t>(std::max(0, l1)), false);
-          for (const auto& [a, b] : surFenetre)
-            if (b <= s || a >= s + d)
-              for (int32_t q = std::max(a, 0); q < std::min(b, l1); ++q) pris[static_cast<size_t>(q)] = true;
-          c = 0;
-          for (int32_t q = l0; q < l1 && c < m; ++q) c = (pris[static_cast<size_t>(q)] || (q >= s && q < s + d)) ? 0 : c + 1;
-        }
-        if (c < m) Refuser(v, jour * Wj + s, jour * Wj + s, sw, MD_PauseDejeuner);
-      }
-    }
-  }
 }
 
 // ---- Group C --------------------------------------------------------------------------------
