@@ -5,6 +5,7 @@
 #include "foundation/Memoire.h"
 #include "foundation/XiArbre.h"
 #include "foundation/XiBlocs.h"
+#include "foundation/XiRattrapage.h"
 #include "foundation/XiTri.h"
 #include "platform/core/GrandsBlocs.h"
 
@@ -66,7 +67,10 @@ uint32_t NouvelleVersion() {
 
 namespace {
 
-void RattraperIndex(TableXi* t, bool tous = true);
+using xi_rattrapage::Compter;
+using xi_rattrapage::Deposer;
+using xi_rattrapage::RattraperIndex;
+using xi_rattrapage::ValeurCle;
 
 // The walk written back: its entry is the current record, at its place and rank in the index's
 // cursor and the table's cached rank.
@@ -82,11 +86,14 @@ void Synchroniser(TableXi* t) {
   t->RangCache = c.Rang;
 }
 
-// The same, and the walk dropped: what follows may move the current record or change the table.
-void Deposer(TableXi* t) {
+}  // namespace
+
+void xi_rattrapage::Deposer(TableXi* t) {
   Synchroniser(t);
   t->Marche.Lacher();
 }
+
+namespace {
 
 // Makes the table current, its indexes in order (every operation that reads an index 1..k).
 TableXi* RendreCourante(const void* table) {
@@ -503,10 +510,9 @@ PlaceXi Rechercher(const TableXi* t, int32_t i, const uint8_t* cle, uint32_t n) 
 uint32_t EntreeA(const ArbreXi& a, const PlaceXi& p);
 uint32_t EntreeAvant(const ArbreXi& a, const PlaceXi& p);
 
-// Index i's key as one value that orders as the key does (integer fields only: see CleEntiere),
-// each field turned as the index's sort turns it (bytes and words complemented for the inverse
-// orders, the sign bit flipped for signed words), the first field highest.
-unsigned __int128 ValeurCle(const IndexXi& ix, const uint8_t* enregistrement) {
+}  // namespace
+
+unsigned __int128 xi_rattrapage::ValeurCle(const IndexXi& ix, const uint8_t* enregistrement) {
   unsigned __int128 v = 0;
   for (int32_t s = 0; s < ix.NombreSegments; ++s) {
     const SegmentCleXi& g = ix.Segments[s];
@@ -521,6 +527,8 @@ unsigned __int128 ValeurCle(const IndexXi& ix, const uint8_t* enregistrement) {
   }
   return v;
 }
+
+namespace {
 
 // Whether index i's key is of integer fields only (bytes and words), 128 bits at most.
 bool CleEntiere(const IndexXi& ix) {
@@ -595,158 +603,6 @@ void NoterCleChangee(TableXi* t, IndexXi& ix, uint32_t n, const uint8_t* cle) {
   }
   changes.push_back(n);
   a.ClesChangees.push_back(ValeurCle(ix, cle));
-}
-
-// A record's key (ValeurCle) beside its number.
-struct CleNumeroXi {
-  unsigned __int128 Cle;
-  uint32_t Numero;
-};
-
-// Sorts by key, then by number: a counting pass per byte, from the number's lowest to the key's
-// highest, over the bytes that differ between two of them only (the keys of an index's changed
-// records share most of theirs). `tampon` is the passes' room.
-void TrierParCle(std::vector<CleNumeroXi>& v, std::vector<CleNumeroXi>& tampon) {
-  unsigned __int128 ou = 0, et = ~static_cast<unsigned __int128>(0);
-  uint32_t ouNumeros = 0, etNumeros = ~0u;
-  for (const CleNumeroXi& e : v) {
-    ou |= e.Cle;
-    et &= e.Cle;
-    ouNumeros |= e.Numero;
-    etNumeros &= e.Numero;
-  }
-  const unsigned __int128 differents = ou ^ et;
-  const uint32_t numerosDifferents = ouNumeros ^ etNumeros;
-  tampon.resize(v.size());
-  CleNumeroXi* de = v.data();
-  CleNumeroXi* vers = tampon.data();
-  auto passe = [&](auto chiffre) {
-    uint32_t places[256] = {};
-    for (std::size_t k = 0; k < v.size(); ++k) ++places[chiffre(de[k])];
-    for (uint32_t c = 0, somme = 0; c < 256; ++c) {
-      const uint32_t compte = places[c];
-      places[c] = somme;
-      somme += compte;
-    }
-    for (std::size_t k = 0; k < v.size(); ++k) vers[places[chiffre(de[k])]++] = de[k];
-    std::swap(de, vers);
-  };
-  for (int32_t d = 0; d < 32; d += 8)
-    if (((numerosDifferents >> d) & 0xFFu) != 0) passe([d](const CleNumeroXi& e) { return (e.Numero >> d) & 0xFFu; });
-  // A byte of a key is read where it lies, rather than shifted out of the 128 bits.
-  for (int32_t o = 0; o < 16; ++o)
-    if (static_cast<uint8_t>(differents >> (8 * o)) != 0) {
-      if constexpr (std::endian::native == std::endian::little)
-        passe([o](const CleNumeroXi& e) { return reinterpret_cast<const uint8_t*>(&e.Cle)[o]; });
-      else
-        passe([o](const CleNumeroXi& e) { return static_cast<uint8_t>(e.Cle >> (8 * o)); });
-    }
-  if (de != v.data()) v.swap(tampon);
-}
-
-// An index left behind by changed keys alone, put back in order: the records listed, sorted by their
-// new keys, are merged into the tree's order of the others (still sorted), and the tree is built
-// from the merged order. No record is read (the new keys were listed with the changes, and every
-// other key is noted in the tree once the tree notes them: the first time, every record's). The same
-// entries in the same order as a sort of every key, equal keys by number, with the same marks.
-void RemettreClesChangees(TableXi* t, int32_t i) {
-  IndexXi& ix = t->Index[i];
-  ArbreXi& a = *ix.Arbre;
-  std::vector<uint32_t>& changes = a.NumerosChanges;
-  ix.Partiel = 0;
-  if (a.Cles.size() <= t->PlusHaut) a.Cles.resize(static_cast<std::size_t>(t->PlusHaut) + 1);
-  static thread_local std::vector<uint8_t> change, egaux;
-  static thread_local std::vector<uint32_t> gardes, debuts, fusion;
-  static thread_local std::vector<CleNumeroXi> listes, tampon;
-  change.assign(static_cast<std::size_t>(t->PlusHaut) + 1, 0);
-  // The records listed, each once with the key its last change made (a number comes again when its
-  // key changed again), noted in the tree's keys.
-  listes.resize(changes.size());
-  std::size_t nc = 0;
-  for (std::size_t k = changes.size(); k-- > 0;)
-    if (const uint32_t n = changes[k]; change[n] == 0) {
-      change[n] = 1;
-      listes[nc++] = CleNumeroXi{a.ClesChangees[k], n};
-    }
-  listes.resize(nc);
-  for (const CleNumeroXi& e : listes) a.Cles[e.Numero] = e.Cle;
-  // The tree's numbers in its order but those listed (a deletion or an insertion behind the index
-  // leaves it to be built whole: every record listed is in use, and in the tree), in runs of equal
-  // keys. The tree stands in the order of the keys it was put in with, marks included: two kept
-  // numbers have equal keys when every mark from the one to the other is set, so a run begins at a
-  // kept number with a mark clear since the one kept before (at every kept number in an index
-  // without marks: the merge then tells equal keys apart by reading them).
-  const auto entrees = static_cast<std::size_t>(t->Nombre);
-  gardes.resize(entrees + 1);
-  debuts.resize(entrees + 2);
-  std::size_t ng = 0, nr = 0;
-  uint8_t egal = 0;
-  uint32_t x = a.Racine;
-  for (int32_t h = a.Hauteur; h > 0; --h) x = a.Noeuds[x].Fils[0];
-  for (; x != kAucun; x = a.Feuilles[x].Suivante) {
-    const FeuilleXi& f = a.Feuilles[x];
-    uint8_t* const* adresses = a.Adresses[x].Valeurs;
-    for (int32_t k = 0; k < f.Nombre; ++k) {
-      const uint32_t n = f.Numeros[k];
-      if (!a.ClesSuivies) a.Cles[n] = ValeurCle(ix, adresses[k]);
-      egal &= static_cast<uint8_t>((f.Egaux >> k) & 1);
-      const uint8_t garde = change[n] ^ 1;
-      gardes[ng] = n;
-      debuts[nr] = static_cast<uint32_t>(ng);
-      nr += garde & (egal ^ 1);
-      ng += garde;
-      egal |= garde;
-    }
-  }
-  debuts[nr] = static_cast<uint32_t>(ng);
-  const unsigned __int128* cles = a.Cles.data();
-  TrierParCle(listes, tampon);
-  // The merge copies the kept numbers a run or part of a run at a time, reading one key a run (each
-  // asked for some runs ahead, as they lie apart).
-  constexpr std::size_t kAvance = 8;
-  fusion.resize(ng + nc);
-  egaux.resize(ng + nc);
-  std::size_t k = 0, g = 0, r = 0;
-  unsigned __int128 derniere = 0;
-  // The kept numbers up to p, of run r, whose key is `cle`.
-  auto copier = [&](std::size_t p, unsigned __int128 cle) {
-    if (p == g) return;
-    std::memcpy(fusion.data() + k, gardes.data() + g, (p - g) * 4);
-    egaux[k] = k > 0 && derniere == cle;
-    std::memset(egaux.data() + k + 1, 1, p - g - 1);
-    k += p - g;
-    g = p;
-    derniere = cle;
-  };
-  auto cleRun = [&](std::size_t q) {
-    if (q + kAvance < nr) __builtin_prefetch(&cles[gardes[debuts[q + kAvance]]]);
-    return cles[gardes[debuts[q]]];
-  };
-  for (std::size_t q = 0; q < kAvance && q < nr; ++q) __builtin_prefetch(&cles[gardes[debuts[q]]]);
-  unsigned __int128 cleR = nr > 0 ? cleRun(0) : 0;
-  for (const CleNumeroXi& e : listes) {
-    // The runs wholly before the record, then those of its run before it.
-    while (r < nr && (cleR < e.Cle || (cleR == e.Cle && gardes[debuts[r + 1] - 1] < e.Numero))) {
-      copier(debuts[r + 1], cleR);
-      if (++r < nr) cleR = cleRun(r);
-    }
-    if (r < nr && cleR == e.Cle)
-      copier(static_cast<std::size_t>(std::lower_bound(gardes.data() + g, gardes.data() + debuts[r + 1], e.Numero) -
-                                      gardes.data()),
-             cleR);
-    fusion[k] = e.Numero;
-    egaux[k] = k > 0 && derniere == e.Cle;
-    derniere = e.Cle;
-    ++k;
-  }
-  for (; r < nr; ++r) {
-    copier(debuts[r + 1], cleR);
-    if (r + 1 < nr) cleR = cleRun(r + 1);
-  }
-  a.Batir(fusion.data(), fusion.size(), ix.Marques ? egaux.data() : nullptr, [t](uint32_t n) { return Adresse(t, n); });
-  a.ClesSuivies = true;
-  ix.EnRetard = 0;
-  ix.Curseur = CurseurXi{};
 }
 
 // Rank of number n in index i; for a number not in use, the rank the search for its stored key
@@ -1159,8 +1015,9 @@ void Remplacer(EnsembleCardinaux& ensemble, std::vector<uint32_t>& valeurs) {
 
 namespace {
 std::atomic<uint64_t> compteurModifications{0};
-void Compter() { compteurModifications.fetch_add(1, std::memory_order_relaxed); }
 }  // namespace
+
+void xi_rattrapage::Compter() { compteurModifications.fetch_add(1, std::memory_order_relaxed); }
 
 uint64_t XiCompteurModifications() { return compteurModifications.load(std::memory_order_relaxed); }
 
@@ -1591,8 +1448,9 @@ bool Ajouter(TableXi* t) {
   return true;
 }
 
-// The records in use, in number order, with their addresses.
-void RecordsEnUsage(const TableXi* t, std::vector<uint32_t>& numeros, std::vector<const uint8_t*>& adresses) {
+}  // namespace
+
+void xi_rattrapage::RecordsEnUsage(const TableXi* t, std::vector<uint32_t>& numeros, std::vector<const uint8_t*>& adresses) {
   numeros.clear();
   adresses.clear();
   numeros.reserve(static_cast<std::size_t>(t->Nombre));
@@ -1613,10 +1471,7 @@ void RecordsEnUsage(const TableXi* t, std::vector<uint32_t>& numeros, std::vecto
   }
 }
 
-// A loading that met two equal keys in a unique index: the table is emptied and its records are
-// inserted again in their order, the refused ones left out, as XiInserer would have done. The buffer
-// is kept; the current record follows its record (none when that one was refused).
-void Rejouer(TableXi* t, const std::vector<uint32_t>& numeros, const std::vector<const uint8_t*>& adresses) {
+void xi_rattrapage::Rejouer(TableXi* t, const std::vector<uint32_t>& numeros, const std::vector<const uint8_t*>& adresses) {
   const std::size_t taille = static_cast<std::size_t>(t->TailleEnregistrement);
   std::vector<uint8_t> copies(numeros.size() * taille);
   for (std::size_t k = 0; k < numeros.size(); ++k) std::memcpy(&copies[k * taille], adresses[k], taille);
@@ -1651,100 +1506,24 @@ void Rejouer(TableXi* t, const std::vector<uint32_t>& numeros, const std::vector
   ViderCacheRang(t);
 }
 
-// Builds the indexes left behind (`tous`: all of them; else the unique ones, which decide the
-// records a loading keeps) from the records' sorted keys; an index whose comparators cannot be
-// sorted so, or of a table of a few records, is built by inserting the records in number order, as
-// they came. The non-unique
-// indexes of a table read whole are thus built at their first use, all together, and never when
-// nothing reads them.
-[[gnu::noinline]] void RattraperIndex(TableXi* t, bool tous) {
-  Deposer(t);
-  const bool chargement = t->Chargement != 0;
-  if (chargement) Compter();  // the loading's end
-  t->Chargement = 0;
-  if (tous)
-    for (int32_t i = 1; i < t->NombreIndex; ++i)
-      if (t->Index[i].Partiel) RemettreClesChangees(t, i);
-  auto aFaire = [tous](const IndexXi& ix) { return ix.EnRetard && (tous || ix.Unique); };
-  bool travail = false;
-  for (int32_t i = 1; i < t->NombreIndex && !travail; ++i) travail = aFaire(t->Index[i]);
-  if (!travail) {
-    t->IndexEnRetard = 0;
-    for (int32_t i = 1; i < t->NombreIndex; ++i) t->IndexEnRetard |= t->Index[i].EnRetard;
-    if (chargement || t->VersionEnRetard) {
-      t->Version = NouvelleVersion();
-      t->VersionEnRetard = 0;
+bool xi_rattrapage::InsererUnParUn(TableXi* t, int32_t i, const std::vector<uint32_t>& numeros,
+                                   const std::vector<const uint8_t*>& adresses) {
+  const IndexXi& ix = t->Index[i];
+  ArbreXi& a = *ix.Arbre;
+  for (std::size_t k = 0; k < numeros.size(); ++k) {
+    const uint32_t n = numeros[k];
+    const PlaceXi p = RechercherPlace<false>(t, i, adresses[k], n);
+    if (ix.Unique) {
+      bool doublon = false;
+      const uint32_t voisins[2] = {EntreeAvant(a, p), EntreeA(a, p)};
+      for (uint32_t e : voisins)
+        if (e != 0 && ComparerCles(t, i, Adresse(t, e), adresses[k]) == 0) doublon = true;
+      if (doublon) return true;
     }
-    return;
+    InsererAvecMarques(t, i, p, n, adresses[k]);
   }
-  std::vector<uint32_t> numeros;
-  std::vector<const uint8_t*> adresses;
-  RecordsEnUsage(t, numeros, adresses);
-  // A few records are inserted one by one: the sort's fixed costs (its buffers, each field's
-  // values, a pass per digit) outweigh a few searches of a tree of one leaf.
-  constexpr std::size_t kTriAuMoins = 33;
-  const bool trier = numeros.size() >= kTriAuMoins;
-  TriCleXi tri(numeros, adresses);
-  std::vector<std::pair<const SegmentCleXi*, int32_t>> cles;
-  for (int32_t i = 1; i < t->NombreIndex; ++i) {
-    const IndexXi& ix = t->Index[i];
-    if (trier && aFaire(ix) && TriCleXi::Triable(ix.Segments, ix.NombreSegments))
-      cles.emplace_back(ix.Segments, ix.NombreSegments);
-  }
-  tri.Preparer(cles);
-  int32_t dernier = 0;
-  for (int32_t i = 1; i < t->NombreIndex; ++i)
-    if (aFaire(t->Index[i])) dernier = i;
-  std::vector<uint32_t> ordre;
-  std::vector<uint8_t> egaux;
-  bool rejouer = false;
-  for (int32_t i = 1; i < t->NombreIndex && !rejouer; ++i) {
-    IndexXi& ix = t->Index[i];
-    if (!aFaire(ix)) continue;
-    ix.EnRetard = 0;
-    ix.Curseur = CurseurXi{};
-    ArbreXi& a = *ix.Arbre;
-    const auto couverts = static_cast<uint32_t>(t->Capacite) + 1;
-    bool doublons = false;
-    if (trier && TriCleXi::Triable(ix.Segments, ix.NombreSegments) &&
-        tri.Trier(ix.Segments, ix.NombreSegments, ordre, doublons, ix.Marques ? &egaux : nullptr)) {
-      if (chargement && ix.Unique && doublons) {
-        rejouer = true;
-        continue;
-      }
-      // The last tree built takes the room of the sort's values and buffers, which no index needs
-      // any more, rather than memory the allocator would keep beside them once they go.
-      if (i == dernier) tri.Liberer();
-      a.FeuilleDe.Couvrir(couverts);
-      a.Batir(ordre.data(), ordre.size(), ix.Marques ? egaux.data() : nullptr, [t](uint32_t n) { return Adresse(t, n); });
-      continue;
-    }
-    a.FeuilleDe.Couvrir(couverts);
-    a.Vider();
-    for (std::size_t k = 0; k < numeros.size() && !rejouer; ++k) {
-      const uint32_t n = numeros[k];
-      const PlaceXi p = RechercherPlace<false>(t, i, adresses[k], n);
-      if (ix.Unique) {
-        const uint32_t voisins[2] = {EntreeAvant(a, p), EntreeA(a, p)};
-        for (uint32_t e : voisins)
-          if (e != 0 && ComparerCles(t, i, Adresse(t, e), adresses[k]) == 0) rejouer = true;
-        if (rejouer) break;
-      }
-      InsererAvecMarques(t, i, p, n, adresses[k]);
-    }
-  }
-  if (rejouer) Rejouer(t, numeros, adresses);
-  t->IndexEnRetard = 0;
-  for (int32_t i = 1; i < t->NombreIndex; ++i) t->IndexEnRetard |= t->Index[i].EnRetard;
-  // Building an index changes no record: the version moves for a loading's end, for records
-  // inserted again and for keys changed behind an index.
-  if (chargement || rejouer || t->VersionEnRetard) {
-    t->Version = NouvelleVersion();
-    t->VersionEnRetard = 0;
-  }
+  return false;
 }
-
-}  // namespace
 
 bool XiInserer(const void* table) {
   TableXi* t = EnteteXi(table);

@@ -1,0 +1,242 @@
+#include "foundation/XiRattrapage.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "foundation/Xi.h"
+#include "foundation/XiArbre.h"
+#include "foundation/XiTri.h"
+
+namespace xi_rattrapage {
+
+namespace {
+
+// A record's key (ValeurCle) beside its number.
+struct CleNumeroXi {
+  unsigned __int128 Cle;
+  uint32_t Numero;
+};
+
+// Sorts by key, then by number: a counting pass per byte, from the number's lowest to the key's
+// highest, over the bytes that differ between two of them only (the keys of an index's changed
+// records share most of theirs). `tampon` is the passes' room.
+void TrierParCle(std::vector<CleNumeroXi>& v, std::vector<CleNumeroXi>& tampon) {
+  unsigned __int128 ou = 0, et = ~static_cast<unsigned __int128>(0);
+  uint32_t ouNumeros = 0, etNumeros = ~0u;
+  for (const CleNumeroXi& e : v) {
+    ou |= e.Cle;
+    et &= e.Cle;
+    ouNumeros |= e.Numero;
+    etNumeros &= e.Numero;
+  }
+  const unsigned __int128 differents = ou ^ et;
+  const uint32_t numerosDifferents = ouNumeros ^ etNumeros;
+  tampon.resize(v.size());
+  CleNumeroXi* de = v.data();
+  CleNumeroXi* vers = tampon.data();
+  auto passe = [&](auto chiffre) {
+    uint32_t places[256] = {};
+    for (std::size_t k = 0; k < v.size(); ++k) ++places[chiffre(de[k])];
+    for (uint32_t c = 0, somme = 0; c < 256; ++c) {
+      const uint32_t compte = places[c];
+      places[c] = somme;
+      somme += compte;
+    }
+    for (std::size_t k = 0; k < v.size(); ++k) vers[places[chiffre(de[k])]++] = de[k];
+    std::swap(de, vers);
+  };
+  for (int32_t d = 0; d < 32; d += 8)
+    if (((numerosDifferents >> d) & 0xFFu) != 0) passe([d](const CleNumeroXi& e) { return (e.Numero >> d) & 0xFFu; });
+  // A byte of a key is read where it lies, rather than shifted out of the 128 bits.
+  for (int32_t o = 0; o < 16; ++o)
+    if (static_cast<uint8_t>(differents >> (8 * o)) != 0) {
+      if constexpr (std::endian::native == std::endian::little)
+        passe([o](const CleNumeroXi& e) { return reinterpret_cast<const uint8_t*>(&e.Cle)[o]; });
+      else
+        passe([o](const CleNumeroXi& e) { return static_cast<uint8_t>(e.Cle >> (8 * o)); });
+    }
+  if (de != v.data()) v.swap(tampon);
+}
+
+// An index left behind by changed keys alone, put back in order: the records listed, sorted by their
+// new keys, are merged into the tree's order of the others (still sorted), and the tree is built
+// from the merged order. No record is read (the new keys were listed with the changes, and every
+// other key is noted in the tree once the tree notes them: the first time, every record's). The same
+// entries in the same order as a sort of every key, equal keys by number, with the same marks.
+void RemettreClesChangees(TableXi* t, int32_t i) {
+  IndexXi& ix = t->Index[i];
+  ArbreXi& a = *ix.Arbre;
+  std::vector<uint32_t>& changes = a.NumerosChanges;
+  ix.Partiel = 0;
+  if (a.Cles.size() <= t->PlusHaut) a.Cles.resize(static_cast<std::size_t>(t->PlusHaut) + 1);
+  static thread_local std::vector<uint8_t> change, egaux;
+  static thread_local std::vector<uint32_t> gardes, debuts, fusion;
+  static thread_local std::vector<CleNumeroXi> listes, tampon;
+  change.assign(static_cast<std::size_t>(t->PlusHaut) + 1, 0);
+  // The records listed, each once with the key its last change made (a number comes again when its
+  // key changed again), noted in the tree's keys.
+  listes.resize(changes.size());
+  std::size_t nc = 0;
+  for (std::size_t k = changes.size(); k-- > 0;)
+    if (const uint32_t n = changes[k]; change[n] == 0) {
+      change[n] = 1;
+      listes[nc++] = CleNumeroXi{a.ClesChangees[k], n};
+    }
+  listes.resize(nc);
+  for (const CleNumeroXi& e : listes) a.Cles[e.Numero] = e.Cle;
+  // The tree's numbers in its order but those listed (a deletion or an insertion behind the index
+  // leaves it to be built whole: every record listed is in use, and in the tree), in runs of equal
+  // keys. The tree stands in the order of the keys it was put in with, marks included: two kept
+  // numbers have equal keys when every mark from the one to the other is set, so a run begins at a
+  // kept number with a mark clear since the one kept before (at every kept number in an index
+  // without marks: the merge then tells equal keys apart by reading them).
+  const auto entrees = static_cast<std::size_t>(t->Nombre);
+  gardes.resize(entrees + 1);
+  debuts.resize(entrees + 2);
+  std::size_t ng = 0, nr = 0;
+  uint8_t egal = 0;
+  uint32_t x = a.Racine;
+  for (int32_t h = a.Hauteur; h > 0; --h) x = a.Noeuds[x].Fils[0];
+  for (; x != kAucun; x = a.Feuilles[x].Suivante) {
+    const FeuilleXi& f = a.Feuilles[x];
+    uint8_t* const* adresses = a.Adresses[x].Valeurs;
+    for (int32_t k = 0; k < f.Nombre; ++k) {
+      const uint32_t n = f.Numeros[k];
+      if (!a.ClesSuivies) a.Cles[n] = ValeurCle(ix, adresses[k]);
+      egal &= static_cast<uint8_t>((f.Egaux >> k) & 1);
+      const uint8_t garde = change[n] ^ 1;
+      gardes[ng] = n;
+      debuts[nr] = static_cast<uint32_t>(ng);
+      nr += garde & (egal ^ 1);
+      ng += garde;
+      egal |= garde;
+    }
+  }
+  debuts[nr] = static_cast<uint32_t>(ng);
+  const unsigned __int128* cles = a.Cles.data();
+  TrierParCle(listes, tampon);
+  // The merge copies the kept numbers a run or part of a run at a time, reading one key a run (each
+  // asked for some runs ahead, as they lie apart).
+  constexpr std::size_t kAvance = 8;
+  fusion.resize(ng + nc);
+  egaux.resize(ng + nc);
+  std::size_t k = 0, g = 0, r = 0;
+  unsigned __int128 derniere = 0;
+  // The kept numbers up to p, of run r, whose key is `cle`.
+  auto copier = [&](std::size_t p, unsigned __int128 cle) {
+    if (p == g) return;
+    std::memcpy(fusion.data() + k, gardes.data() + g, (p - g) * 4);
+    egaux[k] = k > 0 && derniere == cle;
+    std::memset(egaux.data() + k + 1, 1, p - g - 1);
+    k += p - g;
+    g = p;
+    derniere = cle;
+  };
+  auto cleRun = [&](std::size_t q) {
+    if (q + kAvance < nr) __builtin_prefetch(&cles[gardes[debuts[q + kAvance]]]);
+    return cles[gardes[debuts[q]]];
+  };
+  for (std::size_t q = 0; q < kAvance && q < nr; ++q) __builtin_prefetch(&cles[gardes[debuts[q]]]);
+  unsigned __int128 cleR = nr > 0 ? cleRun(0) : 0;
+  for (const CleNumeroXi& e : listes) {
+    // The runs wholly before the record, then those of its run before it.
+    while (r < nr && (cleR < e.Cle || (cleR == e.Cle && gardes[debuts[r + 1] - 1] < e.Numero))) {
+      copier(debuts[r + 1], cleR);
+      if (++r < nr) cleR = cleRun(r);
+    }
+    if (r < nr && cleR == e.Cle)
+      copier(static_cast<std::size_t>(std::lower_bound(gardes.data() + g, gardes.data() + debuts[r + 1], e.Numero) -
+                                      gardes.data()),
+             cleR);
+    fusion[k] = e.Numero;
+    egaux[k] = k > 0 && derniere == e.Cle;
+    derniere = e.Cle;
+    ++k;
+  }
+  for (; r < nr; ++r) {
+    copier(debuts[r + 1], cleR);
+    if (r + 1 < nr) cleR = cleRun(r + 1);
+  }
+  a.Batir(fusion.data(), fusion.size(), ix.Marques ? egaux.data() : nullptr, [t](uint32_t n) { return xi_pas::Adresse(t, n); });
+  a.ClesSuivies = true;
+  ix.EnRetard = 0;
+  ix.Curseur = CurseurXi{};
+}
+
+}  // namespace
+
+[[gnu::noinline]] void RattraperIndex(TableXi* t, bool tous) {
+  Deposer(t);
+  const bool chargement = t->Chargement != 0;
+  if (chargement) Compter();  // the loading's end
+  t->Chargement = 0;
+  if (tous)
+    for (int32_t i = 1; i < t->NombreIndex; ++i)
+      if (t->Index[i].Partiel) RemettreClesChangees(t, i);
+  auto aFaire = [tous](const IndexXi& ix) { return ix.EnRetard && (tous || ix.Unique); };
+  bool travail = false;
+  for (int32_t i = 1; i < t->NombreIndex && !travail; ++i) travail = aFaire(t->Index[i]);
+  if (!travail) {
+    t->IndexEnRetard = 0;
+    for (int32_t i = 1; i < t->NombreIndex; ++i) t->IndexEnRetard |= t->Index[i].EnRetard;
+    if (chargement || t->VersionEnRetard) xi_pas::TirerVersion(t);
+    return;
+  }
+  std::vector<uint32_t> numeros;
+  std::vector<const uint8_t*> adresses;
+  RecordsEnUsage(t, numeros, adresses);
+  // A few records are inserted one by one: the sort's fixed costs (its buffers, each field's
+  // values, a pass per digit) outweigh a few searches of a tree of one leaf.
+  constexpr std::size_t kTriAuMoins = 33;
+  const bool trier = numeros.size() >= kTriAuMoins;
+  TriCleXi tri(numeros, adresses);
+  std::vector<std::pair<const SegmentCleXi*, int32_t>> cles;
+  for (int32_t i = 1; i < t->NombreIndex; ++i) {
+    const IndexXi& ix = t->Index[i];
+    if (trier && aFaire(ix) && TriCleXi::Triable(ix.Segments, ix.NombreSegments))
+      cles.emplace_back(ix.Segments, ix.NombreSegments);
+  }
+  tri.Preparer(cles);
+  int32_t dernier = 0;
+  for (int32_t i = 1; i < t->NombreIndex; ++i)
+    if (aFaire(t->Index[i])) dernier = i;
+  std::vector<uint32_t> ordre;
+  std::vector<uint8_t> egaux;
+  bool rejouer = false;
+  for (int32_t i = 1; i < t->NombreIndex && !rejouer; ++i) {
+    IndexXi& ix = t->Index[i];
+    if (!aFaire(ix)) continue;
+    ix.EnRetard = 0;
+    ix.Curseur = CurseurXi{};
+    ArbreXi& a = *ix.Arbre;
+    const auto couverts = static_cast<uint32_t>(t->Capacite) + 1;
+    bool doublons = false;
+    if (trier && TriCleXi::Triable(ix.Segments, ix.NombreSegments) &&
+        tri.Trier(ix.Segments, ix.NombreSegments, ordre, doublons, ix.Marques ? &egaux : nullptr)) {
+      if (chargement && ix.Unique && doublons) {
+        rejouer = true;
+        continue;
+      }
+      // The last tree built takes the room of the sort's values and buffers, which no index needs
+      // any more, rather than memory the allocator would keep beside them once they go.
+      if (i == dernier) tri.Liberer();
+      a.FeuilleDe.Couvrir(couverts);
+      a.Batir(ordre.data(), ordre.size(), ix.Marques ? egaux.data() : nullptr, [t](uint32_t n) { return xi_pas::Adresse(t, n); });
+      continue;
+    }
+    a.FeuilleDe.Couvrir(couverts);
+    a.Vider();
+    rejouer = InsererUnParUn(t, i, numeros, adresses);
+  }
+  if (rejouer) Rejouer(t, numeros, adresses);
+  t->IndexEnRetard = 0;
+  for (int32_t i = 1; i < t->NombreIndex; ++i) t->IndexEnRetard |= t->Index[i].EnRetard;
+  // Building an index changes no record: the version moves for a loading's end, for records
+  // inserted again and for keys changed behind an index.
+  if (chargement || rejouer || t->VersionEnRetard) xi_pas::TirerVersion(t);
+}
+
+}  // namespace xi_rattrapage
