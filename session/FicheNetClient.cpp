@@ -197,7 +197,10 @@ void TFicheNetClient::Brancher() {
   // The end of a data connection reaches the module once, however it ended: the server closed it
   // (a disconnection, then the endpoint's close), or the endpoint closed itself (this client's
   // close, a plain frame on an encrypted direction, a send buffer past its limit: its close alone).
-  d.SurActivationTcp = [this](TKvClientServeur*) { fermetureDonneesVue_ = false; };
+  d.SurActivationTcp = [this](TKvClientServeur*) {
+    fermetureDonneesVue_ = false;
+    fermetureAnnoncee_ = false;
+  };
   d.SurDesactivationTcp = [this](TKvClientServeur*) { DonneesFermees(); };
   d.SurDeconnexionServeur = [this](TKvClientServeur*) { DonneesFermees(); };
   d.SurConnexionServeur = [this](TKvClientServeur*) { FixerEtat(18); };
@@ -336,6 +339,7 @@ void TFicheNetClient::ReponseLoginDonnees(int32_t, int32_t, uint8_t statut, uint
       }
     }
   } else {
+    fermetureAnnoncee_ = true;
     AfficherRefusLogin(resultat, Traduire("TsServeurPrincipalNouveauLoginIncorrect"), ClientDonnees.CodeUtilisateur,
                        ClientDonnees.IdentProfilServeur);
   }
@@ -588,6 +592,9 @@ void TFicheNetClient::ErreurSocket(TKvClient* canal, TErrorEvent genre, int32_t&
   if (genre != eeSend) tcp->DeconnecterApresErreur();
   code = 0;
   const bool donnees = canal == &ClientDonnees;
+  // A server that refused the log-in, or said why it ends the session, closes the connection
+  // next: that closing is already explained, and one message is enough.
+  if (donnees && genre == eeDisconnect && (fermetureAnnoncee_ || !messageDeconnexion_.empty())) return;
   std::string texte = TraduireFormat("VclCommTcpErreurReseauFormat",
                                      {Traduire(TCommunicationTcp::CleErreur(genre)), tcp->AdresseDistanteTexte}) +
                       "\n" + Traduire("VclCommTcpVerifierParametresReseau");
@@ -624,6 +631,7 @@ bool TFicheNetClient::MessageServeur(const uint8_t* m, int32_t taille) {
     default:
       break;
   }
+  fermetureAnnoncee_ = true;
   if (CrochetsNet.Message) CrochetsNet.Message(texte, Traduire("VclCommIpMessageDuServeur"));
   return true;
 }

@@ -213,6 +213,9 @@ class TFicheNetClient {
   bool avisDiffere_ = false;
   // Set once the current data connection's end was handled; cleared when the channel opens.
   bool fermetureDonneesVue_ = false;
+  // Set when the server has told the user why the current data connection ends (a refused log-in,
+  // a message of its own); its closing is then no network error to show.
+  bool fermetureAnnoncee_ = false;
   bool attenteExclusif_ = false;  // a request for the exclusive use waits for its answer
   bool droitsConnus_ = false;
   EnsembleDroits droitsGroupe_{};

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "network/users/BaseUtilisateurs.h"
+
 namespace fs = std::filesystem;
 
 namespace serveur_local {
@@ -113,6 +115,15 @@ bool ChargerComptes(const std::string& fichier, std::map<std::string, CompteLoca
     erreur = fichier + " ne déclare aucun compte avec un mot de passe";
     return false;
   }
+  // The identification window takes no more characters than a user code has: a longer code could
+  // never log in.
+  for (const auto& [c, compte] : comptes)
+    if (c.size() > static_cast<size_t>(velcor::reseau::kLongueurCodeUtilisateur)) {
+      erreur = "le code du compte " + c + " de " + fichier + " a plus de " +
+               std::to_string(velcor::reseau::kLongueurCodeUtilisateur) + " caractères";
+      comptes.clear();
+      return false;
+    }
   // The identification's answer lets a short password be found offline: none is served.
   for (const auto& [c, compte] : comptes)
     if (compte.MotDePasse.size() < kLongueurMotDePasseMin) {

@@ -9,8 +9,9 @@
 //   MotDePasse=K7QP2MXW9D
 //   Droits=administrateur        (or "consultation": the account reads the base, changes nothing)
 //
-// Codes and passwords are kept in capitals, as the client sends them. A password shorter than
-// kLongueurMotDePasseMin makes the file refused. A UTF-8 byte-order mark at its start is passed over.
+// Codes and passwords are kept in capitals, as the client sends them. A code longer than a user
+// code (kLongueurCodeUtilisateur) or a password shorter than kLongueurMotDePasseMin makes the file
+// refused, the account named. A UTF-8 byte-order mark at its start is passed over.
 
 #include <map>
 #include <string>
@@ -29,7 +30,8 @@ std::string FichierComptes(const std::string& base);
 
 // Reads the file, or makes it with its administrator when it does not exist (`cree` then true and
 // `motDePasse` holds the password drawn). False with the reason when the file cannot be read, is
-// open to other users, holds no account, holds a password too short, or cannot be made.
+// open to other users, holds no account, holds a code too long or a password too short, or cannot
+// be made.
 bool ChargerComptes(const std::string& fichier, std::map<std::string, CompteLocal>& comptes, bool& cree,
                     std::string& motDePasse, std::string& erreur);
 

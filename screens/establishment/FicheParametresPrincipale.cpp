@@ -168,6 +168,8 @@ TFicheParametresPrincipale::TFicheParametresPrincipale(QWidget* parent) : QDialo
   std::string nom;
   NomEtablissement(nom);
   EditNomEtablissement->setText(platform::VersQString(nom));
+  // A consultation session changes nothing of the window, the name included.
+  EditNomEtablissement->setReadOnly(EtablissementEnConsultation());
   connect(EditNomEtablissement, &QLineEdit::returnPressed, this, [this] { ValiderNomEtablissement(); });
 }
 
@@ -204,6 +206,12 @@ void TFicheParametresPrincipale::FermerFicheEtablissement() {
 }
 
 void TFicheParametresPrincipale::ValiderNomEtablissement() {
+  std::string nom;
+  if (EtablissementEnConsultation()) {
+    NomEtablissement(nom);
+    EditNomEtablissement->setText(platform::VersQString(nom));
+    return;
+  }
   std::string texte = platform::DepuisQString(EditNomEtablissement->text());
   if (texte == TraduireCle("SupConstNomEtablissementParDefaut")) texte.clear();
   texte = texte.substr(0, kLongueurNomEtablissementFiche);
@@ -213,7 +221,6 @@ void TFicheParametresPrincipale::ValiderNomEtablissement() {
     ModifierNomEtablissementBase(texte, false);
   else
     NomEtablissementUtilisateur = texte;
-  std::string nom;
   NomEtablissement(nom);
   EditNomEtablissement->setText(platform::VersQString(nom));
   if (shell::FicheGlobales) shell::FicheGlobales->MarquerBaseModifiee();

@@ -29,6 +29,17 @@ TypeVersion Version(int32_t a, int32_t b, int32_t c, int32_t d) {
   return v;
 }
 
+// A server message of 288 bytes: its kind, a date at 16, a string[255] at 24, minutes at 280.
+std::string MessageDuServeur(uint8_t genre, const std::string& texte, double date, int32_t minutes) {
+  std::string m(288, '\0');
+  m[0] = static_cast<char>(genre);
+  std::memcpy(m.data() + 16, &date, 8);
+  m[24] = static_cast<char>(texte.size());
+  m.replace(25, texte.size(), texte);
+  std::memcpy(m.data() + 280, &minutes, 4);
+  return m;
+}
+
 TEST_F(ModuleReseauTest, OnlyServersOfVersion506AreAccepted) {
   struct Cas {
     TypeVersion version;
@@ -310,6 +321,45 @@ TEST_F(ModuleReseauTest, AClosedConnectionGoesBackToTheSearchOrToTheStartByConne
   }
 }
 
+// A server that refuses the log-in, or says why it ends the connection, then closes it: the user
+// gets that one message, not a network error after it. A closing nobody explained is still told.
+TEST_F(ModuleReseauTest, AClosingTheServerExplainedEndsInOneMessage) {
+  const std::string erreurFermeture = Traduire("VclCommTcpErreurFermetureConnexion");
+  struct Cas {
+    const char* nom;
+    std::function<void()> annoncer;
+    std::string attendu;  // in the one message, or empty for the network error alone
+  } cas[] = {
+      {"a message of the server",
+       [this] { pair.Envoyer(Connexion(), CM_ENVOYER_MESSAGE, MessageDuServeur(0, "Code ou mot de passe incorrect", 0, 0)); },
+       "message Code ou mot de passe incorrect"},
+      {"a refused log-in", [this] { module->ReponseLoginDonnees(0, 0, NonAutorise, MotDePasseIncorrect); },
+       Traduire("TsServeurPrincipalNouveauLoginIncorrect")},
+      {"nothing said", [] {}, ""},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    etat = 0;
+    Connecter();
+    journal.clear();
+    c.annoncer();
+    ASSERT_TRUE(Attendre([&] { return !journal.empty() || c.attendu.empty(); }));
+    pair.Fermer(Connexion());
+    ASSERT_TRUE(Attendre([&] { return !module->ClientDonnees.TcpActif(); }));
+    PairServeur::Attendre([] { return false; }, 100);  // a late event would come now
+    std::vector<std::string> messages;
+    for (const std::string& l : journal)
+      if (l.rfind("etat ", 0) != 0) messages.push_back(l);
+    ASSERT_EQ(messages.size(), 1u) << ::testing::PrintToString(journal);
+    if (!c.attendu.empty()) {
+      EXPECT_NE(messages[0].find(c.attendu), std::string::npos) << messages[0];
+      EXPECT_EQ(messages[0].find(erreurFermeture), std::string::npos) << messages[0];
+    } else {
+      EXPECT_NE(messages[0].find(erreurFermeture), std::string::npos) << messages[0];
+    }
+  }
+}
+
 TEST_F(ModuleReseauTest, EveryWayADataConnectionEndsReachesTheModuleOnce) {
   struct Cas {
     const char* nom;
@@ -406,15 +456,7 @@ TEST_F(ModuleReseauTest, SocketErrorsDisconnectUnlessSendingAndNameTheirKind) {
 
 TEST_F(ModuleReseauTest, ServerMessagesByKind) {
   Connecter();
-  auto message = [](uint8_t genre, const std::string& texte, double date, int32_t minutes) {
-    std::string m(288, '\0');
-    m[0] = static_cast<char>(genre);
-    std::memcpy(m.data() + 16, &date, 8);
-    m[24] = static_cast<char>(texte.size());
-    m.replace(25, texte.size(), texte);
-    std::memcpy(m.data() + 280, &minutes, 4);
-    return m;
-  };
+  const auto message = MessageDuServeur;
   const std::string titre = " | " + Traduire("VclCommIpMessageDuServeur");
   journal.clear();
   pair.Envoyer(Connexion(), CM_ENVOYER_MESSAGE, message(0, "Arret a midi", 0, 0));

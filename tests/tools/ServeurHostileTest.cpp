@@ -355,6 +355,18 @@ TEST_F(ServeurHostile, PasswordGuessesAreDelayed) {
   EXPECT_NE(erreur.find("moins de 10"), std::string::npos) << erreur;
 }
 
+// An account whose code is longer than the identification window takes could never log in: the
+// file is refused, the account named.
+TEST_F(ServeurHostile, ACodeLongerThanTheClientTypesIsRefused) {
+  Arreter();
+  Ecrire(dossier / "Exemple.comptes", "[ADM]\nMotDePasse=" + motDePasse + "\nDroits=administrateur\n[LECT]\nMotDePasse=" +
+                                          motDePasse + "\nDroits=consultation\n");
+  std::string erreur;
+  EXPECT_EQ(Refus(erreur), 1);
+  EXPECT_NE(erreur.find("compte LECT"), std::string::npos) << erreur;
+  EXPECT_NE(erreur.find("plus de 3"), std::string::npos) << erreur;
+}
+
 // A journal of an interrupted write-back that names what is not a file of the base, or a copy or a
 // file that is a link, is refused with a message, every file left as it was.
 TEST_F(ServeurHostile, ACraftedJournalIsRefusedAndTheFilesLeft) {

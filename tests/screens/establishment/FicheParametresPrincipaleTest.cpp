@@ -171,6 +171,31 @@ TEST_F(FicheEtablissementTest, TheNameGoesToTheBaseForAnAdministratorAndStaysThe
   EXPECT_EQ(NomEtablissementUtilisateur, "");
 }
 
+// In consultation the name is read-only like the rest of the window, for the administrator too:
+// typed and validated, it reaches neither the server nor the user's own name.
+TEST_F(FicheEtablissementTest, InConsultationTheNameIsReadOnlyAndKept) {
+  for (const char* code : {"SPR", "DUP"}) {
+    SCOPED_TRACE(code);
+    Connecter(code);
+    reseau::ModeAccesCourant = reseau::ModeConsultation;
+    Ouvrir(0, [](TFicheParametresPrincipale& f) {
+      EXPECT_TRUE(f.EditNomEtablissement->isReadOnly());
+      f.EditNomEtablissement->setText(QStringLiteral("Mon lyc\u00e9e"));
+      QTest::keyClick(f.EditNomEtablissement, Qt::Key_Return);
+      EXPECT_EQ(f.EditNomEtablissement->text(), QStringLiteral("Lyc\u00e9e Jean Moulin"));
+      f.EditNomEtablissement->setText(QStringLiteral("Mon lyc\u00e9e"));
+    });
+    EXPECT_TRUE(envois.empty());
+    EXPECT_EQ(NomEtablissementUtilisateur, "");
+    Ouvrir(0, [](TFicheParametresPrincipale& f) {
+      EXPECT_EQ(f.EditNomEtablissement->text(), QStringLiteral("Lyc\u00e9e Jean Moulin"));
+    });
+  }
+  // Back in modification the field takes a name again.
+  reseau::ModeAccesCourant = reseau::ModeModification;
+  Ouvrir(0, [](TFicheParametresPrincipale& f) { EXPECT_FALSE(f.EditNomEtablissement->isReadOnly()); });
+}
+
 TEST_F(FicheEtablissementTest, ThePagesAsTheyShow) {
   Ouvrir(0, [](TFicheParametresPrincipale& f) {
     f.Etablissement->PageHoraires->Page.AppliquerHoraire(0, 0, "08h15", true);
