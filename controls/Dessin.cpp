@@ -131,7 +131,13 @@ void DessinerTexte(Canevas& canevas, TRect r, std::string_view texte, std::uint1
   f |= DT_NOPREFIX;
   const ModeFond avant = canevas.Fond;
   canevas.Fond = ModeFond::Transparent;
+  // A right-aligned text too wide for its cell would lose its start, and a first figure cut in two
+  // reads as another character ("0h00" as "Dh00"): the font is lowered until the whole text fits.
+  const Police police = canevas.Font;
+  if ((f & DT_RIGHT) && (f & DT_SINGLELINE) && !(f & DT_CENTER))
+    AjusterPoliceALaLargeur(canevas, texte, r.Largeur(), kHauteurMinimumTexteADroite);
   canevas.DrawText(r, texte, f);
+  canevas.Font = police;
   canevas.Fond = avant;
 }
 

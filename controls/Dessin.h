@@ -40,6 +40,9 @@ TColor CouleurTexteLisible(TColor fond);
 void LireCouleursPersonnalisees(const std::vector<std::string>& lignes, std::array<TColor, 16>& couleurs);
 std::vector<std::string> EcrireCouleursPersonnalisees(const std::array<TColor, 16>& couleurs);
 
+// A right-aligned single line wider than `r` is drawn with a lower font (down to
+// kHauteurMinimumTexteADroite pixels) rather than cut at its start.
+inline constexpr int kHauteurMinimumTexteADroite = 8;
 void DessinerTexte(platform::Canevas& canevas, TRect r, std::string_view texte, std::uint16_t format);
 // Lowers the canvas font's height, one pixel at a time down to `hauteurMinimum`, until the text
 // fits in `largeur` pixels: a title in a cell of fixed width stays whole with any font.

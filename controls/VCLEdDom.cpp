@@ -443,7 +443,12 @@ void TMoisDomaine::paintEvent(QPaintEvent*) {
     canevas.FillRect(r);
     if (editeur_->InfosMois()) {
       const int mois = TMethodesCalendrier::NumeroMois(i, editeur_->DatePremierJour());
-      const std::string nom = TMethodesCalendrier::NomDuMois(mois, !courts, true);
+      std::string nom = TMethodesCalendrier::NomDuMois(mois, !courts, true);
+      // A name wider than its month keeps the letters that fit whole, centred more than 3 pixels
+      // from either side, rather than being cut at the month's edge: a letter cut in two reads as
+      // another (August's "Ao" as "Ac").
+      if (r.Largeur() + 1 < canevas.TextWidth(nom) + 4)
+        nom.resize(canevas.DebutQuiTient(nom, nom.size(), {}, r.Largeur() - 7));
       DessinerTexte(canevas, r, nom, DT_CENTER | DT_VCENTER);
       canevas.MoveTo(fin, client.Top + 1);
       canevas.LineTo(fin, troisQuarts);

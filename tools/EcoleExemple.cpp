@@ -30,6 +30,7 @@
 #include "courses/Matieres.h"
 #include "courses/ModulesCours.h"
 #include "courses/RelationsCours.h"
+#include "data/base/CommandesParametresBase.h"
 #include "data/base/GlobalesBase.h"
 #include "data/base/ParametresBase.h"
 #include "data/base/ToutesTables.h"
@@ -199,6 +200,8 @@ void Generer() {
   InscrireToutesLesTables();
   ParametresDeLaBase().SetJoursOuvres(62);  // bits 1 to 5: Monday to Friday
   ParametresDeLaBase().SetPremiereDate(PremierJourAnneeScolaire());
+  // The school manages its students: without it the students page and the memberships stay hidden.
+  Reglages.GestionParEleves = 1;
   // The tool builds the base itself: no connected user whose rights would limit it.
   ServicesEleves.Droit = [](DroitEleve) { return true; };
 

@@ -1,6 +1,7 @@
 // The sample school the build makes and places (what the local server serves), opened by the
 // program as main wires it: its grid is the one it was made on, the placement left no course split
-// or half-placed, and the check of the base finds nothing to repair.
+// or half-placed, the check of the base finds nothing to repair, and its students are managed (so that
+// the planner meets them on the students page).
 
 #include <gtest/gtest.h>
 
@@ -9,11 +10,14 @@
 
 #include "courses/Cours.h"
 #include "courses/VerificationBase.h"
+#include "data/base/CommandesParametresBase.h"
 #include "data/base/Emplacements.h"
 #include "data/base/GlobalesBase.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/base/ParametresBase.h"
 #include "data/base/ToutesTables.h"
+#include "data/tables/Eleves.h"
+#include "data/tables/ServicesRessources.h"
 #include "foundation/Xi.h"
 
 
@@ -25,8 +29,12 @@ TEST(EcoleExemple, PlacedSampleSchoolChecksClean) {
   const LiaisonServeur liaison = Liaison;
   Liaison = {};
   Liaison.MarquerBaseModifiee = [] {};
+  const uint8_t gestionParEleves = Reglages.GestionParEleves;
   ASSERT_TRUE(LireBaseFichiers(VELCOR_EXEMPLE));
   EXPECT_EQ(Geometrie.JoursParSemaine, 5) << "Monday to Friday";
+  EXPECT_EQ(XiNombre(TableEleves), 500);
+  EXPECT_EQ(Reglages.GestionParEleves, 1) << "the management by students on, or its students stay hidden";
+  EXPECT_TRUE(GestionParEleves());
   EXPECT_EQ(Geometrie.PlacesParSemaine, 100);
   EXPECT_EQ(ParametresDeLaBase().NombreJoursOuvres(), 5);
 
@@ -56,6 +64,7 @@ TEST(EcoleExemple, PlacedSampleSchoolChecksClean) {
   LibererToutesLesTables();
   Liaison = liaison;
   Geometrie = geometrie;
+  Reglages.GestionParEleves = gestionParEleves;
   VersionBaseCourante();
 }
 

@@ -146,3 +146,40 @@ TEST(Dessin, AFixedWidthTitleGetsASmallerFontUntilItFitsButNotBelowTheMinimum) {
     EXPECT_EQ(c.Font.Hauteur, 8);
   });
 }
+
+TEST(Dessin, ARightAlignedNumberTooWideForItsCellKeepsItsFirstFigure) {
+  // A 50-pixel number column with margins of 2 (an occupancy of the diplomas' list), in the lists' font.
+  const TRect cellule{0, 0, 50, 20};
+  auto premiereColonneEncree = [](const QImage& image) {
+    for (int x = 0; x < image.width(); ++x)
+      for (int y = 0; y < image.height(); ++y)
+        if (image.pixelColor(x, y) != QColor(Qt::white)) return x;
+    return image.width();
+  };
+  for (const char* texte : {"1368h00", "12345h00"}) {
+    const QImage image = Dessiner([&](Canevas& c) {
+      c.Font = Police{};
+      c.Font.Couleur = clBlack;
+      c.Brush.Couleur = clWhite;
+      EXPECT_GT(c.TextWidth(texte), 46) << texte << ": the case needs a text wider than its room";
+      const Police avant = c.Font;
+      DessinerTexteCellule(c, cellule, 2, 2, texte, DT_SINGLELINE | DT_RIGHT);
+      EXPECT_TRUE(c.Font == avant) << "the canvas keeps its font";
+    });
+    // Every figure whole: no ink cut at the left margin, the first figure stands right of it.
+    EXPECT_GT(premiereColonneEncree(image), 2) << texte;
+    EXPECT_LT(premiereColonneEncree(image), 48) << texte;
+  }
+  // A number that fits is drawn as it was, in the lists' font.
+  const QImage court = Dessiner([&](Canevas& c) {
+    c.Font = Police{};
+    DessinerTexte(c, TRect{2, 2, 48, 20}, "0h00", DT_SINGLELINE | DT_RIGHT);
+  });
+  const QImage attendu = Dessiner([&](Canevas& c) {
+    c.Font = Police{};
+    TRect r{2, 2, 48, 20};
+    c.Fond = ModeFond::Transparent;
+    c.DrawText(r, "0h00", DT_SINGLELINE | DT_RIGHT | DT_NOPREFIX);
+  });
+  EXPECT_EQ(court, attendu);
+}

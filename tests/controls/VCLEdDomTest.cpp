@@ -279,6 +279,40 @@ TEST(TCustomDomaine, PeriodsColoursCreationAndDrops) {
                                                 "selection 30"}));
 }
 
+TEST(TCustomDomaine, MonthNamesTooWideForANarrowStripKeepWholeLetters) {
+  // As narrow as the course creation window's: 5-pixel weeks, months of some 20 pixels, where even
+  // the short names do not fit and are drawn from the left.
+  QWidget fenetre;
+  fenetre.resize(300, 80);
+  auto* d = new TCustomDomaine(&fenetre);
+  d->setGeometry(5, 5, 290, 60);
+  d->SetPremierJour("01/09/2025");
+  d->SetInfosMois(true);
+  fenetre.show();
+  TMoisDomaine* m = d->BandeMois();
+  const QImage image = m->grab().toImage();
+  const EchelleMois e = m->Echelle();
+  auto encre = [&](int x) {
+    for (int y = 0; y < image.height(); ++y) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.red() < 100 && c.green() < 100 && c.blue() < 100) return true;
+    }
+    return false;
+  };
+  int nommes = 0;
+  for (int i = 1; i <= e.NombreMois(); ++i) {
+    const int debut = e.DebutMois(i) + 3, fin = e.FinMois(i) - 2;  // the month's rectangle
+    if (fin - debut < 10) continue;
+    bool nomme = false;
+    for (int x = debut + 1; x < fin - 1; ++x) nomme = nomme || encre(x);
+    nommes += nomme;
+    // A letter cut at the edge of the 3-pixel margin would reach its last column.
+    EXPECT_FALSE(encre(fin - 4)) << "month " << i << " ends in a letter cut in two";
+  }
+  Capturer(*m, "domaine_mois_etroits");
+  EXPECT_GE(nommes, 10) << "the months keep the first letters of their names";
+}
+
 TEST(TCustomDomaine, MarksScreenshot) {
   Editeur e;
   e.d->SetOptions(EnsembleOption(Ocd_Rect3d) | EnsembleOption(Ocd_Nombres));
