@@ -1,5 +1,7 @@
 #include "reports/engine/OptionsImpression.h"
 
+#include "reports/engine/ConvertisseurUnitesImp.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -13,9 +15,10 @@ constexpr long double kPoucesParCentimetreExact = 0.39370078740157480316L;
 
 int32_t Plancher(long double x) { return static_cast<int32_t>(std::floor(x)); }
 
-// A point is 1/72 inch: divided exactly, so that 72 points are one inch to the pixel where a
-// product by a rounded 1/72 would fall a pixel short.
-int32_t PointsEnPixels(long double points, int32_t resolution) { return Plancher(points * resolution / 72.0L); }
+// The conversions are the report's unit converter's, on these resolutions.
+TConvertisseurUnitesImp Convertisseur(const TResolutionsImp& r) {
+  return TConvertisseurUnitesImp(r.ImprimanteX, r.ImprimanteY, r.EcranX, r.EcranY);
+}
 
 }  // namespace
 
@@ -26,10 +29,10 @@ void TPoliceImpression::Assign(const TPoliceImpression& autre) {
 }
 
 int32_t TPoliceImpression::HauteurSouhaitee(int n, const TResolutionsImp& r) const {
-  return PointsEnPixels(TailleSouhaitee + n, r.ImprimanteY);
+  return Convertisseur(r).PointsEnPixels(TailleSouhaitee + n);
 }
 
-int32_t TPoliceImpression::HauteurMin(const TResolutionsImp& r) const { return PointsEnPixels(TailleMin, r.ImprimanteY); }
+int32_t TPoliceImpression::HauteurMin(const TResolutionsImp& r) const { return Convertisseur(r).PointsEnPixels(TailleMin); }
 
 void TMargesBase::Assign(const TMargesBase& autre) {
   std::copy(std::begin(autre.Cotes), std::end(autre.Cotes), std::begin(Cotes));
@@ -38,10 +41,11 @@ void TMargesBase::Assign(const TMargesBase& autre) {
 
 int32_t TMargesBase::EnPixels(int cote, const TResolutionsImp& r) const {
   const long double valeur = Cotes[cote & 3];
-  const int32_t resolution = (cote % 2 == 0) ? r.ImprimanteX : r.ImprimanteY;
+  const bool horizontal = cote % 2 == 0;
+  const TConvertisseurUnitesImp u = Convertisseur(r);
   switch (Unite) {
-    case impCentimetre: return Plancher(valeur * resolution / 2.54L);
-    case impInch: return Plancher(valeur * resolution);
+    case impCentimetre: return horizontal ? u.CentimetresEnPixelsX(valeur) : u.CentimetresEnPixelsY(valeur);
+    case impInch: return horizontal ? u.PoucesEnPixelsX(valeur) : u.PoucesEnPixelsY(valeur);
     case impPixel: return Plancher(valeur + 0.5L);
   }
   return 0;
