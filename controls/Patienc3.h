@@ -29,7 +29,7 @@ class TPatienceCompteur : public TPatience2 {
   std::uint32_t pas_ = 10;
 };
 
-inline TCrochet<void(const std::string&, const std::function<void()>&, std::uint32_t)> PatienterAvecCompteurProc{"PatienterAvecCompteurProc", "controls/Patienc3", NonBranche};
+inline TCrochet<void(const std::string&, const std::function<void()>&, std::uint32_t)> PatienterAvecCompteurProc{"PatienterAvecCompteurProc", "controls/Patienc3", SansEffet};
 // The counting wait window in PatienterAvecCompteur, where a test has not put its own; the controls'
 // start installs it.
 void InstallerPatienceCompteur();

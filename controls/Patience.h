@@ -26,8 +26,8 @@ class TPatienter : public TFicheAttente {
 };
 
 using Routine = std::function<void()>;
-inline TCrochet<void(const std::string&, const Routine&)> PatienterPendantProc{"PatienterPendantProc", "controls/Patience", NonBranche};
-inline TCrochet<void(const std::string&, const Routine&)> PatienterPendantMethodeProc{"PatienterPendantMethodeProc", "controls/Patience", NonBranche};
+inline TCrochet<void(const std::string&, const Routine&)> PatienterPendantProc{"PatienterPendantProc", "controls/Patience", SansEffet};
+inline TCrochet<void(const std::string&, const Routine&)> PatienterPendantMethodeProc{"PatienterPendantMethodeProc", "controls/Patience", SansEffet};
 // The wait window in PatienterPendant and PatienterPendantMethode, where a test has not put its own;
 // the controls' start installs it.
 void InstallerPatience();

@@ -28,16 +28,16 @@ struct CompactageHooks {
   // Places or unplaces the current course (state, weeks, place); by default the fields are written,
   // the course rewritten and its change notified.
   TCrochet<void(uint8_t etat, const TypeDomaineHebdomadaire& semaines, uint32_t place)> PoserCoursCourant{
-      "Compactage.PoserCoursCourant", "screens/courses/BrancherCours", NonBranche};
+      "Compactage.PoserCoursCourant", "screens/courses/BrancherCours", SansEffet};
   // The calculation window's hour counters follow every change of state while this is set.
   bool* MiseAJourFenetreCalcul = nullptr;
   // The current course's sort keys.
-  TCrochet<void()> CalculerClesTri{"Compactage.CalculerClesTri", "screens/courses/ListeCours", NonBranche};
+  TCrochet<void()> CalculerClesTri{"Compactage.CalculerClesTri", "screens/courses/ListeCours", SansEffet};
   // The grouping of the current course.
   TCrochet<void()> AjusterRegroupementDuCours{"Compactage.AjusterRegroupementDuCours", "courses/GroupementsCours",
                                               SansEffet};
   TCrochet<void(uint32_t cours)> SupprimerIndisponibilitesCours{"Compactage.SupprimerIndisponibilitesCours",
-                                                                "courses/ModulesCours", NonBranche};
+                                                                "courses/ModulesCours", SansEffet};
 };
 extern CompactageHooks Compactage;
 

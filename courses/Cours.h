@@ -123,13 +123,13 @@ bool EnvoyerDefautsCours();
 // the grids; each function is optional.
 struct SuiviCoursHooks {
   // Redraws a course at once on every shown grid (its old position erased).
-  TCrochet<void(uint32_t cours)> RedessinerCours{"SuiviCours.RedessinerCours", "grid", NonBranche};
+  TCrochet<void(uint32_t cours)> RedessinerCours{"SuiviCours.RedessinerCours", "grid", SansEffet};
   // Walks the resources of the current course over all weeks (the course-resource links).
-  TCrochet<void(const std::function<void(uint32_t ressource)>&)> ParcourirRessources{"SuiviCours.ParcourirRessources", "courses/RelationsCours", NonBranche};
+  TCrochet<void(const std::function<void(uint32_t ressource)>&)> ParcourirRessources{"SuiviCours.ParcourirRessources", "courses/RelationsCours", SansEffet};
   // Recomputes `Visible` of the current course, or of its whole course and every fraction.
-  TCrochet<void()> CalculerVisibilite{"SuiviCours.CalculerVisibilite", "courses/FractionsCours", NonBranche};
+  TCrochet<void()> CalculerVisibilite{"SuiviCours.CalculerVisibilite", "courses/FractionsCours", SansEffet};
   // Gives the whole course of the current fraction and its fractions the whole course's extraction.
-  TCrochet<void()> PropagerExtractionFraction{"SuiviCours.PropagerExtractionFraction", "courses/Extraction", NonBranche};
+  TCrochet<void()> PropagerExtractionFraction{"SuiviCours.PropagerExtractionFraction", "courses/Extraction", SansEffet};
 };
 extern SuiviCoursHooks SuiviCours;
 extern EnsembleCardinaux CoursARedessiner;

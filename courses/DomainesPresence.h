@@ -34,7 +34,7 @@ struct TCacheDomainesPresence {
 // teachers, 2 classes; -1 none) and the wait window (the routine runs bare without one).
 struct ServicesDomainesPresenceType {
   TCrochet<int32_t()> GenreListeAffichee{"ServicesDomainesPresence.GenreListeAffichee", "screens/resources", NonBranche};
-  TCrochet<void(const std::string& texte, const std::function<void()>& routine)> ExecuterAvecPatience{"ServicesDomainesPresence.ExecuterAvecPatience", "controls/AffichagesDomaines", NonBranche};
+  TCrochet<void(const std::string& texte, const std::function<void()>& routine)> ExecuterAvecPatience{"ServicesDomainesPresence.ExecuterAvecPatience", "controls/AffichagesDomaines", SansEffet};
 };
 extern ServicesDomainesPresenceType ServicesDomainesPresence;
 

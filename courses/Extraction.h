@@ -37,14 +37,14 @@ struct ExtractionHooks {
   // A confirmation with {Yes, Cancel}: true for Yes.
   TCrochet<bool(const std::string& texte)> Confirmer{"Extraction.Confirmer", "screens/courses/BrancherCours", false};
   // An information with {OK}.
-  TCrochet<void(const std::string& texte)> Informer{"Extraction.Informer", "screens/courses/BrancherCours", NonBranche};
+  TCrochet<void(const std::string& texte)> Informer{"Extraction.Informer", "screens/courses/BrancherCours", SansEffet};
   // The selection of courses becomes these courses (record numbers).
   TCrochet<void(const std::vector<uint32_t>& cours)> SelectionnerCours{"Extraction.SelectionnerCours",
-                                                                      "screens/courses/ListeCours", NonBranche};
+                                                                      "screens/courses/ListeCours", SansEffet};
   // The selection of courses is rebuilt and the course list refreshed after a change.
-  TCrochet<void()> RafraichirCours{"Extraction.RafraichirCours", "screens/courses/ListeCours", NonBranche};
+  TCrochet<void()> RafraichirCours{"Extraction.RafraichirCours", "screens/courses/ListeCours", SansEffet};
   // The main window shows its courses tab.
-  TCrochet<void()> MontrerOngletCours{"Extraction.MontrerOngletCours", "screens/courses/BrancherAffichageCours", NonBranche};
+  TCrochet<void()> MontrerOngletCours{"Extraction.MontrerOngletCours", "screens/courses/BrancherAffichageCours", SansEffet};
   // After the period's weeks change: whether a weekly planning or the zoomed grid is shown (the
   // selection is then kept whole), the courses of the selection's description, and what the
   // screens refresh afterwards (the filter's date range, the description and its place values,
@@ -52,14 +52,14 @@ struct ExtractionHooks {
   TCrochet<bool()> PlanningOuZoomAffiche{"Extraction.PlanningOuZoomAffiche", "grid", false};
   TCrochet<std::vector<uint32_t>()> CoursDeLaSelection{"Extraction.CoursDeLaSelection", "grid/ModulesGrille",
                                                       std::vector<uint32_t>{}};
-  TCrochet<void()> ApresFiltreSemaines{"Extraction.ApresFiltreSemaines", "screens/courses", NonBranche};
+  TCrochet<void()> ApresFiltreSemaines{"Extraction.ApresFiltreSemaines", "screens/courses", SansEffet};
   // The grid or planning shown: the courses of its selected blocks (record numbers).
   std::function<std::vector<uint32_t>()> CoursDesBlocsSelectionnes;
   // The small "Patientez 2" window with the text of the key while the routine runs.
   TCrochet<void(const char* cle, const std::function<void()>& routine)> ExecuterAvecPatience{
-      "Extraction.ExecuterAvecPatience", "screens/courses/BrancherCours", NonBranche};
+      "Extraction.ExecuterAvecPatience", "screens/courses/BrancherCours", SansEffet};
   // The subjects list sorted again, and the selection of the current list emptied.
-  TCrochet<void()> TrierListeMatieres{"Extraction.TrierListeMatieres", "screens/resources", NonBranche};
+  TCrochet<void()> TrierListeMatieres{"Extraction.TrierListeMatieres", "screens/resources", SansEffet};
   std::function<void()> ViderSelectionListe;
 };
 extern ExtractionHooks Extraction;

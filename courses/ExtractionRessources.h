@@ -31,9 +31,9 @@ struct ExtractionRessourcesHooks {
   // The relations of the selected rows of the current list, and the rows to select again
   // (`RestaurerSelectionListeCourante`).
   TCrochet<std::vector<uint32_t>()> LignesSelectionnees{"ExtractionRessources.LignesSelectionnees", "screens/resources", NonBranche};
-  TCrochet<void(const std::vector<uint32_t>& relations)> SelectionnerLignes{"ExtractionRessources.SelectionnerLignes", "screens/resources", NonBranche};
+  TCrochet<void(const std::vector<uint32_t>& relations)> SelectionnerLignes{"ExtractionRessources.SelectionnerLignes", "screens/resources", SansEffet};
   // The lists of teachers, classes, groups and rooms sorted again after a change of the extraction.
-  TCrochet<void()> TrierListes{"ExtractionRessources.TrierListes", "screens/resources", NonBranche};
+  TCrochet<void()> TrierListes{"ExtractionRessources.TrierListes", "screens/resources", SansEffet};
   // The hour accounting of the current teacher recomputed, and the weeks in which the first hour
   // category overflows its maximum, per week or per cycle.
   TCrochet<TypeDomaineHebdomadaire(bool parCycle)> DepassementT1EnseignantCourant{"ExtractionRessources.DepassementT1EnseignantCourant", "accounting", NonBranche};

@@ -28,7 +28,7 @@ struct EnvironnementFractionnementHooks {
   TCrochet<bool()> ResolveurEnCours{"EnvironnementFractionnement.ResolveurEnCours", "screens/courses/BrancherCours", NonBranche};
   // Set while the calculation window is open: moves a copy's hours between that window's state
   // counters, from the state and placed weeks it had before (over the weeks considered).
-  TCrochet<void(uint8_t ancienEtat, const TypeDomaineHebdomadaire& anciennesPlacees)> MettreAJourHeures{"EnvironnementFractionnement.MettreAJourHeures", "screens/placement/BrancherPlacement", NonBranche};
+  TCrochet<void(uint8_t ancienEtat, const TypeDomaineHebdomadaire& anciennesPlacees)> MettreAJourHeures{"EnvironnementFractionnement.MettreAJourHeures", "screens/placement/BrancherPlacement", SansEffet};
 };
 extern EnvironnementFractionnementHooks EnvironnementFractionnement;
 

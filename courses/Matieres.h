@@ -87,22 +87,22 @@ extern TypeMatiere* TableMatieres;
 // What subjects need of other units; each optional (nothing is done without it).
 struct LiensMatieresHooks {
   // The subject's entry of the subject visibility table: created, removed (record number).
-  TCrochet<void(uint32_t matiere)> CreerVisibilite{"LiensMatieres.CreerVisibilite", "shell/VisibiliteDonnees", NonBranche};
-  TCrochet<void(uint32_t matiere)> SupprimerVisibilite{"LiensMatieres.SupprimerVisibilite", "shell/VisibiliteDonnees", NonBranche};
+  TCrochet<void(uint32_t matiere)> CreerVisibilite{"LiensMatieres.CreerVisibilite", "shell/VisibiliteDonnees", SansEffet};
+  TCrochet<void(uint32_t matiere)> SupprimerVisibilite{"LiensMatieres.SupprimerVisibilite", "shell/VisibiliteDonnees", SansEffet};
   // The relation of a subject with itself, and the deletion of its relations, contributions and
   // family memberships.
-  TCrochet<void(uint32_t matiere)> CreerRelationPropre{"LiensMatieres.CreerRelationPropre", "data/tables/RelationsMatieres", NonBranche};
-  TCrochet<void(uint32_t matiere)> SupprimerDependances{"LiensMatieres.SupprimerDependances", "data/tables/RelationsMatieres", NonBranche};
+  TCrochet<void(uint32_t matiere)> CreerRelationPropre{"LiensMatieres.CreerRelationPropre", "data/tables/RelationsMatieres", SansEffet};
+  TCrochet<void(uint32_t matiere)> SupprimerDependances{"LiensMatieres.SupprimerDependances", "data/tables/RelationsMatieres", SansEffet};
   // Whether a subject has at least one contribution.
   TCrochet<bool(uint32_t matiere)> AvecApports{"LiensMatieres.AvecApports", "data/tables/ApportsMatieres", NonBranche};
   // Deletes a course (record number) as the course deletion command does, unplaced, states 1 and
   // 5 allowed; by default the course record alone is deleted and notified.
-  TCrochet<void(uint32_t cours)> SupprimerCours{"LiensMatieres.SupprimerCours", "screens/courses/BrancherCours", NonBranche};
+  TCrochet<void(uint32_t cours)> SupprimerCours{"LiensMatieres.SupprimerCours", "screens/courses/BrancherCours", SansEffet};
   // A counting wait window for the set commands (more than one subject): shown with its maximum,
   // advanced one step, hidden.
-  TCrochet<void(int32_t maximum)> MontrerPatience{"LiensMatieres.MontrerPatience", "screens/courses/BrancherCours", NonBranche};
-  TCrochet<void()> AvancerPatience{"LiensMatieres.AvancerPatience", "screens/courses/BrancherCours", NonBranche};
-  TCrochet<void()> CacherPatience{"LiensMatieres.CacherPatience", "screens/courses/BrancherCours", NonBranche};
+  TCrochet<void(int32_t maximum)> MontrerPatience{"LiensMatieres.MontrerPatience", "screens/courses/BrancherCours", SansEffet};
+  TCrochet<void()> AvancerPatience{"LiensMatieres.AvancerPatience", "screens/courses/BrancherCours", SansEffet};
+  TCrochet<void()> CacherPatience{"LiensMatieres.CacherPatience", "screens/courses/BrancherCours", SansEffet};
 };
 extern LiensMatieresHooks LiensMatieres;
 

@@ -34,7 +34,7 @@ inline constexpr uint8_t kModeCumulatif = 2;
 struct ModePlacementHooks {
   // Sets the current course to place (state 3, its domain, no place); by default the fields are
   // written and the course rewritten and notified.
-  TCrochet<void()> MettreAPlacer{"ModePlacement.MettreAPlacer", "screens/courses/BrancherCours", NonBranche};
+  TCrochet<void()> MettreAPlacer{"ModePlacement.MettreAPlacer", "screens/courses/BrancherCours", SansEffet};
 };
 extern ModePlacementHooks ModePlacement;
 

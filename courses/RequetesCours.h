@@ -165,11 +165,11 @@ struct RequetesCoursHooks {
   TCrochet<bool(uint32_t place, const TypeDomaineHebdomadaire& semaines, bool diagnostic)> DepartRefuse{"RequetesCours.DepartRefuse", "screens/courses/BrancherCours", NonBranche};
   // Called with each placed course visited made current, before its starts are asked (the placement
   // evaluates it there over the weeks), and once at the end when it was called (the evaluation freed).
-  TCrochet<void(const TypeDomaineHebdomadaire& semaines, bool diagnostic)> PreparerDeparts{"RequetesCours.PreparerDeparts", "screens/courses/BrancherCours", NonBranche};
-  TCrochet<void()> TerminerDeparts{"RequetesCours.TerminerDeparts", "screens/courses/BrancherCours", NonBranche};
+  TCrochet<void(const TypeDomaineHebdomadaire& semaines, bool diagnostic)> PreparerDeparts{"RequetesCours.PreparerDeparts", "screens/courses/BrancherCours", SansEffet};
+  TCrochet<void()> TerminerDeparts{"RequetesCours.TerminerDeparts", "screens/courses/BrancherCours", SansEffet};
   // Recomputes the sort keys of the current course for the lists (the resource lists' routine);
   // unset, the keys stay as they are.
-  TCrochet<void()> CalculerClesTriCoursCourant{"RequetesCours.CalculerClesTriCoursCourant", "screens/resources/BrancherListesRessources", NonBranche};
+  TCrochet<void()> CalculerClesTriCoursCourant{"RequetesCours.CalculerClesTriCoursCourant", "screens/resources/BrancherListesRessources", SansEffet};
 };
 extern RequetesCoursHooks RequetesCours;
 

@@ -70,9 +70,9 @@ struct VerificationHooks {
   TCrochet<void(const char* cle)> MontrerPatience{"Verification.MontrerPatience", "screens/courses/BrancherCours", SansEffet};
   TCrochet<void()> CacherPatience{"Verification.CacherPatience", "screens/courses/BrancherCours", SansEffet};
   // The selection of courses (saved before a repair, made again after).
-  TCrochet<void(EnsembleCardinaux&)> LireSelection{"Verification.LireSelection", "screens/courses/ListeCours", NonBranche};
+  TCrochet<void(EnsembleCardinaux&)> LireSelection{"Verification.LireSelection", "screens/courses/ListeCours", SansEffet};
   TCrochet<void(const EnsembleCardinaux&)> FixerSelection{"Verification.FixerSelection", "screens/courses/ListeCours",
-                                                          NonBranche};
+                                                          SansEffet};
   // The default course duration; one hour of the grid by default.
   TCrochet<uint32_t()> DureeParDefaut{"Verification.DureeParDefaut", "screens/courses/BrancherCours", NonBranche};
   // Whether the grouping of the current course is not the one its parts give, adjusted when asked;
@@ -85,11 +85,11 @@ struct VerificationHooks {
       "Verification.SemainesEnConflit", "courses/SemainesLibresCours", TypeDomaineHebdomadaire{}};
   // Unplaces the current course to state 0 over its domain; unset, its state and place are
   // written here.
-  TCrochet<void()> DeplacerCoursCourant{"Verification.DeplacerCoursCourant", "screens/courses/BrancherCours", NonBranche};
+  TCrochet<void()> DeplacerCoursCourant{"Verification.DeplacerCoursCourant", "screens/courses/BrancherCours", SansEffet};
   // Deletes the current course on every week, a whole course with its fractions, a fraction's whole
   // course recomputed from the fractions left (the course deletion command); unset, the course and
   // its fractions are deleted here with their links, fraction records and unavailabilities.
-  TCrochet<void()> SupprimerCoursCourant{"Verification.SupprimerCoursCourant", "screens/courses/BrancherCours", NonBranche};
+  TCrochet<void()> SupprimerCoursCourant{"Verification.SupprimerCoursCourant", "screens/courses/BrancherCours", SansEffet};
   // The version texts of the base and of the program for the report; empty by default.
   TCrochet<std::string()> VersionBase{"Verification.VersionBase", "screens/courses/BrancherCours", NonBranche};
   TCrochet<std::string()> VersionProgramme{"Verification.VersionProgramme", "screens/courses/BrancherCours", NonBranche};

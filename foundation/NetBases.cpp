@@ -16,11 +16,11 @@ bool NotificationsTablesSuspendues = false;
 bool ErreurFichier = false;
 
 TCrochet<void(velcor::platform::TStream&)> EcrireSectionGeneraleBase{"EcrireSectionGeneraleBase",
-                                                                   "shell/ApplicationClient", NonBranche};
+                                                                   "shell/ApplicationClient", SansEffet};
 TCrochet<std::string(std::string_view)> TraduireCleFichiers{
     "TraduireCleFichiers", "data/base/NetXi", Repli([](std::string_view cle) { return std::string(cle); })};
 TCrochet<void(const std::string&, const std::string&)> AfficherMessageFichiers{"AfficherMessageFichiers",
-                                                                               "screens/admin/BrancherClient", NonBranche};
+                                                                               "screens/admin/BrancherClient", SansEffet};
 
 namespace {
 

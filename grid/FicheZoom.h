@@ -37,7 +37,7 @@ struct ServicesZoomType {
   // The work area's width class (line heights of three and four grids).
   TCrochet<int32_t()> ClasseLargeur{"ServicesZoom.ClasseLargeur", "app/Programme", int32_t{1}};
   // The one redraw of the data area after a change.
-  TCrochet<void()> RafraichirAffichageCourant{"ServicesZoom.RafraichirAffichageCourant", "app/Programme", NonBranche};
+  TCrochet<void()> RafraichirAffichageCourant{"ServicesZoom.RafraichirAffichageCourant", "app/Programme", SansEffet};
   // The current tab laid out again after a layout change.
   TCrochet<void()> DimensionnerOngletCourant{"ServicesZoom.DimensionnerOngletCourant", "app/Programme", NonBranche};
   // The main list moves to a resource's kind and selects it (a resource dropped on grid 1); false
@@ -46,7 +46,7 @@ struct ServicesZoomType {
                                                                "app/Programme", false};
   // The list of the courses of a resource that are not placed.
   TCrochet<void(uint32_t ressource)> AfficherCoursNonPlacesDe{"ServicesZoom.AfficherCoursNonPlacesDe",
-                                                              "screens/courses/ListeCours", NonBranche};
+                                                              "screens/courses/ListeCours", SansEffet};
   // The course list, when it is open, draws its rows again (the lesson numbers were switched).
   TCrochet<void()> RafraichirListeCours{"ServicesZoom.RafraichirListeCours", "screens/courses/ListeCours", SansEffet};
   // The course list selects these courses (the description's after a placement or a server batch);

@@ -40,7 +40,7 @@ struct ServicesPlanningType {
       "ServicesPlanning.ChoisirRessourcesParSelection", "app/Programme", std::vector<uint32_t>{}};
   // The list settings window of the courses (its columns).
   TCrochet<void()> EditerColonnesCours{"ServicesPlanning.EditerColonnesCours", "screens/resources/ParametresListes",
-                                       NonBranche};
+                                       SansEffet};
 };
 extern ServicesPlanningType ServicesPlanning;
 

@@ -62,7 +62,7 @@ int32_t SupprimerSelectionCours(EnsembleCardinaux& selection, bool coursEntier, 
 // What duplication needs of the grid floor; optional.
 struct EnvironnementDuplicationHooks {
   // Copies the unavailability and wish slot sets of a course onto another (record numbers).
-  TCrochet<void(uint32_t source, uint32_t copie)> CopierIndisponibilitesCours{"EnvironnementDuplication.CopierIndisponibilitesCours", "screens/courses/BrancherCours", NonBranche};
+  TCrochet<void(uint32_t source, uint32_t copie)> CopierIndisponibilitesCours{"EnvironnementDuplication.CopierIndisponibilitesCours", "screens/courses/BrancherCours", SansEffet};
 };
 extern EnvironnementDuplicationHooks EnvironnementDuplication;
 

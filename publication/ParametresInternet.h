@@ -69,6 +69,6 @@ bool InfosInternetNonVide(const TypeInfosInternet& infos);
 bool DemanderInfosInternet(TypeInfosInternet& infos, bool forcer, bool jamais);
 // The settings window, shown modally with the settings; answers them as they stand when it
 // closed (the window floor fills it; without it the settings stay as read).
-inline TCrochet<void(TypeInfosInternet& infos)> MontrerParametresInternet{"MontrerParametresInternet", "publication/FicheParametreInternet", NonBranche};
+inline TCrochet<void(TypeInfosInternet& infos)> MontrerParametresInternet{"MontrerParametresInternet", "publication/FicheParametreInternet", SansEffet};
 
 }  // namespace velcor::publication

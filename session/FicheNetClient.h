@@ -47,55 +47,55 @@ inline constexpr int kDecalageVersionHostClient = 289;
 
 struct CrochetsNetClient {
   // The start window and the main window.
-  TCrochet<void(int etat)> FixerEtatClient{"CrochetsNet.FixerEtatClient", "screens/admin/BrancherClient", NonBranche};
+  TCrochet<void(int etat)> FixerEtatClient{"CrochetsNet.FixerEtatClient", "screens/admin/BrancherClient", SansEffet};
   TCrochet<int()> EtatClient{"CrochetsNet.EtatClient", "screens/admin/BrancherClient", NonBranche};
   TCrochet<bool()> EcranClientExiste{"CrochetsNet.EcranClientExiste", "screens/admin/BrancherClient", NonBranche};
   TCrochet<bool()> EcranClientVisible{"CrochetsNet.EcranClientVisible", "screens/admin/BrancherClient", NonBranche};
   TCrochet<void()> RafraichirEcranClient{"CrochetsNet.RafraichirEcranClient", "screens/admin/BrancherClient", NonBranche};
   TCrochet<void()> RafraichirListesAdministration{"CrochetsNet.RafraichirListesAdministration", "screens/admin/BrancherClient", NonBranche};  // server profiles and users' administration
   TCrochet<void()> RafraichirParametresClient{"CrochetsNet.RafraichirParametresClient", "screens/admin/BrancherClient", NonBranche};
-  TCrochet<void(bool visible)> AfficherPanneauDemarrage{"CrochetsNet.AfficherPanneauDemarrage", "shell/EcranPrincipal", NonBranche};
-  TCrochet<void(const std::string& nomFichier)> MarquerBaseChargee{"CrochetsNet.MarquerBaseChargee", "shell/EcranPrincipal", NonBranche};  // TFichier: name, loaded
+  TCrochet<void(bool visible)> AfficherPanneauDemarrage{"CrochetsNet.AfficherPanneauDemarrage", "shell/EcranPrincipal", SansEffet};
+  TCrochet<void(const std::string& nomFichier)> MarquerBaseChargee{"CrochetsNet.MarquerBaseChargee", "shell/EcranPrincipal", SansEffet};  // TFichier: name, loaded
   TCrochet<void()> MarquerBaseNonChargee{"CrochetsNet.MarquerBaseNonChargee", "shell/EcranPrincipal", NonBranche};
   TCrochet<bool()> BaseChargee{"CrochetsNet.BaseChargee", "shell/EcranPrincipal", NonBranche};
   TCrochet<void()> EffacerMarquesModificationFichier{"CrochetsNet.EffacerMarquesModificationFichier", "shell/EcranPrincipal", NonBranche};  // the base file's own mark
   TCrochet<void()> RafraichirBasesRecentes{"CrochetsNet.RafraichirBasesRecentes", "shell/EcranPrincipal", NonBranche};
   TCrochet<int()> OngletCourant{"CrochetsNet.OngletCourant", "shell/EcranPrincipal", NonBranche};
-  TCrochet<void(int onglet, bool force)> ActiverOngletPrincipal{"CrochetsNet.ActiverOngletPrincipal", "shell/EcranPrincipal", NonBranche};
+  TCrochet<void(int onglet, bool force)> ActiverOngletPrincipal{"CrochetsNet.ActiverOngletPrincipal", "shell/EcranPrincipal", SansEffet};
   TCrochet<void()> AfficherFiltreSemaines{"CrochetsNet.AfficherFiltreSemaines", "shell/BarreSemaines", NonBranche};
   TCrochet<void()> ViderCalendriers{"CrochetsNet.ViderCalendriers", "shell/EcranPrincipal", NonBranche};
   TCrochet<void()> DesactiverCommandesModification{"CrochetsNet.DesactiverCommandesModification", "shell/FicheMenus", NonBranche};
-  TCrochet<void()> RafraichirAffichageCourant{"CrochetsNet.RafraichirAffichageCourant", "shell/EcranPrincipal", NonBranche};
+  TCrochet<void()> RafraichirAffichageCourant{"CrochetsNet.RafraichirAffichageCourant", "shell/EcranPrincipal", SansEffet};
   TCrochet<void()> RafraichirFenetrePrincipale{"CrochetsNet.RafraichirFenetrePrincipale", "shell/EcranPrincipal", NonBranche};
   // The idle loop is asked to call AppliquerAvisDiffere on a later turn.
   TCrochet<void()> DemanderTourInactif{"CrochetsNet.DemanderTourInactif", "screens/admin/BrancherClient", NonBranche};
   // The profiles' records of the data visibility defaults (the access-rights relation of users and
   // groups): removed before a group's deletion is applied, added after a group's creation.
-  TCrochet<void(uint32_t groupe)> RetirerGroupeDesDroitsAcces{"CrochetsNet.RetirerGroupeDesDroitsAcces", "shell/VisibiliteDonnees", NonBranche};
-  TCrochet<void(uint32_t groupe, bool marque)> AjouterGroupeAuxDroitsAcces{"CrochetsNet.AjouterGroupeAuxDroitsAcces", "shell/VisibiliteDonnees", NonBranche};
+  TCrochet<void(uint32_t groupe)> RetirerGroupeDesDroitsAcces{"CrochetsNet.RetirerGroupeDesDroitsAcces", "shell/VisibiliteDonnees", SansEffet};
+  TCrochet<void(uint32_t groupe, bool marque)> AjouterGroupeAuxDroitsAcces{"CrochetsNet.AjouterGroupeAuxDroitsAcces", "shell/VisibiliteDonnees", SansEffet};
 
   // The control library's messages and windows.
-  TCrochet<void(const std::string& texte, const std::string& titre, uint32_t delai)> MessageTemporise{"CrochetsNet.MessageTemporise", "screens/admin/BrancherClient", NonBranche};
-  TCrochet<void(const std::string& texte, const std::string& titre)> Message{"CrochetsNet.Message", "screens/admin/BrancherClient", NonBranche};
+  TCrochet<void(const std::string& texte, const std::string& titre, uint32_t delai)> MessageTemporise{"CrochetsNet.MessageTemporise", "screens/admin/BrancherClient", SansEffet};
+  TCrochet<void(const std::string& texte, const std::string& titre)> Message{"CrochetsNet.Message", "screens/admin/BrancherClient", SansEffet};
   // kReponseOui, kReponseNon or (with `annuler`) kReponseAnnuler.
   TCrochet<int(const std::string& texte, const std::string& titre, bool annuler)> Question{"CrochetsNet.Question", "screens/admin/BrancherClient", NonBranche};
   // True when an in-place entry was open (and is now ended, validated or cancelled).
   TCrochet<bool(bool valider)> TerminerSaisieSurPlace{"CrochetsNet.TerminerSaisieSurPlace", "screens/admin/BrancherClient", NonBranche};
   // True when a form other than the main ones was open (and is now closed).
   TCrochet<bool()> FermerToutesLesFiches{"CrochetsNet.FermerToutesLesFiches", "screens/admin/BrancherClient", NonBranche};
-  TCrochet<void(const std::string& texte)> AfficherAttente{"CrochetsNet.AfficherAttente", "screens/admin/BrancherClient", NonBranche};
+  TCrochet<void(const std::string& texte)> AfficherAttente{"CrochetsNet.AfficherAttente", "screens/admin/BrancherClient", SansEffet};
   TCrochet<void()> FermerAttente{"CrochetsNet.FermerAttente", "screens/admin/BrancherClient", NonBranche};
   // Shows the exclusive-use request's wait window modally until FermerAttenteModale; unset, the
   // module handles messages itself until the answer, the close of the connection or the end.
-  TCrochet<void()> AttendreModal{"CrochetsNet.AttendreModal", "screens/admin/BrancherClient", NonBranche};
+  TCrochet<void()> AttendreModal{"CrochetsNet.AttendreModal", "screens/admin/BrancherClient", SansEffet};
   TCrochet<void()> FermerAttenteModale{"CrochetsNet.FermerAttenteModale", "screens/admin/BrancherClient", NonBranche};
-  TCrochet<void(const std::string& texte, int32_t maximum)> AfficherProgression{"CrochetsNet.AfficherProgression", "screens/admin/BrancherClient", NonBranche};
-  TCrochet<void(int32_t maximum, int32_t position)> Progresser{"CrochetsNet.Progresser", "screens/admin/BrancherClient", NonBranche};
+  TCrochet<void(const std::string& texte, int32_t maximum)> AfficherProgression{"CrochetsNet.AfficherProgression", "screens/admin/BrancherClient", SansEffet};
+  TCrochet<void(int32_t maximum, int32_t position)> Progresser{"CrochetsNet.Progresser", "screens/admin/BrancherClient", SansEffet};
   TCrochet<void()> FermerProgression{"CrochetsNet.FermerProgression", "screens/admin/BrancherClient", NonBranche};
   TCrochet<void()> ReinitialiserFiltresListes{"CrochetsNet.ReinitialiserFiltresListes", "shell/FicheSelection", NonBranche};
 
   // The identification windows.
-  TCrochet<void(const std::string& nomServeur)> AfficherIdentification{"CrochetsNet.AfficherIdentification", "screens/admin/BrancherClient", NonBranche};
+  TCrochet<void(const std::string& nomServeur)> AfficherIdentification{"CrochetsNet.AfficherIdentification", "screens/admin/BrancherClient", SansEffet};
   TCrochet<void()> ReactiverIdentification{"CrochetsNet.ReactiverIdentification", "screens/admin/BrancherClient", NonBranche};
   TCrochet<void()> AnnulerIdentification{"CrochetsNet.AnnulerIdentification", "screens/admin/BrancherClient", NonBranche};
   TCrochet<void()> ValiderIdentificationControleur{"CrochetsNet.ValiderIdentificationControleur", "screens/admin/BrancherClient", NonBranche};  // modal result OK

@@ -50,15 +50,15 @@ struct CrochetsClient {
   // The small drop-down selection (a tracked form).
   CrochetFiche SrvSelection{"Crochets.SrvSelection.Creer", "Crochets.SrvSelection.Liberer", "shell/FicheSelection"};
   // Leaves the tracked forms (the two pop-ups and the course sheet) for deferred freeing.
-  TCrochet<void()> OublierFichesSuivies{"Crochets.OublierFichesSuivies", "shell/FicheSelection", NonBranche};
+  TCrochet<void()> OublierFichesSuivies{"Crochets.OublierFichesSuivies", "shell/FicheSelection", SansEffet};
   // A replacement of the writer of the database's general section (tests); unset, the base globals'.
   std::function<void(platform::TStream&)> EcrireGlobalesBase;
   // The default hour labels of the base globals.
-  TCrochet<void()> InitialiserLibellesHeures{"Crochets.InitialiserLibellesHeures", "data/base/LibellesHeures", NonBranche};
+  TCrochet<void()> InitialiserLibellesHeures{"Crochets.InitialiserLibellesHeures", "data/base/LibellesHeures", SansEffet};
   // The application's activation: shows the course sheet again when courses are on screen.
-  TCrochet<void()> ReafficherFicheCoursSurActivation{"Crochets.ReafficherFicheCoursSurActivation", "screens/courses", NonBranche};
+  TCrochet<void()> ReafficherFicheCoursSurActivation{"Crochets.ReafficherFicheCoursSurActivation", "screens/courses", SansEffet};
   // Recomputes the work area (forced).
-  TCrochet<void(bool forcer)> AjusterZoneDeTravail{"Crochets.AjusterZoneDeTravail", "shell/EcranPrincipal", NonBranche};
+  TCrochet<void(bool forcer)> AjusterZoneDeTravail{"Crochets.AjusterZoneDeTravail", "shell/EcranPrincipal", SansEffet};
 };
 inline CrochetsClient Crochets;
 

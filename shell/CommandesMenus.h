@@ -29,10 +29,10 @@ void RetirerCommandesMenus();
 struct CrochetsCommandesMenus {
   // Fichier: the general preferences window (its own unit).
   TCrochet<void()> PreferencesGenerales{"CommandesMenus.PreferencesGenerales", "shell/FichePreferencesGenerales",
-                                        NonBranche};
+                                        SansEffet};
   // Extraire: the list reduction (data filtering) window.
   TCrochet<void()> ReduireContenuListes{"CommandesMenus.ReduireContenuListes", "shell/FicheReductionListe",
-                                        NonBranche};
+                                        SansEffet};
 };
 extern CrochetsCommandesMenus CommandesMenus;
 

@@ -23,7 +23,7 @@ namespace velcor::shell {
 
 struct CrochetsEcranPrincipal {
   // The connection state machine, run by Idle; `fini` false asks for another turn at once.
-  TCrochet<void(bool& fini)> MachineEtats{"CrochetsPrincipal.MachineEtats", "screens/admin/BrancherClient", NonBranche};
+  TCrochet<void(bool& fini)> MachineEtats{"CrochetsPrincipal.MachineEtats", "screens/admin/BrancherClient", SansEffet};
   // A base is loaded; no client holds the exclusive use of the data server (TKvClient).
   TCrochet<bool()> BaseChargee{"CrochetsPrincipal.BaseChargee", "shell/EcranPrincipal", NonBranche};
   // Unset, the exclusive use is taken as held, so closing goes through giving it up.
@@ -35,27 +35,27 @@ struct CrochetsEcranPrincipal {
   // The confirmation preference: false answers Yes to the questions without showing them.
   TCrochet<bool()> QuestionsAffichees{"CrochetsPrincipal.QuestionsAffichees", "shell/FichePreferencesGenerales", NonBranche};
   // Hides the pop-up selection list.
-  TCrochet<void()> MasquerListeSelection{"CrochetsPrincipal.MasquerListeSelection", "shell/FicheSelection", NonBranche};
+  TCrochet<void()> MasquerListeSelection{"CrochetsPrincipal.MasquerListeSelection", "shell/FicheSelection", SansEffet};
   // The base document file was loaded (true) or unloaded: data area, menus, tool buttons.
-  TCrochet<void(bool charge)> FichierOrzCharge{"CrochetsPrincipal.FichierOrzCharge", "shell/EcranPrincipal", NonBranche};
+  TCrochet<void(bool charge)> FichierOrzCharge{"CrochetsPrincipal.FichierOrzCharge", "shell/EcranPrincipal", SansEffet};
   // FormShow: the data channel's server-profile name becomes the current profile.
-  TCrochet<void()> PrendreProfilServeur{"CrochetsPrincipal.PrendreProfilServeur", "screens/admin/BrancherClient", NonBranche};
+  TCrochet<void()> PrendreProfilServeur{"CrochetsPrincipal.PrendreProfilServeur", "screens/admin/BrancherClient", SansEffet};
   // FormResize: the window's size shown in the menus form ("<width> * <height>").
-  TCrochet<void(const std::string&)> AfficherResolution{"CrochetsPrincipal.AfficherResolution", "shell/FicheMenus", NonBranche};
+  TCrochet<void(const std::string&)> AfficherResolution{"CrochetsPrincipal.AfficherResolution", "shell/FicheMenus", SansEffet};
   // The base's first date (short date text) and the user parameter that keeps holidays as
   // plain marks instead of soft crosses.
   TCrochet<std::string()> PremierJourBase{"CrochetsPrincipal.PremierJourBase", "shell/EcranPrincipal", NonBranche};
   TCrochet<bool()> FeriesSansCroixSouples{"CrochetsPrincipal.FeriesSansCroixSouples", "data/base/ParametresUtilisateur", NonBranche};
   // The week bar's events, forwarded to the week-domain display routines.
-  TCrochet<void(int domaine)> PreModificationDomaine{"CrochetsPrincipal.PreModificationDomaine", "screens/courses/DomaineCours", NonBranche};
-  TCrochet<void(int domaine)> PostModificationDomaine{"CrochetsPrincipal.PostModificationDomaine", "screens/courses/DomaineCours", NonBranche};
-  TCrochet<void(int domaine)> SaisieValeurHorsInterval{"CrochetsPrincipal.SaisieValeurHorsInterval", "screens/courses/DomaineCours", NonBranche};
+  TCrochet<void(int domaine)> PreModificationDomaine{"CrochetsPrincipal.PreModificationDomaine", "screens/courses/DomaineCours", SansEffet};
+  TCrochet<void(int domaine)> PostModificationDomaine{"CrochetsPrincipal.PostModificationDomaine", "screens/courses/DomaineCours", SansEffet};
+  TCrochet<void(int domaine)> SaisieValeurHorsInterval{"CrochetsPrincipal.SaisieValeurHorsInterval", "screens/courses/DomaineCours", SansEffet};
   TCrochet<std::string(int semaine)> InfoSemaine{"CrochetsPrincipal.InfoSemaine", "screens/courses/DomaineCours", NonBranche};
   // The calendar list of the week bar: an item drawn, a calendar chosen (its presets applied).
   TCrochet<void(QPainter& p, int index, const QRect& r)> DessinerCalendrier{
-      "CrochetsPrincipal.DessinerCalendrier", "screens/courses/DomaineCours", NonBranche};
+      "CrochetsPrincipal.DessinerCalendrier", "screens/courses/DomaineCours", SansEffet};
   TCrochet<void(controls::TObjetDomaine* panel, int index)> ChangerCalendrier{
-      "CrochetsPrincipal.ChangerCalendrier", "screens/courses/DomaineCours", NonBranche};
+      "CrochetsPrincipal.ChangerCalendrier", "screens/courses/DomaineCours", SansEffet};
 };
 inline CrochetsEcranPrincipal CrochetsPrincipal;
 
@@ -148,6 +148,6 @@ inline QRect RectangleFichePrincipaleMemorise;
 // The main window of the run, nullptr outside it.
 inline TEcranPrincipalClient* EcranPrincipal = nullptr;
 // Called when the main window has accepted its closing: the application ends its run loop.
-inline TCrochet<void()> SurFermetureFichePrincipale{"SurFermetureFichePrincipale", "shell/ApplicationClient", NonBranche};
+inline TCrochet<void()> SurFermetureFichePrincipale{"SurFermetureFichePrincipale", "shell/ApplicationClient", SansEffet};
 
 }  // namespace velcor::shell

@@ -8,7 +8,7 @@ namespace velcor::shell {
 
 struct CrochetsMenuFichier {
   // Opens the password window modally.
-  TCrochet<void()> ModifierMotDePasse{"CrochetsFichier.ModifierMotDePasse", "screens/admin/EcranMotDePasse", NonBranche};
+  TCrochet<void()> ModifierMotDePasse{"CrochetsFichier.ModifierMotDePasse", "screens/admin/EcranMotDePasse", SansEffet};
 };
 extern CrochetsMenuFichier CrochetsFichier;
 

@@ -14,7 +14,7 @@ struct CrochetsMenuOptions {
   // Opens the establishment window modally on a page (0 hours .. 4 sites), with the new-site byte.
   TCrochet<void(uint8_t page, uint8_t nouveauSite)> EditerParametresEtablissement{
       "CrochetsOptions.EditerParametresEtablissement", "screens/establishment/FicheParametresPrincipale",
-      NonBranche};
+      SansEffet};
 };
 extern CrochetsMenuOptions CrochetsOptions;
 

@@ -9,8 +9,8 @@
 #include "data/base/TextesCourts.h"
 
 ReglagesBase Reglages;
-TCrochet<void()> RecalculerEffectifsGroupes{"RecalculerEffectifsGroupes", "data/tables/RelationsEleves", NonBranche};
-TCrochet<void()> SupprimerLiensPartiesEntreRessources{"SupprimerLiensPartiesEntreRessources", "data/tables/LiensParties", NonBranche};
+TCrochet<void()> RecalculerEffectifsGroupes{"RecalculerEffectifsGroupes", "data/tables/RelationsEleves", SansEffet};
+TCrochet<void()> SupprimerLiensPartiesEntreRessources{"SupprimerLiensPartiesEntreRessources", "data/tables/LiensParties", SansEffet};
 
 namespace {
 

@@ -31,7 +31,7 @@
 velcor::TypeVersion VersionConfiguration{"", 5, 0, 6, 1};
 SectionVisibilite SectionsVisibilite[kNombreSectionsVisibilite];
 ServicesListesVisibilite ListesVisibilite;
-TCrochet<void()> RafraichirApresConfiguration{"RafraichirApresConfiguration", "shell/EcranPrincipal", NonBranche};
+TCrochet<void()> RafraichirApresConfiguration{"RafraichirApresConfiguration", "shell/EcranPrincipal", SansEffet};
 TCrochet<void()> TrisApresConfiguration{"TrisApresConfiguration", "screens/resources/TrisListes", SansEffet};
 ServicesOrdreInformationsConfiguration OrdreInformationsConfiguration;
 ServicesColonnesConfiguration ColonnesConfiguration;

@@ -85,7 +85,7 @@ void FixerCritereTriImpression(int32_t i, uint8_t critere);
 struct ServicesColonnesConfiguration {
   TCrochet<bool(velcor::platform::TStream&)> Lire{"ColonnesConfiguration.Lire", "columns/CatalogueColonnes", NonBranche};
   TCrochet<bool(velcor::platform::TStream&)> Ecrire{"ColonnesConfiguration.Ecrire", "columns/CatalogueColonnes", NonBranche};
-  TCrochet<void()> Construire{"ColonnesConfiguration.Construire", "columns/CatalogueColonnes", NonBranche};
+  TCrochet<void()> Construire{"ColonnesConfiguration.Construire", "columns/CatalogueColonnes", SansEffet};
 };
 extern ServicesColonnesConfiguration ColonnesConfiguration;
 
@@ -95,7 +95,7 @@ extern ServicesColonnesConfiguration ColonnesConfiguration;
 struct ServicesPlacesExcluesConfiguration {
   TCrochet<bool(velcor::platform::TStream&)> Lire{"PlacesExcluesConfiguration.Lire", "accounting/ModulesCalcul", NonBranche};
   TCrochet<bool(velcor::platform::TStream&)> Ecrire{"PlacesExcluesConfiguration.Ecrire", "accounting/ModulesCalcul", NonBranche};
-  TCrochet<void()> Defauts{"PlacesExcluesConfiguration.Defauts", "accounting/ModulesCalcul", NonBranche};
+  TCrochet<void()> Defauts{"PlacesExcluesConfiguration.Defauts", "accounting/ModulesCalcul", SansEffet};
 };
 extern ServicesPlacesExcluesConfiguration PlacesExcluesConfiguration;
 
@@ -116,7 +116,7 @@ struct OptionsOccupationConfiguration {
   bool CoursNonPlaces = true;
 };
 struct ServicesOccupationConfiguration {
-  TCrochet<void(const OptionsOccupationConfiguration&)> Prendre{"OccupationConfiguration.Prendre", "accounting/ModulesCalcul", NonBranche};
+  TCrochet<void(const OptionsOccupationConfiguration&)> Prendre{"OccupationConfiguration.Prendre", "accounting/ModulesCalcul", SansEffet};
   TCrochet<OptionsOccupationConfiguration()> Donner{"OccupationConfiguration.Donner", "accounting/ModulesCalcul", NonBranche};
 };
 extern ServicesOccupationConfiguration OccupationConfiguration;
@@ -126,7 +126,7 @@ extern ServicesOccupationConfiguration OccupationConfiguration;
 // back before a write; until it is installed they are written as read.
 inline constexpr size_t kTaillePeriodesServicesConfiguration = 64;
 struct ServicesPeriodesConfiguration {
-  TCrochet<void(const std::vector<uint8_t>&)> Prendre{"PeriodesServicesConfiguration.Prendre", "accounting/ModulesCalcul", NonBranche};
+  TCrochet<void(const std::vector<uint8_t>&)> Prendre{"PeriodesServicesConfiguration.Prendre", "accounting/ModulesCalcul", SansEffet};
   TCrochet<std::vector<uint8_t>()> Donner{"PeriodesServicesConfiguration.Donner", "accounting/ModulesCalcul", NonBranche};
 };
 extern ServicesPeriodesConfiguration PeriodesServicesConfiguration;

@@ -14,7 +14,7 @@
 #include "kernel/Traduction.h"
 #include "platform/core/Flux.h"
 
-TCrochet<void(int32_t total, int32_t position)> ProgressionFluxBase{"ProgressionFluxBase", "screens/admin/BrancherClient", NonBranche};
+TCrochet<void(int32_t total, int32_t position)> ProgressionFluxBase{"ProgressionFluxBase", "screens/admin/BrancherClient", SansEffet};
 
 namespace {
 

@@ -113,9 +113,9 @@ class EGrilleBaseInvalide : public std::runtime_error {
 // What the section needs of the floors above, set at start-up; empty hooks answer: not an
 // administrator, the week-set editors not told.
 struct CrochetsGlobalesBase {
-  TCrochet<bool()> UtilisateurCourantEstAdministrateur{"CrochetsGlobales.UtilisateurCourantEstAdministrateur", "shell/ApplicationClient", NonBranche};
+  TCrochet<bool()> UtilisateurCourantEstAdministrateur{"CrochetsGlobales.UtilisateurCourantEstAdministrateur", "shell/ApplicationClient", false};
   // The first date of the year, for the main window's week-set editors.
-  TCrochet<void(double premiereDate)> FixerPremierJourEditeurs{"CrochetsGlobales.FixerPremierJourEditeurs", "shell/ApplicationClient", NonBranche};
+  TCrochet<void(double premiereDate)> FixerPremierJourEditeurs{"CrochetsGlobales.FixerPremierJourEditeurs", "shell/ApplicationClient", SansEffet};
 };
 extern CrochetsGlobalesBase CrochetsGlobales;
 

@@ -22,7 +22,7 @@ struct LiaisonServeur {
                         bool attente, void* reponse, int32_t capaciteReponse)>
       EnvoyerCommandeServeur{"Liaison.EnvoyerCommandeServeur", "session/FicheNetClient", NonBranche};
   // TFicheGlobales.MarquerBaseModifiee: the open base has unsaved changes.
-  TCrochet<void()> MarquerBaseModifiee{"Liaison.MarquerBaseModifiee", "shell/EcranPrincipal", NonBranche};
+  TCrochet<void()> MarquerBaseModifiee{"Liaison.MarquerBaseModifiee", "shell/EcranPrincipal", SansEffet};
 };
 extern LiaisonServeur Liaison;
 

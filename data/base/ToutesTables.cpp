@@ -55,7 +55,7 @@
 #include "platform/core/Flux.h"
 
 StructuresAnnexesTables StructuresAnnexes;
-TCrochet<void(velcor::platform::TStream&)> LireSectionGeneraleBase{"LireSectionGeneraleBase", "shell/ApplicationClient", NonBranche};
+TCrochet<void(velcor::platform::TStream&)> LireSectionGeneraleBase{"LireSectionGeneraleBase", "shell/ApplicationClient", SansEffet};
 
 namespace fs = std::filesystem;
 

@@ -27,17 +27,17 @@ class TStream;
 // (the user configuration read after it fills them), and their current records saved and restored
 // with every table's.
 struct StructuresAnnexesTables {
-  TCrochet<void()> Creer{"StructuresAnnexes.Creer", "shell/VisibiliteDonnees", NonBranche};
-  TCrochet<void()> Liberer{"StructuresAnnexes.Liberer", "shell/VisibiliteDonnees", NonBranche};
-  TCrochet<void()> SauverPositions{"StructuresAnnexes.SauverPositions", "shell/VisibiliteDonnees", NonBranche};
-  TCrochet<void()> RestaurerPositions{"StructuresAnnexes.RestaurerPositions", "shell/VisibiliteDonnees", NonBranche};
+  TCrochet<void()> Creer{"StructuresAnnexes.Creer", "shell/VisibiliteDonnees", SansEffet};
+  TCrochet<void()> Liberer{"StructuresAnnexes.Liberer", "shell/VisibiliteDonnees", SansEffet};
+  TCrochet<void()> SauverPositions{"StructuresAnnexes.SauverPositions", "shell/VisibiliteDonnees", SansEffet};
+  TCrochet<void()> RestaurerPositions{"StructuresAnnexes.RestaurerPositions", "shell/VisibiliteDonnees", SansEffet};
   // The hour accounting's working state (excluded places, sub-family accumulation), started empty
   // with every base and dropped with it, so nothing of a closed base is counted in the next one.
-  TCrochet<void()> CreerComptesHeures{"StructuresAnnexes.CreerComptesHeures", "accounting/ModulesCalcul", NonBranche};
-  TCrochet<void()> LibererComptesHeures{"StructuresAnnexes.LibererComptesHeures", "accounting/ModulesCalcul", NonBranche};
+  TCrochet<void()> CreerComptesHeures{"StructuresAnnexes.CreerComptesHeures", "accounting/ModulesCalcul", SansEffet};
+  TCrochet<void()> LibererComptesHeures{"StructuresAnnexes.LibererComptesHeures", "accounting/ModulesCalcul", SansEffet};
   // The lists' column catalogue, built anew once every table exists, with every column back at
   // position 0 (the received base and the user configuration then give the positions). Run last.
-  TCrochet<void()> ConstruireCatalogueColonnes{"StructuresAnnexes.ConstruireCatalogueColonnes", "columns/CatalogueColonnes", NonBranche};
+  TCrochet<void()> ConstruireCatalogueColonnes{"StructuresAnnexes.ConstruireCatalogueColonnes", "columns/CatalogueColonnes", SansEffet};
 };
 extern StructuresAnnexesTables StructuresAnnexes;
 

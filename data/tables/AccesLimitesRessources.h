@@ -62,12 +62,12 @@ extern uint8_t TamponAccesRessourceStocke[kTailleAccesRessourceStocke];
 struct ServicesAccesLimitesType {
   // Whether the user of that code belongs, for the current server profile, to a user group of the
   // administrator category (asked for other codes than "SPR" and "INV").
-  TCrochet<bool(const std::string& code)> GroupeAdministrateur{"ServicesAccesLimites.GroupeAdministrateur", "shell/BrancherUtilisateurs", NonBranche};
+  TCrochet<bool(const std::string& code)> GroupeAdministrateur{"ServicesAccesLimites.GroupeAdministrateur", "shell/BrancherUtilisateurs", false};
   // The name of the user group of that user for the current server profile; empty when the user
   // does not exist or has none.
   TCrochet<std::string(const std::string& code)> GroupeDeLUtilisateur{"ServicesAccesLimites.GroupeDeLUtilisateur", "shell/BrancherUtilisateurs", NonBranche};
   // The connected user administers the current server profile.
-  TCrochet<bool()> UtilisateurCourantEstAdministrateur{"ServicesAccesLimites.UtilisateurCourantEstAdministrateur", "shell/BrancherUtilisateurs", NonBranche};
+  TCrochet<bool()> UtilisateurCourantEstAdministrateur{"ServicesAccesLimites.UtilisateurCourantEstAdministrateur", "shell/BrancherUtilisateurs", false};
 };
 extern ServicesAccesLimitesType ServicesAccesLimites;
 

@@ -17,7 +17,7 @@ TypeCalendrier* TableCalendriers = nullptr;
 uint8_t TamponCalendrierStocke[kTailleCalendrierStocke] = {};
 uint32_t CalendrierChoisi = 0;
 LienRessourcesCalendriers RessourcesCalendriers;
-TCrochet<void()> ActualiserCalendriers{"ActualiserCalendriers", "shell/EcranPrincipal", NonBranche};
+TCrochet<void()> ActualiserCalendriers{"ActualiserCalendriers", "shell/EcranPrincipal", SansEffet};
 TCrochet<bool()> SemainesCalendairesUtilisateur{"SemainesCalendairesUtilisateur", "shell/FichePreferencesGenerales", NonBranche};
 
 namespace {

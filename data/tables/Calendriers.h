@@ -60,7 +60,7 @@ extern uint32_t CalendrierChoisi;
 // not a class or a class part).
 struct LienRessourcesCalendriers {
   TCrochet<bool(uint32_t calendrier)> CalendrierUtilise{"RessourcesCalendriers.CalendrierUtilise", "data/tables/Ressources", true};
-  TCrochet<void(uint32_t ancien, uint32_t nouveau)> RepointerCalendrier{"RessourcesCalendriers.RepointerCalendrier", "data/tables/Ressources", NonBranche};
+  TCrochet<void(uint32_t ancien, uint32_t nouveau)> RepointerCalendrier{"RessourcesCalendriers.RepointerCalendrier", "data/tables/Ressources", SansEffet};
   TCrochet<bool(uint32_t ressource, uint32_t& calendrier)> CalendrierDeRessource{"RessourcesCalendriers.CalendrierDeRessource", "data/tables/Ressources", NonBranche};
 };
 extern LienRessourcesCalendriers RessourcesCalendriers;

@@ -14,7 +14,7 @@
 TypeCivilite* TableCivilites = nullptr;
 uint8_t TamponCiviliteStockee[kTailleCiviliteStockee] = {};
 TCrochet<bool(uint32_t)> CiviliteUtiliseeParEnseignants{"CiviliteUtiliseeParEnseignants", "data/tables/CommandesRessources", true};
-TCrochet<void(uint32_t, uint32_t)> RepointerEnseignantsCivilite{"RepointerEnseignantsCivilite", "data/tables/CommandesRessources", NonBranche};
+TCrochet<void(uint32_t, uint32_t)> RepointerEnseignantsCivilite{"RepointerEnseignantsCivilite", "data/tables/CommandesRessources", SansEffet};
 
 namespace {
 

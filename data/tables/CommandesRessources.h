@@ -34,12 +34,12 @@ struct CascadesRessourcesType {
   TCrochet<void()> CreerQuotitesProfesseur{"CascadesRessources.CreerQuotitesProfesseur", "accounting", NonBranche};
   TCrochet<void()> AffecterLibelleClasse{"CascadesRessources.AffecterLibelleClasse", "data/tables/LibellesRessources", NonBranche};
   TCrochet<void()> AffecterLibelleSalle{"CascadesRessources.AffecterLibelleSalle", "data/tables/LibellesRessources", NonBranche};
-  TCrochet<void(uint32_t source, uint32_t cible)> CopierIntervallesElement{"CascadesRessources.CopierIntervallesElement", "data/tables/Indisponibilites", NonBranche};
-  TCrochet<void(uint32_t partie, uint32_t classe)> AjouterPartieAuxFamillesDeLaClasse{"CascadesRessources.AjouterPartieAuxFamillesDeLaClasse", "data/tables/RelationsFamilles", NonBranche};
+  TCrochet<void(uint32_t source, uint32_t cible)> CopierIntervallesElement{"CascadesRessources.CopierIntervallesElement", "data/tables/Indisponibilites", SansEffet};
+  TCrochet<void(uint32_t partie, uint32_t classe)> AjouterPartieAuxFamillesDeLaClasse{"CascadesRessources.AjouterPartieAuxFamillesDeLaClasse", "data/tables/RelationsFamilles", SansEffet};
   // Server road of creation and copy: the new resource joins the current extraction.
   TCrochet<void()> AjouterRessourceAExtraction{"CascadesRessources.AjouterRessourceAExtraction", "courses/ExtractionRessources", NonBranche};
   // Copy: the contribution-period relations of the source given to the copy.
-  TCrochet<void(uint32_t source, uint32_t copie)> CopierPeriodesRessource{"CascadesRessources.CopierPeriodesRessource", "data/tables/ApportsMatieres", NonBranche};
+  TCrochet<void(uint32_t source, uint32_t copie)> CopierPeriodesRessource{"CascadesRessources.CopierPeriodesRessource", "data/tables/ApportsMatieres", SansEffet};
   // Deletion of the current resource, in this order (after its partitions).
   TCrochet<void()> DissocierSallesDuGroupeDeSalles{"CascadesRessources.DissocierSallesDuGroupeDeSalles", "placement/GroupesSalles", NonBranche};
   TCrochet<void()> SupprimerRelationsEleves{"CascadesRessources.SupprimerRelationsEleves", "data/tables/RelationsEleves", NonBranche};
@@ -48,14 +48,14 @@ struct CascadesRessourcesType {
   TCrochet<void()> SupprimerLibelleClasse{"CascadesRessources.SupprimerLibelleClasse", "data/tables/LibellesRessources", NonBranche};
   TCrochet<void()> SupprimerLibelleSalle{"CascadesRessources.SupprimerLibelleSalle", "data/tables/LibellesRessources", NonBranche};
   TCrochet<void()> SupprimerIntervallesElement{"CascadesRessources.SupprimerIntervallesElement", "data/tables/Indisponibilites", NonBranche};
-  TCrochet<void(int32_t genreElement)> SupprimerRelationsFamilleDeLElement{"CascadesRessources.SupprimerRelationsFamilleDeLElement", "data/tables/RelationsFamilles", NonBranche};
-  TCrochet<void(int32_t genreElement)> SupprimerApportsDElement{"CascadesRessources.SupprimerApportsDElement", "data/tables/ApportsMatieres", NonBranche};
+  TCrochet<void(int32_t genreElement)> SupprimerRelationsFamilleDeLElement{"CascadesRessources.SupprimerRelationsFamilleDeLElement", "data/tables/RelationsFamilles", SansEffet};
+  TCrochet<void(int32_t genreElement)> SupprimerApportsDElement{"CascadesRessources.SupprimerApportsDElement", "data/tables/ApportsMatieres", SansEffet};
   TCrochet<void()> SupprimerQuotitesProfesseur{"CascadesRessources.SupprimerQuotitesProfesseur", "accounting", NonBranche};
   // Removes the current resource from the course of the current course link, on every week.
-  TCrochet<void()> RetirerRessourceDuCours{"CascadesRessources.RetirerRessourceDuCours", "courses/CommandesCours", NonBranche};
+  TCrochet<void()> RetirerRessourceDuCours{"CascadesRessources.RetirerRessourceDuCours", "courses/CommandesCours", SansEffet};
   // Teacher service: weekly quotas derived from the quotity, and set on weeks.
-  TCrochet<void(int32_t quotite)> AffecterQuotitesProfesseur{"CascadesRessources.AffecterQuotitesProfesseur", "accounting", NonBranche};
-  TCrochet<void(int32_t valeur, const TypeDomaineHebdomadaire& semaines)> DefinirQuotitesSemaines{"CascadesRessources.DefinirQuotitesSemaines", "accounting", NonBranche};
+  TCrochet<void(int32_t quotite)> AffecterQuotitesProfesseur{"CascadesRessources.AffecterQuotitesProfesseur", "accounting", SansEffet};
+  TCrochet<void(int32_t valeur, const TypeDomaineHebdomadaire& semaines)> DefinirQuotitesSemaines{"CascadesRessources.DefinirQuotitesSemaines", "accounting", SansEffet};
   // The application weeks and weekly quota of a status.
   TCrochet<bool(uint32_t statut, TypeDomaineHebdomadaire& semaines, int32_t& quotite)> SemainesStatut{"CascadesRessources.SemainesStatut", "data/tables/Statuts", NonBranche};
   // Room count: rooms a room group needs (placement), the room in limited access for the user,
@@ -67,9 +67,9 @@ struct CascadesRessourcesType {
   TCrochet<int32_t()> AnalyseCoursGroupeDeSalles{"CascadesRessources.AnalyseCoursGroupeDeSalles", "placement/GroupesSalles", NonBranche};
   TCrochet<void()> DetacherSalleDeSonGroupe{"CascadesRessources.DetacherSalleDeSonGroupe", "placement/GroupesSalles", NonBranche};
   // Site: the courses of a room re-evaluated for their site constraints.
-  TCrochet<void(const EnsembleCardinaux& cours)> ReevaluerSitesCours{"CascadesRessources.ReevaluerSitesCours", "courses/SitesCours", NonBranche};
+  TCrochet<void(const EnsembleCardinaux& cours)> ReevaluerSitesCours{"CascadesRessources.ReevaluerSitesCours", "courses/SitesCours", SansEffet};
   // Headcount: a group's computed headcount recomputed from its components.
-  TCrochet<void()> RecalculerEffectifGroupe{"CascadesRessources.RecalculerEffectifGroupe", "data/tables/RelationsEleves", NonBranche};
+  TCrochet<void()> RecalculerEffectifGroupe{"CascadesRessources.RecalculerEffectifGroupe", "data/tables/RelationsEleves", SansEffet};
   // Links by students: the students-in-common check of the classes (true: a problem), whether two
   // parts share a student, and the base setting that makes links follow students across classes.
   // Unset, the check cannot be made and reports a problem, so nothing is changed unchecked.
@@ -79,9 +79,9 @@ struct CascadesRessourcesType {
   // Adding modified weeks needs the base to follow the modified pages.
   TCrochet<bool()> SuiviModificationsHTML{"CascadesRessources.SuiviModificationsHTML", "data/base/ParametresBase", false};
   // The refusal message: kind of message, text and title (translated), OK button.
-  TCrochet<void(const std::string& texte, const std::string& titre)> MessageRefus{"CascadesRessources.MessageRefus", "screens/admin/BrancherClient", NonBranche};
+  TCrochet<void(const std::string& texte, const std::string& titre)> MessageRefus{"CascadesRessources.MessageRefus", "screens/admin/BrancherClient", SansEffet};
   // The counting wait window over a selection: caption, text, count, and the steps.
-  TCrochet<void(int32_t nombre, const std::function<bool(int32_t)>& etape)> PatienterAvecCompteur{"CascadesRessources.PatienterAvecCompteur", "screens/courses/BrancherCours", NonBranche};
+  TCrochet<void(int32_t nombre, const std::function<bool(int32_t)>& etape)> PatienterAvecCompteur{"CascadesRessources.PatienterAvecCompteur", "screens/courses/BrancherCours", SansEffet};
 };
 extern CascadesRessourcesType CascadesRessources;
 // Raised by a refused renaming, read by the resource list editor.

@@ -4,7 +4,7 @@
 #include "data/base/LiaisonServeur.h"
 #include "data/tables/RenvoisTables.h"
 
-TCrochet<void(int32_t, const std::function<bool(int32_t)>&)> PatienterAvecCompteurSelection{"PatienterAvecCompteurSelection", "screens/courses/BrancherCours", NonBranche};
+TCrochet<void(int32_t, const std::function<bool(int32_t)>&)> PatienterAvecCompteurSelection{"PatienterAvecCompteurSelection", "screens/courses/BrancherCours", SansEffet};
 
 void PatienterSurSelection(int32_t nombre, const std::function<bool(int32_t)>& etape) {
   if (nombre > 1 && PatienterAvecCompteurSelection) {

@@ -41,8 +41,8 @@ struct CrochetsComposantesGroupes {
   TCrochet<bool(uint32_t composante, uint32_t groupe)> SansConflitDisponibilite{
       "CrochetsGroupes.SansConflitDisponibilite", "courses/SemainesLibresCours", false};
   // The course table's position, kept around the changes.
-  TCrochet<void()> SauverPointeurCours{"CrochetsGroupes.SauverPointeurCours", "courses/CommandesCours", NonBranche};
-  TCrochet<void()> RestaurerPointeurCours{"CrochetsGroupes.RestaurerPointeurCours", "courses/CommandesCours", NonBranche};
+  TCrochet<void()> SauverPointeurCours{"CrochetsGroupes.SauverPointeurCours", "courses/CommandesCours", SansEffet};
+  TCrochet<void()> RestaurerPointeurCours{"CrochetsGroupes.RestaurerPointeurCours", "courses/CommandesCours", SansEffet};
   // The course is the parent of a split course (left alone); unset, every course is left alone.
   TCrochet<bool(uint32_t cours)> CoursParentDeCoupure{"CrochetsGroupes.CoursParentDeCoupure", "courses/CommandesCours", true};
   // The course is under limited access for the connected user; then only its grouping is adjusted.
@@ -52,9 +52,9 @@ struct CrochetsComposantesGroupes {
                                                             "courses/GroupementsCours", NonBranche};
   // The resource added to or removed from the course over all weeks.
   TCrochet<void(uint32_t cours, uint32_t ressource)> AjouterRessourceCours{"CrochetsGroupes.AjouterRessourceCours",
-                                                                          "courses/CommandesCours", NonBranche};
+                                                                          "courses/CommandesCours", SansEffet};
   TCrochet<void(uint32_t cours, uint32_t ressource)> RetirerRessourceCours{"CrochetsGroupes.RetirerRessourceCours",
-                                                                          "courses/CommandesCours", NonBranche};
+                                                                          "courses/CommandesCours", SansEffet};
 };
 extern CrochetsComposantesGroupes CrochetsGroupes;
 

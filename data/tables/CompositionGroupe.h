@@ -28,10 +28,10 @@ struct ServicesCompositionGroupeType {
       "ServicesComposition.SoustraireComposanteDuGroupe", "data/tables/CompositionGroupe", NonBranche};
   // The group's courses in limited access for the connected user, added to the set.
   TCrochet<void(uint32_t groupe, EnsembleCardinaux& cours)> CollecterCoursEnAccesLimite{
-      "ServicesComposition.CollecterCoursEnAccesLimite", "courses/AccesLimitesCours", NonBranche};
+      "ServicesComposition.CollecterCoursEnAccesLimite", "courses/AccesLimitesCours", SansEffet};
   // The notice naming how many of the group's courses kept their former components.
   TCrochet<void(int32_t nombreCours, const std::string& texte)> AvertirCoursNonModifies{
-      "ServicesComposition.AvertirCoursNonModifies", "screens/admin/BrancherClient", NonBranche};
+      "ServicesComposition.AvertirCoursNonModifies", "screens/admin/BrancherClient", SansEffet};
   // Unset, no description is rebuilt (there is no selection to show).
   TCrochet<void()> RecalculerDescriptionCours{"ServicesComposition.RecalculerDescriptionCours", "grid/ModulesGrille",
                                               SansEffet};

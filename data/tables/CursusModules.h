@@ -73,7 +73,7 @@ struct ServicesCursusType {
   TCrochet<bool()> DroitSupprimerCursus{"ServicesCursus.DroitSupprimerCursus", "shell/BrancherUtilisateurs", false};
   TCrochet<bool()> AfficherCodesCursus{"ServicesCursus.AfficherCodesCursus", "data/base/ParametresUtilisateur", false};
   TCrochet<bool()> AfficherCodesModules{"ServicesCursus.AfficherCodesModules", "data/base/ParametresUtilisateur", false};
-  TCrochet<void(uint32_t element, int32_t genreElement)> SupprimerRelationsFamilleDeLElement{"ServicesCursus.SupprimerRelationsFamilleDeLElement", "data/tables/RelationsFamilles", NonBranche};
+  TCrochet<void(uint32_t element, int32_t genreElement)> SupprimerRelationsFamilleDeLElement{"ServicesCursus.SupprimerRelationsFamilleDeLElement", "data/tables/RelationsFamilles", SansEffet};
 };
 extern ServicesCursusType ServicesCursus;
 bool DroitCreerCursusAccorde();

@@ -26,8 +26,8 @@ TypeEleve* TableEleves = nullptr;
 uint8_t TamponEleveStocke[kTailleEleveStocke] = {};
 uint32_t SequenceEleves = 0;
 ServicesElevesType ServicesEleves;
-TCrochet<void(uint8_t)> SupprimerRelationsEleveCourant{"SupprimerRelationsEleveCourant", "data/tables/RelationsEleves", NonBranche};
-TCrochet<void()> SupprimerRelationsFamilleEleveCourant{"SupprimerRelationsFamilleEleveCourant", "data/tables/RelationsFamilles", NonBranche};
+TCrochet<void(uint8_t)> SupprimerRelationsEleveCourant{"SupprimerRelationsEleveCourant", "data/tables/RelationsEleves", SansEffet};
+TCrochet<void()> SupprimerRelationsFamilleEleveCourant{"SupprimerRelationsFamilleEleveCourant", "data/tables/RelationsFamilles", SansEffet};
 
 namespace {
 

@@ -118,9 +118,9 @@ struct ServicesElevesType {
   // The visibility entries of the current student (created and deleted with it), the refresh of
   // the current display after a received deletion, and the student visibility option with the
   // visibility it gives the current student.
-  TCrochet<void()> CreerVisibiliteEleveCourant{"ServicesEleves.CreerVisibiliteEleveCourant", "shell/VisibiliteDonnees", NonBranche};
-  TCrochet<void()> SupprimerVisibiliteEleveCourant{"ServicesEleves.SupprimerVisibiliteEleveCourant", "shell/VisibiliteDonnees", NonBranche};
-  TCrochet<void()> RafraichirAffichage{"ServicesEleves.RafraichirAffichage", "screens/students", NonBranche};
+  TCrochet<void()> CreerVisibiliteEleveCourant{"ServicesEleves.CreerVisibiliteEleveCourant", "shell/VisibiliteDonnees", SansEffet};
+  TCrochet<void()> SupprimerVisibiliteEleveCourant{"ServicesEleves.SupprimerVisibiliteEleveCourant", "shell/VisibiliteDonnees", SansEffet};
+  TCrochet<void()> RafraichirAffichage{"ServicesEleves.RafraichirAffichage", "screens/students", SansEffet};
   TCrochet<bool()> OptionVisibiliteEleves{"ServicesEleves.OptionVisibiliteEleves", "shell/VisibiliteDonnees", NonBranche};
   TCrochet<bool()> VisibiliteEleveCourant{"ServicesEleves.VisibiliteEleveCourant", "shell/VisibiliteDonnees", NonBranche};
   // The default place of birth and country of a new student (0 none).

@@ -13,7 +13,7 @@
 
 TypeJourFerie* TableJoursFeries = nullptr;
 uint8_t TamponJourFerieStocke[kTailleJourFerieStocke] = {};
-TCrochet<void()> MarquerRessourcesAMettreAJourFeries{"MarquerRessourcesAMettreAJourFeries", "data/tables/RessourcesAMettreAJour", NonBranche};
+TCrochet<void()> MarquerRessourcesAMettreAJourFeries{"MarquerRessourcesAMettreAJourFeries", "data/tables/RessourcesAMettreAJour", SansEffet};
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 TypeLieu* TableLieux = nullptr;
 TCrochet<bool(uint32_t)> LieuDesElevesOuEnseignants{"LieuDesElevesOuEnseignants", "data/tables/Eleves", true};
-TCrochet<void(uint32_t)> RetirerLieuNaissanceDesEleves{"RetirerLieuNaissanceDesEleves", "data/tables/Eleves", NonBranche};
+TCrochet<void(uint32_t)> RetirerLieuNaissanceDesEleves{"RetirerLieuNaissanceDesEleves", "data/tables/Eleves", SansEffet};
 
 namespace {
 

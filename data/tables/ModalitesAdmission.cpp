@@ -12,7 +12,7 @@
 TypeModalite* TableModalites = nullptr;
 TypeDiscipline* TableDisciplines = nullptr;
 TCrochet<bool(uint32_t)> ModaliteDesEleves{"ModaliteDesEleves", "data/tables/Eleves", true};
-TCrochet<void(uint32_t)> RetirerModaliteDesEleves{"RetirerModaliteDesEleves", "data/tables/Eleves", NonBranche};
+TCrochet<void(uint32_t)> RetirerModaliteDesEleves{"RetirerModaliteDesEleves", "data/tables/Eleves", SansEffet};
 
 namespace {
 

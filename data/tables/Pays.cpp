@@ -12,7 +12,7 @@
 
 TypePays* TablePays = nullptr;
 TCrochet<bool(uint32_t)> PaysDesEleves{"PaysDesEleves", "data/tables/Eleves", true};
-TCrochet<void(uint32_t)> RetirerPaysDesEleves{"RetirerPaysDesEleves", "data/tables/Eleves", NonBranche};
+TCrochet<void(uint32_t)> RetirerPaysDesEleves{"RetirerPaysDesEleves", "data/tables/Eleves", SansEffet};
 
 namespace {
 

@@ -16,9 +16,9 @@ using velcor::format_binaire::EncoderLE;
 
 TypePonderation* TablePonderations = nullptr;
 uint8_t TamponPonderationStockee[kTaillePonderationStockee] = {};
-TCrochet<bool(uint32_t)> PonderationUtiliseeParCours{"PonderationUtiliseeParCours", "courses/ModificationsCours", NonBranche};
-TCrochet<void(uint32_t, uint32_t)> RepointerPonderationCours{"RepointerPonderationCours", "courses/ModificationsCours", NonBranche};
-TCrochet<void(uint32_t, uint32_t)> RepointerSecondePonderationCours{"RepointerSecondePonderationCours", "courses/ModificationsCours", NonBranche};
+TCrochet<bool(uint32_t)> PonderationUtiliseeParCours{"PonderationUtiliseeParCours", "courses/ModificationsCours", true};
+TCrochet<void(uint32_t, uint32_t)> RepointerPonderationCours{"RepointerPonderationCours", "courses/ModificationsCours", SansEffet};
+TCrochet<void(uint32_t, uint32_t)> RepointerSecondePonderationCours{"RepointerSecondePonderationCours", "courses/ModificationsCours", SansEffet};
 
 namespace {
 

@@ -15,7 +15,7 @@
 TypeRegroupementCours* TableRegroupementsCours = nullptr;
 uint8_t TamponRegroupementStocke[kTailleRegroupementStocke] = {};
 TCrochet<bool(uint32_t)> RegroupementUtiliseParCours{"RegroupementUtiliseParCours", "courses/ModificationsCours", true};
-TCrochet<void(uint32_t)> RetirerRegroupementDesCours{"RetirerRegroupementDesCours", "courses/ModificationsCours", NonBranche};
+TCrochet<void(uint32_t)> RetirerRegroupementDesCours{"RetirerRegroupementDesCours", "courses/ModificationsCours", SansEffet};
 
 namespace {
 

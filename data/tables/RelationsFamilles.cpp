@@ -24,7 +24,7 @@
 
 TypeRelationFamille* TableRelationsFamilles = nullptr;
 uint8_t TamponRelationFamilleStockee[kTailleRelationFamilleStockee] = {};
-TCrochet<void(uint32_t)> MarquerRessourcesDeLaMatiere{"MarquerRessourcesDeLaMatiere", "courses/Matieres", NonBranche};
+TCrochet<void(uint32_t)> MarquerRessourcesDeLaMatiere{"MarquerRessourcesDeLaMatiere", "courses/Matieres", SansEffet};
 
 namespace {
 

@@ -61,10 +61,10 @@ struct ServicesRelationsRessourcesMatieres {
   TCrochet<int32_t(uint32_t ressource)> GenreDeRessource{"ServicesRelationsRM.GenreDeRessource", "data/tables/Ressources", NonBranche};
   TCrochet<uint32_t(uint32_t ressource)> PartitionDeRessource{"ServicesRelationsRM.PartitionDeRessource", "data/tables/Partitions", NonBranche};
   TCrochet<std::vector<uint32_t>(uint32_t classe)> PartitionsDeClasse{"ServicesRelationsRM.PartitionsDeClasse", "data/tables/Partitions", NonBranche};
-  TCrochet<void(const std::string& texte)> AfficherMessage{"ServicesRelationsRM.AfficherMessage", "screens/admin/BrancherClient", NonBranche};
-  TCrochet<void(int32_t total)> DebutAttente{"ServicesRelationsRM.DebutAttente", "screens/admin/BrancherClient", NonBranche};
-  TCrochet<void(int32_t fait)> ProgressionAttente{"ServicesRelationsRM.ProgressionAttente", "screens/admin/BrancherClient", NonBranche};
-  TCrochet<void()> FinAttente{"ServicesRelationsRM.FinAttente", "screens/admin/BrancherClient", NonBranche};
+  TCrochet<void(const std::string& texte)> AfficherMessage{"ServicesRelationsRM.AfficherMessage", "screens/admin/BrancherClient", SansEffet};
+  TCrochet<void(int32_t total)> DebutAttente{"ServicesRelationsRM.DebutAttente", "screens/admin/BrancherClient", SansEffet};
+  TCrochet<void(int32_t fait)> ProgressionAttente{"ServicesRelationsRM.ProgressionAttente", "screens/admin/BrancherClient", SansEffet};
+  TCrochet<void()> FinAttente{"ServicesRelationsRM.FinAttente", "screens/admin/BrancherClient", SansEffet};
 };
 extern ServicesRelationsRessourcesMatieres ServicesRelationsRM;
 

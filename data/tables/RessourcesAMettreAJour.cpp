@@ -10,7 +10,7 @@
 
 TMiseAJourRessources* MiseAJourRessources = nullptr;
 TMiseAJourRessources* MiseAJourCourante = nullptr;
-TCrochet<void(const std::string&, int32_t, const std::function<void()>&)> PatienterAvecCompteurMiseAJour{"PatienterAvecCompteurMiseAJour", "controls/Patienc3", NonBranche};
+TCrochet<void(const std::string&, int32_t, const std::function<void()>&)> PatienterAvecCompteurMiseAJour{"PatienterAvecCompteurMiseAJour", "controls/Patienc3", SansEffet};
 
 namespace {
 

@@ -72,12 +72,12 @@ struct ServicesRessourcesType {
   // A base check is running (the blank-resource test then also asks for the first of its kind).
   TCrochet<bool()> VerificationBaseEnCours{"ServicesRessources.VerificationBaseEnCours", "courses/VerificationBase", false};
   // Visibility entries of the current resource, made at its creation and removed at its deletion.
-  TCrochet<void()> CreerVisibiliteRessourceCourante{"ServicesRessources.CreerVisibiliteRessourceCourante", "data/tables/VisibilitesRessources", NonBranche};
-  TCrochet<void()> SupprimerVisibiliteRessourceCourante{"ServicesRessources.SupprimerVisibiliteRessourceCourante", "data/tables/VisibilitesRessources", NonBranche};
+  TCrochet<void()> CreerVisibiliteRessourceCourante{"ServicesRessources.CreerVisibiliteRessourceCourante", "data/tables/VisibilitesRessources", SansEffet};
+  TCrochet<void()> SupprimerVisibiliteRessourceCourante{"ServicesRessources.SupprimerVisibiliteRessourceCourante", "data/tables/VisibilitesRessources", SansEffet};
   // The visible flag of the current resource relation, computed after a received creation.
-  TCrochet<void()> AppliquerVisibiliteRelationCourante{"ServicesRessources.AppliquerVisibiliteRelationCourante", "data/tables/VisibilitesRessources", NonBranche};
+  TCrochet<void()> AppliquerVisibiliteRelationCourante{"ServicesRessources.AppliquerVisibiliteRelationCourante", "data/tables/VisibilitesRessources", SansEffet};
   // Hour accounting: recomputes the transient totals of the current resource.
-  TCrochet<void()> CalculerTotauxRessourceCourante{"ServicesRessources.CalculerTotauxRessourceCourante", "accounting", NonBranche};
+  TCrochet<void()> CalculerTotauxRessourceCourante{"ServicesRessources.CalculerTotauxRessourceCourante", "accounting", SansEffet};
   // Student memberships: number of students that belong to a resource (0).
   TCrochet<int32_t(uint32_t ressource)> NombreElevesDeRessource{"ServicesRessources.NombreElevesDeRessource", "data/tables/RelationsEleves", 0};
 };

@@ -92,9 +92,9 @@ struct LienSitesUtilisateurs {
   TCrochet<bool(uint32_t site)> RessourcesDuSite{"UtilisateursSites.RessourcesDuSite", "data/tables/CommandesRessources",
                                                  true};
   TCrochet<void(uint32_t site)> RetirerSiteDesCours{"UtilisateursSites.RetirerSiteDesCours", "courses/ModificationsCours",
-                                                    NonBranche};
+                                                    SansEffet};
   TCrochet<void(uint32_t site, uint32_t parDefaut)> RepointerSallesSite{"UtilisateursSites.RepointerSallesSite",
-                                                                        "data/tables/CommandesRessources", NonBranche};
+                                                                        "data/tables/CommandesRessources", SansEffet};
 };
 extern LienSitesUtilisateurs UtilisateursSites;
 

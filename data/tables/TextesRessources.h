@@ -38,7 +38,7 @@ struct ServicesTextesRessourcesType {
   // (none).
   TCrochet<void(uint32_t ressource, const std::function<void(uint32_t place, uint8_t etat, uint8_t genre,
                                                                  const TypeDomaineHebdomadaire& semaines)>&)>
-      ParcourirCoursRessource{"ServicesTextes.ParcourirCoursRessource", "courses/ModulesCours", NonBranche};
+      ParcourirCoursRessource{"ServicesTextes.ParcourirCoursRessource", "courses/ModulesCours", SansEffet};
 };
 extern ServicesTextesRessourcesType ServicesTextes;
 

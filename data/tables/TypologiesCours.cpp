@@ -21,10 +21,10 @@ using velcor::format_binaire::EncoderLE;
 TypeTypologieCours* TableTypologiesCours = nullptr;
 uint8_t TamponTypologieStockee[kTailleTypologieStockee] = {};
 TCrochet<int32_t()> PasParHeureGrille{"PasParHeureGrille", "data/base/GlobalesBase", NonBranche};
-TCrochet<bool(uint32_t)> TypologieUtiliseeParCours{"TypologieUtiliseeParCours", "courses/ModificationsCours", NonBranche};
+TCrochet<bool(uint32_t)> TypologieUtiliseeParCours{"TypologieUtiliseeParCours", "courses/ModificationsCours", true};
 TCrochet<bool(uint32_t)> TypologieUtiliseeParApports{"TypologieUtiliseeParApports", "data/tables/ApportsMatieres", NonBranche};
-TCrochet<void(uint32_t, uint32_t)> RepointerTypologieCours{"RepointerTypologieCours", "courses/ModificationsCours", NonBranche};
-TCrochet<void(uint32_t)> SupprimerPeriodesDesApportsDeLaTypologie{"SupprimerPeriodesDesApportsDeLaTypologie", "data/tables/ApportsMatieres", NonBranche};
+TCrochet<void(uint32_t, uint32_t)> RepointerTypologieCours{"RepointerTypologieCours", "courses/ModificationsCours", SansEffet};
+TCrochet<void(uint32_t)> SupprimerPeriodesDesApportsDeLaTypologie{"SupprimerPeriodesDesApportsDeLaTypologie", "data/tables/ApportsMatieres", SansEffet};
 
 namespace {
 

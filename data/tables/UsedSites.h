@@ -198,7 +198,7 @@ class TUsedTrajetsSites {
 struct LienCoursSites {
   TCrochet<uint32_t()> SiteCoursCourant{"CoursSites.SiteCoursCourant", "courses/SitesCours", NonBranche};
   TCrochet<void(const TDomaineSites& semaines, const std::function<void(uint32_t salle, uint32_t lien, const TDomaineSites& presence)>&)>
-      ParcourirSallesCoursCourant{"CoursSites.ParcourirSallesCoursCourant", "courses/SitesCours", NonBranche};
+      ParcourirSallesCoursCourant{"CoursSites.ParcourirSallesCoursCourant", "courses/SitesCours", SansEffet};
   TCrochet<TDomaineSites(bool placees)> SemainesCoursCourant{"CoursSites.SemainesCoursCourant", "courses/SitesCours", NonBranche};
   TCrochet<uint32_t(uint32_t salle)> SiteDeLaSalle{"CoursSites.SiteDeLaSalle", "courses/SitesCours", NonBranche};
   TCrochet<uint32_t()> SalleCourante{"CoursSites.SalleCourante", "courses/SitesCours", NonBranche};

@@ -55,8 +55,8 @@ inline constexpr int kTailleModeExclusifModifie = 212;
 
 // The program-wide routines run around each user-base order applied (kind, operation); the
 // network data module installs them.
-inline TCrochet<void(uint8_t genre, uint8_t operation)> AvantOrdreUtilisateur{"AvantOrdreUtilisateur", "session/FicheNetClient", NonBranche};
-inline TCrochet<void(uint8_t genre, uint8_t operation)> ApresOrdreUtilisateur{"ApresOrdreUtilisateur", "session/FicheNetClient", NonBranche};
+inline TCrochet<void(uint8_t genre, uint8_t operation)> AvantOrdreUtilisateur{"AvantOrdreUtilisateur", "session/FicheNetClient", SansEffet};
+inline TCrochet<void(uint8_t genre, uint8_t operation)> ApresOrdreUtilisateur{"ApresOrdreUtilisateur", "session/FicheNetClient", SansEffet};
 
 class TKvClient : public TKvClientServeur {
  public:

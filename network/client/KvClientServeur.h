@@ -31,7 +31,7 @@ struct TClasse;
 namespace velcor::reseau {
 
 // Disables or enables the application's windows other than the active one, around a wait.
-inline TCrochet<void(bool desactiver)> DesactiverAutresFenetres{"DesactiverAutresFenetres", "screens/admin/BrancherClient", NonBranche};
+inline TCrochet<void(bool desactiver)> DesactiverAutresFenetres{"DesactiverAutresFenetres", "screens/admin/BrancherClient", SansEffet};
 
 inline constexpr uint8_t kCanalUdp = 1;
 inline constexpr uint8_t kCanalTcp = 2;

@@ -94,9 +94,9 @@ inline constexpr ColonneTrace kColonnesTrace[6] = {
 
 // Shows the trace window (created on first use by the screens' routine).
 void AfficherTraceProtocole();
-inline TCrochet<void()> AfficherFenetreTrace{"AfficherFenetreTrace", "screens/services", NonBranche};
+inline TCrochet<void()> AfficherFenetreTrace{"AfficherFenetreTrace", "screens/services", SansEffet};
 // Refreshes the window when it is visible; called after every new trace record.
-inline TCrochet<void()> ActualiserFenetreTrace{"ActualiserFenetreTrace", "screens/services", NonBranche};
+inline TCrochet<void()> ActualiserFenetreTrace{"ActualiserFenetreTrace", "screens/services", SansEffet};
 
 // The current local date and time as a day count from 30 December 1899.
 double MaintenantDate();

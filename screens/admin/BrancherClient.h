@@ -24,8 +24,8 @@ void BrancherEcranClient(TEcranClientNouveau& ecran, reseau::TFicheNetClient& mo
 
 // What later floors give the start window's menu: the e-mail settings window and the sending of
 // a base to the support service.
-inline TCrochet<void()> OuvrirMessagerieElectronique{"OuvrirMessagerieElectronique", "publication/BrancherMessagerie", NonBranche};
-inline TCrochet<void()> OuvrirEnvoiBaseAssistance{"OuvrirEnvoiBaseAssistance", "exchange/EcrAffEnvoiBaseAssistance", NonBranche};
+inline TCrochet<void()> OuvrirMessagerieElectronique{"OuvrirMessagerieElectronique", "publication/BrancherMessagerie", SansEffet};
+inline TCrochet<void()> OuvrirEnvoiBaseAssistance{"OuvrirEnvoiBaseAssistance", "exchange/EcrAffEnvoiBaseAssistance", SansEffet};
 
 // The module of the run, nullptr outside it.
 reseau::TFicheNetClient* ModuleConnexion();

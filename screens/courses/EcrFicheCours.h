@@ -38,14 +38,14 @@ namespace velcor::ecrans {
 struct ServicesFicheCoursType {
   // The edit row of a list (1 to 7): replace or add a resource of the selection.
   TCrochet<void(int32_t liste)> EditerLigne{"ServicesFicheCours.EditerLigne", "screens/courses/OperationsCours",
-                                            NonBranche};
+                                            SansEffet};
   // Removes the resource at a node position of the description from the selected courses.
   TCrochet<void(int32_t position)> EnleverRessourceSelection{"ServicesFicheCours.EnleverRessourceSelection",
-                                                             "screens/courses/OperationsCours", NonBranche};
+                                                             "screens/courses/OperationsCours", SansEffet};
   // Applies edited weeks to the selected courses: mode 2 week domain, 3 placed weeks, 4 a resource's
   // presence weeks (the node at that position).
   TCrochet<void(uint8_t mode, int32_t position, const TypeDomaineHebdomadaire& semaines)> AppliquerEditionSemaines{
-      "ServicesFicheCours.AppliquerEditionSemaines", "screens/courses/DomaineCours", NonBranche};
+      "ServicesFicheCours.AppliquerEditionSemaines", "screens/courses/DomaineCours", SansEffet};
 };
 extern ServicesFicheCoursType ServicesFicheCours;
 

@@ -27,9 +27,9 @@ namespace velcor::ecrans {
 // the pop-up selection hidden when it closes, and the current list's check that may hold it open
 // (true: the window stays).
 struct ServicesExtractionMatieresType {
-  TCrochet<void()> CacherFicheCours{"ServicesExtractionMatieres.CacherFicheCours", "screens/courses", NonBranche};
-  TCrochet<void()> ViderDescriptionCriteres{"ServicesExtractionMatieres.ViderDescriptionCriteres", "screens/courses", NonBranche};
-  TCrochet<void()> CacherSelectionPopup{"ServicesExtractionMatieres.CacherSelectionPopup", "shell/FicheSelection", NonBranche};
+  TCrochet<void()> CacherFicheCours{"ServicesExtractionMatieres.CacherFicheCours", "screens/courses", SansEffet};
+  TCrochet<void()> ViderDescriptionCriteres{"ServicesExtractionMatieres.ViderDescriptionCriteres", "screens/courses", SansEffet};
+  TCrochet<void()> CacherSelectionPopup{"ServicesExtractionMatieres.CacherSelectionPopup", "shell/FicheSelection", SansEffet};
   TCrochet<bool()> ListeCouranteRetientFermeture{"ServicesExtractionMatieres.ListeCouranteRetientFermeture", "screens/resources", NonBranche};
 };
 extern ServicesExtractionMatieresType ServicesExtractionMatieres;
