@@ -160,7 +160,10 @@ void TFicheNetClient::FixerEtat(int etat) {
 
 void TFicheNetClient::BrancherCommun(TKvClient& canal) {
   canal.SurRequeteActivationTcp = [](TKvClientServeur*) { return true; };
-  canal.SurDeconnexionServeur = [this](TKvClientServeur*) {
+  // A lost server moves the connection state; a close this client made itself (leaving the
+  // controller, choosing another server, the end of the search) moves it where its caller says.
+  canal.SurDeconnexionServeur = [this, &canal](TKvClientServeur*) {
+    if (canal.ClientTcp()->FermeturePropre()) return;
     if (CrochetsNet.EcranClientExiste && !CrochetsNet.EcranClientExiste()) return;
     FixerEtat(ModeConnexionServeur == 0 ? 2 : 0);
   };
@@ -202,7 +205,10 @@ void TFicheNetClient::Brancher() {
     fermetureAnnoncee_ = false;
   };
   d.SurDesactivationTcp = [this](TKvClientServeur*) { DonneesFermees(); };
-  d.SurDeconnexionServeur = [this](TKvClientServeur*) { DonneesFermees(); };
+  d.SurDeconnexionServeur = [this](TKvClientServeur*) {
+    // The endpoint's own close is told by its deactivation, once it is closed.
+    if (!ClientDonnees.ClientTcp()->FermeturePropre()) DonneesFermees();
+  };
   d.SurConnexionServeur = [this](TKvClientServeur*) { FixerEtat(18); };
   d.SurReceptionHostServeur = [this](TKvClient*, TCommunicationIp*, int32_t, const uint8_t* host) {
     return ReceptionHostServeur(host);

@@ -99,6 +99,8 @@ TCommunicationTcpClient::TCommunicationTcpClient() {
 }
 
 TCommunicationTcpClient::~TCommunicationTcpClient() {
+  // An endpoint going away tells no one of its close: its subscribers may be going away too.
+  fermetureSignalee_ = true;
   if (Actif) Fermer(0, true);
   if (socket_) {
     socket_->disconnect();
@@ -160,6 +162,7 @@ bool TCommunicationTcpClient::Activer() {
     }
     BrancherSocket();
     fermetureSignalee_ = false;
+    connexionEtablie_ = false;
     bufferEnvoi_.Vider();
     bufferReception_.Vider();
     QHostAddress ip;
@@ -187,6 +190,14 @@ bool TCommunicationTcpClient::Desactiver(uint8_t cause) {
   bufferReception_.Vider();
   fermetureEnCours_ = false;
   ReponseEchouee();
+  // Our own close ends an established connection as the peer's does, and is told once: a peer's
+  // close already told it before closing the endpoint.
+  if (connexionEtablie_ && !fermetureSignalee_) {
+    fermetureSignalee_ = true;
+    fermeturePropre_ = true;
+    if (SurDeconnexion) SurDeconnexion(this, identConnexion_, 0);
+    fermeturePropre_ = false;
+  }
   return true;
 }
 
@@ -213,6 +224,7 @@ void TCommunicationTcpClient::LaisserPartirTrames() {
 
 void TCommunicationTcpClient::SurConnexionEtablie() {
   CodeErreur = 0;
+  connexionEtablie_ = true;
   if (SurConnexion) SurConnexion(this, identConnexion_, 0);
   RedemarrerMaintien();
 }

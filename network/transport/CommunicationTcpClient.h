@@ -116,6 +116,10 @@ class TCommunicationTcpClient : public TCommunicationTcp {
   bool EnvoyerOrdreUtilisateur(uint32_t code, const void* donnees, int32_t taille, bool attendre,
                                int32_t* valeur = nullptr);
 
+  // Whether the close being told by `SurDeconnexion` is this endpoint's own (its `Fermer`, a plain
+  // frame on an encrypted direction, a send buffer past its limit) rather than the peer's.
+  bool FermeturePropre() const { return fermeturePropre_; }
+
   // The drawn identification positions and authentication bytes (what the server checks).
   const std::string& PositionsIdentification() const { return positions_; }
 
@@ -140,6 +144,8 @@ class TCommunicationTcpClient : public TCommunicationTcp {
   std::string positions_, aleatoireAuthentification_;
   bool fermetureEnCours_ = false;
   bool fermetureSignalee_ = false;  // the close of this connection was told once
+  bool fermeturePropre_ = false;    // while telling a close this endpoint made itself
+  bool connexionEtablie_ = false;   // the socket connected since the last opening
 };
 
 }  // namespace velcor::reseau

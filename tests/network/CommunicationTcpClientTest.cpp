@@ -265,3 +265,57 @@ TEST_F(CommunicationTcpClientTest, AddressesHostNamesAndConnectionErrors) {
 }
 
 }  // namespace
+
+namespace {
+
+// However a connection ends, the endpoint tells it once (sender, own id, 0): its own close, a
+// close it makes on a plain frame over an encrypted direction, the peer's close. A close it made
+// itself says so while it is told, the peer's does not.
+TEST_F(CommunicationTcpClientTest, EveryEndOfAConnectionIsToldOnce) {
+  struct Fin {
+    const char* cas;
+    bool propre;
+    std::function<void()> fermer;
+  };
+  const Fin fins[] = {
+      {"own close", true, [this] { client->Fermer(0, false); }},
+      {"own forced close", true, [this] { client->Fermer(0, true); }},
+      {"plain frame on an encrypted direction", true,
+       [this] {
+         client->EnvoyerIdentification(0, moi.Code, moi.Nom);
+         ASSERT_TRUE(PairServeur::Attendre([&] { return client->ModeReception().Mode == kModeLiaisonChiffre; }));
+         pair.EnvoyerBrut(*pair.Derniere(),
+                            pair_essai::TrameClaire(pair_essai::Message(kRepLogin, client->IdentConnexion(), std::string(2, '\0'))));
+       }},
+      {"peer's close", false, [this] { pair.Fermer(*pair.Derniere()); }},
+  };
+  for (const Fin& fin : fins) {
+    SCOPED_TRACE(fin.cas);
+    Connecter();
+    const int32_t ident = client->IdentConnexion();
+    struct Dit {
+      TCommunicationTcp* emetteur;
+      int32_t ident, zero;
+      bool propre;
+    };
+    std::vector<Dit> dits;
+    client->SurDeconnexion = [&](TCommunicationTcp* e, int32_t i, int32_t z) {
+      dits.push_back({e, i, z, client->FermeturePropre()});
+    };
+    fin.fermer();
+    ASSERT_TRUE(PairServeur::Attendre([&] { return !client->Actif && pair.Derniere()->Fermee; }));
+    PairServeur::Attendre([&] { return false; }, 100);  // nothing told late
+    ASSERT_EQ(dits.size(), 1u);
+    EXPECT_EQ(dits[0].emetteur, client.get());
+    EXPECT_EQ(dits[0].ident, ident);
+    EXPECT_EQ(dits[0].zero, 0);
+    EXPECT_EQ(dits[0].propre, fin.propre);
+    EXPECT_FALSE(client->FermeturePropre());
+    // Closing the closed endpoint again tells nothing.
+    client->Fermer(0, true);
+    EXPECT_EQ(dits.size(), 1u);
+    client->SurDeconnexion = nullptr;
+  }
+}
+
+}  // namespace
