@@ -39,8 +39,10 @@ void PourChaqueSemaine(const TypeDomaineHebdomadaire& semaines, F&& f) {
     if (semaines.Contient(w)) f(w);
 }
 
-// The rate of v minutes over `places` places.
+// The rate of v minutes over `places` places; with no place at all, beyond any rate (its callers
+// answer such a week themselves: a slip of theirs then shows as a rate, not as a division by zero).
 int32_t TauxOccupation(int32_t v, int64_t places) {
+  if (places <= 0) return std::numeric_limits<int32_t>::max();
   const int64_t occupees = static_cast<int64_t>(v) * CreneauxParHeureOccupation() / 60;
   return static_cast<int32_t>(std::min<int64_t>(occupees * 100 / places, std::numeric_limits<int32_t>::max()));
 }

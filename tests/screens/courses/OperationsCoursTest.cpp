@@ -143,6 +143,23 @@ TEST_F(OperationsCoursTest, ACourseDeletedDuringTheWalkLeavesItsRecordNumberToNo
   EXPECT_EQ(r.Modifies, 1);
 }
 
+// Only the courses the routine changed count as changed, whatever it was asked of the others.
+TEST_F(OperationsCoursTest, OnlyTheCoursesTheRoutineChangedAreCounted) {
+  const uint32_t a = Cours({prof}), b = Cours({prof}), c = Cours({prof});
+  Selectionner({a, b, c});
+  ASSERT_TRUE(XiAllerA(TableCours, b));
+  const int32_t identB = TableCours->Identifiant;
+  const TResultatTraitementCours r = TraiterCours([&](uint32_t) { return TableCours->Identifiant == identB; }, 0,
+                                                  nullptr, 0, true, false, true, false, false, false, 0);
+  EXPECT_EQ(r.Demandes, 3);
+  EXPECT_EQ(r.Modifies, 1);
+  Selectionner({a, b, c});
+  const TResultatTraitementCours aucun = TraiterCours([](uint32_t) { return false; }, 0, nullptr, 0, true, false, false,
+                                                      false, false, false, 0);
+  EXPECT_EQ(aucun.Demandes, 3);
+  EXPECT_EQ(aucun.Modifies, 0);
+}
+
 TEST_F(OperationsCoursTest, ProtectionTextsAreSingularOnlyForExactlyOneCourse) {
   const uint32_t a = Cours({prof});
   Proteger(a);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -184,6 +185,32 @@ class CreationComposants : public ::testing::Test {
     *TableRelationsCours = l;
     ASSERT_TRUE(XiInserer(TableRelationsCours));
   }
+  // Parts asked for on a served base: our test server answers the n-th creation request (from 1)
+  // with a success when `accepte(n)`, a refusal otherwise; `commandes` counts the requests.
+  BilanCreationComposants CreerSurServeur(const std::string& nombre, const std::function<bool(int)>& accepte,
+                                          int& commandes) {
+    pair_essai::PairServeur pair;
+    reseau::TKvClient canal;
+    auto tcp = std::make_unique<reseau::TCommunicationTcpClient>();
+    tcp->AdresseDistanteTexte = "127.0.0.1";
+    tcp->PortDistant = std::to_string(pair.Port());
+    canal.FixerClientTcp(std::move(tcp));
+    EXPECT_TRUE(canal.ActiverCanaux(reseau::kCanalTcp));
+    EXPECT_TRUE(pair_essai::PairServeur::Attendre([&] { return canal.ClientTcp()->IdentConnexion() != 0; }));
+    reseau::FixerCanalDonnees(&canal);
+    commandes = 0;
+    pair.Script = [&](pair_essai::Connexion& c, const pair_essai::MessageRecu& m) {
+      if (m.Code != reseau::CM_ENVOYER_REQUETE) return false;
+      ++commandes;
+      pair.Envoyer(c, reseau::CM_REPONDRE_REQUETE, std::string(1, accepte(commandes) ? '\x01' : '\0'));
+      return true;
+    };
+    Liaison.EstHorsModeExclusif = [] { return 1; };
+    Liaison.EnvoyerCommandeServeur = reseau::EnvoyerCommandeServeur;
+    const BilanCreationComposants b = Creer(true, "TS1", "TD##", nombre);
+    reseau::FixerCanalDonnees(nullptr);
+    return b;
+  }
   static EnsembleCardinaux Ensemble(const std::vector<uint32_t>& v) {
     EnsembleCardinaux e;
     EnsembleInitialiser(e);
@@ -361,30 +388,24 @@ TEST_F(CreationComposants, APartitionNameHeldByTheClassIsRefusedAndAGoneDiplomaI
 // On a served base each creation is a command to the data server; a server that refuses them all
 // ends the loop after as many refusals as parts were asked for, where it used to ask forever.
 TEST_F(CreationComposants, AServerRefusingEveryCreationEndsTheLoop) {
-  pair_essai::PairServeur pair;
-  reseau::TKvClient canal;
-  auto tcp = std::make_unique<reseau::TCommunicationTcpClient>();
-  tcp->AdresseDistanteTexte = "127.0.0.1";
-  tcp->PortDistant = std::to_string(pair.Port());
-  canal.FixerClientTcp(std::move(tcp));
-  ASSERT_TRUE(canal.ActiverCanaux(reseau::kCanalTcp));
-  ASSERT_TRUE(pair_essai::PairServeur::Attendre([&] { return canal.ClientTcp()->IdentConnexion() != 0; }));
-  reseau::FixerCanalDonnees(&canal);
   int commandes = 0;
-  pair.Script = [&](pair_essai::Connexion& c, const pair_essai::MessageRecu& m) {
-    if (m.Code != reseau::CM_ENVOYER_REQUETE) return false;
-    ++commandes;
-    pair.Envoyer(c, reseau::CM_REPONDRE_REQUETE, std::string(1, '\0'));  // refused
-    return true;
-  };
-  Liaison.EstHorsModeExclusif = [] { return 1; };
-  Liaison.EnvoyerCommandeServeur = reseau::EnvoyerCommandeServeur;
-  const BilanCreationComposants b = Creer(true, "TS1", "TD##", "3");
-  reseau::FixerCanalDonnees(nullptr);
+  const BilanCreationComposants b = CreerSurServeur("3", [](int) { return false; }, commandes);
   EXPECT_TRUE(b.Interrompue);
   EXPECT_EQ(b.Creees, 0);
   EXPECT_EQ(commandes, 3);
   EXPECT_TRUE(Noms(td).empty()) << "nothing changes here on a served base";
+}
+
+// The loop stops on as many refusals in a row as parts were asked for, not on as many in all: a
+// server refusing one creation in two lets each part asked for be made. A part made sends its
+// creation, then its outside-teaching flag: the server refuses requests 1, 4 and 7 (creations)
+// and accepts the others.
+TEST_F(CreationComposants, OnlyRefusalsInARowEndTheLoop) {
+  int commandes = 0;
+  const BilanCreationComposants b = CreerSurServeur("3", [](int n) { return n % 3 != 1; }, commandes);
+  EXPECT_FALSE(b.Interrompue);
+  EXPECT_EQ(b.Creees, 3);
+  EXPECT_EQ(commandes, 9) << "refused, made and flagged, three times";
 }
 
 }  // namespace

@@ -220,6 +220,18 @@ TEST_F(TauxOccupationTest, TheExtractionTakesExactlyTheRowsDrawnRed) {
   EXPECT_EQ(TexteOccupationSemaine(nullptr, 1, GenreOccupation::Enseignants).Texte, "?");
 }
 
+// In the rates' mode a week is over-occupied beyond 100 %: a room full to exactly 100 % is drawn
+// in black and stays out of the extraction.
+TEST_F(TauxOccupationTest, AFullWeekIsNotOverOccupied) {
+  const uint32_t a = Ressource(kGenreSalle, "A"), b = Ressource(kGenreSalle, "B"), c = Ressource(kGenreSalle, "C");
+  TTableAffichageOccupation table;
+  const std::pair<uint32_t, int32_t> taux[] = {{a, 99}, {b, 100}, {c, 101}};
+  for (const auto& [r, v] : taux) table.Ajouter(r).Valeurs[0] = v;
+  EXPECT_EQ(RessourcesSurOccupees(table, GenreOccupation::Salles, test::S("[1..2]")), std::vector<uint32_t>{c});
+  for (const auto& [r, v] : taux)
+    EXPECT_EQ(TexteOccupationSemaine(table.DeRessource(r), 1, GenreOccupation::Salles).Rouge, v > 100) << v << " %";
+}
+
 TEST_F(TauxOccupationTest, TheMonthRulerCountsOnlyThePeriodsDays) {
   const double premiere = platform::EncoderDate(2008, 9, 1);
   // Five weeks from Monday 1 September: a day is (5 x 45 - 1) x 1000 / 35 = 6400 thousandths.

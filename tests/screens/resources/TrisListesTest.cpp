@@ -274,6 +274,24 @@ TEST_F(TrisListesTest, UnplacedCoursesFollowTheStateOrderAndTheCourseKeysAreHead
   EXPECT_EQ(attente, 0);
 }
 
+// A course without a headcount, entered or computed, sorts after every course that has one.
+TEST_F(TrisListesTest, ACourseWithoutAHeadcountSortsLast) {
+  const uint32_t matiere = test::InsererMatiereVisible();
+  int32_t ident = 0;
+  TypeCours sans = test::CoursSimple(kEtatAPlacer, 0, matiere, ident);
+  const uint32_t a = test::InsererCoursEtLiens(sans, {}, ident);
+  TypeCours avec = test::CoursSimple(kEtatAPlacer, 0, matiere, ident);
+  avec.Effectif = 30;
+  const uint32_t b = test::InsererCoursEtLiens(avec, {}, ident);
+  ASSERT_TRUE(XiAllerA(TableCours, a));
+  EXPECT_EQ(CleTriCours(17, 1), 32767) << "no entered headcount";
+  EXPECT_EQ(CleTriCours(18, 1), 32767) << "no computed headcount (no resource)";
+  ASSERT_TRUE(XiAllerA(TableCours, b));
+  const int64_t cle = CleTriCours(17, 1);
+  EXPECT_GE(cle, 30);
+  EXPECT_LT(cle, 32767);
+}
+
 TEST_F(TrisListesTest, TheDurationCriteriaSumTheFractionsOfASplitCourse) {
   const uint32_t matiere = test::InsererMatiereVisible();
   int32_t ident = 0;
