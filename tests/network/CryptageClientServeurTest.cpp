@@ -76,7 +76,7 @@ TEST(CryptageClientServeur, PaddingIsRandomSoTwoBlocksOfOneTextDiffer) {
 }
 
 TEST(CryptageClientServeur, MatchesTheOpensslCommandLine) {
-  if (std::system("command -v openssl >/dev/null 2>&1") != 0) GTEST_SKIP() << "openssl absent";
+  ASSERT_EQ(std::system("command -v openssl >/dev/null 2>&1"), 0) << "openssl, the independent check of the cipher, is not installed";
   const std::string cle = "CleDeSession1234";
   const std::string clair = "Lorem ipsum dolor sit amet, consectetur adipiscing";  // 50 bytes
   const std::string bloc = TClassCryptageClientServeur::ChiffrerBloc(cle, clair);

@@ -110,6 +110,7 @@ ServeurSmtpTest::ServeurSmtpTest(OptionsServeurSmtp o) {
   if (o.AuthEnClair) args.push_back("--auth-en-clair");
   for (const std::string& r : o.Reponses) args.insert(args.end(), {"--reponse", r});
   for (const std::string& s : o.Silences) args.insert(args.end(), {"--silence", s});
+  for (const std::string& c : o.Coupures) args.insert(args.end(), {"--coupure", c});
 
   int entree[2], sortie[2];
   if (::pipe2(entree, O_CLOEXEC) != 0 || ::pipe2(sortie, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");

@@ -21,8 +21,9 @@ struct OptionsServeurSmtp {
   // AUTH offered when the account is given; over a clear link only with AuthEnClair.
   std::string Compte, MotDePasse;
   bool AuthEnClair = false;
-  // A verb answered by this reply ("RCPT=550 5.1.1 Inconnu"), or never answered ("DATA").
-  std::vector<std::string> Reponses, Silences;
+  // A verb answered by this reply ("RCPT=550 5.1.1 Inconnu"), never answered ("DATA"), or
+  // answered by closing the connection ("RCPT").
+  std::vector<std::string> Reponses, Silences, Coupures;
 };
 
 // One message as Python's email package read it; texts in UTF-8.

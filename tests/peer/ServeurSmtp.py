@@ -11,7 +11,8 @@ closes. Into the journal folder it writes, as they happen:
                   parts (type, character set, decoded text, or attachment saved as msg-<n>-<k>.bin)
 Options: STARTTLS offered (--starttls CERT KEY) or TLS from the first byte (--implicite CERT KEY);
 AUTH offered (--compte NAME:PASSWORD), over a clear link too with --auth-en-clair; a verb answered
-by a scripted reply (--reponse "RCPT=550 5.1.1 Inconnu"), or never answered (--silence DATA).
+by a scripted reply (--reponse "RCPT=550 5.1.1 Inconnu"), never answered (--silence DATA), or
+answered by closing the connection (--coupure RCPT).
 """
 
 import argparse
@@ -37,6 +38,7 @@ def options():
     p.add_argument("--auth-en-clair", action="store_true")
     p.add_argument("--reponse", action="append", default=[])
     p.add_argument("--silence", action="append", default=[])
+    p.add_argument("--coupure", action="append", default=[])
     return p.parse_args()
 
 
@@ -97,16 +99,19 @@ class Traitement:
 def fabrique(o, journal, contexte_starttls):
     reponses = dict(r.split("=", 1) for r in o.reponse)
     silences = set(o.silence)
+    coupures = set(o.coupure)
     compte = o.compte.split(":", 1) if o.compte else None
 
     def authentifier(server, session, envelope, mechanism, auth_data):
+        # A refusal is left to the server to answer (535), as a real server answers it: a result
+        # "handled" here would leave the client waiting for a reply that never comes.
         if not isinstance(auth_data, LoginPassword) or compte is None:
-            return AuthResult(success=False)
+            return AuthResult(success=False, handled=False)
         nom, mot = auth_data.login.decode("latin-1"), auth_data.password.decode("latin-1")
         ok = nom == compte[0] and mot == compte[1]
         if ok:
             journal.ecrire("comptes.txt", f"{nom} {len(mot)}")
-        return AuthResult(success=ok)
+        return AuthResult(success=ok, handled=False)
 
     class SmtpJournal(SMTP):
         def connection_made(self, transport):
@@ -126,6 +131,9 @@ def fabrique(o, journal, contexte_starttls):
             journal.ecrire("commandes.txt", ligne)
             if verbe in silences:
                 await asyncio.sleep(3600)
+            if verbe in coupures:
+                self.transport.close()
+                return
             if verbe in reponses:
                 await self.push(reponses[verbe])
                 return

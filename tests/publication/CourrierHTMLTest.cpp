@@ -305,10 +305,19 @@ TEST_F(CourrierTest, RefusalsAndSilenceGiveTheErrorText) {
     EXPECT_EQ(mails, 1);
     EXPECT_TRUE(serveur.Lus().empty());
   }
-  {
-    // A server that does not answer the data: the wait ends with the timeout's text.
+  // A server that does not answer the data: the wait ends with the timeout's text. A server that
+  // drops the connection at the recipient: the send fails with an error text.
+  struct Panne {
+    const char* cas;
+    std::vector<std::string> silences, coupures;
+    const char* texte;  // nullptr: any text
+  };
+  const Panne pannes[] = {{"silence on DATA", {"DATA"}, {}, "426 Timeout"}, {"dropped at RCPT", {}, {"RCPT"}, nullptr}};
+  for (const Panne& p : pannes) {
+    SCOPED_TRACE(p.cas);
     OptionsServeurSmtp o;
-    o.Silences = {"DATA"};
+    o.Silences = p.silences;
+    o.Coupures = p.coupures;
     ServeurSmtpTest serveur(o);
     Compte(serveur);
     ReglagesClientSmtp().AttenteSecondes = 1;
@@ -316,9 +325,31 @@ TEST_F(CourrierTest, RefusalsAndSilenceGiveTheErrorText) {
     ASSERT_TRUE(courrier.Preparer()) << courrier.TexteErreur;
     courrier.AdresseDestinataire = "parent@maison.example";
     EXPECT_FALSE(courrier.Envoyer());
-    EXPECT_EQ(courrier.TexteErreur, "426 Timeout");
+    if (p.texte != nullptr) EXPECT_EQ(courrier.TexteErreur, p.texte);
+    else EXPECT_FALSE(courrier.TexteErreur.empty());
     EXPECT_TRUE(serveur.Lus().empty());
+    TCourrierHTML::Fermer();
   }
+}
+
+// A wrong password is refused by the server (535): no login, nothing sent, and the refusal is told
+// at once, not as the end of a wait.
+TEST_F(CourrierTest, ARefusedLoginSendsNothing) {
+  OptionsServeurSmtp o;
+  o.Compte = "vie.scolaire";
+  o.MotDePasse = "le bon mot de passe";
+  o.AuthEnClair = true;
+  ServeurSmtpTest serveur(o);
+  TypeInfosInternet compte = Compte(serveur, "un mauvais mot de passe");
+  compte.AutoriserNonChiffre = true;
+  EcrireRegistreVelcor(compte);
+  TCourrierHTML courrier;
+  EXPECT_FALSE(courrier.Preparer());
+  EXPECT_FALSE(courrier.TexteErreur.empty());
+  EXPECT_EQ(courrier.TexteErreur.find("Timeout"), std::string::npos) << courrier.TexteErreur;
+  EXPECT_TRUE(serveur.AttendreCommande("AUTH "));
+  EXPECT_TRUE(serveur.Comptes().empty());
+  for (const std::string& c : serveur.Commandes()) EXPECT_NE(c.rfind("MAIL", 0), 0u) << c;
 }
 
 TEST_F(CourrierTest, IncompleteAccountAndInternalSenderSendNothing) {
