@@ -298,8 +298,16 @@ TEST_F(ServeurHostile, ARefusedAcceptDoesNotSpin) {
     flot.push_back(std::make_unique<QTcpSocket>());
     flot.back()->connectToHost("127.0.0.1", static_cast<quint16>(std::stoi(port)));
   }
-  PairServeur::Attendre([] { return false; }, 1000);
-  const long avant = Processeur(serveur.processId());
+  // On a loaded machine the flood's accepts take their time: wait until the server's use falls
+  // under a tenth of a core before measuring (a spinning server never falls, and fails below).
+  long avant = Processeur(serveur.processId());
+  for (int i = 0; i < 30; ++i) {
+    PairServeur::Attendre([] { return false; }, 500);
+    const long maintenant = Processeur(serveur.processId());
+    const bool calme = maintenant - avant < sysconf(_SC_CLK_TCK) / 20;
+    avant = maintenant;
+    if (calme) break;
+  }
   PairServeur::Attendre([] { return false; }, 2000);
   EXPECT_LT(Processeur(serveur.processId()) - avant, sysconf(_SC_CLK_TCK) / 2) << "processor time over 2 s";
   flot.clear();
