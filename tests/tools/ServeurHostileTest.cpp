@@ -232,12 +232,14 @@ TEST_F(ServeurHostile, FloodsOfRequestsAndDatagramsKeepNoMemory) {
   const long avant = Statut(pid, "VmRSS");
   const std::string requete = TrameClaire(Message(3, 0, std::string(10485760 - 15, '\0')));
   ASSERT_LT(requete.size(), 20000u);
-  {
+  // Ten requests per connection: on a loaded machine forty inflations under the sanitizer outlast
+  // the time the server gives a connection to identify itself.
+  for (int connexion = 0; connexion < 4; ++connexion) {
     ConnexionManuelle c(port);
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 10; ++i) {
       c.Brut(requete);
       std::string r;
-      ASSERT_TRUE(c.Attendre(6, r)) << i;
+      ASSERT_TRUE(c.Attendre(6, r)) << connexion << " " << i;
     }
   }
   QUdpSocket udp;
