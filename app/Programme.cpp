@@ -3,6 +3,7 @@
 #include "commands/BrancherCommandes.h"
 #include "commands/CommandesEditer.h"
 #include "commands/ModulesCommandes.h"
+#include "exchange/catalogue/ModulesCatalogueEchange.h"
 
 #include "grid/GrilleZoom.h"
 #include "grid/GrilleDisponibilites.h"
@@ -261,7 +262,9 @@ void BrancherControles() {
 
 }  // namespace
 
-ChaineDemarrage DemarrageProgramme() { return commandes::DemarrageCommandes(); }
+ChaineDemarrage DemarrageProgramme() {
+  return ChaineDemarrage({commandes::DemarrageCommandes(), echange::DemarrageCatalogueEchange()}, {});
+}
 
 void BrancherProgramme() {
   BrancherControles();

@@ -38,6 +38,7 @@ ServicesColonnesConfiguration ColonnesConfiguration;
 ServicesPlacesExcluesConfiguration PlacesExcluesConfiguration;
 ServicesOccupationConfiguration OccupationConfiguration;
 ServicesPeriodesConfiguration PeriodesServicesConfiguration;
+ServicesTextesMemorisesConfiguration TextesMemorisesConfiguration;
 
 namespace {
 
@@ -456,6 +457,10 @@ void DonnerOptionsOccupation() {
 void Rafraichir() {
   DonnerOptionsOccupation();
   if (PeriodesServicesConfiguration.Prendre) PeriodesServicesConfiguration.Prendre(config.PeriodeServices);
+  for (int32_t t = 0; t < 2; ++t) {
+    const uint8_t* bloc = config.TextesImportExport[t].data();
+    TextesMemorisesConfiguration.Prendre(t, std::string(reinterpret_cast<const char*>(bloc) + 1, bloc[0]));
+  }
   ListesVisibilite.Prendre(kListeVisibiliteMatieres, config.VisibiliteMatieres);
   ListesVisibilite.Prendre(kListeVisibiliteEleves, config.VisibiliteEleves);
   ListesVisibilite.Prendre(kListeVisibiliteDefauts, config.VisibiliteUtilisateurs);
@@ -715,6 +720,8 @@ void DefautsConfigurationUtilisateur(bool rafraichir) {
 }  // namespace
 
 void LireConfigurationUtilisateur(TStream& flux) {
+  TextesMemorisesConfiguration.Effacer();
+  for (auto& bloc : config.TextesImportExport) std::fill(bloc.begin(), bloc.end(), uint8_t{0});
   try {
     LireConfigurationSansReprise(flux);
   } catch (const velcor::platform::EStreamError&) {
@@ -743,6 +750,21 @@ void EcrireConfigurationUtilisateur(TStream& flux) {
     config.Petits[48] = o.CoursExtraits ? 1 : 0;
     config.Petits[49] = o.JoursFeries ? 1 : 0;
     config.Petits[50] = o.CoursNonPlaces ? 1 : 0;
+  }
+  {
+    std::string textes[2];
+    for (int32_t t = 0; t < 2; ++t) {
+      const uint8_t* bloc = config.TextesImportExport[t].data();
+      textes[t].assign(reinterpret_cast<const char*>(bloc) + 1, bloc[0]);
+    }
+    TextesMemorisesConfiguration.Donner(textes[0], textes[1]);
+    for (int32_t t = 0; t < 2; ++t) {
+      const std::string texte = textes[t].substr(0, 255);
+      auto& bloc = config.TextesImportExport[t];
+      std::fill(bloc.begin(), bloc.end(), uint8_t{0});
+      bloc[0] = static_cast<uint8_t>(texte.size());
+      std::copy(texte.begin(), texte.end(), bloc.begin() + 1);
+    }
   }
   if (PeriodesServicesConfiguration.Donner) {
     const std::vector<uint8_t> periodes = PeriodesServicesConfiguration.Donner();

@@ -130,6 +130,17 @@ struct ServicesPeriodesConfiguration {
   TCrochet<std::vector<uint8_t>()> Donner{"PeriodesServicesConfiguration.Donner", "accounting/ModulesCalcul", NonBranche};
 };
 extern ServicesPeriodesConfiguration PeriodesServicesConfiguration;
+// The two import/export texts (item 15's last two blocks, each a length byte and up to 255
+// characters) belong to the exchange catalogue: it clears its texts before every read, takes them
+// after every read or reset and gives them back before a write; until it is installed the blocks
+// are written as read.
+struct ServicesTextesMemorisesConfiguration {
+  TCrochet<void()> Effacer{"TextesMemorisesConfiguration.Effacer", "exchange/catalogue/CatalogueImportExport", SansEffet};
+  TCrochet<void(int32_t rang, const std::string& texte)> Prendre{"TextesMemorisesConfiguration.Prendre", "exchange/catalogue/CatalogueImportExport", SansEffet};
+  // Before a write: the texts as read, which the catalogue replaces by its own.
+  TCrochet<void(std::string& texte1, std::string& texte2)> Donner{"TextesMemorisesConfiguration.Donner", "exchange/catalogue/CatalogueImportExport", SansEffet};
+};
+extern ServicesTextesMemorisesConfiguration TextesMemorisesConfiguration;
 // The default capacity of a new room (header offset 72); a change marks the configuration and the
 // base modified.
 int32_t EffectifSalleParDefautConfiguration();
