@@ -1,6 +1,5 @@
 #include "commands/CommandesFichier.h"
 
-#include <QPrinterInfo>
 #include <QToolButton>
 #include <QWidget>
 #include <cmath>
@@ -23,6 +22,7 @@
 #include "network/transport/CommunicationTcp.h"
 #include "platform/core/CalendrierFrancais.h"
 #include "platform/core/TexteQt.h"
+#include "platform/ui/Imprimante.h"
 #include "network/users/NetUser.h"
 #include "network/users/UtilisateurConnecte.h"
 #include "screens/admin/BrancherClient.h"
@@ -52,12 +52,6 @@ using controls::mrYes;
 int MessageFichier(const std::string& texte, controls::TypeGenreMessage genre, controls::TypeBoutonsMessage boutons,
                    const std::string& titre = {}) {
   return controls::OrzMessageDlg(true, texte, titre, genre, boutons);
-}
-
-std::vector<std::string> ImprimantesDuSysteme() {
-  std::vector<std::string> noms;
-  for (const QString& n : QPrinterInfo::availablePrinterNames()) noms.push_back(platform::DepuisQString(n));
-  return noms;
 }
 
 // The program's main window, which printing disables.
@@ -181,7 +175,7 @@ void CmdImpressionContexteClick(int32_t tag) {
       return;
     }
     if (fenetre != nullptr) fenetre->setEnabled(true);
-    const std::vector<std::string> imprimantes = ImprimantesDisponibles ? ImprimantesDisponibles() : ImprimantesDuSysteme();
+    const std::vector<std::string>& imprimantes = platform::ImprimanteDuProgramme().Imprimantes();
     if (!imprimantes.empty() && CrochetsCommandesFichier.ImprimerPlanningContexte)
       CrochetsCommandesFichier.ImprimerPlanningContexte(tag);
     else if (imprimantes.empty())

@@ -33,9 +33,6 @@ struct CrochetsCommandesFichierType {
 };
 extern CrochetsCommandesFichierType CrochetsCommandesFichier;
 
-// The printers the system offers; replaceable by the tests (the system).
-inline std::function<std::vector<std::string>()> ImprimantesDisponibles;
-
 // "Vérifier la base": check, then on agreement repair; the repaired courses may become the
 // extraction and the selection.
 void CmdVerifierBaseClick();

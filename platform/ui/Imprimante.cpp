@@ -153,6 +153,16 @@ Imprimante::~Imprimante() {
   }
 }
 
+void Imprimante::RemplacerPilote(std::unique_ptr<PiloteImpression> pilote) {
+  ExigerHorsImpression();
+  pilote_ = std::move(pilote);
+  noms_.clear();
+  nomsLus_ = false;
+  indice_ = -1;
+  reglagesParImprimante_.clear();
+  reference_.reset();
+}
+
 const std::vector<std::string>& Imprimante::Imprimantes() {
   if (!nomsLus_) {
     noms_ = pilote_->Noms();

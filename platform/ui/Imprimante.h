@@ -139,6 +139,10 @@ class Imprimante {
   Imprimante(const Imprimante&) = delete;
   Imprimante& operator=(const Imprimante&) = delete;
 
+  // Another driver in place of this one (a test's printers for the program's printer): the list is
+  // read again and nothing stays selected. Refused while printing.
+  void RemplacerPilote(std::unique_ptr<PiloteImpression> pilote);
+
   // The printers' device names, read once.
   const std::vector<std::string>& Imprimantes();
   // The position of the default printer; raises kAucuneImprimanteParDefaut when there is none or

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QPdfWriter>
-#include <QPicture>
 #include <cmath>
 #include <cstdio>
 
@@ -61,7 +60,8 @@ class TravailFactice : public TravailImpression {
  public:
   TravailFactice(const std::string& dossier, const std::string& nom, const ReglagesImprimante& reglages,
                  const std::string& titre)
-      : geometrie_(GeometrieFactice(nom, reglages)) {
+      : geometrie_(GeometrieFactice(nom, reglages)),
+        reference_(geometrie_.ResolutionX, geometrie_.ResolutionY, geometrie_.LargeurPage, geometrie_.HauteurPage) {
     QDir().mkpath(Chemin(dossier));
     int numero = 1;
     char base[16];
@@ -113,8 +113,9 @@ class TravailFactice : public TravailImpression {
 
  private:
   void CommencerPage() {
-    page_ = QPicture();
-    peintre_.begin(&page_);
+    page_ = std::make_unique<PageEnregistree>(reference_, geometrie_.LargeurPage, geometrie_.HauteurPage,
+                                              PageEnregistree::SansPeintre{});
+    peintre_.begin(&page_->Dispositif());
   }
 
   // The page goes onto its sheet of the PDF and into its image, clipped to the printable area as a
@@ -124,7 +125,7 @@ class TravailFactice : public TravailImpression {
     const QRect imprimable(geometrie_.DecalageX, geometrie_.DecalageY, geometrie_.LargeurPage, geometrie_.HauteurPage);
     peintrePdf_.save();
     peintrePdf_.setClipRect(imprimable);
-    JouerEnregistrement(peintrePdf_, page_, 1.0, 1.0, imprimable.x(), imprimable.y());
+    page_->Jouer(peintrePdf_, 1.0, 1.0, imprimable.x(), imprimable.y());
     peintrePdf_.restore();
 
     const double echelle = static_cast<double>(kResolutionImagesFactices) / geometrie_.ResolutionX;
@@ -136,7 +137,7 @@ class TravailFactice : public TravailImpression {
       p.setRenderHint(QPainter::Antialiasing);
       p.setClipRect(QRectF(imprimable.x() * echelle, imprimable.y() * echelle, imprimable.width() * echelle,
                            imprimable.height() * echelle));
-      JouerEnregistrement(p, page_, echelle, echelle, imprimable.x() * echelle, imprimable.y() * echelle);
+      page_->Jouer(p, echelle, echelle, imprimable.x() * echelle, imprimable.y() * echelle);
     }
     ++document_.NombrePages;
     const std::string chemin = racine_ + "-" + std::to_string(document_.NombrePages) + ".png";
@@ -145,11 +146,12 @@ class TravailFactice : public TravailImpression {
   }
 
   GeometrieImpression geometrie_;
+  ReferenceImpression reference_;
   std::string racine_;
   DocumentFactice document_;
   std::unique_ptr<QPdfWriter> pdf_;
   QPainter peintrePdf_;
-  QPicture page_;
+  std::unique_ptr<PageEnregistree> page_;
   QPainter peintre_;
 };
 

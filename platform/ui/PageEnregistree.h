@@ -11,11 +11,16 @@
 // Playing maps the recording onto the destination: `Dessiner` one recorded dot to one device dot
 // (the printer of the recording, or another page being recorded against it), `DessinerEtire` the
 // whole page stretched over a rectangle of the destination's device pixels.
+//
+// The recording is a display list of our own: the painter's calls as they reach its paint engine
+// (rectangles, lines, paths, pictures, texts as the runs the painter split them into), with the
+// painter's state changes between them, each font kept once per page and named by its number.
+// Playing sends the same calls to the destination's painter under the replay's transform; a clip
+// the destination had before playing stays around everything the page does.
 
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
-#include <QPicture>
 #include <memory>
 
 #include "platform/ui/Canevas.h"
@@ -44,15 +49,18 @@ class ReferenceImpression : public QPaintDevice {
   int hauteur_;
 };
 
-// Plays a picture recorded in reference dots onto a painter: one recorded dot becomes (echelleX,
-// echelleY) units of the painter's coordinates, the picture's origin going to (x, y). Whatever the
-// painter's device resolution.
-void JouerEnregistrement(QPainter& peintre, const QPicture& image, double echelleX, double echelleY, double x, double y);
+class ListeAffichage;
+class DispositifPage;
 
 class PageEnregistree {
  public:
-  // A blank page of `largeur` x `hauteur` dots of the reference (whose values are copied), being recorded.
+  // A blank page of `largeur` x `hauteur` dots of the reference (whose values are copied), being
+  // recorded through a painter of its own.
   PageEnregistree(const ReferenceImpression& reference, int largeur, int hauteur);
+  // The same without a painter: the caller begins and ends its own painter on `Dispositif()` (a
+  // printer's job keeps one painter from page to page).
+  struct SansPeintre {};
+  PageEnregistree(const ReferenceImpression& reference, int largeur, int hauteur, SansPeintre);
   explicit PageEnregistree(const ReferenceImpression& reference)
       : PageEnregistree(reference, reference.Largeur(), reference.Hauteur()) {}
   ~PageEnregistree();
@@ -63,8 +71,13 @@ class PageEnregistree {
   bool EnEnregistrement() const { return peintre_ != nullptr; }
   QPainter& Peintre();
   Canevas& Canvas();
+  // The device the page records, for a painter of the caller's.
+  QPaintDevice& Dispositif();
   // Ends the recording (freeing the metafile canvas); the page can then be played. Further calls do nothing.
   void Terminer();
+  // How many drawing calls and distinct fonts the page holds.
+  std::size_t NombreCommandes() const;
+  std::size_t NombrePolices() const;
 
   int Largeur() const { return largeur_; }
   int Hauteur() const { return hauteur_; }
@@ -80,6 +93,9 @@ class PageEnregistree {
   void Dessiner(QPainter& peintre, int x, int y);
   // Plays the whole page stretched over the rectangle.
   void DessinerEtire(QPainter& peintre, const TRect& r);
+  // Plays the page with one recorded dot to (echelleX, echelleY) units of the painter's
+  // coordinates, its origin at (x, y).
+  void Jouer(QPainter& peintre, double echelleX, double echelleY, double x, double y);
   // The page rendered into a white image of that size.
   QImage Image(int largeur, int hauteur);
 
@@ -87,7 +103,8 @@ class PageEnregistree {
   ReferenceImpression reference_;
   int largeur_;
   int hauteur_;
-  QPicture image_;
+  std::unique_ptr<ListeAffichage> liste_;
+  std::unique_ptr<DispositifPage> dispositif_;
   std::unique_ptr<QPainter> peintre_;
   std::unique_ptr<Canevas> canevas_;
 };

@@ -23,6 +23,7 @@
 #include "commands/FicheCoursDuJour.h"
 #include "commands/FicheCriteresCalcul.h"
 #include "controls/VclDialogue.h"
+#include "platform/ui/Imprimante.h"
 #include "courses/Cours.h"
 #include "courses/EnvironnementCours.h"
 #include "courses/Matieres.h"
@@ -325,19 +326,40 @@ TEST(CommandesEditerRegles, TheContributionItemsTagChoosesTheEntryMode) {
 
 // ---- Printing -------------------------------------------------------------------------------------------
 
+// The program's printer with the printers a test gives it.
+class PiloteNomme : public platform::PiloteImpression {
+ public:
+  explicit PiloteNomme(std::vector<std::string> noms) : noms_(std::move(noms)) {}
+  std::vector<std::string> Noms() override { return noms_; }
+  std::string NomParDefaut() override { return noms_.empty() ? std::string() : noms_.front(); }
+  platform::ReglagesImprimante ReglagesDuPilote(const std::string&) override { return {}; }
+  std::vector<platform::FormatPapier> Formats(const std::string&) override { return {}; }
+  platform::GeometrieImpression Geometrie(const std::string&, const platform::ReglagesImprimante&) override {
+    return {};
+  }
+  std::unique_ptr<platform::TravailImpression> Commencer(const std::string&, const platform::ReglagesImprimante&,
+                                                         const std::string&) override {
+    throw platform::EImprimante(platform::kImprimanteIncorrecte);
+  }
+
+ private:
+  std::vector<std::string> noms_;
+};
+
 TEST_F(CommandesMenus, WithoutAPrinterTheOlderPrintPathSaysSoAndWithOneItPrints) {
   EXPECT_FALSE(ImpressionContextePresente()) << "neither print path is built yet";
   std::vector<int32_t> imprime;
   CrochetsCommandesFichier.ImprimerPlanningContexte = [&imprime](int32_t tag) { imprime.push_back(tag); };
-  ImprimantesDisponibles = [] { return std::vector<std::string>{}; };
+  platform::Imprimante& imprimante = platform::ImprimanteDuProgramme();
+  imprimante.RemplacerPilote(std::make_unique<PiloteNomme>(std::vector<std::string>{}));
   CmdImpressionContexteClick(4);
   EXPECT_EQ(messages, (std::vector<std::string>{Traduire("EcrMenusAucuneImprimanteSelectionnee")}));
   EXPECT_TRUE(imprime.empty());
-  ImprimantesDisponibles = [] { return std::vector<std::string>{"Bureau"}; };
+  imprimante.RemplacerPilote(std::make_unique<PiloteNomme>(std::vector<std::string>{"Bureau"}));
   CmdImpressionContexteClick(4);
   EXPECT_EQ(imprime, (std::vector<int32_t>{4}));
   EXPECT_EQ(messages.size(), 1u);
-  ImprimantesDisponibles = nullptr;
+  imprimante.RemplacerPilote(platform::PiloteDuProcessus());
   CrochetsCommandesFichier.ImprimerPlanningContexte = nullptr;
 }
 

@@ -81,6 +81,45 @@ TEST(PoliceImpression, RegleDuSigne) {
   }
 }
 
+// The page's clips and transforms stay inside the place it is played at: a clip the page replaces
+// or drops never uncovers what the destination clipped, and a transform the page sets is relative
+// to where it is played. Fonts are kept once however many texts use them.
+TEST(PageEnregistree, DecoupesEtTransformationsRestentDansLaPage) {
+  PageEnregistree page(kReference600, 1000, 1000);
+  QPainter& p = page.Peintre();
+  p.save();
+  p.setClipRect(QRect(0, 0, 500, 500), Qt::ReplaceClip);
+  p.fillRect(QRect(0, 0, 1000, 1000), Qt::red);  // only its top-left quarter shows
+  p.restore();
+  p.setClipping(false);
+  p.save();
+  p.translate(500, 500);
+  p.fillRect(QRect(0, 0, 500, 500), Qt::blue);  // the bottom-right quarter
+  p.restore();
+  Canevas& c = page.Canvas();
+  c.Font.Hauteur = -40;
+  c.Fond = ModeFond::Transparent;
+  for (int i = 0; i < 50; ++i) c.TextOut(10, 600 + i, "texte " + std::to_string(i));
+  page.Terminer();
+  EXPECT_EQ(page.NombrePolices(), 1u);
+
+  QImage image(200, 200, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter d(&image);
+    d.setClipRect(QRect(0, 0, 150, 200));  // the destination shows only its left 150 columns
+    page.Jouer(d, 0.1, 0.1, 50, 50);        // the page at (50, 50), a tenth of its size
+  }
+  struct Cas {
+    int x, y;
+    QColor couleur;
+  };
+  for (const Cas& k : {Cas{60, 60, Qt::red}, Cas{95, 95, Qt::red}, Cas{105, 60, Qt::white},
+                       Cas{120, 120, Qt::blue}, Cas{145, 145, Qt::blue}, Cas{155, 145, Qt::white},
+                       Cas{40, 40, Qt::white}})
+    EXPECT_EQ(image.pixelColor(k.x, k.y), k.couleur) << k.x << "," << k.y;
+}
+
 // A text measured while recording is as wide, once played into a PDF, as the measure said:
 // pdftotext's box of the word spans the measured width.
 TEST(PageEnregistree, TexteMesureCommeDansLePdf) {
