@@ -26,6 +26,7 @@
 #include "screens/curricula/ListeCursus.h"
 #include "screens/curricula/TablesFicheCursus.h"
 #include "screens/curricula/TableListeCursus.h"
+#include "bench/MatieresBench.h"
 #include "tests/data/DroitsTousAccordes.h"
 
 namespace {
@@ -42,21 +43,7 @@ void PreparerCursus() {
     InscrireToutesLesTables();
     Liaison = {};
     Liaison.MarquerBaseModifiee = [] {};
-    std::vector<uint32_t> matieres;
-    for (int m = 0; m < kMatieres; ++m) {
-      *TableMatieres = TypeMatiere{};
-      TableMatieres->Identifiant = 100 + m;
-      TableMatieres->NumeroSequence = static_cast<uint32_t>(m + 1);
-      const std::string nom = "Matiere " + std::to_string(m);
-      TableMatieres->Libelle[0] = static_cast<uint8_t>(nom.size());
-      const std::string code = "M" + std::to_string(m);
-      for (size_t i = 0; i < nom.size(); ++i) TableMatieres->Libelle[i + 1] = static_cast<uint8_t>(nom[i]);
-      TableMatieres->Code[0] = static_cast<uint8_t>(code.size());
-      for (size_t i = 0; i < code.size(); ++i) TableMatieres->Code[i + 1] = static_cast<uint8_t>(code[i]);
-      TableMatieres->Visible = TableMatieres->DansExtraction = 1;
-      XiInserer(TableMatieres);
-      matieres.push_back(XiNumeroCourant(TableMatieres));
-    }
+    const std::vector<uint32_t> matieres = bench::MatieresVisibles(kMatieres);
     std::vector<uint32_t> typologies;
     for (const char* nom : {"Cours magistral", "Travaux 1", "Travaux 2"}) {
       CreerTypologieCours(nom, 1);

@@ -10,19 +10,12 @@
 #include "foundation/Times.h"
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
+#include "screens/curricula/SuppressionsCursus.h"
 #include "screens/curricula/TablesFicheCursus.h"
 
 namespace velcor::ecrans {
 
 namespace {
-
-bool ConfirmerSuppressionFicheCursus(const EnsembleCardinaux& elements, const char* cleUn, const char* clePlusieurs) {
-  if (elements.Nombre == 0) return false;
-  const std::string question =
-      TraduireCle("SupConstVoulez-vous_supprimer3") + " " + TraduireCle(elements.Nombre == 1 ? cleUn : clePlusieurs);
-  return controls::OrzMessageDlg(true, question, "", controls::GM_Confirmation, controls::mdbYes | controls::mdbNo) ==
-         controls::mrYes;
-}
 
 // The curriculum's own contribution of the row's subject and type, made current; false when the
 // curriculum has no such contribution.
@@ -45,22 +38,11 @@ std::vector<TypeLigneHorsModulesCursus> LignesApportsCursus(const std::vector<ui
   return copies;
 }
 
+std::vector<uint32_t> ValeursEnsemble(const EnsembleCardinaux& e) {
+  return e.Valeurs != nullptr ? std::vector<uint32_t>(e.Valeurs, e.Valeurs + e.Nombre) : std::vector<uint32_t>{};
+}
+
 }  // namespace
-
-bool ConfirmerSuppressionModulesCursus(const EnsembleCardinaux& relations) {
-  if (!ConfirmerSuppressionFicheCursus(relations, "SupAffModuleVoulezVousSupprimerLeModuleSelec",
-                                       "SupAffModuleVoulezVousSupprimerLesModulesSelec"))
-    return false;
-  SupprimerRelationsCursusModules(relations);
-  return true;
-}
-
-bool ConfirmerSuppressionApportsCursus(const EnsembleCardinaux& apports) {
-  if (!ConfirmerSuppressionFicheCursus(apports, "SupAffCursusLApportMatiereSelec", "SupAffCursusLesApportsMatieresSelec"))
-    return false;
-  SupprimerApportsMatieres(apports);
-  return true;
-}
 
 int32_t ChangerTypeLignesHorsModules(const std::vector<uint32_t>& lignes, uint32_t typologie) {
   if (TableApportsMatieres == nullptr) return 0;
@@ -124,7 +106,7 @@ bool SupprimerModulesDesCursus(const std::vector<uint32_t>& cursus, const std::v
         EnsembleAjouter(XiNumeroCourant(TableRelationsCursusModules), relations);
     }
   RestaurerPositionRelationsCursusModules();
-  const bool supprimes = ConfirmerSuppressionModulesCursus(relations);
+  const bool supprimes = RetirerModulesDuCursusAvecConfirmation(ValeursEnsemble(relations));
   EnsembleLiberer(relations);
   if (supprimes) MarquerBaseModifiee();
   return supprimes;
@@ -139,7 +121,7 @@ bool SupprimerApportsDesCursus(const std::vector<uint32_t>& cursus, const std::v
     for (const TypeLigneHorsModulesCursus& ligne : LignesApportsCursus(lignes))
       if (AllerAApportDeLigne(c, ligne)) EnsembleAjouter(XiNumeroCourant(TableApportsMatieres), apports);
   RestaurerPositionApportsMatieres();
-  const bool supprimes = ConfirmerSuppressionApportsCursus(apports);
+  const bool supprimes = SupprimerApportsCursusAvecConfirmation(ValeursEnsemble(apports));
   EnsembleLiberer(apports);
   if (supprimes) MarquerBaseModifiee();
   return supprimes;

@@ -15,12 +15,6 @@
 
 namespace velcor::ecrans {
 
-// Asks "Voulez-vous supprimer" + the module(s) and, on Yes, deletes the curriculum-module links of
-// the set; false for an empty set or No.
-bool ConfirmerSuppressionModulesCursus(const EnsembleCardinaux& relations);
-// The same for the curricula's own contributions.
-bool ConfirmerSuppressionApportsCursus(const EnsembleCardinaux& apports);
-
 // The type given to the contributions of each row (for each curriculum of the row); answers the
 // refusals. Nothing for a heading.
 int32_t ChangerTypeLignesHorsModules(const std::vector<uint32_t>& lignes, uint32_t typologie);

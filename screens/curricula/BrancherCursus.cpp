@@ -8,6 +8,7 @@
 #include "screens/curricula/EcrApports.h"
 #include "screens/curricula/EcrAffModule.h"
 #include "screens/curricula/EcrListeCursus.h"
+#include "screens/curricula/EcrListeModules.h"
 #include "screens/curricula/FicheCursus.h"
 #include "shell/CommandesMenus.h"
 #include "shell/EcrAffDonneeClasse.h"
@@ -41,9 +42,9 @@ void InstallerCursus() {
   shell::VuesDiplomes[10 - 2] = &ModeApportsMatieres;
   // The modules mode: the module list and the module sheet beside it.
   VuesModuleCursus[0] = &ModeModules;
-  // The modules' deletion belongs to their list, which the page does not have yet: nothing is
-  // deleted for them.
+  // Editer > "Supprimer la sélection" on the list shown.
   shell::CrochetsListeCourante.SupprimerSelectionModulesCursus = [](shell::TypeGenreDonnees genre) {
+    if (genre == shell::kGenreModules) return SupprimerModulesSelectionnes();
     return genre == shell::kGenreCursus && SupprimerCursusSelectionnes();
   };
   shell::CrochetsZone.ListeModulesAffichee = [] {

@@ -30,6 +30,7 @@
 #include "screens/curricula/EcrListeModules.h"
 #include "screens/curricula/EcrLstSelectionModule.h"
 #include "screens/curricula/ListeCursus.h"
+#include "screens/curricula/SuppressionsCursus.h"
 #include "screens/curricula/SelectionSujetsEtTypes.h"
 #include "screens/curricula/TablesFicheCursus.h"
 #include "shell/ModesAffichage.h"
@@ -218,8 +219,8 @@ void TFicheAffichageModule::DefinirColonnes() {
       if (ligne == nullptr) return;
       std::string t;
       if (id == kColonneModuleMatiere) t = ligne->Matiere != 0 && (!ligne->Entete() || !Lignes.TypeEnPremier()) ? LibelleMatiere(ligne->Matiere) : "";
-      else if (id == kColonneModuleType) t = ligne->Entete() && !Lignes.TypeEnPremier() ? "" : TexteTypeLigneModule(ligne->Typologie, ligne->Matiere);
-      else t = TexteDureeLigneModule(ligne->Duree, ligne->Genre);
+      else if (id == kColonneModuleType) t = ligne->Entete() && !Lignes.TypeEnPremier() ? "" : TexteTypeApport(ligne->Typologie, ligne->Matiere);
+      else t = TexteDureeApport(ligne->Duree, ligne->Genre);
       controls::DessinerTexteCellule(canevas, r, 3, 2, t,
                                      platform::DT_SINGLELINE | (id == kColonneModuleDuree ? platform::DT_RIGHT : platform::DT_LEFT));
     };
@@ -376,7 +377,7 @@ void TFicheAffichageModule::CliquerColonne(const std::string& colonne, int row) 
     Rafraichir();
     shell::RafraichirAffichageCourant(true, true, true, false);
   } else if (colonne == kColonneModuleDuree) {
-    if (Consultation() || ligne->Duree == kDureesDifferentes) return;
+    if (Consultation() || ligne->Duree == DureeMelangee) return;
     int32_t minutes = TCustomTime::CentiemesEnMinutes(ligne->Duree);
     bool suite = false;
     const int col = ListeModule->PositionAffichage(ListeModule->NumeroColonne(kColonneModuleDuree)) - 1;
@@ -432,7 +433,7 @@ void TFicheAffichageModule::BtnCrayonDureeClick() {
 
 void TFicheAffichageModule::SupprimerLignesSelectionnees() {
   if (Consultation()) return;
-  if (!ConfirmerSuppressionApportsMatieres(ApportsDesLignes(LignesSelectionnees()))) return;
+  if (!SupprimerApportsModuleAvecConfirmation(ApportsDesLignes(LignesSelectionnees()))) return;
   MarquerBaseModifiee();
   ApportsSelectionnes.clear();
   ListeModule->ViderSelection();

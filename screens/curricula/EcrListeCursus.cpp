@@ -34,6 +34,7 @@
 #include "screens/resources/ParametresListes.h"
 #include "screens/curricula/EcrDiplomesDesCursus.h"
 #include "screens/curricula/ListeCursus.h"
+#include "screens/curricula/SuppressionsCursus.h"
 #include "screens/curricula/TableListeCursus.h"
 #include "shell/ApplicationClient.h"
 #include "shell/FicheGlobales.h"
@@ -56,22 +57,6 @@ shell::TypeEmplacementGenreDonnees& EmplacementCursus() {
   return shell::ZoneDonnees.Emplacements[shell::kGenreCursus];
 }
 
-uint8_t GenreTriDeColonne(const std::string& id) {
-  if (id == "ColModuleCode") return kTriCursusCode;
-  if (id == "ColModuleDuree") return kTriCursusDuree;
-  if (id == "ColModuleFamille") return kTriCursusFamille;
-  return kTriCursusNom;
-}
-
-const char* ColonneDuGenreTri(uint8_t genre) {
-  switch (genre) {
-    case kTriCursusCode: return "ColModuleCode";
-    case kTriCursusFamille: return "ColModuleFamille";
-    case kTriCursusDuree: return "ColModuleDuree";
-    default: return "ColModuleLibelle";
-  }
-}
-
 void MettreDansEnsembleCursus(EnsembleCardinaux& e, const std::vector<uint32_t>& valeurs) {
   EnsembleVider(e);
   for (uint32_t v : valeurs) EnsembleAjouter(v, e);
@@ -87,86 +72,24 @@ TFicheListeCursus* ListeCursusOuverte() { return listeCursusOuverte; }
 
 TFicheListeCursus::TFicheListeCursus(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("FicheListeCursus"));
-  PanelTitreCursus = new QWidget(this);
-  PanelTitreCursus->setObjectName(QStringLiteral("PanelTitreCursus"));
-  auto* titre = new QHBoxLayout(PanelTitreCursus);
-  titre->setContentsMargins(0, 0, 0, 0);
-  titre->setSpacing(2);
-  TitreSelectionListeCursus = new QLabel(QStringLiteral("0"), PanelTitreCursus);
-  TitreSelectionListeCursus->setObjectName(QStringLiteral("TitreSelectionListeCursus"));
-  TitreSelectionListeCursus->setFixedWidth(40);
-  TitreSelectionListeCursus->setAlignment(Qt::AlignCenter);
-  TitreSelectionListeCursus->setAutoFillBackground(true);
-  QPalette selection = TitreSelectionListeCursus->palette();
-  selection.setColor(QPalette::Window, platform::VersQColor(platform::clHighlight));
-  selection.setColor(QPalette::WindowText, platform::VersQColor(platform::clHighlightText));
-  TitreSelectionListeCursus->setPalette(selection);
-  titre->addWidget(TitreSelectionListeCursus);
-  SButtonEditerColonnesCursus = new QToolButton(PanelTitreCursus);
-  SButtonEditerColonnesCursus->setObjectName(QStringLiteral("SButtonEditerColonnesCursus"));
-  platform::ImageOuTexteBouton(*SButtonEditerColonnesCursus, "AFFPARAM", QStringLiteral("\u2261"));
-  SButtonEditerColonnesCursus->setFixedSize(20, 20);
-  SButtonEditerColonnesCursus->setToolTip(platform::VersQString(TraduireCle("EcrParametresListesPreferencesModules")));
-  connect(SButtonEditerColonnesCursus, &QToolButton::clicked, this, [] {
-    // An open entry is only ended.
-    if (controls::TerminerSaisieSurPlace(true)) return;
-    EditerParametresListes(false);
-  });
-  titre->addWidget(SButtonEditerColonnesCursus);
-  TitreListeCursus = new QWidget(PanelTitreCursus);
-  TitreListeCursus->setObjectName(QStringLiteral("TitreListeCursus"));
-  TitreListeCursus->setAutoFillBackground(true);
-  QPalette couleurTitre = TitreListeCursus->palette();
-  couleurTitre.setColor(QPalette::Window,
-                        platform::VersQColor(shell::CouleurTitreOngletCourant()));
-  TitreListeCursus->setPalette(couleurTitre);
-  auto* ligneTitre = new QHBoxLayout(TitreListeCursus);
-  ligneTitre->setContentsMargins(4, 0, 4, 0);
-  ligneTitre->setSpacing(5);
-  LabelTitreCursus = new QLabel(TitreListeCursus);
-  LabelTitreCursus->setObjectName(QStringLiteral("LabelTitreCursus"));
-  QFont gras = LabelTitreCursus->font();
-  gras.setBold(true);
-  LabelTitreCursus->setFont(gras);
-  ligneTitre->addWidget(LabelTitreCursus);
-  ImageOeil = new QLabel(TitreListeCursus);
-  ImageOeil->setObjectName(QStringLiteral("ImageOeil"));
-  ImageOeil->setPixmap(QPixmap::fromImage(platform::ChargerImageNommee("OEIL")));
-  ImageOeil->setToolTip(platform::VersQString(TraduireCle("SupConstReductionContenuListesActive")));
-  ImageOeil->hide();
-  ligneTitre->addWidget(ImageOeil);
-  ligneTitre->addStretch(1);
-  titre->addWidget(TitreListeCursus, 1);
-
-  PanelFenetreCursus = new QWidget(this);
-  PanelFenetreCursus->setObjectName(QStringLiteral("PanelFenetreCursus"));
-  PanelListeCursus = new QWidget(PanelFenetreCursus);
-  PanelListeCursus->setObjectName(QStringLiteral("PanelListeCursus"));
-  PanelListeDiplome = new QWidget(PanelFenetreCursus);
-  PanelListeDiplome->setObjectName(QStringLiteral("PanelListeDiplome"));
-
-  ListeCursus = new controls::TOrzSortedStringList(PanelListeCursus);
-  ListeCursus->setObjectName(QStringLiteral("ListeCursus"));
-  ListeCursus->SetFixedCols(0);
-  ListeCursus->SetNombreTris(1);
-  ListeCursus->SetDefaultRowHeight(19);
   const bool consultation = ConsultationCursus();
-  static_cast<controls::TOrzCustomList*>(ListeCursus->Liste)->Editable =
-      !consultation && shell::ZoneDonnees.OngletCourant == 1;
-  controls::TOrzOptions options = controls::AvecMultiSelec;
-  if (!consultation) options = options | controls::AvecModification;
-  if (!consultation && reseau::DroitSupprimerCursus()) options = options | controls::AvecSuppression;
-  const bool creation = !consultation && reseau::DroitCreerCursus();
-  ListeCursus->SetFixedRows(creation ? 2 : 1);
-  if (creation) options = options | controls::AvecCreation;
-  ListeCursus->SetOrzOptions(options);
+  cadre_ = ConstruireCadreListeModuleCursus(this, "Cursus", "PanelListeDiplome", consultation);
+  PanelTitreCursus = cadre_.PanelTitre;
+  TitreSelectionListeCursus = cadre_.TitreSelection;
+  SButtonEditerColonnesCursus = cadre_.BoutonColonnes;
+  TitreListeCursus = cadre_.Titre;
+  LabelTitreCursus = cadre_.LabelTitre;
+  ImageOeil = cadre_.ImageOeil;
+  PanelFenetreCursus = cadre_.PanelFenetre;
+  PanelListeCursus = cadre_.PanelListe;
+  PanelListeDiplome = cadre_.PanelBas;
+  ListeCursus = cadre_.Liste;
   ListeCursus->SurRequeteCreation = [](controls::TOrzSortedStringList*, controls::TListCoord) {
     return !ConsultationCursus() && reseau::DroitCreerCursus();
   };
   ListeCursus->SurRequeteModification = [](controls::TOrzSortedStringList*, controls::TListCoord) {
     return !ConsultationCursus() && reseau::DroitModifierCursus();
   };
-  ListeCursus->SurTerminerCreation = [](controls::TOrzCustomList*) { return true; };
   ListeCursus->SurSelection = [this](controls::TOrzSortedStringList*) {
     if (remplissage_) return;
     SelectionCursusChangee();
@@ -177,7 +100,8 @@ TFicheListeCursus::TFicheListeCursus(QWidget* parent) : QWidget(parent) {
     TrierSelonCurseur();
   };
   ListeCursus->SurParseur = [this](controls::TOrzSortedStringList*, const std::string& texte) {
-    return ChercherLigneCursus(texte) - 1 + ListeCursus->FixedRows();
+    // The data row (from 1); the list adds its fixed rows.
+    return ChercherLigneCursus(texte);
   };
   if (!consultation) {
     ListeCursus->SurAccederInfoFantome = [](controls::TOrzSortedStringList* l, int, int row) {
@@ -190,10 +114,7 @@ TFicheListeCursus::TFicheListeCursus(QWidget* parent) : QWidget(parent) {
         return false;
       };
   }
-  // Every title row but the creation row follows the horizontal scroll.
-  ListeCursus->OnTopLeftChanged = [this](controls::TOrzSortedStringList*) { ListeCursus->Liste->viewport()->update(); };
   ListeCursus->Liste->viewport()->installEventFilter(this);
-  ListeCursus->Liste->viewport()->setMouseTracking(true);
   listeCursusOuverte = this;
 }
 
@@ -281,25 +202,7 @@ void TFicheListeCursus::DefinirColonnesCursus() {
       };
     controls::TDessinColonne entete = [id](controls::TOrzStringList* l, int, int, const platform::TRect& r,
                                            controls::TListOrzDrawState) {
-      platform::Canevas canevas(*l->Canvas());
-      canevas.Brush.Couleur = l->FixedColor;
-      canevas.FillRect(r);
-      canevas.Font.Gras = true;
-      canevas.Font.Couleur = platform::clWindowText;
-      const QFontMetrics mesure(canevas.Font.VersQFont());
-      if (id == "ColModuleFamille") {
-        // The families' picture, then the family the column shows.
-        const int milieu = r.Top + (r.Bottom - r.Top) / 2;
-        for (int dy : {-4, -1, 2}) l->Canvas()->fillRect(QRect(r.Left + 2, milieu + dy, 9, 2), Qt::black);
-        std::string famille = NomFamilleDeRang(RangsFamillesAffichees[kFamilleCursus], kFamilleCursus);
-        if (famille.empty()) famille = TraduireCle("SupConstFamille1");
-        platform::TRect texte = r;
-        texte.Left += 15;
-        controls::DessinerTexteCellule(canevas, texte, 2, 2, famille, platform::DT_SINGLELINE | platform::DT_LEFT);
-        return;
-      }
-      const std::string titre = TitreColonneSelonLargeur(mesure, r.Right - r.Left - 4, colonnes::GenreListeModules, id);
-      controls::DessinerTexteCellule(canevas, r, 2, 2, titre, platform::DT_SINGLELINE | platform::DT_CENTER);
+      DessinerTitreColonneModuleCursus(l, r, id, kFamilleCursus);
     };
     controls::TDessinColonne cellule = [id](controls::TOrzStringList* l, int, int row, const platform::TRect& r,
                                             controls::TListOrzDrawState etat) {
@@ -327,76 +230,24 @@ void TFicheListeCursus::DefinirColonnesCursus() {
   }
   AppliquerCatalogueColonnesCursus();
   placementCurseur_ = true;
-  ListeCursus->SetColonneTriee(1, ColonneDuGenreTri(GenreTriListeCursus));
+  ListeCursus->SetColonneTriee(1, ColonneDuGenreTriModuleCursus(GenreTriListeCursus));
   placementCurseur_ = false;
   ListeCursus->show();
 }
 
 void TFicheListeCursus::AppliquerCatalogueColonnesCursus() {
-  if (TableCatalogueColonnes == nullptr) return;
-  const int32_t emplacement = std::clamp(shell::Travail.EmplacementColonne, 0, 6);
-  colonnes::SauverPositionColonnes();
-  int32_t position = 0;
-  TableCatalogueColonnes->Genre = colonnes::GenreListeModules;
-  TableCatalogueColonnes->Position = 0;
-  for (bool ok = XiChercher(TableCatalogueColonnes, colonnes::kIndexColonneGenrePosition) > 0;
-       ok && TableCatalogueColonnes->Genre == colonnes::GenreListeModules;
-       ok = XiSuivant(TableCatalogueColonnes, colonnes::kIndexColonneGenrePosition)) {
-    const std::string id = colonnes::IdentifiantColonneCourante();
-    if (ListeCursus->NumeroColonne(id) <= 0) continue;
-    const uint8_t d = TableCatalogueColonnes->Drapeaux;
-    ListeCursus->FixerLargeurColonneParNom(id, TableCatalogueColonnes->Largeurs[emplacement]);
-    ListeCursus->DeplacerColonne(id, ++position);
-    ListeCursus->SetColonneAffichable(id, (d & colonnes::DrapeauColonneAffichable) != 0);
-    ListeCursus->AfficherColonne(id, (d & colonnes::DrapeauColonneAffichee) != 0);
-    ListeCursus->SetColonneModifiable(id, (d & colonnes::DrapeauColonneModifiable) != 0 && !ConsultationCursus());
-  }
-  colonnes::RestaurerPositionColonnes();
-  // The chained entry: the code when it shows, then the name.
-  int etape = 0;
-  if (ListeCursus->ColonneVisible("ColModuleCode"))
-    ListeCursus->FixerOrdreSaisie(ListeCursus->NumeroColonne("ColModuleCode"), ++etape);
-  ListeCursus->FixerOrdreSaisie(ListeCursus->NumeroColonne("ColModuleLibelle"), ++etape);
+  AppliquerColonnesModuleCursus(ListeCursus, false, ConsultationCursus());
 }
 
 void TFicheListeCursus::DisposerListeCursus() {
   if (shell::ZoneDonnees.GenreCourant != shell::kGenreCursus) return;
-  const shell::ZoneTravail& t = shell::Travail;
-  QFont police = ListeCursus->Liste->font();
-  police.setPointSize(TaillePoliceListe(t.ClasseLargeur, !shell::PolicesNormales));
-  ListeCursus->Liste->setFont(police);
-  ListeCursus->SetDefaultRowHeight(HauteurLigneListe(t.ClasseHauteur));
-  for (const char* id : kColonnesCursus) {
-    colonnes::SauverPositionColonnes();
-    if (TableCatalogueColonnes != nullptr && colonnes::ChercherColonne(colonnes::GenreListeModules, id))
-      ListeCursus->FixerLargeurColonneParNom(id, TableCatalogueColonnes->Largeurs[std::clamp(t.EmplacementColonne, 0, 6)]);
-    colonnes::RestaurerPositionColonnes();
-  }
-  // The window: as wide as the columns need (with a vertical scroll bar), within the work area.
-  const int disponible = std::max(t.Largeur - t.LargeurPanelListe - 10, 0);
-  const int colonnes = ListeCursus->LargeurTotale() + ListeCursus->Liste->verticalScrollBar()->sizeHint().width() + 2;
-  const int largeur = disponible > 0 ? std::min(disponible, colonnes) : 0;
-  const int hauteur = std::max(t.HauteurPanelListe > 0 ? t.HauteurPanelListe : t.Hauteur - 20, 100);
-  setGeometry(0, 0, std::max(largeur + 10, 200), hauteur);
-  DisposerPanneaux();
+  AjusterCadreListeModuleCursus(this, cadre_);
   ActualiserDiplomesDesCursus();
-}
-
-void TFicheListeCursus::DisposerPanneaux() {
-  const int largeur = width() - 10;
-  PanelTitreCursus->setGeometry(5, 5, std::max(largeur, 1), 20);
-  PanelFenetreCursus->setGeometry(5, 30, std::max(largeur, 1), std::max(height() - 35, 1));
-  const int h = PanelFenetreCursus->height();
-  const int haut = h * 2 / 3;
-  PanelListeCursus->setGeometry(0, 0, PanelFenetreCursus->width(), haut);
-  PanelListeDiplome->setGeometry(0, haut, PanelFenetreCursus->width(), h - haut);
-  ListeCursus->setGeometry(0, 0, PanelListeCursus->width(), std::max(haut - 2, 1));
-  ListeCursus->Disposer();
 }
 
 void TFicheListeCursus::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  DisposerPanneaux();
+  DisposerCadreListeModuleCursus(this, cadre_);
 }
 
 std::vector<uint32_t> TFicheListeCursus::CollecterSelectionCursus() const {
@@ -464,7 +315,7 @@ std::string TFicheListeCursus::TexteCellule(int col, int row) const {
 void TFicheListeCursus::TrierSelonCurseur() {
   if (placementCurseur_) return;
   const std::vector<uint32_t> garde = CollecterSelectionCursus();
-  GenreTriListeCursus = GenreTriDeColonne(ListeCursus->ColonneTriee(1));
+  GenreTriListeCursus = GenreTriDeColonneModuleCursus(ListeCursus->ColonneTriee(1));
   RecalculerTextesTriCursus();
   remplissage_ = true;
   ListeCursus->ActualiserLignes(NombreCursusListe(2), 2, 0);
@@ -474,28 +325,15 @@ void TFicheListeCursus::TrierSelonCurseur() {
 
 bool TFicheListeCursus::eventFilter(QObject* objet, QEvent* e) {
   if (objet != ListeCursus->Liste->viewport()) return QWidget::eventFilter(objet, e);
-  if (e->type() != QEvent::MouseMove && e->type() != QEvent::MouseButtonRelease) return QWidget::eventFilter(objet, e);
-  const auto* souris = static_cast<QMouseEvent*>(e);
-  const QPoint p = souris->position().toPoint();
-  const controls::TListCoord c = ListeCursus->Liste->CelluleSousSouris(p.x(), p.y());
   if (e->type() == QEvent::MouseMove) {
+    const auto* souris = static_cast<QMouseEvent*>(e);
+    const QPoint p = souris->position().toPoint();
+    const controls::TListCoord c = ListeCursus->Liste->CelluleSousSouris(p.x(), p.y());
     // Only a cut cell shows its whole text as a hint.
     const std::string texte = c.X >= 0 && c.Y >= ListeCursus->FixedRows() ? TexteCellule(c.X, c.Y) : std::string();
-    const int largeur = texte.empty() ? 0 : QFontMetrics(ListeCursus->Liste->font()).horizontalAdvance(platform::VersQString(texte));
-    if (texte.empty() || ListeCursus->Liste->GetColWidths(c.X) > largeur + 4)
-      QToolTip::hideText();
-    else
-      QToolTip::showText(souris->globalPosition().toPoint(), platform::VersQString(texte), ListeCursus->Liste->viewport());
-  } else if (souris->button() == Qt::LeftButton && c.Y == 0 && c.X >= 0 &&
-             ListeCursus->NomColonneAffichee(c.X + 1) == "ColModuleFamille" && shell::FicheGlobales != nullptr) {
-    // The family title opens the curricula's family menu under it.
-    const platform::TRect r = ListeCursus->Liste->RectangleCellule(c.X, ListeCursus->FixedRows() > 1 ? 1 : 0);
-    const bool bulles = ListeCursus->Liste->ShowHint;
-    ListeCursus->Liste->ShowHint = false;
-    shell::FicheGlobales->AfficherMenuFamilles(kFamilleCursus, true,
-                                               ListeCursus->Liste->viewport()->mapToGlobal(QPoint(r.Left, r.Top)));
-    ListeCursus->Liste->ShowHint = bulles;
-    ListeCursus->Liste->viewport()->update();
+    BulleCelluleModuleCursus(ListeCursus->Liste, *souris, texte, c.X);
+  } else if (e->type() == QEvent::MouseButtonRelease) {
+    MenuFamillesDuTitre(ListeCursus, *static_cast<QMouseEvent*>(e), kFamilleCursus);
   }
   return QWidget::eventFilter(objet, e);
 }
@@ -514,7 +352,7 @@ void SelectionnerToutCursus() {
 }
 
 bool SupprimerCursusSelectionnes() {
-  if (!ConfirmerSuppressionCursus(CursusSelectionnes())) return false;
+  if (!SupprimerCursusAvecConfirmation(CursusSelectionnes())) return false;
   if (listeCursusOuverte != nullptr) listeCursusOuverte->ListeCursus->ViderSelection();
   MarquerBaseModifiee();
   shell::RafraichirAffichageCourant(true, false, true, false);

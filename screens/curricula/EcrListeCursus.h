@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "controls/OrzSortedStringList.h"
+#include "screens/curricula/DessinCursus.h"
 #include "data/tables/CursusModules.h"
 #include "platform/ui/Geometrie.h"
 
@@ -65,7 +66,7 @@ class TFicheListeCursus : public QWidget {
   void resizeEvent(QResizeEvent* e) override;
 
  private:
-  void DisposerPanneaux();
+  CadreListeModuleCursus cadre_{};
   void TrierSelonCurseur();
   void TerminerCreation();
   platform::TRect CelluleEcran(int col, int row) const;

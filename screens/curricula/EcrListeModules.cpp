@@ -1,20 +1,23 @@
-#include "screens/curricula/DessinCursus.h"
 #include "screens/curricula/EcrListeModules.h"
 
-#include <QFontMetrics>
+#include <QFont>
+#include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QScrollBar>
 #include <algorithm>
 
-#include "columns/TablesColonnes.h"
 #include "controls/Dessin.h"
+#include "controls/SaisieSurPlace.h"
 #include "controls/VclDialogue.h"
 #include "data/base/LiaisonServeur.h"
 #include "data/tables/ApportsMatieres.h"
-#include "data/tables/CursusModules.h"
 #include "data/tables/Familles.h"
 #include "data/tables/RelationsFamilles.h"
+#include "data/tables/TexteCourt.h"
+#include "data/tables/VisibilitesRessources.h"
 #include "foundation/Chaine.h"
+#include "foundation/Comparai.h"
 #include "foundation/EnsembleCardinaux.h"
 #include "foundation/Times.h"
 #include "foundation/Xi.h"
@@ -22,54 +25,78 @@
 #include "network/users/DroitsUtilisateur.h"
 #include "platform/core/TexteQt.h"
 #include "platform/ui/Canevas.h"
-#include "screens/resources/AffichageMatieres.h"
+#include "platform/ui/Ressources.h"
+#include "screens/resources/CadreListesRessources.h"
 #include "screens/resources/ChoixFamille.h"
 #include "screens/resources/EditionListes.h"
-#include "screens/resources/ListeRessources.h"
 #include "screens/resources/ParametresListes.h"
-#include "shell/FicheGlobales.h"
+#include "screens/curricula/DessinCursus.h"
+#include "screens/curricula/EcrAffDonneeModuleCursus.h"
+#include "screens/curricula/EcrModuleLstCursus.h"
+#include "screens/curricula/SuppressionsCursus.h"
+#include "screens/curricula/TableListeCursus.h"
+#include "shell/ApplicationClient.h"
 #include "shell/ModesAffichage.h"
 
 namespace velcor::ecrans {
+
+TypeCursus TamponModuleCourant;
 
 namespace {
 
 TFicheListeModules* listeModulesOuverte = nullptr;
 
+constexpr platform::TColor kCouleurDureeModules = 14803425;
 constexpr const char* kColonnesModules[] = {"ColModuleCode", "ColModuleLibelle", "ColModuleFamille", "ColModuleDuree"};
-constexpr int kLargeursColonnesModules[] = {60, 150, 90, 60};
 
 bool ConsultationModules() { return reseau::ModeAccesCourant == reseau::ModeConsultation; }
 bool CreationModulesPossible() { return !ConsultationModules() && reseau::DroitCreerCursus(); }
 
 shell::TypeEmplacementGenreDonnees& EmplacementModules() { return shell::ZoneDonnees.Emplacements[shell::kGenreModules]; }
 
-std::vector<uint32_t> Valeurs(const EnsembleCardinaux& e) {
+std::vector<uint32_t> ValeursModules(const EnsembleCardinaux& e) {
   return e.Valeurs != nullptr ? std::vector<uint32_t>(e.Valeurs, e.Valeurs + e.Nombre) : std::vector<uint32_t>{};
 }
 
-void Remplacer(EnsembleCardinaux& e, const std::vector<uint32_t>& valeurs) {
+void RemplacerModules(EnsembleCardinaux& e, const std::vector<uint32_t>& valeurs) {
   EnsembleVider(e);
   for (uint32_t v : valeurs) EnsembleAjouter(v, e);
 }
 
-void RefuserNomModule() {
-  if (Ecran.Bip) Ecran.Bip();
-  controls::OrzMessageDlg(true, TraduireCle("SupConstCe_nom_est_d\xE9j\xE0_dans_la_liste.10"), "",
-                          controls::GM_InformationOuConfirmation, controls::mdbOk);
+std::string SansBlancsModule(std::string texte) {
+  TMethodesChaine::SupprimerBlancs(texte);
+  return texte;
 }
+
+// Whether a module other than `sauf` has that name and that code (the pair the modules keep unique).
+bool PaireModulePrise(const std::string& nom, const std::string& code, uint32_t sauf) {
+  if (TableModules == nullptr) return false;
+  uint8_t n[kLongueurLibelleCursus + 1], c[kLongueurCodeCursus + 1];
+  texte_court::Ecrire(n, kLongueurLibelleCursus, nom);
+  texte_court::Ecrire(c, kLongueurCodeCursus, code);
+  bool prise = false;
+  XiSauverPosition(TableModules);
+  for (bool ok = XiPremier(TableModules, kIndexCursusLibelleCode); ok && !prise;
+       ok = XiSuivant(TableModules, kIndexCursusLibelleCode))
+    prise = XiNumeroCourant(TableModules) != sauf &&
+            ComparerChaineCourte(TableModules->Libelle, n, kLongueurLibelleCursus + 1) == 0 &&
+            ComparerChaineCourte(TableModules->Code, c, kLongueurCodeCursus + 1) == 0;
+  XiRestaurerPosition(TableModules);
+  return prise;
+}
+
+// A refused entry: a beep and the reason, a taken name or code, the right, or the request.
+void RefuserEntreeModule(bool prise, bool droit) {
+  if (Ecran.Bip) Ecran.Bip();
+  const char* cle = prise ? "SupConstCe_nom_est_d\xE9j\xE0_dans_la_liste.10"
+                    : !droit ? "EcrModuleModificationSansDroit"
+                             : "EcrModuleModificationRefusee";
+  controls::OrzMessageDlg(true, TraduireCle(cle), "", controls::GM_InformationOuConfirmation, controls::mdbOk);
+}
+
+bool ModuleSansApport(uint32_t module) { return module != 0 && NombreApportsDElement(module, kGenreApportModule) == 0; }
 
 }  // namespace
-
-std::vector<uint32_t> ModulesDeLaListe() {
-  std::vector<uint32_t> modules;
-  if (TableModules == nullptr) return modules;
-  SauverPositionModules();
-  for (bool ok = XiPremier(TableModules, kIndexCursusLibelleCode); ok; ok = XiSuivant(TableModules, kIndexCursusLibelleCode))
-    if (TableModules->DansExtraction != 0) modules.push_back(XiNumeroCourant(TableModules));
-  RestaurerPositionModules();
-  return modules;
-}
 
 std::string TexteCelluleModule(uint32_t module, const std::string& colonne) {
   if (TableModules == nullptr || module == 0) return {};
@@ -87,224 +114,337 @@ std::string TexteCelluleModule(uint32_t module, const std::string& colonne) {
   return texte;
 }
 
+std::string TexteTitreListeModules() {
+  return TraduireCle("SupConstModules") + " : " + std::to_string(NombreLignesModules(2)) + " / " +
+         std::to_string(NombreLignesModules(1));
+}
+
+uint32_t CreerModuleDeLaListe(const std::string& texte) {
+  std::string nom = texte;
+  TMethodesChaine::SupprimerBlancsFin(nom);
+  if (nom.empty()) return 0;
+  if (!CreerModule(nom)) {
+    RefuserEntreeModule(PaireModulePrise(nom, std::string(), 0), DroitCreerCursusAccorde());
+    return 0;
+  }
+  const uint32_t cree = TableModules != nullptr ? XiNumeroCourant(TableModules) : 0;
+  MarquerBaseModifiee();
+  return cree;
+}
+
+bool RenommerModuleDeLaListe(uint32_t module, const std::string& texte) {
+  if (TableModules == nullptr || !XiAllerA(TableModules, module)) return false;
+  const std::string nom = SansBlancsModule(texte);
+  if (nom == LibelleModuleCourant()) return false;
+  const std::string code = CodeModuleCourant();
+  if (!ModifierLibelleModule(nom)) {
+    RefuserEntreeModule(PaireModulePrise(nom, code, module), DroitModifierCursusAccorde());
+    return false;
+  }
+  MarquerBaseModifiee();
+  return true;
+}
+
+bool ChangerCodeModuleDeLaListe(uint32_t module, const std::string& texte) {
+  if (TableModules == nullptr || !XiAllerA(TableModules, module)) return false;
+  const std::string code = SansBlancsModule(texte);
+  if (code == CodeModuleCourant()) return false;
+  const std::string nom = LibelleModuleCourant();
+  if (!ModifierCodeModule(code)) {
+    RefuserEntreeModule(PaireModulePrise(nom, code, module), DroitModifierCursusAccorde());
+    return false;
+  }
+  MarquerBaseModifiee();
+  return true;
+}
+
 TFicheListeModules* ListeModulesOuverte() { return listeModulesOuverte; }
 
 TFicheListeModules::TFicheListeModules(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("FicheListeModules"));
-  LabelTitreModules = new QLabel(this);
-  LabelTitreModules->setObjectName(QStringLiteral("LabelTitreModules"));
-  QFont gras = LabelTitreModules->font();
-  gras.setBold(true);
-  LabelTitreModules->setFont(gras);
-  LabelTitreModules->setAutoFillBackground(true);
-  QPalette couleur = LabelTitreModules->palette();
-  couleur.setColor(QPalette::Window, platform::VersQColor(shell::kCouleurTitreOngletDonnees));
-  LabelTitreModules->setPalette(couleur);
-  ListeModules = new controls::TOrzStringList(this);
-  ListeModules->setObjectName(QStringLiteral("ListeModules"));
-  ListeModules->SetFixedCols(0);
-  ListeModules->SetDefaultRowHeight(19);
-  const bool creation = CreationModulesPossible();
-  ListeModules->SetFixedRows(creation ? 2 : 1);
-  controls::TOrzOptions options = controls::AvecMultiSelec;
-  if (!ConsultationModules()) options = options | controls::AvecModification;
-  if (creation) options = options | controls::AvecCreation;
-  ListeModules->SetOrzOptions(options);
-  static_cast<controls::TOrzCustomList*>(ListeModules)->Editable = !ConsultationModules();
-  ListeModules->SurRequeteCreation = [](controls::TOrzCustomList*, controls::TListCoord) { return CreationModulesPossible(); };
-  ListeModules->SurRequeteModification = [](controls::TOrzCustomList*, controls::TListCoord) {
+  const bool consultation = ConsultationModules();
+  cadre_ = ConstruireCadreListeModuleCursus(this, "Modules", "PanelListeCursus", consultation);
+  PanelTitreModules = cadre_.PanelTitre;
+  TitreSelectionListeModules = cadre_.TitreSelection;
+  SButtonEditerColonnesModules = cadre_.BoutonColonnes;
+  TitreListeModules = cadre_.Titre;
+  LabelTitreModules = cadre_.LabelTitre;
+  ImageOeil = cadre_.ImageOeil;
+  PanelFenetreModules = cadre_.PanelFenetre;
+  PanelListeModules = cadre_.PanelListe;
+  PanelListeCursus = cadre_.PanelBas;
+  ListeModules = cadre_.Liste;
+  ListeModules->SurRequeteCreation = [](controls::TOrzSortedStringList*, controls::TListCoord) {
+    return CreationModulesPossible();
+  };
+  ListeModules->SurRequeteModification = [](controls::TOrzSortedStringList*, controls::TListCoord) {
     return !ConsultationModules() && reseau::DroitModifierCursus();
   };
-  ListeModules->SurTerminerCreation = [](controls::TOrzCustomList*) { return true; };
-  ListeModules->SurSelection = [this](controls::TOrzCustomList*) {
-    if (!remplissage_) SelectionChangee();
+  ListeModules->SurSelection = [this](controls::TOrzSortedStringList*) {
+    if (remplissage_) return;
+    SelectionChangee();
+    RafraichirCursusDesModules();
   };
-  ListeModules->viewport()->installEventFilter(this);
+  ListeModules->SurAfficherInfos = [this](controls::TOrzSortedStringList*) { MettreAJourTitre(); };
+  ListeModules->SurTrierColonnes = [this](controls::TOrzSortedStringList*, controls::TypeTrisChanges) {
+    TrierListeModules();
+  };
+  ListeModules->SurParseur = [this](controls::TOrzSortedStringList*, const std::string& texte) {
+    // The data row (from 1); the list adds its fixed rows.
+    return ChercherLigneModule(texte);
+  };
+  if (!consultation) {
+    ListeModules->SurAccederInfoFantome = [](controls::TOrzSortedStringList* l, int, int row) {
+      const uint32_t m = ModuleDeLaLigne(row - l->FixedRows() + 1);
+      return m != 0 ? LibelleModule(m) : std::string();
+    };
+    if (reseau::DroitSupprimerCursus())
+      ListeModules->SurRequeteSuppression = [](controls::TOrzSortedStringList*, controls::TListCoord) {
+        // Only while the module display is shown.
+        if (DonneeModuleCursus.Affiche && DonneeModuleCursus.ModeCourant == kModeModules) SupprimerModulesSelectionnes();
+        return false;
+      };
+  }
+  ListeModules->Liste->viewport()->installEventFilter(this);
   listeModulesOuverte = this;
 }
 
 TFicheListeModules::~TFicheListeModules() {
-  if (listeModulesOuverte == this) listeModulesOuverte = nullptr;
+  // A list freed one step late leaves the rows to the list opened since.
+  if (listeModulesOuverte != this) return;
+  listeModulesOuverte = nullptr;
+  LibererTableListeModules();
 }
 
-uint32_t TFicheListeModules::ModuleDeLigne(int row) const {
-  const int rang = row - ListeModules->FixedRows();
-  return rang >= 0 && rang < static_cast<int>(Lignes.size()) ? Lignes[static_cast<size_t>(rang)] : 0;
+uint32_t TFicheListeModules::ModuleDeLigne(int row) const { return ModuleDeLaLigne(row - ListeModules->FixedRows() + 1); }
+
+platform::TRect TFicheListeModules::CelluleEcran(int col, int row) const {
+  const platform::TRect r = ListeModules->Liste->RectangleCellule(col, row);
+  const QPoint haut = ListeModules->Liste->viewport()->mapToGlobal(QPoint(r.Left, r.Top));
+  return {haut.x(), haut.y(), haut.x() + (r.Right - r.Left), haut.y() + (r.Bottom - r.Top)};
 }
 
-void TFicheListeModules::DefinirColonnes() {
+void TFicheListeModules::DefinirColonnesModules() {
   ListeModules->SupprimerColonnes();
-  for (size_t n = 0; n < std::size(kColonnesModules); ++n) {
-    const std::string id = kColonnesModules[n];
+  const bool consultation = ConsultationModules();
+  for (const char* colonne : kColonnesModules) {
+    const std::string id = colonne;
     controls::TDessinColonne creation;
     if (id == "ColModuleLibelle" && CreationModulesPossible())
       creation = [](controls::TOrzStringList* l, int, int, const platform::TRect& r, controls::TListOrzDrawState) {
-        DessinerInvitationCreation(l, r, TraduireCle("SupConstNouveau1"));
+        DessinerInvitationCreation(l, r, TraduireCle("EcrModuleCreationModule"));
       };
     controls::TDessinColonne entete = [id](controls::TOrzStringList* l, int, int, const platform::TRect& r,
                                            controls::TListOrzDrawState) {
-      platform::Canevas canevas(*l->Canvas());
-      canevas.Brush.Couleur = l->FixedColor;
-      canevas.FillRect(r);
-      canevas.Font.Gras = true;
-      canevas.Font.Couleur = platform::clWindowText;
-      std::string titre;
-      if (id == "ColModuleFamille") {
-        titre = NomFamilleDeRang(RangsFamillesAffichees[kFamilleModules], kFamilleModules);
-        if (titre.empty()) titre = TraduireCle("SupConstFamille1");
-      } else {
-        const QFontMetrics mesure(canevas.Font.VersQFont());
-        titre = TitreColonneSelonLargeur(mesure, r.Right - r.Left - 4, colonnes::GenreListeModules, id);
-      }
-      controls::DessinerTexteCellule(canevas, r, 2, 2, titre, platform::DT_SINGLELINE | platform::DT_CENTER);
+      DessinerTitreColonneModuleCursus(l, r, id, kFamilleModules);
     };
-    controls::TDessinColonne cellule = [this, id](controls::TOrzStringList* l, int, int row, const platform::TRect& r,
-                                                  controls::TListOrzDrawState etat) {
+    controls::TDessinColonne cellule = [id](controls::TOrzStringList* l, int, int row, const platform::TRect& r,
+                                            controls::TListOrzDrawState etat) {
       platform::Canevas canevas(*l->Canvas());
       const bool choisie = (etat & controls::gdSelected) != 0;
-      canevas.Brush.Couleur = choisie ? platform::clHighlight : platform::clWindow;
-      canevas.Font.Couleur = choisie ? platform::clHighlightText : platform::clWindowText;
+      const bool ombre = !choisie && id == "ColModuleDuree" && !ConsultationModules();
+      canevas.Brush.Couleur = choisie ? platform::clHighlight : ombre ? kCouleurDureeModules : platform::clWindow;
+      const uint32_t m = ModuleDeLaLigne(row - l->FixedRows() + 1);
+      const bool rouge = !choisie && id == "ColModuleLibelle" && ModuleSansApport(m);
+      canevas.Font.Couleur = rouge ? platform::clRed : choisie ? platform::clHighlightText : platform::clWindowText;
       canevas.FillRect(r);
-      const uint32_t m = ModuleDeLigne(row);
       if (m == 0) return;
-      controls::DessinerTexteCellule(canevas, r, 3, 2, TexteCelluleModule(m, id),
+      const int marge = id == "ColModuleLibelle" ? 3 : id == "ColModuleFamille" ? 2 : 5;
+      controls::DessinerTexteCellule(canevas, r, marge, 2, TexteCelluleModule(m, id),
                                      platform::DT_SINGLELINE | (id == "ColModuleDuree" ? platform::DT_RIGHT : platform::DT_LEFT));
     };
     controls::TActivationColonne activation;
-    if ((id == "ColModuleLibelle" || id == "ColModuleFamille") && !ConsultationModules())
+    if (!consultation && id != "ColModuleDuree")
       activation = [this, id](controls::TOrzStringList*, int, int row, controls::TypeToucheDeValidation& touche,
                               bool& continuer) {
         continuer = false;
         touche = controls::tvAucune;
         ActiverColonne(id, row);
       };
-    ListeModules->AjouterColonne(id, kLargeursColonnesModules[n], entete, creation, cellule, activation, "");
+    ListeModules->AjouterColonne(id, 50, entete, creation, cellule, activation, "");
   }
-  ListeModules->FixerOrdreSaisie(ListeModules->NumeroColonne("ColModuleLibelle"), 1);
+  AppliquerColonnesModuleCursus(ListeModules, false, consultation);
+  placementCurseur_ = true;
+  ListeModules->SetColonneTriee(1, ColonneDuGenreTriModuleCursus(ColonneTriModules));
+  placementCurseur_ = false;
+  ListeModules->show();
 }
 
 void TFicheListeModules::ActiverColonne(const std::string& id, int row) {
   if (ConsultationModules()) return;
-  controls::TOrzStringList* l = ListeModules;
+  controls::TOrzStringList* l = ListeModules->Liste;
   const int col = l->PositionAffichage(l->NumeroColonne(id)) - 1;
+  std::string texte;
+  bool suite = false;
+  if (row < l->FixedRows()) {
+    // The creation row: a new module from its name.
+    if (id != "ColModuleLibelle" || !CreationModulesPossible()) return;
+    if (TableModules != nullptr) *TableModules = TypeCursus{};
+    if (!Ecran.SaisirCellule || !Ecran.SaisirCellule(l, col, row, kLongueurLibelleCursus, false, true, texte, suite))
+      return;
+    cree_ = CreerModuleDeLaListe(texte);
+    if (cree_ == 0) {
+      l->viewport()->update();
+      return;
+    }
+    shell::RafraichirAffichageCourant(true, true, true, false);
+    TerminerCreation();
+    return;
+  }
+  const uint32_t module = ModuleDeLigne(row);
+  if (module == 0 || TableModules == nullptr || !XiAllerA(TableModules, module)) return;
   if (id == "ColModuleFamille") {
-    // The family choice beside the cell; it marks the base and refreshes the display on OK.
-    const uint32_t module = ModuleDeLigne(row);
-    if (module == 0) return;
-    const platform::TRect r = l->RectangleCellule(col, row);
-    const QPoint haut = l->viewport()->mapToGlobal(QPoint(r.Left, r.Top));
-    const platform::TRect cellule{haut.x(), haut.y(), haut.x() + (r.Right - r.Left), haut.y() + (r.Bottom - r.Top)};
+    const platform::TRect cellule = CelluleEcran(col, row);
     TFicheChoixFamille::LaisserVisibleSiPossibleLaCellule(cellule);
+    // The window marks the base modified and refreshes the display when it closes with OK.
     if (Ecran.ChoisirFamilles) Ecran.ChoisirFamilles(kFamilleModules, {module}, cellule);
     else ChoisirFamilles(kFamilleModules, {module}, cellule);
     return;
   }
-  if (id != "ColModuleLibelle") return;
-  std::string texte;
-  bool suite = false;
-  if (row < l->FixedRows()) {
-    if (!CreationModulesPossible() || !Ecran.SaisirCellule ||
-        !Ecran.SaisirCellule(l, col, row, kLongueurLibelleCursus, false, true, texte, suite))
-      return;
-    TMethodesChaine::SupprimerBlancs(texte);
-    if (texte.empty()) return;
-    if (!CreerModule(texte)) {
-      RefuserNomModule();
-      return;
-    }
-    const uint32_t cree = XiNumeroCourant(TableModules);
-    MarquerBaseModifiee();
-    EnsembleAjouter(cree, EmplacementModules().ElementsMemorises);
-    shell::RafraichirAffichageCourant(true, true, true, false);
-    if (listeModulesOuverte != nullptr) {
-      listeModulesOuverte->SelectionnerModules({cree});
-      listeModulesOuverte->SelectionChangee();
-    }
+  if (id == "ColModuleCode") {
+    texte = CodeModuleCourant();
+    if (Ecran.SaisirCellule && Ecran.SaisirCellule(l, col, row, kLongueurCodeCursus, true, true, texte, suite))
+      ChangerCodeModuleDeLaListe(module, texte);
+  } else if (id == "ColModuleLibelle") {
+    texte = LibelleModuleCourant();
+    if (Ecran.SaisirCellule && Ecran.SaisirCellule(l, col, row, kLongueurLibelleCursus, true, true, texte, suite))
+      RenommerModuleDeLaListe(module, texte);
+  } else {
     return;
   }
-  const uint32_t module = ModuleDeLigne(row);
-  if (module == 0 || !XiAllerA(TableModules, module) || !reseau::DroitModifierCursus()) return;
-  texte = LibelleModuleCourant();
-  if (!Ecran.SaisirCellule || !Ecran.SaisirCellule(l, col, row, kLongueurLibelleCursus, true, true, texte, suite)) return;
-  TMethodesChaine::SupprimerBlancs(texte);
-  if (texte.empty() || texte == LibelleModuleCourant()) return;
-  if (ModifierLibelleModule(texte)) MarquerBaseModifiee();
-  else RefuserNomModule();
+  // Accepted or refused, the list shows the module as the table holds it.
+  RafraichirListeModules(false);
   shell::RafraichirAffichageCourant(true, true, true, false);
 }
 
+void TFicheListeModules::TerminerCreation() {
+  if (cree_ == 0) return;
+  shell::TypeEmplacementGenreDonnees& e = EmplacementModules();
+  EnsembleAjouter(cree_, e.ElementsMemorises);
+  std::vector<uint32_t> selection = CollecterSelection();
+  selection.push_back(cree_);
+  SelectionnerModules(selection);
+  cree_ = 0;
+  SelectionChangee();
+  RafraichirCursusDesModules();
+}
+
+void TFicheListeModules::AjusterListeModules() {
+  if (shell::ZoneDonnees.GenreCourant != shell::kGenreModules) return;
+  AjusterCadreListeModuleCursus(this, cadre_);
+  RafraichirCursusDesModules();
+}
+
+void TFicheListeModules::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  DisposerCadreListeModuleCursus(this, cadre_);
+}
+
 std::vector<uint32_t> TFicheListeModules::CollecterSelection() const {
-  std::vector<uint32_t> modules;
-  // The selection holds data rows from 1.
-  for (int n = 1; n <= ListeModules->NombreSelectionnes(); ++n)
-    if (const uint32_t m = ModuleDeLigne(ListeModules->LigneSelectionnee(n) - 1 + ListeModules->FixedRows())) modules.push_back(m);
-  std::sort(modules.begin(), modules.end());
-  return modules;
+  std::vector<int32_t> lignes;
+  for (int n = 1; n <= ListeModules->NombreSelectionnes(); ++n) lignes.push_back(ListeModules->LigneSelectionnee(n));
+  return ModulesDesLignes(lignes);
 }
 
 void TFicheListeModules::SelectionnerModules(const std::vector<uint32_t>& modules) {
   remplissage_ = true;
   ListeModules->ViderSelection();
-  for (size_t i = 0; i < Lignes.size(); ++i)
-    if (std::find(modules.begin(), modules.end(), Lignes[i]) != modules.end())
-      ListeModules->SelectionnerLigne(static_cast<int>(i) + 1);
+  for (int32_t ligne : LignesDesModules(modules)) ListeModules->SelectionnerLigne(ligne);
   remplissage_ = false;
-  ListeModules->viewport()->update();
+  ListeModules->Liste->viewport()->update();
+}
+
+void TFicheListeModules::RafraichirListeModules(bool avecChangementSelection) {
+  shell::TypeEmplacementGenreDonnees& e = EmplacementModules();
+  // The selection is read before the rows change under it.
+  const bool suivre = shell::ZoneDonnees.ListesSuivent != 0;
+  const std::vector<uint32_t> garde = suivre ? CollecterSelection() : ValeursModules(e.SelectionARestaurer);
+  RemplirTableListeModules();
+  CreerPanneauCursusDesModules(PanelListeCursus);
+  remplissage_ = true;
+  ListeModules->ActualiserLignes(NombreLignesModules(2), 2, 0);
+  remplissage_ = false;
+  SelectionnerModules(garde);
+  if (avecChangementSelection) SelectionChangee();
+  RafraichirCursusDesModules();
+  MettreAJourTitre();
 }
 
 void TFicheListeModules::SelectionChangee() {
   shell::TypeEmplacementGenreDonnees& e = EmplacementModules();
   const std::vector<uint32_t> modules = CollecterSelection();
-  Remplacer(e.ElementsMemorises, modules);
-  Remplacer(e.SelectionARestaurer, modules);
-  e.ElementCourant = modules.empty() ? 0 : modules.front();
+  RemplacerModules(e.ElementsMemorises, modules);
+  RemplacerModules(e.SelectionARestaurer, modules);
+  const uint32_t courant = !modules.empty() ? modules.front() : e.SelectionARestaurer.Nombre > 0 ? e.SelectionARestaurer.Valeurs[0] : 0;
+  e.ElementCourant = courant;
+  TamponModuleCourant = TypeCursus{};
+  if (courant != 0 && TableModules != nullptr) {
+    SauverPositionModules();
+    if (XiAllerA(TableModules, courant)) TamponModuleCourant = *TableModules;
+    RestaurerPositionModules();
+  }
+  TitreSelectionListeModules->setText(QString::number(modules.size()));
   shell::RafraichirAffichageCourant(false, true, false, true);
 }
 
-void TFicheListeModules::Actualiser() {
-  const std::vector<uint32_t> garde = Valeurs(EmplacementModules().ElementsMemorises);
-  Lignes = ModulesDeLaListe();
-  remplissage_ = true;
-  ListeModules->ActualiserLignes(static_cast<int>(Lignes.size()), 2, 0);
-  remplissage_ = false;
-  SelectionnerModules(garde);
-  LabelTitreModules->setText(platform::VersQString(" " + TraduireCle("SupConstModules") + " : " + std::to_string(Lignes.size())));
+void TFicheListeModules::MettreAJourTitre() {
+  if (TableModules == nullptr) return;
+  LabelTitreModules->setText(platform::VersQString(TexteTitreListeModules()));
+  ImageOeil->setVisible(OptionDonneesVisibles != 0);
+  TitreSelectionListeModules->setText(QString::number(ListeModules->NombreSelectionnes()));
 }
 
-void TFicheListeModules::Disposer() {
-  const shell::ZoneTravail& t = shell::Travail;
-  const int disponible = std::max(t.Largeur - t.LargeurPanelListe - 10, 0);
-  const int colonnes = ListeModules->LargeurTotale() + ListeModules->verticalScrollBar()->sizeHint().width() + 2;
-  const int largeur = disponible > 0 ? std::min(disponible, colonnes) : colonnes;
-  const int hauteur = std::max(t.HauteurPanelListe > 0 ? t.HauteurPanelListe : t.Hauteur - 20, 100);
-  setGeometry(0, 0, std::max(largeur + 10, 200), hauteur);
+std::string TFicheListeModules::TexteCellule(int col, int row) const {
+  const uint32_t m = ModuleDeLigne(row);
+  return m != 0 ? TexteCelluleModule(m, ListeModules->NomColonneAffichee(col + 1)) : std::string();
+}
+
+void TFicheListeModules::TrierListeModules() {
+  if (placementCurseur_) return;
+  const std::vector<uint32_t> garde = CollecterSelection();
+  ColonneTriModules = GenreTriDeColonneModuleCursus(ListeModules->ColonneTriee(1));
+  RecalculerTextesTriModules();
+  remplissage_ = true;
+  ListeModules->ActualiserLignes(NombreLignesModules(2), 2, 0);
+  remplissage_ = false;
+  SelectionnerModules(garde);
 }
 
 bool TFicheListeModules::eventFilter(QObject* objet, QEvent* e) {
-  // The family title opens the modules' family menu under it.
-  if (objet == ListeModules->viewport() && e->type() == QEvent::MouseButtonRelease && shell::FicheGlobales != nullptr) {
+  if (objet != ListeModules->Liste->viewport()) return QWidget::eventFilter(objet, e);
+  if (e->type() == QEvent::MouseMove) {
     const auto* souris = static_cast<QMouseEvent*>(e);
     const QPoint p = souris->position().toPoint();
-    const controls::TListCoord c = ListeModules->CelluleSousSouris(p.x(), p.y());
-    if (souris->button() == Qt::LeftButton && c.Y == 0 && c.X >= 0 &&
-        ListeModules->NomColonneAffichee(c.X + 1) == "ColModuleFamille") {
-      const platform::TRect r = ListeModules->RectangleCellule(c.X, ListeModules->FixedRows() > 1 ? 1 : 0);
-      shell::FicheGlobales->AfficherMenuFamilles(kFamilleModules, true,
-                                                 ListeModules->viewport()->mapToGlobal(QPoint(r.Left, r.Top)));
-    }
+    const controls::TListCoord c = ListeModules->Liste->CelluleSousSouris(p.x(), p.y());
+    const std::string id = c.X >= 0 ? ListeModules->NomColonneAffichee(c.X + 1) : std::string();
+    // The family column has no hint.
+    const bool avecBulle = c.Y >= ListeModules->FixedRows() && id != "ColModuleFamille";
+    BulleCelluleModuleCursus(ListeModules->Liste, *souris, avecBulle ? TexteCellule(c.X, c.Y) : std::string(), c.X);
+  } else if (e->type() == QEvent::MouseButtonRelease) {
+    MenuFamillesDuTitre(ListeModules, *static_cast<QMouseEvent*>(e), kFamilleModules);
   }
   return QWidget::eventFilter(objet, e);
 }
 
-void TFicheListeModules::resizeEvent(QResizeEvent* e) {
-  QWidget::resizeEvent(e);
-  LabelTitreModules->setGeometry(5, 5, std::max(width() - 10, 1), 20);
-  ListeModules->setGeometry(5, 30, std::max(width() - 10, 1), std::max(height() - 35, 1));
-}
-
 std::vector<uint32_t> ModulesSelectionnes() {
   if (listeModulesOuverte != nullptr) return listeModulesOuverte->CollecterSelection();
-  return Valeurs(EmplacementModules().ElementsMemorises);
+  return ValeursModules(EmplacementModules().ElementsMemorises);
+}
+
+void SelectionnerTousModules() {
+  TFicheListeModules* l = listeModulesOuverte;
+  if (l == nullptr) return;
+  l->ListeModules->ViderSelection();
+  for (int32_t ligne = 1; ligne <= NombreLignesModules(2); ++ligne) l->ListeModules->SelectionnerLigne(ligne);
+  l->RafraichirListeModules(true);
+}
+
+bool SupprimerModulesSelectionnes() {
+  if (ConsultationModules() || !SupprimerModulesAvecConfirmation(ModulesSelectionnes())) return false;
+  if (listeModulesOuverte != nullptr) listeModulesOuverte->ListeModules->ViderSelection();
+  MarquerBaseModifiee();
+  shell::RafraichirAffichageCourant(true, false, true, false);
+  return true;
 }
 
 void CreerListeModules(QWidget* parent) {
@@ -318,32 +458,38 @@ void CreerListeModules(QWidget* parent) {
   d = shell::TypeDescripteurListe{};
   d.Liste = liste->ListeModules;
   d.Configurer = [] {
-    if (auto* l = ListeModulesOuverte()) l->DefinirColonnes();
+    if (auto* l = ListeModulesOuverte()) l->DefinirColonnesModules();
+  };
+  d.AppliquerColonnes = [](int drapeau) {
+    if (auto* l = ListeModulesOuverte()) AppliquerColonnesModuleCursus(l->ListeModules, drapeau != 0, ConsultationModules());
   };
   d.Dimensionner = [] {
-    if (auto* l = ListeModulesOuverte()) l->Disposer();
+    if (auto* l = ListeModulesOuverte()) l->AjusterListeModules();
   };
   d.SauverSelection = [](EnsembleCardinaux& ensemble) {
-    if (auto* l = ListeModulesOuverte()) Remplacer(ensemble, l->CollecterSelection());
+    if (auto* l = ListeModulesOuverte()) RemplacerModules(ensemble, l->CollecterSelection());
   };
   d.SelectionnerEnsemble = [](const EnsembleCardinaux& ensemble) {
-    if (auto* l = ListeModulesOuverte()) l->SelectionnerModules(Valeurs(ensemble));
+    if (auto* l = ListeModulesOuverte()) l->SelectionnerModules(ValeursModules(ensemble));
   };
-  d.Rafraichir = [](bool) {
-    if (auto* l = ListeModulesOuverte()) l->Actualiser();
+  d.Rafraichir = [](bool drapeau) {
+    if (auto* l = ListeModulesOuverte()) l->RafraichirListeModules(drapeau);
   };
   d.Quitter = &QuitterListeModules;
-  liste->DefinirColonnes();
-  liste->Actualiser();
-  liste->Disposer();
+  liste->DefinirColonnesModules();
+  liste->RafraichirListeModules(false);
+  liste->SelectionnerModules(ValeursModules(EmplacementModules().ElementsMemorises));
+  liste->AjusterListeModules();
   liste->show();
 }
 
 void QuitterListeModules() {
   TFicheListeModules* l = listeModulesOuverte;
   EmplacementModules().Descripteur = shell::TypeDescripteurListe{};
+  FermerPanneauCursusDesModules();
   if (l == nullptr) return;
   listeModulesOuverte = nullptr;
+  LibererTableListeModules();
   l->hide();
   l->deleteLater();
 }

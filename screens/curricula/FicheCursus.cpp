@@ -504,11 +504,11 @@ void TFicheAffichageCursus::ChangerDureeLigne(int row) {
   if (ConsultationFicheCursus() || !DroitModifierCursusAccorde() || !Ecran.SaisirDureeCellule) return;
   const uint32_t numero = NumeroLigneHorsModulesCursus(row - ListeCursusHorsMod->FixedRows() + 1);
   const TypeLigneHorsModulesCursus* r = LigneHorsModulesCursus(numero);
-  if (r == nullptr || r->Duree == kDureesDifferentes) return;
+  if (r == nullptr || r->Duree == DureeMelangee) return;
   int32_t minutes = TCustomTime::CentiemesEnMinutes(r->Duree);
   bool suite = false;
   const int col = ListeCursusHorsMod->PositionAffichage(ListeCursusHorsMod->NumeroColonne("3")) - 1;
-  if (!Ecran.SaisirDureeCellule(ListeCursusHorsMod, col, row, kDureesDifferentes, minutes, suite)) return;
+  if (!Ecran.SaisirDureeCellule(ListeCursusHorsMod, col, row, DureeMelangee, minutes, suite)) return;
   ChangerDureeLignesHorsModules({numero}, minutes);
   shell::RafraichirAffichageCourant(true, true, true, false);
 }

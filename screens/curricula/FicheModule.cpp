@@ -1,6 +1,7 @@
 #include "screens/curricula/FicheModule.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "controls/VclDialogue.h"
 #include "data/base/LiaisonServeur.h"
@@ -83,48 +84,63 @@ void LignesFicheModule::Construire(const std::vector<uint32_t>& modules, bool ty
   modules_.clear();
   typeEnPremier_ = typeEnPremier;
   for (uint32_t m : modules) AjouterModule(modules_, m);
+  // The rows by (kind, subject, typology) and the labels, each found once per building.
+  std::unordered_map<uint64_t, size_t> rangs;
+  const auto cle = [](uint8_t genre, uint32_t matiere, uint32_t typologie) {
+    return (static_cast<uint64_t>(genre) << 62) ^ (static_cast<uint64_t>(matiere) << 31) ^ typologie;
+  };
+  std::unordered_map<uint32_t, std::string> matieres, types;
+  const auto libelleMatiere = [&matieres](uint32_t m) -> const std::string& {
+    auto it = matieres.find(m);
+    if (it == matieres.end()) it = matieres.emplace(m, LibelleMatiere(m)).first;
+    return it->second;
+  };
+  const auto libelleType = [&types](uint32_t t) -> const std::string& {
+    auto it = types.find(t);
+    if (it == types.end()) it = types.emplace(t, LibelleTypologie(t, true)).first;
+    return it->second;
+  };
   for (uint32_t module : modules_) {
     if (LibelleModule(module).empty()) continue;
     for (const ApportLu& a : ApportsDuModule(module)) {
       const uint32_t matiereEntete = typeEnPremier ? 0 : a.Matiere;
       const uint32_t typeEntete = typeEnPremier ? a.Typologie : 0;
-      auto entete = std::find_if(lignes_.begin(), lignes_.end(), [&](const TypeLigneFicheModule& l) {
-        return l.Entete() && l.Matiere == matiereEntete && l.Typologie == typeEntete;
-      });
-      if (entete == lignes_.end()) {
+      auto entete = rangs.find(cle(kLigneModuleEntete, matiereEntete, typeEntete));
+      if (entete == rangs.end()) {
         TypeLigneFicheModule e;
         e.Genre = kLigneModuleEntete;
         e.Matiere = matiereEntete;
         e.Typologie = typeEntete;
         e.Apport = a.Numero;
-        e.PremierTexte = typeEnPremier ? LibelleTypologie(a.Typologie, true) : LibelleMatiere(a.Matiere);
+        e.PremierTexte = typeEnPremier ? libelleType(a.Typologie) : libelleMatiere(a.Matiere);
         lignes_.push_back(e);
-        entete = lignes_.end() - 1;
+        entete = rangs.emplace(cle(kLigneModuleEntete, matiereEntete, typeEntete), lignes_.size() - 1).first;
       }
-      const size_t rangEntete = static_cast<size_t>(entete - lignes_.begin());
+      const size_t rangEntete = entete->second;
       AjouterModule(lignes_[rangEntete].Modules, module);
-      auto ligne = std::find_if(lignes_.begin(), lignes_.end(), [&](const TypeLigneFicheModule& l) {
-        return !l.Entete() && l.Matiere == a.Matiere && l.Typologie == a.Typologie;
-      });
-      if (ligne == lignes_.end()) {
+      const auto ligne = rangs.find(cle(kLigneModuleApport, a.Matiere, a.Typologie));
+      if (ligne == rangs.end()) {
         TypeLigneFicheModule r;
         r.Matiere = a.Matiere;
         r.Typologie = a.Typologie;
         r.Apport = a.Numero;
         r.Duree = a.Heures;
         r.Modules.push_back(module);
-        const std::string matiere = LibelleMatiere(a.Matiere), type = LibelleTypologie(a.Typologie, true);
+        const std::string& matiere = libelleMatiere(a.Matiere);
+        const std::string& type = libelleType(a.Typologie);
         r.PremierTexte = typeEnPremier ? type : matiere;
         r.SecondTexte = typeEnPremier ? matiere : type;
         lignes_.push_back(r);
+        rangs.emplace(cle(kLigneModuleApport, a.Matiere, a.Typologie), lignes_.size() - 1);
         TypeLigneFicheModule& e = lignes_[rangEntete];
-        if (e.Duree != kDureesDifferentes) e.Duree += a.Heures;
+        if (e.Duree != DureeMelangee) e.Duree += a.Heures;
         continue;
       }
-      AjouterModule(ligne->Modules, module);
-      if (ligne->Duree != a.Heures && ligne->Duree != kDureesDifferentes) {
-        ligne->Duree = kDureesDifferentes;
-        lignes_[rangEntete].Duree = kDureesDifferentes;
+      TypeLigneFicheModule& l = lignes_[ligne->second];
+      AjouterModule(l.Modules, module);
+      if (l.Duree != a.Heures && l.Duree != DureeMelangee) {
+        l.Duree = DureeMelangee;
+        lignes_[rangEntete].Duree = DureeMelangee;
       }
     }
   }
@@ -137,12 +153,28 @@ void LignesFicheModule::FixerNiveau(uint8_t niveau) {
 }
 
 void LignesFicheModule::Trier() {
-  std::stable_sort(lignes_.begin(), lignes_.end(), [](const TypeLigneFicheModule& a, const TypeLigneFicheModule& b) {
+  // Each text's collation key made once: the sort compares bytes.
+  struct Cles {
+    std::string Premier, Second;
+  };
+  std::vector<Cles> cles(lignes_.size());
+  std::vector<size_t> ordre(lignes_.size());
+  for (size_t i = 0; i < lignes_.size(); ++i) {
+    ordre[i] = i;
+    platform::AjouterCleTexteSansCasse(lignes_[i].PremierTexte, cles[i].Premier);
+    platform::AjouterCleTexteSansCasse(lignes_[i].SecondTexte, cles[i].Second);
+  }
+  std::stable_sort(ordre.begin(), ordre.end(), [&](size_t x, size_t y) {
+    const TypeLigneFicheModule &a = lignes_[x], &b = lignes_[y];
     if (a.Affiche != b.Affiche) return a.Affiche > b.Affiche;
-    if (const int c = platform::ComparerTexteSansCasse(a.PremierTexte, b.PremierTexte); c != 0) return c < 0;
+    if (const int c = cles[x].Premier.compare(cles[y].Premier); c != 0) return c < 0;
     if (a.Genre != b.Genre) return a.Genre < b.Genre;  // the heading first, even under an empty label
-    return platform::ComparerTexteSansCasse(a.SecondTexte, b.SecondTexte) < 0;
+    return cles[x].Second < cles[y].Second;
   });
+  std::vector<TypeLigneFicheModule> triees;
+  triees.reserve(lignes_.size());
+  for (size_t i : ordre) triees.push_back(std::move(lignes_[i]));
+  lignes_ = std::move(triees);
 }
 
 bool LignesFicheModule::Basculer(int32_t rang) {
@@ -169,18 +201,18 @@ int32_t LignesFicheModule::RangDeLApport(uint32_t apport) const {
   return 0;
 }
 
-std::string TexteDureeLigneModule(int32_t duree, uint8_t genre) {
-  if (duree == kDureesDifferentes) return genre == kLigneModuleEntete ? std::string() : "XXh00";
+std::string TexteDureeApport(int32_t duree, uint8_t genre) {
+  if (duree == DureeMelangee) return genre == kLigneModuleEntete ? std::string() : "XXh00";
   return TexteCentiemes(duree);
 }
 
-std::string TexteTypeLigneModule(uint32_t typologie, uint32_t matiere) {
+std::string TexteTypeApport(uint32_t typologie, uint32_t matiere) {
   if (typologie != 0) return LibelleTypologie(typologie, true);
   return matiere == 0 ? TraduireCle("SupConstAucun1") : std::string();
 }
 
 std::string BulleLigneModule(const TypeLigneFicheModule& ligne) {
-  if (ligne.Entete() || ligne.Duree != kDureesDifferentes) return {};
+  if (ligne.Entete() || ligne.Duree != DureeMelangee) return {};
   std::string bulle;
   for (uint32_t module : ligne.Modules) {
     const int32_t heures = HeuresDuModule(ligne, module);
@@ -231,22 +263,6 @@ int32_t ModifierTypeLignesModule(const std::vector<const TypeLigneFicheModule*>&
     else ++refus;
   });
   return refus;
-}
-
-bool ConfirmerSuppressionApportsMatieres(const std::vector<uint32_t>& apports) {
-  if (apports.empty()) return false;
-  const std::string question =
-      TraduireCle("SupConstVoulez-vous_supprimer3") + " " +
-      TraduireCle(apports.size() == 1 ? "SupAffModuleLApportMatiereSelec" : "SupAffModuleLesApportsMatieresSelec");
-  if (controls::OrzMessageDlg(true, question, "", controls::GM_Confirmation, controls::mdbYes | controls::mdbNo) !=
-      controls::mrYes)
-    return false;
-  EnsembleCardinaux ensemble;
-  EnsembleInitialiser(ensemble);
-  for (uint32_t a : apports) EnsembleAjouter(a, ensemble);
-  SupprimerApportsMatieres(ensemble);
-  EnsembleLiberer(ensemble);
-  return true;
 }
 
 std::vector<uint32_t> DupliquerModules(std::vector<uint32_t> modules) {

@@ -5,8 +5,8 @@
 //
 // Rows: one per (subject, type) that a selected module contributes, under a heading per subject
 // (when the subject column is first) or per type. A row lists the modules that hold it; its hours
-// are the modules' hours, or kDureesDifferentes when they differ between the modules; a heading
-// sums its rows (kDureesDifferentes when one of them has it). The display order is (shown first,
+// are the modules' hours, or DureeMelangee when they differ between the modules; a heading
+// sums its rows (DureeMelangee when one of them has it). The display order is (shown first,
 // first text, second text): the first text is the label of the grouping column, the second the
 // other column's (empty on a heading), so a heading precedes its rows. Level 1 shows the headings
 // only, level 2 the rows as well.
@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/curricula/TablesFicheCursus.h"  // kDureesDifferentes, the marker both sheets use
+#include "screens/curricula/TablesFicheCursus.h"  // DureeMelangee, the marker both sheets use
 
 namespace velcor::ecrans {
 inline constexpr uint8_t kLigneModuleEntete = 1;
@@ -70,8 +70,8 @@ class LignesFicheModule {
 // The texts of the cells: the duration (empty for the marker on a heading, "XXh00" on a row) and
 // the type (the typology's label; "SupConstAucun1" on the heading of the contributions without
 // type; empty on a row without type).
-std::string TexteDureeLigneModule(int32_t duree, uint8_t genre);
-std::string TexteTypeLigneModule(uint32_t typologie, uint32_t matiere);
+std::string TexteDureeApport(int32_t duree, uint8_t genre);
+std::string TexteTypeApport(uint32_t typologie, uint32_t matiere);
 // The hint of a row whose hours differ: per module, its label, " :  ", the hours right-aligned by
 // leading blanks; empty for any other row.
 std::string BulleLigneModule(const TypeLigneFicheModule& ligne);
@@ -86,10 +86,6 @@ std::vector<uint32_t> ApportsDesLignes(const std::vector<const TypeLigneFicheMod
 int32_t ModifierDureeLignesModule(const std::vector<const TypeLigneFicheModule*>& lignes, int32_t minutes);
 // The type of the rows' contributions changed; the number of contributions refused.
 int32_t ModifierTypeLignesModule(const std::vector<const TypeLigneFicheModule*>& lignes, uint32_t typologie);
-// Asks "Voulez-vous supprimer" for one or several contributions and deletes them on Yes (nothing for
-// none). True when they were deleted.
-bool ConfirmerSuppressionApportsMatieres(const std::vector<uint32_t>& apports);
-
 // Copies each module (ascending numbers) with its code and contributions; the new modules.
 std::vector<uint32_t> DupliquerModules(std::vector<uint32_t> modules);
 

@@ -106,32 +106,6 @@ bool ChangerCodeCursus(uint32_t cursus, const std::string& texte) {
   return true;
 }
 
-bool ConfirmerSuppressionCursus(const std::vector<uint32_t>& cursus) {
-  if (cursus.empty()) return false;
-  std::vector<uint32_t> supprimables;
-  for (uint32_t c : cursus)
-    if (!CursusUtilise(c)) supprimables.push_back(c);
-  if (supprimables.empty()) {
-    controls::OrzMessageDlg(true, TraduireCle("SupAffCursusSuppressionImpossible"), "",
-                            controls::GM_InformationOuConfirmation, controls::mdbOk);
-    return false;
-  }
-  std::string question;
-  if (supprimables.size() < cursus.size()) question = TraduireCle("SupAffCursusCertainsCursussOccupes");
-  question += TraduireCle("SupConstVoulez-vous_supprimer3") + " " +
-              TraduireCle(supprimables.size() == 1 ? "SupAffCursusVoulezVousSupprimerLeCursusSelec"
-                                                   : "SupAffCursusVoulezVousSupprimerLesCursussSelec");
-  if (controls::OrzMessageDlg(true, question, "", controls::GM_Confirmation, controls::mdbYes | controls::mdbNo) !=
-      controls::mrYes)
-    return false;
-  EnsembleCardinaux ensemble;
-  EnsembleInitialiser(ensemble);
-  for (uint32_t c : supprimables) EnsembleAjouter(c, ensemble);
-  SupprimerCursusSelection(ensemble);
-  EnsembleLiberer(ensemble);
-  return true;
-}
-
 bool LibellePris(TypeCursus* const& table, const std::function<bool(const std::function<bool(void*)>&, void*)>& parcourir,
                  const std::string& nom) {
   bool pris = false;

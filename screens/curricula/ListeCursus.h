@@ -41,10 +41,6 @@ uint32_t CreerCursusDeLaListe(const std::string& texte);
 bool RenommerCursus(uint32_t cursus, const std::string& texte);
 bool ChangerCodeCursus(uint32_t cursus, const std::string& texte);
 
-// Asks once and deletes the curricula of the set that no class follows; when every one is followed,
-// "SupAffCursusSuppressionImpossible" and nothing. True when something was deleted.
-bool ConfirmerSuppressionCursus(const std::vector<uint32_t>& cursus);
-
 // The candidate name of attempt n (0 first) for a copy of a curriculum named `nom`.
 std::string NomCopieCursus(const std::string& prefixe, const std::string& nom, int32_t essai);
 // Whether a curriculum or module of the table (walked by `parcourir`) has that name, case ignored.

@@ -1,14 +1,16 @@
 #pragma once
-// The rows of the curriculum list: one transient record table, rebuilt from every curriculum at each
-// refresh, whose first order is the list's display order. A list row n (from 1) is the row of rank n
-// in that order; the rows both shown and extracted come first, so a list of N rows shows exactly them.
+// The rows of the curriculum list and of the module list: two twin transient record tables, rebuilt
+// from every curriculum (every module) at each refresh, whose first order is the list's display
+// order. A list row n (from 1) is the row of rank n in that order; the rows both shown and extracted
+// come first, so a list of N rows shows exactly them.
 //
-// Row (in memory only): curriculum record number, total duration in hundredths of an hour (its own
-// contributions and those of every module it includes), extracted flag (the curriculum's), shown flag
-// (0 only while the list reduction hides the curriculum: one of its own or of its modules'
-// contributions is on a subject the reduction hides), sort text (at most 50 characters).
+// Row (in memory only): element record number, total duration in hundredths of an hour (a module:
+// its contributions; a curriculum: its own and those of every module it includes), extracted flag
+// (the element's), shown flag (0 only while the list reduction hides the element: one of its
+// contributions is on a subject the reduction hides; for a curriculum, one of its own or, failing
+// that, one of a module's), sort text (at most 50 characters).
 // Orders: 1 (shown desc, extracted desc, sort text) display; 2 (shown desc, extracted desc,
-// curriculum) finds a curriculum's row; 3 (extracted desc, curriculum).
+// element) finds an element's row; 3 (extracted desc, element). Equal keys keep record order.
 //
 // Sort texts, D being the duration written with leading zeros to 7 digits (never cut, so 10,000,000
 // hundredths and more have 8 digits and sort by their first ones), cut to 50 characters:
@@ -16,7 +18,8 @@
 //   2 name:     name + " " (31) + code (51) + " " (52) + D      "Commerce C1 0003000"
 //   3 family:   sub-family label + " " + name + " " + code       "Tertiaire Commerce C1"
 //   4 duration: D + " " + name + " " + code                      "0003000 Commerce C1"
-// (the figures in brackets cut the text at that length after each step).
+// (the figures in brackets cut the text at that length after each step). A sort kind of 0, or any
+// other value, sorts by name. The family sort reads the family chosen for the list's column.
 
 #include <cstdint>
 #include <string>
@@ -45,10 +48,14 @@ struct TypeLigneListeCursus {
   uint8_t TexteTri[kLongueurTexteTriCursus + 1] = {};
 };
 
-// The table (nil before the first filling and after freeing).
+using TypeLigneListeModule = TypeLigneListeCursus;
+
+// The tables (nil before the first filling and after freeing).
 extern TypeLigneListeCursus* TableListeCursus;
-// The sort kind of the list; it outlives the list's window.
+extern TypeLigneListeModule* TableListeModules;
+// The sort kind of each list; it outlives the list's window.
 extern uint8_t GenreTriListeCursus;
+extern uint8_t ColonneTriModules;
 
 // The sort text of a curriculum, for a sort kind (above).
 std::string TexteTriCursus(uint8_t genreTri, const std::string& code, const std::string& nom, int32_t duree,
@@ -85,5 +92,23 @@ int32_t ChercherLigneCursus(const std::string& texte);
 // The curricula of a set of list rows, and the list rows of a set of curricula (those with a row).
 std::vector<uint32_t> CursusDesLignes(const std::vector<int32_t>& lignes);
 std::vector<int32_t> LignesDesCursus(const std::vector<uint32_t>& cursus);
+
+// The module twins, by the same rules.
+bool ModuleVisibleParReduction(uint32_t module);
+void CreerTableListeModules();
+void LibererTableListeModules();
+void RemplirTableListeModules();
+void RecalculerTextesTriModules();
+// Mode 0 every row, 1 the shown rows, 2 the rows shown and extracted; any other mode 0.
+int32_t NombreLignesModules(int32_t mode);
+bool AllerALigneListeModules(int32_t ligne);
+uint32_t ModuleDeLaLigne(int32_t ligne);
+int32_t LigneDuModule(uint32_t module);
+std::string DureeLigneModuleEnTexte(bool formate);
+int32_t ChercherLigneModule(const std::string& texte);
+std::vector<uint32_t> ModulesDesLignes(const std::vector<int32_t>& lignes);
+// The list rows of the modules that exist, are extracted and are shown (the reduction evaluated
+// now), in the set's order; the table is filled first when there is none.
+std::vector<int32_t> LignesDesModules(const std::vector<uint32_t>& modules);
 
 }  // namespace velcor::ecrans

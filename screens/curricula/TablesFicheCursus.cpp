@@ -31,10 +31,10 @@ int32_t nombreCursusFiche = 0;
 
 // Hours added to a row's: the mark stays and spreads; a sum that would reach it stops below.
 int32_t AjouterDureeFicheCursus(int32_t duree, int32_t ajout) {
-  if (duree == kDureesDifferentes || ajout == kDureesDifferentes) return kDureesDifferentes;
+  if (duree == DureeMelangee || ajout == DureeMelangee) return DureeMelangee;
   const int64_t somme = static_cast<int64_t>(duree) + ajout;
-  return static_cast<int32_t>(std::clamp<int64_t>(somme, -static_cast<int64_t>(kDureesDifferentes) + 1,
-                                                  kDureesDifferentes - 1));
+  return static_cast<int32_t>(std::clamp<int64_t>(somme, -static_cast<int64_t>(DureeMelangee) + 1,
+                                                  DureeMelangee - 1));
 }
 
 // The labels of the outside-module rows of a building, each read once.
@@ -193,8 +193,8 @@ void AjouterDureeLigneFicheCursus(L* table, uint32_t numero, int32_t duree) {
 
 template <class L>
 void MarquerDureesDifferentesFicheCursus(L* table, uint32_t numero) {
-  if (numero == 0 || !XiAllerA(table, numero) || table->Duree == kDureesDifferentes) return;
-  table->Duree = kDureesDifferentes;
+  if (numero == 0 || !XiAllerA(table, numero) || table->Duree == DureeMelangee) return;
+  table->Duree = DureeMelangee;
   XiModifier(table);
 }
 
@@ -458,7 +458,7 @@ bool DeployerLigneHorsModulesCursus(int32_t ligne) {
 }
 
 std::string TexteDureeFicheCursus(int32_t duree, bool contribution) {
-  if (duree == kDureesDifferentes) return contribution ? "XXh00" : std::string();
+  if (duree == DureeMelangee) return contribution ? "XXh00" : std::string();
   return TCustomTime::MinutesEnTexte(TCustomTime::CentiemesEnMinutes(duree));
 }
 

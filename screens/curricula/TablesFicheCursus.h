@@ -3,7 +3,7 @@
 // curricula selected in the curriculum list, each row merged over those curricula. A row carries the
 // sorted set of the curricula whose contents make it; a row whose set holds every selected
 // curriculum is "common" (drawn in black), the others "partial" (grey). Hours are hundredths of an
-// hour; kDureesDifferentes marks a row whose hours differ between the curricula, and a row above
+// hour; DureeMelangee marks a row whose hours differ between the curricula, and a row above
 // one that holds the mark takes it too.
 //
 // Module rows (the upper list): level 1 a module, 2 a grouping, 3 a contribution of the module.
@@ -40,7 +40,7 @@
 
 namespace velcor::ecrans {
 
-inline constexpr int32_t kDureesDifferentes = 0x7FFFFFFF;
+inline constexpr int32_t DureeMelangee = 0x7FFFFFFF;
 inline constexpr int32_t kLongueurTexteFicheCursus = 100;
 inline constexpr int32_t kItemNiveauModulesCursus = 60;
 inline constexpr int32_t kItemNiveauHorsModulesCursus = 61;

@@ -119,18 +119,19 @@ TEST_F(CursusProgramme, ACurriculumAClassFollowsIsKeptAndTheOthersGoAfterOneQues
   Classe("BTS 1", "B1", suivi);
   ASSERT_TRUE(AjouterApportMatiere(3000, maths, libre, kGenreApportCursus, cours));
 
-  EXPECT_FALSE(ConfirmerSuppressionCursus({suivi}));
+  EXPECT_FALSE(SupprimerCursusAvecConfirmation({suivi}));
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages.back(), TraduireCle("SupAffCursusSuppressionImpossible"));
   EXPECT_TRUE(XiAllerA(TableCursus, suivi));
 
   reponseMessage = controls::mrNo;
-  EXPECT_FALSE(ConfirmerSuppressionCursus({suivi, libre}));
+  EXPECT_FALSE(SupprimerCursusAvecConfirmation({suivi, libre}));
   EXPECT_TRUE(XiAllerA(TableCursus, libre)) << "No keeps them";
   reponseMessage = controls::mrYes;
-  EXPECT_TRUE(ConfirmerSuppressionCursus({suivi, libre}));
+  EXPECT_TRUE(SupprimerCursusAvecConfirmation({suivi, libre}));
   EXPECT_EQ(messages.back(), TraduireCle("SupAffCursusCertainsCursussOccupes") + TraduireCle("SupConstVoulez-vous_supprimer3") +
-                                 " " + TraduireCle("SupAffCursusVoulezVousSupprimerLeCursusSelec"));
+                                 " " + TraduireCle("SupAffCursusVoulezVousSupprimerLesCursussSelec"))
+      << "the question speaks of the whole selection";
   EXPECT_TRUE(XiAllerA(TableCursus, suivi));
   EXPECT_FALSE(XiAllerA(TableCursus, libre));
   EXPECT_EQ(NombreApportsDElement(libre, kGenreApportCursus), 0) << "its contributions went with it";

@@ -199,7 +199,7 @@ TEST_F(FicheCursusProgramme, TypeChangesReportTheirRefusalsOnceAndHoursAlreadyHe
   ASSERT_TRUE(AjouterApportMatiere(2000, physique, b, kGenreApportCursus, td));
   ConstruireTablesAffichageCursus({a, b});
   const uint32_t ligne = Ligne(TableHorsModulesCursus, kNiveauApportCursus, physique, td);
-  ASSERT_EQ(LigneHorsModulesCursus(ligne)->Duree, kDureesDifferentes);
+  ASSERT_EQ(LigneHorsModulesCursus(ligne)->Duree, DureeMelangee);
   EXPECT_TRUE(ChangerDureeLignesHorsModules({ligne}, 12 * 60));
   EXPECT_EQ(Heures(a, physique, td), 1200);
   EXPECT_EQ(Heures(b, physique, td), 1200);

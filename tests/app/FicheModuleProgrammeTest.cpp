@@ -68,6 +68,8 @@ class FicheModuleProgramme : public CursusProgramme {
   TFicheAffichageModule* OuvrirModules(const std::vector<uint32_t>& modules) {
     OuvrirPageCursus();
     ActiverModeAffichageModuleCursus(kModeModules);
+    // The work area of the page, as the main window's size gives it.
+    shell::AjusterZoneDeTravail(1100, 732, true);
     QApplication::processEvents();
     TFicheListeModules* liste = ListeModulesOuverte();
     EXPECT_NE(liste, nullptr);
@@ -82,7 +84,7 @@ class FicheModuleProgramme : public CursusProgramme {
     std::vector<std::string> r;
     for (int32_t n = 1; n <= f.Lignes.NombreAffichees(); ++n) {
       const TypeLigneFicheModule* l = f.Lignes.Ligne(n);
-      const std::string t = l->PremierTexte + " | " + l->SecondTexte + " | " + TexteDureeLigneModule(l->Duree, l->Genre);
+      const std::string t = l->PremierTexte + " | " + l->SecondTexte + " | " + TexteDureeApport(l->Duree, l->Genre);
       r.push_back(l->Entete() ? "[" + t + "]" : t);
     }
     return r;

@@ -41,6 +41,7 @@
 #include "screens/curricula/EcrListeCursus.h"
 #include "screens/curricula/EcrLstSelectionModule.h"
 #include "screens/curricula/ListeCursus.h"
+#include "screens/curricula/SuppressionsCursus.h"
 #include "screens/curricula/SelectionSujetsEtTypes.h"
 #include "screens/curricula/TableListeCursus.h"
 #include "shell/CommandesMenus.h"
