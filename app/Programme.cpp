@@ -3,7 +3,7 @@
 #include "commands/BrancherCommandes.h"
 #include "commands/CommandesEditer.h"
 #include "commands/ModulesCommandes.h"
-#include "exchange/catalogue/ModulesCatalogueEchange.h"
+#include "exchange/export/ModulesExport.h"
 
 #include "grid/GrilleZoom.h"
 #include "grid/GrilleDisponibilites.h"
@@ -263,7 +263,7 @@ void BrancherControles() {
 }  // namespace
 
 ChaineDemarrage DemarrageProgramme() {
-  return ChaineDemarrage({commandes::DemarrageCommandes(), echange::DemarrageCatalogueEchange()}, {});
+  return ChaineDemarrage({commandes::DemarrageCommandes(), echange::DemarrageExport()}, {});
 }
 
 void BrancherProgramme() {

@@ -1,0 +1,336 @@
+// The values of exported columns on the sample school, as the program installs them into the
+// exchange catalogue: numbering, durations, full names of class parts, a course's resources
+// deployed or not, dates and hours of an unplaced course, a student's classes; the subjects over
+// their families through the exporter into memory. Every routine leaves the tables where it found them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "courses/Cours.h"
+#include "courses/EnvironnementCours.h"
+#include "courses/PeriodeTravail.h"
+#include "courses/Matieres.h"
+#include "courses/RelationsCours.h"
+#include "data/base/GlobalesBase.h"
+#include "data/base/LiaisonServeur.h"
+#include "data/base/ToutesTables.h"
+#include "data/tables/Eleves.h"
+#include "data/tables/Familles.h"
+#include "data/tables/Partitions.h"
+#include "data/tables/Ressources.h"
+#include "exchange/catalogue/CatalogueImportExport.h"
+#include "exchange/catalogue/DefinitionCatalogue.h"
+#include "exchange/export/EtatExport.h"
+#include "exchange/export/ValeursExport.h"
+#include "foundation/Xi.h"
+
+namespace velcor::echange {
+namespace {
+
+std::string Lire(const uint8_t* champ, int32_t longueur) { return LireTexteCourt(champ, longueur); }
+
+class ValeursExportProgramme : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    liaison_ = Liaison;
+    Liaison = {};
+    Liaison.MarquerBaseModifiee = [] {};
+    ASSERT_TRUE(LireBaseFichiers(VELCOR_EXEMPLE));
+    ListeImportExport->Reinitialiser();
+    ReinitialiserEtatExport();
+  }
+  void TearDown() override {
+    ListeImportExport->Reinitialiser();
+    ReinitialiserEtatExport();
+    Liaison = liaison_;
+  }
+  // The text of a field's value for the current records.
+  static std::string Texte(int32_t donnee, int32_t numero) {
+    const TRoutineColonne r = RoutineValeurExport(donnee, numero);
+    EXPECT_TRUE(r) << donnee << "/" << numero;
+    if (!r) return "<none>";
+    TOrzFichierExport e;
+    bool continuer = true, ecrire = true;
+    std::string texte;
+    const uint32_t ressource = XiNumeroCourant(TableRessources), cours = XiNumeroCourant(TableCours),
+                   eleve = XiNumeroCourant(TableEleves), partition = XiNumeroCourant(TablePartitions);
+    r(e, 1, kGenreTexte, 0, 0, continuer, texte, ecrire);
+    EXPECT_TRUE(continuer && ecrire);
+    // The routine leaves the tables the row walks stand on where it found them.
+    EXPECT_EQ(XiNumeroCourant(TableRessources), ressource) << donnee << "/" << numero;
+    EXPECT_EQ(XiNumeroCourant(TableCours), cours) << donnee << "/" << numero;
+    EXPECT_EQ(XiNumeroCourant(TableEleves), eleve) << donnee << "/" << numero;
+    EXPECT_EQ(XiNumeroCourant(TablePartitions), partition) << donnee << "/" << numero;
+    return texte;
+  }
+  static uint32_t Ressource(TypeGenreRessource genre, const std::string& code) {
+    for (bool ok = XiPremier(TableRessources, 0); ok; ok = XiSuivant(TableRessources, 0)) {
+      if (TableRessources->Genre == genre && Lire(TableRessources->Code, kLongueurCode) == code) {
+        return XiNumeroCourant(TableRessources);
+      }
+    }
+    ADD_FAILURE() << code;
+    return 0;
+  }
+  // The first course linked to the resource.
+  static uint32_t CoursDe(uint32_t ressource) {
+    for (bool ok = XiPremier(TableRelationsCours, 0); ok; ok = XiSuivant(TableRelationsCours, 0)) {
+      if (TableRelationsCours->Ressource == ressource) return TableRelationsCours->Cours;
+    }
+    return 0;
+  }
+
+ private:
+  LiaisonServeur liaison_;
+};
+
+// Teachers not linked to the course.
+std::vector<uint32_t> AutresEnseignants(uint32_t cours, size_t nombre) {
+  std::vector<uint32_t> lies, autres;
+  for (bool ok = XiPremier(TableRelationsCours, 0); ok; ok = XiSuivant(TableRelationsCours, 0)) {
+    if (TableRelationsCours->Cours == cours) lies.push_back(TableRelationsCours->Ressource);
+  }
+  for (bool ok = XiPremier(TableRessources, 0); ok && autres.size() < nombre; ok = XiSuivant(TableRessources, 0)) {
+    const uint32_t r = XiNumeroCourant(TableRessources);
+    if (TableRessources->Genre == kGenreEnseignant && !Lire(TableRessources->Nom, kLongueurNom).empty() &&
+        std::find(lies.begin(), lies.end(), r) == lies.end()) {
+      autres.push_back(r);
+    }
+  }
+  return autres;
+}
+
+TEST_F(ValeursExportProgramme, NumbersFollowTheFormatAndTheRowState) {
+  struct Cas {
+    uint8_t Type;
+    int32_t Ligne, SousLigne, Partie, Famille;
+    bool AvecSousLigne, AvecPartie, AvecFamille;
+    std::string Attendu;
+  };
+  const Cas cas[] = {
+      {2, 12, 2, 3, 2, true, true, true, "12.2.3.2"},
+      {1, 12, 2, 3, 2, true, true, true, "    12.002.003.002"},
+      {0, 12, 2, 3, 2, true, true, true, "    12.002.003.002"},
+      {2, 1, 3, 0, 0, true, false, false, "1.3"},
+      {1, 1, 3, 0, 0, true, false, false, "     1.003"},
+      {2, 7, 0, 0, 0, false, false, false, "7"},
+  };
+  for (const Cas& c : cas) {
+    ListeImportExport->Type = c.Type;
+    EtatExport.NumeroLigne = c.Ligne;
+    EtatExport.RangSousLigne = c.SousLigne;
+    EtatExport.RangPartie = c.Partie;
+    EtatExport.RangFamille = c.Famille;
+    EXPECT_EQ(TexteNumeroLigne(false, c.AvecSousLigne, c.AvecPartie, c.AvecFamille), c.Attendu) << c.Attendu;
+  }
+
+  // The courses' column advances the row number by the option rules, sessions always on two digits.
+  struct Ligne {
+    int32_t Seance, SousLigne;
+    std::string Attendu;
+  };
+  struct CasCours {
+    bool ParSeance, Deployes;
+    std::vector<Ligne> Lignes;
+  };
+  const CasCours cours[] = {
+      {false, false, {{0, 1, "1"}, {0, 2, "2"}}},
+      {false, true, {{0, 1, "1.1"}, {0, 2, "1.2"}, {0, 1, "2.1"}}},
+      {true, false, {{1, 1, "1.01"}, {2, 1, "1.02"}, {1, 1, "2.01"}}},
+      {true, true, {{1, 1, "1.01.1"}, {1, 2, "1.01.2"}, {2, 1, "1.02.1"}, {1, 1, "2.01.1"}}},
+  };
+  ListeImportExport->Type = 2;
+  for (const CasCours& c : cours) {
+    ListeImportExport->CoursParSeance = c.ParSeance;
+    ListeImportExport->CoursDeployes = c.Deployes;
+    EtatExport.NumeroLigne = 0;
+    for (const Ligne& l : c.Lignes) {
+      EtatExport.RangSeance = l.Seance;
+      EtatExport.RangSousLigne = l.SousLigne;
+      EXPECT_EQ(Texte(kDonneeCours, 1), l.Attendu) << c.ParSeance << c.Deployes;
+    }
+  }
+}
+
+TEST_F(ValeursExportProgramme, DurationsAreHoursAndMinutesOrTruncatedHundredths) {
+  struct Cas {
+    int64_t Secondes;
+    bool Decimal;
+    const char* Masque;
+    std::string Attendu;
+  };
+  const Cas cas[] = {
+      {5400, false, "0", "1:30"},  {5400, true, "0", "1,50"},    {1200, true, "0", "0,33"},
+      {-5400, false, "0", "-1:30"}, {1800, false, "#0", " 0:30"}, {36000, false, "#####0", "    10:00"},
+  };
+  for (const Cas& c : cas) {
+    ListeImportExport->DureesEnDecimal = c.Decimal;
+    EXPECT_EQ(TexteDureeSecondes(c.Secondes, c.Masque), c.Attendu) << c.Secondes;
+  }
+
+  // A course of 2 slots at 2 slots an hour, placed on 10 of the weeks considered: 10:00 over the period.
+  ListeImportExport->DureesEnDecimal = 0;
+  const uint32_t cours = CoursDe(Ressource(kGenreClasse, "6eA"));
+  ASSERT_TRUE(XiAllerA(TableCours, cours));
+  const int32_t parHeure = Geometrie.CreneauxParHeure;
+  Geometrie.CreneauxParHeure = 2;
+  TableCours->Duree = 2;
+  TableCours->Etat = 1;
+  TableCours->SemainesPlacees = TypeDomaineHebdomadaire();
+  TableCours->SemainesPlacees.Inclure(1, 52);
+  const TypeDomaineHebdomadaire considerees = SemainesConsiderees;
+  SemainesConsiderees = TypeDomaineHebdomadaire();
+  SemainesConsiderees.Inclure(11, 20);
+  for (uint8_t type : {2, 1}) {
+    ListeImportExport->Type = type;
+    EXPECT_EQ(Texte(kDonneeCours, 41), type == 1 ? "    10:00" : "10:00");
+    EXPECT_EQ(Texte(kDonneeCours, 2), type == 1 ? " 1:00" : "1:00");
+  }
+  SemainesConsiderees = considerees;
+  Geometrie.CreneauxParHeure = parHeure;
+}
+
+TEST_F(ValeursExportProgramme, PartsAndOptionsAreNamedWithTheirClassAndPartition) {
+  ASSERT_NE(Ressource(kGenreTD, "6eAG1"), 0u);
+  EXPECT_EQ(CodeCompletPartie(), "<6eA><Groupes>6eAG1");
+  EXPECT_EQ(NomCompletPartie(), "<6e A><Groupes>6e A groupe 1");
+  EXPECT_EQ(CodeNomCompletPartie(), "<6eA 6e A><Groupes>6eAG1 6e A groupe 1");
+  EXPECT_EQ(TexteNomRessourceClasse(true, true, false), "6eAG1 6e A groupe 1");
+  const uint32_t partie = XiNumeroCourant(TableRessources);
+  // The class export always writes the full forms of parts; the record stays current.
+  EXPECT_EQ(Texte(kDonneeDiplomes, 2), "<6eA><Groupes>6eAG1");
+  EXPECT_EQ(XiNumeroCourant(TableRessources), partie);
+  // An option of a partition without name.
+  ASSERT_NE(Ressource(kGenreOption, "6eALAT"), 0u);
+  EXPECT_EQ(CodeCompletPartie(), "<6eA>6eALAT");
+  // A class is written as it is; a class without a long label has an empty one.
+  ASSERT_NE(Ressource(kGenreClasse, "6eA"), 0u);
+  EXPECT_EQ(Texte(kDonneeDiplomes, 2), "6eA");
+  EXPECT_EQ(Texte(kDonneeDiplomes, 9), "");
+}
+
+TEST_F(ValeursExportProgramme, ACoursesResourcesAreListedOrOnePerDeployedLine) {
+  const uint32_t classe = Ressource(kGenreClasse, "6eA");
+  const uint32_t cours = CoursDe(classe);
+  ASSERT_NE(cours, 0u);
+  TypeDomaineHebdomadaire tout;
+  tout.Inclure(1, 52);
+  // Two more teachers.
+  for (uint32_t p : AutresEnseignants(cours, 2)) ASSERT_TRUE(AjouterRessourceAuCours(cours, p, tout));
+  ASSERT_TRUE(XiAllerA(TableCours, cours));
+  EtatExport.SemainesLigne = tout;
+  const std::string salles = Texte(kDonneeCours, 15);
+  ASSERT_FALSE(salles.empty());
+  const std::string enseignants = Texte(kDonneeCours, 28);
+  EXPECT_EQ(std::count(enseignants.begin(), enseignants.end(), ','), 2) << enseignants;
+  EXPECT_EQ(Texte(kDonneeCours, 18), "6eA");
+  EXPECT_EQ(Texte(kDonneeCours, 34), " ") << "the class has no identifier";
+
+  // Deployed: the line's teacher only, none beyond the count.
+  ListeImportExport->CoursDeployes = 1;
+  std::vector<std::string> lignes;
+  for (int32_t l = 1; l <= 4; ++l) {
+    EtatExport.RangSousLigne = l;
+    lignes.push_back(Texte(kDonneeCours, 28));
+  }
+  // Each line one of the listed teachers (the list is in name order, the lines in link order).
+  for (size_t l = 0; l < 3; ++l) {
+    EXPECT_FALSE(lignes[l].empty()) << l;
+    EXPECT_NE(enseignants.find(lignes[l]), std::string::npos) << lignes[l];
+  }
+  EXPECT_NE(lignes[0], lignes[1]);
+  EXPECT_EQ(lignes[3], "");
+  EtatExport.RangSousLigne = 2;
+  EXPECT_EQ(Texte(kDonneeCours, 18), "") << "one class: nothing on the second line";
+  EXPECT_EQ(XiNumeroCourant(TableCours), cours);
+
+  // Unplaced: no day nor hours, dates on the first and last working days of the first and last weeks.
+  ListeImportExport->CoursDeployes = 0;
+  ASSERT_TRUE(XiAllerA(TableCours, cours));
+  TableCours->Place = static_cast<uint32_t>(Geometrie.PlacesParSemaine);
+  XiModifier(TableCours);
+  EtatExport.SemainesLigne = TypeDomaineHebdomadaire();
+  EtatExport.SemainesLigne.Inclure(2, 3);
+  EXPECT_EQ(Texte(kDonneeCours, 10), "");
+  EXPECT_EQ(Texte(kDonneeCours, 11), "");
+  EXPECT_EQ(Texte(kDonneeCours, 12), "");
+  EXPECT_EQ(Texte(kDonneeCours, 9), "2");
+  const std::string debut = Texte(kDonneeCours, 7), fin = Texte(kDonneeCours, 8);
+  EXPECT_EQ(debut.size(), 10u) << debut;
+  EXPECT_NE(debut, fin);
+}
+
+TEST_F(ValeursExportProgramme, CapValleyCodesOfAClassAndAnOption) {
+  const uint32_t classe = Ressource(kGenreClasse, "6eA");
+  const uint32_t cours = CoursDe(Ressource(kGenreOption, "6eALAT"));
+  ASSERT_NE(cours, 0u);
+  TypeDomaineHebdomadaire tout;
+  tout.Inclure(1, 52);
+  ASSERT_TRUE(AjouterRessourceAuCours(cours, classe, tout));
+  ASSERT_TRUE(XiAllerA(TableCours, cours));
+  EtatExport.SemainesLigne = tout;
+  EXPECT_EQ(Texte(kDonneeCours, 20), "6eA, 6eA");
+  EXPECT_EQ(Texte(kDonneeCours, 22), ", 6eALAT");
+  // Deployed, the second line is the option.
+  ListeImportExport->CoursDeployes = 1;
+  EtatExport.RangSousLigne = 2;
+  EXPECT_EQ(Texte(kDonneeCours, 22), "6eALAT");
+  EXPECT_EQ(Texte(kDonneeCours, 20), "6eA");
+}
+
+TEST_F(ValeursExportProgramme, AStudentsClassesWithOrWithoutTheirPartsAndOptions) {
+  ASSERT_TRUE(XiPremier(TableEleves, 0));
+  const std::string toutes = Texte(kDonneeEleves, 12);
+  EXPECT_NE(toutes.find(", "), std::string::npos) << toutes;
+  ListeImportExport->DiplomeSeulement = 1;
+  const std::string classes = Texte(kDonneeEleves, 12);
+  EXPECT_EQ(classes.find(", "), std::string::npos) << classes;
+  EXPECT_EQ(toutes.rfind(classes, 0), 0u) << toutes;
+}
+
+TEST_F(ValeursExportProgramme, SubjectsOverTheirFamiliesThroughTheExporter) {
+  TDonneeImportExport& matieres = *ListeImportExport->DonneeParNumero(kDonneeMatieres);
+  TOrzFichierExport exportateur;
+  matieres.Exportateur = &exportateur;
+  // Number, code and family.
+  for (const auto& c : matieres.Champs) FixerPosition(*c, kSensExportation, 0, 0);
+  FixerPosition(*ChampParNumero(matieres, 1), kSensExportation, 0, 1);
+  FixerPosition(*ChampParNumero(matieres, 2), kSensExportation, 0, 2);
+  FixerPosition(*ChampParNumero(matieres, 4), kSensExportation, 0, 3);
+  ListeImportExport->ExportToutesFamilles = 1;
+  ListeImportExport->Type = 1;
+  matieres.PreparerColonnes(kSensExportation, -1, {}, 10);
+  const int32_t familles = NombreFamillesDuGenre(kFamilleMatieres);
+  ASSERT_EQ(familles, 3);
+  // One subject, each family in turn, as the row walk does.
+  ASSERT_TRUE(XiPremier(TableMatieres, 0));
+  const uint32_t matiere = XiNumeroCourant(TableMatieres);
+  std::vector<std::string> lignes;
+  exportateur.SurAccederAuPremier = [](TOrzFichierExport&) {
+    EtatExport.NumeroLigne = 1;
+    EtatExport.RangSousLigne = 1;
+    return true;
+  };
+  exportateur.SurAvancer = [&](TOrzFichierExport& e) {
+    lignes.push_back(e.LigneTexte());
+    return ++EtatExport.RangSousLigne <= familles;
+  };
+  exportateur.FixerDestination(1);
+  exportateur.FixerSeparateur("");
+  exportateur.ExporterFichier(0, 0);
+  ASSERT_EQ(exportateur.CodeErreur, 0);
+  ASSERT_EQ(lignes.size(), 3u);
+  for (int32_t f = 1; f <= 3; ++f) {
+    const std::string& l = lignes[static_cast<size_t>(f - 1)];
+    EXPECT_EQ(l.substr(0, 10), "     1.00" + std::to_string(f)) << l;
+    EXPECT_NE(l.find("<" + NomFamilleDeRang(f, kFamilleMatieres) + ">"), std::string::npos) << l;
+  }
+  EXPECT_EQ(XiNumeroCourant(TableMatieres), matiere);
+  matieres.Exportateur = nullptr;
+}
+
+}  // namespace
+}  // namespace velcor::echange
