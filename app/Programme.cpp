@@ -1,6 +1,9 @@
 #include "app/Programme.h"
 
 #include "commands/BrancherCommandes.h"
+#include "commands/CommandesFichier.h"
+#include "exchange/marquel/EcrExportManuelMarquel.h"
+#include "exchange/marquel/ExportMarquel.h"
 #include "commands/CommandesEditer.h"
 #include "commands/ModulesCommandes.h"
 #include "exchange/export/ModulesExport.h"
@@ -308,6 +311,9 @@ void BrancherProgramme() {
     if (services::AffichageServicesOuvert) services::ConstruireColonnesServices();
   };
   publication::InstallerMessagerie();
+  // Fichier > "Exporter vers Marquel...": its window of date and folder, then the export.
+  commandes::CrochetsCommandesFichier.ChoisirExportMarquel = &echange::DemanderExportManuelMarquel;
+  commandes::CrochetsCommandesFichier.ExporterVersMarquel = &echange::ExporterVersMarquelChoisi;
   ecrans::InstallerActionsCours();
   // The course actions sort the course list again and open the placement-properties window; the
   // sorts and the placement windows keep or set the selection of courses through the actions' frame.

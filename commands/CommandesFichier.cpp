@@ -210,7 +210,8 @@ void CmdExporterVersMarquelClick() {
   if (module->ClientDonnees.EstHorsModeExclusif() != 0) return;
   const echange::EnvironnementZip zip = echange::EnvironnementZipProgramme();
   std::string dossier = zip.BaseCourante ? std::filesystem::path(zip.BaseCourante()).parent_path().string() : std::string();
-  TDateTime date = shell::MaintenantLocal();
+  // Today without its time of day: the courses of today's last working day still go out.
+  TDateTime date = std::floor(shell::MaintenantLocal());
   if (!CrochetsCommandesFichier.ChoisirExportMarquel(date, dossier)) return;
   CrochetsCommandesFichier.ExporterVersMarquel(dossier, date);
 }

@@ -27,9 +27,9 @@ struct CrochetsCommandesFichierType {
   // The export window to the sibling product (it may change the date and the folder; false when not
   // validated) and the export itself (import and export).
   TCrochet<bool(TDateTime& date, std::string& dossier)> ChoisirExportMarquel{"CommandesFichier.ChoisirExportMarquel",
-                                                                             "exchange/ExportMarquel", false};
+                                                                             "exchange/marquel/EcrExportManuelMarquel", false};
   TCrochet<void(const std::string& dossier, TDateTime date)> ExporterVersMarquel{
-      "CommandesFichier.ExporterVersMarquel", "exchange/ExportMarquel", NonBranche};
+      "CommandesFichier.ExporterVersMarquel", "exchange/marquel/ExportMarquel", NonBranche};
 };
 extern CrochetsCommandesFichierType CrochetsCommandesFichier;
 

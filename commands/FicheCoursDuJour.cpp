@@ -30,7 +30,6 @@ namespace {
 
 const QDate kOrigineCoursDuJour(1899, 12, 30);
 
-QDate VersQDateCoursDuJour(TDateTime date) { return kOrigineCoursDuJour.addDays(static_cast<qint64>(std::floor(date))); }
 TDateTime DepuisQDateCoursDuJour(const QDate& date) { return static_cast<TDateTime>(kOrigineCoursDuJour.daysTo(date)); }
 
 QString TexteCoursDuJour(const char* cle) { return platform::VersQString(Traduire(cle)); }
@@ -50,13 +49,9 @@ const char* TCoursDuJour::CleLibelle() const {
   return mode_ == kExtraireRessourcesDuJour ? "EcrCrsJrExtraireRessourcesJours" : "EcrCrsJrExtraireCoursJours";
 }
 
-TDateTime TCoursDuJour::DebutCalendrier() const {
-  return DepuisQDateCoursDuJour(QDate(VersQDateCoursDuJour(premiere_).year(), 1, 1));
-}
+TDateTime TCoursDuJour::DebutCalendrier() const { return controls::DebutCalendrierAnneeScolaire(premiere_); }
 
-TDateTime TCoursDuJour::FinCalendrier() const {
-  return DepuisQDateCoursDuJour(QDate(VersQDateCoursDuJour(premiere_ + 363).year(), 12, 31));
-}
+TDateTime TCoursDuJour::FinCalendrier() const { return controls::FinCalendrierAnneeScolaire(premiere_); }
 
 RefusDate TCoursDuJour::Choisir(TDateTime date) {
   const RefusDate refus = VerifierDateJour(date, premiere_);
@@ -147,10 +142,8 @@ void TFicheCoursDuJour::ChoisirDate(TDateTime date) {
 
 void TFicheCoursDuJour::SaisieDateDuJourClick() {
   TDateTime date = logique_->DateChoisie();
-  controls::TypeToucheDeValidation finale = controls::tvAucune;
-  const QRect r = SaisieDateDuJour->geometry();
-  if (controls::SaisieSurPlaceDate(this, platform::TRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1}, true,
-                                   logique_->DebutCalendrier(), logique_->FinCalendrier(), true, nullptr, finale, date))
+  if (controls::SaisieSurPlaceDateSurChamp(this, SaisieDateDuJour, logique_->DebutCalendrier(), logique_->FinCalendrier(),
+                                           date))
     ChoisirDate(date);
 }
 

@@ -1,5 +1,7 @@
 #include "controls/SaisieSurPlace.h"
 
+#include "platform/core/CalendrierFrancais.h"
+
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -496,6 +498,22 @@ bool TerminerSaisieSurPlace(bool annuler) {
   if (!enCours) return false;
   etatFin = annuler ? (fsValidee | fsAnnulee) : (fsValidee | fsPerteFocus);
   return true;
+}
+
+bool SaisieSurPlaceDateSurChamp(QWidget* owner, const QWidget* champ, TDateTime minDate, TDateTime maxDate,
+                                TDateTime& date) {
+  TypeToucheDeValidation finale = tvAucune;
+  const QRect r = champ->geometry();
+  return SaisieSurPlaceDate(owner, platform::TRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1}, true, minDate,
+                            maxDate, true, nullptr, finale, date);
+}
+
+TDateTime DebutCalendrierAnneeScolaire(TDateTime premiereDate) {
+  return platform::EncoderDate(platform::DecoderDate(std::floor(premiereDate)).Annee, 1, 1);
+}
+
+TDateTime FinCalendrierAnneeScolaire(TDateTime premiereDate) {
+  return platform::EncoderDate(platform::DecoderDate(std::floor(premiereDate) + 363).Annee, 12, 31);
 }
 
 }  // namespace velcor::controls

@@ -148,6 +148,15 @@ bool SaisieSurPlaceDate(QWidget* owner, const platform::TRect& rect, bool requis
                         bool avecCalendrier, const TFonctionValidationTouche& fonction,
                         TypeToucheDeValidation& toucheFinale, TDateTime& date);
 
+// The in-place date entry over a child field of `owner` (a read-only edit showing the date), with the
+// calendar, between the two dates; true when a date was validated into `date`.
+bool SaisieSurPlaceDateSurChamp(QWidget* owner, const QWidget* champ, TDateTime minDate, TDateTime maxDate,
+                                TDateTime& date);
+// The calendar the windows of a school-year date offer: 1 January of the first date's year to
+// 31 December of the year of the first date + 363 days.
+TDateTime DebutCalendrierAnneeScolaire(TDateTime premiereDate);
+TDateTime FinCalendrierAnneeScolaire(TDateTime premiereDate);
+
 // A simple field over a rectangle with a given font and row height: what the list cell entries
 // (plain and password) are made of.
 bool SaisieSurPlaceZone(QWidget* owner, platform::TSimpleDataType type, const platform::TRect& rect, const QFont& police,

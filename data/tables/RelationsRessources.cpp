@@ -945,6 +945,32 @@ int32_t NombreComposantesDuGroupe(uint32_t groupe) {
   return ExisteRelations() ? static_cast<int32_t>(Composantes(groupe).size()) : 0;
 }
 
+bool ChercherGroupeDeComposition(const EnsembleCardinaux& composition, uint32_t exclu, uint32_t& groupe) {
+  groupe = 0;
+  if (!ExisteRelations() || composition.Nombre == 0) return false;
+  const uint32_t premier = composition.Valeurs[0];
+  const int32_t genre = GenreDeLaRessource(premier);
+  if (genre < 0) return false;
+  std::vector<uint32_t> candidats;
+  SauverPositionRelationsRessources();
+  for (uint32_t n : RelationsMontantes(premier, genre))
+    if (XiAllerA(TableRelationsRessources, n) && RRelationsRessources()->GenrePremiere == kGenreGroupe &&
+        RRelationsRessources()->Premiere != exclu)
+      candidats.push_back(RRelationsRessources()->Premiere);
+  RestaurerPositionRelationsRessources();
+  std::sort(candidats.begin(), candidats.end());
+  const std::vector<uint32_t> voulues(composition.Valeurs, composition.Valeurs + composition.Nombre);
+  for (uint32_t g : candidats) {
+    std::vector<uint32_t> composantes = Composantes(g);
+    std::sort(composantes.begin(), composantes.end());
+    if (composantes == voulues) {
+      groupe = g;
+      return true;
+    }
+  }
+  return false;
+}
+
 std::string TexteComposantesDuGroupeCourant(const std::string& separateur) {
   if (!ExisteRelations() || CourantResRelationsRessources() == 0 || TableRessources->Genre != kGenreGroupe) return std::string();
   struct Texte {

@@ -117,6 +117,10 @@ bool ParcourirGroupesContenantRessourceCourante(RoutineRessource routine, void* 
 bool ParcourirComposantesDuGroupe(uint32_t groupe, RoutineRessource routine, void* donnees);
 bool ParcourirComposantesDuGroupeCourant(RoutineRessource routine, void* donnees);
 int32_t NombreComposantesDuGroupe(uint32_t groupe);
+// The group of lowest record number, `exclu` left aside, whose components are exactly the classes
+// and parts of `composition` (record numbers); false, `groupe` 0, when none. Only the groups that
+// hold the set's first member are compared. Both cursors are kept.
+bool ChercherGroupeDeComposition(const EnsembleCardinaux& composition, uint32_t exclu, uint32_t& groupe);
 std::string TexteComposantesDuGroupeCourant(const std::string& separateur);
 bool ParcourirLignesDeGroupes(int32_t mode, RoutineRessource routine, void* donnees);
 int32_t NombreComposantesDuGenre(int32_t genre, int32_t mode);

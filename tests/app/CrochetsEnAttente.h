@@ -15,6 +15,4 @@ inline constexpr CrochetEnAttente kCrochetsEnAttente[] = {
 // The menu commands' work, by owner
     {"CommandesFichier.ImprimerContexte", "reports/engine"},
     {"CommandesFichier.ImprimerPlanningContexte", "reports/timetable"},
-    {"CommandesFichier.ChoisirExportMarquel", "exchange/ExportMarquel"},
-    {"CommandesFichier.ExporterVersMarquel", "exchange/ExportMarquel"},
 };

@@ -1,8 +1,9 @@
 // The exclusive use taken and left by hand from the exclusive-use button, and asked for the export
-// to the sibling product, in the program connected to the test peer on 127.0.0.1. The export's own
-// window and work are not built: the test stands in for them.
+// to the sibling product, in the program connected to the test peer on 127.0.0.1. The test stands
+// in for the export's own window and work (tests/app drives those).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "commands/CommandesFichier.h"
@@ -57,7 +58,11 @@ TEST_F(UsageExclusifCommandes, TheButtonTakesTheExclusiveUseAndLeavesIt) {
 
 TEST_F(UsageExclusifCommandes, TheExportAsksForTheExclusiveUseForItsReasonAndExportsNothingWithout) {
   int choix = 0, exports = 0;
-  CrochetsCommandesFichier.ChoisirExportMarquel = [&choix](TDateTime&, std::string&) { return ++choix, true; };
+  TDateTime proposee = 0.5;
+  CrochetsCommandesFichier.ChoisirExportMarquel = [&choix, &proposee](TDateTime& date, std::string&) {
+    proposee = date;
+    return ++choix, true;
+  };
   CrochetsCommandesFichier.ExporterVersMarquel = [&exports](const std::string&, TDateTime) { ++exports; };
   ASSERT_TRUE(ExportMarquelPresent());
   reponse = controls::mrNo;
@@ -74,6 +79,8 @@ TEST_F(UsageExclusifCommandes, TheExportAsksForTheExclusiveUseForItsReasonAndExp
   EXPECT_EQ(Module().ClientDonnees.EstHorsModeExclusif(), 0);
   EXPECT_EQ(choix, 1);
   EXPECT_EQ(exports, 1);
+  EXPECT_GT(proposee, 40000);
+  EXPECT_EQ(proposee, std::floor(proposee)) << "today is proposed without its time of day";
 }
 
 }  // namespace
