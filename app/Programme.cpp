@@ -47,6 +47,7 @@
 
 #include "platform/ui/Canevas.h"
 #include "publication/BrancherMessagerie.h"
+#include "reports/grid/ProprietesImpressionGrille.h"
 #include "screens/admin/BrancherClient.h"
 #include "screens/admin/EcranMotDePasse.h"
 #include "screens/courses/ActionsSelectionCours.h"
@@ -290,6 +291,8 @@ void BrancherProgramme() {
   ecrans::InstallerParametresEtablissement();
   ecrans::InstallerListesRessources();
   ecrans::InstallerEcransEleves();
+  // The grid print dialogs' settings, kept in the user configuration.
+  rapports::InstallerProprietesImpressionGrille();
   // The modules and curricula page: the curriculum list with its diplomas, and the copy command.
   ecrans::InstallerCursus();
   // The subjects page, its list and incompatibilities, and the subjects taught by teachers.

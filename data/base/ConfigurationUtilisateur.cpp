@@ -39,6 +39,7 @@ ServicesPlacesExcluesConfiguration PlacesExcluesConfiguration;
 ServicesOccupationConfiguration OccupationConfiguration;
 ServicesPeriodesConfiguration PeriodesServicesConfiguration;
 ServicesTextesMemorisesConfiguration TextesMemorisesConfiguration;
+ServicesProprietesGrilleConfiguration ProprietesGrilleConfiguration;
 
 namespace {
 
@@ -102,7 +103,8 @@ struct Configuration {
   OctetsConfigurationUtilisateur VisibiliteMatieres, VisibiliteEleves, VisibiliteUtilisateurs;  // items 27, 29, 30
   std::array<int32_t, 67> Petits{};                                     // by item number
   OctetsConfigurationUtilisateur Places = OctetsConfigurationUtilisateur(kTaillePlaces, 1);
-  OctetsConfigurationUtilisateur Fin;  // items 67 and 68
+  OctetsConfigurationUtilisateur ProprietesGrille;  // item 67 as read, while its owner is not installed
+  int32_t Item68 = 0;
 };
 Configuration config;
 
@@ -627,12 +629,20 @@ void LireConfigurationSansReprise(TStream& flux) {
   if (SousConfigurationUtilisateur(3, 1, 99)) config.Petits[33] |= 8;
   VersParametres();
 
-  // Items 67 and 68, as they stand.
-  config.Fin.clear();
-  if (!SousConfigurationUtilisateur(4, 0, 99) && flux.Restant() > 0) {
-    config.Fin.resize(static_cast<size_t>(flux.Restant()));
-    flux.ReadBuffer(config.Fin.data(), static_cast<int64_t>(config.Fin.size()));
+  // Item 67, read within its block whatever its owner makes of it; then item 68.
+  OctetsConfigurationUtilisateur proprietes;
+  if (!SousConfigurationUtilisateur(4, 0, 99)) {
+    int32_t taille = 0;
+    if (LireEntierConfigurationUtilisateur(flux, taille) && taille >= 0 && taille <= flux.Restant()) {
+      proprietes.resize(static_cast<size_t>(taille));
+      flux.ReadBuffer(proprietes.data(), taille);
+    } else {
+      flux.SetPosition(flux.Size());
+    }
   }
+  ProprietesGrilleConfiguration.Lire(proprietes);
+  int32_t item68 = 0;
+  config.Item68 = !SousConfigurationUtilisateur(4, 0, 99) && LireBlocExact(flux, &item68, 4) ? item68 : 0;
   ParametresUtilisateur().SetModifie(false);
   Rafraichir();
 }
@@ -711,13 +721,24 @@ void DefautsConfigurationUtilisateur(bool rafraichir) {
   OrdrePlanningParDefaut();
   DonnerOrdreInformations(true);
   if (TableVisibilites == nullptr) CreerTableVisibilites();
-  if (rafraichir)
+  if (rafraichir) {
     Rafraichir();
-  else
+    // Last: the grid print settings are made anew, empty, at their next use. A reading keeps them
+    // until it replaces them, so that a block that does not read leaves them as they were.
+    ProprietesGrilleConfiguration.Liberer();
+  } else {
     DonnerOptionsOccupation();
+  }
 }
 
 }  // namespace
+
+bool GarderProprietesGrilleConfiguration(const std::vector<uint8_t>& octets) {
+  config.ProprietesGrille = octets;
+  return true;
+}
+
+std::vector<uint8_t> ProprietesGrilleGardeesConfiguration() { return config.ProprietesGrille; }
 
 void LireConfigurationUtilisateur(TStream& flux) {
   TextesMemorisesConfiguration.Effacer();
@@ -841,7 +862,9 @@ void EcrireConfigurationUtilisateur(TStream& flux) {
       flux.WriteBuffer(config.Places.data(), kTaillePlaces);
     }
   }
-  if (!config.Fin.empty()) flux.WriteBuffer(config.Fin.data(), static_cast<int64_t>(config.Fin.size()));
+  const OctetsConfigurationUtilisateur proprietes = ProprietesGrilleConfiguration.Ecrire();
+  EcrireBlocConfigurationUtilisateur(flux, proprietes.data(), static_cast<int32_t>(proprietes.size()));
+  EcrireBlocConfigurationUtilisateur(flux, &config.Item68, 4);
 }
 
 void NomEtablissement(std::string& nom) {

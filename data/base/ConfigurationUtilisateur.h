@@ -25,7 +25,8 @@
 //   lists      27 subjects, 28 resources, 29 students (8-byte records), 30 users (12-byte records),
 //              after item 26
 //   38         int32 1008, then one byte per place of the week (not a block)
-//   67, 68     the grid print properties and a number after them, carried as they stand
+//   67         the grid print properties: int32 size, then the store's bytes (from 4.0.99)
+//   68         a block of 4 bytes, carried
 // Header offsets: 0, 4, 8 version; 28 build (1); 56 placement on public holidays; 60 lesson numbers; 76, 80, 84 first
 // day, last day and number of days shown; 48 colouring of courses; 196 to 240 sort columns (0 stands
 // for the column's default); every other field carried for its owner.
@@ -170,6 +171,24 @@ struct ServicesOrdreInformationsConfiguration {
   TCrochet<std::string()> Donner{"OrdreInformationsConfiguration.Donner", "grid/OrdreInformations", NonBranche};
 };
 extern ServicesOrdreInformationsConfiguration OrdreInformationsConfiguration;
+
+// The grid print settings (item 67) belong to the grid prints, which fill these when they start;
+// until then the item is kept as read and written back unchanged. The item is one sized block (int32
+// size, then the bytes), so that a block its owner cannot read never moves the items after it.
+// `Lire` gets the block's bytes (none for a configuration older than 4.0.99, which holds no block)
+// and reads them by `VersionConfiguration`; `Ecrire` gives the bytes to write; `Liberer` drops the
+// settings when the configuration takes its defaults (they are made anew, empty, at their next use).
+// Item 68 is a block of 4 bytes after it, written as read (0 at first) and not interpreted.
+bool GarderProprietesGrilleConfiguration(const std::vector<uint8_t>& octets);
+std::vector<uint8_t> ProprietesGrilleGardeesConfiguration();
+struct ServicesProprietesGrilleConfiguration {
+  TCrochet<bool(const std::vector<uint8_t>& octets)> Lire{"ProprietesGrilleConfiguration.Lire", "reports/grid/ProprietesImpressionGrille",
+                                                          Repli(&GarderProprietesGrilleConfiguration)};
+  TCrochet<std::vector<uint8_t>()> Ecrire{"ProprietesGrilleConfiguration.Ecrire", "reports/grid/ProprietesImpressionGrille",
+                                          Repli(&ProprietesGrilleGardeesConfiguration)};
+  TCrochet<void()> Liberer{"ProprietesGrilleConfiguration.Liberer", "reports/grid/ProprietesImpressionGrille", SansEffet};
+};
+extern ServicesProprietesGrilleConfiguration ProprietesGrilleConfiguration;
 
 // What the floors above do after a configuration was read or given its defaults.
 extern TCrochet<void()> RafraichirApresConfiguration;

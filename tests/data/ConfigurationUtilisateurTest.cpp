@@ -166,7 +166,9 @@ TEST_F(Configuration, BlocksOfOtherFloorsAreKeptUnchanged) {
   octets.replace(p, 8, catalogue);
   // The subjects' section as another floor wrote it: its table has no unit here.
   octets.replace(sections, 12, Hex("01 00 00 00 E4 00 00 00 08 00 00 00 C8 03 00 00 01 00 00 00"));
-  octets += Hex("01 02 03 04 05 06 07 08 09");
+  // The grid print properties (item 67, a sized block) and the number after them (item 68).
+  ASSERT_EQ(octets.substr(octets.size() - 12), Hex("00 00 00 00 04 00 00 00 00 00 00 00"));
+  octets.replace(octets.size() - 12, 12, Hex("09 00 00 00 01 02 03 04 05 06 07 08 09 04 00 00 00 2A 00 00 00"));
   LireConfigurationUtilisateurTest(octets);
   EXPECT_EQ(EcrireConfigurationUtilisateurTest(), octets);
 }

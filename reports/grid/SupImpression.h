@@ -1,0 +1,36 @@
+#pragma once
+// The plain operations the grid prints share: the mapping from kinds of data to the resource
+// kinds under which print settings are kept, the months of the school year (month 1 is the month
+// of the base's first day, month 13 the same month a year later, ending the day before the first
+// day), and the message that lists the options a layout change suspends.
+
+#include <cstdint>
+#include <string>
+
+#include "foundation/Domaine.h"
+
+namespace velcor::rapports {
+
+// Kinds of data of the main window: 3 teachers, 4 diplomas, 5 students, 6 groupings, 7 rooms, 8 the
+// current course's resource. Answers 2, 6, 1, 5 for 4 to 7, the current resource's kind for 8, 0
+// otherwise.
+int32_t GenreImpressionDeGenreDonnees(int32_t genreDonnees);
+// 1 to 5 unchanged, anything else 0.
+int32_t GenreImpressionDeGenreRessource(int32_t genre);
+int32_t GenreGrilleDeGenreRessource(int32_t genre);
+
+// Month n's year and calendar month, its last day (for n = 13 the day before the base's first day,
+// 0 when that day is a 1st) and its first day (1, except the base's first day for n = 1).
+void BornesMois(int32_t n, int32_t& annee, int32_t& mois, int32_t& dernierJour, int32_t& jour);
+void AnneeEtMoisDuMois(int32_t n, int32_t& annee, int32_t& mois);
+// The weeks from the first to the last week of month n (1 to 13), between 1 and 52; empty for any
+// other n.
+void DomaineDuMois(int32_t n, TypeDomaineHebdomadaire& semaines);
+
+// The text of the message: the first line, then one line per bit set ("  - " and its text), lines
+// separated by CR LF; empty for 0.
+std::string TexteOptionsIncompatibles(uint8_t bits);
+// Shows it as an information with its title; nothing for 0.
+void SignalerOptionsIncompatibles(uint8_t bits);
+
+}  // namespace velcor::rapports
