@@ -141,28 +141,24 @@ void TVisualisation::DessinerMarges(Canevas& c) {
   c.LineTo(rectPage_.Right, b.Haut);
 }
 
-void TVisualisation::LigneH(Canevas& c, int x, int y, int longueur, TColor couleur) {
+void TVisualisation::Trait(Canevas& c, int x, int y, int dx, int dy, TColor couleur) {
   const TColor avant = c.Pen.Couleur;
   c.Pen.Couleur = couleur;
   c.MoveTo(x, y);
-  c.LineTo(x + longueur, y);
+  c.LineTo(x + dx, y + dy);
   c.Pen.Couleur = avant;
 }
 
-void TVisualisation::LigneV(Canevas& c, int x, int y, int longueur, TColor couleur) {
-  const TColor avant = c.Pen.Couleur;
-  c.Pen.Couleur = couleur;
-  c.MoveTo(x, y);
-  c.LineTo(x, y + longueur);
-  c.Pen.Couleur = avant;
+TVisualisation::Bords TVisualisation::PreparerPage(Canevas& c, int largeurPlume) {
+  AjusterPage(c);
+  DessinerMarges(c);
+  c.Pen = platform::Crayon{couleurFont_, largeurPlume, Qt::SolidLine};
+  PolicePetite(c, 5, couleurFont_);
+  return BordsInterieurs();
 }
 
 void TVisualisation::DessinerEmploiDuTemps(Canevas& c) {
-  AjusterPage(c);
-  DessinerMarges(c);
-  c.Pen = platform::Crayon{couleurFont_, 1, Qt::SolidLine};
-  PolicePetite(c, 5, couleurFont_);
-  const Bords b = BordsInterieurs();
+  const Bords b = PreparerPage(c, 1);
   // Header.
   const TRect entete{b.Gauche, b.Haut + 1, b.Droite, b.Haut + 1 + c.TextHeight("X")};
   if (afficheNomEtablissement_) TDessinImp::EcrireTexte(c, entete, "", false, kHaut, kGauche, TraduireCle("VclPreviEtablissement"));
@@ -222,11 +218,11 @@ void TVisualisation::DessinerGrille(Canevas& c, int x, int y, int largeur, int h
     n = static_cast<int>(lignes.size());
   }
   // Frame.
-  if ((afficheContourJours_ && abscisse) || (afficheContourHoraires_ && !abscisse)) LigneH(c, x + lw, y, largeur - lw, c.Pen.Couleur);
-  if ((afficheContourJours_ && !abscisse) || (afficheContourHoraires_ && abscisse)) LigneV(c, x, y + hh, hauteur - hh, c.Pen.Couleur);
-  LigneH(c, x, y + hauteur, largeur, c.Pen.Couleur);
-  LigneV(c, x + largeur, y, hauteur, c.Pen.Couleur);
-  LigneH(c, x, y + hh, largeur, c.Pen.Couleur);
+  if ((afficheContourJours_ && abscisse) || (afficheContourHoraires_ && !abscisse)) Trait(c, x + lw, y, largeur - lw, 0, c.Pen.Couleur);
+  if ((afficheContourJours_ && !abscisse) || (afficheContourHoraires_ && abscisse)) Trait(c, x, y + hh, 0, hauteur - hh, c.Pen.Couleur);
+  Trait(c, x, y + hauteur, largeur, 0, c.Pen.Couleur);
+  Trait(c, x + largeur, y, 0, hauteur, c.Pen.Couleur);
+  Trait(c, x, y + hh, largeur, 0, c.Pen.Couleur);
 
   TRect temoins[4] = {};
   // The replaced label of a row (with Abscisse) or a column (with Ordonnee).
@@ -256,20 +252,20 @@ void TVisualisation::DessinerGrille(Canevas& c, int x, int y, int largeur, int h
       if (typeDessin_ == TTypeDessin::ListeORZ && i % 2 == 0 && colorierUneLigneSurDeux_) bande(cy);
       cy += rh;
       if (abscisse && afficheDemiPension_) {
-        if (i == 3) LigneH(c, x, cy + 1, largeur, couleurDemiPension_);
-        if (i == 5) LigneH(c, x, cy - 1, largeur, couleurDemiPension_);
+        if (i == 3) Trait(c, x, cy + 1, largeur, 0, couleurDemiPension_);
+        if (i == 5) Trait(c, x, cy - 1, largeur, 0, couleurDemiPension_);
       }
       if (avecCours && abscisse) {
-        if (i == 1 && afficheRecreationMatin_) LigneH(c, x, cy + 1, largeur, kCouleurRecreation);
-        if (i == 7 && afficheRecreationSoir_) LigneH(c, x, cy + 1, largeur, kCouleurRecreation);
+        if (i == 1 && afficheRecreationMatin_) Trait(c, x, cy + 1, largeur, 0, kCouleurRecreation);
+        if (i == 7 && afficheRecreationSoir_) Trait(c, x, cy + 1, largeur, 0, kCouleurRecreation);
       }
     }
-    if (afficheQuadrillage_ || !abscisse) LigneH(c, x, cy, largeur, c.Pen.Couleur);
+    if (afficheQuadrillage_ || !abscisse) Trait(c, x, cy, largeur, 0, c.Pen.Couleur);
   }
   int cx = x;
   if (avecEtiquettes) {
     cx = x + lw;
-    LigneV(c, cx, y, hauteur, c.Pen.Couleur);
+    Trait(c, cx, y, 0, hauteur, c.Pen.Couleur);
   }
   for (int i = 0; cx + cw <= x + largeur && i < static_cast<int>(colonnes.size()); ++i) {
     if (avecCours && i == 0) {
@@ -286,12 +282,12 @@ void TVisualisation::DessinerGrille(Canevas& c, int x, int y, int largeur, int h
     EcrireCentre(c, TRect{cx, y, cx + cw, y + hh}, texte);
     cx += cw;
     if (!abscisse) {
-      if (afficheDemiPension_ && i == 3) LigneV(c, cx + 1, y, hauteur, couleurDemiPension_);
-      if (afficheDemiPension_ && i == 5) LigneV(c, cx - 1, y, hauteur, couleurDemiPension_);
-      if (i == 1 && afficheRecreationMatin_) LigneV(c, cx - 1, y, hauteur, kCouleurRecreation);
-      if (i == 7 && afficheRecreationSoir_) LigneV(c, cx - 1, y, hauteur, kCouleurRecreation);
+      if (afficheDemiPension_ && i == 3) Trait(c, cx + 1, y, 0, hauteur, couleurDemiPension_);
+      if (afficheDemiPension_ && i == 5) Trait(c, cx - 1, y, 0, hauteur, couleurDemiPension_);
+      if (i == 1 && afficheRecreationMatin_) Trait(c, cx - 1, y, 0, hauteur, kCouleurRecreation);
+      if (i == 7 && afficheRecreationSoir_) Trait(c, cx - 1, y, 0, hauteur, kCouleurRecreation);
     }
-    if (afficheQuadrillage_ || abscisse) LigneV(c, cx, y, hauteur, c.Pen.Couleur);
+    if (afficheQuadrillage_ || abscisse) Trait(c, cx, y, 0, hauteur, c.Pen.Couleur);
   }
   if (!avecCours) return;
   for (int k = 0; k < 4; ++k) {
@@ -334,11 +330,7 @@ void TVisualisation::DessinerCoursTemoin(Canevas& c, const TRect& r, TColor coul
 }
 
 void TVisualisation::DessinerPlanning(Canevas& c) {
-  AjusterPage(c);
-  DessinerMarges(c);
-  c.Pen = platform::Crayon{couleurFont_, 2, Qt::SolidLine};
-  PolicePetite(c, 5, couleurFont_);
-  const Bords b = BordsInterieurs();
+  const Bords b = PreparerPage(c, 2);
   const int l = b.Gauche + 11, t = b.Haut + 11;
   int bas = b.Bas;
   PinceauGardeVisualisation garde(c);
@@ -358,7 +350,7 @@ void TVisualisation::DessinerPlanning(Canevas& c) {
   if (orientation_ == TOrientation::Abscisse) {
     int s = cw - 1;
     if (nombreRessources_ > 0) s /= nombreRessources_;
-    for (int k = 1; k < nombreRessources_; ++k) LigneV(c, l + 3 + k * s, t + 3, ch - 5, c.Pen.Couleur);
+    for (int k = 1; k < nombreRessources_; ++k) Trait(c, l + 3 + k * s, t + 3, 0, ch - 5, c.Pen.Couleur);
     size_t i = 0;
     for (int x = l + s / 2; x < l + cw && i < items1_.size() && s > 0; x += s, ++i) c.TextOut(x, b.Haut + 1, items1_[i]);
     i = 0;
@@ -367,7 +359,7 @@ void TVisualisation::DessinerPlanning(Canevas& c) {
   } else {
     int s = ch - 1;
     if (nombreRessources_ > 0) s /= nombreRessources_;
-    for (int k = 1; k < nombreRessources_; ++k) LigneH(c, l + 3, t + 3 + k * s, cw - 5, c.Pen.Couleur);
+    for (int k = 1; k < nombreRessources_; ++k) Trait(c, l + 3, t + 3 + k * s, cw - 5, 0, c.Pen.Couleur);
     size_t i = 0;
     for (int x = l; x < l + cw - 10 && i < items2_.size(); ++i) {
       c.TextOut(x, b.Haut + 1, items2_[i]);

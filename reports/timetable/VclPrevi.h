@@ -143,8 +143,9 @@ class TVisualisation : public QWidget {
   void DessinerGrille(platform::Canevas& c, int x, int y, int largeur, int hauteur);
   void DessinerCoursTemoin(platform::Canevas& c, const platform::TRect& r, platform::TColor couleur);
   void DessinerPlanning(platform::Canevas& c);
-  void LigneH(platform::Canevas& c, int x, int y, int longueur, platform::TColor couleur);
-  void LigneV(platform::Canevas& c, int x, int y, int longueur, platform::TColor couleur);
+  // The sheet and its margins, the pen and font of the texts; answers the inner edges.
+  Bords PreparerPage(platform::Canevas& c, int largeurPlume);
+  static void Trait(platform::Canevas& c, int x, int y, int dx, int dy, platform::TColor couleur);
 
   int hauteurPage_ = 297, largeurPage_ = 210;
   int margeGauche_ = 0, margeDroite_ = 0, margeBas_ = 0, margeHaut_ = 0;

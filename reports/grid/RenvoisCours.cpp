@@ -1,0 +1,195 @@
+#include "reports/grid/RenvoisCours.h"
+
+#include <algorithm>
+
+#include "kernel/EntiteHtml.h"
+
+namespace velcor::rapports {
+
+namespace {
+
+constexpr uint32_t kPageUsAscii = 20127;
+constexpr const char* kCRLF = "\r\n";
+
+std::string EnHtml(const std::string& texte) { return TFragmentHtml::TexteEnHtml(nullptr, texte, kPageUsAscii); }
+
+// For a text between double quotes: the double quote as well.
+std::string EnHtmlAttribut(const std::string& texte) {
+  std::string html;
+  for (char c : EnHtml(texte)) {
+    if (c == '"') {
+      html += "&quot;";
+    } else {
+      html += c;
+    }
+  }
+  return html;
+}
+
+const char* Separateur(uint8_t genre) {
+  if (genre == kInfoNouveauGroupe) return " - ";
+  if (genre == kInfoMemeGroupe) return ", ";
+  return "";
+}
+
+void PoliceRenvoi(platform::Canevas& c, int32_t hauteur, TFontStyles style) {
+  c.Font.Hauteur = hauteur;
+  c.Font.Gras = (style & ElementEnsemble(fsBold)) != 0;
+  c.Font.Italique = (style & ElementEnsemble(fsItalic)) != 0;
+  c.Font.Souligne = (style & ElementEnsemble(fsUnderline)) != 0;
+  c.Font.Barre = false;
+}
+
+}  // namespace
+
+uint32_t TRenvoisCoursGrille::NumeroPour(const TypeInfosCours& items) {
+  for (const auto& [numero, contenu] : contenus_)
+    if (contenu == items) return numero;
+  const uint32_t numero = store_.NouveauNumero();
+  contenus_.emplace(numero, items);
+  if (PremierNumero == 0) PremierNumero = numero;
+  return numero;
+}
+
+std::vector<uint32_t> TRenvoisCoursGrille::ListerNumeros() const {
+  std::vector<uint32_t> numeros;
+  for (const auto& entree : contenus_) numeros.push_back(entree.first);
+  return numeros;
+}
+
+uint32_t TRenvoisCoursGrille::DernierNumero() const {
+  return contenus_.empty() ? 0 : PremierNumero + static_cast<uint32_t>(contenus_.size()) - 1;
+}
+
+TypeInfosCours TRenvoisCoursGrille::ItemsRenvoi(uint32_t n) const {
+  const auto it = contenus_.find(n);
+  if (it == contenus_.end()) return {};
+  TypeInfosCours items;
+  items.push_back({"(" + std::to_string(n) + ") ", 0, kInfoNumero});
+  for (const TypeInfoCours& item : it->second) items.push_back(item);
+  if (items.size() > 1) items[1].Genre = kInfoPremiere;
+  items.push_back({" ; ", 0, kInfoFin});
+  return items;
+}
+
+int32_t TRenvoisCoursGrille::LargeurRenvoi(uint32_t n, platform::Canevas& c, int32_t hauteur) const {
+  const platform::Police police = c.Font;
+  int32_t largeur = 0;
+  for (const TypeInfoCours& item : ItemsRenvoi(n)) {
+    PoliceRenvoi(c, hauteur, 0);
+    largeur += c.TextWidth(Separateur(item.Genre));
+    PoliceRenvoi(c, hauteur, item.Style);
+    largeur += c.TextWidth(item.Texte);
+  }
+  c.Font = police;
+  return largeur;
+}
+
+void TRenvoisCoursGrille::DessinerRenvoiLigne(uint32_t n, platform::Canevas& c, int32_t hauteur, const platform::TRect& r) const {
+  const platform::Police police = c.Font;
+  const platform::ModeFond fond = c.Fond;
+  c.Fond = platform::ModeFond::Transparent;
+  c.Font.Couleur = platform::clBlack;
+  int32_t x = r.Left;
+  const auto ecrire = [&](const std::string& texte, TFontStyles style) {
+    if (texte.empty()) return;
+    PoliceRenvoi(c, hauteur, style);
+    c.TextOut(x, (r.Top + r.Bottom - c.TextHeight(texte)) / 2, texte);
+    x += c.TextWidth(texte);
+  };
+  for (const TypeInfoCours& item : ItemsRenvoi(n)) {
+    ecrire(Separateur(item.Genre), 0);
+    ecrire(item.Texte, item.Style);
+  }
+  c.Font = police;
+  c.Fond = fond;
+}
+
+void TRenvoisCoursGrille::RenvoiEnHtml(uint32_t n, std::string& html) const {
+  const auto it = contenus_.find(n);
+  if (it == contenus_.end()) return;
+  std::string p;
+  for (const TypeInfoCours& item : it->second) {
+    if (!p.empty()) {
+      if (item.Genre == kInfoNouveauGroupe) p += std::string(kCRLF) + " - ";
+      if (item.Genre == kInfoMemeGroupe) p += std::string(kCRLF) + ", ";
+    }
+    std::string attributs;
+    if ((item.Style & ElementEnsemble(fsBold)) != 0) attributs += "font-weight:bold; ";
+    if ((item.Style & ElementEnsemble(fsItalic)) != 0) attributs += "font-style:italic; ";
+    if ((item.Style & ElementEnsemble(fsUnderline)) != 0) attributs += "text-decoration:underline; ";
+    if (attributs.empty()) {
+      p += EnHtml(item.Texte);
+    } else {
+      p += std::string(kCRLF) + "<font style=\"" + attributs + "\">" + kCRLF + EnHtml(item.Texte) + kCRLF + "</font>";
+    }
+  }
+  if (!p.empty()) p += " ; ";
+  html += std::string(kCRLF) + "<tr><td width=\"20px\" valign=\"top\">(" + std::to_string(n) + ")</td>" + kCRLF + "<td>" +
+          kCRLF + p + kCRLF + "</td></tr>";
+}
+
+void TRenvoisCoursImp::Vider() {
+  grilles_.clear();
+  prochain_ = 1;
+}
+
+TRenvoisCoursGrille* TRenvoisCoursImp::RenvoisDe(uint32_t entree) const {
+  const auto it = grilles_.find(entree);
+  return it == grilles_.end() ? nullptr : it->second.get();
+}
+
+TRenvoisCoursGrille& TRenvoisCoursImp::Creer(uint32_t entree, const std::string& titre) {
+  auto& grille = grilles_[entree];
+  grille = std::make_unique<TRenvoisCoursGrille>(*this, titre);
+  return *grille;
+}
+
+void TRenvoisCoursImp::Retirer(uint32_t entree) {
+  const auto it = grilles_.find(entree);
+  if (it == grilles_.end()) return;
+  prochain_ = it->second->PremierNumero;
+  grilles_.erase(it);
+}
+
+uint32_t TRenvoisCoursImp::PremiereGrilleEnAttente() const {
+  for (const auto& [entree, grille] : grilles_)
+    if (grille->Nombre() > 0) return entree;
+  return 0;
+}
+
+std::string TRenvoisCoursImp::TexteNumeroMax() const {
+  uint32_t m = 0;
+  for (const auto& entree : grilles_) m = std::max(m, entree.second->DernierNumero());
+  if (m == 0) return "() ";
+  return "(" + std::string(std::to_string(m).size(), '8') + ") ";
+}
+
+void RenvoisEnHtml(TRenvoisCoursImp& store, const std::vector<uint32_t>& entrees, bool avecTitres, const TPoliceImpression& police,
+                   std::string& html) {
+  html.clear();
+  if (entrees.empty()) return;
+  const std::string table = "<table style=\"font-family:" + EnHtmlAttribut(police.Nom) +
+                            ";font-size:" + std::to_string(police.TailleSouhaitee) + "px\">";
+  html = std::string(kCRLF) + table;
+  bool aucune = true;
+  for (uint32_t e = entrees.front(); e <= entrees.back(); ++e) {
+    const TRenvoisCoursGrille* grille = store.RenvoisDe(e);
+    if (grille == nullptr || grille->Nombre() == 0) continue;
+    aucune = false;
+    if (avecTitres)
+      html += std::string(kCRLF) + "<tr><td>" + kCRLF + "<font style=\"font-weight:bold; \">" + kCRLF + EnHtml(grille->Titre) +
+              kCRLF + "</font>" + kCRLF + "</td></tr>";
+    html += std::string(kCRLF) + "<tr><td>" + kCRLF + table + kCRLF;
+    for (uint32_t n : grille->ListerNumeros()) grille->RenvoiEnHtml(n, html);
+    html += std::string(kCRLF) + "</td></tr></table>";
+    store.Retirer(e);
+  }
+  if (aucune) {
+    html.clear();
+  } else {
+    html += std::string(kCRLF) + "</table>";
+  }
+}
+
+}  // namespace velcor::rapports
