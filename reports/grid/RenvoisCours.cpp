@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "controls/VclDialogue.h"
 #include "kernel/EntiteHtml.h"
+#include "kernel/Traduction.h"
+#include "reports/engine/DessinImp.h"
 
 namespace velcor::rapports {
 
@@ -105,6 +108,107 @@ void TRenvoisCoursGrille::DessinerRenvoiLigne(uint32_t n, platform::Canevas& c, 
   c.Fond = fond;
 }
 
+int32_t TRenvoisCoursGrille::EcrireRenvoi(uint32_t n, platform::Canevas& c, const TZoneRenvois& zone, int32_t hauteur,
+                                          int32_t ligne, bool mesure) const {
+  const platform::Police police = c.Font;
+  const platform::ModeFond fond = c.Fond;
+  QPainter& peintre = c.Peintre();
+  if (!mesure) {
+    peintre.save();
+    peintre.setClipRect(platform::VersQRect(zone.Rect), Qt::IntersectClip);
+  }
+  c.Fond = platform::ModeFond::Transparent;
+  c.Font.Couleur = platform::clBlack;
+  const int32_t colonneTexte = zone.Rect.Left + zone.LargeurNumero;
+  int32_t x = zone.Rect.Left;
+  const auto ecrire = [&](const std::string& texte, TFontStyles style) {
+    PoliceRenvoi(c, hauteur, style);
+    if (!mesure && !texte.empty()) c.TextOut(x, zone.HautLigne(ligne) + (zone.HauteurLigne - c.TextHeight(texte)) / 2, texte);
+    x += c.TextWidth(texte);
+  };
+  for (const TypeInfoCours& item : ItemsRenvoi(n)) {
+    const std::string separateur = Separateur(item.Genre);
+    if (item.Genre == kInfoNumero) {
+      x = zone.Rect.Left;
+      ecrire(item.Texte, item.Style);
+      continue;
+    }
+    if (item.Genre == kInfoPremiere) {
+      x = colonneTexte;
+      std::string texte;
+      PoliceRenvoi(c, hauteur, item.Style);
+      TDessinImp::RaccourcirTexte(c, zone.Rect.Right - x, texte, ".", item.Texte);
+      ecrire(texte, item.Style);
+      continue;
+    }
+    PoliceRenvoi(c, hauteur, 0);
+    int32_t largeur = c.TextWidth(separateur);
+    PoliceRenvoi(c, hauteur, item.Style);
+    largeur += c.TextWidth(item.Texte);
+    if (x + largeur > zone.Rect.Right) {
+      ++ligne;
+      x = colonneTexte;
+    }
+    ecrire(separateur, 0);
+    ecrire(item.Texte, item.Style);
+  }
+  if (!mesure) peintre.restore();
+  c.Font = police;
+  c.Fond = fond;
+  return ligne;
+}
+
+std::vector<std::string> TRenvoisCoursGrille::LignesTitre(platform::Canevas& c, const TZoneRenvois& zone, int32_t hauteur,
+                                                          bool suite) const {
+  const platform::Police police = c.Font;
+  PoliceRenvoi(c, hauteur, ElementEnsemble(fsBold));
+  std::string texte = Titre;
+  if (suite) texte += " " + TraduireCle("SupConstSuiteEntreParentheses");
+  std::vector<std::string> lignes;
+  std::string courante;
+  const int32_t largeur = zone.Rect.Largeur();
+  size_t debut = 0;
+  while (debut <= texte.size()) {
+    size_t fin = texte.find(' ', debut);
+    if (fin == std::string::npos) fin = texte.size();
+    std::string mot = texte.substr(debut, fin - debut);
+    debut = fin + 1;
+    if (mot.empty()) continue;
+    const std::string essai = courante.empty() ? mot : courante + " " + mot;
+    if (c.TextWidth(essai) <= largeur) {
+      courante = essai;
+      continue;
+    }
+    if (!courante.empty()) lignes.push_back(courante);
+    if (c.TextWidth(mot) > largeur) {
+      std::string court;
+      TDessinImp::RaccourcirTexte(c, largeur, court, ".", mot);
+      mot = court;
+    }
+    courante = mot;
+  }
+  if (!courante.empty()) lignes.push_back(courante);
+  c.Font = police;
+  return lignes;
+}
+
+void TRenvoisCoursGrille::ImprimerTitre(platform::Canevas& c, const TZoneRenvois& zone, int32_t hauteur, int32_t& ligne,
+                                        bool suite) const {
+  const std::vector<std::string> lignes = LignesTitre(c, zone, hauteur, suite);
+  const platform::Police police = c.Font;
+  const platform::ModeFond fond = c.Fond;
+  c.Fond = platform::ModeFond::Transparent;
+  PoliceRenvoi(c, hauteur, ElementEnsemble(fsBold));
+  c.Font.Couleur = platform::clBlack;
+  for (size_t k = 0; k < lignes.size(); ++k) {
+    if (k > 0) ++ligne;
+    const int32_t haut = zone.HautLigne(ligne);
+    c.TextOut(zone.Rect.Left, haut + (zone.HauteurLigne - c.TextHeight(lignes[k])) / 2, lignes[k]);
+  }
+  c.Font = police;
+  c.Fond = fond;
+}
+
 void TRenvoisCoursGrille::RenvoiEnHtml(uint32_t n, std::string& html) const {
   const auto it = contenus_.find(n);
   if (it == contenus_.end()) return;
@@ -163,6 +267,58 @@ std::string TRenvoisCoursImp::TexteNumeroMax() const {
   for (const auto& entree : grilles_) m = std::max(m, entree.second->DernierNumero());
   if (m == 0) return "() ";
   return "(" + std::string(std::to_string(m).size(), '8') + ") ";
+}
+
+bool ConfirmerInterruptionRenvois() {
+  const std::string texte =
+      TraduireCle("ImpressionMecanismeMessageAvertRenvoiTronque") + "\r\n" + TraduireCle("ImpressionMecanismeMessageAvertInterruption");
+  return controls::OrzMessageDlg(true, texte, "", controls::GM_Confirmation, controls::mdbYes | controls::mdbNo) == 6;
+}
+
+bool ImprimerRenvoisBloc(TRenvoisCoursImp& store, platform::Canevas& c, const TZoneRenvois& zone, int32_t hauteur, uint32_t entree,
+                         bool& avertissementAffiche, const std::function<bool()>& confirmerInterruption) {
+  const bool toutes = entree == 0;
+  const int32_t b = zone.NombreLignes();
+  int32_t i = 0, premiere = 0;
+  while (store.PremiereGrilleEnAttente() != 0) {
+    if (i > 0) ++i;  // a blank line between two grids
+    const uint32_t d = toutes ? store.PremiereGrilleEnAttente() : entree;
+    TRenvoisCoursGrille* g = store.RenvoisDe(d);
+    if (g == nullptr || g->Nombre() == 0) break;
+    const uint32_t e = std::max(g->NumeroAImprimer, g->PremierNumero);
+    const bool continuation = e > g->PremierNumero;
+    const auto t = static_cast<int32_t>(g->LignesTitre(c, zone, hauteur, continuation).size());
+    int32_t l = g->NombreLignesRenvoi(e, c, zone, hauteur, t + i + 1);
+    if (b < t + i + l + 1) {
+      // Title and first footnote: in the next block when they would fit an empty one.
+      if (b >= t + l + 1) break;
+      if (!avertissementAffiche) {
+        avertissementAffiche = true;
+        if (confirmerInterruption ? confirmerInterruption() : ConfirmerInterruptionRenvois()) return true;
+      }
+      if (b < t) {
+        store.Retirer(d);
+        break;
+      }
+    }
+    g->ImprimerTitre(c, zone, hauteur, i, continuation);
+    ++i;
+    if (premiere == 0) premiere = i;
+    bool suite = false;
+    for (uint32_t k = e; k <= g->DernierNumero(); ++k) {
+      l = g->NombreLignesRenvoi(k, c, zone, hauteur, i);
+      if (premiere < i && i + l >= b) {
+        g->NumeroAImprimer = k;
+        suite = true;
+        break;
+      }
+      i = g->EcrireRenvoi(k, c, zone, hauteur, i, false) + 1;
+    }
+    if (suite) break;
+    store.Retirer(d);
+    if (!toutes) break;
+  }
+  return false;
 }
 
 void RenvoisEnHtml(TRenvoisCoursImp& store, const std::vector<uint32_t>& entrees, bool avecTitres, const TPoliceImpression& police,

@@ -7,6 +7,7 @@
 // before one of kind 3; the HTML form goes to the web publication.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,6 +20,16 @@
 namespace velcor::rapports {
 
 class TRenvoisCoursImp;
+
+// A footnote block: its rectangle, cut into lines of one height, with the number column at its
+// left (as wide as TexteNumeroMax) and the text column after it.
+struct TZoneRenvois {
+  platform::TRect Rect;
+  int32_t LargeurNumero = 0;
+  int32_t HauteurLigne = 1;
+  int32_t NombreLignes() const { return HauteurLigne > 0 ? Rect.Hauteur() / HauteurLigne : 0; }
+  int32_t HautLigne(int32_t ligne) const { return Rect.Top + ligne * HauteurLigne; }
+};
 
 class TRenvoisCoursGrille {
  public:
@@ -38,6 +49,23 @@ class TRenvoisCoursGrille {
   // On one line from the rectangle's left, each part vertically centred; the canvas font is
   // restored, the text black meanwhile.
   void DessinerRenvoiLigne(uint32_t n, platform::Canevas& c, int32_t hauteur, const platform::TRect& r) const;
+  // Footnote n written in the zone from that line, item by item: the number in the number column,
+  // the first content item in the text column shortened with "." to the room left, each further
+  // separator and item after it, on the next line's text column when it would pass the right edge.
+  // Answers the last line used; with `mesure` nothing is drawn. The canvas's font and clipping are
+  // restored.
+  int32_t EcrireRenvoi(uint32_t n, platform::Canevas& c, const TZoneRenvois& zone, int32_t hauteur, int32_t ligne, bool mesure) const;
+  // The lines it takes after the first (0 for a footnote on one line).
+  int32_t NombreLignesRenvoi(uint32_t n, platform::Canevas& c, const TZoneRenvois& zone, int32_t hauteur, int32_t ligne) const {
+    return EcrireRenvoi(n, c, zone, hauteur, ligne, true) - ligne;
+  }
+  // The title in bold, followed by " " and the continuation text when asked, wrapped at blanks to
+  // the zone's width (a word too wide shortened with "."), one text line per block line, each
+  // centred in its line: the footnotes start on the next line, which a title centred on its
+  // line's lower edge would overlap.
+  std::vector<std::string> LignesTitre(platform::Canevas& c, const TZoneRenvois& zone, int32_t hauteur, bool suite) const;
+  // Draws them from `ligne`, which is left on the last one.
+  void ImprimerTitre(platform::Canevas& c, const TZoneRenvois& zone, int32_t hauteur, int32_t& ligne, bool suite) const;
   // The HTML table row of footnote n.
   void RenvoiEnHtml(uint32_t n, std::string& html) const;
 
@@ -68,6 +96,18 @@ class TRenvoisCoursImp {
   std::map<uint32_t, std::unique_ptr<TRenvoisCoursGrille>> grilles_;
   uint32_t prochain_ = 1;
 };
+
+// A footnote block filled with the waiting footnotes: all grids one after the other, a blank line
+// between two (entree 0), or only the grid of that entry. A grid whose next footnote does not fit
+// what is left continues in the next block under its title and the continuation text. When a
+// title and one footnote can never fit a block, `confirmerInterruption` is asked once per run
+// (`avertissementAffiche`): true stops the print (the answer is then true); otherwise the
+// overflow is clipped, or, when even the title does not fit, the grid's footnotes are dropped.
+// The question of the program's message box: true when the user answers Yes (stop).
+bool ConfirmerInterruptionRenvois();
+// Without `confirmerInterruption`, the program's message box asks.
+bool ImprimerRenvoisBloc(TRenvoisCoursImp& store, platform::Canevas& c, const TZoneRenvois& zone, int32_t hauteur,
+                         uint32_t entree, bool& avertissementAffiche, const std::function<bool()>& confirmerInterruption);
 
 // The footnotes of the entries from the first to the last value of `entrees` (every entry in
 // between) as an HTML table, each grid's footnotes then dropped; empty when none had any.

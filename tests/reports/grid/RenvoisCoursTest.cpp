@@ -115,3 +115,81 @@ TEST(Renvois, HtmlDesEntrees3A5) {
 
 }  // namespace
 }  // namespace velcor::rapports
+
+#include <QImage>
+#include <QPainter>
+
+namespace velcor::rapports {
+namespace {
+
+class BlocsDeRenvois : public ::testing::Test {
+ protected:
+  BlocsDeRenvois() : image_(500, 400, QImage::Format_RGB32), peintre_(&image_), c_(peintre_) {
+    image_.fill(Qt::white);
+    c_.Font.Nom = "DejaVu Sans";
+  }
+  TZoneRenvois Zone(int32_t lignes, int32_t largeur = 480) {
+    c_.Font.Hauteur = 12;
+    return TZoneRenvois{platform::TRect{10, 10, 10 + largeur, 10 + lignes * 18}, c_.TextWidth(store_.TexteNumeroMax()), 18};
+  }
+  QImage image_;
+  QPainter peintre_;
+  platform::Canevas c_;
+  TRenvoisCoursImp store_;
+};
+
+TEST_F(BlocsDeRenvois, DouzeRenvoisDansDesBlocsDeHuitLignes) {
+  TRenvoisCoursGrille& g = store_.Creer(2, "Dupont");
+  for (int i = 1; i <= 12; ++i) g.NumeroPour({{"Cours " + std::to_string(i), 0, kInfoNouveauGroupe}});
+  const TZoneRenvois zone = Zone(8);
+  bool averti = false;
+  // The title and footnotes 1 to 7, one a line; the rest waits for the next block.
+  EXPECT_FALSE(ImprimerRenvoisBloc(store_, c_, zone, 12, 0, averti, nullptr));
+  ASSERT_NE(store_.RenvoisDe(2), nullptr);
+  EXPECT_EQ(g.NumeroAImprimer, 8u);
+  // The next block: the title with the continuation text, then 8 to 12; the grid is done.
+  EXPECT_EQ(g.LignesTitre(c_, zone, 12, true).size(), 1u);
+  EXPECT_FALSE(ImprimerRenvoisBloc(store_, c_, zone, 12, 0, averti, nullptr));
+  EXPECT_EQ(store_.RenvoisDe(2), nullptr);
+  EXPECT_FALSE(averti);
+  image_.save(QStringLiteral(VELCOR_BINARY_DIR "/screens/renvois-bloc.png"));
+}
+
+TEST_F(BlocsDeRenvois, RenvoiReparti) {
+  TRenvoisCoursGrille& g = store_.Creer(1, "Durand");
+  g.NumeroPour({{"Math\xE9matiques appliqu\xE9" "es \xE0 la gestion", 0, kInfoNouveauGroupe},
+                {"M. Dupont", 0, kInfoNouveauGroupe},
+                {"Salle B104", 0, kInfoNouveauGroupe}});
+  // The number column is as wide as "(8) "; in a narrow block the first item is shortened and the
+  // others go to the next lines, item by item.
+  EXPECT_EQ(store_.TexteNumeroMax(), "(8) ");
+  const TZoneRenvois etroite = Zone(6, 150);
+  EXPECT_EQ(g.NombreLignesRenvoi(1, c_, etroite, 12, 0), 2);
+  const TZoneRenvois large = Zone(6);
+  EXPECT_EQ(g.NombreLignesRenvoi(1, c_, large, 12, 0), 0);
+}
+
+TEST_F(BlocsDeRenvois, BlocTropPetitAvertitUneFois) {
+  store_.Creer(1, "Dupont").NumeroPour({{"Math", 0, kInfoNouveauGroupe}});
+  store_.Creer(2, "Durand").NumeroPour({{"Math", 0, kInfoNouveauGroupe}});
+  const TZoneRenvois vide = Zone(0);
+  int questions = 0;
+  const auto continuer = [&] {
+    ++questions;
+    return false;
+  };
+  bool averti = false;
+  // Not even the title fits: the grid's footnotes are dropped after the warning.
+  EXPECT_FALSE(ImprimerRenvoisBloc(store_, c_, vide, 12, 0, averti, continuer));
+  EXPECT_EQ(store_.RenvoisDe(1), nullptr);
+  EXPECT_FALSE(ImprimerRenvoisBloc(store_, c_, vide, 12, 0, averti, continuer));
+  EXPECT_EQ(store_.RenvoisDe(2), nullptr);
+  EXPECT_EQ(questions, 1);
+  // The user stops the print.
+  store_.Creer(3, "Martin").NumeroPour({{"Math", 0, kInfoNouveauGroupe}});
+  bool nouveau = false;
+  EXPECT_TRUE(ImprimerRenvoisBloc(store_, c_, vide, 12, 0, nouveau, [] { return true; }));
+}
+
+}  // namespace
+}  // namespace velcor::rapports
