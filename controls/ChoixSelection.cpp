@@ -166,11 +166,13 @@ bool ChoisirElementUneFois(GenreChoixSelection genre, QWidget* controle, const Q
                            bool& nouveau);
 
 // The list a chooser's "Nouveau" edits: the weightings' editor, the list preferences on the teacher
-// statuses; 0 when it offers none.
+// statuses, the establishment settings on a new site; 0 when it offers none.
 int32_t ListeNouveau(GenreChoixSelection genre) {
   switch (genre) {
     case GenreChoixSelection::Ponderation: return 2;
     case GenreChoixSelection::Statut: return 4;
+    case GenreChoixSelection::Site:
+    case GenreChoixSelection::SiteOuAucun: return 7;
     default: return 0;
   }
 }

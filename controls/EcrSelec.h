@@ -33,8 +33,9 @@ struct ServicesFicheSelectionType {
   TCrochet<QRect()> RectanglePrincipal{"ServicesFicheSelection.RectanglePrincipal", "shell/FicheSelection",
                                        Repli([] { return QRect(0, 0, 1024, 768); })};
   // The editor of a reference list (1 typologies, 2 weightings, 3 civilities, 4 the teacher statuses
-  // in the list preferences), shown modally from the pop-up's "Nouveau" panel; true when it was
-  // shown. Unset, the panel is not offered.
+  // in the list preferences, 7 the sites: the establishment settings on their sites page with a new
+  // site), shown modally from the pop-up's "Nouveau" panel; true when it was shown. Unset, the
+  // panel is not offered.
   TCrochet<bool(int32_t liste)> EditerListeReference{"ServicesFicheSelection.EditerListeReference",
                                                      "screens/resources/ParametresListes", false};
 };

@@ -21,6 +21,7 @@
 #include "screens/resources/StatutsEnseignants.h"
 #include "accounting/TableServices.h"
 #include "shell/CommandesMenus.h"
+#include "shell/MenuOptions.h"
 #include "shell/ModesAffichage.h"
 
 namespace velcor::ecrans {
@@ -313,10 +314,14 @@ void InstallerParametresListes() {
     EditerParametresListesContexte(c);
   };
   shell::InstallerCommandeMenu("CmdPersonnaliserListeClick", [](int32_t) { EditerParametresListes(true); });
-  // "Nouveau" in the typology, weighting and civility pop-ups.
+  // "Nouveau" in the typology, weighting, civility, status and site pop-ups.
   controls::ServicesFicheSelection.EditerListeReference = [](int32_t liste) {
     if (liste == 4) {
       EditerParametresListesStatuts();
+      return true;
+    }
+    if (liste == 7) {
+      shell::CrochetsOptions.EditerParametresEtablissement(4, 1);
       return true;
     }
     if (liste < 1 || liste > 3) return false;
