@@ -67,7 +67,7 @@ struct BaseListe {
     ecrans::TrierCours(attente, 0, false, false, false);
   }
   ~BaseListe() {
-    controls::PatienterPendantProc = nullptr;
+    controls::InstallerPatience();
     LibererDescriptionCours(DescriptionSelection);
     bench::LibererBaseCours();
   }

@@ -23,6 +23,8 @@ namespace colonnes {
 
 ServicesCatalogue ServicesCatalogueColonnes;
 
+bool ModeConsultationReseau() { return velcor::reseau::ModeAccesCourant == velcor::reseau::ModeConsultation; }
+
 namespace {
 
 // The catalogue's own stack of saved record numbers, beside the table's.
@@ -30,14 +32,9 @@ std::vector<uint32_t> pileCatalogueColonnes;
 
 TypeColonneListe* Catalogue() { return TableCatalogueColonnes; }
 
-bool ModeConsultationCatalogue() {
-  if (ServicesCatalogueColonnes.ModeConsultation) return ServicesCatalogueColonnes.ModeConsultation();
-  return velcor::reseau::ModeAccesCourant == velcor::reseau::ModeConsultation;
-}
+bool ModeConsultationCatalogue() { return ServicesCatalogueColonnes.ModeConsultation(); }
 
-bool JoursFeriesComptabilises() {
-  return ServicesCatalogueColonnes.ComptabiliserJoursFeries && ServicesCatalogueColonnes.ComptabiliserJoursFeries();
-}
+bool JoursFeriesComptabilises() { return ServicesCatalogueColonnes.ComptabiliserJoursFeries(); }
 
 // The record numbers of a kind's columns in display order (read before any of them moves).
 std::vector<uint32_t> NumerosDuGenreCatalogue(TypeGenreListe genre) {

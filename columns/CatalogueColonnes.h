@@ -40,13 +40,17 @@ inline constexpr int32_t kIndexColonneGenreIdentifiant = 1;
 inline constexpr int32_t kIndexColonneGenrePosition = 2;
 inline constexpr int32_t kIndexColonneGenreFamille = 3;
 
+// The session mode of the network floor is consultation.
+bool ModeConsultationReseau();
+
 // What the catalogue asks of floors above it; each has a default.
 struct ServicesCatalogue {
   // The services option that counts hours on public holidays (its check box is on): the column of
-  // those hours may then not be removed from the printed services by subject. Default: off.
-  TCrochet<bool()> ComptabiliserJoursFeries{"ServicesCatalogueColonnes.ComptabiliserJoursFeries", "screens/services", NonBranche};
-  // The session is in consultation mode. Default: the session mode of the network floor.
-  TCrochet<bool()> ModeConsultation{"ServicesCatalogueColonnes.ModeConsultation", "shell/BrancherUtilisateurs", NonBranche};
+  // those hours may then not be removed from the printed services by subject. Unset: off.
+  TCrochet<bool()> ComptabiliserJoursFeries{"ServicesCatalogueColonnes.ComptabiliserJoursFeries", "app/Programme", false};
+  // The session is in consultation mode. Unset: the session mode of the network floor.
+  TCrochet<bool()> ModeConsultation{"ServicesCatalogueColonnes.ModeConsultation", "shell/BrancherUtilisateurs",
+                                    Repli(&ModeConsultationReseau)};
   // The services are viewed by teacher and the column editor's family columns are class families.
   // Unset: the family columns are subject families.
   TCrochet<bool()> FamillesDeClassesEnColonnes{"ServicesCatalogueColonnes.FamillesDeClassesEnColonnes",

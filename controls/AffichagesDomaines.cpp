@@ -187,13 +187,6 @@ void PeindreDomaineEnTete(QPainter& p, const TRect& cellule) {
 
 namespace {
 
-// The wait windows every floor shows through its wait routines, made when the controls start.
-void InitialiserPatiences() {
-  InstallerPatience();
-  InstallerPatience2();
-  InstallerPatienceCompteur();
-}
-
 void InitialiserAffichagesDomaines() {
   if (ServicesDomainesPresence.ExecuterAvecPatience) return;
   ServicesDomainesPresence.ExecuterAvecPatience = ExecuterAvecPatience;
@@ -208,7 +201,7 @@ void FinaliserAffichagesDomaines() {
 }
 
 constexpr DescriptionModule kModulesControles[] = {
-    {"Patiences", &InitialiserPatiences, nullptr},
+    {"Patiences", &InstallerPatiences, nullptr},
     {"AffichagesDomaines", &InitialiserAffichagesDomaines, &FinaliserAffichagesDomaines},
     {"EcrSelec", &InitialiserModuleEcrSelec, &FinaliserModuleEcrSelec},
 };

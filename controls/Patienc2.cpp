@@ -44,32 +44,26 @@ TPatience2* TPatience2::CreerAvecMessage(QWidget* /*owner*/, const std::string& 
 }
 
 void InstallerPatience2() {
-  if (!ExecuterAvecPatienceProc)
-    ExecuterAvecPatienceProc = [](const std::string& t, const std::function<void()>& r) {
-      ExecuterSous(std::unique_ptr<TFicheAttente>(TPatience2::CreerAvecMessage(nullptr, t)), r);
-    };
-  if (!ExecuterAvecPatienceDonneeProc)
-    ExecuterAvecPatienceDonneeProc = [](const std::string& t, const std::function<void(void*)>& r, void* d) {
-      ExecuterSous(std::unique_ptr<TFicheAttente>(TPatience2::CreerAvecMessage(nullptr, t)), [&] { r(d); });
-    };
-  if (!ExecuterAvecPatienceMethodeProc)
-    ExecuterAvecPatienceMethodeProc = [](const std::string& t, int a, const std::function<void(int)>& m) {
-      ExecuterSous(std::unique_ptr<TFicheAttente>(TPatience2::CreerAvecMessage(nullptr, t)), [&] { m(a); });
-    };
+  ExecuterAvecPatienceProc = [](const std::string& t, const std::function<void()>& r) {
+    ExecuterSous(std::unique_ptr<TFicheAttente>(TPatience2::CreerAvecMessage(nullptr, t)), r);
+  };
+  ExecuterAvecPatienceDonneeProc = [](const std::string& t, const std::function<void(void*)>& r, void* d) {
+    ExecuterSous(std::unique_ptr<TFicheAttente>(TPatience2::CreerAvecMessage(nullptr, t)), [&] { r(d); });
+  };
+  ExecuterAvecPatienceMethodeProc = [](const std::string& t, int a, const std::function<void(int)>& m) {
+    ExecuterSous(std::unique_ptr<TFicheAttente>(TPatience2::CreerAvecMessage(nullptr, t)), [&] { m(a); });
+  };
 }
 
 void ExecuterAvecPatience(const std::string& texte, const std::function<void()>& routine) {
-  if (!ExecuterAvecPatienceProc) InstallerPatience2();
   ExecuterAvecPatienceProc(texte, routine);
 }
 
 void ExecuterAvecPatienceDonnee(const std::string& texte, const std::function<void(void*)>& routine, void* donnee) {
-  if (!ExecuterAvecPatienceDonneeProc) InstallerPatience2();
   ExecuterAvecPatienceDonneeProc(texte, routine, donnee);
 }
 
 void ExecuterAvecPatienceMethode(const std::string& texte, int argument, const std::function<void(int)>& methode) {
-  if (!ExecuterAvecPatienceMethodeProc) InstallerPatience2();
   ExecuterAvecPatienceMethodeProc(texte, argument, methode);
 }
 

@@ -23,12 +23,12 @@ class TPatience2 : public TFicheAttente {
   TPatience2(int largeur, int largeurTexte, const std::string& texte);
 };
 
-inline TCrochet<void(const std::string&, const std::function<void()>&)> ExecuterAvecPatienceProc{"ExecuterAvecPatienceProc", "controls/Patienc2", SansEffet};
-inline TCrochet<void(const std::string&, const std::function<void(void*)>&, void*)> ExecuterAvecPatienceDonneeProc{"ExecuterAvecPatienceDonneeProc", "controls/Patienc2", SansEffet};
-inline TCrochet<void(const std::string&, int, const std::function<void(int)>&)> ExecuterAvecPatienceMethodeProc{"ExecuterAvecPatienceMethodeProc", "controls/Patienc2", SansEffet};
+inline TCrochet<void(const std::string&, const std::function<void()>&)> ExecuterAvecPatienceProc{"ExecuterAvecPatienceProc", "controls/Patienc2", NonBranche};
+inline TCrochet<void(const std::string&, const std::function<void(void*)>&, void*)> ExecuterAvecPatienceDonneeProc{"ExecuterAvecPatienceDonneeProc", "controls/Patienc2", NonBranche};
+inline TCrochet<void(const std::string&, int, const std::function<void(int)>&)> ExecuterAvecPatienceMethodeProc{"ExecuterAvecPatienceMethodeProc", "controls/Patienc2", NonBranche};
 
-// The wait windows of this unit in the three routines above, where a test has not put its own;
-// the controls' start installs them, and each routine installs them again when a test took its own away.
+// The wait windows of this unit in the three routines above; the controls' start installs them
+// (InstallerPatiences), and a test that put its own puts them back this way.
 void InstallerPatience2();
 void ExecuterAvecPatience(const std::string& texte, const std::function<void()>& routine);
 void ExecuterAvecPatienceDonnee(const std::string& texte, const std::function<void(void*)>& routine, void* donnee);

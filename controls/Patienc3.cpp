@@ -37,23 +37,21 @@ void TPatienceCompteur::Decrementer() {
 }
 
 void InstallerPatienceCompteur() {
-  if (!PatienterAvecCompteurProc)
-    PatienterAvecCompteurProc = [](const std::string& t, const std::function<void()>& r, std::uint32_t n) {
-      auto fiche = std::make_unique<TPatienceCompteur>(nullptr, t);
-      TPatienceCompteur* compteur = fiche.get();
-      compteur->Compteur->setText(QString::number(n));
-      ExecuterSous(std::move(fiche), [&] {
-        for (std::uint32_t i = n; i >= 1; --i) {
-          compteur->Compteur->setText(QString::number(i));
-          if (i % 10 == 0) compteur->repaint();
-          r();
-        }
-      });
-    };
+  PatienterAvecCompteurProc = [](const std::string& t, const std::function<void()>& r, std::uint32_t n) {
+    auto fiche = std::make_unique<TPatienceCompteur>(nullptr, t);
+    TPatienceCompteur* compteur = fiche.get();
+    compteur->Compteur->setText(QString::number(n));
+    ExecuterSous(std::move(fiche), [&] {
+      for (std::uint32_t i = n; i >= 1; --i) {
+        compteur->Compteur->setText(QString::number(i));
+        if (i % 10 == 0) compteur->repaint();
+        r();
+      }
+    });
+  };
 }
 
 void PatienterAvecCompteur(const std::string& texte, const std::function<void()>& routine, std::uint32_t nombre) {
-  if (!PatienterAvecCompteurProc) InstallerPatienceCompteur();
   PatienterAvecCompteurProc(texte, routine, nombre);
 }
 

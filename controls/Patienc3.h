@@ -29,9 +29,9 @@ class TPatienceCompteur : public TPatience2 {
   std::uint32_t pas_ = 10;
 };
 
-inline TCrochet<void(const std::string&, const std::function<void()>&, std::uint32_t)> PatienterAvecCompteurProc{"PatienterAvecCompteurProc", "controls/Patienc3", SansEffet};
-// The counting wait window in PatienterAvecCompteur, where a test has not put its own; the controls'
-// start installs it.
+inline TCrochet<void(const std::string&, const std::function<void()>&, std::uint32_t)> PatienterAvecCompteurProc{"PatienterAvecCompteurProc", "controls/Patienc3", NonBranche};
+// The counting wait window in PatienterAvecCompteur; the controls' start installs it
+// (InstallerPatiences).
 void InstallerPatienceCompteur();
 // Calls the routine `nombre` times, showing nombre, nombre - 1, ..., 1 before each call.
 void PatienterAvecCompteur(const std::string& texte, const std::function<void()>& routine, std::uint32_t nombre);

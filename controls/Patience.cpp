@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 
 #include "controls/ImagesAttente.h"
+#include "controls/Patienc2.h"
+#include "controls/Patienc3.h"
 #include "foundation/Noyau.h"
 #include "platform/core/TexteQt.h"
 #include "platform/core/PompeMessages.h"
@@ -57,17 +59,19 @@ void InstallerPatience() {
   const auto patienter = [](const std::string& t, const Routine& r) {
     ExecuterSous(std::make_unique<TPatienter>(nullptr, t), r);
   };
-  if (!PatienterPendantProc) PatienterPendantProc = patienter;
-  if (!PatienterPendantMethodeProc) PatienterPendantMethodeProc = patienter;
+  PatienterPendantProc = patienter;
+  PatienterPendantMethodeProc = patienter;
 }
 
-void PatienterPendant(const std::string& texte, const Routine& routine) {
-  if (!PatienterPendantProc) InstallerPatience();
-  PatienterPendantProc(texte, routine);
+void InstallerPatiences() {
+  InstallerPatience();
+  InstallerPatience2();
+  InstallerPatienceCompteur();
 }
+
+void PatienterPendant(const std::string& texte, const Routine& routine) { PatienterPendantProc(texte, routine); }
 
 void PatienterPendantMethode(const std::string& texte, const Routine& methode) {
-  if (!PatienterPendantMethodeProc) InstallerPatience();
   PatienterPendantMethodeProc(texte, methode);
 }
 

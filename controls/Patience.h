@@ -26,11 +26,14 @@ class TPatienter : public TFicheAttente {
 };
 
 using Routine = std::function<void()>;
-inline TCrochet<void(const std::string&, const Routine&)> PatienterPendantProc{"PatienterPendantProc", "controls/Patience", SansEffet};
-inline TCrochet<void(const std::string&, const Routine&)> PatienterPendantMethodeProc{"PatienterPendantMethodeProc", "controls/Patience", SansEffet};
-// The wait window in PatienterPendant and PatienterPendantMethode, where a test has not put its own;
-// the controls' start installs it.
+inline TCrochet<void(const std::string&, const Routine&)> PatienterPendantProc{"PatienterPendantProc", "controls/Patience", NonBranche};
+inline TCrochet<void(const std::string&, const Routine&)> PatienterPendantMethodeProc{"PatienterPendantMethodeProc", "controls/Patience", NonBranche};
+// The wait window in PatienterPendant and PatienterPendantMethode; the controls' start installs it
+// (InstallerPatiences).
 void InstallerPatience();
+// Every wait window of the controls in its routine (this unit's, TPatience2's and the counting one),
+// installed by the controls' start, first of the units that wait. Unset, a wait routine raises.
+void InstallerPatiences();
 
 void PatienterPendant(const std::string& texte, const Routine& routine);
 // The same for a method bound to its object.

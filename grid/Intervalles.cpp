@@ -61,9 +61,29 @@ struct ChangementIntervalles {
   std::vector<std::pair<uint8_t, const IntervalleEnCours*>> Nouveaux;
   std::vector<uint32_t> Numeros, Inseres;
   int32_t Pas = 0;  // steps taken: a bound against a rule that would never settle
+  int32_t Profondeur = 0;  // nested steps now: the stack runs out long before the steps would
   bool Echec = false;
 };
 constexpr int32_t kPasMaximumIntervalles = 100000;
+// Each nested step settles one interval of the owner, and an owner has no more intervals of a kind
+// than the week has places; a rule that nests deeper never settles and fails the change instead.
+constexpr int32_t kProfondeurMaximumIntervalles = 2000;
+
+// One step of a change: false, the change failed, when the steps or their nesting pass their bound.
+class PasIntervalles {
+ public:
+  explicit PasIntervalles(ChangementIntervalles& c) : c_(c) {
+    ++c_.Profondeur;
+    if (++c_.Pas > kPasMaximumIntervalles || c_.Profondeur > kProfondeurMaximumIntervalles) c_.Echec = true;
+  }
+  ~PasIntervalles() { --c_.Profondeur; }
+  PasIntervalles(const PasIntervalles&) = delete;
+  PasIntervalles& operator=(const PasIntervalles&) = delete;
+  bool Permis() const { return !c_.Echec; }
+
+ private:
+  ChangementIntervalles& c_;
+};
 
 TypeIndisponibilite* TableIntervalles(int32_t table) {
   if (table == kEmplacementIndisponibilitesRessources) return TableIndisponibilitesRessources;
@@ -161,10 +181,8 @@ void RetirerEnMemoire(ChangementIntervalles& c, int32_t a, int32_t b, const Type
 
 void AjouterEnMemoire(ChangementIntervalles& c, int32_t a, int32_t b, const TypeDomaineHebdomadaire& w, uint8_t genre) {
   if (c.Echec || a < 0 || b < a || w.EstVide()) return;
-  if (++c.Pas > kPasMaximumIntervalles) {
-    c.Echec = true;
-    return;
-  }
+  const PasIntervalles pas(c);
+  if (!pas.Permis()) return;
   // An unavailability takes the place of the wishes under it.
   if (genre == kGenreIndisponibilite) RetirerEnMemoire(c, a, b, w, kGenreVoeu);
   // A wish never covers an unavailability: it goes around the first one in its way.
@@ -208,10 +226,8 @@ void AjouterEnMemoire(ChangementIntervalles& c, int32_t a, int32_t b, const Type
 
 void RetirerEnMemoire(ChangementIntervalles& c, int32_t a, int32_t b, const TypeDomaineHebdomadaire& w, uint8_t genre) {
   if (c.Echec || a < 0 || b < a || w.EstVide()) return;
-  if (++c.Pas > kPasMaximumIntervalles) {
-    c.Echec = true;
-    return;
-  }
+  const PasIntervalles pas(c);
+  if (!pas.Permis()) return;
   std::vector<IntervalleEnCours>& liste = c.Genres[genre];
   // An interval whose weeks the removal does not meet stays whole.
   if (const size_t i = IntervalleRencontre(c, genre, 0, a, b, &w); i < liste.size()) {

@@ -97,8 +97,6 @@ const char* const kAppelsEnAttente[] = {
     "RessourcesCalendriers.CalendrierDeRessource",
     "SemainesCalendairesUtilisateur",
     "ServicesAccesLimites.GroupeDeLUtilisateur",
-    "ServicesCatalogueColonnes.ComptabiliserJoursFeries",
-    "ServicesCatalogueColonnes.ModeConsultation",
     "ServicesComposition.Message",
     "ServicesDomainesPresence.GenreListeAffichee",
     "ServicesEleves.LieuParDefaut",

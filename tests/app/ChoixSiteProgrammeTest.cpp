@@ -50,8 +50,12 @@ TEST_F(ChoixSiteProgramme, NouveauOpensTheEstablishmentSettingsOnANewSiteThenThe
       });
     });
   });
+  // The control stands in a window already active, as the program's are: the pop-up closes when
+  // another window takes the activation, which a window still coming up would do.
   QWidget controle;
   controle.show();
+  controle.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&controle));
   uint32_t site = 0;
   EXPECT_FALSE(controls::ChoisirSite(&controle, true, site, QRect()));
   EXPECT_EQ(page, 4) << "the sites page";

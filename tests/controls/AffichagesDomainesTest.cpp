@@ -54,7 +54,7 @@ class AffichagesDomaines : public ::testing::Test {
     DetruireAffichagesDomaines();
     AttacherDomainesPresence(nullptr);
     LibererToutesLesTables();
-    ExecuterAvecPatienceProc = nullptr;
+    InstallerPatience2();
     demarrage_.reset();
   }
   static uint32_t Ajouter(const std::string& nom) {

@@ -8,6 +8,7 @@
 #include "Capture.h"
 #include "controls/EcranPatience.h"
 #include "controls/FicheImpressionPatienter.h"
+#include "controls/Patienc2.h"
 #include "controls/Patience.h"
 #include "controls/Patienc3.h"
 #include "controls/Progression.h"
@@ -37,6 +38,24 @@ struct CompteurPeintures : QObject {
 };
 
 }  // namespace
+
+// Unset, a wait routine raises rather than running its routine without a window; the controls'
+// start puts every wait window back.
+TEST(Patience, AnUnsetWaitWindowRaisesAndTheStartInstallsThemAll) {
+  ExecuterAvecPatienceProc = nullptr;
+  PatienterPendantProc = nullptr;
+  PatienterAvecCompteurProc = nullptr;
+  int appels = 0;
+  EXPECT_THROW(ExecuterAvecPatience("x", [&] { ++appels; }), ECrochetNonBranche);
+  EXPECT_THROW(PatienterPendant("x", [&] { ++appels; }), ECrochetNonBranche);
+  EXPECT_THROW(PatienterAvecCompteur("x", [&] { ++appels; }, 2), ECrochetNonBranche);
+  EXPECT_EQ(appels, 0);
+  InstallerPatiences();
+  ExecuterAvecPatience("x", [&] { ++appels; });
+  PatienterPendant("x", [&] { ++appels; });
+  PatienterAvecCompteur("x", [&] { ++appels; }, 2);
+  EXPECT_EQ(appels, 4);
+}
 
 TEST(Patience, TheWindowsAreEnabledAgainWhenTheRoutineRaises) {
   QWidget principale;

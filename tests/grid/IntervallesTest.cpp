@@ -99,6 +99,22 @@ TEST_F(Intervalles, LocalAddsAndRemovesKeepAnOwnersIntervalsApart) {
   }
 }
 
+// A wish laid across many unavailabilities goes around each of them, one nested step each: the
+// nesting's bound is far above what a week's intervals need.
+TEST_F(Intervalles, AWishAcrossManyUnavailabilitiesFillsEveryGap) {
+  const uint32_t r = Ressource(kGenreEnseignant, "P");
+  constexpr uint32_t kIndisponibilites = 600;
+  for (uint32_t k = 0; k < kIndisponibilites; ++k) Intervalle(r, I, 2 * k, 2 * k, "[1..52]");
+  ASSERT_TRUE(AjouterIntervalleLocal(r, kEmplacementIndisponibilitesRessources, 0, 2 * kIndisponibilites - 1,
+                                     S("[1..52]"), V));
+  std::vector<Iv> attendus;
+  for (uint32_t k = 0; k < kIndisponibilites; ++k) {
+    attendus.push_back({I, 2 * k, 2 * k, "[1..52]"});
+    attendus.push_back({V, 2 * k + 1, 2 * k + 1, "[1..52]"});
+  }
+  EXPECT_EQ(Texte(Trie(IntervallesDe(r, kEmplacementIndisponibilitesRessources))), Texte(Lus(attendus)));
+}
+
 TEST_F(Intervalles, TheCutOfTwoSpansNamesItsPieces) {
   PiecesIntervalles p = DecouperIntervalles(10, 15, 12, 20);
   EXPECT_EQ(std::tie(p.GauchePremier, p.GaucheDernier, p.GaucheDuNouveau), std::make_tuple(10, 11, true));

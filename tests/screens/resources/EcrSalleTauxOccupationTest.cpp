@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/Patience.h"
 #include "courses/Cours.h"
 #include "courses/ExtractionRessources.h"
 #include "courses/PeriodeTravail.h"
@@ -38,6 +39,7 @@ class EcranOccupationTest : public test::AvecBasePlacement {
  protected:
   void SetUp() override {
     AvecBasePlacement::SetUp();
+    controls::InstallerPatiences();  // what the controls' start installs
     InitialiserModuleTrisListes();
     InitialiserParametresUtilisateur();
     Grille(5, 20, 10);

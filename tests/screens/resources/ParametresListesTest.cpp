@@ -19,6 +19,7 @@
 #include "columns/TablesColonnes.h"
 #include "controls/ChoixSelection.h"
 #include "controls/EcrSelec.h"
+#include "controls/Patience.h"
 #include "controls/SaisieSurPlace.h"
 #include "controls/VclDialogue.h"
 #include "data/base/CommandesParametresBase.h"
@@ -102,6 +103,7 @@ class ParametresListesTest : public test::AvecBasePlacement {
  protected:
   void SetUp() override {
     AvecBasePlacement::SetUp();
+    controls::InstallerPatiences();  // what the controls' start installs
     InitialiserParametresUtilisateur();
     shell::InstallerServicesUtilisateurs();
     colonnes::ServicesCatalogueColonnes.ModeConsultation = [] { return false; };

@@ -104,7 +104,7 @@ class ElevesAffichesTest : public ::testing::Test {
     }
     shell::ZoneDonnees.GenreCourant = shell::kGenreAucun;
     controls::OrzMessageDlgProc = nullptr;
-    controls::ExecuterAvecPatienceProc = nullptr;
+    controls::InstallerPatience2();
     LibererToutesLesTables();
     Liaison = liaison_;
     ServicesRessources = services_;
@@ -326,7 +326,7 @@ TEST_F(ElevesAffichesTest, TheCreationRowAddsTheStudentsPickedInTheSelectionList
     membreSousAttente = Membre(emile, b);
   };
   f.AjouterEleves();
-  controls::ExecuterAvecPatienceProc = nullptr;
+  controls::InstallerPatience2();
   EXPECT_TRUE(montree);
   EXPECT_EQ(attentes, std::vector<std::string>{TraduireCle("SupConstTraitement_en_cours_...7")});
   EXPECT_TRUE(membreSousAttente);
