@@ -23,6 +23,7 @@
 #include "platform/core/CalendrierFrancais.h"
 #include "platform/core/TexteQt.h"
 #include "platform/ui/Imprimante.h"
+#include "network/users/DroitsUtilisateur.h"
 #include "network/users/NetUser.h"
 #include "network/users/UtilisateurConnecte.h"
 #include "screens/admin/BrancherClient.h"
@@ -236,7 +237,9 @@ void CmdAdminUtilisateursClick() {
   reseau::TFicheNetClient* module = ecrans::ModuleConnexion();
   if (module == nullptr) return;
   shell::PositionBase garde(reseau::TableUtilisateurs);
-  if (!reseau::ControlerUtilisateur(static_cast<uint32_t>(module->ClientLicences.IdentProfilServeur), 1)) return;
+  // An administrator of the server the base comes from: the data channel's server profile (the
+  // controller's host names none).
+  if (!reseau::ControlerUtilisateur(static_cast<uint32_t>(reseau::IdentProfilServeurCourant), 1)) return;
   ecrans::ExecuterAffectationUtilisateurs(ecrans::UtilisateurAdministrant(reseau::CodeUtilisateurConnecte),
                                           shell::EcranPrincipal);
 }

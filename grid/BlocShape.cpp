@@ -643,7 +643,7 @@ void TBlocShape::Presser(QMouseEvent* e, bool doubleClic) {
       }
       return p;
     }();
-    if (doubleClic && placeCours != PremierCreneau) {
+    if (doubleClic && placeCours != PremierCreneau && !TGrilleZoom::EnConsultation()) {
       EnDeplacement = false;
       g->PlacerOuDeplacerCours(PremierCreneau);
       return;

@@ -36,6 +36,7 @@
 #include "grid/PresenceRessource.h"
 #include "grid/RechercheEchange.h"
 #include "kernel/Traduction.h"
+#include "network/users/DroitsUtilisateur.h"
 #include "session/FicheNetClient.h"
 #include "placement/CommandesPlacement.h"
 #include "platform/core/TexteQt.h"
@@ -806,9 +807,15 @@ void TGrilleZoom::PlacerEtAmenagerALaPlaceDuGabarit() {
 
 // ---- Painting -----------------------------------------------------------------------------------
 
+bool TGrilleZoom::EnConsultation() { return velcor::reseau::ModeAccesCourant == velcor::reseau::ModeConsultation; }
+
+bool TGrilleZoom::PlacementPermis() { return !EnConsultation() && EnvironnementCours.DroitModifierCours(); }
+
 void TGrilleZoom::CalculerCacheDiagnostic() {
   CacheDiagnostic& c = diagnostic_;
   c = CacheDiagnostic{};
+  // A user who cannot place is shown no place as possible or refused.
+  if (!PlacementPermis()) return;
   if (Description == nullptr || Description->Cours.Nombre != 1 || TableCours == nullptr) return;
   const uint32_t cours = Description->Cours.Valeurs[0];
   const TypeDomaineHebdomadaire actives = SemainesConsiderees;

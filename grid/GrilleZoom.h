@@ -164,6 +164,11 @@ class TGrilleZoom : public velcor::controls::TCustomGrille {
 
   // The diagnosis of a cell for the selected course (used by the painter and the tests).
   bool DiagnosticActif(const TOrzJourneeRessource* rangee) const;
+  // The session is in consultation: a double click on the template places nothing.
+  static bool EnConsultation();
+  // The user may place courses (not in consultation, with the right to modify courses): only then
+  // does the template paint the diagnosis of the places.
+  static bool PlacementPermis();
   TCelluleDiagnostic DiagnosticCellule(int32_t place, velcor::platform::TColor fond, bool indisponible,
                                        velcor::platform::TColor couleurIndisponible) const;
 

@@ -61,6 +61,22 @@ TFicheDonnees::TFicheDonnees(QWidget* parent) : QWidget(parent) {
   AppliquerVisibilitePages(LireVisibilitePages());
   connect(OngletDonnees, &QTabWidget::currentChanged, this, [this](int page) {
     if (changementEnCours_) return;
+    // The tab bar's arrow keys and wheel step onto hidden tabs too: the step goes on to the next
+    // shown tab the same way, or back to the page that was current when there is none.
+    if (page >= 0 && !OngletDonnees->isTabVisible(page)) {
+      const int sens = page >= ZoneDonnees.PageDonnees ? 1 : -1;
+      int suivante = page + sens;
+      while (suivante >= 0 && suivante < kNombrePagesDonnees && !OngletDonnees->isTabVisible(suivante)) suivante += sens;
+      if (suivante < 0 || suivante >= kNombrePagesDonnees) suivante = ZoneDonnees.PageDonnees;
+      if (suivante == ZoneDonnees.PageDonnees) {
+        changementEnCours_ = true;
+        OngletDonnees->setCurrentIndex(suivante);
+        changementEnCours_ = false;
+      } else {
+        OngletDonnees->setCurrentIndex(suivante);
+      }
+      return;
+    }
     if (!OngletDonneesChanging()) {
       // The change is refused: back to the page that was current.
       changementEnCours_ = true;

@@ -6,6 +6,7 @@
 
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +28,15 @@ std::string SansBlancs(const std::string& t) {
   const size_t debut = t.find_first_not_of(" \t\r");
   if (debut == std::string::npos) return {};
   return t.substr(debut, t.find_last_not_of(" \t\r") - debut + 1);
+}
+
+std::string TexteComptes(const std::map<std::string, CompteLocal>& comptes) {
+  std::string texte = "# Comptes du serveur local : un compte par section, son code entre crochets.\n"
+                      "# Droits=administrateur ou consultation.\n";
+  for (const auto& [code, c] : comptes)
+    texte += "[" + code + "]\nNom=" + c.Nom + "\nMotDePasse=" + c.MotDePasse + "\nDroits=" +
+             (c.Administrateur ? "administrateur" : "consultation") + "\n";
+  return texte;
 }
 
 }  // namespace
@@ -65,16 +75,15 @@ bool ChargerComptes(const std::string& fichier, std::map<std::string, CompteLoca
       erreur = "création impossible de " + fichier;
       return false;
     }
-    const std::string texte = "# Comptes du serveur local : un compte par section, son code entre crochets.\n"
-                              "# Droits=administrateur ou consultation.\n[ADM]\nNom=Administrateur\nMotDePasse=" +
-                              motDePasse + "\nDroits=administrateur\n";
+    const std::map<std::string, CompteLocal> administrateur = {{"ADM", {"Administrateur", motDePasse, true}}};
+    const std::string texte = TexteComptes(administrateur);
     const bool ecrit = ::write(f, texte.data(), texte.size()) == static_cast<ssize_t>(texte.size()) && ::fsync(f) == 0;
     ::close(f);
     if (!ecrit) {
       erreur = "écriture impossible de " + fichier;
       return false;
     }
-    comptes["ADM"] = {"Administrateur", motDePasse, true};
+    comptes = administrateur;
     cree = true;
     return true;
   }
@@ -108,10 +117,9 @@ bool ChargerComptes(const std::string& fichier, std::map<std::string, CompteLoca
     else if (cle == "MotDePasse") c.MotDePasse = Majuscules(valeur);
     else if (cle == "Droits") c.Administrateur = valeur == "administrateur";
   }
-  // An account without a password is never served.
-  for (auto it = comptes.begin(); it != comptes.end();)
-    it = it->second.MotDePasse.empty() ? comptes.erase(it) : std::next(it);
-  if (comptes.empty()) {
+  // An account without a password is kept, never identified; one at least must have one.
+  if (std::none_of(comptes.begin(), comptes.end(), [](const auto& c) { return !c.second.MotDePasse.empty(); })) {
+    comptes.clear();
     erreur = fichier + " ne déclare aucun compte avec un mot de passe";
     return false;
   }
@@ -126,12 +134,31 @@ bool ChargerComptes(const std::string& fichier, std::map<std::string, CompteLoca
     }
   // The identification's answer lets a short password be found offline: none is served.
   for (const auto& [c, compte] : comptes)
-    if (compte.MotDePasse.size() < kLongueurMotDePasseMin) {
+    if (!compte.MotDePasse.empty() && compte.MotDePasse.size() < kLongueurMotDePasseMin) {
       erreur = "le mot de passe du compte " + c + " de " + fichier + " a moins de " +
                std::to_string(kLongueurMotDePasseMin) + " caractères";
       comptes.clear();
       return false;
     }
+  return true;
+}
+
+bool EcrireComptes(const std::string& fichier, const std::map<std::string, CompteLocal>& comptes, std::string& erreur) {
+  const std::string texte = TexteComptes(comptes);
+  const std::string provisoire = fichier + ".nouveau";
+  ::unlink(provisoire.c_str());
+  const int f = ::open(provisoire.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+  if (f < 0) {
+    erreur = "création impossible de " + provisoire;
+    return false;
+  }
+  const bool ecrit = ::write(f, texte.data(), texte.size()) == static_cast<ssize_t>(texte.size()) && ::fsync(f) == 0;
+  ::close(f);
+  if (!ecrit || ::rename(provisoire.c_str(), fichier.c_str()) != 0) {
+    ::unlink(provisoire.c_str());
+    erreur = "écriture impossible de " + fichier;
+    return false;
+  }
   return true;
 }
 

@@ -4,6 +4,8 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 
@@ -87,6 +89,34 @@ bool AvantAuthentification(uint32_t code) {
          code == 1 || code == 2 || code == 0xD0001;
 }
 
+// The user-base requests of the users administration, and its order.
+bool RequeteAdministration(uint32_t code) {
+  return code == 0x10008 || code == 0x10009 || code == 0x10010 || (code >= 0xE0001 && code <= 0xE0003) ||
+         (code >= 0xF0004 && code <= 0xF0006);
+}
+constexpr uint8_t kGenreUtilisateur = 2, kGenreGroupe = 3, kGenreAffectation = 4;
+const std::string kSansMotDePasse(velcor::reseau::kSansMotDePasse);
+
+// The rights of the consultation profile: the services (bits 50 to 53), the marker of the current
+// layout (54) and the consultation of teachers, courses, their occupation and the room bookings.
+const std::vector<int> kDroitsConsultation = {50, 51, 52, 53, 54, 100, 101, 102, 103};
+
+// A code the accounts file and the identification window both take: letters and digits, at most a
+// user code long.
+bool CodeValide(const std::string& code) {
+  if (code.empty() || code.size() > static_cast<size_t>(velcor::reseau::kLongueurCodeUtilisateur)) return false;
+  for (char ch : code)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) return false;
+  return code != "SPR" && code != "INV";
+}
+
+// A text the accounts file keeps as it is: no control character, no blank at its ends.
+bool TexteValide(const std::string& t) {
+  for (char ch : t)
+    if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F) return false;
+  return t.empty() || (t.front() != ' ' && t.back() != ' ');
+}
+
 std::string Adresse(const Connexion& c) {
   return c.Socket != nullptr ? c.Socket->peerAddress().toString().toStdString() : std::string();
 }
@@ -95,10 +125,35 @@ std::string Adresse(const Connexion& c) {
 
 TServeurLocal::TServeurLocal(TBaseServie& base, std::map<std::string, CompteLocal> comptes,
                              const ReglagesServeur& reglages)
-    : base_(base), comptes_(std::move(comptes)), serveur_(reglages.PortServeur) {
+    : base_(base), serveur_(reglages.PortServeur) {
   journal_ = reglages.Journal;
-  for (const auto& [code, compte] : comptes_)
-    serveur_.Comptes[code] = {compte.MotDePasse, "", velcor::reseau::kSansMotDePasse};
+  fichierComptes_ = reglages.FichierComptes;
+  // The user base: every account a user, assigned to the administrators' profile or to the
+  // consultation one for the base's server profile.
+  std::vector<int> tous;
+  for (int b = 1; b < 256; ++b) tous.push_back(b);
+  utilisateurs_.Groupes = {{kGroupeAdministrateurs, "Administrateurs", 0, tous},
+                           {kGroupeConsultation, "Consultation", 2, kDroitsConsultation}};
+  uint32_t ident = 2, affectation = 20;
+  for (const auto& [code, compte] : comptes) {
+    pair_essai::UtilisateurPair u;
+    u.Ident = ident;
+    u.Nom = compte.Nom.empty() ? code : compte.Nom;
+    u.Code = code;
+    u.Identifiant = code;
+    u.MotDePasse = compte.MotDePasse.empty() ? kSansMotDePasse : compte.MotDePasse;
+    // The client takes a user into an administration group only when the user may administer.
+    u.Potentiel = compte.Administrateur ? 1 : 0;
+    utilisateurs_.Utilisateurs.push_back(u);
+    utilisateurs_.Affectations.push_back(
+        {affectation++, kIdentProfilServeur, compte.Administrateur ? kGroupeAdministrateurs : kGroupeConsultation, ident});
+    ++ident;
+  }
+  utilisateurs_.ProchainIdent = 1000;
+  utilisateurs_.Diffusion = [this](uint8_t operation, uint8_t genre, uint32_t id, const std::string& ordre) {
+    DiffuserBaseUtilisateurs(operation, genre, id, ordre);
+  };
+  ComptesDepuisBase();
   serveur_.HostTcp = pair_essai::HostPair("velcor-serveur-local", "Serveur", serveur_.Port(), kVersion,
                                           static_cast<int32_t>(kIdentProfilServeur));
   serveur_.ProfilsServeurs = {Profil(base_.Nom(), serveur_.Port())};
@@ -127,7 +182,7 @@ TServeurLocal::TServeurLocal(TBaseServie& base, std::map<std::string, CompteLoca
   };
   if (reglages.Controleur) {
     controleur_ = std::make_unique<pair_essai::PairServeur>(reglages.PortControleur);
-    controleur_->Comptes = serveur_.Comptes;
+    ComptesDepuisBase();
     controleur_->HostTcp = pair_essai::HostPair("velcor-serveur-local", "Controleur", controleur_->Port(), kVersion, 0);
     controleur_->ProfilsServeurs = serveur_.ProfilsServeurs;
     durcir(*controleur_);
@@ -136,8 +191,19 @@ TServeurLocal::TServeurLocal(TBaseServie& base, std::map<std::string, CompteLoca
         Authentification(*controleur_, c, m);
         return true;
       }
-      // The controller lists its one server; it serves no base and takes no command.
+      // The controller lists its one server and keeps the user base; it serves no base and takes
+      // no command.
       if (AvantAuthentification(m.Code) || (c.Chiffre && m.Code == kLogin)) return false;
+      if (c.Chiffre && m.Chiffre && Compte(c) != nullptr) {
+        if (m.Code == kDemanderInfosUtilisateurs) {
+          EnvoyerBaseUtilisateurs(*controleur_, c);
+          return true;
+        }
+        if (RequeteAdministration(m.Code)) {
+          RequeteBaseUtilisateurs(*controleur_, c, m);
+          return true;
+        }
+      }
       Refuser(c, "Le contr\xF4leur local ne sert aucune base ; la connexion est ferm\xE9" "e.");
       return true;
     };
@@ -289,7 +355,7 @@ bool TServeurLocal::Script(Connexion& c, const MessageRecu& m) {
       Login(c);
       return true;
     case kDemanderInfosUtilisateurs:
-      EnvoyerBaseUtilisateurs(c);
+      EnvoyerBaseUtilisateurs(serveur_, c);
       return true;
     case kDemanderStream:
       if (connectes_.count(c.Ident) == 0) {
@@ -322,6 +388,10 @@ bool TServeurLocal::Script(Connexion& c, const MessageRecu& m) {
       LibererExclusif(c, m, false);
       return true;
     default:
+      if (RequeteAdministration(m.Code)) {
+        RequeteBaseUtilisateurs(serveur_, c, m);
+        return true;
+      }
       return false;
   }
 }
@@ -334,32 +404,168 @@ void TServeurLocal::Login(Connexion& c) {
   serveur_.Envoyer(c, kRepLogin, r);
 }
 
-// Every account as a user (its own password only), the two groups (the administrators' one of the
-// administration category), and each user's assignment to the base's server profile; then the end
-// mark.
-void TServeurLocal::EnvoyerBaseUtilisateurs(Connexion& c) {
-  std::vector<int> tous;
-  for (int b = 1; b < 256; ++b) tous.push_back(b);
-  serveur_.Envoyer(c, kEnvoyerGroupe, pair_essai::FormeGroupe({kGroupeAdministrateurs, "Administrateurs", 0, tous}));
-  serveur_.Envoyer(c, kEnvoyerGroupe, pair_essai::FormeGroupe({kGroupeConsultation, "Consultation", 1, {}}));
-  uint32_t ident = 2, affectation = 20;
-  for (const auto& [code, compte] : comptes_) {
-    pair_essai::UtilisateurPair u;
-    u.Ident = ident;
-    u.Nom = compte.Nom.empty() ? code : compte.Nom;
-    u.Code = code;
-    u.Identifiant = code;
-    u.MotDePasse = code == c.Code ? compte.MotDePasse : std::string();
-    // The client takes a user into an administration group only when the user may administer.
-    u.Potentiel = compte.Administrateur ? 1 : 0;
-    serveur_.Envoyer(c, kEnvoyerUtilisateur, pair_essai::FormeUtilisateur(u));
-    serveur_.Envoyer(c, kEnvoyerAffectation,
-                     pair_essai::Affectation(affectation++, kIdentProfilServeur,
-                                             compte.Administrateur ? kGroupeAdministrateurs : kGroupeConsultation,
-                                             ident));
-    ++ident;
+namespace {
+
+// A user as a connection is told of it: the password only to its own account (none stays none).
+pair_essai::UtilisateurPair PourConnexion(pair_essai::UtilisateurPair u, const Connexion& c) {
+  if (u.Code != c.Code && u.MotDePasse != kSansMotDePasse) u.MotDePasse.clear();
+  return u;
+}
+
+}  // namespace
+
+// The profiles, every user and each assignment; then the end mark.
+void TServeurLocal::EnvoyerBaseUtilisateurs(pair_essai::PairServeur& pair, Connexion& c) {
+  for (const auto& g : utilisateurs_.Groupes) pair.Envoyer(c, kEnvoyerGroupe, pair_essai::FormeGroupe(g));
+  for (const auto& u : utilisateurs_.Utilisateurs)
+    pair.Envoyer(c, kEnvoyerUtilisateur, pair_essai::FormeUtilisateur(PourConnexion(u, c)));
+  for (const auto& a : utilisateurs_.Affectations)
+    pair.Envoyer(c, kEnvoyerAffectation, pair_essai::Affectation(a.Ident, a.Profil, a.Groupe, a.Utilisateur));
+  pair.Envoyer(c, kFinInfosUtilisateurs, "");
+}
+
+std::vector<Connexion*> TServeurLocal::Connectes() {
+  std::vector<Connexion*> r;
+  for (auto& c : serveur_.Connexions())
+    if (!c->Fermee && connectes_.count(c->Ident) != 0) r.push_back(c.get());
+  if (controleur_)
+    for (auto& c : controleur_->Connexions())
+      if (!c->Fermee && c->Chiffre && Compte(*c) != nullptr) r.push_back(c.get());
+  return r;
+}
+
+void TServeurLocal::DiffuserBaseUtilisateurs(uint8_t operation, uint8_t genre, uint32_t ident, const std::string& ordre) {
+  pair_essai::UtilisateurPair* u = genre == kGenreUtilisateur ? utilisateurs_.Utilisateur(ident) : nullptr;
+  // A modification that sends no password keeps the one the user has: a client is told only its own.
+  if (u != nullptr && operation == 1 && u->MotDePasse.empty()) u->MotDePasse = motDePasseAvant_;
+  for (Connexion* c : Connectes()) {
+    pair_essai::PairServeur& pair = serveur_.Trouver(c->Ident) == c ? serveur_ : *controleur_;
+    pair.Envoyer(*c, pair_essai::kOrdreModifUtilisateur,
+                 u != nullptr ? pair_essai::OrdreBaseUtilisateurs(operation, genre, ident,
+                                                                  pair_essai::FormeUtilisateurClaire(PourConnexion(*u, *c)))
+                              : ordre);
   }
-  serveur_.Envoyer(c, kFinInfosUtilisateurs, "");
+  // A user made in the window starts in consultation.
+  if (u != nullptr && operation == 0) {
+    const pair_essai::AffectationPair a{utilisateurs_.ProchainIdent++, kIdentProfilServeur, kGroupeConsultation, ident};
+    utilisateurs_.Affectations.push_back(a);
+    DiffuserBaseUtilisateurs(0, kGenreAffectation, a.Ident,
+                             pair_essai::OrdreBaseUtilisateurs(0, kGenreAffectation, a.Ident,
+                                                               pair_essai::EnregistrementAffectation(a)));
+  }
+  // A user deleted takes his assignments with him.
+  if (genre == kGenreUtilisateur && operation == 2) {
+    std::vector<uint32_t> siennes;
+    for (const auto& a : utilisateurs_.Affectations)
+      if (a.Utilisateur == ident) siennes.push_back(a.Ident);
+    std::erase_if(utilisateurs_.Affectations, [ident](const auto& a) { return a.Utilisateur == ident; });
+    for (uint32_t a : siennes)
+      DiffuserBaseUtilisateurs(2, kGenreAffectation, a, pair_essai::OrdreBaseUtilisateurs(2, kGenreAffectation, a, ""));
+  }
+}
+
+bool TServeurLocal::RequeteBaseUtilisateursValide(const Connexion& c, const MessageRecu& m, std::string& motif) {
+  const CompteLocal* compte = Compte(c);
+  if (compte == nullptr || !compte->Administrateur) {
+    motif = "le compte n'administre pas";
+    return false;
+  }
+  const std::string& d = m.Donnees;
+  pair_essai::BaseUtilisateursPair& base = utilisateurs_;
+  const auto codePris = [&](const std::string& code, uint32_t sauf) {
+    for (const auto& u : base.Utilisateurs)
+      if (u.Ident != sauf && u.Code == code) return true;
+    return false;
+  };
+  const auto id = [&] { return d.size() >= 4 ? static_cast<uint32_t>(LireInt32(d, 0)) : 0u; };
+  switch (m.Code) {
+    case 0x10008: {
+      const std::string code = d.size() == 4 ? d.substr(1, std::min<size_t>(static_cast<uint8_t>(d[0]), 3)) : "";
+      if (!CodeValide(code) || codePris(code, 0)) motif = "code refusé ou déjà pris";
+      break;
+    }
+    case 0x10009: {
+      pair_essai::UtilisateurPair u;
+      if (!pair_essai::LireFormeUtilisateur(d, u) || base.Utilisateur(u.Ident) == nullptr) motif = "utilisateur inconnu";
+      else if (!CodeValide(u.Code) || codePris(u.Code, u.Ident)) motif = "code refusé ou déjà pris";
+      else if (!TexteValide(u.Nom) || !TexteValide(u.MotDePasse)) motif = "texte refusé";
+      else if (!u.MotDePasse.empty() && u.MotDePasse != kSansMotDePasse && u.MotDePasse.size() < kLongueurMotDePasseMin)
+        motif = "mot de passe de moins de " + std::to_string(kLongueurMotDePasseMin) + " caractères";
+      break;
+    }
+    case 0x10010:
+      if (base.Utilisateur(id()) == nullptr) motif = "utilisateur inconnu";
+      else if (base.Utilisateur(id())->Code == c.Code) motif = "son propre compte";
+      break;
+    case 0xE0001:
+      if (d.size() != 33 || !TexteValide(d.substr(1, std::min<size_t>(static_cast<uint8_t>(d[0]), 32)))) motif = "nom refusé";
+      break;
+    case 0xE0003:
+      if (std::any_of(base.Affectations.begin(), base.Affectations.end(), [&](const auto& a) { return a.Groupe == id(); }))
+        motif = "profil encore affecté";
+      break;
+    case 0xF0004:
+    case 0xF0005: {
+      if (d.size() != 20) {
+        motif = "affectation mal formée";
+        break;
+      }
+      const auto profil = static_cast<uint32_t>(LireInt32(d, 4)), groupe = static_cast<uint32_t>(LireInt32(d, 8)),
+                 utilisateur = static_cast<uint32_t>(LireInt32(d, 12));
+      if (profil != kIdentProfilServeur || base.Groupe(groupe) == nullptr || base.Utilisateur(utilisateur) == nullptr)
+        motif = "affectation à ce qui n'existe pas";
+      else if (std::any_of(base.Affectations.begin(), base.Affectations.end(), [&](const auto& a) {
+                 return a.Utilisateur == utilisateur && a.Profil == profil && (m.Code == 0xF0004 || a.Ident != id());
+               }))
+        motif = "l'utilisateur a déjà un profil pour ce serveur";
+      break;
+    }
+    default:
+      break;
+  }
+  return motif.empty();
+}
+
+void TServeurLocal::RequeteBaseUtilisateurs(pair_essai::PairServeur& pair, Connexion& c, const MessageRecu& m) {
+  std::string motif;
+  if (&pair == &serveur_ && connectes_.count(c.Ident) == 0) motif = "avant la connexion";
+  if (!motif.empty() || !RequeteBaseUtilisateursValide(c, m, motif)) {
+    std::fprintf(stderr, "velcor-serveur-local : requête %#x de l'administration des utilisateurs refusée (%s)\n",
+                 m.Code, motif.c_str());
+    std::string reponse(1, '\0');
+    pair_essai::Int32(reponse, 0);
+    pair.Envoyer(c, pair_essai::kReponseOrdreUtilisateur, reponse);
+    return;
+  }
+  motDePasseAvant_.clear();
+  pair_essai::UtilisateurPair u;
+  if (m.Code == 0x10009 && pair_essai::LireFormeUtilisateur(m.Donnees, u))
+    if (const auto* avant = utilisateurs_.Utilisateur(u.Ident)) motDePasseAvant_ = avant->MotDePasse;
+  utilisateurs_.Traiter(pair, c, m);
+  motDePasseAvant_.clear();
+  utilisateurs_.Requetes.clear();
+  ComptesDepuisBase();
+  if (fichierComptes_.empty()) return;
+  std::string erreur;
+  if (!EcrireComptes(fichierComptes_, comptes_, erreur))
+    std::fprintf(stderr, "velcor-serveur-local : les comptes n'ont pas pu être écrits (%s)\n", erreur.c_str());
+}
+
+void TServeurLocal::ComptesDepuisBase() {
+  comptes_.clear();
+  for (const auto& u : utilisateurs_.Utilisateurs) {
+    CompteLocal& compte = comptes_[u.Code];
+    compte.Nom = u.Nom;
+    compte.MotDePasse = u.MotDePasse == kSansMotDePasse ? std::string() : u.MotDePasse;
+    for (const auto& a : utilisateurs_.Affectations)
+      if (a.Utilisateur == u.Ident && a.Profil == kIdentProfilServeur)
+        if (const auto* g = utilisateurs_.Groupe(a.Groupe)) compte.Administrateur = g->Categorie <= 1;
+  }
+  // An account without a password is listed but never identified.
+  serveur_.Comptes.clear();
+  for (const auto& [code, compte] : comptes_)
+    if (!compte.MotDePasse.empty()) serveur_.Comptes[code] = {compte.MotDePasse, "", velcor::reseau::kSansMotDePasse};
+  if (controleur_) controleur_->Comptes = serveur_.Comptes;
 }
 
 // Request: 00 00 | command | sender address (5) | parameter | m | m bytes. The answer is the result

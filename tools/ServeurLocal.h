@@ -7,7 +7,16 @@
 //
 // The planning server identifies and authenticates the accounts of the settings file beside the
 // base (ComptesServeurLocal.h), logs them in (administrators may change the base, the others only
-// read it) and sends each one the user base: every account as a user, only its own password. It
+// read it) and sends each one the user base: every account as a user (only its own password), the
+// profiles "Administrateurs" (administration) and "Consultation", and each account's assignment to
+// one of them for the base's server profile. Both ports apply the users administration's requests
+// of an administrator (users, profiles, assignments), tell every logged-in client and write the
+// accounts back: an account is an administrator when its assignment is to a profile of the
+// administration or modification category, and a user made in the window starts in "Consultation".
+// Codes are letters and digits, at most a user code long; a password set there has at least
+// kLongueurMotDePasseMin characters; a text with a control character, the deletion of one's own
+// account and of a profile still assigned are refused. Profiles made there last while the server
+// runs. It
 // serves the database stream of the base as it stands (each connection its own copy, the planning
 // passwords of the publication settings in it only for administrators), applies each command a
 // client sends through the tables' local path (CommandesServeurLocal.h), answers it and sends the changes as orders to
@@ -34,6 +43,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/peer/BaseUtilisateursPair.h"
 #include "tests/peer/DecouvertePair.h"
 #include "tests/peer/PairServeur.h"
 #include "tools/BaseServie.h"
@@ -48,6 +58,7 @@ struct ReglagesServeur {
   bool Controleur = true;           // false: the planning server alone
   bool Journal = false;             // each command's verdict and its orders written on the output
   size_t ConnexionsMax = 64;        // open connections on each port; one more is refused
+  std::string FichierComptes;       // where the users administration's changes are written; empty: not written
 };
 
 // Connections not authenticated within this time, and frames not completed within this time, are
@@ -74,7 +85,17 @@ class TServeurLocal : public QObject {
   bool Script(pair_essai::Connexion& c, const pair_essai::MessageRecu& m);
   void Requete(pair_essai::Connexion& c, const pair_essai::MessageRecu& m);
   void Login(pair_essai::Connexion& c);
-  void EnvoyerBaseUtilisateurs(pair_essai::Connexion& c);
+  void EnvoyerBaseUtilisateurs(pair_essai::PairServeur& pair, pair_essai::Connexion& c);
+  // A users administration's request: checked, applied, told and written back, or refused.
+  void RequeteBaseUtilisateurs(pair_essai::PairServeur& pair, pair_essai::Connexion& c, const pair_essai::MessageRecu& m);
+  bool RequeteBaseUtilisateursValide(const pair_essai::Connexion& c, const pair_essai::MessageRecu& m,
+                                     std::string& motif);
+  // A change of the user base told to every logged-in client, a user's password only to its own.
+  void DiffuserBaseUtilisateurs(uint8_t operation, uint8_t genre, uint32_t ident, const std::string& ordre);
+  // The accounts as the user base now has them, for the identification and the file.
+  void ComptesDepuisBase();
+  // The logged-in connections of both ports.
+  std::vector<pair_essai::Connexion*> Connectes();
   void DemanderExclusif(pair_essai::Connexion& c, const pair_essai::MessageRecu& m);
   void LibererExclusif(pair_essai::Connexion& c, const pair_essai::MessageRecu& m, bool depart);
   void Refuser(pair_essai::Connexion& c, const std::string& texte);
@@ -95,6 +116,9 @@ class TServeurLocal : public QObject {
 
   TBaseServie& base_;
   std::map<std::string, CompteLocal> comptes_;
+  pair_essai::BaseUtilisateursPair utilisateurs_;
+  std::string fichierComptes_;
+  std::string motDePasseAvant_;  // the password of the user a modification changes
   pair_essai::PairServeur serveur_;
   std::unique_ptr<pair_essai::PairServeur> controleur_;
   std::unique_ptr<pair_essai::DecouverteServeur> decouverte_;

@@ -5,7 +5,7 @@
 // named after the base (TCP port 49300 by default) and a controller (TCP 49301, discovery on UDP
 // 49200), until SIGTERM or SIGINT. Port 0 takes a free port. Its accounts are in BASE.comptes
 // beside the base: made on the first start with one administrator whose password is printed
-// once. When it is ready, it prints one line "pret serveur=<port> controleur=<port>
+// once; the users administration's changes are written back to it. When it is ready, it prints one line "pret serveur=<port> controleur=<port>
 // decouverte=<port> base=<file>" on the standard output (0 for what does not run). Each batch of accepted changes, and what is pending at the stop, is written
 // back to the base (the former files kept as "_ancien"). With --journal, each command a client
 // sends is written on the standard output as "commande 0x<number> <verdict> ordres=<count> <name>",
@@ -105,6 +105,7 @@ int main(int argc, char** argv) {
         std::printf("Compte cr\xC3\xA9\xC3\xA9 : code ADM, mot de passe %s (gard\xC3\xA9 dans %s, lisible par vous seul ; "
                     "il n'est plus affich\xC3\xA9 ensuite)\n",
                     motDePasse.c_str(), fichierComptes.c_str());
+      reglages.FichierComptes = fichierComptes;
       serveur_local::TServeurLocal serveur(base, std::move(comptes), reglages);
       if (!serveur.Pret(erreur)) {
         std::fprintf(stderr, "velcor-serveur-local : %s\n", erreur.c_str());

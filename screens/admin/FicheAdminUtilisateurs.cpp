@@ -121,10 +121,12 @@ uint32_t UtilisateurAdministrant(const std::string& saisi) {
 
 TFicheAffectationUtilisateurs::TFicheAffectationUtilisateurs(uint32_t administrateur, QWidget* parent)
     : controls::TFicheModale(parent) {
+  setObjectName(QStringLiteral("FicheAffectationUtilisateurs"));
   setWindowTitle(CleQ("SupConstGestion_des_utilisateurs3"));
   resize(900, 560);
   PanelPrincipal = new QWidget(this);
   auto* fermer = new QPushButton(CleQ("SupConstFermer"), this);
+  fermer->setObjectName(QStringLiteral("BtnFermer"));
   BtnFermer = fermer;
   connect(fermer, &QPushButton::clicked, this, [this] { done(controls::mrCancel); });
   auto* colonne = new QVBoxLayout(this);

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QShortcut>
 #include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -226,6 +227,11 @@ TFicheCours::TFicheCours() : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHin
   PanelLegende->hide();
   LegendeVisible = false;
   resize(300, 400);
+  // Escape closes the sheet once the user is in it, whichever of its lists has the focus, as it
+  // closes a dialog.
+  auto* echap = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  echap->setContext(Qt::WindowShortcut);
+  connect(echap, &QShortcut::activated, this, [this] { MasquerFicheCours(Description); });
 }
 
 TFicheCours::~TFicheCours() {

@@ -159,7 +159,11 @@ TFicheParametresPrincipale::TFicheParametresPrincipale(QWidget* parent) : QDialo
   BtnFermer = new QPushButton(TexteEtablissement("SupConstFermer"), PanelNomEtab);
   BtnFermer->setObjectName(QStringLiteral("BtnFermer"));
   BtnFermer->setGeometry(780, 8, 100, 26);
+  // Not the dialog's default button: Return in the name or in a page's entry does not close the
+  // window. Return on the button itself presses it, as Space does (the holidays' entry hands it
+  // the focus with Return).
   BtnFermer->setAutoDefault(false);
+  BtnFermer->installEventFilter(this);
   connect(BtnFermer, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
   auto* disposition = new QVBoxLayout(this);
   disposition->setContentsMargins(4, 4, 4, 0);
@@ -253,6 +257,17 @@ void TFicheParametresPrincipale::closeEvent(QCloseEvent* e) {
   parCaseFermeture_ = true;
   QDialog::closeEvent(e);
   parCaseFermeture_ = false;
+}
+
+bool TFicheParametresPrincipale::eventFilter(QObject* objet, QEvent* e) {
+  if (objet == BtnFermer && e->type() == QEvent::KeyPress) {
+    const auto* k = static_cast<QKeyEvent*>(e);
+    if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier) {
+      BtnFermer->click();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(objet, e);
 }
 
 void TFicheParametresPrincipale::keyPressEvent(QKeyEvent* e) {

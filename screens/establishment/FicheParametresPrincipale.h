@@ -82,6 +82,7 @@ class TFicheParametresPrincipale : public QDialog {
  protected:
   void closeEvent(QCloseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
   bool parCaseFermeture_ = false;

@@ -44,6 +44,7 @@
 #include "network/client/KvClient.h"
 #include "network/transport/CommunicationTcpClient.h"
 #include "network/transport/FormatRequete.h"
+#include "network/users/DroitsUtilisateur.h"
 #include "placement/CommandesPlacement.h"
 #include "platform/core/CalendrierFrancais.h"
 #include "tests/peer/PairServeur.h"
@@ -90,10 +91,12 @@ class Grille : public AvecBaseGrille {
     salle = Ressource(kGenreSalle, "B12");
     classe = Ressource(kGenreClasse, "6A");
     DefinirSemainesPeriode(kDomaineComplet);
+    EnvironnementCours.DroitModifierCours = [] { return true; };
   }
   void TearDown() override {
     ct::OrzMessageDlgProc = nullptr;
     EnvironnementCours.DroitModifierCours = nullptr;
+    velcor::reseau::ModeAccesCourant = velcor::reseau::ModeModification;
     grille.reset();
     AvecBaseGrille::TearDown();
   }
@@ -162,6 +165,29 @@ TEST_F(Grille, ATeachersWeekShowsItsBlocksAndTheTemplatesOfTheSelectedCourse) {
   EXPECT_TRUE(grille->DiagnosticActif(grille->Rangee(2)));
   Enregistrer(*grille, "grille_gabarits_diagnostic.png");
   (void)b, (void)c, (void)d, (void)e;
+}
+
+// A user who cannot place (in consultation, or without the right to modify courses) sees the
+// template but no place painted as possible or refused.
+TEST_F(Grille, NoDiagnosisIsPaintedForAUserWhoCannotPlace) {
+  const uint32_t a = CoursDe(ma, 2, 2);
+  Montrer();
+  struct Cas {
+    const char* nom;
+    uint8_t mode;
+    bool droit;
+    bool diagnostic;
+  };
+  for (const Cas& cas : {Cas{"modification", velcor::reseau::ModeModification, true, true},
+                         Cas{"consultation", velcor::reseau::ModeConsultation, true, false},
+                         Cas{"without the right", velcor::reseau::ModeModification, false, false}}) {
+    velcor::reseau::ModeAccesCourant = cas.mode;
+    EnvironnementCours.DroitModifierCours = [droit = cas.droit] { return droit; };
+    grille->CacherGabarits();
+    grille->SelectionnerCours(grille->Rangee(0)->Blocs()[0].get(), a, true, {});
+    EXPECT_TRUE(grille->GabaritSelection()->Visible()) << cas.nom;
+    EXPECT_EQ(grille->DiagnosticActif(grille->Rangee(0)), cas.diagnostic) << cas.nom;
+  }
 }
 
 // The templates of the selected course also stand on the other zoom grids whose resource takes part
@@ -489,6 +515,17 @@ TEST_F(SourisPair, ATemplateDraggedThenDoubleClickedPlacesTheCourseThere) {
   ASSERT_EQ(commandes.size(), 1u);
   EXPECT_EQ(commandes[0], CM_PLACER_COURS);
   EXPECT_EQ(payloads[0].substr(0, 5), std::string("\x0C\x00\x00\x00\x02", 5));
+}
+
+TEST_F(SourisPair, InConsultationADoubleClickOnTheTemplatePlacesNothing) {
+  velcor::reseau::ModeAccesCourant = velcor::reseau::ModeConsultation;
+  const int h = grille->RowHeight(), w = grille->ColWidth();
+  Envoyer(QEvent::MouseButtonPress, {w / 2, 2 * h + h / 2}, Qt::LeftButton);
+  Envoyer(QEvent::MouseMove, {w + w / 2, 2 * h + h / 2}, Qt::LeftButton);
+  Envoyer(QEvent::MouseButtonRelease, {w + w / 2, 2 * h + h / 2}, Qt::NoButton);
+  Envoyer(QEvent::MouseButtonDblClick, {w + w / 2, 2 * h + h / 2}, Qt::LeftButton);
+  EXPECT_TRUE(questions.empty());
+  EXPECT_TRUE(commandes.empty());
 }
 
 TEST_F(SourisPair, TheBottomEdgePulledDownChangesTheDuration) {

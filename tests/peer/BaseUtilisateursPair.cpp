@@ -62,7 +62,9 @@ struct Lecteur {
   }
 };
 
-std::string Ordre(uint8_t operation, uint8_t genre, uint32_t id, const std::string& enregistrement) {
+}  // namespace
+
+std::string OrdreBaseUtilisateurs(uint8_t operation, uint8_t genre, uint32_t id, const std::string& enregistrement) {
   std::string o;
   o.push_back(static_cast<char>(operation));
   o.push_back(static_cast<char>(genre));
@@ -70,13 +72,6 @@ std::string Ordre(uint8_t operation, uint8_t genre, uint32_t id, const std::stri
   Int32(o, static_cast<int32_t>(id));
   return o + enregistrement;
 }
-
-void Diffuser(PairServeur& pair, const std::string& ordre) {
-  for (auto& c : pair.Connexions())
-    if (!c->Fermee) pair.Envoyer(*c, kOrdreModifUtilisateur, ordre);
-}
-
-}  // namespace
 
 std::string EnregistrementGroupe(const GroupePair& g) {
   std::string r;
@@ -111,6 +106,19 @@ std::string FormeUtilisateurClaire(const UtilisateurPair& u) {
   return s;
 }
 
+bool LireFormeUtilisateur(const std::string& donnees, UtilisateurPair& u) {
+  Lecteur l{donnees};
+  u.Ident = l.U32();
+  u.Nom = DebrouillerTexte(l.Bloc());
+  u.Code = DebrouillerTexte(l.Bloc());
+  u.Identifiant = DebrouillerTexte(l.Bloc());
+  u.MotDePasse = DebrouillerTexte(l.Bloc());
+  u.Modifiable = l.Octet();
+  u.Second = l.Bloc();
+  u.Potentiel = l.Octet();
+  return l.ok;
+}
+
 UtilisateurPair* BaseUtilisateursPair::Utilisateur(uint32_t id) {
   for (auto& u : Utilisateurs)
     if (u.Ident == id) return &u;
@@ -132,6 +140,17 @@ void BaseUtilisateursPair::Envoyer(PairServeur& pair, Connexion& c) const {
   for (const auto& g : Groupes) pair.Envoyer(c, 0xE0004, FormeGroupe(g));
   for (const auto& a : Affectations)
     pair.Envoyer(c, 0xF0002, pair_essai::Affectation(a.Ident, a.Profil, a.Groupe, a.Utilisateur));
+}
+
+void BaseUtilisateursPair::Diffuser(PairServeur& pair, uint8_t operation, uint8_t genre, uint32_t id,
+                                    const std::string& enregistrement) const {
+  const std::string ordre = OrdreBaseUtilisateurs(operation, genre, id, enregistrement);
+  if (Diffusion) {
+    Diffusion(operation, genre, id, ordre);
+    return;
+  }
+  for (auto& c : pair.Connexions())
+    if (!c->Fermee) pair.Envoyer(*c, kOrdreModifUtilisateur, ordre);
 }
 
 bool BaseUtilisateursPair::Traiter(PairServeur& pair, Connexion& c, const MessageRecu& m) {
@@ -157,30 +176,22 @@ bool BaseUtilisateursPair::Appliquer(PairServeur& pair, Connexion&, const Messag
       u.Code = LireCourte(m.Donnees, 0, 3);
       u.MotDePasse = kSansMotDePassePair;
       Utilisateurs.push_back(u);
-      Diffuser(pair, Ordre(0, 2, u.Ident, FormeUtilisateurClaire(u)));
+      Diffuser(pair, 0, 2, u.Ident, FormeUtilisateurClaire(u));
       return true;
     }
     case 0x10009: {
       UtilisateurPair u;
-      u.Ident = l.U32();
-      u.Nom = DebrouillerTexte(l.Bloc());
-      u.Code = DebrouillerTexte(l.Bloc());
-      u.Identifiant = DebrouillerTexte(l.Bloc());
-      u.MotDePasse = DebrouillerTexte(l.Bloc());
-      u.Modifiable = l.Octet();
-      u.Second = l.Bloc();
-      u.Potentiel = l.Octet();
-      UtilisateurPair* stocke = Utilisateur(u.Ident);
-      if (!l.ok || !stocke) return false;
+      UtilisateurPair* stocke = LireFormeUtilisateur(m.Donnees, u) ? Utilisateur(u.Ident) : nullptr;
+      if (!stocke) return false;
       *stocke = u;
-      Diffuser(pair, Ordre(1, 2, u.Ident, FormeUtilisateurClaire(u)));
+      Diffuser(pair, 1, 2, u.Ident, FormeUtilisateurClaire(u));
       return true;
     }
     case 0x10010: {
       const uint32_t id = l.U32();
       if (!l.ok || !Utilisateur(id)) return false;
       std::erase_if(Utilisateurs, [id](const UtilisateurPair& u) { return u.Ident == id; });
-      Diffuser(pair, Ordre(2, 2, id, std::string()));
+      Diffuser(pair, 2, 2, id, std::string());
       return true;
     }
     case 0xE0001: {
@@ -191,7 +202,7 @@ bool BaseUtilisateursPair::Appliquer(PairServeur& pair, Connexion&, const Messag
       g.Categorie = 1;
       for (int b = 1; b <= 255; ++b) g.Bits.push_back(b);
       Groupes.push_back(g);
-      Diffuser(pair, Ordre(0, 3, g.Ident, EnregistrementGroupe(g)));
+      Diffuser(pair, 0, 3, g.Ident, EnregistrementGroupe(g));
       return true;
     }
     case 0xE0002: {
@@ -206,14 +217,14 @@ bool BaseUtilisateursPair::Appliquer(PairServeur& pair, Connexion&, const Messag
       GroupePair* stocke = Groupe(g.Ident);
       if (!stocke) return false;
       *stocke = g;
-      Diffuser(pair, Ordre(1, 3, g.Ident, EnregistrementGroupe(g)));
+      Diffuser(pair, 1, 3, g.Ident, EnregistrementGroupe(g));
       return true;
     }
     case 0xE0003: {
       const uint32_t id = l.U32();
       if (!l.ok || !Groupe(id)) return false;
       std::erase_if(Groupes, [id](const GroupePair& g) { return g.Ident == id; });
-      Diffuser(pair, Ordre(2, 3, id, std::string()));
+      Diffuser(pair, 2, 3, id, std::string());
       return true;
     }
     case 0xF0004:
@@ -223,20 +234,20 @@ bool BaseUtilisateursPair::Appliquer(PairServeur& pair, Connexion&, const Messag
       if (m.Code == 0xF0004) {
         a.Ident = nouveau = ProchainIdent++;
         Affectations.push_back(a);
-        Diffuser(pair, Ordre(0, 4, a.Ident, EnregistrementAffectation(a)));
+        Diffuser(pair, 0, 4, a.Ident, EnregistrementAffectation(a));
         return true;
       }
       AffectationPair* stocke = Affectation(a.Ident);
       if (!stocke) return false;
       *stocke = a;
-      Diffuser(pair, Ordre(1, 4, a.Ident, EnregistrementAffectation(a)));
+      Diffuser(pair, 1, 4, a.Ident, EnregistrementAffectation(a));
       return true;
     }
     case 0xF0006: {
       const uint32_t id = l.U32();
       if (!l.ok || !Affectation(id)) return false;
       std::erase_if(Affectations, [id](const AffectationPair& a) { return a.Ident == id; });
-      Diffuser(pair, Ordre(2, 4, id, std::string()));
+      Diffuser(pair, 2, 4, id, std::string());
       return true;
     }
     default:

@@ -22,6 +22,7 @@
 // (its code in Refuses, or naming what does not exist) is answered 0 | int32 0 and nothing changes.
 
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,6 +42,10 @@ inline constexpr uint32_t kReponseOrdreUtilisateur = 0x90004;
 std::string EnregistrementGroupe(const GroupePair& g);
 std::string EnregistrementAffectation(const AffectationPair& a);
 std::string FormeUtilisateurClaire(const UtilisateurPair& u);
+// The user a modification 0x10009 carries, its texts unscrambled; false when it does not read.
+bool LireFormeUtilisateur(const std::string& donnees, UtilisateurPair& u);
+// An order 0x90003: operation, kind, id and the record as above.
+std::string OrdreBaseUtilisateurs(uint8_t operation, uint8_t genre, uint32_t id, const std::string& enregistrement);
 
 class BaseUtilisateursPair {
  public:
@@ -51,6 +56,9 @@ class BaseUtilisateursPair {
   uint32_t ProchainIdent = 500;
   // Every user-base request received, in order.
   std::vector<MessageRecu> Requetes;
+  // Who hears an accepted change (operation, kind, id, the order): every open connection of the
+  // peer when unset.
+  std::function<void(uint8_t operation, uint8_t genre, uint32_t id, const std::string& ordre)> Diffusion;
 
   // Sends the whole base to a connection as the log-in sends it (users, groups, affectations).
   void Envoyer(PairServeur& pair, Connexion& c) const;
@@ -63,6 +71,7 @@ class BaseUtilisateursPair {
 
  private:
   bool Appliquer(PairServeur& pair, Connexion& c, const MessageRecu& m, uint32_t& nouveau);
+  void Diffuser(PairServeur& pair, uint8_t operation, uint8_t genre, uint32_t id, const std::string& enregistrement) const;
 };
 
 }  // namespace pair_essai

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTabBar>
 
 #include "data/base/CommandesParametresBase.h"
@@ -33,6 +34,16 @@ class ZoneDonneesTest : public ::testing::Test {
     CrochetsZone = CrochetsZoneDonnees{};
     reseau::ModeAccesCourant = 0;
   }
+  // Every page's host notes in `ouvertes` each opening of its page.
+  void NoterOuvertures() {
+    for (int page = 0; page < kNombrePagesDonnees; ++page)
+      CrochetsZone.Hotes[static_cast<std::size_t>(page)] = [this, page] {
+        HotePageDonnees hote;
+        hote.Ouvrir = [this, page](QWidget*) { ouvertes.push_back(page); };
+        return hote;
+      };
+  }
+  std::vector<int> ouvertes;
 };
 
 TEST_F(ZoneDonneesTest, WidthAndHeightClassesCountTheBreakpointsNotAboveTheSize) {
@@ -148,13 +159,7 @@ TEST_F(ZoneDonneesTest, KindsResourceKindsAndPagesConvert) {
 }
 
 TEST_F(ZoneDonneesTest, HiddenPagesAreSkippedForTheNextVisibleOneWrappingAround) {
-  std::vector<int> ouvertes;
-  for (int page = 0; page < kNombrePagesDonnees; ++page)
-    CrochetsZone.Hotes[static_cast<std::size_t>(page)] = [&ouvertes, page] {
-      HotePageDonnees hote;
-      hote.Ouvrir = [&ouvertes, page](QWidget*) { ouvertes.push_back(page); };
-      return hote;
-    };
+  NoterOuvertures();
   CreerFicheDonnees();
   FicheDonnees->AppliquerVisibilitePages({false, false, false, false});
   QWidget zone;
@@ -181,6 +186,31 @@ TEST_F(ZoneDonneesTest, HiddenPagesAreSkippedForTheNextVisibleOneWrappingAround)
   ActiverOngletPrincipal(0, 0, false);
   EXPECT_EQ(ZoneDonnees.OngletCourant, 0);
   EXPECT_EQ(ZoneDonnees.GenreCourant, kGenreAucun);
+}
+
+// The tab bar's arrow keys pass over the hidden tabs (the modules page 1, the students page 4) and
+// stay on the last shown tab at either end.
+TEST_F(ZoneDonneesTest, TheArrowKeysOnTheTabsPassOverTheHiddenPages) {
+  NoterOuvertures();
+  CreerFicheDonnees();
+  FicheDonnees->AppliquerVisibilitePages({true, true, false, false});
+  InitialiserZoneDonnees();
+  ActiverOngletPrincipal(1, 3, true);
+  ASSERT_EQ(ZoneDonnees.PageDonnees, 3);
+  QTabBar* barre = FicheDonnees->OngletDonnees->tabBar();
+  struct Pas {
+    Qt::Key touche;
+    int page;
+  };
+  for (const Pas& pas : {Pas{Qt::Key_Right, 5}, Pas{Qt::Key_Left, 3}, Pas{Qt::Key_Left, 2}, Pas{Qt::Key_Left, 0},
+                         Pas{Qt::Key_Left, 0}}) {
+    ouvertes.clear();
+    QKeyEvent appui(QEvent::KeyPress, pas.touche, Qt::NoModifier);
+    QApplication::sendEvent(barre, &appui);
+    EXPECT_EQ(FicheDonnees->OngletDonnees->currentIndex(), pas.page);
+    EXPECT_EQ(ZoneDonnees.PageDonnees, pas.page);
+    for (int page : ouvertes) EXPECT_TRUE(page != 1 && page != 4) << "the hidden page " << page << " opened";
+  }
 }
 
 TEST_F(ZoneDonneesTest, AClosedBaseRemembersTheTabAndPageAndTheNextLoadReopensThem) {

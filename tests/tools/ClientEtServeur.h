@@ -74,8 +74,8 @@ class ServeurLocal : public ::testing::Test {
 
   // The client program itself, reaching the server through the connection scripts/run gives in
   // the machine's settings, with the test's input plugin loaded: the identification and the actions
-  // go to the plugin on the program's standard input.
-  void Lancer(QProcess& client, const QStringList& actions, const std::string& mot = "") {
+  // go to the plugin on the program's standard input; the account ADM unless `code` names another.
+  void Lancer(QProcess& client, const QStringList& actions, const std::string& mot = "", const std::string& code = "adm") {
     const fs::path reglages = dossier / "machine.ini";
     {
       std::ofstream f(reglages);
@@ -90,16 +90,17 @@ class ServeurLocal : public ::testing::Test {
     client.setProcessEnvironment(env);
     client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     client.start(QString::fromStdString(VELCOR_CLIENT));
-    std::string script = "adm\n" + (mot.empty() ? motDePasse : mot) + "\n";
+    std::string script = code + "\n" + (mot.empty() ? motDePasse : mot) + "\n";
     for (const QString& action : actions) script += action.toStdString() + "\n";
     client.write(script.data(), static_cast<qint64>(script.size()));
     client.closeWriteChannel();
   }
 
   // Runs a client to its end; answers its output, its exit status in `statut`.
-  std::string Client(const QStringList& actions, int& statut, const std::string& mot = "") {
+  std::string Client(const QStringList& actions, int& statut, const std::string& mot = "",
+                     const std::string& code = "adm") {
     QProcess client;
-    Lancer(client, actions, mot);
+    Lancer(client, actions, mot, code);
     std::string lu;
     PairServeur::Attendre([&] { return client.state() == QProcess::NotRunning; }, attenteClient);
     lu += client.readAllStandardOutput().toStdString();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 #include <QDir>
 #include <cstring>
 #include <string>
@@ -52,6 +53,17 @@ std::string U8(const std::string& cp1252) { return velcor::platform::VersQString
 
 class FicheCoursTest : public AvecBasePlacement {
  protected:
+  // The sheet of the course, shown as the selection's; nullptr (and a failure) when it does not show.
+  static ecrans::TFicheCours* MontrerFiche(uint32_t cours) {
+    XiAllerA(TableCours, cours);
+    AjouterCoursCourantADescription(true, SemainesPeriode, true, true, DescriptionSelection);
+    ecrans::AfficherFicheCours(DescriptionSelection, true);
+    ecrans::TFicheCours* fiche = ecrans::FicheCours();
+    QApplication::processEvents();
+    const bool montree = fiche != nullptr && fiche->isVisible();
+    EXPECT_TRUE(montree);
+    return montree ? fiche : nullptr;
+  }
   void SetUp() override {
     AvecBasePlacement::SetUp();
     Liaison.MarquerBaseModifiee = [] {};
@@ -277,16 +289,27 @@ void EnregistrerFiche(QWidget& w, const char* nom) {
   EXPECT_TRUE(w.grab().save(QStringLiteral(VELCOR_BINARY_DIR "/screens/") + nom));
 }
 
+// Escape, wherever the focus is on the sheet, closes it as it closes a dialog; with Shift it does
+// not.
+TEST_F(FicheCoursTest, EscapeClosesTheSheet) {
+  ecrans::TFicheCours* fiche = MontrerFiche(UnCours(kEtatPlace, 12, 2));
+  ASSERT_NE(fiche, nullptr);
+  // The user clicked in the sheet: it is the active window.
+  fiche->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fiche));
+  QWidget* liste = fiche->MultiListes->GetListe(2);
+  liste->setFocus();
+  QTest::keyClick(liste, Qt::Key_Escape, Qt::ShiftModifier);
+  EXPECT_TRUE(fiche->isVisible());
+  QTest::keyClick(liste, Qt::Key_Escape);
+  EXPECT_FALSE(fiche->isVisible());
+}
+
 TEST_F(FicheCoursTest, TheSheetShowsTheSelectionCollapsedExpandedAndWithItsLegend) {
   const uint32_t c = UnCours(kEtatPlace, 12, 2);
   const uint32_t autre = UnCours(kEtatPlace, 22, 2);
-  XiAllerA(TableCours, c);
-  AjouterCoursCourantADescription(true, SemainesPeriode, true, true, DescriptionSelection);
-  ecrans::AfficherFicheCours(DescriptionSelection, true);
-  ecrans::TFicheCours* fiche = ecrans::FicheCours();
+  ecrans::TFicheCours* fiche = MontrerFiche(c);
   ASSERT_NE(fiche, nullptr);
-  QApplication::processEvents();
-  EXPECT_TRUE(fiche->isVisible());
   EXPECT_EQ(fiche->windowTitle().toStdString(), "Cours de 1h00");
   EXPECT_EQ(fiche->PanelHeures->text().toStdString(), "de 10h00 à 12h00");
   // One row per resource under each title row.

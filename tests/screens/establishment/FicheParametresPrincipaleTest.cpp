@@ -85,6 +85,24 @@ class FicheEtablissementTest : public essai::EtablissementTest {
   }
 };
 
+// The keys of the close button: Return on it when it has the focus closes the window as a click
+// does; Return in the name's field does not.
+TEST_F(FicheEtablissementTest, ReturnOnTheFocusedCloseButtonClosesTheWindow) {
+  bool ouverte = true, fermee = false;
+  const int resultat = Ouvrir(0, [&](TFicheParametresPrincipale& f) {
+    f.EditNomEtablissement->setFocus();
+    QTest::keyClick(f.EditNomEtablissement, Qt::Key_Return);
+    ouverte = f.isVisible();
+    f.BtnFermer->setFocus();
+    QTest::keyClick(f.BtnFermer, Qt::Key_Return);
+    fermee = !f.isVisible();
+  });
+  EXPECT_TRUE(ouverte);
+  EXPECT_TRUE(fermee) << "Return on the focused button";
+  EXPECT_EQ(resultat, QDialog::Accepted);
+  EXPECT_EQ(FicheParametresPrincipale, nullptr);
+}
+
 TEST_F(FicheEtablissementTest, TheOptionsItemsOpenTheWindowOnThePageOfTheirTag) {
   InstallerParametresEtablissement();  // what the program's wiring runs
   int page = -1;
