@@ -8,6 +8,9 @@
 // links, room groups, subject and resource daily limits, incompatible subjects, the lunch break, the
 // spacing of teachers, unavailabilities and wishes, courses already placed or locked, courses on part
 // of their weeks and mobile courses that a run splits, loaded past what the grid holds.
+// `PreparerBaseCalculParties` is shaped like a secondary school on a 5 x 8 grid: classes with one
+// partition of 2 to 4 parts, part links between classes, the class's own courses and its parts'
+// courses (a part's courses can meet its siblings' at once), teachers and rooms from pools.
 
 #include <cstdint>
 #include <cstdio>
@@ -85,6 +88,22 @@ inline uint32_t CoursCalcul(int32_t ident, uint32_t matiere, uint32_t duree, con
   return numero;
 }
 
+// The class's partition "TD" of `nombre` parts (resources numbered on from r), each related to the class.
+inline std::vector<uint32_t> PartitionCalcul(uint32_t classe, uint32_t nombre, int& r) {
+  CreerPartition("TD", classe);
+  const auto partition = static_cast<uint32_t>(TablePartitions->Numero);
+  std::vector<uint32_t> parties;
+  for (uint32_t k = 0; k < nombre; ++k) {
+    const uint32_t partie = Ressource(kGenreTD, ++r);
+    XiAllerA(TableRessources, partie);
+    TableRessources->NumeroPartition = partition;
+    XiModifier(TableRessources);
+    CreerRelationRessources(classe, partie);
+    parties.push_back(partie);
+  }
+  return parties;
+}
+
 // Every table made afresh on a grid of 5 days x 10 slots, the run's options at their defaults.
 inline void PreparerTablesCalcul() {
   CreerToutesLesTables();
@@ -152,16 +171,7 @@ inline void PreparerBaseCalculRiche(int n, unsigned graine) {
   for (int i = 0; i < salles; ++i) s.push_back(Ressource(kGenreSalle, ++r));
   for (size_t i = 0; i < c.size(); ++i) {
     CreerRelationRessources(c[i], c[i]);
-    CreerPartition("TD", c[i]);
-    const auto partition = static_cast<uint32_t>(TablePartitions->Numero);
-    uint32_t t[2];
-    for (uint32_t& partie : t) {
-      partie = Ressource(kGenreTD, ++r);
-      XiAllerA(TableRessources, partie);
-      TableRessources->NumeroPartition = partition;
-      XiModifier(TableRessources);
-      CreerRelationRessources(c[i], partie);
-    }
+    const std::vector<uint32_t> t = PartitionCalcul(c[i], 2, r);
     parties.push_back({t[0], t[1]});
   }
   // Part links: the first part of a class shares students with the second part of the next class.
@@ -243,6 +253,56 @@ inline void PreparerBaseCalculRiche(int n, unsigned graine) {
   }
   SemainesCalculDefinies = false;
   SemainesConsiderees = toutes;
+}
+
+// The school of about n courses with classes in parts (see the header's comment).
+inline void PreparerBaseCalculParties(int n, unsigned graine) {
+  PreparerTablesCalcul();
+  Geometrie.CreneauxParJour = 8;
+  Geometrie.PlacesParSemaine = 40;
+  Reglages.PlaceDemiJournee = 4;
+  std::mt19937 alea(graine);
+  auto tirer = [&](uint32_t k) { return static_cast<uint32_t>(alea() % k); };
+  std::vector<uint32_t> matieres;
+  for (int k = 1; k <= 8; ++k) matieres.push_back(MatiereCalcul(k, 0));
+  // A class takes about 19 courses in 26 slots of 40: 14 slots of its own, 4 for each of its parts.
+  const int classes = std::max(1, n / 19);
+  const int profs = std::max(4, classes * 3 / 2), salles = std::max(4, classes * 6 / 5);
+  int r = 0;
+  std::vector<uint32_t> c, p, s;
+  std::vector<std::vector<uint32_t>> parties(static_cast<size_t>(classes));
+  for (int i = 0; i < classes; ++i) c.push_back(Ressource(kGenreClasse, ++r));
+  for (int i = 0; i < profs; ++i) p.push_back(Ressource(kGenreEnseignant, ++r));
+  for (int i = 0; i < salles; ++i) s.push_back(Ressource(kGenreSalle, ++r));
+  for (size_t i = 0; i < c.size(); ++i) {
+    CreerRelationRessources(c[i], c[i]);
+    parties[i] = PartitionCalcul(c[i], 2 + tirer(3), r);
+  }
+  // Part links: every third class's first part shares students with the next class's first part.
+  int32_t idLien = 0;
+  for (size_t i = 0; i + 1 < parties.size(); i += 3)
+    for (auto [a, b] : {std::pair{parties[i][0], parties[i + 1][0]}, std::pair{parties[i + 1][0], parties[i][0]}}) {
+      *TableLiensParties = TypeLienParties{++idLien * 12, 1, a, b};
+      XiInserer(TableLiensParties);
+    }
+  const TypeDomaineHebdomadaire semaines = TMethodesDomaine::DepuisTexte("[1..36]");
+  int i = 0;
+  // A class's teachers come from a window of the list; its courses, then its parts' side by side.
+  auto cours = [&](uint32_t groupe, size_t classe, uint32_t duree) {
+    const uint32_t prof = p[(classe * 3 / 2 + tirer(6)) % p.size()];
+    const uint32_t salle = s[(classe + tirer(8)) % s.size()];
+    const uint32_t matiere = matieres[tirer(static_cast<uint32_t>(matieres.size()))];
+    CoursCalcul(102 * (++i), matiere, duree, semaines, 36, {groupe, prof, salle});
+  };
+  for (size_t k = 0; k < c.size() && i < n; ++k) {
+    // 10 courses of the class (1 or 2 slots), then 3 courses of 1 or 2 slots for each part.
+    for (int j = 0; j < 10 && i < n; ++j) cours(c[k], k, 1 + (j % 3 == 0 ? 1 : 0));
+    for (int j = 0; j < 3; ++j)
+      for (uint32_t partie : parties[k])
+        if (i < n) cours(partie, k, 1 + (j == 0 ? 1 : 0));
+  }
+  SemainesCalculDefinies = false;
+  SemainesConsiderees = semaines;
 }
 
 // Each course's outcome, in identifier order: "id kind state place weeks".

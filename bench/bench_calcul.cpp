@@ -2,6 +2,9 @@
 // of a 5 x 10 grid over 36 weeks, one class, one teacher and one room per course (1 or 2 slots).
 // 2,000 courses come with 300 resources; the resources scale with the courses (500 ... 40,000). The
 // richer base (bench/BaseCalcul.h) adds parts, part links, room groups, limits and split courses.
+// The school with classes in parts (5 x 8 grid, classes of 2 to 4 parts, part links) runs at 1,000,
+// 4,000 and 16,000 courses beside the partless base at the same sizes: its share of courses placed
+// and its time in scoring passes of its own base.
 // Counters: courses placed and failed, re-scorings, scorings evaluated and given back unchanged,
 // resources' parts of evaluations computed and taken again, evaluations made again near saturation,
 // days of evaluations that stood as the course's evaluation before left them,
@@ -94,6 +97,15 @@ double Identique(int n, double empreinte) {
   return -1;
 }
 
+// One scoring pass over every course of the base (what the run does at its start).
+void ScorerTousLesCours() {
+  for (bool b = XiPremier(TableCours, 0); b; b = XiSuivant(TableCours, 0)) {
+    const uint32_t numero = XiNumeroCourant(TableCours);
+    CalculerScoreCoursEtFils(false);
+    XiAllerA(TableCours, numero);
+  }
+}
+
 Horloge::time_point debutAmelioration;
 double secondesAmelioration = 0;
 
@@ -135,7 +147,7 @@ void BM_Calcul(benchmark::State& state) {
   state.counters["amelioration_s"] = secondesAmelioration;
   state.counters["pic_memoire_Mo"] = PicMemoireMo();
 }
-BENCHMARK(BM_Calcul)->Arg(500)->Arg(2000)->Arg(10000)->Arg(40000)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_Calcul)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(10000)->Arg(16000)->Arg(40000)->Iterations(1)->Unit(benchmark::kSecond);
 
 // The run on the richer base (parts and part links, room groups, limits, lunch break, spacing,
 // unavailabilities, placed and locked courses, mobile courses split by the run), overloaded.
@@ -169,6 +181,47 @@ void BM_CalculRiche(benchmark::State& state) {
 }
 BENCHMARK(BM_CalculRiche)->Arg(300)->Arg(2000)->Iterations(1)->Unit(benchmark::kSecond);
 
+// The school with classes in parts (bench/BaseCalcul.h), under the run, beside one scoring pass of
+// every course of the same base made just before it (`passes`: the run's time in such passes), and the
+// share of its courses that the run placed.
+void BM_CalculParties(benchmark::State& state) {
+  Demarrer();
+  const int n = static_cast<int>(state.range(0));
+  EnvironnementCalcul = {};
+  EnvironnementCalcul.DemanderUsageExclusif = UsageExclusifLocal;
+  double empreinte = 0, placesCours = 0, cours = 0, secondesPasse = 0, secondesRun = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    bench::PreparerBaseCalculParties(n, 7);
+    const auto t0 = Horloge::now();
+    ScorerTousLesCours();
+    secondesPasse = std::chrono::duration<double>(Horloge::now() - t0).count();
+    LibererToutesLesTables();
+    bench::PreparerBaseCalculParties(n, 7);
+    cours = XiNombre(TableCours);
+    const auto t1 = Horloge::now();
+    state.ResumeTiming();
+    LancerPlacementAutomatique(false, 0);
+    state.PauseTiming();
+    secondesRun = std::chrono::duration<double>(Horloge::now() - t1).count();
+    empreinte = static_cast<double>(bench::EmpreinteCalcul());
+    placesCours = bench::CoursPlacesCalcul();
+    EcrireResultat("parties", n);
+    LibererToutesLesTables();
+    state.ResumeTiming();
+  }
+  state.counters["cours"] = cours;
+  state.counters["empreinte"] = empreinte;
+  state.counters["cours_places"] = placesCours;
+  state.counters["part_placee"] = cours > 0 ? placesCours / cours : 0;
+  state.counters["passe_s"] = secondesPasse;
+  state.counters["passes"] = secondesPasse > 0 ? secondesRun / secondesPasse : 0;
+  state.counters["echecs"] = BilanDernierCalcul.Echecs;
+  state.counters["recalculs"] = BilanDernierCalcul.Recalculs;
+  state.counters["pic_memoire_Mo"] = PicMemoireMo();
+}
+BENCHMARK(BM_CalculParties)->Arg(1000)->Arg(4000)->Arg(16000)->Iterations(1)->Unit(benchmark::kSecond);
+
 // Baseline: one scoring pass over every course of the same base.
 void BM_ScoreTousLesCours(benchmark::State& state) {
   Demarrer();
@@ -177,11 +230,7 @@ void BM_ScoreTousLesCours(benchmark::State& state) {
     state.PauseTiming();
     Preparer(n, 70);
     state.ResumeTiming();
-    for (bool b = XiPremier(TableCours, 0); b; b = XiSuivant(TableCours, 0)) {
-      const uint32_t numero = XiNumeroCourant(TableCours);
-      CalculerScoreCoursEtFils(false);
-      XiAllerA(TableCours, numero);
-    }
+    ScorerTousLesCours();
     state.PauseTiming();
     LibererToutesLesTables();
     state.ResumeTiming();

@@ -511,6 +511,83 @@ bool AnalyserCauseEchec() {
   return false;
 }
 
+std::vector<uint32_t> RessourcesOccupantLesPlaces() {
+  if (TableCours == nullptr || XiNumeroCourant(TableCours) == 0) return {};
+  const TypeCours c = *TableCours;
+  const uint32_t numero = XiNumeroCourant(TableCours);
+  const DSE semaines = (c.DomaineSemaines & SemainesTravail()) - SemainesSansPlaceLibre();
+  XiAllerA(TableCours, numero);
+  if (semaines.EstVide()) return {};
+  Blocages feries, tout;
+  Bloquer(c, numero, semaines, feries, tout);
+  XiAllerA(TableCours, numero);
+  const int32_t w = CreneauxJourEchec(), duree = static_cast<int32_t>(c.Duree);
+  // The starts left: those of the day that some week of the course's leaves free.
+  std::vector<int32_t> debuts;
+  for (int32_t jour = 0; jour < JoursEchec(); ++jour)
+    for (int32_t s = 0; s + duree <= w; ++s)
+      if (!(semaines - tout.Places[static_cast<size_t>(jour * w + s)]).EstVide()) debuts.push_back(jour * w + s);
+  if (debuts.empty()) return {};
+  // Per resource of the course, the starts its courses or its linked resources' hold.
+  struct Tenues {
+    uint32_t Ressource;
+    std::vector<bool> Debuts;
+  };
+  std::vector<Tenues> tenues;
+  for (const LienRessource& l : RessourcesDuCours()) {
+    if (l.Genre == kGenreGroupe) continue;
+    Tenues t{l.Ressource, std::vector<bool>(debuts.size(), false)};
+    std::vector<uint32_t> lues = RessourcesLieesA(l.Ressource);
+    lues.insert(lues.begin(), l.Ressource);
+    const DSE presence = semaines & l.Semaines;
+    for (uint32_t r : lues) {
+      if (r != l.Ressource && GenreDeLaRessource(r) == kGenreSalle) continue;
+      for (const CoursCharge& cc : CoursDeLaRessource(r, presence)) {
+        const TypeCours& o = cc.Cours;
+        const auto p = static_cast<int32_t>(o.Place), l2 = static_cast<int32_t>(o.Duree);
+        if (p >= PlacesEchec()) continue;
+        const DSE prises = o.SemainesPlacees & cc.Presence & presence;
+        if (prises.EstVide()) continue;
+        for (size_t i = 0; i < debuts.size(); ++i)
+          if (debuts[i] < p + l2 && p < debuts[i] + duree &&
+              !((semaines - tout.Places[static_cast<size_t>(debuts[i])]) & prises).EstVide())
+            t.Debuts[i] = true;
+      }
+    }
+    tenues.push_back(std::move(t));
+  }
+  XiAllerA(TableCours, numero);
+  // Every start held by one of them, else no answer; then the fewest, the one holding the most first.
+  for (size_t i = 0; i < debuts.size(); ++i)
+    if (std::none_of(tenues.begin(), tenues.end(), [i](const Tenues& t) { return t.Debuts[i]; })) return {};
+  std::vector<uint32_t> choisies;
+  std::vector<bool> couverts(debuts.size(), false);
+  for (;;) {
+    size_t meilleur = tenues.size(), plus = 0;
+    for (size_t k = 0; k < tenues.size(); ++k) {
+      size_t n = 0;
+      for (size_t i = 0; i < debuts.size(); ++i) n += tenues[k].Debuts[i] && !couverts[i] ? 1 : 0;
+      if (n > plus) meilleur = k, plus = n;
+    }
+    if (meilleur == tenues.size()) break;
+    choisies.push_back(tenues[meilleur].Ressource);
+    for (size_t i = 0; i < debuts.size(); ++i) couverts[i] = couverts[i] || tenues[meilleur].Debuts[i];
+  }
+  return choisies;
+}
+
+bool NommerPlacesOccupees() {
+  if (TableCours == nullptr || XiNumeroCourant(TableCours) == 0 || TableCours->Etat != kEtatEchec) return false;
+  if (TableCours->CauseEchec != kCauseEchecAucune && TableCours->CauseEchec != kCauseEchecPlacesOccupees) return false;
+  const uint32_t numero = XiNumeroCourant(TableCours);
+  const std::vector<uint32_t> ressources = RessourcesOccupantLesPlaces();
+  const uint8_t cause = ressources.empty() ? kCauseEchecAucune : kCauseEchecPlacesOccupees;
+  const uint32_t ressource = ressources.empty() ? 0 : ressources.front();
+  if (TableCours->CauseEchec != cause || TableCours->RessourceEchec != ressource) EcrireCause(numero, cause, ressource);
+  XiAllerA(TableCours, numero);
+  return !ressources.empty();
+}
+
 std::string TexteCauseEchec(uint8_t cause, int32_t genreRessource, const std::string& nomRessource) {
   static const char* const kGenres[] = {"Enseignant", "Groupement", "Diplome", "TD", "Option", "Salle"};
   const std::string genre = genreRessource >= 0 && genreRessource <= 5 ? kGenres[genreRessource] : "";
@@ -539,6 +616,8 @@ std::string TexteCauseEchec(uint8_t cause, int32_t genreRessource, const std::st
       return Traduire(matiere + autorisees + "Jour");
     case kCauseEchecJoursIncompatibles:
       return Traduire(matiere + "NombreJours");
+    case kCauseEchecPlacesOccupees:
+      return TraduireFormat("EcrCoursPlacesOccupeesPar_S", {nomRessource.c_str()});
     default:
       return std::string();
   }

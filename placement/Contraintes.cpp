@@ -533,9 +533,11 @@ void IndexerOccupantsParJour(OccupantsRessource& k) {
   k.ParJourValide = std::adjacent_find(liens, liens + k.Entrees.size()) == liens + k.Entrees.size();
 }
 
-// The occupying courses of the resource as its walk gives them, from the walk kept (made again
-// after a change of one of its courses); false when it cannot be kept.
-bool CollecterOccupantsGardes(uint32_t ressource) {
+}  // namespace
+
+namespace contraintes {
+
+OccupantsRessource& OccupantsAJour(uint32_t ressource) {
   OccupantsRessource& k = OccupantsGardes(ressource);
   if (!k.Valide || !RessourceInchangeeDepuis(ressource, k.Generation)) {
     const uint32_t liens = XiVersion(TableRelationsCours);
@@ -550,6 +552,17 @@ bool CollecterOccupantsGardes(uint32_t ressource) {
     }
     IndexerOccupantsParJour(k);
   }
+  return k;
+}
+
+}  // namespace contraintes
+
+namespace {
+
+// The occupying courses of the resource as its walk gives them, from the walk kept (made again
+// after a change of one of its courses); false when it cannot be kept.
+bool CollecterOccupantsGardes(uint32_t ressource) {
+  OccupantsRessource& k = contraintes::OccupantsAJour(ressource);
   if (!k.Utilisable) return false;
   if (e.SemainesEval.EstVide()) return true;
   TEvalOldRess* jours = e.Evaluateur == evaluateurGarde.get() ? evaluateurGardeParPlaces

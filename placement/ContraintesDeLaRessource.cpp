@@ -61,34 +61,89 @@ void EvaluerIndisposRessource(TValPlaces&, const TypeDomaineHebdomadaire& semain
 
 bool EstPartieTD(uint32_t) { return e.Genre == kGenreTD; }
 
+namespace {
+
+bool EstPartieDeDivision(const TypeRessource& r) { return r.Genre == kGenreTD || r.Genre == kGenreOption; }
+
+// The parts of the partition in record order, as a walk of every resource would meet them. While a
+// run lasts they are drawn once for every partition (PartitionsDesParties); otherwise the records are
+// read where they are stored, without moving the resource table's cursor.
+const std::vector<uint32_t>& PartiesDeLaPartition(uint32_t partition) {
+  static const std::vector<uint32_t> aucune;
+  static std::vector<uint32_t> parties;
+  const uint32_t plusHaut = XiPlusHautNumero(TableRessources);
+  if (!ScoresMemorisesActifs()) {
+    parties.clear();
+    for (uint32_t n = 1; n <= plusHaut; ++n)
+      if (const auto* r = static_cast<const TypeRessource*>(XiEnregistrement(TableRessources, n));
+          r != nullptr && EstPartieDeDivision(*r) && r->NumeroPartition == partition)
+        parties.push_back(n);
+    return parties;
+  }
+  PartitionsGardees& g = PartitionsDesParties();
+  const uint32_t version = XiVersion(TableRessources);
+  if (!g.Valide || g.VersionRessources != version) {
+    g.Parties.clear();
+    for (uint32_t n = 1; n <= plusHaut; ++n)
+      if (const auto* r = static_cast<const TypeRessource*>(XiEnregistrement(TableRessources, n));
+          r != nullptr && EstPartieDeDivision(*r))
+        g.Parties[r->NumeroPartition].push_back(n);
+    g.Valide = true;
+    g.VersionRessources = version;
+  }
+  const auto it = g.Parties.find(partition);
+  return it != g.Parties.end() ? it->second : aucune;
+}
+
+// The bonus at the place of a course of a sibling part: it has a place, the evaluated duration, and is
+// not the evaluated course.
+void ValoriserCoursDePartie(uint32_t cours, uint32_t place, uint32_t duree, const TypeDomaineHebdomadaire& semaines) {
+  if (static_cast<int32_t>(place) < Places() && static_cast<int32_t>(duree) == e.Duree && cours != e.Cours)
+    Valoriser(static_cast<int32_t>(place), semaines, MD_PartiesDivision, 500, true);
+}
+
+}  // namespace
+
 void EvaluerPartiesDivision(TValPlaces&, const TypeDomaineHebdomadaire& semaines) {
-  std::pair<uint32_t, std::vector<uint32_t>> parties{TableRessources->NumeroPartition, {}};
-  ParcourirRessources(
-      [](void* d) {
-        auto& v = *static_cast<std::pair<uint32_t, std::vector<uint32_t>>*>(d);
-        if ((TableRessources->Genre == kGenreTD || TableRessources->Genre == kGenreOption) &&
-            TableRessources->NumeroPartition == v.first)
-          v.second.push_back(XiNumeroCourant(TableRessources));
-        return false;
-      },
-      &parties);
+  const std::vector<uint32_t>& parties = PartiesDeLaPartition(TableRessources->NumeroPartition);
+  // Inside a part's computation and the second try, each part's walk of its courses is kept while none
+  // of them changes (as the occupying courses' walks are): a division of many parts reads the courses
+  // of every sibling at each evaluation of one of them. Only the days computed are read there.
+  const bool gardes = e.DansPart || EssaiDeplacementActif;
+  const uint64_t evaluees = bits_semaines::Brut(semaines);
   struct Donnees {
     TypeDomaineHebdomadaire Semaines;
   } d{semaines};
-  for (uint32_t partie : parties.second) {
-    SauverPositionRessources();
+  for (const uint32_t partie : parties) {
     NoterRessourceLue(partie);
-    if (XiAllerA(TableRessources, partie))
-      ParcourirCoursRessourceCourante(
-          [](void* p) {
-            const auto& dd = *static_cast<Donnees*>(p);
-            const TypeCours& c = *TableCours;
-            if (static_cast<int32_t>(c.Place) < Places() && static_cast<int32_t>(c.Duree) == e.Duree &&
-                XiNumeroCourant(TableCours) != e.Cours)
-              Valoriser(static_cast<int32_t>(c.Place), dd.Semaines, MD_PartiesDivision, 500, true);
-            return false;
-          },
-          &d, true, semaines, false);
+    SauverPositionRessources();
+    if (XiAllerA(TableRessources, partie)) {
+      const OccupantsRessource* k = gardes ? &OccupantsAJour(partie) : nullptr;
+      if (k != nullptr && k->Utilisable) {
+        // The walk's own filter: the link's weeks, the evaluation's and the course's meet.
+        auto valoriser = [&](const OccupantGarde& o) {
+          if ((evaluees & bits_semaines::Brut(o.SemainesLien) & bits_semaines::Mot(o.SemainesCours)) != 0)
+            ValoriserCoursDePartie(o.Cours, o.Place, o.Duree, semaines);
+        };
+        if (e.JoursCalcules == ~0u || !k->ParJourValide) {
+          for (const OccupantGarde& o : k->Entrees) valoriser(o);
+        } else {
+          // A course adds on its own day only: the days computed are the ones read.
+          uint64_t lues = 0;
+          for (int32_t j = 0; j < kJoursSuivis; ++j)
+            if (((e.JoursCalcules >> j) & 1) != 0) lues |= k->ParJour[j];
+          for (; lues != 0; lues &= lues - 1) valoriser(k->Entrees[static_cast<size_t>(std::countr_zero(lues))]);
+        }
+      } else {
+        ParcourirCoursRessourceCourante(
+            [](void* p) {
+              const TypeCours& c = *TableCours;
+              ValoriserCoursDePartie(XiNumeroCourant(TableCours), c.Place, c.Duree, static_cast<Donnees*>(p)->Semaines);
+              return false;
+            },
+            &d, true, semaines, false);
+      }
+    }
     RestaurerPositionRessources();
   }
 }

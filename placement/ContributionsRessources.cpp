@@ -41,6 +41,7 @@ using ParNumero = std::vector<T, velcor::platform::AllocateurGrandsBlocs<T>>;
 ParNumero<VecteurParts<Noeud>> partsParRessource, partsParCours;
 ParNumero<OccupantsRessource> occupantsParRessource;
 ParNumero<RessourcesDuCoursGardees> ressourcesParCours;
+PartitionsGardees partitionsGardees;
 size_t octetsContributions = 0;
 uint32_t versionParts = 0;
 
@@ -288,6 +289,8 @@ void PrechargerOccupantsGardes(uint32_t ressource) {
     PrechargerOctets(&occupantsParRessource[ressource], sizeof(OccupantsRessource));
 }
 
+PartitionsGardees& PartitionsDesParties() { return partitionsGardees; }
+
 RessourcesDuCoursGardees& RessourcesGardees(uint32_t cours) {
   if (cours >= ressourcesParCours.size()) ressourcesParCours.resize(static_cast<size_t>(cours) + 1);
   return ressourcesParCours[cours];
@@ -331,6 +334,7 @@ void OublierContributionsRessources() {
   // The place values may still lack parts they are to be given.
   if (ValeursPlaces != nullptr) ValeursPlaces->Completer();
   for (OccupantsRessource& o : occupantsParRessource) o.Valide = false;
+  partitionsGardees.Valide = false;
   for (RessourcesDuCoursGardees& r : ressourcesParCours) {
     r.Valide = false;
     r.Evaluation.Valide = false;
@@ -346,6 +350,7 @@ void LibererContributionsRessources() {
   decltype(partsParCours)().swap(partsParCours);
   decltype(occupantsParRessource)().swap(occupantsParRessource);
   decltype(ressourcesParCours)().swap(ressourcesParCours);
+  partitionsGardees = {};
   octetsContributions = 0;
   // No part nor kept evaluation holds a version any more.
   versionParts = 0;

@@ -21,6 +21,7 @@
 #include <memory>
 #include <new>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/Domaine.h"
@@ -288,6 +289,17 @@ struct OccupantsRessource {
 OccupantsRessource& OccupantsGardes(uint32_t ressource);
 // Asks for the lines of the resource's kept walk (its entry, when it has one), nothing changed.
 void PrechargerOccupantsGardes(uint32_t ressource);
+
+// The parts (resource kinds 3 and 4) of each partition, by partition number, in record order, kept
+// while a run lasts with the resource table's version they were drawn at (partitions do not change
+// during a run: the version only guards against a part made or removed): forgotten and freed with
+// the parts.
+struct PartitionsGardees {
+  bool Valide = false;
+  uint32_t VersionRessources = 0;
+  std::unordered_map<uint32_t, std::vector<uint32_t>> Parties;
+};
+PartitionsGardees& PartitionsDesParties();
 
 // The resources of a course as the walk of its resources gives them to an evaluation (its links in
 // order, a run of links to one room group as one), kept while the links, the resources and their

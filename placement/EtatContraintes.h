@@ -95,6 +95,11 @@ inline void Valoriser(int32_t place, const TypeDomaineHebdomadaire& s, TypeMotif
   e.Principal->AjouterValeur(place, s, lie ? e.Lien : 0, lie ? e.Ressource : 0, lie, motif, CoutSature(valeur));
 }
 
+// The kept walk of the current resource's courses (OccupantsGardes), made again when one of its
+// courses or the link table changed since it was kept. Only while the kept scorings follow the
+// changes: inside a part's computation or the second try.
+OccupantsRessource& OccupantsAJour(uint32_t ressource);
+
 // The rule that holds for every course or resource.
 inline bool Toujours(uint32_t) { return true; }
 

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <optional>
+#include <vector>
 
 #include "courses/Cours.h"
 #include "courses/Deplacements.h"
@@ -17,6 +18,7 @@
 #include "foundation/Noyau.h"
 #include "foundation/Xi.h"
 #include "placement/AmeliorationPlacement.h"
+#include "placement/CauseEchec.h"
 #include "placement/Contraintes.h"
 #include "placement/CoursARecalculer.h"
 #include "placement/PoidsPlacement.h"
@@ -134,6 +136,20 @@ void EtendreSemainesRessources(const TAssociationCardinalDomaine& association) {
         &d, false, kDomaineComplet, false);
     return false;
   });
+}
+
+// The courses the run leaves failed without a definite cause name the resources whose courses hold
+// the places left to them, so that the planner sees what to move.
+void NommerCausesEchecs() {
+  std::vector<uint32_t> echecs;
+  for (bool b = XiPremier(TableCours, 0); b; b = XiSuivant(TableCours, 0)) {
+    const TypeCours& c = *TableCours;
+    if (c.Etat == kEtatEchec && c.Genre != kGenreCoursEntier && c.Visible != 0 && c.DansExtraction != 0 &&
+        (c.CauseEchec == 0 || c.CauseEchec == kCauseEchecPlacesOccupees))
+      echecs.push_back(XiNumeroCourant(TableCours));
+  }
+  for (uint32_t n : echecs)
+    if (XiAllerA(TableCours, n)) NommerPlacesOccupees();
 }
 
 }  // namespace
@@ -454,6 +470,7 @@ void LancerPlacementAutomatique(bool miseAJourFenetre, int32_t passes) {
   CoursAReclasser.clear();
   SemainesCalcul = calculAvant;
   SemainesCalculDefinies = definiesAvant;
+  NommerCausesEchecs();
   EtendreSemainesRessources(association);
   MiseAJourFenetre = false;
 }

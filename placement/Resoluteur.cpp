@@ -396,11 +396,21 @@ void ProgressionResolution(uint32_t total, uint32_t restants, uint32_t sansSolut
   EnvironnementResolution.AfficherProgression(total, restants, sansSolution, aTraiter, traites);
 }
 
-// Clears the causes of the failed courses and places those that have become placeable.
-// Failed courses are cleared of their causes and placed where they now fit. When one course alone is
-// resolved (a calculation hands each course it fails here), the others are not analysed again:
-// those still failed keep the cause they were given, which the user reads after the run.
-void BalayagePreparatoire(uint32_t coursResolu) {
+// Places the failed course (current) at its best place when it has become placeable; true when placed.
+bool PlacerDevenuPlacable(uint32_t cours) {
+  const TypeCours c = *TableCours;
+  if (!EligibleResolution(c) || (c.StatutPlace == 0 && !OptionsPlacementCalcul.TraiterFixesSurFiltre)) return false;
+  CalculerScoreCoursEtFils(JoursFeriesResolution());
+  if (!XiAllerA(TableCours, cours) || !CoursPlacable()) return false;
+  const TypeCours m = *TableCours;
+  bool ok = false;
+  PoserResolution(cours, kEtatPlace, 1, static_cast<int32_t>(m.MeilleurePlace), m.SemainesMeilleurePlace, false, &ok);
+  return ok;
+}
+
+// The failed courses the sweeps visit, in list order, one per whole course: (record, its record).
+template <class Visiter>
+void ParcourirEchecsResolution(Visiter visiter) {
   std::vector<uint32_t> ordre;
   for (bool b = XiPremier(TableCours, kIndexCoursListe); b; b = XiSuivant(TableCours, kIndexCoursListe))
     ordre.push_back(XiNumeroCourant(TableCours));
@@ -411,23 +421,38 @@ void BalayagePreparatoire(uint32_t coursResolu) {
     if (c.Genre == kGenreCoursEntier || c.Etat != kEtatEchec || (c.DomaineSemaines & SemainesTravailResolution()).EstVide())
       continue;
     if (c.Genre == kGenreFraction && !entiersVus.insert(EntierResolution(cours)).second) continue;
+    visiter(cours, c);
+  }
+}
+
+// Clears the causes of the failed courses and places those that have become placeable.
+// Failed courses are cleared of their causes and placed where they now fit. When one course alone is
+// resolved (a calculation hands each course it fails here), the others are not analysed again:
+// those still failed keep the cause they were given, which the user reads after the run.
+void BalayagePreparatoire(uint32_t coursResolu) {
+  ParcourirEchecsResolution([&](uint32_t cours, const TypeCours& c) {
     TableCours->CauseEchec = 0;
     TableCours->RessourceEchec = 0;
     XiModifier(TableCours);
-    if (EligibleResolution(c) && (c.StatutPlace != 0 || OptionsPlacementCalcul.TraiterFixesSurFiltre)) {
-      CalculerScoreCoursEtFils(JoursFeriesResolution());
-      if (XiAllerA(TableCours, cours) && CoursPlacable()) {
-        const TypeCours m = *TableCours;
-        PoserResolution(cours, kEtatPlace, 1, static_cast<int32_t>(m.MeilleurePlace), m.SemainesMeilleurePlace, false);
-      }
-    }
+    PlacerDevenuPlacable(cours);
     if (coursResolu != 0 && cours != coursResolu && c.CauseEchec != 0 && XiAllerA(TableCours, cours) &&
         TableCours->Etat == kEtatEchec && TableCours->CauseEchec == 0) {
       TableCours->CauseEchec = c.CauseEchec;
       TableCours->RessourceEchec = c.RessourceEchec;
       XiModifier(TableCours);
     }
-  }
+  });
+}
+
+// After the passes over every failed course: the searches that succeeded moved courses, which may
+// have left room for a course that failed before them (one found without solution in an early pass is
+// not searched again). Each failed course that now fits is placed, as the preparatory sweep of a new
+// resolution would; the others keep their causes. The number placed, with and without a cause.
+void BalayageFinal(uint32_t& avecCause, uint32_t& sansCause) {
+  avecCause = sansCause = 0;
+  ParcourirEchecsResolution([&](uint32_t cours, const TypeCours& c) {
+    if (PlacerDevenuPlacable(cours)) ++(c.CauseEchec != 0 ? avecCause : sansCause);
+  });
 }
 
 bool CandidatResolution(const TypeCours& c, uint32_t numero, uint32_t cours, const std::set<uint32_t>& essayes) {
@@ -514,6 +539,16 @@ bool ResoudreEchecsParPasses(uint32_t cours, uint32_t passesMax) {
       sauvegardes = nullptr;
     }
   }
+  if (cours == 0 && restants + sansSolution > 0 && !InterruptionResolution) {
+    uint32_t avecCause = 0, sansCause = 0;
+    BalayageFinal(avecCause, sansCause);
+    sansSolution -= std::min(sansSolution, avecCause);
+    restants -= std::min(restants, sansCause);
+  }
+  // The courses left failed without a definite cause name the resources whose courses hold their places.
+  if (cours == 0) ParcourirEchecsResolution([](uint32_t, const TypeCours& c) {
+    if (EligibleResolution(c)) NommerPlacesOccupees();
+  });
   ProgressionResolution(NombreEchecsResolution, restants, sansSolution, restants, 0);
   NombreEchecsResolution = restants + sansSolution;
   const bool resultat = NombreEchecsResolution == 0;

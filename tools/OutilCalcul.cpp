@@ -2,13 +2,15 @@
 //
 // Opens the stand-alone base (its ".SMP" file, beside its table files) through the tables' own code,
 // runs the automatic placement over the weeks considered, without window, with a progress line on
-// the terminal (optionally with the failure resolver in two passes, optionally stopping at the first
-// failure), saves the base, then prints the placed courses and the failed ones with their causes, read
-// from the saved base so that each goes by the id it keeps there.
+// the terminal (optionally stopping at the first failure; with --resoudre, the run resolves each
+// failure in two passes and the failures left are then resolved together without a pass limit, as
+// the resolver window's start does), saves the base, then prints the placed courses and the failed
+// ones with their causes, read from the saved base so that each goes by the id it keeps there.
 // Without screens there is no working selection: every course of the base takes part and shows.
 // The causes' texts come from the program's language module: beside the tool, or in the build
 // tree's app/ folder beside tools/.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -79,15 +81,21 @@ void Imprimer() {
   std::printf("%zu cours en \xE9" "chec\n", echecs.size());
   for (uint32_t n : echecs) {
     if (!XiAllerA(TableCours, n)) continue;
-    // The cause is not stored with the course: the analysis names it again.
+    // The cause is not stored with the course: the analysis names it again, else the resources whose
+    // courses hold its places.
+    std::string noms;
     if (TableCours->CauseEchec == 0) {
-      AnalyserCauseEchec();
+      if (!AnalyserCauseEchec() && XiAllerA(TableCours, n)) NommerPlacesOccupees();
+      XiAllerA(TableCours, n);
+    }
+    if (TableCours->CauseEchec == kCauseEchecPlacesOccupees) {
+      for (uint32_t r : RessourcesOccupantLesPlaces()) noms += (noms.empty() ? "" : ", ") + NomRessource(r);
       XiAllerA(TableCours, n);
     }
     const TypeCours& c = *TableCours;
     const int32_t genre = c.RessourceEchec != 0 ? GenreDeLaRessource(c.RessourceEchec) : -1;
-    std::printf("  cours %d : cause %u %s\n", c.Identifiant, c.CauseEchec,
-                TexteCauseEchec(c.CauseEchec, genre, NomRessource(c.RessourceEchec)).c_str());
+    if (noms.empty()) noms = NomRessource(c.RessourceEchec);
+    std::printf("  cours %d : cause %u %s\n", c.Identifiant, c.CauseEchec, TexteCauseEchec(c.CauseEchec, genre, noms).c_str());
   }
 }
 
@@ -136,6 +144,11 @@ int main(int argc, char** argv) {
     OptionDonneesVisibles = 0;
     ToutExtraire();
     ExecuterCalcul(passes);
+    if (const uint32_t echecs = passes > 0 ? CompterCoursEnEchec() : 0; echecs > 0) {
+      LancerResolutionEchecs(0, 0);
+      BilanDernierCalcul.Places += static_cast<int32_t>(echecs - std::min(echecs, NombreEchecsResolution));
+      BilanDernierCalcul.Echecs = static_cast<int32_t>(NombreEchecsResolution);
+    }
     Progression();
     std::fprintf(stderr, "\n");
     // The courses the run split hold provisional ids until the base is saved: the report reads the

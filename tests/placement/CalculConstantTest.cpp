@@ -1,7 +1,8 @@
 // The run keeps its outcome while its re-scoring gives back the scorings that nothing changed: the
 // synthetic bases of the benchmark (500 courses) and the richer one (300 courses: parts and part
 // links, room groups, daily limits, incompatible subjects, lunch break, spacing, unavailabilities and
-// wishes, placed and locked courses, mobile courses split by the run, more courses than places) end
+// wishes, placed and locked courses, mobile courses split by the run, more courses than places), and
+// the school with classes in parts, end
 // with every course in the state, at the place and on the weeks recorded from the run that evaluated
 // every course at every re-scoring. The richer base also runs with every given-back scoring, and every
 // evaluation made from the resources' parts, checked against a new evaluation.
@@ -87,6 +88,16 @@ TEST_F(CalculConstant, RicherBaseEveryScoringGivenBackChecked) {
   Comparer("calcul-riche-300.txt");
   EXPECT_GT(BilanDernierCalcul.ScoresRepris, 0) << "scorings given back";
   EXPECT_GT(BilanDernierCalcul.Echecs, 0) << "the base is overloaded";
+}
+
+// The school with classes in parts (300 courses): the division parts' bonus reads the siblings of each
+// part from the parts kept per partition and from their kept walks, with the outcome recorded from the
+// walk of every resource at every evaluation; every scoring given back is checked.
+TEST_F(CalculConstant, SchoolWithClassesInPartsChecked) {
+  bench::PreparerBaseCalculParties(300, 7);
+  VerifierScoresMemorises = true;
+  Comparer("calcul-parties-300.txt");
+  EXPECT_GT(BilanDernierCalcul.ScoresRepris, 0) << "scorings given back";
 }
 
 // A run made by no user (a tool, a benchmark) holds no right to change courses: the splits and

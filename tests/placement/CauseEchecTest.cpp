@@ -190,6 +190,45 @@ TEST_F(AnalyseEchec, PartsJoinedByAPartLink) {
   EXPECT_NE(Analyser(c).first, -1) << "the linked part takes every place";
 }
 
+// On one day of 4 slots, the teacher's courses hold two slots and the class's the two others: neither
+// resource is saturated, so no definite cause; the course's failure names both, the one holding the
+// most first (the first of the course's when they hold as many), and its text names them as given. A
+// free slot refused by another rule (the teachers' spacing) names nothing. The slot held by a course of
+// the class's part in the course's room goes to the class, which holds more: the room is not named.
+TEST_F(AnalyseEchec, CoursesOfItsResourcesHoldEveryPlace) {
+  Grille(1, 4, 2);
+  const uint32_t salle = InsererRessource(kGenreSalle, "S1", 3, 1680, 1);
+  const uint32_t td = InsererRessource(kGenreTD, "6A1", 4, 2240);
+  ASSERT_TRUE(CreerRelationRessources(classe, td));
+  Cours(1, kEtatVerrouille, 0, {prof});
+  Cours(1, kEtatPlace, 1, {prof});
+  Cours(1, kEtatPlace, 2, {classe});
+  Cours(1, kEtatPlace, 3, {td, salle});
+  const uint32_t c = Cours(1, kEtatEchec, 4, {prof, classe, salle}, 0, "[1..4]");
+  ASSERT_TRUE(XiAllerA(TableCours, c));
+  TableCours->SemainesPlacees = kDomaineVide;
+  ASSERT_TRUE(XiModifier(TableCours));
+  EXPECT_EQ(Analyser(c), (R{-1, 0}));
+  EXPECT_EQ(RessourcesOccupantLesPlaces(), (std::vector<uint32_t>{prof, classe}));
+  EXPECT_TRUE(NommerPlacesOccupees());
+  EXPECT_EQ(TableCours->CauseEchec, kCauseEchecPlacesOccupees);
+  EXPECT_EQ(TableCours->RessourceEchec, prof);
+  EXPECT_EQ(TexteCauseEchec(kCauseEchecPlacesOccupees, -1, "P, 6A"),
+            "Toutes les places libres du cours sont prises par les cours de P, 6A.");
+  // The class's course at slot 2 leaves: that slot is now free but for the teachers' spacing.
+  Reglages.EspacementMinimumProfesseur = 1;
+  ASSERT_TRUE(XiPremier(TableCours, 0));
+  for (bool b = true; b; b = XiSuivant(TableCours, 0))
+    if (TableCours->Place == 2) break;
+  ASSERT_EQ(TableCours->Place, 2u);
+  ASSERT_TRUE(XiSupprimer(TableCours));
+  ASSERT_TRUE(XiAllerA(TableCours, c));
+  EXPECT_TRUE(RessourcesOccupantLesPlaces().empty());
+  EXPECT_FALSE(NommerPlacesOccupees());
+  EXPECT_EQ(TableCours->CauseEchec, kCauseEchecAucune) << "the cause named before is taken back";
+  Reglages.EspacementMinimumProfesseur = 0;
+}
+
 TEST_F(AnalyseEchec, CauseTexts) {
   EXPECT_EQ(TexteCauseEchec(kCauseEchecMaxHebdo, kGenreClasse, "6A"),
             "Le maximum d'heures par semaine de la classe 6A serait d\xE9pass\xE9.");

@@ -128,4 +128,27 @@ TEST_F(OutilCalcul, TeachersUnavailabilitiesRefusePlaces) {
   EXPECT_NE(texte.find("1 cours en \xE9" "chec\n"), std::string::npos) << texte;
 }
 
+// The locked courses of the teacher hold the mornings, those of the class the afternoons: the failed
+// course's cause names both, with or without the resolution of the failures.
+TEST_F(OutilCalcul, AFailureNamesTheResourcesHoldingItsPlaces) {
+  const uint32_t prof = InsererRessource(kGenreEnseignant, "P", 1, 560);
+  const uint32_t classe = InsererRessource(kGenreClasse, "K", 2, 1120);
+  const uint32_t matiere = InsererMatiereVisible();
+  int32_t ident = 0;
+  for (uint32_t jour = 0; jour < 5; ++jour)
+    for (auto [debut, ressource] : {std::pair{0u, prof}, std::pair{4u, classe}})
+      InsererCoursEtLiens(CoursSimple(kEtatVerrouille, jour * 8 + debut, matiere, ident, 4), {ressource}, ident);
+  InsererCoursEtLiens(CoursSimple(kEtatAPlacer, 40, matiere, ident), {prof, classe}, ident);
+  for (int32_t table : {NumeroTableCours(), NumeroTableRelationsCours(), NumeroTableRessources(), NumeroTableMatieres()})
+    NotifierModificationTable(1, table, 0);
+  ASSERT_TRUE(SauvegarderBase());
+  for (const char* options : {"", "--resoudre"}) {
+    const std::string texte = Executer(options);
+    EXPECT_NE(texte.find("1 cours en \xE9" "chec\n"), std::string::npos) << options << texte;
+    EXPECT_NE(texte.find(" : cause 9 Toutes les places libres du cours sont prises par les cours de P, K.\n"),
+              std::string::npos)
+        << options << texte;
+  }
+}
+
 }  // namespace velcor::test

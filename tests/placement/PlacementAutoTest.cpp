@@ -1,21 +1,28 @@
 // The automatic placement run: re-scoring every 100 courses, the second try that displaces, the stop
-// at the first failure, an interruption that keeps what is placed, and the improvement pass.
+// at the first failure, an interruption that keeps what is placed, the improvement pass, the cause of
+// a failure, and small schools with a complete timetable placed whole.
 
 #include "placement/PlacementAuto.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "BasePlacement.h"
 #include "courses/Cours.h"
 #include "courses/Matieres.h"
 #include "data/base/CommandesParametresBase.h"
+#include "data/tables/Partitions.h"
+#include "data/tables/RelationsRessources.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/VisibilitesRessources.h"
 #include "foundation/Noyau.h"
 #include "foundation/Xi.h"
 #include "placement/AmeliorationPlacement.h"
+#include "placement/CauseEchec.h"
 #include "placement/PoidsPlacement.h"
 #include "placement/Resoluteur.h"
 #include "placement/ScoreCours.h"
@@ -229,6 +236,23 @@ TEST_F(Calcul, EveryCourseLeftFailedByARunKeepsItsCause) {
   }
 }
 
+// A course whose places the locked courses of its teacher and its class hold between them fails
+// with no definite cause: the run names the resources holding them (the teacher holding as many first).
+TEST_F(Calcul, AFailureNamesTheResourcesHoldingItsPlaces) {
+  Grille(1, 4, 2);
+  const uint32_t p = InsererRessource(kGenreEnseignant, "P", 1, 560);
+  const uint32_t k = InsererRessource(kGenreClasse, "K", 2, 1120);
+  Cours(kEtatVerrouille, 0, {p});
+  Cours(kEtatVerrouille, 1, {p});
+  Cours(kEtatVerrouille, 2, {k});
+  Cours(kEtatVerrouille, 3, {k});
+  const uint32_t c = Cours(kEtatAPlacer, 4, {p, k});
+  LancerPlacementAutomatique(false, 0);
+  EXPECT_EQ(Lire(c).Etat, kEtatEchec);
+  EXPECT_EQ(Lire(c).CauseEchec, kCauseEchecPlacesOccupees);
+  EXPECT_EQ(Lire(c).RessourceEchec, p);
+}
+
 // The improvement pass moves a course to a better place once its rival is gone, and places a
 // failed course that has become placeable.
 TEST_F(Calcul, ImprovementMovesAndPlacesFailures) {
@@ -272,6 +296,144 @@ TEST_F(Calcul, ImprovementLeavesAFixedCourseWithoutAWholePlaceFailed) {
   EXPECT_EQ(apres.Genre, kGenreCoursSimple) << "not split";
   EXPECT_EQ(apres.DomaineSemaines, S("[1..4]"));
   EXPECT_EQ(XiNombre(TableCours), nombre);
+}
+
+// Small schools that have a complete timetable: every course ends placed, and the timetable is checked
+// against the hard rules from the fixture's own description (teachers, rooms, classes and their parts,
+// unavailabilities, day ends), not by the placement's code.
+class PlacementComplet : public Calcul {
+ protected:
+  struct LeconPosee {
+    uint32_t Cours;
+    std::vector<uint32_t> Ressources;
+  };
+  uint32_t Lecon(std::vector<uint32_t> ressources) {
+    const uint32_t c = InsererCoursEtLiens(CoursSimple(kEtatAPlacer, 4, matiere, ident), ressources, ident);
+    lecons.push_back({c, std::move(ressources)});
+    return c;
+  }
+  // Whether two resources of the fixture take the same people or room.
+  bool Partagent(uint32_t a, uint32_t b) const {
+    return a == b || genants.count({a, b}) != 0 || genants.count({b, a}) != 0;
+  }
+  // Every lesson placed at a start of the day that holds it, on all its weeks, off its resources'
+  // unavailable slots, and no two lessons that share a resource at the same slot of a week.
+  void VerifierEmploiDuTemps(int32_t creneaux) {
+    struct Pose {
+      int32_t Place, Duree;
+      TypeDomaineHebdomadaire Semaines;
+    };
+    std::vector<Pose> poses;
+    for (const auto& l : lecons) {
+      ASSERT_TRUE(XiAllerA(TableCours, l.Cours));
+      const TypeCours& c = *TableCours;
+      SCOPED_TRACE(l.Cours);
+      EXPECT_TRUE(EtatPlace(c.Etat));
+      EXPECT_EQ(c.SemainesPlacees, c.DomaineSemaines);
+      const auto p = static_cast<int32_t>(c.Place), d = static_cast<int32_t>(c.Duree);
+      EXPECT_LE(p % creneaux + d, creneaux) << "past the day's end";
+      for (uint32_t r : l.Ressources)
+        for (const auto& [ressource, place] : indisponibles)
+          EXPECT_FALSE(ressource == r && place >= p && place < p + d) << "on an unavailable slot of " << r;
+      poses.push_back({p, d, c.SemainesPlacees});
+    }
+    for (size_t i = 0; i < lecons.size(); ++i)
+      for (size_t j = i + 1; j < lecons.size(); ++j) {
+        const Pose &a = poses[i], &b = poses[j];
+        if (a.Place >= b.Place + b.Duree || b.Place >= a.Place + a.Duree || (a.Semaines & b.Semaines).EstVide()) continue;
+        for (uint32_t x : lecons[i].Ressources)
+          for (uint32_t y : lecons[j].Ressources)
+            EXPECT_FALSE(Partagent(x, y)) << lecons[i].Cours << " and " << lecons[j].Cours << " at " << a.Place;
+      }
+  }
+  int32_t Echecs() const {
+    int32_t n = 0;
+    for (const auto& l : lecons)
+      if (XiAllerA(TableCours, l.Cours) && TableCours->Etat == kEtatEchec) ++n;
+    return n;
+  }
+
+  std::vector<LeconPosee> lecons;
+  std::set<std::pair<uint32_t, uint32_t>> genants;  // pairs of distinct resources sharing people
+  std::vector<std::pair<uint32_t, int32_t>> indisponibles;  // (resource, place)
+};
+
+// 25 one-hour lessons of 9 teachers and 12 classes (a lesson takes up to four classes together) on one
+// day of 4 slots. The run, resolving each failure in two passes, leaves some failed; the resolution of
+// every failure without a pass limit (the resolver window's) places them all, the last one only
+// because, once the passes end, a course found without solution early is placed where the later
+// searches made room for it.
+TEST_F(PlacementComplet, OneDayOfFourSlotsWithTwentyFiveLessons) {
+  Grille(1, 4, 2);
+  std::vector<uint32_t> profs, classes;
+  for (int i = 0; i < 9; ++i) profs.push_back(InsererRessource(kGenreEnseignant, "P" + std::to_string(i), i + 1, 560 * (i + 1)));
+  // The base holds 20 classes, of which the lessons take 12.
+  for (int i = 0; i < 20; ++i)
+    classes.push_back(InsererRessource(kGenreClasse, "K" + std::to_string(i), 20 + i, 560 * (20 + i)));
+  // Teacher, classes and the slot of a complete timetable (which the run is not told).
+  struct Donnee {
+    int Prof;
+    std::vector<int> Classes;
+    int Creneau;
+  };
+  const std::vector<Donnee> donnees = {
+      {5, {3, 4}, 2},       {6, {1, 7}, 0},      {0, {5, 6}, 2},  {6, {0, 2, 5}, 1}, {4, {8, 3, 10}, 1},
+      {7, {9, 3, 11, 4}, 3}, {3, {1, 9, 7}, 1},   {6, {1}, 2},     {2, {7}, 3},       {4, {10}, 0},
+      {4, {0}, 3},          {1, {6}, 3},         {7, {2, 7}, 2},  {7, {9, 5, 3, 8}, 0}, {5, {11}, 0},
+      {8, {1, 5, 8}, 3},    {0, {6, 4}, 0},      {1, {11}, 2},    {4, {8}, 2},       {8, {9}, 2},
+      {3, {0}, 0},          {0, {4}, 1},         {2, {0}, 2},     {6, {2}, 3},       {8, {11}, 1}};
+  for (const Donnee& d : donnees) {
+    std::vector<uint32_t> r{profs[static_cast<size_t>(d.Prof)]};
+    for (int k : d.Classes) r.push_back(classes[static_cast<size_t>(k)]);
+    Lecon(r);
+  }
+
+  LancerPlacementAutomatique(false, 2);
+  EXPECT_GT(Echecs(), 0) << "the run alone leaves some failed";
+  ASSERT_GT(CompterCoursEnEchec(), 0u);
+  EXPECT_TRUE(LancerResolutionEchecs(0, 0));
+  EXPECT_EQ(NombreEchecsResolution, 0u);
+  EXPECT_EQ(Echecs(), 0);
+  VerifierEmploiDuTemps(4);
+}
+
+// A class with three parts of one partition sharing four teachers, one of them unavailable on a slot:
+// the parts' courses meet at once.
+TEST_F(PlacementComplet, AClassWhosePartsShareTeachers) {
+  Grille(1, 6, 3);
+  const uint32_t k = InsererRessource(kGenreClasse, "K", 1, 560);
+  ASSERT_TRUE(CreerRelationRessources(k, k));
+  ASSERT_TRUE(CreerPartition("TD", k));
+  const auto partition = static_cast<uint32_t>(TablePartitions->Numero);
+  std::vector<uint32_t> parties;
+  for (int i = 0; i < 3; ++i) {
+    const uint32_t g = InsererRessource(kGenreTD, "G" + std::to_string(i), 2 + i, 560 * (2 + i));
+    ASSERT_TRUE(XiAllerA(TableRessources, g));
+    TableRessources->NumeroPartition = partition;
+    ASSERT_TRUE(XiModifier(TableRessources));
+    ASSERT_TRUE(CreerRelationRessources(k, g));
+    parties.push_back(g);
+    genants.insert({k, g});  // the class takes the students of each of its parts
+  }
+  std::vector<uint32_t> profs;
+  for (int i = 0; i < 4; ++i) profs.push_back(InsererRessource(kGenreEnseignant, "P" + std::to_string(i), 10 + i, 560 * (10 + i)));
+  // A complete timetable: slots 0 and 4 for the whole class, the others for the parts side by side,
+  // each teacher teaching every part in turn.
+  Lecon({k, profs[0]});
+  Lecon({k, profs[1]});
+  // The teacher of the parts' last lessons is unavailable on the day's last slot.
+  indisponibles.push_back({profs[3], 5});
+  InsererIndisponibilite(true, profs[3], kGenreIndisponibilite, 5, 5, "[1..4]");
+  for (int s = 0; s < 4; ++s)
+    for (int i = 0; i < 3; ++i) Lecon({parties[static_cast<size_t>(i)], profs[static_cast<size_t>((s + i) % 4)]});
+  LancerPlacementAutomatique(false, 0);
+  EXPECT_EQ(Echecs(), 0);
+  VerifierEmploiDuTemps(6);
+  // The parts met at once: the class's six slots hold its 14 lessons.
+  std::set<uint32_t> places;
+  for (const auto& l : lecons)
+    if (XiAllerA(TableCours, l.Cours)) places.insert(TableCours->Place);
+  EXPECT_EQ(places.size(), 6u);
 }
 
 }  // namespace velcor::test
