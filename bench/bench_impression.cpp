@@ -3,7 +3,10 @@
 //  - shortening 5,000 cell texts to widths they overflow (`TDessinImp::RaccourcirTexte`), against
 //    one measure of each text: the goal is at most 3;
 //  - 100 pages of 2,000 texts recorded as page metafiles then played into a PDF, against the same
-//    texts drawn straight into the same kind of PDF: the goal is at most 1.5.
+//    texts drawn straight into the same kind of PDF: the goal is at most 1.5;
+//  - a test report of 300 pages of 40 blocks: its preview run (pages per second, the peak memory
+//    the process reached), its print into a PDF against the same blocks drawn straight into the
+//    same kind of PDF (goal at most 1.5), and its page images (goal at most 100 ms a page).
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -11,8 +14,14 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+
+#include "platform/core/Flux.h"
+#include "platform/ui/Imprimante.h"
 #include "platform/ui/PageEnregistree.h"
+#include "reports/engine/ConvertisseurUnitesImp.h"
 #include "reports/engine/DessinImp.h"
+#include "reports/engine/RapportEssai.h"
 
 namespace {
 
@@ -117,5 +126,133 @@ void BM_PagesEnregistreesPuisJoueesDansUnPdf(benchmark::State& etat) {
   etat.counters["enregistre_s"] = tempsEnregistre / static_cast<double>(etat.iterations());
 }
 BENCHMARK(BM_PagesEnregistreesPuisJoueesDansUnPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One printer that prints straight into a PDF at 300 dots per inch, A4 with a sixth of an inch
+// unprintable all round, as the fake printers' sheets are, without their page images.
+class PilotePdf : public velcor::platform::PiloteImpression {
+ public:
+  explicit PilotePdf(QString chemin) : chemin_(std::move(chemin)) {}
+  std::vector<std::string> Noms() override { return {"PDF"}; }
+  std::string NomParDefaut() override { return "PDF"; }
+  velcor::platform::ReglagesImprimante ReglagesDuPilote(const std::string&) override { return {}; }
+  std::vector<velcor::platform::FormatPapier> Formats(const std::string&) override { return {{9, "A4"}}; }
+  velcor::platform::GeometrieImpression Geometrie(const std::string&, const velcor::platform::ReglagesImprimante&) override {
+    velcor::platform::GeometrieImpression g;
+    g.ResolutionX = g.ResolutionY = 300;
+    g.LargeurPhysique = 2480;
+    g.HauteurPhysique = 3508;
+    g.DecalageX = g.DecalageY = 50;
+    g.LargeurPage = 2380;
+    g.HauteurPage = 3408;
+    return g;
+  }
+  std::unique_ptr<velcor::platform::TravailImpression> Commencer(const std::string&, const velcor::platform::ReglagesImprimante&,
+                                                                 const std::string&) override {
+    return std::make_unique<Travail>(chemin_);
+  }
+
+ private:
+  class Travail : public velcor::platform::TravailImpression {
+   public:
+    explicit Travail(const QString& chemin) : pdf_(Pdf300(chemin)), peintre_(pdf_.get()) { peintre_.translate(50, 50); }
+    QPainter& Peintre() override { return peintre_; }
+    void NouvellePage() override { pdf_->newPage(); }
+    void Terminer() override { peintre_.end(); }
+    void Abandonner() override { peintre_.end(); }
+
+   private:
+    std::unique_ptr<QPdfWriter> pdf_;
+    QPainter peintre_;
+  };
+  static std::unique_ptr<QPdfWriter> Pdf300(const QString& chemin) {
+    auto w = std::make_unique<QPdfWriter>(chemin);
+    w->setResolution(300);
+    w->setPageSize(QPageSize(QPageSize::A4));
+    w->setPageMargins(QMarginsF(0, 0, 0, 0));
+    return w;
+  }
+  friend void BM_RapportDEssai(benchmark::State&);
+  QString chemin_;
+};
+
+double MemoireCreteMo() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_maxrss) / 1024.0;
+}
+
+constexpr int kPagesRapport = 300;
+constexpr int kBlocsParPage = 40;
+
+// The same 40 framed blocks of two texts a page, drawn straight onto a canvas in the grid the
+// report lays them in (5 columns, 8 rows, 1 cm gutters inside 1 cm page margins).
+void DessinerBlocsDirects(Canevas& c, int page) {
+  const int largeur = (2244 - 118 * 4) / 5, hauteur = (3180 - 118 * 7) / 8;
+  for (int i = 0; i < kBlocsParPage; ++i) {
+    const int x = 68 + (i % 5) * (largeur + 118), y = 100 + (i / 5) * (hauteur + 118);
+    const velcor::platform::TRect r = velcor::platform::Rect(x, y, x + largeur, y + hauteur);
+    TDessinImp::TracerCotes(c, r, velcor::rapports::kCadre);
+    TDessinImp::EcrireTexteAjuste(c, velcor::platform::Rect(x + 5, y + 6, x + largeur - 5, y + hauteur / 2 - 6), ".",
+                                  true, velcor::rapports::kCentreV, velcor::rapports::kCentreH, 25,
+                                  "Bloc " + std::to_string(page * kBlocsParPage + i + 1));
+    TDessinImp::EcrireTexte(c, velcor::platform::Rect(x + 5, y + hauteur / 2 + 6, x + largeur - 5, y + hauteur - 6), ".",
+                            true, velcor::rapports::kCentreV, velcor::rapports::kCentreH,
+                            "Page " + std::to_string(page + 1) + ", bloc " + std::to_string(i + 1));
+  }
+}
+
+void BM_RapportDEssai(benchmark::State& etat) {
+  QTemporaryDir dossier;
+  velcor::platform::Imprimante& imprimante = velcor::platform::ImprimanteDuProgramme();
+  imprimante.RemplacerPilote(std::make_unique<PilotePdf>(dossier.path() + "/rapport.pdf"));
+  double tempsApercu = 0, tempsImpression = 0, tempsDirect = 0, tempsImages = 0;
+  const double memoireAvant = MemoireCreteMo();
+  double memoireApercu = 0;
+  for (auto _ : etat) {
+    auto rapport = velcor::rapports::CreerRapportEssai(kPagesRapport, kBlocsParPage);
+    rapport->Options().Pied.clear();
+    auto t0 = Horloge::now();
+    rapport->Previsualiser();
+    auto t1 = Horloge::now();
+    memoireApercu = MemoireCreteMo();
+    rapport->Terminer();
+    auto t2 = Horloge::now();
+    rapport->Imprimer();
+    auto t3 = Horloge::now();
+    {
+      auto w = PilotePdf::Pdf300(dossier.path() + "/direct.pdf");
+      QPainter p(w.get());
+      p.translate(50, 50);
+      Canevas c(p);
+      c.DefinirReferenceImpression(&imprimante.Reference());
+      for (int n = 0; n < kPagesRapport; ++n) {
+        if (n > 0) w->newPage();
+        DessinerBlocsDirects(c, n);
+      }
+    }
+    auto t4 = Horloge::now();
+    velcor::platform::TMemoryStream flux;
+    rapport->GenererImages([&](velcor::rapports::TRapport&, int32_t page, velcor::platform::TStream*& f) {
+      if (page == 0) return;
+      flux.Clear();
+      f = &flux;
+    });
+    auto t5 = Horloge::now();
+    tempsApercu += std::chrono::duration<double>(t1 - t0).count();
+    tempsImpression += std::chrono::duration<double>(t3 - t2).count();
+    tempsDirect += std::chrono::duration<double>(t4 - t3).count();
+    tempsImages += std::chrono::duration<double>(t5 - t4).count();
+  }
+  const double n = static_cast<double>(etat.iterations());
+  etat.counters["apercu_pages_par_s"] = kPagesRapport * n / std::max(tempsApercu, 1e-9);
+  etat.counters["memoire_crete_mo"] = memoireApercu;
+  etat.counters["memoire_apercu_mo"] = memoireApercu - memoireAvant;
+  etat.counters["impression_s"] = tempsImpression / n;
+  etat.counters["direct_s"] = tempsDirect / n;
+  etat.counters["rapport_impression"] = tempsDirect > 0 ? tempsImpression / tempsDirect : 0;
+  etat.counters["gif_ms_par_page"] = tempsImages * 1000 / (kPagesRapport * n);
+  imprimante.RemplacerPilote(velcor::platform::PiloteDuProcessus());
+}
+BENCHMARK(BM_RapportDEssai)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
