@@ -48,6 +48,7 @@
 #include "platform/ui/Canevas.h"
 #include "publication/BrancherMessagerie.h"
 #include "reports/grid/ProprietesImpressionGrille.h"
+#include "reports/timetable/FicheImpressionApercuLib.h"
 #include "screens/admin/BrancherClient.h"
 #include "screens/admin/EcranMotDePasse.h"
 #include "screens/courses/ActionsSelectionCours.h"
@@ -317,6 +318,7 @@ void BrancherProgramme() {
   // Fichier > "Exporter vers Marquel...": its window of date and folder, then the export.
   commandes::CrochetsCommandesFichier.ChoisirExportMarquel = &echange::DemanderExportManuelMarquel;
   commandes::CrochetsCommandesFichier.ExporterVersMarquel = &echange::ExporterVersMarquelChoisi;
+  rapports::InstallerApercus();
   ecrans::InstallerActionsCours();
   // The course actions sort the course list again and open the placement-properties window; the
   // sorts and the placement windows keep or set the selection of courses through the actions' frame.

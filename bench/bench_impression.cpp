@@ -16,6 +16,7 @@
 
 #include <sys/resource.h>
 
+#include "bench/ImprimantePdf.h"
 #include "platform/core/Flux.h"
 #include "platform/ui/Imprimante.h"
 #include "platform/ui/PageEnregistree.h"
@@ -127,54 +128,6 @@ void BM_PagesEnregistreesPuisJoueesDansUnPdf(benchmark::State& etat) {
 }
 BENCHMARK(BM_PagesEnregistreesPuisJoueesDansUnPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// One printer that prints straight into a PDF at 300 dots per inch, A4 with a sixth of an inch
-// unprintable all round, as the fake printers' sheets are, without their page images.
-class PilotePdf : public velcor::platform::PiloteImpression {
- public:
-  explicit PilotePdf(QString chemin) : chemin_(std::move(chemin)) {}
-  std::vector<std::string> Noms() override { return {"PDF"}; }
-  std::string NomParDefaut() override { return "PDF"; }
-  velcor::platform::ReglagesImprimante ReglagesDuPilote(const std::string&) override { return {}; }
-  std::vector<velcor::platform::FormatPapier> Formats(const std::string&) override { return {{9, "A4"}}; }
-  velcor::platform::GeometrieImpression Geometrie(const std::string&, const velcor::platform::ReglagesImprimante&) override {
-    velcor::platform::GeometrieImpression g;
-    g.ResolutionX = g.ResolutionY = 300;
-    g.LargeurPhysique = 2480;
-    g.HauteurPhysique = 3508;
-    g.DecalageX = g.DecalageY = 50;
-    g.LargeurPage = 2380;
-    g.HauteurPage = 3408;
-    return g;
-  }
-  std::unique_ptr<velcor::platform::TravailImpression> Commencer(const std::string&, const velcor::platform::ReglagesImprimante&,
-                                                                 const std::string&) override {
-    return std::make_unique<Travail>(chemin_);
-  }
-
- private:
-  class Travail : public velcor::platform::TravailImpression {
-   public:
-    explicit Travail(const QString& chemin) : pdf_(Pdf300(chemin)), peintre_(pdf_.get()) { peintre_.translate(50, 50); }
-    QPainter& Peintre() override { return peintre_; }
-    void NouvellePage() override { pdf_->newPage(); }
-    void Terminer() override { peintre_.end(); }
-    void Abandonner() override { peintre_.end(); }
-
-   private:
-    std::unique_ptr<QPdfWriter> pdf_;
-    QPainter peintre_;
-  };
-  static std::unique_ptr<QPdfWriter> Pdf300(const QString& chemin) {
-    auto w = std::make_unique<QPdfWriter>(chemin);
-    w->setResolution(300);
-    w->setPageSize(QPageSize(QPageSize::A4));
-    w->setPageMargins(QMarginsF(0, 0, 0, 0));
-    return w;
-  }
-  friend void BM_RapportDEssai(benchmark::State&);
-  QString chemin_;
-};
-
 double MemoireCreteMo() {
   rusage u{};
   getrusage(RUSAGE_SELF, &u);
@@ -204,7 +157,7 @@ void DessinerBlocsDirects(Canevas& c, int page) {
 void BM_RapportDEssai(benchmark::State& etat) {
   QTemporaryDir dossier;
   velcor::platform::Imprimante& imprimante = velcor::platform::ImprimanteDuProgramme();
-  imprimante.RemplacerPilote(std::make_unique<PilotePdf>(dossier.path() + "/rapport.pdf"));
+  imprimante.RemplacerPilote(std::make_unique<velcor::bench::PilotePdf>(dossier.path() + "/rapport.pdf"));
   double tempsApercu = 0, tempsImpression = 0, tempsDirect = 0, tempsImages = 0;
   const double memoireAvant = MemoireCreteMo();
   double memoireApercu = 0;
@@ -220,7 +173,7 @@ void BM_RapportDEssai(benchmark::State& etat) {
     rapport->Imprimer();
     auto t3 = Horloge::now();
     {
-      auto w = PilotePdf::Pdf300(dossier.path() + "/direct.pdf");
+      auto w = velcor::bench::PdfA4A300(dossier.path() + "/direct.pdf");
       QPainter p(w.get());
       p.translate(50, 50);
       Canevas c(p);

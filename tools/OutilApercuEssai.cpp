@@ -15,6 +15,7 @@
 #include <string>
 
 #include "kernel/ChangementDeLangue.h"
+#include "tools/ModuleLangueOutil.h"
 #include "foundation/TableModules.h"
 #include "kernel/ModulesNoyau.h"
 #include "platform/ui/Canevas.h"
@@ -31,13 +32,6 @@ int Usage() {
   return 2;
 }
 
-// The language module beside the program, or the one the build made for the client.
-void ChoisirModuleLangue() {
-  const std::string propre = RepertoireDuProgramme();
-  const std::string construction = propre + "../app/";
-  if (!std::filesystem::exists(propre + "Config.lng") && std::filesystem::exists(construction + "Config.lng"))
-    DefinirRepertoireProgramme(construction);
-}
 
 }  // namespace
 
@@ -58,7 +52,7 @@ int main(int argc, char** argv) {
     else
       return Usage();
   }
-  ChoisirModuleLangue();
+  velcor::outils::ChoisirModuleLangue();
   InitialiserModules(DemarrageNoyau());
   try {
     platform::ImprimanteDuProgramme().DefinirIndiceImprimante(indice);

@@ -26,6 +26,7 @@
 #include "foundation/TableModules.h"
 #include "foundation/Xi.h"
 #include "kernel/ChangementDeLangue.h"
+#include "tools/ModuleLangueOutil.h"
 #include "placement/CauseEchec.h"
 #include "placement/ModulesPlacement.h"
 #include "placement/PlacementAuto.h"
@@ -99,13 +100,6 @@ void Imprimer() {
   }
 }
 
-// The folder of the language module the tool reads its texts from.
-void ChoisirModuleLangue() {
-  const std::string propre = RepertoireDuProgramme();
-  const std::string construction = propre + "../app/";
-  if (!std::filesystem::exists(propre + "Config.lng") && std::filesystem::exists(construction + "Config.lng"))
-    DefinirRepertoireProgramme(construction);
-}
 
 }  // namespace
 
@@ -126,7 +120,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  ChoisirModuleLangue();
+  velcor::outils::ChoisirModuleLangue();
   InitialiserModules(DemarragePlacement());
   InstallerSectionGeneraleOutil();
   int code = 0;

@@ -15,6 +15,7 @@
 #include "exchange/catalogue/ModulesCatalogueEchange.h"
 #include "foundation/TableModules.h"
 #include "kernel/ChangementDeLangue.h"
+#include "tools/ModuleLangueOutil.h"
 
 namespace {
 
@@ -55,13 +56,6 @@ void ImprimerFormat(int32_t sens) {
   }
 }
 
-// The folder of the language module the tool reads its texts from.
-void ChoisirModuleLangue() {
-  const std::string propre = RepertoireDuProgramme();
-  const std::string construction = propre + "../app/";
-  if (!std::filesystem::exists(propre + "Config.lng") && std::filesystem::exists(construction + "Config.lng"))
-    DefinirRepertoireProgramme(construction);
-}
 
 }  // namespace
 
@@ -81,7 +75,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  ChoisirModuleLangue();
+  velcor::outils::ChoisirModuleLangue();
   InitialiserModules(DemarrageCatalogueEchange());
   int code = 0;
   if (format.empty()) {

@@ -23,6 +23,7 @@
 #include "platform/ui/Fenetres.h"
 #include "platform/ui/ServicesFenetresQt.h"
 #include "platform/ui/Systeme.h"
+#include "reports/lists/BandesRapport.h"
 #include "reports/timetable/FicheImpressionApercuUtilLib.h"
 
 namespace velcor::rapports {
@@ -569,6 +570,15 @@ void TFicheApercuImpression::BoutonImprimerClick() {
     throw;
   }
   fin();
+}
+
+void InstallerApercus() {
+  listes::InstallerApercuListes([](TRapport& rapport) {
+    TFicheApercuImpression apercu(platform::FenetrePrincipale());
+    apercu.DefinirRapport(&rapport);
+    apercu.Cible = kCibleImpression;
+    apercu.exec();
+  });
 }
 
 }  // namespace velcor::rapports

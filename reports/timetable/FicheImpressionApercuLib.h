@@ -126,4 +126,7 @@ class TFicheApercuImpression : public controls::TFicheModale {
   bool placementSauve_ = false;
 };
 
+// Fills the hook through which the list reports (reports/lists) open this preview on their pages.
+void InstallerApercus();
+
 }  // namespace velcor::rapports
