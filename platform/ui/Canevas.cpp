@@ -139,7 +139,18 @@ void Canevas::LineTo(int x, int y) {
     peintre_.restore();
     return;
   }
-  // One-pixel lines are traced pixel by pixel so that the end point stays undrawn, as on the other system.
+  // A level or upright one-pixel line covers the pixels from its start to the one before its end:
+  // one rectangle, as cheap for a printer's page (frames and table rules, thousands of dots long)
+  // as for the screen.
+  if (depart.X == x || depart.Y == y) {
+    const int gauche = std::min(depart.X, x == depart.X ? x : (x > depart.X ? depart.X : x + 1));
+    const int droite = std::max(depart.X, x == depart.X ? x : (x > depart.X ? x - 1 : depart.X));
+    const int haut = std::min(depart.Y, y == depart.Y ? y : (y > depart.Y ? depart.Y : y + 1));
+    const int bas = std::max(depart.Y, y == depart.Y ? y : (y > depart.Y ? y - 1 : depart.Y));
+    peintre_.fillRect(QRect(gauche, haut, droite - gauche + 1, bas - haut + 1), VersQColor(Pen.Couleur));
+    return;
+  }
+  // Other one-pixel lines are traced pixel by pixel so that the end point stays undrawn, as on the other system.
   const int dx = std::abs(x - depart.X), dy = -std::abs(y - depart.Y);
   const int sx = Signe(x - depart.X), sy = Signe(y - depart.Y);
   int err = dx + dy, cx = depart.X, cy = depart.Y;
