@@ -11,7 +11,10 @@
 // index run both as a loop of XiSuivant and through XiPourChaque, against the same baseline. Counters report records per second;
 // the two comparison-count benchmarks report comparator calls per insertion instead of a time.
 // XiPourChaqueContreBase takes the engine's walk and the baseline's in turns within one benchmark,
-// XiChercherContreBase their look-ups, for a ratio that the load of a shared machine moves little.
+// XiChercherContreBase their look-ups, XiSuivantContreBase the loop of XiSuivant against a baseline
+// that copies each record and sets a status as a step of the engine does, XiInsertionContreBase and
+// XiSuppressionMoitieContreBase the building of the table and the deletion of half of it, for a
+// ratio that the load of a shared machine moves little.
 
 #include "foundation/Xi.h"
 
@@ -324,26 +327,38 @@ void BM_BTreeParcoursIndex(benchmark::State& etat) {
 // baseline's (`base(tours)`) taken in turns, for the benchmarks against the baseline in one run:
 // the time reported is the engine's, `rapport` the engine's speed over the baseline's over the
 // whole run, `base_par_s` the baseline's speed.
+// The turns themselves: `xi()` and `base()` each run their block and answer the seconds it took
+// (what they prepare or clear around the timed work stays out of it), `parTour` records per block.
 template <class FXi, class FBase>
-[[gnu::always_inline]] inline void EnAlternance(benchmark::State& etat, int32_t nombre, int32_t tours, FXi xi,
-                                                FBase base) {
-  using Horloge = std::chrono::steady_clock;
+[[gnu::always_inline]] inline void TourATour(benchmark::State& etat, int64_t parTour, FXi xi, FBase base) {
   double tempsXi = 0, tempsBase = 0;
   for (auto _ : etat) {
-    const auto debut = Horloge::now();
-    xi(tours);
-    const auto milieu = Horloge::now();
-    base(tours);
-    const auto fin = Horloge::now();
-    const double bloc = std::chrono::duration<double>(milieu - debut).count();
+    const double bloc = xi();
     tempsXi += bloc;
-    tempsBase += std::chrono::duration<double>(fin - milieu).count();
+    tempsBase += base();
     etat.SetIterationTime(bloc);
   }
-  const int64_t parTour = int64_t(nombre) * tours;
   etat.counters["rapport"] = tempsXi > 0 ? tempsBase / tempsXi : 0;
   etat.counters["base_par_s"] = tempsBase > 0 ? static_cast<double>(etat.iterations() * parTour) / tempsBase : 0;
   Debit(etat, parTour);
+}
+
+using Horloge = std::chrono::steady_clock;
+
+// The seconds `travail()` takes.
+template <class F>
+[[gnu::always_inline]] inline double Chronometrer(F travail) {
+  const auto debut = Horloge::now();
+  travail();
+  return std::chrono::duration<double>(Horloge::now() - debut).count();
+}
+
+template <class FXi, class FBase>
+[[gnu::always_inline]] inline void EnAlternance(benchmark::State& etat, int32_t nombre, int32_t tours, FXi xi,
+                                                FBase base) {
+  TourATour(
+      etat, int64_t(nombre) * tours, [&] { return Chronometrer([&] { xi(tours); }); },
+      [&] { return Chronometrer([&] { base(tours); }); });
 }
 
 // The walk through XiPourChaque and the baseline's walk of the same index taken in turns in one
@@ -438,6 +453,110 @@ void BM_XiChercherContreBase(benchmark::State& etat) {
   XiDetruireTable(t);
 }
 
+// The table of `nombre` records built by the engine and by the baseline in turns in one
+// benchmark, as the walks are taken (the freeing of each table outside the time): the ratio of
+// BM_XiInsertion and BM_BTreeInsertion, taken apart, moves by half between runs on a shared machine.
+void BM_XiInsertionContreBase(benchmark::State& etat) {
+  const auto nombre = static_cast<int32_t>(etat.range(0));
+  Donnees(nombre);
+  TourATour(
+      etat, nombre,
+      [&] {
+        Fiche* t = nullptr;
+        const double s = Chronometrer([&] { t = Construire(nombre); });
+        if (XiNombre(t) != nombre) etat.SkipWithError("insertion missed");
+        XiDetruireTable(t);
+        return s;
+      },
+      [&] {
+        auto* b = new Base;
+        const double s = Chronometrer([&] { ConstruireBase(*b, nombre); });
+        if (static_cast<int32_t>(b->enUsage.size()) != nombre) etat.SkipWithError("insertion missed");
+        delete b;
+        return s;
+      });
+}
+
+// Half of the records deleted in random order by the engine and by the baseline in turns, each from
+// a table built for it outside the time.
+void BM_XiSuppressionMoitieContreBase(benchmark::State& etat) {
+  const auto nombre = static_cast<int32_t>(etat.range(0));
+  const std::vector<uint32_t> moitie = Moitie(nombre);
+  TourATour(
+      etat, nombre / 2,
+      [&] {
+        Fiche* t = Construire(nombre);
+        const double s = Chronometrer([&] {
+          for (uint32_t n : moitie) {
+            XiAllerA(t, n);
+            XiSupprimer(t);
+          }
+        });
+        if (XiNombre(t) != nombre - nombre / 2) etat.SkipWithError("deletion missed");
+        XiDetruireTable(t);
+        return s;
+      },
+      [&] {
+        auto* b = new Base;
+        ConstruireBase(*b, nombre);
+        const double s = Chronometrer([&] {
+          for (uint32_t n : moitie) b->Supprimer(n);
+        });
+        if (static_cast<int32_t>(b->enUsage.size()) != nombre - nombre / 2) etat.SkipWithError("deletion missed");
+        delete b;
+        return s;
+      });
+}
+
+// The walk the program writes, XiPremier then XiSuivant while the status is positive, reading each
+// record's identifier, and the baseline's walk doing the same work as a step of the engine: the
+// record copied into a buffer and a status set, 1 when its key equals the record's before it in
+// the index (told by the index's comparator), 2 when it differs.
+[[gnu::always_inline]] inline int64_t SuivreXi(Fiche* t, int32_t index) {
+  int64_t somme = 0;
+  for (XiPremier(t, index); StatutXi > 0; XiSuivant(t, index)) somme += t->Id;
+  return somme;
+}
+
+int32_t gStatutBase = 0;
+
+[[gnu::always_inline]] inline int64_t SuivreBase(const Base& b, Fiche& tampon, int32_t index) {
+  int64_t somme = 0;
+  bool premier = true;
+  for (uint32_t n : b.index[index - 1]) {
+    const Fiche& f = b.fiches[n - 1];
+    gStatutBase = !premier && Comparer(index, f, tampon) == 0 ? XiTrouve : XiTrouveDifferent;
+    premier = false;
+    std::memcpy(&tampon, &f, sizeof(Fiche));
+    benchmark::ClobberMemory();
+    somme += tampon.Id;
+  }
+  return somme;
+}
+
+[[gnu::noinline]] void BlocSuivreXi(Fiche* t, int32_t index, int32_t tours) {
+  for (int32_t k = 0; k < tours; ++k) benchmark::DoNotOptimize(SuivreXi(t, index));
+}
+
+[[gnu::noinline]] void BlocSuivreBase(const Base& b, Fiche& tampon, int32_t index, int32_t tours) {
+  for (int32_t k = 0; k < tours; ++k) benchmark::DoNotOptimize(SuivreBase(b, tampon, index));
+}
+
+// The XiPremier/XiSuivant walk and that baseline taken in turns, as XiPourChaqueContreBase takes
+// the walks through XiPourChaque.
+void BM_XiSuivantContreBase(benchmark::State& etat) {
+  const auto nombre = static_cast<int32_t>(etat.range(0));
+  const auto index = static_cast<int32_t>(etat.range(1));
+  Fiche* t = Construire(nombre);
+  Base b;
+  ConstruireBase(b, nombre);
+  Fiche tampon{};
+  EnAlternance(
+      etat, nombre, std::max<int32_t>(1, 2000000 / nombre), [&](int32_t tours) { BlocSuivreXi(t, index, tours); },
+      [&](int32_t tours) { BlocSuivreBase(b, tampon, index, tours); });
+  XiDetruireTable(t);
+}
+
 // Comparator calls per insertion while the table is built (3 indexes and the uniqueness test), for
 // the engine and the baseline: the algorithmic growth (log n per index), apart from the cache's.
 // The time of these runs includes the counting and is not a speed figure.
@@ -485,12 +604,15 @@ BENCHMARK(BM_XiInsertion)->Apply(Tailles);
 BENCHMARK(BM_BTreeInsertion)->Apply(Tailles);
 BENCHMARK(BM_XiSuppressionMoitie)->Apply(Tailles);
 BENCHMARK(BM_BTreeSuppressionMoitie)->Apply(Tailles);
+BENCHMARK(BM_XiInsertionContreBase)->Apply(Tailles)->UseManualTime();
+BENCHMARK(BM_XiSuppressionMoitieContreBase)->Apply(Tailles)->UseManualTime();
 BENCHMARK(BM_XiParcours)->Apply(Tailles);
 BENCHMARK(BM_BTreeParcours)->Apply(Tailles);
 BENCHMARK(BM_XiParcoursIndex)->Apply(TaillesIndex);
 BENCHMARK(BM_BTreeParcoursIndex)->Apply(TaillesIndex);
 BENCHMARK(BM_XiPourChaqueIndex)->Apply(TaillesIndex);
 BENCHMARK(BM_XiPourChaqueContreBase)->Apply(TaillesIndex)->UseManualTime();
+BENCHMARK(BM_XiSuivantContreBase)->Apply(TaillesIndex)->UseManualTime();
 BENCHMARK(BM_XiChercher)->Apply(Tailles);
 BENCHMARK(BM_BTreeChercher)->Apply(Tailles);
 BENCHMARK(BM_XiChercherContreBase)->Apply(Tailles)->UseManualTime();
