@@ -358,5 +358,29 @@ TEST_F(Mecanisme, ReglagesRendusAuMemePeripheriqueSeulement) {
   EXPECT_EQ(imprimante_.Reglages().Copies, 3) << "nothing was written back";
 }
 
+// The report's and its printables' options go into a property tree under "OptionsRapport" and
+// "Imprimable1" and come back from it; a tree that already holds them refuses a second writing, and
+// a tree without a printable's sub-tree is refused when read.
+TEST_F(Mecanisme, OptionsParArbreDeProprietes) {
+  auto* p = new ImprimableEssai(&rapport_, {{0.5, 0.5}});
+  rapport_.Options().NbCopies = 3;
+  rapport_.Options().Pied = {"Pied"};
+  p->Options().GestionRenvois = impRenvoisApresPage;
+  TProprietes arbre;
+  EXPECT_TRUE(rapport_.EcrireProprietes(arbre));
+  EXPECT_TRUE(arbre.Existe("OptionsRapport.NbCopies"));
+  EXPECT_TRUE(arbre.Existe("Imprimable1.OptionsImprimable.GestionRenvois"));
+  EXPECT_FALSE(rapport_.EcrireProprietes(arbre)) << "the sub-trees exist already";
+
+  TRapport autre(imprimante_);
+  auto* q = new ImprimableEssai(&autre, {{0.5, 0.5}});
+  EXPECT_TRUE(autre.LireProprietes(arbre));
+  EXPECT_EQ(autre.Options().NbCopies, 3);
+  EXPECT_EQ(autre.Options().Pied, (std::vector<std::string>{"Pied"}));
+  EXPECT_EQ(q->Options().GestionRenvois, impRenvoisApresPage);
+  new ImprimableEssai(&autre, {{0.5, 0.5}});
+  EXPECT_THROW(autre.LireProprietes(arbre), std::exception) << "no Imprimable2";
+}
+
 }  // namespace
 }  // namespace velcor::rapports

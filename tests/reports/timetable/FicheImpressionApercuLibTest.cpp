@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "controls/VclDialogue.h"
+#include "controls/FicheImpressionPatienter.h"
 #include "controls/TexteCle.h"
 #include "platform/ui/ImprimanteFactice.h"
 #include "reports/engine/RapportEssai.h"
@@ -170,6 +172,28 @@ TEST_F(Apercu, ImprimerUnePageChoisie) {
   ASSERT_EQ(platform::DocumentsFactices().size(), avant + 1);
   EXPECT_EQ(platform::DocumentsFactices().back().NombrePages, 1);
   EXPECT_EQ(platform::DocumentsFactices().back().Titre, "Rapport d'essai");
+}
+
+// Interrupting the print (Yes to the wait window's question) ends it without a message: no
+// document is kept, the job is not finished and the window lets the report go.
+TEST_F(Apercu, InterruptionDeLImpression) {
+  TFicheApercuImpression& f = Ouvrir(4);
+  const std::size_t avant = platform::DocumentsFactices().size();
+  OrzMessageDlgProc = [this](bool, const std::string& texte, const std::string&, controls::TypeGenreMessage genre,
+                             controls::TypeBoutonsMessage, QWidget*, std::int32_t, std::int32_t, std::int32_t, bool) {
+    messages.push_back(texte);
+    return genre == controls::GM_Confirmation ? controls::mrYes : controls::mrOk;
+  };
+  // Handled at the first page's progress step, which lets the application process its messages.
+  QTimer::singleShot(0, [this] {
+    if (auto* attente = dynamic_cast<controls::TFicheImpressionPatienter*>(rapport_->Progression))
+      attente->InterrompreClick();
+  });
+  f.BoutonImprimerClick();
+  EXPECT_FALSE(f.Termine);
+  EXPECT_EQ(rapport_->Progression, nullptr);
+  EXPECT_EQ(messages.size(), 1u) << "the question only, no message after it";
+  EXPECT_EQ(platform::DocumentsFactices().size(), avant);
 }
 
 // The pages-and-copies dialog: 0 copies shows 1; the range can go down and up to the page count
