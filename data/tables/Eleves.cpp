@@ -336,8 +336,8 @@ void DefautsEleve() {
   E()->Marque = 1;
   E()->Visible = 1;
   texte_court::Ecrire(E()->Proprietaire, 3, CodeUtilisateurConnecte());
-  E()->LieuNaissance = ServicesEleves.LieuParDefaut ? ServicesEleves.LieuParDefaut() : 0;
-  E()->Pays = ServicesEleves.PaysParDefaut ? ServicesEleves.PaysParDefaut() : 0;
+  E()->LieuNaissance = ServicesEleves.LieuParDefaut();
+  E()->Pays = ServicesEleves.PaysParDefaut();
 }
 
 bool AllerAEleveParOrdre(uint32_t ordre) {

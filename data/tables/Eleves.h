@@ -123,9 +123,9 @@ struct ServicesElevesType {
   TCrochet<void()> RafraichirAffichage{"ServicesEleves.RafraichirAffichage", "screens/students", SansEffet};
   TCrochet<bool()> OptionVisibiliteEleves{"ServicesEleves.OptionVisibiliteEleves", "shell/VisibiliteDonnees", NonBranche};
   TCrochet<bool()> VisibiliteEleveCourant{"ServicesEleves.VisibiliteEleveCourant", "shell/VisibiliteDonnees", NonBranche};
-  // The default place of birth and country of a new student (0 none).
-  TCrochet<uint32_t()> LieuParDefaut{"ServicesEleves.LieuParDefaut", "data/tables/Eleves", NonBranche};
-  TCrochet<uint32_t()> PaysParDefaut{"ServicesEleves.PaysParDefaut", "data/tables/Eleves", NonBranche};
+  // The default place of birth and country of a new student; unset, none (0).
+  TCrochet<uint32_t()> LieuParDefaut{"ServicesEleves.LieuParDefaut", "data/tables/Eleves", uint32_t{0}};
+  TCrochet<uint32_t()> PaysParDefaut{"ServicesEleves.PaysParDefaut", "data/tables/Eleves", uint32_t{0}};
 };
 extern ServicesElevesType ServicesEleves;
 

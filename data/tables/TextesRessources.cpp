@@ -100,7 +100,7 @@ std::string Matieres(int32_t forme) {
   std::sort(matieres.begin(), matieres.end(), [&](uint32_t a, uint32_t b) { return rang(a) < rang(b); });
   std::string texte;
   for (uint32_t m : matieres) {
-    const std::string libelle = ServicesTextes.LibelleMatiere ? ServicesTextes.LibelleMatiere(m, forme) : std::string();
+    const std::string libelle = ServicesTextes.LibelleMatiere(m, forme);
     if (!texte.empty()) texte += ", ";
     texte += libelle;
   }
@@ -156,7 +156,7 @@ std::string TexteVille() {
 std::string CiviliteRessourceCourante() { return EstEnseignant() ? NomCivilite(RTextesRessources().Enseignant.Civilite) : ""; }
 std::string CiviliteRessource(uint32_t ressource) { return Sur(ressource, CiviliteRessourceCourante); }
 std::string NomStatutRessourceCourante() {
-  if (!EstEnseignant() || !ServicesTextes.NomStatut) return std::string();
+  if (!EstEnseignant()) return std::string();
   return ServicesTextes.NomStatut(RTextesRessources().Enseignant.Statut);
 }
 std::string ProprietaireRessourceCourante() {
@@ -189,7 +189,7 @@ std::string NomGroupeDeSallesDeLaSalle() {
 }
 
 double RatioStatutRessource() {
-  if (!EstEnseignant() || !ServicesTextes.RatioT2Statut) return 0;
+  if (!EstEnseignant()) return 0;
   return ServicesTextes.RatioT2Statut(RTextesRessources().Enseignant.Statut);
 }
 
@@ -202,7 +202,7 @@ std::string TexteCalendrierRessource() {
 }
 
 std::string SousFamilleRessourceCourante(const int32_t (&rangs)[7]) {
-  if (!Present() || !ServicesTextes.EnteteSousFamille) return std::string();
+  if (!Present()) return std::string();
   const int32_t genre = RTextesRessources().Genre == kGenreEnseignant ? 1 : RTextesRessources().Genre == kGenreSalle ? 4 : 2;
   return ServicesTextes.EnteteSousFamille(genre, rangs[genre]);
 }

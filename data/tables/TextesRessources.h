@@ -21,13 +21,13 @@ struct ServicesTextesRessourcesType {
   // The base's week filter (every week) and whether teachers' services are weekly (no).
   TCrochet<TypeDomaineHebdomadaire()> SemainesFiltre{"ServicesTextes.SemainesFiltre", "courses/ModulesCours", NonBranche};
   TCrochet<bool()> ServiceHebdomadaire{"ServicesTextes.ServiceHebdomadaire", "data/tables/TextesRessources", NonBranche};
-  // A teacher status's name ("") and T2-to-T1 ratio (0).
-  TCrochet<std::string(uint32_t statut)> NomStatut{"ServicesTextes.NomStatut", "data/tables/Statuts", NonBranche};
-  TCrochet<double(uint32_t statut)> RatioT2Statut{"ServicesTextes.RatioT2Statut", "data/tables/TextesRessources", NonBranche};
-  // The heading of the current resource in the family of that rank for its element kind ("").
-  TCrochet<std::string(int32_t genreElement, int32_t rangFamille)> EnteteSousFamille{"ServicesTextes.EnteteSousFamille", "data/tables/TextesRessources", NonBranche};
-  // A subject's label in one of four forms: 0 label with code, 1 name, 2 full label, 3 code ("").
-  TCrochet<std::string(uint32_t matiere, int32_t forme)> LibelleMatiere{"ServicesTextes.LibelleMatiere", "screens/resources", NonBranche};
+  // A teacher status's name and T2-to-T1 ratio; unset, no name and no ratio ("", 0).
+  TCrochet<std::string(uint32_t statut)> NomStatut{"ServicesTextes.NomStatut", "data/tables/Statuts", std::string()};
+  TCrochet<double(uint32_t statut)> RatioT2Statut{"ServicesTextes.RatioT2Statut", "data/tables/TextesRessources", 0.0};
+  // The heading of the current resource in the family of that rank for its element kind; unset, none.
+  TCrochet<std::string(int32_t genreElement, int32_t rangFamille)> EnteteSousFamille{"ServicesTextes.EnteteSousFamille", "data/tables/TextesRessources", std::string()};
+  // A subject's label in one of four forms: 0 label with code, 1 name, 2 full label, 3 code; unset, none.
+  TCrochet<std::string(uint32_t matiere, int32_t forme)> LibelleMatiere{"ServicesTextes.LibelleMatiere", "screens/resources", std::string()};
   // A subject's rank in the subjects' first index (its record number by default).
   TCrochet<int32_t(uint32_t matiere)> RangMatiere{"ServicesTextes.RangMatiere", "courses/ModulesCours", NonBranche};
   // The classes list's preferences: show the partition, show the class of a part (both off by

@@ -19,14 +19,18 @@ DesactivationFenetres::DesactivationFenetres(const QWidget* sauf) {
   for (QWidget* w : QApplication::topLevelWidgets()) {
     if (w == sauf || !w->isVisible() || !w->isEnabled()) continue;
     if (w->windowType() == Qt::ToolTip || w->windowType() == Qt::Desktop) continue;
+    fenetres_.push_back({w, w->focusWidget()});
     w->setEnabled(false);
-    fenetres_.emplace_back(w);
   }
 }
 
 void DesactivationFenetres::Reactiver() {
-  for (QPointer<QWidget>& w : fenetres_)
-    if (w) w->setEnabled(true);
+  for (Fenetre& f : fenetres_) {
+    if (!f.Fenetre) continue;
+    f.Fenetre->setEnabled(true);
+    if (f.Focus && f.Focus->window() == f.Fenetre && f.Focus->isVisible() && f.Focus->isEnabled())
+      f.Focus->setFocus(Qt::OtherFocusReason);
+  }
   fenetres_.clear();
 }
 

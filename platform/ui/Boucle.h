@@ -18,8 +18,10 @@ void PomperMessages();
 // after every batch of events, so whatever sets the condition must be an event (a timer, a click...).
 void BouclerJusqua(const std::function<bool()>& fini);
 
-// Disables every visible, enabled top-level window but `sauf`, and remembers them; `Reactiver` (or
-// the destructor, an exception included) enables exactly those again, those that still exist.
+// Disables every visible, enabled top-level window but `sauf`, and remembers them with the widget
+// that had their focus; `Reactiver` (or the destructor, an exception included) enables exactly those
+// again, those that still exist, and gives each its focus back (disabling a window takes its focus
+// away, and Qt would give it to the window's first control).
 class DesactivationFenetres {
  public:
   explicit DesactivationFenetres(const QWidget* sauf = nullptr);
@@ -31,7 +33,10 @@ class DesactivationFenetres {
   std::size_t Nombre() const { return fenetres_.size(); }
 
  private:
-  std::vector<QPointer<QWidget>> fenetres_;
+  struct Fenetre {
+    QPointer<QWidget> Fenetre, Focus;
+  };
+  std::vector<Fenetre> fenetres_;
 };
 
 }  // namespace velcor::platform

@@ -1,5 +1,8 @@
 #include "platform/ui/Boucle.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
@@ -19,6 +22,27 @@ TEST(Boucle, NestedLoopRunsUntilAnEventSetsTheCondition) {
   QTimer::singleShot(0, [&] { pompe = true; });
   PomperMessages();
   EXPECT_TRUE(pompe);
+}
+
+// A window enabled again has its focus where it was, not on its first control.
+TEST(Boucle, AWindowEnabledAgainGetsItsFocusBack) {
+  QWidget fenetre;
+  auto* premier = new QLineEdit(&fenetre);
+  auto* second = new QLineEdit(&fenetre);
+  second->move(0, 40);
+  fenetre.show();
+  fenetre.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+  second->setFocus();
+  ASSERT_EQ(fenetre.focusWidget(), second);
+  {
+    DesactivationFenetres garde;
+    EXPECT_FALSE(fenetre.isEnabled());
+  }
+  QApplication::processEvents();
+  EXPECT_TRUE(fenetre.isEnabled());
+  EXPECT_EQ(fenetre.focusWidget(), second);
+  EXPECT_NE(fenetre.focusWidget(), premier);
 }
 
 TEST(Boucle, OnlyTheWindowsItDisabledAreEnabledAgainEvenAfterAnException) {
