@@ -53,7 +53,7 @@ void Reconstruire() {
   cacheAttache->Drapeau = 0;
   cacheAttache->RecreerTable();
   if (TableCours == nullptr || TableRelationsCours == nullptr || TableRessources == nullptr) return;
-  const int32_t genreListe = ServicesDomainesPresence.GenreListeAffichee ? ServicesDomainesPresence.GenreListeAffichee() : -1;
+  const int32_t genreListe = ServicesDomainesPresence.GenreListeAffichee();
   // The presence weeks of every resource of every placed course, gathered before any change.
   std::vector<std::pair<uint32_t, TypeDomaineHebdomadaire>> presences;
   XiSauverPosition(TableCours);

@@ -33,7 +33,7 @@ struct TCacheDomainesPresence {
 // What the screens and the control library give: the resource kind of the data tab shown (0
 // teachers, 2 classes; -1 none) and the wait window (the routine runs bare without one).
 struct ServicesDomainesPresenceType {
-  TCrochet<int32_t()> GenreListeAffichee{"ServicesDomainesPresence.GenreListeAffichee", "screens/resources", NonBranche};
+  TCrochet<int32_t()> GenreListeAffichee{"ServicesDomainesPresence.GenreListeAffichee", "screens/resources", int32_t{-1}};
   TCrochet<void(const std::string& texte, const std::function<void()>& routine)> ExecuterAvecPatience{"ServicesDomainesPresence.ExecuterAvecPatience", "controls/AffichagesDomaines", SansEffet};
 };
 extern ServicesDomainesPresenceType ServicesDomainesPresence;

@@ -424,7 +424,7 @@ std::string TexteEcartRealiseVolume(bool decimal, bool large, const std::string&
 int32_t EcartServiceCentiemes() {
   if (!Present()) return 0;
   MettreAJour();
-  const bool hebdomadaire = ServicesTextes.ServiceHebdomadaire && ServicesTextes.ServiceHebdomadaire();
+  const bool hebdomadaire = ServicesTextes.ServiceHebdomadaire();
   const int32_t semaines = SemainesTextesRessources::NombreSemaines(SemainesFiltre());
   if (hebdomadaire && semaines == 0) return 0;
   int64_t du = TCustomTime::CentiemesEnMinutes(RTextesRessources().Enseignant.QuotiteService);

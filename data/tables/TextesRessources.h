@@ -20,7 +20,7 @@
 struct ServicesTextesRessourcesType {
   // The base's week filter (every week) and whether teachers' services are weekly (no).
   TCrochet<TypeDomaineHebdomadaire()> SemainesFiltre{"ServicesTextes.SemainesFiltre", "courses/ModulesCours", NonBranche};
-  TCrochet<bool()> ServiceHebdomadaire{"ServicesTextes.ServiceHebdomadaire", "data/tables/TextesRessources", NonBranche};
+  TCrochet<bool()> ServiceHebdomadaire{"ServicesTextes.ServiceHebdomadaire", "data/tables/TextesRessources", false};
   // A teacher status's name and T2-to-T1 ratio; unset, no name and no ratio ("", 0).
   TCrochet<std::string(uint32_t statut)> NomStatut{"ServicesTextes.NomStatut", "data/tables/Statuts", std::string()};
   TCrochet<double(uint32_t statut)> RatioT2Statut{"ServicesTextes.RatioT2Statut", "data/tables/TextesRessources", 0.0};

@@ -22,7 +22,7 @@ TypeTypologieCours* TableTypologiesCours = nullptr;
 uint8_t TamponTypologieStockee[kTailleTypologieStockee] = {};
 TCrochet<int32_t()> PasParHeureGrille{"PasParHeureGrille", "data/base/GlobalesBase", NonBranche};
 TCrochet<bool(uint32_t)> TypologieUtiliseeParCours{"TypologieUtiliseeParCours", "courses/ModificationsCours", true};
-TCrochet<bool(uint32_t)> TypologieUtiliseeParApports{"TypologieUtiliseeParApports", "data/tables/ApportsMatieres", NonBranche};
+TCrochet<bool(uint32_t)> TypologieUtiliseeParApports{"TypologieUtiliseeParApports", "data/tables/ApportsMatieres", true};
 TCrochet<void(uint32_t, uint32_t)> RepointerTypologieCours{"RepointerTypologieCours", "courses/ModificationsCours", SansEffet};
 TCrochet<void(uint32_t)> SupprimerPeriodesDesApportsDeLaTypologie{"SupprimerPeriodesDesApportsDeLaTypologie", "data/tables/ApportsMatieres", SansEffet};
 
@@ -286,7 +286,7 @@ bool ModifierStructureTypologieCours(uint8_t structure) {
   if (EstHorsModeExclusif() == 1)
     return EnvoyerCommandeServeur(CM_MODIFIER_STRUCTURE_TYPOLOGIE_COURS, T().Ident, 1, &structure, false, nullptr,
                                   0) != 0;
-  if (structure == kStructureAucune && TypologieUtiliseeParApports && TypologieUtiliseeParApports(courant))
+  if (structure == kStructureAucune && TypologieUtiliseeParApports(courant))
     return false;
   if (structure != T().Structure) {
     if (SupprimerPeriodesDesApportsDeLaTypologie) SupprimerPeriodesDesApportsDeLaTypologie(courant);
@@ -400,8 +400,7 @@ bool TypologieNonSupprimable(uint32_t numero, int32_t& raison) {
     return true;
   }
   // Unset, a question is answered "used".
-  return existe && (!TypologieUtiliseeParCours || !TypologieUtiliseeParApports || TypologieUtiliseeParCours(numero) ||
-                    TypologieUtiliseeParApports(numero));
+  return existe && (TypologieUtiliseeParCours(numero) || TypologieUtiliseeParApports(numero));
 }
 
 bool ChercherTypologieAucun() { return ChercherParNomExact("Aucun"); }
