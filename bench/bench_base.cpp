@@ -1,10 +1,12 @@
 // Saving and reopening a stand-alone base of 50,000 records spread over its tables, against a
 // plain copy of the same files (read each file, write it elsewhere) in the same run. Both report
-// bytes per second of wall-clock time over the bytes of the table files.
+// bytes per second of wall-clock time over the bytes of the table files; SauverEtRouvrirContreCopie
+// takes both in turns for a ratio that the load of a shared machine moves little.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -76,30 +78,66 @@ void SauverEtRouvrir(benchmark::State& state) {
   state.counters["records"] = kEnregistrements;
 }
 
-void CopieSimple(benchmark::State& state) {
-  Base& base = LaBase();
+// The base's files (its backups and its annex apart).
+std::vector<fs::path> FichiersBase(const Base& base) {
   std::vector<fs::path> fichiers;
   for (const auto& e : fs::directory_iterator(base.dossier))
     if (e.is_regular_file() && e.path().string().find("_ancien") == std::string::npos &&
         e.path().extension() != ".SMP")
       fichiers.push_back(e.path());
+  return fichiers;
+}
+
+// Every file read and written again elsewhere, each a fresh file as a save makes (the previous
+// one goes to its backup).
+void Copier(const Base& base, const std::vector<fs::path>& fichiers, std::vector<char>& octets) {
+  for (const fs::path& f : fichiers) {
+    std::ifstream entree(f, std::ios::binary);
+    octets.resize(static_cast<size_t>(fs::file_size(f)));
+    entree.read(octets.data(), static_cast<std::streamsize>(octets.size()));
+    fs::remove(base.dossier / "copie" / f.filename());
+    std::ofstream sortie(base.dossier / "copie" / f.filename(), std::ios::binary | std::ios::trunc);
+    sortie.write(octets.data(), static_cast<std::streamsize>(octets.size()));
+  }
+}
+
+void CopieSimple(benchmark::State& state) {
+  Base& base = LaBase();
+  const std::vector<fs::path> fichiers = FichiersBase(base);
   std::vector<char> octets;
+  for (auto _ : state) Copier(base, fichiers, octets);
+  state.SetBytesProcessed(state.iterations() * base.octets);
+}
+
+// The save and reopening and the plain copy taken in turns in one benchmark, so that both meet the
+// same load of a shared machine: the time reported is the save's, `rapport` the save's speed over
+// the copy's over the whole run, `copie_par_s` the copy's bytes per second.
+void SauverEtRouvrirContreCopie(benchmark::State& state) {
+  using Horloge = std::chrono::steady_clock;
+  Base& base = LaBase();
+  const std::vector<fs::path> fichiers = FichiersBase(base);
+  std::vector<char> octets;
+  double tempsBase = 0, tempsCopie = 0;
   for (auto _ : state) {
-    for (const fs::path& f : fichiers) {
-      std::ifstream entree(f, std::ios::binary);
-      octets.resize(static_cast<size_t>(fs::file_size(f)));
-      entree.read(octets.data(), static_cast<std::streamsize>(octets.size()));
-      // A fresh file, as a save makes (the previous one goes to its backup).
-      fs::remove(base.dossier / "copie" / f.filename());
-      std::ofstream sortie(base.dossier / "copie" / f.filename(), std::ios::binary | std::ios::trunc);
-      sortie.write(octets.data(), static_cast<std::streamsize>(octets.size()));
-    }
+    const auto debut = Horloge::now();
+    if (!SauvegarderBase() || !LireBaseFichiers(base.nom)) state.SkipWithError("save or reopen failed");
+    const auto milieu = Horloge::now();
+    Copier(base, fichiers, octets);
+    const auto fin = Horloge::now();
+    const double bloc = std::chrono::duration<double>(milieu - debut).count();
+    tempsBase += bloc;
+    tempsCopie += std::chrono::duration<double>(fin - milieu).count();
+    state.SetIterationTime(bloc);
   }
   state.SetBytesProcessed(state.iterations() * base.octets);
+  state.counters["rapport"] = tempsBase > 0 ? tempsCopie / tempsBase : 0;
+  state.counters["copie_par_s"] =
+      tempsCopie > 0 ? static_cast<double>(state.iterations() * base.octets) / tempsCopie : 0;
 }
 
 }  // namespace
 
 BENCHMARK(CopieSimple)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SauverEtRouvrir)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SauverEtRouvrirContreCopie)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK_MAIN();

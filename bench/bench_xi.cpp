@@ -369,17 +369,22 @@ template <class FXi, class FBase>
 // moves by hundredths for tables the caches hold. For larger ones it follows the machine's load
 // on memory, which slows the baseline more than the engine's walk, whose steps fetch records ahead.
 // The time reported is the engine's walks', `base_par_s` the baseline's speed.
-void BM_XiPourChaqueContreBase(benchmark::State& etat) {
+// Walks of one index of a table of range(0) records, range(1) the index, taken in turns: `xi(t,
+// index, tours)` and `base(b, index, tours)` walk their table `tours` times.
+template <class FXi, class FBase>
+void MarchesEnAlternance(benchmark::State& etat, FXi xi, FBase base) {
   const auto nombre = static_cast<int32_t>(etat.range(0));
   const auto index = static_cast<int32_t>(etat.range(1));
   Fiche* t = Construire(nombre);
   Base b;
   ConstruireBase(b, nombre);
   EnAlternance(
-      etat, nombre, std::max<int32_t>(1, 2000000 / nombre), [&](int32_t tours) { BlocMarcheXi(t, index, tours); },
-      [&](int32_t tours) { BlocMarcheBase(b, index, tours); });
+      etat, nombre, std::max<int32_t>(1, 2000000 / nombre), [&](int32_t tours) { xi(t, index, tours); },
+      [&](int32_t tours) { base(b, index, tours); });
   XiDetruireTable(t);
 }
+
+void BM_XiPourChaqueContreBase(benchmark::State& etat) { MarchesEnAlternance(etat, BlocMarcheXi, BlocMarcheBase); }
 
 // A look-up of every record's identifier, by the engine and by the baseline: how many were found.
 [[gnu::always_inline]] inline int64_t ChercherXi(Fiche* t, const std::vector<Fiche>& donnees) {
@@ -520,12 +525,18 @@ void BM_XiSuppressionMoitieContreBase(benchmark::State& etat) {
 
 int32_t gStatutBase = 0;
 
+// kComparer false: the status set without comparing the keys (the engine tells it from marks its
+// tree keeps), so that only the copy and the store remain of a step's work.
+template <bool kComparer>
 [[gnu::always_inline]] inline int64_t SuivreBase(const Base& b, Fiche& tampon, int32_t index) {
   int64_t somme = 0;
   bool premier = true;
   for (uint32_t n : b.index[index - 1]) {
     const Fiche& f = b.fiches[n - 1];
-    gStatutBase = !premier && Comparer(index, f, tampon) == 0 ? XiTrouve : XiTrouveDifferent;
+    if constexpr (kComparer)
+      gStatutBase = !premier && Comparer(index, f, tampon) == 0 ? XiTrouve : XiTrouveDifferent;
+    else
+      gStatutBase = premier ? XiTrouveDifferent : XiTrouve;
     premier = false;
     std::memcpy(&tampon, &f, sizeof(Fiche));
     benchmark::ClobberMemory();
@@ -538,24 +549,23 @@ int32_t gStatutBase = 0;
   for (int32_t k = 0; k < tours; ++k) benchmark::DoNotOptimize(SuivreXi(t, index));
 }
 
+template <bool kComparer>
 [[gnu::noinline]] void BlocSuivreBase(const Base& b, Fiche& tampon, int32_t index, int32_t tours) {
-  for (int32_t k = 0; k < tours; ++k) benchmark::DoNotOptimize(SuivreBase(b, tampon, index));
+  for (int32_t k = 0; k < tours; ++k) benchmark::DoNotOptimize(SuivreBase<kComparer>(b, tampon, index));
 }
 
 // The XiPremier/XiSuivant walk and that baseline taken in turns, as XiPourChaqueContreBase takes
-// the walks through XiPourChaque.
-void BM_XiSuivantContreBase(benchmark::State& etat) {
-  const auto nombre = static_cast<int32_t>(etat.range(0));
-  const auto index = static_cast<int32_t>(etat.range(1));
-  Fiche* t = Construire(nombre);
-  Base b;
-  ConstruireBase(b, nombre);
+// the walks through XiPourChaque; BM_XiSuivantContreCopie against the baseline that does not compare.
+template <bool kComparer>
+void XiSuivantContre(benchmark::State& etat) {
   Fiche tampon{};
-  EnAlternance(
-      etat, nombre, std::max<int32_t>(1, 2000000 / nombre), [&](int32_t tours) { BlocSuivreXi(t, index, tours); },
-      [&](int32_t tours) { BlocSuivreBase(b, tampon, index, tours); });
-  XiDetruireTable(t);
+  MarchesEnAlternance(etat, BlocSuivreXi, [&](const Base& b, int32_t index, int32_t tours) {
+    BlocSuivreBase<kComparer>(b, tampon, index, tours);
+  });
 }
+
+void BM_XiSuivantContreBase(benchmark::State& etat) { XiSuivantContre<true>(etat); }
+void BM_XiSuivantContreCopie(benchmark::State& etat) { XiSuivantContre<false>(etat); }
 
 // Comparator calls per insertion while the table is built (3 indexes and the uniqueness test), for
 // the engine and the baseline: the algorithmic growth (log n per index), apart from the cache's.
@@ -613,6 +623,7 @@ BENCHMARK(BM_BTreeParcoursIndex)->Apply(TaillesIndex);
 BENCHMARK(BM_XiPourChaqueIndex)->Apply(TaillesIndex);
 BENCHMARK(BM_XiPourChaqueContreBase)->Apply(TaillesIndex)->UseManualTime();
 BENCHMARK(BM_XiSuivantContreBase)->Apply(TaillesIndex)->UseManualTime();
+BENCHMARK(BM_XiSuivantContreCopie)->Apply(TaillesIndex)->UseManualTime();
 BENCHMARK(BM_XiChercher)->Apply(Tailles);
 BENCHMARK(BM_BTreeChercher)->Apply(Tailles);
 BENCHMARK(BM_XiChercherContreBase)->Apply(Tailles)->UseManualTime();

@@ -143,6 +143,13 @@ int32_t MotsParPage(const TableXi* t) { return (t->EnregistrementsParPage + 63) 
 // page of 1024 records, since every key comparison goes through here.
 [[gnu::always_inline]] inline uint8_t* Adresse(const TableXi* t, uint32_t n) { return xi_pas::Adresse(t, n); }
 
+// The slots of a page up to its last in use, none when it holds none.
+std::size_t SlotsJusquAuDernier(const PageXi* page, int32_t mots) {
+  for (int32_t w = mots - 1; w >= 0; --w)
+    if (const uint64_t m = page->Occupation[w]; m != 0) return static_cast<std::size_t>(w) * 64 + 64 - std::countl_zero(m);
+  return 0;
+}
+
 bool EnUsage(const TableXi* t, uint32_t n) {
   if (n == 0 || n > static_cast<uint32_t>(t->Capacite)) return false;
   return xi_pas::EnUsageA(xi_pas::PlaceEnregistrement(t, n));
@@ -1145,9 +1152,11 @@ void XiCopierTable(const void* source, void*& copie) {
     PageXi* page = &t->Pages[p];
     page->Nombre = s->Pages[p].Nombre;
     page->Octets = NouvellePage(s);
-    std::memcpy(page->Octets, s->Pages[p].Octets, static_cast<std::size_t>(s->TaillePage));
     page->Occupation = static_cast<uint64_t*>(PrendreBloc(mots));
     std::memcpy(page->Occupation, s->Pages[p].Occupation, mots);
+    // The records up to the page's last in use: the slots past it are free, whose bytes nothing
+    // reads as a record's, and a table's last page is often mostly empty.
+    std::memcpy(page->Octets, s->Pages[p].Octets, SlotsJusquAuDernier(page, MotsParPage(s)) * taille);
   }
   for (int32_t i = 1; i < t->NombreIndex; ++i)
     if (t->Index[i].Arbre != nullptr) t->Index[i].Arbre->RefaireAdresses([t](uint32_t n) { return Adresse(t, n); });

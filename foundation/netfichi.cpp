@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -84,10 +85,11 @@ void FermerFichierEnregistrements(FichierEnregistrements& fichier) {
   ErreurFichier = false;
 }
 
-bool EcrireEnregistrementFichier(EntreeTableFichier& entree, const void* tampon) {
+bool EcrireEnregistrementFichier(EntreeTableFichier& entree, const void* tampon, int64_t nombre) {
   FichierEnregistrements& f = entree.Fichier;
   if (!f.Flux) return false;
-  return f.Flux->Write(tampon, f.TailleEnregistrement) == f.TailleEnregistrement;
+  const int64_t taille = nombre * f.TailleEnregistrement;
+  return f.Flux->Write(tampon, taille) == taille;
 }
 
 void PositionnerFichierEnregistrement(EntreeTableFichier& entree, int32_t origine, int64_t n) {
@@ -122,37 +124,63 @@ LectureFichierBase LireFichierBase(const std::string& nom, int64_t maximum, std:
   } else if (etat.st_size > maximum) {
     resultat = LectureFichierBase::TropGrand;
   } else {
-    // The size the file announces, read in pieces; a file still growing stops one byte past the limit.
-    octets.reserve(static_cast<size_t>(etat.st_size));
-    uint8_t tampon[65536];
+    // The size the file announces read straight into place, in one read for a file that keeps
+    // it; one that grew meanwhile is read on, and stops one byte past the limit.
+    size_t lu = 0;
+    octets.resize(static_cast<size_t>(etat.st_size) + 1);
     while (true) {
-      const ssize_t lus = ::read(fd, tampon, sizeof tampon);
+      if (lu == octets.size()) {
+        if (static_cast<int64_t>(lu) > maximum) {
+          resultat = LectureFichierBase::TropGrand;
+          break;
+        }
+        octets.resize(std::min<size_t>(static_cast<size_t>(maximum) + 1, lu + 65536));
+      }
+      const ssize_t lus = ::read(fd, octets.data() + lu, octets.size() - lu);
       if (lus < 0 && errno == EINTR) continue;
       if (lus < 0) {
         resultat = LectureFichierBase::Illisible;
         break;
       }
       if (lus == 0) break;
-      if (lus > maximum - static_cast<int64_t>(octets.size())) {
-        resultat = LectureFichierBase::TropGrand;
-        break;
-      }
-      octets.insert(octets.end(), tampon, tampon + lus);
+      lu += static_cast<size_t>(lus);
     }
+    if (resultat == LectureFichierBase::Lu && static_cast<int64_t>(lu) > maximum) resultat = LectureFichierBase::TropGrand;
+    octets.resize(lu);
   }
   ::close(fd);
   if (resultat != LectureFichierBase::Lu) octets.clear();
   return resultat;
 }
 
+namespace {
+
+// The table's file `nom` created afresh with its header record (all bits set) and left open for
+// reading and writing behind it: a save writes its records through the same stream, without
+// closing and opening the file again.
+bool CreerFichierTableOuvert(EntreeTableFichier& entree, const std::string& nom) {
+  FichierEnregistrements& f = entree.Fichier;
+  try {
+    f.Flux = std::make_unique<TFileStream>(velcor::platform::VersChemin(nom).string(), ModeFichier::Creation);
+  } catch (const velcor::platform::EStreamError&) {
+    ErreurFichier = true;
+    return false;
+  }
+  f.TailleEnregistrement = entree.TailleStockee;
+  f.ModeOuverture = kModeLectureEcriture;
+  ErreurFichier = false;
+  std::memset(entree.TamponStocke, 0xFF, static_cast<size_t>(entree.TailleStockee));
+  return EcrireEnregistrementFichier(entree, entree.TamponStocke);
+}
+
+}  // namespace
+
 bool CreerFichierTable(int32_t numero) {
   EntreeTableFichier* entree = Entree(numero);
   if (entree == nullptr || entree->TamponStocke == nullptr) return false;
   NomFichierBase = NomFichierTable(numero);
-  CreerFichierEnregistrements(NomFichierBase, kModeLectureEcriture, entree->TailleStockee, entree->Fichier);
-  if (ErreurFichier) return false;
-  std::memset(entree->TamponStocke, 0xFF, static_cast<size_t>(entree->TailleStockee));
-  const bool ecrit = EcrireEnregistrementFichier(*entree, entree->TamponStocke) && entree->Fichier.Flux->Flush();
+  const bool ecrit = CreerFichierTableOuvert(*entree, NomFichierBase) && entree->Fichier.Flux->Flush();
+  if (!entree->Fichier.Flux) return false;
   FermerFichierEnregistrements(entree->Fichier);
   if (!ecrit) Supprimer(NomFichierBase);
   return ecrit;
@@ -198,14 +226,8 @@ bool SauverTableFichier(int32_t numero, bool sauvegarde) {
     NomFichierBase = nom;
     return false;
   };
-  if (!CreerFichierTable(numero)) return echec();
+  if (entree->TamponStocke == nullptr || !CreerFichierTableOuvert(*entree, nom)) return echec();
   EnsembleVider(entree->PositionsLiberees);
-  for (int essai = 0; essai < kEssaisOuvertureTable; ++essai) {
-    OuvrirFichierEnregistrements(nom, kModeLectureEcriture, entree->TailleStockee, entree->Fichier);
-    if (!ErreurFichier) break;
-  }
-  if (ErreurFichier) return echec();
-  PositionnerFichierEnregistrement(*entree, 0, 1);
   const bool ecrit = RegistreTablesFichiers.EcrireTableFichier == nullptr ||
                      RegistreTablesFichiers.EcrireTableFichier(numero);
   if (!ecrit || !entree->Fichier.Flux->Flush()) return echec();

@@ -55,8 +55,9 @@ void OuvrirFichierEnregistrements(const std::string& nom, int32_t mode, int32_t 
 void CreerFichierEnregistrements(const std::string& nom, int32_t mode, int32_t tailleEnregistrement,
                                  FichierEnregistrements& fichier);
 void FermerFichierEnregistrements(FichierEnregistrements& fichier);
-// Writes one record of the file's record size at the stream's position; false when short.
-bool EcrireEnregistrementFichier(EntreeTableFichier& entree, const void* tampon);
+// Writes `nombre` records of the file's record size, one after the other in `tampon`, at the
+// stream's position in one write; false when short.
+bool EcrireEnregistrementFichier(EntreeTableFichier& entree, const void* tampon, int64_t nombre = 1);
 // Moves the stream to n records from the origin (0 = start).
 void PositionnerFichierEnregistrement(EntreeTableFichier& entree, int32_t origine, int64_t n);
 
@@ -99,5 +100,3 @@ bool CopierFichier(const std::string& source, const std::string& destination, bo
 // True when the file exists and may not be written (no write permission, for anyone or for us).
 bool FichierEnLectureSeule(const std::string& nom);
 
-// Retries of the opening of a table file for saving before the save is reported failed.
-inline constexpr int kEssaisOuvertureTable = 3;

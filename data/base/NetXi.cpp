@@ -179,22 +179,23 @@ bool EcrireTableFichier(int32_t numero) {
   void* table = *d->VariableTable;
   PositionnerFichierEnregistrement(*d, 0, 1);
   const uint32_t courant = XiNumeroCourant(table);
-  bool ecrit = true;
+  // The stored records gathered, then written in one write: a write per record costs the file
+  // system far more than the conversion itself.
+  const auto taille = static_cast<size_t>(d->TailleStockee);
+  std::vector<uint8_t> stockes;
+  stockes.reserve(static_cast<size_t>(XiNombre(table)) * taille);
   int32_t rang = 0;
   for (bool encore = XiPremier(table, 0); encore; encore = XiSuivant(table, 0)) {
     ++rang;
-    std::memset(d->TamponStocke, 0, static_cast<size_t>(d->TailleStockee));
+    std::memset(d->TamponStocke, 0, taille);
     d->MemoireVersStocke(table, d->TamponStocke, PositionVersIdent(numero, static_cast<uint32_t>(rang)), 1);
     // The indexes whose key the new id moves are sorted once, after the walk.
     XiModifierDiffere(table);
-    if (!EcrireEnregistrementFichier(*d, d->TamponStocke)) {
-      ecrit = false;
-      break;
-    }
+    stockes.insert(stockes.end(), d->TamponStocke, d->TamponStocke + taille);
   }
   XiFinChargement(table);
   XiAllerA(table, courant);
-  return ecrit;
+  return stockes.empty() || EcrireEnregistrementFichier(*d, stockes.data(), rang);
 }
 
 void InstantaneTables() {
