@@ -1,6 +1,13 @@
 #include "reports/grid/SupImpression.h"
 
+#include <algorithm>
+
 #include "controls/VclDialogue.h"
+#include "courses/Cours.h"
+#include "courses/Matieres.h"
+#include "data/tables/ParcoursCoursRessources.h"
+#include "data/tables/RelationsRessources.h"
+#include "reports/engine/OptionsGrille.h"
 #include "data/base/ParametresBase.h"
 #include "data/tables/Ressources.h"
 #include "foundation/Calendrier.h"
@@ -85,6 +92,148 @@ void SignalerOptionsIncompatibles(uint8_t bits) {
   if (bits == 0) return;
   controls::OrzMessageDlg(true, TexteOptionsIncompatibles(bits), TraduireCle("SupImpressionMsgOptionsIncompatiblesTitre"),
                           controls::GM_Information, controls::mdbOk);
+}
+
+bool ParcourirCoursRessources(const std::vector<uint32_t>& ressources, const TypeDomaineHebdomadaire& semaines,
+                              const std::function<bool()>& routine) {
+  if (TableRessources == nullptr || TableCours == nullptr) return false;
+  SauverPositionRessources();
+  XiSauverPosition(TableCours);
+  bool fin = false;
+  try {
+    for (uint32_t r : ressources) {
+      if (!RessourceExiste(r) || !XiAllerA(TableRessources, r)) continue;
+      fin = ParcourirCoursRessourceCouranteParMethode([&](void*) { return routine(); }, nullptr, false, semaines, false);
+      if (fin) break;
+    }
+  } catch (...) {
+    XiRestaurerPosition(TableCours);
+    RestaurerPositionRessources();
+    throw;
+  }
+  XiRestaurerPosition(TableCours);
+  RestaurerPositionRessources();
+  return fin;
+}
+
+namespace {
+
+bool AjouterRessourceCouranteSupImpression(void* liste) {
+  static_cast<std::vector<uint32_t>*>(liste)->push_back(XiNumeroCourant(TableRessources));
+  return false;
+}
+
+void SansDoublonsSupImpression(std::vector<uint32_t>& liste) {
+  std::vector<uint32_t> resultat;
+  for (uint32_t r : liste) {
+    if (std::find(resultat.begin(), resultat.end(), r) != resultat.end()) continue;
+    resultat.push_back(r);
+  }
+  liste = std::move(resultat);
+}
+
+bool Avec(uint16_t filtre, TypeOptionFiltreCours option) { return (filtre & ElementEnsemble(option)) != 0; }
+
+}  // namespace
+
+void AjouterEntreeRessource(uint32_t ressource, std::vector<int32_t>& entrees) {
+  if (TableRelationsRessources == nullptr) return;
+  SauverPositionRelationsRessources();
+  if (ChercherRelationPropre(ressource)) {
+    const int32_t rang = XiRang(TableRelationsRessources, kIndexRelationAffichage);
+    const auto it = std::lower_bound(entrees.begin(), entrees.end(), rang);
+    if (it == entrees.end() || *it != rang) entrees.insert(it, rang);
+  }
+  RestaurerPositionRelationsRessources();
+}
+
+void AjouterRessourcesFiltrees(std::vector<uint32_t>& liste, uint16_t filtre) {
+  if (TableRessources == nullptr || XiNumeroCourant(TableRessources) == 0) return;
+  const uint32_t r = XiNumeroCourant(TableRessources);
+  const uint8_t genre = TableRessources->Genre;
+  std::vector<uint32_t> reunies;
+  switch (genre) {
+    case kGenreGroupe:
+      liste.push_back(r);
+      if (Avec(filtre, impAvecComposantesPourRegroupements)) ParcourirComposantesDuGroupeCourant(&AjouterRessourceCouranteSupImpression, &reunies);
+      break;
+    case kGenreClasse:
+      if (Avec(filtre, impAvecDiplomePourDiplome)) liste.push_back(r);
+      if (Avec(filtre, impAvecTDPourDiplome) || Avec(filtre, impAvecOptionPourDiplome)) {
+        // Its related parts, the TD and the options as asked.
+        std::vector<uint32_t> parties;
+        ParcourirRessourcesFilles(false, &AjouterRessourceCouranteSupImpression, &parties);
+        for (uint32_t p : parties) {
+          const int32_t g = GenreDeLaRessource(p);
+          if ((g == kGenreTD && Avec(filtre, impAvecTDPourDiplome)) || (g == kGenreOption && Avec(filtre, impAvecOptionPourDiplome)))
+            reunies.push_back(p);
+        }
+      }
+      break;
+    case kGenreTD:
+    case kGenreOption: {
+      const bool td = genre == kGenreTD;
+      liste.push_back(r);
+      if (Avec(filtre, td ? impAvecDiplomePourTD : impAvecDiplomePourOption))
+        ParcourirRessourcesMeres(kGenreClasse, &AjouterRessourceCouranteSupImpression, &reunies);
+      if (Avec(filtre, td ? impAvecPartiesLieesPourTD : impAvecPartiesLieesPourOption))
+        ParcourirRessourcesFilles(false, &AjouterRessourceCouranteSupImpression, &reunies);
+      break;
+    }
+    default:
+      liste.push_back(r);
+      break;
+  }
+  liste.insert(liste.end(), reunies.begin(), reunies.end());
+  if (genre == kGenreGroupe) {
+    // A grouping of parts also brings their diplomas or linked parts.
+    SauverPositionRessources();
+    for (uint32_t composante : reunies)
+      if (XiAllerA(TableRessources, composante)) AjouterRessourcesFiltrees(liste, filtre);
+    RestaurerPositionRessources();
+  }
+  SansDoublonsSupImpression(liste);
+}
+
+std::vector<TypeRessourcesGrille> RessourcesParGrille(const std::vector<int32_t>& entrees, uint16_t filtre) {
+  std::vector<TypeRessourcesGrille> grilles;
+  if (TableRelationsRessources == nullptr || TableRessources == nullptr) return grilles;
+  const bool parDiplome = Avec(filtre, impRegrouperRessourcesMemeDiplome);
+  SauverPositionRessources();
+  SauverPositionRelationsRessources();
+  try {
+    for (int32_t entree : entrees) {
+      if (!XiPositionner(TableRelationsRessources, kIndexRelationAffichage, entree)) continue;
+      const uint32_t premiere = TableRelationsRessources->Premiere, seconde = TableRelationsRessources->Seconde;
+      if (!RessourceExiste(seconde) || !XiAllerA(TableRessources, seconde)) continue;
+      std::vector<uint32_t> reunies;
+      AjouterRessourcesFiltrees(reunies, filtre);
+      if (parDiplome) {
+        auto it = std::find_if(grilles.begin(), grilles.end(), [&](const TypeRessourcesGrille& g) { return g.Ressource == premiere; });
+        if (it != grilles.end()) {
+          it->Ressources.insert(it->Ressources.end(), reunies.begin(), reunies.end());
+          SansDoublonsSupImpression(it->Ressources);
+        } else {
+          grilles.push_back({entree, premiere, reunies});
+        }
+      } else {
+        grilles.push_back({entree, seconde, reunies});
+      }
+    }
+  } catch (...) {
+    RestaurerPositionRelationsRessources();
+    RestaurerPositionRessources();
+    throw;
+  }
+  RestaurerPositionRelationsRessources();
+  RestaurerPositionRessources();
+  return grilles;
+}
+
+bool MatiereHorsImpression(uint32_t matiere) {
+  if (TableMatieres == nullptr || matiere == 0) return true;
+  const auto* m = static_cast<const TypeMatiere*>(XiEnregistrement(TableMatieres, matiere));
+  return m == nullptr || m->NonImprimable != 0;
 }
 
 }  // namespace velcor::rapports

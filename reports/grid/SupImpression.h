@@ -5,7 +5,9 @@
 // day), and the message that lists the options a layout change suspends.
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "foundation/Domaine.h"
 
@@ -32,5 +34,29 @@ void DomaineDuMois(int32_t n, TypeDomaineHebdomadaire& semaines);
 std::string TexteOptionsIncompatibles(uint8_t bits);
 // Shows it as an information with its title; nothing for 0.
 void SignalerOptionsIncompatibles(uint8_t bits);
+
+// For each resource of the list (record numbers) that still exists, its courses whose weeks and
+// links meet the week set, the course table positioned on each; the walk stops when the routine
+// answers true (the answer then). The positions of the resource and course tables are restored.
+bool ParcourirCoursRessources(const std::vector<uint32_t>& ressources, const TypeDomaineHebdomadaire& semaines,
+                              const std::function<bool()>& routine);
+// A grid of a print: the relation entry (its rank in the resource relations' display order), the
+// resource heading the grid and the resources whose courses it shows.
+struct TypeRessourcesGrille {
+  int32_t Entree = 0;
+  uint32_t Ressource = 0;
+  std::vector<uint32_t> Ressources;
+};
+// Inserts, sorted and once, the rank of the resource's own relation entry; nothing when it has none.
+void AjouterEntreeRessource(uint32_t ressource, std::vector<int32_t>& entrees);
+// From the current resource, appends the resources whose courses its grid shows by the course
+// filter (a set of TypeOptionFiltreCours), the components of a grouping gathered again in turn;
+// duplicates removed, first occurrences kept.
+void AjouterRessourcesFiltrees(std::vector<uint32_t>& liste, uint16_t filtre);
+// One grid per entry, or with impRegrouperRessourcesMemeDiplome one per diploma of the entries.
+std::vector<TypeRessourcesGrille> RessourcesParGrille(const std::vector<int32_t>& entrees, uint16_t filtre);
+
+// True when the subject is marked off the prints or does not exist; its table's record unchanged.
+bool MatiereHorsImpression(uint32_t matiere);
 
 }  // namespace velcor::rapports

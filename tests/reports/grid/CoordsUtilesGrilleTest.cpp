@@ -13,6 +13,7 @@
 #include "data/base/ParametresBase.h"
 #include "platform/core/CalendrierFrancais.h"
 #include "reports/grid/SupImpression.h"
+#include "tests/reports/grid/LibellesEssai.h"
 
 namespace velcor::rapports {
 namespace {
@@ -25,26 +26,13 @@ class Coordonnees : public ::testing::Test {
   Coordonnees() {
     Geometrie.CreneauxParJour = 20;
     Geometrie.CreneauxParHeure = 2;
-    Libelles();
+    LibellesDemiHeures();
     options_.RenduGrille.HeureDebut = 0;
     options_.RenduGrille.HeureFin = 19;
     options_.RenduGrille.JourDebut = 0;
     options_.RenduGrille.JourFin = 4;
   }
   ~Coordonnees() override { LibellesHeuresParDefaut(); }
-  // "08h00" to "18h00", every half hour; prints show the whole hours.
-  static void Libelles() {
-    const auto texte = [](int minutes) {
-      const int h = 8 + minutes / 60, m = minutes % 60;
-      return std::string(h < 10 ? "0" : "") + std::to_string(h) + "h" + (m < 10 ? "0" : "") + std::to_string(m);
-    };
-    for (int32_t i = 0; i < 20; ++i) {
-      ModifierLibelleHeure(0, i, texte(30 * i), true);
-      ModifierLibelleHeure(1, i, texte(30 * (i + 1)), true);
-      ModifierVisibleImpressionLibelleHeure(0, i, i % 2 == 0 ? 1 : 0, true);
-      ModifierVisibleImpressionLibelleHeure(1, i, i % 2 == 1 ? 1 : 0, true);
-    }
-  }
   static std::vector<uint32_t> Lignes(const TCoordsUtilesGrille& c) {
     std::vector<uint32_t> l;
     for (int32_t i = 0; i < c.NombreLignes(); ++i) l.push_back(c.PlaceDeLigne(i));
