@@ -144,15 +144,24 @@ int32_t TFormatteurContenu::Disposer(const TypeInfosCours& items, const LiensLig
   int32_t resultat = 0;
   int32_t hauteur = depart < minimum ? 0 : depart;
   while (hauteur > 0) {
-    // 1. Measures at this height.
-    for (size_t i = 0; i < items.size(); ++i) {
-      Police(hauteur, items[i].Style);
-      largeurs[i] = c_.TextWidth(items[i].Texte);
-      hauteurs[i] = c_.TextHeight(items[i].Texte);
-      ++mesures_;
-    }
+    // 1. Measures at this height, style by style (a change of font costs more than a measure).
     Police(hauteur, 0);
     const int32_t blanc = c_.TextWidth(" ");
+    std::vector<bool> mesure(items.size(), false);
+    for (size_t premier = 0; premier < items.size(); ++premier) {
+      if (mesure[premier]) continue;
+      const TFontStyles style = items[premier].Style;
+      Police(hauteur, style);
+      // A line's height is the font's, whatever its text.
+      const int32_t hauteurStyle = c_.TextHeight(items[premier].Texte);
+      for (size_t i = premier; i < items.size(); ++i) {
+        if (mesure[i] || items[i].Style != style) continue;
+        largeurs[i] = c_.TextWidth(items[i].Texte);
+        hauteurs[i] = hauteurStyle;
+        mesure[i] = true;
+        ++mesures_;
+      }
+    }
     int32_t totalL = 0, totalH = 0;
     for (size_t l = 0; l < lignes.size(); ++l) {
       int32_t x = 0, h = 0;

@@ -7,6 +7,7 @@
 #include "courses/Matieres.h"
 #include "data/tables/ParcoursCoursRessources.h"
 #include "data/tables/RelationsRessources.h"
+#include "data/tables/TextesRessources.h"
 #include "reports/engine/OptionsGrille.h"
 #include "data/base/ParametresBase.h"
 #include "data/tables/Ressources.h"
@@ -228,6 +229,34 @@ std::vector<TypeRessourcesGrille> RessourcesParGrille(const std::vector<int32_t>
   RestaurerPositionRelationsRessources();
   RestaurerPositionRessources();
   return grilles;
+}
+
+void FiltrerEnseignantsParEmail(std::vector<int32_t>& entrees, bool sansAdresse) {
+  if (TableRelationsRessources == nullptr) return;
+  SauverPositionRelationsRessources();
+  std::vector<int32_t> gardees;
+  for (int32_t entree : entrees) {
+    bool garder = true;
+    if (XiPositionner(TableRelationsRessources, kIndexRelationAffichage, entree)) {
+      const uint32_t r = TableRelationsRessources->Seconde;
+      if (GenreDeLaRessource(r) == kGenreEnseignant) {
+        std::string adresse = TexteEmailDe(r);
+        const bool avecAdresse = adresse.find_first_not_of(' ') != std::string::npos;
+        garder = sansAdresse ? avecAdresse : !avecAdresse;
+      }
+    }
+    if (garder) gardees.push_back(entree);
+  }
+  RestaurerPositionRelationsRessources();
+  entrees = std::move(gardees);
+}
+
+std::string TexteComposantesRegroupement(uint32_t ressource) {
+  if (TableRessources == nullptr || GenreDeLaRessource(ressource) != kGenreGroupe) return {};
+  SauverPositionRessources();
+  std::string texte = XiAllerA(TableRessources, ressource) ? TexteComposantesDuGroupeCourant(", ") : std::string();
+  RestaurerPositionRessources();
+  return texte;
 }
 
 bool MatiereHorsImpression(uint32_t matiere) {

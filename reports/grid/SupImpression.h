@@ -56,6 +56,12 @@ void AjouterRessourcesFiltrees(std::vector<uint32_t>& liste, uint16_t filtre);
 // One grid per entry, or with impRegrouperRessourcesMemeDiplome one per diploma of the entries.
 std::vector<TypeRessourcesGrille> RessourcesParGrille(const std::vector<int32_t>& entrees, uint16_t filtre);
 
+// Removes from relation entries the teachers without an e-mail address (`sansAdresse`) or those with
+// one; an address of blanks is none. Entries of other kinds stay.
+void FiltrerEnseignantsParEmail(std::vector<int32_t>& entrees, bool sansAdresse);
+// For a grouping, the names of its components joined by ", "; empty otherwise.
+std::string TexteComposantesRegroupement(uint32_t ressource);
+
 // True when the subject is marked off the prints or does not exist; its table's record unchanged.
 bool MatiereHorsImpression(uint32_t matiere);
 

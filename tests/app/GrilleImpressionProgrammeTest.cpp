@@ -168,6 +168,31 @@ TEST_F(GrilleImpressionProgramme, GroupementDesPartiesEtPositionsGardees) {
   EXPECT_EQ(XiNumeroCourant(TableCours), c3_);
 }
 
+TEST_F(GrilleImpressionProgramme, FiltreParAdresseEtComposantes) {
+  // The first teacher's address is only blanks: he has none.
+  ASSERT_TRUE(XiAllerA(TableRessources, prof1_));
+  EcrireChaineCourte(TableRessources->Enseignant.Email, kLongueurEmail, "   ");
+  XiModifier(TableRessources);
+  ASSERT_TRUE(XiAllerA(TableRessources, prof2_));
+  EcrireChaineCourte(TableRessources->Enseignant.Email, kLongueurEmail, "durand@lycee.fr");
+  XiModifier(TableRessources);
+  const std::vector<int32_t> tous = Entrees({prof1_, prof2_, salle1_});
+  const std::vector<int32_t> seulProf1 = Entrees({prof1_, salle1_}), seulProf2 = Entrees({prof2_, salle1_});
+  std::vector<int32_t> avec = tous, sans = tous;
+  FiltrerEnseignantsParEmail(avec, true);
+  FiltrerEnseignantsParEmail(sans, false);
+  EXPECT_EQ(avec, seulProf2);
+  EXPECT_EQ(sans, seulProf1);
+  // A grouping's components; nothing for another kind.
+  const uint32_t groupe = Propre(kGenreGroupe, "G", 3920);
+  ASSERT_TRUE(CreerRelationRessources(groupe, diplome_));
+  ASSERT_TRUE(CreerRelationRessources(groupe, td_));
+  const std::string composantes = TexteComposantesRegroupement(groupe);
+  EXPECT_NE(composantes.find("2A"), std::string::npos) << composantes;
+  EXPECT_NE(composantes.find(", "), std::string::npos) << composantes;
+  EXPECT_EQ(TexteComposantesRegroupement(diplome_), "");
+}
+
 TEST_F(GrilleImpressionProgramme, Titres) {
   options_.GrilleAImprimer = impUneGrillePourPeriode;
   options_.ContenuTitre = ElementEnsemble(impTitreAvecNom) | ElementEnsemble(impTitreAvecDate) | ElementEnsemble(impTitreAvecNumeroSemaine);

@@ -1,0 +1,79 @@
+// The grid source: `Preparer` of 200 teachers' timetables with one line per week over 52 weeks,
+// empty weeks left out (so each week of each teacher is asked whether its grid holds a course),
+// on a base of 600 courses (counter `entrees_par_s`), against the plain walk of each teacher's
+// courses week by week that the question makes (counter `rapport`, the preparation's time over
+// the walk's).
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <vector>
+
+#include "BaseBench.h"
+#include "courses/Matieres.h"
+#include "courses/ModulesCours.h"
+#include "reports/grid/RessourcesGrilles.h"
+#include "reports/grid/SupImpression.h"
+
+namespace {
+
+using namespace velcor::rapports;
+using Horloge = std::chrono::steady_clock;
+
+void BM_PreparerDeuxCentsEnseignantsLigneParSemaine(benchmark::State& etat) {
+  bench::Demarrer(DemarrageCours);
+  bench::PreparerBaseCours(true);
+  *TableMatieres = TypeMatiere{};
+  TableMatieres->Identifiant = 40;
+  XiInserer(TableMatieres);
+  const uint32_t matiere = XiNumeroCourant(TableMatieres);
+  bench::InsererCoursSynthetiques(600, [](int i) { return static_cast<uint32_t>(1 + i % 3); });
+  for (bool b = XiPremier(TableCours, 0); b; b = XiSuivant(TableCours, 0)) {
+    TableCours->Matiere = matiere;
+    XiModifier(TableCours);
+  }
+  std::vector<uint32_t> enseignants;
+  for (bool b = XiPremier(TableRessources, 0); b; b = XiSuivant(TableRessources, 0))
+    if (TableRessources->Genre == kGenreEnseignant) enseignants.push_back(XiNumeroCourant(TableRessources));
+  for (int k = 1; enseignants.size() < 200; ++k) {
+    const uint32_t r = bench::Ressource(kGenreEnseignant, 1000 + k);
+    CreerRelationRessources(r, r);
+    enseignants.push_back(r);
+  }
+  std::vector<int32_t> entrees;
+  for (uint32_t r : enseignants) AjouterEntreeRessource(r, entrees);
+  TOptionsImprimableEmploi options;
+  options.GrilleAImprimer = impUneLigneParSemaine;
+  options.NbLignesParGrille = 1;
+  options.DefinirSemaines(kDomaineComplet);
+  options.RenduGrille.SeulementTranchesUtiles = true;
+  options.RenduGrille.HeureDebut = 0;
+  options.RenduGrille.HeureFin = 19;
+  options.RenduGrille.JourFin = 4;
+  double tempsPreparer = 0, tempsParcours = 0;
+  int64_t nombre = 0, somme = 0;
+  for (auto _ : etat) {
+    auto t0 = Horloge::now();
+    TRessourcesGrilles source(kGenreEnseignant);
+    nombre += source.Preparer(entrees, options);
+    auto t1 = Horloge::now();
+    for (uint32_t r : enseignants)
+      for (int w = 1; w <= 52; ++w) {
+        TypeDomaineHebdomadaire une;
+        une.Inclure(w);
+        ParcourirCoursRessources({r}, une, [&] {
+          ++somme;
+          return true;
+        });
+      }
+    auto t2 = Horloge::now();
+    tempsPreparer += std::chrono::duration<double>(t1 - t0).count();
+    tempsParcours += std::chrono::duration<double>(t2 - t1).count();
+  }
+  benchmark::DoNotOptimize(somme);
+  etat.counters["rapport"] = tempsParcours > 0 ? tempsPreparer / tempsParcours : 0;
+  etat.counters["entrees_par_s"] = benchmark::Counter(static_cast<double>(nombre) / std::max(tempsPreparer, 1e-9));
+  etat.counters["entrees"] = static_cast<double>(nombre) / static_cast<double>(etat.iterations());
+  bench::LibererBaseCours();
+}
+BENCHMARK(BM_PreparerDeuxCentsEnseignantsLigneParSemaine)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
