@@ -89,10 +89,10 @@ void TCoursDansGrille::Preparer(const TOptionsImprimableGrille& options) {
       if (libre) break;
     }
     if (couloir == couloirs.size()) {
-      if (static_cast<int32_t>(couloirs.size()) >= kMaxCouloirs) throw EExceptionCouloirsGrille(kTexteTropDeCouloirs);
+      if (static_cast<int32_t>(couloirs.size()) >= kMaxCouloirs) throw EExceptionImpression(kTexteTropDeCouloirs);
       couloirs.emplace_back();
     }
-    if (static_cast<int32_t>(couloirs[couloir].size()) >= kMaxCoursParCouloir) throw EExceptionCouloirsGrille(kTexteTropDeCoursParCouloir);
+    if (static_cast<int32_t>(couloirs[couloir].size()) >= kMaxCoursParCouloir) throw EExceptionImpression(kTexteTropDeCoursParCouloir);
     couloirs[couloir].emplace_back(debut, finP);
     p.Couloir = static_cast<uint32_t>(couloir + 1);
     grappe.push_back(ordre[k]);

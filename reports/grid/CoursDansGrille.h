@@ -14,6 +14,7 @@
 
 #include "foundation/Domaine.h"
 #include "foundation/ObjetInterfacable.h"
+#include "reports/engine/ImpressionMecanisme.h"
 #include "reports/engine/OptionsGrille.h"
 #include "reports/grid/CoordsUtilesGrille.h"
 
@@ -31,11 +32,7 @@ struct TypePlacementCours {
 };
 
 // Too many courses side by side for the drawing: more than 40 lanes in a cluster, or more than 10
-// courses in one lane; the grid's print stops with it.
-class EExceptionCouloirsGrille : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+// courses in one lane raise EExceptionImpression with these texts; the grid's print stops with it.
 inline constexpr const char* kTexteTropDeCouloirs = "Nombre de couloirs non encore g\xE9r\xE9";
 inline constexpr const char* kTexteTropDeCoursParCouloir = "Nombre de cours par couloir non encore g\xE9r\xE9";
 inline constexpr int32_t kMaxCouloirs = 40;

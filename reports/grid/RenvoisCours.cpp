@@ -6,6 +6,7 @@
 #include "kernel/EntiteHtml.h"
 #include "kernel/Traduction.h"
 #include "reports/engine/DessinImp.h"
+#include "reports/engine/ImpressionMecanisme.h"
 
 namespace velcor::rapports {
 
@@ -275,7 +276,7 @@ bool ConfirmerInterruptionRenvois() {
   return controls::OrzMessageDlg(true, texte, "", controls::GM_Confirmation, controls::mdbYes | controls::mdbNo) == 6;
 }
 
-bool ImprimerRenvoisBloc(TRenvoisCoursImp& store, platform::Canevas& c, const TZoneRenvois& zone, int32_t hauteur, uint32_t entree,
+void ImprimerRenvoisBloc(TRenvoisCoursImp& store, platform::Canevas& c, const TZoneRenvois& zone, int32_t hauteur, uint32_t entree,
                          bool& avertissementAffiche, const std::function<bool()>& confirmerInterruption) {
   const bool toutes = entree == 0;
   const int32_t b = zone.NombreLignes();
@@ -294,7 +295,8 @@ bool ImprimerRenvoisBloc(TRenvoisCoursImp& store, platform::Canevas& c, const TZ
       if (b >= t + l + 1) break;
       if (!avertissementAffiche) {
         avertissementAffiche = true;
-        if (confirmerInterruption ? confirmerInterruption() : ConfirmerInterruptionRenvois()) return true;
+        if (confirmerInterruption ? confirmerInterruption() : ConfirmerInterruptionRenvois())
+          throw EExceptionImpressionInterruption("Interruption impression utilisateur");
       }
       if (b < t) {
         store.Retirer(d);
@@ -318,7 +320,6 @@ bool ImprimerRenvoisBloc(TRenvoisCoursImp& store, platform::Canevas& c, const TZ
     store.Retirer(d);
     if (!toutes) break;
   }
-  return false;
 }
 
 void RenvoisEnHtml(TRenvoisCoursImp& store, const std::vector<uint32_t>& entrees, bool avecTitres, const TPoliceImpression& police,

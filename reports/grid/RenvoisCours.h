@@ -101,12 +101,12 @@ class TRenvoisCoursImp {
 // between two (entree 0), or only the grid of that entry. A grid whose next footnote does not fit
 // what is left continues in the next block under its title and the continuation text. When a
 // title and one footnote can never fit a block, `confirmerInterruption` is asked once per run
-// (`avertissementAffiche`): true stops the print (the answer is then true); otherwise the
-// overflow is clipped, or, when even the title does not fit, the grid's footnotes are dropped.
+// (`avertissementAffiche`): true stops the print (EExceptionImpressionInterruption); otherwise
+// the overflow is clipped, or, when even the title does not fit, the grid's footnotes are dropped.
 // The question of the program's message box: true when the user answers Yes (stop).
 bool ConfirmerInterruptionRenvois();
 // Without `confirmerInterruption`, the program's message box asks.
-bool ImprimerRenvoisBloc(TRenvoisCoursImp& store, platform::Canevas& c, const TZoneRenvois& zone, int32_t hauteur,
+void ImprimerRenvoisBloc(TRenvoisCoursImp& store, platform::Canevas& c, const TZoneRenvois& zone, int32_t hauteur,
                          uint32_t entree, bool& avertissementAffiche, const std::function<bool()>& confirmerInterruption);
 
 // The footnotes of the entries from the first to the last value of `entrees` (every entry in

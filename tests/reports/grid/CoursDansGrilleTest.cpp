@@ -74,7 +74,7 @@ TEST_F(Placements, GrappesEtCouloirs) {
 TEST_F(Placements, LimitesDesCouloirs) {
   // 41 courses over the same slots: 41 lanes.
   for (uint32_t c = 1; c <= 41; ++c) Ajouter(c, 0, 0, 2);
-  EXPECT_THROW(grille_.Preparer(options_), EExceptionCouloirsGrille);
+  EXPECT_THROW(grille_.Preparer(options_), EExceptionImpression);
   // Eleven courses one after the other in a cluster held open by a long one: 11 in lane 2.
   TCoursDansGrilleEmploi longue;
   TypePlacementCours p;
@@ -90,7 +90,7 @@ TEST_F(Placements, LimitesDesCouloirs) {
   try {
     longue.Preparer(options_);
     ADD_FAILURE() << "no error for 11 courses in one lane";
-  } catch (const EExceptionCouloirsGrille& e) {
+  } catch (const EExceptionImpression& e) {
     EXPECT_STREQ(e.what(), kTexteTropDeCoursParCouloir);
   }
 }

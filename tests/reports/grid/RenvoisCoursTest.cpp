@@ -119,6 +119,8 @@ TEST(Renvois, HtmlDesEntrees3A5) {
 #include <QImage>
 #include <QPainter>
 
+#include "reports/engine/ImpressionMecanisme.h"
+
 namespace velcor::rapports {
 namespace {
 
@@ -144,12 +146,12 @@ TEST_F(BlocsDeRenvois, DouzeRenvoisDansDesBlocsDeHuitLignes) {
   const TZoneRenvois zone = Zone(8);
   bool averti = false;
   // The title and footnotes 1 to 7, one a line; the rest waits for the next block.
-  EXPECT_FALSE(ImprimerRenvoisBloc(store_, c_, zone, 12, 0, averti, nullptr));
+  ImprimerRenvoisBloc(store_, c_, zone, 12, 0, averti, nullptr);
   ASSERT_NE(store_.RenvoisDe(2), nullptr);
   EXPECT_EQ(g.NumeroAImprimer, 8u);
   // The next block: the title with the continuation text, then 8 to 12; the grid is done.
   EXPECT_EQ(g.LignesTitre(c_, zone, 12, true).size(), 1u);
-  EXPECT_FALSE(ImprimerRenvoisBloc(store_, c_, zone, 12, 0, averti, nullptr));
+  ImprimerRenvoisBloc(store_, c_, zone, 12, 0, averti, nullptr);
   EXPECT_EQ(store_.RenvoisDe(2), nullptr);
   EXPECT_FALSE(averti);
   image_.save(QStringLiteral(VELCOR_BINARY_DIR "/screens/renvois-bloc.png"));
@@ -180,15 +182,15 @@ TEST_F(BlocsDeRenvois, BlocTropPetitAvertitUneFois) {
   };
   bool averti = false;
   // Not even the title fits: the grid's footnotes are dropped after the warning.
-  EXPECT_FALSE(ImprimerRenvoisBloc(store_, c_, vide, 12, 0, averti, continuer));
+  ImprimerRenvoisBloc(store_, c_, vide, 12, 0, averti, continuer);
   EXPECT_EQ(store_.RenvoisDe(1), nullptr);
-  EXPECT_FALSE(ImprimerRenvoisBloc(store_, c_, vide, 12, 0, averti, continuer));
+  ImprimerRenvoisBloc(store_, c_, vide, 12, 0, averti, continuer);
   EXPECT_EQ(store_.RenvoisDe(2), nullptr);
   EXPECT_EQ(questions, 1);
   // The user stops the print.
   store_.Creer(3, "Martin").NumeroPour({{"Math", 0, kInfoNouveauGroupe}});
   bool nouveau = false;
-  EXPECT_TRUE(ImprimerRenvoisBloc(store_, c_, vide, 12, 0, nouveau, [] { return true; }));
+  EXPECT_THROW(ImprimerRenvoisBloc(store_, c_, vide, 12, 0, nouveau, [] { return true; }), EExceptionImpressionInterruption);
 }
 
 }  // namespace
