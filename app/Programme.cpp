@@ -49,6 +49,7 @@
 #include "publication/BrancherMessagerie.h"
 #include "reports/grid/ProprietesImpressionGrille.h"
 #include "reports/timetable/FicheImpressionApercuLib.h"
+#include "publication/settings/EcrPubliNet.h"
 #include "screens/admin/BrancherClient.h"
 #include "screens/admin/EcranMotDePasse.h"
 #include "screens/courses/ActionsSelectionCours.h"
@@ -319,6 +320,7 @@ void BrancherProgramme() {
   commandes::CrochetsCommandesFichier.ChoisirExportMarquel = &echange::DemanderExportManuelMarquel;
   commandes::CrochetsCommandesFichier.ExporterVersMarquel = &echange::ExporterVersMarquelChoisi;
   rapports::InstallerApercus();
+  publication::InstallerPublicationNet();
   ecrans::InstallerActionsCours();
   // The course actions sort the course list again and open the placement-properties window; the
   // sorts and the placement windows keep or set the selection of courses through the actions' frame.

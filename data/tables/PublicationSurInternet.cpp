@@ -19,6 +19,7 @@
 #include "kernel/Traduction.h"
 
 TypePublicationSurInternet* TablePublication = nullptr;
+TCrochet<void()> PublicationAppliquee{"PublicationAppliquee", "publication/settings/EcrPubliNet", SansEffet};
 uint8_t DefautsTablesInhibes = 0;
 
 namespace {
@@ -189,8 +190,8 @@ int32_t InitialiserTablePublication() {
 void InscrirePublicationSurInternet() {
   NumerosTables[kEmplacementPublication] = EnregistrerTablePersistante(
       tamponPublicationStocke, reinterpret_cast<void**>(&TablePublication), kTaillePublicationStockee, ".PSI",
-      PublicationDepuisStockage, PublicationVersStockage, InitialiserTablePublication, 0, nullptr, nullptr, nullptr,
-      nullptr, nullptr, PositionnerPublication, 0);
+      PublicationDepuisStockage, PublicationVersStockage, InitialiserTablePublication, 0, nullptr,
+      [](void*, void*, int32_t, uint8_t) { PublicationAppliquee(); }, nullptr, nullptr, nullptr, PositionnerPublication, 0);
 }
 
 int32_t NumeroTablePublication() { return NumerosTables[kEmplacementPublication]; }

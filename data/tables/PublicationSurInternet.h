@@ -37,6 +37,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/Crochet.h"
 #include "foundation/Domaine.h"
 
 inline constexpr uint32_t CM_CREER_PUBLICATIONSURINTERNET_PAR_DEFAUT = 0x802D0000;
@@ -78,6 +79,10 @@ extern TypePublicationSurInternet* TablePublication;
 // The base layer's flag that keeps the tables' initialisation hooks from building defaults: 0, never
 // set by this client.
 extern uint8_t DefautsTablesInhibes;
+
+// Told after an order of the server changed the table, so that the settings window shows what the
+// table now holds; unset, nobody listens.
+extern TCrochet<void()> PublicationAppliquee;
 
 // Table and registry.
 void CreerTablePublication();
