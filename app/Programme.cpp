@@ -49,6 +49,8 @@
 #include "publication/BrancherMessagerie.h"
 #include "reports/grid/ProprietesImpressionGrille.h"
 #include "reports/timetable/FicheImpressionApercuLib.h"
+#include "publication/EcrEnvoiMail.h"
+#include "publication/EcrEnvoiMessAlerte.h"
 #include "publication/settings/EcrPubliNet.h"
 #include "screens/admin/BrancherClient.h"
 #include "screens/admin/EcranMotDePasse.h"
@@ -321,6 +323,8 @@ void BrancherProgramme() {
   commandes::CrochetsCommandesFichier.ExporterVersMarquel = &echange::ExporterVersMarquelChoisi;
   rapports::InstallerApercus();
   publication::InstallerPublicationNet();
+  publication::InstallerEnvoiMail();
+  publication::InstallerMessageAlerte();
   ecrans::InstallerActionsCours();
   // The course actions sort the course list again and open the placement-properties window; the
   // sorts and the placement windows keep or set the selection of courses through the actions' frame.

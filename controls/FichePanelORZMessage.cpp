@@ -207,6 +207,12 @@ int DemanderConfirmation(const std::string& texte, const std::string& caseTexte,
   return DemanderAvecCaseACocher(texte, caseTexte, avecCase, false, coche, titre, false);
 }
 
+int DemanderConfirmationAvecCase(const std::string& texte, const std::string& caseTexte, const std::string& titre,
+                                 bool& coche) {
+  coche = false;
+  return DemanderAvecCaseACocher(texte, caseTexte, true, true, coche, titre, false);
+}
+
 int DemanderConfirmationImperative(const std::string& texte, const std::string& caseTexte, bool avecCase) {
   bool coche = false;
   return DemanderAvecCaseACocher(texte, caseTexte, avecCase, true, coche, "", false);

@@ -63,6 +63,10 @@ int DemanderAvecCaseACocher(const std::string& texte, const std::string& caseTex
                             bool& coche, const std::string& titre, bool avertissement);
 int DemanderConfirmation(const std::string& texte, const std::string& caseTexte, bool avecCase,
                          const std::string& titre);
+// A Yes/No question with a check box under it, unticked at first; `coche` its state when the answer
+// is Yes.
+int DemanderConfirmationAvecCase(const std::string& texte, const std::string& caseTexte, const std::string& titre,
+                                 bool& coche);
 int DemanderConfirmationImperative(const std::string& texte, const std::string& caseTexte, bool avecCase);
 int InformerAvecCaseACocher(const std::string& texte, const std::string& caseTexte, bool avecCase, bool restituer,
                             bool& coche, const std::string& titre);

@@ -329,11 +329,17 @@ void TFicheCours::CreerInfos() {
   g->addWidget(PanelBoutonEtendre, 0, 1, 6, 1, Qt::AlignRight | Qt::AlignTop);
   QObject::connect(BtnEtendre, &QToolButton::clicked, this, [this] { BtnEtendreClick(); });
   QObject::connect(BtnMontrerMasquerLegende, &QToolButton::clicked, this, [this] { BtnMontrerMasquerLegendeClick(); });
-  // The alert e-mail is sent from a window not built yet: its button stays hidden.
+  // The alert e-mail to the course's people: shown to the users who may send e-mails.
   OrzPanelMail = new QWidget(this);
   BtnEnvoyerMail = new QToolButton(OrzPanelMail);
+  BtnEnvoyerMail->setObjectName(QStringLiteral("BtnEnvoyerMail"));
+  BtnEnvoyerMail->setText(QStringLiteral("@"));
   BtnEnvoyerMail->setToolTip(TexteFiche("EcrFicheCoursEnvoyerMessageAlerte"));
-  OrzPanelMail->hide();
+  BtnEnvoyerMail->setEnabled(false);
+  QObject::connect(BtnEnvoyerMail, &QToolButton::clicked, this, [] { ServicesFicheCours.OuvrirMessageAlerte(); });
+  b->addWidget(OrzPanelMail);
+  OrzPanelMail->setFixedSize(24, 24);
+  OrzPanelMail->setVisible(reseau::DroitEnvoyerMails());
 }
 
 void TFicheCours::CreerLegende() {
@@ -588,6 +594,9 @@ void TFicheCours::Remplir() {
     for (int n = 1; n <= kNombreListesFiche; ++n)
       MultiListes->FixerNombreLignes(n, std::max(1, Description->NombreNoeudsGenre[n - 1]));
   RemplirInfos();
+  // The alert e-mail follows the course shown.
+  OrzPanelMail->setVisible(reseau::DroitEnvoyerMails());
+  BtnEnvoyerMail->setEnabled(reseau::DroitEnvoyerMails() && ServicesFicheCours.PreparerMessageAlerte(Description));
 }
 
 void TFicheCours::RemplirInfos() {

@@ -46,6 +46,13 @@ struct ServicesFicheCoursType {
   // presence weeks (the node at that position).
   TCrochet<void(uint8_t mode, int32_t position, const TypeDomaineHebdomadaire& semaines)> AppliquerEditionSemaines{
       "ServicesFicheCours.AppliquerEditionSemaines", "screens/courses/DomaineCours", SansEffet};
+  // The alert e-mail of the course shown: its recipients taken from the description (true when the
+  // mail button may be used: someone to write to), and its window opened. Unset: the button stays
+  // disabled.
+  TCrochet<bool(const TDescriptionCours* description)> PreparerMessageAlerte{
+      "ServicesFicheCours.PreparerMessageAlerte", "publication/EcrEnvoiMessAlerte", false};
+  TCrochet<void()> OuvrirMessageAlerte{"ServicesFicheCours.OuvrirMessageAlerte", "publication/EcrEnvoiMessAlerte",
+                                       SansEffet};
 };
 extern ServicesFicheCoursType ServicesFicheCours;
 
