@@ -1,0 +1,226 @@
+#include "exchange/export/Exportation.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "data/base/ToutesTables.h"
+#include "data/tables/ServicesRessources.h"
+#include "exchange/catalogue/CatalogueImportExport.h"
+#include "exchange/catalogue/DefinitionCatalogue.h"
+#include "exchange/export/EtatExport.h"
+#include "exchange/export/ParcoursExport.h"
+
+namespace velcor::echange {
+
+namespace {
+
+constexpr int32_t E = kSensExportation;
+constexpr size_t kLongueurLignePrevisualisation = 2500;
+constexpr int32_t kLignesPrevisualisation = 30;
+
+// The data types each exporter serves: subjects, teachers, groupings, classes, rooms, courses,
+// the four teaching-service types, students.
+int32_t RangExportateur(int32_t numero) {
+  switch (numero) {
+    case kDonneeMatieres: return 0;
+    case kDonneeEnseignants: return 1;
+    case kDonneeRegroupements: return 2;
+    case kDonneeDiplomes: return 3;
+    case kDonneeSalles: return 4;
+    case kDonneeCours: return 5;
+    case kDonneeServicesProfs:
+    case kDonneeServicesClasses:
+    case kDonneeServicesSalles:
+    case kDonneeServicesMatieres: return 6;
+    case kDonneeEleves: return 7;
+    default: return -1;
+  }
+}
+
+bool FinitPar(const std::string& nom, const std::string& fin) {
+  if (nom.size() < fin.size()) return false;
+  return std::equal(fin.begin(), fin.end(), nom.end() - static_cast<std::ptrdiff_t>(fin.size()),
+                    [](char a, char b) { return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b)); });
+}
+
+TListeDonneesImportExportTS& L() { return *ListeImportExport; }
+
+}  // namespace
+
+TExportation::TExportation() {
+  for (int32_t i = 0; i < 8; ++i) exportateurs_.push_back(std::make_unique<TOrzFichierExport>());
+  for (const auto& d : L().Donnees) {
+    const int32_t r = RangExportateur(d->Numero);
+    if (r >= 0) d->Exportateur = exportateurs_[static_cast<size_t>(r)].get();
+  }
+  // Students are exported only when the base manages them one by one.
+  if (TDonneeImportExport* eleves = L().DonneeParNumero(kDonneeEleves)) eleves->FixerDisponible(E, GestionParEleves());
+}
+
+TExportation::~TExportation() { L().OublierComposants(); }
+
+TOrzFichierExport& TExportation::ExportateurDe(int32_t numero) {
+  return *exportateurs_[static_cast<size_t>(std::max(0, RangExportateur(numero)))];
+}
+
+bool TExportation::ChoisirDonnee(int32_t numero) {
+  donnee_ = L().DonneeEstDisponible(E, numero) ? L().DonneeParNumero(numero) : nullptr;
+  if (donnee_ == nullptr) return false;
+  if (numero == kDonneeCours) {
+    for (int32_t n : {20, 22}) {
+      if (TChampImportExport* c = ChampParNumero(*donnee_, n)) FixerActif(*c, E, L().ExportCapValley != 0);
+    }
+  }
+  Previsualiser();
+  return true;
+}
+
+int32_t TExportation::NombreDisponibles() const { return donnee_ ? donnee_->NombreChampsNonPositionnes(E, 0) : 0; }
+int32_t TExportation::NombreChoisis() const { return donnee_ ? donnee_->NombreChampsPositionnes(E, 0) : 0; }
+
+std::string TExportation::LibelleDisponible(int32_t n) const {
+  const TChampImportExport* c = donnee_ ? donnee_->ChampNonPositionne(E, 0, n + 1) : nullptr;
+  return c ? c->Libelle : std::string();
+}
+
+std::string TExportation::LibelleChoisi(int32_t n) const {
+  const TChampImportExport* c = donnee_ ? donnee_->ChampEnPosition(E, 0, n + 1) : nullptr;
+  return c ? c->Libelle : "???";
+}
+
+void TExportation::Modifie() {
+  FormatModifie = true;
+  Previsualiser();
+}
+
+void TExportation::Ajouter(int32_t disponible) {
+  TChampImportExport* c = donnee_ ? donnee_->ChampNonPositionne(E, 0, disponible + 1) : nullptr;
+  if (c == nullptr) return;
+  FixerPosition(*c, E, 0, donnee_->PositionMax(E, 0) + 1);
+  Modifie();
+}
+
+void TExportation::Supprimer(int32_t choisi) {
+  TChampImportExport* c = donnee_ ? donnee_->ChampEnPosition(E, 0, choisi + 1) : nullptr;
+  if (c == nullptr) return;
+  FixerPosition(*c, E, 0, 0);
+  donnee_->NormaliserPositions(E, 0);  // the later columns move up
+  Modifie();
+}
+
+void TExportation::Tous() {
+  if (donnee_ == nullptr) return;
+  int32_t p = 0;
+  ParcourirChampsSens(*donnee_, E, kChampsActifs, true, [&](TChampImportExport& c) {
+    FixerPosition(c, E, 0, ++p);
+    return false;
+  });
+  Modifie();
+}
+
+void TExportation::Aucun() {
+  if (donnee_ == nullptr) return;
+  ParcourirChampsSens(*donnee_, E, kChampsActifs, true, [](TChampImportExport& c) {
+    FixerPosition(c, E, 0, 0);
+    return false;
+  });
+  Modifie();
+}
+
+void TExportation::Monter(int32_t choisi) {
+  if (donnee_ == nullptr || choisi < 1) return;
+  TChampImportExport* a = donnee_->ChampEnPosition(E, 0, choisi + 1);
+  TChampImportExport* b = donnee_->ChampEnPosition(E, 0, choisi);
+  if (a == nullptr || b == nullptr) return;
+  FixerPosition(*a, E, 0, choisi);
+  FixerPosition(*b, E, 0, choisi + 1);
+  Modifie();
+}
+
+void TExportation::Descendre(int32_t choisi) {
+  if (choisi + 1 < NombreChoisis()) Monter(choisi + 1);
+}
+
+void TExportation::FixerType(uint8_t type) {
+  if (type == L().Type) return;
+  L().Type = type;
+  if ((type == 0 && FinitPar(NomFichierExport, ".TXT")) || (type != 0 && FinitPar(NomFichierExport, ".DBF"))) {
+    NomFichierExport.resize(NomFichierExport.size() - 4);
+  }
+  Modifie();
+}
+
+void TExportation::FixerSeparateur(uint8_t choix, const std::string& autre) {
+  L().Separateur = choix != 0 ? choix : autre.empty() ? 0 : static_cast<uint8_t>(autre[0]);
+  Modifie();
+}
+
+void TExportation::FixerOption(uint8_t& option, bool valeur) {
+  option = valeur ? 1 : 0;
+  Modifie();
+}
+
+void TExportation::FixerToutVisualiser(bool tout) {
+  toutVisualiser_ = tout;
+  Previsualiser();
+}
+
+std::string TExportation::NomDestination(const std::string& choisi) const {
+  const std::string extension = L().Type == 0 ? ".DBF" : ".TXT";
+  std::string nom = choisi;
+  if (!FinitPar(nom, extension)) return nom + extension;
+  nom.replace(nom.size() - 4, 4, extension);
+  return nom;
+}
+
+void TExportation::Previsualiser() {
+  lignes_.clear();
+  if (donnee_ != nullptr) Exporter(1, toutVisualiser_ ? 0 : kLignesPrevisualisation);
+}
+
+ResultatExportation TExportation::Exporter(uint8_t destination, int32_t limite) {
+  if (donnee_ == nullptr || NombreChoisis() == 0) return ResultatExportation::Annule;
+  TOrzFichierExport& e = ExportateurDe(donnee_->Numero);
+  e.FixerDestination(destination);
+  e.FormatFichier = destination == 0 && L().Type == 0 ? 1 : 0;
+  std::string separateur;
+  if (L().Type == 2 && L().Separateur != 0) separateur = std::string(1, static_cast<char>(L().Separateur));
+  if (destination == 1 && separateur == "\t") separateur = "->";
+  e.FixerSeparateur(separateur);
+  e.FixerEntete(L().AvecEntete != 0 || (destination == 1 && L().Type == 0));
+  if (destination == 2) e.PressePapier = PressePapier != nullptr ? PressePapier : e.PressePapier;
+  if (destination == 0) {
+    e.FixerNomFichier(NomFichierExport);
+    if (std::filesystem::exists(NomFichierExport) && !(Remplacer && Remplacer(NomFichierExport))) {
+      return ResultatExportation::Annule;
+    }
+  }
+  // The walk of the type, the preview lines kept as the rows pass.
+  const TParcoursExport parcours =
+      ParcoursExport(donnee_->Numero, L().ExportToutesFamilles != 0, L().CoursDeployes != 0);
+  if (!parcours.Premier) return ResultatExportation::Annule;
+  const auto garder = [this, destination](const std::string& ligne) {
+    if (destination == 1) lignes_.push_back(ligne.substr(0, kLongueurLignePrevisualisation));
+  };
+  e.SurSauverPointeurs = [](TOrzFichierExport&) { SauverPositionsTables(); };
+  e.SurRestaurerPointeurs = [](TOrzFichierExport&) { RestaurerPositionsTables(); };
+  e.SurAccederAuPremier = [&](TOrzFichierExport& x) {
+    if (x.Entete()) garder(x.EnteteTexte());
+    EtatExport.CompteurProgression = 0;
+    return parcours.Premier();
+  };
+  e.SurAvancer = [&](TOrzFichierExport& x) {
+    garder(x.LigneTexte());
+    ++EtatExport.CompteurProgression;
+    return parcours.Suivant();
+  };
+  donnee_->PreparerColonnes(E, -1, {}, 10);
+  EtatExport.NumeroLigne = 0;
+  e.ExporterFichier(0, limite);
+  e.SurAccederAuPremier = nullptr;
+  e.SurAvancer = nullptr;
+  return e.CodeErreur == kImportExportErreurFichier ? ResultatExportation::NonEcrit : ResultatExportation::Termine;
+}
+
+}  // namespace velcor::echange
