@@ -6,6 +6,7 @@
 #include "exchange/marquel/ExportMarquel.h"
 #include "commands/CommandesEditer.h"
 #include "commands/ModulesCommandes.h"
+#include "exchange/export/EcrExport.h"
 #include "exchange/export/ModulesExport.h"
 
 #include "grid/GrilleZoom.h"
@@ -325,6 +326,8 @@ void BrancherProgramme() {
   publication::InstallerPublicationNet();
   publication::InstallerEnvoiMail();
   publication::InstallerMessageAlerte();
+  // Fichier > "Exporter en texte..." opens the export screen on the current page's data type.
+  echange::InstallerCommandeExporter();
   ecrans::InstallerActionsCours();
   // The course actions sort the course list again and open the placement-properties window; the
   // sorts and the placement windows keep or set the selection of courses through the actions' frame.

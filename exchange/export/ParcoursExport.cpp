@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include "accounting/TableServices.h"
 #include "courses/Cours.h"
 #include "courses/Matieres.h"
 #include "courses/PeriodeTravail.h"
@@ -40,14 +41,16 @@ bool FamilleSuivante(int32_t& rang) {
 
 // ---- elements of a table index, one row per element and family
 
-TParcoursExport ParTable(void* table, int32_t index, uint8_t genreFamille, bool toutesFamilles,
+// `premier` is the rank of the first element in the index (the subjects' first record is the
+// "no subject" entry, never exported).
+TParcoursExport ParTable(void* table, int32_t index, int32_t premier, uint8_t genreFamille, bool toutesFamilles,
                          std::function<bool()> retenu, std::function<int32_t()> nombre) {
   TParcoursExport p;
   p.Premier = [=] {
     Etat().NombreFamilles = NombreFamilles(toutesFamilles, genreFamille);
     Etat().NumeroLigne = 1;
     Etat().RangSousLigne = 1;
-    return XiPremier(table, index) && retenu();
+    return XiPositionner(table, index, premier) && retenu();
   };
   p.Suivant = [=] {
     if (FamilleSuivante(Etat().RangSousLigne)) return true;
@@ -243,6 +246,32 @@ TParcoursExport ParCours() {
   return p;
 }
 
+// The rows of the teaching-services table in the order the display shows them.
+TParcoursExport ParServices() {
+  TParcoursExport p;
+  const auto aller = [] {
+    TEtatExport& e = Etat();
+    return e.RangLigneService < e.LignesServiceAExporter &&
+           AllerALigneService(LigneServiceDeRang(e.RangLigneService + 1));
+  };
+  p.Premier = [aller] {
+    TEtatExport& e = Etat();
+    e.LignesServiceAExporter = NombreLignesServices();
+    e.RangLigneService = 0;
+    e.NumeroLigne = 1;
+    return aller();
+  };
+  p.Suivant = [aller] {
+    TEtatExport& e = Etat();
+    ++e.RangLigneService;
+    if (!aller()) return false;
+    ++e.NumeroLigne;
+    return true;
+  };
+  p.Maximum = [] { return Etat().LignesServiceAExporter; };
+  return p;
+}
+
 }  // namespace
 
 void PreparerCoursExport() {
@@ -281,7 +310,7 @@ TParcoursExport ParcoursExport(int32_t donnee, bool toutesFamilles, bool deploye
   switch (donnee) {
     case kDonneeMatieres:
       return ParTable(
-          TableMatieres, kIndexMatiereListe, kFamilleMatieres, toutesFamilles,
+          TableMatieres, kIndexMatiereListe, 2, kFamilleMatieres, toutesFamilles,
           [] { return TableMatieres->Visible && TableMatieres->DansExtraction; }, [] { return NombreMatieres(2); });
     case kDonneeEnseignants:
       return ParRelations(kGenreEnseignant, kFamilleEnseignants, toutesFamilles);
@@ -293,10 +322,15 @@ TParcoursExport ParcoursExport(int32_t donnee, bool toutesFamilles, bool deploye
       return ParRegroupements(deployer);
     case kDonneeEleves:
       return ParTable(
-          TableEleves, kIndexEleveVisibleMarque, kFamilleEleves, toutesFamilles,
+          TableEleves, kIndexEleveVisibleMarque, 1, kFamilleEleves, toutesFamilles,
           [] { return TableEleves->Visible && TableEleves->Marque; }, [] { return CompterEleves(2); });
     case kDonneeCours:
       return ParCours();
+    case kDonneeServicesProfs:
+    case kDonneeServicesClasses:
+    case kDonneeServicesSalles:
+    case kDonneeServicesMatieres:
+      return ParServices();
     default:
       return {};
   }

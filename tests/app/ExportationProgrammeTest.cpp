@@ -21,42 +21,23 @@
 #include "exchange/export/EtatExport.h"
 #include "exchange/export/Exportation.h"
 #include "foundation/Xi.h"
+#include "tests/app/EcoleExempleExport.h"
 #include "tests/exchange/OutilsEchange.h"
 
 namespace velcor::echange {
 namespace {
 
-class ExportationProgramme : public ::testing::Test {
+class ExportationProgramme : public essai::EcoleExempleExport {
  protected:
   void SetUp() override {
-    liaison_ = Liaison;
-    Liaison = {};
-    Liaison.MarquerBaseModifiee = [] {};
-    ASSERT_TRUE(LireBaseFichiers(VELCOR_EXEMPLE));
-    // Everything shown and extracted, as after "show all".
-    for (bool ok = XiPremier(TableMatieres, 0); ok; ok = XiSuivant(TableMatieres, 0)) {
-      TableMatieres->Visible = TableMatieres->DansExtraction = 1;
-      XiModifier(TableMatieres);
-    }
-    for (bool ok = XiPremier(TableRelationsRessources, 0); ok; ok = XiSuivant(TableRelationsRessources, 0)) {
-      TableRelationsRessources->Visible = 1;
-      XiModifier(TableRelationsRessources);
-    }
-    for (bool ok = XiPremier(TableCours, 0); ok; ok = XiSuivant(TableCours, 0)) {
-      TableCours->Visible = TableCours->DansPeriode = TableCours->DansExtraction = 1;
-      XiModifier(TableCours);
-    }
+    EcoleExempleExport::SetUp();
     considerees_ = SemainesConsiderees;
     SemainesConsiderees = TypeDomaineHebdomadaire();
     SemainesConsiderees.Inclure(1, 52);
-    ListeImportExport->Reinitialiser();
-    ReinitialiserEtatExport();
   }
   void TearDown() override {
     SemainesConsiderees = considerees_;
-    ListeImportExport->Reinitialiser();
-    ReinitialiserEtatExport();
-    Liaison = liaison_;
+    EcoleExempleExport::TearDown();
   }
   static std::vector<std::string> Colonnes(const std::string& ligne, const std::string& separateur) {
     std::vector<std::string> c;
@@ -69,7 +50,6 @@ class ExportationProgramme : public ::testing::Test {
   }
 
  private:
-  LiaisonServeur liaison_;
   TypeDomaineHebdomadaire considerees_;
 };
 
@@ -79,7 +59,7 @@ TEST_F(ExportationProgramme, ColumnsAreChosenMovedAndRemovedAndThePreviewFollows
   // The default format: seven columns, the number left available.
   EXPECT_EQ(x.NombreChoisis(), 7);
   EXPECT_EQ(x.NombreDisponibles(), 1);
-  const size_t matieres = static_cast<size_t>(XiNombre(TableMatieres));
+  const size_t matieres = static_cast<size_t>(XiNombre(TableMatieres) - 1);  // the "no subject" entry aside
   ASSERT_EQ(x.Previsualisation().size(), matieres) << "every subject, no header line";
   EXPECT_EQ(Colonnes(x.Previsualisation()[0], "->").size(), 7u) << "a tab shows as ->";
   // A custom order, then "Tous >": the catalogue's order.
@@ -130,9 +110,9 @@ TEST_F(ExportationProgramme, FilesAreReadBackByPythonAndAFailedWriteSaysSo) {
   const std::string lu = velcor::test::ExecuterPython(
       "import csv, sys\n"
       "rows = list(csv.reader(open(sys.argv[1], encoding='cp1252', newline=''), delimiter='\\t'))\n"
-      "print(len(rows), len(rows[0]), rows[0][0], rows[-1][0] != '')\n",
+      "print(len(rows), len(rows[0]), rows[0][0], rows[1][0] != '')\n",
       {x.NomFichierExport});
-  const int64_t matieres = XiNombre(TableMatieres);
+  const int64_t matieres = XiNombre(TableMatieres) - 1;
   EXPECT_EQ(lu, std::to_string(matieres + 1) + " 7 CODE True\n");
   // The same as a dBASE table.
   x.FixerType(0);

@@ -26,27 +26,15 @@
 #include "exchange/export/EtatExport.h"
 #include "exchange/export/ValeursExport.h"
 #include "foundation/Xi.h"
+#include "tests/app/EcoleExempleExport.h"
 
 namespace velcor::echange {
 namespace {
 
 std::string Lire(const uint8_t* champ, int32_t longueur) { return LireTexteCourt(champ, longueur); }
 
-class ValeursExportProgramme : public ::testing::Test {
+class ValeursExportProgramme : public essai::EcoleExempleExport {
  protected:
-  void SetUp() override {
-    liaison_ = Liaison;
-    Liaison = {};
-    Liaison.MarquerBaseModifiee = [] {};
-    ASSERT_TRUE(LireBaseFichiers(VELCOR_EXEMPLE));
-    ListeImportExport->Reinitialiser();
-    ReinitialiserEtatExport();
-  }
-  void TearDown() override {
-    ListeImportExport->Reinitialiser();
-    ReinitialiserEtatExport();
-    Liaison = liaison_;
-  }
   // The text of a field's value for the current records.
   static std::string Texte(int32_t donnee, int32_t numero) {
     const TRoutineColonne r = RoutineValeurExport(donnee, numero);
@@ -82,9 +70,6 @@ class ValeursExportProgramme : public ::testing::Test {
     }
     return 0;
   }
-
- private:
-  LiaisonServeur liaison_;
 };
 
 // Teachers not linked to the course.
