@@ -4,6 +4,15 @@ namespace velcor::echange {
 
 TEtatExport EtatExport;
 
-void ReinitialiserEtatExport() { EtatExport = TEtatExport(); }
+namespace {
+uint64_t generations = 0;
+}
+
+void ReinitialiserEtatExport() {
+  EtatExport = TEtatExport();
+  EtatExport.GenerationLigne = ++generations;
+}
+
+void NouvelleLigneExport() { EtatExport.GenerationLigne = ++generations; }
 
 }  // namespace velcor::echange

@@ -29,11 +29,16 @@ struct TEtatExport {
   // follows an option only while its box is enabled).
   bool DetaillerParSeancesActif = true;
   bool CoursDeployesActif = true;
+  // Changes whenever the course line changes (another course, session or run), so that what was
+  // gathered for the line is gathered again.
+  uint64_t GenerationLigne = 0;
 };
 
 extern TEtatExport EtatExport;
 
-// Back to the state before any run.
+// Back to the state before any run (a new line generation).
 void ReinitialiserEtatExport();
+// A new course line: what was gathered for the former one is dropped.
+void NouvelleLigneExport();
 
 }  // namespace velcor::echange

@@ -46,6 +46,39 @@ bool FinitPar(const std::string& nom, const std::string& fin) {
 
 TListeDonneesImportExportTS& L() { return *ListeImportExport; }
 
+// The duration columns of each data type: numeric (kind 4) in decimal hours, so that a dBASE
+// table gets a numeric field with a decimal point, text otherwise.
+bool ChampDuree(int32_t donnee, int32_t numero) {
+  const auto dans = [numero](std::initializer_list<std::pair<int32_t, int32_t>> plages) {
+    for (const auto& [de, a] : plages) {
+      if (numero >= de && numero <= a) return true;
+    }
+    return false;
+  };
+  switch (donnee) {
+    case kDonneeMatieres: return dans({{5, 5}, {7, 7}});
+    case kDonneeEnseignants: return dans({{5, 9}, {13, 14}, {100, 103}});
+    case kDonneeRegroupements: return numero == 4;
+    case kDonneeDiplomes: return dans({{6, 7}, {10, 10}});
+    case kDonneeSalles: return numero == 7;
+    case kDonneeCours: return dans({{2, 3}});
+    // The sub-fields of the first family and the first of the second fall in this range too.
+    case kDonneeServicesProfs: return dans({{6, 10}, {12, 13}, {25856, 26112}});
+    case kDonneeServicesClasses:
+    case kDonneeServicesMatieres: return dans({{7, 12}});
+    case kDonneeServicesSalles: return dans({{7, 9}});
+    default: return false;
+  }
+}
+
+void InitialiserTypesChampsSelonFormat(TDonneeImportExport& donnee) {
+  const int32_t genre = L().DureesEnDecimal ? 4 : kGenreTexte;
+  ParcourirChampsPositions(donnee, E, kChampsActifs, true, 0, -1, [&](TChampImportExport& c) {
+    if (ChampDuree(donnee.Numero, c.Numero)) c.Genre = genre;
+    return false;
+  });
+}
+
 }  // namespace
 
 TExportation::TExportation() {
@@ -215,8 +248,14 @@ ResultatExportation TExportation::Exporter(uint8_t destination, int32_t limite) 
     ++EtatExport.CompteurProgression;
     return parcours.Suivant();
   };
+  InitialiserTypesChampsSelonFormat(*donnee_);
   donnee_->PreparerColonnes(E, -1, {}, 10);
+  // Decimal hours keep their hundredths in a numeric dBASE field.
+  for (int32_t i = 1; i <= e.NombreColonnes(); ++i) {
+    if (e.Colonne(i).Genre == 4) e.Colonne(i).Decimales = 2;
+  }
   EtatExport.NumeroLigne = 0;
+  NouvelleLigneExport();
   e.ExporterFichier(0, limite);
   e.SurAccederAuPremier = nullptr;
   e.SurAvancer = nullptr;

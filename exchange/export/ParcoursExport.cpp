@@ -17,6 +17,7 @@
 #include "exchange/catalogue/CatalogueImportExport.h"
 #include "exchange/catalogue/DefinitionCatalogue.h"
 #include "exchange/export/EtatExport.h"
+#include "exchange/export/ValeursExport.h"
 #include "foundation/Xi.h"
 
 namespace velcor::echange {
@@ -178,12 +179,7 @@ bool ChampsPlaces(std::initializer_list<int32_t> numeros) {
 }
 
 int32_t CompterDuGenre(TypeGenreRessource genre) {
-  int32_t n = 0;
-  XiSauverPosition(TableRessources);
-  ParcourirRessourcesDuGenreCoursCourant(
-      genre, [](void* d) { return ++*static_cast<int32_t*>(d), false; }, &n, Etat().SemainesLigne, false);
-  XiRestaurerPosition(TableRessources);
-  return n;
+  return static_cast<int32_t>(RessourcesDeLaLigneCours(genre).size());
 }
 
 bool CoursRetenu() {
@@ -213,6 +209,7 @@ bool Deployes() { return ListeImportExport->CoursDeployes && Etat().CoursDeploye
 // The first week of the course's weeks moved into the line.
 void SeanceSuivante() {
   TEtatExport& e = Etat();
+  NouvelleLigneExport();
   e.SemainesLigne = TypeDomaineHebdomadaire();
   if (e.SemainesCours.EstVide()) return;
   const int s = TMethodesDomaine::PremiereSemaine(e.SemainesCours);
@@ -276,6 +273,7 @@ TParcoursExport ParServices() {
 
 void PreparerCoursExport() {
   TEtatExport& e = Etat();
+  NouvelleLigneExport();
   const TypeCours& c = *TableCours;
   const bool place = c.Etat != kEtatEchec && c.Etat != kEtatAPlacer && c.Etat != kEtatNonPlacable;
   e.SemainesCours = place ? c.SemainesPlacees : c.DomaineSemaines;

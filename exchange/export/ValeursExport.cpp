@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "accounting/ServiceCFA.h"
 #include "accounting/TableServices.h"
 #include "courses/Cours.h"
 #include "courses/EnvironnementCours.h"
@@ -25,6 +26,7 @@
 #include "data/tables/RelationsEleves.h"
 #include "data/tables/RelationsFamilles.h"
 #include "data/tables/RelationsRessources.h"
+#include "data/tables/RelationsRessourcesMatieres.h"
 #include "data/tables/Ressources.h"
 #include "data/tables/TextesRessources.h"
 #include "exchange/catalogue/CatalogueImportExport.h"
@@ -127,30 +129,34 @@ std::string NumeroCours() {
 
 // ---- a course's resources
 
-struct Comptage {
-  int32_t Nombre = 0;
-  int32_t Rang = 0;
-  uint32_t Trouve = 0;
+// What was gathered for the current course line.
+struct LigneCours {
+  uint64_t Generation = 0;
+  uint32_t Cours = 0;
+  TypeDomaineHebdomadaire Semaines;
+  bool Pret[kNombreGenresRessource] = {};
+  std::vector<uint32_t> Ressources[kNombreGenresRessource];
 };
 
-// Counts the resources walked and keeps the one of the wanted rank.
-bool CompterJusquALigne(void* donnees) {
-  Comptage& c = *static_cast<Comptage*>(donnees);
-  if (++c.Nombre < c.Rang) return false;
-  c.Trouve = XiNumeroCourant(TableRessources);
-  return true;
+LigneCours& Ligne() {
+  static LigneCours ligne;
+  return ligne;
+}
+
+bool AjouterRessourceDeLaLigne(void* donnees) {
+  static_cast<std::vector<uint32_t>*>(donnees)->push_back(XiNumeroCourant(TableRessources));
+  return false;
 }
 
 // The resource of the deployed line among those of the kinds (in order) over the line's weeks.
 uint32_t RessourceDeLaLigne(std::initializer_list<TypeGenreRessource> genres) {
-  Comptage c;
-  c.Rang = EtatExport.RangSousLigne;
-  XiSauverPosition(TableRessources);
+  size_t rang = static_cast<size_t>(std::max(0, EtatExport.RangSousLigne - 1));
   for (TypeGenreRessource g : genres) {
-    if (ParcourirRessourcesDuGenreCoursCourant(g, CompterJusquALigne, &c, EtatExport.SemainesLigne, false)) break;
+    const std::vector<uint32_t>& r = RessourcesDeLaLigneCours(g);
+    if (rang < r.size()) return r[rang];
+    rang -= r.size();
   }
-  XiRestaurerPosition(TableRessources);
-  return c.Trouve;
+  return 0;
 }
 
 bool CoursDeployes() { return Options().CoursDeployes != 0; }
@@ -167,14 +173,7 @@ std::string DeLaRessourceDeLaLigne(std::initializer_list<TypeGenreRessource> gen
   return t;
 }
 
-bool CoursAUnRegroupement() {
-  bool trouve = false;
-  XiSauverPosition(TableRessources);
-  ParcourirRessourcesDuGenreCoursCourant(
-      kGenreGroupe, [](void* d) { return *static_cast<bool*>(d) = true; }, &trouve, EtatExport.SemainesLigne, false);
-  XiRestaurerPosition(TableRessources);
-  return trouve;
-}
+bool CoursAUnRegroupement() { return !RessourcesDeLaLigneCours(kGenreGroupe).empty(); }
 
 // A text of each resource of the kind over the line's weeks, joined by ", ".
 struct ListeTextes {
@@ -378,6 +377,23 @@ void AjouterMatieres(TableRoutines& t) {
   t[{d, 8}] = Valeur([] { return COURT(TableMatieres->IdentifiantExterne); });
 }
 
+// The identifiers of the current teacher's subjects, joined by ", ".
+std::string IdentifiantsMatieresEnseignant() {
+  std::string texte;
+  XiSauverPosition(TableMatieres);
+  ParcourirMatieresDeRessourceCourante(
+      [](void* d) {
+        std::string& t = *static_cast<std::string*>(d);
+        if (!XiAllerA(TableMatieres, TableRelationsRessourcesMatieres->Matiere)) return false;
+        if (!t.empty()) t += ", ";
+        t += COURT(TableMatieres->IdentifiantExterne);
+        return false;
+      },
+      &texte);
+  XiRestaurerPosition(TableMatieres);
+  return texte;
+}
+
 void AjouterEnseignants(TableRoutines& t) {
   const int32_t d = kDonneeEnseignants;
   t[{d, 1}] = Valeur(NumeroParFamille);
@@ -401,11 +417,70 @@ void AjouterEnseignants(TableRoutines& t) {
   t[{d, 24}] = Valeur(TexteIdentifiant);
   t[{d, 25}] = Valeur(TexteNomsMatieresRessource);
   t[{d, 26}] = Valeur(TexteCodesMatieresRessource);
+  t[{d, 27}] = Valeur(IdentifiantsMatieresEnseignant);
   t[{d, 6}] = ValeurADroite(7, [] { return TexteVolumeRessource(Decimal(), false, ":"); });
   t[{d, 7}] = ValeurADroite(7, [] { return TexteServiceRealise(Decimal(), false, ":"); });
   t[{d, 15}] = ValeurADroite(7, [] { return TexteEcartRealiseVolume(Decimal(), false, ":"); });
   t[{d, 8}] = ValeurADroite(7, [] { return TexteEcartService(Decimal(), false, ":"); });
   t[{d, 14}] = ValeurADroite(7, [] { return TexteOccupationPeriodeRessource(Decimal(), false, ":"); });
+}
+
+// The apprenticeship-centre hour accounting of the current teacher (columns 104 to 135): the
+// program's own texts of it, whatever DureesEnDecimal; the values over the weeks considered
+// (100 to 103) as durations, empty when zero.
+std::string MinutesSurPeriode(const SemainesCFA& semaines) {
+  CalculerServiceEnseignantCFA(false);
+  int64_t minutes = 0;
+  for (int s = 1; s <= 52; ++s) minutes += SemainesConsiderees.Contient(s) ? semaines[static_cast<size_t>(s - 1)] : 0;
+  return minutes == 0 ? std::string() : TexteDureeSecondes(minutes * 60, "0");
+}
+
+void AjouterComptabiliteEnseignants(TableRoutines& t) {
+  const int32_t d = kDonneeEnseignants;
+  TypeDomaineHebdomadaire annee;
+  annee.Inclure(1, 52);
+  const auto a = [&t, d](int32_t numero, int32_t largeur, std::function<std::string()> texte) {
+    t[{d, numero}] = ValeurADroite(largeur, std::move(texte));
+  };
+  a(104, 5, TexteNombreMoisEnseignantCFA);
+  a(105, 5, TexteQuotiteMensuelleEnseignantCFA);
+  a(106, 8, TexteModeCalculHSEnseignantCFA);
+  a(107, 7, [] { return TexteT1EnseignantCFA(false); });
+  a(108, 8, NomStatutRessourceCourante);
+  a(109, 8, TexteCoefficientT2EnseignantCFA);
+  a(110, 7, [] { return TexteT2EnseignantCFA(false); });
+  a(111, 7, [] { return TexteT3EnseignantCFA(false); });
+  a(112, 7, TexteT1MaxSemaineEnseignantCFA);
+  a(113, 7, TexteT1MaxCycleEnseignantCFA);
+  a(114, 10, TexteTotalT1CFA);
+  a(115, 10, TexteTotalT2ConventionnelCFA);
+  a(116, 10, TexteTotalT3RetenuCFA);
+  a(117, 10, TexteTotalA1CFA);
+  a(118, 10, TexteResteT1CFA);
+  a(119, 10, TexteResteT3CFA);
+  a(120, 10, [annee] { return TexteHeuresSupSemainesCFA(annee); });
+  a(121, 10, TexteHeuresSupAnneeCFA);
+  a(122, 10, [annee] { return TexteHeuresA2Semaines(annee); });
+  a(123, 10, TexteHeuresComplementairesCFA);
+  a(124, 10, TexteT1RealiseCFA);
+  a(125, 10, TexteT2RealiseCFA);
+  a(126, 10, TexteT3RealiseCFA);
+  a(127, 10, TexteA1RealiseCFA);
+  a(128, 10, TexteTotal1RealiseCFA);
+  a(129, 10, TexteA2RealiseCFA);
+  a(130, 10, [] {
+    const int32_t minutes = TempsNonUtiliseRealiseCFA();
+    return minutes < 0 ? "- " + TCustomTime::MinutesEnTexte(-minutes) : TCustomTime::MinutesEnTexte(minutes);
+  });
+  a(131, 10, TexteVolumeRestantT1CFA);
+  a(132, 10, TexteVolumeRestantT2CFA);
+  a(133, 10, TexteVolumeRestantT3CFA);
+  a(134, 10, TexteVolumeRestantA1CFA);
+  a(135, 10, TexteVolumeRestantA2CFA);
+  a(100, 8, [] { return MinutesSurPeriode(ServiceCFA.T1); });
+  a(101, 8, [] { return MinutesSurPeriode(ServiceCFA.T2Conv); });
+  a(102, 8, [] { return MinutesSurPeriode(ServiceCFA.T2Reel); });
+  a(103, 8, [] { return MinutesSurPeriode(ServiceCFA.T3); });
 }
 
 void AjouterDiplomes(TableRoutines& t) {
@@ -442,6 +517,7 @@ void AjouterEleves(TableRoutines& t) {
   t[{d, 14}] = Valeur([] { return COURT(E().Adresse1); });
   t[{d, 15}] = Valeur([] { return COURT(E().Adresse2); });
   t[{d, 16}] = Valeur([] { return COURT(E().CodePostal); });
+  t[{d, 17}] = Valeur(VilleEleveCourant);
   t[{d, 18}] = Valeur([] { return COURT(E().TelFixe); });
   t[{d, 19}] = Valeur([] { return COURT(E().TelPortable); });
   t[{d, 7}] = Valeur([] { return COURT(E().NumeroNational); });
@@ -531,7 +607,6 @@ void AjouterCours(TableRoutines& t) {
     const int32_t format = Options().FormatNomsProfs;
     return Enseignants(format, [format] { return NomCompletEnseignant(format == 2 || format == 3, format == 1 || format == 3); });
   });
-  t[{d, 40}] = Valeur([] { return std::string(); });
   t[{d, 18}] = Valeur([] { return ClassesDuCours(true, false); });
   t[{d, 14}] = Valeur([] { return ClassesDuCours(false, true); });
   t[{d, 19}] = Valeur([] { return ClassesDuCours(true, true); });
@@ -609,6 +684,7 @@ const TableRoutines& Routines() {
     TableRoutines t;
     AjouterMatieres(t);
     AjouterEnseignants(t);
+    AjouterComptabiliteEnseignants(t);
     AjouterDiplomes(t);
     AjouterEleves(t);
     AjouterRegroupements(t);
@@ -717,6 +793,26 @@ std::string TexteIdentClassesCours(const TypeDomaineHebdomadaire& semaines) {
   ListeClasses l;
   l.Identifiants = true;
   return ListeClassesCours(semaines, l);
+}
+
+const std::vector<uint32_t>& RessourcesDeLaLigneCours(TypeGenreRessource genre) {
+  LigneCours& l = Ligne();
+  const uint32_t cours = XiNumeroCourant(TableCours);
+  if (l.Generation != EtatExport.GenerationLigne || l.Cours != cours || !(l.Semaines == EtatExport.SemainesLigne)) {
+    l = LigneCours();
+    l.Generation = EtatExport.GenerationLigne;
+    l.Cours = cours;
+    l.Semaines = EtatExport.SemainesLigne;
+  }
+  const size_t g = std::min<size_t>(genre, kNombreGenresRessource - 1);
+  if (!l.Pret[g]) {
+    XiSauverPosition(TableRessources);
+    ParcourirRessourcesDuGenreCoursCourant(genre, AjouterRessourceDeLaLigne, &l.Ressources[g], EtatExport.SemainesLigne,
+                                           false);
+    XiRestaurerPosition(TableRessources);
+    l.Pret[g] = true;
+  }
+  return l.Ressources[g];
 }
 
 TRoutineColonne RoutineValeurExport(int32_t donnee, int32_t numero) {

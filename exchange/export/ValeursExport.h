@@ -8,8 +8,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "exchange/VclImportExport.h"
+#include "data/tables/Ressources.h"
 #include "foundation/Domaine.h"
 
 namespace velcor::echange {
@@ -46,6 +48,11 @@ std::string TexteNomRessourceClasse(bool code, bool nom, bool complet);
 // classes, parts and options; the identifiers likewise.
 std::string TexteClassesCours(const TypeDomaineHebdomadaire& semaines, bool code, bool nom, bool complet);
 std::string TexteIdentClassesCours(const TypeDomaineHebdomadaire& semaines);
+
+// The resources of a kind of the current course over the line's weeks (SemainesLigne), in the
+// order the course's walk gives them, gathered once per line: every cell of the line and the
+// count of deployed lines read the same list.
+const std::vector<uint32_t>& RessourcesDeLaLigneCours(TypeGenreRessource genre);
 
 // The value routine of a field of a data type (none when it has none).
 TRoutineColonne RoutineValeurExport(int32_t donnee, int32_t numero);

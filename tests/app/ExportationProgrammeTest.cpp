@@ -124,6 +124,23 @@ TEST_F(ExportationProgramme, FilesAreReadBackByPythonAndAFailedWriteSaysSo) {
       "print(len(list(t)), t.field_names[0])\n",
       {x.NomFichierExport});
   EXPECT_EQ(dbf, std::to_string(matieres) + " CODE\n");
+  // Courses in decimal hours: a numeric field holding 1.00 for a one-hour course.
+  TExportation cours;
+  ASSERT_TRUE(cours.ChoisirDonnee(kDonneeCours));
+  cours.Aucun();
+  cours.Ajouter(1);  // the duration, after the unplaced number
+  cours.FixerType(0);
+  cours.FixerOption(ListeImportExport->DureesEnDecimal, true);
+  cours.NomFichierExport = (dossier / "EXP_CRS.DBF").string();
+  ASSERT_EQ(cours.Exporter(0, 0), ResultatExportation::Termine);
+  const std::string duree = velcor::test::ExecuterPython(
+      "import dbfread, sys\n"
+      "t = dbfread.DBF(sys.argv[1])\n"
+      "f = t.fields[0]\n"
+      "print(f.type, f.decimal_count, next(iter(t))[f.name])\n",
+      {cours.NomFichierExport});
+  EXPECT_EQ(duree, "N 2 1.0\n");
+  ListeImportExport->DureesEnDecimal = 0;
   // The preview of a dBASE export shows the columns' names.
   ASSERT_FALSE(x.Previsualisation().empty());
   EXPECT_EQ(x.Previsualisation()[0].rfind("CODE", 0), 0u) << x.Previsualisation()[0];

@@ -88,6 +88,17 @@ std::vector<uint32_t> AutresEnseignants(uint32_t cours, size_t nombre) {
   return autres;
 }
 
+// The fields whose value is not built yet; the list only shrinks.
+TEST_F(ValeursExportProgramme, EveryExportedFieldHasItsValueButTheListedOnes) {
+  const std::vector<std::string> attendus = {"3/11 ColClasseCursus", "4/11 ColSalleSite", "5/40 CoursIdentEleve",
+                                             "5/36 ColCoursSite"};
+  std::vector<std::string> sans = ChampsSansRoutine(kSensExportation);
+  std::sort(sans.begin(), sans.end());
+  std::vector<std::string> tries = attendus;
+  std::sort(tries.begin(), tries.end());
+  EXPECT_EQ(sans, tries);
+}
+
 TEST_F(ValeursExportProgramme, NumbersFollowTheFormatAndTheRowState) {
   struct Cas {
     uint8_t Type;
