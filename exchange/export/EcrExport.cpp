@@ -26,6 +26,7 @@
 #include "kernel/Traduction.h"
 #include "platform/core/Format.h"
 #include "platform/core/TexteQt.h"
+#include "accounting/TableServices.h"
 #include "screens/services/ServicesAffichage.h"
 #include "shell/CommandesMenus.h"
 #include "shell/EcranPrincipal.h"
@@ -416,6 +417,19 @@ void TFicheExport::Initialiser(uint8_t) {
   actif(kDonneeDiplomes, 12, GestionParEleves());
   actif(kDonneeCours, 38, GestionParEleves());
   for (int32_t n = 104; n <= 135; ++n) actif(kDonneeEnseignants, n, false);
+  // The durations on public holidays, and the placed durations' texts, follow the services' setting.
+  const bool feries = ReglageServicesActif(ReglageServices::JoursFeries);
+  actif(kDonneeServicesMatieres, 8, feries);
+  actif(kDonneeServicesProfs, 9, feries);
+  actif(kDonneeServicesClasses, 8, feries);
+  for (const auto& [donnee, numero] : {std::pair{kDonneeServicesMatieres, 7}, {kDonneeServicesProfs, 8}, {kDonneeServicesClasses, 7}}) {
+    if (TDonneeImportExport* d = L().DonneeParNumero(donnee)) {
+      if (TChampImportExport* c = ChampParNumero(*d, numero)) {
+        c->Libelle = TraduireCle(feries ? "SupConstPlacesOuvres" : "SupConstPlac\xE9s2");
+        c->Intitule = TraduireCle(feries ? "SupImportExportPlacesOuvresC" : "SupImportExportPlacesC");
+      }
+    }
+  }
   // The type of the current display; nothing selected when it is not exported.
   const int32_t donnee = DonneeAffichee();
   const int rang = L().DonneeEstDisponible(E, donnee) ? CBTypeDonnees->findData(donnee) : -1;

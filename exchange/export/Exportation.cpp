@@ -233,6 +233,7 @@ ResultatExportation TExportation::Exporter(uint8_t destination, int32_t limite) 
   const TParcoursExport parcours =
       ParcoursExport(donnee_->Numero, L().ExportToutesFamilles != 0, L().CoursDeployes != 0);
   if (!parcours.Premier) return ResultatExportation::Annule;
+  if (destination == 1) lignes_.clear();
   const auto garder = [this, destination](const std::string& ligne) {
     if (destination == 1) lignes_.push_back(ligne.substr(0, kLongueurLignePrevisualisation));
   };
