@@ -110,14 +110,14 @@ TEST_F(EcrExportProgramme, TheScreenOpensOnTheCurrentPagesTypeAndExportsThroughI
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_NE(messages_[0].find("x.DBF"), std::string::npos) << messages_[0];
 
-  // Escape asks to save the modified format.
+  fiche.show();
+  fiche.grab().save(QString::fromStdString(std::string(VELCOR_BINARY_DIR) + "/screens/export.png"));
+  // Fermer (as Escape) asks to save the modified format.
   messages_.clear();
-  QTest::keyClick(&fiche, Qt::Key_Escape);
+  ASSERT_TRUE(fiche.Exportation().FormatModifie);
+  QTest::mouseClick(fiche.ButtonFermer, Qt::LeftButton);
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_EQ(messages_[0], TraduireCle("EcrExporConfirmerEnregistrementFormatExport"));
-  QWidget* capture = &fiche;
-  fiche.show();
-  capture->grab().save(QString::fromStdString(std::string(VELCOR_BINARY_DIR) + "/screens/export.png"));
 }
 
 TEST_F(EcrExportProgramme, TheCloseBoxAsksNothingAndASavedFormatLoadsBack) {
