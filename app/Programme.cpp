@@ -8,6 +8,7 @@
 #include "commands/ModulesCommandes.h"
 #include "exchange/export/EcrExport.h"
 #include "exchange/export/ModulesExport.h"
+#include "exchange/import/ModulesImport.h"
 
 #include "grid/GrilleZoom.h"
 #include "grid/GrilleDisponibilites.h"
@@ -272,7 +273,7 @@ void BrancherControles() {
 }  // namespace
 
 ChaineDemarrage DemarrageProgramme() {
-  return ChaineDemarrage({commandes::DemarrageCommandes(), echange::DemarrageExport()}, {});
+  return ChaineDemarrage({commandes::DemarrageCommandes(), echange::DemarrageExport(), echange::DemarrageImport()}, {});
 }
 
 void BrancherProgramme() {

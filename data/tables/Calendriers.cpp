@@ -176,6 +176,11 @@ bool DomaineDePeriodeNommee(const std::string& periode, const std::string& calen
   return trouve;
 }
 
+bool PeriodeDeCalendrierParNoms(const std::string& periode, const std::string& calendrier,
+                                TypeDomaineHebdomadaire& semaines) {
+  return DomaineDePeriodeNommee(periode, RognerTexte(calendrier), semaines);
+}
+
 bool CalendrierUtilise(uint32_t numero) {
   // Unset, nobody can tell: the calendar is taken as used, so that no deletion leaves a class on it.
   if (!RessourcesCalendriers.CalendrierUtilise) return true;

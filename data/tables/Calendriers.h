@@ -80,6 +80,10 @@ bool PositionnerCalendrier(int32_t ident);
 bool ChercherCalendrierParNom(const std::string& nom);
 bool DomaineDePeriodeNommee(const std::string& periode, const std::string& calendrier,
                             TypeDomaineHebdomadaire& domaine);
+// The weeks of the period of that name of the calendar of that name, both names trimmed and compared
+// without regard to case; false (and no week) when either is missing. The current record is kept.
+bool PeriodeDeCalendrierParNoms(const std::string& periode, const std::string& calendrier,
+                                TypeDomaineHebdomadaire& semaines);
 bool CalendrierUtilise(uint32_t numero);
 using RoutineCalendrier = std::function<bool(uint32_t numero)>;
 bool ParcourirCalendriers(const RoutineCalendrier& routine);

@@ -34,29 +34,7 @@ std::string Descripteur(const std::string& nom, char lettre, int longueur, int d
   return nom + Zeros(11 - nom.size()) + lettre + Zeros(4) + Octets({longueur, decimales}) + Zeros(14);
 }
 
-// The French locale for the numbers of the process (compiled into the build tree, as the machine
-// may hold none), put back when it ends.
-class LocaleFrancaise {
- public:
-  LocaleFrancaise() {
-    const fs::path dossier = fs::path(VELCOR_BINARY_DIR) / "tests" / "exchange" / "locales";
-    if (!fs::exists(dossier / "fr_FR.UTF-8" / "LC_NUMERIC")) {
-      fs::create_directories(dossier);
-      velcor::test::SortieCommande("localedef -i fr_FR -f UTF-8 '" + (dossier / "fr_FR.UTF-8").string() +
-                                   "' > /dev/null 2>&1");
-    }
-    setenv("LOCPATH", dossier.c_str(), 1);
-    active_ = std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") != nullptr;
-    unsetenv("LOCPATH");
-    if (!active_) ADD_FAILURE() << "the French locale cannot be made: install locales (localedef's sources)";
-  }
-  ~LocaleFrancaise() { std::setlocale(LC_NUMERIC, "C"); }
-  bool Active() const { return active_; }
-  static std::string Separateur() { return std::localeconv()->decimal_point; }
-
- private:
-  bool active_ = false;
-};
+using velcor::test::LocaleFrancaise;
 
 TEST(DBase, TableVideOctetParOctet) {
   const fs::path d = DossierEssai("dbase-vide");

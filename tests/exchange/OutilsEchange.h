@@ -6,7 +6,9 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <clocale>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -86,6 +88,30 @@ class LimiteTailleFichiers {
  private:
   rlimit avant_{};
   sighandler_t signalAvant_;
+};
+
+// The French locale for the numbers of the process (compiled into the build tree, as the machine
+// may hold none), put back when it ends.
+class LocaleFrancaise {
+ public:
+  LocaleFrancaise() {
+    const std::filesystem::path dossier = std::filesystem::path(VELCOR_BINARY_DIR) / "tests" / "exchange" / "locales";
+    if (!std::filesystem::exists(dossier / "fr_FR.UTF-8" / "LC_NUMERIC")) {
+      std::filesystem::create_directories(dossier);
+      velcor::test::SortieCommande("localedef -i fr_FR -f UTF-8 '" + (dossier / "fr_FR.UTF-8").string() +
+                                   "' > /dev/null 2>&1");
+    }
+    setenv("LOCPATH", dossier.c_str(), 1);
+    active_ = std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") != nullptr;
+    unsetenv("LOCPATH");
+    if (!active_) ADD_FAILURE() << "the French locale cannot be made: install locales (localedef's sources)";
+  }
+  ~LocaleFrancaise() { std::setlocale(LC_NUMERIC, "C"); }
+  bool Active() const { return active_; }
+  static std::string Separateur() { return std::localeconv()->decimal_point; }
+
+ private:
+  bool active_ = false;
 };
 
 }  // namespace velcor::test

@@ -1,0 +1,66 @@
+#pragma once
+// The cells of the import preview: every cell the preview pass reads, with its text as read, whether
+// its column is imported, the reader's note when it corrected or ignored the value, and whether its
+// whole line was refused with the reason. The preview list draws the file from this table and shows
+// a cell's note as its hint; the import pass records nothing here. The line counter that readers and
+// line handlers share lives here too.
+//
+// A record table of `TypeCelluleImport`, one index (1): line then column, each compared as unsigned
+// 32-bit values, unique (a second cell of the same line and column is refused silently). Texts are
+// short strings of at most 255 characters; a note is its two texts joined by CR LF.
+
+#include <cstdint>
+#include <string>
+
+#include "exchange/VclImportExport.h"
+
+namespace velcor::platform {
+class TStream;
+}
+
+namespace velcor::echange {
+
+inline constexpr int32_t kLongueurTexteCellule = 255;
+
+struct TypeCelluleImport {
+  int32_t Ligne = 0;
+  int32_t Colonne = 0;
+  uint8_t LigneIgnoree = 0;
+  uint8_t Signalee = 0;
+  uint8_t NonImportee = 0;
+  uint8_t Texte[kLongueurTexteCellule + 1] = {};
+  uint8_t Message[kLongueurTexteCellule + 1] = {};
+};
+
+// The table (its record buffer), nil until the first preview pass.
+extern TypeCelluleImport* CellulesImport;
+// The number of the line being read (1 for the first line after an optional heading).
+extern int32_t LigneCourante;
+// The number of columns the preview list shows; the screen sets it before a read and the preview
+// pass raises it to the greatest column recorded.
+extern int32_t NombreColonnesImport;
+
+void CreerCellulesImport();
+void LibererCellulesImport();
+// Fills the buffer (the text cut to 255 characters), inserts nothing.
+void PreparerCellule(const std::string& texte, int32_t ligne, int32_t colonne, bool nonImportee);
+void SignalerCellule(const std::string& premier, const std::string& second);
+// Inserts the buffer; the column count follows a cell inserted.
+void EnregistrerCellule();
+void AjusterNombreColonnesImport(int32_t colonne);
+// Every recorded cell of the line is marked refused and its note becomes "SupImportErreurLigneIgnoree"
+// and the reason.
+void IgnorerLigneImport(int32_t ligne, const std::string& raison);
+// The next line; the progress window, when shown, follows the stream's position.
+void AvancerLigneImport(platform::TStream& flux);
+// The routine of a file column without a field: in the preview pass the cell is recorded as not
+// imported.
+void LireColonneNonImportee(TOrzFichierImportExport& composant, int32_t colonne, int32_t genre, int32_t largeur,
+                            int32_t decimales, bool& continuer, std::string& texte, bool& ecrire);
+
+// The recorded cell at (line, column), copied; false when there is none (or no table).
+bool CelluleImport(int32_t ligne, int32_t colonne, TypeCelluleImport& cellule);
+std::string TexteCellule(const TypeCelluleImport& cellule);
+std::string MessageCellule(const TypeCelluleImport& cellule);
+
+}  // namespace velcor::echange

@@ -1,0 +1,187 @@
+// The field readers of an import as one table of (reader, cell text, pass) -> (value of the line
+// being imported, note of the cell): the Part's cases of texts, counts, durations at 2 steps an
+// hour and 20 a day, weightings, memos, week numbers, birth dates, calendars, owners, the annual
+// duration dropped, and the password never recorded as typed.
+
+#include "exchange/import/LecteursChampsImport.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/base/GlobalesBase.h"
+#include "data/tables/Calendriers.h"
+#include "exchange/catalogue/CatalogueImportExport.h"
+#include "exchange/import/CellulesImport.h"
+#include "foundation/Xi.h"
+#include "kernel/Traduction.h"
+#include "network/users/BaseUtilisateurs.h"
+#include "platform/core/CalendrierFrancais.h"
+
+namespace velcor::echange {
+namespace {
+
+using L = TypeLigneImportee;
+
+// The line-start values the handlers give.
+TypeLigneImportee Debut() {
+  TypeLigneImportee l;
+  l.ValRessourceNom = l.ValMatiereCode = l.ValMatiereLibelle = l.ValProfEmail = l.ValEleveEMail = "debut";
+  l.ValProfMotDePasse = l.ValSalleProprietaire = l.ValCoursMemo = l.ValCoursDomaine = l.ValDiplomeCalendrier = "debut";
+  l.ValRessourceEffectif = l.ValSalleNombre = l.ValMatiereMHJ = l.ValCoursDuree = l.ValModuleDuree = l.ValProfApport = 7;
+  l.ValCoursPonderation = 36000;
+  l.ValProfDateNaissance = l.ValEleveDateNaissance = 5;
+  return l;
+}
+
+std::string TexteLu(std::string L::*champ) { return LigneImportee.*champ; }
+std::string EntierLu(int32_t L::*champ) { return std::to_string(LigneImportee.*champ); }
+std::string DateLue(TDateTime L::*champ) { return std::to_string(static_cast<int64_t>(LigneImportee.*champ)); }
+
+TEST(LecteursChampsImport, EachReaderStoresItsValueAndNotesItsCell) {
+  const GeometrieGrille geometrie = Geometrie;
+  Geometrie.CreneauxParHeure = 2;
+  Geometrie.CreneauxParJour = 20;
+  Geometrie.PlacesParSemaine = 100;
+  // The user's preferences (above this floor) say no calendar week numbers.
+  SemainesCalendairesUtilisateur = [] { return false; };
+  const std::string code = reseau::CodeUtilisateurConnecte;
+  reseau::CodeUtilisateurConnecte = "ABC";
+  const auto cle = [](const char* premier, const char* second) {
+    return TraduireCle(premier) + "\r\n" + TraduireCle(second);
+  };
+  const std::string C = "SupImportErreurChampCorrige", I = "SupImportErreurChampIgnore";
+  const auto aujourdhui = [] {
+    const std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    return std::to_string(static_cast<int64_t>(platform::EncoderDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday)));
+  };
+  struct Cas {
+    const char* lecteur;
+    std::string texte;
+    bool apercu;
+    std::function<std::string()> valeur;
+    std::string attendue;
+    std::string note;  // "" for none
+  };
+  const Cas cas[] = {
+      {"LireRessourceNom", "  Atelier ", true, [] { return TexteLu(&L::ValRessourceNom); }, "Atelier",
+       cle(C.c_str(), "SupImportErreurBlancsEnBoutDeChaine")},
+      {"LireMatiereCode", "ABCDEFGHIJKLMNO QRST", true, [] { return TexteLu(&L::ValMatiereCode); }, "ABCDEFGHIJKLMNO",
+       cle(C.c_str(), "SupImportErreurChampTropLong")},
+      {"LireMatiereLibelle", "   ", true, [] { return TexteLu(&L::ValMatiereLibelle); }, "debut", ""},
+      {"LireRessourceEffectif", "abc", true, [] { return EntierLu(&L::ValRessourceEffectif); }, "7",
+       cle(I.c_str(), "SupImportErreurChampMalForme")},
+      {"LireRessourceEffectif", "-5", true, [] { return EntierLu(&L::ValRessourceEffectif); }, "0",
+       cle(C.c_str(), "SupImportErreurValeurNegative")},
+      {"LireRessourceEffectif", "1200", false, [] { return EntierLu(&L::ValRessourceEffectif); }, "999", ""},
+      {"LireSalleNombre", "0", true, [] { return EntierLu(&L::ValSalleNombre); }, "1",
+       cle(C.c_str(), "SupImportErreurValeurNegativeOuNulle")},
+      {"LireProfEmail", "secretariat.lycee", true, [] { return TexteLu(&L::ValProfEmail); }, "debut",
+       cle(I.c_str(), "SupImportErreurEMailMalForme")},
+      {"LireEleveEMail", "secretariat.lycee", true, [] { return TexteLu(&L::ValEleveEMail); }, "secretariat.lycee", ""},
+      {"LireMatiereMHJ", "3h20", true, [] { return EntierLu(&L::ValMatiereMHJ); }, "6",
+       cle(C.c_str(), "SupImportErreurValeurNonMultiplePasHoraire")},
+      {"LireMatiereMHJ", "30", true, [] { return EntierLu(&L::ValMatiereMHJ); }, "20",
+       cle(C.c_str(), "SupImportErreurSeuilJourDepasse")},
+      {"LireMatiereMHJ", "-2", true, [] { return EntierLu(&L::ValMatiereMHJ); }, "0", ""},
+      {"LireCoursDuree", "0", true, [] { return EntierLu(&L::ValCoursDuree); }, "1",
+       cle(C.c_str(), "SupImportErreurValeurNegativeOuNulle")},
+      {"LireModuleDuree", "12,5", false, [] { return EntierLu(&L::ValModuleDuree); }, "1250", ""},
+      {"LireProfApport", "1h20", false, [] { return EntierLu(&L::ValProfApport); }, "133", ""},
+      // The contribution is read in minutes in the preview too (bound: 100 places of 30 minutes, 52 weeks).
+      {"LireProfApport", "1h20", true, [] { return EntierLu(&L::ValProfApport); }, "133", ""},
+      {"LireProfApport", "3000", true, [] { return EntierLu(&L::ValProfApport); }, std::to_string(156000 * 100 / 60),
+       cle(C.c_str(), "SupImportErreurSeuilAnnuelDepasse")},
+      {"LireCoursPonderation", "1.00001", true, [] { return EntierLu(&L::ValCoursPonderation); }, "36000",
+       cle(C.c_str(), "SupImportErreurPonderationArrondie")},
+      {"LireCoursPonderation", "1,00001", false, [] { return EntierLu(&L::ValCoursPonderation); }, "36000", ""},
+      {"LireCoursPonderation", "11", true, [] { return EntierLu(&L::ValCoursPonderation); }, "360000",
+       cle(C.c_str(), "SupImportErreurSeuilMaxDepasse")},
+      {"LireCoursPonderation", "0.0000138888", false, [] { return EntierLu(&L::ValCoursPonderation); }, "0", ""},
+      // A malformed weighting keeps the line-start weighting, in both passes.
+      {"LireCoursPonderation", "abc", true, [] { return EntierLu(&L::ValCoursPonderation); }, "36000",
+       cle(C.c_str(), "SupImportErreurChampMalFormeDefaut")},
+      {"LireCoursPonderation", "abc", false, [] { return EntierLu(&L::ValCoursPonderation); }, "36000", ""},
+      {"LireCoursMemo", "ligne 1\xA7ligne 2", false, [] { return TexteLu(&L::ValCoursMemo); }, "ligne 1\r\nligne 2", ""},
+      {"LireCoursMemo", "ligne 1\xA7ligne 2", true, [] { return TexteLu(&L::ValCoursMemo); }, "ligne 1\xA7ligne 2", ""},
+      {"LireCoursDomaine", "", true, [] { return TexteLu(&L::ValCoursDomaine); }, "",
+       cle(I.c_str(), "SupImportErreurFormatDomaine")},
+      {"LireEleveDateNaissance", "29/12/1899", true, [] { return DateLue(&L::ValEleveDateNaissance); }, "0",
+       cle(C.c_str(), "SupImportErreurValeurHorsLimites")},
+      {"LireEleveDateNaissance", "", true, [] { return DateLue(&L::ValEleveDateNaissance); }, "0",
+       cle(C.c_str(), "SupImportErreurChampMalForme")},
+      {"LireProfDateNaissance", "", true, [] { return DateLue(&L::ValProfDateNaissance); }, "0",
+       cle(I.c_str(), "SupImportErreurChampMalForme")},
+      {"LireProfDateNaissance", "01/01/2999", true, [] { return DateLue(&L::ValProfDateNaissance); }, aujourdhui(),
+       cle(C.c_str(), "SupImportErreurValeurHorsLimites")},
+      {"LireDiplomeCalendrier", "", true, [] { return TexteLu(&L::ValDiplomeCalendrier); }, "",
+       cle(C.c_str(), "SupImportErreurCalendrierInconnu")},
+      {"LireDiplomeCalendrier", TraduireCle("SupConstD\xE9" "faut2"), true, [] { return TexteLu(&L::ValDiplomeCalendrier); },
+       TraduireCle("SupConstD\xE9" "faut2"), ""},
+      // Not an administrator: another user's code is noted, and the import keeps the line-start owner.
+      {"LireSalleProprietaire", "XYZ", true, [] { return TexteLu(&L::ValSalleProprietaire); }, "XYZ",
+       TraduireCle(C) + "\r\n" + TraduireFormat("SupConstCet_utilisateur_est_inconnu,_il_sera_rem8", {std::string("ABC")})},
+      {"LireSalleProprietaire", "ABC", true, [] { return TexteLu(&L::ValSalleProprietaire); }, "ABC", ""},
+      {"LireSalleProprietaire", "XYZ", false, [] { return TexteLu(&L::ValSalleProprietaire); }, "debut", ""},
+      {"LireProfMotDePasse", "secret", false, [] { return TexteLu(&L::ValProfMotDePasse); }, "debut", ""},
+  };
+  TOrzFichierImport importeur;
+  for (const Cas& c : cas) {
+    LigneImportee = Debut();
+    CreerCellulesImport();
+    LigneCourante = 1;
+    importeur.FixerVisualisation(c.apercu ? 1 : 0);
+    const TRoutineColonne lecteur = LecteurImport(c.lecteur);
+    ASSERT_TRUE(lecteur) << c.lecteur;
+    bool continuer = true, ecrire = true;
+    std::string texte = c.texte;
+    lecteur(importeur, 2, 256, 0, 0, continuer, texte, ecrire);
+    EXPECT_TRUE(continuer);
+    EXPECT_EQ(texte, c.texte) << "the cell text is left as it is";
+    EXPECT_EQ(c.valeur(), c.attendue) << c.lecteur << " '" << c.texte << "' " << (c.apercu ? "preview" : "import");
+    TypeCelluleImport cellule;
+    const bool enregistree = CelluleImport(1, 2, cellule);
+    EXPECT_EQ(enregistree, c.apercu) << c.lecteur << ": cells are recorded in the preview only";
+    if (enregistree) {
+      EXPECT_EQ(MessageCellule(cellule), c.note) << c.lecteur << " '" << c.texte << "'";
+      EXPECT_EQ(cellule.Signalee, c.note.empty() ? 0 : 1) << c.lecteur;
+    }
+  }
+
+  // The annual duration is read, noted and dropped; its column shows as not imported.
+  LigneImportee = Debut();
+  CreerCellulesImport();
+  importeur.FixerVisualisation(1);
+  bool continuer = true, ecrire = true;
+  std::string texte = "abc";
+  LecteurImport("LireCoursDureeAnnuelle")(importeur, 3, 256, 0, 0, continuer, texte, ecrire);
+  TypeCelluleImport cellule;
+  ASSERT_TRUE(CelluleImport(1, 3, cellule));
+  EXPECT_EQ(cellule.NonImportee, 1);
+  EXPECT_EQ(MessageCellule(cellule), cle(I.c_str(), "SupImportErreurChampMalForme"));
+
+  // A password is recorded masked: the text typed is nowhere among the cells.
+  texte = "secret";
+  LecteurImport("LireProfMotDePasse")(importeur, 4, 256, 0, 0, continuer, texte, ecrire);
+  ASSERT_TRUE(CelluleImport(1, 4, cellule));
+  EXPECT_EQ(TexteCellule(cellule), kMotDePasseMasque);
+  for (bool b = XiPremier(CellulesImport, 1); b && XiNumeroCourant(CellulesImport) != 0; b = XiSuivant(CellulesImport, 1))
+    EXPECT_EQ(TexteCellule(*CellulesImport).find("secret"), std::string::npos);
+
+  EXPECT_EQ(NombreLecteursImport(), 100);
+  EXPECT_EQ(ChampsSansRoutine(0), std::vector<std::string>{}) << "every importable field of the catalogue has its reader";
+  EXPECT_FALSE(LecteurImport("LireRien"));
+  LibererCellulesImport();
+  LigneCourante = 0;
+  reseau::CodeUtilisateurConnecte = code;
+  SemainesCalendairesUtilisateur = nullptr;
+  Geometrie = geometrie;
+}
+
+}  // namespace
+}  // namespace velcor::echange

@@ -1,0 +1,189 @@
+// The value readers of imported cells, each as a table of (text, bounds, value before) -> (result,
+// value after): the duration's examples at 1, 2, 4 and 6 steps an hour, its signs and its early
+// stops; texts trimmed and cut; addresses; whole and real numbers (a comma or a point, under the
+// French locale too); dates; week numbers; calendar periods against a calendar of the base.
+
+#include "exchange/import/LecturesImport.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "data/base/TextesCourts.h"
+#include "data/tables/Calendriers.h"
+#include "foundation/Domaine.h"
+#include "foundation/Xi.h"
+#include "platform/core/CalendrierFrancais.h"
+#include "tests/exchange/OutilsEchange.h"
+
+namespace velcor::echange {
+namespace {
+
+TEST(LecturesImport, DurationsAreEvaluatedCharacterByCharacter) {
+  struct Cas {
+    const char* texte;
+    UniteDuree unite;
+    int32_t parHeure, minimum, maximum;
+    TypeResultatLecture resultat;
+    int32_t valeur;  // the destination starts at 7
+  };
+  constexpr UniteDuree M = UniteDuree::Minutes, P = UniteDuree::Pas;
+  const Cas cas[] = {
+      {"1,5", M, 2, 0, 6000, RL_Correct, 90},
+      {"1,5", P, 2, 0, 6000, RL_Correct, 3},
+      {"1.05", M, 2, 0, 6000, RL_Correct, 63},
+      {"1:5", M, 2, 0, 6000, RL_Correct, 65},
+      {"1h", M, 2, 0, 6000, RL_Correct, 60},
+      {"1x", M, 2, 0, 6000, RL_Correct, 60},
+      {"h30", M, 2, 0, 6000, RL_Correct, 30},
+      {" 3h30 ", M, 2, 0, 6000, RL_Correct, 210},
+      {"1h75", M, 2, 0, 6000, RL_MalForme, 67},   // the value before the fault stays
+      {"1h30x", M, 2, 0, 6000, RL_MalForme, 90},
+      {"1,999", M, 2, 0, 6000, RL_MalForme, 119},
+      {"0h45", P, 2, 0, 6000, RL_NonMultiplePas, 1},
+      {"2", P, 1, 0, 100, RL_Correct, 2},
+      {"1h30", P, 1, 0, 100, RL_NonMultiplePas, 1},
+      {"0h45", P, 4, 0, 100, RL_Correct, 3},
+      {"0,1", P, 4, 0, 100, RL_NonMultiplePas, 0},
+      {"1h20", P, 6, 0, 100, RL_Correct, 8},
+      {"1,5", P, 6, 0, 100, RL_Correct, 9},
+      {"+2", M, 2, -600, 600, RL_Correct, 120},
+      {"-1h30", M, 2, -600, 600, RL_Correct, -90},
+      {"-3", M, 2, -120, 600, RL_SousMinimum, -120},   // stops at the first character
+      {"1234", M, 2, 0, 600, RL_SurMaximum, 600},      // stops at "12"
+      {"99999999999999999999", M, 2, 0, 600, RL_SurMaximum, 600},
+      {"-0h10", M, 2, 0, 600, RL_SousMinimum, 0},
+      {"0,25", P, 2, 0, 600, RL_NonMultiplePas, 0},
+      {"", M, 2, 0, 600, RL_Correct, 7},
+      {"  ", P, 2, 0, 600, RL_Correct, 7},
+  };
+  for (const Cas& c : cas) {
+    int32_t valeur = 7;
+    EXPECT_EQ(LireDuree(c.texte, c.unite, c.parHeure, c.minimum, c.maximum, valeur), c.resultat) << c.texte;
+    EXPECT_EQ(valeur, c.valeur) << c.texte << " at " << c.parHeure << " steps an hour";
+  }
+}
+
+TEST(LecturesImport, TextsAreTrimmedCutAndAddressesChecked) {
+  struct Cas {
+    const char* texte;
+    int32_t minimum, maximum;
+    TypeResultatLecture resultat;
+    const char* valeur;  // the destination starts as "avant"
+  };
+  for (const Cas& c : {Cas{"abc", 0, 30, RL_Correct, "abc"}, Cas{" abc ", 0, 30, RL_BlancsEnBout, "abc"},
+                       Cas{"\tabc\r", 0, 30, RL_Correct, "abc"}, Cas{"  abcdef", 0, 4, RL_SurMaximum, "ab"},
+                       Cas{"abcdef", 0, 4, RL_SurMaximum, "abcd"}, Cas{"", 1, 30, RL_SousMinimum, "avant"},
+                       Cas{"   ", 1, 30, RL_SousMinimum, "avant"}, Cas{"", 0, 30, RL_Correct, ""}}) {
+    std::string valeur = "avant";
+    EXPECT_EQ(LireTexte(c.texte, c.minimum, c.maximum, valeur), c.resultat) << c.texte;
+    EXPECT_EQ(valeur, c.valeur) << c.texte;
+  }
+  // An address trimmed or cut is tested all the same.
+  for (const Cas& c : {Cas{"a.b@c.fr", 0, 50, RL_Correct, "a.b@c.fr"}, Cas{" a@c.fr", 0, 50, RL_BlancsEnBout, "a@c.fr"},
+                       Cas{" sans-arobase ", 0, 50, RL_MalForme, "avant"}, Cas{"ab@cdef.fr", 0, 6, RL_MalForme, "avant"},
+                       Cas{"a@b.fr-et-la-suite", 0, 6, RL_SurMaximum, "a@b.fr"}, Cas{"", 0, 50, RL_Correct, ""}}) {
+    std::string valeur = "avant";
+    EXPECT_EQ(LireEMail(c.texte, c.maximum, valeur), c.resultat) << c.texte;
+    EXPECT_EQ(valeur, c.valeur) << c.texte;
+  }
+}
+
+TEST(LecturesImport, NumbersAndDatesAreBoundedOrDefaulted) {
+  struct Entier {
+    const char* texte;
+    TypeResultatLecture resultat;
+    int32_t valeur;  // from 5, between 0 and 999
+  };
+  for (const Entier& c : {Entier{"12", RL_Correct, 12}, Entier{"+12", RL_Correct, 12}, Entier{"-3", RL_SousMinimum, 0},
+                          Entier{"1000", RL_SurMaximum, 999}, Entier{"1x", RL_MalForme, 5}, Entier{"", RL_MalForme, 5},
+                          Entier{"99999999999", RL_MalForme, 5}, Entier{"1.5", RL_MalForme, 5}}) {
+    int32_t valeur = 5;
+    EXPECT_EQ(LireEntier(c.texte, 0, 999, valeur), c.resultat) << c.texte;
+    EXPECT_EQ(valeur, c.valeur) << c.texte;
+  }
+  struct Reel {
+    const char* texte;
+    TypeResultatLecture resultat;
+    double valeur;  // from 0.25, between 0 and 10
+  };
+  const Reel reels[] = {{"1.5", RL_Correct, 1.5}, {"1,5", RL_Correct, 1.5}, {"3", RL_Correct, 3},
+                        {"11", RL_SurMaximum, 10}, {"-0,5", RL_SousMinimum, 0}, {"1,5,2", RL_MalForme, 0.25},
+                        {"abc", RL_MalForme, 0.25}, {"", RL_MalForme, 0.25}, {"1e3", RL_MalForme, 0.25}};
+  // The system's separator plays no part: under the French locale "1.5" reads as in the C locale.
+  for (const bool francais : {false, true}) {
+    std::optional<test::LocaleFrancaise> locale;
+    if (francais) {
+      locale.emplace();
+      ASSERT_TRUE(locale->Active());
+      ASSERT_EQ(test::LocaleFrancaise::Separateur(), ",");
+    }
+    for (const Reel& c : reels) {
+      double valeur = 0.25;
+      EXPECT_EQ(LireReel(c.texte, valeur, 0, 10), c.resultat) << c.texte << (francais ? " fr_FR" : " C");
+      EXPECT_EQ(valeur, c.valeur) << c.texte << (francais ? " fr_FR" : " C");
+    }
+  }
+
+  const TDateTime aujourdhui = platform::EncoderDate(2026, 12, 30);
+  struct Date {
+    const char* texte;
+    TypeResultatLecture resultat;
+    TDateTime valeur;  // default 0, between 1 January 1990 and today
+  };
+  for (const Date& c : {Date{"14/07/2001", RL_Correct, platform::EncoderDate(2001, 7, 14)},
+                        Date{" 1/2/03 ", RL_Correct, platform::EncoderDate(2003, 2, 1)},
+                        Date{"31/12/1989", RL_SousMinimum, platform::EncoderDate(1990, 1, 1)},
+                        Date{"01/01/2027", RL_SurMaximum, aujourdhui}, Date{"31/02/2001", RL_MalForme, 0},
+                        Date{"2001-07-14", RL_MalForme, 0}, Date{"", RL_MalForme, 0}}) {
+    TDateTime valeur = 12345;
+    EXPECT_EQ(LireDate(c.texte, valeur, platform::EncoderDate(1990, 1, 1), aujourdhui, 0), c.resultat) << c.texte;
+    EXPECT_EQ(valeur, c.valeur) << c.texte;
+  }
+}
+
+TEST(LecturesImport, WeekNumbersAndCalendarPeriods) {
+  const TDateTime premiere = platform::EncoderDate(2026, 8, 31);
+  struct Cas {
+    const char* texte;
+    TypeResultatLecture resultat;
+    const char* valeur;
+  };
+  for (const Cas& c : {Cas{"1..5,8", RL_Correct, "1..5,8"}, Cas{" 3 ", RL_BlancsEnBout, "3"}, Cas{"", RL_MalForme, ""},
+                       Cas{"3..x", RL_MalForme, "3..x"}, Cas{"60", RL_MalForme, "60"}}) {
+    std::string valeur = "avant";
+    EXPECT_EQ(LireDomaine(c.texte, false, premiere, valeur), c.resultat) << c.texte;
+    EXPECT_EQ(valeur, c.valeur) << c.texte;
+  }
+
+  // A calendar "Lycee" whose second period is "Stage" (weeks 10 to 12).
+  const bool sansTable = TableCalendriers == nullptr;
+  if (sansTable) CreerTableCalendriers();
+  *TableCalendriers = TypeCalendrier{};
+  TableCalendriers->Ident = 3;
+  EcrireChampCourt(TableCalendriers->Nom, kLongueurNomCalendrier, "Lycee");
+  EcrireChampCourt(TableCalendriers->NomsPeriodes[1], kLongueurNomPeriode, "Stage");
+  TableCalendriers->Periodes[1].Inclure(10, 12);
+  ASSERT_TRUE(XiInserer(TableCalendriers));
+  const uint32_t numero = XiNumeroCourant(TableCalendriers);
+  XiAllerA(TableCalendriers, 0);
+  for (const Cas& c : {Cas{"<Lycee>Stage", RL_Correct, "<Lycee>Stage"}, Cas{" < lycee > STAGE", RL_BlancsEnBout, "< lycee > STAGE"},
+                       Cas{"<Lycee>Vacances", RL_MalForme, "<Lycee>Vacances"}, Cas{"<Autre>Stage", RL_MalForme, "<Autre>Stage"},
+                       Cas{"<Lycee>", RL_MalForme, "<Lycee>"}, Cas{"<>Stage", RL_MalForme, "<>Stage"},
+                       Cas{"Lycee Stage", RL_MalForme, "Lycee Stage"}}) {
+    std::string valeur = "avant";
+    EXPECT_EQ(LireDomaineCalendrier(c.texte, valeur), c.resultat) << c.texte;
+    EXPECT_EQ(valeur, c.valeur) << c.texte;
+    EXPECT_EQ(XiNumeroCourant(TableCalendriers), 0u) << "the calendars' current record is kept";
+  }
+  TypeDomaineHebdomadaire semaines;
+  ASSERT_TRUE(PeriodeDeCalendrierParNoms(" stage ", " LYCEE ", semaines));
+  EXPECT_EQ(TMethodesDomaine::EnTexte(semaines), "[10..12]");
+  XiAllerA(TableCalendriers, numero);
+  XiSupprimer(TableCalendriers);
+  if (sansTable) DetruireTableCalendriers();
+}
+
+}  // namespace
+}  // namespace velcor::echange
