@@ -2,12 +2,17 @@
 
 #include <cstring>
 
+#include <QImage>
+
+#include "controls/Dessin.h"
 #include "controls/Progression.h"
 #include "data/base/TextesCourts.h"
+#include "exchange/catalogue/CatalogueImportExport.h"
 #include "foundation/Comparai.h"
 #include "foundation/Xi.h"
 #include "kernel/Traduction.h"
 #include "platform/core/Flux.h"
+#include "platform/ui/Canevas.h"
 
 namespace velcor::echange {
 
@@ -93,6 +98,52 @@ void LireColonneNonImportee(TOrzFichierImportExport& composant, int32_t colonne,
   if (importeur == nullptr || importeur->Visualisation == 0) return;
   PreparerCellule(texte, LigneCourante, colonne, true);
   EnregistrerCellule();
+}
+
+namespace {
+
+// The field the chosen data type places at the file column (from 1) for import, none without.
+const TChampImportExport* ChampDeColonne(int32_t colonne) {
+  return DonneeImportChoisie != nullptr ? DonneeImportChoisie->ChampEnPosition(0, 0, colonne) : nullptr;
+}
+
+}  // namespace
+
+void DessinerTitreColonneImport(controls::TOrzStringList* liste, int colonne, int, const platform::TRect& rect,
+                                controls::TListOrzDrawState) {
+  platform::Canevas canevas(*liste->Canvas());
+  canevas.Font.Gras = true;
+  const TChampImportExport* champ = ChampDeColonne(colonne + 1);
+  const std::string texte = champ != nullptr ? TexteChamp(champ, 1, 0) : TraduireCle("VclImportExportChampIgnore");
+  controls::DessinerTexteCellule(canevas, rect, 5, 2, texte, 0);
+  if (ImageListeDeroulanteImport != nullptr) canevas.Draw(rect.Right - 25, rect.Top + 4, *ImageListeDeroulanteImport);
+}
+
+void DessinerCelluleImport(controls::TOrzStringList* liste, int colonne, int ligne, const platform::TRect& rect,
+                           controls::TListOrzDrawState) {
+  if (CellulesImport == nullptr) return;
+  TypeCelluleImport cellule;
+  std::string texte;
+  bool gris = false, signalee = false, refusee = false;
+  if (CelluleImport(ligne, colonne + 1, cellule)) {
+    texte = TexteCellule(cellule);
+    gris = cellule.NonImportee != 0;
+    signalee = cellule.Signalee != 0;
+    refusee = cellule.LigneIgnoree != 0;
+  } else {
+    gris = ChampDeColonne(colonne + 1) == nullptr;
+  }
+  if (texte.empty() && signalee) texte = TraduireCle("SupConst<vide>2");
+  platform::Canevas canevas(*liste->Canvas());
+  canevas.Brush.Couleur = gris ? platform::RGB(225, 225, 225) : platform::clWhite;
+  canevas.Font.Gras = false;
+  canevas.Font.Italique = signalee && !gris;
+  canevas.Font.Couleur = signalee && !gris ? platform::clRed : platform::clBlack;
+  if (refusee) {
+    canevas.Font.Gras = true;
+    canevas.Font.Couleur = platform::clRed;
+  }
+  controls::DessinerTexteCellule(canevas, rect, 5, 2, texte, 0);
 }
 
 bool CelluleImport(int32_t ligne, int32_t colonne, TypeCelluleImport& cellule) {

@@ -12,13 +12,18 @@
 #include <cstdint>
 #include <string>
 
+#include "controls/OrzStringList.h"
 #include "exchange/VclImportExport.h"
+
+class QImage;
 
 namespace velcor::platform {
 class TStream;
 }
 
 namespace velcor::echange {
+
+class TDonneeImportExport;
 
 inline constexpr int32_t kLongueurTexteCellule = 255;
 
@@ -57,6 +62,23 @@ void AvancerLigneImport(platform::TStream& flux);
 // imported.
 void LireColonneNonImportee(TOrzFichierImportExport& composant, int32_t colonne, int32_t genre, int32_t largeur,
                             int32_t decimales, bool& continuer, std::string& texte, bool& ecrire);
+
+// What the import screen tells the painters: the data type chosen (the import positions of its fields
+// give each column its title and tell a column without field) and the drop-down picture drawn in
+// each title. Unset, every column is without field and no picture is drawn.
+inline const TDonneeImportExport* DonneeImportChoisie = nullptr;
+inline const QImage* ImageListeDeroulanteImport = nullptr;
+
+// The painters of the preview list (one column per file column, row number = line number): the
+// title (bold, the field's caption, "* " for a mandatory one, "VclImportExportChampIgnore" without
+// field, then the picture at right - 25, top + 4) and the cell: its recorded text ("SupConst<vide>2"
+// for a flagged empty one), grey 225 when not imported, italic red when flagged, bold red for a
+// refused line; a cell not recorded is empty, grey when its column has no field. A password cell is
+// drawn as recorded, masked.
+void DessinerTitreColonneImport(controls::TOrzStringList* liste, int colonne, int ligne, const platform::TRect& rect,
+                                controls::TListOrzDrawState etat);
+void DessinerCelluleImport(controls::TOrzStringList* liste, int colonne, int ligne, const platform::TRect& rect,
+                           controls::TListOrzDrawState etat);
 
 // The recorded cell at (line, column), copied; false when there is none (or no table).
 bool CelluleImport(int32_t ligne, int32_t colonne, TypeCelluleImport& cellule);
