@@ -19,6 +19,7 @@ namespace velcor::echange {
 TypeCelluleImport* CellulesImport = nullptr;
 int32_t LigneCourante = 0;
 int32_t NombreColonnesImport = 0;
+uint32_t GenerationCellulesImport = 0;
 
 namespace {
 
@@ -40,6 +41,7 @@ bool ChercherCellule(int32_t ligne, int32_t colonne) {
 
 void CreerCellulesImport() {
   LibererCellulesImport();
+  ++GenerationCellulesImport;
   XiCreerTable(CellulesImport, 0, static_cast<int32_t>(sizeof(TypeCelluleImport)), 1);
   XiDefinirIndex(CellulesImport, kIndexCellule, 2, true);
   XiDefinirSegment(CellulesImport, kIndexCellule, 1, &CellulesImport->Ligne, 4, ComparerCardinal);

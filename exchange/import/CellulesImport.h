@@ -44,6 +44,8 @@ extern int32_t LigneCourante;
 // The number of columns the preview list shows; the screen sets it before a read and the preview
 // pass raises it to the greatest column recorded.
 extern int32_t NombreColonnesImport;
+// Moves at every creation of the table: what is kept for one preview is kept while it stays.
+extern uint32_t GenerationCellulesImport;
 
 void CreerCellulesImport();
 void LibererCellulesImport();

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <ctime>
 #include <functional>
+#include <unordered_map>
 
 #include "data/base/CommandesParametresBase.h"
 #include "data/base/GlobalesBase.h"
@@ -200,10 +201,23 @@ Notes NotesApport() {
           Corrigee("SupImportErreurChampMalFormeDefaut"), Corrigee("SupImportErreurValeurNonMultiplePasHoraire"), NoteLecture{}};
 }
 
+// The note texts looked up once per preview (the language stays while a preview reads).
+const std::string& TexteCle(const char* cle) {
+  static uint32_t generation = 0;
+  static std::unordered_map<const char*, std::string> textes;
+  if (generation != GenerationCellulesImport) {
+    textes.clear();
+    generation = GenerationCellulesImport;
+  }
+  auto t = textes.find(cle);
+  if (t == textes.end()) t = textes.emplace(cle, TraduireCle(cle)).first;
+  return t->second;
+}
+
 void Signaler(const NoteLecture& note) {
   if (note.Raison == nullptr) return;
-  SignalerCellule(TraduireCle(note.Ignoree ? "SupImportErreurChampIgnore" : "SupImportErreurChampCorrige"),
-                  TraduireCle(note.Raison));
+  SignalerCellule(TexteCle(note.Ignoree ? "SupImportErreurChampIgnore" : "SupImportErreurChampCorrige"),
+                  TexteCle(note.Raison));
 }
 
 bool Apercu(const TOrzFichierImportExport& composant) {
@@ -268,7 +282,8 @@ void Lire(const Lecteur& l, TOrzFichierImportExport& composant, int32_t colonne,
   const auto duree = [&](UniteDuree unite, int32_t minimum, int32_t maximum, int32_t& valeur) {
     return LireDuree(texte, unite, Geometrie.CreneauxParHeure, minimum, maximum, valeur);
   };
-  const bool administrateur = reseau::UtilisateurCourantAdministreProfilServeur();
+  // Asked only of the readers it concerns: it looks the user up.
+  const auto administrateur = [] { return reseau::UtilisateurCourantAdministreProfilServeur(); };
   switch (l.Genre) {
     case Sorte::Texte:
       noter(LireTexte(texte, l.Minimum, l.Maximum, ligne.*l.Texte), kNotesTexte);
@@ -328,7 +343,7 @@ void Lire(const Lecteur& l, TOrzFichierImportExport& composant, int32_t colonne,
       break;
     }
     case Sorte::Proprietaire: {
-      if (!apercu && !administrateur) break;
+      if (!apercu && !administrateur()) break;
       const TypeResultatLecture r = LireTexte(texte, 0, l.Maximum, ligne.*l.Texte);
       noter(r, kNotesTexte);
       if (apercu && r == RL_Correct && ProprietaireInconnu(ligne.*l.Texte))
@@ -338,7 +353,7 @@ void Lire(const Lecteur& l, TOrzFichierImportExport& composant, int32_t colonne,
     }
     case Sorte::MotDePasse:
       // Only an administrator of the profile writes a password, as the creation of teachers does.
-      if (apercu || administrateur) noter(LireTexte(texte, 0, l.Maximum, ligne.*l.Texte), kNotesTexte);
+      if (apercu || administrateur()) noter(LireTexte(texte, 0, l.Maximum, ligne.*l.Texte), kNotesTexte);
       break;
     case Sorte::Memo: {
       noter(LireTexte(texte, 0, l.Maximum, ligne.*l.Texte), kNotesTexte);
