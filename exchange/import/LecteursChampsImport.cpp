@@ -201,6 +201,9 @@ Notes NotesApport() {
           Corrigee("SupImportErreurChampMalFormeDefaut"), Corrigee("SupImportErreurValeurNonMultiplePasHoraire"), NoteLecture{}};
 }
 
+// The text of the default calendar ("D\xE9faut"), which a diploma may name without note.
+constexpr const char kCleCalendrierDefaut[] = "SupConstD\xE9" "faut2";
+
 // The note texts looked up once per preview (the language stays while a preview reads).
 const std::string& TexteCle(const char* cle) {
   static uint32_t generation = 0;
@@ -338,7 +341,7 @@ void Lire(const Lecteur& l, TOrzFichierImportExport& composant, int32_t colonne,
     case Sorte::Calendrier: {
       const TypeResultatLecture r = LireTexte(texte, 0, l.Maximum, ligne.*l.Texte);
       noter(r, kNotesTexte);
-      if (apercu && r == RL_Correct && !CalendrierExiste(ligne.*l.Texte) && ligne.*l.Texte != TraduireCle("SupConstD\xE9" "faut2"))
+      if (apercu && r == RL_Correct && !CalendrierExiste(ligne.*l.Texte) && ligne.*l.Texte != TraduireCle(kCleCalendrierDefaut))
         Signaler(Corrigee("SupImportErreurCalendrierInconnu"));
       break;
     }

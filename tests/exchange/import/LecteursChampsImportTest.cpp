@@ -25,6 +25,7 @@ namespace velcor::echange {
 namespace {
 
 using L = TypeLigneImportee;
+constexpr const char kCleDefaut[] = "SupConstD\xE9" "faut2";
 
 // The line-start values the handlers give.
 TypeLigneImportee Debut() {
@@ -121,8 +122,8 @@ TEST(LecteursChampsImport, EachReaderStoresItsValueAndNotesItsCell) {
        cle(C.c_str(), "SupImportErreurValeurHorsLimites")},
       {"LireDiplomeCalendrier", "", true, [] { return TexteLu(&L::ValDiplomeCalendrier); }, "",
        cle(C.c_str(), "SupImportErreurCalendrierInconnu")},
-      {"LireDiplomeCalendrier", TraduireCle("SupConstD\xE9" "faut2"), true, [] { return TexteLu(&L::ValDiplomeCalendrier); },
-       TraduireCle("SupConstD\xE9" "faut2"), ""},
+      {"LireDiplomeCalendrier", TraduireCle(kCleDefaut), true, [] { return TexteLu(&L::ValDiplomeCalendrier); },
+       TraduireCle(kCleDefaut), ""},
       // Not an administrator: another user's code is noted, and the import keeps the line-start owner.
       {"LireSalleProprietaire", "XYZ", true, [] { return TexteLu(&L::ValSalleProprietaire); }, "XYZ",
        TraduireCle(C) + "\r\n" + TraduireFormat("SupConstCet_utilisateur_est_inconnu,_il_sera_rem8", {std::string("ABC")})},
