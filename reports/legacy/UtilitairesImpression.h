@@ -1,0 +1,90 @@
+#pragma once
+// The print utilities of the older print path: the print state shared by its drivers, dialogs and
+// drawing routines (one print at a time, so module-level values), the page frame (margins, usable
+// area, the conversion of the stored settings into printer dots), and the sequence of pages on the
+// printer or in the page-by-page preview. Everything is drawn through the drawing destination
+// (OrzCanvasDestination) with the state set on the printer object's canvas.
+//
+// Lengths are printer dots, except the margins (millimetres) and the two font heights (size
+// settings) between the loading of a print kind's settings and `ConvertirMiseEnPage`.
+
+#include <cstdint>
+#include <string>
+
+#include "foundation/Domaine.h"
+
+namespace velcor::rapports::ancien {
+
+class TFichePrevoir;
+
+// Page frame and fonts.
+inline int32_t MargeGauche = 0;
+inline int32_t MargeHaut = 0;
+inline int32_t MargeDroite = 0;
+inline int32_t MargeBas = 0;
+inline int32_t UniteMillimetre = 1;
+inline int32_t DecalageX = 0;
+inline int32_t HauteurPolice = 0;
+inline int32_t HauteurPoliceMin = 0;
+inline int32_t HauteurPoliceReduite = 0;
+inline int32_t HauteurPoliceTitre = 0;
+inline int32_t HauteurPoliceLegende = 6;
+inline int32_t HauteurPoliceBloc = 0;
+inline std::string NomPoliceImpression;
+inline int32_t GrillesEnLargeurPage = 1;
+inline int32_t GrillesEnHauteurPage = 1;
+inline int32_t LargeurUtile = 0;
+inline int32_t HauteurUtile = 0;
+inline int32_t LargeurMinBloc = 50;
+inline int32_t MaxCoursSuperposes = 50;
+
+// Grid geometry, page-relative dots, computed by the drivers for each page.
+inline int32_t TitreHaut = 0;
+inline int32_t LigneHautX = 0;
+inline int32_t LigneHautY = 0;
+inline int32_t EnteteHaut = 0;
+inline int32_t AxeGauche = 0;
+inline int32_t GrilleHaut = 0;
+inline int32_t GrilleGauche = 0;
+inline int32_t LargeurColonne = 0;
+inline int32_t HauteurLigne = 0;
+inline int32_t GrilleDroite = 0;
+inline int32_t GrilleBas = 0;
+inline uint8_t OrientationGrille = 0;
+inline int32_t PremierJourImprime = 1;
+inline int32_t DernierJourImprime = 1;
+inline int32_t PremierCreneau = 0;
+inline int32_t DernierCreneau = 0;
+
+// Print context and preview control.
+inline TypeDomaineHebdomadaire SemainesImprimees;
+inline uint8_t FamilleImpression = 0;  // 0 timetable, 1 list, 2 special, 3 planning, 4 notice
+inline uint8_t GenreImprime = 0;       // 0 teachers, 1 groupings, 2 diplomas, 3 groups, 4 options, 5 rooms
+inline int32_t RessourceImprimee = 0;
+inline int32_t EleveImprime = 0;
+inline bool AfficherPagesApercu = true;
+inline int32_t ZoomApercu = 0;
+inline int32_t ZoomDestination = 100;
+// Set when the user asked, from a preview page, to print.
+inline bool LancerImpressionDemandee = false;
+
+// The preview window of the page being drawn, none on the printer.
+inline TFichePrevoir* FichePrevoir = nullptr;
+
+// Converts the margins, `UniteMillimetre`, the base font height (in place) and `HauteurPoliceMin`
+// into printer dots for the printer's orientation, then sets `HauteurPoliceReduite`. Run again
+// without a new load of the settings, it converts the same stored values again, never the
+// converted ones.
+void ConvertirMiseEnPage(int32_t& hauteurPolice);
+
+void DebuterImpression();
+void PageSuivante(bool derniere);
+void TerminerImpression();
+int32_t LargeurPage();
+int32_t HauteurPage();
+bool UneGrilleParPage();
+// The one-line mark at the page's bottom right; the font height is set back to `hauteur`.
+void ImprimerMarquePied(int32_t hauteur);
+void InitialiserCanevas();
+
+}  // namespace velcor::rapports::ancien
